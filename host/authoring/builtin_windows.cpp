@@ -190,6 +190,7 @@ void SupplyBuiltInWindows(Host& host) {
   host::SetVmWindow(kToastWindow, RunToast);
   host::SetWindowProcedure(kQuestionWindow, kInitProcedure, FillQuestion);
   host::SetWindowProcedure(kQuestionWindow, kCloseProcedure, CloseQuestion);
+  SupplyRichTextBar(host);
 }
 
 void WithdrawBuiltInWindows() {
@@ -197,6 +198,7 @@ void WithdrawBuiltInWindows() {
   host::SetVmWindow(kToastWindow, {});
   host::SetWindowProcedure(kQuestionWindow, kInitProcedure, {});
   host::SetWindowProcedure(kQuestionWindow, kCloseProcedure, {});
+  WithdrawRichTextBar();
   BuiltIns& builtIns = TheBuiltIns();
   builtIns.functions.reset();
   builtIns.host = nullptr;

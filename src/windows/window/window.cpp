@@ -153,10 +153,11 @@ CFenetre::CFenetre(bool /*bDescription*/)
 CFenetre::~CFenetre() {
   // An opening effect's worker may still hold the window: it is stopped and waited for first.
   AttendFinExecutionEffet();
+  // The formatting bar lets its current control go before the controls go, and its own controls leave the
+  // window's list while the window still keeps that list up to date.
+  ox::DetruitBarreRTF(std::exchange(m_menus.pclBarreRTF, nullptr));
   m_fermeture.bEnDestruction = 1;
   RetireFenetre(*this);
-  // The formatting bar lets its current control go before the controls go.
-  ox::DetruitBarreRTF(std::exchange(m_menus.pclBarreRTF, nullptr));
   // Messages of the window's last moments still reach the window's own handlers.
   DetruitFenetre();
   // A window that went without its close processing still hands its own data context back, then lets its object

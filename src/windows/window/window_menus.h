@@ -20,6 +20,8 @@ namespace ox {
 void DetruitBarreRTF(CFenBarreRTF* pclBarre);
 // Places the formatting bar, when it is up, next to its edit again: the window moved, was laid out or scrolled.
 void ReplaceBarreRTF(CFenBarreRTF* pclBarre);
+// Puts the bar's floating window back above the window it serves, when the bar is up (the window came to the top).
+void RemonteBarreRTF(CFenBarreRTF* pclBarre);
 // Repaints the bar's buttons at once when the bar is up (the window was greyed or restored).
 void RafraichitBarreRTF(CFenBarreRTF* pclBarre);
 // Whether the native window is the bar's floating window or one of its children.

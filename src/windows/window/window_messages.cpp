@@ -384,6 +384,8 @@ LRESULT CFenetre::OnPositionChangee(WPARAM wParam, LPARAM lParam) {
   if (m_pclInfoBulle && m_pclInfoBulle->hGetFenetre())
     SetWindowPos(m_pclInfoBulle->hGetFenetre(), HWND_TOP, 0, 0, 0, 0,
                  SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+  // The formatting bar floats above the window that it serves.
+  if (!(pPosition->flags & SWP_NOZORDER)) ox::RemonteBarreRTF(Menus().pclBarreRTF);
   // A window shown while its drawing is suspended leaves the others to their own pace too.
   if ((pPosition->flags & SWP_SHOWWINDOW) && !bEstSuspendu() && gpclContexteApplication)
     gpclContexteApplication->MetAJourFenetres();

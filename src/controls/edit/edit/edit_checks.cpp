@@ -111,6 +111,14 @@ bool CChampSaisie::bEntree(int32_t nRaison) {
     if (!CChampWin32::bEvenementEntree(nRaison) || !alive.Continue()) return false;
   }
 
+  // Back from the formatting bar, the edit is as the bar's buttons left it.
+  CFenetre* pclFenetre = pclGetFenetreMere();
+  CFenBarreRTF* pclBarre = pclFenetre ? pclFenetre->Menus().pclBarreRTF : nullptr;
+  if (pclBarre && pclBarre->pclGetChampCourant() == this && pclBarre->bRetourDeBarre()) {
+    pclBarre->Attache(this);
+    m_bChronoSaisie = false;
+    return true;
+  }
   if (bSaisie) {
     // A numeric edit whose text stands for an empty value keeps that text as it is.
     CChaine sTexte;
@@ -335,12 +343,21 @@ void CChampSaisie::AfficheBarreMiseEnForme() {
   if (CFenBarreRTF* pclBarre = ox::pclBarreRTF(pclGetFenetreMere())) pclBarre->Attache(this);
 }
 
-void CChampSaisie::MasqueBarreMiseEnForme(int32_t /*nRaison*/) {
+// An edit that keeps its bar hides it only when it goes away or is hidden (reason 1).
+void CChampSaisie::MasqueBarreMiseEnForme(int32_t nRaison) {
+  if (m_bGardeBarreOutils && nRaison != 1) return;
   CFenetre* pclFenetre = pclGetFenetreMere();
   CFenBarreRTF* pclBarre = pclFenetre ? pclFenetre->Menus().pclBarreRTF : nullptr;
-  if (pclBarre && pclBarre->pclGetChampCourant() == this) pclBarre->Masque();
+  if (pclBarre && pclBarre->pclGetChampCourant() == this) pclBarre->Detache();
 }
-void CChampSaisie::MasqueBarreApresSortie() {}
+
+// Leaving the edit for one of the bar's own controls keeps the bar up.
+void CChampSaisie::MasqueBarreApresSortie() {
+  if (!bBarreMiseEnFormeVisible()) return;
+  CFenetre* pclFenetre = pclGetFenetreMere();
+  if (ox::bFenetreDeBarreRTF(pclFenetre->Menus().pclBarreRTF, GetFocus())) return;
+  MasqueBarreMiseEnForme(0);
+}
 
 void CChampSaisie::ReinitialiseSelection() {
   const HWND hwnd = hGetHwnd();

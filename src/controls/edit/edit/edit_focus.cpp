@@ -155,8 +155,16 @@ bool CChampSaisie::bFormeSaisieDistincte() {
   return !sEdition.bEgalChaine(sAffichage);
 }
 
-void CChampSaisie::PerdFocus(HWND /*hSuivante*/) {
+void CChampSaisie::PerdFocus(HWND hSuivante) {
   if (!hGetHwnd()) return;
+  // The focus that goes to the window's formatting bar leaves the edit as it is: the bar's buttons work on its
+  // selection.
+  CFenetre* pclFenetre = pclGetFenetreMere();
+  CFenBarreRTF* pclBarre = pclFenetre ? pclFenetre->Menus().pclBarreRTF : nullptr;
+  if (hSuivante && ox::bFenetreDeBarreRTF(pclBarre, hSuivante) && pclBarre->pclGetChampCourant() == this) {
+    pclBarre->SetFocusDansBarre();
+    return;
+  }
   if (bBoutonEffacerSelonFocus()) ActualisePlacement();
   if (bAIndication() && bEstVide()) ReafficheIndication();
   SauveTexteEtSelection();

@@ -13,6 +13,7 @@
 #include "controls/edit/edit/edit_html_view.h"
 #include "controls/edit/edit/edit_menu.h"
 #include "controls/edit/edit/edit_view.h"
+#include "controls/edit/rich_bar/rich_text_bar.h"
 #include "core/errors/error.h"
 #include "core/files/file_system.h"
 #include "core/text/host_texts.h"
@@ -21,6 +22,7 @@
 #include "windows/menu/menu.h"
 #include "windows/menu/menu_option.h"
 #include "windows/window/window.h"
+#include "windows/window/window_menus.h"
 
 namespace {
 // The longest path that the file commands take.
@@ -312,8 +314,10 @@ void CChampSaisie::AjouteSuggestionsOrthographe(CMenu* /*pclMenu*/) {
 }
 
 bool CChampSaisie::bBarreMiseEnFormeVisible() {
-  // TODO(edit): the window's formatting bar answers whether it shows; until it exists it never does.
-  return false;
+  if (!hGetHwnd()) return false;
+  CFenetre* pclFenetre = pclGetFenetreMere();
+  CFenBarreRTF* pclBarre = pclFenetre ? pclFenetre->Menus().pclBarreRTF : nullptr;
+  return pclBarre && pclBarre->bEstAffichee();
 }
 
 // ---- Pictures and links of an HTML edit

@@ -725,6 +725,15 @@ void CChampSaisie::DessineCadres(CContexteDessin& contexte) {
   } else if (pclStyle && !bHTML) {
     DessineBoutonCadre(hdc, true);
   }
-  // TODO(edit): an HTML edit whose window shows the formatting bar for it has the bar draw its marker around it.
+  // An HTML edit that always shows its bar, in a visible window whose bar serves it, has the bar drawn with it, in
+  // the edit's own coordinates.
+  if (bHTML && m_bBarreOutils && m_bGardeBarreOutils && bBarreMiseEnFormeVisible()) {
+    CFenetre* pclFenetre = pclGetFenetreMere();
+    CFenBarreRTF* pclBarre = pclFenetre->Menus().pclBarreRTF;
+    if (pclFenetre->hGetHwnd() && IsWindowVisible(pclFenetre->hGetHwnd()) && pclBarre->pclGetChampCourant() == this) {
+      OffsetWindowOrgEx(hdc, g.nCadreX, g.nCadreY, nullptr);
+      pclBarre->DessineDansSaisie(hdc);
+    }
+  }
   RestoreDC(hdc, nEtat);
 }

@@ -7,6 +7,7 @@
 #include "controls/base/control.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/edit/rich_bar/rich_text_bar_control.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/edit_element.h"
 #include "windows/window/monitors.h"
@@ -16,16 +17,14 @@
 
 namespace {
 constexpr wchar_t kClasseFlottante[] = L"OmbrixBarreRTFFlottante";
+constexpr UINT kMessageRemonte = WM_APP + 0x52;
 constexpr wchar_t kProcedureChangeChamp[] = L"_onChangeChampEnCours";
 constexpr wchar_t kBoutonAlignGauche[] = L"BTN_AlignGauche";
 constexpr wchar_t kBoutonAlignDroite[] = L"BTN_AlignDroite";
 constexpr wchar_t kBoutonJustifie[] = L"BTN_AlignJustifié";
 constexpr wchar_t kBoutonImageHtml[] = L"BTN_InsereImageHtml";
 
-// TODO(containers): the internal-window control loads the runtime's compiled window and answers the bar; until it
-// is there no bar control is made, and the bar opens nothing.
-IControleBarreRTF* pclSansControle(CFenBarreRTF&) { return nullptr; }
-CFenBarreRTF::FabriqueControle gpfnFabrique = &pclSansControle;
+CFenBarreRTF::FabriqueControle gpfnFabrique = &ox::pclCreeControleBarreRTF;
 
 ATOM EnregistreClasse() {
   static const ATOM classe = [] {
@@ -81,6 +80,11 @@ LRESULT CALLBACK CFenetreBarreFlottante::ProcFenetre(HWND hWnd, UINT nMessage, W
     ShowWindow(hWnd, SW_HIDE);
     return 0;
   }
+  // Shown while its window comes to the top, the bar goes above it once that is done.
+  if (nMessage == kMessageRemonte) {
+    SetWindowPos(hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+    return 0;
+  }
   return DefWindowProcW(hWnd, nMessage, wParam, lParam);
 }
 
@@ -111,7 +115,7 @@ bool CFenetreBarreFlottante::bGetVisible() const { return m_hWnd && IsWindowVisi
 // ---- The bar
 
 CFenBarreRTF::FabriqueControle CFenBarreRTF::SetFabriqueControle(FabriqueControle pfnFabrique) {
-  return std::exchange(gpfnFabrique, pfnFabrique ? pfnFabrique : &pclSansControle);
+  return std::exchange(gpfnFabrique, pfnFabrique ? pfnFabrique : &ox::pclCreeControleBarreRTF);
 }
 
 CFenBarreRTF::~CFenBarreRTF() {
@@ -184,7 +188,10 @@ void CFenBarreRTF::Affiche(CChamp* pclChamp) {
   }
   if (!bEdition) {
     AppelleChangeChamp();
-    if (m_pclFlottante) m_pclFlottante->SetVisible(true);
+    if (m_pclFlottante) {
+      m_pclFlottante->SetVisible(true);
+      PostMessageW(m_pclFlottante->hGetHwnd(), kMessageRemonte, 0, 0);
+    }
   } else {
     CChampSaisie* pclSaisie = pclEditDe(m_pclChampCourant);
     if (pclSaisie && pclSaisie->bEstHTML()) AdapteHTML();
@@ -340,6 +347,13 @@ void ox::DetruitBarreRTF(CFenBarreRTF* pclBarre) { delete pclBarre; }
 
 void ox::ReplaceBarreRTF(CFenBarreRTF* pclBarre) {
   if (pclBarre && pclBarre->bEstAffichee()) pclBarre->Replace();
+}
+
+void ox::RemonteBarreRTF(CFenBarreRTF* pclBarre) {
+  if (!pclBarre || !pclBarre->bEstAffichee() || !pclBarre->pclGetFlottante()) return;
+  const HWND hFlottante = pclBarre->pclGetFlottante()->hGetHwnd();
+  if (hFlottante && IsWindowVisible(hFlottante))
+    SetWindowPos(hFlottante, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
 }
 
 void ox::RafraichitBarreRTF(CFenBarreRTF* pclBarre) {

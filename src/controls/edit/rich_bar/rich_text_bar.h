@@ -7,6 +7,7 @@
 #include <stdint.h>
 
 #include <string>
+#include <utility>
 
 class CChamp;
 class CChampSaisie;
@@ -134,6 +135,11 @@ class CFenBarreRTF {
   void DessineDansChamp(HDC hdc, CChamp* pclChamp);
   void DessineDansSaisie(HDC hdc);
   CChamp* pclGetChampCourant() const { return m_pclChampCourant; }
+  CFenetre* pclGetFenetre() const { return m_pclFenetre; }
+  // The focus went from the current edit to one of the bar's controls: the edit kept its text and its selection,
+  // which it finds as they were when the focus comes back (the flag is read once).
+  void SetFocusDansBarre() { m_bFocusDansBarre = true; }
+  bool bRetourDeBarre() { return std::exchange(m_bFocusDansBarre, false); }
   bool bAffichee() const { return m_bAffichee; }
   IControleBarreRTF* pclGetControle() const { return m_pclControle; }
   CFenetreBarreFlottante* pclGetFlottante() const { return m_pclFlottante; }
@@ -168,6 +174,7 @@ class CFenBarreRTF {
   CFenetreBarreFlottante* m_pclFlottante = nullptr;  // owned; null while closed
   CChamp* m_pclChampCourant = nullptr;               // one reference
   bool m_bAffichee = false;
+  bool m_bFocusDansBarre = false;
 };
 
 namespace ox {

@@ -1,0 +1,183 @@
+// The formatting bar over a rich edit, through the real DLL: it floats above the edit while the edit is in use, its
+// buttons and its face list change the selection with the real mouse and keys, as the RTF read back and the
+// pixels show, its buttons follow the selection's format, and it goes when the user leaves for another control.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <richedit.h>
+
+#include <string>
+
+#include "authoring.h"
+#include "builtin_windows.h"
+#include "controls/edit.h"
+#include "host/authoring/authored_window_fixture.h"
+#include "support/input.h"
+#include "support/pump.h"
+#include "support/screen.h"
+
+namespace ox::authoring {
+namespace {
+
+int32_t Px(int32_t length96) { return ox::test::Screen::Scaled(length96); }
+
+// The middle of a native window on the screen.
+POINT Centre(HWND hwnd) {
+  RECT rc{};
+  GetWindowRect(hwnd, &rc);
+  return POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+}
+
+class RichTextBarOnAWindow : public AuthoredWindowTest {
+ protected:
+  // "Letter", a rich edit with the formatting bar, under an ordinary edit "Other".
+  OpenWindow& OpenLetter() {
+    Control letter = Edit(L"Letter").At(20, 60, 420, 90).InitialValue(L"{\\rtf1\\ansi Plain words then more}");
+    letter.Own<EditPart>().Multiline().richText = 1;
+    letter.Own<EditPart>().toolbar = 1;
+    return Open(Window(L"Letters").Size(460, 200).Add(Edit(L"Other").At(20, 164, 200, 24)).Add(std::move(letter)));
+  }
+  ControlHandle Bar(OpenWindow& window, const std::wstring& name) {
+    return ControlHandle(window.GetHost(), window.Name(), name, 0);
+  }
+  bool BarUp(OpenWindow& window) {
+    ControlHandle bold = Bar(window, kRichBarBold);
+    return bold.Exists() && bold.Hwnd() && IsWindowVisible(bold.Hwnd());
+  }
+  // The RTF that the rich edit's window holds now.
+  static std::wstring Rtf(OpenWindow& window) {
+    std::string bytes;
+    EDITSTREAM stream{reinterpret_cast<DWORD_PTR>(&bytes), 0,
+                      [](DWORD_PTR cookie, LPBYTE buffer, LONG size, LONG* taken) -> DWORD {
+                        reinterpret_cast<std::string*>(cookie)->append(reinterpret_cast<const char*>(buffer), size);
+                        *taken = size;
+                        return 0;
+                      }};
+    SendMessageW(window[L"Letter"].Hwnd(), EM_STREAMOUT, SF_RTF, reinterpret_cast<LPARAM>(&stream));
+    return std::wstring(bytes.begin(), bytes.end());
+  }
+  // Selects the first word with the keys.
+  void SelectFirstWord() {
+    keys.Chord({VK_CONTROL, VK_HOME});
+    for (int i = 0; i < 5; ++i) keys.Chord({VK_SHIFT, VK_RIGHT});
+    ox::test::PumpPending();
+  }
+  // The first word's line as it shows, without the caret.
+  ox::test::Capture FirstWord(HWND edit) {
+    HideCaret(edit);
+    RedrawWindow(edit, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    ox::test::PumpPending();
+    ox::test::Capture capture = ox::test::Capture::Window(edit);
+    ShowCaret(edit);
+    return capture;
+  }
+  RECT FirstWordRect(HWND edit) {
+    RECT client{};
+    GetClientRect(edit, &client);
+    return RECT{0, 0, client.right / 4, Px(20)};
+  }
+
+  ox::test::Mouse mouse;
+  ox::test::Keyboard keys;
+};
+
+class WarmUp : public RichTextBarOnAWindow {};
+TEST_F(WarmUp, TheFirstBarLoadsTheRichEditAndTheBarsWindowAndOpensItsList) {
+  OpenWindow& window = OpenLetter();
+  mouse.Click(window[L"Letter"].Centre());
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return BarUp(window); }));
+  mouse.Click(Centre(Bar(window, kRichBarFace).Hwnd()));
+  ox::test::PumpPending();
+  keys.Press(VK_ESCAPE);
+  ox::test::PumpPending();
+}
+
+TEST_F(RichTextBarOnAWindow, TheBarFloatsAboveTheEditItServesAndGoesWhenTheUserLeaves) {
+  OpenWindow& window = OpenLetter();
+  EXPECT_FALSE(BarUp(window)) << "no bar before the edit is used";
+  const HWND edit = window[L"Letter"].Hwnd();
+  mouse.Click(window[L"Letter"].Centre());
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return BarUp(window); }));
+  EXPECT_EQ(RichTextBarTarget(), L"Letters.Letter") << "the bar's code is told which edit it serves";
+
+  // Its own popup, owned by the edit's window, 2 pixels above the edit's text area, as wide as the bar.
+  const HWND popup = GetAncestor(Bar(window, kRichBarBold).Hwnd(), GA_ROOT);
+  ASSERT_NE(popup, window.Hwnd());
+  EXPECT_EQ(GetWindow(popup, GW_OWNER), window.Hwnd());
+  RECT bar{};
+  GetWindowRect(popup, &bar);
+  POINT origin{0, 0};
+  ClientToScreen(edit, &origin);
+  EXPECT_EQ(bar.bottom, origin.y - 2);
+  EXPECT_EQ(bar.left, origin.x);
+  EXPECT_EQ(bar.right - bar.left, Px(402));
+  EXPECT_EQ(bar.bottom - bar.top, Px(22));
+  const HWND control = Bar(window, L"__OmbrixXEV_BarreRTF").Hwnd();
+  ASSERT_NE(control, nullptr) << "the bar's control answers to its name in the edit's window";
+  EXPECT_EQ(GetParent(control), popup);
+  EXPECT_EQ(GetFocus(), edit) << "the edit keeps the focus";
+
+  // Leaving for another control closes the bar whole.
+  mouse.Click(window[L"Other"].Centre());
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return !Bar(window, kRichBarBold).Exists(); }));
+  EXPECT_FALSE(IsWindow(popup));
+  // Coming back shows it again, loaded anew.
+  mouse.Click(window[L"Letter"].Centre());
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return BarUp(window); }));
+}
+
+TEST_F(RichTextBarOnAWindow, ItsButtonsAndItsFaceListFormatTheSelectionAndTheButtonsFollowTheSelection) {
+  OpenWindow& window = OpenLetter();
+  const HWND edit = window[L"Letter"].Hwnd();
+  mouse.Click(window[L"Letter"].Centre());
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return BarUp(window); }));
+  SelectFirstWord();
+  const std::wstring released = Bar(window, kRichBarBold).Text(Property::kTextColour);
+
+  // Bold: the word reads back bold, the focus is back in the edit, and the button shows the selection bold.
+  keys.Press(VK_RIGHT);  // nothing selected while the ink is counted
+  ox::test::PumpPending();
+  const ox::test::Capture plain = FirstWord(edit);
+  SelectFirstWord();
+  mouse.Click(Centre(Bar(window, kRichBarBold).Hwnd()));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Rtf(window).find(L"Plain\\b0 ") != std::wstring::npos; }))
+      << Rtf(window);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == edit; }));
+  const std::wstring pressed = Bar(window, kRichBarBold).Text(Property::kTextColour);
+  EXPECT_NE(pressed, released);
+  keys.Press(VK_LEFT);
+  UpdateWindow(edit);
+  ox::test::PumpPending();
+  const RECT word = FirstWordRect(edit);
+  EXPECT_FALSE(FirstWord(edit).SameAs(word, plain, POINT{word.left, word.top}, 40)) << "the word shows bold";
+
+  // Italic, then the next face of the list, with the keys in the open list.
+  SelectFirstWord();
+  mouse.Click(Centre(Bar(window, kRichBarItalic).Hwnd()));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Rtf(window).find(L"\\i0") != std::wstring::npos; })) << Rtf(window);
+  SelectFirstWord();
+  mouse.Click(Centre(Bar(window, kRichBarFace).Hwnd()));
+  ox::test::PumpPending();
+  keys.Press(VK_DOWN);
+  keys.Press(VK_RETURN);
+  // The list showed the selection's face, Tahoma: the key took the next one.
+  const std::wstring face = Bar(window, kRichBarFace).Text(Property::kDisplayedValue);
+  EXPECT_EQ(face, L"Verdana");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Rtf(window).find(L"{\\f0 Verdana;}") != std::wstring::npos; }))
+      << Rtf(window);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == edit; }));
+  EXPECT_TRUE(BarUp(window)) << "the bar stays while its own controls are used";
+
+  // The caret moved into plain words: the bold button lets go, and takes the bold word's state back after.
+  keys.Chord({VK_CONTROL, VK_END});
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Bar(window, kRichBarBold).Text(Property::kTextColour) == released; }));
+  SelectFirstWord();
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Bar(window, kRichBarBold).Text(Property::kTextColour) == pressed; }));
+  EXPECT_EQ(Bar(window, kRichBarFace).Text(Property::kDisplayedValue), L"Verdana");
+  const std::wstring rtf = Rtf(window);
+  EXPECT_EQ(rtf.find(L"more\\b"), std::wstring::npos) << "the rest keeps its format: " << rtf;
+}
+
+}  // namespace
+}  // namespace ox::authoring
