@@ -12,6 +12,7 @@
 #include "bridge/values/value.h"
 #include "controls/base/control_type.h"
 #include "controls/base/data/bound_row.h"
+#include "controls/base/in_place_editor_host.h"
 #include "controls/list/list/list.h"
 #include "controls/table/table/table_column.h"
 #include "core/containers/growable_array.h"
@@ -428,6 +429,21 @@ static_assert(sizeof(CCelluleTable) == 44, "a cell record is 44 bytes");
 static_assert(sizeof(ox::RowRecord) == 24, "a row record is 24 bytes");
 #endif
 
+namespace ox {
+// Where the table's header entry stands: the column whose header it covers (-1 none), the header row (-1 the
+// column's own header, else a row of the column groups' header) and whether it covers a whole group; the kind of
+// filter being entered (0 a search), and whether typed keys may open it.
+struct SaisieEnteteTable {
+  bool bAffichee = false;
+  int32_t nColonne = -1;
+  int32_t nLigneEntete = -1;
+  bool bGroupe = false;
+  int32_t nGenre = 0;
+  bool bFrappeSaisie = false;
+  bool bFrappeInhibee = false;
+};
+}  // namespace ox
+
 // The table: the list box's rows (records `ox::RowRecord` whose data word points to the row's cell array and whose
 // object word points to its row attributes), the columns in creation order and their display order, the sort and
 // in-place editing state, the ten special rows of the totals, the column header band, the options of its
@@ -438,7 +454,7 @@ static_assert(sizeof(ox::RowRecord) == 24, "a row record is 24 bytes");
 // The members are grouped by what they are for. Operations that the derived tables replace are virtual; those
 // whose bodies are still to come and that would be virtual, or that replace an operation of the list box, are not
 // declared yet (docs/glossary.md, "Table", lists them).
-class CChampTable : public CChampListe {
+class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
  public:
   static HRESULT hrCree(CObjet** ppObjet);
   CChampTable();
@@ -1173,6 +1189,35 @@ class CChampTable : public CChampListe {
   bool bOuvreSaisie(int32_t nColonne, int32_t nFacon);
   void SetColonneEditee(int32_t nColonne, bool bSansDefilement);
   CColonne* pclGetColonneEditee();
+  // Starts the editing (way 2 for mode 2, else 1), or only opens the controls, at the current row's first editable
+  // column.
+  bool DemarreSaisiePremiereColonne(int32_t nMode);
+  bool OuvreSaisiePremiereColonne();
+  // ---- The focus of a table edited in place (table_edit_focus.cpp)
+  // While the table edits a column, the focus goes to that column's control and the table stays its window's current
+  // control; a shown header entry takes the focus in the table's place.
+  bool DonneFocus(int32_t nMode, CChamp** ppclCible) override;
+  // The table's entry: an edit-mode table entered by the mouse or the program (not by the keyboard's reasons) raises
+  // the row entry, and one that edits in place goes on with `bEntreeSaisieParFocus`.
+  bool bEvenementEntree(int32_t nRaison) override;
+  // The editing that the focus starts or follows: the first editable cell of the current row (row 0 when tabbed into
+  // with no current row), or the edited column again.
+  bool bEntreeSaisieParFocus(int32_t nRaison);
+  // The table's exit: the edited cell is left with its checks, or an edit-mode table raises the row exit.
+  bool bEvenementSortie() override;
+  // Marks a column's control shown over row r even where its cells cannot be edited, and places the controls again.
+  void AfficheControleColonne(int64_t nLigne, int32_t nColonne);
+  // The column control's colours, font, edit value and read-only state for the cell of the current row.
+  void PrepareControleColonne(CColonne* pclColonne, int32_t nColonne);
+  // A hook of the derived tables: a check-box column is edited over its box alone.
+  virtual bool bCaseACocherSeule(int32_t /*nColonne*/) { return false; }
+  // ---- What the column controls ask of the table that edits with them (table_editor_host.cpp)
+  CChamp* pclEditeurEnPlace() override;
+  bool bToucheEditeur(CChamp& editeur, WPARAM nTouche, LPARAM lParam) override;
+  void EditionCelluleSuivante() override;
+  bool bPlaceEditeurs() override;
+  void ReplaceEditeurs() override;
+  void RafraichitAffichage() override;
   // The column controls parked off every cell, and whether they are.
   void RangeControles();
   bool bControleColonneRange(int32_t nColonne);
@@ -1909,7 +1954,8 @@ class CChampTable : public CChampListe {
   int32_t m_tabEtatSaisie[4] = {-1, -1, 0, 0};
   int64_t m_nLigneSaisie = -1;
   int32_t m_tabDrapeauxSaisie[2] = {};
-  CChamp* m_pclChampEntete = nullptr;  // the header's own entry for searching and filtering
+  CChamp* m_pclChampEntete = nullptr;    // the header's own entry for searching and filtering
+  ox::SaisieEnteteTable m_saisieEntete;  // where the header entry stands while it is shown
   int32_t m_tabEtatTri[7] = {};
   int32_t m_tabEtatDeplacementColonne[4] = {-1, -1, 0, 0};
   CDeplaceurColonne* m_pclDeplaceurColonne = nullptr;  // one reference, made on the first title drag

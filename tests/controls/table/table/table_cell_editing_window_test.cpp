@@ -68,6 +68,11 @@ class TableEditedInPlace : public ColumnsOnAWindowBase {
     Click(CellPoint(1, kCodeWidth + 20));
     return EditorOver(1, kCodeWidth + 20);
   }
+  static POINT ScreenCentre(HWND control) {
+    RECT rc{};
+    GetWindowRect(control, &rc);
+    return POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+  }
   void Click(POINT point) {
     ox::test::InputBatch().MoveTo(point).Click().Send();
     ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
@@ -260,6 +265,49 @@ TEST_F(TableEditedInPlace, AnExitEventThatAnswersFalseKeepsTheEditorInItsCell) {
   host::ClearEventCode(codeId);
   Press(VK_TAB);
   EXPECT_TRUE(EditorOver(0, kCodeWidth + 20)) << "an exit that lets go moves on";
+}
+
+// The table's own entry and exit while it is in edit mode: Shift+Tab from the next control into a table with no
+// current row edits the first row's first cell; a click elsewhere leaves the edited cell through its exit event,
+// which may refuse and keep the keyboard in the cell.
+TEST_F(TableEditedInPlace, TabbingIntoTheTableEditsTheFirstCellAndLeavingItRunsTheCellsExit) {
+  IInterfaceChampTable* t = OpenEditable();
+  ASSERT_NE(t, nullptr);
+  t->nAjouteLigneTexte(L"A1\tParis", 1);
+  t->nAjouteLigneTexte(L"B2\tRome", 1);
+  const HWND after = (*window)[L"After"].Hwnd();
+  ox::test::InputBatch().MoveTo(ScreenCentre(after)).Click().Send();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == after; }));
+  Events();
+  ox::test::Keyboard().Chord({VK_SHIFT, VK_TAB});
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_TRUE(EditorOver(0, 20)) << "the first row's code is edited";
+  EXPECT_EQ(Events(), (std::vector<std::wstring>{L"row entry", L"entry Code"}));
+  Type(L"z");
+  host::SetEventCode(codeId, static_cast<int32_t>(Event::kExit), [] { host::AnswerEvent(0); });
+  Click(ScreenCentre(after));
+  EXPECT_TRUE(EditorOver(0, 20)) << "an exit that refuses keeps the keyboard in the cell";
+  host::ClearEventCode(codeId);
+  Events();
+  Click(ScreenCentre(after));
+  EXPECT_EQ(GetFocus(), after);
+  EXPECT_EQ(Events(), (std::vector<std::wstring>{L"exit Code"}));
+  EXPECT_EQ(CellText(0, 0), L"z") << "the code was selected whole when the editor took the focus";
+}
+
+// A table left while it edits keeps its editors over the row; tabbing back into it resumes at the row's first
+// editable cell.
+TEST_F(TableEditedInPlace, TabbingBackIntoATableThatEditsResumesAtTheRowsFirstCell) {
+  ASSERT_TRUE(EditTheLastTown());
+  const HWND after = (*window)[L"After"].Hwnd();
+  Click(ScreenCentre(after));
+  ASSERT_EQ(GetFocus(), after);
+  ox::test::Keyboard().Chord({VK_SHIFT, VK_TAB});
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_TRUE(EditorOver(1, 20));
+  wchar_t text[32] = {};
+  GetWindowTextW(GetFocus(), text, 32);
+  EXPECT_STREQ(text, L"B2");
 }
 
 TEST_F(TableEditedInPlace, AWindowClosedByTheColumnsExitEventEndsTheMoveQuietly) {
