@@ -137,6 +137,11 @@ inline constexpr uint32_t kTableMoveNoReentry = 0x2;
 inline constexpr uint32_t kTableMoveNoRowExit = 0x4;
 inline constexpr uint32_t kTableMoveNoRowCheck = 0x8;
 inline constexpr uint32_t kTableMoveRefreshAttributes = 0x20;
+// The modes of the header entry: a search, a search or a filter by the column's default kind, a filter of the kind
+// already chosen.
+inline constexpr int32_t kTableHeaderEntrySearch = 0;
+inline constexpr int32_t kTableHeaderEntrySearchOrFilter = 1;
+inline constexpr int32_t kTableHeaderEntryFilter = 2;
 // The ways of editing a cell: by the keyboard or the program, by a click, by a planning's click.
 inline constexpr int32_t kTableEditByKeys = 1;
 inline constexpr int32_t kTableEditByClick = 2;
@@ -1168,7 +1173,6 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   // Left or Right in an editor: Ctrl scrolls the table first; true when the arrow leaves the edit's text.
   bool bFlecheQuitteTexte(CChampSaisie* pclSaisie, WPARAM nTouche);
   static bool bEditDefileSeul(CChampSaisie* pclSaisie);
-  void OuvreSaisieEntete();
   // Moves to another row while editing, by the list's select-and-show; flags `ox::kTableMove...`
   // (table_cell_editing.cpp).
   bool bChangeLigneEnSaisie(int64_t nCible, uint32_t nDrapeaux);
@@ -1211,6 +1215,27 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   void PrepareControleColonne(CColonne* pclColonne, int32_t nColonne);
   // A hook of the derived tables: a check-box column is edited over its box alone.
   virtual bool bCaseACocherSeule(int32_t /*nColonne*/) { return false; }
+  // ---- The header entry (table_header_entry.cpp)
+  // Whether a column takes typed entries: its cells are not check boxes, images, progress bars, containers or a
+  // planning.
+  bool bColonneFiltrable(int32_t nColonne);
+  // The entry over a column's title (header row -1: the column's own), in mode `ox::kTableHeaderEntry...`: the editing
+  // ends, a search sorts on the column first, and the entry takes the focus. False when it did not open.
+  bool OuvreSaisieEntete(int32_t nColonne, int32_t nLigneEntete, bool bGroupe, int32_t nMode);
+  void CreeSaisieEntete();
+  void DetruitSaisieEntete();
+  // Over its column's title, with the horizontal scrolling unless the column is frozen.
+  void PlaceSaisieEntete();
+  void FermeSaisieEntete();
+  // Escape and Enter close the entry, Tab moves it to the next column that takes typed entries; true when taken.
+  bool GereToucheSaisieEntete(WPARAM nTouche);
+  // A character typed into the table opens the entry on the sort column (or the first that takes typed entries) and
+  // searches the column for it: the row found, or -1.
+  int64_t nRechercheFrappe(wchar_t c) override;
+  // The entry's text searched in its column: the row found, made current, or -1.
+  int64_t nRechercheEntete();
+  bool bSaisieEnteteAffichee() const { return m_saisieEntete.bAffichee; }
+  CChamp* pclGetSaisieEntete() const { return m_pclChampEntete; }
   // ---- What the column controls ask of the table that edits with them (table_editor_host.cpp)
   CChamp* pclEditeurEnPlace() override;
   bool bToucheEditeur(CChamp& editeur, WPARAM nTouche, LPARAM lParam) override;
@@ -1288,7 +1313,6 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   bool GereClicControle(int32_t nColonne, UINT nMessage, LRESULT& lResultat);
   // Whether a column's control is a combo box with its list open, and that control.
   bool bColonneCombo(int32_t nColonne, CChamp** ppclChamp);
-  bool bColonneFiltrable(int32_t nColonne);
   void ValideSaisieFiltre();
   // ---- Saved table state
   void SauveEtat();
@@ -1305,7 +1329,6 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   // The pointer moves over the rows: it leaves the header's hover.
   void SourisDeplaceeClient(const ox::MouseEvent& evenement);
   void AfficheResumeFiltre();
-  void BasculeSaisieEntete();
   bool bAfficheMenuFiltre();
   void AfficheMenuZoneVide();
   void AfficheMenuTotaux();

@@ -507,7 +507,7 @@ bool CChampTable::bChangeLigneEnSaisie(int64_t nCible, uint32_t nDrapeaux) {
 }
 
 void CChampTable::TermineSaisieCellule(int32_t nMode) {
-  // TODO(table): the header's search entry closes first, with the header entry.
+  FermeSaisieEntete();
   if (!m_bEnSaisie) return;
   m_bEnSaisie = 0;
   m_tabEtatSaisie[kSlotFin] = 1;

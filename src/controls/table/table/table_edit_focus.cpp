@@ -46,7 +46,7 @@ bool CChampTable::DonneFocus(int32_t nMode, CChamp** ppclCible) {
       if (pclFocus && nGetIndiceColonneDuChamp(pclFocus) >= 0) return true;
     }
   }
-  if (m_saisieEntete.bAffichee && m_pclChampEntete && nGetType() != kTypeBoucle)
+  if (bSaisieEnteteAffichee() && m_pclChampEntete && nGetType() != kTypeBoucle)
     return m_pclChampEntete->DonneFocus(nMode, ppclCible);
   return CChampListe::DonneFocus(nMode, ppclCible);
 }

@@ -52,6 +52,19 @@ class TableEditedInPlace : public ColumnsOnAWindowBase {
     tableId = Orders().Identifier();
     return opened;
   }
+  // Opens a table that selects rows (it does not edit) with three rows out of code order, and gives it the focus.
+  bool OpenSearchable() {
+    Control design = Table(L"Orders").At(16, 16, 220, 120);
+    auto& part = design.Own<TablePart>();
+    part.Column(L"Code", Edit(L"cellCode"), kCodeWidth).Column(L"Town", Edit(L"cellTown"), kTownWidth);
+    part.Selection(1);
+    IInterfaceChampTable* t = FindOrders(Open(Window(L"Tables").Size(300, 220).Add(std::move(design))));
+    if (!t) return false;
+    for (const wchar_t* row : {L"C3\tOslo", L"A1\tParis", L"B2\tRome"}) t->nAjouteLigneTexte(row, 1);
+    SetFocus(hwnd);
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+    return GetFocus() == hwnd;
+  }
   // The screen point in a cell of a 0-based row, at x96 from the table's left at 96 dpi (the rows start at the
   // client area's top).
   POINT CellPoint(int row, int x96) const {
@@ -130,6 +143,12 @@ class TableEditedInPlace : public ColumnsOnAWindowBase {
 
 class WarmUp : public TableEditedInPlace {};
 TEST_F(WarmUp, AFirstEditableTable) { ASSERT_NE(OpenEditable(), nullptr); }
+// The first sort and header entry draw their title pictures into the system's caches.
+TEST_F(WarmUp, AFirstHeaderEntry) {
+  ASSERT_TRUE(OpenSearchable());
+  Type(L"b");
+  Press(VK_ESCAPE);
+}
 
 TEST_F(TableEditedInPlace, AClickEditsTheCellTypingAndTabStoreTheTextAndRaiseTheEventsInOrder) {
   IInterfaceChampTable* t = OpenEditable();
@@ -308,6 +327,35 @@ TEST_F(TableEditedInPlace, TabbingBackIntoATableThatEditsResumesAtTheRowsFirstCe
   wchar_t text[32] = {};
   GetWindowTextW(GetFocus(), text, 32);
   EXPECT_STREQ(text, L"B2");
+}
+
+// A letter typed into a table that does not edit opens its header entry over the sort column's title (the first
+// column that takes typed text when none is sorted), and the entry's text searches that column; Tab moves the entry
+// to the next column and Escape closes it, the table keeping the keyboard.
+TEST_F(TableEditedInPlace, ALetterTypedIntoTheTableSearchesItsColumnFromTheHeaderEntry) {
+  ASSERT_TRUE(OpenSearchable());
+  Type(L"b");
+  const HWND entry = GetFocus();
+  ASSERT_NE(entry, hwnd) << "the header entry has the keyboard";
+  ASSERT_TRUE(IsWindowVisible(entry));
+  RECT rc{};
+  GetWindowRect(entry, &rc);
+  RECT table{};
+  GetWindowRect(hwnd, &table);
+  EXPECT_LT(rc.top, CellPoint(0, 20).y - RowPitch() / 2) << "over the titles, above the first row";
+  EXPECT_GE(rc.top, table.top);
+  EXPECT_LT(rc.left, table.left + ox::test::Screen::Scaled(kCodeWidth)) << "over the code's title";
+  EXPECT_EQ(CellText(0, 0), L"A1") << "the search sorted the rows on the code first";
+  EXPECT_EQ(Orders().Text(Property::kValue), L"2") << "the row whose code starts with b is current";
+  Press(VK_TAB);
+  ASSERT_TRUE(IsWindowVisible(GetFocus()));
+  GetWindowRect(GetFocus(), &rc);
+  EXPECT_GE(rc.left, table.left + ox::test::Screen::Scaled(kCodeWidth)) << "Tab moves it over the town's title";
+  Type(L"o");
+  EXPECT_EQ(Orders().Text(Property::kValue), L"3") << "Oslo, now third in code order";
+  Press(VK_ESCAPE);
+  EXPECT_EQ(GetFocus(), hwnd);
+  EXPECT_FALSE(IsWindowVisible(entry));
 }
 
 TEST_F(TableEditedInPlace, AWindowClosedByTheColumnsExitEventEndsTheMoveQuietly) {
