@@ -40,6 +40,8 @@ class CXError;
 class ISourceProcedureVM;
 
 namespace ox {
+class HoteEditeurEnPlace;
+
 inline constexpr int32_t kEditType = ox::nIdType(ox::ControlType::Edit);
 inline constexpr int32_t kEditKindText = 752;
 
@@ -770,6 +772,8 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   void MajSaisieTapee(const CChaine& sAvant, const CChaine& sApres);
   void RestaureSaisieTapee();
   bool bEstEditeurDeTable();
+  // The table that edits in place with this edit now, or null.
+  ox::HoteEditeurEnPlace* pclGetHoteEdition();
   bool bPrepareCompletionFichier();
   int32_t nChercheCompletion(const wchar_t* pszTexte, CValeur& valeur);
   int32_t nCompleteSaisie();

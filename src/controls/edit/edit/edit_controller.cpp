@@ -1,4 +1,5 @@
 #include "controls/edit/edit/edit_controller.h"
+#include "controls/base/in_place_editor_host.h"
 
 #include <windowsx.h>
 
@@ -958,7 +959,11 @@ LRESULT CControleurSaisie::OnStyleModifie(WPARAM wParam, LPARAM lParam) {
   if (pclVue && pclVue->bStyleEtenduEnCours()) return nProcDefaut(WM_STYLECHANGED, wParam, lParam);
   if (pclSaisie->bEstEditeurDeColonne() || IsRectEmpty(&fenetre) || !hParent) {
     const LRESULT lResultat = nProcDefaut(WM_STYLECHANGED, wParam, lParam);
-    // TODO(table): the table whose column this edit edits refreshes itself once its window is ready.
+    // The table whose column this edit edits draws itself again once its window is ready.
+    CChamp* pclTable = nullptr;
+    if (pclSaisie->bEstEditeurDeColonne(&pclTable)) {
+      if (ox::HoteEditeurEnPlace* pclHote = ox::pclCommeHoteEditeurEnPlace(pclTable)) pclHote->RafraichitAffichage();
+    }
     return lResultat;
   }
   // The rich edit repaints itself whole on a style change: only what already waited for a paint is painted.

@@ -9,6 +9,7 @@
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/control_type.h"
 #include "controls/base/data_link.h"
+#include "controls/base/in_place_editor_host.h"
 #include "controls/base/standard_control.h"
 #include "controls/edit/edit/edit.h"
 
@@ -30,9 +31,15 @@ bool bMemeCaractereSansCasse(wchar_t a, wchar_t b) { return CompareStringOrdinal
 bool CChampSaisie::bEstEditeurDeTable() {
   CChamp* pclProprietaire = Hierarchie().pclProprietaire;
   if (!pclProprietaire) return false;
-  // TODO(table): the table answers whether this edit is the control it edits in place.
-  return bEstDeType(pclProprietaire, ox::ControlType::Table) ||
-         bEstDeType(pclProprietaire, ox::ControlType::HierarchicalTable);
+  if (!bEstDeType(pclProprietaire, ox::ControlType::Table) &&
+      !bEstDeType(pclProprietaire, ox::ControlType::HierarchicalTable))
+    return false;
+  ox::HoteEditeurEnPlace* pclHote = ox::pclCommeHoteEditeurEnPlace(pclProprietaire);
+  return pclHote && pclHote->pclEditeurEnPlace() == this;
+}
+
+ox::HoteEditeurEnPlace* CChampSaisie::pclGetHoteEdition() {
+  return bEstEditeurDeTable() ? ox::pclCommeHoteEditeurEnPlace(Hierarchie().pclProprietaire) : nullptr;
 }
 
 bool CChampSaisie::bAffecteLien(const wchar_t* pszTexte, CXError* pclErreur) {

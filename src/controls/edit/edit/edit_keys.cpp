@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "controls/base/controller.h"
+#include "controls/base/in_place_editor_host.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/shortcut_code.h"
 #include "controls/base/window_input.h"
@@ -257,7 +258,11 @@ LRESULT CChampSaisie::OnToucheEnfoncee(ox::EditMessage& message) {
     SetSelection(nGetPositionCurseur(), -1, true);
     return 0;
   }
-  // TODO(table): a table's in-place editor hands Up and Down to the table.
+  // A table's in-place editor hands Up and Down to the table, which moves the editing when it takes them.
+  if (nTouche == VK_UP || nTouche == VK_DOWN) {
+    ox::HoteEditeurEnPlace* pclHote = pclGetHoteEdition();
+    if (pclHote && pclHote->bToucheEditeur(*this, nTouche, message.lParam)) return 0;
+  }
   if (bCtrl && !bShift) {
     if (nTouche == 'F' || nTouche == 'G' || nTouche == 'L') {
       // TODO(edit): Ctrl+F opens the search window and Ctrl+G or Ctrl+L the go-to-line window of a non-empty

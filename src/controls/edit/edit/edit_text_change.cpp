@@ -6,6 +6,7 @@
 
 #include "controls/base/control_scroll_bars.h"
 #include "controls/base/controller.h"
+#include "controls/base/in_place_editor_host.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/window_input.h"
 #include "controls/edit/edit/edit.h"
@@ -52,13 +53,16 @@ LRESULT CChampSaisie::nTraiteMessageTexte(ox::EditMessage& message) {
                      : pclControleur->nProcDefaut(message.nMessage, message.wParam, message.lParam);
   };
   if (m_bColleEnCours) return nApplique();
-  // TODO(table): a Tab message in a table's in-place editor is dropped, and the editor records its caret as the
-  // completion does.
+  // The table moves its in-place editor on Tab: the editor never takes it as text.
+  const bool bEditeurTable = bEstEditeurDeTable();
+  const bool bTab = (message.nMessage == WM_CHAR && message.wParam == L'\t') ||
+                    (message.nMessage == WM_KEYDOWN && message.wParam == VK_TAB);
+  if (bEditeurTable && bTab) return 0;
   const HWND hWnd = hGetHwnd();
   if (!hWnd) return 0;
   m_bColleEnCours = true;
   const bool bLiensAvant = bZonesLiensVisibles();
-  if (m_eTypeSaisie != ox::kEditNumeric && m_bCompletionFichierActive) {
+  if ((m_eTypeSaisie != ox::kEditNumeric && m_bCompletionFichierActive) || bEditeurTable) {
     m_nCurseurCompletion = nGetPositionCurseur();
     if (message.nMessage == WM_CHAR && message.wParam == L'\b') --m_nCurseurCompletion;
   }
@@ -188,6 +192,10 @@ void CChampSaisie::PasseAuChampSuivantSiPlein() {
     bPlein = nFin >= sTexte.nLongueur() && pclNumerique->bSaisieComplete(sTexte.pszOuVide());
   }
   if (!bPlein) return;
-  // TODO(table): a table's in-place editor moves the editing to the next cell.
+  // A table's in-place editor moves the editing to the next cell; any other edit moves the window's focus on.
+  if (ox::HoteEditeurEnPlace* pclHote = pclGetHoteEdition()) {
+    pclHote->EditionCelluleSuivante();
+    return;
+  }
   if (ox::WindowInput* pclFenetre = pclGetSaisieFenetreMere()) pclFenetre->bDeplaceFocusClavier(false, false);
 }

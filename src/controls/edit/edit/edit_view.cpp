@@ -1,4 +1,5 @@
 #include "controls/edit/edit/edit_view.h"
+#include "controls/base/in_place_editor_host.h"
 
 #include <commctrl.h>
 #include <richedit.h>
@@ -34,6 +35,8 @@
 namespace {
 // The password character for fonts that lack the system's one.
 constexpr wchar_t kEtoileMotDePasse = L'*';
+// Where a table parks the controls of its columns while it does not edit with them.
+constexpr LONG kEditeurRange = -2000;
 // Glyph indexes of a character that the font cannot draw.
 constexpr WORD kGlypheAbsent = 207;
 constexpr WORD kGlypheInvalide = 0xFFFF;
@@ -438,8 +441,14 @@ LRESULT CVueChampSaisie_Win32::nTraiteMessage(ox::EditMessage& message) {
   const HWND hWnd = hFenetre();
   if (!hWnd) return 0;
   CChampSaisie* pclSaisie = pclGetSaisie();
-  // TODO(table): a column's editor parked outside the window (at x -2000) while its table does not hold it is
-  // placed again before the message reaches it.
+  // A table's editor that input reaches while it is parked outside the table (at x -2000), out of the table's own
+  // placing, is placed over its cell again first.
+  if (ox::HoteEditeurEnPlace* pclHote = pclSaisie->pclGetHoteEdition()) {
+    RECT rc{};
+    GetWindowRect(hWnd, &rc);
+    MapWindowPoints(nullptr, GetParent(hWnd), reinterpret_cast<POINT*>(&rc), 2);
+    if (rc.left == kEditeurRange && !pclHote->bPlaceEditeurs()) pclHote->ReplaceEditeurs();
+  }
   if (message.wParam >= 0x20 && pclSaisie->m_pclMasque) {
     // The mask kinds that type in upper case: every character, the first one, or those typed into a rich text.
     const int32_t nGenre = pclSaisie->m_pclMasque->nGetType();

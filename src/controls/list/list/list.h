@@ -996,7 +996,7 @@ class CChampListe : public CChampWin32, public IDefilable {
   bool bGereTouchePressePapier(UINT nTouche);
   // Virtual: a tree table looks in its tree column and passes over its collapsed branches.
   virtual int64_t nChercheDebutTexte(const wchar_t* pszTexte, int64_t nDepuis, uint32_t nOptions);
-  int64_t nRechercheFrappe(wchar_t c);
+  virtual int64_t nRechercheFrappe(wchar_t c);
 
   // ---- Scroll-bar commands and horizontal scrolling (list_scroll_bars.cpp)
   void AffichePremiereLigne(int64_t nLigne);

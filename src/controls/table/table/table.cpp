@@ -49,6 +49,7 @@ CChampTable::CChampTable() {
 }
 
 CChampTable::~CChampTable() {
+  DetruitSaisieEntete();
   DetruitFenetre();
   OublieIndexRecherche();
   // The special rows' values go first, then the rows, while the columns that size their cells still exist; the

@@ -12,6 +12,7 @@
 #include "bridge/values/value.h"
 #include "controls/base/control_type.h"
 #include "controls/base/data/bound_row.h"
+#include "controls/base/in_place_editor_host.h"
 #include "controls/list/list/list.h"
 #include "controls/table/table/table_column.h"
 #include "core/containers/growable_array.h"
@@ -136,6 +137,11 @@ inline constexpr uint32_t kTableMoveNoReentry = 0x2;
 inline constexpr uint32_t kTableMoveNoRowExit = 0x4;
 inline constexpr uint32_t kTableMoveNoRowCheck = 0x8;
 inline constexpr uint32_t kTableMoveRefreshAttributes = 0x20;
+// The modes of the header entry: a search, a search or a filter by the column's default kind, a filter of the kind
+// already chosen.
+inline constexpr int32_t kTableHeaderEntrySearch = 0;
+inline constexpr int32_t kTableHeaderEntrySearchOrFilter = 1;
+inline constexpr int32_t kTableHeaderEntryFilter = 2;
 // The ways of editing a cell: by the keyboard or the program, by a click, by a planning's click.
 inline constexpr int32_t kTableEditByKeys = 1;
 inline constexpr int32_t kTableEditByClick = 2;
@@ -428,6 +434,21 @@ static_assert(sizeof(CCelluleTable) == 44, "a cell record is 44 bytes");
 static_assert(sizeof(ox::RowRecord) == 24, "a row record is 24 bytes");
 #endif
 
+namespace ox {
+// Where the table's header entry stands: the column whose header it covers (-1 none), the header row (-1 the
+// column's own header, else a row of the column groups' header) and whether it covers a whole group; the kind of
+// filter being entered (0 a search), and whether typed keys may open it.
+struct SaisieEnteteTable {
+  bool bAffichee = false;
+  int32_t nColonne = -1;
+  int32_t nLigneEntete = -1;
+  bool bGroupe = false;
+  int32_t nGenre = 0;
+  bool bFrappeSaisie = false;
+  bool bFrappeInhibee = false;
+};
+}  // namespace ox
+
 // The table: the list box's rows (records `ox::RowRecord` whose data word points to the row's cell array and whose
 // object word points to its row attributes), the columns in creation order and their display order, the sort and
 // in-place editing state, the ten special rows of the totals, the column header band, the options of its
@@ -438,7 +459,7 @@ static_assert(sizeof(ox::RowRecord) == 24, "a row record is 24 bytes");
 // The members are grouped by what they are for. Operations that the derived tables replace are virtual; those
 // whose bodies are still to come and that would be virtual, or that replace an operation of the list box, are not
 // declared yet (docs/glossary.md, "Table", lists them).
-class CChampTable : public CChampListe {
+class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
  public:
   static HRESULT hrCree(CObjet** ppObjet);
   CChampTable();
@@ -1152,7 +1173,6 @@ class CChampTable : public CChampListe {
   // Left or Right in an editor: Ctrl scrolls the table first; true when the arrow leaves the edit's text.
   bool bFlecheQuitteTexte(CChampSaisie* pclSaisie, WPARAM nTouche);
   static bool bEditDefileSeul(CChampSaisie* pclSaisie);
-  void OuvreSaisieEntete();
   // Moves to another row while editing, by the list's select-and-show; flags `ox::kTableMove...`
   // (table_cell_editing.cpp).
   bool bChangeLigneEnSaisie(int64_t nCible, uint32_t nDrapeaux);
@@ -1173,6 +1193,56 @@ class CChampTable : public CChampListe {
   bool bOuvreSaisie(int32_t nColonne, int32_t nFacon);
   void SetColonneEditee(int32_t nColonne, bool bSansDefilement);
   CColonne* pclGetColonneEditee();
+  // Starts the editing (way 2 for mode 2, else 1), or only opens the controls, at the current row's first editable
+  // column.
+  bool DemarreSaisiePremiereColonne(int32_t nMode);
+  bool OuvreSaisiePremiereColonne();
+  // ---- The focus of a table edited in place (table_edit_focus.cpp)
+  // While the table edits a column, the focus goes to that column's control and the table stays its window's current
+  // control; a shown header entry takes the focus in the table's place.
+  bool DonneFocus(int32_t nMode, CChamp** ppclCible) override;
+  // The table's entry: an edit-mode table entered by the mouse or the program (not by the keyboard's reasons) raises
+  // the row entry, and one that edits in place goes on with `bEntreeSaisieParFocus`.
+  bool bEvenementEntree(int32_t nRaison) override;
+  // The editing that the focus starts or follows: the first editable cell of the current row (row 0 when tabbed into
+  // with no current row), or the edited column again.
+  bool bEntreeSaisieParFocus(int32_t nRaison);
+  // The table's exit: the edited cell is left with its checks, or an edit-mode table raises the row exit.
+  bool bEvenementSortie() override;
+  // Marks a column's control shown over row r even where its cells cannot be edited, and places the controls again.
+  void AfficheControleColonne(int64_t nLigne, int32_t nColonne);
+  // The column control's colours, font, edit value and read-only state for the cell of the current row.
+  void PrepareControleColonne(CColonne* pclColonne, int32_t nColonne);
+  // A hook of the derived tables: a check-box column is edited over its box alone.
+  virtual bool bCaseACocherSeule(int32_t /*nColonne*/) { return false; }
+  // ---- The header entry (table_header_entry.cpp)
+  // Whether a column takes typed entries: its cells are not check boxes, images, progress bars, containers or a
+  // planning.
+  bool bColonneFiltrable(int32_t nColonne);
+  // The entry over a column's title (header row -1: the column's own), in mode `ox::kTableHeaderEntry...`: the editing
+  // ends, a search sorts on the column first, and the entry takes the focus. False when it did not open.
+  bool OuvreSaisieEntete(int32_t nColonne, int32_t nLigneEntete, bool bGroupe, int32_t nMode);
+  void CreeSaisieEntete();
+  void DetruitSaisieEntete();
+  // Over its column's title, with the horizontal scrolling unless the column is frozen.
+  void PlaceSaisieEntete();
+  void FermeSaisieEntete();
+  // Escape and Enter close the entry, Tab moves it to the next column that takes typed entries; true when taken.
+  bool GereToucheSaisieEntete(WPARAM nTouche);
+  // A character typed into the table opens the entry on the sort column (or the first that takes typed entries) and
+  // searches the column for it: the row found, or -1.
+  int64_t nRechercheFrappe(wchar_t c) override;
+  // The entry's text searched in its column: the row found, made current, or -1.
+  int64_t nRechercheEntete();
+  bool bSaisieEnteteAffichee() const { return m_saisieEntete.bAffichee; }
+  CChamp* pclGetSaisieEntete() const { return m_pclChampEntete; }
+  // ---- What the column controls ask of the table that edits with them (table_editor_host.cpp)
+  CChamp* pclEditeurEnPlace() override;
+  bool bToucheEditeur(CChamp& editeur, WPARAM nTouche, LPARAM lParam) override;
+  void EditionCelluleSuivante() override;
+  bool bPlaceEditeurs() override;
+  void ReplaceEditeurs() override;
+  void RafraichitAffichage() override;
   // The column controls parked off every cell, and whether they are.
   void RangeControles();
   bool bControleColonneRange(int32_t nColonne);
@@ -1243,7 +1313,6 @@ class CChampTable : public CChampListe {
   bool GereClicControle(int32_t nColonne, UINT nMessage, LRESULT& lResultat);
   // Whether a column's control is a combo box with its list open, and that control.
   bool bColonneCombo(int32_t nColonne, CChamp** ppclChamp);
-  bool bColonneFiltrable(int32_t nColonne);
   void ValideSaisieFiltre();
   // ---- Saved table state
   void SauveEtat();
@@ -1260,7 +1329,6 @@ class CChampTable : public CChampListe {
   // The pointer moves over the rows: it leaves the header's hover.
   void SourisDeplaceeClient(const ox::MouseEvent& evenement);
   void AfficheResumeFiltre();
-  void BasculeSaisieEntete();
   bool bAfficheMenuFiltre();
   void AfficheMenuZoneVide();
   void AfficheMenuTotaux();
@@ -1909,7 +1977,8 @@ class CChampTable : public CChampListe {
   int32_t m_tabEtatSaisie[4] = {-1, -1, 0, 0};
   int64_t m_nLigneSaisie = -1;
   int32_t m_tabDrapeauxSaisie[2] = {};
-  CChamp* m_pclChampEntete = nullptr;  // the header's own entry for searching and filtering
+  CChamp* m_pclChampEntete = nullptr;    // the header's own entry for searching and filtering
+  ox::SaisieEnteteTable m_saisieEntete;  // where the header entry stands while it is shown
   int32_t m_tabEtatTri[7] = {};
   int32_t m_tabEtatDeplacementColonne[4] = {-1, -1, 0, 0};
   CDeplaceurColonne* m_pclDeplaceurColonne = nullptr;  // one reference, made on the first title drag

@@ -18,6 +18,7 @@
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_event_answer.h"
+#include "controls/table/table/table_painter.h"
 
 namespace {
 // A stored selection mode of the run-time coding (3 single, 4 multiple, 5 none) in the old one (1, 2, 0).
@@ -50,6 +51,8 @@ constexpr int32_t kHorsVue = -2000;
 // The column cell-control types that are never edited: labels and the progress bar's own kind.
 constexpr int32_t kTypeNonEditable1 = 3;
 constexpr int32_t kTypeNonEditable2 = 10;
+// The state of a column's control over a read-only cell.
+constexpr int32_t kEtatCelluleLectureSeule = ox::kStateGreyed;
 // The control state that only a table takes, in which it selects nothing.
 constexpr int32_t kEtatTablePropre = 5;
 
@@ -158,10 +161,8 @@ bool CChampTable::bCelluleSaisissable(int64_t nLigne, int32_t nColonne, int32_t 
   if (nType == kTypeNonEditable1 || nType == kTypeNonEditable2 || !pclColonne->pclGetChampCellule()) return false;
   if (!pclColonne->bSaisissable(nTest)) return false;
   if (nLigne < 0) return true;
-  if (CInfoCellule* pclInfo = pclGetInfoCellule(nLigne, nColonne)) {
-    (void)pclInfo;
-    // TODO(table): a cell whose own state is read-only or disabled refuses, with the cells' states.
-  }
+  // A cell whose row or own state keeps the keyboard off is not entered.
+  if (bCelluleBloquee(nLigne, nColonne)) return false;
   return !(m_bCellulesFusionnees && bCelluleCouverteHaut(nLigne, nColonne));
 }
 
@@ -181,8 +182,44 @@ CColonne* CChampTable::pclGetColonneEditee() {
 // ---- Placing the column controls
 
 void CChampTable::CalculeRectangleControle(int64_t nLigne, int32_t nColonne, RECT& rect) {
+  const RECT rcRange{kHorsVue, kHorsVue, kHorsVue, kHorsVue};
+  // A cell covered by a merge from the left or from above has no control of its own.
+  if (m_bCellulesFusionnees && (bCelluleCouverteGauche(nLigne, nColonne) || bCelluleCouverteHaut(nLigne, nColonne))) {
+    rect = rcRange;
+    return;
+  }
   rect = m_bCellulesFusionnees ? rcGetCelluleFusionnee(nLigne, nColonne)
                                : rcGetCellule(nLigne, nGetPositionAffichageColonne(nColonne), nullptr);
+  // TODO(table): a row that shows its detail window gives the control the height above it, and a row that can have
+  // a detail starts its first column after the detail button, with the rows' details.
+  CColonne& colonne = *m_tabColonnes[nColonne];
+  // A column scrolled under the frozen ones is cut at their edge, and parked when nothing of it is left.
+  if (!colonne.m_bFigee) {
+    const int32_t nFigee = nGetLargeurFigee();
+    LONG& nDebut = m_bTransposee ? rect.top : rect.left;
+    LONG& nFin = m_bTransposee ? rect.bottom : rect.right;
+    if (nFigee > 0 && nDebut < nFigee) {
+      nDebut = nFigee;
+      if (nFin <= nDebut) {
+        rect = rcRange;
+        return;
+      }
+    }
+  }
+  // The grid lines stay visible beside a control that draws no border of its own.
+  if (!colonne.bControleAvecBordure()) {
+    if (CElementStyleTable* pclStyle = pclGetStyleTable()) {
+      if (ox::bGrilleVerticale(*pclStyle)) --(m_bTransposee ? rect.bottom : rect.right);
+      if (ox::bGrilleHorizontale(*pclStyle)) --(m_bTransposee ? rect.right : rect.bottom);
+    }
+  }
+  // A progress planning's control takes the table's whole height.
+  if (colonne.nGetTypeCellule() == ox::kTableKindPlanning) {
+    RECT client{};
+    GetRectClient(client);
+    rect.top = 0;
+    rect.bottom = client.bottom - client.top;
+  }
 }
 
 bool CChampTable::bControleColonneRange(int32_t nColonne) {
@@ -197,19 +234,38 @@ bool CChampTable::bControleColonneRange(int32_t nColonne) {
 
 bool CChampTable::bControlesRanges() {
   for (int32_t c = 0; c < m_nNbColonnes; ++c)
-    if (!bControleColonneRange(c)) return false;
+    if (bCelluleSaisissable(-1, c, 3) && !bControleColonneRange(c)) return false;
   return true;
 }
 
 void CChampTable::RangeControles() {
+  if (m_pclComboProprietaire) return;
   const RECT rcRange{kHorsVue, kHorsVue, kHorsVue, kHorsVue};
   HDWP hLot = nullptr;
   for (int32_t c = 0; c < m_nNbColonnes; ++c) {
     CColonne* pclColonne = m_tabColonnes[c];
     CChamp* pclChamp = pclColonne->pclGetChampCellule();
-    if (pclChamp && pclChamp->hGetHwnd() && !bControleColonneRange(c))
+    if (!pclChamp || !pclChamp->hGetHwnd() || bControleColonneRange(c)) continue;
+    if (bCelluleSaisissable(-1, c, 3) || pclColonne->m_bAfficheHorsSaisie)
       pclColonne->PlaceCellule(&rcRange, nullptr, hLot);
   }
+}
+
+void CChampTable::AfficheControleColonne(int64_t nLigne, int32_t nColonne) {
+  if (!bIndiceColonneValide(nColonne)) return;
+  m_tabColonnes[nColonne]->m_bAfficheHorsSaisie = 1;
+  RedessineLigne(nLigne, 0);
+  if (m_bEnSaisie && nLigne == m_nLigneCurseur) ReplaceControlesEdition(0);
+}
+
+void CChampTable::PrepareControleColonne(CColonne* pclColonne, int32_t nColonne) {
+  CChamp* pclChamp = pclColonne ? pclColonne->pclGetChampCellule() : nullptr;
+  if (!pclChamp || pclColonne->nGetTypeCellule() == ox::kTableKindPlanning || m_nLigneCurseur < 0) return;
+  // TODO(table): the style's background, font and text colour go to the control, and the attributes' edit value,
+  // with the cells' effective styles.
+  // A read-only cell puts its control in the read-only state, any other in the active one.
+  const int32_t nEtat = bCelluleBloquee(m_nLigneCurseur, nColonne) ? kEtatCelluleLectureSeule : ox::kStateActive;
+  if (pclChamp->EtatAffichage().nEtat != nEtat) pclChamp->SetEtat(nEtat);
 }
 
 void CChampTable::SetLigneCurseur(int64_t nLigne, uint32_t nDrapeaux) {
@@ -226,11 +282,13 @@ void CChampTable::ReplaceControlesEdition(int32_t nMode) {
   const int32_t nAvant = std::exchange(m_tabEtatLargeurs[ox::kTableWidthSlotGuard], 1);
   const int64_t nLigne = m_nLigneCurseur;
   if (!m_bEnSaisie || nLigne < 0 || !hGetHwnd()) {
+    if (!m_bEnSaisie) SetLigneControlesActifs(-1);
     RangeControles();
     m_tabEtatLargeurs[ox::kTableWidthSlotGuard] = nAvant;
     return;
   }
   m_nLigneSaisie = nLigne;
+  SetLigneControlesActifs(nLigne);
   RECT client{};
   GetRectClient(client);
   HDWP hLot = nullptr;
@@ -251,6 +309,7 @@ void CChampTable::ReplaceControlesEdition(int32_t nMode) {
     CValeur vide;
     const bool bAvecValeur = nMode != 0 || bControleColonneRange(c);
     pclColonne->PlaceCellule(&rc, bAvecValeur ? (pclValeur ? pclValeur : &vide) : nullptr, hLot);
+    PrepareControleColonne(pclColonne, c);
   }
   m_tabEtatLargeurs[ox::kTableWidthSlotGuard] = nAvant;
 }
@@ -448,7 +507,7 @@ bool CChampTable::bChangeLigneEnSaisie(int64_t nCible, uint32_t nDrapeaux) {
 }
 
 void CChampTable::TermineSaisieCellule(int32_t nMode) {
-  // TODO(table): the header's search entry closes first, with the header entry.
+  FermeSaisieEntete();
   if (!m_bEnSaisie) return;
   m_bEnSaisie = 0;
   m_tabEtatSaisie[kSlotFin] = 1;

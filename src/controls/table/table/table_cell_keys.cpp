@@ -28,7 +28,15 @@ ox::Handled CChampTable::TraiteMessageControleInterne(HWND hControle, UINT nMess
 }
 
 bool CChampTable::FiltreMessageFils(HWND hFils, UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) {
-  // TODO(table): the header's search entry takes Escape, Enter and Tab, with the header entry.
+  // The header entry's own keys; its other messages are its own. A key let go there searches its text again.
+  if (m_pclChampEntete && hFils == m_pclChampEntete->hGetHwnd()) {
+    if (nMessage == WM_KEYDOWN && GereToucheSaisieEntete(wParam)) {
+      lResultat = 0;
+      return true;
+    }
+    if (nMessage == WM_KEYUP && bSaisieEnteteAffichee()) nRechercheEntete();
+    return false;
+  }
   // TODO(list): the focus loss of a combo box's edit part goes to the combo's own look at its children's messages.
   CChamp* pclChamp = CChamp::pclGetChampParHwnd(hFils);
   const int32_t nColonne = pclChamp ? nGetIndiceColonneDuChamp(pclChamp) : -1;

@@ -457,6 +457,7 @@ class CColonne : public CObjetElement {
   void Notifie();
   // ---- Edit controls over the current row
   CObjet* pclGetSousElements();
+  // Whether the column's control draws a border of its own, so that the table's grid lines may lie under it.
   bool bControleAvecBordure();
   // ---- Context menus and automatic commands
   bool bEstMultiligne();
@@ -485,7 +486,8 @@ class CColonne : public CObjetElement {
   int32_t m_nLargeurMin = ox::kColumnWidthMinimum;  // at 96 dpi
   int32_t m_bDrapeau16 = 1;
   int32_t m_bDrapeau17 = 1;
-  int32_t m_bFigee = 0;  // its position ignores the horizontal scrolling
+  int32_t m_bFigee = 0;              // its position ignores the horizontal scrolling
+  int32_t m_bAfficheHorsSaisie = 0;  // its control is shown over the current row even where it cannot edit
   int32_t m_bSaisissable = 1;
   int32_t m_bMultiligne = 0;
   int32_t m_bMultiligneTable = 0;

@@ -46,3 +46,10 @@ void CColonne::EffaceSelectionsAutres() {
     if (pclColonne && pclColonne != this && pclColonne->bEstSaisieRTF()) pclColonne->SetSelectionCellule(0, 0);
   }
 }
+
+bool CColonne::bControleAvecBordure() {
+  const HWND hControle = m_pclChampCellule ? m_pclChampCellule->hGetHwnd() : nullptr;
+  if (!hControle) return false;
+  return (GetWindowLongW(hControle, GWL_STYLE) & WS_BORDER) != 0 ||
+         (GetWindowLongW(hControle, GWL_EXSTYLE) & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE)) != 0;
+}

@@ -133,6 +133,7 @@ bool CChampTable::bEstFenetreDe(HWND hWnd) {
 void CChampTable::DefilePixelsHorizontal(int32_t dx, int32_t nHaut) {
   const HWND hWnd = hGetHwnd();
   if (!hWnd || dx == 0) return;
+  PlaceSaisieEntete();
   // TODO(table): the totals rows are redrawn first, and a pending header or selection state keeps the pixels from
   // moving, once the totals area and in-place editing exist.
   RECT client{};

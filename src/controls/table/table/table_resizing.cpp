@@ -262,6 +262,7 @@ void CChampTable::RedimensionneTable(int32_t dx, int32_t dy, int32_t nMode) {
   const int32_t nAvant = nTailleEnCours;
   if ((!m_bTransposee && dx != 0) || (m_bTransposee && dy != 0)) nTailleEnCours = 1;
   CChampListe::CadreModifie(dx, dy);
+  PlaceSaisieEntete();
   RECT client{};
   GetRectClient(client);
   const int32_t nLargeur = m_bTransposee ? client.bottom - client.top : client.right - client.left;

@@ -52,6 +52,19 @@ class TableEditedInPlace : public ColumnsOnAWindowBase {
     tableId = Orders().Identifier();
     return opened;
   }
+  // Opens a table that selects rows (it does not edit) with three rows out of code order, and gives it the focus.
+  bool OpenSearchable() {
+    Control design = Table(L"Orders").At(16, 16, 220, 120);
+    auto& part = design.Own<TablePart>();
+    part.Column(L"Code", Edit(L"cellCode"), kCodeWidth).Column(L"Town", Edit(L"cellTown"), kTownWidth);
+    part.Selection(1);
+    IInterfaceChampTable* t = FindOrders(Open(Window(L"Tables").Size(300, 220).Add(std::move(design))));
+    if (!t) return false;
+    for (const wchar_t* row : {L"C3\tOslo", L"A1\tParis", L"B2\tRome"}) t->nAjouteLigneTexte(row, 1);
+    SetFocus(hwnd);
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+    return GetFocus() == hwnd;
+  }
   // The screen point in a cell of a 0-based row, at x96 from the table's left at 96 dpi (the rows start at the
   // client area's top).
   POINT CellPoint(int row, int x96) const {
@@ -67,6 +80,11 @@ class TableEditedInPlace : public ColumnsOnAWindowBase {
     t->nAjouteLigneTexte(L"B2\tRome", 1);
     Click(CellPoint(1, kCodeWidth + 20));
     return EditorOver(1, kCodeWidth + 20);
+  }
+  static POINT ScreenCentre(HWND control) {
+    RECT rc{};
+    GetWindowRect(control, &rc);
+    return POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
   }
   void Click(POINT point) {
     ox::test::InputBatch().MoveTo(point).Click().Send();
@@ -125,6 +143,12 @@ class TableEditedInPlace : public ColumnsOnAWindowBase {
 
 class WarmUp : public TableEditedInPlace {};
 TEST_F(WarmUp, AFirstEditableTable) { ASSERT_NE(OpenEditable(), nullptr); }
+// The first sort and header entry draw their title pictures into the system's caches.
+TEST_F(WarmUp, AFirstHeaderEntry) {
+  ASSERT_TRUE(OpenSearchable());
+  Type(L"b");
+  Press(VK_ESCAPE);
+}
 
 TEST_F(TableEditedInPlace, AClickEditsTheCellTypingAndTabStoreTheTextAndRaiseTheEventsInOrder) {
   IInterfaceChampTable* t = OpenEditable();
@@ -260,6 +284,78 @@ TEST_F(TableEditedInPlace, AnExitEventThatAnswersFalseKeepsTheEditorInItsCell) {
   host::ClearEventCode(codeId);
   Press(VK_TAB);
   EXPECT_TRUE(EditorOver(0, kCodeWidth + 20)) << "an exit that lets go moves on";
+}
+
+// The table's own entry and exit while it is in edit mode: Shift+Tab from the next control into a table with no
+// current row edits the first row's first cell; a click elsewhere leaves the edited cell through its exit event,
+// which may refuse and keep the keyboard in the cell.
+TEST_F(TableEditedInPlace, TabbingIntoTheTableEditsTheFirstCellAndLeavingItRunsTheCellsExit) {
+  IInterfaceChampTable* t = OpenEditable();
+  ASSERT_NE(t, nullptr);
+  t->nAjouteLigneTexte(L"A1\tParis", 1);
+  t->nAjouteLigneTexte(L"B2\tRome", 1);
+  const HWND after = (*window)[L"After"].Hwnd();
+  ox::test::InputBatch().MoveTo(ScreenCentre(after)).Click().Send();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == after; }));
+  Events();
+  ox::test::Keyboard().Chord({VK_SHIFT, VK_TAB});
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_TRUE(EditorOver(0, 20)) << "the first row's code is edited";
+  EXPECT_EQ(Events(), (std::vector<std::wstring>{L"row entry", L"entry Code"}));
+  Type(L"z");
+  host::SetEventCode(codeId, static_cast<int32_t>(Event::kExit), [] { host::AnswerEvent(0); });
+  Click(ScreenCentre(after));
+  EXPECT_TRUE(EditorOver(0, 20)) << "an exit that refuses keeps the keyboard in the cell";
+  host::ClearEventCode(codeId);
+  Events();
+  Click(ScreenCentre(after));
+  EXPECT_EQ(GetFocus(), after);
+  EXPECT_EQ(Events(), (std::vector<std::wstring>{L"exit Code"}));
+  EXPECT_EQ(CellText(0, 0), L"z") << "the code was selected whole when the editor took the focus";
+}
+
+// A table left while it edits keeps its editors over the row; tabbing back into it resumes at the row's first
+// editable cell.
+TEST_F(TableEditedInPlace, TabbingBackIntoATableThatEditsResumesAtTheRowsFirstCell) {
+  ASSERT_TRUE(EditTheLastTown());
+  const HWND after = (*window)[L"After"].Hwnd();
+  Click(ScreenCentre(after));
+  ASSERT_EQ(GetFocus(), after);
+  ox::test::Keyboard().Chord({VK_SHIFT, VK_TAB});
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_TRUE(EditorOver(1, 20));
+  wchar_t text[32] = {};
+  GetWindowTextW(GetFocus(), text, 32);
+  EXPECT_STREQ(text, L"B2");
+}
+
+// A letter typed into a table that does not edit opens its header entry over the sort column's title (the first
+// column that takes typed text when none is sorted), and the entry's text searches that column; Tab moves the entry
+// to the next column and Escape closes it, the table keeping the keyboard.
+TEST_F(TableEditedInPlace, ALetterTypedIntoTheTableSearchesItsColumnFromTheHeaderEntry) {
+  ASSERT_TRUE(OpenSearchable());
+  Type(L"b");
+  const HWND entry = GetFocus();
+  ASSERT_NE(entry, hwnd) << "the header entry has the keyboard";
+  ASSERT_TRUE(IsWindowVisible(entry));
+  RECT rc{};
+  GetWindowRect(entry, &rc);
+  RECT table{};
+  GetWindowRect(hwnd, &table);
+  EXPECT_LT(rc.top, CellPoint(0, 20).y - RowPitch() / 2) << "over the titles, above the first row";
+  EXPECT_GE(rc.top, table.top);
+  EXPECT_LT(rc.left, table.left + ox::test::Screen::Scaled(kCodeWidth)) << "over the code's title";
+  EXPECT_EQ(CellText(0, 0), L"A1") << "the search sorted the rows on the code first";
+  EXPECT_EQ(Orders().Text(Property::kValue), L"2") << "the row whose code starts with b is current";
+  Press(VK_TAB);
+  ASSERT_TRUE(IsWindowVisible(GetFocus()));
+  GetWindowRect(GetFocus(), &rc);
+  EXPECT_GE(rc.left, table.left + ox::test::Screen::Scaled(kCodeWidth)) << "Tab moves it over the town's title";
+  Type(L"o");
+  EXPECT_EQ(Orders().Text(Property::kValue), L"3") << "Oslo, now third in code order";
+  Press(VK_ESCAPE);
+  EXPECT_EQ(GetFocus(), hwnd);
+  EXPECT_FALSE(IsWindowVisible(entry));
 }
 
 TEST_F(TableEditedInPlace, AWindowClosedByTheColumnsExitEventEndsTheMoveQuietly) {

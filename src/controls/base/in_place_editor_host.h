@@ -1,0 +1,37 @@
+// ox::HoteEditeurEnPlace: the role of a control that edits its cells in place with the controls of its columns (a
+// table), which those controls ask through `dynamic_cast` on their owner.
+#ifndef CONTROLS_BASE_IN_PLACE_EDITOR_HOST_H_
+#define CONTROLS_BASE_IN_PLACE_EDITOR_HOST_H_
+
+#include <windows.h>
+
+class CChamp;
+
+namespace ox {
+
+// What a column's control asks of the table that edits its cells in place with it.
+class HoteEditeurEnPlace {
+ public:
+  // The control that stands over the cell being edited now, or null while nothing is edited.
+  virtual CChamp* pclEditeurEnPlace() = 0;
+  // A key pressed in the editor, offered to the table's cell moves: true when the table took it.
+  virtual bool bToucheEditeur(CChamp& editeur, WPARAM nTouche, LPARAM lParam) = 0;
+  // The editing goes on to the next cell (an edit whose entry is full advances by itself).
+  virtual void EditionCelluleSuivante() = 0;
+  // Whether the table is placing its editors itself; a parked editor that receives input outside that is placed
+  // over its cell again.
+  virtual bool bPlaceEditeurs() = 0;
+  virtual void ReplaceEditeurs() = 0;
+  // The table draws itself again once its window is ready (an editor's style changed).
+  virtual void RafraichitAffichage() = 0;
+
+ protected:
+  ~HoteEditeurEnPlace() = default;
+};
+
+// The role of a control, or null.
+HoteEditeurEnPlace* pclCommeHoteEditeurEnPlace(CChamp* pclChamp);
+
+}  // namespace ox
+
+#endif  // CONTROLS_BASE_IN_PLACE_EDITOR_HOST_H_

@@ -1,0 +1,34 @@
+// What the controls of a table's columns ask of the table while it edits its cells in place with them: which of
+// them edits now, the keys that move the editing, the advance to the next cell, and placing a parked editor again.
+#include <windows.h>
+
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+
+CChamp* CChampTable::pclEditeurEnPlace() {
+  CColonne* pclColonne = pclGetColonneEditee();
+  return pclColonne ? pclColonne->pclGetChampCellule() : nullptr;
+}
+
+bool CChampTable::bToucheEditeur(CChamp& editeur, WPARAM nTouche, LPARAM lParam) {
+  const int32_t nColonne = nGetIndiceColonneDuChamp(&editeur);
+  return nColonne >= 0 && GereToucheSaisie(nColonne, nTouche, lParam);
+}
+
+void CChampTable::EditionCelluleSuivante() {
+  if (m_bEnSaisie) CelluleSuivante(false);
+}
+
+bool CChampTable::bPlaceEditeurs() {
+  // The table's own passes: placing the controls, opening, ending or starting the editing.
+  return m_tabEtatLargeurs[ox::kTableWidthSlotGuard] != 0 || m_tabEtatSaisie[1] != 0 || m_tabEtatSaisie[2] != 0 ||
+         m_tabEtatSaisie[ox::kTableEditSlotStarting] != 0;
+}
+
+void CChampTable::ReplaceEditeurs() {
+  if (m_bEnSaisie) ReplaceControlesEdition(0);
+}
+
+void CChampTable::RafraichitAffichage() {
+  if (const HWND hTable = hGetHwnd(); hTable && IsWindowVisible(hTable)) InvalideTout(0);
+}

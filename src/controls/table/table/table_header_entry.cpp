@@ -1,0 +1,209 @@
+// The table's header entry: an edit of the table's own, shown over a column's title so that the user types a text
+// to search in the column. It is made on first use, opened and placed over the title, moved from column to column
+// by Tab, and closed by Escape, Enter or the end of the editing.
+#include <windows.h>
+
+#include <utility>
+
+#include <ox220obj/private_messages.h>
+
+#include "controls/base/focus_change.h"
+#include "controls/base/keep_alive.h"
+#include "controls/base/window_display_services.h"
+#include "controls/edit/edit/edit.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+
+namespace {
+// The column cell-control types whose cells take no typed search: check boxes, images, progress bars, containers
+// and the progress planning.
+constexpr int32_t kTypeImage = 8;
+bool bTypeSansFrappe(int32_t nType) {
+  return nType == ox::kColumnKindCheckBox || nType == kTypeImage || nType == ox::kColumnKindProgress ||
+         nType == ox::kColumnKindContainer || nType == ox::kColumnKindPlanning;
+}
+}  // namespace
+
+bool CChampTable::bColonneFiltrable(int32_t nColonne) {
+  if (!bIndiceColonneValide(nColonne)) return false;
+  CColonne& colonne = *m_tabColonnes[nColonne];
+  return !colonne.pclEstAttribut() && !bTypeSansFrappe(colonne.nGetTypeCellule());
+}
+
+void CChampTable::CreeSaisieEntete() {
+  if (m_pclChampEntete || !hGetHwnd()) return;
+  CObjet* pclObjet = nullptr;
+  if (FAILED(CChampSaisie::hrCree(&pclObjet)) || !pclObjet) {
+    if (pclObjet) pclObjet->nLibereReference();
+    return;
+  }
+  auto* pclSaisie = static_cast<CChampSaisie*>(pclObjet);
+  pclSaisie->InitialiseApresCreation();
+  pclSaisie->SetProprietaire(this);
+  // The entry lies over the table's frame, where the titles are: a child of the table's parent window.
+  if (!pclSaisie->bCreeFenetreSimple(GetParent(hGetHwnd()), 0)) {
+    pclSaisie->nLibereReference();
+    return;
+  }
+  const HWND hEntete = pclSaisie->hGetHwnd();
+  SendMessageW(hEntete, WM_SETFONT, SendMessageW(hGetHwnd(), WM_GETFONT, 0, 0), FALSE);
+  SendMessageW(hEntete, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+  SendMessageW(hEntete, EM_SETREADONLY, FALSE, 0);
+  // A drop-down list floats over its window: its entry must too.
+  if (m_pclComboProprietaire) SetWindowPos(hEntete, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  ShowWindow(hEntete, SW_HIDE);
+  m_pclChampEntete = pclSaisie;
+}
+
+void CChampTable::DetruitSaisieEntete() {
+  CChamp* pclEntete = std::exchange(m_pclChampEntete, nullptr);
+  if (!pclEntete) return;
+  m_saisieEntete = ox::SaisieEnteteTable{};
+  if (pclEntete->hGetHwnd()) pclEntete->DetruitFenetre();
+  pclEntete->nLibereReference();
+}
+
+bool CChampTable::OuvreSaisieEntete(int32_t nColonne, int32_t nLigneEntete, bool bGroupe, int32_t nMode) {
+  const ox::KeepAlive alive(*this);
+  if (!bIndiceColonneValide(nColonne) || !CChamp::bSaisieAutorisee() || !hGetHwnd()) return false;
+  if (!bAFocus() && !DonneFocus(ox::kFocusReasonFunction, nullptr)) return false;
+  if (!alive.Continue() || !hGetHwnd()) return false;
+  if (m_bEnSaisie && !bValideCellule()) return false;
+  if (!alive.Continue() || !hGetHwnd()) return false;
+  SendMessageW(hGetHwnd(), ox::kMessageTableHeaderEntryOpening, static_cast<WPARAM>(nColonne + 1), 0);
+  if (!alive.Continue() || !hGetHwnd()) return false;
+  TermineSaisieCellule(0);
+  // TODO(table): mode 1 enters the column's default filter kind (31980 over a group of columns), with the filters.
+  if (nMode == ox::kTableHeaderEntrySearch || nMode == ox::kTableHeaderEntrySearchOrFilter) m_saisieEntete.nGenre = 0;
+  // A search runs in the sort order: the table is sorted on the column first, unless its before-sort event refuses.
+  if (nMode != ox::kTableHeaderEntryFilter && m_nColonneTri != nColonne && nLigneEntete == -1) {
+    if (bEvenementAvantTri(nColonne, true) && alive.Continue() && hGetHwnd()) {
+      const HCURSOR hAvant = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+      SendMessageW(hGetHwnd(), ox::kMessageTableSortOnColumn, static_cast<WPARAM>(nColonne + 1), 1);
+      SetCursor(hAvant ? hAvant : LoadCursorW(nullptr, IDC_ARROW));
+      if (!alive.Continue() || !hGetHwnd() || m_nColonneTri != nColonne) return false;
+    } else {
+      if (!alive.Continue() || !hGetHwnd()) return false;
+      m_nColonneTri = nColonne;
+    }
+  }
+  m_saisieEntete.bAffichee = true;
+  m_saisieEntete.nColonne = nColonne;
+  m_saisieEntete.nLigneEntete = nLigneEntete;
+  m_saisieEntete.bGroupe = bGroupe;
+  RedessineZoneTitres();
+  CreeSaisieEntete();
+  auto* pclEntete = dynamic_cast<CChampSaisie*>(m_pclChampEntete);
+  if (!pclEntete || !pclEntete->hGetHwnd()) {
+    m_saisieEntete = ox::SaisieEnteteTable{};
+    return false;
+  }
+  // TODO(edit): the entry takes the input kind and mask of the column's edit, or a numeric mask for a numeric
+  // column, with the edit's input kinds.
+  PlaceSaisieEntete();
+  const HWND hEntete = pclEntete->hGetHwnd();
+  SetWindowTextW(hEntete, L"");
+  ShowWindow(hEntete, SW_SHOWNA);
+  InvalideTout(0);
+  UpdateWindow(hEntete);
+  if (!pclEntete->DonneFocus(ox::kFocusReasonFunction, nullptr) || !alive.Continue()) {
+    if (alive.Continue()) FermeSaisieEntete();
+    return false;
+  }
+  SetFocus(hEntete);
+  if (ox::WindowDisplayServices* pclServices = pclGetServicesAffichageMere()) pclServices->SetChampEnCours(this);
+  return true;
+}
+
+void CChampTable::PlaceSaisieEntete() {
+  if (!m_saisieEntete.bAffichee || !m_pclChampEntete || !m_pclChampEntete->hGetHwnd() || !hGetHwnd()) return;
+  const int32_t nColonne = m_saisieEntete.nColonne;
+  if (!bIndiceColonneValide(nColonne)) return;
+  // The title's rectangle, moved with the horizontal scrolling unless the column is frozen.
+  RECT rc = rcGetTitreColonne(nColonne);
+  if (!m_tabColonnes[nColonne]->m_bFigee) OffsetRect(&rc, m_bTransposee ? 0 : -m_nPositionHorizontale, 0);
+  // The titles lie in the frame: from the table's window to its parent's client area.
+  POINT decalage{};
+  GetDecalageCadre(decalage);
+  RECT fenetre{};
+  GetWindowRect(hGetHwnd(), &fenetre);
+  POINT origine{fenetre.left, fenetre.top};
+  ScreenToClient(GetParent(hGetHwnd()), &origine);
+  OffsetRect(&rc, origine.x + decalage.x, origine.y + decalage.y);
+  SetWindowPos(m_pclChampEntete->hGetHwnd(), HWND_TOP, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top,
+               SWP_NOACTIVATE);
+}
+
+void CChampTable::FermeSaisieEntete() {
+  if (!m_saisieEntete.bAffichee) return;
+  m_saisieEntete.bAffichee = false;
+  m_saisieEntete.nColonne = -1;
+  m_saisieEntete.nLigneEntete = -1;
+  if (m_pclChampEntete && m_pclChampEntete->hGetHwnd()) ShowWindow(m_pclChampEntete->hGetHwnd(), SW_HIDE);
+  InvalideTout(0);
+  RedessineZoneTitres();
+}
+
+bool CChampTable::GereToucheSaisieEntete(WPARAM nTouche) {
+  const ox::KeepAlive alive(*this);
+  switch (nTouche) {
+    case VK_ESCAPE:
+    case VK_RETURN: {
+      const bool bFocusDedans = m_pclChampEntete && GetFocus() == m_pclChampEntete->hGetHwnd();
+      FermeSaisieEntete();
+      if (bFocusDedans && alive.Continue() && hGetHwnd()) SetFocus(hGetHwnd());
+      return true;
+    }
+    case VK_TAB: {
+      // The entry moves, in column order, to the next (Shift: the previous) visible column that takes typed
+      // entries.
+      const bool bArriere = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
+      int32_t c = m_saisieEntete.nColonne;
+      for (c += bArriere ? -1 : 1; c >= 0 && c < m_nNbColonnes; c += bArriere ? -1 : 1)
+        if (m_tabColonnes[c]->bEstAffichee() && bColonneFiltrable(c)) break;
+      if (c < 0 || c >= m_nNbColonnes) return true;
+      FermeSaisieEntete();
+      if (alive.Continue() && hGetHwnd()) OuvreSaisieEntete(c, -1, false, ox::kTableHeaderEntrySearchOrFilter);
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+int64_t CChampTable::nRechercheFrappe(wchar_t c) {
+  if (m_saisieEntete.bFrappeInhibee || m_saisieEntete.bAffichee) return -1;
+  if (nGetType() == ox::nIdType(ox::ControlType::TreeView)) return CChampListe::nRechercheFrappe(c);
+  // The sort column when it takes typed entries and is shown, else the first shown one that does.
+  int32_t nColonne = m_nColonneTri;
+  if (!bIndiceColonneValide(nColonne) || !bColonneFiltrable(nColonne) || !m_tabColonnes[nColonne]->bEstAffichee()) {
+    nColonne = -1;
+    for (int32_t p = 0; p < m_nNbColonnes && nColonne < 0; ++p) {
+      const int32_t k = nGetColonneAffichee(p);
+      if (k >= 0 && m_tabColonnes[k]->bEstAffichee() && bColonneFiltrable(k)) nColonne = k;
+    }
+  }
+  if (nColonne < 0) return CChampListe::nRechercheFrappe(c);
+  const ox::KeepAlive alive(*this);
+  if (!OuvreSaisieEntete(nColonne, -1, false, ox::kTableHeaderEntrySearchOrFilter) || !alive.Continue()) return -1;
+  auto* pclEntete = dynamic_cast<CChampSaisie*>(m_pclChampEntete);
+  if (!pclEntete || !pclEntete->hGetHwnd()) return -1;
+  // The typed character becomes the entry's first one, as though typed there.
+  SendMessageW(pclEntete->hGetHwnd(), WM_CHAR, c, 0);
+  if (!alive.Continue()) return -1;
+  UpdateWindow(pclEntete->hGetHwnd());
+  return nRechercheEntete();
+}
+
+int64_t CChampTable::nRechercheEntete() {
+  auto* pclEntete = dynamic_cast<CChampSaisie*>(m_pclChampEntete);
+  if (!m_saisieEntete.bAffichee || !pclEntete || !pclEntete->hGetHwnd() || m_saisieEntete.nGenre != 0) return -1;
+  wchar_t szTexte[256] = {};
+  GetWindowTextW(pclEntete->hGetHwnd(), szTexte, 256);
+  if (!szTexte[0]) return -1;
+  // TODO(table): the column's own search of the typed text (its before-search event, the texts as shown), with the
+  // column search; until then the rows are searched by their cells' texts from the start.
+  const int64_t nLigne = nChercheTexte(szTexte, m_saisieEntete.nColonne, false);
+  if (nLigne < 0) MessageBeep(0);
+  return nLigne;
+}
