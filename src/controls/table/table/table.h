@@ -1778,6 +1778,8 @@ class CChampTable : public CChampListe {
   int32_t nGetIndiceRupture(const CRuptureTable* pclRupture);
   // A control of a header zone, then of a footer zone, by name, in level order.
   CChamp* pclChercheDansRuptures(const wchar_t* pszNom);
+  // A header or footer zone by its name.
+  CZoneRupture* pclChercheZoneRupture(const wchar_t* pszNom);
   // The cell that holds a row's break value, and whether two rows have the same one.
   CCelluleTable* pclGetValeurRupture(int32_t nNiveau, int64_t nLigne);
   bool bValeurRuptureEgale(int32_t nNiveau, int64_t nLigneA, int64_t nLigneB);

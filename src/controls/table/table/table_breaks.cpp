@@ -423,6 +423,14 @@ CChamp* CChampTable::pclChercheDansRuptures(const wchar_t* pszNom) {
   return nullptr;
 }
 
+CZoneRupture* CChampTable::pclChercheZoneRupture(const wchar_t* pszNom) {
+  if (!pszNom || !*pszNom) return nullptr;
+  for (CRuptureTable* pclRupture : m_ruptures.tabRuptures)
+    for (bool bEntete : {true, false})
+      if (pclRupture->Zone(bEntete).bEstNomme(pszNom)) return &pclRupture->Zone(bEntete);
+  return nullptr;
+}
+
 void CChampTable::SetEnteteVisible(int32_t nIndice, bool bVisible) {
   if (CRuptureTable* pclRupture = pclGetRupture(nIndice)) {
     pclRupture->bEnteteAffiche = bVisible ? 1 : 0;
