@@ -491,5 +491,91 @@ TEST_F(TableFunctionsOnData, OnlyListsAndTablesAreFilled) {
   EXPECT_EQ(face->nGetNbLignes(), 0);
 }
 
+// ---- Breaks and collapsing
+
+class TableBreakFunctions : public TableFunctions {
+ protected:
+  static constexpr int32_t kCollapseAll = 316, kExpandAll = 317, kCollapse = 319, kExpand = 320, kToggle = 477,
+                           kDescribe = 708, kAddBreak = 727, kDeleteBreak = 728;
+  // Whether a 0-based row lies in a collapsed group, as its row element says.
+  bool Collapsed(int32_t row) {
+    CObjet* element = ReferenceOf(face)->pclGetElementIndice(row + 1);
+    if (!element) return false;
+    host::HostValue value;
+    TheHost().Module()->GetPropriete(reinterpret_cast<CChamp*>(element), static_cast<int32_t>(Property::kBreakState),
+                                     static_cast<CValeur*>(value.Raw()));
+    reinterpret_cast<IObjetRacine*>(element)->nLibereReference();
+    const std::wstring text = value.Read().text;
+    return !text.empty() && text != L"0";
+  }
+  std::vector<bool> States() {
+    std::vector<bool> states;
+    for (int32_t r = 0; r < face->nGetNbLignes(); ++r) states.push_back(Collapsed(r));
+    return states;
+  }
+};
+
+TEST_F(TableBreakFunctions, ABreakAddedOnAColumnIsDescribedAndDeleted) {
+  OpenGrid();
+  Fill({L"A\tParis\t1", L"A\tRome\t2", L"B\tOslo\t3"});
+  EXPECT_EQ(Call(kDescribe, {grid, Int(1)}).text, L"") << "no break yet";
+  const CallResult added = Call(kAddBreak, {ColumnReference(0), Word(L"Head\tFoot"), Int(3)});
+  ASSERT_FALSE(added.Failed()) << added.error.number;
+  EXPECT_NE(added.pointer, nullptr);
+  EXPECT_EQ(face->nGetNbRuptures(), 1);
+  const std::pair<int32_t, std::wstring> descriptions[] = {
+      {1, L"Head\t1\t1"}, {2, L"Foot\t0\t1"}, {0, L"Foot\t0\t1"}, {-1, L""}, {3, L""}};
+  for (const auto& [n, text] : descriptions) EXPECT_EQ(Call(kDescribe, {grid, Int(n)}).text, text) << n;
+  EXPECT_EQ(Call(kDescribe, {button, Int(1)}).error.number, kWrongType);
+  // The break is deleted through its header's reference.
+  auto* zone = static_cast<IObjetRacine*>(face->pclGetEnteteRupture(0));
+  ASSERT_NE(zone, nullptr);
+  auto* reference = static_cast<IReferenceChamp*>(zone->pclGetInterface());
+  held.push_back(reference);
+  EXPECT_FALSE(Call(kDeleteBreak, {Argument::Object(reference, arg::kControlReference)}).Failed());
+  EXPECT_EQ(face->nGetNbRuptures(), 0);
+}
+
+TEST_F(TableBreakFunctions, AddingABreakRefusesWhatItCannotBuild) {
+  OpenGrid();
+  EXPECT_EQ(Call(kToggle, {grid, Int(1)}).error.number, 10427u) << "no break to toggle";
+  struct Case {
+    std::vector<Argument> arguments;
+    uint32_t error;
+  };
+  const Case cases[] = {
+      {{ColumnReference(0), Word(L"Same\tSame"), Int(3)}, 10750},
+      {{ColumnReference(0), Word(L"Alone"), Int(3)}, 10750},
+      {{ColumnReference(0), Word(L"Head"), Int(4)}, kInvalidValue},
+      {{gridReference, Word(L"Head")}, kNotAColumn},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Call(kAddBreak, c.arguments).error.number, c.error);
+  EXPECT_EQ(face->nGetNbRuptures(), 0);
+  // A name that a zone of the table already has.
+  EXPECT_FALSE(Call(kAddBreak, {ColumnReference(0), Word(L"Head")}).Failed());
+  EXPECT_EQ(Call(kAddBreak, {ColumnReference(1), Word(L"Head")}).error.number, 10122u);
+  EXPECT_EQ(face->nGetNbRuptures(), 1);
+  EXPECT_EQ(Call(kCollapse, {button}).error.number, 10300u);
+}
+
+TEST_F(TableBreakFunctions, GroupsCollapseExpandAndToggleByRow) {
+  OpenGrid();
+  Fill({L"A\tParis\t1", L"A\tRome\t2", L"A\tNice\t3", L"B\tOslo\t4", L"B\tBern\t5"});
+  ASSERT_FALSE(Call(kAddBreak, {ColumnReference(0), Word(L"Head")}).Failed());
+  using Expected = std::vector<bool>;
+  EXPECT_EQ(States(), (Expected{false, false, false, false, false}));
+  // A row of a group collapses the whole group.
+  EXPECT_FALSE(Call(kCollapse, {grid, Int(2)}).Failed());
+  EXPECT_EQ(States(), (Expected{true, true, true, false, false}));
+  EXPECT_FALSE(Call(kToggle, {grid, Int(5)}).Failed());
+  EXPECT_EQ(States(), (Expected{true, true, true, true, true}));
+  EXPECT_FALSE(Call(kExpand, {grid, Int(1)}).Failed());
+  EXPECT_EQ(States(), (Expected{false, false, false, true, true}));
+  EXPECT_FALSE(Call(kExpandAll, {grid}).Failed());
+  EXPECT_EQ(States(), (Expected{false, false, false, false, false}));
+  EXPECT_FALSE(Call(kCollapseAll, {grid}).Failed());
+  EXPECT_EQ(States(), (Expected{true, true, true, true, true}));
+}
+
 }  // namespace
 }  // namespace ox::authoring

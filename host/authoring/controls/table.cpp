@@ -1,6 +1,10 @@
 #include "controls/table.h"
 
+#include "control_records.h"
+
+#include <functional>
 #include <utility>
+#include <vector>
 
 namespace ox::authoring {
 
@@ -94,6 +98,35 @@ TablePart& TablePart::Column(std::wstring name, Control cell, int32_t width) {
   return *this;
 }
 
+void TableBreakZone::Write(RecordWriter& out) const {
+  out.Word(kVersion);
+  out.Text(name);
+  out.Word64(0);
+  std::vector<std::function<void(RecordWriter&)>> records;
+  records.reserve(controls.size());
+  for (const Control& control : controls)
+    records.push_back([&control](RecordWriter& record) { control.Write(record); });
+  WriteControlBlock(out, records);
+  out.Signed(height);
+  out.Word(background);
+  const Block block(out);
+  CaptionFrameRecord frame;
+  frame.frame.background = background;
+  frame.captionVisible = 0;
+  frame.Write(out);
+  out.Signed(pinned ? 1 : 0);
+}
+
+void TableBreak::Write(RecordWriter& out) const {
+  const Block block(out);
+  out.Signed(headerShown);
+  out.Signed(footerShown);
+  header.Write(out);
+  footer.Write(out);
+  out.Text(item);
+  out.Signed(column);
+}
+
 void TablePart::WriteOwn(RecordWriter& out) const {
   ListPart::WriteOwn(out);
   const uint32_t v = tableVersion;
@@ -139,7 +172,8 @@ void TablePart::WriteOwn(RecordWriter& out) const {
   if (v >= kTransposed) out.Signed(transposed);
   if (v >= kBreaks) {
     out.Word(kBreakWord);
-    out.Word(0);  // no breaks
+    out.Signed(static_cast<int32_t>(breaks.size()));
+    for (const TableBreak& item : breaks) item.Write(out);
   }
   if (v >= kOptionL) out.Signed(optionL);
   if (v >= kRememberPosition) out.Signed(rememberPosition);

@@ -70,6 +70,31 @@ struct TableColumnRecord {
   void Write(RecordWriter& out) const;
 };
 
+// A header or footer zone of a table's break: its controls, its height at 96 dpi, its background colour and, for a
+// header, whether it stays pinned at the top while its group scrolls.
+struct TableBreakZone {
+  static constexpr uint32_t kVersion = 1005;
+  std::wstring name;
+  int32_t height = 24;
+  uint32_t background = 0xF1000000;
+  bool pinned = false;
+  std::vector<Control> controls;
+
+  void Write(RecordWriter& out) const;
+};
+
+// A break of a table: the groups of rows that share the value of a column (or of a data item).
+struct TableBreak {
+  int32_t column = -1;
+  std::wstring item;
+  int32_t headerShown = 1;
+  int32_t footerShown = 1;
+  TableBreakZone header;
+  TableBreakZone footer;
+
+  void Write(RecordWriter& out) const;
+};
+
 struct TablePart : ListPart {
   static constexpr uint32_t kTableVersion = 643;
   TableElementRecord tableStyle;
@@ -94,6 +119,7 @@ struct TablePart : ListPart {
   int32_t columnHiding = 1;
   int32_t rowResizing = 0;
   int32_t transposed = 0;
+  std::vector<TableBreak> breaks;
   int32_t optionL = 1;
   int32_t rememberPosition = 0;
   int32_t filterKind = 0;

@@ -172,6 +172,13 @@ enum ErrorNumber : uint32_t {
   kErrorNotALooper = 10145,            // %1 control name, %2 kind text
   kErrorRowNotAdded = 10147,           // %1 control name: its source is not loaded
   kErrorNotABreakElement = 10151,      // %1 reference name, %2 kind text
+  kErrorNotACollapsibleTable = 10300,  // %1 control name: no table, looper or hierarchical table
+  kErrorNoBreakToToggle = 10427,       // %1 reference name or empty, %2 table name
+  kErrorCollapseOnBoundTable = 10438,  // %1 control name: the collapse functions on a data-bound table
+  kErrorNotABreakOfTable = 10740,      // %1 element's full name, %2 table name
+  kErrorBreakNames = 10750,            // %1 the text: two different names separated by a tab are wanted
+  kErrorBreakNotByProgram = 10751,     // a break that the language did not add
+  kErrorBreaksNotAllowed = 10752,      // %1 table name
   kErrorRowEditOff = 10168,            // %1 control name
   kWarningTooManyRowValues = 10607,    // %1 the values given, %2 the columns
   kWarningNoCaretRow = 10624,          // %1 table name

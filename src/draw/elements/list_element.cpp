@@ -41,6 +41,10 @@ void CAttributsLigne::RetireNiveauReplie(int32_t n) {
   if (found != m_entiers->end()) m_entiers->erase(found);
 }
 
+bool CAttributsLigne::bNiveauReplie(int32_t n) const {
+  return m_entiers && std::find(m_entiers->begin(), m_entiers->end(), n) != m_entiers->end();
+}
+
 int32_t CAttributsLigne::nGetNiveauReplieMin() const {
   if (!m_entiers || m_entiers->empty()) return ox::kAucunNiveauReplie;
   const int32_t smallest = *std::min_element(m_entiers->begin(), m_entiers->end());

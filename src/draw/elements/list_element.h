@@ -45,6 +45,7 @@ class CAttributsLigne {
   void AjouteNiveauReplie(int32_t n);
   void RetireNiveauReplie(int32_t n);
   int32_t nGetNiveauReplieMin() const;
+  bool bNiveauReplie(int32_t n) const;
   // False without a detail window name of the row's own; else true and the name in `nom` when it is given.
   bool bGetNomDetail(CChaine* nom) const;
   // The objects the row holds, each released with the row (the caller gives one reference).

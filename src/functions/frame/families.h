@@ -70,6 +70,7 @@ extern const Famille kFamilleAffichageListe;
 extern const Famille kFamilleLignesTable;
 // The tables sorted, their columns described, frozen and entered (functions/tables).
 extern const Famille kFamilleTriTable;
+extern const Famille kFamilleRupturesTable;
 // The rows of an edit's pop-up list, and the list opened and closed (functions/edits).
 extern const Famille kFamillePopupsSaisie;
 extern const Famille kFamilleTexteRiche;

@@ -103,6 +103,7 @@ std::span<const Famille* const> Familles() {
       &kFamilleDonneesLiees,   &kFamilleLignesListe,  &kFamilleAffichageListe,
       &kFamilleOrthographe,    &kFamillePopupsSaisie, &kFamilleTexteRiche,
       &kFamilleZonesSaisie,    &kFamilleLignesTable,  &kFamilleTriTable,
+      &kFamilleRupturesTable,
   };
   return kFamilles;
 }

@@ -7,6 +7,7 @@
 
 #include <stdint.h>
 
+#include <functional>
 #include <vector>
 
 #include "bridge/values/value.h"
@@ -14,6 +15,7 @@
 #include "controls/base/data/bound_row.h"
 #include "controls/base/in_place_editor_host.h"
 #include "controls/list/list/list.h"
+#include "controls/table/table/table_breaks.h"
 #include "controls/table/table/table_column.h"
 #include "core/containers/growable_array.h"
 #include "core/strings/wide_string.h"
@@ -653,8 +655,6 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   void GetValeurLigne(int64_t nLigne, CValeur& resultat, uint32_t nOptions);
   // ---- Members of a row element
   bool bAModeleAttache();
-  bool bEstLigneDeRupture(int64_t nLigne, int32_t nRupture);
-  int32_t nGetNombreRuptures();
   // ---- Cell elements (table_elements_cells.cpp)
   void AttacheRessourceCellule();
   bool bCelluleSelectionnee(int64_t nLigne, int32_t nColonne, int32_t nArgument);
@@ -1518,7 +1518,6 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   void SupprimeSelection();
   using CChampListe::SupprimeSelection;
   int64_t nInsereLigneMemoire(const CValeur* pValeurs, int64_t nLigne, uint32_t nOptions);
-  void LibereCacheRuptures();
   // ---- Added columns and row attributes
   // Appends a column that the creator makes for the name, its index in `*pnIndice`; the rows keep their cells and
   // gain an empty one. Null when the creator makes none (table_attribute_columns.cpp).
@@ -1618,7 +1617,6 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   CCelluleTable* pclValeursEnCellules();
   bool bCellulesLieesEgales();
   // ---- Further table operations: row access, clearing, title-click sorting, height changes
-  bool bRupturesActives();
   void SetCellulesLigne();
   // The sort of a title click: on the column, with the column sorted before as second key. True when it ran.
   bool bTrieSurColonne(int32_t nColonne, int32_t bCroissant);
@@ -1703,7 +1701,6 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   void RestaureToutesLignes();
   void ReconstruitLignesFiltrees();
   void ReconstruitSelection(const CListeChainee<int64_t>& lstSelection);
-  void RecalculeMarquesRupture();
   // ---- Row insertion and deletion primitives
   // Trims the trailing spaces of the text values of a new row; pictures and XML are left as they are.
   void SupprimeEspacesFinValeurs(CValeur* pValeurs);
@@ -1737,7 +1734,6 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   bool bEntreCellule();
   // The selection mode, 0 to 2 in the old coding; modes 2 and 4 let several rows be selected.
   void SetModeSelection(int32_t nMode);
-  void MajPiedsDifferee();
   // Stores a mode (3 single, 4 multiple, 5 none, or the old coding): crossing between a multiple selection and
   // another mode deselects every row.
   void AppliqueModeSelection(int32_t nMode);
@@ -1765,58 +1761,6 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   int64_t nLignePrecedente(int64_t nLigne, uint32_t nDrapeaux) override;
   int32_t nGetNbLignesDonneesPage();
   bool bValideSortieLigne();
-  // ---- Breaks: row groups with header and footer zones
-  void* pclGetRupture(int32_t nI);
-  void PlaceControlesZones();
-  int32_t nGetNbRuptures();
-  bool bValeursRuptureCalculees();
-  int32_t nAjouteRupture();
-  int32_t nInsereRupture();
-  void SetEnteteVisible();
-  bool bGetEnteteVisible();
-  void SetPiedVisible();
-  bool bGetPiedVisible();
-  void SetRubriqueRupture();
-  const wchar_t* pszGetRubriqueRupture();
-  void SetColonneRupture();
-  int32_t nGetColonneRupture();
-  void* pclGetEntete();
-  void* pclGetPied();
-  int32_t nGetHauteurEntete();
-  int32_t nGetHauteurPied();
-  void SetHauteurEntete();
-  void SetHauteurPied();
-  void* pclRetireRupture();
-  int32_t nInsereObjetRupture();
-  void EchangeRuptures();
-  void SupprimeRupture(int32_t nIndice, intptr_t nMode2);
-  void SupprimeToutesRuptures();
-  void RattacheZonesRuptures();
-  int32_t nGetIndiceRupture();
-  void* pclChercheDansRuptures();
-  bool bValeurRuptureEgale();
-  bool bBorneRupture();
-  void* pclGetValeurRupture();
-  int32_t nGetHauteurEntetesLigne();
-  int32_t nGetHauteurTotaleEntetes();
-  void GetRectEntetesLigne();
-  void GetRectPiedsLigne();
-  void GetRectangleZone();
-  void RemplitZonesRupture();
-  void ListeColonnesLieesZones();
-  void RafraichitZonesRupture();
-  void RemplitZonesRuptureSauf();
-  void SetLigneRupturePendante();
-  void* pclGetZoneAuPoint();
-  bool bTraiteSourisZone();
-  void CreeFenetresZones();
-  void ReancreZonesRuptures();
-  bool bZonesAvecChamps();
-  void PeintZone();
-  void QuitteZoneAvant();
-  void QuitteZoneArriere();
-  bool bRupturesRepliables();
-  int32_t nGetBorneGroupeColonne();
   // ---- Table interface operations and change bookkeeping
   // Notes the last kind of change of the rows (ox::kTableChange...).
   virtual void SetDerniereModification(int32_t nGenre);
@@ -1834,68 +1778,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   // ---- Moving a column by dragging its title
   // The column mover, made on first use and kept for the table's life.
   CDeplaceurColonne* pclGetDeplaceurColonne();
-  // ---- Break groups: heights, collapsing, pinned headers and break sort
-  int64_t nGetLigneBorne(int32_t nNiveau, int64_t nLigne, int32_t nHeader, int32_t nColonne, CCelluleTable* pclCellule);
-  void TrieAvecRuptures(const int32_t* pnColonnes, const int32_t* pnSens, int32_t nNombre, uint32_t nOptions);
-  void EffaceMarquesInsertion();
-  void RecalculeGroupesReplies();
-  bool bBorneRuptureCache();
-  int64_t nGetNiveauLigne();
-  int32_t nGetHauteurEntetes(int64_t nLigne, int32_t nDernierNiveau, int32_t nMode);
-  int32_t nGetHauteurZone(int32_t nNiveau, int32_t nHeader);
-  bool bEstBorne(int64_t nLigne, int32_t nNiveau, uint32_t nDrapeaux);
-  bool bRupturesPossibles();
-  bool bRupturesEnCours();
-  int32_t nGetNiveauZone();
-  int32_t nGetNiveauZoneChamp();
-  int32_t nGetNiveauControle();
-  int64_t nGetLigneBorneControle();
-  int32_t nGetHauteurPieds(int64_t nLigne, int32_t nDernierNiveau);
-  int32_t nGetHauteurTousEntetesLigne(int64_t nLigne);
-  int32_t nGetHauteurPiedsInterieurs(int32_t nNiveau);
-  int32_t nGetHauteurZonesLigne();
-  bool bEstReplie(int64_t nLigne, int32_t nNiveau);
-  bool bEnteteFixe();
-  bool bAEntetesFixes();
-  bool bColonneRupture();
-  bool bAEnteteFixeDefini();
-  bool bDebutGroupeInterieur();
-  bool bBorneRupturePlain();
-  void ChangeEtatGroupe(int64_t nLigne, int32_t nNiveau, bool bEnroule, uint32_t nDrapeaux, bool& bChange);
-  void ChangeEtatSiBorne();
-  void InverseEtatGroupe();
-  void ChangeEtatGroupesLigne(int64_t nLigne, bool bEnroule, uint32_t nDrapeaux);
-  void ChangeEtatTousGroupes(bool bEnroule, intptr_t nHolder);
-  void DeplieTout();
-  void ReplieTout();
-  void DeplieLigne();
-  void ReplieLigne();
-  void MarqueGroupeReplie(int32_t nFirst, intptr_t nLast, int32_t nNiveau);
-  void TrieColonneAvecRuptures();
-  void AjouteRuptureRubrique();
-  int32_t nPlaceRupture(int32_t nIndice, ox::RowRecord* pclEnregistrement);
-  void RafraichitRuptures();
-  void InitialiseRuptures();
-  bool bRemplitZonesLigne(int64_t nLigne, uint32_t nDrapeaux);
-  void VisiteEntetesFixes(intptr_t nVisitor, int32_t nMode);
-  bool bGetEnteteFixe();
-  void GetRectEnteteFixe(int64_t nLigne);
-  void AfficheSousEntetesFixes();
-  void RedessineLigneEtEntete();
-  void SauveEtatChampsZones();
-  void RestaureEtatChampsZones();
-  CChamp* pclChercheChamp();
-  int32_t nChercheColonneAttribut();
-  void VisiteChampsZones(intptr_t nVisitor);
-  bool bExecuteProcedureZone(int64_t nLigne, int32_t nNiveau);
-  void ChangeLigneZones();
-  void RestaureLigneZones();
-  void RafraichitCadresZones(int32_t nNiveau);
   // ---- Element services and break-zone control positions
   void GetRectangleLigne(int64_t nLigne, RECT& rect, int32_t nArgument);
-  void SurHauteurZone();
   void SurHauteurZoneTable();
-  void SurVisibiliteZone();
   CColonne* pclGetCelluleColonne();
   void SurModificationCellule();
   void Redessine();
@@ -1915,22 +1800,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   bool bAColonneConteneur();
   CPeintreTable* pclCreePeintre();
   int32_t nGetHauteurZoneTirer();
-  // ---- Drawing the break zones of table rows
-  void GetPositionZone();
-  int32_t nGetLargeurZones();
   // ---- Table row functions
   int32_t nGetPositionElementLigne();
-  // ---- Table break and collapse functions
-  bool bRupturesAutorisees();
-  bool bARuptures();
-  bool bEstHierarchique();
-  bool bLigneAvecDetail();
-  void OuvreFermeDetail();
-  void EnrouleTout();
-  void DerouleTout();
-  void EnrouleLigne(bool bEnroule);
-  void DerouleLigne(intptr_t nExpand);
-  void EnrouleDerouleRupture(int64_t nLigne, int32_t nRupture, bool bActif);
   // ---- Table functions: checks, rows, selection, search, filters and columns
   int32_t nChercheDansColonne();
   bool bFiltreColonne(int32_t nColonne, int32_t nMode, const CValeur& valeur);
@@ -1941,6 +1812,140 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   void AnnuleTri(uint32_t nOptions);
   // ---- List and table functions
   bool bEtatEnCours();
+
+  // ---- Breaks: the list of breaks and their zones (table_breaks.cpp)
+  CRuptureTable* pclGetRupture(int32_t nNiveau);
+  // 0 while the table is transposed.
+  int32_t nGetNbRuptures();
+  // Appends (or inserts at a clamped index) a new break; its index.
+  int32_t nAjouteRupture();
+  int32_t nInsereRupture(int32_t nIndice);
+  void SetEnteteVisible(int32_t nIndice, bool bVisible);
+  bool bGetEnteteVisible(int32_t nIndice);
+  void SetPiedVisible(int32_t nIndice, bool bVisible);
+  bool bGetPiedVisible(int32_t nIndice);
+  void SetRubriqueRupture(int32_t nIndice, const wchar_t* pszRubrique);
+  const wchar_t* pszGetRubriqueRupture(int32_t nIndice);
+  // The column is kept only when it is a column of the table.
+  void SetColonneRupture(int32_t nIndice, int32_t nColonne);
+  int32_t nGetColonneRupture(int32_t nIndice);
+  CZoneRupture* pclGetEntete(int32_t nIndice);
+  CZoneRupture* pclGetPied(int32_t nIndice);
+  int32_t nGetHauteurEntete(int32_t nIndice);
+  int32_t nGetHauteurPied(int32_t nIndice);
+  void SetHauteurEntete(int32_t nIndice, int32_t nHauteur);
+  void SetHauteurPied(int32_t nIndice, int32_t nHauteur);
+  // Takes a break out of the list, handing its reference to the caller; puts one back.
+  CRuptureTable* pclRetireRupture(int32_t nIndice);
+  int32_t nInsereObjetRupture(int32_t nIndice, CRuptureTable* pclRupture);
+  void EchangeRuptures(int32_t i, int32_t j);
+  // Removes and releases a break (`ox::kBreakRemove...`); every break, the last first.
+  void SupprimeRupture(int32_t nIndice, intptr_t nMode);
+  void SupprimeToutesRuptures(intptr_t nMode);
+  // The level of a break, searched from the last; -1.
+  int32_t nGetIndiceRupture(const CRuptureTable* pclRupture);
+  // A control of a header zone, then of a footer zone, by name, in level order.
+  CChamp* pclChercheDansRuptures(const wchar_t* pszNom);
+  // A header or footer zone by its name.
+  CZoneRupture* pclChercheZoneRupture(const wchar_t* pszNom);
+  // The cell that holds a row's break value, and whether two rows have the same one.
+  CCelluleTable* pclGetValeurRupture(int32_t nNiveau, int64_t nLigne);
+  bool bValeurRuptureEgale(int32_t nNiveau, int64_t nLigneA, int64_t nLigneB);
+  // Whether a row starts (or ends) a group of a level.
+  bool bBorneRupture(int64_t nLigne, int32_t nNiveau, bool bDebut);
+  bool bBorneRuptureCache(int64_t nLigne, int32_t nNiveau, bool bDebut);
+  // The gaps of a row's zones (its headers on top, its footers at the bottom) inside its rectangle.
+  int32_t GetRectEntetesLigne(int64_t nLigne, int32_t nMode, RECT& rect);
+  int32_t GetRectPiedsLigne(int64_t nLigne, RECT& rect);
+  // A zone's offset inside its gap for a row (-1: every shown header before it counts).
+  int32_t GetPositionZone(int64_t nLigne, int32_t nNiveau, bool bEntete, int32_t nHauteur);
+  // The rectangle of one zone for a row; empty when the row has none.
+  RECT rcGetRectangleZone(int64_t nLigne, int32_t nNiveau, bool bEntete);
+  // The zones' width: every column, or the client width when a stretching column makes that larger.
+  int32_t nGetLargeurZones(int32_t nLargeurClient);
+  // The zone under a point of the client area, its level and its rectangle; null.
+  CZoneRupture* pclGetZoneAuPoint(POINT point, int64_t& nLigne, int32_t& nNiveau, RECT& rect);
+  // The collapse box of a header zone's rectangle.
+  RECT rcGetBoiteRepli(const RECT& zone);
+  // A mouse message over a zone: true when the zone took it.
+  bool bTraiteSourisZone(uint32_t nMessage, POINT point);
+  bool bRupturesRepliables();
+  // The zone controls placed for a row (`ox::kBreakRowNone` parks them), and painted into a context.
+  void PlaceControlesZones(int64_t nLigne);
+  void PeintZone(CZoneRupture& zone, CContexteDessin& contexte, int32_t dx, int32_t dy);
+  void CreeFenetresZones();
+  void SetLigneRupturePendante(int64_t nLigne);
+  void MajPiedsDifferee();
+  void RecalculeMarquesRupture();
+  // A zone's height changed by a difference: the table lays itself out again.
+  void SurHauteurZone(int32_t nAncienne, int32_t nNouvelle);
+  // The zone's own lookup of the break state at the current row, and its change.
+  void SurVisibiliteZone();
+  // ---- Break groups: heights, collapsing, pinned headers and the break sort (table_breaks_groups.cpp)
+  bool bRupturesPossibles();
+  bool bRupturesActives();
+  bool bRupturesEnCours();
+  bool bARuptures() { return bRupturesActives(); }
+  bool bRupturesAutorisees() { return bRupturesPossibles(); }
+  int32_t nGetNiveauZone(const CZoneRupture* pclZone);
+  int32_t nGetHauteurZone(int32_t nNiveau, bool bEntete);
+  bool bEstBorne(int64_t nLigne, int32_t nNiveau, uint32_t nDrapeaux);
+  int64_t nGetLigneBorne(int32_t nNiveau, int64_t nLigne, bool bEntete);
+  int32_t nGetHauteurEntetes(int64_t nLigne, int32_t nDernierNiveau, int32_t nMode);
+  int32_t nGetHauteurPieds(int64_t nLigne, int32_t nDernierNiveau);
+  int32_t nGetHauteurPiedsInterieurs(int32_t nNiveau);
+  int32_t nGetHauteurTotaleEntetes();
+  // The heights of the zones that a row of a collapsed group carries.
+  int32_t nGetHauteurZonesLigne(int64_t nLigne);
+  // The zones that a row adds to its height (headers and footers, or a collapsed group's zones).
+  int32_t nGetHauteurRupturesLigne(int64_t nLigne);
+  // A row in a collapsed group, by its marks.
+  bool bLigneDeGroupeReplie(int64_t nLigne);
+  bool bLigneMasqueeRupture(int64_t nLigne);
+  bool bEstReplie(int64_t nLigne, int32_t nNiveau);
+  int32_t nGetNiveauLigne(int64_t nLigne);
+  bool bEnteteFixe(int32_t nNiveau);
+  bool bAEntetesFixes();
+  bool bColonneRupture(const wchar_t* pszColonne);
+  void ChangeEtatGroupe(int64_t nLigne, int32_t nNiveau, bool bEnroule, uint32_t nDrapeaux, bool* pbResultat);
+  void ChangeEtatSiBorne(int64_t nLigne, int32_t nNiveau, bool bEnroule, uint32_t nDrapeaux);
+  void InverseEtatGroupe(int64_t nLigne, int32_t nNiveau, bool* pbResultat);
+  void ChangeEtatGroupesLigne(int64_t nLigne, bool bEnroule, uint32_t nDrapeaux);
+  void ChangeEtatTousGroupes(bool bEnroule);
+  void DeplieTout() { ChangeEtatTousGroupes(false); }
+  void ReplieTout() { ChangeEtatTousGroupes(true); }
+  void MarqueGroupeReplie(int64_t nPremiere, int64_t nDerniere, int32_t nNiveau);
+  void RecalculeGroupesReplies();
+  void EffaceMarquesInsertion();
+  void LibereCacheRuptures();
+  // The sort on keys that keeps the groups together: the breaks' columns come first.
+  void TrieAvecRuptures(const int32_t* pnColonnes, const int32_t* pnSens, int32_t nNombre, uint32_t nOptions);
+  void TrieColonneAvecRuptures(int32_t nColonne, int32_t nSens);
+  void InitialiseRuptures();
+  void RafraichitRuptures();
+  // The pinned headers of the top row's groups, level by level, each with its row and rectangle; the visitor may
+  // be empty. True when one was visited; their union in `rect`.
+  bool bVisiteEntetesFixes(const std::function<void(int64_t, int32_t, const RECT&)>& visiteur, int32_t nMode,
+                           RECT* pRect);
+  int32_t nGetHauteurEntetesFixes();
+  // A row under the pinned headers is scrolled below them.
+  void AfficheSousEntetesFixes(int64_t nLigne);
+  // ---- Break-state memory (table_breaks_memory.cpp)
+  bool bMemoireEtatRuptureActive();
+  void BasculeMemoireEtatRupture();
+  void SauveEtatRupture();
+  void RestaureEtatRupture();
+  CChaine sGetEtatRuptureLigne(int64_t nLigne);
+  void AppliqueEtatRuptureLigne(const wchar_t* pszLigne);
+  // ---- Table break and collapse functions
+  bool bEstHierarchique() { return false; }
+  void EnrouleTout() { ReplieTout(); }
+  void DerouleTout() { DeplieTout(); }
+  void EnrouleLigne(int64_t nLigne) { ChangeEtatGroupesLigne(nLigne, true, 0); }
+  void DerouleLigne(int64_t nLigne) { ChangeEtatGroupesLigne(nLigne, false, 0); }
+  // Collapses or expands the row's group of a break, when it has one and is not already so.
+  void EnrouleDerouleRupture(int64_t nLigne, int32_t nRupture, bool bEnroule);
+  void BasculeLigne(int64_t nLigne, int32_t nRupture);
 
   // ---- Fields, in the order of the object (the list box keeps the rows, the selection and the scrolling)
   int32_t m_nModeSelectionDecrit = ox::kTableSelectionDefault;  // the description's selection mode
@@ -2064,7 +2069,7 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   int32_t m_nGenreFiltreDefaut = 0;
   int32_t m_nModeSelection = ox::kTableSelectionDefault;  // the current selection mode
   int32_t m_nModeSelectionCompagnon = 0;
-  int32_t m_tabEtatRuptures[3] = {0, -1, -1};
+  ox::EtatRupturesTable m_ruptures;
   // Options of the list box that the table's description carries after its own.
   int32_t m_nOptionListe612 = 1;  // a table made without a description has it on; older descriptions, off
   int32_t m_nEntierListe633 = 0;

@@ -64,6 +64,10 @@ ox::Handled CControleurTable::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
     return ox::Handled::Yes;
   }
   if (pclTable->bEstDeroulanteOuPopup()) return CControleurListe::OnBoutonGaucheEnfonce(evenement);
+  // A press on a break zone is the zone's: its header's collapse box toggles the group, elsewhere it makes its row
+  // current.
+  if (pclTable->bRupturesActives() && pclTable->bTraiteSourisZone(WM_LBUTTONDOWN, POINT{evenement.x, evenement.y}))
+    return ox::Handled::Yes;
   // A press on a tree table's expand mark toggles its branch, and is no row press.
   if (pclTable->bBoutonEnfonceArbre(evenement) || !alive.Continue()) return ox::Handled::Yes;
   // TODO(table): the table's own press (its zones, cell selection, the border drags, range selection) comes with
@@ -110,6 +114,8 @@ ox::Handled CControleurTable::OnDoubleClicGauche(ox::MouseEvent& evenement) {
   CChampTable* pclTable = pclGetTable();
   if (!pclTable) return ox::Handled::No;
   const ox::KeepAlive alive(*pclTable);
+  if (pclTable->bRupturesActives() && pclTable->bTraiteSourisZone(WM_LBUTTONDBLCLK, POINT{evenement.x, evenement.y}))
+    return ox::Handled::Yes;
   int64_t nSelection = pclTable->nGetLigneSelectionnee(0);
   if (nSelection != -1 && !pclTable->bVerifieIndiceLigne(nSelection, 0, nullptr)) nSelection = -1;
   // A double click on a row's lower border fits the row's height.

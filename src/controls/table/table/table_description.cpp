@@ -26,8 +26,7 @@ constexpr int32_t kAncienneSelectionMultiple = 2;
 constexpr int32_t kAncienneSelectionEtatInitial = 2;
 // The least a described column takes: its kind, its name and its own version word.
 constexpr uint32_t kOctetsColonneMin = 2 * ox::kRecordWordSize + 1;
-// The least a break record or a special-row record takes.
-constexpr uint32_t kOctetsRuptureMin = ox::kRecordWordSize;
+// The least a special-row record takes.
 constexpr uint32_t kOctetsLigneSpecialeMin = 2 * ox::kRecordWordSize + 1;
 
 void Ecrit(CFluxMemoire& flux, int32_t n) { ox::EcritSigne(flux, n); }
@@ -128,12 +127,6 @@ void CChampTable::EcritLignesSpeciales(CFluxMemoire& flux) {
     EcritTexte(flux, sLibelle);
     ox::BlocEcrit record(flux);
   }
-}
-
-void CChampTable::EcritRuptures(CFluxMemoire& flux) {
-  flux.EcritEntier(ox::kTableBreakBlockWord);
-  // TODO(table): each break writes its record here once the breaks come; a table has none until then.
-  Ecrit(flux, 0);
 }
 
 void CChampTable::EcritTirerRafraichir(CFluxMemoire& flux) {
@@ -338,13 +331,6 @@ void CChampTable::LitLignesSpeciales(CFluxMemoire& flux) {
     record.Ferme();
   }
   bloc.Ferme();
-}
-
-void CChampTable::LitRuptures(CFluxMemoire& flux) {
-  ox::nLitMot(flux);  // not checked
-  const uint32_t n = ox::nLitNombre(flux, kOctetsRuptureMin);
-  // TODO(table): each break is made, reads its record and joins the table's window once the breaks come.
-  if (n != 0) ErreurAbsent(L"CRuptureTable");
 }
 
 void CChampTable::LitTirerRafraichir(CFluxMemoire& flux) {

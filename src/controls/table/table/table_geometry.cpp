@@ -258,7 +258,7 @@ RECT CChampTable::rcGetBlocNonAncre(int64_t /*nLigne*/, int32_t x, int32_t y, in
   int32_t L = 0;
   const int32_t W = nGetLargeursNonAncrees(L);
   RECT rc = m_bTransposee ? RECT{x, y + L, x + nHauteur, y + L + W} : RECT{x + L, y, x + L + W, y + nHauteur};
-  // TODO(table): the break headers drawn before the row push it down, with the breaks.
+  // The caller gives the top of the row's cells, below the break headers drawn with the row.
   const int32_t nBande = ox::nLargeurSelecteur(*this);
   if (m_bTransposee)
     OffsetRect(&rc, 0, nBande);
@@ -315,8 +315,14 @@ RECT CChampTable::rcGetLigne(int64_t nLigne) {
 }
 
 RECT CChampTable::rcGetLigneSansRuptures(int64_t nLigne) {
-  // TODO(table): the break headers and footers drawn with the row are taken off, with the breaks.
-  return rcGetLigne(nLigne);
+  RECT rc = rcGetLigne(nLigne);
+  if (nLigne < 0 || !bRupturesActives()) return rc;
+  // A collapsed group's row shows only its zones: no cells.
+  if (bLigneDeGroupeReplie(nLigne)) return RECT{rc.left, rc.bottom, rc.right, rc.bottom};
+  rc.top += nGetHauteurEntetes(nLigne, -1, ox::kBreakGapWhole);
+  rc.bottom -= nGetHauteurPieds(nLigne, -1);
+  if (rc.bottom < rc.top) rc.bottom = rc.top;
+  return rc;
 }
 
 RECT CChampTable::rcGetBandeBas() {
@@ -347,9 +353,13 @@ bool CChampTable::bDerniereLigneVisible() {
 }
 
 int32_t CChampTable::nGetColonneCelluleEnPoint(int32_t x, int32_t y) {
-  // TODO(table): a point on a break header answers -1, with the breaks.
-  // A point on a cell covered from above belongs to the first row of its merge.
+  // A point on a break zone is on no cell.
   const int64_t nLigne = m_bTransposee ? -1 : nGetLigneEnPoint(x, y);
+  if (nLigne >= 0 && bRupturesActives()) {
+    const RECT cellules = rcGetLigneSansRuptures(nLigne);
+    if (y < cellules.top || y >= cellules.bottom) return -1;
+  }
+  // A point on a cell covered from above belongs to the first row of its merge.
   return nGetColonneEnX(x, y, nLigne);
 }
 

@@ -255,28 +255,60 @@ int32_t CInterfaceChampTable::nGetNbLignesSpeciales() {
 
 // ---- Breaks
 
-// TODO(table): the break levels and their accessors, once the table's breaks are built: no level until then.
-int32_t CInterfaceChampTable::nAjouteRupture() { return -1; }
+int32_t CInterfaceChampTable::nAjouteRupture() { return Table().nAjouteRupture(); }
+// TODO(table): the numbered break operations of the boundary, once a caller names them.
 intptr_t CInterfaceChampTable::nOperationRupture(int32_t, int32_t) { return 0; }
-int32_t CInterfaceChampTable::nGetNbRuptures() { return 0; }
-int32_t CInterfaceChampTable::nInsereRupture(int32_t) { return -1; }
-void CInterfaceChampTable::SetValeur1Rupture(int32_t, int32_t) {}
-int32_t CInterfaceChampTable::nGetValeur1Rupture(int32_t) { return 0; }
-void CInterfaceChampTable::SetValeur2Rupture(int32_t, int32_t) {}
-int32_t CInterfaceChampTable::nGetValeur2Rupture(int32_t) { return 0; }
-void CInterfaceChampTable::SetLibelleRupture(int32_t, const wchar_t*) {}
-const wchar_t* CInterfaceChampTable::pszGetLibelleRupture(int32_t) { return L""; }
-void CInterfaceChampTable::SetColonneRupture(int32_t, int32_t) {}
-int32_t CInterfaceChampTable::nGetColonneRupture(int32_t) { return -1; }
-void* CInterfaceChampTable::pclGetEnteteRupture(int32_t) { return nullptr; }
-void* CInterfaceChampTable::pclGetPiedRupture(int32_t) { return nullptr; }
+int32_t CInterfaceChampTable::nGetNbRuptures() { return Table().nGetNbRuptures(); }
+int32_t CInterfaceChampTable::nInsereRupture(int32_t nNiveau) { return Table().nInsereRupture(nNiveau); }
+// The two values of a break are its zones' second flags.
+void CInterfaceChampTable::SetValeur1Rupture(int32_t nNiveau, int32_t nValeur) {
+  if (CRuptureTable* pclRupture = Table().pclGetRupture(nNiveau)) pclRupture->bEnteteSecond = nValeur;
+}
+int32_t CInterfaceChampTable::nGetValeur1Rupture(int32_t nNiveau) {
+  CRuptureTable* pclRupture = Table().pclGetRupture(nNiveau);
+  return pclRupture ? pclRupture->bEnteteSecond : 0;
+}
+void CInterfaceChampTable::SetValeur2Rupture(int32_t nNiveau, int32_t nValeur) {
+  if (CRuptureTable* pclRupture = Table().pclGetRupture(nNiveau)) pclRupture->bPiedSecond = nValeur;
+}
+int32_t CInterfaceChampTable::nGetValeur2Rupture(int32_t nNiveau) {
+  CRuptureTable* pclRupture = Table().pclGetRupture(nNiveau);
+  return pclRupture ? pclRupture->bPiedSecond : 0;
+}
+// The caption of a break is the item whose value defines its groups.
+void CInterfaceChampTable::SetLibelleRupture(int32_t nNiveau, const wchar_t* pszLibelle) {
+  Table().SetRubriqueRupture(nNiveau, pszLibelle);
+}
+const wchar_t* CInterfaceChampTable::pszGetLibelleRupture(int32_t nNiveau) {
+  return Table().pszGetRubriqueRupture(nNiveau);
+}
+void CInterfaceChampTable::SetColonneRupture(int32_t nNiveau, int32_t nColonne) {
+  Table().SetColonneRupture(nNiveau, nColonne);
+}
+int32_t CInterfaceChampTable::nGetColonneRupture(int32_t nNiveau) { return Table().nGetColonneRupture(nNiveau); }
+void* CInterfaceChampTable::pclGetEnteteRupture(int32_t nNiveau) {
+  return static_cast<CObjet*>(Table().pclGetEntete(nNiveau));
+}
+void* CInterfaceChampTable::pclGetPiedRupture(int32_t nNiveau) {
+  return static_cast<CObjet*>(Table().pclGetPied(nNiveau));
+}
+// TODO(table): the numbered operations of a break's zones, once a caller names them.
 intptr_t CInterfaceChampTable::nOperationEnteteRupture(int32_t, int32_t) { return 0; }
 intptr_t CInterfaceChampTable::nOperationPiedRupture(int32_t, int32_t) { return 0; }
-void CInterfaceChampTable::SetEnteteRuptureAffiche(int32_t, OXBOOL) {}
-void CInterfaceChampTable::SetPiedRuptureAffiche(int32_t, OXBOOL) {}
-void CInterfaceChampTable::SupprimeRupture(int32_t) {}
-int32_t CInterfaceChampTable::nAjouteRuptureExistante(void*) { return -1; }
-void CInterfaceChampTable::EchangeRuptures(int32_t, int32_t) {}
+void CInterfaceChampTable::SetEnteteRuptureAffiche(int32_t nNiveau, OXBOOL b) {
+  Table().SetEnteteVisible(nNiveau, Drapeau(b) != 0);
+}
+void CInterfaceChampTable::SetPiedRuptureAffiche(int32_t nNiveau, OXBOOL b) {
+  Table().SetPiedVisible(nNiveau, Drapeau(b) != 0);
+}
+void CInterfaceChampTable::SupprimeRupture(int32_t nNiveau) {
+  Table().SupprimeRupture(nNiveau, ox::kBreakRemoveDetach);
+}
+int32_t CInterfaceChampTable::nAjouteRuptureExistante(void* pclRupture) {
+  CChampTable& table = Table();
+  return table.nInsereObjetRupture(table.nGetNbRuptures(), static_cast<CRuptureTable*>(pclRupture));
+}
+void CInterfaceChampTable::EchangeRuptures(int32_t i, int32_t j) { Table().EchangeRuptures(i, j); }
 
 // ---- Extra elements, loading state and hover expansion
 

@@ -155,9 +155,11 @@ void CPeintreTable::DessineContenu(CContexteDessin& contexte) {
   const int32_t nEtat = contexte.nRestreintRect(client, 0);
   DessineLignes(contexte);
   contexte.RestaureDC(nEtat, 0);
-  // TODO(table): the deferred footer update runs here and the pass stops if it destroyed the table's window,
-  // with the breaks.
+  // The footers whose computation waits run now; their event may close the table's window.
+  pclTable->AjouteReference();
+  pclTable->MajPiedsDifferee();
   m_bEnPeinture = 0;
+  pclTable->nLibereReference();
 }
 
 void CPeintreTable::PrepareEditeurs() {
@@ -208,15 +210,17 @@ void CPeintreTable::DessineLignes(CContexteDessin& contexte) {
       y -= pclTable->nHauteurLigne(nPremiere);
     }
   const int64_t nNombre = std::max<int64_t>(pclTable->nGetNbLignes() - nPremiere, 0);
-  // TODO(table): a pinned break header is drawn at the top, with the breaks.
+  // The pinned break headers stay at the top: the rows drawn after them leave them untouched.
+  const int32_t nEtatFixe = nDessineEnteteFixe(contexte);
+  const bool bRuptures = pclTable->bRupturesActives();
   int64_t i = 0;
   for (; i < nNombre && y < nHauteur; ++i) {
     const int64_t nLigne = nPremiere + i;
     int32_t h = pclTable->nHauteurLigne(nLigne);
-    if (pclTable->m_bGroupes && (pclTable->nGetDrapeauxLigne(nLigne) & (ox::kRowHiddenInGroup | ox::kRowGroupHeader))) {
+    // A row of a collapsed break group shows its group's zones; a row that the breaks hide has no height.
+    if (pclTable->m_bGroupes && (pclTable->nGetDrapeauxLigne(nLigne) & (ox::kRowHiddenInGroup | ox::kRowGroupHeader)) &&
+        (!bRuptures || pclTable->bLigneMasqueeRupture(nLigne))) {
       ++pclTable->m_nDecalageLignesImpaires;
-      // TODO(table): a row of a collapsed group shows its zones, and a hidden row the headers of the groups it
-      // starts, with the break groups.
       h = 0;
     }
     if (h <= 0) continue;
@@ -227,6 +231,7 @@ void CPeintreTable::DessineLignes(CContexteDessin& contexte) {
   }
   // TODO(table): totals that follow the rows are drawn below the last row, with the totals.
   DessineZoneVide(contexte, y, static_cast<int32_t>(nPremiere + i - pclTable->m_nPremiereLigneVisible));
+  contexte.RestaureDC(nEtatFixe, 0);
   contexte.RestaureDC(nEtatPlanning, 0);
   DessineColonnesPlanning(contexte);
   DessineColonneDeplacee(contexte);

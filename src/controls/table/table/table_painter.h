@@ -161,15 +161,19 @@ class CPeintreTable : public CPeintreListe {
   void RemplitFinTitres(CContexteDessin& contexte, const RECT& reste, bool bTransposee);
   void DessineBoutonMenu(CContexteDessin& contexte);
   void RemplitColonneDeplacee(CContexteDessin& contexte, RECT& rect, bool bTitre);
-  // ---- Drawing the break zones of table rows
-  bool bDessineEntetesFixes(CContexteDessin& contexte, RECT& rect);
-  void DessineZonesSansControles(CContexteDessin& contexte, int64_t nLigne);
-  void DessineZonesFantomes(int64_t nLigne);
+  // ---- Drawing the break zones of table rows (table_breaks_painter.cpp)
+  // The zones of one row: its headers from y down and its footers at the bottom; y ends below the headers and the
+  // height is what is left for the cells.
+  void DessineZonesLigne(int64_t nLigne, CContexteDessin& contexte, int32_t x, int32_t& y, int32_t& nHauteur);
+  // One zone part (flag bit 0 the header, bit 1 without the zone's controls).
+  void DessineZoneLigne(int64_t nLigne, int32_t nNiveau, uint32_t nDrapeaux, CContexteDessin& contexte, int32_t x,
+                        int32_t y, int32_t nLargeur);
+  // The collapse box of a header part.
+  void DessineContenuZone(CContexteDessin& contexte, int32_t nNiveau, const RECT& zone, int64_t nLigne);
+  // The pinned headers at the top of the rows, kept out of the clip for the rows drawn after them: the saved
+  // context number to restore, 0 when nothing was excluded.
   int32_t nDessineEnteteFixe(CContexteDessin& contexte);
-  void DessineZonesLigne(int64_t nLigne);
-  void DessineZoneLigne(int64_t nLigne);
-  void DessineContenuZone(CContexteDessin& contexte, int32_t nNiveau, bool bEntete, int64_t nLigne);
-  void DessineZoneFantome(int64_t nLigne);
+  bool bDessineEntetesFixes(CContexteDessin& contexte, RECT& rect);
 
  protected:
   // A skinned frame over a row: its picture for the row's state, then the cells' backgrounds when it is

@@ -124,8 +124,14 @@ void CPeintreTable::DessineLigneDepuis(int64_t nLigne, CContexteDessin& contexte
   const ox::ControlGeometry& geometrie = pclTable->Geometrie();
   const int32_t W = geometrie.nLargeurClient;
   const int32_t H = geometrie.nHauteurClient;
-  const int32_t h = pclTable->nHauteurLigne(nLigne);
+  int32_t h = pclTable->nHauteurLigne(nLigne);
   if (h <= 0) return;
+  // The row's break zones come first: its headers on top, its footers at the bottom; a row of a collapsed group
+  // shows only them.
+  if (!bTransp && nLigne >= 0 && pclTable->bRupturesActives()) {
+    DessineZonesLigne(nLigne, contexte, x, y, h);
+    if (pclTable->bLigneDeGroupeReplie(nLigne) || h <= 0) return;
+  }
 
   const bool bSelectionnee = nLigne >= 0 && pclTable->bEstLigneSelectionnee(nLigne);
   // The hovered row, unless it is selected or the hover frame's kind turns hover tracking off.
@@ -139,8 +145,7 @@ void CPeintreTable::DessineLigneDepuis(int64_t nLigne, CContexteDessin& contexte
                               (pclEnregistrement->nDrapeaux & kLigneInactive);
   const bool bSansGrille = (contexte.nDrapeaux & ox::kTableDrawNoGrid) != 0;
   // TODO(table): a marked row has its cells refreshed and is drawn only when the table lets it, with the row
-  // refresh; the row being drawn is noted for the controls shown in cells, with the container column; its break
-  // zones are drawn first and rows of a collapsed group show only them, with the breaks.
+  // refresh; the row being drawn is noted for the controls shown in cells, with the container column.
 
   CCelluleTable* pclCellules = nLigne >= 0 ? pclTable->pclGetCellulesMemoire(nLigne) : nullptr;
   const int32_t x0 = x;

@@ -73,9 +73,15 @@ int32_t CChampTable::nHauteurLigneSimple(int64_t nLigne) {
 }
 
 int32_t CChampTable::nHauteurLigne(int64_t nLigne) {
+  // A row of a collapsed group carries only its group's zones; a row that starts or ends groups carries their
+  // headers above its cells and their footers below.
+  const bool bRuptures = nLigne >= 0 && bRupturesActives();
+  if (bRuptures && bLigneDeGroupeReplie(nLigne))
+    return bLigneMasqueeRupture(nLigne) ? 0 : nGetHauteurZonesLigne(nLigne);
   // A hidden or collapsed row stays without room, grid line included.
   const int32_t h = nHauteurLigneSimple(nLigne);
-  return h > 0 ? h + nPixelGrille(*this) : h;
+  const int32_t nCellules = h > 0 ? h + nPixelGrille(*this) : h;
+  return bRuptures && nCellules > 0 ? nCellules + nGetHauteurRupturesLigne(nLigne) : nCellules;
 }
 
 int32_t CChampTable::nGetHauteurLigneTotale(int64_t nLigne, int32_t nMode) {

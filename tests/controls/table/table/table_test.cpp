@@ -32,7 +32,6 @@ using ox::authoring::TablePart;
 
 constexpr uint32_t kErrorCut = 10011;
 constexpr uint32_t kErrorTooOld = 10014;
-constexpr uint32_t kErrorNotAvailable = 10016;
 constexpr uint32_t kErrorTooNew = 10084;
 
 CChampTable* NewTable() {
@@ -503,7 +502,7 @@ TEST_F(Table, EveryCutOfTheTablesPartAndEveryOversizedCountOrBlockFailsWith10011
   EXPECT_EQ(Load(*table, wide), kErrorCut);
 }
 
-TEST_F(Table, SpecialRowBlocksOutsideTheirVersionsAndWhatThisLibraryLacksAreRefused) {
+TEST_F(Table, SpecialRowBlocksOutsideTheirVersionsAndCutBreakRecordsAreRefused) {
   TablePart part;
   const std::vector<uint8_t> own = OwnPart(part);
   const size_t block = ListPartOf(part).size() + 17 * 4;
@@ -517,14 +516,14 @@ TEST_F(Table, SpecialRowBlocksOutsideTheirVersionsAndWhatThisLibraryLacksAreRefu
     memcpy(bad.data() + rows, &v, 4);
     EXPECT_EQ(Load(*table, bad), error) << v;
   }
-  // A record with breaks fails as not available until they come; a header grid's flag without its record is cut.
+  // A break whose record holds only its size word is cut, and so is a header grid's flag without its record.
   const uint32_t one = 1;
   TablePart withBreaks;
   withBreaks.tableVersion = 622;
   withBreaks.laterTableFields = {0, 0, 0, 0};  // room for a break's size word
   std::vector<uint8_t> breaks = OwnPart(withBreaks);
   memcpy(breaks.data() + breaks.size() - 8, &one, 4);
-  EXPECT_EQ(Load(*table, breaks), kErrorNotAvailable);
+  EXPECT_EQ(Load(*table, breaks), kErrorCut);
   TablePart withGrid;
   withGrid.tableVersion = 631;
   std::vector<uint8_t> grid = OwnPart(withGrid);

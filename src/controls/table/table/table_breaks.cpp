@@ -1,0 +1,828 @@
+// The breaks of a table: the zones and the break records, the list of breaks, the rule that finds where a group
+// starts and ends, the gaps that a row's zones take, and the mouse over a zone.
+#include "controls/table/table/table_breaks.h"
+
+#include <algorithm>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "bridge/values/vm_calc_binding.h"
+#include "controls/base/control.h"
+#include "controls/base/property.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+#include "core/geometry/rectangle.h"
+#include "core/streams/memory_stream.h"
+#include "draw/context/drawing_context.h"
+#include "draw/styles/versioned_record.h"
+
+namespace {
+// The least that a break record of a description takes: its size word.
+constexpr uint32_t kOctetsRuptureMin = ox::kRecordWordSize;
+// The zoom of a frame read with its zone: as written.
+constexpr int32_t kZoomNeutre = 100;
+// The colours that leave a zone without a background of its own.
+constexpr uint32_t kCouleurDefautZone = 0xFF000000;
+constexpr uint32_t kSansCouleurZone = 0xFFFFFFFF;
+
+int32_t nCouleurLueZone(uint32_t nCouleur) {
+  return nCouleur == kCouleurDefautZone || nCouleur == kSansCouleurZone ? -1 : static_cast<int32_t>(nCouleur);
+}
+}  // namespace
+
+// ---- The zone
+
+CZoneRupture::CZoneRupture() : m_conteneur(*this) {
+  m_cadre.SetGenre(ox::kFrameBackground);
+  m_cadre.nCouleurFond = ox::kBreakZoneShade;
+}
+
+CZoneRupture::~CZoneRupture() { m_conteneur.LibereChamps(0); }
+
+void CZoneRupture::SetRupture(CRuptureTable* pclRupture, bool bEntete, int32_t nIndice) {
+  m_pclRupture = pclRupture;
+  m_pclTable = pclRupture ? pclRupture->pclGetTable() : nullptr;
+  m_bEntete = bEntete ? 1 : 0;
+  m_nIndice = nIndice;
+}
+
+bool CZoneRupture::bFondAbsent() const {
+  return m_cadre.nCouleurFond == kCouleurDefautZone || m_cadre.nCouleurFond == kSansCouleurZone;
+}
+
+int32_t CZoneRupture::nHauteurPixels() { return m_pclTable ? m_pclTable->nDpiDepuis96(m_nHauteur) : m_nHauteur; }
+
+void CZoneRupture::SetHauteurPixels(int32_t nPixels) {
+  const int32_t nAncienne = nHauteurPixels();
+  m_nHauteur = std::max(m_pclTable ? m_pclTable->nDpiVers96(nPixels) : nPixels, 0);
+  if (m_pclTable) m_pclTable->SurHauteurZone(nAncienne, nHauteurPixels());
+}
+
+void CZoneRupture::SetCouleurFond(uint32_t nCouleur) {
+  m_cadre.nCouleurFond = nCouleur;
+  if (m_pclTable && m_pclTable->hGetHwnd()) m_pclTable->InvalideTout(0, 0);
+}
+
+void CZoneRupture::SetEpinglee(bool b) {
+  m_nReserve = b ? (m_nReserve | ox::kBreakZonePinned) : (m_nReserve & ~ox::kBreakZonePinned);
+  if (m_pclTable && m_pclTable->hGetHwnd()) m_pclTable->InvalideTout(0, 0);
+}
+
+int32_t CZoneRupture::bCalcule(int64_t nLigne, int32_t /*nColonne*/) {
+  // The zones' controls hold no row calculation of their own here: a calculated label or edit keeps its value as
+  // the application's zone event sets it.
+  // TODO(controls): the row calculations of the edit and label controls, once they keep them.
+  if (!m_pclTable || m_conteneur.nGetNbChamps() == 0 || m_pclTable->nGetModeContenu() == ox::kListRowsBound ||
+      nLigne < 0) {
+    m_nEtatCalcul = ox::kBreakZoneNothingToCompute;
+    return 1;
+  }
+  m_nEtatCalcul = ox::kBreakZoneNothingToCompute;
+  return 1;
+}
+
+void CZoneRupture::Notifie(int32_t nCode) {
+  if (m_pclTable && m_pclTable->hGetHwnd()) m_pclTable->nEnvoieNotification(nCode);
+}
+
+void CZoneRupture::DecaleChamps(int32_t dy) {
+  for (int32_t i = 0; i < m_conteneur.nGetNbChamps(); ++i)
+    if (CChamp* pclChamp = m_conteneur.pclGetChamp(i)) {
+      RECT rc{};
+      pclChamp->GetRectangle(rc);
+      OffsetRect(&rc, 0, dy);
+      pclChamp->SetRectangle(CRectangle(rc), 0);
+    }
+}
+
+void CZoneRupture::SetFenetreChamps(HWND hParent) {
+  if (hParent) m_conteneur.CreeFenetresChamps(hParent, 0);
+}
+
+void CZoneRupture::DetruitFenetres() {
+  for (int32_t i = 0; i < m_conteneur.nGetNbChamps(); ++i)
+    if (CChamp* pclChamp = m_conteneur.pclGetChamp(i); pclChamp && pclChamp->hGetHwnd()) pclChamp->DetruitFenetre();
+}
+
+void CZoneRupture::Ecrit(CFluxMemoire& flux) {
+  flux.EcritEntier(ox::kBreakZoneVersion);
+  ox::EcritTexte(flux, CChaine(pszGetNom()));
+  flux.EcritEntier64(0);
+  m_conteneur.SauveChamps(flux);
+  ox::EcritSigne(flux, m_nHauteur);
+  flux.EcritEntier(m_cadre.nCouleurFond);
+  ox::BlocEcrit bloc(flux);
+  CCadreLibelle::Ecrit(flux, m_cadre);
+  ox::EcritSigne(flux, m_nReserve);
+}
+
+void CZoneRupture::Lit(CFluxMemoire& flux) {
+  const uint32_t v = ox::nLitMot(flux);
+  if (v < ox::kBreakZoneVersionLowest || v > ox::kBreakZoneVersionHighest)
+    ox::ThrowVersionOutOfRange(v < ox::kBreakZoneVersionLowest);
+  CChaine sNom;
+  ox::LitTexte(flux, sNom);
+  if (!sNom.bVide()) SetNom(sNom.psz());
+  ox::nLitMot(flux);  // the instance identifier, 64 bits
+  ox::nLitMot(flux);
+  m_conteneur.ChargeChamps(flux, true);
+  m_nHauteur = std::max(ox::nLitMotSigne(flux), 0);
+  const uint32_t nCouleur = ox::nLitMot(flux);
+  if (v == ox::kBreakZoneVersionFrameBefore) m_cadre.Lit(flux, kZoomNeutre, nullptr);
+  ox::BlocLu bloc(flux);
+  bloc.Ouvre();
+  if (v >= ox::kBreakZoneVersionOldFrame) {
+    if (v == ox::kBreakZoneVersionOldFrame && bloc.nTaille() == ox::kBreakZoneOldFrameBlock) {
+      CCadre ancien;
+      CCadre::Lit(flux, ancien);
+    } else {
+      m_cadre.Lit(flux, kZoomNeutre, nullptr);
+    }
+  }
+  if (v >= ox::kBreakZoneVersionReserved) m_nReserve = ox::nLitMotSigne(flux);
+  bloc.Ferme();
+  m_cadre.nCouleurFond = nCouleur;
+}
+
+CChamp& CZoneRupture::ChampProprietaire() { return *m_pclTable; }
+bool CZoneRupture::bProprietaireVisible() { return m_pclTable && m_pclTable->bEstVisible(); }
+HWND CZoneRupture::hGetHwndProprietaire() { return m_pclTable ? m_pclTable->hGetHwnd() : nullptr; }
+void CZoneRupture::AjouteOrigineClient(POINT& /*point*/) {}
+
+const ox::PropertyTable& CZoneRupture::ProprietesClasse() {
+  using ox::PropertyChange;
+  static const ox::PropertyTable table = ox::PropertyTable::De<CZoneRupture>(
+      CObjetElement::ProprietesClasse(),
+      {
+          {Property::X,
+           [](CZoneRupture& zone, CValeur& resultat) {
+             CChampTable* pclTable = zone.m_pclTable;
+             if (!pclTable) {
+               resultat.SetEntier(0);
+               return;
+             }
+             RECT rc{};
+             pclTable->GetRectangle(rc);
+             pclTable->SetEcranDansValeur(resultat, rc.left);
+           },
+           ox::kRefused},
+          {Property::Y,
+           [](CZoneRupture& zone, CValeur& resultat) {
+             CChampTable* pclTable = zone.m_pclTable;
+             const int32_t nNiveau = pclTable ? pclTable->nGetNiveauZone(&zone) : -1;
+             if (nNiveau < 0) {
+               resultat.SetEntier(0);
+               return;
+             }
+             // A header below the shown headers of the outer breaks; a footer below every header and the row.
+             int32_t y = 0;
+             if (zone.bEstEntete()) {
+               for (int32_t n = 0; n < nNiveau; ++n) y += pclTable->nGetHauteurZone(n, true);
+             } else {
+               y = pclTable->nGetHauteurTotaleEntetes() + pclTable->nHauteurLigneSimple(-1) +
+                   pclTable->nGetHauteurPiedsInterieurs(nNiveau);
+             }
+             RECT rc{};
+             pclTable->GetRectangle(rc);
+             pclTable->SetEcranDansValeur(resultat, rc.top + y);
+           },
+           ox::kRefused},
+          {Property::Height,
+           [](CZoneRupture& zone, CValeur& resultat) {
+             if (zone.m_pclTable)
+               zone.m_pclTable->SetEcranDansValeur(resultat, zone.nHauteurPixels());
+             else
+               resultat.SetEntier(zone.m_nHauteur);
+           },
+           [](CZoneRupture& zone, CValeur& valeur) {
+             const int32_t n = std::max(zone.m_pclTable ? zone.m_pclTable->nValeurEnLongueurEchelle(valeur) : 0, 0);
+             if (!zone.m_pclTable) return PropertyChange::Unchanged;
+             if (n == zone.nHauteurPixels()) return PropertyChange::Unchanged;
+             zone.SetHauteurPixels(n);
+             return PropertyChange::Changed;
+           }},
+          {Property::BackgroundColour,
+           [](CZoneRupture& zone, CValeur& resultat) {
+             resultat.SetEntier(nCouleurLueZone(zone.m_cadre.nCouleurFond));
+           },
+           [](CZoneRupture& zone, CValeur& valeur) {
+             CValeur porteur;
+             zone.SetCouleurFond(static_cast<uint32_t>(nValeurEntier(valeur)));
+             return PropertyChange::Changed;
+           }},
+          {Property::ButtonImage,
+           [](CZoneRupture& zone, CValeur& resultat) { resultat.SetChaine(zone.m_cadre.sNomImage.pszOuVide()); },
+           [](CZoneRupture& zone, CValeur& valeur) {
+             CValeur porteur;
+             zone.m_cadre.SetNomImage(pszValeurEnChaine(valeur, porteur));
+             if (zone.m_pclTable && zone.m_pclTable->hGetHwnd()) zone.m_pclTable->InvalideTout(0, 0);
+             return PropertyChange::Changed;
+           }},
+          {Property::Visible,
+           [](CZoneRupture& zone, CValeur& resultat) {
+             CRuptureTable* pclRupture = zone.m_pclRupture;
+             resultat.SetType1(pclRupture &&
+                               (zone.bEstEntete() ? pclRupture->bEnteteAffiche : pclRupture->bPiedAffiche) != 0);
+           },
+           [](CZoneRupture& zone, CValeur& valeur) {
+             CRuptureTable* pclRupture = zone.m_pclRupture;
+             if (!pclRupture) return PropertyChange::Unchanged;
+             const int32_t b = nValeurEntier(valeur) != 0 ? 1 : 0;
+             if (zone.bEstEntete()) {
+               if (b == pclRupture->bEnteteAffiche) return PropertyChange::Unchanged;
+               pclRupture->bEnteteAffiche = b;
+             } else {
+               pclRupture->bPiedAffiche = b;
+             }
+             if (zone.m_pclTable) zone.m_pclTable->SurVisibiliteZone();
+             return PropertyChange::Changed;
+           }},
+          {Property::InitialVisible,
+           [](CZoneRupture& zone, CValeur& resultat) {
+             CRuptureTable* pclRupture = zone.m_pclRupture;
+             resultat.SetType1(pclRupture &&
+                               (zone.bEstEntete() ? pclRupture->bEnteteSecond : pclRupture->bPiedSecond) != 0);
+           },
+           [](CZoneRupture& zone, CValeur& valeur) {
+             CRuptureTable* pclRupture = zone.m_pclRupture;
+             if (!pclRupture) return PropertyChange::Unchanged;
+             (zone.bEstEntete() ? pclRupture->bEnteteSecond : pclRupture->bPiedSecond) =
+                 nValeurEntier(valeur) != 0 ? 1 : 0;
+             if (zone.m_pclTable) zone.m_pclTable->SurVisibiliteZone();
+             return PropertyChange::Changed;
+           }},
+          {Property::BreakState,
+           [](CZoneRupture& zone, CValeur& resultat) {
+             CChampTable* pclTable = zone.m_pclTable;
+             const int32_t nNiveau = pclTable ? pclTable->nGetNiveauZone(&zone) : -1;
+             const int64_t nLigne = pclTable ? pclTable->nGetLigneEnCours() : -1;
+             if (nNiveau < 0 || nLigne < 0) {
+               resultat.SetType1(false);
+               return;
+             }
+             const int64_t nPremiere = pclTable->nGetLigneBorne(nNiveau, nLigne, true);
+             resultat.SetType1(nPremiere >= 0 && pclTable->bEstReplie(nPremiere, nNiveau));
+           },
+           [](CZoneRupture& zone, CValeur& valeur) {
+             CChampTable* pclTable = zone.m_pclTable;
+             const int32_t nNiveau = pclTable ? pclTable->nGetNiveauZone(&zone) : -1;
+             const int64_t nLigne = pclTable ? pclTable->nGetLigneEnCours() : -1;
+             if (nNiveau < 0 || nLigne < 0) return PropertyChange::Unchanged;
+             pclTable->EnrouleDerouleRupture(nLigne, nNiveau, nValeurEntier(valeur) != 0);
+             return PropertyChange::Changed;
+           }},
+      });
+  return table;
+}
+
+// ---- The break record
+
+CRuptureTable::CRuptureTable(CChampTable* pclTable) : m_pclTable(pclTable) {
+  m_pclEntete = new CZoneRupture();
+  m_pclPied = new CZoneRupture();
+  m_pclEntete->SetRupture(this, true, -1);
+  m_pclPied->SetRupture(this, false, -1);
+}
+
+CRuptureTable::~CRuptureTable() {
+  m_pclEntete->SetRupture(nullptr, true, -1);
+  m_pclPied->SetRupture(nullptr, false, -1);
+  m_pclEntete->nLibereReference();
+  m_pclPied->nLibereReference();
+}
+
+void CRuptureTable::Libere() {
+  if (--m_nReferences == 0) delete this;
+}
+
+void CRuptureTable::Attache(CChampTable* pclTable, int32_t nIndice) {
+  m_pclTable = pclTable;
+  m_pclEntete->SetRupture(this, true, nIndice);
+  m_pclPied->SetRupture(this, false, nIndice);
+}
+
+int32_t CRuptureTable::nGetColonne() const {
+  if (nColonneResolue >= 0 && m_pclTable && m_pclTable->bIndiceColonneValide(nColonneResolue)) return nColonneResolue;
+  if (!m_pclTable || !m_pclTable->bIndiceColonneValide(nColonne)) return -1;
+  return nColonne;
+}
+
+void CRuptureTable::SauveDescription(CFluxMemoire& flux) {
+  ox::BlocEcrit bloc(flux);
+  ox::EcritSigne(flux, bEnteteAffiche);
+  ox::EcritSigne(flux, bPiedAffiche);
+  m_pclEntete->Ecrit(flux);
+  m_pclPied->Ecrit(flux);
+  ox::EcritTexte(flux, sRubrique);
+  ox::EcritSigne(flux, nColonne);
+}
+
+void CRuptureTable::ChargeDescription(CFluxMemoire& flux) {
+  ox::BlocLu bloc(flux);
+  bloc.Ouvre();
+  bEnteteAffiche = ox::nLitMotSigne(flux) != 0 ? 1 : 0;
+  bPiedAffiche = ox::nLitMotSigne(flux) != 0 ? 1 : 0;
+  m_pclEntete->Lit(flux);
+  m_pclPied->Lit(flux);
+  ox::LitTexte(flux, sRubrique);
+  nColonne = ox::nLitMotSigne(flux);
+  bloc.Ferme();
+}
+
+// ---- The table's list of breaks
+
+CRuptureTable* CChampTable::pclGetRupture(int32_t nNiveau) {
+  if (nNiveau < 0 || nNiveau >= m_ruptures.tabRuptures.nNombre()) return nullptr;
+  return m_ruptures.tabRuptures[nNiveau];
+}
+
+int32_t CChampTable::nGetNbRuptures() { return m_bTransposee ? 0 : m_ruptures.tabRuptures.nNombre(); }
+
+int32_t CChampTable::nAjouteRupture() { return nInsereRupture(m_ruptures.tabRuptures.nNombre()); }
+
+int32_t CChampTable::nInsereRupture(int32_t nIndice) {
+  auto* pclRupture = new CRuptureTable(this);
+  const int32_t n = nInsereObjetRupture(nIndice, pclRupture);
+  pclRupture->Libere();
+  return n;
+}
+
+int32_t CChampTable::nInsereObjetRupture(int32_t nIndice, CRuptureTable* pclRupture) {
+  if (!pclRupture) return -1;
+  const int32_t n = std::clamp(nIndice, 0, m_ruptures.tabRuptures.nNombre());
+  pclRupture->AjouteReference();
+  m_ruptures.tabRuptures.Insere(pclRupture, n);
+  for (int32_t i = 0; i < m_ruptures.tabRuptures.nNombre(); ++i) m_ruptures.tabRuptures[i]->Attache(this, i);
+  if (HWND h = hGetHwnd()) {
+    pclRupture->Entete().SetFenetreChamps(h);
+    pclRupture->Pied().SetFenetreChamps(h);
+  }
+  m_bHauteursVariables = 1;
+  RafraichitRuptures();
+  return n;
+}
+
+CRuptureTable* CChampTable::pclRetireRupture(int32_t nIndice) {
+  CRuptureTable* pclRupture = pclGetRupture(nIndice);
+  if (!pclRupture) return nullptr;
+  pclRupture->Entete().DetruitFenetres();
+  pclRupture->Pied().DetruitFenetres();
+  m_ruptures.tabRuptures.Supprime(nIndice);
+  for (int32_t i = 0; i < m_ruptures.tabRuptures.nNombre(); ++i) m_ruptures.tabRuptures[i]->Attache(this, i);
+  m_ruptures.pclZonePlacee = nullptr;
+  InvalideHauteurTotale();
+  return pclRupture;
+}
+
+void CChampTable::EchangeRuptures(int32_t i, int32_t j) {
+  if (!pclGetRupture(i) || !pclGetRupture(j) || i == j) return;
+  std::swap(m_ruptures.tabRuptures[i], m_ruptures.tabRuptures[j]);
+  m_ruptures.tabRuptures[i]->Attache(this, i);
+  m_ruptures.tabRuptures[j]->Attache(this, j);
+  RafraichitRuptures();
+}
+
+void CChampTable::SupprimeRupture(int32_t nIndice, intptr_t nMode) {
+  CRuptureTable* pclRupture = pclGetRupture(nIndice);
+  if (!pclRupture) return;
+  if (nMode == ox::kBreakRemoveKeep) {
+    m_ruptures.tabRuptures.Supprime(nIndice);
+    for (int32_t i = 0; i < m_ruptures.tabRuptures.nNombre(); ++i) m_ruptures.tabRuptures[i]->Attache(this, i);
+    m_ruptures.pclZonePlacee = nullptr;
+    pclRupture->Libere();
+    InvalideHauteurTotale();
+    return;
+  }
+  CRuptureTable* pclRetiree = pclRetireRupture(nIndice);
+  // The groups that it made are gone: their marks go with them.
+  if (m_ruptures.tabRuptures.nNombre() == 0) {
+    for (int64_t r = 0; r < nGetNbLignes(); ++r)
+      if (ox::RowRecord* pclLigne = pclGetLigne(r)) pclLigne->nDrapeaux &= ~ox::kRowCollapsedMarks;
+  }
+  if (pclRetiree) pclRetiree->Libere();
+  RafraichitRuptures();
+}
+
+void CChampTable::SupprimeToutesRuptures(intptr_t nMode) {
+  for (int32_t i = m_ruptures.tabRuptures.nNombre() - 1; i >= 0; --i) SupprimeRupture(i, nMode);
+}
+
+int32_t CChampTable::nGetIndiceRupture(const CRuptureTable* pclRupture) {
+  for (int32_t i = m_ruptures.tabRuptures.nNombre() - 1; i >= 0; --i)
+    if (m_ruptures.tabRuptures[i] == pclRupture) return i;
+  return -1;
+}
+
+CChamp* CChampTable::pclChercheDansRuptures(const wchar_t* pszNom) {
+  for (int32_t i = 0; i < m_ruptures.tabRuptures.nNombre(); ++i)
+    for (bool bEntete : {true, false}) {
+      CConteneurChamps& conteneur = m_ruptures.tabRuptures[i]->Zone(bEntete).Conteneur();
+      for (int32_t c = 0; c < conteneur.nGetNbChamps(); ++c)
+        if (CChamp* pclChamp = conteneur.pclGetChamp(c); pclChamp && pclChamp->bEstNomme(pszNom)) return pclChamp;
+    }
+  return nullptr;
+}
+
+CZoneRupture* CChampTable::pclChercheZoneRupture(const wchar_t* pszNom) {
+  if (!pszNom || !*pszNom) return nullptr;
+  for (CRuptureTable* pclRupture : m_ruptures.tabRuptures)
+    for (bool bEntete : {true, false})
+      if (pclRupture->Zone(bEntete).bEstNomme(pszNom)) return &pclRupture->Zone(bEntete);
+  return nullptr;
+}
+
+void CChampTable::SetEnteteVisible(int32_t nIndice, bool bVisible) {
+  if (CRuptureTable* pclRupture = pclGetRupture(nIndice)) {
+    pclRupture->bEnteteAffiche = bVisible ? 1 : 0;
+    SurVisibiliteZone();
+  }
+}
+bool CChampTable::bGetEnteteVisible(int32_t nIndice) {
+  CRuptureTable* pclRupture = pclGetRupture(nIndice);
+  return pclRupture && pclRupture->bEnteteAffiche;
+}
+void CChampTable::SetPiedVisible(int32_t nIndice, bool bVisible) {
+  if (CRuptureTable* pclRupture = pclGetRupture(nIndice)) {
+    pclRupture->bPiedAffiche = bVisible ? 1 : 0;
+    SurVisibiliteZone();
+  }
+}
+bool CChampTable::bGetPiedVisible(int32_t nIndice) {
+  CRuptureTable* pclRupture = pclGetRupture(nIndice);
+  return pclRupture && pclRupture->bPiedAffiche;
+}
+void CChampTable::SetRubriqueRupture(int32_t nIndice, const wchar_t* pszRubrique) {
+  if (CRuptureTable* pclRupture = pclGetRupture(nIndice)) {
+    pclRupture->sRubrique.Affecte(pszRubrique ? pszRubrique : L"");
+    pclRupture->nColonneResolue = -1;
+    RafraichitRuptures();
+  }
+}
+const wchar_t* CChampTable::pszGetRubriqueRupture(int32_t nIndice) {
+  CRuptureTable* pclRupture = pclGetRupture(nIndice);
+  return pclRupture ? pclRupture->sRubrique.pszOuVide() : L"";
+}
+void CChampTable::SetColonneRupture(int32_t nIndice, int32_t nColonne) {
+  CRuptureTable* pclRupture = pclGetRupture(nIndice);
+  if (!pclRupture || !bIndiceColonneValide(nColonne)) return;
+  pclRupture->nColonne = nColonne;
+  RafraichitRuptures();
+}
+int32_t CChampTable::nGetColonneRupture(int32_t nIndice) {
+  CRuptureTable* pclRupture = pclGetRupture(nIndice);
+  return pclRupture ? pclRupture->nColonne : -1;
+}
+CZoneRupture* CChampTable::pclGetEntete(int32_t nIndice) {
+  CRuptureTable* pclRupture = pclGetRupture(nIndice);
+  return pclRupture ? &pclRupture->Entete() : nullptr;
+}
+CZoneRupture* CChampTable::pclGetPied(int32_t nIndice) {
+  CRuptureTable* pclRupture = pclGetRupture(nIndice);
+  return pclRupture ? &pclRupture->Pied() : nullptr;
+}
+int32_t CChampTable::nGetHauteurEntete(int32_t nIndice) {
+  CRuptureTable* pclRupture = pclGetRupture(nIndice);
+  return pclRupture ? pclRupture->Entete().nHauteurPixels() : 0;
+}
+int32_t CChampTable::nGetHauteurPied(int32_t nIndice) {
+  CRuptureTable* pclRupture = pclGetRupture(nIndice);
+  return pclRupture ? pclRupture->Pied().nHauteurPixels() : 0;
+}
+void CChampTable::SetHauteurEntete(int32_t nIndice, int32_t nHauteur) {
+  if (CRuptureTable* pclRupture = pclGetRupture(nIndice)) pclRupture->Entete().SetHauteurPixels(nHauteur);
+}
+void CChampTable::SetHauteurPied(int32_t nIndice, int32_t nHauteur) {
+  if (CRuptureTable* pclRupture = pclGetRupture(nIndice)) pclRupture->Pied().SetHauteurPixels(nHauteur);
+}
+
+void CChampTable::SurHauteurZone(int32_t /*nAncienne*/, int32_t /*nNouvelle*/) {
+  m_ruptures.pclZonePlacee = nullptr;
+  RafraichitRuptures();
+}
+
+void CChampTable::SurVisibiliteZone() {
+  m_ruptures.pclZonePlacee = nullptr;
+  RafraichitRuptures();
+  nEnvoieNotification(ox::kBreakZoneEvent);
+}
+
+// ---- The rule
+
+CCelluleTable* CChampTable::pclGetValeurRupture(int32_t nNiveau, int64_t nLigne) {
+  CRuptureTable* pclRupture = pclGetRupture(nNiveau);
+  if (!pclRupture || nLigne < 0) return nullptr;
+  CCelluleTable* pclCellules = pclGetCellulesMemoire(nLigne);
+  if (!pclCellules) return nullptr;
+  int32_t nColonne = -1;
+  if (pclRupture->sRubrique.bVide()) {
+    nColonne = pclRupture->nColonne;
+  } else {
+    // The column of the item: the resolved one, else the column of that name.
+    nColonne =
+        pclRupture->nColonneResolue >= 0 ? pclRupture->nColonneResolue : nChercheColonne(pclRupture->sRubrique.psz());
+  }
+  if (!bIndiceColonneValide(nColonne)) return nullptr;
+  return pclGetCelluleTableau(pclCellules, nColonne);
+}
+
+bool CChampTable::bValeurRuptureEgale(int32_t nNiveau, int64_t nLigneA, int64_t nLigneB) {
+  CCelluleTable* pclA = pclGetValeurRupture(nNiveau, nLigneA);
+  CCelluleTable* pclB = pclGetValeurRupture(nNiveau, nLigneB);
+  if (!pclA || !pclB) return false;
+  const CValeur& a = pclA->valeur;
+  const CValeur& b = pclB->valeur;
+  CValeur porteurA;
+  CValeur porteurB;
+  if (a.bEstChaine() && b.bEstChaine())
+    return wcscmp(pszValeurEnChaine(a, porteurA), pszValeurEnChaine(b, porteurB)) == 0;
+  int32_t nReponse = 0;
+  if (nEgaliteValeurs(a, b, &nReponse) == 0) return nReponse != 0;
+  // Without the virtual machine's comparison, the values as texts.
+  return wcscmp(pszValeurEnChaine(a, porteurA), pszValeurEnChaine(b, porteurB)) == 0;
+}
+
+bool CChampTable::bBorneRupture(int64_t nLigne, int32_t nNiveau, bool bDebut) {
+  if (nLigne < 0 || !pclGetRupture(nNiveau)) return false;
+  const int64_t n = nGetNbLignes();
+  if (nLigne >= n) return false;
+  if (bDebut) {
+    if (nLigne == 0) return true;
+    for (int32_t k = nNiveau; k >= 0; --k)
+      if (!bValeurRuptureEgale(k, nLigne, nLigne - 1)) return true;
+    return false;
+  }
+  if (nLigne == n - 1) return true;
+  for (int32_t k = nNiveau; k >= 0; --k)
+    if (!bValeurRuptureEgale(k, nLigne, nLigne + 1)) return true;
+  return false;
+}
+
+bool CChampTable::bBorneRuptureCache(int64_t nLigne, int32_t nNiveau, bool bDebut) {
+  if (nLigne < 0 || !bRupturesActives()) return false;
+  if (!m_ruptures.bGarde && (bEstVide() || nLigne >= nGetNbLignes())) return false;
+  // The table answers the rule directly: only the looper's per-row layout keeps its answers.
+  return bBorneRupture(nLigne, nNiveau, bDebut);
+}
+
+// ---- Gaps and rectangles
+
+int32_t CChampTable::GetRectEntetesLigne(int64_t nLigne, int32_t nMode, RECT& rect) {
+  const int32_t nNiveau = bLigneDeGroupeReplie(nLigne) ? nGetNiveauLigne(nLigne) : -1;
+  rect = rcGetLigne(nLigne);
+  int32_t h = nGetHauteurEntetes(nLigne, nNiveau, ox::kBreakGapWhole);
+  rect.bottom = rect.top + h;
+  if (nMode == ox::kBreakGapPinnedOnly) {
+    h = nGetHauteurEntetes(nLigne, nNiveau, ox::kBreakGapPinnedOnly);
+    rect.bottom = rect.top + h;
+  } else if (nMode == ox::kBreakGapBelowPinned) {
+    const int32_t nFixe = nGetHauteurEntetes(nLigne, nNiveau, ox::kBreakGapPinnedOnly);
+    rect.top += nFixe;
+    h -= nFixe;
+  }
+  return h;
+}
+
+int32_t CChampTable::GetRectPiedsLigne(int64_t nLigne, RECT& rect) {
+  if (bLigneDeGroupeReplie(nLigne)) {
+    rect = RECT{};
+    return 0;
+  }
+  rect = rcGetLigne(nLigne);
+  int32_t h = 0;
+  for (int32_t n = 0; n < nGetNbRuptures(); ++n)
+    if (bEstBorne(nLigne, n, 0)) h += nGetHauteurZone(n, false);
+  rect.top = rect.bottom - h;
+  return h;
+}
+
+int32_t CChampTable::GetPositionZone(int64_t nLigne, int32_t nNiveau, bool bEntete, int32_t nHauteur) {
+  int32_t y = 0;
+  if (bEntete) {
+    for (int32_t n = 0; n < nNiveau; ++n)
+      if (nLigne < 0 || bEstBorne(nLigne, n, ox::kBreakStart)) y += nGetHauteurZone(n, true);
+    return y;
+  }
+  y = nHauteur;
+  for (int32_t n = nNiveau + 1; n < nGetNbRuptures(); ++n)
+    if (nLigne < 0 || bEstBorne(nLigne, n, 0)) y += nGetHauteurZone(n, false);
+  return y;
+}
+
+RECT CChampTable::rcGetRectangleZone(int64_t nLigne, int32_t nNiveau, bool bEntete) {
+  RECT ligne = rcGetLigne(nLigne);
+  const int32_t h = nGetHauteurZone(nNiveau, bEntete);
+  if (h <= 0 || !bEstBorne(nLigne, nNiveau, bEntete ? ox::kBreakStart : 0)) return RECT{};
+  const int32_t x = bPremiereColonneFigee() ? 0 : -m_nPositionHorizontale;
+  const int32_t w = nGetLargeurZones(ligne.right - ligne.left);
+  if (bEntete) {
+    const int32_t y = ligne.top + GetPositionZone(nLigne, nNiveau, true, 0);
+    return RECT{x, y, x + w, y + h};
+  }
+  // The footers stack up from the row's bottom: the outer one lowest.
+  int32_t y = ligne.bottom;
+  for (int32_t n = 0; n <= nNiveau; ++n)
+    if (bEstBorne(nLigne, n, 0)) y -= nGetHauteurZone(n, false);
+  return RECT{x, y, x + w, y + h};
+}
+
+int32_t CChampTable::nGetLargeurZones(int32_t nLargeurClient) {
+  int32_t w = nGetLargeurPlage(0, m_nNbColonnes, ox::kTableWidthPlain) + ox::nLargeurSelecteur(*this);
+  if (m_nColonneEtiree >= 0) w = std::max(w, nLargeurClient);
+  return w;
+}
+
+RECT CChampTable::rcGetBoiteRepli(const RECT& zone) {
+  const int32_t c = nDpiDepuis96(ox::kBreakBoxSide96);
+  const int32_t x = zone.left + nDpiDepuis96(ox::kBreakBoxMargin96) + (bPremiereColonneFigee() ? 0 : 0);
+  const int32_t y = zone.top + (zone.bottom - zone.top - c) / 2;
+  return RECT{x, y, x + c, y + c};
+}
+
+// ---- The mouse over a zone
+
+CZoneRupture* CChampTable::pclGetZoneAuPoint(POINT point, int64_t& nLigne, int32_t& nNiveau, RECT& rect) {
+  nLigne = -1;
+  nNiveau = -1;
+  if (!bRupturesActives()) return nullptr;
+  // A pinned header covers the rows under it.
+  CZoneRupture* pclFixe = nullptr;
+  bVisiteEntetesFixes(
+      [&](int64_t r, int32_t n, const RECT& rc) {
+        if (!pclFixe && PtInRect(&rc, point)) {
+          pclFixe = &pclGetRupture(n)->Entete();
+          nLigne = r;
+          nNiveau = n;
+          rect = rc;
+        }
+      },
+      1, nullptr);
+  if (pclFixe) return pclFixe;
+  const int64_t r = nGetLigneEnPoint(point.x, point.y);
+  if (r < 0) return nullptr;
+  for (int32_t n = 0; n < nGetNbRuptures(); ++n)
+    for (bool bEntete : {true, false}) {
+      const RECT rc = rcGetRectangleZone(r, n, bEntete);
+      if (IsRectEmpty(&rc) || !PtInRect(&rc, point)) continue;
+      nLigne = r;
+      nNiveau = n;
+      rect = rc;
+      return &pclGetRupture(n)->Zone(bEntete);
+    }
+  return nullptr;
+}
+
+bool CChampTable::bRupturesRepliables() {
+  const int32_t nType = nGetType();
+  return (nType == nIdType(ox::ControlType::Table) || nType == nIdType(ox::ControlType::Looper)) &&
+         bRupturesActives() && m_ruptures.bBoitesRepli;
+}
+
+bool CChampTable::bTraiteSourisZone(uint32_t nMessage, POINT point) {
+  int64_t nLigne = -1;
+  int32_t nNiveau = -1;
+  RECT rect{};
+  CZoneRupture* pclZone = pclGetZoneAuPoint(point, nLigne, nNiveau, rect);
+  if (!pclZone) return false;
+  if (nMessage != WM_LBUTTONDOWN && nMessage != WM_LBUTTONDBLCLK) return true;
+  if (pclZone->bEstEntete() && bRupturesRepliables()) {
+    RECT boite = rcGetBoiteRepli(rect);
+    const int32_t c = boite.right - boite.left;
+    InflateRect(&boite, c, c);
+    if (PtInRect(&boite, point)) {
+      const int64_t nPremiere = nGetLigneBorne(nNiveau, nLigne, true);
+      bool bChange = false;
+      InverseEtatGroupe(nPremiere >= 0 ? nPremiere : nLigne, nNiveau, &bChange);
+      return true;
+    }
+  }
+  // A click on a zone makes its row current.
+  if (nLigne >= 0 && nLigne != m_nLigneCurseur) SetLigneCurseur(nLigne, 0);
+  return true;
+}
+
+// ---- The zone controls
+
+void CChampTable::PlaceControlesZones(int64_t nLigne) {
+  if (m_ruptures.nLignePlacee == nLigne && m_ruptures.pclZonePlacee) return;
+  m_ruptures.nLignePlacee = nLigne;
+  m_ruptures.bPlacement = 1;
+  for (int32_t n = 0; n < nGetNbRuptures(); ++n)
+    for (bool bEntete : {true, false}) {
+      CZoneRupture& zone = pclGetRupture(n)->Zone(bEntete);
+      const RECT rc = nLigne == ox::kBreakRowNone ? RECT{} : rcGetRectangleZone(nLigne, n, bEntete);
+      CConteneurChamps& conteneur = zone.Conteneur();
+      for (int32_t c = 0; c < conteneur.nGetNbChamps(); ++c) {
+        CChamp* pclChamp = conteneur.pclGetChamp(c);
+        HWND h = pclChamp ? pclChamp->hGetHwnd() : nullptr;
+        if (!h) continue;
+        if (IsRectEmpty(&rc)) {
+          SetWindowPos(h, nullptr, ox::kBreakParkedAt, ox::kBreakParkedAt, 0, 0,
+                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE);
+          continue;
+        }
+        RECT place{};
+        pclChamp->GetRectangle(place);
+        SetWindowPos(h, nullptr, rc.left + place.left, rc.top + place.top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE);
+      }
+      m_ruptures.pclZonePlacee = &zone;
+    }
+  m_ruptures.bPlacement = 0;
+}
+
+void CChampTable::PeintZone(CZoneRupture& zone, CContexteDessin& contexte, int32_t dx, int32_t dy) {
+  if (zone.Conteneur().nGetNbChamps() == 0) return;
+  zone.Conteneur().PeintEnfants(contexte, dx, dy, 0);
+}
+
+void CChampTable::CreeFenetresZones() {
+  HWND h = hGetHwnd();
+  if (!h) return;
+  for (int32_t n = nGetNbRuptures() - 1; n >= 0; --n) {
+    pclGetRupture(n)->Entete().SetFenetreChamps(h);
+    pclGetRupture(n)->Pied().SetFenetreChamps(h);
+  }
+  m_ruptures.pclZonePlacee = nullptr;
+  PlaceControlesZones(ox::kBreakRowNone);
+}
+
+void CChampTable::SetLigneRupturePendante(int64_t nLigne) {
+  m_ruptures.bPiedEnAttente = 1;
+  m_ruptures.nLignePiedEnAttente = nLigne;
+}
+
+void CChampTable::MajPiedsDifferee() {
+  if (!bRupturesActives() || !m_ruptures.bPiedEnAttente || m_ruptures.bGarde) return;
+  m_ruptures.bPiedEnAttente = 0;
+  const int64_t nLigne = m_ruptures.nLignePiedEnAttente;
+  m_ruptures.nLignePiedEnAttente = -1;
+  ox::RowRecord* pclLigne = nLigne >= 0 ? pclGetLigne(nLigne) : nullptr;
+  if (!pclLigne || (pclLigne->nDrapeaux & ox::kRowBreakValuesComputed)) return;
+  m_ruptures.bGarde = 1;
+  const int64_t nPrecedente = m_ruptures.nLigneEnAttente;
+  m_ruptures.nLigneEnAttente = nLigne;
+  for (int32_t n = nGetNbRuptures() - 1; n >= 0; --n) {
+    CRuptureTable* pclRupture = pclGetRupture(n);
+    CZoneRupture& pied = pclRupture->Pied();
+    if (pied.Conteneur().nGetNbChamps() > 0) {
+      if (!pied.bCalcule(nLigne, -1)) {
+        SetLigneRupturePendante(nLigne);
+        break;
+      }
+      pied.Notifie(ox::kBreakZoneEvent);
+      if (!hGetHwnd()) return;
+      if (ox::RowRecord* pclApres = pclGetLigne(nLigne)) pclApres->nDrapeaux |= ox::kRowBreakValuesComputed;
+    }
+    CZoneRupture& entete = pclRupture->Entete();
+    if (pclRupture->bEnteteAffiche && entete.nGetEtatZone() != ox::kBreakZoneInactive &&
+        entete.Conteneur().nGetNbChamps() > 0) {
+      const int64_t nPremiere = nGetLigneBorne(n, nLigne, true);
+      if (!entete.bCalcule(nPremiere, -1)) {
+        if (ox::RowRecord* pclApres = pclGetLigne(nLigne)) pclApres->nDrapeaux &= ~ox::kRowBreakValuesComputed;
+        SetLigneRupturePendante(nLigne);
+        break;
+      }
+    }
+  }
+  m_ruptures.nLigneEnAttente = nPrecedente;
+  m_ruptures.bGarde = 0;
+}
+
+void CChampTable::RecalculeMarquesRupture() {
+  LibereCacheRuptures();
+  if (!bRupturesActives()) return;
+  const int64_t n = nGetNbLignes();
+  if (n > 0) {
+    SetLigneRupturePendante(n - 1);
+    if (ox::RowRecord* pclLigne = pclGetLigne(n - 1)) pclLigne->nDrapeaux &= ~ox::kRowBreakValuesComputed;
+  }
+  InvalideHauteurTotale();
+}
+
+// ---- The description
+
+void CChampTable::EcritRuptures(CFluxMemoire& flux) {
+  flux.EcritEntier(ox::kBreakBlockWord);
+  ox::EcritSigne(flux, m_ruptures.tabRuptures.nNombre());
+  for (CRuptureTable* pclRupture : m_ruptures.tabRuptures) pclRupture->SauveDescription(flux);
+}
+
+void CChampTable::LitRuptures(CFluxMemoire& flux) {
+  ox::nLitMot(flux);  // not checked
+  const uint32_t n = ox::nLitNombre(flux, kOctetsRuptureMin);
+  SupprimeToutesRuptures(ox::kBreakRemoveKeep);
+  for (uint32_t i = 0; i < n; ++i) {
+    auto* pclRupture = new CRuptureTable(this);
+    try {
+      pclRupture->ChargeDescription(flux);
+    } catch (...) {
+      pclRupture->Libere();
+      throw;
+    }
+    pclRupture->AjouteReference();
+    m_ruptures.tabRuptures.Ajoute(pclRupture);
+    pclRupture->Attache(this, static_cast<int32_t>(i));
+    pclRupture->Libere();
+  }
+  if (n > 0) m_bHauteursVariables = 1;
+}

@@ -1,0 +1,211 @@
+// The breaks of a table: groups of consecutive rows that share the value of a column, each with a header zone above
+// its first row and a footer zone below its last row. `CRuptureTable` is one break, `CZoneRupture` one of its two
+// zones, and `ox::EtatRupturesTable` the table's own state for them.
+#ifndef CONTROLS_TABLE_TABLE_TABLE_BREAKS_H_
+#define CONTROLS_TABLE_TABLE_TABLE_BREAKS_H_
+
+#include <windows.h>
+
+#include <stdint.h>
+
+#include "controls/base/control_container.h"
+#include "controls/base/element.h"
+#include "controls/base/property_table.h"
+#include "core/containers/growable_array.h"
+#include "core/strings/wide_string.h"
+#include "draw/frames/frame_caption.h"
+
+class CChamp;
+class CChampTable;
+class CFluxMemoire;
+class CRuptureTable;
+class CZoneRupture;
+
+namespace ox {
+// The element type of a zone and the type that a break answers.
+inline constexpr int32_t kBreakZoneType = 65;
+inline constexpr int32_t kBreakRecordType = 71;
+// The zone record: its version, and the versions that a reader accepts.
+inline constexpr uint32_t kBreakZoneVersion = 1005;
+inline constexpr uint32_t kBreakZoneVersionLowest = 1001;
+inline constexpr uint32_t kBreakZoneVersionHighest = 1100;
+inline constexpr uint32_t kBreakZoneVersionFrameBefore = 1002;  // the frame came before the block size
+inline constexpr uint32_t kBreakZoneVersionOldFrame = 1003;     // a block of this size holds an old plain frame
+inline constexpr uint32_t kBreakZoneOldFrameBlock = 36;
+inline constexpr uint32_t kBreakZoneVersionReserved = 1005;  // the reserved word follows the frame
+// A new zone: 24 pixels high at 96 dpi, on the shade that follows the table's rows.
+inline constexpr int32_t kBreakZoneHeight96 = 24;
+inline constexpr uint32_t kBreakZoneShade = 0xF1000000;
+// Bit of a header zone's reserved word: the header stays at the top while its group scrolls under it.
+inline constexpr int32_t kBreakZonePinned = 0x1;
+// The calculation state of a zone: never computed, nothing to compute, computed.
+inline constexpr int32_t kBreakZoneNotComputed = 0;
+inline constexpr int32_t kBreakZoneNothingToCompute = 1;
+inline constexpr int32_t kBreakZoneComputed = 2;
+// A zone whose state is this one is inactive.
+inline constexpr int32_t kBreakZoneInactive = 1;
+// The notification of the application's zone event (a footer to compute, a header to fill).
+inline constexpr int32_t kBreakZoneEvent = 0x15;
+
+// Row marks of the breaks (the flags word of a memory row).
+inline constexpr uint32_t kRowBreakValuesComputed = 0x40;
+inline constexpr uint32_t kRowInCollapsedGroup = 0x400;
+inline constexpr uint32_t kRowCollapsedFirst = 0x1000;
+inline constexpr uint32_t kRowCollapsedLast = 0x2000;
+inline constexpr uint32_t kRowCollapsedMarks = kRowInCollapsedGroup | kRowCollapsedFirst | kRowCollapsedLast;
+inline constexpr uint32_t kRowInsertedInGroup = 0x4000;
+
+// The flags of `CChampTable::bEstBorne`: a start (else an end), and even when the zone is not shown.
+inline constexpr uint32_t kBreakStart = 0x1;
+inline constexpr uint32_t kBreakEvenHidden = 0x2;
+// The modes of the header heights and rectangles: the whole gap, below the pinned headers, the pinned headers only.
+inline constexpr int32_t kBreakGapWhole = 0;
+inline constexpr int32_t kBreakGapBelowPinned = 1;
+inline constexpr int32_t kBreakGapPinnedOnly = 2;
+// The flags of `CChampTable::ChangeEtatGroupe`: bit 1 leaves the rows and the scroll range as they are.
+inline constexpr uint32_t kBreakChangeNoLayout = 0x2;
+// The modes of `CChampTable::SupprimeRupture`: the zones stay attached; detached; detached and out of the focus
+// lists too.
+inline constexpr intptr_t kBreakRemoveKeep = 0;
+inline constexpr intptr_t kBreakRemoveDetach = 1;
+inline constexpr intptr_t kBreakRemoveFocus = 2;
+// The row that parks every zone control out of sight, and the place where they are parked.
+inline constexpr int64_t kBreakRowNone = -2;
+inline constexpr int32_t kBreakParkedAt = -4000;
+// The collapse box of a header: 5 pixels from the zone's left at 96 dpi, 9 pixels square.
+inline constexpr int32_t kBreakBoxMargin96 = 5;
+inline constexpr int32_t kBreakBoxSide96 = 9;
+// The automatic feature that the break-state memory needs, and its settings.
+inline constexpr int32_t kFeatureBreakMemory = 32110;
+inline constexpr wchar_t kSettingBreakMemory[] = L"MemoriseEtatRupture";
+inline constexpr wchar_t kSettingBreakState[] = L"EtatRupture";
+// The record of a break in the table's description: the break block's first word.
+inline constexpr uint32_t kBreakBlockWord = 1012;
+
+// The table's state for its breaks: the breaks in level order (level 0 the outermost), the pending footer update,
+// the row and zone for which the zone controls are placed, and the flags of the walks over the zones.
+struct EtatRupturesTable {
+  CTableau<CRuptureTable*> tabRuptures{4};  // one reference on each
+  int32_t bPiedEnAttente = 0;               // a footer computation is pending
+  int64_t nLignePiedEnAttente = -1;
+  int64_t nDerniereLigneRupture = -1;
+  int64_t nLignePlacee = kBreakRowNone;  // the zone controls are placed for this row
+  CZoneRupture* pclZonePlacee = nullptr;
+  int32_t bBoitesRepli = 1;      // the headers show collapse boxes
+  int32_t bRemplissage = 0;      // the zone controls are being filled from a row
+  int32_t bPlacement = 0;        // the zone controls are being placed
+  int32_t bGarde = 0;            // the deferred footer update runs
+  int64_t nLigneEnAttente = -1;  // the row that the zones compute for while they run their events
+};
+}  // namespace ox
+
+// A header or footer zone of a break: a container of controls with a height (kept at 96 dpi), a frame that carries
+// its background colour and image, and a reserved word whose bit `ox::kBreakZonePinned` pins a header. The zone
+// answers the table's questions and forwards its controls' questions about windows and geometry to the table.
+class CZoneRupture : public CObjetElement, public ox::IProprietaireConteneur {
+ public:
+  CZoneRupture();
+  ~CZoneRupture() override;
+  int32_t nGetType() const override { return ox::kBreakZoneType; }
+  // A zone has no kind text of its own.
+  int32_t nGetIdTexteType() const override { return 0; }
+  OX_PROPERTY_TABLE
+
+  // Attaches the zone to its break: the table is taken from the break.
+  void SetRupture(CRuptureTable* pclRupture, bool bEntete, int32_t nIndice);
+  CRuptureTable* pclGetRupture() const { return m_pclRupture; }
+  CChampTable* pclGetTable() const { return m_pclTable; }
+  bool bEstEntete() const { return m_bEntete != 0; }
+  // The background is the default colour or none: the rows under the zone show through.
+  bool bFondAbsent() const;
+  // The height in pixels at the table's resolution, and its setter from pixels (the table moves what follows).
+  int32_t nHauteurPixels();
+  void SetHauteurPixels(int32_t nPixels);
+  int32_t nGetHauteur96() const { return m_nHauteur; }
+  void SetHauteur96(int32_t n) { m_nHauteur = n; }
+  uint32_t nGetCouleurFond() const { return m_cadre.nCouleurFond; }
+  void SetCouleurFond(uint32_t nCouleur);
+  bool bEpinglee() const { return (m_nReserve & ox::kBreakZonePinned) != 0; }
+  void SetEpinglee(bool b);
+  int32_t nGetEtatZone() const { return m_nEtat; }
+  int32_t nGetEtatCalcul() const { return m_nEtatCalcul; }
+  CCadreLibelle& Cadre() { return m_cadre; }
+  CConteneurChamps& Conteneur() { return m_conteneur; }
+  // The zone computes its calculated controls for a row (-1 for any column): 1 when done or nothing to do.
+  int32_t bCalcule(int64_t nLigne, int32_t nColonne);
+  // Tells the table's window of the zone's event, when the window asks for notifications.
+  void Notifie(int32_t nCode);
+  // Moves every control of the zone vertically.
+  void DecaleChamps(int32_t dy);
+  // Gives every control the parent window; with `bInscrit` the controls join the table's window (or leave it when
+  // the parent is null).
+  void SetFenetreChamps(HWND hParent);
+  void DetruitFenetres();
+
+  // The zone record.
+  void Ecrit(CFluxMemoire& flux);
+  void Lit(CFluxMemoire& flux);
+
+  // ---- ox::IProprietaireConteneur: the table answers for the zone.
+  CChamp& ChampProprietaire() override;
+  bool bProprietaireVisible() override;
+  HWND hGetHwndProprietaire() override;
+  void AjouteOrigineClient(POINT& point) override;
+
+ private:
+  CConteneurChamps m_conteneur;
+  CChampTable* m_pclTable = nullptr;
+  CRuptureTable* m_pclRupture = nullptr;
+  int32_t m_bEntete = 1;
+  int32_t m_nIndice = -1;
+  int32_t m_nHauteur = ox::kBreakZoneHeight96;
+  CCadreLibelle m_cadre;
+  int32_t m_nReserve = 0;
+  int32_t m_nEtatCalcul = ox::kBreakZoneNotComputed;
+  int32_t m_nEtat = 0;
+};
+
+// One break of a table: its two zones, whether each is shown, the column or data item whose value defines the
+// groups, and whether the language added it. Counted: the table holds one reference.
+class CRuptureTable {
+ public:
+  explicit CRuptureTable(CChampTable* pclTable);
+  CRuptureTable(const CRuptureTable&) = delete;
+  CRuptureTable& operator=(const CRuptureTable&) = delete;
+
+  void AjouteReference() { ++m_nReferences; }
+  void Libere();
+  int32_t nGetType() const { return ox::kBreakRecordType; }
+
+  CZoneRupture& Entete() { return *m_pclEntete; }
+  CZoneRupture& Pied() { return *m_pclPied; }
+  CZoneRupture& Zone(bool bEntete) { return bEntete ? *m_pclEntete : *m_pclPied; }
+  CChampTable* pclGetTable() const { return m_pclTable; }
+  // Attaches the break to a table at a level: both zones follow.
+  void Attache(CChampTable* pclTable, int32_t nIndice);
+  // The column of the break: the forced column, else the resolved or described one while the table has it; -1.
+  int32_t nGetColonne() const;
+
+  // The break record of the table's description.
+  void SauveDescription(CFluxMemoire& flux);
+  void ChargeDescription(CFluxMemoire& flux);
+
+  int32_t bEnteteAffiche = 1;
+  int32_t bPiedAffiche = 1;
+  CChaine sRubrique;  // the item whose value defines the groups; empty: the column below
+  int32_t nColonne = -1;
+  int32_t bEnteteSecond = 1;  // the zones' second flags (their property 74)
+  int32_t bPiedSecond = 1;
+  int32_t nColonneResolue = -1;  // the column found for the item name, -1 until then
+  int32_t bParProgramme = 0;     // added by the language
+
+ private:
+  ~CRuptureTable();
+
+  int32_t m_nReferences = 1;
+  CZoneRupture* m_pclEntete = nullptr;  // one reference each
+  CZoneRupture* m_pclPied = nullptr;
+  CChampTable* m_pclTable = nullptr;
+};
+
+#endif  // CONTROLS_TABLE_TABLE_TABLE_BREAKS_H_

@@ -1,0 +1,454 @@
+// The groups of a table's breaks: whether breaks are in force, the heights that the zones add to a row, the first
+// and last rows of a group, the collapsing and expanding of groups with the row marks that record it, the pinned
+// headers that stay at the top while their group scrolls, and the sort that keeps the groups together.
+#include <algorithm>
+#include <vector>
+
+#include "controls/list/list/list.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_breaks.h"
+#include "controls/table/table/table_column.h"
+#include "draw/elements/list_element.h"
+
+namespace {
+// The sort options of the break sort: as a title click asks them.
+constexpr int32_t kSensCroissant = 1;
+constexpr int32_t kSensDecroissant = 0;
+}  // namespace
+
+// ---- Whether breaks are in force
+
+bool CChampTable::bRupturesPossibles() {
+  if (m_bTransposee) return false;
+  if (nGetModeContenu() == ox::kListRowsBound && nGetType() != nIdType(ox::ControlType::Looper)) return false;
+  return true;
+}
+
+bool CChampTable::bRupturesActives() { return m_ruptures.tabRuptures.nNombre() > 0 && bRupturesPossibles(); }
+
+bool CChampTable::bRupturesEnCours() { return bRupturesActives() && m_bGroupes; }
+
+int32_t CChampTable::nGetNiveauZone(const CZoneRupture* pclZone) {
+  for (int32_t n = 0; n < m_ruptures.tabRuptures.nNombre(); ++n)
+    if (&m_ruptures.tabRuptures[n]->Entete() == pclZone || &m_ruptures.tabRuptures[n]->Pied() == pclZone) return n;
+  return -1;
+}
+
+// ---- Heights
+
+int32_t CChampTable::nGetHauteurZone(int32_t nNiveau, bool bEntete) {
+  CRuptureTable* pclRupture = pclGetRupture(nNiveau);
+  if (!pclRupture) return 0;
+  if (!(bEntete ? pclRupture->bEnteteAffiche : pclRupture->bPiedAffiche)) return 0;
+  return pclRupture->Zone(bEntete).nHauteurPixels();
+}
+
+bool CChampTable::bEstBorne(int64_t nLigne, int32_t nNiveau, uint32_t nDrapeaux) {
+  if (nLigne < 0 || !bRupturesActives()) return false;
+  CRuptureTable* pclRupture = pclGetRupture(nNiveau);
+  if (!pclRupture || bEstVide()) return false;
+  const bool bDebut = (nDrapeaux & ox::kBreakStart) != 0;
+  if (!(nDrapeaux & ox::kBreakEvenHidden) && !(bDebut ? pclRupture->bEnteteAffiche : pclRupture->bPiedAffiche))
+    return false;
+  if (nGetDrapeauxLigne(nLigne) & ox::kRowInsertedInGroup) return false;
+  if (!bDebut && nLigne + 1 < nGetNbLignes() && (nGetDrapeauxLigne(nLigne + 1) & ox::kRowInsertedInGroup)) return true;
+  return bBorneRuptureCache(nLigne, nNiveau, bDebut);
+}
+
+int64_t CChampTable::nGetLigneBorne(int32_t nNiveau, int64_t nLigne, bool bEntete) {
+  const int64_t n = nGetNbLignes();
+  if (nLigne < 0 || nLigne >= n || !pclGetCellulesMemoire(nLigne)) return -1;
+  if (bEntete) {
+    for (int64_t r = nLigne; r >= 0; --r)
+      if (bEstBorne(r, nNiveau, ox::kBreakStart | ox::kBreakEvenHidden)) return r;
+    return -1;
+  }
+  for (int64_t r = nLigne; r < n; ++r)
+    if (bEstBorne(r, nNiveau, ox::kBreakEvenHidden)) return r;
+  return -1;
+}
+
+int32_t CChampTable::nGetHauteurEntetes(int64_t nLigne, int32_t nDernierNiveau, int32_t nMode) {
+  const int32_t nFin = nDernierNiveau < 0 ? nGetNbRuptures() - 1 : std::min(nDernierNiveau, nGetNbRuptures() - 1);
+  int32_t h = 0;
+  for (int32_t n = 0; n <= nFin; ++n) {
+    if (nMode == ox::kBreakGapPinnedOnly && !bEnteteFixe(n)) continue;
+    if (bEstBorne(nLigne, n, ox::kBreakStart)) h += nGetHauteurZone(n, true);
+  }
+  return h;
+}
+
+int32_t CChampTable::nGetHauteurPieds(int64_t nLigne, int32_t nDernierNiveau) {
+  const int32_t nFin = nDernierNiveau < 0 ? nGetNbRuptures() - 1 : std::min(nDernierNiveau, nGetNbRuptures() - 1);
+  int32_t h = 0;
+  for (int32_t n = 0; n <= nFin; ++n)
+    if (bEstBorne(nLigne, n, 0)) h += nGetHauteurZone(n, false);
+  return h;
+}
+
+int32_t CChampTable::nGetHauteurPiedsInterieurs(int32_t nNiveau) {
+  int32_t h = 0;
+  for (int32_t n = nNiveau + 1; n < nGetNbRuptures(); ++n) h += nGetHauteurZone(n, false);
+  return h;
+}
+
+int32_t CChampTable::nGetHauteurTotaleEntetes() {
+  int32_t h = 0;
+  for (int32_t n = 0; n < nGetNbRuptures(); ++n) h += nGetHauteurZone(n, true);
+  return h;
+}
+
+bool CChampTable::bLigneDeGroupeReplie(int64_t nLigne) {
+  return nLigne >= 0 && m_bGroupes && (nGetDrapeauxLigne(nLigne) & ox::kRowCollapsedMarks) != 0;
+}
+
+int32_t CChampTable::nGetHauteurZonesLigne(int64_t nLigne) {
+  const uint32_t nMarques = nGetDrapeauxLigne(nLigne);
+  const int32_t nNiveau = nGetNiveauLigne(nLigne);
+  int32_t h = 0;
+  if (nMarques & ox::kRowCollapsedFirst) h += nGetHauteurEntetes(nLigne, nNiveau, ox::kBreakGapWhole);
+  if ((nMarques & ox::kRowCollapsedLast) && nNiveau > 0) h += nGetHauteurPieds(nLigne, nNiveau - 1);
+  return h;
+}
+
+int32_t CChampTable::nGetHauteurRupturesLigne(int64_t nLigne) {
+  if (nLigne < 0 || !bRupturesActives()) return 0;
+  return nGetHauteurEntetes(nLigne, -1, ox::kBreakGapWhole) + nGetHauteurPieds(nLigne, -1);
+}
+
+int32_t CChampTable::nGetNiveauLigne(int64_t nLigne) {
+  const ox::RowRecord* pclLigne = nLigne >= 0 ? pclGetLigne(nLigne) : nullptr;
+  if (!pclLigne || !pclLigne->pObjet) return -1;
+  return static_cast<CAttributsLigne*>(pclLigne->pObjet)->nGetNiveauReplieMin();
+}
+
+bool CChampTable::bLigneMasqueeRupture(int64_t nLigne) {
+  const ox::RowRecord* pclLigne = nLigne >= 0 ? pclGetLigne(nLigne) : nullptr;
+  if (!pclLigne) return false;
+  const uint32_t nMarques = pclLigne->nDrapeaux;
+  if (nMarques & ox::kRowHiddenInGroup) return true;
+  if (!m_bGroupes || !(nMarques & ox::kRowInCollapsedGroup)) return false;
+  if (!(nMarques & ox::kRowCollapsedFirst)) {
+    if (nMarques & ox::kRowCollapsedLast) return pclLigne->pObjet && nGetNiveauLigne(nLigne) == 0;
+    return true;
+  }
+  if (!pclLigne->pObjet) return false;
+  const int32_t nNiveau = nGetNiveauLigne(nLigne);
+  return nNiveau < 0 || !bBorneRuptureCache(nLigne, nNiveau, true);
+}
+
+bool CChampTable::bEstReplie(int64_t nLigne, int32_t nNiveau) {
+  if (nLigne < 0 || !bLigneDeGroupeReplie(nLigne)) return false;
+  return nGetNbRuptures() == 1 || nGetNiveauLigne(nLigne) <= nNiveau;
+}
+
+bool CChampTable::bEnteteFixe(int32_t nNiveau) {
+  CRuptureTable* pclRupture = pclGetRupture(nNiveau);
+  return pclRupture && pclRupture->bEnteteAffiche && pclRupture->Entete().bEpinglee();
+}
+
+bool CChampTable::bAEntetesFixes() {
+  if (!bRupturesActives()) return false;
+  for (int32_t n = 0; n < nGetNbRuptures(); ++n)
+    if (bEnteteFixe(n)) return true;
+  return false;
+}
+
+bool CChampTable::bColonneRupture(const wchar_t* pszColonne) {
+  if (!bRupturesActives() || nGetNbRuptures() != 1) return false;
+  const int32_t c = nChercheColonne(pszColonne);
+  return c >= 0 && pclGetRupture(0)->nGetColonne() == c;
+}
+
+// ---- Collapsing and expanding
+
+void CChampTable::ChangeEtatGroupe(int64_t nLigne, int32_t nNiveau, bool bEnroule, uint32_t nDrapeaux,
+                                   bool* pbResultat) {
+  if (nLigne < 0 || !pclGetRupture(nNiveau)) return;
+  const int64_t N = nGetNbLignes();
+  int64_t nFin = nLigne + 1;
+  while (nFin < N && !bBorneRuptureCache(nFin, nNiveau, true)) ++nFin;
+  if (m_bEnSaisie && m_nLigneCurseur >= nLigne && m_nLigneCurseur < nFin) TermineSaisieCellule(0);
+  m_bGroupes = 1;
+  for (int64_t r = nLigne; r < nFin; ++r) {
+    ox::RowRecord* pclLigne = pclGetLigne(r);
+    if (!pclLigne) continue;
+    // Every row of the group keeps the levels collapsed over it, so that an inner group opened inside a collapsed
+    // outer one stays hidden.
+    CAttributsLigne* pclAttributs =
+        bEnroule ? pclCreeAttributsLigne(r) : static_cast<CAttributsLigne*>(pclLigne->pObjet);
+    pclLigne = pclGetLigne(r);
+    if (pclAttributs) {
+      if (bEnroule)
+        pclAttributs->AjouteNiveauReplie(nNiveau);
+      else
+        pclAttributs->RetireNiveauReplie(nNiveau);
+    }
+    if (bEnroule) {
+      pclLigne->nDrapeaux |= ox::kRowInCollapsedGroup;
+      if (r == nLigne) pclLigne->nDrapeaux |= ox::kRowCollapsedFirst;
+      if (r == nFin - 1) pclLigne->nDrapeaux |= ox::kRowCollapsedLast;
+      // A collapsed row is no longer selected.
+      if (r != nLigne && bEstLigneSelectionnee(r)) DeselectionneLigne(r);
+    } else if (nGetNiveauLigne(r) < 0) {
+      pclLigne->nDrapeaux &= ~ox::kRowCollapsedMarks;
+    }
+  }
+  // The caret leaves the rows that it can no longer show.
+  if (bEnroule && m_nLigneCurseur > nLigne && m_nLigneCurseur < nFin) m_nLigneCurseur = nLigne;
+  InvalideHauteurTotale();
+  m_ruptures.pclZonePlacee = nullptr;
+  if (!(nDrapeaux & ox::kBreakChangeNoLayout) && hGetHwnd()) RecalculeAffichage(0, nullptr);
+  if (hGetHwnd()) InvalideTout(0, 0);
+  if (pbResultat) *pbResultat = bEnroule;
+}
+
+void CChampTable::ChangeEtatSiBorne(int64_t nLigne, int32_t nNiveau, bool bEnroule, uint32_t nDrapeaux) {
+  if (!bEstBorne(nLigne, nNiveau, ox::kBreakStart | ox::kBreakEvenHidden)) return;
+  if (bEstReplie(nLigne, nNiveau) == bEnroule) return;
+  ChangeEtatGroupe(nLigne, nNiveau, bEnroule, nDrapeaux, nullptr);
+}
+
+void CChampTable::InverseEtatGroupe(int64_t nLigne, int32_t nNiveau, bool* pbResultat) {
+  ChangeEtatGroupe(nLigne, nNiveau, !bEstReplie(nLigne, nNiveau), 0, pbResultat);
+}
+
+void CChampTable::ChangeEtatGroupesLigne(int64_t nLigne, bool bEnroule, uint32_t nDrapeaux) {
+  if (nLigne < 0 || !bRupturesActives()) return;
+  const int32_t N = nGetNbRuptures();
+  if (bEnroule) {
+    for (int32_t n = N - 1; n >= 0; --n) {
+      if (n > 0 && !pclGetRupture(n)->bEnteteAffiche) continue;
+      const int64_t nPremiere = nGetLigneBorne(n, nLigne, true);
+      ChangeEtatSiBorne(nPremiere, n, true, nDrapeaux);
+    }
+    return;
+  }
+  for (int32_t n = 0; n < N; ++n) {
+    const int64_t nPremiere = nGetLigneBorne(n, nLigne, true);
+    ChangeEtatSiBorne(nPremiere, n, false, nDrapeaux);
+  }
+}
+
+void CChampTable::ChangeEtatTousGroupes(bool bEnroule) {
+  if (!bRupturesActives()) return;
+  AjouteReference();
+  const int32_t N = nGetNbRuptures();
+  for (int64_t r = nGetNbLignes() - 1; r >= 0; --r) {
+    if (bEnroule) {
+      for (int32_t n = N - 1; n >= 0; --n)
+        if ((n == 0 || pclGetRupture(n)->bEnteteAffiche) && bEstBorne(r, n, ox::kBreakStart | ox::kBreakEvenHidden) &&
+            !bEstReplie(r, n))
+          ChangeEtatGroupe(r, n, true, ox::kBreakChangeNoLayout, nullptr);
+    } else {
+      for (int32_t n = 0; n < N; ++n)
+        if (bEstBorne(r, n, ox::kBreakStart | ox::kBreakEvenHidden))
+          ChangeEtatGroupe(r, n, false, ox::kBreakChangeNoLayout, nullptr);
+    }
+  }
+  if (hGetHwnd()) {
+    RecalculeAffichage(0, nullptr);
+    InvalideTout(0, 0);
+  }
+  m_ruptures.pclZonePlacee = nullptr;
+  PlaceControlesZones(m_nLigneCurseur >= 0 ? m_nLigneCurseur : ox::kBreakRowNone);
+  nLibereReference();
+}
+
+void CChampTable::MarqueGroupeReplie(int64_t nPremiere, int64_t nDerniere, int32_t nNiveau) {
+  for (int64_t r = nPremiere; r <= nDerniere; ++r) {
+    ox::RowRecord* pclLigne = pclGetLigne(r);
+    if (!pclLigne) continue;
+    pclLigne->nDrapeaux &= ~(ox::kRowCollapsedFirst | ox::kRowCollapsedLast);
+    pclLigne->nDrapeaux |= ox::kRowInCollapsedGroup;
+    if (r == nPremiere) pclLigne->nDrapeaux |= ox::kRowCollapsedFirst;
+    if (r == nDerniere) pclLigne->nDrapeaux |= ox::kRowCollapsedLast;
+    CAttributsLigne* pclAttributs = pclCreeAttributsLigne(r);
+    if (pclAttributs) pclAttributs->AjouteNiveauReplie(nNiveau);
+  }
+}
+
+void CChampTable::RecalculeGroupesReplies() {
+  if (!bRupturesActives() || !m_bGroupes) return;
+  const int64_t N = nGetNbLignes();
+  // The levels that each row keeps say which groups were collapsed; the groups are found again from the new order.
+  std::vector<int32_t> niveaux(static_cast<size_t>(N), -1);
+  for (int64_t r = 0; r < N; ++r)
+    if (nGetDrapeauxLigne(r) & ox::kRowInCollapsedGroup) niveaux[static_cast<size_t>(r)] = nGetNiveauLigne(r);
+  for (int64_t r = 0; r < N; ++r)
+    if (ox::RowRecord* pclLigne = pclGetLigne(r)) pclLigne->nDrapeaux &= ~ox::kRowCollapsedMarks;
+  for (int64_t r = 0; r < N; ++r) {
+    const int32_t nNiveau = niveaux[static_cast<size_t>(r)];
+    if (nNiveau < 0) continue;
+    const int64_t nPremiere = nGetLigneBorne(nNiveau, r, true);
+    const int64_t nDerniere = nGetLigneBorne(nNiveau, r, false);
+    if (nPremiere < 0 || nDerniere < 0) continue;
+    MarqueGroupeReplie(nPremiere, nDerniere, nNiveau);
+    r = nDerniere;
+  }
+  InvalideHauteurTotale();
+}
+
+void CChampTable::EffaceMarquesInsertion() {
+  for (int64_t r = 0; r < m_tabLignes.nNombre(); ++r)
+    if (ox::RowRecord* pclLigne = pclGetLigne(r)) pclLigne->nDrapeaux &= ~ox::kRowInsertedInGroup;
+}
+
+void CChampTable::LibereCacheRuptures() {
+  // The table answers the rule directly; only the looper's per-row layout keeps a cache of its answers.
+  m_ruptures.pclZonePlacee = nullptr;
+  InvalideHauteurTotale();
+}
+
+void CChampTable::EnrouleDerouleRupture(int64_t nLigne, int32_t nRupture, bool bEnroule) {
+  if (nLigne < 0 || !pclGetRupture(nRupture)) return;
+  const int64_t nPremiere = nGetLigneBorne(nRupture, nLigne, true);
+  if (nPremiere < 0 || bEstReplie(nPremiere, nRupture) == bEnroule) return;
+  ChangeEtatGroupe(nPremiere, nRupture, bEnroule, 0, nullptr);
+}
+
+void CChampTable::BasculeLigne(int64_t nLigne, int32_t nRupture) {
+  if (nLigne < 0 || !pclGetRupture(nRupture)) return;
+  const int64_t nPremiere = nGetLigneBorne(nRupture, nLigne, true);
+  if (nPremiere < 0) return;
+  InverseEtatGroupe(nPremiere, nRupture, nullptr);
+}
+
+// ---- Pinned headers
+
+bool CChampTable::bVisiteEntetesFixes(const std::function<void(int64_t, int32_t, const RECT&)>& visiteur, int32_t nMode,
+                                      RECT* pRect) {
+  if (!bRupturesActives() || nGetNbLignes() == 0) return false;
+  const int64_t t = m_nPremiereLigneVisible;
+  const int64_t N = nGetNbLignes();
+  if (t < 0 || t >= N) return false;
+  RECT client{};
+  GetRectClient(client);
+  const int32_t x = bPremiereColonneFigee() ? 0 : -m_nPositionHorizontale;
+  const int32_t w = nGetLargeurZones(client.right - client.left);
+  int32_t y = 0;
+  bool bVisite = false;
+  RECT uni{};
+  bool bPrecedentFixe = false;
+  int32_t hPrecedent = 0;
+  for (int32_t n = 0; n < nGetNbRuptures(); ++n) {
+    if (!bEnteteFixe(n)) {
+      bPrecedentFixe = false;
+      continue;
+    }
+    if (bLigneDeGroupeReplie(t)) {
+      const int32_t s = nGetNiveauLigne(t);
+      if (s >= 0 && n >= s) continue;
+    }
+    if (m_bEnSaisie && t == m_nLigneCurseur) continue;
+    const int32_t h = nGetHauteurZone(n, true);
+    RECT rc{x, y, x + w, y + h};
+    int64_t r = nGetLigneBorne(n, t, true);
+    if (r >= 0) {
+      if (nMode != ox::kBreakGapPinnedOnly) {
+        const int64_t nDerniere = nGetLigneBorne(n, t, false);
+        const int64_t nSuivante = nDerniere >= 0 ? nDerniere + 1 : -1;
+        if (nSuivante > 0 && nSuivante < N) {
+          const RECT suivante = rcGetLigne(nSuivante);
+          if (!IsRectEmpty(&suivante) && suivante.top < rc.bottom) {
+            if (n > 0 && suivante.top < y)
+              r = nSuivante;
+            else
+              OffsetRect(&rc, 0, suivante.top - rc.bottom);
+          }
+        }
+      }
+      const bool bSaute = n > 0 && !bPrecedentFixe && r == t && hPrecedent <= m_nDecalagePixels;
+      if (!bSaute && rc.bottom > 0) {
+        if (visiteur) visiteur(r, n, rc);
+        UnionRect(&uni, bVisite ? &uni : &rc, &rc);
+        bVisite = true;
+      }
+    }
+    y += h;
+    bPrecedentFixe = true;
+    hPrecedent = h;
+  }
+  if (pRect) *pRect = uni;
+  return bVisite;
+}
+
+int32_t CChampTable::nGetHauteurEntetesFixes() {
+  RECT rc{};
+  if (!bVisiteEntetesFixes({}, ox::kBreakGapWhole, &rc)) return 0;
+  return std::max<int32_t>(rc.bottom, 0);
+}
+
+void CChampTable::AfficheSousEntetesFixes(int64_t nLigne) {
+  if (!bAEntetesFixes() || nLigne < 0) return;
+  const int32_t hFixe = nGetHauteurEntetesFixes();
+  RECT ligne = rcGetLigneSansRuptures(nLigne);
+  if (hFixe <= 0 || ligne.top >= hFixe || ligne.bottom <= 0) return;
+  SetPositionDefilement(std::max<int32_t>(nGetPositionDefilement() + ligne.top - hFixe, 0));
+}
+
+// ---- The break sort
+
+void CChampTable::TrieAvecRuptures(const int32_t* pnColonnes, const int32_t* pnSens, int32_t nNombre,
+                                   uint32_t nOptions) {
+  std::vector<int32_t> colonnes;
+  std::vector<int32_t> sens;
+  const int64_t N = nGetNbLignes();
+  for (int32_t n = 0; n < nGetNbRuptures(); ++n) {
+    const int32_t c = pclGetRupture(n)->nGetColonne();
+    if (c < 0) return;
+    if (std::find(colonnes.begin(), colonnes.end(), c) != colonnes.end()) continue;
+    int32_t nSens = kSensCroissant;
+    if (nGetNbRuptures() == 1 && nNombre == 1 && pnColonnes[0] == c) {
+      nSens = pnSens[0];
+    } else {
+      // The direction that the rows already have on that column.
+      for (int64_t r = 0; r + 1 < N; ++r) {
+        const int32_t d = nCompareLignes(r, r + 1, c);
+        if (d == 0) continue;
+        nSens = d > 0 ? kSensDecroissant : kSensCroissant;
+        break;
+      }
+    }
+    colonnes.push_back(c);
+    sens.push_back(nSens);
+  }
+  for (int32_t k = 0; k < nNombre; ++k) {
+    if (std::find(colonnes.begin(), colonnes.end(), pnColonnes[k]) != colonnes.end()) continue;
+    colonnes.push_back(pnColonnes[k]);
+    sens.push_back(pnSens[k]);
+  }
+  Trie(colonnes.data(), sens.data(), static_cast<int32_t>(colonnes.size()), nOptions, -1);
+}
+
+void CChampTable::TrieColonneAvecRuptures(int32_t nColonne, int32_t nSens) {
+  if (!bIndiceColonneValide(nColonne)) return;
+  TrieAvecRuptures(&nColonne, &nSens, 1, 0);
+  RecalculeMarquesRupture();
+}
+
+// ---- Initialisation and refresh
+
+void CChampTable::InitialiseRuptures() {
+  if (!bRupturesActives()) return;
+  for (int32_t n = nGetNbRuptures() - 1; n >= 0; --n) {
+    CRuptureTable* pclRupture = pclGetRupture(n);
+    if (!hGetHwnd() || !(pclRupture->bEnteteAffiche || pclRupture->bPiedAffiche)) continue;
+    if (!pclRupture->sRubrique.bVide()) {
+      int32_t c = nChercheColonne(pclRupture->sRubrique.psz());
+      if (c < 0) pclAjouteColonneRubrique(pclRupture->sRubrique.psz(), &c);
+      pclRupture->nColonneResolue = c;
+    } else if (bIndiceColonneValide(pclRupture->nColonne)) {
+      pclRupture->nColonneResolue = pclRupture->nColonne;
+    }
+  }
+  CreeFenetresZones();
+}
+
+void CChampTable::RafraichitRuptures() {
+  InvalideHauteurTotale();
+  m_ruptures.pclZonePlacee = nullptr;
+  if (!hGetHwnd()) return;
+  RecalculeAffichage(0, nullptr);
+  InvalideTout(0, 0);
+}

@@ -1,0 +1,164 @@
+// A table whose rows are grouped by a break on their first column, on a window that the library opens by name,
+// with the real mouse: the header zones are drawn above the first row of each group and the footer zones below the
+// last, a click in a header's collapse box hides the group's other rows, and a pinned header stays at the top while
+// its group scrolls under it, until the next group pushes it out.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <chrono>
+#include <string>
+#include <utility>
+
+#include <ox220obj/table_interface.h>
+
+#include "authoring.h"
+#include "controls/edit.h"
+#include "controls/table.h"
+#include "support/input.h"
+#include "support/pump.h"
+#include "support/screen.h"
+#include "table_column_window_fixture.h"
+
+namespace ox::authoring {
+namespace {
+
+using ox::test::Screen;
+
+constexpr COLORREF kHeaderColour = RGB(250, 200, 120);
+constexpr COLORREF kFooterColour = RGB(120, 200, 250);
+constexpr COLORREF kGridColour = RGB(200, 0, 0);
+constexpr int kHeader96 = 20;
+constexpr int kFooter96 = 12;
+// Inside a zone, right of its collapse box.
+constexpr int kInZone96 = 120;
+
+class TableBreaksOnAWindow : public ColumnsOnAWindowBase {
+ protected:
+  // A table of a group and a name column with a break on the group, at 16, 16; each text is "group\tname".
+  IInterfaceChampTable* OpenTable(const std::vector<std::wstring>& rows, bool pinned, int height = 200) {
+    Control design = Table(L"Orders").At(16, 16, 220, height);
+    auto& part = design.Own<TablePart>();
+    part.Column(L"Group", Edit(L"cellGroup"), 60).Column(L"Name", Edit(L"cellName"), 120);
+    Stripe(part);
+    part.tableStyle.layout[0] = 1;  // the rows' separators
+    part.tableStyle.layout[2] = 0;
+    part.tableStyle.colour1 = kGridColour;
+    TableBreak group;
+    group.column = 0;
+    group.header.height = kHeader96;
+    group.header.background = kHeaderColour;
+    group.header.pinned = pinned;
+    group.footer.height = kFooter96;
+    group.footer.background = kFooterColour;
+    part.breaks.push_back(group);
+    OpenOrders(std::move(design), 280, height + 60);
+    if (face)
+      for (const std::wstring& row : rows) EXPECT_GE(face->nAjouteLigneTexte(row.c_str(), 0), 0);
+    return face;
+  }
+  static int H() { return Screen::Scaled(kHeader96); }
+  static int F() { return Screen::Scaled(kFooter96); }
+  static int X() { return Screen::Scaled(kInZone96); }
+  // The middle of the header's collapse box, in the table's client area, for a header whose top is at y.
+  static POINT Box(int y) { return POINT{Screen::Scaled(5) + Screen::Scaled(9) / 2, y + H() / 2}; }
+};
+
+class WarmUp : public TableBreaksOnAWindow {};
+// The system keeps the bitmaps and regions of the first native scroll bars that it draws for the whole process: a
+// first table is opened and scrolled before the tests count handles.
+TEST_F(WarmUp, AFirstTableWithBreaksOnAWindowScrolled) {
+  std::vector<std::wstring> rows;
+  for (int i = 0; i < 24; ++i) rows.push_back(std::wstring(i < 12 ? L"A" : L"B") + L"\t" + std::to_wstring(i));
+  ASSERT_NE(OpenTable(rows, true, 120), nullptr);
+  SetForegroundWindow(window->Hwnd());
+  ox::test::Mouse mouse;
+  POINT over{X(), 60};
+  ClientToScreen(hwnd, &over);
+  mouse.MoveTo(over);
+  mouse.Wheel(-1);
+  ox::test::PumpFor(std::chrono::milliseconds(200));
+  ox::test::Capture::Window(hwnd);
+}
+
+TEST_F(TableBreaksOnAWindow, HeadersOpenAndFootersCloseEachGroup) {
+  ASSERT_NE(OpenTable({L"A\tone", L"A\ttwo", L"B\tthree", L"B\tfour"}, false), nullptr);
+  EXPECT_EQ(face->nGetNbRuptures(), 1);
+  const int R = RowPitch();
+  ox::test::Capture capture = Repainted();
+  // Row 0: the header, then its cells; row 1: its cells, then the footer; rows 2 and 3 the same.
+  const int header0 = 0;
+  const int footer1 = H() + 2 * R;
+  const int header2 = footer1 + F();
+  const int footer3 = header2 + H() + 2 * R;
+  EXPECT_EQ(capture.Pixel(POINT{X(), header0 + H() / 2}), kHeaderColour) << "above row 0";
+  EXPECT_EQ(capture.Pixel(POINT{X(), H() + R / 2}), kRowColour) << "row 0's cells below its header";
+  EXPECT_EQ(capture.Pixel(POINT{X(), H() + R + R / 2}), kOddRowColour) << "row 1's cells";
+  EXPECT_EQ(capture.Pixel(POINT{X(), footer1 + F() / 2}), kFooterColour) << "below row 1";
+  EXPECT_EQ(capture.Pixel(POINT{X(), header2 + H() / 2}), kHeaderColour) << "above row 2";
+  EXPECT_EQ(capture.Pixel(POINT{X(), footer3 + F() / 2}), kFooterColour) << "below row 3";
+  // The grid line closes each zone at its bottom; a footer has one at its top too.
+  EXPECT_EQ(capture.Pixel(POINT{X(), header0 + H() - 1}), kGridColour);
+  EXPECT_EQ(capture.Pixel(POINT{X(), footer1}), kGridColour);
+}
+
+TEST_F(TableBreaksOnAWindow, AClickInTheCollapseBoxHidesTheGroupsOtherRowsAndASecondShowsThem) {
+  ASSERT_NE(OpenTable({L"A\tone", L"A\ttwo", L"A\tsix", L"B\tthree", L"B\tfour"}, false), nullptr);
+  const int R = RowPitch();
+  ox::test::Mouse mouse;
+  POINT box = Box(0);
+  ClientToScreen(hwnd, &box);
+  mouse.Click(box);
+  ox::test::PumpFor(std::chrono::milliseconds(150));
+  ox::test::Capture collapsed = Repainted();
+  // Group A keeps its header only: group B's header follows at once, then its rows.
+  EXPECT_EQ(collapsed.Pixel(POINT{X(), H() / 2}), kHeaderColour);
+  EXPECT_EQ(collapsed.Pixel(POINT{X(), H() + H() / 2}), kHeaderColour) << "group B's header right below";
+  EXPECT_NE(collapsed.Pixel(POINT{X(), 2 * H() + R / 2}), kHeaderColour) << "group B's first row";
+  EXPECT_NE(collapsed.Pixel(POINT{X(), 2 * H() + R / 2}), kFooterColour);
+  // The box shows a plus: its vertical stroke above the middle.
+  const POINT middle = Box(0);
+  EXPECT_EQ(collapsed.Pixel(POINT{middle.x, middle.y - Screen::Scaled(2)}), RGB(0, 0, 0));
+  // A second click shows the rows again.
+  mouse.Click(box);
+  ox::test::PumpFor(std::chrono::milliseconds(150));
+  ox::test::Capture expanded = Repainted();
+  EXPECT_EQ(expanded.Pixel(POINT{X(), H() + R / 2}), kRowColour) << "row 0 again";
+  EXPECT_EQ(expanded.Pixel(POINT{X(), H() + 3 * R + F() / 2}), kFooterColour) << "group A's footer again";
+  EXPECT_NE(expanded.Pixel(POINT{middle.x, middle.y - Screen::Scaled(2)}), RGB(0, 0, 0)) << "a minus";
+}
+
+TEST_F(TableBreaksOnAWindow, APinnedHeaderStaysOnTopWhileItsGroupScrollsUnderIt) {
+  for (const bool pinned : {false, true}) {
+    SCOPED_TRACE(pinned ? "pinned" : "not pinned");
+    std::vector<std::wstring> rows;
+    for (int i = 0; i < 12; ++i) rows.push_back(L"A\ta" + std::to_wstring(i));
+    for (int i = 0; i < 12; ++i) rows.push_back(L"B\tb" + std::to_wstring(i));
+    ASSERT_NE(OpenTable(rows, pinned, 120), nullptr);
+    SetForegroundWindow(window->Hwnd());
+    ox::test::Mouse mouse;
+    POINT over{X(), 60};
+    ClientToScreen(hwnd, &over);
+    mouse.MoveTo(over);
+    // A notch of the wheel scrolls group A's header and first rows out of sight.
+    mouse.Wheel(-1);
+    ox::test::PumpFor(std::chrono::milliseconds(200));
+    ox::test::Capture scrolled = Repainted();
+    EXPECT_EQ(scrolled.Pixel(POINT{X(), H() / 2}) == kHeaderColour, pinned);
+    if (pinned) EXPECT_EQ(scrolled.Pixel(POINT{X(), H() - 1}), kGridColour) << "the whole header";
+    // Down to group B: its own header reaches the top and pushes group A's out.
+    for (int i = 0; i < 3; ++i) {
+      mouse.Wheel(-1);
+      ox::test::PumpFor(std::chrono::milliseconds(120));
+    }
+    ox::test::Capture later = Repainted();
+    if (pinned) EXPECT_EQ(later.Pixel(POINT{X(), H() / 2}), kHeaderColour) << "group B's header, pinned in turn";
+    if (face) face->nLibere();
+    face = nullptr;
+    window->Close();
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return !window->IsOpen(); }));
+  }
+}
+
+}  // namespace
+}  // namespace ox::authoring
