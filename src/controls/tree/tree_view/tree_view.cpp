@@ -419,7 +419,28 @@ void CChampArbre::LitDescriptionVue(CFluxMemoire& flux) {
 // ---- Properties
 
 const ox::PropertyTable& CChampArbre::ProprietesClasse() {
-  static const ox::PropertyTable table =
-      ox::PropertyTable::De<CChampArbre>(CChampTableHierarchique::ProprietesClasse(), {});
+  static const ox::PropertyTable table = ox::PropertyTable::De<CChampArbre>(
+      CChampTableHierarchique::ProprietesClasse(),
+      {
+          // The value is the 1-based number of the selected item among those shown, 0 without one; a number past
+          // the shown items deselects every item.
+          {Property::Value,
+           [](CChampArbre& arbre, CValeur& resultat) {
+             const int64_t nLigne = arbre.nGetNiemeSelectionOrdonnee(0);
+             const int64_t n = nLigne < 0 ? -1 : arbre.nGetIndiceVisible(nLigne);
+             resultat.SetEntier(static_cast<int32_t>(n + 1));
+           },
+           [](CChampArbre& arbre, CValeur& valeur) {
+             const int64_t nLigne = arbre.nGetLigneVisible(int64_t{nValeurEntier(valeur)} - 1);
+             if (nLigne < 0) {
+               arbre.DeselectionneTout();
+             } else {
+               arbre.SelectionneLigne(nLigne);
+               if (arbre.hGetHwnd()) arbre.SetLigneCurseur(nLigne, 0);
+             }
+             return ox::PropertyChange::Changed;
+           },
+           ox::PropertyEffect::Repaint},
+      });
   return table;
 }
