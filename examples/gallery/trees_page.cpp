@@ -4,9 +4,11 @@
 
 #include <ox220obj/root_object.h>
 #include <ox220obj/tree_table_interface.h>
+#include <ox220obj/tree_view_interface.h>
 
 #include "controls/edit.h"
 #include "controls/tree_table.h"
+#include "controls/tree_view.h"
 #include "pages.h"
 
 using namespace ox::authoring;
@@ -14,11 +16,13 @@ using namespace ox::authoring;
 namespace {
 constexpr int32_t kLeft = 24;
 constexpr int32_t kWidth = 472;
+constexpr int32_t kPlanWidth = 300;
+constexpr int32_t kFolderLeft = kLeft + kPlanWidth + 12;
 
 Control Plan() {
-  Control plan = TreeTable(L"Plan").At(kLeft, 88, kWidth, 240);
+  Control plan = TreeTable(L"Plan").At(kLeft, 88, kPlanWidth, 240);
   auto& part = plan.Own<TreeTablePart>();
-  part.Column(L"Task", Edit(L"cellTask"), 300).Column(L"Owner", Edit(L"cellOwner"), 150);
+  part.Column(L"Task", Edit(L"cellTask"), 180).Column(L"Owner", Edit(L"cellOwner"), 100);
   part.tableStyle.header.background = RGB(255, 255, 255);
   part.tableStyle.header2.background = RGB(240, 245, 252);
   part.tableStyle.layout[0] = 1;  // a line below each row
@@ -45,6 +49,23 @@ void FillPlan(OpenWindow& window) {
   plan->nAjouteFilsTexte(-1, L"Launch\tFrank");
   plan->nLibere();
 }
+
+// A tree view of folders, its items added by path: the missing levels come on the way.
+void FillFolders(OpenWindow& window) {
+  auto* root = static_cast<IObjetRacine*>(window[L"Folders"].Object());
+  void* raw = root ? root->pclGetInterface() : nullptr;
+  if (!raw) return;
+  auto* folders = static_cast<IInterfaceChampArbre*>(static_cast<IInterfaceChampType*>(raw));
+  int32_t row = -1;
+  for (const wchar_t* path :
+       {L"Documents\tLetters\tTo the bank", L"Documents\tLetters\tTo the school", L"Documents\tInvoices",
+        L"Music\tConcerts", L"Pictures\tHolidays\tSea", L"Pictures\tHolidays\tMountains", L"Pictures\tFamily"})
+    folders->bAjouteElement(path, nullptr, 0, nullptr, 0, nullptr, 0, &row);
+  folders->bDeroule(L"Documents\tLetters");
+  folders->bDeroule(L"Pictures");
+  folders->bSelectionne(L"Documents\tLetters\tTo the school");
+  folders->nLibere();
+}
 }  // namespace
 
 OX_GALLERY_PAGE(trees, L"Trees") {
@@ -53,8 +74,13 @@ OX_GALLERY_PAGE(trees, L"Trees") {
                     .Size(520, 360)
                     .Background(ox::gallery::kPageColour)
                     .Add(ox::gallery::Heading(L"Heading", L"Trees", kLeft, 20, kWidth))
-                    .Add(ox::gallery::Note(L"Hint", L"A hierarchical table: a plan, each level under its parent.",
-                                           kLeft, 56, kWidth))
-                    .Add(Plan());
-  page.events = [](OpenWindow& window) { FillPlan(window); };
+                    .Add(ox::gallery::Note(
+                        L"Hint", L"A hierarchical table: a plan, each level under its parent; a tree view of folders.",
+                        kLeft, 56, kWidth))
+                    .Add(Plan())
+                    .Add(TreeView(L"Folders").At(kFolderLeft, 88, kWidth - kPlanWidth - 12, 240));
+  page.events = [](OpenWindow& window) {
+    FillPlan(window);
+    FillFolders(window);
+  };
 }

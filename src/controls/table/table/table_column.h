@@ -68,6 +68,7 @@ inline constexpr int32_t kColumnWidthMinimum = 14;
 inline constexpr uint32_t kColumnColourUnset = 0xFF000001;
 // Column kinds (the control type that shows and edits the cells) that the table treats apart.
 inline constexpr int32_t kColumnKindEdit = 2;
+inline constexpr int32_t kColumnKindLabel = 3;
 inline constexpr int32_t kColumnKindCheckBox = 5;
 inline constexpr int32_t kColumnKindProgress = 10;
 inline constexpr int32_t kColumnKindCombo = 14;

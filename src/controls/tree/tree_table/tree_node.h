@@ -55,13 +55,25 @@ class CProcedureExpansion {
   bool bAProcedure() const { return m_pclSource != nullptr; }
   CAppelProcedureVM& Appel() { return m_appel; }
   // The 1-based row passed as the procedure's one parameter at its next run.
-  void SetParametre(int64_t nLigne) { m_nParametre = nLigne; }
+  void SetParametre(int64_t nLigne) {
+    m_nParametre = nLigne;
+    m_bParametreTexte = false;
+  }
   int64_t nGetParametre() const { return m_nParametre; }
+  // A text passed instead (the tree view passes the item's path).
+  void SetParametreTexte(const wchar_t* pszTexte) {
+    m_sParametre.Affecte(pszTexte);
+    m_bParametreTexte = true;
+  }
+  bool bParametreTexte() const { return m_bParametreTexte; }
+  const CChaine& sGetParametre() const { return m_sParametre; }
 
  private:
   ISourceProcedureVM* m_pclSource = nullptr;  // held by `m_appel`
   CAppelProcedureVM m_appel;
   int64_t m_nParametre = 0;
+  CChaine m_sParametre;
+  bool m_bParametreTexte = false;
 };
 
 // The node of one row. Rows are held in pre-order: a node's row is followed by the rows of all its descendants, so

@@ -285,6 +285,8 @@ class CChampTableHierarchique : public CChampTable {
   virtual bool bActivationParMarque() { return true; }
   virtual bool bSuppressionBrancheParLigne() { return true; }
   void AllerAuParent(int64_t nLigne);
+  // The row of a node, from its place among its siblings and those of its ancestors (no row is walked).
+  int64_t nLigneNoeud(const CNoeudTableHierarchique* pclNoeud);
   // The context menu's item that expands or collapses everything: offered, its state, its run.
   bool bMenuDeroulementDisponible();
   int32_t nEtatMenuDeroulement(int64_t nLigneMenu);
@@ -298,8 +300,6 @@ class CChampTableHierarchique : public CChampTable {
   void LieNoeudInsertion(CNoeudTableHierarchique& noeud, int64_t nLigne);
   int64_t nRelieBranche(CNoeudTableHierarchique* pclParent, int64_t nPremiere, int64_t nFin);
   CNoeudTableHierarchique* pclNoeudMemoire(int64_t nLigne) const;
-  // The row of a node, from its place among its siblings and those of its ancestors (no row is walked).
-  int64_t nLigneNoeud(const CNoeudTableHierarchique* pclNoeud);
   void SupprimeDescendants(int64_t nLigne, CNoeudTableHierarchique& noeud);
   void DefileApresDeroulement(CNoeudTableHierarchique* pclNoeud, int64_t nLigne);
   void DeplacePremiereApresRepli(int64_t nLigne, int32_t nDescendants);

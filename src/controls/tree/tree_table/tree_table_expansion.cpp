@@ -67,7 +67,9 @@ bool CChampTableHierarchique::bExecuteExpansion(CNoeudTableHierarchique* pclNoeu
     CAppelProcedureVM& appel = procedure.Appel();
     appel.SetObjetAppelant(pclGetInterfaceExistante());
     const bool bArgument =
-        appel.bPrepare(&erreur) && appel.bAjouteEntier(static_cast<int32_t>(procedure.nGetParametre()));
+        appel.bPrepare(&erreur) &&
+        (procedure.bParametreTexte() ? appel.bAjouteTexte(procedure.sGetParametre().pszOuVide(), &erreur)
+                                     : appel.bAjouteEntier(static_cast<int32_t>(procedure.nGetParametre())));
     bReussi = bArgument && appel.nExecute(&erreur, &resultat) != 0;
   }
   if (!alive.Continue() || !alive.HasNativeWindow()) return false;

@@ -1,0 +1,299 @@
+// A tree view in the process: items added by path with their missing levels, homonyms told apart by identifier,
+// the sorted place of new items, copies refused into their own branch only, states, counts and enumerations, the
+// item transfer text written and put back, the check-box switch, and the description block read from bytes
+// assembled by hand.
+#include <windows.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_factory.h"
+#include "controls/table/table/table_column.h"
+#include "controls/tree/tree_view/tree_node_element.h"
+#include "controls/tree/tree_view/tree_view.h"
+#include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
+#include "core/streams/memory_stream.h"
+
+namespace ox::test {
+namespace {
+
+const std::wstring kSep =
+    L"\x1B"
+    L"DND";
+
+class TreeView : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CObjet* pclObjet = nullptr;
+    ASSERT_EQ(pclCreeChampParType(kTreeViewType, &pclObjet), S_OK);
+    arbre = dynamic_cast<CChampArbre*>(pclObjet->pclGetChamp());
+    ASSERT_NE(arbre, nullptr);
+  }
+  void TearDown() override { arbre->nLibereReference(); }
+
+  int32_t Add(const std::wstring& path, uint32_t position = 0, const wchar_t* id = nullptr) {
+    int64_t row = -1;
+    return arbre->bAjouteElement(path.c_str(), nullptr, nullptr, id, position, nullptr, &row);
+  }
+  int64_t Row(const std::wstring& path) { return arbre->nGetLigneChemin(-1, path.c_str()); }
+  // Every item's path, in row order.
+  std::vector<std::wstring> Paths() {
+    std::vector<std::wstring> paths;
+    for (int64_t r = 0; r < arbre->nGetNbLignes(); ++r) paths.push_back(arbre->sGetCheminLigne(r, false));
+    return paths;
+  }
+
+  CChampArbre* arbre = nullptr;
+};
+
+TEST_F(TreeView, ANewTreeHasOneLabelColumnAndSingleSelection) {
+  ASSERT_EQ(arbre->nGetNbColonnes(), 1);
+  EXPECT_EQ(arbre->pclGetColonne(0)->nGetTypeCellule(), kColumnKindLabel);
+  EXPECT_FALSE(arbre->bModeLibelleNoeud());
+  EXPECT_EQ(arbre->nGetModeSelectionStocke(), 3);
+}
+
+TEST_F(TreeView, APathMakesItsMissingLevelsAndReusesThoseThere) {
+  EXPECT_EQ(Add(L"A\tB\tC"), 1);
+  EXPECT_EQ(Paths(), (std::vector<std::wstring>{L"A", L"A\tB", L"A\tB\tC"}));
+  EXPECT_EQ(Add(L"A\tB\tD"), 1);
+  EXPECT_EQ(Paths(), (std::vector<std::wstring>{L"A", L"A\tB", L"A\tB\tC", L"A\tB\tD"}));
+  EXPECT_EQ(Add(L"A\tB"), 0) << "an existing path makes nothing";
+  EXPECT_EQ(arbre->nCompteElements(nullptr, false), 4);
+  EXPECT_EQ(arbre->nCompteElements(L"A\tB", true), 2);
+  EXPECT_EQ(arbre->nCompteElements(L"A", false), 3);
+  EXPECT_EQ(arbre->nCompteElements(L"Z", false), -1);
+  EXPECT_EQ(Row(L"A\tX"), -1);
+  EXPECT_EQ(Row(L""), -1);
+}
+
+TEST_F(TreeView, AnIdentifierMarkerPicksItsHomonym) {
+  Add(L"P\tItem", 0, L"1");
+  Add(L"P\tItem", kTreeAddDuplicate, L"42");
+  Add(L"P\tItem", kTreeAddDuplicate, L"7");
+  ASSERT_EQ(arbre->nCompteElements(L"P", true), 3);
+  const int64_t first = Row(L"P\tItem");
+  EXPECT_EQ(arbre->sGetIdentifiant(L"P\tItem"), L"1") << "the plain caption is the first of the chain";
+  const int64_t second =
+      Row(L"P\tItem\x1BI"
+          L"42\x1BI");
+  ASSERT_GE(second, 0);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(arbre->sGetIdentifiant(L"P\tItem\x1BI"
+                                   L"7\x1BI"),
+            L"7");
+  EXPECT_EQ(Row(L"P\tItem\x1BI"
+                L"99\x1BI"),
+            -1);
+  EXPECT_EQ(arbre->sGetCheminLigne(second, true),
+            L"P\x1BI\x1BI\tItem\x1BI"
+            L"42\x1BI");
+  // A marker on a caption given to add names the caption only.
+  Add(L"X\x1BI"
+      L"7\x1BI");
+  EXPECT_GE(Row(L"X"), 0);
+  EXPECT_EQ(arbre->sGetIdentifiant(L"X"), L"");
+}
+
+TEST_F(TreeView, NewItemsGoAtTheirSortedPlaceAmongTheirSiblings) {
+  for (const wchar_t* caption : {L"m", L"c", L"x", L"a", L"A", L"q"}) Add(caption);
+  EXPECT_EQ(Paths(), (std::vector<std::wstring>{L"a", L"A", L"c", L"m", L"q", L"x"}));
+  Add(L"P\tb");
+  Add(L"P\tz", kTreeAddFirst);
+  Add(L"P\ty");
+  // After an explicit place the children are no longer kept sorted, but the search still runs.
+  EXPECT_EQ(arbre->nCompteElements(L"P", true), 3);
+  // The search over the unsorted z, b places y before z.
+  EXPECT_EQ(arbre->sGetCheminLigne(Row(L"P") + 1, false), L"P\ty");
+  EXPECT_EQ(arbre->sGetCheminLigne(Row(L"P") + 2, false), L"P\tz");
+}
+
+TEST_F(TreeView, ManyTopLevelItemsInOrderKeepTheirRowsAndLinks) {
+  for (int i = 0; i < 300; ++i) Add(L"k" + std::to_wstring(1000 + i) + L"\tleaf");
+  EXPECT_EQ(arbre->nGetNbLignes(), 600);
+  EXPECT_EQ(Row(L"k1150\tleaf"), 301);
+  EXPECT_EQ(arbre->nCompteElements(nullptr, true), 300);
+  arbre->bSupprimeElement(L"k1000");
+  EXPECT_EQ(Row(L"k1299"), 596);
+  EXPECT_EQ(Add(L"k0999"), 1);
+  EXPECT_EQ(Row(L"k0999"), 0);
+}
+
+TEST_F(TreeView, ABranchIsNotCopiedIntoItselfButBesideAPrefixOfItsCaption) {
+  Add(L"A\tB");
+  Add(L"AB");
+  CXError erreur;
+  EXPECT_EQ(arbre->bCopieElement(L"A", L"A\tB", 0, &erreur), 0);
+  EXPECT_EQ(erreur.nIdentifiant, uint32_t(kErrorTreeCopyIntoItself));
+  EXPECT_EQ(arbre->bCopieElement(L"A", L"A", 0, &erreur), 0);
+  EXPECT_EQ(arbre->bCopieElement(L"A", L"AB", 0, &erreur), 1);
+  EXPECT_GE(Row(L"AB\tA\tB"), 0);
+  EXPECT_EQ(arbre->bCopieElement(L"Q", nullptr, 0, &erreur), 0);
+  EXPECT_EQ(erreur.nIdentifiant, uint32_t(kErrorTreePathNotFound));
+  EXPECT_EQ(arbre->bCopieElement(L"A\tB", L"AB", 0, &erreur), 1) << "AB holds an A, not a B";
+  EXPECT_EQ(arbre->bCopieElement(L"A\tB", L"AB\tA", 0, &erreur), 0);
+  EXPECT_EQ(erreur.nIdentifiant, uint32_t(kErrorTreeCaptionAtDestination));
+  EXPECT_EQ(arbre->bDeplaceElement(L"AB\tA", nullptr, kTreeAddDuplicate, &erreur), 1);
+  EXPECT_EQ(Row(L"AB\tA"), -1);
+  EXPECT_EQ(arbre->nCompteElements(nullptr, true), 3);
+  EXPECT_EQ(arbre->nCompteElements(L"AB", true), 1);
+}
+
+TEST_F(TreeView, StatesKindsAndTheExpansionOfWholeBranches) {
+  Add(L"A\tB\tC");
+  Add(L"L");
+  EXPECT_EQ(arbre->nGetTypeElement(L"A\tB"), kTreeNodeWithChildren);
+  EXPECT_EQ(arbre->nGetTypeElement(L"L"), kTreeNodeLeaf);
+  EXPECT_EQ(arbre->nGetEtatElement(L"A"), kTreeNodeCollapsed) << "new items start collapsed";
+  EXPECT_EQ(arbre->bDeroule(L"A\tB"), 1);
+  EXPECT_EQ(arbre->nGetEtatElement(L"A"), kTreeNodeExpanded);
+  EXPECT_EQ(arbre->nGetEtatElement(L"A\tB"), kTreeNodeExpanded);
+  arbre->bEnroule(L"A");
+  EXPECT_EQ(arbre->nGetEtatElement(L"A\tB"), kTreeNodeCollapsed) << "inside a collapsed branch";
+  arbre->bDerouleTout(nullptr);
+  EXPECT_EQ(arbre->nGetEtatElement(L"A\tB"), kTreeNodeExpanded);
+  EXPECT_EQ(arbre->nGetEtatElement(L"L"), kTreeNodeCollapsed) << "a leaf answers its opened-once bit only";
+  arbre->bEnrouleTout(nullptr);
+  EXPECT_EQ(arbre->nGetEtatElement(L"A"), kTreeNodeCollapsed);
+  EXPECT_EQ(arbre->nGetLigneVisible(1), Row(L"L"));
+  EXPECT_EQ(arbre->nGetIndiceVisible(Row(L"L")), 1);
+  EXPECT_EQ(arbre->nGetIndiceVisible(Row(L"A\tB")), -1);
+  EXPECT_EQ(arbre->nGetEtatElement(L"Z"), -1);
+}
+
+TEST_F(TreeView, DeletingChildrenKeepsTheItem) {
+  Add(L"A\tB\tC");
+  Add(L"A\tD");
+  Add(L"E");
+  EXPECT_EQ(arbre->bSupprimeFils(L"E"), 1) << "a leaf has nothing to delete";
+  EXPECT_EQ(arbre->bSupprimeFils(L"A"), 1);
+  EXPECT_EQ(Paths(), (std::vector<std::wstring>{L"A", L"E"}));
+  EXPECT_EQ(arbre->bSupprimeFils(L"Z"), 0);
+}
+
+TEST_F(TreeView, FirstAndNextChildrenAndTheSearchByIdentifier) {
+  Add(L"P\ta", 0, L"x");
+  Add(L"P\tb\tc", 0, nullptr);
+  arbre->bModifieElement(L"P\tb\tc", nullptr, nullptr, false, nullptr, false, L"x", nullptr);
+  Add(L"Leaf");
+  EXPECT_EQ(arbre->sGetFils(L"P", kTreeEnumFirst, nullptr), L"a");
+  EXPECT_EQ(arbre->sGetFils(L"P", 0, nullptr), L"b");
+  EXPECT_EQ(arbre->sGetFils(L"P", 0, nullptr), L"");
+  EXPECT_EQ(arbre->sGetFils(L"Leaf", kTreeEnumFirst, nullptr), L"");
+  EXPECT_EQ(arbre->sGetFils(L"Leaf", 0, nullptr), L"");
+  EXPECT_EQ(arbre->sChercheIdentifiant(L"x", nullptr, kTreeFindAny, nullptr), L"P\x1BI\x1BI\ta\x1BIx\x1BI");
+  EXPECT_EQ(arbre->sChercheIdentifiant(L"x", L"P\tb", kTreeFindLeaf, nullptr),
+            L"P\x1BI\x1BI\tb\x1BI\x1BI\tc\x1BIx\x1BI");
+  EXPECT_EQ(arbre->sChercheIdentifiant(L"x", L"P", kTreeFindChildLeaf, nullptr), L"P\x1BI\x1BI\ta\x1BIx\x1BI");
+  EXPECT_EQ(arbre->sChercheIdentifiant(L"x", nullptr, kTreeFindChildLeaf, nullptr), L"") << "direct children only";
+  CXError erreur;
+  EXPECT_EQ(arbre->sChercheIdentifiant(L"x", nullptr, 99, &erreur), L"");
+  EXPECT_EQ(erreur.nIdentifiant, uint32_t(kErrorTreeBadItemKind));
+}
+
+TEST_F(TreeView, ADraggedBranchIsWrittenOnceAndLandsUnderTheTarget) {
+  Add(L"P\tA\tB");
+  Add(L"Q\tT");
+  arbre->AppliqueModeSelection(4);
+  arbre->SelectionneLigne(Row(L"P\tA"));
+  arbre->AjouteSelection(Row(L"P\tA\tB"));
+  const std::wstring text = arbre->sTexteSelection(kTreeRowTextTransfer);
+  EXPECT_EQ(text, L"A" + kSep + kSep + kSep + L"\nA\tB" + kSep + kSep + kSep + L"\n")
+      << "the descendant goes once, inside its parent's branch";
+  EXPECT_EQ(arbre->sTexteSelection(kTreeRowTextPlain), L"A\r\nB");
+  // Dropped onto T: the records go under it.
+  EXPECT_EQ((arbre->SetMarqueDepot(kTreeDropOnto), arbre->nColleElements(text.c_str(), Row(L"Q\tT"), nullptr, true)),
+            2);
+  EXPECT_GE(Row(L"Q\tT\tA"), 0);
+  EXPECT_GE(Row(L"Q\tT\tA\tB"), 0);
+  // Dropped before the top-level Q: A goes before it and B under the new A.
+  EXPECT_EQ((arbre->SetMarqueDepot(kTreeDropBefore), arbre->nColleElements(text.c_str(), Row(L"Q"), nullptr, true)), 2);
+  EXPECT_EQ(Row(L"A") + 2, Row(L"Q"));
+  EXPECT_GE(Row(L"A\tB"), 0);
+  // A record from elsewhere gives its item the default images, never a file of its naming.
+  const std::wstring foreign = L"F" + kSep + L"\\\\server\\share\\x.png" + kSep + kSep + L"\r\n";
+  EXPECT_EQ(arbre->nColleElements(foreign.c_str(), arbre->nGetNbLignes(), nullptr, false), 1);
+  EXPECT_EQ(std::wstring(arbre->pclGetNoeudLigne(Row(L"F"))->sNomImage1.pszOuVide()), L"");
+  EXPECT_EQ(arbre->nColleElements(L"", 0, nullptr, true), 0);
+}
+
+TEST_F(TreeView, TheCheckBoxSwitchKeepsHomonymsApartWithTheirChildren) {
+  Add(L"P\tItem", 0, L"1");
+  Add(L"P\tItem", kTreeAddDuplicate, L"2");
+  Add(L"P\tItem\x1BI"
+      L"2\x1BI\tChild");
+  const std::vector<std::wstring> before = Paths();
+  arbre->SetCaseACocher(1);
+  EXPECT_TRUE(arbre->bModeLibelleNoeud());
+  EXPECT_EQ(Paths(), before);
+  EXPECT_EQ(arbre->nCompteElements(L"P", true), 2);
+  EXPECT_EQ(arbre->sGetIdentifiant(L"P\tItem\x1BI"
+                                   L"2\x1BI"),
+            L"2");
+  EXPECT_GE(Row(L"P\tItem\x1BI"
+                L"2\x1BI\tChild"),
+            0);
+  arbre->SetCaseACocher(0);
+  EXPECT_EQ(Paths(), before);
+  // Edit mode and the check boxes together are edit mode.
+  arbre->SetEdition(1);
+  arbre->SetCaseACocher(1);
+  EXPECT_FALSE(arbre->bModeLibelleNoeud());
+}
+
+TEST_F(TreeView, ANodeElementAnswersItsPath) {
+  Add(L"A\tB");
+  CObjet* element = arbre->pclChercheObjet(L"A\tB", 0);
+  ASSERT_NE(element, nullptr);
+  CValeur value;
+  element->GetProprieteParId(Property::Value, value);
+  CValeur holder;
+  EXPECT_STREQ(pszValeurEnChaine(value, holder), L"A\tB");
+  CObjet* made = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kTreeNodeElementType, &made), S_OK);
+  CValeur none;
+  made->GetProprieteParId(Property::Value, none);
+  EXPECT_EQ(nValeurEntier(none), -1);
+  made->nLibereReference();
+}
+
+// The block after the control's common part, assembled by hand.
+TEST_F(TreeView, TheDescriptionBlockOfEachVersion) {
+  CFluxMemoire flux;
+  flux.EcritEntier(0);
+  flux.EcritEntier(5);
+  flux.Positionne(0, kSeekFromStart);
+  arbre->LitDescriptionVue(flux);
+  EXPECT_EQ(arbre->nGetOptionAffichage(), 5) << "version 0 holds the display option only";
+
+  CFluxMemoire un;
+  un.EcritEntier(1);
+  un.EcritEntier(9);
+  un.EcritEntier(12);  // the block's size, this word included
+  un.EcritEntier(1);   // the edit flag, which version 1 does not have
+  un.EcritEntier(0xDEAD);
+  un.Positionne(0, kSeekFromStart);
+  arbre->LitDescriptionVue(un);
+  EXPECT_EQ(arbre->nGetOptionAffichage(), 9);
+  EXPECT_EQ(arbre->nGetEdition(), 0);
+  EXPECT_EQ(un.nPosition(), 20u) << "the rest of the block is skipped";
+
+  CFluxMemoire sept;
+  arbre->SetEdition(1);
+  arbre->SetOptionCase(0);
+  arbre->EcritDescriptionVue(sept);
+  arbre->SetEdition(0);
+  arbre->SetOptionCase(1);
+  sept.Positionne(0, kSeekFromStart);
+  arbre->LitDescriptionVue(sept);
+  EXPECT_EQ(arbre->nGetEdition(), 1);
+  EXPECT_EQ(arbre->nGetOptionCase(), 0);
+  EXPECT_EQ(arbre->pclGetColonne(0)->nGetTypeCellule(), kColumnKindEdit);
+}
+
+}  // namespace
+}  // namespace ox::test

@@ -1,0 +1,159 @@
+// A tree view on a window that the library opens by name, through the real DLLs: items added by path through its
+// interface object, branches opened with a click on their mark and with the keys, a leaf's mark left to the row,
+// the click's and right press's notifications, and an item added while the tree is shown.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <chrono>
+#include <map>
+#include <string>
+#include <utility>
+
+#include <ox220obj/root_object.h>
+#include <ox220obj/tree_view_interface.h>
+
+#include "authoring.h"
+#include "controls/tree_view.h"
+#include "host/authoring/authored_window_fixture.h"
+#include "support/input.h"
+#include "support/pump.h"
+#include "support/screen.h"
+
+namespace ox::authoring {
+namespace {
+
+using ox::test::Screen;
+
+class TreeViewOnAWindow : public AuthoredWindowTest {
+ protected:
+  void TearDown() override {
+    if (face) face->nLibere();
+    face = nullptr;
+    AuthoredWindowTest::TearDown();
+  }
+  // Opens a window with the tree view "Files": A (A1 (A11), A2), B (B1), C, every branch collapsed.
+  void OpenFiles() {
+    window = &Open(Window(L"Trees").Size(300, 240).Add(TreeView(L"Files").At(16, 16, 260, 200)));
+    ControlHandle files = (*window)[L"Files"];
+    ASSERT_TRUE(files.Exists());
+    hwnd = files.Hwnd();
+    auto* root = static_cast<IObjetRacine*>(files.Object());
+    void* raw = root ? root->pclGetInterface() : nullptr;
+    face = static_cast<IInterfaceChampArbre*>(static_cast<IInterfaceChampType*>(raw));
+    ASSERT_NE(face, nullptr);
+    for (const wchar_t* path : {L"A\tA1\tA11", L"A\tA2", L"B\tB1", L"C"}) Add(path);
+    ASSERT_EQ(face->nGetNbLignes(), 7);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(hwnd) != 0; }));
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+  }
+  int32_t Add(const wchar_t* path) {
+    int32_t row = -1;
+    return face->bAjouteElement(path, nullptr, 0, nullptr, 0, nullptr, 0x2000, &row);
+  }
+  // The rows shown from the top, as the tree finds them under a point of its text column, and the middle of each.
+  std::map<int, int> Shown() {
+    std::map<int, int> centres;
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    int previous = -2, start = 0;
+    for (int y = 0; y <= client.bottom; ++y) {
+      int32_t column = -1;
+      const int row = y < client.bottom ? face->nGetCelluleEnPoint(Screen::Scaled(150), y, &column) : -3;
+      if (row != previous) {
+        if (previous >= 0) centres[int(centres.size())] = (start + y - 1) / 2;
+        previous = row;
+        start = y;
+      }
+    }
+    return centres;
+  }
+  int RowShownAt(int shown) {
+    const auto centres = Shown();
+    const auto it = centres.find(shown);
+    if (it == centres.end()) return -1;
+    int32_t column = -1;
+    return face->nGetCelluleEnPoint(Screen::Scaled(150), it->second, &column);
+  }
+  int ShownCount() { return int(Shown().size()); }
+  POINT TextOf(int shown) { return ToScreen(POINT{Screen::Scaled(150), Shown()[shown]}); }
+  // The mark box of a row of that level: the offset of its ancestors' levels and then a box of 16.
+  POINT MarkOf(int shown, int level) { return ToScreen(POINT{Screen::Scaled(16 * level + 8), Shown()[shown]}); }
+  POINT ToScreen(POINT p) const {
+    ClientToScreen(hwnd, &p);
+    return p;
+  }
+  // The selected item's number among the shown ones, from 0.
+  int Current() { return _wtoi((*window)[L"Files"].Text(Property::kValue).c_str()) - 1; }
+  void Key(WORD key) {
+    keyboard.Press(key);
+    ox::test::PumpFor(std::chrono::milliseconds(30));
+  }
+
+  OpenWindow* window = nullptr;
+  HWND hwnd = nullptr;
+  IInterfaceChampArbre* face = nullptr;
+  ox::test::Mouse mouse;
+  ox::test::Keyboard keyboard;
+};
+
+class WarmUp : public TreeViewOnAWindow {};
+TEST_F(WarmUp, AFirstTreeViewOnAWindow) { OpenFiles(); }
+
+TEST_F(TreeViewOnAWindow, AClickOnAMarkTogglesItsBranchAndALeafsMarkIsTheRows) {
+  OpenFiles();
+  EXPECT_EQ(ShownCount(), 3) << "new items start collapsed";
+  mouse.Click(MarkOf(0, 0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return ShownCount() == 5; }));
+  EXPECT_EQ(RowShownAt(1), 1);
+  EXPECT_EQ(face->nGetEtatElement(L"A"), 1);
+  ox::test::SaveWindowSheet(hwnd, L"tree-view-open");
+  mouse.Click(MarkOf(0, 0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return ShownCount() == 3; }));
+  EXPECT_EQ(face->nGetEtatElement(L"A"), 2);
+  // C has no children: the press on its mark's place is a press on the row, which selects it.
+  mouse.Click(MarkOf(2, 0));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 2; }));
+  EXPECT_EQ(ShownCount(), 3);
+}
+
+TEST_F(TreeViewOnAWindow, TheKeysOpenCloseAndClimb) {
+  OpenFiles();
+  mouse.Click(TextOf(0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; }));
+  Key(VK_RIGHT);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return ShownCount() == 5; }));
+  Key(VK_DOWN);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 1; }));
+  Key(VK_ADD);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return ShownCount() == 6; })) << "keypad plus opens A1";
+  Key(VK_LEFT);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return ShownCount() == 5; })) << "Left closes the open A1";
+  EXPECT_EQ(Current(), 1);
+  Key(VK_LEFT);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; })) << "the second Left climbs to A";
+  Key(VK_SUBTRACT);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return ShownCount() == 3; })) << "keypad minus closes A";
+  keyboard.Down(VK_CONTROL);
+  Key(VK_ADD);
+  keyboard.Up(VK_CONTROL);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(ShownCount(), 3) << "Ctrl with the keypad's plus is not the tree's";
+  Key(VK_MULTIPLY);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return ShownCount() == 5; })) << "keypad star opens A";
+}
+
+TEST_F(TreeViewOnAWindow, AnItemAddedByPathWhileShownAppearsInItsOpenBranch) {
+  OpenFiles();
+  ASSERT_EQ(face->bDeroule(L"B"), 1);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return ShownCount() == 4; }));
+  EXPECT_EQ(Add(L"B\tB2\tdeep"), 1);
+  ASSERT_EQ(face->bSelectionne(L"B\tB2\tdeep"), 1) << "selecting opens the item's ancestors";
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return ShownCount() == 6; }));
+  EXPECT_EQ(face->nGetTypeElement(L"B\tB2"), 13);
+  EXPECT_EQ(Current(), 4) << "A, B, B1, B2, then the new item";
+  ox::test::SaveWindowSheet(hwnd, L"tree-view-added");
+}
+
+}  // namespace
+}  // namespace ox::authoring
