@@ -56,7 +56,7 @@ void CChampZoneRepetee::EcritDescriptionZoneRepetee(CFluxMemoire& flux) {
   flux.EcritEntier(uint32_t(m_bColonnesSelonLargeur));
   const ox::BlocEcrit bloc(flux);
   for (int32_t i = 0; i < kEntiersReserves; ++i) flux.EcritEntier(0);
-  ox::EcritTexte(flux, CChaine());
+  ox::EcritTexteCompact(flux, CChaine());
   flux.EcritEntier(0);
   for (int32_t i = 0; i < kRecordsPositionSelection; ++i) EcritPositionSelection(flux);
   // TODO(table): each break level writes its record here, once the table has breaks.
@@ -76,7 +76,7 @@ void CChampZoneRepetee::EcritDescriptionZoneRepetee(CFluxMemoire& flux) {
   }
   flux.EcritEntier(uint32_t(bAscenseur));
   flux.EcritEntier(uint32_t(m_bMemoriseRuptures));
-  ox::EcritTexte(flux, m_sTexteT);
+  ox::EcritTexteCompact(flux, m_sTexteT);
   flux.EcritEntier(uint32_t(m_nOptionM));
   flux.EcritEntier(uint32_t(m_nOptionInterface));
   flux.EcritEntier(uint32_t(nDpiVers96(m_nTailleReference)));
