@@ -335,7 +335,12 @@ bool CChampZoneRepetee::bClicSurChamp(int64_t nLigne, CChamp* pclChamp) {
     SetLigneCurseur(nLigne, 0);
     if (!alive.Continue()) return false;
   }
-  if (!pclChamp) return true;
+  // A control that takes no input (a label) leaves the input to the looper itself.
+  if (pclChamp && (!bTypeSaisissable(*pclChamp) || !pclChamp->bPeutPrendreFocus())) pclChamp = nullptr;
+  if (!pclChamp) {
+    if (GetFocus() != hGetHwnd()) SetFocus(hGetHwnd());
+    return true;
+  }
   if (!m_bEnSaisie) return bEntreSaisie(pclChamp, kRaisonSouris);
   PositionneSupportDefaut(false);
   if (pclChamp != m_pclChampEnSaisie) {
