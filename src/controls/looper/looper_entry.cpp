@@ -189,7 +189,7 @@ bool CChampZoneRepetee::bActiveChamp(CChamp* pclChamp, int32_t nRaison) {
         pclChamp->AjouteReference();
         if (CChamp* pclAncien = std::exchange(m_pclChampEnSaisie, pclChamp)) pclAncien->nLibereReference();
       }
-      pclChamp->bPrendFocus(nRaisonFocus(nRaison), pclChamp->hGetHwnd(), nullptr, this);
+      pclChamp->DonneFocus(nRaisonFocus(nRaison), nullptr);
     }
   }
   if (alive.Continue()) m_bActivationEnCours = 0;
@@ -243,14 +243,15 @@ void CChampZoneRepetee::TabulationSuivante(int32_t) {
   CChamp* pclPremier = pclGetPremierChampSaisissable();
   if (!pclPremier || !bQuitteChampEnCours(nTrouvee, pclPremier)) return;
   const ox::KeepAlive alive(*this);
-  SetLigneCurseur(nTrouvee, ox::kNavigationKeyboard);
+  SelectionneLigne(nTrouvee);
+  SetLigneCurseur(nTrouvee, 0);
   if (!alive.Continue()) return;
   if (pclPremier->hGetHwnd()) {
     if (pclPremier != m_pclChampEnSaisie) {
       pclPremier->AjouteReference();
       if (CChamp* pclAncien = std::exchange(m_pclChampEnSaisie, pclPremier)) pclAncien->nLibereReference();
     }
-    pclPremier->bPrendFocus(ox::kFocusReasonNavigation, pclPremier->hGetHwnd(), nullptr, this);
+    pclPremier->DonneFocus(ox::kFocusReasonNavigation, nullptr);
   }
 }
 
@@ -269,14 +270,15 @@ void CChampZoneRepetee::TabulationPrecedente() {
   CChamp* pclDernier = pclGetDernierChampSaisissable();
   if (!pclDernier || !bQuitteChampEnCours(nTrouvee, pclDernier)) return;
   const ox::KeepAlive alive(*this);
-  SetLigneCurseur(nTrouvee, ox::kNavigationKeyboard);
+  SelectionneLigne(nTrouvee);
+  SetLigneCurseur(nTrouvee, 0);
   if (!alive.Continue()) return;
   if (pclDernier->hGetHwnd()) {
     if (pclDernier != m_pclChampEnSaisie) {
       pclDernier->AjouteReference();
       if (CChamp* pclAncien = std::exchange(m_pclChampEnSaisie, pclDernier)) pclAncien->nLibereReference();
     }
-    pclDernier->bPrendFocus(ox::kFocusReasonNavigation, pclDernier->hGetHwnd(), nullptr, this);
+    pclDernier->DonneFocus(ox::kFocusReasonNavigation, nullptr);
   }
 }
 
@@ -347,7 +349,7 @@ bool CChampZoneRepetee::bClicSurChamp(int64_t nLigne, CChamp* pclChamp) {
     pclChamp->AjouteReference();
     if (CChamp* pclAncien = std::exchange(m_pclChampEnSaisie, pclChamp)) pclAncien->nLibereReference();
   }
-  return pclChamp->bPrendFocus(ox::kFocusReasonClick, pclChamp->hGetHwnd(), nullptr, this);
+  return pclChamp->DonneFocus(ox::kFocusReasonClick, nullptr);
 }
 
 CChamp* CChampZoneRepetee::pclGetChampAuPoint(int64_t nLigne, int32_t x, int32_t y) {

@@ -165,8 +165,8 @@ TEST_F(Looper, NeighboursStepByALineWithSeveralRepetitionsPerLine) {
     int64_t next, previous;
   };
   const Case cases[] = {
-      {1, 4, kLooperAcrossLines, 5, 3},  // one a line: row by row either way
-      {3, 4, kLooperAcrossLines, 7, 1},  // three a line: down and up by a line
+      {1, 4, kLooperAcrossLines, 5, 3},   // one a line: row by row either way
+      {3, 4, kLooperAcrossLines, 7, 1},   // three a line: down and up by a line
       {3, 1, kLooperAcrossLines, 4, -2},  // above the first line lies no row
       {3, 4, 0, 5, 3},                    // along the line: row by row
   };

@@ -60,8 +60,8 @@ class LooperOnAWindow : public AuthoredWindowTest {
     ASSERT_NE(face, nullptr);
     if (perLine > 1) people.Set(Property::kColumnCount, perLine);
     for (int r = 0; r < kRows; ++r) {
-      const std::wstring row = L"Name" + std::to_wstring(r) + L"\tTown" + std::to_wstring(r) + L"\t" +
-                               std::to_wstring(r % 2 == 0 ? 1 : 0);
+      const std::wstring row =
+          L"Name" + std::to_wstring(r) + L"\tTown" + std::to_wstring(r) + L"\t" + std::to_wstring(r % 2 == 0 ? 1 : 0);
       face->nAjouteLigneTexte(row.c_str(), 0);
     }
     ASSERT_EQ(face->nGetNbLignes(), kRows);
@@ -118,7 +118,16 @@ class LooperOnAWindow : public AuthoredWindowTest {
 };
 
 class WarmUp : public LooperOnAWindow {};
-TEST_F(WarmUp, AFirstLooperOnAWindow) { OpenPeople(); }
+// The first window's resources, and those that the buttons make the first time they take the focus.
+TEST_F(WarmUp, AFirstLooperOnAWindow) {
+  OpenPeople();
+  ClickAt(EditOf(0));
+  keyboard.Down(VK_SHIFT);
+  Key(VK_TAB);
+  keyboard.Up(VK_SHIFT);
+  ClickAt(EditOf(1));
+  for (int i = 0; i < 3; ++i) Key(VK_TAB);
+}
 
 TEST_F(LooperOnAWindow, EachRowIsDrawnWithItsOwnValues) {
   OpenPeople();
@@ -133,13 +142,18 @@ TEST_F(LooperOnAWindow, EachRowIsDrawnWithItsOwnValues) {
   ox::test::SaveWindowSheet(hwnd, L"looper-rows");
 }
 
-TEST_F(LooperOnAWindow, AClickSelectsTheRowAndMovesTheLiveRowOverIt) {
+TEST_F(LooperOnAWindow, AClickOnARowsControlSelectsTheRowAndMovesTheLiveRowOverIt) {
   OpenPeople();
   EXPECT_LT(LiveTop(), -1000) << "with no live row the controls stand out of sight";
   EXPECT_EQ(RowAt(LabelOf(3)), 3);
-  ClickAt(LabelOf(3));
+  ClickAt(LabelOf(2));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 2; }));
+  EXPECT_LT(LiveTop(), -1000) << "a label takes no input: the looper keeps it";
+  EXPECT_EQ(GetFocus(), hwnd);
+  ClickAt(EditOf(3));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 3; }));
   EXPECT_EQ(LiveTop(), 3 * Pitch() + Screen::Scaled(6));
+  EXPECT_EQ(GetFocus(), window->Member(L"Town").Hwnd());
   EXPECT_EQ(Town(), L"Town3") << "the live controls hold the row's values";
 }
 
@@ -170,8 +184,11 @@ TEST_F(LooperOnAWindow, TabLeavesTheLastRowForwardAndShiftTabTheFirstRowBackward
   ClickAt(LabelOf(0));
   for (int r = 0; r < kRows; ++r) Key(VK_DOWN);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == kRows - 1; }));
-  RECT rect = window->Member(L"Town").ScreenRect();
-  mouse.Click(POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  POINT last{Screen::Scaled(190), client.bottom - Screen::Scaled(18)};
+  ASSERT_EQ(RowAt(last), kRows - 1);
+  ClickAt(last);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window->Member(L"Town").Hwnd(); }));
   Key(VK_TAB);
   Key(VK_TAB);
