@@ -18,6 +18,8 @@ class WindowOptions {
   // Whether the window was made to load a style template (the template's name is set): its controls then load with
   // the types that this build lacks left out.
   virtual bool bChargeGabaritStyle() { return false; }
+  // Whether an unbound looper of the window starts with empty rows.
+  virtual bool bLignesVidesZoneRepetee() { return false; }
 
  protected:
   ~WindowOptions() = default;

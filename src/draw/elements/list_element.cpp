@@ -28,6 +28,9 @@ void CAttributsLigne::Copie(const CAttributsLigne& source) {
   styleNormal.Copie(source.styleNormal);
   styleSecond.Copie(source.styleSecond);
   nValeur = source.nValeur;
+  // The row's own extents go with the row.
+  nTailleRepetition = source.nTailleRepetition;
+  nHauteurRepetition = source.nHauteurRepetition;
 }
 
 void CAttributsLigne::AjouteNiveauReplie(int32_t n) {

@@ -62,6 +62,9 @@ class CAttributsLigne {
   CChaine sNomDetail;  // "*AUCUNE*": the row has no detail
   int32_t nDrapeau = 1;
   int32_t nIndice2 = -1;
+  // A looper's row: its own extent along its line and its own height, at 96 dpi; 0 when it has none.
+  int32_t nTailleRepetition = 0;
+  int32_t nHauteurRepetition = 0;
   // The column whose cell set the row's automatic height, -1 when all columns did.
   int32_t nColonneHauteur = -1;
   // The stored value of a row that a source fed, made on first use.

@@ -411,7 +411,7 @@ class CChampListe : public CChampWin32, public IDefilable {
   // The n memory rows from a row on, freed from the last up with that mode and taken out in one move; the caret and
   // the selection follow, and the listener hears of each row, the last first.
   void SupprimePlageLignes(int64_t nPremiere, int64_t nNombre, int32_t nMode);
-  void SupprimeTout();
+  virtual void SupprimeTout();  // the looper lets its live row go first
   void ReinitialiseApresVidage();
   void SupprimeSelection(bool bSelectionneSuivante);
   bool bVerifieIndiceLigne(int64_t nLigne, int32_t nMode, CXError* pclErreur);

@@ -1,0 +1,371 @@
+// The looper as an object: its creation and destruction, its painter and controller, its properties, its template
+// controls, its attributes and its part in the lookup of names.
+#include "controls/looper/looper.h"
+
+#include <wchar.h>
+
+#include <new>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
+#include "controls/base/control_warnings.h"
+#include "controls/base/name_index.h"
+#include "controls/base/object_creator.h"
+#include "controls/base/property_table.h"
+#include "controls/looper/looper_controller.h"
+#include "controls/looper/looper_painter.h"
+#include "controls/looper/looper_row_control.h"
+#include "controls/table/table/table_attribute_columns.h"
+#include "controls/table/table/table_painter.h"
+#include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
+#include "core/objects/reference_snapshot.h"
+#include "draw/elements/table_element.h"
+
+namespace {
+const ox::FactoryRegistration gEnregistrement(ox::kLooperType, &CChampZoneRepetee::hrCree);
+
+// The table's two option words that a looper starts at 3.
+constexpr int32_t kOptionTableZoneRepetee = 3;
+// The attribute property of a label's caption, counted with the value among the value attributes.
+constexpr int32_t kProprieteLibelle = 5;
+
+// The attribute that the looper makes for a name: one of factory type 41.
+struct CreateurAttributZoneRepetee final : ox::CreateurColonne {
+  CColonne* pclCree(CChampTable& table, const wchar_t* pszNom) override {
+    auto* pclZone = static_cast<CChampZoneRepetee*>(&table);
+    return pclZone->pclCreeAttribut(pszNom);
+  }
+};
+}  // namespace
+
+// ---- Creation and life
+
+HRESULT CChampZoneRepetee::hrCree(CObjet** ppObjet) {
+  return ox::hrCreeObjet<CChampZoneRepetee>(ppObjet, &CChampZoneRepetee::hrInitialise);
+}
+
+CChampZoneRepetee::CChampZoneRepetee() : m_clConteneurModeles(*this) {
+  // A looper's rows are not a table's: two of the table's options start at 3, and the row-size modes, the input
+  // row and two further options of the list and the table at 0.
+  m_nOptionA = kOptionTableZoneRepetee;
+  m_nOptionN = kOptionTableZoneRepetee;
+  m_bLargeurColonneImposee = 0;
+  m_bColonnesSelonLargeur = 0;
+  m_nOptionB = 0;
+  m_nOptionD = 0;
+  // The rows of a looper are of the looper's height, not of their cells'.
+  m_bHauteurLigneAuto = 0;
+}
+
+CChampZoneRepetee::~CChampZoneRepetee() {
+  DetruitFenetre();
+  if (CChampLigneZoneRepetee* pclSupport = std::exchange(m_pclSupportDefaut, nullptr)) {
+    pclSupport->OublieZoneRepetee();
+    pclSupport->nLibereReference();
+  }
+  if (CChamp* pclChamp = std::exchange(m_pclChampEnSaisie, nullptr)) pclChamp->nLibereReference();
+  // The template container goes with the member, releasing every template control.
+  LibereChampsModeles();
+}
+
+CVueChamp* CChampZoneRepetee::pclCreeVue() { return new (std::nothrow) CPeintreZoneRepetee(this); }
+
+CControleur* CChampZoneRepetee::pclCreeControleur(int32_t nGenre) {
+  return nGenre == ox::kCompanionKindOwn ? new (std::nothrow) CControleurZoneRepetee(this) : nullptr;
+}
+
+bool CChampZoneRepetee::bAvecFenetresSupport() {
+  // TODO(tree): per-row mode (internal controls for every row, the table's per-row option at 1) comes with the
+  // looper's support controls; until then every looper paints its rows and lends the live row its templates.
+  return false;
+}
+
+CChamp* CChampZoneRepetee::pclGetChampEnSaisie() {
+  return m_pclChampEnSaisie && m_pclChampEnSaisie->bAFenetreSysteme() ? m_pclChampEnSaisie : nullptr;
+}
+
+void CChampZoneRepetee::GetCouleurFondLigne(int64_t nLigne, uint32_t& nCouleur) {
+  CStyleTexte* pclStyle = nLigne >= 0 ? pclGetStyleLigne(nLigne) : nullptr;
+  if (pclStyle && !bCouleurParDefaut(pclStyle->nGetCouleurFond())) nCouleur = pclStyle->nGetCouleurFond();
+}
+
+// ---- Properties
+
+const ox::PropertyTable& CChampZoneRepetee::ProprietesClasse() {
+  static const ox::PropertyTable table = ox::PropertyTable::De<CChampZoneRepetee>(
+      CChampTable::ProprietesClasse(),
+      {
+          // The height of a line of repetitions; the width of a repetition is the row width (141). In the
+          // transposed layout the two exchange their fields.
+          {Property::RowHeight,
+           [](CChampZoneRepetee& z, CValeur& resultat) {
+             z.SetLongueurDansValeur(resultat, z.m_bTransposee ? z.m_nLargeurColonne : z.m_nHauteurLigne);
+           },
+           [](CChampZoneRepetee& z, CValeur& valeur) {
+             const int32_t n = z.nValeurEnLongueur(valeur, 0);
+             if (n <= 0) {
+               ErreurAvertissement(&z, true, ox::kWarningRowHeightNotPositive, nValeurEntier(valeur));
+               return;
+             }
+             if (z.m_bTransposee)
+               z.SetLargeurLigneZR(n);
+             else
+               z.SetHauteurLigneZR(n);
+           }},
+          {Property::RowWidth,
+           [](CChampZoneRepetee& z, CValeur& resultat) {
+             z.SetLongueurDansValeur(resultat, z.m_bTransposee ? z.m_nHauteurLigne : z.m_nLargeurColonne);
+           },
+           [](CChampZoneRepetee& z, CValeur& valeur) {
+             const int32_t n = z.nValeurEnLongueur(valeur, 0);
+             if (n <= 0) {
+               ErreurAvertissement(&z, true, ox::kWarningRowHeightNotPositive, nValeurEntier(valeur));
+               return;
+             }
+             if (z.m_bTransposee)
+               z.SetHauteurLigneZR(n);
+             else
+               z.SetLargeurLigneZR(n);
+           }},
+          // The number of repetitions on a line.
+          {Property::ColumnCount,
+           [](CChampZoneRepetee& z, CValeur& resultat) { resultat.SetEntier(z.m_nRepetitionsParLigne); },
+           [](CChampZoneRepetee& z, CValeur& valeur) { z.SetNbRepetitionsParLigne(nValeurEntier(valeur)); }},
+      });
+  return table;
+}
+
+// ---- Template controls
+
+void CChampZoneRepetee::PrepareAjout(CChamp& champ, uint32_t) {
+  champ.SetFenetreMere(pclGetChampFenetreMere());
+  champ.Hierarchie().pclProprietaire = this;
+}
+
+void CChampZoneRepetee::AjouteChamp(CChamp* pclChamp, int32_t nPlace) {
+  if (!pclChamp) return;
+  m_clConteneurModeles.AjouteChamp(pclChamp, 0);
+  if (nPlace >= 0 && nPlace < m_clConteneurModeles.nGetNbChamps() - 1)
+    m_clConteneurModeles.DeplaceChamp(pclChamp, nPlace);
+  const wchar_t* pszNom = pclChamp->pszGetNom();
+  if (bFenetreMarquee() && pszNom && *pszNom) m_clConteneurModeles.IndexeChamp(pclChamp);
+}
+
+void CChampZoneRepetee::RetireChamp(CChamp* pclChamp, uint32_t nOptions) {
+  if (!pclChamp) return;
+  if (pclChamp == m_pclChampEnSaisie) {
+    m_pclChampEnSaisie = nullptr;
+    pclChamp->nLibereReference();
+  }
+  m_clConteneurModeles.RetireChamp(pclChamp, nOptions);
+}
+
+void CChampZoneRepetee::LibereChampsModeles() {
+  ox::ReferenceSnapshot<CChamp> modeles;
+  m_clConteneurModeles.CopieListeChamps(modeles);
+  for (CChamp* pclChamp : modeles) {
+    pclChamp->VideEnfants();
+    RetireChamp(pclChamp, 0);
+  }
+}
+
+void CChampZoneRepetee::VideEnfants() {
+  LibereChampsModeles();
+  CChampTable::VideEnfants();
+}
+
+void CChampZoneRepetee::SetFenetreMere(CChamp* pclFenetre) {
+  ox::ReferenceSnapshot<CChamp> modeles;
+  m_clConteneurModeles.CopieListeChamps(modeles);
+  for (CChamp* pclChamp : modeles) pclChamp->SetFenetreMere(pclFenetre);
+  CChampTable::SetFenetreMere(pclFenetre);
+}
+
+void CChampZoneRepetee::CollecteDescendants(ox::ReferenceSnapshot<CChamp>& liste) {
+  m_clConteneurModeles.CopieDescendants(liste);
+}
+
+bool CChampZoneRepetee::bProprietaireVisible() { return EtatAffichage().bVisible; }
+
+HWND CChampZoneRepetee::hGetHwndProprietaire() {
+  return m_pclSupportDefaut ? m_pclSupportDefaut->hGetHwnd() : hGetHwnd();
+}
+
+void CChampZoneRepetee::AjouteOrigineClient(POINT& point) {
+  point.x += Geometrie().ptOrigineClient.x;
+  point.y += Geometrie().ptOrigineClient.y;
+}
+
+void CChampZoneRepetee::GetDecalageOrigine(POINT& point) {
+  // The looper's position and client offset, moved down by the header zones of its breaks (none while the table
+  // has no breaks).
+  point = POINT{Geometrie().nX + Geometrie().ptOrigineClient.x, Geometrie().nY + Geometrie().ptOrigineClient.y};
+  point.y += nGetHauteurEntetesOuvertes(-1);
+  if (CConteneurChamps* pclParent = pclGetConteneur()) {
+    POINT parent{};
+    pclParent->Proprietaire().GetDecalageOrigine(parent);
+    point.x += parent.x;
+    point.y += parent.y;
+  }
+}
+
+bool CChampZoneRepetee::bDonneFocusDernier() {
+  // Backward before the first control of a row: the row before that takes input, or out of the looper.
+  TabulationPrecedente();
+  return true;
+}
+
+bool CChampZoneRepetee::bDonneFocusPremier(int32_t nMode) {
+  // Forward past the last control of a row: the next row that takes input, or out of the looper.
+  TabulationSuivante(nMode);
+  return true;
+}
+
+void CChampZoneRepetee::SousChampModifie(CChamp* pclSousChamp, int32_t /*nCode*/) {
+  if (pclSousChamp && m_clConteneurModeles.bContientDescendant(pclSousChamp)) ValeurChampSaisie(pclSousChamp);
+}
+
+// ---- Names
+
+void CChampZoneRepetee::IndexeEnfantsDans(CConteneurChamps& conteneur) {
+  CChampTable::IndexeEnfantsDans(conteneur);
+  ox::ReferenceSnapshot<CChamp> modeles;
+  m_clConteneurModeles.CopieListeChamps(modeles);
+  for (CChamp* pclChamp : modeles) conteneur.IndexeChamp(pclChamp);
+  // TODO(table): every break's header and footer zones are indexed too, once the table has breaks.
+}
+
+void CChampZoneRepetee::DesindexeEnfantsDans(CConteneurChamps& conteneur) {
+  CChampTable::DesindexeEnfantsDans(conteneur);
+  ox::ReferenceSnapshot<CChamp> modeles;
+  m_clConteneurModeles.CopieListeChamps(modeles);
+  // Each control's removal also takes its own children out (`DesindexeNom` asks it).
+  for (CChamp* pclChamp : modeles) {
+    conteneur.DesindexeNom(pclChamp, pclChamp->pszGetNomIndex());
+    if (pclChamp->bNomAvecIndice()) conteneur.DesindexeNom(pclChamp, pclChamp->pszGetNom());
+  }
+}
+
+CObjet* CChampZoneRepetee::pclChercheObjet(const wchar_t* pszNom, int32_t nMode) {
+  const bool bPropreNom = pszNom && *pszNom && ox::bNomsEgaux(pszGetNom(), pszNom);
+  if (nMode == ox::kFindOutward) {
+    if (CObjet* pclTrouve = m_clConteneurModeles.pclChercheObjet(pszNom, ox::kFindExact)) return pclTrouve;
+    const int32_t nAttribut = nChercheAttribut(pszNom);
+    if (nAttribut >= 0) return pclGetAttribut(nAttribut);
+    return CChampTable::pclChercheObjet(pszNom, nMode);
+  }
+  if ((nMode == ox::kFindExact || nMode == ox::kFindDescend) && bPropreNom) return this;
+  const int32_t nAttribut = nChercheAttribut(pszNom);
+  if (nAttribut >= 0) return pclGetAttribut(nAttribut);
+  if (CObjet* pclTrouve = m_clConteneurModeles.pclChercheObjet(pszNom, nMode)) return pclTrouve;
+  // TODO(table): each break's zones, then the pull-to-refresh window of that name, once the table has them.
+  return nullptr;
+}
+
+CChamp* CChampZoneRepetee::pclChercheChampParNom(const wchar_t* pszNom) {
+  if (!pszNom) return nullptr;
+  if (wcschr(pszNom, L'[')) {
+    // An indexed name: each template control's own name test, which accepts it.
+    for (int32_t i = 0; i < m_clConteneurModeles.nGetNbChamps(); ++i) {
+      CChamp* pclChamp = m_clConteneurModeles.pclGetChamp(i);
+      if (pclChamp && pclChamp->pclChercheObjet(pszNom, ox::kFindExact) == pclChamp) return pclChamp;
+    }
+    return nullptr;
+  }
+  if (CChamp* pclChamp = m_clConteneurModeles.pclChercheParNom(pszNom)) return pclChamp;
+  ox::ReferenceSnapshot<CChamp> tous;
+  m_clConteneurModeles.CopieDescendants(tous);
+  for (CChamp* pclChamp : tous)
+    if (ox::bNomsEgaux(pclChamp->pszGetNom(), pszNom)) return pclChamp;
+  return nullptr;
+}
+
+// ---- Attributes
+
+CColonne* CChampZoneRepetee::pclCreeAttribut(const wchar_t* pszNom) {
+  auto* pclColonne = new (std::nothrow) CColonneType41(this, pszNom);
+  if (pclColonne && !pclColonne->bValide()) {
+    pclColonne->Release();
+    return nullptr;
+  }
+  return pclColonne;
+}
+
+CColonne* CChampZoneRepetee::pclAjouteAttribut(const wchar_t* pszNom, int32_t* pnIndice, bool bAjouteeExecution) {
+  CreateurAttributZoneRepetee createur;
+  return pclAjouteColonne(pszNom, createur, bAjouteeExecution, pnIndice);
+}
+
+int32_t CChampZoneRepetee::nChercheAttribut(const wchar_t* pszTexte) {
+  if (!pszTexte || !*pszTexte) return -1;
+  for (int32_t c = 0; c < nGetNbColonnes(); ++c) {
+    CColonne* pclColonne = pclGetColonne(c);
+    if (ox::bNomsEgaux(pclColonne->pszGetNom(), pszTexte)) return c;
+    CChaine sComplet;
+    pclColonne->GetNomComplet(sComplet);
+    if (ox::bNomsEgaux(sComplet.pszOuVide(), pszTexte)) return c;
+  }
+  return -1;
+}
+
+CColonne* CChampZoneRepetee::pclGetAttribut(int32_t nIndice) {
+  return bIndiceColonneValide(nIndice) ? pclGetColonne(nIndice) : nullptr;
+}
+
+CChamp* CChampZoneRepetee::pclGetModele(CChamp* pclChamp) {
+  // TODO(tree): a per-row copy answers its template, with the looper's support controls.
+  return pclChamp;
+}
+
+CElementBase907* CChampZoneRepetee::pclGetAttributDuChamp(CChamp* pclChamp, int32_t nPropriete, int32_t* pnIndice) {
+  if (bAvecFenetresSupport()) pclChamp = pclGetModele(pclChamp);
+  return pclChercheAttribut(pclChamp, nPropriete, pnIndice);
+}
+
+int32_t CChampZoneRepetee::nCompteAttributsValeur() {
+  int32_t n = 0;
+  for (int32_t c = 0; c < nGetNbColonnes(); ++c) {
+    const CElementBase907* pclAttribut = pclGetColonne(c)->pclEstAttribut();
+    if (pclAttribut &&
+        (pclAttribut->m_nProprieteLiee == ox::kAttributeValue || pclAttribut->m_nProprieteLiee == kProprieteLibelle))
+      ++n;
+  }
+  return n;
+}
+
+CColonne* CChampZoneRepetee::pclGetAttributValeur(int32_t k) {
+  for (int32_t c = 0; c < nGetNbColonnes(); ++c) {
+    CElementBase907* pclAttribut = pclGetColonne(c)->pclEstAttribut();
+    if (!pclAttribut ||
+        (pclAttribut->m_nProprieteLiee != ox::kAttributeValue && pclAttribut->m_nProprieteLiee != kProprieteLibelle))
+      continue;
+    if (k-- == 0) return pclGetColonne(c);
+  }
+  return nullptr;
+}
+
+int32_t CChampZoneRepetee::nCompteAttributsDecrits() {
+  int32_t n = 0;
+  for (int32_t c = 0; c < nGetNbColonnes(); ++c) {
+    const CElementBase907* pclAttribut = pclGetColonne(c)->pclEstAttribut();
+    if (!pclAttribut || !(pclAttribut->m_nDrapeauxAttribut & ox::kAttributeMadeForBinding)) ++n;
+  }
+  return n;
+}
+
+// ---- Rows
+
+void CChampZoneRepetee::SupprimeTout() {
+  if (CChamp* pclChamp = std::exchange(m_pclChampEnSaisie, nullptr)) pclChamp->nLibereReference();
+  m_nLigneEnAttente = -1;
+  // TODO(tree): in per-row mode the support-row range hears that every row went (event 3).
+  RangeFenSupport();
+  InvalideDebutsDeLigne();
+  m_bTotalMiseEnPageValide = 0;
+  CChampTable::SupprimeTout();
+}

@@ -1,0 +1,351 @@
+// CChampZoneRepetee: the looper, control type 30: a table whose rows are repetitions of a set of template controls.
+#ifndef CONTROLS_LOOPER_LOOPER_H_
+#define CONTROLS_LOOPER_LOOPER_H_
+
+#include <windows.h>
+
+#include <stdint.h>
+
+#include <vector>
+
+#include "controls/base/control_container.h"
+#include "controls/table/table/table.h"
+#include "core/containers/growable_array.h"
+
+class CChampLigneZoneRepetee;
+class CElementBase907;
+class CFluxMemoire;
+class CValeur;
+
+namespace ox {
+inline constexpr int32_t kLooperType = ox::nIdType(ox::ControlType::Looper);
+inline constexpr int32_t kLooperKindText = 7412;
+// The looper's description block, after the table's and its template controls' block: the version written, the
+// range read, and the version that brought each field.
+inline constexpr uint32_t kLooperVersion = 1013;
+inline constexpr uint32_t kLooperVersionLowest = 1001;
+inline constexpr uint32_t kLooperVersionHighest = 1100;
+inline constexpr uint32_t kLooperVersionReserved = 1002;
+inline constexpr uint32_t kLooperVersionCarets = 1003;
+inline constexpr uint32_t kLooperVersionAcrossResize = 1004;
+inline constexpr uint32_t kLooperVersionScrollBarReserve = 1005;
+inline constexpr uint32_t kLooperVersionBreakOption = 1006;
+inline constexpr uint32_t kLooperVersionTableText = 1007;
+inline constexpr uint32_t kLooperVersionOptionWords = 1008;
+inline constexpr uint32_t kLooperVersionReferenceExtent = 1011;
+inline constexpr uint32_t kLooperVersionClickOption = 1013;
+// Version 1002 keeps 24 bytes where the later versions keep two caret-and-selection records.
+inline constexpr uint32_t kLooperCaretBytes1002 = 24;
+// The default height of a line of repetitions at 96 dpi.
+inline constexpr int32_t kLooperLineHeight = 64;
+// Where windows that must stay alive out of sight are parked.
+inline constexpr int32_t kLooperParked = -4000;
+// The half-width of the grip on a repetition's edge, and the least extent a drag leaves, at 96 dpi.
+inline constexpr int32_t kLooperGrip = 3;
+inline constexpr int32_t kLooperLeastExtent = 4;
+// The number of empty rows that an unbound looper shows in a window that asks for them.
+inline constexpr int32_t kLooperEmptyRows = 20;
+// The priority of the properties when a row's values are given to its controls: these first, in this order.
+inline constexpr int32_t kLooperLoadOrder[] = {61, 164, 57, 75, 16};
+// The attribute kind of a check box's alternative value, and the property 132 that it binds.
+inline constexpr int32_t kLooperAlternativeValue = 132;
+// The kinds of the layout queries (`CChampZoneRepetee::nInterrogeMiseEnPage`).
+enum class LooperQuery : int32_t {
+  kTallerThan = 0,
+  kAllFitFrom = 1,
+  kLastFitting = 2,
+  kRowAtPoint = 3,
+  kTotalExtent = 4,
+  kHeaderRect = 5,
+  kFooterRect = 6,
+  kRowRect = 7,
+};
+// The navigation flag of `nLigneSuivante` and `nLignePrecedente` that asks for a move across lines.
+inline constexpr uint32_t kLooperAcrossLines = 0x1;
+}  // namespace ox
+
+// What the layout walk records of one row: the break zones it opens and closes, its rectangle and theirs, the
+// first row of its line, and whether it ends its line and the walk.
+struct CMiseEnPageLigneZR {
+  int32_t bEnteteTrouvee = 0;
+  int32_t bPiedTrouve = 0;
+  RECT rcLigne{};
+  RECT rcEntete{};
+  RECT rcPied{};
+  int64_t nDebutLigne = 0;
+  int32_t bFinLigne = 0;
+  int32_t bDerniere = 0;
+};
+
+class CChampZoneRepetee;
+
+// A question put to the layout walk: its kind and arguments, and what the visits found.
+class CParcoursZoneRepetee {
+ public:
+  CParcoursZoneRepetee(ox::LooperQuery nGenre, int64_t a, int64_t b, RECT* pDestination);
+  // Sets the start row and the target; false when the question is answered without a walk.
+  bool bInitialise(CChampZoneRepetee& zone);
+  // One row of the walk; false stops it.
+  bool bVisite(int64_t nLigne, const CMiseEnPageLigneZR& miseEnPage);
+
+  ox::LooperQuery nGenre;
+  int64_t nArgumentA;
+  int64_t nArgumentB;
+  CChampZoneRepetee* pclZone = nullptr;
+  int64_t nResultat = 0;
+  RECT* pDestination;
+  int64_t nDerniereDebutLigne = -1;
+  int32_t nCible = 0;
+  int64_t nDepart = 0;
+  POINT point{};
+};
+
+// The looper. Its columns are its attributes: each binds one property of one template control, and the cell of a
+// row under an attribute is the value that property shows in that row's repetition. Every row is painted from the
+// template controls given that row's values; the row being worked in gets the live controls, whose windows sit in
+// the support window moved over it (parked at (-4000, -4000) while no row is live).
+//
+// The template controls are owned by its own container (`m_clConteneurModeles`), whose owner it is: they take the
+// looper's parent window, and the looper as their owner control, so that their changes reach it
+// (`SousChampModifie`).
+//
+// Repetitions per line: several rows may share a line, filling it left to right; a row may have an extent of its
+// own along its line, which the user drags with the mouse. Line starts are kept with the rows, so painting a page
+// costs the same anywhere in the looper.
+class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur {
+ public:
+  static HRESULT hrCree(CObjet** ppObjet);
+  CChampZoneRepetee();
+  ~CChampZoneRepetee() override;
+
+  // ---- The object (looper.cpp)
+  OX_PROPERTY_TABLE
+  int32_t nGetType() const override { return ox::kLooperType; }
+  int32_t nGetIdTexteType() const override { return ox::kLooperKindText; }
+  CVueChamp* pclCreeVue() override;
+  CControleur* pclCreeControleur(int32_t nGenre) override;
+  CChampZoneRepetee* pclCommeZoneRepetee() { return this; }
+  CConteneurChamps& ConteneurModeles() { return m_clConteneurModeles; }
+  CConteneurChamps* pclGetConteneurEnfants() override { return &m_clConteneurModeles; }
+  // The per-row mode, in which every row has internal controls of its own: the window's mode flag off and the
+  // table's per-row option at 1.
+  bool bAvecFenetresSupport();
+  bool bModeFenSupport() { return bAvecFenetresSupport(); }
+  CChampLigneZoneRepetee* pclGetSupportDefaut() const { return m_pclSupportDefaut; }
+  int64_t nGetLigneSupport() const { return m_nLigneSupportDefaut; }
+  CChamp* pclGetChampEnSaisie();
+  // The control whose row values are being painted (the painter's overlay colour), and its reset.
+  uint32_t nGetCouleurLigne() const { return m_clCouleurLigne; }
+  void SetCouleurLigne(uint32_t nCouleur) { m_clCouleurLigne = nCouleur; }
+  // The background of a row: its own colour, else the row style's.
+  void GetCouleurFondLigne(int64_t nLigne, uint32_t& nCouleur);
+
+  // ---- Template controls (looper.cpp)
+  void AjouteChamp(CChamp* pclChamp, int32_t nPlace);
+  void RetireChamp(CChamp* pclChamp, uint32_t nOptions);
+  void LibereChampsModeles();
+  void VideEnfants() override;
+  void SetFenetreMere(CChamp* pclFenetre) override;
+  void IndexeEnfantsDans(CConteneurChamps& conteneur) override;
+  void DesindexeEnfantsDans(CConteneurChamps& conteneur) override;
+  CObjet* pclChercheObjet(const wchar_t* pszNom, int32_t nMode) override;
+  CChamp* pclChercheChampParNom(const wchar_t* pszNom);
+  int32_t nCompteDescendants() override { return m_clConteneurModeles.nCompteChamps(); }
+  CChamp* pclGetDescendant(int32_t nIndice) override { return m_clConteneurModeles.pclGetDescendant(nIndice); }
+  void CollecteDescendants(ox::ReferenceSnapshot<CChamp>& liste) override;
+  // The value-change hook of the template controls.
+  void SousChampModifie(CChamp* pclSousChamp, int32_t nCode) override;
+
+  // The owner's answers to the template container.
+  CChamp& ChampProprietaire() override { return *this; }
+  bool bProprietaireVisible() override;
+  HWND hGetHwndProprietaire() override;
+  void AjouteOrigineClient(POINT& point) override;
+  void GetDecalageOrigine(POINT& point) override;
+  CConteneurChamps* pclGetConteneurParent() override { return pclGetConteneur(); }
+  CChamp* pclGetZoneRepetee() override { return this; }
+  void PrepareAjout(CChamp& champ, uint32_t nOptions) override;
+  bool bDonneFocusDernier() override;
+  bool bDonneFocusPremier(int32_t nMode) override;
+
+  // ---- Attributes (looper.cpp)
+  CColonne* pclCreeAttribut(const wchar_t* pszNom);
+  CColonne* pclAjouteAttribut(const wchar_t* pszNom, int32_t* pnIndice, bool bAjouteeExecution);
+  int32_t nChercheAttribut(const wchar_t* pszTexte);
+  CColonne* pclGetAttribut(int32_t nIndice);
+  CElementBase907* pclGetAttributDuChamp(CChamp* pclChamp, int32_t nPropriete, int32_t* pnIndice);
+  int32_t nGetNbAttributs() const { return nGetNbColonnes(); }
+  int32_t nCompteAttributsValeur();
+  CColonne* pclGetAttributValeur(int32_t k);
+  int32_t nCompteAttributsDecrits();
+  // The template of a control: a per-row copy gives its template, any other control itself.
+  CChamp* pclGetModele(CChamp* pclChamp);
+
+  // ---- Rows (looper.cpp)
+  void SupprimeTout() override;
+
+  // ---- Description (looper_description.cpp)
+  void SauveDescriptionType(CFluxMemoire& flux) override;
+  void ChargeDescriptionType(CFluxMemoire& flux) override;
+  void EcritDescriptionZoneRepetee(CFluxMemoire& flux);
+  void LitDescriptionZoneRepetee(CFluxMemoire& flux);
+
+  // ---- Extents, lines and neighbours (looper_layout.cpp)
+  int32_t nGetNbRepetitionsParLigne() const { return m_nRepetitionsParLigne; }
+  // The stored number only, as the interface object sets it; `SetNbRepetitionsParLigne` lays the looper out again.
+  void SetNbRepetitionsStocke(int32_t n) { m_nRepetitionsParLigne = n; }
+  void SetNbRepetitionsParLigne(int32_t n);
+  int32_t nGetHauteurLigneDefaut();
+  int32_t nGetHauteurLigne96() const { return m_nHauteurLigne; }
+  // The default height of a line and the default extent of a repetition, at 96 dpi (properties 81 and 141).
+  void SetHauteurLigneZR(int32_t nHauteur96);
+  void SetLargeurLigneZR(int32_t nLargeur96);
+  int32_t nGetTailleRepetition(int64_t nLigne);
+  int32_t nGetTailleRepetitionDefaut();
+  int32_t nCalculeTailleRepetition(int32_t nDisponible);
+  void MemoriseTailleRepetitionDefaut(int32_t nLargeur, int32_t nHauteur);
+  int32_t nGetTailleLigneRepetitions(int64_t nLigne);
+  int32_t nGetTailleMinimaleLigne();
+  void SetTailleRepetition(int64_t nLigne, int32_t nTaille);
+  void GetAgrandissementRepetition(int64_t nLigne, SIZE& taille);
+  int32_t nGetHauteurLigneRepetitions(int64_t nLigne);
+  int32_t nGetHauteurAffichage(int64_t nLigne);
+  int32_t nHauteurLigneSimple(int64_t nLigne) override;
+  bool bPlusieursParLigne() const { return m_nRepetitionsParLigne > 1; }
+  bool bPlusieursParLigneAvecRuptures();
+  int64_t nGetDebutDeLigne(int64_t nLigne);
+  bool bEstDebutDeLigne(int64_t nLigne);
+  // The first row of a row's line as the rows are laid out: the line start with breaks, else the row rounded down
+  // to a multiple of the repetitions per line.
+  int64_t nGetDebutLigneGrille(int64_t nLigne);
+  int64_t nLigneSuivante(int64_t nLigne, uint32_t nDrapeaux) override;
+  int64_t nLignePrecedente(int64_t nLigne, uint32_t nDrapeaux) override;
+  // The break-zone heights that a row opens and closes, DPI-scaled: none while the table has no breaks.
+  int32_t nGetHauteurEntetesOuvertes(int64_t nLigne);
+  int32_t nGetHauteurPiedsFermes(int64_t nLigne);
+  bool bOuvreGroupe(int64_t nLigne);
+  int32_t nGetNbNiveauxRupture();
+
+  // ---- The layout walk and its queries (looper_layout.cpp)
+  template <typename Visiteur>
+  bool bParcourtMiseEnPage(int64_t nPremiere, int64_t nFin, Visiteur&& visiteur);
+  int64_t nInterrogeMiseEnPage(ox::LooperQuery nGenre, int64_t a, int64_t b, RECT* pDestination);
+  void GetRectangleLigne(int64_t nLigne, RECT& rect);
+  void GetRectangleBandeRupture(int64_t nLigne, bool bEntete, RECT& rect);
+  int64_t nGetLigneAuPoint(int32_t x, int32_t y);
+  int64_t nGetLigneEnPoint(int32_t x, int32_t y) override;
+  bool bDepasseHauteur(int32_t nHauteur);
+  bool bDepasseLargeur(int32_t nTaille);
+  bool bToutVisibleDepuis(int64_t nLigne);
+  int64_t nGetDerniereLigneComplete(int64_t nLigne);
+  void GetPlageDefilement(int64_t& nTotal, int32_t& nPage);
+  int64_t nGetNbLignesDefilementPixels(int32_t nPixels, int64_t nLigne, bool& bPartielle);
+  // The rows of the visible area, each with its rectangle, in order; the painter walks them.
+  void ListeLignesVisibles(std::vector<std::pair<int64_t, RECT>>& lignes);
+  // The rows of the line whose start is given: the line start of a row costs nothing after the first walk.
+  void InvalideDebutsDeLigne() { m_tabDebutsDeLigne.clear(); }
+
+  // ---- Selection in a grid and resizing by the user (looper_layout.cpp)
+  void SelectionnePlage(int64_t a, int64_t b, uint32_t nDrapeaux);
+  void SelectionneRectangle(int64_t a, int64_t b);
+  void SelectionneTout(uint32_t nDrapeaux);
+  bool bSurPoigneeRedimension(POINT point, int64_t& nLigne);
+  void DebutRedimensionRepetition(int64_t nLigne, POINT point);
+  void RedimensionneRepetition(int32_t x, int32_t y);
+  void FinRedimensionRepetition() { m_nLigneRedimension = -1; }
+  bool bRedimensionEnCours() const { return m_nLigneRedimension >= 0; }
+  bool bRedimensionRepetitionAutorisee();
+  bool bRedimensionLigneAutorisee();
+  void SetRedimTransversal(bool b) { m_bRedimTransversal = b ? 1 : 0; }
+  bool bGetRedimTransversal() const { return m_bRedimTransversal != 0; }
+
+  // ---- The support window and the rows' values (looper_rows.cpp)
+  void CreeFenetres(HWND hParent, int32_t nMode);
+  void OnFenetreCreee() override;
+  void DetruitFenetres();
+  void LibereObjets() override;
+  void RangeFenSupport();
+  void PlaceFenSupport(int64_t nLigne);
+  void AjusteFenSupport();
+  CChamp* pclGetHoteLigne(int64_t nLigne);
+  void ChargeLigne(int64_t nLigne, int32_t nFiltre);
+  void AfficheLigneCourante();
+  void SetValeurCelluleZR(int32_t nAttribut, int64_t nLigne, const CValeur& valeur);
+  void SetValeurCelluleEtChamp(int32_t nAttribut, int64_t nLigne, const CValeur& valeur);
+  void ChargeLigneEtPlace(int64_t nLigne);
+  void TexteValeurPourChamp(CChamp* pclChamp, const CValeur& valeur, CChaine& sTexte);
+  void DimensionneHoteLigne(int64_t nLigne, bool bPlace);
+  void AncreChampsModeles(int32_t dx, int32_t dy);
+  bool bChampModeleAncre();
+  void SuitProprietesModeles();
+  void SetSuspendu(bool bSuspendu) override;
+
+  // ---- Values, in-place entry and focus (looper_entry.cpp)
+  static int32_t nGenreValeur(CChamp& champ);
+  void StockeValeurChamp(CChamp* pclChamp, int32_t nColonne, int64_t nLigne);
+  void ValeurChampModifiee(CChamp* pclChamp);
+  void ValeurChampSaisie(CChamp* pclChamp);
+  bool bEntreSaisie(CChamp* pclChamp, int32_t nRaison);
+  bool bActiveChamp(CChamp* pclChamp, int32_t nRaison);
+  bool bQuitteChamp(int64_t nLigne, CChamp* pclChamp, CChamp* pclCible);
+  bool bQuitteChampEnCours(int64_t nLigneCible, CChamp* pclCible);
+  void QuitteSaisie(bool bAvant);
+  void TabulationSuivante(int32_t nGenre);
+  void TabulationPrecedente();
+  bool bAFocus() override;
+  void PositionneSupportDefaut(bool bAppliqueValeurs);
+  bool bLignePeutEtreSaisie(int64_t nLigne);
+  bool bLigneSansChampSaisissable(int64_t nLigne);
+  bool bLigneVide(int64_t nLigne);
+  CChamp* pclGetPremierChampSaisissable();
+  CChamp* pclGetDernierChampSaisissable();
+  // The caret moves: the row's values go to the template controls, and the live row follows during entry.
+  void SetLigneCurseur(int64_t nLigne, uint32_t nDrapeaux) override;
+  // The row under a painted control was clicked: the row becomes the caret row and the control takes the input.
+  bool bClicSurChamp(int64_t nLigne, CChamp* pclChamp);
+  // The template control at a point of a row, relative to the row's rectangle; null when none.
+  CChamp* pclGetChampAuPoint(int64_t nLigne, int32_t x, int32_t y);
+
+ private:
+  friend class CPeintreZoneRepetee;
+  friend class CParcoursZoneRepetee;
+  // The table's answer for a row's height, without the looper's line rules.
+  int32_t nHauteurTable(int64_t nLigne) { return CChampTable::nHauteurLigneSimple(nLigne); }
+
+  CConteneurChamps m_clConteneurModeles;
+  int32_t m_nHauteurLigne = ox::kLooperLineHeight;  // at 96 dpi
+  int32_t m_bAscenseurVertical = 0;
+  int32_t m_nOptionClic = 0;
+  int64_t m_nLigneSupportDefaut = 0;
+  CChamp* m_pclChampEnSaisie = nullptr;                  // one reference
+  int32_t m_nTailleReference = 0;                        // at the control's DPI
+  CChamp* m_pclChampSurvole = nullptr;                   // not counted
+  CChampLigneZoneRepetee* m_pclSupportDefaut = nullptr;  // one reference
+  uint32_t m_clCouleurLigne = 0xFBADC0DE;                // not set
+  int32_t m_bHauteursVariablesZR = 0;                    // some row has an extent of its own
+  int32_t m_bRedimTransversal = 0;
+  int64_t m_nLigneMosaique = -1;
+  int32_t m_nOptionInterface = 0;
+  int32_t m_nOptionInterfaceB = 0;
+  int32_t m_bCalculTaille = 0;
+  int32_t m_bActivationEnCours = 0;
+  int32_t m_nIndiceAttributSupport = -1;
+  int32_t m_bChangeColonnesEnCours = 0;
+  CTableau<int64_t> m_tabLignesGardees{1};
+  int32_t m_bLignesGardeesValides = 0;
+  int32_t m_bChargementLigne = 0;  // a row's values are being given to the template controls
+  // Several rows on a line: the count, and the widest line seen once rows have extents of their own.
+  int32_t m_nRepetitionsParLigne = 1;
+  int32_t m_nLigneLaPlusLarge = 0;
+  // The table's total-extent cache of the layout walk.
+  int64_t m_nTotalMiseEnPage = 0;
+  int32_t m_bTotalMiseEnPageValide = 0;
+  // The line start of each row, computed once and kept until the rows change.
+  std::vector<int64_t> m_tabDebutsDeLigne;
+  // The drag of a repetition's edge: the row, the start point and the start extent.
+  int64_t m_nLigneRedimension = -1;
+  POINT m_ptDebutRedimension{};
+  int32_t m_nTailleDebutRedimension = 0;
+};
+
+#endif  // CONTROLS_LOOPER_LOOPER_H_

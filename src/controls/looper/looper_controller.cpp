@@ -1,0 +1,61 @@
+#include "controls/looper/looper_controller.h"
+
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
+#include "controls/base/keep_alive.h"
+#include "controls/looper/looper.h"
+
+CControleurZoneRepetee::CControleurZoneRepetee(CChampZoneRepetee* pclZone) : CControleurTable(pclZone) {}
+
+CChampZoneRepetee* CControleurZoneRepetee::pclGetZoneRepetee() const {
+  return static_cast<CChampZoneRepetee*>(pclGetTable());
+}
+
+ox::Handled CControleurZoneRepetee::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
+  CChampZoneRepetee* pclZone = pclGetZoneRepetee();
+  if (!pclZone || !pclZone->hGetHwnd()) return ox::Handled::No;
+  const ox::KeepAlive alive(*pclZone);
+  const POINT point{evenement.x, evenement.y};
+  int64_t nLigne = -1;
+  if (pclZone->bRedimensionRepetitionAutorisee() && pclZone->bSurPoigneeRedimension(point, nLigne)) {
+    pclZone->DebutRedimensionRepetition(nLigne, point);
+    SetCapture(pclZone->hGetHwnd());
+    return ox::Handled::Yes;
+  }
+  if (GetFocus() != pclZone->hGetHwnd()) SetFocus(pclZone->hGetHwnd());
+  if (!alive.HasNativeWindow()) return ox::Handled::Yes;
+  nLigne = pclZone->nGetLigneAuPoint(evenement.x, evenement.y);
+  if (nLigne < 0) return ox::Handled::Yes;
+  CChamp* pclChamp = pclZone->pclGetChampAuPoint(nLigne, evenement.x, evenement.y);
+  pclZone->bClicSurChamp(nLigne, pclChamp);
+  return ox::Handled::Yes;
+}
+
+ox::Handled CControleurZoneRepetee::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {
+  CChampZoneRepetee* pclZone = pclGetZoneRepetee();
+  if (!pclZone || !pclZone->hGetHwnd()) return ox::Handled::No;
+  if (!pclZone->bRedimensionEnCours()) return ox::Handled::Yes;
+  pclZone->RedimensionneRepetition(evenement.x, evenement.y);
+  pclZone->FinRedimensionRepetition();
+  if (GetCapture() == pclZone->hGetHwnd()) ReleaseCapture();
+  return ox::Handled::Yes;
+}
+
+ox::Handled CControleurZoneRepetee::OnSourisDeplacee(ox::MouseEvent& evenement) {
+  CChampZoneRepetee* pclZone = pclGetZoneRepetee();
+  if (!pclZone || !pclZone->hGetHwnd()) return ox::Handled::No;
+  if (pclZone->bRedimensionEnCours()) {
+    pclZone->RedimensionneRepetition(evenement.x, evenement.y);
+    return ox::Handled::Yes;
+  }
+  int64_t nLigne = -1;
+  if (pclZone->bRedimensionRepetitionAutorisee() &&
+      pclZone->bSurPoigneeRedimension(POINT{evenement.x, evenement.y}, nLigne))
+    SetCursor(LoadCursorW(nullptr, IDC_SIZEWE));
+  return ox::Handled::Yes;
+}
+
+ox::Handled CControleurZoneRepetee::OnDoubleClicGauche(ox::MouseEvent& evenement) {
+  return OnBoutonGaucheEnfonce(evenement);
+}

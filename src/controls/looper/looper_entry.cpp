@@ -1,0 +1,369 @@
+// The looper's values and entry: a control's value stored into its row, in-place entry on the caret row, the
+// validation when the input leaves a control, focus moving across rows with Tab, and the live row that follows the
+// caret.
+#include <stdio.h>
+
+#include <algorithm>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
+#include "controls/base/focus_change.h"
+#include "controls/base/keep_alive.h"
+#include "controls/looper/looper.h"
+#include "controls/looper/looper_row_control.h"
+#include "controls/table/table/table_attribute_columns.h"
+#include "core/errors/error.h"
+#include "core/objects/reference_snapshot.h"
+
+namespace {
+// The reasons of an entry: by the mouse (2, 3), by another source (9), by the keyboard (6), by navigation (1).
+constexpr int32_t kRaisonSouris = 2;
+constexpr int32_t kRaisonSourisDouble = 3;
+constexpr int32_t kRaisonAutre = 9;
+constexpr int32_t kRaisonClavier = 6;
+constexpr int32_t kRaisonNavigation = 1;
+// The input modes of the table in which a looper's rows take input.
+constexpr int32_t kModesSaisie[] = {3, 4, 5};
+constexpr int32_t kModeSaisieDirecte = 5;
+// The attribute kinds whose row values the row test applies before it looks: the state and the visibility.
+constexpr int32_t kGenreEtat = 22;
+constexpr int32_t kGenreVisible = 73;
+// The control types that a row's entry counts as enterable.
+constexpr int32_t kTypesSaisissables[] = {2, 5, 6, 7, 14};
+
+bool bRaisonSouris(int32_t nRaison) {
+  return nRaison == kRaisonSouris || nRaison == kRaisonSourisDouble || nRaison == kRaisonAutre;
+}
+// The library's reason of a focus change for an entry's reason.
+int32_t nRaisonFocus(int32_t nRaison) {
+  return bRaisonSouris(nRaison) ? ox::kFocusReasonClick : ox::kFocusReasonNavigation;
+}
+bool bTypeSaisissable(CChamp& champ) {
+  const int32_t nType = champ.nGetTypeChamp();
+  return std::find(std::begin(kTypesSaisissables), std::end(kTypesSaisissables), nType) != std::end(kTypesSaisissables);
+}
+}  // namespace
+
+// ---- Values
+
+int32_t CChampZoneRepetee::nGenreValeur(CChamp&) {
+  // TODO(simple): a button with its alternative value keeps its property 132 per row, once buttons have it.
+  return ox::kAttributeValue;
+}
+
+void CChampZoneRepetee::StockeValeurChamp(CChamp* pclChamp, int32_t nColonne, int64_t nLigne) {
+  if (!pclChamp || !bIndiceColonneValide(nColonne) || nLigne < 0 || nLigne >= nGetNbLignes()) return;
+  CValeur valeur;
+  try {
+    pclChamp->bGetProprieteParId(static_cast<Property>(nGenreValeur(*pclChamp)), valeur, nullptr);
+  } catch (const CXError&) {
+    return;
+  }
+  SetValeurCelluleZR(nColonne, nLigne, valeur);
+}
+
+void CChampZoneRepetee::ValeurChampModifiee(CChamp* pclChamp) {
+  if (!pclChamp || m_bChargementLigne || m_nLigneCurseur < 0 || bEstLigneAjout(m_nLigneCurseur)) return;
+  if (m_bRemplissageEnCours) return;
+  int32_t nColonne = -1;
+  const int32_t nGenre = nGenreValeur(*pclChamp);
+  if (!pclGetAttributDuChamp(pclChamp, nGenre, &nColonne) && !bAvecFenetresSupport())
+    pclAjouteAttributChamp(pclGetModele(pclChamp), nGenre, nullptr, &nColonne);
+  if (nColonne < 0) return;
+  // TODO(table): a control of a break zone writes the table's pending row, once the table has breaks.
+  StockeValeurChamp(pclChamp, nColonne, m_nLigneCurseur);
+  if (!bAvecFenetresSupport()) RedessineLigne(m_nLigneCurseur, 0);
+}
+
+void CChampZoneRepetee::ValeurChampSaisie(CChamp* pclChamp) {
+  if (!pclChamp || m_bChargementLigne) return;
+  const int64_t nLigne = m_nLigneCurseur;
+  const bool bLigneAjout = nLigne >= 0 && bEstLigneAjout(nLigne);
+  int32_t nColonne = -1;
+  const int32_t nGenre = nGenreValeur(*pclChamp);
+  if (!pclGetAttributDuChamp(pclChamp, nGenre, &nColonne) && !bAvecFenetresSupport())
+    pclAjouteAttributChamp(pclGetModele(pclChamp), nGenre, nullptr, &nColonne);
+  SetModifie(true);
+  // TODO(table): typing into the table's new-row placeholder adds the row, once the table has one.
+  (void)bLigneAjout;
+  if (nColonne >= 0 && nLigne >= 0) StockeValeurChamp(pclChamp, nColonne, nLigne);
+  const ox::KeepAlive alive(*this);
+  nEnvoieNotification(ox::kEventModified);
+  if (!alive.HasNativeWindow()) return;
+  if (nLigne >= 0 && nLigne == m_nLigneCurseur && !bAvecFenetresSupport()) RedessineLigne(nLigne, 0);
+}
+
+// ---- In-place entry
+
+bool CChampZoneRepetee::bLignePeutEtreSaisie(int64_t nLigne) {
+  const bool bMode =
+      std::find(std::begin(kModesSaisie), std::end(kModesSaisie), m_nModeSelection) != std::end(kModesSaisie);
+  return EtatAffichage().nEtat == 0 && !bLigneSansChampSaisissable(nLigne) && (bMode || m_nModeSelection != 0);
+}
+
+bool CChampZoneRepetee::bLigneSansChampSaisissable(int64_t nLigne) {
+  const bool bValide = nLigne >= 0 && nLigne < nGetNbLignes();
+  bool bAttributsEtat = false;
+  for (int32_t c = 0; bValide && c < nGetNbColonnes() && !bAttributsEtat; ++c) {
+    const CElementBase907* pclAttribut = pclGetColonne(c)->pclEstAttribut();
+    bAttributsEtat = pclAttribut && pclAttribut->pclGetChampLie() &&
+                     (pclAttribut->m_nProprieteLiee == kGenreEtat || pclAttribut->m_nProprieteLiee == kGenreVisible);
+  }
+  if (bAttributsEtat) {
+    ChargeLigne(nLigne, kGenreEtat);
+    ChargeLigne(nLigne, kGenreVisible);
+  }
+  bool bSansChamp = true;
+  for (int32_t i = 0; i < m_clConteneurModeles.nGetNbChamps() && bSansChamp; ++i) {
+    CChamp* pclChamp = m_clConteneurModeles.pclGetChamp(i);
+    if (pclChamp && pclChamp->EtatAffichage().nEtat == 0 && pclChamp->EtatAffichage().bVisible &&
+        bTypeSaisissable(*pclChamp))
+      bSansChamp = false;
+  }
+  if (bAttributsEtat && m_nLigneCurseur >= 0) {
+    ChargeLigne(m_nLigneCurseur, kGenreEtat);
+    ChargeLigne(m_nLigneCurseur, kGenreVisible);
+  }
+  return bSansChamp;
+}
+
+bool CChampZoneRepetee::bLigneVide(int64_t nLigne) {
+  for (int32_t c = 0; c < nGetNbColonnes(); ++c) {
+    const CElementBase907* pclAttribut = pclGetColonne(c)->pclEstAttribut();
+    if (!pclAttribut || pclAttribut->m_nProprieteLiee != ox::kAttributeValue || !pclAttribut->pclGetChampLie() ||
+        !bTypeSaisissable(*pclAttribut->pclGetChampLie()))
+      continue;
+    const CValeur* pclValeur = pclGetValeurCellule(c, nLigne, 0);
+    if (!pclValeur) return true;
+    CValeur porteur;
+    const wchar_t* pszTexte = pszValeurEnChaine(*pclValeur, porteur);
+    if (pszTexte && *pszTexte) return false;
+  }
+  return true;
+}
+
+CChamp* CChampZoneRepetee::pclGetPremierChampSaisissable() {
+  for (int32_t i = 0; i < m_clConteneurModeles.nGetNbChamps(); ++i) {
+    CChamp* pclChamp = m_clConteneurModeles.pclGetChampTrie(i);
+    if (pclChamp && pclChamp->hGetHwnd() && pclChamp->bPeutPrendreFocus()) return pclChamp;
+  }
+  return nullptr;
+}
+
+CChamp* CChampZoneRepetee::pclGetDernierChampSaisissable() {
+  for (int32_t i = m_clConteneurModeles.nGetNbChamps() - 1; i >= 0; --i) {
+    CChamp* pclChamp = m_clConteneurModeles.pclGetChampTrie(i);
+    if (pclChamp && pclChamp->hGetHwnd() && pclChamp->bPeutPrendreFocus()) return pclChamp;
+  }
+  return nullptr;
+}
+
+bool CChampZoneRepetee::bEntreSaisie(CChamp* pclChamp, int32_t nRaison) {
+  (void)bRaisonSouris(nRaison);
+  if (!bLignePeutEtreSaisie(m_nLigneCurseur)) return false;
+  if (m_bEnSaisie) return true;
+  if (!pclChamp) pclChamp = pclGetPremierChampSaisissable();
+  if (!pclChamp) return false;
+  return bActiveChamp(pclChamp, nRaison);
+}
+
+bool CChampZoneRepetee::bActiveChamp(CChamp* pclChamp, int32_t nRaison) {
+  if (m_bActivationEnCours) return true;
+  if (!pclChamp) return false;
+  m_bActivationEnCours = 1;
+  const ox::KeepAlive alive(*this);
+  const ox::Reference<CChamp> tenu(pclChamp);
+  bool bResultat = true;
+  if (m_nLigneCurseur < 0 && nGetNbLignes() > 0) SetLigneCurseur(0, 0);
+  if (!alive.Continue()) return false;
+  if (!m_bEnSaisie) {
+    m_bEnSaisie = 1;
+    PositionneSupportDefaut(true);
+    if (!pclChamp->hGetHwnd()) {
+      bResultat = false;
+    } else {
+      if (m_pclChampEnSaisie != pclChamp) {
+        pclChamp->AjouteReference();
+        if (CChamp* pclAncien = std::exchange(m_pclChampEnSaisie, pclChamp)) pclAncien->nLibereReference();
+      }
+      pclChamp->DonneFocus(nRaisonFocus(nRaison), nullptr);
+    }
+  }
+  if (alive.Continue()) m_bActivationEnCours = 0;
+  return bResultat;
+}
+
+bool CChampZoneRepetee::bQuitteChamp(int64_t nLigne, CChamp* pclChamp, CChamp* pclCible) {
+  if (nLigne == m_nLigneCurseur && pclChamp == pclCible) return true;
+  // TODO(windows): the window's validation target becomes the control aimed at, once the window keeps one.
+  if (pclChamp && m_nModeContenu != ox::kListRowsInMemory) {
+    // TODO(table): the control's value is written into the bound row's data, with the table's bound rows.
+  }
+  return true;
+}
+
+bool CChampZoneRepetee::bQuitteChampEnCours(int64_t nLigneCible, CChamp* pclCible) {
+  if (!m_pclChampEnSaisie) return true;
+  return bQuitteChamp(nLigneCible, m_pclChampEnSaisie, pclCible);
+}
+
+void CChampZoneRepetee::QuitteSaisie(bool bAvant) {
+  if (!bQuitteChamp(-1, m_pclChampEnSaisie, nullptr)) return;
+  m_bEnSaisie = 0;
+  if (CChamp* pclChamp = std::exchange(m_pclChampEnSaisie, nullptr)) pclChamp->nLibereReference();
+  const ox::KeepAlive alive(*this);
+  PositionneSupportDefaut(false);
+  Invalide(nullptr, 0);
+  CConteneurChamps* pclConteneur = pclGetConteneur();
+  if (!pclConteneur) return;
+  if (bAvant)
+    pclConteneur->DeplaceFocusInverse(this, 1);
+  else
+    pclConteneur->DeplaceFocus(this);
+  if (alive.Continue() && m_nModeSelection == kModeSaisieDirecte) m_bEnSaisie = 0;
+}
+
+void CChampZoneRepetee::TabulationSuivante(int32_t) {
+  const int64_t nNombre = nGetNbLignes();
+  int64_t nTrouvee = -1;
+  for (int64_t r = m_nLigneCurseur + 1; r < nNombre; ++r) {
+    if (!bLigneSansChampSaisissable(r)) {
+      nTrouvee = r;
+      break;
+    }
+  }
+  // TODO(table): with the table's new-row placeholder, the navigation goes on by one row onto it.
+  if (nTrouvee < 0 || m_nLigneCurseur >= nNombre - 1) {
+    QuitteSaisie(true);
+    return;
+  }
+  CChamp* pclPremier = pclGetPremierChampSaisissable();
+  if (!pclPremier || !bQuitteChampEnCours(nTrouvee, pclPremier)) return;
+  const ox::KeepAlive alive(*this);
+  SelectionneLigne(nTrouvee);
+  SetLigneCurseur(nTrouvee, 0);
+  if (!alive.Continue()) return;
+  if (pclPremier->hGetHwnd()) {
+    if (pclPremier != m_pclChampEnSaisie) {
+      pclPremier->AjouteReference();
+      if (CChamp* pclAncien = std::exchange(m_pclChampEnSaisie, pclPremier)) pclAncien->nLibereReference();
+    }
+    pclPremier->DonneFocus(ox::kFocusReasonNavigation, nullptr);
+  }
+}
+
+void CChampZoneRepetee::TabulationPrecedente() {
+  int64_t nTrouvee = -1;
+  for (int64_t r = m_nLigneCurseur - 1; r >= 0; --r) {
+    if (!bLigneSansChampSaisissable(r)) {
+      nTrouvee = r;
+      break;
+    }
+  }
+  if (nTrouvee < 0) {
+    QuitteSaisie(false);
+    return;
+  }
+  CChamp* pclDernier = pclGetDernierChampSaisissable();
+  if (!pclDernier || !bQuitteChampEnCours(nTrouvee, pclDernier)) return;
+  const ox::KeepAlive alive(*this);
+  SelectionneLigne(nTrouvee);
+  SetLigneCurseur(nTrouvee, 0);
+  if (!alive.Continue()) return;
+  if (pclDernier->hGetHwnd()) {
+    if (pclDernier != m_pclChampEnSaisie) {
+      pclDernier->AjouteReference();
+      if (CChamp* pclAncien = std::exchange(m_pclChampEnSaisie, pclDernier)) pclAncien->nLibereReference();
+    }
+    pclDernier->DonneFocus(ox::kFocusReasonNavigation, nullptr);
+  }
+}
+
+bool CChampZoneRepetee::bAFocus() {
+  const HWND hFocus = GetFocus();
+  if (!hFocus) return false;
+  if (hFocus == hGetHwnd()) return true;
+  if (m_pclSupportDefaut && hFocus == m_pclSupportDefaut->hGetHwnd()) return true;
+  ox::ReferenceSnapshot<CChamp> tous;
+  m_clConteneurModeles.CopieDescendants(tous);
+  for (CChamp* pclChamp : tous)
+    if (pclChamp->bPossedeFenetreSysteme(hFocus)) return true;
+  return false;
+}
+
+// ---- The live row
+
+void CChampZoneRepetee::PositionneSupportDefaut(bool bAppliqueValeurs) {
+  if (!hGetHwnd()) return;
+  const int64_t nLigne = m_nLigneCurseur;
+  if (m_bEnSaisie && nLigne >= 0 && nLigne < nGetNbLignes() && bLigneVisible(nLigne)) {
+    m_nLigneSupportDefaut = nLigne;
+    DimensionneHoteLigne(nLigne, true);
+    if (bAppliqueValeurs) ChargeLigne(nLigne, -1);
+    PlaceFenSupport(nLigne);
+    return;
+  }
+  RangeFenSupport();
+}
+
+void CChampZoneRepetee::SetLigneCurseur(int64_t nLigne, uint32_t nDrapeaux) {
+  if (nLigne >= nGetNbLignes()) return;
+  const int64_t nAvant = m_nLigneCurseur;
+  // The looper's live row replaces the table's cell editors.
+  CChampListe::SetLigneCurseur(nLigne, nDrapeaux);
+  if (m_nLigneCurseur < 0) {
+    if (m_bEnSaisie) {
+      m_bEnSaisie = 0;
+      if (CChamp* pclChamp = std::exchange(m_pclChampEnSaisie, nullptr)) pclChamp->nLibereReference();
+    }
+    RangeFenSupport();
+    return;
+  }
+  if (m_nLigneCurseur != nAvant || m_nLigneSupportDefaut != m_nLigneCurseur) {
+    ChargeLigne(m_nLigneCurseur, -1);
+    PositionneSupportDefaut(false);
+  }
+}
+
+bool CChampZoneRepetee::bClicSurChamp(int64_t nLigne, CChamp* pclChamp) {
+  if (nLigne < 0 || nLigne >= nGetNbLignes()) return false;
+  const ox::KeepAlive alive(*this);
+  if (nLigne != m_nLigneCurseur) {
+    if (!bQuitteChampEnCours(nLigne, pclChamp)) return false;
+    SelectionneLigne(nLigne);
+    SetLigneCurseur(nLigne, 0);
+    if (!alive.Continue()) return false;
+  }
+  // A control that takes no input (a label) leaves the input to the looper itself.
+  if (pclChamp && (!bTypeSaisissable(*pclChamp) || !pclChamp->bPeutPrendreFocus())) pclChamp = nullptr;
+  if (!pclChamp) {
+    if (GetFocus() != hGetHwnd()) SetFocus(hGetHwnd());
+    return true;
+  }
+  if (!m_bEnSaisie) return bEntreSaisie(pclChamp, kRaisonSouris);
+  PositionneSupportDefaut(false);
+  if (pclChamp != m_pclChampEnSaisie) {
+    pclChamp->AjouteReference();
+    if (CChamp* pclAncien = std::exchange(m_pclChampEnSaisie, pclChamp)) pclAncien->nLibereReference();
+  }
+  return pclChamp->DonneFocus(ox::kFocusReasonClick, nullptr);
+}
+
+CChamp* CChampZoneRepetee::pclGetChampAuPoint(int64_t nLigne, int32_t x, int32_t y) {
+  RECT rect{};
+  GetRectangleLigne(nLigne, rect);
+  const POINT point{x - rect.left, y - rect.top};
+  for (int32_t i = m_clConteneurModeles.nGetNbChamps() - 1; i >= 0; --i) {
+    CChamp* pclChamp = m_clConteneurModeles.pclGetChamp(i);
+    if (!pclChamp || !pclChamp->EtatAffichage().bVisible) continue;
+    const ox::ControlGeometry& g = pclChamp->Geometrie();
+    const RECT zone{g.nX, g.nY, g.nX + g.nLargeur, g.nY + g.nHauteur};
+    if (PtInRect(&zone, point)) return pclChamp;
+  }
+  (void)kRaisonClavier;
+  (void)kRaisonNavigation;
+  return nullptr;
+}

@@ -1,0 +1,642 @@
+// The looper's geometry: the extents of its repetitions, its lines and their starts, the keyboard neighbours of a
+// row, the layout walk and its queries, the rectangles of rows, range selection in a grid and resizing by the user.
+#include <stdlib.h>
+
+#include <algorithm>
+
+#include "bridge/context/feature_set.h"
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
+#include "controls/looper/looper.h"
+#include "controls/looper/looper_row_control.h"
+#include "controls/table/table/table_painter.h"
+#include "draw/elements/list_element.h"
+#include "draw/elements/table_element.h"
+
+namespace {
+// The member of the blocked features that forbids resizing rows.
+constexpr int32_t kMembreRedimension = 15;
+// The pixel of the horizontal grid line below a row.
+int32_t nPixelGrilleZR(CChampTable& table) {
+  const CElementStyleTable* pclStyle = table.pclGetStyleTable();
+  return pclStyle && ox::bGrilleHorizontale(*pclStyle) ? 1 : 0;
+}
+// The width of a vertical scroll bar that the scroll-bar reserve keeps.
+int32_t nLargeurAscenseur() { return GetSystemMetrics(SM_CXVSCROLL); }
+}  // namespace
+
+// ---- Extents
+
+int32_t CChampZoneRepetee::nCalculeTailleRepetition(int32_t nDisponible) {
+  if (m_bLargeurColonneImposee || m_bColonnesSelonLargeur) return std::max(nDpiDepuis96(m_nLargeurColonne), 1);
+  return m_nRepetitionsParLigne > 0 ? nDisponible / m_nRepetitionsParLigne : nDisponible;
+}
+
+int32_t CChampZoneRepetee::nGetTailleRepetitionDefaut() {
+  const ox::ControlGeometry& g = Geometrie();
+  int32_t nTaille = g.nLargeurClient;
+  if (bFenetreMarquee() && !m_bCalculTaille) {
+    m_bCalculTaille = 1;
+    POINT cadre{};
+    GetDecalageCadre(cadre);
+    nTaille = g.nLargeur - 2 * cadre.x;
+    if (m_bAscenseurVertical && !bDepasseHauteur(g.nHauteurClient)) nTaille -= nLargeurAscenseur();
+    m_bCalculTaille = 0;
+  }
+  if (m_bTransposee) nTaille = g.nHauteurClient;
+  return nCalculeTailleRepetition(nTaille);
+}
+
+void CChampZoneRepetee::MemoriseTailleRepetitionDefaut(int32_t nLargeur, int32_t nHauteur) {
+  m_nTailleReference = nCalculeTailleRepetition(m_bTransposee ? nHauteur : nLargeur);
+}
+
+int32_t CChampZoneRepetee::nGetTailleRepetition(int64_t nLigne) {
+  const CAttributsLigne* pclAttributs = nLigne >= 0 ? pclGetAttributsLigne(nLigne) : nullptr;
+  if (pclAttributs && pclAttributs->nTailleRepetition > 0) return nDpiDepuis96(pclAttributs->nTailleRepetition);
+  return nGetTailleRepetitionDefaut();
+}
+
+int32_t CChampZoneRepetee::nGetTailleLigneRepetitions(int64_t nLigne) {
+  const int32_t n = m_nRepetitionsParLigne;
+  if (n <= 0 || nLigne < 0) return 0;
+  const int64_t nDebut = nLigne - nLigne % n;
+  int32_t nSomme = 0;
+  for (int64_t r = nDebut; r < nDebut + n; ++r) nSomme += nGetTailleRepetition(r);
+  return nSomme;
+}
+
+int32_t CChampZoneRepetee::nGetTailleMinimaleLigne() {
+  const int64_t n = std::min<int64_t>(std::max(m_nRepetitionsParLigne, 1), nGetNbLignes());
+  return nDpiDepuis96(std::max(m_nLargeurColonne, 1)) * static_cast<int32_t>(n);
+}
+
+void CChampZoneRepetee::SetTailleRepetition(int64_t nLigne, int32_t nTaille) {
+  if (nLigne < 0 || nLigne >= nGetNbLignes()) return;
+  const int32_t nLaPlusLarge = m_bHauteursVariablesZR ? m_nLigneLaPlusLarge : nGetTailleMinimaleLigne();
+  const int32_t nAncienneLigne = nGetTailleLigneRepetitions(nLigne);
+  const bool bAscenseur = bDepasseLargeur(Geometrie().nLargeurClient);
+  CAttributsLigne* pclAttributs = pclCreeAttributsLigne(nLigne);
+  if (!pclAttributs) return;
+  const int32_t nTaille96 = nDpiVers96(nTaille);
+  if (pclAttributs->nTailleRepetition == nTaille96) return;
+  pclAttributs->nTailleRepetition = nTaille96;
+  m_bHauteursVariablesZR = 1;
+  const int32_t nNouvelleLigne = nGetTailleLigneRepetitions(nLigne);
+  if ((nAncienneLigne >= nLaPlusLarge || nNouvelleLigne > nLaPlusLarge) && nNouvelleLigne > nGetTailleMinimaleLigne()) {
+    m_nLigneLaPlusLarge = nNouvelleLigne;
+    m_nLargeurDefilable = nNouvelleLigne;
+    if (hGetHwnd()) {
+      if (bAscenseur != bDepasseLargeur(Geometrie().nLargeurClient))
+        InvalideTout(0);
+      else if (bAscenseur)
+        MetAJourAscenseurs();
+      UpdateWindow(hGetHwnd());
+    }
+  }
+  if (hGetHwnd()) Invalide(nullptr, 0);
+  if (nLigne == m_nLigneCurseur && bChampModeleAncre()) AjusteFenSupport();
+}
+
+void CChampZoneRepetee::GetAgrandissementRepetition(int64_t nLigne, SIZE& taille) {
+  const int32_t dx = nGetTailleRepetition(nLigne) - nGetTailleRepetitionDefaut();
+  const int32_t dy = nGetHauteurLigneRepetitions(nLigne) - nGetHauteurLigneDefaut();
+  taille = m_bTransposee ? SIZE{dy, dx} : SIZE{dx, dy};
+}
+
+void CChampZoneRepetee::SetHauteurLigneZR(int32_t nHauteur96) {
+  if (nHauteur96 <= 0) return;
+  const int32_t nAncienne = nGetHauteurLigneDefaut();
+  m_nHauteurLigne = nHauteur96;
+  InvalideHauteurTotale();
+  m_bTotalMiseEnPageValide = 0;
+  if (!hGetHwnd()) return;
+  const int32_t d = nGetHauteurLigneDefaut() - nAncienne;
+  AncreChampsModeles(m_bTransposee ? d : 0, m_bTransposee ? 0 : d);
+  RecalculeAffichage(0, nullptr);
+  Invalide(nullptr, 0);
+}
+
+void CChampZoneRepetee::SetLargeurLigneZR(int32_t nLargeur96) {
+  if (nLargeur96 <= 0) return;
+  const int32_t nAncienne = nGetTailleRepetitionDefaut();
+  m_nLargeurColonne = nLargeur96;
+  m_bTotalMiseEnPageValide = 0;
+  if (!hGetHwnd()) return;
+  const int32_t d = nGetTailleRepetitionDefaut() - nAncienne;
+  AncreChampsModeles(m_bTransposee ? 0 : d, m_bTransposee ? d : 0);
+  RecalculeAffichage(0, nullptr);
+  Invalide(nullptr, 0);
+}
+
+// ---- Line heights
+
+int32_t CChampZoneRepetee::nGetHauteurLigneDefaut() { return nDpiDepuis96(m_nHauteurLigne); }
+
+int32_t CChampZoneRepetee::nHauteurLigneSimple(int64_t nLigne) {
+  if (nLigne >= 0 && (nGetDrapeauxLigne(nLigne) & ox::kRowHiddenInGroup)) return 0;
+  // With several repetitions on a line, only the line's first row takes room along the rows.
+  if (nLigne >= 0 && bPlusieursParLigne() && !bPlusieursParLigneAvecRuptures() && nLigne % m_nRepetitionsParLigne != 0)
+    return 0;
+  const CAttributsLigne* pclAttributs = nLigne >= 0 ? pclGetAttributsLigne(nLigne) : nullptr;
+  if (pclAttributs && pclAttributs->nHauteurRepetition > 0) return nDpiDepuis96(pclAttributs->nHauteurRepetition);
+  return nGetHauteurLigneDefaut();
+}
+
+int32_t CChampZoneRepetee::nGetHauteurLigneRepetitions(int64_t nLigne) {
+  if (bPlusieursParLigne() && !bPlusieursParLigneAvecRuptures() && nLigne >= 0) {
+    const int64_t nDebut = nLigne - nLigne % m_nRepetitionsParLigne;
+    return nHauteurLigne(nDebut);
+  }
+  return nHauteurLigne(nLigne);
+}
+
+int32_t CChampZoneRepetee::nGetHauteurAffichage(int64_t nLigne) {
+  if (bPlusieursParLigne() && nLigne > 0) {
+    const int32_t h = nHauteurLigne(nLigne - nLigne % m_nRepetitionsParLigne);
+    if (h == 0 && bPlusieursParLigneAvecRuptures()) return nGetHauteurLigneDefaut();
+  }
+  return nHauteurLigne(nLigne);
+}
+
+// ---- Breaks, lines and neighbours
+
+int32_t CChampZoneRepetee::nGetHauteurEntetesOuvertes(int64_t) {
+  // TODO(table): the shown header zones of the groups that the row opens, DPI-scaled, once the table has breaks.
+  return 0;
+}
+
+int32_t CChampZoneRepetee::nGetHauteurPiedsFermes(int64_t) {
+  // TODO(table): the shown footer zones of the groups that the row closes, DPI-scaled, once the table has breaks.
+  return 0;
+}
+
+bool CChampZoneRepetee::bOuvreGroupe(int64_t) {
+  // TODO(table): whether the row opens a group of the last break, once the table has breaks.
+  return false;
+}
+
+int32_t CChampZoneRepetee::nGetNbNiveauxRupture() {
+  // TODO(table): the table's break levels, once the table has breaks.
+  return 0;
+}
+
+bool CChampZoneRepetee::bPlusieursParLigneAvecRuptures() { return bPlusieursParLigne() && nGetNbNiveauxRupture() > 0; }
+
+int64_t CChampZoneRepetee::nGetDebutDeLigne(int64_t nLigne) {
+  if (nLigne <= 0) return 0;
+  if (bOuvreGroupe(nLigne)) return nLigne;
+  // The nearest group start at or before each row, kept with the rows: one pass when the rows changed, so that
+  // the line start of any row costs the same.
+  const int64_t nNombre = nGetNbLignes();
+  if (nLigne >= nNombre) {
+    int64_t g = -1;
+    for (int64_t r = nLigne - 1; r >= 0 && g < 0; --r)
+      if (bOuvreGroupe(r)) g = r;
+    if (g < 0) return 0;
+    return g + ((nLigne - g) / m_nRepetitionsParLigne) * m_nRepetitionsParLigne;
+  }
+  if (static_cast<int64_t>(m_tabDebutsDeLigne.size()) != nNombre) {
+    m_tabDebutsDeLigne.assign(static_cast<size_t>(nNombre), -1);
+    int64_t g = -1;
+    for (int64_t r = 0; r < nNombre; ++r) {
+      if (bOuvreGroupe(r)) g = r;
+      m_tabDebutsDeLigne[static_cast<size_t>(r)] = g;
+    }
+  }
+  // The group start before the row (the row itself opens none).
+  const int64_t g = m_tabDebutsDeLigne[static_cast<size_t>(nLigne - 1)];
+  if (g < 0) return 0;
+  const int64_t n = std::max(m_nRepetitionsParLigne, 1);
+  return g + ((nLigne - g) / n) * n;
+}
+
+int64_t CChampZoneRepetee::nGetDebutLigneGrille(int64_t nLigne) {
+  if (nLigne < 0) return 0;
+  if (bPlusieursParLigneAvecRuptures()) return nGetDebutDeLigne(nLigne);
+  return nLigne - nLigne % std::max(m_nRepetitionsParLigne, 1);
+}
+
+bool CChampZoneRepetee::bEstDebutDeLigne(int64_t nLigne) {
+  return nLigne == 0 || bOuvreGroupe(nLigne) || nGetDebutDeLigne(nLigne) == nLigne;
+}
+
+int64_t CChampZoneRepetee::nLigneSuivante(int64_t nLigne, uint32_t nDrapeaux) {
+  const int64_t n = m_nRepetitionsParLigne;
+  if (!(nDrapeaux & ox::kLooperAcrossLines) || n <= 1) return CChampTable::nLigneSuivante(nLigne, nDrapeaux);
+  if (!bPlusieursParLigneAvecRuptures()) return nLigne + n;
+  for (int64_t k = 1; k <= n; ++k) {
+    const int64_t nDebut = nGetDebutDeLigne(nLigne + k);
+    if (nDebut > nLigne) return nDebut;
+  }
+  return nGetDebutDeLigne(nLigne + n);
+}
+
+int64_t CChampZoneRepetee::nLignePrecedente(int64_t nLigne, uint32_t nDrapeaux) {
+  const int64_t n = m_nRepetitionsParLigne;
+  if (!(nDrapeaux & ox::kLooperAcrossLines) || n <= 1) return CChampTable::nLignePrecedente(nLigne, nDrapeaux);
+  if (!bPlusieursParLigneAvecRuptures()) return nLigne - n;
+  return nLigne > 0 ? nGetDebutDeLigne(nLigne - 1) : nLigne - n;
+}
+
+void CChampZoneRepetee::SetNbRepetitionsParLigne(int32_t n) {
+  if (n <= 0 || m_bChangeColonnesEnCours || n == m_nRepetitionsParLigne) return;
+  m_nRepetitionsParLigne = n;
+  InvalideDebutsDeLigne();
+  m_bTotalMiseEnPageValide = 0;
+  InvalideHauteurTotale();
+  if (!hGetHwnd()) return;
+  m_bChangeColonnesEnCours = 1;
+  // The first row shown starts a line.
+  const int64_t nPremiere = m_nPremiereLigneVisible - m_nPremiereLigneVisible % n;
+  if (nPremiere != m_nPremiereLigneVisible) SetPremiereLigneVisible(nPremiere, 0);
+  RecalculeAffichage(0, nullptr);
+  Invalide(nullptr, 0);
+  if (m_bEnSaisie) PositionneSupportDefaut(false);
+  m_bChangeColonnesEnCours = 0;
+}
+
+// ---- The layout walk
+
+template <typename Visiteur>
+bool CChampZoneRepetee::bParcourtMiseEnPage(int64_t nPremiere, int64_t nFin, Visiteur&& visiteur) {
+  const int32_t nLargeurClient = Geometrie().nLargeurClient;
+  const int32_t n = std::max(m_nRepetitionsParLigne, 1);
+  int32_t y = -m_nDecalagePixels;
+  int32_t x = -m_nPositionHorizontale;
+  int32_t nPosition = 0;
+  int32_t nDecalageEntete = 0;
+  bool bNouvelleLigne = true;
+  int32_t nAvance = 0;
+  int32_t nHauteurLigne = 0;
+  int64_t nDebutLigne = nPremiere;
+  for (int64_t r = nPremiere; r < nFin; ++r) {
+    if (bNouvelleLigne) {
+      nAvance = nGetHauteurLigneRepetitions(r);
+      nHauteurLigne = nHauteurTable(r);
+      nDebutLigne = r;
+      bNouvelleLigne = false;
+    }
+    const int32_t w = nGetTailleRepetition(r);
+    const int32_t nEntetes = nGetHauteurEntetesOuvertes(r);
+    const int32_t nPieds = nGetHauteurPiedsFermes(r);
+    CMiseEnPageLigneZR m;
+    m.bEnteteTrouvee = nEntetes > 0;
+    m.bPiedTrouve = nPieds > 0;
+    m.rcEntete = RECT{0, y, nLargeurClient, y + nEntetes};
+    if (nEntetes > 0) nDecalageEntete = nEntetes;
+    m.rcLigne = RECT{x, y + nDecalageEntete, x + w, y + nDecalageEntete + nHauteurLigne};
+    x += w;
+    m.rcPied = RECT{0, m.rcLigne.bottom, nLargeurClient, m.rcLigne.bottom + nPieds};
+    m.nDebutLigne = nDebutLigne;
+    ++nPosition;
+    bool bFin = false;
+    if (nPieds > 0) {
+      if (!(bFenetreMarquee() && r == 0)) bFin = true;
+      if (r != nDebutLigne) y += nPieds;
+      nDecalageEntete = 0;
+    }
+    if (nPosition >= n) bFin = true;
+    m.bFinLigne = bFin ? 1 : 0;
+    m.bDerniere = r + 1 >= nFin ? 1 : 0;
+    if (!visiteur(r, m)) return false;
+    // TODO(table): a collapsed group is stepped over to its end row (or to its footer), once the table has breaks.
+    if (bFin) {
+      x = -m_nPositionHorizontale;
+      nDecalageEntete = 0;
+      y += nAvance;
+      nPosition = 0;
+      bNouvelleLigne = true;
+    }
+  }
+  return true;
+}
+
+CParcoursZoneRepetee::CParcoursZoneRepetee(ox::LooperQuery genre, int64_t a, int64_t b, RECT* destination)
+    : nGenre(genre), nArgumentA(a), nArgumentB(b), pDestination(destination) {}
+
+bool CParcoursZoneRepetee::bInitialise(CChampZoneRepetee& zone) {
+  pclZone = &zone;
+  nDepart = zone.m_nPremiereLigneVisible;
+  nCible = zone.Geometrie().nHauteurClient;
+  switch (nGenre) {
+    case ox::LooperQuery::kTallerThan:
+      nCible = static_cast<int32_t>(nArgumentA);
+      if (nCible < 1 || zone.m_nPremiereLigneVisible > 0 || zone.m_nDecalagePixels >= 1) {
+        nResultat = 1;
+        return false;
+      }
+      nResultat = 0;
+      return true;
+    case ox::LooperQuery::kAllFitFrom:
+    case ox::LooperQuery::kLastFitting:
+      nDepart = nArgumentA;
+      nResultat = -1;
+      return true;
+    case ox::LooperQuery::kRowAtPoint:
+      point = POINT{static_cast<int16_t>(nArgumentA & 0xFFFF), static_cast<int16_t>((nArgumentA >> 16) & 0xFFFF)};
+      nResultat = -1;
+      return true;
+    case ox::LooperQuery::kTotalExtent:
+      nDepart = 0;
+      nResultat = 0;
+      return true;
+    case ox::LooperQuery::kHeaderRect:
+    case ox::LooperQuery::kFooterRect:
+    case ox::LooperQuery::kRowRect:
+      nResultat = 0;
+      return true;
+  }
+  nResultat = 0;
+  return false;
+}
+
+bool CParcoursZoneRepetee::bVisite(int64_t nLigne, const CMiseEnPageLigneZR& m) {
+  switch (nGenre) {
+    case ox::LooperQuery::kTallerThan:
+      if (m.rcPied.bottom <= nCible) return true;
+      nResultat = 1;
+      return false;
+    case ox::LooperQuery::kAllFitFrom:
+      if (m.rcPied.bottom <= nCible) return true;
+      nResultat = 0;
+      return false;
+    case ox::LooperQuery::kLastFitting:
+      if (m.rcPied.bottom <= nCible) {
+        nResultat = nLigne;
+        return true;
+      }
+      nResultat = nLigne - 1;
+      return false;
+    case ox::LooperQuery::kRowAtPoint:
+      if ((m.bEnteteTrouvee && PtInRect(&m.rcEntete, point)) || PtInRect(&m.rcLigne, point)) {
+        nResultat = nLigne;
+        return false;
+      }
+      return true;
+    case ox::LooperQuery::kTotalExtent:
+      if (m.bDerniere) {
+        nResultat = m.rcPied.bottom + pclZone->m_nDecalagePixels;
+        nDerniereDebutLigne = m.nDebutLigne;
+      }
+      return true;
+    case ox::LooperQuery::kHeaderRect:
+    case ox::LooperQuery::kFooterRect:
+    case ox::LooperQuery::kRowRect:
+      if (nLigne != nArgumentA) return true;
+      if (pDestination)
+        *pDestination = nGenre == ox::LooperQuery::kHeaderRect   ? m.rcEntete
+                        : nGenre == ox::LooperQuery::kFooterRect ? m.rcPied
+                                                                 : m.rcLigne;
+      nResultat = 1;
+      return false;
+  }
+  return false;
+}
+
+int64_t CChampZoneRepetee::nInterrogeMiseEnPage(ox::LooperQuery nGenre, int64_t a, int64_t b, RECT* pDestination) {
+  CParcoursZoneRepetee parcours(nGenre, a, b, pDestination);
+  if (!parcours.bInitialise(*this)) return parcours.nResultat;
+  const bool bComplet =
+      bParcourtMiseEnPage(parcours.nDepart, nGetNbLignes(),
+                          [&parcours](int64_t r, const CMiseEnPageLigneZR& m) { return parcours.bVisite(r, m); });
+  if (!bComplet) return parcours.nResultat;
+  switch (nGenre) {
+    case ox::LooperQuery::kAllFitFrom:
+      return 1;
+    case ox::LooperQuery::kLastFitting:
+      return parcours.nResultat;
+    case ox::LooperQuery::kRowAtPoint:
+      return -1;
+    case ox::LooperQuery::kTotalExtent:
+      m_nLigneMosaique = parcours.nDerniereDebutLigne;
+      return parcours.nResultat;
+    default:
+      return 0;
+  }
+}
+
+// ---- Rectangles and the row at a point
+
+void CChampZoneRepetee::GetRectangleLigne(int64_t nLigne, RECT& rect) {
+  rect = RECT{};
+  if (nLigne < m_nPremiereLigneVisible || nLigne < 0) return;
+  if (bPlusieursParLigneAvecRuptures()) {
+    nInterrogeMiseEnPage(ox::LooperQuery::kRowRect, nLigne, 0, &rect);
+    return;
+  }
+  const int64_t n = std::max(m_nRepetitionsParLigne, 1);
+  int32_t nTravers = -m_nPositionHorizontale;
+  int32_t nLong = 0;
+  int64_t nDebut = m_nPremiereLigneVisible;
+  for (; nDebut + n <= nLigne; nDebut += n) nLong += nGetHauteurLigneRepetitions(nDebut);
+  if (n > 1) {
+    const int64_t k = (nLigne - m_nPremiereLigneVisible) % n;
+    for (int64_t r = nLigne - k; r < nLigne; ++r) nTravers += nGetTailleRepetition(r);
+  }
+  nLong -= m_nDecalagePixels;
+  const int32_t nLongueur = nGetHauteurLigneRepetitions(nLigne);
+  const int32_t nLargeur = nGetTailleRepetition(nLigne);
+  if (m_bTransposee)
+    rect = RECT{nLong, nTravers, nLong + nLongueur, nTravers + nLargeur};
+  else
+    rect = RECT{nTravers, nLong, nTravers + nLargeur, nLong + nLongueur};
+}
+
+void CChampZoneRepetee::GetRectangleBandeRupture(int64_t nLigne, bool bEntete, RECT& rect) {
+  rect = RECT{};
+  nInterrogeMiseEnPage(bEntete ? ox::LooperQuery::kHeaderRect : ox::LooperQuery::kFooterRect, nLigne, 0, &rect);
+}
+
+void CChampZoneRepetee::ListeLignesVisibles(std::vector<std::pair<int64_t, RECT>>& lignes) {
+  lignes.clear();
+  const ox::ControlGeometry& g = Geometrie();
+  const int64_t nNombre = nGetNbLignes();
+  const int32_t nFinClient = m_bTransposee ? g.nLargeurClient : g.nHauteurClient;
+  if (bPlusieursParLigneAvecRuptures()) {
+    bParcourtMiseEnPage(m_nPremiereLigneVisible, nNombre, [&](int64_t r, const CMiseEnPageLigneZR& m) {
+      if (m.rcLigne.top >= nFinClient) return false;
+      lignes.emplace_back(r, m.rcLigne);
+      return true;
+    });
+    return;
+  }
+  // Line after line from the first row shown, each row placed after the ones before it on its line.
+  const int64_t n = std::max(m_nRepetitionsParLigne, 1);
+  int32_t nLong = -m_nDecalagePixels;
+  for (int64_t nDebut = std::max<int64_t>(m_nPremiereLigneVisible, 0); nDebut < nNombre && nLong < nFinClient;
+       nDebut += n) {
+    const int32_t nLongueur = nGetHauteurLigneRepetitions(nDebut);
+    int32_t nTravers = -m_nPositionHorizontale;
+    for (int64_t r = nDebut; r < std::min(nDebut + n, nNombre); ++r) {
+      const int32_t nLargeur = nGetTailleRepetition(r);
+      const RECT rect = m_bTransposee ? RECT{nLong, nTravers, nLong + nLongueur, nTravers + nLargeur}
+                                      : RECT{nTravers, nLong, nTravers + nLargeur, nLong + nLongueur};
+      if (nLongueur > 0) lignes.emplace_back(r, rect);
+      nTravers += nLargeur;
+    }
+    nLong += nLongueur;
+  }
+}
+
+int64_t CChampZoneRepetee::nGetLigneAuPoint(int32_t x, int32_t y) {
+  const ox::ControlGeometry& g = Geometrie();
+  if (x < 0 || y < 0 || x > g.nLargeurClient || y > g.nHauteurClient) return -1;
+  if (bPlusieursParLigneAvecRuptures()) {
+    const int64_t nPoint = (static_cast<int64_t>(static_cast<uint16_t>(y)) << 16) | static_cast<uint16_t>(x);
+    return nInterrogeMiseEnPage(ox::LooperQuery::kRowAtPoint, nPoint, 0, nullptr);
+  }
+  std::vector<std::pair<int64_t, RECT>> lignes;
+  ListeLignesVisibles(lignes);
+  const POINT point{x, y};
+  for (const auto& [nLigne, rect] : lignes)
+    if (PtInRect(&rect, point)) return nLigne;
+  return -1;
+}
+
+int64_t CChampZoneRepetee::nGetLigneEnPoint(int32_t x, int32_t y) { return nGetLigneAuPoint(x, y); }
+
+// ---- Scrolling questions
+
+bool CChampZoneRepetee::bDepasseHauteur(int32_t nHauteur) {
+  if (bPlusieursParLigneAvecRuptures())
+    return nInterrogeMiseEnPage(ox::LooperQuery::kTallerThan, nHauteur, 0, nullptr) != 0;
+  int64_t nTotal = 0;
+  const int64_t nNombre = nGetNbLignes();
+  const int64_t n = std::max(m_nRepetitionsParLigne, 1);
+  for (int64_t r = 0; r < nNombre && nTotal <= nHauteur; r += n) nTotal += nGetHauteurLigneRepetitions(r);
+  return nTotal > nHauteur;
+}
+
+bool CChampZoneRepetee::bDepasseLargeur(int32_t nTaille) {
+  if (!m_bLargeurColonneImposee && !m_bColonnesSelonLargeur && !m_bHauteursVariablesZR) return false;
+  const int32_t nReference = m_bHauteursVariablesZR ? m_nLigneLaPlusLarge : nGetTailleMinimaleLigne();
+  if (m_nPositionHorizontale > 0) return true;
+  nTaille = std::max(nTaille, 0);
+  if (!m_bColonnesSelonLargeur || nTaille < nDpiDepuis96(m_nLargeurColonne))
+    return nDpiVers96(nTaille) < nDpiVers96(nReference);
+  return false;
+}
+
+bool CChampZoneRepetee::bToutVisibleDepuis(int64_t nLigne) {
+  return nInterrogeMiseEnPage(ox::LooperQuery::kAllFitFrom, nLigne, 0, nullptr) != 0;
+}
+
+int64_t CChampZoneRepetee::nGetDerniereLigneComplete(int64_t nLigne) {
+  return nInterrogeMiseEnPage(ox::LooperQuery::kLastFitting, nLigne, 0, nullptr);
+}
+
+void CChampZoneRepetee::GetPlageDefilement(int64_t& nTotal, int32_t& nPage) {
+  if (!m_bTotalMiseEnPageValide) {
+    m_nTotalMiseEnPage = nInterrogeMiseEnPage(ox::LooperQuery::kTotalExtent, 0, 0, nullptr);
+    m_bTotalMiseEnPageValide = 1;
+  }
+  nTotal = m_nTotalMiseEnPage;
+  nPage = Geometrie().nHauteurClient;
+}
+
+int64_t CChampZoneRepetee::nGetNbLignesDefilementPixels(int32_t nPixels, int64_t nLigne, bool& bPartielle) {
+  bPartielle = false;
+  const int64_t n = std::max(m_nRepetitionsParLigne, 1);
+  int64_t nPas = 0;
+  int32_t nSomme = 0;
+  const int64_t nNombre = nGetNbLignes();
+  for (int64_t r = nLigne; r < nNombre && nSomme < nPixels; r += n) {
+    nSomme += nGetHauteurLigneRepetitions(r);
+    nPas += n;
+  }
+  // An overshoot of one pixel is the grid line below the row.
+  if (nSomme > nPixels && !(nSomme == nPixels + 1 && nPixelGrilleZR(*this) > 0)) bPartielle = true;
+  return nPas;
+}
+
+// ---- Selection in a grid
+
+void CChampZoneRepetee::SelectionnePlage(int64_t a, int64_t b, uint32_t nDrapeaux) {
+  const int64_t n = m_nRepetitionsParLigne;
+  if (n > 1 && a >= 0 && b >= 0 && (b - nGetDebutLigneGrille(b)) >= (a - nGetDebutLigneGrille(a))) {
+    SelectionneRectangle(a, b);
+    return;
+  }
+  CChampTable::SelectionnePlage(a, b, nDrapeaux);
+}
+
+void CChampZoneRepetee::SelectionneRectangle(int64_t a, int64_t b) {
+  const int64_t ca = a - nGetDebutLigneGrille(a);
+  const int64_t cb = b - nGetDebutLigneGrille(b);
+  const int64_t cMin = std::min(ca, cb), cMax = std::max(ca, cb);
+  const int64_t nPas = a < b ? 1 : -1;
+  for (int64_t r = a; r != b; r += nPas) {
+    const int64_t c = r - nGetDebutLigneGrille(r);
+    if (c < cMin || c > cMax) continue;
+    MSG message;
+    if (PeekMessageW(&message, nullptr, WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_NOREMOVE)) return;
+    AjouteSelection(r);
+    RedessineLigne(r, 0);
+  }
+  AjouteSelection(b);
+  RedessineLigne(b, 0);
+}
+
+void CChampZoneRepetee::SelectionneTout(uint32_t nDrapeaux) {
+  const int64_t nNombre = nGetNbLignes();
+  if (nNombre <= 0 || !bMultiSelectionPossible()) return;
+  DeselectionneTout();
+  SelectionneLigne(0);
+  CChampTable::SelectionnePlage(0, nNombre - 1, nDrapeaux);
+}
+
+// ---- Resizing by the user
+
+bool CChampZoneRepetee::bSurPoigneeRedimension(POINT point, int64_t& nLigne) {
+  nLigne = -1;
+  std::vector<std::pair<int64_t, RECT>> lignes;
+  ListeLignesVisibles(lignes);
+  const int32_t nPoignee = nDpiDepuis96(ox::kLooperGrip);
+  for (const auto& [r, rect] : lignes) {
+    RECT bande = m_bTransposee ? RECT{rect.left, rect.bottom - nPoignee, rect.right, rect.bottom + nPoignee}
+                               : RECT{rect.right - nPoignee, rect.top, rect.right + nPoignee, rect.bottom};
+    if (PtInRect(&bande, point)) {
+      nLigne = r;
+      return true;
+    }
+  }
+  return false;
+}
+
+void CChampZoneRepetee::DebutRedimensionRepetition(int64_t nLigne, POINT point) {
+  m_nLigneRedimension = nLigne;
+  m_ptDebutRedimension = point;
+  m_nTailleDebutRedimension = nGetTailleRepetition(nLigne);
+}
+
+void CChampZoneRepetee::RedimensionneRepetition(int32_t x, int32_t y) {
+  if (m_nLigneRedimension < 0) return;
+  if (!(GetKeyState(VK_LBUTTON) & 0x8000)) {
+    SetCursor(LoadCursorW(nullptr, IDC_ARROW));
+    m_nLigneRedimension = -1;
+    return;
+  }
+  const int32_t nDeplacement = m_bTransposee ? y - m_ptDebutRedimension.y : x - m_ptDebutRedimension.x;
+  const int32_t nTaille = std::max(m_nTailleDebutRedimension + nDeplacement, nDpiDepuis96(ox::kLooperLeastExtent));
+  SetTailleRepetition(m_nLigneRedimension, nTaille);
+}
+
+namespace {
+bool bRedimensionNonBloquee(CChamp& champ) {
+  CEnsemble128 bloque;
+  champ.GetEnsembleBloque(bloque);
+  return !bloque.bContient(kMembreRedimension);
+}
+}  // namespace
+
+bool CChampZoneRepetee::bRedimensionRepetitionAutorisee() {
+  const bool bOption = m_bTransposee ? m_bLignesRedimensionnables != 0 : m_bRedimTransversal != 0;
+  return bPlusieursParLigne() && bOption && bRedimensionNonBloquee(*this);
+}
+
+bool CChampZoneRepetee::bRedimensionLigneAutorisee() {
+  const bool bOption = m_bTransposee ? m_bRedimTransversal != 0 : m_bLignesRedimensionnables != 0;
+  return bOption && bRedimensionNonBloquee(*this);
+}

@@ -1,0 +1,114 @@
+// The row window of a looper: its styles, its background and selection, and the mouse it hands to the looper.
+#include "controls/looper/looper_row_control.h"
+
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
+#include "controls/looper/looper.h"
+#include "controls/table/table/table_painter.h"
+#include "core/colours/colour.h"
+#include "draw/context/drawing_context.h"
+#include "draw/elements/table_element.h"
+
+namespace {
+// The layout styles that follow the looper's, and the one a row never keeps of its own.
+constexpr DWORD kStylesDroiteAGauche = WS_EX_LAYOUTRTL | WS_EX_NOINHERITLAYOUT;
+constexpr DWORD kStylesRetires = WS_EX_LAYOUTRTL | WS_EX_RTLREADING;
+bool bMessageSouris(UINT nMessage) { return nMessage >= WM_MOUSEFIRST && nMessage <= WM_MOUSELAST; }
+}  // namespace
+
+CChampLigneZoneRepetee::CChampLigneZoneRepetee(CChampZoneRepetee* pclZoneRepetee) : m_pclZoneRepetee(pclZoneRepetee) {}
+
+CChampLigneZoneRepetee::~CChampLigneZoneRepetee() { DetruitFenetre(); }
+
+void CChampLigneZoneRepetee::AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) {
+  CChamp::AjusteStyles(nStyle, nStyleEtendu);
+  nStyle |= WS_CLIPCHILDREN;
+  const HWND hZone = m_pclZoneRepetee ? m_pclZoneRepetee->hGetHwnd() : nullptr;
+  if (hZone && (GetWindowLongW(hZone, GWL_EXSTYLE) & WS_EX_LAYOUTRTL))
+    nStyleEtendu |= kStylesDroiteAGauche;
+  else
+    nStyleEtendu &= ~kStylesRetires;
+}
+
+CConteneurChamps* CChampLigneZoneRepetee::pclGetConteneurEnfants() {
+  return m_pclZoneRepetee ? &m_pclZoneRepetee->ConteneurModeles() : nullptr;
+}
+
+bool CChampLigneZoneRepetee::bDonneCouleurFond(uint32_t& nCouleur) {
+  if (!m_pclZoneRepetee) return false;
+  uint32_t n = m_pclZoneRepetee->nGetCouleurLigne();
+  CElementStyleTable* pclStyle = m_pclZoneRepetee->pclGetStyleTable();
+  if (n == ox::kCouleurDefaut && pclStyle) n = ox::styleLigne(*pclStyle).nGetCouleurFond();
+  if (n == ox::kCouleurDefaut && pclStyle) n = ox::styleLigneImpaire(*pclStyle).nGetCouleurFond();
+  const int64_t nLigne = nGetLigne();
+  if (nLigne != -1) m_pclZoneRepetee->GetCouleurFondLigne(nLigne, n);
+  nCouleur = n;
+  return true;
+}
+
+POINT CChampLigneZoneRepetee::GetPositionDansZone() {
+  POINT point{};
+  if (!m_pclZoneRepetee || !hGetHwnd() || !m_pclZoneRepetee->hGetHwnd()) return point;
+  MapWindowPoints(hGetHwnd(), m_pclZoneRepetee->hGetHwnd(), &point, 1);
+  return point;
+}
+
+void CChampLigneZoneRepetee::Peint(CContexteDessin& contexte, bool /*bPrepare*/, HRGN /*hRegion*/) {
+  if (!m_pclZoneRepetee || !contexte.hDC) return;
+  const POINT position = GetPositionDansZone();
+  RECT client{0, 0, Geometrie().nLargeurClient, Geometrie().nHauteurClient};
+  if (hGetHwnd()) GetClientRect(hGetHwnd(), &client);
+  uint32_t nCouleur = ox::kCouleurDefaut;
+  bDonneCouleurFond(nCouleur);
+  if (nCouleur == ox::kCouleurDefaut || nCouleur == ox::kSansCouleur) {
+    PeintFondParentDecale(contexte, client, -position.x, -position.y);
+  } else {
+    contexte.RemplitRect(client, nCouleur);
+  }
+  // The row's selection: the looper's own row, or the row this control shows.
+  int64_t nLigne = nGetLigne();
+  if (nLigne == -1) nLigne = m_pclZoneRepetee->nGetLigneSupport();
+  if (nLigne < 0 || !m_pclZoneRepetee->bEstLigneSelectionnee(nLigne)) return;
+  CElementStyleTable* pclStyle = m_pclZoneRepetee->pclGetStyleTable();
+  if (!pclStyle) return;
+  const uint32_t nSelection = ox::styleLigneSelectionnee(*pclStyle).nGetCouleurFond();
+  if (!bCouleurParDefaut(nSelection)) contexte.RemplitRect(client, nSelection);
+}
+
+ox::Handled CChampLigneZoneRepetee::TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) {
+  // The mouse is the looper's: the point moves to the looper's client area, the message goes to its window.
+  if (bMessageSouris(nMessage) && m_pclZoneRepetee && m_pclZoneRepetee->hGetHwnd() && hGetHwnd()) {
+    POINT point{static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))};
+    if (nMessage != WM_MOUSEWHEEL && nMessage != WM_MOUSEHWHEEL)
+      MapWindowPoints(hGetHwnd(), m_pclZoneRepetee->hGetHwnd(), &point, 1);
+    lResultat = SendMessageW(m_pclZoneRepetee->hGetHwnd(), nMessage, wParam,
+                             MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y)));
+    return ox::Handled::Yes;
+  }
+  return CChamp::TraiteMessage(nMessage, wParam, lParam, lResultat);
+}
+
+const CFenetreWin::Carte& CChampLigneZoneRepetee::CarteMessages() const {
+  static const Carte carte(CChamp::CarteMessages(),
+                           {Entree(WM_NCHITTEST, &CChampLigneZoneRepetee::nSurTestZone),
+                            Entree(WM_CTLCOLOREDIT, &CChampLigneZoneRepetee::nSurCouleurEnfant),
+                            Entree(WM_CTLCOLORLISTBOX, &CChampLigneZoneRepetee::nSurCouleurEnfant),
+                            Entree(WM_CTLCOLORSTATIC, &CChampLigneZoneRepetee::nSurCouleurEnfant),
+                            Entree(WM_SETCURSOR, &CChampLigneZoneRepetee::nSurCurseur)});
+  return carte;
+}
+
+LRESULT CChampLigneZoneRepetee::nSurTestZone(WPARAM, LPARAM) { return HTTRANSPARENT; }
+
+LRESULT CChampLigneZoneRepetee::nSurCouleurEnfant(WPARAM wParam, LPARAM lParam) {
+  // The child answers its own colours: the same message with the same context goes back to it.
+  const auto hEnfant = reinterpret_cast<HWND>(lParam);
+  if (!hEnfant || hEnfant == hGetHwnd()) return 0;
+  return SendMessageW(hEnfant, nGetMessageCourant(), wParam, lParam);
+}
+
+LRESULT CChampLigneZoneRepetee::nSurCurseur(WPARAM wParam, LPARAM lParam) {
+  if (!m_pclZoneRepetee || !m_pclZoneRepetee->hGetHwnd()) return FALSE;
+  return SendMessageW(m_pclZoneRepetee->hGetHwnd(), WM_SETCURSOR, wParam, lParam);
+}

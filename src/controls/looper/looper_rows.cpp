@@ -1,0 +1,320 @@
+// The looper's live row: the support window that hosts the template controls' windows, its placing over a row and
+// its parking, a row's values given to the template controls and a cell's value written back, and the anchoring
+// of the template controls to a repetition's size.
+#include <algorithm>
+#include <new>
+#include <vector>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_anchoring.h"
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
+#include "controls/base/keep_alive.h"
+#include "controls/base/window_options.h"
+#include "controls/looper/looper.h"
+#include "controls/looper/looper_row_control.h"
+#include "controls/table/table/table_attribute_columns.h"
+#include "controls/table/table/table_painter.h"
+#include "core/errors/error.h"
+#include "core/objects/reference_snapshot.h"
+#include "draw/elements/table_element.h"
+
+namespace {
+// SetWindowPos flags of the support window's move: no size, Z order, activation, copied bits or redraw.
+constexpr UINT kDeplacementSupport = SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS | SWP_NOREDRAW;
+// The anchoring bits that make a template control follow a repetition's size: its width and its height.
+constexpr uint16_t kAncrageTaille = 0x4 | 0x8;
+// The value types that keep a value per row: edit, check box, radio button, list box, combo box, tab, calendar;
+// and the label, whose value is its caption.
+constexpr int32_t kTypesAValeur[] = {2, 5, 6, 7, 14, 16, 47};
+constexpr int32_t kTypeLibelle = ox::nIdType(ox::ControlType::Label);
+constexpr int32_t kTypeSaisie = ox::nIdType(ox::ControlType::Edit);
+constexpr int32_t kTypeImage = ox::nIdType(ox::ControlType::Image);
+constexpr int32_t kTypeCombo = ox::nIdType(ox::ControlType::ComboBox);
+constexpr int32_t kTypeInterrupteur = ox::nIdType(ox::ControlType::CheckBox);
+
+// A row's value to give to a control: the attribute, its bound property and its control.
+struct EntreeChargement {
+  int32_t nAttribut;
+  int32_t nPropriete;
+  CChamp* pclChamp;
+};
+
+int32_t nPriorite(int32_t nPropriete) {
+  int32_t i = 0;
+  for (const int32_t p : ox::kLooperLoadOrder) {
+    if (p == nPropriete) return i;
+    ++i;
+  }
+  return i;
+}
+
+bool bTypeAValeur(CChamp& champ) {
+  const int32_t nType = champ.nGetTypeChamp();
+  return std::find(std::begin(kTypesAValeur), std::end(kTypesAValeur), nType) != std::end(kTypesAValeur);
+}
+}  // namespace
+
+// ---- Windows
+
+void CChampZoneRepetee::CreeFenetres(HWND, int32_t) {
+  if (!hGetHwnd()) return;
+  POINT cadre{};
+  GetDecalageCadre(cadre);
+  const ox::ControlGeometry& g = Geometrie();
+  MemoriseTailleRepetitionDefaut(g.nLargeur - 2 * cadre.x, g.nHauteur - 2 * cadre.y);
+  if (!m_pclSupportDefaut) {
+    auto* pclSupport = new CChampLigneZoneRepetee(this);
+    if (!pclSupport) return;
+    m_pclSupportDefaut = pclSupport;
+    pclSupport->SetFenetreMere(pclGetChampFenetreMere());
+    pclSupport->Hierarchie().pclProprietaire = this;
+  }
+  const int32_t nLargeur = std::max(nGetTailleRepetitionDefaut(), 0);
+  const int32_t nHauteur = nGetHauteurLigneDefaut();
+  m_pclSupportDefaut->SetPosition(ox::kLooperParked, ox::kLooperParked);
+  m_pclSupportDefaut->SetTailleDpi(m_bTransposee ? nHauteur : nLargeur, m_bTransposee ? nLargeur : nHauteur);
+  SuitProprietesModeles();
+  if (!m_pclSupportDefaut->bCreeFenetre(hGetHwnd(), 0, nullptr, nullptr)) return;
+  const ox::KeepAlive alive(*this);
+  // No exception leaves a window procedure: a template control whose window cannot be made stays without one.
+  try {
+    m_clConteneurModeles.CreeFenetresChamps(m_pclSupportDefaut->hGetHwnd(), 1);
+  } catch (const CXError&) {
+  }
+  if (!alive.HasNativeWindow() || !m_pclSupportDefaut) return;
+  RangeFenSupport();
+  if (m_bAscenseurVertical && !bDepasseHauteur(Geometrie().nHauteurClient)) {
+    MemoriseTailleRepetitionDefaut(g.nLargeur - 2 * cadre.x - GetSystemMetrics(SM_CXVSCROLL), g.nHauteur);
+    MetAJourAscenseurs();
+  }
+  ShowWindow(m_pclSupportDefaut->hGetHwnd(), SW_SHOWNA);
+  // An unbound looper in a window that asks for them starts with empty rows.
+  ox::WindowOptions* pclOptions = pclGetOptionsFenetreMere();
+  if (pclOptions && !bFenetreMarquee() && pclOptions->bLignesVidesZoneRepetee() &&
+      m_nModeContenu != ox::kListRowsBound && nGetNbLignes() == 0) {
+    for (int32_t i = 0; i < ox::kLooperEmptyRows; ++i) nAjouteLigneTexte(L"", 0);
+  }
+}
+
+void CChampZoneRepetee::OnFenetreCreee() {
+  CChampTable::OnFenetreCreee();
+  CreeFenetres(nullptr, 0);
+}
+
+void CChampZoneRepetee::DetruitFenetres() {
+  if (CChampLigneZoneRepetee* pclSupport = std::exchange(m_pclSupportDefaut, nullptr)) {
+    pclSupport->DetruitFenetre();
+    pclSupport->OublieZoneRepetee();
+    pclSupport->nLibereReference();
+  }
+  m_nLigneSupportDefaut = -1;
+}
+
+void CChampZoneRepetee::LibereObjets() {
+  // The template controls' windows go with the support window; the controls stay for a new window.
+  CChampTable::LibereObjets();
+}
+
+void CChampZoneRepetee::RangeFenSupport() {
+  m_nLigneSupportDefaut = -1;
+  if (!m_pclSupportDefaut || !m_pclSupportDefaut->hGetHwnd()) return;
+  SetWindowPos(m_pclSupportDefaut->hGetHwnd(), nullptr, ox::kLooperParked, ox::kLooperParked, 0, 0,
+               kDeplacementSupport);
+  m_pclSupportDefaut->Geometrie().nX = ox::kLooperParked;
+  m_pclSupportDefaut->Geometrie().nY = ox::kLooperParked;
+  // TODO(table): every break zone is parked too, once the table has breaks.
+}
+
+void CChampZoneRepetee::PlaceFenSupport(int64_t nLigne) {
+  if (bAvecFenetresSupport() || !m_pclSupportDefaut || !m_pclSupportDefaut->hGetHwnd()) return;
+  RECT rect{};
+  GetRectangleLigne(nLigne, rect);
+  m_nLigneSupportDefaut = nLigne;
+  const HWND hSupport = m_pclSupportDefaut->hGetHwnd();
+  SetWindowPos(hSupport, nullptr, rect.left, rect.top, 0, 0, kDeplacementSupport);
+  m_pclSupportDefaut->Geometrie().nX = rect.left;
+  m_pclSupportDefaut->Geometrie().nY = rect.top;
+  RedrawWindow(hSupport, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+  // A template control hidden by code stays hidden on the next row, and one shown again shows.
+  for (int32_t i = 0; i < m_clConteneurModeles.nGetNbChamps(); ++i) {
+    CChamp* pclChamp = m_clConteneurModeles.pclGetChamp(i);
+    const HWND hChamp = pclChamp ? pclChamp->hGetHwnd() : nullptr;
+    if (!hChamp) continue;
+    const bool bVisible = pclChamp->EtatAffichage().bVisible;
+    if ((IsWindowVisible(hChamp) != FALSE) != bVisible) ShowWindow(hChamp, bVisible ? SW_SHOWNA : SW_HIDE);
+  }
+  // TODO(table): with breaks in the normal layout, the break zones move to their places for this row.
+}
+
+void CChampZoneRepetee::AjusteFenSupport() {
+  if (bPlusieursParLigne()) Invalide(nullptr, 0);
+  const int64_t nLigne = m_nLigneCurseur;
+  if (m_pclSupportDefaut && m_pclSupportDefaut->hGetHwnd() && nLigne >= 0) {
+    const int32_t w = nGetTailleRepetition(nLigne);
+    const int32_t h = nHauteurTable(nLigne);
+    SetWindowPos(m_pclSupportDefaut->hGetHwnd(), nullptr, 0, 0, m_bTransposee ? h : w, m_bTransposee ? w : h,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  if (bChampModeleAncre() && nLigne >= 0) {
+    SIZE d{};
+    GetAgrandissementRepetition(nLigne, d);
+    AncreChampsModeles(d.cx, d.cy);
+    Invalide(nullptr, 0);
+  }
+  if (bPlusieursParLigne() && m_bEnSaisie && nLigne >= 0 && nLigne < nGetNbLignes()) PlaceFenSupport(nLigne);
+}
+
+CChamp* CChampZoneRepetee::pclGetHoteLigne(int64_t) {
+  // TODO(tree): in per-row mode the row's first internal control, with the looper's support controls.
+  return m_pclSupportDefaut;
+}
+
+// ---- Row values
+
+void CChampZoneRepetee::ChargeLigne(int64_t nLigne, int32_t nFiltre) {
+  if (nLigne < 0 || nLigne >= nGetNbLignes()) return;
+  if (nGetNbColonnes() == 0) return;
+  std::vector<EntreeChargement> entrees;
+  for (int32_t c = 0; c < nGetNbColonnes(); ++c) {
+    CElementBase907* pclAttribut = pclGetColonne(c)->pclEstAttribut();
+    if (!pclAttribut || !pclAttribut->pclGetChampLie()) continue;
+    if (nFiltre != -1 && pclAttribut->m_nProprieteLiee != nFiltre) continue;
+    // TODO(tree): in per-row mode the row's own copy of the control takes the value, with the support controls.
+    entrees.push_back(EntreeChargement{c, pclAttribut->m_nProprieteLiee, pclAttribut->pclGetChampLie()});
+  }
+  // Equal priorities keep the attributes' order.
+  std::sort(entrees.begin(), entrees.end(), [](const EntreeChargement& a, const EntreeChargement& b) {
+    const int32_t pa = nPriorite(a.nPropriete), pb = nPriorite(b.nPropriete);
+    return pa != pb ? pa < pb : a.nAttribut < b.nAttribut;
+  });
+  const int32_t nChargementPrecedent = std::exchange(m_tabEtatAttributsLigne[0], 1);
+  for (const EntreeChargement& entree : entrees) {
+    const CValeur* pclValeur = pclGetValeurCellule(entree.nAttribut, nLigne, 0);
+    if (!pclValeur) continue;
+    CChamp& champ = *entree.pclChamp;
+    // TODO(media): an image bound by its value or its property 52 asks the table's image test for the row first.
+    const ox::KeepAlive alive(champ);
+    CValeur valeur(*pclValeur);
+    // The control's change while it takes the row's value is no user's change.
+    const int32_t bChargement = std::exchange(m_bChargementLigne, 1);
+    try {
+      champ.bSetProprieteParId(static_cast<Property>(entree.nPropriete), valeur, nullptr);
+    } catch (const CXError&) {
+    }
+    m_bChargementLigne = bChargement;
+    if (!alive.Continue()) break;
+  }
+  m_tabEtatAttributsLigne[0] = nChargementPrecedent;
+}
+
+void CChampZoneRepetee::AfficheLigneCourante() {
+  if (bAvecFenetresSupport()) return;
+  int64_t nLigne = m_nLigneCurseur;
+  if (nLigne < 0) nLigne = nGetLigneSelectionnee(0);
+  if (nLigne < 0) return;
+  ChargeLigne(nLigne, -1);
+  DimensionneHoteLigne(nLigne, false);
+}
+
+void CChampZoneRepetee::SetValeurCelluleZR(int32_t nAttribut, int64_t nLigne, const CValeur& valeur) {
+  if (!bIndiceColonneValide(nAttribut) || nLigne < 0 || nLigne >= nGetNbLignes()) return;
+  CValeur convertie;
+  pclGetColonne(nAttribut)->ConvertitValeurCellule(convertie, valeur);
+  SetValeurCellule(nAttribut, nLigne, convertie);
+}
+
+void CChampZoneRepetee::SetValeurCelluleEtChamp(int32_t nAttribut, int64_t nLigne, const CValeur& valeur) {
+  SetValeurCelluleZR(nAttribut, nLigne, valeur);
+  // TODO(tree): a row's embedded control (bound property -100) takes the property too, once controls are embedded.
+  RedessineLigne(nLigne, 0);
+}
+
+void CChampZoneRepetee::ChargeLigneEtPlace(int64_t nLigne) {
+  AmeneLigneEnVue(nLigne, 0);
+  if (nLigne >= 0 && nLigne < nGetNbLignes()) ChargeLigne(nLigne, -1);
+}
+
+void CChampZoneRepetee::TexteValeurPourChamp(CChamp* pclChamp, const CValeur& valeur, CChaine& sTexte) {
+  sTexte.Vide();
+  if (!pclChamp) return;
+  CValeur porteur;
+  switch (pclChamp->nGetTypeChamp()) {
+    case kTypeInterrupteur:
+      sTexte.Formate(L"%d", nValeurEntier(valeur));
+      return;
+    case kTypeSaisie:
+    case kTypeImage:
+    case kTypeCombo:
+    default:
+      // TODO(edit): an edit converts through its mask, and a combo box answers its displayed text, with their
+      // conversions; until then every kind shows the value's text.
+      sTexte.Affecte(pszValeurEnChaine(valeur, porteur));
+      return;
+  }
+}
+
+// ---- Size and anchoring of the repetition
+
+void CChampZoneRepetee::DimensionneHoteLigne(int64_t nLigne, bool bPlace) {
+  if (bAvecFenetresSupport()) return;
+  CChamp* pclHote = pclGetHoteLigne(nLigne);
+  if (!pclHote || !pclHote->hGetHwnd()) return;
+  int32_t h = nHauteurTable(nLigne);
+  if (CElementStyleTable* pclStyle = pclGetStyleTable(); pclStyle && ox::bGrilleHorizontale(*pclStyle)) h -= 1;
+  RECT actuel{};
+  GetClientRect(pclHote->hGetHwnd(), &actuel);
+  if (!m_bHauteursVariablesZR && actuel.bottom == h && nGetNbNiveauxRupture() == 0) return;
+  const int32_t w = nGetTailleRepetition(nLigne);
+  const SIZE taille = m_bTransposee ? SIZE{h, w} : SIZE{w, h};
+  if (bChampModeleAncre() && bPlace) {
+    SetWindowPos(pclHote->hGetHwnd(), nullptr, 0, 0, taille.cx, taille.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SIZE d{};
+    GetAgrandissementRepetition(nLigne, d);
+    AncreChampsModeles(d.cx, d.cy);
+  } else if (bPlace) {
+    SetWindowPos(pclHote->hGetHwnd(), nullptr, 0, 0, taille.cx, taille.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
+void CChampZoneRepetee::AncreChampsModeles(int32_t dx, int32_t dy) {
+  if (!m_pclSupportDefaut || !m_pclSupportDefaut->hGetHwnd() || (dx == 0 && dy == 0)) return;
+  m_clConteneurModeles.AppliqueAncrageDiffere(m_pclSupportDefaut->hGetHwnd(), dx, dy, true);
+  // TODO(table): the break zones are placed again when one is anchored, once the table has breaks.
+}
+
+bool CChampZoneRepetee::bChampModeleAncre() {
+  for (int32_t i = 0; i < m_clConteneurModeles.nGetNbChamps(); ++i) {
+    CChamp* pclChamp = m_clConteneurModeles.pclGetChamp(i);
+    const ox::Anchoring* pclAncrage = pclChamp ? pclChamp->pclGetAncrage() : nullptr;
+    if (pclAncrage && (pclAncrage->nDrapeaux & kAncrageTaille)) return true;
+  }
+  return false;
+}
+
+// ---- Tracked properties
+
+void CChampZoneRepetee::SuitProprietesModeles() {
+  // Every template control that shows a value keeps it per row, in an attribute of its own.
+  // TODO(tree): the row-service interface's property set decides, with the embedded controls (-100) and the
+  // buttons' property 132; the looper's own set takes the value controls and the labels.
+  for (int32_t i = 0; i < m_clConteneurModeles.nGetNbChamps(); ++i) {
+    CChamp* pclChamp = m_clConteneurModeles.pclGetChamp(i);
+    if (!pclChamp) continue;
+    if (!bTypeAValeur(*pclChamp) && pclChamp->nGetTypeChamp() != kTypeLibelle) continue;
+    const int32_t nGenre = nGenreValeur(*pclChamp);
+    if (pclChercheAttribut(pclChamp, nGenre, nullptr)) continue;
+    pclAjouteAttributChamp(pclChamp, nGenre, nullptr, nullptr);
+  }
+  // TODO(tree): in per-row mode the hidden support attribute is made here, with the support controls.
+}
+
+void CChampZoneRepetee::SetSuspendu(bool bSuspendu) {
+  CChampTable::SetSuspendu(bSuspendu);
+  if (m_pclSupportDefaut) m_pclSupportDefaut->SetSuspendu(bSuspendu);
+  ox::ReferenceSnapshot<CChamp> modeles;
+  m_clConteneurModeles.CopieListeChamps(modeles);
+  for (CChamp* pclChamp : modeles) pclChamp->SetSuspendu(bSuspendu);
+}

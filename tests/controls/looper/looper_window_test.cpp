@@ -1,0 +1,240 @@
+// A looper on a window that the library opens by name, through the real DLLs: ten rows of a label, an edit and a
+// check box, drawn with their own values; rows chosen with the real mouse, typed into with the real keys, stepped
+// through with the arrows and Tab, and scrolled.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <chrono>
+#include <string>
+#include <utility>
+
+#include <ox220obj/root_object.h>
+#include <ox220obj/table_interface.h>
+
+#include "authoring.h"
+#include "controls/edit.h"
+#include "controls/looper.h"
+#include "controls/options.h"
+#include "host/authoring/authored_window_fixture.h"
+#include "support/input.h"
+#include "support/pump.h"
+#include "support/screen.h"
+
+namespace ox::authoring {
+namespace {
+
+using ox::test::Screen;
+
+class LooperOnAWindow : public AuthoredWindowTest {
+ protected:
+  static constexpr int kLine96 = 36;
+  static constexpr int kRows = 10;
+
+  void TearDown() override {
+    if (face) face->nLibere();
+    face = nullptr;
+    AuthoredWindowTest::TearDown();
+  }
+  // Opens the window: a button, the looper "People" of ten rows (a name, a town, a member flag on even rows), and a
+  // button after it.
+  void OpenPeople(int perLine = 1) {
+    Control design = Looper(L"People").At(16, 48, 360, 240);
+    auto& part = design.Own<LooperPart>();
+    part.LineHeight(kLine96);
+    part.tableStyle.layout[0] = 0;  // no line between the rows
+    Control member = CheckBox(L"Member").At(264, 6, 88, 24);
+    member.Own<OptionsPart>().Options({L"Member"});
+    part.Add(Label(L"Name").At(8, 8, 120, 20)).Add(Edit(L"Town").At(136, 6, 120, 24)).Add(std::move(member));
+    window = &Open(Window(L"Loopers")
+                       .Size(400, 340)
+                       .Add(Button(L"Before").Caption(L"Before").At(16, 8, 96, 28))
+                       .Add(std::move(design))
+                       .Add(Button(L"After").Caption(L"After").At(16, 296, 96, 28)));
+    ControlHandle people = (*window)[L"People"];
+    ASSERT_TRUE(people.Exists());
+    hwnd = people.Hwnd();
+    auto* root = static_cast<IObjetRacine*>(people.Object());
+    void* raw = root ? root->pclGetInterface() : nullptr;
+    face = static_cast<IInterfaceChampTable*>(static_cast<IInterfaceChampType*>(raw));
+    ASSERT_NE(face, nullptr);
+    if (perLine > 1) people.Set(Property::kColumnCount, perLine);
+    for (int r = 0; r < kRows; ++r) {
+      const std::wstring row =
+          L"Name" + std::to_wstring(r) + L"\tTown" + std::to_wstring(r) + L"\t" + std::to_wstring(r % 2 == 0 ? 1 : 0);
+      face->nAjouteLigneTexte(row.c_str(), 0);
+    }
+    ASSERT_EQ(face->nGetNbLignes(), kRows);
+    ox::test::PumpFor(std::chrono::milliseconds(80));
+  }
+  int Pitch() const { return Screen::Scaled(kLine96); }
+  int Width() const {
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    return client.right;
+  }
+  // Client points of a row's parts (one row a line), and on the screen.
+  POINT LabelOf(int row) const { return POINT{Screen::Scaled(20), row * Pitch() + Screen::Scaled(18)}; }
+  POINT EditOf(int row) const { return POINT{Screen::Scaled(190), row * Pitch() + Screen::Scaled(18)}; }
+  POINT ToScreen(POINT p) const {
+    ClientToScreen(hwnd, &p);
+    return p;
+  }
+  RECT CheckOf(int row) const {
+    const int top = row * Pitch() + Screen::Scaled(6);
+    return RECT{Screen::Scaled(264), top, Screen::Scaled(264 + 20), top + Screen::Scaled(24)};
+  }
+  RECT TownOf(int row) const {
+    const int top = row * Pitch() + Screen::Scaled(6);
+    return RECT{Screen::Scaled(136), top, Screen::Scaled(136 + 120), top + Screen::Scaled(24)};
+  }
+  int Current() { return _wtoi((*window)[L"People"].Text(Property::kValue).c_str()) - 1; }
+  std::wstring Town() { return window->Member(L"Town").Text(Property::kValue); }
+  int RowAt(POINT client) {
+    int32_t column = -1;
+    return face->nGetCelluleEnPoint(client.x, client.y, &column);
+  }
+  void Key(WORD key) {
+    keyboard.Press(key);
+    ox::test::PumpFor(std::chrono::milliseconds(40));
+  }
+  void ClickAt(POINT client) {
+    mouse.Click(ToScreen(client));
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+  }
+  // The live row's edit: its top in the looper's client area.
+  int LiveTop() {
+    RECT rect = window->Member(L"Town").ScreenRect();
+    POINT top{rect.left, rect.top};
+    ScreenToClient(hwnd, &top);
+    return top.y;
+  }
+
+  OpenWindow* window = nullptr;
+  HWND hwnd = nullptr;
+  IInterfaceChampTable* face = nullptr;
+  ox::test::Mouse mouse;
+  ox::test::Keyboard keyboard;
+};
+
+class WarmUp : public LooperOnAWindow {};
+// The first window's resources, and those that the buttons make the first time they take the focus.
+TEST_F(WarmUp, AFirstLooperOnAWindow) {
+  OpenPeople();
+  ClickAt(EditOf(0));
+  keyboard.Down(VK_SHIFT);
+  Key(VK_TAB);
+  keyboard.Up(VK_SHIFT);
+  ClickAt(EditOf(1));
+  for (int i = 0; i < 3; ++i) Key(VK_TAB);
+}
+
+TEST_F(LooperOnAWindow, EachRowIsDrawnWithItsOwnValues) {
+  OpenPeople();
+  const ox::test::Capture image = ox::test::Capture::Window(hwnd);
+  // Rows 0 and 2 are members, rows 1 and 3 are not: the same values paint the same, others do not.
+  const RECT check0 = CheckOf(0), check1 = CheckOf(1), check2 = CheckOf(2);
+  EXPECT_TRUE(image.SameAs(check0, image, POINT{check2.left, check2.top}, 8));
+  EXPECT_FALSE(image.SameAs(check0, image, POINT{check1.left, check1.top}, 8));
+  // Every row shows a town of its own.
+  const RECT town0 = TownOf(0), town1 = TownOf(1);
+  EXPECT_FALSE(image.SameAs(town0, image, POINT{town1.left, town1.top}, 8));
+  ox::test::SaveWindowSheet(hwnd, L"looper-rows");
+}
+
+TEST_F(LooperOnAWindow, AClickOnARowsControlSelectsTheRowAndMovesTheLiveRowOverIt) {
+  OpenPeople();
+  EXPECT_LT(LiveTop(), -1000) << "with no live row the controls stand out of sight";
+  EXPECT_EQ(RowAt(LabelOf(3)), 3);
+  ClickAt(LabelOf(2));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 2; }));
+  EXPECT_LT(LiveTop(), -1000) << "a label takes no input: the looper keeps it";
+  EXPECT_EQ(GetFocus(), hwnd);
+  ClickAt(EditOf(3));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 3; }));
+  EXPECT_EQ(LiveTop(), 3 * Pitch() + Screen::Scaled(6));
+  EXPECT_EQ(GetFocus(), window->Member(L"Town").Hwnd());
+  EXPECT_EQ(Town(), L"Town3") << "the live controls hold the row's values";
+}
+
+TEST_F(LooperOnAWindow, TypingIntoARowsEditStoresItsValueInTheRow) {
+  OpenPeople();
+  ClickAt(EditOf(3));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 3; }));
+  keyboard.Press(VK_END);
+  keyboard.Type(L"X");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Town() == L"Town3X"; }));
+  ClickAt(LabelOf(5));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 5; }));
+  EXPECT_EQ(Town(), L"Town5");
+  ClickAt(LabelOf(3));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 3; }));
+  EXPECT_EQ(Town(), L"Town3X") << "the row kept what was typed";
+}
+
+TEST_F(LooperOnAWindow, TabLeavesTheLastRowForwardAndShiftTabTheFirstRowBackward) {
+  OpenPeople();
+  ClickAt(EditOf(0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; }));
+  keyboard.Down(VK_SHIFT);
+  Key(VK_TAB);
+  keyboard.Up(VK_SHIFT);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == (*window)[L"Before"].Hwnd(); }));
+  // The down arrow brings the last row, whose edit then takes the input; Tab passes the check box, then leaves.
+  ClickAt(LabelOf(0));
+  for (int r = 0; r < kRows; ++r) Key(VK_DOWN);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == kRows - 1; }));
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  POINT last{Screen::Scaled(190), client.bottom - Screen::Scaled(18)};
+  ASSERT_EQ(RowAt(last), kRows - 1);
+  ClickAt(last);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window->Member(L"Town").Hwnd(); }));
+  Key(VK_TAB);
+  Key(VK_TAB);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == (*window)[L"After"].Hwnd(); }));
+  EXPECT_EQ(Current(), kRows - 1);
+}
+
+TEST_F(LooperOnAWindow, TabFromARowsLastControlGoesToTheNextRow) {
+  OpenPeople();
+  ClickAt(EditOf(2));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window->Member(L"Town").Hwnd(); }));
+  Key(VK_TAB);
+  Key(VK_TAB);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 3; }));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window->Member(L"Town").Hwnd(); }));
+  EXPECT_EQ(LiveTop(), 3 * Pitch() + Screen::Scaled(6));
+}
+
+TEST_F(LooperOnAWindow, TheArrowsScrollToTheLastRowAndBack) {
+  OpenPeople();
+  ClickAt(LabelOf(0));
+  for (int r = 0; r < kRows; ++r) Key(VK_DOWN);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == kRows - 1; }));
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  const POINT bottom{Screen::Scaled(20), client.bottom - Screen::Scaled(10)};
+  EXPECT_EQ(RowAt(bottom), kRows - 1) << "the last row is shown at the bottom";
+  EXPECT_NE(RowAt(LabelOf(0)), 0) << "the first row went out of sight";
+  for (int r = 0; r < kRows; ++r) Key(VK_UP);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; }));
+  EXPECT_EQ(RowAt(LabelOf(0)), 0);
+}
+
+TEST_F(LooperOnAWindow, ThreeRowsALineStepAcrossLinesWithTheArrows) {
+  OpenPeople(3);
+  const int third = Width() / 3;
+  // Row 4 is the middle of the second line.
+  ClickAt(POINT{third + Screen::Scaled(10), Pitch() + Screen::Scaled(18)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 4; }));
+  Key(VK_DOWN);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 7; }));
+  ClickAt(POINT{third + Screen::Scaled(10), Screen::Scaled(18)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 1; }));
+  Key(VK_UP);
+  EXPECT_EQ(Current(), 1) << "nothing lies above the first line";
+}
+
+}  // namespace
+}  // namespace ox::authoring
