@@ -301,8 +301,8 @@ void CChampOnglet::SauveDescriptionType(CFluxMemoire& flux) {
   flux.EcritEntier(uint32_t(m_bNouveauVolet));
   flux.EcritEntier(uint32_t(m_bOptionsFermeture));
   flux.EcritEntier(uint32_t(m_nDrapeauDescription));
-  ox::EcritTexte(flux, m_sFenetreDefaut);
-  ox::EcritTexte(flux, m_sLibelleDefaut);
+  ox::EcritTexteCompact(flux, m_sFenetreDefaut);
+  ox::EcritTexteCompact(flux, m_sLibelleDefaut);
   flux.EcritEntier(uint32_t(m_bSauveConfiguration));
   flux.EcritEntier(uint32_t(m_bFlottantPermis));
   for (uint32_t nMot : m_nMembresBloques) flux.EcritEntier(nMot);

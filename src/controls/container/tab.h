@@ -143,6 +143,8 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier {
   int32_t nGetNombreRangees() const { return m_nRangees; }
   int32_t nGetEpaisseur() const { return m_nEpaisseur; }
   int32_t nGetPremierVisible() const { return m_nPremierVisible; }
+  // The index after the last header that the strip shows.
+  int32_t nFinOngletsVisibles();
   // Drawing: the page frame, then the headers.
   void PeintContenu(CContexteDessin& contexte) override;
   void DessineRectFocus(CContexteDessin& contexte, int32_t nRetrait) override;

@@ -167,6 +167,17 @@ bool CChampOngletBase::bEchangeVolets(int32_t a, int32_t b) {
   return true;
 }
 
+void CChampOngletBase::ReordonneVolets(const std::vector<CChampVolet*>& ordre, int32_t nCourant) {
+  if (int32_t(ordre.size()) != m_nNombreVolets) return;
+  for (CChampVolet* pclVolet : ordre)
+    if (nIndiceVolet(pclVolet) < 0) return;
+  for (int32_t k = 0; k < m_nNombreVolets; ++k) {
+    m_tabVolets[k] = ordre[size_t(k)];
+    m_tabVolets[k]->SetIndice(k);
+  }
+  m_nVoletCourant = bIndexValide(nCourant) ? nCourant : -1;
+}
+
 bool CChampOngletBase::bVoletSelectionnable(int32_t n) {
   CChampVolet* pclVolet = pclGetVoletListe(n);
   return pclVolet && pclVolet->bVisibleVolet() && !bEstFlottant(n) && pclVolet->nGetEtatVolet() == ox::kStateActive;

@@ -6,6 +6,8 @@
 
 #include <stdint.h>
 
+#include <vector>
+
 #include "controls/base/container_control.h"
 #include "controls/base/control_panes.h"
 #include "core/containers/growable_array.h"
@@ -58,6 +60,8 @@ class CChampOngletBase : public CChampConteneur, public ox::IOngletVolets {
   bool bSupprimeVolet(int32_t nIndice, uint32_t nDrapeaux);
   void SupprimeTousVolets();
   bool bEchangeVolets(int32_t a, int32_t b);
+  // The panes in a new order (the same panes), with the current one's new index.
+  void ReordonneVolets(const std::vector<CChampVolet*>& ordre, int32_t nCourant);
   // Makes a new pane object for the control (not added).
   virtual CChampVolet* pclCreeVolet();
 

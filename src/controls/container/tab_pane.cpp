@@ -165,10 +165,10 @@ int32_t CChampVolet::nValeurDepuisCouleur(uint32_t nCouleur) {
 
 void CChampVolet::SauveDescriptionVolet(CFluxMemoire& flux, bool bAvecEnfants) {
   flux.EcritEntier(ox::kTabPaneVersion);
-  ox::EcritTexte(flux, m_sLibelle);
-  ox::EcritTexte(flux, m_sNomImage);
+  ox::EcritTexteCompact(flux, m_sLibelle);
+  ox::EcritTexteCompact(flux, m_sNomImage);
   flux.EcritEntier(uint32_t(m_nEtatInitial));
-  ox::EcritTexte(flux, m_sTexte);
+  ox::EcritTexteCompact(flux, m_sTexte);
   flux.EcritEntier(m_bVisibleInitial ? 1u : 0u);
   if (bAvecEnfants)
     Conteneur().SauveChamps(flux);

@@ -330,6 +330,17 @@ bool CChampOnglet::bGetRectOnglet(int32_t n, RECT& rect) {
   return true;
 }
 
+int32_t CChampOnglet::nFinOngletsVisibles() {
+  for (int32_t i = m_nPremierVisible; i < nGetNombreVoletsListe(); ++i) {
+    CChampVolet* pclVolet = pclGetVoletListe(i);
+    RECT rect{};
+    if (pclVolet->bVisibleVolet() && pclVolet->nGetEtatVolet() != ox::kStateHidden && !bEstFlottant(i) &&
+        !bGetRectOnglet(i, rect))
+      return i;
+  }
+  return nGetNombreVoletsListe();
+}
+
 int32_t CChampOnglet::nVoletSousPoint(POINT point) {
   for (int32_t i = 0; i < nGetNombreVoletsListe(); ++i) {
     RECT rect{};

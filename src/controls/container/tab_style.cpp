@@ -44,7 +44,7 @@ void CElementStyleOngletBase::Ecrit(CFluxMemoire& flux) {
   CCadre::Ecrit(flux, cadreVolet);
   CCadre::Ecrit(flux, cadreEntete);
   flux.EcritEntier(nCouleurFondSelection);
-  ox::EcritTexte(flux, m_sImagesEntete[ox::kTabImageTop]);
+  ox::EcritTexteCompact(flux, m_sImagesEntete[ox::kTabImageTop]);
   flux.EcritEntier(nOptionEntete1);
   flux.EcritEntier(nOptionEntete2);
   flux.EcritEntier(nOptionEntete3);
@@ -53,21 +53,22 @@ void CElementStyleOngletBase::Ecrit(CFluxMemoire& flux) {
   styleNormal.paramImage.Ecrit(flux);
   styleSelection.paramImage.Ecrit(flux);
   flux.EcritEntier(m_nOptionTexte);
-  for (int32_t n = ox::kTabImageBottom; n < ox::kTabHeaderImageCount; ++n) ox::EcritTexte(flux, m_sImagesEntete[n]);
+  for (int32_t n = ox::kTabImageBottom; n < ox::kTabHeaderImageCount; ++n)
+    ox::EcritTexteCompact(flux, m_sImagesEntete[n]);
   flux.EcritEntier(nCouleurBoutonNouveau);
-  ox::EcritTexte(flux, sImageBoutonNouveau);
+  ox::EcritTexteCompact(flux, sImageBoutonNouveau);
   flux.EcritEntier(uint32_t(nNombreImagesEntete));
-  ox::EcritTexte(flux, sImageBouton1);
+  ox::EcritTexteCompact(flux, sImageBouton1);
   flux.EcritEntier(uint32_t(nEtatsBouton1));
-  ox::EcritTexte(flux, sImageFermeture);
+  ox::EcritTexteCompact(flux, sImageFermeture);
   flux.EcritEntier(uint32_t(nEtatsFermeture));
   flux.EcritEntier(uint32_t(bRectangleFocus));
-  ox::EcritTexte(flux, sImageBouton2);
+  ox::EcritTexteCompact(flux, sImageBouton2);
   flux.EcritEntier(uint32_t(nEtatsBouton2));
   flux.EcritEntier(uint32_t(nEspacementEntetes));
   flux.EcritEntier(nCouleurFondHeritee);
   flux.EcritEntier(uint32_t(nEtatsBoutonNouveau));
-  ox::EcritTexte(flux, sTexteBoutonNouveau);
+  ox::EcritTexteCompact(flux, sTexteBoutonNouveau);
 }
 
 void CElementStyleOngletBase::Lit(CFluxMemoire& flux) {
