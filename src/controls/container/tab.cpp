@@ -41,9 +41,24 @@ CChampOnglet* CControleurOnglet::pclOnglet() const { return static_cast<CChampOn
 ox::Handled CControleurOnglet::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
   CChampOnglet* pclTab = pclOnglet();
   if (!pclTab) return ox::Handled::No;
-  const int32_t n = pclTab->nVoletSousPoint(POINT{evenement.x, evenement.y});
+  const POINT point{evenement.x, evenement.y};
+  RECT bouton{};
+  if (pclTab->bGetRectBoutonNouveau(bouton) && PtInRect(&bouton, point)) {
+    pclTab->NouveauVoletUtilisateur();
+    return ox::Handled::Yes;
+  }
+  const int32_t n = pclTab->nVoletSousPoint(point);
   if (n < 0) return ox::Handled::No;
   pclTab->ActiveOnglet(n);
+  return ox::Handled::Yes;
+}
+
+ox::Handled CControleurOnglet::OnBoutonMilieuEnfonce(ox::MouseEvent& evenement) {
+  CChampOnglet* pclTab = pclOnglet();
+  if (!pclTab) return ox::Handled::No;
+  const int32_t n = pclTab->nVoletSousPoint(POINT{evenement.x, evenement.y});
+  if (!pclTab->pclGetVoletDynamique(n)) return ox::Handled::No;
+  pclTab->FermeVoletDynamique(n);
   return ox::Handled::Yes;
 }
 
@@ -262,11 +277,30 @@ bool CChampOnglet::DonneFocus(int32_t nMode, CChamp** ppclCible) {
 
 // ---- The value
 
-void CChampOnglet::LitValeurOnglet(CValeur& resultat) { resultat.SetEntier(nGetVoletCourant() + 1); }
+void CChampOnglet::LitValeurOnglet(CValeur& resultat) {
+  if (m_bModeDynamique && !bEtatFenetre()) {
+    // While a close event runs, the value names the pane being closed.
+    const int32_t n = m_nVoletEvenement >= 0 ? m_nVoletEvenement : nGetVoletCourant();
+    CVoletOnglet* pclVolet = pclGetVoletDynamique(n);
+    resultat.SetChaine(pclVolet ? pclVolet->sAlias().pszOuVide() : L"");
+    return;
+  }
+  resultat.SetEntier(nGetVoletCourant() + 1);
+}
 
 void CChampOnglet::EcritValeurOnglet(const CValeur& valeur) {
+  const bool bDynamique = m_bModeDynamique && !bEtatFenetre();
+  if (bDynamique && (bTypeValeurGroupe10(valeur) || bTypeValeurGroupe11(valeur))) {
+    // A text names a dynamic pane by its alias.
+    CValeur porteur;
+    const int32_t n = nChercheVoletParAlias(pszValeurEnChaine(valeur, porteur));
+    if (n >= 0 && bVoletSelectionnable(n)) SetVoletCourant(n, ox::kPaneReasonProgram);
+    return;
+  }
   int32_t n = nValeurEntier(valeur);
   if (n == 0 && (EtatAffichage().nEtat & ox::kTabStateFlagNumberFromZero)) n = 1;
+  // In the dynamic mode a number selects only a pane of the description.
+  if (bDynamique && (!bIndexValide(n - 1) || pclGetVoletDynamique(n - 1))) return;
   if (!bVoletSelectionnable(n - 1)) {
     ErreurAvertissement(this, false, ox::kWarningPaneNotSelectable, n);
     return;

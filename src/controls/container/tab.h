@@ -16,6 +16,9 @@
 #include "core/strings/wide_string.h"
 
 class CElementStyleOngletBase;
+class CListeValeurs;
+class CVoletOnglet;
+class CXError;
 
 namespace ox {
 inline constexpr int32_t kTabType = ox::nIdType(ox::ControlType::Tab);
@@ -76,6 +79,9 @@ class CControleurOnglet : public CControleurStandard {
   // A second press soon after the first is one more press, not a double click.
   ox::Handled OnDoubleClicGauche(ox::MouseEvent& evenement) override { return OnBoutonGaucheEnfonce(evenement); }
   ox::Handled OnToucheEnfoncee(ox::KeyEvent& evenement) override;
+  // A middle click on a dynamic pane's header closes it.
+  ox::Handled OnBoutonMilieuEnfonce(ox::MouseEvent& evenement) override;
+  ox::Handled OnDoubleClicMilieu(ox::MouseEvent& evenement) override { return OnBoutonMilieuEnfonce(evenement); }
   ox::Handled OnTaille(ox::SizeEvent& evenement) override;
 
  private:
@@ -118,7 +124,7 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier {
   // The focus goes to the current pane's first control that takes it.
   bool DonneFocus(int32_t nMode, CChamp** ppclCible) override;
   bool bPeutPrendreFocus() override;
-  // The value: the current pane's number from 1; writing one selects it.
+  // The value: the current pane's number from 1 (in the dynamic mode, its alias); writing one selects it.
   void LitValeurOnglet(CValeur& resultat);
   void EcritValeurOnglet(const CValeur& valeur);
 
@@ -140,6 +146,8 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier {
   // The header of pane n in client coordinates; false when it does not show.
   bool bGetRectOnglet(int32_t n, RECT& rect);
   int32_t nVoletSousPoint(POINT point) override;
+  // The add button after the last header, in the dynamic mode with the new-pane option; false when none shows.
+  bool bGetRectBoutonNouveau(RECT& rect);
   int32_t nGetNombreRangees() const { return m_nRangees; }
   int32_t nGetEpaisseur() const { return m_nEpaisseur; }
   int32_t nGetPremierVisible() const { return m_nPremierVisible; }
@@ -154,6 +162,42 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier {
   void ChargeDescriptionType(CFluxMemoire& flux) override;
   void SauveEnregistrement(CFluxMemoire& flux) override { SauveDescriptionType(flux); }
   void ChargeEnregistrement(CFluxMemoire& flux) override { ChargeDescriptionType(flux); }
+
+  // Dynamic panes (tab_dynamic.cpp). A request for a new pane: an empty caption or window takes the tab's
+  // default; flag 2 moves the focus into the pane.
+  struct DemandeVolet {
+    uint32_t nDrapeaux = 0;
+    const wchar_t* pszLibelle = nullptr;
+    const wchar_t* pszFenetre = nullptr;
+    const CListeValeurs* pclParametres = nullptr;
+    int32_t nIndice = -1;
+    RECT rectFlottant{};
+  };
+  CChampVolet* pclCreeVolet() override;
+  CVoletOnglet* pclGetVoletDynamique(int32_t n) const;
+  int32_t nAjouteVoletDynamique(const DemandeVolet& demande, CXError* pclErreur);
+  void AjouteVoletVide(const wchar_t* pszLibelle);
+  int32_t nChercheVoletParAlias(const wchar_t* pszAlias) const;
+  CVoletOnglet* pclGetVoletParAlias(const wchar_t* pszAlias) const;
+  bool bSupprimeVoletDynamique(int32_t n, uint32_t nDrapeaux);
+  void SupprimeVoletsDynamiques();
+  // The user closes a dynamic pane: event 236 may refuse; the pane goes after it.
+  void FermeVoletDynamique(int32_t n);
+  // The user asks for a new pane: event 235 may refuse or make the pane itself.
+  void NouveauVoletUtilisateur();
+  int32_t nNombreVoletsGenre(int32_t nGenre) override;
+  bool bEvenementChangementVolet() override;
+  CObjet* pclChercheObjet(const wchar_t* pszNom, int32_t nMode) override;
+  bool bVoletsModifies() const { return m_bDispositionModifiee; }
+
+  // The configuration text of the dynamic panes (tab_configuration.cpp).
+  bool bEcritEnregistrementVolet(CChampVolet* pclVolet, CChaine& sTexte, CXError* pclErreur);
+  bool bEcritConfiguration(CChaine& sTexte, CXError* pclErreur);
+  bool bConstruitConfiguration(CChaine& sTexte, CXError* pclErreur);
+  bool bAppliqueConfiguration(const wchar_t* pszTexte, CXError* pclErreur);
+  void SauveValeur() override;
+  bool bRestaureValeur() override;
+  void ChargeConfiguration();
 
   // Fields that the description and the properties set.
   void SetOrientation(int32_t nOrientation);
@@ -197,6 +241,8 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier {
   int32_t m_bSauveConfiguration = 0;
   int32_t m_bFlottantPermis = 0;
   uint32_t m_nMembresBloques[4] = {};  // the 128-bit set of blocked members
+  bool m_bDispositionModifiee = false;
+  int32_t m_nVoletEvenement = -1;  // the dynamic pane whose close event runs
 };
 
 #endif  // CONTROLS_CONTAINER_TAB_H_

@@ -11,9 +11,11 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/object_creator.h"
+#include "controls/container/internal_window.h"
 #include "controls/container/tab_base.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
+#include "draw/effects/value_list.h"
 #include "draw/elements/control_elements.h"
 #include "draw/styles/versioned_record.h"
 
@@ -272,4 +274,42 @@ const ox::PropertyTable& CChampVolet::ProprietesClasse() {
            [](CChampVolet& v, CValeur& valeur) { v.m_bVisibleInitial = bValeurBooleen(valeur) != 0; }},
       });
   return table;
+}
+
+// ---- Dynamic panes
+
+HRESULT CVoletOnglet::hrCreeDynamique(CObjet** ppObjet) {
+  return ox::hrCreeObjet<CVoletOnglet>(ppObjet, &CVoletOnglet::hrInitialise);
+}
+
+CVoletOnglet::CVoletOnglet() : m_pclParametres(new CListeValeurs()) {}
+
+CVoletOnglet::~CVoletOnglet() { delete m_pclParametres; }
+
+bool CVoletOnglet::bChargeFenetreInterne(const wchar_t* pszFenetre, const CListeValeurs* pclParametres,
+                                         CXError* pclErreur) {
+  if (pclParametres)
+    m_pclParametres->Copie(*pclParametres);
+  else
+    m_pclParametres->Vide();
+  if (!m_pclFenInterne) {
+    CObjet* pclObjet = nullptr;
+    if (FAILED(CChampFenInterne::hrCree(&pclObjet)) || !pclObjet) throw std::bad_alloc();
+    m_pclFenInterne = static_cast<CChampFenInterne*>(pclObjet);
+    Conteneur().AjouteChamp(m_pclFenInterne, ox::kOptionIndex);
+    m_pclFenInterne->nLibereReference();
+    const RECT& page = RectPage();
+    m_pclFenInterne->SetPosition(0, 0);
+    m_pclFenInterne->SetTaille(page.right - page.left, page.bottom - page.top);
+    if (const HWND hWnd = hGetHwnd()) m_pclFenInterne->CreeFenetreSysteme(true, hWnd, nullptr);
+  }
+  // TODO(containers): the parameters go to the internal window's initialisation once it takes them.
+  return m_pclFenInterne->bChargeFenetre(pszFenetre, pclErreur);
+}
+
+bool CVoletOnglet::bDechargeFenetreInterne() { return !m_pclFenInterne || m_pclFenInterne->bLibereFenetre(); }
+
+void CVoletOnglet::PlaceDans(const RECT& rect) {
+  CChampVolet::PlaceDans(rect);
+  if (m_pclFenInterne) m_pclFenInterne->SetTaille(rect.right - rect.left, rect.bottom - rect.top);
 }

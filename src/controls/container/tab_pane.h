@@ -77,7 +77,7 @@ class CChampVolet : public CChampConteneur, public ox::IVoletOnglet {
   void AffichePage(bool bAffiche);
   bool bPageAffichee() const { return m_bPageAffichee; }
   // The page rectangle in the tab's client coordinates, device pixels.
-  void PlaceDans(const RECT& rect);
+  virtual void PlaceDans(const RECT& rect);
   const RECT& RectPage() const { return m_rectPage; }
   // The designed visibility and state that each window creation starts from.
   void ReprendEtatInitial();
@@ -128,6 +128,33 @@ class CChampVolet : public CChampConteneur, public ox::IVoletOnglet {
   uint32_t m_nCouleurLibelleInitiale = ox::kCouleurNonFixee;
   bool m_bPageAffichee = false;
   RECT m_rectPage{};
+};
+
+class CChampFenInterne;
+class CListeValeurs;
+
+// A pane that the tab makes at run time in its dynamic mode: it shows an internal window (its only control,
+// filling the page) loaded with a list of parameters, and carries the alias by which the program and the saved
+// configuration name it.
+class CVoletOnglet : public CChampVolet {
+ public:
+  static HRESULT hrCreeDynamique(CObjet** ppObjet);
+  CVoletOnglet();
+  ~CVoletOnglet() override;
+
+  CChampFenInterne* pclGetFenInterne() const { return m_pclFenInterne; }
+  const CListeValeurs& Parametres() const { return *m_pclParametres; }
+  // Makes the internal-window control in the page, and loads the window of that name; false with the error.
+  bool bChargeFenetreInterne(const wchar_t* pszFenetre, const CListeValeurs* pclParametres, CXError* pclErreur);
+  // Whether the internal window agrees to be let go; it is let go then.
+  bool bDechargeFenetreInterne();
+  // Floating windows are not made here: a pane never floats.
+  bool bEstFlottant() const { return false; }
+  void PlaceDans(const RECT& rect) override;
+
+ private:
+  CChampFenInterne* m_pclFenInterne = nullptr;  // a child of the pane, which holds its reference
+  CListeValeurs* m_pclParametres;
 };
 
 #endif  // CONTROLS_CONTAINER_TAB_PANE_H_

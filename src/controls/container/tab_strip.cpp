@@ -341,6 +341,22 @@ int32_t CChampOnglet::nFinOngletsVisibles() {
   return nGetNombreVoletsListe();
 }
 
+bool CChampOnglet::bGetRectBoutonNouveau(RECT& rect) {
+  if (!m_bModeDynamique || !m_bNouveauVolet || nGenreBandeau() != ox::kStripScrolling) return false;
+  if (nFinOngletsVisibles() < nGetNombreVoletsListe()) return false;
+  int32_t nFin = nDpiDepuis96(m_nRetrait96);
+  for (int32_t i = m_nPremierVisible; i < nGetNombreVoletsListe(); ++i) {
+    RECT onglet{};
+    if (bGetRectOnglet(i, onglet)) nFin = std::max<int32_t>(nFin, onglet.right);
+  }
+  const int32_t nHauteur = nHauteurOnglet();
+  rect = m_nOrientation == ox::kStripBottom
+             ? RECT{nFin, Geometrie().nHauteurClient - m_nEpaisseur, nFin + nDpiDepuis96(ox::kNewPaneButtonLength),
+                    Geometrie().nHauteurClient - m_nEpaisseur + nHauteur}
+             : RECT{nFin, 0, nFin + nDpiDepuis96(ox::kNewPaneButtonLength), nHauteur};
+  return true;
+}
+
 int32_t CChampOnglet::nVoletSousPoint(POINT point) {
   for (int32_t i = 0; i < nGetNombreVoletsListe(); ++i) {
     RECT rect{};
@@ -473,6 +489,20 @@ void CChampOnglet::PeintContenu(CContexteDessin& contexte) {
   }
   RECT rect{};
   if (bGetRectOnglet(nCourant, rect)) DessineOnglet(hdc, origine, nCourant, rect, true);
+  // The add button: its text, or a plus sign, in the new-pane button's colour.
+  RECT bouton{};
+  if (bGetRectBoutonNouveau(bouton)) {
+    OffsetRect(&bouton, origine.x, origine.y);
+    const ox::ScopedSelect police(hdc, hPoliceBandeau(false));
+    const uint32_t nCouleur = pclStyle->nCouleurBoutonNouveauEffective();
+    const COLORREF nAncienne =
+        SetTextColor(hdc, bCouleurParDefaut(nCouleur) ? GetSysColor(COLOR_BTNTEXT) : nCouleurRGB(nCouleur));
+    const int nMode = SetBkMode(hdc, TRANSPARENT);
+    const wchar_t* pszTexte = pclStyle->sTexteBoutonNouveau.bVide() ? L"+" : pclStyle->sTexteBoutonNouveau.pszOuVide();
+    DrawTextW(hdc, pszTexte, -1, &bouton, kFormatLibelle);
+    SetBkMode(hdc, nMode);
+    SetTextColor(hdc, nAncienne);
+  }
 }
 
 void CChampOnglet::DessineRectFocus(CContexteDessin& contexte, int32_t /*nRetrait*/) {

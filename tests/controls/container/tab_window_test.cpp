@@ -180,5 +180,78 @@ TEST_F(TabOnAWindow, HeadersThatDoNotFitBreakIntoRowsWithTheCurrentRowNextToTheP
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Value() == 1; }));
 }
 
+// ---- Dynamic panes
+
+constexpr auto kPaneAdded = static_cast<Event>(235);
+constexpr auto kPaneClosed = static_cast<Event>(236);
+
+class DynamicTab : public TabOnAWindow {
+ protected:
+  // A tab in its dynamic mode with one pane of its description; new panes show the internal window "IW_Pane".
+  void OpenDynamic() {
+    paneButton_ = Button(L"PaneButton").Caption(L"In the pane").At(8, 8, 100, 26);
+    TheHost().Register(InternalWindowOf(L"IW_Pane", 300, 140, {paneButton_}));
+    Control tab = Tab(L"Tabs").At(10, 10, 340, 200);
+    TabPart& part = tab.Own<TabPart>();
+    part.maximumTabLength = kHeader;
+    part.dynamicMode = 1;
+    part.defaultWindow = L"IW_Pane";
+    part.defaultCaption = L"New";
+    part.AddPane(kLong, {Button(L"Home").At(12, 12, 100, 26)});
+    window_ = &Open(Window(L"DynamicTabs").Size(380, 240).Add(tab));
+    tab_ = (*window_)[L"Tabs"].Hwnd();
+  }
+  std::wstring Alias() { return (*window_)[L"Tabs"].Text(Property::kValue); }
+  // The add button follows the last header; the second header starts where the first ends.
+  POINT AddButton(int32_t headers) { return OnScreen(tab_, Px(kHeader + kSlack) * headers + Px(17), Px(10)); }
+  POINT SecondHeader() { return OnScreen(tab_, Px(kHeader + kSlack) + Px(6), Px(10)); }
+
+  Control paneButton_ = Button(L"PaneButton");
+};
+
+TEST_F(DynamicTab, TheAddButtonMakesAPaneShowingTheDefaultInternalWindowUnlessItsEventRefuses) {
+  OpenDynamic();
+  ASSERT_NE(tab_, nullptr);
+  EXPECT_EQ(Alias(), L"") << "a pane of the description has no alias as the value";
+  (*window_)[L"Tabs"].On(kPaneAdded, [] { host::AnswerEvent(0); });
+  mouse.Click(AddButton(1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Count((*window_)[L"Tabs"].Identifier(), kPaneAdded) == 1; }));
+  EXPECT_EQ(Alias(), L"") << "the event refused: no pane";
+
+  (*window_)[L"Tabs"].On(kPaneAdded, [] {});
+  mouse.Click(AddButton(1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Alias().rfind(L"ALIAS_", 0) == 0; }))
+      << "the new pane is current, named by its alias";
+  const HWND button = Child(paneButton_).Hwnd();
+  EXPECT_TRUE(Shows(button)) << "the pane shows the internal window's controls";
+  EXPECT_EQ(Changes(), 0u) << "a new pane raises no change event";
+}
+
+TEST_F(DynamicTab, AMiddleClickClosesADynamicPaneUnlessItsEventSaysFalse) {
+  OpenDynamic();
+  (*window_)[L"Tabs"].On(kPaneAdded, [] {});
+  mouse.Click(AddButton(1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Alias().rfind(L"ALIAS_", 0) == 0; }));
+  const std::wstring alias = Alias();
+  std::wstring closing;
+  (*window_)[L"Tabs"].On(kPaneClosed, [&] {
+    closing = (*window_)[L"Tabs"].Text(Property::kValue);
+    host::AnswerEvent(0);
+  });
+  mouse.Click(SecondHeader(), ox::test::MouseButton::Middle);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Count((*window_)[L"Tabs"].Identifier(), kPaneClosed) == 1; }));
+  EXPECT_EQ(closing, alias) << "the value names the pane being closed";
+  EXPECT_EQ(Alias(), alias) << "False keeps the pane";
+
+  (*window_)[L"Tabs"].On(kPaneClosed, [] {});
+  mouse.Click(SecondHeader(), ox::test::MouseButton::Middle);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Alias().empty(); })) << "closed, the pane of the description shows";
+  EXPECT_EQ(Changes(), 1u) << "closing the current pane raises the change event once";
+  // The first header is a pane of the description, which a middle click leaves.
+  mouse.Click(Header(0), ox::test::MouseButton::Middle);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(Count((*window_)[L"Tabs"].Identifier(), kPaneClosed), 2u);
+}
+
 }  // namespace
 }  // namespace ox::authoring
