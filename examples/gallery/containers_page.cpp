@@ -1,6 +1,7 @@
 // Containers: a container whose area is taller than itself scrolls its cards; a collapsible zone of options
 // folds to its caption and the note below it moves up, while the line anchored at the bottom stays; an internal
-// window shows a described window's controls inside a control of the page.
+// window shows a described window's controls inside a control of the page; a tab control shows one of its three
+// panes at a time.
 #include <string>
 
 #include "controls/containers.h"
@@ -25,6 +26,7 @@ constexpr int32_t kZoneHeight = 132;
 constexpr int32_t kInnerTop = kTop + kAreaHeight + 16;
 constexpr int32_t kInnerWidth = 300;
 constexpr int32_t kInnerHeight = 80;
+constexpr int32_t kTabHeight = 150;
 
 Control Card(int32_t index) {
   const std::wstring number = std::to_wstring(index + 1);
@@ -66,18 +68,30 @@ OX_GALLERY_PAGE(containers, L"Containers") {
   ox::host::RegisterDescription(search.Name(), search.Bytes(), ox::host::kInternalWindow);
   Control inner = InternalWindow(L"Search", L"IW_GallerySearch").At(kLeft, kInnerTop, kInnerWidth, kInnerHeight);
 
+  // A tab control of three panes; the third is greyed and refuses clicks.
+  Control tab = Tab(L"Settings").At(kZoneLeft, kInnerTop, kZoneWidth, kTabHeight).Font(ox::gallery::kFace, 9);
+  const int32_t paneWidth = kZoneWidth - 8;
+  tab.Own<TabPart>()
+      .AddPane(L"&General", {Line(L"NameLabel", L"Name of the board", 12, 14, paneWidth - 24),
+                             Edit(L"NameEdit").At(12, 40, paneWidth - 24, 24)})
+      .AddPane(L"&Layout", {Line(L"LayoutLabel", L"Cards per row", 12, 14, paneWidth - 24),
+                            Button(L"Fewer").Caption(L"Fewer").At(12, 40, 86, 26),
+                            Button(L"More").Caption(L"More").At(106, 40, 86, 26)})
+      .AddPane(L"&Sharing", {Line(L"SharingLabel", L"Not available in this edition", 12, 14, paneWidth - 24)}, 4);
+
   page.design = Window(L"GalleryContainers")
                     .Title(L"ox220obj gallery: containers")
-                    .Size(660, 440)
+                    .Size(660, 500)
                     .Background(ox::gallery::kPageColour)
                     .Add(ox::gallery::Heading(L"Heading", L"Containers", kLeft, 20, kWidth))
                     .Add(ox::gallery::Note(L"Hint",
                                            L"Scroll the cards with the bar or the wheel; click the zone's caption to "
-                                           L"fold it.",
+                                           L"fold it; click a tab or press Ctrl+Tab.",
                                            kLeft, 56, kWidth))
                     .Add(area)
                     .Add(zone)
                     .Add(inner)
+                    .Add(tab)
                     .Add(ox::gallery::Note(L"Below", L"This note sits below the zone and moves with it.", kZoneLeft,
                                            kTop + kZoneHeight + 12, kZoneWidth))
                     .Add(ox::gallery::Note(L"Bottom", L"This one follows the window's bottom.", kZoneLeft,

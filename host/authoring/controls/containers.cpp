@@ -127,6 +127,105 @@ Window InternalWindowOf(std::wstring name, int32_t width, int32_t height, std::v
   return window;
 }
 
+TabElementRecord::TabElementRecord() {
+  element.frame.captionVisible = kNoCaption;
+  pane.kind = static_cast<int32_t>(FrameKind::kRaised3D);
+  pane.background = kShadeFace;
+  header.background = kShadeFace;
+}
+
+void TabElementRecord::Write(RecordWriter& out) const {
+  element.Write(out);
+  out.Word(kVersion);
+  out.Signed(horizontalMargin);
+  out.Signed(verticalMargin);
+  normal.Write(out);
+  selected.Write(out);
+  pane.Write(out);
+  header.Write(out);
+  out.Word(selectedBackground);
+  out.Text(topImage);
+  out.Word(option1);
+  out.Word(option2);
+  out.Word(option3);
+  out.Signed(imageMode);
+  const Block block(out);
+  normalImage.Write(out);
+  selectedImage.Write(out);
+  out.Word(textOption);
+  for (const std::wstring& image : sideImages) out.Text(image);
+  out.Word(newPaneColour);
+  out.Text(newPaneImage);
+  out.Signed(headerFrames);
+  out.Text(button1);
+  out.Signed(button1States);
+  out.Text(closeImage);
+  out.Signed(closeStates);
+  out.Signed(focusRectangle);
+  out.Text(button2);
+  out.Signed(button2States);
+  out.Signed(headerSpacing);
+  out.Word(inheritedBackground);
+  out.Signed(newPaneStates);
+  out.Text(newPaneText);
+}
+
+TabPart& TabPart::AddPane(std::wstring caption, std::vector<Control> children, int32_t state) {
+  Pane pane;
+  pane.caption = std::move(caption);
+  pane.state = state;
+  int32_t tabNumber = 0;
+  for (Control& child : children) {
+    if (child.Common().inTabOrder) child.Common().tabNumber = tabNumber++;
+    if (child.Common().plane == 0) child.Common().plane = static_cast<int32_t>(pane.children.size()) + 1;
+    pane.children.push_back(std::move(child));
+  }
+  panes.push_back(std::move(pane));
+  return *this;
+}
+
+void TabPart::WriteOwn(RecordWriter& out) const {
+  out.Word(version);
+  out.Signed(tabHeight);
+  out.Signed(unevenWidths);
+  out.Signed(orientation);
+  out.Signed(tabsPerRow);
+  out.Word(static_cast<uint32_t>(panes.size()));
+  for (const Pane& pane : panes) {
+    out.Word(kPaneVersion);
+    out.Text(pane.caption);
+    out.Text(pane.image);
+    out.Signed(pane.state);
+    out.Text(pane.text);
+    out.Signed(pane.visible);
+    std::vector<std::function<void(RecordWriter&)>> records;
+    records.reserve(pane.children.size());
+    for (const Control& child : pane.children)
+      records.push_back([&child](RecordWriter& record) { child.Write(record); });
+    WriteControlBlock(out, records);
+  }
+  if (version < 602) return;
+  const Block block(out);
+  if (version >= 603) out.Signed(imageStates);
+  if (version >= 604) out.Signed(transitionKind);
+  if (version >= 605) out.Signed(stripMode);
+  if (version >= 606) {
+    out.Signed(dynamicMode);
+    out.Signed(newPaneOption);
+    out.Signed(closeOptions);
+    out.Signed(descriptionFlag);
+    out.Text(defaultWindow);
+    out.Text(defaultCaption);
+    out.Signed(saveConfiguration);
+    out.Signed(floatingAllowed);
+    for (int32_t i = 0; i < 4; ++i) out.Word(0);  // no blocked members
+  }
+  if (version >= 607) out.Signed(indent);
+  if (version >= 608) out.Signed(maximumTabLength);
+}
+
+Control Tab(std::wstring name) { return Control(ControlType::kTab, std::move(name), std::make_unique<TabPart>()); }
+
 Control Container(std::wstring name) {
   return Control(ControlType::kContainerBase, std::move(name), std::make_unique<ContainerPart>());
 }

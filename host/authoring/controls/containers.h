@@ -141,6 +141,86 @@ class InternalWindowPart : public ChildrenPart {
   }
 };
 
+// The tab control's element: the shared part, then behind its version the caption styles of the headers, the
+// pane and header frames, the header images and the strip's buttons.
+struct TabElementRecord {
+  static constexpr uint32_t kVersion = 616;
+  StyleElementRecord element;
+  int32_t horizontalMargin = 2, verticalMargin = 2;  // at 96 DPI
+  TextStyleRecord normal, selected;
+  FrameRecord pane, header;
+  uint32_t selectedBackground = kShadeFace;
+  std::wstring topImage;
+  uint32_t option1 = 0, option2 = 0, option3 = 0;
+  int32_t imageMode = 3;
+  ImageParametersRecord normalImage, selectedImage;
+  uint32_t textOption = 0;
+  std::wstring sideImages[5];  // bottom, left, right, three-header top, three-header other sides
+  uint32_t newPaneColour = 0xFF000001;
+  std::wstring newPaneImage;
+  int32_t headerFrames = 1;
+  std::wstring button1;
+  int32_t button1States = 5;
+  std::wstring closeImage;
+  int32_t closeStates = 5;
+  int32_t focusRectangle = 1;
+  std::wstring button2;
+  int32_t button2States = 5;
+  int32_t headerSpacing = 0;
+  uint32_t inheritedBackground = 0xFF000001;
+  int32_t newPaneStates = 4;
+  std::wstring newPaneText;
+
+  TabElementRecord();
+  void Write(RecordWriter& out) const;
+};
+
+// The tab control (type 16): its strip's fields, then one record per pane with the pane's children, then a block
+// with the strip's further fields and the dynamic mode's options.
+class TabPart : public ControlPart {
+ public:
+  static constexpr uint32_t kVersion = 608;
+  static constexpr uint32_t kPaneVersion = 602;
+  // One pane as a designer draws it: its caption, its state (4 greyed), its visibility and its controls, placed
+  // in the page.
+  struct Pane {
+    std::wstring caption;
+    std::wstring image;
+    int32_t state = 0;
+    std::wstring text;
+    int32_t visible = 1;
+    std::vector<Control> children;
+  };
+  TabElementRecord style;
+  uint32_t version = kVersion;
+  int32_t tabHeight = 20;  // at 96 DPI
+  int32_t unevenWidths = 1;
+  int32_t orientation = 0;  // 0 top, 1 bottom, 2 left, 3 right
+  int32_t tabsPerRow = 0;
+  std::vector<Pane> panes;
+  int32_t imageStates = 1, transitionKind = 0, stripMode = 0;
+  int32_t dynamicMode = 0, newPaneOption = 1, closeOptions = 1, descriptionFlag = 1;
+  std::wstring defaultWindow, defaultCaption;
+  int32_t saveConfiguration = 0, floatingAllowed = 0;
+  int32_t indent = 0, maximumTabLength = 0;  // at 96 DPI
+
+  std::unique_ptr<ControlPart> Clone() const override { return std::make_unique<TabPart>(*this); }
+  void WriteElement(RecordWriter& element) const override { style.Write(element); }
+  void WriteOwn(RecordWriter& out) const override;
+  std::vector<TextStyleRecord*> TextStyles() override { return {&style.normal, &style.selected}; }
+
+  // A pane with its controls, numbered in the tab order of the pane.
+  TabPart& AddPane(std::wstring caption, std::vector<Control> children, int32_t state = 0);
+  TabPart& Orientation(int32_t side) {
+    orientation = side;
+    return *this;
+  }
+  TabPart& StripMode(int32_t mode) {
+    stripMode = mode;
+    return *this;
+  }
+};
+
 Control Container(std::wstring name);
 // A control that shows the internal window of that name.
 Control InternalWindow(std::wstring name, std::wstring windowName);
@@ -150,6 +230,8 @@ Window InternalWindowOf(std::wstring name, int32_t width, int32_t height, std::v
 // Type 43, drawn as a container; `transparent` makes it type 42, which draws nothing of its own.
 Control Group(std::wstring name, bool transparent = false);
 Control CollapsibleZone(std::wstring name);
+// A tab control; its panes are added through its part.
+Control Tab(std::wstring name);
 
 }  // namespace ox::authoring
 

@@ -21,7 +21,9 @@
 #include "controls/base/keep_alive.h"
 #include "controls/base/key_routing.h"
 #include "controls/base/shortcut_code.h"
+#include "controls/base/tab_keyboard.h"
 #include "core/errors/error.h"
+#include "core/objects/reference_snapshot.h"
 #include "core/system/owned_handle.h"
 #include "core/text/host_texts.h"
 #include "windows/menu/menu.h"
@@ -435,8 +437,14 @@ bool CFenetre::bDeplaceFocusClavier(bool bArriere, bool bCtrl) {
   }
   // 3. Ctrl+Tab switches the pane of the first usable tab control.
   if (bCtrl) {
-    // TODO(containers): the first enabled and visible tab control (type 16) with a current pane moves to its next
-    // pane, and the move is done.
+    const ox::ReferenceSnapshot<CChamp> champs(FocusFenetre().lstChamps);
+    for (CChamp* pclChamp : champs) {
+      ox::OngletClavier* pclOnglet =
+          bEstDeType(pclChamp, ControlType::Tab) ? ox::pclCommeOngletClavier(pclChamp) : nullptr;
+      if (!pclOnglet || !pclOnglet->bPrendCtrlTab()) continue;
+      pclOnglet->bCtrlTab(bArriere);
+      return true;
+    }
   }
   // 4. The container that holds the current control moves the focus.
   CConteneurChamps* pclConteneur = pclCourant->pclGetConteneur();

@@ -1,0 +1,487 @@
+#include "controls/container/tab.h"
+
+#include <new>
+
+#include <ox220obj/events.h>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_factory.h"
+#include "controls/base/control_warnings.h"
+#include "controls/base/keep_alive.h"
+#include "controls/base/object_creator.h"
+#include "controls/base/window_display_services.h"
+#include "controls/container/tab_pane.h"
+#include "controls/container/tab_style.h"
+#include "core/errors/error.h"
+#include "core/objects/reference_snapshot.h"
+#include "core/streams/memory_stream.h"
+#include "core/text/host_texts.h"
+#include "draw/styles/versioned_record.h"
+
+namespace {
+
+const int32_t kEvenementsOnglet[] = {ox::kEventReset, ox::kEventModified, ox::kEventTabPaneAdded,
+                                     ox::kEventTabPaneClosed, ox::kEndOfIdentifierList};
+
+const ox::FactoryRegistration gEnregistrement(ox::kTabType, &CChampOnglet::hrCree);
+
+// The focus mode that passes the focus on to a child.
+constexpr int32_t kModeFocusEnfant = 1;
+
+}  // namespace
+
+// ---- The controller
+
+CControleurOnglet::CControleurOnglet(CChampOnglet* pclOnglet) : CControleurStandard(pclOnglet) {}
+
+CChampOnglet* CControleurOnglet::pclOnglet() const { return static_cast<CChampOnglet*>(pclGetChamp()); }
+
+ox::Handled CControleurOnglet::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
+  CChampOnglet* pclTab = pclOnglet();
+  if (!pclTab) return ox::Handled::No;
+  const POINT point{evenement.x, evenement.y};
+  RECT bouton{};
+  if (pclTab->bGetRectBoutonNouveau(bouton) && PtInRect(&bouton, point)) {
+    pclTab->NouveauVoletUtilisateur();
+    return ox::Handled::Yes;
+  }
+  const int32_t n = pclTab->nVoletSousPoint(point);
+  if (n < 0) return ox::Handled::No;
+  pclTab->ActiveOnglet(n);
+  return ox::Handled::Yes;
+}
+
+ox::Handled CControleurOnglet::OnBoutonMilieuEnfonce(ox::MouseEvent& evenement) {
+  CChampOnglet* pclTab = pclOnglet();
+  if (!pclTab) return ox::Handled::No;
+  const int32_t n = pclTab->nVoletSousPoint(POINT{evenement.x, evenement.y});
+  if (!pclTab->pclGetVoletDynamique(n)) return ox::Handled::No;
+  pclTab->FermeVoletDynamique(n);
+  return ox::Handled::Yes;
+}
+
+ox::Handled CControleurOnglet::OnToucheEnfoncee(ox::KeyEvent& evenement) {
+  CChampOnglet* pclTab = pclOnglet();
+  if (!pclTab) return ox::Handled::No;
+  const bool bCtrl = ox::bToucheEnfoncee(VK_CONTROL);
+  const bool bMaj = ox::bToucheEnfoncee(VK_SHIFT);
+  return pclTab->bToucheBandeau(evenement.nCodeTouche, bCtrl, bMaj) ? ox::Handled::Yes : ox::Handled::No;
+}
+
+ox::Handled CControleurOnglet::OnTaille(ox::SizeEvent& evenement) {
+  CControleurStandard::OnTaille(evenement);
+  if (CChampOnglet* pclTab = pclOnglet()) pclTab->Redispose();
+  return ox::Handled::No;
+}
+
+// ---- Life
+
+HRESULT CChampOnglet::hrCree(CObjet** ppObjet) {
+  return ox::hrCreeObjet<CChampOnglet>(ppObjet, &CChampOnglet::hrInitialise);
+}
+
+CChampOnglet::CChampOnglet() {
+  if (!bChargeTexteHote(&gstDescripteurModule, ox::kTabDefaultCaptionText, m_sLibelleDefaut))
+    m_sLibelleDefaut.Affecte(L"");
+}
+
+CChampOnglet::~CChampOnglet() {
+  DetruitFenetre();
+  SupprimeTousVolets();
+}
+
+HRESULT CChampOnglet::hrInitialise() { return FAILED(hrInitialiseStyle()) ? E_FAIL : S_OK; }
+
+HRESULT CChampOnglet::hrCreeStyle() {
+  auto* pclStyle = new (std::nothrow) CElementStyleOngletBase(pclGetMesure());
+  if (!pclStyle) return E_FAIL;
+  AdopteStyle(pclStyle);
+  return S_OK;
+}
+
+CElementStyleOngletBase* CChampOnglet::pclGetStyleOnglet() const {
+  return dynamic_cast<CElementStyleOngletBase*>(pclGetStyle());
+}
+
+const int32_t* CChampOnglet::pnGetListeIdentifiants1() const { return kEvenementsOnglet; }
+
+CControleur* CChampOnglet::pclCreeControleur(int32_t nGenre) {
+  return nGenre == ox::kCompanionKindOwn ? new CControleurOnglet(this) : nullptr;
+}
+
+void CChampOnglet::AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) {
+  CChampOngletBase::AjusteStyles(nStyle, nStyleEtendu);
+  nStyle |= WS_CLIPCHILDREN;
+}
+
+void CChampOnglet::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM lSecond) {
+  CChampOngletBase::TraiteCreationFenetre(bTraite, wPremier, lSecond);
+  const ox::KeepAlive alive(*this);
+  // Every pane starts from its designed visibility and state, and makes its windows on the page.
+  CElementStyleOngletBase* pclStyle = pclGetStyleOnglet();
+  for (int32_t i = 0; i < nGetNombreVoletsListe(); ++i) {
+    CChampVolet* pclVolet = pclGetVoletListe(i);
+    if (!pclVolet) continue;
+    pclVolet->ReprendEtatInitial();
+    if (pclStyle) pclVolet->SetCouleurPage(pclStyle->cadreVolet.nCouleurFond);
+  }
+  CalculeBandeau();
+  PlaceVolets();
+  try {
+    Conteneur().CreeFenetresChamps(hGetHwnd(), 1);
+  } catch (const CXError&) {
+  }
+  if (!alive.HasNativeWindow() || nGetNombreVoletsListe() == 0) return;
+  const int32_t nCourant = nGetVoletCourant();
+  if (nCourant < 0) {
+    SetVoletCourant(nPremierVoletSelectionnable(0), ox::kPaneReasonCreation);
+  } else if (CChampVolet* pclVolet = pclGetVoletCourant()) {
+    pclVolet->AffichePage(true);
+  }
+}
+
+// ---- Switching panes
+
+bool CChampOnglet::bFocusDansVolet(int32_t n) {
+  CChampVolet* pclVolet = pclGetVoletListe(n);
+  if (!pclVolet) return false;
+  ox::WindowDisplayServices* pclServices = pclGetServicesAffichageMere();
+  CChamp* pclCourant = pclServices ? pclServices->pclGetChampEnCours() : nullptr;
+  return pclCourant && pclVolet->Conteneur().bContientDescendant(pclCourant);
+}
+
+void CChampOnglet::DonneFocusAuVolet(int32_t n) {
+  CChampVolet* pclVolet = pclGetVoletListe(n);
+  if (!pclVolet) return;
+  CChamp* pclCible = nullptr;
+  if (pclVolet->bPeutPrendreFocus() && pclVolet->DonneFocus(kModeFocusEnfant, &pclCible)) return;
+  // A pane without a control that takes the focus: the focus moves on from the tab in its container.
+  if (!bAFocus()) return;
+  if (CConteneurChamps* pclParent = pclGetConteneur()) pclParent->DeplaceFocusInverse(this, kModeFocusEnfant);
+}
+
+void CChampOnglet::SetVoletCourant(int32_t n, int32_t nRaison) {
+  const int32_t nAncien = nGetVoletCourant();
+  // 1.
+  if (n == nAncien || (!bIndexValide(n) && n != -1)) return;
+  // 2.
+  if (!hGetHwnd()) {
+    FixeVoletCourant(n);
+    CalculeBandeau();
+    return;
+  }
+  // 3.
+  const bool bFocusDedans = bFocusDansVolet(nAncien);
+  // 5. Every pane hides or shows itself for the new index; the new one shows last, once it is current.
+  if (CChampVolet* pclAncien = pclGetVoletListe(nAncien)) pclAncien->AffichePage(false);
+  // 6.
+  const int32_t nRangeesAvant = m_nRangees;
+  FixeVoletCourant(n);
+  CalculeBandeau();
+  if (m_nRangees > 1 || nRangeesAvant > 1) PlaceVolets();
+  if (CChampVolet* pclNouveau = pclGetVoletListe(n)) pclNouveau->AffichePage(true);
+  // 7.
+  if (bFocusDedans) {
+    if (n >= 0)
+      DonneFocusAuVolet(n);
+    else if (CChamp* pclFenetre = pclGetChampFenetreMere())
+      SetFocus(pclFenetre->hGetHwnd());
+  }
+  // 8. A program's selection brings its header into view.
+  if (nRaison == ox::kPaneReasonProgram && nGenreBandeau() == ox::kStripScrolling && n >= 0 && n < m_nPremierVisible)
+    m_nPremierVisible = n;
+  // 9.
+  if (nGenreBandeau() == ox::kStripThree) m_nPremierVisible = n < 1 ? 0 : n - 1;
+  // 10.
+  if (!(EtatAffichage().nEtat & ox::kTabStateFlagNumberFromZero)) {
+    InvalideTout(0, 0);
+    UpdateWindow(hGetHwnd());
+  }
+}
+
+void CChampOnglet::ActiveOnglet(int32_t n) {
+  CChampVolet* pclVolet = pclGetVoletListe(n);
+  if (!pclVolet) return;
+  const ox::KeepAlive alive(*this);
+  if (n == nGetVoletCourant()) {
+    if (!bAFocus() && !bFocusDansVolet(n)) DonneFocusAuVolet(n);
+    return;
+  }
+  // A greyed pane refuses the click.
+  if (pclVolet->nGetEtatVolet() != ox::kStateActive || !bVoletSelectionnable(n)) return;
+  SetVoletCourant(n, ox::kPaneReasonClick);
+  if (!alive.Continue()) return;
+  if (!bExecuteChangementVolet() || !alive.Continue()) return;
+  if (!bFocusDansVolet(n)) DonneFocusAuVolet(n);
+}
+
+bool CChampOnglet::bTraiteRaccourci(uint32_t nCodeTouche) {
+  const int32_t n = nChercheVoletRaccourci(nCodeTouche);
+  if (n < 0) return false;
+  const ox::KeepAlive alive(*this);
+  SetVoletCourant(n, ox::kPaneReasonKeyboard);
+  if (alive.Continue()) bExecuteChangementVolet();
+  return true;
+}
+
+bool CChampOnglet::bToucheBandeau(uint32_t nCodeTouche, bool bCtrl, bool bMaj) {
+  const ox::KeepAlive alive(*this);
+  switch (nCodeTouche) {
+    case VK_TAB:
+      if (!bCtrl) return false;
+      return bCtrlTab(bMaj);
+    case VK_HOME:
+    case VK_END: {
+      if (bCtrl) return false;
+      int32_t n = -1;
+      if (nCodeTouche == VK_HOME) {
+        n = nPremierVoletSelectionnable(0);
+      } else {
+        for (int32_t i = nGetNombreVoletsListe() - 1; i >= 0 && n < 0; --i)
+          if (bVoletSelectionnable(i)) n = i;
+      }
+      if (n < 0 || n == nGetVoletCourant()) return true;
+      SetVoletCourant(n, ox::kPaneReasonKeyboard);
+      if (alive.Continue()) bExecuteChangementVolet();
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+bool CChampOnglet::bPrendCtrlTab() {
+  return hGetHwnd() && IsWindowEnabled(hGetHwnd()) && IsWindowVisible(hGetHwnd()) && nGetVoletCourant() >= 0;
+}
+
+bool CChampOnglet::bCtrlTab(bool bArriere) {
+  const ox::KeepAlive alive(*this);
+  const bool bChange = bArriere ? bSelectionneVoletPrecedent() : bSelectionneVoletSuivant(0);
+  if (!bChange || !alive.Continue()) return false;
+  if (!bExecuteChangementVolet() || !alive.Continue()) return true;
+  if (!bAFocus() && !bFocusDansVolet(nGetVoletCourant())) DonneFocusAuVolet(nGetVoletCourant());
+  return true;
+}
+
+bool CChampOnglet::bPeutPrendreFocus() {
+  CChampVolet* pclVolet = pclGetVoletCourant();
+  return CChampWin32::bPeutPrendreFocus() && pclVolet && pclVolet->bPeutPrendreFocus();
+}
+
+bool CChampOnglet::DonneFocus(int32_t nMode, CChamp** ppclCible) {
+  CChampVolet* pclVolet = pclGetVoletCourant();
+  return pclVolet && pclVolet->DonneFocus(nMode, ppclCible);
+}
+
+// ---- The value
+
+void CChampOnglet::LitValeurOnglet(CValeur& resultat) {
+  if (m_bModeDynamique && !bEtatFenetre()) {
+    // While a close event runs, the value names the pane being closed.
+    const int32_t n = m_nVoletEvenement >= 0 ? m_nVoletEvenement : nGetVoletCourant();
+    CVoletOnglet* pclVolet = pclGetVoletDynamique(n);
+    resultat.SetChaine(pclVolet ? pclVolet->sAlias().pszOuVide() : L"");
+    return;
+  }
+  resultat.SetEntier(nGetVoletCourant() + 1);
+}
+
+void CChampOnglet::EcritValeurOnglet(const CValeur& valeur) {
+  const bool bDynamique = m_bModeDynamique && !bEtatFenetre();
+  if (bDynamique && (bTypeValeurGroupe10(valeur) || bTypeValeurGroupe11(valeur))) {
+    // A text names a dynamic pane by its alias.
+    CValeur porteur;
+    const int32_t n = nChercheVoletParAlias(pszValeurEnChaine(valeur, porteur));
+    if (n >= 0 && bVoletSelectionnable(n)) SetVoletCourant(n, ox::kPaneReasonProgram);
+    return;
+  }
+  int32_t n = nValeurEntier(valeur);
+  if (n == 0 && (EtatAffichage().nEtat & ox::kTabStateFlagNumberFromZero)) n = 1;
+  // In the dynamic mode a number selects only a pane of the description.
+  if (bDynamique && (!bIndexValide(n - 1) || pclGetVoletDynamique(n - 1))) return;
+  if (!bVoletSelectionnable(n - 1)) {
+    ErreurAvertissement(this, false, ox::kWarningPaneNotSelectable, n);
+    return;
+  }
+  SetVoletCourant(n - 1, ox::kPaneReasonProgram);
+}
+
+// ---- The description
+
+void CChampOnglet::SetOrientation(int32_t nOrientation) {
+  m_nOrientation = nOrientation < ox::kStripTop || nOrientation > ox::kStripRight ? ox::kStripTop : nOrientation;
+}
+
+void CChampOnglet::SauveDescriptionType(CFluxMemoire& flux) {
+  SauveDescription(flux, this);
+  flux.EcritEntier(ox::kTabVersion);
+  flux.EcritEntier(uint32_t(m_nHauteurOnglet96));
+  flux.EcritEntier(uint32_t(m_bLargeursInegales));
+  flux.EcritEntier(uint32_t(m_nOrientation));
+  flux.EcritEntier(uint32_t(m_nOngletsParRangee));
+  int32_t nStatiques = 0;
+  for (int32_t i = 0; i < nGetNombreVoletsListe(); ++i)
+    if (pclGetVoletListe(i)) ++nStatiques;
+  flux.EcritEntier(uint32_t(nStatiques));
+  for (int32_t i = 0; i < nGetNombreVoletsListe(); ++i)
+    if (CChampVolet* pclVolet = pclGetVoletListe(i)) pclVolet->SauveDescriptionVolet(flux, true);
+  const ox::BlocEcrit bloc(flux);
+  flux.EcritEntier(uint32_t(m_nEtatsImage));
+  flux.EcritEntier(uint32_t(m_nGenreTransition));
+  flux.EcritEntier(uint32_t(m_nModeBandeau));
+  flux.EcritEntier(m_bModeDynamique ? 1u : 0u);
+  flux.EcritEntier(uint32_t(m_bNouveauVolet));
+  flux.EcritEntier(uint32_t(m_bOptionsFermeture));
+  flux.EcritEntier(uint32_t(m_nDrapeauDescription));
+  ox::EcritTexteCompact(flux, m_sFenetreDefaut);
+  ox::EcritTexteCompact(flux, m_sLibelleDefaut);
+  flux.EcritEntier(uint32_t(m_bSauveConfiguration));
+  flux.EcritEntier(uint32_t(m_bFlottantPermis));
+  for (uint32_t nMot : m_nMembresBloques) flux.EcritEntier(nMot);
+  flux.EcritEntier(uint32_t(m_nRetrait96));
+  flux.EcritEntier(uint32_t(m_nLongueurMax96));
+}
+
+void CChampOnglet::ChargeDescriptionType(CFluxMemoire& flux) {
+  ChargeDescription(flux, this);
+  const uint32_t nVersion = nLitVersion(flux, ox::kTabVersionLowest, ox::kTabVersionHighest);
+  m_nHauteurOnglet96 = ox::nLitMotSigne(flux);
+  if (m_nHauteurOnglet96 < 1) m_nHauteurOnglet96 = 1;
+  m_bLargeursInegales = ox::nLitMotSigne(flux);
+  SetOrientation(ox::nLitMotSigne(flux));
+  m_nOngletsParRangee = ox::nLitMotSigne(flux);
+  if (m_nOngletsParRangee < 0) m_nOngletsParRangee = 0;
+  // Each pane's description is at least its version and four words.
+  const uint32_t nVolets = ox::nLitNombre(flux, 5 * ox::kRecordWordSize);
+  SupprimeTousVolets();
+  for (uint32_t i = 0; i < nVolets; ++i) {
+    CChampVolet* pclVolet = pclCreeVolet();
+    if (!pclVolet) throw std::bad_alloc();
+    AjouteVolet(pclVolet, 0);
+    pclVolet->nLibereReference();
+    pclVolet->ChargeDescriptionVolet(flux);
+  }
+  if (nVersion < ox::kTabVersionBlock) return;
+  ox::BlocLu bloc(flux);
+  bloc.Ouvre();
+  if (nVersion >= ox::kTabVersionImageStates) {
+    m_nEtatsImage = ox::nLitMotSigne(flux);
+    if (m_nEtatsImage < 1) m_nEtatsImage = 1;
+    if (m_nEtatsImage > 5) m_nEtatsImage = 5;
+  }
+  if (nVersion >= ox::kTabVersionTransition) m_nGenreTransition = ox::nLitMotSigne(flux);
+  if (nVersion >= ox::kTabVersionStripMode) {
+    m_nModeBandeau = ox::nLitMotSigne(flux);
+    if (m_nModeBandeau < ox::kStripRows || m_nModeBandeau > ox::kStripScrolling) m_nModeBandeau = ox::kStripRows;
+  }
+  if (nVersion >= ox::kTabVersionDynamic) {
+    m_bModeDynamique = ox::nLitMot(flux) != 0;
+    m_bNouveauVolet = ox::nLitMotSigne(flux);
+    m_bOptionsFermeture = ox::nLitMotSigne(flux);
+    m_nDrapeauDescription = ox::nLitMotSigne(flux);
+    ox::LitTexte(flux, m_sFenetreDefaut);
+    ox::LitTexte(flux, m_sLibelleDefaut);
+    m_bSauveConfiguration = ox::nLitMotSigne(flux);
+    m_bFlottantPermis = ox::nLitMotSigne(flux);
+    for (uint32_t& nMot : m_nMembresBloques) nMot = ox::nLitMot(flux);
+    if (m_bModeDynamique && m_nMargeOnglet96 == 0) m_nMargeOnglet96 = ox::kTabMarginDynamic;
+  }
+  if (nVersion >= ox::kTabVersionIndent) {
+    m_nRetrait96 = ox::nLitMotSigne(flux);
+    if (m_nRetrait96 < 0) m_nRetrait96 = 0;
+  }
+  if (nVersion >= ox::kTabVersionMaximumLength) {
+    m_nLongueurMax96 = ox::nLitMotSigne(flux);
+    if (m_nLongueurMax96 < 0) m_nLongueurMax96 = 0;
+  }
+  bloc.Ferme();
+}
+
+// ---- Properties
+
+const ox::PropertyTable& CChampOnglet::ProprietesClasse() {
+  using ox::PropertyChange;
+  using ox::PropertyEffect;
+  static const ox::PropertyTable table = ox::PropertyTable::De<CChampOnglet>(
+      CChampStandard::ProprietesClasse(),
+      {
+          // The program's selection raises no change event.
+          {Property::Value, [](CChampOnglet& t, CValeur& resultat) { t.LitValeurOnglet(resultat); },
+           [](CChampOnglet& t, CValeur& valeur) { t.EcritValeurOnglet(valeur); }},
+          // Every pane's controls take it.
+          {Property::Checked, nullptr,
+           [](CChampOnglet& t, CValeur& valeur) {
+             ox::ReferenceSnapshot<CChamp> enfants;
+             t.CollecteDescendants(enfants);
+             for (CChamp* pclEnfant : enfants)
+               if (pclEnfant->pclGetConteneur() && pclEnfant->pclGetConteneur()->Proprietaire().pclGetVoletOnglet())
+                 pclEnfant->bSetProprieteParId(Property::Checked, valeur, nullptr);
+           }},
+          {Property::Image,
+           [](CChampOnglet& t, CValeur& resultat) { resultat.SetChaine(t.m_sImageBandeau.pszOuVide()); },
+           [](CChampOnglet& t, CValeur& valeur) {
+             CValeur porteur;
+             t.m_sImageBandeau.Affecte(pszValeurEnChaine(valeur, porteur));
+             t.Redispose();
+             t.InvalideTout(1, 0);
+           }},
+          {Property::ImageStateCount, [](CChampOnglet& t, CValeur& resultat) { resultat.SetEntier(t.m_nEtatsImage); },
+           [](CChampOnglet& t, CValeur& valeur) {
+             int32_t n = nValeurEntier(valeur);
+             t.m_nEtatsImage = n < 1 ? 1 : (n > 5 ? 5 : n);
+             t.Redispose();
+             t.InvalideTout(1, 0);
+           }},
+          {Property::MaximumTabLength,
+           [](CChampOnglet& t, CValeur& resultat) { resultat.SetEntier(t.m_nLongueurMax96); },
+           [](CChampOnglet& t, CValeur& valeur) {
+             const int32_t n = nValeurEntier(valeur);
+             t.m_nLongueurMax96 = n < 0 ? 0 : n;
+             t.Redispose();
+             t.InvalideTout(0, 0);
+           }},
+          {Property::DynamicMode,
+           [](CChampOnglet& t, CValeur& resultat) { resultat.SetType1(t.m_bModeDynamique ? 1 : 0); },
+           [](CChampOnglet& t, CValeur& valeur) {
+             const bool b = bValeurBooleen(valeur) != 0;
+             if (b == t.m_bModeDynamique) return;
+             t.m_bModeDynamique = b;
+             if (b && t.m_nMargeOnglet96 == 0) t.m_nMargeOnglet96 = ox::kTabMarginDynamic;
+             t.Redispose();
+             t.InvalideTout(1, 0);
+           }},
+          {Property::ClosablePanes,
+           [](CChampOnglet& t, CValeur& resultat) { resultat.SetType1(t.m_bOptionsFermeture ? 1 : 0); },
+           [](CChampOnglet& t, CValeur& valeur) {
+             t.m_bOptionsFermeture = bValeurBooleen(valeur) != 0;
+             t.Redispose();
+           }},
+          {Property::NewPaneOffered,
+           [](CChampOnglet& t, CValeur& resultat) { resultat.SetType1(t.m_bNouveauVolet ? 1 : 0); },
+           [](CChampOnglet& t, CValeur& valeur) {
+             t.m_bNouveauVolet = bValeurBooleen(valeur) != 0;
+             t.Redispose();
+           }},
+          {Property::NewPaneWindow,
+           [](CChampOnglet& t, CValeur& resultat) { resultat.SetChaine(t.m_sFenetreDefaut.pszOuVide()); },
+           [](CChampOnglet& t, CValeur& valeur) {
+             CValeur porteur;
+             t.m_sFenetreDefaut.Affecte(pszValeurEnChaine(valeur, porteur));
+           }},
+          {Property::NewPaneCaption,
+           [](CChampOnglet& t, CValeur& resultat) { resultat.SetChaine(t.m_sLibelleDefaut.pszOuVide()); },
+           [](CChampOnglet& t, CValeur& valeur) {
+             CValeur porteur;
+             t.m_sLibelleDefaut.Affecte(pszValeurEnChaine(valeur, porteur));
+           }},
+          {Property::PaneOption281,
+           [](CChampOnglet& t, CValeur& resultat) { resultat.SetType1(t.m_bFlottantPermis ? 1 : 0); },
+           [](CChampOnglet& t, CValeur& valeur) { t.m_bFlottantPermis = bValeurBooleen(valeur) != 0; }},
+          {Property::SaveConfiguration,
+           [](CChampOnglet& t, CValeur& resultat) { resultat.SetType1(t.m_bSauveConfiguration ? 1 : 0); },
+           [](CChampOnglet& t, CValeur& valeur) { t.m_bSauveConfiguration = bValeurBooleen(valeur) != 0; }},
+      });
+  return table;
+}

@@ -1,0 +1,115 @@
+// CChampOngletBase: the layer of the controls that show one of several panes (the tab control and its kin).
+#ifndef CONTROLS_CONTAINER_TAB_BASE_H_
+#define CONTROLS_CONTAINER_TAB_BASE_H_
+
+#include <windows.h>
+
+#include <stdint.h>
+
+#include <vector>
+
+#include "controls/base/container_control.h"
+#include "controls/base/control_panes.h"
+#include "core/containers/growable_array.h"
+
+class CChampVolet;
+
+namespace ox {
+// The growth step of the pane list.
+inline constexpr int32_t kPaneListGrowStep = 20;
+// Why the current pane changes (`SetVoletCourant`).
+enum PaneChangeReason : int32_t {
+  kPaneReasonKeyboard = 1,   // next, previous, first, last, shortcut letter
+  kPaneReasonClick = 2,      // a header clicked, a drag over a header, a pane detached or docked again
+  kPaneReasonScroll = 3,     // may play a transition, as the two above
+  kPaneReasonCreation = 5,   // the first selection when the windows are made
+  kPaneReasonProgram = 6,    // the value, a new pane, a control of a pane taking the focus
+  kPaneReasonNoEffect = 10,  // no transition, and the page slider is left alone
+};
+// Flags of the pane list's operations.
+inline constexpr uint32_t kPaneNextNoWrap = 0x1;          // the next pane is not searched past the last one
+inline constexpr uint32_t kPaneDeleteRaisesChange = 0x4;  // deleting the current pane raises the change event
+inline constexpr uint32_t kPaneAttachEditState = 0x1;     // the attachment of a pane in the edit state
+// Kinds of `nNombreVoletsGenre`.
+inline constexpr int32_t kPaneCountStatic = 0;
+inline constexpr int32_t kPaneCountVisible = 2;
+}  // namespace ox
+
+// The ordered list of panes and the index of the one shown (-1 for none), with the operations every control with
+// panes shares: add, insert, delete, exchange, the next and previous selectable pane, shortcut letters, and the
+// change event. Each pane is also a child of the control's container, so that the panes' controls are found,
+// named, counted, created and released as the control's own descendants; the counts and walks over descendants
+// leave the panes themselves out. A pane is selectable when it exists, is visible, does not float and is in the
+// normal state.
+class CChampOngletBase : public CChampConteneur, public ox::IOngletVolets {
+ public:
+  ~CChampOngletBase() override;
+
+  // The list.
+  int32_t nGetNombreVoletsListe() const { return m_nNombreVolets; }
+  bool bIndexValide(int32_t n) const { return n >= 0 && n < m_nNombreVolets && n < m_tabVolets.nNombre(); }
+  CChampVolet* pclGetVoletListe(int32_t n) const { return bIndexValide(n) ? m_tabVolets[n] : nullptr; }
+  int32_t nGetVoletCourant() const { return m_nVoletCourant; }
+  CChampVolet* pclGetVoletCourant() const { return pclGetVoletListe(m_nVoletCourant); }
+  int32_t nIndiceVolet(const CChampVolet* pclVolet) const;
+  // 0 the panes that are not dynamic, 2 the visible ones, any other kind all of them.
+  virtual int32_t nNombreVoletsGenre(int32_t nGenre);
+
+  void AjouteVolet(CChampVolet* pclVolet, uint32_t nDrapeaux);
+  void InsereVolet(CChampVolet* pclVolet, int32_t nIndice, uint32_t nDrapeaux);
+  bool bSupprimeVolet(int32_t nIndice, uint32_t nDrapeaux);
+  void SupprimeTousVolets();
+  bool bEchangeVolets(int32_t a, int32_t b);
+  // The panes in a new order (the same panes), with the current one's new index.
+  void ReordonneVolets(const std::vector<CChampVolet*>& ordre, int32_t nCourant);
+  // Makes a new pane object for the control (not added).
+  virtual CChampVolet* pclCreeVolet();
+
+  // Selection.
+  bool bVoletSelectionnable(int32_t n);
+  int32_t nPremierVoletSelectionnable(int32_t nDebut);
+  bool bSelectionneVoletSuivant(uint32_t nDrapeaux);
+  bool bSelectionneVoletPrecedent();
+  // The pane whose caption's shortcut letter is the key, or -1.
+  int32_t nChercheVoletRaccourci(uint32_t nCodeTouche);
+  virtual void SetVoletCourant(int32_t n, int32_t nRaison) = 0;
+  // Raises the change event after a user's action; false when the control's window went with it.
+  bool bExecuteChangementVolet();
+  virtual bool bEvenementChangementVolet();
+
+  // Geometry, which each control gives.
+  virtual int32_t nVoletSousPoint(POINT point) = 0;
+  virtual void GetRectanglePage(RECT& rect, uint32_t nDrapeaux) = 0;
+  virtual void CalculeBandeau() {}
+  virtual bool bEstFlottant(int32_t /*n*/) { return false; }
+
+  // As the panes' members see the control.
+  const wchar_t* pszGetNomOnglet() override { return pszGetNom(); }
+  int32_t nGetNombreVolets() override { return m_nNombreVolets; }
+  ox::IVoletOnglet* pclGetVolet(int32_t nIndice) override;
+  int32_t nGetVoletAffiche() override { return m_nVoletCourant; }
+
+  // The descendants are the panes' controls.
+  int32_t nCompteDescendants() override;
+  CChamp* pclGetDescendant(int32_t nIndice) override;
+  void CollecteDescendants(ox::ReferenceSnapshot<CChamp>& liste) override;
+
+ protected:
+  CChampOngletBase();
+  // Stores the index as current without showing anything.
+  void FixeVoletCourant(int32_t n) { m_nVoletCourant = n; }
+  // Every pane's index field follows its position.
+  void RenumeroteVolets(int32_t nDepuis);
+  // The end of an addition: the pane's controls are named in the container that holds the control, its windows are
+  // made in the page, the control lays out.
+  void TermineAttachement(CChampVolet& volet, uint32_t nDrapeaux);
+
+ private:
+  void AttacheVolet(CChampVolet& volet, int32_t nIndice);
+
+  CTableau<CChampVolet*> m_tabVolets{ox::kPaneListGrowStep};
+  int32_t m_nNombreVolets = 0;
+  int32_t m_nVoletCourant = -1;
+};
+
+#endif  // CONTROLS_CONTAINER_TAB_BASE_H_

@@ -1,0 +1,182 @@
+// The tab's configuration: the text that records its dynamic panes (internal window, caption, parameters,
+// floating state, alias), saved as its "Configuration" setting and applied again when the window opens.
+#include <stdio.h>
+#include <wchar.h>
+
+#include <string>
+#include <vector>
+
+#include "bridge/settings/text_conversions.h"
+#include "bridge/values/value.h"
+#include "controls/base/keep_alive.h"
+#include "controls/container/internal_window.h"
+#include "controls/container/tab.h"
+#include "controls/container/tab_pane.h"
+#include "core/errors/error.h"
+#include "core/streams/memory_stream.h"
+#include "draw/effects/value_list.h"
+
+namespace {
+constexpr wchar_t kNomConfiguration[] = L"Configuration";
+constexpr wchar_t kSeparateurEnregistrements[] = L"\r\n\r\n";
+constexpr wchar_t kFinChamp = L'\t';
+// The fields of a record, counted from 1 in the errors.
+constexpr int32_t kChampsEnregistrement = 6;
+// Four Base64 characters per group, eight groups per line.
+constexpr int32_t kGroupesParLigne = 8;
+// A record of the configuration that misses a field: %1 the record, %2 the field's number.
+constexpr uint32_t kErrorConfigurationField = 10480;
+// A parameter of a type that the configuration cannot keep: %1 its number from 1.
+constexpr uint32_t kErrorConfigurationParameter = 10485;
+
+// The VM's simple types, whose values the configuration keeps as text.
+bool bTypeSimple(int32_t nType) {
+  return (nType >= 1 && nType <= 25) || nType == 81 || nType == 110 || nType == 128 || nType == 129 || nType == 134;
+}
+
+void AjouteChamp(CChaine& sTexte, const wchar_t* pszChamp) {
+  sTexte.Ajoute(pszChamp ? pszChamp : L"");
+  const wchar_t fin[2] = {kFinChamp, 0};
+  sTexte.Ajoute(fin);
+}
+
+// The fields of one record: each one ends with a tab; false when the record ends before field n.
+bool bChamp(const std::wstring& enregistrement, size_t& nPosition, std::wstring& champ) {
+  const size_t nFin = enregistrement.find(kFinChamp, nPosition);
+  if (nFin == std::wstring::npos) return false;
+  champ = enregistrement.substr(nPosition, nFin - nPosition);
+  nPosition = nFin + 1;
+  return true;
+}
+}  // namespace
+
+bool CChampOnglet::bEcritEnregistrementVolet(CChampVolet* pclChampVolet, CChaine& sTexte, CXError* pclErreur) {
+  auto* pclVolet = dynamic_cast<CVoletOnglet*>(pclChampVolet);
+  if (!pclVolet) return true;
+  CChampFenInterne* pclFen = pclVolet->pclGetFenInterne();
+  // 3. The parameters, checked before anything is written.
+  const CListeValeurs& parametres = pclVolet->Parametres();
+  for (int32_t i = 0; i < parametres.nNombre(); ++i) {
+    const int32_t nType = int32_t(int8_t(parametres[i]->nType() & 0xFF));
+    if (!bTypeSimple(nType)) {
+      if (pclErreur) CXError::SetErreur(pclErreur, &gstDescripteurModule, kErrorConfigurationParameter, i + 1);
+      return false;
+    }
+  }
+  std::wstring sParametres;
+  if (parametres.nNombre() > 0) {
+    CFluxMemoire flux;
+    parametres.Ecrit(flux);
+    const std::string base64 = ox::EncodeBase64Lignes(flux.pDonnees(), flux.nTaille(), kGroupesParLigne);
+    sParametres.assign(base64.begin(), base64.end());
+  }
+  AjouteChamp(sTexte, pclFen ? pclFen->pszGetNomFenetre() : L"");
+  AjouteChamp(sTexte, pclVolet->sLibelle().pszOuVide());
+  AjouteChamp(sTexte, sParametres.c_str());
+  // A pane never floats here: its rectangle field stays empty.
+  AjouteChamp(sTexte, pclVolet->bEstFlottant() ? L"1" : L"0");
+  AjouteChamp(sTexte, L"");
+  AjouteChamp(sTexte, pclVolet->sAlias().pszOuVide());
+  return true;
+}
+
+bool CChampOnglet::bEcritConfiguration(CChaine& sTexte, CXError* pclErreur) {
+  sTexte.Affecte(L"");
+  bool bPremier = true;
+  for (int32_t i = 0; i < nGetNombreVoletsListe(); ++i) {
+    CVoletOnglet* pclVolet = pclGetVoletDynamique(i);
+    if (!pclVolet) continue;
+    if (!bPremier) sTexte.Ajoute(kSeparateurEnregistrements);
+    bPremier = false;
+    if (!bEcritEnregistrementVolet(pclVolet, sTexte, pclErreur)) return false;
+  }
+  return true;
+}
+
+bool CChampOnglet::bConstruitConfiguration(CChaine& sTexte, CXError* pclErreur) {
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  if (!m_bModeDynamique || !m_bSauveConfiguration || !pclFenetre || pclFenetre->bEtatFenetre() ||
+      nGetNombreVoletsListe() == 0 || !m_bDispositionModifiee)
+    return false;
+  return bEcritConfiguration(sTexte, pclErreur);
+}
+
+bool CChampOnglet::bAppliqueConfiguration(const wchar_t* pszTexte, CXError* pclErreur) {
+  SupprimeVoletsDynamiques();
+  const std::wstring texte(pszTexte ? pszTexte : L"");
+  const std::wstring separateur(kSeparateurEnregistrements);
+  size_t nDebut = 0;
+  const ox::KeepAlive alive(*this);
+  while (nDebut < texte.size()) {
+    size_t nFin = texte.find(separateur, nDebut);
+    if (nFin == std::wstring::npos) nFin = texte.size();
+    const std::wstring enregistrement = texte.substr(nDebut, nFin - nDebut);
+    nDebut = nFin == texte.size() ? nFin : nFin + separateur.size();
+    // The fields 1 to 5 must be there; the alias may be missing.
+    std::wstring champs[kChampsEnregistrement];
+    size_t nPosition = 0;
+    for (int32_t n = 0; n < kChampsEnregistrement; ++n) {
+      if (bChamp(enregistrement, nPosition, champs[n])) continue;
+      if (n == kChampsEnregistrement - 1) break;
+      if (pclErreur)
+        CXError::SetErreur(pclErreur, &gstDescripteurModule, kErrorConfigurationField, enregistrement.c_str(), n + 1);
+      return false;
+    }
+    CListeValeurs parametres;
+    if (!champs[2].empty()) {
+      std::string octets;
+      if (!ox::bDecodeBase64(std::string(champs[2].begin(), champs[2].end()), octets)) return false;
+      CFluxMemoire flux;
+      flux.Ecrit(octets.data(), uint32_t(octets.size()));
+      flux.Positionne(0, ox::kSeekFromStart);
+      parametres.Lit(flux);
+    }
+    DemandeVolet demande;
+    demande.pszLibelle = champs[1].c_str();
+    demande.pszFenetre = champs[0].c_str();
+    demande.pclParametres = &parametres;
+    demande.nIndice = 0;
+    // The panes come back ahead of those already there, so in the reverse order of the records.
+    const int32_t n = nAjouteVoletDynamique(demande, pclErreur);
+    if (!alive.Continue() || n < 0) return false;
+    if (!champs[5].empty() && nChercheVoletParAlias(champs[5].c_str()) < 0)
+      if (CVoletOnglet* pclVolet = pclGetVoletDynamique(n)) pclVolet->SetAlias(champs[5].c_str());
+    // TODO(containers): a floating record detaches its pane at its rectangle once floating frames are built.
+  }
+  return true;
+}
+
+void CChampOnglet::SauveValeur() {
+  if (m_bModeDynamique) {
+    CChaine sTexte;
+    CXError erreur;
+    if (bConstruitConfiguration(sTexte, &erreur)) {
+      CChaine sCle;
+      sGetCleSauvegarde(sCle);
+      EcritIdentification();
+      SauveParametreTexte(sCle.pszOuVide(), kNomConfiguration, sTexte.pszOuVide());
+    }
+  }
+  CChampOngletBase::SauveValeur();
+}
+
+void CChampOnglet::ChargeConfiguration() {
+  if (!m_bModeDynamique || !m_bSauveConfiguration) return;
+  CChaine sCle;
+  sGetCleSauvegarde(sCle);
+  if (!bIdentificationValide()) return;
+  CChaine sTexte;
+  if (!nChargeParametreTexte(sCle.pszOuVide(), kNomConfiguration, sTexte) || sTexte.bVide()) return;
+  // Errors of a stored configuration are dropped.
+  CXError erreur;
+  bAppliqueConfiguration(sTexte.pszOuVide(), &erreur);
+}
+
+bool CChampOnglet::bRestaureValeur() {
+  const ox::KeepAlive alive(*this);
+  if (m_bModeDynamique) ChargeConfiguration();
+  if (!alive.Continue()) return false;
+  const bool bRestauree = CChampOngletBase::bRestaureValeur();
+  if (bRestauree && alive.Continue()) bExecuteChangementVolet();
+  return bRestauree;
+}

@@ -1,0 +1,315 @@
+#include "controls/container/tab_pane.h"
+
+#include <stdio.h>
+#include <wchar.h>
+
+#include <new>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_factory.h"
+#include "controls/base/keep_alive.h"
+#include "controls/base/object_creator.h"
+#include "controls/container/internal_window.h"
+#include "controls/container/tab_base.h"
+#include "core/errors/error.h"
+#include "core/streams/memory_stream.h"
+#include "draw/effects/value_list.h"
+#include "draw/elements/control_elements.h"
+#include "draw/styles/versioned_record.h"
+
+namespace {
+
+const ox::FactoryRegistration gEnregistrement(ox::kTabPaneType, &CChampVolet::hrCree);
+
+// The escape that starts an image given through the caption, and the marks around the image's name.
+constexpr wchar_t kEchappement = 0x1B;
+constexpr wchar_t kDebutImage[] =
+    L"\x1B"
+    L"BN";
+constexpr wchar_t kFinImage[] = L"[]";
+
+}  // namespace
+
+HRESULT CChampVolet::hrCree(CObjet** ppObjet) {
+  return ox::hrCreeObjet<CChampVolet>(ppObjet, &CChampVolet::hrInitialise);
+}
+
+CChampVolet::CChampVolet() {
+  wchar_t szAlias[32];
+  swprintf(szAlias, 32, ox::kTabPaneAliasFormat, m_nIndice + 1);
+  m_sAlias.Affecte(szAlias);
+}
+
+CChampVolet::~CChampVolet() { DetruitFenetre(); }
+
+HRESULT CChampVolet::hrInitialise() { return FAILED(hrInitialiseStyle()) ? E_FAIL : S_OK; }
+
+HRESULT CChampVolet::hrCreeStyle() {
+  auto* pclStyle = new (std::nothrow) CElementStyleConteneurBase(pclGetMesure());
+  if (!pclStyle) return E_FAIL;
+  // The page shows the face shade of the tab's pane area unless the pane has a colour of its own.
+  pclStyle->nCouleur = ox::kCouleur3DFace;
+  pclStyle->cadre().SetGenre(ox::kFrameBackground);
+  pclStyle->cadre().nCouleurFond = ox::kCouleur3DFace;
+  pclStyle->cadre().SetLibelleVisible(false);
+  AdopteStyle(pclStyle);
+  return S_OK;
+}
+
+void CChampVolet::AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) {
+  CChampConteneur::AjusteStyles(nStyle, nStyleEtendu);
+  nStyle |= WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
+  // Only the current pane's page shows.
+  if (!m_bPageAffichee) nStyle &= ~WS_VISIBLE;
+}
+
+void CChampVolet::Attache(CChampOngletBase* pclOnglet, int32_t nIndice) {
+  m_pclOnglet = pclOnglet;
+  m_nIndice = nIndice;
+}
+
+void CChampVolet::Detache() { m_pclOnglet = nullptr; }
+
+ox::IOngletVolets* CChampVolet::pclGetOnglet() { return m_pclOnglet; }
+
+CChamp* CChampVolet::pclGetProprietaireVolet() { return m_pclOnglet; }
+
+CConteneurChamps* CChampVolet::pclGetConteneurParent() { return pclGetConteneur(); }
+
+bool CChampVolet::bProprietaireVisible() {
+  // A pane without a tab is never shown.
+  return m_pclOnglet && m_bPageAffichee && EtatAffichage().bVisible;
+}
+
+void CChampVolet::ReprendEtatInitial() {
+  // The window's creation takes the state and visibility from the initial ones.
+  ox::DisplayState& etat = EtatAffichage();
+  etat.bVisible = etat.bVisibiliteInitiale = m_bVisibleInitial;
+  if (ox::bEtatValide(m_nEtatInitial)) etat.nEtat = etat.nEtatInitial = m_nEtatInitial;
+}
+
+void CChampVolet::AffichePage(bool bAffiche) {
+  m_bPageAffichee = bAffiche;
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return;
+  if (bool(IsWindowVisible(hWnd)) == bAffiche &&
+      (GetWindowLongW(hWnd, GWL_STYLE) & WS_VISIBLE) == (bAffiche ? WS_VISIBLE : 0))
+    return;
+  ShowWindow(hWnd, bAffiche ? SW_SHOWNA : SW_HIDE);
+}
+
+void CChampVolet::PlaceDans(const RECT& rect) {
+  m_rectPage = rect;
+  SetPosition(rect.left, rect.top);
+  SetTaille(rect.right - rect.left, rect.bottom - rect.top);
+}
+
+void CChampVolet::SetLibelle(const wchar_t* pszTexte) {
+  if (!pszTexte) pszTexte = L"";
+  if (wcschr(pszTexte, kEchappement)) {
+    // An image given through the caption: the name between the marks; the caption stays.
+    const wchar_t* pszDebut = wcsstr(pszTexte, kDebutImage);
+    if (!pszDebut) return;
+    pszDebut += wcslen(kDebutImage);
+    const wchar_t* pszFin = wcsstr(pszDebut, kFinImage);
+    CChaine sNom;
+    sNom.AffecteN(pszDebut, pszFin ? int32_t(pszFin - pszDebut) : int32_t(wcslen(pszDebut)));
+    m_sNomImage = sNom;
+    return;
+  }
+  m_sLibelle.Affecte(pszTexte);
+  if (m_pclOnglet && m_pclOnglet->hGetHwnd()) {
+    m_pclOnglet->CalculeBandeau();
+    m_pclOnglet->InvalideTout(0, 0);
+  }
+}
+
+void CChampVolet::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM lSecond) {
+  CChampConteneur::TraiteCreationFenetre(bTraite, wPremier, lSecond);
+  m_nCouleurFondInitiale = m_nCouleurFond;
+  m_nCouleurLibelleInitiale = m_nCouleurLibelle;
+  // No exception leaves a window procedure: a child whose window cannot be made stays without one.
+  try {
+    Conteneur().CreeFenetresChamps(hGetHwnd(), 1);
+  } catch (const CXError&) {
+  }
+}
+
+// ---- Colours
+
+void CChampVolet::SetCouleurPage(uint32_t nCouleur) {
+  m_nCouleurPage = bCouleurParDefaut(nCouleur) || nCouleur == ox::kSansCouleur ? ox::kCouleur3DFace : nCouleur;
+  AppliqueCouleurFond();
+}
+
+void CChampVolet::AppliqueCouleurFond() {
+  auto* pclStyle = dynamic_cast<CElementStyleConteneurBase*>(pclGetStyle());
+  if (!pclStyle) return;
+  const uint32_t nFond = m_nCouleurFond == ox::kCouleurNonFixee ? m_nCouleurPage : m_nCouleurFond;
+  pclStyle->nCouleur = nFond;
+  pclStyle->cadre().nCouleurFond = nFond;
+}
+
+uint32_t CChampVolet::nCouleurDepuisValeur(int32_t nValeur, uint32_t nInitiale) {
+  if (nValeur == ox::kPaneColourInitial) return nInitiale;
+  if (nValeur == ox::kPaneColourFace) return ox::kCouleur3DFace;
+  return uint32_t(nValeur);
+}
+
+int32_t CChampVolet::nValeurDepuisCouleur(uint32_t nCouleur) {
+  if (nCouleur == ox::kCouleurDefaut || nCouleur == ox::kSansCouleur) return ox::kPaneColourDefault;
+  return int32_t(nCouleurRGB(nCouleur));
+}
+
+// ---- The description
+
+void CChampVolet::SauveDescriptionVolet(CFluxMemoire& flux, bool bAvecEnfants) {
+  flux.EcritEntier(ox::kTabPaneVersion);
+  ox::EcritTexteCompact(flux, m_sLibelle);
+  ox::EcritTexteCompact(flux, m_sNomImage);
+  flux.EcritEntier(uint32_t(m_nEtatInitial));
+  ox::EcritTexteCompact(flux, m_sTexte);
+  flux.EcritEntier(m_bVisibleInitial ? 1u : 0u);
+  if (bAvecEnfants)
+    Conteneur().SauveChamps(flux);
+  else
+    flux.EcritEntier(0u);
+}
+
+void CChampVolet::ChargeDescriptionVolet(CFluxMemoire& flux) {
+  const uint32_t nDebut = flux.nPosition();
+  uint32_t nVersion = ox::nLitMot(flux);
+  if (nVersion != ox::kTabPaneVersion && nVersion != ox::kTabPaneVersionText) {
+    flux.Positionne(int32_t(nDebut), ox::kSeekFromStart);
+    nVersion = ox::kTabPaneVersionNone;
+  }
+  ox::LitTexte(flux, m_sLibelle);
+  ox::LitTexte(flux, m_sNomImage);
+  m_nEtatInitial = ox::nLitMotSigne(flux);
+  if (!ox::bEtatValide(m_nEtatInitial)) m_nEtatInitial = ox::kStateActive;
+  if (nVersion >= ox::kTabPaneVersionText) ox::LitTexte(flux, m_sTexte);
+  if (nVersion >= ox::kTabPaneVersion) m_bVisibleInitial = ox::nLitMot(flux) != 0;
+  Conteneur().ChargeChamps(flux, false);
+  ReprendEtatInitial();
+}
+
+// ---- Properties
+
+const ox::PropertyTable& CChampVolet::ProprietesClasse() {
+  using ox::PropertyChange;
+  using ox::PropertyEffect;
+  static const ox::PropertyTable table = ox::PropertyTable::De<CChampVolet>(
+      CChampStandard::ProprietesClasse(),
+      {
+          {Property::Caption, [](CChampVolet& v, CValeur& resultat) { resultat.SetChaine(v.m_sLibelle.pszOuVide()); },
+           [](CChampVolet& v, CValeur& valeur) {
+             CValeur porteur;
+             v.SetLibelle(pszValeurEnChaine(valeur, porteur));
+           }},
+          {Property::Text67, [](CChampVolet& v, CValeur& resultat) { resultat.SetChaine(v.m_sAlias.pszOuVide()); },
+           [](CChampVolet& v, CValeur& valeur) {
+             CValeur porteur;
+             v.SetAlias(pszValeurEnChaine(valeur, porteur));
+           }},
+          {Property::Image, [](CChampVolet& v, CValeur& resultat) { resultat.SetChaine(v.m_sNomImage.pszOuVide()); },
+           [](CChampVolet& v, CValeur& valeur) {
+             CValeur porteur;
+             v.m_sNomImage.Affecte(pszValeurEnChaine(valeur, porteur));
+             if (v.m_pclOnglet && v.m_pclOnglet->hGetHwnd()) {
+               v.m_pclOnglet->CalculeBandeau();
+               v.m_pclOnglet->InvalideTout(0, 0);
+             }
+           }},
+          {Property::TextColour,
+           [](CChampVolet& v, CValeur& resultat) {
+             resultat.SetEntier(v.m_nCouleurLibelle == ox::kCouleurNonFixee
+                                    ? int32_t(ox::kCouleurDefaut2)
+                                    : nValeurDepuisCouleur(v.m_nCouleurLibelle));
+           },
+           [](CChampVolet& v, CValeur& valeur) {
+             v.m_nCouleurLibelle = nCouleurDepuisValeur(nValeurEntier(valeur), v.m_nCouleurLibelleInitiale);
+             if (v.m_nCouleurLibelle == ox::kCouleurNonFixee) v.m_nCouleurLibelle = ox::kNoir;
+             if (v.m_pclOnglet) v.m_pclOnglet->InvalideTout(0, 0);
+           }},
+          {Property::BackgroundColour,
+           [](CChampVolet& v, CValeur& resultat) { resultat.SetEntier(nValeurDepuisCouleur(v.m_nCouleurFond)); },
+           [](CChampVolet& v, CValeur& valeur) {
+             v.m_nCouleurFond = nCouleurDepuisValeur(nValeurEntier(valeur), v.m_nCouleurFondInitiale);
+             v.AppliqueCouleurFond();
+             if (v.m_pclOnglet) v.m_pclOnglet->InvalideTout(0, 0);
+             v.InvalideTout(1, 0);
+           }},
+          // The state: the show bit makes the pane visible first; 2 hides its header.
+          {Property::State, [](CChampVolet& v, CValeur& resultat) { resultat.SetEntier(v.nGetEtatVolet()); },
+           [](CChampVolet& v, CValeur& valeur) {
+             int32_t nEtat = nValeurEntier(valeur);
+             if (nEtat & ox::kPaneStateShowBit) {
+               v.EtatAffichage().bVisible = true;
+               nEtat &= ~ox::kPaneStateShowBit;
+             }
+             if (nEtat == ox::kStateHidden) v.EtatAffichage().bVisible = false;
+             if (ox::bEtatValide(nEtat)) v.SetEtat(nEtat);
+             if (v.m_pclOnglet && v.m_pclOnglet->hGetHwnd()) {
+               v.m_pclOnglet->CalculeBandeau();
+               v.m_pclOnglet->InvalideTout(0, 0);
+             }
+           }},
+          {Property::InitialState, [](CChampVolet& v, CValeur& resultat) { resultat.SetEntier(v.m_nEtatInitial); },
+           [](CChampVolet& v, CValeur& valeur) {
+             const int32_t nEtat = nValeurEntier(valeur);
+             if (nEtat < 5 && nEtat != 3) v.m_nEtatInitial = nEtat;
+           }},
+          {Property::Visible, [](CChampVolet& v, CValeur& resultat) { resultat.SetType1(v.bVisibleVolet() ? 1 : 0); },
+           [](CChampVolet& v, CValeur& valeur) {
+             v.EtatAffichage().bVisible = bValeurBooleen(valeur) != 0;
+             if (v.m_pclOnglet && v.m_pclOnglet->hGetHwnd()) {
+               v.m_pclOnglet->CalculeBandeau();
+               v.m_pclOnglet->InvalideTout(0, 0);
+             }
+           }},
+          {Property::InitialVisible,
+           [](CChampVolet& v, CValeur& resultat) { resultat.SetType1(v.m_bVisibleInitial ? 1 : 0); },
+           [](CChampVolet& v, CValeur& valeur) { v.m_bVisibleInitial = bValeurBooleen(valeur) != 0; }},
+      });
+  return table;
+}
+
+// ---- Dynamic panes
+
+HRESULT CVoletOnglet::hrCreeDynamique(CObjet** ppObjet) {
+  return ox::hrCreeObjet<CVoletOnglet>(ppObjet, &CVoletOnglet::hrInitialise);
+}
+
+CVoletOnglet::CVoletOnglet() : m_pclParametres(new CListeValeurs()) {}
+
+CVoletOnglet::~CVoletOnglet() { delete m_pclParametres; }
+
+bool CVoletOnglet::bChargeFenetreInterne(const wchar_t* pszFenetre, const CListeValeurs* pclParametres,
+                                         CXError* pclErreur) {
+  if (pclParametres)
+    m_pclParametres->Copie(*pclParametres);
+  else
+    m_pclParametres->Vide();
+  if (!m_pclFenInterne) {
+    CObjet* pclObjet = nullptr;
+    if (FAILED(CChampFenInterne::hrCree(&pclObjet)) || !pclObjet) throw std::bad_alloc();
+    m_pclFenInterne = static_cast<CChampFenInterne*>(pclObjet);
+    Conteneur().AjouteChamp(m_pclFenInterne, ox::kOptionIndex);
+    m_pclFenInterne->nLibereReference();
+    const RECT& page = RectPage();
+    m_pclFenInterne->SetPosition(0, 0);
+    m_pclFenInterne->SetTaille(page.right - page.left, page.bottom - page.top);
+    if (const HWND hWnd = hGetHwnd()) m_pclFenInterne->CreeFenetreSysteme(true, hWnd, nullptr);
+  }
+  // TODO(containers): the parameters go to the internal window's initialisation once it takes them.
+  return m_pclFenInterne->bChargeFenetre(pszFenetre, pclErreur);
+}
+
+bool CVoletOnglet::bDechargeFenetreInterne() { return !m_pclFenInterne || m_pclFenInterne->bLibereFenetre(); }
+
+void CVoletOnglet::PlaceDans(const RECT& rect) {
+  CChampVolet::PlaceDans(rect);
+  if (m_pclFenInterne) m_pclFenInterne->SetTaille(rect.right - rect.left, rect.bottom - rect.top);
+}

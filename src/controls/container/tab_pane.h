@@ -1,0 +1,160 @@
+// CChampVolet: one pane of a tab control (type 57), the page that holds the controls placed on it.
+#ifndef CONTROLS_CONTAINER_TAB_PANE_H_
+#define CONTROLS_CONTAINER_TAB_PANE_H_
+
+#include <windows.h>
+
+#include <stdint.h>
+
+#include "controls/base/container_control.h"
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_panes.h"
+#include "controls/base/control_type.h"
+#include "controls/base/property_table.h"
+#include "core/colours/colour.h"
+#include "core/strings/wide_string.h"
+
+namespace ox {
+inline constexpr int32_t kTabPaneType = ox::nIdType(ox::ControlType::TabPane);
+inline constexpr int32_t kTabPaneTypeText = 751;
+// The pane's description and the versions it reads; any other first word is a description without version.
+inline constexpr uint32_t kTabPaneVersion = 602;
+inline constexpr uint32_t kTabPaneVersionText = 601;
+inline constexpr uint32_t kTabPaneVersionNone = 600;
+// The alias of a pane of the description, made from its index + 1.
+inline constexpr wchar_t kTabPaneAliasFormat[] = L"ALIAS_S_%d";
+// Colour values of the pane's colour properties: -3 the colour it had when its window was made, -2 the face
+// shade; read back, -1 stands for the default colour and for none.
+inline constexpr int32_t kPaneColourInitial = -3;
+inline constexpr int32_t kPaneColourFace = -2;
+inline constexpr int32_t kPaneColourDefault = -1;
+// A state written with this bit shows the pane first.
+inline constexpr int32_t kPaneStateShowBit = 0x4000;
+}  // namespace ox
+
+class CChampOngletBase;
+
+// One page of a tab control: its header's caption, image and colours, its state (0 normal, 2 hidden from the
+// strip, 4 greyed: its header refuses clicks) and visibility, and the controls of the page, whose native windows
+// live in the pane's own window, a child of the tab's window placed on the page rectangle. Only the current pane's
+// window shows. The tab numbers its panes (the index) and sets their page rectangles; a pane that the factory
+// made alone has no tab, and answers as a pane that is never shown.
+class CChampVolet : public CChampConteneur, public ox::IVoletOnglet {
+ public:
+  static HRESULT hrCree(CObjet** ppObjet);
+  CChampVolet();
+  ~CChampVolet() override;
+
+  int32_t nGetType() const override { return ox::kTabPaneType; }
+  int32_t nGetIdTexteType() const override { return ox::kTabPaneTypeText; }
+  HRESULT hrInitialise();
+  HRESULT hrCreeStyle() override;
+  void AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) override;
+
+  OX_PROPERTY_TABLE
+
+  // The tab that holds it; null for a pane made alone.
+  CChampOngletBase* pclGetOngletBase() const { return m_pclOnglet; }
+  void Attache(CChampOngletBase* pclOnglet, int32_t nIndice);
+  void Detache();
+  int32_t nGetIndice() const { return m_nIndice; }
+  void SetIndice(int32_t nIndice) { m_nIndice = nIndice; }
+
+  // The header.
+  const CChaine& sLibelle() const { return m_sLibelle; }
+  void SetLibelle(const wchar_t* pszTexte);
+  const CChaine& sAlias() const { return m_sAlias; }
+  void SetAlias(const wchar_t* pszAlias) { m_sAlias.Affecte(pszAlias); }
+  // The caption's colour, 0xFBADC0DE while the tab's style gives it.
+  uint32_t nGetCouleurLibelle() const { return m_nCouleurLibelle; }
+  uint32_t nGetCouleurFond() const { return m_nCouleurFond; }
+  // The page's colour that the tab's style gives, which the pane shows unless it has a colour of its own.
+  void SetCouleurPage(uint32_t nCouleur);
+  // Visible in the strip, and its state.
+  bool bVisibleVolet() { return EtatAffichage().bVisible; }
+  int32_t nGetEtatVolet() const { return EtatAffichage().nEtat; }
+  // Shows or hides the page (its window) without touching the visible flag of its header.
+  void AffichePage(bool bAffiche);
+  bool bPageAffichee() const { return m_bPageAffichee; }
+  // The page rectangle in the tab's client coordinates, device pixels.
+  virtual void PlaceDans(const RECT& rect);
+  const RECT& RectPage() const { return m_rectPage; }
+  // The designed visibility and state that each window creation starts from.
+  void ReprendEtatInitial();
+
+  // What the layout of the strip writes.
+  int32_t nLongueurOnglet = 0;
+  bool bTronque = false;
+  int32_t nRangee = 0;
+
+  // The description: version, caption, image name, initial state, text, initial visibility, the children.
+  void SauveDescriptionVolet(CFluxMemoire& flux, bool bAvecEnfants);
+  void ChargeDescriptionVolet(CFluxMemoire& flux);
+
+  // The owner's answers: a pane is the pane of its tab, visible while its page shows.
+  bool bProprietaireVisible() override;
+  CChamp* pclGetVoletOnglet() override { return this; }
+  CChamp* pclGetProprietaireVolet() override;
+  ox::IVoletOnglet* pclGetVoletPropre() override { return this; }
+  CConteneurChamps* pclGetConteneurParent() override;
+
+  // As its tab's members see it.
+  ox::IOngletVolets* pclGetOnglet() override;
+  int32_t nGetIndiceVolet() override { return m_nIndice; }
+  CConteneurChamps& ConteneurVolet() override { return Conteneur(); }
+  HWND hGetHwndVolet() override { return hGetHwnd(); }
+
+  void TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM lSecond) override;
+
+ private:
+  // The colour properties' values and answers.
+  static uint32_t nCouleurDepuisValeur(int32_t nValeur, uint32_t nInitiale);
+  static int32_t nValeurDepuisCouleur(uint32_t nCouleur);
+
+  CChampOngletBase* m_pclOnglet = nullptr;  // the tab outlives its panes: no reference
+  int32_t m_nIndice = 0;
+  CChaine m_sLibelle;
+  CChaine m_sNomImage;
+  CChaine m_sTexte;
+  CChaine m_sAlias;
+  int32_t m_nEtatInitial = 0;
+  bool m_bVisibleInitial = true;
+  void AppliqueCouleurFond();
+
+  uint32_t m_nCouleurFond = ox::kCouleurNonFixee;
+  uint32_t m_nCouleurPage = ox::kCouleur3DFace;
+  uint32_t m_nCouleurFondInitiale = ox::kCouleurNonFixee;
+  uint32_t m_nCouleurLibelle = ox::kCouleurNonFixee;
+  uint32_t m_nCouleurLibelleInitiale = ox::kCouleurNonFixee;
+  bool m_bPageAffichee = false;
+  RECT m_rectPage{};
+};
+
+class CChampFenInterne;
+class CListeValeurs;
+
+// A pane that the tab makes at run time in its dynamic mode: it shows an internal window (its only control,
+// filling the page) loaded with a list of parameters, and carries the alias by which the program and the saved
+// configuration name it.
+class CVoletOnglet : public CChampVolet {
+ public:
+  static HRESULT hrCreeDynamique(CObjet** ppObjet);
+  CVoletOnglet();
+  ~CVoletOnglet() override;
+
+  CChampFenInterne* pclGetFenInterne() const { return m_pclFenInterne; }
+  const CListeValeurs& Parametres() const { return *m_pclParametres; }
+  // Makes the internal-window control in the page, and loads the window of that name; false with the error.
+  bool bChargeFenetreInterne(const wchar_t* pszFenetre, const CListeValeurs* pclParametres, CXError* pclErreur);
+  // Whether the internal window agrees to be let go; it is let go then.
+  bool bDechargeFenetreInterne();
+  // Floating windows are not made here: a pane never floats.
+  bool bEstFlottant() const { return false; }
+  void PlaceDans(const RECT& rect) override;
+
+ private:
+  CChampFenInterne* m_pclFenInterne = nullptr;  // a child of the pane, which holds its reference
+  CListeValeurs* m_pclParametres;
+};
+
+#endif  // CONTROLS_CONTAINER_TAB_PANE_H_

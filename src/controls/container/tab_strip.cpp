@@ -1,0 +1,516 @@
+// The tab's strip: the lengths and rows of its headers, the strip and page rectangles, and their drawing.
+#include <algorithm>
+
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_geometry.h"
+#include "controls/container/tab.h"
+#include "controls/container/tab_pane.h"
+#include "controls/container/tab_style.h"
+#include "core/colours/colour.h"
+#include "core/system/owned_handle.h"
+#include "draw/context/drawing_context.h"
+
+namespace {
+// The pane frame's thickness around the page (the system's raised edge, in pixels), and the height by which the current
+// header stands out.
+constexpr int32_t kEpaisseurCadrePage = 2;
+constexpr int32_t kSailliCourant = 2;
+// Text layout of the captions.
+constexpr UINT kFormatLibelle = DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX;
+}  // namespace
+
+// ---- Measures
+
+int32_t CChampOnglet::nGenreBandeau() const {
+  if (m_bModeDynamique) return bHorizontal() ? ox::kStripScrolling : ox::kStripRows;
+  if (m_nModeBandeau == ox::kStripScrolling && !bHorizontal()) return ox::kStripRows;
+  return m_nModeBandeau;
+}
+
+int32_t CChampOnglet::nHauteurOnglet() {
+  return nGenreBandeau() == ox::kStripNone ? 0 : nDpiDepuis96(m_nHauteurOnglet96);
+}
+
+int32_t CChampOnglet::nEspacementBandeau() {
+  CElementStyleOngletBase* pclStyle = pclGetStyleOnglet();
+  const bool bPlat = pclStyle && pclStyle->cadreVolet.nGenre == ox::kTabPaneFrameFlat;
+  if (m_sImageBandeau.bVide() && bPlat) return 0;
+  return nDpiDepuis96(ox::kStripSpacing);
+}
+
+int32_t CChampOnglet::nMargeOnglet() { return nDpiDepuis96(m_nMargeOnglet96); }
+
+int32_t CChampOnglet::nMargeOngletFermeture(int32_t /*n*/) {
+  // TODO(containers): a dynamic pane's header holds its close cross once dynamic panes are built.
+  return 0;
+}
+
+int32_t CChampOnglet::nLongueurBandeau() {
+  int32_t nLongueur = 0;
+  if (bHorizontal()) {
+    nLongueur = hGetHwnd() ? Geometrie().nLargeurClient : nDpiDepuis96(Geometrie().nLargeur96);
+    if (nGenreBandeau() == ox::kStripScrolling) {
+      const int32_t nFleche =
+          std::min(nHauteurOnglet() - nDpiDepuis96(2 * ox::kArrowInset), nDpiDepuis96(ox::kArrowSideMaximum));
+      nLongueur -= 2 * std::max(nFleche, 0) + nDpiDepuis96(ox::kArrowReserve);
+    }
+  } else {
+    nLongueur = hGetHwnd() ? Geometrie().nHauteurClient : nDpiDepuis96(Geometrie().nHauteur96);
+  }
+  nLongueur -= nEspacementBandeau() + nDpiDepuis96(m_nRetrait96);
+  return std::max(nLongueur, 0);
+}
+
+HFONT CChampOnglet::hPoliceBandeau(bool bSelection) {
+  CElementStyleOngletBase* pclStyle = pclGetStyleOnglet();
+  if (!pclStyle) return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+  return (bSelection ? pclStyle->styleSelection : pclStyle->styleNormal).police().hGetFont();
+}
+
+int32_t CChampOnglet::nMesureOnglet(int32_t n, bool& bTronque) {
+  bTronque = false;
+  CChampVolet* pclVolet = pclGetVoletListe(n);
+  if (!pclVolet) return 0;
+  CElementStyleOngletBase* pclStyle = pclGetStyleOnglet();
+  const int32_t nBandeau = nLongueurBandeau();
+  int32_t nLongueur = 0;
+  {
+    ox::WindowDc dc(hGetHwnd());
+    const ox::ScopedSelect police(dc.get(), hPoliceBandeau(n == nGetVoletCourant()));
+    const CChaine& sLibelle = pclVolet->sLibelle();
+    SIZE taille{};
+    if (!sLibelle.bVide()) GetTextExtentPoint32W(dc.get(), sLibelle.pszOuVide(), sLibelle.nLongueur(), &taille);
+    nLongueur = taille.cx;
+  }
+  nLongueur += nDpiDepuis96(ox::kTabExtraLength);
+  if (pclStyle) {
+    nLongueur += 2 * nDpiDepuis96(pclStyle->nMargeHorizontale);
+    if (pclStyle->nOptionEntete3) nLongueur += nDpiDepuis96(ox::kTabHeaderWidening);
+  }
+  nLongueur += nMargeOnglet() + nMargeOngletFermeture(n);
+  if (nLongueur > nBandeau) nLongueur = nBandeau;
+  if (m_nLongueurMax96 > 0 && nLongueur > nDpiDepuis96(m_nLongueurMax96)) {
+    nLongueur = nDpiDepuis96(m_nLongueurMax96);
+    bTronque = true;
+  }
+  return nLongueur;
+}
+
+// ---- Layout
+
+void CChampOnglet::CalculeBandeau() {
+  const int32_t nNombre = nGetNombreVoletsListe();
+  const int32_t nBandeau = nLongueurBandeau();
+  const int32_t nHauteur = nHauteurOnglet();
+  const int32_t nEpaisseurAvant = m_nEpaisseur;
+  std::vector<int32_t> mesures(size_t(std::max(nNombre, 0)), 0);
+  std::vector<bool> tronques(mesures.size(), false);
+  int32_t nSomme = 0;
+  int32_t nPlusLong = 0;
+  for (int32_t i = 0; i < nNombre; ++i) {
+    bool bTronque = false;
+    mesures[size_t(i)] = nMesureOnglet(i, bTronque);
+    tronques[size_t(i)] = bTronque;
+    nSomme += mesures[size_t(i)];
+    nPlusLong = std::max(nPlusLong, mesures[size_t(i)]);
+  }
+  // 1. The slack shared by the headers; without a pane there is none.
+  m_nJeu = nNombre > 0 ? std::clamp((nBandeau - nSomme) / nNombre, 0, nDpiDepuis96(ox::kTabSlackMaximum)) : 0;
+  m_nRangees = 1;
+  // 2.
+  if (nGenreBandeau() == ox::kStripThree) {
+    for (int32_t i = 0; i < nNombre; ++i) {
+      CChampVolet* pclVolet = pclGetVoletListe(i);
+      pclVolet->nLongueurOnglet = nBandeau / 2;
+      pclVolet->bTronque = false;
+      pclVolet->nRangee = 0;
+    }
+    m_nEpaisseur = nHauteur;
+    return;
+  }
+  // 3.
+  for (int32_t i = 0; i < nNombre; ++i) {
+    CChampVolet* pclVolet = pclGetVoletListe(i);
+    if (m_nOngletsParRangee > 0 && !m_bModeDynamique) {
+      pclVolet->nLongueurOnglet = (nBandeau - nEspacementBandeau()) / std::min(m_nOngletsParRangee, nNombre);
+      pclVolet->bTronque = false;
+    } else if (m_bLargeursInegales) {
+      pclVolet->nLongueurOnglet = mesures[size_t(i)] + m_nJeu;
+      pclVolet->bTronque = tronques[size_t(i)];
+    } else {
+      pclVolet->nLongueurOnglet = nPlusLong + m_nJeu;
+      pclVolet->bTronque = false;
+    }
+    pclVolet->nRangee = 0;
+  }
+  // 4.
+  if (nGenreBandeau() == ox::kStripRows && m_sImageBandeau.bVide()) CoupeEnRangees(nBandeau);
+  // 5.
+  m_nEpaisseur = nHauteur * m_nRangees;
+  const int32_t nCote = bHorizontal() ? Geometrie().nHauteurClient : Geometrie().nLargeurClient;
+  if (hGetHwnd() && m_nEpaisseur > nCote) m_nEpaisseur = nCote;
+  if (hGetHwnd() && m_nEpaisseur != nEpaisseurAvant) PlaceVolets();
+}
+
+void CChampOnglet::CoupeEnRangees(int32_t nLongueur) {
+  const int32_t nNombre = nGetNombreVoletsListe();
+  int32_t nRangee = 0;
+  int32_t nSomme = 0;
+  bool bRangeeVide = true;
+  for (int32_t i = 0; i < nNombre; ++i) {
+    CChampVolet* pclVolet = pclGetVoletListe(i);
+    if (!pclVolet->bVisibleVolet() || pclVolet->nGetEtatVolet() == ox::kStateHidden || bEstFlottant(i)) continue;
+    if (!bRangeeVide && nSomme + pclVolet->nLongueurOnglet > nLongueur) {
+      ++nRangee;
+      nSomme = 0;
+    }
+    pclVolet->nRangee = nRangee;
+    nSomme += pclVolet->nLongueurOnglet;
+    bRangeeVide = false;
+  }
+  m_nRangees = nRangee + 1;
+  if (m_nRangees > 1) {
+    // The current header's row goes next to the page.
+    const int32_t nRangeePage =
+        m_nOrientation == ox::kStripBottom || m_nOrientation == ox::kStripRight ? 0 : m_nRangees - 1;
+    CChampVolet* pclCourant = pclGetVoletCourant();
+    const int32_t nRangeeCourante = pclCourant ? pclCourant->nRangee : nRangeePage;
+    if (nRangeeCourante != nRangeePage) {
+      for (int32_t i = 0; i < nNombre; ++i) {
+        CChampVolet* pclVolet = pclGetVoletListe(i);
+        if (pclVolet->nRangee == nRangeeCourante)
+          pclVolet->nRangee = nRangeePage;
+        else if (pclVolet->nRangee == nRangeePage)
+          pclVolet->nRangee = nRangeeCourante;
+      }
+    }
+  }
+  if (!m_sImageBandeau.bVide()) return;
+  const int32_t nRangeePage =
+      m_nOrientation == ox::kStripBottom || m_nOrientation == ox::kStripRight ? 0 : m_nRangees - 1;
+  for (int32_t r = 0; r < m_nRangees; ++r)
+    if (m_nRangees > 1 && (r != nRangeePage || m_bJustifieRangeePage)) JustifieRangee(r, nLongueur);
+}
+
+void CChampOnglet::JustifieRangee(int32_t nRangee, int32_t nLongueur) {
+  std::vector<CChampVolet*> rangee;
+  int32_t nSomme = 0;
+  for (int32_t i = 0; i < nGetNombreVoletsListe(); ++i) {
+    CChampVolet* pclVolet = pclGetVoletListe(i);
+    if (pclVolet->nRangee != nRangee || !pclVolet->bVisibleVolet() || pclVolet->nGetEtatVolet() == ox::kStateHidden ||
+        bEstFlottant(i))
+      continue;
+    rangee.push_back(pclVolet);
+    nSomme += pclVolet->nLongueurOnglet;
+  }
+  if (rangee.empty()) return;
+  const int32_t nReste = std::max(nLongueur - nSomme, 0);
+  const int32_t nPart = nReste / int32_t(rangee.size());
+  int32_t nSurplus = nReste % int32_t(rangee.size());
+  for (CChampVolet* pclVolet : rangee) {
+    pclVolet->nLongueurOnglet += nPart + (nSurplus > 0 ? 1 : 0);
+    if (nSurplus > 0) --nSurplus;
+  }
+}
+
+void CChampOnglet::Redispose() {
+  if (!hGetHwnd()) return;
+  CalculeBandeau();
+  PlaceVolets();
+  InvalideTout(0, 0);
+}
+
+void CChampOnglet::PlaceVolets() {
+  if (!hGetHwnd()) return;
+  RECT page{};
+  GetRectanglePage(page, 2);
+  for (int32_t i = 0; i < nGetNombreVoletsListe(); ++i)
+    if (CChampVolet* pclVolet = pclGetVoletListe(i); pclVolet && !bEstFlottant(i)) pclVolet->PlaceDans(page);
+}
+
+// ---- Rectangles
+
+void CChampOnglet::GetRectangleBandeau(RECT& rect, uint32_t /*nDrapeaux*/) {
+  const int32_t nLargeur = Geometrie().nLargeurClient;
+  const int32_t nHauteur = Geometrie().nHauteurClient;
+  const int32_t nBande = m_nEpaisseur + nEspacementBandeau();
+  const int32_t nRetrait = nDpiDepuis96(m_nRetrait96);
+  switch (m_nOrientation) {
+    case ox::kStripBottom:
+      rect = RECT{nRetrait, nHauteur - nBande, nLargeur, nHauteur};
+      break;
+    case ox::kStripLeft:
+      rect = RECT{0, nRetrait, nBande, nHauteur};
+      break;
+    case ox::kStripRight:
+      rect = RECT{nLargeur - nBande, nRetrait, nLargeur, nHauteur};
+      break;
+    default:
+      rect = RECT{nRetrait, 0, nLargeur, nBande};
+      break;
+  }
+}
+
+void CChampOnglet::GetRectanglePage(RECT& rect, uint32_t nDrapeaux) {
+  int32_t nLargeur = Geometrie().nLargeurClient;
+  int32_t nHauteur = Geometrie().nHauteurClient;
+  int32_t nEpaisseur = m_nEpaisseur;
+  if (!hGetHwnd()) {
+    nLargeur = nDpiDepuis96(Geometrie().nLargeur96);
+    nHauteur = nDpiDepuis96(Geometrie().nHauteur96);
+    nEpaisseur = nHauteurOnglet() * m_nRangees;
+  }
+  rect = RECT{0, 0, nLargeur, nHauteur};
+  const int32_t nBande = nEpaisseur + nEspacementBandeau();
+  switch (m_nOrientation) {
+    case ox::kStripBottom:
+      rect.bottom -= nBande;
+      break;
+    case ox::kStripLeft:
+      rect.left += nBande;
+      break;
+    case ox::kStripRight:
+      rect.right -= nBande;
+      break;
+    default:
+      rect.top += nBande;
+      break;
+  }
+  if (rect.right < rect.left) rect.right = rect.left;
+  if (rect.bottom < rect.top) rect.bottom = rect.top;
+  if (nDrapeaux & 2) {
+    InflateRect(&rect, -kEpaisseurCadrePage, -kEpaisseurCadrePage);
+    if (rect.right < rect.left) rect.right = rect.left;
+    if (rect.bottom < rect.top) rect.bottom = rect.top;
+  }
+}
+
+bool CChampOnglet::bGetRectOnglet(int32_t n, RECT& rect) {
+  CChampVolet* pclCible = pclGetVoletListe(n);
+  if (!pclCible || !pclCible->bVisibleVolet() || pclCible->nGetEtatVolet() == ox::kStateHidden || bEstFlottant(n))
+    return false;
+  const int32_t nGenre = nGenreBandeau();
+  if (nGenre == ox::kStripNone) return false;
+  const int32_t nPremier = nGenre == ox::kStripScrolling || nGenre == ox::kStripThree ? m_nPremierVisible : 0;
+  if (n < nPremier) return false;
+  int32_t nDebut = nDpiDepuis96(m_nRetrait96);
+  for (int32_t i = nPremier; i < n; ++i) {
+    CChampVolet* pclVolet = pclGetVoletListe(i);
+    if (pclVolet->nRangee != pclCible->nRangee || !pclVolet->bVisibleVolet() ||
+        pclVolet->nGetEtatVolet() == ox::kStateHidden || bEstFlottant(i))
+      continue;
+    nDebut += pclVolet->nLongueurOnglet;
+  }
+  const int32_t nFin = nDebut + pclCible->nLongueurOnglet;
+  if (nGenre == ox::kStripThree && n > nPremier + 2) return false;
+  if (nGenre == ox::kStripScrolling && nFin > nLongueurBandeau() + nDpiDepuis96(m_nRetrait96)) return false;
+  const int32_t nHauteur = nHauteurOnglet();
+  const int32_t nLargeur = Geometrie().nLargeurClient;
+  const int32_t nHauteurClient = Geometrie().nHauteurClient;
+  // Rows are numbered from the outer edge for a top or left strip, from the page for a bottom or right one.
+  const int32_t nTravers = pclCible->nRangee * nHauteur;
+  switch (m_nOrientation) {
+    case ox::kStripBottom: {
+      const int32_t y = nHauteurClient - m_nEpaisseur + nTravers;
+      rect = RECT{nDebut, y, nFin, y + nHauteur};
+      break;
+    }
+    case ox::kStripLeft:
+      rect = RECT{nTravers, nDebut, nTravers + nHauteur, nFin};
+      break;
+    case ox::kStripRight: {
+      const int32_t x = nLargeur - m_nEpaisseur + nTravers;
+      rect = RECT{x, nDebut, x + nHauteur, nFin};
+      break;
+    }
+    default:
+      rect = RECT{nDebut, nTravers, nFin, nTravers + nHauteur};
+      break;
+  }
+  return true;
+}
+
+int32_t CChampOnglet::nFinOngletsVisibles() {
+  for (int32_t i = m_nPremierVisible; i < nGetNombreVoletsListe(); ++i) {
+    CChampVolet* pclVolet = pclGetVoletListe(i);
+    RECT rect{};
+    if (pclVolet->bVisibleVolet() && pclVolet->nGetEtatVolet() != ox::kStateHidden && !bEstFlottant(i) &&
+        !bGetRectOnglet(i, rect))
+      return i;
+  }
+  return nGetNombreVoletsListe();
+}
+
+bool CChampOnglet::bGetRectBoutonNouveau(RECT& rect) {
+  if (!m_bModeDynamique || !m_bNouveauVolet || nGenreBandeau() != ox::kStripScrolling) return false;
+  if (nFinOngletsVisibles() < nGetNombreVoletsListe()) return false;
+  int32_t nFin = nDpiDepuis96(m_nRetrait96);
+  for (int32_t i = m_nPremierVisible; i < nGetNombreVoletsListe(); ++i) {
+    RECT onglet{};
+    if (bGetRectOnglet(i, onglet)) nFin = std::max<int32_t>(nFin, onglet.right);
+  }
+  const int32_t nHauteur = nHauteurOnglet();
+  rect = m_nOrientation == ox::kStripBottom
+             ? RECT{nFin, Geometrie().nHauteurClient - m_nEpaisseur, nFin + nDpiDepuis96(ox::kNewPaneButtonLength),
+                    Geometrie().nHauteurClient - m_nEpaisseur + nHauteur}
+             : RECT{nFin, 0, nFin + nDpiDepuis96(ox::kNewPaneButtonLength), nHauteur};
+  return true;
+}
+
+int32_t CChampOnglet::nVoletSousPoint(POINT point) {
+  for (int32_t i = 0; i < nGetNombreVoletsListe(); ++i) {
+    RECT rect{};
+    if (bGetRectOnglet(i, rect) && PtInRect(&rect, point)) return i;
+  }
+  return -1;
+}
+
+// ---- Drawing
+
+void CChampOnglet::DessineOnglet(HDC hdc, POINT origine, int32_t n, const RECT& rectOnglet, bool bCourant) {
+  CChampVolet* pclVolet = pclGetVoletListe(n);
+  CElementStyleOngletBase* pclStyle = pclGetStyleOnglet();
+  if (!pclVolet || !pclStyle) return;
+  RECT rect = rectOnglet;
+  OffsetRect(&rect, origine.x, origine.y);
+  const int32_t nSailli = nDpiDepuis96(kSailliCourant);
+  // The current header stands out towards the outer edge and joins the page; the others sit back.
+  switch (m_nOrientation) {
+    case ox::kStripBottom:
+      if (bCourant)
+        rect.bottom += nSailli;
+      else
+        rect.bottom -= nSailli;
+      break;
+    case ox::kStripLeft:
+      if (bCourant)
+        rect.left -= nSailli;
+      else
+        rect.left += nSailli;
+      break;
+    case ox::kStripRight:
+      if (bCourant)
+        rect.right += nSailli;
+      else
+        rect.right -= nSailli;
+      break;
+    default:
+      if (bCourant)
+        rect.top -= nSailli;
+      else
+        rect.top += nSailli;
+      break;
+  }
+  if (bCourant) {
+    // Over the spacing and the page's frame line, so that the header opens onto the page.
+    const int32_t nCadre = nEspacementBandeau() + kEpaisseurCadrePage;
+    switch (m_nOrientation) {
+      case ox::kStripBottom:
+        rect.top -= nCadre;
+        break;
+      case ox::kStripLeft:
+        rect.right += nCadre;
+        break;
+      case ox::kStripRight:
+        rect.left -= nCadre;
+        break;
+      default:
+        rect.bottom += nCadre;
+        break;
+    }
+  }
+  const uint32_t nFond = bCourant ? pclStyle->nCouleurFondSelection : pclStyle->cadreEntete.nCouleurFond;
+  {
+    const ox::GdiObject<HBRUSH> brosse(CreateSolidBrush(nCouleurRGB(nFond)));
+    FillRect(hdc, &rect, brosse.get());
+  }
+  // The header's edge: light on its outer sides, shaded on its far side, open towards the page.
+  UINT nBords = BF_RECT;
+  switch (m_nOrientation) {
+    case ox::kStripBottom:
+      nBords = BF_LEFT | BF_BOTTOM | BF_RIGHT;
+      break;
+    case ox::kStripLeft:
+      nBords = BF_LEFT | BF_TOP | BF_BOTTOM;
+      break;
+    case ox::kStripRight:
+      nBords = BF_TOP | BF_RIGHT | BF_BOTTOM;
+      break;
+    default:
+      nBords = BF_LEFT | BF_TOP | BF_RIGHT;
+      break;
+  }
+  DrawEdge(hdc, &rect, EDGE_RAISED, nBords | BF_SOFT);
+  // The caption.
+  RECT texte = rect;
+  const int32_t nMarge = nDpiDepuis96(pclStyle->nMargeHorizontale);
+  InflateRect(&texte, -nMarge, 0);
+  const ox::ScopedSelect police(hdc, hPoliceBandeau(bCourant));
+  uint32_t nCouleur = pclVolet->nGetCouleurLibelle();
+  if (nCouleur == ox::kCouleurNonFixee || bCouleurParDefaut(nCouleur))
+    nCouleur = (bCourant ? pclStyle->styleSelection : pclStyle->styleNormal).nGetCouleur();
+  COLORREF nTexte = bCouleurParDefaut(nCouleur) ? GetSysColor(COLOR_BTNTEXT) : nCouleurRGB(nCouleur);
+  if (pclVolet->nGetEtatVolet() == ox::kStateGreyed || bEstInactif()) nTexte = GetSysColor(COLOR_GRAYTEXT);
+  const COLORREF nAncienneCouleur = SetTextColor(hdc, nTexte);
+  const int nAncienMode = SetBkMode(hdc, TRANSPARENT);
+  UINT nFormat = kFormatLibelle & ~DT_NOPREFIX;
+  if (pclVolet->bTronque) nFormat |= DT_END_ELLIPSIS;
+  const CChaine& sLibelle = pclVolet->sLibelle();
+  DrawTextW(hdc, sLibelle.pszOuVide(), sLibelle.nLongueur(), &texte, nFormat);
+  SetBkMode(hdc, nAncienMode);
+  SetTextColor(hdc, nAncienneCouleur);
+}
+
+void CChampOnglet::PeintContenu(CContexteDessin& contexte) {
+  const HDC hdc = contexte.hDC;
+  CElementStyleOngletBase* pclStyle = pclGetStyleOnglet();
+  if (!hdc || !pclStyle) return;
+  const POINT origine{contexte.nOrigineX, contexte.nOrigineY};
+  // The page: its colour, inside a raised frame.
+  RECT page{};
+  GetRectanglePage(page, 0);
+  OffsetRect(&page, origine.x, origine.y);
+  {
+    const uint32_t nCouleurPage = pclStyle->cadreVolet.nCouleurFond;
+    if (!bCouleurParDefaut(nCouleurPage) && nCouleurPage != ox::kSansCouleur) {
+      const ox::GdiObject<HBRUSH> brosse(CreateSolidBrush(nCouleurRGB(nCouleurPage)));
+      FillRect(hdc, &page, brosse.get());
+    }
+  }
+  if (pclStyle->cadreVolet.nGenre != ox::kTabPaneFrameFlat)
+    DrawEdge(hdc, &page, EDGE_RAISED, BF_RECT | BF_SOFT);
+  else
+    FrameRect(hdc, &page, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
+  // The headers, the current one last so that it stands over its neighbours.
+  const int32_t nCourant = nGetVoletCourant();
+  for (int32_t i = 0; i < nGetNombreVoletsListe(); ++i) {
+    RECT rect{};
+    if (i != nCourant && bGetRectOnglet(i, rect)) DessineOnglet(hdc, origine, i, rect, false);
+  }
+  RECT rect{};
+  if (bGetRectOnglet(nCourant, rect)) DessineOnglet(hdc, origine, nCourant, rect, true);
+  // The add button: its text, or a plus sign, in the new-pane button's colour.
+  RECT bouton{};
+  if (bGetRectBoutonNouveau(bouton)) {
+    OffsetRect(&bouton, origine.x, origine.y);
+    const ox::ScopedSelect police(hdc, hPoliceBandeau(false));
+    const uint32_t nCouleur = pclStyle->nCouleurBoutonNouveauEffective();
+    const COLORREF nAncienne =
+        SetTextColor(hdc, bCouleurParDefaut(nCouleur) ? GetSysColor(COLOR_BTNTEXT) : nCouleurRGB(nCouleur));
+    const int nMode = SetBkMode(hdc, TRANSPARENT);
+    const wchar_t* pszTexte = pclStyle->sTexteBoutonNouveau.bVide() ? L"+" : pclStyle->sTexteBoutonNouveau.pszOuVide();
+    DrawTextW(hdc, pszTexte, -1, &bouton, kFormatLibelle);
+    SetBkMode(hdc, nMode);
+    SetTextColor(hdc, nAncienne);
+  }
+}
+
+void CChampOnglet::DessineRectFocus(CContexteDessin& contexte, int32_t /*nRetrait*/) {
+  CElementStyleOngletBase* pclStyle = pclGetStyleOnglet();
+  RECT rect{};
+  if (!contexte.hDC || !pclStyle || !pclStyle->bRectangleFocus || !bGetRectOnglet(nGetVoletCourant(), rect)) return;
+  OffsetRect(&rect, contexte.nOrigineX, contexte.nOrigineY);
+  const int32_t nMarge = nDpiDepuis96(3);
+  InflateRect(&rect, -nMarge, -nMarge);
+  DrawFocusRect(contexte.hDC, &rect);
+}

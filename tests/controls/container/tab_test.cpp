@@ -1,0 +1,291 @@
+// The tab control's pane list, its header positions, its description and its style's record, without a window.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "controls/base/control_factory.h"
+#include "controls/container/tab.h"
+#include "controls/container/tab_header_positions.h"
+#include "controls/container/tab_pane.h"
+#include "controls/container/tab_style.h"
+#include "core/errors/error.h"
+#include "core/streams/memory_stream.h"
+#include "draw/styles/versioned_record.h"
+
+namespace ox::test {
+namespace {
+
+CChamp* NewControl(int32_t type) {
+  CObjet* object = nullptr;
+  EXPECT_EQ(pclCreeChampParType(type, &object), S_OK);
+  return object ? object->pclGetChamp() : nullptr;
+}
+
+class TabPanes : public ::testing::Test {
+ protected:
+  void SetUp() override { tab = static_cast<CChampOnglet*>(NewControl(kTabType)); }
+  void TearDown() override {
+    if (tab) tab->nLibereReference();
+  }
+  // A pane with that many buttons.
+  CChampVolet* AddPane(int32_t buttons) {
+    CChampVolet* pane = tab->pclCreeVolet();
+    tab->AjouteVolet(pane, 0);
+    pane->nLibereReference();
+    for (int32_t i = 0; i < buttons; ++i) {
+      CChamp* button = NewControl(kButtonTypeNumber);
+      pane->Conteneur().AjouteChamp(button, 0);
+      button->nLibereReference();
+    }
+    return pane;
+  }
+  static constexpr int32_t kButtonTypeNumber = ox::nIdType(ox::ControlType::Button);
+  CChampOnglet* tab = nullptr;
+};
+
+TEST_F(TabPanes, TheControlsOfThePanesAreTheTabsDescendants) {
+  AddPane(3);
+  CChampVolet* second = AddPane(1);
+  CChamp* inner = NewControl(ox::nIdType(ox::ControlType::ContainerBase));
+  auto* container = dynamic_cast<CChampConteneur*>(inner);
+  ASSERT_NE(container, nullptr);
+  for (int32_t i = 0; i < 4; ++i) {
+    CChamp* button = NewControl(kButtonTypeNumber);
+    container->Conteneur().AjouteChamp(button, 0);
+    button->nLibereReference();
+  }
+  second->Conteneur().AjouteChamp(inner, 0);
+  inner->nLibereReference();
+  EXPECT_EQ(tab->nCompteDescendants(), 9) << "3, then 2 of which one holds 4; the panes themselves are not counted";
+  EXPECT_EQ(tab->pclGetDescendant(3), second->Conteneur().pclGetDescendant(0));
+  EXPECT_EQ(tab->pclGetDescendant(9), nullptr);
+}
+
+TEST_F(TabPanes, DeletingExchangingAndSelectingKeepTheCurrentPane) {
+  AddPane(0);
+  ASSERT_TRUE(tab->bSupprimeVolet(0, ox::kPaneDeleteRaisesChange));
+  EXPECT_EQ(tab->nGetVoletCourant(), -1) << "deleting the only pane leaves none current";
+
+  for (int32_t i = 0; i < 3; ++i) AddPane(0);
+  tab->SetVoletCourant(1, ox::kPaneReasonProgram);
+  ASSERT_TRUE(tab->bSupprimeVolet(1, 0));
+  EXPECT_EQ(tab->nGetVoletCourant(), 1) << "the next pane, now at the deleted one's place";
+  ASSERT_TRUE(tab->bSupprimeVolet(1, 0));
+  EXPECT_EQ(tab->nGetVoletCourant(), 0) << "the last deleted: the previous one";
+
+  AddPane(0);
+  ASSERT_TRUE(tab->bEchangeVolets(0, 1));
+  EXPECT_EQ(tab->nGetVoletCourant(), 1) << "the current index moves with its pane";
+  EXPECT_EQ(tab->pclGetVoletListe(0)->nGetIndice(), 0);
+  EXPECT_EQ(tab->pclGetVoletListe(1)->nGetIndice(), 1);
+
+  tab->SetVoletCourant(5, ox::kPaneReasonProgram);
+  EXPECT_EQ(tab->nGetVoletCourant(), 1) << "an index beyond the count does nothing";
+  tab->SetVoletCourant(-1, ox::kPaneReasonProgram);
+  EXPECT_EQ(tab->nGetVoletCourant(), -1);
+}
+
+TEST_F(TabPanes, NextAndPreviousWrapAndPassOverPanesThatCannotBeSelected) {
+  for (int32_t i = 0; i < 4; ++i) AddPane(0);
+  tab->pclGetVoletListe(1)->SetEtat(ox::kStateGreyed);
+  tab->pclGetVoletListe(2)->EtatAffichage().bVisible = false;
+  tab->SetVoletCourant(3, ox::kPaneReasonProgram);
+  EXPECT_FALSE(tab->bSelectionneVoletSuivant(ox::kPaneNextNoWrap)) << "without wrapping there is none after";
+  ASSERT_TRUE(tab->bSelectionneVoletSuivant(0));
+  EXPECT_EQ(tab->nGetVoletCourant(), 0);
+  ASSERT_TRUE(tab->bSelectionneVoletPrecedent());
+  EXPECT_EQ(tab->nGetVoletCourant(), 3) << "back round, past the greyed and the hidden pane";
+  EXPECT_EQ(tab->nPremierVoletSelectionnable(1), 3);
+}
+
+TEST_F(TabPanes, TheShortcutLetterFindsItsPaneUnlessTheHeaderIsGreyed) {
+  AddPane(0)->SetLibelle(L"&General");
+  AddPane(0)->SetLibelle(L"&Layout");
+  EXPECT_EQ(tab->nChercheVoletRaccourci('L'), 1);
+  tab->pclGetVoletListe(1)->SetEtat(ox::kStateGreyed);
+  EXPECT_EQ(tab->nChercheVoletRaccourci('L'), -1);
+}
+
+// ---- The description
+
+TEST_F(TabPanes, TheDescriptionKeepsThePanesAndRefusesVersionsOutsideItsRange) {
+  AddPane(2)->SetLibelle(L"First");
+  AddPane(0)->SetLibelle(L"Second");
+  CFluxMemoire stream;
+  tab->SauveDescriptionType(stream);
+  stream.Positionne(0, ox::kSeekFromStart);
+  ox::nLitMot(stream);  // the type word, which whoever makes a control reads
+  auto* copy = static_cast<CChampOnglet*>(NewControl(kTabType));
+  try {
+    copy->ChargeDescriptionType(stream);
+  } catch (CXError& error) {
+    copy->nLibereReference();
+    FAIL() << error.nIdentifiant << " at " << stream.nPosition() << " of " << stream.nTaille();
+  }
+  ASSERT_EQ(copy->nGetNombreVoletsListe(), 2);
+  EXPECT_STREQ(copy->pclGetVoletListe(1)->sLibelle().pszOuVide(), L"Second");
+  EXPECT_EQ(copy->pclGetVoletListe(0)->Conteneur().nGetNbChamps(), 2);
+  EXPECT_EQ(copy->pclGetVoletListe(1)->pclGetOngletBase(), copy);
+  EXPECT_EQ(stream.nReste(), 0u);
+  copy->nLibereReference();
+
+  // The same common part with another version word.
+  for (const uint32_t version : {600u, 702u}) {
+    CFluxMemoire common;
+    tab->SauveDescription(common, tab);
+    const uint32_t size = common.nTaille();
+    common.EcritEntier(version);
+    common.Positionne(0, ox::kSeekFromStart);
+    ox::nLitMot(common);
+    auto* other = static_cast<CChampOnglet*>(NewControl(kTabType));
+    try {
+      other->ChargeDescriptionType(common);
+      ADD_FAILURE() << version;
+    } catch (CXError& error) {
+      EXPECT_EQ(error.nIdentifiant, version < 601 ? 10014u : 10084u);
+    }
+    other->nLibereReference();
+    (void)size;
+  }
+}
+
+TEST(TabPane, AFactoryPaneHasNoTabAndShowsNothing) {
+  auto* pane = static_cast<CChampVolet*>(NewControl(kTabPaneType));
+  ASSERT_NE(pane, nullptr);
+  EXPECT_EQ(pane->pclGetOnglet(), nullptr);
+  EXPECT_EQ(pane->pclGetProprietaireVolet(), nullptr);
+  EXPECT_FALSE(pane->bProprietaireVisible());
+  pane->SetLibelle(L"Alone");
+  EXPECT_STREQ(pane->sAlias().pszOuVide(), L"ALIAS_S_1");
+  pane->nLibereReference();
+}
+
+// ---- The style's record
+
+TEST(TabStyle, ARecordOfVersion607TakesTheTopImageForEverySideAndNoSecondButton) {
+  CElementStyleOngletBase written(nullptr);
+  CFluxMemoire stream;
+  written.CElementStyle::Ecrit(stream);
+  stream.EcritEntier(607);
+  stream.EcritEntier(3);  // margins
+  stream.EcritEntier(5);
+  written.styleNormal.Ecrit(stream);
+  written.styleSelection.Ecrit(stream);
+  CCadre::Ecrit(stream, written.cadreVolet);
+  CCadre::Ecrit(stream, written.cadreEntete);
+  stream.EcritEntier(0x00A0B0C0);
+  ox::EcritTexteCompact(stream, CChaine(L"TopImage"));
+  stream.EcritEntier(1);
+  stream.EcritEntier(2);
+  stream.EcritEntier(3);
+  stream.EcritEntier(4);  // the image mode
+  const uint32_t block = stream.nPosition();
+  stream.EcritEntier(0);
+  written.styleNormal.paramImage.Ecrit(stream);
+  written.styleSelection.paramImage.Ecrit(stream);
+  stream.EcritEntier(9);           // the last option word
+  stream.EcritEntier(0xDEADBEEF);  // a field that this reader does not know
+  const uint32_t end = stream.nPosition();
+  stream.Positionne(int32_t(block), ox::kSeekFromStart);
+  stream.EcritEntier(end - block);
+  stream.Positionne(0, ox::kSeekFromStart);
+
+  CElementStyleOngletBase read(nullptr);
+  read.sImageBouton2.Affecte(L"Before");
+  read.Lit(stream);
+  EXPECT_EQ(stream.nPosition(), end) << "the unknown field is skipped with the block";
+  EXPECT_EQ(read.nMargeHorizontale, 3);
+  EXPECT_EQ(read.nCouleurFondSelection, 0x00A0B0C0u);
+  EXPECT_EQ(read.nOptionEntete3, 3u);
+  EXPECT_EQ(read.nGetModeImage(), 4);
+  EXPECT_EQ(read.nGetOptionTexte(), 9u);
+  for (int32_t n = ox::kTabImageTop; n < ox::kTabHeaderImageCount; ++n)
+    EXPECT_STREQ(read.sImageEntete(ox::TabHeaderImage(n)).pszOuVide(), L"TopImage") << n;
+  EXPECT_TRUE(read.sImageBouton2.bVide());
+  EXPECT_EQ(read.nEtatsBouton2, 4);
+}
+
+TEST(TabStyle, TheCurrentRecordReadsBackWhole) {
+  CElementStyleOngletBase written(nullptr);
+  written.SetImageEntete(ox::kTabImageLeft, L"Left");
+  written.sTexteBoutonNouveau.Affecte(L"+");
+  written.nEtatsBoutonNouveau = 3;
+  written.nCouleurFondHeritee = 0x123456;
+  written.nEspacementEntetes = 7;
+  CFluxMemoire stream;
+  written.Ecrit(stream);
+  stream.Positionne(0, ox::kSeekFromStart);
+  CElementStyleOngletBase read(nullptr);
+  try {
+    read.Lit(stream);
+  } catch (CXError& error) {
+    FAIL() << error.nIdentifiant << " at " << stream.nPosition() << " of " << stream.nTaille();
+  }
+  EXPECT_EQ(stream.nReste(), 0u);
+  EXPECT_STREQ(read.sImageEntete(ox::kTabImageLeft).pszOuVide(), L"Left");
+  EXPECT_TRUE(read.sImageEntete(ox::kTabImageTop).bVide());
+  EXPECT_STREQ(read.sTexteBoutonNouveau.pszOuVide(), L"+");
+  EXPECT_EQ(read.nEtatsBoutonNouveau, 3);
+  EXPECT_EQ(read.nCouleurFondHeritee, 0x123456u);
+  EXPECT_EQ(read.nEspacementEntetes, 7);
+}
+
+// ---- Header positions
+
+PositionOnglet At(int32_t index, int32_t left, int32_t right, bool selected = false) {
+  return PositionOnglet{nullptr, index, left, 0, right, 20, selected ? 1 : 0};
+}
+
+TEST(TabHeaderPositions, InterpolationRunsFromTheFirstListToTheSecondButTheSelectedHeaderStays) {
+  CPositionsOnglets a, b, between;
+  a.Ajoute(At(0, 0, 50));
+  a.Ajoute(At(1, 50, 100));
+  b.Ajoute(At(0, 100, 150));
+  b.Ajoute(At(1, 0, 50, true));
+  between.Interpole(a, b, 0);
+  EXPECT_EQ(between[0].nGauche, 0);
+  EXPECT_EQ(between[1].nGauche, 0) << "the selected record keeps B's rectangle";
+  between.Interpole(a, b, 100);
+  EXPECT_EQ(between[0].nGauche, 100);
+  between.Interpole(a, b, 33);
+  EXPECT_EQ(between[0].nDroite, (67 * 50 + 33 * 150) / 100);
+}
+
+TEST(TabHeaderPositions, MovingAHeaderBackSlidesTheOnesBetweenTowardTheEnd) {
+  CPositionsOnglets list;
+  for (int32_t i = 0; i < 5; ++i) list.Ajoute(At(i, i * 40, i * 40 + 40));
+  list.Deplace(4, 1, true);
+  EXPECT_EQ(list[1].nIndice, 4);
+  EXPECT_EQ(list[1].nGauche, 160) << "the moved record keeps its rectangle";
+  for (int32_t k = 2; k <= 4; ++k) EXPECT_EQ(list[k].nGauche, (k - 1) * 40 + 40) << k;
+  EXPECT_EQ(list[0].nGauche, 0);
+}
+
+TEST(TabHeaderPositions, TheDropLandsOnTheFirstHeaderUnderTheDraggedEdges) {
+  CPositionsOnglets list;
+  for (int32_t i = 0; i < 3; ++i) list.Ajoute(At(i, i * 40, i * 40 + 40));
+  CPositionsOnglets::Depot drop{RECT{45, 0, 85, 20}, 0, true};
+  list.Parcourt([&](const PositionOnglet& position) { return CPositionsOnglets::bTestDepot(drop, position); });
+  EXPECT_EQ(drop.nIndiceTrouve, 1) << "the leading edge lies in the first half of header 1";
+  CPositionsOnglets::Depot none{RECT{125, 0, 135, 20}, 0, true};
+  list.Parcourt([&](const PositionOnglet& position) { return CPositionsOnglets::bTestDepot(none, position); });
+  EXPECT_EQ(none.nIndiceTrouve, -1);
+}
+
+TEST_F(TabPanes, ApplyingTheListsOrderReordersThePanes) {
+  CChampVolet* first = AddPane(0);
+  CChampVolet* second = AddPane(0);
+  CPositionsOnglets list;
+  list.Ajoute(PositionOnglet{second, 1, 0, 0, 10, 10, 0});
+  tab->SetVoletCourant(0, ox::kPaneReasonProgram);
+  list.Applique(*tab);
+  EXPECT_EQ(tab->pclGetVoletListe(0), first) << "a list of another count changes nothing";
+  list.Ajoute(PositionOnglet{first, 0, 10, 0, 20, 10, 0});
+  list.Applique(*tab);
+  EXPECT_EQ(tab->pclGetVoletListe(0), second);
+  EXPECT_EQ(first->nGetIndice(), 1);
+  EXPECT_EQ(tab->nGetVoletCourant(), -1) << "no record is selected";
+}
+
+}  // namespace
+}  // namespace ox::test

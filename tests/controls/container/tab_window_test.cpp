@@ -1,0 +1,257 @@
+// Tab controls on windows that the library opens from authored descriptions, used with the real mouse and keys
+// through the real DLLs, at 96 and at 144 dpi.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "authoring.h"
+#include "controls/containers.h"
+#include "controls/edit.h"
+#include "host/authoring/authored_window_fixture.h"
+#include "support/input.h"
+#include "support/pump.h"
+#include "support/screen.h"
+
+namespace ox::authoring {
+namespace {
+
+// A length of the design, at 96 dpi, in the screen's pixels.
+int32_t Px(int32_t length96) { return ox::test::Screen::Scaled(length96); }
+
+// A point of a window's client area on the screen.
+POINT OnScreen(HWND window, int32_t x, int32_t y) {
+  POINT point{x, y};
+  ClientToScreen(window, &point);
+  return point;
+}
+
+bool Shows(HWND window) { return window && IsWindowVisible(window); }
+
+// Long captions cut to this length make headers of a known length: the length, with the slack shared by the
+// headers of a roomy strip (4 at 96 dpi).
+constexpr int32_t kHeader = 80;
+constexpr int32_t kSlack = 4;
+constexpr int32_t kTabHeight = 20;
+constexpr wchar_t kLong[] = L"A caption far longer than its header";
+
+class TabOnAWindow : public AuthoredWindowTest {
+ protected:
+  // A tab of three panes, each with a button; the third pane greyed when asked. Its headers are 84 long.
+  OpenWindow& OpenTabs(bool thirdGreyed, std::vector<Control>* buttons = nullptr) {
+    Control tab = Tab(L"Tabs").At(10, 10, 340, 200);
+    TabPart& part = tab.Own<TabPart>();
+    part.maximumTabLength = kHeader;
+    for (int32_t i = 0; i < 3; ++i) {
+      const std::wstring number = std::to_wstring(i + 1);
+      Control button = Button(L"Button" + number).Caption(L"Pane " + number).At(12, 12, 100, 26);
+      if (buttons) buttons->push_back(button);
+      part.AddPane(kLong, {button, Edit(L"Edit" + number).At(12, 50, 120, 24)}, i == 2 && thirdGreyed ? 4 : 0);
+    }
+    part.style.header.background = kHeaderColour;
+    part.style.selectedBackground = kSelectedColour;
+    part.style.pane.background = kPageColour;
+    window_ = &Open(Window(L"TabWindow").Size(380, 240).Add(tab));
+    tab_ = (*window_)[L"Tabs"].Hwnd();
+    return *window_;
+  }
+  ControlHandle Child(const Control& child) {
+    return ControlHandle(window_->GetHost(), window_->Name(), child.Name(), child.Identifier());
+  }
+  // The middle of header i of a strip of 84-long headers in one row.
+  POINT Header(int32_t i) { return OnScreen(tab_, Px(kHeader + kSlack) * i + Px(kHeader + kSlack) / 2, Px(10)); }
+  size_t Changes() { return Count((*window_)[L"Tabs"].Identifier(), Event::kModified); }
+  int32_t Value() { return std::stoi((*window_)[L"Tabs"].Text(Property::kValue)); }
+
+  static constexpr uint32_t kHeaderColour = Rgb(200, 214, 240);
+  static constexpr uint32_t kSelectedColour = Rgb(255, 232, 160);
+  static constexpr uint32_t kPageColour = Rgb(255, 244, 214);
+
+  OpenWindow* window_ = nullptr;
+  HWND tab_ = nullptr;
+  ox::test::Mouse mouse;
+  ox::test::Keyboard keys;
+};
+
+TEST_F(TabOnAWindow, ClickingTheSecondHeaderShowsItsPaneAloneWithOneChangeEvent) {
+  std::vector<Control> buttons;
+  OpenTabs(false, &buttons);
+  ASSERT_NE(tab_, nullptr);
+  EXPECT_EQ(Value(), 1);
+  ASSERT_TRUE(Shows(Child(buttons[0]).Hwnd())) << "the first pane shows when the window opens";
+  EXPECT_FALSE(Shows(Child(buttons[1]).Hwnd()));
+  EXPECT_FALSE(Shows(Child(buttons[2]).Hwnd()));
+
+  mouse.Click(Header(1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Value() == 2; })) << "the click selects the second pane";
+  EXPECT_TRUE(Shows(Child(buttons[1]).Hwnd()));
+  EXPECT_FALSE(Shows(Child(buttons[0]).Hwnd())) << "the first pane's controls hide";
+  EXPECT_FALSE(Shows(Child(buttons[2]).Hwnd()));
+  EXPECT_EQ(Changes(), 1u);
+  // A second click on the current header changes nothing.
+  mouse.Click(Header(1));
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(Changes(), 1u);
+  EXPECT_EQ(GetFocus(), Child(buttons[1]).Hwnd()) << "the focus goes to the pane's first control";
+}
+
+TEST_F(TabOnAWindow, CtrlTabGoesRoundThePanesThatCanBeSelected) {
+  std::vector<Control> buttons;
+  OpenTabs(false, &buttons);
+  mouse.Click(Header(2));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Value() == 3; }));
+  ASSERT_EQ(GetFocus(), Child(buttons[2]).Hwnd());
+  keys.Chord({VK_CONTROL, VK_TAB});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Value() == 1; })) << "Ctrl+Tab on the last pane goes to the first";
+  EXPECT_TRUE(Shows(Child(buttons[0]).Hwnd()));
+  EXPECT_FALSE(Shows(Child(buttons[2]).Hwnd()));
+  EXPECT_EQ(GetFocus(), Child(buttons[0]).Hwnd()) << "the focus follows into the pane";
+  keys.Chord({VK_CONTROL, VK_SHIFT, VK_TAB});
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Value() == 3; })) << "Ctrl+Shift+Tab goes back round";
+  EXPECT_EQ(Changes(), 3u);
+}
+
+TEST_F(TabOnAWindow, AGreyedPaneRefusesClicksAndCtrlTabPassesOverIt) {
+  std::vector<Control> buttons;
+  OpenTabs(true, &buttons);
+  mouse.Click(Header(2));
+  ox::test::PumpFor(std::chrono::milliseconds(80));
+  EXPECT_EQ(Value(), 1) << "the greyed pane's header refuses the click";
+  EXPECT_EQ(Changes(), 0u);
+  mouse.Click(Header(1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Value() == 2; }));
+  keys.Chord({VK_CONTROL, VK_TAB});
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Value() == 1; })) << "the greyed pane is passed over";
+  EXPECT_FALSE(Shows(Child(buttons[2]).Hwnd()));
+}
+
+TEST_F(TabOnAWindow, TheProgramSelectsAPaneWithoutTheChangeEvent) {
+  std::vector<Control> buttons;
+  OpenTabs(true, &buttons);
+  (*window_)[L"Tabs"].Set(Property::kValue, 2);
+  EXPECT_EQ(Value(), 2);
+  EXPECT_TRUE(Shows(Child(buttons[1]).Hwnd()));
+  EXPECT_FALSE(Shows(Child(buttons[0]).Hwnd()));
+  // A greyed pane, and one that does not exist, are not selected.
+  (*window_)[L"Tabs"].Set(Property::kValue, 3);
+  (*window_)[L"Tabs"].Set(Property::kValue, 7);
+  EXPECT_EQ(Value(), 2);
+  EXPECT_EQ(Changes(), 0u);
+}
+
+TEST_F(TabOnAWindow, TheStripIsDrawnInItsStyle) {
+  OpenTabs(false);
+  ASSERT_TRUE(ox::test::PumpUntil([&] {
+    const auto capture = ox::test::Capture::Window(tab_);
+    return capture.Count(RECT{Px(40), Px(60), Px(300), Px(190)}, kPageColour, 8) > Px(200) * Px(100) / 2;
+  })) << "the page shows in the style's page colour";
+  const auto capture = ox::test::Capture::Window(tab_);
+  const int32_t step = Px(kHeader + kSlack);
+  // The headers' inner parts, away from their edges.
+  const RECT current{4, 4, step - 4, Px(kTabHeight) - 2};
+  const RECT other{step + 4, Px(4), 2 * step - 4, Px(kTabHeight) - 2};
+  const int32_t area = (current.right - current.left) * (current.bottom - current.top);
+  EXPECT_GT(capture.Count(current, kSelectedColour, 8), area / 3) << "the current header in the selected colour";
+  EXPECT_GT(capture.Count(other, kHeaderColour, 8), area / 3) << "the other headers in the header colour";
+  EXPECT_EQ(capture.Count(other, kSelectedColour, 8), 0);
+}
+
+// Six headers of 100 in a strip of 350 make two rows, the current header's row touching the page.
+TEST_F(TabOnAWindow, HeadersThatDoNotFitBreakIntoRowsWithTheCurrentRowNextToThePage) {
+  Control tab = Tab(L"Tabs").At(10, 10, 350, 200);
+  TabPart& part = tab.Own<TabPart>();
+  part.maximumTabLength = 100;
+  for (int32_t i = 0; i < 6; ++i) part.AddPane(kLong, {Button(L"B" + std::to_wstring(i)).At(8, 8, 80, 24)});
+  window_ = &Open(Window(L"TabRows").Size(380, 240).Add(tab));
+  tab_ = (*window_)[L"Tabs"].Hwnd();
+  ASSERT_NE(tab_, nullptr);
+  // The first row from the outer edge holds the headers 4 to 6; the first three touch the page.
+  const POINT outer = OnScreen(tab_, Px(50), Px(kTabHeight / 2));
+  const POINT inner = OnScreen(tab_, Px(50), Px(kTabHeight + kTabHeight / 2));
+  mouse.Click(inner);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(Value(), 1) << "the row of the current header is next to the page";
+  mouse.Click(outer);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Value() == 4; })) << "the outer row starts with the fourth header";
+  // The rows changed places: the fourth header now touches the page, the first is outside.
+  mouse.Click(outer);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Value() == 1; }));
+}
+
+// ---- Dynamic panes
+
+constexpr auto kPaneAdded = static_cast<Event>(235);
+constexpr auto kPaneClosed = static_cast<Event>(236);
+
+class DynamicTab : public TabOnAWindow {
+ protected:
+  // A tab in its dynamic mode with one pane of its description; new panes show the internal window "IW_Pane".
+  void OpenDynamic() {
+    paneButton_ = Button(L"PaneButton").Caption(L"In the pane").At(8, 8, 100, 26);
+    TheHost().Register(InternalWindowOf(L"IW_Pane", 300, 140, {paneButton_}));
+    Control tab = Tab(L"Tabs").At(10, 10, 340, 200);
+    TabPart& part = tab.Own<TabPart>();
+    part.maximumTabLength = kHeader;
+    part.dynamicMode = 1;
+    part.defaultWindow = L"IW_Pane";
+    part.defaultCaption = L"New";
+    part.AddPane(kLong, {Button(L"Home").At(12, 12, 100, 26)});
+    window_ = &Open(Window(L"DynamicTabs").Size(380, 240).Add(tab));
+    tab_ = (*window_)[L"Tabs"].Hwnd();
+  }
+  std::wstring Alias() { return (*window_)[L"Tabs"].Text(Property::kValue); }
+  // The add button follows the last header; the second header starts where the first ends.
+  POINT AddButton(int32_t headers) { return OnScreen(tab_, Px(kHeader + kSlack) * headers + Px(17), Px(10)); }
+  POINT SecondHeader() { return OnScreen(tab_, Px(kHeader + kSlack) + Px(6), Px(10)); }
+
+  Control paneButton_ = Button(L"PaneButton");
+};
+
+TEST_F(DynamicTab, TheAddButtonMakesAPaneShowingTheDefaultInternalWindowUnlessItsEventRefuses) {
+  OpenDynamic();
+  ASSERT_NE(tab_, nullptr);
+  EXPECT_EQ(Alias(), L"") << "a pane of the description has no alias as the value";
+  (*window_)[L"Tabs"].On(kPaneAdded, [] { host::AnswerEvent(0); });
+  mouse.Click(AddButton(1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Count((*window_)[L"Tabs"].Identifier(), kPaneAdded) == 1; }));
+  EXPECT_EQ(Alias(), L"") << "the event refused: no pane";
+
+  (*window_)[L"Tabs"].On(kPaneAdded, [] {});
+  mouse.Click(AddButton(1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Alias().rfind(L"ALIAS_", 0) == 0; }))
+      << "the new pane is current, named by its alias";
+  const HWND button = Child(paneButton_).Hwnd();
+  EXPECT_TRUE(Shows(button)) << "the pane shows the internal window's controls";
+  EXPECT_EQ(Changes(), 0u) << "a new pane raises no change event";
+}
+
+TEST_F(DynamicTab, AMiddleClickClosesADynamicPaneUnlessItsEventSaysFalse) {
+  OpenDynamic();
+  (*window_)[L"Tabs"].On(kPaneAdded, [] {});
+  mouse.Click(AddButton(1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Alias().rfind(L"ALIAS_", 0) == 0; }));
+  const std::wstring alias = Alias();
+  std::wstring closing;
+  (*window_)[L"Tabs"].On(kPaneClosed, [&] {
+    closing = (*window_)[L"Tabs"].Text(Property::kValue);
+    host::AnswerEvent(0);
+  });
+  mouse.Click(SecondHeader(), ox::test::MouseButton::Middle);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Count((*window_)[L"Tabs"].Identifier(), kPaneClosed) == 1; }));
+  EXPECT_EQ(closing, alias) << "the value names the pane being closed";
+  EXPECT_EQ(Alias(), alias) << "False keeps the pane";
+
+  (*window_)[L"Tabs"].On(kPaneClosed, [] {});
+  mouse.Click(SecondHeader(), ox::test::MouseButton::Middle);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Alias().empty(); })) << "closed, the pane of the description shows";
+  EXPECT_EQ(Changes(), 1u) << "closing the current pane raises the change event once";
+  // The first header is a pane of the description, which a middle click leaves.
+  mouse.Click(Header(0), ox::test::MouseButton::Middle);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(Count((*window_)[L"Tabs"].Identifier(), kPaneClosed), 2u);
+}
+
+}  // namespace
+}  // namespace ox::authoring
