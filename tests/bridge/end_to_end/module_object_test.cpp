@@ -57,7 +57,7 @@ TEST_F(ModuleObjectEndToEnd, TheDrawingCanvasIsTheApplicationsOneWithNothingToDr
 
 TEST_F(ModuleObjectEndToEnd, TypesThatTheLibraryCannotCreateAreRefusedWith10012) {
   // Outside the table, positions that are not types, and types whose class this build does not have.
-  for (int32_t type : {-5, 125, 1000, 82, 95, 30}) {
+  for (int32_t type : {-5, 125, 1000, 82, 95, 33}) {
     void* interfaceObject = nullptr;
     EXPECT_EQ(module->bCreeChamp(type, &interfaceObject), 10012) << type;
     EXPECT_EQ(interfaceObject, nullptr) << type;
