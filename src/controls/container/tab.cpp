@@ -265,6 +265,17 @@ bool CChampOnglet::bCtrlTab(bool bArriere) {
   return true;
 }
 
+CConteneurChamps* CChampOnglet::pclGetConteneurVoletCourant() {
+  CChampVolet* pclVolet = pclGetVoletCourant();
+  return pclVolet ? &pclVolet->Conteneur() : nullptr;
+}
+
+bool CChampOnglet::bAfficheVolet(int32_t n) {
+  if (!bVoletSelectionnable(n)) return false;
+  SetVoletCourant(n, ox::kPaneReasonProgram);
+  return true;
+}
+
 bool CChampOnglet::bPeutPrendreFocus() {
   CChampVolet* pclVolet = pclGetVoletCourant();
   return CChampWin32::bPeutPrendreFocus() && pclVolet && pclVolet->bPeutPrendreFocus();

@@ -63,6 +63,14 @@ TEST_F(TabPanes, TheControlsOfThePanesAreTheTabsDescendants) {
   EXPECT_EQ(tab->pclGetDescendant(9), nullptr);
 }
 
+TEST_F(TabPanes, AStripWithoutPanesHasNoSlackToShare) {
+  tab->CalculeBandeau();
+  EXPECT_EQ(tab->nGetNombreRangees(), 1);
+  RECT page{};
+  tab->GetRectanglePage(page, 0);
+  EXPECT_LE(page.top, page.bottom);
+}
+
 TEST_F(TabPanes, DeletingExchangingAndSelectingKeepTheCurrentPane) {
   AddPane(0);
   ASSERT_TRUE(tab->bSupprimeVolet(0, ox::kPaneDeleteRaisesChange));
