@@ -445,6 +445,19 @@ const ox::PropertyTable& CChampOnglet::ProprietesClasse() {
              t.Redispose();
              t.InvalideTout(1, 0);
            }},
+          // The option word: bit 0x40 says that each header is as long as its own content.
+          {Property::Options,
+           [](CChampOnglet& t, Property propriete, CValeur& resultat) {
+             CChampStandard::ProprietesClasse().Lit(t, propriete, resultat);
+             uint32_t nMot = uint32_t(nValeurEntier(resultat));
+             if (t.m_bLargeursInegales) nMot |= ox::kTabOptionUnevenWidths;
+             resultat.SetEntier(int32_t(nMot));
+           },
+           [](CChampOnglet& t, Property propriete, CValeur& valeur) {
+             t.m_bLargeursInegales = (uint32_t(nValeurEntier(valeur)) & ox::kTabOptionUnevenWidths) ? 1 : 0;
+             CChampStandard::ProprietesClasse().Ecrit(t, propriete, valeur);
+             t.Redispose();
+           }},
           {Property::MaximumTabLength,
            [](CChampOnglet& t, CValeur& resultat) { resultat.SetEntier(t.m_nLongueurMax96); },
            [](CChampOnglet& t, CValeur& valeur) {
