@@ -63,6 +63,16 @@ TEST_F(TabPanes, TheControlsOfThePanesAreTheTabsDescendants) {
   EXPECT_EQ(tab->pclGetDescendant(9), nullptr);
 }
 
+TEST_F(TabPanes, ElementsAreThePanesFromOne) {
+  CChampVolet* first = AddPane(0);
+  EXPECT_EQ(tab->pclGetElement(1, nullptr), first);
+  for (const int32_t n : {0, 2}) {
+    CXError error;
+    EXPECT_EQ(tab->pclGetElement(n, &error), nullptr);
+    EXPECT_EQ(error.nIdentifiant, 10015u) << n;
+  }
+}
+
 TEST_F(TabPanes, AStripWithoutPanesHasNoSlackToShare) {
   tab->CalculeBandeau();
   EXPECT_EQ(tab->nGetNombreRangees(), 1);
