@@ -246,7 +246,7 @@ CChamp* pclHoteDe(CChamp& descendant) {
   if (!pclConteneur) return descendant.pclGetChampFenetreMere();
   ox::IProprietaireConteneur& proprietaire = pclConteneur->Proprietaire();
   if (CChamp* pclBase = proprietaire.pclGetChampConteneurBase()) return pclBase;
-  // TODO(containers): the tab control that holds a tab pane.
+  if (CChamp* pclOnglet = proprietaire.pclGetProprietaireVolet()) return pclOnglet;
   if (CChamp* pclConteneurChamp = proprietaire.pclGetChampConteneur()) return pclConteneurChamp;
   return descendant.pclGetChampFenetreMere();
 }

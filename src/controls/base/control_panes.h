@@ -49,7 +49,6 @@ class IOngletVolets {
 
 // A control whose panes show internal windows: the native windows of the internal windows that its panes show,
 // which follow the enabled state of the control's window.
-// TODO(containers): the tab control answers it once its panes show internal windows.
 class IVoletsFenetresInternes {
  public:
   virtual void ListeFenetresInternes(std::vector<HWND>& fenetres) = 0;

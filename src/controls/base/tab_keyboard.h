@@ -1,8 +1,12 @@
-// ox::OngletClavier: the role of the tab controls that the window asks when the user presses Ctrl+Tab.
+// ox::OngletClavier: the role of the tab controls that the window and the language ask: Ctrl+Tab, the shortcuts
+// of the current pane, and showing the pane of a control that takes the focus.
 #ifndef CONTROLS_BASE_TAB_KEYBOARD_H_
 #define CONTROLS_BASE_TAB_KEYBOARD_H_
 
+#include <stdint.h>
+
 class CChamp;
+class CConteneurChamps;
 
 namespace ox {
 
@@ -15,6 +19,10 @@ class OngletClavier {
   // Selects the next pane (the previous one backwards), raises the change event and moves the focus into the
   // pane; false when nothing moved.
   virtual bool bCtrlTab(bool bArriere) = 0;
+  // The controls of the current pane, or null without one.
+  virtual CConteneurChamps* pclGetConteneurVoletCourant() = 0;
+  // Shows pane n as the program does, when it can be selected; false otherwise.
+  virtual bool bAfficheVolet(int32_t n) = 0;
 
  protected:
   ~OngletClavier() = default;

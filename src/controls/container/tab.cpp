@@ -265,6 +265,17 @@ bool CChampOnglet::bCtrlTab(bool bArriere) {
   return true;
 }
 
+CConteneurChamps* CChampOnglet::pclGetConteneurVoletCourant() {
+  CChampVolet* pclVolet = pclGetVoletCourant();
+  return pclVolet ? &pclVolet->Conteneur() : nullptr;
+}
+
+bool CChampOnglet::bAfficheVolet(int32_t n) {
+  if (!bVoletSelectionnable(n)) return false;
+  SetVoletCourant(n, ox::kPaneReasonProgram);
+  return true;
+}
+
 bool CChampOnglet::bPeutPrendreFocus() {
   CChampVolet* pclVolet = pclGetVoletCourant();
   return CChampWin32::bPeutPrendreFocus() && pclVolet && pclVolet->bPeutPrendreFocus();
@@ -433,6 +444,19 @@ const ox::PropertyTable& CChampOnglet::ProprietesClasse() {
              t.m_nEtatsImage = n < 1 ? 1 : (n > 5 ? 5 : n);
              t.Redispose();
              t.InvalideTout(1, 0);
+           }},
+          // The option word: bit 0x40 says that each header is as long as its own content.
+          {Property::Options,
+           [](CChampOnglet& t, Property propriete, CValeur& resultat) {
+             CChampStandard::ProprietesClasse().Lit(t, propriete, resultat);
+             uint32_t nMot = uint32_t(nValeurEntier(resultat));
+             if (t.m_bLargeursInegales) nMot |= ox::kTabOptionUnevenWidths;
+             resultat.SetEntier(int32_t(nMot));
+           },
+           [](CChampOnglet& t, Property propriete, CValeur& valeur) {
+             t.m_bLargeursInegales = (uint32_t(nValeurEntier(valeur)) & ox::kTabOptionUnevenWidths) ? 1 : 0;
+             CChampStandard::ProprietesClasse().Ecrit(t, propriete, valeur);
+             t.Redispose();
            }},
           {Property::MaximumTabLength,
            [](CChampOnglet& t, CValeur& resultat) { resultat.SetEntier(t.m_nLongueurMax96); },

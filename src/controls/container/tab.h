@@ -92,7 +92,7 @@ class CControleurOnglet : public CControleurStandard {
 // visible pane along one side, in rows or scrolling, and the page beside it where the current pane shows. A click
 // on a header, Ctrl+Tab and the shortcut letters change the pane and raise the change event (17); the program
 // changes it through the value (the pane's number from 1) without the event. Lengths are kept at 96 dpi.
-class CChampOnglet : public CChampOngletBase, public ox::OngletClavier {
+class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public ox::IVoletsFenetresInternes {
  public:
   static HRESULT hrCree(CObjet** ppObjet);
   CChampOnglet();
@@ -121,6 +121,10 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier {
   bool bToucheBandeau(uint32_t nCodeTouche, bool bCtrl, bool bMaj);
   bool bPrendCtrlTab() override;
   bool bCtrlTab(bool bArriere) override;
+  CConteneurChamps* pclGetConteneurVoletCourant() override;
+  bool bAfficheVolet(int32_t n) override;
+  // The native windows of the internal windows that the dynamic panes show.
+  void ListeFenetresInternes(std::vector<HWND>& fenetres) override;
   // The focus goes to the current pane's first control that takes it.
   bool DonneFocus(int32_t nMode, CChamp** ppclCible) override;
   bool bPeutPrendreFocus() override;

@@ -5,6 +5,8 @@
 #include "controls/base/control_display_state.h"
 #include "controls/base/keep_alive.h"
 #include "controls/container/tab_pane.h"
+#include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
 #include "core/objects/counted_reference.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/system/windows_probes.h"
@@ -239,6 +241,14 @@ bool CChampOngletBase::bExecuteChangementVolet() {
 bool CChampOngletBase::bEvenementChangementVolet() {
   const OXMOT nArgument = 0;
   return bNotifie(ox::kEventModified, kNotifyAsCurrentEvent, 1, &nArgument);
+}
+
+CObjet* CChampOngletBase::pclGetElement(int32_t nIndice, CXError* pclErreur) {
+  if (CChampVolet* pclVolet = pclGetVoletListe(nIndice - 1)) return pclVolet;
+  if (pclErreur)
+    CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorNumberNotValid, nIndice, pszGetNom(),
+                       m_nNombreVolets + 1);
+  return nullptr;
 }
 
 // ---- Descendants: the panes' controls

@@ -168,3 +168,9 @@ CObjet* CChampOnglet::pclChercheObjet(const wchar_t* pszNom, int32_t nMode) {
       return pclVolet->pclGetFenInterne();
   return CChampOngletBase::pclChercheObjet(pszNom, nMode);
 }
+
+void CChampOnglet::ListeFenetresInternes(std::vector<HWND>& fenetres) {
+  for (int32_t i = 0; i < nGetNombreVoletsListe(); ++i)
+    if (CVoletOnglet* pclVolet = pclGetVoletDynamique(i); pclVolet && pclVolet->pclGetFenInterne())
+      if (const HWND hWnd = pclVolet->pclGetFenInterne()->hGetHwnd()) fenetres.push_back(hWnd);
+}

@@ -288,10 +288,7 @@ CVoletOnglet::~CVoletOnglet() { delete m_pclParametres; }
 
 bool CVoletOnglet::bChargeFenetreInterne(const wchar_t* pszFenetre, const CListeValeurs* pclParametres,
                                          CXError* pclErreur) {
-  if (pclParametres)
-    m_pclParametres->Copie(*pclParametres);
-  else
-    m_pclParametres->Vide();
+  SetParametres(pclParametres);
   if (!m_pclFenInterne) {
     CObjet* pclObjet = nullptr;
     if (FAILED(CChampFenInterne::hrCree(&pclObjet)) || !pclObjet) throw std::bad_alloc();
@@ -305,6 +302,13 @@ bool CVoletOnglet::bChargeFenetreInterne(const wchar_t* pszFenetre, const CListe
   }
   // TODO(containers): the parameters go to the internal window's initialisation once it takes them.
   return m_pclFenInterne->bChargeFenetre(pszFenetre, pclErreur);
+}
+
+void CVoletOnglet::SetParametres(const CListeValeurs* pclParametres) {
+  if (pclParametres)
+    m_pclParametres->Copie(*pclParametres);
+  else
+    m_pclParametres->Vide();
 }
 
 bool CVoletOnglet::bDechargeFenetreInterne() { return !m_pclFenInterne || m_pclFenInterne->bLibereFenetre(); }

@@ -144,6 +144,8 @@ class CVoletOnglet : public CChampVolet {
 
   CChampFenInterne* pclGetFenInterne() const { return m_pclFenInterne; }
   const CListeValeurs& Parametres() const { return *m_pclParametres; }
+  // The parameters given to its internal window; none for null.
+  void SetParametres(const CListeValeurs* pclParametres);
   // Makes the internal-window control in the page, and loads the window of that name; false with the error.
   bool bChargeFenetreInterne(const wchar_t* pszFenetre, const CListeValeurs* pclParametres, CXError* pclErreur);
   // Whether the internal window agrees to be let go; it is let go then.

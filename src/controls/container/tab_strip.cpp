@@ -41,7 +41,7 @@ int32_t CChampOnglet::nEspacementBandeau() {
 int32_t CChampOnglet::nMargeOnglet() { return nDpiDepuis96(m_nMargeOnglet96); }
 
 int32_t CChampOnglet::nMargeOngletFermeture(int32_t /*n*/) {
-  // TODO(containers): a dynamic pane's header holds its close cross once dynamic panes are built.
+  // TODO(containers): a dynamic pane's header keeps room for its close cross once the dynamic tab view draws it.
   return 0;
 }
 

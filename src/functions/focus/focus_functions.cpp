@@ -14,6 +14,7 @@
 #include "controls/base/control_panes.h"
 #include "controls/base/control_type.h"
 #include "controls/base/control_warnings.h"
+#include "controls/base/tab_keyboard.h"
 #include "functions/frame/adapters.h"
 #include "functions/frame/call_frame.h"
 #include "functions/frame/families.h"
@@ -98,8 +99,9 @@ void DonneFocusObjet(CChamp& objet, CObjet* pclSource, CObjetComposante* pclAppe
   if (ox::IVoletOnglet* pclVolet = pclGetVoletDeChamp(objet)) {
     ox::IOngletVolets* pclOnglet = pclVolet->pclGetOnglet();
     if (pclOnglet != nullptr && pclOnglet->nGetVoletAffiche() != pclVolet->nGetIndiceVolet()) {
-      // TODO(containers): the tab control shows the control's pane (selection by index, reason 6) when it accepts
-      // it (the pane exists, is visible and is enabled).
+      // The tab shows the control's pane when the pane can be selected.
+      if (auto* pclPilote = dynamic_cast<ox::OngletClavier*>(pclOnglet))
+        pclPilote->bAfficheVolet(pclVolet->nGetIndiceVolet());
     }
   }
   if (CFenetre* pclFenetre = pclCommeFenetre(objet)) {

@@ -15,6 +15,7 @@
 #include "controls/base/keep_alive.h"
 #include "controls/base/key_routing.h"
 #include "controls/base/shortcut_code.h"
+#include "controls/base/tab_keyboard.h"
 #include "core/objects/reference_snapshot.h"
 #include "windows/menu/menu.h"
 #include "windows/menu/menu_option.h"
@@ -168,8 +169,19 @@ CChamp* CFenetre::pclChercheChampRaccourci(int32_t nCodeEntree, int32_t nOptions
   const uint32_t nCode = static_cast<uint32_t>(nCodeEntree);
   const uint32_t nOptions = static_cast<uint32_t>(nOptionsEntree);
   // 1. The controls of the current panes of tab controls.
-  // TODO(containers): each tab control (type 16) of the window that may take the shortcut searches the controls
-  // of its current pane first.
+  {
+    const ox::ReferenceSnapshot<CChamp> tous(FocusFenetre().lstChamps);
+    for (CChamp* pclChamp : tous) {
+      ox::OngletClavier* pclOnglet =
+          bEstDeType(pclChamp, ControlType::Tab) ? ox::pclCommeOngletClavier(pclChamp) : nullptr;
+      CConteneurChamps* pclVolet =
+          pclOnglet && pclOnglet->bPrendCtrlTab() ? pclOnglet->pclGetConteneurVoletCourant() : nullptr;
+      if (!pclVolet) continue;
+      ox::ReferenceSnapshot<CChamp> champs;
+      pclVolet->CopieListeChamps(champs);
+      if (CChamp* pclTrouve = pclChercheRaccourciListe(champs, nCode, nOptions)) return pclTrouve;
+    }
+  }
   // 2. The container of the current control, when it lies in a container control.
   if (CChamp* pclCourant = pclGetChampEnCours()) {
     if (CChamp* pclEnglobant = pclCourant->pclGetConteneurControleEnglobant(true, nullptr)) {

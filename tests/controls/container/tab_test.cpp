@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "bridge/values/value.h"
 #include "controls/base/control_factory.h"
 #include "controls/container/tab.h"
 #include "controls/container/tab_header_positions.h"
@@ -10,6 +11,7 @@
 #include "controls/container/tab_style.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
+#include "draw/effects/value_list.h"
 #include "draw/styles/versioned_record.h"
 
 namespace ox::test {
@@ -59,6 +61,24 @@ TEST_F(TabPanes, TheControlsOfThePanesAreTheTabsDescendants) {
   EXPECT_EQ(tab->nCompteDescendants(), 9) << "3, then 2 of which one holds 4; the panes themselves are not counted";
   EXPECT_EQ(tab->pclGetDescendant(3), second->Conteneur().pclGetDescendant(0));
   EXPECT_EQ(tab->pclGetDescendant(9), nullptr);
+}
+
+TEST_F(TabPanes, ElementsAreThePanesFromOne) {
+  CChampVolet* first = AddPane(0);
+  EXPECT_EQ(tab->pclGetElement(1, nullptr), first);
+  for (const int32_t n : {0, 2}) {
+    CXError error;
+    EXPECT_EQ(tab->pclGetElement(n, &error), nullptr);
+    EXPECT_EQ(error.nIdentifiant, 10015u) << n;
+  }
+}
+
+TEST_F(TabPanes, AStripWithoutPanesHasNoSlackToShare) {
+  tab->CalculeBandeau();
+  EXPECT_EQ(tab->nGetNombreRangees(), 1);
+  RECT page{};
+  tab->GetRectanglePage(page, 0);
+  EXPECT_LE(page.top, page.bottom);
 }
 
 TEST_F(TabPanes, DeletingExchangingAndSelectingKeepTheCurrentPane) {
@@ -285,6 +305,74 @@ TEST_F(TabPanes, ApplyingTheListsOrderReordersThePanes) {
   EXPECT_EQ(tab->pclGetVoletListe(0), second);
   EXPECT_EQ(first->nGetIndice(), 1);
   EXPECT_EQ(tab->nGetVoletCourant(), -1) << "no record is selected";
+}
+
+// ---- The configuration text
+
+class TabConfiguration : public TabPanes {
+ protected:
+  void SetUp() override {
+    TabPanes::SetUp();
+    CValeur on;
+    on.SetType1(1);
+    tab->SetProprieteParId(Property::DynamicMode, on);
+  }
+  CVoletOnglet* AddDynamic(const wchar_t* caption, const wchar_t* alias) {
+    CObjet* object = nullptr;
+    EXPECT_EQ(CVoletOnglet::hrCreeDynamique(&object), S_OK);
+    auto* pane = static_cast<CVoletOnglet*>(object);
+    pane->SetLibelle(caption);
+    pane->SetAlias(alias);
+    tab->AjouteVolet(pane, 0);
+    pane->nLibereReference();
+    return pane;
+  }
+};
+
+TEST_F(TabConfiguration, EachDynamicPaneIsARecordOfSixFieldsEachEndedByATab) {
+  AddPane(1)->SetLibelle(L"Static");
+  AddDynamic(L"First", L"ALIAS_7");
+  AddDynamic(L"", L"Second");
+  CChaine text;
+  CXError error;
+  ASSERT_TRUE(tab->bEcritConfiguration(text, &error));
+  EXPECT_STREQ(text.pszOuVide(), L"\tFirst\t\t0\t\tALIAS_7\t\r\n\r\n\t\t\t0\t\tSecond\t")
+      << "the pane of the description is left out; a pane without an internal window names none";
+}
+
+TEST_F(TabConfiguration, ParametersAreSavedInBase64LinesAndOnlyOfSimpleTypes) {
+  CVoletOnglet* pane = AddDynamic(L"P", L"A");
+  CListeValeurs parameters;
+  CValeur text;
+  text.SetChaine(L"abc");
+  parameters.Ajoute(text);
+  pane->SetParametres(&parameters);
+  CChaine record;
+  CXError error;
+  ASSERT_TRUE(tab->bEcritEnregistrementVolet(pane, record, &error));
+  // A count, a type and a marked text of three bytes: 24 bytes, 32 characters and a line break.
+  const std::wstring written(record.pszOuVide());
+  const size_t start = written.find(L'\t', written.find(L'\t') + 1) + 1;
+  const std::wstring encoded = written.substr(start, written.find(L'\t', start) - start);
+  EXPECT_EQ(encoded.size(), 34u);
+  EXPECT_EQ(encoded.substr(32), L"\r\n");
+
+  CValeur other;
+  other.FixeType(0x40);
+  parameters.Ajoute(other);
+  pane->SetParametres(&parameters);
+  CChaine refused;
+  CXError second;
+  EXPECT_FALSE(tab->bEcritEnregistrementVolet(pane, refused, &second));
+  EXPECT_EQ(second.nIdentifiant, 10485u);
+}
+
+TEST_F(TabConfiguration, ARecordWithoutItsFirstFiveFieldsIsRefusedWithTheFieldsNumber) {
+  CXError error;
+  EXPECT_FALSE(tab->bAppliqueConfiguration(L"IW_Pane\tCaption\t", &error));
+  EXPECT_EQ(error.nIdentifiant, 10480u);
+  EXPECT_TRUE(tab->bAppliqueConfiguration(L"", &error)) << "an empty text makes nothing";
+  EXPECT_EQ(tab->nGetNombreVoletsListe(), 0);
 }
 
 }  // namespace

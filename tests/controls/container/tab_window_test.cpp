@@ -180,6 +180,44 @@ TEST_F(TabOnAWindow, HeadersThatDoNotFitBreakIntoRowsWithTheCurrentRowNextToTheP
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Value() == 1; }));
 }
 
+TEST_F(TabOnAWindow, AStripAtTheBottomTakesItsClicksThereAndTheHeaderHeightIsAtLeastOne) {
+  Control tab = Tab(L"Tabs").At(10, 10, 340, 200);
+  TabPart& part = tab.Own<TabPart>();
+  part.maximumTabLength = kHeader;
+  part.orientation = 1;
+  std::vector<Control> buttons;
+  for (int32_t i = 0; i < 2; ++i) {
+    buttons.push_back(Button(L"Bottom" + std::to_wstring(i)).At(8, 8, 80, 24));
+    part.AddPane(kLong, {buttons.back()});
+  }
+  window_ = &Open(Window(L"TabBottom").Size(380, 240).Add(tab));
+  tab_ = (*window_)[L"Tabs"].Hwnd();
+  ASSERT_NE(tab_, nullptr);
+  RECT client{};
+  GetClientRect(tab_, &client);
+  mouse.Click(OnScreen(tab_, Px(kHeader + kSlack) + Px(20), client.bottom - Px(kTabHeight / 2)));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Value() == 2; })) << "the headers lie along the bottom edge";
+  RECT page{};
+  GetWindowRect(Child(buttons[1]).Hwnd(), &page);
+  POINT top{page.left, page.top};
+  ScreenToClient(tab_, &top);
+  EXPECT_LT(top.y, Px(20)) << "the page is above the strip";
+
+  // A description whose header height is 0 reads as 1: the page takes nearly the whole control.
+  Control flat = Tab(L"Flat").At(10, 10, 200, 100);
+  flat.Own<TabPart>().tabHeight = 0;
+  flat.Own<TabPart>().AddPane(L"Only", {Button(L"FlatButton").At(4, 4, 60, 20)});
+  OpenWindow& second = Open(Window(L"TabFlat").Size(240, 140).Add(flat));
+  RECT button{};
+  GetWindowRect(ControlHandle(second.GetHost(), second.Name(), L"FlatButton",
+                              flat.Own<TabPart>().panes[0].children[0].Identifier())
+                    .Hwnd(),
+                &button);
+  POINT corner{button.left, button.top};
+  ScreenToClient(second[L"Flat"].Hwnd(), &corner);
+  EXPECT_LE(corner.y, 1 + Px(2) + 2 + Px(4) + 1) << "one pixel of strip, its spacing and the page frame";
+}
+
 // ---- Dynamic panes
 
 constexpr auto kPaneAdded = static_cast<Event>(235);
