@@ -61,8 +61,12 @@ CChampTable::~CChampTable() {
   for (CColonne* pclColonne : m_tabColonnes)
     if (CChamp* pclChamp = pclColonne->pclGetChampCellule(); pclChamp && pclChamp->hGetHwnd())
       pclChamp->DetruitFenetre();
-  // TODO(table): the break definitions are removed, their parent window told only while it lives and is not being
-  // destroyed itself, with the breaks.
+  // The breaks go with their zones; their controls lose their windows first.
+  for (CRuptureTable* pclRupture : m_ruptures.tabRuptures) {
+    pclRupture->Entete().DetruitFenetres();
+    pclRupture->Pied().DetruitFenetres();
+  }
+  SupprimeToutesRuptures(ox::kBreakRemoveKeep);
   if (m_pclDispositionTitres) m_pclDispositionTitres->Libere();
   m_pclDispositionTitres = nullptr;
   for (CColonne* pclColonne : m_tabColonnes) pclColonne->Release();
@@ -193,8 +197,9 @@ bool CChampTable::bNumeriseurPret() { return (GetSystemMetrics(kMetriqueNumerise
 
 void CChampTable::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM lSecond) {
   // The rows take their height from the row styles when it is first asked for.
-  // TODO(table): the windows of the break headers and footers are prepared here once the breaks come.
   CChampListe::TraiteCreationFenetre(bTraite, wPremier, lSecond);
+  // The controls of the break headers and footers get their windows, parked until a row places them.
+  InitialiseRuptures();
   // The row styles draw their rich text for the table.
   if (CElementStyleTable* pclStyle = pclGetStyleTable()) {
     for (CStyleTexte* pclLigne : {&ox::styleLigne(*pclStyle), &ox::styleLigneImpaire(*pclStyle)})
@@ -213,8 +218,15 @@ void CChampTable::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM l
 void CChampTable::OnFenetreCreee() {
   CChampListe::OnFenetreCreee();
   if (!hGetHwnd()) return;
-  // TODO(table): the remembered options are restored and the break headers prepared here once the saved state
-  // and the breaks come.
+  // The remembered break memory option, then the groups that were left collapsed.
+  // TODO(table): the other remembered options are restored here once the saved state comes.
+  if (!bFenetreAvecOrigine()) {
+    CChaine sCle;
+    sGetCleSauvegarde(sCle);
+    m_bMemoriseRuptures =
+        nChargeParametreEntier(sCle.pszOuVide(), ox::kSettingBreakMemory, m_bMemoriseRuptures) ? 1 : 0;
+  }
+  RestaureEtatRupture();
   m_nHauteurOuverture = Geometrie().nHauteur;
   // TODO(table): the extra elements at the end are placed and the loading display started here once they come.
 }

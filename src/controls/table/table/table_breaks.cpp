@@ -20,7 +20,7 @@ namespace {
 // The least that a break record of a description takes: its size word.
 constexpr uint32_t kOctetsRuptureMin = ox::kRecordWordSize;
 // The zoom of a frame read with its zone: as written.
-constexpr int32_t kZoomNeutre = 100;
+constexpr int32_t kZoomNeutre = 0;
 // The colours that leave a zone without a background of its own.
 constexpr uint32_t kCouleurDefautZone = 0xFF000000;
 constexpr uint32_t kSansCouleurZone = 0xFFFFFFFF;
@@ -106,7 +106,7 @@ void CZoneRupture::DetruitFenetres() {
 
 void CZoneRupture::Ecrit(CFluxMemoire& flux) {
   flux.EcritEntier(ox::kBreakZoneVersion);
-  ox::EcritTexte(flux, CChaine(pszGetNom()));
+  flux.EcritChaineUTF8(pszGetNom(), true);
   flux.EcritEntier64(0);
   m_conteneur.SauveChamps(flux);
   ox::EcritSigne(flux, m_nHauteur);
@@ -313,7 +313,7 @@ void CRuptureTable::SauveDescription(CFluxMemoire& flux) {
   ox::EcritSigne(flux, bPiedAffiche);
   m_pclEntete->Ecrit(flux);
   m_pclPied->Ecrit(flux);
-  ox::EcritTexte(flux, sRubrique);
+  flux.EcritChaineUTF8(sRubrique.pszOuVide(), true);
   ox::EcritSigne(flux, nColonne);
 }
 

@@ -28,7 +28,11 @@ bool CChampTable::bMemoireEtatRuptureActive() {
 
 void CChampTable::BasculeMemoireEtatRupture() {
   m_bMemoriseRuptures = m_bMemoriseRuptures ? 0 : 1;
-  if (hGetHwnd() && !bFenetreAvecOrigine()) SauveParametreEntier(nullptr, ox::kSettingBreakMemory, m_bMemoriseRuptures);
+  if (hGetHwnd() && !bFenetreAvecOrigine()) {
+    CChaine sCle;
+    sGetCleSauvegarde(sCle);
+    SauveParametreEntier(sCle.pszOuVide(), ox::kSettingBreakMemory, m_bMemoriseRuptures);
+  }
   SauveEtatRupture();
 }
 
@@ -64,13 +68,17 @@ void CChampTable::SauveEtatRupture() {
     if (!sTexte.empty()) sTexte += kSeparateurLignes;
     sTexte += sLigne.psz();
   }
-  SauveParametreTexte(nullptr, ox::kSettingBreakState, sTexte.c_str());
+  CChaine sCle;
+  sGetCleSauvegarde(sCle);
+  SauveParametreTexte(sCle.pszOuVide(), ox::kSettingBreakState, sTexte.c_str());
 }
 
 void CChampTable::RestaureEtatRupture() {
   if (!bMemoireEtatRuptureActive()) return;
+  CChaine sCle;
+  sGetCleSauvegarde(sCle);
   CChaine sTexte;
-  if (!nChargeParametreTexte(nullptr, ox::kSettingBreakState, sTexte) || sTexte.bVide()) return;
+  if (!nChargeParametreTexte(sCle.pszOuVide(), ox::kSettingBreakState, sTexte) || sTexte.bVide()) return;
   DeplieTout();
   const std::wstring s = sTexte.psz();
   size_t nDebut = 0;

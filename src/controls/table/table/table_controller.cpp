@@ -289,7 +289,8 @@ LRESULT CControleurTable::nSurCreationNonClient(WPARAM wParam, LPARAM lParam) {
   if (!pclTable) return 1;
   // Each column parks its cell control on the new window; the hidden columns that this adds need nothing more.
   for (int32_t c = 0, n = pclTable->nGetNbColonnes(); c < n; ++c) pclTable->pclGetColonne(c)->MetAJourCellule();
-  // TODO(table): the break zones' controls are prepared next, with the breaks.
+  // The break zones' controls join the new window, parked until a row places them.
+  pclTable->CreeFenetresZones();
   // Each cell control lays out its parts again for the size and style that it was given.
   for (int32_t c = 0, n = pclTable->nGetNbColonnes(); c < n; ++c)
     if (CChamp* pclChamp = pclTable->pclGetColonne(c)->pclGetChampCellule()) pclChamp->ActualisePlacement();

@@ -175,8 +175,12 @@ void CChampTable::AppliqueFiltre() {
   if (!bFiltre && m_bReserveActive) RestaureToutesLignes();
   if (bFiltre) ReconstruitLignesFiltrees();
   SetDerniereModification(ox::kTableChangeFiltered);
-  // TODO(table): with breaks, their cache and collapsed groups are made again, with the breaks.
   m_nNbLignes = m_tabLignes.nNombre();
+  // The break groups are found again among the rows that the filter keeps.
+  if (bRupturesActives()) {
+    RecalculeGroupesReplies();
+    RecalculeMarquesRupture();
+  }
   m_nPremiereLigneVisible = 0;
   m_nPositionHorizontale = 0;
   m_nLigneCurseur = -1;

@@ -39,7 +39,9 @@ void CChampTable::RedessineLigne(int64_t nLigne, uint32_t nMode) {
   CChampListe::RedessineLigne(nLigne, nMode);
   // A merged cell may reach beyond the row.
   if (m_bCellulesFusionnees) Invalide(nullptr, nMode);
-  // TODO(table): the break headers and footers, and the row's detail window, are redrawn with it once they exist.
+  // The row's break zones are part of its rectangle; a pinned header over it is redrawn with it.
+  if (bAEntetesFixes()) Invalide(nullptr, nMode);
+  // TODO(table): the row's detail window is redrawn with it once it exists.
   if (m_bEnSaisie && nLigne == nGetLigneEnCours()) {
     for (int32_t c = 0; c < m_nNbColonnes; ++c)
       if (CChamp* pclChamp = m_tabColonnes[c]->pclGetChampCellule()) pclChamp->Invalide(nullptr, nMode);
@@ -97,8 +99,9 @@ bool CChampTable::bLigneSuivanteParcours() {
 }
 
 void CChampTable::DefilePixels(int32_t dy) {
-  // TODO(table): the break display test keeps the content from moving once breaks are shown.
-  const bool bDeplace = !m_bRedessinComplet && !m_bDefilementBloque && !(dy < 0 && m_nPremiereLigneVisible == 0);
+  // Pinned break headers stay where they are while the rows move: the content is drawn again instead.
+  const bool bDeplace =
+      !m_bRedessinComplet && !m_bDefilementBloque && !(dy < 0 && m_nPremiereLigneVisible == 0) && !bAEntetesFixes();
   if (!bDeplace) {
     Invalide(nullptr, kRedessinDefilement);
   } else if (m_bTransposee) {

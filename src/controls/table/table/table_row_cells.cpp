@@ -211,8 +211,12 @@ bool CChampTable::bCelluleAEviter(int64_t nLigne, int32_t nColonne, uint32_t nDr
 
 int64_t CChampTable::nLigneSuivante(int64_t nLigne, uint32_t nDrapeaux) {
   ++nLigne;
-  // TODO(table): without navigation flags, the rows inside a collapsed group are stepped over, with the breaks.
-  if (!(nDrapeaux & (kNavigationMasquees | kNavigationInactives))) return nLigne;
+  // The rows that a collapsed break group hides are stepped over.
+  if (!(nDrapeaux & (kNavigationMasquees | kNavigationInactives))) {
+    if (m_bGroupes && bRupturesActives())
+      while (nLigne < nGetNbLignes() && bLigneMasqueeRupture(nLigne)) ++nLigne;
+    return nLigne;
+  }
   const int64_t nDerniere = nGetNbLignes() - 1;
   if (nLigne > nDerniere) return -1;
   while (bCelluleAEviter(nLigne, m_nColonneSaisie, nDrapeaux)) {
@@ -224,8 +228,12 @@ int64_t CChampTable::nLigneSuivante(int64_t nLigne, uint32_t nDrapeaux) {
 
 int64_t CChampTable::nLignePrecedente(int64_t nLigne, uint32_t nDrapeaux) {
   --nLigne;
-  // TODO(table): without navigation flags, the rows inside a collapsed group are stepped over, with the breaks.
-  if (!(nDrapeaux & (kNavigationMasquees | kNavigationInactives))) return nLigne;
+  // The rows that a collapsed break group hides are stepped over.
+  if (!(nDrapeaux & (kNavigationMasquees | kNavigationInactives))) {
+    if (m_bGroupes && bRupturesActives())
+      while (nLigne >= 0 && bLigneMasqueeRupture(nLigne)) --nLigne;
+    return nLigne;
+  }
   if (nLigne < 0) return -1;
   while (bCelluleAEviter(nLigne, m_nColonneSaisie, nDrapeaux)) {
     if (nLigne <= 0) return -1;

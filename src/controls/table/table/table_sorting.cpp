@@ -316,8 +316,12 @@ void CChampTable::Trie(const int32_t* pnColonnes, const int32_t* pnSens, int32_t
     MemoriseTri(tri);
   else
     OublieTri(0);
-  // TODO(table): with breaks, their cache and marks are made again from the sorted rows; the last change becomes
-  // the sort, with the breaks and the change tracking.
+  // The break groups are found again in the new order: their collapsed groups and their footers to compute.
+  if (bRupturesActives()) {
+    RecalculeGroupesReplies();
+    RecalculeMarquesRupture();
+  }
+  // TODO(table): the last change becomes the sort, with the change tracking.
   if (hGetHwnd()) {
     InvalideTout(0);
     RedessineZoneTitres();

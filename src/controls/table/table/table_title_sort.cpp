@@ -124,8 +124,11 @@ bool CChampTable::bTrieSurColonne(int32_t nColonne, int32_t bCroissant) {
     nCles = 2;
   }
   m_tabTriMultiple.Libere();
-  // TODO(table): with active breaks the break sort takes the keys, with the breaks.
-  Trie(colonnes, sens, nCles, kTriClicTitreSeul, -1);
+  // With breaks, the breaks' columns come first so that the groups stay together.
+  if (bRupturesActives())
+    TrieAvecRuptures(colonnes, sens, nCles, kTriClicTitreSeul);
+  else
+    Trie(colonnes, sens, nCles, kTriClicTitreSeul, -1);
   m_nColonneTri = nColonne;
   m_bParcoursCroissant = bCroissant ? 1 : 0;
   if (hGetHwnd()) InvalideTout(0);

@@ -1,0 +1,93 @@
+// Tables: rows grouped by breaks. A table of cities grouped by their country, a pale header with its collapse box
+// above each group and a thin footer below it, the header pinned while its group scrolls; and a table with two
+// breaks, by country and then by region, the inner header drawn under the outer one.
+#include <windows.h>
+
+#include <initializer_list>
+
+#include <ox220obj/root_object.h>
+#include <ox220obj/table_interface.h>
+
+#include "controls/edit.h"
+#include "controls/table.h"
+#include "pages.h"
+
+using namespace ox::authoring;
+
+namespace {
+constexpr int32_t kLeft = 24;
+constexpr int32_t kWidth = 472;
+
+void StyleTable(TablePart& part) {
+  part.tableStyle.header.background = RGB(255, 255, 255);
+  part.tableStyle.header2.background = RGB(255, 255, 255);
+  part.tableStyle.layout[0] = 1;  // a line below each row
+  part.tableStyle.colour1 = RGB(205, 212, 222);
+  part.style.textMargin = 4;
+  for (TextStyleRecord* text : {&part.style.normal, &part.style.selected}) text->vertical = Align::kCentre;
+}
+
+TableBreak Break(int32_t column, uint32_t header, int32_t headerHeight, uint32_t footer, int32_t footerHeight,
+                 bool pinned) {
+  TableBreak group;
+  group.column = column;
+  group.header.height = headerHeight;
+  group.header.background = header;
+  group.header.pinned = pinned;
+  group.footer.height = footerHeight;
+  group.footer.background = footer;
+  return group;
+}
+
+Control Cities() {
+  Control table = Table(L"Cities").At(kLeft, 88, kWidth, 170);
+  auto& part = table.Own<TablePart>();
+  part.Column(L"Country", Edit(L"cellCountry"), 150).Column(L"City", Edit(L"cellCity"), 150);
+  StyleTable(part);
+  part.breaks.push_back(Break(0, RGB(222, 232, 246), 22, RGB(240, 240, 240), 8, true));
+  return table;
+}
+
+Control Regions() {
+  Control table = Table(L"Regions").At(kLeft, 316, kWidth, 200);
+  auto& part = table.Own<TablePart>();
+  part.Column(L"Country", Edit(L"cellRegionCountry"), 120).Column(L"Region", Edit(L"cellRegion"), 130);
+  part.Column(L"City", Edit(L"cellRegionCity"), 130);
+  StyleTable(part);
+  part.breaks.push_back(Break(0, RGB(210, 224, 244), 20, RGB(232, 232, 232), 6, false));
+  part.breaks.push_back(Break(1, RGB(236, 242, 250), 16, RGB(246, 246, 246), 4, false));
+  return table;
+}
+
+// Adds the rows of a table, as a program adds them, each a text with a tab between its cells.
+void Fill(OpenWindow& window, const wchar_t* name, std::initializer_list<const wchar_t*> rows) {
+  auto* root = static_cast<IObjetRacine*>(window[name].Object());
+  void* raw = root ? root->pclGetInterface() : nullptr;
+  if (!raw) return;
+  auto* table = static_cast<IInterfaceChampTable*>(static_cast<IInterfaceChampType*>(raw));
+  for (const wchar_t* row : rows) table->nAjouteLigneTexte(row, 0);
+  table->nLibere();
+}
+}  // namespace
+
+OX_GALLERY_PAGE(tables, L"Tables") {
+  page.design =
+      Window(L"GalleryTables")
+          .Title(L"ox220obj gallery: tables")
+          .Size(520, 540)
+          .Background(ox::gallery::kPageColour)
+          .Add(ox::gallery::Heading(L"Heading", L"Tables", kLeft, 20, kWidth))
+          .Add(ox::gallery::Note(L"Hint", L"Rows grouped by country under a pinned header, a footer closing each.",
+                                 kLeft, 56, kWidth))
+          .Add(Cities())
+          .Add(ox::gallery::Note(L"RegionsHint", L"Two breaks: by country, then by region.", kLeft, 284, kWidth))
+          .Add(Regions());
+  page.events = [](OpenWindow& window) {
+    Fill(window, L"Cities",
+         {L"Ireland\tCork", L"Ireland\tDublin", L"Italy\tFlorence", L"Italy\tMilan", L"Italy\tTurin",
+          L"Switzerland\tBern", L"Switzerland\tGeneva"});
+    Fill(window, L"Regions",
+         {L"Italy\tLombardy\tMilan", L"Italy\tLombardy\tBergamo", L"Italy\tTuscany\tFlorence",
+          L"Switzerland\tBern\tThun", L"Switzerland\tVaud\tLausanne"});
+  };
+}

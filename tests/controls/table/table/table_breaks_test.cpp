@@ -1,0 +1,189 @@
+// The breaks of a table made in the test, without a window: where groups start and end, the marks of a collapsed
+// group and the rows that it hides, the sort that keeps the groups together, the line that remembers a collapsed
+// group, and the zone's record.
+#include <windows.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_factory.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_breaks.h"
+#include "controls/table/table/table_column.h"
+#include "core/errors/error.h"
+#include "core/streams/memory_stream.h"
+#include "draw/styles/versioned_record.h"
+
+namespace ox::test {
+namespace {
+
+class TableBreaks : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CObjet* pclObjet = nullptr;
+    ASSERT_EQ(pclCreeChampParType(kTableType, &pclObjet), S_OK);
+    table = pclObjet->pclGetChamp()->pclGetChampTable();
+    for (const wchar_t* name : {L"X", L"Y", L"Z"})
+      ASSERT_NE(table->AjouteNouvelleColonne(name, kColumnKindEdit), nullptr);
+  }
+  void TearDown() override { table->nLibereReference(); }
+  void Rows(const std::vector<const wchar_t*>& rows) {
+    for (const wchar_t* row : rows) table->nAjouteLigneTexte(row, 0);
+  }
+  // A break on each column given, outermost first.
+  void Breaks(std::initializer_list<int32_t> columns) {
+    for (int32_t c : columns) table->SetColonneRupture(table->nAjouteRupture(), c);
+  }
+  std::vector<int64_t> Bounds(int32_t level, bool start) {
+    std::vector<int64_t> rows;
+    for (int64_t r = 0; r < table->nGetNbLignes(); ++r)
+      if (table->bBorneRupture(r, level, start)) rows.push_back(r);
+    return rows;
+  }
+  std::wstring Cell(int64_t row, int32_t column) {
+    const CCelluleTable* cellules = table->pclGetCellulesMemoire(row);
+    CValeur porteur;
+    const wchar_t* text = cellules ? pszValeurTexte(cellules[column].valeur, porteur, nullptr) : nullptr;
+    return text ? text : L"?";
+  }
+  uint32_t Marks(int64_t row) { return table->nGetDrapeauxLigne(row) & kRowCollapsedMarks; }
+
+  CChampTable* table = nullptr;
+};
+
+TEST_F(TableBreaks, GroupsStartWhereAnOuterOrTheirOwnValueChangesAndEndBeforeIt) {
+  Rows({L"A\ta", L"A\ta", L"B\ta", L"B\tb"});
+  Breaks({0});
+  EXPECT_EQ(Bounds(0, true), (std::vector<int64_t>{0, 2}));
+  EXPECT_EQ(Bounds(0, false), (std::vector<int64_t>{1, 3}));
+  // An inner break on Y starts at row 2 although Y does not change there: its outer break does.
+  Breaks({1});
+  EXPECT_EQ(Bounds(1, true), (std::vector<int64_t>{0, 2, 3}));
+  EXPECT_EQ(Bounds(1, false), (std::vector<int64_t>{1, 2, 3}));
+  EXPECT_EQ(table->nGetLigneBorne(1, 1, true), 0);
+  EXPECT_EQ(table->nGetLigneBorne(0, 2, false), 3);
+  // A break whose item is named ignores its column index.
+  table->SetRubriqueRupture(1, L"X");
+  EXPECT_EQ(Bounds(1, true), (std::vector<int64_t>{0, 2}));
+  // Bad levels answer the neutral values.
+  EXPECT_EQ(table->pclGetRupture(5), nullptr);
+  EXPECT_EQ(table->nGetColonneRupture(-1), -1);
+  EXPECT_EQ(table->nGetHauteurEntete(9), 0);
+  EXPECT_FALSE(table->bBorneRupture(0, 7, true));
+}
+
+TEST_F(TableBreaks, ACollapsedGroupMarksItsRowsAndHidesAllButItsFirst) {
+  for (int i = 0; i < 20; ++i) {
+    const std::wstring row = std::wstring(i < 10 ? L"A" : i < 15 ? L"B" : L"C") + L"\t" + std::to_wstring(i);
+    table->nAjouteLigneTexte(row.c_str(), 0);
+  }
+  Breaks({0});
+  bool bResultat = false;
+  table->ChangeEtatGroupe(10, 0, true, 0, &bResultat);
+  EXPECT_TRUE(bResultat);
+  EXPECT_EQ(Marks(10), kRowInCollapsedGroup | kRowCollapsedFirst);
+  for (int64_t r = 11; r < 14; ++r) EXPECT_EQ(Marks(r), kRowInCollapsedGroup) << r;
+  EXPECT_EQ(Marks(14), kRowInCollapsedGroup | kRowCollapsedLast);
+  EXPECT_EQ(Marks(15), 0u);
+  EXPECT_FALSE(table->bLigneMasqueeRupture(10));
+  for (int64_t r = 11; r <= 14; ++r) EXPECT_TRUE(table->bLigneMasqueeRupture(r)) << r << ": level 0 hides the last too";
+  EXPECT_TRUE(table->bEstReplie(10, 0));
+  // The first row keeps its header's height only; the hidden rows none.
+  EXPECT_EQ(table->nHauteurLigne(10), table->nGetHauteurZone(0, true));
+  EXPECT_EQ(table->nHauteurLigne(12), 0);
+  // Navigation steps over the hidden rows.
+  EXPECT_EQ(table->nLigneSuivante(10, 0), 15);
+  EXPECT_EQ(table->nLignePrecedente(15, 0), 10);
+  table->InverseEtatGroupe(10, 0, &bResultat);
+  EXPECT_FALSE(bResultat);
+  for (int64_t r = 10; r <= 14; ++r) EXPECT_EQ(Marks(r), 0u) << r;
+  // Every group collapses, walking up from the last row.
+  table->ReplieTout();
+  EXPECT_TRUE(table->bEstReplie(0, 0) && table->bEstReplie(10, 0) && table->bEstReplie(15, 0));
+  table->DeplieTout();
+  EXPECT_FALSE(table->bEstReplie(0, 0) || table->bEstReplie(10, 0) || table->bEstReplie(15, 0));
+}
+
+TEST_F(TableBreaks, TheBreakSortKeepsTheBreaksColumnInTheDirectionItHas) {
+  Rows({L"C\t2", L"C\t1", L"B\t3", L"A\t2", L"A\t1"});
+  Breaks({0});
+  int32_t colonne = 1;
+  int32_t sens = 1;
+  table->TrieAvecRuptures(&colonne, &sens, 1, 0);
+  std::vector<std::wstring> rows;
+  for (int64_t r = 0; r < table->nGetNbLignes(); ++r) rows.push_back(Cell(r, 0) + Cell(r, 1));
+  EXPECT_EQ(rows, (std::vector<std::wstring>{L"C1", L"C2", L"B3", L"A1", L"A2"}));
+  // A collapsed group stays collapsed once the rows moved.
+  table->ChangeEtatGroupe(3, 0, true, 0, nullptr);
+  table->TrieAvecRuptures(&colonne, &sens, 1, 0);
+  EXPECT_TRUE(table->bEstReplie(3, 0));
+  EXPECT_EQ(Marks(4), kRowInCollapsedGroup | kRowCollapsedLast);
+}
+
+TEST_F(TableBreaks, ARememberedLineNamesTheRowItsCollapsedLevelsAndItsBreakValues) {
+  Rows({L"P\tQ\tR", L"P\tQ\tR", L"S\tT\tU"});
+  Breaks({0, 1, 2});
+  table->ChangeEtatGroupe(0, 2, true, 0, nullptr);
+  table->ChangeEtatGroupe(0, 0, true, 0, nullptr);
+  EXPECT_EQ(std::wstring(table->sGetEtatRuptureLigne(0).pszOuVide()), L"0;5;P;Q;R;");
+  // A row without attributes counts as collapsed at every level.
+  table->ChangeEtatGroupe(2, 0, true, 0, nullptr);
+  table->SupprimeAttributsLignes();
+  EXPECT_EQ(std::wstring(table->sGetEtatRuptureLigne(2).pszOuVide()), L"2;7;S;T;U;");
+  // A line whose values no longer match its row, or without its first two fields, changes nothing.
+  table->DeplieTout();
+  table->AppliqueEtatRuptureLigne(L"2;1;P;Q;R;");
+  table->AppliqueEtatRuptureLigne(L"2");
+  EXPECT_FALSE(table->bEstReplie(2, 0));
+  table->AppliqueEtatRuptureLigne(L"2;1;S;T;U;");
+  EXPECT_TRUE(table->bEstReplie(2, 0));
+}
+
+TEST_F(TableBreaks, AZoneRecordIsReadBackAndOutOfRangeVersionsAreRefused) {
+  Breaks({0});
+  CZoneRupture& zone = *table->pclGetEntete(0);
+  EXPECT_TRUE(zone.bEstEntete());
+  EXPECT_EQ(zone.nGetHauteur96(), kBreakZoneHeight96);
+  EXPECT_EQ(zone.nGetCouleurFond(), kBreakZoneShade);
+  EXPECT_EQ(zone.nGetEtatCalcul(), kBreakZoneNotComputed);
+  zone.SetHauteur96(31);
+  zone.SetCouleurFond(RGB(1, 2, 3));
+  zone.SetEpinglee(true);
+  CFluxMemoire flux;
+  zone.Ecrit(flux);
+  const uint32_t nTaille = flux.nPosition();
+  flux.nRembobine();
+  CZoneRupture& pied = *table->pclGetPied(0);
+  uint32_t nErreur = 0;
+  try {
+    pied.Lit(flux);
+  } catch (CXError& e) {
+    nErreur = e.nIdentifiant;
+  }
+  ASSERT_EQ(nErreur, 0u);
+  EXPECT_EQ(flux.nPosition(), nTaille);
+  EXPECT_EQ(pied.nGetHauteur96(), 31);
+  EXPECT_EQ(pied.nGetCouleurFond(), RGB(1, 2, 3));
+  EXPECT_TRUE(pied.bEpinglee());
+  for (const auto& [version, error] : {std::pair<uint32_t, uint32_t>{1000, 10014}, {1101, 10084}}) {
+    CFluxMemoire bad;
+    bad.EcritEntier(version);
+    bad.nRembobine();
+    uint32_t got = 0;
+    try {
+      pied.Lit(bad);
+    } catch (CXError& e) {
+      got = e.nIdentifiant;
+    }
+    EXPECT_EQ(got, error) << version;
+  }
+  // A footer without controls has nothing to compute.
+  EXPECT_EQ(pied.bCalcule(0, -1), 1);
+  EXPECT_EQ(pied.nGetEtatCalcul(), kBreakZoneNothingToCompute);
+}
+
+}  // namespace
+}  // namespace ox::test
