@@ -1,7 +1,8 @@
 // A combo box's drop-down, keyboard, completion and input history on a window that the library opens by name,
 // through the real DLLs with real keys and clicks: Alt+Down and F4 open it, Escape puts the value and the text
 // back, a click on a row chooses it, it opens above the combo near the bottom of the work area, an empty one is one
-// row high, typed text is completed from the rows, and a typed text goes first into the history on leaving.
+// row high, a right click outside closes it, typed text is completed from the rows, and a typed text goes first
+// into the history on leaving.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -161,6 +162,24 @@ TEST_F(ComboDropDown, AClickOnARowClosesTheDropDownWithThatRow) {
   ox::test::PumpFor(std::chrono::milliseconds(150));
   EXPECT_FALSE(Dropped(pick));
   EXPECT_EQ(window[L"Pick"].Text(Property::kValue), L"3");
+}
+
+TEST_F(ComboDropDown, ARightClickOutsideTheOpenDropDownClosesIt) {
+  OpenWindow& window = OpenTowns();
+  const HWND pick = window[L"Pick"].Hwnd();
+  ClickInto(pick);
+  if (!Dropped(pick)) {
+    keys_.Press(VK_F4);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return Dropped(pick); }));
+  }
+  const RECT list = WindowRect(Info(pick).hwndList);
+  const RECT frame = WindowRect(window.Hwnd());
+  // The window's corner, away from the combo and its list.
+  POINT outside{frame.right - ox::test::Screen::Scaled(12), frame.bottom - ox::test::Screen::Scaled(12)};
+  ASSERT_FALSE(PtInRect(&list, outside));
+  mouse_.Click(outside, ox::test::MouseButton::Right);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return !Dropped(pick); }));
+  EXPECT_EQ(window[L"Pick"].Text(Property::kValue), L"1");
 }
 
 TEST_F(ComboDropDown, NearTheBottomOfTheWorkAreaTheListOpensAboveAndAnEmptyOneIsOneRowHigh) {
