@@ -76,6 +76,12 @@ class ComboDropDown : public AuthoredWindowTest {
     mouse_.Click(point);
     ox::test::PumpFor(std::chrono::milliseconds(100));
   }
+  // Gives the focus to a combo and opens its drop-down when the click did not.
+  bool ClickAndDrop(HWND combo) {
+    ClickInto(combo);
+    if (!Dropped(combo)) keys_.Press(VK_F4);
+    return ox::test::PumpUntil([&] { return Dropped(combo); });
+  }
   ox::test::Mouse mouse_;
   ox::test::Keyboard keys_;
 };
@@ -148,11 +154,7 @@ TEST_F(ComboDropDown, AltDownAndF4OpenAndEscapePutsTheValueAndTheTextBack) {
 TEST_F(ComboDropDown, AClickOnARowClosesTheDropDownWithThatRow) {
   OpenWindow& window = OpenTowns();
   const HWND pick = window[L"Pick"].Hwnd();
-  ClickInto(pick);
-  if (!Dropped(pick)) {
-    keys_.Press(VK_F4);
-    ASSERT_TRUE(ox::test::PumpUntil([&] { return Dropped(pick); }));
-  }
+  ASSERT_TRUE(ClickAndDrop(pick));
   const HWND list = Info(pick).hwndList;
   RECT client{};
   GetClientRect(list, &client);
@@ -167,11 +169,7 @@ TEST_F(ComboDropDown, AClickOnARowClosesTheDropDownWithThatRow) {
 TEST_F(ComboDropDown, ARightClickOutsideTheOpenDropDownClosesIt) {
   OpenWindow& window = OpenTowns();
   const HWND pick = window[L"Pick"].Hwnd();
-  ClickInto(pick);
-  if (!Dropped(pick)) {
-    keys_.Press(VK_F4);
-    ASSERT_TRUE(ox::test::PumpUntil([&] { return Dropped(pick); }));
-  }
+  ASSERT_TRUE(ClickAndDrop(pick));
   const RECT list = WindowRect(Info(pick).hwndList);
   const RECT frame = WindowRect(window.Hwnd());
   // The window's corner, away from the combo and its list.
@@ -192,11 +190,7 @@ TEST_F(ComboDropDown, NearTheBottomOfTheWorkAreaTheListOpensAboveAndAnEmptyOneIs
   const LONG below = work.bottom - WindowRect(pick).bottom - ox::test::Screen::Scaled(kRowHeight);
   SetWindowPos(window.Hwnd(), nullptr, frame.left, frame.top + below, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   ox::test::PumpFor(std::chrono::milliseconds(100));
-  ClickInto(pick);
-  if (!Dropped(pick)) {
-    keys_.Press(VK_F4);
-    ASSERT_TRUE(ox::test::PumpUntil([&] { return Dropped(pick); }));
-  }
+  ASSERT_TRUE(ClickAndDrop(pick));
   const RECT list = WindowRect(Info(pick).hwndList);
   const RECT field = WindowRect(pick);
   EXPECT_LE(list.bottom, field.top + 1);
