@@ -1,6 +1,7 @@
 #include "bridge/lifecycle/mouse_hook.h"
 
 #include "bridge/lifecycle/process_lifecycle.h"
+#include "controls/base/control.h"
 #include "core/system/owned_handle.h"
 
 namespace {
@@ -8,6 +9,13 @@ namespace {
 bool bSlotsAlloues() { return gnTlsCrochetSouris != TLS_OUT_OF_INDEXES && gnTlsDerniereFenetre != TLS_OUT_OF_INDEXES; }
 
 HWND hDerniereFenetre() { return static_cast<HWND>(TlsGetValue(gnTlsDerniereFenetre)); }
+
+// Whether the window the mouse leaves belongs to a combo box that claims the new window as one of its parts.
+bool bMemeCombo(HWND hPrecedente, HWND hNouvelle) {
+  CChamp* pclChamp = CChamp::pclGetChampParHwnd(hPrecedente);
+  return pclChamp != nullptr && bEstDeType(pclChamp, ox::ControlType::ComboBox) &&
+         pclChamp->bPossedeFenetreSysteme(hNouvelle);
+}
 
 }  // namespace
 
@@ -41,8 +49,9 @@ LRESULT CALLBACK ProcCrochetSouris(int nCode, WPARAM wParam, LPARAM lParam) {
   if (static_cast<LONG>(pSouris->wHitTestCode) == HTTRANSPARENT)
     return CallNextHookEx(hCrochetSouris(), nCode, wParam, lParam);
   if (hPrecedente != nullptr && IsWindow(hPrecedente)) {
-    // TODO(list): a combo box whose parts include the new window keeps it as its last window
-    // and is not told.
+    // The mouse that moves between a combo box's own windows (its field, its edit part, its drop-down) stays
+    // over the combo: it keeps its last window and hears nothing.
+    if (bMemeCombo(hPrecedente, hNouvelle)) return CallNextHookEx(hCrochetSouris(), nCode, wParam, lParam);
     PostMessageW(hPrecedente, ox::kMessageSourisPartie, 0, reinterpret_cast<LPARAM>(hNouvelle));
   }
   TlsSetValue(gnTlsDerniereFenetre, hNouvelle);

@@ -85,7 +85,6 @@ void CCatalogueAutorisations::ConstruitTypes() {
     CObjet* pclObjet = nullptr;
     // A type that the factory does not make has no entry.
     if (!ox::bTypeDisponible(nType) || FAILED(pclCreeChampParType(nType, &pclObjet)) || pclObjet == nullptr) continue;
-    // TODO(list): a sample combo box (type 14) makes its edit part first.
     auto* pclChamp = dynamic_cast<CChamp*>(pclObjet);
     if (const CEnsemble128* pclBloque = pclChamp ? pclChamp->pclGetEnsembleBloquePropre() : nullptr)
       m_types.push_back(CAutorisationsType{nType, *pclBloque});

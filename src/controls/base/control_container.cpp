@@ -596,7 +596,9 @@ CChamp* CConteneurChamps::pclCreeChamp(int32_t nType, const wchar_t* pszNom, HWN
   pclChamp->SetTailleDpi(demande.nLargeur, demande.nHauteur);
   RelevePropriete(*pclChamp, Property::InitialVisible, demande.nPropriete74);
   if (demande.nPropriete61 != -1) RelevePropriete(*pclChamp, Property::InputType, demande.nPropriete61);
-  // TODO(list): the combo box's edit sub-control and second setting (`nEditionCombo`, `nReglageCombo`).
+  // A combo box's edit part comes with its choice. The second combo setting is set by no caller for a combo box.
+  if (demande.nEditionCombo != -1 && bEstDeType(pclChamp, ox::ControlType::ComboBox))
+    RelevePropriete(*pclChamp, Property::Editable, demande.nEditionCombo != 0 ? 1 : 0);
   pclChamp->InitialiseApresCreation();
   if (CChampStandard* pclStandard = pclChamp->pclGetSupport()) pclStandard->AppliqueDPI();
   if (bDansConteneur) {

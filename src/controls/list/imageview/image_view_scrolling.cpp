@@ -127,8 +127,10 @@ void CChampListeImage::MetAJourAscenseurDefilement() {
   const int32_t nEtendue = nEtendueDefilement();
   // The bar control ends one pixel before the lines' whole length, the window's bar at it.
   const int64_t nMax = ox::nMaxBarreDefilement(nGetNbLignes(), nGetParLigne(), nPasDefilement());
-  const int32_t nPosition = nBorne32(ox::nPositionBarreDefilement(m_nPremiereLigneVisible, nGetParLigne(),
-                                                                  nPasDefilement(), m_nDecalagePremiereLigne));
+  int32_t nPosition = nBorne32(ox::nPositionBarreDefilement(m_nPremiereLigneVisible, nGetParLigne(), nPasDefilement(),
+                                                            m_nDecalagePremiereLigne));
+  // A horizontal bar of a right-to-left window shows the position from its other end.
+  if (!m_bRemplissageHorizontal && bLectureDroiteAGauche()) nPosition = std::max(nBorne32(nMax) - nPosition, 0);
   if (CChampAscenseur* pclBarre = static_cast<CChampAscenseur*>(
           pclGetBarreDefilement(m_bRemplissageHorizontal ? ox::kScrollBarVertical : ox::kScrollBarHorizontal))) {
     pclBarre->SetBornes(0, nBorne32(nMax), nEtendue);
@@ -207,6 +209,24 @@ void CChampListeImage::Defile(int32_t nCode, int32_t nPosition) {
   const int64_t C = m_nCapacite;
   int64_t p = nEtendue / nPas;
   if (p < 2) p = 1;
+  // A horizontal bar of a right-to-left window runs the other way: its back is the rows' forward.
+  const bool bMiroir = !m_bRemplissageHorizontal && bLectureDroiteAGauche();
+  if (bMiroir) {
+    switch (nCode) {
+      case SB_LINEUP:
+      case SB_PAGEUP:
+      case SB_TOP:
+        ++nCode;
+        break;
+      case SB_LINEDOWN:
+      case SB_PAGEDOWN:
+      case SB_BOTTOM:
+        --nCode;
+        break;
+      default:
+        break;
+    }
+  }
   switch (nCode) {
     case SB_LINEUP:
       if (m_nDecalagePremiereLigne > 0)
@@ -237,6 +257,7 @@ void CChampListeImage::Defile(int32_t nCode, int32_t nPosition) {
       int32_t t = nPosition;
       if (hGetHwnd() && GetScrollInfo(hGetHwnd(), m_bRemplissageHorizontal ? SB_VERT : SB_HORZ, &info))
         t = info.nTrackPos;
+      if (bMiroir) t = std::max(nBorne32(ox::nMaxBarreDefilement(N, nGetParLigne(), nPas)) - t, 0);
       PlaceVue((t / nPas) * n, t % nPas);
       break;
     }

@@ -44,7 +44,7 @@ void PlacePremiere(CChampListe& liste, int64_t nLigne, int32_t nDecalage) {
 // ---- Row heights and columns
 
 int32_t CChampListe::nHauteurLigneDefaut() {
-  // TODO(list): the drop-down list of a combo box whose own list is a table takes the table's row height.
+  // TODO(table): the drop-down list of a combo box whose own list is a table takes the table's row height.
   const CElementStyleListe* pclStyle = pclGetStyleListe();
   return nDpiDepuis96Force(pclStyle ? pclStyle->ligne.nHauteur : ox::kHauteurLigneDefaut);
 }

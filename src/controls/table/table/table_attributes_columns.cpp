@@ -119,7 +119,7 @@ int32_t CElementBase907::nGetTypeValeurCellules() const {
     auto* pclSaisie =
         m_pclChampLie->nGetTypeChamp() == ox::kColumnKindEdit ? dynamic_cast<CChampSaisie*>(m_pclChampLie) : nullptr;
     if (pclSaisie) return pclSaisie->nGetTypeValeur(ox::kAttributeValue);
-    // TODO(list): a combo box gives its own value type, once the combo box comes.
+    // TODO(table): a combo box gives its own value type.
     // TODO(simple): a check box gives 110 or 1 as its own test says, once the check box answers it.
     // A label, an image and every other control keep any value.
     return ox::kAttributeValueTypeAny;
@@ -238,7 +238,7 @@ void CElementBase907::ConvertitValeurCellule(CValeur& resultat, const CValeur& s
   if (nTypeChamp == kTypeImage) return;
   // TODO(simple): an empty text becomes the text that a check box without a fixed value gives, once the check box
   // answers it.
-  // TODO(list): a combo box fed from a variable keeps the value, another may store it as an integer, with the combo
+  // TODO(table): a combo box fed from a variable keeps the value, another may store it as an integer, with the combo
   // box.
   const int32_t nType = nGetTypeValeurCellules();
   if (nType == kTypeValeurVariant || nType == resultat.nCode()) return;

@@ -89,7 +89,7 @@ CColonne::CColonne(CChamp* pclProprietaire, const wchar_t* pszNom, int32_t nType
   if (nTypeCellule == kTypeCelluleNotation) m_pclChampCellule->SetIdentifiant(nGetIdentifiant());
   // TODO(table): the other per-type settings of the cell control (the edit's field, the image's and the progress
   // bar's settings, the rating's mode) come with the column's cell settings.
-  // TODO(list): a combo cell makes its edit part, with the combo box.
+  // TODO(table): a combo cell makes its edit part, with the combo box.
 }
 
 CColonne::~CColonne() {
@@ -133,7 +133,7 @@ void CColonne::AdapteChampCellule(bool bPremiere) {
 
 void CColonne::SetCouleurTexteCellule(uint32_t nCouleur) {
   if (!m_pclChampCellule || m_nTypeCellule != ox::kColumnKindEdit) return;
-  // TODO(list): a combo cell's edit part takes the same margins and colour.
+  // TODO(table): a combo cell's edit part takes the same margins and colour.
   auto* pclStyle = dynamic_cast<CElementStyleSaisie*>(m_pclChampCellule->pclGetStyle());
   if (!pclStyle) return;
   const bool bModele = pclStyle->cadreChamp.nGenre == ox::kFrameModel;

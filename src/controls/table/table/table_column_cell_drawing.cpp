@@ -293,7 +293,7 @@ void CColonne::DessineCellule(CContexteDessin& contexte, const CValeur& valeur, 
         bTampon = pclSaisie && pclSaisie->bEstRTF();
         break;
       case ox::kColumnKindCombo:
-        // TODO(list): a combo box whose list is not filled by program draws through a buffer.
+        // TODO(table): a combo box whose list is not filled by program draws through a buffer.
         break;
       default:
         bTampon = true;
@@ -360,7 +360,7 @@ void CColonne::DessineCellule(CContexteDessin& contexte, const CValeur& valeur, 
     default:
       // TODO(media): an image cell lends the image control's drawing (its margins, its loading mark, a PDF left
       // undrawn under the display option), with the image control.
-      // TODO(list): a combo cell draws its text like an edit cell and its drop-down button, with the combo box.
+      // TODO(table): a combo cell draws its text like an edit cell and its drop-down button, with the combo box.
       // TODO(table): cells of types 31 and 40 draw through their container and cells of type 23 through the table's
       // column, with the container column and the row instances.
       break;

@@ -42,7 +42,7 @@ uint16_t ox::nTypeValeurTypeCellule(int32_t nTypeCellule, CChamp* pclChamp) {
     case ox::kColumnKindContainer:
       return kTypeQuelconque;
     default:
-      // TODO(list): a combo box answers the type of its own values, with the combo's values; a text meanwhile.
+      // TODO(table): a combo box answers the type of its own values, with the combo's values; a text meanwhile.
       return nTexte;
   }
 }
@@ -73,7 +73,7 @@ void CColonne::GetValeurDefautCellule(CValeur& valeur, CChamp* pclChamp, int32_t
       valeur.SetType12(0.0);
       return;
     case ox::kColumnKindCombo:
-      // TODO(list): a combo box answers its own empty value, with the combo's values; the empty text meanwhile.
+      // TODO(table): a combo box answers its own empty value, with the combo's values; the empty text meanwhile.
     default:
       valeur.SetChaine(L"");
       return;
@@ -83,7 +83,7 @@ void CColonne::GetValeurDefautCellule(CValeur& valeur, CChamp* pclChamp, int32_t
 bool CColonne::bCelluleEnTexte(int32_t nTypeCellule, CChamp* pclChamp) {
   if (nTypeCellule == kTypeCelluleLibelle) return true;
   if (nTypeCellule == ox::kColumnKindEdit) return ox::nGenreSaisieCellule(nTypeCellule, pclChamp) == ox::kEditText;
-  // TODO(list): a combo box whose list shows a text in text mode is a text cell, with the combo's texts.
+  // TODO(table): a combo box whose list shows a text in text mode is a text cell, with the combo's texts.
   return false;
 }
 

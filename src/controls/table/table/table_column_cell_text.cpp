@@ -36,7 +36,7 @@ void CColonne::ValeurEnTexte(int64_t nLigne, const CValeur& valeur, CChaine& sTe
       // A row's cell lends the combo box its own properties (its list, for one) while its text is found.
       ox::ColumnSavedProperties sauvees;
       if (nLigne >= 0) AppliqueProprietesCellule(nLigne, sauvees);
-      // TODO(list): the text that the combo box shows for the value, with the combo's displayed value.
+      // TODO(table): the text that the combo box shows for the value, with the combo's displayed value.
       sTexte.Affecte(pszValeurEnChaine(valeur, porteur));
       RestaureProprietesCellule(sauvees);
       break;
@@ -174,7 +174,7 @@ int32_t CColonne::nGetHauteurTexte(CStyleTexte* pclStyle, const CValeur& valeur,
 }
 
 int32_t CColonne::nGetLargeurBoutonCombo() {
-  // TODO(list): the combo box's theme gives its button's width; until then the width of a system scroll arrow.
+  // TODO(table): the combo box's theme gives its button's width; until then the width of a system scroll arrow.
   return m_pclProprietaire ? m_pclProprietaire->nDpiDepuis96(kLargeurBoutonCombo96) : kLargeurBoutonCombo96;
 }
 

@@ -28,14 +28,14 @@ void CColonne::GetSelectionCellule(int32_t& nDebut, int32_t& nFin) {
   if (m_nTypeCellule == ox::kColumnKindEdit) {
     if (auto* pclSaisie = dynamic_cast<CChampSaisie*>(m_pclChampCellule)) pclSaisie->GetSelection(nDebut, nFin);
   }
-  // TODO(list): the selection of a combo cell's edit text.
+  // TODO(table): the selection of a combo cell's edit text.
 }
 
 void CColonne::SetSelectionCellule(int32_t nDebut, int32_t nFin) {
   if (m_nTypeCellule == ox::kColumnKindEdit) {
     if (auto* pclSaisie = dynamic_cast<CChampSaisie*>(m_pclChampCellule)) pclSaisie->SetSelection(nDebut, nFin, true);
   }
-  // TODO(list): the selection of a combo cell's edit text.
+  // TODO(table): the selection of a combo cell's edit text.
 }
 
 void CColonne::EffaceSelectionsAutres() {

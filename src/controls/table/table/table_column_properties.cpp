@@ -521,7 +521,7 @@ void CColonne::SetEtatPropriete(int32_t nEtat) {
         ShowWindow(hCellule, SW_SHOWNA);
     }
   }
-  // TODO(list): a combo cell enabled again refreshes its list, with the combo's list operations.
+  // TODO(table): a combo cell enabled again refreshes its list, with the combo's list operations.
   // TODO(table): the table's in-place editing hears that the state changed, with in-place editing.
   if (CChampTable* pclTable = pclTableDe(*this); pclTable && pclTable->bAFenetreSysteme()) {
     if (nAvant != nGetEtat() && pclTable->m_bEnSaisie) InvalidateRect(pclTable->hGetHwnd(), nullptr, TRUE);

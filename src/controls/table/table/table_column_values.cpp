@@ -75,7 +75,7 @@ void CColonne::ConvertitValeurPourType(CValeur& resultat, const CValeur& source,
   if ((nCible == 18 || nCible == 19) && bTexteUnicode(source.nCode())) nCible = source.nCode();
   switch (nTypeCellule) {
     case ox::kColumnKindCombo:
-      // TODO(list): a combo box whose list stores values keeps a text that is not an index as a text, with the
+      // TODO(table): a combo box whose list stores values keeps a text that is not an index as a text, with the
       // combo's stored values; every combo cell holds its row index until then.
       break;
     case ox::kColumnKindEdit: {
@@ -237,7 +237,7 @@ void CColonne::LitValeur(CRecepteurValeur& recepteur) {
     recepteur.SetTexte(L"");
     return;
   }
-  // TODO(list): a combo box's drop-down list without a current value reads row -1, with the combo's list.
+  // TODO(table): a combo box's drop-down list without a current value reads row -1, with the combo's list.
   CValeur valeur;
   GetValeurCellule(valeur, pclTable->nGetLigneEnCours());
   const uint8_t nCode = valeur.nCode();

@@ -388,5 +388,5 @@ void CControleurTable::RedimensionneListeDeroulante(int32_t x, int32_t y) {
     while (PeekMessageW(&message, pclTable->hGetHwnd(), WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE)) {
     }
   }
-  // TODO(list): the combo box whose drop-down this is remembers the size that the user gave it.
+  // TODO(table): the combo box whose drop-down this is remembers the size that the user gave it.
 }

@@ -102,7 +102,7 @@ ox::Handled CControleurTable::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {
     LibereCapture();
     return ox::Handled::Yes;
   }
-  // TODO(list): a drop-down whose combo box keeps the capture keeps it.
+  // TODO(table): a drop-down whose combo box keeps the capture keeps it.
   ReleaseCapture();
   bool bTraite = false;
   pclTable->OnBoutonGaucheRelache(evenement, bTraite);

@@ -62,7 +62,7 @@ int32_t CChampTable::nGetColonneEnPoint(int32_t x, int32_t y, int32_t& nColonne)
 
 int32_t CChampTable::nGetZone(int32_t x, int32_t y, ox::ResultatZoneTable& resultat) {
   resultat = ox::ResultatZoneTable{};
-  // TODO(list): the grip of a combo box's drop-down list (12 pixels square at the bottom right, zone 7) wins
+  // TODO(table): the grip of a combo box's drop-down list (12 pixels square at the bottom right, zone 7) wins
   // first, once the list keeps its drop-down grip.
   if (bBoutonMenuTitres()) {
     const RECT bouton = rcGetBoutonMenu();

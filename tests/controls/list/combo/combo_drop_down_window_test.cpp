@@ -1,7 +1,8 @@
 // A combo box's drop-down, keyboard, completion and input history on a window that the library opens by name,
 // through the real DLLs with real keys and clicks: Alt+Down and F4 open it, Escape puts the value and the text
 // back, a click on a row chooses it, it opens above the combo near the bottom of the work area, an empty one is one
-// row high, typed text is completed from the rows, and a typed text goes first into the history on leaving.
+// row high, a right click outside closes it, typed text is completed from the rows, and a typed text goes first
+// into the history on leaving.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -75,6 +76,12 @@ class ComboDropDown : public AuthoredWindowTest {
     mouse_.Click(point);
     ox::test::PumpFor(std::chrono::milliseconds(100));
   }
+  // Gives the focus to a combo and opens its drop-down when the click did not.
+  bool ClickAndDrop(HWND combo) {
+    ClickInto(combo);
+    if (!Dropped(combo)) keys_.Press(VK_F4);
+    return ox::test::PumpUntil([&] { return Dropped(combo); });
+  }
   ox::test::Mouse mouse_;
   ox::test::Keyboard keys_;
 };
@@ -147,11 +154,7 @@ TEST_F(ComboDropDown, AltDownAndF4OpenAndEscapePutsTheValueAndTheTextBack) {
 TEST_F(ComboDropDown, AClickOnARowClosesTheDropDownWithThatRow) {
   OpenWindow& window = OpenTowns();
   const HWND pick = window[L"Pick"].Hwnd();
-  ClickInto(pick);
-  if (!Dropped(pick)) {
-    keys_.Press(VK_F4);
-    ASSERT_TRUE(ox::test::PumpUntil([&] { return Dropped(pick); }));
-  }
+  ASSERT_TRUE(ClickAndDrop(pick));
   const HWND list = Info(pick).hwndList;
   RECT client{};
   GetClientRect(list, &client);
@@ -161,6 +164,20 @@ TEST_F(ComboDropDown, AClickOnARowClosesTheDropDownWithThatRow) {
   ox::test::PumpFor(std::chrono::milliseconds(150));
   EXPECT_FALSE(Dropped(pick));
   EXPECT_EQ(window[L"Pick"].Text(Property::kValue), L"3");
+}
+
+TEST_F(ComboDropDown, ARightClickOutsideTheOpenDropDownClosesIt) {
+  OpenWindow& window = OpenTowns();
+  const HWND pick = window[L"Pick"].Hwnd();
+  ASSERT_TRUE(ClickAndDrop(pick));
+  const RECT list = WindowRect(Info(pick).hwndList);
+  const RECT frame = WindowRect(window.Hwnd());
+  // The window's corner, away from the combo and its list.
+  POINT outside{frame.right - ox::test::Screen::Scaled(12), frame.bottom - ox::test::Screen::Scaled(12)};
+  ASSERT_FALSE(PtInRect(&list, outside));
+  mouse_.Click(outside, ox::test::MouseButton::Right);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return !Dropped(pick); }));
+  EXPECT_EQ(window[L"Pick"].Text(Property::kValue), L"1");
 }
 
 TEST_F(ComboDropDown, NearTheBottomOfTheWorkAreaTheListOpensAboveAndAnEmptyOneIsOneRowHigh) {
@@ -173,11 +190,7 @@ TEST_F(ComboDropDown, NearTheBottomOfTheWorkAreaTheListOpensAboveAndAnEmptyOneIs
   const LONG below = work.bottom - WindowRect(pick).bottom - ox::test::Screen::Scaled(kRowHeight);
   SetWindowPos(window.Hwnd(), nullptr, frame.left, frame.top + below, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   ox::test::PumpFor(std::chrono::milliseconds(100));
-  ClickInto(pick);
-  if (!Dropped(pick)) {
-    keys_.Press(VK_F4);
-    ASSERT_TRUE(ox::test::PumpUntil([&] { return Dropped(pick); }));
-  }
+  ASSERT_TRUE(ClickAndDrop(pick));
   const RECT list = WindowRect(Info(pick).hwndList);
   const RECT field = WindowRect(pick);
   EXPECT_LE(list.bottom, field.top + 1);

@@ -558,5 +558,53 @@ TEST_F(Combo, TheCaptionGoesToTheEditPartWhenItExists) {
   EXPECT_EQ(Text(result), L"City");
 }
 
+TEST_F(Combo, TheDropDownAnswersAsItsComboForItsNameCodePageChecksumMaskAndEmptyValue) {
+  combo->SetNom(L"Towns");
+  CChampListe* list = combo->pclGetListe();
+  ASSERT_NE(list, nullptr);
+  list->SetNom(L"ListOfTowns");
+  EXPECT_STREQ(list->pszGetNomVisible(), L"Towns");
+  EXPECT_EQ(list->nGetPageCodeListe(), combo->nGetPageCode());
+  CChaine fromList, fromCombo;
+  list->sGetChecksum(fromList);
+  combo->sGetChecksum(fromCombo);
+  EXPECT_TRUE(fromList.bEgal(fromCombo.pszOuVide()));
+  // An empty mask on the drop-down is the combo's typed value.
+  combo->m_valParametreSaisie = CValeur(L"999");
+  list->bAppliqueMasque(CValeur(L""), nullptr);
+  EXPECT_EQ(Text(list->m_valMasque), L"999");
+  // A combo whose empty value is null reads the text of no row as null.
+  CValeur value;
+  list->GetValeurLigne(-1, value, false, 0);
+  EXPECT_FALSE(value.bNull());
+  combo->m_bNullSiVide = 1;
+  list->GetValeurLigne(-1, value, false, 0);
+  EXPECT_TRUE(value.bNull());
+}
+
+TEST_F(Combo, ASortedDropDownHasItsComboInsertTheRowAndNotesEmptyHiddenValuesAndMarkedTexts) {
+  CChampListe* list = combo->pclGetListe();
+  ASSERT_NE(list, nullptr);
+  list->m_bTrie = 1;
+  list->m_bValeurMemorisee = 1;
+  combo->m_bSaisissable = 0;
+  for (const wchar_t* row : {L"Berne", L"Cork", L"Dax"}) combo->AjouteLigneTexte(row);
+  combo->m_ligne.nLigneCourante = 1;
+  // A row sorted in before the combo's row moves it down, as an insertion by the combo does.
+  EXPECT_EQ(combo->AjouteLigneTexte(L"Anvers"), 0);
+  EXPECT_EQ(combo->m_ligne.nLigneCourante, 2);
+  EXPECT_STREQ(list->pszGetTexteLigne(0), L"Anvers");
+  EXPECT_EQ(list->m_bValeurCacheeVide, 0);
+  EXPECT_EQ(list->m_bTextesMarques, 0);
+  CChaine hidden(L"Zug");
+  ox::AjouteValeurCachee(hidden, L"");
+  combo->AjouteLigneTexte(hidden.pszOuVide());
+  EXPECT_EQ(list->m_bValeurCacheeVide, 1);
+  const wchar_t marked[] = {L'Y', 0x1B, L'C', L'D', L'o', 0};
+  combo->AjouteLigneTexte(marked);
+  EXPECT_EQ(list->m_bTextesMarques, 1);
+  EXPECT_EQ(list->nGetNbLignes(), 6);
+}
+
 }  // namespace
 }  // namespace ox::test

@@ -11,6 +11,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
 #include "controls/image_view.h"
 #include "controls/list/imageview/image_view.h"
 #include "core/errors/error.h"
@@ -184,6 +185,34 @@ TEST_F(ImageViewObject, ThePrivateSettingsTakeTheFirstBitAndTheCallbackComesOnly
   EXPECT_EQ(face->nGetModeContenu(), kListRowsInMemory);
   view->Set3D(false);
   view->nLibereReference();  // the interface object's reference
+}
+
+TEST_F(ImageViewObject, InARightToLeftWindowTheHorizontalBarOfAVerticalFillScrollsTheOtherWay) {
+  // Cells fill columns top to bottom; the rows scroll left and right.
+  view->m_bRemplissageHorizontal = 0;
+  for (int i = 0; i < 60; ++i) view->nAjouteTexte(L"Row", kAddRedraw);
+  ControlGeometry& geometry = view->Geometrie();
+  geometry.nLargeur = geometry.nLargeurClient = 300;
+  geometry.nHauteur = geometry.nHauteurClient = 300;
+  view->SurChangementTaille();
+  ASSERT_EQ(view->m_nPremiereLigneVisible, 0);
+  constexpr int32_t kReadingRightToLeft = 2;
+  const auto moved = [&] { return view->m_nPremiereLigneVisible > 0 || view->m_nDecalagePremiereLigne > 0; };
+  // Left to right the bar's back arrow has nothing before the first row, and its forward arrow moves on.
+  view->Defile(SB_LINEUP, 0);
+  EXPECT_FALSE(moved());
+  view->Defile(SB_LINEDOWN, 0);
+  EXPECT_TRUE(moved());
+  view->DefilePremiereLigne(0);
+  ASSERT_FALSE(moved());
+  // Right to left the same arrows run the other way.
+  geometry.nOrdreLecture = kReadingRightToLeft;
+  view->Defile(SB_LINEDOWN, 0);
+  EXPECT_FALSE(moved());
+  view->Defile(SB_LINEUP, 0);
+  EXPECT_TRUE(moved());
+  view->Defile(SB_LINEDOWN, 0);
+  EXPECT_FALSE(moved());
 }
 
 }  // namespace
