@@ -9,6 +9,7 @@
 
 #include "bridge/values/value_readers.h"
 #include "controls/tree/tree_table/tree_table.h"
+#include "draw/elements/table_element.h"
 
 // ---- The node of a row
 
@@ -82,7 +83,11 @@ CNoeudTableHierarchique* CChampTableHierarchique::pclNouveauNoeud(CCelluleTable*
   if (!pclNoeud) return nullptr;
   pclNoeud->pclCellules = pclCellules;
   if (m_bNouveauxReplies) pclNoeud->SetDeplie(false);
-  // TODO(tree): the control's two default node images go to the new node, with the node images.
+  // The description's two default node images start the node's own.
+  if (const CElementStyleArbreTable* pclStyle = pclGetStyleArbre()) {
+    pclNoeud->sNomImage1.Affecte(pclStyle->sTexteB.psz());
+    pclNoeud->sNomImage2.Affecte(pclStyle->sTexteC.psz());
+  }
   return pclNoeud;
 }
 

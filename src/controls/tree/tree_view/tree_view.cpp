@@ -235,11 +235,6 @@ void* CChampArbre::pclCreeMotLigne(CCelluleTable* pclCellules, int64_t nLigne) {
     pclNoeud->sLibelle.Affecte(psz);
     cellule.SetEntier(0);
   }
-  // The default images of the description start the node's images.
-  if (const CElementStyleArbre* pclStyle = pclGetStyleArbreVue()) {
-    pclNoeud->sNomImage1.Affecte(pclStyle->sTexteB.psz());
-    pclNoeud->sNomImage2.Affecte(pclStyle->sTexteC.psz());
-  }
   if (!pclNoeud->pclParent && !m_bAjoutRacineSuivi) InvalideRacines();
   return pclNoeud;
 }

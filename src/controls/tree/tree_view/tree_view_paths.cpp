@@ -316,6 +316,8 @@ int32_t CChampArbre::bAjouteFils(int64_t nParent, const wchar_t* pszLibelle, uin
   CNoeudTableHierarchique* pclNouveau = pclGetNoeudLigne(nNouvelle);
   if (!pclNouveau) return 0;
   if (bExplicite && bAEnfants && pclParent) pclParent->nDrapeaux &= ~ox::kNodeSorted;
+  // A parent's first child gives it its expand mark: its row is drawn again.
+  if (!bAEnfants && pclParent && hGetHwnd()) RedessineLigne(nParent, 0);
   if (bModeLibelleNoeud()) pclNouveau->SetLibelle(sLibelle.c_str());
   if (bSuivi && m_bRacinesValides) AjouteRacine(pclNouveau);
   if (pclMembre) AjouteHomonyme(pclMembre, pclNouveau);

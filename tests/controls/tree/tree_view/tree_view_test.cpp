@@ -3,11 +3,14 @@
 // item transfer text written and put back, the check-box switch, and the description block read from bytes
 // assembled by hand.
 #include <windows.h>
+#include <ole2.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "bridge/context/application_context.h"
+#include "bridge/context/registered_formats.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
@@ -17,6 +20,9 @@
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/streams/memory_stream.h"
+#include "draw/drag_drop/data_source.h"
+#include "draw/drag_drop/drag_control.h"
+#include "functions/drag_drop/drag_drop_data.h"
 
 namespace ox::test {
 namespace {
@@ -293,6 +299,53 @@ TEST_F(TreeView, TheDescriptionBlockOfEachVersion) {
   EXPECT_EQ(arbre->nGetEdition(), 1);
   EXPECT_EQ(arbre->nGetOptionCase(), 0);
   EXPECT_EQ(arbre->pclGetColonne(0)->nGetTypeCellule(), kColumnKindEdit);
+}
+
+// The drag data of a tree's selection, with the program's drag record naming the tree as its source.
+ComPtr<CSourceDonnees> DragData(CChampArbre* tree) {
+  ComPtr<CSourceDonnees> data(tree->pclCreeDonneesGlisser());
+  DragRecord record;
+  record.nProcessus = GetCurrentProcessId();
+  record.pclSource = tree;
+  HGLOBAL block = nullptr;
+  EXPECT_TRUE(bCreeHGlobal(&block, &record, sizeof record));
+  pclAjouteFormatHGlobal(data.get(), ReglagesGlisserDeposer().nFormatChamp, block);
+  DWORD effects = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+  tree->RemplitDonneesGlisser(data.get(), POINT{}, effects);
+  return data;
+}
+
+TEST_F(TreeView, ADragOffersTheItemsAndADropTakesOnlyDataOfItsOwnColumns) {
+  CContexteApplication::pclCree();
+  InitGlisserDeposer();
+  Add(L"P\tA\tB");
+  arbre->SelectionneLigne(Row(L"P\tA"));
+  ComPtr<CSourceDonnees> data = DragData(arbre);
+  EXPECT_TRUE(bFormatDisponible(data.get(), CF_UNICODETEXT));
+  EXPECT_TRUE(bFormatDisponible(data.get(), gnFormatElementArbre));
+  EXPECT_TRUE(bFormatDisponible(data.get(), ReglagesGlisserDeposer().nFormatTables));
+  EXPECT_NE(arbre->nSurvolDepotAuto(data.get(), 0, POINT{5, 5}), DWORD(DROPEFFECT_NONE));
+  arbre->QuitteDepot();
+  // The rows of a table of two columns do not fit a tree's one.
+  ComPtr<CSourceDonnees> table(new CSourceDonnees(nullptr));
+  DragRecord record;
+  record.nProcessus = GetCurrentProcessId();
+  HGLOBAL block = nullptr;
+  ASSERT_TRUE(bCreeHGlobal(&block, &record, sizeof record));
+  pclAjouteFormatHGlobal(table.get(), ReglagesGlisserDeposer().nFormatChamp, block);
+  const std::wstring columns = L"2;1;0\r\n2;1;0";
+  HGLOBAL signature = nullptr;
+  ASSERT_TRUE(bCreeHGlobal(&signature, columns.c_str(), (columns.size() + 1) * sizeof(wchar_t)));
+  pclAjouteFormatHGlobal(table.get(), ReglagesGlisserDeposer().nFormatTables, signature);
+  EXPECT_EQ(arbre->nSurvolDepotAuto(table.get(), 0, POINT{5, 5}), DWORD(DROPEFFECT_NONE));
+  // The tree's own data dropped below its rows (no window: no row under the point) copies the branch to the end.
+  arbre->SetMarqueDepot(kTreeDropBefore);
+  CChampStandard* previous = gpclContexteApplication->SetSourceGlisser(arbre);
+  EXPECT_TRUE(arbre->bDepotAuto(data.get(), DROPEFFECT_COPY, POINT{5, 5}));
+  gpclContexteApplication->SetSourceGlisser(previous);
+  EXPECT_GE(Row(L"A\tB"), 0);
+  EXPECT_GE(Row(L"P\tA\tB"), 0) << "a copy leaves the source";
+  gpclContexteApplication->nLibereReference();
 }
 
 }  // namespace

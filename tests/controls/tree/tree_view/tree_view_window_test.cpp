@@ -155,5 +155,21 @@ TEST_F(TreeViewOnAWindow, AnItemAddedByPathWhileShownAppearsInItsOpenBranch) {
   ox::test::SaveWindowSheet(hwnd, L"tree-view-added");
 }
 
+TEST_F(TreeViewOnAWindow, ARightPressWithoutContextMenuSelectsItsRowBeforeItsEvent) {
+  OpenFiles();
+  ControlHandle files = (*window)[L"Files"];
+  files.Set(Property::kPopupMenu, std::wstring(L"<NO CONTEXT MENU>"));
+  int clicks = 0;
+  int selectedAtRightPress = -2;
+  files.On(Event::kClick, [&] { ++clicks; });
+  files.On(Event::kRightButtonDown, [&] { selectedAtRightPress = Current(); });
+  mouse.Click(TextOf(1), ox::test::MouseButton::Right);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return selectedAtRightPress != -2; }));
+  EXPECT_EQ(selectedAtRightPress, 1) << "B is selected before the right press's event";
+  mouse.Click(TextOf(2));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return clicks == 1; })) << "one click event for a left press on a row";
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 2; }));
+}
+
 }  // namespace
 }  // namespace ox::authoring
