@@ -242,15 +242,17 @@ TEST_F(LooperOnAWindow, TheGripOnARepetitionsEdgeDragsItsExtent) {
   const int edge = Width() / 3;  // the right edge of row 0
   const int y = Screen::Scaled(18);
   EXPECT_EQ(RowAt(POINT{edge + Screen::Scaled(20), y}), 1);
-  // Three pixels right of the edge is off the grip: the press selects the next row.
-  ClickAt(POINT{edge + 3, y});
+  // The grip reaches three pixels (at 96 dpi) each side of the edge: just past it, the press selects the next row.
+  const int grip = Screen::Scaled(3);
+  ClickAt(POINT{edge + grip, y});
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 1; }));
-  // Two pixels right of it is on the grip: a drag widens row 0 by the move, and selects nothing.
-  mouse.Press(ToScreen(POINT{edge + 2, y}));
+  // On the grip's last pixel a drag widens row 0 by the move, and selects nothing.
+  const int on = edge + grip - 1;
+  mouse.Press(ToScreen(POINT{on, y}));
   ox::test::PumpFor(std::chrono::milliseconds(40));
-  mouse.MoveTo(ToScreen(POINT{edge + 2 + Screen::Scaled(40), y}));
+  mouse.MoveTo(ToScreen(POINT{on + Screen::Scaled(40), y}));
   ox::test::PumpFor(std::chrono::milliseconds(40));
-  mouse.Release(ToScreen(POINT{edge + 2 + Screen::Scaled(40), y}));
+  mouse.Release(ToScreen(POINT{on + Screen::Scaled(40), y}));
   ox::test::PumpFor(std::chrono::milliseconds(60));
   EXPECT_EQ(Current(), 1);
   EXPECT_EQ(RowAt(POINT{edge + Screen::Scaled(20), y}), 0) << "row 0 reaches past its old edge";
