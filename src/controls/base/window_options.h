@@ -19,6 +19,8 @@ class WindowOptions {
   // the types that this build lacks left out.
   virtual bool bChargeGabaritStyle() { return false; }
   // Whether an unbound looper of the window starts with empty rows.
+  // TODO(windows): the window answers from the option word of its description that asks for them, once the
+  // window's record names it; until then no looper starts with empty rows.
   virtual bool bLignesVidesZoneRepetee() { return false; }
 
  protected:

@@ -244,6 +244,8 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   void ListeLignesVisibles(std::vector<std::pair<int64_t, RECT>>& lignes);
   // The rows of the line whose start is given: the line start of a row costs nothing after the first walk.
   void InvalideDebutsDeLigne() { m_tabDebutsDeLigne.clear(); }
+  // A row's repetition is painted again where the looper lays it out; the live row's controls with it.
+  void RedessineLigne(int64_t nLigne, uint32_t nMode) override;
 
   // ---- Selection in a grid and resizing by the user (looper_layout.cpp)
   void SelectionnePlage(int64_t a, int64_t b, uint32_t nDrapeaux);

@@ -19,12 +19,11 @@
 #include "core/objects/reference_snapshot.h"
 
 namespace {
-// The reasons of an entry: by the mouse (2, 3), by another source (9), by the keyboard (6), by navigation (1).
+// The reasons of an entry that come from the mouse (2, 3) or from another source (9); the keyboard's is 6 and
+// navigation's 1.
 constexpr int32_t kRaisonSouris = 2;
 constexpr int32_t kRaisonSourisDouble = 3;
 constexpr int32_t kRaisonAutre = 9;
-constexpr int32_t kRaisonClavier = 6;
-constexpr int32_t kRaisonNavigation = 1;
 // The input modes of the table in which a looper's rows take input.
 constexpr int32_t kModesSaisie[] = {3, 4, 5};
 constexpr int32_t kModeSaisieDirecte = 5;
@@ -81,14 +80,12 @@ void CChampZoneRepetee::ValeurChampModifiee(CChamp* pclChamp) {
 void CChampZoneRepetee::ValeurChampSaisie(CChamp* pclChamp) {
   if (!pclChamp || m_bChargementLigne) return;
   const int64_t nLigne = m_nLigneCurseur;
-  const bool bLigneAjout = nLigne >= 0 && bEstLigneAjout(nLigne);
   int32_t nColonne = -1;
   const int32_t nGenre = nGenreValeur(*pclChamp);
   if (!pclGetAttributDuChamp(pclChamp, nGenre, &nColonne) && !bAvecFenetresSupport())
     pclAjouteAttributChamp(pclGetModele(pclChamp), nGenre, nullptr, &nColonne);
   SetModifie(true);
   // TODO(table): typing into the table's new-row placeholder adds the row, once the table has one.
-  (void)bLigneAjout;
   if (nColonne >= 0 && nLigne >= 0) StockeValeurChamp(pclChamp, nColonne, nLigne);
   const ox::KeepAlive alive(*this);
   nEnvoieNotification(ox::kEventModified);
@@ -162,7 +159,6 @@ CChamp* CChampZoneRepetee::pclGetDernierChampSaisissable() {
 }
 
 bool CChampZoneRepetee::bEntreSaisie(CChamp* pclChamp, int32_t nRaison) {
-  (void)bRaisonSouris(nRaison);
   if (!bLignePeutEtreSaisie(m_nLigneCurseur)) return false;
   if (m_bEnSaisie) return true;
   if (!pclChamp) pclChamp = pclGetPremierChampSaisissable();
@@ -363,7 +359,5 @@ CChamp* CChampZoneRepetee::pclGetChampAuPoint(int64_t nLigne, int32_t x, int32_t
     const RECT zone{g.nX, g.nY, g.nX + g.nLargeur, g.nY + g.nHauteur};
     if (PtInRect(&zone, point)) return pclChamp;
   }
-  (void)kRaisonClavier;
-  (void)kRaisonNavigation;
   return nullptr;
 }

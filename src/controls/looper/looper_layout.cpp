@@ -497,6 +497,17 @@ int64_t CChampZoneRepetee::nGetLigneAuPoint(int32_t x, int32_t y) {
 
 int64_t CChampZoneRepetee::nGetLigneEnPoint(int32_t x, int32_t y) { return nGetLigneAuPoint(x, y); }
 
+void CChampZoneRepetee::RedessineLigne(int64_t nLigne, uint32_t nMode) {
+  if (!hGetHwnd() || nLigne < 0 || nLigne >= nGetNbLignes()) return;
+  RECT rect{};
+  GetRectangleLigne(nLigne, rect);
+  if (IsRectEmpty(&rect)) return;
+  Invalide(&rect, nMode);
+  // The live row's controls show over the row: they paint again too.
+  if (nLigne == m_nLigneSupportDefaut && m_pclSupportDefaut && m_pclSupportDefaut->hGetHwnd())
+    RedrawWindow(m_pclSupportDefaut->hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
 // ---- Scrolling questions
 
 bool CChampZoneRepetee::bDepasseHauteur(int32_t nHauteur) {

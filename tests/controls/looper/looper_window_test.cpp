@@ -38,11 +38,12 @@ class LooperOnAWindow : public AuthoredWindowTest {
   }
   // Opens the window: a button, the looper "People" of ten rows (a name, a town, a member flag on even rows), and a
   // button after it.
-  void OpenPeople(int perLine = 1) {
+  void OpenPeople(int perLine = 1, bool resizable = false) {
     Control design = Looper(L"People").At(16, 48, 360, 240);
     auto& part = design.Own<LooperPart>();
     part.LineHeight(kLine96);
     part.tableStyle.layout[0] = 0;  // no line between the rows
+    part.acrossResize = resizable ? 1 : 0;
     Control member = CheckBox(L"Member").At(264, 6, 88, 24);
     member.Own<OptionsPart>().Options({L"Member"});
     part.Add(Label(L"Name").At(8, 8, 120, 20)).Add(Edit(L"Town").At(136, 6, 120, 24)).Add(std::move(member));
@@ -234,6 +235,51 @@ TEST_F(LooperOnAWindow, ThreeRowsALineStepAcrossLinesWithTheArrows) {
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 1; }));
   Key(VK_UP);
   EXPECT_EQ(Current(), 1) << "nothing lies above the first line";
+}
+
+TEST_F(LooperOnAWindow, TheGripOnARepetitionsEdgeDragsItsExtent) {
+  OpenPeople(3, true);
+  const int edge = Width() / 3;  // the right edge of row 0
+  const int y = Screen::Scaled(18);
+  EXPECT_EQ(RowAt(POINT{edge + Screen::Scaled(20), y}), 1);
+  // The grip reaches three pixels (at 96 dpi) each side of the edge: just past it, the press selects the next row.
+  const int grip = Screen::Scaled(3);
+  ClickAt(POINT{edge + grip, y});
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 1; }));
+  // On the grip's last pixel a drag widens row 0 by the move, and selects nothing.
+  const int on = edge + grip - 1;
+  mouse.Press(ToScreen(POINT{on, y}));
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+  mouse.MoveTo(ToScreen(POINT{on + Screen::Scaled(40), y}));
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+  mouse.Release(ToScreen(POINT{on + Screen::Scaled(40), y}));
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  EXPECT_EQ(Current(), 1);
+  EXPECT_EQ(RowAt(POINT{edge + Screen::Scaled(20), y}), 0) << "row 0 reaches past its old edge";
+  EXPECT_EQ(RowAt(POINT{edge + Screen::Scaled(60), y}), 1);
+}
+
+TEST_F(LooperOnAWindow, EventCodeThatClosesTheWindowWhileARowIsTypedIntoLeavesNothingBehind) {
+  OpenPeople();
+  (*window)[L"People"].On(Event::kModified, [&] { window->Close(); });
+  ClickAt(EditOf(3));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window->Member(L"Town").Hwnd(); }));
+  keyboard.Type(L"Y");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return !IsWindow(hwnd); }));
+}
+
+TEST_F(LooperOnAWindow, EventCodeThatDeletesTheCurrentRowWhileItIsTypedInto) {
+  OpenPeople();
+  (*window)[L"People"].On(Event::kModified, [&] {
+    if (face->nGetNbLignes() == kRows) face->SupprimeLigne(3);
+  });
+  ClickAt(EditOf(3));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window->Member(L"Town").Hwnd(); }));
+  keyboard.Type(L"YZ");
+  ox::test::PumpFor(std::chrono::milliseconds(80));
+  EXPECT_EQ(face->nGetNbLignes(), kRows - 1);
+  ClickAt(LabelOf(3));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 3; }));
 }
 
 }  // namespace

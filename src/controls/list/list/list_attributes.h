@@ -23,8 +23,6 @@ struct CEntreeCacheRupture {
 // TODO(table): the table's break-boundary test asks and fills its cache here (its `m_pclCacheRupture`, made on the
 // first question; a question about the end of a group at the last row is never stored), and its operations that
 // change rows delete the cache.
-// TODO(containers): the looper's attribute-column creator and its count of the attributes that bind a value or a
-// caption.
 class CCacheRupture : public CTableHachage {
  public:
   CCacheRupture() : CTableHachage(kDefaultBucketCount) { m_loadFactor = kLoadFactor; }

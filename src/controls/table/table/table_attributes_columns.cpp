@@ -12,6 +12,7 @@
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/name_index.h"
 #include "controls/base/object_creator.h"
 #include "controls/base/standard_control.h"
 #include "controls/edit/edit/edit.h"
@@ -147,8 +148,18 @@ void CElementBase907::ResoutIndiceModele() {
     m_nIndiceModele = -1;
     return;
   }
-  // TODO(containers): the owner's template lookup answers the bound control's index and may change the flag that
-  // keeps it up to date, once the looper has its template controls.
+  // The owner's template controls (a looper's) give the bound control's place among them; -1 when it has none.
+  m_nIndiceModele = -1;
+  CChamp* pclProprietaire = pclGetProprietaire();
+  CConteneurChamps* pclModeles = pclProprietaire ? pclProprietaire->pclGetConteneurEnfants() : nullptr;
+  if (!pclModeles) return;
+  for (int32_t i = 0; i < pclModeles->nGetNbChamps(); ++i) {
+    CChamp* pclModele = pclModeles->pclGetChamp(i);
+    if (pclModele && ox::bNomsEgaux(pclModele->pszGetNom(), m_sNomChampLie.psz())) {
+      m_nIndiceModele = i;
+      return;
+    }
+  }
 }
 
 void CElementBase907::MetAJourCellule() {
