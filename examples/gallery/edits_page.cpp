@@ -62,6 +62,8 @@ OX_GALLERY_PAGE(edits, L"Edit fields") {
   links.Own<EditPart>().Multiline().links = 1;
   Control letter = Field(L"Letter", 6, 72).At(kFieldLeft, kLetterTop, kFieldWidth, 72);
   letter.Own<EditPart>().Multiline().richText = 1;
+  // No links in the letter: under Wine every RTF stream whose last paragraph mark ends it leaves two heap blocks of
+  // the system's rich edit behind, and a rich edit's links copy its RTF at each change.
   // Its formatting bar is always up above it: bold, italic, the face and the alignment of its selection.
   letter.Own<EditPart>().toolbar = 1;
   letter.Own<EditPart>().keepToolbar = 1;
