@@ -360,8 +360,8 @@ void ox::RemonteBarreRTF(CFenBarreRTF* pclBarre) {
   // Placed again and shown as its window is.
   pclBarre->Replace();
   const HWND hFlottante = pclBarre->pclGetFlottante()->hGetHwnd();
-  if (hFlottante && IsWindowVisible(hFlottante))
-    SetWindowPos(hFlottante, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+  // Once the window's own change of place in the z-order is over.
+  if (hFlottante && IsWindowVisible(hFlottante)) PostMessageW(hFlottante, kMessageRemonte, 0, 0);
 }
 
 void ox::RafraichitBarreRTF(CFenBarreRTF* pclBarre) {
