@@ -1,6 +1,6 @@
 // Edit fields: a single-line name with its cue text, a right-aligned amount, a quantity with its calculator button,
 // a password, a city that remembers what was typed in it, a multi-line note with its scroll bar, an HTML page, a
-// rich-text letter and a note whose addresses are links.
+// rich-text letter with its formatting bar and a note whose addresses are links.
 #include <string>
 
 #include "controls/edit.h"
@@ -17,6 +17,8 @@ constexpr int32_t kFieldWidth = 240;
 constexpr int32_t kRowHeight = 24;
 constexpr int32_t kRowStep = 36;
 constexpr int32_t kTop = 92;
+// The letter's row leaves room above it for the formatting bar that floats over it.
+constexpr int32_t kLetterTop = kTop + 6 * kRowStep + 26;
 
 Control Caption(const wchar_t* name, const wchar_t* text, int32_t row) {
   return Label(name)
@@ -56,10 +58,15 @@ OX_GALLERY_PAGE(edits, L"Edit fields") {
   Control html = Edit(L"Page").At(kQuantityLeft, kTop + 3 * kRowStep, 204, 96);
   html.Own<EditPart>().Multiline().html = 1;
   // Beside the letter, a note that underlines the addresses in its text and opens them when clicked.
-  Control links = Edit(L"Links").At(kQuantityLeft, kTop + 6 * kRowStep, 204, 72);
+  Control links = Edit(L"Links").At(kQuantityLeft, kLetterTop, 204, 72);
   links.Own<EditPart>().Multiline().links = 1;
-  Control letter = Field(L"Letter", 6, 72);
+  Control letter = Field(L"Letter", 6, 72).At(kFieldLeft, kLetterTop, kFieldWidth, 72);
   letter.Own<EditPart>().Multiline().richText = 1;
+  // No links in the letter: under Wine every RTF stream whose last paragraph mark ends it leaves two heap blocks of
+  // the system's rich edit behind, and a rich edit's links copy its RTF at each change.
+  // Its formatting bar is always up above it: bold, italic, the face and the alignment of its selection.
+  letter.Own<EditPart>().toolbar = 1;
+  letter.Own<EditPart>().keepToolbar = 1;
   // A rich text given by the description shows as such once the field's window comes.
   letter.InitialValue(
       L"{\\rtf1\\ansi{\\fonttbl{\\f0 Segoe UI;}}{\\colortbl;\\red180\\green30\\blue30;}"
@@ -85,7 +92,7 @@ OX_GALLERY_PAGE(edits, L"Edit fields") {
                     .Add(note)
                     .Add(html)
                     .Add(links)
-                    .Add(Caption(L"LetterCaption", L"Letter", 6))
+                    .Add(Caption(L"LetterCaption", L"Letter", 6).At(kLeft, kLetterTop, kLabelWidth, kRowHeight))
                     .Add(letter);
   page.events = [](OpenWindow& window) {
     // A field with text shows the cross that empties it.

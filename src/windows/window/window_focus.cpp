@@ -338,6 +338,9 @@ void CFenetre::OnActivation(int32_t nArgument, bool bMdi) {
     if (!alive.Continue()) return;
     pclChamp->OnActivationFenetre(true);
   }
+  // The formatting bar of an edit that always shows it comes back with the window, and floats above it.
+  if (alive.Continue()) ox::RattacheBarreRTF(Menus().pclBarreRTF);
+  if (alive.Continue()) ox::RemonteBarreRTF(Menus().pclBarreRTF);
   if (alive.Continue() && !Effets().nOptionsFenetreOutil) PostMessageW(hGetHwnd(), ox::kMessageActivationRendue, 0, 0);
 }
 

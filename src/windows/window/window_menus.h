@@ -20,7 +20,11 @@ namespace ox {
 void DetruitBarreRTF(CFenBarreRTF* pclBarre);
 // Places the formatting bar, when it is up, next to its edit again: the window moved, was laid out or scrolled.
 void ReplaceBarreRTF(CFenBarreRTF* pclBarre);
-// Puts the bar's floating window back above the window it serves, when the bar is up (the window came to the top).
+// Shows the bar again for its current control when it is not up and that control always shows it (the window was
+// activated).
+void RattacheBarreRTF(CFenBarreRTF* pclBarre);
+// Places the bar's floating window again and puts it back above the window it serves, when the bar is up (the
+// window came to the top).
 void RemonteBarreRTF(CFenBarreRTF* pclBarre);
 // Repaints the bar's buttons at once when the bar is up (the window was greyed or restored).
 void RafraichitBarreRTF(CFenBarreRTF* pclBarre);

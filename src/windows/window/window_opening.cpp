@@ -413,6 +413,9 @@ void CFenetre::TermineOuverture(void* pclContexteOuverture) {
   if (auto* pclObjet = static_cast<IObjetFenetreVM*>(m_liens.pclProjet)) pclObjet->Affichee();
   if (!hGetHwnd()) return;
   m_ouverture.bOuvertureAffichee = 1;
+  // The formatting bar of an edit that always shows it comes with the window.
+  ox::RattacheBarreRTF(Menus().pclBarreRTF);
+  if (!hGetHwnd()) return;
 
   // Activation, unless another window became active meanwhile.
   bool bActivee = false;

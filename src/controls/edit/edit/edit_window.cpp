@@ -220,7 +220,7 @@ void CChampSaisie::InitFenetre(WPARAM wPremier, LPARAM lSecond) {
       !m_bCompletionFichierActive && !m_pclCompletion)
     m_pclCompletion = new (std::nothrow) CCompletionChemin(this);
   // A window being loaded shows the formatting bar of an edit whose bar is always shown.
-  if (pclFenetre && !pclFenetre->Ouverture().bChargee() && m_bBarreOutils && m_bGardeBarreOutils)
+  if (pclFenetre && !pclFenetre->Ouverture().bOuvertureAffichee && m_bBarreOutils && m_bGardeBarreOutils)
     AfficheBarreMiseEnForme();
   if (bEstEditeurDeColonne()) {
     m_clValeurMin.SetChaine(L"");

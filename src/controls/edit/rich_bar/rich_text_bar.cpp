@@ -158,7 +158,8 @@ void CFenBarreRTF::Affiche(CChamp* pclChamp) {
   if (!pclFenetre) return;
   m_pclFenetre = pclFenetre;
   const bool bEdition = bModeEdition();
-  if (!bEdition && !(pclFenetre->hGetHwnd() && pclFenetre->Ouverture().bChargee())) return;
+  // Outside edit time the bar waits for the window's opening to have shown it.
+  if (!bEdition && !(pclFenetre->hGetHwnd() && pclFenetre->Ouverture().bOuvertureAffichee)) return;
   Ouvre();
   if (!m_pclControle) return;
   RECT rect{};
@@ -349,11 +350,18 @@ void ox::ReplaceBarreRTF(CFenBarreRTF* pclBarre) {
   if (pclBarre && pclBarre->bEstAffichee()) pclBarre->Replace();
 }
 
+void ox::RattacheBarreRTF(CFenBarreRTF* pclBarre) {
+  if (pclBarre && !pclBarre->bEstAffichee() && pclBarre->bToujoursAffichee())
+    pclBarre->Attache(pclBarre->pclGetChampCourant());
+}
+
 void ox::RemonteBarreRTF(CFenBarreRTF* pclBarre) {
   if (!pclBarre || !pclBarre->bEstAffichee() || !pclBarre->pclGetFlottante()) return;
+  // Placed again and shown as its window is.
+  pclBarre->Replace();
   const HWND hFlottante = pclBarre->pclGetFlottante()->hGetHwnd();
-  if (hFlottante && IsWindowVisible(hFlottante))
-    SetWindowPos(hFlottante, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+  // Once the window's own change of place in the z-order is over.
+  if (hFlottante && IsWindowVisible(hFlottante)) PostMessageW(hFlottante, kMessageRemonte, 0, 0);
 }
 
 void ox::RafraichitBarreRTF(CFenBarreRTF* pclBarre) {

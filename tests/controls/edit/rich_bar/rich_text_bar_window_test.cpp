@@ -32,10 +32,11 @@ POINT Centre(HWND hwnd) {
 class RichTextBarOnAWindow : public AuthoredWindowTest {
  protected:
   // "Letter", a rich edit with the formatting bar, under an ordinary edit "Other".
-  OpenWindow& OpenLetter() {
+  OpenWindow& OpenLetter(bool always = false) {
     Control letter = Edit(L"Letter").At(20, 60, 420, 90).InitialValue(L"{\\rtf1\\ansi Plain words then more}");
     letter.Own<EditPart>().Multiline().richText = 1;
     letter.Own<EditPart>().toolbar = 1;
+    letter.Own<EditPart>().keepToolbar = always ? 1 : 0;
     return Open(Window(L"Letters").Size(460, 200).Add(Edit(L"Other").At(20, 164, 200, 24)).Add(std::move(letter)));
   }
   ControlHandle Bar(OpenWindow& window, const std::wstring& name) {
@@ -125,6 +126,18 @@ TEST_F(RichTextBarOnAWindow, TheBarFloatsAboveTheEditItServesAndGoesWhenTheUserL
   // Coming back shows it again, loaded anew.
   mouse.Click(window[L"Letter"].Centre());
   EXPECT_TRUE(ox::test::PumpUntil([&] { return BarUp(window); }));
+}
+
+TEST_F(RichTextBarOnAWindow, AnEditThatAlwaysShowsItsBarHasItFromTheStartAndKeepsItWhenLeft) {
+  OpenWindow& window = OpenLetter(true);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return BarUp(window); })) << "up while another control has the focus";
+  RECT bar{};
+  GetWindowRect(GetAncestor(Bar(window, kRichBarBold).Hwnd(), GA_ROOT), &bar);
+  EXPECT_EQ(bar.right - bar.left, Px(402) - 16) << "an always-shown bar is 16 pixels narrower";
+  mouse.Click(window[L"Letter"].Centre());
+  mouse.Click(window[L"Other"].Centre());
+  ox::test::PumpPending();
+  EXPECT_TRUE(BarUp(window)) << "leaving the edit keeps it";
 }
 
 TEST_F(RichTextBarOnAWindow, ItsButtonsAndItsFaceListFormatTheSelectionAndTheButtonsFollowTheSelection) {
