@@ -77,8 +77,6 @@ inline constexpr UINT kImageCommandOpen = 31972;
 inline constexpr int32_t kImageFormatIconSizes = 9;
 // The library's drag-scroll cursor resource.
 inline constexpr int32_t kImageScrollCursor = 8199;
-// The clipboard copy of a device-independent bitmap: GetObject fills a DIBSECTION of this size.
-inline constexpr int32_t kDibSectionSize = 84;
 // A picture this many times the control's area is reported once (warning 10694).
 inline constexpr int32_t kPictureTooLargeRatio = 50;
 // The control's client area above which runtime option 11 loads large pictures in mode 2.

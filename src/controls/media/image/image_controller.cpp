@@ -301,7 +301,8 @@ LRESULT CControleurImage::OnTestZone(WPARAM wParam, LPARAM lParam) {
     const double r = std::min(client.cx, client.cy) / 2.0;
     if (dx * dx + dy * dy > r * r) return HTTRANSPARENT;
   }
-  const LRESULT lResultat = nProcDefaut(WM_NCHITTEST, wParam, lParam);
+  // The window's own scroll bars: the system's answer, since a static window sees through all of itself.
+  const LRESULT lResultat = hWnd ? DefWindowProcW(hWnd, WM_NCHITTEST, wParam, lParam) : HTCLIENT;
   if (lResultat == HTHSCROLL || lResultat == HTVSCROLL) return lResultat;
   return HTCLIENT;
 }
@@ -321,6 +322,14 @@ LRESULT CControleurImage::OnCurseur(WPARAM wParam, LPARAM lParam) {
   CChampImage* pclChamp = pclImage();
   if (pclChamp && pclChamp->bSetCurseurImage(LOWORD(lParam))) return 1;
   return nProcDefaut(WM_SETCURSOR, wParam, lParam);
+}
+
+LRESULT CControleurImage::OnNcLButtonDown(WPARAM wParam, LPARAM lParam) {
+  // A static window takes a press anywhere as its own: on the scroll bars the system's tracking starts instead.
+  const HWND hWnd = hGetHwnd();
+  if (hWnd && (wParam == HTHSCROLL || wParam == HTVSCROLL))
+    return DefWindowProcW(hWnd, WM_NCLBUTTONDOWN, wParam, lParam);
+  return CControleurStandard::OnNcLButtonDown(wParam, lParam);
 }
 
 LRESULT CControleurImage::OnCommandeSysteme(WPARAM wParam, LPARAM lParam) {

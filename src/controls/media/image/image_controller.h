@@ -38,6 +38,7 @@ class CControleurImage : public CControleurStandard {
   void OnLiberation() override;
   // The control's frame, then the room of the window's own scroll bars, which the scroll manager shows.
   LRESULT OnNcCalcSize(WPARAM wParam, LPARAM lParam) override;
+  LRESULT OnNcLButtonDown(WPARAM wParam, LPARAM lParam) override;
 
   // The window under a client point that takes the mouse there, and a mouse message passed to it.
   HWND hFenetreDessous(POINT ecran);

@@ -173,9 +173,8 @@ bool CChampImage::SetImageMemoire(const void* pOctets, uint32_t nTaille) {
   ArreteAnimation();
   m_sNomImage.Vide();
   LibereImage();
-  IFabriquePeintre* pclFabrique = pclGetFabriquePeintre();
-  if (!pclFabrique || !pOctets || nTaille == 0) return false;
-  IImagePeintre* pclNouvelle = pclFabrique->pclCreeImage(0);
+  if (!pOctets || nTaille == 0) return false;
+  IImagePeintre* pclNouvelle = pclCreeImagePeintre();
   if (!pclNouvelle) return false;
   if (!pclNouvelle->bChargeMemoire(pOctets, nTaille, ox::kImageFormatMemory, 0)) {
     pclNouvelle->nLibere();

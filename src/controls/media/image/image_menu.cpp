@@ -91,7 +91,7 @@ void CChampImage::CopieDansPressePapier() {
   const HBITMAP hBitmap = hdcRendu ? static_cast<HBITMAP>(GetCurrentObject(hdcRendu, OBJ_BITMAP)) : nullptr;
   // Only a device-independent section is copied: the clipboard is left as it is for anything else.
   DIBSECTION section{};
-  if (!hBitmap || GetObjectW(hBitmap, sizeof section, &section) != ox::kDibSectionSize) return;
+  if (!hBitmap || GetObjectW(hBitmap, sizeof section, &section) != int(sizeof section)) return;
   const int32_t nLargeur = section.dsBm.bmWidth, nHauteur = std::abs(section.dsBm.bmHeight);
   const ox::WindowDc ecran(nullptr);
   ox::GdiObject<HBITMAP> copie(CreateCompatibleBitmap(ecran.get(), nLargeur, nHauteur));
@@ -160,8 +160,7 @@ bool CChampImage::bRendHorsEcran(int32_t nLargeur, int32_t nHauteur, uint32_t nD
     nLargeur = nDpiDepuis96(nLargeur);
     nHauteur = nDpiDepuis96(nHauteur);
   }
-  IFabriquePeintre* pclFabrique = pclGetFabriquePeintre();
-  IImagePeintre* pclRendu = pclFabrique ? pclFabrique->pclCreeImage(0) : nullptr;
+  IImagePeintre* pclRendu = pclCreeImagePeintre();
   if (!pclRendu) return false;
   if (!pclRendu->bCreeSurface(nLargeur, nHauteur) || !pclRendu->hGetDC()) {
     pclRendu->nLibere();

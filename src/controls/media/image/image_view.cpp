@@ -76,9 +76,7 @@ void CRenduControle::PrepareCache() {
   }
   taille.cx = std::max<LONG>(taille.cx, 0);
   taille.cy = std::max<LONG>(taille.cy, 0);
-  IFabriquePeintre* pclFabrique = pclGetFabriquePeintre();
-  if (!pclFabrique) return;
-  IImagePeintre* pclNouvelle = pclFabrique->pclCreeImage(0);
+  IImagePeintre* pclNouvelle = pclCreeImagePeintre();
   if (m_pclCache) std::exchange(m_pclCache, nullptr)->nLibere();
   if (!pclNouvelle) return;
   if (!pclNouvelle->bCreeSurface(taille.cx, taille.cy)) {

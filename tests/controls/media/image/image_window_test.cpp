@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -32,6 +33,8 @@ constexpr COLORREF kGreen = RGB(0, 160, 0);
 constexpr COLORREF kWindowColour = RGB(255, 255, 255);
 constexpr int kTolerance = 40;
 constexpr UINT kCommandCopy = 31901;
+const std::map<uint32_t, std::wstring> kMenuTexts{
+    {1946, L"&Copy"}, {3920, L"&Save as..."}, {5505, L"&Open"}, {5503, L"&Quality"}};
 
 // Left half red, right half blue (0xAARRGGBB).
 uint32_t Halves(int x, int) { return x < 200 ? 0xFFFF0000u : 0xFF0000FFu; }
@@ -72,6 +75,23 @@ class ImageOnAWindow : public AuthoredWindowTest {
   ox::test::Mouse mouse;
   ox::test::Keyboard keyboard;
 };
+
+// The system's scroll bars and pop-up menus make lasting drawing objects the first time they show.
+class WarmUp : public ImageOnAWindow {};
+TEST_F(WarmUp, ScrollBarsAndTheMenuShowOnce) {
+  TheHost().Library().UseHostTexts(kMenuTexts);
+  const std::wstring path = TempFile(L"ox_image_warm.png", ox::host::test::MakePng(400, 400, &Halves));
+  OpenWindow& window = OpenWith({Picture(L"Large", 20, 20, 200, 200, 1, true)});
+  ControlHandle image = window[L"Large"];
+  image.Set(Property::kValue, path);
+  EXPECT_TRUE(Shows(image, 100, 100, kRed));
+  image.Set(Property::kValue, TempFile(L"ox_image_warm_file.png", ox::host::test::MakePng(400, 400, &Halves)));
+  SetForegroundWindow(window.Hwnd());
+  ox::test::PumpPending();
+  ox::test::MenuOnScreen::Choose(0);
+  mouse.Click(image.Centre(), ox::test::MouseButton::Right);
+  EXPECT_TRUE(ox::test::MenuOnScreen::WaitSeenAndClosed());
+}
 
 // A 1,000 x 500 picture in a 250 x 250 control: each display mode puts its corners where the mode says.
 TEST_F(ImageOnAWindow, EachDisplayModePlacesTheWidePicture) {
@@ -141,11 +161,17 @@ TEST_F(ImageOnAWindow, DraggingTheHorizontalThumbScrollsTheLargePicture) {
   ASSERT_TRUE(GetScrollBarInfo(hwnd, OBJID_HSCROLL, &bar));
   const POINT thumb{bar.rcScrollBar.left + (bar.xyThumbTop + bar.xyThumbBottom) / 2,
                     (bar.rcScrollBar.top + bar.rcScrollBar.bottom) / 2};
-  mouse.Press(thumb);
-  mouse.MoveTo(POINT{thumb.x + 60, thumb.y});
-  mouse.MoveTo(POINT{bar.rcScrollBar.right + 40, thumb.y});
-  mouse.Release(POINT{bar.rcScrollBar.right + 40, thumb.y});
-  EXPECT_TRUE(Shows(image, 170, 100, kBlue)) << std::hex << PixelAt(image, 170, 100);
+  // The system tracks the thumb in a loop of its own: the whole gesture is queued before it starts.
+  mouse.MoveTo(thumb);
+  ox::test::InputBatch()
+      .Press()
+      .MoveTo(POINT{thumb.x + 30, thumb.y})
+      .MoveTo(POINT{bar.rcScrollBar.right + 40, thumb.y})
+      .Release()
+      .Send();
+  EXPECT_TRUE(Shows(image, 170, 100, kBlue))
+      << std::hex << PixelAt(image, 170, 100) << std::dec << " thumb " << thumb.x << "," << thumb.y << " bar "
+      << bar.rcScrollBar.left << "-" << bar.rcScrollBar.right;
   EXPECT_GT(GetScrollPos(hwnd, SB_HORZ), 0);
 }
 
@@ -222,9 +248,10 @@ TEST_F(ImageOnAWindow, AClickableImageIsAButtonThatRaisesOneClick) {
 }
 
 TEST_F(ImageOnAWindow, TheMenuCopiesTheShownPictureAsABitmap) {
-  TheHost().Library().UseHostTexts({{1946, L"&Copy"}, {3920, L"&Save as..."}, {5505, L"&Open"}, {5503, L"&Quality"}});
+  TheHost().Library().UseHostTexts(kMenuTexts);
   const std::wstring path = TempFile(L"ox_image_copy.png", ox::host::test::MakePng(400, 400, &Halves));
-  OpenWindow& window = OpenWith({Picture(L"Photo", 20, 20, 100, 100, 3)});
+  // A stretched picture that scrolls takes the mouse (a plain one lets it through) and shows no bar.
+  OpenWindow& window = OpenWith({Picture(L"Photo", 20, 20, 100, 100, 3, true)});
   ControlHandle image = window[L"Photo"];
   image.Set(Property::kValue, path);
   ASSERT_TRUE(Shows(image, 90, 50, kBlue));
@@ -254,6 +281,8 @@ TEST_F(ImageOnAWindow, TheMenuCopiesTheShownPictureAsABitmap) {
   SelectObject(memory, old);
   DeleteDC(memory);
   ReleaseDC(nullptr, screen);
+  // The clipboard's bitmap is deleted with its content.
+  EmptyClipboard();
   CloseClipboard();
 }
 
