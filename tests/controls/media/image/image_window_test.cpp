@@ -85,6 +85,13 @@ TEST_F(WarmUp, ScrollBarsAndTheMenuShowOnce) {
   ControlHandle image = window[L"Large"];
   image.Set(Property::kValue, path);
   EXPECT_TRUE(Shows(image, 100, 100, kRed));
+  SCROLLBARINFO bar{};
+  bar.cbSize = sizeof bar;
+  ASSERT_TRUE(GetScrollBarInfo(image.Hwnd(), OBJID_HSCROLL, &bar));
+  const POINT thumb{bar.rcScrollBar.left + (bar.xyThumbTop + bar.xyThumbBottom) / 2,
+                    (bar.rcScrollBar.top + bar.rcScrollBar.bottom) / 2};
+  ox::test::InputBatch().MoveTo(thumb).Press().MoveTo(POINT{thumb.x + Screen::Scaled(10), thumb.y}).Release().Send();
+  ox::test::PumpFor(std::chrono::milliseconds(50));
   image.Set(Property::kValue, TempFile(L"ox_image_warm_file.png", ox::host::test::MakePng(400, 400, &Halves)));
   SetForegroundWindow(window.Hwnd());
   ox::test::PumpPending();
@@ -161,14 +168,12 @@ TEST_F(ImageOnAWindow, DraggingTheHorizontalThumbScrollsTheLargePicture) {
   ASSERT_TRUE(GetScrollBarInfo(hwnd, OBJID_HSCROLL, &bar));
   const POINT thumb{bar.rcScrollBar.left + (bar.xyThumbTop + bar.xyThumbBottom) / 2,
                     (bar.rcScrollBar.top + bar.rcScrollBar.bottom) / 2};
-  // The system tracks the thumb in a loop of its own: the whole gesture is queued before it starts.
-  mouse.MoveTo(thumb);
-  ox::test::InputBatch()
-      .Press()
-      .MoveTo(POINT{thumb.x + 30, thumb.y})
-      .MoveTo(POINT{bar.rcScrollBar.right + 40, thumb.y})
-      .Release()
-      .Send();
+  // The system tracks the thumb in a loop of its own until the button is up: the whole drag is queued first.
+  ox::test::InputBatch drag;
+  drag.MoveTo(thumb).Press();
+  const LONG distance = bar.rcScrollBar.right + Screen::Scaled(20) - thumb.x;
+  for (int i = 1; i <= 6; ++i) drag.MoveTo(POINT{thumb.x + distance * i / 6, thumb.y});
+  drag.Release().Send();
   EXPECT_TRUE(Shows(image, 170, 100, kBlue))
       << std::hex << PixelAt(image, 170, 100) << std::dec << " thumb " << thumb.x << "," << thumb.y << " bar "
       << bar.rcScrollBar.left << "-" << bar.rcScrollBar.right;
