@@ -205,6 +205,14 @@ class CChampImage : public CChampWin32 {
   IImagePeintre* pclGetImageRendue(int32_t nMode);
   IImagePeintre* pclGetRenduVerifie(bool bErreur);
   void LibereRenduImage();
+  // The pixel bytes of the rendering (32 bits a pixel, rows padded to 4 bytes) and their size; null without one.
+  uint8_t* pOctetsRendu(uint32_t& nTaille);
+  void LibereOctetsRendu();
+  bool bInfoBitmapRendu(BITMAP& bitmap);
+  // The alpha byte of every pixel, or of the pixels inside the rectangle, made 0xFF; the rectangle and the size are
+  // held within the rendering.
+  void RendOpaque(int32_t nLargeur, int32_t nHauteur);
+  void RendOpaqueRect(const RECT& rect, int32_t nLargeur, int32_t nHauteur);
   bool bImagePlusPetite();
   void OnTailleImage();
 

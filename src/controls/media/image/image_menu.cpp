@@ -4,6 +4,8 @@
 #include <stdio.h>
 #include <wchar.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include <ox220obj/drawing_module.h>
@@ -202,4 +204,48 @@ IImagePeintre* CChampImage::pclGetRenduVerifie(bool bErreur) {
 
 void CChampImage::LibereRenduImage() {
   if (m_pclImageRendue) std::exchange(m_pclImageRendue, nullptr)->nLibere();
+}
+
+// ---- Pixel access
+
+uint8_t* CChampImage::pOctetsRendu(uint32_t& nTaille) {
+  nTaille = 0;
+  BITMAP bitmap{};
+  if (!bInfoBitmapRendu(bitmap) || !bitmap.bmBits) return nullptr;
+  GdiFlush();
+  nTaille = uint32_t(bitmap.bmWidthBytes) * uint32_t(std::abs(bitmap.bmHeight));
+  return static_cast<uint8_t*>(bitmap.bmBits);
+}
+
+// The section's bits stay where they are: nothing to give back but the drawing that waited on them.
+void CChampImage::LibereOctetsRendu() { GdiFlush(); }
+
+bool CChampImage::bInfoBitmapRendu(BITMAP& bitmap) {
+  const HDC hdc = m_pclImageRendue ? m_pclImageRendue->hGetDC() : nullptr;
+  const HGDIOBJ hBitmap = hdc ? GetCurrentObject(hdc, OBJ_BITMAP) : nullptr;
+  return hBitmap && GetObjectW(hBitmap, sizeof bitmap, &bitmap) == int(sizeof bitmap);
+}
+
+void CChampImage::RendOpaque(int32_t nLargeur, int32_t nHauteur) {
+  RendOpaqueRect(RECT{0, 0, nLargeur, nHauteur}, nLargeur, nHauteur);
+}
+
+void CChampImage::RendOpaqueRect(const RECT& rect, int32_t nLargeur, int32_t nHauteur) {
+  BITMAP bitmap{};
+  uint32_t nTaille = 0;
+  uint8_t* pOctets = pOctetsRendu(nTaille);
+  if (!pOctets || !bInfoBitmapRendu(bitmap) || bitmap.bmBitsPixel != 32) return;
+  // A size given by the caller never reaches past the rendering's own pixels.
+  nLargeur = std::min<int32_t>(nLargeur, bitmap.bmWidth);
+  nHauteur = std::min<int32_t>(nHauteur, std::abs(bitmap.bmHeight));
+  RECT zone{};
+  const RECT image{0, 0, nLargeur, nHauteur};
+  if (!IntersectRect(&zone, &rect, &image)) return;
+  // Rows are the section's own, 32-bit pixels padded to 4 bytes.
+  const uint32_t nPas = uint32_t(bitmap.bmWidthBytes);
+  for (LONG y = zone.top; y < zone.bottom; ++y) {
+    uint8_t* pLigne = pOctets + uint32_t(y) * nPas;
+    for (LONG x = zone.left; x < zone.right; ++x) pLigne[x * 4 + 3] = 0xFF;
+  }
+  LibereOctetsRendu();
 }
