@@ -1,5 +1,6 @@
 // Pictures: an image view of pictures that the page draws itself into bitmap files of the temporary folder, loaded
-// as they come into view, one of whose files is missing and shows the failure picture.
+// as they come into view, one of whose files is missing and shows the failure picture; then image controls showing
+// one of them at its size, fitted, stretched, and scrolled in a control smaller than it.
 #include <windows.h>
 
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <ox220obj/image_view_interface.h>
 #include <ox220obj/root_object.h>
 
+#include "controls/image.h"
 #include "controls/image_view.h"
 #include "pages.h"
 
@@ -117,7 +119,7 @@ constexpr Scene kFailureScene = {
     L"ox_gallery_missing.bmp", L"", RGB(222, 225, 232), RGB(222, 225, 232), RGB(190, 194, 204), RGB(222, 225, 232), 0};
 
 Control Photos() {
-  Control photos = ImageView(L"Photos").At(kLeft, 88, kWidth, 358);
+  Control photos = ImageView(L"Photos").At(kLeft, 88, kWidth, 250);
   photos.Own<ImageViewPart>().ImageSize(100, 75);
   return photos;
 }
@@ -146,16 +148,53 @@ void FillPhotos(OpenWindow& window) {
   photos->RafraichitImages();
   photos->nLibere();
 }
+
+// The image controls of the page: a scene at its size, fitted with its proportions, stretched, and scrolled.
+constexpr int32_t kImageTop = 376;
+constexpr int32_t kImageSide = 110;
+constexpr int32_t kImageStep = 120;
+struct Shown {
+  const wchar_t* name;
+  uint32_t mode;
+  bool scrolling;
+  int32_t height;
+};
+constexpr Shown kShown[] = {{L"Natural", 1, false, kImageSide},
+                            {L"Fitted", 6, false, kImageSide},
+                            {L"Stretched", 3, false, kImageSide / 2},
+                            {L"Scrolled", 1, true, kImageSide}};
+
+Window& AddImages(Window& window) {
+  int32_t x = kLeft;
+  for (const Shown& shown : kShown) {
+    Control image = Image(shown.name).At(x, kImageTop, kImageSide, shown.height);
+    image.Own<ImagePart>().Mode(shown.mode).Scrolling(shown.scrolling);
+    window.Add(std::move(image));
+    x += kImageStep;
+  }
+  return window;
+}
+
+void FillImages(OpenWindow& window) {
+  const std::wstring path = TemporaryFile(kScenes[1].file);
+  for (const Shown& shown : kShown) window[shown.name].Set(Property::kValue, path);
+}
 }  // namespace
 
 OX_GALLERY_PAGE(pictures, L"Pictures") {
-  page.design =
+  Window design =
       Window(L"GalleryPictures")
           .Title(L"ox220obj gallery: pictures")
-          .Size(520, 470)
+          .Size(520, 510)
           .Background(ox::gallery::kPageColour)
           .Add(ox::gallery::Heading(L"Heading", L"Pictures", kLeft, 20, kWidth))
           .Add(ox::gallery::Note(L"PhotosHint", L"An image view of pictures, loaded in view.", kLeft, 56, kWidth))
-          .Add(Photos());
-  page.events = [](OpenWindow& window) { FillPhotos(window); };
+          .Add(Photos())
+          .Add(ox::gallery::Note(L"ImagesHint", L"Image controls: at its size, fitted, stretched, scrolled.", kLeft,
+                                 346, kWidth));
+  page.design = AddImages(design);
+  page.events = [](OpenWindow& window) {
+    FillPhotos(window);
+    FillImages(window);
+  };
 }

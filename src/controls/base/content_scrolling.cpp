@@ -318,3 +318,11 @@ int32_t CDefilementTexte::nGetMaxHorizontal() {
   GetTailleContenuDefile(contenu);
   return contenu.cx - client.cx;
 }
+
+void RetireBarresFenetre(HWND hFenetre, WPARAM wParam, LPARAM lParam) {
+  if (!hFenetre || !lParam) return;
+  RECT& client = wParam ? reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0] : *reinterpret_cast<RECT*>(lParam);
+  const LONG nStyle = GetWindowLongW(hFenetre, GWL_STYLE);
+  if (nStyle & WS_VSCROLL) client.right = std::max(client.left, client.right - GetSystemMetrics(SM_CXVSCROLL));
+  if (nStyle & WS_HSCROLL) client.bottom = std::max(client.top, client.bottom - GetSystemMetrics(SM_CYHSCROLL));
+}

@@ -13,6 +13,9 @@ class CConteneurChamps;
 // Shows the window's native scroll bar of a kind (SB_HORZ or SB_VERT) when the content is longer than the page,
 // with the range 0 to length - 1 and that page, and hides it otherwise; answers whether it is shown.
 bool MetAJourAscenceur(HWND hFenetre, int32_t nBarre, int32_t nLongueurContenu, int32_t nLongueurPage);
+// The client rectangle of WM_NCCALCSIZE (its first rectangle, or the one rectangle) less the room of the window's
+// own scroll bars that its style shows, for a control whose frame the library computes.
+void RetireBarresFenetre(HWND hFenetre, WPARAM wParam, LPARAM lParam);
 
 // The scroll manager that a control with scrolled content derives from: it decides when the window's two scroll
 // bars appear, answers the scroll-bar and wheel messages, moves the child controls by the scrolled distance

@@ -42,12 +42,7 @@ LRESULT CControleurConteneur::OnCommandeSysteme(WPARAM wParam, LPARAM lParam) {
 
 LRESULT CControleurConteneur::OnNcCalcSize(WPARAM wParam, LPARAM lParam) {
   const LRESULT lResultat = CControleurStandard::OnNcCalcSize(wParam, lParam);
-  CChampConteneurBase* pclChamp = pclConteneur();
-  if (!pclChamp || !pclChamp->hGetHwnd() || !lParam) return lResultat;
-  RECT& client = wParam ? reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0] : *reinterpret_cast<RECT*>(lParam);
-  const LONG nStyle = GetWindowLongW(pclChamp->hGetHwnd(), GWL_STYLE);
-  if (nStyle & WS_VSCROLL) client.right = std::max(client.left, client.right - GetSystemMetrics(SM_CXVSCROLL));
-  if (nStyle & WS_HSCROLL) client.bottom = std::max(client.top, client.bottom - GetSystemMetrics(SM_CYHSCROLL));
+  if (auto* pclChamp = pclConteneur()) RetireBarresFenetre(pclChamp->hGetHwnd(), wParam, lParam);
   return lResultat;
 }
 

@@ -71,6 +71,12 @@ enum ErrorNumber : uint32_t {
   kErrorIndexedControlMissing = 10074,     // %1 control name, %2 index: no control of that name bears the index
   kErrorLinkInvalid = 10075,               // %1 link text
   kErrorImageModeRefused = 10080,          // %1 the property's name, %2 control name
+  kErrorImageSourceXNegative = 10081,      // %1 control name: an image's source x below 0
+  kErrorImageSourceYNegative = 10082,      // %1 control name: an image's source y below 0
+  kErrorImageSourceWidth = 10095,          // %1 control name: an image's source width below -1
+  kErrorImageSourceHeight = 10096,         // %1 control name: an image's source height below -1
+  kErrorImageRenderingEmpty = 10171,       // %1 control's full name: a rendering of a control with no client area
+  kErrorImageRenderingOption = 10703,      // %1 control name: an image's rendering option outside 1 to 3
   kErrorTreeRowInsideBranch = 10302,       // a plain row goes only between the top-level branches of a tree
   kErrorTreeSearchStartNotFound = 10077,   // the start path of a tree view's search by identifier names no item
   kErrorTreeCopyWithoutSource = 10128,     // a tree view's copy was given no source path
@@ -106,6 +112,9 @@ enum ErrorNumber : uint32_t {
   kErrorInternalWindowFixed = 10479,       // an internal-window control of mode 1 keeps the window it shows
   kErrorModalOpeningRefused = 10453,       // the VM refuses a modal opening here
   kWarningImageMissing = 10600,            // %1 image name
+  kWarningPictureNoFile = 10640,           // an image control's picture has no file to give
+  kWarningPictureTooLarge = 10694,         // %1 picture name, %2 how many times the control's area it covers
+  kWarningPictureNotAnimatable = 10755,    // %1 the picture's format: it cannot be animated cell by cell
   kWarningTemplateNotFound = 10628,        // %1 style template name
   kWarningTemplateImageMissing = 10638,    // %1 image path, %2 the template's name text
   kWarningStateShowBit = 10610,            // a display state (property 22) written with its show bit

@@ -11,6 +11,7 @@
 #include "controls/base/control_stacking.h"
 #include "controls/base/control_type.h"
 #include "controls/base/pointer_message.h"
+#include "controls/media/image/image.h"
 #include "functions/frame/adapters.h"
 #include "functions/frame/call_frame.h"
 #include "functions/frame/families.h"
@@ -166,10 +167,14 @@ int32_t nPositionSouris(CObjetComposante& appelant, int32_t nAxe, int32_t nMode)
     case Repere::kFenetre:
       pclChamp->ClientFenetreVersClient(pt);
       return pclChamp->nDpiVers96(nAxe == kAxeX ? pt.x : pt.y);
-    case Repere::kImage:
-      // TODO(media): the point in the coordinates of the picture that an image control shows; no control is one
-      // yet.
-      return kSansPosition;
+    case Repere::kImage: {
+      // The point in the picture that an image control shows, past its scrolling and at its zoom.
+      auto* pclImage = dynamic_cast<CChampImage*>(pclChamp);
+      if (pclImage == nullptr) return kSansPosition;
+      POINT point = ptMessage;
+      pclImage->ClientVersImage(point);
+      return nAxe == kAxeX ? point.x : point.y;
+    }
   }
   SignaleErreur(appelant, ox::kErrorInvalidValue, nMode);
   return kSansPosition;

@@ -1,0 +1,311 @@
+// CChampImage: the image control, control types 8 and 93.
+#ifndef CONTROLS_MEDIA_IMAGE_IMAGE_H_
+#define CONTROLS_MEDIA_IMAGE_IMAGE_H_
+
+#include <windows.h>
+
+#include <stdint.h>
+
+#include "bridge/values/value.h"
+#include "controls/base/content_scrolling.h"
+#include "controls/base/control_type.h"
+#include "controls/base/property_table.h"
+#include "controls/base/windowed_control.h"
+#include "core/strings/wide_string.h"
+#include "draw/elements/scroll_bar_element.h"
+#include "draw/elements/style_element.h"
+#include "draw/frames/nine_zone_image.h"
+#include "draw/images/image_parameters.h"
+
+class CChampImage;
+class CControleurImage;
+class CRenduControle;
+class IImagePeintre;
+
+namespace ox {
+inline constexpr int32_t kImageType = ox::nIdType(ox::ControlType::Image);
+inline constexpr int32_t kImageVariantType = ox::nIdType(ox::ControlType::ImageVariant);
+inline constexpr int32_t kImageTypeText = 1384;
+// What the type property answers for a clickable image.
+inline constexpr int32_t kImageClickableType = 30001;
+// The description record's versions: the one written, the range read, and the versions that add fields.
+inline constexpr int32_t kImageRecordVersion = 13;
+inline constexpr int32_t kImageRecordLowest = 1;
+inline constexpr int32_t kImageRecordHighest = 105;
+inline constexpr int32_t kImageVersionAnimation = 2;
+inline constexpr int32_t kImageVersionClickOption = 3;
+inline constexpr int32_t kImageVersionBlock = 5;
+inline constexpr int32_t kImageVersionFrame = 6;
+inline constexpr int32_t kImageVersionNoEditor = 7;
+inline constexpr int32_t kImageVersionScrolling = 8;
+inline constexpr int32_t kImageVersionReserve9 = 9;
+inline constexpr int32_t kImageVersionZoomReserve = 10;
+inline constexpr int32_t kImageVersionReload = 11;
+inline constexpr int32_t kImageVersionOption13 = 13;
+inline constexpr int32_t kImageDescriptionValueDefault = 1000;
+// Animation modes: cells of a strip shown in turn, or an animation in steps with a direction.
+inline constexpr int32_t kImageAnimationCells = 1;
+inline constexpr int32_t kImageAnimationSteps = 2;
+// Display flags of the mode word (`clParamImage`'s options) that the control reads.
+inline constexpr uint32_t kImageFlagQuality = 0x200000;
+inline constexpr uint32_t kImageFlagCircular = 0x1000000;
+inline constexpr uint32_t kImageFlagNoDpi = 0x2000000;
+inline constexpr uint32_t kImageModeMask = 0xFFFF;
+// Display modes whose scale the control computes (the painter lays them out).
+enum ImageDisplayMode : int32_t {
+  kDisplayNatural = 1,
+  kDisplayCentred = 2,
+  kDisplayStretched = 3,
+  kDisplayTiled = 4,
+  kDisplayFit = 5,
+  kDisplayFitCentred = 6,
+  kDisplayFill = 7,
+  kDisplayFillCentred = 8,
+  kDisplayFitNoEnlarge = 9,
+  kDisplayFitNoEnlargeCentred = 10,
+};
+// Fit codes of an asked zoom.
+inline constexpr double kZoomFitAll = -1.0;
+inline constexpr double kZoomFitHeight = -2.0;
+inline constexpr double kZoomFitWidth = -3.0;
+// The automatic menu's commands.
+inline constexpr UINT kImageCommandCopy = 31901;
+inline constexpr UINT kImageCommandSaveAs = 31921;
+inline constexpr UINT kImageCommandQuality = 31971;
+inline constexpr UINT kImageCommandOpen = 31972;
+// A picture format that holds several sizes of an icon, as its decoder reports it.
+inline constexpr int32_t kImageFormatIconSizes = 9;
+// The library's drag-scroll cursor resource.
+inline constexpr int32_t kImageScrollCursor = 8199;
+// A picture this many times the control's area is reported once (warning 10694).
+inline constexpr int32_t kPictureTooLargeRatio = 50;
+// The control's client area above which runtime option 11 loads large pictures in mode 2.
+inline constexpr int32_t kLargeClientArea = 307200;
+}  // namespace ox
+
+// The image control's style element: the common part, and the frames of its scroll bars' four states.
+class CElementStyleImage : public CElementStyle {
+ public:
+  explicit CElementStyleImage(CSourceDPI* source) : CElementStyle(source), etats(source) {}
+  CElementStyleEtats etats;
+};
+
+// The scroll manager of an image: the window's own scroll bars follow the displayed picture's size at the zoom;
+// scrolling moves the picture, which the control repaints.
+class CDefilementImage : public CDefilementTexte {
+ public:
+  explicit CDefilementImage(CChampImage& image) : m_image(image) {}
+  HWND hGetFenetreDefilee() override;
+  void GetTailleClientDefilee(SIZE& taille) override;
+  void GetTailleContenuDefile(SIZE& taille) override;
+  CConteneurChamps* pclGetConteneurDefile() override { return nullptr; }
+  CChamp* pclGetChampDefile() override;
+  bool bDefilementDroiteAGauche() override;
+  void DefileContenu(int32_t dx, int32_t dy, bool bSansMiseAJour) override;
+  bool bFondParDefaut() override { return true; }
+
+ private:
+  CChampImage& m_image;
+};
+
+// A window's picture: a file, a resource, a named image or bytes given as the value, shown in one of the display
+// modes (natural size, centred, stretched, tiled, fitted, filled), zoomed and scrolled when it is larger than the
+// control, animated when it holds frames, with an automatic menu (copy, save as, open, quality) and, when
+// clickable, acting as a button (its native window is then a "BUTTON"). Its view `CRenduControle` draws it; its
+// controller `CControleurImage` takes the mouse, the wheel and the keys. Controls built on it (the bar code, the
+// charts) keep its record and its drawing.
+class CChampImage : public CChampWin32 {
+ public:
+  static HRESULT hrCree(CObjet** ppObjet);
+  CChampImage();
+  ~CChampImage() override;
+
+  // Identity and companions.
+  int32_t nGetType() const override { return ox::kImageType; }
+  int32_t nGetIdTexteType() const override { return ox::kImageTypeText; }
+  const wchar_t* pszGetNomClasse() const override { return m_bCliquable ? L"BUTTON" : L"STATIC"; }
+  const int32_t* pnGetListeIdentifiants1() const override;
+  const int32_t* pnGetListeIdentifiants2() const override;
+  void* OXTHISCALL pclCreeInterface() override;
+  HRESULT hrCreeStyle() override;
+  HRESULT hrInitialise();
+  CVueChamp* pclCreeVue() override;
+  CControleur* pclCreeControleur(int32_t nGenre) override;
+  CRenduControle* pclGetRendu() const;
+  CControleurImage* pclGetControleurImage() const;
+  CElementStyleImage* pclGetStyleImage() const;
+  void OnFenetreCreee() override;
+  const Carte& CarteMessages() const override;
+
+  // Properties.
+  OX_PROPERTY_TABLE
+
+  // Description record.
+  void SauveDescriptionType(CFluxMemoire& flux) override;
+  void ChargeDescriptionType(CFluxMemoire& flux) override;
+  void EcritDescriptionImage(CFluxMemoire& flux);
+  void LitDescriptionImage(CFluxMemoire& flux);
+
+  // ---- Picture sources and loading
+  // Sets the picture by name: a named image (with ESC), a web address, a file or resource; true when taken.
+  bool SetImage(const wchar_t* pszNom, bool bLibereSiEchec);
+  void SetNomImage(const wchar_t* pszNom);
+  // Loads the picture named by the name again, on the window's thread.
+  void ChargeImage();
+  void LibereImage();
+  // Takes a picture object (a reference is added).
+  void SetImageObjet(IImagePeintre* pclImage);
+  // A picture from bytes; true when one was made.
+  bool SetImageMemoire(const void* pOctets, uint32_t nTaille);
+  // The value to picture conversion of the value and the caption; true when the value was taken as the picture.
+  bool bConvertitValeur(bool bLibereSiEchec, CValeur valeur);
+  void AffecteValeur(CValeur& valeur);
+  int32_t nGetModeChargement(const wchar_t* pszNom);
+  void SetTailleImage(int32_t nLargeur, int32_t nHauteur);
+  void PrendTailleImage();
+  void ChoisitImageIcone();
+  void CalculeRectSource();
+  void BorneRectSource();
+  void VerifieTailleImage(int32_t nLargeur, int32_t nHauteur);
+  void SetModeAffichage(uint32_t nMode);
+  void SetRectSourcePixels(const RECT& rect);
+
+  // ---- Automatic menu
+  bool bAMenuAutomatique() override;
+  void AjouteOptionsAutomatiques(CMenu* pclMenu) override;
+  bool bTraiteCommandeMenu(UINT nCommande) override;
+  bool bExecuteCommande(UINT nCommande);
+  void CopieDansPressePapier();
+  void EnregistreImageSous();
+  // Saves the picture under the path in the format its extension names; false for any other extension.
+  bool bEnregistreImage(const wchar_t* pszChemin);
+  void OuvreImage();
+  void BasculeOption200000();
+
+  // ---- Zoom, scroll bars, animation and rendering
+  double nEchelleMode(int32_t nMode);
+  void MetAJourZoom();
+  void MetAJourDefilement(bool bGardeZoom);
+  void MetAJourBarres();
+  void AppliqueZoom(double dZoom);
+  void SetDefilement(bool bDefilement);
+  void ReinitialiseDefilement();
+  void GetTailleContenu(SIZE& taille);
+  void GetTailleClient(SIZE& taille);
+  bool bBarreVerticaleNecessaire(int32_t nHauteur);
+  bool bBarreHorizontaleNecessaire(int32_t nLargeur);
+  void ClientVersImage(POINT& point);
+  bool bSetCurseurImage(int32_t nCodeZone);
+  bool bAnimationPossible(int32_t nMode);
+  void DemarreAnimation(int32_t nMode);
+  void ArreteAnimation();
+  // One tick of the picture's own animation; true when the tick was the animation's.
+  bool bOnMinuterieAnimation(UINT_PTR nIdentifiant);
+  bool bRendHorsEcran(int32_t nLargeur, int32_t nHauteur, uint32_t nDrapeaux);
+  IImagePeintre* pclGetImageRendue(int32_t nMode);
+  IImagePeintre* pclGetRenduVerifie(bool bErreur);
+  void LibereRenduImage();
+  // The pixel bytes of the rendering (32 bits a pixel, rows padded to 4 bytes) and their size; null without one.
+  uint8_t* pOctetsRendu(uint32_t& nTaille);
+  void LibereOctetsRendu();
+  bool bInfoBitmapRendu(BITMAP& bitmap);
+  // The alpha byte of every pixel, or of the pixels inside the rectangle, made 0xFF; the rectangle and the size are
+  // held within the rendering.
+  void RendOpaque(int32_t nLargeur, int32_t nHauteur);
+  void RendOpaqueRect(const RECT& rect, int32_t nLargeur, int32_t nHauteur);
+  bool bImagePlusPetite();
+  void OnTailleImage();
+
+  // ---- Mouse and state
+  bool bEstInteractif() const { return m_bCliquable != 0 || m_bDefilement != 0; }
+  bool bEstCliquable() const { return m_bCliquable != 0; }
+  int32_t nGetOptionCliquable() const { return m_bCliquable ? m_nOptionCliquable : 0; }
+  int32_t nGetValeurDescription() const { return m_nValeurDescription; }
+  int32_t nGetOptionVersion13() const { return m_nOptionVersion13; }
+  bool bChargementAsynchroneDemande() const { return m_bChargementAsynchrone != 0; }
+  void EnvoieNotification18();
+  bool bLaissePasserSouris();
+  bool bPrendMolette();
+
+  // Read by the view and the controller.
+  IImagePeintre* pclGetImage() const { return m_pclImage; }
+  CParamImage& ParamImage() { return m_clParamImage; }
+  const CChaine& sGetNomImage() const { return m_sNomImage; }
+  const RECT& GetRectSourcePixels() const { return m_rcSourcePixels; }
+  int32_t nGetLargeurImage() const { return m_nLargeurImage; }
+  int32_t nGetHauteurImage() const { return m_nHauteurImage; }
+  double dGetZoom() const { return m_dZoom; }
+  double dGetZoomAjuste() const { return m_dZoomAjuste; }
+  double dGetZoomMinimum() const { return m_dZoomMinimum; }
+  uint32_t nGetZoomMaximum() const { return m_nZoomMaximum; }
+  void SetZoomLibre(double dZoom);
+  bool bDefilementActif() const { return m_bDefilement != 0; }
+  bool bChargementEnCours() const { return m_bChargementEnCours != 0; }
+  bool bDessinSuspendu() const { return m_bDessinSuspendu != 0; }
+  bool bAnimationActive() const { return m_bAnimationActive != 0; }
+  int32_t nGetModeAnimation() const { return m_nModeAnimation; }
+  bool bCadreImage() const { return m_bCadreImage != 0; }
+  CImageCadre& CadreImage() { return m_clCadreImage; }
+  CDefilementImage& Defilement() { return m_clDefilement; }
+  HCURSOR hGetCurseurDefilement() const { return m_hCurseurDefilement; }
+  // Whether the current zoom came from a percentage rather than a fit.
+  bool bZoomExplicite() const { return m_bZoomExplicite != 0; }
+
+ private:
+  friend class CInterfaceChampImage;
+  void AppliqueImageChargee(IImagePeintre* pclNouvelle, SIZE taille);
+  // The picture of a file or resource name, loaded with the mode (a reference for the caller), its size in
+  // `taille`; null, with warning 10600, when nothing loads.
+  IImagePeintre* pclChargeImageNom(const wchar_t* pszNom, int32_t nMode, SIZE& taille);
+  void AttacheCadre();
+  void RedessineImage();
+  LRESULT OnSuspendPeinture(WPARAM wParam, LPARAM lParam);
+  LRESULT OnRechargeImage(WPARAM wParam, LPARAM lParam);
+  LRESULT OnPeinture(WPARAM wParam, LPARAM lParam);
+
+  // Description fields.
+  int32_t m_bCliquable = 1;
+  RECT m_rcSource{0, 0, -1, -1};  // {x, y, width, height} at 96 dpi; -1 the whole picture or one cell
+  CChaine m_sNomImage;
+  CParamImage m_clParamImage;
+  int32_t m_bAnimeInitial = 0;
+  int32_t m_nModeAnimation = ox::kImageAnimationCells;
+  int32_t m_nOptionCliquable = 0;
+  CImageCadre m_clCadreImage;
+  int32_t m_bCadreImage = 0;
+  int32_t m_nOptionSansEditeur = 0;
+  int32_t m_bDefilement = 0;
+  int32_t m_nValeurDescription = ox::kImageDescriptionValueDefault;
+  int32_t m_bSuiviRechargement = 0;
+  int32_t m_bChargementAsynchrone = 0;
+  int32_t m_nOptionVersion13 = 0;
+
+  // State.
+  RECT m_rcSourcePixels{};  // {left, top, right, bottom} in picture pixels
+  int32_t m_nLargeurImage = 0;
+  int32_t m_nHauteurImage = 0;
+  IImagePeintre* m_pclImage = nullptr;        // one reference
+  IImagePeintre* m_pclImageRendue = nullptr;  // one reference
+  int32_t m_bAnimationActive = 0;
+  int32_t m_bDessinSuspendu = 0;
+  int32_t m_nIdMinuterie = 0;
+  double m_dZoom = 100.0;
+  double m_dZoomAjuste = 0.0;
+  double m_dZoomMinimum = 1.0;
+  uint32_t m_nZoomMaximum = 1000;
+  int32_t m_bZoomExplicite = 0;
+  int32_t m_bZoomDemande = 0;
+  double m_dZoomDemande = 0.0;
+  int32_t m_bGardeZoom = 0;
+  HCURSOR m_hCurseurDefilement = nullptr;
+  CChaine m_sNomAverti;
+  int32_t m_bPremiereImageAnimee = 0;
+  int32_t m_bChargementEnCours = 0;
+  int32_t m_bAffectationEnCours = 0;
+  int32_t m_bRendu = 0;
+  int32_t m_bOption199 = 1;
+  int32_t m_bOption335 = 1;
+  CDefilementImage m_clDefilement;
+};
+
+#endif  // CONTROLS_MEDIA_IMAGE_IMAGE_H_

@@ -1,0 +1,68 @@
+// CControleurImage: the mouse, the wheel and the keys of an image control.
+#ifndef CONTROLS_MEDIA_IMAGE_IMAGE_CONTROLLER_H_
+#define CONTROLS_MEDIA_IMAGE_IMAGE_CONTROLLER_H_
+
+#include <windows.h>
+
+#include <stdint.h>
+
+#include "controls/base/standard_controller.h"
+
+class CChampImage;
+
+namespace ox {
+// One wheel notch zooms in by at least this many percent, and out by at least as much.
+inline constexpr double kZoomWheelStep = 2.0;
+inline constexpr double kZoomWheelFactor = 0.1;
+inline constexpr double kZoomWheelDivisor = 1.1;
+// An arrow key scrolls a tenth of what lies beyond the page.
+inline constexpr int32_t kImageKeySteps = 10;
+}  // namespace ox
+
+// A picture that is neither clickable nor scrollable lets every mouse message through to the window beneath. A
+// clickable one raises its click on the release inside it; a scrollable one pans while dragged, zooms around the
+// cursor with Ctrl and the wheel, and scrolls with the wheel, the arrows and the page keys.
+class CControleurImage : public CControleurStandard {
+ public:
+  explicit CControleurImage(CChampImage* pclImage);
+
+  const Carte& CarteMessages() const override;
+  ox::Handled OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) override;
+  ox::Handled OnBoutonGaucheRelache(ox::MouseEvent& evenement) override;
+  ox::Handled OnSourisDeplacee(ox::MouseEvent& evenement) override;
+  ox::Handled OnDoubleClicGauche(ox::MouseEvent& evenement) override;
+  ox::Handled OnMolette(ox::WheelEvent& evenement) override;
+  ox::Handled OnToucheEnfoncee(ox::KeyEvent& evenement) override;
+  ox::Handled OnMinuterie(ox::StateEvent& evenement) override;
+  ox::Handled OnTaille(ox::SizeEvent& evenement) override;
+  void OnLiberation() override;
+  // The control's frame, then the room of the window's own scroll bars, which the scroll manager shows.
+  LRESULT OnNcCalcSize(WPARAM wParam, LPARAM lParam) override;
+  LRESULT OnNcLButtonDown(WPARAM wParam, LPARAM lParam) override;
+
+  // The window under a client point that takes the mouse there, and a mouse message passed to it.
+  HWND hFenetreDessous(POINT ecran);
+  void TransmetDessous(UINT nMessage, WPARAM wParam, POINT point);
+  // The zoom after a number of wheel lines (positive in, negative out), within the bounds.
+  static double dZoomMolette(double dZoom, int32_t nLignes, double dMinimum, double dMaximum);
+  // The arrow keys' step for a bar's range and page.
+  static int32_t nPasTouche(int32_t nMinimum, int32_t nMaximum, int32_t nPage);
+  bool bGlisse() const { return m_bGlisse != 0; }
+
+ private:
+  CChampImage* pclImage() const;
+  LRESULT OnTestZone(WPARAM wParam, LPARAM lParam);
+  LRESULT OnDefilementVertical(WPARAM wParam, LPARAM lParam);
+  LRESULT OnDefilementHorizontal(WPARAM wParam, LPARAM lParam);
+  LRESULT OnCurseur(WPARAM wParam, LPARAM lParam);
+  LRESULT OnCommandeSysteme(WPARAM wParam, LPARAM lParam);
+  // Moves the picture to scroll positions, each held within its bar's range.
+  void PlaceDefilement(int32_t nPositionH, int32_t nPositionV);
+
+  int32_t m_bGlisse = 0;
+  LPARAM m_nPointDepart = 0;  // the press's client point, as a mouse message carries it
+  int32_t m_nPositionHDepart = 0;
+  int32_t m_nPositionVDepart = 0;
+};
+
+#endif  // CONTROLS_MEDIA_IMAGE_IMAGE_CONTROLLER_H_

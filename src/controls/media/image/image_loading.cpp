@@ -1,0 +1,318 @@
+// The image control's picture: from a name (file, resource, named image), from bytes or from a value; its
+// displayed size, the best size of an icon, the source rectangle and the warning for pictures far too large.
+#include <windows.h>
+
+#include <wchar.h>
+
+#include <algorithm>
+#include <utility>
+
+#include <ox220obj/drawing_module.h>
+#include <ox220obj/painter_image.h>
+#include <ox220obj/value.h>
+
+#include "bridge/values/value_readers.h"
+#include "bridge/vm/vm_string.h"
+#include "controls/base/control_images.h"
+#include "controls/base/control_warnings.h"
+#include "controls/media/image/image.h"
+#include "controls/media/image/image_view.h"
+#include "core/errors/error_definitions.h"
+#include "core/files/file_extensions.h"
+#include "core/system/remote_session.h"
+#include "draw/context/drawing_module_request.h"
+
+namespace {
+constexpr wchar_t kEchappement = 0x1B;
+// Loading modes handed to the loader.
+constexpr int32_t kModeChargementNormal = 0;
+constexpr int32_t kModeChargementQualite = 1;
+constexpr int32_t kModeChargementReduit = 2;
+// A text longer than this many bytes is picture bytes, never a name.
+constexpr uint32_t kOctetsNomMaximum16 = 520;
+
+bool bContientEchappement(const wchar_t* psz) { return psz && wcschr(psz, kEchappement); }
+}  // namespace
+
+bool bEstURL(const wchar_t* pszTexte) {
+  return pszTexte && (_wcsnicmp(pszTexte, L"http:", 5) == 0 || _wcsnicmp(pszTexte, L"https:", 6) == 0);
+}
+
+// ---- Loading mode
+
+int32_t CChampImage::nGetModeChargement(const wchar_t* pszNom) {
+  if (bExtensionIco(pszNom) && bSessionDistante()) return kModeChargementReduit;
+  // TODO(functions): runtime option 11 (set through the language's runtime-option function) loads pictures in
+  // mode 2 in controls whose client area exceeds 307,200 pixels, once the function keeps the option.
+  const uint32_t nOptions = m_clParamImage.nGetOptions();
+  const bool bAjuste =
+      (nOptions & ox::kImageFlagQuality) || m_clParamImage.nGetReglageA() || m_clParamImage.nGetReglageB();
+  if ((bExtensionPng(pszNom) || bExtensionIco(pszNom)) && bAjuste && !bAnimationPossible(0))
+    return kModeChargementQualite;
+  return kModeChargementNormal;
+}
+
+// ---- By name
+
+IImagePeintre* CChampImage::pclChargeImageNom(const wchar_t* pszNom, int32_t nMode, SIZE& taille) {
+  // The window may redirect the name.
+  CChaine sTraduit;
+  if (bTraduitNomImage(pszNom, sTraduit)) pszNom = sTraduit.pszOuVide();
+  IImagePeintre* pclImage = ChargeImagePeintre(pszNom, uint32_t(nMode), taille);
+  if (!pclImage && pszNom && *pszNom) ErreurAvertissement(this, false, ox::kWarningImageMissing, pszNom);
+  return pclImage;
+}
+
+void CChampImage::AttacheCadre() {
+  if (!m_bCadreImage) return;
+  m_clCadreImage.SetSource(m_pclImage);
+  m_clCadreImage.paramImage.SetOptions(m_clParamImage.nGetOptions());
+}
+
+void CChampImage::AppliqueImageChargee(IImagePeintre* pclNouvelle, SIZE taille) {
+  LibereImage();
+  m_pclImage = pclNouvelle;
+  SetTailleImage(taille.cx, taille.cy);
+  ChoisitImageIcone();
+  AttacheCadre();
+  CalculeRectSource();
+  BorneRectSource();
+}
+
+bool CChampImage::SetImage(const wchar_t* pszNom, bool bLibereSiEchec) {
+  if (!pszNom) return false;
+  if (bContientEchappement(pszNom)) {
+    SetNomImage(pszNom);
+    return true;
+  }
+  if (bEstURL(pszNom)) {
+    // TODO(media): a web address is fetched through the virtual machine into bytes, then taken from memory;
+    // until fetching exists the address loads nothing and the previous picture stays.
+    return false;
+  }
+  if (ISourceImages* pclFrames = m_pclImage ? m_pclImage->pclGetSourceImages() : nullptr)
+    pclFrames->nSelectionneImage(0);
+  const int32_t nMode = nGetModeChargement(pszNom);
+  m_sNomImage.Affecte(pszNom);
+  IImagePeintre* pclNouvelle = nullptr;
+  SIZE taille{};
+  pclNouvelle = pclChargeImageNom(pszNom, nMode, taille);
+  if (!pclNouvelle) {
+    if (bLibereSiEchec) LibereImage();
+    MetAJourDefilement(false);
+    return false;
+  }
+  AppliqueImageChargee(pclNouvelle, taille);
+  if (hGetHwnd()) {
+    IAnimationImage* pclAnimation = m_pclImage->pclGetAnimation();
+    if ((!pclAnimation || pclAnimation->nGetNombreImages() <= 1) && m_nModeAnimation == ox::kImageAnimationCells)
+      m_bPremiereImageAnimee = 1;
+    DemarreAnimation(1);
+  }
+  SIZE client{};
+  GetTailleClient(client);
+  VerifieTailleImage(client.cx, client.cy);
+  return true;
+}
+
+void CChampImage::SetNomImage(const wchar_t* pszNom) {
+  if (!pszNom) {
+    m_sNomImage.Vide();
+    return;
+  }
+  m_sNomImage.Affecte(pszNom);
+  if (!hGetHwnd()) return;
+  ChargeImage();
+  CalculeRectSource();
+  BorneRectSource();
+}
+
+void CChampImage::ChargeImage() {
+  const HWND hWnd = hGetHwnd();
+  if (hWnd && GetWindowThreadProcessId(hWnd, nullptr) != GetCurrentThreadId()) {
+    SendMessageW(hWnd, ox::kMessageReloadPicture, 0, 0);
+    return;
+  }
+  ArreteAnimation();
+  if (!bContientEchappement(m_sNomImage.pszOuVide())) {
+    IImagePeintre* pclNouvelle = nullptr;
+    SIZE taille{};
+    if (!m_sNomImage.bVide())
+      pclNouvelle = pclChargeImageNom(m_sNomImage.psz(), nGetModeChargement(m_sNomImage.psz()), taille);
+    if (m_pclImage) std::exchange(m_pclImage, nullptr)->nLibere();
+    m_pclImage = pclNouvelle;
+    SetTailleImage(taille.cx, taille.cy);
+  }
+  ChoisitImageIcone();
+  AttacheCadre();
+  CalculeRectSource();
+  BorneRectSource();
+  DemarreAnimation(0);
+  // TODO(media): with `bSuiviRechargement` the picture is turned upright from its EXIF orientation here.
+}
+
+void CChampImage::LibereImage() {
+  ArreteAnimation();
+  if (m_pclImage) std::exchange(m_pclImage, nullptr)->nLibere();
+  if (m_bCadreImage) m_clCadreImage.SetSource(nullptr);
+}
+
+void CChampImage::SetImageObjet(IImagePeintre* pclImage) {
+  if (pclImage) pclImage->nAjouteReference();
+  LibereImage();
+  m_pclImage = pclImage;
+  AttacheCadre();
+  PrendTailleImage();
+  CalculeRectSource();
+  BorneRectSource();
+}
+
+// ---- From bytes
+
+bool CChampImage::SetImageMemoire(const void* pOctets, uint32_t nTaille) {
+  ArreteAnimation();
+  m_sNomImage.Vide();
+  LibereImage();
+  if (!pOctets || nTaille == 0) return false;
+  IImagePeintre* pclNouvelle = pclCreeImagePeintre();
+  if (!pclNouvelle) return false;
+  if (!pclNouvelle->bChargeMemoire(pOctets, nTaille, ox::kImageFormatMemory, 0)) {
+    pclNouvelle->nLibere();
+    return false;
+  }
+  m_pclImage = pclNouvelle;
+  PrendTailleImage();
+  AttacheCadre();
+  CalculeRectSource();
+  BorneRectSource();
+  DemarreAnimation(0);
+  return true;
+}
+
+// ---- Values
+
+bool CChampImage::bConvertitValeur(bool bLibereSiEchec, CValeur valeur) {
+  const uint8_t nCode = valeur.nCode();
+  // TODO(media): an image value object (type 30) is adopted or replaced by its name, an off-screen rendering takes a
+  // named picture, and the editor's modification flag is cleared, with the image value objects and the editor.
+  if (nCode == uint8_t(ox::TypeCode::kVmBytes)) {
+    CChaineVMA octets;
+    if (valeur.nGetTamponVM(octets) != 0) return false;
+    SetImageMemoire(octets.pTexte(), uint32_t(std::max(0, int32_t(octets.nLongueur()))));
+  } else {
+    CValeur porteur;
+    const wchar_t* pszTexte = pszValeurEnChaine(valeur, porteur);
+    if (!pszTexte) return false;
+    const size_t nOctets = wcslen(pszTexte) * sizeof(wchar_t);
+    if (nOctets > kOctetsNomMaximum16 && !bContientEchappement(pszTexte)) return false;
+    if (!SetImage(pszTexte, bLibereSiEchec)) return false;
+  }
+  // A GIF animates as soon as it is set.
+  if (m_pclImage) {
+    const wchar_t* pszFormat = m_pclImage->pszGetFormat();
+    if (pszFormat && _wcsicmp(pszFormat, L"GIF") == 0 && !m_bAnimationActive) {
+      m_bAnimationActive = 1;
+      DemarreAnimation(0);
+    }
+  }
+  return true;
+}
+
+void CChampImage::AffecteValeur(CValeur& valeur) {
+  m_bAffectationEnCours = 1;
+  bConvertitValeur(true, valeur);
+  m_bAffectationEnCours = 0;
+  MetAJourDefilement(false);
+  Invalide(nullptr, 0);
+}
+
+// ---- Sizes
+
+void CChampImage::SetTailleImage(int32_t nLargeur, int32_t nHauteur) {
+  if (m_clParamImage.nGetOptions() & ox::kImageFlagNoDpi) {
+    m_nLargeurImage = nLargeur;
+    m_nHauteurImage = nHauteur;
+  } else {
+    m_nLargeurImage = nDpiDepuis96(nLargeur);
+    m_nHauteurImage = nDpiDepuis96(nHauteur);
+  }
+  // The painter draws a picture at its own pixels divided by its scale: the displayed size sets the scale.
+  if (m_pclImage && m_nLargeurImage > 0 && nLargeur > 0) m_pclImage->SetEchelle(double(nLargeur) / m_nLargeurImage);
+}
+
+void CChampImage::PrendTailleImage() {
+  if (!m_pclImage) return;
+  int32_t nLargeur = m_pclImage->nGetLargeur(), nHauteur = m_pclImage->nGetHauteur();
+  if (ICompagnonImage* pclCompagnon = m_pclImage->pclGetCompagnon()) pclCompagnon->GetTaille(&nLargeur, &nHauteur);
+  SetTailleImage(nLargeur, nHauteur);
+}
+
+void CChampImage::ChoisitImageIcone() {
+  ISourceImages* pclFrames = m_pclImage ? m_pclImage->pclGetSourceImages() : nullptr;
+  IAnimationImage* pclAnimation = m_pclImage ? m_pclImage->pclGetAnimation() : nullptr;
+  const wchar_t* pszFormat = m_pclImage ? m_pclImage->pszGetFormat() : nullptr;
+  // Only an icon holds sizes rather than frames.
+  if (!pclFrames || !pclAnimation || !pszFormat || _wcsicmp(pszFormat, L"ICO") != 0) return;
+  SIZE client{};
+  GetTailleClient(client);
+  const int32_t nImages = pclAnimation->nGetNombreImages();
+  int32_t nPetite = -1, nMeilleure = -1;
+  SIZE petite{}, meilleure{};
+  for (int32_t i = 0; i < nImages; ++i) {
+    pclFrames->nSelectionneImage(i);
+    IImagePeintre* pclCourante = pclFrames->pclGetImageCourante();
+    if (!pclCourante) continue;
+    const SIZE t{pclCourante->nGetLargeur(), pclCourante->nGetHauteur()};
+    if (nPetite < 0 || (t.cx < petite.cx && t.cy < petite.cy)) nPetite = i, petite = t;
+    const bool bTient = t.cx <= client.cx && t.cy <= client.cy;
+    if (bTient && (nMeilleure < 0 || t.cy > meilleure.cy || t.cx > meilleure.cx)) nMeilleure = i, meilleure = t;
+  }
+  const int32_t nChoix = nMeilleure >= 0 ? nMeilleure : nPetite;
+  if (nChoix < 0) return;
+  pclFrames->nSelectionneImage(nChoix);
+  const SIZE choisie = nMeilleure >= 0 ? meilleure : petite;
+  SetTailleImage(choisie.cx, choisie.cy);
+  CalculeRectSource();
+}
+
+void CChampImage::CalculeRectSource() {
+  m_rcSourcePixels.left = nDpiDepuis96(m_rcSource.left);
+  m_rcSourcePixels.top = nDpiDepuis96(m_rcSource.top);
+  const int32_t nx = std::max(1, m_clParamImage.nGetDessinsX()), ny = std::max(1, m_clParamImage.nGetDessinsY());
+  m_rcSourcePixels.right =
+      m_rcSource.right == -1 ? m_nLargeurImage / nx : m_rcSourcePixels.left + nDpiDepuis96(m_rcSource.right);
+  m_rcSourcePixels.bottom =
+      m_rcSource.bottom == -1 ? m_nHauteurImage / ny : m_rcSourcePixels.top + nDpiDepuis96(m_rcSource.bottom);
+}
+
+void CChampImage::BorneRectSource() {
+  RECT& r = m_rcSourcePixels;
+  r.left = std::max<LONG>(r.left, 0);
+  r.top = std::max<LONG>(r.top, 0);
+  r.right = std::min<LONG>(r.right, m_nLargeurImage);
+  r.left = std::min<LONG>(r.left, m_nLargeurImage);
+  r.bottom = std::min<LONG>(r.bottom, m_nHauteurImage);
+  r.top = std::min<LONG>(r.top, m_nHauteurImage);
+}
+
+void CChampImage::SetRectSourcePixels(const RECT& rect) {
+  m_rcSourcePixels = rect;
+  BorneRectSource();
+}
+
+void CChampImage::VerifieTailleImage(int32_t nLargeur, int32_t nHauteur) {
+  if (!ox::bAvertissementsActifs(this) || nLargeur <= 0 || nHauteur <= 0) return;
+  // The areas in 64 bits: a large picture's product does not fit in 32.
+  const int64_t nRapport = (int64_t(m_nLargeurImage) * m_nHauteurImage) / (int64_t(nLargeur) * int64_t(nHauteur));
+  if (nRapport < ox::kPictureTooLargeRatio || m_sNomImage.bEgal(m_sNomAverti.pszOuVide())) return;
+  m_sNomAverti.Affecte(m_sNomImage.pszOuVide());
+  wchar_t szRapport[24];
+  _snwprintf(szRapport, 23, L"%lld", static_cast<long long>(nRapport));
+  szRapport[23] = 0;
+  ErreurAvertissement(this, false, ox::kWarningPictureTooLarge, m_sNomImage.pszOuVide(), szRapport);
+}
+
+void CChampImage::SetModeAffichage(uint32_t nMode) {
+  m_clParamImage.SetOptions(nMode);
+  if (hGetHwnd()) Invalide(nullptr, 0);
+}

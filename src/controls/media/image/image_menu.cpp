@@ -1,0 +1,251 @@
+// The image control's automatic menu (copy, save as, open, quality) and its off-screen rendering.
+#include <windows.h>
+
+#include <stdio.h>
+#include <wchar.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+#include <ox220obj/drawing_module.h>
+#include <ox220obj/painter_image.h>
+
+#include "controls/base/keep_alive.h"
+#include "controls/media/image/image.h"
+#include "controls/media/image/image_view.h"
+#include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
+#include "core/system/owned_handle.h"
+#include "draw/context/drawing_context.h"
+#include "draw/context/drawing_module_request.h"
+#include "draw/services/module_buffer.h"
+
+namespace {
+// Host texts and icon of the options.
+constexpr int32_t kTexteCopier = 1946;
+constexpr int32_t kIconeCopier = 6838;
+constexpr int32_t kTexteEnregistrer = 3920;
+constexpr int32_t kTexteQualite = 5503;
+constexpr int32_t kTexteOuvrir = 5505;
+// The picture formats of the drawing module's encoder.
+constexpr int32_t kFormatPng = 0;
+constexpr int32_t kFormatBmp = 1;
+constexpr int32_t kFormatJpeg = 3;
+constexpr int32_t kFormatGif = 4;
+// Flags of `bRendHorsEcran`: no drawing by the view over it, sizes taken as they are.
+constexpr uint32_t kRenduSansVue = 0x1;
+constexpr uint32_t kRenduSansDpi = 0x2;
+
+bool bExtensionEgale(const wchar_t* pszChemin, const wchar_t* pszExtension) {
+  const wchar_t* pszPoint = pszChemin ? wcsrchr(pszChemin, L'.') : nullptr;
+  return pszPoint && _wcsicmp(pszPoint, pszExtension) == 0;
+}
+}  // namespace
+
+// ---- The menu
+
+bool CChampImage::bAMenuAutomatique() { return true; }
+
+void CChampImage::AjouteOptionsAutomatiques(CMenu* pclMenu) {
+  AjouteOptionMenu(pclMenu, kTexteCopier, ox::kImageCommandCopy, true, kIconeCopier, false);
+  AjouteOptionMenu(pclMenu, kTexteEnregistrer, ox::kImageCommandSaveAs, true, 0, false);
+  const bool bOuvrir =
+      !m_sNomImage.bVide() && !m_bDessinSuspendu && GetFileAttributesW(m_sNomImage.psz()) != INVALID_FILE_ATTRIBUTES;
+  AjouteOptionMenu(pclMenu, kTexteOuvrir, ox::kImageCommandOpen, bOuvrir, 0, false);
+  if (!bOuvrir) return;
+  AjouteSeparateurMenu(pclMenu);
+  AjouteOptionMenu(pclMenu, kTexteQualite, ox::kImageCommandQuality, true, 0,
+                   (m_clParamImage.nGetOptions() & ox::kImageFlagQuality) != 0);
+}
+
+bool CChampImage::bTraiteCommandeMenu(UINT nCommande) {
+  return bExecuteCommande(nCommande) || CChampWin32::bTraiteCommandeMenu(nCommande);
+}
+
+bool CChampImage::bExecuteCommande(UINT nCommande) {
+  switch (LOWORD(nCommande)) {
+    case ox::kImageCommandCopy:
+      CopieDansPressePapier();
+      return true;
+    case ox::kImageCommandSaveAs:
+      EnregistreImageSous();
+      return true;
+    case ox::kImageCommandQuality:
+      BasculeOption200000();
+      return true;
+    case ox::kImageCommandOpen:
+      OuvreImage();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void CChampImage::CopieDansPressePapier() {
+  if (!bFonctionnaliteAutorisee(int32_t(ox::kImageCommandCopy))) return;
+  const bool bAvait = m_pclImageRendue != nullptr;
+  IImagePeintre* pclRendu = pclGetImageRendue(0);
+  const ox::ScopeExit libere([this, bAvait] {
+    if (!bAvait) LibereRenduImage();
+  });
+  const HDC hdcRendu = pclRendu ? pclRendu->hGetDC() : nullptr;
+  const HBITMAP hBitmap = hdcRendu ? static_cast<HBITMAP>(GetCurrentObject(hdcRendu, OBJ_BITMAP)) : nullptr;
+  // Only a device-independent section is copied: the clipboard is left as it is for anything else.
+  DIBSECTION section{};
+  if (!hBitmap || GetObjectW(hBitmap, sizeof section, &section) != int(sizeof section)) return;
+  const int32_t nLargeur = section.dsBm.bmWidth, nHauteur = std::abs(section.dsBm.bmHeight);
+  const ox::WindowDc ecran(nullptr);
+  ox::GdiObject<HBITMAP> copie(CreateCompatibleBitmap(ecran.get(), nLargeur, nHauteur));
+  if (!copie) return;
+  {
+    const ox::MemoryDc dc(CreateCompatibleDC(ecran.get()));
+    const ox::ScopedSelect choix(dc.get(), copie.get());
+    BitBlt(dc.get(), 0, 0, nLargeur, nHauteur, hdcRendu, 0, 0, SRCCOPY);
+  }
+  // The control's window owns the clipboard, so that the data can be set once it is emptied.
+  if (!OpenClipboard(hGetHwnd())) return;
+  EmptyClipboard();
+  if (SetClipboardData(CF_BITMAP, copie.get())) copie.release();
+  CloseClipboard();
+}
+
+bool CChampImage::bEnregistreImage(const wchar_t* pszChemin) {
+  int32_t nFormat = -1;
+  if (bExtensionEgale(pszChemin, L".bmp")) nFormat = kFormatBmp;
+  if (bExtensionEgale(pszChemin, L".jpg")) nFormat = kFormatJpeg;
+  if (bExtensionEgale(pszChemin, L".gif")) nFormat = kFormatGif;
+  if (bExtensionEgale(pszChemin, L".png")) nFormat = kFormatPng;
+  if (nFormat < 0) return false;
+  const bool bAvait = m_pclImageRendue != nullptr;
+  IImagePeintre* pclRendu = pclGetImageRendue(0);
+  const ox::ScopeExit libere([this, bAvait] {
+    if (!bAvait) LibereRenduImage();
+  });
+  ox::TamponModule octets;
+  if (!pclRendu || !pclRendu->bSauveTampon(&octets, nFormat) || octets.nTaille == 0) return false;
+  const ox::FileHandle fichier(
+      CreateFileW(pszChemin, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!fichier) return false;
+  DWORD nEcrits = 0;
+  return WriteFile(fichier.get(), octets.pDonnees, octets.nTaille, &nEcrits, nullptr) && nEcrits == octets.nTaille;
+}
+
+void CChampImage::EnregistreImageSous() {
+  if (!bFonctionnaliteAutorisee(int32_t(ox::kImageCommandSaveAs))) return;
+  CChaine sChemin;
+  const ox::KeepAlive alive(*this);
+  if (!bSelectionneFichier(nullptr, L"jpg", sChemin, pszGetNom(), nullptr, 2, nullptr) || !alive.Continue()) return;
+  bEnregistreImage(sChemin.pszOuVide());
+}
+
+void CChampImage::OuvreImage() {
+  if (m_sNomImage.bVide()) return;
+  // TODO(functions): the language's built-in that opens a file (family 8, number 119) is called through the
+  // virtual machine; until the runtime runs built-ins the shell opens the file with its program.
+  ShellExecuteW(hGetHwnd(), nullptr, m_sNomImage.psz(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void CChampImage::BasculeOption200000() {
+  m_clParamImage.SetOptions(m_clParamImage.nGetOptions() ^ ox::kImageFlagQuality);
+  ChargeImage();
+  Invalide(nullptr, 0);
+}
+
+// ---- Off-screen rendering
+
+bool CChampImage::bRendHorsEcran(int32_t nLargeur, int32_t nHauteur, uint32_t nDrapeaux) {
+  if (nLargeur < 0 || nHauteur < 0) return false;
+  LibereRenduImage();
+  // Unless told otherwise, the size is in 96-dpi units and is scaled to the control's DPI.
+  if (!(nDrapeaux & kRenduSansDpi)) {
+    nLargeur = nDpiDepuis96(nLargeur);
+    nHauteur = nDpiDepuis96(nHauteur);
+  }
+  IImagePeintre* pclRendu = pclCreeImagePeintre();
+  if (!pclRendu) return false;
+  if (!pclRendu->bCreeSurface(nLargeur, nHauteur) || !pclRendu->hGetDC()) {
+    pclRendu->nLibere();
+    return false;
+  }
+  m_pclImageRendue = pclRendu;
+  const HDC hdc = pclRendu->hGetDC();
+  m_bRendu = 1;
+  {
+    // An opaque background under the picture, then the control as it paints itself.
+    const RECT rect{0, 0, nLargeur, nHauteur};
+    ox::GdiObject<HBRUSH> fond(CreateSolidBrush(GetSysColor(COLOR_WINDOW)));
+    FillRect(hdc, &rect, fond.get());
+    CContexteDessin contexte(hdc, POINT{0, 0}, 0);
+    if (!(nDrapeaux & kRenduSansVue))
+      if (CRenduControle* pclVue = pclGetRendu()) pclVue->DessineContenu(contexte);
+    contexte.LiberePeintre();
+  }
+  m_bRendu = 0;
+  return true;
+}
+
+IImagePeintre* CChampImage::pclGetImageRendue(int32_t nMode) {
+  if (nMode == 1) return m_pclImage;
+  if (!m_pclImageRendue) {
+    SIZE client{};
+    GetTailleClient(client);
+    bRendHorsEcran(client.cx, client.cy, kRenduSansDpi);
+  }
+  return m_pclImageRendue;
+}
+
+IImagePeintre* CChampImage::pclGetRenduVerifie(bool bErreur) {
+  SIZE client{};
+  GetTailleClient(client);
+  if ((client.cx < 1 || client.cy < 1) && bErreur) throw _CXErrorModule1(ox::kErrorImageRenderingEmpty, pszGetNom());
+  return pclGetImageRendue(0);
+}
+
+void CChampImage::LibereRenduImage() {
+  if (m_pclImageRendue) std::exchange(m_pclImageRendue, nullptr)->nLibere();
+}
+
+// ---- Pixel access
+
+uint8_t* CChampImage::pOctetsRendu(uint32_t& nTaille) {
+  nTaille = 0;
+  BITMAP bitmap{};
+  if (!bInfoBitmapRendu(bitmap) || !bitmap.bmBits) return nullptr;
+  GdiFlush();
+  nTaille = uint32_t(bitmap.bmWidthBytes) * uint32_t(std::abs(bitmap.bmHeight));
+  return static_cast<uint8_t*>(bitmap.bmBits);
+}
+
+// The section's bits stay where they are: nothing to give back but the drawing that waited on them.
+void CChampImage::LibereOctetsRendu() { GdiFlush(); }
+
+bool CChampImage::bInfoBitmapRendu(BITMAP& bitmap) {
+  const HDC hdc = m_pclImageRendue ? m_pclImageRendue->hGetDC() : nullptr;
+  const HGDIOBJ hBitmap = hdc ? GetCurrentObject(hdc, OBJ_BITMAP) : nullptr;
+  return hBitmap && GetObjectW(hBitmap, sizeof bitmap, &bitmap) == int(sizeof bitmap);
+}
+
+void CChampImage::RendOpaque(int32_t nLargeur, int32_t nHauteur) {
+  RendOpaqueRect(RECT{0, 0, nLargeur, nHauteur}, nLargeur, nHauteur);
+}
+
+void CChampImage::RendOpaqueRect(const RECT& rect, int32_t nLargeur, int32_t nHauteur) {
+  BITMAP bitmap{};
+  uint32_t nTaille = 0;
+  uint8_t* pOctets = pOctetsRendu(nTaille);
+  if (!pOctets || !bInfoBitmapRendu(bitmap) || bitmap.bmBitsPixel != 32) return;
+  // A size given by the caller never reaches past the rendering's own pixels.
+  nLargeur = std::min<int32_t>(nLargeur, bitmap.bmWidth);
+  nHauteur = std::min<int32_t>(nHauteur, std::abs(bitmap.bmHeight));
+  RECT zone{};
+  const RECT image{0, 0, nLargeur, nHauteur};
+  if (!IntersectRect(&zone, &rect, &image)) return;
+  // Rows are the section's own, 32-bit pixels padded to 4 bytes.
+  const uint32_t nPas = uint32_t(bitmap.bmWidthBytes);
+  for (LONG y = zone.top; y < zone.bottom; ++y) {
+    uint8_t* pLigne = pOctets + uint32_t(y) * nPas;
+    for (LONG x = zone.left; x < zone.right; ++x) pLigne[x * 4 + 3] = 0xFF;
+  }
+  LibereOctetsRendu();
+}

@@ -1,0 +1,223 @@
+#include "controls/media/image/image_view.h"
+
+#include <stdio.h>
+#include <wchar.h>
+
+#include <algorithm>
+#include <utility>
+
+#include <ox220obj/drawing_module.h>
+#include <ox220obj/painter.h>
+#include <ox220obj/painter_image.h>
+
+#include "controls/base/control_geometry.h"
+#include "controls/media/image/image.h"
+#include "core/system/owned_handle.h"
+#include "draw/context/drawing_context.h"
+#include "draw/context/drawing_module_request.h"
+#include "draw/frames/frame_style.h"
+#include "draw/markup/markup_drawing.h"
+
+namespace {
+constexpr wchar_t kEchappement = 0x1B;
+// The flag of the filled background rectangle that covers the painter's whole range.
+constexpr uint32_t kFondEtendu = 0x400;
+
+RectPeintre RectVersPeintre(const RECT& r) { return RectPeintre{r.left, r.top, r.right - r.left, r.bottom - r.top}; }
+}  // namespace
+
+CRenduControle::CRenduControle(CChampImage* pclImage) : CVueChamp_Win32(pclImage) {}
+
+CRenduControle::~CRenduControle() {
+  if (m_pclCache) std::exchange(m_pclCache, nullptr)->nLibere();
+}
+
+CChampImage& CRenduControle::Image() const { return *static_cast<CChampImage*>(m_pclChamp); }
+
+bool CRenduControle::bProprieteRedessine(Property) const { return true; }
+
+// ---- Drawing
+
+void CRenduControle::PeintContenu(CContexteDessin& contexte) {
+  if (!m_pclChamp) return;
+  CChampImage& image = Image();
+  CVueChamp_Win32::PeintContenuDefaut(contexte);
+  if (image.bChargementEnCours()) {
+    DessineChargement(contexte);
+    return;
+  }
+  if (!bUtiliseCache()) {
+    DessineContenu(contexte);
+    return;
+  }
+  if (!m_bCacheValide) PrepareCache();
+  if (image.bAFenetreSysteme()) CopieCache(contexte);
+}
+
+void CRenduControle::DessineChargement(CContexteDessin& contexte) {
+  // TODO(media): the loading window of the image control (an internal window shown centred while a picture loads
+  // in the background) draws here; until background loading exists no picture is ever loading.
+  RECT rect{};
+  GetRectClient(rect);
+  contexte.RemplitRect(rect, GetSysColor(COLOR_BTNFACE));
+}
+
+// The control's overlay record and drawing partner come with the controls that have one (the charts); an image
+// control has neither, and draws its content directly.
+bool CRenduControle::bUtiliseCache() { return false; }
+
+void CRenduControle::PrepareCache() {
+  CChampImage& image = Image();
+  SIZE taille{};
+  image.GetTailleClient(taille);
+  if (taille.cx == 0 && taille.cy == 0) {
+    taille.cx = image.nDpiDepuis96(image.Geometrie().nLargeur96);
+    taille.cy = image.nDpiDepuis96(image.Geometrie().nHauteur96);
+  }
+  taille.cx = std::max<LONG>(taille.cx, 0);
+  taille.cy = std::max<LONG>(taille.cy, 0);
+  IImagePeintre* pclNouvelle = pclCreeImagePeintre();
+  if (m_pclCache) std::exchange(m_pclCache, nullptr)->nLibere();
+  if (!pclNouvelle) return;
+  if (!pclNouvelle->bCreeSurface(taille.cx, taille.cy)) {
+    pclNouvelle->nLibere();
+    return;
+  }
+  m_pclCache = pclNouvelle;
+  m_pclCache->SetEchelle(1.0);
+  const HDC hdc = m_pclCache->hGetDC();
+  if (!hdc) return;
+  CContexteDessin contexte(hdc, POINT{0, 0}, kFondEtendu);
+  DessineContenu(contexte);
+  contexte.LiberePeintre();
+  if (image.hGetHwnd() && IsWindow(image.hGetHwnd())) m_bCacheValide = 1;
+}
+
+void CRenduControle::CopieCache(CContexteDessin& contexte) {
+  IPeintre* pclPeintre = contexte.pclGetPeintre();
+  if (!pclPeintre || !m_pclCache) return;
+  SIZE taille{};
+  Image().GetTailleClient(taille);
+  const RectPeintre source{0, 0, taille.cx, taille.cy};
+  const RectPeintre destination{contexte.nOrigineX, contexte.nOrigineY, taille.cx, taille.cy};
+  pclPeintre->DessinePartieImage(m_pclCache, &source, &destination, nullptr);
+}
+
+IImagePeintre* CRenduControle::pclGetCache() {
+  if (!m_pclCache && bUtiliseCache() && !m_bCacheValide) PrepareCache();
+  return m_pclCache;
+}
+
+bool CRenduControle::bEstTransparente() {
+  IImagePeintre* pclImage = Image().pclGetImage();
+  const wchar_t* pszFormat = pclImage ? pclImage->pszGetFormat() : nullptr;
+  const bool bTransparente = !pclImage || pclImage->bEstTransparent() || pclImage->pclGetSourceImages() ||
+                             (pszFormat && _wcsicmp(pszFormat, L"SVG") == 0);
+  return bTransparente && Image().ParamImage().nGetOptions() != ox::kDisplayTiled;
+}
+
+void CRenduControle::DessineContenu(CContexteDessin& contexte) {
+  CChampImage& image = Image();
+  HDC hdc = contexte.hDC;
+  if (!hdc) return;
+  SIZE taille{};
+  image.GetTailleClient(taille);
+  if (image.pclGetImage()) {
+    POINT origine{};
+    GetWindowOrgEx(hdc, &origine);
+    if ((origine.x == 0 && origine.y == 0) || image.pclGetImage()->pclGetSourceImages()) {
+      DessineImage(contexte, 0, 0, 0, 0);
+    } else {
+      SetWindowOrgEx(hdc, 0, 0, nullptr);
+      CContexteDessin copie(contexte);
+      copie.nOrigineX -= origine.x;
+      copie.nOrigineY -= origine.y;
+      DessineImage(copie, 0, 0, 0, 0);
+      SetWindowOrgEx(hdc, origine.x, origine.y, nullptr);
+    }
+  }
+  // A named picture is marked-up text, drawn in the style's caption text style.
+  const wchar_t* pszNom = image.sGetNomImage().pszOuVide();
+  if (wcschr(pszNom, kEchappement)) {
+    CElementStyle* pclStyle = image.pclGetStyle();
+    if (!pclStyle) return;
+    const ox::ScopedDcState etat(hdc);
+    IntersectClipRect(hdc, 0, 0, taille.cx, taille.cy);
+    CDessinTexteBalise dessin(&pclStyle->cadre().styleLibelle, pszNom);
+    const RECT rect{0, 0, taille.cx, taille.cy};
+    dessin.Dessine(&contexte, 0, 0, &rect);
+  }
+}
+
+RECT CRenduControle::RectDestination(int32_t x, int32_t y, int32_t nLargeur, int32_t nHauteur) {
+  CChampImage& image = Image();
+  SIZE taille{};
+  image.GetTailleClient(taille);
+  RECT rect{x, y, x + (nLargeur > 0 ? nLargeur : taille.cx), y + (nHauteur > 0 ? nHauteur : taille.cy)};
+  if (!image.bDefilementActif() || !image.pclGetImage()) return rect;
+  // A scrolled picture lies in its content, at least the client's size, moved back by the scroll positions.
+  SIZE contenu{};
+  image.GetTailleContenu(contenu);
+  rect.left -= image.Defilement().nGetPositionH();
+  rect.top -= image.Defilement().nGetPositionV();
+  rect.right = rect.left + std::max<LONG>(contenu.cx, rect.right - x);
+  rect.bottom = rect.top + std::max<LONG>(contenu.cy, rect.bottom - y);
+  return rect;
+}
+
+void CRenduControle::DessineImage(CContexteDessin& contexte, int32_t x, int32_t y, int32_t nLargeur, int32_t nHauteur) {
+  CChampImage& image = Image();
+  IImagePeintre* pclImage = image.pclGetImage();
+  if (!pclImage) return;
+  pclImage->nAjouteReference();
+  const ox::ScopeExit libere([pclImage] { pclImage->nLibere(); });
+  CParamImage& param = image.ParamImage();
+  RECT destination = RectDestination(x, y, nLargeur, nHauteur);
+  if (IAnimationImage* pclAnimation = pclImage->pclGetAnimation()) {
+    const RectPeintre rect = RectVersPeintre(destination);
+    pclAnimation->SetRectangle(&rect);
+    pclAnimation->SetParametres(&param);
+  }
+  const uint32_t nOptionsSauvees = param.nGetOptions();
+  const ox::ScopeExit restaure([&param, nOptionsSauvees] { param.SetOptions(nOptionsSauvees); });
+  CElementStyle* pclStyle = image.pclGetStyle();
+  if (pclStyle && pclStyle->cadre().nGenre == ox::kFrameCircle)
+    param.SetOptions(nOptionsSauvees | ox::kImageFlagCircular);
+
+  if (image.bCadreImage()) {
+    CImageCadre& cadre = image.CadreImage();
+    cadre.paramImage.SetGenre(param.nGetGenre());
+    SIZE taille{};
+    image.GetTailleClient(taille);
+    uint32_t nFond = 0;
+    image.GetCouleurFond(nFond);
+    cadre.Dessine(contexte, taille.cx, taille.cy, nFond, destination.left, destination.top);
+    return;
+  }
+  OffsetRect(&destination, contexte.nOrigineX, contexte.nOrigineY);
+  RECT decoupe = destination;
+  if (contexte.hDC) {
+    RECT boite{};
+    if (GetClipBox(contexte.hDC, &boite) != ERROR) IntersectRect(&decoupe, &boite, &destination);
+  }
+  IPeintre* pclPeintre = contexte.pclGetPeintre();
+  if (!pclPeintre) return;
+  // The source zone: the pixel source rectangle, when it is not the whole picture.
+  const RECT& zone = image.GetRectSourcePixels();
+  const int32_t nLargeurPixels = pclImage->nGetLargeur(), nHauteurPixels = pclImage->nGetHauteur();
+  const RectPeintre rect = RectVersPeintre(destination);
+  const bool bZone = zone.right > zone.left && zone.bottom > zone.top &&
+                     (zone.left > 0 || zone.top > 0 || zone.right < image.nGetLargeurImage() ||
+                      zone.bottom < image.nGetHauteurImage());
+  if (bZone && image.nGetLargeurImage() > 0 && image.nGetHauteurImage() > 0) {
+    // The zone is kept in displayed pixels; the picture's own pixels follow its displayed size.
+    const RectPeintre source{MulDiv(zone.left, nLargeurPixels, image.nGetLargeurImage()),
+                             MulDiv(zone.top, nHauteurPixels, image.nGetHauteurImage()),
+                             MulDiv(zone.right - zone.left, nLargeurPixels, image.nGetLargeurImage()),
+                             MulDiv(zone.bottom - zone.top, nHauteurPixels, image.nGetHauteurImage())};
+    pclPeintre->DessinePartieImage(pclImage, &source, &rect, &param);
+  } else {
+    pclPeintre->DessineImage(pclImage, &param, &rect);
+  }
+  (void)decoupe;
+}

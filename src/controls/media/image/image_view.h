@@ -1,0 +1,60 @@
+// CRenduControle: the view of the image control and of the controls built on it.
+#ifndef CONTROLS_MEDIA_IMAGE_IMAGE_VIEW_H_
+#define CONTROLS_MEDIA_IMAGE_IMAGE_VIEW_H_
+
+#include <windows.h>
+
+#include <stdint.h>
+
+#include "controls/base/control_view.h"
+
+class CChampImage;
+class CContexteDessin;
+class IImagePeintre;
+
+// What other code asks of a view that can draw its control's picture anywhere and keep an off-screen copy of it.
+class CDessinHorsEcran {
+ public:
+  // The picture into the context, its rectangle moved by (x, y); a width or height above 0 replaces the client's.
+  virtual void DessineImage(CContexteDessin& contexte, int32_t x, int32_t y, int32_t nLargeur, int32_t nHauteur) = 0;
+  virtual void InvalideCache() = 0;
+  // The off-screen copy (no reference added; null when none), filled first when the control has a partner.
+  virtual IImagePeintre* pclGetCache() = 0;
+
+ protected:
+  ~CDessinHorsEcran() = default;
+};
+
+// Draws an image control: its loading mark while a picture loads, else its content (the picture at its zoom and
+// scroll positions, with the display parameters, the current frame of an animation and the control's DPI, and a
+// named picture's marked-up text), clipped to a circular frame when the style has one. A control with a drawing
+// partner gets an off-screen copy of its content, made once and copied until it is invalidated.
+class CRenduControle : public CVueChamp_Win32, public CDessinHorsEcran {
+ public:
+  explicit CRenduControle(CChampImage* pclImage);
+  ~CRenduControle() override;
+
+  void PeintContenu(CContexteDessin& contexte) override;
+  bool bProprieteRedessine(Property nPropriete) const override;
+  bool bEstTransparente();
+
+  void DessineImage(CContexteDessin& contexte, int32_t x, int32_t y, int32_t nLargeur, int32_t nHauteur) override;
+  void InvalideCache() override { m_bCacheValide = 0; }
+  IImagePeintre* pclGetCache() override;
+
+  void DessineContenu(CContexteDessin& contexte);
+  // The rectangle the picture is laid out in: the client area, or the scrolled content at the zoom.
+  RECT RectDestination(int32_t x, int32_t y, int32_t nLargeur, int32_t nHauteur);
+
+ private:
+  CChampImage& Image() const;
+  void DessineChargement(CContexteDessin& contexte);
+  bool bUtiliseCache();
+  void PrepareCache();
+  void CopieCache(CContexteDessin& contexte);
+
+  IImagePeintre* m_pclCache = nullptr;  // one reference
+  int32_t m_bCacheValide = 0;
+};
+
+#endif  // CONTROLS_MEDIA_IMAGE_IMAGE_VIEW_H_

@@ -1,0 +1,231 @@
+// The image control's description record, its properties and the arithmetic of its zoom and keys, without a
+// window.
+#include <gtest/gtest.h>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_factory.h"
+#include "controls/media/image/image.h"
+#include "controls/media/image/image_controller.h"
+#include "core/errors/error.h"
+#include "core/streams/memory_stream.h"
+#include "draw/elements/scroll_bar_element.h"
+#include "draw/images/image_parameters.h"
+#include "draw/styles/versioned_record.h"
+
+namespace ox::test {
+namespace {
+
+class Image : public ::testing::Test {
+ protected:
+  void SetUp() override { image = Make(kImageType); }
+  void TearDown() override {
+    if (image) image->nLibereReference();
+  }
+  static CChampImage* Make(int32_t type) {
+    CObjet* pclObjet = nullptr;
+    EXPECT_EQ(pclCreeChampParType(type, &pclObjet), S_OK);
+    return pclObjet ? static_cast<CChampImage*>(pclObjet->pclGetChamp()) : nullptr;
+  }
+  void Set(Property property, CValeur value) { image->SetProprieteParId(property, value); }
+  int32_t ReadInt(Property property) {
+    CValeur value;
+    image->GetProprieteParId(property, value);
+    return nValeurEntier(value);
+  }
+  // The error number that writing the value raises, 0 when none.
+  uint32_t ErrorOf(Property property, CValeur value) {
+    try {
+      Set(property, value);
+    } catch (CXError& e) {
+      return e.nIdentifiant;
+    }
+    return 0;
+  }
+
+  CChampImage* image = nullptr;
+};
+
+// The own record of a version, assembled field by field: clickable 0, source {1, 2, 30, 40}, a name, the display
+// parameters of mode 6, animation wanted, click option 7; from version 5 the block with mode 2, no frame, no-editor
+// option 3, scrolling on, description value 1234, the scroll bars' element, the reserved words, the loading
+// options and option 13; then the given extra bytes inside the block.
+void WriteRecord(CFluxMemoire& flux, CChampImage& source, int32_t version, int32_t extraWords = 0,
+                 int32_t animationMode = 2) {
+  flux.EcritEntier(uint32_t(version));
+  flux.EcritEntier(0);
+  flux.EcritRect(RECT{1, 2, 30, 40});
+  flux.EcritChaineUTF8(L"ignored.png", true);
+  CParamImage param;
+  param.SetOptions(6);
+  param.Ecrit(flux);
+  if (version >= 2) flux.EcritEntier(1);
+  if (version >= 3) flux.EcritEntier(7);
+  if (version < 5) return;
+  BlocEcrit bloc(flux);
+  flux.EcritEntier(uint32_t(animationMode));
+  if (version >= 6) flux.EcritEntier(0);
+  if (version >= 7) flux.EcritEntier(3);
+  if (version >= 8) {
+    flux.EcritEntier(1);
+    flux.EcritEntier(0);
+    flux.EcritEntier(0);
+    flux.EcritEntier(1234);
+    flux.EcritEntier(0);
+    CElementStyleEtats etats(source.pclGetMesure());
+    etats.Ecrit(flux);
+  }
+  if (version >= 9) flux.EcritEntier(0);
+  if (version == 9) {
+    flux.EcritEntier(0);
+    flux.EcritEntier(0);
+  }
+  if (version >= 10) {
+    flux.EcritDouble(100.0);
+    flux.EcritDouble(100.0);
+    flux.EcritEntier(0);
+  }
+  if (version >= 11) {
+    flux.EcritEntier(1);
+    flux.EcritEntier(1);
+  }
+  if (version >= 13) flux.EcritEntier(9);
+  for (int32_t i = 0; i < extraWords; ++i) flux.EcritEntier(0xABCD);
+}
+
+TEST_F(Image, ARecordWrittenAndReadBackKeepsItsFields) {
+  image->SetDefilement(true);
+  Set(Property::SourceX, CValeur(5));
+  Set(Property::SourceWidth, CValeur(-1));
+  Set(Property::InitialAnimation, CValeur(1));
+  Set(Property::ImageMode, CValeur(int32_t('H')));
+  CFluxMemoire flux;
+  image->EcritDescriptionImage(flux);
+  flux.nRembobine();
+  CChampImage* read = Make(kImageType);
+  read->LitDescriptionImage(flux);
+  EXPECT_EQ(flux.nReste(), 0u);
+  EXPECT_TRUE(read->bDefilementActif());
+  EXPECT_TRUE(read->bEstCliquable());
+  CValeur value;
+  read->GetProprieteParId(Property::SourceX, value);
+  EXPECT_EQ(nValeurEntier(value), 5);
+  read->GetProprieteParId(Property::InitialAnimation, value);
+  EXPECT_TRUE(bValeurBooleen(value));
+  EXPECT_EQ(read->ParamImage().nGetModeAffichage(), 6);
+  read->nLibereReference();
+}
+
+TEST_F(Image, RecordsOfEveryVersionLoadAndThoseOutOfRangeAreRefused) {
+  struct Case {
+    int32_t version;
+    int32_t extraWords;
+    uint32_t error;
+  };
+  for (const Case& c : {Case{1, 0, 0}, Case{2, 0, 0}, Case{4, 0, 0}, Case{9, 0, 0}, Case{13, 0, 0}, Case{105, 3, 0},
+                        Case{106, 0, 10084}, Case{0, 0, 10014}}) {
+    SCOPED_TRACE(c.version);
+    CChampImage* blank = Make(kImageType);
+    CFluxMemoire flux;
+    WriteRecord(flux, *blank, c.version, c.extraWords);
+    flux.EcritEntier(0x5A5A);  // what follows the record stays unread
+    flux.nRembobine();
+    uint32_t error = 0;
+    try {
+      blank->LitDescriptionImage(flux);
+    } catch (CXError& e) {
+      error = e.nIdentifiant;
+    }
+    EXPECT_EQ(error, c.error);
+    if (c.error == 0) {
+      EXPECT_EQ(flux.nReste(), 4u);
+      EXPECT_FALSE(blank->bEstCliquable());
+      EXPECT_EQ(blank->ParamImage().nGetModeAffichage(), 6);
+      CValeur width;
+      blank->GetProprieteParId(Property::SourceWidth, width);
+      // Up to version 3 the width and height are the whole picture's.
+      EXPECT_EQ(nValeurEntier(width), c.version <= 3 ? -1 : 30);
+      EXPECT_EQ(blank->bAnimationActive(), c.version >= 2);
+      EXPECT_EQ(blank->nGetModeAnimation(), c.version >= 5 ? 2 : 1);
+      EXPECT_EQ(blank->bDefilementActif(), c.version >= 8);
+      EXPECT_EQ(blank->nGetValeurDescription(), c.version >= 8 ? 1234 : 1000);
+      EXPECT_EQ(blank->bChargementAsynchroneDemande(), c.version >= 11);
+      EXPECT_EQ(blank->nGetOptionVersion13(), c.version >= 13 ? 9 : 0);
+      EXPECT_FALSE(blank->bCadreImage());
+    }
+    blank->nLibereReference();
+  }
+}
+
+TEST_F(Image, AStoredAnimationModeZeroReadsAsOne) {
+  CFluxMemoire flux;
+  WriteRecord(flux, *image, 5, 0, 0);
+  flux.nRembobine();
+  image->LitDescriptionImage(flux);
+  EXPECT_EQ(image->nGetModeAnimation(), 1);
+}
+
+TEST_F(Image, TheVariantTypeMakesTheSameControl) {
+  CChampImage* variant = Make(kImageVariantType);
+  ASSERT_NE(variant, nullptr);
+  EXPECT_EQ(variant->nGetType(), kImageType);
+  variant->nLibereReference();
+}
+
+TEST_F(Image, PropertiesCheckTheirValues) {
+  EXPECT_EQ(ReadInt(Property::Type), kImageClickableType);
+  Set(Property::ImageMode, CValeur(int32_t('H')));
+  EXPECT_EQ(image->ParamImage().nGetModeAffichage(), 6);
+  EXPECT_EQ(ReadInt(Property::ImageMode), int32_t('H'));
+  Set(Property::ImageMode, CValeur(0x2A00005));
+  EXPECT_EQ(ReadInt(Property::ImageMode), 0x2A00005);
+  // 'H' keeps only the quality and no-DPI flags.
+  Set(Property::ImageMode, CValeur(int32_t(0x2A00000 | 'H')));
+  EXPECT_EQ(uint32_t(ReadInt(Property::ImageMode)), 0x2200000u | 'H');
+  EXPECT_EQ(ErrorOf(Property::ImageMode, CValeur(0)), 10080u);
+  EXPECT_EQ(ErrorOf(Property::ImageMode, CValeur(15)), 10080u);
+  EXPECT_EQ(ErrorOf(Property::SourceWidth, CValeur(-1)), 0u);
+  EXPECT_EQ(ErrorOf(Property::SourceWidth, CValeur(-2)), 10095u);
+  EXPECT_EQ(ErrorOf(Property::SourceHeight, CValeur(-2)), 10096u);
+  EXPECT_EQ(ErrorOf(Property::SourceX, CValeur(-1)), 10081u);
+  EXPECT_EQ(ErrorOf(Property::SourceY, CValeur(-1)), 10082u);
+  EXPECT_EQ(ErrorOf(Property::RenderingOption, CValeur(4)), 10703u);
+  EXPECT_EQ(ErrorOf(Property::RenderingOption, CValeur(2)), 0u);
+  EXPECT_EQ(ReadInt(Property::RenderingOption), 2);
+  Set(Property::Option199, CValeur(1));
+  EXPECT_EQ(ReadInt(Property::Option199), 0);
+  Set(Property::Option335, CValeur(1));
+  EXPECT_EQ(ReadInt(Property::Option335), 0);
+  // Without a picture there are no pages, and none can be chosen.
+  EXPECT_EQ(ReadInt(Property::PageCount), 0);
+  EXPECT_EQ(ReadInt(Property::CurrentPage), 0);
+  Set(Property::CurrentPage, CValeur(1));
+  EXPECT_EQ(ReadInt(Property::CurrentPage), 0);
+}
+
+TEST_F(Image, TheWheelZoomsByATenthAndTheArrowsByATenthOfTheRange) {
+  struct Zoom {
+    double zoom;
+    int32_t lines;
+    double expected;
+  };
+  for (const Zoom& z :
+       {Zoom{10, 3, 12}, Zoom{200, 3, 220}, Zoom{200, -3, 200 / 1.1}, Zoom{1.5, -3, 1.0}, Zoom{995, 3, 1000}})
+    EXPECT_NEAR(CControleurImage::dZoomMolette(z.zoom, z.lines, 1.0, 1000.0), z.expected, 1e-9) << z.zoom;
+  struct Step {
+    int32_t maximum, page, expected;
+  };
+  for (const Step& s : {Step{1000, 100, 10}, Step{80, 50, 3}, Step{300, 9, 9}})
+    EXPECT_EQ(CControleurImage::nPasTouche(0, s.maximum, s.page), s.expected) << s.maximum << " " << s.page;
+}
+
+TEST_F(Image, TheScaleOfEachDisplayModeWithoutAPictureIsOne) {
+  for (int32_t mode = 1; mode <= 12; ++mode) EXPECT_DOUBLE_EQ(image->nEchelleMode(mode), 1.0);
+  // A client point converts to the picture's coordinates at the zoom.
+  POINT point{10, 10};
+  image->ClientVersImage(point);
+  EXPECT_EQ(point.x, 10);
+}
+
+}  // namespace
+}  // namespace ox::test

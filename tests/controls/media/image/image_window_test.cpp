@@ -1,0 +1,295 @@
+// Image controls on a window that the library opens by name from authored description bytes, showing pictures from
+// files, clicked, scrolled, zoomed and keyed for real through the real DLLs.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "authoring.h"
+#include "controls/image.h"
+#include "host/authoring/authored_window_fixture.h"
+#include "host/drawing/drawing_fixture.h"
+#include "runtime/host_runtime.h"
+#include "support/context_menu.h"
+#include "support/input.h"
+#include "support/pump.h"
+#include "support/screen.h"
+
+namespace ox::authoring {
+namespace {
+
+using ox::test::Near;
+using ox::test::Screen;
+
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+constexpr COLORREF kGreen = RGB(0, 160, 0);
+constexpr COLORREF kWindowColour = RGB(255, 255, 255);
+constexpr int kTolerance = 40;
+constexpr UINT kCommandCopy = 31901;
+const std::map<uint32_t, std::wstring> kMenuTexts{
+    {1946, L"&Copy"}, {3920, L"&Save as..."}, {5505, L"&Open"}, {5503, L"&Quality"}};
+
+// Left half red, right half blue (0xAARRGGBB).
+uint32_t Halves(int x, int) { return x < 200 ? 0xFFFF0000u : 0xFF0000FFu; }
+uint32_t Wide(int x, int) { return x < 500 ? 0xFF00A000u : 0xFF0000FFu; }
+uint32_t Small(int, int) { return 0xFF00A000u; }
+
+std::wstring TempFile(const wchar_t* name, const std::vector<uint8_t>& bytes) {
+  wchar_t folder[MAX_PATH];
+  GetTempPathW(MAX_PATH, folder);
+  const std::wstring path = std::wstring(folder) + name;
+  const HANDLE file =
+      CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  DWORD written = 0;
+  WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  CloseHandle(file);
+  return path;
+}
+
+class ImageOnAWindow : public AuthoredWindowTest {
+ protected:
+  OpenWindow& OpenWith(std::vector<Control> images, int width = 300, int height = 300) {
+    Window design = Window(L"Pictures").Size(width, height);
+    for (Control& image : images) design.Add(std::move(image));
+    return Open(design);
+  }
+  static Control Picture(const wchar_t* name, int x, int y, int w, int h, uint32_t mode, bool scrolling = false) {
+    Control image = Image(name).At(x, y, w, h);
+    image.Own<ImagePart>().Mode(mode).Scrolling(scrolling);
+    return image;
+  }
+  static COLORREF PixelAt(const ControlHandle& control, int x96, int y96) {
+    return ox::test::Capture::Window(control.Hwnd()).Pixel(POINT{Screen::Scaled(x96), Screen::Scaled(y96)});
+  }
+  static bool Shows(const ControlHandle& control, int x96, int y96, COLORREF colour) {
+    return ox::test::PumpUntil([&] { return Near(PixelAt(control, x96, y96), colour, kTolerance); });
+  }
+
+  ox::test::Mouse mouse;
+  ox::test::Keyboard keyboard;
+};
+
+// The system's scroll bars and pop-up menus make lasting drawing objects the first time they show.
+class WarmUp : public ImageOnAWindow {};
+TEST_F(WarmUp, ScrollBarsAndTheMenuShowOnce) {
+  TheHost().Library().UseHostTexts(kMenuTexts);
+  const std::wstring path = TempFile(L"ox_image_warm.png", ox::host::test::MakePng(400, 400, &Halves));
+  OpenWindow& window = OpenWith({Picture(L"Large", 20, 20, 200, 200, 1, true)});
+  ControlHandle image = window[L"Large"];
+  image.Set(Property::kValue, path);
+  EXPECT_TRUE(Shows(image, 100, 100, kRed));
+  SCROLLBARINFO bar{};
+  bar.cbSize = sizeof bar;
+  ASSERT_TRUE(GetScrollBarInfo(image.Hwnd(), OBJID_HSCROLL, &bar));
+  const POINT thumb{bar.rcScrollBar.left + (bar.xyThumbTop + bar.xyThumbBottom) / 2,
+                    (bar.rcScrollBar.top + bar.rcScrollBar.bottom) / 2};
+  ox::test::InputBatch().MoveTo(thumb).Press().MoveTo(POINT{thumb.x + Screen::Scaled(10), thumb.y}).Release().Send();
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  image.Set(Property::kValue, TempFile(L"ox_image_warm_file.png", ox::host::test::MakePng(400, 400, &Halves)));
+  SetForegroundWindow(window.Hwnd());
+  ox::test::PumpPending();
+  ox::test::MenuOnScreen::Choose(0);
+  mouse.Click(image.Centre(), ox::test::MouseButton::Right);
+  EXPECT_TRUE(ox::test::MenuOnScreen::WaitSeenAndClosed());
+}
+
+// A 1,000 x 500 picture in a 250 x 250 control: each display mode puts its corners where the mode says.
+TEST_F(ImageOnAWindow, EachDisplayModePlacesTheWidePicture) {
+  const std::wstring path = TempFile(L"ox_image_wide.png", ox::host::test::MakePng(1000, 500, &Wide));
+  struct Case {
+    uint32_t mode;
+    POINT point;  // at 96 dpi, in the control
+    COLORREF colour;
+  };
+  const Case cases[] = {
+      // Natural size: the picture's top left corner, its green half fills the control.
+      {1, {5, 5}, kGreen},
+      {1, {245, 245}, kGreen},
+      // Stretched: green on the left, blue on the right, top to bottom.
+      {3, {5, 245}, kGreen},
+      {3, {245, 5}, kBlue},
+      // Fitted with its proportions: a band 250 x 125 at the top, the background below.
+      {5, {5, 5}, kGreen},
+      {5, {245, 120}, kBlue},
+      {5, {125, 200}, kWindowColour},
+      // Fitted and centred: the band lies in the middle, 62 pixels from the top.
+      {6, {125, 30}, kWindowColour},
+      {6, {5, 70}, kGreen},
+      {6, {245, 180}, kBlue},
+      {6, {125, 220}, kWindowColour},
+      // Filled and centred: the area is covered, the picture cut at left and right.
+      {8, {5, 5}, kGreen},
+      {8, {245, 245}, kBlue},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << " at " << c.point.x << "," << c.point.y);
+    OpenWindow& window = OpenWith({Picture(L"Photo", 20, 20, 250, 250, c.mode)});
+    ControlHandle image = window[L"Photo"];
+    image.Set(Property::kValue, path);
+    EXPECT_TRUE(Shows(image, c.point.x, c.point.y, c.colour)) << std::hex << PixelAt(image, c.point.x, c.point.y);
+    window.Close();
+    ox::test::PumpUntil([&] { return !window.IsOpen(); });
+  }
+}
+
+TEST_F(ImageOnAWindow, ABmpShowsAtItsSize) {
+  const std::wstring path = TempFile(L"ox_image_small.bmp", ox::host::test::MakeBmp24(50, 40, &Small));
+  OpenWindow& window = OpenWith({Picture(L"Photo", 20, 20, 100, 100, 1)});
+  ControlHandle image = window[L"Photo"];
+  image.Set(Property::kCaption, path);
+  EXPECT_TRUE(Shows(image, 45, 35, kGreen));
+  EXPECT_TRUE(Shows(image, 70, 70, kWindowColour));
+  EXPECT_EQ(image.Text(Property::kValue), path);
+}
+
+// A 400 x 400 picture in a 200 x 200 control with scrolling: both bars; the horizontal thumb dragged to the right
+// brings the blue half under a point that showed red.
+TEST_F(ImageOnAWindow, DraggingTheHorizontalThumbScrollsTheLargePicture) {
+  const std::wstring path = TempFile(L"ox_image_halves.png", ox::host::test::MakePng(400, 400, &Halves));
+  OpenWindow& window = OpenWith({Picture(L"Large", 20, 20, 200, 200, 1, true)});
+  ControlHandle image = window[L"Large"];
+  image.Set(Property::kValue, path);
+  const HWND hwnd = image.Hwnd();
+  ASSERT_TRUE(ox::test::PumpUntil([&] {
+    const LONG style = GetWindowLongW(hwnd, GWL_STYLE);
+    return (style & WS_HSCROLL) && (style & WS_VSCROLL);
+  }));
+  EXPECT_TRUE(Shows(image, 170, 100, kRed));
+
+  SCROLLBARINFO bar{};
+  bar.cbSize = sizeof bar;
+  ASSERT_TRUE(GetScrollBarInfo(hwnd, OBJID_HSCROLL, &bar));
+  const POINT thumb{bar.rcScrollBar.left + (bar.xyThumbTop + bar.xyThumbBottom) / 2,
+                    (bar.rcScrollBar.top + bar.rcScrollBar.bottom) / 2};
+  // The system tracks the thumb in a loop of its own until the button is up: the whole drag is queued first.
+  ox::test::InputBatch drag;
+  drag.MoveTo(thumb).Press();
+  const LONG distance = bar.rcScrollBar.right + Screen::Scaled(20) - thumb.x;
+  for (int i = 1; i <= 6; ++i) drag.MoveTo(POINT{thumb.x + distance * i / 6, thumb.y});
+  drag.Release().Send();
+  EXPECT_TRUE(Shows(image, 170, 100, kBlue))
+      << std::hex << PixelAt(image, 170, 100) << std::dec << " thumb " << thumb.x << "," << thumb.y << " bar "
+      << bar.rcScrollBar.left << "-" << bar.rcScrollBar.right;
+  EXPECT_GT(GetScrollPos(hwnd, SB_HORZ), 0);
+}
+
+TEST_F(ImageOnAWindow, CtrlAndTheWheelZoomAroundTheCursorAndArrowsScroll) {
+  const std::wstring path = TempFile(L"ox_image_zoom.png", ox::host::test::MakePng(400, 400, &Halves));
+  OpenWindow& window = OpenWith({Picture(L"Large", 20, 20, 200, 200, 1, true)});
+  ControlHandle image = window[L"Large"];
+  image.Set(Property::kValue, path);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return (GetWindowLongW(image.Hwnd(), GWL_STYLE) & WS_HSCROLL) != 0; }));
+  EXPECT_EQ(std::stod(image.Text(Property::kZoom)), 100.0);
+
+  mouse.MoveTo(image.Centre());
+  keyboard.Down(VK_CONTROL);
+  mouse.Wheel(1);
+  keyboard.Up(VK_CONTROL);
+  // Three lines up: the zoom grows by a tenth, at least 2 percent.
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return std::stod(image.Text(Property::kZoom)) > 100.0; }));
+  EXPECT_DOUBLE_EQ(std::stod(image.Text(Property::kZoom)), 110.0);
+  // The point under the cursor stayed in place: the picture moved by a tenth of the cursor's position.
+  EXPECT_GT(GetScrollPos(image.Hwnd(), SB_HORZ), 0);
+
+  // Without Ctrl the wheel scrolls down.
+  const int before = GetScrollPos(image.Hwnd(), SB_VERT);
+  mouse.Wheel(-1);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetScrollPos(image.Hwnd(), SB_VERT) > before; }));
+}
+
+TEST_F(ImageOnAWindow, AThreeFrameGifCyclesUntilTheAnimationStops) {
+  const std::wstring path =
+      TempFile(L"ox_image_frames.gif", ox::host::test::MakeGif(60, 60, {0xFF0000, 0x00A000, 0x0000FF}));
+  OpenWindow& window = OpenWith({Picture(L"Anim", 20, 20, 60, 60, 1)});
+  ControlHandle image = window[L"Anim"];
+  image.Set(Property::kValue, path);
+  std::set<COLORREF> seen;
+  ox::test::PumpUntil(
+      [&] {
+        const COLORREF c = PixelAt(image, 30, 30);
+        for (COLORREF frame : {kRed, kGreen, kBlue})
+          if (Near(c, frame, kTolerance)) seen.insert(frame);
+        return seen.size() == 3;
+      },
+      std::chrono::seconds(5));
+  EXPECT_EQ(seen.size(), 3u);
+
+  image.Set(Property::kAnimated, 0);
+  ox::test::PumpFor(std::chrono::milliseconds(150));
+  const COLORREF frozen = PixelAt(image, 30, 30);
+  ox::test::PumpFor(std::chrono::milliseconds(500));
+  EXPECT_EQ(PixelAt(image, 30, 30), frozen);
+}
+
+TEST_F(ImageOnAWindow, AClickableImageIsAButtonThatRaisesOneClick) {
+  const std::wstring path = TempFile(L"ox_image_button.png", ox::host::test::MakePng(40, 40, &Small));
+  Control design = Picture(L"Go", 20, 20, 60, 60, 3);
+  design.Own<ImagePart>().Clickable();
+  OpenWindow& window = OpenWith({std::move(design), Picture(L"Still", 120, 20, 60, 60, 3)});
+  ControlHandle clickable = window[L"Go"];
+  ControlHandle still = window[L"Still"];
+  clickable.Set(Property::kValue, path);
+  wchar_t className[32] = {};
+  GetClassNameW(clickable.Hwnd(), className, 32);
+  EXPECT_STREQ(className, L"Button");
+  EXPECT_EQ(clickable.Text(Property::kType), L"30001");
+  EXPECT_EQ(still.Text(Property::kType), L"8");
+
+  mouse.Click(clickable.Centre());
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Count(clickable.Identifier(), Event::kClick) >= 1; }));
+  ox::test::PumpFor(std::chrono::milliseconds(200));
+  EXPECT_EQ(Count(clickable.Identifier(), Event::kClick), 1u);
+  // A plain picture lets the click through: it raises nothing.
+  mouse.Click(still.Centre());
+  ox::test::PumpFor(std::chrono::milliseconds(200));
+  EXPECT_EQ(Count(still.Identifier(), Event::kClick), 0u);
+}
+
+TEST_F(ImageOnAWindow, TheMenuCopiesTheShownPictureAsABitmap) {
+  TheHost().Library().UseHostTexts(kMenuTexts);
+  const std::wstring path = TempFile(L"ox_image_copy.png", ox::host::test::MakePng(400, 400, &Halves));
+  // A stretched picture that scrolls takes the mouse (a plain one lets it through) and shows no bar.
+  OpenWindow& window = OpenWith({Picture(L"Photo", 20, 20, 100, 100, 3, true)});
+  ControlHandle image = window[L"Photo"];
+  image.Set(Property::kValue, path);
+  ASSERT_TRUE(Shows(image, 90, 50, kBlue));
+  SetForegroundWindow(window.Hwnd());
+  ox::test::PumpPending();
+
+  ox::test::MenuOnScreen::Choose(kCommandCopy);
+  mouse.Click(image.Centre(), ox::test::MouseButton::Right);
+  ASSERT_TRUE(ox::test::MenuOnScreen::WaitSeenAndClosed());
+  ASSERT_NE(ox::test::MenuOnScreen::Find(kCommandCopy), nullptr);
+  // The file exists: open and the quality toggle are offered.
+  ASSERT_NE(ox::test::MenuOnScreen::Find(31972), nullptr);
+  EXPECT_FALSE(ox::test::MenuOnScreen::Find(31972)->greyed);
+
+  ASSERT_TRUE(ox::test::PumpUntil([] { return IsClipboardFormatAvailable(CF_BITMAP) != 0; }));
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  const HBITMAP bitmap = static_cast<HBITMAP>(GetClipboardData(CF_BITMAP));
+  ASSERT_NE(bitmap, nullptr);
+  BITMAP info{};
+  GetObjectW(bitmap, sizeof info, &info);
+  EXPECT_EQ(info.bmWidth, Screen::Scaled(100));
+  const HDC screen = GetDC(nullptr);
+  const HDC memory = CreateCompatibleDC(screen);
+  const HGDIOBJ old = SelectObject(memory, bitmap);
+  EXPECT_TRUE(Near(GetPixel(memory, Screen::Scaled(10), Screen::Scaled(50)), kRed, kTolerance));
+  EXPECT_TRUE(Near(GetPixel(memory, Screen::Scaled(90), Screen::Scaled(50)), kBlue, kTolerance));
+  SelectObject(memory, old);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  // The clipboard's bitmap is deleted with its content.
+  EmptyClipboard();
+  CloseClipboard();
+}
+
+}  // namespace
+}  // namespace ox::authoring
