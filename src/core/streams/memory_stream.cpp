@@ -342,7 +342,10 @@ bool CFluxMemoire::bTrouveChaineUTF8(const char** text, uint32_t* itemSize, bool
     if (itemSize) *itemSize = 1;
     return true;
   }
-  const uint32_t minimum = ox::kTaggedTextOverhead + (compactAccepted ? 2 : 1);
+  // The smallest tagged item is the empty text (its zero byte alone, 13 bytes), which the writer gives when it is
+  // not asked for the compact form: it is found whether or not the compact form is accepted, else an 8-bit reader
+  // would take the tag and size bytes for a text and every field after it would be read shifted.
+  const uint32_t minimum = ox::kTaggedTextOverhead + 1;
   if (left < minimum || ReadWord(m_position) != ox::kTextStartTag) return false;
   const uint32_t total = ReadWord(m_position + 4);
   if (total < minimum || total > left) return false;

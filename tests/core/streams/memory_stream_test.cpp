@@ -155,6 +155,51 @@ TEST(MemoryStream, MeasuresCutsAndSkipsTexts) {
   EXPECT_FALSE(texts.bSauteTexte(0));  // no zero byte before the end: not a text
 }
 
+// Every text the writer gives, in both its forms, read back whole by each mode that accepts it: the word after it
+// must be read where it was written.
+TEST(MemoryStream, ReadsBackEveryTextItWrites) {
+  const std::wstring longText(1500, L'\x00E9');  // 3,000 UTF-8 bytes: past the writer's stack buffer
+  struct Case {
+    const char* name;
+    std::wstring text;
+    bool compactEmpty;
+    std::vector<int32_t> modes;
+  };
+  const Case cases[] = {
+      {"empty, tagged", L"", false, {0, 1, 3}},
+      {"empty, compact", L"", true, {0, 1}},
+      {"one character", L"a", false, {0, 1, 3}},
+      {"one character, compact flag", L"a", true, {0, 1, 3}},
+      {"accented", L"\x00E9t\x00E9", false, {0, 1, 3}},
+      {"outside the basic plane", L"\xD83D\xDE00", true, {0, 1, 3}},
+      {"long", longText, false, {0, 1, 3}},
+  };
+  constexpr uint32_t kAfter = 0xA1B2C3D4;
+  for (const Case& c : cases) {
+    for (const int32_t mode : c.modes) {
+      CFluxMemoire stream;
+      stream.EcritChaineUTF8(c.text.c_str(), c.compactEmpty);
+      stream.EcritEntier(kAfter);
+      const uint32_t size = stream.nTaille();
+      stream.Positionne(0, ox::kSeekFromStart);
+      CChaine read(L"left over");
+      ASSERT_TRUE(stream.bLitChaineCP(read, mode, 1252)) << c.name << ", mode " << mode;
+      EXPECT_EQ(std::wstring(read.pszOuVide()), c.text) << c.name << ", mode " << mode;
+      EXPECT_EQ(stream.LitEntier(), kAfter) << c.name << ", mode " << mode;
+      EXPECT_EQ(stream.nPosition(), size) << c.name << ", mode " << mode;
+    }
+  }
+  // The 8-bit form of older records, in the code page given.
+  for (const int32_t mode : {0, 2}) {
+    CFluxMemoire stream;
+    Load(stream, {'A', 0xE9, 0, 0xD4, 0xC3, 0xB2, 0xA1});
+    CChaine read;
+    ASSERT_TRUE(stream.bLitChaineCP(read, mode, 1252)) << "8-bit, mode " << mode;
+    EXPECT_STREQ(read.psz(), L"A\x00E9") << "8-bit, mode " << mode;
+    EXPECT_EQ(stream.LitEntier(), kAfter) << "8-bit, mode " << mode;
+  }
+}
+
 TEST(MemoryStream, RefusesTaggedItemsThatDoNotCloseOrFit) {
   const Bytes badEnd = {0xFF, 0xCE, 0x88, 0xF1, 13, 0, 0, 0, 0, 0xFE, 0xED, 0x98, 0xE0};
   const Bytes tooLong = {0xFF, 0xCE, 0x88, 0xF1, 200, 0, 0, 0, 0, 0xFE, 0xED, 0x98, 0xE1};

@@ -235,6 +235,21 @@ TEST(FrameRecord, EveryKindSurvivesWriteReadWrite) {
   }
 }
 
+TEST(FrameRecord, AnImageFrameWithoutAnImageNameReadsWhole) {
+  std::unique_ptr<CCadre> frame(FrameOfKind(kFrameImage));
+  frame->sNomImage.Vide();
+  frame->SetNombreImages(4);
+  CFluxMemoire first;
+  CCadre::Ecrit(first, *frame);
+  first.EcritEntier(kNext);
+  first.Positionne(0, kSeekFromStart);
+  CCadre read;
+  CCadre::Lit(first, read);
+  EXPECT_EQ(read.sNomImage.pszOuVide()[0], L'\0');
+  EXPECT_EQ(read.nNombreImages, 4);
+  EXPECT_EQ(first.LitEntier(), kNext);
+}
+
 TEST(FrameRecord, CutAtAnyOffsetIsAnError) {
   for (int kind : {2, 23, 24, 30}) {
     std::unique_ptr<CCadre> frame(FrameOfKind(kind));
@@ -283,6 +298,19 @@ TEST(NineZoneRecord, HandMadeRecordAndCopy) {
 
 namespace ox::test {
 namespace {
+
+TEST(ResourceImageFrameRecord, AnEmptyNameReadsBackEmpty) {
+  CCadreImageRessource frame;
+  CFluxMemoire stream;
+  CCadreImageRessource::Ecrit(stream, frame);
+  stream.EcritEntier(kNext);
+  stream.Positionne(0, kSeekFromStart);
+  CCadreImageRessource read;
+  read.sNomImageRessource.Affecte(L"left over");
+  CCadreImageRessource::Lit(stream, read);
+  EXPECT_STREQ(read.sNomImageRessource.pszOuVide(), L"");
+  EXPECT_EQ(stream.LitEntier(), kNext);
+}
 
 TEST(ResourceImageFrameRecord, ByHandAndCut) {
   CFluxMemoire stream;

@@ -129,15 +129,20 @@ TEST(VersionedRecord, CutWordsTextsAndCountsAreErrors) {
 }
 
 TEST(VersionedRecord, TextRoundTrip) {
-  CFluxMemoire stream;
-  CChaine text(L"%s", L"cadre.png");
-  ox::EcritTexte(stream, text);
-  stream.EcritEntier(5);
-  stream.Positionne(0, ox::kSeekFromStart);
-  CChaine read;
-  ox::LitTexte(stream, read);
-  EXPECT_STREQ(read.pszOuVide(), L"cadre.png");
-  EXPECT_EQ(ox::nLitMot(stream), 5u);
+  // Both writers, the empty text included: the field after the text must be read where it was written.
+  for (const wchar_t* source : {L"cadre.png", L"", L"x"}) {
+    for (const bool compact : {false, true}) {
+      CFluxMemoire stream;
+      const CChaine text(source);
+      (compact ? ox::EcritTexteCompact : ox::EcritTexte)(stream, text);
+      stream.EcritEntier(5);
+      stream.Positionne(0, ox::kSeekFromStart);
+      CChaine read(L"left over");
+      ox::LitTexte(stream, read);
+      EXPECT_STREQ(read.pszOuVide(), source) << compact;
+      EXPECT_EQ(ox::nLitMot(stream), 5u) << compact;
+    }
+  }
 }
 
 }  // namespace
