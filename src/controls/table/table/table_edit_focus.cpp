@@ -108,3 +108,17 @@ bool CChampTable::DemarreSaisiePremiereColonne(int32_t nMode) {
 bool CChampTable::OuvreSaisiePremiereColonne() {
   return bOuvreSaisie(nColonneSaisissableVoisine(m_nLigneCurseur, -1, false), ox::kTableEditByKeys);
 }
+
+// ---- Showing and hiding
+
+void CChampTable::SetVisibiliteFenetre(int32_t nMode, HDWP* phLot, HWND hParent) {
+  CChampListe::SetVisibiliteFenetre(nMode, phLot, hParent);
+  // The column controls follow the table, and the header entry, which lies in the table's parent, goes with it.
+  for (CColonne* pclColonne : m_tabColonnes) {
+    CChamp* pclControle = pclColonne->pclGetChampCellule();
+    if (pclControle && pclControle->hGetHwnd()) pclControle->SetVisibiliteFenetre(nMode, nullptr, hGetHwnd());
+  }
+  if (nMode == SW_HIDE) FermeSaisieEntete();
+  // TODO(table): a table shown with its filter summary pending shows the summary as a toast, with the filters'
+  // summary.
+}
