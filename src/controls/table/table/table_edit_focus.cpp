@@ -92,7 +92,6 @@ bool CChampTable::bEvenementSortie() {
     if (!bVaCellule(-1, -1, true) || !alive.Continue()) return false;
     if (pclGetDetenteur()) TermineSaisieCellule(0);
   } else if (m_bModeEdition && m_nLigneCurseur >= 0 && !bEstVide() && (CChamp::bSaisieAutorisee() || bEstInactif())) {
-    m_nLigneEnAttente = -1;
     if (!bNotifieSortieLigne() || !alive.Continue()) return false;
   }
   return CChampListe::bEvenementSortie();
