@@ -1209,6 +1209,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   bool bEntreeSaisieParFocus(int32_t nRaison);
   // The table's exit: the edited cell is left with its checks, or an edit-mode table raises the row exit.
   bool bEvenementSortie() override;
+  // Shows or hides the table with its column controls; a hidden table closes its header entry.
+  void SetVisibiliteFenetre(int32_t nMode, HDWP* phLot, HWND hParent) override;
   // Marks a column's control shown over row r even where its cells cannot be edited, and places the controls again.
   void AfficheControleColonne(int64_t nLigne, int32_t nColonne);
   // The column control's colours, font, edit value and read-only state for the cell of the current row.

@@ -150,7 +150,13 @@ bool CChampTable::bNotifieSortieColonne(int32_t nColonne) {
   return GetFocus() == hFocus && reponse.bAccepteStrict();
 }
 
-bool CChampTable::bEvenementEntreeLigne() { return bNotifieEntreeLigne(); }
+bool CChampTable::bEvenementEntreeLigne() {
+  const ox::KeepAlive alive(*this);
+  if (bNotifieEntreeLigne()) return true;
+  // A refused row forgets the row that the list was heading for.
+  if (alive.Continue()) m_nLigneEnAttente = -1;
+  return false;
+}
 
 // ---- Which cells are edited
 
@@ -445,6 +451,8 @@ bool CChampTable::bQuitteCellule(int64_t nLigne, int32_t nColonne, int32_t /*nRe
   CColonne* pclColonne = m_tabColonnes[nColonne];
   CChamp* pclChamp = pclColonne->pclGetChampCellule();
   if (!pclChamp) return true;
+  // A control that runs its own exit is being left already.
+  if (pclChamp->bSortieEnCours()) return true;
   if (!bValideEditeurColonne(pclColonne)) return false;
   // The cell takes the control's value before the exit event, which reads it.
   if (nLigne >= 0 && nLigne < nGetNbLignes()) {

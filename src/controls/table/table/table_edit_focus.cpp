@@ -92,7 +92,6 @@ bool CChampTable::bEvenementSortie() {
     if (!bVaCellule(-1, -1, true) || !alive.Continue()) return false;
     if (pclGetDetenteur()) TermineSaisieCellule(0);
   } else if (m_bModeEdition && m_nLigneCurseur >= 0 && !bEstVide() && (CChamp::bSaisieAutorisee() || bEstInactif())) {
-    m_nLigneEnAttente = -1;
     if (!bNotifieSortieLigne() || !alive.Continue()) return false;
   }
   return CChampListe::bEvenementSortie();
@@ -107,4 +106,18 @@ bool CChampTable::DemarreSaisiePremiereColonne(int32_t nMode) {
 
 bool CChampTable::OuvreSaisiePremiereColonne() {
   return bOuvreSaisie(nColonneSaisissableVoisine(m_nLigneCurseur, -1, false), ox::kTableEditByKeys);
+}
+
+// ---- Showing and hiding
+
+void CChampTable::SetVisibiliteFenetre(int32_t nMode, HDWP* phLot, HWND hParent) {
+  CChampListe::SetVisibiliteFenetre(nMode, phLot, hParent);
+  // The column controls follow the table, and the header entry, which lies in the table's parent, goes with it.
+  for (CColonne* pclColonne : m_tabColonnes) {
+    CChamp* pclControle = pclColonne->pclGetChampCellule();
+    if (pclControle && pclControle->hGetHwnd()) pclControle->SetVisibiliteFenetre(nMode, nullptr, hGetHwnd());
+  }
+  if (nMode == SW_HIDE) FermeSaisieEntete();
+  // TODO(table): a table shown with its filter summary pending shows the summary as a toast, with the filters'
+  // summary.
 }
