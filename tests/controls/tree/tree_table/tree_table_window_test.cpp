@@ -90,7 +90,8 @@ class TreeTableOnAWindow : public AuthoredWindowTest {
 
 class WarmUp : public TreeTableOnAWindow {};
 TEST_F(WarmUp, AFirstTreeTableOnAWindow) { OpenPlan(); }
-// The first header entry that the process shows leaves what the system keeps for it; the later ones leave nothing.
+// A header entry sorts its column first under the wait cursor, whose first showing in the process leaves the
+// system's copy of it; the later entries leave nothing.
 TEST_F(WarmUp, AFirstHeaderEntry) {
   OpenPlan();
   mouse.Click(TextOf(0));
