@@ -205,6 +205,10 @@ class CChampTableHierarchique : public CChampTable {
                             int64_t nParent, bool bLibelle);
   int64_t nChercheValeurArbre(const CValeur& valeur, int32_t nColonne, uint32_t nDrapeaux, int64_t nDebut,
                               int64_t nParent);
+  // The table's search, among the top-level rows: `nChercheValeurArbre` under the top level, the options taken as
+  // its flags.
+  int64_t nCherche(const CValeur& valeur, int32_t nColonne, uint32_t nOptions, int64_t nDepuis,
+                   CXError* pclErreur) override;
   // The sorted place of key values among the siblings from a first row to an end row (the table's kept sort keys,
   // else the tree column ascending): with `kTreeSortedExactRow` the row that equals them or -1, else the number of
   // siblings before them; an empty range answers the first row with `kTreeSortedEmptyRow`, else -1.

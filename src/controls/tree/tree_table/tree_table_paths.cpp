@@ -143,6 +143,11 @@ int64_t CChampTableHierarchique::nChercheValeurArbre(const CValeur& valeur, int3
   return -1;
 }
 
+int64_t CChampTableHierarchique::nCherche(const CValeur& valeur, int32_t nColonne, uint32_t nOptions, int64_t nDepuis,
+                                          CXError* /*pclErreur*/) {
+  return nChercheValeurArbre(valeur, nColonne, nOptions, nDepuis, -1);
+}
+
 int64_t CChampTableHierarchique::nPositionTrieeFils(const CValeur* pValeurs, uint32_t nDrapeaux, int64_t nPremiere,
                                                     int64_t nFin) {
   if (nFin <= nPremiere) return (nDrapeaux & ox::kTreeSortedEmptyRow) ? nPremiere : -1;

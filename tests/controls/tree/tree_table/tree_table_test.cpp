@@ -156,6 +156,12 @@ TEST_F(TreeTable, PathsAreFollowedFromAParentLevelByLevel) {
   EXPECT_EQ(arbre->nChercheValeurArbre(valeur, 0, kTreeSearchPrefix, 0, -1), 4);
   CValeur enfant(L"A2");
   EXPECT_EQ(arbre->nChercheValeurArbre(enfant, 0, kTreeSearchWhole, 0, -1), -1) << "top-level rows only";
+  // The table's own search, that its header entry and a combo's list run, looks among the top-level rows too.
+  CChampTable& table = *arbre;
+  EXPECT_EQ(table.nCherche(valeur, 0, kTableSearchStartsWith, 0, nullptr), 4);
+  EXPECT_EQ(table.nCherche(valeur, 0, kTableSearchStartsWith, 5, nullptr), -1) << "B1 is a child";
+  EXPECT_EQ(table.nCherche(CValeur(L"a1"), 0, kTableSearchStartsWith, 0, nullptr), -1);
+  EXPECT_EQ(table.nCherche(CValeur(L"C"), 0, kTableSearchEquals, 0, nullptr), 6);
 }
 
 // ---- Collapsed branches

@@ -90,6 +90,14 @@ class TreeTableOnAWindow : public AuthoredWindowTest {
 
 class WarmUp : public TreeTableOnAWindow {};
 TEST_F(WarmUp, AFirstTreeTableOnAWindow) { OpenPlan(); }
+// A header entry sorts its column first under the wait cursor, whose first showing in the process leaves the
+// system's copy of it; the later entries leave nothing.
+TEST_F(WarmUp, AFirstHeaderEntry) {
+  OpenPlan();
+  mouse.Click(TextOf(0));
+  keyboard.Type(L"b");
+  Key(VK_ESCAPE);
+}
 
 TEST_F(TreeTableOnAWindow, RowsAreShownInTreeOrderWithTheirLevels) {
   OpenPlan();
@@ -129,17 +137,22 @@ TEST_F(TreeTableOnAWindow, TypingFindsARowShownInTheTreeColumn) {
   OpenPlan();
   mouse.Click(TextOf(0));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; }));
+  // A typed letter opens the header's entry over the column's title and searches the column with it; Escape
+  // closes the entry and gives the keys back to the table.
   keyboard.Type(L"b");
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 4; }));
+  Key(VK_ESCAPE);
+  ASSERT_EQ(GetFocus(), hwnd);
   Key(VK_HOME);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; }));
   Key(VK_SUBTRACT);
   ASSERT_EQ(RowShownAt(1), 4);
-  // A pause longer than the typing's, then a text that only a row of the collapsed branch starts with.
-  ox::test::PumpFor(std::chrono::milliseconds(1500));
+  // A text that only a row of the collapsed branch starts with: the column's search looks among the top-level
+  // rows.
   keyboard.Type(L"a1");
   ox::test::PumpFor(std::chrono::milliseconds(50));
   EXPECT_EQ(Current(), 0) << "A1 lies in a collapsed branch";
+  EXPECT_EQ(RowShownAt(1), 4) << "its branch stays closed";
 }
 
 TEST_F(TreeTableOnAWindow, AClickOnAMarkTogglesItsBranchAndALeafsPlaceSelectsTheRow) {
