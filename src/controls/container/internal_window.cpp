@@ -4,12 +4,14 @@
 
 #include <wchar.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "bridge/context/application_context.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_anchoring.h"
+#include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_services.h"
@@ -17,12 +19,15 @@
 #include "controls/base/control_warnings.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/object_creator.h"
+#include "controls/base/property_not_implemented.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/streams/memory_stream.h"
+#include "draw/services/scaling_memory.h"
 #include "draw/styles/versioned_record.h"
 #include "functions/opening/window_opening_by_name.h"
 #include "windows/window/window.h"
 #include "windows/window/window_opening.h"
+#include "windows/window/window_size.h"
 
 namespace {
 
@@ -454,6 +459,54 @@ const ox::PropertyTable& CChampFenInterne::ProprietesClasse() {
       CChampConteneurBase::ProprietesClasse(),
       {
           // Writing it changes the internal window; an error stays with the control.
+          // The plane shown: while the host window is built, a type 31 control keeps its own planes.
+          {Property::Planes,
+           [](CChampFenInterne& c, Property propriete, CValeur& resultat) {
+             if (c.bPlansPropres())
+               CChampConteneurBase::ProprietesClasse().Lit(c, propriete, resultat);
+             else
+               resultat.SetEntier(c.EtatFenetre().nPlanCourant);
+           },
+           [](CChampFenInterne& c, Property propriete, CValeur& valeur) {
+             if (c.bPlansPropres())
+               CChampConteneurBase::ProprietesClasse().Ecrit(c, propriete, valeur);
+             else
+               c.SetPlanAffiche(nValeurEntier(valeur));
+           }},
+          // TODO(containers): the values that a change with parameters hands to the new window; until then the
+          // control keeps none and answers as an unknown property.
+          {Property::ReturnedValue,
+           [](CChampFenInterne&, Property propriete, CValeur&) { throw CXPropNomImplemente(propriete); },
+           [](CChampFenInterne&, Property propriete, CValeur&) { throw CXPropNomImplemente(propriete); }},
+          // TODO(containers): the content of a dynamic tab pane answers the pane's text; any other none.
+          {Property::Text67, [](CChampFenInterne&, CValeur& resultat) { resultat.SetChaine(L""); }, nullptr},
+          // Pages: only a paged control takes the option; turning it on elsewhere is refused.
+          {Property::RowInteger,
+           [](CChampFenInterne& c, CValeur& resultat) {
+             resultat.SetType1(c.EtatFenetre().bPagine && c.EtatFenetre().nOptionPagine != 0 ? 1 : 0);
+           },
+           [](CChampFenInterne& c, CValeur& valeur) {
+             const bool bOption = bValeurBooleen(valeur) != 0;
+             if (!c.EtatFenetre().bPagine) {
+               if (bOption) throw _CXErrorModule1(ox::kErrorInternalWindowNotPaged);
+               return;
+             }
+             c.EtatFenetre().nOptionPagine = bOption ? 1 : 0;
+           }},
+          {Property::ModificationRights,
+           [](CChampFenInterne& c, CValeur& resultat) {
+             resultat.SetEntier(int32_t(c.EtatFenetre().nOptionsModification));
+           },
+           [](CChampFenInterne& c, CValeur& valeur) {
+             c.EtatFenetre().nOptionsModification = uint32_t(nValeurEntier(valeur));
+           }},
+          {Property::VerticalPages,
+           [](CChampFenInterne& c, CValeur& resultat) {
+             resultat.SetType1(c.EtatFenetre().bGlissementVertical ? 1 : 0);
+           },
+           [](CChampFenInterne& c, CValeur& valeur) {
+             c.EtatFenetre().bGlissementVertical = bValeurBooleen(valeur) != 0;
+           }},
           {Property::LoadedWindow,
            [](CChampFenInterne& c, CValeur& resultat) { resultat.SetChaine(c.pszNomFenetrePropriete()); },
            [](CChampFenInterne& c, CValeur& valeur) {
@@ -465,6 +518,81 @@ const ox::PropertyTable& CChampFenInterne::ProprietesClasse() {
            }},
       });
   return table;
+}
+
+// ---- Context and names
+
+void* CChampFenInterne::pclGetContexteDonnees() {
+  if (m_fen.pclContexteDonnees) return m_fen.pclContexteDonnees;
+  return CChampConteneurBase::pclGetContexteDonnees();
+}
+
+void CChampFenInterne::GetNomComplet(CChaine& sDestination) {
+  // TODO(table): the content of a table's cell is named after the table, the row number in brackets, then itself.
+  if (m_fen.nOptions & ox::internal_window::kTemplateThroughHost) {
+    sDestination.Affecte(pszGetNom() ? pszGetNom() : L"");
+    return;
+  }
+  CChampConteneurBase::GetNomComplet(sDestination);
+}
+
+// ---- The reference control
+
+int32_t CChampFenInterne::nGetDpi(int32_t nMode) {
+  CChamp* pclReference = m_fen.pclChampReference;
+  if (pclReference && pclReference != this) return pclReference->nGetDpi(nMode);
+  return CChampConteneurBase::nGetDpi(nMode);
+}
+
+void CChampFenInterne::SetChampReference(CChamp* pclReference) {
+  const int32_t nAvant = nGetDpi(1);
+  m_fen.pclChampReference = pclReference;
+  const int32_t nApres = nGetDpi(1);
+  if (nAvant == nApres || !hGetHwnd()) return;
+  const ox::KeepAlive alive(*this);
+  const stEchelle changement{bATableEchelle() ? 0 : 1, ox::kZoomFull, ox::kZoomFull, nAvant, nApres};
+  ChangeEchelle(changement);
+  ox::ReferenceSnapshot<CChamp> enfants;
+  Conteneur().CopieListeChamps(enfants);
+  for (CChamp* pclEnfant : enfants) {
+    if (!alive.Continue()) return;
+    pclEnfant->ChangeEchelle(changement);
+  }
+  if (alive.Continue()) Conteneur().MetAJourStylesDescendants();
+}
+
+// ---- Planes
+
+bool CChampFenInterne::bPlansPropres() {
+  CChamp* pclParent = pclGetChampFenetreMere();
+  return !m_fen.bIncorpore && pclParent && !pclParent->hGetHwnd();
+}
+
+void CChampFenInterne::SetPlanAffiche(int32_t nPlan) {
+  const int32_t nAncien = m_fen.nPlanCourant;
+  if (nPlan == nAncien) return;
+  m_fen.nPlanCourant = nPlan;
+  const ox::KeepAlive alive(*this);
+  ox::ReferenceSnapshot<CChamp> descendants;
+  Conteneur().CopieDescendants(descendants);
+  // While the children are being made, each moves at once.
+  HDWP hLot = m_fen.bCreationEnfants ? nullptr : BeginDeferWindowPos(std::max(descendants.Count(), 1));
+  HDWP* phLot = hLot ? &hLot : nullptr;
+  for (CChamp* pclChamp : descendants) {
+    const ox::Stacking* pclEmpilement = pclChamp->pclGetEmpilement();
+    if (!pclEmpilement || !pclChamp->bAFenetreSysteme()) continue;
+    const HWND hChamp = pclChamp->hGetHwnd();
+    CChamp* pclEnglobant = pclChamp->pclGetConteneurControleEnglobant(true, nullptr);
+    if (pclEnglobant && pclEnglobant != this) {
+      // In a nested container of another control: its own visibility decides.
+      pclChamp->MontreFenetre(pclChamp->bEstVisible() ? SW_SHOW : SW_HIDE);
+    } else if (pclChamp->bCouchesContiennent(nAncien) != pclChamp->bCouchesContiennent(nPlan)) {
+      const bool bVoulu = pclChamp->bCouchesContiennent(nPlan) && pclChamp->EtatAffichage().bVisible;
+      pclChamp->SetVisibiliteFenetre(bVoulu ? SW_SHOW : SW_HIDE, phLot, GetParent(hChamp));
+    }
+    if (!alive.Continue()) break;
+  }
+  if (hLot) EndDeferWindowPos(hLot);
 }
 
 // ---- The description

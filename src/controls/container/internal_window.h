@@ -36,6 +36,8 @@ inline constexpr uint32_t kErrorSilentLoad2 = 10136;
 // A change of the internal window from inside one of its load events; a change that could not load the window.
 inline constexpr uint32_t kErrorInternalWindowEventRunning = 10206;
 inline constexpr uint32_t kErrorInternalWindowChange = 10024;
+// Pages asked of an internal window that is not paged.
+inline constexpr uint32_t kErrorInternalWindowNotPaged = 10486;
 // The control's own events: after a new window was loaded, before the current one is released.
 inline constexpr int32_t kEventAfterWindowLoad = 173;
 inline constexpr int32_t kEventBeforeWindowRelease = 174;
@@ -55,7 +57,7 @@ inline constexpr uint32_t kDetached = 0x400;  // no closing check, registration 
 inline constexpr uint32_t kNoHostNotice = 0x1000;
 inline constexpr uint32_t kTableCell = 0x2000;  // the content of a table's cell
 inline constexpr uint32_t kTemplateColour = 0x8000;
-inline constexpr uint32_t kTemplateThroughHost = 0x10000;
+inline constexpr uint32_t kTemplateThroughHost = 0x10000;  // also: the full name is the control's own name
 // The colour codes of an inner control's background that leave the control's own.
 inline constexpr uint32_t kColourDefault = 0xFF000000;
 inline constexpr uint32_t kColourNone = 0xFFFFFFFF;
@@ -102,6 +104,7 @@ struct InternalWindowState {
   uint32_t nCouleurFond = internal_window::kColourNotTaken;
   RECT rcExclu{};
   int32_t nValeurHoteAgencements = 0;
+  uint32_t nOptionsModification = 0;
 };
 }  // namespace ox
 
@@ -160,6 +163,24 @@ class CChampFenInterne : public CChampConteneurBase, public ox::ControleFenetreI
   bool bLibereFenetre();
   // The name that the window-name property answers: the loaded window's while a load event runs.
   const wchar_t* pszNomFenetrePropriete() const;
+
+  // The internal window's data context when it has one of its own.
+  void* pclGetContexteDonnees() override;
+  // With kOwnNameOnly, the control's name alone.
+  void GetNomComplet(CChaine& sDestination) override;
+
+  // The control that a host lets the internal window stand in for: its DPI becomes the control's. Setting it
+  // rescales the control and its children when the DPI changes.
+  void SetChampReference(CChamp* pclReference);
+  CChamp* pclGetChampReference() const { return m_fen.pclChampReference; }
+  int32_t nGetDpi(int32_t nMode) override;
+
+  // The plane that the control shows of its children: while the host window is built, a type 31 control keeps
+  // the planes of its own description.
+  int32_t nGetCoucheCourantePropre() override { return m_fen.nPlanCourant; }
+  bool bPlansPropres();
+  // Shows the children of the plane and hides those of the old one, in one batch.
+  void SetPlanAffiche(int32_t nPlan);
 
   // Names: the control answers its own name and, type 31, the loaded window's.
   void IndexeEnfantsDans(CConteneurChamps& conteneur) override;

@@ -182,5 +182,47 @@ TEST_F(InternalWindowOnAWindow, DescriptionsFromVersion900To999AreReadAndOthersR
   }
 }
 
+TEST_F(InternalWindowOnAWindow, WritingThePlaneShowsTheChildrenOfThatPlaneAndHidesTheOthers) {
+  Control first = Button(L"P1").Caption(L"One").At(10, 10, 50, 26);
+  first.Common().layer = 1;
+  Control second = Button(L"P2").Caption(L"Two").At(70, 10, 50, 26);
+  second.Common().layer = 2;
+  Control always = Button(L"P0").Caption(L"All").At(130, 10, 50, 26);
+  TheHost().Register(InternalWindowOf(L"IW_B", 200, 90, {first, second, always}));
+  OpenWindow& window =
+      Open(Window(L"Planes").Size(260, 160).Add(InternalWindow(L"Inner", L"IW_B").At(20, 20, 220, 110)));
+  ControlHandle inner = window[L"Inner"];
+  const struct {
+    int32_t plane;
+    bool first, second;
+  } cases[] = {{1, true, false}, {2, false, true}, {0, true, true}, {1, true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.plane);
+    inner.Set(Property::kPlanes, c.plane);
+    ox::test::PumpPending();
+    EXPECT_EQ(inner.Text(Property::kPlanes), std::to_wstring(c.plane));
+    EXPECT_EQ(IsWindowVisible(Child(window, first).Hwnd()) != 0, c.first);
+    EXPECT_EQ(IsWindowVisible(Child(window, second).Hwnd()) != 0, c.second);
+    EXPECT_TRUE(IsWindowVisible(Child(window, always).Hwnd())) << "a control of every plane stays";
+  }
+  EXPECT_TRUE(IsWindowVisible(window.Self().Hwnd()));
+}
+
+TEST_F(InternalWindowOnAWindow, ThePagingPropertiesOfAControlWithoutPagesAndItsOwnAnswers) {
+  OpenWindow& window = OpenHolder();
+  ControlHandle inner = window[L"Inner"];
+  const std::wstring off = inner.Text(Property::kRowInteger);
+  EXPECT_NO_THROW(inner.Set(Property::kRowInteger, 0)) << "turning pages off where there are none is ignored";
+  EXPECT_THROW(inner.Set(Property::kRowInteger, 1), std::runtime_error) << "pages on a control without them";
+  EXPECT_EQ(inner.Text(Property::kRowInteger), off);
+
+  inner.Set(Property::kVerticalPages, 1);
+  EXPECT_NE(inner.Text(Property::kVerticalPages), off) << "the vertical sliding is kept";
+  inner.Set(Property::kModificationRights, 5);
+  EXPECT_EQ(inner.Text(Property::kModificationRights), L"5");
+  EXPECT_EQ(inner.Text(Property::kText67), L"");
+  EXPECT_THROW(inner.Get(Property::kReturnedValue), std::runtime_error) << "no values were handed to the window";
+}
+
 }  // namespace
 }  // namespace ox::authoring
