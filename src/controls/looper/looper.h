@@ -261,6 +261,8 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   void DebutRedimensionRepetition(int64_t nLigne, POINT point);
   void RedimensionneRepetition(int32_t x, int32_t y);
   void FinRedimensionRepetition() { m_nLigneRedimension = -1; }
+  // The drag is given up: the row takes back the extent it had at the press.
+  void AnnuleRedimensionRepetition();
   bool bRedimensionEnCours() const { return m_nLigneRedimension >= 0; }
   bool bRedimensionRepetitionAutorisee();
   bool bRedimensionLigneAutorisee();
@@ -309,6 +311,8 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   CChamp* pclGetDernierChampSaisissable();
   // The caret moves: the row's values go to the template controls, and the live row follows during entry.
   void SetLigneCurseur(int64_t nLigne, uint32_t nDrapeaux) override;
+  // A typed letter: a looper has no header band to search in, so the rows are searched by their text, as a list's.
+  int64_t nRechercheFrappe(wchar_t c) override;
   // The row under a painted control was clicked: the row becomes the caret row and the control takes the input.
   bool bClicSurChamp(int64_t nLigne, CChamp* pclChamp);
   // The template control at a point of a row, relative to the row's rectangle; null when none.

@@ -288,6 +288,38 @@ TEST_F(LooperOnAWindow, EventCodeThatDeletesTheCurrentRowWhileItIsTypedInto) {
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 3; }));
 }
 
+TEST_F(LooperOnAWindow, EscapeDuringAGripDragPutsTheExtentBack) {
+  OpenPeople(3, true);
+  const int edge = Width() / 3;
+  const int y = Screen::Scaled(18);
+  const int on = edge + Screen::Scaled(3) - 1;
+  ClickAt(LabelOf(0));  // the looper takes the keys
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == hwnd; }));
+  mouse.Press(ToScreen(POINT{on, y}));
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+  mouse.MoveTo(ToScreen(POINT{on + Screen::Scaled(40), y}));
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+  Key(VK_ESCAPE);
+  mouse.MoveTo(ToScreen(POINT{on + Screen::Scaled(60), y}));
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+  mouse.Release(ToScreen(POINT{on + Screen::Scaled(60), y}));
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  EXPECT_EQ(RowClickedAt(POINT{edge + Screen::Scaled(20), y}), 1) << "row 0 ends at its old edge";
+}
+
+// A looper has no header band: typed letters open no header entry, and the looper keeps the keys.
+TEST_F(LooperOnAWindow, TypedLettersOpenNoHeaderEntry) {
+  OpenPeople();
+  ClickAt(LabelOf(0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; }));
+  ASSERT_EQ(GetFocus(), hwnd);
+  keyboard.Type(L"name");
+  ox::test::PumpFor(std::chrono::milliseconds(80));
+  EXPECT_EQ(GetFocus(), hwnd) << "no entry took the keys";
+  Key(VK_DOWN);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 1; })) << "the keys still move the row";
+}
+
 // The interface object that other modules hold: the rows added from texts fill the attributes, the attributes are
 // named, found, renamed and bound through it, the stored settings come back, and its third table walks the template
 // controls.
