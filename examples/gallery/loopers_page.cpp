@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include <ox220obj/looper_interface.h>
 #include <ox220obj/root_object.h>
-#include <ox220obj/table_interface.h>
 
 #include "controls/edit.h"
 #include "controls/looper.h"
@@ -38,11 +38,11 @@ void FillPeople(OpenWindow& window) {
   auto* root = static_cast<IObjetRacine*>(window[L"People"].Object());
   void* raw = root ? root->pclGetInterface() : nullptr;
   if (!raw) return;
-  auto* people = static_cast<IInterfaceChampTable*>(static_cast<IInterfaceChampType*>(raw));
+  auto* people = static_cast<IInterfaceChampZoneRepetee*>(static_cast<IInterfaceChampType*>(raw));
   const wchar_t* rows[] = {L"Anna\tOslo\t1",  L"Ben\tLyon\t0",   L"Carla\tPorto\t1", L"David\tGhent\t0",
                            L"Emma\tTurin\t1", L"Frank\tBern\t0", L"Greta\tBrno\t1",  L"Hugo\tCork\t0",
                            L"Ines\tLeeds\t1", L"Jonas\tGraz\t0"};
-  for (const wchar_t* row : rows) people->nAjouteLigneTexte(row, 0);
+  for (const wchar_t* row : rows) people->nAjouteLigne(row);
   people->nLibere();
 }
 }  // namespace

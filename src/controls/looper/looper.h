@@ -14,6 +14,7 @@
 
 class CChampLigneZoneRepetee;
 class CElementBase907;
+class IElementsConteneur;
 class CFluxMemoire;
 class CValeur;
 
@@ -124,6 +125,9 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   int32_t nGetIdTexteType() const override { return ox::kLooperKindText; }
   CVueChamp* pclCreeVue() override;
   CControleur* pclCreeControleur(int32_t nGenre) override;
+  // The interface object (looper_interface.cpp), and the table of the template controls inside it.
+  void* OXTHISCALL pclCreeInterface() override;
+  void* pclGetInterfaceConteneur() override;
   CChampZoneRepetee* pclCommeZoneRepetee() { return this; }
   CConteneurChamps& ConteneurModeles() { return m_clConteneurModeles; }
   CConteneurChamps* pclGetConteneurEnfants() override { return &m_clConteneurModeles; }
@@ -183,6 +187,8 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
 
   // ---- Rows (looper.cpp)
   void SupprimeTout() override;
+  // A row added from a text takes its tab-separated cells (looper_interface.cpp).
+  int64_t nAjouteTexte(const wchar_t* pszTexte, uint32_t nOptions) override;
 
   // ---- Description (looper_description.cpp)
   void SauveDescriptionType(CFluxMemoire& flux) override;
@@ -255,6 +261,8 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   void DebutRedimensionRepetition(int64_t nLigne, POINT point);
   void RedimensionneRepetition(int32_t x, int32_t y);
   void FinRedimensionRepetition() { m_nLigneRedimension = -1; }
+  // The drag is given up: the row takes back the extent it had at the press.
+  void AnnuleRedimensionRepetition();
   bool bRedimensionEnCours() const { return m_nLigneRedimension >= 0; }
   bool bRedimensionRepetitionAutorisee();
   bool bRedimensionLigneAutorisee();
@@ -303,6 +311,8 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   CChamp* pclGetDernierChampSaisissable();
   // The caret moves: the row's values go to the template controls, and the live row follows during entry.
   void SetLigneCurseur(int64_t nLigne, uint32_t nDrapeaux) override;
+  // A typed letter: a looper has no header band to search in, so the rows are searched by their text, as a list's.
+  int64_t nRechercheFrappe(wchar_t c) override;
   // The row under a painted control was clicked: the row becomes the caret row and the control takes the input.
   bool bClicSurChamp(int64_t nLigne, CChamp* pclChamp);
   // The template control at a point of a row, relative to the row's rectangle; null when none.
@@ -311,6 +321,7 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
  private:
   friend class CPeintreZoneRepetee;
   friend class CParcoursZoneRepetee;
+  friend class CInterfaceChampZoneRepetee;
   // The table's answer for a row's height, without the looper's line rules.
   int32_t nHauteurTable(int64_t nLigne) { return CChampTable::nHauteurLigneSimple(nLigne); }
 
@@ -329,6 +340,13 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   int64_t m_nLigneMosaique = -1;
   int32_t m_nOptionInterface = 0;
   int32_t m_nOptionInterfaceB = 0;
+  // Settings that the interface object stores and answers: the two row-height modes, the display kind and the
+  // per-row option.
+  int32_t m_bModeHauteur1 = 0;
+  int32_t m_bModeHauteur2 = 0;
+  int32_t m_nGenreAffichage = 0;
+  int32_t m_nOptionParLigne = 0;
+  IElementsConteneur* m_pclTableConteneur = nullptr;  // inside the interface object
   int32_t m_bCalculTaille = 0;
   int32_t m_bActivationEnCours = 0;
   int32_t m_nIndiceAttributSupport = -1;

@@ -59,3 +59,13 @@ ox::Handled CControleurZoneRepetee::OnSourisDeplacee(ox::MouseEvent& evenement) 
 ox::Handled CControleurZoneRepetee::OnDoubleClicGauche(ox::MouseEvent& evenement) {
   return OnBoutonGaucheEnfonce(evenement);
 }
+
+bool CControleurZoneRepetee::bTraiteToucheAvant(ox::KeyEvent& evenement) {
+  // Escape during a drag is the looper's, before the window takes it as its own.
+  CChampZoneRepetee* pclZone = pclGetZoneRepetee();
+  if (!pclZone || !pclZone->bRedimensionEnCours() || evenement.nCodeTouche != VK_ESCAPE)
+    return CControleurTable::bTraiteToucheAvant(evenement);
+  pclZone->AnnuleRedimensionRepetition();
+  if (GetCapture() == pclZone->hGetHwnd()) ReleaseCapture();
+  return true;
+}

@@ -8,7 +8,8 @@ class CChampZoneRepetee;
 
 // The table's controller with the looper's mouse: a press on a repetition's grip starts dragging its extent; a
 // press in a row makes it the caret row and gives the input to the template control under the point, which the
-// live row then holds there. Keys stay the table's, whose neighbour rows the looper answers.
+// live row then holds there. Escape during a drag puts the extent back; other keys stay the table's, whose neighbour
+// rows the looper answers.
 // TODO(tree): the hover, the context menu, the drag and drop and the click option's rules come with the looper's
 // controller.
 class CControleurZoneRepetee : public CControleurTable {
@@ -20,6 +21,7 @@ class CControleurZoneRepetee : public CControleurTable {
   ox::Handled OnBoutonGaucheRelache(ox::MouseEvent& evenement) override;
   ox::Handled OnSourisDeplacee(ox::MouseEvent& evenement) override;
   ox::Handled OnDoubleClicGauche(ox::MouseEvent& evenement) override;
+  bool bTraiteToucheAvant(ox::KeyEvent& evenement) override;
 };
 
 #endif  // CONTROLS_LOOPER_LOOPER_CONTROLLER_H_

@@ -361,3 +361,5 @@ CChamp* CChampZoneRepetee::pclGetChampAuPoint(int64_t nLigne, int32_t x, int32_t
   }
   return nullptr;
 }
+
+int64_t CChampZoneRepetee::nRechercheFrappe(wchar_t c) { return CChampListe::nRechercheFrappe(c); }

@@ -634,6 +634,12 @@ void CChampZoneRepetee::RedimensionneRepetition(int32_t x, int32_t y) {
   SetTailleRepetition(m_nLigneRedimension, nTaille);
 }
 
+void CChampZoneRepetee::AnnuleRedimensionRepetition() {
+  if (m_nLigneRedimension < 0) return;
+  SetTailleRepetition(m_nLigneRedimension, m_nTailleDebutRedimension);
+  m_nLigneRedimension = -1;
+}
+
 namespace {
 bool bRedimensionNonBloquee(CChamp& champ) {
   CEnsemble128 bloque;

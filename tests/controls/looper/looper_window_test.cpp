@@ -9,8 +9,10 @@
 #include <string>
 #include <utility>
 
+#include <ox220obj/container_element_interface.h>
+#include <ox220obj/control_reference.h>
+#include <ox220obj/looper_interface.h>
 #include <ox220obj/root_object.h>
-#include <ox220obj/table_interface.h>
 
 #include "authoring.h"
 #include "controls/edit.h"
@@ -57,15 +59,15 @@ class LooperOnAWindow : public AuthoredWindowTest {
     hwnd = people.Hwnd();
     auto* root = static_cast<IObjetRacine*>(people.Object());
     void* raw = root ? root->pclGetInterface() : nullptr;
-    face = static_cast<IInterfaceChampTable*>(static_cast<IInterfaceChampType*>(raw));
+    face = static_cast<IInterfaceChampZoneRepetee*>(static_cast<IInterfaceChampType*>(raw));
     ASSERT_NE(face, nullptr);
     if (perLine > 1) people.Set(Property::kColumnCount, perLine);
     for (int r = 0; r < kRows; ++r) {
       const std::wstring row =
           L"Name" + std::to_wstring(r) + L"\tTown" + std::to_wstring(r) + L"\t" + std::to_wstring(r % 2 == 0 ? 1 : 0);
-      face->nAjouteLigneTexte(row.c_str(), 0);
+      face->nAjouteLigne(row.c_str());
     }
-    ASSERT_EQ(face->nGetNbLignes(), kRows);
+    ASSERT_EQ(Count(), kRows);
     ox::test::PumpFor(std::chrono::milliseconds(80));
   }
   int Pitch() const { return Screen::Scaled(kLine96); }
@@ -91,9 +93,12 @@ class LooperOnAWindow : public AuthoredWindowTest {
   }
   int Current() { return _wtoi((*window)[L"People"].Text(Property::kValue).c_str()) - 1; }
   std::wstring Town() { return window->Member(L"Town").Text(Property::kValue); }
-  int RowAt(POINT client) {
-    int32_t column = -1;
-    return face->nGetCelluleEnPoint(client.x, client.y, &column);
+  int Count() { return _wtoi((*window)[L"People"].Text(Property::kCount).c_str()); }
+  // The row under a point, as a click on its label finds it.
+  int RowClickedAt(POINT client) {
+    ClickAt(client);
+    ox::test::PumpFor(std::chrono::milliseconds(40));
+    return Current();
   }
   void Key(WORD key) {
     keyboard.Press(key);
@@ -113,7 +118,7 @@ class LooperOnAWindow : public AuthoredWindowTest {
 
   OpenWindow* window = nullptr;
   HWND hwnd = nullptr;
-  IInterfaceChampTable* face = nullptr;
+  IInterfaceChampZoneRepetee* face = nullptr;
   ox::test::Mouse mouse;
   ox::test::Keyboard keyboard;
 };
@@ -146,7 +151,6 @@ TEST_F(LooperOnAWindow, EachRowIsDrawnWithItsOwnValues) {
 TEST_F(LooperOnAWindow, AClickOnARowsControlSelectsTheRowAndMovesTheLiveRowOverIt) {
   OpenPeople();
   EXPECT_LT(LiveTop(), -1000) << "with no live row the controls stand out of sight";
-  EXPECT_EQ(RowAt(LabelOf(3)), 3);
   ClickAt(LabelOf(2));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 2; }));
   EXPECT_LT(LiveTop(), -1000) << "a label takes no input: the looper keeps it";
@@ -188,7 +192,7 @@ TEST_F(LooperOnAWindow, TabLeavesTheLastRowForwardAndShiftTabTheFirstRowBackward
   RECT client{};
   GetClientRect(hwnd, &client);
   POINT last{Screen::Scaled(190), client.bottom - Screen::Scaled(18)};
-  ASSERT_EQ(RowAt(last), kRows - 1);
+  ASSERT_EQ(RowClickedAt(last), kRows - 1);
   ClickAt(last);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window->Member(L"Town").Hwnd(); }));
   Key(VK_TAB);
@@ -216,11 +220,12 @@ TEST_F(LooperOnAWindow, TheArrowsScrollToTheLastRowAndBack) {
   RECT client{};
   GetClientRect(hwnd, &client);
   const POINT bottom{Screen::Scaled(20), client.bottom - Screen::Scaled(10)};
-  EXPECT_EQ(RowAt(bottom), kRows - 1) << "the last row is shown at the bottom";
-  EXPECT_NE(RowAt(LabelOf(0)), 0) << "the first row went out of sight";
+  EXPECT_EQ(RowClickedAt(bottom), kRows - 1) << "the last row is shown at the bottom";
+  EXPECT_NE(RowClickedAt(LabelOf(0)), 0) << "the first row went out of sight";
   for (int r = 0; r < kRows; ++r) Key(VK_UP);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; }));
-  EXPECT_EQ(RowAt(LabelOf(0)), 0);
+  ClickAt(LabelOf(1));
+  EXPECT_EQ(RowClickedAt(LabelOf(0)), 0);
 }
 
 TEST_F(LooperOnAWindow, ThreeRowsALineStepAcrossLinesWithTheArrows) {
@@ -241,7 +246,8 @@ TEST_F(LooperOnAWindow, TheGripOnARepetitionsEdgeDragsItsExtent) {
   OpenPeople(3, true);
   const int edge = Width() / 3;  // the right edge of row 0
   const int y = Screen::Scaled(18);
-  EXPECT_EQ(RowAt(POINT{edge + Screen::Scaled(20), y}), 1);
+  EXPECT_EQ(RowClickedAt(POINT{edge + Screen::Scaled(20), y}), 1);
+  ClickAt(LabelOf(0));
   // The grip reaches three pixels (at 96 dpi) each side of the edge: just past it, the press selects the next row.
   const int grip = Screen::Scaled(3);
   ClickAt(POINT{edge + grip, y});
@@ -255,8 +261,8 @@ TEST_F(LooperOnAWindow, TheGripOnARepetitionsEdgeDragsItsExtent) {
   mouse.Release(ToScreen(POINT{on + Screen::Scaled(40), y}));
   ox::test::PumpFor(std::chrono::milliseconds(60));
   EXPECT_EQ(Current(), 1);
-  EXPECT_EQ(RowAt(POINT{edge + Screen::Scaled(20), y}), 0) << "row 0 reaches past its old edge";
-  EXPECT_EQ(RowAt(POINT{edge + Screen::Scaled(60), y}), 1);
+  EXPECT_EQ(RowClickedAt(POINT{edge + Screen::Scaled(20), y}), 0) << "row 0 reaches past its old edge";
+  EXPECT_EQ(RowClickedAt(POINT{edge + Screen::Scaled(60), y}), 1);
 }
 
 TEST_F(LooperOnAWindow, EventCodeThatClosesTheWindowWhileARowIsTypedIntoLeavesNothingBehind) {
@@ -271,15 +277,127 @@ TEST_F(LooperOnAWindow, EventCodeThatClosesTheWindowWhileARowIsTypedIntoLeavesNo
 TEST_F(LooperOnAWindow, EventCodeThatDeletesTheCurrentRowWhileItIsTypedInto) {
   OpenPeople();
   (*window)[L"People"].On(Event::kModified, [&] {
-    if (face->nGetNbLignes() == kRows) face->SupprimeLigne(3);
+    if (Count() == kRows) face->SupprimeLigne(3);
   });
   ClickAt(EditOf(3));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window->Member(L"Town").Hwnd(); }));
   keyboard.Type(L"YZ");
   ox::test::PumpFor(std::chrono::milliseconds(80));
-  EXPECT_EQ(face->nGetNbLignes(), kRows - 1);
+  EXPECT_EQ(Count(), kRows - 1);
   ClickAt(LabelOf(3));
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 3; }));
+}
+
+TEST_F(LooperOnAWindow, EscapeDuringAGripDragPutsTheExtentBack) {
+  OpenPeople(3, true);
+  const int edge = Width() / 3;
+  const int y = Screen::Scaled(18);
+  const int on = edge + Screen::Scaled(3) - 1;
+  ClickAt(LabelOf(0));  // the looper takes the keys
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == hwnd; }));
+  mouse.Press(ToScreen(POINT{on, y}));
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+  mouse.MoveTo(ToScreen(POINT{on + Screen::Scaled(40), y}));
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+  Key(VK_ESCAPE);
+  mouse.MoveTo(ToScreen(POINT{on + Screen::Scaled(60), y}));
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+  mouse.Release(ToScreen(POINT{on + Screen::Scaled(60), y}));
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  EXPECT_EQ(RowClickedAt(POINT{edge + Screen::Scaled(20), y}), 1) << "row 0 ends at its old edge";
+}
+
+// A looper has no header band: typed letters open no header entry, and the looper keeps the keys.
+TEST_F(LooperOnAWindow, TypedLettersOpenNoHeaderEntry) {
+  OpenPeople();
+  ClickAt(LabelOf(0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; }));
+  ASSERT_EQ(GetFocus(), hwnd);
+  keyboard.Type(L"name");
+  ox::test::PumpFor(std::chrono::milliseconds(80));
+  EXPECT_EQ(GetFocus(), hwnd) << "no entry took the keys";
+  Key(VK_DOWN);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 1; })) << "the keys still move the row";
+}
+
+// The interface object that other modules hold: the rows added from texts fill the attributes, the attributes are
+// named, found, renamed and bound through it, the stored settings come back, and its third table walks the template
+// controls.
+TEST_F(LooperOnAWindow, ItsInterfaceObjectReadsAndSetsTheLoopersSettings) {
+  OpenPeople();
+  const int32_t attributes = face->nGetNbAttributs();
+  ASSERT_GE(attributes, 3);
+  EXPECT_STREQ(face->pszGetNomAttribut(attributes), L"") << "an index past the attributes has no name";
+  face->RenommeAttribut(attributes, L"Nowhere");
+  EXPECT_EQ(face->nChercheAttribut(L"Nowhere"), -1);
+  const std::wstring first = face->pszGetNomAttribut(0);
+  face->RenommeAttribut(0, L"Given");
+  EXPECT_EQ(face->nChercheAttribut(L"Given"), 0);
+  EXPECT_EQ(face->nChercheAttribut(nullptr), -1);
+  face->RenommeAttribut(0, first.c_str());
+
+  int32_t property = -1;
+  const std::wstring bound = face->pszGetLiaisonAttribut(0, &property);
+  EXPECT_FALSE(bound.empty());
+  face->LieAttribut(0, nullptr, 99);
+  int32_t after = -1;
+  EXPECT_STREQ(face->pszGetLiaisonAttribut(0, &after), L"") << "a null name clears the control";
+  EXPECT_EQ(after, property) << "and leaves the property";
+  face->LieAttribut(0, bound.c_str(), property);
+  EXPECT_EQ(std::wstring(face->pszGetLiaisonAttribut(0, &after)), bound);
+  // An attribute added through the object is a described one, unlike those made for the bindings.
+  const int32_t described = face->nCompteAttributsDecrits();
+  ASSERT_NE(face->pclAjouteAttribut(L"Extra"), nullptr);
+  EXPECT_EQ(face->nGetNbAttributs(), attributes + 1);
+  EXPECT_EQ(face->nCompteAttributsDecrits(), described + 1);
+  EXPECT_EQ(face->nChercheAttribut(L"Extra"), attributes);
+  face->SupprimeAttribut(attributes);
+  EXPECT_EQ(face->nGetNbAttributs(), attributes);
+  EXPECT_GE(face->nCompteAttributsValeur(), 3);
+  void* value = face->pclGetInterfaceAttributValeur(0);
+  ASSERT_NE(value, nullptr);
+  static_cast<IInterfaceChampTete*>(value)->nLibere();
+  EXPECT_EQ(face->pclGetInterfaceAttributValeur(100), nullptr);
+  EXPECT_EQ(face->pclGetInterfaceAttribut(attributes), nullptr);
+
+  face->SetNbRepetitionsParLigne(3);
+  EXPECT_EQ(face->nGetNbRepetitionsParLigne(), 3);
+  face->SetNbRepetitionsParLigne(1);
+
+  face->SetCouleursLignes(RGB(1, 2, 3), RGB(4, 5, 6));
+  uint32_t odd = 0, even = 0;
+  face->GetCouleursLignes(&odd, &even);
+  EXPECT_EQ(odd, RGB(1, 2, 3));
+  EXPECT_EQ(even, RGB(4, 5, 6));
+  face->SetHauteurLigne(40);
+  EXPECT_EQ(face->nGetHauteurLigne(), 40);
+  face->SetRedimTransversal(OXTRUE);
+  EXPECT_EQ(face->bGetRedimTransversal(), OXTRUE);
+  face->SetOptionA(3);
+  EXPECT_EQ(face->nGetOptionA(), 3);
+  EXPECT_EQ(Count(), kRows);
+  EXPECT_EQ(face->bTexteValeur(nullptr, nullptr, nullptr), OXFALSE);
+  EXPECT_STREQ(face->pszNomFenetreElemSupplDefaut(1, 0), L"FI_AjoutElemSuppl_OX");
+  EXPECT_STREQ(face->pszNomFenetreElemSupplDefaut(1, 1), L"FI_AjoutElemSuppl_KY");
+  EXPECT_STREQ(face->pszNomFenetreElemSupplDefaut(0, 1), L"IW_AddExtraElem_KY");
+  uint32_t word = 7;
+  face->GetMotModele(L"Nobody", 0, &word);
+  EXPECT_EQ(word, 0u);
+  face->GetMotModele(L"Town", 0, &word);
+  EXPECT_EQ(word, 2u) << "the edit's type";
+
+  EXPECT_EQ(face->nAjouteRupture(), 0);
+  EXPECT_EQ(face->nGetNbRuptures(), 1);
+  face->SupprimeRupture(0);
+  EXPECT_EQ(face->nGetNbRuptures(), 0);
+
+  auto* common = reinterpret_cast<IReferenceChamp*>(reinterpret_cast<char*>(face) + sizeof(void*));
+  auto* templates = static_cast<IElementsConteneur*>(common->pclGetInterfaceConteneur());
+  ASSERT_NE(templates, nullptr);
+  EXPECT_EQ(templates->nGetNbChamps(), 3);
+  EXPECT_NE(templates->pclChercheParNom(L"Town"), nullptr);
+  EXPECT_EQ(templates->pclGetChampNumero(0), nullptr);
+  EXPECT_NE(templates->pclGetChampNumero(3), nullptr);
 }
 
 }  // namespace
