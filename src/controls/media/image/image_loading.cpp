@@ -316,3 +316,26 @@ void CChampImage::SetModeAffichage(uint32_t nMode) {
   m_clParamImage.SetOptions(nMode);
   if (hGetHwnd()) Invalide(nullptr, 0);
 }
+
+void CChampImage::SetParametreAffichage(int32_t nGenre) {
+  m_clParamImage.SetGenre(nGenre);
+  if (hGetHwnd()) Invalide(nullptr, 0);
+}
+
+void CChampImage::SetCliquable(bool bCliquable) {
+  // The native window's class follows at its next creation; the mouse and the type answer at once.
+  m_bCliquable = bCliquable ? 1 : 0;
+  if (hGetHwnd()) Invalide(nullptr, 0);
+}
+
+void CChampImage::SetModeAnimation(int32_t nMode) {
+  m_nModeAnimation = nMode == 0 ? ox::kImageAnimationCells : nMode;
+  if (m_bAnimationActive && hGetHwnd()) DemarreAnimation(1);
+}
+
+void CChampImage::SetCadreImage(bool bCadre) {
+  if (!bCadre && m_bCadreImage) m_clCadreImage.SetSource(nullptr);
+  m_bCadreImage = bCadre ? 1 : 0;
+  AttacheCadre();
+  if (hGetHwnd()) Invalide(nullptr, 0);
+}
