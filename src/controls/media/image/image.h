@@ -179,8 +179,10 @@ class CChampImage : public CChampWin32 {
   HBITMAP hCaptureControle();
 
   // ---- Picture source
-  // The image-source interface, with a reference for the caller.
-  ISourceImage* pclGetSourceImage();
+  // Number 1: the image-source interface, with a reference for the caller; other numbers none.
+  ISourceImage* pclGetSousInterface(int32_t nNumero);
+  // Picture sizes taken without converting them to the screen's resolution.
+  bool bTailleSansDpi() { return (m_clParamImage.nGetOptions() & ox::kImageFlagNoDpi) != 0; }
   // A source's redraw request: a burst of them within a few milliseconds is folded into one paint, after which
   // requests are taken again.
   void DemandeInvalidation(uint32_t nDrapeaux, bool bForce);

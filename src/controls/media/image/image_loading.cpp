@@ -229,7 +229,7 @@ void CChampImage::AffecteValeur(CValeur& valeur) {
 // ---- Sizes
 
 void CChampImage::SetTailleImage(int32_t nLargeur, int32_t nHauteur) {
-  if (m_clParamImage.nGetOptions() & ox::kImageFlagNoDpi) {
+  if (bTailleSansDpi()) {
     m_nLargeurImage = nLargeur;
     m_nHauteurImage = nHauteur;
   } else {

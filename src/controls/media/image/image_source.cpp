@@ -110,7 +110,8 @@ IImagePeintre* CSourceImage::pclGetImage() {
 
 // ---- The control's side
 
-ISourceImage* CChampImage::pclGetSourceImage() {
+ISourceImage* CChampImage::pclGetSousInterface(int32_t nNumero) {
+  if (nNumero != 1) return nullptr;
   m_clSource.nAjouteReference();
   return &m_clSource;
 }

@@ -281,7 +281,8 @@ TEST_F(Image, TheTypeSlotsReachTheirFieldsInTheirOrder) {
 
 // The source's references are the control's; a consumer gets one reference and gives it back when replaced.
 TEST_F(Image, TheSourceCountsOnTheControlAndHoldsOneConsumer) {
-  ISourceImage* source = image->pclGetSourceImage();
+  EXPECT_EQ(image->pclGetSousInterface(2), nullptr);
+  ISourceImage* source = image->pclGetSousInterface(1);
   EXPECT_EQ(source->nGetGenre(), kImageSourceKind);
   const int32_t held = source->nAjouteReference();
   EXPECT_EQ(image->AjouteReference(), held + 1);
@@ -307,7 +308,7 @@ TEST_F(Image, TheSourceCountsOnTheControlAndHoldsOneConsumer) {
 
 // Ten requests are taken; the eleventh within 20 ms folds the burst into one redraw and later ones wait for it.
 TEST_F(Image, TheEleventhRedrawRequestOfABurstTripsTheThrottle) {
-  ISourceImage* source = image->pclGetSourceImage();
+  ISourceImage* source = image->pclGetSousInterface(1);
   for (int i = 0; i < 10; ++i) source->DemandeInvalidation(0, OXFALSE);
   EXPECT_FALSE(image->bInvalidationsSuspendues());
   source->DemandeInvalidation(0, OXFALSE);
