@@ -1,6 +1,6 @@
 // ISourceImage and IProprietaireSourceImage: what an image control hands out to the modules that take its picture
 // (the picture editor, the picture consumers), and what an image source attached to the control uses to talk back.
-// The library implements both (controls/media/image: CSourceImage). Their references are
+// The library implements both (controls/media/image: CSourceImage, CProprietaireSourceImage). Their references are
 // the control's. Calling convention: stdcall with the object first.
 #ifndef OX220OBJ_IMAGE_SOURCE_H
 #define OX220OBJ_IMAGE_SOURCE_H
@@ -64,6 +64,51 @@ class ISourceImage {
   OX_SLOTS_END(32);
 
   OX_INTERFACE_BODY(ISourceImage)
+};
+
+// What an image source attached to the control uses to talk back.
+class IProprietaireSourceImage {
+ public:
+  OX_SLOTS_BEGIN();
+  OX_SLOT(0) virtual int32_t OXSTDCALL nAjouteReference() = 0;
+  OX_SLOT(1) virtual int32_t OXSTDCALL nLibere() = 0;
+  OX_SLOT(2) virtual intptr_t OXSTDCALL nReserve2() = 0;
+  // Redraws the control; with a true argument also updates its window at once.
+  OX_SLOT(3) virtual void OXSTDCALL Redessine(OXBOOL bImmediat) = 0;
+  // The control's width and height; answers 1.
+  OX_SLOT(4) virtual int32_t OXSTDCALL nGetTaille(SIZE* pTaille) = 0;
+  OX_SLOT(5) virtual intptr_t OXSTDCALL nReserve5() = 0;
+  OX_SLOT(6) virtual HWND OXSTDCALL hGetFenetre() = 0;
+  OX_SLOT(7) virtual HWND OXSTDCALL hGetFenetreParente() = 0;
+  // Attaches the source (a reference is added) or, with none, detaches the attached one.
+  OX_SLOT(8) virtual void OXSTDCALL AttacheSource(IUnknown* pSource) = 0;
+  // Releases the control's picture.
+  OX_SLOT(9) virtual void OXSTDCALL LibereImage() = 0;
+  // The control's picture with a reference for the caller.
+  OX_SLOT(10) virtual IImagePeintre* OXSTDCALL pclGetImage() = 0;
+  OX_SLOT(11) virtual intptr_t OXSTDCALL nReserve11() = 0;
+  // The control's resolution / 96.
+  OX_SLOT(12) virtual double OXSTDCALL dGetEchelleDpi() = 0;
+  OX_SLOT(13) virtual intptr_t OXSTDCALL nReserve13() = 0;
+  OX_SLOT(14) virtual intptr_t OXSTDCALL nReserve14() = 0;
+  // The bitmap of the control's picture (the picture keeps it).
+  OX_SLOT(15) virtual HBITMAP OXSTDCALL hGetBitmapImage() = 0;
+  OX_SLOT(16) virtual intptr_t OXSTDCALL nReserve16() = 0;
+  OX_SLOT(17) virtual intptr_t OXSTDCALL nReserve17() = 0;
+  OX_SLOT(18) virtual intptr_t OXSTDCALL nReserve18() = 0;
+  OX_SLOT(19) virtual intptr_t OXSTDCALL nReserve19() = 0;
+  OX_SLOT(20) virtual intptr_t OXSTDCALL nReserve20() = 0;
+  OX_SLOT(21) virtual intptr_t OXSTDCALL nReserve21() = 0;
+  OX_SLOT(22) virtual intptr_t OXSTDCALL nReserve22() = 0;
+  OX_SLOT(23) virtual intptr_t OXSTDCALL nReserve23() = 0;
+  OX_SLOT(24) virtual intptr_t OXSTDCALL nReserve24() = 0;
+  OX_SLOT(25) virtual intptr_t OXSTDCALL nReserve25() = 0;
+  OX_SLOT(26) virtual intptr_t OXSTDCALL nReserve26() = 0;
+  // The scale factors: in display mode 0 both the zoom / 100, else both the resolution / 96.
+  OX_SLOT(27) virtual void OXSTDCALL GetEchelles(double* pdX, double* pdY) = 0;
+  OX_SLOTS_END(28);
+
+  OX_INTERFACE_BODY(IProprietaireSourceImage)
 };
 
 #endif  // OX220OBJ_IMAGE_SOURCE_H

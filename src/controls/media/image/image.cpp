@@ -65,6 +65,7 @@ CChampImage::~CChampImage() {
   if (m_bCadreImage) m_clCadreImage.SetSource(nullptr);
   if (m_hCurseurDefilement) DestroyCursor(std::exchange(m_hCurseurDefilement, nullptr));
   m_clSource.Libere();
+  m_clProprietaire.Libere();
   LibereRenduImage();
   if (m_pclImage) std::exchange(m_pclImage, nullptr)->nLibere();
   LibereRendu();

@@ -272,6 +272,7 @@ class CChampImage : public CChampWin32 {
  private:
   friend class CInterfaceChampImage;
   friend class CSourceImage;
+  friend class CProprietaireSourceImage;
   void AppliqueImageChargee(IImagePeintre* pclNouvelle, SIZE taille);
   // The picture of a file or resource name, loaded with the mode (a reference for the caller), its size in
   // `taille`; null, with warning 10600, when nothing loads.
@@ -326,6 +327,7 @@ class CChampImage : public CChampWin32 {
   int32_t m_bOption335 = 1;
   CDefilementImage m_clDefilement;
   CSourceImage m_clSource{*this};
+  CProprietaireSourceImage m_clProprietaire{*this};
   LimiteurInvalidation m_limiteur;
 };
 

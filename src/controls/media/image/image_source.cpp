@@ -102,10 +102,60 @@ HBITMAP CSourceImage::hGetBitmapFormat(uint32_t nDrapeaux, int32_t /*nFormat*/, 
 void* CSourceImage::pclGetContexte() { return m_image.pclGetContexteOuDefaut(); }
 double CSourceImage::dGetEchelle() { return double(m_image.nGetDpi(0)) / 96.0; }
 
+IProprietaireSourceImage* CSourceImage::pclGetProprietaire() {
+  m_image.AjouteReference();
+  return &m_image.m_clProprietaire;
+}
+
 IImagePeintre* CSourceImage::pclGetImage() {
   IImagePeintre* pclImage = m_image.pclGetImage();
   if (pclImage) pclImage->nAjouteReference();
   return pclImage;
+}
+
+// ---- The owner interface
+
+int32_t CProprietaireSourceImage::nAjouteReference() { return m_image.AjouteReference(); }
+int32_t CProprietaireSourceImage::nLibere() { return m_image.nLibereReference(); }
+
+void CProprietaireSourceImage::Redessine(OXBOOL bImmediat) {
+  m_image.Invalide(nullptr, 0);
+  if (bImmediat && m_image.hGetHwnd()) UpdateWindow(m_image.hGetHwnd());
+}
+
+int32_t CProprietaireSourceImage::nGetTaille(SIZE* pTaille) {
+  if (pTaille) m_image.GetTailleClient(*pTaille);
+  return 1;
+}
+
+HWND CProprietaireSourceImage::hGetFenetre() { return m_image.hGetHwnd(); }
+HWND CProprietaireSourceImage::hGetFenetreParente() { return m_image.hGetFenetreParente(); }
+
+void CProprietaireSourceImage::AttacheSource(IUnknown* pSource) {
+  // Detaching a source that was never attached changes nothing.
+  if (pSource) pSource->AddRef();
+  if (IUnknown* pclAncienne = std::exchange(m_pclSource, pSource)) pclAncienne->Release();
+}
+
+void CProprietaireSourceImage::Libere() {
+  if (IUnknown* pclAncienne = std::exchange(m_pclSource, nullptr)) pclAncienne->Release();
+}
+
+void CProprietaireSourceImage::LibereImage() { m_image.LibereImage(); }
+
+IImagePeintre* CProprietaireSourceImage::pclGetImage() {
+  IImagePeintre* pclImage = m_image.pclGetImage();
+  if (pclImage) pclImage->nAjouteReference();
+  return pclImage;
+}
+
+double CProprietaireSourceImage::dGetEchelleDpi() { return double(m_image.nGetDpi(0)) / 96.0; }
+HBITMAP CProprietaireSourceImage::hGetBitmapImage() { return hBitmapDe(m_image.pclGetImage()); }
+
+void CProprietaireSourceImage::GetEchelles(double* pdX, double* pdY) {
+  const double dEchelle = m_image.ParamImage().nGetModeAffichage() == 0 ? m_image.dGetZoom() / 100.0 : dGetEchelleDpi();
+  if (pdX) *pdX = dEchelle;
+  if (pdY) *pdY = dEchelle;
 }
 
 // ---- The control's side

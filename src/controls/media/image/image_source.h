@@ -29,6 +29,49 @@ struct LimiteurInvalidation {
   bool bDeclenche = false;
 };
 
+// The owner sub-object of an image control, for the source attached to it: its references are the control's.
+class CProprietaireSourceImage : public IProprietaireSourceImage {
+ public:
+  explicit CProprietaireSourceImage(CChampImage& image) : m_image(image) {}
+
+  int32_t OXSTDCALL nAjouteReference() override;
+  int32_t OXSTDCALL nLibere() override;
+  intptr_t OXSTDCALL nReserve2() override { return 0; }
+  void OXSTDCALL Redessine(OXBOOL bImmediat) override;
+  int32_t OXSTDCALL nGetTaille(SIZE* pTaille) override;
+  intptr_t OXSTDCALL nReserve5() override { return 0; }
+  HWND OXSTDCALL hGetFenetre() override;
+  HWND OXSTDCALL hGetFenetreParente() override;
+  void OXSTDCALL AttacheSource(IUnknown* pSource) override;
+  void OXSTDCALL LibereImage() override;
+  IImagePeintre* OXSTDCALL pclGetImage() override;
+  intptr_t OXSTDCALL nReserve11() override { return 0; }
+  double OXSTDCALL dGetEchelleDpi() override;
+  intptr_t OXSTDCALL nReserve13() override { return 0; }
+  intptr_t OXSTDCALL nReserve14() override { return 0; }
+  HBITMAP OXSTDCALL hGetBitmapImage() override;
+  intptr_t OXSTDCALL nReserve16() override { return 0; }
+  intptr_t OXSTDCALL nReserve17() override { return 0; }
+  intptr_t OXSTDCALL nReserve18() override { return 0; }
+  intptr_t OXSTDCALL nReserve19() override { return 0; }
+  intptr_t OXSTDCALL nReserve20() override { return 0; }
+  intptr_t OXSTDCALL nReserve21() override { return 0; }
+  intptr_t OXSTDCALL nReserve22() override { return 0; }
+  intptr_t OXSTDCALL nReserve23() override { return 0; }
+  intptr_t OXSTDCALL nReserve24() override { return 0; }
+  intptr_t OXSTDCALL nReserve25() override { return 0; }
+  intptr_t OXSTDCALL nReserve26() override { return 0; }
+  void OXSTDCALL GetEchelles(double* pdX, double* pdY) override;
+
+  IUnknown* pclGetSource() const { return m_pclSource; }
+  // Drops the attached source (the control goes).
+  void Libere();
+
+ private:
+  CChampImage& m_image;
+  IUnknown* m_pclSource = nullptr;  // one reference
+};
+
 // The image-source sub-object of an image control: its references are the control's.
 class CSourceImage : public ISourceImage {
  public:
@@ -64,8 +107,7 @@ class CSourceImage : public ISourceImage {
   intptr_t OXSTDCALL nReserve27() override { return 0; }
   intptr_t OXSTDCALL nReserve28() override { return 0; }
   double OXSTDCALL dGetEchelle() override;
-  // TODO(media): the owner interface through which an attached source talks back; until then none.
-  IProprietaireSourceImage* OXSTDCALL pclGetProprietaire() override { return nullptr; }
+  IProprietaireSourceImage* OXSTDCALL pclGetProprietaire() override;
   IImagePeintre* OXSTDCALL pclGetImage() override;
 
   // Drops the consumer's reference (the control goes).

@@ -303,6 +303,21 @@ TEST_F(Image, TheSourceCountsOnTheControlAndHoldsOneConsumer) {
   EXPECT_EQ(source->pclGetConsommateur(), &second);
   source->SetConsommateur(nullptr);
   EXPECT_EQ(second.count, 1u);
+  // The owner interface holds one attached source; detaching when none is attached changes nothing.
+  IProprietaireSourceImage* owner = source->pclGetProprietaire();
+  ASSERT_NE(owner, nullptr);
+  owner->AttacheSource(nullptr);
+  owner->AttacheSource(&first);
+  EXPECT_EQ(first.count, 2u);
+  owner->AttacheSource(nullptr);
+  EXPECT_EQ(first.count, 1u);
+  SIZE size{-1, -1};
+  EXPECT_EQ(owner->nGetTaille(&size), 1);
+  double x = 0, y = 0;
+  owner->GetEchelles(&x, &y);
+  EXPECT_EQ(x, y);
+  EXPECT_GT(x, 0.0);
+  owner->nLibere();
   source->nLibere();
 }
 
