@@ -64,6 +64,8 @@ CChampImage::~CChampImage() {
   ArreteAnimation();
   if (m_bCadreImage) m_clCadreImage.SetSource(nullptr);
   if (m_hCurseurDefilement) DestroyCursor(std::exchange(m_hCurseurDefilement, nullptr));
+  m_clSource.Libere();
+  m_clProprietaire.Libere();
   LibereRenduImage();
   if (m_pclImage) std::exchange(m_pclImage, nullptr)->nLibere();
   LibereRendu();
@@ -129,6 +131,8 @@ const CChampImage::Carte& CChampImage::CarteMessages() const {
 }
 
 LRESULT CChampImage::OnPeinture(WPARAM wParam, LPARAM lParam) {
+  // The paint that a burst of redraw requests asked for takes requests again.
+  if (m_limiteur.bDeclenche) m_limiteur = LimiteurInvalidation{};
   if (m_bDessinSuspendu) {
     ValidateRect(hGetHwnd(), nullptr);
     return 0;

@@ -11,6 +11,7 @@
 #include "controls/base/control_type.h"
 #include "controls/base/property_table.h"
 #include "controls/base/windowed_control.h"
+#include "controls/media/image/image_source.h"
 #include "core/strings/wide_string.h"
 #include "draw/elements/scroll_bar_element.h"
 #include "draw/elements/style_element.h"
@@ -169,6 +170,23 @@ class CChampImage : public CChampWin32 {
   void VerifieTailleImage(int32_t nLargeur, int32_t nHauteur);
   void SetModeAffichage(uint32_t nMode);
   void SetRectSourcePixels(const RECT& rect);
+  // The layout kind of the display parameters; the control repaints.
+  void SetParametreAffichage(int32_t nGenre);
+  void SetCliquable(bool bCliquable);
+  void SetModeAnimation(int32_t nMode);
+  void SetCadreImage(bool bCadre);
+  // A bitmap of the whole control as it paints, for the caller to delete; none without a window.
+  HBITMAP hCaptureControle();
+
+  // ---- Picture source
+  // Number 1: the image-source interface, with a reference for the caller; other numbers none.
+  ISourceImage* pclGetSousInterface(int32_t nNumero);
+  // Picture sizes taken without converting them to the screen's resolution.
+  bool bTailleSansDpi() { return (m_clParamImage.nGetOptions() & ox::kImageFlagNoDpi) != 0; }
+  // A source's redraw request: a burst of them within a few milliseconds is folded into one paint, after which
+  // requests are taken again.
+  void DemandeInvalidation(uint32_t nDrapeaux, bool bForce);
+  bool bInvalidationsSuspendues() const { return m_limiteur.bDeclenche; }
 
   // ---- Automatic menu
   bool bAMenuAutomatique() override;
@@ -253,6 +271,8 @@ class CChampImage : public CChampWin32 {
 
  private:
   friend class CInterfaceChampImage;
+  friend class CSourceImage;
+  friend class CProprietaireSourceImage;
   void AppliqueImageChargee(IImagePeintre* pclNouvelle, SIZE taille);
   // The picture of a file or resource name, loaded with the mode (a reference for the caller), its size in
   // `taille`; null, with warning 10600, when nothing loads.
@@ -306,6 +326,9 @@ class CChampImage : public CChampWin32 {
   int32_t m_bOption199 = 1;
   int32_t m_bOption335 = 1;
   CDefilementImage m_clDefilement;
+  CSourceImage m_clSource{*this};
+  CProprietaireSourceImage m_clProprietaire{*this};
+  LimiteurInvalidation m_limiteur;
 };
 
 #endif  // CONTROLS_MEDIA_IMAGE_IMAGE_H_

@@ -229,7 +229,7 @@ void CChampImage::AffecteValeur(CValeur& valeur) {
 // ---- Sizes
 
 void CChampImage::SetTailleImage(int32_t nLargeur, int32_t nHauteur) {
-  if (m_clParamImage.nGetOptions() & ox::kImageFlagNoDpi) {
+  if (bTailleSansDpi()) {
     m_nLargeurImage = nLargeur;
     m_nHauteurImage = nHauteur;
   } else {
@@ -314,5 +314,28 @@ void CChampImage::VerifieTailleImage(int32_t nLargeur, int32_t nHauteur) {
 
 void CChampImage::SetModeAffichage(uint32_t nMode) {
   m_clParamImage.SetOptions(nMode);
+  if (hGetHwnd()) Invalide(nullptr, 0);
+}
+
+void CChampImage::SetParametreAffichage(int32_t nGenre) {
+  m_clParamImage.SetGenre(nGenre);
+  if (hGetHwnd()) Invalide(nullptr, 0);
+}
+
+void CChampImage::SetCliquable(bool bCliquable) {
+  // The native window's class follows at its next creation; the mouse and the type answer at once.
+  m_bCliquable = bCliquable ? 1 : 0;
+  if (hGetHwnd()) Invalide(nullptr, 0);
+}
+
+void CChampImage::SetModeAnimation(int32_t nMode) {
+  m_nModeAnimation = nMode == 0 ? ox::kImageAnimationCells : nMode;
+  if (m_bAnimationActive && hGetHwnd()) DemarreAnimation(1);
+}
+
+void CChampImage::SetCadreImage(bool bCadre) {
+  if (!bCadre && m_bCadreImage) m_clCadreImage.SetSource(nullptr);
+  m_bCadreImage = bCadre ? 1 : 0;
+  AttacheCadre();
   if (hGetHwnd()) Invalide(nullptr, 0);
 }

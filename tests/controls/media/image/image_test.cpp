@@ -2,6 +2,9 @@
 // window.
 #include <gtest/gtest.h>
 
+#include <ox220obj/image_interface.h>
+#include <ox220obj/image_source.h>
+
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
@@ -225,6 +228,109 @@ TEST_F(Image, TheScaleOfEachDisplayModeWithoutAPictureIsOne) {
   POINT point{10, 10};
   image->ClientVersImage(point);
   EXPECT_EQ(point.x, 10);
+}
+
+// The type slots, called through the boundary's table, act on the control's own fields in their order.
+TEST_F(Image, TheTypeSlotsReachTheirFieldsInTheirOrder) {
+  void* face = image->pclGetInterface();
+  auto* slots = static_cast<IInterfaceChampImage*>(static_cast<IInterfaceChampType*>(face));
+  slots->SetModeAffichage(0x200006);
+  EXPECT_EQ(slots->nGetModeAffichage(), 0x200006u);
+  EXPECT_EQ(image->ParamImage().nGetModeAffichage(), 6);
+  slots->SetParametreAffichage(2);
+  EXPECT_EQ(slots->nGetGenre(), 2);
+  slots->SetNombreDessins(3, 4);
+  EXPECT_EQ(slots->nGetDessinsX(), 3);
+  EXPECT_EQ(slots->nGetDessinsY(), 4);
+  slots->SetReglageB(5);
+  slots->SetEtendueX(6);
+  slots->SetReglageG(7);
+  EXPECT_EQ(image->ParamImage().nGetReglageB(), 5);
+  EXPECT_EQ(image->ParamImage().nGetEtendueX(), 6);
+  EXPECT_EQ(slots->nGetReglageG(), 7);
+  EXPECT_EQ(slots->pclGetParamImage(), static_cast<IParamImage*>(&image->ParamImage()));
+  const RECT source{1, 2, 3, 4};
+  slots->SetRectSourcePixels(&source);
+  RECT read{};
+  slots->GetRectSourcePixels(&read);
+  EXPECT_TRUE(EqualRect(&read, &image->GetRectSourcePixels()));
+  slots->SetCliquable(OXFALSE);
+  EXPECT_EQ(slots->bGetCliquable(), OXFALSE);
+  EXPECT_EQ(ReadInt(Property::Type), kImageType);
+  slots->SetOptionCliquable(2);
+  EXPECT_EQ(slots->nGetOptionCliquable(), 2);
+  slots->SetDefilement(OXTRUE);
+  EXPECT_EQ(slots->bGetDefilement(), OXTRUE);
+  slots->SetChargementAsynchrone(OXTRUE);
+  EXPECT_TRUE(image->bChargementAsynchroneDemande());
+  slots->SetSuiviRechargement(OXTRUE);
+  EXPECT_EQ(slots->bGetSuiviRechargement(), OXTRUE);
+  slots->SetModeAnimation(0);
+  EXPECT_EQ(image->nGetModeAnimation(), kImageAnimationCells);
+  slots->SetCadreImage(OXTRUE);
+  EXPECT_EQ(slots->bGetCadreImage(), OXTRUE);
+  EXPECT_EQ(slots->pclGetParamCadre(), static_cast<IParamImage*>(&image->CadreImage().paramImage));
+  EXPECT_EQ(slots->dReserve193(), 100.0);
+  EXPECT_EQ(slots->dReserve195(), 100.0);
+  // Without a picture or a window there is nothing to hand out.
+  EXPECT_EQ(slots->pclGetDecodeur(), nullptr);
+  EXPECT_EQ(slots->pclGetAnimation(), nullptr);
+  EXPECT_EQ(slots->hCaptureControle(), nullptr);
+  slots->nLibere();
+}
+
+// The source's references are the control's; a consumer gets one reference and gives it back when replaced.
+TEST_F(Image, TheSourceCountsOnTheControlAndHoldsOneConsumer) {
+  EXPECT_EQ(image->pclGetSousInterface(2), nullptr);
+  ISourceImage* source = image->pclGetSousInterface(1);
+  EXPECT_EQ(source->nGetGenre(), kImageSourceKind);
+  const int32_t held = source->nAjouteReference();
+  EXPECT_EQ(image->AjouteReference(), held + 1);
+  image->nLibereReference();
+  EXPECT_EQ(source->nLibere(), held - 1);
+  EXPECT_EQ(source->pclGetImage(), nullptr);
+  EXPECT_EQ(source->bRenduDisponible(), OXFALSE);
+  struct Consumer : IUnknown {
+    ULONG count = 1;
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void**) override { return E_NOINTERFACE; }
+    ULONG STDMETHODCALLTYPE AddRef() override { return ++count; }
+    ULONG STDMETHODCALLTYPE Release() override { return --count; }
+  } first, second;
+  source->SetConsommateur(&first);
+  EXPECT_EQ(first.count, 2u);
+  source->SetConsommateur(&second);
+  EXPECT_EQ(first.count, 1u);
+  EXPECT_EQ(source->pclGetConsommateur(), &second);
+  source->SetConsommateur(nullptr);
+  EXPECT_EQ(second.count, 1u);
+  // The owner interface holds one attached source; detaching when none is attached changes nothing.
+  IProprietaireSourceImage* owner = source->pclGetProprietaire();
+  ASSERT_NE(owner, nullptr);
+  owner->AttacheSource(nullptr);
+  owner->AttacheSource(&first);
+  EXPECT_EQ(first.count, 2u);
+  owner->AttacheSource(nullptr);
+  EXPECT_EQ(first.count, 1u);
+  SIZE size{-1, -1};
+  EXPECT_EQ(owner->nGetTaille(&size), 1);
+  double x = 0, y = 0;
+  owner->GetEchelles(&x, &y);
+  EXPECT_EQ(x, y);
+  EXPECT_GT(x, 0.0);
+  owner->nLibere();
+  source->nLibere();
+}
+
+// Ten requests are taken; the eleventh within 20 ms folds the burst into one redraw and later ones wait for it.
+TEST_F(Image, TheEleventhRedrawRequestOfABurstTripsTheThrottle) {
+  ISourceImage* source = image->pclGetSousInterface(1);
+  for (int i = 0; i < 10; ++i) source->DemandeInvalidation(0, OXFALSE);
+  EXPECT_FALSE(image->bInvalidationsSuspendues());
+  source->DemandeInvalidation(0, OXFALSE);
+  EXPECT_TRUE(image->bInvalidationsSuspendues());
+  source->DemandeInvalidation(0, OXFALSE);
+  EXPECT_TRUE(image->bInvalidationsSuspendues());
+  source->nLibere();
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // files, clicked, scrolled, zoomed and keyed for real through the real DLLs.
 #include <gtest/gtest.h>
 
+#include <ox220obj/image_interface.h>
+#include <ox220obj/root_object.h>
+
 #include <windows.h>
 
 #include <chrono>
@@ -289,6 +292,36 @@ TEST_F(ImageOnAWindow, TheMenuCopiesTheShownPictureAsABitmap) {
   // The clipboard's bitmap is deleted with its content.
   EmptyClipboard();
   CloseClipboard();
+}
+
+// Through the type slots of the interface object: the display word changes what shows, and the capture is the
+// control as it paints.
+TEST_F(ImageOnAWindow, TheTypeSlotsSetTheModeAndCaptureTheControl) {
+  const std::wstring path = TempFile(L"ox_image_slots.png", ox::host::test::MakePng(400, 400, &Halves));
+  OpenWindow& window = OpenWith({Picture(L"Photo", 20, 20, 200, 200, 3)});
+  ControlHandle image = window[L"Photo"];
+  image.Set(Property::kValue, path);
+  ASSERT_TRUE(Shows(image, 190, 100, kBlue));
+  auto* root = static_cast<IObjetRacine*>(image.Object());
+  ASSERT_NE(root, nullptr);
+  auto* slots = static_cast<IInterfaceChampImage*>(static_cast<IInterfaceChampType*>(root->pclGetInterface()));
+  slots->SetModeAffichage(1);
+  EXPECT_EQ(slots->nGetModeAffichage() & 0xFFFFu, 1u);
+  EXPECT_TRUE(Shows(image, 190, 100, kRed));
+  const HBITMAP capture = slots->hCaptureControle();
+  ASSERT_NE(capture, nullptr);
+  BITMAP info{};
+  ASSERT_NE(GetObjectW(capture, sizeof info, &info), 0);
+  RECT rect{};
+  GetWindowRect(image.Hwnd(), &rect);
+  EXPECT_EQ(info.bmWidth, rect.right - rect.left);
+  const HDC dc = CreateCompatibleDC(nullptr);
+  const HGDIOBJ old = SelectObject(dc, capture);
+  EXPECT_TRUE(Near(GetPixel(dc, Screen::Scaled(100), Screen::Scaled(100)), kRed, kTolerance));
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  DeleteObject(capture);
+  slots->nLibere();
 }
 
 }  // namespace
