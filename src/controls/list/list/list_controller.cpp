@@ -874,28 +874,23 @@ LRESULT CControleurListe::OnNcLButtonDown(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CControleurListe::OnNcBoutonGaucheRelache(WPARAM wParam, LPARAM lParam) {
-  CChampListe* pclListe = pclGetListe();
-  const HWND hWnd = pclListe ? pclListe->hGetHwnd() : nullptr;
-  if (!hWnd || !pclListe->bEstDeroulanteOuPopup()) return nProcDefaut(WM_NCLBUTTONUP, wParam, lParam);
-  RECT rectFenetre{};
-  GetWindowRect(hWnd, &rectFenetre);
-  const int32_t nZone =
-      nZoneSouris(POINT{GET_X_LPARAM(lParam) - rectFenetre.left, GET_Y_LPARAM(lParam) - rectFenetre.top});
-  if (nZone == ox::kListZoneVerticalBar || nZone == ox::kListZoneHorizontalBar)
-    TransmetBarre(nZone, WM_NCLBUTTONUP, wParam, lParam);
-  return 0;
+  return nTransmetBarreSurCadre(WM_NCLBUTTONUP, wParam, lParam);
 }
 
 LRESULT CControleurListe::OnNcDoubleClic(WPARAM wParam, LPARAM lParam) {
+  return nTransmetBarreSurCadre(WM_NCLBUTTONDBLCLK, wParam, lParam);
+}
+
+LRESULT CControleurListe::nTransmetBarreSurCadre(UINT nMessage, WPARAM wParam, LPARAM lParam) {
   CChampListe* pclListe = pclGetListe();
   const HWND hWnd = pclListe ? pclListe->hGetHwnd() : nullptr;
-  if (!hWnd || !pclListe->bEstDeroulanteOuPopup()) return nProcDefaut(WM_NCLBUTTONDBLCLK, wParam, lParam);
+  if (!hWnd || !pclListe->bEstDeroulanteOuPopup()) return nProcDefaut(nMessage, wParam, lParam);
   RECT rectFenetre{};
   GetWindowRect(hWnd, &rectFenetre);
   const int32_t nZone =
       nZoneSouris(POINT{GET_X_LPARAM(lParam) - rectFenetre.left, GET_Y_LPARAM(lParam) - rectFenetre.top});
   if (nZone == ox::kListZoneVerticalBar || nZone == ox::kListZoneHorizontalBar)
-    TransmetBarre(nZone, WM_NCLBUTTONDBLCLK, wParam, lParam);
+    TransmetBarre(nZone, nMessage, wParam, lParam);
   return 0;
 }
 

@@ -129,6 +129,8 @@ class CControleurListe : public CControleurStandard {
   // A press, release or double click of a scroll bar of the frame: to the bar's own window when it has one, to
   // the window's own bar otherwise; the list keeps the mouse afterwards while it shows.
   void TransmetBarre(int32_t nZone, UINT nMessage, WPARAM wParam, LPARAM lParam);
+  // A non-client release or double click of a drop-down or pop-up list: to a scroll bar of the frame under it.
+  LRESULT nTransmetBarreSurCadre(UINT nMessage, WPARAM wParam, LPARAM lParam);
   int32_t m_bRedimension = 0;
   int32_t m_nZoneRedimension = 0;
   POINT m_ptDebutRedimension{};
