@@ -332,6 +332,9 @@ class CChampListeImage : public CChampListe {
   bool bAscenseurRemplissageNecessaire(int32_t nEtendue);
   void MetAJourAscenseurDefilement();
   void MetAJourAscenseursGrille() override;
+  void MetAJourAscenseurVerticalGrille() override;
+  // Enables or disables each bar shown always by whether it has something to scroll.
+  void ActiveBarresGrille();
   void RecalculeAffichageGrille() override;
   bool bBesoinBarreVerticale(int32_t nHauteurClient) override;
   bool bBesoinBarreHorizontale(int32_t nLargeurClient) override;

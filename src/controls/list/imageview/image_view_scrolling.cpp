@@ -3,6 +3,7 @@
 // the uncovered background. In list mode the list box's own scrolling holds.
 #include <algorithm>
 
+#include "controls/base/control_display_state.h"
 #include "controls/base/control_scroll_bars.h"
 #include "controls/list/imageview/image_view.h"
 #include "controls/simple/scroll_bar/scroll_bar.h"
@@ -162,17 +163,44 @@ void CChampListeImage::MetAJourAscenseursGrille() {
                   m_nDefilementTransversal,
                   0};
   SetScrollInfo(hWnd, nBarre, &info, TRUE);
-  // A bar in mode "always" that has nothing to scroll is shown disabled.
+  ActiveBarresGrille();
+}
+
+void CChampListeImage::MetAJourAscenseurVerticalGrille() {
+  // The vertical bar is the bar of the rows' lines only when cells fill the lines across.
+  if (!m_bRemplissageHorizontal || !hGetHwnd()) return;
+  MetAJourAscenseurDefilement();
+  ActiveBarresGrille();
+}
+
+void CChampListeImage::ActiveBarresGrille() {
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return;
   RECT client{};
   GetRectClient(client);
-  const int32_t nModeDefile = m_bRemplissageHorizontal ? m_nModeAscenseurVertical : m_nModeAscenseurHorizontal;
-  if (nModeDefile == ox::kListBarAlways)
-    EnableScrollBar(hWnd, m_bRemplissageHorizontal ? SB_VERT : SB_HORZ,
-                    ox::bBarreDefilementNecessaire(nGetNbLignes(), nEtendueDefilement(), nPasDefilement(),
-                                                   CalculeCapacite(client.right, client.bottom, true),
-                                                   m_bRemplissageHorizontal != 0)
-                        ? ESB_ENABLE_BOTH
-                        : ESB_DISABLE_BOTH);
+  const bool h = m_bRemplissageHorizontal != 0;
+  // A bar in mode "always" that has nothing to scroll is shown disabled, and enabled again once it has.
+  const auto active = [&](int32_t nGenre, int32_t nMode, bool bNecessaire) {
+    if (nMode != ox::kListBarAlways) return;
+    CChamp* pclBarre = pclGetBarreDefilement(nGenre);
+    const int32_t nBarre = nGenre == ox::kScrollBarVertical ? SB_VERT : SB_HORZ;
+    if (!bNecessaire) {
+      if (pclBarre) pclBarre->EtatAffichage().nEtat = ox::kStateGreyed;
+      EnableScrollBar(hWnd, nBarre, ESB_DISABLE_BOTH);
+      return;
+    }
+    if (pclBarre && pclBarre->EtatAffichage().nEtat == ox::kStateGreyed) {
+      pclBarre->EtatAffichage().nEtat = ox::kStateActive;
+      pclBarre->Invalide(nullptr, 0);
+    }
+    EnableScrollBar(hWnd, nBarre, ESB_ENABLE_BOTH);
+  };
+  const bool bDefilement = ox::bBarreDefilementNecessaire(nGetNbLignes(), nEtendueDefilement(), nPasDefilement(),
+                                                          CalculeCapacite(client.right, client.bottom, true), h);
+  const bool bRemplissage =
+      ox::bBarreRemplissageNecessaire(nGetNbLignes(), nEtendueRemplissage(), nPasRemplissage(), m_nMinCellulesParLigne);
+  active(ox::kScrollBarVertical, m_nModeAscenseurVertical, h ? bDefilement : bRemplissage);
+  active(ox::kScrollBarHorizontal, m_nModeAscenseurHorizontal, h ? bRemplissage : bDefilement);
 }
 
 // ---- Scrolling along the scrolled axis
@@ -235,6 +263,8 @@ void CChampListeImage::Defile(int32_t nCode, int32_t nPosition) {
         PlaceVue(F - n, 0);
       break;
     case SB_LINEDOWN:
+      // Rows being fetched hold the view where it stands.
+      if (m_bRemplissageEnCours) break;
       if (F + C - 2 * n < N)
         PlaceVue(F + n, 0);
       else if (F + C - 3 * n < N)
@@ -257,7 +287,19 @@ void CChampListeImage::Defile(int32_t nCode, int32_t nPosition) {
       int32_t t = nPosition;
       if (hGetHwnd() && GetScrollInfo(hGetHwnd(), m_bRemplissageHorizontal ? SB_VERT : SB_HORZ, &info))
         t = info.nTrackPos;
-      if (bMiroir) t = std::max(nBorne32(ox::nMaxBarreDefilement(N, nGetParLigne(), nPas)) - t, 0);
+      const int32_t nMaxBarre = nBorne32(ox::nMaxBarreDefilement(N, nGetParLigne(), nPas));
+      if (bMiroir) t = std::max(nMaxBarre - t, 0);
+      if (nCode == SB_THUMBTRACK && m_nModeContenu == ox::kListRowsBound && !m_bAscenseurProportionnel) {
+        // A bound view reads its records when the thumb is released: while it moves, the first row follows it
+        // by whole lines and only the bar's thumb goes to the pixel.
+        SetPremiereLigneVisible(std::max<int64_t>(nBorneLigneGrille((t / nPas) * n), 0), 0);
+        RecalculeGrille(false);
+        Invalide(nullptr, 0);
+        if (CChampAscenseur* pclBarre = static_cast<CChampAscenseur*>(
+                pclGetBarreDefilement(m_bRemplissageHorizontal ? ox::kScrollBarVertical : ox::kScrollBarHorizontal)))
+          pclBarre->SetPosition(bMiroir ? std::max(nMaxBarre - t, 0) : t, true);
+        break;
+      }
       PlaceVue((t / nPas) * n, t % nPas);
       break;
     }

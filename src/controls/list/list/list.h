@@ -69,6 +69,8 @@ enum ListScrollBarMode : int32_t { kListBarAlways = 0, kListBarAsNeeded = 1, kLi
 // The flag bits of a memory row record's flags word (`ox::RowRecord::nDrapeaux`).
 // The hit areas of a resizable drop-down: none, its bottom-right grip, its bottom edge.
 inline constexpr int32_t kListZoneNone = 0;
+inline constexpr int32_t kListZoneVerticalBar = 1;
+inline constexpr int32_t kListZoneHorizontalBar = 2;
 inline constexpr int32_t kListZoneGrip = 7;
 inline constexpr int32_t kListZoneBottom = 9;
 inline constexpr uint32_t kRowSelected = 0x1;
@@ -533,6 +535,7 @@ class CChampListe : public CChampWin32, public IDefilable {
   // and the redraw from a row on from its cells; the list box calls them only while `bEnGrille` answers true.
   virtual void RecalculeAffichageGrille() {}
   virtual void MetAJourAscenseursGrille() {}
+  virtual void MetAJourAscenseurVerticalGrille() { MetAJourAscenseursGrille(); }
   virtual void AmeneCelluleEnVue(int64_t /*nLigne*/, uint32_t /*nOptions*/) {}
   virtual void RedessineDepuisCellule(int64_t /*nLigne*/) {}
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_scroll_bars.h"
 #include "controls/base/focus_change.h"
 #include "controls/base/keep_alive.h"
 #include "controls/edit/edit/edit.h"
@@ -91,6 +92,8 @@ const CControleur::Carte& CControleurListe::CarteMessages() const {
                                Entree(kMessageSuppressionTout, &CControleurListe::OnSupprimeToutThread),
                                Entree(ox::kMessageListScrollRangeUpdate, &CControleurListe::OnMajAscenseurVertical),
                                Entree(WM_NCHITTEST, &CControleurListe::OnTestZone),
+                               Entree(WM_NCLBUTTONUP, &CControleurListe::OnNcBoutonGaucheRelache),
+                               Entree(WM_NCLBUTTONDBLCLK, &CControleurListe::OnNcDoubleClic),
                                Entree(WM_WINDOWPOSCHANGING, &CControleurListe::OnPositionEnChangement),
                                Entree(WM_ACTIVATEAPP, &CControleurListe::OnActivationApplication),
                                Entree(WM_ACTIVATE, &CControleurListe::OnActivation),
@@ -132,11 +135,13 @@ ox::Handled CControleurListe::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
       CommenceRedimension(nZone, fenetre);
       return ox::Handled::Yes;
     }
+    // A press on the frame goes to its scroll bars or its grip.
+    if (bRenvoieNonClient(WM_NCLBUTTONDOWN, evenement.wParam, point.x, point.y)) return ox::Handled::Yes;
     if (CChampSaisie* pclSaisie = pclListe->m_pclSaisieProprietaire; pclSaisie && !PtInRect(&client, point))
       pclSaisie->FermePopup(ox::kPopupCloseOutside);
     if (pclListe->m_pclComboProprietaire) pclListe->ClicBoutonEnfonce(evenement);
-    // TODO(list): a drop-down or pop-up list re-sends a press on its frame as a non-client press, and the press
-    // outside goes on to the window under the mouse; a combo box's drop-down closes the same way.
+    // TODO(list): the press outside goes on to the window under the mouse; a combo box's drop-down closes the
+    // same way.
     return ox::Handled::Yes;
   }
   m_bDansClic = 1;
@@ -186,6 +191,9 @@ ox::Handled CControleurListe::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {
     m_bRedimension = 0;
     return ox::Handled::Yes;
   }
+  if (pclListe->bEstDeroulanteOuPopup() &&
+      bRenvoieNonClient(WM_NCLBUTTONUP, evenement.wParam, evenement.x, evenement.y))
+    return ox::Handled::Yes;
   // A release on a row of an edit's pop-up list chooses it: the list closes and the edit takes the row's text.
   if (CChampSaisie* pclSaisie = pclListe->m_pclSaisieProprietaire) {
     const int64_t nLigne = pclListe->nGetLigneEnPoint(evenement.x, evenement.y);
@@ -216,8 +224,17 @@ ox::Handled CControleurListe::OnDoubleClicGauche(ox::MouseEvent& evenement) {
     pclListe->MontreBulleLigne(L"");
     pclListe->m_nLigneBulle = -1;
   }
-  // TODO(list): a drop-down list that holds the capture passes a double click outside its client area to its
-  // frame's scroll bars, as a non-client double click at the screen point.
+  // Held by a drop-down list, a double click on its frame goes to the frame's scroll bars.
+  if (const HWND hWnd = pclListe->hGetHwnd(); hWnd && pclListe->bEstDeroulanteOuPopup() && bACapture()) {
+    RECT client{};
+    ::GetClientRect(hWnd, &client);
+    POINT ecran{evenement.x, evenement.y};
+    if (!PtInRect(&client, ecran)) {
+      ClientToScreen(hWnd, &ecran);
+      OnNcDoubleClic(evenement.wParam, MAKELPARAM(static_cast<int16_t>(ecran.x), static_cast<int16_t>(ecran.y)));
+      return ox::Handled::Yes;
+    }
+  }
   if (pclListe->CChamp::bEstActif() || pclListe->bEstSansSaisie()) pclListe->DoubleClic(evenement.x, evenement.y);
   return ox::Handled::Yes;
 }
@@ -286,6 +303,7 @@ ox::Handled CControleurListe::OnSourisDeplacee(ox::MouseEvent& evenement) {
   }
   // A combo's drop-down selects the row under the mouse as it passes over it, once per row.
   if (pclListe->m_pclComboProprietaire) {
+    if (bRenvoieNonClient(WM_NCMOUSEMOVE, evenement.wParam, evenement.x, evenement.y)) return ox::Handled::Yes;
     bCurseurEnPoint(evenement.x, evenement.y);
     RECT client{};
     if (HWND hWnd = pclListe->hGetHwnd()) ::GetClientRect(hWnd, &client);
@@ -776,9 +794,128 @@ LRESULT CControleurListe::OnMajAscenseurVertical(WPARAM /*wParam*/, LPARAM /*lPa
 }
 
 // ---- The frame, the activation, the mouse leaving and touch
-//
-// TODO(list): the frame of a combo box's drop-down or an edit's pop-up list holds scroll-bar objects: its
-// non-client presses, releases, double clicks and moves go to them or start the resizing.
+
+bool CControleurListe::bRenvoieNonClient(UINT nMessage, WPARAM nTouches, int32_t x, int32_t y) {
+  CChampListe* pclListe = pclGetListe();
+  const HWND hWnd = pclListe ? pclListe->hGetHwnd() : nullptr;
+  if (!hWnd) return true;
+  RECT client{};
+  ::GetClientRect(hWnd, &client);
+  POINT ecran{x, y};
+  if (PtInRect(&client, ecran)) return false;
+  ClientToScreen(hWnd, &ecran);
+  RECT fenetre{};
+  GetWindowRect(hWnd, &fenetre);
+  if (!PtInRect(&fenetre, ecran)) return false;
+  SendMessageW(hWnd, nMessage, nTouches, MAKELPARAM(static_cast<int16_t>(ecran.x), static_cast<int16_t>(ecran.y)));
+  return true;
+}
+
+int32_t CControleurListe::nZoneSouris(POINT fenetre) {
+  CChampListe* pclListe = pclGetListe();
+  const HWND hWnd = pclListe ? pclListe->hGetHwnd() : nullptr;
+  if (!hWnd) return ox::kListZoneNone;
+  if (const int32_t nZone = nZoneDeroulante(fenetre); nZone != ox::kListZoneNone) return nZone;
+  RECT rectFenetre{};
+  GetWindowRect(hWnd, &rectFenetre);
+  POINT ecran{rectFenetre.left + fenetre.x, rectFenetre.top + fenetre.y};
+  POINT point = ecran;
+  ScreenToClient(hWnd, &point);
+  RECT client{};
+  ::GetClientRect(hWnd, &client);
+  if (PtInRect(&client, point)) return ox::kListZoneNone;
+  // The list's scroll-bar objects, or the window's own bars where they stand for them.
+  LRESULT nCode = pclListe->nTestBarres(fenetre);
+  if (nCode == 0)
+    nCode = nProcDefaut(WM_NCHITTEST, 0, MAKELPARAM(static_cast<int16_t>(ecran.x), static_cast<int16_t>(ecran.y)));
+  if (nCode == HTHSCROLL) return ox::kListZoneHorizontalBar;
+  if (nCode == HTVSCROLL) return ox::kListZoneVerticalBar;
+  return ox::kListZoneNone;
+}
+
+void CControleurListe::TransmetBarre(int32_t nZone, UINT nMessage, WPARAM wParam, LPARAM lParam) {
+  CChampListe* pclListe = pclGetListe();
+  const HWND hWnd = pclListe ? pclListe->hGetHwnd() : nullptr;
+  if (!hWnd) return;
+  const ox::KeepAlive alive(*pclListe);
+  const bool bVerticale = nZone == ox::kListZoneVerticalBar;
+  CChamp* pclBarre = pclListe->pclGetBarreDefilement(bVerticale ? ox::kScrollBarVertical : ox::kScrollBarHorizontal);
+  if (const HWND hBarre = pclBarre ? pclBarre->hGetHwnd() : nullptr) {
+    POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    ScreenToClient(hBarre, &point);
+    const UINT nClient = nMessage == WM_NCLBUTTONDOWN     ? WM_LBUTTONDOWN
+                         : nMessage == WM_NCLBUTTONUP     ? WM_LBUTTONUP
+                         : nMessage == WM_NCLBUTTONDBLCLK ? WM_LBUTTONDBLCLK
+                                                          : WM_MOUSEMOVE;
+    SendMessageW(hBarre, nClient, wParam, MAKELPARAM(static_cast<int16_t>(point.x), static_cast<int16_t>(point.y)));
+    if (nClient != WM_LBUTTONUP && nClient != WM_MOUSEMOVE && !alive.ObjectGone()) pclBarre->Invalide(nullptr, 0);
+    return;
+  }
+  if (nMessage == WM_NCMOUSEMOVE || nMessage == WM_NCLBUTTONUP) return;
+  // The system tracks its own bar until the button is up, scrolling the list as the thumb moves; the list shown
+  // still holds the mouse then.
+  nProcDefaut(nMessage, bVerticale ? HTVSCROLL : HTHSCROLL, lParam);
+  if (alive.HasNativeWindow() && IsWindowVisible(hWnd) && GetCapture() != hWnd) SetCapture(hWnd);
+}
+
+LRESULT CControleurListe::OnNcLButtonDown(WPARAM wParam, LPARAM lParam) {
+  CChampListe* pclListe = pclGetListe();
+  const HWND hWnd = pclListe ? pclListe->hGetHwnd() : nullptr;
+  if (!hWnd || !pclListe->bEstDeroulanteOuPopup()) return CControleurStandard::OnNcLButtonDown(wParam, lParam);
+  RECT rectFenetre{};
+  GetWindowRect(hWnd, &rectFenetre);
+  const POINT fenetre{GET_X_LPARAM(lParam) - rectFenetre.left, GET_Y_LPARAM(lParam) - rectFenetre.top};
+  const int32_t nZone = nZoneSouris(fenetre);
+  if (nZone == ox::kListZoneVerticalBar || nZone == ox::kListZoneHorizontalBar)
+    TransmetBarre(nZone, WM_NCLBUTTONDOWN, wParam, lParam);
+  else if (nZone == ox::kListZoneGrip || nZone == ox::kListZoneBottom)
+    CommenceRedimension(nZone, fenetre);
+  return 0;
+}
+
+LRESULT CControleurListe::OnNcBoutonGaucheRelache(WPARAM wParam, LPARAM lParam) {
+  return nTransmetBarreSurCadre(WM_NCLBUTTONUP, wParam, lParam);
+}
+
+LRESULT CControleurListe::OnNcDoubleClic(WPARAM wParam, LPARAM lParam) {
+  return nTransmetBarreSurCadre(WM_NCLBUTTONDBLCLK, wParam, lParam);
+}
+
+LRESULT CControleurListe::nTransmetBarreSurCadre(UINT nMessage, WPARAM wParam, LPARAM lParam) {
+  CChampListe* pclListe = pclGetListe();
+  const HWND hWnd = pclListe ? pclListe->hGetHwnd() : nullptr;
+  if (!hWnd || !pclListe->bEstDeroulanteOuPopup()) return nProcDefaut(nMessage, wParam, lParam);
+  RECT rectFenetre{};
+  GetWindowRect(hWnd, &rectFenetre);
+  const int32_t nZone =
+      nZoneSouris(POINT{GET_X_LPARAM(lParam) - rectFenetre.left, GET_Y_LPARAM(lParam) - rectFenetre.top});
+  if (nZone == ox::kListZoneVerticalBar || nZone == ox::kListZoneHorizontalBar)
+    TransmetBarre(nZone, nMessage, wParam, lParam);
+  return 0;
+}
+
+LRESULT CControleurListe::OnNcMouseMove(WPARAM wParam, LPARAM lParam) {
+  CChampListe* pclListe = pclGetListe();
+  const HWND hWnd = pclListe ? pclListe->hGetHwnd() : nullptr;
+  if (!hWnd || !pclListe->bEstDeroulanteOuPopup()) return CControleurStandard::OnNcMouseMove(wParam, lParam);
+  RECT rectFenetre{};
+  GetWindowRect(hWnd, &rectFenetre);
+  const POINT ecran{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  // Off the rows, no row is hot.
+  if (pclListe->m_nLigneSurvolee >= 0) pclListe->SetLigneSurvolee(-1);
+  const int32_t nZone = nZoneSouris(POINT{ecran.x - rectFenetre.left, ecran.y - rectFenetre.top});
+  if (nZone == ox::kListZoneVerticalBar || nZone == ox::kListZoneHorizontalBar) {
+    TransmetBarre(nZone, WM_NCMOUSEMOVE, wParam, lParam);
+    return 0;
+  }
+  POINT point = ecran;
+  ScreenToClient(hWnd, &point);
+  // The cursor of the area: the arrow, or the sizing ones over the grip and the bottom edge.
+  bCurseurEnPoint(point.x, point.y);
+  // A drag over the frame scrolls the rows as one beyond them does.
+  if (wParam & MK_LBUTTON) DemarreDefilementAuto(point.x, point.y);
+  return CControleurStandard::OnNcMouseMove(wParam, lParam);
+}
 
 LRESULT CControleurListe::OnActivationApplication(WPARAM wParam, LPARAM /*lParam*/) {
   CChampListe* pclListe = pclGetListe();

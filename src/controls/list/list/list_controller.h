@@ -103,6 +103,18 @@ class CControleurListe : public CControleurStandard {
   // The frame of a list answers as its border, its client area as the client whatever the system said.
   LRESULT OnTestZone(WPARAM wParam, LPARAM lParam);
 
+  // ---- The frame of a drop-down or pop-up list: its scroll bars and its grip, reached with the mouse held.
+  // A point of the list's window outside its client area goes to the window again as the non-client message, at
+  // its screen point: true then (and for a list without a window), false for a point of the client area.
+  bool bRenvoieNonClient(UINT nMessage, WPARAM nTouches, int32_t x, int32_t y);
+  // The area of a point of the list's window, in window coordinates: the client, a scroll bar, the grip or the
+  // bottom edge of a resizable drop-down.
+  int32_t nZoneSouris(POINT fenetre);
+  LRESULT OnNcLButtonDown(WPARAM wParam, LPARAM lParam) override;
+  LRESULT OnNcBoutonGaucheRelache(WPARAM wParam, LPARAM lParam);
+  LRESULT OnNcDoubleClic(WPARAM wParam, LPARAM lParam);
+  LRESULT OnNcMouseMove(WPARAM wParam, LPARAM lParam) override;
+
  protected:
   // What follows a press on a list that is not a drop-down: the press on a row of an active list, the control's
   // own press handling on another; then the focus, once the button is up.
@@ -114,6 +126,11 @@ class CControleurListe : public CControleurStandard {
   UINT m_nPeriode = 0;            // of the running timer
   // The hit area of a resizable drop-down's point, in window coordinates: its grip, its bottom edge, or none.
   int32_t nZoneDeroulante(POINT point);
+  // A press, release or double click of a scroll bar of the frame: to the bar's own window when it has one, to
+  // the window's own bar otherwise; the list keeps the mouse afterwards while it shows.
+  void TransmetBarre(int32_t nZone, UINT nMessage, WPARAM wParam, LPARAM lParam);
+  // A non-client release or double click of a drop-down or pop-up list: to a scroll bar of the frame under it.
+  LRESULT nTransmetBarreSurCadre(UINT nMessage, WPARAM wParam, LPARAM lParam);
   int32_t m_bRedimension = 0;
   int32_t m_nZoneRedimension = 0;
   POINT m_ptDebutRedimension{};

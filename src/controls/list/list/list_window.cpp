@@ -236,7 +236,7 @@ void CChampListe::PlacePositionHorizontale() {
 void CChampListe::MetAJourAscenseurVertical() {
   if (bMajAscenseursSuspendue()) return;
   if (bEnGrille()) {
-    MetAJourAscenseursGrille();
+    MetAJourAscenseurVerticalGrille();
     return;
   }
   CChampAscenseur* pclBarre = pclAscenseur(*this, ox::kScrollBarVertical);

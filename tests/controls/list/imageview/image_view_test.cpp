@@ -215,5 +215,49 @@ TEST_F(ImageViewObject, InARightToLeftWindowTheHorizontalBarOfAVerticalFillScrol
   EXPECT_FALSE(moved());
 }
 
+TEST_F(ImageViewObject, AMovingThumbOfABoundViewMovesByLinesAndLeavesTheOffsetToTheRelease) {
+  for (int i = 0; i < 60; ++i) view->nAjouteTexte(L"Row", kAddRedraw);
+  ControlGeometry& geometry = view->Geometrie();
+  geometry.nLargeur = geometry.nLargeurClient = 500;
+  geometry.nHauteur = geometry.nHauteurClient = 300;
+  view->CalculeCellule();
+  view->SurChangementTaille();
+  const int64_t n = view->nGetParLigne();
+  const int32_t nPas = view->nPasDefilement();
+  ASSERT_GT(nPas, 40);
+  const int32_t t = 3 * nPas + 40;  // three lines and 40 pixels down
+  // Rows in memory: the view follows the thumb to the pixel, moving or released.
+  for (const int32_t nCode : {SB_THUMBTRACK, SB_THUMBPOSITION}) {
+    view->DefilePremiereLigne(0);
+    view->Defile(nCode, t);
+    EXPECT_EQ(view->m_nPremiereLigneVisible, 3 * n) << nCode;
+    EXPECT_EQ(view->m_nDecalagePremiereLigne, 40) << nCode;
+  }
+  // Bound rows: while the thumb moves the first row goes by whole lines and no offset is taken.
+  view->DefilePremiereLigne(0);
+  view->m_nModeContenu = kListRowsBound;
+  view->Defile(SB_THUMBTRACK, t);
+  EXPECT_EQ(view->m_nPremiereLigneVisible, 3 * n);
+  EXPECT_EQ(view->m_nDecalagePremiereLigne, 0);
+  // Unless the bar tracks proportionally, or once the thumb is released.
+  view->m_bAscenseurProportionnel = 1;
+  view->Defile(SB_THUMBTRACK, t + nPas);
+  EXPECT_EQ(view->m_nPremiereLigneVisible, 4 * n);
+  EXPECT_EQ(view->m_nDecalagePremiereLigne, 40);
+  view->m_bAscenseurProportionnel = 0;
+  view->Defile(SB_THUMBPOSITION, t);
+  EXPECT_EQ(view->m_nPremiereLigneVisible, 3 * n);
+  EXPECT_EQ(view->m_nDecalagePremiereLigne, 40);
+  // A line forward is refused while rows are being fetched.
+  view->DefilePremiereLigne(0);
+  view->m_bRemplissageEnCours = 1;
+  view->Defile(SB_LINEDOWN, 0);
+  EXPECT_EQ(view->m_nPremiereLigneVisible, 0);
+  view->m_bRemplissageEnCours = 0;
+  view->Defile(SB_LINEDOWN, 0);
+  EXPECT_EQ(view->m_nPremiereLigneVisible, n);
+  view->m_nModeContenu = kListRowsInMemory;
+}
+
 }  // namespace
 }  // namespace ox::test
