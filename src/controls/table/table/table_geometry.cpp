@@ -231,10 +231,10 @@ RECT CChampTable::rcGetCellule(int64_t nLigne, int32_t nPosition, const RECT* pR
   CColonne& colonne = *m_tabColonnes[c];
   int32_t x = nGetLargeurPlage(0, nPosition, ox::kTableWidthPlain);
   if (m_bTransposee) x += ox::nLargeurSelecteur(*this);
-  int32_t nDebut = x;
-  int32_t nFin = x;
+  // A scrolled column moves whole; only its start is kept clear of the frozen part.
+  int32_t nDebut = colonne.m_bFigee ? x : x - m_nPositionHorizontale;
+  int32_t nFin = nDebut;
   if (!colonne.m_bFigee) {
-    nDebut = x - m_nPositionHorizontale;
     const int32_t c0 = nGetColonneAffichee(0);
     if (c0 >= 0 && m_tabColonnes[c0]->m_bFigee)
       nDebut = std::max(nDebut, nGetLargeurPlage(0, nPosition, ox::kTableWidthPlain | ox::kTableWidthFrozenOnly));

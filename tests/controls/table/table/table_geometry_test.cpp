@@ -109,7 +109,7 @@ TEST_F(TableGeometry, StripsOfAColumnItsTitleAndAScrolledCell) {
   const RECT row{0, 40, 300, 60};
   const RECT cell = table->rcGetCellule(0, 1, &row);
   EXPECT_EQ(cell.left, 100);
-  EXPECT_EQ(cell.right, 180);
+  EXPECT_EQ(cell.right, 150);
   EXPECT_EQ(table->rcGetCellule(0, 2, &row).left, 150);
   EXPECT_EQ(Strip(2, kTableStripScrolled).left, 150);
   EXPECT_EQ(Strip(0, kTableStripScrolled).left, 0);
