@@ -146,6 +146,28 @@ TEST_F(RichTextBarOnAWindow, AnEditThatAlwaysShowsItsBarHasItFromTheStartAndKeep
   EXPECT_TRUE(BarUp(window)) << "leaving the edit keeps it";
 }
 
+// The mouse over the bar shows the arrow, not the text cursor of the edit that it just left.
+TEST_F(RichTextBarOnAWindow, TheMouseOverTheBarShowsTheArrow) {
+  OpenWindow& window = OpenLetter(true);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return BarUp(window); }));
+  auto cursor = [] {
+    CURSORINFO info{};
+    info.cbSize = sizeof(info);
+    GetCursorInfo(&info);
+    return info.hCursor;
+  };
+  const HWND popup = GetAncestor(Bar(window, kRichBarBold).Hwnd(), GA_ROOT);
+  RECT bar{};
+  GetWindowRect(popup, &bar);
+  mouse.MoveTo(window[L"Letter"].Centre());
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return cursor() == LoadCursorW(nullptr, IDC_IBEAM); })) << "over the edit";
+  for (const POINT point : {Centre(Bar(window, kRichBarBold).Hwnd()), POINT{bar.right - 3, bar.top + 2}}) {
+    mouse.MoveTo(point);
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return cursor() == LoadCursorW(nullptr, IDC_ARROW); }))
+        << "over the bar at " << point.x - bar.left << "," << point.y - bar.top;
+  }
+}
+
 TEST_F(RichTextBarOnAWindow, ItsButtonsAndItsFaceListFormatTheSelectionAndTheButtonsFollowTheSelection) {
   OpenWindow& window = OpenLetter();
   const HWND edit = window[L"Letter"].Hwnd();
