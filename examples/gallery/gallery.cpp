@@ -28,6 +28,9 @@ void PumpPending() {
   }
 }
 
+// How long a page is left to settle once it shows, in milliseconds.
+constexpr ULONGLONG kSettling = 300;
+
 // Waits until the window is on screen: Wine hands its pixels to the X server a moment after painting. The bottom
 // right corner of the client area shows the page's colour once the page is there.
 void WaitUntilShown(HWND window, COLORREF background) {
@@ -40,6 +43,11 @@ void WaitUntilShown(HWND window, COLORREF background) {
   for (const ULONGLONG start = GetTickCount64(); GetTickCount64() - start < 5000;) {
     PumpPending();
     if (GetPixel(screen.get(), corner.x, corner.y) == background) break;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+  }
+  // What the page does a moment after it shows (a floating bar goes back over it) is part of what a person sees.
+  for (const ULONGLONG start = GetTickCount64(); GetTickCount64() - start < kSettling;) {
+    PumpPending();
     MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
   }
   PumpPending();

@@ -18,6 +18,8 @@
 namespace {
 constexpr wchar_t kClasseFlottante[] = L"OmbrixBarreRTFFlottante";
 constexpr UINT kMessageRemonte = WM_APP + 0x52;
+constexpr UINT_PTR kMinuterieRemonte = 1;
+constexpr UINT kDelaiRemonte = 100;
 constexpr wchar_t kProcedureChangeChamp[] = L"_onChangeChampEnCours";
 constexpr wchar_t kBoutonAlignGauche[] = L"BTN_AlignGauche";
 constexpr wchar_t kBoutonAlignDroite[] = L"BTN_AlignDroite";
@@ -83,6 +85,17 @@ LRESULT CALLBACK CFenetreBarreFlottante::ProcFenetre(HWND hWnd, UINT nMessage, W
   // Shown while its window comes to the top, the bar goes above it once that is done.
   if (nMessage == kMessageRemonte) {
     SetWindowPos(hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+    // The display may still stack the window's own surface over the bar once it has shown it: the bar goes over
+    // it again a moment later.
+    SetTimer(hWnd, kMinuterieRemonte, kDelaiRemonte, nullptr);
+    return 0;
+  }
+  if (nMessage == WM_TIMER && wParam == kMinuterieRemonte) {
+    KillTimer(hWnd, kMinuterieRemonte);
+    if (IsWindowVisible(hWnd)) {
+      SetWindowPos(hWnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+      SetWindowPos(hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+    }
     return 0;
   }
   return DefWindowProcW(hWnd, nMessage, wParam, lParam);

@@ -7,6 +7,7 @@
 
 #include <richedit.h>
 
+#include <chrono>
 #include <string>
 
 #include "authoring.h"
@@ -131,13 +132,40 @@ TEST_F(RichTextBarOnAWindow, TheBarFloatsAboveTheEditItServesAndGoesWhenTheUserL
 TEST_F(RichTextBarOnAWindow, AnEditThatAlwaysShowsItsBarHasItFromTheStartAndKeepsItWhenLeft) {
   OpenWindow& window = OpenLetter(true);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return BarUp(window); })) << "up while another control has the focus";
+  const HWND popup = GetAncestor(Bar(window, kRichBarBold).Hwnd(), GA_ROOT);
   RECT bar{};
-  GetWindowRect(GetAncestor(Bar(window, kRichBarBold).Hwnd(), GA_ROOT), &bar);
+  GetWindowRect(popup, &bar);
   EXPECT_EQ(bar.right - bar.left, Px(402) - 16) << "an always-shown bar is 16 pixels narrower";
+  // Shown over its window, not under it, once the window is on the screen.
+  auto onTop = [&] { return GetAncestor(WindowFromPoint(Centre(popup)), GA_ROOT) == popup; };
+  ox::test::PumpFor(std::chrono::milliseconds(500));
+  EXPECT_TRUE(onTop()) << "the bar is under its window";
   mouse.Click(window[L"Letter"].Centre());
   mouse.Click(window[L"Other"].Centre());
   ox::test::PumpPending();
   EXPECT_TRUE(BarUp(window)) << "leaving the edit keeps it";
+}
+
+// The mouse over the bar shows the arrow, not the text cursor of the edit that it just left.
+TEST_F(RichTextBarOnAWindow, TheMouseOverTheBarShowsTheArrow) {
+  OpenWindow& window = OpenLetter(true);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return BarUp(window); }));
+  auto cursor = [] {
+    CURSORINFO info{};
+    info.cbSize = sizeof(info);
+    GetCursorInfo(&info);
+    return info.hCursor;
+  };
+  const HWND popup = GetAncestor(Bar(window, kRichBarBold).Hwnd(), GA_ROOT);
+  RECT bar{};
+  GetWindowRect(popup, &bar);
+  mouse.MoveTo(window[L"Letter"].Centre());
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return cursor() == LoadCursorW(nullptr, IDC_IBEAM); })) << "over the edit";
+  for (const POINT point : {Centre(Bar(window, kRichBarBold).Hwnd()), POINT{bar.right - 3, bar.top + 2}}) {
+    mouse.MoveTo(point);
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return cursor() == LoadCursorW(nullptr, IDC_ARROW); }))
+        << "over the bar at " << point.x - bar.left << "," << point.y - bar.top;
+  }
 }
 
 TEST_F(RichTextBarOnAWindow, ItsButtonsAndItsFaceListFormatTheSelectionAndTheButtonsFollowTheSelection) {
