@@ -182,23 +182,26 @@ TEST_F(TreeViewOnAWindow, DefaultColoursShowTheCaptionsAndEveryParentItsMark) {
   face =
       static_cast<IInterfaceChampArbre*>(static_cast<IInterfaceChampType*>(root ? root->pclGetInterface() : nullptr));
   ASSERT_NE(face, nullptr);
-  for (const wchar_t* path : {L"Documents\tLetters\tTo the bank", L"Documents\tLetters\tTo the school",
-                              L"Documents\tInvoices", L"Music\tConcerts", L"Pictures\tHolidays\tSea"}) {
+  for (const wchar_t* path :
+       {L"Documents\tLetters\tTo the bank", L"Documents\tLetters\tTo the school", L"Documents\tInvoices",
+        L"Music\tConcerts", L"Pictures\tHolidays\tSea", L"Pictures\tHolidays\tMountains", L"Pictures\tFamily"}) {
     int32_t row = -1;
     ASSERT_EQ(face->bAjouteElement(path, nullptr, 0, nullptr, 0, nullptr, 0, &row), 1) << "in sorted order";
   }
   ASSERT_EQ(face->bDeroule(L"Documents\tLetters"), 1);
+  ASSERT_EQ(face->bDeroule(L"Pictures"), 1);
   ASSERT_EQ(face->bSelectionne(L"Documents\tLetters\tTo the school"), 1);
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return ShownCount() == 7; }));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return ShownCount() == 9; }));
   ox::test::PumpFor(std::chrono::milliseconds(100));
   ox::test::SaveWindowSheet(hwnd, L"tree-view-default-colours");
   const auto capture = ox::test::Capture::Window(hwnd);
   const COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
   const COLORREF background = GetSysColor(COLOR_WINDOW);
-  // Documents, Invoices, Letters, To the bank, To the school, Music, Pictures: the parents and their levels.
-  const std::map<int, int> parents{{0, 0}, {2, 1}, {5, 0}, {6, 0}};
+  // Documents, Invoices, Letters, To the bank, To the school, Music, Pictures, Family, Holidays: the parents and
+  // their levels.
+  const std::map<int, int> parents{{0, 0}, {2, 1}, {5, 0}, {6, 0}, {8, 1}};
   const auto centres = Shown();
-  for (int shown = 0; shown < 7; ++shown) {
+  for (int shown = 0; shown < 9; ++shown) {
     const int y = centres.at(shown);
     const int half = Screen::Scaled(6);
     if (shown != 4) {
