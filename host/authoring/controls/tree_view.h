@@ -25,8 +25,8 @@ struct TreeViewPart : ControlPart {
   int32_t topLevelMarks = 1;  // the top level shows its expand marks
   int32_t textRectangle = 0;
   FontRecord headerFont;
-  uint32_t headerColour = 0x000000;      // the rows' text colour
-  uint32_t headerBackground = 0xFFFFFF;  // and their background
+  uint32_t headerColour = kDefaultColour;      // the rows' text colour (the window text)
+  uint32_t headerBackground = kDefaultColour;  // and their background (the window's)
   FontRecord rowFont;
   uint32_t rowColour = 0xFFFFFF;      // the selected row's text colour
   uint32_t rowBackground = 0xD77800;  // and its background

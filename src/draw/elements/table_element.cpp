@@ -353,8 +353,11 @@ void CElementStyleArbre::Lit(CFluxMemoire& stream) {
   font.SetEtatDoubleTaille(nEtatTailleLibelle());
   styleEntete.police() = font;
   styleEntete2.police() = font;
-  const uint32_t fontColour = ox::nLitMot(stream);
-  const uint32_t textColour = ox::nLitMot(stream);
+  // Rows left at the default colours show the system's window text on the window's background.
+  const auto texte = [](uint32_t n) { return bCouleurParDefaut(n) ? uint32_t{ox::kCouleurTexteFenetre} : n; };
+  const auto fond = [](uint32_t n) { return bCouleurParDefaut(n) ? uint32_t{ox::kCouleurFondFenetre} : n; };
+  const uint32_t fontColour = texte(ox::nLitMot(stream));
+  const uint32_t textColour = fond(ox::nLitMot(stream));
   for (CStyleTexte* header : {&styleEntete, &styleEntete2}) {
     header->SetCouleur(fontColour);
     header->SetCouleurFond(textColour);
@@ -379,12 +382,12 @@ void CElementStyleArbre::Lit(CFluxMemoire& stream) {
     CCadre::Lit(stream, cadre3);
     for (CStyleTexte* header : {&styleEntete, &styleEntete2}) {
       const uint32_t colour = ox::nLitMot(stream);
-      header->SetCouleurFond(colour == ox::kCouleurNonFixee ? ox::kCouleurDefaut : colour);
+      header->SetCouleurFond(fond(colour == ox::kCouleurNonFixee ? ox::kCouleurDefaut : colour));
     }
   }
   if (version >= 6) {
-    styleEntete.SetCouleur(ox::nLitMot(stream));
-    styleEntete2.SetCouleur(ox::nLitMot(stream));
+    styleEntete.SetCouleur(texte(ox::nLitMot(stream)));
+    styleEntete2.SetCouleur(texte(ox::nLitMot(stream)));
   }
   if (version < kVersionArbreOption3)
     nOption3 = version <= kVersionArbreOption3Un ? 1 : 0;

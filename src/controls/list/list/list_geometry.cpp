@@ -297,10 +297,18 @@ void CChampListe::RectangleLigneRelatif(int64_t nLigne, RECT& rect) {
 
 bool CChampListe::bLigneVisible(int64_t nLigne) {
   if (nLigne < m_nPremiereLigneVisible) return false;
-  RECT rect{};
-  RectangleLigne(nLigne, rect);
   RECT client{};
   GetRectClient(client);
+  if (bHauteursVariables() && !bMultiColonne()) {
+    // The heights above the row are summed only while they leave it room in the view: a row far below (the one
+    // just appended to a long list) is found out of view in the few rows that fill it.
+    const int64_t nBas = int64_t{client.bottom} - client.top;
+    int64_t y = (bHistoriqueSelectionAffichee() ? m_pclHistoriqueSelection->nHauteur() : 0) - m_nDecalagePixels;
+    for (int64_t i = m_nPremiereLigneVisible; i < nLigne; ++i)
+      if ((y += nHauteurLigne(i)) >= nBas) return false;
+  }
+  RECT rect{};
+  RectangleLigne(nLigne, rect);
   return !IsRectEmpty(&rect) && rect.top >= 0 && rect.bottom <= client.bottom - client.top;
 }
 

@@ -73,6 +73,8 @@ CNoeudTableHierarchique* CNoeudTableHierarchique::pclGetEnfant(int64_t nPosition
 int64_t CNoeudTableHierarchique::nGetDecalageEnfant(const CNoeudTableHierarchique* pclEnfant) const {
   // A child knows its place from its previous siblings: the walk costs the siblings before it, not all of them.
   if (!pclEnfant || pclEnfant->pclParent != this) return -1;
+  // The last child's branch ends the node's: its place comes from the counts.
+  if (pclEnfant == pclDernierFils) return int64_t{nDescendants} - pclEnfant->nDescendants;
   int64_t nDecalage = 1;
   for (const CNoeudTableHierarchique* p = pclEnfant->pclPrecedent; p; p = p->pclPrecedent)
     nDecalage += 1 + int64_t{p->nDescendants};

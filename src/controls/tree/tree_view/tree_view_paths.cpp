@@ -265,7 +265,15 @@ int32_t CChampArbre::bAjouteFils(int64_t nParent, const wchar_t* pszLibelle, uin
     // The lookup forgives case; an existing item has the caption as written.
     return r >= 0 && sLibelleNoeud(pclGetNoeudLigne(r)) == sLibelle ? r : -1;
   };
-  if (!bExplicite && bTrie && bAEnfants) {
+  // A caption that sorts after a parent's last child goes at the end: a branch filled in sorted order neither
+  // counts nor walks its children for each new one.
+  bool bApresDernier = false;
+  if (!bExplicite && bTrie && bAEnfants && pclParent && pclParent->pclDernierFils)
+    bApresDernier =
+        nCompareTexteVM(sLibelleNoeud(pclParent->pclDernierFils).c_str(), sLibelle.c_str(), kCompareSansCasse) < 0;
+  if (bApresDernier) {
+    // No child has the caption: there is nothing to look up.
+  } else if (!bExplicite && bTrie && bAEnfants) {
     ValideRacines();
     const int64_t nEnfants = pclParent ? pclParent->nNombreEnfants() : int64_t(m_racines.size());
     int32_t nComparaison = 0;
@@ -292,7 +300,7 @@ int32_t CChampArbre::bAjouteFils(int64_t nParent, const wchar_t* pszLibelle, uin
     return r;
   };
   int64_t nNouvelle = -1;
-  if (!bAEnfants || (nPosition & ox::kTreeAddLast)) {
+  if (!bAEnfants || (nPosition & ox::kTreeAddLast) || bApresDernier) {
     nNouvelle = ajouteALaFin();
   } else if (nPosition & ox::kTreeAddFirst) {
     nNouvelle = nInsereFils(valeurs.data(), nParent, 0, nDeplie);

@@ -171,5 +171,51 @@ TEST_F(TreeViewOnAWindow, ARightPressWithoutContextMenuSelectsItsRowBeforeItsEve
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 2; }));
 }
 
+// The folders of the gallery's page, added in sorted order, on a tree view whose rows keep the default colours: its
+// captions are the system's window text on the window's background, and every item with children shows its mark, the
+// open ones too.
+TEST_F(TreeViewOnAWindow, DefaultColoursShowTheCaptionsAndEveryParentItsMark) {
+  window = &Open(Window(L"Trees").Size(300, 240).Add(TreeView(L"Files").At(16, 16, 260, 200)));
+  ControlHandle files = (*window)[L"Files"];
+  hwnd = files.Hwnd();
+  auto* root = static_cast<IObjetRacine*>(files.Object());
+  face =
+      static_cast<IInterfaceChampArbre*>(static_cast<IInterfaceChampType*>(root ? root->pclGetInterface() : nullptr));
+  ASSERT_NE(face, nullptr);
+  for (const wchar_t* path :
+       {L"Documents\tLetters\tTo the bank", L"Documents\tLetters\tTo the school", L"Documents\tInvoices",
+        L"Music\tConcerts", L"Pictures\tHolidays\tSea", L"Pictures\tHolidays\tMountains", L"Pictures\tFamily"}) {
+    int32_t row = -1;
+    ASSERT_EQ(face->bAjouteElement(path, nullptr, 0, nullptr, 0, nullptr, 0, &row), 1) << "in sorted order";
+  }
+  ASSERT_EQ(face->bDeroule(L"Documents\tLetters"), 1);
+  ASSERT_EQ(face->bDeroule(L"Pictures"), 1);
+  ASSERT_EQ(face->bSelectionne(L"Documents\tLetters\tTo the school"), 1);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return ShownCount() == 9; }));
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  ox::test::SaveWindowSheet(hwnd, L"tree-view-default-colours");
+  const auto capture = ox::test::Capture::Window(hwnd);
+  const COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
+  const COLORREF background = GetSysColor(COLOR_WINDOW);
+  // Documents, Invoices, Letters, To the bank, To the school, Music, Pictures, Family, Holidays: the parents and
+  // their levels.
+  const std::map<int, int> parents{{0, 0}, {2, 1}, {5, 0}, {6, 0}, {8, 1}};
+  const auto centres = Shown();
+  for (int shown = 0; shown < 9; ++shown) {
+    const int y = centres.at(shown);
+    const int half = Screen::Scaled(6);
+    if (shown != 4) {
+      const RECT caption{Screen::Scaled(40), y - half, Screen::Scaled(200), y + half};
+      EXPECT_GT(capture.Count(caption, text, 40), 3) << "the caption of shown row " << shown << " is not drawn";
+      EXPECT_GT(capture.Count(caption, background, 0), 20) << "row " << shown << " lost the window's background";
+    }
+    const auto parent = parents.find(shown);
+    if (parent == parents.end()) continue;
+    const int left = Screen::Scaled(16 * parent->second);
+    const RECT mark{left, y - half, left + Screen::Scaled(16), y + half};
+    EXPECT_GT(capture.Count(mark, RGB(128, 128, 128), 8), 8) << "shown row " << shown << " has no expand mark";
+  }
+}
+
 }  // namespace
 }  // namespace ox::authoring
