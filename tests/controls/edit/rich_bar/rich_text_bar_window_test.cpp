@@ -47,15 +47,16 @@ class RichTextBarOnAWindow : public AuthoredWindowTest {
     ControlHandle bold = Bar(window, kRichBarBold);
     return bold.Exists() && bold.Hwnd() && IsWindowVisible(bold.Hwnd());
   }
+  // Collects what the rich edit streams out into the string its cookie points to.
+  static DWORD CALLBACK AppendStreamed(DWORD_PTR cookie, LPBYTE buffer, LONG size, LONG* taken) {
+    reinterpret_cast<std::string*>(cookie)->append(reinterpret_cast<const char*>(buffer), size);
+    *taken = size;
+    return 0;
+  }
   // The RTF that the rich edit's window holds now.
   static std::wstring Rtf(OpenWindow& window) {
     std::string bytes;
-    EDITSTREAM stream{reinterpret_cast<DWORD_PTR>(&bytes), 0,
-                      [](DWORD_PTR cookie, LPBYTE buffer, LONG size, LONG* taken) -> DWORD {
-                        reinterpret_cast<std::string*>(cookie)->append(reinterpret_cast<const char*>(buffer), size);
-                        *taken = size;
-                        return 0;
-                      }};
+    EDITSTREAM stream{reinterpret_cast<DWORD_PTR>(&bytes), 0, &AppendStreamed};
     SendMessageW(window[L"Letter"].Hwnd(), EM_STREAMOUT, SF_RTF, reinterpret_cast<LPARAM>(&stream));
     return std::wstring(bytes.begin(), bytes.end());
   }
