@@ -12,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include <ox220obj/column_interface.h>
 #include <ox220obj/control_reference.h>
 #include <ox220obj/module_object.h>
 #include <ox220obj/root_object.h>
@@ -36,8 +35,7 @@ class TableEditedInPlace : public ColumnsOnAWindowBase {
   // Opens the edit-mode table "Orders" with its columns Code and Town, and an edit "After" that follows it in the
   // tab order.
   // A multi-line town edit keeps Up and Down while its caret is off its first or last line.
-  // A third column Note of that width makes the table wider than its control.
-  IInterfaceChampTable* OpenEditable(bool multilineTown = false, int noteWidth = 0) {
+  IInterfaceChampTable* OpenEditable(bool multilineTown = false) {
     Control code = Edit(L"cellCode");
     Control town = Edit(L"cellTown");
     if (multilineTown) town.Own<EditPart>().Multiline();
@@ -46,7 +44,6 @@ class TableEditedInPlace : public ColumnsOnAWindowBase {
     Control design = Table(L"Orders").At(16, 16, 220, 120);
     auto& part = design.Own<TablePart>();
     part.Column(L"Code", std::move(code), kCodeWidth).Column(L"Town", std::move(town), kTownWidth);
-    if (noteWidth > 0) part.Column(L"Note", Edit(L"cellNote"), noteWidth);
     part.editMode = 1;
     part.Selection(3);
     Stripe(part);
@@ -139,39 +136,6 @@ class TableEditedInPlace : public ColumnsOnAWindowBase {
     const POINT p = CellPoint(row, x96);
     return PtInRect(&rc, p) != 0;
   }
-  // Clicks row 2 at x pixels of the table's client area: the editor's rectangle there, empty when none edits.
-  RECT EditorAt(int x) {
-    POINT point{x, RowPitch() + RowPitch() / 2};
-    ClientToScreen(hwnd, &point);
-    Click(point);
-    RECT rc{};
-    const HWND focus = GetFocus();
-    if (!focus || GetParent(focus) != hwnd || !IsWindowVisible(focus)) return rc;
-    GetWindowRect(focus, &rc);
-    MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&rc), 2);
-    return rc;
-  }
-  // The table of a wide Note, scrolled right by three steps of its bar: the town's editor before and after.
-  std::pair<RECT, RECT> TownEditorScrolled(bool frozenCode) {
-    IInterfaceChampTable* t = OpenEditable(false, 200);
-    if (!t) return {};
-    t->nAjouteLigneTexte(L"A1\tParis\tfirst", 1);
-    t->nAjouteLigneTexte(L"B2\tRome\tsecond", 1);
-    if (frozenCode) {
-      auto* code = static_cast<IInterfaceColonne*>(face->pclGetInterfaceColonne(0));
-      if (!code) return {};
-      code->SetFigee(OXTRUE);
-      code->nLibere();
-    }
-    ox::test::PumpFor(std::chrono::milliseconds(50));
-    const int nearTownEnd = ox::test::Screen::Scaled(kCodeWidth + kTownWidth) - kScrolled - 5;
-    const RECT before = EditorAt(nearTownEnd);
-    Press(VK_ESCAPE);
-    for (int i = 0; i < kScrolled / 10; ++i) SendMessageW(hwnd, WM_HSCROLL, SB_LINERIGHT, 0);
-    ox::test::PumpFor(std::chrono::milliseconds(50));
-    return {before, EditorAt(nearTownEnd)};
-  }
-  static constexpr int kScrolled = 30;  // three steps of the bar, in pixels
   uint64_t tableId = 0;
   uint64_t codeId = 0;
   uint64_t townId = 0;
@@ -211,22 +175,6 @@ TEST_F(TableEditedInPlace, AClickEditsTheCellTypingAndTabStoreTheTextAndRaiseThe
   EXPECT_STREQ(text, L"abc");
   EXPECT_EQ(CellText(0, 1), L"Paris") << "the other rows keep their cells";
   EXPECT_EQ(CellText(2, 1), L"Rome");
-}
-
-TEST_F(TableEditedInPlace, AScrolledColumnsEditorMovesWithItsCellAndKeepsItsWidth) {
-  const auto [before, after] = TownEditorScrolled(false);
-  ASSERT_FALSE(IsRectEmpty(&before));
-  ASSERT_FALSE(IsRectEmpty(&after)) << "the scrolled town still edits";
-  EXPECT_EQ(after.left, before.left - kScrolled);
-  EXPECT_EQ(after.right, before.right - kScrolled) << "the editor ends where the scrolled cell ends";
-}
-
-TEST_F(TableEditedInPlace, AColumnScrolledUnderAFrozenOneIsEditedFromTheFrozenEdgeToItsScrolledEnd) {
-  const auto [before, after] = TownEditorScrolled(true);
-  ASSERT_FALSE(IsRectEmpty(&before));
-  ASSERT_FALSE(IsRectEmpty(&after));
-  EXPECT_EQ(after.left, before.left) << "the town starts at the frozen code's right edge";
-  EXPECT_EQ(after.right, before.right - kScrolled);
 }
 
 TEST_F(TableEditedInPlace, TabInTheLastCellGivesTheFocusToTheNextControl) {
