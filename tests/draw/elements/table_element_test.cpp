@@ -350,7 +350,8 @@ TEST(TreeViewElement, OlderVersions) {
   EXPECT_EQ(v1->ligne.styleSecond.nGetCouleurFond(), 0x0D0D0Du);
 
   auto v5 = ReadBefore<CElementStyleArbre>(TreeView(5, 0xFBADC0DE).bytes());
-  EXPECT_EQ(v5->styleEntete.nGetCouleurFond(), 0xFF000000u);
+  // A header left at the default colour reads as the window's background, which is how it shows.
+  EXPECT_EQ(v5->styleEntete.nGetCouleurFond(), uint32_t{ox::kCouleurFondFenetre});
   EXPECT_EQ(v5->styleEntete2.nGetCouleurFond(), 0x020202u);
   EXPECT_EQ(v5->ligne.nHauteur, 19);
   EXPECT_EQ(v5->nOption3, 0);
