@@ -37,10 +37,10 @@ struct Toggle {
   DWORD effect;
 };
 constexpr std::array<Toggle, 4> kToggles{{
-    {kRichBarBold, L"G", CFM_BOLD, CFE_BOLD},
+    {kRichBarBold, L"B", CFM_BOLD, CFE_BOLD},
     {kRichBarItalic, L"I", CFM_ITALIC, CFE_ITALIC},
-    {L"BTN_Souligne", L"S", CFM_UNDERLINE, CFE_UNDERLINE},
-    {L"BTN_Barre", L"B", CFM_STRIKEOUT, CFE_STRIKEOUT},
+    {L"BTN_Souligne", L"U", CFM_UNDERLINE, CFE_UNDERLINE},
+    {L"BTN_Barre", L"S", CFM_STRIKEOUT, CFE_STRIKEOUT},
 }};
 struct Alignment {
   const wchar_t* name;
