@@ -42,6 +42,9 @@ constexpr std::array<Toggle, 4> kToggles{{
     {L"BTN_Souligne", L"U", CFM_UNDERLINE, CFE_UNDERLINE},
     {L"BTN_Barre", L"S", CFM_STRIKEOUT, CFE_STRIKEOUT},
 }};
+// The colour button gives the selection its ink, the colour its caption shows.
+constexpr uint32_t kInk = Rgb(200, 30, 30);
+
 struct Alignment {
   const wchar_t* name;
   const wchar_t* caption;
@@ -167,6 +170,14 @@ void ToggleEffect(const Toggle& toggle) {
   Apply(change);
 }
 
+void Colour() {
+  CHARFORMAT2W change{};
+  change.cbSize = sizeof(change);
+  change.dwMask = CFM_COLOR;
+  change.crTextColor = kInk;
+  Apply(change);
+}
+
 void Align(WORD alignment) {
   const HWND edit = TargetWindow();
   if (!edit) return;
@@ -219,6 +230,7 @@ int32_t ChangeTarget(const std::vector<std::wstring>& arguments) {
     }
     for (const Toggle& toggle : kToggles)
       if (name == toggle.name) code = [&toggle] { ToggleEffect(toggle); };
+    if (name == kRichBarColour) code = [] { Colour(); };
     for (const Alignment& a : kAlignments)
       if (name == a.name) code = [alignment = a.alignment] { Align(alignment); };
     if (code) host::SetEventCode(identifier, event, std::move(code));
@@ -246,7 +258,8 @@ Window RichBarWindow() {
     keep(Button(toggle.name).Caption(toggle.caption).At(x, 1, 24, 20).Font(kFace, 9, toggle.mask == CFM_BOLD));
     x += 26;
   }
-  x += 8;
+  keep(Button(kRichBarColour).Caption(L"A").At(x, 1, 24, 20).Font(kFace, 9, true).TextColour(kInk));
+  x += 26 + 8;
   for (const Alignment& a : kAlignments) {
     keep(Button(a.name).Caption(a.caption).At(x, 1, 28, 20).Font(kFace, 9));
     x += 30;
