@@ -250,16 +250,17 @@ Window RichBarWindow() {
   };
   std::wstring rows;
   for (const wchar_t* face : kRichBarFaces) rows += std::wstring(rows.empty() ? L"" : L"\r\n") + face;
-  Control faces = ComboBox(kRichBarFace).At(2, 1, 132, 20).Font(kFace, 8);
+  // All of it fits the narrower bar of an edit that always shows it (386 pixels at 96 DPI).
+  Control faces = ComboBox(kRichBarFace).At(2, 1, 120, 20).Font(kFace, 8);
   faces.Own<ComboPart>().Rows(rows).Editable(false);
   keep(std::move(faces));
-  int x = 140;
+  int x = 128;
   for (const Toggle& toggle : kToggles) {
     keep(Button(toggle.name).Caption(toggle.caption).At(x, 1, 24, 20).Font(kFace, 9, toggle.mask == CFM_BOLD));
     x += 26;
   }
   keep(Button(kRichBarColour).Caption(L"A").At(x, 1, 24, 20).Font(kFace, 9, true).TextColour(kInk));
-  x += 26 + 8;
+  x += 26 + 6;
   for (const Alignment& a : kAlignments) {
     keep(Button(a.name).Caption(a.caption).At(x, 1, 28, 20).Font(kFace, 9));
     x += 30;
