@@ -37,11 +37,14 @@ struct Toggle {
   DWORD effect;
 };
 constexpr std::array<Toggle, 4> kToggles{{
-    {kRichBarBold, L"G", CFM_BOLD, CFE_BOLD},
+    {kRichBarBold, L"B", CFM_BOLD, CFE_BOLD},
     {kRichBarItalic, L"I", CFM_ITALIC, CFE_ITALIC},
-    {L"BTN_Souligne", L"S", CFM_UNDERLINE, CFE_UNDERLINE},
-    {L"BTN_Barre", L"B", CFM_STRIKEOUT, CFE_STRIKEOUT},
+    {L"BTN_Souligne", L"U", CFM_UNDERLINE, CFE_UNDERLINE},
+    {L"BTN_Barre", L"S", CFM_STRIKEOUT, CFE_STRIKEOUT},
 }};
+// The colour button gives the selection its ink, the colour its caption shows.
+constexpr uint32_t kInk = Rgb(200, 30, 30);
+
 struct Alignment {
   const wchar_t* name;
   const wchar_t* caption;
@@ -167,6 +170,14 @@ void ToggleEffect(const Toggle& toggle) {
   Apply(change);
 }
 
+void Colour() {
+  CHARFORMAT2W change{};
+  change.cbSize = sizeof(change);
+  change.dwMask = CFM_COLOR;
+  change.crTextColor = kInk;
+  Apply(change);
+}
+
 void Align(WORD alignment) {
   const HWND edit = TargetWindow();
   if (!edit) return;
@@ -219,6 +230,7 @@ int32_t ChangeTarget(const std::vector<std::wstring>& arguments) {
     }
     for (const Toggle& toggle : kToggles)
       if (name == toggle.name) code = [&toggle] { ToggleEffect(toggle); };
+    if (name == kRichBarColour) code = [] { Colour(); };
     for (const Alignment& a : kAlignments)
       if (name == a.name) code = [alignment = a.alignment] { Align(alignment); };
     if (code) host::SetEventCode(identifier, event, std::move(code));
@@ -238,15 +250,17 @@ Window RichBarWindow() {
   };
   std::wstring rows;
   for (const wchar_t* face : kRichBarFaces) rows += std::wstring(rows.empty() ? L"" : L"\r\n") + face;
-  Control faces = ComboBox(kRichBarFace).At(2, 1, 132, 20).Font(kFace, 8);
+  // All of it fits the narrower bar of an edit that always shows it (386 pixels at 96 DPI).
+  Control faces = ComboBox(kRichBarFace).At(2, 1, 120, 20).Font(kFace, 8);
   faces.Own<ComboPart>().Rows(rows).Editable(false);
   keep(std::move(faces));
-  int x = 140;
+  int x = 128;
   for (const Toggle& toggle : kToggles) {
     keep(Button(toggle.name).Caption(toggle.caption).At(x, 1, 24, 20).Font(kFace, 9, toggle.mask == CFM_BOLD));
     x += 26;
   }
-  x += 8;
+  keep(Button(kRichBarColour).Caption(L"A").At(x, 1, 24, 20).Font(kFace, 9, true).TextColour(kInk));
+  x += 26 + 6;
   for (const Alignment& a : kAlignments) {
     keep(Button(a.name).Caption(a.caption).At(x, 1, 28, 20).Font(kFace, 9));
     x += 30;

@@ -18,11 +18,12 @@ inline constexpr const wchar_t* kQuestionWindow = L"OmbrixQuestionDefaut";
 inline constexpr const wchar_t* kToastWindow = L"OmbrixXev_FenetreToast";
 // The most buttons the question window shows.
 inline constexpr int kQuestionButtons = 8;
-// The formatting bar: its size at 96 DPI, its bold and italic buttons and its list of faces.
+// The formatting bar: its size at 96 DPI, its bold, italic and colour buttons and its list of faces.
 inline constexpr const wchar_t* kRichTextBarWindow = L"FI_OmbrixXEV_BarreRTF";
 inline constexpr int kRichBarWidth = 402, kRichBarHeight = 22;
 inline constexpr const wchar_t* kRichBarBold = L"BTN_Gras";
 inline constexpr const wchar_t* kRichBarItalic = L"BTN_Italique";
+inline constexpr const wchar_t* kRichBarColour = L"BTN_Couleur";
 inline constexpr const wchar_t* kRichBarFace = L"COMBO_Police";
 inline constexpr std::array<const wchar_t*, 5> kRichBarFaces{L"Arial", L"Courier New", L"Times New Roman", L"Tahoma",
                                                              L"Verdana"};

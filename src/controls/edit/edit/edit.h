@@ -777,6 +777,8 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   bool bPrepareCompletionFichier();
   int32_t nChercheCompletion(const wchar_t* pszTexte, CValeur& valeur);
   int32_t nCompleteSaisie();
+  // The plain text of an RTF text, as a hidden rich-text editor reads it; false when none could be made.
+  bool bTexteBrutDeRTF(const wchar_t* pszRTF, CChaine& sBrut);
 
   // ---- Focus and mouse
   void ApresCreationFenetre();

@@ -12,12 +12,15 @@
 #include "controls/base/in_place_editor_host.h"
 #include "controls/base/standard_control.h"
 #include "controls/edit/edit/edit.h"
+#include "draw/markup/markup_drawing.h"
+#include "draw/markup/markup_reading.h"
+#include "draw/text/text_style.h"
 
 #include <ox220obj/database_manager.h>
 
 namespace {
 
-// The longest prefix that two texts share, compared without regard to case.
+// Whether a text begins with another, compared without regard to case.
 bool bCommenceSansCasse(const CChaine& sTexte, const CChaine& sDebut) {
   const int32_t n = sDebut.nLongueur();
   if (sTexte.nLongueur() < n) return false;
@@ -26,7 +29,37 @@ bool bCommenceSansCasse(const CChaine& sTexte, const CChaine& sDebut) {
 
 bool bMemeCaractereSansCasse(wchar_t a, wchar_t b) { return CompareStringOrdinal(&a, 1, &b, 1, TRUE) == CSTR_EQUAL; }
 
+// A text up to its first line feed, without the carriage return before it.
+void GardePremiereLigne(CChaine& sTexte) {
+  const int32_t nSaut = sTexte.nChercheCaractere(L'\n');
+  if (nSaut >= 0) sTexte.Tronque(std::max(nSaut - 1, 0));
+}
+
+// The text shown of a completion value: a marked-up text's own characters, past its leading spaces, and its first
+// line.
+CChaine TexteCompletionAffiche(const wchar_t* pszValeur) {
+  CChaine sTexte;
+  if (wcschr(pszValeur, ox::kEchappement))
+    ExtraitTexteBalise(pszValeur, sTexte, nullptr, ox::kExtraitSansSeparateurs);
+  else
+    sTexte.Affecte(pszValeur);
+  int32_t nDebut = 0;
+  while (sTexte.cCaractere(nDebut) == L' ') ++nDebut;
+  sTexte = sTexte.SuiteDepuis(nDebut);
+  GardePremiereLigne(sTexte);
+  return sTexte;
+}
+
 }  // namespace
+
+bool CChampSaisie::bTexteBrutDeRTF(const wchar_t* pszRTF, CChaine& sBrut) {
+  // Only a rich-text editor reads RTF: a hidden one, made under the edit's window and gone with the style.
+  CStyleTexte style;
+  style.SetRTF(1, this);
+  if (!style.bChargeTexteRiche(pszRTF)) return false;
+  style.TexteBrutRiche(sBrut);
+  return true;
+}
 
 bool CChampSaisie::bEstEditeurDeTable() {
   CChamp* pclProprietaire = Hierarchie().pclProprietaire;
@@ -124,20 +157,21 @@ int32_t CChampSaisie::nCompleteSaisie() {
   CValeur porteur;
   const wchar_t* pszTrouve = pszValeurEnChaine(trouvee, porteur, static_cast<int32_t>(nGetPageCodeSaisie()));
   if (!pszTrouve) return -1;
-  // The part shown: past its leading spaces, and its first line without the carriage return before the feed.
-  // TODO(draw): a text of several languages is reduced to the window's language; a rich text to its plain text.
-  CChaine sPrepare(pszTrouve);
-  int32_t nDebut = 0;
-  while (sPrepare.cCaractere(nDebut) == L' ') ++nDebut;
-  sPrepare = sPrepare.SuiteDepuis(nDebut);
-  const int32_t nSaut = sPrepare.nChercheCaractere(L'\n');
-  if (nSaut >= 0) sPrepare.Tronque(std::max(nSaut - 1, 0));
-  if (!bCommenceSansCasse(sPrepare, m_szTexteCompletion)) {
+  // A rich-text value completes with its plain text, which is also what the edit takes.
+  CChaine sValeur(pszTrouve);
+  if (bEstTexteRTF(pszTrouve)) {
+    CChaine sBrut;
+    if (!bTexteBrutDeRTF(pszTrouve, sBrut)) return -1;
+    sValeur = sBrut;
+  }
+  if (!bCommenceSansCasse(TexteCompletionAffiche(sValeur.pszOuVide()), m_szTexteCompletion)) {
     RestaureSaisieTapee();
     return -1;
   }
+  // A single line takes the value's first line: the rest would show as the line breaks' own characters.
+  if (!m_bMultiligne) GardePremiereLigne(sValeur);
   CValeur valeur;
-  valeur.SetChaine(pszTrouve);
+  valeur.SetChaine(sValeur.pszOuVide());
   SetValeur(valeur);
   SetSelection(0, -1, true);
   SetSelection(nLongueur, nLongueur, true);

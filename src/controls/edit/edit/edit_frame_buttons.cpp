@@ -109,13 +109,16 @@ bool CChampSaisie::bBoutonRevelation(const wchar_t* pszTexte) {
   if (!m_bMotDePasse || !bEstAutorise(kCommandeRevelation)) return false;
   // The window editor shows the button of every password, as the field will have it.
   if (bEtatFenetre()) return true;
-  if (!m_bRevelationPermise) return false;
+  // A static display shows the text as it is: nothing to hold down.
+  if (!m_bRevelationPermise || (EtatAffichage().nDrapeauxChamp & ox::kControlFlagStaticDisplay)) return false;
   if (pszTexte) return *pszTexte != 0;
   CInterfaceVueSaisie* pclVue = pclGetFenetreVue();
   return pclVue && pclVue->nGetLongueurTexte() > 0;
 }
 
-bool CChampSaisie::bRevelationEnfoncee() { return m_bRevele; }
+bool CChampSaisie::bRevelationEnfoncee() {
+  return m_bRevele && !(EtatAffichage().nDrapeauxChamp & ox::kControlFlagStaticDisplay);
+}
 
 bool CChampSaisie::bBoutonEffacerVisible() {
   if (m_eBoutonEffacer == ox::kClearNever || m_eTypeSaisie != ox::kEditText) return false;

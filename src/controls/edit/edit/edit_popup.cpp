@@ -292,25 +292,26 @@ void CChampSaisie::ActualisePopupSaisie() {
     return;
   }
   if (m_bRemplissageDepuisListe) return;
-  CChampListe* pclListe = m_pclPopup;
-  if (!pclListe) return;
-  RemplitPopupHistorique(ox::kPopupFillMatching);
   CChaine sTexte;
-  GetTexteFenetre(sTexte, 0);
-  int64_t nLigne = -1;
-  for (const uint32_t nOptions : kRecherchesPopup) {
-    nLigne = pclListe->nChercheTexte(sTexte.pszOuVide(), nOptions, 0);
-    if (nLigne >= 0) break;
-  }
-  if (nLigne >= 0) {
-    pclListe->SelectionneLigne(nLigne);
-    pclListe->SetLigneCurseur(nLigne, 0);
-    if (!m_bPopupOuvert)
-      OuvrePopup(false);
-    else
-      PositionnePopup(0);
-  } else if (m_bPopupOuvert) {
-    FermePopup(ox::kPopupCloseNoMatch);
+  // The history's list follows the text; an edit without history has no list, and only its completion follows.
+  if (CChampListe* pclListe = m_pclPopup) {
+    RemplitPopupHistorique(ox::kPopupFillMatching);
+    GetTexteFenetre(sTexte, 0);
+    int64_t nLigne = -1;
+    for (const uint32_t nOptions : kRecherchesPopup) {
+      nLigne = pclListe->nChercheTexte(sTexte.pszOuVide(), nOptions, 0);
+      if (nLigne >= 0) break;
+    }
+    if (nLigne >= 0) {
+      pclListe->SelectionneLigne(nLigne);
+      pclListe->SetLigneCurseur(nLigne, 0);
+      if (!m_bPopupOuvert)
+        OuvrePopup(false);
+      else
+        PositionnePopup(0);
+    } else if (m_bPopupOuvert) {
+      FermePopup(ox::kPopupCloseNoMatch);
+    }
   }
   // The text typed for the completion from the bound file follows the change; a shorter text puts it back.
   if ((m_bCompletionFichierActive && bPrepareCompletionFichier()) || bEstEditeurDeTable()) {

@@ -3,6 +3,7 @@
 
 #include <ox220obj/private_messages.h>
 
+#include "controls/base/control_display_state.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_view.h"
 
@@ -11,6 +12,8 @@ namespace {
 constexpr int32_t kMargeRedessinRiche = 4;
 // Redrawn with its children, at once.
 constexpr UINT kRedessinHTML = RDW_INVALIDATE | RDW_ALLCHILDREN;
+// The control's update flag of a redraw that the spell check asked (its marks changed).
+constexpr uint32_t kMiseAJourMarques = 0x10000;
 }  // namespace
 
 const wchar_t* CCibleOrthographeSaisie::pszGetTexte(CChaine& sTexte) {
@@ -49,11 +52,16 @@ int32_t CCibleOrthographeSaisie::nGetHauteurLigne(int32_t nIndex) {
 }
 
 void CCibleOrthographeSaisie::RedessineRectangle(const RECT& rect) {
-  // TODO(windows): nothing is redrawn while the state word of the edit's native-window part is set.
+  // A window still being made paints its marks with its first painting.
+  if (m_saisie.bEnCreation()) return;
   RECT rc = rect;
   if (m_saisie.bEstRTF()) InflateRect(&rc, kMargeRedessinRiche, kMargeRedessinRiche);
-  m_saisie.InvalideRect(&rc, false);
-  if (m_saisie.bEstHTML() && m_saisie.hGetHwnd()) RedrawWindow(m_saisie.hGetHwnd(), &rc, nullptr, kRedessinHTML);
+  m_saisie.Invalide(&rc, kMiseAJourMarques);
+  // The browser's document paints in windows of its own, which the control's invalidation does not reach; a
+  // static display skips live refreshes.
+  const bool bStatique = (m_saisie.EtatAffichage().nDrapeauxChamp & ox::kControlFlagStaticDisplay) != 0;
+  if (m_saisie.bEstHTML() && !bStatique && m_saisie.hGetHwnd())
+    RedrawWindow(m_saisie.hGetHwnd(), &rc, nullptr, kRedessinHTML);
 }
 
 void CCibleOrthographeSaisie::GetRectangleClient(RECT& rect) {

@@ -35,6 +35,8 @@ ATOM EnregistreClasse() {
     description.lpfnWndProc = DefWindowProcW;
     description.hInstance = ghModuleBibliotheque ? ghModuleBibliotheque : GetModuleHandleW(nullptr);
     description.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    // What the bar's window leaves unpainted between its controls shows the face of a bar, not black.
+    description.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
     description.lpszClassName = kClasseFlottante;
     return RegisterClassExW(&description);
   }();

@@ -13,8 +13,11 @@
 
 #include <shlobj.h>
 
+#include <ox220obj/database_manager.h>
+
 #include "authoring.h"
 #include "controls/edit.h"
+#include "data/data_engine.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "support/input.h"
 #include "support/pump.h"
@@ -26,6 +29,8 @@ std::wstring ClipboardText(HWND owner, UINT format);
 
 class EditKeys : public AuthoredWindowTest {
  protected:
+  // The edit's option of completing what is typed from its bound file.
+  static constexpr uint32_t kCompletionFromFile = 4;
   // Opens a window with the edit, gives it the focus by a click and answers its window.
   HWND OpenFocused(Control edit) {
     OpenWindow& window = Open(Window(L"Keys").Size(360, 200).Add(std::move(edit)));
@@ -75,6 +80,39 @@ TEST_F(WarmUp, TheFirstRichEditLoadsItsLibrary) {
   Control rich = Edit(L"Field").At(20, 20, 260, 60);
   rich.Own<EditPart>().Multiline().richText = 1;
   EXPECT_NE(Open(Window(L"Tabs").Size(360, 200).Add(std::move(rich)))[L"Field"].Hwnd(), nullptr);
+}
+
+// Typing into an edit bound to an item of a data file completes the text with the first value, in the item's order,
+// that begins with it: the added part selected so that typing on replaces it. A value of two lines completes a
+// single line with its first line; a text that no value begins with stays as typed, in the user's own case.
+TEST_F(EditKeys, TypingCompletesTheTextFromTheBoundFile) {
+  namespace data = ox::host::data;
+  data::ResetDatabase();
+  ASSERT_TRUE(data::CreateDataFile(L"CITY", {{.name = L"NAME"}}));
+  for (const wchar_t* city : {L"Pau", L"Lyon", L"Paris", L"Nice\r\nAlpes-Maritimes"})
+    ASSERT_TRUE(data::AddRecord(L"CITY", {city}));
+  struct Case {
+    const wchar_t* typed;
+    const wchar_t* shown;
+    std::pair<DWORD, DWORD> selected;
+  };
+  const Case cases[] = {
+      {L"pa", L"Paris", {2, 5}}, {L"pau", L"Pau", {3, 3}}, {L"paux", L"paux", {4, 4}},
+      {L"n", L"Nice", {1, 4}},   {L"zu", L"zu", {2, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "typed " << testing::PrintToString(std::wstring(c.typed)));
+    Control field = Edit(L"Field").At(20, 20, 200, 24).DataLink(L"CITY.NAME");
+    field.Own<EditPart>().flags |= kCompletionFromFile;
+    const HWND hWnd = OpenFocused(std::move(field));
+    keyboard.Type(c.typed);
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return WindowText(hWnd) == c.shown; }))
+        << testing::PrintToString(WindowText(hWnd));
+    EXPECT_EQ(Selection(hWnd), c.selected);
+    opened->Close();
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return !opened->IsOpen(); }));
+  }
+  data::ResetDatabase();
 }
 
 TEST_F(EditKeys, CtrlBackspaceDeletesTheWordBeforeTheCaret) {

@@ -120,6 +120,38 @@ TEST_F(FilePreview, ATallPictureIsShrunkToTheRoomOnTheScreen) {
   EXPECT_TRUE(ox::test::PumpUntil([] { return VisiblePreview() == nullptr; }));
 }
 
+// A click on the preview hides it and reaches the edit underneath: a left click there gives the edit the focus.
+TEST_F(FilePreview, AClickOnThePreviewHidesItAndReachesTheEdit) {
+  const Picture picture(1000, 500, L"ox_preview_click.png");
+  ASSERT_TRUE(picture.Saved());
+  OpenWindow& window = Open(Window(L"PreviewClick")
+                                .Size(700, 320)
+                                .Add(Edit(L"Path").At(20, 20, 640, 28))
+                                .Add(Edit(L"Other").At(20, 220, 100, 28)));
+  const HWND edit = window[L"Path"].Hwnd();
+  const HWND other = window[L"Other"].Hwnd();
+  // The mouse rests where the preview will show: below the edit's right part, away from the other edit.
+  POINT inside{400, 150};
+  ClientToScreen(window.Hwnd(), &inside);
+  mouse.MoveTo(inside);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == edit; }));
+  keyboard.Type(picture.Path());
+  keyboard.Press(VK_TAB);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == other; }));
+  ASSERT_TRUE(ox::test::PumpUntil([] { return VisiblePreview() != nullptr; }));
+  RECT preview{};
+  GetWindowRect(VisiblePreview(), &preview);
+  ASSERT_TRUE(PtInRect(&preview, inside));
+  // The button alone, where the mouse rests: a move, even onto the same pixel, could hide the preview first.
+  INPUT click[2]{};
+  click[0].type = click[1].type = INPUT_MOUSE;
+  click[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  click[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  ASSERT_EQ(SendInput(2, click, sizeof(INPUT)), 2u);
+  EXPECT_TRUE(ox::test::PumpUntil([] { return VisiblePreview() == nullptr; }));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == edit; }));
+}
+
 // A path that names no previewable file shows nothing.
 TEST_F(FilePreview, OtherFilesShowNothing) {
   const Picture picture(100, 100, L"ox_preview_other.png");

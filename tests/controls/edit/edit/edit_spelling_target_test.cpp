@@ -15,9 +15,10 @@ namespace {
 class EditSpellingTarget : public ControlsAtDpi<CChampSaisie, testing::TestWithParam<int>> {
  protected:
   void SetUp() override { Open(GetParam()); }
-  CChampSaisie& Add(bool multiline) {
+  CChampSaisie& Add(bool multiline, bool rich = false) {
     CChampSaisie& edit = Make(kEditType);
     edit.m_bMultiligne = multiline;
+    edit.m_bRTF = rich;
     GiveDescriptionFont(edit, 0);
     Show(edit, Place(edit, RECT{10, 10, 290, multiline ? 90 : 34}), false);
     return edit;
@@ -54,6 +55,26 @@ TEST_P(EditSpellingTarget, ARangeIsReplacedExactlyInTheTextThatTheObjectReads) {
   POINT first{};
   target.GetPositionCaractere(0, first);
   EXPECT_GT(second.y, first.y) << "the second line lies below the first";
+}
+
+// The rectangle that the check redraws is invalidated in the edit's window as given, and 4 pixels larger on each
+// side in a rich edit, whose marks reach past their words.
+TEST_P(EditSpellingTarget, TheRectangleRedrawnIsLargerInARichEdit) {
+  for (const bool rich : {false, true}) {
+    SCOPED_TRACE(rich ? "rich" : "plain");
+    CChampSaisie& edit = Add(true, rich);
+    const HWND hWnd = edit.hGetHwnd();
+    ASSERT_NE(hWnd, nullptr);
+    UpdateWindow(hWnd);
+    ValidateRect(hWnd, nullptr);
+    edit.m_cibleOrthographe.RedessineRectangle(RECT{20, 10, 60, 30});
+    RECT update{};
+    ASSERT_TRUE(GetUpdateRect(hWnd, &update, FALSE));
+    const int grow = rich ? 4 : 0;
+    const RECT expected{20 - grow, 10 - grow, 60 + grow, 30 + grow};
+    EXPECT_TRUE(EqualRect(&update, &expected))
+        << update.left << "," << update.top << "," << update.right << "," << update.bottom;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(, EditSpellingTarget, testing::Values(96, 144));

@@ -48,12 +48,16 @@ class EditState : public ControlsAtDpi<CChampSaisie, testing::TestWithParam<int>
   }
 };
 
-// The system keeps the bitmaps and regions of its scroll bars once a first bar is drawn in the process.
+// The system keeps the bitmaps and regions of its scroll bars once a first bar is drawn in the process, and its rich
+// edit what the first one made.
 using WarmUp = EditState;
 TEST_P(WarmUp, TheFirstBarShownFillsTheSystemsCaches) {
   CChampSaisie& edit = Add(RECT{10, 10, 250, 110}, true);
   edit.SetTexteFenetre(L"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12");
   UpdateWindow(edit.hGetHwnd());
+  // The first rich edit of the process loads its library, which keeps what it makes for good.
+  CChaine plain;
+  edit.bTexteBrutDeRTF(L"{\\rtf1 warm}", plain);
 }
 
 TEST_P(EditState, TheCaretIsTheSelectionStartFromEveryThread) {
@@ -167,6 +171,24 @@ TEST_P(EditState, AnEmptyTextGoesOnTheClipboardAsOneByteAndOneUnit) {
   EcritTextePressePapier(L"caf\u00e9 \u20ac");
   edit.LitTextePressePapier(read);
   EXPECT_EQ(std::wstring(read.pszOuVide()), L"caf\u00e9 \u20ac");
+}
+
+// A rich text that the edit takes as plain text (a completion from its file) reads as the text a rich edit shows of
+// it, its formatting gone; the hidden editor that read it goes with the reading.
+TEST_P(EditState, ARichTextReadsAsItsPlainText) {
+  CChampSaisie& edit = Add(RECT{10, 10, 250, 34}, false);
+  const HWND parent = GetParent(edit.hGetHwnd());
+  const auto children = [parent] {
+    int count = 0;
+    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) ++count;
+    return count;
+  };
+  const int before = children();
+  CChaine plain;
+  ASSERT_TRUE(
+      edit.bTexteBrutDeRTF(L"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Dear {\\b reader}, {\\i hello}}", plain));
+  EXPECT_EQ(std::wstring(plain.pszOuVide()), L"Dear reader, hello");
+  EXPECT_EQ(children(), before);
 }
 
 TEST_P(EditState, ReadByNumberTheValueGoesToAReceiverAndAnEmptyNumberIsNull) {

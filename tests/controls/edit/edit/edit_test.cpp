@@ -13,6 +13,7 @@
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/control_remembered_value.h"
 #include "controls/base/native_window.h"
 #include "controls/edit.h"
@@ -863,6 +864,33 @@ TEST(EditRememberedDate, TheDayOfUseReplacesTheRememberedDate) {
   edit->nLibereReference();
 }
 
+// The eye of a password shows once its user typed into it, and never on a static display, which shows the text as
+// it is: held down there, it reveals nothing.
+TEST(EditRevealButton, AStaticDisplayHasNoEyeAndRevealsNothing) {
+  // A window that runs: not one being edited, which shows every password's eye.
+  class RunningWindow : public CChamp {
+   public:
+    int32_t nGetType() const override { return ox::nIdType(ox::ControlType::Window); }
+    int32_t nGetIdTexteType() const override { return 737; }
+    bool bEtatFenetre() override { return false; }
+  } window;
+  CChampSaisie* edit = NewEdit();
+  ASSERT_NE(edit, nullptr);
+  edit->Hierarchie().pclFenetreMere = &window;
+  edit->m_bMotDePasse = true;
+  EXPECT_FALSE(edit->bBoutonRevelation(L"secret")) << "the program's text";
+  edit->m_bRevelationPermise = true;
+  EXPECT_TRUE(edit->bBoutonRevelation(L"secret"));
+  EXPECT_FALSE(edit->bBoutonRevelation(L""));
+  edit->m_bRevele = true;
+  EXPECT_TRUE(edit->bRevelationEnfoncee());
+  edit->EtatAffichage().nDrapeauxChamp |= ox::kControlFlagStaticDisplay;
+  EXPECT_FALSE(edit->bBoutonRevelation(L"secret"));
+  EXPECT_FALSE(edit->bRevelationEnfoncee());
+  edit->Hierarchie().pclFenetreMere = nullptr;
+  edit->nLibereReference();
+}
+
 // The preview keeps the picture's proportions at the larger of its two candidates, within the room on the screen
 // below and left of the edit, at least 48 a side, and a border of 2.
 TEST(FilePreviewRectangle, TheLargerCandidateWithinTheRoom) {
@@ -895,6 +923,9 @@ TEST(FilePreviewRectangle, OnlyPicturesAndDocumentsOfAShortPathArePreviewed) {
   EXPECT_TRUE(bFichierApercuPossible(L"C:\\docs\\note.pdf"));
   EXPECT_FALSE(bFichierApercuPossible(L"C:\\docs\\note.txt"));
   EXPECT_FALSE(bFichierApercuPossible(L"C:\\docs.png\\note"));
+  EXPECT_FALSE(bFichierApercuPossible(L"C:\\docs\\note.png.bak"));
+  EXPECT_FALSE(bFichierApercuPossible(L""));
+  EXPECT_FALSE(bFichierApercuPossible(nullptr));
   std::wstring path = L"C:\\" + std::wstring(257 - 4, L'a') + L".png";
   EXPECT_TRUE(bFichierApercuPossible(path.c_str()));  // 260 characters
   path.insert(3, L"a");

@@ -1,6 +1,7 @@
 // The formatting bar over a rich edit, through the real DLL: it floats above the edit while the edit is in use, its
-// buttons and its face list change the selection with the real mouse and keys, as the RTF read back and the
-// pixels show, its buttons follow the selection's format, and it goes when the user leaves for another control.
+// buttons (bold, italic, the colour) and its face list change the selection with the real mouse and keys, as the RTF
+// read back and the pixels show, its buttons follow the selection's format, and it goes when the user leaves for
+// another control.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -210,6 +211,19 @@ TEST_F(RichTextBarOnAWindow, ItsButtonsAndItsFaceListFormatTheSelectionAndTheBut
       << Rtf(window);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == edit; }));
   EXPECT_TRUE(BarUp(window)) << "the bar stays while its own controls are used";
+
+  // The colour button inks the selection: the RTF holds the colour and the word shows it.
+  SelectFirstWord();
+  mouse.Click(Centre(Bar(window, kRichBarColour).Hwnd()));
+  ASSERT_TRUE(ox::test::PumpUntil([&] {
+    return Rtf(window).find(L"\\red200\\green30\\blue30;") != std::wstring::npos;
+  })) << Rtf(window);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == edit; }));
+  keys.Press(VK_LEFT);
+  UpdateWindow(edit);
+  ox::test::PumpPending();
+  EXPECT_GT(FirstWord(edit).Count(FirstWordRect(edit), RGB(200, 30, 30), 60), 0) << "the word shows in its ink";
+  EXPECT_EQ(plain.Count(FirstWordRect(edit), RGB(200, 30, 30), 60), 0);
 
   // The caret moved into plain words: the bold button lets go, and takes the bold word's state back after.
   keys.Chord({VK_CONTROL, VK_END});
