@@ -360,6 +360,23 @@ int32_t CChampZoneRepetee::nCompteAttributsDecrits() {
 
 // ---- Rows
 
+void CChampZoneRepetee::DeplaceLigne(int64_t nDe, int64_t nA, bool bMontre) {
+  if (nDe == nA) return;
+  InvalideDebutsDeLigne();
+  m_bTotalMiseEnPageValide = 0;
+  CChampTable::DeplaceLigne(nDe, nA, bMontre);
+  AfficheLigneCourante();
+  Invalide(nullptr, 0);
+}
+
+void CChampZoneRepetee::EchangeLignes(int64_t nLigneA, int64_t nLigneB, bool bMontre) {
+  InvalideDebutsDeLigne();
+  m_bTotalMiseEnPageValide = 0;
+  CChampTable::EchangeLignes(nLigneA, nLigneB, bMontre);
+  AfficheLigneCourante();
+  Invalide(nullptr, 0);
+}
+
 void CChampZoneRepetee::SupprimeTout() {
   if (CChamp* pclChamp = std::exchange(m_pclChampEnSaisie, nullptr)) pclChamp->nLibereReference();
   m_nLigneEnAttente = -1;

@@ -1,10 +1,21 @@
 #include "controls/looper/looper_controller.h"
 
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/keep_alive.h"
 #include "controls/looper/looper.h"
+
+namespace {
+// The grip of a repetition's edge along its line: the library's cursor of a column border (of a row border when
+// the rows are laid out as columns), else the system's.
+HCURSOR hCurseurPoignee(bool bTransposee) {
+  const uint16_t nCurseur = bTransposee ? ox::kTableCursorRowBorder : ox::kTableCursorColumnBorder;
+  if (HCURSOR h = LoadCursorW(ghModuleBibliotheque, MAKEINTRESOURCEW(nCurseur))) return h;
+  return LoadCursorW(nullptr, bTransposee ? IDC_SIZENS : IDC_SIZEWE);
+}
+}  // namespace
 
 CControleurZoneRepetee::CControleurZoneRepetee(CChampZoneRepetee* pclZone) : CControleurTable(pclZone) {}
 
@@ -52,7 +63,9 @@ ox::Handled CControleurZoneRepetee::OnSourisDeplacee(ox::MouseEvent& evenement) 
   int64_t nLigne = -1;
   if (pclZone->bRedimensionRepetitionAutorisee() &&
       pclZone->bSurPoigneeRedimension(POINT{evenement.x, evenement.y}, nLigne))
-    SetCursor(LoadCursorW(nullptr, IDC_SIZEWE));
+    SetCursor(hCurseurPoignee(pclZone->m_bTransposee != 0));
+  pclZone->RelaieBulle(WM_MOUSEMOVE, 0,
+                       MAKELPARAM(static_cast<int16_t>(evenement.x), static_cast<int16_t>(evenement.y)));
   return ox::Handled::Yes;
 }
 
