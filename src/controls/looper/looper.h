@@ -248,6 +248,9 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // to a multiple of the repetitions per line.
   int64_t nGetDebutLigneGrille(int64_t nLigne);
   int64_t nLigneSuivante(int64_t nLigne, uint32_t nDrapeaux) override;
+  // Left and Right in a line of several repetitions: the caret steps to the previous or next row, across the line's
+  // end, through the list's own row change.
+  void PasseRepetitionVoisine(bool bSuivante);
   int64_t nLignePrecedente(int64_t nLigne, uint32_t nDrapeaux) override;
   // The break-zone heights that a row opens and closes, DPI-scaled: none while the table has no breaks.
   int32_t nGetHauteurEntetesOuvertes(int64_t nLigne);
@@ -387,6 +390,7 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   std::vector<int64_t> m_tabDebutsDeLigne;
   // The drag of a repetition's edge: the row, the start point and the start extent.
   int64_t m_nLigneRedimension = -1;
+  int32_t m_bPasRepetition = 0;  // the neighbours asked for are the next and previous rows, not lines
   // The tip shown over the row under the mouse.
   CChaine m_sBulleCourante;
   int32_t m_bBulleCouranteFixee = 0;

@@ -8,6 +8,8 @@
 #include "controls/looper/looper.h"
 
 namespace {
+// The context bit of a key message: Alt is down.
+constexpr LPARAM kToucheAlt = LPARAM{1} << 29;
 // The grip of a repetition's edge along its line: the library's cursor of a column border (of a row border when
 // the rows are laid out as columns), else the system's.
 HCURSOR hCurseurPoignee(bool bTransposee) {
@@ -76,6 +78,13 @@ ox::Handled CControleurZoneRepetee::OnDoubleClicGauche(ox::MouseEvent& evenement
 bool CControleurZoneRepetee::bTraiteToucheAvant(ox::KeyEvent& evenement) {
   // Escape during a drag is the looper's, before the window takes it as its own.
   CChampZoneRepetee* pclZone = pclGetZoneRepetee();
+  // Left and Right go from repetition to repetition when several share a line; with Alt they scroll, as in a list.
+  const bool bGaucheDroite = evenement.nCodeTouche == VK_LEFT || evenement.nCodeTouche == VK_RIGHT;
+  if (pclZone && bGaucheDroite && pclZone->bPlusieursParLigne() && !(evenement.lParam & kToucheAlt) &&
+      pclZone->bEstActif() && pclZone->nGetNbLignes() > 0) {
+    pclZone->PasseRepetitionVoisine(evenement.nCodeTouche == VK_RIGHT);
+    return true;
+  }
   if (!pclZone || !pclZone->bRedimensionEnCours() || evenement.nCodeTouche != VK_ESCAPE)
     return CControleurTable::bTraiteToucheAvant(evenement);
   pclZone->AnnuleRedimensionRepetition();

@@ -305,6 +305,13 @@ TEST_F(LooperOnAWindow, ThreeRowsALineStepAcrossLinesWithTheArrows) {
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 1; }));
   Key(VK_UP);
   EXPECT_EQ(Current(), 1) << "nothing lies above the first line";
+  // Left and Right go from repetition to repetition, across the end of a line.
+  Key(VK_RIGHT);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 2; }));
+  Key(VK_RIGHT);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 3; }));
+  Key(VK_LEFT);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 2; }));
 }
 
 TEST_F(LooperOnAWindow, TheGripOnARepetitionsEdgeDragsItsExtent) {
