@@ -31,7 +31,7 @@ using host::Argument;
 using host::CallResult;
 
 constexpr int32_t kAddValues = 266, kAddText = 267, kModifyText = 269, kDeleteRow = 270, kInsertText = 272,
-                  kDeleteAll = 273, kCount = 274, kSelection = 275, kSelect = 276, kDeselect = 277, kSearch = 279,
+                  kDeleteAll = 273, kCount = 274, kSelection = 275, kSelect = 276, kDeselect = 277, kSearch = 279, kRecordId = 280,
                   kFirstDisplayed = 282, kPointInfo = 283, kSelectedCount = 288, kMoveRow = 360, kSearchRow = 671;
 constexpr uint32_t kWrongType = 10010, kInvalidValue = 10042, kNotALooper = 10145, kNotAnAttribute = 10146,
                    kMoveNotALooper = 10404;
@@ -136,6 +136,7 @@ TEST_F(LooperFunctions, EveryFunctionRefusesAControlThatIsNoLooper) {
   // A refused add leaves the table as it was, and answers false.
   EXPECT_EQ(Call(kAddText, {grid, Text(L"x")}).integer, 0);
   EXPECT_EQ(Call(kCount, {grid}).integer, -1);
+  EXPECT_EQ(Call(kRecordId, {grid}).error.number, kNotALooper);
 }
 
 TEST_F(LooperFunctions, RowsAreAddedCountedSelectedMovedAndDeleted) {
@@ -150,6 +151,7 @@ TEST_F(LooperFunctions, RowsAreAddedCountedSelectedMovedAndDeleted) {
   ASSERT_NE(face->pclAjouteAttribut(L"Extra"), nullptr);
   EXPECT_EQ(Call(kCount, {looper, Int(2)}).integer, 1) << "mode 2 counts the attributes shown";
   EXPECT_EQ(Call(kCount, {looper, Int(7)}).integer, -1);
+  EXPECT_EQ(Call(kRecordId, {looper}).integer, 0) << "a looper in memory has no records";
 
   Call(kDeselect, {looper});
   EXPECT_EQ(Call(kSelection, {looper, Int(1)}).integer, -1) << "no row is selected";

@@ -225,10 +225,9 @@ int32_t nCompteSelectionsZoneRepetee(CObjetComposante& appelant, CObjet* pclObje
 int64_t nGetIdentifiantLigneZoneRepetee(CObjetComposante& appelant, CObjet* pclObjet) {
   CChampZoneRepetee* pclZone = pclZoneDesignee(appelant, pclObjet);
   if (pclZone == nullptr) return -1;
-  if (!bEstListeLiee(*pclZone) || pclZone->nGetLigneEnCours() == -1) return 0;
-  // TODO(table): the data binding answers the record identifier of its current row.
-  SignaleControleNonDisponible(appelant);
-  return 0;
+  const int64_t nLigne = pclZone->nGetLigneEnCours();
+  if (!bEstListeLiee(*pclZone) || nLigne == -1) return 0;
+  return pclZone->m_clLiaison.nGetIdentifiantLigne(nLigne);
 }
 
 // ---- Sorting
