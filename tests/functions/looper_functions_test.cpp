@@ -31,8 +31,9 @@ using host::Argument;
 using host::CallResult;
 
 constexpr int32_t kAddValues = 266, kAddText = 267, kModifyText = 269, kDeleteRow = 270, kInsertText = 272,
-                  kDeleteAll = 273, kCount = 274, kSelection = 275, kSelect = 276, kDeselect = 277, kSearch = 279, kRecordId = 280,
-                  kFirstDisplayed = 282, kPointInfo = 283, kSelectedCount = 288, kMoveRow = 360, kSearchRow = 671;
+                  kDeleteAll = 273, kCount = 274, kSelection = 275, kSelect = 276, kDeselect = 277, kSearch = 279,
+                  kRecordId = 280, kFirstDisplayed = 282, kPointInfo = 283, kDescribeContextMenu = 681,
+                  kSelectedCount = 288, kMoveRow = 360, kSearchRow = 671;
 constexpr uint32_t kWrongType = 10010, kInvalidValue = 10042, kNotALooper = 10145, kNotAnAttribute = 10146,
                    kMoveNotALooper = 10404;
 constexpr int kLine96 = 30;
@@ -209,6 +210,30 @@ TEST_F(LooperFunctions, APointTellsItsRowAndTheControlUnderIt) {
   EXPECT_EQ(Call(kPointInfo, {looper, Int(0x10004), Int(screen.x), Int(screen.y)}).value.text, L"Town");
   EXPECT_EQ(Call(kPointInfo, {looper, Int(3), Int(1), Int(1)}).error.number, kInvalidValue);
   EXPECT_EQ(Call(kFirstDisplayed, {looper}).integer, 1);
+}
+
+TEST_F(LooperFunctions, ItsAutomaticMenuCopiesTheRowsAndNeitherRemembersNorSorts) {
+  // The runtime's texts of the options; an option without a text is not shown.
+  TheHost().Library().UseHostTexts({{0x1005, L"Copy the row"},
+                                    {0x1046, L"Copy the rows"},
+                                    {0x0A4F, L"Copy all"},
+                                    {0x121A, L"Copy the repetition"},
+                                    {0x121B, L"Copy the repetitions"},
+                                    {4637, L"Remember"},
+                                    {6526, L"Sort"}});
+  OpenPeople();
+  Fill({L"Ann\tParis\tA1", L"Bob\tRome\tB2"});
+  const CallResult menu = Call(kDescribeContextMenu, {Argument::Object(ReferenceOf(face), arg::kControlReference)});
+  ASSERT_FALSE(menu.Failed());
+  EXPECT_NE(menu.text.find(L"\t31901\t"), std::wstring::npos) << menu.text;  // the selected rows
+  EXPECT_NE(menu.text.find(L"\t31911\t"), std::wstring::npos) << menu.text;  // every row
+  EXPECT_EQ(menu.text.find(L"\t31938\t"), std::wstring::npos) << menu.text;
+  EXPECT_EQ(menu.text.find(L"\t32020\t"), std::wstring::npos) << menu.text;
+  EXPECT_NE(menu.text.find(L"\t31901\tCopy the row\r\n"), std::wstring::npos) << menu.text;
+  face->SetNbRepetitionsParLigne(3);
+  const CallResult mosaic = Call(kDescribeContextMenu, {Argument::Object(ReferenceOf(face), arg::kControlReference)});
+  EXPECT_NE(mosaic.text.find(L"\t31901\tCopy the repetition\r\n"), std::wstring::npos) << mosaic.text;
+  TheHost().Library().StopHostTexts();
 }
 
 }  // namespace

@@ -210,6 +210,9 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   void RelaieBulle(UINT nMessage, WPARAM wParam, LPARAM lParam);
   bool bAttributBulle();
   void MontreBulleZone(const wchar_t* pszTexte);
+  // The automatic menu: the copy of the selected rows (its texts say repetitions when several share a line) and of
+  // every row; the list's memorising and sorting are not the looper's.
+  void AjouteOptionsMenuAuto(CMenu* pclMenu) override;
   // The tip of the row part under the mouse, once the mouse has been over the rows.
   const wchar_t* pszGetBulleAffichee() const override;
 

@@ -1,5 +1,5 @@
-// The text of a looper's row, made of its controls' values, and the tooltip that follows the control under the mouse
-// from row to row.
+// The text of a looper's row, made of its controls' values, the tooltip that follows the control under the mouse
+// from row to row, and the automatic menu that copies the rows.
 #include <windows.h>
 #include <windowsx.h>
 
@@ -19,6 +19,15 @@
 
 namespace {
 constexpr int32_t kProprieteBulle = 4;
+// The automatic menu's options: the list's two copy commands, with the texts of rows or of repetitions.
+constexpr UINT kCommandeCopieSelection = 0x7C9D;
+constexpr UINT kCommandeCopieTout = 0x7CA7;
+constexpr int32_t kTexteCopieLigne = 0x1005, kTexteCopieLignes = 0x1046;
+constexpr int32_t kTexteCopieRepetition = 0x121A, kTexteCopieRepetitions = 0x121B;
+constexpr int32_t kTexteCopieTout = 0x0A4F;
+constexpr int32_t kImageCopie = 0x1AB6, kImageCopieTout = 0x1AB9;
+// The clipboard option of the list that allows the copies.
+constexpr int32_t kOptionCopie = 0x2;
 constexpr wchar_t kSeparateurTextes = L'\t';
 }  // namespace
 
@@ -114,4 +123,18 @@ void CChampZoneRepetee::RelaieBulle(UINT nMessage, WPARAM wParam, LPARAM lParam)
   }
   MontreBulleZone(sTexte.pszOuVide());
   if (!sTexte.bVide()) RelaieMessageBulle(nMessage, wParam, lParam);
+}
+
+// ---- The automatic menu
+
+void CChampZoneRepetee::AjouteOptionsMenuAuto(CMenu* pclMenu) {
+  if (!pclMenu) return;
+  const bool bCopie = (m_nOptionsPressePapier & kOptionCopie) != 0;
+  const int64_t nSelection = m_lstSelection.nNombre();
+  const int32_t nTexte = bPlusieursParLigne() ? (nSelection > 1 ? kTexteCopieRepetitions : kTexteCopieRepetition)
+                                              : (nSelection > 1 ? kTexteCopieLignes : kTexteCopieLigne);
+  AjouteOptionMenu(pclMenu, nTexte, kCommandeCopieSelection, bCopie && nSelection > 0, kImageCopie, false);
+  // TODO(table): the copy of the current column's value, once the table gives its text.
+  AjouteOptionMenu(pclMenu, kTexteCopieTout, kCommandeCopieTout, bCopie && nGetNbLignes() > 0, kImageCopieTout, false);
+  // TODO(table): the option that shows the breaks, and the table's export options, once the table has them.
 }
