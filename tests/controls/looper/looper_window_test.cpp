@@ -314,6 +314,23 @@ TEST_F(LooperOnAWindow, ThreeRowsALineStepAcrossLinesWithTheArrows) {
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 2; }));
 }
 
+TEST_F(LooperOnAWindow, TheFocusIsDrawnAroundTheCaretRepetitionWhereTheLooperLaysItOut) {
+  OpenPeople(3);
+  const int third = Width() / 3;
+  // The label of row 4, the middle of the second line: the looper keeps the focus and row 4 is the caret row.
+  ClickAt(POINT{third + Screen::Scaled(10), Pitch() + Screen::Scaled(18)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 4 && GetFocus() == hwnd; }));
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  const ox::test::Capture image = ox::test::Capture::Window(hwnd);
+  const COLORREF background = image.Pixel(POINT{third + Screen::Scaled(200), Pitch() + Screen::Scaled(3)});
+  // The dotted frame along the repetition's top edge, and none along the edge of the line's first repetition.
+  const RECT top{third + Screen::Scaled(4), Pitch(), 2 * third - Screen::Scaled(4), Pitch() + 1};
+  const RECT before{Screen::Scaled(4), Pitch(), third - Screen::Scaled(4), Pitch() + 1};
+  const int width = top.right - top.left;
+  EXPECT_LT(image.Count(top, background, 8), width * 3 / 4) << "the focus frame is drawn over row 4";
+  EXPECT_EQ(image.Count(before, background, 8), before.right - before.left) << "row 3 has no frame";
+}
+
 TEST_F(LooperOnAWindow, TheGripOnARepetitionsEdgeDragsItsExtent) {
   OpenPeople(3, true);
   const int edge = Width() / 3;  // the right edge of row 0
