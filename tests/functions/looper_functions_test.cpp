@@ -32,7 +32,7 @@ using host::CallResult;
 
 constexpr int32_t kAddValues = 266, kAddText = 267, kModifyText = 269, kDeleteRow = 270, kInsertText = 272,
                   kDeleteAll = 273, kCount = 274, kSelection = 275, kSelect = 276, kDeselect = 277, kSearch = 279,
-                  kRecordId = 280, kFirstDisplayed = 282, kPointInfo = 283, kDescribeContextMenu = 681,
+                  kRecordId = 280, kSort = 281, kFirstDisplayed = 282, kPointInfo = 283, kDescribeContextMenu = 681,
                   kSelectedCount = 288, kMoveRow = 360, kSearchRow = 671;
 constexpr uint32_t kWrongType = 10010, kInvalidValue = 10042, kNotALooper = 10145, kNotAnAttribute = 10146,
                    kMoveNotALooper = 10404;
@@ -193,6 +193,19 @@ TEST_F(LooperFunctions, SearchesInTheAttributeOfATemplateControlAndInEveryAttrib
   EXPECT_EQ(Call(kSearchRow, {looper, Value(L"ome")}).integer, 2);
   EXPECT_EQ(Call(kSearchRow, {looper, Value(L"Rome"), Int(1), Int(3)}).integer, 4);
   EXPECT_EQ(Call(kSearchRow, {looper, Value(L"Rome"), Int(9)}).error.number, kInvalidValue);
+}
+
+TEST_F(LooperFunctions, TheRowsAreSortedOnANamedAttributeAndTheSortIsTakenOff) {
+  OpenPeople();
+  Fill({L"Ann\tRome\tA1", L"Bob\tOslo\tB2", L"Cyd\tParis\tC3"});
+  const std::wstring town = face->pszGetNomAttribut(1);
+  EXPECT_EQ(Call(kSort, {looper, Word(town)}).integer, 1);
+  EXPECT_EQ(Call(kSearchRow, {looper, Value(L"Oslo")}).integer, 1);
+  EXPECT_EQ(Call(kSearchRow, {looper, Value(L"Rome")}).integer, 3);
+  EXPECT_EQ(Call(kSort, {looper, Word(L"-" + town)}).integer, 1);
+  EXPECT_EQ(Call(kSearchRow, {looper, Value(L"Rome")}).integer, 1);
+  EXPECT_EQ(Call(kSort, {looper, Word(L"Nowhere")}).error.number, 10028u) << "no attribute of that name";
+  EXPECT_EQ(Call(kSort, {grid, Word(L"Code")}).error.number, kNotALooper);
 }
 
 TEST_F(LooperFunctions, APointTellsItsRowAndTheControlUnderIt) {
