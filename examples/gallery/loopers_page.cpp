@@ -28,7 +28,7 @@ Control People() {
   Control people = Looper(L"People").At(kLeft, 88, kWidth, 248);
   auto& part = people.Own<LooperPart>();
   part.LineHeight(40);
-  part.Add(Label(L"Name").At(8, 10, 150, 20)).Add(Edit(L"Town").At(168, 8, 180, 24)).Add(Member());
+  part.Add(Label(L"Name").At(8, 13, 150, 20)).Add(Edit(L"Town").At(168, 8, 180, 24)).Add(Member());
   part.tableStyle.header.background = RGB(255, 255, 255);
   part.tableStyle.header2.background = RGB(240, 245, 252);
   return people;

@@ -34,7 +34,7 @@ constexpr int32_t kDisplay = 115, kFill = 198;
 constexpr int32_t kAdd = 9, kSelection = 10, kDelete = 11, kModify = 15, kDeleteAll = 16, kSelect = 17, kDeselect = 18,
                   kCount = 19, kSelectAllOf = 26, kDeselectOf = 27, kFirstShown = 35, kOpenCombo = 40, kCloseCombo = 41,
                   kSearch = 94, kColours = 121, kSearchOption = 132, kInsert = 133, kSelectedCount = 114,
-                  kRowAtPoint = 237, kSelectAllOf2 = 276, kDeselectOf2 = 277, kSort = 330, kMove = 358;
+                  kRowAtPoint = 237, kSort = 330, kMove = 358;
 constexpr uint32_t kControlNotFound = 10005, kComboExpected = 10008, kOutOfRange = 10038, kBoundRefused = 10043,
                    kNotNumeric = 10054, kIndexOutOfRange = 10055, kNoImages = 10126, kPointRefused = 10153,
                    kNoneSelected = 10402, kUnknownMove = 10403, kMultipleSelection = 10413, kInvalidValue = 10042;
@@ -285,14 +285,14 @@ TEST_F(ListFunctions, SelectingTheFurtherRowsOfAMultipleSelectionAndDeselectingS
 
   Call(kSelectAllOf, {Designation(window, L"Towns")});
   EXPECT_EQ(Call(kSelectedCount, {towns}).integer, 7);
-  Call(kDeselectOf2, {Designation(window, L"Towns"), Int(1)}, {Int(7)});
+  Call(kDeselectOf, {Designation(window, L"Towns"), Int(1)}, {Int(7)});
   EXPECT_EQ(Call(kSelectedCount, {towns}).integer, 5);
   Call(kDeselect, {towns});
   EXPECT_EQ(Call(kSelectedCount, {towns}).integer, 0);
   Call(kSelect, {towns});
   EXPECT_EQ(Call(kSelectedCount, {towns}).integer, 7);
   Call(kDeselectOf, {Designation(window, L"Towns"), Int(3)});
-  Call(kSelectAllOf2, {Designation(window, L"Towns")});
+  Call(kSelectAllOf, {Designation(window, L"Towns")});
   EXPECT_EQ(Call(kSelectedCount, {towns}).integer, 7);
 }
 

@@ -21,6 +21,7 @@
 #include "controls/looper/looper_row_control.h"
 #include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_painter.h"
+#include "core/colours/colour.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/objects/reference_snapshot.h"
@@ -91,7 +92,12 @@ CChamp* CChampZoneRepetee::pclGetChampEnSaisie() {
 
 void CChampZoneRepetee::GetCouleurFondLigne(int64_t nLigne, uint32_t& nCouleur) {
   CStyleTexte* pclStyle = nLigne >= 0 ? pclGetStyleLigne(nLigne) : nullptr;
-  if (pclStyle && !bCouleurParDefaut(pclStyle->nGetCouleurFond())) nCouleur = pclStyle->nGetCouleurFond();
+  if (!pclStyle || bCouleurParDefaut(pclStyle->nGetCouleurFond())) return;
+  nCouleur = pclStyle->nGetCouleurFond();
+  // A greyed looper paints the rows of the window's background in the colour of greyed faces.
+  const int32_t nEtat = EtatAffichage().nEtat;
+  if ((nEtat == ox::kStateGreyed || nEtat == ox::kStateNoInputGreyed) && nCouleur == ox::kCouleurFondFenetre)
+    nCouleur = ox::kCouleur3DFace;
 }
 
 // ---- Properties
@@ -359,6 +365,23 @@ int32_t CChampZoneRepetee::nCompteAttributsDecrits() {
 }
 
 // ---- Rows
+
+void CChampZoneRepetee::DeplaceLigne(int64_t nDe, int64_t nA, bool bMontre) {
+  if (nDe == nA) return;
+  InvalideDebutsDeLigne();
+  m_bTotalMiseEnPageValide = 0;
+  CChampTable::DeplaceLigne(nDe, nA, bMontre);
+  AfficheLigneCourante();
+  Invalide(nullptr, 0);
+}
+
+void CChampZoneRepetee::EchangeLignes(int64_t nLigneA, int64_t nLigneB, bool bMontre) {
+  InvalideDebutsDeLigne();
+  m_bTotalMiseEnPageValide = 0;
+  CChampTable::EchangeLignes(nLigneA, nLigneB, bMontre);
+  AfficheLigneCourante();
+  Invalide(nullptr, 0);
+}
 
 void CChampZoneRepetee::SupprimeTout() {
   if (CChamp* pclChamp = std::exchange(m_pclChampEnSaisie, nullptr)) pclChamp->nLibereReference();

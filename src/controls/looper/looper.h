@@ -63,6 +63,11 @@ enum class LooperQuery : int32_t {
 };
 // The navigation flag of `nLigneSuivante` and `nLignePrecedente` that asks for a move across lines.
 inline constexpr uint32_t kLooperAcrossLines = 0x1;
+// The flags of a row's text (`CChampZoneRepetee::sGetTexteLigne`): rich text made plain, the values as the controls
+// show them (a hidden control left out), marked-up text made plain.
+inline constexpr uint32_t kLooperTextPlainRich = 0x1;
+inline constexpr uint32_t kLooperTextDisplayed = 0x2;
+inline constexpr uint32_t kLooperTextPlainMarkup = 0x4;
 }  // namespace ox
 
 // What the layout walk records of one row: the break zones it opens and closes, its rectangle and theirs, the
@@ -187,8 +192,29 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
 
   // ---- Rows (looper.cpp)
   void SupprimeTout() override;
+  // A row moved or two rows swapped: the line starts are found again and the live controls take the caret row's
+  // values where it now is.
+  void DeplaceLigne(int64_t nDe, int64_t nA, bool bMontre) override;
+  void EchangeLignes(int64_t nLigneA, int64_t nLigneB, bool bMontre) override;
   // A row added from a text takes its tab-separated cells (looper_interface.cpp).
   int64_t nAjouteTexte(const wchar_t* pszTexte, uint32_t nOptions) override;
+
+  // ---- The text of a row and the tooltip (looper_row_text.cpp)
+  // The values of the controls bound by their value, in the controls' order, joined by tabulations
+  // (`ox::kLooperText...` flags); the empty text for a looper on no window.
+  void sGetTexteLigne(CChaine& sTexte, int64_t nLigne, uint32_t nDrapeaux);
+  // A row's value is its text; options other than 0 ask for the display form.
+  void GetValeurLigne(int64_t nLigne, CValeur& resultat, uint32_t nOptions) override;
+  // A mouse message over the looper: the tip becomes the row's value of the tooltip attribute of the control under
+  // the mouse, else that control's own tip, else the looper's; the message then goes to the window's tooltip.
+  void RelaieBulle(UINT nMessage, WPARAM wParam, LPARAM lParam);
+  bool bAttributBulle();
+  void MontreBulleZone(const wchar_t* pszTexte);
+  // The automatic menu: the copy of the selected rows (its texts say repetitions when several share a line) and of
+  // every row; the list's memorising and sorting are not the looper's.
+  void AjouteOptionsMenuAuto(CMenu* pclMenu) override;
+  // The tip of the row part under the mouse, once the mouse has been over the rows.
+  const wchar_t* pszGetBulleAffichee() const override;
 
   // ---- Description (looper_description.cpp)
   void SauveDescriptionType(CFluxMemoire& flux) override;
@@ -225,6 +251,9 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // to a multiple of the repetitions per line.
   int64_t nGetDebutLigneGrille(int64_t nLigne);
   int64_t nLigneSuivante(int64_t nLigne, uint32_t nDrapeaux) override;
+  // Left and Right in a line of several repetitions: the caret steps to the previous or next row, across the line's
+  // end, through the list's own row change.
+  void PasseRepetitionVoisine(bool bSuivante);
   int64_t nLignePrecedente(int64_t nLigne, uint32_t nDrapeaux) override;
   // The break-zone heights that a row opens and closes, DPI-scaled: none while the table has no breaks.
   int32_t nGetHauteurEntetesOuvertes(int64_t nLigne);
@@ -364,6 +393,10 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   std::vector<int64_t> m_tabDebutsDeLigne;
   // The drag of a repetition's edge: the row, the start point and the start extent.
   int64_t m_nLigneRedimension = -1;
+  int32_t m_bPasRepetition = 0;  // the neighbours asked for are the next and previous rows, not lines
+  // The tip shown over the row under the mouse.
+  CChaine m_sBulleCourante;
+  int32_t m_bBulleCouranteFixee = 0;
   POINT m_ptDebutRedimension{};
   int32_t m_nTailleDebutRedimension = 0;
 };

@@ -1,10 +1,23 @@
 #include "controls/looper/looper_controller.h"
 
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/keep_alive.h"
 #include "controls/looper/looper.h"
+
+namespace {
+// The context bit of a key message: Alt is down.
+constexpr LPARAM kToucheAlt = LPARAM{1} << 29;
+// The grip of a repetition's edge along its line: the library's cursor of a column border (of a row border when
+// the rows are laid out as columns), else the system's.
+HCURSOR hCurseurPoignee(bool bTransposee) {
+  const uint16_t nCurseur = bTransposee ? ox::kTableCursorRowBorder : ox::kTableCursorColumnBorder;
+  if (HCURSOR h = LoadCursorW(ghModuleBibliotheque, MAKEINTRESOURCEW(nCurseur))) return h;
+  return LoadCursorW(nullptr, bTransposee ? IDC_SIZENS : IDC_SIZEWE);
+}
+}  // namespace
 
 CControleurZoneRepetee::CControleurZoneRepetee(CChampZoneRepetee* pclZone) : CControleurTable(pclZone) {}
 
@@ -52,7 +65,9 @@ ox::Handled CControleurZoneRepetee::OnSourisDeplacee(ox::MouseEvent& evenement) 
   int64_t nLigne = -1;
   if (pclZone->bRedimensionRepetitionAutorisee() &&
       pclZone->bSurPoigneeRedimension(POINT{evenement.x, evenement.y}, nLigne))
-    SetCursor(LoadCursorW(nullptr, IDC_SIZEWE));
+    SetCursor(hCurseurPoignee(pclZone->m_bTransposee != 0));
+  pclZone->RelaieBulle(WM_MOUSEMOVE, 0,
+                       MAKELPARAM(static_cast<int16_t>(evenement.x), static_cast<int16_t>(evenement.y)));
   return ox::Handled::Yes;
 }
 
@@ -63,6 +78,13 @@ ox::Handled CControleurZoneRepetee::OnDoubleClicGauche(ox::MouseEvent& evenement
 bool CControleurZoneRepetee::bTraiteToucheAvant(ox::KeyEvent& evenement) {
   // Escape during a drag is the looper's, before the window takes it as its own.
   CChampZoneRepetee* pclZone = pclGetZoneRepetee();
+  // Left and Right go from repetition to repetition when several share a line; with Alt they scroll, as in a list.
+  const bool bGaucheDroite = evenement.nCodeTouche == VK_LEFT || evenement.nCodeTouche == VK_RIGHT;
+  if (pclZone && bGaucheDroite && pclZone->bPlusieursParLigne() && !(evenement.lParam & kToucheAlt) &&
+      pclZone->bEstActif() && pclZone->nGetNbLignes() > 0) {
+    pclZone->PasseRepetitionVoisine(evenement.nCodeTouche == VK_RIGHT);
+    return true;
+  }
   if (!pclZone || !pclZone->bRedimensionEnCours() || evenement.nCodeTouche != VK_ESCAPE)
     return CControleurTable::bTraiteToucheAvant(evenement);
   pclZone->AnnuleRedimensionRepetition();

@@ -96,6 +96,9 @@ void CInterfaceChampZoneRepetee::LieAttribut(int32_t nAttribut, const wchar_t* p
   }
   pclAttribut->m_sNomChampLie.Affecte(pszChamp);
   pclAttribut->m_nProprieteLiee = nPropriete;
+  // The template control of that name is bound at once, so that the rows' values reach it.
+  pclAttribut->SetChampLie(nullptr);
+  pclAttribut->MetAJourCellule();
 }
 void* CInterfaceChampZoneRepetee::pclGetInterfaceAttribut(int32_t nAttribut) {
   CColonne* pclAttribut = Zone().pclGetAttribut(nAttribut);

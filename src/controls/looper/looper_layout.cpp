@@ -9,6 +9,8 @@
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/looper/looper.h"
+
+#include "controls/base/keep_alive.h"
 #include "controls/looper/looper_row_control.h"
 #include "controls/table/table/table_painter.h"
 #include "draw/elements/list_element.h"
@@ -222,7 +224,15 @@ bool CChampZoneRepetee::bEstDebutDeLigne(int64_t nLigne) {
   return nLigne == 0 || bOuvreGroupe(nLigne) || nGetDebutDeLigne(nLigne) == nLigne;
 }
 
+void CChampZoneRepetee::PasseRepetitionVoisine(bool bSuivante) {
+  const ox::KeepAlive alive(*this);
+  m_bPasRepetition = 1;
+  ExecuteAction(bSuivante ? &CChampListe::ActionLigneSuivante : &CChampListe::ActionLignePrecedente, 1, 0);
+  if (!alive.ObjectGone()) m_bPasRepetition = 0;
+}
+
 int64_t CChampZoneRepetee::nLigneSuivante(int64_t nLigne, uint32_t nDrapeaux) {
+  if (m_bPasRepetition) nDrapeaux &= ~ox::kLooperAcrossLines;
   const int64_t n = m_nRepetitionsParLigne;
   if (!(nDrapeaux & ox::kLooperAcrossLines) || n <= 1) return CChampTable::nLigneSuivante(nLigne, nDrapeaux);
   if (!bPlusieursParLigneAvecRuptures()) return nLigne + n;
@@ -234,6 +244,7 @@ int64_t CChampZoneRepetee::nLigneSuivante(int64_t nLigne, uint32_t nDrapeaux) {
 }
 
 int64_t CChampZoneRepetee::nLignePrecedente(int64_t nLigne, uint32_t nDrapeaux) {
+  if (m_bPasRepetition) nDrapeaux &= ~ox::kLooperAcrossLines;
   const int64_t n = m_nRepetitionsParLigne;
   if (!(nDrapeaux & ox::kLooperAcrossLines) || n <= 1) return CChampTable::nLignePrecedente(nLigne, nDrapeaux);
   if (!bPlusieursParLigneAvecRuptures()) return nLigne - n;

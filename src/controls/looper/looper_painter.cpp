@@ -73,3 +73,27 @@ void CPeintreZoneRepetee::DessineRepetition(CContexteDessin& contexte, int64_t n
     pclChamp->PeintDans(contexte, rect.left + g.nX, rect.top + g.nY, 0, kOptionsRepetition);
   }
 }
+
+void CPeintreZoneRepetee::DessineFocus(CContexteDessin& contexte) {
+  CChampZoneRepetee* pclZone = pclGetZoneRepetee();
+  if (!pclZone || !contexte.hDC || pclZone->m_bEnSaisie) return;
+  const int64_t nLigne = pclZone->m_nLigneCurseur;
+  if (nLigne < 0) {
+    pclZone->CChamp::DessineRectFocus(contexte, 0);
+    return;
+  }
+  RECT rect{};
+  pclZone->GetRectangleLigne(nLigne, rect);
+  if (IsRectEmpty(&rect)) return;
+  // The last pixel line and, between repetitions of a line, the last pixel column are the grid's.
+  if (CElementStyleTable* pclStyle = pclZone->pclGetStyleTable()) {
+    if (ox::bGrilleHorizontale(*pclStyle)) --rect.bottom;
+    if (pclZone->bPlusieursParLigne() && ox::bGrilleVerticale(*pclStyle)) --rect.right;
+  }
+  RECT client{};
+  GetRectClientContexte(contexte, client);
+  const int32_t nEtat = contexte.nRestreintRect(client, 0);
+  contexte.DecaleRect(rect);
+  DrawFocusRect(contexte.hDC, &rect);
+  contexte.RestaureDC(nEtat, 0);
+}

@@ -18,6 +18,9 @@ class CPeintreZoneRepetee : public CPeintreTable {
 
   CChampZoneRepetee* pclGetZoneRepetee() const;
   void DessineContenu(CContexteDessin& contexte) override;
+  // The focus is drawn around the caret row where the looper lays it out (around the whole control with no caret
+  // row), and not at all while the row is typed into: its live controls show it.
+  void DessineFocus(CContexteDessin& contexte) override;
   // One row at its rectangle: background, selection, then the template controls with the row's values.
   void DessineRepetition(CContexteDessin& contexte, int64_t nLigne, const RECT& rect);
 

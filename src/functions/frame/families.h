@@ -68,6 +68,8 @@ extern const Famille kFamilleAffichageListe;
 // The rows of the tables added, inserted, changed, deleted, moved and saved, what lies under a point and the
 // numbered columns (functions/tables).
 extern const Famille kFamilleLignesTable;
+// The looper's rows, attributes, searches and point information (functions/tables).
+extern const Famille kFamilleZoneRepetee;
 // The tables sorted, their columns described, frozen and entered (functions/tables).
 extern const Famille kFamilleTriTable;
 extern const Famille kFamilleRupturesTable;

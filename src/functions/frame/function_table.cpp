@@ -91,19 +91,19 @@ bool bFonctionConstruite(int32_t nNumero) {
 
 std::span<const Famille* const> Familles() {
   static const Famille* const kFamilles[] = {
-      &kFamilleRedirections,   &kFamilleBoites,       &kFamilleDialogues,
-      &kFamilleRecherche,      &kFamilleFenetres,     &kFamilleChamps,
-      &kFamilleMenus,          &kFamilleEnumeration,  &kFamilleMDI,
-      &kFamilleAttente,        &kFamilleBarreEtat,    &kFamilleToasts,
-      &kFamilleRechercheTexte, &kFamilleTitres,       &kFamilleBalises,
-      &kFamilleAffichage,      &kFamilleFocus,        &kFamilleFonctionnalites,
-      &kFamilleDesignations,   &kFamilleSousPoint,    &kFamilleAnimations,
-      &kFamilleProtection,     &kFamilleGabarits,     &kFamilleCopieFormulaire,
-      &kFamillePopups,         &kFamilleDefilement,   &kFamilleMessages,
-      &kFamilleDonneesLiees,   &kFamilleLignesListe,  &kFamilleAffichageListe,
-      &kFamilleOrthographe,    &kFamillePopupsSaisie, &kFamilleTexteRiche,
-      &kFamilleZonesSaisie,    &kFamilleLignesTable,  &kFamilleTriTable,
-      &kFamilleRupturesTable,
+      &kFamilleRedirections,   &kFamilleBoites,        &kFamilleDialogues,
+      &kFamilleRecherche,      &kFamilleFenetres,      &kFamilleChamps,
+      &kFamilleMenus,          &kFamilleEnumeration,   &kFamilleMDI,
+      &kFamilleAttente,        &kFamilleBarreEtat,     &kFamilleToasts,
+      &kFamilleRechercheTexte, &kFamilleTitres,        &kFamilleBalises,
+      &kFamilleAffichage,      &kFamilleFocus,         &kFamilleFonctionnalites,
+      &kFamilleDesignations,   &kFamilleSousPoint,     &kFamilleAnimations,
+      &kFamilleProtection,     &kFamilleGabarits,      &kFamilleCopieFormulaire,
+      &kFamillePopups,         &kFamilleDefilement,    &kFamilleMessages,
+      &kFamilleDonneesLiees,   &kFamilleLignesListe,   &kFamilleAffichageListe,
+      &kFamilleOrthographe,    &kFamillePopupsSaisie,  &kFamilleTexteRiche,
+      &kFamilleZonesSaisie,    &kFamilleLignesTable,   &kFamilleZoneRepetee,
+      &kFamilleTriTable,       &kFamilleRupturesTable,
   };
   return kFamilles;
 }

@@ -388,12 +388,6 @@ int32_t nDeplaceOuEchangeLigne(CObjetComposante& appelant, CChamp& champ, int64_
     return -1;
   }
   const bool bSuit = (nOption & kOptionSuit) != 0;
-  const int32_t nType = champ.nGetType();
-  if (nType == kTypeZoneRepetee) {
-    // TODO(tree): the looper moves or swaps its rows.
-    SignaleControleNonDisponible(appelant);
-    return 0;
-  }
   if (CChampCombo* pclCombo = pclComboDeChamp(champ)) {
     // The combo's current row follows the rows that move.
     if (nGenre == kOptionEchange)

@@ -316,6 +316,11 @@ void SupprimeToutListe(CObjetComposante& appelant, IReferenceChamp* pclReference
   SupprimeToutListeBalises(appelant, pclReference, false);
 }
 
+}  // namespace
+
+// The selection bodies that the looper's functions share.
+namespace ox::fn {
+
 // ---- Selection
 
 // Whether the control's rows are a list box's own selection list.
@@ -339,7 +344,7 @@ void SelectionneToutChamp(CChamp* pclChamp) {
 void SelectionneToutListe(CObjetComposante& appelant, IReferenceChamp* pclReference) {
   SelectionneToutChamp(pclGetChampListe(appelant, pclReference));
 }
-// 26 and 276: the same on a designated control.
+// 26: the same on a designated control.
 void SelectionneToutListeDesigne(CObjetComposante&, CObjet* pclObjet) {
   SelectionneToutChamp(pclChampListeDeDesignation(pclObjet));
 }
@@ -396,7 +401,7 @@ void DeselectionneToutListe(CObjetComposante& appelant, IReferenceChamp* pclRefe
   }
 }
 
-// 18, 27 and 277: the row and every further row argument leave the selection.
+// 18 and 27: the row and every further row argument leave the selection.
 void DeselectionneChamp(CObjetComposante& appelant, CChamp* pclChamp, int32_t n) {
   if (pclChamp == nullptr) return;
   int64_t nLigne = -1;
@@ -418,6 +423,10 @@ void DeselectionneListe(CObjetComposante& appelant, IReferenceChamp* pclReferenc
 void DeselectionneListeDesigne(CObjetComposante& appelant, CObjet* pclObjet, int32_t n) {
   DeselectionneChamp(appelant, pclChampListeDeDesignation(pclObjet), n);
 }
+
+}  // namespace ox::fn
+
+namespace {
 
 // ---- Counts and the selection read
 
@@ -576,12 +585,8 @@ constexpr DescSyntaxe k18[] = {
     SyntaxeVariable<Fonction::kListDeselect, DeselectionneListe, kAucun, kReference, kEntier>()};
 constexpr DescSyntaxe k19[] = {Syntaxe<Fonction::kListCount, nCompteLignesListe, kEntier, kReference>()};
 constexpr DescSyntaxe k26[] = {Syntaxe<Fonction::kTableSelect, SelectionneToutListeDesigne, kAucun, kDesigne>()};
-constexpr DescSyntaxe k276[] = {
-    Syntaxe<Fonction::kListSelectAllDesignated, SelectionneToutListeDesigne, kAucun, kDesigne>()};
 constexpr DescSyntaxe k27[] = {
     SyntaxeVariable<Fonction::kTableDeselect, DeselectionneListeDesigne, kAucun, kDesigne, kEntier>()};
-constexpr DescSyntaxe k277[] = {
-    SyntaxeVariable<Fonction::kListDeselectDesignated, DeselectionneListeDesigne, kAucun, kDesigne, kEntier>()};
 constexpr DescSyntaxe k114[] = {Syntaxe<Fonction::kListSelectionCount, nCompteSelectionsListe, kEntier, kReference>()};
 constexpr DescSyntaxe k133[] = {
     Syntaxe<Fonction::kListInsert, bInsereListe, kBooleen, kReference, kTexte>(),
@@ -610,8 +615,6 @@ constexpr ox::fn::LigneFonction kLignes[] = {
     ox::fn::Ligne(Fonction::kListSelectionCount, k114),
     ox::fn::Ligne(Fonction::kListInsert, k133),
     ox::fn::Ligne(Fonction::kListFillFromSource, k198),
-    ox::fn::Ligne(Fonction::kListSelectAllDesignated, k276),
-    ox::fn::Ligne(Fonction::kListDeselectDesignated, k277),
 };
 
 }  // namespace

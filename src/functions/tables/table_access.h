@@ -17,6 +17,7 @@ class CChamp;
 class CChampTable;
 class CObjet;
 class CValeur;
+class IReferenceChamp;
 
 namespace ox::fn {
 
@@ -55,6 +56,30 @@ bool bLitColonneTri(CObjetComposante& appelant, CChampTable& table, const wchar_
 // forgets its sort; always true.
 bool bTrieOuAnnuleTri(CChampTable& table, bool bActif, bool bCroissant, int64_t nDepart);
 void TrieToutesColonnes(CChampTable& table, bool bCroissant, int64_t nDepart);
+
+// ---- The bodies of the table's row functions that the looper's functions run after their own check
+// (table_row_functions.cpp, table_sort_functions.cpp, and the selection of list_row_functions.cpp).
+int32_t nAjouteLigneValeurs(CObjetComposante& appelant, CObjet* pclObjet);
+bool bAjouteLigneTexteTable(CObjetComposante& appelant, CObjet* pclObjet, const wchar_t* pszTexte);
+bool bModifieLigneTexteTable(CObjetComposante& appelant, CObjet* pclObjet, const wchar_t* pszTexte, int32_t n);
+void ModifieLigneValeurs(CObjetComposante& appelant, CObjet* pclObjet, int32_t n);
+void ModifieLigneCouranteValeurs(CObjetComposante& appelant, CObjet* pclObjet);
+void SupprimeLigneTable(CObjetComposante& appelant, CObjet* pclObjet, int32_t n, int32_t nOption);
+void InsereLigneValeurs(CObjetComposante& appelant, CObjet* pclObjet, int32_t n);
+bool bInsereLigneTexteTable(CObjetComposante& appelant, IReferenceChamp* pclReference, const wchar_t* pszTexte,
+                            int32_t n);
+void AfficheTableOption(CObjetComposante& appelant, CObjet* pclObjet, const wchar_t* pszOption);
+// A row moved to a row or by a navigation keyword (when not null), or swapped with it (option 0x80000000); the
+// destination from 1, 0 after a failure.
+int32_t nDeplaceLigneTableSelon(CObjetComposante& appelant, CObjet* pclObjet, int32_t nSource, const wchar_t* pszMotCle,
+                                int32_t nDestination, int32_t nOption);
+bool bTrieTableColonnes(CObjetComposante& appelant, CObjet* pclObjet, const wchar_t* pszPremiere);
+bool bTrieTableTexte(CObjetComposante& appelant, const wchar_t* pszTexte);
+bool bActiveTriTable(CObjetComposante& appelant, CObjet* pclObjet, bool bActif);
+// A row selected, and on a multiple-selection list every further row argument too; a row and every further row
+// argument taken out of the selection.
+void SelectionneLigneControleListe(CObjetComposante& appelant, CChamp& champ, int32_t n);
+void DeselectionneChamp(CObjetComposante& appelant, CChamp* pclChamp, int32_t n);
 
 }  // namespace ox::fn
 

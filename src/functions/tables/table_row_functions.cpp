@@ -76,6 +76,11 @@ bool bLitLigne(CObjetComposante& appelant, CChampTable& table, int32_t nPremier,
   return bLitValeursLigne(appelant, table, nPremier, valeurs.data(), table.nGetNbColonnes());
 }
 
+}  // namespace
+
+// The bodies that the looper's functions share.
+namespace ox::fn {
+
 // ---- Deleting rows
 
 // 8 and 711: a row, or without one every selected row; option 0x40000 deletes in the mode that sets the row aside.
@@ -160,33 +165,6 @@ bool bAjouteLigneTexteTable(CObjetComposante& appelant, CObjet* pclObjet, const 
   return true;
 }
 bool bAjouteLigneVideTable(CObjetComposante& a, CObjet* o) { return bAjouteLigneTexteTable(a, o, L""); }
-
-// 267 and 269 on any control but a looper: error 10145 with its name and kind.
-int32_t nSignaleNonZoneRepetee(CObjetComposante& appelant, CChamp* pclChamp) {
-  if (pclChamp == nullptr) {
-    SignaleErreur(appelant, kErrorWrongControlType, L"");
-    return 0;
-  }
-  if (pclChamp->nGetType() == kTypeZoneRepetee) {
-    // TODO(tree): the looper adds and changes its rows.
-    SignaleControleNonDisponible(appelant);
-    return 0;
-  }
-  CChaine sGenre;
-  SignaleErreur(appelant, kErrorNotALooper, pclChamp->pszGetNom(), pclChamp->sGetTexteHote(sGenre).pszOuVide());
-  return 0;
-}
-bool bAjouteLigneTexteBoucle(CObjetComposante& a, CObjet* o, const wchar_t*) {
-  return nSignaleNonZoneRepetee(a, pclChampDesigne(o));
-}
-bool bAjouteLigneVideBoucle(CObjetComposante& a, CObjet* o) { return nSignaleNonZoneRepetee(a, pclChampDesigne(o)); }
-bool bModifieLigneBoucle(CObjetComposante& a, CObjet* o) { return nSignaleNonZoneRepetee(a, pclChampDesigne(o)); }
-bool bModifieLigneTexteBoucle(CObjetComposante& a, CObjet* o, const wchar_t*) {
-  return nSignaleNonZoneRepetee(a, pclChampDesigne(o));
-}
-bool bModifieLigneTexteLigneBoucle(CObjetComposante& a, CObjet* o, const wchar_t*, int32_t) {
-  return nSignaleNonZoneRepetee(a, pclChampDesigne(o));
-}
 
 // ---- Replacing rows
 
@@ -299,6 +277,10 @@ bool bInsereLigneTexteCourante(CObjetComposante& a, IReferenceChamp* r, const wc
   return bInsereLigneTexteTable(a, r, t, -1);
 }
 
+}  // namespace ox::fn
+
+namespace {
+
 // ---- Saving the current row
 
 // 23 and 291: the current row of a source-filled table written back to its source.
@@ -329,6 +311,10 @@ void EnregistreLigneEnCours(CObjetComposante& appelant, CObjet* pclObjet, int32_
   SignaleControleNonDisponible(appelant);
 }
 void EnregistreLigneCourante(CObjetComposante& a, CObjet* o) { EnregistreLigneEnCours(a, o, nullptr); }
+
+}  // namespace
+
+namespace ox::fn {
 
 // ---- Moving rows
 
@@ -372,6 +358,10 @@ void EchangeLignesTable(CObjetComposante& a, CObjet* o, int32_t s, int32_t d) {
   }
   nDeplaceLigneTableSelon(a, o, s, nullptr, d, kOptionEchangeLignes);
 }
+
+}  // namespace ox::fn
+
+namespace {
 
 // ---- What lies under a point, and the n-th column
 
@@ -461,6 +451,10 @@ int32_t nOptionChargementTableLue(CObjetComposante& a, CObjet* o, const wchar_t*
   return nOptionChargementTable(a, o, t, -1);
 }
 
+}  // namespace
+
+namespace ox::fn {
+
 // ---- Displaying a source-filled table
 
 // 28 and 451: a source-filled table displayed from a row, or by a display option ("T" stands for "*").
@@ -478,10 +472,9 @@ void AfficheTableOption(CObjetComposante& appelant, CObjet* pclObjet, const wcha
   AfficheOptionListe(appelant, *pclListe, CChaine(_wcsicmp(pszTexte, L"T") == 0 ? L"*" : pszTexte));
 }
 void AfficheTableInitiale(CObjetComposante& a, CObjet* o) { AfficheTableOption(a, o, L"I"); }
-// 278: the looper's display from a row; any other control is error 10145.
-void AfficheBoucleDepuisLigne(CObjetComposante& a, CObjet* o, int32_t) {
-  nSignaleNonZoneRepetee(a, pclChampDesigne(o));
-}
+}  // namespace ox::fn
+
+namespace {
 
 // ---- The table
 
@@ -505,17 +498,10 @@ constexpr DescSyntaxe k709[] = {
 constexpr DescSyntaxe k21[] = {
     Syntaxe<Fonction::kTableAddTextRow, bAjouteLigneVideTable, kBooleen, kDesigne>(),
     Syntaxe<Fonction::kTableAddTextRow, bAjouteLigneTexteTable, kBooleen, kDesigne, kTexte>()};
-constexpr DescSyntaxe k267[] = {
-    Syntaxe<Fonction::kLooperAddTextRow, bAjouteLigneVideBoucle, kBooleen, kDesigne>(),
-    Syntaxe<Fonction::kLooperAddTextRow, bAjouteLigneTexteBoucle, kBooleen, kDesigne, kTexte>()};
 constexpr DescSyntaxe k145[] = {
     Syntaxe<Fonction::kTableModifyTextRow, bModifieLigneVideTable, kBooleen, kDesigne>(),
     Syntaxe<Fonction::kTableModifyTextRow, bModifieLigneCouranteTable, kBooleen, kDesigne, kTexte>(),
     Syntaxe<Fonction::kTableModifyTextRow, bModifieLigneTexteTable, kBooleen, kDesigne, kTexte, kEntier>()};
-constexpr DescSyntaxe k269[] = {
-    Syntaxe<Fonction::kLooperModifyTextRow, bModifieLigneBoucle, kBooleen, kDesigne>(),
-    Syntaxe<Fonction::kLooperModifyTextRow, bModifieLigneTexteBoucle, kBooleen, kDesigne, kTexte>(),
-    Syntaxe<Fonction::kLooperModifyTextRow, bModifieLigneTexteLigneBoucle, kBooleen, kDesigne, kTexte, kEntier>()};
 constexpr DescSyntaxe k146[] = {
     Syntaxe<Fonction::kTableInsertTextRow, bInsereLigneTexteCourante, kAucun, kReference, kTexte>(),
     Syntaxe<Fonction::kTableInsertTextRow, bInsereLigneTexteTable, kAucun, kReference, kTexte, kEntier>()};
@@ -541,8 +527,6 @@ constexpr DescSyntaxe k28[] = {Syntaxe<Fonction::kTableDisplay, AfficheTableDepu
 constexpr DescSyntaxe k451[] = {Syntaxe<Fonction::kTableDisplay2, AfficheTableDepuisLigne, kAucun, kDesigne, kEntier>(),
                                 Syntaxe<Fonction::kTableDisplay2, AfficheTableInitiale, kAucun, kDesigne>(),
                                 Syntaxe<Fonction::kTableDisplay2, AfficheTableOption, kAucun, kDesigne, kMot>()};
-constexpr DescSyntaxe k278[] = {
-    Syntaxe<Fonction::kLooperDisplay, AfficheBoucleDepuisLigne, kAucun, kDesigne, kEntier>()};
 constexpr DescSyntaxe k359[] = {
     Syntaxe<Fonction::kTableMoveRow, nDeplaceLigneTable, kEntier, kDesigne, kEntier, kEntier>(),
     Syntaxe<Fonction::kTableMoveRow, nDeplaceLigneTableOption, kEntier, kDesigne, kEntier, kEntier, kEntier>(),
@@ -559,18 +543,27 @@ constexpr DescSyntaxe k154[] = {
     Syntaxe<Fonction::kTableLoadingOption, nOptionChargementTable, kEntier, kDesigne, kMot, kEntier>()};
 
 constexpr ox::fn::LigneFonction kLignes[] = {
-    ox::fn::Ligne(Fonction::kTableDeleteRow, k8),         ox::fn::Ligne(Fonction::kTableAddTextRow, k21),
-    ox::fn::Ligne(Fonction::kTableSaveRow, k23),          ox::fn::Ligne(Fonction::kTableDisplay, k28),
-    ox::fn::Ligne(Fonction::kTableAddValues, k39),        ox::fn::Ligne(Fonction::kTableModifyValues, k77),
-    ox::fn::Ligne(Fonction::kTableInsertValues, k95),     ox::fn::Ligne(Fonction::kTablePointInfo, k96),
-    ox::fn::Ligne(Fonction::kTableColumnByNumber, k119),  ox::fn::Ligne(Fonction::kTableModifyTextRow, k145),
-    ox::fn::Ligne(Fonction::kTableInsertTextRow, k146),   ox::fn::Ligne(Fonction::kTableLoadingOption, k154),
-    ox::fn::Ligne(Fonction::kLooperAddTextRow, k267),     ox::fn::Ligne(Fonction::kLooperModifyTextRow, k269),
-    ox::fn::Ligne(Fonction::kLooperDisplay, k278),        ox::fn::Ligne(Fonction::kTableSaveRow2, k291),
-    ox::fn::Ligne(Fonction::kTableAddValuesEdit, k338),   ox::fn::Ligne(Fonction::kTableModifyValuesEdit, k341),
-    ox::fn::Ligne(Fonction::kTableInsertValues2, k342),   ox::fn::Ligne(Fonction::kTableMoveRow, k359),
-    ox::fn::Ligne(Fonction::kTableDisplay2, k451),        ox::fn::Ligne(Fonction::kTableSwapRows, k552),
-    ox::fn::Ligne(Fonction::kTableAddValuesOption, k709), ox::fn::Ligne(Fonction::kTableModifyValuesOption, k710),
+    ox::fn::Ligne(Fonction::kTableDeleteRow, k8),
+    ox::fn::Ligne(Fonction::kTableAddTextRow, k21),
+    ox::fn::Ligne(Fonction::kTableSaveRow, k23),
+    ox::fn::Ligne(Fonction::kTableDisplay, k28),
+    ox::fn::Ligne(Fonction::kTableAddValues, k39),
+    ox::fn::Ligne(Fonction::kTableModifyValues, k77),
+    ox::fn::Ligne(Fonction::kTableInsertValues, k95),
+    ox::fn::Ligne(Fonction::kTablePointInfo, k96),
+    ox::fn::Ligne(Fonction::kTableColumnByNumber, k119),
+    ox::fn::Ligne(Fonction::kTableModifyTextRow, k145),
+    ox::fn::Ligne(Fonction::kTableInsertTextRow, k146),
+    ox::fn::Ligne(Fonction::kTableLoadingOption, k154),
+    ox::fn::Ligne(Fonction::kTableSaveRow2, k291),
+    ox::fn::Ligne(Fonction::kTableAddValuesEdit, k338),
+    ox::fn::Ligne(Fonction::kTableModifyValuesEdit, k341),
+    ox::fn::Ligne(Fonction::kTableInsertValues2, k342),
+    ox::fn::Ligne(Fonction::kTableMoveRow, k359),
+    ox::fn::Ligne(Fonction::kTableDisplay2, k451),
+    ox::fn::Ligne(Fonction::kTableSwapRows, k552),
+    ox::fn::Ligne(Fonction::kTableAddValuesOption, k709),
+    ox::fn::Ligne(Fonction::kTableModifyValuesOption, k710),
     ox::fn::Ligne(Fonction::kTableDeleteRowAside, k711),
 };
 

@@ -77,6 +77,11 @@ void TrieSelonCles(CObjetComposante& appelant, CChampTable& table, const int32_t
   table.Trie(pnColonnes, pnSens, n, kTriFonctions, -1);
 }
 
+}  // namespace
+
+// The sorts that the looper's functions share.
+namespace ox::fn {
+
 // ---- Sorting
 
 // 59 and 195, syntax 1: the table sorted on the columns of its text arguments, at most 15 taken.
@@ -210,6 +215,10 @@ bool bActiveTriTableToujours(CObjetComposante& a, CObjet* o) {
   bActiveTriTable(a, o, true);
   return true;
 }
+
+}  // namespace ox::fn
+
+namespace {
 
 // ---- Freezing a column
 

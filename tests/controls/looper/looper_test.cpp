@@ -7,12 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/looper/looper.h"
 #include "controls/table/table/table_attribute_columns.h"
+#include "controls/table/table/table_painter.h"
+#include "core/colours/colour.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
+#include "draw/elements/table_element.h"
 #include "draw/styles/versioned_record.h"
 
 namespace ox::test {
@@ -191,6 +195,28 @@ TEST_F(Looper, ChangingTheRepetitionsToTheSameNumberOrZeroDoesNothing) {
 TEST_F(Looper, AHeightTestBelowOnePixelAnswersAtOnce) {
   AddRows(3);
   EXPECT_EQ(zone->nInterrogeMiseEnPage(LooperQuery::kTallerThan, 0, 0, nullptr), 1);
+}
+
+TEST_F(Looper, AGreyedLooperPaintsRowsOfTheWindowsBackgroundInTheGreyedFacesColour) {
+  AddRows(2);
+  CElementStyleTable* style = zone->pclGetStyleTable();
+  ASSERT_NE(style, nullptr);
+  ox::styleLigne(*style).SetCouleurFond(kCouleurFondFenetre);
+  ox::styleLigneImpaire(*style).SetCouleurFond(RGB(1, 2, 3));
+  const auto background = [&](int64_t row) {
+    uint32_t colour = kCouleurDefaut;
+    zone->GetCouleurFondLigne(row, colour);
+    return colour;
+  };
+  const uint32_t even = background(0), odd = background(1);
+  ASSERT_TRUE(even == kCouleurFondFenetre || odd == kCouleurFondFenetre);
+  for (const int32_t state : {kStateGreyed, kStateNoInputGreyed}) {
+    zone->EtatAffichage().nEtat = state;
+    EXPECT_EQ(background(0), even == kCouleurFondFenetre ? kCouleur3DFace : even) << state;
+    EXPECT_EQ(background(1), odd == kCouleurFondFenetre ? kCouleur3DFace : odd) << state;
+  }
+  zone->EtatAffichage().nEtat = kStateActive;
+  EXPECT_EQ(background(0), even);
 }
 
 // ---- Attributes

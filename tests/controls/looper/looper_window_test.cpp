@@ -12,7 +12,10 @@
 #include <ox220obj/container_element_interface.h>
 #include <ox220obj/control_reference.h>
 #include <ox220obj/looper_interface.h>
+#include <ox220obj/module_object.h>
 #include <ox220obj/root_object.h>
+
+#include <commctrl.h>
 
 #include "authoring.h"
 #include "controls/edit.h"
@@ -116,6 +119,57 @@ class LooperOnAWindow : public AuthoredWindowTest {
     return top.y;
   }
 
+  // A row's value (1-based), or its displayed value, read from its row element.
+  std::wstring RowValue(int row, Property property = Property::kValue) {
+    auto* common = reinterpret_cast<IReferenceChamp*>(reinterpret_cast<char*>(face) + sizeof(void*));
+    CObjet* element = common->pclGetElementIndice(row);
+    if (!element) return L"?";
+    host::HostValue value;
+    TheHost().Module()->GetPropriete(reinterpret_cast<CChamp*>(element), static_cast<int32_t>(property),
+                                     static_cast<CValeur*>(value.Raw()));
+    reinterpret_cast<IObjetRacine*>(element)->nLibereReference();
+    return value.Read().text;
+  }
+  // The text that the window's tooltip holds for the looper's tool; "(none)" when the looper is no tool of it.
+  std::wstring TipText() {
+    struct Search {
+      HWND owner, tool;
+      std::wstring text = L"(none)";
+    } search{window->Hwnd(), hwnd};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND tip, LPARAM parameter) -> BOOL {
+          auto& s = *reinterpret_cast<Search*>(parameter);
+          wchar_t kind[64] = {};
+          GetClassNameW(tip, kind, 64);
+          if (_wcsicmp(kind, TOOLTIPS_CLASSW) != 0) return TRUE;
+          // The tooltip copies a text of its own into the buffer, and answers a text given at display time by the
+          // callback mark.
+          wchar_t text[1024] = {};
+          TTTOOLINFOW tool{};
+          tool.cbSize = sizeof tool;
+          tool.hwnd = s.owner;
+          tool.uId = reinterpret_cast<UINT_PTR>(s.tool);
+          tool.lpszText = text;
+          if (!SendMessageW(tip, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool))) return TRUE;
+          if (tool.lpszText != LPSTR_TEXTCALLBACKW) {
+            s.text = tool.lpszText == text ? text : L"";
+            return FALSE;
+          }
+          // A text given at display time: asked of the owner as the tooltip asks it.
+          NMTTDISPINFOW ask{};
+          ask.hdr.hwndFrom = tip;
+          ask.hdr.idFrom = tool.uId;
+          ask.hdr.code = TTN_GETDISPINFOW;
+          ask.uFlags = TTF_IDISHWND;
+          SendMessageW(s.owner, WM_NOTIFY, tool.uId, reinterpret_cast<LPARAM>(&ask));
+          s.text = ask.lpszText && ask.lpszText != LPSTR_TEXTCALLBACKW ? ask.lpszText : ask.szText;
+          return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.text;
+  }
+
   OpenWindow* window = nullptr;
   HWND hwnd = nullptr;
   IInterfaceChampZoneRepetee* face = nullptr;
@@ -133,6 +187,17 @@ TEST_F(WarmUp, AFirstLooperOnAWindow) {
   keyboard.Up(VK_SHIFT);
   ClickAt(EditOf(1));
   for (int i = 0; i < 3; ++i) Key(VK_TAB);
+}
+
+// The library's cursor of the grip and the window's first tooltip, made once for the process.
+TEST_F(WarmUp, TheGripsCursorAndATip) {
+  OpenPeople(3, true);
+  (*window)[L"People"].Set(Property::kTooltip, L"People");
+  mouse.MoveTo(ToScreen(POINT{Width() / 3 + Screen::Scaled(1), Screen::Scaled(18)}));
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  mouse.MoveTo(ToScreen(POINT{Screen::Scaled(20), Screen::Scaled(18)}));
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  TipText();
 }
 
 TEST_F(LooperOnAWindow, EachRowIsDrawnWithItsOwnValues) {
@@ -240,6 +305,30 @@ TEST_F(LooperOnAWindow, ThreeRowsALineStepAcrossLinesWithTheArrows) {
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 1; }));
   Key(VK_UP);
   EXPECT_EQ(Current(), 1) << "nothing lies above the first line";
+  // Left and Right go from repetition to repetition, across the end of a line.
+  Key(VK_RIGHT);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 2; }));
+  Key(VK_RIGHT);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 3; }));
+  Key(VK_LEFT);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 2; }));
+}
+
+TEST_F(LooperOnAWindow, TheFocusIsDrawnAroundTheCaretRepetitionWhereTheLooperLaysItOut) {
+  OpenPeople(3);
+  const int third = Width() / 3;
+  // The label of row 4, the middle of the second line: the looper keeps the focus and row 4 is the caret row.
+  ClickAt(POINT{third + Screen::Scaled(10), Pitch() + Screen::Scaled(18)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 4 && GetFocus() == hwnd; }));
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  const ox::test::Capture image = ox::test::Capture::Window(hwnd);
+  const COLORREF background = image.Pixel(POINT{third + Screen::Scaled(200), Pitch() + Screen::Scaled(3)});
+  // The dotted frame along the repetition's top edge, and none along the edge of the line's first repetition.
+  const RECT top{third + Screen::Scaled(4), Pitch(), 2 * third - Screen::Scaled(4), Pitch() + 1};
+  const RECT before{Screen::Scaled(4), Pitch(), third - Screen::Scaled(4), Pitch() + 1};
+  const int width = top.right - top.left;
+  EXPECT_LT(image.Count(top, background, 8), width * 3 / 4) << "the focus frame is drawn over row 4";
+  EXPECT_EQ(image.Count(before, background, 8), before.right - before.left) << "row 3 has no frame";
 }
 
 TEST_F(LooperOnAWindow, TheGripOnARepetitionsEdgeDragsItsExtent) {
@@ -318,6 +407,47 @@ TEST_F(LooperOnAWindow, TypedLettersOpenNoHeaderEntry) {
   EXPECT_EQ(GetFocus(), hwnd) << "no entry took the keys";
   Key(VK_DOWN);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 1; })) << "the keys still move the row";
+}
+
+TEST_F(LooperOnAWindow, ARowsValueJoinsItsControlsValuesAndItsDisplayedValueLeavesAHiddenOneOut) {
+  OpenPeople();
+  EXPECT_EQ(RowValue(3), L"Name2\tTown2\t1");
+  EXPECT_EQ(RowValue(2, Property::kDisplayedValue), L"Name1\tTown1\t0");
+  window->Member(L"Town").Set(Property::kVisible, 0);
+  EXPECT_EQ(RowValue(3), L"Name2\tTown2\t1") << "the value keeps a hidden control's";
+  EXPECT_EQ(RowValue(3, Property::kDisplayedValue), L"Name2\t1");
+}
+
+TEST_F(LooperOnAWindow, TheTooltipFollowsTheRowsTooltipAttributeAndAnEmptyOneShowsNoOtherText) {
+  OpenPeople();
+  (*window)[L"People"].Set(Property::kTooltip, L"People");
+  const int32_t tip = face->nGetNbAttributs();
+  ASSERT_NE(face->pclAjouteAttribut(L"Tip"), nullptr);
+  face->LieAttribut(tip, L"Town", 4);
+  auto* tips = static_cast<IReferenceChamp*>(face->pclGetInterfaceAttribut(tip));
+  ASSERT_NE(tips, nullptr);
+  for (const auto& [row, text] : {std::pair<int, const wchar_t*>{2, L"Town of row two"}, {3, L""}}) {
+    CObjet* cell = tips->pclGetElementIndice(row + 1);
+    ASSERT_NE(cell, nullptr);
+    host::HostValue value{std::wstring(text)};
+    TheHost().Module()->SetPropriete(reinterpret_cast<CChamp*>(cell), static_cast<int32_t>(Property::kValue),
+                                     static_cast<CValeur*>(value.Raw()));
+    reinterpret_cast<IObjetRacine*>(cell)->nLibereReference();
+  }
+  tips->nLibere();
+  const auto over = [&](POINT client) {
+    mouse.MoveTo(ToScreen(client));
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    return TipText();
+  };
+  // The library draws its tips itself, and gives the system a text of blanks of the tip's measured size.
+  const std::wstring rowTwo = over(EditOf(2));
+  EXPECT_NE(rowTwo, L"(none)");
+  EXPECT_EQ(over(EditOf(3)), L"(none)") << "an empty tip is shown as it is, not as the looper's";
+  const std::wstring own = over(LabelOf(2));
+  EXPECT_NE(own, L"(none)") << "the label has no tip attribute: the looper's own text";
+  EXPECT_LT(own.size(), rowTwo.size()) << "\"People\" is shorter than the row's tip";
+  EXPECT_EQ(over(EditOf(2)), rowTwo);
 }
 
 // The interface object that other modules hold: the rows added from texts fill the attributes, the attributes are

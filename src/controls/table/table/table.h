@@ -652,7 +652,7 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   void SetCouleurFondLigne(int64_t nLigne, uint32_t nCouleur);
   // The row as one value: the cells' texts joined by tabs, all columns (options 0) or the visible columns' displayed
   // texts (any other options).
-  void GetValeurLigne(int64_t nLigne, CValeur& resultat, uint32_t nOptions);
+  virtual void GetValeurLigne(int64_t nLigne, CValeur& resultat, uint32_t nOptions);
   // ---- Members of a row element
   bool bAModeleAttache();
   // ---- Cell elements (table_elements_cells.cpp)

@@ -1,0 +1,253 @@
+// The language functions of the looper, called through the function table on a looper of a window that the library
+// opened by name: its rows added, counted, selected, deleted and moved, its values searched in one attribute and in
+// all, what lies under a point, and the refusals of a control that is no looper.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <ox220obj/control_reference.h>
+#include <ox220obj/looper_interface.h>
+#include <ox220obj/module_object.h>
+#include <ox220obj/root_object.h>
+#include <ox220obj/table_interface.h>
+
+#include "authoring.h"
+#include "calls/function_calls.h"
+#include "controls/edit.h"
+#include "controls/looper.h"
+#include "controls/table.h"
+#include "host/authoring/running_code_fixture.h"
+#include "support/pump.h"
+#include "support/screen.h"
+
+namespace ox::authoring {
+namespace {
+
+using host::Argument;
+using host::CallResult;
+
+constexpr int32_t kAddValues = 266, kAddText = 267, kModifyText = 269, kDeleteRow = 270, kInsertText = 272,
+                  kDeleteAll = 273, kCount = 274, kSelection = 275, kSelect = 276, kDeselect = 277, kSearch = 279,
+                  kRecordId = 280, kSort = 281, kFirstDisplayed = 282, kPointInfo = 283, kDescribeContextMenu = 681,
+                  kSelectedCount = 288, kMoveRow = 360, kSearchRow = 671;
+constexpr uint32_t kWrongType = 10010, kInvalidValue = 10042, kNotALooper = 10145, kNotAnAttribute = 10146,
+                   kMoveNotALooper = 10404;
+constexpr int kLine96 = 30;
+
+class LooperFunctions : public RunningCodeTest {
+ protected:
+  // A window with the looper "People" (a label, an edit and a second edit a row), the table "Grid" of one column and
+  // a button.
+  void OpenPeople() {
+    Control people = Looper(L"People").At(16, 16, 300, 200);
+    auto& part = people.Own<LooperPart>();
+    part.LineHeight(kLine96);
+    part.tableStyle.layout[0] = 0;
+    part.Add(Label(L"Name").At(4, 4, 100, 20))
+        .Add(Edit(L"Town").At(110, 4, 90, 22))
+        .Add(Edit(L"Code").At(204, 4, 60, 22));
+    Control table = Table(L"Grid").At(330, 16, 160, 120);
+    table.Own<TablePart>().Column(L"Code", Edit(L"cellCode"), 60);
+    OpenWindow& window = Open(Window(L"Rolls")
+                                  .Size(520, 260)
+                                  .Add(std::move(people))
+                                  .Add(std::move(table))
+                                  .Add(Button(L"Go").Caption(L"Go").At(330, 180, 60, 28)));
+    open = &window;
+    RunIn(window.Hwnd());
+    hwnd = window[L"People"].Hwnd();
+    face = static_cast<IInterfaceChampZoneRepetee*>(static_cast<IInterfaceChampType*>(Face(hwnd)));
+    looper = Argument::Object(ReferenceOf(face)->pclGetElement(), arg::kControlDesignation);
+    auto* gridFace =
+        static_cast<IInterfaceChampTable*>(static_cast<IInterfaceChampType*>(Face(window[L"Grid"].Hwnd())));
+    grid = Argument::Object(ReferenceOf(gridFace)->pclGetElement(), arg::kControlDesignation);
+    auto* column = static_cast<IReferenceChamp*>(gridFace->pclGetInterfaceColonne(0));
+    held.push_back(column);
+    gridColumn = Argument::Object(column, arg::kControlReference);
+    button = Argument::Object(ReferenceOf(Face(window[L"Go"].Hwnd()))->pclGetElement(), arg::kControlDesignation);
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(hwnd) != FALSE; }));
+  }
+  CallResult Call(int32_t number, std::vector<Argument> arguments, std::vector<Argument> further = {}) {
+    return functions->Call(number, arguments, further);
+  }
+  static Argument Text(const std::wstring& text) { return Argument::Text(text, 0x8083); }
+  static Argument Word(const std::wstring& text) { return Argument::Text(text, arg::kText); }
+  static Argument Value(const std::wstring& text) { return Argument::Text(text, arg::kTypedValue); }
+  static Argument Int(int32_t n) { return Argument::Integer(n); }
+  // The reference of a template control, through its window in the live row.
+  Argument TemplateReference(const wchar_t* name) {
+    return Argument::Object(ReferenceOf(Face(open->Member(name).Hwnd())), arg::kControlReference);
+  }
+  void Fill(std::initializer_list<const wchar_t*> rows) {
+    for (const wchar_t* row : rows) ASSERT_EQ(Call(kAddText, {looper, Text(row)}).integer, 1) << row;
+  }
+  int64_t Count() { return Call(kCount, {looper}).integer; }
+
+  OpenWindow* open = nullptr;
+  HWND hwnd = nullptr;
+  IInterfaceChampZoneRepetee* face = nullptr;
+  Argument looper, grid, gridColumn, button;
+};
+
+class WarmUp : public LooperFunctions {};
+// The first window's resources, and those of the first rows drawn.
+TEST_F(WarmUp, AFirstLooper) {
+  OpenPeople();
+  Fill({L"Ann\tParis\tA1", L"Bob\tRome\tB2", L"Cyd\tOslo\tC3"});
+  Call(kAddValues, {looper}, {Argument::Text(L"Dan"), Argument::Text(L"Bern"), Argument::Text(L"D4")});
+  Call(kSelect, {looper, Int(3)});
+  Call(kMoveRow, {looper, Int(1), Int(3)});
+  Call(kDeleteRow, {looper, Int(1)});
+  Call(kInsertText, {looper, Text(L"Eve\tLima\tE5"), Int(1)});
+  ox::test::PumpPending();
+  Call(kDeleteAll, {looper});
+  ox::test::PumpPending();
+}
+
+TEST_F(LooperFunctions, EveryFunctionRefusesAControlThatIsNoLooper) {
+  OpenPeople();
+  struct Case {
+    int32_t number;
+    std::vector<Argument> arguments;
+    uint32_t error;
+  };
+  const Case cases[] = {
+      {kAddValues, {grid}, kNotALooper},
+      {kAddText, {grid, Text(L"x")}, kNotALooper},
+      {kModifyText, {grid, Text(L"x")}, kNotALooper},
+      {kDeleteRow, {grid, Int(1)}, kNotALooper},
+      {kInsertText, {grid, Text(L"x")}, kNotALooper},
+      {kDeleteAll, {grid}, kNotALooper},
+      {kCount, {grid, Int(2)}, kNotALooper},
+      {kSelection, {grid}, kNotALooper},
+      {kSelectedCount, {button}, kNotALooper},
+      {kSearch, {gridColumn, Value(L"x")}, kNotALooper},
+      {kSearchRow, {grid, Value(L"x")}, kNotALooper},
+      {kPointInfo, {grid, Int(1), Int(4), Int(4)}, kNotALooper},
+      {kMoveRow, {grid, Int(1), Int(1)}, kMoveNotALooper},
+      {kSelect, {grid}, kNotALooper},
+      {kDeselect, {grid, Int(1)}, kNotALooper},
+      {kSelect, {Argument::Object(nullptr, arg::kControlDesignation)}, kWrongType},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Call(c.number, c.arguments).error.number, c.error) << c.number;
+  // A refused add leaves the table as it was, and answers false.
+  EXPECT_EQ(Call(kAddText, {grid, Text(L"x")}).integer, 0);
+  EXPECT_EQ(Call(kCount, {grid}).integer, -1);
+  EXPECT_EQ(Call(kRecordId, {grid}).error.number, kNotALooper);
+}
+
+TEST_F(LooperFunctions, RowsAreAddedCountedSelectedMovedAndDeleted) {
+  OpenPeople();
+  Fill({L"Ann\tParis\tA1", L"Bob\tRome\tB2", L"Cyd\tOslo\tC3"});
+  const CallResult added =
+      Call(kAddValues, {looper}, {Argument::Text(L"Dan"), Argument::Text(L"Bern"), Argument::Text(L"D4")});
+  EXPECT_EQ(added.integer, 4);
+  EXPECT_EQ(Call(kCount, {looper}).integer, 4);
+  EXPECT_EQ(Call(kCount, {looper, Int(1)}).integer, 4);
+  EXPECT_EQ(Call(kCount, {looper, Int(2)}).integer, 0) << "the attributes made for the controls are hidden";
+  ASSERT_NE(face->pclAjouteAttribut(L"Extra"), nullptr);
+  EXPECT_EQ(Call(kCount, {looper, Int(2)}).integer, 1) << "mode 2 counts the attributes shown";
+  EXPECT_EQ(Call(kCount, {looper, Int(7)}).integer, -1);
+  EXPECT_EQ(Call(kRecordId, {looper}).integer, 0) << "a looper in memory has no records";
+
+  Call(kDeselect, {looper});
+  EXPECT_EQ(Call(kSelection, {looper, Int(1)}).integer, -1) << "no row is selected";
+  Call(kSelect, {looper, Int(3)});
+  EXPECT_EQ(Call(kSelection, {looper}).integer, 3);
+  EXPECT_EQ(Call(kSelectedCount, {looper}).integer, 1);
+  Call(kDeselect, {looper});
+  EXPECT_EQ(Call(kSelectedCount, {looper}).integer, 0);
+
+  EXPECT_EQ(Call(kMoveRow, {looper, Int(2), Int(2)}).integer, 2) << "a row moved to itself stays";
+  EXPECT_EQ(Call(kMoveRow, {looper, Int(1), Int(3)}).integer, 3);
+  EXPECT_EQ(Call(kSearchRow, {looper, Value(L"Ann")}).integer, 3);
+
+  EXPECT_EQ(Call(kDeleteRow, {looper, Int(1), Int(5)}).error.number, kInvalidValue);
+  EXPECT_EQ(Count(), 4) << "an unknown deletion mode deletes nothing";
+  EXPECT_EQ(Call(kDeleteRow, {looper, Int(1)}).error.number, 0u);
+  EXPECT_EQ(Count(), 3);
+  Call(kInsertText, {looper, Text(L"Eve\tLima\tE5"), Int(1)});
+  EXPECT_EQ(Call(kSearchRow, {looper, Value(L"Eve")}).integer, 1);
+  Call(kDeleteAll, {looper});
+  EXPECT_EQ(Count(), 0);
+}
+
+TEST_F(LooperFunctions, SearchesInTheAttributeOfATemplateControlAndInEveryAttribute) {
+  OpenPeople();
+  Fill({L"Ann\tParis\tP1", L"Bob\tRome\tRO", L"Cyd\tRomeo\tX9", L"Dan\tOslo\tRome"});
+  const Argument town = TemplateReference(L"Town");
+  EXPECT_EQ(Call(kSearch, {town, Value(L"Rome")}).integer, 2) << "an equal value";
+  EXPECT_EQ(Call(kSearch, {town, Value(L"Rome"), Int(1), Int(3)}).integer, -1) << "from row 3 on";
+  EXPECT_EQ(Call(kSearch, {town, Value(L"Rom"), Int(0), Int(3)}).integer, 3) << "a value that begins with it";
+  EXPECT_EQ(Call(kSearch, {town, Value(L"slo"), Int(2)}).integer, 4) << "a value that contains it";
+  EXPECT_EQ(Call(kSearch, {town, Value(L"x"), Int(5)}).error.number, kInvalidValue);
+  EXPECT_EQ(Call(kSearch, {TemplateReference(L"Name"), Value(L"Bob")}).integer, 2);
+  EXPECT_EQ(Call(kSearch, {Argument::Object(ReferenceOf(Face(open->Hwnd())), arg::kControlReference), Value(L"x")})
+                .error.number,
+            kNotAnAttribute);
+  // Every attribute, a value that contains it from the first row without a mode.
+  EXPECT_EQ(Call(kSearchRow, {looper, Value(L"ome")}).integer, 2);
+  EXPECT_EQ(Call(kSearchRow, {looper, Value(L"Rome"), Int(1), Int(3)}).integer, 4);
+  EXPECT_EQ(Call(kSearchRow, {looper, Value(L"Rome"), Int(9)}).error.number, kInvalidValue);
+}
+
+TEST_F(LooperFunctions, TheRowsAreSortedOnANamedAttributeAndTheSortIsTakenOff) {
+  OpenPeople();
+  Fill({L"Ann\tRome\tA1", L"Bob\tOslo\tB2", L"Cyd\tParis\tC3"});
+  const std::wstring town = face->pszGetNomAttribut(1);
+  EXPECT_EQ(Call(kSort, {looper, Word(town)}).integer, 1);
+  EXPECT_EQ(Call(kSearchRow, {looper, Value(L"Oslo")}).integer, 1);
+  EXPECT_EQ(Call(kSearchRow, {looper, Value(L"Rome")}).integer, 3);
+  EXPECT_EQ(Call(kSort, {looper, Word(L"-" + town)}).integer, 1);
+  EXPECT_EQ(Call(kSearchRow, {looper, Value(L"Rome")}).integer, 1);
+  EXPECT_EQ(Call(kSort, {looper, Word(L"Nowhere")}).error.number, 10028u) << "no attribute of that name";
+  EXPECT_EQ(Call(kSort, {grid, Word(L"Code")}).error.number, kNotALooper);
+}
+
+TEST_F(LooperFunctions, APointTellsItsRowAndTheControlUnderIt) {
+  OpenPeople();
+  Fill({L"Ann\tParis\tA1", L"Bob\tRome\tB2"});
+  // Row 2's edit, in 96-dpi lengths of the looper.
+  EXPECT_EQ(Call(kPointInfo, {looper, Int(1), Int(150), Int(kLine96 + 14)}).value.text, L"2");
+  EXPECT_EQ(Call(kPointInfo, {looper, Int(4), Int(150), Int(kLine96 + 14)}).value.text, L"Town");
+  EXPECT_EQ(Call(kPointInfo, {looper, Int(4), Int(280), Int(kLine96 + 14)}).value.text, L"") << "between controls";
+  EXPECT_EQ(Call(kPointInfo, {looper, Int(1), Int(150), Int(kLine96 * 5)}).value.text, L"-1") << "below the rows";
+  EXPECT_EQ(Call(kPointInfo, {looper, Int(4), Int(150), Int(kLine96 * 5)}).value.text, L"");
+  // The same point on the screen.
+  POINT screen{ox::test::Screen::Scaled(150), ox::test::Screen::Scaled(14)};
+  ClientToScreen(hwnd, &screen);
+  EXPECT_EQ(Call(kPointInfo, {looper, Int(0x10004), Int(screen.x), Int(screen.y)}).value.text, L"Town");
+  EXPECT_EQ(Call(kPointInfo, {looper, Int(3), Int(1), Int(1)}).error.number, kInvalidValue);
+  EXPECT_EQ(Call(kFirstDisplayed, {looper}).integer, 1);
+}
+
+TEST_F(LooperFunctions, ItsAutomaticMenuCopiesTheRowsAndNeitherRemembersNorSorts) {
+  // The runtime's texts of the options; an option without a text is not shown.
+  TheHost().Library().UseHostTexts({{0x1005, L"Copy the row"},
+                                    {0x1046, L"Copy the rows"},
+                                    {0x0A4F, L"Copy all"},
+                                    {0x121A, L"Copy the repetition"},
+                                    {0x121B, L"Copy the repetitions"},
+                                    {4637, L"Remember"},
+                                    {6526, L"Sort"}});
+  OpenPeople();
+  Fill({L"Ann\tParis\tA1", L"Bob\tRome\tB2"});
+  const CallResult menu = Call(kDescribeContextMenu, {Argument::Object(ReferenceOf(face), arg::kControlReference)});
+  ASSERT_FALSE(menu.Failed());
+  EXPECT_NE(menu.text.find(L"\t31901\t"), std::wstring::npos) << menu.text;  // the selected rows
+  EXPECT_NE(menu.text.find(L"\t31911\t"), std::wstring::npos) << menu.text;  // every row
+  EXPECT_EQ(menu.text.find(L"\t31938\t"), std::wstring::npos) << menu.text;
+  EXPECT_EQ(menu.text.find(L"\t32020\t"), std::wstring::npos) << menu.text;
+  EXPECT_NE(menu.text.find(L"\t31901\tCopy the row\r\n"), std::wstring::npos) << menu.text;
+  face->SetNbRepetitionsParLigne(3);
+  const CallResult mosaic = Call(kDescribeContextMenu, {Argument::Object(ReferenceOf(face), arg::kControlReference)});
+  EXPECT_NE(mosaic.text.find(L"\t31901\tCopy the repetition\r\n"), std::wstring::npos) << mosaic.text;
+  TheHost().Library().StopHostTexts();
+}
+
+}  // namespace
+}  // namespace ox::authoring
