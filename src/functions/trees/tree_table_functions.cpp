@@ -1,0 +1,264 @@
+// The language functions of the hierarchical table: nodes added and inserted under a parent row or path, the
+// descendants of a node deleted, a node's kind, state, parent and children in turn. Each first checks that its
+// control is a hierarchical table. Rows are 1-based in the language; a parent row 0 is the top level.
+#include <ox220obj/vm_runtime.h>
+
+#include <wchar.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "bridge/values/value.h"
+#include "controls/base/control.h"
+#include "controls/tree/tree_table/tree_table.h"
+#include "core/errors/error_definitions.h"
+#include "functions/frame/adapters.h"
+#include "functions/frame/call_frame.h"
+#include "functions/frame/families.h"
+#include "functions/lists/list_access.h"
+#include "functions/tables/table_access.h"
+
+namespace {
+
+using namespace ox;
+using namespace ox::fn;
+using ox::fn::Fonction;
+
+// The flag words of a node added as the last child and of a node inserted at a place.
+constexpr uint32_t kModeAjout = 5;
+constexpr uint32_t kModeInsertion = 1;
+// The arguments of the values of a new row: after the control and the parent (and the position).
+constexpr int32_t kValeursAjout = 3;
+constexpr int32_t kValeursInsertion = 4;
+// The modes of the children in turn: the first child, the next one; and their texts.
+constexpr int32_t kFilsPremier = 0x1000;
+constexpr int32_t kFilsSuivant = 4;
+constexpr wchar_t kTextePremier[] = L"Premier";
+constexpr wchar_t kTexteSuivant[] = L"+";
+// The current row, as a row argument.
+constexpr int32_t kLigneCourante = -1;
+
+// The hierarchical table that a designation names; error 10300 with the control's name and null otherwise.
+CChampTableHierarchique* pclTableHier(CObjetComposante& appelant, CObjet* pclObjet) {
+  CChamp* pclChamp = pclChampDesigne(pclObjet);
+  const int32_t nType = pclChamp != nullptr ? pclChamp->nGetType() : -1;
+  if (nType == kTypeComboTable) {
+    // TODO(list): the combo box with a table as its drop-down hands its table.
+    SignaleControleNonDisponible(appelant);
+    return nullptr;
+  }
+  if (nType == kTypeTableHierarchique)
+    if (CChampTable* pclTable = pclChamp->pclGetChampTable())
+      if (CChampTableHierarchique* pclArbre = pclTable->pclCommeTableHierarchique()) return pclArbre;
+  SignaleErreur(appelant, kErrorNotACollapsibleTable, pclChamp != nullptr ? pszOuVide(pclChamp->pszGetNom()) : L"");
+  return nullptr;
+}
+
+void SignaleSansNoeud(CObjetComposante& appelant, CChampTableHierarchique& table) {
+  SignaleErreur(appelant, kErrorTreeTableNoNode, pszOuVide(table.pszGetNom()));
+}
+
+// The row of a path from the top level; an empty path is the top level (-1). False after error 10301.
+bool bParentChemin(CObjetComposante& appelant, CChampTableHierarchique& table, const wchar_t* pszChemin,
+                   int64_t& nParent) {
+  nParent = -1;
+  if (pszChemin == nullptr || *pszChemin == 0) return true;
+  nParent = table.nChercheChemin(-1, pszChemin, false);
+  if (nParent >= 0) return true;
+  SignaleSansNoeud(appelant, table);
+  return false;
+}
+
+// A 1-based row argument: -1 for the current row, else the row.
+int64_t nLigneArgument(CChampTableHierarchique& table, int32_t n) {
+  return n == kLigneCourante ? table.nGetLigneEnCours() : int64_t{n} - 1;
+}
+
+// ---- Adding and inserting a node (307, 308)
+
+int32_t nAjouteNoeud(CObjetComposante& appelant, CChampTableHierarchique& table, int64_t nParent) {
+  std::vector<CValeur> valeurs(static_cast<size_t>(std::max(table.nGetNbColonnes(), 1)));
+  if (!bLitValeursLigne(appelant, table, kValeursAjout, valeurs.data(), table.nGetNbColonnes())) return -1;
+  const int64_t nLigne = table.nAjouteFils(valeurs.data(), nParent, kModeAjout);
+  if (nLigne < 0 && table.nGetModeContenu() != kListRowsInMemory)
+    SignaleErreur(appelant, kErrorRowNotAdded, pszOuVide(table.pszGetNom()));
+  return static_cast<int32_t>(nLigne + 1);
+}
+int32_t nAjouteTableHier(CObjetComposante& appelant, CObjet* pclObjet, int32_t p) {
+  CChampTableHierarchique* pclTable = pclTableHier(appelant, pclObjet);
+  if (pclTable == nullptr) return -1;
+  if (p > 0 && pclTable->pclGetNoeudLigne(int64_t{p} - 1) == nullptr) {
+    SignaleSansNoeud(appelant, *pclTable);
+    return -1;
+  }
+  return nAjouteNoeud(appelant, *pclTable, p > 0 ? int64_t{p} - 1 : -1);
+}
+int32_t nAjouteCheminTableHier(CObjetComposante& appelant, CObjet* pclObjet, const wchar_t* pszChemin) {
+  CChampTableHierarchique* pclTable = pclTableHier(appelant, pclObjet);
+  int64_t nParent = -1;
+  if (pclTable == nullptr || !bParentChemin(appelant, *pclTable, pszChemin, nParent)) return -1;
+  return nAjouteNoeud(appelant, *pclTable, nParent);
+}
+
+// The position argument from 1; -1 and below put the node after the last child.
+int32_t nInsereNoeud(CObjetComposante& appelant, CChampTableHierarchique& table, int64_t nParent, int32_t m) {
+  std::vector<CValeur> valeurs(static_cast<size_t>(std::max(table.nGetNbColonnes(), 1)));
+  if (!bLitValeursLigne(appelant, table, kValeursInsertion, valeurs.data(), table.nGetNbColonnes())) return -1;
+  const int64_t nPosition = m >= 1 ? int64_t{m} - 1 : -1;
+  return static_cast<int32_t>(table.nInsereFils(valeurs.data(), nParent, nPosition, kModeInsertion) + 1);
+}
+int32_t nInsereTableHier(CObjetComposante& appelant, CObjet* pclObjet, int32_t p, int32_t m) {
+  CChampTableHierarchique* pclTable = pclTableHier(appelant, pclObjet);
+  if (pclTable == nullptr) return -1;
+  // The current row, or without one the end of the top level.
+  int64_t nParent = nLigneArgument(*pclTable, p);
+  if (nParent < -1) nParent = -1;
+  if (nParent >= pclTable->nGetNbLignes()) nParent = -1;
+  if (nParent >= 0 && pclTable->pclGetNoeudLigne(nParent) == nullptr) {
+    SignaleSansNoeud(appelant, *pclTable);
+    return -1;
+  }
+  return nInsereNoeud(appelant, *pclTable, nParent, m);
+}
+int32_t nInsereCheminTableHier(CObjetComposante& appelant, CObjet* pclObjet, const wchar_t* pszChemin, int32_t m) {
+  CChampTableHierarchique* pclTable = pclTableHier(appelant, pclObjet);
+  int64_t nParent = -1;
+  if (pclTable == nullptr || !bParentChemin(appelant, *pclTable, pszChemin, nParent)) return -1;
+  return nInsereNoeud(appelant, *pclTable, nParent, m);
+}
+
+// ---- Deleting the descendants (315)
+
+void SupprimeDescendantsTableHier(CObjetComposante& appelant, CObjet* pclObjet, int32_t n) {
+  CChampTableHierarchique* pclTable = pclTableHier(appelant, pclObjet);
+  if (pclTable != nullptr) pclTable->bSupprimeDescendantsLigne(nLigneArgument(*pclTable, n));
+}
+// The node whose tree column holds the text, from the first row.
+void SupprimeDescendantsValeurTableHier(CObjetComposante& appelant, CObjet* pclObjet, const wchar_t* pszTexte) {
+  CChampTableHierarchique* pclTable = pclTableHier(appelant, pclObjet);
+  if (pclTable == nullptr) return;
+  const CValeur valeur(pszOuVide(pszTexte));
+  const int64_t nLigne =
+      pclTable->nChercheValeurArbre(valeur, pclTable->nGetColonneArbre(), kTreeSearchWhole, 0, kTreeAnyParent);
+  if (nLigne >= 0) pclTable->bSupprimeDescendantsLigne(nLigne);
+}
+
+// ---- Kind, state, parent (321, 323, 325)
+
+// A node's kind or state, of a row argument or of a path; -1 without a node.
+using LectureNoeud = int32_t (CChampTableHierarchique::*)(int64_t);
+template <LectureNoeud Lecture>
+int32_t nLitNoeudLigne(CObjetComposante& appelant, CObjet* pclObjet, int32_t n) {
+  CChampTableHierarchique* pclTable = pclTableHier(appelant, pclObjet);
+  return pclTable != nullptr ? (pclTable->*Lecture)(nLigneArgument(*pclTable, n)) : -1;
+}
+template <LectureNoeud Lecture>
+int32_t nLitNoeudCourant(CObjetComposante& a, CObjet* o) {
+  return nLitNoeudLigne<Lecture>(a, o, kLigneCourante);
+}
+template <LectureNoeud Lecture>
+int32_t nLitNoeudChemin(CObjetComposante& appelant, CObjet* pclObjet, const wchar_t* pszChemin) {
+  CChampTableHierarchique* pclTable = pclTableHier(appelant, pclObjet);
+  if (pclTable == nullptr) return -1;
+  const int64_t nLigne = pclTable->nChercheChemin(-1, pszOuVide(pszChemin), false);
+  return nLigne < 0 ? -1 : (pclTable->*Lecture)(nLigne);
+}
+constexpr LectureNoeud kType = &CChampTableHierarchique::nGetTypeNoeud;
+constexpr LectureNoeud kEtat = &CChampTableHierarchique::nGetEtatNoeud;
+
+// 0 for a node of the top level, -1 without a node.
+int32_t nGetParentTableHier(CObjetComposante& appelant, CObjet* pclObjet, int32_t n) {
+  CChampTableHierarchique* pclTable = pclTableHier(appelant, pclObjet);
+  if (pclTable == nullptr) return -1;
+  const int64_t nParent = pclTable->nGetLigneParent(nLigneArgument(*pclTable, n));
+  if (nParent == -1) return -1;
+  return nParent < 0 ? 0 : static_cast<int32_t>(nParent + 1);
+}
+int32_t nGetParentCourantTableHier(CObjetComposante& a, CObjet* o) { return nGetParentTableHier(a, o, kLigneCourante); }
+
+// ---- Children in turn (322)
+
+int32_t nGetFils(CObjetComposante& appelant, CChampTableHierarchique& table, int64_t nParent, int32_t nMode) {
+  int64_t nPosition = 0;
+  if (nMode == kFilsSuivant) {
+    nPosition = table.nGetIndiceEnumeration(nParent) + 1;
+  } else if (nMode != kFilsPremier) {
+    SignaleErreur(appelant, kErrorInvalidValue, nMode);
+    return -1;
+  }
+  table.SetIndiceEnumeration(nParent, nPosition);
+  const int64_t nFils = table.nGetLigneFils(nParent, nPosition);
+  return nFils < 0 ? -1 : static_cast<int32_t>(nFils + 1);
+}
+int32_t nModeTexte(const wchar_t* pszMode) {
+  const wchar_t* psz = pszOuVide(pszMode);
+  if (_wcsicmp(psz, kTextePremier) == 0) return kFilsPremier;
+  if (wcscmp(psz, kTexteSuivant) == 0) return kFilsSuivant;
+  return -1;
+}
+int32_t nGetFilsTableHier(CObjetComposante& appelant, CObjet* pclObjet, int32_t p, int32_t nMode) {
+  CChampTableHierarchique* pclTable = pclTableHier(appelant, pclObjet);
+  if (pclTable == nullptr) return -1;
+  return nGetFils(appelant, *pclTable, p > 0 ? int64_t{p} - 1 : -1, nMode);
+}
+int32_t nGetFilsCheminTableHier(CObjetComposante& appelant, CObjet* pclObjet, const wchar_t* pszChemin, int32_t nMode) {
+  CChampTableHierarchique* pclTable = pclTableHier(appelant, pclObjet);
+  if (pclTable == nullptr) return -1;
+  const int64_t nParent = pclTable->nChercheChemin(-1, pszOuVide(pszChemin), false);
+  if (nParent < 0) {
+    SignaleSansNoeud(appelant, *pclTable);
+    return -1;
+  }
+  return nGetFils(appelant, *pclTable, nParent, nMode);
+}
+int32_t nGetFilsTexteTableHier(CObjetComposante& a, CObjet* o, int32_t p, const wchar_t* m) {
+  return nGetFilsTableHier(a, o, p, nModeTexte(m));
+}
+int32_t nGetFilsCheminTexteTableHier(CObjetComposante& a, CObjet* o, const wchar_t* c, const wchar_t* m) {
+  return nGetFilsCheminTableHier(a, o, c, nModeTexte(m));
+}
+
+// ---- The table
+
+using ox::fn::Syntaxe;
+using ox::fn::SyntaxeVariable;
+constexpr uint32_t kAucun = arg::kNone, kEnt = arg::kInteger, kDes = arg::kControlDesignation, kTxt = arg::kText,
+                   kVal = arg::kTextValue;
+
+constexpr DescSyntaxe k307[] = {SyntaxeVariable<Fonction::kTreeTableAdd, nAjouteTableHier, kEnt, kDes, kEnt>(),
+                                SyntaxeVariable<Fonction::kTreeTableAdd, nAjouteCheminTableHier, kEnt, kDes, kTxt>()};
+constexpr DescSyntaxe k308[] = {
+    SyntaxeVariable<Fonction::kTreeTableInsert, nInsereTableHier, kEnt, kDes, kEnt, kEnt>(),
+    SyntaxeVariable<Fonction::kTreeTableInsert, nInsereCheminTableHier, kEnt, kDes, kVal, kEnt>()};
+constexpr DescSyntaxe k315[] = {
+    Syntaxe<Fonction::kTreeTableDeleteChildren, SupprimeDescendantsTableHier, kAucun, kDes, kEnt>(),
+    Syntaxe<Fonction::kTreeTableDeleteChildren, SupprimeDescendantsValeurTableHier, kAucun, kDes, kVal>()};
+constexpr DescSyntaxe k321[] = {Syntaxe<Fonction::kTreeTableNodeKind, nLitNoeudCourant<kType>, kEnt, kDes>(),
+                                Syntaxe<Fonction::kTreeTableNodeKind, nLitNoeudLigne<kType>, kEnt, kDes, kEnt>(),
+                                Syntaxe<Fonction::kTreeTableNodeKind, nLitNoeudChemin<kType>, kEnt, kDes, kVal>()};
+constexpr DescSyntaxe k322[] = {
+    Syntaxe<Fonction::kTreeTableChild, nGetFilsTableHier, kEnt, kDes, kEnt, kEnt>(),
+    Syntaxe<Fonction::kTreeTableChild, nGetFilsCheminTableHier, kEnt, kDes, kVal, kEnt>(),
+    Syntaxe<Fonction::kTreeTableChild, nGetFilsTexteTableHier, kEnt, kDes, kEnt, kVal>(),
+    Syntaxe<Fonction::kTreeTableChild, nGetFilsCheminTexteTableHier, kEnt, kDes, kVal, kVal>()};
+constexpr DescSyntaxe k323[] = {Syntaxe<Fonction::kTreeTableParent, nGetParentCourantTableHier, kEnt, kDes>(),
+                                Syntaxe<Fonction::kTreeTableParent, nGetParentTableHier, kEnt, kDes, kEnt>()};
+constexpr DescSyntaxe k325[] = {Syntaxe<Fonction::kTreeTableNodeState, nLitNoeudCourant<kEtat>, kEnt, kDes>(),
+                                Syntaxe<Fonction::kTreeTableNodeState, nLitNoeudLigne<kEtat>, kEnt, kDes, kEnt>(),
+                                Syntaxe<Fonction::kTreeTableNodeState, nLitNoeudChemin<kEtat>, kEnt, kDes, kTxt>()};
+
+constexpr ox::fn::LigneFonction kLignes[] = {
+    ox::fn::Ligne(Fonction::kTreeTableAdd, k307),
+    ox::fn::Ligne(Fonction::kTreeTableInsert, k308),
+    ox::fn::Ligne(Fonction::kTreeTableDeleteChildren, k315),
+    ox::fn::Ligne(Fonction::kTreeTableNodeKind, k321),
+    ox::fn::Ligne(Fonction::kTreeTableChild, k322),
+    ox::fn::Ligne(Fonction::kTreeTableParent, k323),
+    ox::fn::Ligne(Fonction::kTreeTableNodeState, k325),
+};
+
+}  // namespace
+
+namespace ox::fn {
+extern const Famille kFamilleTablesHierarchiques = {"hierarchical tables", kLignes};
+}  // namespace ox::fn
