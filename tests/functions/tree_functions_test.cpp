@@ -303,7 +303,8 @@ TEST_F(TreeViewFunctions, EveryFunctionRefusesAControlThatIsNoTreeView) {
 
 constexpr int32_t kNodeAdd = 307, kNodeInsert = 308, kNodeDeleteChildren = 315, kNodeCollapse = 319, kNodeExpand = 320,
                   kNodeKind = 321, kNodeChild = 322, kNodeParent = 323, kNodeState = 325;
-constexpr uint32_t kNodeInvalidValue = 10042, kNotATreeTable = 10300, kNoNode = 10301;
+constexpr int32_t kNodeSwap = 547, kNodeMove = 548, kSwapRows = 552;
+constexpr uint32_t kNodeInvalidValue = 10042, kNotATreeTable = 10300, kNoNode = 10301, kRowWithoutNode = 10647;
 constexpr int32_t kNodeWithChildren = 13, kNodeLeaf = 14, kNodeExpanded = 1, kNodeCollapsed = 2, kNodeFirst = 0x1000,
                   kNodeNext = 4;
 
@@ -398,6 +399,33 @@ TEST_F(TreeTableFunctions, DescendantsGoAndTheNodeStays) {
   ASSERT_EQ(AddUnder(2, L"Rehearsal", L"Gus"), 3);
   Call(kNodeDeleteChildren, {table, Value(L"Launch")});
   EXPECT_EQ(face->nGetNbLignes(), 2);
+}
+
+TEST_F(TreeTableFunctions, BranchesSwapAndMoveByRowAndPath) {
+  OpenPlan();
+  Fill();  // Design (Sketches, Review), Launch
+  const auto Tasks = [&] {
+    std::vector<std::wstring> tasks;
+    for (int32_t r = 1; r <= face->nGetNbLignes(); ++r)
+      tasks.push_back(Call(kNodeKind, {table, Int(r)}).integer == kNodeLeaf ? L"leaf" : L"node");
+    return tasks;
+  };
+  Call(kNodeSwap, {table, Int(1), Int(4)});
+  EXPECT_EQ(Call(kNodeKind, {table, Value(L"Launch")}).integer, kNodeLeaf);
+  EXPECT_EQ(Call(kNodeChild, {table, Int(0), Int(kNodeFirst)}).integer, 1) << "Launch first";
+  EXPECT_EQ(Call(kNodeParent, {table, Int(3)}).integer, 2) << "Sketches under Design, now row 2";
+  Call(kSwapRows, {table, Int(1), Int(2)});
+  EXPECT_EQ(Call(kNodeParent, {table, Int(2)}).integer, 1) << "back in the first order";
+  const CallResult inside = Call(kNodeSwap, {table, Word(L"Design"), Word(L"Design\tReview")});
+  EXPECT_EQ(inside.error.number, kIntoItself);
+  EXPECT_EQ(Call(kNodeSwap, {table, Int(-3), Int(1)}).error.number, kRowWithoutNode);
+  // Review under Launch, then Sketches as Launch's first child, then Launch to the end of the top level.
+  EXPECT_EQ(Call(kNodeMove, {table, Word(L"Design\tReview"), Word(L"Launch"), Argument::Boolean(false)}).integer, 4);
+  EXPECT_EQ(Call(kNodeMove, {table, Int(2), Int(3), Argument::Boolean(true)}).integer, 3);
+  EXPECT_EQ(Call(kNodeKind, {table, Value(L"Launch\tSketches")}).integer, kNodeLeaf);
+  EXPECT_EQ(Call(kNodeMove, {table, Word(L"Nowhere"), Int(0), Argument::Boolean(false)}).integer, -1);
+  EXPECT_EQ(Call(kNodeMove, {table, Int(2), Int(3), Argument::Boolean(false)}).error.number, kIntoItself);
+  EXPECT_EQ(Tasks(), (std::vector<std::wstring>{L"leaf", L"node", L"leaf", L"leaf"}));
 }
 
 TEST_F(TreeTableFunctions, AControlThatIsNoHierarchicalTableIsRefused) {

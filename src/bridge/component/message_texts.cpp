@@ -121,6 +121,7 @@ const MessageText kMessageTexts[] = {
     {20634, "The control cannot take the focus: it is not visible."},
     {20635, "The control cannot take the focus: it is greyed or disabled."},
     {20639, "The totals took %1 s over %2 rows."},
+    {20647, "The row %1 holds no node."},
     {20649, "Controls of type %1 cannot be created at run time."},
     {20744, "The table has no free line for another calculation."},
     {20746, "The calculation \"%1\" is already given for the column \"%2\"."},

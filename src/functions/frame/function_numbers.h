@@ -306,6 +306,8 @@ enum class Fonction : int32_t {
   kControlNameAtPoint = 524,
   kTimedErrorBox = 537,
   kTimedInformationBox = 538,
+  kTreeTableSwap = 547,
+  kTreeTableMove = 548,
   kTableSwapRows = 552,
   kHighlightText = 558,
   kSearchWindowText = 560,

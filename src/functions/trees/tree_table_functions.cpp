@@ -1,6 +1,7 @@
 // The language functions of the hierarchical table: nodes added and inserted under a parent row or path, the
-// descendants of a node deleted, a node's kind, state, parent and children in turn. Each first checks that its
-// control is a hierarchical table. Rows are 1-based in the language; a parent row 0 is the top level.
+// descendants of a node deleted, a node's kind, state, parent and children in turn, branches swapped and moved. Each
+// first checks that its control is a hierarchical table. Rows are 1-based in the language; a parent row 0 is the top
+// level.
 #include <ox220obj/vm_runtime.h>
 
 #include <wchar.h>
@@ -17,6 +18,7 @@
 #include "functions/frame/families.h"
 #include "functions/lists/list_access.h"
 #include "functions/tables/table_access.h"
+#include "functions/trees/tree_table_access.h"
 
 namespace {
 
@@ -218,12 +220,86 @@ int32_t nGetFilsCheminTexteTableHier(CObjetComposante& a, CObjet* o, const wchar
   return nGetFilsCheminTableHier(a, o, c, nModeTexte(m));
 }
 
+// ---- Swapping and moving branches (547, 548, 552)
+
+// The row of a path from the top level, -1 when it names no node (no error).
+int64_t nLigneChemin(CChampTableHierarchique& table, const wchar_t* pszChemin) {
+  return table.nChercheChemin(-1, pszOuVide(pszChemin), false);
+}
+
+void EchangeTableHier(CObjetComposante& appelant, CChampTableHierarchique& table, int64_t a, int64_t b) {
+  for (const int64_t r : {a, b})
+    if (r < 0) {
+      SignaleErreur(appelant, kErrorTreeTableRowWithoutNode, static_cast<int32_t>(r + 1));
+      return;
+    }
+  if (a != b) table.bEchangeBranches(a, b, appelant.pclGetErreur());
+}
+void EchangeLignesTableHierImpl(CObjetComposante& appelant, CObjet* pclObjet, int32_t a, int32_t b) {
+  if (CChampTableHierarchique* pclTable = pclTableHier(appelant, pclObjet))
+    EchangeTableHier(appelant, *pclTable, int64_t{a} - 1, int64_t{b} - 1);
+}
+// A path that names no node ends the call without a message.
+void EchangeCheminLigneTableHier(CObjetComposante& appelant, CObjet* pclObjet, const wchar_t* pszChemin, int32_t n) {
+  CChampTableHierarchique* pclTable = pclTableHier(appelant, pclObjet);
+  if (pclTable == nullptr) return;
+  const int64_t nLigne = nLigneChemin(*pclTable, pszChemin);
+  if (nLigne >= 0) EchangeTableHier(appelant, *pclTable, nLigne, int64_t{n} - 1);
+}
+void EchangeLigneCheminTableHier(CObjetComposante& appelant, CObjet* pclObjet, int32_t n, const wchar_t* pszChemin) {
+  EchangeCheminLigneTableHier(appelant, pclObjet, pszChemin, n);
+}
+void EchangeCheminsTableHier(CObjetComposante& appelant, CObjet* pclObjet, const wchar_t* pszA, const wchar_t* pszB) {
+  CChampTableHierarchique* pclTable = pclTableHier(appelant, pclObjet);
+  if (pclTable == nullptr) return;
+  const int64_t a = nLigneChemin(*pclTable, pszA);
+  const int64_t b = nLigneChemin(*pclTable, pszB);
+  if (a >= 0 && b >= 0) EchangeTableHier(appelant, *pclTable, a, b);
+}
+
+// The node's new row from 1, or -1; a parent 0 or an empty parent path is the top level.
+int32_t nDeplaceTableHier(CObjetComposante& appelant, CChampTableHierarchique& table, int64_t nLigne, int64_t nParent,
+                          bool bPremier) {
+  const int64_t nNouvelle = table.nDeplaceNoeud(nLigne, nParent, bPremier, appelant.pclGetErreur());
+  return nNouvelle < 0 ? -1 : static_cast<int32_t>(nNouvelle + 1);
+}
+int64_t nParentArgument(int32_t p) { return p == 0 ? -1 : int64_t{p} - 1; }
+// -2 for a path that names no node, which ends the call with -1 and no message.
+int64_t nParentChemin(CChampTableHierarchique& table, const wchar_t* pszChemin) {
+  if (pszChemin == nullptr || *pszChemin == 0) return -1;
+  const int64_t nLigne = nLigneChemin(table, pszChemin);
+  return nLigne < 0 ? -2 : nLigne;
+}
+int32_t nDeplaceLignesTableHier(CObjetComposante& a, CObjet* o, int32_t n, int32_t p, bool b) {
+  CChampTableHierarchique* pclTable = pclTableHier(a, o);
+  return pclTable != nullptr ? nDeplaceTableHier(a, *pclTable, int64_t{n} - 1, nParentArgument(p), b) : -1;
+}
+int32_t nDeplaceCheminTableHier(CObjetComposante& a, CObjet* o, const wchar_t* c, int32_t p, bool b) {
+  CChampTableHierarchique* pclTable = pclTableHier(a, o);
+  if (pclTable == nullptr) return -1;
+  const int64_t nLigne = nLigneChemin(*pclTable, c);
+  return nLigne < 0 ? -1 : nDeplaceTableHier(a, *pclTable, nLigne, nParentArgument(p), b);
+}
+int32_t nDeplaceVersCheminTableHier(CObjetComposante& a, CObjet* o, int32_t n, const wchar_t* c, bool b) {
+  CChampTableHierarchique* pclTable = pclTableHier(a, o);
+  if (pclTable == nullptr) return -1;
+  const int64_t nParent = nParentChemin(*pclTable, c);
+  return nParent == -2 ? -1 : nDeplaceTableHier(a, *pclTable, int64_t{n} - 1, nParent, b);
+}
+int32_t nDeplaceCheminsTableHier(CObjetComposante& a, CObjet* o, const wchar_t* c, const wchar_t* cp, bool b) {
+  CChampTableHierarchique* pclTable = pclTableHier(a, o);
+  if (pclTable == nullptr) return -1;
+  const int64_t nLigne = nLigneChemin(*pclTable, c);
+  const int64_t nParent = nParentChemin(*pclTable, cp);
+  return nLigne < 0 || nParent == -2 ? -1 : nDeplaceTableHier(a, *pclTable, nLigne, nParent, b);
+}
+
 // ---- The table
 
 using ox::fn::Syntaxe;
 using ox::fn::SyntaxeVariable;
-constexpr uint32_t kAucun = arg::kNone, kEnt = arg::kInteger, kDes = arg::kControlDesignation, kTxt = arg::kText,
-                   kVal = arg::kTextValue;
+constexpr uint32_t kAucun = arg::kNone, kBool = arg::kBoolean, kEnt = arg::kInteger, kDes = arg::kControlDesignation,
+                   kTxt = arg::kText, kVal = arg::kTextValue;
 
 constexpr DescSyntaxe k307[] = {SyntaxeVariable<Fonction::kTreeTableAdd, nAjouteTableHier, kEnt, kDes, kEnt>(),
                                 SyntaxeVariable<Fonction::kTreeTableAdd, nAjouteCheminTableHier, kEnt, kDes, kTxt>()};
@@ -247,6 +323,17 @@ constexpr DescSyntaxe k325[] = {Syntaxe<Fonction::kTreeTableNodeState, nLitNoeud
                                 Syntaxe<Fonction::kTreeTableNodeState, nLitNoeudLigne<kEtat>, kEnt, kDes, kEnt>(),
                                 Syntaxe<Fonction::kTreeTableNodeState, nLitNoeudChemin<kEtat>, kEnt, kDes, kTxt>()};
 
+constexpr DescSyntaxe k547[] = {
+    Syntaxe<Fonction::kTreeTableSwap, EchangeLignesTableHierImpl, kAucun, kDes, kEnt, kEnt>(),
+    Syntaxe<Fonction::kTreeTableSwap, EchangeCheminLigneTableHier, kAucun, kDes, kTxt, kEnt>(),
+    Syntaxe<Fonction::kTreeTableSwap, EchangeLigneCheminTableHier, kAucun, kDes, kEnt, kTxt>(),
+    Syntaxe<Fonction::kTreeTableSwap, EchangeCheminsTableHier, kAucun, kDes, kTxt, kTxt>()};
+constexpr DescSyntaxe k548[] = {
+    Syntaxe<Fonction::kTreeTableMove, nDeplaceLignesTableHier, kEnt, kDes, kEnt, kEnt, kBool>(),
+    Syntaxe<Fonction::kTreeTableMove, nDeplaceCheminTableHier, kEnt, kDes, kTxt, kEnt, kBool>(),
+    Syntaxe<Fonction::kTreeTableMove, nDeplaceVersCheminTableHier, kEnt, kDes, kEnt, kTxt, kBool>(),
+    Syntaxe<Fonction::kTreeTableMove, nDeplaceCheminsTableHier, kEnt, kDes, kTxt, kTxt, kBool>()};
+
 constexpr ox::fn::LigneFonction kLignes[] = {
     ox::fn::Ligne(Fonction::kTreeTableAdd, k307),
     ox::fn::Ligne(Fonction::kTreeTableInsert, k308),
@@ -255,10 +342,15 @@ constexpr ox::fn::LigneFonction kLignes[] = {
     ox::fn::Ligne(Fonction::kTreeTableChild, k322),
     ox::fn::Ligne(Fonction::kTreeTableParent, k323),
     ox::fn::Ligne(Fonction::kTreeTableNodeState, k325),
+    ox::fn::Ligne(Fonction::kTreeTableSwap, k547),
+    ox::fn::Ligne(Fonction::kTreeTableMove, k548),
 };
 
 }  // namespace
 
 namespace ox::fn {
+void EchangeLignesTableHier(CObjetComposante& appelant, CObjet* pclObjet, int32_t a, int32_t b) {
+  EchangeLignesTableHierImpl(appelant, pclObjet, a, b);
+}
 extern const Famille kFamilleTablesHierarchiques = {"hierarchical tables", kLignes};
 }  // namespace ox::fn

@@ -9,6 +9,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "controls/table/table/table.h"
 #include "controls/tree/tree_table/tree_node.h"
@@ -218,6 +219,15 @@ class CChampTableHierarchique : public CChampTable {
   // Sorts the children of a row (-1: the top level) with their branches, equal ones keeping their order; the
   // caret row and the selected rows follow their nodes. False for a row without a node and for bound rows.
   bool bTrieEnfants(int64_t nParent, const ComparaisonLignes& compare);
+  // Moves a row's branch to be the first child of the target row (`bEnFils`) or its next sibling, or the first
+  // top-level branch for the target -1; the node's new row, or -1 after error 10647 (a row without a node) or 10130
+  // (the target lies in the branch) in the error record.
+  int64_t nDeplaceBranche(int64_t nSource, int64_t nCible, bool bEnFils, CXError* pclErreur);
+  // Moves a row's branch under a new parent row, as its first child or its last, or to the end of the top level for
+  // the parent -1 (10647, 10130 as above); the node's new row or -1.
+  int64_t nDeplaceNoeud(int64_t nLigne, int64_t nParent, bool bPremier, CXError* pclErreur);
+  // Swaps two branches, neither inside the other (10647, 10130 as for the move).
+  bool bEchangeBranches(int64_t nLigne1, int64_t nLigne2, CXError* pclErreur);
 
   // ---- Paths and searches (tree_table_paths.cpp)
   // The row at the end of a path of texts separated by tabs, from the children of a parent row (-1: top level).
@@ -330,6 +340,16 @@ class CChampTableHierarchique : public CChampTable {
   void SupprimeDescendants(int64_t nLigne, CNoeudTableHierarchique& noeud);
   void DefileApresDeroulement(CNoeudTableHierarchique* pclNoeud, int64_t nLigne);
   void DeplacePremiereApresRepli(int64_t nLigne, int32_t nDescendants);
+  // Puts the rows from a first row in a new order, given as the old row of each new one; the caret and the
+  // selected rows follow their rows.
+  void RangeBlocs(int64_t nPremiere, const std::vector<int64_t>& anciennes);
+  // A block of rows put before a target row outside it; its new first row.
+  int64_t nDeplaceBlocAvant(int64_t nSource, int64_t nLongueur, int64_t nCible);
+  int64_t nDeplaceEnFils(int64_t nSource, int64_t nCible, CNoeudTableHierarchique& noeud,
+                         CNoeudTableHierarchique& cible);
+  int64_t nDeplaceApres(int64_t nSource, int64_t nCible, CNoeudTableHierarchique& noeud,
+                        CNoeudTableHierarchique& cible);
+  int64_t nDeplaceEnTete(int64_t nSource, CNoeudTableHierarchique& noeud);
 
   int32_t m_nColonneArbre = 0;
   int32_t m_bDefilementHauteurs = 1;

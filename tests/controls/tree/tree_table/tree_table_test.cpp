@@ -22,6 +22,7 @@
 #include "controls/tree/tree_table/tree_table.h"
 #include "controls/tree/tree_table/tree_table_painter.h"
 #include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
 #include "core/streams/memory_stream.h"
 #include "draw/context/drawing_context.h"
 
@@ -197,6 +198,63 @@ TEST_F(TreeTable, ChildrenAreSortedWithTheirBranchesAndRelinked) {
   EXPECT_EQ(arbre->pclGetNoeudLigne(0)->pclDernierFils, arbre->pclGetNoeudLigne(2));
   EXPECT_EQ(arbre->nChercheChemin(-1, L"Z\tZ1", false), 5);
   EXPECT_FALSE(arbre->bTrieEnfants(99, byText));
+}
+
+// ---- Moving and swapping branches
+
+TEST_F(TreeTable, BranchesMoveUnderAndAfterTheirTargetsWithTheirRowsAndLinks) {
+  Fill();  // A (A1 (A11), A2), B (B1), C
+  arbre->SelectionneLigne(5);
+  EXPECT_EQ(arbre->nDeplaceBranche(5, 0, true, nullptr), 1) << "B1, B's only child, first under A";
+  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"A", L"B1", L"A1", L"A11", L"A2", L"B", L"C"}));
+  EXPECT_TRUE(arbre->bEstLigneSelectionnee(1));
+  EXPECT_FALSE(arbre->bEstLigneSelectionnee(5));
+  EXPECT_EQ(arbre->pclGetNoeudLigne(5)->pclDernierFils, nullptr);
+  EXPECT_EQ(arbre->pclGetNoeudLigne(5)->nDescendants, 0);
+  EXPECT_EQ(arbre->pclGetNoeudLigne(0)->nDescendants, 4);
+  // Down, as the first child of a later row: the target's row less the branch's size.
+  EXPECT_EQ(arbre->nDeplaceBranche(2, 5, true, nullptr), 4);
+  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"A", L"B1", L"A2", L"B", L"A1", L"A11", L"C"}));
+  EXPECT_EQ(arbre->nChercheChemin(-1, L"B\tA1\tA11", false), 5);
+  // After a top-level node, and to the head of the top level.
+  EXPECT_EQ(arbre->nDeplaceBranche(6, 0, false, nullptr), 3);
+  EXPECT_EQ(TopLevelByLinks(), (std::vector<std::wstring>{L"A", L"C", L"B"}));
+  EXPECT_EQ(arbre->nDeplaceBranche(4, -1, false, nullptr), 0);
+  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"B", L"A1", L"A11", L"A", L"B1", L"A2", L"C"}));
+  EXPECT_EQ(TopLevelByLinks(), (std::vector<std::wstring>{L"B", L"A", L"C"}));
+  // The last child, and the end of the top level.
+  EXPECT_EQ(arbre->nDeplaceNoeud(6, 3, false, nullptr), 6);
+  EXPECT_EQ(arbre->nChercheChemin(-1, L"A\tC", false), 6);
+  EXPECT_EQ(arbre->nDeplaceNoeud(0, -1, false, nullptr), 4);
+  EXPECT_EQ(TopLevelByLinks(), (std::vector<std::wstring>{L"A", L"B"}));
+  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"A", L"B1", L"A2", L"C", L"B", L"A1", L"A11"}));
+}
+
+TEST_F(TreeTable, AMoveOrSwapIntoItsOwnBranchOrFromNoNodeChangesNothing) {
+  Fill();
+  const std::vector<std::wstring> before = Rows();
+  CXError erreur;
+  EXPECT_EQ(arbre->nDeplaceBranche(0, 2, true, &erreur), -1);
+  EXPECT_EQ(erreur.nIdentifiant, uint32_t(kErrorTreeCopyIntoItself));
+  CXError sansNoeud;
+  EXPECT_EQ(arbre->nDeplaceBranche(0, 50, true, &sansNoeud), -1);
+  EXPECT_EQ(sansNoeud.nIdentifiant, uint32_t(kErrorTreeTableRowWithoutNode));
+  CXError dedans;
+  EXPECT_FALSE(arbre->bEchangeBranches(0, 2, &dedans));
+  EXPECT_EQ(dedans.nIdentifiant, uint32_t(kErrorTreeCopyIntoItself));
+  EXPECT_EQ(arbre->nDeplaceBranche(3, 3, true, nullptr), 3);
+  EXPECT_EQ(Rows(), before);
+}
+
+TEST_F(TreeTable, TwoBranchesSwapPlacesAndTheRowsBetweenStay) {
+  Fill();
+  ASSERT_TRUE(arbre->bEchangeBranches(1, 3, nullptr));  // A1 (A11) and A2, side by side
+  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"A", L"A2", L"A1", L"A11", L"B", L"B1", L"C"}));
+  EXPECT_EQ(arbre->pclGetNoeudLigne(0)->pclDernierFils, arbre->pclGetNoeudLigne(2));
+  ASSERT_TRUE(arbre->bEchangeBranches(6, 0, nullptr));  // C and A, with B between
+  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"C", L"B", L"B1", L"A", L"A2", L"A1", L"A11"}));
+  EXPECT_EQ(TopLevelByLinks(), (std::vector<std::wstring>{L"C", L"B", L"A"}));
+  EXPECT_EQ(arbre->nChercheChemin(-1, L"A\tA1\tA11", false), 6);
 }
 
 // ---- Collapsed branches
