@@ -303,7 +303,7 @@ TEST_F(TreeViewFunctions, EveryFunctionRefusesAControlThatIsNoTreeView) {
 
 constexpr int32_t kNodeAdd = 307, kNodeInsert = 308, kNodeDeleteChildren = 315, kNodeCollapse = 319, kNodeExpand = 320,
                   kNodeKind = 321, kNodeChild = 322, kNodeParent = 323, kNodeState = 325;
-constexpr int32_t kNodeSwap = 547, kNodeMove = 548, kSwapRows = 552;
+constexpr int32_t kNodeSearch = 334, kNodeSwap = 547, kNodeMove = 548, kSwapRows = 552;
 constexpr uint32_t kNodeInvalidValue = 10042, kNotATreeTable = 10300, kNoNode = 10301, kRowWithoutNode = 10647;
 constexpr int32_t kNodeWithChildren = 13, kNodeLeaf = 14, kNodeExpanded = 1, kNodeCollapsed = 2, kNodeFirst = 0x1000,
                   kNodeNext = 4;
@@ -426,6 +426,25 @@ TEST_F(TreeTableFunctions, BranchesSwapAndMoveByRowAndPath) {
   EXPECT_EQ(Call(kNodeMove, {table, Word(L"Nowhere"), Int(0), Argument::Boolean(false)}).integer, -1);
   EXPECT_EQ(Call(kNodeMove, {table, Int(2), Int(3), Argument::Boolean(false)}).error.number, kIntoItself);
   EXPECT_EQ(Tasks(), (std::vector<std::wstring>{L"leaf", L"node", L"leaf", L"leaf"}));
+}
+
+TEST_F(TreeTableFunctions, AValueIsSearchedAmongTheChildrenOfANode) {
+  OpenPlan();
+  Fill();  // Design (Sketches, Review), Launch
+  auto* reference = static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(0));
+  ASSERT_NE(reference, nullptr);
+  held.push_back(reference);
+  const Argument task = Argument::Object(reference, arg::kControlReference);
+  const auto Value = [](const wchar_t* text) { return Argument::Text(text, arg::kTypedValue); };
+  const Argument exact = Argument::Boolean(true), prefix = Argument::Boolean(false);
+  EXPECT_EQ(Call(kNodeSearch, {task, Value(L"Launch")}).integer, 4);
+  EXPECT_EQ(Call(kNodeSearch, {task, Value(L"Review")}).integer, -1) << "the top level only";
+  EXPECT_EQ(Call(kNodeSearch, {task, Value(L"Review"), exact, Int(1)}).integer, 3);
+  EXPECT_EQ(Call(kNodeSearch, {task, Value(L"Rev"), prefix, Int(1)}).integer, 3);
+  EXPECT_EQ(Call(kNodeSearch, {task, Value(L"Sketches"), exact, Int(1), Int(2)}).integer, -1) << "from the second";
+  EXPECT_EQ(Call(kNodeSearch, {task, Value(L"Review"), exact, Word(L"Design")}).integer, 3);
+  EXPECT_EQ(Call(kNodeSearch, {task, Value(L"Review"), exact, Int(2)}).integer, -1) << "a leaf has no children";
+  EXPECT_EQ(Call(kNodeSearch, {task, Value(L"Review"), exact, Word(L"Nowhere")}).error.number, kNoNode);
 }
 
 TEST_F(TreeTableFunctions, AControlThatIsNoHierarchicalTableIsRefused) {

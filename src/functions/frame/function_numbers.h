@@ -250,6 +250,7 @@ enum class Fonction : int32_t {
   kListSort = 330,
   kCloseRunningWindow = 331,
   kMarkupGradient = 332,
+  kTreeTableSearch = 334,
   kTableAddValuesEdit = 338,
   kApplyTemplateToControl = 339,
   kTableModifyValuesEdit = 341,

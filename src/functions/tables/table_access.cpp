@@ -135,4 +135,25 @@ bool bTrieOuAnnuleTri(CChampTable& table, bool bActif, bool bCroissant, int64_t 
   return true;
 }
 
+CColonne* pclColonneDeReference(CObjetComposante& appelant, IReferenceChamp* pclReference) {
+  CObjet* pclElement = pclReference != nullptr ? pclReference->pclGetElement() : nullptr;
+  if (pclElement == nullptr) {
+    SignaleErreur(appelant, kErrorNotAColumn, pclReference != nullptr ? pszOuVide(pclReference->pszGetNom()) : L"",
+                  L"?");
+    return nullptr;
+  }
+  if (pclElement->nGetType() != kColumnType) {
+    CChaine sGenre;
+    SignaleErreur(appelant, kErrorNotAColumn, pszOuVide(pclElement->pszGetNom()),
+                  pclElement->sGetTexteHote(sGenre).pszOuVide());
+    return nullptr;
+  }
+  return static_cast<CColonne*>(pclElement);
+}
+
+CChampTable* pclGetTableDeColonne(CColonne& colonne) {
+  CChamp* pclProprietaire = colonne.pclGetProprietaire();
+  return pclProprietaire != nullptr ? pclProprietaire->pclGetChampTable() : nullptr;
+}
+
 }  // namespace ox::fn

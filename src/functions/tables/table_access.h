@@ -15,6 +15,8 @@
 
 class CChamp;
 class CChampTable;
+class CColonne;
+class IReferenceChamp;
 class CObjet;
 class CValeur;
 class IReferenceChamp;
@@ -37,6 +39,11 @@ void SignaleAvertissementVM(CObjetComposante& appelant, uint32_t nErreur, const 
   pclVM->SignaleErreurObjet(&erreur, nullptr);
 }
 
+// The column that a reference designates; error 10035 (the reference's name and "?" when it designates nothing,
+// else the element's name and kind) and null otherwise.
+CColonne* pclColonneDeReference(CObjetComposante& appelant, IReferenceChamp* pclReference);
+// The table that owns a column, or null.
+CChampTable* pclGetTableDeColonne(CColonne& colonne);
 // Tables, loopers, hierarchical tables and tree views; false for null.
 bool bEstChampFamilleTable(const CChamp* pclChamp);
 // The control that a designation argument designates (an element stands for its control), or null.

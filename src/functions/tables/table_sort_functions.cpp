@@ -39,33 +39,6 @@ constexpr int32_t kSaisieProgramme = 1;
 // A column width set as it is, below the column's minimum.
 constexpr uint32_t kLargeurSansMinimum = 0x10;
 
-// The name of a control or of the reference that designates nothing.
-const wchar_t* pszNomReference(IReferenceChamp* pclReference) {
-  return pclReference != nullptr ? pszOuVide(pclReference->pszGetNom()) : L"";
-}
-
-// The column that a reference designates; error 10035 (the reference's name and "?" when it designates nothing,
-// else the element's name and kind) and null otherwise.
-CColonne* pclColonneDeReference(CObjetComposante& appelant, IReferenceChamp* pclReference) {
-  CObjet* pclElement = pclReference != nullptr ? pclReference->pclGetElement() : nullptr;
-  if (pclElement == nullptr) {
-    SignaleErreur(appelant, kErrorNotAColumn, pszNomReference(pclReference), L"?");
-    return nullptr;
-  }
-  if (pclElement->nGetType() != kColumnType) {
-    CChaine sGenre;
-    SignaleErreur(appelant, kErrorNotAColumn, pszOuVide(pclElement->pszGetNom()),
-                  pclElement->sGetTexteHote(sGenre).pszOuVide());
-    return nullptr;
-  }
-  return static_cast<CColonne*>(pclElement);
-}
-
-CChampTable* pclGetTableDeColonne(CColonne& colonne) {
-  CChamp* pclProprietaire = colonne.pclGetProprietaire();
-  return pclProprietaire != nullptr ? pclProprietaire->pclGetChampTable() : nullptr;
-}
-
 // The sort of the keys: one column through the binding of a data-bound table, else every key on the memory rows.
 void TrieSelonCles(CObjetComposante& appelant, CChampTable& table, const int32_t* pnColonnes, const int32_t* pnSens,
                    int32_t n) {

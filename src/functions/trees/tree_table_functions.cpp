@@ -1,7 +1,9 @@
 // The language functions of the hierarchical table: nodes added and inserted under a parent row or path, the
-// descendants of a node deleted, a node's kind, state, parent and children in turn, branches swapped and moved. Each
+// descendants of a node deleted, a node's kind, state, parent and children in turn, a value searched among the
+// children of a node, branches swapped and moved. Each
 // first checks that its control is a hierarchical table. Rows are 1-based in the language; a parent row 0 is the top
 // level.
+#include <ox220obj/control_reference.h>
 #include <ox220obj/vm_runtime.h>
 
 #include <wchar.h>
@@ -11,6 +13,7 @@
 
 #include "bridge/values/value.h"
 #include "controls/base/control.h"
+#include "controls/table/table/table_column.h"
 #include "controls/tree/tree_table/tree_table.h"
 #include "core/errors/error_definitions.h"
 #include "functions/frame/adapters.h"
@@ -220,6 +223,58 @@ int32_t nGetFilsCheminTexteTableHier(CObjetComposante& a, CObjet* o, const wchar
   return nGetFilsCheminTableHier(a, o, c, nModeTexte(m));
 }
 
+// ---- Searching among the children of a node (334)
+
+// A value in a column among the children of a parent (-1: the top level), from its n-th child on (from 1); the
+// row found from 1, or -1.
+int32_t nChercheSousNoeud(CChampTableHierarchique& table, const CValeur& valeur, int32_t nColonne, bool bExact,
+                          int64_t nParent, int32_t n) {
+  const int64_t s = std::max<int64_t>(int64_t{n} - 1, 0);
+  const CNoeudTableHierarchique* pclParent = nParent >= 0 ? table.pclGetNoeudLigne(nParent) : nullptr;
+  const int64_t nDebut = pclParent ? nParent + pclParent->nDecalageEnfant(s) : s;
+  const int64_t nLigne =
+      table.nChercheValeurArbre(valeur, nColonne, bExact ? kTreeSearchWhole : kTreeSearchPrefix, nDebut, nParent);
+  return nLigne < 0 ? -1 : static_cast<int32_t>(nLigne + 1);
+}
+// The column that the reference designates, and its hierarchical table; null after error 10035 or 10300.
+CChampTableHierarchique* pclTableDeColonne(CObjetComposante& appelant, IReferenceChamp* pclReference,
+                                           int32_t& nColonne) {
+  CColonne* pclColonne = pclColonneDeReference(appelant, pclReference);
+  CChampTable* pclTable = pclColonne != nullptr ? pclGetTableDeColonne(*pclColonne) : nullptr;
+  if (pclTable == nullptr) return nullptr;
+  CChampTableHierarchique* pclArbre = pclTableHier(appelant, pclTable);
+  if (pclArbre != nullptr) nColonne = pclArbre->nGetIndiceColonne(pclColonne);
+  return pclArbre;
+}
+int32_t nChercheTableHier(CObjetComposante& appelant, IReferenceChamp* pclReference, CValeur* pValeur, bool bExact,
+                          int32_t p, int32_t n) {
+  int32_t nColonne = -1;
+  CChampTableHierarchique* pclTable = pclTableDeColonne(appelant, pclReference, nColonne);
+  if (pclTable == nullptr || pValeur == nullptr) return -1;
+  return nChercheSousNoeud(*pclTable, *pValeur, nColonne, bExact, int64_t{p} - 1, n);
+}
+int32_t nChercheTableHier1(CObjetComposante& a, IReferenceChamp* r, CValeur* v) {
+  return nChercheTableHier(a, r, v, true, 0, 1);
+}
+int32_t nChercheTableHier2(CObjetComposante& a, IReferenceChamp* r, CValeur* v, bool b) {
+  return nChercheTableHier(a, r, v, b, 0, 1);
+}
+int32_t nChercheTableHier3(CObjetComposante& a, IReferenceChamp* r, CValeur* v, bool b, int32_t p) {
+  return nChercheTableHier(a, r, v, b, p, 1);
+}
+int32_t nChercheCheminTableHier(CObjetComposante& appelant, IReferenceChamp* pclReference, CValeur* pValeur,
+                                bool bExact, const wchar_t* pszChemin, int32_t n) {
+  int32_t nColonne = -1;
+  CChampTableHierarchique* pclTable = pclTableDeColonne(appelant, pclReference, nColonne);
+  if (pclTable == nullptr || pValeur == nullptr) return -1;
+  int64_t nParent = -1;
+  if (!bParentChemin(appelant, *pclTable, pszChemin, nParent)) return -1;
+  return nChercheSousNoeud(*pclTable, *pValeur, nColonne, bExact, nParent, n);
+}
+int32_t nChercheCheminTableHier1(CObjetComposante& a, IReferenceChamp* r, CValeur* v, bool b, const wchar_t* c) {
+  return nChercheCheminTableHier(a, r, v, b, c, 1);
+}
+
 // ---- Swapping and moving branches (547, 548, 552)
 
 // The row of a path from the top level, -1 when it names no node (no error).
@@ -298,8 +353,9 @@ int32_t nDeplaceCheminsTableHier(CObjetComposante& a, CObjet* o, const wchar_t* 
 
 using ox::fn::Syntaxe;
 using ox::fn::SyntaxeVariable;
-constexpr uint32_t kAucun = arg::kNone, kBool = arg::kBoolean, kEnt = arg::kInteger, kDes = arg::kControlDesignation,
-                   kTxt = arg::kText, kVal = arg::kTextValue;
+constexpr uint32_t kAucun = arg::kNone, kBool = arg::kBoolean, kEnt = arg::kInteger, kRef = arg::kControlReference,
+                   kValeur = arg::kTypedValue, kDes = arg::kControlDesignation, kTxt = arg::kText,
+                   kVal = arg::kTextValue;
 
 constexpr DescSyntaxe k307[] = {SyntaxeVariable<Fonction::kTreeTableAdd, nAjouteTableHier, kEnt, kDes, kEnt>(),
                                 SyntaxeVariable<Fonction::kTreeTableAdd, nAjouteCheminTableHier, kEnt, kDes, kTxt>()};
@@ -323,6 +379,13 @@ constexpr DescSyntaxe k325[] = {Syntaxe<Fonction::kTreeTableNodeState, nLitNoeud
                                 Syntaxe<Fonction::kTreeTableNodeState, nLitNoeudLigne<kEtat>, kEnt, kDes, kEnt>(),
                                 Syntaxe<Fonction::kTreeTableNodeState, nLitNoeudChemin<kEtat>, kEnt, kDes, kTxt>()};
 
+constexpr DescSyntaxe k334[] = {
+    Syntaxe<Fonction::kTreeTableSearch, nChercheTableHier1, kEnt, kRef, kValeur>(),
+    Syntaxe<Fonction::kTreeTableSearch, nChercheTableHier2, kEnt, kRef, kValeur, kBool>(),
+    Syntaxe<Fonction::kTreeTableSearch, nChercheTableHier3, kEnt, kRef, kValeur, kBool, kEnt>(),
+    Syntaxe<Fonction::kTreeTableSearch, nChercheTableHier, kEnt, kRef, kValeur, kBool, kEnt, kEnt>(),
+    Syntaxe<Fonction::kTreeTableSearch, nChercheCheminTableHier1, kEnt, kRef, kValeur, kBool, kTxt>(),
+    Syntaxe<Fonction::kTreeTableSearch, nChercheCheminTableHier, kEnt, kRef, kValeur, kBool, kTxt, kEnt>()};
 constexpr DescSyntaxe k547[] = {
     Syntaxe<Fonction::kTreeTableSwap, EchangeLignesTableHierImpl, kAucun, kDes, kEnt, kEnt>(),
     Syntaxe<Fonction::kTreeTableSwap, EchangeCheminLigneTableHier, kAucun, kDes, kTxt, kEnt>(),
@@ -342,6 +405,7 @@ constexpr ox::fn::LigneFonction kLignes[] = {
     ox::fn::Ligne(Fonction::kTreeTableChild, k322),
     ox::fn::Ligne(Fonction::kTreeTableParent, k323),
     ox::fn::Ligne(Fonction::kTreeTableNodeState, k325),
+    ox::fn::Ligne(Fonction::kTreeTableSearch, k334),
     ox::fn::Ligne(Fonction::kTreeTableSwap, k547),
     ox::fn::Ligne(Fonction::kTreeTableMove, k548),
 };
