@@ -303,8 +303,9 @@ TEST_F(TreeViewFunctions, EveryFunctionRefusesAControlThatIsNoTreeView) {
 
 constexpr int32_t kNodeAdd = 307, kNodeInsert = 308, kNodeDeleteChildren = 315, kNodeCollapse = 319, kNodeExpand = 320,
                   kNodeKind = 321, kNodeChild = 322, kNodeParent = 323, kNodeState = 325;
-constexpr int32_t kNodeSearch = 334, kNodeSwap = 547, kNodeMove = 548, kSwapRows = 552;
-constexpr uint32_t kNodeInvalidValue = 10042, kNotATreeTable = 10300, kNoNode = 10301, kRowWithoutNode = 10647;
+constexpr int32_t kNodeSort = 326, kNodeSearch = 334, kNodeSwap = 547, kNodeMove = 548, kSwapRows = 552;
+constexpr uint32_t kNodeInvalidValue = 10042, kNotATreeTable = 10300, kNoNode = 10301, kRowWithoutNode = 10647,
+                   kNoSuchColumn = 10028;
 constexpr int32_t kNodeWithChildren = 13, kNodeLeaf = 14, kNodeExpanded = 1, kNodeCollapsed = 2, kNodeFirst = 0x1000,
                   kNodeNext = 4;
 
@@ -445,6 +446,36 @@ TEST_F(TreeTableFunctions, AValueIsSearchedAmongTheChildrenOfANode) {
   EXPECT_EQ(Call(kNodeSearch, {task, Value(L"Review"), exact, Word(L"Design")}).integer, 3);
   EXPECT_EQ(Call(kNodeSearch, {task, Value(L"Review"), exact, Int(2)}).integer, -1) << "a leaf has no children";
   EXPECT_EQ(Call(kNodeSearch, {task, Value(L"Review"), exact, Word(L"Nowhere")}).error.number, kNoNode);
+}
+
+TEST_F(TreeTableFunctions, SortsKeepEachNodeWithItsBranch) {
+  OpenPlan();
+  Fill();  // Design (Sketches, Review), Launch
+  auto* reference = static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(0));
+  ASSERT_NE(reference, nullptr);
+  held.push_back(reference);
+  const Argument task = Argument::Object(reference, arg::kControlReference);
+  const auto RowOf = [&](const wchar_t* text, int32_t parent) {
+    return Call(kNodeSearch, {task, Argument::Text(text, arg::kTypedValue), Argument::Boolean(true), Int(parent)})
+        .integer;
+  };
+  EXPECT_FALSE(Call(kNodeSort, {table, Int(0), Word(L"Task")}).Failed());
+  EXPECT_EQ(RowOf(L"Review", 1), 2);
+  EXPECT_EQ(RowOf(L"Launch", 0), 4);
+  EXPECT_FALSE(Call(kNodeSort, {table, Int(0), Word(L"-Task")}).Failed());
+  EXPECT_EQ(RowOf(L"Launch", 0), 1);
+  EXPECT_EQ(RowOf(L"Sketches", 2), 3);
+  EXPECT_EQ(RowOf(L"Review", 2), 4);
+  // Under one node only; then on two keys, the owner first.
+  EXPECT_EQ(Call(kNodeSort, {table, Value(L"Design"), Word(L"Task")}).integer, 1);
+  EXPECT_EQ(RowOf(L"Review", 2), 3);
+  EXPECT_EQ(RowOf(L"Launch", 0), 1);
+  EXPECT_EQ(Call(kNodeSort, {table, Int(0), Word(L"Owner")}, {Value(L"-Task")}).integer, 1);
+  EXPECT_EQ(RowOf(L"Design", 0), 1);
+  EXPECT_EQ(RowOf(L"Sketches", 1), 2);
+  EXPECT_EQ(RowOf(L"Launch", 0), 4);
+  EXPECT_EQ(Call(kNodeSort, {table, Int(0), Word(L"Colour")}).error.number, kNoSuchColumn);
+  EXPECT_EQ(Call(kNodeSort, {table, Value(L"Nowhere"), Word(L"Task")}).error.number, kNoNode);
 }
 
 TEST_F(TreeTableFunctions, AControlThatIsNoHierarchicalTableIsRefused) {

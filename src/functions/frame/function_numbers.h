@@ -247,6 +247,7 @@ enum class Fonction : int32_t {
   kTreeTableChild = 322,
   kTreeTableParent = 323,
   kTreeTableNodeState = 325,
+  kTreeTableSort = 326,
   kListSort = 330,
   kCloseRunningWindow = 331,
   kMarkupGradient = 332,

@@ -1,6 +1,6 @@
 // The language functions of the hierarchical table: nodes added and inserted under a parent row or path, the
 // descendants of a node deleted, a node's kind, state, parent and children in turn, a value searched among the
-// children of a node, branches swapped and moved. Each
+// children of a node, the children of a node sorted, branches swapped and moved. Each
 // first checks that its control is a hierarchical table. Rows are 1-based in the language; a parent row 0 is the top
 // level.
 #include <ox220obj/control_reference.h>
@@ -42,6 +42,10 @@ constexpr wchar_t kTextePremier[] = L"Premier";
 constexpr wchar_t kTexteSuivant[] = L"+";
 // The current row, as a row argument.
 constexpr int32_t kLigneCourante = -1;
+// The sort options of the sort functions: memorised, and the keys recorded.
+constexpr uint32_t kTriFonctions = 3;
+// The further column texts of a sort come after the control, the row or path and the first column.
+constexpr int32_t kColonnesTriLigne = 4;
 
 // The hierarchical table that a designation names; error 10300 with the control's name and null otherwise.
 CChampTableHierarchique* pclTableHier(CObjetComposante& appelant, CObjet* pclObjet) {
@@ -223,6 +227,66 @@ int32_t nGetFilsCheminTexteTableHier(CObjetComposante& a, CObjet* o, const wchar
   return nGetFilsCheminTableHier(a, o, c, nModeTexte(m));
 }
 
+// ---- Sorting the children of a node (326)
+
+// The start row of a sort: a path's node (10301 when none), else the row less 1 (row 0: the whole tree).
+bool bLigneDepartTri(CObjetComposante& appelant, CChampTableHierarchique& table, const wchar_t* pszChemin, int32_t n,
+                     int64_t& nDepart) {
+  if (pszChemin != nullptr) return bParentChemin(appelant, table, pszChemin, nDepart);
+  nDepart = n > 0 ? int64_t{n} - 1 : -1;
+  return true;
+}
+// Syntaxes 1 and 6: the keys of the column texts that follow; a bound table sorts on one column only.
+bool bTrieTableHier(CObjetComposante& appelant, CObjet* pclObjet, const wchar_t* pszChemin, int32_t n,
+                    const wchar_t* pszColonne, int32_t nPosition) {
+  CChampTableHierarchique* pclTable = pclTableHier(appelant, pclObjet);
+  if (pclTable == nullptr) return false;
+  int32_t nColonnes[kClesTriMax];
+  int32_t nSens[kClesTriMax];
+  int32_t nCles = 0;
+  if (!bLitColonnesTri(appelant, *pclTable, pszColonne, nPosition, nColonnes, nSens, nCles)) return false;
+  if (pclTable->nGetModeContenu() == kListRowsBound) {
+    if (nCles > 1) {
+      SignaleErreur(appelant, kErrorBoundSortKeys, pszOuVide(pclTable->pszGetNom()));
+      return false;
+    }
+    // TODO(bridge): a data-bound table sorts its records on one item through the host's data engine for tables.
+    SignaleControleNonDisponible(appelant);
+    return false;
+  }
+  int64_t nDepart = -1;
+  if (!bLigneDepartTri(appelant, *pclTable, pszChemin, n, nDepart)) return false;
+  pclTable->Trie(nColonnes, nSens, nCles, kTriFonctions, nDepart);
+  return true;
+}
+bool bTrieLigneTableHier(CObjetComposante& a, CObjet* o, int32_t n, const wchar_t* c) {
+  return bTrieTableHier(a, o, nullptr, n, c, kColonnesTriLigne);
+}
+bool bTrieCheminTableHier(CObjetComposante& a, CObjet* o, const wchar_t* p, const wchar_t* c) {
+  return bTrieTableHier(a, o, pszOuVide(p), 0, c, kColonnesTriLigne);
+}
+// Syntaxes 3, 4, 8 and 9: the remembered sort again under the node (or the first columns), or none.
+bool bTrieOuAnnuleTableHier(CObjetComposante& appelant, CObjet* pclObjet, const wchar_t* pszChemin, int32_t n,
+                            bool bActif) {
+  CChampTableHierarchique* pclTable = pclTableHier(appelant, pclObjet);
+  if (pclTable == nullptr) return true;
+  int64_t nDepart = -1;
+  if (!bLigneDepartTri(appelant, *pclTable, pszChemin, n, nDepart)) return false;
+  return bTrieOuAnnuleTri(*pclTable, bActif, true, nDepart);
+}
+bool bRetrieLigneTableHier(CObjetComposante& a, CObjet* o, int32_t n) {
+  return bTrieOuAnnuleTableHier(a, o, nullptr, n, true);
+}
+bool bRetrieLigneTableHier2(CObjetComposante& a, CObjet* o, int32_t n, bool b) {
+  return bTrieOuAnnuleTableHier(a, o, nullptr, n, b);
+}
+bool bRetrieCheminTableHier(CObjetComposante& a, CObjet* o, const wchar_t* p) {
+  return bTrieOuAnnuleTableHier(a, o, pszOuVide(p), 0, true);
+}
+bool bRetrieCheminTableHier2(CObjetComposante& a, CObjet* o, const wchar_t* p, bool b) {
+  return bTrieOuAnnuleTableHier(a, o, pszOuVide(p), 0, b);
+}
+
 // ---- Searching among the children of a node (334)
 
 // A value in a column among the children of a parent (-1: the top level), from its n-th child on (from 1); the
@@ -352,6 +416,7 @@ int32_t nDeplaceCheminsTableHier(CObjetComposante& a, CObjet* o, const wchar_t* 
 // ---- The table
 
 using ox::fn::Syntaxe;
+using ox::fn::SyntaxeNonDisponible;
 using ox::fn::SyntaxeVariable;
 constexpr uint32_t kAucun = arg::kNone, kBool = arg::kBoolean, kEnt = arg::kInteger, kRef = arg::kControlReference,
                    kValeur = arg::kTypedValue, kDes = arg::kControlDesignation, kTxt = arg::kText,
@@ -379,6 +444,19 @@ constexpr DescSyntaxe k325[] = {Syntaxe<Fonction::kTreeTableNodeState, nLitNoeud
                                 Syntaxe<Fonction::kTreeTableNodeState, nLitNoeudLigne<kEtat>, kEnt, kDes, kEnt>(),
                                 Syntaxe<Fonction::kTreeTableNodeState, nLitNoeudChemin<kEtat>, kEnt, kDes, kTxt>()};
 
+constexpr DescSyntaxe k326[] = {
+    SyntaxeVariable<Fonction::kTreeTableSort, bTrieLigneTableHier, kBool, kDes, kEnt, kTxt>(),
+    // TODO(functions): the sorts whose column is designated by a text, once the VM's lookup of a column by name is
+    // shared with the table sorts.
+    SyntaxeNonDisponible<Fonction::kTreeTableSort, kBool, kTxt, kEnt>(),
+    Syntaxe<Fonction::kTreeTableSort, bRetrieLigneTableHier, kBool, kDes, kEnt>(),
+    Syntaxe<Fonction::kTreeTableSort, bRetrieLigneTableHier2, kBool, kDes, kEnt, kBool>(),
+    SyntaxeNonDisponible<Fonction::kTreeTableSort, kBool, kTxt, kEnt, kBool>(),
+    SyntaxeVariable<Fonction::kTreeTableSort, bTrieCheminTableHier, kBool, kDes, kVal, kTxt>(),
+    SyntaxeNonDisponible<Fonction::kTreeTableSort, kBool, kTxt, kTxt>(),
+    Syntaxe<Fonction::kTreeTableSort, bRetrieCheminTableHier, kBool, kDes, kVal>(),
+    Syntaxe<Fonction::kTreeTableSort, bRetrieCheminTableHier2, kBool, kDes, kVal, kBool>(),
+    SyntaxeNonDisponible<Fonction::kTreeTableSort, kBool, kTxt, kVal, kBool>()};
 constexpr DescSyntaxe k334[] = {
     Syntaxe<Fonction::kTreeTableSearch, nChercheTableHier1, kEnt, kRef, kValeur>(),
     Syntaxe<Fonction::kTreeTableSearch, nChercheTableHier2, kEnt, kRef, kValeur, kBool>(),
@@ -405,6 +483,7 @@ constexpr ox::fn::LigneFonction kLignes[] = {
     ox::fn::Ligne(Fonction::kTreeTableChild, k322),
     ox::fn::Ligne(Fonction::kTreeTableParent, k323),
     ox::fn::Ligne(Fonction::kTreeTableNodeState, k325),
+    ox::fn::Ligne(Fonction::kTreeTableSort, k326),
     ox::fn::Ligne(Fonction::kTreeTableSearch, k334),
     ox::fn::Ligne(Fonction::kTreeTableSwap, k547),
     ox::fn::Ligne(Fonction::kTreeTableMove, k548),

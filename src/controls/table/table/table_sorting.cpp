@@ -417,7 +417,6 @@ bool CChampTable::bAppliqueTriSauve(const wchar_t* pszTri) {
     // TODO(table): a bound table sorts through its binding on the first key, with the bound tables.
     return false;
   }
-  // TODO(tree): a hierarchical table sorts its branches on the keys, with the tree table.
   Trie(colonnes.data(), sens.data(), static_cast<int32_t>(colonnes.size()), kTriMemorise | kTriEnregistreCles, -1);
   return true;
 }

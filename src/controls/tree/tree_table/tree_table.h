@@ -219,6 +219,10 @@ class CChampTableHierarchique : public CChampTable {
   // Sorts the children of a row (-1: the top level) with their branches, equal ones keeping their order; the
   // caret row and the selected rows follow their nodes. False for a row without a node and for bound rows.
   bool bTrieEnfants(int64_t nParent, const ComparaisonLignes& compare);
+  // The table's sort on its keys, made the tree's: every level below the start row (-1: the whole tree) sorted
+  // among its siblings, each node keeping its branch.
+  void Trie(const int32_t* pnColonnes, const int32_t* pnSens, int32_t nCles, uint32_t nOptions,
+            int64_t nPorte) override;
   // Moves a row's branch to be the first child of the target row (`bEnFils`) or its next sibling, or the first
   // top-level branch for the target -1; the node's new row, or -1 after error 10647 (a row without a node) or 10130
   // (the target lies in the branch) in the error record.

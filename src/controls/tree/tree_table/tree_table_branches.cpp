@@ -9,6 +9,9 @@
 #include "core/errors/error_definitions.h"
 
 namespace {
+// The table's sort options that the tree's sort reads: the sort is remembered, its keys are kept.
+constexpr uint32_t kOptionTriMemorise = 0x1;
+constexpr uint32_t kOptionTriCles = 0x2;
 // A block of rows: its first row and its count.
 struct Bloc {
   int64_t nLigne;
@@ -107,8 +110,59 @@ bool CChampTableHierarchique::bTrieEnfants(int64_t nParent, const ComparaisonLig
     pclParent->pclDernierFils = pclAvant;
     pclParent->LibereIndex();
   }
-  if (hGetHwnd()) Rafraichit();
   return true;
+}
+
+void CChampTableHierarchique::Trie(const int32_t* pnColonnes, const int32_t* pnSens, int32_t nCles, uint32_t nOptions,
+                                   int64_t nPorte) {
+  // Bound rows come in the binding's order.
+  if (m_nModeContenu == ox::kListRowsBound || nCles <= 0) {
+    CChampTable::Trie(pnColonnes, pnSens, nCles, nOptions, nPorte);
+    return;
+  }
+  m_bReordonnee = 1;
+  const auto compare = [&](int64_t a, int64_t b) {
+    for (int32_t k = 0; k < nCles; ++k) {
+      const int32_t n = nCompareLignes(a, b, pnColonnes[k]);
+      if (n != 0) return pnSens[k] ? n : -n;
+    }
+    return 0;
+  };
+  // Every level below the start row (-1: the whole tree): the children of each parent among themselves, the
+  // parents before their children. Sorting a branch's children leaves the other branches' rows in place.
+  std::vector<int64_t> parents{nPorte < 0 ? -1 : nPorte};
+  while (!parents.empty()) {
+    const int64_t nParent = parents.back();
+    parents.pop_back();
+    if (nParent >= 0 && !pclNoeudMemoire(nParent)) continue;
+    bTrieEnfants(nParent, compare);
+    const CNoeudTableHierarchique* pclParent = nParent >= 0 ? pclNoeudMemoire(nParent) : nullptr;
+    int64_t r = nParent + 1;
+    for (const CNoeudTableHierarchique* p = pclParent ? pclParent->pclPremierFils() : pclNoeudMemoire(0); p;
+         p = p->pclSuivant) {
+      if (p->bAEnfants()) parents.push_back(r);
+      r += 1 + int64_t{p->nDescendants};
+    }
+  }
+  ox::CTriTable tri;
+  tri.pclTable = this;
+  for (int32_t k = 0; k < nCles; ++k) tri.tabCles.Ajoute(ox::CleTriTable{pnColonnes[k], pnSens[k] ? 1 : 0});
+  tri.nPorte = nPorte;
+  if (nOptions & kOptionTriCles) {
+    m_tabTriMultiple.Libere();
+    if (nCles >= 2)
+      for (int32_t k = 0; k < nCles; ++k) m_tabTriMultiple.Ajoute(ox::CleTriTable{pnColonnes[k], pnSens[k]});
+  }
+  m_nColonneTri = pnColonnes[0];
+  m_bParcoursCroissant = pnSens[0] ? 1 : 0;
+  if (nOptions & kOptionTriMemorise)
+    MemoriseTri(tri);
+  else
+    OublieTri(0);
+  if (hGetHwnd()) {
+    InvalideTout(0);
+    RedessineZoneTitres();
+  }
 }
 
 // ---- Moving a branch

@@ -489,6 +489,7 @@ int32_t CChampArbre::bTrieBranche(const wchar_t* pszChemin, int32_t nOrdre) {
     return bCroissant ? n : -n;
   };
   if (!bTrieEnfants(nParent, compare)) return 0;
+  if (hGetHwnd()) Rafraichit();
   // The children stay in sorted order for the next insertions only when they go up.
   if (CNoeudTableHierarchique* pclParent = nParent >= 0 ? pclGetNoeudLigne(nParent) : nullptr) {
     pclParent->nDrapeaux =
