@@ -9,9 +9,6 @@
 #include "core/errors/error_definitions.h"
 
 namespace {
-// The table's sort options that the tree's sort reads: the sort is remembered, its keys are kept.
-constexpr uint32_t kOptionTriMemorise = 0x1;
-constexpr uint32_t kOptionTriCles = 0x2;
 // A block of rows: its first row and its count.
 struct Bloc {
   int64_t nLigne;
@@ -148,17 +145,7 @@ void CChampTableHierarchique::Trie(const int32_t* pnColonnes, const int32_t* pnS
   tri.pclTable = this;
   for (int32_t k = 0; k < nCles; ++k) tri.tabCles.Ajoute(ox::CleTriTable{pnColonnes[k], pnSens[k] ? 1 : 0});
   tri.nPorte = nPorte;
-  if (nOptions & kOptionTriCles) {
-    m_tabTriMultiple.Libere();
-    if (nCles >= 2)
-      for (int32_t k = 0; k < nCles; ++k) m_tabTriMultiple.Ajoute(ox::CleTriTable{pnColonnes[k], pnSens[k]});
-  }
-  m_nColonneTri = pnColonnes[0];
-  m_bParcoursCroissant = pnSens[0] ? 1 : 0;
-  if (nOptions & kOptionTriMemorise)
-    MemoriseTri(tri);
-  else
-    OublieTri(0);
+  RetientTri(tri, pnColonnes, pnSens, nCles, nOptions);
   if (hGetHwnd()) {
     InvalideTout(0);
     RedessineZoneTitres();

@@ -102,33 +102,32 @@ HPEN CPeintreTableHierarchique::hCreeCrayonPointille(uint32_t nCouleur) {
   return CreatePen(PS_DOT, 1, nCouleurRGB(nCouleur));
 }
 
-void CPeintreTableHierarchique::TraitVertical(CContexteDessin& contexte, int32_t x, int32_t y, int32_t nLongueur,
-                                              HPEN hCrayon, uint32_t nCouleur) {
+void CPeintreTableHierarchique::Trait(CContexteDessin& contexte, int32_t x, int32_t y, int32_t nLongueur,
+                                      bool bVertical, HPEN hCrayon, uint32_t nCouleur) {
   if (!hCrayon || !contexte.hDC || nLongueur <= 0) return;
   x += contexte.nOrigineX;
   y += contexte.nOrigineY;
+  // The pen's vertical segment lies one pixel left of x.
+  if (bVertical) --x;
+  const int32_t dx = bVertical ? 0 : 1, dy = bVertical ? 1 : 0;
   if (bAffichage8BitsOuMoins(contexte.hDC)) {
-    for (int32_t i = 0; i <= nLongueur; i += kPasPointille) SetPixelV(contexte.hDC, x, y + i, nCouleurRGB(nCouleur));
-    return;
-  }
-  // The pen's segment lies one pixel left of x.
-  const ox::ScopedSelect selection(contexte.hDC, hCrayon);
-  MoveToEx(contexte.hDC, x - 1, y, nullptr);
-  LineTo(contexte.hDC, x - 1, y + nLongueur);
-}
-
-void CPeintreTableHierarchique::TraitHorizontal(CContexteDessin& contexte, int32_t x, int32_t y, int32_t nLongueur,
-                                                HPEN hCrayon, uint32_t nCouleur) {
-  if (!hCrayon || !contexte.hDC || nLongueur <= 0) return;
-  x += contexte.nOrigineX;
-  y += contexte.nOrigineY;
-  if (bAffichage8BitsOuMoins(contexte.hDC)) {
-    for (int32_t i = 0; i <= nLongueur; i += kPasPointille) SetPixelV(contexte.hDC, x + i, y, nCouleurRGB(nCouleur));
+    for (int32_t i = 0; i <= nLongueur; i += kPasPointille)
+      SetPixelV(contexte.hDC, x + dx * i, y + dy * i, nCouleurRGB(nCouleur));
     return;
   }
   const ox::ScopedSelect selection(contexte.hDC, hCrayon);
   MoveToEx(contexte.hDC, x, y, nullptr);
-  LineTo(contexte.hDC, x + nLongueur, y);
+  LineTo(contexte.hDC, x + dx * nLongueur, y + dy * nLongueur);
+}
+
+void CPeintreTableHierarchique::TraitVertical(CContexteDessin& contexte, int32_t x, int32_t y, int32_t nLongueur,
+                                              HPEN hCrayon, uint32_t nCouleur) {
+  Trait(contexte, x, y, nLongueur, true, hCrayon, nCouleur);
+}
+
+void CPeintreTableHierarchique::TraitHorizontal(CContexteDessin& contexte, int32_t x, int32_t y, int32_t nLongueur,
+                                                HPEN hCrayon, uint32_t nCouleur) {
+  Trait(contexte, x, y, nLongueur, false, hCrayon, nCouleur);
 }
 
 void CPeintreTableHierarchique::DessineLignesArbre(CContexteDessin& contexte, const RECT& rect,

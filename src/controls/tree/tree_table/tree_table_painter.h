@@ -38,6 +38,9 @@ class CPeintreTableHierarchique : public CPeintreTable {
   IImagePeintre* pclChoisitImageNoeud(const CNoeudTableHierarchique& noeud, bool bSeconde);
   void DessineImageNoeud(CContexteDessin& contexte, const RECT& rect, const ox::DispositionNoeud& disposition,
                          IImagePeintre* pclImage);
+  // A dotted segment from (x, y), down or to the right; point by point on a display of 256 colours or fewer.
+  static void Trait(CContexteDessin& contexte, int32_t x, int32_t y, int32_t nLongueur, bool bVertical, HPEN hCrayon,
+                    uint32_t nCouleur);
   static void TraitVertical(CContexteDessin& contexte, int32_t x, int32_t y, int32_t nLongueur, HPEN hCrayon,
                             uint32_t nCouleur);
   static void TraitHorizontal(CContexteDessin& contexte, int32_t x, int32_t y, int32_t nLongueur, HPEN hCrayon,
