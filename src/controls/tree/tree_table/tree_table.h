@@ -223,6 +223,8 @@ class CChampTableHierarchique : public CChampTable {
   // among its siblings, each node keeping its branch.
   void Trie(const int32_t* pnColonnes, const int32_t* pnSens, int32_t nCles, uint32_t nOptions,
             int64_t nPorte) override;
+  // A sort record's keys over the whole tree again, its memory left as it is; the record is freed.
+  void RetrieEtLibere(ox::CTriTable* pclTri) override;
   // Moves a row's branch to be the first child of the target row (`bEnFils`) or its next sibling, or the first
   // top-level branch for the target -1; the node's new row, or -1 after error 10647 (a row without a node) or 10130
   // (the target lies in the branch) in the error record.
@@ -344,6 +346,8 @@ class CChampTableHierarchique : public CChampTable {
   void SupprimeDescendants(int64_t nLigne, CNoeudTableHierarchique& noeud);
   void DefileApresDeroulement(CNoeudTableHierarchique* pclNoeud, int64_t nLigne);
   void DeplacePremiereApresRepli(int64_t nLigne, int32_t nDescendants);
+  // The levels below a start row (-1: all) sorted on the keys, each node keeping its branch.
+  void TrieNiveaux(const int32_t* pnColonnes, const int32_t* pnSens, int32_t nCles, int64_t nPorte);
   // Puts the rows from a first row in a new order, given as the old row of each new one; the caret and the
   // selected rows follow their rows.
   void RangeBlocs(int64_t nPremiere, const std::vector<int64_t>& anciennes);

@@ -110,13 +110,8 @@ bool CChampTableHierarchique::bTrieEnfants(int64_t nParent, const ComparaisonLig
   return true;
 }
 
-void CChampTableHierarchique::Trie(const int32_t* pnColonnes, const int32_t* pnSens, int32_t nCles, uint32_t nOptions,
-                                   int64_t nPorte) {
-  // Bound rows come in the binding's order.
-  if (m_nModeContenu == ox::kListRowsBound || nCles <= 0) {
-    CChampTable::Trie(pnColonnes, pnSens, nCles, nOptions, nPorte);
-    return;
-  }
+void CChampTableHierarchique::TrieNiveaux(const int32_t* pnColonnes, const int32_t* pnSens, int32_t nCles,
+                                          int64_t nPorte) {
   m_bReordonnee = 1;
   const auto compare = [&](int64_t a, int64_t b) {
     for (int32_t k = 0; k < nCles; ++k) {
@@ -141,6 +136,16 @@ void CChampTableHierarchique::Trie(const int32_t* pnColonnes, const int32_t* pnS
       r += 1 + int64_t{p->nDescendants};
     }
   }
+}
+
+void CChampTableHierarchique::Trie(const int32_t* pnColonnes, const int32_t* pnSens, int32_t nCles, uint32_t nOptions,
+                                   int64_t nPorte) {
+  // Bound rows come in the binding's order.
+  if (m_nModeContenu == ox::kListRowsBound || nCles <= 0) {
+    CChampTable::Trie(pnColonnes, pnSens, nCles, nOptions, nPorte);
+    return;
+  }
+  TrieNiveaux(pnColonnes, pnSens, nCles, nPorte);
   ox::CTriTable tri;
   tri.pclTable = this;
   for (int32_t k = 0; k < nCles; ++k) tri.tabCles.Ajoute(ox::CleTriTable{pnColonnes[k], pnSens[k] ? 1 : 0});
@@ -150,6 +155,24 @@ void CChampTableHierarchique::Trie(const int32_t* pnColonnes, const int32_t* pnS
     InvalideTout(0);
     RedessineZoneTitres();
   }
+}
+
+void CChampTableHierarchique::RetrieEtLibere(ox::CTriTable* pclTri) {
+  if (!pclTri) return;
+  if (m_nModeContenu == ox::kListRowsBound) {
+    CChampTable::RetrieEtLibere(pclTri);
+    return;
+  }
+  // The whole tree again on the record's keys; what the table remembers of its sort stays.
+  std::vector<int32_t> colonnes, sens;
+  for (const ox::CleTriTable& cle : pclTri->tabCles) {
+    colonnes.push_back(cle.nColonne);
+    sens.push_back(cle.bCroissant);
+  }
+  if (!colonnes.empty()) TrieNiveaux(colonnes.data(), sens.data(), static_cast<int32_t>(colonnes.size()), -1);
+  ox::CTriTable::Vide(*pclTri);
+  delete pclTri;
+  if (hGetHwnd()) InvalideTout(0);
 }
 
 // ---- Moving a branch

@@ -200,6 +200,22 @@ TEST_F(TreeTable, ChildrenAreSortedWithTheirBranchesAndRelinked) {
   EXPECT_FALSE(arbre->bTrieEnfants(99, byText));
 }
 
+TEST_F(TreeTable, TheTablesSortAndItsReplayKeepEachNodeWithItsBranch) {
+  const int64_t z = Add(-1, L"Z");
+  Add(z, L"Z2");
+  Add(z, L"Z1");
+  Add(-1, L"A");
+  const int32_t colonne = 0, croissant = 1;
+  arbre->Trie(&colonne, &croissant, 1, 0x3, -1);  // remembered
+  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"A", L"Z", L"Z1", L"Z2"}));
+  Add(1, L"Z0");
+  Add(-1, L"M");
+  arbre->RetrieEtLibere(arbre->pclCreeTriMemorise());
+  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"A", L"M", L"Z", L"Z0", L"Z1", L"Z2"}));
+  EXPECT_EQ(TopLevelByLinks(), (std::vector<std::wstring>{L"A", L"M", L"Z"}));
+  EXPECT_EQ(arbre->nChercheChemin(-1, L"Z\tZ2", false), 5);
+}
+
 // ---- Moving and swapping branches
 
 TEST_F(TreeTable, BranchesMoveUnderAndAfterTheirTargetsWithTheirRowsAndLinks) {
