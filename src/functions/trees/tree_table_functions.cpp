@@ -349,7 +349,7 @@ int64_t nLigneChemin(CChampTableHierarchique& table, const wchar_t* pszChemin) {
 void EchangeTableHier(CObjetComposante& appelant, CChampTableHierarchique& table, int64_t a, int64_t b) {
   for (const int64_t r : {a, b})
     if (r < 0) {
-      SignaleErreur(appelant, kErrorTreeTableRowWithoutNode, static_cast<int32_t>(r + 1));
+      SignaleErreur(appelant, kErrorTreeNodeMissing, static_cast<int32_t>(r + 1));
       return;
     }
   if (a != b) table.bEchangeBranches(a, b, appelant.pclGetErreur());

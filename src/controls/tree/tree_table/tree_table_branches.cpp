@@ -20,8 +20,7 @@ void SignaleErreur(CXError* pclErreur, uint32_t nErreur) {
 }
 void SignaleLigneSansNoeud(CXError* pclErreur, int64_t nLigne) {
   if (pclErreur)
-    CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorTreeTableRowWithoutNode,
-                       static_cast<int32_t>(nLigne + 1));
+    CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorTreeNodeMissing, static_cast<int32_t>(nLigne + 1));
 }
 }  // namespace
 

@@ -254,7 +254,7 @@ TEST_F(TreeTable, AMoveOrSwapIntoItsOwnBranchOrFromNoNodeChangesNothing) {
   EXPECT_EQ(erreur.nIdentifiant, uint32_t(kErrorTreeCopyIntoItself));
   CXError sansNoeud;
   EXPECT_EQ(arbre->nDeplaceBranche(0, 50, true, &sansNoeud), -1);
-  EXPECT_EQ(sansNoeud.nIdentifiant, uint32_t(kErrorTreeTableRowWithoutNode));
+  EXPECT_EQ(sansNoeud.nIdentifiant, uint32_t(kErrorTreeNodeMissing));
   CXError dedans;
   EXPECT_FALSE(arbre->bEchangeBranches(0, 2, &dedans));
   EXPECT_EQ(dedans.nIdentifiant, uint32_t(kErrorTreeCopyIntoItself));
