@@ -85,6 +85,10 @@ enum ErrorNumber : uint32_t {
   kErrorTreeCaptionAtDestination = 10131,  // an item of that caption exists at the destination
   kErrorTreeNoEnumeration = 10141,         // %1 the parent's path ("+TAB+"), %2 control name: no child enumeration
   kErrorTreeBadItemKind = 10158,           // the item kind of a tree view's search is not one it knows
+  kErrorNotATreeView = 10132,              // %1 control name: a tree view's function on another control
+  kErrorTreeImageArgument = 10111,         // an item's image given as a number other than 0 and 7
+  kErrorTreeModifyArgument = 10124,        // a change of item with an image number other than 0 and 7, or a text number
+  kErrorTreeEnumerationStart = 10079,      // a walk through a tree view's items from a number other than 0
   kErrorThirdStateInUse = 10090,           // %1 control name: an option in the third state keeps three-state mode
   kErrorThirdStateRefused = 10091,         // %1 control name: an option that is not three-state takes no third state
   kErrorNotADockableBar = 10092,           // %1 control name
@@ -191,6 +195,8 @@ enum ErrorNumber : uint32_t {
   kErrorMoveNotALooper = 10404,         // %1 control name: the looper's row move on another control
   kErrorNotABreakElement = 10151,       // %1 reference name, %2 kind text
   kErrorNotACollapsibleTable = 10300,   // %1 control name: no table, looper or hierarchical table
+  kErrorTreeTableNoNode = 10301,        // %1 control name: a row or path of a hierarchical table that names no node
+  kErrorTreeNodeMissing = 10647,        // %1 the 1-based row: a tree table's move or swap from a row without node
   kErrorNoBreakToToggle = 10427,        // %1 reference name or empty, %2 table name
   kErrorCollapseOnBoundTable = 10438,   // %1 control name: the collapse functions on a data-bound table
   kErrorNotABreakOfTable = 10740,       // %1 element's full name, %2 table name

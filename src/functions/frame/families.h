@@ -73,6 +73,11 @@ extern const Famille kFamilleZoneRepetee;
 // The tables sorted, their columns described, frozen and entered (functions/tables).
 extern const Famille kFamilleTriTable;
 extern const Famille kFamilleRupturesTable;
+// The items of the tree views added, changed, moved, walked through, searched, expanded and selected by path
+// (functions/trees).
+extern const Famille kFamilleArbres;
+// The nodes of the hierarchical tables added, inserted, deleted and read by row or path (functions/trees).
+extern const Famille kFamilleTablesHierarchiques;
 // The rows of an edit's pop-up list, and the list opened and closed (functions/edits).
 extern const Famille kFamillePopupsSaisie;
 extern const Famille kFamilleTexteRiche;

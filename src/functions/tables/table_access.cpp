@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
@@ -132,6 +133,58 @@ bool bTrieOuAnnuleTri(CChampTable& table, bool bActif, bool bCroissant, int64_t 
     return true;
   }
   TrieToutesColonnes(table, bCroissant, nDepart);
+  return true;
+}
+
+CColonne* pclColonneDeReference(CObjetComposante& appelant, IReferenceChamp* pclReference) {
+  CObjet* pclElement = pclReference != nullptr ? pclReference->pclGetElement() : nullptr;
+  if (pclElement == nullptr) {
+    SignaleErreur(appelant, kErrorNotAColumn, pclReference != nullptr ? pszOuVide(pclReference->pszGetNom()) : L"",
+                  L"?");
+    return nullptr;
+  }
+  if (pclElement->nGetType() != kColumnType) {
+    CChaine sGenre;
+    SignaleErreur(appelant, kErrorNotAColumn, pszOuVide(pclElement->pszGetNom()),
+                  pclElement->sGetTexteHote(sGenre).pszOuVide());
+    return nullptr;
+  }
+  return static_cast<CColonne*>(pclElement);
+}
+
+CChampTable* pclGetTableDeColonne(CColonne& colonne) {
+  CChamp* pclProprietaire = colonne.pclGetProprietaire();
+  return pclProprietaire != nullptr ? pclProprietaire->pclGetChampTable() : nullptr;
+}
+
+bool bLitColonnesTri(CObjetComposante& appelant, CChampTable& table, const wchar_t* pszPremiere, int32_t nPosition,
+                     int32_t* pnColonnes, int32_t* pnSens, int32_t& n) {
+  n = 0;
+  if (!bLitColonneTri(appelant, table, pszPremiere, pnColonnes[0], pnSens[0])) {
+    SignaleErreur(appelant, kErrorNoSuchColumn, pszOuVide(pszPremiere), table.pszGetNom());
+    return false;
+  }
+  n = 1;
+  for (; n < kClesTriMax - 1; ++nPosition) {
+    CValeur valeur;
+    if (!bLitParametreAppel(appelant, nPosition, valeur)) {
+      // A missing argument ends the list; one that could not be read ends the call.
+      CXError* pclErreur = appelant.pclGetErreur();
+      return pclErreur == nullptr || pclErreur->bVide();
+    }
+    CValeur porteur;
+    const wchar_t* pszTexte =
+        bTypeValeurGroupe10(valeur) || bTypeValeurGroupe11(valeur) ? pszValeurEnChaine(valeur, porteur) : nullptr;
+    if (pszTexte == nullptr) {
+      SignaleErreur(appelant, kErrorSortArgumentNotText, nPosition);
+      return false;
+    }
+    if (!bLitColonneTri(appelant, table, pszTexte, pnColonnes[n], pnSens[n])) {
+      SignaleErreur(appelant, kErrorNoSuchColumn, pszOuVide(pszTexte), table.pszGetNom());
+      return false;
+    }
+    ++n;
+  }
   return true;
 }
 

@@ -15,6 +15,8 @@
 
 class CChamp;
 class CChampTable;
+class CColonne;
+class IReferenceChamp;
 class CObjet;
 class CValeur;
 class IReferenceChamp;
@@ -37,6 +39,11 @@ void SignaleAvertissementVM(CObjetComposante& appelant, uint32_t nErreur, const 
   pclVM->SignaleErreurObjet(&erreur, nullptr);
 }
 
+// The column that a reference designates; error 10035 (the reference's name and "?" when it designates nothing,
+// else the element's name and kind) and null otherwise.
+CColonne* pclColonneDeReference(CObjetComposante& appelant, IReferenceChamp* pclReference);
+// The table that owns a column, or null.
+CChampTable* pclGetTableDeColonne(CColonne& colonne);
 // Tables, loopers, hierarchical tables and tree views; false for null.
 bool bEstChampFamilleTable(const CChamp* pclChamp);
 // The control that a designation argument designates (an element stands for its control), or null.
@@ -52,6 +59,11 @@ bool bLitValeursLigne(CObjetComposante& appelant, CChampTable& table, int32_t nP
 // no column of the table.
 bool bLitColonneTri(CObjetComposante& appelant, CChampTable& table, const wchar_t* pszTexte, int32_t& nColonne,
                     int32_t& bCroissant);
+// The keys of a sort: a first column text, then the further arguments from a position on, at most 15 keys in all
+// (`n` of them); false after error 10028 (a text that names no column) or 10030 (an argument that is no text), or
+// when an argument could not be read.
+bool bLitColonnesTri(CObjetComposante& appelant, CChampTable& table, const wchar_t* pszPremiere, int32_t nPosition,
+                     int32_t* pnColonnes, int32_t* pnSens, int32_t& n);
 // Sorts the table again (its remembered sort of several columns, else its first columns in the direction), or
 // forgets its sort; always true.
 bool bTrieOuAnnuleTri(CChampTable& table, bool bActif, bool bCroissant, int64_t nDepart);

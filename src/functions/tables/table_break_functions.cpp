@@ -5,12 +5,15 @@
 
 #include <windows.h>
 
+#include <vector>
+
 #include "bridge/vm/vm_string.h"
 #include "controls/base/control.h"
 #include "controls/list/list/list.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_breaks.h"
 #include "controls/table/table/table_column.h"
+#include "controls/tree/tree_table/tree_table.h"
 #include "core/errors/error_definitions.h"
 #include "functions/frame/adapters.h"
 #include "functions/frame/call_frame.h"
@@ -49,11 +52,6 @@ CChampTable* pclGetTableEnroulable(CObjetComposante& appelant, CObjet* pclObjet)
       SignaleErreur(appelant, kErrorCollapseOnBoundTable, pszOuVide(pclChamp->pszGetNom()));
       return nullptr;
     }
-    if (nType == kTypeTableHierarchique) {
-      // TODO(tree): a hierarchical table collapses and expands its nodes, with the tree table's node functions.
-      SignaleControleNonDisponible(appelant);
-      return nullptr;
-    }
     return pclTable;
   }
   if (nType == kTypeComboTable) {
@@ -83,6 +81,14 @@ void EnrouleDerouleTable(CObjetComposante& appelant, CObjet* pclObjet, int32_t n
   if (pclTable == nullptr) return;
   const int64_t nLigne = nLigneControle(*pclTable, n);
   if (pclReference == nullptr) {
+    // A hierarchical table's rows are its nodes.
+    if (CChampTableHierarchique* pclArbre = pclTable->pclCommeTableHierarchique()) {
+      if (bEnroule)
+        pclArbre->EnrouleNoeud(nLigne, false);
+      else
+        pclArbre->DerouleNoeud(nLigne, false);
+      return;
+    }
     // TODO(table): a row with a detail window opens or closes it instead, with the row details.
     if (bEnroule)
       pclTable->EnrouleLigne(nLigne);
@@ -115,10 +121,52 @@ void DerouleRupture(CObjetComposante& a, CObjet* o, int32_t n, IReferenceChamp* 
 }
 
 void EnrouleTout(CObjetComposante& appelant, CObjet* pclObjet) {
-  if (CChampTable* pclTable = pclGetTableEnroulable(appelant, pclObjet)) pclTable->EnrouleTout();
+  CChampTable* pclTable = pclGetTableEnroulable(appelant, pclObjet);
+  if (pclTable == nullptr) return;
+  if (CChampTableHierarchique* pclArbre = pclTable->pclCommeTableHierarchique())
+    pclArbre->EnrouleTout();
+  else
+    pclTable->EnrouleTout();
 }
 void DerouleTout(CObjetComposante& appelant, CObjet* pclObjet) {
-  if (CChampTable* pclTable = pclGetTableEnroulable(appelant, pclObjet)) pclTable->DerouleTout();
+  CChampTable* pclTable = pclGetTableEnroulable(appelant, pclObjet);
+  if (pclTable == nullptr) return;
+  if (CChampTableHierarchique* pclArbre = pclTable->pclCommeTableHierarchique())
+    pclArbre->DerouleTout();
+  else
+    pclTable->DerouleTout();
+}
+
+// 319 and 320, syntax 4: the node of a path of a hierarchical table; expanding opens its ancestors too.
+void EnrouleDerouleCheminTableHier(CObjetComposante& appelant, CObjet* pclObjet, const wchar_t* pszChemin,
+                                   bool bEnroule) {
+  CChamp* pclChamp = pclChampDesigne(pclObjet);
+  CChampTable* pclTable =
+      pclChamp != nullptr && pclChamp->nGetType() == kTypeTableHierarchique ? pclChamp->pclGetChampTable() : nullptr;
+  CChampTableHierarchique* pclArbre = pclTable != nullptr ? pclTable->pclCommeTableHierarchique() : nullptr;
+  if (pclArbre == nullptr) {
+    SignaleErreur(appelant, kErrorNotACollapsibleTable, pclChamp != nullptr ? pszOuVide(pclChamp->pszGetNom()) : L"");
+    return;
+  }
+  const int64_t nLigne = pclArbre->nChercheChemin(-1, pszOuVide(pszChemin), false);
+  if (nLigne < 0) {
+    SignaleErreur(appelant, kErrorTreeTableNoNode, pszOuVide(pclArbre->pszGetNom()));
+    return;
+  }
+  if (bEnroule) {
+    pclArbre->EnrouleNoeud(nLigne, false);
+    return;
+  }
+  std::vector<int64_t> ascendants;
+  for (int64_t r = pclArbre->nGetLigneParent(nLigne); r >= 0; r = pclArbre->nGetLigneParent(r)) ascendants.push_back(r);
+  for (auto it = ascendants.rbegin(); it != ascendants.rend(); ++it) pclArbre->DerouleNoeud(*it, false);
+  pclArbre->DerouleNoeud(nLigne, false);
+}
+void EnrouleCheminTableHier(CObjetComposante& a, CObjet* o, const wchar_t* c) {
+  EnrouleDerouleCheminTableHier(a, o, c, true);
+}
+void DerouleCheminTableHier(CObjetComposante& a, CObjet* o, const wchar_t* c) {
+  EnrouleDerouleCheminTableHier(a, o, c, false);
 }
 
 // 477: the row's group of a break (the first one without a reference) changes state.
@@ -294,11 +342,13 @@ constexpr DescSyntaxe k469[] = {Syntaxe<Fonction::kTableExpandAll2, DerouleTout,
 constexpr DescSyntaxe k319[] = {
     Syntaxe<Fonction::kTableCollapse, EnrouleCourante, kAucun, kDesigne>(),
     Syntaxe<Fonction::kTableCollapse, EnrouleLigne, kAucun, kDesigne, kEntier>(),
-    Syntaxe<Fonction::kTableCollapse, EnrouleRupture, kAucun, kDesigne, kEntier, kReferenceColonne>()};
+    Syntaxe<Fonction::kTableCollapse, EnrouleRupture, kAucun, kDesigne, kEntier, kReferenceColonne>(),
+    Syntaxe<Fonction::kTableCollapse, EnrouleCheminTableHier, kAucun, kDesigne, kMot>()};
 constexpr DescSyntaxe k320[] = {
     Syntaxe<Fonction::kTableExpand, DerouleCourante, kAucun, kDesigne>(),
     Syntaxe<Fonction::kTableExpand, DerouleLigne, kAucun, kDesigne, kEntier>(),
-    Syntaxe<Fonction::kTableExpand, DerouleRupture, kAucun, kDesigne, kEntier, kReferenceColonne>()};
+    Syntaxe<Fonction::kTableExpand, DerouleRupture, kAucun, kDesigne, kEntier, kReferenceColonne>(),
+    Syntaxe<Fonction::kTableExpand, DerouleCheminTableHier, kAucun, kDesigne, kMot>()};
 constexpr DescSyntaxe k466[] = {
     Syntaxe<Fonction::kTableCollapse2, EnrouleRupture, kAucun, kDesigne, kEntier, kReference>(),
     Syntaxe<Fonction::kTableCollapse2, EnrouleLigne, kAucun, kDesigne, kEntier>(),

@@ -22,6 +22,7 @@
 #include "functions/frame/lookups.h"
 #include "functions/lists/list_access.h"
 #include "functions/tables/table_access.h"
+#include "functions/trees/tree_table_access.h"
 
 namespace {
 
@@ -352,8 +353,8 @@ int32_t nDeplaceLigneTableMotCle(CObjetComposante& a, CObjet* o, int32_t s, cons
 void EchangeLignesTable(CObjetComposante& a, CObjet* o, int32_t s, int32_t d) {
   CChamp* pclChamp = pclChampDesigne(o);
   if (pclChamp != nullptr && pclChamp->nGetType() == kTypeTableHierarchique) {
-    // TODO(tree): the hierarchical table swaps its rows with their branches.
-    SignaleControleNonDisponible(a);
+    // A hierarchical table swaps its rows with their branches.
+    EchangeLignesTableHier(a, o, s, d);
     return;
   }
   nDeplaceLigneTableSelon(a, o, s, nullptr, d, kOptionEchangeLignes);

@@ -31,40 +31,12 @@ using ox::fn::Fonction;
 
 // The sort options of the sort functions: memorised, and the keys recorded.
 constexpr uint32_t kTriFonctions = 3;
-// The further sort arguments of syntax 1 are read from this position to the 16th.
+// The further sort arguments of syntax 1 are read from this position on.
 constexpr int32_t kPremierArgumentTri = 3;
-constexpr int32_t kDernierArgumentTri = 16;
 // The test argument of a cell entered by the program.
 constexpr int32_t kSaisieProgramme = 1;
 // A column width set as it is, below the column's minimum.
 constexpr uint32_t kLargeurSansMinimum = 0x10;
-
-// The name of a control or of the reference that designates nothing.
-const wchar_t* pszNomReference(IReferenceChamp* pclReference) {
-  return pclReference != nullptr ? pszOuVide(pclReference->pszGetNom()) : L"";
-}
-
-// The column that a reference designates; error 10035 (the reference's name and "?" when it designates nothing,
-// else the element's name and kind) and null otherwise.
-CColonne* pclColonneDeReference(CObjetComposante& appelant, IReferenceChamp* pclReference) {
-  CObjet* pclElement = pclReference != nullptr ? pclReference->pclGetElement() : nullptr;
-  if (pclElement == nullptr) {
-    SignaleErreur(appelant, kErrorNotAColumn, pszNomReference(pclReference), L"?");
-    return nullptr;
-  }
-  if (pclElement->nGetType() != kColumnType) {
-    CChaine sGenre;
-    SignaleErreur(appelant, kErrorNotAColumn, pszOuVide(pclElement->pszGetNom()),
-                  pclElement->sGetTexteHote(sGenre).pszOuVide());
-    return nullptr;
-  }
-  return static_cast<CColonne*>(pclElement);
-}
-
-CChampTable* pclGetTableDeColonne(CColonne& colonne) {
-  CChamp* pclProprietaire = colonne.pclGetProprietaire();
-  return pclProprietaire != nullptr ? pclProprietaire->pclGetChampTable() : nullptr;
-}
 
 // The sort of the keys: one column through the binding of a data-bound table, else every key on the memory rows.
 void TrieSelonCles(CObjetComposante& appelant, CChampTable& table, const int32_t* pnColonnes, const int32_t* pnSens,
@@ -92,31 +64,7 @@ bool bTrieTableColonnes(CObjetComposante& appelant, CObjet* pclObjet, const wcha
   int32_t nColonnes[kClesTriMax];
   int32_t nSens[kClesTriMax];
   int32_t n = 0;
-  if (!bLitColonneTri(appelant, *pclTable, pszPremiere, nColonnes[0], nSens[0])) {
-    SignaleErreur(appelant, kErrorNoSuchColumn, pszOuVide(pszPremiere), pclTable->pszGetNom());
-    return true;
-  }
-  n = 1;
-  for (int32_t nPosition = kPremierArgumentTri; nPosition <= kDernierArgumentTri && n < kClesTriMax - 1; ++nPosition) {
-    CValeur valeur;
-    if (!bLitParametreAppel(appelant, nPosition, valeur)) {
-      CXError* pclErreur = appelant.pclGetErreur();
-      if (pclErreur != nullptr && !pclErreur->bVide()) return true;
-      break;
-    }
-    CValeur porteur;
-    const wchar_t* pszTexte =
-        bTypeValeurGroupe10(valeur) || bTypeValeurGroupe11(valeur) ? pszValeurEnChaine(valeur, porteur) : nullptr;
-    if (pszTexte == nullptr) {
-      SignaleErreur(appelant, kErrorSortArgumentNotText, nPosition);
-      return true;
-    }
-    if (!bLitColonneTri(appelant, *pclTable, pszTexte, nColonnes[n], nSens[n])) {
-      SignaleErreur(appelant, kErrorNoSuchColumn, pszOuVide(pszTexte), pclTable->pszGetNom());
-      return true;
-    }
-    ++n;
-  }
+  if (!bLitColonnesTri(appelant, *pclTable, pszPremiere, kPremierArgumentTri, nColonnes, nSens, n)) return true;
   if (pclTable->nGetModeContenu() == kListRowsBound && n > 1) {
     SignaleErreur(appelant, kErrorBoundSortKeys, pclTable->pszGetNom());
     return true;

@@ -1632,6 +1632,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   // Option bit 0 memorises the sort, to apply it again when a filter goes; without it the memorised sort is
   // forgotten. The rows, the selection and the current row stay together (table_sorting.cpp).
   virtual void Trie(const int32_t* pnColonnes, const int32_t* pnSens, int32_t nCles, uint32_t nOptions, int64_t nPorte);
+  // After a sort: its keys recorded (option 2) and the sort remembered (option 1) or forgotten.
+  void RetientTri(const ox::CTriTable& tri, const int32_t* pnColonnes, const int32_t* pnSens, int32_t nCles,
+                  uint32_t nOptions);
   // The current sort as its column names, a "-" before a descending one, a tab between them.
   CChaine sGetTriEnCours();
   // The row's cells stop being merged with the cells above and below it, before it moves.

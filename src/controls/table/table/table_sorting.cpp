@@ -303,6 +303,21 @@ void CChampTable::Trie(const int32_t* pnColonnes, const int32_t* pnSens, int32_t
   if (nCles == 1 && bColonneTrieeParTexteAffiche(pnColonnes[0])) tri.nComparaison = kComparaisonTextesAffiches;
   // TODO(table): the marked cells are cleared (`EffaceMarquesCellules`), with the marked cells.
   TrieSelon(tri, m_tabLignes.nNombre());
+  RetientTri(tri, pnColonnes, pnSens, nCles, nOptions);
+  // The break groups are found again in the new order: their collapsed groups and their footers to compute.
+  if (bRupturesActives()) {
+    RecalculeGroupesReplies();
+    RecalculeMarquesRupture();
+  }
+  // TODO(table): the last change becomes the sort, with the change tracking.
+  if (hGetHwnd()) {
+    InvalideTout(0);
+    RedessineZoneTitres();
+  }
+}
+
+void CChampTable::RetientTri(const ox::CTriTable& tri, const int32_t* pnColonnes, const int32_t* pnSens, int32_t nCles,
+                             uint32_t nOptions) {
   if (nOptions & kTriEnregistreCles) {
     m_tabTriMultiple.Libere();
     if (nCles >= 2)
@@ -316,16 +331,6 @@ void CChampTable::Trie(const int32_t* pnColonnes, const int32_t* pnSens, int32_t
     MemoriseTri(tri);
   else
     OublieTri(0);
-  // The break groups are found again in the new order: their collapsed groups and their footers to compute.
-  if (bRupturesActives()) {
-    RecalculeGroupesReplies();
-    RecalculeMarquesRupture();
-  }
-  // TODO(table): the last change becomes the sort, with the change tracking.
-  if (hGetHwnd()) {
-    InvalideTout(0);
-    RedessineZoneTitres();
-  }
 }
 
 // ---- The memorised sort
@@ -417,7 +422,6 @@ bool CChampTable::bAppliqueTriSauve(const wchar_t* pszTri) {
     // TODO(table): a bound table sorts through its binding on the first key, with the bound tables.
     return false;
   }
-  // TODO(tree): a hierarchical table sorts its branches on the keys, with the tree table.
   Trie(colonnes.data(), sens.data(), static_cast<int32_t>(colonnes.size()), kTriMemorise | kTriEnregistreCles, -1);
   return true;
 }

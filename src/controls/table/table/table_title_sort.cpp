@@ -96,7 +96,6 @@ void CChampTable::AjouteTriMultiple(int32_t nColonne) {
   const int32_t j = nChercheTriMultiple(nColonne);
   m_nDerniereColonneTriee = nColonne;
   m_bDernierTriCroissant = m_tabTriMultiple[j].bCroissant;
-  // TODO(tree): a hierarchical table sorts its branches on the keys, with the tree table.
   std::vector<int32_t> colonnes, sens;
   for (const ox::CleTriTable& cle : m_tabTriMultiple) {
     colonnes.push_back(cle.nColonne);

@@ -5,9 +5,11 @@
 
 #include <stdint.h>
 
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "controls/table/table/table.h"
 #include "controls/tree/tree_table/tree_node.h"
@@ -36,6 +38,10 @@ inline constexpr int32_t kTreeMargin = 4;
 inline constexpr int32_t kTreeTopMarksNone = 0;
 inline constexpr int32_t kTreeTopMarksShown = 1;
 inline constexpr int32_t kTreeTopMarksAndImages = 2;
+// The tree-line option: lines and marks drawn, neither drawn; the lines' colour at first (the 3D shadow's grey).
+inline constexpr int32_t kTreeLinesShown = 0;
+inline constexpr int32_t kTreeLinesNone = 1;
+inline constexpr uint32_t kTreeLinesColour = 0xF3000000;
 // The kinds and states of a node that the language functions read; -1 without a node.
 inline constexpr int32_t kTreeNodeWithChildren = 13;
 inline constexpr int32_t kTreeNodeLeaf = 14;
@@ -135,6 +141,12 @@ class CChampTableHierarchique : public CChampTable {
   void SetDefilementHauteurs(int32_t bOption) { m_bDefilementHauteurs = bOption != 0; }
   int32_t nGetIndentationDefaut() const { return m_nIndentationDefaut; }
   void SetIndentationDefaut(int32_t nIndentation);
+  // The tree lines of the tree column: `ox::kTreeLinesNone` draws neither the lines nor the expand marks; their
+  // colour, the table painter's background colour when it is the default colour or none.
+  int32_t nGetOptionLignesArbre() const { return m_nOptionLignesArbre; }
+  void SetOptionLignesArbre(int32_t nOption) { m_nOptionLignesArbre = nOption; }
+  uint32_t nGetCouleurLignesArbre() const { return m_nCouleurLignesArbre; }
+  void SetCouleurLignesArbre(uint32_t nCouleur) { m_nCouleurLignesArbre = nCouleur; }
   bool bNouveauxNoeudsReplies() const { return m_bNouveauxReplies != 0; }
   void SetNouveauxNoeudsReplies(bool b) { m_bNouveauxReplies = b; }
   // The child enumeration of the language: the last child index handed out under a parent row.
@@ -194,9 +206,34 @@ class CChampTableHierarchique : public CChampTable {
   // The row with its whole branch; false for the table's own rows and at the first row that cannot go.
   bool bSupprimeBranche(int64_t nLigne, bool bCurseur, int32_t nGenre, CXError* pclErreur);
   bool bSupprimeLigne(int64_t nLigne, int32_t nGenre, CXError* pclErreur) override;
+  // Every row of the branch below a row goes in one move, the row itself stays; nothing for a row without a node,
+  // false for bound rows.
+  bool bSupprimeDescendantsLigne(int64_t nLigne);
   int64_t nInsereLigne(const CValeur* pValeurs, int64_t nLigne, uint32_t nOptions) override;
   // A plain row goes between top-level branches only (10302 inside a branch).
   int64_t nInsereLigneArbre(const CValeur* pValeurs, int64_t nLigne, uint32_t nOptions, CXError* pclErreur);
+
+  // ---- Branches in a new order (tree_table_branches.cpp)
+  // The order of two rows: below 0 when the first goes before the second.
+  using ComparaisonLignes = std::function<int(int64_t, int64_t)>;
+  // Sorts the children of a row (-1: the top level) with their branches, equal ones keeping their order; the
+  // caret row and the selected rows follow their nodes. False for a row without a node and for bound rows.
+  bool bTrieEnfants(int64_t nParent, const ComparaisonLignes& compare);
+  // The table's sort on its keys, made the tree's: every level below the start row (-1: the whole tree) sorted
+  // among its siblings, each node keeping its branch.
+  void Trie(const int32_t* pnColonnes, const int32_t* pnSens, int32_t nCles, uint32_t nOptions,
+            int64_t nPorte) override;
+  // A sort record's keys over the whole tree again, its memory left as it is; the record is freed.
+  void RetrieEtLibere(ox::CTriTable* pclTri) override;
+  // Moves a row's branch to be the first child of the target row (`bEnFils`) or its next sibling, or the first
+  // top-level branch for the target -1; the node's new row, or -1 after error 10647 (a row without a node) or 10130
+  // (the target lies in the branch) in the error record.
+  int64_t nDeplaceBranche(int64_t nSource, int64_t nCible, bool bEnFils, CXError* pclErreur);
+  // Moves a row's branch under a new parent row, as its first child or its last, or to the end of the top level for
+  // the parent -1 (10647, 10130 as above); the node's new row or -1.
+  int64_t nDeplaceNoeud(int64_t nLigne, int64_t nParent, bool bPremier, CXError* pclErreur);
+  // Swaps two branches, neither inside the other (10647, 10130 as for the move).
+  bool bEchangeBranches(int64_t nLigne1, int64_t nLigne2, CXError* pclErreur);
 
   // ---- Paths and searches (tree_table_paths.cpp)
   // The row at the end of a path of texts separated by tabs, from the children of a parent row (-1: top level).
@@ -250,6 +287,8 @@ class CChampTableHierarchique : public CChampTable {
   // Whether the tree column shows marks at the top level (`ox::kTreeTopMarks...`).
   virtual int32_t nMarquesRacines() { return ox::kTreeTopMarksShown; }
   ox::DispositionNoeud dispositionLigne(int64_t nLigne);
+  // The same for a node, wherever its row is (an ancestor's column of a row is laid out with it).
+  ox::DispositionNoeud dispositionNoeud(const CNoeudTableHierarchique* pclNoeud);
   // The whole tree part of a row, and the spans of its expand mark and of its image from the column's left edge.
   int32_t nZoneArbre(int64_t nLigne);
   bool bZoneMarque(int64_t nLigne, int32_t& nDebut, int32_t& nLargeur);
@@ -307,6 +346,18 @@ class CChampTableHierarchique : public CChampTable {
   void SupprimeDescendants(int64_t nLigne, CNoeudTableHierarchique& noeud);
   void DefileApresDeroulement(CNoeudTableHierarchique* pclNoeud, int64_t nLigne);
   void DeplacePremiereApresRepli(int64_t nLigne, int32_t nDescendants);
+  // The levels below a start row (-1: all) sorted on the keys, each node keeping its branch.
+  void TrieNiveaux(const int32_t* pnColonnes, const int32_t* pnSens, int32_t nCles, int64_t nPorte);
+  // Puts the rows from a first row in a new order, given as the old row of each new one; the caret and the
+  // selected rows follow their rows.
+  void RangeBlocs(int64_t nPremiere, const std::vector<int64_t>& anciennes);
+  // A block of rows put before a target row outside it; its new first row.
+  int64_t nDeplaceBlocAvant(int64_t nSource, int64_t nLongueur, int64_t nCible);
+  int64_t nDeplaceEnFils(int64_t nSource, int64_t nCible, CNoeudTableHierarchique& noeud,
+                         CNoeudTableHierarchique& cible);
+  int64_t nDeplaceApres(int64_t nSource, int64_t nCible, CNoeudTableHierarchique& noeud,
+                        CNoeudTableHierarchique& cible);
+  int64_t nDeplaceEnTete(int64_t nSource, CNoeudTableHierarchique& noeud);
 
   int32_t m_nColonneArbre = 0;
   int32_t m_bDefilementHauteurs = 1;
@@ -321,6 +372,8 @@ class CChampTableHierarchique : public CChampTable {
   CChaine m_sTexteLiaison;
   int32_t m_nIndentationDefaut = -1;
   int32_t m_nIndentationIntegree = ox::kTreeIndentBuiltIn;
+  int32_t m_nOptionLignesArbre = ox::kTreeLinesShown;
+  uint32_t m_nCouleurLignesArbre = ox::kTreeLinesColour;
   int32_t m_bInsertionEnCours = 0;
   int64_t m_nAfficheesAuDessus = -1;
   int64_t m_nPremiereAfficheesAuDessus = -1;  // the first row in view for which the count holds

@@ -117,6 +117,17 @@ void CChampTableHierarchique::SupprimeDescendants(int64_t nLigne, CNoeudTableHie
   noeud.AjouteAuxAscendants(-nDescendants);
 }
 
+bool CChampTableHierarchique::bSupprimeDescendantsLigne(int64_t nLigne) {
+  if (m_nModeContenu == ox::kListRowsBound) return false;
+  CNoeudTableHierarchique* pclNoeud = pclGetNoeudLigne(nLigne);
+  if (!pclNoeud || pclNoeud->nDescendants == 0) return true;
+  if (m_bEnSaisie && m_nLigneCurseur > nLigne && m_nLigneCurseur <= nLigne + pclNoeud->nDescendants)
+    TermineSaisieCellule(0);
+  SupprimeDescendants(nLigne, *pclNoeud);
+  if (hGetHwnd()) Rafraichit();
+  return true;
+}
+
 bool CChampTableHierarchique::bSupprimeBranche(int64_t nLigne, bool bCurseur, int32_t nGenre, CXError* pclErreur) {
   if (bEstLigneSpeciale(nLigne) || bEstLigneAjout(nLigne)) return false;
   // TODO(table): a bound tree deletes its rows' records, with the bound tables.

@@ -27,8 +27,11 @@ int32_t CChampTableHierarchique::nLargeurNiveau96(const CNoeudTableHierarchique*
 }
 
 ox::DispositionNoeud CChampTableHierarchique::dispositionLigne(int64_t nLigne) {
+  return dispositionNoeud(pclGetNoeudLigne(nLigne));
+}
+
+ox::DispositionNoeud CChampTableHierarchique::dispositionNoeud(const CNoeudTableHierarchique* pclNoeud) {
   ox::DispositionNoeud disposition;
-  const CNoeudTableHierarchique* pclNoeud = pclGetNoeudLigne(nLigne);
   if (!pclNoeud) return disposition;
   disposition.nNiveau = pclNoeud->nNiveau();
   // Each ancestor's level is laid out with its own parent's width, the top level with the top-level value.

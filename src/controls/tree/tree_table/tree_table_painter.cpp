@@ -1,11 +1,16 @@
-// The tree part of the rows of a hierarchical table: the room of its levels and its expand marks.
+// The tree part of the rows of a hierarchical table: the dotted lines that join a node to its parent and siblings,
+// its expand mark and its image, in the room of its level.
 #include "controls/tree/tree_table/tree_table_painter.h"
+
+#include <ox220obj/painter.h>
+#include <ox220obj/painter_image.h>
 
 #include <algorithm>
 
 #include "controls/tree/tree_table/tree_table.h"
 #include "core/colours/colour.h"
 #include "core/system/owned_handle.h"
+#include "core/system/windows_probes.h"
 #include "draw/context/drawing_context.h"
 #include "draw/text/text_style.h"
 
@@ -14,6 +19,8 @@ namespace {
 constexpr int32_t kCoteMarque = 9;
 constexpr int32_t kMargeBarre = 2;
 constexpr COLORREF kGrisBoite = RGB(128, 128, 128);
+// The dots of a line drawn point by point on a display of 256 colours or fewer: one pixel in two.
+constexpr int32_t kPasPointille = 2;
 }  // namespace
 
 CPeintreTableHierarchique::CPeintreTableHierarchique(CChampTableHierarchique* pclArbre) : CPeintreTable(pclArbre) {}
@@ -30,14 +37,185 @@ bool CPeintreTableHierarchique::bDessinePartieArbre(CContexteDessin& contexte, i
   if (!pclArbre || nLigne < 0 || !pclArbre->bEstColonneArbre(nColonne)) return false;
   const CNoeudTableHierarchique* pclNoeud = pclArbre->pclGetNoeudLigne(nLigne);
   if (!pclNoeud) return false;
-  nLargeurUtilisee = std::min<int32_t>(pclArbre->nZoneArbre(nLigne), rect.right - rect.left);
-  // A node keeps its mark while it has children, collapsed or not, and while its branch waits to be filled.
-  int32_t nDebut = 0, nLargeur = 0;
-  if ((pclNoeud->bAEnfants() || pclNoeud->bExpansionEnAttente()) && pclArbre->bZoneMarque(nLigne, nDebut, nLargeur)) {
-    const RECT boite{rect.left + nDebut, rect.top, rect.left + nDebut + nLargeur, rect.bottom};
-    const uint32_t nCouleur = pclStyle ? pclStyle->nGetCouleur() : 0;
-    DessineMarque(contexte, boite, pclNoeud->bDeplie() && pclNoeud->bAEnfants(), nCouleur);
+  const ox::DispositionNoeud disposition = pclArbre->dispositionNoeud(pclNoeud);
+  nLargeurUtilisee =
+      std::min<int32_t>(disposition.nZoneArbre(pclArbre->nDpiDepuis96(ox::kTreeMargin)), rect.right - rect.left);
+  const uint32_t nCouleur = pclStyle ? pclStyle->nGetCouleur() : ox::kCouleurDefaut;
+  DessineArbreCellule(contexte, rect, disposition, *pclNoeud, pclArbre->nMarquesRacines(), nLigne, nCouleur);
+  return true;
+}
+
+void CPeintreTableHierarchique::DessineArbreCellule(CContexteDessin& contexte, const RECT& rect,
+                                                    const ox::DispositionNoeud& disposition,
+                                                    const CNoeudTableHierarchique& noeud, int32_t nMarques,
+                                                    int64_t nLigne, uint32_t nCouleur) {
+  const int32_t nEtat = contexte.nRestreintRect(rect, 0);
+  DessineLignesArbre(contexte, rect, disposition, noeud, nMarques, nLigne, nCouleur);
+  // The open picture while the branch shows, the closed one otherwise.
+  const bool bSeconde = noeud.bAEnfants() && noeud.bDeplie();
+  IImagePeintre* pclImage = pclChoisitImageNoeud(noeud, bSeconde);
+  if (pclImage && disposition.nLargeurPropre > 0 &&
+      (disposition.nNiveau > 0 || pclGetArbre()->nMarquesRacines() == ox::kTreeTopMarksAndImages))
+    DessineImageNoeud(contexte, rect, disposition, pclImage);
+  contexte.RestaureDC(nEtat, 0);
+}
+
+IImagePeintre* CPeintreTableHierarchique::pclChoisitImageNoeud(const CNoeudTableHierarchique& noeud, bool bSeconde) {
+  // A node's own picture, else none: a name that could not be loaded ("NULL" among them) draws nothing.
+  // TODO(tree): a name holding style codes is drawn as a styled text in the image's place, with the text renderer's
+  // styled texts.
+  return bSeconde ? noeud.pclImage2 : noeud.pclImage1;
+}
+
+void CPeintreTableHierarchique::DessineImageNoeud(CContexteDessin& contexte, const RECT& rect,
+                                                  const ox::DispositionNoeud& disposition, IImagePeintre* pclImage) {
+  IPeintre* pclPeintre = contexte.pclGetPeintre();
+  if (!pclPeintre) return;
+  RECT boite{rect.left + disposition.nDecalage + disposition.nLargeurMarque, rect.top,
+             rect.left + disposition.nDecalage + disposition.nLargeurMarque + disposition.nLargeurPropre, rect.bottom};
+  contexte.DecaleRect(boite);
+  // The picture at its own size, made smaller to fit the box, centred in it.
+  const int32_t nBoiteL = boite.right - boite.left;
+  const int32_t nBoiteH = boite.bottom - boite.top;
+  int32_t l = std::max(pclImage->nGetLargeur(), 1);
+  int32_t h = std::max(pclImage->nGetHauteur(), 1);
+  if (l > nBoiteL || h > nBoiteH) {
+    const double f = std::min(double(nBoiteL) / l, double(nBoiteH) / h);
+    l = std::max(1, int32_t(l * f));
+    h = std::max(1, int32_t(h * f));
   }
+  const RectPeintre zone{boite.left + (nBoiteL - l) / 2, boite.top + (nBoiteH - h) / 2, l, h};
+  pclPeintre->DessineImage(pclImage, nullptr, &zone);
+}
+
+uint32_t CPeintreTableHierarchique::nGetCouleurLignes() const {
+  CChampTableHierarchique* pclArbre = pclGetArbre();
+  const uint32_t nCouleur = pclArbre ? pclArbre->nGetCouleurLignesArbre() : ox::kCouleurDefaut;
+  return bCouleurParDefaut(nCouleur) ? nGetCouleurFond() : nCouleur;
+}
+
+HPEN CPeintreTableHierarchique::hCreeCrayonPointille(uint32_t nCouleur) {
+  if (bCouleurParDefaut(nCouleur)) return nullptr;
+  const LOGBRUSH pinceau{BS_SOLID, nCouleurRGB(nCouleur), 0};
+  if (HPEN hCrayon = ExtCreatePen(PS_COSMETIC | PS_ALTERNATE, 1, &pinceau, 0, nullptr)) return hCrayon;
+  // A system without the alternate style draws the nearest dots it has.
+  return CreatePen(PS_DOT, 1, nCouleurRGB(nCouleur));
+}
+
+void CPeintreTableHierarchique::Trait(CContexteDessin& contexte, int32_t x, int32_t y, int32_t nLongueur,
+                                      bool bVertical, HPEN hCrayon, uint32_t nCouleur) {
+  if (!hCrayon || !contexte.hDC || nLongueur <= 0) return;
+  x += contexte.nOrigineX;
+  y += contexte.nOrigineY;
+  // The pen's vertical segment lies one pixel left of x.
+  if (bVertical) --x;
+  const int32_t dx = bVertical ? 0 : 1, dy = bVertical ? 1 : 0;
+  if (bAffichage8BitsOuMoins(contexte.hDC)) {
+    for (int32_t i = 0; i <= nLongueur; i += kPasPointille)
+      SetPixelV(contexte.hDC, x + dx * i, y + dy * i, nCouleurRGB(nCouleur));
+    return;
+  }
+  const ox::ScopedSelect selection(contexte.hDC, hCrayon);
+  MoveToEx(contexte.hDC, x, y, nullptr);
+  LineTo(contexte.hDC, x + dx * nLongueur, y + dy * nLongueur);
+}
+
+void CPeintreTableHierarchique::TraitVertical(CContexteDessin& contexte, int32_t x, int32_t y, int32_t nLongueur,
+                                              HPEN hCrayon, uint32_t nCouleur) {
+  Trait(contexte, x, y, nLongueur, true, hCrayon, nCouleur);
+}
+
+void CPeintreTableHierarchique::TraitHorizontal(CContexteDessin& contexte, int32_t x, int32_t y, int32_t nLongueur,
+                                                HPEN hCrayon, uint32_t nCouleur) {
+  Trait(contexte, x, y, nLongueur, false, hCrayon, nCouleur);
+}
+
+void CPeintreTableHierarchique::DessineLignesArbre(CContexteDessin& contexte, const RECT& rect,
+                                                   const ox::DispositionNoeud& disposition,
+                                                   const CNoeudTableHierarchique& noeud, int32_t nMarques,
+                                                   int64_t nLigne, uint32_t nCouleurMarque) {
+  CChampTableHierarchique* pclArbre = pclGetArbre();
+  if (!pclArbre) return;
+  if ((disposition.nNiveau <= 0 && nMarques == ox::kTreeTopMarksNone) ||
+      pclArbre->nGetOptionLignesArbre() == ox::kTreeLinesNone)
+    return;
+  const uint32_t nCouleur = nGetCouleurLignes();
+  const ox::GdiObject<HPEN> crayon(hCreeCrayonPointille(nCouleur));
+  // The lines pass under the mark's box, which stays clear of them.
+  RECT cadre{};
+  bool bDeplie = false;
+  const bool bMarque = bCadreMarque(rect, disposition, noeud, nLigne, cadre, bDeplie);
+  const int32_t nEtat = bMarque ? contexte.nExclutRect(cadre, 0) : 0;
+  const bool bRelieRacines = nMarques == ox::kTreeTopMarksAndImages;
+  const int32_t h = rect.bottom - rect.top;
+  const int32_t nMilieu = rect.top + h / 2;
+  // The centre of the row node's own mark box, where the line from its parent's image ends.
+  const int32_t nCentreMarque = rect.left + disposition.nDecalage + disposition.nLargeurMarque / 2;
+  int32_t i = 0;
+  for (const CNoeudTableHierarchique* x = &noeud; x && i <= disposition.nNiveau; x = x->pclParent, ++i) {
+    const ox::DispositionNoeud g = i == 0 ? disposition : pclArbre->dispositionNoeud(x);
+    // Top-level nodes are joined to one another only when the top level shows its images too.
+    const bool bRacine = x->pclParent == nullptr;
+    const bool bPrecedent = x->pclPrecedent && (!bRacine || bRelieRacines);
+    const bool bSuivant = x->pclSuivant && (!bRacine || bRelieRacines);
+    const int32_t x0 = rect.left + g.nDecalage;
+    const int32_t nDemi = g.nLargeurMarque / 2;
+    const int32_t xc = x0 + nDemi;
+    const int32_t xi = g.nLargeurPropre != 0 ? x0 + g.nLargeurMarque + g.nLargeurPropre / 2 : xc;
+    if (i == 0) {
+      if (!bRacine || x->bAEnfants() || bRelieRacines)
+        TraitHorizontal(contexte, xc + 1, nMilieu, nDemi, crayon.get(), nCouleur);
+      if (bPrecedent) TraitVertical(contexte, xc, rect.top + 1, h / 2, crayon.get(), nCouleur);
+      if (bSuivant) TraitVertical(contexte, xc, nMilieu, h / 2, crayon.get(), nCouleur);
+      if (x->bAEnfants() && x->bDeplie()) TraitVertical(contexte, xi, nMilieu, h / 2, crayon.get(), nCouleur);
+      continue;
+    }
+    if (i == 1) {
+      if (g.nLargeurPropre == 0) {
+        TraitHorizontal(contexte, xc, nMilieu, g.nLargeurMarque, crayon.get(), nCouleur);
+        TraitVertical(contexte, xc, rect.top + 1, h / 2, crayon.get(), nCouleur);
+      } else {
+        TraitVertical(contexte, xi, rect.top + 1, h / 2, crayon.get(), nCouleur);
+        if (xi < nCentreMarque) TraitHorizontal(contexte, xi, nMilieu, nCentreMarque - xi, crayon.get(), nCouleur);
+      }
+    }
+    if (bSuivant) TraitVertical(contexte, xc, rect.top + 1, h, crayon.get(), nCouleur);
+  }
+  if (nEtat != 0) contexte.RestaureDC(nEtat, 0);
+  if (bMarque) DessineMarque(contexte, cadre, bDeplie, nCouleurMarque);
+}
+
+bool CPeintreTableHierarchique::bAucunFilsAffiche(int64_t nLigne, const CNoeudTableHierarchique& noeud) {
+  CChampTableHierarchique* pclArbre = pclGetArbre();
+  if (!pclArbre) return true;
+  // Only the children's rows are asked: a child's branch is hidden whenever the child is.
+  int64_t r = nLigne + 1;
+  for (const CNoeudTableHierarchique* p = noeud.pclPremierFils(); p; p = p->pclSuivant) {
+    if (r >= pclArbre->nGetNbLignes()) return true;
+    if (pclArbre->nHauteurLigne(r) != 0) return false;
+    r += 1 + int64_t{p->nDescendants};
+  }
+  return true;
+}
+
+bool CPeintreTableHierarchique::bCadreMarque(const RECT& rect, const ox::DispositionNoeud& disposition,
+                                             const CNoeudTableHierarchique& noeud, int64_t nLigne, RECT& cadre,
+                                             bool& bDeplie) {
+  CChampTableHierarchique* pclArbre = pclGetArbre();
+  if (!pclArbre || disposition.nNiveau < 0 || disposition.nLargeurMarque <= 0) return false;
+  if (disposition.nNiveau == 0 && pclArbre->nMarquesRacines() == ox::kTreeTopMarksNone) return false;
+  // A branch still to be filled always offers to open. Otherwise a leaf has no mark, and neither has an expanded
+  // node whose children are all hidden; a collapsed node keeps its mark, its children having no height then.
+  bDeplie = noeud.bDeplie();
+  if (noeud.bExpansionEnAttente()) {
+    bDeplie = false;
+  } else if (!noeud.bAEnfants() || (bDeplie && bAucunFilsAffiche(nLigne, noeud))) {
+    return false;
+  }
+  const int32_t c = std::max(pclArbre->nDpiDepuis96(kCoteMarque) | 1, 5);
+  const int32_t x = rect.left + disposition.nDecalage + (disposition.nLargeurMarque - c) / 2;
+  const int32_t y = (rect.top + rect.bottom - c) / 2;
+  cadre = RECT{x, y, x + c, y + c};
   return true;
 }
 
@@ -45,12 +223,10 @@ void CPeintreTableHierarchique::DessineMarque(CContexteDessin& contexte, const R
                                               uint32_t nCouleur) {
   CChampTableHierarchique* pclArbre = pclGetArbre();
   if (!pclArbre || !contexte.hDC) return;
-  const int32_t c = std::max(pclArbre->nDpiDepuis96(kCoteMarque) | 1, 5);
-  const int32_t m = pclArbre->nDpiDepuis96(kMargeBarre);
-  const int32_t x = (boite.left + boite.right - c) / 2;
-  const int32_t y = (boite.top + boite.bottom - c) / 2;
-  RECT cadre{x, y, x + c, y + c};
+  RECT cadre = boite;
   contexte.DecaleRect(cadre);
+  const int32_t c = cadre.right - cadre.left;
+  const int32_t m = pclArbre->nDpiDepuis96(kMargeBarre);
   const COLORREF nTrait = bCouleurParDefaut(nCouleur) ? RGB(0, 0, 0) : nCouleurRGB(nCouleur);
   const ox::GdiObject<HBRUSH> gris(CreateSolidBrush(kGrisBoite));
   FrameRect(contexte.hDC, &cadre, gris.get());

@@ -3,6 +3,7 @@
 // collapsed branches skipped on demand.
 #include <wchar.h>
 
+#include <algorithm>
 #include <string>
 
 #include "bridge/values/value_readers.h"
@@ -70,7 +71,9 @@ int64_t CChampTableHierarchique::nChercheFilsTexte(const wchar_t* pszTexte, int3
   if (nColonne < 0 || nColonne > m_nNbColonnes || !pszTexte) return -1;
   const bool bRestreint = nParent != ox::kTreeAnyParent;
   const CNoeudTableHierarchique* pclParent = bRestreint && nParent >= 0 ? pclGetNoeudLigne(nParent) : nullptr;
-  const int64_t nLignes = nGetNbLignes();
+  // A parent's children all lie in its branch: a row without a node has none, and a leaf none either.
+  if (bRestreint && nParent >= 0 && !pclParent) return -1;
+  const int64_t nLignes = pclParent ? std::min(nGetNbLignes(), nParent + 1 + pclParent->nDescendants) : nGetNbLignes();
   for (int64_t r = std::max<int64_t>(nDebut, 0); r < nLignes;) {
     const CNoeudTableHierarchique* pclNoeud = pclGetNoeudLigne(r);
     if (bRestreint && pclNoeud && pclNoeud->pclParent != pclParent) {
@@ -99,7 +102,8 @@ int64_t CChampTableHierarchique::nChercheValeurArbre(const CValeur& valeur, int3
   const wchar_t* pszCherche = pszSansEspacesDebut(pszValeurEnChaine(valeur, porteur));
   const int32_t n = static_cast<int32_t>(wcslen(pszCherche));
   const CNoeudTableHierarchique* pclParent = bRestreint && nParent >= 0 ? pclGetNoeudLigne(nParent) : nullptr;
-  const int64_t nLignes = nGetNbLignes();
+  if (bRestreint && nParent >= 0 && !pclParent) return -1;
+  const int64_t nLignes = pclParent ? std::min(nGetNbLignes(), nParent + 1 + pclParent->nDescendants) : nGetNbLignes();
   for (int64_t r = std::max<int64_t>(nDebut, 0); r < nLignes;) {
     const CNoeudTableHierarchique* pclNoeud = pclGetNoeudLigne(r);
     if (!pclNoeud) {

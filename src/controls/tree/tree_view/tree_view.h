@@ -46,7 +46,7 @@ inline constexpr int32_t kTreeFindAny = 27;
 inline constexpr int32_t kTreeFindChildAny = 38;
 // The enumeration of children: the first one.
 inline constexpr int32_t kTreeEnumFirst = 0x1000;
-// The branch sort's order argument that sorts the other way.
+// The branch sort's order argument that sorts up (the default of the language); any other value sorts down.
 inline constexpr int32_t kTreeSortOtherWay = 8;
 // The language's image argument that stands for the default image (on modify: back to the default).
 inline constexpr int32_t kTreeImageDefault = 7;

@@ -14,6 +14,7 @@
 #include "controls/tree/tree_view/tree_view.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
+#include "core/strings/text_compare.h"
 
 namespace {
 constexpr wchar_t kTab = L'\t';
@@ -475,11 +476,28 @@ std::wstring CChampArbre::sGetIdentifiant(const wchar_t* pszChemin) {
 // ---- Sorting a branch and the shown items
 
 int32_t CChampArbre::bTrieBranche(const wchar_t* pszChemin, int32_t nOrdre) {
-  if (pszChemin && nGetLigneChemin(-1, pszChemin) < 0) return 0;
-  (void)nOrdre;
-  // TODO(tree): the hierarchical table's branch sort orders the branch's children on the tree column (the other
-  // way for order 8); until it exists nothing is sorted and the operation answers 0.
-  return 0;
+  int64_t nParent = -1;
+  if (pszChemin) {
+    nParent = nGetLigneChemin(-1, pszChemin);
+    if (nParent < 0) return 0;
+  }
+  // The captions, case aside, as the sorted insertion compares them; the order 8 is the ascending one.
+  const bool bCroissant = nOrdre == ox::kTreeSortOtherWay;
+  const auto compare = [&](int64_t a, int64_t b) {
+    const int32_t n = nCompareTexteVM(sLibelleNoeud(pclGetNoeudLigne(a)).c_str(),
+                                      sLibelleNoeud(pclGetNoeudLigne(b)).c_str(), NORM_IGNORECASE);
+    return bCroissant ? n : -n;
+  };
+  if (!bTrieEnfants(nParent, compare)) return 0;
+  if (hGetHwnd()) Rafraichit();
+  // The children stay in sorted order for the next insertions only when they go up.
+  if (CNoeudTableHierarchique* pclParent = nParent >= 0 ? pclGetNoeudLigne(nParent) : nullptr) {
+    pclParent->nDrapeaux =
+        bCroissant ? pclParent->nDrapeaux | ox::kNodeSorted : pclParent->nDrapeaux & ~ox::kNodeSorted;
+  } else {
+    InvalideRacines();
+  }
+  return 1;
 }
 
 int64_t CChampArbre::nGetLigneVisible(int64_t n) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <string.h>
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <thread>
@@ -19,8 +20,11 @@
 #include "controls/base/native_window.h"
 #include "controls/table/table/table_column.h"
 #include "controls/tree/tree_table/tree_table.h"
+#include "controls/tree/tree_table/tree_table_painter.h"
 #include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
 #include "core/streams/memory_stream.h"
+#include "draw/context/drawing_context.h"
 
 namespace ox::test {
 namespace {
@@ -162,6 +166,111 @@ TEST_F(TreeTable, PathsAreFollowedFromAParentLevelByLevel) {
   EXPECT_EQ(table.nCherche(valeur, 0, kTableSearchStartsWith, 5, nullptr), -1) << "B1 is a child";
   EXPECT_EQ(table.nCherche(CValeur(L"a1"), 0, kTableSearchStartsWith, 0, nullptr), -1);
   EXPECT_EQ(table.nCherche(CValeur(L"C"), 0, kTableSearchEquals, 0, nullptr), 6);
+}
+
+TEST_F(TreeTable, AParentWithoutChildrenOrWithoutNodeFindsNone) {
+  Fill();
+  // A11 (row 2) has no children; row 99 has no node: neither search may answer a row of another branch.
+  EXPECT_EQ(arbre->nChercheFilsTexte(L"A2", 2, 0, 3, 2, false), -1);
+  EXPECT_EQ(arbre->nChercheFilsTexte(L"B", 1, 0, 0, 99, false), -1);
+  EXPECT_EQ(arbre->nChercheValeurArbre(CValeur(L"B"), 0, kTreeSearchWhole, 0, 99), -1);
+  EXPECT_EQ(arbre->nChercheValeurArbre(CValeur(L"A2"), 0, kTreeSearchWhole, 1, 0), 3);
+}
+
+// ---- Sorting branches
+
+TEST_F(TreeTable, ChildrenAreSortedWithTheirBranchesAndRelinked) {
+  const int64_t z = Add(-1, L"Z");
+  Add(z, L"Z1");
+  Add(-1, L"M");
+  const int64_t a = Add(-1, L"A");
+  Add(a, L"A2");
+  Add(a, L"A1");
+  arbre->SetLigneCurseur(0, 0);  // Z
+  const auto byText = [&](int64_t x, int64_t y) { return Row(x).compare(Row(y)); };
+  ASSERT_TRUE(arbre->bTrieEnfants(-1, byText));
+  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"A", L"A2", L"A1", L"M", L"Z", L"Z1"}));
+  EXPECT_EQ(TopLevelByLinks(), (std::vector<std::wstring>{L"A", L"M", L"Z"}));
+  EXPECT_EQ(arbre->nGetLigneEnCours(), 4) << "the caret row follows Z";
+  ASSERT_TRUE(arbre->bTrieEnfants(0, byText));
+  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"A", L"A1", L"A2", L"M", L"Z", L"Z1"}));
+  EXPECT_EQ(arbre->nGetLigneFils(0, 1), 2);
+  EXPECT_EQ(arbre->pclGetNoeudLigne(0)->pclDernierFils, arbre->pclGetNoeudLigne(2));
+  EXPECT_EQ(arbre->nChercheChemin(-1, L"Z\tZ1", false), 5);
+  EXPECT_FALSE(arbre->bTrieEnfants(99, byText));
+}
+
+TEST_F(TreeTable, TheTablesSortAndItsReplayKeepEachNodeWithItsBranch) {
+  const int64_t z = Add(-1, L"Z");
+  Add(z, L"Z2");
+  Add(z, L"Z1");
+  Add(-1, L"A");
+  const int32_t colonne = 0, croissant = 1;
+  arbre->Trie(&colonne, &croissant, 1, 0x3, -1);  // remembered
+  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"A", L"Z", L"Z1", L"Z2"}));
+  Add(1, L"Z0");
+  Add(-1, L"M");
+  arbre->RetrieEtLibere(arbre->pclCreeTriMemorise());
+  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"A", L"M", L"Z", L"Z0", L"Z1", L"Z2"}));
+  EXPECT_EQ(TopLevelByLinks(), (std::vector<std::wstring>{L"A", L"M", L"Z"}));
+  EXPECT_EQ(arbre->nChercheChemin(-1, L"Z\tZ2", false), 5);
+}
+
+// ---- Moving and swapping branches
+
+TEST_F(TreeTable, BranchesMoveUnderAndAfterTheirTargetsWithTheirRowsAndLinks) {
+  Fill();  // A (A1 (A11), A2), B (B1), C
+  arbre->SelectionneLigne(5);
+  EXPECT_EQ(arbre->nDeplaceBranche(5, 0, true, nullptr), 1) << "B1, B's only child, first under A";
+  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"A", L"B1", L"A1", L"A11", L"A2", L"B", L"C"}));
+  EXPECT_TRUE(arbre->bEstLigneSelectionnee(1));
+  EXPECT_FALSE(arbre->bEstLigneSelectionnee(5));
+  EXPECT_EQ(arbre->pclGetNoeudLigne(5)->pclDernierFils, nullptr);
+  EXPECT_EQ(arbre->pclGetNoeudLigne(5)->nDescendants, 0);
+  EXPECT_EQ(arbre->pclGetNoeudLigne(0)->nDescendants, 4);
+  // Down, as the first child of a later row: the target's row less the branch's size.
+  EXPECT_EQ(arbre->nDeplaceBranche(2, 5, true, nullptr), 4);
+  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"A", L"B1", L"A2", L"B", L"A1", L"A11", L"C"}));
+  EXPECT_EQ(arbre->nChercheChemin(-1, L"B\tA1\tA11", false), 5);
+  // After a top-level node, and to the head of the top level.
+  EXPECT_EQ(arbre->nDeplaceBranche(6, 0, false, nullptr), 3);
+  EXPECT_EQ(TopLevelByLinks(), (std::vector<std::wstring>{L"A", L"C", L"B"}));
+  EXPECT_EQ(arbre->nDeplaceBranche(4, -1, false, nullptr), 0);
+  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"B", L"A1", L"A11", L"A", L"B1", L"A2", L"C"}));
+  EXPECT_EQ(TopLevelByLinks(), (std::vector<std::wstring>{L"B", L"A", L"C"}));
+  // The last child, and the end of the top level.
+  EXPECT_EQ(arbre->nDeplaceNoeud(6, 3, false, nullptr), 6);
+  EXPECT_EQ(arbre->nChercheChemin(-1, L"A\tC", false), 6);
+  EXPECT_EQ(arbre->nDeplaceNoeud(0, -1, false, nullptr), 4);
+  EXPECT_EQ(TopLevelByLinks(), (std::vector<std::wstring>{L"A", L"B"}));
+  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"A", L"B1", L"A2", L"C", L"B", L"A1", L"A11"}));
+}
+
+TEST_F(TreeTable, AMoveOrSwapIntoItsOwnBranchOrFromNoNodeChangesNothing) {
+  Fill();
+  const std::vector<std::wstring> before = Rows();
+  CXError erreur;
+  EXPECT_EQ(arbre->nDeplaceBranche(0, 2, true, &erreur), -1);
+  EXPECT_EQ(erreur.nIdentifiant, uint32_t(kErrorTreeCopyIntoItself));
+  CXError sansNoeud;
+  EXPECT_EQ(arbre->nDeplaceBranche(0, 50, true, &sansNoeud), -1);
+  EXPECT_EQ(sansNoeud.nIdentifiant, uint32_t(kErrorTreeNodeMissing));
+  CXError dedans;
+  EXPECT_FALSE(arbre->bEchangeBranches(0, 2, &dedans));
+  EXPECT_EQ(dedans.nIdentifiant, uint32_t(kErrorTreeCopyIntoItself));
+  EXPECT_EQ(arbre->nDeplaceBranche(3, 3, true, nullptr), 3);
+  EXPECT_EQ(Rows(), before);
+}
+
+TEST_F(TreeTable, TwoBranchesSwapPlacesAndTheRowsBetweenStay) {
+  Fill();
+  ASSERT_TRUE(arbre->bEchangeBranches(1, 3, nullptr));  // A1 (A11) and A2, side by side
+  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"A", L"A2", L"A1", L"A11", L"B", L"B1", L"C"}));
+  EXPECT_EQ(arbre->pclGetNoeudLigne(0)->pclDernierFils, arbre->pclGetNoeudLigne(2));
+  ASSERT_TRUE(arbre->bEchangeBranches(6, 0, nullptr));  // C and A, with B between
+  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"C", L"B", L"B1", L"A", L"A2", L"A1", L"A11"}));
+  EXPECT_EQ(TopLevelByLinks(), (std::vector<std::wstring>{L"C", L"B", L"A"}));
+  EXPECT_EQ(arbre->nChercheChemin(-1, L"A\tA1\tA11", false), 6);
 }
 
 // ---- Collapsed branches
@@ -416,6 +525,64 @@ TEST_F(TreeTableWithWindow, AProcedureAnsweringFalseStaysPending) {
   EXPECT_EQ(arbre->nGetEtatNoeud(0), kTreeNodeExpanded);
   arbre->DerouleNoeud(0, false);
   EXPECT_EQ(procedure.runs, 3);
+}
+
+// The ink that the tree part of a row leaves in a white strip, between two x (the row's height tall).
+class TreeTablePainting : public TreeTableWithWindow {
+ protected:
+  void SetUp() override {
+    TreeTableWithWindow::SetUp();
+    peintre = dynamic_cast<CPeintreTableHierarchique*>(arbre->pclGetVue());
+    ASSERT_NE(peintre, nullptr);
+  }
+  int Ink(int64_t row, int from, int to) {
+    const int w = 200, h = 18;
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), w, -h, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    auto* pixels = static_cast<uint32_t*>(bits);
+    for (int i = 0; i < w * h; ++i) pixels[i] = 0xFFFFFF;
+    {
+      CContexteDessin contexte(dc, POINT{0, 0}, 0);
+      RECT rect{0, 0, w, h};
+      int32_t used = 0;
+      peintre->bDessinePartieArbre(contexte, row, 0, rect, nullptr, nullptr, used);
+    }
+    GdiFlush();
+    int ink = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = std::max(from, 0); x < std::min(to, w); ++x)
+        if ((pixels[y * w + x] & 0xFFFFFF) != 0xFFFFFF) ++ink;
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    return ink;
+  }
+  int Level(int level) { return arbre->nDpiDepuis96(16 * level); }
+  CPeintreTableHierarchique* peintre = nullptr;
+};
+
+TEST_F(TreeTablePainting, LinesJoinTheChildrenAndMarksStayOnCollapsedNodes) {
+  Fill();
+  arbre->EnrouleNoeud(4, false);  // B
+  EXPECT_GT(Ink(0, 0, Level(1)), 0) << "A's minus";
+  EXPECT_GT(Ink(4, 0, Level(1)), 0) << "B, collapsed, keeps its plus";
+  EXPECT_EQ(Ink(6, 0, Level(1)), 0) << "C, a leaf of the top level, has neither mark nor line";
+  EXPECT_GT(Ink(3, Level(1), Level(2)), 0) << "A2 joins its parent's line";
+  EXPECT_GT(Ink(2, Level(1), Level(2)), 0) << "A11's row carries A's line down to A2";
+  arbre->SetOptionLignesArbre(kTreeLinesNone);
+  for (const int64_t row : {0, 2, 3, 4}) EXPECT_EQ(Ink(row, 0, Level(3)), 0) << row;
+}
+
+TEST_F(TreeTablePainting, ABranchStillToBeFilledShowsTheCollapsedMark) {
+  Add(-1, L"Lazy");
+  ExpansionProcedure procedure;
+  procedure.answer = false;
+  Attach(0, procedure);
+  EXPECT_GT(Ink(0, 0, Level(1)), 0);
 }
 
 TEST_F(TreeTableWithWindow, TheDescendantCountRunsAPendingProcedureFirst) {

@@ -118,6 +118,22 @@ TEST_F(TreeView, NewItemsGoAtTheirSortedPlaceAmongTheirSiblings) {
   EXPECT_EQ(arbre->sGetCheminLigne(Row(L"P") + 2, false), L"P\tz");
 }
 
+TEST_F(TreeView, ABranchSortsItsChildrenEitherWayAndTheTopLevelToo) {
+  for (const wchar_t* path : {L"P\tb", L"P\tc\tc1", L"P\ta", L"Z", L"B"}) Add(path, kTreeAddLast);
+  ASSERT_EQ(Paths(), (std::vector<std::wstring>{L"P", L"P\tb", L"P\tc", L"P\tc\tc1", L"P\ta", L"Z", L"B"}));
+  EXPECT_EQ(arbre->bTrieBranche(L"P", kTreeSortOtherWay), 1);
+  EXPECT_EQ(Paths(), (std::vector<std::wstring>{L"P", L"P\ta", L"P\tb", L"P\tc", L"P\tc\tc1", L"Z", L"B"}));
+  EXPECT_EQ(arbre->bTrieBranche(L"P", 0), 1);
+  EXPECT_EQ(Paths(), (std::vector<std::wstring>{L"P", L"P\tc", L"P\tc\tc1", L"P\tb", L"P\ta", L"Z", L"B"}));
+  EXPECT_EQ(arbre->bTrieBranche(nullptr, kTreeSortOtherWay), 1);
+  EXPECT_EQ(Paths(), (std::vector<std::wstring>{L"B", L"P", L"P\tc", L"P\tc\tc1", L"P\tb", L"P\ta", L"Z"}));
+  // The top-level index follows: a path still finds its item, and a new one goes at its sorted place.
+  EXPECT_EQ(Row(L"Z"), 6);
+  EXPECT_EQ(Add(L"C"), 1);
+  EXPECT_EQ(Row(L"C"), 1);
+  EXPECT_EQ(arbre->bTrieBranche(L"Nowhere", kTreeSortOtherWay), 0);
+}
+
 TEST_F(TreeView, ManyTopLevelItemsInOrderKeepTheirRowsAndLinks) {
   for (int i = 0; i < 300; ++i) Add(L"k" + std::to_wstring(1000 + i) + L"\tleaf");
   EXPECT_EQ(arbre->nGetNbLignes(), 600);

@@ -1,0 +1,494 @@
+// The language functions of the tree view and of the hierarchical table, called through the function table on the
+// controls of a window that the library opened by name: a tree view's items added, inserted, changed, moved, copied,
+// deleted, counted, walked through, searched, expanded and selected by path; a hierarchical table's nodes added and
+// inserted under rows and paths, their kinds, states, parents and children in turn, descendants deleted, nodes
+// collapsed and expanded by path; and the refusals of other controls.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include <ox220obj/control_reference.h>
+#include <ox220obj/module_object.h>
+#include <ox220obj/root_object.h>
+#include <ox220obj/tree_table_interface.h>
+#include <ox220obj/tree_view_interface.h>
+
+#include "authoring.h"
+#include "calls/function_calls.h"
+#include "controls/edit.h"
+#include "controls/tree_table.h"
+#include "controls/tree_view.h"
+#include "host/authoring/running_code_fixture.h"
+#include "support/pump.h"
+#include "support/screen.h"
+
+namespace ox::authoring {
+namespace {
+
+using host::Argument;
+using host::CallResult;
+
+constexpr int32_t kAdd = 43, kMove = 44, kDelete = 45, kDeleteAll = 46, kExpand = 47, kCollapse = 48, kState = 49,
+                  kInsert = 50, kModify = 51, kCount = 52, kCurrent = 53, kNextChild = 54, kSelection = 55,
+                  kSelect = 56, kKind = 57, kIdentifier = 87, kSort = 88, kCollapseAll = 244, kExpandAll = 245,
+                  kDeleteChildren = 246, kCopy = 247, kPointInfo = 252, kFormatIdentifier = 259, kFind = 304;
+constexpr uint32_t kInvalidValue = 10042, kStartNotFound = 10077, kBadImage = 10111, kBadChange = 10124,
+                   kIntoItself = 10130, kNotATree = 10132;
+constexpr int32_t kWithChildren = 13, kLeaf = 14, kExpanded = 1, kCollapsed = 2, kFirst = 0x1000;
+
+class TreeViewFunctions : public RunningCodeTest {
+ protected:
+  // A window with the tree view "Files" and a button.
+  void OpenFiles() {
+    OpenWindow& window = Open(Window(L"Trees")
+                                  .Size(360, 260)
+                                  .Add(TreeView(L"Files").At(16, 16, 240, 220))
+                                  .Add(Button(L"Go").Caption(L"Go").At(270, 16, 60, 28)));
+    RunIn(window.Hwnd());
+    hwnd = window[L"Files"].Hwnd();
+    face = static_cast<IInterfaceChampArbre*>(static_cast<IInterfaceChampType*>(Face(hwnd)));
+    ASSERT_NE(face, nullptr);
+    tree = Argument::Object(ReferenceOf(face)->pclGetElement(), arg::kControlDesignation);
+    button = Argument::Object(ReferenceOf(Face(window[L"Go"].Hwnd()))->pclGetElement(), arg::kControlDesignation);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(hwnd) != FALSE; }));
+  }
+  CallResult Call(int32_t number, std::vector<Argument> arguments) { return functions->Call(number, arguments); }
+  static Argument Path(const std::wstring& text) { return Argument::Text(text, arg::kTextValue); }
+  static Argument Word(const std::wstring& text) { return Argument::Text(text, arg::kText); }
+  static Argument OptionalWord(const std::wstring& text) { return Argument::Text(text, 0x807A); }
+  static Argument Int(int32_t n) { return Argument::Integer(n); }
+  void Add(const std::wstring& path) { ASSERT_EQ(Call(kAdd, {tree, Path(path)}).integer, 1) << path; }
+  // The tree as its paths in row order.
+  std::vector<std::wstring> Paths() {
+    std::vector<std::wstring> paths;
+    std::wstring first = Call(kNextChild, {tree, Int(0), Int(kFirst)}).text;
+    Walk(L"", first, paths);
+    return paths;
+  }
+  void Walk(const std::wstring& parent, std::wstring child, std::vector<std::wstring>& paths) {
+    while (!child.empty()) {
+      const std::wstring path = parent.empty() ? child : parent + L"\t" + child;
+      paths.push_back(path);
+      Walk(path, Call(kNextChild, {tree, Path(path), Int(kFirst)}).text, paths);
+      child = parent.empty() ? Call(kNextChild, {tree, Int(0), Int(4)}).text
+                             : Call(kNextChild, {tree, Path(parent), Int(4)}).text;
+    }
+  }
+
+  HWND hwnd = nullptr;
+  IInterfaceChampArbre* face = nullptr;
+  Argument tree, button;
+};
+
+// The first window of the program makes the caches that the later ones share.
+class WarmUp : public TreeViewFunctions {};
+TEST_F(WarmUp, AFirstTreeView) {
+  OpenFiles();
+  Add(L"A\tB");
+  ASSERT_EQ(Call(kExpand, {tree, Path(L"A")}).integer, 1);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+}
+
+// The same for the hierarchical tables of the program's other tests (tree_table_functions_test.cpp).
+TEST_F(WarmUp, AFirstTreeTable) {
+  Control plan = TreeTable(L"Plan").At(16, 16, 300, 200);
+  plan.Own<TreeTablePart>().Column(L"Task", Edit(L"cellTask"), 180).Column(L"Owner", Edit(L"cellOwner"), 100);
+  OpenWindow& window = Open(Window(L"Plans").Size(420, 260).Add(plan));
+  const HWND hwndPlan = window[L"Plan"].Hwnd();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(hwndPlan) != FALSE; }));
+  // Enough rows for its scroll bar, whose first drawing the system keeps for the process.
+  auto* planFace = static_cast<IInterfaceChampTableHierarchique*>(static_cast<IInterfaceChampType*>(Face(hwndPlan)));
+  ASSERT_NE(planFace, nullptr);
+  for (int i = 0; i < 30; ++i) planFace->nAjouteFilsTexte(-1, L"Row\tOwner");
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  planFace->SupprimeTout();
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+}
+
+TEST_F(TreeViewFunctions, AddsByPathMakingTheMissingLevelsAndReusingTheOthers) {
+  OpenFiles();
+  Add(L"A\tB\tC");
+  Add(L"A\tB\tD");
+  Add(L"E");
+  EXPECT_EQ(Paths(), (std::vector<std::wstring>{L"A", L"A\tB", L"A\tB\tC", L"A\tB\tD", L"E"}));
+  EXPECT_EQ(Call(kCount, {tree}).integer, 5);
+  EXPECT_EQ(Call(kCount, {tree, Int(0), Int(1)}).integer, 2);
+  EXPECT_EQ(Call(kCount, {tree, Path(L"A\tB"), Int(1)}).integer, 2);
+  EXPECT_EQ(Call(kCount, {tree, Path(L"A")}).integer, 3);
+  EXPECT_EQ(Call(kCount, {tree, Path(L"Z")}).integer, -1);
+  EXPECT_EQ(Call(kKind, {tree, Path(L"A")}).integer, kWithChildren);
+  EXPECT_EQ(Call(kKind, {tree, Path(L"E")}).integer, kLeaf);
+  EXPECT_EQ(Call(kKind, {tree, Path(L"Z")}).integer, -1);
+}
+
+TEST_F(TreeViewFunctions, AnImageNumberOtherThanZeroOrSevenChangesNothing) {
+  OpenFiles();
+  EXPECT_EQ(Call(kAdd, {tree, Path(L"A"), Int(0), Int(7)}).integer, 1);
+  const CallResult refused = Call(kAdd, {tree, Path(L"B"), Int(3)});
+  EXPECT_EQ(refused.integer, 0);
+  EXPECT_EQ(refused.error.number, kBadImage);
+  EXPECT_EQ(face->nGetNbLignes(), 1);
+  const CallResult badText = Call(kModify, {tree, Path(L"A"), Int(2)});
+  EXPECT_EQ(badText.error.number, kBadChange);
+  EXPECT_EQ(Call(kModify, {tree, Path(L"A"), Path(L"A2")}).integer, 1);
+  EXPECT_EQ(Paths(), (std::vector<std::wstring>{L"A2"}));
+}
+
+TEST_F(TreeViewFunctions, InsertsBesideItsReferenceAndExpandsTheWayThere) {
+  OpenFiles();
+  Add(L"P\tA");
+  Add(L"P\tC");
+  ASSERT_EQ(Call(kCollapse, {tree, Path(L"P")}).integer, 1);
+  EXPECT_EQ(Call(kInsert, {tree, Path(L"P\tA"), Path(L"B")}).integer, 1);
+  EXPECT_EQ(Call(kInsert, {tree, Path(L"P\tA"), Path(L"Z"), Int(0), Int(0), OptionalWord(L""), Int(5)}).integer, 1);
+  EXPECT_EQ(Paths(), (std::vector<std::wstring>{L"P", L"P\tZ", L"P\tA", L"P\tB", L"P\tC"}));
+  EXPECT_EQ(Call(kState, {tree, Path(L"P")}).integer, kExpanded);
+}
+
+TEST_F(TreeViewFunctions, StatesFollowTheAncestors) {
+  OpenFiles();
+  Add(L"A\tB\tC");
+  ASSERT_EQ(Call(kExpand, {tree, Path(L"A\tB")}).integer, 1);
+  EXPECT_EQ(Call(kState, {tree, Path(L"A\tB")}).integer, kExpanded);
+  ASSERT_EQ(Call(kCollapse, {tree, Path(L"A")}).integer, 1);
+  // Expanded itself, but its parent is collapsed.
+  EXPECT_EQ(Call(kState, {tree, Path(L"A\tB")}).integer, kCollapsed);
+  EXPECT_EQ(Call(kState, {tree, Path(L"Z")}).integer, -1);
+  EXPECT_EQ(Call(kExpand, {tree, Path(L"A\tB")}).integer, 1);
+  EXPECT_EQ(Call(kState, {tree, Path(L"A\tB")}).integer, kExpanded);
+  EXPECT_EQ(Call(kExpand, {tree, Path(L"Z")}).integer, 0);
+  EXPECT_EQ(Call(kCollapseAll, {tree}).integer, 1);
+  EXPECT_EQ(Call(kState, {tree, Path(L"A")}).integer, kCollapsed);
+  EXPECT_EQ(Call(kExpandAll, {tree, Path(L"A")}).integer, 1);
+  EXPECT_EQ(Call(kState, {tree, Path(L"A\tB")}).integer, kExpanded);
+}
+
+TEST_F(TreeViewFunctions, SelectsAndAnswersTheCurrentAndSelectedPaths) {
+  OpenFiles();
+  Add(L"A\tB");
+  Add(L"C");
+  ASSERT_EQ(Call(kCollapse, {tree, Path(L"A")}).integer, 1);
+  EXPECT_EQ(Call(kSelect, {tree, Path(L"A\tB")}).integer, 1);
+  EXPECT_EQ(Call(kState, {tree, Path(L"A")}).integer, kExpanded);
+  EXPECT_EQ(Call(kCurrent, {tree}).text, L"A\tB");
+  EXPECT_EQ(Call(kSelection, {tree}).text, L"A\tB");
+  EXPECT_EQ(Call(kSelection, {tree, Argument::Boolean(false), Int(0)}).text, L"A\tB");
+  EXPECT_EQ(Call(kSelect, {tree, Path(L"Z")}).integer, 0);
+}
+
+TEST_F(TreeViewFunctions, CopiesAndMovesBranches) {
+  OpenFiles();
+  Add(L"A\tA1");
+  Add(L"AB");
+  EXPECT_EQ(Call(kCopy, {tree, Path(L"A"), Path(L"AB")}).integer, 1);
+  const CallResult inside = Call(kCopy, {tree, Path(L"A"), Path(L"A\tA1")});
+  EXPECT_EQ(inside.integer, 0);
+  EXPECT_EQ(inside.error.number, kIntoItself);
+  EXPECT_EQ(Call(kMove, {tree, Path(L"AB\tA"), Int(0)}).integer, 0);  // a top-level A is there already
+  EXPECT_EQ(Call(kMove, {tree, Path(L"AB\tA\tA1"), Int(0)}).integer, 1);
+  EXPECT_EQ(Call(kKind, {tree, Path(L"A1")}).integer, kLeaf);
+  EXPECT_EQ(Call(kKind, {tree, Path(L"AB\tA")}).integer, kLeaf);
+  EXPECT_EQ(Call(kKind, {tree, Path(L"AB\tA\tA1")}).integer, -1);
+  EXPECT_EQ(Call(kCount, {tree}).integer, 5);
+}
+
+TEST_F(TreeViewFunctions, DeletesItemsTheirChildrenAndEverything) {
+  OpenFiles();
+  Add(L"A\tA1");
+  Add(L"A\tA2");
+  Add(L"B");
+  EXPECT_EQ(Call(kDeleteChildren, {tree, Path(L"A")}).integer, 1);
+  EXPECT_EQ(Paths(), (std::vector<std::wstring>{L"A", L"B"}));
+  EXPECT_EQ(Call(kDelete, {tree, Path(L"A")}).integer, 1);
+  EXPECT_EQ(Call(kDelete, {tree, Path(L"A")}).integer, 0);
+  EXPECT_EQ(Call(kDeleteAll, {tree}).integer, 1);
+  EXPECT_EQ(face->nGetNbLignes(), 0);
+  EXPECT_EQ(Call(kDeleteAll, {tree}).integer, 1);
+  EXPECT_EQ(Call(kCollapseAll, {tree}).integer, 1);
+}
+
+TEST_F(TreeViewFunctions, IdentifiersAreStoredFormattedAndSearched) {
+  OpenFiles();
+  EXPECT_EQ(Call(kAdd, {tree, Path(L"A\tB"), Int(7), Int(7), OptionalWord(L"id-b")}).integer, 1);
+  EXPECT_EQ(Call(kAdd, {tree, Path(L"A\tB\tC"), Int(7), Int(7), OptionalWord(L"id-c")}).integer, 1);
+  EXPECT_EQ(Call(kIdentifier, {tree, Path(L"A\tB")}).text, L"id-b");
+  EXPECT_EQ(Call(kIdentifier, {tree, Path(L"Z")}).text, L"");
+  EXPECT_EQ(Call(kFormatIdentifier, {Word(L"abc")}).text, L"\x1BIabc\x1BI");
+  EXPECT_EQ(Call(kFormatIdentifier, {Word(L"")}).text, L"\x1BI\x1BI");
+  // The whole branch by default; 11 is taken as the direct children's kind.
+  EXPECT_EQ(Call(kFind, {tree, OptionalWord(L"id-c")}).text, L"A\x1BI\x1BI\tB\x1BIid-b\x1BI\tC\x1BIid-c\x1BI");
+  EXPECT_EQ(Call(kFind, {tree, OptionalWord(L"id-c"), Path(L"A"), Int(11)}).text, L"");
+  EXPECT_EQ(Call(kFind, {tree, OptionalWord(L"id-b"), Path(L"A"), Int(11)}).text, L"A\x1BI\x1BI\tB\x1BIid-b\x1BI");
+  EXPECT_EQ(Call(kFind, {tree, OptionalWord(L"id-b"), Path(L"A"), Int(12)}).text, L"");
+  const CallResult lost = Call(kFind, {tree, OptionalWord(L"id-b"), Path(L"Z")});
+  EXPECT_EQ(lost.text, L"");
+  EXPECT_EQ(lost.error.number, kStartNotFound);
+}
+
+TEST_F(TreeViewFunctions, NextChildWalksTheChildrenInOrder) {
+  OpenFiles();
+  for (const wchar_t* path : {L"P\tX", L"P\tY", L"P\tZ"}) Add(path);
+  EXPECT_EQ(Call(kNextChild, {tree, Path(L"P"), Int(kFirst)}).text, L"X");
+  EXPECT_EQ(Call(kNextChild, {tree, Path(L"P"), Int(4)}).text, L"Y");
+  EXPECT_EQ(Call(kNextChild, {tree, Path(L"P"), Int(4)}).text, L"Z");
+  EXPECT_EQ(Call(kNextChild, {tree, Path(L"P"), Int(4)}).text, L"");
+  EXPECT_EQ(Call(kNextChild, {tree, Int(3), Int(kFirst)}).error.number, kStartNotFound);
+}
+
+TEST_F(TreeViewFunctions, PointInfoAnswersTheRowItsPathAndItsZone) {
+  OpenFiles();
+  Add(L"A\tB");
+  ASSERT_EQ(Call(kExpand, {tree, Path(L"A")}).integer, 1);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  int32_t column = -1;
+  // A point of the second row at 96 dpi: some way into the text, half a row down.
+  int y = -1;
+  for (int py = 0; py < 100 && y < 0; ++py)
+    if (face->nGetCelluleEnPoint(MulDiv(120, ox::test::Screen::Dpi(), 96), py, &column) == 1) y = py;
+  ASSERT_GE(y, 0);
+  const int y96 = MulDiv(y + 2, 96, ox::test::Screen::Dpi());
+  EXPECT_EQ(Call(kPointInfo, {tree, Int(1), Int(120), Int(y96)}).value.text, L"2");
+  EXPECT_EQ(Call(kPointInfo, {tree, Int(2), Int(120), Int(y96)}).value.text, L"A\tB");
+  EXPECT_EQ(Call(kPointInfo, {tree, Int(0x20000), Int(120), Int(y96)}).value.text, L"A\x1BI\x1BI\tB\x1BI\x1BI");
+  EXPECT_EQ(Call(kPointInfo, {tree, Int(4), Int(120), Int(y96)}).error.number, kInvalidValue);
+  EXPECT_EQ(Call(kPointInfo, {tree, Int(1), Int(120), Int(200)}).value.text, L"-1");
+}
+
+TEST_F(TreeViewFunctions, EveryFunctionRefusesAControlThatIsNoTreeView) {
+  OpenFiles();
+  struct Case {
+    int32_t number;
+    std::vector<Argument> arguments;
+  };
+  const std::vector<Case> cases = {
+      {kAdd, {button, Path(L"A")}},
+      {kMove, {button, Path(L"A"), Path(L"B")}},
+      {kDelete, {button, Path(L"A")}},
+      {kDeleteAll, {button}},
+      {kExpand, {button, Path(L"A")}},
+      {kCollapse, {button, Path(L"A")}},
+      {kState, {button, Path(L"A")}},
+      {kInsert, {button, Path(L"A"), Path(L"B")}},
+      {kModify, {button, Path(L"A"), Path(L"B")}},
+      {kCount, {button}},
+      {kCurrent, {button}},
+      {kNextChild, {button, Path(L"A"), Int(kFirst)}},
+      {kSelection, {button}},
+      {kKind, {button, Path(L"A")}},
+      {kIdentifier, {button, Path(L"A")}},
+      {kSort, {button}},
+      {kCollapseAll, {button}},
+      {kExpandAll, {button}},
+      {kDeleteChildren, {button, Path(L"A")}},
+      {kCopy, {button, Path(L"A"), Path(L"B")}},
+      {kPointInfo, {button, Int(1), Int(0), Int(0)}},
+      {kFind, {button, OptionalWord(L"x")}},
+  };
+  for (const Case& c : cases) {
+    const CallResult result = Call(c.number, c.arguments);
+    EXPECT_EQ(result.error.number, kNotATree) << c.number;
+    EXPECT_EQ(result.integer, 0) << c.number;
+  }
+  // Selecting answers false without an error.
+  const CallResult select = Call(kSelect, {button, Path(L"A")});
+  EXPECT_FALSE(select.Failed());
+  EXPECT_EQ(select.integer, 0);
+}
+
+// ---- The hierarchical table
+
+constexpr int32_t kNodeAdd = 307, kNodeInsert = 308, kNodeDeleteChildren = 315, kNodeCollapse = 319, kNodeExpand = 320,
+                  kNodeKind = 321, kNodeChild = 322, kNodeParent = 323, kNodeState = 325;
+constexpr int32_t kNodeSort = 326, kNodeSearch = 334, kNodeSwap = 547, kNodeMove = 548, kSwapRows = 552;
+constexpr uint32_t kNodeInvalidValue = 10042, kNotATreeTable = 10300, kNoNode = 10301, kRowWithoutNode = 10647,
+                   kNoSuchColumn = 10028;
+constexpr int32_t kNodeWithChildren = 13, kNodeLeaf = 14, kNodeExpanded = 1, kNodeCollapsed = 2, kNodeFirst = 0x1000,
+                  kNodeNext = 4;
+
+class TreeTableFunctions : public RunningCodeTest {
+ protected:
+  void OpenPlan() {
+    Control plan = TreeTable(L"Plan").At(16, 16, 300, 200);
+    plan.Own<TreeTablePart>().Column(L"Task", Edit(L"cellTask"), 180).Column(L"Owner", Edit(L"cellOwner"), 100);
+    OpenWindow& window =
+        Open(Window(L"Plans").Size(420, 260).Add(plan).Add(Button(L"Go").Caption(L"Go").At(330, 16, 60, 28)));
+    RunIn(window.Hwnd());
+    hwnd = window[L"Plan"].Hwnd();
+    face = static_cast<IInterfaceChampTableHierarchique*>(static_cast<IInterfaceChampType*>(Face(hwnd)));
+    ASSERT_NE(face, nullptr);
+    table = Argument::Object(ReferenceOf(face)->pclGetElement(), arg::kControlDesignation);
+    button = Argument::Object(ReferenceOf(Face(window[L"Go"].Hwnd()))->pclGetElement(), arg::kControlDesignation);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(hwnd) != FALSE; }));
+  }
+  CallResult Call(int32_t number, std::vector<Argument> arguments, std::vector<Argument> further = {}) {
+    return functions->Call(number, arguments, further);
+  }
+  static Argument Word(const std::wstring& text) { return Argument::Text(text, arg::kText); }
+  static Argument Value(const std::wstring& text) { return Argument::Text(text, arg::kTextValue); }
+  static Argument Int(int32_t n) { return Argument::Integer(n); }
+  int64_t AddUnder(int32_t parent, const std::wstring& task, const std::wstring& owner) {
+    return Call(kNodeAdd, {table, Int(parent)}, {Value(task), Value(owner)}).integer;
+  }
+  // Design (1) with Sketches (2) and Review (3), Launch (4).
+  void Fill() {
+    ASSERT_EQ(AddUnder(0, L"Design", L"Anna"), 1);
+    ASSERT_EQ(AddUnder(1, L"Sketches", L"Anna"), 2);
+    ASSERT_EQ(AddUnder(1, L"Review", L"Ben"), 3);
+    ASSERT_EQ(AddUnder(0, L"Launch", L"Frank"), 4);
+  }
+
+  HWND hwnd = nullptr;
+  IInterfaceChampTableHierarchique* face = nullptr;
+  Argument table, button;
+};
+
+TEST_F(TreeTableFunctions, NodesGoUnderRowsAndPaths) {
+  OpenPlan();
+  Fill();
+  EXPECT_EQ(Call(kNodeAdd, {table, Word(L"Design\tReview")}, {Value(L"Notes"), Value(L"Ben")}).integer, 4);
+  EXPECT_EQ(Call(kNodeAdd, {table, Word(L"")}, {Value(L"After")}).integer, 6);
+  const CallResult lost = Call(kNodeAdd, {table, Word(L"Nowhere")}, {Value(L"X")});
+  EXPECT_EQ(lost.integer, -1);
+  EXPECT_EQ(lost.error.number, kNoNode);
+  const CallResult beyond = Call(kNodeAdd, {table, Int(40)}, {Value(L"X")});
+  EXPECT_EQ(beyond.integer, -1);
+  EXPECT_EQ(beyond.error.number, kNoNode);
+  // Inserted as the first child of Design, and by path as the second.
+  EXPECT_EQ(Call(kNodeInsert, {table, Int(1), Int(1)}, {Value(L"Brief")}).integer, 2);
+  EXPECT_EQ(Call(kNodeInsert, {table, Value(L"Design"), Int(2)}, {Value(L"Draft")}).integer, 3);
+  EXPECT_EQ(face->nGetNbLignes(), 8);
+  EXPECT_EQ(Call(kNodeParent, {table, Int(3)}).integer, 1);
+  EXPECT_EQ(Call(kNodeParent, {table, Int(1)}).integer, 0);
+  EXPECT_EQ(Call(kNodeParent, {table, Int(40)}).integer, -1);
+}
+
+TEST_F(TreeTableFunctions, KindsStatesAndChildrenInTurn) {
+  OpenPlan();
+  Fill();
+  EXPECT_EQ(Call(kNodeKind, {table, Int(1)}).integer, kNodeWithChildren);
+  EXPECT_EQ(Call(kNodeKind, {table, Int(2)}).integer, kNodeLeaf);
+  EXPECT_EQ(Call(kNodeKind, {table, Value(L"Design\tReview")}).integer, kNodeLeaf);
+  EXPECT_EQ(Call(kNodeKind, {table, Value(L"Nowhere")}).integer, -1);
+  EXPECT_EQ(Call(kNodeKind, {table, Int(40)}).integer, -1);
+  EXPECT_EQ(Call(kNodeState, {table, Int(1)}).integer, kNodeExpanded);
+  Call(kNodeCollapse, {table, Word(L"Design")});
+  EXPECT_EQ(Call(kNodeState, {table, Word(L"Design")}).integer, kNodeCollapsed);
+  Call(kNodeExpand, {table, Int(1)});
+  EXPECT_EQ(Call(kNodeState, {table, Int(1)}).integer, kNodeExpanded);
+  EXPECT_EQ(Call(kNodeCollapse, {table, Word(L"Nowhere")}).error.number, kNoNode);
+  // The children of Design, then the top level, in turn.
+  EXPECT_EQ(Call(kNodeChild, {table, Int(1), Int(kNodeFirst)}).integer, 2);
+  EXPECT_EQ(Call(kNodeChild, {table, Int(1), Int(kNodeNext)}).integer, 3);
+  EXPECT_EQ(Call(kNodeChild, {table, Int(1), Int(kNodeNext)}).integer, -1);
+  EXPECT_EQ(Call(kNodeChild, {table, Int(0), Value(L"PREMIER")}).integer, 1);
+  EXPECT_EQ(Call(kNodeChild, {table, Int(0), Value(L"+")}).integer, 4);
+  EXPECT_EQ(Call(kNodeChild, {table, Value(L"Design"), Int(kNodeFirst)}).integer, 2);
+  EXPECT_EQ(Call(kNodeChild, {table, Int(1), Value(L"next")}).error.number, kNodeInvalidValue);
+  EXPECT_EQ(Call(kNodeChild, {table, Value(L"Nowhere"), Int(kNodeFirst)}).error.number, kNoNode);
+}
+
+TEST_F(TreeTableFunctions, DescendantsGoAndTheNodeStays) {
+  OpenPlan();
+  Fill();
+  Call(kNodeDeleteChildren, {table, Int(1)});
+  EXPECT_EQ(face->nGetNbLignes(), 2);
+  EXPECT_EQ(Call(kNodeKind, {table, Int(1)}).integer, kNodeLeaf);
+  ASSERT_EQ(AddUnder(2, L"Rehearsal", L"Gus"), 3);
+  Call(kNodeDeleteChildren, {table, Value(L"Launch")});
+  EXPECT_EQ(face->nGetNbLignes(), 2);
+}
+
+TEST_F(TreeTableFunctions, BranchesSwapAndMoveByRowAndPath) {
+  OpenPlan();
+  Fill();  // Design (Sketches, Review), Launch
+  const auto Tasks = [&] {
+    std::vector<std::wstring> tasks;
+    for (int32_t r = 1; r <= face->nGetNbLignes(); ++r)
+      tasks.push_back(Call(kNodeKind, {table, Int(r)}).integer == kNodeLeaf ? L"leaf" : L"node");
+    return tasks;
+  };
+  Call(kNodeSwap, {table, Int(1), Int(4)});
+  EXPECT_EQ(Call(kNodeKind, {table, Value(L"Launch")}).integer, kNodeLeaf);
+  EXPECT_EQ(Call(kNodeChild, {table, Int(0), Int(kNodeFirst)}).integer, 1) << "Launch first";
+  EXPECT_EQ(Call(kNodeParent, {table, Int(3)}).integer, 2) << "Sketches under Design, now row 2";
+  Call(kSwapRows, {table, Int(1), Int(2)});
+  EXPECT_EQ(Call(kNodeParent, {table, Int(2)}).integer, 1) << "back in the first order";
+  const CallResult inside = Call(kNodeSwap, {table, Word(L"Design"), Word(L"Design\tReview")});
+  EXPECT_EQ(inside.error.number, kIntoItself);
+  EXPECT_EQ(Call(kNodeSwap, {table, Int(-3), Int(1)}).error.number, kRowWithoutNode);
+  // Review under Launch, then Sketches as Launch's first child, then Launch to the end of the top level.
+  EXPECT_EQ(Call(kNodeMove, {table, Word(L"Design\tReview"), Word(L"Launch"), Argument::Boolean(false)}).integer, 4);
+  EXPECT_EQ(Call(kNodeMove, {table, Int(2), Int(3), Argument::Boolean(true)}).integer, 3);
+  EXPECT_EQ(Call(kNodeKind, {table, Value(L"Launch\tSketches")}).integer, kNodeLeaf);
+  EXPECT_EQ(Call(kNodeMove, {table, Word(L"Nowhere"), Int(0), Argument::Boolean(false)}).integer, -1);
+  EXPECT_EQ(Call(kNodeMove, {table, Int(2), Int(3), Argument::Boolean(false)}).error.number, kIntoItself);
+  EXPECT_EQ(Tasks(), (std::vector<std::wstring>{L"leaf", L"node", L"leaf", L"leaf"}));
+}
+
+TEST_F(TreeTableFunctions, AValueIsSearchedAmongTheChildrenOfANode) {
+  OpenPlan();
+  Fill();  // Design (Sketches, Review), Launch
+  auto* reference = static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(0));
+  ASSERT_NE(reference, nullptr);
+  held.push_back(reference);
+  const Argument task = Argument::Object(reference, arg::kControlReference);
+  const auto Value = [](const wchar_t* text) { return Argument::Text(text, arg::kTypedValue); };
+  const Argument exact = Argument::Boolean(true), prefix = Argument::Boolean(false);
+  EXPECT_EQ(Call(kNodeSearch, {task, Value(L"Launch")}).integer, 4);
+  EXPECT_EQ(Call(kNodeSearch, {task, Value(L"Review")}).integer, -1) << "the top level only";
+  EXPECT_EQ(Call(kNodeSearch, {task, Value(L"Review"), exact, Int(1)}).integer, 3);
+  EXPECT_EQ(Call(kNodeSearch, {task, Value(L"Rev"), prefix, Int(1)}).integer, 3);
+  EXPECT_EQ(Call(kNodeSearch, {task, Value(L"Sketches"), exact, Int(1), Int(2)}).integer, -1) << "from the second";
+  EXPECT_EQ(Call(kNodeSearch, {task, Value(L"Review"), exact, Word(L"Design")}).integer, 3);
+  EXPECT_EQ(Call(kNodeSearch, {task, Value(L"Review"), exact, Int(2)}).integer, -1) << "a leaf has no children";
+  EXPECT_EQ(Call(kNodeSearch, {task, Value(L"Review"), exact, Word(L"Nowhere")}).error.number, kNoNode);
+}
+
+TEST_F(TreeTableFunctions, SortsKeepEachNodeWithItsBranch) {
+  OpenPlan();
+  Fill();  // Design (Sketches, Review), Launch
+  auto* reference = static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(0));
+  ASSERT_NE(reference, nullptr);
+  held.push_back(reference);
+  const Argument task = Argument::Object(reference, arg::kControlReference);
+  const auto RowOf = [&](const wchar_t* text, int32_t parent) {
+    return Call(kNodeSearch, {task, Argument::Text(text, arg::kTypedValue), Argument::Boolean(true), Int(parent)})
+        .integer;
+  };
+  EXPECT_FALSE(Call(kNodeSort, {table, Int(0), Word(L"Task")}).Failed());
+  EXPECT_EQ(RowOf(L"Review", 1), 2);
+  EXPECT_EQ(RowOf(L"Launch", 0), 4);
+  EXPECT_FALSE(Call(kNodeSort, {table, Int(0), Word(L"-Task")}).Failed());
+  EXPECT_EQ(RowOf(L"Launch", 0), 1);
+  EXPECT_EQ(RowOf(L"Sketches", 2), 3);
+  EXPECT_EQ(RowOf(L"Review", 2), 4);
+  // Under one node only; then on two keys, the owner first.
+  EXPECT_EQ(Call(kNodeSort, {table, Value(L"Design"), Word(L"Task")}).integer, 1);
+  EXPECT_EQ(RowOf(L"Review", 2), 3);
+  EXPECT_EQ(RowOf(L"Launch", 0), 1);
+  EXPECT_EQ(Call(kNodeSort, {table, Int(0), Word(L"Owner")}, {Value(L"-Task")}).integer, 1);
+  EXPECT_EQ(RowOf(L"Design", 0), 1);
+  EXPECT_EQ(RowOf(L"Sketches", 1), 2);
+  EXPECT_EQ(RowOf(L"Launch", 0), 4);
+  EXPECT_EQ(Call(kNodeSort, {table, Int(0), Word(L"Colour")}).error.number, kNoSuchColumn);
+  EXPECT_EQ(Call(kNodeSort, {table, Value(L"Nowhere"), Word(L"Task")}).error.number, kNoNode);
+}
+
+TEST_F(TreeTableFunctions, AControlThatIsNoHierarchicalTableIsRefused) {
+  OpenPlan();
+  for (const int32_t number : {kNodeKind, kNodeParent, kNodeState}) {
+    const CallResult result = Call(number, {button, Int(1)});
+    EXPECT_EQ(result.error.number, kNotATreeTable) << number;
+    EXPECT_EQ(result.integer, -1) << number;
+  }
+  EXPECT_EQ(Call(kNodeAdd, {button, Int(0)}, {Value(L"X")}).error.number, kNotATreeTable);
+  EXPECT_EQ(Call(kNodeChild, {button, Int(0), Int(kNodeFirst)}).error.number, kNotATreeTable);
+  EXPECT_EQ(Call(kNodeExpand, {button, Word(L"X")}).error.number, kNotATreeTable);
+}
+
+}  // namespace
+}  // namespace ox::authoring
