@@ -1,8 +1,7 @@
 // Lists: list boxes filled from their design-time rows, one with the default row height and one with taller rows,
 // and a table with striped rows and a grid, whose rows the page adds once it is open, one cell merged down; and a
 // table with flat titles, two of them grouped under one title, sorted by one of its columns; and two combo boxes, one
-// that takes typing and one that only offers its rows; and an image view of pictures that the page draws itself,
-// one of whose files is missing.
+// that takes typing and one that only offers its rows. The image view has a page of its own (pictures_page.cpp).
 #include <windows.h>
 
 #include <string>

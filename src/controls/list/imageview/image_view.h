@@ -285,6 +285,10 @@ class CChampListeImage : public CChampListe {
   bool bRemplitLigne(int64_t nLigne);
   bool bCompleteLignesMarquees(uint32_t nOptions) override;
   void GetImageLigneValeur(int64_t nLigne, CValeur& resultat);
+  // The image value of a row's item (empty text for none), and its write: the row's record is made again with that
+  // image source, its caption kept, and the row redrawn and loaded again. The column is unused (0).
+  void GetImageElement(int64_t nLigne, CValeur& resultat);
+  void SetValeurElement(int64_t nLigne, int32_t nColonne, const CValeur& valeur);
   int32_t nEstimeTailleLigne(int64_t nLigne) override;
   void AjouteNomsImages(CTableauChaines& noms);
   bool bAOptionsMenuAuto() override;
@@ -335,7 +339,9 @@ class CChampListeImage : public CChampListe {
   void MetAJourAscenseurVerticalGrille() override;
   // Enables or disables each bar shown always by whether it has something to scroll.
   void ActiveBarresGrille();
-  void RecalculeAffichageGrille() override;
+  void RecalculeAffichageGrille(bool bLiaison) override;
+  // A bound view's binding holds the records of the cells shown, from the first row shown.
+  void DonneLignesALiaison();
   bool bBesoinBarreVerticale(int32_t nHauteurClient) override;
   bool bBesoinBarreHorizontale(int32_t nLargeurClient) override;
   // Where the view stands at the end: the last line ends at the client's edge.

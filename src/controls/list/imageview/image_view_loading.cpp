@@ -113,10 +113,25 @@ bool CChampListeImage::bChargeImageLigne(int64_t nLigne) {
   if (!pclLigne) return false;
   pclLigne->SetEtat(ox::kImageToLoad);
   IImagePeintre* pclChargee = nullptr;
-  if (m_nModeContenu != ox::kListRowsInMemory && !bEstSourceVariable()) {
-    // TODO(list): a bound view moves its binding to the row's record and makes the image from the image item read
-    // there, once the image item's accessor reads the binding's record; until then the source the row holds.
-    pclChargee = pclChargeImageValeur(pclLigne->clSourceImage);
+  const bool bLigneVideLiee = m_nModeContenu == ox::kListRowsBound && m_bLigneVide && nLigne == 0;
+  if (m_nModeContenu != ox::kListRowsInMemory && !bEstSourceVariable() && !bLigneVideLiee) {
+    // The binding goes to the row's record for the time of the load: the image comes from the image item read
+    // there, and the binding is put back where it stood.
+    const int32_t nNote = m_clLiaison.nSauvePosition(true);
+    if (m_clLiaison.bPositionneSurLigne(nLigne)) {
+      if (!m_sRubriqueImage.bVide()) {
+        CValeur source;
+        m_clLiaison.LitValeurRubrique(source, m_sRubriqueImage.pszOuVide(), 0);
+        if (source.nCode() != kSourceVide) PrepareSource(source, pclLigne->clSourceImage);
+      }
+      pclChargee = pclChargeImageValeur(pclLigne->clSourceImage);
+    }
+    if (nNote != -1) m_clLiaison.bEcritElement(nNote, ox::kQfRestoreRelease, 0);
+    pclLigne = pclGetLigneImage(nLigne);  // the binding's moves may have read its rows again
+    if (!pclLigne) {
+      LacheImage(pclChargee);
+      return false;
+    }
   } else if (m_pfnDessinLigne) {
     pclChargee = pclDessineImageLigne(nLigne);
     pclLigne = pclGetLigneImage(nLigne);  // the callback may have changed the rows

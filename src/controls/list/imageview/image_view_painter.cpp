@@ -86,10 +86,9 @@ void CPeintreListeImage::DessineFocus(CContexteDessin& contexte) {
   if (nCurseur == -1 || nCurseur < pclListe->m_nPremiereLigneVisible ||
       nCurseur >= pclListe->m_nPremiereLigneVisible + pclListe->m_nNbLignesAffichees)
     return;
+  // On the whole cell, spacing included: the caption frames of a selected cell sit inside it.
   RECT cellule{};
   pclListe->RectangleCellule(nCurseur, cellule);
-  const int32_t sp = pclListe->nEspacement();
-  InflateRect(&cellule, -sp, -sp);
   contexte.DecaleRect(cellule);
   const ox::ScopedDcState etat(contexte.hDC);
   DrawFocusRect(contexte.hDC, &cellule);

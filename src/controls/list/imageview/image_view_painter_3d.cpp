@@ -43,10 +43,7 @@ class CProprietaireScene : public ox::ProprietaireRenduImage {
   void DessineFond(HDC hdc, const RECT& rect) override { m_liste.RemplitFond(hdc, rect, nGetCouleurFond()); }
   bool bEstLigneSelectionnee(int64_t nLigne) override { return m_liste.bEstLigneSelectionnee(nLigne); }
   bool bCouleursSelection(uint32_t& nBordure, uint32_t& nFond) override {
-    // TODO(list): the colours of the list's selection style when it has its own; the default ones until then.
-    (void)nBordure;
-    (void)nFond;
-    return false;
+    return m_liste.bCouleursSelection(nBordure, nFond);
   }
 
  private:

@@ -246,6 +246,28 @@ void CChampListeImage::GetImageLigneValeur(int64_t nLigne, CValeur& resultat) {
   resultat = pclLigne->clSourceImage;
 }
 
+void CChampListeImage::GetImageElement(int64_t nLigne, CValeur& resultat) {
+  resultat.SetChaine(L"");
+  const CLigneListeImage* pclLigne = pclGetLigneImage(nLigne);
+  if (!pclLigne || pclLigne->clSourceImage.nCode() == 0) return;
+  resultat = pclLigne->clSourceImage;
+}
+
+void CChampListeImage::SetValeurElement(int64_t nLigne, int32_t /*nColonne*/, const CValeur& valeur) {
+  ox::RowRecord* pclRecord = pclGetLigne(nLigne);
+  CLigneListeImage* pclAncienne = pclImageDe(pclRecord);
+  if (!pclRecord || !pclAncienne || pclRecord == &m_stLigneVideRecord) return;
+  auto* pclNouvelle = new CLigneListeImage;
+  pclNouvelle->clLegende = pclAncienne->clLegende;
+  PrepareSource(valeur, pclNouvelle->clSourceImage);
+  LibereLigneImage(static_cast<CLigneListeImage*>(std::exchange(pclRecord->pDonnees, pclNouvelle)));
+  LigneModifiee(nLigne, ox::kRowChangeText);
+  if (CPeintreListeImage3D* pclPeintre = pclGetPeintre3D(); pclPeintre && nLigne < ox::kElementsScene)
+    pclPeintre->ReconstruitScene();
+  RedessineLigne(nLigne, 0);
+  DemarreChargement();
+}
+
 int32_t CChampListeImage::nEstimeTailleLigne(int64_t nLigne) {
   if (nLigne < 0 || nLigne >= m_tabLignes.nNombre()) return 0;
   const ox::RowRecord& record = m_tabLignes[static_cast<int32_t>(nLigne)];

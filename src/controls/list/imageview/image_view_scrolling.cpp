@@ -10,12 +10,26 @@
 #include "draw/context/drawing_context.h"
 
 namespace {
+// The largest position that a scroll message's word carries.
+constexpr int32_t kPositionMot = 32767;
+
 int32_t nBorne32(int64_t n) { return static_cast<int32_t>(std::clamp<int64_t>(n, INT32_MIN, INT32_MAX)); }
 }  // namespace
 
 // ---- Layout
 
-void CChampListeImage::RecalculeAffichageGrille() { RecalculeGrille(false); }
+void CChampListeImage::RecalculeAffichageGrille(bool bLiaison) {
+  RecalculeGrille(false);
+  if (bLiaison) DonneLignesALiaison();
+}
+
+void CChampListeImage::DonneLignesALiaison() {
+  // Only once the binding holds records: its first fill is its own.
+  if (m_nModeContenu != ox::kListRowsBound || !hGetHwnd() || m_clLiaison.nGetHauteur() <= 0) return;
+  PlaceCacheSurPremiereLigne();
+  const int64_t n = nGetNbLignes() > 0 ? nNbLignesACharger(m_nNbLignesAffichees) : 0;
+  if (n > m_clLiaison.nGetHauteur()) m_clLiaison.bRedimensionne(nBorne32(n));
+}
 
 void CChampListeImage::SurChangementTaille() {
   if (!bModeImage()) return;
@@ -31,6 +45,7 @@ void CChampListeImage::SurChangementTaille() {
     m_nDecalagePremiereLigne = fin.nDecalage;
   }
   RecalculeGrille(true);
+  DonneLignesALiaison();
   m_nDefilementTransversal = ox::nBornePositionRemplissage(m_nDefilementTransversal, m_nMinCellulesParLigne,
                                                            nPasRemplissage(), nEtendueRemplissage());
   MetAJourAscenseursGrille();
@@ -214,9 +229,13 @@ void CChampListeImage::PlaceVue(int64_t nPremiere, int32_t nDecalage) {
     nDecalage = fin.nDecalage;
   }
   if (nPremiere == m_nPremiereLigneVisible && nDecalage == m_nDecalagePremiereLigne) return;
+  const bool bPremiereChange = nPremiere != m_nPremiereLigneVisible;
   m_nPremiereLigneVisible = nPremiere;
   m_nDecalagePremiereLigne = nDecalage;
+  if (bPremiereChange && m_nModeContenu == ox::kListRowsBound) m_nLigneAffichageLie = nPremiere;
   RecalculeGrille(false);
+  // A bound view's binding holds its records from the first row shown.
+  if (bPremiereChange) DonneLignesALiaison();
   MetAJourAscenseurDefilement();
   Invalide(nullptr, 0);
 }
@@ -283,11 +302,18 @@ void CChampListeImage::Defile(int32_t nCode, int32_t nPosition) {
       break;
     case SB_THUMBPOSITION:
     case SB_THUMBTRACK: {
-      SCROLLINFO info{sizeof info, SIF_TRACKPOS, 0, 0, 0, 0, 0};
-      int32_t t = nPosition;
-      if (hGetHwnd() && GetScrollInfo(hGetHwnd(), m_bRemplissageHorizontal ? SB_VERT : SB_HORZ, &info))
-        t = info.nTrackPos;
       const int32_t nMaxBarre = nBorne32(ox::nMaxBarreDefilement(N, nGetParLigne(), nPas));
+      // The message's word holds the thumb's position up to 32767; past that the bar control's position does, or
+      // the tracked position of the window's own bar.
+      int32_t t = nPosition;
+      if (nMaxBarre > kPositionMot) {
+        SCROLLINFO info{sizeof info, SIF_TRACKPOS, 0, 0, 0, 0, 0};
+        if (const CChampAscenseur* pclBarre = static_cast<CChampAscenseur*>(
+                pclGetBarreDefilement(m_bRemplissageHorizontal ? ox::kScrollBarVertical : ox::kScrollBarHorizontal)))
+          t = pclBarre->Plage().Valeur();
+        else if (hGetHwnd() && GetScrollInfo(hGetHwnd(), m_bRemplissageHorizontal ? SB_VERT : SB_HORZ, &info))
+          t = info.nTrackPos;
+      }
       if (bMiroir) t = std::max(nMaxBarre - t, 0);
       if (nCode == SB_THUMBTRACK && m_nModeContenu == ox::kListRowsBound && !m_bAscenseurProportionnel) {
         // A bound view reads its records when the thumb is released: while it moves, the first row follows it
@@ -301,6 +327,12 @@ void CChampListeImage::Defile(int32_t nCode, int32_t nPosition) {
         break;
       }
       PlaceVue((t / nPas) * n, t % nPas);
+      // The thumb that moved took the first row without the binding: it follows now.
+      if (nCode == SB_THUMBPOSITION && m_nModeContenu == ox::kListRowsBound) {
+        m_nLigneAffichageLie = m_nPremiereLigneVisible;
+        DonneLignesALiaison();
+        Invalide(nullptr, 0);
+      }
       break;
     }
     case SB_TOP:
@@ -338,10 +370,15 @@ void CChampListeImage::DefileTransversal(int32_t nCode, int32_t nPosition) {
       break;
     case SB_THUMBPOSITION:
     case SB_THUMBTRACK: {
-      SCROLLINFO info{sizeof info, SIF_TRACKPOS, 0, 0, 0, 0, 0};
       nNouvelle = nPosition;
-      if (hGetHwnd() && GetScrollInfo(hGetHwnd(), m_bRemplissageHorizontal ? SB_HORZ : SB_VERT, &info))
-        nNouvelle = info.nTrackPos;
+      if (ox::nMaxBarreRemplissage(m_nMinCellulesParLigne, nPasRemplissage()) > kPositionMot) {
+        SCROLLINFO info{sizeof info, SIF_TRACKPOS, 0, 0, 0, 0, 0};
+        if (const CChampAscenseur* pclBarre = static_cast<CChampAscenseur*>(
+                pclGetBarreDefilement(m_bRemplissageHorizontal ? ox::kScrollBarHorizontal : ox::kScrollBarVertical)))
+          nNouvelle = pclBarre->Plage().Valeur();
+        else if (hGetHwnd() && GetScrollInfo(hGetHwnd(), m_bRemplissageHorizontal ? SB_HORZ : SB_VERT, &info))
+          nNouvelle = info.nTrackPos;
+      }
       break;
     }
     case SB_TOP:

@@ -102,6 +102,19 @@ HRESULT CChampListe::hrInitialise() {
 
 CElementStyleListe* CChampListe::pclGetStyleListe() const { return static_cast<CElementStyleListe*>(pclGetStyle()); }
 
+void CChampListe::SetCouleurStyle(int32_t nMode, uint32_t nCouleur) {
+  m_nModeStyleSelection = nMode;
+  if (CElementStyleListe* pclStyle = pclGetStyleListe()) pclStyle->ligne.styleSecond.SetCouleur(nCouleur);
+  Invalide(nullptr, 0);
+}
+
+bool CChampListe::bCouleursSelection(uint32_t& nBordure, uint32_t& nFond) const {
+  const CElementStyleListe* pclStyle = pclGetStyleListe();
+  if (m_nModeStyleSelection != ox::kListSelectionOwnColours || !pclStyle) return false;
+  nBordure = nFond = pclStyle->ligne.styleSecond.nGetCouleur();
+  return true;
+}
+
 void* CChampListe::pclCreeInterface() { return static_cast<CInterfaceChamp*>(new CInterfaceChampListeSeule(*this)); }
 
 CVueChamp* CChampListe::pclCreeVue() { return new CPeintreListe(this); }

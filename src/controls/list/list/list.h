@@ -69,6 +69,8 @@ enum ListScrollBarMode : int32_t { kListBarAlways = 0, kListBarAsNeeded = 1, kLi
 // The flag bits of a memory row record's flags word (`ox::RowRecord::nDrapeaux`).
 // The hit areas of a resizable drop-down: none, its bottom-right grip, its bottom edge.
 inline constexpr int32_t kListZoneNone = 0;
+// The mode of a colour given to the list's style by which the selection takes the list's own colours.
+inline constexpr int32_t kListSelectionOwnColours = 2;
 inline constexpr int32_t kListZoneVerticalBar = 1;
 inline constexpr int32_t kListZoneHorizontalBar = 2;
 inline constexpr int32_t kListZoneGrip = 7;
@@ -300,6 +302,13 @@ class CChampListe : public CChampWin32, public IDefilable {
   HRESULT hrInitialise();
   HRESULT hrCreeStyle() override;
   CElementStyleListe* pclGetStyleListe() const;
+  // A colour of the list's style set by the application: the mode word (`ox::kListSelectionOwnColours`: the
+  // selection takes the list's own colours) is kept, the colour goes to the row style's second text style, and the
+  // whole control is redrawn.
+  void SetCouleurStyle(int32_t nMode, uint32_t nCouleur);
+  // The border and fill colours of the selection when the style's mode gives the list its own (the colour set
+  // above, for both); false otherwise, when the default colours hold.
+  bool bCouleursSelection(uint32_t& nBordure, uint32_t& nFond) const;
   void* OXTHISCALL pclCreeInterface() override;
   CVueChamp* pclCreeVue() override;
   CControleur* pclCreeControleur(int32_t nGenre) override;
@@ -533,7 +542,8 @@ class CChampListe : public CChampWin32, public IDefilable {
   virtual bool bEnGrille() { return false; }
   // A list laid out as a grid computes its rows shown, its scroll bars, the scrolling that brings a row into view
   // and the redraw from a row on from its cells; the list box calls them only while `bEnGrille` answers true.
-  virtual void RecalculeAffichageGrille() {}
+  // `bLiaison`: a bound list's binding may be given the rows shown (the layout does not keep the cache as it is).
+  virtual void RecalculeAffichageGrille(bool /*bLiaison*/) {}
   virtual void MetAJourAscenseursGrille() {}
   virtual void MetAJourAscenseurVerticalGrille() { MetAJourAscenseursGrille(); }
   virtual void AmeneCelluleEnVue(int64_t /*nLigne*/, uint32_t /*nOptions*/) {}
@@ -1212,6 +1222,7 @@ class CChampListe : public CChampWin32, public IDefilable {
   int32_t m_bLargeurColonneImposee = 0;
   int32_t m_bColonnesSelonLargeur = 0;
   int32_t m_bAscenseurProportionnel = 0;
+  int32_t m_nModeStyleSelection = 0;  // the mode word of the style's colour (`SetCouleurStyle`)
   CChaine m_sLibelleBase;       // the caption without the row count
   int32_t m_bValeurCachee = 1;  // a row's value is the hidden part of its text
   int32_t m_nNbLignesListeNative = 0;

@@ -121,8 +121,6 @@ ox::Handled CControleurListe::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
   }
   if (pclListe->bEstDeroulanteOuPopup()) {
     // A pop-up list holds the mouse while it shows: a press outside it closes it.
-    RECT client{};
-    if (hWnd) GetClientRect(hWnd, &client);
     const POINT point{evenement.x, evenement.y};
     // A press on the grip or the bottom edge of a resizable one starts the resizing.
     POINT fenetre = point;
@@ -137,11 +135,8 @@ ox::Handled CControleurListe::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
     }
     // A press on the frame goes to its scroll bars or its grip.
     if (bRenvoieNonClient(WM_NCLBUTTONDOWN, evenement.wParam, point.x, point.y)) return ox::Handled::Yes;
-    if (CChampSaisie* pclSaisie = pclListe->m_pclSaisieProprietaire; pclSaisie && !PtInRect(&client, point))
-      pclSaisie->FermePopup(ox::kPopupCloseOutside);
-    if (pclListe->m_pclComboProprietaire) pclListe->ClicBoutonEnfonce(evenement);
-    // TODO(list): the press outside goes on to the window under the mouse; a combo box's drop-down closes the
-    // same way.
+    // A press outside closes the owner's drop-down or pop-up.
+    pclListe->ClicBoutonEnfonce(evenement);
     return ox::Handled::Yes;
   }
   m_bDansClic = 1;

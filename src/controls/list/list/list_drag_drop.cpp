@@ -5,10 +5,13 @@
 
 #include <ole2.h>
 
+#include <ox220obj/vm_runtime.h>
+
 #include <string>
 #include <string_view>
 
 #include "bridge/context/application_context.h"
+#include "controls/base/control_services.h"
 #include "controls/base/keep_alive.h"
 #include "controls/list/list/list.h"
 #include "core/system/clock.h"
@@ -33,7 +36,13 @@ constexpr int32_t kCurrentSortOption = -1;
 constexpr uint32_t kCaretOfDrop = 0x112;
 }  // namespace
 
-CLIPFORMAT CChampListe::nFormatTexteGlisser() const { return CF_UNICODETEXT; }
+CLIPFORMAT CChampListe::nFormatTexteGlisser() const {
+  // An application that runs with 8-bit strings drags 8-bit text, in the control's code page.
+  IMachineVirtuelle* pclVM = ox::ContexteExecution(const_cast<CChampListe&>(*this));
+  const int32_t nMode = pclVM ? pclVM->nGetModeChaine() : 0;
+  return nMode == ox::kStringModeAnsi1 || nMode == ox::kStringModeAnsi2 ? static_cast<CLIPFORMAT>(CF_TEXT)
+                                                                        : static_cast<CLIPFORMAT>(CF_UNICODETEXT);
+}
 
 int64_t CChampListe::nNbSelectionneesAvant(int64_t nLigne) {
   int64_t n = 0;
@@ -243,5 +252,7 @@ void CChampListe::RemplitDonneesGlisser(CSourceDonnees* pclDonnees, POINT /*poin
     nEffets = DROPEFFECT_NONE;
     return;
   }
-  if (pclDonnees) AjouteTexteHGlobal(pclDonnees, sTexte.pszOuVide(), false, static_cast<UINT>(nGetPageCodeListe()));
+  if (pclDonnees)
+    AjouteTexteHGlobal(pclDonnees, sTexte.pszOuVide(), nFormatTexteGlisser() == CF_TEXT,
+                       static_cast<UINT>(nGetPageCodeListe()));
 }

@@ -22,9 +22,12 @@ void CChampListe::ClicBoutonEnfonce(const ox::MouseEvent& evenement) {
   GetWindowRect(hWnd, &fenetre);
   POINT ecran{evenement.x, evenement.y};
   ClientToScreen(hWnd, &ecran);
-  // A press on the list or its frame stays with the list; a press elsewhere closes the drop-down, and for a
-  // combo's it goes no further.
+  // A press on the list or its frame stays with the list (the controller gave the frame's own to its bars).
   if (PtInRect(&fenetre, ecran)) return;
+  // TODO(edit): a press on the edit that owns the pop-up keeps it open when the edit keeps its pop-up for clicks,
+  // and a press elsewhere goes on to the window under the mouse when the edit forwards clicks; neither until the
+  // edit answers those two tests.
+  // Elsewhere it closes the owner's drop-down or pop-up; a combo's goes no further.
   FermeListeProprietaire(ox::kComboReasonKeyboard);
 }
 

@@ -150,7 +150,7 @@ void CChampListe::CalculeLignesVisibles(int32_t nHauteur, int64_t nPremiere, int
 void CChampListe::RecalculeAffichage(uint32_t nDrapeaux, bool* pbRecharge) {
   if (pbRecharge) *pbRecharge = false;
   if (bEnGrille()) {
-    RecalculeAffichageGrille();
+    RecalculeAffichageGrille(!(nDrapeaux & kRelayoutKeepCache));
     return;
   }
   const int32_t nAnciennesAffichees = m_nNbLignesAffichees;

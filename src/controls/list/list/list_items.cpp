@@ -12,6 +12,7 @@
 #include "controls/base/object_creator.h"
 #include "controls/base/property.h"
 #include "controls/list/combo/combo.h"
+#include "controls/list/imageview/image_view.h"
 #include "controls/list/list/list.h"
 #include "core/colours/colour.h"
 #include "draw/elements/list_element.h"
@@ -351,10 +352,36 @@ const ox::PropertyTable& CElementListe::ProprietesClasse() {
   return table;
 }
 
+namespace {
+// The image view that owns an item, or none.
+CChampListeImage* pclVueImages(const CElementListe& element) {
+  return dynamic_cast<CChampListeImage*>(element.pclGetProprietaire());
+}
+}  // namespace
+
 const ox::PropertyTable& CElementListView::ProprietesClasse() {
-  // TODO(list): the image list view's item reads and writes its row's image (properties 110 and 169) once the
-  // image list view exists; until then the list item's properties are all it has.
-  static const ox::PropertyTable table = ox::PropertyTable::De<CElementListView>(CElementListe::ProprietesClasse(), {});
+  using ox::PropertyChange;
+  // The row's image: its source value, read and written through the view (169 reads and writes through 110).
+  static const ox::PropertyTable table = ox::PropertyTable::De<CElementListView>(
+      CElementListe::ProprietesClasse(), {
+                                             {Property::Unknown110,
+                                              [](CElementListView& element, CValeur& resultat) {
+                                                CChampListeImage* pclVue = pclVueImages(element);
+                                                if (!pclVue || !element.bARangee()) {
+                                                  resultat.SetChaine(L"");
+                                                  return;
+                                                }
+                                                pclVue->GetImageElement(element.nGetLigne(), resultat);
+                                              },
+                                              [](CElementListView& element, CValeur& valeur) {
+                                                if (!pclVueImages(element) || !element.bResoutAjout() ||
+                                                    element.nGetLigne() == ox::kListItemNoRow)
+                                                  return PropertyChange::Unchanged;
+                                                const CValeur copie(valeur);
+                                                pclVueImages(element)->SetValeurElement(element.nGetLigne(), 0, copie);
+                                                return PropertyChange::Changed;
+                                              }},
+                                         });
   return table;
 }
 

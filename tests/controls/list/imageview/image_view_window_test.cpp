@@ -15,9 +15,12 @@
 
 #include "authoring.h"
 #include "controls/image_view.h"
+#include "data/data_engine.h"
 #include "drawing/drawing.h"
 #include "host.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "controls/list/library_scroll_bars.h"
+#include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
 
@@ -228,6 +231,100 @@ TEST_F(ImageViewOnAWindow, AMissingFileShowsTheFailurePicture) {
 
   face->SetImageDefaut(L"");
   EXPECT_TRUE(ox::test::PumpUntil([&] { return !Shows(view, 1, 0, kFailure) && !Shows(view, 1, 0, kPhoto); }));
+}
+
+// The focused view frames its caret row with a dotted rectangle on the cell's own edge, not inset by the spacing.
+TEST_F(ImageViewOnAWindow, TheFocusRectangleLiesOnTheCaretRowsCell) {
+  const HWND view = OpenView(500, 300);
+  ASSERT_NE(face, nullptr);
+  AddRows(6, L"");
+  SetForegroundWindow(GetAncestor(view, GA_ROOT));
+  SetFocus(view);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == view; }));
+  ox::test::Keyboard keys;
+  keys.Press(VK_HOME);  // row 0 becomes the caret row
+  const int spacing = ox::test::Screen::Scaled(2);
+  const int from = ox::test::Screen::Scaled(30);
+  // Pixels of a line through the cell's top between its sides that differ from the cell's inside.
+  const auto marked = [&](const ox::test::Capture& capture, int y) {
+    const COLORREF inside = capture.Pixel(POINT{from, ox::test::Screen::Scaled(6)});
+    int count = 0;
+    for (int dx = 0; dx < 16; ++dx) count += capture.Pixel(POINT{from + dx, y}) != inside;
+    return count;
+  };
+  ox::test::Capture capture = ox::test::Capture::Window(view);
+  EXPECT_TRUE(ox::test::PumpUntil([&] {
+    capture = ox::test::Capture::Window(view);
+    return marked(capture, 0) >= 4;
+  }));
+  EXPECT_EQ(marked(capture, spacing), 0);
+}
+
+// A view bound to 400 records, the first 200 naming a red picture and the others a blue one, loads each row's
+// picture from its record: at the top the cells are red; while its thumb is dragged three quarters down no record is
+// read, and once it is let go the records there are read and their blue pictures shown.
+TEST_F(ImageViewOnAWindow, ABoundViewLoadsThePicturesOfTheRecordsItsThumbIsLetGoAt) {
+  namespace data = ox::host::data;
+  const std::wstring red = WritePicture(L"ox_bound_red.bmp", 64, 64, kPhoto);
+  const std::wstring blue = WritePicture(L"ox_bound_blue.bmp", 64, 64, kFailure);
+  data::ResetDatabase();
+  ASSERT_TRUE(data::CreateDataFile(L"PHOTOS", {{.name = L"ID", .type = QfType::kInt32}, {.name = L"PICTURE"}}));
+  for (int i = 1; i <= 400; ++i) ASSERT_TRUE(data::AddRecord(L"PHOTOS", {std::to_wstring(i), i <= 200 ? red : blue}));
+  Control design = ImageView(L"Photos").At(8, 8, 524, 308);
+  ImageViewPart& part = design.Own<ImageViewPart>();
+  part.Content(ListContent::kBound);
+  part.source = L"PHOTOS";
+  part.browseItem = L"ID";
+  part.displayedItem = L"ID";
+  part.imageItem = L"PICTURE";
+  OpenWindow& window = Open(Window(L"Pictures").Size(580, 380).Add(design));
+  const HWND view = window[L"Photos"].Hwnd();
+  SetClientSize(view, ox::test::Screen::Scaled(500), ox::test::Screen::Scaled(300));
+  // How many pixels of a colour a line down the middle of the first and the last column's pictures crosses.
+  const auto down = [&](COLORREF colour) {
+    const ox::test::Capture capture = ox::test::Capture::Window(view);
+    int count = 0;
+    for (const int column : {0, 3}) {
+      const int x = ox::test::Screen::Scaled(column * kPitchX + kImageLeft + kImage / 2);
+      for (int y = 0; y < capture.Height(); ++y) count += Near(capture.Pixel(POINT{x, y}), colour) ? 1 : 0;
+    }
+    return count;
+  };
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return down(kPhoto) > ox::test::Screen::Scaled(100); })) << down(kPhoto);
+  EXPECT_EQ(down(kFailure), 0);
+  const HWND scrollBar = ox::test::LibraryScrollBar(view, true);
+  if (scrollBar) {
+    RECT bar{};
+    GetWindowRect(scrollBar, &bar);
+    const int arrow = bar.right - bar.left;
+    // The thumb, as short as the bar lets it be over 100 lines, lies just after the first arrow: the first pixels
+    // down the bar's middle that differ from its track's, the track seen halfway down.
+    const ox::test::Capture track = ox::test::Capture::Window(scrollBar);
+    const int middleX = track.Width() / 2;
+    const COLORREF trackColour = track.Pixel(POINT{middleX, track.Height() / 2});
+    int start = arrow;
+    while (start < track.Height() / 2 && track.Pixel(POINT{middleX, start}) == trackColour) ++start;
+    int end = start;
+    while (end < track.Height() / 2 && track.Pixel(POINT{middleX, end}) != trackColour) ++end;
+    const POINT thumb{(bar.left + bar.right) / 2, bar.top + (start + end) / 2};
+    const POINT lower{thumb.x, bar.top + (bar.bottom - bar.top) * 3 / 4};
+    ox::test::Mouse mouse;
+    mouse.MoveTo(thumb);
+    mouse.Press(thumb);
+    mouse.MoveTo(POINT{thumb.x, (thumb.y + lower.y) / 2});
+    mouse.MoveTo(lower);
+    ox::test::PumpFor(std::chrono::milliseconds(150));
+    EXPECT_EQ(down(kFailure), 0) << "the records are read once the thumb is let go";
+    mouse.Release(lower);
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return down(kFailure) > ox::test::Screen::Scaled(100); })) << down(kFailure);
+    EXPECT_EQ(down(kPhoto), 0);
+  } else {
+    ADD_FAILURE() << "no scroll bar beside the view";
+  }
+  window.Close();
+  data::ResetDatabase();
+  DeleteFileW(red.c_str());
+  DeleteFileW(blue.c_str());
 }
 
 // A window message cannot hand the view a code address: message 0x741 installs no row-image drawing callback, so

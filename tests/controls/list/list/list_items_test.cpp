@@ -10,6 +10,8 @@
 #include "bridge/values/value_readers.h"
 #include "bridge/vm/vm_services.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/property.h"
+#include "controls/list/imageview/image_view.h"
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_items.h"
 #include "core/colours/colour.h"
@@ -199,6 +201,59 @@ TEST_F(ListItems, UnderTheRunsAppendOptionAnIndexPastTheRowsNamesTheRowToAdd) {
   nOptionsVM = options;
   EXPECT_EQ(list->nGetNbLignes(), 6);
   EXPECT_STREQ(list->pszGetTexteLigne(5), L"Galway");
+}
+
+// The item of an image view reads and writes its row's image by either of its two numbers (169 through the
+// accessors of 110); the caption stays, the append marker adds a row, and an item of no view reads an empty text.
+TEST_F(ListItems, AnImageViewsItemReadsAndWritesItsRowsImage) {
+  CObjet* object = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kImageViewType, &object), S_OK);
+  auto* view = static_cast<CChampListeImage*>(object->pclGetChamp());
+  CValeur photo;
+  photo.SetChaine(L"bali.png");
+  view->nAjouteLigne(L"Bali", &photo, kAddRedraw);
+  view->nAjouteLigne(L"Berne", nullptr, kAddRedraw);
+  const auto image = [](CObjet& item, Property property) { return Text(item, property); };
+  {
+    CElementListView* first = new CElementListView(view, 0);
+    EXPECT_EQ(image(*first, Property::Unknown110), L"bali.png");
+    EXPECT_EQ(image(*first, ox::ProprieteAccesseurs(Property::Unknown110Alias)), L"bali.png");
+    first->nLibereReference();
+  }
+  CElementListView* second = new CElementListView(view, 1);
+  EXPECT_EQ(image(*second, Property::Unknown110), L"");
+  WriteText(*second, ox::ProprieteAccesseurs(Property::Unknown110Alias), L"berne.png");
+  EXPECT_EQ(image(*second, Property::Unknown110), L"berne.png");
+  EXPECT_STREQ(view->pszGetTexteLigne(1), L"Berne");
+  second->nLibereReference();
+
+  CElementListView* added = new CElementListView(view, ox::kListItemAppend);
+  EXPECT_EQ(image(*added, Property::Unknown110), L"");
+  EXPECT_EQ(view->nGetNbLignes(), 2);
+  WriteText(*added, Property::Unknown110, L"cork.png");
+  EXPECT_EQ(view->nGetNbLignes(), 3);
+  EXPECT_EQ(image(*added, Property::Unknown110), L"cork.png");
+  added->nLibereReference();
+
+  CElementListView* orphan = new CElementListView(nullptr, 0);
+  EXPECT_EQ(image(*orphan, Property::Unknown110), L"");
+  orphan->nLibereReference();
+  view->nLibereReference();
+}
+
+// A colour given to the list's style with the mode of its own colours is the selection's border and fill colour;
+// under another mode the default colours hold.
+TEST_F(ListItems, AStyleColourInTheModeOfItsOwnColoursIsTheSelectionsColour) {
+  uint32_t border = 0;
+  uint32_t fill = 0;
+  EXPECT_FALSE(list->bCouleursSelection(border, fill));
+  list->SetCouleurStyle(kListSelectionOwnColours, 0x00336699);
+  ASSERT_TRUE(list->bCouleursSelection(border, fill));
+  EXPECT_EQ(border, 0x00336699u);
+  EXPECT_EQ(fill, 0x00336699u);
+  EXPECT_EQ(list->pclGetStyleListe()->ligne.styleSecond.nGetCouleur(), 0x00336699u);
+  list->SetCouleurStyle(1, 0x00112233);
+  EXPECT_FALSE(list->bCouleursSelection(border, fill));
 }
 
 }  // namespace

@@ -102,6 +102,16 @@ TEST_F(ListSettings, ARowItemsDisplayedValueIsAnEightBitTextForAnEightBitApplica
   }
 }
 
+// Rows dragged out of the list of an application that works with 8-bit strings leave as 8-bit text in the list's
+// code page; with UTF-16 strings as UTF-16 text.
+TEST_F(ListSettings, AnEightBitApplicationsListDragsEightBitText) {
+  for (int32_t mode : {0, 1, 2}) {
+    SCOPED_TRACE(mode);
+    fenetre->runtime.modeChaine = mode;
+    EXPECT_EQ(list->nFormatTexteGlisser(), mode == 0 ? CF_UNICODETEXT : CF_TEXT);
+  }
+}
+
 TEST_F(ListSettings, AMultipleSelectionIsRememberedInTheOrderOfChoiceAndMissingRowsAreSkipped) {
   list->m_bMultiSelection = 1;
   for (int i = 0; i < 12; ++i) list->nAjouteTexte(std::to_wstring(i).c_str(), 0);

@@ -16,6 +16,7 @@
 #include "controls/list.h"
 #include "data/data_engine.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "controls/list/library_scroll_bars.h"
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
@@ -40,34 +41,8 @@ void SetClientHeight(HWND list, int height) {
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// The visible scroll bars of the library that lie beside the list, the vertical one first when it asks for it.
-struct BarSearch {
-  HWND list;
-  bool vertical;
-  HWND found = nullptr;
-};
-
-BOOL CALLBACK FindBar(HWND child, LPARAM context) {
-  auto& s = *reinterpret_cast<BarSearch*>(context);
-  wchar_t name[32] = {};
-  GetClassNameW(child, name, 32);
-  RECT bar{};
-  RECT box{};
-  GetWindowRect(child, &bar);
-  GetWindowRect(s.list, &box);
-  RECT both{};
-  const bool upright = bar.bottom - bar.top > bar.right - bar.left;
-  if (std::wstring(name) == L"OXSCROLLBAR" && IsWindowVisible(child) && IntersectRect(&both, &bar, &box) &&
-      upright == s.vertical)
-    s.found = child;
-  return s.found == nullptr;
-}
-
-HWND Bar(HWND list, bool vertical) {
-  BarSearch search{list, vertical};
-  EnumChildWindows(GetAncestor(list, GA_ROOT), FindBar, reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
+// The visible scroll bar of the library that lies beside the list, upright or lying.
+HWND Bar(HWND list, bool vertical) { return ox::test::LibraryScrollBar(list, vertical); }
 
 // The range tip: a visible popup window of the list's thread owned by the list's window (the system makes the
 // list's top-level window the owner of a popup made for a child window), other than the window's own tooltip.

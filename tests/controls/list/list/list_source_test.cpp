@@ -254,5 +254,42 @@ TEST_F(ListFromSource, ABoundListThatCannotReachItsFirstShownRecordFailsItsBindi
   list->m_clLiaison.Ferme();
 }
 
+// A bound image view loads a row's picture with its binding taken to the row's record for the time of the load
+// and put back where it stood, so that a walk or a load going on from there is not disturbed. (The pictures
+// themselves are seen through the real DLLs, in the image view's window tests.)
+TEST_F(ListFromSource, ABoundImageViewLoadsARowsPictureAndLeavesTheBindingWhereItStood) {
+  ASSERT_TRUE(data::CreateDataFile(L"PHOTOS", {{.name = L"ID"}, {.name = L"PICTURE"}}));
+  for (int i = 1; i <= 40; ++i)
+    ASSERT_TRUE(data::AddRecord(L"PHOTOS", {std::to_wstring(i), L"photo" + std::to_wstring(i) + L".bmp"}));
+  CObjet* object = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kImageViewType, &object), S_OK);
+  auto* view = static_cast<CChampListeImage*>(object->pclGetChamp());
+  view->m_nModeContenu = kListRowsBound;
+  view->m_sSource.Affecte(L"PHOTOS");
+  view->m_sRubriqueAffichee.Affecte(L"ID");
+  view->m_sRubriqueParcours.Affecte(L"ID");
+  view->m_sRubriqueImage.Affecte(L"PICTURE");
+  view->m_nNbLignesPage = 20;
+  CXError error;
+  ASSERT_TRUE(view->m_clLiaison.bLieEtRemplit(view->pclGetCibleParcours(), 0, 0, context, &error))
+      << error.nIdentifiant;
+  view->m_clLiaison.ArreteChargement();
+  view->m_clLiaison.RepartDuDebut(20);
+  const auto current = [&] {
+    CValeur value;
+    view->m_clLiaison.LitValeurRubrique(value, L"ID", 0);
+    return Text(value);
+  };
+  const std::wstring before = current();
+  ASSERT_NE(before, L"");
+  ASSERT_NE(before, L"6");
+  ASSERT_NE(view->pclGetLigneImage(5), nullptr);
+  view->bChargeImageLigne(5);
+  EXPECT_NE(view->pclGetLigneImage(5)->nEtat(), kImageToLoad);
+  EXPECT_EQ(current(), before);
+  view->m_clLiaison.Ferme();
+  view->nLibereReference();
+}
+
 }  // namespace
 }  // namespace ox::test

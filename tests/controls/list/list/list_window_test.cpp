@@ -10,6 +10,7 @@
 #include "controls/edit.h"
 #include "controls/list.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "controls/list/library_scroll_bars.h"
 #include "support/pump.h"
 #include "support/screen.h"
 
@@ -41,30 +42,7 @@ std::vector<std::pair<int, int>> DarkRuns(const ox::test::Capture& capture, int 
 class ListOnAWindow : public AuthoredWindowTest {};
 
 // Whether a visible scroll bar of the library lies beside the list: the list places its own bar sub-control.
-struct BarSearch {
-  HWND list;
-  bool found = false;
-};
-
-BOOL CALLBACK FindBar(HWND child, LPARAM context) {
-  auto& s = *reinterpret_cast<BarSearch*>(context);
-  wchar_t name[32] = {};
-  GetClassNameW(child, name, 32);
-  RECT bar{};
-  RECT box{};
-  GetWindowRect(child, &bar);
-  GetWindowRect(s.list, &box);
-  RECT both{};
-  if (std::wstring(name) == L"OXSCROLLBAR" && IsWindowVisible(child) && IntersectRect(&both, &bar, &box))
-    s.found = true;
-  return !s.found;
-}
-
-bool ShowsABar(HWND list) {
-  BarSearch search{list};
-  EnumChildWindows(GetAncestor(list, GA_ROOT), FindBar, reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
+bool ShowsABar(HWND list) { return ox::test::LibraryScrollBar(list, true, true) != nullptr; }
 
 // Gives the list's native window a client area of the given height, its width unchanged.
 void SetClientHeight(HWND list, int height) {
