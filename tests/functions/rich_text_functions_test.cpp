@@ -11,6 +11,7 @@
 #include <string>
 
 #include "authoring.h"
+#include "browser/browser_double.h"
 #include "calls/function_calls.h"
 #include "controls/edit.h"
 #include "host/authoring/running_code_fixture.h"
@@ -23,7 +24,7 @@ using host::Argument;
 constexpr int32_t kAttribute = 144, kPlainText = 181, kSearch = 206, kReplace = 207, kLoadFile = 217, kInsert = 240,
                   kAppend = 241;
 constexpr int32_t kBold = 0, kSize = 5;
-constexpr uint32_t kNoRichTextEdit = 10067;
+constexpr uint32_t kNoRichTextEdit = 10067, kRefusedByThePage = 10446;
 
 std::wstring WindowText(HWND hWnd) {
   std::wstring text(size_t(GetWindowTextLengthW(hWnd)) + 1, L'\0');
@@ -93,6 +94,25 @@ TEST_F(RichTextFunctions, AttributesOfARangeAreReadAndSet) {
   EXPECT_EQ(functions->Call(kAttribute, {Reference(Letter()), Argument::Integer(kSize)}).value.text, L"10.5");
   // A plain edit is no rich-text edit.
   EXPECT_EQ(functions->Call(kAttribute, {Reference(Other()), Argument::Integer(kBold)}).error.number, kNoRichTextEdit);
+}
+
+// An HTML edit's selection is read and changed by its page: 36 points are HTML size 7; bold has no reading.
+TEST_F(RichTextFunctions, AnHtmlEditsAttributesGoToItsPage) {
+  Control page = Edit(L"Page").At(20, 20, 300, 100);
+  page.Own<EditPart>().Multiline().html = 1;
+  OpenWindow& pages = Open(Window(L"Pages").Size(360, 150).Add(std::move(page)));
+  ControlHandle edit = pages[L"Page"];
+  edit.Set(Property::kValue, std::wstring(L"<p>some words</p>"));
+  oxhost::browser::PageState* state = oxhost::browser::StateInWindow(edit.Hwnd());
+  ASSERT_NE(state, nullptr);
+  const auto set =
+      functions->Call(kAttribute, {Reference(edit), Argument::Integer(kSize), Argument::Text(L"36", arg::kTypedValue)});
+  EXPECT_FALSE(set.Failed());
+  EXPECT_EQ(state->fontSize, 7);
+  EXPECT_EQ(functions->Call(kAttribute, {Reference(edit), Argument::Integer(kSize)}).value.text, L"36");
+  const auto bold = functions->Call(kAttribute, {Reference(edit), Argument::Integer(kBold)});
+  EXPECT_EQ(bold.error.number, kRefusedByThePage);
+  EXPECT_EQ(bold.value.text, L"");
 }
 
 TEST_F(RichTextFunctions, SearchFindsTextOfAnotherCase) {

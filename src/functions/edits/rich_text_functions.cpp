@@ -3,6 +3,8 @@
 // rather than an edit does its work in a hidden rich-text edit made for the call, and answers the changed content.
 #include <windows.h>
 
+#include <oleauto.h>
+
 #include <richedit.h>
 #include <stdint.h>
 #include <string.h>
@@ -19,6 +21,7 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/control_warnings.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/edit/edit/edit_html_view.h"
 #include "controls/edit/edit/edit_rich_view.h"
 #include "controls/simple/label/label.h"
 #include "core/errors/error.h"
@@ -40,6 +43,8 @@ using ox::fn::Fonction;
 // The reference leads to no rich-text edit (%1 the name, %2 what it designates or "?"); an alignment out of range.
 constexpr uint32_t kErreurPasDeSaisieRTF = 10067;
 constexpr uint32_t kAvertissementAlignement = 10620;
+// An HTML edit's page refuses the attribute.
+constexpr uint32_t kErreurAttributHTML = 10446;
 // The attributes of function 144.
 enum Attribut : int32_t {
   kGras = 0,
@@ -342,8 +347,40 @@ void AttributPlage(CChampSaisie& saisie, int32_t nAttribut, CValeur* pclValeur, 
   if (bCache) SendMessageW(hWnd, EM_HIDESELECTION, FALSE, 0);
 }
 
+// An HTML edit's selection is read and changed by its page's editor, the value given as text and the attribute's
+// former value answered (the empty text for one that cannot be read); false for any other control. An attribute
+// that the editor refuses is error 10446.
+bool bAttributHTML(CObjetComposante& appelant, IReferenceChamp* pclReference, int32_t nAttribut, CValeur* pclValeur,
+                   CValeur& resultat) {
+  CChamp* pclChamp = pclChampDeReference(pclReference);
+  CChampSaisie* pclSaisie = pclChamp ? pclChamp->pclGetPartieSaisie() : nullptr;
+  CVueChampSaisieHTML_Win32* pclVue = pclSaisie ? pclSaisie->pclGetVueHTML() : nullptr;
+  if (!pclVue) return false;
+  resultat.SetChaine(L"");
+  VARIANT nouvelle;
+  VariantInit(&nouvelle);
+  if (pclValeur && !pclValeur->bNull()) {
+    nouvelle.vt = VT_BSTR;
+    nouvelle.bstrVal = SysAllocString(TexteDe(*pclValeur).c_str());
+  }
+  VARIANT precedente;
+  VariantInit(&precedente);
+  const bool bFait = pclVue->nFormatSelection(nAttribut, nouvelle.vt == VT_EMPTY ? nullptr : &nouvelle, &precedente);
+  if (!bFait) {
+    SignaleErreur(appelant, kErreurAttributHTML);
+  } else if (precedente.vt == VT_BSTR) {
+    resultat.SetChaine(precedente.bstrVal ? precedente.bstrVal : L"");
+  } else if (precedente.vt == VT_I4) {
+    resultat.SetEntier(precedente.lVal);
+  }
+  VariantClear(&precedente);
+  VariantClear(&nouvelle);
+  return true;
+}
+
 void AttributRTFSelection(CObjetComposante& appelant, CValeur& resultat, IReferenceChamp* pclReference,
                           int32_t nAttribut) {
+  if (bAttributHTML(appelant, pclReference, nAttribut, nullptr, resultat)) return;
   resultat.SetEntier(0);
   if (CChampSaisie* pclSaisie = pclGetSaisieRTF(appelant, pclReference))
     AttributSelection(*pclSaisie, nAttribut, nullptr, resultat);
@@ -351,6 +388,7 @@ void AttributRTFSelection(CObjetComposante& appelant, CValeur& resultat, IRefere
 
 void AttributRTFSelectionValeur(CObjetComposante& appelant, CValeur& resultat, IReferenceChamp* pclReference,
                                 int32_t nAttribut, CValeur* pclValeur) {
+  if (bAttributHTML(appelant, pclReference, nAttribut, pclValeur, resultat)) return;
   resultat.SetEntier(0);
   if (CChampSaisie* pclSaisie = pclGetSaisieRTF(appelant, pclReference))
     AttributSelection(*pclSaisie, nAttribut, pclValeur, resultat);
