@@ -6,9 +6,12 @@
 
 #include <richedit.h>
 
+#include <stdio.h>
+
 #include <string>
 
 #include "authoring.h"
+#include "browser/browser_double.h"
 #include "calls/function_calls.h"
 #include "controls/edit.h"
 #include "host/authoring/running_code_fixture.h"
@@ -18,9 +21,10 @@ namespace {
 
 using host::Argument;
 
-constexpr int32_t kAttribute = 144, kPlainText = 181, kSearch = 206, kReplace = 207, kInsert = 240, kAppend = 241;
+constexpr int32_t kAttribute = 144, kPlainText = 181, kSearch = 206, kReplace = 207, kLoadFile = 217, kInsert = 240,
+                  kAppend = 241;
 constexpr int32_t kBold = 0, kSize = 5;
-constexpr uint32_t kNoRichTextEdit = 10067;
+constexpr uint32_t kNoRichTextEdit = 10067, kRefusedByThePage = 10446;
 
 std::wstring WindowText(HWND hWnd) {
   std::wstring text(size_t(GetWindowTextLengthW(hWnd)) + 1, L'\0');
@@ -92,6 +96,25 @@ TEST_F(RichTextFunctions, AttributesOfARangeAreReadAndSet) {
   EXPECT_EQ(functions->Call(kAttribute, {Reference(Other()), Argument::Integer(kBold)}).error.number, kNoRichTextEdit);
 }
 
+// An HTML edit's selection is read and changed by its page: 36 points are HTML size 7; bold has no reading.
+TEST_F(RichTextFunctions, AnHtmlEditsAttributesGoToItsPage) {
+  Control page = Edit(L"Page").At(20, 20, 300, 100);
+  page.Own<EditPart>().Multiline().html = 1;
+  OpenWindow& pages = Open(Window(L"Pages").Size(360, 150).Add(std::move(page)));
+  ControlHandle edit = pages[L"Page"];
+  edit.Set(Property::kValue, std::wstring(L"<p>some words</p>"));
+  oxhost::browser::PageState* state = oxhost::browser::StateInWindow(edit.Hwnd());
+  ASSERT_NE(state, nullptr);
+  const auto set =
+      functions->Call(kAttribute, {Reference(edit), Argument::Integer(kSize), Argument::Text(L"36", arg::kTypedValue)});
+  EXPECT_FALSE(set.Failed());
+  EXPECT_EQ(state->fontSize, 7);
+  EXPECT_EQ(functions->Call(kAttribute, {Reference(edit), Argument::Integer(kSize)}).value.text, L"36");
+  const auto bold = functions->Call(kAttribute, {Reference(edit), Argument::Integer(kBold)});
+  EXPECT_EQ(bold.error.number, kRefusedByThePage);
+  EXPECT_EQ(bold.value.text, L"");
+}
+
 TEST_F(RichTextFunctions, SearchFindsTextOfAnotherCase) {
   CHARRANGE start = {0, 0};
   SendMessageW(Letter().Hwnd(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&start));
@@ -110,6 +133,34 @@ TEST_F(RichTextFunctions, ReplacingInsertingAndAppending) {
                                                    Argument::Integer(2), Argument::Integer(3)});
   EXPECT_EQ(replaced.text.rfind(L"{\\rtf1", 0), 0u);
   EXPECT_NE(replaced.text.find(L"aXc"), std::wstring::npos) << replaced.text;
+}
+
+TEST_F(RichTextFunctions, AFileIsLoadedIntoTheEdit) {
+  wchar_t folder[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, folder);
+  const std::wstring path = std::wstring(folder) + L"ox-load-file.rtf";
+  FILE* file = _wfopen(path.c_str(), L"wb");
+  ASSERT_NE(file, nullptr);
+  fputs("{\\rtf1\\ansi loaded {\\b from} \\'e9t\\'e9}", file);
+  fclose(file);
+  const auto loaded = functions->Call(kLoadFile, {Reference(Letter()), Argument::Text(path, arg::kText)});
+  EXPECT_EQ(loaded.integer, 1);
+  EXPECT_FALSE(loaded.Failed());
+  // Taken as rich text: the marks are gone, the bold word is bold.
+  EXPECT_EQ(WindowText(Letter().Hwnd()), L"loaded from \u00e9t\u00e9");
+  CHARRANGE word = {7, 11};
+  SendMessageW(Letter().Hwnd(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&word));
+  EXPECT_EQ(functions->Call(kAttribute, {Reference(Letter()), Argument::Integer(kBold)}).value.text, L"1");
+  // A file that cannot be read is a lesser error and changes nothing.
+  const auto missing = functions->Call(kLoadFile, {Reference(Letter()), Argument::Text(path + L".absent", arg::kText)});
+  EXPECT_EQ(missing.integer, 0);
+  EXPECT_EQ(missing.error.level, 2);
+  EXPECT_EQ(WindowText(Letter().Hwnd()), L"loaded from \u00e9t\u00e9");
+  // A plain edit takes nothing.
+  const auto plain = functions->Call(kLoadFile, {Reference(Other()), Argument::Text(path, arg::kText)});
+  EXPECT_EQ(plain.integer, 0);
+  EXPECT_EQ(plain.error.number, kNoRichTextEdit);
+  DeleteFileW(path.c_str());
 }
 
 }  // namespace

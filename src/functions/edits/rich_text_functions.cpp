@@ -3,13 +3,17 @@
 // rather than an edit does its work in a hidden rich-text edit made for the call, and answers the changed content.
 #include <windows.h>
 
+#include <oleauto.h>
+
 #include <richedit.h>
 #include <stdint.h>
+#include <string.h>
 #include <wchar.h>
 
 #include <algorithm>
 #include <string>
 
+#include "bridge/component/component_object.h"
 #include "bridge/lifecycle/process_lifecycle.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
@@ -17,14 +21,20 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/control_warnings.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/edit/edit/edit_html_view.h"
 #include "controls/edit/edit/edit_rich_view.h"
+#include "controls/simple/label/label.h"
+#include "core/errors/error.h"
 #include "core/strings/wide_string.h"
+#include "draw/services/module_buffer.h"
 #include "functions/frame/adapters.h"
 #include "functions/frame/call_frame.h"
 #include "functions/frame/families.h"
 #include "functions/frame/lookups.h"
+#include "windows/templates/style_templates.h"
 
 #include <ox220obj/control_reference.h>
+#include <ox220obj/vm_runtime.h>
 
 namespace {
 
@@ -33,6 +43,8 @@ using ox::fn::Fonction;
 // The reference leads to no rich-text edit (%1 the name, %2 what it designates or "?"); an alignment out of range.
 constexpr uint32_t kErreurPasDeSaisieRTF = 10067;
 constexpr uint32_t kAvertissementAlignement = 10620;
+// An HTML edit's page refuses the attribute.
+constexpr uint32_t kErreurAttributHTML = 10446;
 // The attributes of function 144.
 enum Attribut : int32_t {
   kGras = 0,
@@ -335,8 +347,40 @@ void AttributPlage(CChampSaisie& saisie, int32_t nAttribut, CValeur* pclValeur, 
   if (bCache) SendMessageW(hWnd, EM_HIDESELECTION, FALSE, 0);
 }
 
+// An HTML edit's selection is read and changed by its page's editor, the value given as text and the attribute's
+// former value answered (the empty text for one that cannot be read); false for any other control. An attribute
+// that the editor refuses is error 10446.
+bool bAttributHTML(CObjetComposante& appelant, IReferenceChamp* pclReference, int32_t nAttribut, CValeur* pclValeur,
+                   CValeur& resultat) {
+  CChamp* pclChamp = pclChampDeReference(pclReference);
+  CChampSaisie* pclSaisie = pclChamp ? pclChamp->pclGetPartieSaisie() : nullptr;
+  CVueChampSaisieHTML_Win32* pclVue = pclSaisie ? pclSaisie->pclGetVueHTML() : nullptr;
+  if (!pclVue) return false;
+  resultat.SetChaine(L"");
+  VARIANT nouvelle;
+  VariantInit(&nouvelle);
+  if (pclValeur && !pclValeur->bNull()) {
+    nouvelle.vt = VT_BSTR;
+    nouvelle.bstrVal = SysAllocString(TexteDe(*pclValeur).c_str());
+  }
+  VARIANT precedente;
+  VariantInit(&precedente);
+  const bool bFait = pclVue->nFormatSelection(nAttribut, nouvelle.vt == VT_EMPTY ? nullptr : &nouvelle, &precedente);
+  if (!bFait) {
+    SignaleErreur(appelant, kErreurAttributHTML);
+  } else if (precedente.vt == VT_BSTR) {
+    resultat.SetChaine(precedente.bstrVal ? precedente.bstrVal : L"");
+  } else if (precedente.vt == VT_I4) {
+    resultat.SetEntier(precedente.lVal);
+  }
+  VariantClear(&precedente);
+  VariantClear(&nouvelle);
+  return true;
+}
+
 void AttributRTFSelection(CObjetComposante& appelant, CValeur& resultat, IReferenceChamp* pclReference,
                           int32_t nAttribut) {
+  if (bAttributHTML(appelant, pclReference, nAttribut, nullptr, resultat)) return;
   resultat.SetEntier(0);
   if (CChampSaisie* pclSaisie = pclGetSaisieRTF(appelant, pclReference))
     AttributSelection(*pclSaisie, nAttribut, nullptr, resultat);
@@ -344,6 +388,7 @@ void AttributRTFSelection(CObjetComposante& appelant, CValeur& resultat, IRefere
 
 void AttributRTFSelectionValeur(CObjetComposante& appelant, CValeur& resultat, IReferenceChamp* pclReference,
                                 int32_t nAttribut, CValeur* pclValeur) {
+  if (bAttributHTML(appelant, pclReference, nAttribut, pclValeur, resultat)) return;
   resultat.SetEntier(0);
   if (CChampSaisie* pclSaisie = pclGetSaisieRTF(appelant, pclReference))
     AttributSelection(*pclSaisie, nAttribut, pclValeur, resultat);
@@ -581,15 +626,82 @@ void TexteBrutDepuisTexte(CObjetComposante&, CValeur& resultat, const wchar_t* p
   resultat.SetChaine(ConvertitRTFEnTexte(pszTexte ? pszTexte : L"").c_str());
 }
 
+// ---- 217: a file loaded
+
+// A file's bytes as text: UTF-8 when they are valid UTF-8 (a byte-order mark left out), else the system's code page.
+std::wstring TexteDesOctets(const uint8_t* pOctets, size_t nOctets) {
+  static constexpr uint8_t kMarqueUtf8[] = {0xEF, 0xBB, 0xBF};
+  if (nOctets >= sizeof kMarqueUtf8 && memcmp(pOctets, kMarqueUtf8, sizeof kMarqueUtf8) == 0) {
+    pOctets += sizeof kMarqueUtf8;
+    nOctets -= sizeof kMarqueUtf8;
+  }
+  if (nOctets == 0 || nOctets > INT32_MAX) return L"";
+  const char* psz = reinterpret_cast<const char*>(pOctets);
+  const int nTaille = static_cast<int>(nOctets);
+  UINT nPage = CP_UTF8;
+  int nUnites = MultiByteToWideChar(nPage, MB_ERR_INVALID_CHARS, psz, nTaille, nullptr, 0);
+  if (nUnites <= 0) {
+    nPage = CP_ACP;
+    nUnites = MultiByteToWideChar(nPage, 0, psz, nTaille, nullptr, 0);
+  }
+  std::wstring texte(size_t(std::max(nUnites, 0)), L'\0');
+  if (nUnites > 0) MultiByteToWideChar(nPage, 0, psz, nTaille, texte.data(), nUnites);
+  return texte;
+}
+
+// The file read whole by the VM, which may also find it among the application's own files; false, with the VM's
+// answer in the caller's error record as a lesser error, when it does not.
+bool bLitFichier(CObjetComposante& appelant, const wchar_t* pszChemin, std::wstring& texte) {
+  IMachineVirtuelle* pclVM = appelant.pclGetVM();
+  CXError* pclErreur = appelant.pclGetErreur();
+  if (pclErreur) pclErreur->Reinitialise();
+  if (!pclVM) return false;
+  ox::TamponModule tampon;
+  const CXError* pclReponse = ox::pclDemandeFichier(*pclVM, pszChemin ? pszChemin : L"", tampon);
+  if (pclReponse) {
+    if (pclErreur) {
+      pclErreur->Affecte(*pclReponse);
+      pclErreur->SetNiveau(ox::kErrorLevelMinor);
+    }
+    return false;
+  }
+  texte = TexteDesOctets(tampon.pOctets(), tampon.nTaille);
+  return true;
+}
+
+// 217: a file's text into a rich-text edit's window (as rich text when it is), or into a static text that shows
+// rich text; false for any other control or a file that cannot be read.
+bool bChargeFichierRTF(CObjetComposante& appelant, IReferenceChamp* pclReference, const wchar_t* pszChemin) {
+  // TODO(bridge): a reference's value holder, when it has one, takes the text as its value.
+  CChamp* pclChamp = pclChampDeReference(pclReference);
+  CChampSaisie* pclSaisie = pclSaisieRTFDe(pclChamp);
+  auto* pclLibelle = pclSaisie ? nullptr : dynamic_cast<CChampLibelle*>(pclChamp);
+  if (pclLibelle && !pclLibelle->bTexteRiche()) pclLibelle = nullptr;
+  if (!pclSaisie && !pclLibelle) {
+    pclGetSaisieRTF(appelant, pclReference);
+    return false;
+  }
+  std::wstring texte;
+  if (!bLitFichier(appelant, pszChemin, texte)) return false;
+  if (pclSaisie) {
+    // TODO(table): a table column's editor commits the loaded text to its cell.
+    pclSaisie->SetTexteFenetre(texte.c_str());
+  } else {
+    pclLibelle->SetLibelle(texte.c_str());
+  }
+  return true;
+}
+
 // ---- The table
 
 using ox::fn::Syntaxe;
-constexpr uint32_t kRien = ox::arg::kNone, kEntier = ox::arg::kInteger, kValeur = ox::arg::kTypedValue,
-                   kReference = ox::arg::kControlReference, kTexte = ox::arg::kText, kTexteValeur = ox::arg::kTextValue,
-                   kChaine = ox::arg::kString79, kChaine82 = ox::arg::kString82;
+constexpr uint32_t kRien = ox::arg::kNone, kBooleen = ox::arg::kBoolean, kEntier = ox::arg::kInteger,
+                   kValeur = ox::arg::kTypedValue, kReference = ox::arg::kControlReference, kTexte = ox::arg::kText,
+                   kTexteValeur = ox::arg::kTextValue, kChaine = ox::arg::kString79, kChaine82 = ox::arg::kString82;
 constexpr Fonction k144f = Fonction::kRichTextAttribute, k206f = Fonction::kRichTextSearch,
                    k207f = Fonction::kRichTextReplace, k240f = Fonction::kRichTextInsert,
-                   k241f = Fonction::kRichTextAppend, k181f = Fonction::kRichTextPlainText;
+                   k241f = Fonction::kRichTextAppend, k181f = Fonction::kRichTextPlainText,
+                   k217f = Fonction::kRichTextLoadFile;
 
 constexpr DescSyntaxe k144[] = {
     Syntaxe<k144f, AttributRTFSelection, kValeur, kReference, kEntier>(),
@@ -619,9 +731,11 @@ constexpr DescSyntaxe k241[] = {Syntaxe<k241f, AjouteRTF, kRien, kReference, kTe
 constexpr DescSyntaxe k181[] = {Syntaxe<k181f, TexteBrutSaisieRTF, kValeur, kReference>(),
                                 Syntaxe<k181f, TexteBrutDepuisTexte, kValeur, kTexteValeur>()};
 
+constexpr DescSyntaxe k217[] = {Syntaxe<k217f, bChargeFichierRTF, kBooleen, kReference, kTexte>()};
+
 constexpr ox::fn::LigneFonction kLignes[] = {
-    ox::fn::Ligne(k144f, k144), ox::fn::Ligne(k181f, k181), ox::fn::Ligne(k206f, k206),
-    ox::fn::Ligne(k207f, k207), ox::fn::Ligne(k240f, k240), ox::fn::Ligne(k241f, k241),
+    ox::fn::Ligne(k144f, k144), ox::fn::Ligne(k181f, k181), ox::fn::Ligne(k206f, k206), ox::fn::Ligne(k207f, k207),
+    ox::fn::Ligne(k217f, k217), ox::fn::Ligne(k240f, k240), ox::fn::Ligne(k241f, k241),
 };
 
 }  // namespace

@@ -526,6 +526,8 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   CMasque* pclMasqueSaisie();
   LRESULT nOnCaractereTexte(ox::EditMessage& message);
   LRESULT nOnCaractereMasque(ox::EditMessage& message);
+  // A number's decimal separator or decimal digit typed where its editing form shows them already.
+  bool bPlaceSaisieDecimale(wchar_t c, int32_t nDebut, int32_t nFin, const CChaine& sTexte);
   void CommenceSaisieAvecTexte(const wchar_t* pszTexte);
   void CollerTexteBrut();
   void BasculeSoulignement();

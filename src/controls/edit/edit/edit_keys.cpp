@@ -5,6 +5,7 @@
 #include <stdint.h>
 
 #include <algorithm>
+#include <string>
 
 #include "controls/base/controller.h"
 #include "controls/base/in_place_editor_host.h"
@@ -18,6 +19,7 @@
 #include "core/time/date_time.h"
 #include "masks/date_mask.h"
 #include "masks/mask.h"
+#include "masks/numeric_mask.h"
 #include "windows/window/window.h"
 
 namespace {
@@ -175,6 +177,7 @@ LRESULT CChampSaisie::nOnCaractereMasque(ox::EditMessage& message) {
   int32_t nTexteModifie = 1;
   if (!m_pclMasque->bTraiteCaractere(c, nDebut, nFin, sTexte, nTexteModifie)) return 0;
   message.wParam = c;
+  if (bPlaceSaisieDecimale(c, nDebut, nFin, sTexte)) return 0;
   if (!nTexteModifie) return nOnCaractereTexte(message);
   const ox::KeepAlive alive(this);
   SetTexteFenetre(sTexte.pszOuVide());
@@ -182,6 +185,31 @@ LRESULT CChampSaisie::nOnCaractereMasque(ox::EditMessage& message) {
   OnModification(true, 0, nullptr, nullptr, -1);
   if (alive.HasNativeWindow()) PasseAuChampSuivantSiPlein();
   return 0;
+}
+
+// A number's editing form shows every decimal of its mask: the separator typed over it moves the caret past the one
+// shown, and a digit typed among decimals that are all there takes the place of the next one. Any other character
+// is typed as it comes. True when the caret was moved and the character is spent.
+bool CChampSaisie::bPlaceSaisieDecimale(wchar_t c, int32_t nDebut, int32_t nFin, const CChaine& sTexte) {
+  CMasqueNumerique* pclNumerique =
+      m_eTypeSaisie == ox::kEditNumeric && m_pclMasque ? m_pclMasque->pclGetMasqueNumerique() : nullptr;
+  if (!pclNumerique || nDebut != nFin) return false;
+  const wchar_t cSeparateur = pclNumerique->cGetSeparateurDecimal();
+  const int32_t nSeparateur = sTexte.nChercheCaractere(cSeparateur);
+  if (nSeparateur < 0) return false;
+  if (c == cSeparateur) {
+    SetSelection(nSeparateur + 1, nSeparateur + 1, true);
+    return true;
+  }
+  // Typed among full decimals, before a digit: the digit replaces it.
+  if (c < L'0' || c > L'9' || nDebut <= nSeparateur || nDebut >= sTexte.nLongueur()) return false;
+  const wchar_t cSuivant = sTexte.cCaractere(nDebut);
+  if (cSuivant < L'0' || cSuivant > L'9') return false;
+  std::wstring sInsere(sTexte.pszOuVide());
+  sInsere.insert(static_cast<size_t>(nDebut), 1, c);
+  if (pclNumerique->bEstValide(sInsere.c_str())) return false;
+  SetSelection(nDebut, nDebut + 1, false);
+  return false;
 }
 
 bool CChampSaisie::bToucheDuPopup(const ox::EditMessage& message, bool bAlt, bool bCtrl, LRESULT& lResultat) {

@@ -725,9 +725,9 @@ void CChampSaisie::DessineCadres(CContexteDessin& contexte) {
   } else if (pclStyle && !bHTML) {
     DessineBoutonCadre(hdc, true);
   }
-  // An HTML edit that always shows its bar, in a visible window whose bar serves it, has the bar drawn with it, in
-  // the edit's own coordinates.
-  if (bHTML && m_bBarreOutils && m_bGardeBarreOutils && bBarreMiseEnFormeVisible()) {
+  // A rich-text or HTML edit that always shows its bar, in a visible window whose bar serves it, has the bar drawn
+  // with it, in the edit's own coordinates.
+  if (bEstTexteMisEnForme() && m_bBarreOutils && m_bGardeBarreOutils && bBarreMiseEnFormeVisible()) {
     CFenetre* pclFenetre = pclGetFenetreMere();
     CFenBarreRTF* pclBarre = pclFenetre->Menus().pclBarreRTF;
     if (pclFenetre->hGetHwnd() && IsWindowVisible(pclFenetre->hGetHwnd()) && pclBarre->pclGetChampCourant() == this) {

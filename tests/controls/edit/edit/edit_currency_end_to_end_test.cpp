@@ -9,6 +9,7 @@
 #include <string.h>
 
 #include <string>
+#include <utility>
 
 #include <ox220obj/currency_converter_interface.h>
 #include <ox220obj/edit_interface.h>
@@ -133,6 +134,32 @@ TEST_F(CurrencyEdit, AnAmountTypedIntoAnEditFollowsIntoItsLinkedEditOnce) {
   const std::wstring tip = window[L"EUROS"].Text(Property::kTooltip);
   EXPECT_EQ(tip.rfind(L"= 110", 0), 0u) << std::string(tip.begin(), tip.end());
   EXPECT_EQ(tip.substr(tip.size() < 4 ? 0 : tip.size() - 4), L" USD") << std::string(tip.begin(), tip.end());
+}
+
+// A decimal amount typed with the real keys, a decimal point among them, is held and follows into the linked edit
+// rounded to the conversion's two decimals, halves away from zero, negative ones too; the edit shows what was typed.
+TEST_F(CurrencyEdit, ATypedDecimalAmountFollowsRoundedToTwoDecimals) {
+  const auto field = [](const wchar_t* name, int y, const wchar_t* linked) {
+    Control edit = Edit(name).At(20, y, 240, 24);
+    EditPart& part = edit.Own<EditPart>().Kind(EditKind::kNumeric).Mask(L"-999 999,999");
+    part.vmType = 10;
+    part.conversion = 1;
+    part.conversionRecord = Conversion(0, 0, linked);
+    return edit;
+  };
+  OpenWindow& window =
+      Open(Window(L"Rounded").Size(300, 110).Add(field(L"TYPED", 10, L"SHOWN")).Add(field(L"SHOWN", 50, L"TYPED")));
+  const HWND typed = window[L"TYPED"].Hwnd();
+  ASSERT_TRUE(test::PumpUntil([&] { return GetFocus() == typed; }));
+  const auto text = [](const std::wstring& s) { return std::string(s.begin(), s.end()); };
+  for (const auto& [keys, rounded] : {std::pair{L"10.005", L"10.01"}, std::pair{L"-10.005", L"-10.01"}}) {
+    SendMessageW(typed, EM_SETSEL, 0, -1);
+    test::Keyboard().Type(keys);
+    EXPECT_TRUE(test::PumpUntil([&] { return window[L"SHOWN"].Text(Property::kValue) == rounded; }))
+        << text(window[L"SHOWN"].Text(Property::kValue)) << " shown " << text(WindowText(typed));
+    EXPECT_EQ(window[L"TYPED"].Text(Property::kValue), rounded);
+    EXPECT_EQ(WindowText(typed), keys);
+  }
 }
 
 // Three edits linked in a ring: the amount typed into the first goes round once, to every edit, and stops before

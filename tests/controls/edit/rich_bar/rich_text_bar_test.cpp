@@ -16,6 +16,7 @@
 #include "controls/edit/edit/edit_rich_view.h"
 #include "controls/edit/rich_bar/rich_text_bar.h"
 #include "controls/edit/rich_bar/rich_text_bar_commands.h"
+#include "draw/context/drawing_context.h"
 #include "draw/elements/edit_element.h"
 #include "draw/services/scaling_memory.h"
 #include "support/pump.h"
@@ -246,6 +247,11 @@ TEST_P(RichTextBarCommands, InEditTimeTheBarOpensOnceIsPlacedAboveTheEditAndClos
     ASSERT_NE(bar.pclGetFlottante(), nullptr);
     EXPECT_FALSE(bar.pclGetFlottante()->bGetVisible());
     EXPECT_TRUE(bar.bEstAffichee());
+    // The edit asks its window's bar whether it is up for it; without a window of its own it never is.
+    EXPECT_FALSE(edit->bBarreMiseEnFormeVisible()) << "the window has no bar yet";
+    window->Menus().pclBarreRTF = &bar;
+    EXPECT_TRUE(edit->bBarreMiseEnFormeVisible());
+    EXPECT_FALSE(windowless.bBarreMiseEnFormeVisible());
     // 402 by 22 at 96 dpi, its bottom 2 pixels above the edit's client area, its left edge at the client's.
     RECT rect{};
     bar.CalculeRect(edit, rect, kPlacementEcran);
@@ -274,6 +280,26 @@ TEST_P(RichTextBarCommands, InEditTimeTheBarOpensOnceIsPlacedAboveTheEditAndClos
     edit->m_bGardeBarreOutils = true;
     ox::DessineBarreRTFDansFenetre(&bar, dc);
     EXPECT_EQ(control.draws, 3);
+    // Its frame draws the bar with it when the edit wants the bar always and the window is on the screen.
+    const auto drawFrame = [&] {
+      CContexteDessin frameContext(dc, POINT{0, 0}, 0);
+      edit->DessineCadres(frameContext);
+    };
+    drawFrame();
+    EXPECT_EQ(control.draws, 3) << "the edit does not want the bar";
+    edit->m_bBarreOutils = true;
+    drawFrame();
+    EXPECT_EQ(control.draws, 3) << "the window has no native window";
+    const HWND shown =
+        CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    window->AttacheFenetre(shown);
+    ASSERT_EQ(window->hGetHwnd(), shown);
+    drawFrame();
+    EXPECT_EQ(control.draws, 4);
+    EXPECT_EQ(control.drawnAt.bottom, frame.y - kEcartBarreRTF);
+    window->DetacheFenetre();
+    DestroyWindow(shown);
+    edit->m_bBarreOutils = false;
     edit->m_bGardeBarreOutils = false;
     ReleaseDC(edit->hGetHwnd(), dc);
     // The bar's popup is its own: the window does not take it for one of its controls.
@@ -286,6 +312,8 @@ TEST_P(RichTextBarCommands, InEditTimeTheBarOpensOnceIsPlacedAboveTheEditAndClos
     bar.Attache(edit);
     EXPECT_EQ(control.loads, 1);
     bar.Masque();
+    EXPECT_FALSE(edit->bBarreMiseEnFormeVisible());
+    window->Menus().pclBarreRTF = nullptr;
     EXPECT_EQ(control.released, 1);
     delete &control;
     gRecorded = nullptr;

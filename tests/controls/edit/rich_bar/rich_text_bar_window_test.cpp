@@ -148,6 +148,30 @@ TEST_F(RichTextBarOnAWindow, AnEditThatAlwaysShowsItsBarHasItFromTheStartAndKeep
   EXPECT_TRUE(BarUp(window)) << "leaving the edit keeps it";
 }
 
+// An HTML edit that always shows its bar has it up from the start too, 20 pixels wider than a rich edit's, with
+// its picture button in place of justification.
+TEST_F(RichTextBarOnAWindow, AnHtmlEditThatAlwaysShowsItsBarHasItFromTheStart) {
+  Control page = Edit(L"Page").At(20, 60, 420, 90);
+  EditPart& part = page.Own<EditPart>().Multiline();
+  part.html = 1;
+  part.toolbar = 1;
+  part.keepToolbar = 1;
+  OpenWindow& window =
+      Open(Window(L"Pages").Size(460, 200).Add(Edit(L"Other").At(20, 164, 200, 24)).Add(std::move(page)));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return BarUp(window); }));
+  const HWND popup = GetAncestor(Bar(window, kRichBarBold).Hwnd(), GA_ROOT);
+  RECT bar{};
+  GetWindowRect(popup, &bar);
+  EXPECT_EQ(bar.right - bar.left, Px(422) - 16);
+  POINT origin{0, 0};
+  ClientToScreen(window[L"Page"].Hwnd(), &origin);
+  EXPECT_EQ(bar.bottom, origin.y - 2);
+  // The edit's frame, painted again with the bar up, draws the bar's marker without harm.
+  RedrawWindow(window[L"Page"].Hwnd(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+  ox::test::PumpPending();
+  EXPECT_TRUE(BarUp(window));
+}
+
 // The mouse over the bar shows the arrow, not the text cursor of the edit that it just left.
 TEST_F(RichTextBarOnAWindow, TheMouseOverTheBarShowsTheArrow) {
   OpenWindow& window = OpenLetter(true);
