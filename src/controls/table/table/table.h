@@ -1316,11 +1316,39 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   // Whether a column's control is a combo box with its list open, and that control.
   bool bColonneCombo(int32_t nColonne, CChamp** ppclChamp);
   void ValideSaisieFiltre();
-  // ---- Saved table state
-  void SauveEtat();
-  CChaine sGetCleColonne();
+  // ---- Saved table state (table_saved_state.cpp)
+  // The table's settings key: a combo's drop-down list keeps its values under the combo's key; any other table under
+  // its own. Its checksum adds its context menu, its stretching column and its transposition to the control's.
+  void sGetCleSauvegarde(CChaine& sCle) override;
+  void sGetChecksum(CChaine& sTexte) override;
+  CChaine sGetCleColonne(CColonne& colonne);
+  // The window's save at closing and its restore at opening: the layout, zoom, sort, filter and position.
+  void SauveDisposition(int32_t nExclusions) override { SauveEtat(nExclusions); }
+  void RestaureEtatMemorise() override { RestaureEtat(); }
+  // The first display: the remembered position and selection, once.
+  void PrepareAffichage() override;
+  // The rows' value, and the input histories of the edit columns.
+  void SauveValeur() override;
+  bool bRestaureValeur() override;
+  void SauveEtat(int32_t nOptionsFenetre);
+  void RestaureEtat();
+  // Whether the saved layout still fits the table; the saved zoom is applied on the way.
+  bool bEtatSauveValide();
   void SauvePositionEtSelection();
   void SauveTriEtFiltre();
+  // The remembered filter and sort switches, then the filter and sort that they kept.
+  void RestaureOptionsMemorisees();
+  void RestaurePositionEtSelection();
+  // The text of the first row shown, the horizontal scroll and the selection; empty for a table without rows. The
+  // table keeps a copy as its last text.
+  CChaine sGetPositionEtSelection();
+  bool bAppliquePositionEtSelection(const wchar_t* pszTexte, CXError* pclErreur);
+  bool bRestaurePositionEtSelectionMemorisee(CXError* pclErreur);
+  // The visible columns fill the table's width within 10 pixels.
+  bool bColonnesRemplissentLargeur();
+  // The columns' input history switch, for an edit column; nothing and 0 for any other.
+  void SetMemoriseHistoriqueColonne(int32_t nColonne, bool bMemorise);
+  bool bGetMemoriseHistoriqueColonne(int32_t nColonne);
   // ---- Check-box cells
   // A press on a cell: the row's selection and the start of in-place editing; true when the press was taken.
   bool bClicCellule(int64_t nLigne, int32_t nColonne, const ox::MouseEvent& evenement);
@@ -1811,6 +1839,7 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   int32_t nChercheDansColonne();
   bool bFiltreColonne(int32_t nColonne, int32_t nMode, const CValeur& valeur);
   void AppliqueFiltres();
+  // The table selects cells rather than rows: its option says so, it takes input and its rows are not bound.
   bool bSelectionCellules();
   // ---- Table row values and sort keys
   // Forgets the sort of several columns and the memorised sort; option bit 0 also clears the sort indicator.
@@ -2018,7 +2047,7 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   int32_t m_bCellulesAvecAttributs = 0;
   int32_t m_nDecalageLignesImpaires = 0;  // added to a row before the odd-row test
   int32_t m_bMemorisePositionSelection = 0;
-  CChaine m_sPositionSelection;
+  CChaine m_sPositionSelection;        // the last position and selection text
   ox::ImageSigneTable m_imageDeroule;  // the signs of tree tables
   ox::ImageSigneTable m_imageEnroule;
   int32_t m_nOptionL = 1;
@@ -2083,6 +2112,11 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   int32_t m_tabEntiersListe640[4] = {};
   // The list box's variable row height option, which the table switches on: rows fit their multi-line cells.
   int32_t m_bHauteurLigneAuto = 1;
+  // The saved state: the position was restored at the first display; the widths are being restored; the width that
+  // the columns hidden again at opening gave back, which the layout adds to the columns.
+  int32_t m_bPositionRestauree = 0;
+  int32_t m_bRestaurationLargeurs = 0;
+  int32_t m_nLargeurRendue = 0;
 };
 
 #endif  // CONTROLS_TABLE_TABLE_TABLE_H_
