@@ -342,6 +342,17 @@ struct CFiltreTable {
   // out.
   bool bLignePasse(const CCelluleTable* pclCellules, int32_t nColonnes) const;
 };
+// The options of a table's texts: a rich text cell as plain text; the cells' displayed texts (a masked entry gives
+// none) and only the visible columns; multilingual texts in the current language; backslash, tab and line feed
+// escaped, and the columns in creation order; no trailing spaces when the application says so. The copies use
+// `kTableTextCopy`.
+inline constexpr uint32_t kTableTextRichToPlain = 0x01;
+inline constexpr uint32_t kTableTextShown = 0x02;
+inline constexpr uint32_t kTableTextMultilingual = 0x04;
+inline constexpr uint32_t kTableTextEscaped = 0x08;
+inline constexpr uint32_t kTableTextTrimSpaces = 0x40;
+inline constexpr uint32_t kTableTextCopy =
+    kTableTextRichToPlain | kTableTextShown | kTableTextMultilingual | kTableTextTrimSpaces;
 // Filter commands: the operators of a filter's conditions.
 inline constexpr int32_t kFilterEqual = 31978;
 inline constexpr int32_t kFilterStartsWith = 31979;
@@ -1349,6 +1360,21 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   // The columns' input history switch, for an edit column; nothing and 0 for any other.
   void SetMemoriseHistoriqueColonne(int32_t nColonne, bool bMemorise);
   bool bGetMemoriseHistoriqueColonne(int32_t nColonne);
+  // ---- Row and column texts (table_row_texts.cpp): cells joined by tabs, rows by CR LF
+  void sGetTexteCellule(int64_t nLigne, int32_t nColonne, CChaine& sTexte, uint32_t nOptions);
+  void sGetTexteLigne(int64_t nLigne, CChaine& sTexte, uint32_t nOptions);
+  // A table shown transposed gives one line per column.
+  void sGetTexteToutesLignes(CChaine& sTexte, uint32_t nOptions);
+  void sGetTexteToutesLignesTransposees(CChaine& sTexte, uint32_t nOptions);
+  // The selected rows in the order of their selection, or the selected cells when there are any.
+  void sGetTexteLignesSelectionnees(CChaine& sTexte, uint32_t nOptions);
+  void sGetTexteLignesSelectionneesTransposees(CChaine& sTexte, uint32_t nOptions);
+  void sGetTexteCellulesSelectionnees(CChaine& sTexte, uint32_t nOptions);
+  void sGetTexteColonne(int32_t nColonne, CChaine& sTexte);
+  // The columns that a text takes, in display order (creation order with the escaped texts).
+  std::vector<int32_t> tabColonnesTexte(uint32_t nOptions);
+  void CopieSelection() override;
+  void CopieTout() override;
   // ---- Check-box cells
   // A press on a cell: the row's selection and the start of in-place editing; true when the press was taken.
   bool bClicCellule(int64_t nLigne, int32_t nColonne, const ox::MouseEvent& evenement);
