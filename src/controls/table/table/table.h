@@ -1370,6 +1370,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   void sGetTexteLignesSelectionnees(CChaine& sTexte, uint32_t nOptions);
   void sGetTexteLignesSelectionneesTransposees(CChaine& sTexte, uint32_t nOptions);
   void sGetTexteCellulesSelectionnees(CChaine& sTexte, uint32_t nOptions);
+  // One line per column, of the cells of those rows.
+  void sGetTexteTranspose(const std::vector<int64_t>& lignes, CChaine& sTexte, uint32_t nOptions);
   void sGetTexteColonne(int32_t nColonne, CChaine& sTexte);
   // The columns that a text takes, in display order (creation order with the escaped texts).
   std::vector<int32_t> tabColonnesTexte(uint32_t nOptions);
@@ -1389,8 +1391,17 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   void AfficheMenuZoneVide();
   void AfficheMenuTotaux();
   // ---- Table drag signature and clipboard copies
-  void PrepareGlisser(int32_t nA, int32_t nB, void* pDonnees);
-  void AjouteSignatureColonnes();
+  // One line "element type;visible;rich text" per column, in creation order, lines joined by CR LF.
+  CChaine sGetSignatureColonnes();
+  // A drag of the table's rows carries the signature under the tables' format; a drop is taken only from a table
+  // of the same signature, by a table whose rows are in memory.
+  void AjouteSignatureColonnes(CSourceDonnees* pclDonnees);
+  void RemplitDonneesGlisser(CSourceDonnees* pclDonnees, POINT point, DWORD& nEffets) override;
+  bool bSignatureAcceptee(IDataObject* pclDonnees);
+  DWORD nSurvolDepotAuto(IDataObject* pclDonnees, DWORD nTouches, POINT point) override;
+  bool bDepotAuto(IDataObject* pclDonnees, DWORD nEffet, POINT point) override;
+  // The automatic commands that copy the row of the first selected cell (its shown texts) and the column under the
+  // menu.
   void CopieLigneSelection();
   // ---- Totals
   int32_t nAjouteTotalPersonnalise(int32_t nColonne, const wchar_t* pszCaption, const wchar_t* pszProcedureDebut,

@@ -3,7 +3,9 @@
 // and a selection of cells gives the selected cells only. Each cell's text follows a word of options.
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "bridge/values/value_readers.h"
 #include "controls/table/table/table.h"
@@ -107,15 +109,20 @@ void CChampTable::sGetTexteToutesLignes(CChaine& sTexte, uint32_t nOptions) {
 }
 
 void CChampTable::sGetTexteToutesLignesTransposees(CChaine& sTexte, uint32_t nOptions) {
+  std::vector<int64_t> lignes(static_cast<size_t>(std::max<int64_t>(nGetNbLignes(), 0)));
+  for (size_t r = 0; r < lignes.size(); ++r) lignes[r] = static_cast<int64_t>(r);
+  sGetTexteTranspose(lignes, sTexte, nOptions);
+}
+
+void CChampTable::sGetTexteTranspose(const std::vector<int64_t>& lignes, CChaine& sTexte, uint32_t nOptions) {
   std::wstring s;
   CChaine sCellule;
   bool bPremiereLigne = true;
-  const int64_t n = nGetNbLignes();
   for (int32_t c : tabColonnesTexte(nOptions)) {
     std::wstring sColonne;
-    for (int64_t r = 0; r < n; ++r) {
-      sGetTexteCellule(r, c, sCellule, nOptions);
-      Joint(sColonne, sCellule, L"\t", r == 0);
+    for (size_t i = 0; i < lignes.size(); ++i) {
+      sGetTexteCellule(lignes[i], c, sCellule, nOptions);
+      Joint(sColonne, sCellule, L"\t", i == 0);
     }
     if (!bPremiereLigne) s += kFinLigne;
     s += sColonne;
@@ -144,21 +151,10 @@ void CChampTable::sGetTexteLignesSelectionnees(CChaine& sTexte, uint32_t nOption
 }
 
 void CChampTable::sGetTexteLignesSelectionneesTransposees(CChaine& sTexte, uint32_t nOptions) {
-  std::wstring s;
-  CChaine sCellule;
-  bool bPremiereLigne = true;
+  std::vector<int64_t> lignes;
   const int64_t n = m_lstSelection.nNombre();
-  for (int32_t c : tabColonnesTexte(nOptions)) {
-    std::wstring sColonne;
-    for (int64_t i = 0; i < n; ++i) {
-      sGetTexteCellule(nGetLigneSelectionnee(i), c, sCellule, nOptions);
-      Joint(sColonne, sCellule, L"\t", i == 0);
-    }
-    if (!bPremiereLigne) s += kFinLigne;
-    s += sColonne;
-    bPremiereLigne = false;
-  }
-  sTexte.Affecte(s.c_str());
+  for (int64_t i = 0; i < n; ++i) lignes.push_back(nGetLigneSelectionnee(i));
+  sGetTexteTranspose(lignes, sTexte, nOptions);
 }
 
 void CChampTable::sGetTexteCellulesSelectionnees(CChaine& sTexte, uint32_t nOptions) {
