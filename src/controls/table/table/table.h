@@ -1498,7 +1498,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   int32_t nGetTypeFiltreDefaut(int32_t nColonne);
   void SetFiltre(int32_t nColonne, int32_t nGenre, const CValeur& valeur);
   void SupprimeFiltre(int32_t nColonne);
-  bool bRestaureFiltre();
+  // The saved filter's text, and the filter read back from one: false, and no filter, when a record is not one.
+  CChaine sGetTexteFiltre();
+  bool bRestaureFiltre(const wchar_t* pszTexte);
   bool bColonneCaseACocher();
   // ---- Row attribute objects
   // A row's attribute object, made on first request from the row style at the default row height; null without a
@@ -2150,8 +2152,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   // The list box's variable row height option, which the table switches on: rows fit their multi-line cells.
   int32_t m_bHauteurLigneAuto = 1;
   // The saved state: the position was restored at the first display; the widths are being restored; the width that
-  // the columns hidden again at opening gave back, which the layout adds to the columns.
+  // the columns hidden again at opening gave back, which the layout adds to the columns; the saved filter.
   int32_t m_bPositionRestauree = 0;
+  int32_t m_bFiltreRestaure = 0;  // the saved filter was applied before the window's code added its rows
   int32_t m_bRestaurationLargeurs = 0;
   int32_t m_nLargeurRendue = 0;
 };

@@ -7,9 +7,10 @@
 #include <stdint.h>
 
 #include <cstdlib>
+#include <utility>
 
+#include "bridge/context/application_context.h"
 #include "controls/base/control_geometry.h"
-#include "controls/base/keep_alive.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/list/combo/combo.h"
 #include "controls/table/table/table.h"
@@ -152,9 +153,8 @@ void CChampTable::SauveTriEtFiltre() {
     SauveParametreTexte(sCle.pszOuVide(), kNomTri, sTri.pszOuVide());
   }
   if (m_bMemoriseFiltres) {
-    // TODO(table): the text of the table's filters, with the filters' text form; an empty one meanwhile, which
-    // restores no filter.
-    SauveParametreTexte(sCle.pszOuVide(), kNomFiltre, L"");
+    const CChaine sFiltre = sGetTexteFiltre();
+    SauveParametreTexte(sCle.pszOuVide(), kNomFiltre, sFiltre.pszOuVide());
   }
 }
 
@@ -276,8 +276,13 @@ void CChampTable::RestaureOptionsMemorisees() {
     m_bMemoriseRuptures = n != 0 ? 1 : 0;
   CChaine sTexte;
   if (m_bMemoriseFiltres && nChargeParametreTexte(pszCle, kNomFiltre, sTexte)) {
-    // TODO(table): the saved filter is parsed and applied, and its summary shown as a toast (or kept for the first
-    // showing of the table), with the filters' text form.
+    // A saved filter that does not read is left aside: the table opens unfiltered.
+    if (bRestaureFiltre(sTexte.pszOuVide()) && bFiltreActif()) {
+      AppliqueFiltre();
+      m_bFiltreRestaure = 1;
+    }
+    // TODO(base): the filter's summary is shown as a toast on the table (or once it is first shown), once controls
+    // show toasts.
   }
   if (m_bMemoriseTri && nChargeParametreTexte(pszCle, kNomTri, sTexte) && !sTexte.bVide())
     bAppliqueTriSauve(sTexte.pszOuVide());
@@ -323,7 +328,7 @@ bool CChampTable::bRestaurePositionEtSelectionMemorisee(CXError* pclErreur) {
 
 void CChampTable::RestaurePositionEtSelection() {
   if (!m_bMemorisePositionSelection || !pclGetChampFenetreMere() || !nGetContexteSauvegarde() ||
-      bFenetreAvecOrigine() || !pclGetContexteOuDefaut())
+      bFenetreAvecOrigine() || !gpclContexteApplication)
     return;
   CChaine sCle;
   sGetCleSauvegarde(sCle);
@@ -334,6 +339,9 @@ void CChampTable::RestaurePositionEtSelection() {
 
 void CChampTable::PrepareAffichage() {
   CChampListe::PrepareAffichage();
+  // The rows that the window's code added since the saved filter was restored are filtered too: a new row shows
+  // whatever the filter, and the user left the table filtered.
+  if (std::exchange(m_bFiltreRestaure, 0) && bFiltreActif() && nGetNbLignes() > 0) AppliqueFiltre();
   if (m_bPositionRestauree) return;
   m_bPositionRestauree = 1;
   RestaurePositionEtSelection();

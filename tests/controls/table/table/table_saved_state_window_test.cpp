@@ -1,7 +1,7 @@
 // What a table remembers from one opening of its window to the next, through the real DLLs with a persistence file
 // of the test: the order, widths and zoom of its columns, refused once its design changed or its saved zoom is out
-// of range, and the first row shown with the selected rows, written as text at closing and applied at the next
-// opening, a text edited by hand included.
+// of range, the first row shown with the selected rows, and the filter, each written as text at closing and applied
+// at the next opening, texts edited by hand included.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -101,8 +101,8 @@ class TableSavedState : public ColumnsOnAWindowBase {
     DeleteFileW(store.c_str());
   }
   // A table of three edit columns 80 pixels wide at 96 dpi; its window's code fills it with `rows` rows
-  // "code\ttown\tprice" when the window initialises.
-  void OpenTable(int rows, bool rememberPosition) {
+  // "code\ttown\tprice" when the window initialises; it may remember its position and its filter.
+  void OpenTable(int rows, bool rememberPosition, bool rememberFilters = false) {
     Control design = Table(L"Orders").At(16, 16, 320, 160);
     auto& part = design.Own<TablePart>();
     part.Column(L"Code", Edit(L"cellCode"), 80)
@@ -110,6 +110,7 @@ class TableSavedState : public ColumnsOnAWindowBase {
         .Column(L"Price", Edit(L"cellPrice"), 80);
     part.rememberPosition = rememberPosition ? 1 : 0;
     part.MultiSelection(true);
+    part.rememberFilters = rememberFilters ? 1 : 0;
     // The same compiled table at each opening: its identifier takes part in the identity of its design.
     design.Common().base.identifier = kOrdersIdentifier;
     Window tables = Window(L"Tables").Size(380, 220).Add(std::move(design));
@@ -271,6 +272,27 @@ TEST_F(TableSavedState, TheTopRowAndTheSelectedRowsAreSavedAsTextAndComeBackAtTh
   OpenTable(0, true);
   Close();
   EXPECT_EQ(Saved(kPositionSetting), L"");
+}
+
+TEST_F(TableSavedState, ASavedFilterIsAppliedAtTheNextOpeningAndAFilterTextEndingInALineEndNone) {
+  OpenTable(40, false, true);
+  Close();
+  EXPECT_EQ(Saved(L"FiltreXev"), L"");
+  // The towns that start with "Town 1": 1 and 10 to 19.
+  const std::wstring filter = L"1\tTown\t31979\tTown 1\t110";
+  ASSERT_TRUE(Rewrite(store, L"FiltreXev", filter));
+  Reload();
+  OpenTable(40, false, true);
+  EXPECT_EQ(face->nGetNbLignes(), 11);
+  Close();
+  EXPECT_EQ(Saved(L"FiltreXev"), filter);
+  // A last record left empty refuses the whole text: every row shows.
+  ASSERT_TRUE(Rewrite(store, L"FiltreXev", filter + L"\r\n"));
+  Reload();
+  OpenTable(40, false, true);
+  EXPECT_EQ(face->nGetNbLignes(), 40);
+  Close();
+  EXPECT_EQ(Saved(L"FiltreXev"), L"");
 }
 
 }  // namespace
