@@ -353,6 +353,11 @@ inline constexpr uint32_t kTableTextEscaped = 0x08;
 inline constexpr uint32_t kTableTextTrimSpaces = 0x40;
 inline constexpr uint32_t kTableTextCopy =
     kTableTextRichToPlain | kTableTextShown | kTableTextMultilingual | kTableTextTrimSpaces;
+// The flags of `CChampTable::EcritCaseACocher`: the column's modification runs; the value is stored as "O" or "N";
+// as "1" or "0" (a third state as -1); without either as an integer.
+inline constexpr uint32_t kCheckWriteEvent = 0x1;
+inline constexpr uint32_t kCheckWriteON = 0x2;
+inline constexpr uint32_t kCheckWrite10 = 0x4;
 // Filter commands: the operators of a filter's conditions.
 inline constexpr int32_t kFilterEqual = 31978;
 inline constexpr int32_t kFilterStartsWith = 31979;
@@ -1501,7 +1506,20 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   // The saved filter's text, and the filter read back from one: false, and no filter, when a record is not one.
   CChaine sGetTexteFiltre();
   bool bRestaureFiltre(const wchar_t* pszTexte);
-  bool bColonneCaseACocher();
+  // ---- Check-box cells (table_check_box_cells.cpp)
+  // A column's check boxes toggle by a click (a table that takes input, enabled, that edits by click or in edit mode
+  // with row events), and a row's box can be toggled.
+  bool bColonneCaseACocher(int32_t nColonne);
+  bool bCelluleCaseACocherModifiable(int64_t nLigne);
+  bool bPointDansCaseACocher(int64_t nLigne, int32_t nColonne, POINT point);
+  // A press on a cell's box toggles it, after the row's ordinary click when it was not selected: true when taken.
+  bool bClicZoneControleCellule(int64_t nLigne, int32_t nColonne, const ox::MouseEvent& evenement);
+  void BasculeCaseACocher(int64_t nLigne, int32_t nColonne, const ox::MouseEvent& evenement, intptr_t nArgument);
+  // Stores a check-box value in the form that the flags (`ox::kCheckWrite...`) ask for, and tells of the change.
+  void EcritCaseACocher(int32_t nColonne, int64_t nLigne, const CValeur& valeur, uint32_t nDrapeaux);
+  // A check-box value read in two or three states, and whether it had the "O"/"N" or the "1"/"0" form.
+  static bool bValeurCaseACocher(const CValeur& valeur, bool& bON, bool& b10);
+  static int32_t nValeurCaseACocher(const CValeur& valeur, bool& bON, bool& b10);
   // ---- Row attribute objects
   // A row's attribute object, made on first request from the row style at the default row height; null without a
   // row record (table_attributes.cpp).
