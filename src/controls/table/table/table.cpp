@@ -218,14 +218,8 @@ void CChampTable::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM l
 void CChampTable::OnFenetreCreee() {
   CChampListe::OnFenetreCreee();
   if (!hGetHwnd()) return;
-  // The remembered break memory option, then the groups that were left collapsed.
-  // TODO(table): the other remembered options are restored here once the saved state comes.
-  if (!bFenetreAvecOrigine()) {
-    CChaine sCle;
-    sGetCleSauvegarde(sCle);
-    m_bMemoriseRuptures =
-        nChargeParametreEntier(sCle.pszOuVide(), ox::kSettingBreakMemory, m_bMemoriseRuptures) ? 1 : 0;
-  }
+  // The remembered switches with the filter and sort they kept, then the groups that were left collapsed.
+  RestaureOptionsMemorisees();
   RestaureEtatRupture();
   m_nHauteurOuverture = Geometrie().nHauteur;
   // TODO(table): the extra elements at the end are placed and the loading display started here once they come.

@@ -342,6 +342,22 @@ struct CFiltreTable {
   // out.
   bool bLignePasse(const CCelluleTable* pclCellules, int32_t nColonnes) const;
 };
+// The options of a table's texts: a rich text cell as plain text; the cells' displayed texts (a masked entry gives
+// none) and only the visible columns; multilingual texts in the current language; backslash, tab and line feed
+// escaped, and the columns in creation order; no trailing spaces when the application says so. The copies use
+// `kTableTextCopy`.
+inline constexpr uint32_t kTableTextRichToPlain = 0x01;
+inline constexpr uint32_t kTableTextShown = 0x02;
+inline constexpr uint32_t kTableTextMultilingual = 0x04;
+inline constexpr uint32_t kTableTextEscaped = 0x08;
+inline constexpr uint32_t kTableTextTrimSpaces = 0x40;
+inline constexpr uint32_t kTableTextCopy =
+    kTableTextRichToPlain | kTableTextShown | kTableTextMultilingual | kTableTextTrimSpaces;
+// The flags of `CChampTable::EcritCaseACocher`: the column's modification runs; the value is stored as "O" or "N";
+// as "1" or "0" (a third state as -1); without either as an integer.
+inline constexpr uint32_t kCheckWriteEvent = 0x1;
+inline constexpr uint32_t kCheckWriteON = 0x2;
+inline constexpr uint32_t kCheckWrite10 = 0x4;
 // Filter commands: the operators of a filter's conditions.
 inline constexpr int32_t kFilterEqual = 31978;
 inline constexpr int32_t kFilterStartsWith = 31979;
@@ -1316,11 +1332,56 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   // Whether a column's control is a combo box with its list open, and that control.
   bool bColonneCombo(int32_t nColonne, CChamp** ppclChamp);
   void ValideSaisieFiltre();
-  // ---- Saved table state
-  void SauveEtat();
-  CChaine sGetCleColonne();
+  // ---- Saved table state (table_saved_state.cpp)
+  // The table's settings key: a combo's drop-down list keeps its values under the combo's key; any other table under
+  // its own. Its checksum adds its context menu, its stretching column and its transposition to the control's.
+  void sGetCleSauvegarde(CChaine& sCle) override;
+  void sGetChecksum(CChaine& sTexte) override;
+  CChaine sGetCleColonne(CColonne& colonne);
+  // The window's save at closing and its restore at opening: the layout, zoom, sort, filter and position.
+  void SauveDisposition(int32_t nExclusions) override { SauveEtat(nExclusions); }
+  void RestaureEtatMemorise() override { RestaureEtat(); }
+  // The first display: the remembered position and selection, once.
+  void PrepareAffichage() override;
+  // The rows' value, and the input histories of the edit columns.
+  void SauveValeur() override;
+  bool bRestaureValeur() override;
+  void SauveEtat(int32_t nOptionsFenetre);
+  void RestaureEtat();
+  // Whether the saved layout still fits the table; the saved zoom is applied on the way.
+  bool bEtatSauveValide();
   void SauvePositionEtSelection();
   void SauveTriEtFiltre();
+  // The remembered filter and sort switches, then the filter and sort that they kept.
+  void RestaureOptionsMemorisees();
+  void RestaurePositionEtSelection();
+  // The text of the first row shown, the horizontal scroll and the selection; empty for a table without rows. The
+  // table keeps a copy as its last text.
+  CChaine sGetPositionEtSelection();
+  bool bAppliquePositionEtSelection(const wchar_t* pszTexte, CXError* pclErreur);
+  bool bRestaurePositionEtSelectionMemorisee(CXError* pclErreur);
+  // The visible columns fill the table's width within 10 pixels.
+  bool bColonnesRemplissentLargeur();
+  // The columns' input history switch, for an edit column; nothing and 0 for any other.
+  void SetMemoriseHistoriqueColonne(int32_t nColonne, bool bMemorise);
+  bool bGetMemoriseHistoriqueColonne(int32_t nColonne);
+  // ---- Row and column texts (table_row_texts.cpp): cells joined by tabs, rows by CR LF
+  void sGetTexteCellule(int64_t nLigne, int32_t nColonne, CChaine& sTexte, uint32_t nOptions);
+  void sGetTexteLigne(int64_t nLigne, CChaine& sTexte, uint32_t nOptions);
+  // A table shown transposed gives one line per column.
+  void sGetTexteToutesLignes(CChaine& sTexte, uint32_t nOptions);
+  void sGetTexteToutesLignesTransposees(CChaine& sTexte, uint32_t nOptions);
+  // The selected rows in the order of their selection, or the selected cells when there are any.
+  void sGetTexteLignesSelectionnees(CChaine& sTexte, uint32_t nOptions);
+  void sGetTexteLignesSelectionneesTransposees(CChaine& sTexte, uint32_t nOptions);
+  void sGetTexteCellulesSelectionnees(CChaine& sTexte, uint32_t nOptions);
+  // One line per column, of the cells of those rows.
+  void sGetTexteTranspose(const std::vector<int64_t>& lignes, CChaine& sTexte, uint32_t nOptions);
+  void sGetTexteColonne(int32_t nColonne, CChaine& sTexte);
+  // The columns that a text takes, in display order (creation order with the escaped texts).
+  std::vector<int32_t> tabColonnesTexte(uint32_t nOptions);
+  void CopieSelection() override;
+  void CopieTout() override;
   // ---- Check-box cells
   // A press on a cell: the row's selection and the start of in-place editing; true when the press was taken.
   bool bClicCellule(int64_t nLigne, int32_t nColonne, const ox::MouseEvent& evenement);
@@ -1335,8 +1396,17 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   void AfficheMenuZoneVide();
   void AfficheMenuTotaux();
   // ---- Table drag signature and clipboard copies
-  void PrepareGlisser(int32_t nA, int32_t nB, void* pDonnees);
-  void AjouteSignatureColonnes();
+  // One line "element type;visible;rich text" per column, in creation order, lines joined by CR LF.
+  CChaine sGetSignatureColonnes();
+  // A drag of the table's rows carries the signature under the tables' format; a drop is taken only from a table
+  // of the same signature, by a table whose rows are in memory.
+  void AjouteSignatureColonnes(CSourceDonnees* pclDonnees);
+  void RemplitDonneesGlisser(CSourceDonnees* pclDonnees, POINT point, DWORD& nEffets) override;
+  bool bSignatureAcceptee(IDataObject* pclDonnees);
+  DWORD nSurvolDepotAuto(IDataObject* pclDonnees, DWORD nTouches, POINT point) override;
+  bool bDepotAuto(IDataObject* pclDonnees, DWORD nEffet, POINT point) override;
+  // The automatic commands that copy the row of the first selected cell (its shown texts) and the column under the
+  // menu.
   void CopieLigneSelection();
   // ---- Totals
   int32_t nAjouteTotalPersonnalise(int32_t nColonne, const wchar_t* pszCaption, const wchar_t* pszProcedureDebut,
@@ -1433,8 +1503,23 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   int32_t nGetTypeFiltreDefaut(int32_t nColonne);
   void SetFiltre(int32_t nColonne, int32_t nGenre, const CValeur& valeur);
   void SupprimeFiltre(int32_t nColonne);
-  bool bRestaureFiltre();
-  bool bColonneCaseACocher();
+  // The saved filter's text, and the filter read back from one: false, and no filter, when a record is not one.
+  CChaine sGetTexteFiltre();
+  bool bRestaureFiltre(const wchar_t* pszTexte);
+  // ---- Check-box cells (table_check_box_cells.cpp)
+  // A column's check boxes toggle by a click (a table that takes input, enabled, that edits by click or in edit mode
+  // with row events), and a row's box can be toggled.
+  bool bColonneCaseACocher(int32_t nColonne);
+  bool bCelluleCaseACocherModifiable(int64_t nLigne);
+  bool bPointDansCaseACocher(int64_t nLigne, int32_t nColonne, POINT point);
+  // A press on a cell's box toggles it, after the row's ordinary click when it was not selected: true when taken.
+  bool bClicZoneControleCellule(int64_t nLigne, int32_t nColonne, const ox::MouseEvent& evenement);
+  void BasculeCaseACocher(int64_t nLigne, int32_t nColonne, const ox::MouseEvent& evenement, intptr_t nArgument);
+  // Stores a check-box value in the form that the flags (`ox::kCheckWrite...`) ask for, and tells of the change.
+  void EcritCaseACocher(int32_t nColonne, int64_t nLigne, const CValeur& valeur, uint32_t nDrapeaux);
+  // A check-box value read in two or three states, and whether it had the "O"/"N" or the "1"/"0" form.
+  static bool bValeurCaseACocher(const CValeur& valeur, bool& bON, bool& b10);
+  static int32_t nValeurCaseACocher(const CValeur& valeur, bool& bON, bool& b10);
   // ---- Row attribute objects
   // A row's attribute object, made on first request from the row style at the default row height; null without a
   // row record (table_attributes.cpp).
@@ -1811,6 +1896,7 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   int32_t nChercheDansColonne();
   bool bFiltreColonne(int32_t nColonne, int32_t nMode, const CValeur& valeur);
   void AppliqueFiltres();
+  // The table selects cells rather than rows: its option says so, it takes input and its rows are not bound.
   bool bSelectionCellules();
   // ---- Table row values and sort keys
   // Forgets the sort of several columns and the memorised sort; option bit 0 also clears the sort indicator.
@@ -2018,7 +2104,7 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   int32_t m_bCellulesAvecAttributs = 0;
   int32_t m_nDecalageLignesImpaires = 0;  // added to a row before the odd-row test
   int32_t m_bMemorisePositionSelection = 0;
-  CChaine m_sPositionSelection;
+  CChaine m_sPositionSelection;        // the last position and selection text
   ox::ImageSigneTable m_imageDeroule;  // the signs of tree tables
   ox::ImageSigneTable m_imageEnroule;
   int32_t m_nOptionL = 1;
@@ -2083,6 +2169,12 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   int32_t m_tabEntiersListe640[4] = {};
   // The list box's variable row height option, which the table switches on: rows fit their multi-line cells.
   int32_t m_bHauteurLigneAuto = 1;
+  // The saved state: the position was restored at the first display; the widths are being restored; the width that
+  // the columns hidden again at opening gave back, which the layout adds to the columns; the saved filter.
+  int32_t m_bPositionRestauree = 0;
+  int32_t m_bFiltreRestaure = 0;  // the saved filter was applied before the window's code added its rows
+  int32_t m_bRestaurationLargeurs = 0;
+  int32_t m_nLargeurRendue = 0;
 };
 
 #endif  // CONTROLS_TABLE_TABLE_TABLE_H_

@@ -376,6 +376,11 @@ class CColonne : public CObjetElement {
   void GetProprieteCelluleTexte(int32_t nPropriete, CValeur& resultat, const wchar_t* pszDefaut);
   bool bGetProprieteCellule(int32_t nPropriete, CValeur& resultat);
   bool bEstColonnePlanning() const;
+  // The margins that a cell's content keeps inside the cell, taken off a cell's rectangle.
+  void RetireMargesCellule(RECT& rect) const;
+  // Whether the table saves the column's layout: mode 0 asks for its display position, which every column saves;
+  // modes 1 and 2 for its input history and its width, which a progress-planning column keeps to itself.
+  bool bPeutSauver(int32_t nMode) const { return nMode == 0 || !bEstColonnePlanning(); }
   // Whether the table saves the column's layout under that index: a progress-planning column only under 0, an
   // attribute column never.
   virtual bool bAccepteValeur(int32_t nIndice) const;

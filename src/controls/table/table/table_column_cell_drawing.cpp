@@ -273,6 +273,16 @@ bool CColonne::bEstPDF(const CValeur& valeur) {
   return nLongueur >= 4 && nLongueur <= kPdfNomMax && _wcsicmp(pszChemin + nLongueur - 4, L".PDF") == 0;
 }
 
+void CColonne::RetireMargesCellule(RECT& rect) const {
+  if (m_nLongueurProp268 == kLongueurMargeDefaut) {
+    rect.left += 1;
+    rect.right -= kLongueurMargeDefaut;
+  } else {
+    if (m_pclStyle && m_nTypeCellule != kTypeCelluleImage) rect.left += m_pclStyle->nGetMarge();
+    rect.right -= m_pclProprietaire ? m_pclProprietaire->nDpiDepuis96(m_nLongueurProp268) : m_nLongueurProp268;
+  }
+}
+
 void CColonne::DessineCellule(CContexteDessin& contexte, const CValeur& valeur, int64_t nLigne, RECT& rect,
                               CStyleTexte* pclStyle, const wchar_t* pszLibelle, bool bTamponForce, bool bStyleCellule,
                               bool bCaseACocher, int32_t* pnMesure, bool bOptionCase) {
@@ -333,13 +343,7 @@ void CColonne::DessineCellule(CContexteDessin& contexte, const CValeur& valeur, 
   // The cell's own properties are lent to the cell control for the time of the drawing.
   ox::ColumnSavedProperties sauvees;
   AppliqueProprietesCellule(nLigne, sauvees);
-  if (m_nLongueurProp268 == kLongueurMargeDefaut) {
-    rectCellule.left += 1;
-    rectCellule.right -= kLongueurMargeDefaut;
-  } else {
-    if (m_pclStyle && m_nTypeCellule != kTypeCelluleImage) rectCellule.left += m_pclStyle->nGetMarge();
-    rectCellule.right -= m_pclProprietaire ? m_pclProprietaire->nDpiDepuis96(m_nLongueurProp268) : m_nLongueurProp268;
-  }
+  RetireMargesCellule(rectCellule);
 
   switch (m_nTypeCellule) {
     case kTypeCelluleLibelle:

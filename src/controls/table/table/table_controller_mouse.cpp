@@ -70,6 +70,13 @@ ox::Handled CControleurTable::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
     return ox::Handled::Yes;
   // A press on a tree table's expand mark toggles its branch, and is no row press.
   if (pclTable->bBoutonEnfonceArbre(evenement) || !alive.Continue()) return ox::Handled::Yes;
+  // A press on a check-box cell's box toggles it, and is no row press.
+  if (const int64_t nLigneCase = pclTable->nGetLigneEnPoint(evenement.x, evenement.y); nLigneCase >= 0) {
+    const int32_t nColonneCase = pclTable->nGetColonneCelluleEnPoint(evenement.x, evenement.y);
+    if (nColonneCase >= 0 && pclTable->bClicZoneControleCellule(nLigneCase, nColonneCase, evenement))
+      return ox::Handled::Yes;
+    if (!alive.Continue()) return ox::Handled::Yes;
+  }
   // TODO(table): the table's own press (its zones, cell selection, the border drags, range selection) comes with
   // the table's mouse buttons; the list's row press meanwhile, and the press on a cell that edits it in place.
   const bool bEdition = pclTable->m_bModeEdition != 0 && !pclTable->m_bTransposee;

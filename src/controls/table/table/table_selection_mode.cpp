@@ -42,6 +42,10 @@ bool CChampTable::bMultiSelectionPossible() {
   return CChampListe::bMultiSelectionPossible();
 }
 
+bool CChampTable::bSelectionCellules() {
+  return m_tabOptionsS[1] != 0 && nGetModeContenu() != ox::kListRowsBound && bEstActif();
+}
+
 // ---- The described layout of the columns
 
 namespace {

@@ -130,6 +130,17 @@ class ColumnsOnAWindowBase : public AuthoredWindowTest {
                                              static_cast<CValeur*>(value.Raw()));
     return value.Read();
   }
+  // The text of a cell as the language reads COL[row]: the column's element at a 1-based row, then its value.
+  std::wstring Cell(int32_t column, int32_t row) {
+    auto* reference = static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(column));
+    if (!reference) return L"<no column>";
+    CObjet* cell = reference->pclGetElementIndice(row + 1);
+    reference->nLibere();
+    if (!cell) return L"<no cell>";
+    std::wstring text = Get(reinterpret_cast<CChamp*>(cell), Property::kValue).text;
+    reinterpret_cast<IObjetRacine*>(cell)->nLibereReference();
+    return text;
+  }
   RECT ColumnRect(int32_t n) {
     RECT rc{};
     face->GetRectangleColonneAvecTitre(n, &rc);

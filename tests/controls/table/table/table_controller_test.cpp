@@ -25,6 +25,7 @@
 #include "support/pump.h"
 #include "support/screen.h"
 #include "table_column_window_fixture.h"
+#include "title_drag_gesture.h"
 
 namespace ox::authoring {
 namespace {
@@ -97,17 +98,6 @@ class TableControllerOnAWindow : public ColumnsOnAWindowBase {
     return found;
   }
 
-  // The text of a cell as the language reads COL[row]: the column's element at a 1-based row, then its value.
-  std::wstring Cell(int32_t column, int32_t row) {
-    auto* reference = static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(column));
-    if (!reference) return L"<no column>";
-    CObjet* cell = reference->pclGetElementIndice(row + 1);
-    reference->nLibere();
-    if (!cell) return L"<no cell>";
-    std::wstring text = Get(reinterpret_cast<CChamp*>(cell), Property::kValue).text;
-    reinterpret_cast<IObjetRacine*>(cell)->nLibereReference();
-    return text;
-  }
   // The rows as "code,town" in row order.
   std::vector<std::wstring> Rows() {
     std::vector<std::wstring> rows;
@@ -149,19 +139,6 @@ class TableControllerOnAWindow : public ColumnsOnAWindowBase {
   uint64_t codeId = 0;
   const DWORD mainThread = GetCurrentThreadId();
 };
-
-// The press on a title runs the drag in a loop of the table's own, on this thread: the rest of the gesture goes
-// from another thread while the press is handled, each step a moment after the one before.
-void Gesture(ox::test::Mouse& mouse, POINT press, const std::function<void()>& rest) {
-  std::thread later([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
-    rest();
-  });
-  mouse.Press(press);
-  later.join();
-  ox::test::PumpFor(std::chrono::milliseconds(50));
-}
-void Pause() { std::this_thread::sleep_for(std::chrono::milliseconds(150)); }
 
 // The system keeps the bitmaps and regions of the first native scroll bars, frames and layered windows that it
 // draws for the whole process: a first table is opened, and a first title dragged, before the tests count handles.

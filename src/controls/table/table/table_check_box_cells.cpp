@@ -1,0 +1,173 @@
+// The check boxes of a table's cells, toggled by a click on their box without entering the in-place editing: the
+// value keeps the form that the cell had ("O"/"N", "1"/"0", a boolean or, in three states, -1, 0 and 1), the column
+// hears of the change, and in a memory table every other selected row takes the same value.
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_display_state.h"
+#include "controls/base/keep_alive.h"
+#include "controls/simple/options/check_box.h"
+#include "controls/simple/options/option.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+#include "core/system/owned_handle.h"
+#include "draw/context/drawing_context.h"
+#include "windows/window/window.h"
+
+namespace {
+// The texts of the two forms: "O" and "N" (any case), "1" and "0".
+bool bTexteEgal(const wchar_t* psz, wchar_t c) { return psz && (psz[0] == c || psz[0] == (c | 0x20)) && !psz[1]; }
+bool bTexte10(const wchar_t* psz, wchar_t c) { return psz && psz[0] == c && !psz[1]; }
+// The effective selection mode of an edit-mode table whose rows take the events.
+constexpr int32_t kModeEffectifLignes = 3;
+// The control state in which the first column of an edit-mode table still toggles.
+constexpr int32_t kEtatLectureSeule = 1;
+// The redraw of one cell.
+constexpr uint32_t kRedessinCellule = 3;
+
+// The text of a check-box value, or null for a value of another type.
+const wchar_t* pszTexteCase(const CValeur& valeur, CValeur& porteur) {
+  if (!valeur.bEstChaine()) return nullptr;
+  return pszValeurEnChaine(valeur, porteur);
+}
+}  // namespace
+
+bool CChampTable::bValeurCaseACocher(const CValeur& valeur, bool& bON, bool& b10) {
+  bON = b10 = false;
+  CValeur porteur;
+  const wchar_t* psz = pszTexteCase(valeur, porteur);
+  if (bTexteEgal(psz, L'O') || bTexteEgal(psz, L'N')) {
+    bON = true;
+    return bTexteEgal(psz, L'O');
+  }
+  if (bTexte10(psz, L'1') || bTexte10(psz, L'0')) {
+    b10 = true;
+    return bTexte10(psz, L'1');
+  }
+  return bValeurBooleen(valeur) != 0;
+}
+
+int32_t CChampTable::nValeurCaseACocher(const CValeur& valeur, bool& bON, bool& b10) {
+  bON = b10 = false;
+  CValeur porteur;
+  const wchar_t* psz = pszTexteCase(valeur, porteur);
+  if (bTexteEgal(psz, L'O') || bTexteEgal(psz, L'N')) {
+    bON = true;
+    return bTexteEgal(psz, L'O') ? 1 : 0;
+  }
+  if (bTexte10(psz, L'1') || bTexte10(psz, L'0')) {
+    b10 = true;
+    return bTexte10(psz, L'1') ? 1 : 0;
+  }
+  return nValeurEntier(valeur);
+}
+
+bool CChampTable::bColonneCaseACocher(int32_t nColonne) {
+  if (bEstSansSaisie() || !bIndiceColonneValide(nColonne)) return false;
+  if (m_tabColonnes[nColonne]->nGetTypeCellule() != ox::kColumnKindCheckBox || !bCelluleSaisissable(-1, nColonne, 1))
+    return false;
+  const bool bPremiereColonne = nGetColonneAffichee(0) == nColonne;
+  if (!CChamp::bEstActif() && !(m_bModeEdition && EtatAffichage().nEtat == kEtatLectureSeule && bPremiereColonne))
+    return false;
+  // The plain table has no toggle hook of its own per column.
+  return bSaisieAutorisee(ox::kTableEditByClick) ||
+         (m_bModeEdition && nGetModeSelectionEffectif() == kModeEffectifLignes);
+}
+
+bool CChampTable::bCelluleCaseACocherModifiable(int64_t nLigne) {
+  return nLigne != -1 && bVerifieIndiceLigne(nLigne, ox::kRowCheckNoFetch, nullptr);
+}
+
+bool CChampTable::bPointDansCaseACocher(int64_t nLigne, int32_t nColonne, POINT point) {
+  CColonne& colonne = *m_tabColonnes[nColonne];
+  auto* pclCase = dynamic_cast<CChampInterrupteur*>(colonne.pclGetChampCellule());
+  COptionInterrupteur* pclOption = pclCase ? pclCase->pclGetOption(0) : nullptr;
+  if (!pclOption || !hGetHwnd()) return false;
+  // The box lies where the cell's drawing puts it: the check box laid out over the cell's content.
+  RECT rect = rcGetCellule(nLigne, nGetPositionAffichageColonne(nColonne), nullptr);
+  if (!PtInRect(&rect, point)) return false;
+  colonne.RetireMargesCellule(rect);
+  const ox::WindowDc hdc(hGetHwnd());
+  CContexteDessin contexte(hdc.get(), POINT{}, 0);
+  pclCase->DisposeOptions(&contexte, rect);
+  const RECT& rectCase = pclOption->GetRectCoche();
+  return PtInRect(&rectCase, point) != 0;
+}
+
+bool CChampTable::bClicZoneControleCellule(int64_t nLigne, int32_t nColonne, const ox::MouseEvent& evenement) {
+  if (!bColonneCaseACocher(nColonne) || !bCelluleCaseACocherModifiable(nLigne)) return false;
+  if (!bPointDansCaseACocher(nLigne, nColonne, POINT{evenement.x, evenement.y})) return false;
+  const ox::KeepAlive alive(*this);
+  if (!bEstLigneSelectionnee(nLigne) && (!bClicCellule(nLigne, nColonne, evenement) || !alive.Continue())) return false;
+  if (!bVerifieIndiceLigne(nLigne, ox::kRowCheckNoFetch, nullptr)) return false;
+  BasculeCaseACocher(nLigne, nColonne, evenement, 0);
+  return true;
+}
+
+void CChampTable::BasculeCaseACocher(int64_t nLigne, int32_t nColonne, const ox::MouseEvent& /*evenement*/,
+                                     intptr_t /*nArgument*/) {
+  const CCelluleTable* pclCellule = pclGetCellule(nColonne, nLigne, 1);
+  if (!pclCellule) return;
+  auto* pclCase = dynamic_cast<CChampInterrupteur*>(m_tabColonnes[nColonne]->pclGetChampCellule());
+  bool bON = false;
+  bool b10 = false;
+  CValeur nouvelle;
+  if (pclCase && pclCase->bTroisEtats()) {
+    // -1, 0, 1 and back to -1.
+    const int32_t n = nValeurCaseACocher(pclCellule->valeur, bON, b10);
+    nouvelle = CValeur(n == -1 ? 0 : n == 0 ? 1 : -1);
+  } else {
+    nouvelle = CValeur(bValeurCaseACocher(pclCellule->valeur, bON, b10) ? 0 : 1);
+  }
+  const uint32_t nDrapeaux = ox::kCheckWriteEvent | (bON ? ox::kCheckWriteON : 0) | (b10 ? ox::kCheckWrite10 : 0);
+  const ox::KeepAlive alive(*this);
+  const HWND hTable = hGetHwnd();
+  EcritCaseACocher(nColonne, nLigne, nouvelle, nDrapeaux);
+  if (!alive.Continue() || (hTable && !IsWindow(hTable))) return;
+  // Every other selected row of a memory table takes the same value.
+  if (bEstLigneSelectionnee(nLigne) && nGetModeContenu() != ox::kListRowsBound) {
+    std::vector<int64_t> selection;
+    const int64_t n = m_lstSelection.nNombre();
+    for (int64_t i = 0; i < n; ++i) selection.push_back(nGetLigneSelectionnee(i));
+    for (int64_t nAutre : selection) {
+      if (nAutre == nLigne) continue;
+      EcritCaseACocher(nColonne, nAutre, nouvelle, nDrapeaux);
+      // An event that closed the window stops the writes.
+      if (!alive.Continue() || (hTable && !IsWindow(hTable))) return;
+    }
+  }
+  if (m_bTotauxActifs && nGetModeContenu() == ox::kListRowsBound) DemandeRecalculTotaux(nColonne);
+}
+
+void CChampTable::EcritCaseACocher(int32_t nColonne, int64_t nLigne, const CValeur& valeur, uint32_t nDrapeaux) {
+  // TODO(table): a table bound to a source positions its binding on the row first and writes the row's cell back
+  // to the source (or to its variable) after, with the bound tables.
+  CCelluleTable* pclCellule = pclGetCelluleStockee(nColonne, nLigne);
+  if (!pclCellule) return;
+  CChamp* pclChamp = m_tabColonnes[nColonne]->pclGetChampCellule();
+  if (pclChamp) pclChamp->SetModifie(true);
+  SetModifie(true);
+  const int32_t n = nValeurEntier(valeur);
+  if (nDrapeaux & ox::kCheckWriteON) {
+    pclCellule->valeur.SetChaine(n ? L"O" : L"N");
+  } else if ((nDrapeaux & ox::kCheckWrite10) && n != -1) {
+    pclCellule->valeur.SetChaine(n ? L"1" : L"0");
+  } else {
+    pclCellule->valeur = CValeur(n);
+  }
+  const ox::KeepAlive alive(*this);
+  const HWND hTable = hGetHwnd();
+  if ((nDrapeaux & ox::kCheckWriteEvent) && pclChamp) {
+    SetLigneEnAttente(nLigne);
+    pclChamp->bNotifie(ox::kEventModified, 0, 0, nullptr);
+    if (!alive.Continue() || (hTable && !IsWindow(hTable))) return;
+    SetLigneEnAttente(-1);
+  }
+  RedessineLigne(nLigne, kRedessinCellule);
+  if (!hTable) return;
+  if (CFenetre* pclFenetre = pclGetFenetreMere(); pclFenetre && !pclFenetre->bEnFermeture())
+    pclFenetre->SignaleModificationChamp(this, ox::kChangeStarts);
+}

@@ -1,0 +1,117 @@
+// The check boxes of an edit-mode table's cells clicked with the real mouse, on a window that the library opens by
+// name, through the real DLLs: a click on a box toggles its cell without editing it, a three-state box cycles, and a
+// click beside the box leaves the value.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <chrono>
+#include <string>
+#include <utility>
+
+#include <ox220obj/control_reference.h>
+#include <ox220obj/root_object.h>
+#include <ox220obj/table_interface.h>
+
+#include "authoring.h"
+#include "controls/edit.h"
+#include "controls/options.h"
+#include "controls/table.h"
+#include "support/input.h"
+#include "support/pump.h"
+#include "support/screen.h"
+#include "table_column_window_fixture.h"
+
+namespace ox::authoring {
+namespace {
+
+using ox::test::Screen;
+
+class TableCheckBoxesOnAWindow : public ColumnsOnAWindowBase {
+ protected:
+  void OpenTable() {
+    Control design = Table(L"Orders").At(16, 16, 260, 140);
+    auto& part = design.Own<TablePart>();
+    Control tri = CheckBox(L"cellTri");
+    tri.Own<OptionsPart>().ThreeState();
+    part.Column(L"Name", Edit(L"cellName"), 80)
+        .Column(L"Done", CheckBox(L"cellDone"), 60)
+        .Column(L"Tri", std::move(tri), 60);
+    part.editMode = 1;
+    ASSERT_NE(OpenOrders(std::move(design), 320, 200), nullptr);
+    for (const wchar_t* row : {L"a\t0\t0", L"b\t1\t0"}) face->nAjouteLigneTexte(row, 0);
+    SetForegroundWindow(window->Hwnd());
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+  }
+  // The middle of a row's height in the client area, found through the table's own point test.
+  int32_t RowMiddle(int32_t row) {
+    int32_t first = -1, last = -1, column = -1;
+    for (int32_t y = 0; y < Screen::Scaled(140); ++y)
+      if (face->nGetCelluleEnPoint(Screen::Scaled(10), y, &column) == row) {
+        if (first < 0) first = y;
+        last = y;
+      }
+    return (first + last) / 2;
+  }
+  // The middle of a cell's box on the screen: a few pixels inside the first dark pixel of the cell's middle line.
+  POINT Box(int32_t column, int32_t row) {
+    const int32_t y = RowMiddle(row);
+    const RECT cell = ColumnRect(column);
+    const ox::test::Capture capture = Repainted();
+    for (int32_t x = cell.left + 1; x < cell.right; ++x) {
+      const COLORREF c = capture.Pixel(POINT{x, y});
+      if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 150) {
+        POINT point{x + Screen::Scaled(5), y};
+        ClientToScreen(hwnd, &point);
+        return point;
+      }
+    }
+    return POINT{-1, -1};
+  }
+  void Click(POINT point) {
+    mouse.Click(point);
+    ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+  }
+  ox::test::Mouse mouse;
+};
+
+class WarmUp : public TableCheckBoxesOnAWindow {};
+// The system keeps the bitmaps and regions of the first native scroll bars and themed boxes that it draws for the
+// whole process: a first table is opened and a first box clicked before the tests count handles.
+TEST_F(WarmUp, AFirstBoxClicked) {
+  OpenTable();
+  face->SelectionneLigne(0);
+  Click(Box(1, 0));
+}
+
+TEST_F(TableCheckBoxesOnAWindow, AClickOnABoxTogglesItsCellAndAThreeStateBoxCycles) {
+  OpenTable();
+  face->SelectionneLigne(0);
+  const POINT done = Box(1, 0);
+  ASSERT_GE(done.x, 0);
+  EXPECT_EQ(Cell(1, 0), L"0");
+  Click(done);
+  EXPECT_EQ(Cell(1, 0), L"1");
+  Click(done);
+  EXPECT_EQ(Cell(1, 0), L"0");
+  // The other row keeps its value, and the table edits nothing.
+  EXPECT_EQ(Cell(1, 1), L"1");
+  EXPECT_EQ(face->nGetNbLignes(), 2);
+  face->SelectionneLigne(0);
+  const POINT tri = Box(2, 0);
+  ASSERT_GE(tri.x, 0);
+  for (const wchar_t* next : {L"1", L"-1", L"0", L"1"}) {
+    Click(tri);
+    EXPECT_EQ(Cell(2, 0), next);
+  }
+  // Beside the box, the value stays.
+  RECT cell = ColumnRect(1);
+  POINT beside{cell.right - Screen::Scaled(4), RowMiddle(0)};
+  ClientToScreen(hwnd, &beside);
+  Click(beside);
+  EXPECT_EQ(Cell(1, 0), L"0");
+
+}
+
+}  // namespace
+}  // namespace ox::authoring

@@ -1,0 +1,75 @@
+// A table's content as text, on a table made in the test without a window: rows of tab-separated cells, one line per
+// column when the table is shown transposed, the visible columns in display order or all of them in creation order,
+// escaped texts, and the selected rows or cells.
+#include <windows.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "controls/base/control_factory.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+
+namespace ox::test {
+namespace {
+
+class TableTexts : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CObjet* pclObjet = nullptr;
+    ASSERT_EQ(pclCreeChampParType(kTableType, &pclObjet), S_OK);
+    table = pclObjet->pclGetChamp()->pclGetChampTable();
+    for (const wchar_t* name : {L"A", L"B"}) ASSERT_NE(table->AjouteNouvelleColonne(name, kColumnKindEdit), nullptr);
+    for (const wchar_t* row : {L"A1\tB1", L"A2\tB2", L"A3\tB3"}) table->nAjouteLigneTexte(row, 0);
+  }
+  void TearDown() override { table->nLibereReference(); }
+  std::wstring All(uint32_t options) {
+    CChaine text;
+    table->sGetTexteToutesLignes(text, options);
+    return text.pszOuVide();
+  }
+  std::wstring Selected(uint32_t options) {
+    CChaine text;
+    table->sGetTexteLignesSelectionnees(text, options);
+    return text.pszOuVide();
+  }
+
+  CChampTable* table = nullptr;
+};
+
+TEST_F(TableTexts, RowsGiveLinesOfCellsAndATransposedTableALinePerColumn) {
+  EXPECT_EQ(All(kTableTextCopy), L"A1\tB1\r\nA2\tB2\r\nA3\tB3");
+  table->m_bTransposee = 1;
+  EXPECT_EQ(All(kTableTextCopy), L"A1\tA2\tA3\r\nB1\tB2\tB3");
+  table->m_bTransposee = 0;
+  CChaine column;
+  table->sGetTexteColonne(1, column);
+  EXPECT_STREQ(column.pszOuVide(), L"B1\r\nB2\r\nB3");
+}
+
+TEST_F(TableTexts, TheShownTextsLeaveHiddenColumnsOutAndTheEscapedOnesTakeCreationOrder) {
+  ASSERT_TRUE(table->bDeplaceColonne(1, 0));
+  EXPECT_EQ(All(kTableTextCopy), L"B1\tA1\r\nB2\tA2\r\nB3\tA3");
+  table->pclGetColonne(0)->SetVisibilite(false);
+  EXPECT_EQ(All(kTableTextCopy), L"B1\r\nB2\r\nB3");
+  // The escaped texts take every column, in creation order, with their tabs, line feeds and backslashes escaped.
+  table->SetValeurCellule(1, 0, CValeur(L"x\ty\\z\nw"));
+  EXPECT_EQ(All(kTableTextEscaped), L"A1\tx\\ty\\\\z\\nw\r\nA2\tB2\r\nA3\tB3");
+}
+
+TEST_F(TableTexts, TheSelectionGivesItsRowsInTheOrderChosenOrItsCellsRowByRow) {
+  table->m_bMultiSelection = 1;
+  table->SelectionneLigne(2);
+  table->AjouteSelection(0);
+  EXPECT_EQ(Selected(kTableTextCopy), L"A3\tB3\r\nA1\tB1");
+  table->SelectionneCellule(0, 0);
+  table->SelectionneCellule(0, 1);
+  table->SelectionneCellule(1, 0);
+  EXPECT_EQ(Selected(kTableTextCopy), L"A1\tB1\r\nA2");
+  // A first cell with an empty text adds no separator before the next one.
+  table->SetValeurCellule(0, 0, CValeur(L""));
+  EXPECT_EQ(Selected(kTableTextCopy), L"B1\r\nA2");
+}
+
+}  // namespace
+}  // namespace ox::test
