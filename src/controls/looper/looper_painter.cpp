@@ -30,6 +30,9 @@ void CPeintreZoneRepetee::DessineContenu(CContexteDessin& contexte) {
   CChampZoneRepetee* pclZone = pclGetZoneRepetee();
   if (!pclZone || !contexte.hDC || m_bPeintureEnCours) return;
   m_bPeintureEnCours = 1;
+  // With windows of their own, the rows in view and their margin get or hand over their windows before the
+  // backgrounds are painted behind them.
+  pclZone->PlaceSupportsVisibles();
   RECT client{};
   GetRectClientContexte(contexte, client);
   const int32_t nEtat = contexte.nRestreintRect(client, 0);
@@ -59,8 +62,8 @@ void CPeintreZoneRepetee::DessineRepetition(CContexteDessin& contexte, int64_t n
   }
   pclZone->SetCouleurLigne(nFond);
   contexte.RemplitRect(rect, nFond);
-  // The live row's controls are the support window's own.
-  if (nLigne == pclZone->nGetLigneSupport()) return;
+  // The live row's controls are the support window's own; with windows per row, every row's are.
+  if (nLigne == pclZone->nGetLigneSupport() || pclZone->bAvecFenetresSupport()) return;
   pclZone->ChargeLigne(nLigne, -1);
   const HDC hdc = contexte.hDC;
   const ox::ScopedDcState etat(hdc);
