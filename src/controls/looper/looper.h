@@ -361,6 +361,9 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   int32_t nGetNbLignesPage();
   // The range follows the view, and every row of it is put where it is now.
   void PlaceSupportsVisibles();
+  // The view moved: with windows per row, they follow.
+  void SetPremiereLigneVisible(int64_t nLigne, uint32_t nDrapeaux) override;
+  void DefilePixels(int32_t dy) override;
   // Every row's support controls go (the windows go, or the looper).
   void LibereSupports();
   CPlageLignesSupport& PlageSupport() { return m_clPlageSupport; }

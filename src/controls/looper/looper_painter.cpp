@@ -30,9 +30,6 @@ void CPeintreZoneRepetee::DessineContenu(CContexteDessin& contexte) {
   CChampZoneRepetee* pclZone = pclGetZoneRepetee();
   if (!pclZone || !contexte.hDC || m_bPeintureEnCours) return;
   m_bPeintureEnCours = 1;
-  // With windows of their own, the rows in view and their margin get or hand over their windows before the
-  // backgrounds are painted behind them.
-  pclZone->PlaceSupportsVisibles();
   RECT client{};
   GetRectClientContexte(contexte, client);
   const int32_t nEtat = contexte.nRestreintRect(client, 0);

@@ -92,6 +92,7 @@ void CChampZoneRepetee::CreeFenetres(HWND, int32_t) {
     MetAJourAscenseurs();
   }
   ShowWindow(m_pclSupportDefaut->hGetHwnd(), SW_SHOWNA);
+  PlaceSupportsVisibles();
   // An unbound looper in a window that asks for them starts with empty rows.
   ox::WindowOptions* pclOptions = pclGetOptionsFenetreMere();
   if (pclOptions && !bFenetreMarquee() && pclOptions->bLignesVidesZoneRepetee() &&
@@ -116,7 +117,9 @@ void CChampZoneRepetee::DetruitFenetres() {
 }
 
 void CChampZoneRepetee::LibereObjets() {
-  // The template controls' windows go with the support window; the controls stay for a new window.
+  // The rows' own windows and copies go; the template controls' windows go with the support window, the
+  // controls stay for a new window.
+  LibereSupports();
   CChampTable::LibereObjets();
 }
 
@@ -182,7 +185,8 @@ void CChampZoneRepetee::ChargeLigne(int64_t nLigne, int32_t nFiltre, CChampInter
     if (!pclAttribut || !pclAttribut->pclGetChampLie()) continue;
     if (nFiltre != -1 && pclAttribut->m_nProprieteLiee != nFiltre) continue;
     // A row's support control gives the value to its own copy of the control.
-    CChamp* pclCible = pclSupport ? pclSupport->pclGetCopie(pclAttribut->pclGetChampLie()) : pclAttribut->pclGetChampLie();
+    CChamp* pclCible =
+        pclSupport ? pclSupport->pclGetCopie(pclAttribut->pclGetChampLie()) : pclAttribut->pclGetChampLie();
     if (!pclCible) continue;
     entrees.push_back(EntreeChargement{c, pclAttribut->m_nProprieteLiee, pclCible});
   }

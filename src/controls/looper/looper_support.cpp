@@ -187,7 +187,8 @@ void CChampZoneRepetee::AjouteAttributSupport() {
   int32_t nIndice = -1;
   CColonne* pclColonne = pclAjouteAttribut(kNomAttributSupport, &nIndice, false);
   if (!pclColonne || nIndice < 0) return;
-  if (CElementBase907* pclAttribut = pclColonne->pclEstAttribut()) pclAttribut->m_nProprieteLiee = kGenreAttributSupport;
+  if (CElementBase907* pclAttribut = pclColonne->pclEstAttribut())
+    pclAttribut->m_nProprieteLiee = kGenreAttributSupport;
   m_nIndiceAttributSupport = nIndice;
 }
 
@@ -202,8 +203,7 @@ CChampInterneZoneRepetee* CChampZoneRepetee::pclCreeSupport(int64_t nLigne, int3
   if (m_nIndiceAttributSupport < 0 || nBande < 0 || nBande >= kNbBandes) return nullptr;
   CInfoCellule* pclInfo = pclCreeInfoCellule(nLigne, m_nIndiceAttributSupport);
   if (!pclInfo) return nullptr;
-  if (!pclInfo->apclSupports[nBande])
-    pclInfo->apclSupports[nBande] = new CChampInterneZoneRepetee(this, nBande);
+  if (!pclInfo->apclSupports[nBande]) pclInfo->apclSupports[nBande] = new CChampInterneZoneRepetee(this, nBande);
   return static_cast<CChampInterneZoneRepetee*>(pclInfo->apclSupports[nBande]);
 }
 
@@ -262,7 +262,8 @@ void CChampZoneRepetee::DeplaceSupports(int64_t nDe, int64_t nA) {
   if (!pclSource) return;
   CInfoCellule* pclCible = pclCreeInfoCellule(nA, m_nIndiceAttributSupport);
   if (!pclCible) return;
-  for (int32_t b = 0; b < kNbBandes; ++b) pclCible->apclSupports[b] = std::exchange(pclSource->apclSupports[b], nullptr);
+  for (int32_t b = 0; b < kNbBandes; ++b)
+    pclCible->apclSupports[b] = std::exchange(pclSource->apclSupports[b], nullptr);
   for (int32_t b = 0; b < kNbBandes; ++b) {
     auto* pclSupport = static_cast<CChampInterneZoneRepetee*>(pclCible->apclSupports[b]);
     if (!pclSupport) continue;
@@ -287,8 +288,7 @@ void CChampZoneRepetee::RepositionneSupport(int64_t nLigne, int32_t nBande) {
   if (nBande == 1) pclSupport->bEnteteEpingle = bEpingle ? 1 : 0;
 }
 
-bool CChampZoneRepetee::bGetPlageVisible(int64_t& nNbLignes, int64_t& nNbVisibles, int64_t& nPremiere,
-                                          int64_t& nBase) {
+bool CChampZoneRepetee::bGetPlageVisible(int64_t& nNbLignes, int64_t& nNbVisibles, int64_t& nPremiere, int64_t& nBase) {
   if (!bAvecFenetresSupport()) return false;
   std::vector<std::pair<int64_t, RECT>> lignes;
   ListeLignesVisibles(lignes);
@@ -333,4 +333,14 @@ void CChampZoneRepetee::LibereSupports() {
       if (ISupportCellule* pcl = std::exchange(pclSlot, nullptr)) pcl->LibereSupport();
   }
   m_clPlageSupport.Notifie(ox::SupportRangeEvent::kAllDeleted);
+}
+
+void CChampZoneRepetee::SetPremiereLigneVisible(int64_t nLigne, uint32_t nDrapeaux) {
+  CChampTable::SetPremiereLigneVisible(nLigne, nDrapeaux);
+  PlaceSupportsVisibles();
+}
+
+void CChampZoneRepetee::DefilePixels(int32_t dy) {
+  CChampTable::DefilePixels(dy);
+  PlaceSupportsVisibles();
 }

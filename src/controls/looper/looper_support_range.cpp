@@ -55,11 +55,12 @@ void CPlageLignesSupport::MetAJour() {
   Transition(ancienne, voulue);
 }
 
-CPlageLignesSupport::Plage CPlageLignesSupport::CalculePlage(int64_t nNbLignes, int64_t nNbVisibles,
-                                                            int64_t nPremiere, int64_t nBase) {
+CPlageLignesSupport::Plage CPlageLignesSupport::CalculePlage(int64_t nNbLignes, int64_t nNbVisibles, int64_t nPremiere,
+                                                             int64_t nBase) {
   int64_t nMarge = pclInterfaceSupport->nGetNbLignesPage();
   if (nMarge < 1) nMarge = 1;
-  return Plage{std::max({nPremiere - nMarge, int64_t{0}, nBase}), std::min(nPremiere + nNbVisibles + nMarge, nNbLignes)};
+  return Plage{std::max({nPremiere - nMarge, int64_t{0}, nBase}),
+               std::min(nPremiere + nNbVisibles + nMarge, nNbLignes)};
 }
 
 void CPlageLignesSupport::Transition(Plage ancienne, Plage nouvelle) {
