@@ -61,9 +61,12 @@ CChampZoneRepetee::CChampZoneRepetee() : m_clConteneurModeles(*this) {
   m_nOptionD = 0;
   // The rows of a looper are of the looper's height, not of their cells'.
   m_bHauteurLigneAuto = 0;
+  m_clPlageSupport.SetInterface(&m_clInterfaceSupport);
 }
 
 CChampZoneRepetee::~CChampZoneRepetee() {
+  LibereSupports();
+  m_clPlageSupport.SetInterface(nullptr);
   DetruitFenetre();
   if (CChampLigneZoneRepetee* pclSupport = std::exchange(m_pclSupportDefaut, nullptr)) {
     pclSupport->OublieZoneRepetee();
@@ -80,11 +83,7 @@ CControleur* CChampZoneRepetee::pclCreeControleur(int32_t nGenre) {
   return nGenre == ox::kCompanionKindOwn ? new (std::nothrow) CControleurZoneRepetee(this) : nullptr;
 }
 
-bool CChampZoneRepetee::bAvecFenetresSupport() {
-  // TODO(tree): per-row mode (internal controls for every row, the table's per-row option at 1) comes with the
-  // looper's support controls; until then every looper paints its rows and lends the live row its templates.
-  return false;
-}
+bool CChampZoneRepetee::bAvecFenetresSupport() { return !bFenetreMarquee() && m_nOptionN == 1; }
 
 CChamp* CChampZoneRepetee::pclGetChampEnSaisie() {
   return m_pclChampEnSaisie && m_pclChampEnSaisie->bAFenetreSysteme() ? m_pclChampEnSaisie : nullptr;
@@ -386,7 +385,7 @@ void CChampZoneRepetee::EchangeLignes(int64_t nLigneA, int64_t nLigneB, bool bMo
 void CChampZoneRepetee::SupprimeTout() {
   if (CChamp* pclChamp = std::exchange(m_pclChampEnSaisie, nullptr)) pclChamp->nLibereReference();
   m_nLigneEnAttente = -1;
-  // TODO(tree): in per-row mode the support-row range hears that every row went (event 3).
+  m_clPlageSupport.Notifie(ox::SupportRangeEvent::kAllDeleted);
   RangeFenSupport();
   InvalideDebutsDeLigne();
   m_bTotalMiseEnPageValide = 0;

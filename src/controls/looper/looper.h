@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "controls/base/control_container.h"
+#include "controls/looper/looper_support_range.h"
 #include "controls/table/table/table.h"
 #include "core/containers/growable_array.h"
 
 class CChampLigneZoneRepetee;
+class CChampInterneZoneRepetee;
 class CElementBase907;
 class IElementsConteneur;
 class CFluxMemoire;
@@ -84,6 +86,24 @@ struct CMiseEnPageLigneZR {
 };
 
 class CChampZoneRepetee;
+
+// The looper as its range of rows with windows sees it (looper_support.cpp).
+class CSupportZoneRepetee : public ISupportPlageLignes {
+ public:
+  explicit CSupportZoneRepetee(CChampZoneRepetee& zoneDonnee) : zone(zoneDonnee) {}
+  bool bAvecFenetresSupport() override;
+  bool bGetPlageVisible(int64_t& nNbLignes, int64_t& nNbVisibles, int64_t& nPremiere, int64_t& nBase) override;
+  bool bAFenetreSupport(int64_t nLigne) override;
+  bool bLigneAGarder(int64_t nLigne) override;
+  int32_t nGetNbLignesPage() override;
+  void AfficheLigne(int64_t nLigne) override;
+  void LibereLigne(int64_t nLigne) override;
+  void DeplaceLigne(int64_t nDe, int64_t nA) override;
+  void RepositionneLigne(int64_t nLigne) override;
+
+ private:
+  CChampZoneRepetee& zone;
+};
 
 // A question put to the layout walk: its kind and arguments, and what the visits found.
 class CParcoursZoneRepetee {
@@ -307,7 +327,8 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   void PlaceFenSupport(int64_t nLigne);
   void AjusteFenSupport();
   CChamp* pclGetHoteLigne(int64_t nLigne);
-  void ChargeLigne(int64_t nLigne, int32_t nFiltre);
+  // A row's values to the template controls, or to their copies in a row's support control.
+  void ChargeLigne(int64_t nLigne, int32_t nFiltre, CChampInterneZoneRepetee* pclSupport = nullptr);
   void AfficheLigneCourante();
   void SetValeurCelluleZR(int32_t nAttribut, int64_t nLigne, const CValeur& valeur);
   void SetValeurCelluleEtChamp(int32_t nAttribut, int64_t nLigne, const CValeur& valeur);
@@ -318,6 +339,35 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   bool bChampModeleAncre();
   void SuitProprietesModeles();
   void SetSuspendu(bool bSuspendu) override;
+
+  // ---- Rows with windows of their own (looper_support.cpp)
+  // The support control of a band of a row, null when there is none; made on demand.
+  CChampInterneZoneRepetee* nGetInfoFenSupport(int64_t nLigne, int32_t nBande);
+  CChampInterneZoneRepetee* pclCreeSupport(int64_t nLigne, int32_t nBande);
+  // The window that shows a row: its first support control, else the looper's support window.
+  CChamp* pclGetSupportLigne(int64_t nLigne);
+  void AjouteAttributSupport();
+  void RectangleBande(int64_t nLigne, int32_t nBande, RECT& rect, bool& bEpingle);
+  void PlaceSupport(int64_t nLigne, int32_t nBande);
+  void AfficheLigneSupport(int64_t nLigne);
+  void LibereLigneSupport(int64_t nLigne);
+  // The support controls of one row go to another, which has none, and show its values.
+  void DeplaceSupports(int64_t nDe, int64_t nA);
+  void RepositionneSupports(int64_t nLigne);
+  void RepositionneSupport(int64_t nLigne, int32_t nBande);
+  bool bGetPlageVisible(int64_t& nNbLignes, int64_t& nNbVisibles, int64_t& nPremiere, int64_t& nBase);
+  bool bLigneAGarder(int64_t nLigne);
+  bool bEstLigneGardee(int64_t nLigne);
+  int32_t nGetNbLignesPage();
+  // The range follows the view, and every row of it is put where it is now.
+  void PlaceSupportsVisibles();
+  // The view moved: with windows per row, they follow.
+  void SetPremiereLigneVisible(int64_t nLigne, uint32_t nDrapeaux) override;
+  void DefilePixels(int32_t dy) override;
+  // Every row's support controls go (the windows go, or the looper).
+  void LibereSupports();
+  CPlageLignesSupport& PlageSupport() { return m_clPlageSupport; }
+  int32_t nGetIndiceAttributSupport() const { return m_nIndiceAttributSupport; }
 
   // ---- Values, in-place entry and focus (looper_entry.cpp)
   static int32_t nGenreValeur(CChamp& champ);
@@ -380,6 +430,8 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   int32_t m_bActivationEnCours = 0;
   int32_t m_nIndiceAttributSupport = -1;
   int32_t m_bChangeColonnesEnCours = 0;
+  CSupportZoneRepetee m_clInterfaceSupport{*this};
+  CPlageLignesSupport m_clPlageSupport;
   CTableau<int64_t> m_tabLignesGardees{1};
   int32_t m_bLignesGardeesValides = 0;
   int32_t m_bChargementLigne = 0;  // a row's values are being given to the template controls

@@ -249,7 +249,14 @@ void CInterfaceChampZoneRepetee::SetOptionA(int32_t nOption) {
   zone.MetAJourNbLignes(0, nAncien, 1, 0);
 }
 int32_t CInterfaceChampZoneRepetee::nGetOptionA() { return Zone().m_nOptionA; }
-void CInterfaceChampZoneRepetee::SetOptionN(int32_t nOption) { Zone().m_nOptionN = nOption; }
+void CInterfaceChampZoneRepetee::SetOptionN(int32_t nOption) {
+  // At 1 the rows in view get windows of their own; otherwise the rows' windows go.
+  Zone().m_nOptionN = nOption;
+  if (Zone().bAvecFenetresSupport())
+    Zone().PlaceSupportsVisibles();
+  else
+    Zone().LibereSupports();
+}
 int32_t CInterfaceChampZoneRepetee::nGetOptionN() { return Zone().m_nOptionN; }
 void CInterfaceChampZoneRepetee::SetOptionD(int32_t nOption) { Zone().m_nOptionD = nOption; }
 int32_t CInterfaceChampZoneRepetee::nGetOptionD() { return Zone().m_nOptionD; }

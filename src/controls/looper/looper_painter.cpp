@@ -59,8 +59,8 @@ void CPeintreZoneRepetee::DessineRepetition(CContexteDessin& contexte, int64_t n
   }
   pclZone->SetCouleurLigne(nFond);
   contexte.RemplitRect(rect, nFond);
-  // The live row's controls are the support window's own.
-  if (nLigne == pclZone->nGetLigneSupport()) return;
+  // The live row's controls are the support window's own; with windows per row, every row's are.
+  if (nLigne == pclZone->nGetLigneSupport() || pclZone->bAvecFenetresSupport()) return;
   pclZone->ChargeLigne(nLigne, -1);
   const HDC hdc = contexte.hDC;
   const ox::ScopedDcState etat(hdc);

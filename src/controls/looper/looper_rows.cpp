@@ -15,6 +15,7 @@
 #include "controls/base/window_options.h"
 #include "controls/looper/looper.h"
 #include "controls/looper/looper_row_control.h"
+#include "controls/looper/looper_support.h"
 #include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_painter.h"
 #include "core/errors/error.h"
@@ -91,6 +92,7 @@ void CChampZoneRepetee::CreeFenetres(HWND, int32_t) {
     MetAJourAscenseurs();
   }
   ShowWindow(m_pclSupportDefaut->hGetHwnd(), SW_SHOWNA);
+  PlaceSupportsVisibles();
   // An unbound looper in a window that asks for them starts with empty rows.
   ox::WindowOptions* pclOptions = pclGetOptionsFenetreMere();
   if (pclOptions && !bFenetreMarquee() && pclOptions->bLignesVidesZoneRepetee() &&
@@ -105,6 +107,7 @@ void CChampZoneRepetee::OnFenetreCreee() {
 }
 
 void CChampZoneRepetee::DetruitFenetres() {
+  LibereSupports();
   if (CChampLigneZoneRepetee* pclSupport = std::exchange(m_pclSupportDefaut, nullptr)) {
     pclSupport->DetruitFenetre();
     pclSupport->OublieZoneRepetee();
@@ -114,7 +117,9 @@ void CChampZoneRepetee::DetruitFenetres() {
 }
 
 void CChampZoneRepetee::LibereObjets() {
-  // The template controls' windows go with the support window; the controls stay for a new window.
+  // The rows' own windows and copies go; the template controls' windows go with the support window, the
+  // controls stay for a new window.
+  LibereSupports();
   CChampTable::LibereObjets();
 }
 
@@ -167,14 +172,11 @@ void CChampZoneRepetee::AjusteFenSupport() {
   if (bPlusieursParLigne() && m_bEnSaisie && nLigne >= 0 && nLigne < nGetNbLignes()) PlaceFenSupport(nLigne);
 }
 
-CChamp* CChampZoneRepetee::pclGetHoteLigne(int64_t) {
-  // TODO(tree): in per-row mode the row's first internal control, with the looper's support controls.
-  return m_pclSupportDefaut;
-}
+CChamp* CChampZoneRepetee::pclGetHoteLigne(int64_t nLigne) { return pclGetSupportLigne(nLigne); }
 
 // ---- Row values
 
-void CChampZoneRepetee::ChargeLigne(int64_t nLigne, int32_t nFiltre) {
+void CChampZoneRepetee::ChargeLigne(int64_t nLigne, int32_t nFiltre, CChampInterneZoneRepetee* pclSupport) {
   if (nLigne < 0 || nLigne >= nGetNbLignes()) return;
   if (nGetNbColonnes() == 0) return;
   std::vector<EntreeChargement> entrees;
@@ -182,8 +184,11 @@ void CChampZoneRepetee::ChargeLigne(int64_t nLigne, int32_t nFiltre) {
     CElementBase907* pclAttribut = pclGetColonne(c)->pclEstAttribut();
     if (!pclAttribut || !pclAttribut->pclGetChampLie()) continue;
     if (nFiltre != -1 && pclAttribut->m_nProprieteLiee != nFiltre) continue;
-    // TODO(tree): in per-row mode the row's own copy of the control takes the value, with the support controls.
-    entrees.push_back(EntreeChargement{c, pclAttribut->m_nProprieteLiee, pclAttribut->pclGetChampLie()});
+    // A row's support control gives the value to its own copy of the control.
+    CChamp* pclCible =
+        pclSupport ? pclSupport->pclGetCopie(pclAttribut->pclGetChampLie()) : pclAttribut->pclGetChampLie();
+    if (!pclCible) continue;
+    entrees.push_back(EntreeChargement{c, pclAttribut->m_nProprieteLiee, pclCible});
   }
   // Equal priorities keep the attributes' order.
   std::sort(entrees.begin(), entrees.end(), [](const EntreeChargement& a, const EntreeChargement& b) {

@@ -9,6 +9,8 @@ CInfoCellule::CInfoCellule(CSourceDPI* source) : CStyleTexte(source) {}
 CInfoCellule::~CInfoCellule() {
   if (m_fond) m_fond->nLibere();
   SetSurlignage(nullptr);
+  for (ISupportCellule*& pclSupport : apclSupports)
+    if (ISupportCellule* pcl = std::exchange(pclSupport, nullptr)) pcl->LibereSupport();
 }
 
 void CInfoCellule::SetSurlignage(CSurlignageRecherche* highlight) {

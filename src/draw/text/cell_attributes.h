@@ -24,6 +24,16 @@ constexpr int32_t kGenreCelluleBoutonPremier = 100;
 constexpr int32_t kGenreCelluleBoutonDernier = 105;
 }  // namespace ox
 
+// A control that a cell's attribute object holds for its row and lets go of when it goes: a looper's support
+// control of one band of the row.
+class ISupportCellule {
+ public:
+  virtual void LibereSupport() = 0;
+
+ protected:
+  ~ISupportCellule() = default;
+};
+
 class CInfoCellule : public CStyleTexte {
  public:
   explicit CInfoCellule(CSourceDPI* source);
@@ -57,6 +67,9 @@ class CInfoCellule : public CStyleTexte {
   // by the cell above (0x80).
   uint32_t nEtatCellule = 0;
   uint32_t nFusion = 0;
+  // A looper's support controls of this row, one per band (body, pinned headers, other headers, footers); each
+  // slot holds one reference, given back when the object goes.
+  ISupportCellule* apclSupports[4] = {};
 
  private:
   int32_t m_genre = 0;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <string.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/looper/looper.h"
+#include "controls/looper/looper_support_range.h"
 #include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_painter.h"
 #include "core/colours/colour.h"
@@ -232,6 +234,170 @@ TEST_F(Looper, AttributesAreFoundByNameAndCountedByValue) {
   EXPECT_EQ(zone->nGetNbAttributs(), 2);
   EXPECT_EQ(zone->nCompteAttributsValeur(), 2) << "a new attribute binds the value";
   EXPECT_EQ(zone->nCompteAttributsDecrits(), 2);
+}
+
+// ---- The rows that have windows of their own, and their hand-over when the view moves
+
+// A looper as the range sees it: rows of which some have a window (a number, in the order they were made), and the
+// view's rows given by the test.
+class FakeRows : public ISupportPlageLignes {
+ public:
+  bool bAvecFenetresSupport() override { return active; }
+  bool bGetPlageVisible(int64_t& c, int64_t& n, int64_t& f, int64_t& b) override {
+    if (!active) return false;
+    c = count, n = visible, f = first, b = base;
+    return true;
+  }
+  bool bAFenetreSupport(int64_t r) override { return windows.count(r) != 0; }
+  bool bLigneAGarder(int64_t r) override { return r == kept; }
+  int32_t nGetNbLignesPage() override { return page; }
+  void AfficheLigne(int64_t r) override {
+    if (!windows.count(r)) windows[r] = ++made;
+  }
+  void LibereLigne(int64_t r) override { released += int(windows.erase(r)); }
+  void DeplaceLigne(int64_t from, int64_t to) override {
+    ASSERT_TRUE(windows.count(from)) << from;
+    ASSERT_FALSE(windows.count(to)) << "a row that enters has no window: " << to;
+    windows[to] = windows[from];
+    windows.erase(from);
+    ++moved;
+  }
+  void RepositionneLigne(int64_t r) override { repositioned.push_back(r); }
+
+  // The rows with a window, in order.
+  std::vector<int64_t> Rows() const {
+    std::vector<int64_t> rows;
+    for (const auto& [r, w] : windows) rows.push_back(r);
+    return rows;
+  }
+  static std::vector<int64_t> Span(int64_t a, int64_t b) {
+    std::vector<int64_t> rows;
+    for (int64_t r = a; r < b; ++r) rows.push_back(r);
+    return rows;
+  }
+
+  bool active = true;
+  int64_t count = 30, visible = 9, first = 0, base = 0, kept = -1;
+  int32_t page = -1;
+  std::map<int64_t, int> windows;
+  int made = 0, released = 0, moved = 0;
+  std::vector<int64_t> repositioned;
+};
+
+class SupportRange : public ::testing::Test {
+ protected:
+  void SetUp() override { range.SetInterface(&rows); }
+  void ScrollTo(int64_t first) {
+    rows.first = first;
+    range.Notifie(SupportRangeEvent::kVisibleCountChanged);
+  }
+  FakeRows rows;
+  CPlageLignesSupport range;
+};
+
+TEST_F(SupportRange, ScrollingOneLineHandsTheLeavingRowsWindowsToTheEnteringRows) {
+  // Three rows a line, three lines in view, one row of margin on each side.
+  ScrollTo(3);
+  EXPECT_EQ(rows.Rows(), FakeRows::Span(2, 13));
+  const int made = rows.made;
+  const std::map<int64_t, int> before = rows.windows;
+  ScrollTo(6);
+  EXPECT_EQ(rows.Rows(), FakeRows::Span(5, 16));
+  EXPECT_EQ(rows.made, made) << "no window is made";
+  EXPECT_EQ(rows.released, 0);
+  EXPECT_EQ(rows.moved, 3);
+  for (int64_t r = 0; r < 3; ++r) EXPECT_EQ(rows.windows[13 + r], before.at(2 + r)) << "row " << 13 + r;
+  // And back by one line: the bottom rows' windows go to the top.
+  ScrollTo(3);
+  EXPECT_EQ(rows.Rows(), FakeRows::Span(2, 13));
+  EXPECT_EQ(rows.windows, before);
+  EXPECT_EQ(rows.made, made);
+  EXPECT_EQ(range.GetPlageVisible(), (CPlageLignesSupport::Plage{3, 12}));
+  EXPECT_EQ(range.GetPlageDonnees(), (CPlageLignesSupport::Plage{0, 30}));
+}
+
+TEST_F(SupportRange, AJumpRecyclesTheShorterRangeThenReleasesOrShowsTheRest) {
+  ScrollTo(3);  // rows 2 to 12
+  rows.count = 25;
+  ScrollTo(20);  // rows 19 to 24: six of the eleven windows move, five go
+  EXPECT_EQ(rows.Rows(), FakeRows::Span(19, 25));
+  EXPECT_EQ(rows.moved, 6);
+  EXPECT_EQ(rows.released, 5);
+  const int made = rows.made;
+  ScrollTo(3);  // back: six move, five are made
+  EXPECT_EQ(rows.Rows(), FakeRows::Span(2, 13));
+  EXPECT_EQ(rows.moved, 12);
+  EXPECT_EQ(rows.made, made + 5);
+}
+
+TEST_F(SupportRange, AKeptRowKeepsItsWindowsOutOfViewAndTheRowInItsPlaceGetsNewOnes) {
+  ScrollTo(3);
+  rows.kept = 4;
+  const int window = rows.windows[4];
+  ScrollTo(6);  // rows 2 to 4 leave; 4 is kept, so row 15 gets a window of its own
+  EXPECT_EQ(rows.windows[4], window);
+  EXPECT_TRUE(rows.windows.count(15));
+  EXPECT_EQ(rows.moved, 2);
+  EXPECT_EQ(rows.Rows().size(), 12u);
+  // A refresh later drops the row once it is no longer kept.
+  rows.kept = -1;
+  range.SynchroniseGardees();
+  EXPECT_EQ(rows.Rows(), FakeRows::Span(5, 16));
+}
+
+TEST_F(SupportRange, DeletingOrInsertingARowChangesTheRangeByOne) {
+  ScrollTo(3);  // rows 2 to 12
+  range.Notifie(SupportRangeEvent::kRowDeleted, 40);
+  EXPECT_TRUE(rows.repositioned.empty()) << "a row out of the range";
+  range.Notifie(SupportRangeEvent::kRowDeleted, 10);
+  EXPECT_EQ(range.GetPlage(), (CPlageLignesSupport::Plage{2, 12}));
+  EXPECT_EQ(rows.repositioned, (std::vector<int64_t>{10, 11}));
+  // A row inserted just after the end (the end included) is shown and the range grows.
+  rows.windows.erase(12);
+  range.Notifie(SupportRangeEvent::kRowInserted, 12);
+  EXPECT_TRUE(rows.windows.count(12));
+  // A row appended at the end of the range and in view is shown; one past the end is not.
+  rows.count = 14, rows.visible = 20, rows.first = 0;
+  range.Notifie(SupportRangeEvent::kRowAppended, 15);
+  EXPECT_FALSE(rows.windows.count(15));
+  range.Notifie(SupportRangeEvent::kRowAppended, 13);
+  EXPECT_TRUE(rows.windows.count(13));
+  EXPECT_EQ(range.GetPlage(), (CPlageLignesSupport::Plage{2, 14}));
+  EXPECT_EQ(range.GetPlageDonnees(), (CPlageLignesSupport::Plage{0, 14}));
+}
+
+TEST_F(SupportRange, TheRangeFollowsTheMarginAndTheFirstLoadedRow) {
+  rows.page = 4;  // with break levels the margin is a page of rows
+  ScrollTo(10);
+  EXPECT_EQ(range.GetPlage(), (CPlageLignesSupport::Plage{6, 23}));
+  rows.page = -1, rows.base = 100, rows.count = 200;
+  ScrollTo(100);
+  EXPECT_EQ(range.GetPlage(), (CPlageLignesSupport::Plage{100, 110})) << "never before the first loaded row";
+}
+
+TEST_F(SupportRange, DeletingEveryRowReleasesAndEmptiesAndAnInactiveRangeDoesNothing) {
+  ScrollTo(3);  // rows 2 to 12, row 3 first in view
+  range.Notifie(SupportRangeEvent::kAllDeleted);
+  EXPECT_EQ(rows.released, 10) << "from the range's first row, as many as from the first visible row to its end";
+  EXPECT_EQ(range.GetPlage(), (CPlageLignesSupport::Plage{}));
+  rows.windows.clear();
+  rows.active = false;
+  ScrollTo(6);
+  EXPECT_TRUE(rows.windows.empty());
+  range.SetInterface(nullptr);
+  range.Notifie(SupportRangeEvent::kRefreshed);
+  range.Resserre();
+}
+
+TEST_F(SupportRange, TightenDropsTheEndsWithoutWindowsAndASortResynchronises) {
+  ScrollTo(3);
+  rows.windows.erase(2), rows.windows.erase(12), rows.windows.erase(11);
+  range.Resserre();
+  EXPECT_EQ(range.GetPlage(), (CPlageLignesSupport::Plage{3, 11}));
+  range.Notifie(SupportRangeEvent::kBeforeSort);
+  rows.windows[20] = 99;
+  range.Notifie(SupportRangeEvent::kAfterSort);
+  EXPECT_EQ(rows.Rows(), FakeRows::Span(3, 11)) << "the rows of the range have windows, no other row";
 }
 
 }  // namespace

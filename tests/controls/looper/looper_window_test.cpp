@@ -5,9 +5,11 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <ox220obj/container_element_interface.h>
 #include <ox220obj/control_reference.h>
@@ -30,6 +32,44 @@ namespace ox::authoring {
 namespace {
 
 using ox::test::Screen;
+
+// The looper's child windows, and what they show.
+std::vector<HWND> DirectChildren(HWND parent) {
+  std::vector<HWND> children;
+  for (HWND h = GetWindow(parent, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) children.push_back(h);
+  std::sort(children.begin(), children.end());
+  return children;
+}
+int Descendants(HWND parent) {
+  int count = 0;
+  EnumChildWindows(
+      parent, [](HWND, LPARAM p) { return ++*reinterpret_cast<int*>(p), TRUE; }, reinterpret_cast<LPARAM>(&count));
+  return count;
+}
+// The child of the looper whose top is at y in its client area, null when none.
+HWND ChildAt(HWND parent, int y) {
+  for (HWND h : DirectChildren(parent)) {
+    RECT r{};
+    GetWindowRect(h, &r);
+    POINT top{r.left, r.top};
+    ScreenToClient(parent, &top);
+    if (top.y == y && top.x == 0) return h;
+  }
+  return nullptr;
+}
+std::wstring TextsUnder(HWND parent) {
+  std::wstring texts;
+  EnumChildWindows(
+      parent,
+      [](HWND h, LPARAM p) {
+        wchar_t text[64] = {};
+        GetWindowTextW(h, text, 64);
+        *reinterpret_cast<std::wstring*>(p) += std::wstring(text) + L"|";
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&texts));
+  return texts;
+}
 
 class LooperOnAWindow : public AuthoredWindowTest {
  protected:
@@ -175,9 +215,39 @@ class LooperOnAWindow : public AuthoredWindowTest {
   IInterfaceChampZoneRepetee* face = nullptr;
   ox::test::Mouse mouse;
   ox::test::Keyboard keyboard;
+  // The looper's rows get windows of their own; the scroll bar's down arrow, on the screen.
+  POINT ShowWindowsPerRow() {
+    face->SetOptionN(1);
+    ox::test::PumpFor(std::chrono::milliseconds(80));
+    HWND bar = nullptr;
+    for (HWND h : DirectChildren(hwnd)) {
+      RECT r{};
+      GetWindowRect(h, &r);
+      POINT top{r.left, r.top};
+      ScreenToClient(hwnd, &top);
+      if (top.x > 0 && top.y == 0) bar = h;  // the looper's scroll bar, at its top right
+    }
+    RECT rect{};
+    if (bar) GetWindowRect(bar, &rect);
+    return POINT{(rect.left + rect.right) / 2, rect.bottom - (rect.right - rect.left) / 2};
+  }
 };
 
 class WarmUp : public LooperOnAWindow {};
+
+// Wine's cache of window drawing contexts grows once to the number of windows that paint together, and keeps
+// them: the rows' windows let it grow here, before any leak is judged (a second round grows nothing).
+TEST_F(WarmUp, RowsWithWindowsOfTheirOwn) {
+  OpenPeople();
+  const POINT arrow = ShowWindowsPerRow();
+  for (int i = 0; i < 3; ++i) {
+    mouse.Click(arrow);
+    ox::test::PumpFor(std::chrono::milliseconds(40));
+  }
+  face->SetOptionN(2);
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+}
+
 // The first window's resources, and those that the buttons make the first time they take the focus.
 TEST_F(WarmUp, AFirstLooperOnAWindow) {
   OpenPeople();
@@ -528,6 +598,40 @@ TEST_F(LooperOnAWindow, ItsInterfaceObjectReadsAndSetsTheLoopersSettings) {
   EXPECT_NE(templates->pclChercheParNom(L"Town"), nullptr);
   EXPECT_EQ(templates->pclGetChampNumero(0), nullptr);
   EXPECT_NE(templates->pclGetChampNumero(3), nullptr);
+}
+
+TEST_F(LooperOnAWindow, WithWindowsPerRowScrollingALineHandsTheLeavingRowsWindowsToTheEnteringRows) {
+  OpenPeople();
+  const size_t own = DirectChildren(hwnd).size();
+  const POINT arrow = ShowWindowsPerRow();
+  // A window for each row in view and one more below.
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  const int inView = (client.bottom + Pitch() - 1) / Pitch();
+  ASSERT_EQ(DirectChildren(hwnd).size(), own + size_t(inView + 1));
+  HWND row2 = ChildAt(hwnd, 2 * Pitch());
+  ASSERT_NE(row2, nullptr);
+  EXPECT_NE(TextsUnder(row2).find(L"Town2"), std::wstring::npos) << "the row's copies show its values";
+  // One line down with the scroll bar's arrow: the range grows by the row of margin above.
+  mouse.Click(arrow);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return ChildAt(hwnd, Pitch()) == row2; })) << "row 2 moved up a line";
+  const std::vector<HWND> before = DirectChildren(hwnd);
+  const int descendants = Descendants(hwnd);
+  // One more line: the windows of the row that leaves at the top go to the row that enters at the bottom.
+  mouse.Click(arrow);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return ChildAt(hwnd, 0) == row2; })) << "row 2 is now the first row";
+  EXPECT_EQ(DirectChildren(hwnd), before) << "no window made and none destroyed";
+  EXPECT_EQ(Descendants(hwnd), descendants);
+  const int last = kRows - 1 - 2;  // the last row's place in view
+  if (last * Pitch() < client.bottom) {
+    HWND row9 = ChildAt(hwnd, last * Pitch());
+    ASSERT_NE(row9, nullptr);
+    EXPECT_NE(TextsUnder(row9).find(L"Town9"), std::wstring::npos)
+        << "the handed-over copies show the new row's values";
+  }
+  face->SetOptionN(2);
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+  EXPECT_EQ(DirectChildren(hwnd).size(), own) << "back to painted rows, the rows' windows go";
 }
 
 }  // namespace

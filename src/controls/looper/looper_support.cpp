@@ -1,0 +1,346 @@
+// Rows with windows of their own: the support control of a row's band, its copies of the template controls, and
+// the looper's filing, placing, hand-over and release of them as the view moves.
+#include "controls/looper/looper_support.h"
+
+#include <algorithm>
+#include <new>
+#include <utility>
+#include <vector>
+
+#include "controls/base/control_cloning.h"
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
+#include "controls/base/keep_alive.h"
+#include "controls/looper/looper.h"
+#include "controls/table/table/table_attribute_columns.h"
+#include "core/errors/error.h"
+#include "core/objects/reference_snapshot.h"
+#include "core/strings/wide_string.h"
+
+namespace {
+// The name of the looper's hidden column whose cells file the rows' support controls, and its attribute kind.
+constexpr wchar_t kNomAttributSupport[] = L"_ATT_FenSupport$__";
+constexpr int32_t kGenreAttributSupport = -99;
+constexpr int32_t kNbBandes = 4;
+// The number of the next copy of a template control, for the life of the process.
+int32_t gnNumeroCopie = 1;
+}  // namespace
+
+// ---- The support control
+
+CChampInterneZoneRepetee::CChampInterneZoneRepetee(CChampZoneRepetee* pclZone, int32_t nBandeDonnee)
+    : CChampLigneZoneRepetee(pclZone), clConteneur(*this), nBande(nBandeDonnee) {
+  if (pclZone) {
+    SetFenetreMere(pclZone->pclGetChampFenetreMere());
+    Hierarchie().pclProprietaire = pclZone;
+  }
+}
+
+CChampInterneZoneRepetee::~CChampInterneZoneRepetee() { Vide(); }
+
+void CChampInterneZoneRepetee::LibereSupport() {
+  Vide();
+  nLibereReference();
+}
+
+CChamp& CChampInterneZoneRepetee::ChampProprietaire() {
+  CChampZoneRepetee* pclZone = CChampLigneZoneRepetee::pclGetZoneRepetee();
+  return pclZone ? static_cast<CChamp&>(*pclZone) : static_cast<CChamp&>(*this);
+}
+
+bool CChampInterneZoneRepetee::bProprietaireVisible() {
+  CChampZoneRepetee* pclZone = CChampLigneZoneRepetee::pclGetZoneRepetee();
+  return pclZone && pclZone->bAvecFenetresSupport() ? true : pclZone && pclZone->EtatAffichage().bVisible;
+}
+
+void CChampInterneZoneRepetee::AjouteOrigineClient(POINT& point) {
+  const POINT position = GetPositionDansZone();
+  point.x += position.x;
+  point.y += position.y;
+}
+
+CChamp* CChampInterneZoneRepetee::pclGetZoneRepetee() { return CChampLigneZoneRepetee::pclGetZoneRepetee(); }
+
+int64_t CChampInterneZoneRepetee::nGetLigne() const { return nLigne; }
+
+CChamp* CChampInterneZoneRepetee::pclGetCopie(CChamp* pclModele) const {
+  const auto it = clCopieDeModele.find(pclModele);
+  return it == clCopieDeModele.end() ? nullptr : it->second;
+}
+
+CChamp* CChampInterneZoneRepetee::pclGetModeleDeCopie(CChamp* pclCopie) const {
+  const auto it = clModeleDeCopie.find(pclCopie);
+  return it == clModeleDeCopie.end() ? nullptr : it->second;
+}
+
+void CChampInterneZoneRepetee::LieCopie(CChamp* pclModele, CChamp* pclCopie) {
+  clCopieDeModele.emplace(pclModele, pclCopie);
+  clModeleDeCopie.emplace(pclCopie, pclModele);
+}
+
+bool CChampInterneZoneRepetee::bPlace(int64_t nLigneDonnee, const RECT& rect) {
+  CChampZoneRepetee* pclZone = CChampLigneZoneRepetee::pclGetZoneRepetee();
+  if (!pclZone || !pclZone->hGetHwnd()) return false;
+  const ox::KeepAlive alive(*this);
+  nLigne = nLigneDonnee;
+  SetPosition(rect.left, rect.top);
+  if (IsRectEmpty(&rect)) return false;
+  SetTaille(rect.right - rect.left, rect.bottom - rect.top);
+  if (!bCreeFenetre(pclZone->hGetHwnd(), 0, nullptr, nullptr)) return false;
+  CopieModeles();
+  if (!hGetHwnd()) return false;
+  pclZone->ChargeLigne(nLigne, -1, this);
+  Affiche(rect);
+  return true;
+}
+
+void CChampInterneZoneRepetee::Deplace(int64_t nLigneDonnee, const RECT& rect) {
+  if (!hGetHwnd()) {
+    if (!IsRectEmpty(&rect)) bPlace(nLigneDonnee, rect);
+    return;
+  }
+  nLigne = nLigneDonnee;
+  Affiche(rect);
+  if (IsRectEmpty(&rect)) {
+    SetWindowPos(hGetHwnd(), nullptr, ox::kLooperParked, ox::kLooperParked, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Geometrie().nX = ox::kLooperParked;
+    Geometrie().nY = ox::kLooperParked;
+    return;
+  }
+  SetWindowPos(hGetHwnd(), nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  Geometrie().nX = rect.left;
+  Geometrie().nY = rect.top;
+}
+
+void CChampInterneZoneRepetee::Affiche(const RECT& rect) {
+  if (!hGetHwnd()) return;
+  const bool bVisible = !IsRectEmpty(&rect);
+  EtatAffichage().bVisible = bVisible;
+  ShowWindow(hGetHwnd(), bVisible ? SW_SHOWNA : SW_HIDE);
+}
+
+void CChampInterneZoneRepetee::Vide() {
+  if (!hGetHwnd()) {
+    clConteneur.LibereChamps(0);
+    clCopieDeModele.clear();
+    clModeleDeCopie.clear();
+    return;
+  }
+  DetruitFenetre();
+  clConteneur.LibereChamps(0);
+  clCopieDeModele.clear();
+  clModeleDeCopie.clear();
+}
+
+void CChampInterneZoneRepetee::CopieModeles() {
+  CChampZoneRepetee* pclZone = CChampLigneZoneRepetee::pclGetZoneRepetee();
+  if (!pclZone) return;
+  // Without breaks every template control is of the body band; the copies are made from the last to the first.
+  if (nBande != 0) return;
+  CConteneurChamps& modeles = pclZone->ConteneurModeles();
+  std::vector<CChamp*> liste;
+  for (int32_t i = 0; i < modeles.nGetNbChamps(); ++i)
+    if (CChamp* pclModele = modeles.pclGetChamp(i)) liste.push_back(pclModele);
+  for (auto it = liste.rbegin(); it != liste.rend(); ++it) CopieModele(*it);
+}
+
+void CChampInterneZoneRepetee::CopieModele(CChamp* pclModele) {
+  CChaine sNom;
+  sNom.Formate(L"__%s[%d]", pclModele->pszGetNom(), gnNumeroCopie++);
+  CDemandeDuplication demande;
+  demande.pclConteneur = &clConteneur;
+  demande.pszNom = sNom.psz();
+  demande.x = pclModele->Geometrie().nX;
+  demande.y = pclModele->Geometrie().nY;
+  demande.nMode = ox::kCopieRangee;
+  demande.hParent = hGetHwnd();
+  CXError erreur;
+  CChamp* pclCopie = nullptr;
+  try {
+    pclCopie = pclDupliqueChamp(*pclModele, demande, &erreur);
+  } catch (const CXError&) {
+    pclCopie = nullptr;
+  }
+  if (pclCopie) LieCopie(pclModele, pclCopie);
+}
+
+// ---- What the range asks of the looper
+
+bool CSupportZoneRepetee::bAvecFenetresSupport() { return zone.bAvecFenetresSupport(); }
+bool CSupportZoneRepetee::bGetPlageVisible(int64_t& c, int64_t& n, int64_t& f, int64_t& b) {
+  return zone.bGetPlageVisible(c, n, f, b);
+}
+bool CSupportZoneRepetee::bAFenetreSupport(int64_t r) { return zone.nGetInfoFenSupport(r, 0) != nullptr; }
+bool CSupportZoneRepetee::bLigneAGarder(int64_t r) { return zone.bLigneAGarder(r); }
+int32_t CSupportZoneRepetee::nGetNbLignesPage() { return zone.nGetNbLignesPage(); }
+void CSupportZoneRepetee::AfficheLigne(int64_t r) { zone.AfficheLigneSupport(r); }
+void CSupportZoneRepetee::LibereLigne(int64_t r) { zone.LibereLigneSupport(r); }
+void CSupportZoneRepetee::DeplaceLigne(int64_t de, int64_t a) { zone.DeplaceSupports(de, a); }
+void CSupportZoneRepetee::RepositionneLigne(int64_t r) { zone.RepositionneSupports(r); }
+
+// ---- The looper's filing and placing of the support controls
+
+void CChampZoneRepetee::AjouteAttributSupport() {
+  int32_t nIndice = -1;
+  CColonne* pclColonne = pclAjouteAttribut(kNomAttributSupport, &nIndice, false);
+  if (!pclColonne || nIndice < 0) return;
+  if (CElementBase907* pclAttribut = pclColonne->pclEstAttribut())
+    pclAttribut->m_nProprieteLiee = kGenreAttributSupport;
+  m_nIndiceAttributSupport = nIndice;
+}
+
+CChampInterneZoneRepetee* CChampZoneRepetee::nGetInfoFenSupport(int64_t nLigne, int32_t nBande) {
+  if (m_nIndiceAttributSupport < 0 || nBande < 0 || nBande >= kNbBandes) return nullptr;
+  if (nLigne < 0 || nLigne >= nGetNbLignes()) return nullptr;
+  CInfoCellule* pclInfo = pclGetInfoCellule(nLigne, m_nIndiceAttributSupport);
+  return pclInfo ? static_cast<CChampInterneZoneRepetee*>(pclInfo->apclSupports[nBande]) : nullptr;
+}
+
+CChampInterneZoneRepetee* CChampZoneRepetee::pclCreeSupport(int64_t nLigne, int32_t nBande) {
+  if (m_nIndiceAttributSupport < 0 || nBande < 0 || nBande >= kNbBandes) return nullptr;
+  CInfoCellule* pclInfo = pclCreeInfoCellule(nLigne, m_nIndiceAttributSupport);
+  if (!pclInfo) return nullptr;
+  if (!pclInfo->apclSupports[nBande]) pclInfo->apclSupports[nBande] = new CChampInterneZoneRepetee(this, nBande);
+  return static_cast<CChampInterneZoneRepetee*>(pclInfo->apclSupports[nBande]);
+}
+
+CChamp* CChampZoneRepetee::pclGetSupportLigne(int64_t nLigne) {
+  if (bAvecFenetresSupport())
+    for (int32_t b = 0; b < kNbBandes; ++b)
+      if (CChampInterneZoneRepetee* pclSupport = nGetInfoFenSupport(nLigne, b)) return pclSupport;
+  return m_pclSupportDefaut;
+}
+
+void CChampZoneRepetee::RectangleBande(int64_t nLigne, int32_t nBande, RECT& rect, bool& bEpingle) {
+  rect = RECT{};
+  bEpingle = false;
+  // The looper has no break levels: its rows have the body band alone.
+  if (nBande != 0) return;
+  GetRectangleLigne(nLigne, rect);
+  if (!IsRectEmpty(&rect)) return;
+  // Out of view: the size of the first visible row's body, out of sight, so that the control keeps its size.
+  RECT premiere{};
+  GetRectangleLigne(std::max<int64_t>(m_nPremiereLigneVisible, 0), premiere);
+  rect = RECT{ox::kLooperParked, ox::kLooperParked, ox::kLooperParked + (premiere.right - premiere.left),
+              ox::kLooperParked + (premiere.bottom - premiere.top)};
+}
+
+void CChampZoneRepetee::PlaceSupport(int64_t nLigne, int32_t nBande) {
+  if (nBande != 0) return;  // no break levels
+  if (m_nIndiceAttributSupport == -1) AjouteAttributSupport();
+  CChampInterneZoneRepetee* pclSupport = nGetInfoFenSupport(nLigne, nBande);
+  if (!pclSupport) pclSupport = pclCreeSupport(nLigne, nBande);
+  if (!pclSupport) return;
+  RECT rect{};
+  bool bEpingle = false;
+  RectangleBande(nLigne, nBande, rect, bEpingle);
+  if (!IsRectEmpty(&rect) && !pclSupport->bPlace(nLigne, rect)) return;
+  // The controller reports no scroll offsets of its own.
+  pclSupport->dDecalageX = 0;
+  pclSupport->dDecalageY = 0;
+}
+
+void CChampZoneRepetee::AfficheLigneSupport(int64_t nLigne) {
+  if (nGetInfoFenSupport(nLigne, 0)) return;
+  PlaceSupport(nLigne, 0);
+}
+
+void CChampZoneRepetee::LibereLigneSupport(int64_t nLigne) {
+  if (m_nIndiceAttributSupport < 0 || !nGetInfoFenSupport(nLigne, 0)) return;
+  CInfoCellule* pclInfo = pclGetInfoCellule(nLigne, m_nIndiceAttributSupport);
+  if (!pclInfo) return;
+  for (ISupportCellule*& pclSlot : pclInfo->apclSupports)
+    if (ISupportCellule* pcl = std::exchange(pclSlot, nullptr)) pcl->LibereSupport();
+}
+
+void CChampZoneRepetee::DeplaceSupports(int64_t nDe, int64_t nA) {
+  if (m_nIndiceAttributSupport < 0) return;
+  CInfoCellule* pclSource = pclGetInfoCellule(nDe, m_nIndiceAttributSupport);
+  if (!pclSource) return;
+  CInfoCellule* pclCible = pclCreeInfoCellule(nA, m_nIndiceAttributSupport);
+  if (!pclCible) return;
+  for (int32_t b = 0; b < kNbBandes; ++b)
+    pclCible->apclSupports[b] = std::exchange(pclSource->apclSupports[b], nullptr);
+  for (int32_t b = 0; b < kNbBandes; ++b) {
+    auto* pclSupport = static_cast<CChampInterneZoneRepetee*>(pclCible->apclSupports[b]);
+    if (!pclSupport) continue;
+    RepositionneSupport(nA, b);
+    ChargeLigne(nA, -1, pclSupport);
+  }
+}
+
+void CChampZoneRepetee::RepositionneSupports(int64_t nLigne) {
+  for (const int32_t b : {1, 2, 3, 0}) RepositionneSupport(nLigne, b);
+}
+
+void CChampZoneRepetee::RepositionneSupport(int64_t nLigne, int32_t nBande) {
+  CChampInterneZoneRepetee* pclSupport = nGetInfoFenSupport(nLigne, nBande);
+  if (!pclSupport) return;
+  RECT rect{};
+  bool bEpingle = false;
+  RectangleBande(nLigne, nBande, rect, bEpingle);
+  pclSupport->dDecalageX = 0;
+  pclSupport->dDecalageY = 0;
+  pclSupport->Deplace(nLigne, rect);
+  if (nBande == 1) pclSupport->bEnteteEpingle = bEpingle ? 1 : 0;
+}
+
+bool CChampZoneRepetee::bGetPlageVisible(int64_t& nNbLignes, int64_t& nNbVisibles, int64_t& nPremiere, int64_t& nBase) {
+  if (!bAvecFenetresSupport()) return false;
+  std::vector<std::pair<int64_t, RECT>> lignes;
+  ListeLignesVisibles(lignes);
+  nNbLignes = nGetNbLignes();
+  nNbVisibles = static_cast<int64_t>(lignes.size());
+  nPremiere = lignes.empty() ? std::max<int64_t>(m_nPremiereLigneVisible, 0) : lignes.front().first;
+  nBase = 0;
+  return true;
+}
+
+bool CChampZoneRepetee::bLigneAGarder(int64_t nLigne) {
+  if (bEstLigneGardee(nLigne)) return true;
+  return m_bEnSaisie && nLigne >= 0 && nLigne == m_nLigneCurseur;
+}
+
+bool CChampZoneRepetee::bEstLigneGardee(int64_t nLigne) {
+  if (!m_bLignesGardeesValides) return false;  // no break level pins a header
+  for (int32_t i = 0; i < m_tabLignesGardees.nNombre(); ++i)
+    if (m_tabLignesGardees[i] == nLigne) return true;
+  return false;
+}
+
+int32_t CChampZoneRepetee::nGetNbLignesPage() {
+  // A page of rows is the margin only when the looper has break levels, which it has not.
+  return -1;
+}
+
+void CChampZoneRepetee::PlaceSupportsVisibles() {
+  if (!bAvecFenetresSupport() || !hGetHwnd()) return;
+  m_clPlageSupport.Notifie(ox::SupportRangeEvent::kVisibleCountChanged);
+  const CPlageLignesSupport::Plage plage = m_clPlageSupport.GetPlage();
+  for (int64_t r = plage.nPremiere; r < plage.nFin; ++r) RepositionneSupports(r);
+}
+
+void CChampZoneRepetee::LibereSupports() {
+  if (m_nIndiceAttributSupport < 0) return;
+  const int64_t n = nGetNbLignes();
+  for (int64_t r = 0; r < n; ++r) {
+    CInfoCellule* pclInfo = pclGetInfoCellule(r, m_nIndiceAttributSupport);
+    if (!pclInfo) continue;
+    for (ISupportCellule*& pclSlot : pclInfo->apclSupports)
+      if (ISupportCellule* pcl = std::exchange(pclSlot, nullptr)) pcl->LibereSupport();
+  }
+  m_clPlageSupport.Notifie(ox::SupportRangeEvent::kAllDeleted);
+}
+
+void CChampZoneRepetee::SetPremiereLigneVisible(int64_t nLigne, uint32_t nDrapeaux) {
+  CChampTable::SetPremiereLigneVisible(nLigne, nDrapeaux);
+  PlaceSupportsVisibles();
+}
+
+void CChampZoneRepetee::DefilePixels(int32_t dy) {
+  CChampTable::DefilePixels(dy);
+  PlaceSupportsVisibles();
+}
