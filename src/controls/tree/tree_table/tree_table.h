@@ -160,8 +160,6 @@ class CChampTableHierarchique : public CChampTable {
   CCelluleTable* pclGetCellulesLigne(int64_t nLigne) override;
   CCelluleTable* pclCellulesMot(void* pMot) override;
   void RemplaceCellulesMot(ox::RowRecord& ligne, CCelluleTable* pclCellules) override;
-  // A change of columns empties the tree's rows: the collapsed nodes are not rows to resize.
-  bool bRedimensionneToutesCellules(int32_t nAvant, int32_t nApres, int32_t nColonne) override;
   void* pclCreeMotLigne(CCelluleTable* pclCellules, int64_t nLigne) override;
   void LibereLigne(ox::RowRecord& ligne, int32_t nMode) override;
   void CopieLigne(const ox::RowRecord& source, ox::RowRecord& destination) override;
@@ -225,6 +223,8 @@ class CChampTableHierarchique : public CChampTable {
             int64_t nPorte) override;
   // A sort record's keys over the whole tree again, its memory left as it is; the record is freed.
   void RetrieEtLibere(ox::CTriTable* pclTri) override;
+  // In order when each top-level row is in order with the one before; the branches are not compared.
+  bool bLignesTriees(int32_t nColonne) override;
   // Moves a row's branch to be the first child of the target row (`bEnFils`) or its next sibling, or the first
   // top-level branch for the target -1; the node's new row, or -1 after error 10647 (a row without a node) or 10130
   // (the target lies in the branch) in the error record.

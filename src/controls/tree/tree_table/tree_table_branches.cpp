@@ -156,6 +156,21 @@ void CChampTableHierarchique::Trie(const int32_t* pnColonnes, const int32_t* pnS
   }
 }
 
+bool CChampTableHierarchique::bLignesTriees(int32_t nColonne) {
+  if (nGetModeContenu() == ox::kListRowsBound) return CChampTable::bLignesTriees(nColonne);
+  const bool bTextes = bColonneTrieeParTexteAffiche(nColonne);
+  const int64_t n = nGetNbLignes();
+  int64_t nAvant = -1;
+  for (int64_t r = 0; r < n;) {
+    const CNoeudTableHierarchique* pclNoeud = pclNoeudMemoire(r);
+    if (nAvant >= 0 && (bTextes ? nCompareTextesAffiches(nAvant, r, nColonne) : nCompareLignes(nAvant, r, nColonne)) == 1)
+      return false;
+    nAvant = r;
+    r += pclNoeud ? int64_t{pclNoeud->nDescendants} + 1 : 1;
+  }
+  return true;
+}
+
 void CChampTableHierarchique::RetrieEtLibere(ox::CTriTable* pclTri) {
   if (!pclTri) return;
   if (m_nModeContenu == ox::kListRowsBound) {

@@ -3,6 +3,7 @@
 // first time it opens, the toggle, the collapse and the expand of one node, of a branch and of the whole tree, the
 // event raised before a node changes, and the one refresh that follows every change.
 #include <algorithm>
+#include <utility>
 
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_geometry.h"
@@ -225,10 +226,13 @@ void CChampTableHierarchique::BasculeNoeudInterface(int64_t nLigne, int32_t /*nI
   BasculeNoeud(nLigne, bEvenement);
 }
 
-bool CChampTableHierarchique::bAvantChangementEtat(int64_t /*nLigne*/) {
+bool CChampTableHierarchique::bAvantChangementEtat(int64_t nLigne) {
   const ox::KeepAlive alive(*this);
-  // TODO(table): the row is the list's pending row while the event runs, once the table keeps one.
+  // The event reads the row that changes as the current row, and only while it runs.
+  const int64_t nAvant = std::exchange(m_nLigneEnAttente, nLigne);
   nEnvoieNotification(ox::kEventBranchChanging);
+  if (alive.ObjectGone()) return false;
+  m_nLigneEnAttente = nAvant;
   return alive.Continue() && alive.HasNativeWindow();
 }
 

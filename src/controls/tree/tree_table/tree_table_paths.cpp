@@ -19,6 +19,10 @@ constexpr uint32_t kComparePrefixeSimple = 0x10000000;
 constexpr uint32_t kDrapeauxRecherche = ox::kTreeSearchAnyParent | ox::kTreeSearchShownOnly | ox::kTreeSearchComboText |
                                         ox::kTreeSearchTranslated | ox::kTreeSearchIgnored;
 
+// The type codes of the numeric values.
+constexpr uint8_t kCodeNumeriquePremier = 2;
+constexpr uint8_t kCodeNumeriqueDernier = 15;
+
 const wchar_t* pszSansEspacesDebut(const wchar_t* psz) {
   while (psz && *psz == L' ') ++psz;
   return psz ? psz : L"";
@@ -94,8 +98,10 @@ int64_t CChampTableHierarchique::nChercheValeurArbre(const CValeur& valeur, int3
   const bool bAffichees = (nDrapeaux & ox::kTreeSearchShownOnly) != 0;
   const uint32_t nMode = nDrapeaux & ~kDrapeauxRecherche;
   if (nColonne < 0 || nColonne > m_nNbColonnes) return -1;
-  // TODO(table): a numeric value searched without a parent goes to the table's typed search, once the table has it;
-  // its text is compared meanwhile.
+  // A number searched outside a parent's branch is compared as a value, by the table's own typed search.
+  if ((nParent < 0 || !pclGetNoeudLigne(nParent)) && valeur.nCode() >= kCodeNumeriquePremier &&
+      valeur.nCode() <= kCodeNumeriqueDernier)
+    return nChercheValeur(valeur, nColonne, static_cast<int32_t>(nMode), nDebut);
   // TODO(table): flag 0x200 compares a combo box column's displayed text and flag 0x8 the translated text of a
   // multilingual one, with the column controls; the cell's own text is compared meanwhile.
   CValeur porteur;

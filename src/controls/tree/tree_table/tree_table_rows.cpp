@@ -34,15 +34,6 @@ CCelluleTable* CChampTableHierarchique::pclCellulesMot(void* pMot) {
   return pMot ? static_cast<CNoeudTableHierarchique*>(pMot)->pclCellules : nullptr;
 }
 
-bool CChampTableHierarchique::bRedimensionneToutesCellules(int32_t nAvant, int32_t nApres, int32_t nColonne) {
-  if (nGetModeContenu() == ox::kListRowsBound)
-    return CChampTable::bRedimensionneToutesCellules(nAvant, nApres, nColonne);
-  // TODO(tree): every node's cells are resized, the collapsed ones too, once the tree walks its nodes for it.
-  SetDerniereModification(ox::kTableChangeColumns);
-  if (nGetNbLignes() != 0 || m_tabLignes.nNombre() != 0) SupprimeTout();
-  return true;
-}
-
 void CChampTableHierarchique::RemplaceCellulesMot(ox::RowRecord& ligne, CCelluleTable* pclCellules) {
   auto* pclNoeud = static_cast<CNoeudTableHierarchique*>(ligne.pDonnees);
   if (!pclNoeud) {
@@ -313,25 +304,33 @@ int64_t CChampTableHierarchique::nGetLigneAffichee(int64_t k) {
 int64_t CChampTableHierarchique::nLigneSuivante(int64_t nLigne, uint32_t nDrapeaux) {
   const int64_t nLignes = nGetNbLignes();
   const bool bSauteAttributs = (nDrapeaux & (ox::kRowStepSkipAttributes | ox::kRowStepSkipAttributesToo)) != 0;
-  int64_t r = nLigne;
-  do {
-    const CNoeudTableHierarchique* pclNoeud = pclGetNoeudLigne(r);
+  if (!bSauteAttributs) {
+    const CNoeudTableHierarchique* pclNoeud = bEstLigneSpeciale(nLigne) ? nullptr : pclGetNoeudLigne(nLigne);
     // A collapsed branch is stepped over whole, whatever its descendants' own states.
-    r += pclNoeud && !pclNoeud->bDeplie() && pclNoeud->bAEnfants() ? int64_t{pclNoeud->nDescendants} + 1 : 1;
+    int64_t r =
+        nLigne + (pclNoeud && !pclNoeud->bDeplie() && pclNoeud->bAEnfants() ? int64_t{pclNoeud->nDescendants} + 1 : 1);
     while (r < nLignes && (!bLigneVisible(r) || bLigneMasquee(r, pclGetLigne(r)))) ++r;
-    if (!bSauteAttributs || r >= nLignes) break;
-    if (!(nGetDrapeauxLigne(r) & ox::kRowAttributes)) break;
+    return r;
+  }
+  // A walk that keeps off rows: the first row shown whose cell of the edited column the table lets the keyboard
+  // reach, -1 at the end.
+  for (int64_t r = nLigne + 1; r < nLignes; ++r) {
+    if (const CNoeudTableHierarchique* pclNoeud = pclGetNoeudLigne(r); pclNoeud && !pclNoeud->bAscendantsDeplies()) {
+      // The rows under a hidden node are hidden too.
+      r += pclNoeud->nDescendants;
+      continue;
+    }
+    if (!bCelluleAEviter(r, m_nColonneSaisie, nDrapeaux)) return r;
     if (bEstDerniereLigne(r)) return -1;
-  } while (true);
-  if (bSauteAttributs && r >= nLignes) return -1;
-  return r;
+  }
+  return -1;
 }
 
 int64_t CChampTableHierarchique::nLignePrecedente(int64_t nLigne, uint32_t nDrapeaux) {
   const bool bSauteAttributs = (nDrapeaux & (ox::kRowStepSkipAttributes | ox::kRowStepSkipAttributesToo)) != 0;
   for (int64_t r = nLigne - 1; r >= 0; --r) {
-    if (!bLigneVisible(r) || bLigneMasquee(r, pclGetLigne(r))) continue;
-    if (bSauteAttributs && (nGetDrapeauxLigne(r) & ox::kRowAttributes)) continue;
+    if (!bLigneVisible(r)) continue;
+    if (bSauteAttributs ? bCelluleAEviter(r, m_nColonneSaisie, nDrapeaux) : bLigneMasquee(r, pclGetLigne(r))) continue;
     return r;
   }
   return -1;

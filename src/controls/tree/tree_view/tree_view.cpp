@@ -204,7 +204,8 @@ void CChampArbre::MetAJourDisposition() {
 }
 
 void CChampArbre::ApresDeroulement() {
-  if (hGetHwnd() && m_bHauteurVariable) InvalideTout(0);
+  // The rows that opened are fitted to their captions.
+  if (hGetHwnd() && m_bHauteurVariable) RecalculeHauteursLignes(0);
 }
 
 void CChampArbre::ApresToucheExpansion(int64_t /*nLigne*/, int32_t /*nMode*/) {
@@ -417,21 +418,23 @@ const ox::PropertyTable& CChampArbre::ProprietesClasse() {
   static const ox::PropertyTable table = ox::PropertyTable::De<CChampArbre>(
       CChampTableHierarchique::ProprietesClasse(),
       {
-          // The value is the 1-based number of the selected item among those shown, 0 without one; a number past
-          // the shown items deselects every item.
+          // The value is the 1-based number of the first selected item among those shown: -1 without a window,
+          // without a selected item or when that item is hidden. A number outside the shown items deselects every
+          // item and leaves no current row; without a window nothing changes.
           {Property::Value,
            [](CChampArbre& arbre, CValeur& resultat) {
-             const int64_t nLigne = arbre.nGetNiemeSelectionOrdonnee(0);
+             const int64_t nLigne = arbre.hGetHwnd() ? arbre.nGetNiemeSelectionOrdonnee(0) : -1;
              const int64_t n = nLigne < 0 ? -1 : arbre.nGetIndiceVisible(nLigne);
-             resultat.SetEntier(static_cast<int32_t>(n + 1));
+             resultat.SetEntier(n < 0 ? -1 : static_cast<int32_t>(n + 1));
            },
            [](CChampArbre& arbre, CValeur& valeur) {
              const int64_t nLigne = arbre.nGetLigneVisible(int64_t{nValeurEntier(valeur)} - 1);
              if (nLigne < 0) {
                arbre.DeselectionneTout();
-             } else {
+               arbre.SetLigneCurseur(-1, 0);
+             } else if (arbre.hGetHwnd()) {
                arbre.SelectionneLigne(nLigne);
-               if (arbre.hGetHwnd()) arbre.SetLigneCurseur(nLigne, 0);
+               arbre.SetLigneCurseur(nLigne, 0);
              }
              return ox::PropertyChange::Changed;
            },

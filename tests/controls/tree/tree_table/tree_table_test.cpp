@@ -179,6 +179,15 @@ TEST_F(TreeTable, AParentWithoutChildrenOrWithoutNodeFindsNone) {
 
 // ---- Sorting branches
 
+TEST_F(TreeTable, TheTopLevelRowsAloneTellWhetherTheTreeIsInOrder) {
+  const int64_t a = Add(-1, L"A");
+  Add(a, L"Z");
+  Add(-1, L"C");
+  EXPECT_TRUE(arbre->bLignesTriees(0)) << "Z, a child of A, is not compared with C";
+  Add(-1, L"B");
+  EXPECT_FALSE(arbre->bLignesTriees(0));
+}
+
 TEST_F(TreeTable, ChildrenAreSortedWithTheirBranchesAndRelinked) {
   const int64_t z = Add(-1, L"Z");
   Add(z, L"Z1");
@@ -288,6 +297,34 @@ TEST_F(TreeTable, CollapsedBranchesStayInTheRowsWithoutRoom) {
   // Opening a deep row opens its ancestors without their procedures or events.
   arbre->AfficheLigne(2);
   EXPECT_TRUE(arbre->bLigneVisible(2));
+}
+
+TEST_F(TreeTable, AWalkThatKeepsOffRowsSkipsTheTablesMarkedRowsAndHiddenBranches) {
+  Fill();
+  constexpr uint32_t kMarked = 0x80, kSkipMarked = kRowStepSkipAttributes;
+  arbre->pclGetLigne(1)->nDrapeaux |= kMarked;
+  EXPECT_EQ(arbre->nLigneSuivante(0, kSkipMarked), 2) << "A1 is marked, its child is not";
+  EXPECT_EQ(arbre->nLignePrecedente(2, kSkipMarked), 0);
+  EXPECT_EQ(arbre->nLigneSuivante(0, 0), 1) << "a plain step goes to the marked row";
+  arbre->pclGetNoeudLigne(0)->SetDeplie(false);
+  EXPECT_EQ(arbre->nLigneSuivante(0, kSkipMarked), 4) << "over the hidden branch";
+  EXPECT_EQ(arbre->nLignePrecedente(4, kSkipMarked), 0);
+  arbre->pclGetLigne(6)->nDrapeaux |= kMarked;
+  EXPECT_EQ(arbre->nLigneSuivante(5, kSkipMarked), -1) << "only a marked row is left";
+}
+
+TEST_F(TreeTable, AColumnAddedOrRemovedKeepsEveryNodeAndItsCells) {
+  Fill();
+  arbre->pclGetNoeudLigne(0)->SetDeplie(false);
+  ASSERT_NE(arbre->AjouteNouvelleColonne(L"Size", kColumnKindEdit), nullptr);
+  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"A", L"A1", L"A11", L"A2", L"B", L"B1", L"C"}))
+      << "the rows of a collapsed branch too";
+  EXPECT_EQ(arbre->sTexteLigne(2, 1, false), L"");
+  EXPECT_EQ(arbre->pclGetNoeudLigne(0)->nDescendants, 3);
+  EXPECT_FALSE(arbre->pclGetNoeudLigne(0)->bDeplie());
+  EXPECT_EQ(TopLevelByLinks(), (std::vector<std::wstring>{L"A", L"B", L"C"}));
+  // The children are still found by their text after their cells changed.
+  EXPECT_EQ(arbre->nChercheChemin(-1, L"A\tA2", false), 3);
 }
 
 TEST_F(TreeTable, CollapsingEverythingAndExpandingABranch) {

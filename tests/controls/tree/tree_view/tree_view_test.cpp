@@ -283,6 +283,29 @@ TEST_F(TreeView, ANodeElementAnswersItsPath) {
   made->nLibereReference();
 }
 
+TEST_F(TreeView, ANodeElementCountsTheChildrenAndKeepsItsLevelsWidth) {
+  Add(L"A\tB\tC");
+  Add(L"A\tD");
+  CObjet* element = arbre->pclChercheObjet(L"A", 0);
+  ASSERT_NE(element, nullptr);
+  CValeur count;
+  element->GetProprieteParId(Property::Unknown260, count);
+  EXPECT_EQ(nValeurEntier(count), 2) << "B and D, not C";
+  CValeur width;
+  element->GetProprieteParId(Property::Integer327, width);
+  EXPECT_EQ(nValeurEntier(width), -1) << "the default width";
+  CValeur twenty(int32_t{20});
+  element->SetProprieteParId(Property::Integer327, twenty);
+  EXPECT_EQ(arbre->nGetIndentationNoeud(Row(L"A")), 20);
+  CValeur negative(int32_t{-5});
+  element->SetProprieteParId(Property::Integer327, negative);
+  EXPECT_EQ(arbre->nGetIndentationNoeud(Row(L"A")), 0);
+  CObjet* leaf = arbre->pclChercheObjet(L"A\tD", 0);
+  ASSERT_NE(leaf, nullptr);
+  leaf->GetProprieteParId(Property::Unknown260, count);
+  EXPECT_EQ(nValeurEntier(count), 0);
+}
+
 // The block after the control's common part, assembled by hand.
 TEST_F(TreeView, TheDescriptionBlockOfEachVersion) {
   CFluxMemoire flux;

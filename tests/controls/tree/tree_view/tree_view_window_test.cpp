@@ -143,6 +143,25 @@ TEST_F(TreeViewOnAWindow, TheKeysOpenCloseAndClimb) {
   EXPECT_TRUE(ox::test::PumpUntil([&] { return ShownCount() == 5; })) << "keypad star opens A";
 }
 
+TEST_F(TreeViewOnAWindow, TheValueIsTheSelectedItemsNumberAmongThoseShown) {
+  OpenFiles();
+  ControlHandle files = (*window)[L"Files"];
+  EXPECT_EQ(files.Text(Property::kValue), L"-1") << "nothing selected";
+  files.Set(Property::kValue, 2);
+  EXPECT_EQ(files.Text(Property::kValue), L"2") << "A, then B";
+  ASSERT_EQ(face->bSelectionne(L"B\tB1"), 1);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return files.Text(Property::kValue) == L"3"; }));
+  ASSERT_EQ(face->bEnroule(L"B"), 1);
+  EXPECT_EQ(files.Text(Property::kValue), L"-1") << "the selected item is hidden";
+  mouse.Click(TextOf(1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return files.Text(Property::kValue) == L"2"; }));
+  files.Set(Property::kValue, 9);
+  EXPECT_EQ(files.Text(Property::kValue), L"-1") << "past the items shown: nothing is selected";
+  Key(VK_DOWN);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return files.Text(Property::kValue) == L"1"; }))
+      << "and no row is current: Down goes to the first item";
+}
+
 TEST_F(TreeViewOnAWindow, AnItemAddedByPathWhileShownAppearsInItsOpenBranch) {
   OpenFiles();
   ASSERT_EQ(face->bDeroule(L"B"), 1);
