@@ -10,9 +10,9 @@
 #include "authoring.h"
 #include "calls/function_calls.h"
 #include "controls/containers.h"
+#include "host/authoring/running_code_fixture.h"
 #include "runtime/descriptions.h"
 #include "runtime/host_runtime.h"
-#include "host/authoring/running_code_fixture.h"
 #include "support/input.h"
 #include "support/pump.h"
 
@@ -322,12 +322,10 @@ TEST_F(ControlFunctions, TheInternalWindowShowsTheNamedWindowAndItsInitialisatio
     ++initialisations;
     received = host::EventArguments();
   });
-  const Argument control =
-      Argument::Object(ReferenceOf(Face(inner.Hwnd()))->pclGetElement(), arg::kControlDesignation);
+  const Argument control = Argument::Object(ReferenceOf(Face(inner.Hwnd()))->pclGetElement(), arg::kControlDesignation);
 
-  const CallResult changed =
-      functions->Call(kChangeInternalWindow, {control, Argument::Object(L"IW_Q", 0x5B)},
-                      {Argument::Text(L"one"), Argument::Integer(2), Argument::Text(L"three")});
+  const CallResult changed = functions->Call(kChangeInternalWindow, {control, Argument::Object(L"IW_Q", 0x5B)},
+                                             {Argument::Text(L"one"), Argument::Integer(2), Argument::Text(L"three")});
   EXPECT_FALSE(changed.Failed()) << changed.error.message;
   EXPECT_EQ(initialisations, 1);
   EXPECT_EQ(received, (std::vector<std::wstring>{L"one", L"2", L"three"}));
