@@ -24,7 +24,8 @@ constexpr int32_t kZoneLeft = kLeft + kAreaWidth + 24;
 constexpr int32_t kZoneWidth = kLeft + kWidth - kZoneLeft;
 constexpr int32_t kZoneHeight = 132;
 constexpr int32_t kInnerTop = kTop + kAreaHeight + 16;
-constexpr int32_t kInnerWidth = 300;
+// The internal window ends a gap before the tab control beside it.
+constexpr int32_t kInnerWidth = kZoneLeft - kLeft - 16;
 constexpr int32_t kInnerHeight = 80;
 constexpr int32_t kTabHeight = 150;
 
@@ -64,7 +65,7 @@ OX_GALLERY_PAGE(containers, L"Containers") {
   const Window search = InternalWindowOf(
       L"IW_GallerySearch", kInnerWidth, kInnerHeight,
       {Line(L"SearchLabel", L"An internal window: search the cards", 8, 8, kInnerWidth - 16),
-       Edit(L"SearchText").At(8, 36, 190, 24), Button(L"SearchGo").Caption(L"Search").At(206, 36, 86, 24)});
+       Edit(L"SearchText").At(8, 36, 160, 24), Button(L"SearchGo").Caption(L"Search").At(176, 36, 84, 24)});
   ox::host::RegisterDescription(search.Name(), search.Bytes(), ox::host::kInternalWindow);
   Control inner = InternalWindow(L"Search", L"IW_GallerySearch").At(kLeft, kInnerTop, kInnerWidth, kInnerHeight);
 

@@ -9,7 +9,10 @@
 
 #include "authoring.h"
 #include "calls/function_calls.h"
+#include "controls/containers.h"
 #include "host/authoring/running_code_fixture.h"
+#include "runtime/descriptions.h"
+#include "runtime/host_runtime.h"
 #include "support/input.h"
 #include "support/pump.h"
 
@@ -301,6 +304,45 @@ TEST_F(ControlFunctions, OnlyAnInternalWindowControlChangesTheWindowItShows) {
       kChangeInternalWindow,
       {Argument::Object(print->pclGetElement(), arg::kControlDesignation), Argument::Object(L"Other", 0x5B)});
   EXPECT_EQ(result.error.number, 10142u);
+}
+
+// The language call names the window and hands its further arguments to the new window's initialisation, in order.
+TEST_F(ControlFunctions, TheInternalWindowShowsTheNamedWindowAndItsInitialisationGetsTheFurtherArguments) {
+  Control first = Button(L"First").Caption(L"First").At(10, 10, 90, 26);
+  Control second = Button(L"Second").Caption(L"Second").At(10, 10, 90, 26);
+  TheHost().Register(InternalWindowOf(L"IW_P", 200, 90, {first}));
+  TheHost().Register(InternalWindowOf(L"IW_Q", 200, 90, {second}));
+  OpenWindow& window =
+      Open(Window(L"Frame").Size(260, 160).Add(InternalWindow(L"Inner", L"IW_P").At(20, 20, 220, 110)));
+  RunIn(window.Hwnd());
+  ControlHandle inner = window[L"Inner"];
+  std::vector<std::wstring> received;
+  int initialisations = 0;
+  inner.On(Event::kInitialise, [&] {
+    ++initialisations;
+    received = host::EventArguments();
+  });
+  const Argument control = Argument::Object(ReferenceOf(Face(inner.Hwnd()))->pclGetElement(), arg::kControlDesignation);
+
+  const CallResult changed = functions->Call(kChangeInternalWindow, {control, Argument::Object(L"IW_Q", 0x5B)},
+                                             {Argument::Text(L"one"), Argument::Integer(2), Argument::Text(L"three")});
+  EXPECT_FALSE(changed.Failed()) << changed.error.message;
+  EXPECT_EQ(initialisations, 1);
+  EXPECT_EQ(received, (std::vector<std::wstring>{L"one", L"2", L"three"}));
+  const HWND shown = ControlHandle(window.GetHost(), window.Name(), L"Second", second.Identifier()).Hwnd();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(GetParent(shown), inner.Hwnd());
+  EXPECT_EQ(ControlHandle(window.GetHost(), window.Name(), L"First", first.Identifier()).Object(), nullptr);
+
+  const CallResult bare = functions->Call(kChangeInternalWindow, {control, Argument::Object(L"IW_P", 0x5B)});
+  EXPECT_FALSE(bare.Failed()) << bare.error.message;
+  EXPECT_EQ(initialisations, 2);
+  EXPECT_TRUE(received.empty()) << "a change without further arguments hands none";
+
+  const CallResult empty = functions->Call(kChangeInternalWindow, {control, Argument::Object(L"", 0x5B)});
+  EXPECT_EQ(empty.error.number, 10459u) << "no window named";
+  EXPECT_EQ(GetWindow(inner.Hwnd(), GW_CHILD), nullptr) << "the control stays empty";
+  for (const wchar_t* name : {L"IW_P", L"IW_Q"}) host::UnregisterDescription(name);
 }
 
 }  // namespace

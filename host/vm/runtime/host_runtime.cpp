@@ -69,6 +69,8 @@ struct State {
   // A call of one of the VM's functions being prepared: the texts of its arguments and the value of its result.
   std::vector<std::wstring> pushedTexts;
   CValeur* result = nullptr;
+  // The arguments of each event code that runs, the innermost last: what was pushed before it was raised.
+  std::vector<std::vector<std::wstring>> eventArguments;
   std::function<bool(const std::wstring&)> lockAnswer;
   int32_t lockRuns = 0;
   std::map<std::wstring, std::function<VmWindowAnswer(const VmWindowRun&)>> vmWindows;  // by upper-case name
@@ -492,6 +494,16 @@ class HostRuntime final : public IMachineVirtuelle {
   int32_t OXSTDCALL nExecuteCodeChamp(uint32_t nIdentifiantBas, uint32_t nIdentifiantHaut, OXMOT nEvenementOuProcedure,
                                       OXMOT, OXMOT, OXMOT, OXMOT) override {
     const uint64_t identifier = (uint64_t(nIdentifiantHaut) << 32) | nIdentifiantBas;
+    {
+      std::lock_guard guard(TheState().lock);
+      TheState().eventArguments.push_back(std::exchange(TheState().pushedTexts, {}));
+    }
+    struct PopArguments {
+      ~PopArguments() {
+        std::lock_guard guard(TheState().lock);
+        if (!TheState().eventArguments.empty()) TheState().eventArguments.pop_back();
+      }
+    } pop;
     return RunEventCode(identifier, static_cast<int32_t>(nEvenementOuProcedure));
   }
   void OXSTDCALL FinAppel() override { EndEventCall(); }
@@ -615,6 +627,11 @@ void SetLockWindow(std::function<bool(const std::wstring& project)> answer) {
 }
 
 int32_t LockWindowRuns() { return TheState().lockRuns; }
+
+std::vector<std::wstring> EventArguments() {
+  std::lock_guard guard(TheState().lock);
+  return TheState().eventArguments.empty() ? std::vector<std::wstring>{} : TheState().eventArguments.back();
+}
 
 std::vector<BuiltinCall> RecordedBuiltinCalls() {
   std::lock_guard guard(TheState().lock);

@@ -156,6 +156,9 @@ OX_HOST_API void ClearRaisedEvents();
 OX_HOST_API void AnswerEvent(int32_t value);
 // The interface object of the object whose event code runs; null outside event code.
 OX_HOST_API void* CurrentEventObject();
+// The values, as texts, that the library handed to the running event's code before raising it (the parameters of a
+// window's initialisation); empty outside event code or when none were handed.
+OX_HOST_API std::vector<std::wstring> EventArguments();
 
 // ---- The windows' objects
 // What the VM's object of each window that the library bound was told: the window's name and mode, whether it is

@@ -296,126 +296,6 @@ bool CChampFenInterne::bPrendContenuFenetre(CChamp& interieur, CXError* pclErreu
   return true;
 }
 
-// ---- Changing the window at run time
-
-const wchar_t* CChampFenInterne::pszNomFenetrePropriete() const {
-  if (m_fen.bEvenementEnCours && !m_fen.sNomFenetreChargee.bVide()) return m_fen.sNomFenetreChargee.pszOuVide();
-  return m_fen.sNomFenetre.pszOuVide();
-}
-
-bool CChampFenInterne::bExecuteEvenement(int32_t nEvenement) {
-  CChamp* pclParent = pclGetChampFenetreMere();
-  if ((pclParent && !pclParent->hGetHwnd()) || m_fen.nIdentiteEvenements == 0) return true;
-  const ox::KeepAlive alive(*this);
-  // The events run under the identity the control had when its description was read.
-  const uint64_t nIdentifiant = nGetIdentifiant();
-  SetIdentifiant(m_fen.nIdentiteEvenements);
-  try {
-    nEnvoieNotification(nEvenement);
-  } catch (...) {
-    if (!alive.ObjectGone()) SetIdentifiant(nIdentifiant);
-    throw;
-  }
-  if (alive.ObjectGone()) return false;
-  SetIdentifiant(nIdentifiant);
-  return alive.HasNativeWindow();
-}
-
-bool CChampFenInterne::bEvenementGarde(int32_t nEvenement, CXError* pclErreur) {
-  if (m_fen.bEvenementEnCours) {
-    if (pclErreur) CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorInternalWindowEventRunning);
-    return false;
-  }
-  const ox::KeepAlive alive(*this);
-  m_fen.bEvenementEnCours = true;
-  bool bSuite = false;
-  try {
-    bSuite = bExecuteEvenement(nEvenement);
-  } catch (...) {
-    if (!alive.ObjectGone()) m_fen.bEvenementEnCours = false;
-    throw;
-  }
-  if (alive.ObjectGone()) return false;
-  m_fen.bEvenementEnCours = false;
-  return bSuite;
-}
-
-bool CChampFenInterne::bEvenementApresChargement(CXError* pclErreur) {
-  return bEvenementGarde(ox::kEventAfterWindowLoad, pclErreur);
-}
-
-bool CChampFenInterne::bEvenementAvantLiberation(CXError* pclErreur) {
-  if (!m_fen.pclFenetreChargee) return true;
-  return bEvenementGarde(ox::kEventBeforeWindowRelease, pclErreur);
-}
-
-bool CChampFenInterne::bPrepareChangement(CXError* pclErreur) {
-  if (m_fen.bIncorpore) return false;
-  const ox::KeepAlive alive(*this);
-  if (m_fen.bEvenementEnCours) {
-    if (pclErreur) CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorInternalWindowEventRunning);
-    return false;
-  }
-  if (!bEvenementAvantLiberation(pclErreur) || alive.ObjectGone()) return false;
-  return bLibereFenetre();
-}
-
-bool CChampFenInterne::bLibereFenetre() {
-  if (m_fen.bIncorpore) return false;
-  if (CConteneurChamps* pclConteneur = pclGetConteneur()) {
-    RetireAlias(*pclConteneur);
-    ox::ReferenceSnapshot<CChamp> enfants;
-    Conteneur().CopieListeChamps(enfants);
-    for (CChamp* pclEnfant : enfants) pclConteneur->DesindexeChamp(pclEnfant);
-  }
-  ox::ReferenceSnapshot<CChamp> enfants;
-  Conteneur().CopieListeChamps(enfants);
-  for (CChamp* pclEnfant : enfants)
-    if (pclEnfant->hGetHwnd()) pclEnfant->DetruitFenetre();
-  Conteneur().LibereChamps(0);
-  m_fen.sNomFenetreChargee.Vide();
-  m_bInitialisationNotifiee = false;
-  LibereFenetreChargee();
-  return true;
-}
-
-bool CChampFenInterne::bChargeFenetre(const wchar_t* pszNom, CXError* pclErreur) {
-  const ox::KeepAlive alive(*this);
-  if (!bPrepareChangement(pclErreur) || alive.ObjectGone()) return false;
-  m_fen.sNomFenetre.Affecte(pszNom ? pszNom : L"");
-  m_fen.erreurChargement.VideInfos();
-  m_fen.bChargement = true;
-  const bool bCharge = bOuvreFenetreSource(&m_fen.erreurChargement);
-  m_fen.bChargement = false;
-  if (!bCharge) {
-    if (pclErreur && !m_fen.erreurChargement.bVide()) {
-      CChaine sGenre;
-      const CChaine sMessage(m_fen.erreurChargement.pszMessage ? m_fen.erreurChargement.pszMessage : L"");
-      CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorInternalWindowChange, pszGetNom(),
-                         sGetTexteHote(sGenre).pszOuVide(), sMessage.pszOuVide());
-    } else if (pclErreur) {
-      pclErreur->VideInfos();
-    }
-    m_fen.erreurChargement.VideInfos();
-    return false;
-  }
-  m_fen.bCreationEnfants = true;
-  if (const HWND hWnd = hGetHwnd()) {
-    try {
-      Conteneur().CreeFenetresChamps(hWnd, 1);
-    } catch (const CXError& erreur) {
-      m_fen.bCreationEnfants = false;
-      if (pclErreur) pclErreur->Affecte(erreur);
-      return false;
-    }
-    if (alive.ObjectGone()) return false;
-    Defilement().Initialise();
-    InvalidateRect(hWnd, nullptr, TRUE);
-  }
-  m_fen.bCreationEnfants = false;
-  return bEvenementApresChargement(pclErreur);
-}
-
 // ---- The native window
 
 void CChampFenInterne::PrepareCreation() {
@@ -473,11 +353,19 @@ const ox::PropertyTable& CChampFenInterne::ProprietesClasse() {
              else
                c.SetPlanAffiche(nValeurEntier(valeur));
            }},
-          // TODO(containers): the values that a change with parameters hands to the new window; until then the
-          // control keeps none and answers as an unknown property.
+          // The value that the window returns: a control whose host stored parameters for its window answers
+          // for its host window; any other has none.
           {Property::ReturnedValue,
-           [](CChampFenInterne&, Property propriete, CValeur&) { throw CXPropNomImplemente(propriete); },
-           [](CChampFenInterne&, Property propriete, CValeur&) { throw CXPropNomImplemente(propriete); }},
+           [](CChampFenInterne& c, Property propriete, CValeur& resultat) {
+             CChamp* pclFenetre = c.pclGetParametresStockes() ? c.pclGetChampFenetreMere() : nullptr;
+             if (!pclFenetre) throw CXPropNomImplemente(propriete);
+             pclFenetre->TableProprietes().Lit(*pclFenetre, propriete, resultat);
+           },
+           [](CChampFenInterne& c, Property propriete, CValeur& valeur) {
+             CChamp* pclFenetre = c.pclGetParametresStockes() ? c.pclGetChampFenetreMere() : nullptr;
+             if (!pclFenetre) throw CXPropNomImplemente(propriete);
+             pclFenetre->TableProprietes().Ecrit(*pclFenetre, propriete, valeur);
+           }},
           // TODO(containers): the content of a dynamic tab pane answers the pane's text; any other none.
           {Property::Text67, [](CChampFenInterne&, CValeur& resultat) { resultat.SetChaine(L""); }, nullptr},
           // Pages: only a paged control takes the option; turning it on elsewhere is refused.

@@ -7,6 +7,8 @@
 
 #include <stdint.h>
 
+#include <memory>
+
 #include <ox220obj/container_interface.h>
 
 #include "controls/base/control_type.h"
@@ -15,8 +17,10 @@
 #include "controls/container/internal_window_controller.h"
 #include "core/errors/error.h"
 #include "core/strings/wide_string.h"
+#include "draw/effects/value_list.h"
 
 class CFenetre;
+class CObjetComposante;
 class IMachineVirtuelle;
 
 namespace ox {
@@ -36,6 +40,18 @@ inline constexpr uint32_t kErrorSilentLoad2 = 10136;
 // A change of the internal window from inside one of its load events; a change that could not load the window.
 inline constexpr uint32_t kErrorInternalWindowEventRunning = 10206;
 inline constexpr uint32_t kErrorInternalWindowChange = 10024;
+// A change that loaded nothing because it named no window.
+inline constexpr uint32_t kErrorInternalWindowNoName = 10459;
+// The source window of a paged control that shows all its pages at once cannot change.
+inline constexpr uint32_t kErrorInternalWindowPagesShown = 10479;
+// The display mode of a paged control that shows all its pages at once.
+inline constexpr int32_t kInternalWindowAllPages = 1;
+// The first further argument of the language call that changes the window: after the control and the window name.
+inline constexpr int32_t kFirstWindowParameter = 3;
+// The stored parameters of a host's window are handed from this index of the call that opened it.
+inline constexpr int32_t kFirstStoredParameter = 2;
+// The last argument index that a call hands to the new window's initialisation.
+inline constexpr int32_t kLastWindowParameter = 255;
 // Pages asked of an internal window that is not paged.
 inline constexpr uint32_t kErrorInternalWindowNotPaged = 10486;
 // The control's own events: after a new window was loaded, before the current one is released.
@@ -112,8 +128,7 @@ struct InternalWindowState {
 // when the host window opens and copied in; type 32 holds its children in its own description (an internal
 // window's description is a window whose only control is such a control, named after the window). The control
 // keeps its own name, position, size and anchoring; the rest comes from the window.
-// TODO(containers): the change with parameters for the new window's initialisation, its closing check and the paged
-// mode with sliding pages; until then a change runs no initialisation of the new window.
+// TODO(containers): the paged mode with sliding pages; until then a paged control shows no page.
 class CChampFenInterne : public CChampConteneurBase, public ox::ControleFenetreInterne {
  public:
   static HRESULT hrCree(CObjet** ppObjet);
@@ -156,11 +171,34 @@ class CChampFenInterne : public CChampConteneurBase, public ox::ControleFenetreI
   bool bPrendContenuFenetre(CChamp& interieur, CXError* pclErreur);
   // Lets the loaded window object go.
   void LibereFenetreChargee();
-  // Replaces the internal window at run time: the before-release event, the release, the load and the after-load
-  // event; false with the error when refused or when the window could not be loaded.
-  bool bChargeFenetre(const wchar_t* pszNom, CXError* pclErreur);
-  // Releases the current window and its children; false when refused (type 32).
+  // Replaces the internal window at run time: the before-release event, the release, the load, the new window's
+  // initialisation and the after-load event; false with the error when refused or when the window could not be
+  // loaded. The new window's initialisation gets the further arguments of the language call (from
+  // kFirstWindowParameter) or the list of values, when one is given, and otherwise runs without parameters.
+  bool bChargeFenetre(const wchar_t* pszNom, CObjetComposante* pclAppel, const CListeValeurs* pclParametres,
+                      CXError* pclErreur);
+  bool bChargeFenetre(const wchar_t* pszNom, CXError* pclErreur) {
+    return bChargeFenetre(pszNom, nullptr, nullptr, pclErreur);
+  }
+  // Releases the current window and its children; false when refused (type 32, or the closing check).
   bool bLibereFenetre();
+  // The internal window's initialisation with parameters: the values go to the window of the control in order,
+  // then event 0 runs with their count; true at once when the window was initialised already.
+  bool bInitialiseAvecParametres(CObjetComposante* pclAppel, const CListeValeurs* pclParametres, CXError* pclErreur,
+                                 int32_t nPremier);
+  // The initialisation when the host window opens and after a change without parameters: event 0 once, with the
+  // stored parameters when a host gave some; false when the control lost its native window.
+  bool bInitialise(CXError* pclErreur);
+  void ExecuteInitialisation() override;
+  // The internal window's closing check: event 2 once it was initialised; the control stays initialised while an
+  // event of its own window runs. It never refuses.
+  bool bAutoriseFermeture();
+  bool bAccepteFermetureFenetre() override { return bAutoriseFermeture(); }
+  bool bFenetreInitialisee() const { return m_bInitialisationNotifiee; }
+  // The parameters that a host stores for the internal window's initialisation (a tab pane's, a window opened in
+  // the control); null clears them.
+  void SetParametresStockes(const CListeValeurs* pclParametres);
+  const CListeValeurs* pclGetParametresStockes() const { return m_pclParametres.get(); }
   // The name that the window-name property answers: the loaded window's while a load event runs.
   const wchar_t* pszNomFenetrePropriete() const;
 
@@ -207,8 +245,25 @@ class CChampFenInterne : public CChampConteneurBase, public ox::ControleFenetreI
   bool bEvenementGarde(int32_t nEvenement, CXError* pclErreur);
   bool bEvenementApresChargement(CXError* pclErreur);
   bool bEvenementAvantLiberation(CXError* pclErreur);
+  // What the preparation of a change records for the load: where the native window goes, the size before the
+  // change, and whether the focus was inside the control.
+  struct EtatChangement {
+    HWND hParent = nullptr;
+    int32_t nLargeur = 0;
+    int32_t nHauteur = 0;
+    bool bFocusDedans = false;
+  };
   // The checks, the before-release event and the release that precede a change; false when refused.
-  bool bPrepareChangement(CXError* pclErreur);
+  bool bPrepareChangement(EtatChangement& etat, CXError* pclErreur);
+  // After a change: the children's initialisation and their native windows, event 14 unless the control skips its
+  // own initialisation.
+  void InitialiseEnfantsApresChangement();
+  void InitialiseDescendants();
+  // The remembered values of the window's controls, put back after a load.
+  void RestaureValeursDescendants();
+  void CreeFenetresDescendants();
+  // Whether the window's current control lies in the control.
+  bool bFocusDedans();
   // The second name under which the control is indexed: the loaded window's, for type 31; null for none.
   const wchar_t* pszGetAlias() const;
   void RetireAlias(CConteneurChamps& conteneur);
@@ -217,6 +272,7 @@ class CChampFenInterne : public CChampConteneurBase, public ox::ControleFenetreI
   bool bBoucleFenetres(CFenetre& fenetre, CXError* pclErreur);
 
   ox::InternalWindowState m_fen;
+  std::unique_ptr<CListeValeurs> m_pclParametres;  // the stored parameters; null for none
 };
 
 // The internal window's interface object: the container base's operations, then its own.

@@ -300,8 +300,8 @@ bool CVoletOnglet::bChargeFenetreInterne(const wchar_t* pszFenetre, const CListe
     m_pclFenInterne->SetTaille(page.right - page.left, page.bottom - page.top);
     if (const HWND hWnd = hGetHwnd()) m_pclFenInterne->CreeFenetreSysteme(true, hWnd, nullptr);
   }
-  // TODO(containers): the parameters go to the internal window's initialisation once it takes them.
-  return m_pclFenInterne->bChargeFenetre(pszFenetre, pclErreur);
+  // The pane keeps its parameters for its saved configuration; its internal window's initialisation takes them.
+  return m_pclFenInterne->bChargeFenetre(pszFenetre, nullptr, pclParametres, pclErreur);
 }
 
 void CVoletOnglet::SetParametres(const CListeValeurs* pclParametres) {

@@ -8,6 +8,10 @@
 #include "controls/base/control_cloning.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_type_kinds.h"
+#include "controls/container/internal_window.h"
+#include "controls/container/tab.h"
+#include "controls/container/tab_pane.h"
+#include "draw/effects/value_list.h"
 #include "functions/controls/control_cloning.h"
 #include "functions/controls/control_names.h"
 #include "functions/frame/adapters.h"
@@ -215,15 +219,53 @@ void SupprimeElement(CObjetComposante& appelant, IReferenceChamp* pclReference) 
   pclFenetre->OnChampSupprime(pclChamp);
 }
 
-// 262: the internal-window control shows another window, given the call's further arguments.
-void ChangeFenetreInterne(CObjetComposante& appelant, CObjet* pclObjet, OXMOT /*nFenetre*/) {
+// The call's further arguments from nPremier into the list.
+void LitParametresAppel(CObjetComposante& appelant, int32_t nPremier, CListeValeurs& parametres) {
+  for (int32_t n = nPremier; n <= ox::kLastWindowParameter; ++n) {
+    CValeur valeur;
+    if (!bLitParametreAppel(appelant, n, valeur)) break;
+    parametres.Ajoute(valeur);
+  }
+}
+
+// 262: the internal-window control shows another window, given the call's further arguments (from the third).
+void ChangeFenetreInterne(CObjetComposante& appelant, CObjet* pclObjet, OXMOT nFenetre) {
   CChamp* pclChamp = pclObjet != nullptr ? pclObjet->pclGetChamp() : nullptr;
-  CChaine sGenre;
-  const wchar_t* pszNom = pclChamp != nullptr ? pclChamp->pszGetNom() : L"";
-  const wchar_t* pszGenre = pclChamp != nullptr ? pclChamp->sGetTexteHote(sGenre).pszOuVide() : L"";
-  // TODO(containers): internal-window controls load the window with the call's further arguments once they are
-  // built; until then no control is one.
-  SignaleErreur(appelant, ox::kErrorInternalWindowRefused, pszOuVide(pszNom), pszGenre);
+  const wchar_t* pszFenetre = pszOuVide(reinterpret_cast<const wchar_t*>(nFenetre));
+  const auto refuse = [&] {
+    CChaine sGenre;
+    const wchar_t* pszNom = pclChamp != nullptr ? pclChamp->pszGetNom() : L"";
+    const wchar_t* pszGenre = pclChamp != nullptr ? pclChamp->sGetTexteHote(sGenre).pszOuVide() : L"";
+    SignaleErreur(appelant, ox::kErrorInternalWindowRefused, pszOuVide(pszNom), pszGenre);
+  };
+  // A dynamic tab control changes the window of its current pane.
+  if (auto* pclOnglet = dynamic_cast<CChampOnglet*>(pclChamp); pclOnglet && pclOnglet->bModeDynamique()) {
+    CVoletOnglet* pclVolet = pclOnglet->pclGetVoletDynamique(pclOnglet->nGetVoletCourant());
+    if (pclVolet == nullptr) return refuse();
+    CListeValeurs parametres;
+    LitParametresAppel(appelant, ox::kFirstWindowParameter, parametres);
+    pclVolet->bChargeFenetreInterne(pszFenetre, &parametres, appelant.pclGetErreur());
+    return;
+  }
+  auto* pclFenInterne = dynamic_cast<CChampFenInterne*>(pclChamp);
+  if (pclFenInterne == nullptr || pclFenInterne->bIncorpore()) return refuse();
+  if (pclFenInterne->EtatFenetre().bPagine) {
+    if (pclFenInterne->nGetModeAffichage() == ox::kInternalWindowAllPages) {
+      SignaleErreur(appelant, ox::kErrorInternalWindowPagesShown);
+      return;
+    }
+    // TODO(containers): a paged control changes the window of its current page, through its paging host when it
+    // has one; until pages are built the change is not available.
+    SignaleErreur(appelant, ox::kErrorNotAvailable, pszOuVide(pclFenInterne->pszGetNom()));
+    return;
+  }
+  // The content of a dynamic tab pane: the pane keeps the parameters for its saved configuration.
+  if (auto* pclVolet = dynamic_cast<CVoletOnglet*>(pclFenInterne->pclGetChampParent())) {
+    CListeValeurs parametres;
+    LitParametresAppel(appelant, ox::kFirstWindowParameter, parametres);
+    pclVolet->SetParametres(&parametres);
+  }
+  pclFenInterne->bChargeFenetre(pszFenetre, &appelant, nullptr, appelant.pclGetErreur());
 }
 
 // 197: the three syntaxes give the copy no place (x and y -1), x alone, or x and y.

@@ -159,6 +159,40 @@ TEST_F(InternalWindowOnAWindow, ChangingTheWindowAtRunTimeRaisesItsTwoEventsInOr
   EXPECT_TRUE(ox::test::PumpUntil([&] { return clicks == 1; }));
 }
 
+TEST_F(InternalWindowOnAWindow, AChangeClosesTheOldWindowAndInitialisesTheNewOneBeforeItsAfterLoadEvent) {
+  OpenWindow& window = OpenHolder();
+  Control other = Button(L"Other").Caption(L"Other").At(10, 10, 90, 26);
+  TheHost().Register(InternalWindowOf(L"IW_C", 200, 90, {other}));
+  ControlHandle inner = window[L"Inner"];
+  // The focus is in the first window's edit field.
+  mouse.Click(Centre(Child(window, edit_).Hwnd()));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == Child(window, edit_).Hwnd(); }));
+  host::ClearRaisedEvents();
+  inner.Set(Property::kLoadedWindow, L"IW_C");
+
+  std::vector<int32_t> order;
+  bool otherInitialisedFirst = false;
+  for (const host::RaisedEvent& raised : host::RaisedEvents()) {
+    if (raised.identifier == other.Identifier() && raised.event == 0) otherInitialisedFirst = order.size() == 2;
+    if (raised.identifier != inner.Identifier()) continue;
+    if (raised.event == 0 || raised.event == 2 || raised.event == 14 || raised.event == 173 || raised.event == 174)
+      order.push_back(raised.event);
+  }
+  EXPECT_EQ(order, (std::vector<int32_t>{174, 2, 0, 14, 173}))
+      << "before the release, the old window's closing, the new one's initialisation, its reset, after the load";
+  EXPECT_TRUE(otherInitialisedFirst) << "the new window's controls are initialised before the window";
+  const HWND shown = Child(window, other).Hwnd();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == shown; }))
+      << "the focus that was inside the control goes back into it";
+
+  // A change to a window that shows itself again loads nothing and leaves the control empty.
+  TheHost().Register(InternalWindowOf(L"IW_Self", 200, 90, {InternalWindow(L"Again", L"IW_Self").At(0, 0, 100, 50)}));
+  inner.Set(Property::kLoadedWindow, L"IW_Self");
+  EXPECT_EQ(GetWindow(inner.Hwnd(), GW_CHILD), nullptr);
+  EXPECT_EQ(Child(window, other).Object(), nullptr);
+}
+
 // The versions of the internal window's description that are read, and those that are refused.
 TEST_F(InternalWindowOnAWindow, DescriptionsFromVersion900To999AreReadAndOthersRefused) {
   const struct {
