@@ -56,7 +56,9 @@ class TableEditedInPlace : public ColumnsOnAWindowBase {
   bool OpenSearchable() {
     Control design = Table(L"Orders").At(16, 16, 220, 120);
     auto& part = design.Own<TablePart>();
-    part.Column(L"Code", Edit(L"cellCode"), kCodeWidth).Column(L"Town", Edit(L"cellTown"), kTownWidth);
+    Control code = Edit(L"cellCode");
+    codeId = code.Identifier();
+    part.Column(L"Code", std::move(code), kCodeWidth).Column(L"Town", Edit(L"cellTown"), kTownWidth);
     part.Selection(1);
     IInterfaceChampTable* t = FindOrders(Open(Window(L"Tables").Size(300, 220).Add(std::move(design))));
     if (!t) return false;
@@ -165,7 +167,7 @@ TEST_F(TableEditedInPlace, AClickEditsTheCellTypingAndTabStoreTheTextAndRaiseThe
   Press(VK_TAB);
   EXPECT_EQ(CellText(1, 1), L"abc");
   EXPECT_TRUE(EditorOver(2, 20)) << "after the row's last cell, the next row's first";
-  EXPECT_EQ(Events(), (std::vector<std::wstring>{L"exit Town", L"row entry", L"entry Code"}));
+  EXPECT_EQ(Events(), (std::vector<std::wstring>{L"exit Town", L"row exit", L"row entry", L"entry Code"}));
   // Shift+Tab comes back to the town, which shows what was stored.
   ox::test::Keyboard().Chord({VK_SHIFT, VK_TAB});
   ox::test::PumpFor(std::chrono::milliseconds(50));
@@ -356,6 +358,49 @@ TEST_F(TableEditedInPlace, ALetterTypedIntoTheTableSearchesItsColumnFromTheHeade
   Press(VK_ESCAPE);
   EXPECT_EQ(GetFocus(), hwnd);
   EXPECT_FALSE(IsWindowVisible(entry));
+}
+
+// The column's event before a search may refuse it, and a deletion in the entry searches nothing: the current row
+// stays where the last search put it.
+TEST_F(TableEditedInPlace, TheColumnsEventBeforeASearchMayRefuseItAndADeletionSearchesNothing) {
+  ASSERT_TRUE(OpenSearchable());
+  int searches = 0;
+  host::SetEventCode(codeId, static_cast<int32_t>(Event::kBeforeSearch), [&searches] { ++searches; });
+  Type(L"c");
+  EXPECT_EQ(Orders().Text(Property::kValue), L"3");
+  EXPECT_EQ(searches, 1);
+  Press(VK_BACK);
+  EXPECT_EQ(Orders().Text(Property::kValue), L"3") << "Backspace moves nothing";
+  EXPECT_EQ(searches, 1);
+  host::SetEventCode(codeId, static_cast<int32_t>(Event::kBeforeSearch), [] { host::AnswerEvent(0); });
+  Type(L"a");
+  EXPECT_EQ(Orders().Text(Property::kValue), L"3") << "a refused search moves nothing";
+  host::ClearEventCode(codeId);
+  Press(VK_BACK);
+  Type(L"b");
+  EXPECT_EQ(Orders().Text(Property::kValue), L"2");
+  Press(VK_ESCAPE);
+}
+
+// A Tab into the next row leaves the row through its exit event: a window closed there ends the move quietly.
+TEST_F(TableEditedInPlace, AWindowClosedByTheRowExitEventEndsTheMoveQuietly) {
+  IInterfaceChampTable* t = OpenEditable();
+  ASSERT_NE(t, nullptr);
+  t->nAjouteLigneTexte(L"A1\tParis", 1);
+  t->nAjouteLigneTexte(L"B2\tRome", 1);
+  const HWND top = window->Hwnd();
+  Click(CellPoint(0, kCodeWidth + 20));
+  ASSERT_TRUE(EditorOver(0, kCodeWidth + 20));
+  host::SetEventCode(tableId, static_cast<int32_t>(Event::kRowExit), [top] { DestroyWindow(top); });
+  Events();
+  Press(VK_TAB);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return !IsWindow(top); }));
+  const std::vector<std::wstring> events = Events();
+  ASSERT_GE(events.size(), 2u);
+  EXPECT_EQ(events[0], L"exit Town");
+  EXPECT_EQ(events[1], L"row exit");
+  EXPECT_EQ(std::count(events.begin(), events.end(), L"row entry"), 0) << "no row is entered after the exit";
+  ox::test::PumpFor(std::chrono::milliseconds(100));
 }
 
 TEST_F(TableEditedInPlace, AWindowClosedByTheColumnsExitEventEndsTheMoveQuietly) {
