@@ -34,8 +34,9 @@ class TableEditedInPlace : public ColumnsOnAWindowBase {
   static constexpr int kTownWidth = 100;
   // Opens the edit-mode table "Orders" with its columns Code and Town, and an edit "After" that follows it in the
   // tab order.
-  // A multi-line town edit keeps Up and Down while its caret is off its first or last line.
-  IInterfaceChampTable* OpenEditable(bool multilineTown = false) {
+  // A multi-line town edit keeps Up and Down while its caret is off its first or last line; a Note column of that
+  // width makes the table wider than its view.
+  IInterfaceChampTable* OpenEditable(bool multilineTown = false, int noteWidth = 0) {
     Control code = Edit(L"cellCode");
     Control town = Edit(L"cellTown");
     if (multilineTown) town.Own<EditPart>().Multiline();
@@ -44,6 +45,7 @@ class TableEditedInPlace : public ColumnsOnAWindowBase {
     Control design = Table(L"Orders").At(16, 16, 220, 120);
     auto& part = design.Own<TablePart>();
     part.Column(L"Code", std::move(code), kCodeWidth).Column(L"Town", std::move(town), kTownWidth);
+    if (noteWidth > 0) part.Column(L"Note", Edit(L"cellNote"), noteWidth);
     part.editMode = 1;
     part.Selection(3);
     Stripe(part);
@@ -138,6 +140,15 @@ class TableEditedInPlace : public ColumnsOnAWindowBase {
     const POINT p = CellPoint(row, x96);
     return PtInRect(&rc, p) != 0;
   }
+  // The focused editor's rectangle in the table's client area; empty when no column control has the focus.
+  RECT FocusedEditor() const {
+    RECT rc{};
+    const HWND focus = GetFocus();
+    if (!focus || GetParent(focus) != hwnd || !IsWindowVisible(focus)) return rc;
+    GetWindowRect(focus, &rc);
+    MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&rc), 2);
+    return rc;
+  }
   uint64_t tableId = 0;
   uint64_t codeId = 0;
   uint64_t townId = 0;
@@ -145,6 +156,15 @@ class TableEditedInPlace : public ColumnsOnAWindowBase {
 
 class WarmUp : public TableEditedInPlace {};
 TEST_F(WarmUp, AFirstEditableTable) { ASSERT_NE(OpenEditable(), nullptr); }
+// The first table scrolled across draws its horizontal scroll bar's pictures into the system's caches.
+TEST_F(WarmUp, AFirstTableScrolledAcross) {
+  IInterfaceChampTable* t = OpenEditable(false, 200);
+  ASSERT_NE(t, nullptr);
+  t->nAjouteLigneTexte(L"A1\tParis\tfirst", 1);
+  Click(CellPoint(0, kCodeWidth + 20));
+  Press(VK_TAB);
+  Press(VK_ESCAPE);
+}
 // The first sort and header entry draw their title pictures into the system's caches.
 TEST_F(WarmUp, AFirstHeaderEntry) {
   ASSERT_TRUE(OpenSearchable());
@@ -231,6 +251,40 @@ TEST_F(TableEditedInPlace, APressOnAnotherColumnsControlMovesTheEditorWithItsEve
   Click(CellPoint(1, kCodeWidth + 20));
   EXPECT_TRUE(EditorOver(1, 20));
   host::ClearEventCode(codeId);
+}
+
+// A column entered where it runs past the view's right edge scrolls the table until it shows whole, and its editor
+// stands over the scrolled cell; a column entered left of the view scrolls back to its start. The editors keep
+// their cells' widths.
+TEST_F(TableEditedInPlace, AColumnEnteredPastTheViewsEdgeScrollsIntoViewUnderItsEditor) {
+  constexpr int kNoteWidth = 200;
+  IInterfaceChampTable* t = OpenEditable(false, kNoteWidth);
+  ASSERT_NE(t, nullptr);
+  t->nAjouteLigneTexte(L"A1\tParis\tfirst", 1);
+  t->nAjouteLigneTexte(L"B2\tRome\tsecond", 1);
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  const int scaledTown = ox::test::Screen::Scaled(kTownWidth);
+  const int scaledNote = ox::test::Screen::Scaled(kNoteWidth);
+  Click(CellPoint(1, kCodeWidth + 20));
+  const RECT town = FocusedEditor();
+  ASSERT_FALSE(IsRectEmpty(&town));
+  EXPECT_EQ(town.left, ox::test::Screen::Scaled(kCodeWidth));
+  // The grid line that the editor leaves visible at the cell's right.
+  const int grid = scaledTown - (town.right - town.left);
+  Press(VK_TAB);
+  const RECT note = FocusedEditor();
+  ASSERT_FALSE(IsRectEmpty(&note)) << "the note is edited";
+  EXPECT_EQ(note.right + grid, client.right) << "scrolled until its end meets the view's";
+  EXPECT_EQ(note.right - note.left, scaledNote - grid);
+  ox::test::Keyboard().Chord({VK_SHIFT, VK_TAB});
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  const RECT back = FocusedEditor();
+  EXPECT_EQ(back.left, 0) << "the town scrolls back to the view's left edge";
+  EXPECT_EQ(back.right - back.left, scaledTown - grid);
+  wchar_t text[32] = {};
+  GetWindowTextW(GetFocus(), text, 32);
+  EXPECT_STREQ(text, L"Rome");
 }
 
 // In a multi-line column, Up and Down move the caret through the text and leave the cell only from its first or
