@@ -1247,11 +1247,22 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   void FermeSaisieEntete();
   // Escape and Enter close the entry, Tab moves it to the next column that takes typed entries; true when taken.
   bool GereToucheSaisieEntete(WPARAM nTouche);
+  // The title's button: opens the entry on the column (over a filtered column, with its condition to change),
+  // closes it when it stands there already, or moves it there.
+  void BasculeSaisieEntete(int32_t nColonne, int32_t nLigneEntete, bool bGroupe);
+  // Opens the entry on the column to type a filter of that kind, holding the value (when given) selected.
+  bool OuvreSaisieFiltre(int32_t nColonne, int32_t nGenre, const CValeur* pclValeur);
+  // For the language functions, on a shown table that takes input and a column that takes typed entries: opens
+  // the entry in the mode and searches the text in it, the row found made current.
+  void OuvreRecherche(int32_t nColonne, int32_t nMode, const wchar_t* pszTexte);
+  // Likewise with a filter kind (0 searches; nothing for a kind that is none): a text is then the column's filter.
+  void OuvreRechercheFiltre(int32_t nColonne, int32_t nGenre, const wchar_t* pszTexte);
   // A character typed into the table opens the entry on the sort column (or the first that takes typed entries) and
   // searches the column for it: the row found, or -1.
   int64_t nRechercheFrappe(wchar_t c) override;
-  // The entry's text searched in its column: the row found, made current, or -1.
-  int64_t nRechercheEntete();
+  // The entry's text searched in its column when it changed since the last search (always with bForce): the row
+  // found, or -1.
+  int64_t nRechercheEntreeModifiee(bool bForce);
   bool bSaisieEnteteAffichee() const { return m_saisieEntete.bAffichee; }
   CChamp* pclGetSaisieEntete() const { return m_pclChampEntete; }
   // ---- What the column controls ask of the table that edits with them (table_editor_host.cpp)
@@ -1385,6 +1396,15 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   // ---- Check-box cells
   // A press on a cell: the row's selection and the start of in-place editing; true when the press was taken.
   bool bClicCellule(int64_t nLigne, int32_t nColonne, const ox::MouseEvent& evenement);
+  // A press on a cell of an image column runs the column's click event with the row pending: true when the code
+  // answered true, closed the window, or the button is up again.
+  bool bClicColonneImage(int64_t nLigne, int32_t nColonne, const ox::MouseEvent& evenement);
+  // A press on a cell of a kind-85 column, or of a progress planning: the row becomes current, the column's editing
+  // starts, and the press goes on to the column's control. True when it went.
+  bool bClicColonne85(int64_t nLigne, int32_t nColonne, const ox::MouseEvent& evenement);
+  bool bClicColonnePlanning(int64_t nLigne, int32_t nColonne, const ox::MouseEvent& evenement);
+  // The press of a kind-85 or planning column passed on to its control, at the point in the control's own window.
+  bool bTransmetClicControleColonne(int64_t nLigne, int32_t nColonne, int32_t nFacon, const ox::MouseEvent& evenement);
   // ---- Header mouse handling and drags
   // The pointer moves over the header band: the zone and the column of the non-client hit test, the key state and
   // the point in screen coordinates.
@@ -1470,15 +1490,26 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   bool bDefilementParPage();
   void AfficheControleLigneEnCours(CChamp* pclChamp);
   // ---- Column search
-  int32_t nCompleteSaisieEntete(const CValeur& valeur);
-  int32_t nRechercheSaisieEntete(int32_t nColonne);
+  // The completion of the text typed into the header entry: the first row of its column that begins with it (in
+  // its case first, in memory), the value then holding that cell's text as shown; -1 when none.
+  int64_t nCompleteSaisieEntete(CValeur& valeur);
+  // The header entry's text searched in the column, unless Backspace or Delete is down, another search runs or the
+  // column's event before the search refuses: the row found, shown at the top, selected alone and made current;
+  // -1 when none.
+  int64_t nRechercheSaisieEntete(int32_t nColonne);
+  // The column's event before a search (event 41): false when its code answers 0, scrolls the table or closes it.
   bool bEvenementAvantRecherche(int32_t nColonne);
+  // The header entry's text (a text entry) or value; the empty text without an entry.
   void GetValeurSaisieEntete(CValeur& valeur);
+  // Lets the keys typed meanwhile reach the entry until 400 ms pass without one, or until Enter, Up, Down or Escape
+  // waits (which is left in the queue).
   void AttendFrappeSuivante();
   void GetTexteCelluleRecherche(int32_t nColonne, int64_t nLigne, CValeur& valeur);
-  bool bConversionAnsiRecherche(int32_t nColonne);
-  void SupprimeEspacesDebutValeur(const CValeur& valeur);
-  void SupprimeEspacesFinValeur(const CValeur& valeur);
+  // A text value without its leading, or its trailing, blanks; other values and the empty text stay.
+  void SupprimeEspacesDebutValeur(CValeur& valeur);
+  void SupprimeEspacesFinValeur(CValeur& valeur);
+  // The row search's options with those that the column's kind of cells adds.
+  uint32_t nOptionsRechercheColonne(int32_t nColonne, uint32_t nOptions);
   // ---- Cell control values and notifications
   void OnModificationControle(CChamp* pclChamp);
   void OnSortieControle(CChamp* pclChamp);
@@ -1821,7 +1852,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   void LitColonnes();
   int32_t nChercheColonneLiee();
   // ---- Selection mode, cell entry and row navigation
-  bool bEntreCellule();
+  // The row's display event (notification 21), which fills a marked row for the table's code, under the cell-entry
+  // guard and with the row as the pending one: false when the window is gone afterwards. The column is unused.
+  virtual bool bEntreCellule(int64_t nLigne, int32_t nColonne);
   // The selection mode, 0 to 2 in the old coding; modes 2 and 4 let several rows be selected.
   void SetModeSelection(int32_t nMode);
   // Stores a mode (3 single, 4 multiple, 5 none, or the old coding): crossing between a multiple selection and
@@ -1849,8 +1882,13 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   // the edited column is to be avoided, -1 past the ends; without them, one row on.
   int64_t nLigneSuivante(int64_t nLigne, uint32_t nDrapeaux) override;
   int64_t nLignePrecedente(int64_t nLigne, uint32_t nDrapeaux) override;
-  int32_t nGetNbLignesDonneesPage();
-  bool bValideSortieLigne();
+  // The data rows among a page of that many rows from the first one: the rows that the special rows take below the
+  // last row do not count; at least 1.
+  virtual int32_t nGetNbLignesDonneesPage(int32_t nLignesPage, int64_t nPremiere);
+  // Leaving the caret row for the target row: every editor's check, then the row's exit event, then (with bForce)
+  // the exit checks of the row's edit cells and its height fitted again. False keeps the caret row; true at once
+  // while a row exit runs.
+  bool bValideSortieLigne(int64_t nCible, bool bForce);
   // ---- Table interface operations and change bookkeeping
   // Notes the last kind of change of the rows (ox::kTableChange...).
   virtual void SetDerniereModification(int32_t nGenre);
@@ -2073,8 +2111,12 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   int32_t m_tabEtatSaisie[4] = {-1, -1, 0, 0};
   int64_t m_nLigneSaisie = -1;
   int32_t m_tabDrapeauxSaisie[2] = {};
+  int32_t m_bSortieLigneEnCours = 0;  // the row-exit guard: the caret row is being left
+  int32_t m_bEvenementRecherche = 0;  // a column's event before a search runs
+  int32_t m_bClicImageEnCours = 0;    // an image column's click event runs
   CChamp* m_pclChampEntete = nullptr;    // the header's own entry for searching and filtering
   ox::SaisieEnteteTable m_saisieEntete;  // where the header entry stands while it is shown
+  CChaine m_sTexteEnteteCherche;         // the entry's text at its last search
   int32_t m_tabEtatTri[7] = {};
   int32_t m_tabEtatDeplacementColonne[4] = {-1, -1, 0, 0};
   CDeplaceurColonne* m_pclDeplaceurColonne = nullptr;  // one reference, made on the first title drag

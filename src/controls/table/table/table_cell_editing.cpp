@@ -477,10 +477,13 @@ void CChampTable::EcritCelluleSource(int64_t nLigne, int32_t nColonne) {
 bool CChampTable::bChangeLigneEnSaisie(int64_t nCible, uint32_t nDrapeaux) {
   const ox::KeepAlive alive(*this);
   if (m_bEnSaisie && !(nDrapeaux & ox::kTableMoveNoCellChecks)) {
+    // A row past the last is refused before any event runs.
+    if (nCible >= nGetNbLignes()) return false;
     if (!bQuitteCellule(m_nLigneCurseur, m_nColonneSaisie, 0, true)) return false;
     if (!alive.Continue() || !hGetHwnd()) return false;
-    // TODO(table): the list's row-change check for the current row, with the row validation.
-    if (nCible >= nGetNbLignes()) return false;
+    // The row that is left runs its checks and its exit event.
+    if (!bValideSortieLigne(nCible, true)) return false;
+    if (!alive.Continue() || !hGetHwnd()) return false;
   }
   if (!m_bEnSaisie && m_bModeEdition && nGetModeSelectionEffectif() == ox::kTableEffectiveRowEvents &&
       !(nDrapeaux & ox::kTableMoveNoRowExit) && m_nLigneCurseur >= 0) {

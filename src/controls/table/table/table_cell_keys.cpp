@@ -28,13 +28,16 @@ ox::Handled CChampTable::TraiteMessageControleInterne(HWND hControle, UINT nMess
 }
 
 bool CChampTable::FiltreMessageFils(HWND hFils, UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) {
-  // The header entry's own keys; its other messages are its own. A key let go there searches its text again.
+  // The header entry's own keys; its other messages are its own. A key let go there searches its text again when
+  // the text changed.
   if (m_pclChampEntete && hFils == m_pclChampEntete->hGetHwnd()) {
     if (nMessage == WM_KEYDOWN && GereToucheSaisieEntete(wParam)) {
       lResultat = 0;
       return true;
     }
-    if (nMessage == WM_KEYUP && bSaisieEnteteAffichee()) nRechercheEntete();
+    // A deletion searches nothing: the rows stay where the last search put them.
+    if (nMessage == WM_KEYUP && bSaisieEnteteAffichee() && wParam != VK_BACK && wParam != VK_DELETE)
+      nRechercheEntreeModifiee(false);
     return false;
   }
   // TODO(list): the focus loss of a combo box's edit part goes to the combo's own look at its children's messages.

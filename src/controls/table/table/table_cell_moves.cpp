@@ -26,9 +26,12 @@ bool CChampTable::bDeplaceCellule(int64_t nDeLigne, int32_t nDeColonne, int64_t 
   // TODO(windows): the window records the column being moved to, once the window keeps it for the focus change.
   if (!bQuitteCellule(nDeLigne, nDeColonne, 0, bEcrit)) return false;
   if (!alive.Continue() || !hGetHwnd()) return false;
-  // TODO(table): a move to another row sets the pending target row and runs the list's row-change check for the row
-  // left, with the row validation; a table that selects cells (the second of options S) then selects the target
-  // cell alone, with the cell selection.
+  // A move to another row runs the checks of the row that it leaves, with its exit event.
+  if (nVersLigne >= 0 && nVersLigne != nDeLigne) {
+    if (!bValideSortieLigne(nVersLigne, true) || !alive.Continue() || !hGetHwnd()) return false;
+  }
+  // TODO(table): a table that selects cells (the second of options S) then selects the target cell alone, with the
+  // cell selection.
   return true;
 }
 
@@ -166,7 +169,8 @@ void CChampTable::PagePrecedenteSaisie() {
     return;
   }
   // The row after the current one is the cell's target, so that the row's checks run.
-  const int64_t nCible = std::max<int64_t>(0, m_nLigneCurseur - std::max<int32_t>(1, m_nNbLignesPage));
+  const int64_t nCible =
+      std::max<int64_t>(0, m_nLigneCurseur - nGetNbLignesDonneesPage(m_nNbLignesPage, m_nPremiereLigneVisible));
   bChangeLigneDeplacement(nCible, m_nLigneCurseur + 1, -1, -1);
   if (hGetHwnd() && m_nLigneCurseur >= 0) AfficheLigne(m_nLigneCurseur);
 }
@@ -178,7 +182,8 @@ void CChampTable::PageSuivanteSaisie() {
     QuitteTable(false);
     return;
   }
-  const int64_t nCible = std::min<int64_t>(nDerniere, m_nLigneCurseur + std::max<int32_t>(1, m_nNbLignesPage));
+  const int64_t nCible =
+      std::min<int64_t>(nDerniere, m_nLigneCurseur + nGetNbLignesDonneesPage(m_nNbLignesPage, m_nPremiereLigneVisible));
   bChangeLigneDeplacement(nCible, m_nLigneCurseur + 1, -1, -1);
 }
 

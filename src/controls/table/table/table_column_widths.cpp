@@ -96,7 +96,7 @@ void CChampTable::AppliqueLargeurColonne(int32_t nColonne, int32_t nLargeur) {
   colonne.m_nLargeurRefAncrage += d;
   const HWND hWnd = hGetHwnd();
   if (!hWnd) return;
-  // TODO(table): the header entry is placed again over its title, with the header entry.
+  PlaceSaisieEntete();
   CalculeDefilementHorizontal();
   if (m_bTransposee) {
     Rafraichit();

@@ -231,6 +231,7 @@ LRESULT CControleurTable::nSurDefilementHorizontal(WPARAM wParam, LPARAM lParam)
   if (!pclTable) return 1;
   if (!pclTable->m_bTransposee) {
     // TODO(table): an open title control is closed first, with the header entry.
+    pclTable->CalculeDefilementHorizontal();
     OnDefilementHorizontal(wParam, lParam);
     return 0;
   }

@@ -70,12 +70,20 @@ ox::Handled CControleurTable::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
     return ox::Handled::Yes;
   // A press on a tree table's expand mark toggles its branch, and is no row press.
   if (pclTable->bBoutonEnfonceArbre(evenement) || !alive.Continue()) return ox::Handled::Yes;
-  // A press on a check-box cell's box toggles it, and is no row press.
+  // The cells that take their presses themselves, in this order: a progress planning's, a check box's box (a
+  // toggle, and no row press), an image's and a kind-85 column's.
   if (const int64_t nLigneCase = pclTable->nGetLigneEnPoint(evenement.x, evenement.y); nLigneCase >= 0) {
     const int32_t nColonneCase = pclTable->nGetColonneCelluleEnPoint(evenement.x, evenement.y);
+    const bool bColonnes = nColonneCase >= 0 && !pclTable->m_bTransposee;
+    if (bColonnes && (pclTable->bClicColonnePlanning(nLigneCase, nColonneCase, evenement) || !alive.Continue()))
+      return ox::Handled::Yes;
     if (nColonneCase >= 0 && pclTable->bClicZoneControleCellule(nLigneCase, nColonneCase, evenement))
       return ox::Handled::Yes;
     if (!alive.Continue()) return ox::Handled::Yes;
+    if (bColonnes && (pclTable->bClicColonneImage(nLigneCase, nColonneCase, evenement) || !alive.Continue()))
+      return ox::Handled::Yes;
+    if (bColonnes && (pclTable->bClicColonne85(nLigneCase, nColonneCase, evenement) || !alive.Continue()))
+      return ox::Handled::Yes;
   }
   // TODO(table): the table's own press (its zones, cell selection, the border drags, range selection) comes with
   // the table's mouse buttons; the list's row press meanwhile, and the press on a cell that edits it in place.

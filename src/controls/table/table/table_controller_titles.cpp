@@ -27,13 +27,26 @@ bool CChampTable::bBoutonGaucheEnfonceEntete(int32_t nZone, int32_t nColonne, in
   // A press on a border that offers resizing starts the column's width drag.
   if (m_nEtatSouris == ox::kTableMouseOverColumnBorder && m_nColonneSouris1 >= 0 && m_nColonneSouris1 < m_nNbColonnes &&
       hGetHwnd()) {
-    // TODO(table): an open header entry closes first, with the header entry.
+    FermeSaisieEntete();
     DebutRedimensionnementColonne(m_nColonneSouris1, x, y);
     return true;
   }
-  // TODO(table): the title's button opens the header entry and the padlocks freeze and unfreeze, with the header's
-  // mouse handling.
+  // The title's button opens the header entry, or closes it.
+  if (nZone == ox::kTableZoneTitleButton && bIndiceColonneValide(nColonne)) {
+    BasculeSaisieEntete(nColonne, -1, false);
+    return true;
+  }
+  // A press on the entry's own title goes to the entry, which places its caret.
+  if (nZone == ox::kTableZoneTitle && m_saisieEntete.bAffichee && m_saisieEntete.nColonne == nColonne &&
+      m_pclChampEntete && m_pclChampEntete->hGetHwnd()) {
+    POINT point{x, y};
+    MapWindowPoints(hGetHwnd(), m_pclChampEntete->hGetHwnd(), &point, 1);
+    SendMessageW(m_pclChampEntete->hGetHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+    return true;
+  }
+  // TODO(table): the padlocks freeze and unfreeze, with the frozen columns' mouse handling.
   if (nZone != ox::kTableZoneTitle || !bIndiceColonneValide(nColonne)) return false;
+  FermeSaisieEntete();
   if (bEstInactif() || !hGetHwnd()) return false;
   SetCapture(hGetHwnd());
   // TODO(table): with column groups the first real column at or after the column is the pressed one.

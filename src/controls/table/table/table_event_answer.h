@@ -37,6 +37,12 @@ class ReponseEvenement {
     int32_t n = 1;
     return m_valeur.nGetEntierType(&n) != ox::kResultOk || n != 0;
   }
+  // Whether the code returned a value that reads as true: one that converts to an integer other than 0.
+  bool bRepondVrai() const {
+    if (m_valeur.nCode() == 0) return false;
+    int32_t n = 0;
+    return m_valeur.nGetEntierType(&n) == ox::kResultOk && n != 0;
+  }
 
  private:
   IMachineVirtuelle* m_pclVM;

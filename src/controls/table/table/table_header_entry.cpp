@@ -3,10 +3,15 @@
 // by Tab, and closed by Escape, Enter or the end of the editing.
 #include <windows.h>
 
+#include <wchar.h>
+
+#include <string>
 #include <utility>
 
 #include <ox220obj/private_messages.h>
 
+#include "bridge/values/value_readers.h"
+#include "controls/base/action_stopwatch.h"
 #include "controls/base/focus_change.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/window_display_services.h"
@@ -15,6 +20,19 @@
 #include "controls/table/table/table_column.h"
 
 namespace {
+// The kind of user action under which opening the entry from its title's button is timed.
+constexpr int32_t kActionEnteteSaisie = 4;
+// The filter kinds that a language function may enter (0 searches).
+bool bGenreFiltreValide(int32_t nGenre) {
+  return nGenre == 0 || (nGenre >= ox::kFilterEqual && nGenre <= ox::kFilterLessOrEqual) ||
+         nGenre == ox::kFilterBetween;
+}
+// Puts a text into the entry, selected whole.
+void DonneTexteEntete(CChamp& entete, const wchar_t* pszTexte) {
+  SetWindowTextW(entete.hGetHwnd(), pszTexte);
+  SendMessageW(entete.hGetHwnd(), EM_SETSEL, 0, -1);
+}
+
 // The column cell-control types whose cells take no typed search: check boxes, images, progress bars, containers
 // and the progress planning.
 constexpr int32_t kTypeImage = 8;
@@ -73,8 +91,9 @@ bool CChampTable::OuvreSaisieEntete(int32_t nColonne, int32_t nLigneEntete, bool
   SendMessageW(hGetHwnd(), ox::kMessageTableHeaderEntryOpening, static_cast<WPARAM>(nColonne + 1), 0);
   if (!alive.Continue() || !hGetHwnd()) return false;
   TermineSaisieCellule(0);
-  // TODO(table): mode 1 enters the column's default filter kind (31980 over a group of columns), with the filters.
-  if (nMode == ox::kTableHeaderEntrySearch || nMode == ox::kTableHeaderEntrySearchOrFilter) m_saisieEntete.nGenre = 0;
+  // TODO(table): mode 1 enters the column's default filter kind (31980 over a group of columns), with the filters;
+  // until then it searches. Modes 0 and 2 keep the kind that their caller set.
+  if (nMode == ox::kTableHeaderEntrySearchOrFilter) m_saisieEntete.nGenre = 0;
   // A search runs in the sort order: the table is sorted on the column first, unless its before-sort event refuses.
   if (nMode != ox::kTableHeaderEntryFilter && m_nColonneTri != nColonne && nLigneEntete == -1) {
     if (bEvenementAvantTri(nColonne, true) && alive.Continue() && hGetHwnd()) {
@@ -88,6 +107,7 @@ bool CChampTable::OuvreSaisieEntete(int32_t nColonne, int32_t nLigneEntete, bool
     }
   }
   m_saisieEntete.bAffichee = true;
+  m_sTexteEnteteCherche.Affecte(L"");
   m_saisieEntete.nColonne = nColonne;
   m_saisieEntete.nLigneEntete = nLigneEntete;
   m_saisieEntete.bGroupe = bGroupe;
@@ -192,18 +212,94 @@ int64_t CChampTable::nRechercheFrappe(wchar_t c) {
   SendMessageW(pclEntete->hGetHwnd(), WM_CHAR, c, 0);
   if (!alive.Continue()) return -1;
   UpdateWindow(pclEntete->hGetHwnd());
-  return nRechercheEntete();
+  // TODO(table): a filter kind being entered takes the entry's value as the column's filter, with the filters.
+  if (m_saisieEntete.nGenre != 0) return -1;
+  const int64_t nLigne = nRechercheEntreeModifiee(true);
+  if (nLigne < 0 && alive.Continue()) MessageBeep(0);
+  return nLigne;
 }
 
-int64_t CChampTable::nRechercheEntete() {
+int64_t CChampTable::nRechercheEntreeModifiee(bool bForce) {
   auto* pclEntete = dynamic_cast<CChampSaisie*>(m_pclChampEntete);
   if (!m_saisieEntete.bAffichee || !pclEntete || !pclEntete->hGetHwnd() || m_saisieEntete.nGenre != 0) return -1;
-  wchar_t szTexte[256] = {};
-  GetWindowTextW(pclEntete->hGetHwnd(), szTexte, 256);
-  if (!szTexte[0]) return -1;
-  // TODO(table): the column's own search of the typed text (its before-search event, the texts as shown), with the
-  // column search; until then the rows are searched by their cells' texts from the start.
-  const int64_t nLigne = nChercheTexte(szTexte, m_saisieEntete.nColonne, false);
-  if (nLigne < 0) MessageBeep(0);
-  return nLigne;
+  // Only a text that changed since the last search is searched again.
+  const int n = GetWindowTextLengthW(pclEntete->hGetHwnd());
+  CChaine sTexte;
+  if (n > 0) {
+    std::wstring s(static_cast<size_t>(n) + 1, L'\0');
+    GetWindowTextW(pclEntete->hGetHwnd(), s.data(), n + 1);
+    sTexte.Affecte(s.c_str());
+  }
+  if (!bForce && wcscmp(sTexte.pszOuVide(), m_sTexteEnteteCherche.pszOuVide()) == 0) return -1;
+  m_sTexteEnteteCherche.AffecteChaine(sTexte);
+  if (n == 0) return -1;
+  return nRechercheSaisieEntete(m_saisieEntete.nColonne);
+}
+
+// ---- The title's button, and the openings that the language functions ask for
+
+void CChampTable::BasculeSaisieEntete(int32_t nColonne, int32_t nLigneEntete, bool bGroupe) {
+  if (!bIndiceColonneValide(nColonne)) return;
+  const ox::KeepAlive alive(*this);
+  const bool bIci = m_saisieEntete.bAffichee && m_saisieEntete.nColonne == nColonne;
+  const ox::CConditionFiltre* pclCondition = m_filtre.pclCherche(nColonne);
+  if (!pclCondition) {
+    if (bIci && m_saisieEntete.nLigneEntete == nLigneEntete) {
+      FermeSaisieEntete();
+      return;
+    }
+    if (m_saisieEntete.bAffichee) FermeSaisieEntete();
+    CChronoPortee chrono(this, kActionEnteteSaisie, 1, nColonne + 1);
+    if (alive.Continue() && hGetHwnd()) OuvreSaisieEntete(nColonne, nLigneEntete, bGroupe, ox::kTableHeaderEntrySearchOrFilter);
+    return;
+  }
+  // A filtered column's entry shows its condition, to be changed.
+  if (bIci) {
+    FermeSaisieEntete();
+    return;
+  }
+  const int32_t nGenre = pclCondition->nOperateur;
+  const CValeur valeur(pclCondition->valeur);
+  if (m_saisieEntete.bAffichee) FermeSaisieEntete();
+  CChronoPortee chrono(this, kActionEnteteSaisie, 1, nColonne + 1);
+  if (alive.Continue() && hGetHwnd()) OuvreSaisieFiltre(nColonne, nGenre, &valeur);
+}
+
+bool CChampTable::OuvreSaisieFiltre(int32_t nColonne, int32_t nGenre, const CValeur* pclValeur) {
+  const ox::KeepAlive alive(*this);
+  m_saisieEntete.nGenre = nGenre;
+  if (!OuvreSaisieEntete(nColonne, -1, false, ox::kTableHeaderEntryFilter) || !alive.Continue()) return false;
+  if (!pclValeur || pclValeur->nCode() == 0 || !m_pclChampEntete) return true;
+  CValeur porteur;
+  DonneTexteEntete(*m_pclChampEntete, pszValeurTexte(*pclValeur, porteur, nullptr));
+  return true;
+}
+
+void CChampTable::OuvreRecherche(int32_t nColonne, int32_t nMode, const wchar_t* pszTexte) {
+  if (!bEstAffiche() || !CChamp::bSaisieAutorisee() || !bColonneFiltrable(nColonne)) return;
+  const ox::KeepAlive alive(*this);
+  if (!OuvreSaisieEntete(nColonne, -1, false, nMode) || !alive.Continue() || !m_pclChampEntete) return;
+  if (!pszTexte || !*pszTexte) return;
+  DonneTexteEntete(*m_pclChampEntete, pszTexte);
+  nRechercheEntreeModifiee(true);
+}
+
+void CChampTable::OuvreRechercheFiltre(int32_t nColonne, int32_t nGenre, const wchar_t* pszTexte) {
+  if (!bGenreFiltreValide(nGenre) || !bEstAffiche() || !CChamp::bSaisieAutorisee() || !bColonneFiltrable(nColonne))
+    return;
+  const ox::KeepAlive alive(*this);
+  m_saisieEntete.nGenre = nGenre;
+  m_saisieEntete.bFrappeSaisie = false;
+  if (!OuvreSaisieEntete(nColonne, -1, false, ox::kTableHeaderEntrySearch) || !alive.Continue() || !m_pclChampEntete)
+    return;
+  if (!pszTexte || !*pszTexte) return;
+  DonneTexteEntete(*m_pclChampEntete, pszTexte);
+  if (nGenre == 0) {
+    nRechercheEntreeModifiee(true);
+    return;
+  }
+  // The text typed is the column's filter.
+  CValeur valeur;
+  valeur.SetChaine(pszTexte);
+  FiltreColonne(m_saisieEntete.nColonne, nGenre, valeur);
 }

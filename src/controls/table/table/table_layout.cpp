@@ -68,6 +68,9 @@ int32_t CChampTable::nGetLargeurVisible() {
 }
 
 void CChampTable::CalculeDefilementHorizontal() {
+  // The list box scrolls across as far as its content is wide: a table's content is its columns, whatever its
+  // rows' texts measure.
+  if (!m_bTransposee) m_nLargeurContenu = nGetLargeurTotale();
   const int32_t nBande = ox::nLargeurSelecteur(*this);
   m_nLargeurDefilable = nGetLargeurColonnes(false) - nBande;
   m_nLargeurVisibleH = nGetLargeurVisible() - nBande;
@@ -100,6 +103,8 @@ void CChampTable::AfficheColonne(int32_t nColonne) {
     if (m_tabColonnes[c]->m_bFigee) x = 0;
     break;
   }
+  // The extent across follows the columns as they are now, so that the position may reach the column.
+  CalculeDefilementHorizontal();
   if (bEstDroiteAGauche()) x = m_nLargeurDefilable - m_nLargeurVisibleH - x;
   SetPositionHorizontale(std::max(0, x));
   DessineBandeEntete();

@@ -12,6 +12,7 @@
 
 #include "bridge/values/value_readers.h"
 #include "bridge/vm/vm_string.h"
+#include "controls/base/keep_alive.h"
 #include "controls/base/standard_controller.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
@@ -468,6 +469,14 @@ bool CChampTable::bSupprimeLigneMemoire(int64_t nLigne) {
   CChampListe::SupprimeLigne(nLigne, 0);
   SetDerniereModification(ox::kTableChangeRowDeleted);
   const int64_t n = nGetNbLignes();
+  // With breaks, the row that took the deleted one's place is displayed anew and the break positions are found
+  // again.
+  if (bRupturesActives() && nLigne < n) {
+    const ox::KeepAlive alive(*this);
+    bEntreCellule(nLigne, 0);
+    if (!alive.Continue()) return true;
+    LibereCacheRuptures();
+  }
   if (bReselectionne && n > 0) SelectionneEtAffiche(std::min(nLigne, n - 1));
   m_bTotauxPerimes = 1;
   return true;

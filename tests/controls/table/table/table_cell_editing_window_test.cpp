@@ -34,8 +34,9 @@ class TableEditedInPlace : public ColumnsOnAWindowBase {
   static constexpr int kTownWidth = 100;
   // Opens the edit-mode table "Orders" with its columns Code and Town, and an edit "After" that follows it in the
   // tab order.
-  // A multi-line town edit keeps Up and Down while its caret is off its first or last line.
-  IInterfaceChampTable* OpenEditable(bool multilineTown = false) {
+  // A multi-line town edit keeps Up and Down while its caret is off its first or last line; a Note column of that
+  // width makes the table wider than its view.
+  IInterfaceChampTable* OpenEditable(bool multilineTown = false, int noteWidth = 0) {
     Control code = Edit(L"cellCode");
     Control town = Edit(L"cellTown");
     if (multilineTown) town.Own<EditPart>().Multiline();
@@ -44,6 +45,7 @@ class TableEditedInPlace : public ColumnsOnAWindowBase {
     Control design = Table(L"Orders").At(16, 16, 220, 120);
     auto& part = design.Own<TablePart>();
     part.Column(L"Code", std::move(code), kCodeWidth).Column(L"Town", std::move(town), kTownWidth);
+    if (noteWidth > 0) part.Column(L"Note", Edit(L"cellNote"), noteWidth);
     part.editMode = 1;
     part.Selection(3);
     Stripe(part);
@@ -56,7 +58,9 @@ class TableEditedInPlace : public ColumnsOnAWindowBase {
   bool OpenSearchable() {
     Control design = Table(L"Orders").At(16, 16, 220, 120);
     auto& part = design.Own<TablePart>();
-    part.Column(L"Code", Edit(L"cellCode"), kCodeWidth).Column(L"Town", Edit(L"cellTown"), kTownWidth);
+    Control code = Edit(L"cellCode");
+    codeId = code.Identifier();
+    part.Column(L"Code", std::move(code), kCodeWidth).Column(L"Town", Edit(L"cellTown"), kTownWidth);
     part.Selection(1);
     IInterfaceChampTable* t = FindOrders(Open(Window(L"Tables").Size(300, 220).Add(std::move(design))));
     if (!t) return false;
@@ -136,6 +140,15 @@ class TableEditedInPlace : public ColumnsOnAWindowBase {
     const POINT p = CellPoint(row, x96);
     return PtInRect(&rc, p) != 0;
   }
+  // The focused editor's rectangle in the table's client area; empty when no column control has the focus.
+  RECT FocusedEditor() const {
+    RECT rc{};
+    const HWND focus = GetFocus();
+    if (!focus || GetParent(focus) != hwnd || !IsWindowVisible(focus)) return rc;
+    GetWindowRect(focus, &rc);
+    MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&rc), 2);
+    return rc;
+  }
   uint64_t tableId = 0;
   uint64_t codeId = 0;
   uint64_t townId = 0;
@@ -143,6 +156,15 @@ class TableEditedInPlace : public ColumnsOnAWindowBase {
 
 class WarmUp : public TableEditedInPlace {};
 TEST_F(WarmUp, AFirstEditableTable) { ASSERT_NE(OpenEditable(), nullptr); }
+// The first table scrolled across draws its horizontal scroll bar's pictures into the system's caches.
+TEST_F(WarmUp, AFirstTableScrolledAcross) {
+  IInterfaceChampTable* t = OpenEditable(false, 200);
+  ASSERT_NE(t, nullptr);
+  t->nAjouteLigneTexte(L"A1\tParis\tfirst", 1);
+  Click(CellPoint(0, kCodeWidth + 20));
+  Press(VK_TAB);
+  Press(VK_ESCAPE);
+}
 // The first sort and header entry draw their title pictures into the system's caches.
 TEST_F(WarmUp, AFirstHeaderEntry) {
   ASSERT_TRUE(OpenSearchable());
@@ -165,7 +187,7 @@ TEST_F(TableEditedInPlace, AClickEditsTheCellTypingAndTabStoreTheTextAndRaiseThe
   Press(VK_TAB);
   EXPECT_EQ(CellText(1, 1), L"abc");
   EXPECT_TRUE(EditorOver(2, 20)) << "after the row's last cell, the next row's first";
-  EXPECT_EQ(Events(), (std::vector<std::wstring>{L"exit Town", L"row entry", L"entry Code"}));
+  EXPECT_EQ(Events(), (std::vector<std::wstring>{L"exit Town", L"row exit", L"row entry", L"entry Code"}));
   // Shift+Tab comes back to the town, which shows what was stored.
   ox::test::Keyboard().Chord({VK_SHIFT, VK_TAB});
   ox::test::PumpFor(std::chrono::milliseconds(50));
@@ -229,6 +251,40 @@ TEST_F(TableEditedInPlace, APressOnAnotherColumnsControlMovesTheEditorWithItsEve
   Click(CellPoint(1, kCodeWidth + 20));
   EXPECT_TRUE(EditorOver(1, 20));
   host::ClearEventCode(codeId);
+}
+
+// A column entered where it runs past the view's right edge scrolls the table until it shows whole, and its editor
+// stands over the scrolled cell; a column entered left of the view scrolls back to its start. The editors keep
+// their cells' widths.
+TEST_F(TableEditedInPlace, AColumnEnteredPastTheViewsEdgeScrollsIntoViewUnderItsEditor) {
+  constexpr int kNoteWidth = 200;
+  IInterfaceChampTable* t = OpenEditable(false, kNoteWidth);
+  ASSERT_NE(t, nullptr);
+  t->nAjouteLigneTexte(L"A1\tParis\tfirst", 1);
+  t->nAjouteLigneTexte(L"B2\tRome\tsecond", 1);
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  const int scaledTown = ox::test::Screen::Scaled(kTownWidth);
+  const int scaledNote = ox::test::Screen::Scaled(kNoteWidth);
+  Click(CellPoint(1, kCodeWidth + 20));
+  const RECT town = FocusedEditor();
+  ASSERT_FALSE(IsRectEmpty(&town));
+  EXPECT_EQ(town.left, ox::test::Screen::Scaled(kCodeWidth));
+  // The grid line that the editor leaves visible at the cell's right.
+  const int grid = scaledTown - (town.right - town.left);
+  Press(VK_TAB);
+  const RECT note = FocusedEditor();
+  ASSERT_FALSE(IsRectEmpty(&note)) << "the note is edited";
+  EXPECT_EQ(note.right + grid, client.right) << "scrolled until its end meets the view's";
+  EXPECT_EQ(note.right - note.left, scaledNote - grid);
+  ox::test::Keyboard().Chord({VK_SHIFT, VK_TAB});
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  const RECT back = FocusedEditor();
+  EXPECT_EQ(back.left, 0) << "the town scrolls back to the view's left edge";
+  EXPECT_EQ(back.right - back.left, scaledTown - grid);
+  wchar_t text[32] = {};
+  GetWindowTextW(GetFocus(), text, 32);
+  EXPECT_STREQ(text, L"Rome");
 }
 
 // In a multi-line column, Up and Down move the caret through the text and leave the cell only from its first or
@@ -356,6 +412,49 @@ TEST_F(TableEditedInPlace, ALetterTypedIntoTheTableSearchesItsColumnFromTheHeade
   Press(VK_ESCAPE);
   EXPECT_EQ(GetFocus(), hwnd);
   EXPECT_FALSE(IsWindowVisible(entry));
+}
+
+// The column's event before a search may refuse it, and a deletion in the entry searches nothing: the current row
+// stays where the last search put it.
+TEST_F(TableEditedInPlace, TheColumnsEventBeforeASearchMayRefuseItAndADeletionSearchesNothing) {
+  ASSERT_TRUE(OpenSearchable());
+  int searches = 0;
+  host::SetEventCode(codeId, static_cast<int32_t>(Event::kBeforeSearch), [&searches] { ++searches; });
+  Type(L"c");
+  EXPECT_EQ(Orders().Text(Property::kValue), L"3");
+  EXPECT_EQ(searches, 1);
+  Press(VK_BACK);
+  EXPECT_EQ(Orders().Text(Property::kValue), L"3") << "Backspace moves nothing";
+  EXPECT_EQ(searches, 1);
+  host::SetEventCode(codeId, static_cast<int32_t>(Event::kBeforeSearch), [] { host::AnswerEvent(0); });
+  Type(L"a");
+  EXPECT_EQ(Orders().Text(Property::kValue), L"3") << "a refused search moves nothing";
+  host::ClearEventCode(codeId);
+  Press(VK_BACK);
+  Type(L"b");
+  EXPECT_EQ(Orders().Text(Property::kValue), L"2");
+  Press(VK_ESCAPE);
+}
+
+// A Tab into the next row leaves the row through its exit event: a window closed there ends the move quietly.
+TEST_F(TableEditedInPlace, AWindowClosedByTheRowExitEventEndsTheMoveQuietly) {
+  IInterfaceChampTable* t = OpenEditable();
+  ASSERT_NE(t, nullptr);
+  t->nAjouteLigneTexte(L"A1\tParis", 1);
+  t->nAjouteLigneTexte(L"B2\tRome", 1);
+  const HWND top = window->Hwnd();
+  Click(CellPoint(0, kCodeWidth + 20));
+  ASSERT_TRUE(EditorOver(0, kCodeWidth + 20));
+  host::SetEventCode(tableId, static_cast<int32_t>(Event::kRowExit), [top] { DestroyWindow(top); });
+  Events();
+  Press(VK_TAB);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return !IsWindow(top); }));
+  const std::vector<std::wstring> events = Events();
+  ASSERT_GE(events.size(), 2u);
+  EXPECT_EQ(events[0], L"exit Town");
+  EXPECT_EQ(events[1], L"row exit");
+  EXPECT_EQ(std::count(events.begin(), events.end(), L"row entry"), 0) << "no row is entered after the exit";
+  ox::test::PumpFor(std::chrono::milliseconds(100));
 }
 
 TEST_F(TableEditedInPlace, AWindowClosedByTheColumnsExitEventEndsTheMoveQuietly) {

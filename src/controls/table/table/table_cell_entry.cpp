@@ -1,0 +1,100 @@
+// A table's row display event, which lets the table's code fill a row that is marked for it, the check that runs
+// before the caret row is left for another, and the number of data rows in a page.
+#include <windows.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "controls/base/keep_alive.h"
+#include "controls/edit/edit/edit.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+
+namespace {
+// The notification that asks the table's code to fill a row, sent with the row as the pending one.
+constexpr int32_t kNotificationAffichageLigne = 0x15;
+
+// Puts a word back as it was when the scope began, unless the table went with the scope.
+template <typename T>
+class Restaure {
+ public:
+  Restaure(const ox::KeepAlive& alive, T& mot, T nouveau) : m_alive(alive), m_mot(mot), m_avant(std::exchange(mot, nouveau)) {}
+  Restaure(const Restaure&) = delete;
+  Restaure& operator=(const Restaure&) = delete;
+  ~Restaure() {
+    if (m_alive.Continue()) m_mot = m_avant;
+  }
+
+ private:
+  const ox::KeepAlive& m_alive;
+  T& m_mot;
+  T m_avant;
+};
+}  // namespace
+
+// ---- The row display event
+
+bool CChampTable::bEntreCellule(int64_t nLigne, int32_t /*nColonne*/) {
+  const ox::KeepAlive alive(*this);
+  // The break rules read the guard: while it is set, they answer for rows past the end as well.
+  const Restaure<int32_t> garde(alive, m_ruptures.bGarde, 1);
+  // The table's value reads the pending row while its code runs.
+  const Restaure<int64_t> attente(alive, m_nLigneEnAttente, nLigne);
+  // A memory row is filled once: its mark goes before the code runs, so that the code may mark it again.
+  if (nGetModeContenu() != ox::kListRowsBound && nLigne >= 0 && nLigne < nGetNbLignes()) MarqueLigne(nLigne, false);
+  // The editors over the caret row show what the code gives the row.
+  const bool bEditeursSurLigne = m_bEnSaisie && nLigne >= 0 && nLigne == m_nLigneCurseur;
+  const HWND hTable = hGetHwnd();
+  bNotifie(kNotificationAffichageLigne, 0, 0, nullptr);
+  if (!alive.Continue() || !hTable || !IsWindow(hTable)) return false;
+  if (bEditeursSurLigne && m_bEnSaisie && nLigne == m_nLigneCurseur) ReplaceControlesEdition(1);
+  // TODO(table): the break zones refresh their controls for the row, and a refusal there answers false, with the
+  // break zones' row refresh.
+  return true;
+}
+
+// ---- Leaving the caret row
+
+bool CChampTable::bValideSortieLigne(int64_t nCible, bool bForce) {
+  if (m_bSortieLigneEnCours) return true;
+  const ox::KeepAlive alive(*this);
+  // Every editor's check: the first that refuses takes the editor back.
+  if (!bValideEditeurs()) return false;
+  if (!alive.Continue() || !hGetHwnd()) return false;
+  // TODO(table): a bound table that tracks record positions gives its execution context the target row's record
+  // position first, with the bound tables' record tracking.
+  {
+    const Restaure<int32_t> garde(alive, m_bSortieLigneEnCours, 1);
+    const HWND hTable = hGetHwnd();
+    bNotifie(ox::kEventRowExit, 0, 0, nullptr);
+    if (!alive.Continue() || !IsWindow(hTable)) return false;
+  }
+  if (m_nLigneCurseur < 0 || !bForce) return true;
+  // The edits over the row check what they hold: a required entry left empty, a mask or bounds not met. Only a
+  // table with such an edit asks for these checks.
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+    if (!bCelluleSaisissable(m_nLigneCurseur, c, 3) || bControleColonneRange(c)) continue;
+    auto* pclSaisie = dynamic_cast<CChampSaisie*>(m_tabColonnes[c]->pclGetChampCellule());
+    if (!pclSaisie || !pclSaisie->hGetHwnd() || pclSaisie->bVerifieSaisie()) continue;
+    if (!alive.Continue() || !hGetHwnd()) return false;
+    if (m_bEnSaisie) bEntreSaisieCellule(m_nLigneCurseur, c, 3, 0);
+    return false;
+  }
+  if (!alive.Continue() || !hGetHwnd()) return false;
+  // TODO(table): a bound table with the write-back-on-exit option writes the row back to its source here, and the
+  // errors of that write are reported or cancel the added row, with the bound tables' write-back.
+  if (nCible >= 0 && nCible < nGetNbLignes()) {
+    const Restaure<int32_t> garde(alive, m_bSortieLigneEnCours, 1);
+    AjusteHauteurLigne(nCible, ox::kTableRowHeightKeepControls, -1);
+  }
+  return alive.Continue();
+}
+
+// ---- Rows in a page
+
+int32_t CChampTable::nGetNbLignesDonneesPage(int32_t nLignesPage, int64_t nPremiere) {
+  // The totals rows stand below the last row: those that reach into the page take its places.
+  const int32_t n = nLignesPage - nGetNbLignesTotauxVisibles(nPremiere, nLignesPage, nLignesPage);
+  // TODO(table): the blank input row and the row being added take a place too, with the input row.
+  return std::max(n, 1);
+}
