@@ -40,10 +40,13 @@ std::vector<HWND> DirectChildren(HWND parent) {
   std::sort(children.begin(), children.end());
   return children;
 }
+BOOL CALLBACK CountWindow(HWND, LPARAM p) {
+  ++*reinterpret_cast<int*>(p);
+  return TRUE;
+}
 int Descendants(HWND parent) {
   int count = 0;
-  EnumChildWindows(
-      parent, [](HWND, LPARAM p) { return ++*reinterpret_cast<int*>(p), TRUE; }, reinterpret_cast<LPARAM>(&count));
+  EnumChildWindows(parent, &CountWindow, reinterpret_cast<LPARAM>(&count));
   return count;
 }
 // The child of the looper whose top is at y in its client area, null when none.
@@ -57,17 +60,15 @@ HWND ChildAt(HWND parent, int y) {
   }
   return nullptr;
 }
+BOOL CALLBACK AppendWindowText(HWND h, LPARAM p) {
+  wchar_t text[64] = {};
+  GetWindowTextW(h, text, 64);
+  *reinterpret_cast<std::wstring*>(p) += std::wstring(text) + L"|";
+  return TRUE;
+}
 std::wstring TextsUnder(HWND parent) {
   std::wstring texts;
-  EnumChildWindows(
-      parent,
-      [](HWND h, LPARAM p) {
-        wchar_t text[64] = {};
-        GetWindowTextW(h, text, 64);
-        *reinterpret_cast<std::wstring*>(p) += std::wstring(text) + L"|";
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&texts));
+  EnumChildWindows(parent, &AppendWindowText, reinterpret_cast<LPARAM>(&texts));
   return texts;
 }
 
@@ -170,43 +171,43 @@ class LooperOnAWindow : public AuthoredWindowTest {
     reinterpret_cast<IObjetRacine*>(element)->nLibereReference();
     return value.Read().text;
   }
+  // The search of the thread's tooltips for the looper's tool.
+  struct TipSearch {
+    HWND owner, tool;
+    std::wstring text = L"(none)";
+  };
+  static BOOL CALLBACK FindTip(HWND tip, LPARAM parameter) {
+    auto& s = *reinterpret_cast<TipSearch*>(parameter);
+    wchar_t kind[64] = {};
+    GetClassNameW(tip, kind, 64);
+    if (_wcsicmp(kind, TOOLTIPS_CLASSW) != 0) return TRUE;
+    // The tooltip copies a text of its own into the buffer, and answers a text given at display time by the
+    // callback mark.
+    wchar_t text[1024] = {};
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = s.owner;
+    tool.uId = reinterpret_cast<UINT_PTR>(s.tool);
+    tool.lpszText = text;
+    if (!SendMessageW(tip, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool))) return TRUE;
+    if (tool.lpszText != LPSTR_TEXTCALLBACKW) {
+      s.text = tool.lpszText == text ? text : L"";
+      return FALSE;
+    }
+    // A text given at display time: asked of the owner as the tooltip asks it.
+    NMTTDISPINFOW ask{};
+    ask.hdr.hwndFrom = tip;
+    ask.hdr.idFrom = tool.uId;
+    ask.hdr.code = TTN_GETDISPINFOW;
+    ask.uFlags = TTF_IDISHWND;
+    SendMessageW(s.owner, WM_NOTIFY, tool.uId, reinterpret_cast<LPARAM>(&ask));
+    s.text = ask.lpszText && ask.lpszText != LPSTR_TEXTCALLBACKW ? ask.lpszText : ask.szText;
+    return FALSE;
+  }
   // The text that the window's tooltip holds for the looper's tool; "(none)" when the looper is no tool of it.
   std::wstring TipText() {
-    struct Search {
-      HWND owner, tool;
-      std::wstring text = L"(none)";
-    } search{window->Hwnd(), hwnd};
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND tip, LPARAM parameter) -> BOOL {
-          auto& s = *reinterpret_cast<Search*>(parameter);
-          wchar_t kind[64] = {};
-          GetClassNameW(tip, kind, 64);
-          if (_wcsicmp(kind, TOOLTIPS_CLASSW) != 0) return TRUE;
-          // The tooltip copies a text of its own into the buffer, and answers a text given at display time by the
-          // callback mark.
-          wchar_t text[1024] = {};
-          TTTOOLINFOW tool{};
-          tool.cbSize = sizeof tool;
-          tool.hwnd = s.owner;
-          tool.uId = reinterpret_cast<UINT_PTR>(s.tool);
-          tool.lpszText = text;
-          if (!SendMessageW(tip, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool))) return TRUE;
-          if (tool.lpszText != LPSTR_TEXTCALLBACKW) {
-            s.text = tool.lpszText == text ? text : L"";
-            return FALSE;
-          }
-          // A text given at display time: asked of the owner as the tooltip asks it.
-          NMTTDISPINFOW ask{};
-          ask.hdr.hwndFrom = tip;
-          ask.hdr.idFrom = tool.uId;
-          ask.hdr.code = TTN_GETDISPINFOW;
-          ask.uFlags = TTF_IDISHWND;
-          SendMessageW(s.owner, WM_NOTIFY, tool.uId, reinterpret_cast<LPARAM>(&ask));
-          s.text = ask.lpszText && ask.lpszText != LPSTR_TEXTCALLBACKW ? ask.lpszText : ask.szText;
-          return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    TipSearch search{window->Hwnd(), hwnd};
+    EnumThreadWindows(GetCurrentThreadId(), &FindTip, reinterpret_cast<LPARAM>(&search));
     return search.text;
   }
 
