@@ -188,8 +188,10 @@ TEST_P(EditView, TheLineHeightFollowsEachNewFont) {
     font.lfHeight = size;
     edit.SetPolice(font, kKeepColour);
     const int32_t height = view.nGetHauteurLigne();
-    if (size == -12) EXPECT_EQ(height, small);
-    else EXPECT_GT(height, small);
+    if (size == -12)
+      EXPECT_EQ(height, small);
+    else
+      EXPECT_GT(height, small);
     EXPECT_NE(height, last);
     last = height;
   }
