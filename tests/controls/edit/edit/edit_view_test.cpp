@@ -173,6 +173,30 @@ TEST_P(EditView, ATextOverflowsByWhatPassesTheWidthAndTheLineHeightIsKept) {
   EXPECT_EQ(view.nGetHauteurLigneDe(7), height + 1);
 }
 
+// The measured line height follows the font, not its handle: each new font replaces the last one, whose handle
+// the system may give again to the next, and the height measured for the old font must not come back.
+TEST_P(EditView, TheLineHeightFollowsEachNewFont) {
+  CVueChampSaisie_Win32& view = Add(RECT{10, 10, 210, 60}, false);
+  CChampSaisie& edit = *view.pclGetSaisie();
+  const int32_t small = view.nGetHauteurLigne();
+  LOGFONTW font{};
+  font.lfCharSet = DEFAULT_CHARSET;
+  wcscpy_s(font.lfFaceName, L"Tahoma");
+  int32_t last = small;
+  for (const LONG size : {-30, -12, -30, -20}) {
+    SCOPED_TRACE(size);
+    font.lfHeight = size;
+    edit.SetPolice(font, kKeepColour);
+    const int32_t height = view.nGetHauteurLigne();
+    if (size == -12)
+      EXPECT_EQ(height, small);
+    else
+      EXPECT_GT(height, small);
+    EXPECT_NE(height, last);
+    last = height;
+  }
+}
+
 // The columns of a drawn image that hold dark ink (the text's), from its left edge; neither the magenta paper nor a
 // light background counts.
 struct Inked {
