@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include <ox220obj/barcode_engine.h>
 #include <ox220obj/byte_buffer.h>
 #include <ox220obj/module_manager.h>
 #include <ox220obj/persistence.h>
@@ -29,6 +30,7 @@
 #include <ox220obj/vm_runtime.h>
 
 #include "calls/call_services.h"
+#include "drawing/barcode_engine.h"
 #include "calls/host_values.h"
 #include "runtime/descriptions.h"
 #include "runtime/window_objects.h"
@@ -316,6 +318,7 @@ class HostRuntime final : public IMachineVirtuelle {
   }
   IProjetVM* OXSTDCALL pclGetProjet(int32_t) override { return nullptr; }
   void* OXSTDCALL pclGetService(int32_t service, CXError*) override {
+    if (service == ox::kRuntimeServiceObjectFactory) return &TheObjectFactory();
     return service == ox::kRuntimeServiceModuleDirectory ? &TheDirectory() : nullptr;
   }
   int32_t OXSTDCALL nChargeBibliotheque(const wchar_t*, DescRessourceBibliotheque ressource, ITampon* tampon, OXMOT,

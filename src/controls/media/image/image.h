@@ -232,7 +232,8 @@ class CChampImage : public CChampWin32 {
   void RendOpaque(int32_t nLargeur, int32_t nHauteur);
   void RendOpaqueRect(const RECT& rect, int32_t nLargeur, int32_t nHauteur);
   bool bImagePlusPetite();
-  void OnTailleImage();
+  // A size change; a bar code makes its symbol again.
+  virtual void OnTailleImage();
 
   // ---- Mouse and state
   bool bEstInteractif() const { return m_bCliquable != 0 || m_bDefilement != 0; }
