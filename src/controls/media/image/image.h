@@ -151,6 +151,8 @@ class CChampImage : public CChampWin32 {
   // Sets the picture by name: a named image (with ESC), a web address, a file or resource; true when taken.
   bool SetImage(const wchar_t* pszNom, bool bLibereSiEchec);
   void SetNomImage(const wchar_t* pszNom);
+  // Fetches a web address through the virtual machine into the result (picture bytes, or nothing).
+  void ChargeURL(const wchar_t* pszAdresse, CValeur& resultat, bool bContexteSepare);
   // Loads the picture named by the name again, on the window's thread.
   void ChargeImage();
   void LibereImage();

@@ -10,6 +10,7 @@
 #include <ox220obj/drawing_module.h>
 #include <ox220obj/painter_image.h>
 #include <ox220obj/value.h>
+#include <ox220obj/vm_runtime.h>
 
 #include "bridge/values/value_readers.h"
 #include "bridge/vm/vm_string.h"
@@ -17,6 +18,7 @@
 #include "controls/base/control_warnings.h"
 #include "controls/media/image/image.h"
 #include "controls/media/image/image_view.h"
+#include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/files/file_extensions.h"
 #include "core/system/remote_session.h"
@@ -32,6 +34,11 @@ constexpr int32_t kModeChargementReduit = 2;
 constexpr uint32_t kOctetsNomMaximum16 = 520;
 
 bool bContientEchappement(const wchar_t* psz) { return psz && wcschr(psz, kEchappement); }
+
+// The virtual machine's fetch of a web address into bytes, and the call that ends the fetch.
+constexpr int32_t kFamilleWeb = 10;
+constexpr int32_t kFonctionChargeURL = 61;
+constexpr int32_t kFonctionFinChargeURL = 62;
 }  // namespace
 
 bool bEstURL(const wchar_t* pszTexte) {
@@ -86,9 +93,14 @@ bool CChampImage::SetImage(const wchar_t* pszNom, bool bLibereSiEchec) {
     return true;
   }
   if (bEstURL(pszNom)) {
-    // TODO(media): a web address is fetched through the virtual machine into bytes, then taken from memory;
-    // until fetching exists the address loads nothing and the previous picture stays.
-    return false;
+    CValeur octets;
+    ChargeURL(pszNom, octets, false);
+    CChaineVMA tampon;
+    if (octets.nCode() == uint8_t(ox::TypeCode::kVmBytes) && octets.nGetTamponVM(tampon) == 0)
+      SetImageMemoire(tampon.pTexte(), uint32_t(std::max(0, int32_t(tampon.nLongueur()))));
+    else
+      SetImageMemoire(nullptr, 0);
+    return true;
   }
   if (ISourceImages* pclFrames = m_pclImage ? m_pclImage->pclGetSourceImages() : nullptr)
     pclFrames->nSelectionneImage(0);
@@ -165,6 +177,24 @@ void CChampImage::SetImageObjet(IImagePeintre* pclImage) {
   PrendTailleImage();
   CalculeRectSource();
   BorneRectSource();
+}
+
+// ---- From the web
+
+// TODO(media): with bContexteSepare the fetch runs on a separate execution object of the virtual machine (kind 15),
+// as background loads need, and a slow fetch in the runtime's diagnostic mode raises warning 10753; until the
+// runtime offers both, every fetch runs on the control's own context.
+void CChampImage::ChargeURL(const wchar_t* pszAdresse, CValeur& resultat, bool /*bContexteSepare*/) {
+  auto* pclVM = static_cast<IMachineVirtuelle*>(pclGetContexteExecution());
+  if (!pclVM || !pszAdresse) return;
+  // The fetch's errors are the virtual machine's: an unreachable address leaves the result without bytes.
+  CXError erreur;
+  CValeur adresse(pszAdresse);
+  if (!pclVM->bEmpileParametre(&adresse, &erreur)) return;
+  pclVM->PrepareResultat(&resultat);
+  pclVM->nAppelleFonction(kFamilleWeb, kFonctionChargeURL, pclVM->nGetModeChaine(), 1, &erreur);
+  CXError erreurFin;
+  pclVM->nAppelleFonction(kFamilleWeb, kFonctionFinChargeURL, pclVM->nGetModeChaine(), 0, &erreurFin);
 }
 
 // ---- From bytes

@@ -19,6 +19,7 @@
 #include "host/authoring/authored_window_fixture.h"
 #include "host/drawing/drawing_fixture.h"
 #include "runtime/host_runtime.h"
+#include "runtime/web_addresses.h"
 #include "support/context_menu.h"
 #include "support/input.h"
 #include "support/pump.h"
@@ -140,6 +141,25 @@ TEST_F(ImageOnAWindow, EachDisplayModePlacesTheWidePicture) {
     window.Close();
     ox::test::PumpUntil([&] { return !window.IsOpen(); });
   }
+}
+
+// A web address is fetched through the virtual machine, which serves a local file for it: never opened as a file.
+TEST_F(ImageOnAWindow, AWebAddressShowsThePictureTheRuntimeFetches) {
+  const std::wstring path = TempFile(L"ox_image_web.png", ox::host::test::MakePng(400, 400, &Halves));
+  const std::wstring address = L"HTTPS://pictures.example/halves.png";
+  ox::host::ServeWebAddress(L"https://pictures.example/halves.png", path);
+  OpenWindow& window = OpenWith({Picture(L"Photo", 20, 20, 250, 250, 3)});
+  ControlHandle image = window[L"Photo"];
+  const int32_t fetches = ox::host::WebFetches();
+  image.Set(Property::kValue, address);
+  EXPECT_EQ(ox::host::WebFetches(), fetches + 1);
+  EXPECT_TRUE(Shows(image, 20, 125, kRed));
+  EXPECT_TRUE(Shows(image, 230, 125, kBlue));
+  // An address the runtime cannot fetch leaves no picture.
+  image.Set(Property::kValue, std::wstring(L"http://pictures.example/missing.png"));
+  EXPECT_EQ(ox::host::WebFetches(), fetches + 2);
+  EXPECT_TRUE(Shows(image, 20, 125, kWindowColour));
+  ox::host::ServeWebAddress(L"https://pictures.example/halves.png", L"");
 }
 
 TEST_F(ImageOnAWindow, ABmpShowsAtItsSize) {
