@@ -237,15 +237,22 @@ bool CChampImage::bConvertitValeur(bool bLibereSiEchec, CValeur valeur) {
     if (nOctets > kOctetsNomMaximum16 && !bContientEchappement(pszTexte)) return false;
     if (!SetImage(pszTexte, bLibereSiEchec)) return false;
   }
-  // A GIF animates as soon as it is set.
-  if (m_pclImage) {
-    const wchar_t* pszFormat = m_pclImage->pszGetFormat();
-    if (pszFormat && _wcsicmp(pszFormat, L"GIF") == 0 && !m_bAnimationActive) {
-      m_bAnimationActive = 1;
-      DemarreAnimation(0);
-    }
-  }
+  DemarreAnimationGif();
   return true;
+}
+
+void CChampImage::DemarreAnimationGif() {
+  const wchar_t* pszFormat = m_pclImage ? m_pclImage->pszGetFormat() : nullptr;
+  if (!pszFormat || _wcsicmp(pszFormat, L"GIF") != 0 || m_bAnimationActive) return;
+  m_bAnimationActive = 1;
+  DemarreAnimation(0);
+}
+
+void CChampImage::AbandonneChargementAsynchrone() {
+  EnterCriticalSection(&m_csValeurAsynchrone);
+  m_vValeurAsynchrone = CValeurAsynchrone{};
+  LeaveCriticalSection(&m_csValeurAsynchrone);
+  SetChargementEnCours(false);
 }
 
 void CChampImage::AffecteValeur(CValeur& valeur) {

@@ -162,6 +162,28 @@ TEST_F(ImageOnAWindow, AWebAddressShowsThePictureTheRuntimeFetches) {
   ox::host::ServeWebAddress(L"https://pictures.example/halves.png", L"");
 }
 
+// With background loading, the worker decodes the pictures; of two values given one after the other only the
+// second one's picture shows, and it stays.
+TEST_F(ImageOnAWindow, BackgroundLoadingShowsOnlyTheLatestValue) {
+  const std::wstring first = TempFile(L"ox_image_first.png", ox::host::test::MakePng(1200, 1200, &Halves));
+  const std::wstring second = TempFile(L"ox_image_second.png", ox::host::test::MakePng(400, 400, &Wide));
+  Control design = Picture(L"Photo", 20, 20, 250, 250, 3);
+  design.Own<ImagePart>().backgroundLoading = 1;
+  OpenWindow& window = OpenWith({std::move(design)});
+  ControlHandle image = window[L"Photo"];
+  image.Set(Property::kValue, first);
+  image.Set(Property::kValue, second);
+  // The second picture is green all over (its blue part lies beyond its width).
+  EXPECT_TRUE(Shows(image, 20, 125, kGreen));
+  EXPECT_TRUE(Shows(image, 230, 125, kGreen));
+  ox::test::PumpFor(std::chrono::milliseconds(300));
+  EXPECT_TRUE(Near(PixelAt(image, 230, 125), kGreen, kTolerance)) << std::hex << PixelAt(image, 230, 125);
+  EXPECT_EQ(image.Text(Property::kValue), second);
+  // A value that is no file is assigned at once and leaves nothing loading.
+  image.Set(Property::kValue, std::wstring(L"no such picture.png"));
+  EXPECT_TRUE(Shows(image, 125, 125, kWindowColour));
+}
+
 TEST_F(ImageOnAWindow, ABmpShowsAtItsSize) {
   const std::wstring path = TempFile(L"ox_image_small.bmp", ox::host::test::MakeBmp24(50, 40, &Small));
   OpenWindow& window = OpenWith({Picture(L"Photo", 20, 20, 100, 100, 1)});
