@@ -12,8 +12,8 @@
 #include "controls/base/control_geometry.h"
 #include "controls/base/object_creator.h"
 #include "controls/base/property_table.h"
+#include "controls/media/barcode/barcode_interface.h"
 #include "controls/media/barcode/barcode_view.h"
-#include "controls/media/image/image_interface.h"
 #include "core/streams/memory_stream.h"
 #include "draw/context/drawing_context.h"
 #include "draw/context/drawing_module_request.h"
@@ -51,9 +51,9 @@ CChampCodeBarre::~CChampCodeBarre() {
   if (m_pclImageDessin) std::exchange(m_pclImageDessin, nullptr)->nLibere();
 }
 
-// TODO(media): the bar code's own interface object, with the symbology, option and engine-option operations after
-// the image's, comes with the bar-code functions; until then it answers the image's operations.
-void* CChampCodeBarre::pclCreeInterface() { return static_cast<CInterfaceChamp*>(new CInterfaceChampImage(*this)); }
+void* CChampCodeBarre::pclCreeInterface() {
+  return static_cast<CInterfaceChamp*>(new CInterfaceChampCodeBarre(*this));
+}
 
 CVueChamp* CChampCodeBarre::pclCreeVue() { return new CRenduCodeBarre(this); }
 
@@ -132,6 +132,13 @@ void CChampCodeBarre::RedessineMaintenant() {
   if (!hWnd) return;
   Invalide(nullptr, 0);
   UpdateWindow(hWnd);
+}
+
+void CChampCodeBarre::AppliqueExempleEnModeInerte() {
+  if (!bModeInerte()) return;
+  CValeur exemple;
+  exemple.SetChaine(m_sTexteExemple.pszOuVide());
+  SetValeur(exemple);
 }
 
 void CChampCodeBarre::SetValeur(const CValeur& valeur) {

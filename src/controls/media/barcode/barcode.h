@@ -100,8 +100,10 @@ class CChampCodeBarre : public CChampImage {
   // What the engine said of the last symbol ("" when it was sound).
   const wchar_t* pszGetErreur();
   // The bitmap of the drawing picture, made at the control's size on first use; none without a size.
-  HBITMAP hGetBitmapDessin();
-  IImagePeintre* pclGetImageDessin();
+  HBITMAP hGetBitmapDessin() override;
+  IImagePeintre* pclGetImageDessin() override;
+  // In the window's mode, the sample text becomes the value again.
+  void AppliqueExempleEnModeInerte();
 
   CParamCodeBarre& ParamCodeBarre() { return m_clParamCodeBarre; }
   const CChaine& sGetTexteExemple() const { return m_sTexteExemple; }

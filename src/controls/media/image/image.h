@@ -202,6 +202,10 @@ class CChampImage : public CChampWin32 {
   void SetCliquable(bool bCliquable);
   void SetModeAnimation(int32_t nMode);
   void SetCadreImage(bool bCadre);
+  // The drawing picture that a control built on the image draws its content into, and its bitmap; an image has
+  // none.
+  virtual IImagePeintre* pclGetImageDessin() { return nullptr; }
+  virtual HBITMAP hGetBitmapDessin() { return nullptr; }
   // A bitmap of the whole control as it paints, for the caller to delete; none without a window.
   HBITMAP hCaptureControle();
 

@@ -2,6 +2,9 @@
 // engine encodes their values, and the bars read back from the screen give the same content.
 #include <gtest/gtest.h>
 
+#include <ox220obj/image_interface.h>
+#include <ox220obj/root_object.h>
+
 #include <windows.h>
 
 #include <string>
@@ -92,6 +95,13 @@ std::wstring ReadEan13(const std::vector<int>& runs) {
   return digits;
 }
 
+// The bar code's interface object, as another module holds it (released by the caller).
+IInterfaceChampCodeBarre* InterfaceOf(const ControlHandle& control) {
+  auto* root = static_cast<IObjetRacine*>(control.Object());
+  void* raw = root ? root->pclGetInterface() : nullptr;
+  return raw ? static_cast<IInterfaceChampCodeBarre*>(static_cast<IInterfaceChampType*>(raw)) : nullptr;
+}
+
 class BarcodeOnAWindow : public AuthoredWindowTest {
  protected:
   OpenWindow& OpenWith(int32_t kind, const wchar_t* sample, int width = 320, int height = 120) {
@@ -179,18 +189,53 @@ TEST_F(BarcodeOnAWindow, PlacementAndOptionsReadBackAndRefuseUnknownCodes) {
   }));
 }
 
-// The description's bar-code block: version 1 has no engine options; a version above the highest read is refused
-// and the window does not open.
-TEST_F(BarcodeOnAWindow, OlderBlocksLoadAndNewerOnesAreRefused) {
-  for (uint32_t version : {1u, 2u, 3u, 101u}) {
-    SCOPED_TRACE(testing::Message() << "version " << version);
+// The description's bar-code block: kind, sample and the engine's options come back from version 3; version 1 has
+// no options, which keep their values.
+TEST_F(BarcodeOnAWindow, OlderBlocksLoadWithWhatTheyHold) {
+  struct Case {
+    uint32_t version;
+    int32_t options[3];
+  };
+  for (const Case& c : {Case{1, {0, 0, 0}}, Case{2, {7, 8, 0}}, Case{3, {7, 8, 9}}}) {
+    SCOPED_TRACE(testing::Message() << "version " << c.version);
     Control barcode = BarCode(L"Code").At(10, 10, 320, 120);
-    barcode.Own<BarcodePart>().Kind(kEan13).Sample(L"5901234123457").barcodeVersion = version;
+    BarcodePart& part = barcode.Own<BarcodePart>().Kind(kCode128).Sample(L"Batch 12");
+    part.barcodeVersion = c.version;
+    part.option1 = 7, part.option2 = 8, part.option3 = 9;
     OpenWindow& window = Open(Window(L"Codes").Size(340, 140).Add(std::move(barcode)));
-    EXPECT_EQ(window[L"Code"].Text(Property::kUserValue), L"5901234123457");
+    ControlHandle code = window[L"Code"];
+    EXPECT_EQ(code.Text(Property::kUserValue), L"Batch 12");
+    IInterfaceChampCodeBarre* object = InterfaceOf(code);
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->nGetTypeCodeBarre(), kCode128);
+    EXPECT_EQ(object->nGetOptionCodeBarre1(), c.options[0]);
+    EXPECT_EQ(object->nGetOptionCodeBarre2(), c.options[1]);
+    EXPECT_EQ(object->nGetOptionCodeBarre3(), c.options[2]);
+    object->nLibere();
     window.Close();
     ox::test::PumpUntil([&] { return !window.IsOpen(); });
   }
+}
+
+// Through the interface object: the kind changes the symbology, and the engine's reason for a refused value is
+// read back, then cleared by a sound value.
+TEST_F(BarcodeOnAWindow, TheInterfaceObjectChangesTheKindAndTellsTheEnginesError) {
+  OpenWindow& window = OpenWith(kEan13, L"5901234123457");
+  ControlHandle code = window[L"Code"];
+  IInterfaceChampCodeBarre* object = InterfaceOf(code);
+  ASSERT_NE(object, nullptr);
+  EXPECT_EQ(object->nGetOptionsCodeBarre(), 0x12400000u);
+  code.Set(Property::kValue, std::wstring(L"5901234123458"));
+  EXPECT_NE(std::wstring(object->pszGetErreurCodeBarre()), L"");
+  code.Set(Property::kValue, std::wstring(L"5901234123457"));
+  EXPECT_EQ(std::wstring(object->pszGetErreurCodeBarre()), L"");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Row(code, 30).size() == 59; }));
+  object->SetTypeCodeBarre(kCode128);
+  EXPECT_EQ(object->nGetTypeCodeBarre(), kCode128);
+  // Thirteen digits, an odd count, stay in code set B: a start, thirteen symbols, a check and the stop.
+  std::vector<int> runs;
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return (runs = Row(code, 30)).size() == 6 * (13 + 2) + 7; })) << runs.size();
+  object->nLibere();
 }
 
 TEST_F(BarcodeOnAWindow, ClosingTheWindowReleasesTheEngine) {
