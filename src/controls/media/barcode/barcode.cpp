@@ -24,7 +24,7 @@ const ox::FactoryRegistration gEnregistrement(ox::kBarcodeType, &CChampCodeBarre
 constexpr wchar_t kTexteExempleInitial[] = L"01234567890";
 // The white the drawing picture is cleared to before the symbol is drawn on it.
 constexpr uint32_t kBlanc = 0xFFFFFF;
-// The text of the value that property 34 keeps.
+// The text of a value: what the parameter set and property 34 keep.
 const wchar_t* pszTexteDe(const CValeur& valeur, CValeur& porteur) {
   const wchar_t* psz = pszValeurEnChaine(valeur, porteur);
   return psz ? psz : L"";
@@ -142,6 +142,9 @@ void CChampCodeBarre::AppliqueExempleEnModeInerte() {
 }
 
 void CChampCodeBarre::SetValeur(const CValeur& valeur) {
+  // The parameter set keeps the text, so that a view made later encodes it too.
+  CValeur porteur;
+  m_clParamCodeBarre.SetTexte(pszTexteDe(valeur, porteur));
   Regenere(&valeur);
   if (hGetHwnd()) Invalide(nullptr, 0);
 }
