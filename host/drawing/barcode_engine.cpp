@@ -153,7 +153,7 @@ class BarcodeEngine final : public IMoteurCodeBarre {
     const int32_t module = std::max(1, width / count);
     const int32_t symbolWidth = module * count;
     const bool showText = (flags_ & kBarcodeShowText) != 0 && !symbol_.text.empty();
-    const int32_t textHeight = showText ? std::min(height / 3, module * 10) : 0;
+    const int32_t textHeight = showText ? std::min(height / 4, std::max(kMinimumTextHeight, module * 8)) : 0;
     const int32_t symbolHeight = std::min(height, module * kMaximumHeightModules + textHeight);
     int32_t x = rect_.left + (width - symbolWidth) / 2;
     if (flags_ & kBarcodeLeft) x = rect_.left;
@@ -181,6 +181,7 @@ class BarcodeEngine final : public IMoteurCodeBarre {
  private:
   static constexpr int32_t kMinimumHeight = 30;
   static constexpr int32_t kMaximumHeightModules = 70;
+  static constexpr int32_t kMinimumTextHeight = 10;
 
   ~BarcodeEngine() { --liveEngines; }
 

@@ -124,6 +124,8 @@ bool CChampCodeBarre::Regenere(const CValeur* pValeur) {
   contexte.RemplitRect(RECT{0, 0, pclImage->nGetLargeur(), pclImage->nGetHauteur()}, kBlanc);
   const bool bDessine = pclVue->bDessine(contexte);
   contexte.LiberePeintre();
+  // The window shows the new symbol at its next paint.
+  if (hGetHwnd()) Invalide(nullptr, 0);
   return bDessine;
 }
 
@@ -321,4 +323,6 @@ void CChampCodeBarre::LitDescriptionCodeBarre(CFluxMemoire& flux) {
   }
   if (nVersion >= ox::kBarcodeVersionOption3) m_clParamCodeBarre.SetMot9(ox::nLitMotSigne(flux));
   bloc.Ferme();
+  // The sample is the value until the program gives one, as it is the initial value.
+  m_clParamCodeBarre.SetTexte(m_sTexteExemple.pszOuVide());
 }

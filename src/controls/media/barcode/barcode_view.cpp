@@ -64,9 +64,15 @@ bool CRenduCodeBarre::bPrepare(const CValeur* pValeur) {
   param.SetRectangle(anRectangle);
 
   bool bResultat = true;
-  if (pValeur && m_moteur.pclMoteur->nSetValeur(&param, pValeur, codeBarre.pclGetInterface()) != 0) {
-    CopieErreurMoteur();
-    bResultat = false;
+  if (pValeur) {
+    // The control's object for the virtual machine: its interface object, with a reference for the call only.
+    void* pclObjet = codeBarre.pclGetInterface();
+    const int32_t nEchec = m_moteur.pclMoteur->nSetValeur(&param, pValeur, pclObjet);
+    codeBarre.nLibereReference();
+    if (nEchec != 0) {
+      CopieErreurMoteur();
+      bResultat = false;
+    }
   }
   if (m_moteur.pclMoteur->nAppliqueParametres(&param) != 0) {
     CopieErreurMoteur();

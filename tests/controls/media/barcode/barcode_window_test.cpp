@@ -26,12 +26,13 @@ constexpr int32_t kEan13 = 1;
 constexpr int32_t kCode128 = 2;
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
-// The widths of the dark and light runs along a row of the control, from its first dark pixel to its last.
+// The widths of the dark and light runs along a row of the control, from its first dark pixel to its last. The
+// outermost columns are left out: the focus rectangle of the control that has the focus is dotted along them.
 std::vector<int> RunsAlong(const ox::test::Capture& capture, int y) {
   std::vector<int> runs;
   bool dark = false;
   bool started = false;
-  for (int x = 0; x < capture.Width(); ++x) {
+  for (int x = 1; x < capture.Width() - 1; ++x) {
     const COLORREF pixel = capture.Pixel(POINT{x, y});
     const bool isDark = GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) < 3 * 128;
     if (!started) {
@@ -53,7 +54,11 @@ std::vector<int> RunsAlong(const ox::test::Capture& capture, int y) {
 // The digits of an EAN-13 symbol read from its run widths: each digit is four runs of seven modules; the left
 // half's parities give the first digit.
 std::wstring ReadEan13(const std::vector<int>& runs) {
-  if (runs.size() != 59) return L"runs: " + std::to_wstring(runs.size());
+  if (runs.size() != 59) {
+    std::wstring widths = L"runs:";
+    for (int run : runs) widths += L" " + std::to_wstring(run);
+    return widths;
+  }
   const int module = runs[0];
   // Digits by their four run widths (space, bar, space, bar in odd parity; their mirror in the right half).
   const char* const kOdd[10] = {"3211", "2221", "2122", "1411", "1132", "1231", "1114", "1312", "1213", "3112"};
