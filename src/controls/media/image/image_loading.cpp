@@ -30,8 +30,8 @@ constexpr wchar_t kEchappement = 0x1B;
 constexpr int32_t kModeChargementNormal = 0;
 constexpr int32_t kModeChargementQualite = 1;
 constexpr int32_t kModeChargementReduit = 2;
-// A text longer than this many bytes is picture bytes, never a name.
-constexpr uint32_t kOctetsNomMaximum16 = 520;
+// A text longer than this many characters (520 bytes of UTF-16, 260 of 8-bit text) is picture bytes, never a name.
+constexpr size_t kCaracteresNomMaximum = 260;
 
 bool bContientEchappement(const wchar_t* psz) { return psz && wcschr(psz, kEchappement); }
 
@@ -233,9 +233,18 @@ bool CChampImage::bConvertitValeur(bool bLibereSiEchec, CValeur valeur) {
     CValeur porteur;
     const wchar_t* pszTexte = pszValeurEnChaine(valeur, porteur);
     if (!pszTexte) return false;
-    const size_t nOctets = wcslen(pszTexte) * sizeof(wchar_t);
-    if (nOctets > kOctetsNomMaximum16 && !bContientEchappement(pszTexte)) return false;
-    if (!SetImage(pszTexte, bLibereSiEchec)) return false;
+    // A text too long for a name holds the picture's bytes; a named picture's marked-up text stays a name.
+    if (wcslen(pszTexte) > kCaracteresNomMaximum && !bContientEchappement(pszTexte)) {
+      CValeur octets(valeur);
+      CChaineVMA tampon;
+      if (octets.nConvertitType(uint16_t(ox::TypeCode::kVmBytes)) != 0 || octets.nGetTamponVM(tampon) != 0) {
+        if (bLibereSiEchec) LibereImage();
+        return false;
+      }
+      SetImageMemoire(tampon.pTexte(), uint32_t(std::max(0, int32_t(tampon.nLongueur()))));
+    } else if (!SetImage(pszTexte, bLibereSiEchec)) {
+      return false;
+    }
   }
   DemarreAnimationGif();
   return true;
@@ -244,8 +253,9 @@ bool CChampImage::bConvertitValeur(bool bLibereSiEchec, CValeur valeur) {
 void CChampImage::DemarreAnimationGif() {
   const wchar_t* pszFormat = m_pclImage ? m_pclImage->pszGetFormat() : nullptr;
   if (!pszFormat || _wcsicmp(pszFormat, L"GIF") != 0 || m_bAnimationActive) return;
-  m_bAnimationActive = 1;
-  DemarreAnimation(0);
+  // Through the animation property's own setter, as a program would switch it on.
+  CValeur active(int32_t(1));
+  SetProprieteParId(Property::Animated, active);
 }
 
 void CChampImage::AbandonneChargementAsynchrone() {
