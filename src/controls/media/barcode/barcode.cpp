@@ -14,6 +14,7 @@
 #include "controls/base/property_table.h"
 #include "controls/media/barcode/barcode_interface.h"
 #include "controls/media/barcode/barcode_view.h"
+#include "core/colours/colour.h"
 #include "core/streams/memory_stream.h"
 #include "draw/context/drawing_context.h"
 #include "draw/context/drawing_module_request.h"
@@ -28,6 +29,11 @@ constexpr uint32_t kBlanc = 0xFFFFFF;
 const wchar_t* pszTexteDe(const CValeur& valeur, CValeur& porteur) {
   const wchar_t* psz = pszValeurEnChaine(valeur, porteur);
   return psz ? psz : L"";
+}
+// A colour as the engine takes it: the role's own for the default colour or the description's, else its RGB value.
+uint32_t nCouleurResolue(uint32_t nCouleur, uint32_t nDefautRole) {
+  if (nCouleur == ox::kCouleurDefautRole || bCouleurParDefaut(nCouleur)) return nDefautRole;
+  return nCouleurRGB(nCouleur);
 }
 }  // namespace
 
@@ -206,7 +212,7 @@ void CChampCodeBarre::SetOption(int32_t nNumero, int32_t nValeur) {
 // ---- Colours
 
 void CChampCodeBarre::SetCouleurTrait(uint32_t nCouleur) {
-  if (nCouleur == ox::kCouleurDefautRole) nCouleur = ox::kBarcodeDefaultBars;
+  nCouleur = nCouleurResolue(nCouleur, ox::kBarcodeDefaultBars);
   if (nCouleur == m_clParamCodeBarre.nCouleurBarres()) return;
   m_clParamCodeBarre.SetMot1(int32_t(nCouleur));
   CInterfaceCodeBarre* pclVue = pclGetInterfaceVue();
@@ -217,7 +223,9 @@ void CChampCodeBarre::SetCouleurTrait(uint32_t nCouleur) {
 }
 
 void CChampCodeBarre::SetCouleurFond(uint32_t nCouleur) {
-  if (nCouleur == ox::kCouleurDefautRole) nCouleur = ox::kBarcodeDefaultBackground;
+  // The frame keeps it too, for the property's reading.
+  CChampImage::SetCouleurFond(nCouleur);
+  nCouleur = nCouleurResolue(nCouleur, ox::kBarcodeDefaultBackground);
   if (nCouleur == m_clParamCodeBarre.nCouleurFond()) return;
   m_clParamCodeBarre.SetMot2(int32_t(nCouleur));
   CInterfaceCodeBarre* pclVue = pclGetInterfaceVue();

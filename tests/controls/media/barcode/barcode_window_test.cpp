@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "authoring.h"
@@ -241,6 +242,26 @@ TEST_F(BarcodeOnAWindow, TheInterfaceObjectChangesTheKindAndTellsTheEnginesError
   std::vector<int> runs;
   EXPECT_TRUE(ox::test::PumpUntil([&] { return (runs = Row(code, 30)).size() == 6 * (13 + 2) + 7; })) << runs.size();
   object->nLibere();
+}
+
+// The line colour is the bars', the background colour the symbol's ground.
+TEST_F(BarcodeOnAWindow, TheColoursOfBarsAndBackgroundFollowTheColourProperties) {
+  OpenWindow& window = OpenWith(kEan13, L"5901234123457");
+  ControlHandle code = window[L"Code"];
+  code.Set(Property::kBackgroundColour, static_cast<int32_t>(RGB(0, 0, 255)));
+  code.Set(Property::kTextColour, static_cast<int32_t>(RGB(255, 255, 0)));
+  // Blue up to the first bar, which is yellow; the outermost column is the focus rectangle's.
+  const auto firstBar = [&] {
+    const ox::test::Capture capture = ox::test::Capture::Window(code.Hwnd());
+    const int y = Screen::Scaled(30);
+    for (int x = 1; x < capture.Width() - 1; ++x)
+      if (capture.Pixel(POINT{x, y}) != RGB(0, 0, 255)) return std::make_pair(x, capture.Pixel(POINT{x, y}));
+    return std::make_pair(-1, COLORREF(0));
+  };
+  EXPECT_TRUE(ox::test::PumpUntil([&] {
+    const auto [x, colour] = firstBar();
+    return x > Screen::Scaled(20) && colour == RGB(255, 255, 0);
+  })) << firstBar().first << " " << std::hex << firstBar().second;
 }
 
 TEST_F(BarcodeOnAWindow, ClosingTheWindowReleasesTheEngine) {
