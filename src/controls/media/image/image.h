@@ -188,6 +188,8 @@ class CChampImage : public CChampWin32 {
   void AdopteImage(IImagePeintre* pclImage, const wchar_t* pszNom);
   // A GIF animates as soon as it is set.
   void DemarreAnimationGif();
+  // Turns the picture upright as its EXIF orientation says (mirrored, turned, or both).
+  void RedresseImageExif();
   int32_t nGetModeChargement(const wchar_t* pszNom);
   void SetTailleImage(int32_t nLargeur, int32_t nHauteur);
   void PrendTailleImage();

@@ -195,6 +195,7 @@ void CChampImage::AdopteImage(IImagePeintre* pclImage, const wchar_t* pszNom) {
   CalculeRectSource();
   BorneRectSource();
   DemarreAnimationGif();
+  if (m_bSuiviRechargement) RedresseImageExif();
   DemarreAnimation(0);
   MetAJourDefilement(false);
   Invalide(nullptr, 0);

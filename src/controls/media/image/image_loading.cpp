@@ -160,7 +160,7 @@ void CChampImage::ChargeImage() {
   CalculeRectSource();
   BorneRectSource();
   DemarreAnimation(0);
-  // TODO(media): with `bSuiviRechargement` the picture is turned upright from its EXIF orientation here.
+  if (m_bSuiviRechargement) RedresseImageExif();
 }
 
 void CChampImage::LibereImage() {
@@ -247,7 +247,62 @@ bool CChampImage::bConvertitValeur(bool bLibereSiEchec, CValeur valeur) {
     }
   }
   DemarreAnimationGif();
+  if (m_bSuiviRechargement) RedresseImageExif();
   return true;
+}
+
+// ---- EXIF orientation
+
+namespace {
+// Replaces the picture with a new one (its reference) when there is one; true then.
+bool bRemplace(IImagePeintre*& pclImage, IImagePeintre* pclNouvelle) {
+  if (!pclNouvelle) return false;
+  pclImage->nLibere();
+  pclImage = pclNouvelle;
+  return true;
+}
+}  // namespace
+
+void CChampImage::RedresseImageExif() {
+  if (!m_pclImage) return;
+  int32_t nOrientation = 1;
+  if (!m_pclImage->bLitEtiquette(ox::kImageTagOrientation, &nOrientation) || nOrientation == 1) return;
+  // The transformations work on pixels of 24 bits at least.
+  constexpr int32_t kBitsMinimum = 24;
+  if (m_pclImage->nGetBitsParPixel() < kBitsMinimum && !bRemplace(m_pclImage, m_pclImage->pclCopie24())) return;
+  bool bTransforme = true;
+  switch (nOrientation) {
+    case 2:
+      m_pclImage->bMiroir(ox::kImageMirrorHorizontal);
+      break;
+    case 3:
+      bRemplace(m_pclImage, m_pclImage->pclTourne(180.0));
+      break;
+    case 4:
+      m_pclImage->bMiroir(ox::kImageMirrorVertical);
+      break;
+    case 5:
+      if (bRemplace(m_pclImage, m_pclImage->pclTourne(-90.0))) m_pclImage->bMiroir(ox::kImageMirrorHorizontal);
+      break;
+    case 6:
+      bRemplace(m_pclImage, m_pclImage->pclTourne(-90.0));
+      break;
+    case 7:
+      m_pclImage->bMiroir(ox::kImageMirrorHorizontal);
+      bRemplace(m_pclImage, m_pclImage->pclTourne(270.0));
+      break;
+    case 8:
+      bRemplace(m_pclImage, m_pclImage->pclTourne(-270.0));
+      break;
+    default:
+      bTransforme = false;
+      break;
+  }
+  if (!bTransforme) return;
+  AttacheCadre();
+  PrendTailleImage();
+  CalculeRectSource();
+  BorneRectSource();
 }
 
 void CChampImage::DemarreAnimationGif() {
