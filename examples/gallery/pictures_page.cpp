@@ -1,6 +1,7 @@
 // Pictures: an image view of pictures that the page draws itself into bitmap files of the temporary folder, loaded
 // as they come into view, one of whose files is missing and shows the failure picture; then image controls showing
-// one of them at its size, fitted, stretched, and scrolled in a control smaller than it.
+// one of them at its size, fitted, stretched, and scrolled in a control smaller than it; and two bar codes that the
+// runtime's engine encodes, an EAN-13 and a Code 128.
 #include <windows.h>
 
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <ox220obj/image_view_interface.h>
 #include <ox220obj/root_object.h>
 
+#include "controls/barcode.h"
 #include "controls/image.h"
 #include "controls/image_view.h"
 #include "pages.h"
@@ -179,22 +181,53 @@ void FillImages(OpenWindow& window) {
   const std::wstring path = TemporaryFile(kScenes[1].file);
   for (const Shown& shown : kShown) window[shown.name].Set(Property::kValue, path);
 }
+
+// The bar codes: an article number and a text.
+constexpr int32_t kCodeTop = 524;
+constexpr int32_t kCodeWidth = 226;
+constexpr int32_t kCodeHeight = 96;
+constexpr int32_t kKindEan13 = 1;
+constexpr int32_t kKindCode128 = 2;
+struct Code {
+  const wchar_t* name;
+  int32_t kind;
+  const wchar_t* value;
+};
+constexpr Code kCodes[] = {{L"Article", kKindEan13, L"5901234123457"}, {L"Label", kKindCode128, L"OX220-GALLERY"}};
+
+Window& AddCodes(Window& window) {
+  int32_t x = kLeft;
+  for (const Code& code : kCodes) {
+    Control barcode = BarCode(code.name).At(x, kCodeTop, kCodeWidth, kCodeHeight);
+    barcode.Own<BarcodePart>().Kind(code.kind).Sample(code.value);
+    window.Add(std::move(barcode));
+    x += kCodeWidth + 20;
+  }
+  return window;
+}
+
+void FillCodes(OpenWindow& window) {
+  for (const Code& code : kCodes) window[code.name].Set(Property::kValue, std::wstring(code.value));
+}
 }  // namespace
 
 OX_GALLERY_PAGE(pictures, L"Pictures") {
   Window design =
       Window(L"GalleryPictures")
           .Title(L"ox220obj gallery: pictures")
-          .Size(520, 510)
+          .Size(520, 640)
           .Background(ox::gallery::kPageColour)
           .Add(ox::gallery::Heading(L"Heading", L"Pictures", kLeft, 20, kWidth))
           .Add(ox::gallery::Note(L"PhotosHint", L"An image view of pictures, loaded in view.", kLeft, 56, kWidth))
           .Add(Photos())
           .Add(ox::gallery::Note(L"ImagesHint", L"Image controls: at its size, fitted, stretched, scrolled.", kLeft,
-                                 346, kWidth));
-  page.design = AddImages(design);
+                                 346, kWidth))
+          .Add(ox::gallery::Note(L"CodesHint", L"Bar codes: an EAN-13 and a Code 128.", kLeft, 494, kWidth));
+  AddImages(design);
+  page.design = AddCodes(design);
   page.events = [](OpenWindow& window) {
     FillPhotos(window);
     FillImages(window);
+    FillCodes(window);
   };
 }

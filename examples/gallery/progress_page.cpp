@@ -1,7 +1,9 @@
 // Progress bars, dials and spin buttons: bars filled to several values, one with its value shown, a vertical
-// one, one centred on zero; a dial with its needle and a cumulative dial; two spin buttons that step a counter.
+// one, one centred on zero; a dial with its needle and a cumulative dial; two spin buttons that step a counter; and an
+// indeterminate bar, the system's marquee.
 #include <string>
 
+#include "controls/indeterminate_gauge.h"
 #include "controls/progress.h"
 #include "controls/spin.h"
 #include "pages.h"
@@ -77,7 +79,7 @@ OX_GALLERY_PAGE(progress, L"Progress bars, dials and spin buttons") {
   page.design =
       Window(L"GalleryProgress")
           .Title(L"ox220obj gallery: progress bars, dials and spin buttons")
-          .Size(620, 340)
+          .Size(620, 400)
           .Background(ox::gallery::kPageColour)
           .Add(ox::gallery::Heading(L"Heading", L"Progress bars, dials and spin buttons", kLeft, 20, kWidth))
           .Add(ox::gallery::Note(L"Hint", L"Bars and dials show a value between two bounds; spin buttons step one.",
@@ -106,7 +108,10 @@ OX_GALLERY_PAGE(progress, L"Progress bars, dials and spin buttons") {
                    .At(kLeft + 190, 278, 100, 24)
                    .Font(ox::gallery::kFace, 10, true)
                    .TextColour(ox::gallery::kAccentColour)
-                   .Align(Align::kEnd, Align::kCentre));
+                   .Align(Align::kEnd, Align::kCentre))
+          .Add(ox::gallery::Note(L"BusyCaption", L"An indeterminate bar: work goes on, for how long it does not say",
+                                 kLeft, 320, 400))
+          .Add(IndeterminateGauge(L"Busy").At(kLeft, 346, 260, 16));
   page.events = [](OpenWindow& window) {
     for (const auto& [spin, shown] : {std::pair{L"Across", L"AcrossValue"}, std::pair{L"Upright", L"UprightValue"}}) {
       const std::wstring spinName = spin, shownName = shown;

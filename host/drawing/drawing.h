@@ -14,6 +14,8 @@ namespace ox::host {
 
 // Painters, pictures, fonts, text layouts, models and module objects alive now.
 OX_HOST_API long LiveDrawingObjects();
+// Bar-code engines of the runtime's object factory alive now.
+OX_HOST_API long LiveBarcodeEngines();
 // Hands the drawing modules' live counts to a leak checker, as RegisterLeakCounters does.
 OX_HOST_API void RegisterDrawingLeakCounters(void (*registrar)(const char* name, long (*count)()));
 // The palette that a window last handed to an image module on a display of 256 colours or fewer (null before any),

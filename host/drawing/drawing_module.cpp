@@ -69,6 +69,7 @@ void RegisterDrawingLeakCounters(void (*registrar)(const char* name, long (*coun
   registrar("host models", &LiveModelObjects);
   registrar("host image modules", &LiveImageModules);
   registrar("host border elements", &LiveBorderElements);
+  registrar("host bar-code engines", &LiveBarcodeEngines);
 }
 
 }  // namespace ox::host

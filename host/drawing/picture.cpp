@@ -1,10 +1,12 @@
 #include "picture.h"
 
+#include <math.h>
 #include <string.h>
 
 #include <algorithm>
 #include <mutex>
 #include <set>
+#include <utility>
 
 #include <ox220obj/byte_buffer.h>
 #include <ox220obj/stream.h>
@@ -268,6 +270,84 @@ IImagePeintre* Picture::pclCopie(int32_t) {
   return copy;
 }
 
+OXBOOL Picture::bLitEtiquette(int32_t tag, int32_t* value) {
+  if (tag != ox::kImageTagOrientation || orientation_ == 0 || frames_.empty()) return OXFALSE;
+  if (value != nullptr) *value = orientation_;
+  return OXTRUE;
+}
+
+IImagePeintre* Picture::pclCopie24() {
+  IImagePeintre* copy = pclCopie(0);
+  Picture* picture = copy != nullptr ? From(copy) : nullptr;
+  if (picture == nullptr) return copy;
+  // Every pixel opaque, as a picture of 24 bits has no alpha.
+  GdiFlush();
+  for (const auto& frame : picture->frames_) {
+    const size_t count = static_cast<size_t>(frame->Width()) * frame->Height();
+    for (size_t i = 0; i < count; ++i) frame->Bits()[i] |= 0xFF000000u;
+    frame->SetHasAlpha(false);
+    frame->SetSourceBits(24);
+  }
+  return copy;
+}
+
+OXBOOL Picture::bMiroir(int32_t direction) {
+  if (frames_.empty() || (direction != ox::kImageMirrorVertical && direction != ox::kImageMirrorHorizontal))
+    return OXFALSE;
+  GdiFlush();
+  for (const auto& frame : frames_) {
+    const int width = frame->Width(), height = frame->Height();
+    if (direction == ox::kImageMirrorVertical) {
+      for (int y = 0; y < height / 2; ++y)
+        for (int x = 0; x < width; ++x) std::swap(frame->Pixel(x, y), frame->Pixel(x, height - 1 - y));
+    } else {
+      for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width / 2; ++x) std::swap(frame->Pixel(x, y), frame->Pixel(width - 1 - x, y));
+    }
+  }
+  Forget();
+  return OXTRUE;
+}
+
+IImagePeintre* Picture::pclTourne(double degrees) {
+  if (frames_.empty()) return nullptr;
+  // Quarter turns counter-clockwise, 0 to 3; any other angle cannot be turned here.
+  const double quarters = degrees / 90.0;
+  const long rounded = lround(quarters);
+  if (fabs(quarters - double(rounded)) > 1e-9) return nullptr;
+  const int turns = static_cast<int>(((rounded % 4) + 4) % 4);
+  auto* turned = new Picture;
+  GdiFlush();
+  for (const auto& frame : frames_) {
+    const int width = frame->Width(), height = frame->Height();
+    const bool across = turns % 2 == 1;
+    std::unique_ptr<Surface> target = Surface::Make(across ? height : width, across ? width : height);
+    if (target == nullptr) {
+      turned->nLibere();
+      return nullptr;
+    }
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const uint32_t pixel = frame->Pixel(x, y);
+        switch (turns) {
+          case 0: target->Pixel(x, y) = pixel; break;
+          case 1: target->Pixel(y, width - 1 - x) = pixel; break;           // a quarter counter-clockwise
+          case 2: target->Pixel(width - 1 - x, height - 1 - y) = pixel; break;
+          default: target->Pixel(height - 1 - y, x) = pixel; break;         // a quarter clockwise
+        }
+      }
+    }
+    target->SetHasAlpha(frame->HasAlpha());
+    target->SetSourceBits(frame->SourceBits());
+    turned->frames_.push_back(std::move(target));
+  }
+  turned->delays_ = delays_;
+  turned->format_ = format_;
+  turned->current_ = current_;
+  turned->scale_ = scale_;
+  return turned;
+}
+
 OXBOOL Picture::bChargeDescriptionRessource(const void*, const DescRessourceImage* description) {
   if (description == nullptr || description->nTaille < sizeof(DescRessourceImage)) return OXFALSE;
   return bChargeRessource(nullptr, description->hModule, description->nIdentifiant, description->nType, 0);
@@ -337,6 +417,7 @@ void Picture::Take(DecodedPicture&& decoded) {
   frames_ = std::move(decoded.frames);
   delays_ = std::move(decoded.delays);
   format_ = std::move(decoded.format);
+  orientation_ = decoded.orientation;
   current_ = 0;
   Forget();
   keyed_.reset();

@@ -116,6 +116,12 @@ class Picture final : public IImagePeintre {
   OXBOOL OXTHISCALL bSauveTampon(ITampon* pTampon, int32_t nFormat) override;
   OXBOOL OXTHISCALL bRecadre(const RectPeintre* pRect) override;
   IImagePeintre* OXTHISCALL pclCopie(int32_t nZero) override;
+  // The EXIF orientation that the file gave (none for a file without one).
+  OXBOOL OXTHISCALL bLitEtiquette(int32_t nEtiquette, int32_t* pnValeur) override;
+  IImagePeintre* OXTHISCALL pclCopie24() override;
+  OXBOOL OXTHISCALL bMiroir(int32_t nSens) override;
+  // By right angles only.
+  IImagePeintre* OXTHISCALL pclTourne(double dDegres) override;
   // Every picture of this module is made of pixels.
   OXBOOL OXTHISCALL bEstVectorielle() override { return OXFALSE; }
   OXBOOL OXTHISCALL bChargeDescriptionRessource(const void* pZero, const DescRessourceImage* pDescription) override;
@@ -159,6 +165,7 @@ class Picture final : public IImagePeintre {
 
   std::atomic<int32_t> references_{1};
   std::vector<std::unique_ptr<Surface>> frames_;
+  int32_t orientation_ = 0;  // the EXIF orientation tag's value, 0 without one
   std::vector<int32_t> delays_;
   std::wstring format_;
   int current_ = 0;

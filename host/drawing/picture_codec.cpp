@@ -126,7 +126,64 @@ bool DecodePicture(const void* bytes, size_t size, DecodedPicture* picture) {
   const MemoryStream stream(bytes, size);
   if (stream.get() == nullptr) return false;
   Gdiplus::Bitmap bitmap(stream.get());
-  return DecodeGdiplus(bitmap, picture);
+  if (!DecodeGdiplus(bitmap, picture)) return false;
+  picture->orientation = ExifOrientation(bytes, size);
+  return true;
+}
+
+namespace {
+// The orientation tag of the first directory of an EXIF block (a TIFF structure), 0 when it has none.
+int32_t OrientationInTiff(const uint8_t* tiff, size_t size) {
+  if (size < 8) return 0;
+  const bool little = tiff[0] == 'I' && tiff[1] == 'I';
+  if (!little && !(tiff[0] == 'M' && tiff[1] == 'M')) return 0;
+  const auto word = [&](size_t at) -> uint32_t {
+    return little ? tiff[at] | (tiff[at + 1] << 8) : (tiff[at] << 8) | tiff[at + 1];
+  };
+  const auto dword = [&](size_t at) -> uint32_t {
+    return little ? word(at) | (word(at + 2) << 16) : (word(at) << 16) | word(at + 2);
+  };
+  const size_t directory = dword(4);
+  if (directory > size - 2) return 0;
+  const size_t count = word(directory);
+  constexpr uint32_t kOrientationTag = 0x112;
+  constexpr uint32_t kShort = 3;
+  constexpr size_t kEntry = 12;
+  for (size_t i = 0; i < count; ++i) {
+    const size_t entry = directory + 2 + i * kEntry;
+    if (entry + kEntry > size) return 0;
+    if (word(entry) == kOrientationTag && word(entry + 2) == kShort) return static_cast<int32_t>(word(entry + 8));
+  }
+  return 0;
+}
+}  // namespace
+
+int32_t ExifOrientation(const void* data, size_t size) {
+  const auto* bytes = static_cast<const uint8_t*>(data);
+  if (bytes == nullptr || size < 8) return 0;
+  static const uint8_t kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (memcmp(bytes, kPng, 8) == 0) {
+    // Chunks: length, type, data, CRC; the EXIF block is the data of "eXIf".
+    for (size_t at = 8; at + 12 <= size;) {
+      const size_t length = (size_t(bytes[at]) << 24) | (bytes[at + 1] << 16) | (bytes[at + 2] << 8) | bytes[at + 3];
+      if (length > size - at - 12) return 0;
+      if (memcmp(bytes + at + 4, "eXIf", 4) == 0) return OrientationInTiff(bytes + at + 8, length);
+      if (memcmp(bytes + at + 4, "IDAT", 4) == 0) return 0;
+      at += 12 + length;
+    }
+    return 0;
+  }
+  if (bytes[0] != 0xFF || bytes[1] != 0xD8) return 0;
+  // Segments: marker, big-endian length counting itself; the EXIF block follows "Exif\0\0" in APP1.
+  for (size_t at = 2; at + 4 <= size && bytes[at] == 0xFF;) {
+    const uint8_t marker = bytes[at + 1];
+    const size_t length = (size_t(bytes[at + 2]) << 8) | bytes[at + 3];
+    if (length < 2 || length > size - at - 2 || marker == 0xDA) return 0;
+    if (marker == 0xE1 && length >= 8 && memcmp(bytes + at + 4, "Exif\0\0", 6) == 0)
+      return OrientationInTiff(bytes + at + 10, length - 8);
+    at += 2 + length;
+  }
+  return 0;
 }
 
 bool DecodeBitmap(HBITMAP handle, DecodedPicture* picture) {

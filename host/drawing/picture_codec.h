@@ -21,7 +21,11 @@ struct DecodedPicture {
   std::vector<std::unique_ptr<Surface>> frames;
   std::vector<int32_t> delays;  // milliseconds per frame, for animated pictures
   std::wstring format;          // "PNG", "GIF", ...
+  int32_t orientation = 0;      // the EXIF orientation tag (a JPEG's APP1 or a PNG's eXIf chunk), 0 without one
 };
+
+// The EXIF orientation tag of a JPEG or PNG file's bytes, 0 when it has none.
+int32_t ExifOrientation(const void* bytes, size_t size);
 
 // The picture of a file's bytes; false (and nothing changed) when the bytes are no picture GDI+ decodes.
 bool DecodePicture(const void* bytes, size_t size, DecodedPicture* picture);

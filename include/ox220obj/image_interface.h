@@ -1,6 +1,7 @@
 // IInterfaceChampImage: the type table of an image control's interface object (also of the controls built on
 // it). It starts with the 134 slots that every control type shares (<ox220obj/control_type_interface.h>) and goes
-// on with the image's own operations from slot 134; the last one deletes the interface object.
+// on with the image's own operations from slot 134; the last one deletes the interface object. The bar code's type
+// table (IInterfaceChampCodeBarre) has the image's operations up to slot 218, then its own.
 // The library implements it (controls/media/image: CInterfaceChampImage). Calling convention: stdcall with the
 // object first.
 #ifndef OX220OBJ_IMAGE_INTERFACE_H
@@ -16,7 +17,8 @@ class IAnimationImage;  // <ox220obj/painter_image.h>
 class IImagePeintre;    // <ox220obj/painter_image.h>
 class IParamImage;      // <ox220obj/image_parameters.h>
 
-#define OX220OBJ_IMAGE_TYPE_SLOTS(X)                                                                       \
+// The image's operations that the controls built on it share, slots 134 to 218.
+#define OX220OBJ_IMAGE_SHARED_SLOTS(X)                                                                       \
   /* The picture by name (a file, a resource, a named image); the control loads it. */                     \
   X(134, void, SetNomImage, (const wchar_t* pszNom), (pszNom))                                             \
   /* The part of the picture shown, in picture pixels {left, top, right, bottom}. */                       \
@@ -117,15 +119,45 @@ class IParamImage;      // <ox220obj/image_parameters.h>
   X(215, intptr_t, nReserve215, (), ())                                                                    \
   X(216, intptr_t, nReserve216, (), ())                                                                    \
   X(217, intptr_t, nReserve217, (), ())                                                                    \
-  X(218, intptr_t, nReserve218, (), ())                                                                    \
-  /* Deletes the interface object when bit 0 of the flags is set (slot 0 calls it with 1). */              \
+  X(218, intptr_t, nReserve218, (), ())
+
+#define OX220OBJ_IMAGE_TYPE_SLOTS(X) \
+  OX220OBJ_IMAGE_SHARED_SLOTS(X)     \
+  /* Deletes the interface object when bit 0 of the flags is set (slot 0 calls it with 1). */ \
   X(219, void, DetruitInterface, (uint32_t nDrapeaux), (nDrapeaux))
+
+// The bar code's: the image's shared operations, then its own, then the deleting one.
+#define OX220OBJ_BARCODE_TYPE_SLOTS(X)                                                                         \
+  OX220OBJ_IMAGE_SHARED_SLOTS(X)                                                                               \
+  /* The symbology kind; setting it makes the symbol again (from the sample text first in the window's mode). */ \
+  X(219, int32_t, nGetTypeCodeBarre, (), ())                                                                   \
+  X(220, void, SetTypeCodeBarre, (int32_t nType), (nType))                                                     \
+  /* The whole option word; setting it makes the symbol again. */                                              \
+  X(221, uint32_t, nGetOptionsCodeBarre, (), ())                                                               \
+  X(222, void, SetOptionsCodeBarre, (uint32_t nOptions), (nOptions))                                           \
+  /* What the engine said of the last symbol; "" when it was sound or there is no view. */                    \
+  X(223, const wchar_t*, pszGetErreurCodeBarre, (), ())                                                        \
+  /* The engine's integer options: the first two, then the third (a version-3 option). */                      \
+  X(224, void, SetOptionCodeBarre1, (int32_t n), (n))                                                          \
+  X(225, void, SetOptionCodeBarre2, (int32_t n), (n))                                                          \
+  X(226, int32_t, nGetOptionCodeBarre1, (), ())                                                                \
+  X(227, int32_t, nGetOptionCodeBarre2, (), ())                                                                \
+  X(228, int32_t, nGetOptionCodeBarre3, (), ())                                                                \
+  X(229, void, SetOptionCodeBarre3, (int32_t n), (n))                                                          \
+  X(230, void, DetruitInterface, (uint32_t nDrapeaux), (nDrapeaux))
 
 class IInterfaceChampImage : public IInterfaceChampType {
  public:
   OX220OBJ_TYPE_OWN_SLOTS(OX220OBJ_IMAGE_TYPE_SLOTS, 220);
 
   OX_INTERFACE_BODY(IInterfaceChampImage)
+};
+
+class IInterfaceChampCodeBarre : public IInterfaceChampType {
+ public:
+  OX220OBJ_TYPE_OWN_SLOTS(OX220OBJ_BARCODE_TYPE_SLOTS, 231);
+
+  OX_INTERFACE_BODY(IInterfaceChampCodeBarre)
 };
 
 #endif  // OX220OBJ_IMAGE_INTERFACE_H

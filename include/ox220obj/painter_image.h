@@ -30,6 +30,10 @@ namespace ox {
 inline constexpr wchar_t kImageResourceType[] = L"RT_IIMAGE";
 inline constexpr int32_t kImageResourceBitmap = 2;  // the type argument for a bitmap resource
 inline constexpr int32_t kImageFormatMemory = 2;    // the format of images loaded from memory
+// The EXIF orientation tag, and the two mirrors of IImagePeintre::bMiroir: top to bottom, left to right.
+inline constexpr int32_t kImageTagOrientation = 0x112;
+inline constexpr int32_t kImageMirrorVertical = 1;
+inline constexpr int32_t kImageMirrorHorizontal = 2;
 inline constexpr int32_t kImageFormatStream = 3;    // the format of images loaded from a stream wrapper
 inline constexpr int32_t kImageFileKind = 2;        // the kind of a picture loaded from a file path
 }  // namespace ox
@@ -150,8 +154,13 @@ class IImagePeintre {
   OX_RESERVED_1(OXTHISCALL);  // 20 to 34
   // The format name ("PNG", "GIF", "BMP", "JPEG", ...; callers test for L"SVG" and L"EMF"); empty without a picture.
   OX_SLOT(35) virtual const wchar_t* OXTHISCALL pszGetFormat() = 0;
-  OX_RESERVED_2(OXTHISCALL);
-  OX_RESERVED_1(OXTHISCALL);  // 36 to 38
+  // Slots 36 to 38 and 46 turn a photograph upright (our choice). A tag of the picture's metadata read as an
+  // integer (ox::kImageTagOrientation, the EXIF orientation); false when the picture has no such tag.
+  OX_SLOT(36) virtual OXBOOL OXTHISCALL bLitEtiquette(int32_t nEtiquette, int32_t* pnValeur) = 0;
+  // A new picture of the same size in 24 bits per pixel, or null; released by the caller.
+  OX_SLOT(37) virtual IImagePeintre* OXTHISCALL pclCopie24() = 0;
+  // Mirrors the picture in place (ox::kImageMirror*); true when done.
+  OX_SLOT(38) virtual OXBOOL OXTHISCALL bMiroir(int32_t nSens) = 0;
   // Loads a resource: nType is L"RT_IIMAGE" or ox::kImageResourceBitmap (as a pointer-sized word); the library
   // passes 0 as nZero. True on success; a failure is described in pErreurs (the error table of the caller).
   OX_SLOT(39)
@@ -171,7 +180,9 @@ class IImagePeintre {
   OX_SLOT(44) virtual OXBOOL OXTHISCALL bSauveTampon(ITampon* pTampon, int32_t nFormat) = 0;
   // A new image object with a copy of the pictures (the library passes 0), or null; released by the caller.
   OX_SLOT(45) virtual IImagePeintre* OXTHISCALL pclCopie(int32_t nZero) = 0;
-  OX_RESERVED_1(OXTHISCALL);  // 46
+  // A new picture turned by the angle in degrees, counter-clockwise (a negative angle turns clockwise), or null when
+  // the picture cannot be turned so (the stand-in host turns by right angles only); released by the caller.
+  OX_SLOT(46) virtual IImagePeintre* OXTHISCALL pclTourne(double dDegres) = 0;
   // The animation object and the frame source of an animated picture, or null.
   OX_SLOT(47) virtual IAnimationImage* OXTHISCALL pclGetAnimation() = 0;
   OX_SLOT(48) virtual ISourceImages* OXTHISCALL pclGetSourceImages() = 0;

@@ -12,6 +12,7 @@
 #include <ox220obj/abi.h>
 #include <ox220obj/activity_module.h>
 #include <ox220obj/barcode_description.h>
+#include <ox220obj/barcode_engine.h>
 #include <ox220obj/border_elements.h>
 #include <ox220obj/button_frames_interface.h>
 #include <ox220obj/byte_buffer.h>
@@ -27,6 +28,7 @@
 #include <ox220obj/frame_interface.h>
 #include <ox220obj/functions.h>
 #include <ox220obj/host_window.h>
+#include <ox220obj/image_interface.h>
 #include <ox220obj/image_module.h>
 #include <ox220obj/image_parameters.h>
 #include <ox220obj/interception.h>
@@ -303,6 +305,16 @@ TEST(BoundarySlots, NamedSlotsSitAtTheirNumbers) {
       OX_SLOT_CASE(IDescriptionCodeBarre, bCopieDe, 2),
       OX_SLOT_CASE(IDescriptionCodeBarre, pnGetRectangle, 12),
       OX_SLOT_CASE(IDescriptionCodeBarre, nGetMot9, 28),
+      OX_SLOT_CASE(IDescriptionCodeBarre, SetTexte, 11),
+      OX_SLOT_CASE(IDescriptionCodeBarre, SetRectangle, 13),
+      OX_SLOT_CASE(IDescriptionCodeBarre, SetMot9, 29),
+      OX_SLOT_CASE(IMoteurCodeBarre, nAppliqueParametres, 6),
+      OX_SLOT_CASE(IMoteurCodeBarre, nDessine, 8),
+      OX_SLOT_CASE(IFabriqueObjetsVM, pclCree, 0),
+      OX_SLOT_CASE(IInterfaceChampImage, DetruitInterface, 219),
+      OX_SLOT_CASE(IInterfaceChampCodeBarre, pclGetDecodeur, 180),
+      OX_SLOT_CASE(IInterfaceChampCodeBarre, nGetTypeCodeBarre, 219),
+      OX_SLOT_CASE(IInterfaceChampCodeBarre, DetruitInterface, 230),
       OX_SLOT_CASE(IModuleImage, pclChargeImage, 7),
       OX_SLOT_CASE(IModuleImage, pclChargeImageDrapeaux, 16),
       OX_SLOT_CASE(IModuleImage, pszChargeOctets, 53),

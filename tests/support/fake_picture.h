@@ -28,6 +28,10 @@ class FakePicture : public IImagePeintre {
   OXBOOL OXTHISCALL bRecadre(const RectPeintre*) override { return 0; }
   OXBOOL OXTHISCALL bSauveTampon(ITampon*, int32_t) override { return 0; }
   IImagePeintre* OXTHISCALL pclCopie(int32_t) override { return nullptr; }
+  OXBOOL OXTHISCALL bLitEtiquette(int32_t, int32_t*) override { return 0; }
+  IImagePeintre* OXTHISCALL pclCopie24() override { return nullptr; }
+  OXBOOL OXTHISCALL bMiroir(int32_t) override { return 0; }
+  IImagePeintre* OXTHISCALL pclTourne(double) override { return nullptr; }
   IAnimationImage* OXTHISCALL pclGetAnimation() override { return nullptr; }
   ISourceImages* OXTHISCALL pclGetSourceImages() override { return nullptr; }
   OXBOOL OXTHISCALL bEstVectorielle() override { return 0; }

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include <ox220obj/barcode_engine.h>
 #include <ox220obj/byte_buffer.h>
 #include <ox220obj/module_manager.h>
 #include <ox220obj/persistence.h>
@@ -29,8 +30,10 @@
 #include <ox220obj/vm_runtime.h>
 
 #include "calls/call_services.h"
+#include "drawing/barcode_engine.h"
 #include "calls/host_values.h"
 #include "runtime/descriptions.h"
+#include "runtime/web_addresses.h"
 #include "runtime/window_objects.h"
 #include "services/module_registry.h"
 #include "variables/language_variables.h"
@@ -80,6 +83,8 @@ struct State {
     int32_t runs = 0;
   };
   std::map<std::wstring, ControlProcedureEntry> controlProcedures;  // by upper-case name
+  std::map<std::wstring, std::wstring> webFiles;                       // by upper-case address
+  int32_t webFetches = 0;
 };
 
 // The whole settings record that the library may read.
@@ -91,6 +96,26 @@ constexpr int32_t kOpeningWithoutWaiting = 11;
 // The VM's service that reads a whole file into a text value (the file's UTF-8, else its 8-bit system text).
 constexpr int32_t kFileFamily = 8;
 constexpr int32_t kLoadFileService = 0x117;
+// The VM's fetch of a web address into bytes, and the end of the fetch.
+constexpr int32_t kWebFamily = 10;
+constexpr int32_t kWebFetch = 61;
+constexpr int32_t kWebFetchEnd = 62;
+
+// The whole content of a file as bytes; false when it cannot be read.
+bool ReadWholeFileBytes(const std::wstring& path, std::string& bytes) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  LARGE_INTEGER size{};
+  bool read = GetFileSizeEx(file, &size) && size.QuadPart < (1LL << 30);
+  if (read) {
+    bytes.resize(static_cast<size_t>(size.QuadPart));
+    DWORD done = 0;
+    read = bytes.empty() ||
+           (ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr) && done == bytes.size());
+  }
+  CloseHandle(file);
+  return read;
+}
 
 // The whole content of a file as text; false when it cannot be read.
 bool ReadWholeFile(const std::wstring& path, std::wstring& text) {
@@ -316,6 +341,7 @@ class HostRuntime final : public IMachineVirtuelle {
   }
   IProjetVM* OXSTDCALL pclGetProjet(int32_t) override { return nullptr; }
   void* OXSTDCALL pclGetService(int32_t service, CXError*) override {
+    if (service == ox::kRuntimeServiceObjectFactory) return &TheObjectFactory();
     return service == ox::kRuntimeServiceModuleDirectory ? &TheDirectory() : nullptr;
   }
   int32_t OXSTDCALL nChargeBibliotheque(const wchar_t*, DescRessourceBibliotheque ressource, ITampon* tampon, OXMOT,
@@ -392,6 +418,19 @@ class HostRuntime final : public IMachineVirtuelle {
           calls::FillValue(result, answer.text ? Argument::Text(*answer.text) : Argument::Integer(answer.value));
         return 0;
       }
+    }
+    if (nFamille == kWebFamily && nNumero == kWebFetchEnd) return 0;
+    if (nFamille == kWebFamily && nNumero == kWebFetch) {
+      std::wstring path;
+      {
+        std::lock_guard guard(state.lock);
+        ++state.webFetches;
+        if (auto it = state.webFiles.find(texts.empty() ? std::wstring() : Upper(texts[0])); it != state.webFiles.end())
+          path = it->second;
+      }
+      std::string bytes;
+      if (path.empty() || result == nullptr || !ReadWholeFileBytes(path, bytes)) return 1;
+      return calls::FillBytes(result, bytes) ? 0 : 1;
     }
     if (nFamille == kFileFamily && nNumero == kLoadFileService) {
       std::wstring content;
@@ -597,6 +636,19 @@ int32_t OXSTDCALL TimerProcedure::nAjouteReference() { return ++references; }
 OXBOOL OXSTDCALL TimerProcedure::bHorsThreadPrincipal() { return offMainThread ? 1 : 0; }
 
 RuntimeAnswers& Answers() { return TheState().answers; }
+
+void ServeWebAddress(const std::wstring& address, const std::wstring& path) {
+  State& state = TheState();
+  std::lock_guard guard(state.lock);
+  if (path.empty()) state.webFiles.erase(Upper(address));
+  else state.webFiles[Upper(address)] = path;
+}
+
+int32_t WebFetches() {
+  State& state = TheState();
+  std::lock_guard guard(state.lock);
+  return state.webFetches;
+}
 
 IMachineVirtuelle* Runtime() {
   static HostRuntime runtime;

@@ -16,6 +16,7 @@
 #include "value_codes.h"
 #include "values/value_area.h"
 #include "values/value_transfer.h"
+#include "calls/host_values.h"
 
 namespace ox::host {
 
@@ -438,5 +439,15 @@ HostValue::HostValue(uint16_t typeWord, const std::wstring& text) {
 HostValue::~HostValue() { ConverterOf(storage_).Detruit(kDestroyContent); }
 
 void HostValue::Clear() { ConverterOf(storage_).Detruit(kDestroyContent); }
+
+namespace calls {
+bool FillBytes(CValeur* value, const std::string& bytes) {
+  if (value == nullptr) return false;
+  AreaConverter& filled = Replace<AreaConverter>(value, kBytesVM);
+  if (WriteArea(Datum::Bytes(bytes), kBytesVM, filled.abDonnee, ConversionOptions{}) == kDone) return true;
+  memset(filled.abDonnee, 0, sizeof filled.abDonnee);
+  return false;
+}
+}  // namespace calls
 
 }  // namespace ox::host

@@ -19,3 +19,7 @@ OXBOOL CDescriptionCodeBarre::bCopieDe(IDescriptionCodeBarre* pSource) {
   if (pSource->nGetVersion() >= ox::kBarcodeDescriptionWithLastField) anMots[8] = pSource->nGetMot9();
   return OXTRUE;
 }
+
+void CDescriptionCodeBarre::SetRectangle(const int32_t* pnRectangle) {
+  for (int i = 0; i < 4; ++i) anRectangle[i] = pnRectangle ? pnRectangle[i] : 0;
+}

@@ -55,6 +55,7 @@ HRESULT CChampImage::hrCree(CObjet** ppObjet) {
 }
 
 CChampImage::CChampImage() : m_clDefilement(*this) {
+  InitializeCriticalSection(&m_csValeurAsynchrone);
   m_clParamImage.SetModeAffichage(ox::kDisplayNatural);
   m_clDefilement.SetActif(true);
 }
@@ -69,6 +70,7 @@ CChampImage::~CChampImage() {
   LibereRenduImage();
   if (m_pclImage) std::exchange(m_pclImage, nullptr)->nLibere();
   LibereRendu();
+  DeleteCriticalSection(&m_csValeurAsynchrone);
 }
 
 HRESULT CChampImage::hrCreeStyle() {

@@ -6,6 +6,8 @@
 
 #include <stdint.h>
 
+#include <vector>
+
 #include "bridge/values/value.h"
 #include "controls/base/content_scrolling.h"
 #include "controls/base/control_type.h"
@@ -84,6 +86,15 @@ inline constexpr int32_t kPictureTooLargeRatio = 50;
 inline constexpr int32_t kLargeClientArea = 307200;
 }  // namespace ox
 
+// A picture value handed to the background worker: its bytes, or the name of the file that holds them. Two are
+// the same value when their contents are.
+struct CValeurAsynchrone {
+  bool bOctets = false;
+  std::vector<uint8_t> octets;
+  CChaine sNom;
+  bool bEgale(const CValeurAsynchrone& autre) const;
+};
+
 // The image control's style element: the common part, and the frames of its scroll bars' four states.
 class CElementStyleImage : public CElementStyle {
  public:
@@ -151,6 +162,8 @@ class CChampImage : public CChampWin32 {
   // Sets the picture by name: a named image (with ESC), a web address, a file or resource; true when taken.
   bool SetImage(const wchar_t* pszNom, bool bLibereSiEchec);
   void SetNomImage(const wchar_t* pszNom);
+  // Fetches a web address through the virtual machine into the result (picture bytes, or nothing).
+  void ChargeURL(const wchar_t* pszAdresse, CValeur& resultat, bool bContexteSepare);
   // Loads the picture named by the name again, on the window's thread.
   void ChargeImage();
   void LibereImage();
@@ -161,6 +174,22 @@ class CChampImage : public CChampWin32 {
   // The value to picture conversion of the value and the caption; true when the value was taken as the picture.
   bool bConvertitValeur(bool bLibereSiEchec, CValeur valeur);
   void AffecteValeur(CValeur& valeur);
+  // ---- Background loading
+  // With background loading on, a picture value (bytes, an existing file, a web address) is decoded on the
+  // application's background worker while the control shows that it loads; true when the load was started (the
+  // caller does nothing more), false when the value is to be assigned at once.
+  bool bLanceChargementAsynchrone(const CValeur& valeur);
+  // Whether the value is the latest one sent to the background: older loads' pictures are dropped. Any thread.
+  bool bChargementCourant(const CValeurAsynchrone& valeur);
+  // Loads sent to the background before now are stale.
+  void AbandonneChargementAsynchrone();
+  void SetChargementEnCours(bool bEnCours);
+  // Takes a decoded picture (its reference) with the name it came from (null for bytes), on the window's thread.
+  void AdopteImage(IImagePeintre* pclImage, const wchar_t* pszNom);
+  // A GIF animates as soon as it is set.
+  void DemarreAnimationGif();
+  // Turns the picture upright as its EXIF orientation says (mirrored, turned, or both).
+  void RedresseImageExif();
   int32_t nGetModeChargement(const wchar_t* pszNom);
   void SetTailleImage(int32_t nLargeur, int32_t nHauteur);
   void PrendTailleImage();
@@ -175,6 +204,10 @@ class CChampImage : public CChampWin32 {
   void SetCliquable(bool bCliquable);
   void SetModeAnimation(int32_t nMode);
   void SetCadreImage(bool bCadre);
+  // The drawing picture that a control built on the image draws its content into, and its bitmap; an image has
+  // none.
+  virtual IImagePeintre* pclGetImageDessin() { return nullptr; }
+  virtual HBITMAP hGetBitmapDessin() { return nullptr; }
   // A bitmap of the whole control as it paints, for the caller to delete; none without a window.
   HBITMAP hCaptureControle();
 
@@ -232,7 +265,8 @@ class CChampImage : public CChampWin32 {
   void RendOpaque(int32_t nLargeur, int32_t nHauteur);
   void RendOpaqueRect(const RECT& rect, int32_t nLargeur, int32_t nHauteur);
   bool bImagePlusPetite();
-  void OnTailleImage();
+  // A size change; a bar code makes its symbol again.
+  virtual void OnTailleImage();
 
   // ---- Mouse and state
   bool bEstInteractif() const { return m_bCliquable != 0 || m_bDefilement != 0; }
@@ -329,6 +363,9 @@ class CChampImage : public CChampWin32 {
   CSourceImage m_clSource{*this};
   CProprietaireSourceImage m_clProprietaire{*this};
   LimiteurInvalidation m_limiteur;
+  // The latest value sent to the background, shared with the worker's thread under its lock.
+  CRITICAL_SECTION m_csValeurAsynchrone;
+  CValeurAsynchrone m_vValeurAsynchrone;
 };
 
 #endif  // CONTROLS_MEDIA_IMAGE_IMAGE_H_

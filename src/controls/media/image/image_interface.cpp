@@ -65,10 +65,10 @@ void CInterfaceChampImage::SetCliquable(OXBOOL bCliquable) { Image().SetCliquabl
 OXBOOL CInterfaceChampImage::bGetCliquable() { return Booleen(Image().bEstCliquable()); }
 
 // TODO(draw): the drawing functions bring the control's drawing picture; until then the control has none.
-HBITMAP CInterfaceChampImage::hGetBitmapDessin() { return nullptr; }
+HBITMAP CInterfaceChampImage::hGetBitmapDessin() { return Image().hGetBitmapDessin(); }
 void CInterfaceChampImage::FinDessin() {}
 void CInterfaceChampImage::RafraichitDessin() { Image().Invalide(nullptr, 0); }
-IImagePeintre* CInterfaceChampImage::pclGetImageDessin() { return nullptr; }
+IImagePeintre* CInterfaceChampImage::pclGetImageDessin() { return Image().pclGetImageDessin(); }
 void CInterfaceChampImage::FinDessin2() { FinDessin(); }
 
 int32_t CInterfaceChampImage::nGetOptionCliquable() { return Image().m_nOptionCliquable; }

@@ -10,6 +10,7 @@
 #include <ox220obj/drawing_module.h>
 #include <ox220obj/painter_image.h>
 #include <ox220obj/value.h>
+#include <ox220obj/vm_runtime.h>
 
 #include "bridge/values/value_readers.h"
 #include "bridge/vm/vm_string.h"
@@ -17,6 +18,7 @@
 #include "controls/base/control_warnings.h"
 #include "controls/media/image/image.h"
 #include "controls/media/image/image_view.h"
+#include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/files/file_extensions.h"
 #include "core/system/remote_session.h"
@@ -28,10 +30,15 @@ constexpr wchar_t kEchappement = 0x1B;
 constexpr int32_t kModeChargementNormal = 0;
 constexpr int32_t kModeChargementQualite = 1;
 constexpr int32_t kModeChargementReduit = 2;
-// A text longer than this many bytes is picture bytes, never a name.
-constexpr uint32_t kOctetsNomMaximum16 = 520;
+// A text longer than this many characters (520 bytes of UTF-16, 260 of 8-bit text) is picture bytes, never a name.
+constexpr size_t kCaracteresNomMaximum = 260;
 
 bool bContientEchappement(const wchar_t* psz) { return psz && wcschr(psz, kEchappement); }
+
+// The virtual machine's fetch of a web address into bytes, and the call that ends the fetch.
+constexpr int32_t kFamilleWeb = 10;
+constexpr int32_t kFonctionChargeURL = 61;
+constexpr int32_t kFonctionFinChargeURL = 62;
 }  // namespace
 
 bool bEstURL(const wchar_t* pszTexte) {
@@ -86,9 +93,14 @@ bool CChampImage::SetImage(const wchar_t* pszNom, bool bLibereSiEchec) {
     return true;
   }
   if (bEstURL(pszNom)) {
-    // TODO(media): a web address is fetched through the virtual machine into bytes, then taken from memory;
-    // until fetching exists the address loads nothing and the previous picture stays.
-    return false;
+    CValeur octets;
+    ChargeURL(pszNom, octets, false);
+    CChaineVMA tampon;
+    if (octets.nCode() == uint8_t(ox::TypeCode::kVmBytes) && octets.nGetTamponVM(tampon) == 0)
+      SetImageMemoire(tampon.pTexte(), uint32_t(std::max(0, int32_t(tampon.nLongueur()))));
+    else
+      SetImageMemoire(nullptr, 0);
+    return true;
   }
   if (ISourceImages* pclFrames = m_pclImage ? m_pclImage->pclGetSourceImages() : nullptr)
     pclFrames->nSelectionneImage(0);
@@ -148,7 +160,7 @@ void CChampImage::ChargeImage() {
   CalculeRectSource();
   BorneRectSource();
   DemarreAnimation(0);
-  // TODO(media): with `bSuiviRechargement` the picture is turned upright from its EXIF orientation here.
+  if (m_bSuiviRechargement) RedresseImageExif();
 }
 
 void CChampImage::LibereImage() {
@@ -165,6 +177,24 @@ void CChampImage::SetImageObjet(IImagePeintre* pclImage) {
   PrendTailleImage();
   CalculeRectSource();
   BorneRectSource();
+}
+
+// ---- From the web
+
+// TODO(media): with bContexteSepare the fetch runs on a separate execution object of the virtual machine (kind 15),
+// as background loads need, and a slow fetch in the runtime's diagnostic mode raises warning 10753; until the
+// runtime offers both, every fetch runs on the control's own context.
+void CChampImage::ChargeURL(const wchar_t* pszAdresse, CValeur& resultat, bool /*bContexteSepare*/) {
+  auto* pclVM = static_cast<IMachineVirtuelle*>(pclGetContexteExecution());
+  if (!pclVM || !pszAdresse) return;
+  // The fetch's errors are the virtual machine's: an unreachable address leaves the result without bytes.
+  CXError erreur;
+  CValeur adresse(pszAdresse);
+  if (!pclVM->bEmpileParametre(&adresse, &erreur)) return;
+  pclVM->PrepareResultat(&resultat);
+  pclVM->nAppelleFonction(kFamilleWeb, kFonctionChargeURL, pclVM->nGetModeChaine(), 1, &erreur);
+  CXError erreurFin;
+  pclVM->nAppelleFonction(kFamilleWeb, kFonctionFinChargeURL, pclVM->nGetModeChaine(), 0, &erreurFin);
 }
 
 // ---- From bytes
@@ -203,19 +233,91 @@ bool CChampImage::bConvertitValeur(bool bLibereSiEchec, CValeur valeur) {
     CValeur porteur;
     const wchar_t* pszTexte = pszValeurEnChaine(valeur, porteur);
     if (!pszTexte) return false;
-    const size_t nOctets = wcslen(pszTexte) * sizeof(wchar_t);
-    if (nOctets > kOctetsNomMaximum16 && !bContientEchappement(pszTexte)) return false;
-    if (!SetImage(pszTexte, bLibereSiEchec)) return false;
-  }
-  // A GIF animates as soon as it is set.
-  if (m_pclImage) {
-    const wchar_t* pszFormat = m_pclImage->pszGetFormat();
-    if (pszFormat && _wcsicmp(pszFormat, L"GIF") == 0 && !m_bAnimationActive) {
-      m_bAnimationActive = 1;
-      DemarreAnimation(0);
+    // A text too long for a name holds the picture's bytes; a named picture's marked-up text stays a name.
+    if (wcslen(pszTexte) > kCaracteresNomMaximum && !bContientEchappement(pszTexte)) {
+      CValeur octets(valeur);
+      CChaineVMA tampon;
+      if (octets.nConvertitType(uint16_t(ox::TypeCode::kVmBytes)) != 0 || octets.nGetTamponVM(tampon) != 0) {
+        if (bLibereSiEchec) LibereImage();
+        return false;
+      }
+      SetImageMemoire(tampon.pTexte(), uint32_t(std::max(0, int32_t(tampon.nLongueur()))));
+    } else if (!SetImage(pszTexte, bLibereSiEchec)) {
+      return false;
     }
   }
+  DemarreAnimationGif();
+  if (m_bSuiviRechargement) RedresseImageExif();
   return true;
+}
+
+// ---- EXIF orientation
+
+namespace {
+// Replaces the picture with a new one (its reference) when there is one; true then.
+bool bRemplace(IImagePeintre*& pclImage, IImagePeintre* pclNouvelle) {
+  if (!pclNouvelle) return false;
+  pclImage->nLibere();
+  pclImage = pclNouvelle;
+  return true;
+}
+}  // namespace
+
+void CChampImage::RedresseImageExif() {
+  if (!m_pclImage) return;
+  int32_t nOrientation = 1;
+  if (!m_pclImage->bLitEtiquette(ox::kImageTagOrientation, &nOrientation) || nOrientation == 1) return;
+  // The transformations work on pixels of 24 bits at least.
+  constexpr int32_t kBitsMinimum = 24;
+  if (m_pclImage->nGetBitsParPixel() < kBitsMinimum && !bRemplace(m_pclImage, m_pclImage->pclCopie24())) return;
+  bool bTransforme = true;
+  switch (nOrientation) {
+    case 2:
+      m_pclImage->bMiroir(ox::kImageMirrorHorizontal);
+      break;
+    case 3:
+      bRemplace(m_pclImage, m_pclImage->pclTourne(180.0));
+      break;
+    case 4:
+      m_pclImage->bMiroir(ox::kImageMirrorVertical);
+      break;
+    case 5:
+      if (bRemplace(m_pclImage, m_pclImage->pclTourne(-90.0))) m_pclImage->bMiroir(ox::kImageMirrorHorizontal);
+      break;
+    case 6:
+      bRemplace(m_pclImage, m_pclImage->pclTourne(-90.0));
+      break;
+    case 7:
+      m_pclImage->bMiroir(ox::kImageMirrorHorizontal);
+      bRemplace(m_pclImage, m_pclImage->pclTourne(270.0));
+      break;
+    case 8:
+      bRemplace(m_pclImage, m_pclImage->pclTourne(-270.0));
+      break;
+    default:
+      bTransforme = false;
+      break;
+  }
+  if (!bTransforme) return;
+  AttacheCadre();
+  PrendTailleImage();
+  CalculeRectSource();
+  BorneRectSource();
+}
+
+void CChampImage::DemarreAnimationGif() {
+  const wchar_t* pszFormat = m_pclImage ? m_pclImage->pszGetFormat() : nullptr;
+  if (!pszFormat || _wcsicmp(pszFormat, L"GIF") != 0 || m_bAnimationActive) return;
+  // Through the animation property's own setter, as a program would switch it on.
+  CValeur active(int32_t(1));
+  SetProprieteParId(Property::Animated, active);
+}
+
+void CChampImage::AbandonneChargementAsynchrone() {
+  EnterCriticalSection(&m_csValeurAsynchrone);
+  m_vValeurAsynchrone = CValeurAsynchrone{};
+  LeaveCriticalSection(&m_csValeurAsynchrone);
+  SetChargementEnCours(false);
 }
 
 void CChampImage::AffecteValeur(CValeur& valeur) {

@@ -46,7 +46,12 @@ const ox::PropertyTable& CChampImage::ProprietesClasse() {
           // TODO(media): read as an image value object of the virtual machine (type 30) holding the picture.
           {Property::Value,
            [](CChampImage& image, CValeur& resultat) { resultat.SetChaine(image.m_sNomImage.pszOuVide()); },
-           [](CChampImage& image, CValeur& valeur) { image.AffecteValeur(valeur); }},
+           [](CChampImage& image, CValeur& valeur) {
+             if (image.bLanceChargementAsynchrone(valeur)) return;
+             // A value assigned at once is newer than any still loading in the background.
+             if (image.bChargementAsynchroneDemande()) image.AbandonneChargementAsynchrone();
+             image.AffecteValeur(valeur);
+           }},
           {Property::Type,
            [](CChampImage& image, CValeur& resultat) {
              resultat.SetEntier(image.m_bCliquable ? ox::kImageClickableType : image.nGetType());

@@ -55,8 +55,9 @@ void CRenduControle::PeintContenu(CContexteDessin& contexte) {
 }
 
 void CRenduControle::DessineChargement(CContexteDessin& contexte) {
-  // TODO(media): the loading window of the image control (an internal window shown centred while a picture loads
-  // in the background) draws here; until background loading exists no picture is ever loading.
+  // TODO(media): the loading window of the application's component libraries ("Fi_OmbrixChargementImageEnCours",
+  // an internal window drawn centred in the control) draws here; until the library can open it, the control's
+  // area shows the button face while its picture loads.
   RECT rect{};
   GetRectClient(rect);
   contexte.RemplitRect(rect, GetSysColor(COLOR_BTNFACE));

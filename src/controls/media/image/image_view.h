@@ -10,6 +10,7 @@
 
 class CChampImage;
 class CContexteDessin;
+class CInterfaceCodeBarre;
 class IImagePeintre;
 
 // What other code asks of a view that can draw its control's picture anywhere and keep an off-screen copy of it.
@@ -36,7 +37,11 @@ class CRenduControle : public CVueChamp_Win32, public CDessinHorsEcran {
 
   void PeintContenu(CContexteDessin& contexte) override;
   bool bProprieteRedessine(Property nPropriete) const override;
-  bool bEstTransparente();
+  // Whether the parent's background shows through: the view of a bar code always says so.
+  virtual bool bEstTransparente();
+  // The capabilities of the view: its off-screen drawing, and the bar-code interface of a bar code's view.
+  CDessinHorsEcran* pclGetDessinHorsEcran() { return this; }
+  virtual CInterfaceCodeBarre* pclGetCodeBarre() { return nullptr; }
 
   void DessineImage(CContexteDessin& contexte, int32_t x, int32_t y, int32_t nLargeur, int32_t nHauteur) override;
   void InvalideCache() override { m_bCacheValide = 0; }

@@ -19,6 +19,7 @@
 #include "host/authoring/authored_window_fixture.h"
 #include "host/drawing/drawing_fixture.h"
 #include "runtime/host_runtime.h"
+#include "runtime/web_addresses.h"
 #include "support/context_menu.h"
 #include "support/input.h"
 #include "support/pump.h"
@@ -43,6 +44,26 @@ const std::map<uint32_t, std::wstring> kMenuTexts{
 uint32_t Halves(int x, int) { return x < 200 ? 0xFFFF0000u : 0xFF0000FFu; }
 uint32_t Wide(int x, int) { return x < 500 ? 0xFF00A000u : 0xFF0000FFu; }
 uint32_t Small(int, int) { return 0xFF00A000u; }
+// A 200 x 100 picture: red at top left, green at bottom left, blue on the right.
+uint32_t Quarters(int x, int y) { return x >= 100 ? 0xFF0000FFu : y < 50 ? 0xFFFF0000u : 0xFF00A000u; }
+
+// The PNG with an EXIF block (an "eXIf" chunk after the header) that holds only the orientation tag.
+std::vector<uint8_t> WithOrientation(std::vector<uint8_t> png, uint16_t orientation) {
+  const uint8_t tiff[] = {'I', 'I', 42, 0, 8, 0, 0, 0, 1, 0, 0x12, 0x01, 3, 0, 1, 0, 0, 0,
+                          uint8_t(orientation), 0, 0, 0, 0, 0, 0, 0};
+  std::vector<uint8_t> chunk = {0, 0, 0, uint8_t(sizeof tiff), 'e', 'X', 'I', 'f'};
+  chunk.insert(chunk.end(), std::begin(tiff), std::end(tiff));
+  uint32_t crc = 0xFFFFFFFFu;
+  for (size_t i = 4; i < chunk.size(); ++i) {
+    crc ^= chunk[i];
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  crc = ~crc;
+  for (int shift = 24; shift >= 0; shift -= 8) chunk.push_back(uint8_t(crc >> shift));
+  constexpr size_t kAfterHeader = 8 + 25;  // the signature, then the header chunk
+  png.insert(png.begin() + kAfterHeader, chunk.begin(), chunk.end());
+  return png;
+}
 
 std::wstring TempFile(const wchar_t* name, const std::vector<uint8_t>& bytes) {
   wchar_t folder[MAX_PATH];
@@ -137,6 +158,75 @@ TEST_F(ImageOnAWindow, EachDisplayModePlacesTheWidePicture) {
     ControlHandle image = window[L"Photo"];
     image.Set(Property::kValue, path);
     EXPECT_TRUE(Shows(image, c.point.x, c.point.y, c.colour)) << std::hex << PixelAt(image, c.point.x, c.point.y);
+    window.Close();
+    ox::test::PumpUntil([&] { return !window.IsOpen(); });
+  }
+}
+
+// A web address is fetched through the virtual machine, which serves a local file for it: never opened as a file.
+TEST_F(ImageOnAWindow, AWebAddressShowsThePictureTheRuntimeFetches) {
+  const std::wstring path = TempFile(L"ox_image_web.png", ox::host::test::MakePng(400, 400, &Halves));
+  const std::wstring address = L"HTTPS://pictures.example/halves.png";
+  ox::host::ServeWebAddress(L"https://pictures.example/halves.png", path);
+  OpenWindow& window = OpenWith({Picture(L"Photo", 20, 20, 250, 250, 3)});
+  ControlHandle image = window[L"Photo"];
+  const int32_t fetches = ox::host::WebFetches();
+  image.Set(Property::kValue, address);
+  EXPECT_EQ(ox::host::WebFetches(), fetches + 1);
+  EXPECT_TRUE(Shows(image, 20, 125, kRed));
+  EXPECT_TRUE(Shows(image, 230, 125, kBlue));
+  // An address the runtime cannot fetch leaves no picture.
+  image.Set(Property::kValue, std::wstring(L"http://pictures.example/missing.png"));
+  EXPECT_EQ(ox::host::WebFetches(), fetches + 2);
+  EXPECT_TRUE(Shows(image, 20, 125, kWindowColour));
+  ox::host::ServeWebAddress(L"https://pictures.example/halves.png", L"");
+}
+
+// With background loading, the worker decodes the pictures; of two values given one after the other only the
+// second one's picture shows, and it stays.
+TEST_F(ImageOnAWindow, BackgroundLoadingShowsOnlyTheLatestValue) {
+  const std::wstring first = TempFile(L"ox_image_first.png", ox::host::test::MakePng(1200, 1200, &Halves));
+  const std::wstring second = TempFile(L"ox_image_second.png", ox::host::test::MakePng(400, 400, &Wide));
+  Control design = Picture(L"Photo", 20, 20, 250, 250, 3);
+  design.Own<ImagePart>().backgroundLoading = 1;
+  OpenWindow& window = OpenWith({std::move(design)});
+  ControlHandle image = window[L"Photo"];
+  image.Set(Property::kValue, first);
+  image.Set(Property::kValue, second);
+  // The second picture is green all over (its blue part lies beyond its width).
+  EXPECT_TRUE(Shows(image, 20, 125, kGreen));
+  EXPECT_TRUE(Shows(image, 230, 125, kGreen));
+  ox::test::PumpFor(std::chrono::milliseconds(300));
+  EXPECT_TRUE(Near(PixelAt(image, 230, 125), kGreen, kTolerance)) << std::hex << PixelAt(image, 230, 125);
+  EXPECT_EQ(image.Text(Property::kValue), second);
+  // A value that is no file is assigned at once and leaves nothing loading.
+  image.Set(Property::kValue, std::wstring(L"no such picture.png"));
+  EXPECT_TRUE(Shows(image, 125, 125, kWindowColour));
+}
+
+// With the reload follow-up on, a photograph is turned upright as its EXIF orientation says: mirrored, turned by a
+// half or a quarter; without the tag, or with 1, it stays as it is.
+TEST_F(ImageOnAWindow, TheExifOrientationTurnsThePictureUpright) {
+  struct Case {
+    uint16_t orientation;
+    POINT red, green, blue;  // at 96 dpi in the control, the picture at its natural size
+  };
+  const Case cases[] = {
+      {1, {25, 25}, {25, 75}, {150, 50}},   {2, {175, 25}, {175, 75}, {50, 50}}, {3, {175, 75}, {175, 25}, {50, 50}},
+      {6, {75, 25}, {25, 25}, {50, 150}},   {8, {25, 175}, {75, 175}, {50, 50}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "orientation " << c.orientation);
+    const std::wstring path =
+        TempFile(L"ox_image_exif.png", WithOrientation(ox::host::test::MakePng(200, 100, &Quarters), c.orientation));
+    Control design = Picture(L"Photo", 20, 20, 250, 250, 1);
+    design.Own<ImagePart>().reloadFollowUp = 1;
+    OpenWindow& window = OpenWith({std::move(design)});
+    ControlHandle image = window[L"Photo"];
+    image.Set(Property::kValue, path);
+    EXPECT_TRUE(Shows(image, c.red.x, c.red.y, kRed)) << std::hex << PixelAt(image, c.red.x, c.red.y);
+    EXPECT_TRUE(Shows(image, c.green.x, c.green.y, kGreen)) << std::hex << PixelAt(image, c.green.x, c.green.y);
+    EXPECT_TRUE(Shows(image, c.blue.x, c.blue.y, kBlue)) << std::hex << PixelAt(image, c.blue.x, c.blue.y);
     window.Close();
     ox::test::PumpUntil([&] { return !window.IsOpen(); });
   }

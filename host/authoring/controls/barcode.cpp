@@ -1,0 +1,28 @@
+#include "controls/barcode.h"
+
+namespace ox::authoring {
+
+namespace {
+constexpr uint32_t kVersionOptions = 2;
+constexpr uint32_t kVersionOption3 = 3;
+}  // namespace
+
+void BarcodePart::WriteOwn(RecordWriter& out) const {
+  ImagePart::WriteOwn(out);
+  out.Word(barcodeVersion);
+  const Block block(out);
+  out.Signed(kind);
+  out.Word(options);
+  out.Text(sample, false);
+  if (barcodeVersion >= kVersionOptions) {
+    out.Signed(option1);
+    out.Signed(option2);
+  }
+  if (barcodeVersion >= kVersionOption3) out.Signed(option3);
+}
+
+Control BarCode(std::wstring name) {
+  return Control(ControlType::kBarCode, std::move(name), std::make_unique<BarcodePart>());
+}
+
+}  // namespace ox::authoring

@@ -1,0 +1,202 @@
+// The image control's background loading: a picture value (bytes, a file, a web address) decoded on the
+// application's background worker while the control shows that it is loading; only the latest value's picture is
+// ever shown. A library-wide limiter bounds how many decodes run at once.
+#include <windows.h>
+
+#include <atomic>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <ox220obj/painter_image.h>
+#include <ox220obj/value.h>
+
+#include "bridge/context/application_context.h"
+#include "bridge/values/value_readers.h"
+#include "bridge/vm/vm_string.h"
+#include "controls/base/control_hierarchy.h"
+#include "controls/media/background_worker/background_worker.h"
+#include "controls/media/image/image.h"
+#include "draw/context/drawing_module_request.h"
+
+bool bEstURL(const wchar_t* pszTexte);
+
+namespace {
+
+// The decodes that may start: -1 without limit, 0 none for now (a task waits), above 0 the units left.
+std::atomic<int32_t> gLimiteurChargements{-1};
+constexpr DWORD kPauseLimiteur = 5;  // ms between two looks at a limiter at 0
+
+// A unit of the limiter held for one decode and given back when the decode ends, whatever its outcome.
+class UniteChargement {
+ public:
+  UniteChargement() {
+    int32_t n = gLimiteurChargements.load();
+    while (n > 0 && !gLimiteurChargements.compare_exchange_weak(n, n - 1)) {
+    }
+    m_bPrise = n > 0;
+  }
+  ~UniteChargement() {
+    if (m_bPrise) ++gLimiteurChargements;
+  }
+  UniteChargement(const UniteChargement&) = delete;
+  UniteChargement& operator=(const UniteChargement&) = delete;
+
+ private:
+  bool m_bPrise = false;
+};
+
+bool bLitFichier(const wchar_t* pszChemin, std::vector<uint8_t>& octets) {
+  const HANDLE hFichier =
+      CreateFileW(pszChemin, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (hFichier == INVALID_HANDLE_VALUE) return false;
+  LARGE_INTEGER taille{};
+  bool bLu = GetFileSizeEx(hFichier, &taille) && taille.QuadPart > 0 && taille.QuadPart < (1LL << 30);
+  if (bLu) {
+    octets.resize(size_t(taille.QuadPart));
+    DWORD nLus = 0;
+    bLu = ReadFile(hFichier, octets.data(), DWORD(octets.size()), &nLus, nullptr) && nLus == octets.size();
+  }
+  CloseHandle(hFichier);
+  return bLu;
+}
+
+bool bFichierExiste(const wchar_t* pszChemin) {
+  const DWORD nAttributs = GetFileAttributesW(pszChemin);
+  return nAttributs != INVALID_FILE_ATTRIBUTES && !(nAttributs & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+}  // namespace
+
+// ---- The value being loaded
+
+bool CValeurAsynchrone::bEgale(const CValeurAsynchrone& autre) const {
+  return bOctets == autre.bOctets && octets == autre.octets && sNom.bEgal(autre.sNom.pszOuVide());
+}
+
+// One background load: the picture object is made on the control's thread, its bytes decoded on the worker's.
+class CTacheChargementImage : public ITacheFond {
+ public:
+  CTacheChargementImage(CChampImage& image, CValeurAsynchrone valeur, IImagePeintre* pclImage)
+      : m_image(image), m_valeur(std::move(valeur)), m_pclImage(pclImage) {}
+
+  void AjouteReference() override { InterlockedIncrement(&m_references); }
+  void Libere() override {
+    if (InterlockedDecrement(&m_references) == 0) delete this;
+  }
+  CChamp* pclGetChamp() override { return &m_image; }
+  int32_t bPrioritaire() override { return 0; }
+
+  int32_t nExecute() override {
+    if (!bCourante()) return 0;
+    while (gLimiteurChargements.load() == 0) {
+      if (!bCourante()) return 0;
+      Sleep(kPauseLimiteur);
+    }
+    if (!bCourante()) return 0;
+    const UniteChargement unite;
+    std::vector<uint8_t> lus;
+    const std::vector<uint8_t>* pOctets = &m_valeur.octets;
+    if (!m_valeur.bOctets) {
+      if (!bLitFichier(m_valeur.sNom.pszOuVide(), lus)) return 0;
+      pOctets = &lus;
+    }
+    if (pOctets->empty() || !m_pclImage) return 0;
+    return m_pclImage->bChargeMemoire(pOctets->data(), uint32_t(pOctets->size()), ox::kImageFormatMemory, 0) ? 1 : 0;
+  }
+
+  void TermineSucces() override {
+    if (!bCourante()) return;
+    m_image.AdopteImage(std::exchange(m_pclImage, nullptr), m_valeur.bOctets ? nullptr : m_valeur.sNom.pszOuVide());
+    m_image.SetChargementEnCours(false);
+  }
+  void TermineEchec() override {
+    if (bCourante()) m_image.SetChargementEnCours(false);
+  }
+
+ private:
+  virtual ~CTacheChargementImage() {
+    if (m_pclImage) m_pclImage->nLibere();
+  }
+  bool bCourante() { return m_image.hGetHwnd() && m_image.bChargementCourant(m_valeur); }
+
+  volatile LONG m_references = 1;
+  CChampImage& m_image;  // kept alive by the worker's reference on it
+  CValeurAsynchrone m_valeur;
+  IImagePeintre* m_pclImage;  // one reference
+};
+
+// ---- The control's side
+
+bool CChampImage::bChargementCourant(const CValeurAsynchrone& valeur) {
+  EnterCriticalSection(&m_csValeurAsynchrone);
+  const bool bCourant = m_vValeurAsynchrone.bEgale(valeur);
+  LeaveCriticalSection(&m_csValeurAsynchrone);
+  return bCourant;
+}
+
+void CChampImage::SetChargementEnCours(bool bEnCours) {
+  const int32_t nNouveau = bEnCours ? 1 : 0;
+  if (std::exchange(m_bChargementEnCours, nNouveau) == nNouveau) return;
+  if (hGetHwnd()) Invalide(nullptr, 0);
+}
+
+bool CChampImage::bLanceChargementAsynchrone(const CValeur& valeur) {
+  if (!m_bChargementAsynchrone || bModeInerte() || !Hierarchie().pclFenetreMere || !gpclContexteApplication)
+    return false;
+  // The value: bytes as they are, a web address fetched now, an existing file read on the worker.
+  CValeurAsynchrone copie;
+  if (valeur.nCode() == uint8_t(ox::TypeCode::kVmBytes)) {
+    CChaineVMA octets;
+    if (valeur.nGetTamponVM(octets) != 0 || octets.nLongueur() <= 0) return false;
+    const auto* p = reinterpret_cast<const uint8_t*>(octets.pTexte());
+    copie.bOctets = true;
+    copie.octets.assign(p, p + octets.nLongueur());
+  } else {
+    CValeur porteur;
+    const wchar_t* pszTexte = pszValeurEnChaine(valeur, porteur);
+    if (!pszTexte || !*pszTexte) return false;
+    if (bEstURL(pszTexte)) {
+      // TODO(media): the fetch runs on the worker through a separate execution object of the virtual machine
+      // once the runtime offers one; until then it runs here and only the decoding is left to the worker.
+      CValeur recu;
+      ChargeURL(pszTexte, recu, true);
+      CChaineVMA octets;
+      if (recu.nCode() != uint8_t(ox::TypeCode::kVmBytes) || recu.nGetTamponVM(octets) != 0) return false;
+      const auto* p = reinterpret_cast<const uint8_t*>(octets.pTexte());
+      copie.bOctets = true;
+      copie.octets.assign(p, p + std::max(0, int32_t(octets.nLongueur())));
+    } else if (bFichierExiste(pszTexte)) {
+      copie.sNom.Affecte(pszTexte);
+    } else {
+      return false;
+    }
+  }
+  IImagePeintre* pclImage = pclCreeImagePeintre();
+  if (!pclImage) return false;
+  SetChargementEnCours(true);
+  EnterCriticalSection(&m_csValeurAsynchrone);
+  m_vValeurAsynchrone = copie;
+  LeaveCriticalSection(&m_csValeurAsynchrone);
+  auto* pclTache = new CTacheChargementImage(*this, std::move(copie), pclImage);
+  gpclContexteApplication->PosteTache(pclTache);
+  pclTache->Libere();
+  return true;
+}
+
+void CChampImage::AdopteImage(IImagePeintre* pclImage, const wchar_t* pszNom) {
+  if (!pclImage) return;
+  LibereImage();
+  m_pclImage = pclImage;
+  if (pszNom) m_sNomImage.Affecte(pszNom);
+  else m_sNomImage.Vide();
+  AttacheCadre();
+  PrendTailleImage();
+  CalculeRectSource();
+  BorneRectSource();
+  DemarreAnimationGif();
+  if (m_bSuiviRechargement) RedresseImageExif();
+  DemarreAnimation(0);
+  MetAJourDefilement(false);
+  Invalide(nullptr, 0);
+}
