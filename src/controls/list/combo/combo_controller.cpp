@@ -300,7 +300,6 @@ LRESULT CControleurCombo::OnNotificationListe(WPARAM wParam, LPARAM) {
       CChampListe* pclListe = pclCombo->m_pclListe;
       if (!pclCombo->bAPopup() && pclListe && pclListe->hGetHwnd()) {
         pclListe->ReporteSelectionDansCombo();
-        pclListe->Rafraichit();
         const int64_t nLigne = pclCombo->m_ligne.nLigneCourante;
         if (nLigne >= 0) {
           pclListe->SelectionneLigne(nLigne);
@@ -309,6 +308,8 @@ LRESULT CControleurCombo::OnNotificationListe(WPARAM wParam, LPARAM) {
         pclListe->m_nLigneSuivie = -1;
         // The drop-down holds the mouse while it shows: a press outside it closes it.
         pclListe->AfficheDeroulante();
+        // Shown, it learns whether its rows need its scroll bar (a closed one has no rows to show).
+        pclListe->Rafraichit();
       }
       pclCombo->GetValeur(pclCombo->m_deroulement.clValeurSaisie);
       return pclCombo->bAPopup() ? 1 : 0;

@@ -608,6 +608,8 @@ class CChampListe : public CChampWin32, public IDefilable {
   // The base's size hook: the list's reaction to a new size (`OnChangeTaille`).
   void CadreModifie(int32_t dx, int32_t dy) override;
   bool bBesoinBarreVerticale(int32_t nHauteurClient) override { return bAscenseurVerticalNecessaire(nHauteurClient); }
+  // A resizable drop-down's vertical bar stops above its grip.
+  void GetRectBarreVerticale(RECT& rc) override;
   bool bBesoinBarreHorizontale(int32_t nLargeurClient) override {
     return bAscenseurHorizontalNecessaire(nLargeurClient);
   }

@@ -221,11 +221,11 @@ ox::Handled CControleurListe::OnDoubleClicGauche(ox::MouseEvent& evenement) {
   }
   // Held by a drop-down list, a double click on its frame goes to the frame's scroll bars.
   if (const HWND hWnd = pclListe->hGetHwnd(); hWnd && pclListe->bEstDeroulanteOuPopup() && bACapture()) {
-    RECT client{};
-    ::GetClientRect(hWnd, &client);
     POINT ecran{evenement.x, evenement.y};
-    if (!PtInRect(&client, ecran)) {
-      ClientToScreen(hWnd, &ecran);
+    ClientToScreen(hWnd, &ecran);
+    RECT fenetre{};
+    GetWindowRect(hWnd, &fenetre);
+    if (nZoneSouris(POINT{ecran.x - fenetre.left, ecran.y - fenetre.top}) != ox::kListZoneNone) {
       OnNcDoubleClic(evenement.wParam, MAKELPARAM(static_cast<int16_t>(ecran.x), static_cast<int16_t>(ecran.y)));
       return ox::Handled::Yes;
     }
@@ -797,11 +797,13 @@ bool CControleurListe::bRenvoieNonClient(UINT nMessage, WPARAM nTouches, int32_t
   RECT client{};
   ::GetClientRect(hWnd, &client);
   POINT ecran{x, y};
-  if (PtInRect(&client, ecran)) return false;
+  const bool bDansClient = PtInRect(&client, ecran) != FALSE;
   ClientToScreen(hWnd, &ecran);
   RECT fenetre{};
   GetWindowRect(hWnd, &fenetre);
   if (!PtInRect(&fenetre, ecran)) return false;
+  // The list's own bars lie over its client area: a point on one of them belongs to the frame as well.
+  if (bDansClient && pclListe->nTestBarres(POINT{ecran.x - fenetre.left, ecran.y - fenetre.top}) == 0) return false;
   SendMessageW(hWnd, nMessage, nTouches, MAKELPARAM(static_cast<int16_t>(ecran.x), static_cast<int16_t>(ecran.y)));
   return true;
 }
@@ -818,9 +820,9 @@ int32_t CControleurListe::nZoneSouris(POINT fenetre) {
   ScreenToClient(hWnd, &point);
   RECT client{};
   ::GetClientRect(hWnd, &client);
-  if (PtInRect(&client, point)) return ox::kListZoneNone;
-  // The list's scroll-bar objects, or the window's own bars where they stand for them.
+  // The list's scroll-bar objects, over its client area, or the window's own bars where they stand for them.
   LRESULT nCode = pclListe->nTestBarres(fenetre);
+  if (nCode == 0 && PtInRect(&client, point)) return ox::kListZoneNone;
   if (nCode == 0)
     nCode = nProcDefaut(WM_NCHITTEST, 0, MAKELPARAM(static_cast<int16_t>(ecran.x), static_cast<int16_t>(ecran.y)));
   if (nCode == HTHSCROLL) return ox::kListZoneHorizontalBar;

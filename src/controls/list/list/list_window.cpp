@@ -9,9 +9,11 @@
 #include <ox220obj/private_messages.h>
 
 #include "controls/base/control_display_state.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/control_scroll_bars.h"
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_recent.h"
+#include "controls/list/list/list_painter.h"
 #include "controls/simple/scroll_bar/scroll_bar.h"
 #include "draw/elements/list_element.h"
 
@@ -82,6 +84,13 @@ void CChampListe::SetModeAscenseur(int32_t nMode, bool bVertical) {
 
 int32_t CChampListe::nGetModeAscenseur(bool bVertical) const {
   return bVertical ? m_nModeAscenseurVertical : m_nModeAscenseurHorizontal;
+}
+
+void CChampListe::GetRectBarreVerticale(RECT& rc) {
+  CChampWin32::GetRectBarreVerticale(rc);
+  // The grip of a resizable drop-down without a horizontal bar lies in the bottom-right corner, under the bar's end.
+  if (bEstDeroulanteOuPopup() && bEstEnPopup() && !bAscenseurHorizontalNecessaire(Geometrie().nLargeurClient))
+    rc.bottom = std::max(rc.top, rc.bottom - nDpiDepuis96(ox::kListGripSize));
 }
 
 void CChampListe::SetAscenseurVisible(bool bVertical, bool bVisible) {

@@ -1,8 +1,8 @@
 // A combo box's drop-down, keyboard, completion and input history on a window that the library opens by name,
 // through the real DLLs with real keys and clicks: Alt+Down and F4 open it, Escape puts the value and the text
 // back, a click on a row chooses it, it opens above the combo near the bottom of the work area, an empty one is one
-// row high, a right click outside closes it, typed text is completed from the rows, and a typed text goes first
-// into the history on leaving.
+// row high, a right click outside closes it, a long one scrolls by its scroll bar, typed text is completed from the
+// rows, and a typed text goes first into the history on leaving.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -12,6 +12,7 @@
 
 #include "authoring.h"
 #include "controls/combo.h"
+#include "controls/list/library_scroll_bars.h"
 #include "controls/list.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "support/input.h"
@@ -58,6 +59,15 @@ RECT WindowRect(HWND hWnd) {
   return rc;
 }
 
+// The first row shown in an open drop-down: its native list mirrors the rows shown, its first item naming the first.
+LRESULT FirstRow(HWND list) { return SendMessageW(list, LB_GETITEMDATA, 0, 0); }
+
+std::wstring Towns(int count) {
+  std::wstring rows;
+  for (int i = 0; i < count; ++i) rows += (i ? L"\r\nTown " : L"Town ") + std::to_wstring(i);
+  return rows;
+}
+
 class ComboDropDown : public AuthoredWindowTest {
  protected:
   OpenWindow& OpenTowns(const wchar_t* rows = L"Bali\r\nBerne\r\nCork") {
@@ -86,11 +96,28 @@ class ComboDropDown : public AuthoredWindowTest {
   ox::test::Keyboard keys_;
 };
 
+// The system keeps the bitmaps and regions of the first scroll bar that it draws, and of its thumb moved, for the
+// whole process.
 class WarmUp : public ComboDropDown {};
 
-TEST_F(WarmUp, ACombo) {
-  OpenWindow& window = OpenTowns();
-  EXPECT_NE(window[L"Town"].Hwnd(), nullptr);
+TEST_F(WarmUp, AComboAndALongDropDownScrolledByItsThumb) {
+  OpenWindow& window = Open(Window(L"Long").Size(240, 160).Add(Combo(L"Pick", Towns(100).c_str(), false, 16)));
+  const HWND pick = window[L"Pick"].Hwnd();
+  ASSERT_TRUE(ClickAndDrop(pick));
+  const HWND list = Info(pick).hwndList;
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return ox::test::LibraryScrollBar(list, true) != nullptr; }));
+  RECT r{};
+  GetWindowRect(ox::test::LibraryScrollBar(list, true), &r);
+  const POINT thumb{(r.left + r.right) / 2, r.top + (r.right - r.left) + ox::test::Screen::Scaled(3)};
+  mouse_.MoveTo(thumb);
+  mouse_.Press(thumb);
+  mouse_.MoveTo(POINT{thumb.x, (r.top + r.bottom) / 2});
+  mouse_.Release(POINT{thumb.x, (r.top + r.bottom) / 2});
+  ox::test::PumpFor(std::chrono::milliseconds(200));
+  mouse_.Click(POINT{thumb.x, r.bottom - (r.right - r.left) / 2});
+  ox::test::PumpFor(std::chrono::milliseconds(200));
+  keys_.Press(VK_ESCAPE);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
 }
 
 TEST_F(ComboDropDown, TypedTextIsCompletedFromTheRowsAndAfterABackspaceCaseCounts) {
@@ -204,6 +231,52 @@ TEST_F(ComboDropDown, NearTheBottomOfTheWorkAreaTheListOpensAboveAndAnEmptyOneIs
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Dropped(other); }));
   const RECT empty = WindowRect(Info(other).hwndList);
   EXPECT_EQ(empty.bottom - empty.top, ox::test::Screen::Scaled(kRowHeight));
+}
+
+// A drop-down of 100 rows, showing fewer, has the library's bar on its right: a click under the thumb scrolls a page,
+// a click on its lower arrow one row, the thumb dragged to the bottom shows the last rows; the drop-down stays open
+// and no row is chosen by these presses.
+TEST_F(ComboDropDown, ALongDropDownScrollsByItsBarsArrowTrackAndThumb) {
+  OpenWindow& window = Open(Window(L"Long").Size(240, 160).Add(Combo(L"Pick", Towns(100).c_str(), false, 16)));
+  const HWND pick = window[L"Pick"].Hwnd();
+  ASSERT_TRUE(ClickAndDrop(pick));
+  const HWND list = Info(pick).hwndList;
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return ox::test::LibraryScrollBar(list, true) != nullptr; }));
+  const HWND bar = ox::test::LibraryScrollBar(list, true);
+  RECT r{};
+  GetWindowRect(bar, &r);
+  RECT box{};
+  GetWindowRect(list, &box);
+  EXPECT_GE(r.left, box.left);
+  EXPECT_LE(r.right, box.right);
+  EXPECT_LT(r.right - r.left, (box.right - box.left) / 2);
+  ASSERT_EQ(FirstRow(list), 0);
+  const LONG side = r.right - r.left;
+  const LONG x = (r.left + r.right) / 2;
+
+  mouse_.Click(POINT{x, r.bottom - side - ox::test::Screen::Scaled(4)});
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return FirstRow(list) > 3; })) << FirstRow(list);
+  EXPECT_TRUE(Dropped(pick));
+  const LRESULT paged = FirstRow(list);
+
+  mouse_.Click(POINT{x, r.bottom - side / 2});
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return FirstRow(list) == paged + 1; })) << FirstRow(list);
+  EXPECT_TRUE(Dropped(pick));
+
+  // The thumb lies just under the upper arrow while the first rows show: scroll back to them first.
+  keys_.Press(VK_HOME);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FirstRow(list) == 0; })) << FirstRow(list);
+  const POINT thumb{x, r.top + side + ox::test::Screen::Scaled(3)};
+  const POINT bottom{x, r.bottom + ox::test::Screen::Scaled(20)};
+  mouse_.MoveTo(thumb);
+  mouse_.Press(thumb);
+  mouse_.MoveTo(POINT{x, (thumb.y + bottom.y) / 2});
+  mouse_.MoveTo(bottom);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return FirstRow(list) > 60; })) << FirstRow(list);
+  mouse_.Release(bottom);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_TRUE(Dropped(pick));
+  EXPECT_EQ(window[L"Pick"].Text(Property::kValue), L"1");
 }
 
 TEST_F(ComboDropDown, LeavingAnEditableComboAfterTypingPutsTheTextFirstInItsHistory) {

@@ -141,8 +141,12 @@ class ComboHistories : public AuthoredWindowTest {
 };
 
 class WarmUp : public ComboHistories {};
-// The system makes the drawing objects of its menus and sub-menus with the first ones it shows.
+// The system makes the drawing objects of its menus and sub-menus with the first ones it shows, and those of the
+// scroll bar of a drop-down's window with the first short drop-down that it shows.
 TEST_F(WarmUp, ACombosDropDownAndItsMenus) {
+  OpenWindow& shortOne = Open(Picks(6, L"B\r\nA"));
+  ChooseRows(shortOne, 1);
+  CloseAndWait(shortOne);
   OpenWindow& window = Open(Picks(6));
   ChooseRows(window, 1);
   MenuOnScreen::Choose(kClearSelectionHistory);
