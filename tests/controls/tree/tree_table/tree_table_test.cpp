@@ -536,13 +536,14 @@ class TreeTableWithWindow : public TreeTable {
     ASSERT_TRUE(arbre->bSetProcedureExpansion(row, valeur));
   }
   HWND parent = nullptr;
+  // The expansion procedure a test attaches: a member, so that it outlives the table, which releases it at the end.
+  ExpansionProcedure procedure;
 };
 
 CChampTableHierarchique* gArbre = nullptr;
 
 TEST_F(TreeTableWithWindow, AProcedureAnsweringFalseStaysPending) {
   Add(-1, L"Lazy");
-  ExpansionProcedure procedure;
   procedure.answer = false;
   Attach(0, procedure);
   arbre->DerouleNoeud(0, false);
@@ -616,7 +617,6 @@ TEST_F(TreeTablePainting, LinesJoinTheChildrenAndMarksStayOnCollapsedNodes) {
 
 TEST_F(TreeTablePainting, ABranchStillToBeFilledShowsTheCollapsedMark) {
   Add(-1, L"Lazy");
-  ExpansionProcedure procedure;
   procedure.answer = false;
   Attach(0, procedure);
   EXPECT_GT(Ink(0, 0, Level(1)), 0);
@@ -624,7 +624,6 @@ TEST_F(TreeTablePainting, ABranchStillToBeFilledShowsTheCollapsedMark) {
 
 TEST_F(TreeTableWithWindow, TheDescendantCountRunsAPendingProcedureFirst) {
   Add(-1, L"Lazy");
-  ExpansionProcedure procedure;
   gArbre = arbre;
   procedure.fill = [](int64_t row) {
     gArbre->nAjouteFilsTexte(int32_t(row), L"One");
