@@ -40,9 +40,12 @@ void AppendDigit(std::vector<bool>& modules, int digit, char set) {
   const char* l = kEanL[digit];
   for (int i = 0; i < 7; ++i) {
     const bool lBar = l[i] == '1';
-    if (set == 'L') modules.push_back(lBar);
-    else if (set == 'R') modules.push_back(!lBar);
-    else modules.push_back(l[6 - i] == '0');  // G: R backwards
+    if (set == 'L')
+      modules.push_back(lBar);
+    else if (set == 'R')
+      modules.push_back(!lBar);
+    else
+      modules.push_back(l[6 - i] == '0');  // G: R backwards
   }
 }
 
@@ -156,11 +159,15 @@ class BarcodeEngine final : public IMoteurCodeBarre {
     const int32_t textHeight = showText ? std::min(height / 4, std::max(kMinimumTextHeight, module * 8)) : 0;
     const int32_t symbolHeight = std::min(height, module * kMaximumHeightModules + textHeight);
     int32_t x = rect_.left + (width - symbolWidth) / 2;
-    if (flags_ & kBarcodeLeft) x = rect_.left;
-    else if ((flags_ & kBarcodeRight) && !(flags_ & kBarcodeCentre)) x = rect_.right - symbolWidth;
+    if (flags_ & kBarcodeLeft)
+      x = rect_.left;
+    else if ((flags_ & kBarcodeRight) && !(flags_ & kBarcodeCentre))
+      x = rect_.right - symbolWidth;
     int32_t y = rect_.top + (height - symbolHeight) / 2;
-    if (flags_ & kBarcodeTop) y = rect_.top;
-    else if ((flags_ & kBarcodeBottom) && !(flags_ & kBarcodeMiddle)) y = rect_.bottom - symbolHeight;
+    if (flags_ & kBarcodeTop)
+      y = rect_.top;
+    else if ((flags_ & kBarcodeBottom) && !(flags_ & kBarcodeMiddle))
+      y = rect_.bottom - symbolHeight;
     const DescBrosse bar = Brush(bars_);
     const int32_t barHeight = symbolHeight - textHeight;
     for (int32_t i = 0; i < count;) {

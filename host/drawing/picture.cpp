@@ -330,10 +330,18 @@ IImagePeintre* Picture::pclTourne(double degrees) {
       for (int x = 0; x < width; ++x) {
         const uint32_t pixel = frame->Pixel(x, y);
         switch (turns) {
-          case 0: target->Pixel(x, y) = pixel; break;
-          case 1: target->Pixel(y, width - 1 - x) = pixel; break;           // a quarter counter-clockwise
-          case 2: target->Pixel(width - 1 - x, height - 1 - y) = pixel; break;
-          default: target->Pixel(height - 1 - y, x) = pixel; break;         // a quarter clockwise
+          case 0:
+            target->Pixel(x, y) = pixel;
+            break;
+          case 1:
+            target->Pixel(y, width - 1 - x) = pixel;
+            break;  // a quarter counter-clockwise
+          case 2:
+            target->Pixel(width - 1 - x, height - 1 - y) = pixel;
+            break;
+          default:
+            target->Pixel(height - 1 - y, x) = pixel;
+            break;  // a quarter clockwise
         }
       }
     }

@@ -1,7 +1,7 @@
 // IMoteurCodeBarre: the runtime's bar-code engine, which encodes a value in a symbology, measures the symbol and
 // draws it through a painter. The library never encodes a symbol itself: it asks the runtime's object factory
-// (IFabriqueObjetsVM, the runtime's service ox::kRuntimeServiceObjectFactory, IMachineVirtuelle slot 80) for an object of the
-// class ox::kClasseMoteurCodeBarre in family ox::kFamilleMoteurCodeBarre, and talks to it through these slots.
+// (IFabriqueObjetsVM, the runtime's service ox::kRuntimeServiceObjectFactory, IMachineVirtuelle slot 80) for an object
+// of the class ox::kClasseMoteurCodeBarre in family ox::kFamilleMoteurCodeBarre, and talks to it through these slots.
 // Calling convention: stdcall with the object first. The slot order is the engine's; the numbers are our choice.
 #ifndef OX220OBJ_BARCODE_ENGINE_H
 #define OX220OBJ_BARCODE_ENGINE_H

@@ -18,7 +18,7 @@ class IImagePeintre;    // <ox220obj/painter_image.h>
 class IParamImage;      // <ox220obj/image_parameters.h>
 
 // The image's operations that the controls built on it share, slots 134 to 218.
-#define OX220OBJ_IMAGE_SHARED_SLOTS(X)                                                                       \
+#define OX220OBJ_IMAGE_SHARED_SLOTS(X)                                                                     \
   /* The picture by name (a file, a resource, a named image); the control loads it. */                     \
   X(134, void, SetNomImage, (const wchar_t* pszNom), (pszNom))                                             \
   /* The part of the picture shown, in picture pixels {left, top, right, bottom}. */                       \
@@ -121,29 +121,29 @@ class IParamImage;      // <ox220obj/image_parameters.h>
   X(217, intptr_t, nReserve217, (), ())                                                                    \
   X(218, intptr_t, nReserve218, (), ())
 
-#define OX220OBJ_IMAGE_TYPE_SLOTS(X) \
-  OX220OBJ_IMAGE_SHARED_SLOTS(X)     \
+#define OX220OBJ_IMAGE_TYPE_SLOTS(X)                                                          \
+  OX220OBJ_IMAGE_SHARED_SLOTS(X)                                                              \
   /* Deletes the interface object when bit 0 of the flags is set (slot 0 calls it with 1). */ \
   X(219, void, DetruitInterface, (uint32_t nDrapeaux), (nDrapeaux))
 
 // The bar code's: the image's shared operations, then its own, then the deleting one.
-#define OX220OBJ_BARCODE_TYPE_SLOTS(X)                                                                         \
-  OX220OBJ_IMAGE_SHARED_SLOTS(X)                                                                               \
+#define OX220OBJ_BARCODE_TYPE_SLOTS(X)                                                                           \
+  OX220OBJ_IMAGE_SHARED_SLOTS(X)                                                                                 \
   /* The symbology kind; setting it makes the symbol again (from the sample text first in the window's mode). */ \
-  X(219, int32_t, nGetTypeCodeBarre, (), ())                                                                   \
-  X(220, void, SetTypeCodeBarre, (int32_t nType), (nType))                                                     \
-  /* The whole option word; setting it makes the symbol again. */                                              \
-  X(221, uint32_t, nGetOptionsCodeBarre, (), ())                                                               \
-  X(222, void, SetOptionsCodeBarre, (uint32_t nOptions), (nOptions))                                           \
-  /* What the engine said of the last symbol; "" when it was sound or there is no view. */                    \
-  X(223, const wchar_t*, pszGetErreurCodeBarre, (), ())                                                        \
-  /* The engine's integer options: the first two, then the third (a version-3 option). */                      \
-  X(224, void, SetOptionCodeBarre1, (int32_t n), (n))                                                          \
-  X(225, void, SetOptionCodeBarre2, (int32_t n), (n))                                                          \
-  X(226, int32_t, nGetOptionCodeBarre1, (), ())                                                                \
-  X(227, int32_t, nGetOptionCodeBarre2, (), ())                                                                \
-  X(228, int32_t, nGetOptionCodeBarre3, (), ())                                                                \
-  X(229, void, SetOptionCodeBarre3, (int32_t n), (n))                                                          \
+  X(219, int32_t, nGetTypeCodeBarre, (), ())                                                                     \
+  X(220, void, SetTypeCodeBarre, (int32_t nType), (nType))                                                       \
+  /* The whole option word; setting it makes the symbol again. */                                                \
+  X(221, uint32_t, nGetOptionsCodeBarre, (), ())                                                                 \
+  X(222, void, SetOptionsCodeBarre, (uint32_t nOptions), (nOptions))                                             \
+  /* What the engine said of the last symbol; "" when it was sound or there is no view. */                       \
+  X(223, const wchar_t*, pszGetErreurCodeBarre, (), ())                                                          \
+  /* The engine's integer options: the first two, then the third (a version-3 option). */                        \
+  X(224, void, SetOptionCodeBarre1, (int32_t n), (n))                                                            \
+  X(225, void, SetOptionCodeBarre2, (int32_t n), (n))                                                            \
+  X(226, int32_t, nGetOptionCodeBarre1, (), ())                                                                  \
+  X(227, int32_t, nGetOptionCodeBarre2, (), ())                                                                  \
+  X(228, int32_t, nGetOptionCodeBarre3, (), ())                                                                  \
+  X(229, void, SetOptionCodeBarre3, (int32_t n), (n))                                                            \
   X(230, void, DetruitInterface, (uint32_t nDrapeaux), (nDrapeaux))
 
 class IInterfaceChampImage : public IInterfaceChampType {

@@ -34,8 +34,8 @@ inline constexpr int32_t kImageFormatMemory = 2;    // the format of images load
 inline constexpr int32_t kImageTagOrientation = 0x112;
 inline constexpr int32_t kImageMirrorVertical = 1;
 inline constexpr int32_t kImageMirrorHorizontal = 2;
-inline constexpr int32_t kImageFormatStream = 3;    // the format of images loaded from a stream wrapper
-inline constexpr int32_t kImageFileKind = 2;        // the kind of a picture loaded from a file path
+inline constexpr int32_t kImageFormatStream = 3;  // the format of images loaded from a stream wrapper
+inline constexpr int32_t kImageFileKind = 2;      // the kind of a picture loaded from a file path
 }  // namespace ox
 
 // A picture among the resources of a module: the module, the resource's identifier (a number made a pointer, or a

@@ -30,8 +30,8 @@
 #include <ox220obj/vm_runtime.h>
 
 #include "calls/call_services.h"
-#include "drawing/barcode_engine.h"
 #include "calls/host_values.h"
+#include "drawing/barcode_engine.h"
 #include "runtime/descriptions.h"
 #include "runtime/web_addresses.h"
 #include "runtime/window_objects.h"
@@ -83,7 +83,7 @@ struct State {
     int32_t runs = 0;
   };
   std::map<std::wstring, ControlProcedureEntry> controlProcedures;  // by upper-case name
-  std::map<std::wstring, std::wstring> webFiles;                       // by upper-case address
+  std::map<std::wstring, std::wstring> webFiles;                    // by upper-case address
   int32_t webFetches = 0;
 };
 
@@ -640,8 +640,10 @@ RuntimeAnswers& Answers() { return TheState().answers; }
 void ServeWebAddress(const std::wstring& address, const std::wstring& path) {
   State& state = TheState();
   std::lock_guard guard(state.lock);
-  if (path.empty()) state.webFiles.erase(Upper(address));
-  else state.webFiles[Upper(address)] = path;
+  if (path.empty())
+    state.webFiles.erase(Upper(address));
+  else
+    state.webFiles[Upper(address)] = path;
 }
 
 int32_t WebFetches() {

@@ -11,12 +11,12 @@
 #include <ox220obj/value.h>
 #include <ox220obj/value_converter.h>
 
+#include "calls/host_values.h"
 #include "host.h"
 #include "strings/vm_string.h"
 #include "value_codes.h"
 #include "values/value_area.h"
 #include "values/value_transfer.h"
-#include "calls/host_values.h"
 
 namespace ox::host {
 

@@ -1225,8 +1225,8 @@ class CChampListe : public CChampWin32, public IDefilable {
   int32_t m_bColonnesSelonLargeur = 0;
   int32_t m_bAscenseurProportionnel = 0;
   int32_t m_nModeStyleSelection = 0;  // the mode word of the style's colour (`SetCouleurStyle`)
-  CChaine m_sLibelleBase;       // the caption without the row count
-  int32_t m_bValeurCachee = 1;  // a row's value is the hidden part of its text
+  CChaine m_sLibelleBase;             // the caption without the row count
+  int32_t m_bValeurCachee = 1;        // a row's value is the hidden part of its text
   int32_t m_nNbLignesListeNative = 0;
   int32_t m_nPremiereLigneListeNative = 0;
   int32_t m_bAjusteLignesLiees = 0;

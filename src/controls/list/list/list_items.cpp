@@ -363,25 +363,25 @@ const ox::PropertyTable& CElementListView::ProprietesClasse() {
   using ox::PropertyChange;
   // The row's image: its source value, read and written through the view (169 reads and writes through 110).
   static const ox::PropertyTable table = ox::PropertyTable::De<CElementListView>(
-      CElementListe::ProprietesClasse(), {
-                                             {Property::Unknown110,
-                                              [](CElementListView& element, CValeur& resultat) {
-                                                CChampListeImage* pclVue = pclVueImages(element);
-                                                if (!pclVue || !element.bARangee()) {
-                                                  resultat.SetChaine(L"");
-                                                  return;
-                                                }
-                                                pclVue->GetImageElement(element.nGetLigne(), resultat);
-                                              },
-                                              [](CElementListView& element, CValeur& valeur) {
-                                                if (!pclVueImages(element) || !element.bResoutAjout() ||
-                                                    element.nGetLigne() == ox::kListItemNoRow)
-                                                  return PropertyChange::Unchanged;
-                                                const CValeur copie(valeur);
-                                                pclVueImages(element)->SetValeurElement(element.nGetLigne(), 0, copie);
-                                                return PropertyChange::Changed;
-                                              }},
-                                         });
+      CElementListe::ProprietesClasse(),
+      {
+          {Property::Unknown110,
+           [](CElementListView& element, CValeur& resultat) {
+             CChampListeImage* pclVue = pclVueImages(element);
+             if (!pclVue || !element.bARangee()) {
+               resultat.SetChaine(L"");
+               return;
+             }
+             pclVue->GetImageElement(element.nGetLigne(), resultat);
+           },
+           [](CElementListView& element, CValeur& valeur) {
+             if (!pclVueImages(element) || !element.bResoutAjout() || element.nGetLigne() == ox::kListItemNoRow)
+               return PropertyChange::Unchanged;
+             const CValeur copie(valeur);
+             pclVueImages(element)->SetValeurElement(element.nGetLigne(), 0, copie);
+             return PropertyChange::Changed;
+           }},
+      });
   return table;
 }
 

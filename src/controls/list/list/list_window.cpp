@@ -12,8 +12,8 @@
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_scroll_bars.h"
 #include "controls/list/list/list.h"
-#include "controls/list/list/list_recent.h"
 #include "controls/list/list/list_painter.h"
+#include "controls/list/list/list_recent.h"
 #include "controls/simple/scroll_bar/scroll_bar.h"
 #include "draw/elements/list_element.h"
 

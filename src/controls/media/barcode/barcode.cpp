@@ -57,9 +57,7 @@ CChampCodeBarre::~CChampCodeBarre() {
   if (m_pclImageDessin) std::exchange(m_pclImageDessin, nullptr)->nLibere();
 }
 
-void* CChampCodeBarre::pclCreeInterface() {
-  return static_cast<CInterfaceChamp*>(new CInterfaceChampCodeBarre(*this));
-}
+void* CChampCodeBarre::pclCreeInterface() { return static_cast<CInterfaceChamp*>(new CInterfaceChampCodeBarre(*this)); }
 
 CVueChamp* CChampCodeBarre::pclCreeVue() { return new CRenduCodeBarre(this); }
 
@@ -98,8 +96,7 @@ IImagePeintre* CChampCodeBarre::pclGetImageDessin() {
   if (taille.cx <= 0 || taille.cy <= 0) return nullptr;
   const int32_t nLargeur = taille.cx, nHauteur = taille.cy;
   // A picture of another size is made again: the symbol follows the control's size.
-  if (m_pclImageDessin &&
-      (m_pclImageDessin->nGetLargeur() != nLargeur || m_pclImageDessin->nGetHauteur() != nHauteur))
+  if (m_pclImageDessin && (m_pclImageDessin->nGetLargeur() != nLargeur || m_pclImageDessin->nGetHauteur() != nHauteur))
     std::exchange(m_pclImageDessin, nullptr)->nLibere();
   if (m_pclImageDessin) return m_pclImageDessin;
   IImagePeintre* pclImage = pclCreeImagePeintre();
@@ -204,9 +201,12 @@ void CChampCodeBarre::SetGenre(int32_t nGenre) {
 }
 
 void CChampCodeBarre::SetOption(int32_t nNumero, int32_t nValeur) {
-  if (nNumero == 1) m_clParamCodeBarre.SetMot5(nValeur);
-  else if (nNumero == 2) m_clParamCodeBarre.SetMot6(nValeur);
-  else if (nNumero == 3) m_clParamCodeBarre.SetMot9(nValeur);
+  if (nNumero == 1)
+    m_clParamCodeBarre.SetMot5(nValeur);
+  else if (nNumero == 2)
+    m_clParamCodeBarre.SetMot6(nValeur);
+  else if (nNumero == 3)
+    m_clParamCodeBarre.SetMot9(nValeur);
 }
 
 // ---- Colours
@@ -240,7 +240,8 @@ void CChampCodeBarre::SetCouleurFond(uint32_t nCouleur) {
 const ox::PropertyTable& CChampCodeBarre::ProprietesClasse() {
   using ox::PropertyChange;
   static const ox::PropertyTable table = ox::PropertyTable::De<CChampCodeBarre>(
-      CChampImage::ProprietesClasse(), [](CChampCodeBarre&) {}, [](CChampCodeBarre& code) { code.Invalide(nullptr, 0); },
+      CChampImage::ProprietesClasse(), [](CChampCodeBarre&) {},
+      [](CChampCodeBarre& code) { code.Invalide(nullptr, 0); },
       {
           // The value is the text encoded.
           {Property::Value,

@@ -18,8 +18,8 @@ IMoteurCodeBarre* pclCreeMoteur(CXError& erreur) {
   if (!pclVM) return nullptr;
   auto* pclFabrique = static_cast<IFabriqueObjetsVM*>(pclVM->pclGetService(ox::kRuntimeServiceObjectFactory, &erreur));
   if (!pclFabrique) return nullptr;
-  return static_cast<IMoteurCodeBarre*>(pclFabrique->pclCree(ox::kCreationObjetVM, ox::kFamilleMoteurCodeBarre,
-                                                             ox::kClasseMoteurCodeBarre, &erreur));
+  return static_cast<IMoteurCodeBarre*>(
+      pclFabrique->pclCree(ox::kCreationObjetVM, ox::kFamilleMoteurCodeBarre, ox::kClasseMoteurCodeBarre, &erreur));
 }
 }  // namespace
 

@@ -188,8 +188,10 @@ void CChampImage::AdopteImage(IImagePeintre* pclImage, const wchar_t* pszNom) {
   if (!pclImage) return;
   LibereImage();
   m_pclImage = pclImage;
-  if (pszNom) m_sNomImage.Affecte(pszNom);
-  else m_sNomImage.Vide();
+  if (pszNom)
+    m_sNomImage.Affecte(pszNom);
+  else
+    m_sNomImage.Vide();
   AttacheCadre();
   PrendTailleImage();
   CalculeRectSource();

@@ -207,9 +207,7 @@ const ox::PropertyTable& CChampJaugeInfinie::ProprietesClasse() {
            }},
           {Property::CellInteger175,
            [](CChampJaugeInfinie& jauge, CValeur& resultat) { resultat.SetEntier(int32_t(jauge.m_nCouleur)); },
-           [](CChampJaugeInfinie& jauge, CValeur& valeur) {
-             jauge.m_nCouleur = uint32_t(nValeurEntier(valeur));
-           }},
+           [](CChampJaugeInfinie& jauge, CValeur& valeur) { jauge.m_nCouleur = uint32_t(nValeurEntier(valeur)); }},
       });
   return table;
 }

@@ -2111,9 +2111,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   int32_t m_tabEtatSaisie[4] = {-1, -1, 0, 0};
   int64_t m_nLigneSaisie = -1;
   int32_t m_tabDrapeauxSaisie[2] = {};
-  int32_t m_bSortieLigneEnCours = 0;  // the row-exit guard: the caret row is being left
-  int32_t m_bEvenementRecherche = 0;  // a column's event before a search runs
-  int32_t m_bClicImageEnCours = 0;    // an image column's click event runs
+  int32_t m_bSortieLigneEnCours = 0;     // the row-exit guard: the caret row is being left
+  int32_t m_bEvenementRecherche = 0;     // a column's event before a search runs
+  int32_t m_bClicImageEnCours = 0;       // an image column's click event runs
   CChamp* m_pclChampEntete = nullptr;    // the header's own entry for searching and filtering
   ox::SaisieEnteteTable m_saisieEntete;  // where the header entry stands while it is shown
   CChaine m_sTexteEnteteCherche;         // the entry's text at its last search

@@ -18,7 +18,8 @@ constexpr int32_t kNotificationAffichageLigne = 0x15;
 template <typename T>
 class Restaure {
  public:
-  Restaure(const ox::KeepAlive& alive, T& mot, T nouveau) : m_alive(alive), m_mot(mot), m_avant(std::exchange(mot, nouveau)) {}
+  Restaure(const ox::KeepAlive& alive, T& mot, T nouveau)
+      : m_alive(alive), m_mot(mot), m_avant(std::exchange(mot, nouveau)) {}
   Restaure(const Restaure&) = delete;
   Restaure& operator=(const Restaure&) = delete;
   ~Restaure() {

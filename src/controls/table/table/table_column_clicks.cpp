@@ -64,8 +64,7 @@ bool CChampTable::bTransmetClicControleColonne(int64_t nLigne, int32_t nColonne,
   if (!bSaisieAutorisee(nFacon) || !bEstActif()) return false;
   const ox::KeepAlive alive(*this);
   const ox::Reference<CChamp> champ(pclChamp);
-  if (nLigne != m_nLigneCurseur && (!bChangeLigneEnSaisie(nLigne, 0) || !alive.Continue() || !hGetHwnd()))
-    return false;
+  if (nLigne != m_nLigneCurseur && (!bChangeLigneEnSaisie(nLigne, 0) || !alive.Continue() || !hGetHwnd())) return false;
   if (!m_bEnSaisie && (!bDemarreSaisie(nColonne, nFacon) || !alive.Continue() || !hGetHwnd())) return false;
   const HWND hControle = pclChamp->hGetHwnd();
   if (!hControle || !IsWindow(hControle)) return false;

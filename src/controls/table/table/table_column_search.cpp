@@ -194,7 +194,8 @@ void CChampTable::GetTexteCelluleRecherche(int32_t nColonne, int64_t nLigne, CVa
   if (!bIndiceColonneValide(nColonne)) return;
   // The text as the cell shows it: a combo box's displayed text, a marked-up text's plain one, without its blanks.
   CChaine sTexte;
-  const uint32_t nOptions = ox::kTableSearchPlainMarkup | (bColonneComboRecherche(nColonne) ? ox::kTableSearchComboText : 0);
+  const uint32_t nOptions =
+      ox::kTableSearchPlainMarkup | (bColonneComboRecherche(nColonne) ? ox::kTableSearchComboText : 0);
   GetTexteCelluleCherchee(nColonne, nLigne, nOptions, sTexte);
   valeur.SetChaine(sTexte.pszOuVide());
   SupprimeEspacesFinValeur(valeur);

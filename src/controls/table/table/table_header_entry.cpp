@@ -250,7 +250,8 @@ void CChampTable::BasculeSaisieEntete(int32_t nColonne, int32_t nLigneEntete, bo
     }
     if (m_saisieEntete.bAffichee) FermeSaisieEntete();
     CChronoPortee chrono(this, kActionEnteteSaisie, 1, nColonne + 1);
-    if (alive.Continue() && hGetHwnd()) OuvreSaisieEntete(nColonne, nLigneEntete, bGroupe, ox::kTableHeaderEntrySearchOrFilter);
+    if (alive.Continue() && hGetHwnd())
+      OuvreSaisieEntete(nColonne, nLigneEntete, bGroupe, ox::kTableHeaderEntrySearchOrFilter);
     return;
   }
   // A filtered column's entry shows its condition, to be changed.

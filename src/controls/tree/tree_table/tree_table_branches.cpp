@@ -163,7 +163,8 @@ bool CChampTableHierarchique::bLignesTriees(int32_t nColonne) {
   int64_t nAvant = -1;
   for (int64_t r = 0; r < n;) {
     const CNoeudTableHierarchique* pclNoeud = pclNoeudMemoire(r);
-    if (nAvant >= 0 && (bTextes ? nCompareTextesAffiches(nAvant, r, nColonne) : nCompareLignes(nAvant, r, nColonne)) == 1)
+    if (nAvant >= 0 &&
+        (bTextes ? nCompareTextesAffiches(nAvant, r, nColonne) : nCompareLignes(nAvant, r, nColonne)) == 1)
       return false;
     nAvant = r;
     r += pclNoeud ? int64_t{pclNoeud->nDescendants} + 1 : 1;

@@ -79,95 +79,105 @@ CObjet* CChampArbre::pclChercheObjet(const wchar_t* pszNom, int32_t nMode) {
 
 const ox::PropertyTable& CElementNoeudArbre::ProprietesClasse() {
   using ox::PropertyChange;
-  static const ox::PropertyTable table = ox::PropertyTable::De<CElementNoeudArbre>(
-      CElementColonne::ProprietesClasse(),
-      {
-          {kProprieteLibelle,
-           [](CElementNoeudArbre& noeud, CValeur& resultat) {
-             resultat.SetChaine(L"");
-             if (noeud.bANoeud())
-               noeud.pclGetArbre()->bGetProprieteCellule(int32_t(kProprieteLibelle), noeud.nGetLigne(), 0, resultat);
-           },
-           [](CElementNoeudArbre& noeud, CValeur& valeur) {
-             if (!noeud.bANoeud()) return PropertyChange::Unchanged;
-             noeud.pclGetArbre()->SetProprieteCellule(int32_t(kProprieteLibelle), noeud.nGetLigne(), 0, valeur);
-             return PropertyChange::Changed;
-           }},
-          {kProprieteValeurCellule,
-           [](CElementNoeudArbre& noeud, CValeur& resultat) {
-             const CValeur* pValeur =
-                 noeud.bANoeud() ? noeud.pclGetArbre()->pclGetValeurCellule(0, noeud.nGetLigne(), 1) : nullptr;
-             if (pValeur)
-               resultat = *pValeur;
-             else
-               resultat.SetType1(0);
-           },
-           [](CElementNoeudArbre& noeud, CValeur& valeur) {
-             if (!noeud.bANoeud()) return PropertyChange::Unchanged;
-             CChampArbre* pclArbre = noeud.pclGetArbre();
-             CNoeudTableHierarchique* pclNoeud = pclArbre->pclGetNoeudLigne(noeud.nGetLigne());
-             if (!pclNoeud->pclCellules) return PropertyChange::Unchanged;
-             pclNoeud->pclCellules[0].valeur = valeur;
-             if (pclArbre->hGetHwnd()) pclArbre->RedessineLigne(noeud.nGetLigne(), 0);
-             return PropertyChange::Changed;
-           }},
-          // The procedure that fills the item's branch at its first expansion.
-          {Property::NodeObject,
-           [](CElementNoeudArbre& noeud, CValeur& resultat) {
-             if (noeud.bANoeud())
-               noeud.pclGetArbre()->GetProcedureExpansion(noeud.nGetLigne(), resultat);
-             else
-               resultat.Vide();
-           },
-           [](CElementNoeudArbre& noeud, CValeur& valeur) {
-             if (!noeud.bANoeud()) return PropertyChange::Unchanged;
-             noeud.pclGetArbre()->bSetProcedureExpansion(noeud.nGetLigne(), valeur);
-             return PropertyChange::Changed;
-           }},
-          // The number of the item's children, its branch filled first when it is still to be.
-          {Property::Unknown260,
-           [](CElementNoeudArbre& noeud, CValeur& resultat) {
-             int64_t n = 0;
-             if (noeud.bANoeud() && noeud.pclGetArbre()->nGetNbDescendants(noeud.nGetLigne()) >= 0)
-               if (const CNoeudTableHierarchique* pclNoeud = noeud.pclGetArbre()->pclGetNoeudLigne(noeud.nGetLigne()))
-                 n = pclNoeud->nNombreEnfants();
-             resultat.SetEntier(static_cast<int32_t>(n));
-           },
-           nullptr},
-          // The width of the item's level: -1 for the default; any other length kept at 96 dpi, never below 0.
-          {Property::Integer327,
-           [](CElementNoeudArbre& noeud, CValeur& resultat) {
-             const int32_t n = noeud.bANoeud() ? noeud.pclGetArbre()->nGetIndentationNoeud(noeud.nGetLigne()) : -1;
-             if (n < 0)
-               resultat.SetEntier(-1);
-             else
-               noeud.pclGetArbre()->SetLongueurDansValeur(resultat, n);
-           },
-           [](CElementNoeudArbre& noeud, CValeur& valeur) {
-             if (!noeud.bANoeud()) return PropertyChange::Unchanged;
-             CChampArbre* pclArbre = noeud.pclGetArbre();
-             const int32_t n = nValeurEntier(valeur);
-             pclArbre->SetIndentationNoeud(noeud.nGetLigne(),
-                                           n == -1 ? -1 : std::max(0, pclArbre->nValeurEnLongueur(valeur, 0)));
-             return PropertyChange::Changed;
-           }},
-          {Property::NodeMark,
-           [](CElementNoeudArbre& noeud, CValeur& resultat) {
-             const CNoeudTableHierarchique* pclNoeud =
-                 noeud.bANoeud() ? noeud.pclGetArbre()->pclGetNoeudLigne(noeud.nGetLigne()) : nullptr;
-             resultat.SetType1(pclNoeud && (pclNoeud->nDrapeaux & ox::kNodeCheckShown) ? 1 : 0);
-           },
-           [](CElementNoeudArbre& noeud, CValeur& valeur) {
-             if (!noeud.bANoeud()) return PropertyChange::Unchanged;
-             CChampArbre* pclArbre = noeud.pclGetArbre();
-             CNoeudTableHierarchique* pclNoeud = pclArbre->pclGetNoeudLigne(noeud.nGetLigne());
-             if (bValeurBooleen(valeur))
-               pclNoeud->nDrapeaux |= ox::kNodeCheckShown;
-             else
-               pclNoeud->nDrapeaux &= ~ox::kNodeCheckShown;
-             if (pclArbre->hGetHwnd()) pclArbre->InvalideTout(0);
-             return PropertyChange::Changed;
-           }},
-      });
+  static const ox::PropertyTable
+      table =
+          ox::PropertyTable::
+              De<CElementNoeudArbre>(
+                  CElementColonne::ProprietesClasse(),
+                  {
+                      {kProprieteLibelle,
+                       [](CElementNoeudArbre& noeud, CValeur& resultat) {
+                         resultat.SetChaine(L"");
+                         if (noeud.bANoeud())
+                           noeud.pclGetArbre()->bGetProprieteCellule(int32_t(kProprieteLibelle), noeud.nGetLigne(), 0,
+                                                                     resultat);
+                       },
+                       [](CElementNoeudArbre& noeud, CValeur& valeur) {
+                         if (!noeud.bANoeud()) return PropertyChange::Unchanged;
+                         noeud.pclGetArbre()->SetProprieteCellule(int32_t(kProprieteLibelle), noeud.nGetLigne(), 0,
+                                                                  valeur);
+                         return PropertyChange::Changed;
+                       }},
+                      {kProprieteValeurCellule,
+                       [](CElementNoeudArbre& noeud, CValeur& resultat) {
+                         const CValeur* pValeur =
+                             noeud.bANoeud() ? noeud.pclGetArbre()->pclGetValeurCellule(0, noeud.nGetLigne(), 1)
+                                             : nullptr;
+                         if (pValeur)
+                           resultat = *pValeur;
+                         else
+                           resultat.SetType1(0);
+                       },
+                       [](CElementNoeudArbre& noeud, CValeur& valeur) {
+                         if (!noeud.bANoeud()) return PropertyChange::Unchanged;
+                         CChampArbre* pclArbre = noeud.pclGetArbre();
+                         CNoeudTableHierarchique* pclNoeud = pclArbre->pclGetNoeudLigne(noeud.nGetLigne());
+                         if (!pclNoeud->pclCellules) return PropertyChange::Unchanged;
+                         pclNoeud->pclCellules[0].valeur = valeur;
+                         if (pclArbre->hGetHwnd()) pclArbre->RedessineLigne(noeud.nGetLigne(), 0);
+                         return PropertyChange::Changed;
+                       }},
+                      // The procedure that fills the item's branch at its first expansion.
+                      {Property::NodeObject,
+                       [](CElementNoeudArbre& noeud, CValeur& resultat) {
+                         if (noeud.bANoeud())
+                           noeud.pclGetArbre()->GetProcedureExpansion(noeud.nGetLigne(), resultat);
+                         else
+                           resultat.Vide();
+                       },
+                       [](CElementNoeudArbre& noeud, CValeur& valeur) {
+                         if (!noeud.bANoeud()) return PropertyChange::Unchanged;
+                         noeud.pclGetArbre()->bSetProcedureExpansion(noeud.nGetLigne(), valeur);
+                         return PropertyChange::Changed;
+                       }},
+                      // The number of the item's children, its branch filled first when it is still to be.
+                      {
+                          Property::Unknown260,
+                          [](CElementNoeudArbre& noeud, CValeur& resultat) {
+                            int64_t n = 0;
+                            if (noeud.bANoeud() && noeud.pclGetArbre()->nGetNbDescendants(noeud.nGetLigne()) >= 0)
+                              if (const CNoeudTableHierarchique* pclNoeud =
+                                      noeud.pclGetArbre()->pclGetNoeudLigne(noeud.nGetLigne()))
+                                n = pclNoeud->nNombreEnfants();
+                            resultat.SetEntier(static_cast<int32_t>(n));
+                          },
+                          nullptr},
+                      // The width of the item's level: -1 for the default; any other length kept at 96 dpi, never below
+                      // 0.
+                      {Property::Integer327,
+                       [](CElementNoeudArbre& noeud, CValeur& resultat) {
+                         const int32_t n =
+                             noeud.bANoeud() ? noeud.pclGetArbre()->nGetIndentationNoeud(noeud.nGetLigne()) : -1;
+                         if (n < 0)
+                           resultat.SetEntier(-1);
+                         else
+                           noeud.pclGetArbre()->SetLongueurDansValeur(resultat, n);
+                       },
+                       [](CElementNoeudArbre& noeud, CValeur& valeur) {
+                         if (!noeud.bANoeud()) return PropertyChange::Unchanged;
+                         CChampArbre* pclArbre = noeud.pclGetArbre();
+                         const int32_t n = nValeurEntier(valeur);
+                         pclArbre->SetIndentationNoeud(
+                             noeud.nGetLigne(), n == -1 ? -1 : std::max(0, pclArbre->nValeurEnLongueur(valeur, 0)));
+                         return PropertyChange::Changed;
+                       }},
+                      {Property::NodeMark,
+                       [](CElementNoeudArbre& noeud, CValeur& resultat) {
+                         const CNoeudTableHierarchique* pclNoeud =
+                             noeud.bANoeud() ? noeud.pclGetArbre()->pclGetNoeudLigne(noeud.nGetLigne()) : nullptr;
+                         resultat.SetType1(pclNoeud && (pclNoeud->nDrapeaux & ox::kNodeCheckShown) ? 1 : 0);
+                       },
+                       [](CElementNoeudArbre& noeud, CValeur& valeur) {
+                         if (!noeud.bANoeud()) return PropertyChange::Unchanged;
+                         CChampArbre* pclArbre = noeud.pclGetArbre();
+                         CNoeudTableHierarchique* pclNoeud = pclArbre->pclGetNoeudLigne(noeud.nGetLigne());
+                         if (bValeurBooleen(valeur))
+                           pclNoeud->nDrapeaux |= ox::kNodeCheckShown;
+                         else
+                           pclNoeud->nDrapeaux &= ~ox::kNodeCheckShown;
+                         if (pclArbre->hGetHwnd()) pclArbre->InvalideTout(0);
+                         return PropertyChange::Changed;
+                       }},
+                  });
   return table;
 }

@@ -12,8 +12,8 @@
 
 #include "authoring.h"
 #include "controls/combo.h"
-#include "controls/list/library_scroll_bars.h"
 #include "controls/list.h"
+#include "controls/list/library_scroll_bars.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "support/input.h"
 #include "support/pump.h"

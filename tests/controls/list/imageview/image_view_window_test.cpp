@@ -15,11 +15,11 @@
 
 #include "authoring.h"
 #include "controls/image_view.h"
+#include "controls/list/library_scroll_bars.h"
 #include "data/data_engine.h"
 #include "drawing/drawing.h"
 #include "host.h"
 #include "host/authoring/authored_window_fixture.h"
-#include "controls/list/library_scroll_bars.h"
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"

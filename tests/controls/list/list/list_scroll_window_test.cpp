@@ -14,9 +14,9 @@
 
 #include "authoring.h"
 #include "controls/list.h"
+#include "controls/list/library_scroll_bars.h"
 #include "data/data_engine.h"
 #include "host/authoring/authored_window_fixture.h"
-#include "controls/list/library_scroll_bars.h"
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"

@@ -9,8 +9,8 @@
 #include "authoring.h"
 #include "controls/edit.h"
 #include "controls/list.h"
-#include "host/authoring/authored_window_fixture.h"
 #include "controls/list/library_scroll_bars.h"
+#include "host/authoring/authored_window_fixture.h"
 #include "support/pump.h"
 #include "support/screen.h"
 

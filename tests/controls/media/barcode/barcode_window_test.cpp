@@ -151,8 +151,7 @@ TEST_F(BarcodeOnAWindow, ACode128TextDrawsItsSymbolsBetweenStartAndStop) {
   ControlHandle code = window[L"Code"];
   code.Set(Property::kUserValue, std::wstring(L"Ox-220 a"));
   std::vector<int> runs;
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return (runs = Row(code, 30)).size() == 6 * (8 + 2) + 7; }))
-      << runs.size();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return (runs = Row(code, 30)).size() == 6 * (8 + 2) + 7; })) << runs.size();
   const int module = runs[1];
   EXPECT_GE(module, 1);
   const std::vector<int> start(runs.begin(), runs.begin() + 6);
@@ -261,7 +260,8 @@ TEST_F(BarcodeOnAWindow, TheColoursOfBarsAndBackgroundFollowTheColourProperties)
   EXPECT_TRUE(ox::test::PumpUntil([&] {
     const auto [x, colour] = firstBar();
     return x > Screen::Scaled(20) && colour == RGB(255, 255, 0);
-  })) << firstBar().first << " " << std::hex << firstBar().second;
+  })) << firstBar().first
+      << " " << std::hex << firstBar().second;
 }
 
 TEST_F(BarcodeOnAWindow, ClosingTheWindowReleasesTheEngine) {

@@ -49,8 +49,8 @@ uint32_t Quarters(int x, int y) { return x >= 100 ? 0xFF0000FFu : y < 50 ? 0xFFF
 
 // The PNG with an EXIF block (an "eXIf" chunk after the header) that holds only the orientation tag.
 std::vector<uint8_t> WithOrientation(std::vector<uint8_t> png, uint16_t orientation) {
-  const uint8_t tiff[] = {'I', 'I', 42, 0, 8, 0, 0, 0, 1, 0, 0x12, 0x01, 3, 0, 1, 0, 0, 0,
-                          uint8_t(orientation), 0, 0, 0, 0, 0, 0, 0};
+  const uint8_t tiff[] = {'I', 'I', 42, 0, 8, 0, 0, 0, 1, 0, 0x12, 0x01, 3, 0, 1, 0, 0, 0, uint8_t(orientation),
+                          0,   0,   0,  0, 0, 0, 0};
   std::vector<uint8_t> chunk = {0, 0, 0, uint8_t(sizeof tiff), 'e', 'X', 'I', 'f'};
   chunk.insert(chunk.end(), std::begin(tiff), std::end(tiff));
   uint32_t crc = 0xFFFFFFFFu;
@@ -212,8 +212,8 @@ TEST_F(ImageOnAWindow, TheExifOrientationTurnsThePictureUpright) {
     POINT red, green, blue;  // at 96 dpi in the control, the picture at its natural size
   };
   const Case cases[] = {
-      {1, {25, 25}, {25, 75}, {150, 50}},   {2, {175, 25}, {175, 75}, {50, 50}}, {3, {175, 75}, {175, 25}, {50, 50}},
-      {6, {75, 25}, {25, 25}, {50, 150}},   {8, {25, 175}, {75, 175}, {50, 50}},
+      {1, {25, 25}, {25, 75}, {150, 50}}, {2, {175, 25}, {175, 75}, {50, 50}}, {3, {175, 75}, {175, 25}, {50, 50}},
+      {6, {75, 25}, {25, 25}, {50, 150}}, {8, {25, 175}, {75, 175}, {50, 50}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "orientation " << c.orientation);

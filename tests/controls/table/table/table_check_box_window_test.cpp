@@ -110,7 +110,6 @@ TEST_F(TableCheckBoxesOnAWindow, AClickOnABoxTogglesItsCellAndAThreeStateBoxCycl
   ClientToScreen(hwnd, &beside);
   Click(beside);
   EXPECT_EQ(Cell(1, 0), L"0");
-
 }
 
 }  // namespace
