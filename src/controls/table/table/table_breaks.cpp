@@ -71,7 +71,7 @@ void CZoneRupture::SetEpinglee(bool b) {
 int32_t CZoneRupture::bCalcule(int64_t nLigne, int32_t /*nColonne*/) {
   // The zones' controls hold no row calculation of their own here: a calculated label or edit keeps its value as
   // the application's zone event sets it.
-  // TODO(controls): the row calculations of the edit and label controls, once they keep them.
+  // TODO(edit): the row calculations of the edit and label controls, once they keep them.
   if (!m_pclTable || m_conteneur.nGetNbChamps() == 0 || m_pclTable->nGetModeContenu() == ox::kListRowsBound ||
       nLigne < 0) {
     m_nEtatCalcul = ox::kBreakZoneNothingToCompute;
