@@ -95,6 +95,24 @@ ox::Handled CControleurCombo::OnMolette(ox::WheelEvent& evenement) {
   return RouteMolette(evenement);
 }
 
+ox::Handled CControleurCombo::OnSourisDeplacee(ox::MouseEvent&) {
+  CChampCombo* pclCombo = this->pclCombo();
+  if (!pclCombo) return ox::Handled::No;
+  const ox::KeepAlive alive(*pclCombo);
+  SurvolDebut();
+  if (alive.HasNativeWindow() && pclCombo->bSourisDessus()) pclCombo->SetSurvol(true);
+  return ox::Handled::No;
+}
+
+ox::Handled CControleurCombo::OnSourisSortie() {
+  CChampCombo* pclCombo = this->pclCombo();
+  if (!pclCombo) return CControleurStandard::OnSourisSortie();
+  const ox::KeepAlive alive(*pclCombo);
+  const ox::Handled traite = CControleurStandard::OnSourisSortie();
+  if (alive.HasNativeWindow()) pclCombo->SetSurvol(false);
+  return traite;
+}
+
 LRESULT CControleurCombo::OnNcLButtonDown(WPARAM wParam, LPARAM lParam) {
   CChampCombo* pclCombo = this->pclCombo();
   if (!pclCombo || !pclCombo->bSaisieAutorisee()) return 0;
