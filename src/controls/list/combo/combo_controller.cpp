@@ -322,6 +322,13 @@ LRESULT CControleurCombo::OnNotificationListe(WPARAM wParam, LPARAM) {
         if (nLigne >= 0) {
           pclListe->SelectionneLigne(nLigne);
           pclListe->SetLigneCurseur(nLigne, 0);
+          // A list that still loads its rows block by block shows the chosen row with a few rows of its block
+          // above it.
+          if (pclListe->bChargementProgressif() && !pclListe->bLigneVisible(nLigne)) {
+            const int64_t nMarge =
+                std::min<int64_t>(ox::kComboLoadingMargin, std::max(pclListe->m_clLiaison.nGetTailleBloc(), 0));
+            pclListe->SetPremiereLigneVisible(std::max<int64_t>(nLigne - nMarge, 0), 0);
+          }
         }
         pclListe->m_nLigneSuivie = -1;
         // The drop-down holds the mouse while it shows: a press outside it closes it.
