@@ -95,6 +95,24 @@ ox::Handled CControleurCombo::OnMolette(ox::WheelEvent& evenement) {
   return RouteMolette(evenement);
 }
 
+ox::Handled CControleurCombo::OnSourisDeplacee(ox::MouseEvent&) {
+  CChampCombo* pclCombo = this->pclCombo();
+  if (!pclCombo) return ox::Handled::No;
+  const ox::KeepAlive alive(*pclCombo);
+  SurvolDebut();
+  if (alive.HasNativeWindow() && pclCombo->bSourisDessus()) pclCombo->SetSurvol(true);
+  return ox::Handled::No;
+}
+
+ox::Handled CControleurCombo::OnSourisSortie() {
+  CChampCombo* pclCombo = this->pclCombo();
+  if (!pclCombo) return CControleurStandard::OnSourisSortie();
+  const ox::KeepAlive alive(*pclCombo);
+  const ox::Handled traite = CControleurStandard::OnSourisSortie();
+  if (alive.HasNativeWindow()) pclCombo->SetSurvol(false);
+  return traite;
+}
+
 LRESULT CControleurCombo::OnNcLButtonDown(WPARAM wParam, LPARAM lParam) {
   CChampCombo* pclCombo = this->pclCombo();
   if (!pclCombo || !pclCombo->bSaisieAutorisee()) return 0;
@@ -304,6 +322,13 @@ LRESULT CControleurCombo::OnNotificationListe(WPARAM wParam, LPARAM) {
         if (nLigne >= 0) {
           pclListe->SelectionneLigne(nLigne);
           pclListe->SetLigneCurseur(nLigne, 0);
+          // A list that still loads its rows block by block shows the chosen row with a few rows of its block
+          // above it.
+          if (pclListe->bChargementProgressif() && !pclListe->bLigneVisible(nLigne)) {
+            const int64_t nMarge =
+                std::min<int64_t>(ox::kComboLoadingMargin, std::max(pclListe->m_clLiaison.nGetTailleBloc(), 0));
+            pclListe->SetPremiereLigneVisible(std::max<int64_t>(nLigne - nMarge, 0), 0);
+          }
         }
         pclListe->m_nLigneSuivie = -1;
         // The drop-down holds the mouse while it shows: a press outside it closes it.

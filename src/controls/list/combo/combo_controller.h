@@ -34,6 +34,9 @@ class CControleurCombo : public CControleurStandard {
   ox::Handled OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) override;
   ox::Handled OnDoubleClicGauche(ox::MouseEvent& evenement) override;
   ox::Handled OnMolette(ox::WheelEvent& evenement) override;
+  // The mouse over the combo: its hover starts (the entry event, the hot button), and ends when it leaves.
+  ox::Handled OnSourisDeplacee(ox::MouseEvent& evenement) override;
+  ox::Handled OnSourisSortie() override;
   bool bTraiteToucheAvant(ox::KeyEvent& evenement) override;
   ox::Handled OnDeplacement(ox::SizeEvent& evenement) override;
   LRESULT OnSortieSourisPrive(WPARAM wParam, LPARAM lParam) override;

@@ -178,7 +178,10 @@ int32_t CChampCombo::nHauteurEcran() {
   RECT ecran{};
   MONITORINFO info{};
   info.cbSize = sizeof info;
-  if (hWnd && GetMonitorInfoW(MonitorFromWindow(hWnd, MONITOR_DEFAULTTONEAREST), &info))
+  // The monitor of the combo's client origin, its top-right corner in a right-to-left layout.
+  POINT origine{bEstDroiteAGauche() ? Geometrie().nLargeurClient : 0, 0};
+  if (hWnd) ClientToScreen(hWnd, &origine);
+  if (hWnd && GetMonitorInfoW(MonitorFromPoint(origine, MONITOR_DEFAULTTONEAREST), &info))
     ecran = info.rcMonitor;
   else
     ecran = RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};

@@ -4,6 +4,7 @@
 
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_geometry.h"
+#include "controls/edit/edit/edit.h"
 #include "controls/list/combo/combo.h"
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_painter.h"
@@ -12,6 +13,7 @@
 #include "draw/elements/edit_element.h"
 #include "draw/elements/list_element.h"
 #include "draw/frames/frame_style.h"
+#include "draw/frames/nine_zone_image.h"
 #include "draw/images/theme_loader.h"
 
 namespace {
@@ -41,7 +43,8 @@ int32_t CVueChampCombo_Win32::nEtatThemeBouton() {
   CChampCombo& combo = Combo();
   if (bBoutonPresse()) return ox::kComboButtonPressed;
   if (!combo.bSaisieAutorisee() || combo.bEstInactif()) return ox::kComboButtonDisabled;
-  const bool bSurvol = combo.bSourisDessus() || combo.m_deroulement.bSurvol;
+  const bool bSurvol = combo.bSourisDessus() || combo.m_deroulement.bSurvol ||
+                       (combo.pclGetSaisie() && combo.pclGetSaisie()->bSourisDessus());
   return bSurvol && !combo.bEtatChargementLigne() ? ox::kComboButtonHot : ox::kComboButtonNormal;
 }
 
@@ -78,9 +81,12 @@ void CVueChampCombo_Win32::PeintContenu(CContexteDessin& contexte) {
     cadre.GetRectInterieur(client, &champ);
     CCadre& cadreChamp = pclStyle->cadreChamp;
     const uint32_t nFond = cadreChamp.nCouleurFond;
-    // An image frame with a border and a picture draws its picture over the default background.
-    const bool bImage =
-        cadreChamp.nGenre == ox::kFrameImage && cadreChamp.nLargeurBordure() > 0 && bCouleurDefinie(nFond);
+    // An image frame shows the picture of the combo's state; with a border and a picture of its own it draws that
+    // picture over the default background.
+    if (cadreChamp.nGenre == ox::kFrameImage) cadreChamp.SetEtatImageCourant(combo.nGetEtatImage());
+    const CImageCadre* pclImage = cadreChamp.pclGetImageCadre();
+    const bool bImage = cadreChamp.nGenre == ox::kFrameImage && cadreChamp.nLargeurBordure() > 0 && pclImage &&
+                        pclImage->pclGetSource() && bCouleurDefinie(nFond);
     if (bImage) cadreChamp.nCouleurFond = ox::kCouleurDefaut;
     cadreChamp.SetRect(champ);
     cadreChamp.Dessine(contexte);
@@ -198,6 +204,16 @@ void CVueChampCombo_Win32::DessineBouton(CContexteDessin& contexte, const RECT& 
   CChampCombo& combo = Combo();
   CElementStyleCombo* pclStyle = combo.pclGetStyleCombo();
   if (!pclStyle || IsRectEmpty(&rect)) return;
+  if (pclStyle->bOption()) {
+    // The system's look without visual styles: the system's own drop-down button.
+    RECT systeme = rect;
+    contexte.DecaleRect(systeme);
+    UINT nEtat = DFCS_SCROLLCOMBOBOX;
+    if (bEtat) nEtat |= DFCS_INACTIVE;
+    if (bBoutonPresse()) nEtat |= DFCS_FLAT;
+    DrawFrameControl(contexte.hDC, &systeme, DFC_SCROLL, nEtat);
+    return;
+  }
   CCadre& cadre = pclStyle->cadreBouton;
   const int32_t nGenre = cadre.nGenre;
   const uint32_t nCouleur = cadre.nCouleurLigne;

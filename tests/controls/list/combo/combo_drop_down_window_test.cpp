@@ -178,6 +178,24 @@ TEST_F(ComboDropDown, AltDownAndF4OpenAndEscapePutsTheValueAndTheTextBack) {
   EXPECT_EQ(Text(edit), L"Cork");
 }
 
+// The mouse over a combo without typing starts its hover once, however it moves there, and leaving ends it.
+TEST_F(ComboDropDown, TheMouseOverTheComboEntersItOnceAndLeavingItEndsTheHover) {
+  OpenWindow& window = OpenTowns();
+  ControlHandle pick = window[L"Pick"];
+  int entries = 0, exits = 0;
+  pick.On(Event::kHoverEnter, [&] { ++entries; });
+  pick.On(Event::kHoverLeave, [&] { ++exits; });
+  const POINT centre = Centre(pick.Hwnd());
+  mouse_.MoveTo(POINT{centre.x, centre.y + ox::test::Screen::Scaled(80)});
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  mouse_.MoveTo(POINT{centre.x - 30, centre.y});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return entries == 1; }));
+  for (int step = 1; step <= 4; ++step) mouse_.MoveTo(POINT{centre.x - 30 + 5 * step, centre.y + 1});
+  mouse_.MoveTo(POINT{centre.x, centre.y + ox::test::Screen::Scaled(80)});
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return exits == 1; }));
+  EXPECT_EQ(entries, 1);
+}
+
 TEST_F(ComboDropDown, AClickOnARowClosesTheDropDownWithThatRow) {
   OpenWindow& window = OpenTowns();
   const HWND pick = window[L"Pick"].Hwnd();

@@ -21,15 +21,18 @@
 #include "controls/image_view.h"
 #include "controls/list/combo/combo.h"
 #include "controls/list/combo/combo_interface.h"
+#include "controls/list/combo/combo_view.h"
 #include "controls/list/imageview/image_view.h"
 #include "controls/list/list/list.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
+#include "draw/context/drawing_context.h"
 #include "draw/elements/edit_element.h"
 #include "draw/elements/list_element.h"
 #include "draw/frames/frame_style.h"
 #include "draw/services/scaling_memory.h"
 #include "draw/styles/versioned_record.h"
+#include "support/compatible_bitmap.h"
 
 namespace ox::test {
 namespace {
@@ -108,6 +111,15 @@ ComboPart Full() {
   part.rememberSelectionHistory = 1;
   part.setting = 42;
   return part;
+}
+
+// The system keeps the pens, brush and region of its first drop-down button for the whole process.
+TEST(WarmUp, TheSystemsDropDownButton) {
+  CompatibleBitmap image(17, 21);
+  for (UINT state : {0u, UINT(DFCS_INACTIVE), UINT(DFCS_FLAT)}) {
+    RECT rect{0, 0, 17, 21};
+    EXPECT_TRUE(DrawFrameControl(image.Dc(), &rect, DFC_SCROLL, DFCS_SCROLLCOMBOBOX | state));
+  }
 }
 
 class Combo : public ::testing::Test {
@@ -542,6 +554,43 @@ TEST_F(Combo, TheColoursGoToTheDropDownAndTheEditPartWhileTheBackgroundWaitsForT
   CValeur green(int32_t(RGB(0, 200, 0)));
   combo->SetProprieteParId(Property::BackgroundColour, green);
   EXPECT_EQ(edit->pclGetStyleSaisie()->cadreChamp.nCouleurFond, before);
+}
+
+// The pixels of a small picture, row by row.
+std::vector<COLORREF> Pixels(HDC dc, int width, int height) {
+  std::vector<COLORREF> pixels;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) pixels.push_back(GetPixel(dc, x, y));
+  return pixels;
+}
+
+// Drawn into a context (a print, a picture of the control), the button of a combo in the system's look is the
+// system's own drop-down button, greyed with the combo; a look of the combo's own draws its button frame instead.
+TEST_F(Combo, InTheSystemsLookTheButtonDrawnIntoAContextIsTheSystemsOwn) {
+  ASSERT_NE(combo, nullptr);
+  combo->CreeVue();
+  auto* view = dynamic_cast<CVueChampCombo_Win32*>(combo->pclGetVue());
+  ASSERT_NE(view, nullptr);
+  constexpr int kWidth = 17, kHeight = 21;
+  const RECT rect{0, 0, kWidth, kHeight};
+  const auto button = [&](bool greyed) {
+    CompatibleBitmap image(kWidth, kHeight);
+    CContexteDessin contexte(image.Dc(), POINT{0, 0}, 0);
+    view->DessineBouton(contexte, rect, greyed);
+    return Pixels(image.Dc(), kWidth, kHeight);
+  };
+  const auto system = [&](UINT state) {
+    CompatibleBitmap image(kWidth, kHeight);
+    RECT local = rect;
+    DrawFrameControl(image.Dc(), &local, DFC_SCROLL, DFCS_SCROLLCOMBOBOX | state);
+    return Pixels(image.Dc(), kWidth, kHeight);
+  };
+  ASSERT_TRUE(combo->pclGetStyleCombo()->bOption());
+  EXPECT_EQ(button(false), system(0));
+  EXPECT_EQ(button(true), system(DFCS_INACTIVE));
+  EXPECT_NE(button(true), system(0));
+  combo->pclGetStyleCombo()->SetOption(false);
+  EXPECT_NE(button(false), system(0));
 }
 
 TEST_F(Combo, TheCaptionGoesToTheEditPartWhenItExists) {
