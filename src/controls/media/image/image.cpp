@@ -8,6 +8,7 @@
 
 #include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/mouse_cursor.h"
 #include "controls/base/object_creator.h"
 #include "controls/media/image/image_controller.h"
 #include "controls/media/image/image_interface.h"
@@ -157,7 +158,10 @@ void CChampImage::EnvoieNotification18() { nEnvoieNotification(ox::kEventClick);
 
 bool CChampImage::bLaissePasserSouris() {
   if (m_bCliquable || m_bDefilement) return false;
-  if (*pszGetBulle()) return false;
+  // A tooltip or a cursor of its own is for the mouse over the picture.
+  if (*pszGetBulle() || Curseur().bEstDefini()) return false;
+  // TODO(bridge): an image with application code for its hover events (152 and 153) keeps the mouse too, once the
+  // virtual machine's runtime interface answers whether a control's event has code (`bCodeEvenement`).
   return true;
 }
 

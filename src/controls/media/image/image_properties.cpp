@@ -45,8 +45,17 @@ const ox::PropertyTable& CChampImage::ProprietesClasse() {
           // The value is the picture: a name, or bytes. Read, it is the picture's name.
           // TODO(media): read as an image value object of the virtual machine (type 30) holding the picture.
           {Property::Value,
-           [](CChampImage& image, CValeur& resultat) { resultat.SetChaine(image.m_sNomImage.pszOuVide()); },
+           [](CChampImage& image, CValeur& resultat) {
+             // A window that is only described gives back the value it was given.
+             if (image.bModeInerte()) {
+               resultat = image.m_vValeurInerte;
+               return;
+             }
+             resultat.SetChaine(image.m_sNomImage.pszOuVide());
+           },
            [](CChampImage& image, CValeur& valeur) {
+             // Given from another thread, the picture is set on the window's.
+             if (image.bRedirigeEcriture(Property::Value, valeur)) return;
              if (image.bLanceChargementAsynchrone(valeur)) return;
              // A value assigned at once is newer than any still loading in the background.
              if (image.bChargementAsynchroneDemande()) image.AbandonneChargementAsynchrone();
@@ -60,10 +69,16 @@ const ox::PropertyTable& CChampImage::ProprietesClasse() {
           // The caption of an image is its picture, unless the value is no picture.
           {Property::Caption, nullptr,
            [](CChampImage& image, CValeur& valeur) {
-             if (!image.bConvertitValeur(false, valeur))
+             // A window that is only described, not run, keeps the caption as a text.
+             if (image.bModeInerte() || !image.bConvertitValeur(false, valeur)) {
                CChampWin32::ProprietesClasse().Ecrit(image, Property::Caption, valeur);
+               return;
+             }
+             if (!image.hGetHwnd()) return;
              image.MetAJourDefilement(false);
              image.Invalide(nullptr, 0);
+             // The new picture shows at once, before the caller's code goes on.
+             image.MetAJourFenetre();
            }},
           {Property::Animated,
            [](CChampImage& image, CValeur& resultat) { resultat.SetType1(image.m_bAnimationActive); },
