@@ -34,7 +34,12 @@ constexpr double kZoomReserve = 100.0;
 // ---- The scroll manager
 
 HWND CDefilementImage::hGetFenetreDefilee() { return m_image.hGetHwnd(); }
-void CDefilementImage::GetTailleClientDefilee(SIZE& taille) { m_image.GetTailleClient(taille); }
+void CDefilementImage::GetTailleClientDefilee(SIZE& taille) {
+  if (m_image.bCalculBarres())
+    m_image.GetTailleDisponible(taille);
+  else
+    m_image.GetTailleClient(taille);
+}
 void CDefilementImage::GetTailleContenuDefile(SIZE& taille) { m_image.GetTailleContenu(taille); }
 CChamp* CDefilementImage::pclGetChampDefile() { return &m_image; }
 bool CDefilementImage::bDefilementDroiteAGauche() {

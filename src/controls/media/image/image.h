@@ -247,6 +247,10 @@ class CChampImage : public CChampWin32 {
   void ReinitialiseDefilement();
   void GetTailleContenu(SIZE& taille);
   void GetTailleClient(SIZE& taille);
+  // The area that the content has once the bars it needs are shown: the whole client area less their room.
+  void GetTailleDisponible(SIZE& taille);
+  // The bars are being shown or hidden: the scroll manager's page is the available area.
+  bool bCalculBarres() const { return m_bCalculBarres != 0; }
   bool bBarreVerticaleNecessaire(int32_t nHauteur);
   bool bBarreHorizontaleNecessaire(int32_t nLargeur);
   void ClientVersImage(POINT& point);
@@ -363,6 +367,7 @@ class CChampImage : public CChampWin32 {
   int32_t m_bZoomDemande = 0;
   double m_dZoomDemande = 0.0;
   int32_t m_bGardeZoom = 0;
+  int32_t m_bCalculBarres = 0;
   HCURSOR m_hCurseurDefilement = nullptr;
   CChaine m_sNomAverti;
   int32_t m_bPremiereImageAnimee = 0;

@@ -102,11 +102,34 @@ bool CChampImage::bImagePlusPetite() {
 
 // ---- Zoom and scroll bars
 
+void CChampImage::GetTailleDisponible(SIZE& taille) {
+  const HWND hWnd = hGetHwnd();
+  GetTailleClient(taille);
+  if (!hWnd) return;
+  // The whole area, as without bars; then what each bar that the content needs takes of it.
+  const LONG nStyle = GetWindowLongW(hWnd, GWL_STYLE);
+  if (nStyle & WS_VSCROLL) taille.cx += GetSystemMetrics(SM_CXVSCROLL);
+  if (nStyle & WS_HSCROLL) taille.cy += GetSystemMetrics(SM_CYHSCROLL);
+  SIZE contenu{};
+  GetTailleContenu(contenu);
+  bool bVerticale = false;
+  if (taille.cy < contenu.cy) {
+    taille.cx -= GetSystemMetrics(SM_CXVSCROLL);
+    bVerticale = true;
+  }
+  if (taille.cx < contenu.cx) {
+    taille.cy -= GetSystemMetrics(SM_CXHSCROLL);
+    if (!bVerticale && taille.cy < contenu.cy) taille.cx -= GetSystemMetrics(SM_CXVSCROLL);
+  }
+}
+
 void CChampImage::MetAJourBarres() {
   if (!m_clDefilement.bActif()) return;
-  // Showing one bar narrows the other side: a second pass judges the other bar again.
+  // The bars are judged on the area they leave, whatever bars show now: a picture that fits the whole control
+  // shows none.
+  m_bCalculBarres = 1;
   m_clDefilement.MetAJourAscenseurs();
-  m_clDefilement.MetAJourAscenseurs();
+  m_bCalculBarres = 0;
 }
 
 void CChampImage::MetAJourDefilement(bool bGardeZoom) {

@@ -298,6 +298,24 @@ TEST_F(ImageOnAWindow, CtrlAndTheWheelZoomAroundTheCursorAndArrowsScroll) {
   EXPECT_TRUE(ox::test::PumpUntil([&] { return GetScrollPos(image.Hwnd(), SB_VERT) > before; }));
 }
 
+// Fitted whole, the picture needs no bar: both go, though they took room when the fit was computed; back at its
+// size it needs both again.
+TEST_F(ImageOnAWindow, AZoomThatFitsThePictureHidesBothBars) {
+  const std::wstring path = TempFile(L"ox_image_fit_zoom.png", ox::host::test::MakePng(400, 400, &Halves));
+  OpenWindow& window = OpenWith({Picture(L"Large", 20, 20, 200, 200, 1, true)});
+  ControlHandle image = window[L"Large"];
+  image.Set(Property::kValue, path);
+  const HWND hwnd = image.Hwnd();
+  const auto bars = [&] { return GetWindowLongW(hwnd, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL); };
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return bars() == (WS_HSCROLL | WS_VSCROLL); }));
+  image.Set(Property::kZoom, -1);
+  EXPECT_DOUBLE_EQ(std::stod(image.Text(Property::kZoom)), 50.0);
+  EXPECT_EQ(bars(), 0);
+  EXPECT_TRUE(Shows(image, 190, 190, kBlue));
+  image.Set(Property::kZoom, 100);
+  EXPECT_EQ(bars(), WS_HSCROLL | WS_VSCROLL);
+}
+
 TEST_F(ImageOnAWindow, AThreeFrameGifCyclesUntilTheAnimationStops) {
   const std::wstring path =
       TempFile(L"ox_image_frames.gif", ox::host::test::MakeGif(60, 60, {0xFF0000, 0x00A000, 0x0000FF}));
