@@ -12,6 +12,7 @@
 #include "core/objects/counted_reference.h"
 #include "controls/media/image/image.h"
 #include "controls/media/image/image_view.h"
+#include "draw/drag_drop/drag_control.h"
 #include "draw/frames/frame_style.h"
 
 namespace {
@@ -78,6 +79,13 @@ ox::Handled CControleurImage::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
     return ox::Handled::Yes;
   }
   if (!pclChamp->CChamp::bEstActif()) return ox::Handled::Yes;
+  // A picture that may be dragged away offers a drag from the press; a press released before it became one
+  // goes on as a click.
+  if (pclChamp->nGetModeGlisser() != ox::kDragDropNone) {
+    const ox::KeepAlive alive(*pclChamp);
+    if (pclChamp->bDemarreGlisser(POINT{evenement.x, evenement.y}) || !alive.HasNativeWindow())
+      return ox::Handled::Yes;
+  }
   if (const HWND hWnd = hGetHwnd()) SetCapture(hWnd);
   m_bGlisse = 1;
   m_nPointDepart = MAKELPARAM(evenement.x, evenement.y);

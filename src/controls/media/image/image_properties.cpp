@@ -8,6 +8,7 @@
 #include "controls/media/image/image.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
+#include "draw/elements/style_element.h"
 #include "draw/images/image_mode_codes.h"
 
 namespace {
@@ -80,6 +81,27 @@ const ox::PropertyTable& CChampImage::ProprietesClasse() {
              // The new picture shows at once, before the caller's code goes on.
              image.MetAJourFenetre();
            }},
+          // The alignments of a named picture's marked-up text in the control.
+          {Property::HorizontalAlignment,
+           [](CChampImage& image, CValeur& resultat) {
+             CElementStyle* pclStyle = image.pclGetStyle();
+             resultat.SetEntier(pclStyle ? pclStyle->cadre().styleLibelle.nGetAlignementH() : 0);
+           },
+           [](CChampImage& image, CValeur& valeur) {
+             if (CElementStyle* pclStyle = image.pclGetStyle())
+               pclStyle->cadre().SetAlignement(ox::kAlignementInchange, uint32_t(nValeurEntier(valeur)));
+           },
+           PropertyEffect::LayoutAndRepaint},
+          {Property::VerticalAlignment,
+           [](CChampImage& image, CValeur& resultat) {
+             CElementStyle* pclStyle = image.pclGetStyle();
+             resultat.SetEntier(pclStyle ? pclStyle->cadre().styleLibelle.nGetAlignementV() : 0);
+           },
+           [](CChampImage& image, CValeur& valeur) {
+             if (CElementStyle* pclStyle = image.pclGetStyle())
+               pclStyle->cadre().SetAlignement(uint32_t(nValeurEntier(valeur)), ox::kAlignementInchange);
+           },
+           PropertyEffect::LayoutAndRepaint},
           {Property::Animated,
            [](CChampImage& image, CValeur& resultat) { resultat.SetType1(image.m_bAnimationActive); },
            [](CChampImage& image, CValeur& valeur) {

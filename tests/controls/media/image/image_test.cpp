@@ -204,6 +204,11 @@ TEST_F(Image, PropertiesCheckTheirValues) {
   EXPECT_EQ(ReadInt(Property::CurrentPage), 0);
   Set(Property::CurrentPage, CValeur(1));
   EXPECT_EQ(ReadInt(Property::CurrentPage), 0);
+  // The two alignments of a named picture's text, each keeping the other.
+  Set(Property::HorizontalAlignment, CValeur(2));
+  Set(Property::VerticalAlignment, CValeur(1));
+  EXPECT_EQ(ReadInt(Property::HorizontalAlignment), 2);
+  EXPECT_EQ(ReadInt(Property::VerticalAlignment), 1);
 }
 
 TEST_F(Image, TheWheelZoomsByATenthAndTheArrowsByATenthOfTheRange) {
