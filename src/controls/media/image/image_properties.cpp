@@ -139,7 +139,7 @@ const ox::PropertyTable& CChampImage::ProprietesClasse() {
            }},
           {Property::SourceX, [](CChampImage& image, CValeur& resultat) { resultat.SetEntier(image.m_rcSource.left); },
            [](CChampImage& image, CValeur& valeur) {
-             const int32_t n = image.nValeurEnLongueur(valeur, 0);
+             const int32_t n = image.nEntierPropriete(valeur);
              if (n < 0) throw _CXErrorModule1(ox::kErrorImageSourceXNegative, image.pszGetNom());
              image.m_rcSource.left = n;
            },
@@ -147,7 +147,7 @@ const ox::PropertyTable& CChampImage::ProprietesClasse() {
           {Property::SourceY, [](CChampImage& image, CValeur& resultat) { resultat.SetEntier(image.m_rcSource.top); },
            [](CChampImage& image, CValeur& valeur) {
              // TODO(media): a picture of states takes the value as its 1-based state number, with the state images.
-             const int32_t n = image.nValeurEnLongueur(valeur, 0);
+             const int32_t n = image.nEntierPropriete(valeur);
              if (n < 0) throw _CXErrorModule1(ox::kErrorImageSourceYNegative, image.pszGetNom());
              image.m_rcSource.top = n;
            },
@@ -155,7 +155,7 @@ const ox::PropertyTable& CChampImage::ProprietesClasse() {
           {Property::SourceWidth,
            [](CChampImage& image, CValeur& resultat) { resultat.SetEntier(image.m_rcSource.right); },
            [](CChampImage& image, CValeur& valeur) {
-             const int32_t n = nValeurEntier(valeur);
+             const int32_t n = image.nEntierPropriete(valeur);
              if (n < -1) throw _CXErrorModule1(ox::kErrorImageSourceWidth, image.pszGetNom());
              image.m_rcSource.right = n;
            },
@@ -163,7 +163,7 @@ const ox::PropertyTable& CChampImage::ProprietesClasse() {
           {Property::SourceHeight,
            [](CChampImage& image, CValeur& resultat) { resultat.SetEntier(image.m_rcSource.bottom); },
            [](CChampImage& image, CValeur& valeur) {
-             const int32_t n = nValeurEntier(valeur);
+             const int32_t n = image.nEntierPropriete(valeur);
              if (n < -1) throw _CXErrorModule1(ox::kErrorImageSourceHeight, image.pszGetNom());
              image.m_rcSource.bottom = n;
            },
