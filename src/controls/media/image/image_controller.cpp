@@ -9,9 +9,9 @@
 #include "controls/base/focus_change.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/window_display_services.h"
-#include "core/objects/counted_reference.h"
 #include "controls/media/image/image.h"
 #include "controls/media/image/image_view.h"
+#include "core/objects/counted_reference.h"
 #include "draw/drag_drop/drag_control.h"
 #include "draw/frames/frame_style.h"
 
@@ -83,8 +83,7 @@ ox::Handled CControleurImage::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
   // goes on as a click.
   if (pclChamp->nGetModeGlisser() != ox::kDragDropNone) {
     const ox::KeepAlive alive(*pclChamp);
-    if (pclChamp->bDemarreGlisser(POINT{evenement.x, evenement.y}) || !alive.HasNativeWindow())
-      return ox::Handled::Yes;
+    if (pclChamp->bDemarreGlisser(POINT{evenement.x, evenement.y}) || !alive.HasNativeWindow()) return ox::Handled::Yes;
   }
   if (const HWND hWnd = hGetHwnd()) SetCapture(hWnd);
   m_bGlisse = 1;

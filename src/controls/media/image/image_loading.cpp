@@ -205,7 +205,8 @@ void CChampImage::ChargeURL(const wchar_t* pszAdresse, CValeur& resultat, bool /
 
 int32_t CChampImage::nGetModeChargementOctets(const void* pOctets, uint32_t nTaille) {
   static constexpr uint8_t kSignaturePng[] = {0x89, 'P', 'N', 'G'};
-  const bool bPng = pOctets && nTaille >= sizeof kSignaturePng && memcmp(pOctets, kSignaturePng, sizeof kSignaturePng) == 0;
+  const bool bPng =
+      pOctets && nTaille >= sizeof kSignaturePng && memcmp(pOctets, kSignaturePng, sizeof kSignaturePng) == 0;
   if (bPng && (m_clParamImage.nGetOptions() & ox::kImageFlagQuality) && !bAnimationPossible(0))
     return kModeChargementQualite;
   // A circular frame draws the picture smoothed whatever it holds.

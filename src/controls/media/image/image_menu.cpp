@@ -153,7 +153,8 @@ void CChampImage::EnregistreImageSous() {
     const size_t nFin = nom.find_last_of(L"\\/:");
     const size_t nDebut = nFin == std::wstring::npos ? 0 : nFin + 1;
     const size_t nPoint = nom.find_last_of(L'.');
-    const std::wstring base = nom.substr(nDebut, nPoint == std::wstring::npos || nPoint < nDebut ? std::wstring::npos : nPoint - nDebut);
+    const std::wstring base =
+        nom.substr(nDebut, nPoint == std::wstring::npos || nPoint < nDebut ? std::wstring::npos : nPoint - nDebut);
     if (!base.empty()) sPropose = base;
   }
   CChaine sChemin;

@@ -166,7 +166,8 @@ void CProprietaireSourceImage::GetEchelles(double* pdX, double* pdY) {
 
 void CChampImage::EditeImage() {
   // TODO(functions): the editor object of the drawing picture closes here, once the drawing functions open one.
-  IGestionnaireModules* pclModules = gpclContexteApplication ? gpclContexteApplication->pclGetGestionnaireModules() : nullptr;
+  IGestionnaireModules* pclModules =
+      gpclContexteApplication ? gpclContexteApplication->pclGetGestionnaireModules() : nullptr;
   const ox::ModuleKey& cle = ox::kModulePainting;
   CXError erreur;
   auto* pclEditeur = pclModules ? static_cast<IModuleEditeurImage*>(
