@@ -243,7 +243,11 @@ IImagePeintre* CChampImage::pclGetImageRendue(int32_t nMode) {
 IImagePeintre* CChampImage::pclGetRenduVerifie(bool bErreur) {
   SIZE client{};
   GetTailleClient(client);
-  if ((client.cx < 1 || client.cy < 1) && bErreur) throw _CXErrorModule1(ox::kErrorImageRenderingEmpty, pszGetNom());
+  if ((client.cx < 1 || client.cy < 1) && bErreur) {
+    CChaine sNom;
+    GetNomComplet(sNom);
+    throw _CXErrorModule1(ox::kErrorImageRenderingEmpty, sNom.pszOuVide());
+  }
   return pclGetImageRendue(0);
 }
 

@@ -211,6 +211,18 @@ TEST_F(Image, PropertiesCheckTheirValues) {
   EXPECT_EQ(ReadInt(Property::VerticalAlignment), 1);
 }
 
+// A control with no client area has no rendering to give: asked for one with errors, it refuses.
+TEST_F(Image, ARenderingOfAControlWithoutAreaIsRefused) {
+  uint32_t error = 0;
+  try {
+    image->pclGetRenduVerifie(true);
+  } catch (CXError& e) {
+    error = e.nIdentifiant;
+  }
+  EXPECT_EQ(error, 10171u);
+  EXPECT_NO_THROW(image->pclGetRenduVerifie(false));
+}
+
 TEST_F(Image, TheWheelZoomsByATenthAndTheArrowsByATenthOfTheRange) {
   struct Zoom {
     double zoom;
