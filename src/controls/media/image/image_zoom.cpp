@@ -321,9 +321,10 @@ bool CChampImage::bAccelereAnimation() {
   if (!hWnd || !hFenetre || IsIconic(hFenetre)) return false;
   IAnimationImage* pclAnimation = m_pclImage ? m_pclImage->pclGetAnimation() : nullptr;
   if (!pclAnimation || !pclAnimation->bEstActive()) return false;
-  // A tick of some picture's animation waits already: painting does not keep up with the frames.
+  // A tick of some picture's animation waits already: painting does not keep up with the frames. Only the posted
+  // queue is looked at, so that no sent message runs in the middle of the paint.
   MSG message{};
-  if (!PeekMessageW(&message, nullptr, WM_TIMER, WM_TIMER, PM_NOREMOVE | PM_NOYIELD)) return false;
+  if (!PeekMessageW(&message, nullptr, WM_TIMER, WM_TIMER, PM_NOREMOVE | PM_NOYIELD | PM_QS_POSTMESSAGE)) return false;
   const int32_t nIndice = int32_t(message.wParam) - 1 - 1;
   if (nIndice < 0 || !gclIdentifiantsImages.bEstUtilise(nIndice)) return false;
   ++m_nRalentiAnimation;
