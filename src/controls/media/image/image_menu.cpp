@@ -169,7 +169,7 @@ void CChampImage::EnregistreImageSous() {
 void CChampImage::OuvreImage() {
   // The runtime opens the file with the program the system gives its kind.
   auto* pclVM = static_cast<IMachineVirtuelle*>(pclGetContexteExecution());
-  if (!pclVM) return;
+  if (!pclVM || m_sNomImage.bVide()) return;
   CXError erreur;
   CValeur nom(m_sNomImage.pszOuVide());
   if (!pclVM->bEmpileParametre(&nom, &erreur)) return;
