@@ -28,7 +28,7 @@ class IParamImage;      // <ox220obj/image_parameters.h>
   /* The display mode word: the mode in the low half, its flags in the high half. */                       \
   X(138, void, SetModeAffichage, (uint32_t nMode), (nMode))                                                \
   X(139, uint32_t, nGetModeAffichage, (), ())                                                              \
-  /* The layout kind of the display parameters; the control repaints. */                                   \
+  /* The layout kind of the display parameters; a new one loads the picture again and repaints. */         \
   X(140, void, SetParametreAffichage, (int32_t nGenre), (nGenre))                                          \
   /* The display parameters' accessors, as those of IParamImage from its slot 6 to its slot 21. */         \
   X(141, int32_t, SetGenre, (int32_t nGenre), (nGenre))                                                    \

@@ -78,6 +78,7 @@ struct State {
   int32_t lockRuns = 0;
   std::map<std::wstring, std::function<VmWindowAnswer(const VmWindowRun&)>> vmWindows;  // by upper-case name
   std::vector<BuiltinCall> builtinCalls;
+  std::map<std::pair<int32_t, int32_t>, std::wstring> builtinAnswers;  // by family and number
   struct ControlProcedureEntry {
     ControlProcedure code;
     int32_t runs = 0;
@@ -442,8 +443,14 @@ class HostRuntime final : public IMachineVirtuelle {
                       CompareStringOrdinal(texts[0].c_str(), -1, kLockWindow, -1, TRUE) == CSTR_EQUAL;
     if (!lock) {
       if (!opening) {
-        std::lock_guard guard(state.lock);
-        state.builtinCalls.push_back(BuiltinCall{nFamille, nNumero, texts});
+        std::optional<std::wstring> answer;
+        {
+          std::lock_guard guard(state.lock);
+          state.builtinCalls.push_back(BuiltinCall{nFamille, nNumero, texts});
+          if (auto it = state.builtinAnswers.find({nFamille, nNumero}); it != state.builtinAnswers.end())
+            answer = it->second;
+        }
+        if (answer && result != nullptr) calls::FillValue(result, Argument::Text(*answer));
       }
       return 0;
     }
@@ -695,6 +702,14 @@ std::vector<BuiltinCall> RecordedBuiltinCalls() {
 void ClearBuiltinCalls() {
   std::lock_guard guard(TheState().lock);
   TheState().builtinCalls.clear();
+}
+
+void SetBuiltinAnswer(int32_t family, int32_t number, std::optional<std::wstring> text) {
+  std::lock_guard guard(TheState().lock);
+  if (text)
+    TheState().builtinAnswers[{family, number}] = *text;
+  else
+    TheState().builtinAnswers.erase({family, number});
 }
 
 void SetVmWindow(const std::wstring& name, std::function<VmWindowAnswer(const VmWindowRun&)> run) {

@@ -95,6 +95,9 @@ struct BuiltinCall {
 };
 OX_HOST_API std::vector<BuiltinCall> RecordedBuiltinCalls();
 OX_HOST_API void ClearBuiltinCalls();
+// A built-in that answers a text as its result, as the user's choice in the file dialog would (family 8 number
+// 186): the call is recorded all the same. No text withdraws the answer.
+OX_HOST_API void SetBuiltinAnswer(int32_t family, int32_t number, std::optional<std::wstring> text);
 // The procedures of the windows' code that the library runs through a window's object: by window name and
 // procedure name (both without regard to case), with the call's arguments as texts; the answer is the procedure's
 // result. An empty function withdraws the procedure.

@@ -8,6 +8,7 @@
 
 #include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/mouse_cursor.h"
 #include "controls/base/object_creator.h"
 #include "controls/media/image/image_controller.h"
 #include "controls/media/image/image_interface.h"
@@ -33,7 +34,12 @@ constexpr double kZoomReserve = 100.0;
 // ---- The scroll manager
 
 HWND CDefilementImage::hGetFenetreDefilee() { return m_image.hGetHwnd(); }
-void CDefilementImage::GetTailleClientDefilee(SIZE& taille) { m_image.GetTailleClient(taille); }
+void CDefilementImage::GetTailleClientDefilee(SIZE& taille) {
+  if (m_image.bCalculBarres())
+    m_image.GetTailleDisponible(taille);
+  else
+    m_image.GetTailleClient(taille);
+}
 void CDefilementImage::GetTailleContenuDefile(SIZE& taille) { m_image.GetTailleContenu(taille); }
 CChamp* CDefilementImage::pclGetChampDefile() { return &m_image; }
 bool CDefilementImage::bDefilementDroiteAGauche() {
@@ -157,7 +163,10 @@ void CChampImage::EnvoieNotification18() { nEnvoieNotification(ox::kEventClick);
 
 bool CChampImage::bLaissePasserSouris() {
   if (m_bCliquable || m_bDefilement) return false;
-  if (*pszGetBulle()) return false;
+  // A tooltip or a cursor of its own is for the mouse over the picture.
+  if (*pszGetBulle() || Curseur().bEstDefini()) return false;
+  // TODO(bridge): an image with application code for its hover events (152 and 153) keeps the mouse too, once the
+  // virtual machine's runtime interface answers whether a control's event has code (`bCodeEvenement`).
   return true;
 }
 

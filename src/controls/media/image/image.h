@@ -191,6 +191,8 @@ class CChampImage : public CChampWin32 {
   // Turns the picture upright as its EXIF orientation says (mirrored, turned, or both).
   void RedresseImageExif();
   int32_t nGetModeChargement(const wchar_t* pszNom);
+  // The loading mode of picture bytes: smoothed for a PNG shown in quality and not animated, or in a circular frame.
+  int32_t nGetModeChargementOctets(const void* pOctets, uint32_t nTaille);
   void SetTailleImage(int32_t nLargeur, int32_t nHauteur);
   void PrendTailleImage();
   void ChoisitImageIcone();
@@ -199,7 +201,7 @@ class CChampImage : public CChampWin32 {
   void VerifieTailleImage(int32_t nLargeur, int32_t nHauteur);
   void SetModeAffichage(uint32_t nMode);
   void SetRectSourcePixels(const RECT& rect);
-  // The layout kind of the display parameters; the control repaints.
+  // The layout kind of the display parameters; a new one loads the picture again and repaints.
   void SetParametreAffichage(int32_t nGenre);
   void SetCliquable(bool bCliquable);
   void SetModeAnimation(int32_t nMode);
@@ -212,6 +214,8 @@ class CChampImage : public CChampWin32 {
   HBITMAP hCaptureControle();
 
   // ---- Picture source
+  // Hands the picture to the runtime's picture editor through the image source; without the editor nothing changes.
+  void EditeImage();
   // Number 1: the image-source interface, with a reference for the caller; other numbers none.
   ISourceImage* pclGetSousInterface(int32_t nNumero);
   // Picture sizes taken without converting them to the screen's resolution.
@@ -243,19 +247,30 @@ class CChampImage : public CChampWin32 {
   void ReinitialiseDefilement();
   void GetTailleContenu(SIZE& taille);
   void GetTailleClient(SIZE& taille);
+  // The area that the content has once the bars it needs are shown: the whole client area less their room.
+  void GetTailleDisponible(SIZE& taille);
+  // The bars are being shown or hidden: the scroll manager's page is the available area.
+  bool bCalculBarres() const { return m_bCalculBarres != 0; }
   bool bBarreVerticaleNecessaire(int32_t nHauteur);
   bool bBarreHorizontaleNecessaire(int32_t nLargeur);
   void ClientVersImage(POINT& point);
   bool bSetCurseurImage(int32_t nCodeZone);
   bool bAnimationPossible(int32_t nMode);
+  // The control is shown in the rows of a table, a tree view or a tree table.
+  bool bDansTableau();
   void DemarreAnimation(int32_t nMode);
   void ArreteAnimation();
+  // Asked before painting: when a tick of a picture's animation is waiting already, the picture's animation
+  // slows down by one more frame length (ten at most); true then.
+  bool bAccelereAnimation();
   // One tick of the picture's own animation; true when the tick was the animation's.
   bool bOnMinuterieAnimation(UINT_PTR nIdentifiant);
   bool bRendHorsEcran(int32_t nLargeur, int32_t nHauteur, uint32_t nDrapeaux);
   IImagePeintre* pclGetImageRendue(int32_t nMode);
   IImagePeintre* pclGetRenduVerifie(bool bErreur);
   void LibereRenduImage();
+  // The rendering made again at the client size, its former pixels kept at their place.
+  void AgranditRendu();
   // The pixel bytes of the rendering (32 bits a pixel, rows padded to 4 bytes) and their size; null without one.
   uint8_t* pOctetsRendu(uint32_t& nTaille);
   void LibereOctetsRendu();
@@ -343,6 +358,7 @@ class CChampImage : public CChampWin32 {
   int32_t m_bAnimationActive = 0;
   int32_t m_bDessinSuspendu = 0;
   int32_t m_nIdMinuterie = 0;
+  int32_t m_nRalentiAnimation = 0;  // the frame length's multiple less one, 0 to 10
   double m_dZoom = 100.0;
   double m_dZoomAjuste = 0.0;
   double m_dZoomMinimum = 1.0;
@@ -351,6 +367,7 @@ class CChampImage : public CChampWin32 {
   int32_t m_bZoomDemande = 0;
   double m_dZoomDemande = 0.0;
   int32_t m_bGardeZoom = 0;
+  int32_t m_bCalculBarres = 0;
   HCURSOR m_hCurseurDefilement = nullptr;
   CChaine m_sNomAverti;
   int32_t m_bPremiereImageAnimee = 0;
@@ -366,6 +383,8 @@ class CChampImage : public CChampWin32 {
   // The latest value sent to the background, shared with the worker's thread under its lock.
   CRITICAL_SECTION m_csValeurAsynchrone;
   CValeurAsynchrone m_vValeurAsynchrone;
+  // The value last given while the window is only described (`bModeInerte`), which the value then reads back.
+  CValeur m_vValeurInerte;
 };
 
 #endif  // CONTROLS_MEDIA_IMAGE_IMAGE_H_

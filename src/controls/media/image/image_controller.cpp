@@ -8,8 +8,11 @@
 
 #include "controls/base/focus_change.h"
 #include "controls/base/keep_alive.h"
+#include "controls/base/window_display_services.h"
 #include "controls/media/image/image.h"
 #include "controls/media/image/image_view.h"
+#include "core/objects/counted_reference.h"
+#include "draw/drag_drop/drag_control.h"
 #include "draw/frames/frame_style.h"
 
 namespace {
@@ -76,6 +79,12 @@ ox::Handled CControleurImage::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
     return ox::Handled::Yes;
   }
   if (!pclChamp->CChamp::bEstActif()) return ox::Handled::Yes;
+  // A picture that may be dragged away offers a drag from the press; a press released before it became one
+  // goes on as a click.
+  if (pclChamp->nGetModeGlisser() != ox::kDragDropNone) {
+    const ox::KeepAlive alive(*pclChamp);
+    if (pclChamp->bDemarreGlisser(POINT{evenement.x, evenement.y}) || !alive.HasNativeWindow()) return ox::Handled::Yes;
+  }
   if (const HWND hWnd = hGetHwnd()) SetCapture(hWnd);
   m_bGlisse = 1;
   m_nPointDepart = MAKELPARAM(evenement.x, evenement.y);
@@ -144,11 +153,24 @@ ox::Handled CControleurImage::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {
   if (!pclChamp->CChamp::bEstActif() || !bGlissait || !PtInRect(&client, POINT{evenement.x, evenement.y}))
     return ox::Handled::Yes;
   const ox::KeepAlive alive(*pclChamp);
-  if (!pclChamp->bAFocus() && pclChamp->bEstCliquable()) {
-    const bool bPris = pclChamp->DonneFocus(ox::kFocusReasonClick, nullptr);
-    if (!alive.Continue() || !bPris) return ox::Handled::Yes;
+  // The click takes the focus from the window's current control for its code, and gives it back afterwards.
+  ox::Reference<CChamp> precedent;
+  if (!pclChamp->bAFocus()) {
+    ox::WindowDisplayServices* pclServices = pclChamp->pclGetServicesAffichageMere();
+    CChamp* pclCourant = pclServices ? pclServices->pclGetChampEnCours() : nullptr;
+    if (pclCourant) {
+      precedent = ox::Reference<CChamp>(pclCourant != pclChamp ? pclCourant : nullptr);
+      const bool bPris = pclChamp->DonneFocus(ox::kFocusReasonFunction, nullptr);
+      if (!alive.Continue() || !bPris) return ox::Handled::Yes;
+    }
   }
   pclChamp->EnvoieNotification18();
+  if (!alive.Continue() || !pclChamp->hGetHwnd()) return ox::Handled::Yes;
+  // A picture that pans keeps the focus for its keys.
+  // TODO(containers): the focus stays on the image when it lies in a floating tab pane that the noted control
+  // does not lie in, once panes float.
+  if (pclChamp->bAFocus() && !pclChamp->bDefilementActif() && precedent && precedent->hGetHwnd())
+    precedent->DonneFocus(ox::kFocusReasonFunction, nullptr);
   return ox::Handled::Yes;
 }
 
@@ -195,12 +217,17 @@ ox::Handled CControleurImage::OnMolette(ox::WheelEvent& evenement) {
   }
   int32_t nDelta = evenement.nDelta;
   if (pclChamp->dGetZoom() > 100) nDelta = MulDiv(nDelta, int32_t(pclChamp->dGetZoom()), 100);
-  if (bMajEnfonce(evenement.wParam) ? defilement.bHorizontaleAffichee() : !defilement.bVerticaleAffichee()) {
-    if (!defilement.bHorizontaleAffichee()) return ox::Handled::Yes;
-    defilement.OnDefilementHorizontal(MAKEWPARAM(nDelta > 0 ? SB_LINEUP : SB_LINEDOWN, 0), false);
+  // The bar under the cursor takes the wheel; elsewhere the vertical bar, or the horizontal one with Shift.
+  POINT ecran{};
+  GetCursorPos(&ecran);
+  const LRESULT nZone = DefWindowProcW(hWnd, WM_NCHITTEST, 0, MAKELPARAM(ecran.x, ecran.y));
+  const bool bHorizontal = nZone == HTHSCROLL || (nZone != HTVSCROLL && bMajEnfonce(evenement.wParam));
+  if (bHorizontal) {
+    if (defilement.bHorizontaleAffichee())
+      defilement.OnDefilementHorizontal(MAKEWPARAM(nDelta > 0 ? SB_LINEUP : SB_LINEDOWN, 0), false);
     return ox::Handled::Yes;
   }
-  defilement.bOnMolette(nDelta);
+  if (defilement.bVerticaleAffichee()) defilement.bOnMolette(nDelta);
   return ox::Handled::Yes;
 }
 

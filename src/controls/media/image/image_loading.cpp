@@ -2,6 +2,7 @@
 // displayed size, the best size of an icon, the source rectangle and the warning for pictures far too large.
 #include <windows.h>
 
+#include <string.h>
 #include <wchar.h>
 
 #include <algorithm>
@@ -23,6 +24,7 @@
 #include "core/files/file_extensions.h"
 #include "core/system/remote_session.h"
 #include "draw/context/drawing_module_request.h"
+#include "draw/frames/frame_style.h"
 
 namespace {
 constexpr wchar_t kEchappement = 0x1B;
@@ -121,9 +123,11 @@ bool CChampImage::SetImage(const wchar_t* pszNom, bool bLibereSiEchec) {
       m_bPremiereImageAnimee = 1;
     DemarreAnimation(1);
   }
-  SIZE client{};
-  GetTailleClient(client);
-  VerifieTailleImage(client.cx, client.cy);
+  if (!bDansTableau()) {
+    SIZE client{};
+    GetTailleClient(client);
+    VerifieTailleImage(client.cx, client.cy);
+  }
   return true;
 }
 
@@ -199,12 +203,24 @@ void CChampImage::ChargeURL(const wchar_t* pszAdresse, CValeur& resultat, bool /
 
 // ---- From bytes
 
+int32_t CChampImage::nGetModeChargementOctets(const void* pOctets, uint32_t nTaille) {
+  static constexpr uint8_t kSignaturePng[] = {0x89, 'P', 'N', 'G'};
+  const bool bPng =
+      pOctets && nTaille >= sizeof kSignaturePng && memcmp(pOctets, kSignaturePng, sizeof kSignaturePng) == 0;
+  if (bPng && (m_clParamImage.nGetOptions() & ox::kImageFlagQuality) && !bAnimationPossible(0))
+    return kModeChargementQualite;
+  // A circular frame draws the picture smoothed whatever it holds.
+  CElementStyle* pclStyle = pclGetStyle();
+  if (pclStyle && pclStyle->cadre().nGenre == ox::kFrameCircle) return kModeChargementQualite;
+  return kModeChargementNormal;
+}
+
 bool CChampImage::SetImageMemoire(const void* pOctets, uint32_t nTaille) {
   ArreteAnimation();
   m_sNomImage.Vide();
   LibereImage();
   if (!pOctets || nTaille == 0) return false;
-  IImagePeintre* pclNouvelle = pclCreeImagePeintre();
+  IImagePeintre* pclNouvelle = pclCreeImagePeintre(uint32_t(nGetModeChargementOctets(pOctets, nTaille)));
   if (!pclNouvelle) return false;
   if (!pclNouvelle->bChargeMemoire(pOctets, nTaille, ox::kImageFormatMemory, 0)) {
     pclNouvelle->nLibere();
@@ -322,6 +338,7 @@ void CChampImage::AbandonneChargementAsynchrone() {
 
 void CChampImage::AffecteValeur(CValeur& valeur) {
   m_bAffectationEnCours = 1;
+  if (bModeInerte()) m_vValeurInerte = valeur;
   bConvertitValeur(true, valeur);
   m_bAffectationEnCours = 0;
   MetAJourDefilement(false);
@@ -420,8 +437,12 @@ void CChampImage::SetModeAffichage(uint32_t nMode) {
 }
 
 void CChampImage::SetParametreAffichage(int32_t nGenre) {
+  if (nGenre == m_clParamImage.nGetGenre()) return;
   m_clParamImage.SetGenre(nGenre);
-  if (hGetHwnd()) Invalide(nullptr, 0);
+  if (!hGetHwnd()) return;
+  // The layout kind decides how the picture is decoded: it loads again for the new one.
+  ChargeImage();
+  Invalide(nullptr, 0);
 }
 
 void CChampImage::SetCliquable(bool bCliquable) {

@@ -6,12 +6,16 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 #include <ox220obj/drawing_module.h>
 #include <ox220obj/painter_image.h>
+#include <ox220obj/vm_runtime.h>
 
 #include "controls/base/keep_alive.h"
+#include "controls/base/text_link.h"
+#include "controls/base/type_labels.h"
 #include "controls/media/image/image.h"
 #include "controls/media/image/image_view.h"
 #include "core/errors/error.h"
@@ -28,6 +32,10 @@ constexpr int32_t kIconeCopier = 6838;
 constexpr int32_t kTexteEnregistrer = 3920;
 constexpr int32_t kTexteQualite = 5503;
 constexpr int32_t kTexteOuvrir = 5505;
+constexpr int32_t kTexteFiltreEnregistrer = 5504;
+// The file dialog's flag for a file to write.
+constexpr uint32_t kChoixEcriture = 0x2;
+constexpr wchar_t kEchappement = 0x1B;
 // The picture formats of the drawing module's encoder.
 constexpr int32_t kFormatPng = 0;
 constexpr int32_t kFormatBmp = 1;
@@ -133,17 +141,39 @@ bool CChampImage::bEnregistreImage(const wchar_t* pszChemin) {
 
 void CChampImage::EnregistreImageSous() {
   if (!bFonctionnaliteAutorisee(int32_t(ox::kImageCommandSaveAs))) return;
+  // The host's filter text, one format a line, as the file dialog takes it: its parts separated by tabs.
+  CChaine sFiltre;
+  bChargeTexteModule(kTexteFiltreEnregistrer, sFiltre);
+  sFiltre.Remplace(L"\r\n", L"\t");
+  sFiltre.Remplace(L"\n", L"\t");
+  // The dialog proposes the picture file's own name, else the control's.
+  std::wstring sPropose = pszGetNom();
+  if (!m_sNomImage.bVide() && !wcschr(m_sNomImage.psz(), kEchappement)) {
+    const std::wstring nom(m_sNomImage.psz());
+    const size_t nFin = nom.find_last_of(L"\\/:");
+    const size_t nDebut = nFin == std::wstring::npos ? 0 : nFin + 1;
+    const size_t nPoint = nom.find_last_of(L'.');
+    const std::wstring base =
+        nom.substr(nDebut, nPoint == std::wstring::npos || nPoint < nDebut ? std::wstring::npos : nPoint - nDebut);
+    if (!base.empty()) sPropose = base;
+  }
   CChaine sChemin;
   const ox::KeepAlive alive(*this);
-  if (!bSelectionneFichier(nullptr, L"jpg", sChemin, pszGetNom(), nullptr, 2, nullptr) || !alive.Continue()) return;
+  if (!bSelectionneFichier(sFiltre.bVide() ? nullptr : sFiltre.psz(), L"jpg", sChemin, sPropose.c_str(), nullptr,
+                           kChoixEcriture, nullptr) ||
+      !alive.Continue())
+    return;
   bEnregistreImage(sChemin.pszOuVide());
 }
 
 void CChampImage::OuvreImage() {
-  if (m_sNomImage.bVide()) return;
-  // TODO(functions): the language's built-in that opens a file (family 8, number 119) is called through the
-  // virtual machine; until the runtime runs built-ins the shell opens the file with its program.
-  ShellExecuteW(hGetHwnd(), nullptr, m_sNomImage.psz(), nullptr, nullptr, SW_SHOWNORMAL);
+  // The runtime opens the file with the program the system gives its kind.
+  auto* pclVM = static_cast<IMachineVirtuelle*>(pclGetContexteExecution());
+  if (!pclVM || m_sNomImage.bVide()) return;
+  CXError erreur;
+  CValeur nom(m_sNomImage.pszOuVide());
+  if (!pclVM->bEmpileParametre(&nom, &erreur)) return;
+  pclVM->nAppelleFonction(ox::kOpenDocumentFamily, ox::kOpenDocumentFunction, pclVM->nGetModeChaine(), 1, &erreur);
 }
 
 void CChampImage::BasculeOption200000() {
@@ -185,6 +215,21 @@ bool CChampImage::bRendHorsEcran(int32_t nLargeur, int32_t nHauteur, uint32_t nD
   return true;
 }
 
+void CChampImage::AgranditRendu() {
+  BITMAP ancien{};
+  if (!bInfoBitmapRendu(ancien)) return;
+  SIZE client{};
+  GetTailleClient(client);
+  IImagePeintre* pclAncien = std::exchange(m_pclImageRendue, nullptr);
+  if (!bRendHorsEcran(client.cx, client.cy, kRenduSansVue | kRenduSansDpi)) {
+    m_pclImageRendue = pclAncien;
+    return;
+  }
+  BitBlt(m_pclImageRendue->hGetDC(), 0, 0, ancien.bmWidth, std::abs(ancien.bmHeight), pclAncien->hGetDC(), 0, 0,
+         SRCCOPY);
+  pclAncien->nLibere();
+}
+
 IImagePeintre* CChampImage::pclGetImageRendue(int32_t nMode) {
   if (nMode == 1) return m_pclImage;
   if (!m_pclImageRendue) {
@@ -198,7 +243,11 @@ IImagePeintre* CChampImage::pclGetImageRendue(int32_t nMode) {
 IImagePeintre* CChampImage::pclGetRenduVerifie(bool bErreur) {
   SIZE client{};
   GetTailleClient(client);
-  if ((client.cx < 1 || client.cy < 1) && bErreur) throw _CXErrorModule1(ox::kErrorImageRenderingEmpty, pszGetNom());
+  if ((client.cx < 1 || client.cy < 1) && bErreur) {
+    CChaine sNom;
+    GetNomComplet(sNom);
+    throw _CXErrorModule1(ox::kErrorImageRenderingEmpty, sNom.pszOuVide());
+  }
   return pclGetImageRendue(0);
 }
 

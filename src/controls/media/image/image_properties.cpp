@@ -8,6 +8,7 @@
 #include "controls/media/image/image.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
+#include "draw/elements/style_element.h"
 #include "draw/images/image_mode_codes.h"
 
 namespace {
@@ -45,8 +46,17 @@ const ox::PropertyTable& CChampImage::ProprietesClasse() {
           // The value is the picture: a name, or bytes. Read, it is the picture's name.
           // TODO(media): read as an image value object of the virtual machine (type 30) holding the picture.
           {Property::Value,
-           [](CChampImage& image, CValeur& resultat) { resultat.SetChaine(image.m_sNomImage.pszOuVide()); },
+           [](CChampImage& image, CValeur& resultat) {
+             // A window that is only described gives back the value it was given.
+             if (image.bModeInerte()) {
+               resultat = image.m_vValeurInerte;
+               return;
+             }
+             resultat.SetChaine(image.m_sNomImage.pszOuVide());
+           },
            [](CChampImage& image, CValeur& valeur) {
+             // Given from another thread, the picture is set on the window's.
+             if (image.bRedirigeEcriture(Property::Value, valeur)) return;
              if (image.bLanceChargementAsynchrone(valeur)) return;
              // A value assigned at once is newer than any still loading in the background.
              if (image.bChargementAsynchroneDemande()) image.AbandonneChargementAsynchrone();
@@ -60,11 +70,38 @@ const ox::PropertyTable& CChampImage::ProprietesClasse() {
           // The caption of an image is its picture, unless the value is no picture.
           {Property::Caption, nullptr,
            [](CChampImage& image, CValeur& valeur) {
-             if (!image.bConvertitValeur(false, valeur))
+             // A window that is only described, not run, keeps the caption as a text.
+             if (image.bModeInerte() || !image.bConvertitValeur(false, valeur)) {
                CChampWin32::ProprietesClasse().Ecrit(image, Property::Caption, valeur);
+               return;
+             }
+             if (!image.hGetHwnd()) return;
              image.MetAJourDefilement(false);
              image.Invalide(nullptr, 0);
+             // The new picture shows at once, before the caller's code goes on.
+             image.MetAJourFenetre();
            }},
+          // The alignments of a named picture's marked-up text in the control.
+          {Property::HorizontalAlignment,
+           [](CChampImage& image, CValeur& resultat) {
+             CElementStyle* pclStyle = image.pclGetStyle();
+             resultat.SetEntier(pclStyle ? pclStyle->cadre().styleLibelle.nGetAlignementH() : 0);
+           },
+           [](CChampImage& image, CValeur& valeur) {
+             if (CElementStyle* pclStyle = image.pclGetStyle())
+               pclStyle->cadre().SetAlignement(ox::kAlignementInchange, uint32_t(nValeurEntier(valeur)));
+           },
+           PropertyEffect::LayoutAndRepaint},
+          {Property::VerticalAlignment,
+           [](CChampImage& image, CValeur& resultat) {
+             CElementStyle* pclStyle = image.pclGetStyle();
+             resultat.SetEntier(pclStyle ? pclStyle->cadre().styleLibelle.nGetAlignementV() : 0);
+           },
+           [](CChampImage& image, CValeur& valeur) {
+             if (CElementStyle* pclStyle = image.pclGetStyle())
+               pclStyle->cadre().SetAlignement(uint32_t(nValeurEntier(valeur)), ox::kAlignementInchange);
+           },
+           PropertyEffect::LayoutAndRepaint},
           {Property::Animated,
            [](CChampImage& image, CValeur& resultat) { resultat.SetType1(image.m_bAnimationActive); },
            [](CChampImage& image, CValeur& valeur) {
@@ -102,7 +139,7 @@ const ox::PropertyTable& CChampImage::ProprietesClasse() {
            }},
           {Property::SourceX, [](CChampImage& image, CValeur& resultat) { resultat.SetEntier(image.m_rcSource.left); },
            [](CChampImage& image, CValeur& valeur) {
-             const int32_t n = image.nValeurEnLongueur(valeur, 0);
+             const int32_t n = image.nEntierPropriete(valeur);
              if (n < 0) throw _CXErrorModule1(ox::kErrorImageSourceXNegative, image.pszGetNom());
              image.m_rcSource.left = n;
            },
@@ -110,7 +147,7 @@ const ox::PropertyTable& CChampImage::ProprietesClasse() {
           {Property::SourceY, [](CChampImage& image, CValeur& resultat) { resultat.SetEntier(image.m_rcSource.top); },
            [](CChampImage& image, CValeur& valeur) {
              // TODO(media): a picture of states takes the value as its 1-based state number, with the state images.
-             const int32_t n = image.nValeurEnLongueur(valeur, 0);
+             const int32_t n = image.nEntierPropriete(valeur);
              if (n < 0) throw _CXErrorModule1(ox::kErrorImageSourceYNegative, image.pszGetNom());
              image.m_rcSource.top = n;
            },
@@ -118,7 +155,7 @@ const ox::PropertyTable& CChampImage::ProprietesClasse() {
           {Property::SourceWidth,
            [](CChampImage& image, CValeur& resultat) { resultat.SetEntier(image.m_rcSource.right); },
            [](CChampImage& image, CValeur& valeur) {
-             const int32_t n = nValeurEntier(valeur);
+             const int32_t n = image.nEntierPropriete(valeur);
              if (n < -1) throw _CXErrorModule1(ox::kErrorImageSourceWidth, image.pszGetNom());
              image.m_rcSource.right = n;
            },
@@ -126,7 +163,7 @@ const ox::PropertyTable& CChampImage::ProprietesClasse() {
           {Property::SourceHeight,
            [](CChampImage& image, CValeur& resultat) { resultat.SetEntier(image.m_rcSource.bottom); },
            [](CChampImage& image, CValeur& valeur) {
-             const int32_t n = nValeurEntier(valeur);
+             const int32_t n = image.nEntierPropriete(valeur);
              if (n < -1) throw _CXErrorModule1(ox::kErrorImageSourceHeight, image.pszGetNom());
              image.m_rcSource.bottom = n;
            },

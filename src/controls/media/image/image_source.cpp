@@ -6,11 +6,15 @@
 
 #include <utility>
 
+#include <ox220obj/image_editor_module.h>
+#include <ox220obj/module_manager.h>
 #include <ox220obj/painter_image.h>
 
+#include "bridge/context/application_context.h"
 #include "bridge/context/display_services.h"
 #include "controls/base/control_display_state.h"
 #include "controls/media/image/image.h"
+#include "core/errors/error.h"
 
 namespace {
 HBITMAP hBitmapDe(IImagePeintre* pclImage) {
@@ -159,6 +163,24 @@ void CProprietaireSourceImage::GetEchelles(double* pdX, double* pdY) {
 }
 
 // ---- The control's side
+
+void CChampImage::EditeImage() {
+  // TODO(functions): the editor object of the drawing picture closes here, once the drawing functions open one.
+  IGestionnaireModules* pclModules =
+      gpclContexteApplication ? gpclContexteApplication->pclGetGestionnaireModules() : nullptr;
+  const ox::ModuleKey& cle = ox::kModulePainting;
+  CXError erreur;
+  auto* pclEditeur = pclModules ? static_cast<IModuleEditeurImage*>(
+                                      pclModules->pclGetInterface(cle.nNombre1, cle.nNombre2, cle.pszCle, &erreur))
+                                : nullptr;
+  // Without the editor the picture stays: nobody would take it.
+  if (!pclEditeur) return;
+  pclEditeur->EditeSource(&m_clSource);
+  pclEditeur->Libere();
+  // The editor holds the picture now, through the source.
+  LibereImage();
+  Invalide(nullptr, 0);
+}
 
 ISourceImage* CChampImage::pclGetSousInterface(int32_t nNumero) {
   if (nNumero != 1) return nullptr;

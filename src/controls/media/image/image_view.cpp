@@ -46,6 +46,9 @@ void CRenduControle::PeintContenu(CContexteDessin& contexte) {
     DessineChargement(contexte);
     return;
   }
+  // A frame still drawn when the next one is due slows the animation down; it is drawn all the same, so that the
+  // area never shows without its picture.
+  image.bAccelereAnimation();
   if (!bUtiliseCache()) {
     DessineContenu(contexte);
     return;
@@ -119,7 +122,12 @@ bool CRenduControle::bEstTransparente() {
 
 void CRenduControle::DessineContenu(CContexteDessin& contexte) {
   CChampImage& image = Image();
+  // A context on a picture has its painter's device context only.
   HDC hdc = contexte.hDC;
+  if (!hdc)
+    if (IPeintre* pclPeintre = contexte.pclGetPeintre())
+      if (IImagePeintre* pclCible = pclPeintre->pclGetImage(FALSE))
+        if (ISurfacePeintre* pclSurface = pclCible->pclGetSurface()) hdc = pclSurface->hGetDC();
   if (!hdc) return;
   SIZE taille{};
   image.GetTailleClient(taille);
@@ -187,6 +195,10 @@ void CRenduControle::DessineImage(CContexteDessin& contexte, int32_t x, int32_t 
 
   if (image.bCadreImage()) {
     CImageCadre& cadre = image.CadreImage();
+    if (!image.bTailleSansDpi()) {
+      const int32_t nDpi = image.nGetDpi(1);
+      cadre.SetDpi(nDpi, nDpi);
+    }
     cadre.paramImage.SetGenre(param.nGetGenre());
     SIZE taille{};
     image.GetTailleClient(taille);
@@ -196,11 +208,7 @@ void CRenduControle::DessineImage(CContexteDessin& contexte, int32_t x, int32_t 
     return;
   }
   OffsetRect(&destination, contexte.nOrigineX, contexte.nOrigineY);
-  RECT decoupe = destination;
-  if (contexte.hDC) {
-    RECT boite{};
-    if (GetClipBox(contexte.hDC, &boite) != ERROR) IntersectRect(&decoupe, &boite, &destination);
-  }
+  // The device context's own clip keeps the drawing inside what needs painting.
   IPeintre* pclPeintre = contexte.pclGetPeintre();
   if (!pclPeintre) return;
   // The source zone: the pixel source rectangle, when it is not the whole picture.
@@ -220,5 +228,4 @@ void CRenduControle::DessineImage(CContexteDessin& contexte, int32_t x, int32_t 
   } else {
     pclPeintre->DessineImage(pclImage, &param, &rect);
   }
-  (void)decoupe;
 }

@@ -5,12 +5,14 @@
 #include <math.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include <ox220obj/painter_image.h>
 
 #include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/media/image/image.h"
 #include "controls/media/image/image_view.h"
 #include "core/containers/identifier_allocator.h"
@@ -18,8 +20,10 @@
 
 namespace {
 constexpr double kCent = 100.0;
-// How long a frame of a picture's own animation shows.
+// How long a frame of a picture's own animation shows, and how many times longer it may become when painting
+// falls behind.
 constexpr UINT kDelaiImage = 100;
+constexpr int32_t kRalentiMaximum = 10;
 }  // namespace
 
 // ---- Sizes
@@ -98,11 +102,34 @@ bool CChampImage::bImagePlusPetite() {
 
 // ---- Zoom and scroll bars
 
+void CChampImage::GetTailleDisponible(SIZE& taille) {
+  const HWND hWnd = hGetHwnd();
+  GetTailleClient(taille);
+  if (!hWnd) return;
+  // The whole area, as without bars; then what each bar that the content needs takes of it.
+  const LONG nStyle = GetWindowLongW(hWnd, GWL_STYLE);
+  if (nStyle & WS_VSCROLL) taille.cx += GetSystemMetrics(SM_CXVSCROLL);
+  if (nStyle & WS_HSCROLL) taille.cy += GetSystemMetrics(SM_CYHSCROLL);
+  SIZE contenu{};
+  GetTailleContenu(contenu);
+  bool bVerticale = false;
+  if (taille.cy < contenu.cy) {
+    taille.cx -= GetSystemMetrics(SM_CXVSCROLL);
+    bVerticale = true;
+  }
+  if (taille.cx < contenu.cx) {
+    taille.cy -= GetSystemMetrics(SM_CXHSCROLL);
+    if (!bVerticale && taille.cy < contenu.cy) taille.cx -= GetSystemMetrics(SM_CXVSCROLL);
+  }
+}
+
 void CChampImage::MetAJourBarres() {
   if (!m_clDefilement.bActif()) return;
-  // Showing one bar narrows the other side: a second pass judges the other bar again.
+  // The bars are judged on the area they leave, whatever bars show now: a picture that fits the whole control
+  // shows none.
+  m_bCalculBarres = 1;
   m_clDefilement.MetAJourAscenseurs();
-  m_clDefilement.MetAJourAscenseurs();
+  m_bCalculBarres = 0;
 }
 
 void CChampImage::MetAJourDefilement(bool bGardeZoom) {
@@ -232,6 +259,15 @@ bool CChampImage::bSetCurseurImage(int32_t nCodeZone) {
 }
 
 void CChampImage::OnTailleImage() {
+  // A rendering that the program keeps grows with the control, what it holds staying in place; a narrower control
+  // keeps it as it is.
+  BITMAP rendu{};
+  if (bInfoBitmapRendu(rendu)) {
+    SIZE client{};
+    GetTailleClient(client);
+    if (client.cx >= rendu.bmWidth && (client.cx != rendu.bmWidth || client.cy != std::abs(rendu.bmHeight)))
+      AgranditRendu();
+  }
   if (!m_pclImage) return;
   MetAJourZoom();
   Invalide(nullptr, 0);
@@ -239,9 +275,17 @@ void CChampImage::OnTailleImage() {
 
 // ---- Animation
 
+bool CChampImage::bDansTableau() {
+  const CChamp* pclProprietaire = Hierarchie().pclProprietaire;
+  if (!pclProprietaire) return false;
+  const int32_t nType = pclProprietaire->nGetTypeChamp();
+  return nType == ox::nIdType(ox::ControlType::Table) || nType == ox::nIdType(ox::ControlType::TreeView) ||
+         nType == ox::nIdType(ox::ControlType::HierarchicalTable);
+}
+
 bool CChampImage::bAnimationPossible(int32_t nMode) {
-  if (!m_bAnimationActive) return false;
-  // TODO(table): a control shown inside a table-like container (types 9, 19 and 35) never animates.
+  // A picture repeated in the rows of a table never animates.
+  if (!m_bAnimationActive || bDansTableau()) return false;
   if (bSessionDistante()) return nMode == 1 || (nMode == 2 && !m_bPremiereImageAnimee);
   return true;
 }
@@ -255,6 +299,7 @@ void CChampImage::DemarreAnimation(int32_t nMode) {
   IAnimationImage* pclAnimation = m_pclImage->pclGetAnimation();
   if (pclAnimation && pclAnimation->nGetNombreImages() > 1) {
     m_nIdMinuterie = gclIdentifiantsImages.nAlloue() + 1 + 1;
+    m_nRalentiAnimation = 0;
     SetTimer(hWnd, UINT_PTR(m_nIdMinuterie), kDelaiImage, nullptr);
     return;
   }
@@ -266,6 +311,25 @@ void CChampImage::ArreteAnimation() {
   if (!m_nIdMinuterie) return;
   if (const HWND hWnd = hGetHwnd()) KillTimer(hWnd, UINT_PTR(m_nIdMinuterie));
   gclIdentifiantsImages.Libere(std::exchange(m_nIdMinuterie, 0) - 1);
+}
+
+bool CChampImage::bAccelereAnimation() {
+  if (!m_nIdMinuterie || m_nRalentiAnimation >= kRalentiMaximum) return false;
+  const HWND hWnd = hGetHwnd();
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  const HWND hFenetre = pclFenetre ? pclFenetre->hGetHwnd() : nullptr;
+  if (!hWnd || !hFenetre || IsIconic(hFenetre)) return false;
+  IAnimationImage* pclAnimation = m_pclImage ? m_pclImage->pclGetAnimation() : nullptr;
+  if (!pclAnimation || !pclAnimation->bEstActive()) return false;
+  // A tick of some picture's animation waits already: painting does not keep up with the frames. Only the posted
+  // queue is looked at, so that no sent message runs in the middle of the paint.
+  MSG message{};
+  if (!PeekMessageW(&message, nullptr, WM_TIMER, WM_TIMER, PM_NOREMOVE | PM_NOYIELD | PM_QS_POSTMESSAGE)) return false;
+  const int32_t nIndice = int32_t(message.wParam) - 1 - 1;
+  if (nIndice < 0 || !gclIdentifiantsImages.bEstUtilise(nIndice)) return false;
+  ++m_nRalentiAnimation;
+  SetTimer(hWnd, UINT_PTR(m_nIdMinuterie), kDelaiImage * UINT(1 + m_nRalentiAnimation), nullptr);
+  return true;
 }
 
 bool CChampImage::bOnMinuterieAnimation(UINT_PTR nIdentifiant) {

@@ -204,6 +204,23 @@ TEST_F(Image, PropertiesCheckTheirValues) {
   EXPECT_EQ(ReadInt(Property::CurrentPage), 0);
   Set(Property::CurrentPage, CValeur(1));
   EXPECT_EQ(ReadInt(Property::CurrentPage), 0);
+  // The two alignments of a named picture's text, each keeping the other.
+  Set(Property::HorizontalAlignment, CValeur(2));
+  Set(Property::VerticalAlignment, CValeur(1));
+  EXPECT_EQ(ReadInt(Property::HorizontalAlignment), 2);
+  EXPECT_EQ(ReadInt(Property::VerticalAlignment), 1);
+}
+
+// A control with no client area has no rendering to give: asked for one with errors, it refuses.
+TEST_F(Image, ARenderingOfAControlWithoutAreaIsRefused) {
+  uint32_t error = 0;
+  try {
+    image->pclGetRenduVerifie(true);
+  } catch (CXError& e) {
+    error = e.nIdentifiant;
+  }
+  EXPECT_EQ(error, 10171u);
+  EXPECT_NO_THROW(image->pclGetRenduVerifie(false));
 }
 
 TEST_F(Image, TheWheelZoomsByATenthAndTheArrowsByATenthOfTheRange) {

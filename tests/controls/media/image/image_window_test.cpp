@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "authoring.h"
+#include "controls/edit.h"
 #include "controls/image.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "host/drawing/drawing_fixture.h"
@@ -297,6 +298,24 @@ TEST_F(ImageOnAWindow, CtrlAndTheWheelZoomAroundTheCursorAndArrowsScroll) {
   EXPECT_TRUE(ox::test::PumpUntil([&] { return GetScrollPos(image.Hwnd(), SB_VERT) > before; }));
 }
 
+// Fitted whole, the picture needs no bar: both go, though they took room when the fit was computed; back at its
+// size it needs both again.
+TEST_F(ImageOnAWindow, AZoomThatFitsThePictureHidesBothBars) {
+  const std::wstring path = TempFile(L"ox_image_fit_zoom.png", ox::host::test::MakePng(400, 400, &Halves));
+  OpenWindow& window = OpenWith({Picture(L"Large", 20, 20, 200, 200, 1, true)});
+  ControlHandle image = window[L"Large"];
+  image.Set(Property::kValue, path);
+  const HWND hwnd = image.Hwnd();
+  const auto bars = [&] { return GetWindowLongW(hwnd, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL); };
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return bars() == (WS_HSCROLL | WS_VSCROLL); }));
+  image.Set(Property::kZoom, -1);
+  EXPECT_DOUBLE_EQ(std::stod(image.Text(Property::kZoom)), 50.0);
+  EXPECT_EQ(bars(), 0);
+  EXPECT_TRUE(Shows(image, 190, 190, kBlue));
+  image.Set(Property::kZoom, 100);
+  EXPECT_EQ(bars(), WS_HSCROLL | WS_VSCROLL);
+}
+
 TEST_F(ImageOnAWindow, AThreeFrameGifCyclesUntilTheAnimationStops) {
   const std::wstring path =
       TempFile(L"ox_image_frames.gif", ox::host::test::MakeGif(60, 60, {0xFF0000, 0x00A000, 0x0000FF}));
@@ -345,6 +364,25 @@ TEST_F(ImageOnAWindow, AClickableImageIsAButtonThatRaisesOneClick) {
   EXPECT_EQ(Count(still.Identifier(), Event::kClick), 0u);
 }
 
+// The click's code runs with the focus on the picture; the control that had the focus then gets it back.
+TEST_F(ImageOnAWindow, AClickOnAPictureGivesTheFocusBackToTheControlThatHadIt) {
+  const std::wstring path = TempFile(L"ox_image_focus.png", ox::host::test::MakePng(40, 40, &Small));
+  Control design = Picture(L"Go", 20, 60, 60, 60, 3);
+  design.Own<ImagePart>().Clickable();
+  OpenWindow& window = OpenWith({Edit(L"Name").At(20, 20, 120, 24), std::move(design)});
+  ControlHandle edit = window[L"Name"];
+  ControlHandle clickable = window[L"Go"];
+  clickable.Set(Property::kValue, path);
+  mouse.Click(edit.Centre());
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == edit.Hwnd(); }));
+  HWND focusDuringClick = nullptr;
+  clickable.On(Event::kClick, [&] { focusDuringClick = GetFocus(); });
+  mouse.Click(clickable.Centre());
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Count(clickable.Identifier(), Event::kClick) >= 1; }));
+  EXPECT_EQ(focusDuringClick, clickable.Hwnd());
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == edit.Hwnd(); }));
+}
+
 TEST_F(ImageOnAWindow, TheMenuCopiesTheShownPictureAsABitmap) {
   TheHost().Library().UseHostTexts(kMenuTexts);
   const std::wstring path = TempFile(L"ox_image_copy.png", ox::host::test::MakePng(400, 400, &Halves));
@@ -382,6 +420,59 @@ TEST_F(ImageOnAWindow, TheMenuCopiesTheShownPictureAsABitmap) {
   // The clipboard's bitmap is deleted with its content.
   EmptyClipboard();
   CloseClipboard();
+}
+
+// Save as writes the format that the chosen name's extension says, whatever its case, and nothing for another one;
+// open has the runtime open the picture's file.
+TEST_F(ImageOnAWindow, TheMenuSavesInTheFormatOfTheExtensionAndOpensThroughTheRuntime) {
+  TheHost().Library().UseHostTexts(kMenuTexts);
+  const std::wstring path = TempFile(L"ox_image_save.png", ox::host::test::MakePng(400, 400, &Halves));
+  OpenWindow& window = OpenWith({Picture(L"Photo", 20, 20, 100, 100, 3, true)});
+  ControlHandle image = window[L"Photo"];
+  image.Set(Property::kValue, path);
+  ASSERT_TRUE(Shows(image, 90, 50, kBlue));
+  SetForegroundWindow(window.Hwnd());
+  ox::test::PumpPending();
+  const auto choose = [&](UINT command) {
+    ox::test::MenuOnScreen::Choose(command);
+    mouse.Click(image.Centre(), ox::test::MouseButton::Right);
+    return ox::test::MenuOnScreen::WaitSeenAndClosed();
+  };
+  constexpr int32_t kFileFamily = 8, kFileDialog = 186, kOpenFile = 119;
+  constexpr UINT kCommandSaveAs = 31921, kCommandOpen = 31972;
+  wchar_t folder[MAX_PATH];
+  GetTempPathW(MAX_PATH, folder);
+  struct Case {
+    const wchar_t* name;
+    bool written;
+  };
+  for (const Case& c : {Case{L"ox_image_saved.JPG", true}, Case{L"ox_image_saved.tif", false}}) {
+    SCOPED_TRACE(testing::Message() << c.written);
+    const std::wstring target = std::wstring(folder) + c.name;
+    DeleteFileW(target.c_str());
+    ox::host::SetBuiltinAnswer(kFileFamily, kFileDialog, target);
+    ASSERT_TRUE(choose(kCommandSaveAs));
+    ox::host::SetBuiltinAnswer(kFileFamily, kFileDialog, std::nullopt);
+    const HANDLE file = CreateFileW(target.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    EXPECT_EQ(file != INVALID_HANDLE_VALUE, c.written);
+    if (file == INVALID_HANDLE_VALUE) continue;
+    uint8_t start[2] = {};
+    DWORD read = 0;
+    ReadFile(file, start, 2, &read, nullptr);
+    CloseHandle(file);
+    EXPECT_EQ(start[0], 0xFF);
+    EXPECT_EQ(start[1], 0xD8);
+    DeleteFileW(target.c_str());
+  }
+
+  ox::host::ClearBuiltinCalls();
+  ASSERT_TRUE(choose(kCommandOpen));
+  ASSERT_TRUE(ox::test::PumpUntil([] { return !ox::host::RecordedBuiltinCalls().empty(); }));
+  const auto calls = ox::host::RecordedBuiltinCalls();
+  EXPECT_EQ(calls[0].family, kFileFamily);
+  EXPECT_EQ(calls[0].number, kOpenFile);
+  ASSERT_EQ(calls[0].arguments.size(), 1u);
+  EXPECT_EQ(calls[0].arguments[0], path);
 }
 
 // Through the type slots of the interface object: the display word changes what shows, and the capture is the
