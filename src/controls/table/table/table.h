@@ -1272,6 +1272,7 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   bool bPlaceEditeurs() override;
   void ReplaceEditeurs() override;
   void RafraichitAffichage() override;
+  bool bEstSaisieEntete(const CChamp& champ) override;
   // The column controls parked off every cell, and whether they are.
   void RangeControles();
   bool bControleColonneRange(int32_t nColonne);
@@ -1492,7 +1493,7 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   // ---- Column search
   // The completion of the text typed into the header entry: the first row of its column that begins with it (in
   // its case first, in memory), the value then holding that cell's text as shown; -1 when none.
-  int64_t nCompleteSaisieEntete(CValeur& valeur);
+  int64_t nCompleteSaisieEntete(CValeur& valeur) override;
   // The header entry's text searched in the column, unless Backspace or Delete is down, another search runs or the
   // column's event before the search refuses: the row found, shown at the top, selected alone and made current;
   // -1 when none.
