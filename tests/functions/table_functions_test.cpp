@@ -454,6 +454,30 @@ TEST_F(TableFunctions, TheProgramEntersACell) {
   EXPECT_EQ(Call(kEditCell, {button, Int(1)}).error.number, kWrongType);
 }
 
+// A sort while a cell is edited moves the edited row: the editor follows it to its new place.
+TEST_F(TableFunctions, ASortWhileACellIsEditedTakesTheEditorAlongWithItsRow) {
+  OpenGrid(true);
+  Fill({L"A\tParis\t1", L"B\tRome\t2", L"C\tOslo\t3"});
+  ox::test::PumpPending();
+  const auto editorTop = [&] {
+    RECT edit{};
+    GetWindowRect(GetFocus(), &edit);
+    MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&edit), 2);
+    return edit.top;
+  };
+  ASSERT_EQ(Call(kEditCell, {grid, Int(1), ColumnReference(1)}).integer, 1);
+  const LONG first = editorTop();
+  ASSERT_EQ(Call(kEditCell, {grid, Int(3), ColumnReference(1)}).integer, 1);
+  const LONG third = editorTop();
+  ASSERT_GT(third, first);
+  ASSERT_FALSE(Call(kSort, {grid, Word(L"-Code")}).Failed());
+  EXPECT_EQ(RowsOf().front(), L"C|Oslo|3");
+  EXPECT_EQ(editorTop(), first) << "Oslo's row is now the first";
+  wchar_t text[16] = {};
+  GetWindowTextW(GetFocus(), text, 16);
+  EXPECT_STREQ(text, L"Oslo");
+}
+
 // ---- Filling from a data source
 
 class TableFunctionsOnData : public TableFunctions {

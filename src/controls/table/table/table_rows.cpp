@@ -235,6 +235,8 @@ int64_t CChampTable::nAjouteLigne(const CValeur* pValeurs, uint32_t nOptions) {
   }
   // TODO(table): a table that browses a data source starts adding a row at its end, with the bound tables.
   if (m_nModeContenu == ox::kListRowsBound || !pValeurs) return -1;
+  // TODO(bridge): with the application's option that removes trailing spaces, the values lose theirs first
+  // (`SupprimeEspacesFinValeurs`), once the application context keeps it.
   CTableau<ox::CleTriTable> cles(4);
   if (!(nOptions & ox::kTableRowAtEnd) && !bEstVide() && bGetTriConserve(cles)) {
     // A table kept sorted puts the row at its place and keeps its sort indicator.
