@@ -203,9 +203,11 @@ TEST_F(TableEditedInPlace, TabInTheLastCellGivesTheFocusToTheNextControl) {
   ASSERT_TRUE(EditTheLastTown());
   Press(VK_END);
   Type(L"x");
+  Events();
   Press(VK_TAB);
   EXPECT_EQ(GetFocus(), (*window)[L"After"].Hwnd());
   EXPECT_EQ(CellText(1, 1), L"Romex");
+  EXPECT_EQ(Events(), (std::vector<std::wstring>{L"exit Town", L"row exit"})) << "the row is left once";
   // No edit stays over the rows.
   for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
     RECT rc{};
@@ -366,7 +368,7 @@ TEST_F(TableEditedInPlace, TabbingIntoTheTableEditsTheFirstCellAndLeavingItRunsT
   Events();
   Click(ScreenCentre(after));
   EXPECT_EQ(GetFocus(), after);
-  EXPECT_EQ(Events(), (std::vector<std::wstring>{L"exit Code"}));
+  EXPECT_EQ(Events(), (std::vector<std::wstring>{L"exit Code", L"row exit"}));
   EXPECT_EQ(CellText(0, 0), L"z") << "the code was selected whole when the editor took the focus";
 }
 
