@@ -35,7 +35,7 @@ constexpr int32_t kDeleteRow = 8, kAddText = 21, kColumnDescription = 82, kSaveR
                   kModifyText = 145, kInsertText = 146, kLoadingOption = 154, kSort2 = 195, kFillFromSource = 173,
                   kFillNamed = 182, kFrozen = 219, kEditColumn = 222, kLooperAdd = 267, kAddValuesEdit = 338,
                   kMoveRow = 359, kSwapRows = 552, kEditCell = 687, kAddValuesOption = 709, kModifyValuesOption = 710,
-                  kDeleteRowAside = 711;
+                  kDeleteRowAside = 711, kPositionSelection = 391, kApplyPositionSelection = 392;
 constexpr int32_t kListAdd = 9, kListDeleteAll = 16, kListSelection = 10, kListSelect = 17, kListDeselect = 18,
                   kListCount = 19, kListSelectedCount = 114;
 constexpr uint32_t kWrongType = 10010, kNoSuchColumn = 10028, kSortArgumentNotText = 10030, kNotAColumn = 10035,
@@ -217,6 +217,26 @@ TEST_F(TableFunctions, DeletingARowOrTheSelection) {
   EXPECT_EQ(RowsOf(), (Rows{L"C|c|3", L"E|e|5"}));
   EXPECT_EQ(Call(kDeleteRow, {grid, Int(7)}).error.number, kOutOfRange);
   EXPECT_EQ(Call(kListCount, {gridReference}).integer, 2);
+}
+
+// The text of the table's position and selection is read, and applied again once the selection moved; without a
+// text the position and selection that the table kept come back.
+TEST_F(TableFunctions, APositionAndSelectionTextIsReadAndAppliedAgain) {
+  OpenGrid();
+  Fill({L"A\ta\t1", L"B\tb\t2", L"C\tc\t3", L"D\td\t4"});
+  face->SetModeSelection(2);
+  ASSERT_FALSE(Call(kListDeselect, {gridReference}).Failed());
+  ASSERT_FALSE(Call(kListSelect, {gridReference, Int(2)}, {Int(4)}).Failed());
+  const CallResult read = Call(kPositionSelection, {grid});
+  ASSERT_FALSE(read.Failed()) << read.error.number;
+  EXPECT_FALSE(read.text.empty());
+  ASSERT_FALSE(Call(kListDeselect, {gridReference}).Failed());
+  ASSERT_EQ(Call(kListSelectedCount, {gridReference}).integer, 0);
+  const CallResult applied = Call(kApplyPositionSelection, {grid, Word(read.text)});
+  EXPECT_FALSE(applied.Failed()) << applied.error.number;
+  EXPECT_EQ(Call(kListSelectedCount, {gridReference}).integer, 2);
+  EXPECT_EQ(Call(kListSelection, {gridReference, Int(1)}).integer, 2);
+  EXPECT_EQ(Call(kPositionSelection, {button}).error.number, kWrongType);
 }
 
 // The mode set at run time: crossing between a multiple selection and another mode empties the selection.
@@ -432,6 +452,30 @@ TEST_F(TableFunctions, TheProgramEntersACell) {
   // No such row: false.
   EXPECT_EQ(Call(kEditCell, {grid, Int(9)}).integer, 0);
   EXPECT_EQ(Call(kEditCell, {button, Int(1)}).error.number, kWrongType);
+}
+
+// A sort while a cell is edited moves the edited row: the editor follows it to its new place.
+TEST_F(TableFunctions, ASortWhileACellIsEditedTakesTheEditorAlongWithItsRow) {
+  OpenGrid(true);
+  Fill({L"A\tParis\t1", L"B\tRome\t2", L"C\tOslo\t3"});
+  ox::test::PumpPending();
+  const auto editorTop = [&] {
+    RECT edit{};
+    GetWindowRect(GetFocus(), &edit);
+    MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&edit), 2);
+    return edit.top;
+  };
+  ASSERT_EQ(Call(kEditCell, {grid, Int(1), ColumnReference(1)}).integer, 1);
+  const LONG first = editorTop();
+  ASSERT_EQ(Call(kEditCell, {grid, Int(3), ColumnReference(1)}).integer, 1);
+  const LONG third = editorTop();
+  ASSERT_GT(third, first);
+  ASSERT_FALSE(Call(kSort, {grid, Word(L"-Code")}).Failed());
+  EXPECT_EQ(RowsOf().front(), L"C|Oslo|3");
+  EXPECT_EQ(editorTop(), first) << "Oslo's row is now the first";
+  wchar_t text[16] = {};
+  GetWindowTextW(GetFocus(), text, 16);
+  EXPECT_STREQ(text, L"Oslo");
 }
 
 // ---- Filling from a data source

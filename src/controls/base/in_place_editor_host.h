@@ -5,7 +5,10 @@
 
 #include <windows.h>
 
+#include <cstdint>
+
 class CChamp;
+class CValeur;
 
 namespace ox {
 
@@ -24,6 +27,12 @@ class HoteEditeurEnPlace {
   virtual void ReplaceEditeurs() = 0;
   // The table draws itself again once its window is ready (an editor's style changed).
   virtual void RafraichitAffichage() = 0;
+  // Whether the control is the entry that the table shows over a column's title, in which the user types a text
+  // to find in that column.
+  virtual bool bEstSaisieEntete(const CChamp& champ) = 0;
+  // The completion of the text typed so far in that entry, given in the value: the row whose cell in the entry's
+  // column completes it, the value then holding the cell's text; -1 when no row does.
+  virtual int64_t nCompleteSaisieEntete(CValeur& valeur) = 0;
 
  protected:
   ~HoteEditeurEnPlace() = default;

@@ -277,6 +277,8 @@ enum class Fonction : int32_t {
   kTransitionEnd = 387,
   kAnimateProperty = 388,
   kAnimationsSwitch = 389,
+  kTablePositionSelection = 391,
+  kTableApplyPositionSelection = 392,
   kFormattedErrorBox = 398,
   kFormattedInformationBox = 399,
   kSpellingWordCorrect = 416,

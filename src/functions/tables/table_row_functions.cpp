@@ -459,6 +459,27 @@ namespace ox::fn {
 // ---- Displaying a source-filled table
 
 // 28 and 451: a source-filled table displayed from a row, or by a display option ("T" stands for "*").
+// ---- Position and selection
+
+// 391: the text of the first row shown, the horizontal scroll and the selection, as the table saves it.
+void sGetPositionSelectionTable(CObjetComposante& appelant, CChaineVM& resultat, CObjet* pclObjet) {
+  resultat.nAffecte(L"");
+  CChampTable* pclTable = pclTableDesignee(appelant, pclObjet);
+  if (pclTable == nullptr) return;
+  resultat.nAffecte(pclTable->sGetPositionEtSelection().pszOuVide());
+}
+
+// 392: such a text applied to the table; without a text, the position and selection that the table saved.
+void AppliquePositionSelectionTable(CObjetComposante& appelant, CObjet* pclObjet, const wchar_t* pszTexte) {
+  CChampTable* pclTable = pclTableDesignee(appelant, pclObjet);
+  if (pclTable == nullptr) return;
+  if (pszTexte != nullptr)
+    pclTable->bAppliquePositionEtSelection(pszTexte, appelant.pclGetErreur());
+  else
+    pclTable->bRestaurePositionEtSelectionMemorisee(appelant.pclGetErreur());
+}
+void RestaurePositionSelectionTable(CObjetComposante& a, CObjet* o) { AppliquePositionSelectionTable(a, o, nullptr); }
+
 void AfficheTableDepuisLigne(CObjetComposante& appelant, CObjet* pclObjet, int32_t n) {
   CChampTable* pclTable = pclTableDesignee(appelant, pclObjet);
   if (pclTable == nullptr) return;
@@ -484,7 +505,7 @@ using ox::fn::SyntaxeVariable;
 constexpr uint32_t kAucun = arg::kNone, kBooleen = arg::kBoolean, kEntier = arg::kInteger, kValeur = arg::kTypedValue,
                    kReference = arg::kControlReference, kDesigne = arg::kControlDesignation,
                    kTexte = code::kOptionalTextValue, kMot = arg::kText, kDuree = code::kDurationAddress,
-                   kListe = arg::kValueList;
+                   kListe = arg::kValueList, kChaine79 = arg::kString79;
 
 constexpr DescSyntaxe k8[] = {Syntaxe<Fonction::kTableDeleteRow, SupprimeLigneSelection, kAucun, kDesigne>(),
                               Syntaxe<Fonction::kTableDeleteRow, SupprimeLigne, kAucun, kDesigne, kEntier>()};
@@ -533,6 +554,11 @@ constexpr DescSyntaxe k359[] = {
     Syntaxe<Fonction::kTableMoveRow, nDeplaceLigneTableOption, kEntier, kDesigne, kEntier, kEntier, kEntier>(),
     Syntaxe<Fonction::kTableMoveRow, nDeplaceLigneTableMotCle, kEntier, kDesigne, kEntier, kMot>(),
     Syntaxe<Fonction::kTableMoveRow, nDeplaceLigneTableMotCleOption, kEntier, kDesigne, kEntier, kMot, kEntier>()};
+constexpr DescSyntaxe k391[] = {
+    Syntaxe<Fonction::kTablePositionSelection, sGetPositionSelectionTable, kChaine79, kDesigne>()};
+constexpr DescSyntaxe k392[] = {
+    Syntaxe<Fonction::kTableApplyPositionSelection, RestaurePositionSelectionTable, kAucun, kDesigne>(),
+    Syntaxe<Fonction::kTableApplyPositionSelection, AppliquePositionSelectionTable, kAucun, kDesigne, kMot>()};
 constexpr DescSyntaxe k552[] = {
     Syntaxe<Fonction::kTableSwapRows, EchangeLignesTable, kAucun, kDesigne, kEntier, kEntier>()};
 constexpr DescSyntaxe k96[] = {
@@ -563,6 +589,8 @@ constexpr ox::fn::LigneFonction kLignes[] = {
     ox::fn::Ligne(Fonction::kTableMoveRow, k359),
     ox::fn::Ligne(Fonction::kTableDisplay2, k451),
     ox::fn::Ligne(Fonction::kTableSwapRows, k552),
+    ox::fn::Ligne(Fonction::kTablePositionSelection, k391),
+    ox::fn::Ligne(Fonction::kTableApplyPositionSelection, k392),
     ox::fn::Ligne(Fonction::kTableAddValuesOption, k709),
     ox::fn::Ligne(Fonction::kTableModifyValuesOption, k710),
     ox::fn::Ligne(Fonction::kTableDeleteRowAside, k711),

@@ -776,6 +776,9 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   bool bEstEditeurDeTable();
   // The table that edits in place with this edit now, or null.
   ox::HoteEditeurEnPlace* pclGetHoteEdition();
+  // The table over whose column title this edit is the entry that searches the column, or null: the table completes
+  // what is typed there.
+  ox::HoteEditeurEnPlace* pclGetTableSaisieEntete();
   bool bPrepareCompletionFichier();
   int32_t nChercheCompletion(const wchar_t* pszTexte, CValeur& valeur);
   int32_t nCompleteSaisie();

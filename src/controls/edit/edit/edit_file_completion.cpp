@@ -75,6 +75,12 @@ ox::HoteEditeurEnPlace* CChampSaisie::pclGetHoteEdition() {
   return bEstEditeurDeTable() ? ox::pclCommeHoteEditeurEnPlace(Hierarchie().pclProprietaire) : nullptr;
 }
 
+ox::HoteEditeurEnPlace* CChampSaisie::pclGetTableSaisieEntete() {
+  CChamp* pclProprietaire = Hierarchie().pclProprietaire;
+  ox::HoteEditeurEnPlace* pclHote = pclProprietaire ? ox::pclCommeHoteEditeurEnPlace(pclProprietaire) : nullptr;
+  return pclHote && pclHote->bEstSaisieEntete(*this) ? pclHote : nullptr;
+}
+
 bool CChampSaisie::bAffecteLien(const wchar_t* pszTexte, CXError* pclErreur) {
   const bool bAffecte = CChampWin32::bAffecteLien(pszTexte, pclErreur);
   m_bCompletionFichierActive = m_bCompletionFichier;
@@ -115,7 +121,13 @@ bool CChampSaisie::bPrepareCompletionFichier() {
 }
 
 int32_t CChampSaisie::nChercheCompletion(const wchar_t* pszTexte, CValeur& valeur) {
-  if ((!m_pclFichierCompletion && !bEstEditeurDeTable()) || !pszTexte || !*pszTexte) return -1;
+  ox::HoteEditeurEnPlace* pclTableEntete = pclGetTableSaisieEntete();
+  if ((!m_pclFichierCompletion && !bEstEditeurDeTable() && !pclTableEntete) || !pszTexte || !*pszTexte) return -1;
+  // The entry over a table's column title completes from the cells of that column.
+  if (pclTableEntete) {
+    valeur.SetChaine(pszTexte);
+    return pclTableEntete->nCompleteSaisieEntete(valeur) >= 0 ? 0 : -1;
+  }
   // TODO(table): a table's in-place editor asks its table for the completion of the text.
   if (!m_pclFichierCompletion) return -1;
   CChampStandard* pclStandard = pclGetSupport();

@@ -83,8 +83,10 @@ void CChampSaisie::OnModification(bool bUtilisateur, intptr_t nConversion, const
     // TODO(table): the host table hears that its editor changed. (A host combo box hears of it from the edit's
     // change notification, which its controller takes.)
     // TODO(edit): a linked element of type 62 gets its own modification event.
-    // While typing, a text that ends at the selection is completed from the bound file.
-    if (m_eTypeSaisie != ox::kEditNumeric && m_bCompletionFichier && m_bFrappeEnCours && bPrepareCompletionFichier()) {
+    // While typing, a text that ends at the selection is completed from the bound file, or from its column in the
+    // entry over a table's column title.
+    if (m_eTypeSaisie != ox::kEditNumeric && m_bFrappeEnCours &&
+        ((m_bCompletionFichier && bPrepareCompletionFichier()) || pclGetTableSaisieEntete())) {
       int32_t nDebut = 0, nFin = 0;
       GetSelection(nDebut, nFin);
       if (nFin >= nGetLongueurTexte()) nCompleteSaisie();

@@ -314,7 +314,8 @@ void CChampSaisie::ActualisePopupSaisie() {
     }
   }
   // The text typed for the completion from the bound file follows the change; a shorter text puts it back.
-  if ((m_bCompletionFichierActive && bPrepareCompletionFichier()) || bEstEditeurDeTable()) {
+  if ((m_bCompletionFichierActive && bPrepareCompletionFichier()) || bEstEditeurDeTable() ||
+      pclGetTableSaisieEntete()) {
     GetTexteFenetre(sTexte, 0);
     const bool bRaccourci = !m_szTexteCompletion.bVide() && sTexte.nLongueur() < m_szTexteCompletion.nLongueur();
     MajSaisieTapee(sTexte, sTexte);

@@ -62,7 +62,7 @@ LRESULT CChampSaisie::nTraiteMessageTexte(ox::EditMessage& message) {
   if (!hWnd) return 0;
   m_bColleEnCours = true;
   const bool bLiensAvant = bZonesLiensVisibles();
-  if ((m_eTypeSaisie != ox::kEditNumeric && m_bCompletionFichierActive) || bEditeurTable) {
+  if ((m_eTypeSaisie != ox::kEditNumeric && m_bCompletionFichierActive) || bEditeurTable || pclGetTableSaisieEntete()) {
     m_nCurseurCompletion = nGetPositionCurseur();
     if (message.nMessage == WM_CHAR && message.wParam == L'\b') --m_nCurseurCompletion;
   }

@@ -1161,6 +1161,7 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   // ---- Loading modes of a bound table and the table's stream records
   void* pclGetObjetPlanning();
   // ---- Cell moves and clicks on column controls
+  // Every selected cell loses its selection; their rows are redrawn.
   void DemarqueCellulesSelectionnees();
   // ---- Keys during in-place editing
   int32_t nGetIndiceColonneDuChamp(CChamp* pclChamp);
@@ -1272,6 +1273,7 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   bool bPlaceEditeurs() override;
   void ReplaceEditeurs() override;
   void RafraichitAffichage() override;
+  bool bEstSaisieEntete(const CChamp& champ) override;
   // The column controls parked off every cell, and whether they are.
   void RangeControles();
   bool bControleColonneRange(int32_t nColonne);
@@ -1492,7 +1494,7 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   // ---- Column search
   // The completion of the text typed into the header entry: the first row of its column that begins with it (in
   // its case first, in memory), the value then holding that cell's text as shown; -1 when none.
-  int64_t nCompleteSaisieEntete(CValeur& valeur);
+  int64_t nCompleteSaisieEntete(CValeur& valeur) override;
   // The header entry's text searched in the column, unless Backspace or Delete is down, another search runs or the
   // column's event before the search refuses: the row found, shown at the top, selected alone and made current;
   // -1 when none.
@@ -1808,8 +1810,10 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   int32_t nGetOperateurFiltreDefaut();
   bool bOperateurFiltreApplicable();
   void FiltreColonne();
-  bool bFiltreSurColonneNonLiee();
-  bool bValeursPassentFiltre();
+  // Whether a condition stands on a column that no data item feeds (a bound source cannot filter that one).
+  virtual bool bFiltreSurColonneNonLiee();
+  // Whether a row of these values (one per column, in creation order) would pass every condition.
+  virtual bool bValeursPassentFiltre(const CValeur* pValeurs, int32_t nValeurs);
   // A row just added while filtered that fails the filter: the condition of the column whose menu was opened last
   // goes, so that the row shows.
   void VerifieLigneInsereeFiltre(const CCelluleTable* pclCellules);
@@ -1850,7 +1854,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   virtual void RedimensionneCellulesLigne(ox::RowRecord& ligne, int32_t nAvant, int32_t nApres, int32_t nColonne = -1);
   void LieColonnesEnregistrement();
   void LitColonnes();
-  int32_t nChercheColonneLiee();
+  // The first column bound to that data item (its link's item, or its link text), names compared without case; -1
+  // for none or an empty name.
+  int32_t nChercheColonneLiee(const wchar_t* pszRubrique);
   // ---- Selection mode, cell entry and row navigation
   // The row's display event (notification 21), which fills a marked row for the table's code, under the cell-entry
   // guard and with the row as the pending one: false when the window is gone afterwards. The column is unused.

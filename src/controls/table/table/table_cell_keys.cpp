@@ -14,6 +14,8 @@
 
 namespace {
 bool bToucheEnfoncee(int nTouche) { return (GetKeyState(nTouche) & 0x8000) != 0; }
+// The character that Escape types.
+constexpr WPARAM kCaractereEchap = 0x1B;
 // Whether an edit takes Tab as a character of its text.
 bool bAccepteTabulations(CChampSaisie* /*pclSaisie*/) {
   // TODO(edit): the edit's tab-accepting option; no edit takes tabs until it exists.
@@ -32,6 +34,11 @@ bool CChampTable::FiltreMessageFils(HWND hFils, UINT nMessage, WPARAM wParam, LP
   // the text changed.
   if (m_pclChampEntete && hFils == m_pclChampEntete->hGetHwnd()) {
     if (nMessage == WM_KEYDOWN && GereToucheSaisieEntete(wParam)) {
+      lResultat = 0;
+      return true;
+    }
+    // The characters of the keys that move or close the entry are not part of its text.
+    if (nMessage == WM_CHAR && (wParam == L'\t' || wParam == L'\r' || wParam == kCaractereEchap)) {
       lResultat = 0;
       return true;
     }

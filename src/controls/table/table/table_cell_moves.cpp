@@ -26,13 +26,26 @@ bool CChampTable::bDeplaceCellule(int64_t nDeLigne, int32_t nDeColonne, int64_t 
   // TODO(windows): the window records the column being moved to, once the window keeps it for the focus change.
   if (!bQuitteCellule(nDeLigne, nDeColonne, 0, bEcrit)) return false;
   if (!alive.Continue() || !hGetHwnd()) return false;
-  // A move to another row runs the checks of the row that it leaves, with its exit event.
+  // A move to another row runs the checks of the row that it leaves, with its exit event. (A validation that goes
+  // nowhere leaves the row's exit to the table's own exit, which raises it once.)
   if (nVersLigne >= 0 && nVersLigne != nDeLigne) {
     if (!bValideSortieLigne(nVersLigne, true) || !alive.Continue() || !hGetHwnd()) return false;
+    // A table that selects cells selects the target cell alone.
+    if (bSelectionCellules() && bIndiceColonneValide(nVersColonne) && nVersLigne < nGetNbLignes()) {
+      DemarqueCellulesSelectionnees();
+      SelectionneCellule(nVersLigne, nVersColonne);
+      RedessineLigne(nVersLigne, 0);
+    }
   }
-  // TODO(table): a table that selects cells (the second of options S) then selects the target cell alone, with the
-  // cell selection.
   return true;
+}
+
+void CChampTable::DemarqueCellulesSelectionnees() {
+  for (const ox::CelluleSelectionnee& cellule : m_tabCellulesSelectionnees) {
+    if (CCelluleTable* pclCellule = pclGetCellule(cellule.nColonne, cellule.nLigne, 0)) pclCellule->bSelectionnee = 0;
+    if (hGetHwnd()) RedessineLigne(cellule.nLigne, 0);
+  }
+  m_tabCellulesSelectionnees.Libere();
 }
 
 bool CChampTable::bVaCellule(int64_t nLigne, int32_t nColonne, bool bEcrit) {

@@ -72,8 +72,10 @@ void CChampTable::ChangeLargeurColonne(int32_t nColonne, int32_t nLargeur, int32
   AppliqueLargeurColonne(nColonne, nLargeur);
   colonne.AdapteTailleCellule(nLargeur, 0);
   // TODO(schedule): in mode 1 a progress-planning column's planning takes the width too, with the planning.
-  // TODO(table): the columns shown after it place their cell controls again, with the column's control placement.
-  if (!bRetenu || nGetType() != kTypePivot) MajHauteurEntete(!bRetenu);
+  // The columns shown after it have moved: the editors over the edited row follow them.
+  if (!bRetenu && m_bEnSaisie && m_tabEtatLargeurs[ox::kTableWidthSlotGuard] == 0) ReplaceControlesEdition(0);
+  // The header's height follows the titles, which may now wrap differently; a pivot table keeps its own.
+  if (nGetType() != kTypePivot) MajHauteurEntete(!bRetenu);
   // TODO(table): the controls of the break headers move sideways by the difference, with the breaks.
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "controls/table/table/table.h"
+#include "controls/table/table/table_breaks.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_container_column.h"
 #include "controls/table/table/table_header_grid.h"
@@ -169,6 +170,18 @@ bool CChampTable::bSupprimeColonne(int32_t nColonne) {
   nColonne = nGetIndiceColonne(pclColonne);
   pclColonne->Release();
   if (nColonne < 0 || !bRetireColonneDesTableaux(nColonne)) return false;
+  // A break on the column no longer has one; the breaks on later columns follow them down one index.
+  for (int32_t n = 0; n < nGetNbRuptures(); ++n)
+    if (CRuptureTable* pclRupture = pclGetRupture(n)) {
+      if (pclRupture->nColonne == nColonne)
+        pclRupture->nColonne = -1;
+      else if (pclRupture->nColonne > nColonne)
+        --pclRupture->nColonne;
+      if (pclRupture->nColonneResolue == nColonne)
+        pclRupture->nColonneResolue = -1;
+      else if (pclRupture->nColonneResolue > nColonne)
+        --pclRupture->nColonneResolue;
+    }
   // The rows are no longer kept sorted on keys that may have named the column; the sort indicator stays.
   m_bTrie = 0;
   return true;

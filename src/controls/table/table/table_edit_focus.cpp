@@ -88,8 +88,10 @@ bool CChampTable::bEntreeSaisieParFocus(int32_t nRaison) {
 bool CChampTable::bEvenementSortie() {
   const ox::KeepAlive alive(*this);
   if (m_bEnSaisie) {
-    // The edited cell is left with its checks and events: a refusal keeps the focus in the table.
+    // The edited cell is left with its checks and events, then the row with its own: a refusal keeps the focus in
+    // the table. (The moves inside the table leave the row themselves when they change it.)
     if (!bVaCellule(-1, -1, true) || !alive.Continue()) return false;
+    if (!bValideSortieLigne(-1, true) || !alive.Continue()) return false;
     if (pclGetDetenteur()) TermineSaisieCellule(0);
   } else if (m_bModeEdition && m_nLigneCurseur >= 0 && !bEstVide() && (CChamp::bSaisieAutorisee() || bEstInactif())) {
     if (!bNotifieSortieLigne() || !alive.Continue()) return false;

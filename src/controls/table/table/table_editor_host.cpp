@@ -32,3 +32,7 @@ void CChampTable::ReplaceEditeurs() {
 void CChampTable::RafraichitAffichage() {
   if (const HWND hTable = hGetHwnd(); hTable && IsWindowVisible(hTable)) InvalideTout(0);
 }
+
+bool CChampTable::bEstSaisieEntete(const CChamp& champ) {
+  return m_pclChampEntete == &champ && m_saisieEntete.bAffichee;
+}

@@ -13,6 +13,7 @@
 #include "bridge/values/vm_calc_binding.h"
 #include "controls/base/keep_alive.h"
 #include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
 #include "controls/table/table/table_text_fold.h"
 #include "core/strings/text_compare.h"
 
@@ -184,7 +185,10 @@ void CChampTable::AppliqueFiltre() {
   m_nPremiereLigneVisible = 0;
   m_nPositionHorizontale = 0;
   m_nLigneCurseur = -1;
-  if (!bFiltre && m_nColonneTri != -1) RetrieEtLibere(pclCreeTriMemorise());
+  // The rows come back in stored order, then in the order of the sort shown; a tree table keeps its branches as
+  // stored.
+  if (!bFiltre && m_nColonneTri != -1 && nGetType() != ox::nIdType(ox::ControlType::HierarchicalTable))
+    RetrieEtLibere(pclCreeTriMemorise());
   // TODO(table): the special rows are computed again for all rows, with the special rows.
   if (m_nNbLignes > 0 && m_lstSelection.nNombre() == 0 && m_nModeSelection != ox::kTableSelectionNone) {
     const ox::KeepAlive alive(*this);
@@ -214,6 +218,26 @@ void CChampTable::FiltreColonne(int32_t nColonne, int32_t nOperateur, const CVal
 
 void CChampTable::SupprimeFiltreColonne(int32_t nColonne) {
   if (m_filtre.bSupprime(nColonne)) AppliqueFiltre();
+}
+
+bool CChampTable::bFiltreSurColonneNonLiee() {
+  for (const ox::CConditionFiltre& condition : m_filtre.tabConditions)
+    for (int32_t c = std::max(0, condition.nPremiereColonne); c <= condition.nDerniereColonne && c < m_nNbColonnes; ++c)
+      if (!m_tabColonnes[c]->bEstLiee()) return true;
+  return false;
+}
+
+bool CChampTable::bValeursPassentFiltre(const CValeur* pValeurs, int32_t nValeurs) {
+  if (!bFiltreActif()) return true;
+  if (!pValeurs) return false;
+  // The values are tested as the cells of a row would be: each as its column stores it.
+  CCelluleTable* pclCellules = pclNouvellesCellules();
+  if (!pclCellules) return false;
+  for (int32_t c = 0; c < std::min(nValeurs, m_nNbColonnes); ++c)
+    m_tabColonnes[c]->ConvertitValeurCellule(pclCellules[c].valeur, pValeurs[c]);
+  const bool bPasse = m_filtre.bLignePasse(pclCellules, std::min(nValeurs, m_nNbColonnes));
+  LibereTableauCellules(pclCellules);
+  return bPasse;
 }
 
 // ---- The store kept with the rows shown

@@ -6,6 +6,7 @@
 
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "core/strings/text_compare.h"
 #include "draw/text/cell_attributes.h"
 
 namespace {
@@ -13,6 +14,8 @@ namespace {
 constexpr int32_t kRechercheEgale = 1;
 constexpr int32_t kRechercheOrdreIgnore = 0x1;
 bool bRechercheBornee(int32_t nMode) { return nMode == 0 || nMode == 2 || nMode == 4; }
+// The runtime's comparison of two item names: their ends trimmed, both mapped by its string service.
+constexpr uint32_t kComparaisonNoms = ox::kCompareTrimEnds | ox::kCompareMapsWithFlag4;
 }  // namespace
 
 void CChampTable::SetDerniereModification(int32_t nGenre) {
@@ -104,6 +107,17 @@ bool CChampTable::bRedimensionneToutesCellules(int32_t nAvant, int32_t nApres, i
       if (auto it = mots.find(ligne.pDonnees); it != mots.end()) ligne.pDonnees = it->second;
   OublieIndexRecherche();
   return true;
+}
+
+int32_t CChampTable::nChercheColonneLiee(const wchar_t* pszRubrique) {
+  if (!pszRubrique || !*pszRubrique) return -1;
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+    CColonne* pclColonne = m_tabColonnes[c];
+    const wchar_t* pszLiee = pclColonne->pszGetNomLiaison();
+    if (!pszLiee || !*pszLiee) pszLiee = pclColonne->m_sLiaison.pszOuVide();
+    if (pszLiee && nCompareTexteVM(pszLiee, pszRubrique, kComparaisonNoms) == 0) return c;
+  }
+  return -1;
 }
 
 bool CChampTable::bAucuneColonneSaisissable(bool bSansCases, int32_t nArgument) {

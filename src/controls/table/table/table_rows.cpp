@@ -15,6 +15,7 @@
 #include "controls/base/keep_alive.h"
 #include "controls/base/standard_controller.h"
 #include "controls/table/table/table.h"
+#include "controls/table/table/table_breaks.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_elements.h"
 #include "core/errors/error.h"
@@ -56,22 +57,33 @@ uint32_t nOptionsAjoutListe(uint32_t nOptions) {
   return (nOptions & ox::kAddCountOnly) ? ox::kAddCountOnly : ox::kAddRedraw;
 }
 
-// An append or a replacement asked on another thread, run on the table window's thread (private message 0x779):
-// the sender waits, so its values stay valid until the row is in.
+// An append, an insertion or a replacement asked on another thread, run on the table window's thread (private
+// message 0x779): the sender waits, so its values stay valid until the row is in.
+enum class GenreAppelLigne { kAjout, kInsertion, kRemplacement };
 struct AppelLigne {
+  GenreAppelLigne eGenre = GenreAppelLigne::kAjout;
   const CValeur* pValeurs = nullptr;
   int64_t nLigne = -1;
   uint32_t nOptions = 0;
-  bool bRemplace = false;
   // Nothing was added until the window's thread says so.
   int64_t nResultat = -1;
 };
 
 LRESULT AppelLigneSurThread(CChamp& champ, LPARAM lParam) {
   auto& appel = *reinterpret_cast<AppelLigne*>(lParam);
-  if (CChampTable* pclTable = champ.pclGetChampTable())
-    appel.nResultat = appel.bRemplace ? pclTable->nModifieLigne(appel.pValeurs, appel.nLigne)
-                                      : pclTable->nAjouteLigne(appel.pValeurs, appel.nOptions);
+  CChampTable* pclTable = champ.pclGetChampTable();
+  if (!pclTable) return 0;
+  switch (appel.eGenre) {
+    case GenreAppelLigne::kAjout:
+      appel.nResultat = pclTable->nAjouteLigne(appel.pValeurs, appel.nOptions);
+      break;
+    case GenreAppelLigne::kInsertion:
+      appel.nResultat = pclTable->nInsereLigne(appel.pValeurs, appel.nLigne, appel.nOptions);
+      break;
+    case GenreAppelLigne::kRemplacement:
+      appel.nResultat = pclTable->nModifieLigne(appel.pValeurs, appel.nLigne);
+      break;
+  }
   return 0;
 }
 
@@ -223,6 +235,8 @@ int64_t CChampTable::nAjouteLigne(const CValeur* pValeurs, uint32_t nOptions) {
   }
   // TODO(table): a table that browses a data source starts adding a row at its end, with the bound tables.
   if (m_nModeContenu == ox::kListRowsBound || !pValeurs) return -1;
+  // TODO(bridge): with the application's option that removes trailing spaces, the values lose theirs first
+  // (`SupprimeEspacesFinValeurs`), once the application context keeps it.
   CTableau<ox::CleTriTable> cles(4);
   if (!(nOptions & ox::kTableRowAtEnd) && !bEstVide() && bGetTriConserve(cles)) {
     // A table kept sorted puts the row at its place and keeps its sort indicator.
@@ -256,6 +270,15 @@ int64_t CChampTable::nInsereLigneTexte(const wchar_t* pszTexte, int64_t nLigne, 
 }
 
 int64_t CChampTable::nInsereLigne(const CValeur* pValeurs, int64_t nLigne, uint32_t nOptions) {
+  // Rows belong to the window's thread: an insertion from another thread waits for it there.
+  if (bThreadDifferent() && hGetHwnd()) {
+    AppelLigne appel;
+    appel.eGenre = GenreAppelLigne::kInsertion;
+    appel.pValeurs = pValeurs;
+    appel.nLigne = nLigne;
+    appel.nOptions = nOptions;
+    return nAppelleSurThread(hGetHwnd(), appel);
+  }
   // TODO(table): the vertical merges of the row and the next one are detached first, with the merges' sort.
   // TODO(table): a table that browses a data source starts adding a row at the place, with the bound tables.
   if (m_nModeContenu == ox::kListRowsBound || !pValeurs) return -1;
@@ -266,6 +289,8 @@ int64_t CChampTable::nInsereLigne(const CValeur* pValeurs, int64_t nLigne, uint3
   }
   const int64_t nInseree = nInsereLigneMemoire(pValeurs, nLigne, nOptions);
   if (nInseree != -1) ApresAjoutLigne(pValeurs, nInseree);
+  // The break positions are found again, whether or not the row went in.
+  LibereCacheRuptures();
   return nInseree;
 }
 
@@ -281,19 +306,21 @@ int64_t CChampTable::nModifieLigneTexte(const wchar_t* pszTexte, int64_t nLigne)
 int64_t CChampTable::nModifieLigne(const CValeur* pValeurs, int64_t nLigne) {
   if (bThreadDifferent() && hGetHwnd()) {
     AppelLigne appel;
+    appel.eGenre = GenreAppelLigne::kRemplacement;
     appel.pValeurs = pValeurs;
     appel.nLigne = nLigne;
-    appel.bRemplace = true;
     return nAppelleSurThread(hGetHwnd(), appel);
   }
   if (bEstLigneAjout(nLigne)) return nAjouteLigne(pValeurs, ox::kAddRedraw);
-  // TODO(table): the filter's full-row store follows the row, with the filter.
   ox::RowRecord* pclLigne = m_nModeContenu == ox::kListRowsBound ? nullptr : pclGetLigne(nLigne);
   if (!pclLigne || !pValeurs) return nLigne;
   CCelluleTable* pclCellules = pclCreeCellules(pValeurs, nLigne);
   if (!pclCellules) return nLigne;
+  // A filtered table's store shares the row's cells: its copy takes the new ones, never keeping the freed ones.
+  const int32_t nIndiceReserve = nGetIndiceReserveSiFiltre(nLigne);
   RemplaceCellulesMot(*pclLigne, pclCellules);
   pclLigne->nReserve = 0;  // measured again
+  MajLigneReserve(nLigne, nIndiceReserve);
   LigneModifiee(nLigne, ox::kRowChangeText);
   return nLigne;
 }
@@ -380,14 +407,18 @@ int64_t CChampTable::nInsereLigneMemoire(const CValeur* pValeurs, int64_t nLigne
   void* pMot = pclCreeMotLigne(pclCellules, nLigne);
   if (!pMot) return -1;
   const int64_t nInseree = CChampListe::nInsere(static_cast<wchar_t*>(pMot), nLigne, nOptions & ox::kAddRedraw);
-  // A filtered table stores the row before the stored record of the row shown after it.
+  // A filtered table stores the row before the stored record of the row shown after it, and tests it against its
+  // filter as an appended row.
   if (m_bReserveActive && nInseree >= 0) {
     const int32_t nSuivante = nGetIndiceReserve(nInseree + 1);
     if (nSuivante >= 0)
       m_tabLignesEcartees.Insere(m_tabLignes[static_cast<int32_t>(nInseree)], nSuivante);
     else
       AjouteLigneReserve(nInseree);
+    VerifieLigneInsereeFiltre(pclCellules);
   }
+  // The controls of the cell being edited stand over a row that moved down.
+  if (m_bEnSaisie && nInseree >= 0) ReplaceControlesEdition(0);
   return nInseree;
 }
 
@@ -465,10 +496,15 @@ bool CChampTable::bSupprimeLigneMemoire(int64_t nLigne) {
   if (bEstLigneAjout(nLigne) || nLigne < 0 || nLigne >= m_tabLignes.nNombre()) return false;
   // A single selection stays on the row that takes the deleted one's place.
   const bool bReselectionne = !m_bMultiSelection && bEstLigneSelectionnee(nLigne);
-  // TODO(table): the filter's full-row store loses the row, with the filter.
+  // The first row of a collapsed group hands that place to the row after it, in the same group. (The filter's store
+  // loses the row with its record.)
+  const bool bPremiereRepliee = bRupturesActives() && (nGetDrapeauxLigne(nLigne) & ox::kRowCollapsedFirst) != 0;
   CChampListe::SupprimeLigne(nLigne, 0);
   SetDerniereModification(ox::kTableChangeRowDeleted);
   const int64_t n = nGetNbLignes();
+  if (bPremiereRepliee && nLigne < n)
+    if (ox::RowRecord* pclSuivante = pclGetLigne(nLigne); pclSuivante->nDrapeaux & ox::kRowInCollapsedGroup)
+      pclSuivante->nDrapeaux |= ox::kRowCollapsedFirst;
   // With breaks, the row that took the deleted one's place is displayed anew and the break positions are found
   // again.
   if (bRupturesActives() && nLigne < n) {
@@ -484,9 +520,10 @@ bool CChampTable::bSupprimeLigneMemoire(int64_t nLigne) {
 
 void CChampTable::SupprimeSelection() {
   if (m_lstSelection.nNombre() == 0) return;
-  if (m_nModeContenu != ox::kListRowsBound && !m_bColonnePlanning) {
-    // Memory rows without per-row followers: one pass frees the selected records and closes up the others, and
-    // the rows are laid out and redrawn once. The listeners still hear of each row, the last first.
+  if (m_nModeContenu != ox::kListRowsBound && !m_bColonnePlanning && !bRupturesActives()) {
+    // Memory rows without per-row followers (planning items, break groups): one pass frees the selected records and
+    // closes up the others, and the rows are laid out and redrawn once. The listeners still hear of each row, the last
+    // first.
     CChampListe::SupprimeSelection(false);
     m_bTotauxPerimes = 1;
     return;

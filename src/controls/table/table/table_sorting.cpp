@@ -304,12 +304,15 @@ void CChampTable::Trie(const int32_t* pnColonnes, const int32_t* pnSens, int32_t
   // TODO(table): the marked cells are cleared (`EffaceMarquesCellules`), with the marked cells.
   TrieSelon(tri, m_tabLignes.nNombre());
   RetientTri(tri, pnColonnes, pnSens, nCles, nOptions);
-  // The break groups are found again in the new order: their collapsed groups and their footers to compute.
+  // The break groups are found again in the new order: the rows that the layout put inside a group go, then their
+  // collapsed groups and their footers to compute.
   if (bRupturesActives()) {
+    EffaceMarquesInsertion();
     RecalculeGroupesReplies();
     RecalculeMarquesRupture();
   }
-  // TODO(table): the last change becomes the sort, with the change tracking.
+  // The cell being edited is now on another row: the columns' controls follow the current row.
+  if (m_bEnSaisie) ReplaceControlesEdition(0);
   if (hGetHwnd()) {
     InvalideTout(0);
     RedessineZoneTitres();

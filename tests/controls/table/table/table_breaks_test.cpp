@@ -107,6 +107,24 @@ TEST_F(TableBreaks, ACollapsedGroupMarksItsRowsAndHidesAllButItsFirst) {
   EXPECT_FALSE(table->bEstReplie(0, 0) || table->bEstReplie(10, 0) || table->bEstReplie(15, 0));
 }
 
+// Deleting the first row of a collapsed group hands its place to the next row of the group, which then shows the
+// group; removing the column of a break leaves the break without a column, and a break on a later column keeps its.
+TEST_F(TableBreaks, ADeletedFirstRowHandsItsGroupOnAndARemovedColumnTakesItsBreakAlong) {
+  Rows({L"A\t1\tx", L"B\t2\tx", L"B\t3\tx", L"B\t4\ty", L"C\t5\ty"});
+  Breaks({0});
+  bool bResultat = false;
+  table->ChangeEtatGroupe(1, 0, true, 0, &bResultat);
+  ASSERT_EQ(Marks(1), kRowInCollapsedGroup | kRowCollapsedFirst);
+  ASSERT_TRUE(table->bSupprimeLigne(1, 0, nullptr));
+  EXPECT_EQ(Marks(1), kRowInCollapsedGroup | kRowCollapsedFirst);
+  EXPECT_EQ(Cell(1, 1), L"3");
+  EXPECT_FALSE(table->bLigneMasqueeRupture(1));
+  Breaks({2});
+  ASSERT_TRUE(table->bSupprimeColonne(0));
+  EXPECT_EQ(table->nGetColonneRupture(0), -1);
+  EXPECT_EQ(table->nGetColonneRupture(1), 1) << "Z, now the second column";
+}
+
 TEST_F(TableBreaks, TheBreakSortKeepsTheBreaksColumnInTheDirectionItHas) {
   Rows({L"C\t2", L"C\t1", L"B\t3", L"A\t2", L"A\t1"});
   Breaks({0});

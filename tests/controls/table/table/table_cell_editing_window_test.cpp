@@ -203,9 +203,11 @@ TEST_F(TableEditedInPlace, TabInTheLastCellGivesTheFocusToTheNextControl) {
   ASSERT_TRUE(EditTheLastTown());
   Press(VK_END);
   Type(L"x");
+  Events();
   Press(VK_TAB);
   EXPECT_EQ(GetFocus(), (*window)[L"After"].Hwnd());
   EXPECT_EQ(CellText(1, 1), L"Romex");
+  EXPECT_EQ(Events(), (std::vector<std::wstring>{L"exit Town", L"row exit"})) << "the row is left once";
   // No edit stays over the rows.
   for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
     RECT rc{};
@@ -366,7 +368,7 @@ TEST_F(TableEditedInPlace, TabbingIntoTheTableEditsTheFirstCellAndLeavingItRunsT
   Events();
   Click(ScreenCentre(after));
   EXPECT_EQ(GetFocus(), after);
-  EXPECT_EQ(Events(), (std::vector<std::wstring>{L"exit Code"}));
+  EXPECT_EQ(Events(), (std::vector<std::wstring>{L"exit Code", L"row exit"}));
   EXPECT_EQ(CellText(0, 0), L"z") << "the code was selected whole when the editor took the focus";
 }
 
@@ -408,7 +410,7 @@ TEST_F(TableEditedInPlace, ALetterTypedIntoTheTableSearchesItsColumnFromTheHeade
   GetWindowRect(GetFocus(), &rc);
   EXPECT_GE(rc.left, table.left + ox::test::Screen::Scaled(kCodeWidth)) << "Tab moves it over the town's title";
   Type(L"o");
-  EXPECT_EQ(Orders().Text(Property::kValue), L"3") << "Oslo, now third in code order";
+  EXPECT_EQ(Orders().Text(Property::kValue), L"1") << "Oslo, first once the entry sorted the rows on the town";
   Press(VK_ESCAPE);
   EXPECT_EQ(GetFocus(), hwnd);
   EXPECT_FALSE(IsWindowVisible(entry));
@@ -423,6 +425,8 @@ TEST_F(TableEditedInPlace, TheColumnsEventBeforeASearchMayRefuseItAndADeletionSe
   Type(L"c");
   EXPECT_EQ(Orders().Text(Property::kValue), L"3");
   EXPECT_EQ(searches, 1);
+  // The first Backspace takes the completed part away, the second the letter typed.
+  Press(VK_BACK);
   Press(VK_BACK);
   EXPECT_EQ(Orders().Text(Property::kValue), L"3") << "Backspace moves nothing";
   EXPECT_EQ(searches, 1);
@@ -431,7 +435,39 @@ TEST_F(TableEditedInPlace, TheColumnsEventBeforeASearchMayRefuseItAndADeletionSe
   EXPECT_EQ(Orders().Text(Property::kValue), L"3") << "a refused search moves nothing";
   host::ClearEventCode(codeId);
   Press(VK_BACK);
+  Press(VK_BACK);
   Type(L"b");
+  EXPECT_EQ(Orders().Text(Property::kValue), L"2");
+  Press(VK_ESCAPE);
+}
+
+// What is typed into the header entry completes from its column: the first cell that begins with it fills the
+// entry, the part not typed selected so that typing on replaces it; a text that no cell begins with stays as typed,
+// and one typed in another case takes the cell's own.
+TEST_F(TableEditedInPlace, TypingInTheHeaderEntryCompletesFromTheColumn) {
+  ASSERT_TRUE(OpenSearchable());
+  Type(L"b");
+  Press(VK_TAB);
+  const HWND entry = GetFocus();
+  ASSERT_NE(entry, hwnd);
+  // The entry sorted the rows on the town: Oslo, Paris, Rome.
+  const auto text = [entry] {
+    wchar_t buffer[32] = {};
+    GetWindowTextW(entry, buffer, 32);
+    return std::wstring(buffer);
+  };
+  Type(L"Ro");
+  EXPECT_EQ(text(), L"Rome");
+  DWORD start = 0, end = 0;
+  SendMessageW(entry, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, 2u) << "the completed part is selected";
+  EXPECT_EQ(end, 4u);
+  EXPECT_EQ(Orders().Text(Property::kValue), L"3") << "and its row is current";
+  Type(L"x");
+  EXPECT_EQ(text(), L"Rox") << "no cell begins so: the text stays as typed";
+  for (int i = 0; i < 3; ++i) Press(VK_BACK);
+  Type(L"pa");
+  EXPECT_EQ(text(), L"Paris") << "a completion in another case takes the cell's text";
   EXPECT_EQ(Orders().Text(Property::kValue), L"2");
   Press(VK_ESCAPE);
 }

@@ -147,6 +147,31 @@ TEST_F(TableFiltering, RowsAddedWhileFilteredAreStoredInTheirPlaceAndAFailingOne
                                                 L"Hugo", L"Eva"}));
 }
 
+// A row replaced while filtered gives its new cells to the store, which shares them: the rows that come back when the
+// filter goes show the new values (and the store never reads the freed ones). A row inserted while a menu was open on
+// the filtered column is tested as an appended one: failing, it lifts the condition.
+TEST_F(TableFiltering, ARowReplacedOrInsertedWhileFilteredReachesTheStore) {
+  Filter(1, kFilterEqual, L"paris");
+  ASSERT_EQ(Names(), (std::vector<std::wstring>{L"anne", L"Zoe", L"Lea"}));
+  table->nModifieLigneTexte(L"Zelda\tParis", 1);
+  EXPECT_EQ(Names(), (std::vector<std::wstring>{L"anne", L"Zelda", L"Lea"}));
+  table->SupprimeFiltreColonne(1);
+  EXPECT_EQ(Names(), (std::vector<std::wstring>{L"Paul", L"anne", L"Marc", L"Zelda", L"Jean", L"Lea"}));
+  Filter(1, kFilterEqual, L"paris");
+  // Values are judged as a row's cells would be; the condition stands on a column that no data item feeds.
+  CValeur values[2];
+  values[0].SetChaine(L"Max");
+  values[1].SetChaine(L"PARIS");
+  EXPECT_TRUE(table->bValeursPassentFiltre(values, 2));
+  values[1].SetChaine(L"Rome");
+  EXPECT_FALSE(table->bValeursPassentFiltre(values, 2));
+  EXPECT_TRUE(table->bFiltreSurColonneNonLiee());
+  table->m_tabEtatMenuXev[0] = 1;
+  table->nInsereLigneTexte(L"Eva\tOslo", 0, 0);
+  EXPECT_FALSE(table->bFiltreActif());
+  EXPECT_EQ(Names().size(), 7u);
+}
+
 TEST_F(TableFiltering, ARowDeletedWhileFilteredLeavesTheStoreAndNoRowPassingShowsNone) {
   Filter(1, kFilterEqual, L"paris");
   ASSERT_EQ(Names(), (std::vector<std::wstring>{L"anne", L"Zoe", L"Lea"}));

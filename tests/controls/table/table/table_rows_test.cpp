@@ -152,6 +152,15 @@ TEST_F(TableRows, AValueIsSearchedDownAColumnAndStopsPastItInASortedColumn) {
         << c.value << " " << c.column << " " << c.mode;
 }
 
+// A column is found by the data item that it is bound to: the first one so bound; none for an empty or unknown name.
+TEST_F(TableRows, AColumnIsFoundByTheItemItIsBoundTo) {
+  table->pclGetColonne(1)->SetLiaison(L"TOWN");
+  table->pclGetColonne(2)->SetLiaison(L"TOWN");
+  EXPECT_EQ(table->nChercheColonneLiee(L"TOWN"), 1);
+  EXPECT_EQ(table->nChercheColonneLiee(L"PRICE"), -1);
+  EXPECT_EQ(table->nChercheColonneLiee(L""), -1);
+}
+
 // Navigation with the flag 0x2 skips the rows whose cell in the edited column is masked (row flag 0x80 or the
 // cell's bit 0), not the rows that are only inactive, and answers -1 past the ends.
 TEST_F(TableRows, NavigationSkipsTheMaskedCellsOfTheEditedColumn) {
