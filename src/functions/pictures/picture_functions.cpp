@@ -28,7 +28,6 @@
 #include "core/system/owned_handle.h"
 #include "core/system/windows_version.h"
 #include "draw/effects/timed_animation.h"
-#include "draw/images/image_parameters.h"
 #include "functions/frame/adapters.h"
 #include "functions/frame/call_frame.h"
 #include "functions/frame/families.h"
@@ -515,8 +514,6 @@ struct Copie<F, CodeSource, CodeDestination, std::index_sequence<I...>> {
   static bool bDepuisEcran(CObjetComposante& appelant, int32_t nSource, CObjet* pclDestination, Entier<I>... n) {
     return bDepuisDC(appelant, OXMOT(nSource), pclDestination, n...);
   }
-  static bool bEntreObjets(CObjetComposante& appelant, OXMOT nSource, OXMOT nDestination, Entier<I>... n);
-
   static constexpr DescSyntaxe Champs() {
     return ox::fn::Syntaxe<F, &bEntreChamps, ox::arg::kBoolean, CodeSource, CodeDestination, kCodeEntier<I>...>();
   }
@@ -526,38 +523,12 @@ struct Copie<F, CodeSource, CodeDestination, std::index_sequence<I...>> {
   static constexpr DescSyntaxe Ecran() {
     return ox::fn::Syntaxe<F, &bDepuisEcran, ox::arg::kBoolean, CodeSource, CodeDestination, kCodeEntier<I>...>();
   }
+  // TODO(media): the image objects of the language (their 32-bit picture, and a drawing object on the destination's)
+  // copy a rectangle of one into another, stretched with display mode 3, once the library reads them.
   static constexpr DescSyntaxe Objets() {
-    return ox::fn::Syntaxe<F, &bEntreObjets, ox::arg::kBoolean, CodeSource, CodeDestination, kCodeEntier<I>...>();
+    return ox::fn::SyntaxeNonDisponible<F, ox::arg::kBoolean, CodeSource, CodeDestination, kCodeEntier<I>...>();
   }
 };
-
-// Image objects of the drawing module: the source's rectangle drawn stretched into the destination's.
-bool bCopieImageObjet(IImagePeintre* pclSource, IImagePeintre* pclDestination, RectCopie source,
-                      RectCopie destination) {
-  ICompagnonImage* pclCompagnon = pclSource ? pclSource->pclGetCompagnon() : nullptr;
-  const HDC hdcDestination = pclDestination ? pclDestination->hGetDC() : nullptr;
-  if (!pclCompagnon || !hdcDestination) return false;
-  source.Complete(SIZE{pclSource->nGetLargeur(), pclSource->nGetHauteur()});
-  destination.Complete(SIZE{pclDestination->nGetLargeur(), pclDestination->nGetHauteur()});
-  CParamImage parametres;
-  parametres.SetModeAffichage(ox::kDisplayStretched);
-  const RectPeintre zone{source.x, source.y, source.nLargeur, source.nHauteur};
-  const RectPeintre ou{destination.x, destination.y, destination.nLargeur, destination.nHauteur};
-  pclCompagnon->DessineZone(hdcDestination, &zone, &ou, &parametres);
-  return true;
-}
-
-template <Fonction F, uint32_t CodeSource, uint32_t CodeDestination, size_t... I>
-bool Copie<F, CodeSource, CodeDestination, std::index_sequence<I...>>::bEntreObjets(CObjetComposante&, OXMOT nSource,
-                                                                                   OXMOT nDestination, Entier<I>... n) {
-  // The eight integers of the two rectangles, without an operation.
-  int32_t v[9];
-  std::copy(std::begin(kDefauts), std::end(kDefauts), v);
-  if constexpr (sizeof...(I) > 0) Remplit(v, {n...}, 1);
-  const ParametresCopie p = ParametresDe(v);
-  return bCopieImageObjet(reinterpret_cast<IImagePeintre*>(nSource), reinterpret_cast<IImagePeintre*>(nDestination),
-                          p.source, p.destination);
-}
 
 // ---- 420: a control's picture tinted
 

@@ -123,7 +123,7 @@ bool bSauveBitmapFichier(CXError* pclErreur, HBITMAP hBitmap, const wchar_t* psz
                          OXMOT nOption) {
   CContexteApplication* pclContexte = gpclContexteApplication;
   IModuleImage* pclModule = pclContexte ? pclContexte->pclGetModuleImage() : nullptr;
-  if (!pclModule || !hBitmap) return false;
+  if (!pclModule || !hBitmap || !pszDestination || !pszDestination[0]) return false;
   CChaine sChemin;
   sChemin.Affecte(pszDestination);
   CompleteExtensionImage(sChemin, nFormat);
