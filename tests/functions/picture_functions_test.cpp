@@ -66,6 +66,23 @@ std::vector<uint8_t> Head(const std::wstring& path) {
   bytes.resize(read);
   return bytes;
 }
+// The colour at a point of a BMP file of 24 or 32 bits a pixel; white when it cannot be read.
+COLORREF BmpPixel(const std::wstring& path, int x, int y) {
+  FILE* file = _wfopen(path.c_str(), L"rb");
+  if (file == nullptr) return RGB(255, 255, 255);
+  std::vector<uint8_t> bytes;
+  uint8_t chunk[4096];
+  for (size_t n; (n = fread(chunk, 1, sizeof chunk, file)) > 0;) bytes.insert(bytes.end(), chunk, chunk + n);
+  fclose(file);
+  if (bytes.size() < 54) return RGB(255, 255, 255);
+  auto word = [&](size_t at) { return int32_t(bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | bytes[at + 3] << 24); };
+  const int32_t offset = word(10), width = word(18), height = word(22), bits = bytes[28];
+  const int32_t stride = (width * bits / 8 + 3) & ~3;
+  const int32_t row = height > 0 ? height - 1 - y : y;
+  const size_t at = size_t(offset) + size_t(row) * size_t(stride) + size_t(x) * size_t(bits / 8);
+  if (at + 2 >= bytes.size()) return RGB(255, 255, 255);
+  return RGB(bytes[at + 2], bytes[at + 1], bytes[at]);
+}
 bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 class PictureFunctions : public RunningCodeTest {
@@ -131,6 +148,9 @@ TEST_F(PictureFunctions, AControlIsSavedInTheFormatItsTextNames) {
   ASSERT_EQ(Head(base + L".bmp").size(), 4u);
   EXPECT_EQ(Head(base + L".bmp")[0], 'B');
   EXPECT_EQ(Head(base + L".bmp")[1], 'M');
+  // The control as it draws itself: its picture's red half, then its blue one.
+  EXPECT_TRUE(Near(BmpPixel(base + L".bmp", 5, 20), kRed, kTolerance)) << std::hex << BmpPixel(base + L".bmp", 5, 20);
+  EXPECT_TRUE(Near(BmpPixel(base + L".bmp", 35, 20), kBlue, kTolerance));
   // The format text is read on its first three letters in any case; a format it does not name saves a BMP.
   ASSERT_EQ(Save(window[L"Source"], base, {Int(0), Argument::Text(L"jpg files", arg::kText), Int(80)}).integer, 1);
   EXPECT_EQ(Head(base + L".jpg")[0], 0xFF);
