@@ -1,0 +1,100 @@
+// The text style with a picture: the size of the two laid out beside or above each other, and a strip of states
+// counted one cell wide.
+#include "draw/text/text_style_image.h"
+
+#include <gtest/gtest.h>
+
+#include <wchar.h>
+
+#include "draw/context/drawing_context.h"
+#include "draw/fonts/dpi_source.h"
+#include "draw/text/canvas.h"
+#include "support/fake_picture.h"
+
+namespace {
+
+class Picture : public ox::test::FakePicture {
+ public:
+  Picture(int32_t width, int32_t height) : width_(width), height_(height) {}
+  int32_t OXTHISCALL nGetLargeur() override { return width_; }
+  int32_t OXTHISCALL nGetHauteur() override { return height_; }
+
+ private:
+  int32_t width_, height_;
+};
+
+class Dpi144 : public CSourceDPI {
+ public:
+  int32_t nGetDPI(int32_t) const override { return 144; }
+  bool bGereEchelle(int32_t) const override { return false; }
+};
+
+class TextStyleImageTest : public ::testing::Test {
+ protected:
+  TextStyleImageTest() : style(nullptr, 0) {
+    LOGFONTW font{};
+    font.lfHeight = -13;
+    wcscpy(font.lfFaceName, L"Tahoma");
+    style.SetPolice(font);
+  }
+  // The text's own size, as the style measures it.
+  SIZE Text(CContexteDessin& context) {
+    int32_t width = 0, height = 0;
+    style.Mesure(&context, kText, &width, &height, ox::kMesureCoupe, 0);
+    return SIZE{width, height};
+  }
+  RECT Measured(CContexteDessin& context, IImagePeintre* picture, const CSourceDPI* scale = nullptr) {
+    RECT rect{-1, -1, -1, -1};
+    style.CalculeTaille(&context, kText, picture, scale, rect);
+    return rect;
+  }
+
+  static constexpr const wchar_t* kText = L"Caption";
+  CStyleTexteImage style;
+  ox::test::Canvas canvas{200, 100};
+};
+
+TEST_F(TextStyleImageTest, ThePictureAndTheTextAreLaidOutByPosition) {
+  CContexteDessin context(canvas.Dc(), POINT{0, 0}, 0);
+  const SIZE text = Text(context);
+  ASSERT_GT(text.cx, 16);
+  Picture picture(16, 16);
+  EXPECT_EQ(style.nPositionImage, ox::kImageBelow);
+
+  style.nPositionImage = ox::kImageAbove;
+  RECT rect = Measured(context, &picture);
+  EXPECT_EQ(rect.right, text.cx);
+  EXPECT_EQ(rect.bottom, text.cy + 16);
+
+  style.nPositionImage = ox::kImageLeft;
+  style.nLargeurMinImage = 24;
+  rect = Measured(context, &picture);
+  EXPECT_EQ(rect.right, text.cx + 24) << "the minimum width is kept for the picture";
+  EXPECT_EQ(rect.bottom, std::max<LONG>(text.cy, 16));
+
+  // Without a text, the picture alone; the margin widens both ways; another position has no size.
+  rect = RECT{};
+  style.CalculeTaille(&context, L"", &picture, nullptr, rect);
+  EXPECT_EQ(rect.right, 24);
+  style.SetMarge(3);
+  rect = Measured(context, nullptr);
+  EXPECT_EQ(rect.right, text.cx + 24 + 6);
+  EXPECT_EQ(rect.bottom, text.cy + 6);
+  style.nPositionImage = 7;
+  rect = Measured(context, &picture);
+  EXPECT_EQ(rect.right, 6);
+  context.LiberePeintre();
+}
+
+TEST_F(TextStyleImageTest, AStripOfStatesCountsOneCellAtTheSourcesResolution) {
+  Picture strip(64, 16);
+  style.paramImage.SetNombreDessins(4, 1);
+  EXPECT_EQ(style.TailleImage(&strip, nullptr).cx, 16);
+  EXPECT_EQ(style.TailleImage(&strip, nullptr).cy, 16);
+  const Dpi144 dpi;
+  EXPECT_EQ(style.TailleImage(&strip, &dpi).cx, 24);
+  EXPECT_EQ(style.TailleImage(&strip, &dpi).cy, 24);
+  EXPECT_EQ(style.TailleImage(nullptr, &dpi).cx, 0);
+}
+
+}  // namespace
