@@ -156,7 +156,8 @@ class ImageModule final : public IModuleImage {
   const wchar_t* OXSTDCALL pszGetFiltre(int32_t kind) override {
     switch (kind) {
       case ox::kImageFilterOpen:
-        return L"Pictures (*.png;*.jpg;*.jpeg;*.gif;*.bmp;*.ico;*.tif;*.tiff)|*.png;*.jpg;*.jpeg;*.gif;*.bmp;*.ico;*.tif;"
+        return L"Pictures "
+               L"(*.png;*.jpg;*.jpeg;*.gif;*.bmp;*.ico;*.tif;*.tiff)|*.png;*.jpg;*.jpeg;*.gif;*.bmp;*.ico;*.tif;"
                L"*.tiff|All files (*.*)|*.*||";
       case ox::kImageFilterSave:
         return L"PNG (*.png)|*.png|JPEG (*.jpg)|*.jpg|GIF (*.gif)|*.gif|Bitmap (*.bmp)|*.bmp||";

@@ -75,7 +75,9 @@ COLORREF BmpPixel(const std::wstring& path, int x, int y) {
   for (size_t n; (n = fread(chunk, 1, sizeof chunk, file)) > 0;) bytes.insert(bytes.end(), chunk, chunk + n);
   fclose(file);
   if (bytes.size() < 54) return RGB(255, 255, 255);
-  auto word = [&](size_t at) { return int32_t(bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | bytes[at + 3] << 24); };
+  auto word = [&](size_t at) {
+    return int32_t(bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | bytes[at + 3] << 24);
+  };
   const int32_t offset = word(10), width = word(18), height = word(22), bits = bytes[28];
   const int32_t stride = (width * bits / 8 + 3) & ~3;
   const int32_t row = height > 0 ? height - 1 - y : y;
@@ -176,9 +178,10 @@ TEST_F(PictureFunctions, TheBitmapOfADeviceContextIsSaved) {
   DeleteFileW((empty + L".bmp").c_str());
   // A device context that holds no bitmap of its own saves nothing.
   paths.push_back(empty);
-  EXPECT_EQ(functions->Call(kSave, {Argument::Object(dc, kDeviceContext), Argument::Object(paths.back().c_str(), kWord)})
-                .integer,
-            0);
+  EXPECT_EQ(
+      functions->Call(kSave, {Argument::Object(dc, kDeviceContext), Argument::Object(paths.back().c_str(), kWord)})
+          .integer,
+      0);
   EXPECT_FALSE(Exists(empty + L".bmp"));
 
   const HBITMAP bitmap = CreateCompatibleBitmap(screen, 30, 20);
@@ -221,8 +224,8 @@ TEST_F(PictureFunctions, APictureIsCopiedWholeStretchedOrThroughARasterOperation
 
   // A rectangle of height 10 and width 20 (the source's red) onto one of height 20 and width 40 at (40, 60).
   ASSERT_EQ(functions
-                ->Call(kCopy, {Designation(window[L"Source"]), Designation(target), Int(int32_t(SRCCOPY)), Int(0), Int(0),
-                               Int(10), Int(20), Int(40), Int(60), Int(20), Int(40)})
+                ->Call(kCopy, {Designation(window[L"Source"]), Designation(target), Int(int32_t(SRCCOPY)), Int(0),
+                               Int(0), Int(10), Int(20), Int(40), Int(60), Int(20), Int(40)})
                 .integer,
             1);
   EXPECT_TRUE(Shows(target, 78, 62, kRed));
@@ -237,8 +240,9 @@ TEST_F(PictureFunctions, APictureIsCopiedWholeStretchedOrThroughARasterOperation
 
   // The source draws itself with -1: its red half lands where the destination rectangle starts.
   ASSERT_EQ(functions->Call(kCopy, {Either(window[L"Source"]), Either(target), Int(14)}).integer, 1);
-  ASSERT_EQ(functions->Call(kCopy, {Either(window[L"Source"]), Either(target), Int(-1), Int(0), Int(0), Int(-1),
-                                    Int(-1), Int(30), Int(30)})
+  ASSERT_EQ(functions
+                ->Call(kCopy, {Either(window[L"Source"]), Either(target), Int(-1), Int(0), Int(0), Int(-1), Int(-1),
+                               Int(30), Int(30)})
                 .integer,
             1);
   EXPECT_TRUE(Shows(target, 35, 35, kRed));
@@ -270,11 +274,11 @@ TEST_F(PictureFunctions, ThePictureOfADeviceContextOrTheScreenIsCopied) {
   GetWindowRect(target.Hwnd(), &shown);
   ASSERT_EQ(functions->Call(kCopy, {Either(window[L"Source"]), Either(target), Int(int32_t(SRCCOPY))}).integer, 1);
   ASSERT_TRUE(Shows(target, 10, 10, kRed));
-  ASSERT_EQ(functions
-                ->Call(kCopy, {Int(1), Either(target), Int(10), Int(shown.left + 60), Int(shown.top + 10), Int(10),
-                               Int(10)})
-                .integer,
-            1);
+  ASSERT_EQ(
+      functions
+          ->Call(kCopy, {Int(1), Either(target), Int(10), Int(shown.left + 60), Int(shown.top + 10), Int(10), Int(10)})
+          .integer,
+      1);
   EXPECT_TRUE(Shows(target, 5, 75, kBlue));
 }
 
@@ -329,8 +333,7 @@ TEST_F(PictureFunctions, ALabelsAnimationIsChosenAndReadByName) {
     return functions->Call(kAnimationParameter, {Designation(banner), Argument::Text(name, arg::kText)}).value;
   };
   // An unknown name, or a button, changes nothing and says nothing.
-  EXPECT_FALSE(
-      functions->Call(kAnimationKind, {Designation(banner), Argument::Text(L"Spinning", 0x807A)}).Failed());
+  EXPECT_FALSE(functions->Call(kAnimationKind, {Designation(banner), Argument::Text(L"Spinning", 0x807A)}).Failed());
   EXPECT_EQ(AnimatedText(banner), L"0");
   EXPECT_FALSE(
       functions->Call(kAnimationKind, {Designation(window[L"Go"]), Argument::Text(L"Scrolling", 0x807A)}).Failed());

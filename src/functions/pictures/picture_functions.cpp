@@ -175,8 +175,8 @@ bool bSauveImageChampCouleurs(CObjetComposante& appelant, CObjet* pclDesignation
                               int32_t nCouleurs) {
   return bSauveImageChamp(appelant, pclDesignation, nDestination, nCouleurs, L"BMP", kQualiteDefaut);
 }
-bool bSauveImageChampFormat(CObjetComposante& appelant, CObjet* pclDesignation, OXMOT nDestination,
-                            int32_t nCouleurs, const wchar_t* pszFormat) {
+bool bSauveImageChampFormat(CObjetComposante& appelant, CObjet* pclDesignation, OXMOT nDestination, int32_t nCouleurs,
+                            const wchar_t* pszFormat) {
   return bSauveImageChamp(appelant, pclDesignation, nDestination, nCouleurs, pszFormat, kQualiteDefaut);
 }
 
@@ -301,7 +301,8 @@ void clParametreAnimationChamp(CObjetComposante&, CValeur& resultat, CObjet* pcl
   CChamp* pclChamp = pclChampDe(pclDesignation);
   CValeur valeur;
   if (pclChamp && pclChamp->nGetTypeChamp() == kTypeLibelle) {
-    if (auto* pclLibelle = dynamic_cast<CChampLibelle*>(pclChamp)) pclLibelle->GetParametreEffet(pszOuVide(pszNom), valeur);
+    if (auto* pclLibelle = dynamic_cast<CChampLibelle*>(pclChamp))
+      pclLibelle->GetParametreEffet(pszOuVide(pszNom), valeur);
   }
   // TODO(media): an image's animation object answers its parameters once it exists; until then an image has none.
   if (valeur.bNull() || valeur.nCode() == 0) {
@@ -322,9 +323,9 @@ constexpr OXMOT kSourceEcran = 1;
 
 // The raster operations of indexes 0 to 14; any other value copies.
 DWORD nOperationRaster(int32_t nIndice) {
-  static constexpr DWORD kOperations[] = {BLACKNESS,  DSTINVERT, MERGECOPY, MERGEPAINT, NOTSRCCOPY,
+  static constexpr DWORD kOperations[] = {BLACKNESS,   DSTINVERT, MERGECOPY, MERGEPAINT, NOTSRCCOPY,
                                           NOTSRCERASE, PATCOPY,   PATINVERT, PATPAINT,   SRCAND,
-                                          SRCCOPY,    SRCERASE,  SRCINVERT, SRCPAINT,   WHITENESS};
+                                          SRCCOPY,     SRCERASE,  SRCINVERT, SRCPAINT,   WHITENESS};
   return nIndice >= 0 && nIndice < int32_t(std::size(kOperations)) ? kOperations[nIndice] : SRCCOPY;
 }
 
@@ -377,12 +378,11 @@ bool bCopieRectangle(HDC hdcDestination, const RectCopie& destination, HDC hdcSo
   SetStretchBltMode(hdcDestination, COLORONCOLOR);
   if (!bCapture) {
     const bool bMemeTaille = source.nLargeur == destination.nLargeur && source.nHauteur == destination.nHauteur;
-    const BOOL bCopie =
-        bMemeTaille ? BitBlt(hdcDestination, destination.x, destination.y, destination.nLargeur,
-                             destination.nHauteur, hdcSource, source.x, source.y, nRop)
-                    : StretchBlt(hdcDestination, destination.x, destination.y, destination.nLargeur,
-                                 destination.nHauteur, hdcSource, source.x, source.y, source.nLargeur,
-                                 source.nHauteur, nRop);
+    const BOOL bCopie = bMemeTaille ? BitBlt(hdcDestination, destination.x, destination.y, destination.nLargeur,
+                                             destination.nHauteur, hdcSource, source.x, source.y, nRop)
+                                    : StretchBlt(hdcDestination, destination.x, destination.y, destination.nLargeur,
+                                                 destination.nHauteur, hdcSource, source.x, source.y, source.nLargeur,
+                                                 source.nHauteur, nRop);
     if (bCopie) return true;
   }
   // Through two pictures of this library: the source's pixels with the layered windows, then the operation.
@@ -445,7 +445,8 @@ bool bCopieImageDC(CObjetComposante& appelant, OXMOT nSource, CChamp& destinatio
 bool bCopieImageChamp(CObjetComposante& appelant, CChamp& source, CChamp& destination, const ParametresCopie& p) {
   const HDC hdcSource = hDCImage(source, appelant.pclGetErreur());
   if (!hdcSource) return false;
-  if (p.nOperation != kOperationDessin) return bCopieImageDC(appelant, reinterpret_cast<OXMOT>(hdcSource), destination, p);
+  if (p.nOperation != kOperationDessin)
+    return bCopieImageDC(appelant, reinterpret_cast<OXMOT>(hdcSource), destination, p);
   const int32_t nType = source.nGetTypeChamp();
   if (nType != kTypeImage && nType != kTypeGraphe && nType != kTypeCamera && nType != kTypeCodeBarre) return false;
   const HDC hdcDestination = hDCImage(destination, appelant.pclGetErreur());
@@ -481,8 +482,7 @@ template <size_t N>
 void Remplit(int32_t (&n)[9], const int32_t (&donnes)[N], size_t nDebut) {
   for (size_t i = 0; i < N && nDebut + i < 9; ++i) n[nDebut + i] = donnes[i];
 }
-constexpr int32_t kDefauts[9] = {kOperationParDefaut, 0, 0, kToutEntier, kToutEntier,
-                                 0,                   0, kToutEntier, kToutEntier};
+constexpr int32_t kDefauts[9] = {kOperationParDefaut, 0, 0, kToutEntier, kToutEntier, 0, 0, kToutEntier, kToutEntier};
 
 template <size_t>
 using Entier = int32_t;
@@ -643,8 +643,8 @@ constexpr DescSyntaxe k677[] = {
     SyntaxeNonDisponible<Fonction::kImageFrameDraw, kRien, kDessin, kEntier, kEntier, kEntier, kEntier, kCadre>()};
 
 constexpr ox::fn::LigneFonction kLignes[] = {
-    ox::fn::Ligne(Fonction::kImageInformation, k122), ox::fn::Ligne(Fonction::kImageCopy, k129),
-    ox::fn::Ligne(Fonction::kControlImageSave, k139), ox::fn::Ligne(Fonction::kAnimationKind, k214),
+    ox::fn::Ligne(Fonction::kImageInformation, k122),   ox::fn::Ligne(Fonction::kImageCopy, k129),
+    ox::fn::Ligne(Fonction::kControlImageSave, k139),   ox::fn::Ligne(Fonction::kAnimationKind, k214),
     ox::fn::Ligne(Fonction::kAnimationParameter, k216), ox::fn::Ligne(Fonction::kImageTint, k420),
     ox::fn::Ligne(Fonction::kImageFrameDraw, k677),
 };

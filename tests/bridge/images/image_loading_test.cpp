@@ -183,7 +183,6 @@ TEST_F(ImageModuleLoadingTest, RecordsReachTheOperationOfWhatTheyHold) {
   octets.Libere();
 }
 
-
 // The file dialogs' filters are the module's; without it, a bitmap is the one format named.
 TEST_F(ImageModuleLoadingTest, TheFiltersAreTheModulesOrTheLibrarysOwn) {
   CModuleImage avecModule;

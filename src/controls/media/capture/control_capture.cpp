@@ -259,6 +259,6 @@ void clCaptureChampGif(CXError* pclErreur, CChamp& champ, const wchar_t* pszDest
 
 void clCaptureChampPng(CXError* pclErreur, CChamp& champ, const wchar_t* pszDestination, CValeur& resultat) {
   ox::OptionsPng options;
-  clCaptureChamp(pclErreur, champ, pszDestination, ox::kImageFilePng, reinterpret_cast<OXMOT>(&options),
-                 kBitsCapture, resultat);
+  clCaptureChamp(pclErreur, champ, pszDestination, ox::kImageFilePng, reinterpret_cast<OXMOT>(&options), kBitsCapture,
+                 resultat);
 }

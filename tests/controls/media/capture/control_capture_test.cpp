@@ -13,9 +13,9 @@
 #include <ox220obj/image_module.h>
 
 #include "bridge/context/application_context.h"
+#include "bridge/support/test_vm_services.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_result.h"
-#include "bridge/support/test_vm_services.h"
 #include "bridge/vm/vm_string.h"
 #include "controls/media/capture/control_capture.h"
 #include "core/errors/error.h"
@@ -132,7 +132,7 @@ TEST_F(ControlCaptureTest, APathGetsItsFormatsExtensionOnlyWhenItHasNone) {
       {L"C:\\out\\picture", ox::kImageFilePng, L"C:\\out\\picture.png"},
       {L"C:\\out\\picture.txt", ox::kImageFileGif, L"C:\\out\\picture.txt"},
       {L"C:\\out.d\\picture", ox::kImageFileBmp, L"C:\\out.d\\picture.bmp"},  // a dot in a folder is no extension
-      {L"C:\\out\\picture", 7, L"C:\\out\\picture"},                       // a format without an extension
+      {L"C:\\out\\picture", 7, L"C:\\out\\picture"},                          // a format without an extension
   };
   for (const Cas& c : cas) {
     CChaine chemin;
