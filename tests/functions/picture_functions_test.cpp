@@ -26,6 +26,7 @@ namespace {
 using host::Argument;
 using host::CallResult;
 using ox::test::Near;
+using ox::test::Screen;
 
 constexpr int32_t kInformation = 122, kCopy = 129, kSave = 139, kAnimationKind = 214, kAnimationParameter = 216,
                   kTint = 420;
@@ -117,8 +118,9 @@ class PictureFunctions : public RunningCodeTest {
   }
   static std::wstring AnimatedText(const ControlHandle& control) { return control.Get(Property::kAnimated).text; }
   static Argument Int(int32_t n) { return Argument::Integer(n); }
+  // A point of a picture shown at its own size, at 96 dpi.
   static COLORREF PixelAt(const ControlHandle& control, int x, int y) {
-    return ox::test::Capture::Window(control.Hwnd()).Pixel(POINT{x, y});
+    return ox::test::Capture::Window(control.Hwnd()).Pixel(POINT{Screen::Scaled(x), Screen::Scaled(y)});
   }
   static bool Shows(const ControlHandle& control, int x, int y, COLORREF colour) {
     return ox::test::PumpUntil([&] { return Near(PixelAt(control, x, y), colour, kTolerance); });
@@ -276,7 +278,7 @@ TEST_F(PictureFunctions, ThePictureOfADeviceContextOrTheScreenIsCopied) {
   ASSERT_TRUE(Shows(target, 10, 10, kRed));
   ASSERT_EQ(
       functions
-          ->Call(kCopy, {Int(1), Either(target), Int(10), Int(shown.left + 60), Int(shown.top + 10), Int(10), Int(10)})
+          ->Call(kCopy, {Int(1), Either(target), Int(10), Int(shown.left + Screen::Scaled(65)), Int(shown.top + Screen::Scaled(10)), Int(10), Int(10)})
           .integer,
       1);
   EXPECT_TRUE(Shows(target, 5, 75, kBlue));
