@@ -276,11 +276,11 @@ TEST_F(PictureFunctions, ThePictureOfADeviceContextOrTheScreenIsCopied) {
   GetWindowRect(target.Hwnd(), &shown);
   ASSERT_EQ(functions->Call(kCopy, {Either(window[L"Source"]), Either(target), Int(int32_t(SRCCOPY))}).integer, 1);
   ASSERT_TRUE(Shows(target, 10, 10, kRed));
-  ASSERT_EQ(
-      functions
-          ->Call(kCopy, {Int(1), Either(target), Int(10), Int(shown.left + Screen::Scaled(65)), Int(shown.top + Screen::Scaled(10)), Int(10), Int(10)})
-          .integer,
-      1);
+  ASSERT_EQ(functions
+                ->Call(kCopy, {Int(1), Either(target), Int(10), Int(shown.left + Screen::Scaled(65)),
+                               Int(shown.top + Screen::Scaled(10)), Int(10), Int(10)})
+                .integer,
+            1);
   EXPECT_TRUE(Shows(target, 5, 75, kBlue));
 }
 

@@ -1,5 +1,5 @@
 // The language functions of pictures: a control's drawing saved as a picture file, pictures described, copied
-// between controls, device contexts and image objects with a raster operation, a control's picture tinted, and the
+// between controls, device contexts and the screen with a raster operation, a control's picture tinted, and the
 // animation of a label or an image chosen by its name and read by its parameters.
 #include <windows.h>
 
@@ -12,7 +12,6 @@
 #include <utility>
 
 #include <ox220obj/image_module.h>
-#include <ox220obj/painter.h>
 #include <ox220obj/painter_image.h>
 
 #include "bridge/context/application_context.h"
@@ -24,7 +23,6 @@
 #include "controls/media/image/image.h"
 #include "controls/media/image/image_view.h"
 #include "controls/simple/label/label.h"
-#include "controls/simple/label/label_effects.h"
 #include "core/system/owned_handle.h"
 #include "core/system/windows_version.h"
 #include "draw/effects/timed_animation.h"
@@ -252,25 +250,6 @@ void clInfoFichierImage(CObjetComposante&, CValeur& resultat, const wchar_t* psz
 }
 
 // ---- 214 and 216: a label's or an image's animation
-
-struct GenreAnimationNomme {
-  int32_t nGenre;
-  const wchar_t* pszFrancais;
-  const wchar_t* pszAnglais;
-};
-constexpr GenreAnimationNomme kGenresAnimation[] = {
-    {ox::kGenreImageAnimee, L"Image \u00E0 animer", L"Ombrix Animation"},
-    {ox::kGenreDefilement, L"D\u00E9filement", L"Scrolling"},
-    {ox::kGenreClignotement, L"Clignotement", L"Blinking"},
-};
-
-// The kind of animation that a name gives in either language, in any letter case; 0 for none.
-int32_t nChercheTypeAnimation(const wchar_t* pszNom) {
-  pszNom = pszOuVide(pszNom);
-  for (const GenreAnimationNomme& genre : kGenresAnimation)
-    if (_wcsicmp(pszNom, genre.pszFrancais) == 0 || _wcsicmp(pszNom, genre.pszAnglais) == 0) return genre.nGenre;
-  return 0;
-}
 
 void ChangeAnimationChamp(CObjetComposante&, CObjet* pclDesignation, const wchar_t* pszNom) {
   CChamp* pclChamp = pclChampDe(pclDesignation);
