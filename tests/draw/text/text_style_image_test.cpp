@@ -97,4 +97,36 @@ TEST_F(TextStyleImageTest, AStripOfStatesCountsOneCellAtTheSourcesResolution) {
   EXPECT_EQ(style.TailleImage(nullptr, &dpi).cx, 0);
 }
 
+// The picture takes its band of the style's rectangle and the text the rest; a greyed text gains a pixel.
+TEST_F(TextStyleImageTest, TheTextIsDrawnBesideThePicturesBand) {
+  CContexteDessin context(canvas.Dc(), POINT{0, 0}, 0);
+  Picture picture(16, 16);
+  style.SetRect(RECT{10, 10, 150, 60});
+  struct Case {
+    int32_t place;
+    int32_t edge;
+    bool greyed;
+    RECT text;
+  };
+  const Case cases[] = {
+      {ox::kImageLeft, 0, false, {34, 10, 150, 60}},  // the minimum width is the band
+      {ox::kImageLeft, 1, false, {26, 10, 150, 60}},  // against the edge, the picture's own width
+      {ox::kImageRight, 0, false, {10, 10, 126, 60}},
+      {ox::kImageRight, 0, true, {10, 10, 127, 60}},  // greyed, a pixel wider
+      {ox::kImageAbove, 0, false, {10, 26, 150, 60}},
+      {ox::kImageBelow, 0, false, {10, 10, 150, 44}},
+  };
+  style.nLargeurMinImage = 24;
+  for (const Case& c : cases) {
+    style.nPositionImage = c.place;
+    style.bImageAuBord = c.edge;
+    RECT text{};
+    style.DessineAvecImage(&context, kText, &picture, c.greyed, false, false, false, nullptr, &text);
+    EXPECT_TRUE(EqualRect(&text, &c.text))
+        << c.place << " " << c.edge << ": " << text.left << "," << text.top << "," << text.right << "," << text.bottom;
+  }
+  EXPECT_EQ(style.paramImage.nGetDessinCourant(), 0) << "the state's cell is given back";
+  context.LiberePeintre();
+}
+
 }  // namespace
