@@ -5,11 +5,13 @@
 #include <windows.h>
 
 #include <stdio.h>
+#include <string.h>
 
 #include <atomic>
 #include <string>
 #include <vector>
 
+#include <ox220obj/byte_buffer.h>
 #include <ox220obj/image_module.h>
 #include <ox220obj/module_manager.h>
 
@@ -127,30 +129,10 @@ class ImageModule final : public IModuleImage {
 
   // The bitmap's pixels encoded in the format and written to the file, replaced whole; a format that this module
   // does not write, a bitmap that cannot be read or a file that cannot be written answers 0.
-  int32_t OXSTDCALL nSauveBitmap(HBITMAP bitmap, const wchar_t* path, int32_t format, int32_t, CXError*) override {
-    PictureFileFormat fileFormat{};
-    switch (format) {
-      case ox::kImageFileBmp:
-        fileFormat = PictureFileFormat::kBmp;
-        break;
-      case ox::kImageFileJpeg:
-        fileFormat = PictureFileFormat::kJpeg;
-        break;
-      case ox::kImageFileGif:
-        fileFormat = PictureFileFormat::kGif;
-        break;
-      case ox::kImageFilePng:
-        fileFormat = PictureFileFormat::kPng;
-        break;
-      default:
-        return 0;
-    }
+  int32_t OXSTDCALL nSauveBitmap(HBITMAP bitmap, const wchar_t* path, int32_t format, OXMOT, CXError*) override {
     if (path == nullptr || path[0] == 0) return 0;
-    DecodedPicture decoded;
     std::vector<uint8_t> bytes;
-    if (!DecodeBitmap(bitmap, &decoded) || decoded.frames.empty() ||
-        !EncodePicture(*decoded.frames.front(), fileFormat, &bytes))
-      return 0;
+    if (!Encode(bitmap, format, &bytes)) return 0;
     OwnedFile file(CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) return 0;
     DWORD written = 0;
@@ -160,10 +142,61 @@ class ImageModule final : public IModuleImage {
     if (!ok) DeleteFileW(path);
     return ok ? 1 : 0;
   }
+  // The same file's bytes into the buffer.
+  int32_t OXSTDCALL nEncodeBitmap(HBITMAP bitmap, int32_t format, OXMOT, ITampon* buffer, CXError*) override {
+    std::vector<uint8_t> bytes;
+    if (buffer == nullptr || !Encode(bitmap, format, &bytes)) return 0;
+    buffer->Alloue(static_cast<uint32_t>(bytes.size()));
+    if (buffer->nTaille != bytes.size() || buffer->pDonnees == nullptr) return 0;
+    memcpy(buffer->pDonnees, bytes.data(), bytes.size());
+    return 1;
+  }
+
+  // The formats that this module decodes, and those that it writes.
+  const wchar_t* OXSTDCALL pszGetFiltre(int32_t kind) override {
+    switch (kind) {
+      case ox::kImageFilterOpen:
+        return L"Pictures "
+               L"(*.png;*.jpg;*.jpeg;*.gif;*.bmp;*.ico;*.tif;*.tiff)|*.png;*.jpg;*.jpeg;*.gif;*.bmp;*.ico;*.tif;"
+               L"*.tiff|All files (*.*)|*.*||";
+      case ox::kImageFilterSave:
+        return L"PNG (*.png)|*.png|JPEG (*.jpg)|*.jpg|GIF (*.gif)|*.gif|Bitmap (*.bmp)|*.bmp||";
+      case ox::kImageFilterBitmap:
+        return L"Bitmap (*.bmp)|*.bmp||";
+      default:
+        return nullptr;
+    }
+  }
 
  private:
   ~ImageModule() { --liveImageModules; }
 
+  // The bitmap's first frame as a file of the format; the options are the host's to read, and this one writes every
+  // format at its encoder's own settings (the library draws a PNG's background into the bitmap itself).
+  static bool Encode(HBITMAP bitmap, int32_t format, std::vector<uint8_t>* bytes) {
+    PictureFileFormat fileFormat{};
+    switch (format) {
+      case ox::kImageFileBmp:
+        fileFormat = PictureFileFormat::kBmp;
+        break;
+      case ox::kImageFileJpeg:
+      case ox::kImageFileJpegRecord:
+        fileFormat = PictureFileFormat::kJpeg;
+        break;
+      case ox::kImageFileGif:
+      case ox::kImageFileGifVariant:
+        fileFormat = PictureFileFormat::kGif;
+        break;
+      case ox::kImageFilePng:
+        fileFormat = PictureFileFormat::kPng;
+        break;
+      default:
+        return false;
+    }
+    DecodedPicture decoded;
+    return DecodeBitmap(bitmap, &decoded) && !decoded.frames.empty() &&
+           EncodePicture(*decoded.frames.front(), fileFormat, bytes);
+  }
   static IImageChargee* Loaded(Picture* picture) { return picture != nullptr ? new LoadedPicture(picture) : nullptr; }
   // The description of a loaded picture: its format and size, as "PNG 20 x 10"; the picture is let go.
   const wchar_t* Described(Picture* picture) {

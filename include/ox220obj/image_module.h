@@ -17,6 +17,7 @@
 
 class CXError;        // <ox220obj/error.h>
 class IImagePeintre;  // <ox220obj/painter_image.h>
+class ITampon;        // <ox220obj/byte_buffer.h>
 
 // A picture loaded by the image module.
 class IImageChargee {
@@ -59,13 +60,20 @@ inline constexpr int32_t kFluxHoteImage3 = 3;
 inline constexpr int32_t kFluxHoteImagePremier = 5;
 inline constexpr int32_t kFluxHoteImageDernier = 10;
 
-// The format codes of the image module's writer.
+// The format codes of the image module's writer: the option word is a number for BMP, JPEG and GIF, and the address
+// of a record of five 32-bit integers for PNG and for the JPEG variant (our choice of their meaning: the PNG record's
+// third is the background colour, ox::kImageColourUnset for none; the JPEG record's second is the quality).
 enum ImageFileFormat : int32_t {
   kImageFileBmp = 1,
   kImageFileJpeg = 2,
   kImageFileGif = 3,
   kImageFilePng = 8,
+  kImageFileGifVariant = 100,
+  kImageFileJpegRecord = 101,
 };
+inline constexpr uint32_t kImageColourUnset = 0xFBADC0DE;
+// The file dialogs' filters that the image module gives.
+enum ImageFilterKind : int32_t { kImageFilterOpen = 0, kImageFilterSave = 1, kImageFilterBitmap = 2 };
 }  // namespace ox
 
 class IModuleImage {
@@ -108,9 +116,17 @@ class IModuleImage {
   // format's option word; non-zero when the file was written. A failure is described in the error object when one
   // is given.
   OX_SLOT(65)
-  virtual int32_t OXSTDCALL nSauveBitmap(HBITMAP hBitmap, const wchar_t* pszFichier, int32_t nFormat, int32_t nOption,
+  virtual int32_t OXSTDCALL nSauveBitmap(HBITMAP hBitmap, const wchar_t* pszFichier, int32_t nFormat, OXMOT nOption,
                                          CXError* pErreur) = 0;
-  OX_SLOTS_END(66);
+  // The same written into a buffer, which holds the whole file after it (our choice).
+  OX_SLOT(66)
+  virtual int32_t OXSTDCALL nEncodeBitmap(HBITMAP hBitmap, int32_t nFormat, OXMOT nOption, ITampon* pTampon,
+                                          CXError* pErreur) = 0;
+  // The filter of the file dialogs for the pictures that the module opens (ox::kImageFilterOpen), saves
+  // (ox::kImageFilterSave) or writes as bitmaps (ox::kImageFilterBitmap), as "name|patterns|...||" texts that stay
+  // valid while the module lives; null for none (our choice).
+  OX_SLOT(67) virtual const wchar_t* OXSTDCALL pszGetFiltre(int32_t nGenre) = 0;
+  OX_SLOTS_END(68);
 
   OX_INTERFACE_BODY(IModuleImage)
 };

@@ -76,6 +76,8 @@ enum ErrorNumber : uint32_t {
   kErrorImageSourceWidth = 10095,          // %1 control name: an image's source width below -1
   kErrorImageSourceHeight = 10096,         // %1 control name: an image's source height below -1
   kErrorImageRenderingEmpty = 10171,       // %1 control's full name: a rendering of a control with no client area
+  kErrorCaptureWithoutSize = 10173,        // %1 control name: a control of width or height 0 is captured
+  kErrorImageNotDescribable = 10739,       // a file designation that cannot be described
   kErrorImageRenderingOption = 10703,      // %1 control name: an image's rendering option outside 1 to 3
   kErrorTreeRowInsideBranch = 10302,       // a plain row goes only between the top-level branches of a tree
   kErrorTreeSearchStartNotFound = 10077,   // the start path of a tree view's search by identifier names no item

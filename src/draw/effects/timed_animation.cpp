@@ -250,10 +250,10 @@ bool CAnimation::bGenreAccepte(int32_t nGenre, int32_t nTypeChamp, bool bParGenr
   }
 }
 
-int32_t nGenreAnimationDepuisNom(const wchar_t* pszNom) {
+int32_t nChercheTypeAnimation(const wchar_t* pszNom) {
   if (!pszNom) return 0;
   for (const GenreAnimation& g : kGenres) {
-    if (wcscmp(pszNom, g.pszNomFrancais) == 0 || wcscmp(pszNom, g.pszNomAnglais) == 0) return g.nGenre;
+    if (_wcsicmp(pszNom, g.pszNomFrancais) == 0 || _wcsicmp(pszNom, g.pszNomAnglais) == 0) return g.nGenre;
   }
   return 0;
 }

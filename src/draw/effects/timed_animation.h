@@ -201,8 +201,8 @@ class CEffetAnimation : public CAnimation {
 // Finds a parameter by name in a table ended by an entry with null names: the French, then the English name of
 // each entry in order, ignoring case; -1 when none matches.
 int32_t nChercheParametreAnimation(const ox::ParametreAnimation* pTable, const wchar_t* pszNom);
-// The kind number whose French or English name is the text; 0 for none.
-int32_t nGenreAnimationDepuisNom(const wchar_t* pszNom);
+// The kind number whose French or English name is the text, in any letter case; 0 for none.
+int32_t nChercheTypeAnimation(const wchar_t* pszNom);
 
 namespace ox {
 // The grid of an image strip: frames across and down (their product is the step count), the sub-images of one

@@ -84,6 +84,9 @@ extern const Famille kFamilleTexteRiche;
 extern const Famille kFamilleZonesSaisie;
 // Words checked, suggested and ignored by the spell checker (functions/spelling).
 extern const Famille kFamilleOrthographe;
+// A control's drawing saved as a picture, pictures described, copied and tinted, and the animation of labels and
+// images chosen by name (functions/pictures).
+extern const Famille kFamilleImages;
 }  // namespace ox::fn
 
 #endif  // FUNCTIONS_FRAME_FAMILIES_H

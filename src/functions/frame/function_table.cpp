@@ -131,6 +131,7 @@ std::span<const Famille* const> Familles() {
       &kFamilleRupturesTable,
       &kFamilleArbres,
       &kFamilleTablesHierarchiques,
+      &kFamilleImages,
   };
   return kFamilles;
 }

@@ -10,6 +10,7 @@
 
 #include "bridge/context/application_context.h"
 #include "bridge/context/context_fakes.h"
+#include "bridge/images/image_filters.h"
 #include "bridge/images/image_record.h"
 #include "bridge/support/test_vm_services.h"
 #include "bridge/vm/vm_string.h"
@@ -80,7 +81,12 @@ class ModuleEnregistreur final : public IModuleImage {
   int32_t OXSTDCALL nRefusePartage() override { return 0; }
   IImagePeintre* OXSTDCALL pclCreeImageBitmap(HBITMAP) override { return nullptr; }
   void OXSTDCALL SetPalette(int32_t, HPALETTE) override {}
-  int32_t OXSTDCALL nSauveBitmap(HBITMAP, const wchar_t*, int32_t, int32_t, CXError*) override { return 0; }
+  int32_t OXSTDCALL nSauveBitmap(HBITMAP, const wchar_t*, int32_t, OXMOT, CXError*) override { return 0; }
+  int32_t OXSTDCALL nEncodeBitmap(HBITMAP, int32_t, OXMOT, ITampon*, CXError*) override { return 0; }
+  const wchar_t* OXSTDCALL pszGetFiltre(int32_t genre) override {
+    static const wchar_t* const kFiltres[] = {L"Pictures|*.png||", L"PNG|*.png||", L"Bitmaps|*.bmp;*.dib||"};
+    return repond && genre >= 0 && genre < 3 ? kFiltres[genre] : nullptr;
+  }
 
  private:
   IImageChargee* Image() { return repond ? (derniere = new ImageRecue(&vivantes)) : nullptr; }
@@ -175,6 +181,22 @@ TEST_F(ImageModuleLoadingTest, RecordsReachTheOperationOfWhatTheyHold) {
   EXPECT_EQ(module.appels.back(), L"53");
   EXPECT_EQ(module.octets, (std::vector<uint8_t>{0x89, 'P', 'N'}));
   octets.Libere();
+}
+
+// The file dialogs' filters are the module's; without it, a bitmap is the one format named.
+TEST_F(ImageModuleLoadingTest, TheFiltersAreTheModulesOrTheLibrarysOwn) {
+  CModuleImage avecModule;
+  EXPECT_EQ(avecModule.pclGetModuleImage(), &module);
+  EXPECT_STREQ(avecModule.pszGetFiltreOuverture(), L"Pictures|*.png||");
+  EXPECT_STREQ(avecModule.pszGetFiltreEnregistrement(), L"PNG|*.png||");
+  EXPECT_STREQ(avecModule.pszGetFiltreBitmap(), L"Bitmaps|*.bmp;*.dib||");
+  module.repond = false;
+  EXPECT_STREQ(avecModule.pszGetFiltreBitmap(), L"") << "a module without a filter gives none";
+
+  CModuleImage sansModule(nullptr);
+  EXPECT_STREQ(sansModule.pszGetFiltreBitmap(), L"Bitmap (*.bmp)|*.bmp||");
+  EXPECT_NE(sansModule.pszGetFiltreOuverture(), nullptr);
+  EXPECT_NE(sansModule.pszGetFiltreEnregistrement(), nullptr);
 }
 
 }  // namespace

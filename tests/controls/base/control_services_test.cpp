@@ -392,7 +392,9 @@ class ModuleImages : public IModuleImage {
   int32_t OXSTDCALL nRefusePartage() override { return 0; }
   IImagePeintre* OXSTDCALL pclCreeImageBitmap(HBITMAP) override { return nullptr; }
   void OXSTDCALL SetPalette(int32_t, HPALETTE) override {}
-  int32_t OXSTDCALL nSauveBitmap(HBITMAP, const wchar_t*, int32_t, int32_t, CXError*) override { return 0; }
+  int32_t OXSTDCALL nSauveBitmap(HBITMAP, const wchar_t*, int32_t, OXMOT, CXError*) override { return 0; }
+  int32_t OXSTDCALL nEncodeBitmap(HBITMAP, int32_t, OXMOT, ITampon*, CXError*) override { return 0; }
+  const wchar_t* OXSTDCALL pszGetFiltre(int32_t) override { return nullptr; }
 };
 
 TEST_F(ControlServices, AMissingPictureWarnsExceptForAnEmptyNameOrAnSvgFile) {

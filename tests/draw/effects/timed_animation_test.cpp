@@ -109,9 +109,10 @@ TEST(TimedAnimation, ParametersByIndexAndName) {
 }
 
 TEST(TimedAnimation, KindsAndTheControlTypesThatAcceptThem) {
-  EXPECT_EQ(nGenreAnimationDepuisNom(L"Scrolling"), 2);
-  EXPECT_EQ(nGenreAnimationDepuisNom(L"Clignotement"), 3);
-  EXPECT_EQ(nGenreAnimationDepuisNom(L"Nothing"), 0);
+  EXPECT_EQ(nChercheTypeAnimation(L"Scrolling"), 2);
+  EXPECT_EQ(nChercheTypeAnimation(L"Clignotement"), 3);
+  EXPECT_EQ(nChercheTypeAnimation(L"Nothing"), 0);
+  EXPECT_EQ(nChercheTypeAnimation(L"d\u00E9filement"), 2) << "in any letter case";
   EXPECT_TRUE(CEffetAnimation::bGenreAccepte(2, ox::kAnimationTypeImage, true));
   EXPECT_TRUE(CEffetAnimation::bGenreAccepte(2, ox::kAnimationTypeLabel, true));
   EXPECT_FALSE(CEffetAnimation::bGenreAccepte(3, ox::kAnimationTypeImage, true));

@@ -84,7 +84,9 @@ class RefusingImageModule final : public IModuleImage {
   int32_t OXSTDCALL nRefusePartage() override { return 1; }
   IImagePeintre* OXSTDCALL pclCreeImageBitmap(HBITMAP bitmap) override { return inner_->pclCreeImageBitmap(bitmap); }
   void OXSTDCALL SetPalette(int32_t mode, HPALETTE palette) override { inner_->SetPalette(mode, palette); }
-  int32_t OXSTDCALL nSauveBitmap(HBITMAP, const wchar_t*, int32_t, int32_t, CXError*) override { return 0; }
+  int32_t OXSTDCALL nSauveBitmap(HBITMAP, const wchar_t*, int32_t, OXMOT, CXError*) override { return 0; }
+  int32_t OXSTDCALL nEncodeBitmap(HBITMAP, int32_t, OXMOT, ITampon*, CXError*) override { return 0; }
+  const wchar_t* OXSTDCALL pszGetFiltre(int32_t) override { return nullptr; }
 
  private:
   IModuleImage* inner_;

@@ -4,6 +4,7 @@
 
 #include "controls/simple/progress_bar/progress_bar.h"
 #include "core/colours/colour.h"
+#include "core/files/file_system.h"
 #include "core/streams/memory_stream.h"
 #include "draw/styles/versioned_record.h"
 
@@ -30,7 +31,8 @@ void CRefImage::Libere() {
 }
 
 void CRefImage::SetNom(const wchar_t* pszNom) {
-  if (m_sNom.bEgal(pszNom)) return;
+  // The same file written in another letter case, or with trailing blanks, is the same picture.
+  if (m_sNom.bEgal(pszNom) || (pszNom && !m_sNom.bVide() && bMemeChemin(m_sNom.psz(), pszNom))) return;
   m_sNom.Affecte(pszNom);
   Libere();
 }

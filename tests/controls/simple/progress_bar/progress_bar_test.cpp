@@ -34,6 +34,19 @@ class Bar {
   CChampJauge* m_pcl;
 };
 
+// A picture's name written in another letter case, or with trailing blanks, names the same picture; another name
+// lets the picture go.
+TEST(ProgressBarPicture, TheSameFileUnderAnotherSpellingKeepsItsName) {
+  CRefImage reference;
+  reference.SetNom(L"C:\\Pictures\\Hub.png");
+  reference.SetNom(L"c:\\pictures\\HUB.PNG  ");
+  EXPECT_STREQ(reference.sGetNom().psz(), L"C:\\Pictures\\Hub.png");
+  reference.SetNom(L"C:\\Pictures\\Face.png");
+  EXPECT_STREQ(reference.sGetNom().psz(), L"C:\\Pictures\\Face.png");
+  reference.SetNom(L"");
+  EXPECT_FALSE(reference.bDefini());
+}
+
 TEST(ProgressBarValue, ValuesAreClampedAndThePercentageFollowsTheMode) {
   struct Case {
     int32_t mode;
