@@ -94,6 +94,12 @@ inline constexpr uint16_t kVmTypeDecimal = 13;
 inline constexpr int32_t kTexteLignesSimples = 0x1;
 inline constexpr int32_t kTexteTelQuAffiche = 0x2;
 
+// The key text of remembered passwords, a setting of the process: its first 16 bytes in code page 1252 key the
+// scrambler. Passwords remembered under one key text are read back only under the same.
+inline constexpr wchar_t kCleMotsDePasseParDefaut[] = L"OmbrixSaisieMemo";
+const wchar_t* CleMotsDePasseMemorises();
+void FixeCleMotsDePasseMemorises(const wchar_t* pszCle);
+
 // A message as the controllers hand it to the edit's keyboard operations; the character operation may rewrite
 // the first parameter.
 struct EditMessage {
@@ -643,6 +649,8 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   // The value from an amount in another currency; the chain names the edits that the amount went through.
   void SetMontantDepuisDevise(const CValeur& montant, uint16_t nDevise, const wchar_t* pszChaine);
   void ReappliqueDevise();
+  // Whether the edit's value, converted to the type of the given one, equals it.
+  bool bEgaleValeurCourante(const CValeur& valeur);
   void GetValeurMemorisee(CValeur& valeur);
   void SetValeurMemorisee(const CValeur& valeur);
   void GetTexteChecksum(CChaine& sTexte);
