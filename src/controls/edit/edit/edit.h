@@ -756,7 +756,15 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   void TransmetAuCombo();
 
   // ---- Drag and drop of text (edit_drag_drop.cpp)
-  void DonneDonneesGlisser();
+  // The selected text, without the fallback, into the drag's data: CF_TEXT in the edit's code page for a window in
+  // 8-bit mode, else CF_UNICODETEXT.
+  void DonneDonneesGlisser(CSourceDonnees* pclDonnees);
+  // The control layer's automatic drag: the selected text, and the effects that the edit allows.
+  void RemplitDonneesGlisser(CSourceDonnees* pclDonnees, POINT point, DWORD& nEffets) override;
+  // A press on the selection of an edit that may be a drag source drags it; true when a drag ran.
+  bool bGlisseSelection(POINT point);
+  // A move of the edit's text ended on another control: the moved selection leaves the edit.
+  void FinDeplacementSource() override;
   // The selected text without formatting; with bRepli, an edit without the focus and with nothing selected answers
   // the text that lay selected when the focus left.
   void GetTexteSelectionBrut(CChaine& sTexte, bool bRepli);
@@ -766,7 +774,7 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   void SupprimeSelectionDeplacee();
   // The drop of a text at a client point; a move (bDeplacement) from the drag's source control takes the text away
   // from it. False when the drop is refused and the text stays as it was.
-  bool bDeposeTexte(const wchar_t* pszTexte, POINT point, bool bDeplacement, CChamp* pclSource);
+  bool bDeposeTexte(const wchar_t* pszTexte, POINT point, bool bDeplacement, CChampStandard* pclSource);
   bool bPointDansSelection(POINT point);
   int32_t nInsereTexte(const wchar_t* pszTexte, int32_t nPosition);
   // The control layer's automatic drop of text onto the edit: the effect offered over it, and the drop.
@@ -797,6 +805,8 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   void ApresCreationFenetre();
   void RecoitFocus();
   void PerdFocus(HWND hSuivante);
+  // The edit keeps its selection when it loses the focus: a password, or a window that shows its selection then.
+  bool bGardeSelectionSansFocus();
   void RestaureSelectionSauvee();
   void SourisBoutonGaucheEnfonce(WPARAM wParam, LPARAM lParam);
   void PlaceCurseur(int32_t nPosition);

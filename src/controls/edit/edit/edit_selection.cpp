@@ -59,7 +59,7 @@ int32_t CChampSaisie::nGetLongueurTexte() {
 // TODO(edit): rich edits stream their selection out as Unicode text, HTML edits answer their document's.
 void CChampSaisie::GetTexteSelectionBrut(CChaine& sTexte, bool bRepli) {
   CChaine sFenetre;
-  GetTexteFenetre(sFenetre, 0);
+  GetTexteFenetre(sFenetre, ox::kTexteTelQuAffiche);
   const std::wstring sTout = sFenetre.pszOuVide();
   int32_t nDebut = 0, nFin = 0;
   GetSelection(nDebut, nFin);
