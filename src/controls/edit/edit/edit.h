@@ -768,6 +768,9 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   // The selected text without formatting; with bRepli, an edit without the focus and with nothing selected answers
   // the text that lay selected when the focus left.
   void GetTexteSelectionBrut(CChaine& sTexte, bool bRepli);
+  // The option of `GetTexteFenetre` whose text the selection's positions count in: the text as shown, and for a
+  // rich edit with single line ends.
+  int32_t nOptionTexteSelection();
   void SetModeDepot(int32_t nMode);
   bool bAccepteDepot() const;
   void SupprimeSelection();

@@ -75,7 +75,7 @@ void CChampSaisie::SupprimeSelection() {
   int32_t nDebut = 0, nFin = 0;
   GetSelection(nDebut, nFin);
   CChaine sTexte;
-  GetTexteFenetre(sTexte, ox::kTexteTelQuAffiche);
+  GetTexteFenetre(sTexte, nOptionTexteSelection());
   std::wstring s = sTexte.pszOuVide();
   const auto n = static_cast<int32_t>(s.size());
   nDebut = std::clamp(nDebut, 0, n);
@@ -96,8 +96,13 @@ int32_t CChampSaisie::nInsereTexte(const wchar_t* pszTexte, int32_t nPosition) {
   if (!m_bMultiligne) {
     if (const size_t nFinLigne = sInsere.find(L"\r\n"); nFinLigne != std::wstring::npos) sInsere.resize(nFinLigne);
   }
+  // A rich text ends its paragraphs with one character.
+  if (bEstRTF()) {
+    for (size_t i = sInsere.find(L"\r\n"); i != std::wstring::npos; i = sInsere.find(L"\r\n", i))
+      sInsere.erase(i + 1, 1);
+  }
   CChaine sFenetre;
-  GetTexteFenetre(sFenetre, ox::kTexteTelQuAffiche);
+  GetTexteFenetre(sFenetre, nOptionTexteSelection());
   std::wstring s = sFenetre.pszOuVide();
   const auto nLongueur = static_cast<int32_t>(s.size());
   nPosition = std::clamp(nPosition, 0, nLongueur);

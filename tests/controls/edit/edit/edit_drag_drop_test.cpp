@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,34 @@ TEST_P(EditDragDrop, SeveralLinesTakeTheWholeTextAndCountTheRoom) {
   edit.SetTexteFenetre(L"abcdefgh");
   EXPECT_EQ(edit.nInsereTexte(L"12\r\n34", 8), 2);
   EXPECT_EQ(Text(edit), L"abcdefgh12\r\n34");
+}
+
+// A rich text counts one character at a paragraph's end: the dragged text is the one selected, with CR LF between
+// its lines, and a move takes away or a drop brings exactly the characters counted.
+TEST_P(EditDragDrop, ARichTextCountsOneCharacterAtAParagraphsEnd) {
+  CChampSaisie& edit = Make(kEditType);
+  edit.m_bMultiligne = true;
+  edit.m_bRTF = true;
+  GiveDescriptionFont(edit, 0);
+  Show(edit, Place(edit, RECT{10, 10, 290, 90}), false);
+  edit.SetTexteFenetre(L"one\r\ntwo three");
+  CChaine selected;
+  edit.SetSelection(4, 7, false);
+  edit.GetTexteSelectionBrut(selected, false);
+  EXPECT_STREQ(selected.pszOuVide(), L"two");
+  edit.SetSelection(2, 6, false);
+  edit.GetTexteSelectionBrut(selected, false);
+  EXPECT_STREQ(selected.pszOuVide(), L"e\r\ntw");
+
+  edit.SetSelection(4, 7, false);
+  edit.SupprimeSelection();
+  EXPECT_EQ(Selection(edit), std::make_pair(4, 4));
+  EXPECT_EQ(edit.nInsereTexte(L"X\r\nY", 4), 3);
+  CChaine text;
+  edit.GetTexteFenetre(text, kTexteLignesSimples);
+  std::wstring lines = text.pszOuVide();
+  std::replace(lines.begin(), lines.end(), L'\r', L'\n');  // the rich window's own paragraph mark
+  EXPECT_EQ(lines, L"one\nX\nY three");
 }
 
 // A move inside the edit: into its own selection it is refused; elsewhere the text goes there and stays selected.
