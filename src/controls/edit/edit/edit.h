@@ -94,6 +94,12 @@ inline constexpr uint16_t kVmTypeDecimal = 13;
 inline constexpr int32_t kTexteLignesSimples = 0x1;
 inline constexpr int32_t kTexteTelQuAffiche = 0x2;
 
+// The key text of remembered passwords, a setting of the process: its first 16 bytes in code page 1252 key the
+// scrambler. Passwords remembered under one key text are read back only under the same.
+inline constexpr wchar_t kCleMotsDePasseParDefaut[] = L"OmbrixSaisieMemo";
+const wchar_t* CleMotsDePasseMemorises();
+void FixeCleMotsDePasseMemorises(const wchar_t* pszCle);
+
 // A message as the controllers hand it to the edit's keyboard operations; the character operation may rewrite
 // the first parameter.
 struct EditMessage {
@@ -643,6 +649,8 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   // The value from an amount in another currency; the chain names the edits that the amount went through.
   void SetMontantDepuisDevise(const CValeur& montant, uint16_t nDevise, const wchar_t* pszChaine);
   void ReappliqueDevise();
+  // Whether the edit's value, converted to the type of the given one, equals it.
+  bool bEgaleValeurCourante(const CValeur& valeur);
   void GetValeurMemorisee(CValeur& valeur);
   void SetValeurMemorisee(const CValeur& valeur);
   void GetTexteChecksum(CChaine& sTexte);
@@ -748,17 +756,28 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   void TransmetAuCombo();
 
   // ---- Drag and drop of text (edit_drag_drop.cpp)
-  void DonneDonneesGlisser();
+  // The selected text, without the fallback, into the drag's data: CF_TEXT in the edit's code page for a window in
+  // 8-bit mode, else CF_UNICODETEXT.
+  void DonneDonneesGlisser(CSourceDonnees* pclDonnees);
+  // The control layer's automatic drag: the selected text, and the effects that the edit allows.
+  void RemplitDonneesGlisser(CSourceDonnees* pclDonnees, POINT point, DWORD& nEffets) override;
+  // A press on the selection of an edit that may be a drag source drags it; true when a drag ran.
+  bool bGlisseSelection(POINT point);
+  // A move of the edit's text ended on another control: the moved selection leaves the edit.
+  void FinDeplacementSource() override;
   // The selected text without formatting; with bRepli, an edit without the focus and with nothing selected answers
   // the text that lay selected when the focus left.
   void GetTexteSelectionBrut(CChaine& sTexte, bool bRepli);
+  // The option of `GetTexteFenetre` whose text the selection's positions count in: the text as shown, and for a
+  // rich edit with single line ends.
+  int32_t nOptionTexteSelection();
   void SetModeDepot(int32_t nMode);
   bool bAccepteDepot() const;
   void SupprimeSelection();
   void SupprimeSelectionDeplacee();
   // The drop of a text at a client point; a move (bDeplacement) from the drag's source control takes the text away
   // from it. False when the drop is refused and the text stays as it was.
-  bool bDeposeTexte(const wchar_t* pszTexte, POINT point, bool bDeplacement, CChamp* pclSource);
+  bool bDeposeTexte(const wchar_t* pszTexte, POINT point, bool bDeplacement, CChampStandard* pclSource);
   bool bPointDansSelection(POINT point);
   int32_t nInsereTexte(const wchar_t* pszTexte, int32_t nPosition);
   // The control layer's automatic drop of text onto the edit: the effect offered over it, and the drop.
@@ -789,6 +808,8 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   void ApresCreationFenetre();
   void RecoitFocus();
   void PerdFocus(HWND hSuivante);
+  // The edit keeps its selection when it loses the focus: a password, or a window that shows its selection then.
+  bool bGardeSelectionSansFocus();
   void RestaureSelectionSauvee();
   void SourisBoutonGaucheEnfonce(WPARAM wParam, LPARAM lParam);
   void PlaceCurseur(int32_t nPosition);

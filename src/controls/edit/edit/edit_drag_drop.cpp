@@ -13,6 +13,7 @@
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_view.h"
 #include "core/system/owned_handle.h"
+#include "draw/drag_drop/drag_control.h"
 #include "functions/drag_drop/drag_drop_data.h"
 
 namespace {
@@ -35,16 +36,46 @@ bool CChampSaisie::bPointDansSelection(POINT point) {
   return nCaractere >= nDebut && nCaractere <= nFin;
 }
 
-void CChampSaisie::DonneDonneesGlisser() {
-  // TODO(dialogs): the selected text (without the fallback) goes into the control's drag data object, in the
-  // edit's code page and with its window's 8-bit flag, once the drag data objects exist.
+void CChampSaisie::DonneDonneesGlisser(CSourceDonnees* pclDonnees) {
+  if (!pclDonnees) return;
+  CChaine sTexte;
+  GetTexteSelectionBrut(sTexte, false);
+  AjouteTexteHGlobal(pclDonnees, sTexte.pszOuVide(), bFenetreAnsi(), nGetPageCodeSaisie());
 }
+
+void CChampSaisie::RemplitDonneesGlisser(CSourceDonnees* pclDonnees, POINT /*point*/, DWORD& nEffets) {
+  int32_t nDebut = 0, nFin = 0;
+  GetSelection(nDebut, nFin);
+  // Nothing selected, nothing to drag; a password never leaves its edit in clear, as the system's edit refuses to
+  // copy it.
+  if (nDebut == nFin || m_bMotDePasse) {
+    nEffets = DROPEFFECT_NONE;
+    return;
+  }
+  DonneDonneesGlisser(pclDonnees);
+}
+
+bool CChampSaisie::bGlisseSelection(POINT point) {
+  if (nGetModeGlisser() == ox::kDragDropNone || !bPointDansSelection(point)) return false;
+  const ox::KeepAlive alive(*this);
+  if (!bDemarreGlisser(point)) return false;
+  // The selection stayed while the drop's target had the focus; an edit left by the drag collapses it now, as
+  // leaving it does.
+  if (alive.Continue() && hGetHwnd() && !bAFocus() && !bGardeSelectionSansFocus()) {
+    int32_t nDebut = 0, nFin = 0;
+    GetSelection(nDebut, nFin);
+    SetSelection(nDebut, nDebut, true);
+  }
+  return true;
+}
+
+void CChampSaisie::FinDeplacementSource() { SupprimeSelectionDeplacee(); }
 
 void CChampSaisie::SupprimeSelection() {
   int32_t nDebut = 0, nFin = 0;
   GetSelection(nDebut, nFin);
   CChaine sTexte;
-  GetTexteFenetre(sTexte, 0);
+  GetTexteFenetre(sTexte, nOptionTexteSelection());
   std::wstring s = sTexte.pszOuVide();
   const auto n = static_cast<int32_t>(s.size());
   nDebut = std::clamp(nDebut, 0, n);
@@ -65,8 +96,13 @@ int32_t CChampSaisie::nInsereTexte(const wchar_t* pszTexte, int32_t nPosition) {
   if (!m_bMultiligne) {
     if (const size_t nFinLigne = sInsere.find(L"\r\n"); nFinLigne != std::wstring::npos) sInsere.resize(nFinLigne);
   }
+  // A rich text ends its paragraphs with one character.
+  if (bEstRTF()) {
+    for (size_t i = sInsere.find(L"\r\n"); i != std::wstring::npos; i = sInsere.find(L"\r\n", i))
+      sInsere.erase(i + 1, 1);
+  }
   CChaine sFenetre;
-  GetTexteFenetre(sFenetre, 0);
+  GetTexteFenetre(sFenetre, nOptionTexteSelection());
   std::wstring s = sFenetre.pszOuVide();
   const auto nLongueur = static_cast<int32_t>(s.size());
   nPosition = std::clamp(nPosition, 0, nLongueur);
@@ -104,7 +140,7 @@ void CChampSaisie::SetModeDepot(int32_t nMode) {
   SetModeCible(nMode);
 }
 
-bool CChampSaisie::bDeposeTexte(const wchar_t* pszTexte, POINT point, bool bDeplacement, CChamp* pclSource) {
+bool CChampSaisie::bDeposeTexte(const wchar_t* pszTexte, POINT point, bool bDeplacement, CChampStandard* pclSource) {
   CInterfaceVueSaisie* pclVue = pclGetFenetreVue();
   int32_t nPosition = pclVue ? pclVue->nGetCaractereDepuisPosition(point.x, point.y) : -1;
   if (nPosition < 0) nPosition = 0;
@@ -124,9 +160,12 @@ bool CChampSaisie::bDeposeTexte(const wchar_t* pszTexte, POINT point, bool bDepl
     SetSelection(nPosition, nPosition + nLongueur, true);
     return true;
   }
+  // A move from another control: the source lets go of what it gave (an edit its selection, a list its rows)
+  // before the text arrives here.
   if (bDeplacement && pclSource) {
-    if (pclSource->nGetType() == ox::kEditType) static_cast<CChampSaisie*>(pclSource)->SupprimeSelectionDeplacee();
-    if (alive.ObjectGone()) return false;
+    const ox::KeepAlive source(*pclSource);
+    pclSource->FinDeplacementSource();
+    if (alive.ObjectGone() || !hGetHwnd()) return false;
   }
   if (!pszTexte) return false;
   const int32_t nInsere = nInsereTexte(pszTexte, nPosition);

@@ -79,8 +79,8 @@ void CChampSaisie::SourisBoutonGaucheEnfonce(WPARAM wParam, LPARAM lParam) {
     GetCouleurFond(nCouleur);
     if (bCouleurParDefaut(nCouleur)) Invalide(nullptr, kRedessinDefilement);
   }
-  // TODO(edit): a press on the selection of an edit that may be a drag source starts a drag.
   const ox::KeepAlive alive(*this);
+  if (bGlisseSelection(POINT{x, y}) || !alive.HasNativeWindow()) return;
   bool bFocusPris = false;
   if (!bFocusAvant) {
     if (!DonneFocus(ox::kFocusReasonClick, nullptr) || !alive.HasNativeWindow()) return;
@@ -172,7 +172,9 @@ void CChampSaisie::PerdFocus(HWND hSuivante) {
   GetSelection(nDebut, nFin);
   bFermePopupSiOuverte(ox::kPopupCloseExit);
   QuitteFormeSaisie();
-  if (!(GetWindowLongW(hGetHwnd(), GWL_STYLE) & ES_NOHIDESEL) && !m_bMotDePasse) SetSelection(nDebut, nDebut, true);
+  // The edit's own drag keeps its selection while the drop's target has the focus: a move takes it away after.
+  const bool bGlisseLaSelection = gpclContexteApplication && gpclContexteApplication->pclGetSourceGlisser() == this;
+  if (!bGardeSelectionSansFocus() && !bGlisseLaSelection) SetSelection(nDebut, nDebut, true);
   // A preview that shows goes; one armed by the user's change waits for the edit to be left, and shows then.
   if (!m_pclApercu || !m_pclApercu->bAttendSortie()) DetruitApercuFichier();
   // A password shown in clear by its reveal button is masked again: its window is made anew.
@@ -180,6 +182,11 @@ void CChampSaisie::PerdFocus(HWND hSuivante) {
     m_bRevele = false;
     RecreeFenetre();
   }
+}
+
+bool CChampSaisie::bGardeSelectionSansFocus() {
+  const HWND hWnd = hGetHwnd();
+  return m_bMotDePasse || (hWnd && (GetWindowLongW(hWnd, GWL_STYLE) & ES_NOHIDESEL));
 }
 
 void CChampSaisie::QuitteFormeSaisie() {

@@ -203,16 +203,6 @@ bool bToutSelectionneEnEntree(CChampSaisie& saisie) {
   return nDebut == 0 && nFin >= saisie.nGetLongueurTexte();
 }
 
-// Whether the edit's value, converted to the type of the given one, equals it.
-bool bEgaleValeurCourante(CChampSaisie& saisie, const CValeur& valeur) {
-  CValeur courante;
-  saisie.GetValeur(courante);
-  if (courante.nCode() != valeur.nCode()) courante.nConvertitType(valeur.nCode());
-  if (courante.nCode() != valeur.nCode()) return false;
-  int32_t nEgales = 0;
-  return nEgaliteValeurs(courante, valeur, &nEgales) == ox::kResultOk && nEgales != 0;
-}
-
 // A marked-up text (ESC and 'H' first) is laid out once on a screen context in the edit's font, so that its
 // pictures are loaded and its layout is known before it is first drawn.
 void PrepareTexteBalise(CChampSaisie& saisie, const CValeur& valeur) {
@@ -250,7 +240,7 @@ void EcritValeur(CChampSaisie& saisie, CValeur& valeur) {
     saisie.SetValeur(contenu);
   } else {
     // A transfer of bound data that asks for it leaves an equal value as it is: no modification runs.
-    if (saisie.m_bIgnoreSiEgal && !valeur.bNull() && bEgaleValeurCourante(saisie, valeur)) return;
+    if (saisie.m_bIgnoreSiEgal && !valeur.bNull() && saisie.bEgaleValeurCourante(valeur)) return;
     saisie.SetValeur(valeur);
     PrepareTexteBalise(saisie, valeur);
   }
@@ -285,6 +275,15 @@ void DetacheBarreSiArret(CChampSaisie& saisie, bool bActive) {
   if (!bActive && saisie.bBarreMiseEnFormeAttachee()) saisie.MasqueBarreMiseEnForme(0);
 }
 }  // namespace
+
+bool CChampSaisie::bEgaleValeurCourante(const CValeur& valeur) {
+  CValeur courante;
+  GetValeur(courante);
+  if (courante.nCode() != valeur.nCode()) courante.nConvertitType(valeur.nCode());
+  if (courante.nCode() != valeur.nCode()) return false;
+  int32_t nEgales = 0;
+  return nEgaliteValeurs(courante, valeur, &nEgales) == ox::kResultOk && nEgales != 0;
+}
 
 int32_t CChampSaisie::nGetTailleSaisieMax() {
   if (m_pclMasque && m_pclMasque->nGetTailleMax() != ox::kLongueurIllimitee) {

@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "bridge/foundation/value_tables.h"
 #include "bridge/settings/text_conversions.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
@@ -26,21 +25,34 @@ constexpr int32_t kPoidsMotDePasse = 87;
 constexpr int32_t kPoidsRTF = 3457;
 constexpr int32_t kPoidsType = 46461;
 constexpr int32_t kPoidsMultiligne = 7858;
-// The key text of remembered passwords, a setting of the library: its first 16 bytes in code page 1252.
-constexpr char kCleMotsDePasse[] = "OmbrixSaisieMemo";
 constexpr uint32_t kPageCodeCle = 1252;
 // The null and the "set by the program" flags of a typed value.
 constexpr uint16_t kDrapeauxValeurTexte = 0x100 | 0x400;
 
+// The key text in force: the default until the process sets another.
+std::wstring& CleMotsDePasse() {
+  static std::wstring sCle = ox::kCleMotsDePasseParDefaut;
+  return sCle;
+}
+
+// A character of the standard base64 alphabet, the only ones that a remembered password holds.
+bool bCaractereBase64(wchar_t c) {
+  return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z') || (c >= L'0' && c <= L'9') || c == L'+' || c == L'/';
+}
+
 void ChargeCle(CBrouilleur& brouilleur) {
   uint8_t cle[CBrouilleur::kTailleCle] = {};
-  const std::string texte(kCleMotsDePasse);
+  const std::string texte = ox::sVersMultiOctet(CleMotsDePasse().c_str(), kPageCodeCle);
   for (size_t i = 0; i < texte.size() && i < CBrouilleur::kTailleCle; ++i) cle[i] = static_cast<uint8_t>(texte[i]);
-  (void)kPageCodeCle;  // the key text is plain ASCII: its code-page form is its bytes
   brouilleur.SetCle(cle);
 }
 
 }  // namespace
+
+namespace ox {
+const wchar_t* CleMotsDePasseMemorises() { return CleMotsDePasse().c_str(); }
+void FixeCleMotsDePasseMemorises(const wchar_t* pszCle) { CleMotsDePasse() = pszCle ? pszCle : L""; }
+}  // namespace ox
 
 void CChampSaisie::GetTexteChecksum(CChaine& sTexte) {
   CChaine sBase;
@@ -89,8 +101,13 @@ void CChampSaisie::SetValeurMemorisee(const CValeur& valeur) {
     CValeur porteur;
     const wchar_t* pszTexte = pszValeurEnChaine(valeur, porteur);
     if (!pszTexte || !*pszTexte) return;
+    // Only a text of the alphabet was written here: any other character (one that would read as some letter of the
+    // alphabet once narrowed) marks a damaged value, which leaves the password as it is.
     std::string texte;
-    for (const wchar_t* p = pszTexte; *p; ++p) texte.push_back(static_cast<char>(*p & 0x7F));
+    for (const wchar_t* p = pszTexte; *p; ++p) {
+      if (!bCaractereBase64(*p)) return;
+      texte.push_back(static_cast<char>(*p));
+    }
     CBase64Simple codec;
     std::vector<uint8_t> octets(static_cast<size_t>(codec.nDecode(texte.c_str(), nullptr)) + 1);
     octets.resize(static_cast<size_t>(codec.nDecode(texte.c_str(), octets.data())));
@@ -121,9 +138,8 @@ void CChampSaisie::SetValeurMemorisee(const CValeur& valeur) {
     SetValeur(date);
     return;
   }
-  CValeur actuelle;
-  GetValeur(actuelle);
-  if (bValeursEgales(actuelle, valeur)) return;
+  // Compared as typed values: the remembered text of a number or a date equals the value it was written from.
+  if (bEgaleValeurCourante(valeur)) return;
   SetValeur(valeur);
   const bool bSansPopup = std::exchange(m_bSansPopup, true);
   const ox::KeepAlive alive(*this);
@@ -162,6 +178,11 @@ bool CChampSaisie::RestaurePersistance() {
   return bRestaure;
 }
 
-bool CChampSaisie::bRestaureValeur() { return RestaurePersistance(); }
+bool CChampSaisie::bRestaureValeur() {
+  // A password edit restores no state of its own; the control layer's remembered value, scrambled when written,
+  // comes back through it.
+  if (m_bMotDePasse) return CChampWin32::bRestaureValeur();
+  return RestaurePersistance();
+}
 
 void CChampSaisie::FermetureFenetre() { SauvePersistance(); }

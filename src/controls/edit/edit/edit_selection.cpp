@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "bridge/values/value.h"
 #include "controls/base/controller.h"
@@ -56,10 +57,15 @@ int32_t CChampSaisie::nGetLongueurTexte() {
   return hWnd ? static_cast<int32_t>(GetWindowTextLengthW(hWnd)) : 0;
 }
 
-// TODO(edit): rich edits stream their selection out as Unicode text, HTML edits answer their document's.
+int32_t CChampSaisie::nOptionTexteSelection() {
+  // A rich edit counts one character at the end of a paragraph, where its window text may have two.
+  return ox::kTexteTelQuAffiche | (bEstRTF() ? ox::kTexteLignesSimples : 0);
+}
+
+// TODO(edit): HTML edits answer their document's selection.
 void CChampSaisie::GetTexteSelectionBrut(CChaine& sTexte, bool bRepli) {
   CChaine sFenetre;
-  GetTexteFenetre(sFenetre, 0);
+  GetTexteFenetre(sFenetre, nOptionTexteSelection());
   const std::wstring sTout = sFenetre.pszOuVide();
   int32_t nDebut = 0, nFin = 0;
   GetSelection(nDebut, nFin);
@@ -70,7 +76,22 @@ void CChampSaisie::GetTexteSelectionBrut(CChaine& sTexte, bool bRepli) {
   const auto n = static_cast<int32_t>(sTout.size());
   nDebut = std::clamp(nDebut, 0, n);
   nFin = std::clamp(nFin, nDebut, n);
-  sTexte.Affecte(sTout.substr(static_cast<size_t>(nDebut), static_cast<size_t>(nFin - nDebut)).c_str());
+  std::wstring sSelection = sTout.substr(static_cast<size_t>(nDebut), static_cast<size_t>(nFin - nDebut));
+  if (bEstRTF()) {
+    // Its paragraphs leave as lines of plain text, each ended by CR LF.
+    std::wstring sLignes;
+    for (size_t i = 0; i < sSelection.size(); ++i) {
+      const wchar_t c = sSelection[i];
+      if (c == L'\r' || c == L'\n') {
+        sLignes += L"\r\n";
+        if (c == L'\r' && i + 1 < sSelection.size() && sSelection[i + 1] == L'\n') ++i;
+      } else {
+        sLignes += c;
+      }
+    }
+    sSelection = std::move(sLignes);
+  }
+  sTexte.Affecte(sSelection.c_str());
 }
 
 void CChampSaisie::GetTexteSelection(CChaine& sTexte) { GetTexteSelectionBrut(sTexte, true); }

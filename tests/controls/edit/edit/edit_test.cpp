@@ -814,6 +814,33 @@ TEST(EditRememberedPassword, ThePasswordIsScrambledAndComesBack) {
   other->SetValeurMemorisee(empty);
   GetWindowTextW(other->hGetHwnd(), shown, 16);
   EXPECT_STREQ(shown, L"abc");
+
+  // A remembered text with a character outside the base64 alphabet was not written here: it leaves the password as
+  // it is, where the letter that its low bits would give changes it.
+  const auto Restored = [&](wchar_t last) {
+    std::wstring damaged = text;
+    damaged.back() = last;
+    CValeur value;
+    value.SetChaine(damaged.c_str());
+    other->SetValeurMemorisee(value);
+    GetWindowTextW(other->hGetHwnd(), shown, 16);
+    return std::wstring(shown);
+  };
+  for (const wchar_t last : {L'\u00E9', L'\u0101', L'=', L'\u0169'}) EXPECT_EQ(Restored(last), L"abc") << int(last);
+  const wchar_t letter = text.back() == L'i' ? L'j' : L'i';
+  EXPECT_NE(Restored(letter), L"abc");
+  SetWindowTextW(other->hGetHwnd(), L"");
+
+  // The key text is a setting: another one scrambles differently, and reads back only what it wrote.
+  ox::FixeCleMotsDePasseMemorises(L"Another key text, longer");
+  CValeur underOther;
+  edit->GetValeurMemorisee(underOther);
+  CValeur otherHolder;
+  EXPECT_STRNE(pszValeurEnChaine(underOther, otherHolder), text.c_str());
+  other->SetValeurMemorisee(underOther);
+  GetWindowTextW(other->hGetHwnd(), shown, 16);
+  EXPECT_STREQ(shown, L"abc");
+  ox::FixeCleMotsDePasseMemorises(ox::kCleMotsDePasseParDefaut);
   for (CChampSaisie* e : {edit, other}) {
     e->DetruitFenetre();
     e->nLibereReference();
