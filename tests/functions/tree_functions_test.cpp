@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <ox220obj/control_reference.h>
+#include <ox220obj/file_designation.h>
 #include <ox220obj/module_object.h>
 #include <ox220obj/root_object.h>
 #include <ox220obj/tree_table_interface.h>
@@ -23,6 +24,7 @@
 #include "controls/tree_table.h"
 #include "controls/tree_view.h"
 #include "host/authoring/running_code_fixture.h"
+#include "support/bmp_file.h"
 #include "support/pump.h"
 #include "support/screen.h"
 
@@ -136,6 +138,53 @@ TEST_F(TreeViewFunctions, AnImageNumberOtherThanZeroOrSevenChangesNothing) {
   EXPECT_EQ(badText.error.number, kBadChange);
   EXPECT_EQ(Call(kModify, {tree, Path(L"A"), Path(L"A2")}).integer, 1);
   EXPECT_EQ(Paths(), (std::vector<std::wstring>{L"A2"}));
+}
+
+// Images given by the VM's designations of files: the add, the insert and the change read the file's path.
+TEST_F(TreeViewFunctions, ImagesComeFromDesignatedFiles) {
+  const std::wstring red = ox::test::WriteTemporaryFile(L"tree_red.bmp", ox::test::BmpFile(16, 16, RGB(255, 0, 0)));
+  const std::wstring blue = ox::test::WriteTemporaryFile(L"tree_blue.bmp", ox::test::BmpFile(16, 16, RGB(0, 0, 255)));
+  ASSERT_FALSE(red.empty());
+  ASSERT_FALSE(blue.empty());
+  struct Files {
+    std::vector<std::wstring> paths;
+    ~Files() {
+      for (const std::wstring& path : paths) DeleteFileW(path.c_str());
+    }
+  } files{{red, blue}};
+  DesignationFichierVM redFile{}, blueFile{}, inMemory{};
+  redFile.pszChemin = red.c_str();
+  blueFile.pszChemin = blue.c_str();
+  inMemory.nDrapeaux = kDesignationBlocMemoire;
+  const auto File = [](const DesignationFichierVM& d) { return Argument::Object(&d, arg::kFileDesignation); };
+  const auto Pixels = [&](COLORREF colour) {
+    const ox::test::Capture capture = ox::test::Capture::Window(hwnd);
+    return capture.Count({0, 0, capture.Width(), capture.Height()}, colour, 40);
+  };
+  OpenFiles();
+
+  // A file and a number, then a number and a file: the file's picture is shown.
+  EXPECT_EQ(Call(kAdd, {tree, Path(L"A"), File(redFile), Int(0)}).integer, 1);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Pixels(RGB(255, 0, 0)) >= 100; }));
+  EXPECT_EQ(Call(kAdd, {tree, Path(L"B"), Int(0), File(redFile), OptionalWord(L"b")}).integer, 1);
+  EXPECT_EQ(Call(kIdentifier, {tree, Path(L"B")}).text, L"b");
+  // A change to another file keeps the caption and the identifier when they are not given.
+  EXPECT_EQ(Call(kModify, {tree, Path(L"A"), Int(0), File(blueFile), File(blueFile)}).integer, 1);
+  EXPECT_EQ(Call(kModify, {tree, Path(L"A"), Path(L"A2"), File(blueFile)}).integer, 1);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Pixels(RGB(0, 0, 255)) >= 100; }));
+  // An insert with two files, after its reference.
+  EXPECT_EQ(Call(kInsert, {tree, Path(L"A2"), Path(L"C"), File(blueFile), File(redFile)}).integer, 1);
+  EXPECT_EQ(Paths(), (std::vector<std::wstring>{L"A2", L"C", L"B"}));
+  EXPECT_EQ(Call(kIdentifier, {tree, Path(L"B")}).text, L"b");
+
+  // A number other than 0 and 7 beside a file is refused before anything; a block in memory is not read.
+  EXPECT_EQ(Call(kAdd, {tree, Path(L"D"), File(redFile), Int(3)}).error.number, kBadImage);
+  EXPECT_EQ(Call(kModify, {tree, Path(L"B"), Int(0), File(redFile), Int(3)}).error.number, kBadChange);
+  const CallResult memory = Call(kAdd, {tree, Path(L"D"), File(inMemory), Int(0)});
+  EXPECT_EQ(memory.integer, 0);
+  EXPECT_TRUE(memory.Failed());
+  EXPECT_EQ(Call(kAdd, {button, Path(L"D"), File(redFile), Int(0)}).error.number, kNotATree);
+  EXPECT_EQ(Call(kCount, {tree}).integer, 3);
 }
 
 TEST_F(TreeViewFunctions, InsertsBesideItsReferenceAndExpandsTheWayThere) {
@@ -305,7 +354,7 @@ constexpr int32_t kNodeAdd = 307, kNodeInsert = 308, kNodeDeleteChildren = 315, 
                   kNodeKind = 321, kNodeChild = 322, kNodeParent = 323, kNodeState = 325;
 constexpr int32_t kNodeSort = 326, kNodeSearch = 334, kNodeSwap = 547, kNodeMove = 548, kSwapRows = 552;
 constexpr uint32_t kNodeInvalidValue = 10042, kNotATreeTable = 10300, kNoNode = 10301, kRowWithoutNode = 10647,
-                   kNoSuchColumn = 10028;
+                   kNoSuchColumn = 10028, kNotAColumn = 10035;
 constexpr int32_t kNodeWithChildren = 13, kNodeLeaf = 14, kNodeExpanded = 1, kNodeCollapsed = 2, kNodeFirst = 0x1000,
                   kNodeNext = 4;
 
@@ -321,7 +370,8 @@ class TreeTableFunctions : public RunningCodeTest {
     face = static_cast<IInterfaceChampTableHierarchique*>(static_cast<IInterfaceChampType*>(Face(hwnd)));
     ASSERT_NE(face, nullptr);
     table = Argument::Object(ReferenceOf(face)->pclGetElement(), arg::kControlDesignation);
-    button = Argument::Object(ReferenceOf(Face(window[L"Go"].Hwnd()))->pclGetElement(), arg::kControlDesignation);
+    goReference = ReferenceOf(Face(window[L"Go"].Hwnd()));
+    button = Argument::Object(goReference->pclGetElement(), arg::kControlDesignation);
     ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(hwnd) != FALSE; }));
   }
   CallResult Call(int32_t number, std::vector<Argument> arguments, std::vector<Argument> further = {}) {
@@ -343,6 +393,7 @@ class TreeTableFunctions : public RunningCodeTest {
 
   HWND hwnd = nullptr;
   IInterfaceChampTableHierarchique* face = nullptr;
+  IReferenceChamp* goReference = nullptr;
   Argument table, button;
 };
 
@@ -459,8 +510,9 @@ TEST_F(TreeTableFunctions, SortsKeepEachNodeWithItsBranch) {
     return Call(kNodeSearch, {task, Argument::Text(text, arg::kTypedValue), Argument::Boolean(true), Int(parent)})
         .integer;
   };
+  // The whole table: its top-level nodes, each with its branch as it was.
   EXPECT_FALSE(Call(kNodeSort, {table, Int(0), Word(L"Task")}).Failed());
-  EXPECT_EQ(RowOf(L"Review", 1), 2);
+  EXPECT_EQ(RowOf(L"Review", 1), 3);
   EXPECT_EQ(RowOf(L"Launch", 0), 4);
   EXPECT_FALSE(Call(kNodeSort, {table, Int(0), Word(L"-Task")}).Failed());
   EXPECT_EQ(RowOf(L"Launch", 0), 1);
@@ -472,10 +524,71 @@ TEST_F(TreeTableFunctions, SortsKeepEachNodeWithItsBranch) {
   EXPECT_EQ(RowOf(L"Launch", 0), 1);
   EXPECT_EQ(Call(kNodeSort, {table, Int(0), Word(L"Owner")}, {Value(L"-Task")}).integer, 1);
   EXPECT_EQ(RowOf(L"Design", 0), 1);
-  EXPECT_EQ(RowOf(L"Sketches", 1), 2);
+  EXPECT_EQ(RowOf(L"Sketches", 1), 3);
   EXPECT_EQ(RowOf(L"Launch", 0), 4);
   EXPECT_EQ(Call(kNodeSort, {table, Int(0), Word(L"Colour")}).error.number, kNoSuchColumn);
   EXPECT_EQ(Call(kNodeSort, {table, Value(L"Nowhere"), Word(L"Task")}).error.number, kNoNode);
+}
+
+// The sorts whose columns are named in full, looked up by the VM.
+TEST_F(TreeTableFunctions, SortsOnColumnsNamedInFull) {
+  OpenPlan();
+  Fill();  // Design (Sketches Anna, Review Ben), Launch
+  const std::vector<std::pair<std::wstring, IReferenceChamp*>> names = {
+      {L"Plans.Plan.Task", static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(0))},
+      {L"Plans.Plan.Owner", static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(1))},
+      {L"Plans.Go", goReference}};
+  for (const auto& [name, reference] : names) {
+    ASSERT_NE(reference, nullptr) << name;
+    if (name != L"Plans.Go") held.push_back(reference);
+    host::SetNamedReference(name, reference);
+  }
+  struct Forget {
+    ~Forget() {
+      for (const wchar_t* name : {L"Plans.Plan.Task", L"Plans.Plan.Owner", L"Plans.Go"})
+        host::SetNamedReference(name, nullptr);
+    }
+  } forget;
+  auto* reference = static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(0));
+  held.push_back(reference);
+  const Argument task = Argument::Object(reference, arg::kControlReference);
+  const auto RowOf = [&](const wchar_t* text, int32_t parent) {
+    return Call(kNodeSearch, {task, Argument::Text(text, arg::kTypedValue), Argument::Boolean(true), Int(parent)})
+        .integer;
+  };
+  const Argument on = Argument::Boolean(true), off = Argument::Boolean(false);
+
+  // A list of columns sorts the children of a node, by path or by row.
+  EXPECT_EQ(Call(kNodeSort, {Word(L"-Plans.Plan.Owner\tPlans.Plan.Task"), Word(L"Design")}).integer, 1);
+  EXPECT_EQ(RowOf(L"Review", 1), 2);
+  EXPECT_EQ(RowOf(L"Launch", 0), 4);
+  EXPECT_EQ(Call(kNodeSort, {Word(L"Plans.Plan.Owner\tPlans.Plan.Task"), Int(1)}).integer, 1);
+  EXPECT_EQ(RowOf(L"Sketches", 1), 2);
+  // The sort forgotten, then switched on again descending from the column's sign, by row and by path.
+  EXPECT_EQ(Call(kNodeSort, {Word(L"Plans.Plan.Task"), Int(0), off}).integer, 1);
+  EXPECT_EQ(Call(kNodeSort, {Word(L"-Plans.Plan.Task"), Value(L""), on}).integer, 1);
+  EXPECT_EQ(RowOf(L"Launch", 0), 1);
+  EXPECT_EQ(RowOf(L"Sketches", 2), 3);
+  // One column alone sorts its whole table again, as the table's sort does.
+  EXPECT_EQ(Call(kNodeSort, {Word(L"Plans.Plan.Task"), Int(0), off}).integer, 1);
+  EXPECT_EQ(Call(kNodeSort, {Word(L"Plans.Plan.Task"), Int(3)}).integer, 1);
+  EXPECT_EQ(RowOf(L"Design", 0), 1);
+  EXPECT_EQ(RowOf(L"Review", 1), 2);
+
+  // Refusals: a first piece that is no column, a later one that names none (no message), a path without a node, a
+  // designation of another control or of nothing.
+  EXPECT_EQ(Call(kNodeSort, {Word(L"Plans.Plan.Colour\tPlans.Plan.Task"), Int(0)}).error.number, kNotAColumn);
+  const CallResult quiet = Call(kNodeSort, {Word(L"Plans.Plan.Task\tColour"), Int(0)});
+  EXPECT_EQ(quiet.integer, 0);
+  EXPECT_FALSE(quiet.Failed());
+  EXPECT_EQ(Call(kNodeSort, {Word(L"Plans.Plan.Task\tPlans.Plan.Owner"), Word(L"Nowhere")}).error.number, kNoNode);
+  EXPECT_EQ(Call(kNodeSort, {Word(L"Plans.Plan.Task"), Value(L"Nowhere"), on}).error.number, kNoNode);
+  for (const wchar_t* name : {L"Plans.Go", L"-Nowhere"}) {
+    const CallResult refused = Call(kNodeSort, {Word(name), Int(0), on});
+    EXPECT_EQ(refused.error.number, kNotATreeTable) << name;
+    EXPECT_EQ(refused.integer, 0) << name;
+  }
+  EXPECT_EQ(RowOf(L"Design", 0), 1);
 }
 
 TEST_F(TreeTableFunctions, AControlThatIsNoHierarchicalTableIsRefused) {

@@ -22,6 +22,8 @@ int32_t BuildMessage(const wchar_t* text, int32_t first, OXMOT call, wchar_t** s
 IContexteCode* CodeContext();
 // The control reference of the object whose code runs (the second table of its interface object), or null.
 IReferenceChamp* RunningReference();
+// The reference given for a full name (SetNamedReference), with a reference added for the caller, or null.
+IReferenceChamp* NamedReference(const wchar_t* name);
 int32_t StringMode();
 void WaitBegins();
 // The library asked the VM to end the processing that runs (its request number).

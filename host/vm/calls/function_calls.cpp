@@ -4,10 +4,13 @@
 
 #include <string.h>
 
+#include <map>
 #include <memory>
+#include <string>
 
 #include <ox220obj/component_description.h>
 #include <ox220obj/component_object.h>
+#include <ox220obj/control_reference.h>
 #include <ox220obj/error.h>
 #include <ox220obj/exports.h>
 #include <ox220obj/functions.h>
@@ -42,6 +45,7 @@ struct CallState {
   int32_t waitsEnded = 0;
   int32_t interrupts = 0;
   int32_t lastInterrupt = 0;
+  std::map<std::wstring, IReferenceChamp*> namedReferences;
 };
 
 CallState& State() {
@@ -275,6 +279,12 @@ CallResult Functions::CallSyntax(int32_t number, int32_t syntax, const std::vect
 }
 
 void SetRunningObject(void* interfaceObject) { State().runningObject = interfaceObject; }
+void SetNamedReference(const std::wstring& name, IReferenceChamp* reference) {
+  if (reference != nullptr)
+    State().namedReferences[name] = reference;
+  else
+    State().namedReferences.erase(name);
+}
 void SetStringMode(int32_t mode) { State().stringMode = mode; }
 int32_t WaitsBegun() { return State().waitsBegun; }
 int32_t InterruptsAsked() { return State().interrupts; }
@@ -376,6 +386,13 @@ IContexteCode* CodeContext() { return State().runningObject != nullptr ? &TheRun
 IReferenceChamp* RunningReference() {
   void* face = State().runningObject;
   return face != nullptr ? reinterpret_cast<IReferenceChamp*>(static_cast<void**>(face) + 1) : nullptr;
+}
+IReferenceChamp* NamedReference(const wchar_t* name) {
+  if (name == nullptr) return nullptr;
+  const auto found = State().namedReferences.find(name);
+  if (found == State().namedReferences.end()) return nullptr;
+  found->second->nAjouteReference();
+  return found->second;
 }
 int32_t StringMode() { return State().stringMode; }
 void WaitBegins() { ++State().waitsBegun; }

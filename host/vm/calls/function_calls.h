@@ -26,6 +26,7 @@ struct DescFonctions;
 struct DescSyntaxe;
 class IObjetComposante;
 class IContexteCode;
+class IReferenceChamp;
 
 namespace ox::host {
 
@@ -114,6 +115,9 @@ class OX_HOST_API Functions {
 // The code context that the runtime interface answers while a call runs (null: no code runs); the object is an
 // interface object of a control or window whose code "runs".
 OX_HOST_API void SetRunningObject(void* interfaceObject);
+// The reference that the runtime interface answers when the library looks a full name up (null: forget the name);
+// the VM knows no names of its own. The lookup hands a new reference to the caller.
+OX_HOST_API void SetNamedReference(const std::wstring& name, IReferenceChamp* reference);
 // The string mode that the runtime interface answers (1 and 2: 8-bit language strings).
 OX_HOST_API void SetStringMode(int32_t mode);
 // The number of waits that the library announced and ended (SignaleDebutAttente / SignaleFinAttente).

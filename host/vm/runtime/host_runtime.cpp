@@ -481,7 +481,9 @@ class HostRuntime final : public IMachineVirtuelle {
     calls::SetListMember(pListe, nIndice, pValeur, nTypeCode);
   }
   IContexteCode* OXSTDCALL pclGetContexteCode() override { return calls::CodeContext(); }
-  IReferenceChamp* OXSTDCALL pclChercheReference(const wchar_t* /*pszNom*/) override { return {}; }
+  IReferenceChamp* OXSTDCALL pclChercheReference(const wchar_t* pszNom) override {
+    return calls::NamedReference(pszNom);
+  }
   void* OXSTDCALL pclCreeListeReferences(OXMOT nAppel, int32_t nNombre) override {
     return calls::BeginList(nAppel, nNombre);
   }

@@ -68,6 +68,12 @@ bool bLitColonnesTri(CObjetComposante& appelant, CChampTable& table, const wchar
 // forgets its sort; always true.
 bool bTrieOuAnnuleTri(CChampTable& table, bool bActif, bool bCroissant, int64_t nDepart);
 void TrieToutesColonnes(CChampTable& table, bool bCroissant, int64_t nDepart);
+// The table of a column that a full name designates through the VM (one leading sign skipped), and the column when
+// asked; null when the name designates no column.
+CChampTable* pclGetTableDeColonneNommee(CObjetComposante& appelant, const wchar_t* pszNom, CColonne** ppclColonne);
+// The sort of the table of a column named in full switched on (from its first columns in the name's direction, or
+// again as it was) or off; error 10010 with the name and false when the name leads to no table.
+bool bActiveTriColonneNommee(CObjetComposante& appelant, const wchar_t* pszTexte, bool bActif);
 
 // ---- The bodies of the table's row functions that the looper's functions run after their own check
 // (table_row_functions.cpp, table_sort_functions.cpp, and the selection of list_row_functions.cpp).

@@ -9,6 +9,7 @@
 #include <wchar.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "bridge/values/value.h"
@@ -42,8 +43,9 @@ constexpr wchar_t kTextePremier[] = L"Premier";
 constexpr wchar_t kTexteSuivant[] = L"+";
 // The current row, as a row argument.
 constexpr int32_t kLigneCourante = -1;
-// The sort options of the sort functions: memorised, and the keys recorded.
-constexpr uint32_t kTriFonctions = 3;
+// The sort options of the sort functions: memorised, the keys recorded, and the whole tree sorted at its top level
+// only.
+constexpr uint32_t kTriFonctions = 0x3 | ox::kTreeSortTopLevelOnly;
 // The further column texts of a sort come after the control, the row or path and the first column.
 constexpr int32_t kColonnesTriLigne = 4;
 
@@ -287,6 +289,98 @@ bool bRetrieCheminTableHier2(CObjetComposante& a, CObjet* o, const wchar_t* p, b
   return bTrieOuAnnuleTableHier(a, o, pszOuVide(p), 0, b);
 }
 
+// The start row of a sort of a table of the family: a path is resolved in a hierarchical table only (10301 in any
+// other table), a row as for the hierarchical table.
+bool bLigneDepartTriTable(CObjetComposante& appelant, CChampTable& table, const wchar_t* pszChemin, int32_t n,
+                          int64_t& nDepart) {
+  if (CChampTableHierarchique* pclArbre = table.pclCommeTableHierarchique())
+    return bLigneDepartTri(appelant, *pclArbre, pszChemin, n, nDepart);
+  nDepart = -1;
+  if (pszChemin == nullptr) {
+    nDepart = n > 0 ? int64_t{n} - 1 : -1;
+    return true;
+  }
+  if (*pszChemin == 0) return true;
+  SignaleErreur(appelant, kErrorTreeTableNoNode, pszOuVide(table.pszGetNom()));
+  return false;
+}
+// Syntaxes 2 and 7: one column named in full sorts its whole table again; else a list of columns named in full,
+// separated by tabulations, sorts the children of the node of the first one's table.
+bool bTrieTexteTableHier(CObjetComposante& appelant, const wchar_t* pszTexte, const wchar_t* pszChemin, int32_t n) {
+  pszTexte = pszOuVide(pszTexte);
+  if (CChampTable* pclSeule = pclGetTableDeColonneNommee(appelant, pszTexte, nullptr);
+      pclSeule != nullptr && bEstChampFamilleTable(pclSeule))
+    return bActiveTriColonneNommee(appelant, pszTexte, true);
+  std::vector<std::wstring> morceaux;
+  for (const wchar_t* p = pszTexte; static_cast<int32_t>(morceaux.size()) < kClesTriMax;) {
+    const wchar_t* pFin = wcschr(p, L'\t');
+    morceaux.emplace_back(p, pFin != nullptr ? static_cast<size_t>(pFin - p) : wcslen(p));
+    if (pFin == nullptr) break;
+    p = pFin + 1;
+  }
+  CChampTable* pclTable = pclGetTableDeColonneNommee(appelant, morceaux[0].c_str(), nullptr);
+  if (pclTable == nullptr) {
+    SignaleErreur(appelant, kErrorNotAColumn, morceaux[0].c_str(), L"?");
+    return false;
+  }
+  int32_t nColonnes[kClesTriMax];
+  int32_t nSens[kClesTriMax];
+  int32_t nCles = 0;
+  for (const std::wstring& morceau : morceaux) {
+    // A piece that names no column of that table ends the sort, without a message.
+    if (!bLitColonneTri(appelant, *pclTable, morceau.c_str(), nColonnes[nCles], nSens[nCles])) return false;
+    ++nCles;
+  }
+  int64_t nDepart = -1;
+  if (!bLigneDepartTriTable(appelant, *pclTable, pszChemin, n, nDepart)) return false;
+  if (pclTable->nGetModeContenu() == kListRowsBound) {
+    // TODO(bridge): a data-bound table sorts its records on the first column through the host's data engine.
+    SignaleControleNonDisponible(appelant);
+    return false;
+  }
+  pclTable->Trie(nColonnes, nSens, nCles, kTriFonctions, nDepart);
+  return true;
+}
+bool bTrieTexteLigneTableHier(CObjetComposante& a, const wchar_t* t, int32_t n) {
+  return bTrieTexteTableHier(a, t, nullptr, n);
+}
+bool bTrieTexteCheminTableHier(CObjetComposante& a, const wchar_t* t, const wchar_t* p) {
+  return bTrieTexteTableHier(a, t, pszOuVide(p), 0);
+}
+// Syntaxes 5 and 10: a column named in full chooses its hierarchical table and the direction ("-" descending); the
+// remembered sort runs again under the node (or the first columns), or none.
+bool bTrieColonneDesigneeTableHier(CObjetComposante& appelant, const wchar_t* pszTexte, const wchar_t* pszChemin,
+                                   int32_t n, bool bActif) {
+  pszTexte = pszOuVide(pszTexte);
+  const wchar_t* pszNom = pszTexte;
+  bool bCroissant = true;
+  if (*pszNom == L'-') {
+    bCroissant = false;
+    ++pszNom;
+  } else if (*pszNom == L'+') {
+    ++pszNom;
+  }
+  IMachineVirtuelle* pclVM = appelant.pclGetVM();
+  IReferenceChamp* pclReference = pclVM != nullptr ? pclVM->pclChercheReference(pszNom) : nullptr;
+  CObjet* pclElement = pclReference != nullptr ? pclReference->pclGetElement() : nullptr;
+  CChampTableHierarchique* pclTable = nullptr;
+  if (pclElement == nullptr || pclChampDesigne(pclElement) == nullptr)
+    SignaleErreur(appelant, kErrorNotACollapsibleTable, pszTexte);
+  else
+    pclTable = pclTableHier(appelant, pclElement);
+  if (pclReference != nullptr) pclReference->nLibere();
+  if (pclTable == nullptr) return false;
+  int64_t nDepart = -1;
+  if (!bLigneDepartTri(appelant, *pclTable, pszChemin, n, nDepart)) return false;
+  return bTrieOuAnnuleTri(*pclTable, bActif, bCroissant, nDepart);
+}
+bool bTrieColonneLigneTableHier(CObjetComposante& a, const wchar_t* t, int32_t n, bool b) {
+  return bTrieColonneDesigneeTableHier(a, t, nullptr, n, b);
+}
+bool bTrieColonneCheminTableHier(CObjetComposante& a, const wchar_t* t, const wchar_t* p, bool b) {
+  return bTrieColonneDesigneeTableHier(a, t, pszOuVide(p), 0, b);
+}
+
 // ---- Searching among the children of a node (334)
 
 // A value in a column among the children of a parent (-1: the top level), from its n-th child on (from 1); the
@@ -446,17 +540,15 @@ constexpr DescSyntaxe k325[] = {Syntaxe<Fonction::kTreeTableNodeState, nLitNoeud
 
 constexpr DescSyntaxe k326[] = {
     SyntaxeVariable<Fonction::kTreeTableSort, bTrieLigneTableHier, kBool, kDes, kEnt, kTxt>(),
-    // TODO(functions): the sorts whose column is designated by a text, once the VM's lookup of a column by name is
-    // shared with the table sorts.
-    SyntaxeNonDisponible<Fonction::kTreeTableSort, kBool, kTxt, kEnt>(),
+    Syntaxe<Fonction::kTreeTableSort, bTrieTexteLigneTableHier, kBool, kTxt, kEnt>(),
     Syntaxe<Fonction::kTreeTableSort, bRetrieLigneTableHier, kBool, kDes, kEnt>(),
     Syntaxe<Fonction::kTreeTableSort, bRetrieLigneTableHier2, kBool, kDes, kEnt, kBool>(),
-    SyntaxeNonDisponible<Fonction::kTreeTableSort, kBool, kTxt, kEnt, kBool>(),
+    Syntaxe<Fonction::kTreeTableSort, bTrieColonneLigneTableHier, kBool, kTxt, kEnt, kBool>(),
     SyntaxeVariable<Fonction::kTreeTableSort, bTrieCheminTableHier, kBool, kDes, kVal, kTxt>(),
-    SyntaxeNonDisponible<Fonction::kTreeTableSort, kBool, kTxt, kTxt>(),
+    Syntaxe<Fonction::kTreeTableSort, bTrieTexteCheminTableHier, kBool, kTxt, kTxt>(),
     Syntaxe<Fonction::kTreeTableSort, bRetrieCheminTableHier, kBool, kDes, kVal>(),
     Syntaxe<Fonction::kTreeTableSort, bRetrieCheminTableHier2, kBool, kDes, kVal, kBool>(),
-    SyntaxeNonDisponible<Fonction::kTreeTableSort, kBool, kTxt, kVal, kBool>()};
+    Syntaxe<Fonction::kTreeTableSort, bTrieColonneCheminTableHier, kBool, kTxt, kVal, kBool>()};
 constexpr DescSyntaxe k334[] = {
     Syntaxe<Fonction::kTreeTableSearch, nChercheTableHier1, kEnt, kRef, kValeur>(),
     Syntaxe<Fonction::kTreeTableSearch, nChercheTableHier2, kEnt, kRef, kValeur, kBool>(),

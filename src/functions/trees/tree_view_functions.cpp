@@ -2,6 +2,7 @@
 // through, searched, sorted, expanded, collapsed and selected by path, what lies at a point, and the identifier
 // written into a path. Each checks that its control is a tree view, then hands its arguments to one operation of
 // the tree.
+#include <ox220obj/file_designation.h>
 #include <ox220obj/vm_runtime.h>
 
 #include <string>
@@ -14,6 +15,7 @@
 #include "functions/frame/adapters.h"
 #include "functions/frame/call_frame.h"
 #include "functions/frame/families.h"
+#include "functions/lists/list_access.h"
 #include "functions/tables/table_access.h"
 
 namespace {
@@ -53,14 +55,6 @@ CChampArbre* pclArbre(CObjetComposante& appelant, CObjet* pclObjet, bool bErreur
   return nullptr;
 }
 
-bool bImageValide(int32_t n) { return n == kImageAucune || n == kImageDefaut; }
-
-// An image number for the add and the insert: none for 0, the empty name (the default image) for 7.
-const CChampArbre::ArgumentImage* pImageAjout(int32_t n) {
-  static const CChampArbre::ArgumentImage kDefaut{L"", nullptr};
-  return n == kImageDefaut ? &kDefaut : nullptr;
-}
-
 bool bParametreOmis(CObjetComposante& appelant, int32_t nParametre) {
   IMachineVirtuelle* pclVM = appelant.pclGetVM();
   return pclVM != nullptr && pclVM->bParametreOmis(nParametre, appelant.nGetAppel()) != 0;
@@ -98,40 +92,93 @@ int32_t nTypeElementArbre(CObjetComposante& a, CObjet* o, const wchar_t* pszChem
   return pclTree != nullptr ? pclTree->nGetTypeElement(pszOuVide(pszChemin)) : 0;
 }
 
+// ---- The images of an add, an insert or a change
+
+// An image argument of the language: a number (0 or 7) or the VM's designation of a file.
+struct ImageLangage {
+  int32_t n = kImageDefaut;
+  const DesignationFichierVM* pDesignation = nullptr;
+};
+ImageLangage Image(int32_t n) { return {n, nullptr}; }
+ImageLangage Image(void* pDesignation) {
+  return {kImageDefaut, static_cast<const DesignationFichierVM*>(pDesignation)};
+}
+
+bool bImageValide(const ImageLangage& image) {
+  return image.pDesignation != nullptr || image.n == kImageAucune || image.n == kImageDefaut;
+}
+
+// The tree's argument for an image: none for the number 0 (and for 0 on a change: kept), the empty name (the
+// default image) for 7, the path of a designated file. A part of a container file and a block in memory are not
+// read yet: "not available" and false.
+bool bArgumentImage(CObjetComposante& appelant, const ImageLangage& image, CChampArbre::ArgumentImage& argument,
+                    const CChampArbre::ArgumentImage*& pArgument) {
+  pArgument = nullptr;
+  if (image.pDesignation == nullptr) {
+    if (image.n == kImageDefaut) {
+      argument = {L"", nullptr};
+      pArgument = &argument;
+    }
+    return true;
+  }
+  const DesignationFichierVM& designation = *image.pDesignation;
+  if ((designation.nDrapeaux & kDesignationBlocMemoire) != 0 || designation.pclConteneur != nullptr) {
+    // TODO(bridge): an image read from a part of a container file or from a block in memory.
+    SignaleControleNonDisponible(appelant);
+    return false;
+  }
+  argument = {pszOuVide(designation.pszChemin), nullptr};
+  pArgument = &argument;
+  return true;
+}
+
 // ---- Adding and inserting (43, 50)
 
 // 43: an item at a path, its missing ancestors made on the way; the image numbers are checked first.
-bool bAjouteArbre(CObjetComposante& appelant, CObjet* o, const wchar_t* pszChemin, int32_t i1, int32_t i2,
-                  const wchar_t* pszIdentifiant, int32_t nOption, const wchar_t* pszAttribut) {
+bool bAjouteArbre(CObjetComposante& appelant, CObjet* o, const wchar_t* pszChemin, const ImageLangage& i1,
+                  const ImageLangage& i2, const wchar_t* pszIdentifiant, int32_t nOption, const wchar_t* pszAttribut) {
   if (!bImageValide(i1) || !bImageValide(i2)) {
     SignaleErreur(appelant, kErrorTreeImageArgument);
     return false;
   }
   CChampArbre* pclTree = pclArbre(appelant, o);
   if (pclTree == nullptr) return false;
-  return pclTree->bAjouteElement(pszOuVide(pszChemin), pImageAjout(i1), pImageAjout(i2), pszIdentifiant,
-                                 static_cast<uint32_t>(nOption), pszAttribut, nullptr) != 0;
+  CChampArbre::ArgumentImage a1, a2;
+  const CChampArbre::ArgumentImage *p1 = nullptr, *p2 = nullptr;
+  if (!bArgumentImage(appelant, i1, a1, p1) || !bArgumentImage(appelant, i2, a2, p2)) return false;
+  return pclTree->bAjouteElement(pszOuVide(pszChemin), p1, p2, pszIdentifiant, static_cast<uint32_t>(nOption),
+                                 pszAttribut, nullptr) != 0;
 }
+// Each image is a number or a file; one left out is the default image.
 bool bAjouteArbre1(CObjetComposante& a, CObjet* o, const wchar_t* p) {
-  return bAjouteArbre(a, o, p, kImageDefaut, kImageDefaut, nullptr, kOptionDefaut, nullptr);
+  return bAjouteArbre(a, o, p, Image(kImageDefaut), Image(kImageDefaut), nullptr, kOptionDefaut, nullptr);
 }
-bool bAjouteArbre2(CObjetComposante& a, CObjet* o, const wchar_t* p, int32_t i1) {
-  return bAjouteArbre(a, o, p, i1, kImageDefaut, nullptr, kOptionDefaut, nullptr);
+template <typename A>
+bool bAjouteArbre2(CObjetComposante& a, CObjet* o, const wchar_t* p, A i1) {
+  return bAjouteArbre(a, o, p, Image(i1), Image(kImageDefaut), nullptr, kOptionDefaut, nullptr);
 }
-bool bAjouteArbre3(CObjetComposante& a, CObjet* o, const wchar_t* p, int32_t i1, int32_t i2) {
-  return bAjouteArbre(a, o, p, i1, i2, nullptr, kOptionDefaut, nullptr);
+template <typename A, typename B>
+bool bAjouteArbre3(CObjetComposante& a, CObjet* o, const wchar_t* p, A i1, B i2) {
+  return bAjouteArbre(a, o, p, Image(i1), Image(i2), nullptr, kOptionDefaut, nullptr);
 }
-bool bAjouteArbre4(CObjetComposante& a, CObjet* o, const wchar_t* p, int32_t i1, int32_t i2, const wchar_t* id) {
-  return bAjouteArbre(a, o, p, i1, i2, id, kOptionDefaut, nullptr);
+template <typename A, typename B>
+bool bAjouteArbre4(CObjetComposante& a, CObjet* o, const wchar_t* p, A i1, B i2, const wchar_t* id) {
+  return bAjouteArbre(a, o, p, Image(i1), Image(i2), id, kOptionDefaut, nullptr);
 }
-bool bAjouteArbre5(CObjetComposante& a, CObjet* o, const wchar_t* p, int32_t i1, int32_t i2, const wchar_t* id,
-                   int32_t n) {
-  return bAjouteArbre(a, o, p, i1, i2, id, n, nullptr);
+template <typename A, typename B>
+bool bAjouteArbre5(CObjetComposante& a, CObjet* o, const wchar_t* p, A i1, B i2, const wchar_t* id, int32_t n) {
+  return bAjouteArbre(a, o, p, Image(i1), Image(i2), id, n, nullptr);
+}
+template <typename A, typename B>
+bool bAjouteArbre6(CObjetComposante& a, CObjet* o, const wchar_t* p, A i1, B i2, const wchar_t* id, int32_t n,
+                   const wchar_t* attribut) {
+  return bAjouteArbre(a, o, p, Image(i1), Image(i2), id, n, attribut);
 }
 
 // 50: an item beside a reference item, after it (before it with the option 5); its ancestors are expanded.
 bool bInsereArbre(CObjetComposante& appelant, CObjet* o, const wchar_t* pszReference, const wchar_t* pszLibelle,
-                  int32_t i1, int32_t i2, const wchar_t* pszIdentifiant, int32_t nOption, const wchar_t* pszAttribut) {
+                  const ImageLangage& i1, const ImageLangage& i2, const wchar_t* pszIdentifiant, int32_t nOption,
+                  const wchar_t* pszAttribut) {
   // An image number other than 0 and 7 is refused as the add refuses it.
   if (!bImageValide(i1) || !bImageValide(i2)) {
     SignaleErreur(appelant, kErrorTreeImageArgument);
@@ -139,80 +186,107 @@ bool bInsereArbre(CObjetComposante& appelant, CObjet* o, const wchar_t* pszRefer
   }
   CChampArbre* pclTree = pclArbre(appelant, o);
   if (pclTree == nullptr) return false;
-  return pclTree->bInsereElement(pszOuVide(pszReference), pszOuVide(pszLibelle), pImageAjout(i1), pImageAjout(i2),
-                                 pszIdentifiant, static_cast<uint32_t>(nOption), pszAttribut, nullptr) != 0;
+  CChampArbre::ArgumentImage a1, a2;
+  const CChampArbre::ArgumentImage *p1 = nullptr, *p2 = nullptr;
+  if (!bArgumentImage(appelant, i1, a1, p1) || !bArgumentImage(appelant, i2, a2, p2)) return false;
+  return pclTree->bInsereElement(pszOuVide(pszReference), pszOuVide(pszLibelle), p1, p2, pszIdentifiant,
+                                 static_cast<uint32_t>(nOption), pszAttribut, nullptr) != 0;
 }
 bool bInsereArbre1(CObjetComposante& a, CObjet* o, const wchar_t* r, const wchar_t* t) {
-  return bInsereArbre(a, o, r, t, kImageDefaut, kImageDefaut, nullptr, kOptionDefaut, nullptr);
+  return bInsereArbre(a, o, r, t, Image(kImageDefaut), Image(kImageDefaut), nullptr, kOptionDefaut, nullptr);
 }
-bool bInsereArbre2(CObjetComposante& a, CObjet* o, const wchar_t* r, const wchar_t* t, int32_t i1) {
-  return bInsereArbre(a, o, r, t, i1, kImageDefaut, nullptr, kOptionDefaut, nullptr);
+template <typename A>
+bool bInsereArbre2(CObjetComposante& a, CObjet* o, const wchar_t* r, const wchar_t* t, A i1) {
+  return bInsereArbre(a, o, r, t, Image(i1), Image(kImageDefaut), nullptr, kOptionDefaut, nullptr);
 }
-bool bInsereArbre3(CObjetComposante& a, CObjet* o, const wchar_t* r, const wchar_t* t, int32_t i1, int32_t i2) {
-  return bInsereArbre(a, o, r, t, i1, i2, nullptr, kOptionDefaut, nullptr);
+template <typename A, typename B>
+bool bInsereArbre3(CObjetComposante& a, CObjet* o, const wchar_t* r, const wchar_t* t, A i1, B i2) {
+  return bInsereArbre(a, o, r, t, Image(i1), Image(i2), nullptr, kOptionDefaut, nullptr);
 }
-bool bInsereArbre4(CObjetComposante& a, CObjet* o, const wchar_t* r, const wchar_t* t, int32_t i1, int32_t i2,
-                   const wchar_t* id) {
-  return bInsereArbre(a, o, r, t, i1, i2, id, kOptionDefaut, nullptr);
+template <typename A, typename B>
+bool bInsereArbre4(CObjetComposante& a, CObjet* o, const wchar_t* r, const wchar_t* t, A i1, B i2, const wchar_t* id) {
+  return bInsereArbre(a, o, r, t, Image(i1), Image(i2), id, kOptionDefaut, nullptr);
 }
-bool bInsereArbre5(CObjetComposante& a, CObjet* o, const wchar_t* r, const wchar_t* t, int32_t i1, int32_t i2,
-                   const wchar_t* id, int32_t n) {
-  return bInsereArbre(a, o, r, t, i1, i2, id, n, nullptr);
+template <typename A, typename B>
+bool bInsereArbre5(CObjetComposante& a, CObjet* o, const wchar_t* r, const wchar_t* t, A i1, B i2, const wchar_t* id,
+                   int32_t n) {
+  return bInsereArbre(a, o, r, t, Image(i1), Image(i2), id, n, nullptr);
+}
+template <typename A, typename B>
+bool bInsereArbre6(CObjetComposante& a, CObjet* o, const wchar_t* r, const wchar_t* t, A i1, B i2, const wchar_t* id,
+                   int32_t n, const wchar_t* attribut) {
+  return bInsereArbre(a, o, r, t, Image(i1), Image(i2), id, n, attribut);
 }
 
 // ---- Changing an item (51)
 
-// The caption (none: kept), the two image numbers (0 kept, 7 back to the default image), the identifier (left out
-// of the call: kept) and the attribute text.
+// The caption (none: kept), the two images (the number 0 kept, 7 back to the default image, a file), the
+// identifier (left out of the call: kept) and the attribute text.
 bool bModifieArbre(CObjetComposante& appelant, CObjet* o, const wchar_t* pszChemin, const wchar_t* pszLibelle,
-                   int32_t i1, int32_t i2, const wchar_t* pszIdentifiant, const wchar_t* pszAttribut, bool bTexteNombre,
-                   int32_t nTexte) {
-  const bool bIdentifiantOmis = bParametreOmis(appelant, kParametreIdentifiant);
+                   const ImageLangage& i1, const ImageLangage& i2, const wchar_t* pszIdentifiant,
+                   const wchar_t* pszAttribut, bool bTexteNombre, int32_t nTexte) {
+  const bool bIdentifiantOmis = pszIdentifiant == nullptr || bParametreOmis(appelant, kParametreIdentifiant);
   CChampArbre* pclTree = pclArbre(appelant, o);
   if (pclTree == nullptr) return false;
   if (!bImageValide(i1) || !bImageValide(i2) || (bTexteNombre && nTexte != 0)) {
     SignaleErreur(appelant, kErrorTreeModifyArgument);
     return false;
   }
-  const wchar_t* pszId = bIdentifiantOmis ? nullptr : pszOuVide(pszIdentifiant);
-  return pclTree->bModifieElement(pszOuVide(pszChemin), bTexteNombre ? nullptr : pszOuVide(pszLibelle), nullptr,
-                                  i1 == kImageDefaut, nullptr, i2 == kImageDefaut, pszId, pszAttribut) != 0;
+  // A number gives no image to the change, only whether it goes back to the default one.
+  CChampArbre::ArgumentImage a1, a2;
+  const CChampArbre::ArgumentImage *p1 = nullptr, *p2 = nullptr;
+  if ((i1.pDesignation != nullptr && !bArgumentImage(appelant, i1, a1, p1)) ||
+      (i2.pDesignation != nullptr && !bArgumentImage(appelant, i2, a2, p2)))
+    return false;
+  const bool bDefaut1 = i1.pDesignation == nullptr && i1.n == kImageDefaut;
+  const bool bDefaut2 = i2.pDesignation == nullptr && i2.n == kImageDefaut;
+  const wchar_t* pszId = bIdentifiantOmis ? nullptr : pszIdentifiant;
+  return pclTree->bModifieElement(pszOuVide(pszChemin), bTexteNombre ? nullptr : pszOuVide(pszLibelle), p1, bDefaut1,
+                                  p2, bDefaut2, pszId, pszAttribut) != 0;
 }
-// With a new caption (syntaxes 1 to 4 and 23): the images are kept unless given.
+// With a new caption (syntaxes 1 to 4, 11, 12, 15, 16, 20 to 23, 26, 28 and 30): the images are kept unless given.
 bool bModifieArbreT1(CObjetComposante& a, CObjet* o, const wchar_t* p, const wchar_t* t) {
-  return bModifieArbre(a, o, p, t, kImageAucune, kImageAucune, nullptr, nullptr, false, 0);
+  return bModifieArbre(a, o, p, t, Image(kImageAucune), Image(kImageAucune), nullptr, nullptr, false, 0);
 }
-bool bModifieArbreT2(CObjetComposante& a, CObjet* o, const wchar_t* p, const wchar_t* t, int32_t i1) {
-  return bModifieArbre(a, o, p, t, i1, kImageAucune, nullptr, nullptr, false, 0);
+template <typename A>
+bool bModifieArbreT2(CObjetComposante& a, CObjet* o, const wchar_t* p, const wchar_t* t, A i1) {
+  return bModifieArbre(a, o, p, t, Image(i1), Image(kImageAucune), nullptr, nullptr, false, 0);
 }
-bool bModifieArbreT3(CObjetComposante& a, CObjet* o, const wchar_t* p, const wchar_t* t, int32_t i1, int32_t i2) {
-  return bModifieArbre(a, o, p, t, i1, i2, nullptr, nullptr, false, 0);
+template <typename A, typename B>
+bool bModifieArbreT3(CObjetComposante& a, CObjet* o, const wchar_t* p, const wchar_t* t, A i1, B i2) {
+  return bModifieArbre(a, o, p, t, Image(i1), Image(i2), nullptr, nullptr, false, 0);
 }
-bool bModifieArbreT4(CObjetComposante& a, CObjet* o, const wchar_t* p, const wchar_t* t, int32_t i1, int32_t i2,
+template <typename A, typename B>
+bool bModifieArbreT4(CObjetComposante& a, CObjet* o, const wchar_t* p, const wchar_t* t, A i1, B i2,
                      const wchar_t* id) {
-  return bModifieArbre(a, o, p, t, i1, i2, id, nullptr, false, 0);
+  return bModifieArbre(a, o, p, t, Image(i1), Image(i2), id, nullptr, false, 0);
 }
-bool bModifieArbreT5(CObjetComposante& a, CObjet* o, const wchar_t* p, const wchar_t* t, int32_t i1, int32_t i2,
-                     const wchar_t* id, const wchar_t* attribut) {
-  return bModifieArbre(a, o, p, t, i1, i2, id, attribut, false, 0);
+template <typename A, typename B>
+bool bModifieArbreT5(CObjetComposante& a, CObjet* o, const wchar_t* p, const wchar_t* t, A i1, B i2, const wchar_t* id,
+                     const wchar_t* attribut) {
+  return bModifieArbre(a, o, p, t, Image(i1), Image(i2), id, attribut, false, 0);
 }
-// With the number 0 in the caption's place (syntaxes 5 to 8 and 24): the caption is kept.
+// With the number 0 in the caption's place (syntaxes 5 to 10, 13, 14, 17 to 19, 24, 25, 27 and 29): the caption
+// is kept.
 bool bModifieImagesArbre1(CObjetComposante& a, CObjet* o, const wchar_t* p, int32_t n) {
-  return bModifieArbre(a, o, p, nullptr, kImageAucune, kImageAucune, nullptr, nullptr, true, n);
+  return bModifieArbre(a, o, p, nullptr, Image(kImageAucune), Image(kImageAucune), nullptr, nullptr, true, n);
 }
-bool bModifieImagesArbre2(CObjetComposante& a, CObjet* o, const wchar_t* p, int32_t n, int32_t i1) {
-  return bModifieArbre(a, o, p, nullptr, i1, kImageAucune, nullptr, nullptr, true, n);
+template <typename A>
+bool bModifieImagesArbre2(CObjetComposante& a, CObjet* o, const wchar_t* p, int32_t n, A i1) {
+  return bModifieArbre(a, o, p, nullptr, Image(i1), Image(kImageAucune), nullptr, nullptr, true, n);
 }
-bool bModifieImagesArbre3(CObjetComposante& a, CObjet* o, const wchar_t* p, int32_t n, int32_t i1, int32_t i2) {
-  return bModifieArbre(a, o, p, nullptr, i1, i2, nullptr, nullptr, true, n);
+template <typename A, typename B>
+bool bModifieImagesArbre3(CObjetComposante& a, CObjet* o, const wchar_t* p, int32_t n, A i1, B i2) {
+  return bModifieArbre(a, o, p, nullptr, Image(i1), Image(i2), nullptr, nullptr, true, n);
 }
-bool bModifieImagesArbre4(CObjetComposante& a, CObjet* o, const wchar_t* p, int32_t n, int32_t i1, int32_t i2,
-                          const wchar_t* id) {
-  return bModifieArbre(a, o, p, nullptr, i1, i2, id, nullptr, true, n);
+template <typename A, typename B>
+bool bModifieImagesArbre4(CObjetComposante& a, CObjet* o, const wchar_t* p, int32_t n, A i1, B i2, const wchar_t* id) {
+  return bModifieArbre(a, o, p, nullptr, Image(i1), Image(i2), id, nullptr, true, n);
 }
-bool bModifieImagesArbre5(CObjetComposante& a, CObjet* o, const wchar_t* p, int32_t n, int32_t i1, int32_t i2,
-                          const wchar_t* id, const wchar_t* attribut) {
-  return bModifieArbre(a, o, p, nullptr, i1, i2, id, attribut, true, n);
+template <typename A, typename B>
+bool bModifieImagesArbre5(CObjetComposante& a, CObjet* o, const wchar_t* p, int32_t n, A i1, B i2, const wchar_t* id,
+                          const wchar_t* attribut) {
+  return bModifieArbre(a, o, p, nullptr, Image(i1), Image(i2), id, attribut, true, n);
 }
 
 // ---- Moving and copying a branch (44, 247)
@@ -497,80 +571,97 @@ constexpr uint32_t kBool = arg::kBoolean, kEnt = arg::kInteger, kDes = arg::kCon
                    kChaine = arg::kString82, kChaine79 = arg::kString79, kProc = arg::kProcedure,
                    kValeurTypee = arg::kTypedValue, kVal2 = code::kOptionalTextValue2;
 
+// Images: kEnt a number, kFic a file. The syntaxes of 43 and 50: both numbers, a number and a file, two files, a file
+// and a number; each then with the identifier, the option and the attribute text.
 constexpr DescSyntaxe k43[] = {
     Syntaxe<Fonction::kTreeAdd, bAjouteArbre1, kBool, kDes, kVal>(),
-    Syntaxe<Fonction::kTreeAdd, bAjouteArbre2, kBool, kDes, kVal, kEnt>(),
-    Syntaxe<Fonction::kTreeAdd, bAjouteArbre3, kBool, kDes, kVal, kEnt, kEnt>(),
-    Syntaxe<Fonction::kTreeAdd, bAjouteArbre4, kBool, kDes, kVal, kEnt, kEnt, kTxtOpt>(),
-    Syntaxe<Fonction::kTreeAdd, bAjouteArbre5, kBool, kDes, kVal, kEnt, kEnt, kTxtOpt, kEnt>(),
-    // TODO(bridge): an image given by a file designation, once designations of files are read.
-    SyntaxeNonDisponible<Fonction::kTreeAdd, kBool, kDes, kVal, kEnt, kFic>(),
-    SyntaxeNonDisponible<Fonction::kTreeAdd, kBool, kDes, kVal, kEnt, kFic, kTxtOpt>(),
-    SyntaxeNonDisponible<Fonction::kTreeAdd, kBool, kDes, kVal, kEnt, kFic, kTxtOpt, kEnt>(),
-    SyntaxeNonDisponible<Fonction::kTreeAdd, kBool, kDes, kVal, kFic, kFic>(),
-    SyntaxeNonDisponible<Fonction::kTreeAdd, kBool, kDes, kVal, kFic, kFic, kTxtOpt>(),
-    SyntaxeNonDisponible<Fonction::kTreeAdd, kBool, kDes, kVal, kFic, kFic, kTxtOpt, kEnt>(),
-    SyntaxeNonDisponible<Fonction::kTreeAdd, kBool, kDes, kVal, kFic>(),
-    SyntaxeNonDisponible<Fonction::kTreeAdd, kBool, kDes, kVal, kFic, kEnt>(),
-    SyntaxeNonDisponible<Fonction::kTreeAdd, kBool, kDes, kVal, kFic, kEnt, kTxtOpt>(),
-    SyntaxeNonDisponible<Fonction::kTreeAdd, kBool, kDes, kVal, kFic, kEnt, kTxtOpt, kEnt>(),
-    Syntaxe<Fonction::kTreeAdd, bAjouteArbre, kBool, kDes, kVal, kEnt, kEnt, kTxtOpt, kEnt, kVal>(),
-    SyntaxeNonDisponible<Fonction::kTreeAdd, kBool, kDes, kVal, kEnt, kFic, kTxtOpt, kEnt, kVal>(),
-    SyntaxeNonDisponible<Fonction::kTreeAdd, kBool, kDes, kVal, kFic, kFic, kTxtOpt, kEnt, kVal>(),
-    SyntaxeNonDisponible<Fonction::kTreeAdd, kBool, kDes, kVal, kFic, kEnt, kTxtOpt, kEnt, kVal>()};
+    Syntaxe<Fonction::kTreeAdd, bAjouteArbre2<int32_t>, kBool, kDes, kVal, kEnt>(),
+    Syntaxe<Fonction::kTreeAdd, bAjouteArbre3<int32_t, int32_t>, kBool, kDes, kVal, kEnt, kEnt>(),
+    Syntaxe<Fonction::kTreeAdd, bAjouteArbre4<int32_t, int32_t>, kBool, kDes, kVal, kEnt, kEnt, kTxtOpt>(),
+    Syntaxe<Fonction::kTreeAdd, bAjouteArbre5<int32_t, int32_t>, kBool, kDes, kVal, kEnt, kEnt, kTxtOpt, kEnt>(),
+    Syntaxe<Fonction::kTreeAdd, bAjouteArbre3<int32_t, void*>, kBool, kDes, kVal, kEnt, kFic>(),
+    Syntaxe<Fonction::kTreeAdd, bAjouteArbre4<int32_t, void*>, kBool, kDes, kVal, kEnt, kFic, kTxtOpt>(),
+    Syntaxe<Fonction::kTreeAdd, bAjouteArbre5<int32_t, void*>, kBool, kDes, kVal, kEnt, kFic, kTxtOpt, kEnt>(),
+    Syntaxe<Fonction::kTreeAdd, bAjouteArbre3<void*, void*>, kBool, kDes, kVal, kFic, kFic>(),
+    Syntaxe<Fonction::kTreeAdd, bAjouteArbre4<void*, void*>, kBool, kDes, kVal, kFic, kFic, kTxtOpt>(),
+    Syntaxe<Fonction::kTreeAdd, bAjouteArbre5<void*, void*>, kBool, kDes, kVal, kFic, kFic, kTxtOpt, kEnt>(),
+    Syntaxe<Fonction::kTreeAdd, bAjouteArbre2<void*>, kBool, kDes, kVal, kFic>(),
+    Syntaxe<Fonction::kTreeAdd, bAjouteArbre3<void*, int32_t>, kBool, kDes, kVal, kFic, kEnt>(),
+    Syntaxe<Fonction::kTreeAdd, bAjouteArbre4<void*, int32_t>, kBool, kDes, kVal, kFic, kEnt, kTxtOpt>(),
+    Syntaxe<Fonction::kTreeAdd, bAjouteArbre5<void*, int32_t>, kBool, kDes, kVal, kFic, kEnt, kTxtOpt, kEnt>(),
+    Syntaxe<Fonction::kTreeAdd, bAjouteArbre6<int32_t, int32_t>, kBool, kDes, kVal, kEnt, kEnt, kTxtOpt, kEnt, kVal>(),
+    Syntaxe<Fonction::kTreeAdd, bAjouteArbre6<int32_t, void*>, kBool, kDes, kVal, kEnt, kFic, kTxtOpt, kEnt, kVal>(),
+    Syntaxe<Fonction::kTreeAdd, bAjouteArbre6<void*, void*>, kBool, kDes, kVal, kFic, kFic, kTxtOpt, kEnt, kVal>(),
+    Syntaxe<Fonction::kTreeAdd, bAjouteArbre6<void*, int32_t>, kBool, kDes, kVal, kFic, kEnt, kTxtOpt, kEnt, kVal>()};
 
 constexpr DescSyntaxe k50[] = {
     Syntaxe<Fonction::kTreeInsert, bInsereArbre1, kBool, kDes, kVal, kVal>(),
-    Syntaxe<Fonction::kTreeInsert, bInsereArbre2, kBool, kDes, kVal, kVal, kEnt>(),
-    Syntaxe<Fonction::kTreeInsert, bInsereArbre3, kBool, kDes, kVal, kVal, kEnt, kEnt>(),
-    Syntaxe<Fonction::kTreeInsert, bInsereArbre4, kBool, kDes, kVal, kVal, kEnt, kEnt, kTxtOpt>(),
-    Syntaxe<Fonction::kTreeInsert, bInsereArbre5, kBool, kDes, kVal, kVal, kEnt, kEnt, kTxtOpt, kEnt>(),
-    SyntaxeNonDisponible<Fonction::kTreeInsert, kBool, kDes, kVal, kVal, kEnt, kFic>(),
-    SyntaxeNonDisponible<Fonction::kTreeInsert, kBool, kDes, kVal, kVal, kEnt, kFic, kTxtOpt>(),
-    SyntaxeNonDisponible<Fonction::kTreeInsert, kBool, kDes, kVal, kVal, kEnt, kFic, kTxtOpt, kEnt>(),
-    SyntaxeNonDisponible<Fonction::kTreeInsert, kBool, kDes, kVal, kVal, kFic, kFic>(),
-    SyntaxeNonDisponible<Fonction::kTreeInsert, kBool, kDes, kVal, kVal, kFic, kFic, kTxtOpt>(),
-    SyntaxeNonDisponible<Fonction::kTreeInsert, kBool, kDes, kVal, kVal, kFic, kFic, kTxtOpt, kEnt>(),
-    SyntaxeNonDisponible<Fonction::kTreeInsert, kBool, kDes, kVal, kVal, kFic>(),
-    SyntaxeNonDisponible<Fonction::kTreeInsert, kBool, kDes, kVal, kVal, kFic, kEnt>(),
-    SyntaxeNonDisponible<Fonction::kTreeInsert, kBool, kDes, kVal, kVal, kFic, kEnt, kTxtOpt>(),
-    SyntaxeNonDisponible<Fonction::kTreeInsert, kBool, kDes, kVal, kVal, kFic, kEnt, kTxtOpt, kEnt>(),
-    Syntaxe<Fonction::kTreeInsert, bInsereArbre, kBool, kDes, kVal, kVal, kEnt, kEnt, kTxtOpt, kEnt, kTxt>(),
-    SyntaxeNonDisponible<Fonction::kTreeInsert, kBool, kDes, kVal, kVal, kEnt, kFic, kTxtOpt, kEnt, kTxt>(),
-    SyntaxeNonDisponible<Fonction::kTreeInsert, kBool, kDes, kVal, kVal, kFic, kFic, kTxtOpt, kEnt, kTxt>(),
-    SyntaxeNonDisponible<Fonction::kTreeInsert, kBool, kDes, kVal, kVal, kFic, kEnt, kTxtOpt, kEnt, kTxt>()};
+    Syntaxe<Fonction::kTreeInsert, bInsereArbre2<int32_t>, kBool, kDes, kVal, kVal, kEnt>(),
+    Syntaxe<Fonction::kTreeInsert, bInsereArbre3<int32_t, int32_t>, kBool, kDes, kVal, kVal, kEnt, kEnt>(),
+    Syntaxe<Fonction::kTreeInsert, bInsereArbre4<int32_t, int32_t>, kBool, kDes, kVal, kVal, kEnt, kEnt, kTxtOpt>(),
+    Syntaxe<Fonction::kTreeInsert, bInsereArbre5<int32_t, int32_t>, kBool, kDes, kVal, kVal, kEnt, kEnt, kTxtOpt,
+            kEnt>(),
+    Syntaxe<Fonction::kTreeInsert, bInsereArbre3<int32_t, void*>, kBool, kDes, kVal, kVal, kEnt, kFic>(),
+    Syntaxe<Fonction::kTreeInsert, bInsereArbre4<int32_t, void*>, kBool, kDes, kVal, kVal, kEnt, kFic, kTxtOpt>(),
+    Syntaxe<Fonction::kTreeInsert, bInsereArbre5<int32_t, void*>, kBool, kDes, kVal, kVal, kEnt, kFic, kTxtOpt, kEnt>(),
+    Syntaxe<Fonction::kTreeInsert, bInsereArbre3<void*, void*>, kBool, kDes, kVal, kVal, kFic, kFic>(),
+    Syntaxe<Fonction::kTreeInsert, bInsereArbre4<void*, void*>, kBool, kDes, kVal, kVal, kFic, kFic, kTxtOpt>(),
+    Syntaxe<Fonction::kTreeInsert, bInsereArbre5<void*, void*>, kBool, kDes, kVal, kVal, kFic, kFic, kTxtOpt, kEnt>(),
+    Syntaxe<Fonction::kTreeInsert, bInsereArbre2<void*>, kBool, kDes, kVal, kVal, kFic>(),
+    Syntaxe<Fonction::kTreeInsert, bInsereArbre3<void*, int32_t>, kBool, kDes, kVal, kVal, kFic, kEnt>(),
+    Syntaxe<Fonction::kTreeInsert, bInsereArbre4<void*, int32_t>, kBool, kDes, kVal, kVal, kFic, kEnt, kTxtOpt>(),
+    Syntaxe<Fonction::kTreeInsert, bInsereArbre5<void*, int32_t>, kBool, kDes, kVal, kVal, kFic, kEnt, kTxtOpt, kEnt>(),
+    Syntaxe<Fonction::kTreeInsert, bInsereArbre6<int32_t, int32_t>, kBool, kDes, kVal, kVal, kEnt, kEnt, kTxtOpt, kEnt,
+            kTxt>(),
+    Syntaxe<Fonction::kTreeInsert, bInsereArbre6<int32_t, void*>, kBool, kDes, kVal, kVal, kEnt, kFic, kTxtOpt, kEnt,
+            kTxt>(),
+    Syntaxe<Fonction::kTreeInsert, bInsereArbre6<void*, void*>, kBool, kDes, kVal, kVal, kFic, kFic, kTxtOpt, kEnt,
+            kTxt>(),
+    Syntaxe<Fonction::kTreeInsert, bInsereArbre6<void*, int32_t>, kBool, kDes, kVal, kVal, kFic, kEnt, kTxtOpt, kEnt,
+            kTxt>()};
 
+// The syntaxes of 51: a caption (kVal) or the number 0 in its place (kEnt), then the images.
 constexpr DescSyntaxe k51[] = {
     Syntaxe<Fonction::kTreeModify, bModifieArbreT1, kBool, kDes, kVal, kVal>(),
-    Syntaxe<Fonction::kTreeModify, bModifieArbreT2, kBool, kDes, kVal, kVal, kEnt>(),
-    Syntaxe<Fonction::kTreeModify, bModifieArbreT3, kBool, kDes, kVal, kVal, kEnt, kEnt>(),
-    Syntaxe<Fonction::kTreeModify, bModifieArbreT4, kBool, kDes, kVal, kVal, kEnt, kEnt, kTxtOpt>(),
+    Syntaxe<Fonction::kTreeModify, bModifieArbreT2<int32_t>, kBool, kDes, kVal, kVal, kEnt>(),
+    Syntaxe<Fonction::kTreeModify, bModifieArbreT3<int32_t, int32_t>, kBool, kDes, kVal, kVal, kEnt, kEnt>(),
+    Syntaxe<Fonction::kTreeModify, bModifieArbreT4<int32_t, int32_t>, kBool, kDes, kVal, kVal, kEnt, kEnt, kTxtOpt>(),
     Syntaxe<Fonction::kTreeModify, bModifieImagesArbre1, kBool, kDes, kVal, kEnt>(),
-    Syntaxe<Fonction::kTreeModify, bModifieImagesArbre2, kBool, kDes, kVal, kEnt, kEnt>(),
-    Syntaxe<Fonction::kTreeModify, bModifieImagesArbre3, kBool, kDes, kVal, kEnt, kEnt, kEnt>(),
-    Syntaxe<Fonction::kTreeModify, bModifieImagesArbre4, kBool, kDes, kVal, kEnt, kEnt, kEnt, kTxtOpt>(),
-    SyntaxeNonDisponible<Fonction::kTreeModify, kBool, kDes, kVal, kEnt, kEnt, kFic>(),
-    SyntaxeNonDisponible<Fonction::kTreeModify, kBool, kDes, kVal, kEnt, kEnt, kFic, kTxtOpt>(),
-    SyntaxeNonDisponible<Fonction::kTreeModify, kBool, kDes, kVal, kVal, kEnt, kFic>(),
-    SyntaxeNonDisponible<Fonction::kTreeModify, kBool, kDes, kVal, kVal, kEnt, kFic, kTxtOpt>(),
-    SyntaxeNonDisponible<Fonction::kTreeModify, kBool, kDes, kVal, kEnt, kFic, kFic>(),
-    SyntaxeNonDisponible<Fonction::kTreeModify, kBool, kDes, kVal, kEnt, kFic, kFic, kTxtOpt>(),
-    SyntaxeNonDisponible<Fonction::kTreeModify, kBool, kDes, kVal, kVal, kFic, kFic>(),
-    SyntaxeNonDisponible<Fonction::kTreeModify, kBool, kDes, kVal, kVal, kFic, kFic, kTxtOpt>(),
-    SyntaxeNonDisponible<Fonction::kTreeModify, kBool, kDes, kVal, kEnt, kFic>(),
-    SyntaxeNonDisponible<Fonction::kTreeModify, kBool, kDes, kVal, kEnt, kFic, kEnt>(),
-    SyntaxeNonDisponible<Fonction::kTreeModify, kBool, kDes, kVal, kEnt, kFic, kEnt, kTxtOpt>(),
-    SyntaxeNonDisponible<Fonction::kTreeModify, kBool, kDes, kVal, kVal, kFic>(),
-    SyntaxeNonDisponible<Fonction::kTreeModify, kBool, kDes, kVal, kVal, kFic, kEnt>(),
-    SyntaxeNonDisponible<Fonction::kTreeModify, kBool, kDes, kVal, kVal, kFic, kEnt, kTxtOpt>(),
-    Syntaxe<Fonction::kTreeModify, bModifieArbreT5, kBool, kDes, kVal, kVal, kEnt, kEnt, kTxtOpt, kVal>(),
-    Syntaxe<Fonction::kTreeModify, bModifieImagesArbre5, kBool, kDes, kVal, kEnt, kEnt, kEnt, kVal2, kVal>(),
-    SyntaxeNonDisponible<Fonction::kTreeModify, kBool, kDes, kVal, kEnt, kEnt, kFic, kTxtOpt, kVal>(),
-    SyntaxeNonDisponible<Fonction::kTreeModify, kBool, kDes, kVal, kVal, kEnt, kFic, kTxtOpt, kVal>(),
-    SyntaxeNonDisponible<Fonction::kTreeModify, kBool, kDes, kVal, kEnt, kFic, kFic, kTxtOpt, kVal>(),
-    SyntaxeNonDisponible<Fonction::kTreeModify, kBool, kDes, kVal, kVal, kFic, kFic, kTxtOpt, kVal>(),
-    SyntaxeNonDisponible<Fonction::kTreeModify, kBool, kDes, kVal, kEnt, kFic, kEnt, kTxtOpt, kVal>(),
-    SyntaxeNonDisponible<Fonction::kTreeModify, kBool, kDes, kVal, kVal, kFic, kEnt, kTxtOpt, kVal>()};
+    Syntaxe<Fonction::kTreeModify, bModifieImagesArbre2<int32_t>, kBool, kDes, kVal, kEnt, kEnt>(),
+    Syntaxe<Fonction::kTreeModify, bModifieImagesArbre3<int32_t, int32_t>, kBool, kDes, kVal, kEnt, kEnt, kEnt>(),
+    Syntaxe<Fonction::kTreeModify, bModifieImagesArbre4<int32_t, int32_t>, kBool, kDes, kVal, kEnt, kEnt, kEnt,
+            kTxtOpt>(),
+    Syntaxe<Fonction::kTreeModify, bModifieImagesArbre3<int32_t, void*>, kBool, kDes, kVal, kEnt, kEnt, kFic>(),
+    Syntaxe<Fonction::kTreeModify, bModifieImagesArbre4<int32_t, void*>, kBool, kDes, kVal, kEnt, kEnt, kFic,
+            kTxtOpt>(),
+    Syntaxe<Fonction::kTreeModify, bModifieArbreT3<int32_t, void*>, kBool, kDes, kVal, kVal, kEnt, kFic>(),
+    Syntaxe<Fonction::kTreeModify, bModifieArbreT4<int32_t, void*>, kBool, kDes, kVal, kVal, kEnt, kFic, kTxtOpt>(),
+    Syntaxe<Fonction::kTreeModify, bModifieImagesArbre3<void*, void*>, kBool, kDes, kVal, kEnt, kFic, kFic>(),
+    Syntaxe<Fonction::kTreeModify, bModifieImagesArbre4<void*, void*>, kBool, kDes, kVal, kEnt, kFic, kFic, kTxtOpt>(),
+    Syntaxe<Fonction::kTreeModify, bModifieArbreT3<void*, void*>, kBool, kDes, kVal, kVal, kFic, kFic>(),
+    Syntaxe<Fonction::kTreeModify, bModifieArbreT4<void*, void*>, kBool, kDes, kVal, kVal, kFic, kFic, kTxtOpt>(),
+    Syntaxe<Fonction::kTreeModify, bModifieImagesArbre2<void*>, kBool, kDes, kVal, kEnt, kFic>(),
+    Syntaxe<Fonction::kTreeModify, bModifieImagesArbre3<void*, int32_t>, kBool, kDes, kVal, kEnt, kFic, kEnt>(),
+    Syntaxe<Fonction::kTreeModify, bModifieImagesArbre4<void*, int32_t>, kBool, kDes, kVal, kEnt, kFic, kEnt,
+            kTxtOpt>(),
+    Syntaxe<Fonction::kTreeModify, bModifieArbreT2<void*>, kBool, kDes, kVal, kVal, kFic>(),
+    Syntaxe<Fonction::kTreeModify, bModifieArbreT3<void*, int32_t>, kBool, kDes, kVal, kVal, kFic, kEnt>(),
+    Syntaxe<Fonction::kTreeModify, bModifieArbreT4<void*, int32_t>, kBool, kDes, kVal, kVal, kFic, kEnt, kTxtOpt>(),
+    Syntaxe<Fonction::kTreeModify, bModifieArbreT5<int32_t, int32_t>, kBool, kDes, kVal, kVal, kEnt, kEnt, kTxtOpt,
+            kVal>(),
+    Syntaxe<Fonction::kTreeModify, bModifieImagesArbre5<int32_t, int32_t>, kBool, kDes, kVal, kEnt, kEnt, kEnt, kVal2,
+            kVal>(),
+    Syntaxe<Fonction::kTreeModify, bModifieImagesArbre5<int32_t, void*>, kBool, kDes, kVal, kEnt, kEnt, kFic, kTxtOpt,
+            kVal>(),
+    Syntaxe<Fonction::kTreeModify, bModifieArbreT5<int32_t, void*>, kBool, kDes, kVal, kVal, kEnt, kFic, kTxtOpt,
+            kVal>(),
+    Syntaxe<Fonction::kTreeModify, bModifieImagesArbre5<void*, void*>, kBool, kDes, kVal, kEnt, kFic, kFic, kTxtOpt,
+            kVal>(),
+    Syntaxe<Fonction::kTreeModify, bModifieArbreT5<void*, void*>, kBool, kDes, kVal, kVal, kFic, kFic, kTxtOpt, kVal>(),
+    Syntaxe<Fonction::kTreeModify, bModifieImagesArbre5<void*, int32_t>, kBool, kDes, kVal, kEnt, kFic, kEnt, kTxtOpt,
+            kVal>(),
+    Syntaxe<Fonction::kTreeModify, bModifieArbreT5<void*, int32_t>, kBool, kDes, kVal, kVal, kFic, kEnt, kTxtOpt,
+            kVal>()};
 
 constexpr DescSyntaxe k44[] = {Syntaxe<Fonction::kTreeMove, bDeplaceArbre1, kBool, kDes, kVal, kVal>(),
                                Syntaxe<Fonction::kTreeMove, bDeplaceArbre2, kBool, kDes, kVal, kVal, kEnt>(),

@@ -4,11 +4,15 @@
 
 #include <string.h>
 
+#include <wchar.h>
+
 #include <algorithm>
 #include <new>
+#include <utility>
 
 #include <ox220obj/byte_buffer.h>
 
+#include "bridge/context/application_context.h"
 #include "bridge/context/feature_set.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
@@ -27,6 +31,8 @@ const ox::FactoryRegistration gEnregistrement(ox::kTreeTableType, &CChampTableHi
 constexpr int32_t kEvenementsArbre[] = {14, 35, 33, 15, 16, 19, 20, 21, 36, 22, 23, 24, 25, -1};
 // The two texts of the block, written empty and ignored when read.
 constexpr int32_t kTextesIgnores = 2;
+// The first character of a style code: an image name holding one is a styled text.
+constexpr wchar_t kEchappementStyle = L'\x1B';
 }  // namespace
 
 // ---- Creation and life
@@ -47,6 +53,8 @@ CChampTableHierarchique::~CChampTableHierarchique() {
   DetruitFenetre();
   RestaureToutesLignes();
   LibereLignes(true, false);
+  for (IImagePeintre** pp : {&m_pclImageDefaut1, &m_pclImageDefaut2})
+    if (IImagePeintre* pclImage = std::exchange(*pp, nullptr)) pclImage->nLibere();
 }
 
 HRESULT CChampTableHierarchique::hrCreeStyle() {
@@ -76,6 +84,43 @@ void CChampTableHierarchique::SetIndentationDefaut(int32_t nIndentation) {
   m_nIndentationDefaut = nIndentation;
   // Every row's tree part moves: the rows are drawn again whole.
   if (hGetHwnd()) InvalideTout(0);
+}
+
+void CChampTableHierarchique::ChargeImagesDefaut() {
+  const CElementStyleArbreTable* pclStyle = pclGetStyleArbre();
+  for (const bool bSeconde : {false, true}) {
+    IImagePeintre*& pclImage = bSeconde ? m_pclImageDefaut2 : m_pclImageDefaut1;
+    if (IImagePeintre* pclAncienne = std::exchange(pclImage, nullptr)) pclAncienne->nLibere();
+    if (!pclStyle) continue;
+    const CChaine& sNom = bSeconde ? pclStyle->sTexteC : pclStyle->sTexteB;
+    // A styled text or "NULL" is no file.
+    if (sNom.bVide() || wcschr(sNom.pszOuVide(), kEchappementStyle) || wcscmp(sNom.pszOuVide(), ox::kTreeNoImage) == 0)
+      continue;
+    ChargeImageNoeudFichier(sNom.pszOuVide(), pclImage);
+  }
+}
+
+void CChampTableHierarchique::ChargeImageNoeudFichier(const wchar_t* pszNom, IImagePeintre*& pclImage) {
+  if (IImagePeintre* pclAncienne = std::exchange(pclImage, nullptr)) pclAncienne->nLibere();
+  if (!gpclContexteApplication || !pszNom || !*pszNom) return;
+  // A node's picture is the program's own file: it loads without the picture source that an image control has.
+  SIZE taille{};
+  gpclContexteApplication->nChargeImageFichier(nullptr, pszNom, ox::kTreeImageOptions, &pclImage, &taille,
+                                               ox::kTreeImageDensity, 0);
+}
+
+void CChampTableHierarchique::DonneImageDefaut(CNoeudTableHierarchique& noeud, bool bSeconde) {
+  IImagePeintre*& pclImage = bSeconde ? noeud.pclImage2 : noeud.pclImage1;
+  if (IImagePeintre* pclDefaut = pclGetImageDefaut(bSeconde)) {
+    if (IImagePeintre* pclAncienne = std::exchange(pclImage, pclDefaut)) pclAncienne->nLibere();
+    pclDefaut->nAjouteReference();
+    return;
+  }
+  const CElementStyleArbreTable* pclStyle = pclGetStyleArbre();
+  if (!pclStyle) return;
+  const wchar_t* pszNom = (bSeconde ? pclStyle->sTexteC : pclStyle->sTexteB).pszOuVide();
+  if (wcschr(pszNom, kEchappementStyle) || wcscmp(pszNom, ox::kTreeNoImage) == 0)
+    (bSeconde ? noeud.sNomImage2 : noeud.sNomImage1).Affecte(pszNom);
 }
 
 int64_t CChampTableHierarchique::nGetIndiceEnumeration(int64_t nParent) const {
@@ -115,6 +160,7 @@ bool CChampTableHierarchique::bAppliqueStyleDescription(const void* pDonnees, ui
     pclPropre->CElementStyleTable::Lit(copie);
   }
   pclTemporaire->nLibereReference();
+  if (bLu) ChargeImagesDefaut();
   if (bLu && hGetHwnd()) InvalideTout(0);
   return bLu;
 }
@@ -154,6 +200,7 @@ void CChampTableHierarchique::SauveDescriptionType(CFluxMemoire& flux) {
 void CChampTableHierarchique::ChargeDescriptionType(CFluxMemoire& flux) {
   CChampTable::ChargeDescriptionType(flux);
   LitDescriptionArbre(flux);
+  ChargeImagesDefaut();
 }
 
 void CChampTableHierarchique::EcritDescriptionArbre(CFluxMemoire& flux) {

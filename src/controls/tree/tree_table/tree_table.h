@@ -66,6 +66,8 @@ inline constexpr uint32_t kTreeSortedEmptyRow = 0x4000;
 inline constexpr uint32_t kTreeSortedExactRow = 0x8000;
 // The keyboard's search in the tree column: no parent restriction, shown rows only, translated texts, prefix.
 inline constexpr uint32_t kTreeSearchKeyboard = 0xC08;
+// The sort option that keeps a sort of the whole tree to its top-level nodes.
+inline constexpr uint32_t kTreeSortTopLevelOnly = 0x8;
 // The insertion mode of a child added from a text.
 inline constexpr uint32_t kTreeAddChildMode = 5;
 // The state of the context menu's item that expands or collapses everything: to collapse, to expand, none.
@@ -74,6 +76,10 @@ inline constexpr int32_t kTreeMenuStateCollapse = 2;
 inline constexpr int32_t kTreeMenuStateNone = 4;
 // The procedure value of an expansion procedure.
 inline constexpr uint16_t kTreeProcedureType = 0x8D;
+// The image name that draws no image, and the loading options of a node's image.
+inline constexpr wchar_t kTreeNoImage[] = L"NULL";
+inline constexpr intptr_t kTreeImageOptions = 0x10000;
+inline constexpr intptr_t kTreeImageDensity = -1;
 // The row-release mode of a node freed with its whole branch: the caller counts the ancestors again.
 inline constexpr int32_t kTreeFreeInBranch = 2;
 
@@ -149,6 +155,15 @@ class CChampTableHierarchique : public CChampTable {
   void SetCouleurLignesArbre(uint32_t nCouleur) { m_nCouleurLignesArbre = nCouleur; }
   bool bNouveauxNoeudsReplies() const { return m_bNouveauxReplies != 0; }
   void SetNouveauxNoeudsReplies(bool b) { m_bNouveauxReplies = b; }
+  // The two default node images of the style element, loaded after the description is read and when the style
+  // changes; null when a name is empty or does not load.
+  void ChargeImagesDefaut();
+  IImagePeintre* pclGetImageDefaut(bool bSeconde) const { return bSeconde ? m_pclImageDefaut2 : m_pclImageDefaut1; }
+  // A node picture loaded from a file name into the reference, which is released first; null when nothing loads.
+  void ChargeImageNoeudFichier(const wchar_t* pszNom, IImagePeintre*& pclImage);
+  // A new node's image of one kind: the control's loaded default image, else the style's name when it is a styled
+  // text or "NULL"; any other name gives nothing.
+  void DonneImageDefaut(CNoeudTableHierarchique& noeud, bool bSeconde);
   // The child enumeration of the language: the last child index handed out under a parent row.
   int64_t nGetIndiceEnumeration(int64_t nParent) const;
   void SetIndiceEnumeration(int64_t nParent, int64_t nIndice);
@@ -217,8 +232,9 @@ class CChampTableHierarchique : public CChampTable {
   // Sorts the children of a row (-1: the top level) with their branches, equal ones keeping their order; the
   // caret row and the selected rows follow their nodes. False for a row without a node and for bound rows.
   bool bTrieEnfants(int64_t nParent, const ComparaisonLignes& compare);
-  // The table's sort on its keys, made the tree's: every level below the start row (-1: the whole tree) sorted
-  // among its siblings, each node keeping its branch.
+  // The table's sort on its keys, made the tree's: the children of the start row sorted among themselves, each node
+  // keeping its branch; for the whole tree (-1) every level, or the top level alone with
+  // `ox::kTreeSortTopLevelOnly`. The rows that a filter hides are sorted too.
   void Trie(const int32_t* pnColonnes, const int32_t* pnSens, int32_t nCles, uint32_t nOptions,
             int64_t nPorte) override;
   // A sort record's keys over the whole tree again, its memory left as it is; the record is freed.
@@ -346,8 +362,9 @@ class CChampTableHierarchique : public CChampTable {
   void SupprimeDescendants(int64_t nLigne, CNoeudTableHierarchique& noeud);
   void DefileApresDeroulement(CNoeudTableHierarchique* pclNoeud, int64_t nLigne);
   void DeplacePremiereApresRepli(int64_t nLigne, int32_t nDescendants);
-  // The levels below a start row (-1: all) sorted on the keys, each node keeping its branch.
-  void TrieNiveaux(const int32_t* pnColonnes, const int32_t* pnSens, int32_t nCles, int64_t nPorte);
+  // The children of a start row (-1: the top level) sorted on the keys, each node keeping its branch; with
+  // `bDessous` every level below them too.
+  void TrieNiveaux(const int32_t* pnColonnes, const int32_t* pnSens, int32_t nCles, int64_t nPorte, bool bDessous);
   // Puts the rows from a first row in a new order, given as the old row of each new one; the caret and the
   // selected rows follow their rows.
   void RangeBlocs(int64_t nPremiere, const std::vector<int64_t>& anciennes);
@@ -360,6 +377,8 @@ class CChampTableHierarchique : public CChampTable {
   int64_t nDeplaceEnTete(int64_t nSource, CNoeudTableHierarchique& noeud);
 
   int32_t m_nColonneArbre = 0;
+  IImagePeintre* m_pclImageDefaut1 = nullptr;
+  IImagePeintre* m_pclImageDefaut2 = nullptr;
   int32_t m_bDefilementHauteurs = 1;
   int64_t m_nParentInsertion = -1;
   int64_t m_nPositionInsertion = -1;

@@ -110,7 +110,7 @@ bool CChampTableHierarchique::bTrieEnfants(int64_t nParent, const ComparaisonLig
 }
 
 void CChampTableHierarchique::TrieNiveaux(const int32_t* pnColonnes, const int32_t* pnSens, int32_t nCles,
-                                          int64_t nPorte) {
+                                          int64_t nPorte, bool bDessous) {
   m_bReordonnee = 1;
   const auto compare = [&](int64_t a, int64_t b) {
     for (int32_t k = 0; k < nCles; ++k) {
@@ -119,14 +119,15 @@ void CChampTableHierarchique::TrieNiveaux(const int32_t* pnColonnes, const int32
     }
     return 0;
   };
-  // Every level below the start row (-1: the whole tree): the children of each parent among themselves, the
-  // parents before their children. Sorting a branch's children leaves the other branches' rows in place.
+  // The children of the start row (-1: the top level) among themselves; with `bDessous`, every level below as well,
+  // the parents before their children. Sorting a branch's children leaves the other branches' rows in place.
   std::vector<int64_t> parents{nPorte < 0 ? -1 : nPorte};
   while (!parents.empty()) {
     const int64_t nParent = parents.back();
     parents.pop_back();
     if (nParent >= 0 && !pclNoeudMemoire(nParent)) continue;
     bTrieEnfants(nParent, compare);
+    if (!bDessous) break;
     const CNoeudTableHierarchique* pclParent = nParent >= 0 ? pclNoeudMemoire(nParent) : nullptr;
     int64_t r = nParent + 1;
     for (const CNoeudTableHierarchique* p = pclParent ? pclParent->pclPremierFils() : pclNoeudMemoire(0); p;
@@ -144,7 +145,19 @@ void CChampTableHierarchique::Trie(const int32_t* pnColonnes, const int32_t* pnS
     CChampTable::Trie(pnColonnes, pnSens, nCles, nOptions, nPorte);
     return;
   }
-  TrieNiveaux(pnColonnes, pnSens, nCles, nPorte);
+  // The rows that a filter hides are sorted with the others: every row comes back first (the start row followed by
+  // its node), and the filter applies again after.
+  const bool bFiltre = m_bReserveActive != 0;
+  int64_t nDepart = nPorte;
+  if (bFiltre) {
+    const CNoeudTableHierarchique* pclDepart = nPorte >= 0 ? pclNoeudMemoire(nPorte) : nullptr;
+    RestaureToutesLignes();
+    nDepart = pclDepart ? nLigneNoeud(pclDepart) : -1;
+  }
+  // A row without a node has no children to sort; the whole tree goes down every level unless told not to.
+  if (nPorte < 0 || nDepart >= 0)
+    TrieNiveaux(pnColonnes, pnSens, nCles, nDepart, nPorte < 0 && (nOptions & ox::kTreeSortTopLevelOnly) == 0);
+  if (bFiltre) AppliqueFiltre();
   ox::CTriTable tri;
   tri.pclTable = this;
   for (int32_t k = 0; k < nCles; ++k) tri.tabCles.Ajoute(ox::CleTriTable{pnColonnes[k], pnSens[k] ? 1 : 0});
@@ -184,7 +197,7 @@ void CChampTableHierarchique::RetrieEtLibere(ox::CTriTable* pclTri) {
     colonnes.push_back(cle.nColonne);
     sens.push_back(cle.bCroissant);
   }
-  if (!colonnes.empty()) TrieNiveaux(colonnes.data(), sens.data(), static_cast<int32_t>(colonnes.size()), -1);
+  if (!colonnes.empty()) TrieNiveaux(colonnes.data(), sens.data(), static_cast<int32_t>(colonnes.size()), -1, true);
   ox::CTriTable::Vide(*pclTri);
   delete pclTri;
   if (hGetHwnd()) InvalideTout(0);

@@ -89,10 +89,15 @@ int64_t CChampTableHierarchique::nInsereLigneArbre(const CValeur* pValeurs, int6
     }
     throw _CXErrorModule1(ox::kErrorTreeRowInsideBranch);
   }
-  // TODO(tree): a tree with a memorised sort puts the row at its sorted place among the top-level nodes, with the
-  // sort of branches.
+  // With a kept sort, the row goes to its sorted place among the top-level nodes, after their branches.
+  nLigne = std::clamp<int64_t>(nLigne, 0, nGetNbLignes());
+  CTableau<ox::CleTriTable> cles(4);
+  if (bGetTriConserve(cles)) {
+    const int64_t nAvant = nPositionTrieeFils(pValeurs, 0, 0, nGetNbLignes());
+    nLigne = nAvant >= 0 ? nGetPositionFils(-1, nAvant) : nGetNbLignes();
+  }
   const int64_t nAncienParent = std::exchange(m_nParentInsertion, -1);
-  const int64_t nInseree = nInsereLigneMemoire(pValeurs, std::clamp<int64_t>(nLigne, 0, nGetNbLignes()), nOptions);
+  const int64_t nInseree = nInsereLigneMemoire(pValeurs, nLigne, nOptions);
   m_nParentInsertion = nAncienParent;
   if (nInseree != -1) ApresAjoutLigne(pValeurs, nInseree);
   return nInseree;

@@ -74,11 +74,8 @@ CNoeudTableHierarchique* CChampTableHierarchique::pclNouveauNoeud(CCelluleTable*
   if (!pclNoeud) return nullptr;
   pclNoeud->pclCellules = pclCellules;
   if (m_bNouveauxReplies) pclNoeud->SetDeplie(false);
-  // The description's two default node images start the node's own.
-  if (const CElementStyleArbreTable* pclStyle = pclGetStyleArbre()) {
-    pclNoeud->sNomImage1.Affecte(pclStyle->sTexteB.psz());
-    pclNoeud->sNomImage2.Affecte(pclStyle->sTexteC.psz());
-  }
+  DonneImageDefaut(*pclNoeud, false);
+  DonneImageDefaut(*pclNoeud, true);
   return pclNoeud;
 }
 

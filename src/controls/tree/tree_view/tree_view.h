@@ -50,8 +50,6 @@ inline constexpr int32_t kTreeEnumFirst = 0x1000;
 inline constexpr int32_t kTreeSortOtherWay = 8;
 // The language's image argument that stands for the default image (on modify: back to the default).
 inline constexpr int32_t kTreeImageDefault = 7;
-// The image name that draws no image.
-inline constexpr wchar_t kTreeNoImage[] = L"NULL";
 // The drop mark: onto the item, before it, before it with the row above the last child of its parent.
 inline constexpr int32_t kTreeDropOnto = 0;
 inline constexpr int32_t kTreeDropBefore = 1;

@@ -16,9 +16,6 @@
 namespace {
 constexpr wchar_t kTab = L'\t';
 constexpr wchar_t kEsc = L'\x1B';
-// The loading options of a node's image.
-constexpr intptr_t kOptionsImageNoeud = 0x10000;
-constexpr intptr_t kDensiteImageNoeud = -1;
 // The comparison of the sorted place: case ignored.
 constexpr uint32_t kCompareSansCasse = 0x1;
 
@@ -506,10 +503,7 @@ void CChampArbre::ChargeImageNoeud(int64_t nLigne, bool bSeconde, const Argument
         if (pclStyle) sCharge = (bSeconde ? pclStyle->sTexteC : pclStyle->sTexteB).pszOuVide();
       }
       sNom.Affecte(sCharge.c_str());
-      if (!sCharge.empty()) {
-        SIZE taille{};
-        ChargeImageAvecTaille(sCharge.c_str(), kOptionsImageNoeud, kDensiteImageNoeud, pclImage, taille);
-      }
+      if (!sCharge.empty()) ChargeImageNoeudFichier(sCharge.c_str(), pclImage);
     }
   }
   if (hGetHwnd()) RedessineLigne(nLigne, 0);

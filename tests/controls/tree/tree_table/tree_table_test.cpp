@@ -25,6 +25,7 @@
 #include "core/errors/error_definitions.h"
 #include "core/streams/memory_stream.h"
 #include "draw/context/drawing_context.h"
+#include "draw/elements/table_element.h"
 
 namespace ox::test {
 namespace {
@@ -114,12 +115,34 @@ TEST_F(TreeTable, TopLevelNodesAreLinkedBothWaysToTheirRealNeighbours) {
   EXPECT_EQ(TopLevelByLinks(), (std::vector<std::wstring>{L"A", L"B", L"C"}));
 }
 
+// Without a loaded default image, a new node takes the style's name only when it is "NULL" or a styled text.
+TEST_F(TreeTable, NewNodesTakeOnlyTheStylesNamesThatAreNoFiles) {
+  CElementStyleArbreTable* style = arbre->pclGetStyleArbre();
+  ASSERT_NE(style, nullptr);
+  style->sTexteB.Affecte(L"missing picture.bmp");
+  style->sTexteC.Affecte(kTreeNoImage);
+  arbre->ChargeImagesDefaut();
+  EXPECT_EQ(arbre->pclGetImageDefaut(false), nullptr);
+  EXPECT_EQ(arbre->pclGetImageDefaut(true), nullptr);
+  const CNoeudTableHierarchique* node = arbre->pclGetNoeudLigne(Add(-1, L"A"));
+  EXPECT_EQ(node->pclImage1, nullptr);
+  EXPECT_TRUE(node->sNomImage1.bVide());
+  EXPECT_STREQ(node->sNomImage2.pszOuVide(), kTreeNoImage);
+}
+
 TEST_F(TreeTable, APlainRowGoesOnlyBetweenTopLevelBranches) {
   Fill();
   CValeur valeur(L"X");
   EXPECT_THROW(arbre->nInsereLigne(&valeur, 2, 0), CXError);
   EXPECT_EQ(arbre->nInsereLigne(&valeur, 4, 0), 4);
   EXPECT_EQ(TopLevelByLinks(), (std::vector<std::wstring>{L"A", L"X", L"B", L"C"}));
+  // With the rows kept sorted, a row goes to its sorted place among the top-level nodes, whatever row it is given.
+  const int32_t colonne = 0, croissant = 1;
+  arbre->Trie(&colonne, &croissant, 1, 0x3, -1);
+  arbre->m_bTrie = 1;
+  CValeur bb(L"BB");
+  EXPECT_EQ(arbre->nInsereLigne(&bb, 0, 0), 6);  // after B and its child
+  EXPECT_EQ(TopLevelByLinks(), (std::vector<std::wstring>{L"A", L"B", L"BB", L"C", L"X"}));
 }
 
 TEST_F(TreeTable, ALongRowTextIsCutWithoutLimit) {
@@ -223,6 +246,25 @@ TEST_F(TreeTable, TheTablesSortAndItsReplayKeepEachNodeWithItsBranch) {
   EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"A", L"M", L"Z", L"Z0", L"Z1", L"Z2"}));
   EXPECT_EQ(TopLevelByLinks(), (std::vector<std::wstring>{L"A", L"M", L"Z"}));
   EXPECT_EQ(arbre->nChercheChemin(-1, L"Z\tZ2", false), 5);
+}
+
+// A sort under a node orders its children only; a sort of the whole tree goes down every level unless told to keep
+// to the top level.
+TEST_F(TreeTable, ASortReachesTheLevelsItIsAskedFor) {
+  const int64_t z = Add(-1, L"Z");
+  const int64_t z2 = Add(z, L"Z2");
+  Add(z2, L"Z2b");
+  Add(z2, L"Z2a");
+  Add(z, L"Z1");
+  Add(-1, L"A");
+  const int32_t colonne = 0, croissant = 1;
+  arbre->Trie(&colonne, &croissant, 1, 0x3 | kTreeSortTopLevelOnly, -1);
+  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"A", L"Z", L"Z2", L"Z2b", L"Z2a", L"Z1"}));
+  arbre->Trie(&colonne, &croissant, 1, 0x3, 1);  // under Z
+  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"A", L"Z", L"Z1", L"Z2", L"Z2b", L"Z2a"}));
+  arbre->Trie(&colonne, &croissant, 1, 0x2, -1);
+  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"A", L"Z", L"Z1", L"Z2", L"Z2a", L"Z2b"}));
+  EXPECT_EQ(TopLevelByLinks(), (std::vector<std::wstring>{L"A", L"Z"}));
 }
 
 // ---- Moving and swapping branches

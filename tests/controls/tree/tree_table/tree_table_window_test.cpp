@@ -16,6 +16,7 @@
 #include "controls/edit.h"
 #include "controls/tree_table.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "support/bmp_file.h"
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
@@ -35,10 +36,12 @@ class TreeTableOnAWindow : public AuthoredWindowTest {
     face = nullptr;
     AuthoredWindowTest::TearDown();
   }
-  // Opens a window with the tree table "Plan" of one column and fills it: A (A1 (A11), A2), B (B1), C.
-  void OpenPlan() {
+  // Opens a window with the tree table "Plan" of one column and fills it: A (A1 (A11), A2), B (B1), C; its style's
+  // first default node image given.
+  void OpenPlan(const std::wstring& firstImage = L"") {
     Control design = TreeTable(L"Plan").At(16, 16, 260, 200);
     auto& part = design.Own<TreeTablePart>();
+    part.firstImage = firstImage;
     part.Column(L"Task", Edit(L"cellTask"), kColumnWidth96);
     part.tableStyle.header.background = RGB(255, 255, 255);
     part.tableStyle.header2.background = RGB(255, 255, 255);
@@ -251,6 +254,20 @@ TEST_F(TreeTableOnAWindow, TheBarCountsTheRowsShownAndAPageUpGoesBackAPageOfThem
   EXPECT_GE(moved, page - 2) << "from " << first << " to " << back;
   EXPECT_LE(moved, page);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Bar().nPos == ShownIndex(back); })) << Bar().nPos;
+}
+
+// The style's default node image is loaded with the description and shown by every node of a level below the top.
+TEST_F(TreeTableOnAWindow, NodesShowTheStylesDefaultImage) {
+  const std::wstring path = ox::test::WriteTemporaryFile(L"plan_node.bmp", ox::test::BmpFile(16, 16, RGB(0, 0, 255)));
+  ASSERT_FALSE(path.empty());
+  OpenPlan(path);
+  DeleteFileW(path.c_str());
+  const auto Blue = [&] {
+    const ox::test::Capture capture = ox::test::Capture::Window(hwnd);
+    return capture.Count({0, 0, capture.Width(), capture.Height()}, RGB(0, 0, 255), 40);
+  };
+  // A1, A11, A2 and B1 show it; the top-level nodes have no image span.
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Blue() >= 4 * 150; })) << Blue();
 }
 
 TEST_F(TreeTableOnAWindow, ACollapsedNodeKeepsItsMark) {

@@ -77,6 +77,24 @@ TEST_F(TreeView, APathMakesItsMissingLevelsAndReusesThoseThere) {
   EXPECT_EQ(Row(L""), -1);
 }
 
+// Top-level items added by path are linked both ways to their neighbours, which the painter's lines between them
+// follow.
+TEST_F(TreeView, TopLevelItemsAreLinkedBothWays) {
+  for (const wchar_t* path : {L"Documents\tLetters\tTo the bank", L"Documents\tInvoices", L"Music",
+                              L"Pictures\tHolidays\tSea", L"Pictures\tFamily"})
+    ASSERT_EQ(Add(path), 1) << path;
+  std::vector<std::wstring> forward, back;
+  const CNoeudTableHierarchique* last = nullptr;
+  for (const CNoeudTableHierarchique* n = arbre->pclGetNoeudLigne(0); n; n = n->pclSuivant) {
+    forward.push_back(arbre->sLibelleNoeud(n));
+    last = n;
+  }
+  for (const CNoeudTableHierarchique* n = last; n; n = n->pclPrecedent)
+    back.insert(back.begin(), arbre->sLibelleNoeud(n));
+  EXPECT_EQ(forward, (std::vector<std::wstring>{L"Documents", L"Music", L"Pictures"}));
+  EXPECT_EQ(back, forward);
+}
+
 TEST_F(TreeView, AnIdentifierMarkerPicksItsHomonym) {
   Add(L"P\tItem", 0, L"1");
   Add(L"P\tItem", kTreeAddDuplicate, L"42");
