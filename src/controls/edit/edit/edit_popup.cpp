@@ -100,10 +100,11 @@ void CChampSaisie::CopieStylePopup(CChampListe* pclListe) {
     // The library holds no frame colour of the application's own: the system's window frame colour stands in.
     cadre.SetCouleur(GetSysColor(COLOR_WINDOWFRAME));
     pclStyleListe->cadreLigne.SetGenre(kCadrePopupInterieur);
-    // The edit's background behind the rows, under the last row and behind the list's own text.
+    // The edit's background under the last row and behind the rows; a list floating over the desktop has no window
+    // whose colour it could show, so an edit without a colour of its own gives the system's window colour, as its
+    // own window shows.
+    cadre.nCouleurFond = bCouleurParDefaut(nFond) ? ox::kCouleurFondFenetre : nFond;
     pclListe->SetCouleurFond(nFond);
-    pclStyleListe->cadreLigne.nCouleurFond = nFond;
-    cadre.styleLibelle.SetCouleurFond(nFond);
   }
   // Both text styles of the rows take the edit's font, the rows its text colour, the selected rows the
   // selection's text colour; the list takes the edit's alignment and line height.

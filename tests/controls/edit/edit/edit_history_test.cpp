@@ -15,6 +15,7 @@
 #include "host/authoring/authored_window_fixture.h"
 #include "support/input.h"
 #include "support/pump.h"
+#include "support/screen.h"
 #include "support/thread_windows.h"
 
 namespace ox::authoring {
@@ -220,9 +221,14 @@ TEST_F(EditHistory, TheListDropsBelowTheEditAtTheRememberedWidth) {
 }
 
 // The user sizes the open list by its grip: it opens again at that size in the same window, the window writes the
-// size as it closes, and the next opening of the window drops the list at least as wide as that.
+// size as it closes, and the next opening of the window drops the list at least as wide as that. Under its rows the
+// list shows the edit's background.
 TEST_F(EditHistory, TheSizeGivenByTheGripIsKeptAndRemembered) {
-  const Window design = Design(L"HistoryGrip");
+  constexpr COLORREF kCream = RGB(255, 244, 200);
+  Control coloured = Edit(L"Field").At(20, 20, 240, 28).Background(Rgb(255, 244, 200));
+  coloured.Own<EditPart>().keepHistory = 1;
+  const Window design =
+      Window(L"HistoryGrip").Size(420, 320).Add(std::move(coloured)).Add(Edit(L"Other").At(20, 200, 200, 28));
   SIZE dragged{};
   {
     OpenWindow& window = Open(design);
@@ -246,6 +252,10 @@ TEST_F(EditHistory, TheSizeGivenByTheGripIsKeptAndRemembered) {
     dragged = SIZE{after.right - after.left, after.bottom - after.top};
     EXPECT_EQ(dragged.cx, before.right - before.left + 90);
     EXPECT_EQ(dragged.cy, before.bottom - before.top + 40);
+    RECT client{};
+    GetClientRect(VisiblePopup(), &client);
+    const ox::test::Capture rows = ox::test::Capture::Window(VisiblePopup());
+    EXPECT_TRUE(rows.RegionIs(RECT{4, client.bottom - 24, client.right / 2, client.bottom - 12}, kCream, 8));
     keyboard.Press(VK_ESCAPE);
     ASSERT_TRUE(ox::test::PumpUntil([&] { return VisiblePopup() == nullptr; }));
     keyboard.Press(VK_DOWN);
