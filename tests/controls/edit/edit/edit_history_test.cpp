@@ -105,7 +105,7 @@ TEST_F(WarmUp, TheFirstListShownFillsTheSystemCaches) {
   }
   // The first list with a scroll bar too.
   std::wstring many = L"warm 0";
-  for (int i = 1; i < 20; ++i) many += L"\n" L"warm " + std::to_wstring(i);
+  for (int i = 1; i < 20; ++i) many += L"\nwarm " + std::to_wstring(i);
   WriteSetting(L"HistoryWarmUp\\Field", L"ListeHistoriqueSaisie", many);
   Open(design);
   keyboard.Press(VK_DOWN);
@@ -314,7 +314,7 @@ TEST_F(EditHistory, TheListIsAsTallAsItsRowsUpTo200Pixels) {
     ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
   }
   std::wstring many = L"entry 0";
-  for (int i = 1; i < 20; ++i) many += L"\n" L"entry " + std::to_wstring(i);
+  for (int i = 1; i < 20; ++i) many += L"\nentry " + std::to_wstring(i);
   WriteSetting(L"HistoryHeight\\Field", L"ListeHistoriqueSaisie", many);
   OpenWindow& window = Open(design);
   EXPECT_EQ(openHeights(window).first, 200);
