@@ -263,8 +263,7 @@ void CCompletionChemin::SepareChemin(const wchar_t* pszTexte, std::wstring& sDos
   if (n > 0 && (pszTexte[n - 1] == L'\\' || bRepertoireExiste(pszTexte))) {
     sDossier.assign(pszTexte, n);
     if (sDossier.back() != L'\\') sDossier += L'\\';
-    // A folder longer than a path may be is no folder: listing the start of it would offer another folder's
-    // entries.
+    // A folder longer than the longest path is none: listing its start would offer another folder's entries.
     if (sDossier.size() > static_cast<size_t>(ox::kSplitPathMaximum)) sDossier.clear();
     return;
   }
