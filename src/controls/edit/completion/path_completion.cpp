@@ -5,8 +5,8 @@
 #include <windows.h>
 #include <winnetwk.h>
 
-#include <algorithm>
 #include <memory>
+#include <new>
 #include <string>
 #include <utility>
 
@@ -14,6 +14,7 @@
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_view.h"
 #include "controls/list/list/list.h"
+#include "core/files/error_mode.h"
 #include "core/files/file_system.h"
 #include "core/files/path_split.h"
 #include "masks/mask.h"
@@ -31,8 +32,20 @@ constexpr int32_t kLongueurMin = 3;
 constexpr DWORD kTailleTamponPartages = 32000;
 // The pipe that answers when a server is there.
 constexpr wchar_t kTubeServeur[] = L"\\PIPE\\srvsvc";
-// The system's error boxes stay off while a folder is probed.
-constexpr UINT kSansBoitesErreur = SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX;
+
+// A folder listing grows the proposals by this many at a time.
+constexpr int32_t kPasListeDossier = 64;
+constexpr int32_t kPropositionsMax = static_cast<int32_t>(ox::kPathProposalLimit);
+
+// False when the proposal could not be stored.
+bool bAjouteProposition(CTableauChaines& propositions, const std::wstring& sProposition) {
+  try {
+    propositions.Ajoute(sProposition.c_str());
+    return true;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+}
 
 bool bCommenceParSansCasseAZ(const wchar_t* pszTexte, const std::wstring& sPrefixe) {
   const auto Plie = [](wchar_t c) { return (c >= L'A' && c <= L'Z') ? static_cast<wchar_t>(c + (L'a' - L'A')) : c; };
@@ -40,15 +53,6 @@ bool bCommenceParSansCasseAZ(const wchar_t* pszTexte, const std::wstring& sPrefi
     if (!pszTexte[i] || Plie(pszTexte[i]) != Plie(sPrefixe[i])) return false;
   }
   return true;
-}
-
-bool bDossierExiste(const wchar_t* pszChemin) {
-  const UINT nAncien = SetErrorMode(kSansBoitesErreur);
-  const DWORD nErreur = GetLastError();
-  const DWORD nAttributs = GetFileAttributesW(pszChemin);
-  SetErrorMode(nAncien);
-  SetLastError(nErreur);
-  return nAttributs != INVALID_FILE_ATTRIBUTES && (nAttributs & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 // The server of a text that begins with two backslashes and holds another one from its fourth unit on.
@@ -102,10 +106,12 @@ void CCompletionChemin::Complete() {
     FermeListe();
     return;
   }
-  ox::PathProposals propositions;
+  // The run's proposals, grown one at a time unless a folder listing asks for more.
+  CTableauChaines propositions;
+  propositions.FixePas(1);
   ListeDossier(pszTexte, propositions);
-  if (propositions.empty() || (propositions.size() == 1 &&
-                               CompareStringOrdinal(propositions[0].c_str(), -1, pszTexte, -1, TRUE) == CSTR_EQUAL)) {
+  if (propositions.nNombre() == 0 ||
+      (propositions.nNombre() == 1 && propositions.pElement(0)->bEgalChaineSansCasse(sTexte))) {
     FermeListe();
     return;
   }
@@ -118,7 +124,7 @@ void CCompletionChemin::Complete() {
   }
 }
 
-void CCompletionChemin::ListeDossier(const wchar_t* pszTexte, ox::PathProposals& propositions) {
+void CCompletionChemin::ListeDossier(const wchar_t* pszTexte, CTableauChaines& propositions) {
   const std::wstring sServeur = ServeurDuTexte(pszTexte);
   if (!sServeur.empty()) {
     // The typed text shows before the wait.
@@ -139,11 +145,13 @@ void CCompletionChemin::ListeDossier(const wchar_t* pszTexte, ox::PathProposals&
   const bool bDossiersSeuls = m_pclSaisie->m_eTypeSaisie == ox::kEditText && m_pclSaisie->m_pclMasque &&
                               m_pclSaisie->m_pclMasque->nGetType() == kMasqueDossiers;
   const DWORD nDebut = GetTickCount();
-  propositions.reserve(64);
+  propositions.FixePas(kPasListeDossier);
   WIN32_FIND_DATAW entree{};
-  const UINT nAncien = SetErrorMode(kSansBoitesErreur);
-  const HANDLE hListe = FindFirstFileW(sMotif.c_str(), &entree);
-  SetErrorMode(nAncien);
+  HANDLE hListe = INVALID_HANDLE_VALUE;
+  {
+    const ox::QuietFileErrors silence;
+    hListe = FindFirstFileW(sMotif.c_str(), &entree);
+  }
   if (hListe == INVALID_HANDLE_VALUE) return;
   // Whether the entry is offered, and its name (the short one for a name that the code page cannot write).
   const auto bPropose = [&](const wchar_t*& pszNom) {
@@ -159,14 +167,15 @@ void CCompletionChemin::ListeDossier(const wchar_t* pszTexte, ox::PathProposals&
     const wchar_t* pszNom = nullptr;
     if (bPropose(pszNom)) {
       const bool bDossier = (entree.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-      propositions.push_back(sDossier + pszNom + (bDossier ? L"\\" : L""));
-      if (propositions.size() > ox::kPathProposalLimit) break;
+      // A proposal that cannot be stored ends the listing with those that could.
+      if (!bAjouteProposition(propositions, sDossier + pszNom + (bDossier ? L"\\" : L""))) break;
+      if (propositions.nNombre() > kPropositionsMax) break;
     }
     // The time limit counts the entries that are skipped too: a large folder of other names ends in time.
     if (static_cast<int32_t>(GetTickCount() - nDebut) > static_cast<int32_t>(ox::kPathListingTimeLimit)) break;
   } while (FindNextFileW(hListe, &entree));
   FindClose(hListe);
-  std::sort(propositions.begin(), propositions.end());
+  propositions.Trie();
 }
 
 bool CCompletionChemin::bServeurJoignable(const wchar_t* pszServeur, int32_t nDelai) {
@@ -208,7 +217,7 @@ bool CCompletionChemin::bServeurJoignable(const wchar_t* pszServeur, int32_t nDe
 }
 
 void CCompletionChemin::ListePartages(const wchar_t* pszServeur, const wchar_t* pszPrefixe,
-                                      ox::PathProposals& propositions) {
+                                      CTableauChaines& propositions) {
   std::wstring sDistant = L"\\\\" + std::wstring(pszServeur);
   if (sDistant.size() >= MAX_PATH) sDistant.resize(MAX_PATH - 1);
   if (!bServeurJoignable(pszServeur, ox::kShareProbeWait)) return;
@@ -240,10 +249,10 @@ void CCompletionChemin::ListePartages(const wchar_t* pszServeur, const wchar_t* 
     if (bFiltre && !bCommenceParSansCasseAZ(pszNom, sPrefixe)) continue;
     std::wstring sNom(pszNom);
     if (sNom.empty() || sNom.back() != L'\\') sNom += L'\\';
-    propositions.push_back(std::move(sNom));
-    if (propositions.size() > ox::kPathProposalLimit) break;
+    if (!bAjouteProposition(propositions, sNom)) break;
+    if (propositions.nNombre() > kPropositionsMax) break;
   }
-  std::sort(propositions.begin(), propositions.end());
+  propositions.Trie();
   WNetCloseEnum(hEnum);
 }
 
@@ -251,9 +260,11 @@ void CCompletionChemin::SepareChemin(const wchar_t* pszTexte, std::wstring& sDos
   sDossier.clear();
   sNom.clear();
   const size_t n = wcslen(pszTexte);
-  if (n > 0 && (pszTexte[n - 1] == L'\\' || bDossierExiste(pszTexte))) {
+  if (n > 0 && (pszTexte[n - 1] == L'\\' || bRepertoireExiste(pszTexte))) {
     sDossier.assign(pszTexte, n);
     if (sDossier.back() != L'\\') sDossier += L'\\';
+    // A folder longer than the longest path is none: listing its start would offer another folder's entries.
+    if (sDossier.size() > static_cast<size_t>(ox::kSplitPathMaximum)) sDossier.clear();
     return;
   }
   wchar_t szDossier[ox::kPathPartCapacity] = {};
@@ -268,11 +279,11 @@ std::wstring CCompletionChemin::FormeMotif(const std::wstring& sDossier) const {
   return sDossier + m_sFiltre.pszOuVide();
 }
 
-void CCompletionChemin::RemplitListe(const ox::PathProposals& propositions) {
+void CCompletionChemin::RemplitListe(const CTableauChaines& propositions) {
   CChampListe* pclListe = m_pclSaisie ? m_pclSaisie->pclGetPopup() : nullptr;
   if (!pclListe) return;
   pclListe->SupprimeTout();
-  for (const std::wstring& sProposition : propositions) pclListe->nAjouteTexte(sProposition.c_str(), 0);
+  for (const CChaine* pclProposition : propositions) pclListe->nAjouteTexte(pclProposition->pszOuVide(), 0);
   pclListe->Rafraichit();
 }
 

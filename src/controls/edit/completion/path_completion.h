@@ -8,8 +8,8 @@
 #include <stdint.h>
 
 #include <string>
-#include <vector>
 
+#include "core/containers/growable_array.h"
 #include "core/objects/reference_counted.h"
 #include "core/strings/wide_string.h"
 
@@ -22,8 +22,6 @@ inline constexpr size_t kPathProposalLimit = 10000;
 // How long a keystroke waits for a server not tested yet, and the share enumeration for its server.
 inline constexpr int32_t kServerProbeWait = 100;
 inline constexpr int32_t kShareProbeWait = 500;
-// The proposals of one run: each a whole path, with a final backslash for a folder or a share.
-using PathProposals = std::vector<std::wstring>;
 }  // namespace ox
 
 // Whether a network server answers: tested once on a worker thread of its own, whose answer the edit's thread reads
@@ -58,14 +56,16 @@ class CCompletionChemin {
   void ChoisitProposition(const CChaine& sTexte);
   void FermeListe();
 
-  // The proposals for a text, sorted by code units.
-  void ListeDossier(const wchar_t* pszTexte, ox::PathProposals& propositions);
+  // The proposals for a text, each a whole path with a final backslash for a folder or a share, sorted by code
+  // units.
+  void ListeDossier(const wchar_t* pszTexte, CTableauChaines& propositions);
   bool bServeurJoignable(const wchar_t* pszServeur, int32_t nDelai);
-  void ListePartages(const wchar_t* pszServeur, const wchar_t* pszPrefixe, ox::PathProposals& propositions);
-  // The folder (ending with a backslash) and the name part that a text gives.
+  void ListePartages(const wchar_t* pszServeur, const wchar_t* pszPrefixe, CTableauChaines& propositions);
+  // The folder (ending with a backslash) and the name part that a text gives; no folder when it would be longer
+  // than the longest path.
   static void SepareChemin(const wchar_t* pszTexte, std::wstring& sDossier, std::wstring& sNom);
   std::wstring FormeMotif(const std::wstring& sDossier) const;
-  void RemplitListe(const ox::PathProposals& propositions);
+  void RemplitListe(const CTableauChaines& propositions);
   void OuvreListe();
   void AligneListe();
 

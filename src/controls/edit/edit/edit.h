@@ -602,7 +602,9 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   int32_t nGetLargeurPopup(uint32_t nDrapeauxTaille);
   int32_t nGetHauteurPopup();
   void ChargeTaillePopup();
+  // The size that the user gave the list since the window opened, written as the window saves its controls.
   void SauveTaillePopup(uint32_t nDrapeaux);
+  void SauveDisposition(int32_t nExclusions) override;
   bool bHistoriquePossible(bool bEditionRelachee);
   bool bMemoriseHistorique();
   void AjouteHistoriqueSaisie();

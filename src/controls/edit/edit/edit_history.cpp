@@ -11,6 +11,7 @@
 #include "controls/list/combo/combo.h"
 #include "controls/list/list/drop_down_history.h"
 #include "controls/list/list/list.h"
+#include "controls/table/table/table.h"
 #include "windows/window/window.h"
 
 namespace {
@@ -22,6 +23,8 @@ constexpr int32_t kOptionHistorique = 2002;
 constexpr wchar_t kReglageHistorique[] = L"MemoriserHistoriqueSaisie";
 // The size that the user gave the pop-up list: "width,height" in pixels.
 constexpr wchar_t kReglageTaillePopup[] = L"TailleDD";
+// The bit of the window's exclusions that keeps the list's size from being written.
+constexpr uint32_t kTaillePopupNonSauvee = 0x1;
 
 }  // namespace
 
@@ -31,14 +34,26 @@ bool CChampSaisie::bHistoriquePossible(bool bEditionRelachee) {
   if (!bEstAutorise(kCommandeHistorique)) return false;
   if (!bEditionRelachee && (!bSaisieAutorisee() || bEstSansSaisie())) return false;
   // TODO(windows): nor in a window that reports its blocking state.
-  if (bEstPartieCombo() || bEstEditeurDeColonne() || bEstRTF() || bEstHTML()) return false;
+  if (bEstPartieCombo() || bEstEditeurDeTable() || bEstRTF() || bEstHTML()) return false;
   return !bCompletionCheminActive();
 }
 
 bool CChampSaisie::bMemoriseHistorique() { return m_bMemoriserHistorique && bHistoriquePossible(true); }
 
 void CChampSaisie::GetClePersistance(CChaine& sCle) {
-  // TODO(table): a column's editor keeps its settings under its table's key and its column's name ("%s\%s").
+  // A column's editor keeps its settings under its table's key and its column's name.
+  CChamp* pclProprietaire = nullptr;
+  if (bEstEditeurDeColonne(&pclProprietaire)) {
+    if (auto* pclTable = dynamic_cast<CChampTable*>(pclProprietaire)) {
+      for (int32_t i = 0; i < pclTable->nGetNbColonnes(); ++i) {
+        CColonne* pclColonne = pclTable->pclGetColonne(i);
+        if (pclColonne && pclColonne->pclGetChampCellule() == this) {
+          sCle = pclTable->sGetCleColonne(*pclColonne);
+          return;
+        }
+      }
+    }
+  }
   sGetCleSauvegarde(sCle);
 }
 
@@ -124,8 +139,10 @@ void CChampSaisie::VideHistorique() {
 
 // ---- The list's size
 
+void CChampSaisie::SauveDisposition(int32_t nExclusions) { SauveTaillePopup(static_cast<uint32_t>(nExclusions)); }
+
 void CChampSaisie::SauveTaillePopup(uint32_t nDrapeaux) {
-  if ((!bMemoriseHistorique() && !m_pclPopup) || !pclGetChampFenetreMere() || (nDrapeaux & 0x1) ||
+  if ((!bMemoriseHistorique() && !m_pclPopup) || !pclGetChampFenetreMere() || (nDrapeaux & kTaillePopupNonSauvee) ||
       !m_bPopupRedimensionne)
     return;
   EcritIdentification();

@@ -88,21 +88,26 @@ void CChampSaisie::CopieStylePopup(CChampListe* pclListe) {
   if (!pclListe) return;
   CElementStyleSaisie* pclStyle = pclGetStyleSaisie();
   CElementStyleListe* pclStyleListe = pclListe->pclGetStyleListe();
-  if (pclStyle && pclStyleListe) {
-    // The states of the edit's frame; an outer frame without its caption in the system's frame colour around an
-    // inner frame of the plain kind.
-    pclStyleListe->etats.Copie(pclStyle->etats);
+  uint32_t nFond = ox::kCouleurDefaut;
+  nGetCouleurFond(nFond);
+  if (pclStyleListe) {
+    // The states of the edit's frame; an outer frame without its caption in the frame colour around an inner
+    // frame of the plain kind.
+    if (pclStyle) pclStyleListe->etats.Copie(pclStyle->etats);
     CCadreLibelle& cadre = pclStyleListe->cadre();
     cadre.bLibelleVisible = 0;
     cadre.SetGenre(kCadrePopupExterieur);
+    // The library holds no frame colour of the application's own: the system's window frame colour stands in.
     cadre.SetCouleur(GetSysColor(COLOR_WINDOWFRAME));
     pclStyleListe->cadreLigne.SetGenre(kCadrePopupInterieur);
+    // The edit's background under the last row and behind the rows; a list floating over the desktop has no window
+    // whose colour it could show, so an edit without a colour of its own gives the system's window colour, as its
+    // own window shows.
+    cadre.nCouleurFond = bCouleurParDefaut(nFond) ? ox::kCouleurFondFenetre : nFond;
+    pclListe->SetCouleurFond(nFond);
   }
-  // The rows take the edit's background, font and text colour, the selected rows the selection's text colour, and
-  // the list the edit's alignment and line height.
-  uint32_t nFond = 0;
-  nGetCouleurFond(nFond);
-  pclListe->SetCouleurFond(nFond);
+  // Both text styles of the rows take the edit's font, the rows its text colour, the selected rows the
+  // selection's text colour; the list takes the edit's alignment and line height.
   if (pclStyle) {
     LOGFONTW police{};
     pclStyle->police.GetLogFont(police);

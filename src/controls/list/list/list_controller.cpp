@@ -189,13 +189,17 @@ ox::Handled CControleurListe::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {
   if (pclListe->bEstDeroulanteOuPopup() &&
       bRenvoieNonClient(WM_NCLBUTTONUP, evenement.wParam, evenement.x, evenement.y))
     return ox::Handled::Yes;
-  // A release on a row of an edit's pop-up list chooses it: the list closes and the edit takes the row's text.
+  // A release on a row of an edit's pop-up list chooses it: the list closes, which puts a history row into the
+  // edit, and the edit hears of the choice, which applies a path proposal.
   if (CChampSaisie* pclSaisie = pclListe->m_pclSaisieProprietaire) {
     const int64_t nLigne = pclListe->nGetLigneEnPoint(evenement.x, evenement.y);
     if (nLigne >= 0) {
       pclListe->SelectionneLigne(nLigne);
       pclListe->SetLigneCurseur(nLigne, 0);
+      const ox::KeepAlive garde(*pclSaisie);
       pclSaisie->FermePopup(ox::kPopupCloseChoice);
+      if (!garde.ObjectGone() && alive.HasNativeWindow() && pclSaisie->m_pclPopup == pclListe)
+        pclSaisie->ChoisitLignePopup(pclListe, true);
     }
     return ox::Handled::Yes;
   }
@@ -470,10 +474,6 @@ void CControleurListe::CommenceRedimension(int32_t nZone, POINT point) {
     pclCombo->m_tailleListe.bTailleListeModifiee = 1;
     pclCombo->m_tailleListe.nLargeurListeUtilisateur = m_szDebutRedimension.cx;
     pclCombo->m_tailleListe.nHauteurListeUtilisateur = m_szDebutRedimension.cy;
-  } else if (CChampSaisie* pclSaisie = pclListe->m_pclSaisieProprietaire) {
-    pclSaisie->m_bPopupRedimensionne = true;
-    pclSaisie->m_nLargeurDD = m_szDebutRedimension.cx;
-    pclSaisie->m_nHauteurDD = m_szDebutRedimension.cy;
   }
   SetCapture(hWnd);
 }
@@ -493,6 +493,12 @@ void CControleurListe::Redimensionne(int32_t x, int32_t y) {
   const int32_t nHauteur = std::max(nMin, int32_t(m_szDebutRedimension.cy + ecran.y - m_ptDebutRedimension.y));
   pclListe->m_nLargeurUtilisateur = nLargeur;
   pclListe->m_nHauteurUtilisateur = nHauteur;
+  // An edit's pop-up list tells its edit the size that the user gave it, which the edit remembers.
+  if (CChampSaisie* pclSaisie = pclListe->m_pclSaisieProprietaire) {
+    pclSaisie->m_bPopupRedimensionne = true;
+    pclSaisie->m_nLargeurDD = nLargeur;
+    pclSaisie->m_nHauteurDD = nHauteur;
+  }
   RECT fenetre{};
   GetWindowRect(hWnd, &fenetre);
   pclListe->m_rcDeroulante = RECT{fenetre.left, fenetre.top, fenetre.left + nLargeur, fenetre.top + nHauteur};

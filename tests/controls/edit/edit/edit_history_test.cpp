@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "host/authoring/authored_window_fixture.h"
 #include "support/input.h"
 #include "support/pump.h"
+#include "support/screen.h"
 #include "support/thread_windows.h"
 
 namespace ox::authoring {
@@ -92,9 +94,22 @@ class EditHistory : public AuthoredWindowTest {
 // The first pop-up list shown fills the system's caches, which the leak check would take for the test's.
 class WarmUp : public EditHistory {};
 TEST_F(WarmUp, TheFirstListShownFillsTheSystemCaches) {
-  OpenWindow& window = Open(Design(L"HistoryWarmUp"));
-  Enter(window, L"warm");
-  Enter(window, L"w");
+  const Window design = Design(L"HistoryWarmUp");
+  {
+    OpenWindow& window = Open(design);
+    Enter(window, L"warm");
+    Enter(window, L"w");
+    keyboard.Press(VK_ESCAPE);
+    window.Close();
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
+  }
+  // The first list with a scroll bar too.
+  std::wstring many = L"warm 0";
+  for (int i = 1; i < 20; ++i) many += L"\nwarm " + std::to_wstring(i);
+  WriteSetting(L"HistoryWarmUp\\Field", L"ListeHistoriqueSaisie", many);
+  Open(design);
+  keyboard.Press(VK_DOWN);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return VisiblePopup() != nullptr; }));
   keyboard.Press(VK_ESCAPE);
 }
 
@@ -203,6 +218,135 @@ TEST_F(EditHistory, TheListDropsBelowTheEditAtTheRememberedWidth) {
     window.Close();
     ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
   }
+}
+
+// The user sizes the open list by its grip: it opens again at that size in the same window, the window writes the
+// size as it closes, and the next opening of the window drops the list at least as wide as that. Under its rows the
+// list shows the edit's background.
+TEST_F(EditHistory, TheSizeGivenByTheGripIsKeptAndRemembered) {
+  constexpr COLORREF kCream = RGB(255, 244, 200);
+  Control coloured = Edit(L"Field").At(20, 20, 240, 28).Background(Rgb(255, 244, 200));
+  coloured.Own<EditPart>().keepHistory = 1;
+  const Window design =
+      Window(L"HistoryGrip").Size(420, 320).Add(std::move(coloured)).Add(Edit(L"Other").At(20, 200, 200, 28));
+  SIZE dragged{};
+  {
+    OpenWindow& window = Open(design);
+    for (const wchar_t* text : {L"one", L"two", L"three"}) Enter(window, text);
+    const HWND field = window[L"Field"].Hwnd();
+    Focus(field);
+    Empty();
+    keyboard.Press(VK_DOWN);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return VisiblePopup() != nullptr; }));
+    RECT before{};
+    GetWindowRect(VisiblePopup(), &before);
+    const POINT grip{before.right - 3, before.bottom - 3};
+    const POINT end{grip.x + 90, grip.y + 40};
+    mouse.Press(grip);
+    mouse.MoveTo(POINT{grip.x + 10, grip.y + 10});
+    mouse.MoveTo(end);
+    mouse.Release(end);
+    ox::test::PumpFor(std::chrono::milliseconds(100));
+    RECT after{};
+    GetWindowRect(VisiblePopup(), &after);
+    dragged = SIZE{after.right - after.left, after.bottom - after.top};
+    EXPECT_EQ(dragged.cx, before.right - before.left + 90);
+    EXPECT_EQ(dragged.cy, before.bottom - before.top + 40);
+    RECT client{};
+    GetClientRect(VisiblePopup(), &client);
+    const ox::test::Capture rows = ox::test::Capture::Window(VisiblePopup());
+    EXPECT_TRUE(rows.RegionIs(RECT{4, client.bottom - 24, client.right / 2, client.bottom - 12}, kCream, 8));
+    keyboard.Press(VK_ESCAPE);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return VisiblePopup() == nullptr; }));
+    keyboard.Press(VK_DOWN);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return VisiblePopup() != nullptr; }));
+    RECT again{};
+    GetWindowRect(VisiblePopup(), &again);
+    EXPECT_EQ(again.right - again.left, dragged.cx);
+    EXPECT_EQ(again.bottom - again.top, dragged.cy);
+    keyboard.Press(VK_ESCAPE);
+    // Nothing is written until the window closes.
+    EXPECT_EQ(ReadSetting(L"HistoryGrip\\Field", L"TailleDD"), L"<none>");
+    window.Close();
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
+  }
+  EXPECT_EQ(ReadSetting(L"HistoryGrip\\Field", L"TailleDD"),
+            std::to_wstring(dragged.cx) + L"," + std::to_wstring(dragged.cy));
+  OpenWindow& window = Open(design);
+  keyboard.Press(VK_DOWN);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return VisiblePopup() != nullptr; }));
+  RECT popup{};
+  GetWindowRect(VisiblePopup(), &popup);
+  EXPECT_EQ(popup.right - popup.left, dragged.cx);
+  keyboard.Press(VK_ESCAPE);
+  window.Close();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
+}
+
+// With few entries the list is as tall as its rows and its frame; with many it stops at 200 pixels.
+TEST_F(EditHistory, TheListIsAsTallAsItsRowsUpTo200Pixels) {
+  const Window design = Design(L"HistoryHeight");
+  // The outer and the client height of the list that Down opens.
+  const auto openHeights = [&](OpenWindow& window) {
+    Focus(window[L"Field"].Hwnd());
+    Empty();
+    keyboard.Press(VK_DOWN);
+    std::pair<int, int> heights{0, 0};
+    if (!ox::test::PumpUntil([&] { return VisiblePopup() != nullptr; })) return heights;
+    RECT rect{}, inside{};
+    GetWindowRect(VisiblePopup(), &rect);
+    GetClientRect(VisiblePopup(), &inside);
+    heights = {rect.bottom - rect.top, inside.bottom};
+    keyboard.Press(VK_ESCAPE);
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return VisiblePopup() == nullptr; }));
+    return heights;
+  };
+  {
+    OpenWindow& window = Open(design);
+    Enter(window, L"first");
+    const auto one = openHeights(window);
+    Enter(window, L"second");
+    const auto two = openHeights(window);
+    ASSERT_GT(one.second, 0);
+    EXPECT_EQ(two.second, 2 * one.second);
+    EXPECT_EQ(two.first - two.second, one.first - one.second);
+    window.Close();
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
+  }
+  std::wstring many = L"entry 0";
+  for (int i = 1; i < 20; ++i) many += L"\nentry " + std::to_wstring(i);
+  WriteSetting(L"HistoryHeight\\Field", L"ListeHistoriqueSaisie", many);
+  OpenWindow& window = Open(design);
+  EXPECT_EQ(openHeights(window).first, 200);
+  window.Close();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
+}
+
+// A list that has no room below the edit opens above it.
+TEST_F(EditHistory, WithoutRoomBelowTheListOpensAboveTheEdit) {
+  RECT work{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  const int screenHeight = work.bottom;
+  Control field = Edit(L"Field").At(20, 20, 240, 28);
+  field.Own<EditPart>().keepHistory = 1;
+  OpenWindow& window = Open(Window(L"HistoryAbove")
+                                .Size(420, 110)
+                                .At(40, screenHeight - 150)
+                                .Add(std::move(field))
+                                .Add(Edit(L"Other").At(20, 60, 200, 28)));
+  for (int i = 0; i < 8; ++i) Enter(window, (L"town " + std::to_wstring(i)).c_str());
+  const HWND hField = window[L"Field"].Hwnd();
+  Focus(hField);
+  Empty();
+  keyboard.Press(VK_DOWN);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return VisiblePopup() != nullptr; }));
+  RECT edit{}, popup{};
+  GetWindowRect(hField, &edit);
+  GetWindowRect(VisiblePopup(), &popup);
+  ASSERT_GT(edit.bottom + (popup.bottom - popup.top), screenHeight) << "the list would fit below";
+  EXPECT_EQ(popup.bottom, edit.top);
+  EXPECT_EQ(popup.left, edit.left);
+  keyboard.Press(VK_ESCAPE);
 }
 
 }  // namespace

@@ -82,6 +82,7 @@ class PathCompletion : public AuthoredWindowTest {
 
   Folder folder;
   ox::test::Keyboard keyboard;
+  ox::test::Mouse mouse;
 };
 
 // The first list shown fills the system's caches, which the leak check would take for the test's.
@@ -129,6 +130,26 @@ TEST_F(PathCompletion, TextsThatNameNoFolderProposeNothing) {
     EXPECT_FALSE(PopupShows());
     EXPECT_EQ(TextOf(field), typed);
   }
+}
+
+// A proposal clicked in the list goes into the edit, a folder without its final backslash.
+TEST_F(PathCompletion, AClickOnAProposalPutsItIntoTheEdit) {
+  OpenWindow& window = OpenField(L"PathClick");
+  const HWND field = window[L"Path"].Hwnd();
+  const std::wstring dir = folder.Path() + L"\\";
+  keyboard.Chord({VK_CONTROL, 'A'});
+  keyboard.Press(VK_DELETE);
+  keyboard.Type(dir + L"s");
+  ASSERT_TRUE(ox::test::PumpUntil([] { return PopupShows(); }));
+  const HWND popup = ox::test::VisiblePopups().front();
+  RECT list{};
+  GetClientRect(popup, &list);
+  // "Second\" then "sub\": the last row is the second one.
+  POINT last{list.right / 2, list.bottom - 3};
+  ClientToScreen(popup, &last);
+  mouse.Click(last);
+  EXPECT_TRUE(ox::test::PumpUntil([] { return !PopupShows(); }));
+  EXPECT_EQ(TextOf(field), dir + L"sub");
 }
 
 }  // namespace

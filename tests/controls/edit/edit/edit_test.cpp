@@ -20,6 +20,7 @@
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_image_setting.h"
 #include "controls/edit/preview/file_preview.h"
+#include "controls/table/table/table.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
 #include "core/system/clock.h"
@@ -732,6 +733,33 @@ TEST_F(Edit, APlacedSingleLineThatChangesHeightKeepsNoPixels) {
 // The text typed for the completion from the bound file is rebuilt from the window's text before and after a
 // change: the characters up to the recorded caret stay as typed, and the user's letter case stays wherever the
 // window shows the same character.
+// The editor of a table's column keeps its history and list size under the table's key and the column's name; an
+// edit of its own keeps them under its own key.
+TEST(EditSettingsKey, AColumnsEditorUsesTheTablesKeyAndTheColumnsName) {
+  CObjet* pclObjet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kTableType, &pclObjet), S_OK);
+  CChampTable* table = pclObjet->pclGetChamp()->pclGetChampTable();
+  ASSERT_NE(table, nullptr);
+  table->AjouteNouvelleColonne(L"Code", kColumnKindEdit);
+  CColonne* town = table->AjouteNouvelleColonne(L"Town", kColumnKindEdit);
+  ASSERT_NE(town, nullptr);
+  auto* cell = dynamic_cast<CChampSaisie*>(town->pclGetChampCellule());
+  ASSERT_NE(cell, nullptr);
+  CChaine tableKey, cellKey;
+  table->sGetCleSauvegarde(tableKey);
+  cell->GetClePersistance(cellKey);
+  EXPECT_EQ(std::wstring(cellKey.pszOuVide()), std::wstring(tableKey.pszOuVide()) + L"\\Town");
+
+  CChampSaisie* alone = NewEdit();
+  ASSERT_NE(alone, nullptr);
+  CChaine ownKey, aloneKey;
+  alone->sGetCleSauvegarde(ownKey);
+  alone->GetClePersistance(aloneKey);
+  EXPECT_STREQ(aloneKey.pszOuVide(), ownKey.pszOuVide());
+  alone->nLibereReference();
+  table->nLibereReference();
+}
+
 TEST(EditTypedText, TheUsersCaseStaysWhereTheWindowAgrees) {
   struct Case {
     const wchar_t* typed;
