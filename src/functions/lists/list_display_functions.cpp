@@ -230,10 +230,10 @@ int32_t nChercheListeDepuis(CObjetComposante& appelant, IReferenceChamp* pclRefe
   return nLigne == -1 ? -1 : static_cast<int32_t>(nLigne + 1);
 }
 int32_t nChercheListe(CObjetComposante& a, IReferenceChamp* r, CValeur* v) {
-  return nChercheListeDepuis(a, r, v, true, 1);
+  return nChercheListeDepuis(a, r, v, true, 0);
 }
 int32_t nChercheListeExacte(CObjetComposante& a, IReferenceChamp* r, CValeur* v, bool b) {
-  return nChercheListeDepuis(a, r, v, b, 1);
+  return nChercheListeDepuis(a, r, v, b, 0);
 }
 
 // 132: whether the search also looks at the rows' hidden values; the former setting is answered.
