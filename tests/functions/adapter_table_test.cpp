@@ -46,7 +46,8 @@ struct Arg {
     kWord,
     kPath,
     kBoolean,
-    kTyped
+    kTyped,
+    kSelection
   };
   Kind kind;
   int32_t integer = 0;
@@ -64,6 +65,7 @@ Arg Word(const wchar_t* t) { return {Arg::kWord, 0, t}; }
 Arg Path(const wchar_t* t) { return {Arg::kPath, 0, t}; }
 Arg Bool(bool b) { return {Arg::kBoolean, b ? 1 : 0}; }
 Arg Typed(const wchar_t* t) { return {Arg::kTyped, 0, t}; }
+Arg Selection(const wchar_t* t) { return {Arg::kSelection, 0, t}; }  // which bound items a data move takes
 
 // One syntax and its arguments.
 struct Call {
@@ -133,6 +135,17 @@ const Case kCases[] = {
     {"WindowXOfTheCurrentWindow", 70, {1, {}}, {2, {WindowName()}}},
     {"WindowStateOfTheCurrentWindow", 75, {1, {}}, {2, {WindowName()}}},
     {"WindowDisplayStateUnchanged", 90, {3, {}}, {5, {WindowName(), Int(-1)}}},
+    {"WindowScreenXOfTheCurrentWindow", 67, {1, {}}, {2, {WindowName()}}},
+    {"WindowScreenYOfTheCurrentWindow", 68, {1, {}}, {2, {WindowName()}}},
+    {"WindowShiftedXOfTheCurrentWindow", 71, {1, {}}, {2, {WindowName()}}},
+    {"WindowShiftedYOfTheCurrentWindow", 72, {1, {}}, {2, {WindowName()}}},
+    {"ReadDataIntoTheCurrentWindow", 4, {1, {}}, {3, {WindowName(), Selection(L"")}}},
+    {"ReadDataIntoAWindowWhole", 4, {2, {WindowName()}}, {3, {WindowName(), Selection(L"")}}},
+    {"WriteTheCurrentWindowToData", 5, {1, {}}, {3, {WindowName(), Selection(L"")}}},
+    {"WriteAWindowToDataWhole", 5, {2, {WindowName()}}, {3, {WindowName(), Selection(L"")}}},
+    {"ResetTheWindowsControlsPlainly", 6, {1, {}}, {2, {Bool(false)}}},
+    {"ResetAControlPlainly", 6, {3, {ListReference()}}, {4, {ListReference(), Bool(false)}}},
+    {"ProcessMessagesWithoutWaiting", 30, {1, {}}, {2, {Int(0)}}},
 };
 
 // Function 26 syntax 1 selects every row as function 17 syntax 2 does on the same table.
@@ -205,6 +218,8 @@ class AdapterTable : public RunningCodeTest, public testing::WithParamInterface<
         return Argument::Boolean(a.integer != 0);
       case Arg::kTyped:
         return Argument::Text(a.text, arg::kTypedValue);
+      case Arg::kSelection:
+        return Argument::Text(a.text, 0x74);
     }
     return {};
   }
