@@ -328,6 +328,7 @@ enum class Fonction : int32_t {
   kTimedErrorBox = 537,
   kTimedInformationBox = 538,
   kTableSortSelection = 542,
+  kTreeTableChildCount = 543,
   kTreeTableSwap = 547,
   kTreeTableMove = 548,
   kTableSwapRows = 552,
