@@ -102,6 +102,8 @@ const Case kCases[] = {
     {"TableDeleteSelectedRow", 8, {1, {Grid()}}, {2, {Grid(), Int(-1)}}, true},
     {"TableAddEmptyRow", 21, {1, {Grid()}}, {2, {Grid(), Text(L"")}}, true},
     {"TableDisplayInitially", 28, {2, {Grid()}}, {3, {Grid(), Word(L"I")}}},
+    {"TableSelectionFirstRow", 25, {1, {Grid()}}, {3, {Grid(), Int(1), Int(0)}}},
+    {"TableSelectionNthRow", 25, {2, {Grid(), Int(1)}}, {3, {Grid(), Int(1), Int(0)}}},
     {"TableSortSwitchedOn", 59, {3, {Grid()}}, {4, {Grid(), Bool(true)}}},
     {"TableSelectAllAsTheListDoes", 26, {1, {Grid()}}, {0, {}}},
     {"TreeAddDefaultImages", 43, {1, {Tree(), Path(L"D")}}, {3, {Tree(), Path(L"D"), Int(7), Int(7)}}, true},
@@ -367,6 +369,31 @@ TEST_F(AdapterChecks, TheTableFunctionsSelectAndDeselectEveryRowOfATable) {
   EXPECT_EQ(functions->CallSyntax(kListSelection, 2, {twin.tableReference, Argument::Integer(1)}).integer, -1);
   // Fitting the columns' widths to their contents is no error on a table.
   EXPECT_FALSE(functions->CallSyntax(82, 2, {twin.table}).Failed());
+}
+
+TEST_F(AdapterChecks, TheTablesRowsAreCountedReadAndDeleted) {
+  constexpr int32_t kDeleteAll = 22, kCount = 24, kNthSelection = 25;
+  const Twin twin = OpenTwin(L"First");
+  RunIn(twin.hwnd);
+  EXPECT_EQ(functions->CallSyntax(kCount, 1, {twin.table}).integer, 3);
+  EXPECT_EQ(functions->CallSyntax(kCount, 2, {twin.table, Argument::Integer(1)}).integer, 3);
+  EXPECT_EQ(functions->CallSyntax(kCount, 2, {twin.table, Argument::Integer(2)}).integer, 2);
+  EXPECT_GE(functions->CallSyntax(kCount, 2, {twin.table, Argument::Integer(3)}).integer, 3);
+  EXPECT_EQ(functions->CallSyntax(kCount, 2, {twin.table, Argument::Integer(4)}).integer, 3);
+  const CallResult unknown = functions->CallSyntax(kCount, 2, {twin.table, Argument::Integer(9)});
+  EXPECT_EQ(unknown.integer, -1);
+  EXPECT_FALSE(unknown.Failed());
+  // The selected row, counted from 1, by row and by mode; a mode that the table does not know is refused.
+  EXPECT_EQ(functions->CallSyntax(kNthSelection, 1, {twin.table}).integer, 2);
+  EXPECT_EQ(functions->CallSyntax(kNthSelection, 2, {twin.table, Argument::Integer(2)}).integer, -1);
+  EXPECT_EQ(
+      functions->CallSyntax(kNthSelection, 3, {twin.table, Argument::Integer(1), Argument::Integer(7)}).error.number,
+      10042u);
+  // A list box is no table: its rows stay.
+  EXPECT_EQ(functions->Call(kDeleteAll, {twin.list}).error.number, 10010u);
+  EXPECT_EQ(functions->Call(kListCount, {twin.listReference}).integer, 3);
+  EXPECT_FALSE(functions->Call(kDeleteAll, {twin.table}).Failed());
+  EXPECT_EQ(functions->CallSyntax(kCount, 1, {twin.table}).integer, 0);
 }
 
 TEST_F(AdapterChecks, TheTablesFirstDisplayedRowIsCountedFromOne) {

@@ -73,7 +73,7 @@ extern const Famille kFamilleZoneRepetee;
 // The tables sorted, their columns described, frozen and entered (functions/tables).
 extern const Famille kFamilleTriTable;
 extern const Famille kFamilleRupturesTable;
-// The rows of a table displayed, and the record behind its current row (functions/tables).
+// The rows of a table deleted, counted and displayed, and the record behind its current row (functions/tables).
 extern const Famille kFamilleAffichageTable;
 // The effect of a drop, the formats of its data read, and formats put on a drag that the code starts
 // (functions/drag_drop).

@@ -209,7 +209,7 @@ void OuvreListeCombo(CObjetComposante& appelant, IReferenceChamp* pclReference) 
 }
 
 // 41: closes the list of a combo box, the row chosen in it applied.
-void FermeListeCombo(CObjetComposante& appelant, IReferenceChamp* pclReference) {
+void FermeListeComboAppel(CObjetComposante& appelant, IReferenceChamp* pclReference) {
   if (CChampCombo* pclCombo = pclComboDeReference(appelant, pclReference))
     pclCombo->FermeListeDeroulante(ox::kComboReasonFunction);
 }
@@ -476,7 +476,7 @@ constexpr DescSyntaxe k35[] = {
     Syntaxe<Fonction::kListFirstDisplayed, nGetPremiereLigneAfficheeListe, kEntier, kReference>(),
     Syntaxe<Fonction::kListFirstDisplayed, AffichePremiereLigneListe, kAucun, kReference, kEntier>()};
 constexpr DescSyntaxe k40[] = {Syntaxe<Fonction::kComboOpen, OuvreListeCombo, kAucun, kReference>()};
-constexpr DescSyntaxe k41[] = {Syntaxe<Fonction::kComboClose, FermeListeCombo, kAucun, kReference>()};
+constexpr DescSyntaxe k41[] = {Syntaxe<Fonction::kComboClose, FermeListeComboAppel, kAucun, kReference>()};
 constexpr DescSyntaxe k115[] = {
     Syntaxe<Fonction::kListDisplay, AfficheListe, kAucun, kReference>(),
     Syntaxe<Fonction::kListDisplay, AfficheListeOption, kAucun, kReference, kTexte>(),

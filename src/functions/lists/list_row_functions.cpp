@@ -386,7 +386,7 @@ void SelectionneListe(CObjetComposante& appelant, IReferenceChamp* pclReference,
 }
 
 // 18, syntax 1: no row selected. A looper and a tree view keep their selection: they have their own functions.
-void DeselectionneToutListe(CObjetComposante& appelant, IReferenceChamp* pclReference) {
+void DeselectionneToutListeAppel(CObjetComposante& appelant, IReferenceChamp* pclReference) {
   CChamp* pclChamp = pclGetChampListe(appelant, pclReference);
   if (pclChamp == nullptr) return;
   const int32_t nType = pclChamp->nGetType();
@@ -419,7 +419,7 @@ void SelectionneLignesTable(CObjetComposante& appelant, CObjet* pclObjet, int32_
 
 // 27, syntax 1: a control of the table family loses its selected cells and rows; error 10010 with the control's
 // name and kind for any other control.
-void DeselectionneToutTable(CObjetComposante& appelant, CObjet* pclObjet) {
+void DeselectionneToutTableAppel(CObjetComposante& appelant, CObjet* pclObjet) {
   CChamp* pclChamp = pclChampDesigne(pclObjet);
   if (!bEstChampFamilleTable(pclChamp)) {
     SignaleErreurNomType(appelant, pclChamp, kErrorWrongControlType);
@@ -619,14 +619,14 @@ constexpr DescSyntaxe k16[] = {
 constexpr DescSyntaxe k17[] = {SyntaxeVariable<Fonction::kListSelect, SelectionneListe, kAucun, kReference, kEntier>(),
                                Syntaxe<Fonction::kListSelect, SelectionneToutListe, kAucun, kReference>()};
 constexpr DescSyntaxe k18[] = {
-    Syntaxe<Fonction::kListDeselect, DeselectionneToutListe, kAucun, kReference>(),
+    Syntaxe<Fonction::kListDeselect, DeselectionneToutListeAppel, kAucun, kReference>(),
     SyntaxeVariable<Fonction::kListDeselect, DeselectionneListe, kAucun, kReference, kEntier>()};
 constexpr DescSyntaxe k19[] = {Syntaxe<Fonction::kListCount, nCompteLignesListe, kEntier, kReference>()};
 constexpr DescSyntaxe k26[] = {
     Syntaxe<Fonction::kTableSelect, SelectionneToutTable, kAucun, kDesigne>(),
     SyntaxeVariable<Fonction::kTableSelect, SelectionneLignesTable, kAucun, kDesigne, kEntier>()};
 constexpr DescSyntaxe k27[] = {
-    Syntaxe<Fonction::kTableDeselect, DeselectionneToutTable, kAucun, kDesigne>(),
+    Syntaxe<Fonction::kTableDeselect, DeselectionneToutTableAppel, kAucun, kDesigne>(),
     SyntaxeVariable<Fonction::kTableDeselect, DeselectionneListeTable, kAucun, kDesigne, kEntier>()};
 constexpr DescSyntaxe k114[] = {Syntaxe<Fonction::kListSelectionCount, nCompteSelectionsListe, kEntier, kReference>()};
 constexpr DescSyntaxe k133[] = {

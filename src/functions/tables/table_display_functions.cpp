@@ -1,12 +1,15 @@
-// The language functions that read and change which rows of a table are displayed, and read the record behind the
-// current row of a table bound to data. Rows are 1-based in the language and 0-based in the table.
+// The language functions that delete and count the rows of a table, read and change which of them are displayed,
+// and read the record behind the current row of a table bound to data. Rows are 1-based in the language and 0-based in
+// the table.
 #include <ox220obj/vm_runtime.h>
 
+#include <algorithm>
 #include <cwchar>
 
 #include "controls/base/control.h"
 #include "controls/base/keep_alive.h"
 #include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
 #include "core/errors/error_definitions.h"
 #include "functions/frame/adapters.h"
 #include "functions/frame/call_frame.h"
@@ -35,6 +38,52 @@ bool bTableVide(CChampTable& table) {
     if (pclValeur != nullptr && !pclValeur->bNull()) return false;
   }
   return true;
+}
+
+// 22: every row of a table in memory deleted; a table bound to data keeps its rows, with a warning.
+void SupprimeToutTable(CObjetComposante& appelant, CObjet* pclObjet) {
+  CChampTable* pclTable = pclTableDesignee(appelant, pclObjet);
+  if (pclTable == nullptr) return;
+  if (bEstListeLiee(*pclTable)) {
+    SignaleAvertissementVM(appelant, kWarningTableNotInMemory);
+    return;
+  }
+  pclTable->SupprimeTout();
+  pclTable->Invalide(nullptr, 0);
+}
+
+// 24: the number of rows, every row loaded first.
+int32_t nCompteLignesTable(CObjetComposante& appelant, CObjet* pclObjet) {
+  CChampTable* pclTable = pclTableDesignee(appelant, pclObjet);
+  if (pclTable == nullptr) return 0;
+  pclTable->ChargeLignesJusqua(-1);
+  return static_cast<int32_t>(pclTable->nGetNbLignes());
+}
+
+// 24 with a mode: 1 the rows, 2 the displayed columns, 3 the rows that the visible area holds, 4 the rows shown
+// from the first displayed one; -1 for any other mode.
+constexpr int32_t kCompteLignes = 1, kCompteColonnes = 2, kCompteLignesPage = 3, kCompteLignesVisibles = 4;
+int32_t nCompteTable(CObjetComposante& appelant, CObjet* pclObjet, int32_t nMode) {
+  CChampTable* pclTable = pclTableDesignee(appelant, pclObjet);
+  if (pclTable == nullptr) return 0;
+  switch (nMode) {
+    case kCompteLignes:
+      return nCompteLignesTable(appelant, pclObjet);
+    case kCompteColonnes: {
+      int32_t n = 0;
+      for (int32_t i = 0; i < pclTable->nGetNbColonnes(); ++i)
+        if (pclTable->pclGetColonne(i)->bEstAffichee()) ++n;
+      return n;
+    }
+    case kCompteLignesPage:
+      return pclTable->m_nNbLignesPage;
+    case kCompteLignesVisibles: {
+      const int64_t nSuivantes = pclTable->nGetNbLignes() - pclTable->m_nPremiereLigneVisible;
+      return static_cast<int32_t>(std::max<int64_t>(0, std::min<int64_t>(pclTable->m_nNbLignesPage, nSuivantes)));
+    }
+    default:
+      return -1;
+  }
 }
 
 // 79: the record identifier of the current row of a table bound to data; 0 without a current row or a binding.
@@ -88,6 +137,9 @@ using ox::fn::Syntaxe;
 constexpr uint32_t kAucun = arg::kNone, kEntier = arg::kInteger, kEntier64 = arg::kInteger64,
                    kDesigne = arg::kControlDesignation, kMot = arg::kText;
 
+constexpr DescSyntaxe k22[] = {Syntaxe<Fonction::kTableDeleteAll, SupprimeToutTable, kAucun, kDesigne>()};
+constexpr DescSyntaxe k24[] = {Syntaxe<Fonction::kTableCount, nCompteLignesTable, kEntier, kDesigne>(),
+                               Syntaxe<Fonction::kTableCount, nCompteTable, kEntier, kDesigne, kEntier>()};
 constexpr DescSyntaxe k79[] = {
     Syntaxe<Fonction::kTableRowIdentifier, nGetIdentifiantLigneTable, kEntier64, kDesigne>()};
 constexpr DescSyntaxe k80[] = {
@@ -96,6 +148,8 @@ constexpr DescSyntaxe k80[] = {
     Syntaxe<Fonction::kTableFirstDisplayed, AfficheLigneOptionTable, kAucun, kDesigne, kEntier, kMot>()};
 
 constexpr LigneFonction kLignes[] = {
+    ox::fn::Ligne(Fonction::kTableDeleteAll, k22),
+    ox::fn::Ligne(Fonction::kTableCount, k24),
     ox::fn::Ligne(Fonction::kTableRowIdentifier, k79),
     ox::fn::Ligne(Fonction::kTableFirstDisplayed, k80),
 };
@@ -103,5 +157,5 @@ constexpr LigneFonction kLignes[] = {
 }  // namespace
 
 namespace ox::fn {
-extern const Famille kFamilleAffichageTable = {"table display", kLignes};
+extern const Famille kFamilleAffichageTable = {"table counts and display", kLignes};
 }  // namespace ox::fn

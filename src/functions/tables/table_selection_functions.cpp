@@ -101,6 +101,20 @@ int32_t nListeNbSelection(CObjetComposante& appelant, CObjet* pclObjet, int32_t 
 int32_t nNbColonnesSelectionnees(CObjetComposante& a, CObjet* o) { return nListeNbSelection(a, o, kGenreColonnes); }
 int32_t nNbCellulesSelectionnees(CObjetComposante& a, CObjet* o) { return nListeNbSelection(a, o, kGenreCellules); }
 
+// 25: the n-th selected row (mode 0), column (1), or row or column of a selected cell (10, 11).
+int32_t nGetNiemeSelectionTable(CObjetComposante& appelant, CObjet* pclObjet, int32_t n, int32_t nMode) {
+  CChampTable* pclTable = nullptr;
+  if (!bVerifieChampTable(appelant, pclChampDesigne(pclObjet), true, pclTable)) return 0;
+  if (nMode != kGenreLignes) return nListeSelectionColonne(appelant, pclObjet, n, nMode);
+  if (n < 1) return -1;
+  const int64_t nLigne = pclTable->nGetNiemeSelectionOrdonnee(int64_t{n} - 1);
+  return nLigne == -1 ? -1 : static_cast<int32_t>(nLigne + 1);
+}
+int32_t nGetSelectionTable(CObjetComposante& a, CObjet* o) { return nGetNiemeSelectionTable(a, o, 1, kGenreLignes); }
+int32_t nGetNiemeLigneSelectionTable(CObjetComposante& a, CObjet* o, int32_t n) {
+  return nGetNiemeSelectionTable(a, o, n, kGenreLignes);
+}
+
 // 437: the number of selected rows of a tree view; error 10132 for any other control.
 int32_t nNbSelectionsArbre(CObjetComposante& appelant, CObjet* pclObjet) {
   CChamp* pclChamp = pclChampDesigne(pclObjet);
@@ -125,6 +139,10 @@ void TrieSelection(CObjetComposante& appelant, CObjet* pclObjet) {
 using ox::fn::Syntaxe;
 constexpr uint32_t kAucun = arg::kNone, kEntier = arg::kInteger, kDesigne = arg::kControlDesignation;
 
+constexpr DescSyntaxe k25[] = {
+    Syntaxe<Fonction::kTableNthSelection, nGetSelectionTable, kEntier, kDesigne>(),
+    Syntaxe<Fonction::kTableNthSelection, nGetNiemeLigneSelectionTable, kEntier, kDesigne, kEntier>(),
+    Syntaxe<Fonction::kTableNthSelection, nGetNiemeSelectionTable, kEntier, kDesigne, kEntier, kEntier>()};
 constexpr DescSyntaxe k437[] = {Syntaxe<Fonction::kTreeSelectedCount, nNbSelectionsArbre, kEntier, kDesigne>()};
 constexpr DescSyntaxe k438[] = {
     Syntaxe<Fonction::kTableSelectedColumn, nNiemeColonneSelectionnee, kEntier, kDesigne, kEntier>()};
@@ -137,9 +155,10 @@ constexpr DescSyntaxe k441[] = {
 constexpr DescSyntaxe k542[] = {Syntaxe<Fonction::kTableSortSelection, TrieSelection, kAucun, kDesigne>()};
 
 constexpr LigneFonction kLignes[] = {
-    ox::fn::Ligne(Fonction::kTreeSelectedCount, k437),        ox::fn::Ligne(Fonction::kTableSelectedColumn, k438),
-    ox::fn::Ligne(Fonction::kTableSelectedColumnCount, k439), ox::fn::Ligne(Fonction::kTableSelectedCell, k440),
-    ox::fn::Ligne(Fonction::kTableSelectedCellCount, k441),   ox::fn::Ligne(Fonction::kTableSortSelection, k542),
+    ox::fn::Ligne(Fonction::kTableNthSelection, k25),    ox::fn::Ligne(Fonction::kTreeSelectedCount, k437),
+    ox::fn::Ligne(Fonction::kTableSelectedColumn, k438), ox::fn::Ligne(Fonction::kTableSelectedColumnCount, k439),
+    ox::fn::Ligne(Fonction::kTableSelectedCell, k440),   ox::fn::Ligne(Fonction::kTableSelectedCellCount, k441),
+    ox::fn::Ligne(Fonction::kTableSortSelection, k542),
 };
 
 }  // namespace
