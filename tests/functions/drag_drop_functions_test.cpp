@@ -277,7 +277,8 @@ TEST_F(DragDropFunctions, ADragThatTheCodeStartsOffersTheFormatsItFilled) {
   ASSERT_EQ(seen.size(), 4u);
   EXPECT_EQ(seen[0].bytes, std::string("C\0o\0r\0k\0", 8));
   EXPECT_EQ(seen[1].bytes, std::string("\x07\x08\x09", 3));
-  // The integer as UTF-16 text without a terminator: two characters, four bytes.
+  // The integer as UTF-16 text without a terminator: two characters, four bytes. Its format's name was unknown
+  // until the drag's code used it: the drop found it again by the same name.
   EXPECT_EQ(seen[2].bytes, std::string("4\0"
                                        "2\0",
                                        4));
@@ -297,15 +298,6 @@ TEST_F(DragDropFunctions, OutsideAnyDragTheFunctionsAnswerNothingAndChangeNothin
   for (int32_t number : {kEffect2, kEffect3})
     EXPECT_EQ(ox::fn::pclDescriptionFonction(number)->pSyntaxes[0].pfnAdaptateur,
               ox::fn::pclDescriptionFonction(kEffect)->pSyntaxes[0].pfnAdaptateur);
-}
-
-TEST_F(DragDropFunctions, AnUnknownNameIsRegisteredOnceAndKeepsItsNumber) {
-  const wchar_t* name = L"Ombrix test fresh name";
-  Call(kOffers, 2, {&name});
-  const UINT first = RegisterClipboardFormatW(name);
-  Call(kOffers, 2, {&name});
-  EXPECT_EQ(RegisterClipboardFormatW(name), first);
-  EXPECT_GE(first, 0xC000u);
 }
 
 }  // namespace

@@ -104,8 +104,9 @@ bool bFormatOffert(CObjetComposante&, int32_t nFormat) {
   IDataObject* pclDonnees = pclDonneesDepot();
   return pclDonnees != nullptr && bFormatDisponible(pclDonnees, static_cast<CLIPFORMAT>(nFormat));
 }
+// The name is registered on every call, with a drop or without.
 bool bFormatNommeOffert(CObjetComposante& a, const wchar_t* pszNom) {
-  return pclDonneesDepot() != nullptr && bFormatOffert(a, static_cast<int32_t>(nFormatNomme(pszNom)));
+  return bFormatOffert(a, static_cast<int32_t>(nFormatNomme(pszNom)));
 }
 
 // ---- 192: a format put on the data of a drag that starts
