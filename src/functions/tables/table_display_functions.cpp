@@ -70,6 +70,8 @@ int32_t nCompteTable(CObjetComposante& appelant, CObjet* pclObjet, int32_t nMode
     case kCompteLignes:
       return nCompteLignesTable(appelant, pclObjet);
     case kCompteColonnes: {
+      // A looper answers its attributes, shown or not.
+      if (pclTable->nGetType() == kTypeZoneRepetee) return pclTable->nGetNbColonnes();
       int32_t n = 0;
       for (int32_t i = 0; i < pclTable->nGetNbColonnes(); ++i)
         if (pclTable->pclGetColonne(i)->bEstAffichee()) ++n;
