@@ -38,7 +38,7 @@ constexpr int32_t kAdd = 9, kSelection = 10, kDelete = 11, kModify = 15, kDelete
 constexpr uint32_t kControlNotFound = 10005, kComboExpected = 10008, kOutOfRange = 10038, kBoundRefused = 10043,
                    kNotNumeric = 10054, kIndexOutOfRange = 10055, kNoImages = 10126, kPointRefused = 10153,
                    kNoneSelected = 10402, kUnknownMove = 10403, kMultipleSelection = 10413, kInvalidValue = 10042;
-constexpr uint32_t kUnknownOption = 10049, kWithoutSource = 10050, kTooNested = 10207;
+constexpr uint32_t kWrongType = 10010, kUnknownOption = 10049, kWithoutSource = 10050, kTooNested = 10207;
 constexpr int32_t kLevelMinor = 2;
 constexpr int32_t kSwap = static_cast<int32_t>(0x80000000u);
 constexpr int32_t kScreenPoint = 0x10000;
@@ -283,16 +283,16 @@ TEST_F(ListFunctions, SelectingTheFurtherRowsOfAMultipleSelectionAndDeselectingS
   EXPECT_EQ(text.error.number, kNotNumeric);
   EXPECT_EQ(Selected(), (std::vector<int64_t>{1, 2}));
 
-  Call(kSelectAllOf, {Designation(window, L"Towns")});
+  Call(kSelect, {towns});
   EXPECT_EQ(Call(kSelectedCount, {towns}).integer, 7);
-  Call(kDeselectOf, {Designation(window, L"Towns"), Int(1)}, {Int(7)});
+  Call(kDeselect, {towns, Int(1)}, {Int(7)});
   EXPECT_EQ(Call(kSelectedCount, {towns}).integer, 5);
   Call(kDeselect, {towns});
   EXPECT_EQ(Call(kSelectedCount, {towns}).integer, 0);
+  // The table's selection functions refuse a list box, which has no table, and leave its rows as they are.
   Call(kSelect, {towns});
-  EXPECT_EQ(Call(kSelectedCount, {towns}).integer, 7);
-  Call(kDeselectOf, {Designation(window, L"Towns"), Int(3)});
-  Call(kSelectAllOf, {Designation(window, L"Towns")});
+  EXPECT_EQ(Call(kSelectAllOf, {Designation(window, L"Towns")}).error.number, kWrongType);
+  EXPECT_EQ(Call(kDeselectOf, {Designation(window, L"Towns"), Int(3)}).error.number, kWrongType);
   EXPECT_EQ(Call(kSelectedCount, {towns}).integer, 7);
 }
 

@@ -442,6 +442,22 @@ TEST_F(TreeTableFunctions, KindsStatesAndChildrenInTurn) {
   EXPECT_EQ(Call(kNodeChild, {table, Value(L"Nowhere"), Int(kNodeFirst)}).error.number, kNoNode);
 }
 
+TEST_F(TreeTableFunctions, TheChildrenOfANodeAreCountedByRowAndPath) {
+  constexpr int32_t kChildCount = 543;
+  OpenPlan();
+  Fill();
+  EXPECT_EQ(Call(kChildCount, {table, Int(1)}).integer, 2);
+  EXPECT_EQ(Call(kChildCount, {table, Int(4)}).integer, 0);
+  EXPECT_EQ(Call(kChildCount, {table, Value(L"Design")}).integer, 2);
+  EXPECT_EQ(Call(kChildCount, {table, Value(L"Design\tReview")}).integer, 0);
+  // A row or a path without a node answers -1; another control is refused.
+  EXPECT_EQ(Call(kChildCount, {table, Int(9)}).integer, -1);
+  EXPECT_EQ(Call(kChildCount, {table, Value(L"Nowhere")}).integer, -1);
+  const CallResult refused = Call(kChildCount, {button, Int(1)});
+  EXPECT_EQ(refused.error.number, kNotATreeTable);
+  EXPECT_EQ(refused.integer, -1);
+}
+
 TEST_F(TreeTableFunctions, DescendantsGoAndTheNodeStays) {
   OpenPlan();
   Fill();

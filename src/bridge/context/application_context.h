@@ -32,6 +32,8 @@
 class CCatalogueAutorisations;
 class CChamp;
 class CChampStandard;
+class CSourceDonnees;
+class IDataObject;
 class CContexteDessinEcran;
 class CInterceptionsGlobales;
 class CListeEcouteursApplication;
@@ -687,6 +689,15 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   // The control of this process whose drag is under way (its OLE drag loop runs), null when none.
   CChampStandard* pclGetSourceGlisser() const { return pclSourceGlisser; }
   CChampStandard* SetSourceGlisser(CChampStandard* pclChamp) { return std::exchange(pclSourceGlisser, pclChamp); }
+  // The data of the drop whose drag-and-drop event runs, and the data that a drag started here offers while the
+  // code of its start may fill it; null when none. The application's code reads and fills them through the
+  // drag-and-drop data functions.
+  IDataObject* pclGetDonneesDepot() const { return pclDonneesDepot; }
+  CSourceDonnees* pclGetDonneesGlisser() const { return pclDonneesGlisser; }
+  void SetDonneesEchange(IDataObject* pclDepot, CSourceDonnees* pclGlisser) {
+    pclDonneesDepot = pclDepot;
+    pclDonneesGlisser = pclGlisser;
+  }
   int32_t SetDeplacementEnCours(int32_t bDeplacement) { return std::exchange(bDeplacementEnCours, bDeplacement); }
   uint64_t nGetTickDerniereSaisie() const { return nTickDerniereSaisie; }
   void SetTickDerniereSaisie(uint64_t nTick) { nTickDerniereSaisie = nTick; }
@@ -1036,6 +1047,8 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   ox::DragRecord* pclGlisserCourant = nullptr;
   CChamp* pclChampGlisser = nullptr;
   CChampStandard* pclSourceGlisser = nullptr;
+  IDataObject* pclDonneesDepot = nullptr;
+  CSourceDonnees* pclDonneesGlisser = nullptr;
   // Set while a splitter that the user drags moves its neighbours.
   int32_t bDeplacementEnCours = 0;
   uint64_t nTickDerniereSaisie = 0;  // the tick count of the last mouse or key message that a control received

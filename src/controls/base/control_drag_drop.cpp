@@ -60,6 +60,27 @@ bool bPorteFormatGlisser(IDataObject* pclDonnees) {
 
 DWORD nEffetSelonTouches(DWORD nTouches) { return (nTouches & kToucheCopie) ? DROPEFFECT_COPY : DROPEFFECT_MOVE; }
 
+// While it lives, the data of a drop, or the data of a drag that starts, are those that the application's code
+// reads and fills; the previous ones come back after (a drop inside this process's own drag loop, then the drag).
+class DonneesEchange {
+ public:
+  DonneesEchange(IDataObject* pclDepot, CSourceDonnees* pclGlisser) {
+    if (!gpclContexteApplication) return;
+    m_pclDepot = gpclContexteApplication->pclGetDonneesDepot();
+    m_pclGlisser = gpclContexteApplication->pclGetDonneesGlisser();
+    gpclContexteApplication->SetDonneesEchange(pclDepot, pclGlisser);
+  }
+  ~DonneesEchange() {
+    if (gpclContexteApplication) gpclContexteApplication->SetDonneesEchange(m_pclDepot, m_pclGlisser);
+  }
+  DonneesEchange(const DonneesEchange&) = delete;
+  DonneesEchange& operator=(const DonneesEchange&) = delete;
+
+ private:
+  IDataObject* m_pclDepot = nullptr;
+  CSourceDonnees* m_pclGlisser = nullptr;
+};
+
 }  // namespace
 
 namespace ox {
@@ -195,7 +216,10 @@ void CChampStandard::RemplitInfoGlisser(ox::DragRecord& enregistrement, IDataObj
 DWORD CChampStandard::nSurvolDepot(IDataObject* pclDonnees, DWORD nTouches, POINT point, DWORD nEffet) {
   ox::DragRecord enregistrement;
   RemplitInfoGlisser(enregistrement, pclDonnees, nTouches, kEffetIndecis, point, true);
-  EvenementGlisserDeposer(ox::kDragOver, &enregistrement, nullptr);
+  {
+    const DonneesEchange echange(pclDonnees, nullptr);
+    EvenementGlisserDeposer(ox::kDragOver, &enregistrement, nullptr);
+  }
   // The application did not decide: the control refuses.
   return enregistrement.nEffet == kEffetIndecis ? DROPEFFECT_NONE : (enregistrement.nEffet & nEffet);
 }
@@ -203,7 +227,10 @@ DWORD CChampStandard::nSurvolDepot(IDataObject* pclDonnees, DWORD nTouches, POIN
 DWORD CChampStandard::nDeplacementDepot(IDataObject* pclDonnees, DWORD nTouches, POINT point, DWORD nEffet) {
   ox::DragRecord enregistrement;
   RemplitInfoGlisser(enregistrement, pclDonnees, nTouches, kEffetIndecis, point, true);
-  EvenementGlisserDeposer(ox::kDragMove, &enregistrement, nullptr);
+  {
+    const DonneesEchange echange(pclDonnees, nullptr);
+    EvenementGlisserDeposer(ox::kDragMove, &enregistrement, nullptr);
+  }
   if (enregistrement.nEffet == kEffetIndecis) enregistrement.nEffet = nEffetSelonTouches(nTouches);
   return enregistrement.nEffet & nEffet;
 }
@@ -211,7 +238,10 @@ DWORD CChampStandard::nDeplacementDepot(IDataObject* pclDonnees, DWORD nTouches,
 bool CChampStandard::bDepot(IDataObject* pclDonnees, DWORD nTouches, POINT point, DWORD nEffet) {
   ox::DragRecord enregistrement;
   RemplitInfoGlisser(enregistrement, pclDonnees, nTouches, nEffetSelonTouches(nTouches) & nEffet, point, true);
-  EvenementGlisserDeposer(ox::kDrop, &enregistrement, nullptr);
+  {
+    const DonneesEchange echange(pclDonnees, nullptr);
+    EvenementGlisserDeposer(ox::kDrop, &enregistrement, nullptr);
+  }
   return enregistrement.nEffet != DROPEFFECT_NONE;
 }
 
@@ -301,7 +331,12 @@ bool CChampStandard::bLanceGlisser(POINT point, DWORD nEffetsPermis, DWORD* pnEf
   } restaure{pclSourcePrecedente};
   // The press becomes a drag once the mouse leaves its square or the button is held long enough; the end step
   // runs only for a control whose window outlived the drop's code.
-  DWORD nEffet = source.nFaitGlisser(pclDonnees, hGetHwnd(), nullptr, nEffetsPermis, point.x, point.y);
+  DWORD nEffet = ox::kGlisserNonCommence;
+  {
+    // The code of the drag's start may put its own formats on the data.
+    const DonneesEchange echange(nullptr, pclDonnees);
+    nEffet = source.nFaitGlisser(pclDonnees, hGetHwnd(), nullptr, nEffetsPermis, point.x, point.y);
+  }
   donnees.reset();
   if (pbCommence) *pbCommence = nEffet != ox::kGlisserNonCommence;
   if (nEffet == ox::kGlisserNonCommence || !alive.Continue()) nEffet = DROPEFFECT_NONE;

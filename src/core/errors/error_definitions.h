@@ -121,6 +121,7 @@ enum ErrorNumber : uint32_t {
   kErrorInternalWindowFixed = 10479,       // an internal-window control of mode 1 keeps the window it shows
   kErrorModalOpeningRefused = 10453,       // the VM refuses a modal opening here
   kWarningImageMissing = 10600,            // %1 image name
+  kWarningTableNotInMemory = 10636,        // the rows of a table bound to data are not deleted by the program
   kWarningPictureNoFile = 10640,           // an image control's picture has no file to give
   kWarningPictureTooLarge = 10694,         // %1 picture name, %2 how many times the control's area it covers
   kWarningPictureNotAnimatable = 10755,    // %1 the picture's format: it cannot be animated cell by cell

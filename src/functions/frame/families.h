@@ -73,6 +73,14 @@ extern const Famille kFamilleZoneRepetee;
 // The tables sorted, their columns described, frozen and entered (functions/tables).
 extern const Famille kFamilleTriTable;
 extern const Famille kFamilleRupturesTable;
+// The rows of a table deleted, counted and displayed, and the record behind its current row (functions/tables).
+extern const Famille kFamilleAffichageTable;
+// The effect of a drop, the formats of its data read, and formats put on a drag that the code starts
+// (functions/drag_drop).
+extern const Famille kFamilleDonneesGlisser;
+// The selected columns and cells of a table, the selected rows of a tree view, the selection put in row order
+// (functions/tables).
+extern const Famille kFamilleSelectionTable;
 // The items of the tree views added, changed, moved, walked through, searched, expanded and selected by path
 // (functions/trees).
 extern const Famille kFamilleArbres;

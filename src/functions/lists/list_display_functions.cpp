@@ -209,7 +209,7 @@ void OuvreListeCombo(CObjetComposante& appelant, IReferenceChamp* pclReference) 
 }
 
 // 41: closes the list of a combo box, the row chosen in it applied.
-void FermeListeCombo(CObjetComposante& appelant, IReferenceChamp* pclReference) {
+void FermeListeComboAppel(CObjetComposante& appelant, IReferenceChamp* pclReference) {
   if (CChampCombo* pclCombo = pclComboDeReference(appelant, pclReference))
     pclCombo->FermeListeDeroulante(ox::kComboReasonFunction);
 }
@@ -230,10 +230,10 @@ int32_t nChercheListeDepuis(CObjetComposante& appelant, IReferenceChamp* pclRefe
   return nLigne == -1 ? -1 : static_cast<int32_t>(nLigne + 1);
 }
 int32_t nChercheListe(CObjetComposante& a, IReferenceChamp* r, CValeur* v) {
-  return nChercheListeDepuis(a, r, v, true, 1);
+  return nChercheListeDepuis(a, r, v, true, 0);
 }
 int32_t nChercheListeExacte(CObjetComposante& a, IReferenceChamp* r, CValeur* v, bool b) {
-  return nChercheListeDepuis(a, r, v, b, 1);
+  return nChercheListeDepuis(a, r, v, b, 0);
 }
 
 // 132: whether the search also looks at the rows' hidden values; the former setting is answered.
@@ -476,7 +476,7 @@ constexpr DescSyntaxe k35[] = {
     Syntaxe<Fonction::kListFirstDisplayed, nGetPremiereLigneAfficheeListe, kEntier, kReference>(),
     Syntaxe<Fonction::kListFirstDisplayed, AffichePremiereLigneListe, kAucun, kReference, kEntier>()};
 constexpr DescSyntaxe k40[] = {Syntaxe<Fonction::kComboOpen, OuvreListeCombo, kAucun, kReference>()};
-constexpr DescSyntaxe k41[] = {Syntaxe<Fonction::kComboClose, FermeListeCombo, kAucun, kReference>()};
+constexpr DescSyntaxe k41[] = {Syntaxe<Fonction::kComboClose, FermeListeComboAppel, kAucun, kReference>()};
 constexpr DescSyntaxe k115[] = {
     Syntaxe<Fonction::kListDisplay, AfficheListe, kAucun, kReference>(),
     Syntaxe<Fonction::kListDisplay, AfficheListeOption, kAucun, kReference, kTexte>(),

@@ -10,12 +10,14 @@
 #include "controls/base/data_link.h"
 #include "controls/list/combo/combo.h"
 #include "controls/list/list/list.h"
+#include "controls/table/table/table.h"
 #include "core/errors/error_definitions.h"
 #include "functions/frame/adapters.h"
 #include "functions/frame/call_frame.h"
 #include "functions/frame/families.h"
 #include "functions/frame/lookups.h"
 #include "functions/lists/list_access.h"
+#include "functions/tables/table_access.h"
 
 namespace {
 
@@ -344,9 +346,10 @@ void SelectionneToutChamp(CChamp* pclChamp) {
 void SelectionneToutListe(CObjetComposante& appelant, IReferenceChamp* pclReference) {
   SelectionneToutChamp(pclGetChampListe(appelant, pclReference));
 }
-// 26: the same on a designated control.
-void SelectionneToutListeDesigne(CObjetComposante&, CObjet* pclObjet) {
-  SelectionneToutChamp(pclChampListeDeDesignation(pclObjet));
+// 26, syntax 1: every row of the designated control's table; error 10010 for a control without one.
+void SelectionneToutTable(CObjetComposante& appelant, CObjet* pclObjet) {
+  CChampTable* pclTable = nullptr;
+  if (bVerifieChampTable(appelant, pclChampDesigne(pclObjet), true, pclTable)) SelectionneToutChamp(pclTable);
 }
 
 // 17: selects the row and, on a multiple-selection list, every further row argument too.
@@ -382,11 +385,12 @@ void SelectionneListe(CObjetComposante& appelant, IReferenceChamp* pclReference,
     SelectionneLigneControleListe(appelant, *pclChamp, n);
 }
 
-// 18, syntax 1: no row selected.
-void DeselectionneToutListe(CObjetComposante& appelant, IReferenceChamp* pclReference) {
+// 18, syntax 1: no row selected. A looper and a tree view keep their selection: they have their own functions.
+void DeselectionneToutListeAppel(CObjetComposante& appelant, IReferenceChamp* pclReference) {
   CChamp* pclChamp = pclGetChampListe(appelant, pclReference);
   if (pclChamp == nullptr) return;
-  if (bEstCombo(pclChamp->nGetType())) {
+  const int32_t nType = pclChamp->nGetType();
+  if (bEstCombo(nType)) {
     CChampCombo* pclCombo = pclComboDeChamp(*pclChamp);
     if (pclCombo == nullptr || pclCombo->pclGetListe() == nullptr) {
       SignaleControleNonDisponible(appelant);
@@ -395,10 +399,41 @@ void DeselectionneToutListe(CObjetComposante& appelant, IReferenceChamp* pclRefe
     pclCombo->VideSelection();
     return;
   }
+  if (nType != kTypeListe && nType != kTypeTable && nType != kTypeListeImage && nType != kTypeTableHierarchique) return;
   if (CChampListe* pclListe = pclListeDeChamp(*pclChamp)) {
     pclListe->DeselectionneTout();
     pclListe->Invalide(nullptr, 0);
   }
+}
+
+// 26, syntax 2: the row and every further row argument selected on a control of the table family; error 10010
+// with the control's name for any other control.
+void SelectionneLignesTable(CObjetComposante& appelant, CObjet* pclObjet, int32_t n) {
+  CChamp* pclChamp = pclChampDesigne(pclObjet);
+  if (!bEstChampFamilleTable(pclChamp)) {
+    SignaleErreur(appelant, kErrorWrongControlType, pclChamp != nullptr ? pszOuVide(pclChamp->pszGetNom()) : L"");
+    return;
+  }
+  SelectionneLigneControleListe(appelant, *pclChamp, n);
+}
+
+// 27, syntax 1: a control of the table family loses its selected cells and rows; error 10010 with the control's
+// name and kind for any other control.
+void DeselectionneToutTableAppel(CObjetComposante& appelant, CObjet* pclObjet) {
+  CChamp* pclChamp = pclChampDesigne(pclObjet);
+  if (!bEstChampFamilleTable(pclChamp)) {
+    SignaleErreurNomType(appelant, pclChamp, kErrorWrongControlType);
+    return;
+  }
+  CChampTable* pclTable = pclChamp->pclGetChampTable();
+  if (pclTable == nullptr) return;
+  // TODO(table): the selected columns are cleared too, once the table selects whole columns.
+  for (int32_t i = pclTable->m_tabCellulesSelectionnees.nNombre() - 1; i >= 0; --i) {
+    const ox::CelluleSelectionnee cellule = pclTable->m_tabCellulesSelectionnees[i];
+    pclTable->DeselectionneCellule(cellule.nLigne, cellule.nColonne);
+  }
+  pclTable->DeselectionneTout();
+  pclTable->Invalide(nullptr, 0);
 }
 
 // 18 and 27: the row and every further row argument leave the selection.
@@ -420,8 +455,11 @@ void DeselectionneChamp(CObjetComposante& appelant, CChamp* pclChamp, int32_t n)
 void DeselectionneListe(CObjetComposante& appelant, IReferenceChamp* pclReference, int32_t n) {
   DeselectionneChamp(appelant, pclGetChampListe(appelant, pclReference), n);
 }
-void DeselectionneListeDesigne(CObjetComposante& appelant, CObjet* pclObjet, int32_t n) {
-  DeselectionneChamp(appelant, pclChampListeDeDesignation(pclObjet), n);
+// 27, syntax 2: the rows of the designated control's table; error 10010 for a control without one.
+void DeselectionneListeTable(CObjetComposante& appelant, CObjet* pclObjet, int32_t n) {
+  CChampTable* pclTable = nullptr;
+  if (bVerifieChampTable(appelant, pclChampDesigne(pclObjet), true, pclTable))
+    DeselectionneChamp(appelant, pclTable, n);
 }
 
 }  // namespace ox::fn
@@ -581,12 +619,15 @@ constexpr DescSyntaxe k16[] = {
 constexpr DescSyntaxe k17[] = {SyntaxeVariable<Fonction::kListSelect, SelectionneListe, kAucun, kReference, kEntier>(),
                                Syntaxe<Fonction::kListSelect, SelectionneToutListe, kAucun, kReference>()};
 constexpr DescSyntaxe k18[] = {
-    Syntaxe<Fonction::kListDeselect, DeselectionneToutListe, kAucun, kReference>(),
+    Syntaxe<Fonction::kListDeselect, DeselectionneToutListeAppel, kAucun, kReference>(),
     SyntaxeVariable<Fonction::kListDeselect, DeselectionneListe, kAucun, kReference, kEntier>()};
 constexpr DescSyntaxe k19[] = {Syntaxe<Fonction::kListCount, nCompteLignesListe, kEntier, kReference>()};
-constexpr DescSyntaxe k26[] = {Syntaxe<Fonction::kTableSelect, SelectionneToutListeDesigne, kAucun, kDesigne>()};
+constexpr DescSyntaxe k26[] = {
+    Syntaxe<Fonction::kTableSelect, SelectionneToutTable, kAucun, kDesigne>(),
+    SyntaxeVariable<Fonction::kTableSelect, SelectionneLignesTable, kAucun, kDesigne, kEntier>()};
 constexpr DescSyntaxe k27[] = {
-    SyntaxeVariable<Fonction::kTableDeselect, DeselectionneListeDesigne, kAucun, kDesigne, kEntier>()};
+    Syntaxe<Fonction::kTableDeselect, DeselectionneToutTableAppel, kAucun, kDesigne>(),
+    SyntaxeVariable<Fonction::kTableDeselect, DeselectionneListeTable, kAucun, kDesigne, kEntier>()};
 constexpr DescSyntaxe k114[] = {Syntaxe<Fonction::kListSelectionCount, nCompteSelectionsListe, kEntier, kReference>()};
 constexpr DescSyntaxe k133[] = {
     Syntaxe<Fonction::kListInsert, bInsereListe, kBooleen, kReference, kTexte>(),

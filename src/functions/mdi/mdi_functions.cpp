@@ -55,9 +55,11 @@ void sOuvreFilleMDINommee(CObjetComposante& appelant, CChaineVM& sResultat, CCha
   const CChaine sAlias = sOuvreFilleMDI(appelant, sNom.pszTexte(), pszAlias, pszTitre, kPremierParametreFille, nullptr);
   sResultat.nAffecte(sAlias.pszOuVide());
 }
-void sOuvreFilleMDINom(CObjetComposante& a, CChaineVM& r, CChaineVM n) { sOuvreFilleMDINommee(a, r, n, L"", L""); }
+void sOuvreFilleMDINom(CObjetComposante& a, CChaineVM& r, CChaineVM n) {
+  sOuvreFilleMDINommee(a, r, n, nullptr, nullptr);
+}
 void sOuvreFilleMDIAlias(CObjetComposante& a, CChaineVM& r, CChaineVM n, const wchar_t* pszAlias) {
-  sOuvreFilleMDINommee(a, r, n, pszAlias, L"");
+  sOuvreFilleMDINommee(a, r, n, pszAlias, nullptr);
 }
 
 // ---- 89: the active child

@@ -57,8 +57,17 @@ bool bVerifieChampTable(CObjetComposante& appelant, CChamp* pclChamp, bool bComb
   }
   if (bEstChampFamilleTable(pclChamp)) pclTable = pclChamp->pclGetChampTable();
   if (pclTable != nullptr) return true;
-  SignaleErreur(appelant, kErrorWrongControlType, pclChamp != nullptr ? pszOuVide(pclChamp->pszGetNom()) : L"");
+  SignaleErreurNomType(appelant, pclChamp, kErrorWrongControlType);
   return false;
+}
+
+void SignaleErreurNomType(CObjetComposante& appelant, CChamp* pclChamp, uint32_t nErreur) {
+  if (pclChamp == nullptr) {
+    SignaleErreur(appelant, nErreur, L"", L"");
+    return;
+  }
+  CChaine sGenre;
+  SignaleErreur(appelant, nErreur, pszOuVide(pclChamp->pszGetNom()), pclChamp->sGetTexteHote(sGenre).pszOuVide());
 }
 
 bool bLitValeursLigne(CObjetComposante& appelant, CChampTable& table, int32_t nPremier, CValeur* pValeurs, int32_t n) {

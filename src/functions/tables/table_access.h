@@ -48,8 +48,11 @@ CChampTable* pclGetTableDeColonne(CColonne& colonne);
 bool bEstChampFamilleTable(const CChamp* pclChamp);
 // The control that a designation argument designates (an element stands for its control), or null.
 CChamp* pclChampDesigne(CObjet* pclObjet);
+// Records the error with two arguments: the control's name and the text that names its kind (both empty without a
+// control).
+void SignaleErreurNomType(CObjetComposante& appelant, CChamp* pclChamp, uint32_t nErreur);
 // The table object of a control of the family (a combo box whose drop-down is a table stands for it when
-// `bCombo`); error 10010 with the control's name and false for any other control.
+// `bCombo`); error 10010 with the control's name and kind and false for any other control.
 bool bVerifieChampTable(CObjetComposante& appelant, CChamp* pclChamp, bool bCombo, CChampTable*& pclTable);
 // Fills the n values of a new row from the call's arguments from number nPremier on (the control is argument 1),
 // one per column in creation order; a value left out takes its column's default value. False when an argument

@@ -294,6 +294,13 @@ std::vector<std::wstring> Decoupe(const wchar_t* pszTexte, const wchar_t* pszSep
   }
 }
 
+// 82 without a text: the columns' widths fitted to their contents.
+void AjusteLargeursColonnesTable(CObjetComposante& appelant, CObjet* pclObjet) {
+  CChampTable* pclTable = nullptr;
+  if (bVerifieChampTable(appelant, pclChampDesigne(pclObjet), true, pclTable))
+    pclTable->AjusteLargeursColonnes(false, false);
+}
+
 // 82: one line per column in creation order, "caption TAB width in letters E TAB alignment (G, D or C) TAB length
 // of an edit column"; an empty or missing line empties the caption and the width.
 void AppliqueDescriptionColonnes(CObjetComposante& appelant, CObjet* pclObjet, const wchar_t* pszTexte) {
@@ -474,7 +481,8 @@ constexpr DescSyntaxe k195[] = {
     Syntaxe<Fonction::kTableSort2, bTrieTableTexteToujours, kBooleen, kMot>(),
     Syntaxe<Fonction::kTableSort2, bActiveTriTableToujours, kBooleen, kDesigne>()};
 constexpr DescSyntaxe k82[] = {
-    Syntaxe<Fonction::kTableColumnDescription, AppliqueDescriptionColonnes, kAucun, kDesigne, kTexte>()};
+    Syntaxe<Fonction::kTableColumnDescription, AppliqueDescriptionColonnes, kAucun, kDesigne, arg::kTextValue>(),
+    Syntaxe<Fonction::kTableColumnDescription, AjusteLargeursColonnesTable, kAucun, kDesigne>()};
 constexpr DescSyntaxe k173[] = {
     Syntaxe<Fonction::kTableFillFromSource, RemplitListeSource, kAucun, kDesigne, kSourceDonnees>()};
 constexpr DescSyntaxe k182[] = {

@@ -229,6 +229,24 @@ int32_t nGetFilsCheminTexteTableHier(CObjetComposante& a, CObjet* o, const wchar
   return nGetFilsCheminTableHier(a, o, c, nModeTexte(m));
 }
 
+// ---- The number of children of a node (543): -1 for a row or a path without a node
+
+int32_t nNbFilsLigne(CChampTableHierarchique& table, int64_t nLigne) {
+  CNoeudTableHierarchique* pclNoeud = nLigne >= 0 ? table.pclGetNoeudLigne(nLigne) : nullptr;
+  return pclNoeud != nullptr ? static_cast<int32_t>(pclNoeud->nNombreEnfants()) : -1;
+}
+int32_t nNbFilsTableHier(CObjetComposante& appelant, CObjet* pclObjet, int32_t n) {
+  CChampTableHierarchique* pclTable = pclTableHier(appelant, pclObjet);
+  return pclTable != nullptr ? nNbFilsLigne(*pclTable, int64_t{n} - 1) : -1;
+}
+int32_t nTableHierNbFilsChemin(CObjetComposante& appelant, CObjet* pclObjet, const wchar_t* pszChemin) {
+  CChampTableHierarchique* pclTable = pclTableHier(appelant, pclObjet);
+  if (pclTable == nullptr) return -1;
+  const wchar_t* psz = pszOuVide(pszChemin);
+  if (*psz == 0) return -1;
+  return nNbFilsLigne(*pclTable, pclTable->nChercheChemin(-1, psz, false));
+}
+
 // ---- Sorting the children of a node (326)
 
 // The start row of a sort: a path's node (10301 when none), else the row less 1 (row 0: the whole tree).
@@ -561,6 +579,8 @@ constexpr DescSyntaxe k547[] = {
     Syntaxe<Fonction::kTreeTableSwap, EchangeCheminLigneTableHier, kAucun, kDes, kTxt, kEnt>(),
     Syntaxe<Fonction::kTreeTableSwap, EchangeLigneCheminTableHier, kAucun, kDes, kEnt, kTxt>(),
     Syntaxe<Fonction::kTreeTableSwap, EchangeCheminsTableHier, kAucun, kDes, kTxt, kTxt>()};
+constexpr DescSyntaxe k543[] = {Syntaxe<Fonction::kTreeTableChildCount, nNbFilsTableHier, kEnt, kDes, kEnt>(),
+                                Syntaxe<Fonction::kTreeTableChildCount, nTableHierNbFilsChemin, kEnt, kDes, kVal>()};
 constexpr DescSyntaxe k548[] = {
     Syntaxe<Fonction::kTreeTableMove, nDeplaceLignesTableHier, kEnt, kDes, kEnt, kEnt, kBool>(),
     Syntaxe<Fonction::kTreeTableMove, nDeplaceCheminTableHier, kEnt, kDes, kTxt, kEnt, kBool>(),
@@ -579,6 +599,7 @@ constexpr ox::fn::LigneFonction kLignes[] = {
     ox::fn::Ligne(Fonction::kTreeTableSearch, k334),
     ox::fn::Ligne(Fonction::kTreeTableSwap, k547),
     ox::fn::Ligne(Fonction::kTreeTableMove, k548),
+    ox::fn::Ligne(Fonction::kTreeTableChildCount, k543),
 };
 
 }  // namespace

@@ -391,10 +391,10 @@ void sGetCheminSelectionArbre(CObjetComposante& a, CChaineVM& resultat, CObjet* 
   resultat.nAffecte(pclTree->sGetSelection(n >= 1 ? int64_t{n} - 1 : -1, bIdentifiants).c_str());
 }
 void sGetCheminSelectionArbre1(CObjetComposante& a, CChaineVM& r, CObjet* o) {
-  sGetCheminSelectionArbre(a, r, o, false, 0);
+  sGetCheminSelectionArbre(a, r, o, false, -1);
 }
 void sGetCheminSelectionArbre2(CObjetComposante& a, CChaineVM& r, CObjet* o, bool b) {
-  sGetCheminSelectionArbre(a, r, o, b, 0);
+  sGetCheminSelectionArbre(a, r, o, b, -1);
 }
 
 // ---- Walking through the items (86)
