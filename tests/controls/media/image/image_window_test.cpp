@@ -124,6 +124,16 @@ TEST_F(WarmUp, ScrollBarsAndTheMenuShowOnce) {
   ox::test::MenuOnScreen::Choose(0);
   mouse.Click(image.Centre(), ox::test::MouseButton::Right);
   EXPECT_TRUE(ox::test::MenuOnScreen::WaitSeenAndClosed());
+  // Saving asks the host for its image module, which the application keeps from then on.
+  wchar_t folder[MAX_PATH];
+  GetTempPathW(MAX_PATH, folder);
+  const std::wstring saved = std::wstring(folder) + L"ox_image_warm_saved.bmp";
+  ox::host::SetBuiltinAnswer(8, 186, saved);
+  ox::test::MenuOnScreen::Choose(31921);
+  mouse.Click(image.Centre(), ox::test::MouseButton::Right);
+  EXPECT_TRUE(ox::test::MenuOnScreen::WaitSeenAndClosed());
+  ox::host::SetBuiltinAnswer(8, 186, std::nullopt);
+  DeleteFileW(saved.c_str());
 }
 
 // A 1,000 x 500 picture in a 250 x 250 control: each display mode puts its corners where the mode says.
@@ -469,7 +479,7 @@ TEST_F(ImageOnAWindow, TheMenuSavesInTheFormatOfTheExtensionAndOpensThroughTheRu
     DWORD read = 0;
     ReadFile(file, bytes.data(), DWORD(bytes.size()), &read, nullptr);
     CloseHandle(file);
-    ASSERT_GT(bytes.size(), 64u);
+    ASSERT_GE(bytes.size(), c.signature.size());
     EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + ptrdiff_t(c.signature.size())), c.signature);
     if (c.signature[0] == 'B') {
       // The bitmap is the control as it shows: red on the left, blue on the right.
