@@ -13,6 +13,7 @@
 #include <ox220obj/painter_image.h>
 #include <ox220obj/vm_runtime.h>
 
+#include "bridge/values/value_result.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/text_link.h"
 #include "controls/base/type_labels.h"
@@ -21,7 +22,6 @@
 #include "controls/media/image/image_view.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
-#include "bridge/values/value_result.h"
 #include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/context/drawing_module_request.h"

@@ -459,10 +459,8 @@ TEST_F(ImageOnAWindow, TheMenuSavesInTheFormatOfTheExtensionAndOpensThroughTheRu
     std::vector<uint8_t> signature;
   };
   const Case cases[] = {
-      {L"ox_image_saved.JPG", {0xFF, 0xD8}},
-      {L"ox_image_saved.gif", {'G', 'I', 'F', '8'}},
-      {L"ox_image_saved.Bmp", {'B', 'M'}},
-      {L"ox_image_saved.png", {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A}},
+      {L"ox_image_saved.JPG", {0xFF, 0xD8}}, {L"ox_image_saved.gif", {'G', 'I', 'F', '8'}},
+      {L"ox_image_saved.Bmp", {'B', 'M'}},   {L"ox_image_saved.png", {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A}},
       {L"ox_image_saved.tif", {}},
   };
   for (const Case& c : cases) {
