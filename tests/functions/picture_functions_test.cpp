@@ -345,8 +345,8 @@ TEST_F(PictureFunctions, ADesignatedFileIsDescribed) {
   };
   const CallResult described = Describe(file);
   EXPECT_FALSE(described.Failed());
-  EXPECT_EQ(described.value.text, L"PNG 20 x 10");
-  EXPECT_EQ(Describe(absent).value.text, L"No description");
+  EXPECT_EQ(described.text, L"PNG 20 x 10");
+  EXPECT_EQ(Describe(absent).text, L"No description");
   EXPECT_TRUE(Describe(inMemory).Failed());
   TheHost().Library().StopHostTexts();
 }
