@@ -580,9 +580,8 @@ constexpr uint32_t kChamp = ox::arg::kControlDesignation, kNote = ox::arg::kWind
 constexpr uint32_t kFichier = ox::arg::kFileDesignation, kMot = 0x7F, kDC = 0x42, kEntierSysteme = 0xE;
 constexpr uint32_t kDessin = 0x1007C, kCadre = 0x6006F, kTexteOptionnel = ox::fn::code::kOptionalText;
 
-constexpr DescSyntaxe k122[] = {
-    Syntaxe<Fonction::kImageInformation, sDecritImage, kTexteChaine, kFichier>(),
-    Syntaxe<Fonction::kImageInformation, clInfoFichierImage, kValeur, kTexte, kEntier>()};
+constexpr DescSyntaxe k122[] = {Syntaxe<Fonction::kImageInformation, sDecritImage, kTexteChaine, kFichier>(),
+                                Syntaxe<Fonction::kImageInformation, clInfoFichierImage, kValeur, kTexte, kEntier>()};
 
 template <size_t N>
 using Avec = std::make_index_sequence<N>;
