@@ -3,6 +3,8 @@
 // picture file holds, and a label's animation chosen and read by name.
 #include <gtest/gtest.h>
 
+#include <ox220obj/file_designation.h>
+
 #include <windows.h>
 
 #include <algorithm>
@@ -326,6 +328,27 @@ TEST_F(PictureFunctions, APictureFileTellsWhatItHolds) {
   // Another kind, or a name that loads nothing, answers the empty text.
   EXPECT_EQ(Info(gif, 5), L"");
   EXPECT_EQ(Info(TempPath(L"ox_pictures_missing.png"), 0), L"");
+}
+
+// A designated file is described by the image module; one that describes nothing answers the host's text; a block in
+// memory is not available.
+TEST_F(PictureFunctions, ADesignatedFileIsDescribed) {
+  TheHost().Library().UseHostTexts({{1093, L"No description"}});
+  const std::wstring png = TempFile(L"ox_pictures_described.png", host::test::MakePng(20, 10, &Green));
+  const std::wstring missing = TempPath(L"ox_pictures_not_there.png");
+  DesignationFichierVM file{}, absent{}, inMemory{};
+  file.pszChemin = png.c_str();
+  absent.pszChemin = missing.c_str();
+  inMemory.nDrapeaux = kDesignationBlocMemoire;
+  const auto Describe = [&](const DesignationFichierVM& d) {
+    return functions->Call(kInformation, {Argument::Object(&d, arg::kFileDesignation)});
+  };
+  const CallResult described = Describe(file);
+  EXPECT_FALSE(described.Failed());
+  EXPECT_EQ(described.text, L"PNG 20 x 10");
+  EXPECT_EQ(Describe(absent).text, L"No description");
+  EXPECT_TRUE(Describe(inMemory).Failed());
+  TheHost().Library().StopHostTexts();
 }
 
 TEST_F(PictureFunctions, ALabelsAnimationIsChosenAndReadByName) {

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <utility>
 
+#include <ox220obj/file_designation.h>
 #include <ox220obj/image_module.h>
 #include <ox220obj/painter_image.h>
 
@@ -19,6 +20,7 @@
 #include "bridge/vm/vm_string.h"
 #include "controls/base/control.h"
 #include "controls/base/control_type.h"
+#include "controls/base/type_labels.h"
 #include "controls/media/capture/control_capture.h"
 #include "controls/media/image/image.h"
 #include "controls/media/image/image_view.h"
@@ -205,6 +207,31 @@ bool bImageAnimee(IImagePeintre& image) {
 }
 
 constexpr int32_t kInfoTransparence = 0, kInfoAnimation = 1, kInfoImages = 2;
+// The host text of a picture that nothing describes.
+constexpr uint32_t kTexteSansDescription = 1093;
+
+// The image module's description of a designated file ("PNG 20 x 10"...), or host text 1093 when it has none.
+void sDecritImage(CObjetComposante& appelant, CChaineVM& sResultat, void* pDesignation) {
+  const auto* pclDesignation = static_cast<const DesignationFichierVM*>(pDesignation);
+  if (pclDesignation &&
+      ((pclDesignation->nDrapeaux & kDesignationBlocMemoire) != 0 || pclDesignation->pclConteneur != nullptr)) {
+    // TODO(bridge): a part of a container file, a block in memory, and a designation that asks its source objects
+    // for its path are described once the library reads those parts of a designation.
+    ox::fn::SignaleNonDisponible(appelant);
+    return;
+  }
+  CContexteApplication* pclContexte = gpclContexteApplication;
+  IModuleImage* pclModule = pclContexte ? pclContexte->pclGetModuleImage() : nullptr;
+  const wchar_t* pszChemin = pclDesignation ? pclDesignation->pszChemin : nullptr;
+  const wchar_t* pszDescription =
+      pclModule && pszChemin && *pszChemin ? pclModule->pszChargeFichier(pszChemin) : nullptr;
+  CChaine sTexte;
+  if (!pszDescription || !*pszDescription) {
+    bChargeTexteModule(kTexteSansDescription, sTexte);
+    pszDescription = sTexte.pszOuVide();
+  }
+  sResultat.nAffecte(pszDescription, -1);
+}
 
 void clInfoFichierImage(CObjetComposante&, CValeur& resultat, const wchar_t* pszNom, int32_t nGenre) {
   ResultatTexte(resultat, L"");
@@ -553,12 +580,8 @@ constexpr uint32_t kChamp = ox::arg::kControlDesignation, kNote = ox::arg::kWind
 constexpr uint32_t kFichier = ox::arg::kFileDesignation, kMot = 0x7F, kDC = 0x42, kEntierSysteme = 0xE;
 constexpr uint32_t kDessin = 0x1007C, kCadre = 0x6006F, kTexteOptionnel = ox::fn::code::kOptionalText;
 
-constexpr DescSyntaxe k122[] = {
-    // TODO(bridge): a file designation of the virtual machine is described by the image module (its path, a part of
-    // another file or a block in memory; refused with error 10739 when it holds its first source object) once the
-    // library reads file designations.
-    SyntaxeNonDisponible<Fonction::kImageInformation, kTexteChaine, kFichier>(),
-    Syntaxe<Fonction::kImageInformation, clInfoFichierImage, kValeur, kTexte, kEntier>()};
+constexpr DescSyntaxe k122[] = {Syntaxe<Fonction::kImageInformation, sDecritImage, kTexteChaine, kFichier>(),
+                                Syntaxe<Fonction::kImageInformation, clInfoFichierImage, kValeur, kTexte, kEntier>()};
 
 template <size_t N>
 using Avec = std::make_index_sequence<N>;

@@ -275,3 +275,39 @@ void CChampImage::LitDescriptionImage(CFluxMemoire& flux) {
   bloc.Ferme();
   m_clDefilement.SetActif(m_bDefilement != 0);
 }
+
+// ---- Style record
+
+// The image family's part of a style copy: a block holding the tag and the frames of the scroll bars' states.
+void CChampImage::EcritStyleType(CFluxMemoire& flux) {
+  ox::BlocEcrit bloc(flux);
+  flux.EcritEntier(uint32_t(ox::kImageStyleTag));
+  if (CElementStyleImage* pclStyle = pclGetStyleImage()) {
+    pclStyle->etats.Ecrit(flux);
+  } else {
+    CElementStyleEtats etats(pclGetMesure());
+    etats.Ecrit(flux);
+  }
+}
+
+// An older record ends before the block; a block of another tag is passed over.
+void CChampImage::LitStyleType(CFluxMemoire& flux) {
+  if (flux.nReste() < sizeof(uint32_t)) return;
+  const uint32_t nDebut = flux.nPosition();
+  ox::BlocLu bloc(flux);
+  bloc.Ouvre();
+  if (flux.nPosition() + sizeof(uint32_t) <= nDebut + bloc.nTaille()) {
+    const int32_t nBalise = ox::nLitMotSigne(flux);
+    if (nBalise >= ox::kImageStyleTag && nBalise <= ox::kImageStyleTagLast) {
+      if (CElementStyleImage* pclStyle = pclGetStyleImage()) {
+        pclStyle->etats.Lit(flux);
+      } else {
+        CElementStyleEtats etats(pclGetMesure());
+        etats.Lit(flux);
+      }
+    }
+  }
+  bloc.Ferme();
+  // The bars take their new frames.
+  if (hGetHwnd()) MetAJourBarres();
+}

@@ -46,6 +46,9 @@ inline constexpr int32_t kImageVersionZoomReserve = 10;
 inline constexpr int32_t kImageVersionReload = 11;
 inline constexpr int32_t kImageVersionOption13 = 13;
 inline constexpr int32_t kImageDescriptionValueDefault = 1000;
+// The tags of the image family's block in a style record: the one written and the last one read.
+inline constexpr int32_t kImageStyleTag = 7551;
+inline constexpr int32_t kImageStyleTagLast = 7571;
 // Animation modes: cells of a strip shown in turn, or an animation in steps with a direction.
 inline constexpr int32_t kImageAnimationCells = 1;
 inline constexpr int32_t kImageAnimationSteps = 2;
@@ -157,6 +160,9 @@ class CChampImage : public CChampWin32 {
   void ChargeDescriptionType(CFluxMemoire& flux) override;
   void EcritDescriptionImage(CFluxMemoire& flux);
   void LitDescriptionImage(CFluxMemoire& flux);
+  // A style copy carries the frames of the scroll bars' states along.
+  void EcritStyleType(CFluxMemoire& flux) override;
+  void LitStyleType(CFluxMemoire& flux) override;
 
   // ---- Picture sources and loading
   // Sets the picture by name: a named image (with ESC), a web address, a file or resource; true when taken.

@@ -13,9 +13,11 @@
 #include <ox220obj/painter_image.h>
 #include <ox220obj/vm_runtime.h>
 
+#include "bridge/values/value_result.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/text_link.h"
 #include "controls/base/type_labels.h"
+#include "controls/media/capture/control_capture.h"
 #include "controls/media/image/image.h"
 #include "controls/media/image/image_view.h"
 #include "core/errors/error.h"
@@ -36,11 +38,6 @@ constexpr int32_t kTexteFiltreEnregistrer = 5504;
 // The file dialog's flag for a file to write.
 constexpr uint32_t kChoixEcriture = 0x2;
 constexpr wchar_t kEchappement = 0x1B;
-// The picture formats of the drawing module's encoder.
-constexpr int32_t kFormatPng = 0;
-constexpr int32_t kFormatBmp = 1;
-constexpr int32_t kFormatJpeg = 3;
-constexpr int32_t kFormatGif = 4;
 // Flags of `bRendHorsEcran`: no drawing by the view over it, sizes taken as they are.
 constexpr uint32_t kRenduSansVue = 0x1;
 constexpr uint32_t kRenduSansDpi = 0x2;
@@ -119,24 +116,20 @@ void CChampImage::CopieDansPressePapier() {
 }
 
 bool CChampImage::bEnregistreImage(const wchar_t* pszChemin) {
-  int32_t nFormat = -1;
-  if (bExtensionEgale(pszChemin, L".bmp")) nFormat = kFormatBmp;
-  if (bExtensionEgale(pszChemin, L".jpg")) nFormat = kFormatJpeg;
-  if (bExtensionEgale(pszChemin, L".gif")) nFormat = kFormatGif;
-  if (bExtensionEgale(pszChemin, L".png")) nFormat = kFormatPng;
-  if (nFormat < 0) return false;
-  const bool bAvait = m_pclImageRendue != nullptr;
-  IImagePeintre* pclRendu = pclGetImageRendue(0);
-  const ox::ScopeExit libere([this, bAvait] {
-    if (!bAvait) LibereRenduImage();
-  });
-  ox::TamponModule octets;
-  if (!pclRendu || !pclRendu->bSauveTampon(&octets, nFormat) || octets.nTaille == 0) return false;
-  const ox::FileHandle fichier(
-      CreateFileW(pszChemin, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!fichier) return false;
-  DWORD nEcrits = 0;
-  return WriteFile(fichier.get(), octets.pDonnees, octets.nTaille, &nEcrits, nullptr) && nEcrits == octets.nTaille;
+  // The control is captured as it paints and the image module writes the format; a name with any other extension
+  // saves nothing.
+  using Capture = void (*)(CXError*, CChamp&, const wchar_t*, CValeur&);
+  Capture pfnCapture = nullptr;
+  if (bExtensionEgale(pszChemin, L".bmp")) pfnCapture = &clCaptureChampBmp;
+  if (bExtensionEgale(pszChemin, L".jpg")) pfnCapture = &clCaptureChampJpeg;
+  if (bExtensionEgale(pszChemin, L".gif")) pfnCapture = &clCaptureChampGif;
+  if (bExtensionEgale(pszChemin, L".png")) pfnCapture = &clCaptureChampPng;
+  if (!pfnCapture) return false;
+  CXError erreur;
+  CValeur resultat;
+  pfnCapture(&erreur, *this, pszChemin, resultat);
+  int32_t nSauve = 0;
+  return resultat.nCode() == 1 && !ox::bEchec(resultat.nGetEntierType(&nSauve)) && nSauve != 0;
 }
 
 void CChampImage::EnregistreImageSous() {

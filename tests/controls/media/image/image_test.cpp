@@ -10,6 +10,7 @@
 #include "controls/base/control_factory.h"
 #include "controls/media/image/image.h"
 #include "controls/media/image/image_controller.h"
+#include "core/containers/growable_array.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
 #include "draw/elements/scroll_bar_element.h"
@@ -348,6 +349,37 @@ TEST_F(Image, TheEleventhRedrawRequestOfABurstTripsTheThrottle) {
   source->DemandeInvalidation(0, OXFALSE);
   EXPECT_TRUE(image->bInvalidationsSuspendues());
   source->nLibere();
+}
+
+// A style copy carries the scroll bars' state frames from one image to another; a copy made before they were in
+// it leaves them as they are.
+TEST_F(Image, AStyleCopyCarriesTheStateFrames) {
+  ASSERT_NE(image->pclGetStyleImage(), nullptr);
+  CElementStyleEtats& from = image->pclGetStyleImage()->etats;
+  from.nMargeH = 7;
+  from.nMargeV = 3;
+  from.nCouleurFleches = RGB(10, 20, 30);
+  CTampon tampon;
+  image->CopieStyleVersTampon(tampon);
+  CChampImage* other = Make(kImageType);
+  ASSERT_NE(other->pclGetStyleImage(), nullptr);
+  other->ChargeStyleDepuisTampon(tampon);
+  const CElementStyleEtats& to = other->pclGetStyleImage()->etats;
+  EXPECT_EQ(to.nMargeH, 7);
+  EXPECT_EQ(to.nMargeV, 3);
+  EXPECT_EQ(to.nCouleurFleches, uint32_t(RGB(10, 20, 30)));
+
+  // The same record cut before the image's block, as an older copy was.
+  CChampImage* older = Make(kImageType);
+  CFluxMemoire flux;
+  flux.EcritEntier(uint32_t(kImageType));
+  older->pclGetStyle()->Ecrit(flux);
+  const int32_t margin = older->pclGetStyleImage()->etats.nMargeH;
+  CTampon cut(flux.pDonnees(), flux.nTaille());
+  older->ChargeStyleDepuisTampon(cut);
+  EXPECT_EQ(older->pclGetStyleImage()->etats.nMargeH, margin);
+  older->nLibereReference();
+  other->nLibereReference();
 }
 
 }  // namespace

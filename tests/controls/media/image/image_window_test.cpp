@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <set>
 #include <string>
@@ -123,6 +124,16 @@ TEST_F(WarmUp, ScrollBarsAndTheMenuShowOnce) {
   ox::test::MenuOnScreen::Choose(0);
   mouse.Click(image.Centre(), ox::test::MouseButton::Right);
   EXPECT_TRUE(ox::test::MenuOnScreen::WaitSeenAndClosed());
+  // Saving asks the host for its image module, which the application keeps from then on.
+  wchar_t folder[MAX_PATH];
+  GetTempPathW(MAX_PATH, folder);
+  const std::wstring saved = std::wstring(folder) + L"ox_image_warm_saved.bmp";
+  ox::host::SetBuiltinAnswer(8, 186, saved);
+  ox::test::MenuOnScreen::Choose(31921);
+  mouse.Click(image.Centre(), ox::test::MouseButton::Right);
+  EXPECT_TRUE(ox::test::MenuOnScreen::WaitSeenAndClosed());
+  ox::host::SetBuiltinAnswer(8, 186, std::nullopt);
+  DeleteFileW(saved.c_str());
 }
 
 // A 1,000 x 500 picture in a 250 x 250 control: each display mode puts its corners where the mode says.
@@ -442,26 +453,52 @@ TEST_F(ImageOnAWindow, TheMenuSavesInTheFormatOfTheExtensionAndOpensThroughTheRu
   constexpr UINT kCommandSaveAs = 31921, kCommandOpen = 31972;
   wchar_t folder[MAX_PATH];
   GetTempPathW(MAX_PATH, folder);
+  // Each format's file starts with its signature; an empty one means nothing is written.
   struct Case {
     const wchar_t* name;
-    bool written;
+    std::vector<uint8_t> signature;
   };
-  for (const Case& c : {Case{L"ox_image_saved.JPG", true}, Case{L"ox_image_saved.tif", false}}) {
-    SCOPED_TRACE(testing::Message() << c.written);
+  const Case cases[] = {
+      {L"ox_image_saved.JPG", {0xFF, 0xD8}}, {L"ox_image_saved.gif", {'G', 'I', 'F', '8'}},
+      {L"ox_image_saved.Bmp", {'B', 'M'}},   {L"ox_image_saved.png", {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A}},
+      {L"ox_image_saved.tif", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::string(c.name, c.name + wcslen(c.name)));
     const std::wstring target = std::wstring(folder) + c.name;
     DeleteFileW(target.c_str());
     ox::host::SetBuiltinAnswer(kFileFamily, kFileDialog, target);
     ASSERT_TRUE(choose(kCommandSaveAs));
     ox::host::SetBuiltinAnswer(kFileFamily, kFileDialog, std::nullopt);
     const HANDLE file = CreateFileW(target.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    EXPECT_EQ(file != INVALID_HANDLE_VALUE, c.written);
+    EXPECT_EQ(file != INVALID_HANDLE_VALUE, !c.signature.empty());
     if (file == INVALID_HANDLE_VALUE) continue;
-    uint8_t start[2] = {};
+    std::vector<uint8_t> bytes(GetFileSize(file, nullptr));
     DWORD read = 0;
-    ReadFile(file, start, 2, &read, nullptr);
+    ReadFile(file, bytes.data(), DWORD(bytes.size()), &read, nullptr);
     CloseHandle(file);
-    EXPECT_EQ(start[0], 0xFF);
-    EXPECT_EQ(start[1], 0xD8);
+    ASSERT_GE(bytes.size(), c.signature.size());
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + ptrdiff_t(c.signature.size())), c.signature);
+    if (c.signature[0] == 'B') {
+      // The bitmap is the control as it shows: red on the left, blue on the right.
+      const auto word = [&](size_t at) {
+        int32_t n = 0;
+        memcpy(&n, &bytes[at], 4);
+        return n;
+      };
+      const int32_t offset = word(10), width = word(18), height = word(22);
+      const int32_t bits = bytes[28] | bytes[29] << 8;
+      ASSERT_TRUE(bits == 24 || bits == 32);
+      const int32_t stride = (width * (bits / 8) + 3) & ~3;
+      const auto pixel = [&](int32_t x, int32_t y) {
+        const int32_t row = height > 0 ? height - 1 - y : y;
+        const uint8_t* p = &bytes[size_t(offset + row * stride + x * (bits / 8))];
+        return RGB(p[2], p[1], p[0]);
+      };
+      EXPECT_EQ(width, Screen::Scaled(100));
+      EXPECT_TRUE(Near(pixel(Screen::Scaled(10), Screen::Scaled(50)), kRed, kTolerance));
+      EXPECT_TRUE(Near(pixel(Screen::Scaled(90), Screen::Scaled(50)), kBlue, kTolerance));
+    }
     DeleteFileW(target.c_str());
   }
 
