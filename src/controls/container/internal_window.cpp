@@ -20,6 +20,7 @@
 #include "controls/base/keep_alive.h"
 #include "controls/base/object_creator.h"
 #include "controls/base/property_not_implemented.h"
+#include "controls/container/internal_window_pages.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/streams/memory_stream.h"
 #include "draw/services/scaling_memory.h"
@@ -63,7 +64,7 @@ HRESULT CChampFenInterne::hrCree(CObjet** ppObjet) {
   return ox::hrCreeObjet<CChampFenInterne>(ppObjet, &CChampFenInterne::hrInitialise);
 }
 
-CChampFenInterne::CChampFenInterne() {
+CChampFenInterne::CChampFenInterne() : m_pclPages(std::make_unique<PagesFenInterne>(*this)) {
   // An internal window scrolls only when its description asks, and pages come from the program.
   SetDefilementActif(false);
   SetModeAffichage(0);
@@ -71,6 +72,7 @@ CChampFenInterne::CChampFenInterne() {
 
 CChampFenInterne::~CChampFenInterne() {
   DetruitFenetre();
+  LiberePages();
   LibereFenetreChargee();
 }
 
@@ -300,7 +302,12 @@ bool CChampFenInterne::bPrendContenuFenetre(CChamp& interieur, CXError* pclErreu
 
 void CChampFenInterne::PrepareCreation() {
   if (m_fen.bIncorpore) return;
-  if (m_fen.bPagine) return;
+  // A paged control's window shows its pages; a page control loads its page's window once made.
+  if (m_fen.bPagine) {
+    if (!m_pclHotePagination && bDansHotePages())
+      m_pclHotePagination = static_cast<CChampFenInterne*>(pclGetChampParent());
+    return;
+  }
   m_fen.erreurChargement.VideInfos();
   if (!m_fen.pclFenetreChargee) bOuvreFenetreSource(&m_fen.erreurChargement);
 }
@@ -321,6 +328,11 @@ void CChampFenInterne::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPA
 
 void CChampFenInterne::OnFenetreCreee() {
   CChampConteneurBase::OnFenetreCreee();
+  if (bEstHotePages()) {
+    const ox::KeepAlive alive(*this);
+    AjoutePremierePage();
+    if (!alive.HasNativeWindow()) return;
+  }
   CChamp* pclParent = pclGetChampFenetreMere();
   const bool bEnConstruction = pclParent && !pclParent->hGetHwnd();
   const CXError& erreur = m_fen.erreurChargement;
@@ -401,6 +413,13 @@ const ox::PropertyTable& CChampFenInterne::ProprietesClasse() {
              CValeur porteur;
              CChaine sNom;
              sNom.Affecte(pszValeurEnChaine(valeur, porteur));
+             if (c.EtatFenetre().bPagine) {
+               // A paged control, or one of its pages: the current page shows the window.
+               if (c.bPagesDeSource()) throw _CXErrorModule1(ox::kErrorInternalWindowPagesShown);
+               CChampFenInterne* pclHote = c.pclGetHotePagination();
+               (pclHote ? pclHote : &c)->bChangeFenetrePage(sNom.pszOuVide(), nullptr);
+               return;
+             }
              CXError erreur;
              c.bChargeFenetre(sNom.pszOuVide(), &erreur);
            }},

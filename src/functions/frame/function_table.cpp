@@ -97,6 +97,7 @@ std::span<const Famille* const> Familles() {
       &kFamilleRecherche,
       &kFamilleFenetres,
       &kFamilleChamps,
+      &kFamillePagesFenInterne,
       &kFamilleMenus,
       &kFamilleEnumeration,
       &kFamilleMDI,
