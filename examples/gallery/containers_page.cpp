@@ -119,8 +119,8 @@ OX_GALLERY_PAGE(containers, L"Containers") {
                     .Background(ox::gallery::kPageColour)
                     .Add(ox::gallery::Heading(L"Heading", L"Containers", kLeft, 20, kWidth))
                     .Add(ox::gallery::Note(L"Hint",
-                                           L"Scroll the cards with the bar or the wheel; click the zone's caption to "
-                                           L"fold it; click a tab or press Ctrl+Tab.",
+                                           L"Scroll the cards; click the zone's caption to fold it; drag the tinted "
+                                           L"page sideways; click a tab or press Ctrl+Tab.",
                                            kLeft, 56, kWidth))
                     .Add(area)
                     .Add(zone)

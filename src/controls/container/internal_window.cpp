@@ -378,6 +378,23 @@ const ox::PropertyTable& CChampFenInterne::ProprietesClasse() {
              if (!pclFenetre) throw CXPropNomImplemente(propriete);
              pclFenetre->TableProprietes().Ecrit(*pclFenetre, propriete, valeur);
            }},
+          // A paged control's height is its current page's, unless the control takes its placement from its
+          // window: then its own, and its virtual height follows.
+          {Property::Height, nullptr,
+           [](CChampFenInterne& c, Property propriete, CValeur& valeur) {
+             const bool bPagine = c.bEstHotePages() && !c.bChargement() && c.hGetHwnd();
+             CChampFenInterne* pclPage = bPagine ? c.pclGetChampPageCourante() : nullptr;
+             if (bPagine && (c.nGetOptions() & ox::internal_window::kWindowPlacement)) {
+               CChampConteneurBase::ProprietesClasse().Ecrit(c, propriete, valeur);
+               int32_t nLargeur = 0, nHauteur = 0;
+               c.GetTailleVirtuelle(nLargeur, nHauteur);
+               c.SetTailleVirtuelle96(nLargeur, c.Geometrie().nHauteur);
+             } else if (pclPage) {
+               pclPage->bSetProprieteParId(propriete, valeur, nullptr);
+             } else {
+               CChampConteneurBase::ProprietesClasse().Ecrit(c, propriete, valeur);
+             }
+           }},
           // TODO(containers): the content of a dynamic tab pane answers the pane's text; any other none.
           {Property::Text67, [](CChampFenInterne&, CValeur& resultat) { resultat.SetChaine(L""); }, nullptr},
           // Pages: only a paged control takes the option; turning it on elsewhere is refused.

@@ -186,8 +186,8 @@ CPageDefilement* CSourcePagesFenInterne::pclCreePage(int32_t nIndice, CXError*) 
 }
 
 int32_t CSourcePagesFenInterne::nTailleCache() {
-  // The pages fetched at once from a bound source; a program's pages are kept three at a time.
-  return m_champ.bPagesDeSource() ? m_champ.EtatFenetre().nGenreTransition : 3;
+  // The transition kind is also the number of pages kept loaded (and of elements fetched at once from a source).
+  return m_champ.EtatFenetre().nGenreTransition;
 }
 
 int32_t CSourcePagesFenInterne::nTaillePage() {
