@@ -34,8 +34,8 @@ CTableauDescriptionsPages::~CTableauDescriptionsPages() {
   for (CDescriptionPage* pclPage : *this) delete pclPage;
 }
 
-int32_t CTableauDescriptionsPages::nAjoute(const wchar_t* pszNom, const CListeValeurs* pclParametres,
-                                           int32_t nElement, int32_t nSecond) {
+int32_t CTableauDescriptionsPages::nAjoute(const wchar_t* pszNom, const CListeValeurs* pclParametres, int32_t nElement,
+                                           int32_t nSecond) {
   Ajoute(new CDescriptionPage(pszNom, pclParametres, nElement, nSecond));
   return nNombre() - 1;
 }

@@ -169,8 +169,7 @@ constexpr DescSyntaxe k527[] = {
 constexpr DescSyntaxe k528[] = {Syntaxe<Fonction::kInternalWindowPageCount, nNombrePages, kEntier, kChamp>()};
 constexpr DescSyntaxe k529[] = {Syntaxe<Fonction::kInternalWindowPage, AffichePage, kAucun, kChamp, kEntier>(),
                                 Syntaxe<Fonction::kInternalWindowPage, nPageCourante, kEntier, kChamp>()};
-constexpr DescSyntaxe k530[] = {
-    Syntaxe<Fonction::kInternalWindowPreviousPage, bPagePrecedente, kBooleen, kChamp>()};
+constexpr DescSyntaxe k530[] = {Syntaxe<Fonction::kInternalWindowPreviousPage, bPagePrecedente, kBooleen, kChamp>()};
 constexpr DescSyntaxe k531[] = {Syntaxe<Fonction::kInternalWindowNextPage, bPageSuivante, kBooleen, kChamp>()};
 constexpr DescSyntaxe k532[] = {
     Syntaxe<Fonction::kInternalWindowDeletePage, bSupprimePageCourante, kBooleen, kChamp>(),

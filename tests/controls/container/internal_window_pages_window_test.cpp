@@ -228,5 +228,29 @@ TEST_F(PagedInternalWindow, ADragOfHalfAPageTurnsItAndAShorterOneBouncesBack) {
   EXPECT_EQ(Shown(window), 0);
 }
 
+TEST_F(PagedInternalWindow, WithVerticalSlidingAnUpwardDragTurnsThePageAndASidewaysOneDoesNot) {
+  OpenWindow& window = OpenPaged();
+  Number(kAddPage, {WindowName(L"IW_B")});
+  window[L"Pages"].Set(Property::kVerticalPages, 1);
+  RECT own{};
+  GetWindowRect(window[L"Pages"].Hwnd(), &own);
+  const auto drag = [&](POINT from, POINT to) {
+    mouse.Press(from);
+    for (int step = 1; step <= 4; ++step)
+      mouse.MoveTo(POINT{from.x + (to.x - from.x) * step / 4, from.y + (to.y - from.y) * step / 4});
+    mouse.Release(to);
+    ox::test::PumpPending();
+  };
+  const int x = own.left + Px(200);
+  drag(POINT{own.left + Px(220), own.top + Px(60)}, POINT{own.left + Px(60), own.top + Px(60)});
+  EXPECT_EQ(Number(kPage), 1) << "a sideways drag moves nothing along a vertical axis";
+  drag(POINT{x, own.top + Px(110)}, POINT{x, own.top + Px(40)});
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Number(kPage) == 2; })) << "more than half of 120 upwards";
+  EXPECT_EQ(Shown(window), 1);
+  RECT page{};
+  GetWindowRect(GetParent(PageButton(window, 1)), &page);
+  EXPECT_EQ(page.top, own.top) << "the page shown stands at the control's origin";
+}
+
 }  // namespace
 }  // namespace ox::authoring
