@@ -231,6 +231,9 @@ class CChampFenInterne : public CChampConteneurBase, public ox::ControleFenetreI
   // Shows the children of the plane and hides those of the old one, in one batch.
   void SetPlanAffiche(int32_t nPlan);
 
+  // In paged mode a name is looked for in the current page first, then among the control's own children.
+  CObjet* pclChercheObjet(const wchar_t* pszNom, int32_t nMode) override;
+
   // Names: the control answers its own name and, type 31, the loaded window's.
   void IndexeEnfantsDans(CConteneurChamps& conteneur) override;
   void DesindexeEnfantsDans(CConteneurChamps& conteneur) override;
@@ -339,6 +342,7 @@ class CChampFenInterne : public CChampConteneurBase, public ox::ControleFenetreI
   std::unique_ptr<CListeValeurs> m_pclParametres;  // the stored parameters; null for none
   std::unique_ptr<PagesFenInterne> m_pclPages;
   CChampFenInterne* m_pclHotePagination = nullptr;  // the paged control of a page control; not counted
+  bool m_bRecherchePage = false;                    // a name is being looked for in the current page
 };
 
 // The internal window's interface object: the container base's operations, then its own.

@@ -417,6 +417,24 @@ void CChampFenInterne::SignaleErreurPage(const CXError& erreur) {
   ::SignaleErreur(this, true, rapport);
 }
 
+CObjet* CChampFenInterne::pclChercheObjet(const wchar_t* pszNom, int32_t nMode) {
+  if (bEstHotePages() && !m_fen.bChargement && !m_bRecherchePage && nMode != ox::kFindOutward) {
+    if (CChampFenInterne* pclPage = pclGetChampPageCourante()) {
+      m_bRecherchePage = true;
+      CObjet* pclTrouve = nullptr;
+      try {
+        pclTrouve = pclPage->pclChercheObjet(pszNom, nMode);
+      } catch (...) {
+        m_bRecherchePage = false;
+        throw;
+      }
+      m_bRecherchePage = false;
+      if (pclTrouve) return pclTrouve;
+    }
+  }
+  return CChampConteneurBase::pclChercheObjet(pszNom, nMode);
+}
+
 bool CChampFenInterne::bDansHotePages() const {
   auto* pclParent = dynamic_cast<CChampFenInterne*>(const_cast<CChampFenInterne*>(this)->pclGetChampParent());
   return pclParent && pclParent->bEstHotePages();
