@@ -184,6 +184,20 @@ TEST_F(PagedInternalWindow, DeletingAndInsertingPagesKeepsTheNumbersInOrder) {
   EXPECT_EQ(Number(kPageCount), 0) << "\"*\" changes nothing";
 }
 
+TEST_F(PagedInternalWindow, ANameShownOnTwoPagesIsFoundOnTheCurrentOne) {
+  OpenWindow& window = OpenPaged();
+  Number(kAddPage, {WindowName(L"IW_B")});
+  Number(kAddPage, {WindowName(L"IW_A")});
+  for (int32_t page : {3, 1, 3}) {
+    SCOPED_TRACE(page);
+    Number(kPage, {Argument::Integer(page)});
+    ox::test::PumpPending();
+    const HWND button = PageButton(window, 0);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(IsWindowVisible(button)) << "the button of the page shown, not its twin on a hidden page";
+  }
+}
+
 TEST_F(PagedInternalWindow, TheWindowChangeOfAPagedControlChangesItsCurrentPage) {
   OpenWindow& window = OpenPaged();
   Number(kAddPage, {WindowName(L"IW_B")});
