@@ -260,9 +260,9 @@ class CChampFenInterne : public CChampConteneurBase, public ox::ControleFenetreI
   // The current page shows another window (a page is added when there is none); the control's window name follows.
   bool bChangeFenetrePage(const wchar_t* pszNom, const CListeValeurs* pclParametres);
   // Shows the page, the index clamped to the pages; nothing without pages.
-  void AffichePage(int32_t nIndice);
-  // Slides to the next (1) or the previous (0) page; false at the end (the page bounces) or while a slide runs.
-  bool bPageVoisine(int32_t nDirection);
+  void AllerPage(int32_t nIndice);
+  // Slides to the next (1) or the previous (0) page: 1, or 0 at the end (the page bounces) or while a slide runs.
+  int32_t nPageSuivantePrecedente(int32_t nDirection);
   // The current page (the pending one first), -1 for none.
   int32_t nGetPageCourante() const;
   // The page control of the current page, or null.

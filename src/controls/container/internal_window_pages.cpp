@@ -321,7 +321,7 @@ bool CChampFenInterne::bChangeFenetrePage(const wchar_t* pszNom, const CListeVal
   return true;
 }
 
-void CChampFenInterne::AffichePage(int32_t nIndice) {
+void CChampFenInterne::AllerPage(int32_t nIndice) {
   const int32_t nPages = nGetNbPages();
   if (nPages == 0) return;
   // TODO(containers): a control whose pages come from its bound source reads the missing elements first.
@@ -333,18 +333,18 @@ void CChampFenInterne::AffichePage(int32_t nIndice) {
     m_pclPages->source.OnChangementPage(defilement.nGetCourante(), pclPage, ox::kPageReasonShort);
 }
 
-bool CChampFenInterne::bPageVoisine(int32_t nDirection) {
+int32_t CChampFenInterne::nPageSuivantePrecedente(int32_t nDirection) {
   CDefilementPages& defilement = DefilementPages();
-  if (nGetNbPages() == 0 || defilement.bOccupe() || defilement.bGlissement()) return false;
+  if (nGetNbPages() == 0 || defilement.bOccupe() || defilement.bGlissement()) return 0;
   const ox::KeepAlive alive(*this);
   defilement.SetOccupe(true);
   defilement.EffaceDistance();
   defilement.PrepareBande();
   const bool bChange = defilement.bVersVoisine(nDirection == 1, ox::kPageReasonNeighbour);
-  if (alive.ObjectGone()) return bChange;
+  if (alive.ObjectGone()) return bChange ? 1 : 0;
   defilement.FinBande();
   defilement.SetOccupe(false);
-  return bChange;
+  return bChange ? 1 : 0;
 }
 
 void CChampFenInterne::ExecuteEvenementPage(int32_t nEvenement, int32_t nIndice, CFenetre* pclFenetrePage) {

@@ -75,7 +75,7 @@ bool bFenetreInterneExiste(CObjetComposante& appelant, const wchar_t* pszNom) {
 const wchar_t* pszMot(OXMOT nMot) { return pszOuVide(reinterpret_cast<const wchar_t*>(nMot)); }
 
 // 527: appends a page showing the window; its number, 0 when nothing was added.
-int32_t nAjoutePage(CObjetComposante& appelant, CObjet* pclObjet, OXMOT nFenetre) {
+int32_t nFenInterneAjoutePage(CObjetComposante& appelant, CObjet* pclObjet, OXMOT nFenetre) {
   CChampFenInterne* pclChamp = pclVerifieFenInternePages(appelant, pclObjet);
   if (pclChamp == nullptr || !bPagesModifiables(appelant, *pclChamp)) return 0;
   CListeValeurs parametres;
@@ -86,7 +86,7 @@ int32_t nAjoutePage(CObjetComposante& appelant, CObjet* pclObjet, OXMOT nFenetre
 }
 
 // 565: inserts a page at the position (the front for a position below 1).
-void InserePage(CObjetComposante& appelant, CObjet* pclObjet, int32_t nPosition, OXMOT nFenetre) {
+void FenInterneInserePage(CObjetComposante& appelant, CObjet* pclObjet, int32_t nPosition, OXMOT nFenetre) {
   CChampFenInterne* pclChamp = pclVerifieFenInternePages(appelant, pclObjet);
   if (pclChamp == nullptr || !bPagesModifiables(appelant, *pclChamp)) return;
   CListeValeurs parametres;
@@ -109,18 +109,18 @@ int32_t nPageCourante(CObjetComposante& appelant, CObjet* pclObjet) {
   CChampFenInterne* pclChamp = pclVerifieFenInternePages(appelant, pclObjet);
   return pclChamp != nullptr ? pclChamp->nGetPageCourante() + 1 : 0;
 }
-void AffichePage(CObjetComposante& appelant, CObjet* pclObjet, int32_t nPage) {
-  if (CChampFenInterne* pclChamp = pclVerifieFenInternePages(appelant, pclObjet)) pclChamp->AffichePage(nPage - 1);
+void AffichePageNumero(CObjetComposante& appelant, CObjet* pclObjet, int32_t nPage) {
+  if (CChampFenInterne* pclChamp = pclVerifieFenInternePages(appelant, pclObjet)) pclChamp->AllerPage(nPage - 1);
 }
 
 // 530 and 531: slides to the previous or the next page.
 bool bPagePrecedente(CObjetComposante& appelant, CObjet* pclObjet) {
   CChampFenInterne* pclChamp = pclVerifieFenInternePages(appelant, pclObjet);
-  return pclChamp != nullptr && pclChamp->bPageVoisine(0);
+  return pclChamp != nullptr && pclChamp->nPageSuivantePrecedente(0) != 0;
 }
 bool bPageSuivante(CObjetComposante& appelant, CObjet* pclObjet) {
   CChampFenInterne* pclChamp = pclVerifieFenInternePages(appelant, pclObjet);
-  return pclChamp != nullptr && pclChamp->bPageVoisine(1);
+  return pclChamp != nullptr && pclChamp->nPageSuivantePrecedente(1) != 0;
 }
 
 // 532: deletes the current page, or the numbered one (0 and -1 mean the current page).
@@ -142,7 +142,7 @@ void SupprimeToutesPages(CObjetComposante& appelant, CObjet* pclObjet) {
 
 // 535: the pages read again from the bound source ("I"), keeping the page shown ("P"), not at all ("*"), or the
 // page of the source's current record shown (any other option).
-void RelitSourceOption(CObjetComposante& appelant, CObjet* pclObjet, const wchar_t* pszOption) {
+void FenInterneRelitSource(CObjetComposante& appelant, CObjet* pclObjet, const wchar_t* pszOption) {
   CChampFenInterne* pclChamp = pclVerifieFenInternePages(appelant, pclObjet);
   if (pclChamp == nullptr) return;
   const wchar_t* pszTexte = pszOuVide(pszOption);
@@ -151,13 +151,15 @@ void RelitSourceOption(CObjetComposante& appelant, CObjet* pclObjet, const wchar
   } else if (wcscmp(pszTexte, kRelitSurPage) == 0) {
     const int32_t nPage = pclChamp->nGetPageCourante();
     pclChamp->bRelitSource(kRelecturePage);
-    if (nPage != -1) pclChamp->AffichePage(nPage);
+    if (nPage != -1) pclChamp->AllerPage(nPage);
   } else if (wcscmp(pszTexte, kSansRelecture) != 0) {
     const int32_t nPage = pclChamp->nPageElementCourant();
-    if (nPage != -1) pclChamp->AffichePage(nPage);
+    if (nPage != -1) pclChamp->AllerPage(nPage);
   }
 }
-void RelitSource(CObjetComposante& appelant, CObjet* pclObjet) { RelitSourceOption(appelant, pclObjet, kRelitSource); }
+void FenInterneRelitImmediat(CObjetComposante& appelant, CObjet* pclObjet) {
+  FenInterneRelitSource(appelant, pclObjet, kRelitSource);
+}
 
 using ox::fn::Syntaxe;
 using ox::fn::SyntaxeVariable;
@@ -165,9 +167,9 @@ constexpr uint32_t kAucun = ox::arg::kNone, kEntier = ox::arg::kInteger, kBoolee
                    kTexte = ox::arg::kText, kChamp = ox::arg::kControlDesignation, kMotFenetre = 0x5B;
 
 constexpr DescSyntaxe k527[] = {
-    SyntaxeVariable<Fonction::kInternalWindowAddPage, nAjoutePage, kEntier, kChamp, kMotFenetre>()};
+    SyntaxeVariable<Fonction::kInternalWindowAddPage, nFenInterneAjoutePage, kEntier, kChamp, kMotFenetre>()};
 constexpr DescSyntaxe k528[] = {Syntaxe<Fonction::kInternalWindowPageCount, nNombrePages, kEntier, kChamp>()};
-constexpr DescSyntaxe k529[] = {Syntaxe<Fonction::kInternalWindowPage, AffichePage, kAucun, kChamp, kEntier>(),
+constexpr DescSyntaxe k529[] = {Syntaxe<Fonction::kInternalWindowPage, AffichePageNumero, kAucun, kChamp, kEntier>(),
                                 Syntaxe<Fonction::kInternalWindowPage, nPageCourante, kEntier, kChamp>()};
 constexpr DescSyntaxe k530[] = {Syntaxe<Fonction::kInternalWindowPreviousPage, bPagePrecedente, kBooleen, kChamp>()};
 constexpr DescSyntaxe k531[] = {Syntaxe<Fonction::kInternalWindowNextPage, bPageSuivante, kBooleen, kChamp>()};
@@ -177,10 +179,10 @@ constexpr DescSyntaxe k532[] = {
 constexpr DescSyntaxe k533[] = {
     Syntaxe<Fonction::kInternalWindowDeleteAllPages, SupprimeToutesPages, kAucun, kChamp>()};
 constexpr DescSyntaxe k535[] = {
-    Syntaxe<Fonction::kInternalWindowRereadSource, RelitSource, kAucun, kChamp>(),
-    Syntaxe<Fonction::kInternalWindowRereadSource, RelitSourceOption, kAucun, kChamp, kTexte>()};
+    Syntaxe<Fonction::kInternalWindowRereadSource, FenInterneRelitImmediat, kAucun, kChamp>(),
+    Syntaxe<Fonction::kInternalWindowRereadSource, FenInterneRelitSource, kAucun, kChamp, kTexte>()};
 constexpr DescSyntaxe k565[] = {
-    SyntaxeVariable<Fonction::kInternalWindowInsertPage, InserePage, kAucun, kChamp, kEntier, kMotFenetre>()};
+    SyntaxeVariable<Fonction::kInternalWindowInsertPage, FenInterneInserePage, kAucun, kChamp, kEntier, kMotFenetre>()};
 
 constexpr ox::fn::LigneFonction kLignes[] = {
     ox::fn::Ligne(Fonction::kInternalWindowAddPage, k527),
