@@ -121,10 +121,17 @@ void CPageFenInterne::Dessine(int32_t nIndice, CContexteDessin& contexte, int32_
   if (!m_pclCopie) return;
   const POINT position = Position(nIndice);
   m_pclCopie->DeplaceFenetreControle(position.x, position.y);
+  // A page beside the one in view is hidden, and a hidden window's children do not paint: it is shown where it
+  // lies, outside the control's client area, for the time of the painting, without a redraw.
+  const HWND hCopie = m_pclCopie->hGetHwnd();
+  const bool bCachee = hCopie && !IsWindowVisible(hCopie);
+  constexpr UINT kSansRedessin = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW;
+  if (bCachee) SetWindowPos(hCopie, nullptr, 0, 0, 0, 0, kSansRedessin | SWP_SHOWWINDOW);
   ox::PaintState& peinture = m_pclCopie->Peinture();
   const bool bAvant = std::exchange(peinture.bPeintPourAutre, true);
   m_pclCopie->PeintDans(contexte, x, y, 0, ox::kPagePaintFlags);
   peinture.bPeintPourAutre = bAvant;
+  if (bCachee && IsWindow(hCopie)) SetWindowPos(hCopie, nullptr, 0, 0, 0, 0, kSansRedessin | SWP_HIDEWINDOW);
 }
 
 // A page control lies in an internal window's container, whose children the container places and shows: its own

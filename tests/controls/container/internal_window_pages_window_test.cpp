@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "authoring.h"
@@ -240,6 +241,35 @@ TEST_F(PagedInternalWindow, ADragOfHalfAPageTurnsItAndAShorterOneBouncesBack) {
   drag(Px(40), Px(40) + Px(150));
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Number(kPage) == 1; })) << "a drag to the right goes back";
   EXPECT_EQ(Shown(window), 0);
+}
+
+TEST_F(PagedInternalWindow, WhileTheMouseDragsThePageTheNextPageShowsBesideIt) {
+  constexpr COLORREF kRed = RGB(200, 30, 30), kBlue = RGB(30, 60, 200);
+  for (const auto& [name, colour] : {std::pair{L"IW_Red", kRed}, std::pair{L"IW_Blue", kBlue}})
+    TheHost().Register(
+        InternalWindowOf(name, 240, 120, {Label(std::wstring(name) + L"Card").At(0, 0, 240, 120).Background(colour)}));
+  Control pages = InternalWindow(L"Pages", L"IW_Red").At(20, 20, 240, 120);
+  pages.Own<InternalWindowPart>().paged = 1;
+  OpenWindow& window = Open(Window(L"Colours").Size(300, 180).Add(pages));
+  RunIn(window.Hwnd());
+  control_ = Argument::Object(ReferenceOf(Face(window[L"Pages"].Hwnd()))->pclGetElement(), arg::kControlDesignation);
+  Number(kAddPage, {WindowName(L"IW_Blue")});
+  RECT own{};
+  GetWindowRect(window[L"Pages"].Hwnd(), &own);
+  const int y = own.top + Px(60);
+  const POINT start{own.left + Px(220), y};
+  EXPECT_EQ(ox::test::Screen::Pixel(POINT{own.left + Px(200), y}), kRed);
+  mouse.Press(start);
+  for (int step = 1; step <= 4; ++step) mouse.MoveTo(POINT{start.x - Px(30) * step, y});
+  ox::test::PumpPending();
+  EXPECT_EQ(ox::test::Screen::Pixel(POINT{own.left + Px(200), y}), kBlue) << "the next page comes in from the right";
+  EXPECT_EQ(ox::test::Screen::Pixel(POINT{own.left + Px(40), y}), kRed) << "the current page goes out to the left";
+  for (int step = 3; step >= 0; --step) mouse.MoveTo(POINT{start.x - Px(30) * step, y});
+  mouse.Release(start);
+  ox::test::PumpPending();
+  EXPECT_EQ(Number(kPage), 1) << "brought back, the page stays";
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return ox::test::Screen::Pixel(POINT{own.left + Px(200), y}) == kRed; }));
+  for (const wchar_t* name : {L"IW_Red", L"IW_Blue"}) host::UnregisterDescription(name);
 }
 
 TEST_F(PagedInternalWindow, WithVerticalSlidingAnUpwardDragTurnsThePageAndASidewaysOneDoesNot) {
