@@ -1,9 +1,12 @@
 // Containers: a container whose area is taller than itself scrolls its cards; a collapsible zone of options
 // folds to its caption and the note below it moves up, while the line anchored at the bottom stays; an internal
-// window shows a described window's controls inside a control of the page; a tab control shows one of its three
-// panes at a time.
+// window shows a described window's controls inside a control of the page; a paged internal window shows three
+// pages that the mouse swipes between; a tab control shows one of its three panes at a time.
 #include <string>
 
+#include <ox220obj/functions.h>
+
+#include "calls/function_calls.h"
 #include "controls/containers.h"
 #include "controls/edit.h"
 #include "pages.h"
@@ -28,6 +31,17 @@ constexpr int32_t kInnerTop = kTop + kAreaHeight + 16;
 constexpr int32_t kInnerWidth = kZoneLeft - kLeft - 16;
 constexpr int32_t kInnerHeight = 80;
 constexpr int32_t kTabHeight = 150;
+// The paged internal window under the internal window, and the language function that adds a page to it.
+constexpr int32_t kToursTop = kInnerTop + kInnerHeight + 12;
+constexpr int32_t kToursHeight = 56;
+constexpr int32_t kPageCount = 3;
+constexpr int32_t kAddPage = 527;
+constexpr uint32_t kWindowWord = 0x5B;
+constexpr const wchar_t* kTourWindows[kPageCount] = {L"IW_GalleryTour1", L"IW_GalleryTour2", L"IW_GalleryTour3"};
+constexpr const wchar_t* kTourTexts[kPageCount] = {L"Page 1 of 3: drag it to the left for the next one",
+                                                   L"Page 2 of 3: drag either way",
+                                                   L"Page 3 of 3: drag it to the right to go back"};
+constexpr uint32_t kTourColours[kPageCount] = {Rgb(222, 232, 246), Rgb(236, 240, 230), Rgb(246, 236, 226)};
 
 Control Card(int32_t index) {
   const std::wstring number = std::to_wstring(index + 1);
@@ -42,6 +56,20 @@ Control Card(int32_t index) {
 
 Control Line(const wchar_t* name, const wchar_t* text, int32_t x, int32_t y, int32_t width) {
   return Label(name).Caption(text).At(x, y, width, 20).Font(ox::gallery::kFace, 9).TextColour(ox::gallery::kInkColour);
+}
+
+// One page of the tour: a tinted card with its line.
+void RegisterTourPage(int32_t index) {
+  const std::wstring number = std::to_wstring(index + 1);
+  const Window tour = InternalWindowOf(kTourWindows[index], kInnerWidth, kToursHeight,
+                                       {Label(L"Tour" + number)
+                                            .Caption(kTourTexts[index])
+                                            .At(0, 0, kInnerWidth, kToursHeight)
+                                            .Font(ox::gallery::kFace, 9)
+                                            .TextColour(ox::gallery::kInkColour)
+                                            .Background(kTourColours[index])
+                                            .Align(Align::kCentre, Align::kCentre)});
+  ox::host::RegisterDescription(tour.Name(), tour.Bytes(), ox::host::kInternalWindow);
 }
 }  // namespace
 
@@ -69,6 +97,11 @@ OX_GALLERY_PAGE(containers, L"Containers") {
   ox::host::RegisterDescription(search.Name(), search.Bytes(), ox::host::kInternalWindow);
   Control inner = InternalWindow(L"Search", L"IW_GallerySearch").At(kLeft, kInnerTop, kInnerWidth, kInnerHeight);
 
+  // The paged internal window: its first page is its own window; the page's code adds the two others.
+  for (int32_t i = 0; i < kPageCount; ++i) RegisterTourPage(i);
+  Control tours = InternalWindow(L"Tours", kTourWindows[0]).At(kLeft, kToursTop, kInnerWidth, kToursHeight);
+  tours.Own<InternalWindowPart>().paged = 1;
+
   // A tab control of three panes; the third is greyed and refuses clicks.
   Control tab = Tab(L"Settings").At(kZoneLeft, kInnerTop, kZoneWidth, kTabHeight).Font(ox::gallery::kFace, 9);
   const int32_t paneWidth = kZoneWidth - 8;
@@ -86,16 +119,25 @@ OX_GALLERY_PAGE(containers, L"Containers") {
                     .Background(ox::gallery::kPageColour)
                     .Add(ox::gallery::Heading(L"Heading", L"Containers", kLeft, 20, kWidth))
                     .Add(ox::gallery::Note(L"Hint",
-                                           L"Scroll the cards with the bar or the wheel; click the zone's caption to "
-                                           L"fold it; click a tab or press Ctrl+Tab.",
+                                           L"Scroll the cards; click the zone's caption to fold it; drag the tinted "
+                                           L"page sideways; click a tab or press Ctrl+Tab.",
                                            kLeft, 56, kWidth))
                     .Add(area)
                     .Add(zone)
                     .Add(inner)
+                    .Add(tours)
                     .Add(tab)
                     .Add(ox::gallery::Note(L"Below", L"This note sits below the zone and moves with it.", kZoneLeft,
                                            kTop + kZoneHeight + 12, kZoneWidth))
                     .Add(ox::gallery::Note(L"Bottom", L"This one follows the window's bottom.", kZoneLeft,
                                            kTop + kAreaHeight - 20, kZoneWidth)
                              .AnchorBottom());
+  page.events = [](OpenWindow& window) {
+    ox::host::Functions functions(window.GetHost().Library());
+    if (!functions.Ready()) return;
+    const ox::host::Argument tours =
+        ox::host::Argument::Object(window[L"Tours"].Object(), ox::arg::kControlDesignation);
+    for (int32_t i = 1; i < kPageCount; ++i)
+      functions.Call(kAddPage, {tours, ox::host::Argument::Object(kTourWindows[i], kWindowWord)});
+  };
 }

@@ -22,6 +22,10 @@
 class CFenetre;
 class CObjetComposante;
 class IMachineVirtuelle;
+class CDefilementPages;
+class CDescriptionPage;
+class CPageFenInterne;
+struct PagesFenInterne;
 
 namespace ox {
 inline constexpr int32_t kInternalWindowType = ox::nIdType(ox::ControlType::InternalWindow);
@@ -42,8 +46,11 @@ inline constexpr uint32_t kErrorInternalWindowEventRunning = 10206;
 inline constexpr uint32_t kErrorInternalWindowChange = 10024;
 // A change that loaded nothing because it named no window.
 inline constexpr uint32_t kErrorInternalWindowNoName = 10459;
-// The source window of a paged control that shows all its pages at once cannot change.
+// The pages of a paged control that takes them from its data source: the program may not add, insert, delete
+// them nor change their window.
 inline constexpr uint32_t kErrorInternalWindowPagesShown = 10479;
+// A page-language call on an internal window that has no pages.
+inline constexpr uint32_t kErrorInternalWindowNoPages = 10474;
 // The display mode of a paged control that shows all its pages at once.
 inline constexpr int32_t kInternalWindowAllPages = 1;
 // The first further argument of the language call that changes the window: after the control and the window name.
@@ -58,6 +65,8 @@ inline constexpr uint32_t kErrorInternalWindowNotPaged = 10486;
 inline constexpr int32_t kEventAfterWindowLoad = 173;
 inline constexpr int32_t kEventBeforeWindowRelease = 174;
 inline constexpr int32_t kEventResizeInternal = 33;
+// A paged control changed page (the same number, for a paged control).
+inline constexpr int32_t kEventPageChanged = 33;
 
 // The options that the hosts that build the control set (the others pass through).
 namespace internal_window {
@@ -128,7 +137,9 @@ struct InternalWindowState {
 // when the host window opens and copied in; type 32 holds its children in its own description (an internal
 // window's description is a window whose only control is such a control, named after the window). The control
 // keeps its own name, position, size and anchoring; the rest comes from the window.
-// TODO(containers): the paged mode with sliding pages; until then a paged control shows no page.
+// A paged control shows a sequence of pages, one at a time, that the user swipes between and the program adds,
+// inserts, deletes and goes to. Each page is shown by a page control: a copy of the paged control, in its own
+// container, whose paging host is the paged control and which loads the page's window.
 class CChampFenInterne : public CChampConteneurBase, public ox::ControleFenetreInterne {
  public:
   static HRESULT hrCree(CObjet** ppObjet);
@@ -220,12 +231,62 @@ class CChampFenInterne : public CChampConteneurBase, public ox::ControleFenetreI
   // Shows the children of the plane and hides those of the old one, in one batch.
   void SetPlanAffiche(int32_t nPlan);
 
+  // In paged mode a name is looked for in the current page first, then among the control's own children.
+  CObjet* pclChercheObjet(const wchar_t* pszNom, int32_t nMode) override;
+
   // Names: the control answers its own name and, type 31, the loaded window's.
   void IndexeEnfantsDans(CConteneurChamps& conteneur) override;
   void DesindexeEnfantsDans(CConteneurChamps& conteneur) override;
 
   void TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM lSecond) override;
   void OnFenetreCreee() override;
+
+  // ---- Pages. Indexes count from 0; the current page is the pending one while a change is under way.
+  // A paged control that shows its pages itself (a page control has a paging host).
+  bool bEstHotePages() const { return m_fen.bPagine && !m_pclHotePagination; }
+  CChampFenInterne* pclGetHotePagination() const { return m_pclHotePagination; }
+  void SetHotePagination(CChampFenInterne* pclHote) { m_pclHotePagination = pclHote; }
+  PagesFenInterne& Pages() { return *m_pclPages; }
+  CDefilementPages& DefilementPages();
+  int32_t nGetNbPages() const;
+  CDescriptionPage* pclGetDescriptionPage(int32_t nIndice) const;
+  // The index of the new page.
+  int32_t nAjoutePage(const wchar_t* pszNom, const CListeValeurs* pclParametres);
+  // An index beyond the last page appends.
+  void InserePage(const wchar_t* pszNom, int32_t nIndice, const CListeValeurs* pclParametres);
+  // -1 deletes the current page; false for an index outside the pages.
+  bool bSupprimePage(int32_t nIndice);
+  void SupprimeToutesPages();
+  // The current page shows another window (a page is added when there is none); the control's window name follows.
+  bool bChangeFenetrePage(const wchar_t* pszNom, const CListeValeurs* pclParametres);
+  // Shows the page, the index clamped to the pages; nothing without pages.
+  void AllerPage(int32_t nIndice);
+  // Slides to the next (1) or the previous (0) page: 1, or 0 at the end (the page bounces) or while a slide runs.
+  int32_t nPageSuivantePrecedente(int32_t nDirection);
+  // The current page (the pending one first), -1 for none.
+  int32_t nGetPageCourante() const;
+  // The page control of the current page, or null.
+  CChampFenInterne* pclGetChampPageCourante();
+  // Whether the pages come from the control's data source.
+  bool bPagesDeSource() const { return nGetModeAffichage() == ox::kInternalWindowAllPages; }
+  // Binds the pages to the data source (pages from the source only): with the data source text, the window name
+  // and display mode 1; true and nothing for a control whose pages come from the program.
+  bool bLieSource(uint32_t nDrapeaux, CXError* pclErreur);
+  // The pages read again from the bound source, in one of the binding's refresh modes.
+  bool bRelitSource(int32_t nMode);
+  // The page that shows the binding's current element, -1 for none.
+  int32_t nPageElementCourant();
+  // The page being loaded into a page control, while it loads.
+  void SetPageEnChargement(CPageFenInterne* pclPage);
+  // Runs the control's event for a page's window, with the page pending; nothing while an event of the control
+  // runs.
+  void ExecuteEvenementPage(int32_t nEvenement, int32_t nIndice, CFenetre* pclFenetrePage);
+  // The swipe's mouse: a page control hands it to its paging host.
+  bool bSourisPage(UINT nMessage, POINT point) override;
+  // A load error of a page, reported to the control's window.
+  void SignaleErreurPage(const CXError& erreur);
+  bool bChargement() const { return m_fen.bChargement; }
+  void SetChargement(bool bChargement) { m_fen.bChargement = bChargement; }
 
   void SauveDescriptionType(CFluxMemoire& flux) override;
   void ChargeDescriptionType(CFluxMemoire& flux) override;
@@ -271,8 +332,17 @@ class CChampFenInterne : public CChampConteneurBase, public ox::ControleFenetreI
   // Whether the window holds an internal-window control that shows one of the windows being opened.
   bool bBoucleFenetres(CFenetre& fenetre, CXError* pclErreur);
 
+  // The first page of a paged control, made with its window when its window name names one.
+  void AjoutePremierePage();
+  // Whether the control lies in a paged control's container: it is one of its page controls.
+  bool bDansHotePages() const;
+  void LiberePages();
+
   ox::InternalWindowState m_fen;
   std::unique_ptr<CListeValeurs> m_pclParametres;  // the stored parameters; null for none
+  std::unique_ptr<PagesFenInterne> m_pclPages;
+  CChampFenInterne* m_pclHotePagination = nullptr;  // the paged control of a page control; not counted
+  bool m_bRecherchePage = false;                    // a name is being looked for in the current page
 };
 
 // The internal window's interface object: the container base's operations, then its own.

@@ -2,6 +2,8 @@
 
 #include "controls/base/control_messages.h"
 
+#include <windowsx.h>
+
 #include "controls/base/control_container.h"
 #include "controls/container/container_base.h"
 #include "core/objects/reference_snapshot.h"
@@ -25,6 +27,9 @@ const CControleur::Carte& CControleurFenInterne::CarteMessages() const {
                            {
                                Entree(WM_NCHITTEST, &CControleurFenInterne::OnTestZone),
                                Entree(ox::kMessageControlHandle, &CControleurFenInterne::OnFenetreParIdentifiant),
+                               Entree(WM_LBUTTONDOWN, &CControleurFenInterne::OnBoutonEnfonce),
+                               Entree(WM_MOUSEMOVE, &CControleurFenInterne::OnDeplacementSouris),
+                               Entree(WM_LBUTTONUP, &CControleurFenInterne::OnBoutonRelache),
                            });
   return carte;
 }
@@ -38,6 +43,21 @@ LRESULT CControleurFenInterne::OnTestZone(WPARAM wParam, LPARAM lParam) {
   if (lZone == HTCLIENT && (m_fenetre.nGetOptionsFenetreInterne() & ox::kInternalWindowClicksThrough))
     return HTTRANSPARENT;
   return lZone;
+}
+
+LRESULT CControleurFenInterne::OnBoutonEnfonce(WPARAM wParam, LPARAM lParam) {
+  if (m_fenetre.bSourisPage(WM_LBUTTONDOWN, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)})) return 0;
+  return OnLButtonDown(wParam, lParam);
+}
+
+LRESULT CControleurFenInterne::OnDeplacementSouris(WPARAM wParam, LPARAM lParam) {
+  if (m_fenetre.bSourisPage(WM_MOUSEMOVE, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)})) return 0;
+  return OnMouseMove(wParam, lParam);
+}
+
+LRESULT CControleurFenInterne::OnBoutonRelache(WPARAM wParam, LPARAM lParam) {
+  if (m_fenetre.bSourisPage(WM_LBUTTONUP, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)})) return 0;
+  return OnLButtonUp(wParam, lParam);
 }
 
 LRESULT CControleurFenInterne::OnIdentifiantUnique(WPARAM wParam, LPARAM lParam) {

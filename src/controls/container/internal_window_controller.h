@@ -18,6 +18,9 @@ class ControleFenetreInterne {
  public:
   virtual uint32_t nGetOptionsFenetreInterne() = 0;
   virtual uint64_t nGetSecondIdentifiant() = 0;
+  // A press, move or release of the left button at a client point, offered to the page swipe first; true when
+  // the swipe took it.
+  virtual bool bSourisPage(UINT nMessage, POINT point) = 0;
 
  protected:
   ~ControleFenetreInterne() = default;
@@ -26,7 +29,7 @@ class ControleFenetreInterne {
 
 // The container's controller, with the internal window's own hit test and the two private messages by which an
 // outside caller asks for an identifier, or for the native window of the control that has one.
-// TODO(containers): the internal window's page swipe takes the presses, moves and releases first.
+// The page swipe of a paged internal window takes the presses, moves and releases of the left button first.
 class CControleurFenInterne : public CControleurConteneur {
  public:
   CControleurFenInterne(CChampConteneurBase* pclChamp, ox::ControleFenetreInterne& fenetre);
@@ -41,6 +44,9 @@ class CControleurFenInterne : public CControleurConteneur {
  private:
   LRESULT OnTestZone(WPARAM wParam, LPARAM lParam);
   LRESULT OnFenetreParIdentifiant(WPARAM wParam, LPARAM lParam);
+  LRESULT OnBoutonEnfonce(WPARAM wParam, LPARAM lParam);
+  LRESULT OnDeplacementSouris(WPARAM wParam, LPARAM lParam);
+  LRESULT OnBoutonRelache(WPARAM wParam, LPARAM lParam);
 
   ox::ControleFenetreInterne& m_fenetre;
 };

@@ -254,9 +254,11 @@ void ChangeFenetreInterne(CObjetComposante& appelant, CObjet* pclObjet, OXMOT nF
       SignaleErreur(appelant, ox::kErrorInternalWindowPagesShown);
       return;
     }
-    // TODO(containers): a paged control changes the window of its current page, through its paging host when it
-    // has one; until pages are built the change is not available.
-    SignaleErreur(appelant, ox::kErrorNotAvailable, pszOuVide(pclFenInterne->pszGetNom()));
+    // The current page shows the window: the paging host's when the control is one of its pages.
+    CChampFenInterne* pclHote = pclFenInterne->pclGetHotePagination();
+    CListeValeurs parametres;
+    LitParametresAppel(appelant, ox::kFirstWindowParameter, parametres);
+    (pclHote ? pclHote : pclFenInterne)->bChangeFenetrePage(pszFenetre, &parametres);
     return;
   }
   // The content of a dynamic tab pane: the pane keeps the parameters for its saved configuration.

@@ -19,6 +19,8 @@ extern const Famille kFamilleFenetres;
 extern const Famille kFamillePopups;
 // Controls made, copied and deleted at run time (functions/controls).
 extern const Famille kFamilleChamps;
+// The pages of paged internal-window controls added, inserted, deleted, counted and gone to (functions/controls).
+extern const Famille kFamillePagesFenInterne;
 // Options, sub-menus and separators of the windows' menus (functions/menus).
 extern const Famille kFamilleMenus;
 // Walks through the objects of a window, occurrence counts and current indexes (functions/controls).

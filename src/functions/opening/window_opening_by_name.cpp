@@ -346,10 +346,11 @@ void OuvreObjetFenetre(CObjetComposante* pclAppelant, CFenetre& fenetre, int32_t
 namespace {
 
 // The VM's answer to the request with the name, then with the alternate name: null when found.
-CXError* pclChercheFenetreOrdinaire(const wchar_t* pszNom, IMachineVirtuelle& source) {
+CXError* pclChercheFenetreOrdinaire(const wchar_t* pszNom, IMachineVirtuelle& source,
+                                    ox::DescriptionKind nGenre = ox::DescriptionKind::kWindow) {
   Demande demande;
   demande.d.pszNom = pszNom;
-  demande.d.nGenre = static_cast<int32_t>(ox::DescriptionKind::kWindow);
+  demande.d.nGenre = static_cast<int32_t>(nGenre);
   demande.d.nDrapeaux = ox::kRequestOrdinary;
   demande.d.nIdentificationDemandeur = source.nGetIdentification();
   CXError* pclReponse = source.pclChercheDescription(&demande.d);
@@ -399,6 +400,11 @@ void RemplaceToutesFenetres(CObjetComposante* pclAppelant, const wchar_t* pszDes
 bool bDescriptionFenetreTrouvee(const wchar_t* pszNom, IMachineVirtuelle* pclSource) {
   if (!pclSource || !pszNom) return false;
   return pclChercheFenetreOrdinaire(pszNom, *pclSource) == nullptr;
+}
+
+bool bDescriptionFenetreInterneTrouvee(const wchar_t* pszNom, IMachineVirtuelle* pclSource) {
+  if (!pclSource || !pszNom || !*pszNom) return false;
+  return pclChercheFenetreOrdinaire(pszNom, *pclSource, ox::DescriptionKind::kInternalWindow) == nullptr;
 }
 
 CFenetre* pclCreeFenetreTitree(CObjetComposante* pclAppelant, const wchar_t* pszNom, CFenetre* pclParent) {

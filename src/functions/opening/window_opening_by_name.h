@@ -65,5 +65,7 @@ CFenetre* pclCreeFenetreImage(CObjetComposante& appelant, const wchar_t* pszNom)
 // Whether an ordinary window of that name has a description (request with the name, then the alternate name);
 // never raises.
 bool bDescriptionFenetreTrouvee(const wchar_t* pszNom, IMachineVirtuelle* pclSource);
+// The same for an internal window's description; never raises.
+bool bDescriptionFenetreInterneTrouvee(const wchar_t* pszNom, IMachineVirtuelle* pclSource);
 
 #endif  // FUNCTIONS_OPENING_WINDOW_OPENING_BY_NAME_H_
