@@ -362,5 +362,37 @@ TEST_F(CurrencyEdit, TheOptionsPropertySwitchesTheConversionOnAndOff) {
   EXPECT_EQ(ConversionOf(window[L"Amount"]), nullptr);
 }
 
+// A right click on a converting edit offers the runtime's currencies, the entry currency checked; the one chosen
+// becomes the entry currency.
+TEST_F(CurrencyEdit, ARightClickOffersTheCurrenciesAndTheOneChosenIsTypedIn) {
+  Control edit = Edit(L"Price").At(20, 20, 240, 24);
+  EditPart& part = edit.Own<EditPart>().Kind(EditKind::kNumeric).Mask(L"999 999,99");
+  part.vmType = 10;
+  part.conversion = 1;
+  part.conversionRecord = Conversion(0);
+  OpenWindow& window = Open(Window(L"Currencies").Size(300, 80).Add(std::move(edit)));
+  const RECT screen = window[L"Price"].ScreenRect();
+  test::Mouse mouse;
+  mouse.Click(POINT{(screen.left + screen.right) / 2, (screen.top + screen.bottom) / 2}, test::MouseButton::Right);
+  HWND popup = nullptr;
+  ASSERT_TRUE(test::PumpUntil([&] {
+    popup = FindWindowW(L"#32768", nullptr);
+    return popup && IsWindowVisible(popup);
+  }));
+  const auto menu = reinterpret_cast<HMENU>(SendMessageW(popup, 0x01E1 /* MN_GETHMENU */, 0, 0));
+  ASSERT_NE(menu, nullptr);
+  ASSERT_GE(GetMenuItemCount(menu), 2);
+  wchar_t label[16] = {};
+  GetMenuStringW(menu, 1, label, 16, MF_BYPOSITION);
+  EXPECT_STREQ(label, L"USD");
+  EXPECT_NE(GetMenuState(menu, 0, MF_BYPOSITION) & MF_CHECKED, 0u);
+  EXPECT_EQ(GetMenuState(menu, 1, MF_BYPOSITION) & MF_CHECKED, 0u);
+  RECT item{};
+  ASSERT_TRUE(GetMenuItemRect(nullptr, menu, 1, &item));
+  mouse.Click(POINT{(item.left + item.right) / 2, (item.top + item.bottom) / 2});
+  ASSERT_TRUE(test::PumpUntil([&] { return window[L"Price"].Text(Property::kCurrencyCode) == L"1"; }));
+  EXPECT_FALSE(IsWindowVisible(popup));
+}
+
 }  // namespace
 }  // namespace ox::authoring
