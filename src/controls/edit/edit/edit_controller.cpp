@@ -795,7 +795,8 @@ bool bAfficheMenuDevises(CChampSaisie& saisie, LPARAM lParam) {
   for (int i = 0; i < nDevises; ++i) {
     const wchar_t* pszSymbole = pclConversion->pszSymbole(static_cast<uint16_t>(i), true);
     const UINT nEtat = i == pclConversion->m_nDeviseSaisie ? MF_CHECKED : MF_UNCHECKED;
-    AppendMenuW(menu.get(), MF_STRING | nEtat, kPremiereCommandeDevise + i, pszSymbole && *pszSymbole ? pszSymbole : L"?");
+    AppendMenuW(menu.get(), MF_STRING | nEtat, kPremiereCommandeDevise + i,
+                pszSymbole && *pszSymbole ? pszSymbole : L"?");
   }
   POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
   if (point.x == -1 && point.y == -1) {
@@ -858,7 +859,6 @@ LRESULT CControleurSaisieBase::OnCommande(WPARAM wParam, LPARAM lParam) {
 }
 
 // ---- Right button
-
 
 ox::Handled CControleurSaisieBase::OnBoutonDroitEnfonce(ox::MouseEvent& evenement) {
   CChampSaisie* pclSaisie = pclGetSaisie();

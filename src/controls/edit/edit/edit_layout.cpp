@@ -24,6 +24,7 @@
 #include "controls/edit/edit/edit_view.h"
 #include "core/colours/colour.h"
 #include "core/system/owned_handle.h"
+#include "draw/drag_drop/drag_control.h"
 #include "draw/elements/edit_element.h"
 #include "masks/date_mask.h"
 #include "masks/duration_mask.h"

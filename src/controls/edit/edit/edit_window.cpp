@@ -219,7 +219,7 @@ void CChampSaisie::InitFenetre(WPARAM wPremier, LPARAM lSecond) {
   InitialiseLiens();
   // TODO(dialogs): automatic spelling makes and starts its spelling object here, with the checker's class.
   // A rich edit where the system offers ink takes pen input in the mode that the edit asks.
-  if (bEstRTF() && (nBibliothequesRTF() & kBibliothequeEncre)) {
+  if (bEstRTF() && (ox::nBibliothequesRTF() & kBibliothequeEncre)) {
     constexpr UINT kActiveEncre = 0x618;
     SendMessageW(hGetHwnd(), kActiveEncre, 1, 0);
     EnvoieModeEncre();
