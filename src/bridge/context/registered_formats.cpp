@@ -25,5 +25,5 @@ uint16_t gnFormatListeImageImage = nEnregistre(L"Ombrix ListeImage Image");
 // TODO(sheet): the spreadsheet's table of 42 records (clipboard, undo and redo, moves and others).
 // TODO(usermodif): the end-user window modification's table of 29 records (Escape, undo, redo, the arrows with
 // modifiers and others).
-// TODO(edit): the automatic text toolbar's table of 6 records (cut, copy and paste, each by two keys); the
+// TODO(dialogs): the automatic text toolbar's table of 6 records (cut, copy and paste, each by two keys); the
 // toolbar's commands act on the rich-text edit that it formats.

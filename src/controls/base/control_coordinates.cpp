@@ -148,7 +148,7 @@ void CChamp::RetireOrigineClient(POINT& point) {
 }
 
 HWND CChamp::hGetFenetreParente() {
-  // TODO(edit): a control in a caret-and-selection element whose host control is set answers the host's native
+  // TODO(base): a control in a caret-and-selection element whose host control is set answers the host's native
   // window.
   HWND hWnd = hGetHwnd();
   if (!hWnd || (GetWindowLongW(hWnd, GWL_STYLE) & WS_POPUP)) return nullptr;

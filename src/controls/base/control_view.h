@@ -103,7 +103,7 @@ class CVueChamp {
   virtual intptr_t nQuestion() { return 0; }
   // The edit-view interface through which edit controls and the controls that host one reach the text of the
   // window; ordinary views have none.
-  // TODO(edit): the rich-text and HTML edit views answer theirs, as the plain one does.
+  // The plain, rich-text and HTML edit views answer theirs.
   virtual CInterfaceVueSaisie* pclGetInterfaceSaisie() { return nullptr; }
   // Non-null when the view draws the two handles of a range scroll bar; other views answer null.
   virtual const void* pclGetAscenseurDouble() const { return nullptr; }

@@ -254,7 +254,7 @@ void CChampZoneRepetee::TexteValeurPourChamp(CChamp* pclChamp, const CValeur& va
     case kTypeImage:
     case kTypeCombo:
     default:
-      // TODO(edit): an edit converts through its mask, and a combo box answers its displayed text, with their
+      // TODO(tree): an edit converts through its mask, and a combo box answers its displayed text, with their
       // conversions; until then every kind shows the value's text.
       sTexte.Affecte(pszValeurEnChaine(valeur, porteur));
       return;

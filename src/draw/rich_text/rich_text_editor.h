@@ -35,7 +35,7 @@ struct ConfigEditeurRiche {
 
 // The renderer: a borderless rich-edit child window under a small host window of its own, which receives its
 // resize requests so that no control sees them. Counted: copies of a style share it.
-// TODO(edit): the library's edit control in rich-text mode takes this renderer's place once it is built.
+// TODO(draw): the library's edit control in rich-text mode, built now, takes this renderer's place.
 class CEditeurTexteRiche : public CObjetReference {
  public:
   CEditeurTexteRiche() = default;

@@ -82,7 +82,7 @@ CChampSaisie::~CChampSaisie() {
   delete std::exchange(m_pclCompletion, nullptr);
   DetruitApercuFichier();
   DetruitLiens();
-  // TODO(edit): the drop-down calendar and the spelling object are released here with their classes.
+  // TODO(schedule): the drop-down calendar is released here with its class.
   // Released, not deleted: a holder of a reference keeps the conversion.
   if (m_pclConversion) std::exchange(m_pclConversion, nullptr)->nLibere();
   LibereRappelOle();

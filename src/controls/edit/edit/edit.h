@@ -747,7 +747,7 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   // The objects that live with the window: timers, the spelling object and the rich edit's callback.
   void LibereObjets() override;
   bool bVerificationAutomatique();
-  // TODO(edit): checking again, correcting and resetting the pending checks go through the spelling object.
+  // TODO(dialogs): checking again, correcting and resetting the pending checks go through the spelling object.
   void RelanceVerification();
   void CorrigeOrthographe(intptr_t nPremier, intptr_t nSecond);
   void RemetCompteurOrthographe();

@@ -157,7 +157,7 @@ bool CChampSaisie::bValideSortie(int32_t /*nDrapeau*/) {
     AfficheValeur(bAFocus(), false);
     if (!m_bSansSelectionApresRefus) SelectionneToutEnEntree();
   }
-  // TODO(edit): a linked element of type 62 runs its own exit processing, whose answer becomes the edit's.
+  // TODO(base): a linked element of type 62 runs its own exit processing, whose answer becomes the edit's.
   // The edit part of a combo box had its combo's own leave check already: the focus check above asks the owner.
   // An edit that memorises its input history closes its pop-up list and adds the text to the history, a refused
   // input too.

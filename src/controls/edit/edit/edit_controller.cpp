@@ -3,6 +3,7 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -229,7 +230,7 @@ LRESULT CControleurSaisieBase::OnColler(WPARAM wParam, LPARAM lParam) {
   if (!pclSaisie || !pclSaisie->bEstActif()) return 0;
   int32_t nDebut = 0, nFin = 0;
   pclSaisie->GetSelection(nDebut, nFin);
-  // TODO(edit): a rich-text edit's link manager is told of the paste.
+  // A rich edit's links follow the paste through the change processing that the pasted text goes through.
   if (pclSaisie->bEstRTF() || pclSaisie->m_bMultiligne) return ExecuteCommandeEdition(WM_PASTE, wParam, lParam);
   CChaine sColle;
   pclSaisie->LitTextePressePapier(sColle);
@@ -296,8 +297,14 @@ ox::Handled CControleurSaisieBase::OnMolette(ox::WheelEvent& evenement) {
     point.y += origine.y - fenetre.top;
   }
   if (pclSaisie->bOnMoletteSouris(evenement.nDelta, point.x, point.y)) return ox::Handled::Yes;
-  // TODO(edit): an edit whose pop-up list is open forwards the wheel to the list.
-  if (!pclSaisie->m_bMultiligne) return RouteMolette(evenement);
+  if (!pclSaisie->m_bMultiligne) {
+    // The open pop-up list scrolls its rows: the container under the edit stays where it is.
+    if (pclSaisie->m_bPopupOuvert && pclSaisie->m_pclPopup && pclSaisie->m_pclPopup->hGetHwnd()) {
+      SendMessageW(pclSaisie->m_pclPopup->hGetHwnd(), WM_MOUSEWHEEL, evenement.wParam, evenement.lParam);
+      return ox::Handled::Yes;
+    }
+    return RouteMolette(evenement);
+  }
   // The system's edit draws its frame over at each line it scrolls: the window shows nothing meanwhile, and its
   // frame is drawn once afterwards.
   const ox::KeepAlive alive(pclSaisie);
@@ -772,6 +779,37 @@ LRESULT CControleurSaisieBase::OnDetecteLiens(WPARAM, LPARAM) {
 
 // ---- Context menu and commands
 
+namespace {
+// The currency menu of a converting edit: the table's currencies, the entry currency checked, each posting its
+// command to the edit. False when the edit converts nothing or the runtime gave no currencies: its other menu
+// shows then.
+bool bAfficheMenuDevises(CChampSaisie& saisie, LPARAM lParam) {
+  const CConvertisseurMonetaire* pclConversion = saisie.m_nConversion ? saisie.m_pclConversion : nullptr;
+  const HWND hWnd = saisie.hGetHwnd();
+  if (!pclConversion || !hWnd) return false;
+  const int nDevises =
+      std::min<int>(pclConversion->nNombreDevises(), kDerniereCommandeDevise - kPremiereCommandeDevise + 1);
+  if (nDevises <= 0) return false;
+  const ox::NativeMenu menu(CreatePopupMenu());
+  if (!menu) return false;
+  for (int i = 0; i < nDevises; ++i) {
+    const wchar_t* pszSymbole = pclConversion->pszSymbole(static_cast<uint16_t>(i), true);
+    const UINT nEtat = i == pclConversion->m_nDeviseSaisie ? MF_CHECKED : MF_UNCHECKED;
+    AppendMenuW(menu.get(), MF_STRING | nEtat, kPremiereCommandeDevise + i,
+                pszSymbole && *pszSymbole ? pszSymbole : L"?");
+  }
+  POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  if (point.x == -1 && point.y == -1) {
+    // From the keyboard: under the caret's line, at the edit's left.
+    RECT rect{};
+    GetWindowRect(hWnd, &rect);
+    point = POINT{rect.left, rect.bottom};
+  }
+  return TrackPopupMenu(menu.get(), TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, point.x, point.y, 0, hWnd,
+                        nullptr) != FALSE;
+}
+}  // namespace
+
 LRESULT CControleurSaisieBase::OnMenuContextuel(WPARAM wParam, LPARAM lParam) {
   CChampSaisie* pclSaisie = pclGetSaisie();
   if (!pclSaisie) return 0;
@@ -784,7 +822,7 @@ LRESULT CControleurSaisieBase::OnMenuContextuel(WPARAM wParam, LPARAM lParam) {
   const CChaine sNom(pclSaisie->sGetNomMenuContextuel());
   if (sNom.bEgal(ox::kNoContextMenu)) return 0;
   if (sNom.bEgal(ox::kNoAutomaticMenu)) return nProcDefaut(WM_CONTEXTMENU, wParam, lParam);
-  // TODO(edit): an edit with a currency conversion offers its currency menu first, and nothing else when it shows.
+  if (bAfficheMenuDevises(*pclSaisie, lParam)) return 0;
   if (pclSaisie->bEstPartieCombo()) {
     const LRESULT lResultat = pclSaisie->bTraiteMenuContextuel(wParam, lParam);
     return lResultat ? lResultat : nProcDefaut(WM_CONTEXTMENU, wParam, lParam);

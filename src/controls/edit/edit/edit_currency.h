@@ -57,6 +57,8 @@ class CConvertisseurMonetaire {
 
   // Rate (times 1,000,000) and symbol of a currency number; 0xFFFF is default A (bPremier) or B.
   uint32_t nTaux(uint16_t nDevise, bool bPremier) const;
+  // The currencies of the table, 0 without one.
+  uint16_t nNombreDevises() const { return m_pclTable ? m_pclTable->nNombre : 0; }
   // Null without a table; the empty text for an unknown currency.
   const wchar_t* pszSymbole(uint16_t nDevise, bool bPremier) const;
 

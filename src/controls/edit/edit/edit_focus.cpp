@@ -137,7 +137,7 @@ void CChampSaisie::RecoitFocus() {
       SelectionneSansDefilement(0, -1);
       if (m_nSelDebutSauve == 0) PlaceCurseur(0);
     }
-    // TODO(edit): an edit that keeps its selection visible for a search window ends that mode when neither its
+    // TODO(dialogs): an edit that keeps its selection visible for a search window ends that mode when neither its
     // own search window nor its window's is open, and stops here.
     SauveTexteEtSelection();
   }

@@ -387,6 +387,37 @@ void CVueChampSaisieHTML_Win32::InsereTexte(const wchar_t* pszTexte) {
   pPlage->pasteHTML(sTexte.get());
 }
 
+void CVueChampSaisieHTML_Win32::InsereTexteBrut(const wchar_t* pszTexte) {
+  if (!pszTexte) return;
+  std::wstring sBalise;
+  for (const wchar_t* p = pszTexte; *p; ++p) {
+    switch (*p) {
+      case L'&':
+        sBalise += L"&amp;";
+        break;
+      case L'<':
+        sBalise += L"&lt;";
+        break;
+      case L'>':
+        sBalise += L"&gt;";
+        break;
+      case L'"':
+        sBalise += L"&quot;";
+        break;
+      case L'\r':
+        if (p[1] == L'\n') ++p;
+        sBalise += L"<br>";
+        break;
+      case L'\n':
+        sBalise += L"<br>";
+        break;
+      default:
+        sBalise += *p;
+    }
+  }
+  InsereTexte(sBalise.c_str());
+}
+
 void CVueChampSaisieHTML_Win32::Annuler() { bExec(ox::kIdmUndo); }
 
 void CVueChampSaisieHTML_Win32::Copier() { bExec(ox::kIdmCopy); }

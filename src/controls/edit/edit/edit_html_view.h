@@ -153,6 +153,8 @@ class CVueChampSaisieHTML_Win32 : public CHoteNavigateur, public CInterfaceVueSa
   LRESULT nTraiteMessage(ox::EditMessage& message) override;
   // The text pasted as HTML at the selection.
   void InsereTexte(const wchar_t* pszTexte) override;
+  // The selection replaced by the text as it reads: its markup characters are shown, never taken as tags.
+  void InsereTexteBrut(const wchar_t* pszTexte);
   bool bPeutAnnuler() override { return true; }
   void Annuler() override;
   void Copier() override;

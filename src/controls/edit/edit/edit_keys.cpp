@@ -13,6 +13,8 @@
 #include "controls/base/shortcut_code.h"
 #include "controls/base/window_input.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/edit/edit/edit_html_view.h"
+#include "controls/edit/edit/edit_rich_view.h"
 #include "controls/list/combo/combo.h"
 #include "controls/list/list/list.h"
 #include "core/colours/colour.h"
@@ -293,7 +295,7 @@ LRESULT CChampSaisie::OnToucheEnfoncee(ox::EditMessage& message) {
   }
   if (bCtrl && !bShift) {
     if (nTouche == 'F' || nTouche == 'G' || nTouche == 'L') {
-      // TODO(edit): Ctrl+F opens the search window and Ctrl+G or Ctrl+L the go-to-line window of a non-empty
+      // TODO(dialogs): Ctrl+F opens the search window and Ctrl+G or Ctrl+L the go-to-line window of a non-empty
       // multi-line edit, unless the automatic feature is disabled; until they exist the key goes to the window.
     } else if (nTouche == VK_BACK && m_eTypeSaisie == ox::kEditText && !bRTF && !bHTML) {
       EtendSelectionAuMot();
@@ -419,13 +421,31 @@ void CChampSaisie::EtendSelectionAuMot() {
 }
 
 void CChampSaisie::BasculeSoulignement() {
-  // TODO(edit): the rich-text view toggles the underline of the selection's character format and reports the
-  // change; a plain edit has no character format.
+  // A plain edit has no character format.
+  auto* pclVue = dynamic_cast<CVueChampSaisieRTF_Win32*>(pclGetFenetreVue());
+  if (!pclVue) return;
+  CChaine sAvant;
+  GetTexteFenetre(sAvant, 0);
+  const int32_t nCurseur = nGetPositionCurseur();
+  pclVue->BasculeSouligne();
+  CChaine sApres;
+  GetTexteFenetre(sApres, 0);
+  ApresModificationTexte(sAvant, nCurseur, sApres);
 }
 
 void CChampSaisie::CollerTexteBrut() {
-  // TODO(edit): the rich-text and HTML views replace the selection with the clipboard's text as plain text and
-  // report the change; a plain edit's paste is plain already.
+  // A plain edit's paste is plain already: only the rich and HTML views drop the clipboard's formats.
+  CChaine sColle;
+  LitTextePressePapier(sColle);
+  if (sColle.bVide()) return;
+  if (auto* pclRiche = dynamic_cast<CVueChampSaisieRTF_Win32*>(pclGetFenetreVue())) {
+    pclRiche->InsereTexteBrut(sColle.pszOuVide());
+  } else if (CVueChampSaisieHTML_Win32* pclHTML = bEstHTML() ? pclGetVueHTML() : nullptr) {
+    pclHTML->InsereTexteBrut(sColle.pszOuVide());
+  } else {
+    return;
+  }
+  OnModification(true, 0, nullptr, nullptr, nGetPositionCurseur());
 }
 
 void CChampSaisie::GardeCurseurVisibleDansTable() {

@@ -24,6 +24,7 @@
 #include "controls/edit/edit/edit_view.h"
 #include "core/colours/colour.h"
 #include "core/system/owned_handle.h"
+#include "draw/drag_drop/drag_control.h"
 #include "draw/elements/edit_element.h"
 #include "masks/date_mask.h"
 #include "masks/duration_mask.h"
@@ -112,7 +113,22 @@ void CChampSaisie::MetAJourAffichage(int32_t nMode, intptr_t nPremier, intptr_t 
     else if (bDepasseLargeur(sTexte.pszOuVide()))
       SetTexteFenetre(sDebordement.pszOuVide());
   }
-  // TODO(edit): a rich edit always showing its horizontal bar empties the bar's range while its content fits.
+  // A rich edit that always shows its horizontal bar empties the bar's range while its content fits: the bar stays,
+  // with nothing to scroll.
+  if (bEstRTF() && m_eAscenseurH == ox::kScrollBarAlways && hGetHwnd()) {
+    SIZE contenu{};
+    GetTailleContenuRTF(contenu);
+    RECT client{};
+    GetClientRect(hGetHwnd(), &client);
+    if (contenu.cx <= client.right - client.left) {
+      SCROLLINFO info{};
+      info.cbSize = sizeof(info);
+      info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+      info.nPage = 1;
+      SetScrollInfo(hGetHwnd(), SB_HORZ, &info, FALSE);
+      ActualiseBarresDefilement(false);
+    }
+  }
   MajAscenseursAuto();
   if (!hGetHwnd()) return;
   if (nPremier != 0 || nSecond != 0 || nMode != 0) {
@@ -178,7 +194,7 @@ void CChampSaisie::SetOptionOrthographe(bool bActive) {
   if (bActive == m_bCorrectionAuto) return;
   m_bCorrectionAuto = bActive;
   if (!hGetHwnd()) return;
-  // TODO(edit): an active check makes the spelling object, which checks the text.
+  // TODO(dialogs): an active check makes the spelling object, which checks the text.
   if (!bActive) Rafraichit(nullptr, kRafraichitSansSurcouche);
 }
 
@@ -232,7 +248,16 @@ bool CChampSaisie::bAppliqueCurseurSouris(int32_t nZone) {
     }
   }
   if (!curseur.hCurseurClasse) curseur.hCurseurClasse = LoadCursorW(nullptr, IDC_IBEAM);
-  // TODO(edit): over the selection of an edit whose selection can be dragged, the arrow.
+  // Over the selection of an edit whose selection can be dragged, the arrow says that a press takes the text.
+  if (nGetModeGlisser() != ox::kDragDropNone && hGetHwnd()) {
+    POINT point{};
+    GetCursorPos(&point);
+    ScreenToClient(hGetHwnd(), &point);
+    if (bPointDansSelection(point)) {
+      SetCursor(LoadCursorW(nullptr, IDC_ARROW));
+      return true;
+    }
+  }
   if (!bAppliqueCurseur(nZone)) SetCursor(curseur.hCurseurClasse);
   return true;
 }
@@ -263,7 +288,7 @@ void CChampSaisie::LibereObjets() {
     if (m_bTextesUTF8 && hwnd) SendMessageW(hwnd, kDefinitRappelOle, 0, 0);
     LibereRappelOle();
   }
-  // TODO(edit): the pop-up list is released with its class.
+  LiberePopup();
   CChampWin32::LibereObjets();
 }
 
@@ -483,8 +508,9 @@ void CChampSaisie::CopieStyle(CChampSaisie& source, bool bAvecPolice) {
   if (const CStyleTexte* pclSecond = pclSource->pclStyleSecondaireExistant()) {
     if (CStyleTexte* pclCible = pclStyle->pclGetStyleSecondaire()) pclCible->Copie(*pclSecond);
   }
-  // TODO(edit): a rich-text edit on an image frame takes its background colour from the frame's picture, and a date
-  // edit's drop-down calendar is released.
+  // TODO(draw): a rich-text edit on an image frame takes its background colour from the colour that the frame's
+  // picture gives, once pictures answer it.
+  // TODO(schedule): a date edit's drop-down calendar is released, unless the control keeps it.
   CopieStylePopup(m_pclPopup);
   if (!hGetHwnd()) return;
   // The window follows: its font, its background, its text area and its frame.

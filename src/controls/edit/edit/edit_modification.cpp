@@ -51,7 +51,9 @@ void CChampSaisie::OnModification(bool bUtilisateur, intptr_t nConversion, const
     m_pszTexteBalise = nullptr;
   }
   ActualiseBoutonMotDePasse(bUtilisateur, pszAvant);
-  // TODO(edit): a rich-text edit that is partly hidden asks for a refresh of kind 4.
+  // A rich edit partly covered draws its visible part again: the rich window paints only what it thinks shown.
+  constexpr uint32_t kRafraichitPartieVisible = 4;
+  if (bEstRTF() && bEstPartiellementMasque()) Rafraichit(nullptr, kRafraichitPartieVisible);
 
   if (bUtilisateur) {
     // The first change since the entry counts once in the window's usage statistics.
@@ -82,7 +84,7 @@ void CChampSaisie::OnModification(bool bUtilisateur, intptr_t nConversion, const
     m_bModificationEnCours = false;
     // TODO(table): the host table hears that its editor changed. (A host combo box hears of it from the edit's
     // change notification, which its controller takes.)
-    // TODO(edit): a linked element of type 62 gets its own modification event.
+    // TODO(base): a linked element of type 62 gets its own modification event.
     // While typing, a text that ends at the selection is completed from the bound file, or from its column in the
     // entry over a table's column title.
     if (m_eTypeSaisie != ox::kEditNumeric && m_bFrappeEnCours &&
@@ -126,7 +128,8 @@ void CChampSaisie::OnModification(bool bUtilisateur, intptr_t nConversion, const
                             m_bMultiligne && bTexteGrandit && bBarreMontree;
   if (!bBarreGardee) MajAscenseursAuto();
   // TODO(draw): the control's text-style renderer (kind 5) hears of the change, once controls keep renderers.
-  // TODO(edit): the password's reveal button, when the edit shows one, is drawn again.
+  // The password's reveal button, in the frame, is drawn again over what the change painted.
+  if (bBoutonRevelation()) InvalideBouton();
 }
 
 void CChampSaisie::EffaceModification() {
@@ -168,7 +171,7 @@ void CChampSaisie::DetruitApercuFichier() {
 }
 
 void CChampSaisie::PlanifieVerificationOrthographe(bool /*bImmediat*/) {
-  // TODO(edit): with the spell-check option and a checker object, the checker runs its pass (an HTML edit 250 ms
+  // TODO(dialogs): with the spell-check option and a checker object, the checker runs its pass (an HTML edit 250 ms
   // later on the first timer, its marks redrawn on the second).
 }
 

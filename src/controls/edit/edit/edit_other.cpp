@@ -292,7 +292,7 @@ LRESULT CChampSaisie::DefilementVertical(WPARAM wParam, LPARAM lParam, int32_t n
 }
 
 void CChampSaisie::ActualiseVerificationOrthographe() {
-  // TODO(edit): an automatic spell check that is not busy looks at the text again and the edit is redrawn; until
+  // TODO(dialogs): an automatic spell check that is not busy looks at the text again and the edit is redrawn; until
   // edits check their spelling, none has a checker.
 }
 

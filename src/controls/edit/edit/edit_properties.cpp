@@ -6,6 +6,7 @@
 #include <stdint.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "bridge/values/value.h"
@@ -20,6 +21,8 @@
 #include "controls/base/property_table.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_currency.h"
+#include "controls/edit/edit/edit_html_view.h"
+#include "controls/edit/edit/edit_rich_view.h"
 #include "controls/edit/edit/edit_view.h"
 #include "core/colours/colour.h"
 #include "core/errors/error.h"
@@ -364,14 +367,38 @@ const ox::PropertyTable& CChampSaisie::ProprietesClasse() {
           // The selected text; written, it replaces the selection as a paste would.
           {Property::SelectedText,
            getSelection, setSelection},
-          // The selection in the edit's own format: plain edits answer its text.
-          // TODO(edit): rich and HTML edits answer their selection as RTF and as HTML with their views.
+          // The selection in the edit's own format: RTF for a rich edit, HTML for an HTML one, else its text.
           {Property::EditProperty197,
-           getSelection, setSelection},
-          // The background image of an HTML edit's document.
-          // TODO(edit): the HTML view reads and writes its document's body; without a document nothing changes.
-          {Property::ButtonImage, [](CChampSaisie&, CValeur& resultat) { resultat.SetChaine(L""); },
-           [](CChampSaisie&, CValeur&) { return ox::PropertyChange::Unchanged; }},
+           [](CChampSaisie& saisie, CValeur& resultat) {
+             if (saisie.bEstHTML()) {
+               CVueChampSaisieHTML_Win32* pclHTML = saisie.pclGetVueHTML();
+               resultat.SetChaine(pclHTML ? pclHTML->GetHTMLSelection().c_str() : L"");
+             } else if (auto* pclRiche = dynamic_cast<CVueChampSaisieRTF_Win32*>(saisie.pclGetFenetreVue())) {
+               CChaine sRTF;
+               pclRiche->GetRTFSelection(sRTF);
+               resultat.SetChaine(sRTF.pszOuVide());
+             } else {
+               CChaine sTexte;
+               saisie.GetTexteSelection(sTexte);
+               resultat.SetChaine(sTexte.pszOuVide());
+             }
+           },
+           setSelection},
+          // The background image of an HTML edit's document; without a document it reads empty and takes nothing.
+          {Property::ButtonImage,
+           [](CChampSaisie& saisie, CValeur& resultat) {
+             std::wstring sImage;
+             CVueChampSaisieHTML_Win32* pclHTML = saisie.bEstHTML() ? saisie.pclGetVueHTML() : nullptr;
+             if (!pclHTML || !pclHTML->bGetImageFond(sImage)) sImage.clear();
+             resultat.SetChaine(sImage.c_str());
+           },
+           [](CChampSaisie& saisie, CValeur& valeur) {
+             CVueChampSaisieHTML_Win32* pclHTML = saisie.bEstHTML() ? saisie.pclGetVueHTML() : nullptr;
+             CValeur porteur;
+             if (!pclHTML || !pclHTML->bSetImageFond(pszValeurEnChaine(valeur, porteur)))
+               return ox::PropertyChange::Unchanged;
+             return ox::PropertyChange::Changed;
+           }},
 
           // ---- Caret, selection and length
 
@@ -599,9 +626,15 @@ const ox::PropertyTable& CChampSaisie::ProprietesClasse() {
                return;
              }
              if (n < ox::kEditText || n > ox::kEditKindLast || n == saisie.eGetTypeSaisie()) return;
-             // TODO(edit): the control is laid out again for each embedded button (calendar, calculator, password
-             // reveal) that the new kind brings or takes away.
+             // The control is laid out again for each embedded button (calendar, calculator, password reveal)
+             // that the new kind brings or takes away: each takes or gives back its room beside the text.
+             const bool bAvant[] = {saisie.bBoutonCalendrier(), saisie.bBoutonCalculatrice(),
+                                    saisie.bBoutonRevelation()};
              saisie.SetTypeSaisie(n);
+             const bool bApres[] = {saisie.bBoutonCalendrier(), saisie.bBoutonCalculatrice(),
+                                    saisie.bBoutonRevelation()};
+             for (size_t i = 0; i < std::size(bAvant); ++i)
+               if (bAvant[i] != bApres[i]) saisie.ActualisePlacement();
            }},
           {Property::InputMask,
            [](CChampSaisie& saisie, CValeur& resultat) {

@@ -159,6 +159,26 @@ void CVueChampSaisieRTF_Win32::GetTexte(CChaine& sTexte) {
   sTexte.AffecteN(texte.c_str(), static_cast<int32_t>(texte.size()));
 }
 
+void CVueChampSaisieRTF_Win32::GetRTFSelection(CChaine& sRTF) {
+  sRTF.Vide();
+  if (!hFenetre()) return;
+  ox::FluxSortantRTF flux;
+  nEnvoie(EM_STREAMOUT, SF_RTF | SFF_SELECTION, flux.lParam());
+  const std::wstring texte = ox::TexteDepuisOctets(flux.octets(), kPageCodeRTF);
+  sRTF.AffecteN(texte.c_str(), static_cast<int32_t>(texte.size()));
+}
+
+void CVueChampSaisieRTF_Win32::InsereTexteBrut(const wchar_t* pszTexte) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (!hFenetre() || !pszTexte) return;
+  SetTexteEnCours(true);
+  EnvoieFlux(SF_TEXT | SF_UNICODE | SFF_SELECTION, pszTexte, wcslen(pszTexte) * sizeof(wchar_t));
+  pclSaisie->m_nCacheV = pclSaisie->m_nCacheH = -1;
+  InvalidateRect(hFenetre(), nullptr, TRUE);
+  pclSaisie->MetAJourApresChangement(0, 1);
+  SetTexteEnCours(false);
+}
+
 void CVueChampSaisieRTF_Win32::SetSelection(int32_t nDebut, int32_t nFin, bool bDefile) {
   if (!hFenetre()) return;
   CHARRANGE plage = {nDebut, nFin};

@@ -88,6 +88,10 @@ class CVueChampSaisieRTF_Win32 : public CVueChampSaisie_Win32 {
   int32_t nMesureHauteur(HDC hdc, int32_t nLargeur);
   // RTF goes in at the selection as RTF, any other text as text.
   void InsereTexteRiche(const wchar_t* pszTexte);
+  // The selection replaced by the text as it stands: no RTF is read from it, the selection's format applies.
+  void InsereTexteBrut(const wchar_t* pszTexte);
+  // The selection streamed out as RTF.
+  void GetRTFSelection(CChaine& sRTF);
   // False without a zoom (a ratio of 1, or none set).
   bool bGetZoom(int32_t& nNumerateur, int32_t& nDenominateur);
   bool bSetZoom(int32_t nNumerateur, int32_t nDenominateur);

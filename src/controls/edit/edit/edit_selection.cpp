@@ -10,6 +10,7 @@
 #include "bridge/values/value.h"
 #include "controls/base/controller.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/edit/edit/edit_html_view.h"
 
 void CChampSaisie::GetSelection(int32_t& nDebut, int32_t& nFin) {
   DWORD nDebutFenetre = 0, nFinFenetre = 0;
@@ -62,8 +63,13 @@ int32_t CChampSaisie::nOptionTexteSelection() {
   return ox::kTexteTelQuAffiche | (bEstRTF() ? ox::kTexteLignesSimples : 0);
 }
 
-// TODO(edit): HTML edits answer their document's selection.
 void CChampSaisie::GetTexteSelectionBrut(CChaine& sTexte, bool bRepli) {
+  // An HTML edit's selection is its document's: the characters of the body's text do not count its markup.
+  if (bEstHTML()) {
+    CVueChampSaisieHTML_Win32* pclHTML = pclGetVueHTML();
+    sTexte.Affecte(pclHTML ? pclHTML->GetTexteSelection().c_str() : L"");
+    return;
+  }
   CChaine sFenetre;
   GetTexteFenetre(sFenetre, nOptionTexteSelection());
   const std::wstring sTout = sFenetre.pszOuVide();

@@ -269,7 +269,7 @@ void CVueChampSaisie_Win32::GetSelection(int32_t& nDebut, int32_t& nFin) {
 void CVueChampSaisie_Win32::GetPositionDepuisCaractere(int32_t nIndex, POINT& point) {
   point = POINT{0, 0};
   if (!hFenetre()) return;
-  // TODO(edit): in a rich edit of the newer library, EM_POSFROMCHAR fills the point itself (wParam the point).
+  // A rich edit of the newer library fills the point itself: its view answers that on its own.
   m_bImpression = true;
   const auto nReponse = static_cast<DWORD>(nEnvoie(EM_POSFROMCHAR, static_cast<WPARAM>(nIndex)));
   m_bImpression = false;
@@ -559,7 +559,9 @@ HBRUSH CVueChampSaisie_Win32::hCouleursFenetre(HDC hdc) {
   if (m_hdcImpression) SetTextColor(m_hdcImpression, nTexte);
   auto* pclControleur = dynamic_cast<CControleurSaisieBase*>(pclSaisie->pclGetControleur());
   if (!m_bImpression && !(pclControleur && pclControleur->bSelectionSourisEnCours())) {
-    // TODO(edit): the detected links are refreshed here.
+    // The detected links are placed where the text now lies: the system may have scrolled it since they were
+    // measured.
+    if (pclSaisie->bZonesLiensVisibles() && pclSaisie->m_pclLiens) pclSaisie->m_pclLiens->RecalculeRectangles();
     // TODO(dialogs): likewise the spell checker's marks, once it is ready.
     const bool bTransparent = bCouleurParDefaut(nCouleur);
     if (bRepeintPermis && bTransparent && !m_bTransparentSignale) pclSaisie->Invalide(nullptr, kRepeintTransparent);
@@ -700,7 +702,7 @@ void CVueChampSaisie_Win32::DessineTexte(CContexteDessin& contexte, uint32_t nFo
   if (!pclStyle || !contexte.hDC) return;
   if (pclSaisie->bEstMotDePasse()) return DessineCaracteresMotDePasse(contexte);
   CChaine sTexte;
-  // TODO(edit): a text held as a VM string object is drawn by sequences, scrolled with its window.
+  // TODO(bridge): a text held as a VM string object is drawn by sequences, scrolled with its window.
   CChampCombo* pclCombo = pclSaisie->pclGetComboHote();
   if (pclCombo && (pclSaisie->EtatAffichage().nDrapeauxChamp & ox::kControlFlagStaticDisplay)) {
     // A static display draws the combo's value: its window text may not follow it.

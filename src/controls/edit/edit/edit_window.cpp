@@ -34,6 +34,8 @@
 #include <ox220obj/private_messages.h>
 
 namespace {
+// The application context's flag for a system that offers the ink edit.
+constexpr uint32_t kBibliothequeEncre = 0x40;
 // Styles of the edit and rich-edit classes that the edit sets itself.
 constexpr DWORD kStyleSansDefilementMasque = 0x2000;  // a rich edit shows disabled bars instead of hiding them
 constexpr DWORD kStyleEtenduMiroir = 0x100000;
@@ -215,7 +217,13 @@ void CChampSaisie::InitFenetre(WPARAM wPremier, LPARAM lSecond) {
     pclVue->VerifieCaractereMotDePasse();
   if (bMasqueAccepteFichiers() || m_bCompletionChemin) DragAcceptFiles(hGetHwnd(), TRUE);
   InitialiseLiens();
-  // TODO(edit): automatic spelling and ink are set up here with their classes.
+  // TODO(dialogs): automatic spelling makes and starts its spelling object here, with the checker's class.
+  // A rich edit where the system offers ink takes pen input in the mode that the edit asks.
+  if (bEstRTF() && (ox::nBibliothequesRTF() & kBibliothequeEncre)) {
+    constexpr UINT kActiveEncre = 0x618;
+    SendMessageW(hGetHwnd(), kActiveEncre, 1, 0);
+    EnvoieModeEncre();
+  }
   if (m_bCompletionChemin && m_eTypeSaisie == ox::kEditText && !m_bMultiligne && !m_bMotDePasse &&
       !m_bCompletionFichierActive && !m_pclCompletion)
     m_pclCompletion = new (std::nothrow) CCompletionChemin(this);

@@ -431,7 +431,7 @@ bool CChampTable::bValideEditeurColonne(CColonne* pclColonne) {
   auto* pclSaisie = dynamic_cast<CChampSaisie*>(pclColonne->pclGetChampCellule());
   if (!pclSaisie) return true;
   if (pclSaisie->hGetHwnd() && GetFocus() == pclSaisie->hGetHwnd() && !pclSaisie->bVerifieSaisie()) return false;
-  // TODO(edit): the input-history pop-up closes, and the text is recorded in the history, with the edit's
+  // TODO(table): the input-history pop-up closes, and the text is recorded in the history, with the edit's
   // histories; the edit finishes its entry.
   return true;
 }

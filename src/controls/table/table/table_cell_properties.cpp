@@ -122,7 +122,7 @@ void CChampTable::AppliqueProprieteControle(CChamp* pclChamp, int32_t nColonne, 
   if (nPropriete == kProprieteValeur && pclChamp->nGetTypeChamp() == ox::kColumnKindEdit) {
     if (auto* pclSaisie = dynamic_cast<CChampSaisie*>(pclChamp)) {
       pclSaisie->SetValeur(valeur);
-      // TODO(edit): while editing in place, with no drawing pending in the painter, the edit is posted its deferred
+      // TODO(dialogs): while editing in place, with no drawing pending in the painter, the edit is posted its deferred
       // check (0x765) and its pending list is cleared, once the edit's spell check runs.
       return;
     }

@@ -149,7 +149,8 @@ int32_t CColonne::nGetHauteurTexte(CStyleTexte* pclStyle, const CValeur& valeur,
   if (sTexte.bVide()) return 0;
   const wchar_t* pszTexte = sTexte.pszOuVide();
   CChampTable* pclTable = m_pclProprietaire ? m_pclProprietaire->pclGetChampTable() : nullptr;
-  // TODO(edit): a rich text of a multi-line edit cell is measured by the edit itself.
+  // TODO(table): a rich text of a multi-line edit cell is measured by the edit itself (its rich view measures a
+  // height for a width).
   if (pclStyle->bMultiligne() && !pclStyle->bCoupureMots() && !wcschr(pszTexte, L'\n'))
     return pclTable ? pclTable->nHauteurLigneDefaut() : 0;
   CContexteDessinEcran contexte;

@@ -118,8 +118,8 @@ bool CChampTable::OuvreSaisieEntete(int32_t nColonne, int32_t nLigneEntete, bool
     m_saisieEntete = ox::SaisieEnteteTable{};
     return false;
   }
-  // TODO(edit): the entry takes the input kind and mask of the column's edit, or a numeric mask for a numeric
-  // column, with the edit's input kinds.
+  // TODO(table): the entry takes the input kind and mask of the column's edit, or a numeric mask for a numeric
+  // column (the edit's input kinds and masks are there to set).
   PlaceSaisieEntete();
   const HWND hEntete = pclEntete->hGetHwnd();
   SetWindowTextW(hEntete, L"");

@@ -20,6 +20,7 @@
 #include "controls/edit.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "record_writer.h"
+#include "support/context_menu.h"
 #include "support/input.h"
 #include "support/pump.h"
 
@@ -72,6 +73,15 @@ class CurrencyEdit : public AuthoredWindowTest {
     out.Signed(decimals);
     out.Half(0xFFFF);
     return out.Take();
+  }
+  // A currency edit named "Price" typed in euros.
+  static Control EuroField() {
+    Control edit = Edit(L"Price").At(20, 20, 240, 24);
+    EditPart& part = edit.Own<EditPart>().Kind(EditKind::kNumeric).Mask(L"999 999,99");
+    part.vmType = 10;
+    part.conversion = 1;
+    part.conversionRecord = Conversion(0);
+    return edit;
   }
   // A currency edit typed in that currency, holding its value in it, linked to the named edit.
   static Control LinkedField(const wchar_t* name, int y, uint16_t currency, const wchar_t* linked) {
@@ -360,6 +370,42 @@ TEST_F(CurrencyEdit, TheOptionsPropertySwitchesTheConversionOnAndOff) {
   EXPECT_EQ(window[L"Amount"].Text(Property::kOptions), L"256");
   window[L"Amount"].Set(Property::kOptions, 0);
   EXPECT_EQ(ConversionOf(window[L"Amount"]), nullptr);
+}
+
+// The first menu of the process fills the system's caches of menu windows.
+TEST_F(WarmUp, AFirstCurrencyMenuShows) {
+  OpenWindow& window = Open(Window(L"WarmCurrencies").Size(300, 80).Add(EuroField()));
+  const RECT screen = window[L"Price"].ScreenRect();
+  // An option chosen draws the menu's highlight and the edit's new symbol once.
+  test::MenuOnScreen::Choose(0x1B6D + 1);
+  test::Mouse().Click(POINT{(screen.left + screen.right) / 2, (screen.top + screen.bottom) / 2},
+                      test::MouseButton::Right);
+  EXPECT_TRUE(test::MenuOnScreen::WaitSeenAndClosed());
+  EXPECT_TRUE(test::PumpUntil([&] { return window[L"Price"].Text(Property::kCurrencyCode) == L"1"; }));
+}
+
+// A right click on a converting edit offers the runtime's currencies, the entry currency checked; the one chosen
+// becomes the entry currency.
+TEST_F(CurrencyEdit, ARightClickOffersTheCurrenciesAndTheOneChosenIsTypedIn) {
+  OpenWindow& window = Open(Window(L"Currencies").Size(300, 80).Add(EuroField()));
+  const RECT screen = window[L"Price"].ScreenRect();
+  // The dollar, second of the runtime's currencies, is chosen from inside the menu's loop.
+  constexpr UINT kFirstCurrency = 0x1B6D;
+  test::MenuOnScreen::Choose(kFirstCurrency + 1);
+  test::Mouse().Click(POINT{(screen.left + screen.right) / 2, (screen.top + screen.bottom) / 2},
+                      test::MouseButton::Right);
+  ASSERT_TRUE(test::MenuOnScreen::WaitSeenAndClosed());
+  const test::MenuOnScreen::Item* euro = test::MenuOnScreen::Find(kFirstCurrency);
+  const test::MenuOnScreen::Item* dollar = test::MenuOnScreen::Find(kFirstCurrency + 1);
+  ASSERT_NE(euro, nullptr);
+  ASSERT_NE(dollar, nullptr);
+  EXPECT_EQ(euro->text, L"EUR");
+  EXPECT_EQ(dollar->text, L"USD");
+  EXPECT_TRUE(euro->checked);
+  EXPECT_FALSE(dollar->checked);
+  // The edit's own menu did not follow it.
+  EXPECT_EQ(test::MenuOnScreen::Find(31917 /* copy */), nullptr);
+  EXPECT_TRUE(test::PumpUntil([&] { return window[L"Price"].Text(Property::kCurrencyCode) == L"1"; }));
 }
 
 }  // namespace

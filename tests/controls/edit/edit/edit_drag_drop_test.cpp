@@ -376,6 +376,23 @@ TEST_P(EditDragWithMouse, RowsMovedOntoAnEditLeaveTheList) {
   EXPECT_EQ(Selection(edit).first, Selection(edit).second);
 }
 
+// Over the selection of an edit that drags it the mouse shows the arrow; beside it, or where the edit drags
+// nothing, the I-beam.
+TEST_P(EditDragWithMouse, TheArrowShowsOverASelectionThatCanBeDragged) {
+  CChampSaisie& edit = Field(10, L"hello world");
+  Select(edit, 0, 5);
+  const HCURSOR arrow = LoadCursorW(nullptr, IDC_ARROW);
+  const HCURSOR beam = LoadCursorW(nullptr, IDC_IBEAM);
+  mouse.MoveTo(OnScreen(edit, At(edit, 2)));
+  EXPECT_TRUE(PumpUntil([&] { return GetCursor() == arrow; }));
+  mouse.MoveTo(OnScreen(edit, At(edit, 8)));
+  EXPECT_TRUE(PumpUntil([&] { return GetCursor() == beam; }));
+  edit.SetModeSource(kDragDropNone);
+  mouse.MoveTo(OnScreen(edit, At(edit, 3)));
+  PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(GetCursor(), beam);
+}
+
 INSTANTIATE_TEST_SUITE_P(, EditDragDrop, testing::Values(96, 144));
 INSTANTIATE_TEST_SUITE_P(, WarmUp, testing::Values(96));
 INSTANTIATE_TEST_SUITE_P(, EditDragWithMouse, testing::Values(96));

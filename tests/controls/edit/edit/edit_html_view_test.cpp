@@ -197,6 +197,15 @@ TEST_F(HtmlViewTest, SelectionCountsCharactersFromTheStart) {
   EXPECT_EQ(view_->nGetLongueurTexte(), 12);
 }
 
+// A plain paste hands the browser the text with its markup characters escaped and its line ends as breaks: the
+// stand-in takes the breaks out as tags and keeps the escapes as they came.
+TEST_F(HtmlViewTest, PlainTextReplacesTheSelectionWithItsMarkupEscaped) {
+  view_->SetTexte(L"<p>ab</p>");
+  view_->SetSelection(1, 1, false);
+  view_->InsereTexteBrut(L"<i>&\r\n");
+  EXPECT_EQ(view_->TexteCorps(), L"a&lt;i&gt;&amp;b");
+}
+
 TEST_F(HtmlViewTest, BackgroundImageAndEditingCommands) {
   EXPECT_TRUE(view_->bSetImageFond(L"fond.png"));
   std::wstring image;

@@ -6,6 +6,7 @@
 
 #include <richedit.h>
 
+#include <cstring>
 #include <string>
 
 #include "authoring.h"
@@ -116,6 +117,67 @@ TEST_F(RichTextEdit, TypedTextGoesIntoTheRichContent) {
   EXPECT_EQ(value.rfind(L"{\\rtf1", 0), 0u);
   EXPECT_NE(value.find(L"\\i"), std::wstring::npos);
   EXPECT_NE(value.find(L"Note: ok"), std::wstring::npos);
+}
+
+DWORD SelectionEffects(HWND hWnd, LONG first, LONG last) {
+  CHARRANGE range{first, last};
+  SendMessageW(hWnd, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
+  CHARFORMAT2W format{};
+  format.cbSize = sizeof(format);
+  SendMessageW(hWnd, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+  return format.dwEffects;
+}
+
+TEST_F(RichTextEdit, CtrlUTogglesTheUnderlineOfTheSelectionAndItsRtfShowsIt) {
+  ControlHandle letter = OpenLetter();
+  letter.Set(Property::kValue, std::wstring(L"{\\rtf1\\ansi Hello world}"));
+  const HWND hWnd = letter.Hwnd();
+  const RECT screen = letter.ScreenRect();
+  mouse.Click(POINT{(screen.left + screen.right) / 2, (screen.top + screen.bottom) / 2});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == hWnd; }));
+  SelectionEffects(hWnd, 0, 5);
+  keyboard.Chord({VK_CONTROL, 'U'});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return (SelectionEffects(hWnd, 0, 5) & CFE_UNDERLINE) != 0; }));
+  EXPECT_EQ(SelectionEffects(hWnd, 6, 11) & CFE_UNDERLINE, 0u);
+  // The selection in the edit's own format is RTF of the selected words only.
+  SelectionEffects(hWnd, 0, 5);
+  const std::wstring selected = letter.Text(Property::kEditProperty197);
+  EXPECT_EQ(selected.rfind(L"{\\rtf1", 0), 0u) << selected;
+  EXPECT_NE(selected.find(L"\\ul"), std::wstring::npos) << selected;
+  EXPECT_NE(selected.find(L"Hello"), std::wstring::npos) << selected;
+  EXPECT_EQ(selected.find(L"world"), std::wstring::npos) << selected;
+  // Pressed again, the underline goes.
+  keyboard.Chord({VK_CONTROL, 'U'});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return (SelectionEffects(hWnd, 0, 5) & CFE_UNDERLINE) == 0; }));
+}
+
+TEST_F(RichTextEdit, CtrlShiftVPastesTheClipboardWithoutItsFormat) {
+  ControlHandle letter = OpenLetter();
+  letter.Set(Property::kValue, std::wstring(L"{\\rtf1\\ansi Start}"));
+  const HWND hWnd = letter.Hwnd();
+  // The clipboard holds the same words bold, as RTF, and as plain text.
+  ASSERT_TRUE(OpenClipboard(hWnd));
+  EmptyClipboard();
+  const std::string rtf = "{\\rtf1\\ansi {\\b Bold}}";
+  HGLOBAL rtfBlock = GlobalAlloc(GMEM_MOVEABLE, rtf.size() + 1);
+  memcpy(GlobalLock(rtfBlock), rtf.c_str(), rtf.size() + 1);
+  GlobalUnlock(rtfBlock);
+  SetClipboardData(RegisterClipboardFormatW(L"Rich Text Format"), rtfBlock);
+  const std::wstring plain = L"Bold";
+  HGLOBAL textBlock = GlobalAlloc(GMEM_MOVEABLE, (plain.size() + 1) * sizeof(wchar_t));
+  memcpy(GlobalLock(textBlock), plain.c_str(), (plain.size() + 1) * sizeof(wchar_t));
+  GlobalUnlock(textBlock);
+  SetClipboardData(CF_UNICODETEXT, textBlock);
+  CloseClipboard();
+  const RECT screen = letter.ScreenRect();
+  mouse.Click(POINT{(screen.left + screen.right) / 2, (screen.top + screen.bottom) / 2});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == hWnd; }));
+  keyboard.Press(VK_END);
+  keyboard.Chord({VK_CONTROL, VK_SHIFT, 'V'});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return WindowText(hWnd).rfind(L"StartBold", 0) == 0; }));
+  EXPECT_EQ(SelectionEffects(hWnd, 5, 9) & CFE_BOLD, 0u);
+  // The value follows the paste.
+  EXPECT_NE(letter.Text(Property::kValue).find(L"StartBold"), std::wstring::npos);
 }
 
 }  // namespace
