@@ -2026,8 +2026,10 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   void PlaceControlesZones(int64_t nLigne);
   void PeintZone(CZoneRupture& zone, CContexteDessin& contexte, int32_t dx, int32_t dy);
   // The zone's controls that show a column take that column's value at the boundary row of the row's group (the
-  // first row for a header, the last for a footer).
-  void RemplitChampsZone(CZoneRupture& zone, int32_t nNiveau, int64_t nLigne);
+  // first row for a header, the last for a footer); for a drawing (`bPeinture`), without redrawing their windows.
+  void RemplitChampsZone(CZoneRupture& zone, int32_t nNiveau, int64_t nLigne, bool bPeinture);
+  // A zone drawn for another row than the one its controls' windows are placed on gives them back that row's values.
+  void RetablitChampsZone(CZoneRupture& zone, int32_t nNiveau, int64_t nLigne);
   // The column whose value a zone control shows: the column named by the item of its data link; -1 for none.
   int32_t nGetColonneChampZone(CChamp& champ);
   void CreeFenetresZones();

@@ -729,6 +729,8 @@ void CChampTable::PlaceControlesZones(int64_t nLigne) {
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE);
       }
       m_ruptures.pclZonePlacee = &zone;
+      // The windows show the values of the row they are placed on.
+      if (nLigne >= 0 && !IsRectEmpty(&rc)) RemplitChampsZone(zone, n, nLigne, false);
     }
   m_ruptures.bPlacement = 0;
 }
@@ -754,7 +756,7 @@ int32_t CChampTable::nGetColonneChampZone(CChamp& champ) {
   return pclStandard ? nChercheColonne(pclStandard->FormuleLiee().sRubrique().pszOuVide()) : -1;
 }
 
-void CChampTable::RemplitChampsZone(CZoneRupture& zone, int32_t nNiveau, int64_t nLigne) {
+void CChampTable::RemplitChampsZone(CZoneRupture& zone, int32_t nNiveau, int64_t nLigne, bool bPeinture) {
   CConteneurChamps& conteneur = zone.Conteneur();
   if (conteneur.nGetNbChamps() == 0 || nLigne < 0 || m_ruptures.bRemplissage) return;
   const int64_t nBorne = nGetLigneBorne(nNiveau, nLigne, zone.bEstEntete());
@@ -766,9 +768,23 @@ void CChampTable::RemplitChampsZone(CZoneRupture& zone, int32_t nNiveau, int64_t
     if (c < 0) continue;
     CValeur valeur;
     AfficheValeurCellule(r, c, valeur);
+    if (bPeinture) {
+      pclChamp->SetSuspendu(true);
+      pclChamp->SetRedessinBloque(true);
+    }
     pclChamp->SetValeurChamp(valeur);
+    if (bPeinture) {
+      pclChamp->SetRedessinBloque(false);
+      pclChamp->SetSuspendu(false);
+    }
   }
   m_ruptures.bRemplissage = 0;
+}
+
+void CChampTable::RetablitChampsZone(CZoneRupture& zone, int32_t nNiveau, int64_t nLigne) {
+  const int64_t nPlacee = m_ruptures.nLignePlacee;
+  if (nPlacee < 0 || nPlacee == nLigne) return;
+  RemplitChampsZone(zone, nNiveau, nPlacee, true);
 }
 
 void CChampTable::CreeFenetresZones() {

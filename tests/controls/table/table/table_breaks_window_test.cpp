@@ -136,6 +136,16 @@ TEST_F(TableBreaksOnAWindow, ZoneLabelsShowTheirColumnAtTheirGroupsFirstOrLastRo
   // "A" and "B" differ; "two" and "fourfourfour" too: each zone shows its own group's row.
   EXPECT_FALSE(capture.SameAs(band(0, H()), capture, POINT{Screen::Scaled(24), header2 + 1}));
   EXPECT_LT(capture.Count(band(footer1, F()), kText, 60), capture.Count(band(footer3, F()), kText, 60));
+  // With a row of group B current, the zone controls' windows wait over that row's zones: every zone still shows
+  // its own group's text.
+  ox::test::Mouse mouse;
+  POINT row3{X(), header2 + H() + R + R / 2};
+  ClientToScreen(hwnd, &row3);
+  mouse.Click(row3);
+  ox::test::PumpFor(std::chrono::milliseconds(150));
+  ox::test::Capture current = Repainted();
+  for (const int top : {0, header2})
+    EXPECT_TRUE(current.SameAs(band(top, H()), capture, POINT{Screen::Scaled(24), top + 1})) << "header at " << top;
 }
 
 TEST_F(TableBreaksOnAWindow, AClickInTheCollapseBoxHidesTheGroupsOtherRowsAndASecondShowsThem) {
