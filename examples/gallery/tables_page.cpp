@@ -27,6 +27,14 @@ void StyleTable(TablePart& part) {
   for (TextStyleRecord* text : {&part.style.normal, &part.style.selected}) text->vertical = Align::kCentre;
 }
 
+// The label of a group's header: it shows the value of the table's column that its link names, for the group's
+// first row.
+Control GroupLabel(const wchar_t* name, const wchar_t* link, int32_t left, int32_t height, bool bold) {
+  Control label = Label(name).At(left, 0, 220, height).DataLink(link).Font(L"Segoe UI", 9, bold);
+  label.Align(Align::kStart, Align::kCentre);
+  return label;
+}
+
 TableBreak Break(int32_t column, uint32_t header, int32_t headerHeight, uint32_t footer, int32_t footerHeight,
                  bool pinned) {
   TableBreak group;
@@ -45,6 +53,7 @@ Control Cities() {
   part.Column(L"Country", Edit(L"cellCountry"), 150).Column(L"City", Edit(L"cellCity"), 150);
   StyleTable(part);
   part.breaks.push_back(Break(0, RGB(222, 232, 246), 22, RGB(240, 240, 240), 8, true));
+  part.breaks.back().header.controls.push_back(GroupLabel(L"CountryOfGroup", L"Cities.Country", 22, 22, true));
   return table;
 }
 
@@ -56,6 +65,8 @@ Control Regions() {
   StyleTable(part);
   part.breaks.push_back(Break(0, RGB(210, 224, 244), 20, RGB(232, 232, 232), 6, false));
   part.breaks.push_back(Break(1, RGB(236, 242, 250), 16, RGB(246, 246, 246), 4, false));
+  part.breaks[0].header.controls.push_back(GroupLabel(L"RegionCountry", L"Regions.Country", 22, 20, true));
+  part.breaks[1].header.controls.push_back(GroupLabel(L"RegionOfGroup", L"Regions.Region", 36, 16, false));
   return table;
 }
 

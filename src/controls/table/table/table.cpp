@@ -205,7 +205,7 @@ void CChampTable::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM l
     for (CStyleTexte* pclLigne : {&ox::styleLigne(*pclStyle), &ox::styleLigneImpaire(*pclStyle)})
       pclLigne->SetRTF(pclLigne->nGetRTF(), this);
   }
-  // TODO(table): the saved totals are switched on column by column and kind by kind, once the totals come.
+  RestaureTotauxMemorises();
   if (bNumeriseurPret() && hGetHwnd()) {
     // The pen service's property would turn the table's presses into gestures: the table gives it up.
     if (GlobalAddAtomW(kProprieteStylet) != 0) RemovePropW(hGetHwnd(), kProprieteStylet);

@@ -751,7 +751,11 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   // window the new width (private message 0x6CF).
   void DebutRedimensionnementColonne(int32_t nPosition, int32_t x, int32_t y);
   void RedimensionneColonneGlisse(int32_t x, int32_t y);
-  void RedimensionneLigneGlissee();
+  // The drag of a row's lower border: its start on the row, each move (the height follows the pointer, never below
+  // 3 pixels), and Escape, which gives the row back the height it had at the press.
+  void DebutRedimensionnementLigne(int64_t nLigne, int32_t x, int32_t y);
+  void RedimensionneLigneGlissee(int32_t x, int32_t y);
+  void AnnuleRedimensionnementLigne();
   int32_t nGetLargeursNonAncrees(int32_t& nAvant);
   // ---- Row and cell styles
   // The row style of a row, the odd-row style when the row's low word plus the odd-row offset is odd; not counted.
@@ -1411,6 +1415,10 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   // The pointer moves over the header band: the zone and the column of the non-client hit test, the key state and
   // the point in screen coordinates.
   void SourisDeplaceeEntete(int32_t nZone, int32_t nColonne, uint32_t nEtatTouches, int32_t x, int32_t y);
+  // Whether a column's title offers the freeze padlock; freezing a column freezes the columns shown before it and
+  // unfreezes those after it.
+  bool bCadenasApplicable(int32_t nColonne);
+  void FigeColonne(int32_t nColonne, bool bFigee);
   // The pointer moves over the rows: it leaves the header's hover.
   void SourisDeplaceeClient(const ox::MouseEvent& evenement);
   void AfficheResumeFiltre();
@@ -1440,6 +1448,15 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   int32_t nLitTotalMemorise(int32_t nColonne, int32_t nGenre);
   bool bLitTotauxMemorises();
   void ActiveLigneSpecialeColonne(int32_t nColonne, int64_t nLigne);
+  // The saved totals switched on again as the window opens, column by column and kind by kind.
+  void RestaureTotauxMemorises();
+  // The sum, count, average, minimum and maximum computed again over the rows, into the special rows.
+  void RecalculeTotaux();
+  // Every value of the special rows emptied; the active flags of the special rows from the columns (true when one is).
+  void VideTotaux();
+  bool bActualiseTotauxActifs();
+  // The default caption of a kind that the table computes; empty for the application's kinds.
+  static CChaine sGetLibelleTotal(int32_t nGenre);
   // ---- Export
   void ExporteExcel();
   void ExporteRTF();
@@ -2008,6 +2025,13 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   // The zone controls placed for a row (`ox::kBreakRowNone` parks them), and painted into a context.
   void PlaceControlesZones(int64_t nLigne);
   void PeintZone(CZoneRupture& zone, CContexteDessin& contexte, int32_t dx, int32_t dy);
+  // The zone's controls that show a column take that column's value at the boundary row of the row's group (the
+  // first row for a header, the last for a footer); for a drawing (`bPeinture`), without redrawing their windows.
+  void RemplitChampsZone(CZoneRupture& zone, int32_t nNiveau, int64_t nLigne, bool bPeinture);
+  // A zone drawn for another row than the one its controls' windows are placed on gives them back that row's values.
+  void RetablitChampsZone(CZoneRupture& zone, int32_t nNiveau, int64_t nLigne);
+  // The column whose value a zone control shows: the column named by the item of its data link; -1 for none.
+  int32_t nGetColonneChampZone(CChamp& champ);
   void CreeFenetresZones();
   void SetLigneRupturePendante(int64_t nLigne);
   void MajPiedsDifferee();
@@ -2102,6 +2126,10 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   int32_t m_nEtatSouris = 0;                                // the current mouse interaction, which chooses the cursor
   int32_t m_nColonneSouris1 = -1;                           // the two columns of that interaction
   int32_t m_nColonneSouris2 = -1;
+  int32_t m_nColonneSouris3 = -1;      // the column whose padlock is under the pointer
+  int64_t m_nLigneSouris = -1;         // the row whose lower border is under the pointer or dragged
+  int32_t m_nHauteurLignePressee = 0;  // that row's height at the press, and the press point along the rows
+  int32_t m_nPressionLigne = 0;
   int32_t m_nDebutRedimensionColonne = 0;  // a dragged border's pointer less the width it gives, along the columns
   int32_t m_nDerniereColonneTriee = -1;    // the last sort by a header click, and its direction
   int32_t m_bDernierTriCroissant = 0;

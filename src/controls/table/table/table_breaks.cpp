@@ -8,7 +8,9 @@
 #include "bridge/values/value_readers.h"
 #include "bridge/values/vm_calc_binding.h"
 #include "controls/base/control.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/property.h"
+#include "controls/base/standard_control.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "core/geometry/rectangle.h"
@@ -720,19 +722,69 @@ void CChampTable::PlaceControlesZones(int64_t nLigne) {
                        SWP_NOSIZE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE);
           continue;
         }
-        RECT place{};
-        pclChamp->GetRectangle(place);
-        SetWindowPos(h, nullptr, rc.left + place.left, rc.top + place.top, 0, 0,
+        // The control's place in its zone, as designed: its window's own place may be the parked one.
+        POINT place{};
+        pclChamp->GetPosition96(place);
+        SetWindowPos(h, nullptr, rc.left + place.x, rc.top + place.y, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE);
       }
       m_ruptures.pclZonePlacee = &zone;
+      // The windows show the values of the row they are placed on.
+      if (nLigne >= 0 && !IsRectEmpty(&rc)) RemplitChampsZone(zone, n, nLigne, false);
     }
   m_ruptures.bPlacement = 0;
 }
 
 void CChampTable::PeintZone(CZoneRupture& zone, CContexteDessin& contexte, int32_t dx, int32_t dy) {
-  if (zone.Conteneur().nGetNbChamps() == 0) return;
-  zone.Conteneur().PeintEnfants(contexte, dx, dy, 0);
+  CConteneurChamps& conteneur = zone.Conteneur();
+  // Each control at its place in the zone: its window, when it has one, waits elsewhere for the row it serves.
+  for (int32_t i = 0; i < conteneur.nGetNbChamps(); ++i) {
+    CChamp* pclChamp = conteneur.pclGetChamp(i);
+    if (!pclChamp || !pclChamp->bVisibleHorsRangee()) continue;
+    POINT place{};
+    pclChamp->GetPosition96(place);
+    const ox::ControlGeometry& g = pclChamp->Geometrie();
+    RECT rect{dx + place.x, dy + place.y, dx + place.x + g.nLargeur, dy + place.y + g.nHauteur};
+    if (!contexte.bRectVisible(&rect)) continue;
+    pclChamp->PeintDans(contexte, rect.left, rect.top, 0, 0);
+  }
+}
+
+int32_t CChampTable::nGetColonneChampZone(CChamp& champ) {
+  if (!champ.bAUneLiaison()) return -1;
+  CChampStandard* pclStandard = champ.pclGetSupport();
+  return pclStandard ? nChercheColonne(pclStandard->FormuleLiee().sRubrique().pszOuVide()) : -1;
+}
+
+void CChampTable::RemplitChampsZone(CZoneRupture& zone, int32_t nNiveau, int64_t nLigne, bool bPeinture) {
+  CConteneurChamps& conteneur = zone.Conteneur();
+  if (conteneur.nGetNbChamps() == 0 || nLigne < 0 || m_ruptures.bRemplissage) return;
+  const int64_t nBorne = nGetLigneBorne(nNiveau, nLigne, zone.bEstEntete());
+  const int64_t r = nBorne >= 0 ? nBorne : nLigne;
+  m_ruptures.bRemplissage = 1;
+  for (int32_t i = 0; i < conteneur.nGetNbChamps(); ++i) {
+    CChamp* pclChamp = conteneur.pclGetChamp(i);
+    const int32_t c = pclChamp ? nGetColonneChampZone(*pclChamp) : -1;
+    if (c < 0) continue;
+    CValeur valeur;
+    AfficheValeurCellule(r, c, valeur);
+    if (bPeinture) {
+      pclChamp->SetSuspendu(true);
+      pclChamp->SetRedessinBloque(true);
+    }
+    pclChamp->SetValeurChamp(valeur);
+    if (bPeinture) {
+      pclChamp->SetRedessinBloque(false);
+      pclChamp->SetSuspendu(false);
+    }
+  }
+  m_ruptures.bRemplissage = 0;
+}
+
+void CChampTable::RetablitChampsZone(CZoneRupture& zone, int32_t nNiveau, int64_t nLigne) {
+  const int64_t nPlacee = m_ruptures.nLignePlacee;
+  if (nPlacee < 0 || nPlacee == nLigne) return;
+  RemplitChampsZone(zone, nNiveau, nPlacee, true);
 }
 
 void CChampTable::CreeFenetresZones() {

@@ -76,7 +76,11 @@ void CPeintreTable::DessineZoneLigne(int64_t nLigne, int32_t nNiveau, uint32_t n
   if (!zone.bFondAbsent() || cadre.nGenre != ox::kFrameBackground) cadre.Dessine(contexte);
   if (m_bZonesDirectes) return;
   if (bEntete) DessineContenuZone(contexte, nNiveau, rect, nLigne);
-  if (!(nDrapeaux & 2)) pclTable->PeintZone(zone, contexte, x, y);
+  if (!(nDrapeaux & 2)) {
+    pclTable->RemplitChampsZone(zone, nNiveau, nLigne, true);
+    pclTable->PeintZone(zone, contexte, x, y);
+    pclTable->RetablitChampsZone(zone, nNiveau, nLigne);
+  }
   DessineLigneHorizontale(contexte, x, y + h - 1, nLargeur, false);
   if (!bEntete) DessineLigneHorizontale(contexte, x, y, nLargeur, false);
 }

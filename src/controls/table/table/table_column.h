@@ -196,6 +196,8 @@ class CColonne : public CObjetElement {
   void SetOptionLigneSpeciale(int32_t nGenre, bool bActive, bool bForced);
   void ChangeOptionLigneSpeciale(int32_t nGenre, bool bActive);
   bool bOptionLigneSpeciale(int32_t nGenre);
+  // The column shows that special row, whether the totals compute it or the program writes it.
+  bool bMontreLigneSpeciale(int32_t nGenre) const { return (m_nMasqueOptions & (1u << (nGenre & 31))) != 0; }
   void SetMultiligne(bool bActif);
   void SetMultiligneTable(bool bActif);
   bool bRetourLigneAuto();

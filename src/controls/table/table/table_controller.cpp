@@ -85,9 +85,9 @@ LRESULT CControleurTable::OnTotauxARecalculer(WPARAM /*wParam*/, LPARAM /*lParam
   if (!pclTable) return 1;
   // The next change of a row may post the message again.
   pclTable->m_rafraichissement.bTotauxEnAttente = 0;
-  // TODO(table): a table with a totals row whose totals are still due computes them again and clears the mark,
-  // answering 1, with the totals.
-  return 0;
+  if (!pclTable->bAUnTotalCalcule() || !pclTable->m_bTotauxPerimes) return 0;
+  pclTable->RecalculeTotaux();
+  return 1;
 }
 
 // Another thread's column requests: a controller without its table takes nothing.
@@ -143,8 +143,13 @@ bool CControleurTable::bTraiteToucheAvant(ox::KeyEvent& evenement) {
   // The table's keyboard operation takes a copy: every other key is the table's, which offers it to its window
   // first.
   ox::KeyEvent copie = evenement;
-  // TODO(table): the table's own keys (Enter, F2, Space, Escape during a row resizing, the zoom and cell keys)
-  // come with its keyboard operation; the window's keys, then the list's, meanwhile.
+  // Escape during a row's resizing gives the row back its height.
+  if (evenement.nCodeTouche == VK_ESCAPE && pclTable->m_nEtatSouris == ox::kTableMouseDraggingRowBorder) {
+    pclTable->AnnuleRedimensionnementLigne();
+    return true;
+  }
+  // TODO(table): the table's own keys (Enter, F2, Space, the zoom and cell keys) come with its keyboard operation;
+  // the window's keys, then the list's, meanwhile.
   if (bTraiteToucheParFenetre(copie) || !alive.Continue()) return true;
   // Ctrl with the keypad's plus fits the widths of the columns that take part in fits to their contents.
   if (evenement.nCodeTouche == VK_ADD && (GetKeyState(VK_CONTROL) & 0x8000)) {

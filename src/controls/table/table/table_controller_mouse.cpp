@@ -85,6 +85,14 @@ ox::Handled CControleurTable::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
     if (bColonnes && (pclTable->bClicColonne85(nLigneCase, nColonneCase, evenement) || !alive.Continue()))
       return ox::Handled::Yes;
   }
+  // A press on a row's lower border starts the row's resizing.
+  if (pclTable->m_nEtatSouris == ox::kTableMouseOverRowBorder && pclTable->bLignesRedimensionnables()) {
+    const int64_t nBord = nLigneABordure(*pclTable, evenement.x, evenement.y);
+    if (nBord >= 0) {
+      pclTable->DebutRedimensionnementLigne(nBord, evenement.x, evenement.y);
+      return ox::Handled::Yes;
+    }
+  }
   // TODO(table): the table's own press (its zones, cell selection, the border drags, range selection) comes with
   // the table's mouse buttons; the list's row press meanwhile, and the press on a cell that edits it in place.
   const bool bEdition = pclTable->m_bModeEdition != 0 && !pclTable->m_bTransposee;
@@ -171,7 +179,8 @@ ox::Handled CControleurTable::OnSourisDeplacee(ox::MouseEvent& evenement) {
     pclTable->MetAJourAscenseurs();
     return ox::Handled::Yes;
   }
-  const bool bBordure = pclTable->m_nEtatSouris == ox::kTableMouseDraggingColumnBorder;
+  const bool bBordure = pclTable->m_nEtatSouris == ox::kTableMouseDraggingColumnBorder ||
+                        pclTable->m_nEtatSouris == ox::kTableMouseDraggingRowBorder;
   pclTable->SourisDeplaceeClient(evenement);
   if (bBordure) return ox::Handled::Yes;
   return CControleurListe::OnSourisDeplacee(evenement);

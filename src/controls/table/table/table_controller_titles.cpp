@@ -14,6 +14,9 @@
 #include "controls/table/table/table_titles_layout.h"
 
 namespace {
+// A row dragged by its border keeps at least this height, in pixels.
+constexpr int32_t kHauteurLigneMinimale = 3;
+
 // Whether a point in client coordinates lies on a column's title.
 bool bSurTitre(CChampTable& table, int32_t x, int32_t y, int32_t nColonne) {
   int32_t nSousPoint = -1;
@@ -44,7 +47,14 @@ bool CChampTable::bBoutonGaucheEnfonceEntete(int32_t nZone, int32_t nColonne, in
     SendMessageW(m_pclChampEntete->hGetHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
     return true;
   }
-  // TODO(table): the padlocks freeze and unfreeze, with the frozen columns' mouse handling.
+  // The padlock switches its column: frozen, or not, and the other state is offered.
+  if (m_nEtatSouris == ox::kTableMouseToggleOpen || m_nEtatSouris == ox::kTableMouseToggleClosed) {
+    const int32_t c = bIndiceColonneValide(nColonne) ? nColonne : m_nColonneSouris3;
+    const bool bFige = m_nEtatSouris == ox::kTableMouseToggleOpen;
+    FigeColonne(c, bFige);
+    SetCurseur(bFige ? ox::kTableMouseToggleClosed : ox::kTableMouseToggleOpen);
+    return true;
+  }
   if (nZone != ox::kTableZoneTitle || !bIndiceColonneValide(nColonne)) return false;
   FermeSaisieEntete();
   if (bEstInactif() || !hGetHwnd()) return false;
@@ -100,6 +110,23 @@ void CChampTable::SourisDeplaceeClient(const ox::MouseEvent& evenement) {
     RedimensionneColonneGlisse(evenement.x, evenement.y);
     return;
   }
+  if (m_nEtatSouris == ox::kTableMouseDraggingRowBorder) {
+    RedimensionneLigneGlissee(evenement.x, evenement.y);
+    return;
+  }
+  // Over a row's lower border, a table whose rows may be resized offers the row's resizing.
+  if (m_nEtatSouris != ox::kTableMouseHeaderPressed && m_nEtatSouris != ox::kTableMouseHeaderDragged) {
+    int64_t nLigne = -1;
+    const bool bBord =
+        bLignesRedimensionnables() && (m_bTransposee ? bBordureLigneTransposee(evenement.x, evenement.y, nLigne)
+                                                     : bBordureLigne(evenement.x, evenement.y, nLigne));
+    if (bBord && nLigne >= 0) {
+      m_nLigneSouris = nLigne;
+      SetCurseur(ox::kTableMouseOverRowBorder);
+      return;
+    }
+    if (m_nEtatSouris == ox::kTableMouseOverRowBorder) SetCurseur(ox::kTableMouseNone);
+  }
   // TODO(table): the hovered cell and its tips, the border drags (states 2 and 12), the drop-down's grip, the cell
   // selection's drag, and the borders of columns (state 1) and rows (state 11) in the rows with their cursors come
   // with the header's mouse handling.
@@ -112,8 +139,8 @@ void CChampTable::SourisDeplaceeClient(const ox::MouseEvent& evenement) {
 // ---- The release
 
 void CChampTable::OnBoutonGaucheRelache(ox::MouseEvent& evenement, bool& bTraite) {
-  // The end of a column's border drag.
-  if (m_nEtatSouris == ox::kTableMouseDraggingColumnBorder) {
+  // The end of a column's or a row's border drag.
+  if (m_nEtatSouris == ox::kTableMouseDraggingColumnBorder || m_nEtatSouris == ox::kTableMouseDraggingRowBorder) {
     SetCurseur(ox::kTableMouseNone);
     bTraite = true;
     return;
@@ -212,6 +239,34 @@ bool CChampTable::bLignesRedimensionnables() {
   // TODO(table): the control's blocked members may block member 0x8000, the rows' resizing, with the blocked
   // members.
   return m_bLignesRedimensionnables != 0;
+}
+
+void CChampTable::DebutRedimensionnementLigne(int64_t nLigne, int32_t x, int32_t y) {
+  if (nLigne < 0 || nLigne >= nGetNbLignes()) return;
+  m_nLigneSouris = nLigne;
+  m_nHauteurLignePressee = nGetHauteurLigne(nLigne, 1);
+  m_nPressionLigne = m_bTransposee ? x : y;
+  SetCurseur(ox::kTableMouseDraggingRowBorder);  // takes the capture
+}
+
+void CChampTable::RedimensionneLigneGlissee(int32_t x, int32_t y) {
+  if (!(GetKeyState(VK_LBUTTON) & 0x8000)) {
+    SetCurseur(ox::kTableMouseNone);
+    return;
+  }
+  const int32_t nHauteur =
+      std::max(m_nHauteurLignePressee + (m_bTransposee ? x : y) - m_nPressionLigne, kHauteurLigneMinimale);
+  if (m_nLigneSouris < 0 || nHauteur == nGetHauteurLigne(m_nLigneSouris, 1)) return;
+  // TODO(table): an expanded row detail follows the row's height, with the row details.
+  SetHauteurLigne(m_nLigneSouris, nHauteur, ox::kTableRowHeightRedraw);
+}
+
+void CChampTable::AnnuleRedimensionnementLigne() {
+  if (m_nEtatSouris != ox::kTableMouseDraggingRowBorder) return;
+  SetCurseur(ox::kTableMouseNone);
+  ReleaseCapture();
+  if (m_nLigneSouris >= 0 && m_nLigneSouris < nGetNbLignes())
+    SetHauteurLigne(m_nLigneSouris, m_nHauteurLignePressee, ox::kTableRowHeightRedraw);
 }
 
 // ---- The zoom of the wheel

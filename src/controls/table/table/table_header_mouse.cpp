@@ -4,8 +4,14 @@
 
 #include <stdint.h>
 
+#include "controls/base/control_geometry.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+
+namespace {
+// Scrolled, the padlock is offered only to the titles that start this far from the band's right end (at 96 DPI).
+constexpr int32_t kMargeCadenas96 = 64;
+}  // namespace
 
 void CChampTable::SourisDeplaceeEntete(int32_t nZone, int32_t nColonne, uint32_t /*nEtatTouches*/, int32_t /*x*/,
                                        int32_t /*y*/) {
@@ -42,10 +48,17 @@ void CChampTable::SourisDeplaceeEntete(int32_t nZone, int32_t nColonne, uint32_t
       m_nColonneSouris1 = nPosition;
       SetCurseur(nColonne >= 0 ? ox::kTableMouseOverColumnBorder : ox::kTableMouseNone);
       break;
-    // TODO(table): the freeze padlock of a column that can be frozen takes states 7 and 8 over the grip, a filtered
-    // column's filter shows as the tooltip over its button, and over the totals band the tooltip of the total
-    // under the pointer is prepared, with frozen columns, the filters and the totals.
+    // Over its padlock a column that can be frozen offers the other state: frozen, or not.
     case ox::kTableZoneTitleGrip:
+      if (!bCadenasApplicable(nColonne)) {
+        SetCurseur(ox::kTableMouseNone);
+        break;
+      }
+      m_nColonneSouris3 = nColonne;
+      SetCurseur(m_tabColonnes[nColonne]->m_bFigee ? ox::kTableMouseToggleClosed : ox::kTableMouseToggleOpen);
+      break;
+    // TODO(table): a filtered column's filter shows as the tooltip over its button, and over the totals band the
+    // tooltip of the total under the pointer is prepared, with the filters and the cell tooltips.
     case ox::kTableZoneTitleButton:
     case ox::kTableZoneNone:
     case ox::kTableZoneMenuButton:
@@ -55,4 +68,35 @@ void CChampTable::SourisDeplaceeEntete(int32_t nZone, int32_t nColonne, uint32_t
     default:
       break;
   }
+}
+
+// ---- The freeze padlocks
+
+bool CChampTable::bCadenasApplicable(int32_t nColonne) {
+  if (nColonne < 0 || !bIndiceColonneValide(nColonne) || !m_tabColonnes[nColonne]->m_bDrapeau18) return false;
+  if (nColonne == m_nNbColonnes - 1) return false;
+  // Scrolled, a column whose title starts too far right offers no padlock.
+  if (m_nPositionHorizontale > 0) {
+    const int32_t nDebut = nGetLargeurPlage(0, nGetPositionAffichageColonne(nColonne), 1);
+    if (nDebut > Geometrie().nLargeurClient - nDpiDepuis96(kMargeCadenas96)) return false;
+  }
+  return true;
+}
+
+void CChampTable::FigeColonne(int32_t nColonne, bool bFigee) {
+  if (!bIndiceColonneValide(nColonne)) return;
+  const int32_t nPosition = nGetPositionAffichageColonne(nColonne);
+  m_tabColonnes[nColonne]->m_bFigee = bFigee ? 1 : 0;
+  for (int32_t p = 0; p < m_nNbColonnes; ++p) {
+    const int32_t c = nGetColonneAffichee(p);
+    if (c < 0 || c == nColonne) continue;
+    m_tabColonnes[c]->m_bFigee = p < nPosition ? 1 : 0;
+  }
+  if (m_bTransposee && hGetHwnd()) InvalidateRect(hGetHwnd(), nullptr, TRUE);
+  if (!hGetHwnd()) return;
+  CalculeDefilementHorizontal();
+  RecalculeAffichage(0, nullptr);
+  MetAJourAscenseurs();
+  InvalideTout(0, 0);
+  DessineBandeEntete();
 }

@@ -98,7 +98,6 @@ void CChampTable::DemandeRecalculTotaux(int32_t nColonne) {
   // One message at most stands in the queue until the controller takes it.
   m_rafraichissement.bTotauxEnAttente = 1;
   PostMessageW(hGetHwnd(), ox::kMessageTableTotalsDue, 0, 0);
-  // TODO(table): the special rows compute their totals again for the column, with the totals.
   m_bTotauxPerimes = 1;
 }
 

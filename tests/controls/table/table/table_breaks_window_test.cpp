@@ -36,7 +36,8 @@ constexpr int kInZone96 = 120;
 class TableBreaksOnAWindow : public ColumnsOnAWindowBase {
  protected:
   // A table of a group and a name column with a break on the group, at 16, 16; each text is "group\tname".
-  IInterfaceChampTable* OpenTable(const std::vector<std::wstring>& rows, bool pinned, int height = 200) {
+  IInterfaceChampTable* OpenTable(const std::vector<std::wstring>& rows, bool pinned, int height = 200,
+                                  std::vector<Control> headerControls = {}, std::vector<Control> footerControls = {}) {
     Control design = Table(L"Orders").At(16, 16, 220, height);
     auto& part = design.Own<TablePart>();
     part.Column(L"Group", Edit(L"cellGroup"), 60).Column(L"Name", Edit(L"cellName"), 120);
@@ -51,6 +52,8 @@ class TableBreaksOnAWindow : public ColumnsOnAWindowBase {
     group.header.pinned = pinned;
     group.footer.height = kFooter96;
     group.footer.background = kFooterColour;
+    group.header.controls = std::move(headerControls);
+    group.footer.controls = std::move(footerControls);
     part.breaks.push_back(group);
     OpenOrders(std::move(design), 280, height + 60);
     if (face)
@@ -100,6 +103,49 @@ TEST_F(TableBreaksOnAWindow, HeadersOpenAndFootersCloseEachGroup) {
   // The grid line closes each zone at its bottom; a footer has one at its top too.
   EXPECT_EQ(capture.Pixel(POINT{X(), header0 + H() - 1}), kGridColour);
   EXPECT_EQ(capture.Pixel(POINT{X(), footer1}), kGridColour);
+}
+
+// A label of a zone whose data link names a column shows that column's value at its group's first row (a header)
+// or last row (a footer): each header and footer of the table shows its own group's text.
+TEST_F(TableBreaksOnAWindow, ZoneLabelsShowTheirColumnAtTheirGroupsFirstOrLastRow) {
+  constexpr COLORREF kText = RGB(0, 0, 160);
+  auto label = [&](const wchar_t* name, const wchar_t* link, int height) {
+    return Label(name).At(24, 0, 80, height).DataLink(link).TextColour(kText);
+  };
+  std::vector<Control> header;
+  header.push_back(label(L"groupText", L"Orders.Group", kHeader96));
+  std::vector<Control> footer;
+  footer.push_back(label(L"lastName", L"Orders.Name", kFooter96));
+  ASSERT_NE(OpenTable({L"A\tone", L"A\ttwo", L"B\tthree", L"B\tfourfourfour"}, false, 200, std::move(header),
+                      std::move(footer)),
+            nullptr);
+  const int R = RowPitch();
+  const int footer1 = H() + 2 * R;
+  const int header2 = footer1 + F();
+  const int footer3 = header2 + H() + 2 * R;
+  ox::test::Capture capture = Repainted();
+  auto band = [](int top, int height) {
+    return RECT{Screen::Scaled(24), top + 1, Screen::Scaled(104), top + height - 1};
+  };
+  // Each zone shows text, in the label's colour, on the zone's own background.
+  for (const int top : {0, header2}) EXPECT_GT(capture.Count(band(top, H()), kText, 60), 0) << "header at " << top;
+  for (const int top : {footer1, footer3})
+    EXPECT_GT(capture.Count(band(top, F()), kText, 60), 0) << "footer at " << top;
+  EXPECT_EQ(capture.Pixel(POINT{X() + Screen::Scaled(20), H() / 2}), kHeaderColour)
+      << "the zone's background around it";
+  // "A" and "B" differ; "two" and "fourfourfour" too: each zone shows its own group's row.
+  EXPECT_FALSE(capture.SameAs(band(0, H()), capture, POINT{Screen::Scaled(24), header2 + 1}));
+  EXPECT_LT(capture.Count(band(footer1, F()), kText, 60), capture.Count(band(footer3, F()), kText, 60));
+  // With a row of group B current, the zone controls' windows wait over that row's zones: every zone still shows
+  // its own group's text.
+  ox::test::Mouse mouse;
+  POINT row3{X(), header2 + H() + R + R / 2};
+  ClientToScreen(hwnd, &row3);
+  mouse.Click(row3);
+  ox::test::PumpFor(std::chrono::milliseconds(150));
+  ox::test::Capture current = Repainted();
+  for (const int top : {0, header2})
+    EXPECT_TRUE(current.SameAs(band(top, H()), capture, POINT{Screen::Scaled(24), top + 1})) << "header at " << top;
 }
 
 TEST_F(TableBreaksOnAWindow, AClickInTheCollapseBoxHidesTheGroupsOtherRowsAndASecondShowsThem) {

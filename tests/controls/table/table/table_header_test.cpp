@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include <ox220obj/column_interface.h>
 #include <ox220obj/control_reference.h>
 #include <ox220obj/private_messages.h>
 #include <ox220obj/root_object.h>
@@ -28,6 +29,8 @@ namespace {
 
 constexpr uint16_t kCursorColumnBorder = 8194;
 constexpr uint16_t kCursorRowBorder = 8195;
+constexpr uint16_t kCursorPadlockOpen = 8196;
+constexpr uint16_t kCursorPadlockClosed = 8197;
 constexpr int32_t kFirstWidth = 80;  // at 96 dpi
 
 class TableHeader : public AuthoredWindowTest {
@@ -112,6 +115,14 @@ TEST_F(WarmUp, AFirstTableOnAWindowUnderThePointer) {
         CursorAt(POINT{origin.x - band, origin.y + edge + d});
       else
         CursorAt(POINT{origin.x + edge + d, origin.y - band});
+    }
+    // A padlock's cursors, and a frozen column drawn once.
+    if (!transposed) {
+      for (int32_t i = 0; i < 2; ++i) {
+        mouse.Click(POINT{origin.x + 6, origin.y - band});
+        ox::test::PumpFor(std::chrono::milliseconds(80));
+        RedrawnWithBand();
+      }
     }
     face->nLibere();
     face = nullptr;
@@ -346,6 +357,47 @@ TEST_F(TableHeader, TheMenuButtonsPictureIsInactiveWhileTheTableRefusesInput) {
     box = chooser();
     EXPECT_FALSE(IsRectEmpty(&box)) << "after state " << state;
   }
+}
+
+// A title's padlock lies 5 to 8 pixels from its left edge: a click freezes its column and those before it, and a
+// click on the padlock of a frozen column unfreezes it and every column after it. The last column has none.
+TEST_F(TableHeader, APadlockClickFreezesTheColumnsUpToItsOwnAndAnotherUnfreezesItsColumnAndAllAfterIt) {
+  configure = [&](TablePart& part) {
+    part.columns[1].width = 60;
+    part.Column(L"Zip", Edit(L"cellZip"), 50);
+  };
+  OpenTable();
+  ASSERT_NE(face, nullptr);
+  SetForegroundWindow(GetAncestor(hwnd, GA_ROOT));
+  const POINT origin = ClientOrigin();
+  const int32_t y = origin.y - face->nGetHauteurEntete() / 2;
+  const auto padlock = [&](int32_t column) {
+    RECT rc{};
+    face->GetRectangleColonneAvecTitre(column, &rc);
+    return POINT{origin.x + rc.left + 6, y};
+  };
+  const auto frozen = [&](int32_t column) {
+    auto* reference = static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(column));
+    const bool b = reference && static_cast<IInterfaceColonne*>(reference)->bGetFigee() != OXFALSE;
+    if (reference) reference->nLibere();
+    return b;
+  };
+  const auto click = [&](POINT point) {
+    mouse.Click(point);
+    ox::test::PumpFor(std::chrono::milliseconds(80));
+  };
+  EXPECT_EQ(CursorAt(padlock(1)), LibraryCursor(kCursorPadlockOpen));
+  click(padlock(1));
+  EXPECT_TRUE(frozen(0));
+  EXPECT_TRUE(frozen(1));
+  EXPECT_FALSE(frozen(2));
+  EXPECT_EQ(GetCursor(), LibraryCursor(kCursorPadlockClosed)) << "the padlock now offers to unfreeze";
+  EXPECT_EQ(CursorAt(padlock(0)), LibraryCursor(kCursorPadlockClosed));
+  click(padlock(0));
+  for (int32_t column : {0, 1, 2}) EXPECT_FALSE(frozen(column)) << column;
+  EXPECT_EQ(GetCursor(), LibraryCursor(kCursorPadlockOpen));
+  EXPECT_NE(CursorAt(padlock(2)), LibraryCursor(kCursorPadlockOpen)) << "the last column";
+  EXPECT_NE(CursorAt(padlock(2)), LibraryCursor(kCursorPadlockClosed));
 }
 
 }  // namespace

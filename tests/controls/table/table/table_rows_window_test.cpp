@@ -75,6 +75,29 @@ TEST_F(WarmUp, AFirstTableOnAWindowWithARowFitted) {
   ox::test::InputBatch().MoveTo(point).Click().Click().Send();
   ox::test::PumpFor(std::chrono::milliseconds(100));
   ox::test::Capture::Window(hwnd);
+  // A press on a row's border starts its resizing: a second table has its border double-clicked as the tests below
+  // do, while its drawing is watched.
+  for (int above : {2, 3, -2, 8}) {
+    face->nLibere();
+    face = nullptr;
+    window->Close();
+    ox::test::PumpUntil([&] { return !window->IsOpen(); });
+    t = OpenTable(true);
+    ASSERT_NE(t, nullptr);
+    t->nAjouteLigneTexte(L"A1\tone\ntwo\nthree", 1);
+    t->nAjouteLigneTexte(L"B2\tfour", 1);
+    SetRow(0, Property::kHeight, kRowHeight96);
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+    POINT again{ox::test::Screen::Scaled(30), RowPitch() - above};
+    ClientToScreen(hwnd, &again);
+    ox::test::InputBatch().MoveTo(again).Click().Click().Send();
+    for (int i = 0; i < 5; ++i) {
+      ox::test::PumpFor(std::chrono::milliseconds(20));
+      ox::test::Capture::Window(hwnd);
+    }
+    ox::test::PumpFor(std::chrono::milliseconds(100));
+    ox::test::Capture::Window(hwnd);
+  }
 }
 
 TEST_F(TableRowsOnAWindow, RowsAddedAsTextsShowEachValueInItsColumn) {

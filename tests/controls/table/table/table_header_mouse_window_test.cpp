@@ -1,0 +1,115 @@
+// A table whose rows may be resized, with the real mouse: the pointer on a row's lower border takes the row's
+// resizing, a drag sizes the row and never below 3 pixels, and Escape during the drag gives the row back the height
+// it had at the press.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <chrono>
+#include <string>
+#include <utility>
+
+#include <ox220obj/table_interface.h>
+
+#include "authoring.h"
+#include "controls/edit.h"
+#include "controls/table.h"
+#include "support/input.h"
+#include "support/pump.h"
+#include "support/screen.h"
+#include "table_column_window_fixture.h"
+
+namespace ox::authoring {
+namespace {
+
+class RowBorderDrag : public ColumnsOnAWindowBase {
+ protected:
+  IInterfaceChampTable* OpenTable() {
+    Control design = Table(L"Orders").At(16, 16, 220, 200);
+    auto& part = design.Own<TablePart>();
+    part.Column(L"Code", Edit(L"cellCode"), 80).Column(L"Town", Edit(L"cellTown"), 100);
+    Stripe(part);
+    part.rowResizing = 1;
+    OpenOrders(std::move(design), 280, 260);
+    if (face)
+      for (const wchar_t* row : {L"A1\tParis", L"A2\tLyon", L"A3\tNice"}) EXPECT_GE(face->nAjouteLigneTexte(row, 0), 0);
+    return face;
+  }
+  // The height of a row (0-based) as its cell element reads it: the row's own and the pixel of the grid line below.
+  int Height(int row) { return std::stoi(Get(Column(0, row + 1), Property::kHeight).text); }
+  // A point of the table's client area on the screen.
+  POINT OnScreen(int x, int y) const {
+    POINT point{x, y};
+    ClientToScreen(hwnd, &point);
+    return point;
+  }
+  void Step() { ox::test::PumpFor(std::chrono::milliseconds(60)); }
+
+  ox::test::Mouse mouse;
+  ox::test::Keyboard keyboard;
+};
+
+// The system keeps what it makes for the first frames, scroll bars and cursors that it draws for the whole process:
+// a first table is opened and a row's border dragged before the tests count handles.
+class WarmUp : public RowBorderDrag {};
+TEST_F(WarmUp, AFirstRowBorderDragged) {
+  ASSERT_NE(OpenTable(), nullptr);
+  SetForegroundWindow(window->Hwnd());
+  mouse.Click(OnScreen(ox::test::Screen::Scaled(40), 2 * RowPitch() + RowPitch() / 2));
+  Step();
+  const POINT border = OnScreen(ox::test::Screen::Scaled(40), RowPitch() - 1);
+  mouse.MoveTo(border);
+  Step();
+  mouse.Press(border);
+  Step();
+  mouse.MoveTo(POINT{border.x, border.y + 10});
+  Step();
+  keyboard.Press(VK_ESCAPE);
+  Step();
+  mouse.Release(POINT{border.x, border.y + 10});
+  Step();
+  mouse.MoveTo(POINT{border.x, border.y - 30});
+  Step();
+  ox::test::Capture::Window(hwnd);
+}
+
+TEST_F(RowBorderDrag, ADraggedRowBorderStopsAtThreePixelsAndEscapeGivesTheHeightBack) {
+  ASSERT_NE(OpenTable(), nullptr);
+  SetForegroundWindow(window->Hwnd());
+  const int x = ox::test::Screen::Scaled(40);
+  // A click in row 2 gives the table the keyboard.
+  mouse.Click(OnScreen(x, 2 * RowPitch() + RowPitch() / 2));
+  Step();
+  const int before = Height(0);
+  ASSERT_GT(before, 3);
+  // Row 0's lower border, dragged far above the row's top: the row keeps 3 pixels.
+  const POINT border = OnScreen(x, RowPitch() - 1);
+  mouse.MoveTo(border);
+  Step();
+  mouse.Press(border);
+  Step();
+  mouse.MoveTo(POINT{border.x, border.y - 6});
+  Step();
+  mouse.MoveTo(POINT{border.x, border.y - 60});
+  Step();
+  mouse.Release(POINT{border.x, border.y - 60});
+  Step();
+  EXPECT_EQ(Height(0), 3 + 1);
+  // A drag downwards grows the row; Escape before the release puts back the height of the press.
+  const POINT shrunk = OnScreen(x, 3);
+  mouse.MoveTo(shrunk);
+  Step();
+  mouse.Press(shrunk);
+  Step();
+  mouse.MoveTo(POINT{shrunk.x, shrunk.y + 30});
+  Step();
+  EXPECT_EQ(Height(0), 33 + 1);
+  keyboard.Press(VK_ESCAPE);
+  Step();
+  mouse.Release(POINT{shrunk.x, shrunk.y + 30});
+  Step();
+  EXPECT_EQ(Height(0), 3 + 1);
+}
+
+}  // namespace
+}  // namespace ox::authoring

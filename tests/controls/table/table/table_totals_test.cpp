@@ -1,0 +1,121 @@
+// The totals of a table without a window: a kind switched on for a column fills its special row from the rows, a
+// column of texts only counts, the last total switched off puts the totals away, and the totals that the
+// application calculates take at most five captions.
+#include <windows.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../../base/standard_fixture.h"
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_factory.h"
+#include "controls/edit/edit/edit.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+#include "core/errors/error.h"
+
+namespace ox::test {
+namespace {
+
+constexpr uint32_t kErrorNoFreeCalculation = 10744;
+constexpr uint32_t kErrorCalculationNameUsed = 10746;
+constexpr int32_t kName = 0;
+constexpr int32_t kPrice = 1;
+
+class TableTotals : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(BindHostValues());
+    CObjet* pclObjet = nullptr;
+    ASSERT_EQ(pclCreeChampParType(kTableType, &pclObjet), S_OK);
+    table = pclObjet->pclGetChamp()->pclGetChampTable();
+    for (const wchar_t* name : {L"Name", L"Price"}) table->AjouteNouvelleColonne(name, kColumnKindEdit);
+    static_cast<CChampSaisie*>(table->pclGetColonne(kPrice)->pclGetChampCellule())->m_eTypeSaisie = kEditNumeric;
+    table->nAjouteLignesTexte(L"pen\t3\r\nink\t4.5\r\nnib\t\r\npad\t-1.5", -1);
+  }
+  void TearDown() override { table->nLibereReference(); }
+
+  // The text of a column's cell in the special row of a kind; empty when the cell holds nothing.
+  std::wstring Total(int32_t column, int32_t kind) {
+    const CValeur* value = table->pclGetValeurCellule(column, kTableSpecialRowFirst + kind, 0);
+    if (!value || value->nCode() == 0) return L"";
+    CValeur carrier;
+    return pszValeurEnChaine(*value, carrier);
+  }
+
+  CChampTable* table = nullptr;
+};
+
+TEST_F(TableTotals, EachKindOnANumberColumnFillsItsRowFromTheRows) {
+  const struct {
+    int32_t kind;
+    const wchar_t* total;
+  } cases[] = {{0, L"6"}, {1, L"3"}, {2, L"2"}, {3, L"-1.5"}, {4, L"4.5"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    table->ActiveTotal(kPrice, c.kind, true);
+    EXPECT_TRUE(table->m_bTotauxActifs);
+    EXPECT_TRUE(table->bAUnTotalCalcule());
+    EXPECT_EQ(Total(kPrice, c.kind), c.total) << "the empty cell of row 2 does not count";
+  }
+  // Every switch computes every kind again: a changed cell shows in all of them at the next one.
+  CValeur ten(10);
+  table->SetValeurCellule(kPrice, 2, ten);
+  table->ActiveTotal(kName, 1, true);
+  EXPECT_EQ(Total(kPrice, 0), L"16");
+  EXPECT_EQ(Total(kPrice, 1), L"4");
+}
+
+TEST_F(TableTotals, AColumnOfTextsOnlyCountsAndTheLastTotalOffPutsTheTotalsAway) {
+  table->ActiveTotal(kName, 0, true);
+  EXPECT_EQ(Total(kName, 0), L"") << "no sum of texts";
+  table->ActiveTotal(kName, 1, true);
+  EXPECT_EQ(Total(kName, 1), L"4");
+  table->ActiveTotal(kName, 0, false);
+  EXPECT_TRUE(table->m_bTotauxActifs) << "the count is still shown";
+  table->ActiveTotal(kName, 1, false);
+  EXPECT_FALSE(table->m_bTotauxActifs);
+  EXPECT_FALSE(table->bAUnTotalCalcule());
+  // A column index of -1 does nothing.
+  table->ActiveTotal(-1, 0, true);
+  EXPECT_FALSE(table->m_bTotauxActifs);
+}
+
+TEST_F(TableTotals, ProgramWrittenCellsAndHiddenColumnsTakeNoComputedTotal) {
+  table->ActiveLigneSpecialeColonne(kPrice, kTableSpecialRowFirst);
+  EXPECT_TRUE(table->m_bTotauxActifs);
+  EXPECT_FALSE(table->bAUnTotalCalcule()) << "only a total that the program writes";
+  EXPECT_EQ(Total(kPrice, 0), L"") << "the engine leaves it to the program";
+  table->ActiveTotal(kPrice, 0, true);
+  EXPECT_TRUE(table->bAUnTotalCalcule());
+  EXPECT_EQ(Total(kPrice, 0), L"6");
+  table->pclGetColonne(kPrice)->SetVisibilite(false);
+  EXPECT_FALSE(table->bAUnTotalCalcule()) << "on a hidden column";
+}
+
+TEST_F(TableTotals, TheApplicationsCalculationsTakeFiveCaptionsAndOneEachPerColumn) {
+  CXError error;
+  for (int i = 0; i < 5; ++i) {
+    const std::wstring caption = L"Calc" + std::to_wstring(i);
+    EXPECT_EQ(table->nAjouteTotalPersonnalise(kPrice, caption.c_str(), L"S", L"R", L"E", &error),
+              static_cast<int32_t>(kTableSpecialRowFirst + 5 + i));
+  }
+  EXPECT_EQ(table->nAjouteTotalPersonnalise(kPrice, L"Calc5", L"S", L"R", L"E", &error), -1);
+  EXPECT_EQ(error.nIdentifiant, kErrorNoFreeCalculation);
+  // One caption on two columns shares its row; a second calculation under it on one column is refused.
+  EXPECT_EQ(table->nAjouteTotalPersonnalise(kName, L"Calc2", L"S", L"R", L"E", &error),
+            static_cast<int32_t>(kTableSpecialRowFirst + 7));
+  CXError second;
+  EXPECT_EQ(table->nAjouteTotalPersonnalise(kName, L"Calc2", L"S", L"R", L"E", &second), -1);
+  EXPECT_EQ(second.nIdentifiant, kErrorCalculationNameUsed);
+  EXPECT_STREQ(table->pszGetLibelleLigneSpeciale(7), L"Calc2");
+  // Removed, they free their rows, and the totals go with the last of them.
+  table->SupprimeTotauxPersonnalises();
+  EXPECT_FALSE(table->m_bTotauxActifs);
+  EXPECT_EQ(table->nAjouteTotalPersonnalise(kPrice, L"Again", L"S", L"R", L"E", &error),
+            static_cast<int32_t>(kTableSpecialRowFirst + 5));
+}
+
+}  // namespace
+}  // namespace ox::test
