@@ -112,6 +112,7 @@ std::span<const Famille* const> Familles() {
       &kFamilleZoneRepetee,     &kFamilleTriTable,
       &kFamilleRupturesTable,   &kFamilleAffichageTable,
       &kFamilleDonneesGlisser,  &kFamilleSelectionTable,
+      &kFamilleGroupesTable,
       &kFamilleArbres,          &kFamilleTablesHierarchiques,
       &kFamilleImages,
   };
