@@ -421,10 +421,13 @@ TEST_F(TableFunctions, AColumnIsFrozenWithThoseShownBeforeIt) {
 TEST_F(TableFunctions, ColumnsAreGroupedUnderACaptionOnALineAboveTheirTitles) {
   constexpr int32_t kGroup = 536;
   OpenGrid();
+  // The caption is a string of the call (0x82).
+  const auto Caption = [](const wchar_t* text) { return Argument::Text(text, 0x82); };
+  // The header band lies outside the rows' client area: a second header line makes that area lower.
   const auto dataTop = [&] {
-    RECT data{};
-    face->GetRectangleZoneDonnees(&data);
-    return data.top;
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    return -client.bottom;
   };
   const LONG plainTop = dataTop();
   struct Case {
@@ -433,22 +436,26 @@ TEST_F(TableFunctions, ColumnsAreGroupedUnderACaptionOnALineAboveTheirTitles) {
   };
   // One column, a first column below 1 and columns that run backwards change nothing.
   const Case refused[] = {
-      {{grid, Int(3), Int(3), Word(L"One")}, 0},
-      {{grid, Int(0), Int(2), Word(L"None")}, 0},
-      {{grid, Int(3), Int(1), Word(L"Back")}, kIndexOutOfRange},
-      {{grid, Int(2), Int(4), Word(L"Beyond")}, kIndexOutOfRange},
-      {{button, Int(1), Int(2), Word(L"Button")}, kWrongType},
-      {{grid, gridReference, ColumnReference(1), Word(L"Ref")}, kNoSuchColumn},
+      {{grid, Int(3), Int(3), Caption(L"One")}, 0},
+      {{grid, Int(0), Int(2), Caption(L"None")}, 0},
+      {{grid, Int(3), Int(1), Caption(L"Back")}, kIndexOutOfRange},
+      {{grid, Int(2), Int(4), Caption(L"Beyond")}, kIndexOutOfRange},
+      {{button, Int(1), Int(2), Caption(L"Button")}, kWrongType},
+      {{grid, gridReference, ColumnReference(1), Caption(L"Ref")}, kNoSuchColumn},
   };
-  for (const Case& c : refused) EXPECT_EQ(Call(kGroup, c.arguments).error.number, c.error);
+  for (const Case& c : refused) {
+    const CallResult result = Call(kGroup, c.arguments);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.error.number, c.error);
+  }
   EXPECT_EQ(dataTop(), plainTop);
   EXPECT_FALSE(face->bGetGrilleEntete());
   // A group takes a second header line; a second group beside it takes none.
-  EXPECT_FALSE(Call(kGroup, {grid, Int(1), Int(2), Word(L"Place")}).Failed());
+  EXPECT_FALSE(Call(kGroup, {grid, Int(1), Int(2), Caption(L"Place")}).Failed());
   EXPECT_TRUE(face->bGetGrilleEntete());
   const LONG groupedTop = dataTop();
   EXPECT_GT(groupedTop, plainTop);
-  EXPECT_FALSE(Call(kGroup, {grid, ColumnReference(1), ColumnReference(2), Word(L"Stock")}).Failed());
+  EXPECT_FALSE(Call(kGroup, {grid, ColumnReference(1), ColumnReference(2), Caption(L"Stock")}).Failed());
   EXPECT_EQ(dataTop(), groupedTop);
 }
 

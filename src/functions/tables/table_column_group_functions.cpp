@@ -26,7 +26,9 @@ using ox::fn::Fonction;
 // The parameter whose value a backwards group reports.
 constexpr int32_t kParametreDerniere = 3;
 
-const wchar_t* pszNomChamp(const CChamp* pclChamp) { return pclChamp != nullptr ? pszOuVide(pclChamp->pszGetNom()) : L""; }
+const wchar_t* pszNomChamp(const CChamp* pclChamp) {
+  return pclChamp != nullptr ? pszOuVide(pclChamp->pszGetNom()) : L"";
+}
 
 // The table of a table or a hierarchical table; error 10010 for any other control.
 CChampTable* pclTableOuTableHierarchique(CObjetComposante& appelant, CChamp* pclChamp) {
@@ -87,7 +89,8 @@ int32_t nColonneNommee(CObjetComposante& appelant, CChampTable& table, IReferenc
   int32_t nColonne = table.nChercheColonne(pszNom);
   // A reference named in full designates its column.
   if (nColonne < 0 && pclReference != nullptr)
-    if (CObjet* pclElement = pclReference->pclGetElement(); pclElement != nullptr && pclElement->nGetType() == kColumnType)
+    if (CObjet* pclElement = pclReference->pclGetElement();
+        pclElement != nullptr && pclElement->nGetType() == kColumnType)
       nColonne = table.nGetIndiceColonne(static_cast<CColonne*>(pclElement));
   if (nColonne < 0) SignaleErreur(appelant, kErrorNoSuchColumn, pszNom, table.pszGetNom());
   return nColonne;
@@ -193,8 +196,8 @@ bool bRemplitTableSourceCle(CObjetComposante& appelant, OXMOT nSource, CObjet* p
 
 using ox::fn::Syntaxe;
 constexpr uint32_t kAucun = arg::kNone, kBooleen = arg::kBoolean, kEntier = arg::kInteger,
-                   kReferenceColonne = code::kControlReference1000, kDesigne = arg::kControlDesignation,
-                   kTitre = 0x82, kSourceDonnees = 0x2F;
+                   kReferenceColonne = code::kControlReference1000, kDesigne = arg::kControlDesignation, kTitre = 0x82,
+                   kSourceDonnees = 0x2F;
 
 constexpr DescSyntaxe k536[] = {
     Syntaxe<Fonction::kTableGroupColumns, RegroupeColonnes, kAucun, kDesigne, kEntier, kEntier, kTitre>(),
@@ -219,9 +222,9 @@ constexpr DescSyntaxe k175[] = {
     Syntaxe<Fonction::kTableFillFromSourceKey, bRemplitTableSourceCle, kBooleen, kSourceDonnees, kDesigne>()};
 
 constexpr ox::fn::LigneFonction kLignes[] = {
-    ox::fn::Ligne(Fonction::kTableLinkSource, k106),      ox::fn::Ligne(Fonction::kTableFillFromSourceKey, k175),
-    ox::fn::Ligne(Fonction::kTableGroupColumns, k536),    ox::fn::Ligne(Fonction::kTableRefreshRunning, k591),
-    ox::fn::Ligne(Fonction::kLooperRefreshRunning, k592), ox::fn::Ligne(Fonction::kLooperExtraRowsLoading, k635),
+    ox::fn::Ligne(Fonction::kTableLinkSource, k106),       ox::fn::Ligne(Fonction::kTableFillFromSourceKey, k175),
+    ox::fn::Ligne(Fonction::kTableGroupColumns, k536),     ox::fn::Ligne(Fonction::kTableRefreshRunning, k591),
+    ox::fn::Ligne(Fonction::kLooperRefreshRunning, k592),  ox::fn::Ligne(Fonction::kLooperExtraRowsLoading, k635),
     ox::fn::Ligne(Fonction::kTableExtraRowsLoading, k670),
 };
 

@@ -57,7 +57,7 @@ void CChampTable::SetRafraichissementEnCours(bool bEnCours) {
 bool CChampTable::bRafraichissementEnCours() { return m_bTirerActif && !m_bRafraichissementTermine; }
 
 bool CChampTable::bElemSupplActif() {
-  return m_nOptionElementsEnFin != 0 && nGetModeContenu() == kListRowsInMemory && !m_bTransposee;
+  return m_nOptionElementsEnFin != 0 && nGetModeContenu() == ox::kListRowsInMemory && !m_bTransposee;
 }
 
 void CChampTable::SetAjoutElementsSupplementaires(bool bActif) {
