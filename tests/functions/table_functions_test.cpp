@@ -403,6 +403,23 @@ TEST_F(TableFunctions, ColumnDescriptionsSetCaptionsAndWidthsInLetters) {
   EXPECT_EQ(caption(2), L"");
   EXPECT_LE(width(2), 1);
   EXPECT_EQ(Call(kColumnDescription, {button, Text(L"x")}).error.number, kWrongType);
+  // The third field aligns the column, the fourth gives an edit column its input length.
+  const auto property = [&](int32_t column, Property which) {
+    auto* reference = static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(column));
+    host::HostValue value;
+    TheHost().Module()->GetPropriete(reinterpret_cast<CChamp*>(reference->pclGetObjet()), static_cast<int32_t>(which),
+                                     static_cast<CValeur*>(value.Raw()));
+    reference->nLibere();
+    return value.Read().text;
+  };
+  EXPECT_FALSE(Call(kColumnDescription, {grid, Text(L"Ref\t5\tD\t4\r\nCity\t10\tC\r\nQty\t5\tX")}).Failed());
+  EXPECT_EQ(property(0, Property::kHorizontalAlignment), L"2");
+  EXPECT_EQ(property(0, Property::kMaximumLength), L"4");
+  EXPECT_EQ(property(1, Property::kHorizontalAlignment), L"1");
+  // Another letter leaves the alignment as it was.
+  const std::wstring before = property(2, Property::kHorizontalAlignment);
+  EXPECT_FALSE(Call(kColumnDescription, {grid, Text(L"Ref\t5\r\nCity\t10\r\nQty\t5\tX")}).Failed());
+  EXPECT_EQ(property(2, Property::kHorizontalAlignment), before);
 }
 
 TEST_F(TableFunctions, AColumnIsFrozenWithThoseShownBeforeIt) {

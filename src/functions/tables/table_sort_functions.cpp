@@ -38,7 +38,7 @@ constexpr int32_t kPremierArgumentTri = 3;
 constexpr int32_t kSaisieProgramme = 1;
 // A column width set as it is, below the column's minimum.
 constexpr uint32_t kLargeurSansMinimum = 0x10;
-// The alignments of a column's control.
+// The alignments of a column.
 constexpr int32_t kCadrageGauche = 0, kCadrageCentre = 1, kCadrageDroite = 2;
 
 // The sort of the keys: one column through the binding of a data-bound table, else every key on the memory rows.
@@ -323,19 +323,16 @@ void AppliqueDescriptionColonnes(CObjetComposante& appelant, CObjet* pclObjet, c
     colonne.SetTitre(champs[0].c_str());
     if (champs.size() > 1 && !champs[1].empty())
       colonne.SetLargeur(pclTable->nDpiDepuis96(_wtoi(champs[1].c_str()) * nLettre), 0);
-    CChamp* pclCellule = colonne.pclGetChampCellule();
-    // The column's alignment is its control's: G left, D right, C centre; any other letter leaves it.
-    if (champs.size() > 2 && pclCellule != nullptr) {
+    // The column's alignment: G left, D right, C centre; any other letter leaves it.
+    if (champs.size() > 2) {
       const wchar_t c = champs[2].empty() ? L'\0' : champs[2][0];
       const int32_t nCadrage = c == L'G'   ? kCadrageGauche
                                : c == L'D' ? kCadrageDroite
                                : c == L'C' ? kCadrageCentre
                                            : -1;
-      if (nCadrage != -1) {
-        CValeur cadrage(nCadrage);
-        pclCellule->bSetProprieteParId(Property::HorizontalAlignment, cadrage, nullptr);
-      }
+      if (nCadrage != -1) colonne.bSetGenreTexte(nCadrage);
     }
+    CChamp* pclCellule = colonne.pclGetChampCellule();
     // An edit column's input length.
     if (champs.size() > 3 && !champs[3].empty() && pclCellule != nullptr &&
         colonne.nGetTypeCellule() == kColumnKindEdit) {
