@@ -47,9 +47,10 @@ using Rows = std::vector<std::wstring>;
 class TableFunctions : public RunningCodeTest {
  protected:
   // A window with the table "Grid" of three columns (a code, a town, a numeric quantity) and a button.
-  OpenWindow& OpenGrid(bool editMode = false) {
+  OpenWindow& OpenGrid(bool editMode = false, void (*tune)(TablePart&) = nullptr) {
     Control design = Table(L"Grid").At(16, 16, 260, 160);
     auto& part = design.Own<TablePart>();
+    if (tune) tune(part);
     part.Column(L"Code", Edit(L"cellCode"), 60).Column(L"Town", Edit(L"cellTown"), 100);
     Control quantity = Edit(L"cellQty");
     quantity.Own<EditPart>().Kind(EditKind::kNumeric);
@@ -402,6 +403,23 @@ TEST_F(TableFunctions, ColumnDescriptionsSetCaptionsAndWidthsInLetters) {
   EXPECT_EQ(caption(2), L"");
   EXPECT_LE(width(2), 1);
   EXPECT_EQ(Call(kColumnDescription, {button, Text(L"x")}).error.number, kWrongType);
+  // The third field aligns the column, the fourth gives an edit column its input length.
+  const auto property = [&](int32_t column, Property which) {
+    auto* reference = static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(column));
+    host::HostValue value;
+    TheHost().Module()->GetPropriete(reinterpret_cast<CChamp*>(reference->pclGetObjet()), static_cast<int32_t>(which),
+                                     static_cast<CValeur*>(value.Raw()));
+    reference->nLibere();
+    return value.Read().text;
+  };
+  EXPECT_FALSE(Call(kColumnDescription, {grid, Text(L"Ref\t5\tD\t4\r\nCity\t10\tC\r\nQty\t5\tX")}).Failed());
+  EXPECT_EQ(property(0, Property::kHorizontalAlignment), L"2");
+  EXPECT_EQ(property(0, Property::kMaximumLength), L"4");
+  EXPECT_EQ(property(1, Property::kHorizontalAlignment), L"1");
+  // Another letter leaves the alignment as it was.
+  const std::wstring before = property(2, Property::kHorizontalAlignment);
+  EXPECT_FALSE(Call(kColumnDescription, {grid, Text(L"Ref\t5\r\nCity\t10\r\nQty\t5\tX")}).Failed());
+  EXPECT_EQ(property(2, Property::kHorizontalAlignment), before);
 }
 
 TEST_F(TableFunctions, AColumnIsFrozenWithThoseShownBeforeIt) {
@@ -415,6 +433,102 @@ TEST_F(TableFunctions, AColumnIsFrozenWithThoseShownBeforeIt) {
   EXPECT_EQ(Call(kFrozen, {ColumnReference(0), Argument::Boolean(false)}).integer, 1);
   EXPECT_EQ(Call(kFrozen, {ColumnReference(1)}).integer, 0);
   EXPECT_EQ(Call(kFrozen, {gridReference}).error.number, kNotAColumn);
+}
+
+TEST_F(TableFunctions, ColumnsAreGroupedUnderACaptionOnALineAboveTheirTitles) {
+  constexpr int32_t kGroup = 536;
+  OpenGrid();
+  // The caption is a string of the call (0x82).
+  const auto Caption = [](const wchar_t* text) { return Argument::Text(text, 0x82); };
+  // The header band lies outside the rows' client area: a second header line makes that area lower.
+  const auto dataTop = [&] {
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    return -client.bottom;
+  };
+  const LONG plainTop = dataTop();
+  struct Case {
+    std::vector<Argument> arguments;
+    uint32_t error;
+  };
+  // One column, a first column below 1 and columns that run backwards change nothing.
+  const Case refused[] = {
+      {{grid, Int(3), Int(3), Caption(L"One")}, 0},
+      {{grid, Int(0), Int(2), Caption(L"None")}, 0},
+      {{grid, Int(3), Int(1), Caption(L"Back")}, kIndexOutOfRange},
+      {{grid, Int(2), Int(4), Caption(L"Beyond")}, kIndexOutOfRange},
+      {{button, Int(1), Int(2), Caption(L"Button")}, kWrongType},
+      {{grid, gridReference, ColumnReference(1), Caption(L"Ref")}, kNoSuchColumn},
+  };
+  for (const Case& c : refused) {
+    const CallResult result = Call(kGroup, c.arguments);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.error.number, c.error);
+  }
+  EXPECT_EQ(dataTop(), plainTop);
+  EXPECT_FALSE(face->bGetGrilleEntete());
+  // A group takes a second header line; a second group beside it takes none.
+  EXPECT_FALSE(Call(kGroup, {grid, Int(1), Int(2), Caption(L"Place")}).Failed());
+  EXPECT_TRUE(face->bGetGrilleEntete());
+  const LONG groupedTop = dataTop();
+  EXPECT_GT(groupedTop, plainTop);
+  EXPECT_FALSE(Call(kGroup, {grid, ColumnReference(1), ColumnReference(2), Caption(L"Stock")}).Failed());
+  EXPECT_EQ(dataTop(), groupedTop);
+}
+
+TEST_F(TableFunctions, ARefreshMarkedRunningCountsItsRequests) {
+  constexpr int32_t kRefresh = 591, kLooperRefresh = 592;
+  OpenGrid(false, [](TablePart& part) { part.pullToRefresh = 1; });
+  const auto running = [&] { return Call(kRefresh, {grid}).integer; };
+  EXPECT_EQ(running(), 0);
+  Call(kRefresh, {grid, Argument::Boolean(true)});
+  Call(kRefresh, {grid, Argument::Boolean(true)});
+  EXPECT_EQ(running(), 1);
+  Call(kRefresh, {grid, Argument::Boolean(false)});
+  EXPECT_EQ(running(), 1);
+  Call(kRefresh, {grid, Argument::Boolean(false)});
+  EXPECT_EQ(running(), 0);
+  // One end too many leaves the count at 0: the next start runs again and the next end finishes.
+  Call(kRefresh, {grid, Argument::Boolean(false)});
+  Call(kRefresh, {grid, Argument::Boolean(true)});
+  EXPECT_EQ(running(), 1);
+  Call(kRefresh, {grid, Argument::Boolean(false)});
+  EXPECT_EQ(running(), 0);
+  // The looper's function refuses a table; any function refuses a button.
+  const CallResult looper = Call(kLooperRefresh, {grid});
+  EXPECT_EQ(looper.error.number, kNotALooper);
+  EXPECT_EQ(looper.integer, 0);
+  EXPECT_EQ(Call(kLooperRefresh, {grid, Argument::Boolean(true)}).error.number, kNotALooper);
+  EXPECT_EQ(Call(kRefresh, {button}).error.number, kWrongType);
+}
+
+TEST_F(TableFunctions, WithoutPullToRefreshNoRefreshRuns) {
+  constexpr int32_t kRefresh = 591;
+  OpenGrid();
+  Call(kRefresh, {grid, Argument::Boolean(true)});
+  EXPECT_EQ(Call(kRefresh, {grid}).integer, 0);
+}
+
+TEST_F(TableFunctions, TheProgramTakesOverTheLoadOfExtraRows) {
+  constexpr int32_t kExtra = 670, kLooperExtra = 635;
+  OpenGrid(false, [](TablePart& part) { part.extraOption = 1; });
+  EXPECT_EQ(Call(kExtra, {grid}).integer, 0);
+  EXPECT_FALSE(Call(kExtra, {grid, Argument::Boolean(true)}).Failed());
+  EXPECT_EQ(Call(kExtra, {grid}).integer, 1);
+  Call(kExtra, {grid, Argument::Boolean(true)});
+  EXPECT_EQ(Call(kExtra, {grid}).integer, 1);
+  Call(kExtra, {grid, Argument::Boolean(false)});
+  EXPECT_EQ(Call(kExtra, {grid}).integer, 0);
+  EXPECT_EQ(Call(kLooperExtra, {grid, Argument::Boolean(true)}).error.number, kNotALooper);
+  EXPECT_EQ(Call(kExtra, {grid}).integer, 0);
+  EXPECT_EQ(Call(kExtra, {button}).error.number, kWrongType);
+}
+
+TEST_F(TableFunctions, ATableWhoseDescriptionRefusesExtraRowsLoadsNone) {
+  constexpr int32_t kExtra = 670;
+  OpenGrid();
+  Call(kExtra, {grid, Argument::Boolean(true)});
+  EXPECT_EQ(Call(kExtra, {grid}).integer, 0);
 }
 
 TEST_F(TableFunctions, TheProgramEntersACell) {
@@ -533,6 +647,15 @@ TEST_F(TableFunctionsOnData, OnlyListsAndTablesAreFilled) {
   face->GetRectangleColonneAvecTitre(1, &rc);
   EXPECT_NEAR(rc.right - rc.left, ox::test::Screen::Scaled(90), 2);
   EXPECT_EQ(face->nGetNbLignes(), 0);
+  // Linking a table to a source and filling it on the source's key refuse other controls; a table's own binding
+  // is not available.
+  constexpr int32_t kLinkSource = 106, kFillOnKey = 175;
+  EXPECT_EQ(Call(kLinkSource, {button, Argument::Object(L"ORDERS", 0x2F)}).error.number, kWrongType);
+  EXPECT_EQ(Call(kLinkSource, {grid, Argument::Object(L"ORDERS", 0x2F), Int(1)}).error.number, 10016u);
+  const CallResult onKey = Call(kFillOnKey, {Argument::Object(L"ORDERS", 0x2F), button});
+  EXPECT_EQ(onKey.error.number, kWrongType);
+  EXPECT_EQ(onKey.integer, 0);
+  EXPECT_EQ(Call(kFillOnKey, {Argument::Object(L"ORDERS", 0x2F), grid}).error.number, 10016u);
 }
 
 // ---- Breaks and collapsing

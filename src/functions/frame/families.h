@@ -83,6 +83,9 @@ extern const Famille kFamilleDonneesGlisser;
 // The selected columns and cells of a table, the selected rows of a tree view, the selection put in row order
 // (functions/tables).
 extern const Famille kFamilleSelectionTable;
+// The columns of the tables grouped under captions, a refresh and a load of extra rows marked as running, and the
+// tables linked to a data source (functions/tables).
+extern const Famille kFamilleGroupesTable;
 // The items of the tree views added, changed, moved, walked through, searched, expanded and selected by path
 // (functions/trees).
 extern const Famille kFamilleArbres;

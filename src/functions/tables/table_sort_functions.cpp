@@ -10,6 +10,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
+#include "controls/base/property.h"
 #include "controls/list/combo/combo.h"
 #include "controls/list/list/list.h"
 #include "controls/table/table/table.h"
@@ -37,6 +38,8 @@ constexpr int32_t kPremierArgumentTri = 3;
 constexpr int32_t kSaisieProgramme = 1;
 // A column width set as it is, below the column's minimum.
 constexpr uint32_t kLargeurSansMinimum = 0x10;
+// The alignments of a column.
+constexpr int32_t kCadrageGauche = 0, kCadrageCentre = 1, kCadrageDroite = 2;
 
 // The sort of the keys: one column through the binding of a data-bound table, else every key on the memory rows.
 void TrieSelonCles(CObjetComposante& appelant, CChampTable& table, const int32_t* pnColonnes, const int32_t* pnSens,
@@ -320,8 +323,22 @@ void AppliqueDescriptionColonnes(CObjetComposante& appelant, CObjet* pclObjet, c
     colonne.SetTitre(champs[0].c_str());
     if (champs.size() > 1 && !champs[1].empty())
       colonne.SetLargeur(pclTable->nDpiDepuis96(_wtoi(champs[1].c_str()) * nLettre), 0);
-    // TODO(table): the alignment of the third field (G left, D right, C centre) and the input length of an edit
-    // column's control in the fourth, once the columns keep an alignment and the property goes to their control.
+    // The column's alignment: G left, D right, C centre; any other letter leaves it.
+    if (champs.size() > 2) {
+      const wchar_t c = champs[2].empty() ? L'\0' : champs[2][0];
+      const int32_t nCadrage = c == L'G'   ? kCadrageGauche
+                               : c == L'D' ? kCadrageDroite
+                               : c == L'C' ? kCadrageCentre
+                                           : -1;
+      if (nCadrage != -1) colonne.bSetGenreTexte(nCadrage);
+    }
+    CChamp* pclCellule = colonne.pclGetChampCellule();
+    // An edit column's input length.
+    if (champs.size() > 3 && !champs[3].empty() && pclCellule != nullptr &&
+        colonne.nGetTypeCellule() == kColumnKindEdit) {
+      CValeur longueur(_wtoi(champs[3].c_str()));
+      pclCellule->bSetProprieteParId(Property::MaximumLength, longueur, nullptr);
+    }
   }
   pclTable->RecalculeAffichage(0, nullptr);
   pclTable->RedessineZoneTitres();

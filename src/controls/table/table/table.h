@@ -1951,6 +1951,21 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   bool bAColonneConteneur();
   CPeintreTable* pclCreePeintre();
   int32_t nGetHauteurZoneTirer();
+  // ---- A refresh and a load of extra rows that the program signals (table_program_signals.cpp)
+  // A refresh by pull-to-refresh marked as running (nested requests counted) or finished; nothing unless the
+  // feature is on. Another thread's call is the window thread's (private message 0x779).
+  void SetRafraichissementEnCours(bool bEnCours);
+  // Whether a refresh marked as running has not been marked finished yet.
+  bool bRafraichissementEnCours();
+  // Whether the table may load extra rows at the end: the description allows it and the program fills the rows.
+  bool bElemSupplActif();
+  // The load of extra rows taken over by the program (state 2) or ended (state 0); another thread's call is the
+  // window thread's (private message 0x779).
+  void SetAjoutElementsSupplementaires(bool bActif);
+  // Whether a load of extra rows runs (state 1 while the table asks, 2 while the program loads).
+  bool bAjoutElementsSupplementaires();
+  // The header grid made ready for column groups: a one-row grid when the table has none, switched on.
+  CGrilleEntete* pclPrepareEnteteDouble();
   // ---- Table row functions
   int32_t nGetPositionElementLigne();
   // ---- Table functions: checks, rows, selection, search, filters and columns
@@ -2148,6 +2163,7 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   int32_t m_bSortieLigneEnCours = 0;     // the row-exit guard: the caret row is being left
   int32_t m_bEvenementRecherche = 0;     // a column's event before a search runs
   int32_t m_bClicImageEnCours = 0;       // an image column's click event runs
+  int32_t m_bClicTransmis = 0;           // a press goes on to a column's control: the table's entry and exit wait
   CChamp* m_pclChampEntete = nullptr;    // the header's own entry for searching and filtering
   ox::SaisieEnteteTable m_saisieEntete;  // where the header entry stands while it is shown
   CChaine m_sTexteEnteteCherche;         // the entry's text at its last search
@@ -2198,6 +2214,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   int32_t m_nOptionN = 2;
   int32_t m_tabEtatZones[6] = {};
   int32_t m_nOptionElementsEnFin = 0;
+  int32_t m_nRafraichissementsDemandes = 0;  // refreshes marked running and not yet finished, never below 0
+  int32_t m_bRafraichissementTermine = 1;
+  int32_t m_nEtatElemSuppl = 0;  // 0 no load, 1 the table asked for rows, 2 the program loads them
   CChaine m_sTexteElementsEnFin;
   int64_t m_nValeurElementsEnFin = ox::kTableExtraElementsDefault;
   int32_t m_nHauteurOuverture = 0;

@@ -71,6 +71,9 @@ bool CChampTable::bTransmetClicControleColonne(int64_t nLigne, int32_t nColonne,
   // The control stands over its cell (a planning over the table's height): the point in its own client area.
   POINT point{evenement.x, evenement.y};
   MapWindowPoints(hGetHwnd(), hControle, &point, 1);
+  // The focus that the press moves into the control is no entry or exit of the table.
+  const int32_t bAvant = std::exchange(m_bClicTransmis, 1);
   SendMessageW(hControle, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+  if (alive.Continue()) m_bClicTransmis = bAvant;
   return true;
 }

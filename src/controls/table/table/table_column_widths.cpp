@@ -290,7 +290,7 @@ void CChampTable::AjusteLargeursColonnes(bool bDepuisSource, bool bColonnesAjust
     largeurs[c] = ox::nLargeurMinEffective(*this, *m_tabColonnes[c], nGetZoom());
   MesureTitresColonnes(largeurs.data());
   if (bDepuisSource) {
-    bMesureSurSource(largeurs.data(), nullptr);
+    bMesureSurSource(largeurs.data(), pclGetContexteExecution());
   } else if (m_nModeContenu == ox::kListRowsBound) {
     const int64_t nFin = std::min(m_nPremiereLigneVisible + m_nNbLignesAffichees, nGetNbLignes());
     for (int64_t n = std::max<int64_t>(m_nPremiereLigneVisible, 0); n < nFin; ++n)

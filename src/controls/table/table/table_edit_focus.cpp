@@ -54,6 +54,7 @@ bool CChampTable::DonneFocus(int32_t nMode, CChamp** ppclCible) {
 // ---- The table's entry and exit
 
 bool CChampTable::bEvenementEntree(int32_t nRaison) {
+  if (m_bClicTransmis) return true;
   const ox::KeepAlive alive(*this);
   if (!CChampListe::bEvenementEntree(nRaison) || !alive.Continue()) return false;
   if (nGetType() != kTypeTableauCroise && nGetNbColonnesVisibles() <= 0) return false;
@@ -88,6 +89,7 @@ bool CChampTable::bEntreeSaisieParFocus(int32_t nRaison) {
 bool CChampTable::bEvenementSortie() {
   const ox::KeepAlive alive(*this);
   if (m_bEnSaisie) {
+    if (m_bClicTransmis) return true;
     // The edited cell is left with its checks and events, then the row with its own: a refusal keeps the focus in
     // the table. (The moves inside the table leave the row themselves when they change it.)
     if (!bVaCellule(-1, -1, true) || !alive.Continue()) return false;

@@ -1,0 +1,235 @@
+// The language functions that group columns under a caption in the header, mark a pull-to-refresh as running, take
+// over the load of extra rows at the end of a table, and link a table to a data source.
+#include <ox220obj/control_reference.h>
+#include <ox220obj/vm_runtime.h>
+
+#include <utility>
+
+#include "controls/base/control.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+#include "controls/table/table/table_header_grid.h"
+#include "core/errors/error_definitions.h"
+#include "functions/frame/adapters.h"
+#include "functions/frame/call_frame.h"
+#include "functions/frame/families.h"
+#include "functions/frame/lookups.h"
+#include "functions/lists/list_access.h"
+#include "functions/tables/table_access.h"
+
+namespace {
+
+using namespace ox;
+using namespace ox::fn;
+using ox::fn::Fonction;
+
+// The parameter whose value a backwards group reports.
+constexpr int32_t kParametreDerniere = 3;
+
+const wchar_t* pszNomChamp(const CChamp* pclChamp) {
+  return pclChamp != nullptr ? pszOuVide(pclChamp->pszGetNom()) : L"";
+}
+
+// The table of a table or a hierarchical table; error 10010 for any other control.
+CChampTable* pclTableOuTableHierarchique(CObjetComposante& appelant, CChamp* pclChamp) {
+  const int32_t nType = pclChamp != nullptr ? pclChamp->nGetType() : 0;
+  CChampTable* pclTable =
+      nType == kTypeTable || nType == kTypeTableHierarchique ? pclChamp->pclGetChampTable() : nullptr;
+  if (pclTable == nullptr) SignaleErreur(appelant, kErrorWrongControlType, pszNomChamp(pclChamp));
+  return pclTable;
+}
+
+// ---- Grouping columns under a caption
+
+// 536, syntax 1: the columns from the first to the last (from 1, in display order) under one caption on a header
+// line above their titles, which the table gets the first time.
+void RegroupeColonnes(CObjetComposante& appelant, CObjet* pclObjet, int32_t nPremiere, int32_t nDerniere,
+                      const wchar_t* pszTitre) {
+  CChampTable* pclTable = pclTableOuTableHierarchique(appelant, pclChampDesigne(pclObjet));
+  if (pclTable == nullptr) return;
+  CGrilleEntete* pclGrille = pclTable->pclPrepareEnteteDouble();
+  if (pclGrille == nullptr || nPremiere < 1) return;
+  const int32_t nColonnes = pclTable->nGetNbColonnes();
+  const auto Hors = [&] {
+    SignaleErreur(appelant, kErrorIndexOutOfRange, kParametreDerniere, nDerniere, nPremiere + 1, nColonnes + 1);
+  };
+  if (nPremiere > nColonnes || nDerniere < 1 || nDerniere > nColonnes) return Hors();
+  int32_t p1 = pclTable->nGetPositionAffichageColonne(nPremiere - 1);
+  int32_t p2 = pclTable->nGetPositionAffichageColonne(nDerniere - 1);
+  if (p1 > p2 && nPremiere <= nDerniere) std::swap(p1, p2);
+  const int32_t nSpan = p2 - p1 + 1;
+  if (nSpan == 1) return;
+  if (nSpan < 1) return Hors();
+  if (pclGrille->nGetNbLignes() == 1) {
+    // The column titles go on a second line, under the group captions; each title spans both lines until a group
+    // takes the line above it.
+    pclGrille->SetNbLignes(2);
+    for (int32_t p = 0; p < pclGrille->nGetNbColonnes(); ++p)
+      if (const CelluleGrilleEntete* pclCellule = pclGrille->pclGetCellule(0, p); pclCellule && pclCellule->bVisible())
+        pclGrille->SetSpanLignes(0, p, 2);
+  }
+  // A group that covers the first position from its left ends before it.
+  if (const CelluleGrilleEntete* pclCellule = pclGrille->pclGetCellule(0, p1);
+      pclCellule && (pclCellule->nDrapeaux & kHeaderCellCoveredLeft)) {
+    int32_t p = p1;
+    while (p > 0 && (pclGrille->pclGetCellule(0, p)->nDrapeaux & kHeaderCellCoveredLeft)) --p;
+    pclGrille->SetSpanColonnes(0, p, p1 - p);
+  }
+  for (int32_t p = p1; p <= p2; ++p) pclGrille->SetSpanLignes(0, p, 1);
+  pclGrille->SetSpanColonnes(0, p1, nSpan);
+  pclGrille->pclGetCellule(0, p1)->sTexte.Affecte(pszOuVide(pszTitre));
+  pclTable->SetGrilleEntete(true);
+  pclTable->RedessineZoneTitres();
+  pclTable->RedessineZoneDonnees();
+}
+
+// The index of the column that a reference names among the table's columns; error 10028 and -1 for none.
+int32_t nColonneNommee(CObjetComposante& appelant, CChampTable& table, IReferenceChamp* pclReference) {
+  const wchar_t* pszNom = pclReference != nullptr ? pszOuVide(pclReference->pszGetNom()) : L"";
+  int32_t nColonne = table.nChercheColonne(pszNom);
+  // A reference named in full designates its column.
+  if (nColonne < 0 && pclReference != nullptr)
+    if (CObjet* pclElement = pclReference->pclGetElement();
+        pclElement != nullptr && pclElement->nGetType() == kColumnType)
+      nColonne = table.nGetIndiceColonne(static_cast<CColonne*>(pclElement));
+  if (nColonne < 0) SignaleErreur(appelant, kErrorNoSuchColumn, pszNom, table.pszGetNom());
+  return nColonne;
+}
+
+// 536, syntax 2: the group between two columns given by reference.
+void RegroupeColonnesParReference(CObjetComposante& appelant, CObjet* pclObjet, IReferenceChamp* pclPremiere,
+                                  IReferenceChamp* pclDerniere, const wchar_t* pszTitre) {
+  CChampTable* pclTable = pclTableOuTableHierarchique(appelant, pclChampDesigne(pclObjet));
+  if (pclTable == nullptr) return;
+  const int32_t nPremiere = nColonneNommee(appelant, *pclTable, pclPremiere);
+  if (nPremiere < 0) return;
+  const int32_t nDerniere = nColonneNommee(appelant, *pclTable, pclDerniere);
+  if (nDerniere < 0) return;
+  RegroupeColonnes(appelant, pclObjet, nPremiere + 1, nDerniere + 1, pszTitre);
+}
+
+// ---- A refresh marked as running, extra rows loaded by the program
+
+// The table of a table, a hierarchical table or a looper; error 10010 for any other control.
+CChampTable* pclTableSignalee(CObjetComposante& appelant, CObjet* pclObjet) {
+  CChamp* pclChamp = pclChampDesigne(pclObjet);
+  const int32_t nType = pclChamp != nullptr ? pclChamp->nGetType() : 0;
+  CChampTable* pclTable = nType == kTypeTable || nType == kTypeTableHierarchique || nType == kTypeZoneRepetee
+                              ? pclChamp->pclGetChampTable()
+                              : nullptr;
+  if (pclTable == nullptr) SignaleErreur(appelant, kErrorWrongControlType, pszNomChamp(pclChamp));
+  return pclTable;
+}
+
+// Error 10145 for a control other than a looper, with its name and kind.
+bool bEstZoneRepetee(CObjetComposante& appelant, CObjet* pclObjet) {
+  CChamp* pclChamp = pclChampDesigne(pclObjet);
+  if (pclChamp != nullptr && pclChamp->nGetType() == kTypeZoneRepetee) return true;
+  CChaine sGenre;
+  SignaleErreur(appelant, kErrorNotALooper, pszNomChamp(pclChamp),
+                pclChamp != nullptr ? pclChamp->sGetTexteHote(sGenre).pszOuVide() : L"");
+  return false;
+}
+
+// 591: the pull-to-refresh's refresh marked as running or finished, or whether it runs.
+void SetRafraichissementEnCours(CObjetComposante& appelant, CObjet* pclObjet, bool bEnCours) {
+  if (CChampTable* pclTable = pclTableSignalee(appelant, pclObjet)) pclTable->SetRafraichissementEnCours(bEnCours);
+}
+bool bRafraichissementEnCours(CObjetComposante& appelant, CObjet* pclObjet) {
+  CChampTable* pclTable = pclTableSignalee(appelant, pclObjet);
+  return pclTable != nullptr && pclTable->bRafraichissementEnCours();
+}
+// 592: the same, for a looper only.
+void SetRafraichissementZone(CObjetComposante& appelant, CObjet* pclObjet, bool bEnCours) {
+  if (bEstZoneRepetee(appelant, pclObjet)) SetRafraichissementEnCours(appelant, pclObjet, bEnCours);
+}
+bool bRafraichissementZone(CObjetComposante& appelant, CObjet* pclObjet) {
+  return bEstZoneRepetee(appelant, pclObjet) && bRafraichissementEnCours(appelant, pclObjet);
+}
+
+// 670: the load of extra rows at the end taken over by the program or ended, or whether one runs.
+void SetAjoutElementsSupplementaires(CObjetComposante& appelant, CObjet* pclObjet, bool bActif) {
+  if (CChampTable* pclTable = pclTableSignalee(appelant, pclObjet)) pclTable->SetAjoutElementsSupplementaires(bActif);
+}
+bool bAjoutElementsSupplementaires(CObjetComposante& appelant, CObjet* pclObjet) {
+  CChampTable* pclTable = pclTableSignalee(appelant, pclObjet);
+  return pclTable != nullptr && pclTable->bAjoutElementsSupplementaires();
+}
+// 635: the same, for a looper only.
+void SetAjoutElementsZone(CObjetComposante& appelant, CObjet* pclObjet, bool bActif) {
+  if (bEstZoneRepetee(appelant, pclObjet)) SetAjoutElementsSupplementaires(appelant, pclObjet, bActif);
+}
+bool bAjoutElementsZone(CObjetComposante& appelant, CObjet* pclObjet) {
+  return bEstZoneRepetee(appelant, pclObjet) && bAjoutElementsSupplementaires(appelant, pclObjet);
+}
+
+// ---- Data sources
+
+// 106: the table bound to a data source, with a mode (0 without one).
+void RelieTableSource(CObjetComposante& appelant, CObjet* pclObjet, OXMOT nSource, int32_t nMode) {
+  CChampTable* pclTable = nullptr;
+  if (!bVerifieChampTable(appelant, pclChampDesigne(pclObjet), true, pclTable)) return;
+  // TODO(table): the table binds itself to the source in the mode (error 10027 when memory runs out, a raised
+  // error going to the caller's record), with the tables whose rows a data source holds.
+  static_cast<void>(nSource);
+  static_cast<void>(nMode);
+  SignaleControleNonDisponible(appelant);
+}
+void RelieTableSourceSansMode(CObjetComposante& a, CObjet* o, OXMOT s) { RelieTableSource(a, o, s, 0); }
+
+// 175: a table filled from a source, its first key item named as the table's search item.
+bool bRemplitTableSourceCle(CObjetComposante& appelant, OXMOT nSource, CObjet* pclObjet) {
+  CChamp* pclChamp = pclChampDesigne(pclObjet);
+  if (pclChamp == nullptr || pclChamp->nGetType() != kTypeTable) {
+    SignaleErreur(appelant, kErrorWrongControlType, pszNomChamp(pclChamp));
+    return false;
+  }
+  // TODO(bridge): the source's first key item, through the table's data access, names the table's search item
+  // (property 49); then the table fills from the source (8000 records, no error record, fill kind 0) with the
+  // table's fill from a data source.
+  static_cast<void>(nSource);
+  SignaleControleNonDisponible(appelant);
+  return false;
+}
+
+// ---- The table
+
+using ox::fn::Syntaxe;
+constexpr uint32_t kAucun = arg::kNone, kBooleen = arg::kBoolean, kEntier = arg::kInteger,
+                   kReferenceColonne = code::kControlReference1000, kDesigne = arg::kControlDesignation, kTitre = 0x82,
+                   kSourceDonnees = 0x2F;
+
+constexpr DescSyntaxe k536[] = {
+    Syntaxe<Fonction::kTableGroupColumns, RegroupeColonnes, kAucun, kDesigne, kEntier, kEntier, kTitre>(),
+    Syntaxe<Fonction::kTableGroupColumns, RegroupeColonnesParReference, kAucun, kDesigne, kReferenceColonne,
+            kReferenceColonne, kTitre>()};
+constexpr DescSyntaxe k591[] = {
+    Syntaxe<Fonction::kTableRefreshRunning, SetRafraichissementEnCours, kAucun, kDesigne, kBooleen>(),
+    Syntaxe<Fonction::kTableRefreshRunning, bRafraichissementEnCours, kBooleen, kDesigne>()};
+constexpr DescSyntaxe k592[] = {
+    Syntaxe<Fonction::kLooperRefreshRunning, SetRafraichissementZone, kAucun, kDesigne, kBooleen>(),
+    Syntaxe<Fonction::kLooperRefreshRunning, bRafraichissementZone, kBooleen, kDesigne>()};
+constexpr DescSyntaxe k635[] = {
+    Syntaxe<Fonction::kLooperExtraRowsLoading, SetAjoutElementsZone, kAucun, kDesigne, kBooleen>(),
+    Syntaxe<Fonction::kLooperExtraRowsLoading, bAjoutElementsZone, kBooleen, kDesigne>()};
+constexpr DescSyntaxe k670[] = {
+    Syntaxe<Fonction::kTableExtraRowsLoading, SetAjoutElementsSupplementaires, kAucun, kDesigne, kBooleen>(),
+    Syntaxe<Fonction::kTableExtraRowsLoading, bAjoutElementsSupplementaires, kBooleen, kDesigne>()};
+constexpr DescSyntaxe k106[] = {
+    Syntaxe<Fonction::kTableLinkSource, RelieTableSourceSansMode, kAucun, kDesigne, kSourceDonnees>(),
+    Syntaxe<Fonction::kTableLinkSource, RelieTableSource, kAucun, kDesigne, kSourceDonnees, kEntier>()};
+constexpr DescSyntaxe k175[] = {
+    Syntaxe<Fonction::kTableFillFromSourceKey, bRemplitTableSourceCle, kBooleen, kSourceDonnees, kDesigne>()};
+
+constexpr ox::fn::LigneFonction kLignes[] = {
+    ox::fn::Ligne(Fonction::kTableLinkSource, k106),       ox::fn::Ligne(Fonction::kTableFillFromSourceKey, k175),
+    ox::fn::Ligne(Fonction::kTableGroupColumns, k536),     ox::fn::Ligne(Fonction::kTableRefreshRunning, k591),
+    ox::fn::Ligne(Fonction::kLooperRefreshRunning, k592),  ox::fn::Ligne(Fonction::kLooperExtraRowsLoading, k635),
+    ox::fn::Ligne(Fonction::kTableExtraRowsLoading, k670),
+};
+
+}  // namespace
+
+namespace ox::fn {
+extern const Famille kFamilleGroupesTable = {"table column groups, refresh signals and source links", kLignes};
+}  // namespace ox::fn
