@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "bridge/settings/text_conversions.h"
 #include "bridge/values/value.h"
 #include "controls/base/control_factory.h"
 #include "controls/container/tab.h"
 #include "controls/container/tab_header_positions.h"
 #include "controls/container/tab_pane.h"
 #include "controls/container/tab_style.h"
-#include "bridge/settings/text_conversions.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
 #include "draw/effects/value_list.h"
