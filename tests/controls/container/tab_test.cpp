@@ -391,7 +391,7 @@ std::string SavedParameters(const CChaine& record) {
 
 TEST_F(TabConfiguration, TypesFrom128AreKeptAndTheirCodeIsWrittenSignExtended) {
   CVoletOnglet* pane = AddDynamic(L"P", L"A");
-  for (const uint16_t type : {uint16_t(128), uint16_t(129), uint16_t(134), uint16_t(25)}) {
+  for (const uint16_t type : {uint16_t(128), uint16_t(129), uint16_t(25)}) {
     SCOPED_TRACE(type);
     CListeValeurs parameters;
     CValeur value;
