@@ -106,7 +106,16 @@ void InternalWindowPart::WriteOwn(RecordWriter& out) const {
   if (version >= 906) out.Signed(displayMode);
   if (version >= 908) out.Signed(currentElement);
   if (version >= 909) out.Signed(childrenMode);
-  if (version >= 910) out.Word(0);  // no size-dependent layouts
+  if (version >= 910) {
+    // The size-dependent layouts: a zero word, whether there are any, and then their record in a sized block.
+    out.Word(0);
+    out.Flag(!layouts.empty());
+    if (!layouts.empty()) {
+      const size_t block = out.BeginBlock();
+      out.Raw(layouts.data(), layouts.size());
+      out.EndBlock(block);
+    }
+  }
   if (version >= 911) out.Signed(verticalSliding);
 }
 

@@ -131,6 +131,8 @@ class InternalWindowPart : public ChildrenPart {
   std::wstring text1, text2;
   int32_t displayMode = 0, currentElement = 0, childrenMode = 0;
   int32_t verticalSliding = 0;
+  // The size-dependent layouts' own record: written in its sized block when not empty.
+  std::vector<uint8_t> layouts;
 
   std::unique_ptr<ControlPart> Clone() const override { return std::make_unique<InternalWindowPart>(*this); }
   void WriteOwn(RecordWriter& out) const override;

@@ -362,7 +362,7 @@ const ox::PropertyTable& CChampFenInterne::ProprietesClasse() {
                              [](CChampFenInterne& c, Property propriete, CValeur& valeur) {
                                if (c.bPlansPropres())
                                  CChampConteneurBase::ProprietesClasse().Ecrit(c, propriete, valeur);
-                               else
+                               else if (c.hGetHwnd())
                                  c.SetPlanAffiche(nValeurEntier(valeur));
                              }},
                             // The value that the window returns: a control whose host stored parameters for its window
@@ -550,7 +550,8 @@ void CChampFenInterne::SauveDescriptionType(CFluxMemoire& flux) {
   flux.EcritEntier(uint32_t(nGetModeAffichage()));
   flux.EcritEntier(m_fen.bOptionElementCourant ? 1u : 0u);
   flux.EcritEntier(uint32_t(nGetModeEnfants()));
-  // No size-dependent layouts: an empty count.
+  // The size-dependent layouts: a zero word and the word that says there are some; none are kept, so no block.
+  flux.EcritEntier(0);
   flux.EcritEntier(0);
   flux.EcritEntier(m_fen.bGlissementVertical ? 1u : 0u);
 }
@@ -587,8 +588,14 @@ void CChampFenInterne::ChargeDescriptionType(CFluxMemoire& flux) {
   int32_t nModeEnfants = nGetModeEnfants();
   if (nVersion >= kVersionModeEnfants) nModeEnfants = ox::nLitMotSigne(flux);
   if (nVersion >= kVersionAgencements) {
-    // The size-dependent layouts: this version keeps none, and skips what it does not know with the block.
+    // The size-dependent layouts: a zero word, then whether there are some, and then their record in a sized
+    // block. This control keeps none: the block is passed over whole.
     ox::nLitMot(flux);
+    if (ox::nLitMot(flux) == 1) {
+      ox::BlocLu agencements(flux);
+      agencements.Ouvre();
+      agencements.Ferme();
+    }
   }
   if (nVersion >= kVersionGlissement) lu.bGlissementVertical = ox::nLitMot(flux) != 0;
   if (blocLu.nTaille() != 0) blocLu.Ferme();

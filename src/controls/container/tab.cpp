@@ -11,6 +11,7 @@
 #include "controls/base/control_warnings.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/object_creator.h"
+#include "controls/base/shortcut_code.h"
 #include "controls/base/window_display_services.h"
 #include "controls/container/tab_pane.h"
 #include "controls/container/tab_style.h"
@@ -170,6 +171,8 @@ void CChampOnglet::SetVoletCourant(int32_t n, int32_t nRaison) {
   if (!hGetHwnd()) {
     FixeVoletCourant(n);
     CalculeBandeau();
+    // Then step 9: in a strip of three, the first visible header still follows.
+    if (nGenreBandeau() == ox::kStripThree) m_nPremierVisible = n < 1 ? 0 : n - 1;
     return;
   }
   // 3.
@@ -224,6 +227,22 @@ bool CChampOnglet::bTraiteRaccourci(uint32_t nCodeTouche) {
   SetVoletCourant(n, ox::kPaneReasonKeyboard);
   if (alive.Continue()) bExecuteChangementVolet();
   return true;
+}
+
+bool CChampOnglet::bRevendiqueTouche(int32_t nTouche, intptr_t nDonnees) {
+  const uint32_t nCode = uint32_t(nTouche);
+  const uint32_t nModificateurs = nCode & (ox::kShortcutShift | ox::kShortcutCtrl | ox::kShortcutAlt);
+  if (nModificateurs == ox::kShortcutAlt && nChercheVoletRaccourci(nCode) >= 0) {
+    m_nToucheRevendiquee = nCode;
+    return true;
+  }
+  return CChampOngletBase::bRevendiqueTouche(nTouche, nDonnees);
+}
+
+void CChampOnglet::ActiveParClavier() {
+  const uint32_t nCode = m_nToucheRevendiquee;
+  m_nToucheRevendiquee = 0;
+  if (nCode == 0 || !bTraiteRaccourci(nCode)) CChampOngletBase::ActiveParClavier();
 }
 
 bool CChampOnglet::bToucheBandeau(uint32_t nCodeTouche, bool bCtrl, bool bMaj) {

@@ -117,6 +117,10 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   void ActiveOnglet(int32_t n);
   // The shortcut letter of a pane's caption: false when no pane has it.
   bool bTraiteRaccourci(uint32_t nCodeTouche);
+  // The window's shortcut search: Alt and the shortcut letter of a pane's caption belong to the tab, which then
+  // switches to that pane when the window activates it.
+  bool bRevendiqueTouche(int32_t nTouche, intptr_t nDonnees) override;
+  void ActiveParClavier() override;
   // Ctrl+Tab, Ctrl+Shift+Tab, Home and End on the strip.
   bool bToucheBandeau(uint32_t nCodeTouche, bool bCtrl, bool bMaj);
   bool bPrendCtrlTab() override;
@@ -233,6 +237,8 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   int32_t m_bJustifieRangeePage = 1;
   int32_t m_nJeu = 0;
   int32_t m_nPremierVisible = 0;
+  // The shortcut letter claimed last, until the window activates the tab for it.
+  uint32_t m_nToucheRevendiquee = 0;
   int32_t m_nMargeOnglet96 = 0;
   CChaine m_sImageBandeau;
   // The dynamic mode and its options, kept with the description.

@@ -1,6 +1,7 @@
 // The tab's configuration: the text that records its dynamic panes (internal window, caption, parameters,
 // floating state, alias), saved as its "Configuration" setting and applied again when the window opens.
 #include <stdio.h>
+#include <stdlib.h>
 #include <wchar.h>
 
 #include <string>
@@ -22,6 +23,9 @@ constexpr wchar_t kSeparateurEnregistrements[] = L"\r\n\r\n";
 constexpr wchar_t kFinChamp = L'\t';
 // The fields of a record, counted from 1 in the errors.
 constexpr int32_t kChampsEnregistrement = 6;
+constexpr int32_t kChampParametres = 2;
+constexpr int32_t kChampFlottant = 3;
+constexpr int32_t kChampRectangle = 4;
 // Four Base64 characters per group, eight groups per line.
 constexpr int32_t kGroupesParLigne = 8;
 // A record of the configuration that misses a field: %1 the record, %2 the field's number.
@@ -57,8 +61,8 @@ bool CChampOnglet::bEcritEnregistrementVolet(CChampVolet* pclChampVolet, CChaine
   // 3. The parameters, checked before anything is written.
   const CListeValeurs& parametres = pclVolet->Parametres();
   for (int32_t i = 0; i < parametres.nNombre(); ++i) {
-    const int32_t nType = int32_t(int8_t(parametres[i]->nType() & 0xFF));
-    if (!bTypeSimple(nType)) {
+    // The check takes the type's low byte as it stands: types 128 and above are simple too.
+    if (!bTypeSimple(int32_t(parametres[i]->nType() & 0xFF))) {
       if (pclErreur) CXError::SetErreur(pclErreur, &gstDescripteurModule, kErrorConfigurationParameter, i + 1);
       return false;
     }
@@ -112,24 +116,37 @@ bool CChampOnglet::bAppliqueConfiguration(const wchar_t* pszTexte, CXError* pclE
     if (nFin == std::wstring::npos) nFin = texte.size();
     const std::wstring enregistrement = texte.substr(nDebut, nFin - nDebut);
     nDebut = nFin == texte.size() ? nFin : nFin + separateur.size();
-    // The fields 1 to 5 must be there; the alias may be missing.
+    // The fields 1 to 4 must be there, the rectangle too when the pane floats; the alias may be missing.
     std::wstring champs[kChampsEnregistrement];
     size_t nPosition = 0;
-    for (int32_t n = 0; n < kChampsEnregistrement; ++n) {
-      if (bChamp(enregistrement, nPosition, champs[n])) continue;
-      if (n == kChampsEnregistrement - 1) break;
-      if (pclErreur)
-        CXError::SetErreur(pclErreur, &gstDescripteurModule, kErrorConfigurationField, enregistrement.c_str(), n + 1);
-      return false;
+    int32_t nManquant = 0;
+    for (int32_t n = 0; n < kChampsEnregistrement - 1; ++n) {
+      if (n == kChampRectangle && _wtoi(champs[kChampFlottant].c_str()) == 0) continue;
+      if (!bChamp(enregistrement, nPosition, champs[n])) {
+        nManquant = n + 1;
+        break;
+      }
     }
+    if (!nManquant) bChamp(enregistrement, nPosition, champs[kChampsEnregistrement - 1]);
     CListeValeurs parametres;
-    if (!champs[2].empty()) {
+    if (!nManquant && !champs[2].empty()) {
       std::string octets;
-      if (!ox::bDecodeBase64(std::string(champs[2].begin(), champs[2].end()), octets)) return false;
+      if (!ox::bDecodeBase64(std::string(champs[2].begin(), champs[2].end()), octets) || octets.empty()) return false;
       CFluxMemoire flux;
       flux.Ecrit(octets.data(), uint32_t(octets.size()));
       flux.Positionne(0, ox::kSeekFromStart);
-      parametres.Lit(flux);
+      // A cut or damaged parameter list refuses its record like a missing field; the panes made so far stay.
+      try {
+        parametres.Lit(flux);
+      } catch (const CXError&) {
+        nManquant = kChampParametres + 1;
+      }
+    }
+    if (nManquant) {
+      if (pclErreur)
+        CXError::SetErreur(pclErreur, &gstDescripteurModule, kErrorConfigurationField, enregistrement.c_str(),
+                           nManquant);
+      return false;
     }
     DemandeVolet demande;
     demande.pszLibelle = champs[1].c_str();

@@ -64,7 +64,8 @@ int32_t CChampOnglet::nAjouteVoletDynamique(const DemandeVolet& demande, CXError
   auto* pclVolet = static_cast<CVoletOnglet*>(pclObjet);
   const ox::Reference<CChamp> garde(pclVolet);
   pclVolet->nLibereReference();
-  pclVolet->SetLibelle(demande.pszLibelle && demande.pszLibelle[0] ? demande.pszLibelle : m_sLibelleDefaut.pszOuVide());
+  // Only a request without a caption takes the default one: an empty caption stays empty.
+  pclVolet->SetLibelle(demande.pszLibelle ? demande.pszLibelle : m_sLibelleDefaut.pszOuVide());
   if (bIndexValide(demande.nIndice))
     InsereVolet(pclVolet, demande.nIndice, 0);
   else

@@ -33,7 +33,8 @@ void CListeValeurs::Copie(const CListeValeurs& other) {
 void CListeValeurs::Ecrit(CFluxMemoire& stream) const {
   stream.EcritEntier(uint32_t(nNombre()));
   for (const CValeur* value : *this) {
-    stream.EcritEntier(value->nType() & kMasqueCodeType);
+    // The type code is the type's low byte, sign-extended.
+    stream.EcritEntier(uint32_t(int32_t(int8_t(value->nType() & kMasqueCodeType))));
     CValeur text(*value);
     const wchar_t* psz = nullptr;
     text.pGetTampon(&psz, nullptr);

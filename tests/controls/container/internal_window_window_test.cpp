@@ -216,6 +216,30 @@ TEST_F(InternalWindowOnAWindow, DescriptionsFromVersion900To999AreReadAndOthersR
   }
 }
 
+// The size-dependent layouts come in a block of their own, after a zero word and the word that says there are some:
+// the field after them reads right with or without them.
+TEST_F(InternalWindowOnAWindow, TheVerticalSlidingAfterTheLayoutsIsReadWithOrWithoutLayouts) {
+  const Control button = Button(L"B").Caption(L"Press").At(10, 10, 90, 26);
+  TheHost().Register(InternalWindowOf(L"IW_A", 200, 90, {button}));
+  const struct {
+    std::vector<uint8_t> layouts;
+    int32_t sliding;
+  } cases[] = {{{}, 1}, {{1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0}, 1}, {{1, 0, 0, 0}, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.layouts.size());
+    Control inner = InternalWindow(L"Inner", L"IW_A").At(20, 20, 220, 110);
+    auto& part = inner.Own<InternalWindowPart>();
+    part.version = 911;
+    part.layouts = c.layouts;
+    part.verticalSliding = c.sliding;
+    OpenWindow& window = Open(Window(L"Layouts").Size(260, 160).Add(inner));
+    EXPECT_EQ(window[L"Inner"].Text(Property::kVerticalPages), std::to_wstring(c.sliding));
+    EXPECT_NE(Child(window, button).Hwnd(), nullptr) << "the description is read to its end";
+    window.Close();
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
+  }
+}
+
 TEST_F(InternalWindowOnAWindow, WritingThePlaneShowsTheChildrenOfThatPlaneAndHidesTheOthers) {
   Control first = Button(L"P1").Caption(L"One").At(10, 10, 50, 26);
   first.Common().layer = 1;

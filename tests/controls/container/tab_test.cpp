@@ -1,8 +1,12 @@
 // The tab control's pane list, its header positions, its description and its style's record, without a window.
 #include <gtest/gtest.h>
 
+#include <string.h>
+
+#include <string>
 #include <vector>
 
+#include "bridge/settings/text_conversions.h"
 #include "bridge/values/value.h"
 #include "controls/base/control_factory.h"
 #include "controls/container/tab.h"
@@ -373,6 +377,63 @@ TEST_F(TabConfiguration, ARecordWithoutItsFirstFiveFieldsIsRefusedWithTheFieldsN
   EXPECT_EQ(error.nIdentifiant, 10480u);
   EXPECT_TRUE(tab->bAppliqueConfiguration(L"", &error)) << "an empty text makes nothing";
   EXPECT_EQ(tab->nGetNombreVoletsListe(), 0);
+}
+
+// The parameters of a record: the third field, decoded.
+std::string SavedParameters(const CChaine& record) {
+  const std::wstring written(record.pszOuVide());
+  const size_t start = written.find(L'\t', written.find(L'\t') + 1) + 1;
+  const std::wstring encoded = written.substr(start, written.find(L'\t', start) - start);
+  std::string bytes;
+  EXPECT_TRUE(ox::bDecodeBase64(std::string(encoded.begin(), encoded.end()), bytes));
+  return bytes;
+}
+
+TEST_F(TabConfiguration, TypesFrom128AreKeptAndTheirCodeIsWrittenSignExtended) {
+  CVoletOnglet* pane = AddDynamic(L"P", L"A");
+  for (const uint16_t type : {uint16_t(128), uint16_t(129), uint16_t(25)}) {
+    SCOPED_TRACE(type);
+    CListeValeurs parameters;
+    CValeur value;
+    value.FixeType(type);
+    parameters.Ajoute(value);
+    pane->SetParametres(&parameters);
+    CChaine record;
+    CXError error;
+    ASSERT_TRUE(tab->bEcritEnregistrementVolet(pane, record, &error)) << error.nIdentifiant;
+    const std::string bytes = SavedParameters(record);
+    ASSERT_GE(bytes.size(), 8u);
+    int32_t code = 0;
+    memcpy(&code, bytes.data() + 4, sizeof code);
+    EXPECT_EQ(code, int32_t(int8_t(type)));
+  }
+}
+
+TEST_F(TabConfiguration, ARecordThatDoesNotFloatNeedsNoRectangleAndKeepsAnEmptyCaption) {
+  CValeur caption;
+  caption.SetChaine(L"Default");
+  tab->SetProprieteParId(Property::NewPaneCaption, caption);
+  CXError error;
+  // No window here: the pane is made, then its internal window cannot load.
+  EXPECT_FALSE(tab->bAppliqueConfiguration(L"\t\t\t0\t", &error));
+  EXPECT_NE(error.nIdentifiant, 10480u) << "the four fields of a docked pane are enough";
+  ASSERT_EQ(tab->nGetNombreVoletsListe(), 1);
+  EXPECT_STREQ(tab->pclGetVoletDynamique(0)->sLibelle().pszOuVide(), L"") << "an empty caption stays empty";
+
+  CXError floating;
+  EXPECT_FALSE(tab->bAppliqueConfiguration(L"\t\t\t1\t", &floating));
+  EXPECT_EQ(floating.nIdentifiant, 10480u) << "a floating pane needs its rectangle";
+}
+
+TEST_F(TabConfiguration, ACutParameterListRefusesItsRecordWithAnError) {
+  CFluxMemoire stream;
+  stream.EcritEntier(5);  // five values announced, none there
+  const std::string encoded = ox::EncodeBase64Lignes(stream.pDonnees(), stream.nTaille(), 8);
+  const std::wstring record = L"\tCaption\t" + std::wstring(encoded.begin(), encoded.end()) + L"\t0\t\tA\t";
+  CXError error;
+  EXPECT_FALSE(tab->bAppliqueConfiguration(record.c_str(), &error));
+  EXPECT_EQ(error.nIdentifiant, 10480u);
+  EXPECT_EQ(tab->nGetNombreVoletsListe(), 0) << "no pane is made for it";
 }
 
 }  // namespace

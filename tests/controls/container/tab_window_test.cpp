@@ -113,6 +113,33 @@ TEST_F(TabOnAWindow, CtrlTabGoesRoundThePanesThatCanBeSelected) {
   EXPECT_EQ(Changes(), 3u);
 }
 
+TEST_F(TabOnAWindow, AltAndAPanesShortcutLetterSelectsItWithOneChangeEvent) {
+  Control tab = Tab(L"Tabs").At(10, 10, 340, 200);
+  TabPart& part = tab.Own<TabPart>();
+  const wchar_t* captions[] = {L"&First", L"&Second", L"&Third"};
+  std::vector<Control> edits;
+  for (const wchar_t* caption : captions) {
+    edits.push_back(Edit(std::wstring(L"Edit") + caption[1]).At(12, 12, 120, 24));
+    part.AddPane(caption, {edits.back()}, 0);
+  }
+  window_ = &Open(Window(L"TabWindow").Size(380, 240).Add(tab));
+  tab_ = (*window_)[L"Tabs"].Hwnd();
+  mouse.Click(Child(edits[0]).Centre());
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == Child(edits[0]).Hwnd(); }));
+  keys.Chord({VK_MENU, 'T'});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Value() == 3; })) << "Alt+T selects the third pane";
+  EXPECT_TRUE(Shows(Child(edits[2]).Hwnd()));
+  EXPECT_FALSE(Shows(Child(edits[0]).Hwnd()));
+  EXPECT_EQ(Changes(), 1u);
+  EXPECT_EQ(Child(edits[0]).Text(Property::kValue), L"") << "the letter is not typed anywhere";
+  keys.Chord({VK_MENU, 'S'});
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Value() == 2; }));
+  EXPECT_EQ(Changes(), 2u);
+  keys.Chord({VK_MENU, 'Q'});
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(Value(), 2) << "a letter no pane has changes nothing";
+}
+
 TEST_F(TabOnAWindow, AGreyedPaneRefusesClicksAndCtrlTabPassesOverIt) {
   std::vector<Control> buttons;
   OpenTabs(true, &buttons);
