@@ -69,8 +69,13 @@ void CChampZoneRepetee::CreeFenetres(HWND, int32_t) {
   const ox::ControlGeometry& g = Geometrie();
   MemoriseTailleRepetitionDefaut(g.nLargeur - 2 * cadre.x, g.nHauteur - 2 * cadre.y);
   if (!m_pclSupportDefaut) {
-    auto* pclSupport = new (std::nothrow) CChampLigneZoneRepetee(this);
-    if (!pclSupport) return;
+    // Without memory for it the looper stays without a support window; every use tests for one.
+    CChampLigneZoneRepetee* pclSupport = nullptr;
+    try {
+      pclSupport = new CChampLigneZoneRepetee(this);
+    } catch (const std::bad_alloc&) {
+      return;
+    }
     m_pclSupportDefaut = pclSupport;
     pclSupport->SetFenetreMere(pclGetChampFenetreMere());
     pclSupport->Hierarchie().pclProprietaire = this;
