@@ -421,7 +421,6 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   int32_t m_bRedimTransversal = 0;
   int64_t m_nLigneMosaique = -1;
   int32_t m_nOptionInterface = 0;
-  int32_t m_nOptionInterfaceB = 0;
   // Settings that the interface object stores and answers: the two row-height modes, the display kind and the
   // per-row option.
   int32_t m_bModeHauteur1 = 0;
