@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "controls/base/control_container.h"
-#include "core/colours/colour.h"
 #include "controls/looper/looper_support_range.h"
 #include "controls/table/table/table.h"
+#include "core/colours/colour.h"
 #include "core/containers/growable_array.h"
 
 class CChampLigneZoneRepetee;
