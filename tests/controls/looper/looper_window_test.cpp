@@ -84,7 +84,7 @@ class LooperOnAWindow : public AuthoredWindowTest {
   }
   // Opens the window: a button, the looper "People" of ten rows (a name, a town, a member flag on even rows), and a
   // button after it.
-  void OpenPeople(int perLine = 1, bool resizable = false) {
+  void OpenPeople(int perLine = 1, bool resizable = false, uint16_t townAnchoring = 0) {
     Control design = Looper(L"People").At(16, 48, 360, 240);
     auto& part = design.Own<LooperPart>();
     part.LineHeight(kLine96);
@@ -92,7 +92,9 @@ class LooperOnAWindow : public AuthoredWindowTest {
     part.acrossResize = resizable ? 1 : 0;
     Control member = CheckBox(L"Member").At(264, 6, 88, 24);
     member.Own<OptionsPart>().Options({L"Member"});
-    part.Add(Label(L"Name").At(8, 8, 120, 20)).Add(Edit(L"Town").At(136, 6, 120, 24)).Add(std::move(member));
+    Control town = Edit(L"Town").At(136, 6, 120, 24);
+    town.Common().anchoring = townAnchoring;
+    part.Add(Label(L"Name").At(8, 8, 120, 20)).Add(std::move(town)).Add(std::move(member));
     window = &Open(Window(L"Loopers")
                        .Size(400, 340)
                        .Add(Button(L"Before").Caption(L"Before").At(16, 8, 96, 28))
@@ -443,6 +445,31 @@ TEST_F(LooperOnAWindow, TheGripOnARepetitionsEdgeDragsItsExtent) {
   EXPECT_EQ(Current(), 1);
   EXPECT_EQ(RowClickedAt(POINT{edge + Screen::Scaled(20), y}), 0) << "row 0 reaches past its old edge";
   EXPECT_EQ(RowClickedAt(POINT{edge + Screen::Scaled(60), y}), 1);
+}
+
+// A control that follows the repetition's width stretches with a row made narrower, and comes back to its own
+// width in a row of the default extent.
+TEST_F(LooperOnAWindow, AnAnchoredControlFollowsEachRowsOwnExtent) {
+  OpenPeople(1, true, kAnchorWidth);
+  const auto townWidth = [&] {
+    const RECT r = window->Member(L"Town").ScreenRect();
+    return r.right - r.left;
+  };
+  const int y = Screen::Scaled(18);
+  const int on = Width() - 2;
+  mouse.Press(ToScreen(POINT{on, y}));
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+  mouse.MoveTo(ToScreen(POINT{on - Screen::Scaled(40), y}));
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+  mouse.Release(ToScreen(POINT{on - Screen::Scaled(40), y}));
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  ClickAt(EditOf(0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; }));
+  ASSERT_EQ(LiveTop(), Screen::Scaled(6));
+  EXPECT_LT(townWidth(), Screen::Scaled(120)) << "row 0 was made narrower";
+  ClickAt(EditOf(1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 1; }));
+  EXPECT_EQ(townWidth(), Screen::Scaled(120)) << "row 1 has the default extent";
 }
 
 TEST_F(LooperOnAWindow, EventCodeThatClosesTheWindowWhileARowIsTypedIntoLeavesNothingBehind) {
