@@ -40,7 +40,7 @@ void CPeintreZoneRepetee::DessineContenu(CContexteDessin& contexte) {
     if (!contexte.bRectVisible(&rect)) continue;
     DessineRepetition(contexte, nLigne, rect);
   }
-  pclZone->InitCouleurLigne();
+  pclZone->SetCouleurLigne(ox::kCouleurNonFixee);
   // The live controls show the caret row again.
   if (pclZone->m_nLigneCurseur >= 0) pclZone->ChargeLigne(pclZone->m_nLigneCurseur, -1);
   contexte.RestaureDC(nEtat, 0);

@@ -38,8 +38,6 @@ CConteneurChamps* CChampLigneZoneRepetee::pclGetConteneurEnfants() {
 bool CChampLigneZoneRepetee::bDonneCouleurFond(uint32_t& nCouleur) {
   if (!m_pclZoneRepetee) return false;
   uint32_t n = m_pclZoneRepetee->nGetCouleurLigne();
-  // A colour never set is no colour of its own: the style's, then the parent's background, show through.
-  if (n == ox::kCouleurNonFixee) n = ox::kCouleurDefaut;
   CElementStyleTable* pclStyle = m_pclZoneRepetee->pclGetStyleTable();
   if (n == ox::kCouleurDefaut && pclStyle) n = ox::styleLigne(*pclStyle).nGetCouleurFond();
   if (n == ox::kCouleurDefaut && pclStyle) n = ox::styleLigneImpaire(*pclStyle).nGetCouleurFond();

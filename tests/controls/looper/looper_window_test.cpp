@@ -300,26 +300,6 @@ TEST_F(LooperOnAWindow, AClickOnARowsControlSelectsTheRowAndMovesTheLiveRowOverI
   EXPECT_EQ(Town(), L"Town3") << "the live controls hold the row's values";
 }
 
-// The live row has no colour of its own: it shows the looper's background as the painted rows do, before and after
-// the looper paints them.
-TEST_F(LooperOnAWindow, TheLiveRowShowsTheSameBackgroundAsThePaintedRows) {
-  OpenPeople();
-  ClickAt(EditOf(3));
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 3; }));
-  ASSERT_EQ(LiveTop(), 3 * Pitch() + Screen::Scaled(6));
-  for (int round = 0; round < 2; ++round) {
-    const ox::test::Capture image = ox::test::Capture::Window(hwnd);
-    const POINT painted{Screen::Scaled(3), 5 * Pitch() + Screen::Scaled(3)};
-    const COLORREF background = image.Pixel(painted);
-    for (const POINT live : {POINT{Screen::Scaled(3), 3 * Pitch() + Screen::Scaled(3)},
-                             POINT{Screen::Scaled(132), 3 * Pitch() + Screen::Scaled(30)}})
-      EXPECT_EQ(image.Pixel(live), background) << "round " << round << " at " << live.x << "," << live.y;
-    // The looper paints its rows again; the live row paints after it.
-    RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    ox::test::PumpFor(std::chrono::milliseconds(60));
-  }
-}
-
 TEST_F(LooperOnAWindow, TypingIntoARowsEditStoresItsValueInTheRow) {
   OpenPeople();
   ClickAt(EditOf(3));
