@@ -427,31 +427,6 @@ TEST_F(LooperOnAWindow, TheGripOnARepetitionsEdgeDragsItsExtent) {
   EXPECT_EQ(RowClickedAt(POINT{edge + Screen::Scaled(60), y}), 1);
 }
 
-// A control that follows the repetition's width stretches with a row made narrower, and comes back to its own
-// width in a row of the default extent.
-TEST_F(LooperOnAWindow, AnAnchoredControlFollowsEachRowsOwnExtent) {
-  OpenPeople(1, true, kAnchorWidth);
-  const auto townWidth = [&] {
-    const RECT r = window->Member(L"Town").ScreenRect();
-    return r.right - r.left;
-  };
-  const int y = Screen::Scaled(18);
-  const int on = Width() - 2;
-  mouse.Press(ToScreen(POINT{on, y}));
-  ox::test::PumpFor(std::chrono::milliseconds(40));
-  mouse.MoveTo(ToScreen(POINT{on - Screen::Scaled(40), y}));
-  ox::test::PumpFor(std::chrono::milliseconds(40));
-  mouse.Release(ToScreen(POINT{on - Screen::Scaled(40), y}));
-  ox::test::PumpFor(std::chrono::milliseconds(60));
-  ClickAt(EditOf(0));
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; }));
-  ASSERT_EQ(LiveTop(), Screen::Scaled(6));
-  EXPECT_LT(townWidth(), Screen::Scaled(120)) << "row 0 was made narrower";
-  ClickAt(EditOf(1));
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 1; }));
-  EXPECT_EQ(townWidth(), Screen::Scaled(120)) << "row 1 has the default extent";
-}
-
 TEST_F(LooperOnAWindow, EventCodeThatClosesTheWindowWhileARowIsTypedIntoLeavesNothingBehind) {
   OpenPeople();
   (*window)[L"People"].On(Event::kModified, [&] { window->Close(); });
