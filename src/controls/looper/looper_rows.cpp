@@ -124,9 +124,9 @@ void CChampZoneRepetee::DetruitFenetres() {
 }
 
 void CChampZoneRepetee::LibereObjets() {
-  // The rows' own windows and copies go; the template controls' windows go with the support window, the
-  // controls stay for a new window.
-  LibereSupports();
+  // The rows' own windows and copies go, and the support window with the template controls' windows: it lives
+  // exactly as long as the looper's own window. The template controls stay for a new window.
+  DetruitFenetres();
   CChampTable::LibereObjets();
 }
 
