@@ -11,6 +11,7 @@
 #include "controls/base/control_container.h"
 #include "controls/looper/looper_support_range.h"
 #include "controls/table/table/table.h"
+#include "core/colours/colour.h"
 #include "core/containers/growable_array.h"
 
 class CChampLigneZoneRepetee;
@@ -166,6 +167,8 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // The control whose row values are being painted (the painter's overlay colour), and its reset.
   uint32_t nGetCouleurLigne() const { return m_clCouleurLigne; }
   void SetCouleurLigne(uint32_t nCouleur) { m_clCouleurLigne = nCouleur; }
+  // Back to the default colour once the rows are painted: the live row shows the looper's background.
+  void InitCouleurLigne() { m_clCouleurLigne = ox::kCouleurDefaut; }
   // The background of a row: its own colour, else the row style's.
   void GetCouleurFondLigne(int64_t nLigne, uint32_t& nCouleur);
 
@@ -413,12 +416,11 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   int32_t m_nTailleReference = 0;                        // at the control's DPI
   CChamp* m_pclChampSurvole = nullptr;                   // not counted
   CChampLigneZoneRepetee* m_pclSupportDefaut = nullptr;  // one reference
-  uint32_t m_clCouleurLigne = 0xFBADC0DE;                // not set
+  uint32_t m_clCouleurLigne = ox::kCouleurNonFixee;      // not set
   int32_t m_bHauteursVariablesZR = 0;                    // some row has an extent of its own
   int32_t m_bRedimTransversal = 0;
   int64_t m_nLigneMosaique = -1;
   int32_t m_nOptionInterface = 0;
-  int32_t m_nOptionInterfaceB = 0;
   // Settings that the interface object stores and answers: the two row-height modes, the display kind and the
   // per-row option.
   int32_t m_bModeHauteur1 = 0;

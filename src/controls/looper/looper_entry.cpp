@@ -98,7 +98,7 @@ void CChampZoneRepetee::ValeurChampSaisie(CChamp* pclChamp) {
 bool CChampZoneRepetee::bLignePeutEtreSaisie(int64_t nLigne) {
   const bool bMode =
       std::find(std::begin(kModesSaisie), std::end(kModesSaisie), m_nModeSelection) != std::end(kModesSaisie);
-  return EtatAffichage().nEtat == 0 && !bLigneSansChampSaisissable(nLigne) && (bMode || m_nModeSelection != 0);
+  return EtatAffichage().nEtat == 0 && !bLigneSansChampSaisissable(nLigne) && bMode;
 }
 
 bool CChampZoneRepetee::bLigneSansChampSaisissable(int64_t nLigne) {

@@ -268,10 +268,12 @@ void CInterfaceChampZoneRepetee::SetTexteT(const wchar_t* pszTexte) { Zone().m_s
 const wchar_t* CInterfaceChampZoneRepetee::pszGetTexteT() { return Zone().m_sTexteT.pszOuVide(); }
 int32_t CInterfaceChampZoneRepetee::nGetGenreAffichage() { return Zone().m_nGenreAffichage; }
 void CInterfaceChampZoneRepetee::SetGenreAffichage(int32_t nGenre) { Zone().m_nGenreAffichage = nGenre; }
-int32_t CInterfaceChampZoneRepetee::nGetOptionInterfaceB() { return Zone().m_nOptionInterfaceB; }
-void CInterfaceChampZoneRepetee::SetOptionInterfaceB(int32_t nOption) { Zone().m_nOptionInterfaceB = nOption; }
-int32_t CInterfaceChampZoneRepetee::nGetOptionInterfaceA() { return Zone().m_nOptionInterface; }
-void CInterfaceChampZoneRepetee::SetOptionInterfaceA(int32_t nOption) { Zone().m_nOptionInterface = nOption; }
+// The first of the looper's two option words is its click option, the second the word kept for this object: both
+// are saved with the description.
+int32_t CInterfaceChampZoneRepetee::nGetOptionInterfaceB() { return Zone().m_nOptionInterface; }
+void CInterfaceChampZoneRepetee::SetOptionInterfaceB(int32_t nOption) { Zone().m_nOptionInterface = nOption; }
+int32_t CInterfaceChampZoneRepetee::nGetOptionInterfaceA() { return Zone().m_nOptionClic; }
+void CInterfaceChampZoneRepetee::SetOptionInterfaceA(int32_t nOption) { Zone().m_nOptionClic = nOption; }
 void CInterfaceChampZoneRepetee::SetOptionParLigne(int32_t nOption) { Zone().m_nOptionParLigne = nOption; }
 int32_t CInterfaceChampZoneRepetee::nGetOptionParLigne() { return Zone().m_nOptionParLigne; }
 int32_t CInterfaceChampZoneRepetee::nGetOptionElementsEnFin() { return Zone().m_nOptionElementsEnFin; }

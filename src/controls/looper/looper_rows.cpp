@@ -23,8 +23,10 @@
 #include "draw/elements/table_element.h"
 
 namespace {
-// SetWindowPos flags of the support window's move: no size, Z order, activation, copied bits or redraw.
-constexpr UINT kDeplacementSupport = SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS | SWP_NOREDRAW;
+// SetWindowPos flags of the support window's move: no size, Z order (its own or its owner's), activation, copied
+// bits or redraw.
+constexpr UINT kDeplacementSupport =
+    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS | SWP_NOREDRAW | SWP_NOOWNERZORDER;
 // The anchoring bits that make a template control follow a repetition's size: its width and its height.
 constexpr uint16_t kAncrageTaille = 0x4 | 0x8;
 // The value types that keep a value per row: edit, check box, radio button, list box, combo box, tab, calendar;
@@ -67,8 +69,13 @@ void CChampZoneRepetee::CreeFenetres(HWND, int32_t) {
   const ox::ControlGeometry& g = Geometrie();
   MemoriseTailleRepetitionDefaut(g.nLargeur - 2 * cadre.x, g.nHauteur - 2 * cadre.y);
   if (!m_pclSupportDefaut) {
-    auto* pclSupport = new CChampLigneZoneRepetee(this);
-    if (!pclSupport) return;
+    // Without memory for it the looper stays without a support window; every use tests for one.
+    CChampLigneZoneRepetee* pclSupport = nullptr;
+    try {
+      pclSupport = new CChampLigneZoneRepetee(this);
+    } catch (const std::bad_alloc&) {
+      return;
+    }
     m_pclSupportDefaut = pclSupport;
     pclSupport->SetFenetreMere(pclGetChampFenetreMere());
     pclSupport->Hierarchie().pclProprietaire = this;
@@ -117,9 +124,9 @@ void CChampZoneRepetee::DetruitFenetres() {
 }
 
 void CChampZoneRepetee::LibereObjets() {
-  // The rows' own windows and copies go; the template controls' windows go with the support window, the
-  // controls stay for a new window.
-  LibereSupports();
+  // The rows' own windows and copies go, and the support window with the template controls' windows: it lives
+  // exactly as long as the looper's own window. The template controls stay for a new window.
+  DetruitFenetres();
   CChampTable::LibereObjets();
 }
 
@@ -285,7 +292,8 @@ void CChampZoneRepetee::DimensionneHoteLigne(int64_t nLigne, bool bPlace) {
 }
 
 void CChampZoneRepetee::AncreChampsModeles(int32_t dx, int32_t dy) {
-  if (!m_pclSupportDefaut || !m_pclSupportDefaut->hGetHwnd() || (dx == 0 && dy == 0)) return;
+  // The anchoring counts from the template's own layout: no change puts back a row stretched before.
+  if (!m_pclSupportDefaut || !m_pclSupportDefaut->hGetHwnd()) return;
   m_clConteneurModeles.AppliqueAncrageDiffere(m_pclSupportDefaut->hGetHwnd(), dx, dy, true);
   // TODO(table): the break zones are placed again when one is anchored, once the table has breaks.
 }

@@ -12,6 +12,7 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/looper/looper.h"
+#include "controls/looper/looper_interface.h"
 #include "controls/looper/looper_support_range.h"
 #include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_painter.h"
@@ -128,6 +129,12 @@ TEST_F(LooperBlock, ABlockShorterThanItsFieldsIsACutRecord) {
 TEST_F(LooperBlock, TheCurrentVersionIsWrittenAndReadBackByteForByte) {
   zone->SetRedimTransversal(true);
   zone->SetHauteurLigneZR(48);
+  // The interface object's two option words are saved with the description.
+  auto* face = static_cast<CInterfaceChampZoneRepetee*>(zone->pclGetInterfaceChamp());
+  ASSERT_NE(face, nullptr);
+  face->SetOptionInterfaceA(1);
+  face->SetOptionInterfaceB(7);
+  face->nLibere();
   CFluxMemoire flux;
   try {
     zone->EcritDescriptionZoneRepetee(flux);
@@ -154,6 +161,11 @@ TEST_F(LooperBlock, TheCurrentVersionIsWrittenAndReadBackByteForByte) {
   EXPECT_EQ(flux.nReste(), 0u);
   EXPECT_EQ(autre->nGetHauteurLigne96(), 48);
   EXPECT_TRUE(autre->bGetRedimTransversal());
+  auto* autreFace = static_cast<CInterfaceChampZoneRepetee*>(autre->pclGetInterfaceChamp());
+  ASSERT_NE(autreFace, nullptr);
+  EXPECT_EQ(autreFace->nGetOptionInterfaceA(), 1);
+  EXPECT_EQ(autreFace->nGetOptionInterfaceB(), 7);
+  autreFace->nLibere();
   CFluxMemoire again;
   autre->EcritDescriptionZoneRepetee(again);
   EXPECT_EQ(std::vector<uint8_t>(again.pDonnees(), again.pDonnees() + again.nTaille()), first);

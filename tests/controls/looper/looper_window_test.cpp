@@ -84,7 +84,7 @@ class LooperOnAWindow : public AuthoredWindowTest {
   }
   // Opens the window: a button, the looper "People" of ten rows (a name, a town, a member flag on even rows), and a
   // button after it.
-  void OpenPeople(int perLine = 1, bool resizable = false) {
+  void OpenPeople(int perLine = 1, bool resizable = false, uint16_t townAnchoring = 0) {
     Control design = Looper(L"People").At(16, 48, 360, 240);
     auto& part = design.Own<LooperPart>();
     part.LineHeight(kLine96);
@@ -92,7 +92,9 @@ class LooperOnAWindow : public AuthoredWindowTest {
     part.acrossResize = resizable ? 1 : 0;
     Control member = CheckBox(L"Member").At(264, 6, 88, 24);
     member.Own<OptionsPart>().Options({L"Member"});
-    part.Add(Label(L"Name").At(8, 8, 120, 20)).Add(Edit(L"Town").At(136, 6, 120, 24)).Add(std::move(member));
+    Control town = Edit(L"Town").At(136, 6, 120, 24);
+    town.Common().anchoring = townAnchoring;
+    part.Add(Label(L"Name").At(8, 8, 120, 20)).Add(std::move(town)).Add(std::move(member));
     window = &Open(Window(L"Loopers")
                        .Size(400, 340)
                        .Add(Button(L"Before").Caption(L"Before").At(16, 8, 96, 28))
