@@ -314,9 +314,10 @@ TEST_F(EditHistory, TheRowsShowTheEditsBackground) {
     // Right of the short texts, in each of the two rows.
     const int rowHeight = client.bottom / 2;
     for (int row = 0; row < 2; ++row)
-      EXPECT_TRUE(rows.RegionIs(RECT{client.right * 2 / 3, row * rowHeight + 3, client.right - 4, (row + 1) * rowHeight - 3},
-                                expected, 8))
-          << "row " << row << " shows " << std::hex << rows.Pixel(POINT{client.right * 3 / 4, row * rowHeight + rowHeight / 2});
+      EXPECT_TRUE(rows.RegionIs(
+          RECT{client.right * 2 / 3, row * rowHeight + 3, client.right - 4, (row + 1) * rowHeight - 3}, expected, 8))
+          << "row " << row << " shows " << std::hex
+          << rows.Pixel(POINT{client.right * 3 / 4, row * rowHeight + rowHeight / 2});
     keyboard.Press(VK_ESCAPE);
     window.Close();
     ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
