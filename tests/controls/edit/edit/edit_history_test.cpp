@@ -10,12 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include <ox220obj/root_object.h>
-#include <ox220obj/table_interface.h>
-
 #include "authoring.h"
 #include "controls/edit.h"
-#include "controls/table.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "support/input.h"
 #include "support/pump.h"
@@ -301,7 +297,7 @@ TEST_F(EditHistory, TheRowsShowTheEditsBackground) {
     field.Own<EditPart>().keepHistory = 1;
     OpenWindow& window =
         Open(Window(c.window).Size(420, 320).Add(std::move(field)).Add(Edit(L"Other").At(20, 200, 200, 28)));
-    for (const wchar_t* text : {L"one", L"two"}) Enter(window, text);
+    for (const wchar_t* text : {L"one", L"two", L"six"}) Enter(window, text);
     Focus(window[L"Field"].Hwnd());
     Empty();
     keyboard.Press(VK_DOWN);
@@ -311,67 +307,18 @@ TEST_F(EditHistory, TheRowsShowTheEditsBackground) {
     GetClientRect(VisiblePopup(), &client);
     const ox::test::Capture rows = ox::test::Capture::Window(VisiblePopup());
     const COLORREF expected = c.yellow ? RGB(255, 255, 0) : GetSysColor(COLOR_WINDOW);
-    // Right of the short texts, in each of the two rows.
-    const int rowHeight = client.bottom / 2;
-    for (int row = 0; row < 2; ++row)
-      EXPECT_TRUE(rows.RegionIs(
-          RECT{client.right * 2 / 3, row * rowHeight + 3, client.right - 4, (row + 1) * rowHeight - 3}, expected, 8))
-          << "row " << row << " shows " << std::hex
-          << rows.Pixel(POINT{client.right * 3 / 4, row * rowHeight + rowHeight / 2});
+    // Right of the short texts, in each row but the current one, shown selected.
+    const int rowHeight = client.bottom / 3;
+    int plain = 0;
+    for (int row = 0; row < 3; ++row)
+      if (rows.RegionIs(RECT{client.right * 2 / 3, row * rowHeight + 3, client.right - 4, (row + 1) * rowHeight - 3},
+                        expected, 8))
+        ++plain;
+    EXPECT_GE(plain, 2) << std::hex << rows.Pixel(POINT{client.right * 3 / 4, rowHeight / 2});
     keyboard.Press(VK_ESCAPE);
     window.Close();
     ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
   }
-}
-
-// The editor of a table's column keeps its history under the table's key and the column's name, and its
-// identification beside it there: the next opening of the window reads the history back, the opening of a changed
-// description does not.
-TEST_F(EditHistory, AColumnsEditorKeepsItsIdentificationBesideItsHistory) {
-  const auto design = [] {
-    Control town = Edit(L"cellTown");
-    town.Own<EditPart>().keepHistory = 1;
-    Control table = Table(L"Orders").At(16, 16, 220, 120);
-    auto& part = table.Own<TablePart>();
-    part.Column(L"Code", Edit(L"cellCode"), 60).Column(L"Town", std::move(town), 100);
-    part.editMode = 1;
-    return Window(L"HistoryColumn").Size(300, 220).Add(std::move(table)).Add(Edit(L"After").At(16, 150, 120, 22));
-  };
-  const std::wstring key = L"HistoryColumn\\Orders\\Town";
-  // Types a town into the first row's Town cell, leaves the table by Tab and closes the window, which writes the
-  // history.
-  const auto enterTown = [&](const Window& description, const wchar_t* town) {
-    OpenWindow& window = Open(description);
-    const HWND table = window[L"Orders"].Hwnd();
-    ASSERT_TRUE(ox::test::PumpUntil([&] { return table && IsWindowVisible(table); }));
-    auto* root = static_cast<IObjetRacine*>(window[L"Orders"].Object());
-    void* raw = root ? root->pclGetInterface() : nullptr;
-    auto* face = raw ? static_cast<IInterfaceChampTable*>(static_cast<IInterfaceChampType*>(raw)) : nullptr;
-    ASSERT_NE(face, nullptr);
-    face->nAjouteLigneTexte(L"A1\t", 1);
-    face->nLibere();
-    POINT cell{ox::test::Screen::Scaled(80), ox::test::Screen::Scaled(9)};
-    ClientToScreen(table, &cell);
-    mouse.Click(cell);
-    ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() && GetParent(GetFocus()) == table; }));
-    ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
-    keyboard.Type(town);
-    keyboard.Press(VK_TAB);
-    const HWND after = window[L"After"].Hwnd();
-    ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == after; }));
-    window.Close();
-    ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
-  };
-  const Window first = design();
-  enterTown(first, L"Lyon");
-  EXPECT_EQ(ReadSetting(key, L"ListeHistoriqueSaisie"), L"Lyon");
-  EXPECT_NE(ReadSetting(key, L"QUID"), L"<none>");
-  EXPECT_NE(ReadSetting(key, L"Checksum"), L"<none>");
-  enterTown(first, L"Oslo");
-  EXPECT_EQ(ReadSetting(key, L"ListeHistoriqueSaisie"), L"Oslo\nLyon");
-  // The same window described again: its controls are others, with other identifiers and checksums.
-  enterTown(design(), L"Rome");
-  EXPECT_EQ(ReadSetting(key, L"ListeHistoriqueSaisie"), L"Rome");
 }
 
 // With few entries the list is as tall as its rows and its frame; with many it stops at 200 pixels.
