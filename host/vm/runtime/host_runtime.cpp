@@ -684,6 +684,10 @@ void UsePersistence(const std::wstring& file) {
   if (!file.empty()) ThePersistence().Open(file);
 }
 
+void SetPersistedSetting(const std::wstring& key, const std::wstring& name, const std::wstring& value) {
+  ThePersistence().nEcrit(key.c_str(), name.c_str(), value.c_str(), 0, nullptr);
+}
+
 void SetLockWindow(std::function<bool(const std::wstring& project)> answer) {
   TheState().lockAnswer = std::move(answer);
   TheState().lockRuns = 0;

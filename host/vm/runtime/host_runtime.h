@@ -44,6 +44,8 @@ OX_HOST_API void SetSettingsRoot(const std::wstring& root);
 // Offers the persistence service, whose values live in the given file and are read from it again at each new
 // offer; an empty path withdraws the service.
 OX_HOST_API void UsePersistence(const std::wstring& file);
+// Gives a setting through the persistence service, as the host's own settings do (written to its file too).
+OX_HOST_API void SetPersistedSetting(const std::wstring& key, const std::wstring& name, const std::wstring& value);
 
 // The compiled language libraries that the library asked the VM to load, by resource identifier.
 OX_HOST_API std::vector<int32_t> LoadedLibraries();

@@ -1819,6 +1819,10 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual void sGetChecksum(CChaine& sTexte);
   uint32_t nGetChecksumBase();
   void EcritIdentification();
+  // The identification written and checked under another key than the control's own, beside the settings that it
+  // guards there.
+  void EcritIdentificationSous(const wchar_t* pszCle);
+  bool bIdentificationValideSous(const wchar_t* pszCle);
   virtual bool bRestaureValeur();
   // Whether the automatic feature that remembers the value is offered for the control.
   virtual bool bMemoriserValeurDisponible();

@@ -161,27 +161,35 @@ void CChamp::sGetChecksum(CChaine& sTexte) { sTexte.AffecteEntier(static_cast<in
 void CChamp::EcritIdentification() {
   CChaine sCle;
   sGetCleSauvegarde(sCle);
+  EcritIdentificationSous(sCle.pszOuVide());
+}
+
+void CChamp::EcritIdentificationSous(const wchar_t* pszCle) {
   if (!bCreeALExecution()) {
     wchar_t szIdentifiant[kIdentifierUnits] = {};
     FormateIdentifiant(nGetIdentifiant(), szIdentifiant);
-    SauveParametreTexte(sCle.pszOuVide(), ox::kSettingIdentifier, szIdentifiant);
+    SauveParametreTexte(pszCle, ox::kSettingIdentifier, szIdentifiant);
   }
   CChaine sChecksum;
   sGetChecksum(sChecksum);
-  SauveParametreTexte(sCle.pszOuVide(), ox::kSettingChecksum, sChecksum.pszOuVide());
+  SauveParametreTexte(pszCle, ox::kSettingChecksum, sChecksum.pszOuVide());
 }
 
 bool CChamp::bIdentificationValide() {
   CChaine sCle;
   sGetCleSauvegarde(sCle);
+  return bIdentificationValideSous(sCle.pszOuVide());
+}
+
+bool CChamp::bIdentificationValideSous(const wchar_t* pszCle) {
   CChaine sLu;
   if (!bCreeALExecution()) {
-    if (!nChargeParametreTexte(sCle.pszOuVide(), ox::kSettingIdentifier, sLu)) return false;
+    if (!nChargeParametreTexte(pszCle, ox::kSettingIdentifier, sLu)) return false;
     wchar_t szIdentifiant[kIdentifierUnits] = {};
     FormateIdentifiant(nGetIdentifiant(), szIdentifiant);
     if (wcscmp(sLu.pszOuVide(), szIdentifiant) != 0) return false;
   }
-  if (!nChargeParametreTexte(sCle.pszOuVide(), ox::kSettingChecksum, sLu)) return false;
+  if (!nChargeParametreTexte(pszCle, ox::kSettingChecksum, sLu)) return false;
   CChaine sChecksum;
   sGetChecksum(sChecksum);
   return wcscmp(sLu.pszOuVide(), sChecksum.pszOuVide()) == 0;

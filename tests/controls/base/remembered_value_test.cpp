@@ -11,8 +11,12 @@
 #include "bridge/context/context_fakes.h"
 #include "controls/base/automatic_features.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_factory.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/control_remembered_value.h"
+#include "controls/edit/edit/edit.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
 #include "standard_fixture.h"
 #include "support/processes.h"
 
@@ -373,6 +377,57 @@ TEST_F(RememberedValue, AValueStoredByOneRunIsRestoredByTheNext) {
   form.champ->SetIdentifiant(kIdentifiant ^ 0x100);
   EXPECT_FALSE(form.champ->bRestaureValeur());
   EXPECT_EQ(form.champ->ecrituresValeur, 0);
+}
+
+// The editor of a table's column keeps the size of its list under the table's key and the column's name, and its
+// identification beside it there: it reads the size back while that identification holds, not once its
+// description changed. (The table edits with the column's own control, whose history is off while it edits, so
+// the user cannot reach this through a window.)
+TEST_F(RememberedValue, AColumnsEditorKeepsItsIdentificationWhereItsSettingsAre) {
+  Form form;
+  CObjet* objet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(ox::kTableType, &objet), S_OK);
+  CChampTable* table = objet->pclGetChamp()->pclGetChampTable();
+  ASSERT_NE(table, nullptr);
+  table->SetNom(L"Orders");
+  table->Hierarchie().pclFenetreMere = form.fenetre;
+  CColonne* colonne = table->AjouteNouvelleColonne(L"Town", ox::kColumnKindEdit);
+  ASSERT_NE(colonne, nullptr);
+  auto* cell = dynamic_cast<CChampSaisie*>(colonne->pclGetChampCellule());
+  ASSERT_NE(cell, nullptr);
+  cell->SetNom(L"cellTown");
+  cell->Hierarchie().pclFenetreMere = form.fenetre;
+  cell->m_bMemoriserHistorique = true;
+  ASSERT_TRUE(cell->bMemoriseHistorique());
+  cell->m_bPopupRedimensionne = true;
+  cell->m_nLargeurDD = 300;
+  cell->m_nHauteurDD = 150;
+  cell->SauveTaillePopup(0);
+  constexpr wchar_t kCle[] = L"Commandes\\Orders\\Town";
+  EXPECT_EQ(settings.Read(kCle, L"TailleDD"), L"300,150");
+  CChaine checksum;
+  cell->sGetChecksum(checksum);
+  EXPECT_EQ(settings.Read(kCle, L"Checksum"), std::wstring(checksum.pszOuVide()));
+  // Nothing under the editor's own key.
+  bool trouve = true;
+  settings.Read(L"Commandes\\cellTown", L"Checksum", &trouve);
+  EXPECT_FALSE(trouve);
+
+  cell->m_nLargeurDD = cell->m_nHauteurDD = 0;
+  cell->ChargeTaillePopup();
+  EXPECT_EQ(cell->m_bTailleDD, 1);
+  EXPECT_EQ(cell->m_nLargeurDD, 300);
+  // A numeric edit now: its checksum differs, and the size written before is not read.
+  cell->m_bTailleDD = 0;
+  cell->m_nLargeurDD = cell->m_nHauteurDD = 0;
+  cell->m_eTypeSaisie = ox::kEditNumeric;
+  cell->ChargeTaillePopup();
+  EXPECT_EQ(cell->m_bTailleDD, 0);
+  EXPECT_EQ(cell->m_nLargeurDD, 0);
+
+  cell->Hierarchie().pclFenetreMere = nullptr;
+  table->Hierarchie().pclFenetreMere = nullptr;
+  table->nLibereReference();
 }
 
 }  // namespace

@@ -94,10 +94,14 @@ inline constexpr uint16_t kVmTypeDecimal = 13;
 inline constexpr int32_t kTexteLignesSimples = 0x1;
 inline constexpr int32_t kTexteTelQuAffiche = 0x2;
 
-// The key text of remembered passwords, a setting of the process: its first 16 bytes in code page 1252 key the
-// scrambler. Passwords remembered under one key text are read back only under the same.
+// The key text of remembered passwords: its first 16 bytes in code page 1252 key the scrambler. Passwords
+// remembered under one key text are read back only under the same. The host gives it as the library's setting
+// "CleMotsDePasseMemorises" under the settings key "ox220obj" (its persistence service, or the registry below the
+// project's settings root); without that setting, the process's key text holds, the default until it sets another.
 inline constexpr wchar_t kCleMotsDePasseParDefaut[] = L"OmbrixSaisieMemo";
-const wchar_t* CleMotsDePasseMemorises();
+inline constexpr wchar_t kCleReglagesBibliotheque[] = L"ox220obj";
+inline constexpr wchar_t kReglageCleMotsDePasse[] = L"CleMotsDePasseMemorises";
+std::wstring CleMotsDePasseMemorises();
 void FixeCleMotsDePasseMemorises(const wchar_t* pszCle);
 
 // A message as the controllers hand it to the edit's keyboard operations; the character operation may rewrite

@@ -107,9 +107,9 @@ void CChampSaisie::AjouteHistoriqueSaisie() {
 
 void CChampSaisie::SauveHistoriqueSaisie() {
   if (!bMemoriseHistorique() || !m_bHistoriqueModifie) return;
-  EcritIdentification();
   CChaine sCle;
   GetClePersistance(sCle);
+  EcritIdentificationSous(sCle.pszOuVide());
   SauveParametreTexte(sCle.pszOuVide(), ox::kSettingInputHistory, m_pszHistorique ? m_pszHistorique : L"");
 }
 
@@ -145,17 +145,18 @@ void CChampSaisie::SauveTaillePopup(uint32_t nDrapeaux) {
   if ((!bMemoriseHistorique() && !m_pclPopup) || !pclGetChampFenetreMere() || (nDrapeaux & kTaillePopupNonSauvee) ||
       !m_bPopupRedimensionne)
     return;
-  EcritIdentification();
   CChaine sCle;
   GetClePersistance(sCle);
+  EcritIdentificationSous(sCle.pszOuVide());
   CChaine sTaille(L"%d,%d", m_nLargeurDD, m_nHauteurDD);
   SauveParametreTexte(sCle.pszOuVide(), kReglageTaillePopup, sTaille.pszOuVide());
 }
 
 void CChampSaisie::ChargeTaillePopup() {
-  if (!bMemoriseHistorique() || !bIdentificationValide()) return;
+  if (!bMemoriseHistorique()) return;
   CChaine sCle;
   GetClePersistance(sCle);
+  if (!bIdentificationValideSous(sCle.pszOuVide())) return;
   CChaine sTaille;
   if (!nChargeParametreTexte(sCle.pszOuVide(), kReglageTaillePopup, sTaille)) return;
   const wchar_t* psz = sTaille.pszOuVide();

@@ -100,10 +100,13 @@ void CChampSaisie::CopieStylePopup(CChampListe* pclListe) {
     // The library holds no frame colour of the application's own: the system's window frame colour stands in.
     cadre.SetCouleur(GetSysColor(COLOR_WINDOWFRAME));
     pclStyleListe->cadreLigne.SetGenre(kCadrePopupInterieur);
-    // The edit's background under the last row and behind the rows; a list floating over the desktop has no window
-    // whose colour it could show, so an edit without a colour of its own gives the system's window colour, as its
-    // own window shows.
+    // The edit's background becomes the list's own (under the last row), the row frame's and the background of the
+    // list's text styles: its caption's and its rows'. A list floating over the desktop has no window whose colour
+    // its own background could show, so there alone an edit without a colour of its own gives the system's window
+    // colour, as the edit's own window shows; the other colours keep the edit's default.
     cadre.nCouleurFond = bCouleurParDefaut(nFond) ? ox::kCouleurFondFenetre : nFond;
+    cadre.styleLibelle.SetCouleurFond(nFond);
+    pclStyleListe->cadreLigne.nCouleurFond = nFond;
     pclListe->SetCouleurFond(nFond);
   }
   // Both text styles of the rows take the edit's font, the rows its text colour, the selected rows the

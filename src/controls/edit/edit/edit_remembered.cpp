@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "bridge/context/application_context.h"
 #include "bridge/settings/text_conversions.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
@@ -29,8 +30,8 @@ constexpr uint32_t kPageCodeCle = 1252;
 // The null and the "set by the program" flags of a typed value.
 constexpr uint16_t kDrapeauxValeurTexte = 0x100 | 0x400;
 
-// The key text in force: the default until the process sets another.
-std::wstring& CleMotsDePasse() {
+// The key text that the process set: the default until it sets another.
+std::wstring& CleMotsDePasseProcessus() {
   static std::wstring sCle = ox::kCleMotsDePasseParDefaut;
   return sCle;
 }
@@ -42,7 +43,7 @@ bool bCaractereBase64(wchar_t c) {
 
 void ChargeCle(CBrouilleur& brouilleur) {
   uint8_t cle[CBrouilleur::kTailleCle] = {};
-  const std::string texte = ox::sVersMultiOctet(CleMotsDePasse().c_str(), kPageCodeCle);
+  const std::string texte = ox::sVersMultiOctet(ox::CleMotsDePasseMemorises().c_str(), kPageCodeCle);
   for (size_t i = 0; i < texte.size() && i < CBrouilleur::kTailleCle; ++i) cle[i] = static_cast<uint8_t>(texte[i]);
   brouilleur.SetCle(cle);
 }
@@ -50,8 +51,17 @@ void ChargeCle(CBrouilleur& brouilleur) {
 }  // namespace
 
 namespace ox {
-const wchar_t* CleMotsDePasseMemorises() { return CleMotsDePasse().c_str(); }
-void FixeCleMotsDePasseMemorises(const wchar_t* pszCle) { CleMotsDePasse() = pszCle ? pszCle : L""; }
+std::wstring CleMotsDePasseMemorises() {
+  // The host gives it among the library's settings; without it, the process's.
+  if (gpclContexteApplication) {
+    CChaine sTexte;
+    if (gpclContexteApplication->bLitParametre(nullptr, kCleReglagesBibliotheque, kReglageCleMotsDePasse, sTexte) &&
+        !sTexte.bVide())
+      return sTexte.pszOuVide();
+  }
+  return CleMotsDePasseProcessus();
+}
+void FixeCleMotsDePasseMemorises(const wchar_t* pszCle) { CleMotsDePasseProcessus() = pszCle ? pszCle : L""; }
 }  // namespace ox
 
 void CChampSaisie::GetTexteChecksum(CChaine& sTexte) {

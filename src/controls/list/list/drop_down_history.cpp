@@ -84,7 +84,7 @@ bool bAjouteHistorique(const wchar_t* pszTexte, CChampListe& liste, wchar_t*& ps
 
 void ChargeHistorique(CChamp& proprietaire, const wchar_t* pszCle, CChampListe& liste, wchar_t*& pszHistorique,
                       bool& bModifie) {
-  if (!proprietaire.bIdentificationValide()) return;
+  if (!proprietaire.bIdentificationValideSous(pszCle)) return;
   CChaine sTexte;
   if (!proprietaire.nChargeParametreTexte(pszCle, kSettingInputHistory, sTexte) || sTexte.bVide()) return;
   delete[] pszHistorique;

@@ -29,8 +29,8 @@ std::vector<std::wstring> EntreesHistorique(const wchar_t* pszHistorique);
 // its case) only moves to the top, in the rows and in the history alike. The history text is a block of new[].
 bool bAjouteHistorique(const wchar_t* pszTexte, CChampListe& liste, wchar_t*& pszHistorique);
 
-// The saved history under the owner's settings key, when its identification holds: a non-empty one becomes the
-// history text, clears the changed flag and fills the list's rows in order.
+// The saved history under that settings key, when the owner's identification under the same key holds: a non-empty one
+// becomes the history text, clears the changed flag and fills the list's rows in order.
 void ChargeHistorique(CChamp& proprietaire, const wchar_t* pszCle, CChampListe& liste, wchar_t*& pszHistorique,
                       bool& bModifie);
 

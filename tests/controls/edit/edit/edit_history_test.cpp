@@ -283,6 +283,44 @@ TEST_F(EditHistory, TheSizeGivenByTheGripIsKeptAndRemembered) {
   ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
 }
 
+// The list's rows show the edit's background: yellow under a yellow edit, the window colour under an edit without
+// a colour of its own (the list floats over the desktop, never black).
+TEST_F(EditHistory, TheRowsShowTheEditsBackground) {
+  struct Case {
+    const wchar_t* window;
+    bool yellow;
+  };
+  for (const Case& c : {Case{L"HistoryYellow", true}, Case{L"HistoryPlain", false}}) {
+    SCOPED_TRACE(testing::Message() << c.window);
+    Control field = Edit(L"Field").At(20, 20, 240, 28);
+    if (c.yellow) field.Background(Rgb(255, 255, 0));
+    field.Own<EditPart>().keepHistory = 1;
+    OpenWindow& window =
+        Open(Window(c.window).Size(420, 320).Add(std::move(field)).Add(Edit(L"Other").At(20, 200, 200, 28)));
+    for (const wchar_t* text : {L"one", L"two", L"six"}) Enter(window, text);
+    Focus(window[L"Field"].Hwnd());
+    Empty();
+    keyboard.Press(VK_DOWN);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return VisiblePopup() != nullptr; }));
+    ox::test::PumpFor(std::chrono::milliseconds(100));
+    RECT client{};
+    GetClientRect(VisiblePopup(), &client);
+    const ox::test::Capture rows = ox::test::Capture::Window(VisiblePopup());
+    const COLORREF expected = c.yellow ? RGB(255, 255, 0) : GetSysColor(COLOR_WINDOW);
+    // Right of the short texts, in each row but the current one, shown selected.
+    const int rowHeight = client.bottom / 3;
+    int plain = 0;
+    for (int row = 0; row < 3; ++row)
+      if (rows.RegionIs(RECT{client.right * 2 / 3, row * rowHeight + 3, client.right - 4, (row + 1) * rowHeight - 3},
+                        expected, 8))
+        ++plain;
+    EXPECT_GE(plain, 2) << std::hex << rows.Pixel(POINT{client.right * 3 / 4, rowHeight / 2});
+    keyboard.Press(VK_ESCAPE);
+    window.Close();
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
+  }
+}
+
 // With few entries the list is as tall as its rows and its frame; with many it stops at 200 pixels.
 TEST_F(EditHistory, TheListIsAsTallAsItsRowsUpTo200Pixels) {
   const Window design = Design(L"HistoryHeight");

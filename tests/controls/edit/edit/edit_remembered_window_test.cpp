@@ -110,5 +110,38 @@ TEST_F(RememberedEdit, ARememberedPasswordComesBackScrambled) {
   EXPECT_EQ(WindowText(second[L"Field"].Hwnd()), L"abc");
 }
 
+// The key text of remembered passwords is a setting that the host gives: a password remembered under the host's key
+// is stored otherwise than under the default one, and comes back only while the host gives the key it was written
+// under.
+TEST_F(RememberedEdit, TheHostsKeyScramblesRememberedPasswords) {
+  const Window design = Design(EditKind::kText, nullptr, true);
+  // Remembers "abc" under the key in force, and answers what the store holds.
+  const auto remember = [&] {
+    OpenWindow& window = Open(design);
+    const HWND field = window[L"Field"].Hwnd();
+    SetWindowTextW(field, L"abc");
+    SendMessageW(field, WM_COMMAND, kRememberCurrentValue, 0);
+    const std::wstring stored = Persisted(store, L"Val");
+    CloseAndWait(window);
+    return stored;
+  };
+  // What the field shows when its window opens again.
+  const auto reopened = [&] {
+    OpenWindow& window = Open(design);
+    const std::wstring shown = WindowText(window[L"Field"].Hwnd());
+    CloseAndWait(window);
+    return shown;
+  };
+  const std::wstring underDefault = remember();
+  EXPECT_EQ(reopened(), L"abc");
+  host::SetPersistedSetting(L"ox220obj", L"CleMotsDePasseMemorises", L"The host's own key text");
+  const std::wstring underHost = remember();
+  EXPECT_EQ(underHost.size(), 8u) << underHost;
+  EXPECT_NE(underHost, underDefault);
+  EXPECT_EQ(reopened(), L"abc");
+  host::SetPersistedSetting(L"ox220obj", L"CleMotsDePasseMemorises", L"Another key text, longer");
+  EXPECT_NE(reopened(), L"abc");
+}
+
 }  // namespace
 }  // namespace ox::authoring
