@@ -1,0 +1,124 @@
+// A combo box whose drop-down is a table, on a window that the library opens by name, through the real DLLs with
+// real keys: its closed field shows the display column's cell of the chosen row, a typed first letter chooses the
+// row whose display cell begins with it, and the standard combo queries answer with the display column.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <chrono>
+#include <string>
+
+#include <ox220obj/combo_table_interface.h>
+#include <ox220obj/root_object.h>
+
+#include "authoring.h"
+#include "controls/combo_table.h"
+#include "controls/edit.h"
+#include "host/authoring/authored_window_fixture.h"
+#include "support/input.h"
+#include "support/pump.h"
+#include "support/screen.h"
+
+namespace ox::authoring {
+namespace {
+
+// The code column is narrow and holds one letter; the name column, the display column, holds long names.
+Control Towns(const wchar_t* name, const wchar_t* display) {
+  Control design = ComboTable(name).At(16, 16, 220, 24);
+  design.Own<ComboTablePart>()
+      .Column(L"Code", Edit(L"cellCode"), 40)
+      .Column(L"TownName", Edit(L"cellName"), 160)
+      .Display(display);
+  return design;
+}
+
+class ComboTableOnAWindow : public AuthoredWindowTest {
+ protected:
+  // The interface object of a table combo of an open window; the caller releases it.
+  static IInterfaceChampComboTable* Face(const ControlHandle& combo) {
+    auto* root = static_cast<IObjetRacine*>(combo.Object());
+    void* face = root ? root->pclGetInterface() : nullptr;
+    return face ? static_cast<IInterfaceChampComboTable*>(static_cast<IInterfaceChampType*>(face)) : nullptr;
+  }
+  ControlHandle OpenTowns(const wchar_t* display = L"TownName") {
+    OpenWindow& window = Open(Window(L"TableCombos").Size(280, 120).Add(Towns(L"Town", display)));
+    ControlHandle town = window[L"Town"];
+    IInterfaceChampComboTable* face = Face(town);
+    EXPECT_NE(face, nullptr);
+    if (face) {
+      for (const wchar_t* row : {L"B\tBerne", L"C\tCork", L"W\tWellington Harbour"}) face->nAjouteLigne(row);
+      face->Detruit();
+    }
+    return town;
+  }
+  // Gives the focus to the combo by a click on its field; the drop-down that the click opens is closed again.
+  void Focus(const ControlHandle& combo) {
+    const RECT r = combo.ScreenRect();
+    mouse.Click(POINT{r.left + ox::test::Screen::Scaled(20), (r.top + r.bottom) / 2});
+    ox::test::PumpFor(std::chrono::milliseconds(150));
+    if (SendMessageW(combo.Hwnd(), CB_GETDROPPEDSTATE, 0, 0)) keys.Press(VK_ESCAPE);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return SendMessageW(combo.Hwnd(), CB_GETDROPPEDSTATE, 0, 0) == 0; }));
+  }
+  static LRESULT Current(const ControlHandle& combo) { return SendMessageW(combo.Hwnd(), CB_GETCURSEL, 0, 0); }
+  // The rightmost column of the field, left of the button, that holds a pixel darker than the background.
+  static int RightmostText(const ControlHandle& combo) {
+    RECT client{};
+    GetClientRect(combo.Hwnd(), &client);
+    const auto capture = ox::test::Capture::Window(combo.Hwnd());
+    const COLORREF background = capture.Pixel({ox::test::Screen::Scaled(3), client.bottom / 2});
+    int rightmost = -1;
+    for (int x = ox::test::Screen::Scaled(3); x < client.right - ox::test::Screen::Scaled(24); ++x)
+      for (int y = ox::test::Screen::Scaled(4); y < client.bottom - ox::test::Screen::Scaled(4); ++y)
+        if (!ox::test::Near(capture.Pixel({x, y}), background, 60)) rightmost = x;
+    return rightmost;
+  }
+
+  ox::test::Mouse mouse;
+  ox::test::Keyboard keys;
+};
+
+TEST_F(ComboTableOnAWindow, ATypedFirstLetterChoosesTheRowWhoseDisplayCellBeginsWithIt) {
+  ControlHandle town = OpenTowns();
+  Focus(town);
+  keys.Type(L"w");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current(town) == 2; })) << Current(town);
+  EXPECT_EQ(town.Text(Property::kDisplayedValue), L"Wellington Harbour");
+  // The field draws the long name, not the one-letter code.
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return RightmostText(town) > ox::test::Screen::Scaled(100); }))
+      << "the text ends at " << RightmostText(town);
+
+  // An upper-case letter finds the row too; a letter that no name begins with changes nothing.
+  keys.Type(L"C");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current(town) == 1; })) << Current(town);
+  EXPECT_EQ(town.Text(Property::kDisplayedValue), L"Cork");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return RightmostText(town) < ox::test::Screen::Scaled(60); }));
+  keys.Type(L"x");
+  ox::test::PumpFor(std::chrono::milliseconds(150));
+  EXPECT_EQ(Current(town), 1);
+}
+
+TEST_F(ComboTableOnAWindow, TheRowTextQueriesAnswerTheDisplayColumnAndMinusOneWithoutABuffer) {
+  ControlHandle town = OpenTowns();
+  wchar_t text[64] = {};
+  EXPECT_EQ(SendMessageW(town.Hwnd(), CB_GETLBTEXT, 2, reinterpret_cast<LPARAM>(text)), 18);
+  EXPECT_STREQ(text, L"Wellington Harbour");
+  EXPECT_EQ(SendMessageW(town.Hwnd(), CB_GETLBTEXT, 2, 0), CB_ERR);
+  EXPECT_EQ(SendMessageW(town.Hwnd(), CB_GETLBTEXTLEN, 0, 0), 5);
+  EXPECT_EQ(SendMessageW(town.Hwnd(), CB_GETLBTEXTLEN, 3, 0), CB_ERR);
+}
+
+// A display column name that names no column: the field shows nothing, a typed letter finds no row.
+TEST_F(ComboTableOnAWindow, WithoutADisplayColumnTypingChoosesNothing) {
+  ControlHandle town = OpenTowns(L"Nowhere");
+  Focus(town);
+  keys.Type(L"c");
+  ox::test::PumpFor(std::chrono::milliseconds(200));
+  EXPECT_EQ(Current(town), CB_ERR);
+  EXPECT_EQ(town.Text(Property::kDisplayedValue), L"");
+  wchar_t text[8] = {L'?'};
+  EXPECT_EQ(SendMessageW(town.Hwnd(), CB_GETLBTEXT, 1, reinterpret_cast<LPARAM>(text)), 0);
+  EXPECT_STREQ(text, L"");
+}
+
+}  // namespace
+}  // namespace ox::authoring
