@@ -42,7 +42,7 @@ void Fill(OpenWindow& window, const wchar_t* name, std::initializer_list<const w
   auto* combo = static_cast<IInterfaceChampComboTable*>(static_cast<IInterfaceChampType*>(raw));
   for (const wchar_t* row : rows) combo->nAjouteLigne(row);
   combo->SelectionneLigne(chosen);
-  combo->Detruit();
+  combo->nLibere();
 }
 }  // namespace
 

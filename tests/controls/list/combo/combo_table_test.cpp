@@ -96,7 +96,10 @@ TEST_F(ComboTable, ItsRecordGivesTheTableItsColumnsAndKeepsTheDisplayColumnAndBo
   EXPECT_EQ(combo->nColonneAffichee(), 1);
   // The columns are the control's children by name.
   EXPECT_EQ(combo->pclChercheObjet(L"Code", ox::kFindExact), combo->pclGetTable()->pclGetColonne(0));
+  EXPECT_EQ(combo->pclChercheObjet(L"TownName", ox::kFindChildren), combo->pclGetTable()->pclGetColonne(1));
+  combo->SetNom(L"Town");
   EXPECT_EQ(combo->pclChercheObjet(L"Town", ox::kFindExact), combo);
+  EXPECT_EQ(combo->pclChercheObjet(L"Town", ox::kFindChildren), nullptr);
 
   // Written again and read by a new control, it gives the same.
   CFluxMemoire flux;
@@ -195,9 +198,9 @@ TEST_F(ComboTable, ARefusedPlainFormLeavesTheControlATableCombo) {
   part.version = 200;
   ox::authoring::RecordWriter out;
   part.WriteOwn(out);
-  const std::vector<uint8_t> own = out.Take();
+  const std::vector<uint8_t> bytes = out.Take();
   plain->SauveDescription(newer, plain);
-  newer.Ecrit(own.data(), uint32_t(own.size()));
+  newer.Ecrit(bytes.data(), uint32_t(bytes.size()));
   plain->nLibereReference();
   newer.nRembobine();
   uint32_t error = 0;

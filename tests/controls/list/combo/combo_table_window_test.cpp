@@ -6,7 +6,9 @@
 #include <windows.h>
 
 #include <chrono>
+#include <map>
 #include <string>
+#include <tuple>
 
 #include <ox220obj/combo_table_interface.h>
 #include <ox220obj/root_object.h>
@@ -47,7 +49,7 @@ class ComboTableOnAWindow : public AuthoredWindowTest {
     EXPECT_NE(face, nullptr);
     if (face) {
       for (const wchar_t* row : {L"B\tBerne", L"C\tCork", L"W\tWellington Harbour"}) face->nAjouteLigne(row);
-      face->Detruit();
+      face->nLibere();
     }
     return town;
   }
@@ -60,15 +62,26 @@ class ComboTableOnAWindow : public AuthoredWindowTest {
     ASSERT_TRUE(ox::test::PumpUntil([&] { return SendMessageW(combo.Hwnd(), CB_GETDROPPEDSTATE, 0, 0) == 0; }));
   }
   static LRESULT Current(const ControlHandle& combo) { return SendMessageW(combo.Hwnd(), CB_GETCURSEL, 0, 0); }
-  // The rightmost column of the field, left of the button, that holds a pixel darker than the background.
+  // The rightmost column of the field, short of the focus rectangle and the button, where a line through the
+  // text's middle holds a pixel of another colour than the field's (the band's most frequent colour).
   static int RightmostText(const ControlHandle& combo) {
     RECT client{};
     GetClientRect(combo.Hwnd(), &client);
     const auto capture = ox::test::Capture::Window(combo.Hwnd());
-    const COLORREF background = capture.Pixel({ox::test::Screen::Scaled(3), client.bottom / 2});
+    const int top = client.bottom / 2 - ox::test::Screen::Scaled(3);
+    const int bottom = client.bottom / 2 + ox::test::Screen::Scaled(3);
+    const int left = ox::test::Screen::Scaled(5);
+    const int right = client.right - ox::test::Screen::Scaled(30);
+    std::map<COLORREF, int> counts;
+    for (int x = left; x < right; ++x)
+      for (int y = top; y < bottom; ++y) ++counts[capture.Pixel({x, y})];
+    COLORREF background = 0;
+    int most = 0;
+    for (const auto& [colour, count] : counts)
+      if (count > most) std::tie(background, most) = std::tie(colour, count);
     int rightmost = -1;
-    for (int x = ox::test::Screen::Scaled(3); x < client.right - ox::test::Screen::Scaled(24); ++x)
-      for (int y = ox::test::Screen::Scaled(4); y < client.bottom - ox::test::Screen::Scaled(4); ++y)
+    for (int x = left; x < right; ++x)
+      for (int y = top; y < bottom; ++y)
         if (!ox::test::Near(capture.Pixel({x, y}), background, 60)) rightmost = x;
     return rightmost;
   }
@@ -77,12 +90,22 @@ class ComboTableOnAWindow : public AuthoredWindowTest {
   ox::test::Keyboard keys;
 };
 
+// The system keeps the bitmaps and regions of the first focus rectangle and combo button that it draws.
+class WarmUp : public ComboTableOnAWindow {};
+TEST_F(WarmUp, AFirstTableComboFocusedWithARowChosen) {
+  ControlHandle town = OpenTowns();
+  Focus(town);
+  keys.Type(L"b");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current(town) == 0; }));
+}
+
 TEST_F(ComboTableOnAWindow, ATypedFirstLetterChoosesTheRowWhoseDisplayCellBeginsWithIt) {
   ControlHandle town = OpenTowns();
   Focus(town);
   keys.Type(L"w");
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Current(town) == 2; })) << Current(town);
   EXPECT_EQ(town.Text(Property::kDisplayedValue), L"Wellington Harbour");
+  ox::test::SaveWindowSheet(town.Hwnd(), L"table_combo_wellington");
   // The field draws the long name, not the one-letter code.
   ASSERT_TRUE(ox::test::PumpUntil([&] { return RightmostText(town) > ox::test::Screen::Scaled(100); }))
       << "the text ends at " << RightmostText(town);
@@ -91,6 +114,7 @@ TEST_F(ComboTableOnAWindow, ATypedFirstLetterChoosesTheRowWhoseDisplayCellBegins
   keys.Type(L"C");
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Current(town) == 1; })) << Current(town);
   EXPECT_EQ(town.Text(Property::kDisplayedValue), L"Cork");
+  ox::test::SaveWindowSheet(town.Hwnd(), L"table_combo_cork");
   EXPECT_TRUE(ox::test::PumpUntil([&] { return RightmostText(town) < ox::test::Screen::Scaled(60); }));
   keys.Type(L"x");
   ox::test::PumpFor(std::chrono::milliseconds(150));
