@@ -2,6 +2,8 @@
 // its closed field showing the town of the row chosen; the second, closed, shows the name of its chosen airport.
 #include <windows.h>
 
+#include <utility>
+
 #include <ox220obj/combo_table_interface.h>
 #include <ox220obj/root_object.h>
 
@@ -21,6 +23,7 @@ Control Towns() {
       .Column(L"Town", Edit(L"cellTown"), 120)
       .Column(L"Country", Edit(L"cellCountry"), 110)
       .Column(L"Code", Edit(L"cellCode"), 60)
+      .DropDownSize(290, 142)
       .Display(L"Town");
   return combo;
 }
@@ -30,8 +33,20 @@ Control Airports() {
   combo.Own<ComboTablePart>()
       .Column(L"Airport", Edit(L"cellAirport"), 150)
       .Column(L"IATA", Edit(L"cellIata"), 60)
+      .DropDownSize(216, 0)
       .Display(L"Airport");
   return combo;
+}
+
+// The combo that the page opens a moment after it shows, as a click on its button would.
+HWND gComboOuvert = nullptr;
+constexpr UINT kDelaiOuverture = 100;
+void CALLBACK OuvreListe(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  const HWND combo = std::exchange(gComboOuvert, nullptr);
+  if (!combo || !IsWindow(combo)) return;
+  SetFocus(combo);
+  SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
 }
 
 // Adds the rows as a program adds them, a tab between the cells, and chooses one.
@@ -62,6 +77,8 @@ OX_GALLERY_PAGE(table_combos, L"Table combos") {
           L"Geneva\tSwitzerland\tGVA", L"Helsinki\tFinland\tHEL"},
          2);
     Fill(window, L"AirportTable", {L"Zurich Kloten\tZRH", L"Geneva Cointrin\tGVA", L"Basel Mulhouse\tBSL"}, 1);
-    SendMessageW(window[L"TownTable"].Hwnd(), CB_SHOWDROPDOWN, TRUE, 0);
+    // Opened once the page is the foreground window, whose activation would close it again.
+    gComboOuvert = window[L"TownTable"].Hwnd();
+    SetTimer(nullptr, 0, kDelaiOuverture, &OuvreListe);
   };
 }

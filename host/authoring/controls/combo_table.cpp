@@ -5,6 +5,9 @@ namespace ox::authoring {
 ComboTablePart::ComboTablePart(const std::wstring& name) : ComboPart(name) {
   dropDown = Table(name);
   editable = 0;
+  // A drop-down table shows no band of column titles, as the library prepares it.
+  constexpr size_t kHeaderBandWord = 3;
+  Drop().tableStyle.layout[kHeaderBandWord] = 0;
 }
 
 void ComboTablePart::WriteOwn(RecordWriter& out) const {

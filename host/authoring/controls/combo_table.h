@@ -31,6 +31,12 @@ struct ComboTablePart : ComboPart {
     Drop().Column(std::move(name), std::move(cell), width);
     return *this;
   }
+  // The open drop-down's designed size at 96 dpi, which a drop-down's record keeps as its origin; 0 for a height
+  // computed from the rows.
+  ComboTablePart& DropDownSize(int32_t width, int32_t height) {
+    dropDown.At(width, height, width, height);
+    return *this;
+  }
   ComboTablePart& Display(std::wstring column) {
     displayColumn = std::move(column);
     return *this;

@@ -131,6 +131,27 @@ TEST_F(ComboTableOnAWindow, TheRowTextQueriesAnswerTheDisplayColumnAndMinusOneWi
   EXPECT_EQ(SendMessageW(town.Hwnd(), CB_GETLBTEXTLEN, 3, 0), CB_ERR);
 }
 
+// F4 opens the drop-down: the table, in its window under the field, with the rows' cells of every column.
+TEST_F(ComboTableOnAWindow, F4OpensTheTableUnderTheField) {
+  ControlHandle town = OpenTowns();
+  Focus(town);
+  keys.Press(VK_F4);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return SendMessageW(town.Hwnd(), CB_GETDROPPEDSTATE, 0, 0) != 0; }));
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof info;
+  ASSERT_TRUE(GetComboBoxInfo(town.Hwnd(), &info));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(info.hwndList) != FALSE; }));
+  ox::test::PumpFor(std::chrono::milliseconds(200));
+  RECT list{};
+  GetWindowRect(info.hwndList, &list);
+  const RECT field = town.ScreenRect();
+  EXPECT_GE(list.top, field.bottom - 1);
+  EXPECT_GT(list.bottom - list.top, ox::test::Screen::Scaled(40));
+  ox::test::SaveWindowSheet(info.hwndList, L"table_combo_open", false);
+  keys.Press(VK_ESCAPE);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return SendMessageW(town.Hwnd(), CB_GETDROPPEDSTATE, 0, 0) == 0; }));
+}
+
 // A display column name that names no column: the field shows nothing, a typed letter finds no row.
 TEST_F(ComboTableOnAWindow, WithoutADisplayColumnTypingChoosesNothing) {
   ControlHandle town = OpenTowns(L"Nowhere");
