@@ -48,15 +48,15 @@ bool bAjouteLigneSelonType(CObjetComposante& appelant, CChamp& champ, const wcha
       return pclListe->nAjouteTexte(pszTexte, nMode == kAjoutSeul ? kAddRedraw : kAddCountOnly) >= 0;
     }
     case kTypeCombo:
+    case kTypeComboTable:
+      // A combo with a table as its drop-down adds the text split at tabulations, one value per column.
       if (CChampCombo* pclCombo = pclComboDeChamp(champ); pclCombo != nullptr && pclCombo->pclGetListe() != nullptr)
         return pclCombo->nAjouteLigne(pszTexte, nMode == kAjoutSeul ? kAddRedraw : kAddCountOnly) >= 0;
       break;
     case kTypeTable:
     case kTypeTableHierarchique:
-    case kTypeComboTable:
     case kTypeListeXaml:
       // TODO(table): the table adds the text split at tabulations, one value per column, with the mode or 4.
-      // TODO(table): the combo box with a table as its drop-down adds the row to its table.
       // TODO(hosted): the XAML list adds the text as one element.
       break;
     default:

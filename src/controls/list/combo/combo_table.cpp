@@ -237,6 +237,14 @@ CObjet* CChampComboTable::pclChercheObjet(const wchar_t* pszNom, int32_t nMode) 
   return nMode == ox::kFindOutward ? CChampCombo::pclChercheObjet(pszNom, nMode) : nullptr;
 }
 
+void CChampComboTable::IndexeEnfantsDans(CConteneurChamps& conteneur) {
+  if (m_pclTable) m_pclTable->IndexeEnfantsDans(conteneur);
+}
+
+void CChampComboTable::DesindexeEnfantsDans(CConteneurChamps& conteneur) {
+  if (m_pclTable) m_pclTable->DesindexeEnfantsDans(conteneur);
+}
+
 void CChampComboTable::SetCouleurTrait(uint32_t nCouleur) {
   CChampCombo::SetCouleurTrait(nCouleur);
   if (m_pclSaisie || !m_pclTable || nCouleur == ox::kCouleurDefaut || nCouleur == ox::kSansCouleur) return;

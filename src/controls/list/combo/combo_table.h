@@ -77,6 +77,9 @@ class CChampComboTable : public CChampCombo {
   // A non-empty value first reloads the rows of a table filled from a source.
   void SetValeur(const CValeur& valeur) override;
   CObjet* pclChercheObjet(const wchar_t* pszNom, int32_t nMode) override;
+  // The table's children enter and leave the window's name index as the control's.
+  void IndexeEnfantsDans(CConteneurChamps& conteneur) override;
+  void DesindexeEnfantsDans(CConteneurChamps& conteneur) override;
   // The text colour goes to the table's two row styles too, for a combo without typing.
   void SetCouleurTrait(uint32_t nCouleur) override;
   // The table's remembered state is saved before the combo's and restored after it.
