@@ -21,6 +21,7 @@
 #include "core/streams/memory_stream.h"
 #include "draw/elements/table_element.h"
 #include "draw/styles/versioned_record.h"
+#include "windows/templates/style_templates.h"
 
 namespace ox::test {
 namespace {
@@ -237,6 +238,21 @@ TEST_F(ComboTable, TheTextColourReachesTheRowStylesUnlessItIsTheDefaultOrNone) {
   combo->SetCouleurTrait(0x123456);
   EXPECT_EQ(ox::styleLigne(*style).nGetCouleur(), 0x123456u);
   EXPECT_EQ(ox::styleLigneImpaire(*style).nGetCouleur(), 0x123456u);
+}
+
+// A table combo given a model's look gives its table the look of the model's table.
+TEST_F(ComboTable, CopyingAModelsLookCopiesItsTablesToo) {
+  CChampComboTable* model = New<CChampComboTable>(kComboTableType);
+  ASSERT_NE(model, nullptr);
+  ASSERT_EQ(Load(*model, Towns()), 0u);
+  CElementStyleTable* from = model->pclGetTable()->pclGetStyleTable();
+  ASSERT_NE(from, nullptr);
+  ox::styleLigneImpaire(*from).SetCouleurFond(0x00ABCDEF);
+  CopieStyleModele(*combo, *model, 1);
+  model->nLibereReference();
+  CElementStyleTable* to = combo->pclGetTable()->pclGetStyleTable();
+  ASSERT_NE(to, nullptr);
+  EXPECT_EQ(ox::styleLigneImpaire(*to).nGetCouleurFond(), 0x00ABCDEFu);
 }
 
 }  // namespace
