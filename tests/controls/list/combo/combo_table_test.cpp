@@ -240,6 +240,23 @@ TEST_F(ComboTable, TheTextColourReachesTheRowStylesUnlessItIsTheDefaultOrNone) {
   EXPECT_EQ(ox::styleLigneImpaire(*style).nGetCouleur(), 0x123456u);
 }
 
+// The chosen row's record is a copy of the table's row, which the field shows by its display cell; the window's
+// destruction frees it and empties it, so that the destructor that follows frees nothing twice.
+TEST_F(ComboTable, TheChosenRowsRecordShowsItsDisplayCellAndIsFreedOnce) {
+  combo->SelectionneLigne(2);
+  ASSERT_NE(combo->m_ligne.stLigneCourante.pDonnees, nullptr);
+  CChaine text;
+  combo->GetTexteEnregistrement(combo->m_ligne.stLigneCourante, text);
+  EXPECT_STREQ(text.pszOuVide(), L"Dublin");
+  CValeur shown;
+  combo->GetValeurAffichee(shown);
+  CValeur holder;
+  EXPECT_STREQ(pszValeurEnChaine(shown, holder), L"Dublin");
+  combo->ViderLigneCourante();
+  EXPECT_EQ(combo->m_ligne.stLigneCourante.pDonnees, nullptr);
+  combo->ViderLigneCourante();
+}
+
 // A table combo given a model's look gives its table the look of the model's table.
 TEST_F(ComboTable, CopyingAModelsLookCopiesItsTablesToo) {
   CChampComboTable* model = New<CChampComboTable>(kComboTableType);
