@@ -62,15 +62,16 @@ void Fill(OpenWindow& window, const wchar_t* name, std::initializer_list<const w
 }  // namespace
 
 OX_GALLERY_PAGE(table_combos, L"Table combos") {
-  page.design = Window(L"GalleryTableCombos")
-                    .Title(L"ox220obj gallery: table combos")
-                    .Size(520, 360)
-                    .Background(ox::gallery::kPageColour)
-                    .Add(ox::gallery::Heading(L"Heading", L"Table combos", kLeft, 20, kWidth))
-                    .Add(ox::gallery::Note(L"Hint", L"Combo boxes whose drop-down is a table; the field shows one column.",
-                                           kLeft, 56, kWidth))
-                    .Add(Towns())
-                    .Add(Airports());
+  page.design =
+      Window(L"GalleryTableCombos")
+          .Title(L"ox220obj gallery: table combos")
+          .Size(520, 360)
+          .Background(ox::gallery::kPageColour)
+          .Add(ox::gallery::Heading(L"Heading", L"Table combos", kLeft, 20, kWidth))
+          .Add(ox::gallery::Note(L"Hint", L"Combo boxes whose drop-down is a table; the field shows one column.", kLeft,
+                                 56, kWidth))
+          .Add(Towns())
+          .Add(Airports());
   page.events = [](OpenWindow& window) {
     Fill(window, L"TownTable",
          {L"Bern\tSwitzerland\tBRN", L"Cork\tIreland\tORK", L"Dublin\tIreland\tDUB", L"Florence\tItaly\tFLR",

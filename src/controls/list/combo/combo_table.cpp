@@ -268,35 +268,34 @@ void CChampComboTable::RestaureEtatMemorise() {
 
 const ox::PropertyTable& CChampComboTable::ProprietesClasse() {
   static const ox::PropertyTable table = ox::PropertyTable::De<CChampComboTable>(
-      CChampCombo::ProprietesClasse(),
-      {
-          // The alignment is the edit part's and the display column's.
-          {Property::HorizontalAlignment,
-           [](CChampComboTable& combo, CValeur& resultat) {
-             if (CChampSaisie* pclSaisie = combo.pclGetSaisie()) {
-               pclSaisie->GetProprieteParId(Property::HorizontalAlignment, resultat);
-             } else if (CColonne* pclColonne = combo.pclColonneAffichee()) {
-               pclColonne->GetProprieteParId(Property::HorizontalAlignment, resultat);
-             } else {
-               resultat.SetEntier(0);
-             }
-           },
-           [](CChampComboTable& combo, CValeur& valeur) {
-             if (CChampSaisie* pclSaisie = combo.pclGetSaisie())
-               pclSaisie->SetProprieteParId(Property::HorizontalAlignment, valeur);
-             if (CColonne* pclColonne = combo.pclColonneAffichee())
-               pclColonne->SetProprieteParId(Property::HorizontalAlignment, valeur);
-           },
-           ox::PropertyEffect::Repaint},
-          {Property::ColumnCount,
-           [](CChampComboTable& combo, CValeur& resultat) {
-             if (combo.m_pclTable) {
-               combo.m_pclTable->GetProprieteParId(Property::ColumnCount, resultat);
-             } else {
-               resultat.SetEntier(0);
-             }
-           },
-           ox::kRefused},
-      });
+      CChampCombo::ProprietesClasse(), {
+                                           // The alignment is the edit part's and the display column's.
+                                           {Property::HorizontalAlignment,
+                                            [](CChampComboTable& combo, CValeur& resultat) {
+                                              if (CChampSaisie* pclSaisie = combo.pclGetSaisie()) {
+                                                pclSaisie->GetProprieteParId(Property::HorizontalAlignment, resultat);
+                                              } else if (CColonne* pclColonne = combo.pclColonneAffichee()) {
+                                                pclColonne->GetProprieteParId(Property::HorizontalAlignment, resultat);
+                                              } else {
+                                                resultat.SetEntier(0);
+                                              }
+                                            },
+                                            [](CChampComboTable& combo, CValeur& valeur) {
+                                              if (CChampSaisie* pclSaisie = combo.pclGetSaisie())
+                                                pclSaisie->SetProprieteParId(Property::HorizontalAlignment, valeur);
+                                              if (CColonne* pclColonne = combo.pclColonneAffichee())
+                                                pclColonne->SetProprieteParId(Property::HorizontalAlignment, valeur);
+                                            },
+                                            ox::PropertyEffect::Repaint},
+                                           {Property::ColumnCount,
+                                            [](CChampComboTable& combo, CValeur& resultat) {
+                                              if (combo.m_pclTable) {
+                                                combo.m_pclTable->GetProprieteParId(Property::ColumnCount, resultat);
+                                              } else {
+                                                resultat.SetEntier(0);
+                                              }
+                                            },
+                                            ox::kRefused},
+                                       });
   return table;
 }

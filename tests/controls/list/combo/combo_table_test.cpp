@@ -137,9 +137,9 @@ TEST_F(ComboTable, TheChosenRowFollowsMovedAndSwappedRows) {
     bool swap;
     int64_t expected;
   };
-  for (const Case& c : {Case{5, 5, 2, false, 2}, Case{3, 5, 2, false, 4}, Case{1, 5, 2, false, 1},
-                        Case{2, 2, 5, false, 5}, Case{4, 2, 5, false, 3}, Case{1, 1, 4, true, 4},
-                        Case{4, 1, 4, true, 1}, Case{2, 1, 4, true, 2}}) {
+  for (const Case& c :
+       {Case{5, 5, 2, false, 2}, Case{3, 5, 2, false, 4}, Case{1, 5, 2, false, 1}, Case{2, 2, 5, false, 5},
+        Case{4, 2, 5, false, 3}, Case{1, 1, 4, true, 4}, Case{4, 1, 4, true, 1}, Case{2, 1, 4, true, 2}}) {
     combo->m_ligne.nLigneCourante = c.chosen;
     if (c.swap) {
       combo->EchangeLignes(c.from, c.to, 0);
