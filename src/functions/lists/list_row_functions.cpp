@@ -175,6 +175,7 @@ bool bInsereLigneListe(CObjetComposante& appelant, IReferenceChamp* pclReference
         return pclListe->nInsereTexte(pszOuVide(pszTexte), nPosition) >= 0;
       break;
     case kTypeCombo:
+    case kTypeComboTable:
       if (CChampCombo* pclCombo = pclComboDeChamp(*pclChamp); pclCombo != nullptr && pclCombo->pclGetListe()) {
         // A position past the last row appends, as the list's insertion does.
         const int64_t nLignes = pclCombo->nGetNbLignes();
@@ -183,9 +184,7 @@ bool bInsereLigneListe(CObjetComposante& appelant, IReferenceChamp* pclReference
       }
       break;
     case kTypeTable:
-    case kTypeComboTable:
       // TODO(table): the table inserts the text split at tabulations at the position.
-      // TODO(table): the combo box with a table as its drop-down inserts into its table.
       break;
     default:
       SignaleErreur(appelant, kErrorControlNotFound, pclChamp->pszGetNom());
@@ -298,6 +297,7 @@ void SupprimeToutListeBalises(CObjetComposante& appelant, IReferenceChamp* pclRe
       }
       break;
     case kTypeCombo:
+    case kTypeComboTable:
       if (CChampCombo* pclCombo = pclComboDeChamp(*pclChamp); pclCombo != nullptr && pclCombo->pclGetListe()) {
         if (bBalises) pclCombo->pclGetListe()->AnalyseTextesBalises();
         pclCombo->SupprimeTout();
@@ -305,9 +305,7 @@ void SupprimeToutListeBalises(CObjetComposante& appelant, IReferenceChamp* pclRe
       }
       break;
     case kTypeListeXaml:
-    case kTypeComboTable:
-      // TODO(hosted): the XAML list deletes its elements. TODO(table): the combo box with a table as its drop-down
-      // empties its table.
+      // TODO(hosted): the XAML list deletes its elements.
       break;
     default:
       return;
