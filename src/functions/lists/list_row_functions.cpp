@@ -70,9 +70,8 @@ bool bAjouteLigneSelonType(CObjetComposante& appelant, CChamp& champ, const wcha
 // Each line of a text with line feeds is a row, CR LF counting as one line end; the list lays itself out once.
 bool bAjouteTexteMultiligne(CObjetComposante& appelant, CChamp& champ, const wchar_t* pszTexte) {
   const int32_t nType = champ.nGetType();
-  if (nType == kTypeListeXaml || nType == kTypeComboTable) {
-    // TODO(hosted): the XAML list adds the whole text as one element. TODO(table): the combo box with a table as its
-    // drop-down adds the lines to its table.
+  if (nType == kTypeListeXaml) {
+    // TODO(hosted): the XAML list adds the whole text as one element.
     SignaleControleNonDisponible(appelant);
     return false;
   }
