@@ -255,6 +255,12 @@ TEST_F(ComboTable, TheChosenRowsRecordShowsItsDisplayCellAndIsFreedOnce) {
   combo->ViderLigneCourante();
   EXPECT_EQ(combo->m_ligne.stLigneCourante.pDonnees, nullptr);
   combo->ViderLigneCourante();
+
+  // A value chooses its row, 1-based, and the field then shows its display cell.
+  combo->SetValeur(CValeur(int32_t{4}));
+  EXPECT_EQ(combo->m_ligne.nLigneCourante, 3);
+  combo->GetValeurAffichee(shown);
+  EXPECT_STREQ(pszValeurEnChaine(shown, holder), L"Essen");
 }
 
 // A table combo given a model's look gives its table the look of the model's table.
