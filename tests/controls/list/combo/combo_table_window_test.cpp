@@ -129,6 +129,16 @@ TEST_F(ComboTableOnAWindow, TheRowTextQueriesAnswerTheDisplayColumnAndMinusOneWi
   EXPECT_EQ(SendMessageW(town.Hwnd(), CB_GETLBTEXT, 2, 0), CB_ERR);
   EXPECT_EQ(SendMessageW(town.Hwnd(), CB_GETLBTEXTLEN, 0, 0), 5);
   EXPECT_EQ(SendMessageW(town.Hwnd(), CB_GETLBTEXTLEN, 3, 0), CB_ERR);
+
+  // The interface object names another display column: the queries follow it.
+  IInterfaceChampComboTable* face = Face(town);
+  ASSERT_NE(face, nullptr);
+  EXPECT_STREQ(face->pszGetColonneAffichee(), L"TownName");
+  face->SetColonneAffichee(L"Code");
+  EXPECT_EQ(face->nGetLargeurPropre(), 1);
+  face->nLibere();
+  EXPECT_EQ(SendMessageW(town.Hwnd(), CB_GETLBTEXT, 2, reinterpret_cast<LPARAM>(text)), 1);
+  EXPECT_STREQ(text, L"W");
 }
 
 // F4 opens the drop-down: the table, in its window under the field, with the rows' cells of every column.
