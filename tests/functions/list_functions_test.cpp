@@ -195,6 +195,13 @@ TEST_F(ListFunctions, AComboWithATableAddsInsertsAndEmptiesTheRowsOfItsTable) {
   EXPECT_EQ(Count(), 3);
   EXPECT_EQ(text(0), L"Aarau");
   EXPECT_EQ(text(2), L"Cork");
+  // Its drop-down opens and closes, and the row chosen in it is its selection.
+  Call(kOpenCombo, {towns});
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return SendMessageW(hwnd, CB_GETDROPPEDSTATE, 0, 0) != 0; }));
+  Call(kCloseCombo, {towns});
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return SendMessageW(hwnd, CB_GETDROPPEDSTATE, 0, 0) == 0; }));
+  window[L"Towns"].Set(Property::kValue, 3);
+  EXPECT_EQ(Call(kSelection, {towns, Int(1)}).integer, 3);
   Call(kDeleteAll, {towns});
   EXPECT_EQ(Count(), 0);
 }

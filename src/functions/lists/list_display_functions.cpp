@@ -191,8 +191,8 @@ CChampCombo* pclComboDeReference(CObjetComposante& appelant, IReferenceChamp* pc
                                       : (pclReference != nullptr ? pszOuVide(pclReference->pszGetNom()) : L""));
     return nullptr;
   }
+  // A combo with a table as its drop-down opens and closes its table.
   CChampCombo* pclCombo = pclComboDeChamp(*pclChamp);
-  // TODO(table): the combo box with a table as its drop-down opens and closes its table.
   if (pclCombo == nullptr) SignaleControleNonDisponible(appelant);
   return pclCombo;
 }

@@ -474,8 +474,7 @@ int32_t nGetNiemeSelectionListe(CObjetComposante& appelant, IReferenceChamp* pcl
     if (n != 1) return -1;
     CChampCombo* pclCombo = pclComboDeChamp(*pclChamp);
     if (pclCombo == nullptr || pclCombo->pclGetListe() == nullptr) {
-      // TODO(hosted): the XAML list answers its selected element. TODO(table): so does the combo box with a table
-      // as its drop-down, its chosen row.
+      // TODO(hosted): the XAML list answers its selected element.
       SignaleControleNonDisponible(appelant);
       return -1;
     }
