@@ -204,6 +204,12 @@ TEST_F(ListFunctions, AComboWithATableAddsInsertsAndEmptiesTheRowsOfItsTable) {
   EXPECT_EQ(Call(kSelection, {towns, Int(1)}).integer, 3);
   Call(kDeleteAll, {towns});
   EXPECT_EQ(Count(), 0);
+  // The table functions reach its table too: the table's delete-all.
+  constexpr int32_t kTableDeleteAll = 22;
+  Call(kAdd, {towns, Text(L"D\tDover")});
+  ASSERT_EQ(Count(), 1);
+  Call(kTableDeleteAll, {Designation(window, L"Towns")});
+  EXPECT_EQ(Count(), 0);
 }
 
 TEST_F(ListFunctions, InsertingGoesBeforeTheCurrentRowOrAtTheRowGiven) {
