@@ -15,6 +15,7 @@
 #include "authoring.h"
 #include "calls/function_calls.h"
 #include "controls/combo.h"
+#include "controls/combo_table.h"
 #include "controls/edit.h"
 #include "controls/list.h"
 #include "controls/table.h"
@@ -171,6 +172,44 @@ TEST_F(ListFunctions, AddingATextWithLineFeedsAddsOneRowPerLineAndACarriageRetur
   EXPECT_EQ(Call(kAdd, {towns}).integer, 1);
   EXPECT_EQ(RowsOf(window), (Rows{L"Bali", L"Dover", L"Essen", L"Faro", L"Gent\rHull", L""}));
   EXPECT_EQ(Count(), 6);
+}
+
+// A combo box whose drop-down is a table takes rows of cells, a tab between them, and shows its display column.
+TEST_F(ListFunctions, AComboWithATableAddsInsertsAndEmptiesTheRowsOfItsTable) {
+  Control combo = ComboTable(L"Towns").At(16, 16, 200, 24);
+  combo.Own<ComboTablePart>()
+      .Column(L"Code", Edit(L"cellCode"), 40)
+      .Column(L"Town", Edit(L"cellTown"))
+      .Display(L"Town");
+  OpenWindow& window = Open(Window(L"Atlas").Size(320, 200).Add(combo));
+  RunIn(window.Hwnd());
+  towns = Reference(window, L"Towns");
+  const HWND hwnd = window[L"Towns"].Hwnd();
+  const auto text = [&](int row) {
+    wchar_t buffer[64] = {};
+    SendMessageW(hwnd, CB_GETLBTEXT, WPARAM(row), reinterpret_cast<LPARAM>(buffer));
+    return std::wstring(buffer);
+  };
+  EXPECT_EQ(Call(kAdd, {towns, Text(L"B\tBerne\r\nC\tCork")}).integer, 1);
+  EXPECT_EQ(Call(kInsert, {towns, Text(L"A\tAarau"), Int(1)}).integer, 1);
+  EXPECT_EQ(Count(), 3);
+  EXPECT_EQ(text(0), L"Aarau");
+  EXPECT_EQ(text(2), L"Cork");
+  // Its drop-down opens and closes, and the row chosen in it is its selection.
+  Call(kOpenCombo, {towns});
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return SendMessageW(hwnd, CB_GETDROPPEDSTATE, 0, 0) != 0; }));
+  Call(kCloseCombo, {towns});
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return SendMessageW(hwnd, CB_GETDROPPEDSTATE, 0, 0) == 0; }));
+  window[L"Towns"].Set(Property::kValue, 3);
+  EXPECT_EQ(Call(kSelection, {towns, Int(1)}).integer, 3);
+  Call(kDeleteAll, {towns});
+  EXPECT_EQ(Count(), 0);
+  // The table functions reach its table too: the table's delete-all.
+  constexpr int32_t kTableDeleteAll = 22;
+  Call(kAdd, {towns, Text(L"D\tDover")});
+  ASSERT_EQ(Count(), 1);
+  Call(kTableDeleteAll, {Designation(window, L"Towns")});
+  EXPECT_EQ(Count(), 0);
 }
 
 TEST_F(ListFunctions, InsertingGoesBeforeTheCurrentRowOrAtTheRowGiven) {

@@ -66,16 +66,16 @@ CChampListe* pclListeDesTypes(CObjetComposante& appelant, IReferenceChamp* pclRe
 
 CChampListe* pclListeDeChamp(CChamp& champ) {
   switch (champ.nGetType()) {
-    case kTypeCombo: {
+    case kTypeCombo:
+    case kTypeComboTable: {
+      // The combo's rows are its drop-down's: a list box, an image list view or, for type 70, a table.
       CChampCombo* pclCombo = pclComboDeChamp(champ);
       CChampListe* pclListe = pclCombo != nullptr ? pclCombo->pclGetListe() : nullptr;
       if (pclListe != nullptr) pclListe->ReporteSelectionDansCombo();
       return pclListe;
     }
-    case kTypeComboTable:
     case kTypeListeXaml:
-      // TODO(table): the combo box with a table as its drop-down works on its table. The XAML list keeps its
-      // elements in its hosted component.
+      // The XAML list keeps its elements in its hosted component.
       return nullptr;
     default:
       // The list box, and the controls built on its rows (image list view, table, looper, hierarchical table).
@@ -84,7 +84,7 @@ CChampListe* pclListeDeChamp(CChamp& champ) {
 }
 
 CChampCombo* pclComboDeChamp(CChamp& champ) {
-  return champ.nGetType() == kTypeCombo ? static_cast<CChampCombo*>(&champ) : nullptr;
+  return bEstCombo(champ.nGetType()) ? static_cast<CChampCombo*>(&champ) : nullptr;
 }
 
 bool bEstListeLiee(CChamp& champ) {

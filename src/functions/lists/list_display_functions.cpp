@@ -191,8 +191,8 @@ CChampCombo* pclComboDeReference(CObjetComposante& appelant, IReferenceChamp* pc
                                       : (pclReference != nullptr ? pszOuVide(pclReference->pszGetNom()) : L""));
     return nullptr;
   }
+  // A combo with a table as its drop-down opens and closes its table.
   CChampCombo* pclCombo = pclComboDeChamp(*pclChamp);
-  // TODO(table): the combo box with a table as its drop-down opens and closes its table.
   if (pclCombo == nullptr) SignaleControleNonDisponible(appelant);
   return pclCombo;
 }
@@ -256,7 +256,6 @@ void SetCouleursListe(CObjetComposante& appelant, IReferenceChamp* pclReference,
   if (nType == kTypeListeXaml) return;
   CChampListe* pclListe = pclListeDeChamp(*pclChamp);
   if (pclListe == nullptr) {
-    // TODO(table): the combo box with a table as its drop-down colours its table.
     SignaleControleNonDisponible(appelant);
     return;
   }
@@ -353,7 +352,6 @@ bool bVerifieLigneDeplacement(CObjetComposante& appelant, CChamp& champ, int32_t
                               int64_t& nLigne) {
   CChampListe* pclListe = pclListeDeChamp(champ);
   if (pclListe == nullptr) {
-    // TODO(table): the combo box with a table as its drop-down moves the rows of its table.
     SignaleControleNonDisponible(appelant);
     return false;
   }

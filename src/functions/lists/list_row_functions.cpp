@@ -48,15 +48,15 @@ bool bAjouteLigneSelonType(CObjetComposante& appelant, CChamp& champ, const wcha
       return pclListe->nAjouteTexte(pszTexte, nMode == kAjoutSeul ? kAddRedraw : kAddCountOnly) >= 0;
     }
     case kTypeCombo:
+    case kTypeComboTable:
+      // A combo with a table as its drop-down adds the text split at tabulations, one value per column.
       if (CChampCombo* pclCombo = pclComboDeChamp(champ); pclCombo != nullptr && pclCombo->pclGetListe() != nullptr)
         return pclCombo->nAjouteLigne(pszTexte, nMode == kAjoutSeul ? kAddRedraw : kAddCountOnly) >= 0;
       break;
     case kTypeTable:
     case kTypeTableHierarchique:
-    case kTypeComboTable:
     case kTypeListeXaml:
       // TODO(table): the table adds the text split at tabulations, one value per column, with the mode or 4.
-      // TODO(table): the combo box with a table as its drop-down adds the row to its table.
       // TODO(hosted): the XAML list adds the text as one element.
       break;
     default:
@@ -70,9 +70,8 @@ bool bAjouteLigneSelonType(CObjetComposante& appelant, CChamp& champ, const wcha
 // Each line of a text with line feeds is a row, CR LF counting as one line end; the list lays itself out once.
 bool bAjouteTexteMultiligne(CObjetComposante& appelant, CChamp& champ, const wchar_t* pszTexte) {
   const int32_t nType = champ.nGetType();
-  if (nType == kTypeListeXaml || nType == kTypeComboTable) {
-    // TODO(hosted): the XAML list adds the whole text as one element. TODO(table): the combo box with a table as its
-    // drop-down adds the lines to its table.
+  if (nType == kTypeListeXaml) {
+    // TODO(hosted): the XAML list adds the whole text as one element.
     SignaleControleNonDisponible(appelant);
     return false;
   }
@@ -175,6 +174,7 @@ bool bInsereLigneListe(CObjetComposante& appelant, IReferenceChamp* pclReference
         return pclListe->nInsereTexte(pszOuVide(pszTexte), nPosition) >= 0;
       break;
     case kTypeCombo:
+    case kTypeComboTable:
       if (CChampCombo* pclCombo = pclComboDeChamp(*pclChamp); pclCombo != nullptr && pclCombo->pclGetListe()) {
         // A position past the last row appends, as the list's insertion does.
         const int64_t nLignes = pclCombo->nGetNbLignes();
@@ -183,9 +183,7 @@ bool bInsereLigneListe(CObjetComposante& appelant, IReferenceChamp* pclReference
       }
       break;
     case kTypeTable:
-    case kTypeComboTable:
       // TODO(table): the table inserts the text split at tabulations at the position.
-      // TODO(table): the combo box with a table as its drop-down inserts into its table.
       break;
     default:
       SignaleErreur(appelant, kErrorControlNotFound, pclChamp->pszGetNom());
@@ -298,6 +296,7 @@ void SupprimeToutListeBalises(CObjetComposante& appelant, IReferenceChamp* pclRe
       }
       break;
     case kTypeCombo:
+    case kTypeComboTable:
       if (CChampCombo* pclCombo = pclComboDeChamp(*pclChamp); pclCombo != nullptr && pclCombo->pclGetListe()) {
         if (bBalises) pclCombo->pclGetListe()->AnalyseTextesBalises();
         pclCombo->SupprimeTout();
@@ -305,9 +304,7 @@ void SupprimeToutListeBalises(CObjetComposante& appelant, IReferenceChamp* pclRe
       }
       break;
     case kTypeListeXaml:
-    case kTypeComboTable:
-      // TODO(hosted): the XAML list deletes its elements. TODO(table): the combo box with a table as its drop-down
-      // empties its table.
+      // TODO(hosted): the XAML list deletes its elements.
       break;
     default:
       return;
@@ -477,8 +474,7 @@ int32_t nGetNiemeSelectionListe(CObjetComposante& appelant, IReferenceChamp* pcl
     if (n != 1) return -1;
     CChampCombo* pclCombo = pclComboDeChamp(*pclChamp);
     if (pclCombo == nullptr || pclCombo->pclGetListe() == nullptr) {
-      // TODO(hosted): the XAML list answers its selected element. TODO(table): so does the combo box with a table
-      // as its drop-down, its chosen row.
+      // TODO(hosted): the XAML list answers its selected element.
       SignaleControleNonDisponible(appelant);
       return -1;
     }

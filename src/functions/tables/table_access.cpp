@@ -8,6 +8,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
+#include "controls/list/combo/combo_table.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "core/errors/error_definitions.h"
@@ -51,7 +52,9 @@ CChamp* pclChampDesigne(CObjet* pclObjet) {
 bool bVerifieChampTable(CObjetComposante& appelant, CChamp* pclChamp, bool bCombo, CChampTable*& pclTable) {
   pclTable = nullptr;
   if (bCombo && pclChamp != nullptr && pclChamp->nGetType() == kTypeComboTable) {
-    // TODO(table): the combo box with a table as its drop-down hands its table.
+    // The combo box with a table as its drop-down hands its table.
+    pclTable = static_cast<CChampComboTable*>(pclChamp)->pclGetTable();
+    if (pclTable != nullptr) return true;
     SignaleControleNonDisponible(appelant);
     return false;
   }

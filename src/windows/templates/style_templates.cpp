@@ -14,8 +14,10 @@
 #include "bridge/context/application_context.h"
 #include "controls/base/control_type.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/list/combo/combo_table.h"
 #include "controls/simple/button/button.h"
 #include "controls/simple/options/check_box.h"
+#include "controls/table/table/table.h"
 #include "core/errors/error.h"
 #include "core/files/file_system.h"
 #include "core/streams/memory_stream.h"
@@ -204,4 +206,9 @@ void CopieStyleModele(CChamp& champ, CChamp& modele, int32_t nMode) {
   // A button takes its model's frame, pictures and image counts too.
   if (auto* pclBouton = dynamic_cast<CChampBouton*>(&champ))
     if (auto* pclSource = dynamic_cast<CChampBouton*>(&modele)) pclBouton->CopieStyle(*pclSource, nMode);
+  // A table combo's drop-down table copies the look of the model's, with the same options.
+  if (auto* pclCombo = dynamic_cast<CChampComboTable*>(&champ))
+    if (auto* pclSource = dynamic_cast<CChampComboTable*>(&modele))
+      if (pclCombo->pclGetTable() && pclSource->pclGetTable())
+        CopieStyleModele(*pclCombo->pclGetTable(), *pclSource->pclGetTable(), nMode);
 }

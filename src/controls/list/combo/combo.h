@@ -114,12 +114,12 @@ class CChampCombo : public CChampWin32 {
   const int32_t* pnGetListeIdentifiants2() const override;
   // Makes the drop-down (a list box, or an image list view when `m_nTypeListe` is not 0) at the combo's width and
   // a computed height; a failed allocation leaves `m_pclListe` null.
-  void CreeListe();
+  virtual void CreeListe();
   // A new drop-down of the combo's kind, or null when it cannot be made; and the one the combo takes.
   CChampListe* pclNouvelleListe();
   void AdopteListe(CChampListe* pclListe);
   // Gives the drop-down the combo style's list part and initialises it; its horizontal bar is never shown.
-  void InitialiseListe();
+  virtual void InitialiseListe();
   // Rebuilds the drop-down for another kind, with its description and without its rows (not for type 70).
   void SetTypeListe(int32_t nType);
   // Makes the edit part once, with the combo style's edit part and the combo's name.
@@ -155,7 +155,7 @@ class CChampCombo : public CChampWin32 {
   // A popup anchored to the combo glues to its field, where the drop-down would open.
   CChamp* pclGetChampSaisieAncre() override { return this; }
   void GetRectZoneSaisieEcran(RECT& rect) override { GetRectChampEcran(rect); }
-  bool bLargeurListePropre();
+  virtual bool bLargeurListePropre();
   int32_t nLargeurListe();
   int32_t nHauteurListe();
   void CalculePositionListe(int32_t nLargeur, int32_t& nHauteur, int32_t& x, int32_t& y, bool& bAuDessus);
@@ -168,18 +168,26 @@ class CChampCombo : public CChampWin32 {
   bool bAppliqueValeurPopup(const CValeur& valeur);
 
   // ---- Rows, current row and change events (combo_rows.cpp)
-  void ModifieLigne(int32_t nLigne, const wchar_t* pszTexte);
-  int64_t nAjouteLigne(const wchar_t* pszTexte, uint32_t nOption);
-  void InsereLigne(const wchar_t* pszTexte, int32_t nLigne);
-  void DeplaceLigne(int64_t nDe, int64_t nVers, int32_t nMode);
-  void EchangeLignes(int64_t nLigne1, int64_t nLigne2, int32_t nMode);
-  int64_t nChercheValeur(const CValeur& valeur, uint32_t nMode, int64_t nDebut);
+  virtual void ModifieLigne(int32_t nLigne, const wchar_t* pszTexte);
+  virtual int64_t nAjouteLigne(const wchar_t* pszTexte, uint32_t nOption);
+  virtual void InsereLigne(const wchar_t* pszTexte, int32_t nLigne);
+  virtual void DeplaceLigne(int64_t nDe, int64_t nVers, int32_t nMode);
+  virtual void EchangeLignes(int64_t nLigne1, int64_t nLigne2, int32_t nMode);
+  // The first row from `nDebut` whose text matches the value's text with the list's search options.
+  virtual int64_t nChercheValeur(const CValeur& valeur, uint32_t nMode, int64_t nDebut);
+  // The row that holds a value (the row's value, or its text), -1 for none.
+  virtual int64_t nChercheLigneValeur(const CValeur& valeur);
+  // The row whose text begins with a typed text, which becomes the drop-down's current row; -1 for none.
+  virtual int64_t nChercheDebut(const wchar_t* pszTexte);
   void GetSelectionSaisie(int32_t& nDebut, int32_t& nFin);
   void SetSelectionSaisie(WPARAM wParam, LPARAM lParam);
   void GetTexteAffichePour(const wchar_t* pszTexte, CChaine& sResultat);
-  void GetTexteAfficheLigne(int64_t nLigne, CChaine& sTexte);
+  virtual void GetTexteAfficheLigne(int64_t nLigne, CChaine& sTexte);
+  // The text that the field shows for a row record of the drop-down: its text, for a list box.
+  virtual void GetTexteEnregistrement(const ox::RowRecord& enregistrement, CChaine& sTexte);
   int64_t nChercheTexte(const wchar_t* pszTexte);
-  void GetTexteLigneCourante(CValeur& valeur);
+  // The current row's value as the edit part shows it.
+  virtual void GetTexteLigneCourante(CValeur& valeur);
   void SelectionneValeur(const CValeur& valeur);
   void SupprimeLigne(int32_t nLigne);
   void SupprimeTout();
@@ -313,8 +321,8 @@ class CChampCombo : public CChampWin32 {
   void ChargeDescriptionType(CFluxMemoire& flux) override;
   void EcritDescription(CFluxMemoire& flux);
   void ChargeDescription(CFluxMemoire& flux);
-  void EcritDescriptionListe(CFluxMemoire& flux);
-  void ChargeDescriptionListe(CFluxMemoire& flux);
+  virtual void EcritDescriptionListe(CFluxMemoire& flux);
+  virtual void ChargeDescriptionListe(CFluxMemoire& flux);
   // Hands `m_sMasqueSaisie` to the drop-down and, when editable, to the edit part.
   void TransmetMasque();
   // After a record that carries them: the drop-down's input type, the typed value and the mask, to the parts.
@@ -357,11 +365,11 @@ class CChampCombo : public CChampWin32 {
 
   // ---- Value and properties (combo_value.cpp, combo_properties.cpp)
   OX_PROPERTY_TABLE
-  void SetValeur(const CValeur& valeur);
+  virtual void SetValeur(const CValeur& valeur);
   void GetValeur(CValeur& valeur);
   void TransmetValeur(CValeur& valeur);
   bool bValeurNulle() override;
-  void GetValeurAffichee(CValeur& valeur);
+  virtual void GetValeurAffichee(CValeur& valeur);
   void GetTexteAffichePourValeur(const CValeur& valeur, CChaine& sTexte);
   void SelectionneValeurCherchee(const CValeur& valeur);
   bool bValeurDeLigneActive();

@@ -19,8 +19,6 @@
 namespace {
 // The least size that a moved combo keeps.
 constexpr int32_t kHauteurMin = 2;
-// The type-ahead search of a combo without typing: from the row after the current one.
-constexpr uint32_t kRechercheCaractere = 0;
 }  // namespace
 
 CControleur* CChampCombo::pclCreeControleur(int32_t nGenre) {
@@ -240,7 +238,7 @@ LRESULT CControleurCombo::OnCaractere(WPARAM wParam, LPARAM lParam) {
   if (pclCombo->bPreTraiteMessage(pclCombo->hGetHwnd(), WM_CHAR, wParam, lParam, lResultat)) return lResultat;
   if (!pclCombo->bSaisieAutorisee() || pclCombo->m_pclSaisie || wParam < L' ' || !pclCombo->m_pclListe) return 0;
   const wchar_t szTexte[2] = {static_cast<wchar_t>(wParam), 0};
-  if (pclCombo->m_pclListe->nChercheDebutTexte(szTexte, 0, kRechercheCaractere) >= 0)
+  if (pclCombo->nChercheDebut(szTexte) >= 0)
     pclCombo->SurChangementSelection(pclCombo->m_pclListe, ox::kComboReasonKeyboard);
   return 0;
 }

@@ -19,6 +19,10 @@ constexpr uint32_t kModeAffichage = 0x1000;
 // The search options of the combo's own searches.
 constexpr uint32_t kRechercheTexte = 6;
 constexpr uint32_t kRechercheSaisie = 5;
+// A row's value, else its text; and the type-ahead search of a combo without typing, from the row after the
+// current one.
+constexpr uint32_t kRechercheValeurLigne = 1;
+constexpr uint32_t kRechercheCaractere = 0;
 // The repaint of the combo's row, and of a table that holds it.
 constexpr uint32_t kRedessinLigne = 0x20;
 constexpr uint32_t kRedessinTable = 0x1;
@@ -135,6 +139,14 @@ int64_t CChampCombo::nChercheValeur(const CValeur& valeur, uint32_t nMode, int64
   return m_pclListe->nChercheLigne(valeur, nMode, nDebut);
 }
 
+int64_t CChampCombo::nChercheLigneValeur(const CValeur& valeur) {
+  return m_pclListe ? m_pclListe->nChercheLigne(valeur, kRechercheValeurLigne, 0) : -1;
+}
+
+int64_t CChampCombo::nChercheDebut(const wchar_t* pszTexte) {
+  return m_pclListe ? m_pclListe->nChercheDebutTexte(pszTexte, 0, kRechercheCaractere) : -1;
+}
+
 int64_t CChampCombo::nChercheTexte(const wchar_t* pszTexte) {
   return nChercheValeur(CValeur(pszTexte ? pszTexte : L""), kRechercheTexte, 0);
 }
@@ -180,7 +192,8 @@ void CChampCombo::MajLigneCourante() {
   if (!m_pclListe) return;
   m_ligne.nLigneCourante = m_pclListe->nGetLigneEnCoursValide();
   if (m_ligne.nLigneCourante != -1) {
-    if (m_pclListe->nGetModeContenu() == ox::kListRowsInMemory) {
+    // A list box's memory row is its text; a table's row holds its cells, copied whole.
+    if (m_pclListe->nGetModeContenu() == ox::kListRowsInMemory && !m_pclListe->pclGetChampTable()) {
       ox::RowRecord enregistrement = ox::EnregistrementLigneVide();
       enregistrement.pDonnees = const_cast<wchar_t*>(m_pclListe->pszGetTexteLigne(m_ligne.nLigneCourante));
       CopieEnregistrementCourant(enregistrement);
@@ -234,6 +247,10 @@ void CChampCombo::VideSelection() {
 void CChampCombo::GetTexteAfficheLigne(int64_t nLigne, CChaine& sTexte) {
   sTexte.Vide();
   if (m_pclListe) m_pclListe->GetTexteAfficheLigne(nLigne, sTexte, kModeAffichage, nullptr);
+}
+
+void CChampCombo::GetTexteEnregistrement(const ox::RowRecord& enregistrement, CChaine& sTexte) {
+  sTexte.Affecte(static_cast<const wchar_t*>(enregistrement.pDonnees));
 }
 
 void CChampCombo::GetTexteLigneCourante(CValeur& valeur) {

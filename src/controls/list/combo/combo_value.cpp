@@ -164,14 +164,14 @@ void CChampCombo::GetTexteAffichePourValeur(const CValeur& valeur, CChaine& sTex
     // A 1-based subscript.
     nLigne = int64_t(nValeurEntier(valeur)) - 1;
   } else {
-    nLigne = m_pclListe->nChercheLigne(valeur, kRechercheValeur, 0);
+    nLigne = nChercheLigneValeur(valeur);
   }
   if (nLigne >= 0) GetTexteAfficheLigne(nLigne, sTexte);
 }
 
 void CChampCombo::SelectionneValeurCherchee(const CValeur& valeur) {
   if (!m_pclListe) return;
-  const int64_t nLigne = m_pclListe->nChercheLigne(valeur, kRechercheValeur, 0);
+  const int64_t nLigne = nChercheLigneValeur(valeur);
   m_pclListe->SelectionneLigne(nLigne);
   m_ligne.nLigneCourante = nLigne;
 }

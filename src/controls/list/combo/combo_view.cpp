@@ -161,7 +161,13 @@ void CVueChampCombo_Win32::DessineLigneChamp(CContexteDessin& contexte, const RE
   if (!(nDrapeaux & ox::kComboDrawNoBackground)) DessineFondLigne(contexte, rect, nullptr, bFocus, bEtat);
   CChampListe* pclListe = combo.pclGetListe();
   CPeintreListe* pclPeintre = pclListe ? pclListe->pclGetPeintre() : nullptr;
-  const auto* pszTexte = static_cast<const wchar_t*>(enregistrement.pDonnees);
+  // The current row's record is the drop-down's: the combo says what text it stands for.
+  CChaine sTexteLigne;
+  const wchar_t* pszTexte = static_cast<const wchar_t*>(enregistrement.pDonnees);
+  if (&enregistrement == &combo.m_ligne.stLigneCourante) {
+    combo.GetTexteEnregistrement(enregistrement, sTexteLigne);
+    pszTexte = sTexteLigne.psz();
+  }
   if (!pclPeintre || !pszTexte) return;
   const int nEtat = SaveDC(contexte.hDC);
   RECT clip = rect;

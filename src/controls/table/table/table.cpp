@@ -94,7 +94,8 @@ HRESULT CChampTable::hrInitialise() {
   return S_OK;
 }
 
-CElementStyleTable* CChampTable::pclGetStyleTable() const { return static_cast<CElementStyleTable*>(pclGetStyle()); }
+// A checked cast: a table combo lends its table a plain list element while it writes its plain combo form.
+CElementStyleTable* CChampTable::pclGetStyleTable() const { return dynamic_cast<CElementStyleTable*>(pclGetStyle()); }
 
 // The table's view is its painter.
 CVueChamp* CChampTable::pclCreeVue() { return pclCreePeintre(); }

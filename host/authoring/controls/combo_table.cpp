@@ -1,0 +1,25 @@
+#include "controls/combo_table.h"
+
+namespace ox::authoring {
+
+ComboTablePart::ComboTablePart(const std::wstring& name) : ComboPart(name) {
+  dropDown = Table(name);
+  editable = 0;
+  // A drop-down table shows no band of column titles, as the library prepares it.
+  constexpr size_t kHeaderBandWord = 3;
+  Drop().tableStyle.layout[kHeaderBandWord] = 0;
+}
+
+void ComboTablePart::WriteOwn(RecordWriter& out) const {
+  ComboPart::WriteOwn(out);
+  out.Text(displayColumn);
+  out.Signed(ownWidth);
+  out.Signed(sizeMemorable);
+}
+
+Control ComboTable(std::wstring name) {
+  auto part = std::make_unique<ComboTablePart>(name);
+  return Control(ControlType::kComboBoxVariant, std::move(name), std::move(part));
+}
+
+}  // namespace ox::authoring

@@ -1,0 +1,282 @@
+// The combo box whose drop-down is a table, without a window: its record read from bytes that the authoring layer
+// wrote, its plain combo form read by a plain combo, a refused plain form that leaves the control as it was, its
+// searches through the display column and the chosen row that follows moved rows.
+#include <windows.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_factory.h"
+#include "controls/combo_table.h"
+#include "controls/edit.h"
+#include "controls/list/combo/combo.h"
+#include "controls/list/combo/combo_table.h"
+#include "controls/list/list/list.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_painter.h"
+#include "core/errors/error.h"
+#include "core/streams/memory_stream.h"
+#include "draw/elements/table_element.h"
+#include "draw/styles/versioned_record.h"
+#include "windows/templates/style_templates.h"
+
+namespace ox::test {
+namespace {
+
+using ox::authoring::ComboTablePart;
+using ox::authoring::Edit;
+
+constexpr uint32_t kErrorTooNew = 10084;
+
+template <class T>
+T* New(int32_t type) {
+  CObjet* object = nullptr;
+  EXPECT_EQ(pclCreeChampParType(type, &object), S_OK);
+  return object ? static_cast<T*>(static_cast<CChamp*>(object)) : nullptr;
+}
+
+ComboTablePart Towns() {
+  ComboTablePart part(L"Town");
+  part.Column(L"Code", Edit(L"cellCode"), 40).Column(L"TownName", Edit(L"cellName"), 160).Display(L"TownName");
+  part.ownWidth = 0;
+  part.sizeMemorable = 0;
+  return part;
+}
+
+// Loads the own part after the common part of a new control of the same type, the stream after the type word as
+// the window's loader hands it over; the error's number, 0 when it loaded and used every byte.
+uint32_t Load(CChampCombo& combo, const ox::authoring::ControlPart& part) {
+  ox::authoring::RecordWriter out;
+  part.WriteOwn(out);
+  const std::vector<uint8_t> own = out.Take();
+  CFluxMemoire flux;
+  combo.SauveDescription(flux, &combo);
+  flux.Ecrit(own.data(), uint32_t(own.size()));
+  flux.nRembobine();
+  nLitMot(flux);
+  try {
+    combo.ChargeDescriptionType(flux);
+  } catch (CXError& e) {
+    return e.nIdentifiant;
+  }
+  EXPECT_EQ(flux.nReste(), 0u);
+  return 0;
+}
+
+class ComboTable : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    combo = New<CChampComboTable>(kComboTableType);
+    ASSERT_NE(combo, nullptr);
+    ASSERT_EQ(Load(*combo, Towns()), 0u);
+    for (const wchar_t* row : {L"B\tBerne", L"C\tCork", L"D\tDublin", L"E\tEssen", L"F\tFaro", L"G\tGenoa"})
+      combo->nAjouteLigne(row, 1);
+  }
+  void TearDown() override {
+    if (combo) combo->nLibereReference();
+  }
+  std::wstring RowText(int64_t row) {
+    CChaine text;
+    combo->GetTexteAfficheLigne(row, text);
+    return text.pszOuVide();
+  }
+  CChampComboTable* combo = nullptr;
+};
+
+TEST_F(ComboTable, ItsRecordGivesTheTableItsColumnsAndKeepsTheDisplayColumnAndBothSwitches) {
+  EXPECT_EQ(combo->nGetType(), 70);
+  ASSERT_NE(combo->pclGetTable(), nullptr);
+  EXPECT_EQ(static_cast<CChampListe*>(combo->pclGetTable()), combo->pclGetListe());
+  EXPECT_EQ(combo->pclGetTable()->nGetNbColonnes(), 2);
+  EXPECT_STREQ(combo->sGetColonneAffichee().pszOuVide(), L"TownName");
+  EXPECT_EQ(combo->m_bLargeurPropre, 0);
+  EXPECT_EQ(combo->m_tailleListe.bTailleListeMemorisable, 0);
+  EXPECT_EQ(combo->nColonneAffichee(), 1);
+  // The columns are the control's children by name.
+  EXPECT_EQ(combo->pclChercheObjet(L"Code", ox::kFindExact), combo->pclGetTable()->pclGetColonne(0));
+  EXPECT_EQ(combo->pclChercheObjet(L"TownName", ox::kFindChildren), combo->pclGetTable()->pclGetColonne(1));
+  combo->SetNom(L"Town");
+  EXPECT_EQ(combo->pclChercheObjet(L"Town", ox::kFindExact), combo);
+  EXPECT_EQ(combo->pclChercheObjet(L"Town", ox::kFindChildren), nullptr);
+
+  // Written again and read by a new control, it gives the same.
+  CFluxMemoire flux;
+  combo->SauveDescriptionType(flux);
+  flux.nRembobine();
+  EXPECT_EQ(nLitMot(flux), 70u);
+  CChampComboTable* copy = New<CChampComboTable>(kComboTableType);
+  ASSERT_NE(copy, nullptr);
+  copy->ChargeDescriptionType(flux);
+  EXPECT_EQ(flux.nReste(), 0u);
+  EXPECT_STREQ(copy->sGetColonneAffichee().pszOuVide(), L"TownName");
+  EXPECT_EQ(copy->pclGetTable()->nGetNbColonnes(), 2);
+  EXPECT_EQ(copy->m_bLargeurPropre, 0);
+  copy->nLibereReference();
+}
+
+TEST_F(ComboTable, TextsAndSearchesGoThroughTheDisplayColumn) {
+  EXPECT_EQ(RowText(2), L"Dublin");
+  EXPECT_EQ(combo->nChercheTexte(L"Essen"), 3);
+  EXPECT_EQ(combo->nChercheLigneValeur(CValeur(L"Faro")), 4);
+  EXPECT_EQ(combo->nChercheDebut(L"g"), 5);
+  EXPECT_EQ(combo->nChercheDebut(L""), -1);
+  EXPECT_EQ(combo->nChercheDebut(L"Z"), -1);
+  // A name that names no column: nothing is found and nothing shows.
+  combo->SetColonneAffichee(L"Nowhere");
+  EXPECT_EQ(RowText(2), L"");
+  EXPECT_EQ(combo->nChercheTexte(L"Essen"), -1);
+  EXPECT_EQ(combo->nChercheDebut(L"g"), -1);
+}
+
+TEST_F(ComboTable, TheChosenRowFollowsMovedAndSwappedRows) {
+  struct Case {
+    int64_t chosen, from, to;
+    bool swap;
+    int64_t expected;
+  };
+  for (const Case& c :
+       {Case{5, 5, 2, false, 2}, Case{3, 5, 2, false, 4}, Case{1, 5, 2, false, 1}, Case{2, 2, 5, false, 5},
+        Case{4, 2, 5, false, 3}, Case{1, 1, 4, true, 4}, Case{4, 1, 4, true, 1}, Case{2, 1, 4, true, 2}}) {
+    combo->m_ligne.nLigneCourante = c.chosen;
+    if (c.swap) {
+      combo->EchangeLignes(c.from, c.to, 0);
+    } else {
+      combo->DeplaceLigne(c.from, c.to, 0);
+    }
+    EXPECT_EQ(combo->m_ligne.nLigneCourante, c.expected)
+        << "chosen " << c.chosen << (c.swap ? " swap " : " move ") << c.from << " to " << c.to;
+  }
+  // A combo filled from a data source moves nothing.
+  combo->pclGetTable()->m_sSource.Affecte(L"TOWNS");
+  combo->m_ligne.nLigneCourante = 5;
+  combo->DeplaceLigne(5, 2, 0);
+  EXPECT_EQ(combo->m_ligne.nLigneCourante, 5);
+}
+
+TEST_F(ComboTable, ThePlainFormIsAComboWithAListThatAPlainComboReads) {
+  CFluxMemoire flux;
+  combo->SauveCommeCombo(flux);
+  EXPECT_EQ(combo->m_bModeCombo, 0);
+  flux.nRembobine();
+  ASSERT_EQ(nLitMot(flux), 14u);
+  CChampCombo* plain = New<CChampCombo>(kComboType);
+  ASSERT_NE(plain, nullptr);
+  plain->ChargeDescriptionType(flux);
+  EXPECT_EQ(flux.nReste(), 0u);
+  ASSERT_NE(plain->pclGetListe(), nullptr);
+  EXPECT_EQ(plain->pclGetListe()->nGetType(), 7);
+  plain->nLibereReference();
+  // The table has its own element back, and the next save is a table combo's again.
+  EXPECT_NE(combo->pclGetTable()->pclGetStyleTable(), nullptr);
+  CFluxMemoire again;
+  combo->SauveDescriptionType(again);
+  again.nRembobine();
+  EXPECT_EQ(nLitMot(again), 70u);
+
+  // And the table combo reads its plain form back.
+  CFluxMemoire form;
+  combo->SauveCommeCombo(form);
+  form.nRembobine();
+  combo->ChargeCommeCombo(form);
+  EXPECT_EQ(form.nReste(), 0u);
+  EXPECT_EQ(combo->m_bModeCombo, 0);
+  EXPECT_NE(combo->pclGetTable()->pclGetStyleTable(), nullptr);
+}
+
+// A plain form that the reader refuses raises its error and leaves the control in its own mode with the table's
+// own element: later saves still describe a table combo.
+TEST_F(ComboTable, ARefusedPlainFormLeavesTheControlATableCombo) {
+  CElementStyleTable* own = combo->pclGetTable()->pclGetStyleTable();
+  ASSERT_NE(own, nullptr);
+  // A plain combo's record of a later build.
+  CFluxMemoire newer;
+  CChampCombo* plain = New<CChampCombo>(kComboType);
+  ASSERT_NE(plain, nullptr);
+  ox::authoring::ComboPart part(L"Town");
+  part.version = 200;
+  ox::authoring::RecordWriter out;
+  part.WriteOwn(out);
+  const std::vector<uint8_t> bytes = out.Take();
+  plain->SauveDescription(newer, plain);
+  newer.Ecrit(bytes.data(), uint32_t(bytes.size()));
+  plain->nLibereReference();
+  newer.nRembobine();
+  uint32_t error = 0;
+  try {
+    combo->ChargeCommeCombo(newer);
+  } catch (CXError& e) {
+    error = e.nIdentifiant;
+  }
+  EXPECT_EQ(error, kErrorTooNew);
+  EXPECT_EQ(combo->m_bModeCombo, 0);
+  EXPECT_EQ(combo->pclGetTable()->pclGetStyleTable(), own);
+  CFluxMemoire again;
+  combo->SauveDescriptionType(again);
+  again.nRembobine();
+  EXPECT_EQ(nLitMot(again), 70u);
+
+  // A buffer too short for its type word is refused too.
+  CFluxMemoire cut;
+  const uint8_t two[2] = {14, 0};
+  cut.Ecrit(two, 2);
+  cut.nRembobine();
+  EXPECT_THROW(combo->ChargeCommeCombo(cut), CXError);
+  EXPECT_EQ(combo->m_bModeCombo, 0);
+}
+
+TEST_F(ComboTable, TheTextColourReachesTheRowStylesUnlessItIsTheDefaultOrNone) {
+  CElementStyleTable* style = combo->pclGetTable()->pclGetStyleTable();
+  ASSERT_NE(style, nullptr);
+  const uint32_t before = ox::styleLigne(*style).nGetCouleur();
+  for (uint32_t none : {0xFF000000u, 0xFFFFFFFFu}) {
+    combo->SetCouleurTrait(none);
+    EXPECT_EQ(ox::styleLigne(*style).nGetCouleur(), before);
+  }
+  combo->SetCouleurTrait(0x123456);
+  EXPECT_EQ(ox::styleLigne(*style).nGetCouleur(), 0x123456u);
+  EXPECT_EQ(ox::styleLigneImpaire(*style).nGetCouleur(), 0x123456u);
+}
+
+// The chosen row's record is a copy of the table's row, which the field shows by its display cell; the window's
+// destruction frees it and empties it, so that the destructor that follows frees nothing twice.
+TEST_F(ComboTable, TheChosenRowsRecordShowsItsDisplayCellAndIsFreedOnce) {
+  combo->SelectionneLigne(2);
+  ASSERT_NE(combo->m_ligne.stLigneCourante.pDonnees, nullptr);
+  CChaine text;
+  combo->GetTexteEnregistrement(combo->m_ligne.stLigneCourante, text);
+  EXPECT_STREQ(text.pszOuVide(), L"Dublin");
+  CValeur shown;
+  combo->GetValeurAffichee(shown);
+  CValeur holder;
+  EXPECT_STREQ(pszValeurEnChaine(shown, holder), L"Dublin");
+  combo->ViderLigneCourante();
+  EXPECT_EQ(combo->m_ligne.stLigneCourante.pDonnees, nullptr);
+  combo->ViderLigneCourante();
+
+  // A value chooses its row, 1-based, and the field then shows its display cell.
+  combo->SetValeur(CValeur(int32_t{4}));
+  EXPECT_EQ(combo->m_ligne.nLigneCourante, 3);
+  combo->GetValeurAffichee(shown);
+  EXPECT_STREQ(pszValeurEnChaine(shown, holder), L"Essen");
+}
+
+// A table combo given a model's look gives its table the look of the model's table.
+TEST_F(ComboTable, CopyingAModelsLookCopiesItsTablesToo) {
+  CChampComboTable* model = New<CChampComboTable>(kComboTableType);
+  ASSERT_NE(model, nullptr);
+  ASSERT_EQ(Load(*model, Towns()), 0u);
+  CElementStyleTable* from = model->pclGetTable()->pclGetStyleTable();
+  ASSERT_NE(from, nullptr);
+  ox::styleLigneImpaire(*from).SetCouleurFond(0x00ABCDEF);
+  CopieStyleModele(*combo, *model, 1);
+  model->nLibereReference();
+  CElementStyleTable* to = combo->pclGetTable()->pclGetStyleTable();
+  ASSERT_NE(to, nullptr);
+  EXPECT_EQ(ox::styleLigneImpaire(*to).nGetCouleurFond(), 0x00ABCDEFu);
+}
+
+}  // namespace
+}  // namespace ox::test
