@@ -76,6 +76,8 @@ class LooperOnAWindow : public AuthoredWindowTest {
  protected:
   static constexpr int kLine96 = 36;
   static constexpr int kRows = 10;
+  static constexpr int kHeader96 = 24;
+  static constexpr COLORREF kHeaderColour = RGB(200, 230, 255);
 
   void TearDown() override {
     if (face) face->nLibere();
@@ -84,9 +86,21 @@ class LooperOnAWindow : public AuthoredWindowTest {
   }
   // Opens the window: a button, the looper "People" of ten rows (a name, a town, a member flag on even rows), and a
   // button after it.
-  void OpenPeople(int perLine = 1, bool resizable = false, uint16_t townAnchoring = 0) {
+  // With `grouped`, the rows are named A, A, B, B, C... and a break on the name shows a header zone (a label on a
+  // tinted band kHeader96 high) above the first row of each group.
+  void OpenPeople(int perLine = 1, bool resizable = false, uint16_t townAnchoring = 0, bool grouped = false) {
     Control design = Looper(L"People").At(16, 48, 360, 240);
     auto& part = design.Own<LooperPart>();
+    if (grouped) {
+      TableBreak group;
+      group.column = 0;
+      group.footerShown = 0;
+      group.header.name = L"GroupHeader";
+      group.header.height = kHeader96;
+      group.header.background = kHeaderColour;
+      group.header.controls.push_back(Label(L"GroupTitle").Caption(L"Group").At(8, 2, 120, 20));
+      part.breaks.push_back(std::move(group));
+    }
     part.LineHeight(kLine96);
     part.tableStyle.layout[0] = 0;  // no line between the rows
     part.acrossResize = resizable ? 1 : 0;
@@ -109,8 +123,9 @@ class LooperOnAWindow : public AuthoredWindowTest {
     ASSERT_NE(face, nullptr);
     if (perLine > 1) people.Set(Property::kColumnCount, perLine);
     for (int r = 0; r < kRows; ++r) {
-      const std::wstring row =
-          L"Name" + std::to_wstring(r) + L"\tTown" + std::to_wstring(r) + L"\t" + std::to_wstring(r % 2 == 0 ? 1 : 0);
+      const std::wstring name =
+          grouped ? std::wstring(1, static_cast<wchar_t>(L'A' + r / 2)) : L"Name" + std::to_wstring(r);
+      const std::wstring row = name + L"\tTown" + std::to_wstring(r) + L"\t" + std::to_wstring(r % 2 == 0 ? 1 : 0);
       face->nAjouteLigne(row.c_str());
     }
     ASSERT_EQ(Count(), kRows);
@@ -298,6 +313,44 @@ TEST_F(LooperOnAWindow, AClickOnARowsControlSelectsTheRowAndMovesTheLiveRowOverI
   EXPECT_EQ(LiveTop(), 3 * Pitch() + Screen::Scaled(6));
   EXPECT_EQ(GetFocus(), window->Member(L"Town").Hwnd());
   EXPECT_EQ(Town(), L"Town3") << "the live controls hold the row's values";
+}
+
+TEST_F(LooperOnAWindow, ABreakShowsItsHeaderAboveTheFirstRowOfEachGroupAndTheLiveRowBelowIt) {
+  OpenPeople(1, false, 0, true);
+  const int header = Screen::Scaled(kHeader96);
+  // Rows A, A, B, B: a header above rows 0 and 2, each row's controls below its header.
+  const int top[] = {header, header + Pitch(), 2 * header + 2 * Pitch(), 2 * header + 3 * Pitch()};
+  for (int r : {2, 1, 3, 0}) {
+    ClickAt(POINT{Screen::Scaled(190), top[r] + Screen::Scaled(18)});
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == r; })) << "row " << r;
+    EXPECT_EQ(LiveTop(), top[r] + Screen::Scaled(6)) << "row " << r;
+  }
+  // The header's controls stand on the live row's header, and out of sight for a row that opens no group.
+  auto titleTop = [&] {
+    RECT rect = window->Member(L"GroupTitle").ScreenRect();
+    POINT corner{rect.left, rect.top};
+    ScreenToClient(hwnd, &corner);
+    return corner.y;
+  };
+  const int titleY = titleTop();
+  EXPECT_NEAR(titleY, Screen::Scaled(2), 1) << "row 0 opens group A";
+  ClickAt(POINT{Screen::Scaled(190), top[1] + Screen::Scaled(18)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 1; }));
+  EXPECT_LT(titleTop(), -1000) << "row 1 opens no group";
+  ClickAt(POINT{Screen::Scaled(190), top[2] + Screen::Scaled(18)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 2; }));
+  EXPECT_EQ(titleTop(), top[2] - header + titleY);
+  // The bands are painted in the header's colour, the rows between them are not.
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  const ox::test::Capture image = ox::test::Capture::Window(hwnd);
+  const int x = Screen::Scaled(280), w = Screen::Scaled(20), y = Screen::Scaled(4);
+  const RECT band0{x, y, x + w, y + 1};
+  const RECT band2{x, top[2] - header + y, x + w, top[2] - header + y + 1};
+  const RECT body1{x, top[1] + y, x + w, top[1] + y + 1};
+  EXPECT_EQ(image.Count(band0, kHeaderColour, 8), w);
+  EXPECT_EQ(image.Count(band2, kHeaderColour, 8), w);
+  EXPECT_EQ(image.Count(body1, kHeaderColour, 8), 0);
+  ox::test::SaveWindowSheet(hwnd, L"looper-breaks");
 }
 
 TEST_F(LooperOnAWindow, TypingIntoARowsEditStoresItsValueInTheRow) {
