@@ -291,6 +291,8 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // The header and footer zones of a row's band drawn across the client area, with one repetition a line; the
   // band's rectangle becomes what is left for the row's controls.
   void DessineBandesRupture(CPeintreTable& peintre, CContexteDessin& contexte, int64_t nLigne, RECT& corps);
+  // With several repetitions a line under breaks, the zones of the rows in view where the layout walk puts them.
+  void DessineBandesMosaique(CPeintreTable& peintre, CContexteDessin& contexte);
 
   // ---- The layout walk and its queries (looper_layout.cpp)
   template <typename Visiteur>

@@ -496,6 +496,31 @@ void CChampZoneRepetee::DessineBandesRupture(CPeintreTable& peintre, CContexteDe
   if (corps.bottom < corps.top) corps.bottom = corps.top;
 }
 
+void CChampZoneRepetee::DessineBandesMosaique(CPeintreTable& peintre, CContexteDessin& contexte) {
+  if (!bPlusieursParLigneAvecRuptures()) return;
+  const int32_t nFinClient = Geometrie().nHauteurClient;
+  const int32_t N = nGetNbNiveauxRupture();
+  bParcourtMiseEnPage(m_nPremiereLigneVisible, nGetNbLignes(), [&](int64_t r, const CMiseEnPageLigneZR& m) {
+    if (m.rcEntete.top >= nFinClient) return false;
+    // Each level's zone in its place in the band, as the live row's zone controls stand.
+    const int32_t w = m.rcEntete.right - m.rcEntete.left;
+    if (m.bEnteteTrouvee)
+      for (int32_t n = 0; n < N; ++n)
+        if (bEstBorne(r, n, ox::kBreakStart))
+          peintre.DessineZoneLigne(r, n, 1, contexte, m.rcEntete.left, m.rcEntete.top + GetPositionZone(r, n, true, 0),
+                                   w);
+    if (m.bPiedTrouve) {
+      int32_t y = m.rcPied.bottom;
+      for (int32_t n = 0; n < N; ++n) {
+        if (!bEstBorne(r, n, 0)) continue;
+        y -= nGetHauteurZone(n, false);
+        peintre.DessineZoneLigne(r, n, 0, contexte, m.rcPied.left, y, w);
+      }
+    }
+    return true;
+  });
+}
+
 // ---- Rectangles and the row at a point
 
 void CChampZoneRepetee::GetRectangleLigne(int64_t nLigne, RECT& rect) {

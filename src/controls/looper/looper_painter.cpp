@@ -44,6 +44,7 @@ void CPeintreZoneRepetee::DessineContenu(CContexteDessin& contexte) {
     if (bZonesDansBande) pclZone->DessineBandesRupture(*this, contexte, nLigne, corps);
     if (corps.bottom > corps.top) DessineRepetition(contexte, nLigne, corps);
   }
+  pclZone->DessineBandesMosaique(*this, contexte);
   pclZone->SetCouleurLigne(ox::kCouleurNonFixee);
   // The live controls show the caret row again.
   if (pclZone->m_nLigneCurseur >= 0) pclZone->ChargeLigne(pclZone->m_nLigneCurseur, -1);

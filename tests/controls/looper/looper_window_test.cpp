@@ -98,7 +98,7 @@ class LooperOnAWindow : public AuthoredWindowTest {
       group.header.name = L"GroupHeader";
       group.header.height = kHeader96;
       group.header.background = kHeaderColour;
-      group.header.controls.push_back(Label(L"GroupTitle").Caption(L"Group").At(8, 2, 120, 20));
+      group.header.controls.push_back(Label(L"GroupTitle").Caption(L"Group").At(24, 2, 120, 20));
       part.breaks.push_back(std::move(group));
     }
     part.LineHeight(kLine96);
@@ -317,6 +317,7 @@ TEST_F(LooperOnAWindow, AClickOnARowsControlSelectsTheRowAndMovesTheLiveRowOverI
 
 TEST_F(LooperOnAWindow, ABreakShowsItsHeaderAboveTheFirstRowOfEachGroupAndTheLiveRowBelowIt) {
   OpenPeople(1, false, 0, true);
+  ox::test::SaveWindowSheet(hwnd, L"looper-breaks");
   const int header = Screen::Scaled(kHeader96);
   // Rows A, A, B, B: a header above rows 0 and 2, each row's controls below its header.
   const int top[] = {header, header + Pitch(), 2 * header + 2 * Pitch(), 2 * header + 3 * Pitch()};
@@ -350,7 +351,36 @@ TEST_F(LooperOnAWindow, ABreakShowsItsHeaderAboveTheFirstRowOfEachGroupAndTheLiv
   EXPECT_EQ(image.Count(band0, kHeaderColour, 8), w);
   EXPECT_EQ(image.Count(band2, kHeaderColour, 8), w);
   EXPECT_EQ(image.Count(body1, kHeaderColour, 8), 0);
-  ox::test::SaveWindowSheet(hwnd, L"looper-breaks");
+}
+
+TEST_F(LooperOnAWindow, WithThreeRowsALineEachGroupStartsALineUnderItsHeader) {
+  OpenPeople(3, false, 0, true);
+  const int header = Screen::Scaled(kHeader96), third = Width() / 3;
+  // Groups of two rows: A on the first line, B on the second, each line under its group's header.
+  const int line1 = header + Pitch();
+  const int middle1 = line1 + header + Screen::Scaled(18);
+  EXPECT_EQ(RowClickedAt(POINT{Screen::Scaled(20), middle1}), 2);
+  EXPECT_EQ(RowClickedAt(POINT{third + Screen::Scaled(20), middle1}), 3);
+  EXPECT_EQ(RowClickedAt(POINT{third + Screen::Scaled(20), header + Screen::Scaled(18)}), 1);
+  EXPECT_EQ(RowClickedAt(POINT{2 * third + Screen::Scaled(20), header + Screen::Scaled(18)}), 1)
+      << "the rest of group A's line holds no row";
+  // Down and Up step from line start to line start.
+  ClickAt(POINT{Screen::Scaled(20), header + Screen::Scaled(18)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; }));
+  Key(VK_DOWN);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 2; }));
+  Key(VK_DOWN);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 4; }));
+  Key(VK_UP);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 2; }));
+  // Both headers are painted across the looper.
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  const ox::test::Capture image = ox::test::Capture::Window(hwnd);
+  const int x = Screen::Scaled(150), w = Screen::Scaled(20), y = Screen::Scaled(4);
+  EXPECT_EQ(image.Count(RECT{x, y, x + w, y + 1}, kHeaderColour, 8), w);
+  EXPECT_EQ(image.Count(RECT{x, line1 + y, x + w, line1 + y + 1}, kHeaderColour, 8), w);
+  EXPECT_EQ(image.Count(RECT{x, header + y, x + w, header + y + 1}, kHeaderColour, 8), 0);
+  ox::test::SaveWindowSheet(hwnd, L"looper-breaks-three-a-line");
 }
 
 TEST_F(LooperOnAWindow, TypingIntoARowsEditStoresItsValueInTheRow) {
