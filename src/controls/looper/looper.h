@@ -167,7 +167,10 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   int64_t nGetLigneSupport() const { return m_nLigneSupportDefaut; }
   CChamp* pclGetChampEnSaisie();
   // The control whose row values are being painted (the painter's overlay colour), and its reset.
-  uint32_t nGetCouleurLigne() const { return m_clCouleurLigne; }
+  // The shade code of the button text is never a row's background: it answers as not set.
+  uint32_t nGetCouleurLigne() const {
+    return m_clCouleurLigne == ox::kCouleurTexteBouton ? ox::kCouleurNonFixee : m_clCouleurLigne;
+  }
   void SetCouleurLigne(uint32_t nCouleur) { m_clCouleurLigne = nCouleur; }
   // Back to the default colour once the rows are painted: the live row shows the looper's background.
   void InitCouleurLigne() { m_clCouleurLigne = ox::kCouleurDefaut; }
@@ -251,8 +254,14 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
 
   // ---- Extents, lines and neighbours (looper_layout.cpp)
   int32_t nGetNbRepetitionsParLigne() const { return m_nRepetitionsParLigne; }
-  // The stored number only, as the interface object sets it; `SetNbRepetitionsParLigne` lays the looper out again.
-  void SetNbRepetitionsStocke(int32_t n) { m_nRepetitionsParLigne = n; }
+  // The stored number, as the interface object sets it, with the line starts and the total extent found again;
+  // `SetNbRepetitionsParLigne` also lays the looper out again.
+  void SetNbRepetitionsStocke(int32_t n) {
+    m_nRepetitionsParLigne = n;
+    InvalideDebutsDeLigne();
+    m_bTotalMiseEnPageValide = 0;
+    InvalideHauteurTotale();
+  }
   void SetNbRepetitionsParLigne(int32_t n);
   int32_t nGetHauteurLigneDefaut();
   int32_t nGetHauteurLigne96() const { return m_nHauteurLigne; }
@@ -324,6 +333,9 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // The first row to show so that a row is the last shown, on a line start; the pixels it is scrolled by.
   int64_t nCalculePremiereLigneVisible(int64_t nLigne, int32_t& nDecalage);
   int64_t nPremiereLignePourDerniere(int64_t nLigne, int32_t& nDecalage) override;
+  // The last row shown whole from a first row: the layout walk's answer with several repetitions a line under
+  // breaks.
+  int64_t nDerniereLigneVisibleDepuis(int64_t nPremiere, bool bDispositionStockee) override;
   // The rows of the visible area, each with its rectangle, in order; the painter walks them.
   void ListeLignesVisibles(std::vector<std::pair<int64_t, RECT>>& lignes);
   // The rows of the line whose start is given: the line start of a row costs nothing after the first walk.
@@ -344,6 +356,7 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   bool bRedimensionEnCours() const { return m_nLigneRedimension >= 0; }
   bool bRedimensionRepetitionAutorisee();
   bool bRedimensionLigneAutorisee();
+  bool bLignesRedimensionnables() override { return bRedimensionLigneAutorisee(); }
   void SetRedimTransversal(bool b) { m_bRedimTransversal = b ? 1 : 0; }
   bool bGetRedimTransversal() const { return m_bRedimTransversal != 0; }
 
@@ -364,7 +377,8 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   void AfficheLigneCourante();
   void SetValeurCelluleZR(int32_t nAttribut, int64_t nLigne, const CValeur& valeur);
   void SetValeurCelluleEtChamp(int32_t nAttribut, int64_t nLigne, const CValeur& valeur);
-  void ChargeLigneEtPlace(int64_t nLigne);
+  // The table brings the row into view (`nMode` as it takes it), then the row's values go to the controls.
+  void ChargeLigneEtPlace(int64_t nLigne, uint32_t nMode);
   void TexteValeurPourChamp(CChamp* pclChamp, const CValeur& valeur, CChaine& sTexte);
   void DimensionneHoteLigne(int64_t nLigne, bool bPlace);
   void AncreChampsModeles(int32_t dx, int32_t dy);
@@ -393,8 +407,10 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   bool bLigneAGarder(int64_t nLigne);
   bool bEstLigneGardee(int64_t nLigne);
   int32_t nGetNbLignesPage();
-  // The range follows the view, and every row of it is put where it is now.
+  // The range follows the view, and every row of it is put where it is now; the caret row being typed into waits
+  // out of sight while it is out of view. The rows' windows are painted again.
   void PlaceSupportsVisibles();
+  void RedessineSupportsVisibles();
   // The view moved: with windows per row, they follow.
   void SetPremiereLigneVisible(int64_t nLigne, uint32_t nDrapeaux) override;
   void DefilePixels(int32_t dy) override;

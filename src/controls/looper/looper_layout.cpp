@@ -613,6 +613,17 @@ void CChampZoneRepetee::RedessineLigne(int64_t nLigne, uint32_t nMode) {
   RECT rect{};
   GetRectangleLigne(nLigne, rect);
   if (IsRectEmpty(&rect)) return;
+  // The row's zones show its group's values: they are drawn again with it, across the looper.
+  if (nGetNbNiveauxRupture() > 0) {
+    const int32_t nEntetes = nGetHauteurEntetesOuvertes(nLigne);
+    const int32_t nPieds = nGetHauteurPiedsFermes(nLigne);
+    if (nEntetes > 0 || nPieds > 0) {
+      rect.left = 0;
+      rect.right = Geometrie().nLargeurClient;
+      rect.top -= nEntetes;
+      rect.bottom += nPieds;
+    }
+  }
   Invalide(&rect, nMode);
   // The live row's controls show over the row: they paint again too.
   if (nLigne == m_nLigneSupportDefaut && m_pclSupportDefaut && m_pclSupportDefaut->hGetHwnd())
@@ -767,6 +778,14 @@ int64_t CChampZoneRepetee::nCalculePremiereLigneVisible(int64_t nLigne, int32_t&
   // Whole lines forward, never past the target's line.
   for (int64_t k = 0; k < nAvance && nPremiere < nLigneCible; k += n) nPremiere = nDebutLigneApres(nPremiere);
   return std::min(nPremiere, nLigneCible);
+}
+
+int64_t CChampZoneRepetee::nDerniereLigneVisibleDepuis(int64_t nPremiere, bool bDispositionStockee) {
+  if (!bPlusieursParLigneAvecRuptures() || nPremiere < 0)
+    return CChampTable::nDerniereLigneVisibleDepuis(nPremiere, bDispositionStockee);
+  // Everything from the row fits: the last row; else the last row whose zones and controls fit.
+  if (bToutVisibleDepuis(nPremiere)) return nGetNbLignes() - 1;
+  return std::max(nGetDerniereLigneComplete(nPremiere), nPremiere);
 }
 
 int64_t CChampZoneRepetee::nPremiereLignePourDerniere(int64_t nLigne, int32_t& nDecalage) {

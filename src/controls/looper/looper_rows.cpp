@@ -38,6 +38,8 @@ constexpr int32_t kTypeSaisie = ox::nIdType(ox::ControlType::Edit);
 constexpr int32_t kTypeImage = ox::nIdType(ox::ControlType::Image);
 constexpr int32_t kTypeCombo = ox::nIdType(ox::ControlType::ComboBox);
 constexpr int32_t kTypeInterrupteur = ox::nIdType(ox::ControlType::CheckBox);
+// The redraw mode of a row whose cell changed, as the table's cell writers pass it: 5, its background erased.
+constexpr uint32_t kRedessinLigneEfface = 0x5;
 
 // A row's value to give to a control: the attribute, its bound property and its control.
 struct EntreeChargement {
@@ -319,11 +321,12 @@ void CChampZoneRepetee::SetValeurCelluleZR(int32_t nAttribut, int64_t nLigne, co
 void CChampZoneRepetee::SetValeurCelluleEtChamp(int32_t nAttribut, int64_t nLigne, const CValeur& valeur) {
   SetValeurCelluleZR(nAttribut, nLigne, valeur);
   // TODO(tree): a row's embedded control (bound property -100) takes the property too, once controls are embedded.
-  RedessineLigne(nLigne, 0);
+  // The row is drawn again with its background erased.
+  RedessineLigne(nLigne, kRedessinLigneEfface);
 }
 
-void CChampZoneRepetee::ChargeLigneEtPlace(int64_t nLigne) {
-  AmeneLigneEnVue(nLigne, 0);
+void CChampZoneRepetee::ChargeLigneEtPlace(int64_t nLigne, uint32_t nMode) {
+  AmeneLigneEnVue(nLigne, nMode);
   if (nLigne >= 0 && nLigne < nGetNbLignes()) ChargeLigne(nLigne, -1);
 }
 
@@ -359,8 +362,11 @@ void CChampZoneRepetee::DimensionneHoteLigne(int64_t nLigne, bool bPlace) {
   if (!m_bHauteursVariablesZR && actuel.bottom == h && nGetNbNiveauxRupture() == 0) return;
   const int32_t w = nGetTailleRepetition(nLigne);
   const SIZE taille = m_bTransposee ? SIZE{h, w} : SIZE{w, h};
-  if (bChampModeleAncre() && bPlace) {
-    SetWindowPos(pclHote->hGetHwnd(), nullptr, 0, 0, taille.cx, taille.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  if (bChampModeleAncre()) {
+    // The anchored controls follow the row's size whether or not the host is resized here.
+    if (bPlace)
+      SetWindowPos(pclHote->hGetHwnd(), nullptr, 0, 0, taille.cx, taille.cy,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     SIZE d{};
     GetAgrandissementRepetition(nLigne, d);
     AncreChampsModeles(d.cx, d.cy);

@@ -575,7 +575,8 @@ class CChampListe : public CChampWin32, public IDefilable {
   bool bMultiColonne();
   bool bRemonteSiEspaceLibre();
   int64_t nCompteLignesEnFin(int64_t n);
-  int64_t nDerniereLigneVisibleDepuis(int64_t nPremiere, bool bDispositionStockee);
+  // The looper with several repetitions a line under breaks asks its layout.
+  virtual int64_t nDerniereLigneVisibleDepuis(int64_t nPremiere, bool bDispositionStockee);
   int64_t nGetDerniereLigneVisible();
   int32_t nGetLargeurColonne();
   int32_t nGetLignesParColonne();
