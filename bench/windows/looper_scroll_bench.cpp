@@ -22,6 +22,7 @@
 #include "controls/options.h"
 #include "host.h"
 #include "support/bench.h"
+#include "support/page_down.h"
 
 namespace {
 
@@ -30,11 +31,6 @@ using namespace ox::authoring;
 constexpr int32_t kRows = 10000;
 constexpr int32_t kWidth = 360, kHeight = 300;
 constexpr int32_t kLine = 30;
-// The key messages' lParam: a repeat count of 1 and the Page Down key's scan code; the key-up's previous state and
-// transition bits.
-constexpr LPARAM kDownKey = 0x01510001;
-constexpr LPARAM kUpKey = static_cast<LPARAM>(0xC1510001u);
-
 std::wstring Name(int32_t i) { return L"Name " + std::to_wstring(i); }
 std::wstring Town(int32_t i) { return L"Town " + std::to_wstring(i % 97); }
 bool Member(int32_t i) { return i % 2 == 0; }
@@ -45,19 +41,6 @@ void Pump() {
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
-}
-
-// Page Down as the system delivers a pressed key, and the paint that follows each, until `atEnd` holds.
-template <typename AtEnd>
-int32_t PageDown(HWND hWnd, AtEnd atEnd) {
-  int32_t keys = 0;
-  while (!atEnd() && keys < kRows) {
-    SendMessageW(hWnd, WM_KEYDOWN, VK_NEXT, kDownKey);
-    SendMessageW(hWnd, WM_KEYUP, VK_NEXT, kUpKey);
-    UpdateWindow(hWnd);
-    ++keys;
-  }
-  return keys;
 }
 
 // ---- Ours
@@ -110,7 +93,8 @@ double PagingTheLooper() {
   Pump();
   UpdateWindow(ours.looper);
   return ox::bench::Time([&] {
-    const int32_t keys = PageDown(ours.looper, [&] { return _wtoi(people.Text(Property::kValue).c_str()) >= kRows; });
+    const int32_t keys =
+        ox::bench::PageDown(ours.looper, [&] { return _wtoi(people.Text(Property::kValue).c_str()) >= kRows; }, kRows);
     ox::bench::KeepAlive(keys);
   });
 }
@@ -165,8 +149,9 @@ double PagingASystemListView() {
   Pump();
   UpdateWindow(view);
   return ox::bench::Time([&] {
-    const int32_t keys = PageDown(
-        view, [&] { return SendMessageW(view, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED) >= kRows - 1; });
+    const int32_t keys = ox::bench::PageDown(
+        view, [&] { return SendMessageW(view, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED) >= kRows - 1; },
+        kRows);
     ox::bench::KeepAlive(keys);
   });
 }

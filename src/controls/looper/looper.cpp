@@ -19,6 +19,7 @@
 #include "controls/looper/looper_controller.h"
 #include "controls/looper/looper_painter.h"
 #include "controls/looper/looper_row_control.h"
+#include "controls/looper/looper_support.h"
 #include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_breaks.h"
 #include "controls/table/table/table_painter.h"
@@ -357,7 +358,11 @@ CColonne* CChampZoneRepetee::pclGetAttribut(int32_t nIndice) {
 }
 
 CChamp* CChampZoneRepetee::pclGetModele(CChamp* pclChamp) {
-  // TODO(tree): a per-row copy answers its template, with the looper's support controls.
+  // A copy in a row's own window answers the template it was copied from.
+  CConteneurChamps* pclConteneur = pclChamp ? pclChamp->pclGetConteneur() : nullptr;
+  if (auto* pclSupport =
+          pclConteneur ? dynamic_cast<CChampInterneZoneRepetee*>(&pclConteneur->Proprietaire()) : nullptr)
+    if (CChamp* pclModele = pclSupport->pclGetModeleDeCopie(pclChamp)) return pclModele;
   return pclChamp;
 }
 

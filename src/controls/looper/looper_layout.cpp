@@ -149,7 +149,8 @@ int32_t CChampZoneRepetee::nHauteurLigneSimple(int64_t nLigne) {
 }
 
 int32_t CChampZoneRepetee::nHauteurTable(int64_t nLigne) {
-  if (nLigne >= 0 && (nGetDrapeauxLigne(nLigne) & ox::kRowHiddenInGroup)) return 0;
+  // A row of a collapsed group shows its group's zones only.
+  if (nLigne >= 0 && ((nGetDrapeauxLigne(nLigne) & ox::kRowHiddenInGroup) || bLigneDeGroupeReplie(nLigne))) return 0;
   const CAttributsLigne* pclAttributs = nLigne >= 0 ? pclGetAttributsLigne(nLigne) : nullptr;
   const int32_t h = pclAttributs && pclAttributs->nHauteurRepetition > 0
                         ? nDpiDepuis96(pclAttributs->nHauteurRepetition)

@@ -236,6 +236,14 @@ TEST_F(Looper, BreaksStartLinesAndTheWalkLaysTheirHeadersAboveTheirFirstLine) {
   zone->GetPlageDefilement(total, page);
   // (The grid line below the last row may be left out.)
   EXPECT_NEAR(total, line0 + line3 + zone->nGetHauteurLigneRepetitions(5) + zone->nGetHauteurLigneRepetitions(8), 1);
+  // A collapsed group shows its first row only: the walk steps over the rest, and group B follows at once.
+  zone->ChangeEtatGroupe(0, level, true, 0, nullptr);
+  zone->GetRectangleLigne(2, row);
+  EXPECT_TRUE(IsRectEmpty(&row)) << "inside the collapsed group";
+  zone->GetRectangleBandeRupture(5, true, header);
+  EXPECT_EQ(header.top, h) << "group A's header alone";
+  zone->GetRectangleLigne(0, row);
+  EXPECT_EQ(row.bottom - row.top, 0) << "the collapsed group's first row shows no controls";
 }
 
 TEST_F(Looper, ChangingTheRepetitionsToTheSameNumberOrZeroDoesNothing) {
