@@ -131,6 +131,7 @@ class LooperOnAWindow : public AuthoredWindowTest {
     ASSERT_EQ(Count(), kRows);
     ox::test::PumpFor(std::chrono::milliseconds(80));
   }
+  void ScrollsUnderBreaks(int perLine);
   int Pitch() const { return Screen::Scaled(kLine96); }
   int Width() const {
     RECT client{};
@@ -382,6 +383,28 @@ TEST_F(LooperOnAWindow, WithThreeRowsALineEachGroupStartsALineUnderItsHeader) {
   EXPECT_EQ(image.Count(RECT{x, header + y, x + w, header + y + 1}, kHeaderColour, 8), 0);
   ox::test::SaveWindowSheet(hwnd, L"looper-breaks-three-a-line");
 }
+
+// Under breaks the arrows reach the last line of the last group, E (rows 8 and 9), shown whole at the bottom,
+// and come back to the first.
+void LooperOnAWindow::ScrollsUnderBreaks(int perLine) {
+  OpenPeople(perLine, false, 0, true);
+  const int header = Screen::Scaled(kHeader96);
+  ClickAt(POINT{Screen::Scaled(20), header + Screen::Scaled(18)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; }));
+  for (int r = 0; r < kRows; ++r) Key(VK_DOWN);
+  const int last = perLine == 1 ? kRows - 1 : kRows - 2;
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == last; }));
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  EXPECT_EQ(RowClickedAt(POINT{Screen::Scaled(20), client.bottom - Screen::Scaled(10)}), last);
+  for (int r = 0; r < kRows; ++r) Key(VK_UP);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; }));
+  EXPECT_EQ(RowClickedAt(POINT{Screen::Scaled(20), header + Screen::Scaled(18)}), 0);
+}
+
+TEST_F(LooperOnAWindow, UnderBreaksTheArrowsScrollToTheLastRowAndBack) { ScrollsUnderBreaks(1); }
+
+TEST_F(LooperOnAWindow, UnderBreaksWithThreeRowsALineTheArrowsScrollToTheLastLineAndBack) { ScrollsUnderBreaks(3); }
 
 TEST_F(LooperOnAWindow, TypingIntoARowsEditStoresItsValueInTheRow) {
   OpenPeople();
