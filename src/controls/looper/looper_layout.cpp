@@ -79,7 +79,9 @@ void CChampZoneRepetee::SetTailleRepetition(int64_t nLigne, int32_t nTaille) {
   if (nLigne < 0 || nLigne >= nGetNbLignes()) return;
   const int32_t nLaPlusLarge = m_bHauteursVariablesZR ? m_nLigneLaPlusLarge : nGetTailleMinimaleLigne();
   const int32_t nAncienneLigne = nGetTailleLigneRepetitions(nLigne);
-  const bool bAscenseur = bDepasseLargeur(Geometrie().nLargeurClient);
+  // The extent across the lines: the client width, its height in the transposed layout.
+  const auto nTravers = [this] { return m_bTransposee ? Geometrie().nHauteurClient : Geometrie().nLargeurClient; };
+  const bool bAscenseur = bDepasseLargeur(nTravers());
   CAttributsLigne* pclAttributs = pclCreeAttributsLigne(nLigne);
   if (!pclAttributs) return;
   const int32_t nTaille96 = nDpiVers96(nTaille);
@@ -91,7 +93,7 @@ void CChampZoneRepetee::SetTailleRepetition(int64_t nLigne, int32_t nTaille) {
     m_nLigneLaPlusLarge = nNouvelleLigne;
     m_nLargeurDefilable = nNouvelleLigne;
     if (hGetHwnd()) {
-      if (bAscenseur != bDepasseLargeur(Geometrie().nLargeurClient))
+      if (bAscenseur != bDepasseLargeur(nTravers()))
         InvalideTout(0);
       else if (bAscenseur)
         MetAJourAscenseurs();
