@@ -12,6 +12,7 @@
 
 #include "controls/base/keep_alive.h"
 #include "controls/looper/looper_row_control.h"
+#include "controls/looper/looper_support.h"
 #include "controls/table/table/table_breaks.h"
 #include "controls/table/table/table_painter.h"
 #include "draw/elements/list_element.h"
@@ -628,6 +629,15 @@ void CChampZoneRepetee::RedessineLigne(int64_t nLigne, uint32_t nMode) {
     }
   }
   Invalide(&rect, nMode);
+  // With windows per row, the row's own windows paint again, their backgrounds erased.
+  if (bAvecFenetresSupport()) {
+    for (int32_t b = 0; b < 4; ++b) {
+      CChampInterneZoneRepetee* pclSupport = nGetInfoFenSupport(nLigne, b);
+      if (pclSupport && pclSupport->hGetHwnd())
+        RedrawWindow(pclSupport->hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    }
+    return;
+  }
   // The live row's controls show over the row: they paint again too.
   if (nLigne == m_nLigneSupportDefaut && m_pclSupportDefaut && m_pclSupportDefaut->hGetHwnd())
     RedrawWindow(m_pclSupportDefaut->hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
