@@ -278,7 +278,8 @@ CObjet* CChampZoneRepetee::pclChercheDansZones(const wchar_t* pszNom, int32_t nM
       if (zone.bEstNomme(pszNom)) return &zone;
       if (CObjet* pclTrouve = zone.Conteneur().pclChercheObjet(pszNom, nMode)) return pclTrouve;
     }
-  return nullptr;
+  // A zone's own control by its name, when no index holds it yet.
+  return pclChercheDansRuptures(pszNom);
 }
 
 CObjet* CChampZoneRepetee::pclChercheObjet(const wchar_t* pszNom, int32_t nMode) {

@@ -16,6 +16,7 @@
 #include "controls/looper/looper_interface.h"
 #include "controls/looper/looper_support_range.h"
 #include "controls/table/table/table_attribute_columns.h"
+#include "controls/table/table/table_breaks.h"
 #include "controls/table/table/table_painter.h"
 #include "core/colours/colour.h"
 #include "core/errors/error.h"
@@ -244,6 +245,25 @@ TEST_F(Looper, BreaksStartLinesAndTheWalkLaysTheirHeadersAboveTheirFirstLine) {
   EXPECT_EQ(header.top, h) << "group A's header alone";
   zone->GetRectangleLigne(0, row);
   EXPECT_EQ(row.bottom - row.top, 0) << "the collapsed group's first row shows no controls";
+}
+
+TEST_F(Looper, ABreaksZonesAndTheirControlsAnswerTheirNames) {
+  const int32_t level = zone->nAjouteRupture();
+  CZoneRupture* header = zone->pclGetEntete(level);
+  ASSERT_NE(header, nullptr);
+  header->SetNom(L"GroupHeader");
+  CObjet* pclObjet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(ox::nIdType(ox::ControlType::Label), &pclObjet), S_OK);
+  CChamp* title = pclObjet->pclGetChamp();
+  title->SetNom(L"GroupTitle");
+  header->Conteneur().AjouteChamp(title, 0);
+  for (const int32_t mode : {kFindChildren, kFindExact, kFindOutward, kFindIndexOnly}) {
+    EXPECT_EQ(zone->pclChercheObjet(L"GroupHeader", mode), header) << mode;
+    EXPECT_EQ(zone->pclChercheObjet(L"GroupTitle", mode), title) << mode;
+  }
+  EXPECT_EQ(zone->pclChercheChampParNom(L"GroupTitle"), title);
+  EXPECT_EQ(zone->pclChercheObjet(L"Nothing", kFindExact), nullptr);
+  title->nLibereReference();
 }
 
 TEST_F(Looper, ChangingTheRepetitionsToTheSameNumberOrZeroDoesNothing) {
