@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "support/bench.h"
+#include "support/page_down.h"
 #include "table_bench_setup.h"
 
 namespace {
@@ -14,10 +15,6 @@ using namespace ox::bench::tables;
 
 // More keys than either control needs to reach its last row: the loop stops there.
 constexpr int kMaxKeys = kRows;
-// The key messages' lParam: a repeat count of 1 and the Page Down key's scan code; the key-up's previous state and
-// transition bits.
-constexpr LPARAM kDownKey = 0x01510001;
-constexpr LPARAM kUpKey = static_cast<LPARAM>(0xC1510001u);
 
 // The shown table with the rows, added once.
 CChampTable* Table() {
@@ -30,19 +27,6 @@ CChampTable* Table() {
   return table;
 }
 
-// Page Down as the system delivers a pressed key, and the paint that follows each, until `atEnd` holds.
-template <typename AtEnd>
-int PageDown(HWND hWnd, AtEnd atEnd) {
-  int keys = 0;
-  while (!atEnd() && keys < kMaxKeys) {
-    SendMessageW(hWnd, WM_KEYDOWN, VK_NEXT, kDownKey);
-    SendMessageW(hWnd, WM_KEYUP, VK_NEXT, kUpKey);
-    UpdateWindow(hWnd);
-    ++keys;
-  }
-  return keys;
-}
-
 double Scroll() {
   CChampTable* table = Table();
   if (!table) return 0;
@@ -53,7 +37,8 @@ double Scroll() {
   table->AffichePremiereLigne(0);
   Paint(hWnd);
   return ox::bench::Time([&] {
-    const int keys = PageDown(hWnd, [&] { return table->nGetDerniereLigneVisible() >= kRows - 1; });
+    const int keys =
+        ox::bench::PageDown(hWnd, [&] { return table->nGetDerniereLigneVisible() >= kRows - 1; }, kMaxKeys);
     ox::bench::KeepAlive(keys);
   });
 }
@@ -72,9 +57,12 @@ double SystemScroll() {
   SendMessageW(view, LVM_ENSUREVISIBLE, 0, FALSE);
   Paint(view);
   return ox::bench::Time([&] {
-    const int keys = PageDown(view, [&] {
-      return SendMessageW(view, LVM_GETTOPINDEX, 0, 0) + SendMessageW(view, LVM_GETCOUNTPERPAGE, 0, 0) >= kRows;
-    });
+    const int keys = ox::bench::PageDown(
+        view,
+        [&] {
+          return SendMessageW(view, LVM_GETTOPINDEX, 0, 0) + SendMessageW(view, LVM_GETCOUNTPERPAGE, 0, 0) >= kRows;
+        },
+        kMaxKeys);
     ox::bench::KeepAlive(keys);
   });
 }

@@ -19,7 +19,9 @@
 #include "controls/looper/looper_controller.h"
 #include "controls/looper/looper_painter.h"
 #include "controls/looper/looper_row_control.h"
+#include "controls/looper/looper_support.h"
 #include "controls/table/table/table_attribute_columns.h"
+#include "controls/table/table/table_breaks.h"
 #include "controls/table/table/table_painter.h"
 #include "core/colours/colour.h"
 #include "core/errors/error.h"
@@ -242,7 +244,13 @@ void CChampZoneRepetee::IndexeEnfantsDans(CConteneurChamps& conteneur) {
   ox::ReferenceSnapshot<CChamp> modeles;
   m_clConteneurModeles.CopieListeChamps(modeles);
   for (CChamp* pclChamp : modeles) conteneur.IndexeChamp(pclChamp);
-  // TODO(table): every break's header and footer zones are indexed too, once the table has breaks.
+  // The controls of every break's header and footer zones answer their names as the template controls do.
+  for (int32_t n = 0; n < nGetNbRuptures(); ++n)
+    for (bool bEntete : {true, false}) {
+      ox::ReferenceSnapshot<CChamp> zone;
+      pclGetRupture(n)->Zone(bEntete).Conteneur().CopieListeChamps(zone);
+      for (CChamp* pclChamp : zone) conteneur.IndexeChamp(pclChamp);
+    }
 }
 
 void CChampZoneRepetee::DesindexeEnfantsDans(CConteneurChamps& conteneur) {
@@ -250,16 +258,35 @@ void CChampZoneRepetee::DesindexeEnfantsDans(CConteneurChamps& conteneur) {
   ox::ReferenceSnapshot<CChamp> modeles;
   m_clConteneurModeles.CopieListeChamps(modeles);
   // Each control's removal also takes its own children out (`DesindexeNom` asks it).
+  for (int32_t n = 0; n < nGetNbRuptures(); ++n)
+    for (bool bEntete : {true, false}) {
+      ox::ReferenceSnapshot<CChamp> zone;
+      pclGetRupture(n)->Zone(bEntete).Conteneur().CopieListeChamps(zone);
+      for (CChamp* pclChamp : zone) modeles.Add(pclChamp);
+    }
   for (CChamp* pclChamp : modeles) {
     conteneur.DesindexeNom(pclChamp, pclChamp->pszGetNomIndex());
     if (pclChamp->bNomAvecIndice()) conteneur.DesindexeNom(pclChamp, pclChamp->pszGetNom());
   }
 }
 
+CObjet* CChampZoneRepetee::pclChercheDansZones(const wchar_t* pszNom, int32_t nMode) {
+  if (!pszNom || !*pszNom) return nullptr;
+  for (int32_t n = 0; n < nGetNbRuptures(); ++n)
+    for (bool bEntete : {true, false}) {
+      CZoneRupture& zone = pclGetRupture(n)->Zone(bEntete);
+      if (zone.bEstNomme(pszNom)) return &zone;
+      if (CObjet* pclTrouve = zone.Conteneur().pclChercheObjet(pszNom, nMode)) return pclTrouve;
+    }
+  // A zone's own control by its name, when no index holds it yet.
+  return pclChercheDansRuptures(pszNom);
+}
+
 CObjet* CChampZoneRepetee::pclChercheObjet(const wchar_t* pszNom, int32_t nMode) {
   const bool bPropreNom = pszNom && *pszNom && ox::bNomsEgaux(pszGetNom(), pszNom);
   if (nMode == ox::kFindOutward) {
     if (CObjet* pclTrouve = m_clConteneurModeles.pclChercheObjet(pszNom, ox::kFindExact)) return pclTrouve;
+    if (CObjet* pclTrouve = pclChercheDansZones(pszNom, ox::kFindExact)) return pclTrouve;
     const int32_t nAttribut = nChercheAttribut(pszNom);
     if (nAttribut >= 0) return pclGetAttribut(nAttribut);
     return CChampTable::pclChercheObjet(pszNom, nMode);
@@ -268,7 +295,8 @@ CObjet* CChampZoneRepetee::pclChercheObjet(const wchar_t* pszNom, int32_t nMode)
   const int32_t nAttribut = nChercheAttribut(pszNom);
   if (nAttribut >= 0) return pclGetAttribut(nAttribut);
   if (CObjet* pclTrouve = m_clConteneurModeles.pclChercheObjet(pszNom, nMode)) return pclTrouve;
-  // TODO(table): each break's zones, then the pull-to-refresh window of that name, once the table has them.
+  if (CObjet* pclTrouve = pclChercheDansZones(pszNom, nMode)) return pclTrouve;
+  // TODO(table): the pull-to-refresh window of that name, once the table opens one.
   return nullptr;
 }
 
@@ -287,6 +315,14 @@ CChamp* CChampZoneRepetee::pclChercheChampParNom(const wchar_t* pszNom) {
   m_clConteneurModeles.CopieDescendants(tous);
   for (CChamp* pclChamp : tous)
     if (ox::bNomsEgaux(pclChamp->pszGetNom(), pszNom)) return pclChamp;
+  // The controls of the break zones come after the template controls.
+  for (int32_t n = 0; n < nGetNbRuptures(); ++n)
+    for (bool bEntete : {true, false}) {
+      ox::ReferenceSnapshot<CChamp> zone;
+      pclGetRupture(n)->Zone(bEntete).Conteneur().CopieDescendants(zone);
+      for (CChamp* pclChamp : zone)
+        if (ox::bNomsEgaux(pclChamp->pszGetNom(), pszNom)) return pclChamp;
+    }
   return nullptr;
 }
 
@@ -323,7 +359,11 @@ CColonne* CChampZoneRepetee::pclGetAttribut(int32_t nIndice) {
 }
 
 CChamp* CChampZoneRepetee::pclGetModele(CChamp* pclChamp) {
-  // TODO(tree): a per-row copy answers its template, with the looper's support controls.
+  // A copy in a row's own window answers the template it was copied from.
+  CConteneurChamps* pclConteneur = pclChamp ? pclChamp->pclGetConteneur() : nullptr;
+  if (auto* pclSupport =
+          pclConteneur ? dynamic_cast<CChampInterneZoneRepetee*>(&pclConteneur->Proprietaire()) : nullptr)
+    if (CChamp* pclModele = pclSupport->pclGetModeleDeCopie(pclChamp)) return pclModele;
   return pclChamp;
 }
 

@@ -20,6 +20,8 @@ class CElementBase907;
 class IElementsConteneur;
 class CFluxMemoire;
 class CValeur;
+class CPeintreTable;
+class CContexteDessin;
 
 namespace ox {
 inline constexpr int32_t kLooperType = ox::nIdType(ox::ControlType::Looper);
@@ -165,7 +167,10 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   int64_t nGetLigneSupport() const { return m_nLigneSupportDefaut; }
   CChamp* pclGetChampEnSaisie();
   // The control whose row values are being painted (the painter's overlay colour), and its reset.
-  uint32_t nGetCouleurLigne() const { return m_clCouleurLigne; }
+  // The shade code of the button text is never a row's background: it answers as not set.
+  uint32_t nGetCouleurLigne() const {
+    return m_clCouleurLigne == ox::kCouleurTexteBouton ? ox::kCouleurNonFixee : m_clCouleurLigne;
+  }
   void SetCouleurLigne(uint32_t nCouleur) { m_clCouleurLigne = nCouleur; }
   // Back to the default colour once the rows are painted: the live row shows the looper's background.
   void InitCouleurLigne() { m_clCouleurLigne = ox::kCouleurDefaut; }
@@ -182,6 +187,8 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   void DesindexeEnfantsDans(CConteneurChamps& conteneur) override;
   CObjet* pclChercheObjet(const wchar_t* pszNom, int32_t nMode) override;
   CChamp* pclChercheChampParNom(const wchar_t* pszNom);
+  // A break zone of that name, else a control of a zone, in level order, headers before footers; null.
+  CObjet* pclChercheDansZones(const wchar_t* pszNom, int32_t nMode);
   int32_t nCompteDescendants() override { return m_clConteneurModeles.nCompteChamps(); }
   CChamp* pclGetDescendant(int32_t nIndice) override { return m_clConteneurModeles.pclGetDescendant(nIndice); }
   void CollecteDescendants(ox::ReferenceSnapshot<CChamp>& liste) override;
@@ -247,8 +254,14 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
 
   // ---- Extents, lines and neighbours (looper_layout.cpp)
   int32_t nGetNbRepetitionsParLigne() const { return m_nRepetitionsParLigne; }
-  // The stored number only, as the interface object sets it; `SetNbRepetitionsParLigne` lays the looper out again.
-  void SetNbRepetitionsStocke(int32_t n) { m_nRepetitionsParLigne = n; }
+  // The stored number, as the interface object sets it, with the line starts and the total extent found again;
+  // `SetNbRepetitionsParLigne` also lays the looper out again.
+  void SetNbRepetitionsStocke(int32_t n) {
+    m_nRepetitionsParLigne = n;
+    InvalideDebutsDeLigne();
+    m_bTotalMiseEnPageValide = 0;
+    InvalideHauteurTotale();
+  }
   void SetNbRepetitionsParLigne(int32_t n);
   int32_t nGetHauteurLigneDefaut();
   int32_t nGetHauteurLigne96() const { return m_nHauteurLigne; }
@@ -284,6 +297,12 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   bool bOuvreGroupe(int64_t nLigne);
   int32_t nGetNbNiveauxRupture();
 
+  // The header and footer zones of a row's band drawn across the client area, with one repetition a line; the
+  // band's rectangle becomes what is left for the row's controls.
+  void DessineBandesRupture(CPeintreTable& peintre, CContexteDessin& contexte, int64_t nLigne, RECT& corps);
+  // With several repetitions a line under breaks, the zones of the rows in view where the layout walk puts them.
+  void DessineBandesMosaique(CPeintreTable& peintre, CContexteDessin& contexte);
+
   // ---- The layout walk and its queries (looper_layout.cpp)
   template <typename Visiteur>
   bool bParcourtMiseEnPage(int64_t nPremiere, int64_t nFin, Visiteur&& visiteur);
@@ -296,8 +315,27 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   bool bDepasseLargeur(int32_t nTaille);
   bool bToutVisibleDepuis(int64_t nLigne);
   int64_t nGetDerniereLigneComplete(int64_t nLigne);
+  // The walk's total extent and the client height; the bar's range with several repetitions a line under break
+  // zones (by pixels), else the table's.
   void GetPlageDefilement(int64_t& nTotal, int32_t& nPage);
+  void GetBornesDefilement(int64_t& nMax, int32_t& nPage) override;
+  // The scroll-bar tests: along the lines and across them (exchanged in the transposed layout).
+  bool bBesoinDefilementVertical(int32_t nHauteur);
+  bool bBesoinAscenseurLignes(int32_t nTaille);
+  bool bBesoinAscenseurRepetitions(int32_t nTaille);
+  bool bBesoinBarreVerticale(int32_t nHauteurClient) override;
+  bool bBesoinBarreHorizontale(int32_t nLargeurClient) override;
+  // The start of the line after a row's line.
+  int64_t nDebutLigneApres(int64_t nLigne);
+  // The rows of the whole lines from a row that fill a height; whether the last is cut.
   int64_t nGetNbLignesDefilementPixels(int32_t nPixels, int64_t nLigne, bool& bPartielle);
+  int64_t nNbLignesDansHauteur(int32_t nHauteur, int64_t nPremiere, bool& bPartielle) override;
+  // The first row to show so that a row is the last shown, on a line start; the pixels it is scrolled by.
+  int64_t nCalculePremiereLigneVisible(int64_t nLigne, int32_t& nDecalage);
+  int64_t nPremiereLignePourDerniere(int64_t nLigne, int32_t& nDecalage) override;
+  // The last row shown whole from a first row: the layout walk's answer with several repetitions a line under
+  // breaks.
+  int64_t nDerniereLigneVisibleDepuis(int64_t nPremiere, bool bDispositionStockee) override;
   // The rows of the visible area, each with its rectangle, in order; the painter walks them.
   void ListeLignesVisibles(std::vector<std::pair<int64_t, RECT>>& lignes);
   // The rows of the line whose start is given: the line start of a row costs nothing after the first walk.
@@ -306,7 +344,7 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   void RedessineLigne(int64_t nLigne, uint32_t nMode) override;
 
   // ---- Selection in a grid and resizing by the user (looper_layout.cpp)
-  void SelectionnePlage(int64_t a, int64_t b, uint32_t nDrapeaux);
+  void SelectionnePlage(int64_t a, int64_t b, uint32_t nDrapeaux) override;
   void SelectionneRectangle(int64_t a, int64_t b);
   void SelectionneTout(uint32_t nDrapeaux);
   bool bSurPoigneeRedimension(POINT point, int64_t& nLigne);
@@ -318,6 +356,7 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   bool bRedimensionEnCours() const { return m_nLigneRedimension >= 0; }
   bool bRedimensionRepetitionAutorisee();
   bool bRedimensionLigneAutorisee();
+  bool bLignesRedimensionnables() override { return bRedimensionLigneAutorisee(); }
   void SetRedimTransversal(bool b) { m_bRedimTransversal = b ? 1 : 0; }
   bool bGetRedimTransversal() const { return m_bRedimTransversal != 0; }
 
@@ -327,6 +366,9 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   void DetruitFenetres();
   void LibereObjets() override;
   void RangeFenSupport();
+  // The controls of every break's zones go to a row's header and footer bands, parked for -1 or a row without
+  // zones.
+  void PlaceControlesRuptures(int64_t nLigne);
   void PlaceFenSupport(int64_t nLigne);
   void AjusteFenSupport();
   CChamp* pclGetHoteLigne(int64_t nLigne);
@@ -335,11 +377,14 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   void AfficheLigneCourante();
   void SetValeurCelluleZR(int32_t nAttribut, int64_t nLigne, const CValeur& valeur);
   void SetValeurCelluleEtChamp(int32_t nAttribut, int64_t nLigne, const CValeur& valeur);
-  void ChargeLigneEtPlace(int64_t nLigne);
+  // The table brings the row into view (`nMode` as it takes it), then the row's values go to the controls.
+  void ChargeLigneEtPlace(int64_t nLigne, uint32_t nMode);
   void TexteValeurPourChamp(CChamp* pclChamp, const CValeur& valeur, CChaine& sTexte);
   void DimensionneHoteLigne(int64_t nLigne, bool bPlace);
   void AncreChampsModeles(int32_t dx, int32_t dy);
+  // A template control, or a control of a break zone, follows the repetition's size.
   bool bChampModeleAncre();
+  bool bZoneRuptureAncree();
   void SuitProprietesModeles();
   void SetSuspendu(bool bSuspendu) override;
 
@@ -362,8 +407,10 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   bool bLigneAGarder(int64_t nLigne);
   bool bEstLigneGardee(int64_t nLigne);
   int32_t nGetNbLignesPage();
-  // The range follows the view, and every row of it is put where it is now.
+  // The range follows the view, and every row of it is put where it is now; the caret row being typed into waits
+  // out of sight while it is out of view. The rows' windows are painted again.
   void PlaceSupportsVisibles();
+  void RedessineSupportsVisibles();
   // The view moved: with windows per row, they follow.
   void SetPremiereLigneVisible(int64_t nLigne, uint32_t nDrapeaux) override;
   void DefilePixels(int32_t dy) override;
@@ -404,8 +451,9 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   friend class CPeintreZoneRepetee;
   friend class CParcoursZoneRepetee;
   friend class CInterfaceChampZoneRepetee;
-  // The table's answer for a row's height, without the looper's line rules.
-  int32_t nHauteurTable(int64_t nLigne) { return CChampTable::nHauteurLigneSimple(nLigne); }
+  // The height of a row's controls, grid line included, without its break zones: its own height or the line
+  // height, every row counted even when several share a line.
+  int32_t nHauteurTable(int64_t nLigne);
 
   CConteneurChamps m_clConteneurModeles;
   int32_t m_nHauteurLigne = ox::kLooperLineHeight;  // at 96 dpi

@@ -4,6 +4,7 @@
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
+#include "controls/table/table/table_breaks.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/streams/memory_stream.h"
@@ -59,8 +60,8 @@ void CChampZoneRepetee::EcritDescriptionZoneRepetee(CFluxMemoire& flux) {
   ox::EcritTexteCompact(flux, CChaine());
   flux.EcritEntier(0);
   for (int32_t i = 0; i < kRecordsPositionSelection; ++i) EcritPositionSelection(flux);
-  // TODO(table): each break level writes its record here, once the table has breaks.
-  flux.EcritEntier(uint32_t(nGetNbNiveauxRupture()));
+  // The table's own block carries the breaks: none is written twice.
+  flux.EcritEntier(0);
   flux.EcritEntier(uint32_t(m_bRedimTransversal));
   // The scroll-bar reserve of a marked window is what the looper shows now.
   int32_t bAscenseur = m_bAscenseurVertical;
@@ -104,9 +105,16 @@ void CChampZoneRepetee::LitDescriptionZoneRepetee(CFluxMemoire& flux) {
     ox::LitOctets(flux, octets, sizeof octets);
   }
   if (v >= ox::kLooperVersionCarets) {
-    // TODO(table): each break level is made and reads its record, once the table has breaks.
+    // Break levels kept in the looper's block take the place of the table's, each read in the table's format.
     const uint32_t nRuptures = bloc.nLitNombre(ox::kRecordWordSize);
-    if (nRuptures != 0) throw _CXErrorModule1(ox::kErrorNotAvailable, L"CRuptureTable");
+    if (nRuptures != 0) {
+      SupprimeToutesRuptures(ox::kBreakRemoveKeep);
+      for (uint32_t i = 0; i < nRuptures; ++i) {
+        CRuptureTable* pclRupture = pclGetRupture(nAjouteRupture());
+        if (!pclRupture) throw _CXErrorModule1(ox::kErrorNotAvailable, L"CRuptureTable");
+        pclRupture->ChargeDescription(flux);
+      }
+    }
   }
   int32_t bRedim = m_bRedimTransversal, bAscenseur = m_bAscenseurVertical;
   int32_t bOptionRuptures = bDefautsAnciens() ? 1 : 0;

@@ -12,6 +12,8 @@
 
 #include "controls/base/keep_alive.h"
 #include "controls/looper/looper_row_control.h"
+#include "controls/looper/looper_support.h"
+#include "controls/table/table/table_breaks.h"
 #include "controls/table/table/table_painter.h"
 #include "draw/elements/list_element.h"
 #include "draw/elements/table_element.h"
@@ -78,7 +80,9 @@ void CChampZoneRepetee::SetTailleRepetition(int64_t nLigne, int32_t nTaille) {
   if (nLigne < 0 || nLigne >= nGetNbLignes()) return;
   const int32_t nLaPlusLarge = m_bHauteursVariablesZR ? m_nLigneLaPlusLarge : nGetTailleMinimaleLigne();
   const int32_t nAncienneLigne = nGetTailleLigneRepetitions(nLigne);
-  const bool bAscenseur = bDepasseLargeur(Geometrie().nLargeurClient);
+  // The extent across the lines: the client width, its height in the transposed layout.
+  const auto nTravers = [this] { return m_bTransposee ? Geometrie().nHauteurClient : Geometrie().nLargeurClient; };
+  const bool bAscenseur = bDepasseLargeur(nTravers());
   CAttributsLigne* pclAttributs = pclCreeAttributsLigne(nLigne);
   if (!pclAttributs) return;
   const int32_t nTaille96 = nDpiVers96(nTaille);
@@ -90,7 +94,7 @@ void CChampZoneRepetee::SetTailleRepetition(int64_t nLigne, int32_t nTaille) {
     m_nLigneLaPlusLarge = nNouvelleLigne;
     m_nLargeurDefilable = nNouvelleLigne;
     if (hGetHwnd()) {
-      if (bAscenseur != bDepasseLargeur(Geometrie().nLargeurClient))
+      if (bAscenseur != bDepasseLargeur(nTravers()))
         InvalideTout(0);
       else if (bAscenseur)
         MetAJourAscenseurs();
@@ -122,11 +126,12 @@ void CChampZoneRepetee::SetHauteurLigneZR(int32_t nHauteur96) {
 
 void CChampZoneRepetee::SetLargeurLigneZR(int32_t nLargeur96) {
   if (nLargeur96 <= 0) return;
-  const int32_t nAncienne = nGetTailleRepetitionDefaut();
+  const int32_t nAncienne = nDpiDepuis96(m_nLargeurColonne);
   m_nLargeurColonne = nLargeur96;
   m_bTotalMiseEnPageValide = 0;
   if (!hGetHwnd()) return;
-  const int32_t d = nGetTailleRepetitionDefaut() - nAncienne;
+  // The change of the row size, scaled.
+  const int32_t d = nDpiDepuis96(nLargeur96) - nAncienne;
   AncreChampsModeles(m_bTransposee ? 0 : d, m_bTransposee ? d : 0);
   RecalculeAffichage(0, nullptr);
   Invalide(nullptr, 0);
@@ -144,6 +149,16 @@ int32_t CChampZoneRepetee::nHauteurLigneSimple(int64_t nLigne) {
   const CAttributsLigne* pclAttributs = nLigne >= 0 ? pclGetAttributsLigne(nLigne) : nullptr;
   if (pclAttributs && pclAttributs->nHauteurRepetition > 0) return nDpiDepuis96(pclAttributs->nHauteurRepetition);
   return nGetHauteurLigneDefaut();
+}
+
+int32_t CChampZoneRepetee::nHauteurTable(int64_t nLigne) {
+  // A row of a collapsed group shows its group's zones only.
+  if (nLigne >= 0 && ((nGetDrapeauxLigne(nLigne) & ox::kRowHiddenInGroup) || bLigneDeGroupeReplie(nLigne))) return 0;
+  const CAttributsLigne* pclAttributs = nLigne >= 0 ? pclGetAttributsLigne(nLigne) : nullptr;
+  const int32_t h = pclAttributs && pclAttributs->nHauteurRepetition > 0
+                        ? nDpiDepuis96(pclAttributs->nHauteurRepetition)
+                        : nGetHauteurLigneDefaut();
+  return h > 0 ? h + nPixelGrilleZR(*this) : h;
 }
 
 int32_t CChampZoneRepetee::nGetHauteurLigneRepetitions(int64_t nLigne) {
@@ -164,25 +179,30 @@ int32_t CChampZoneRepetee::nGetHauteurAffichage(int64_t nLigne) {
 
 // ---- Breaks, lines and neighbours
 
-int32_t CChampZoneRepetee::nGetHauteurEntetesOuvertes(int64_t) {
-  // TODO(table): the shown header zones of the groups that the row opens, DPI-scaled, once the table has breaks.
-  return 0;
+int32_t CChampZoneRepetee::nGetHauteurEntetesOuvertes(int64_t nLigne) {
+  if (nGetNbNiveauxRupture() <= 0) return 0;
+  if (nLigne < 0) {
+    // Above every row: the header zones of the breaks that show them, every break's on a window that lays its
+    // controls out as a form.
+    if (!bFenetreMarquee()) return nGetHauteurTotaleEntetes();
+    int32_t h = 0;
+    for (int32_t n = 0; n < nGetNbRuptures(); ++n) h += pclGetRupture(n)->Entete().nHauteurPixels();
+    return h;
+  }
+  return nGetHauteurEntetes(nLigne, -1, ox::kBreakGapWhole);
 }
 
-int32_t CChampZoneRepetee::nGetHauteurPiedsFermes(int64_t) {
-  // TODO(table): the shown footer zones of the groups that the row closes, DPI-scaled, once the table has breaks.
-  return 0;
+int32_t CChampZoneRepetee::nGetHauteurPiedsFermes(int64_t nLigne) {
+  if (nLigne < 0 || nGetNbNiveauxRupture() <= 0) return 0;
+  return nGetHauteurPieds(nLigne, -1);
 }
 
-bool CChampZoneRepetee::bOuvreGroupe(int64_t) {
-  // TODO(table): whether the row opens a group of the last break, once the table has breaks.
-  return false;
+bool CChampZoneRepetee::bOuvreGroupe(int64_t nLigne) {
+  const int32_t nNiveaux = nGetNbNiveauxRupture();
+  return nNiveaux > 0 && nLigne >= 0 && bBorneRupture(nLigne, nNiveaux - 1, true);
 }
 
-int32_t CChampZoneRepetee::nGetNbNiveauxRupture() {
-  // TODO(table): the table's break levels, once the table has breaks.
-  return 0;
-}
+int32_t CChampZoneRepetee::nGetNbNiveauxRupture() { return bRupturesActives() ? nGetNbRuptures() : 0; }
 
 bool CChampZoneRepetee::bPlusieursParLigneAvecRuptures() { return bPlusieursParLigne() && nGetNbNiveauxRupture() > 0; }
 
@@ -259,11 +279,17 @@ void CChampZoneRepetee::SetNbRepetitionsParLigne(int32_t n) {
   InvalideHauteurTotale();
   if (!hGetHwnd()) return;
   m_bChangeColonnesEnCours = 1;
-  // The first row shown starts a line.
-  const int64_t nPremiere = m_nPremiereLigneVisible - m_nPremiereLigneVisible % n;
+  // The rows with windows of their own are laid out again on their new lines.
+  if (bAvecFenetresSupport()) PlaceSupportsVisibles();
+  // The first row shown starts the line of the caret row (of the first row shown when there is none).
+  const int64_t nReference = m_nLigneCurseur >= 0 ? m_nLigneCurseur : m_nPremiereLigneVisible;
+  const int64_t nPremiere = bPlusieursParLigneAvecRuptures() && nReference >= 0
+                                ? nGetDebutDeLigne(nReference)
+                                : nGetDebutLigneGrille(m_nPremiereLigneVisible);
   if (nPremiere != m_nPremiereLigneVisible) SetPremiereLigneVisible(nPremiere, 0);
   RecalculeAffichage(0, nullptr);
   Invalide(nullptr, 0);
+  if (hGetHwnd() && IsWindowVisible(hGetHwnd())) UpdateWindow(hGetHwnd());
   if (m_bEnSaisie) PositionneSupportDefaut(false);
   m_bChangeColonnesEnCours = 0;
 }
@@ -309,10 +335,23 @@ bool CChampZoneRepetee::bParcourtMiseEnPage(int64_t nPremiere, int64_t nFin, Vis
       nDecalageEntete = 0;
     }
     if (nPosition >= n) bFin = true;
+    // A row that opens a group starts a line of its own.
+    if (r + 1 < nFin && bOuvreGroupe(r + 1)) bFin = true;
     m.bFinLigne = bFin ? 1 : 0;
     m.bDerniere = r + 1 >= nFin ? 1 : 0;
     if (!visiteur(r, m)) return false;
-    // TODO(table): a collapsed group is stepped over to its end row (or to its footer), once the table has breaks.
+    // A collapsed group shows its first row: the walk goes on at its last row when that row's footer shows, else
+    // after it on a new line.
+    if (m_bGroupes && (nGetDrapeauxLigne(r) & ox::kRowCollapsedFirst)) {
+      int64_t e = r;
+      while (e + 1 < nFin && !(nGetDrapeauxLigne(e) & ox::kRowCollapsedLast)) ++e;
+      if (e > r + 1 && nGetHauteurPiedsFermes(e) > 0) {
+        r = e - 1;
+      } else {
+        r = e;
+        bFin = true;
+      }
+    }
     if (bFin) {
       x = -m_nPositionHorizontale;
       nDecalageEntete = 0;
@@ -428,6 +467,64 @@ int64_t CChampZoneRepetee::nInterrogeMiseEnPage(ox::LooperQuery nGenre, int64_t 
   }
 }
 
+// ---- The break bands of a row
+
+void CChampZoneRepetee::DessineBandesRupture(CPeintreTable& peintre, CContexteDessin& contexte, int64_t nLigne,
+                                             RECT& corps) {
+  const int32_t N = nGetNbNiveauxRupture();
+  if (N <= 0 || nLigne < 0) return;
+  // A row of a collapsed group shows the headers up to its group's level on its first row and the footers of the
+  // outer levels on its last row.
+  int32_t nDernierEntete = N - 1;
+  int32_t nDernierPied = N - 1;
+  if (bLigneDeGroupeReplie(nLigne)) {
+    const uint32_t nMarques = nGetDrapeauxLigne(nLigne);
+    const int32_t L = nGetNiveauLigne(nLigne) < 0 ? N - 1 : nGetNiveauLigne(nLigne);
+    nDernierEntete = (nMarques & ox::kRowCollapsedFirst) ? L : -1;
+    nDernierPied = (nMarques & ox::kRowCollapsedLast) ? L - 1 : -1;
+  }
+  // The zones span the client area: the looper's attributes take no width.
+  const int32_t x = -m_nPositionHorizontale;
+  const int32_t w = Geometrie().nLargeurClient + m_nPositionHorizontale;
+  for (int32_t n = 0; n < N; ++n) {
+    if (n > nDernierEntete || !bEstBorne(nLigne, n, ox::kBreakStart)) continue;
+    peintre.DessineZoneLigne(nLigne, n, 1, contexte, x, corps.top, w);
+    corps.top += nGetHauteurZone(n, true);
+  }
+  // The footers stack up from the bottom: the outer one lowest, so the inner ones are drawn first from the top.
+  for (int32_t n = N - 1; n >= 0; --n) {
+    if (n > nDernierPied || !bEstBorne(nLigne, n, 0)) continue;
+    corps.bottom -= nGetHauteurZone(n, false);
+    peintre.DessineZoneLigne(nLigne, n, 0, contexte, x, corps.bottom, w);
+  }
+  if (corps.bottom < corps.top) corps.bottom = corps.top;
+}
+
+void CChampZoneRepetee::DessineBandesMosaique(CPeintreTable& peintre, CContexteDessin& contexte) {
+  if (!bPlusieursParLigneAvecRuptures()) return;
+  const int32_t nFinClient = Geometrie().nHauteurClient;
+  const int32_t N = nGetNbNiveauxRupture();
+  bParcourtMiseEnPage(m_nPremiereLigneVisible, nGetNbLignes(), [&](int64_t r, const CMiseEnPageLigneZR& m) {
+    if (m.rcEntete.top >= nFinClient) return false;
+    // Each level's zone in its place in the band, as the live row's zone controls stand.
+    const int32_t w = m.rcEntete.right - m.rcEntete.left;
+    if (m.bEnteteTrouvee)
+      for (int32_t n = 0; n < N; ++n)
+        if (bEstBorne(r, n, ox::kBreakStart))
+          peintre.DessineZoneLigne(r, n, 1, contexte, m.rcEntete.left, m.rcEntete.top + GetPositionZone(r, n, true, 0),
+                                   w);
+    if (m.bPiedTrouve) {
+      int32_t y = m.rcPied.bottom;
+      for (int32_t n = 0; n < N; ++n) {
+        if (!bEstBorne(r, n, 0)) continue;
+        y -= nGetHauteurZone(n, false);
+        peintre.DessineZoneLigne(r, n, 0, contexte, m.rcPied.left, y, w);
+      }
+    }
+    return true;
+  });
+}
+
 // ---- Rectangles and the row at a point
 
 void CChampZoneRepetee::GetRectangleLigne(int64_t nLigne, RECT& rect) {
@@ -453,6 +550,13 @@ void CChampZoneRepetee::GetRectangleLigne(int64_t nLigne, RECT& rect) {
     rect = RECT{nLong, nTravers, nLong + nLongueur, nTravers + nLargeur};
   else
     rect = RECT{nTravers, nLong, nTravers + nLargeur, nLong + nLongueur};
+  // The row's band holds the header zones of the groups it opens above its controls and the footer zones of the
+  // groups it closes below them.
+  if (nGetNbNiveauxRupture() > 0) {
+    rect.top += nGetHauteurEntetesOuvertes(nLigne);
+    rect.bottom -= nGetHauteurPiedsFermes(nLigne);
+    if (rect.bottom < rect.top) rect.bottom = rect.top;
+  }
 }
 
 void CChampZoneRepetee::GetRectangleBandeRupture(int64_t nLigne, bool bEntete, RECT& rect) {
@@ -513,7 +617,27 @@ void CChampZoneRepetee::RedessineLigne(int64_t nLigne, uint32_t nMode) {
   RECT rect{};
   GetRectangleLigne(nLigne, rect);
   if (IsRectEmpty(&rect)) return;
+  // The row's zones show its group's values: they are drawn again with it, across the looper.
+  if (nGetNbNiveauxRupture() > 0) {
+    const int32_t nEntetes = nGetHauteurEntetesOuvertes(nLigne);
+    const int32_t nPieds = nGetHauteurPiedsFermes(nLigne);
+    if (nEntetes > 0 || nPieds > 0) {
+      rect.left = 0;
+      rect.right = Geometrie().nLargeurClient;
+      rect.top -= nEntetes;
+      rect.bottom += nPieds;
+    }
+  }
   Invalide(&rect, nMode);
+  // With windows per row, the row's own windows paint again, their backgrounds erased.
+  if (bAvecFenetresSupport()) {
+    for (int32_t b = 0; b < 4; ++b) {
+      CChampInterneZoneRepetee* pclSupport = nGetInfoFenSupport(nLigne, b);
+      if (pclSupport && pclSupport->hGetHwnd())
+        RedrawWindow(pclSupport->hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    }
+    return;
+  }
   // The live row's controls show over the row: they paint again too.
   if (nLigne == m_nLigneSupportDefaut && m_pclSupportDefaut && m_pclSupportDefaut->hGetHwnd())
     RedrawWindow(m_pclSupportDefaut->hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
@@ -550,7 +674,8 @@ int64_t CChampZoneRepetee::nGetDerniereLigneComplete(int64_t nLigne) {
 }
 
 void CChampZoneRepetee::GetPlageDefilement(int64_t& nTotal, int32_t& nPage) {
-  if (!m_bTotalMiseEnPageValide) {
+  // The walk's total is kept while the list's own total height stays valid.
+  if (!m_bTotalMiseEnPageValide || !m_bHauteurTotaleValide) {
     m_nTotalMiseEnPage = nInterrogeMiseEnPage(ox::LooperQuery::kTotalExtent, 0, 0, nullptr);
     m_bTotalMiseEnPageValide = 1;
   }
@@ -558,19 +683,127 @@ void CChampZoneRepetee::GetPlageDefilement(int64_t& nTotal, int32_t& nPage) {
   nPage = Geometrie().nHauteurClient;
 }
 
+void CChampZoneRepetee::GetBornesDefilement(int64_t& nMax, int32_t& nPage) {
+  // Lines of several repetitions under break zones scroll by pixels over the walk's total; a bar that counts rows
+  // keeps the table's range.
+  if (bPlusieursParLigneAvecRuptures() && bDefilementPixelActif()) {
+    GetPlageDefilement(nMax, nPage);
+    return;
+  }
+  CChampTable::GetBornesDefilement(nMax, nPage);
+}
+
+bool CChampZoneRepetee::bBesoinDefilementVertical(int32_t nHauteur) {
+  if (m_nModeAscenseurVertical == ox::kListBarAlways) return true;
+  if (m_nModeAscenseurVertical == ox::kListBarNever) return false;
+  if (bPlusieursParLigneAvecRuptures()) return bDepasseHauteur(nHauteur);
+  return CChampTable::bBesoinBarreVerticale(nHauteur);
+}
+
+bool CChampZoneRepetee::bBesoinAscenseurLignes(int32_t nTaille) {
+  return m_bTransposee ? bDepasseLargeur(nTaille) : bBesoinDefilementVertical(nTaille);
+}
+
+bool CChampZoneRepetee::bBesoinAscenseurRepetitions(int32_t nTaille) {
+  return m_bTransposee ? bBesoinDefilementVertical(nTaille) : bDepasseLargeur(nTaille);
+}
+
+bool CChampZoneRepetee::bBesoinBarreVerticale(int32_t nHauteurClient) {
+  if (m_bTransposee) return CChampTable::bBesoinBarreVerticale(nHauteurClient);
+  return bBesoinAscenseurLignes(nHauteurClient);
+}
+
+bool CChampZoneRepetee::bBesoinBarreHorizontale(int32_t nLargeurClient) {
+  if (m_bTransposee) return CChampTable::bBesoinBarreHorizontale(nLargeurClient);
+  if (m_nModeAscenseurHorizontal != ox::kListBarAsNeeded) return CChampTable::bBesoinBarreHorizontale(nLargeurClient);
+  return bBesoinAscenseurRepetitions(nLargeurClient) || CChampTable::bBesoinBarreHorizontale(nLargeurClient);
+}
+
+int64_t CChampZoneRepetee::nDebutLigneApres(int64_t nLigne) {
+  const int64_t n = std::max(m_nRepetitionsParLigne, 1);
+  if (!bPlusieursParLigneAvecRuptures()) return nLigne - nLigne % n + n;
+  for (int64_t k = 1; k <= n; ++k)
+    if (nGetDebutDeLigne(nLigne + k) > nLigne) return nGetDebutDeLigne(nLigne + k);
+  return nLigne + n;
+}
+
 int64_t CChampZoneRepetee::nGetNbLignesDefilementPixels(int32_t nPixels, int64_t nLigne, bool& bPartielle) {
   bPartielle = false;
-  const int64_t n = std::max(m_nRepetitionsParLigne, 1);
-  int64_t nPas = 0;
-  int32_t nSomme = 0;
   const int64_t nNombre = nGetNbLignes();
-  for (int64_t r = nLigne; r < nNombre && nSomme < nPixels; r += n) {
+  int32_t nSomme = 0;
+  int64_t r = std::max<int64_t>(nLigne, 0);
+  const int64_t nDebut = r;
+  // Whole lines from the row: each adds its line's height, until the sum reaches the pixels.
+  while (r < nNombre && nSomme < nPixels) {
     nSomme += nGetHauteurLigneRepetitions(r);
-    nPas += n;
+    r = nDebutLigneApres(r);
+  }
+  // Past the last row the lines take the default height, so that the count ends at the height.
+  const int64_t n = std::max(m_nRepetitionsParLigne, 1);
+  const int32_t nDefaut = std::max(nGetHauteurLigneDefaut(), 1);
+  while (nSomme < nPixels) {
+    nSomme += nDefaut;
+    r += n;
   }
   // An overshoot of one pixel is the grid line below the row.
   if (nSomme > nPixels && !(nSomme == nPixels + 1 && nPixelGrilleZR(*this) > 0)) bPartielle = true;
-  return nPas;
+  return r - nDebut;
+}
+
+int64_t CChampZoneRepetee::nNbLignesDansHauteur(int32_t nHauteur, int64_t nPremiere, bool& bPartielle) {
+  if (!bPlusieursParLigneAvecRuptures() || nHauteur <= 0)
+    return CChampTable::nNbLignesDansHauteur(nHauteur, nPremiere, bPartielle);
+  return nGetNbLignesDefilementPixels(nHauteur, nPremiere, bPartielle);
+}
+
+int64_t CChampZoneRepetee::nCalculePremiereLigneVisible(int64_t nLigne, int32_t& nDecalage) {
+  nDecalage = 0;
+  const int64_t nNombre = nGetNbLignes();
+  if (nNombre <= 0 || nLigne <= 0) return 0;
+  nLigne = std::min(nLigne, nNombre - 1);
+  const ox::ControlGeometry& g = Geometrie();
+  int32_t nDisponible = m_bTransposee ? g.nLargeurClient : g.nHauteurClient;
+  // A horizontal bar shown takes its height off.
+  if (hGetHwnd() && (GetWindowLongW(hGetHwnd(), GWL_STYLE) & WS_HSCROLL)) nDisponible -= GetSystemMetrics(SM_CYHSCROLL);
+  const int64_t n = std::max(m_nRepetitionsParLigne, 1);
+  const int64_t nLigneCible = nGetDebutLigneGrille(nLigne);
+  // Back line by line from the target's line, adding each line's height.
+  int64_t nDebut = nLigneCible;
+  int64_t nSomme = nGetHauteurLigneRepetitions(nDebut);
+  while (nSomme < nDisponible && nDebut > 0) {
+    const int64_t nPrecedent = nGetDebutLigneGrille(nDebut - 1);
+    nSomme += nGetHauteurLigneRepetitions(nPrecedent);
+    nDebut = nPrecedent;
+  }
+  if (nSomme <= nDisponible) return nDebut;
+  // Too much: the first line shown moves forward by as many lines as the excess covers.
+  const int32_t nLongueurDebut = nGetHauteurLigneRepetitions(nDebut);
+  if (nDebut == nLigneCible && nLongueurDebut <= nDisponible) return nDebut;
+  const int64_t nExces = nSomme - nDisponible;
+  if (bDefilementPixelActif()) {
+    nDecalage = static_cast<int32_t>(std::min<int64_t>(nExces, nLongueurDebut));
+    return nDebut;
+  }
+  const int64_t nLignes = (nLigneCible - nDebut + n - 1) / n + 1;
+  if (nLignes <= 1) return nLigneCible;
+  const int64_t nAvance = (nExces / std::max(nGetHauteurLigneDefaut(), 1) + 1) * n;
+  int64_t nPremiere = nDebut;
+  // Whole lines forward, never past the target's line.
+  for (int64_t k = 0; k < nAvance && nPremiere < nLigneCible; k += n) nPremiere = nDebutLigneApres(nPremiere);
+  return std::min(nPremiere, nLigneCible);
+}
+
+int64_t CChampZoneRepetee::nDerniereLigneVisibleDepuis(int64_t nPremiere, bool bDispositionStockee) {
+  if (!bPlusieursParLigneAvecRuptures() || nPremiere < 0)
+    return CChampTable::nDerniereLigneVisibleDepuis(nPremiere, bDispositionStockee);
+  // Everything from the row fits: the last row; else the last row whose zones and controls fit.
+  if (bToutVisibleDepuis(nPremiere)) return nGetNbLignes() - 1;
+  return std::max(nGetDerniereLigneComplete(nPremiere), nPremiere);
+}
+
+int64_t CChampZoneRepetee::nPremiereLignePourDerniere(int64_t nLigne, int32_t& nDecalage) {
+  if (!bPlusieursParLigneAvecRuptures()) return CChampTable::nPremiereLignePourDerniere(nLigne, nDecalage);
+  return nCalculePremiereLigneVisible(nLigne, nDecalage);
 }
 
 // ---- Selection in a grid

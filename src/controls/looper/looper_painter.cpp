@@ -36,10 +36,15 @@ void CPeintreZoneRepetee::DessineContenu(CContexteDessin& contexte) {
   contexte.RemplitRect(client, nGetCouleurFond());
   std::vector<std::pair<int64_t, RECT>> lignes;
   pclZone->ListeLignesVisibles(lignes);
+  const bool bZonesDansBande = pclZone->nGetNbNiveauxRupture() > 0 && !pclZone->bPlusieursParLigneAvecRuptures();
   for (auto& [nLigne, rect] : lignes) {
     if (!contexte.bRectVisible(&rect)) continue;
-    DessineRepetition(contexte, nLigne, rect);
+    // A row's band holds the header zones of the groups it opens and the footer zones of those it closes.
+    RECT corps = rect;
+    if (bZonesDansBande) pclZone->DessineBandesRupture(*this, contexte, nLigne, corps);
+    if (corps.bottom > corps.top) DessineRepetition(contexte, nLigne, corps);
   }
+  pclZone->DessineBandesMosaique(*this, contexte);
   pclZone->SetCouleurLigne(ox::kCouleurNonFixee);
   // The live controls show the caret row again.
   if (pclZone->m_nLigneCurseur >= 0) pclZone->ChargeLigne(pclZone->m_nLigneCurseur, -1);

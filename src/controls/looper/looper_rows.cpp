@@ -17,6 +17,7 @@
 #include "controls/looper/looper_row_control.h"
 #include "controls/looper/looper_support.h"
 #include "controls/table/table/table_attribute_columns.h"
+#include "controls/table/table/table_breaks.h"
 #include "controls/table/table/table_painter.h"
 #include "core/errors/error.h"
 #include "core/objects/reference_snapshot.h"
@@ -37,6 +38,8 @@ constexpr int32_t kTypeSaisie = ox::nIdType(ox::ControlType::Edit);
 constexpr int32_t kTypeImage = ox::nIdType(ox::ControlType::Image);
 constexpr int32_t kTypeCombo = ox::nIdType(ox::ControlType::ComboBox);
 constexpr int32_t kTypeInterrupteur = ox::nIdType(ox::ControlType::CheckBox);
+// The redraw mode of a row whose cell changed, as the table's cell writers pass it: 5, its background erased.
+constexpr uint32_t kRedessinLigneEfface = 0x5;
 
 // A row's value to give to a control: the attribute, its bound property and its control.
 struct EntreeChargement {
@@ -137,7 +140,74 @@ void CChampZoneRepetee::RangeFenSupport() {
                kDeplacementSupport);
   m_pclSupportDefaut->Geometrie().nX = ox::kLooperParked;
   m_pclSupportDefaut->Geometrie().nY = ox::kLooperParked;
-  // TODO(table): every break zone is parked too, once the table has breaks.
+  PlaceControlesRuptures(-1);
+}
+
+void CChampZoneRepetee::PlaceControlesRuptures(int64_t nLigne) {
+  const int32_t nNiveaux = nGetNbNiveauxRupture();
+  if (nNiveaux <= 0) return;
+  // The bands of the row: its header zones above its controls, its footer zones below them.
+  RECT entetes{};
+  RECT pieds{};
+  const bool bPlace = nLigne >= 0 && nLigne < nGetNbLignes();
+  if (bPlace) {
+    if (bPlusieursParLigneAvecRuptures()) {
+      GetRectangleBandeRupture(nLigne, true, entetes);
+      GetRectangleBandeRupture(nLigne, false, pieds);
+    } else {
+      RECT corps{};
+      GetRectangleLigne(nLigne, corps);
+      entetes = RECT{corps.left, corps.top - nGetHauteurEntetesOuvertes(nLigne), corps.right, corps.top};
+      pieds = RECT{corps.left, corps.bottom, corps.right, corps.bottom + nGetHauteurPiedsFermes(nLigne)};
+    }
+  }
+  const int32_t x = -m_nPositionHorizontale;
+  // The zones span the client area: the looper's attributes take no width.
+  const int32_t nLargeur = Geometrie().nLargeurClient;
+  int32_t nFenetres = 0;
+  for (int32_t n = 0; n < nNiveaux; ++n)
+    for (bool bEntete : {true, false}) nFenetres += pclGetRupture(n)->Zone(bEntete).Conteneur().nGetNbChamps();
+  HDWP hdwp = BeginDeferWindowPos(std::max(nFenetres, 1));
+  // The last break first: the outer zones are laid over the inner ones.
+  for (int32_t n = nNiveaux - 1; n >= 0; --n) {
+    for (bool bEntete : {true, false}) {
+      CZoneRupture& zone = pclGetRupture(n)->Zone(bEntete);
+      RECT rc{};
+      if (bPlace && nGetHauteurZone(n, bEntete) > 0 && bEstBorne(nLigne, n, bEntete ? ox::kBreakStart : 0)) {
+        const int32_t h = nGetHauteurZone(n, bEntete);
+        int32_t y = 0;
+        if (bEntete) {
+          y = entetes.top + GetPositionZone(nLigne, n, true, 0);
+        } else {
+          // The footers stack up from the band's bottom: the outer one lowest.
+          y = pieds.bottom;
+          for (int32_t k = 0; k <= n; ++k)
+            if (bEstBorne(nLigne, k, 0)) y -= nGetHauteurZone(k, false);
+        }
+        rc = RECT{x, y, x + nLargeur, y + h};
+      }
+      CConteneurChamps& conteneur = zone.Conteneur();
+      for (int32_t c = 0; c < conteneur.nGetNbChamps(); ++c) {
+        CChamp* pclChamp = conteneur.pclGetChamp(c);
+        const HWND h = pclChamp ? pclChamp->hGetHwnd() : nullptr;
+        if (!h) continue;
+        POINT place{ox::kLooperParked, ox::kLooperParked};
+        if (!IsRectEmpty(&rc)) {
+          // The control's place in its zone, as designed: its window's own place may be the parked one.
+          POINT dessin{};
+          pclChamp->GetPosition96(dessin);
+          place = POINT{rc.left + dessin.x, rc.top + dessin.y};
+        }
+        constexpr UINT kDeplacementZone =
+            SWP_NOSIZE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_NOSENDCHANGING;
+        if (hdwp) hdwp = DeferWindowPos(hdwp, h, nullptr, place.x, place.y, 0, 0, kDeplacementZone);
+        if (!hdwp) SetWindowPos(h, nullptr, place.x, place.y, 0, 0, kDeplacementZone);
+      }
+      // The windows show the values of the row they are placed on.
+      if (!IsRectEmpty(&rc)) RemplitChampsZone(zone, n, nLigne, false);
+    }
+  }
+  if (hdwp) EndDeferWindowPos(hdwp);
 }
 
 void CChampZoneRepetee::PlaceFenSupport(int64_t nLigne) {
@@ -158,15 +228,19 @@ void CChampZoneRepetee::PlaceFenSupport(int64_t nLigne) {
     const bool bVisible = pclChamp->EtatAffichage().bVisible;
     if ((IsWindowVisible(hChamp) != FALSE) != bVisible) ShowWindow(hChamp, bVisible ? SW_SHOWNA : SW_HIDE);
   }
-  // TODO(table): with breaks in the normal layout, the break zones move to their places for this row.
+  // The break zones' controls go to this row's zones.
+  if (!m_bTransposee) PlaceControlesRuptures(nLigne);
 }
 
 void CChampZoneRepetee::AjusteFenSupport() {
   if (bPlusieursParLigne()) Invalide(nullptr, 0);
   const int64_t nLigne = m_nLigneCurseur;
   if (m_pclSupportDefaut && m_pclSupportDefaut->hGetHwnd() && nLigne >= 0) {
+    // The caret row's extent by the support window's own height.
     const int32_t w = nGetTailleRepetition(nLigne);
-    const int32_t h = nHauteurTable(nLigne);
+    RECT support{};
+    GetClientRect(m_pclSupportDefaut->hGetHwnd(), &support);
+    const int32_t h = m_bTransposee ? support.right : support.bottom;
     SetWindowPos(m_pclSupportDefaut->hGetHwnd(), nullptr, 0, 0, m_bTransposee ? h : w, m_bTransposee ? w : h,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
@@ -174,6 +248,7 @@ void CChampZoneRepetee::AjusteFenSupport() {
     SIZE d{};
     GetAgrandissementRepetition(nLigne, d);
     AncreChampsModeles(d.cx, d.cy);
+    if (!m_bTransposee) PlaceControlesRuptures(m_nLigneSupportDefaut);
     Invalide(nullptr, 0);
   }
   if (bPlusieursParLigne() && m_bEnSaisie && nLigne >= 0 && nLigne < nGetNbLignes()) PlaceFenSupport(nLigne);
@@ -236,16 +311,22 @@ void CChampZoneRepetee::SetValeurCelluleZR(int32_t nAttribut, int64_t nLigne, co
   CValeur convertie;
   pclGetColonne(nAttribut)->ConvertitValeurCellule(convertie, valeur);
   SetValeurCellule(nAttribut, nLigne, convertie);
+  // A new value may open or close a group: the line starts and the total extent are found again.
+  if (nGetNbNiveauxRupture() > 0) {
+    InvalideDebutsDeLigne();
+    m_bTotalMiseEnPageValide = 0;
+  }
 }
 
 void CChampZoneRepetee::SetValeurCelluleEtChamp(int32_t nAttribut, int64_t nLigne, const CValeur& valeur) {
   SetValeurCelluleZR(nAttribut, nLigne, valeur);
   // TODO(tree): a row's embedded control (bound property -100) takes the property too, once controls are embedded.
-  RedessineLigne(nLigne, 0);
+  // The row is drawn again with its background erased.
+  RedessineLigne(nLigne, kRedessinLigneEfface);
 }
 
-void CChampZoneRepetee::ChargeLigneEtPlace(int64_t nLigne) {
-  AmeneLigneEnVue(nLigne, 0);
+void CChampZoneRepetee::ChargeLigneEtPlace(int64_t nLigne, uint32_t nMode) {
+  AmeneLigneEnVue(nLigne, nMode);
   if (nLigne >= 0 && nLigne < nGetNbLignes()) ChargeLigne(nLigne, -1);
 }
 
@@ -281,8 +362,11 @@ void CChampZoneRepetee::DimensionneHoteLigne(int64_t nLigne, bool bPlace) {
   if (!m_bHauteursVariablesZR && actuel.bottom == h && nGetNbNiveauxRupture() == 0) return;
   const int32_t w = nGetTailleRepetition(nLigne);
   const SIZE taille = m_bTransposee ? SIZE{h, w} : SIZE{w, h};
-  if (bChampModeleAncre() && bPlace) {
-    SetWindowPos(pclHote->hGetHwnd(), nullptr, 0, 0, taille.cx, taille.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  if (bChampModeleAncre()) {
+    // The anchored controls follow the row's size whether or not the host is resized here.
+    if (bPlace)
+      SetWindowPos(pclHote->hGetHwnd(), nullptr, 0, 0, taille.cx, taille.cy,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     SIZE d{};
     GetAgrandissementRepetition(nLigne, d);
     AncreChampsModeles(d.cx, d.cy);
@@ -295,17 +379,30 @@ void CChampZoneRepetee::AncreChampsModeles(int32_t dx, int32_t dy) {
   // The anchoring counts from the template's own layout: no change puts back a row stretched before.
   if (!m_pclSupportDefaut || !m_pclSupportDefaut->hGetHwnd()) return;
   m_clConteneurModeles.AppliqueAncrageDiffere(m_pclSupportDefaut->hGetHwnd(), dx, dy, true);
-  // TODO(table): the break zones are placed again when one is anchored, once the table has breaks.
+  // Zones laid out by the walk follow the repetition's new size when one of their controls is anchored.
+  const bool bDisposition = bPlusieursParLigneAvecRuptures() || (m_bColonnesSelonLargeur && nGetNbNiveauxRupture() > 0);
+  if (bDisposition && bZoneRuptureAncree()) PlaceControlesRuptures(m_nLigneSupportDefaut);
 }
 
-bool CChampZoneRepetee::bChampModeleAncre() {
-  for (int32_t i = 0; i < m_clConteneurModeles.nGetNbChamps(); ++i) {
-    CChamp* pclChamp = m_clConteneurModeles.pclGetChamp(i);
+namespace {
+bool bConteneurAncre(CConteneurChamps& conteneur) {
+  for (int32_t i = 0; i < conteneur.nGetNbChamps(); ++i) {
+    CChamp* pclChamp = conteneur.pclGetChamp(i);
     const ox::Anchoring* pclAncrage = pclChamp ? pclChamp->pclGetAncrage() : nullptr;
     if (pclAncrage && (pclAncrage->nDrapeaux & kAncrageTaille)) return true;
   }
   return false;
 }
+}  // namespace
+
+bool CChampZoneRepetee::bZoneRuptureAncree() {
+  for (int32_t n = 0; n < nGetNbNiveauxRupture(); ++n)
+    for (bool bEntete : {true, false})
+      if (bConteneurAncre(pclGetRupture(n)->Zone(bEntete).Conteneur())) return true;
+  return false;
+}
+
+bool CChampZoneRepetee::bChampModeleAncre() { return bConteneurAncre(m_clConteneurModeles) || bZoneRuptureAncree(); }
 
 // ---- Tracked properties
 

@@ -321,6 +321,27 @@ void CChampZoneRepetee::PlaceSupportsVisibles() {
   m_clPlageSupport.Notifie(ox::SupportRangeEvent::kVisibleCountChanged);
   const CPlageLignesSupport::Plage plage = m_clPlageSupport.GetPlage();
   for (int64_t r = plage.nPremiere; r < plage.nFin; ++r) RepositionneSupports(r);
+  // The caret row being typed into keeps its windows alive out of sight while it is out of view.
+  const int64_t nCurseur = m_nLigneCurseur;
+  if (m_bEnSaisie && nCurseur >= 0 && (nCurseur < plage.nPremiere || nCurseur >= plage.nFin)) {
+    const RECT rangee{ox::kLooperParked, ox::kLooperParked, Geometrie().nLargeurClient + ox::kLooperParked,
+                      ox::kLooperParked};
+    for (int32_t b = 0; b < kNbBandes; ++b)
+      if (CChampInterneZoneRepetee* pclSupport = nGetInfoFenSupport(nCurseur, b)) pclSupport->Deplace(nCurseur, rangee);
+  }
+  RedessineSupportsVisibles();
+  Invalide(nullptr, 0);
+}
+
+void CChampZoneRepetee::RedessineSupportsVisibles() {
+  if (!bAvecFenetresSupport() || !hGetHwnd()) return;
+  const CPlageLignesSupport::Plage plage = m_clPlageSupport.GetPlage();
+  for (int64_t r = plage.nPremiere; r < plage.nFin; ++r)
+    for (int32_t b = 0; b < kNbBandes; ++b) {
+      CChampInterneZoneRepetee* pclSupport = nGetInfoFenSupport(r, b);
+      if (pclSupport && pclSupport->hGetHwnd())
+        RedrawWindow(pclSupport->hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+    }
 }
 
 void CChampZoneRepetee::LibereSupports() {

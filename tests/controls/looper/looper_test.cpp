@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controls/base/control_display_state.h"
@@ -15,6 +16,7 @@
 #include "controls/looper/looper_interface.h"
 #include "controls/looper/looper_support_range.h"
 #include "controls/table/table/table_attribute_columns.h"
+#include "controls/table/table/table_breaks.h"
 #include "controls/table/table/table_painter.h"
 #include "core/colours/colour.h"
 #include "core/errors/error.h"
@@ -196,6 +198,72 @@ TEST_F(Looper, NeighboursStepByALineWithSeveralRepetitionsPerLine) {
   // Without breaks no row opens a group: every line start is 0, asked as often as wished.
   for (int64_t r = 0; r < 12; ++r) EXPECT_EQ(zone->nGetDebutDeLigne(r), 0);
   EXPECT_EQ(zone->nGetDebutLigneGrille(7), 6);
+}
+
+// Rows 0 to 4 of group A, 5 to 9 of group B, three repetitions a line: each group starts a line under its header.
+TEST_F(Looper, BreaksStartLinesAndTheWalkLaysTheirHeadersAboveTheirFirstLine) {
+  int32_t a = -1;
+  ASSERT_NE(zone->pclAjouteAttribut(L"ATT_Group", &a, false), nullptr);
+  for (int r = 0; r < 10; ++r) zone->nAjouteTexte(r < 5 ? L"A" : L"B", 0);
+  const int32_t level = zone->nAjouteRupture();
+  zone->SetColonneRupture(level, a);
+  zone->SetPiedVisible(level, false);
+  zone->SetNbRepetitionsParLigne(3);
+  ASSERT_TRUE(zone->bPlusieursParLigneAvecRuptures());
+  for (const auto& [row, start] : {std::pair<int64_t, int64_t>{2, 0}, {4, 3}, {5, 5}, {7, 5}, {9, 8}})
+    EXPECT_EQ(zone->nGetDebutDeLigne(row), start) << row;
+  EXPECT_EQ(zone->nLigneSuivante(4, kLooperAcrossLines), 5) << "group B starts a line";
+  EXPECT_EQ(zone->nLigneSuivante(6, kLooperAcrossLines), 8);
+  EXPECT_EQ(zone->nLignePrecedente(5, kLooperAcrossLines), 3);
+  // The header sits above the group's first line; the rows of that line stand below it.
+  const int32_t h = zone->nGetHauteurZone(level, true);
+  ASSERT_GT(h, 0);
+  const int32_t line0 = zone->nGetHauteurLigneRepetitions(0), line3 = zone->nGetHauteurLigneRepetitions(3);
+  RECT header{}, row{};
+  zone->GetRectangleBandeRupture(5, true, header);
+  EXPECT_EQ(header.top, line0 + line3);
+  EXPECT_EQ(header.bottom, line0 + line3 + h);
+  zone->GetRectangleLigne(5, row);
+  EXPECT_EQ(row.top, header.bottom);
+  zone->GetRectangleLigne(0, row);
+  EXPECT_EQ(row.top, h);
+  zone->GetRectangleLigne(4, row);
+  EXPECT_EQ(row.top, line0) << "a row that opens no group has no header offset";
+  zone->GetRectangleBandeRupture(4, true, header);
+  EXPECT_EQ(header.bottom - header.top, 0);
+  // The total extent runs to the last line's bottom, and the last line starts at row 8.
+  int64_t total = 0;
+  int32_t page = 0;
+  zone->GetPlageDefilement(total, page);
+  // (The grid line below the last row may be left out.)
+  EXPECT_NEAR(total, line0 + line3 + zone->nGetHauteurLigneRepetitions(5) + zone->nGetHauteurLigneRepetitions(8), 1);
+  // A collapsed group shows its first row only: the walk steps over the rest, and group B follows at once.
+  zone->ChangeEtatGroupe(0, level, true, 0, nullptr);
+  zone->GetRectangleLigne(2, row);
+  EXPECT_TRUE(IsRectEmpty(&row)) << "inside the collapsed group";
+  zone->GetRectangleBandeRupture(5, true, header);
+  EXPECT_EQ(header.top, h) << "group A's header alone";
+  zone->GetRectangleLigne(0, row);
+  EXPECT_EQ(row.bottom - row.top, 0) << "the collapsed group's first row shows no controls";
+}
+
+TEST_F(Looper, ABreaksZonesAndTheirControlsAnswerTheirNames) {
+  const int32_t level = zone->nAjouteRupture();
+  CZoneRupture* header = zone->pclGetEntete(level);
+  ASSERT_NE(header, nullptr);
+  header->SetNom(L"GroupHeader");
+  CObjet* pclObjet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(ox::nIdType(ox::ControlType::Label), &pclObjet), S_OK);
+  CChamp* title = pclObjet->pclGetChamp();
+  title->SetNom(L"GroupTitle");
+  header->Conteneur().AjouteChamp(title, 0);
+  for (const int32_t mode : {kFindChildren, kFindExact, kFindOutward, kFindIndexOnly}) {
+    EXPECT_EQ(zone->pclChercheObjet(L"GroupHeader", mode), header) << mode;
+    EXPECT_EQ(zone->pclChercheObjet(L"GroupTitle", mode), title) << mode;
+  }
+  EXPECT_EQ(zone->pclChercheChampParNom(L"GroupTitle"), title);
+  EXPECT_EQ(zone->pclChercheObjet(L"Nothing", kFindExact), nullptr);
+  title->nLibereReference();
 }
 
 TEST_F(Looper, ChangingTheRepetitionsToTheSameNumberOrZeroDoesNothing) {

@@ -76,6 +76,8 @@ class LooperOnAWindow : public AuthoredWindowTest {
  protected:
   static constexpr int kLine96 = 36;
   static constexpr int kRows = 10;
+  static constexpr int kHeader96 = 24;
+  static constexpr COLORREF kHeaderColour = RGB(200, 230, 255);
 
   void TearDown() override {
     if (face) face->nLibere();
@@ -84,9 +86,21 @@ class LooperOnAWindow : public AuthoredWindowTest {
   }
   // Opens the window: a button, the looper "People" of ten rows (a name, a town, a member flag on even rows), and a
   // button after it.
-  void OpenPeople(int perLine = 1, bool resizable = false, uint16_t townAnchoring = 0) {
+  // With `grouped`, the rows are named A, A, B, B, C... and a break on the name shows a header zone (a label on a
+  // tinted band kHeader96 high) above the first row of each group.
+  void OpenPeople(int perLine = 1, bool resizable = false, uint16_t townAnchoring = 0, bool grouped = false) {
     Control design = Looper(L"People").At(16, 48, 360, 240);
     auto& part = design.Own<LooperPart>();
+    if (grouped) {
+      TableBreak group;
+      group.column = 0;
+      group.footerShown = 0;
+      group.header.name = L"GroupHeader";
+      group.header.height = kHeader96;
+      group.header.background = kHeaderColour;
+      group.header.controls.push_back(Label(L"GroupTitle").Caption(L"Group").At(24, 2, 120, 20));
+      part.breaks.push_back(std::move(group));
+    }
     part.LineHeight(kLine96);
     part.tableStyle.layout[0] = 0;  // no line between the rows
     part.acrossResize = resizable ? 1 : 0;
@@ -109,13 +123,15 @@ class LooperOnAWindow : public AuthoredWindowTest {
     ASSERT_NE(face, nullptr);
     if (perLine > 1) people.Set(Property::kColumnCount, perLine);
     for (int r = 0; r < kRows; ++r) {
-      const std::wstring row =
-          L"Name" + std::to_wstring(r) + L"\tTown" + std::to_wstring(r) + L"\t" + std::to_wstring(r % 2 == 0 ? 1 : 0);
+      const std::wstring name =
+          grouped ? std::wstring(1, static_cast<wchar_t>(L'A' + r / 2)) : L"Name" + std::to_wstring(r);
+      const std::wstring row = name + L"\tTown" + std::to_wstring(r) + L"\t" + std::to_wstring(r % 2 == 0 ? 1 : 0);
       face->nAjouteLigne(row.c_str());
     }
     ASSERT_EQ(Count(), kRows);
     ox::test::PumpFor(std::chrono::milliseconds(80));
   }
+  void ScrollsUnderBreaks(int perLine);
   int Pitch() const { return Screen::Scaled(kLine96); }
   int Width() const {
     RECT client{};
@@ -299,6 +315,96 @@ TEST_F(LooperOnAWindow, AClickOnARowsControlSelectsTheRowAndMovesTheLiveRowOverI
   EXPECT_EQ(GetFocus(), window->Member(L"Town").Hwnd());
   EXPECT_EQ(Town(), L"Town3") << "the live controls hold the row's values";
 }
+
+TEST_F(LooperOnAWindow, ABreakShowsItsHeaderAboveTheFirstRowOfEachGroupAndTheLiveRowBelowIt) {
+  OpenPeople(1, false, 0, true);
+  ox::test::SaveWindowSheet(hwnd, L"looper-breaks");
+  const int header = Screen::Scaled(kHeader96);
+  // Rows A, A, B, B: a header above rows 0 and 2, each row's controls below its header.
+  const int top[] = {header, header + Pitch(), 2 * header + 2 * Pitch(), 2 * header + 3 * Pitch()};
+  for (int r : {2, 1, 3, 0}) {
+    ClickAt(POINT{Screen::Scaled(190), top[r] + Screen::Scaled(18)});
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == r; })) << "row " << r;
+    EXPECT_EQ(LiveTop(), top[r] + Screen::Scaled(6)) << "row " << r;
+  }
+  // The header's controls stand on the live row's header, and out of sight for a row that opens no group.
+  auto titleTop = [&] {
+    RECT rect = window->Member(L"GroupTitle").ScreenRect();
+    POINT corner{rect.left, rect.top};
+    ScreenToClient(hwnd, &corner);
+    return corner.y;
+  };
+  const int titleY = titleTop();
+  EXPECT_NEAR(titleY, Screen::Scaled(2), 1) << "row 0 opens group A";
+  ClickAt(POINT{Screen::Scaled(190), top[1] + Screen::Scaled(18)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 1; }));
+  EXPECT_LT(titleTop(), -1000) << "row 1 opens no group";
+  ClickAt(POINT{Screen::Scaled(190), top[2] + Screen::Scaled(18)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 2; }));
+  EXPECT_EQ(titleTop(), top[2] - header + titleY);
+  // The bands are painted in the header's colour, the rows between them are not.
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  const ox::test::Capture image = ox::test::Capture::Window(hwnd);
+  const int x = Screen::Scaled(280), w = Screen::Scaled(20), y = Screen::Scaled(4);
+  const RECT band0{x, y, x + w, y + 1};
+  const RECT band2{x, top[2] - header + y, x + w, top[2] - header + y + 1};
+  const RECT body1{x, top[1] + y, x + w, top[1] + y + 1};
+  EXPECT_EQ(image.Count(band0, kHeaderColour, 8), w);
+  EXPECT_EQ(image.Count(band2, kHeaderColour, 8), w);
+  EXPECT_EQ(image.Count(body1, kHeaderColour, 8), 0);
+}
+
+TEST_F(LooperOnAWindow, WithThreeRowsALineEachGroupStartsALineUnderItsHeader) {
+  OpenPeople(3, false, 0, true);
+  const int header = Screen::Scaled(kHeader96), third = Width() / 3;
+  // Groups of two rows: A on the first line, B on the second, each line under its group's header.
+  const int line1 = header + Pitch();
+  const int middle1 = line1 + header + Screen::Scaled(18);
+  EXPECT_EQ(RowClickedAt(POINT{Screen::Scaled(20), middle1}), 2);
+  EXPECT_EQ(RowClickedAt(POINT{third + Screen::Scaled(20), middle1}), 3);
+  EXPECT_EQ(RowClickedAt(POINT{third + Screen::Scaled(20), header + Screen::Scaled(18)}), 1);
+  EXPECT_EQ(RowClickedAt(POINT{2 * third + Screen::Scaled(20), header + Screen::Scaled(18)}), 1)
+      << "the rest of group A's line holds no row";
+  // Down and Up step from line start to line start.
+  ClickAt(POINT{Screen::Scaled(20), header + Screen::Scaled(18)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; }));
+  Key(VK_DOWN);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 2; }));
+  Key(VK_DOWN);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 4; }));
+  Key(VK_UP);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 2; }));
+  // Both headers are painted across the looper.
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  const ox::test::Capture image = ox::test::Capture::Window(hwnd);
+  const int x = Screen::Scaled(150), w = Screen::Scaled(20), y = Screen::Scaled(4);
+  EXPECT_EQ(image.Count(RECT{x, y, x + w, y + 1}, kHeaderColour, 8), w);
+  EXPECT_EQ(image.Count(RECT{x, line1 + y, x + w, line1 + y + 1}, kHeaderColour, 8), w);
+  EXPECT_EQ(image.Count(RECT{x, header + y, x + w, header + y + 1}, kHeaderColour, 8), 0);
+  ox::test::SaveWindowSheet(hwnd, L"looper-breaks-three-a-line");
+}
+
+// Under breaks the arrows reach the last line of the last group, E (rows 8 and 9), shown whole at the bottom,
+// and come back to the first.
+void LooperOnAWindow::ScrollsUnderBreaks(int perLine) {
+  OpenPeople(perLine, false, 0, true);
+  const int header = Screen::Scaled(kHeader96);
+  ClickAt(POINT{Screen::Scaled(20), header + Screen::Scaled(18)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; }));
+  for (int r = 0; r < kRows; ++r) Key(VK_DOWN);
+  const int last = perLine == 1 ? kRows - 1 : kRows - 2;
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == last; }));
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  EXPECT_EQ(RowClickedAt(POINT{Screen::Scaled(20), client.bottom - Screen::Scaled(10)}), last);
+  for (int r = 0; r < kRows; ++r) Key(VK_UP);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; }));
+  EXPECT_EQ(RowClickedAt(POINT{Screen::Scaled(20), header + Screen::Scaled(18)}), 0);
+}
+
+TEST_F(LooperOnAWindow, UnderBreaksTheArrowsScrollToTheLastRowAndBack) { ScrollsUnderBreaks(1); }
+
+TEST_F(LooperOnAWindow, UnderBreaksWithThreeRowsALineTheArrowsScrollToTheLastLineAndBack) { ScrollsUnderBreaks(3); }
 
 TEST_F(LooperOnAWindow, TypingIntoARowsEditStoresItsValueInTheRow) {
   OpenPeople();

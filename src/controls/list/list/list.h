@@ -430,7 +430,8 @@ class CChampListe : public CChampWin32, public IDefilable {
   void AjouteSelection(int64_t nLigne);
   void DeselectionneLigne(int64_t nLigne);
   void DeselectionneTout();
-  void SelectionnePlage(int64_t nDe, int64_t nA, uint32_t nOptions);
+  // The looper selects a rectangle of repetitions when several share a line.
+  virtual void SelectionnePlage(int64_t nDe, int64_t nA, uint32_t nOptions);
   void SelectionneTout(uint32_t nOptions);
   bool bEstLigneSelectionnee(int64_t nLigne);
   bool bEstLigneMarquee(int64_t nLigne);
@@ -574,7 +575,8 @@ class CChampListe : public CChampWin32, public IDefilable {
   bool bMultiColonne();
   bool bRemonteSiEspaceLibre();
   int64_t nCompteLignesEnFin(int64_t n);
-  int64_t nDerniereLigneVisibleDepuis(int64_t nPremiere, bool bDispositionStockee);
+  // The looper with several repetitions a line under breaks asks its layout.
+  virtual int64_t nDerniereLigneVisibleDepuis(int64_t nPremiere, bool bDispositionStockee);
   int64_t nGetDerniereLigneVisible();
   int32_t nGetLargeurColonne();
   int32_t nGetLignesParColonne();
@@ -588,8 +590,9 @@ class CChampListe : public CChampWin32, public IDefilable {
   // the rows it shows.
   virtual int64_t nIndexVisibleDeLigne(int64_t nLigne);
   virtual int64_t nLigneDeIndexDefilement(int64_t i) { return i; }
-  int64_t nNbLignesDansHauteur(int32_t nHauteur, int64_t nPremiere, bool& bPartielle);
-  int64_t nPremiereLignePourDerniere(int64_t nLigne, int32_t& nDecalage);
+  // The looper counts whole lines of repetitions.
+  virtual int64_t nNbLignesDansHauteur(int32_t nHauteur, int64_t nPremiere, bool& bPartielle);
+  virtual int64_t nPremiereLignePourDerniere(int64_t nLigne, int32_t& nDecalage);
   void InvalideHauteurTotale() { m_bHauteurTotaleValide = 0; }
 
   // ---- Rows as objects: the item of a 1-based index, handed out with its only reference (list_items.cpp)

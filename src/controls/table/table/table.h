@@ -711,7 +711,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   RECT rcGetColonne(int32_t nColonne, uint32_t nDrapeaux);
   RECT rcGetLigneSansRuptures(int64_t nLigne);
   void ModifieValeurCellule(int32_t nColonne, int64_t nLigne, const CValeur& valeur);
-  bool bLignesRedimensionnables();
+  // The looper answers its own permission: the extent option when transposed, and the blocked members.
+  virtual bool bLignesRedimensionnables();
   RECT rcGetCellule(int64_t nLigne, int32_t nPosition, const RECT* pRect);
   void MarqueCelluleSelectionnee();
   // A cell's record as it is stored: `pclGetCellule` without the pending new row (table_attributes.cpp).
