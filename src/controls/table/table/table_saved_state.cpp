@@ -383,13 +383,3 @@ bool CChampTable::bGetMemoriseHistoriqueColonne(int32_t nColonne) {
 // ---- The columns that the user may hide
 
 bool CColonne::bMasquableParUtilisateur() { return !m_sTitre.bVide() && m_bDejaVisible; }
-
-bool CChampTable::bColonnesMasquables() {
-  // TODO(table): the control's blocked members may block member 4, the choice of the columns shown, with the blocked
-  // members.
-  if (!m_bColonnesMasquables) return false;
-  int32_t nMasquables = 0;
-  for (CColonne* pclColonne : m_tabColonnes)
-    if (pclColonne->bMasquableParUtilisateur() && ++nMasquables >= 2) return true;
-  return false;
-}
