@@ -1585,6 +1585,7 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   void BasculeVisibiliteColonne(int32_t nColonne, COptionMenu* pclOption);
   // Shows a menu that the table made for itself and remembers its native menus for the command that follows.
   void AfficheMenuTable(CMenu& menu, POINT point);
+  void NoteMenuAffiche(CMenu& menu);
   // The filter menu's commands (table_filter_menu.cpp).
   void DebutSaisieFiltre(int32_t nGenre);
   void SupprimeFiltreColonne();

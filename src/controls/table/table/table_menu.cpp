@@ -184,9 +184,15 @@ bool CChampTable::bMenuInterditAuPoint(int32_t x, int32_t y) {
 void CChampTable::AfficheMenuTable(CMenu& menu, POINT point) {
   ox::WindowMenuHost* pclFenetre = pclGetMenusPourMenuContextuel();
   if (!pclFenetre || menu.nGetNbVisibles() == 0) return;
-  if (!menu.MenuNatif().bExiste()) menu.bCreeMenuNatifSimple();
   PrepareMenu(menu, 0);
   if (menu.bEstInactive()) return;
+  NoteMenuAffiche(menu);
+  MemoriseAppelantMenu();
+  pclFenetre->AfficheMenuChamp(*this, menu, point);
+}
+
+void CChampTable::NoteMenuAffiche(CMenu& menu) {
+  if (!menu.MenuNatif().bExiste()) menu.bCreeMenuNatifSimple();
   // The choice comes back by position in its own native menu (WM_MENUCOMMAND), so that an option of the columns
   // sub-menu is told from another option of the same identifier.
   m_menu.tabNatifs.clear();
@@ -207,8 +213,6 @@ void CChampTable::AfficheMenuTable(CMenu& menu, POINT point) {
           m_menu.hColonnes = option.pclGetMenu()->hGetMenuNatif();
       },
       false);
-  MemoriseAppelantMenu();
-  pclFenetre->AfficheMenuChamp(*this, menu, point);
 }
 
 bool CChampTable::bTraiteCommandeParPosition(HMENU hMenu, int32_t nPosition) {
