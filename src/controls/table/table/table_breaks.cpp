@@ -855,8 +855,10 @@ void CChampTable::RecalculeMarquesRupture() {
 
 void CChampTable::EcritRuptures(CFluxMemoire& flux) {
   flux.EcritEntier(ox::kBreakBlockWord);
-  ox::EcritSigne(flux, m_ruptures.tabRuptures.nNombre());
-  for (CRuptureTable* pclRupture : m_ruptures.tabRuptures) pclRupture->SauveDescription(flux);
+  // A table shown transposed has no breaks to describe.
+  const int32_t n = nGetNbRuptures();
+  ox::EcritSigne(flux, n);
+  for (int32_t i = 0; i < n; ++i) m_ruptures.tabRuptures[i]->SauveDescription(flux);
 }
 
 void CChampTable::LitRuptures(CFluxMemoire& flux) {
