@@ -498,14 +498,15 @@ void CChampTable::SetHauteurPied(int32_t nIndice, int32_t nHauteur) {
 }
 
 void CChampTable::SurHauteurZone(int32_t /*nAncienne*/, int32_t /*nNouvelle*/) {
-  m_ruptures.pclZonePlacee = nullptr;
   RafraichitRuptures();
+  // The zones' controls move with the zones below the one that changed: placed again for their row.
+  if (hGetHwnd()) PlaceControlesZones(m_ruptures.nLignePlacee);
 }
 
 void CChampTable::SurVisibiliteZone() {
-  m_ruptures.pclZonePlacee = nullptr;
+  // The same for a header shown or hidden; no event of the application's runs for it.
   RafraichitRuptures();
-  nEnvoieNotification(ox::kBreakZoneEvent);
+  if (hGetHwnd()) PlaceControlesZones(m_ruptures.nLignePlacee);
 }
 
 // ---- The rule
