@@ -1176,6 +1176,10 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   bool bEditionHorsSaisie();
   bool bFondAvecTexte();
   CChaine sGetResumeFiltre();
+  // The description of a column's condition: mode 1 puts the column's title in front; false without a condition.
+  bool bGetResumeColonne(int32_t nColonne, int32_t nMode, CChaine& sTexte);
+  // The restored filter's summary as a toast on the table, shown that long.
+  void AfficheToastResumeFiltre(int32_t nDureeMs);
   void ApresChangementHauteurLigne(int64_t nLigne, uint32_t nOptions, int32_t nDelta);
   // ---- Edit controls over the current row
   void RafraichitSousElementsLigne(int64_t nLigne);
@@ -2324,7 +2328,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   // The saved state: the position was restored at the first display; the widths are being restored; the width that
   // the columns hidden again at opening gave back, which the layout adds to the columns; the saved filter.
   int32_t m_bPositionRestauree = 0;
-  int32_t m_bFiltreRestaure = 0;  // the saved filter was applied before the window's code added its rows
+  int32_t m_bFiltreRestaure = 0;         // the saved filter was applied before the window's code added its rows
+  int32_t m_bResumeFiltreEnAttente = 0;  // the restored filter's summary shows as a toast once the table shows
   int32_t m_bRestaurationLargeurs = 0;
   int32_t m_nLargeurRendue = 0;
 };

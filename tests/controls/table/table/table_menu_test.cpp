@@ -23,8 +23,9 @@ constexpr UINT kCopy = 31901;
 constexpr UINT kFirstValue = 29900;
 
 const std::map<uint32_t, std::wstring>& Texts() {
-  static const std::map<uint32_t, std::wstring> texts = {
-      {3937, L"Columns"}, {4101, L"Copy the row"}, {4166, L"Copy the rows"}, {2639, L"Copy all"}, {5567, L"= %1"}};
+  static const std::map<uint32_t, std::wstring> texts = {{3937, L"Columns"},       {4101, L"Copy the row"},
+                                                         {4166, L"Copy the rows"}, {2639, L"Copy all"},
+                                                         {5567, L"= %1"},          {5556, L"starts with %1"}};
   return texts;
 }
 
@@ -121,6 +122,16 @@ TEST_F(TableMenu, AValueOfTheValueListIsTheOneTheMenuOfferedWhateverTheRowsBecam
   CChaine text;
   table->sGetTexteCellule(0, 0, text, 0);
   EXPECT_STREQ(text.pszOuVide(), L"Nice");
+}
+
+TEST_F(TableMenu, TheFiltersSummaryNamesEachFilteredColumnItsKindAndItsValue) {
+  table->AjouteNouvelleColonne(L"Code", kColumnKindEdit);
+  table->AjouteNouvelleColonne(L"Town", kColumnKindEdit);
+  ASSERT_TRUE(table->bRestaureFiltre(L"1\tTown\t31979\tPar\t110"));
+  const CChaine summary = table->sGetResumeFiltre();
+  EXPECT_NE(std::wstring(summary.pszOuVide()).find(L"\x1BPG+Town\x1BPG- starts with \x1BPG+Par\x1BPG-"),
+            std::wstring::npos)
+      << summary.pszOuVide();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <ox220obj/table_interface.h>
 
 #include "authoring.h"
+#include "builtin_windows.h"
 #include "controls/edit.h"
 #include "controls/table.h"
 #include "support/context_menu.h"
@@ -67,7 +68,8 @@ const std::map<uint32_t, std::wstring> kTexts = {{3937, L"Columns"},
                                                  {7058, L"Remember the sort"},
                                                  {7323, L"Copy the column"},
                                                  {7328, L"Several lines"},
-                                                 {5567, L"Equal to %1"}};
+                                                 {5567, L"Equal to %1"},
+                                                 {5556, L"starts with %1"}};
 
 std::wstring Clipboard() {
   std::wstring text = L"(nothing)";
@@ -248,6 +250,11 @@ TEST_F(TableMenus, TheHeadersStartsWithThenATypedTextAndEnterKeepTheMatchingRows
   host::UsePersistence(store);
   OpenTable(40, true);
   EXPECT_EQ(face->nGetNbLignes(), 11);
+  // The user is told that the saved filter applies: the column, the kind and the value.
+  ASSERT_TRUE(ox::test::PumpUntil([] { return !LastToastArguments().empty(); }));
+  const std::wstring toast = LastToastArguments()[0];
+  EXPECT_NE(toast.find(L"Town\x1BPG- starts with \x1BPG+Town 1\x1BPG-"), std::wstring::npos) << toast;
+  CloseToast();
   // Removing it from the menu brings every row back.
   ASSERT_TRUE(Choose(Title(1), 31976));
   EXPECT_EQ(face->nGetNbLignes(), 40);
