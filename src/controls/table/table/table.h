@@ -1577,6 +1577,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   // The menu of the column at a point of the client area, with a reference; null when the control's own applies.
   CMenu* pclCreeMenuColonne(int32_t x, int32_t y);
   bool bMenuInterditAuPoint(int32_t x, int32_t y);
+  // A key that no one took: the option of the table's own menu, else of a shown column's menu, that it is the
+  // shortcut of runs.
+  bool bTraiteRaccourciClavier(int32_t nCode) override;
   bool bMenuAutomatiqueActif();
   // Records the column that a menu opens on; the other words of the menu state go back to none.
   void InitColonneMenu(int32_t nColonne);

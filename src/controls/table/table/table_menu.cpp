@@ -181,6 +181,25 @@ bool CChampTable::bMenuInterditAuPoint(int32_t x, int32_t y) {
   return false;
 }
 
+bool CChampTable::bTraiteRaccourciClavier(int32_t nCode) {
+  if (CChampListe::bTraiteRaccourciClavier(nCode)) return true;
+  ox::WindowMenuHost* pclFenetre = pclGetMenusFenetreMere();
+  if (!pclFenetre) return false;
+  for (int32_t p = 0; p < m_nNbColonnes; ++p) {
+    const int32_t c = nGetColonneAffichee(p);
+    if (!bIndiceColonneValide(c) || !m_tabColonnes[c]->bEstAffichee()) continue;
+    CChamp* pclControle = m_tabColonnes[c]->pclGetChampCellule();
+    if (!pclControle || pclControle->sGetNomMenuContextuel().bVide()) continue;
+    CMenu* pclMenu = pclChercheMenuFenetre(pclControle->sGetNomMenuContextuel().pszOuVide());
+    COptionMenu* pclOption = pclMenu ? pclMenu->pclChercheRaccourci(uint32_t(nCode), 0) : nullptr;
+    if (!pclOption) continue;
+    const ox::KeepAlive alive(*this);
+    MemoriseAppelantMenu();
+    return pclFenetre->bExecuteRaccourciMenu(*pclOption, uint32_t(nCode));
+  }
+  return false;
+}
+
 void CChampTable::AfficheMenuTable(CMenu& menu, POINT point) {
   ox::WindowMenuHost* pclFenetre = pclGetMenusPourMenuContextuel();
   if (!pclFenetre || menu.nGetNbVisibles() == 0) return;

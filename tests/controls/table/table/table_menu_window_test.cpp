@@ -236,6 +236,29 @@ TEST_F(TableMenus, AZoomedTableOffersTheZoomBackToAHundred) {
   EXPECT_EQ(Orders().Text(kListZoom), L"100");
 }
 
+// A key that the table does not take itself runs the option whose shortcut it is in a shown column's own menu.
+TEST_F(TableMenus, AShortcutOfAColumnsOwnMenuRunsItsOption) {
+  constexpr int32_t kCtrlP = 0x20000050;
+  MenuItem print = Option(L"OptPrint", L"&Print", 201);
+  print.shortcut = kCtrlP;
+  Control design = Table(L"Orders").At(16, 16, 320, 160);
+  design.Own<TablePart>().Column(L"Code", Edit(L"cellCode"), 80).Column(L"Town", Edit(L"cellTown"), 80);
+  Window tables = Window(L"Tables").Size(380, 220).PopupMenu(L"MnuTown", {print}).Add(std::move(design));
+  ASSERT_NE(FindOrders(Open(tables)), nullptr);
+  face->nAjouteLigneTexte(L"1\tParis", 0);
+  host::HostValue menuName(std::wstring(L"MnuTown"));
+  Set(Column(1), Property::kPopupMenu, menuName);
+  int runs = 0;
+  ControlHandle(TheHost(), window->Name(), L"OptPrint", tables.MenuIdentifier(L"OptPrint")).On(Event::kMenuOption, [&] {
+    ++runs;
+  });
+  SetForegroundWindow(window->Hwnd());
+  SetFocus(hwnd);
+  ox::test::PumpPending();
+  keyboard.Chord({VK_CONTROL, 'P'});
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return runs == 1; })) << runs;
+}
+
 TEST_F(TableMenus, TheHeadersStartsWithThenATypedTextAndEnterKeepTheMatchingRowsAndTheFilterIsSaved) {
   OpenTable(40, true);
   MenuOnScreen::SaveAs(L"table_header_menu");
