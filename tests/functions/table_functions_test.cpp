@@ -19,6 +19,7 @@
 #include "controls/edit.h"
 #include "controls/list.h"
 #include "controls/table.h"
+#include "controls/tree_table.h"
 #include "data/data_engine.h"
 #include "host/authoring/running_code_fixture.h"
 #include "support/pump.h"
@@ -701,6 +702,20 @@ TEST_F(TableBreakFunctions, ABreakAddedOnAColumnIsDescribedAndDeleted) {
   held.push_back(reference);
   EXPECT_FALSE(Call(kDeleteBreak, {Argument::Object(reference, arg::kControlReference)}).Failed());
   EXPECT_EQ(face->nGetNbRuptures(), 0);
+}
+
+// A tree table toggles its row's node: without breaks it has no break to miss.
+TEST_F(TableBreakFunctions, ATreeTableWithoutBreaksTogglesWithoutAnError) {
+  Control plan = TreeTable(L"Plan").At(16, 16, 300, 200);
+  plan.Own<TreeTablePart>().Column(L"Task", Edit(L"cellTask"), 180);
+  OpenWindow& window = Open(Window(L"Plans").Size(420, 260).Add(plan));
+  RunIn(window.Hwnd());
+  const HWND hwndPlan = window[L"Plan"].Hwnd();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(hwndPlan) != FALSE; }));
+  auto* planFace = static_cast<IInterfaceChampTable*>(static_cast<IInterfaceChampType*>(Face(hwndPlan)));
+  ASSERT_NE(planFace, nullptr);
+  const Argument tree = Argument::Object(ReferenceOf(planFace)->pclGetElement(), arg::kControlDesignation);
+  EXPECT_FALSE(Call(kToggle, {tree, Int(1)}).Failed());
 }
 
 TEST_F(TableBreakFunctions, AddingABreakRefusesWhatItCannotBuild) {

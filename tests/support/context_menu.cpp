@@ -35,7 +35,55 @@ void QueueClick(POINT point) {
 
 }  // namespace
 
+// The options of a shown menu window.
+std::vector<MenuOnScreen::Item> ItemsOf(HMENU menu) {
+  std::vector<MenuOnScreen::Item> items;
+  for (int i = 0; menu && i < GetMenuItemCount(menu); ++i) {
+    wchar_t text[128] = {};
+    GetMenuStringW(menu, UINT(i), text, 128, MF_BYPOSITION);
+    const UINT state = GetMenuState(menu, UINT(i), MF_BYPOSITION);
+    RECT place{};
+    GetMenuItemRect(nullptr, menu, UINT(i), &place);
+    items.push_back({GetMenuItemID(menu, i), text, (state & MF_SEPARATOR) != 0, (state & MF_CHECKED) != 0,
+                     (state & MF_GRAYED) != 0, place});
+  }
+  return items;
+}
+
+void MenuOnScreen::ChooseIn(int subMenu, UINT command) {
+  Choose(command);
+  subMenu_ = subMenu;
+  subItems_.clear();
+  first_ = nullptr;
+}
+
+void CALLBACK MenuOnScreen::SubTick(HWND, UINT, UINT_PTR timer, DWORD) {
+  HWND popup = nullptr;
+  for (HWND w = FindWindowExW(nullptr, nullptr, kMenuClass, nullptr); w;
+       w = FindWindowExW(nullptr, w, kMenuClass, nullptr))
+    if (w != first_ && IsWindowVisible(w)) popup = w;
+  if (!popup) {
+    if (++ticks_ > kTicksMax) {
+      KillTimer(nullptr, timer);
+      QueueKey(VK_ESCAPE);
+      QueueKey(VK_ESCAPE);
+    }
+    return;
+  }
+  KillTimer(nullptr, timer);
+  const auto menu = reinterpret_cast<HMENU>(SendMessageW(popup, MN_GETHMENU, 0, 0));
+  subItems_ = ItemsOf(menu);
+  for (const Item& item : subItems_) {
+    if (choose_ == 0 || item.id != choose_) continue;
+    QueueClick({(item.place.left + item.place.right) / 2, (item.place.top + item.place.bottom) / 2});
+    return;
+  }
+  QueueKey(VK_ESCAPE);
+  QueueKey(VK_ESCAPE);
+}
+
 void MenuOnScreen::Choose(UINT command) {
+  subMenu_ = -1;
   items_.clear();
   choose_ = command;
   ticks_ = 0;
@@ -82,6 +130,20 @@ void CALLBACK MenuOnScreen::Tick(HWND, UINT, UINT_PTR timer, DWORD) {
     items_.push_back(
         {id, text, (state & MF_SEPARATOR) != 0, (state & MF_CHECKED) != 0, (state & MF_GRAYED) != 0, place});
     if (choose_ != 0 && id == choose_) chosen = i;
+  }
+  if (subMenu_ >= 0) {
+    // The sub-menu's option opens it; its own options show in a second menu window.
+    int rank = 0;
+    for (const Item& entry : items_) {
+      if (entry.id != UINT(-1) || rank++ != subMenu_) continue;
+      first_ = popup;
+      ticks_ = 0;
+      QueueClick({(entry.place.left + entry.place.right) / 2, (entry.place.top + entry.place.bottom) / 2});
+      SetTimer(nullptr, 0, kTickMs, &SubTick);
+      return;
+    }
+    QueueKey(VK_ESCAPE);
+    return;
   }
   RECT item{};
   if (chosen < 0 || !GetMenuItemRect(nullptr, menu, UINT(chosen), &item)) {

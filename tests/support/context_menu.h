@@ -26,6 +26,10 @@ class MenuOnScreen {
   // Waits for the next pop-up menu, then clicks its option with that command; 0 (or a command it lacks) closes it
   // with Escape. When no menu shows within five seconds, Escape is pressed so that a loop that starts late ends.
   static void Choose(UINT command);
+  // The same through a sub-menu: the menu's sub-menu of that rank (0 for its first) is opened, then its option with
+  // that command clicked; the sub-menu's options are kept apart (SubItems).
+  static void ChooseIn(int subMenu, UINT command);
+  static const std::vector<Item>& SubItems() { return subItems_; }
   // Whether the menu has been seen, and its options as it showed them.
   static bool Seen() { return !items_.empty(); }
   static const std::vector<Item>& Items() { return items_; }
@@ -40,8 +44,12 @@ class MenuOnScreen {
 
  private:
   static void CALLBACK Tick(HWND, UINT, UINT_PTR timer, DWORD);
+  static void CALLBACK SubTick(HWND, UINT, UINT_PTR timer, DWORD);
 
   static inline std::vector<Item> items_;
+  static inline std::vector<Item> subItems_;
+  static inline int subMenu_ = -1;
+  static inline HWND first_ = nullptr;
   static inline POINT origin_{};
   static inline Capture picture_;
   static inline std::wstring sheet_;

@@ -19,6 +19,7 @@ const MessageText kMessageTexts[] = {
     {5944, "Between %1 and %2"},
     {5946, "At least %1"},
     {5947, "At most %2"},
+    {7048, "%2 The rows shown are filtered: %1"},
     {7532, " (%d)"},
     {9202, "The time is not valid."},
     {20004, "No multiple-document window is open."},

@@ -24,6 +24,10 @@ extern PFN_ExportAutorise gpfnExportAutorise;
 // (the toast, whose posting reference it releases, and the window's VM). Null until the toasts are linked in.
 using PFN_AfficheToastPoste = void (*)(void* pclToast, IMachineVirtuelle* pclVM);
 extern PFN_AfficheToastPoste gpfnAfficheToastPoste;
+// The entry through which a control shows a toast anchored on its window: the text and the time shown, in
+// milliseconds. Null until the toasts are linked in: then nothing shows.
+using PFN_AfficheToastChamp = void (*)(CChamp& champ, const wchar_t* pszTexte, int32_t nDureeMs);
+extern PFN_AfficheToastChamp gpfnAfficheToastChamp;
 }  // namespace ox
 
 #endif  // CONTROLS_BASE_BOX_ENTRY_H_

@@ -151,6 +151,7 @@ HWND CChamp::hGetFenetreProprietaire() {
 ox::PFN_BoiteMessageChamp ox::gpfnBoiteMessageChamp = nullptr;
 ox::PFN_ExportAutorise ox::gpfnExportAutorise = nullptr;
 ox::PFN_AfficheToastPoste ox::gpfnAfficheToastPoste = nullptr;
+ox::PFN_AfficheToastChamp ox::gpfnAfficheToastChamp = nullptr;
 
 int32_t CChamp::nBoiteMessage(const wchar_t* pszTexte, UINT nStyle, intptr_t /*nArgument*/) {
   CChamp* pclFenetre = pclGetChampFenetreMere();

@@ -69,6 +69,18 @@ void AfficheToastPoste(void* pclToast, IMachineVirtuelle* pclVM) {
 
 const bool gbEntreeToasts = (ox::gpfnAfficheToastPoste = AfficheToastPoste, true);
 
+// A control's toast: anchored on the control's window, with the VM of its code.
+void AfficheToastChamp(CChamp& champ, const wchar_t* pszTexte, int32_t nDureeMs) {
+  auto* pclToast = new CFenetreToast();
+  pclToast->sMessage.Affecte(pszTexte ? pszTexte : L"");
+  pclToast->nDuree = nDureeMs;
+  pclToast->hProprietaire = champ.hGetHwnd();
+  pclToast->Affiche(ox::ContexteExecution(champ));
+  pclToast->nLibereReference();
+}
+
+const bool gbEntreeToastsChamp = (ox::gpfnAfficheToastChamp = AfficheToastChamp, true);
+
 }  // namespace
 
 CFenetreToast::CFenetreToast() : CFenetre(true) {

@@ -181,6 +181,9 @@ void BasculeEnroulementTable(CObjetComposante& appelant, CObjet* pclObjet, int32
       SignaleErreur(appelant, kErrorNoBreakToToggle, pszNomReference(pclReference), pclTable->pszGetNom());
       return;
     }
+  } else if (pclTable->nGetType() == kTypeTableHierarchique) {
+    // A tree table toggles the row's node, breaks or not.
+    nRupture = -1;
   } else if (pclTable->nGetNbRuptures() < 1) {
     SignaleErreur(appelant, kErrorNoBreakToToggle, L"", pclTable->pszGetNom());
     return;

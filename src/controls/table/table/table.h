@@ -8,6 +8,8 @@
 #include <stdint.h>
 
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "bridge/values/value.h"
@@ -40,6 +42,7 @@ class CFluxMemoire;
 class CInfoCellule;
 struct DescRechercheTexte;
 class CMenu;
+class COptionMenu;
 class CPeintreTable;
 class CStyleTexte;
 class CTampon;
@@ -456,6 +459,20 @@ namespace ox {
 // Where the table's header entry stands: the column whose header it covers (-1 none), the header row (-1 the
 // column's own header, else a row of the column groups' header) and whether it covers a whole group; the kind of
 // filter being entered (0 a search), and whether typed keys may open it.
+// Where the table's last menu opened and what it offered: the row under it, whether it opened on a group header,
+// the native sub-menu of the columns with the column of each of its options, every native menu's identifiers by
+// position, and the values that its value list offered for its column. A command is read back from these lists,
+// never rebuilt: the rows or columns may have changed in between.
+struct EtatMenuTable {
+  int64_t nLigne = -1;
+  int32_t bSurGroupe = 0;
+  HMENU hColonnes = nullptr;
+  std::vector<int32_t> tabColonnes;
+  std::vector<std::pair<HMENU, std::vector<UINT>>> tabNatifs;
+  int32_t nColonneValeurs = -1;
+  std::vector<std::wstring> tabValeurs;
+};
+
 struct SaisieEnteteTable {
   bool bAffichee = false;
   int32_t nColonne = -1;
@@ -728,7 +745,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   bool bBoutonGaucheEnfonceEntete(int32_t nZone, int32_t nColonne, int32_t x, int32_t y);
   bool bSourisDeplaceeTitrePresse(int32_t x, int32_t y);
   void DoubleClicEntete();
-  void BoutonDroitRelacheEntete();
+  // A right release on the header band at a point of the screen: the menu of the zone released on; always taken.
+  void BoutonDroitRelacheEntete(int32_t nZone, int32_t nColonne, int32_t x, int32_t y);
   void BoutonDroitEnfonce();
   bool bMenuContextuelPermis();
   int64_t nGetDerniereLigne();
@@ -737,12 +755,12 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   // The row-height setter of the control interface: options `kTableRowHeightRedraw`, `kTableRowHeightBase`,
   // `kTableRowHeightKeepControls` (table_row_heights.cpp).
   void SetHauteurLigne(int64_t nLigne, int32_t nHauteur, uint32_t nOptions);
-  bool bColonnesMasquables();
-  bool bGrapheDisponible();
-  bool bImpressionDisponible();
-  void AjouteOptionsCopie();
-  bool bOptionDisponible();
-  bool bTotauxDisponibles();
+  // Availability of the automatic menu's features (table_menu.cpp); a derived table may answer otherwise.
+  virtual bool bColonnesMasquables();
+  virtual bool bGrapheDisponible();
+  virtual bool bImpressionDisponible();
+  virtual bool bOptionDisponible(int32_t nIdentifiant);
+  virtual bool bTotauxDisponibles();
   void MetAJourBulle();
   void CopieColonne();
   void MesureLigne(CContexteDessin& contexte, int64_t nLigne, int32_t* pnLargeurs);
@@ -1159,6 +1177,10 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   bool bEditionHorsSaisie();
   bool bFondAvecTexte();
   CChaine sGetResumeFiltre();
+  // The description of a column's condition: mode 1 puts the column's title in front; false without a condition.
+  bool bGetResumeColonne(int32_t nColonne, int32_t nMode, CChaine& sTexte);
+  // The restored filter's summary as a toast on the table, shown that long.
+  void AfficheToastResumeFiltre(int32_t nDureeMs);
   void ApresChangementHauteurLigne(int64_t nLigne, uint32_t nOptions, int32_t nDelta);
   // ---- Edit controls over the current row
   void RafraichitSousElementsLigne(int64_t nLigne);
@@ -1423,9 +1445,12 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   // The pointer moves over the rows: it leaves the header's hover.
   void SourisDeplaceeClient(const ox::MouseEvent& evenement);
   void AfficheResumeFiltre();
-  bool bAfficheMenuFiltre();
-  void AfficheMenuZoneVide();
-  void AfficheMenuTotaux();
+  // The header's filter menu of the menu column at a point of the screen, for the header zone clicked (the title's
+  // button or the rest of the title); true when a menu showed (table_filter_menu.cpp).
+  bool bAfficheMenuFiltre(int32_t x, int32_t y, int32_t nZone);
+  // The menus of the empty area (and of the header's menu button) and of the totals band, at a point of the screen.
+  void AfficheMenuZoneVide(int32_t x, int32_t y);
+  void AfficheMenuTotaux(int32_t x, int32_t y);
   // ---- Table drag signature and clipboard copies
   // One line "element type;visible;rich text" per column, in creation order, lines joined by CR LF.
   CChaine sGetSignatureColonnes();
@@ -1538,16 +1563,54 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   bool bEvenementColonneApres(int32_t nColonne, int32_t nCode);
   void CopieValeursControles(int64_t nLigne);
   void ValideControleCellule(CChamp* pclChamp);
-  // ---- Context menus and automatic commands
-  CMenu* pclGetMenuAutomatique();
-  bool bAOptionsAutomatiques();
-  void RempliMenuAutomatique();
+  // ---- Context menus and automatic commands (table_menu.cpp)
+  // The menu of the place right-clicked: a cell's column, else the control's own; (-1, -1) asks from the keyboard.
+  int32_t AfficheMenuContextuel(int32_t x, int32_t y) override;
+  CMenu* pclGetMenuContextuel(uint32_t nDrapeaux) override;
+  bool bAOptionsMenuAuto() override;
+  void AjouteOptionsMenuAuto(CMenu* pclMenu) override;
+  bool bTraiteCommandeMenu(UINT nCommande) override;
+  // The table's own commands; true when the identifier is one of them.
+  bool bTraiteCommande(uint16_t nIdentifiant);
+  // A command chosen in a menu that the table showed, by its native menu and position: a column's option of the
+  // columns sub-menu shows or hides its column, any other goes on as the command of its identifier.
+  bool bTraiteCommandeParPosition(HMENU hMenu, int32_t nPosition);
+  // The menu of the column at a point of the client area, with a reference; null when the control's own applies.
+  CMenu* pclCreeMenuColonne(int32_t x, int32_t y);
+  bool bMenuInterditAuPoint(int32_t x, int32_t y);
+  // A key that no one took: the option of the table's own menu, else of a shown column's menu, that it is the
+  // shortcut of runs.
+  bool bTraiteRaccourciClavier(int32_t nCode) override;
   bool bMenuAutomatiqueActif();
-  void DebutSaisieFiltre();
+  // Records the column that a menu opens on; the other words of the menu state go back to none.
+  void InitColonneMenu(int32_t nColonne);
+  void AjouteOptionsCopie(CMenu* pclMenu, bool bCopie);
+  COptionMenu* AjouteOptionCopieCellule(CMenu* pclMenu);
+  CChaine sGetTexteCelluleMenu();
+  void AjouteMenuTotaux(CMenu* pclMenu);
+  void AjouteMenuColonnes(CMenu* pclMenu);
+  void RempliMenuColonnes(CMenu* pclMenu);
+  void BasculeVisibiliteColonne(int32_t nColonne, COptionMenu* pclOption);
+  // Shows a menu that the table made for itself and remembers its native menus for the command that follows.
+  void AfficheMenuTable(CMenu& menu, POINT point);
+  void NoteMenuAffiche(CMenu& menu);
+  // The filter menu's commands (table_filter_menu.cpp).
+  void DebutSaisieFiltre(int32_t nGenre);
   void SupprimeFiltreColonne();
   void FiltreEntreDeuxBornes();
-  void FiltreValeurListe();
-  void FiltreNotation();
+  void FiltreValeurListe(int32_t nIdentifiant);
+  void FiltreNotation(int32_t nIdentifiant);
+  void RechercheDansColonne();
+  // Takes the header entry's typed value as the column's condition, or removes it.
+  void ValideSaisieFiltre(int32_t nColonne, int32_t nLigneEntete, bool bGroupe, uint32_t nOptions);
+  void RempliMenuFiltre(CMenu* pclMenu, int32_t nZone);
+  void AjouteMenuValeurs(CMenu* pclMenu, int32_t nColonne);
+  // Up to ten distinct texts of a column, in row order; mode 1 for a menu (display texts, within two seconds).
+  // The values as the column holds them go to `pValeursBrutes` in the same order (the texts that its filter compares).
+  void RempliValeursColonne(int32_t nColonne, std::vector<std::wstring>& valeurs, int32_t nMode,
+                            std::vector<std::wstring>* pValeursBrutes = nullptr);
+  void AjouteMenuFiltreInterrupteur(CMenu* pclMenu, int32_t nColonne, bool bActif);
+  void CocheTout(bool bCoche);
   // ---- Filters
   bool bAvecGroupesColonnes();
   int32_t nGetColonneMenu(int32_t nColonne);
@@ -2187,6 +2250,7 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   int32_t m_nHauteurEntete = 0;  // recomputed from the header font; written, never read back
   int32_t m_nHauteurEnteteForcee = ox::kTableHeaderHeightComputed;  // at 96 dpi
   int32_t m_tabEtatMenuXev[6] = {-1, -1, -1, -1, -1, -1};           // the menu column first
+  ox::EtatMenuTable m_menu;                                         // the last menu shown and where it opened
   int32_t m_bRedessinComplet = 0;                                   // scrolling redraws instead of moving the content
   int32_t m_bCellulesFusionnees = 0;
   int32_t m_nEtatSuiviSouris = 0;
@@ -2268,7 +2332,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   // The saved state: the position was restored at the first display; the widths are being restored; the width that
   // the columns hidden again at opening gave back, which the layout adds to the columns; the saved filter.
   int32_t m_bPositionRestauree = 0;
-  int32_t m_bFiltreRestaure = 0;  // the saved filter was applied before the window's code added its rows
+  int32_t m_bFiltreRestaure = 0;         // the saved filter was applied before the window's code added its rows
+  int32_t m_bResumeFiltreEnAttente = 0;  // the restored filter's summary shows as a toast once the table shows
   int32_t m_bRestaurationLargeurs = 0;
   int32_t m_nLargeurRendue = 0;
 };

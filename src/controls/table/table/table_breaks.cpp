@@ -498,14 +498,15 @@ void CChampTable::SetHauteurPied(int32_t nIndice, int32_t nHauteur) {
 }
 
 void CChampTable::SurHauteurZone(int32_t /*nAncienne*/, int32_t /*nNouvelle*/) {
-  m_ruptures.pclZonePlacee = nullptr;
   RafraichitRuptures();
+  // The zones' controls move with the zones below the one that changed: placed again for their row.
+  if (hGetHwnd()) PlaceControlesZones(m_ruptures.nLignePlacee);
 }
 
 void CChampTable::SurVisibiliteZone() {
-  m_ruptures.pclZonePlacee = nullptr;
+  // The same for a header shown or hidden; no event of the application's runs for it.
   RafraichitRuptures();
-  nEnvoieNotification(ox::kBreakZoneEvent);
+  if (hGetHwnd()) PlaceControlesZones(m_ruptures.nLignePlacee);
 }
 
 // ---- The rule
@@ -855,8 +856,10 @@ void CChampTable::RecalculeMarquesRupture() {
 
 void CChampTable::EcritRuptures(CFluxMemoire& flux) {
   flux.EcritEntier(ox::kBreakBlockWord);
-  ox::EcritSigne(flux, m_ruptures.tabRuptures.nNombre());
-  for (CRuptureTable* pclRupture : m_ruptures.tabRuptures) pclRupture->SauveDescription(flux);
+  // A table shown transposed has no breaks to describe.
+  const int32_t n = nGetNbRuptures();
+  ox::EcritSigne(flux, n);
+  for (int32_t i = 0; i < n; ++i) m_ruptures.tabRuptures[i]->SauveDescription(flux);
 }
 
 void CChampTable::LitRuptures(CFluxMemoire& flux) {

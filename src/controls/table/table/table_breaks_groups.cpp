@@ -308,6 +308,7 @@ void CChampTable::EnrouleDerouleRupture(int64_t nLigne, int32_t nRupture, bool b
 }
 
 void CChampTable::BasculeLigne(int64_t nLigne, int32_t nRupture) {
+  // TODO(tree): break -1 toggles the row's node in a tree table, once tree tables give their node toggle.
   if (nLigne < 0 || !pclGetRupture(nRupture)) return;
   const int64_t nPremiere = nGetLigneBorne(nRupture, nLigne, true);
   if (nPremiere < 0) return;

@@ -31,7 +31,8 @@ void CPeintreTable::DessineZonesLigne(int64_t nLigne, CContexteDessin& contexte,
   int32_t nDernierPied = N - 1;
   if (pclTable->bLigneDeGroupeReplie(nLigne)) {
     const uint32_t nMarques = pclTable->nGetDrapeauxLigne(nLigne);
-    const int32_t L = pclTable->nGetNiveauLigne(nLigne) < 0 ? N - 1 : pclTable->nGetNiveauLigne(nLigne);
+    // A level of -1 allows none.
+    const int32_t L = pclTable->nGetNiveauLigne(nLigne);
     nDernierEntete = (nMarques & ox::kRowCollapsedFirst) ? L : -1;
     nDernierPied = (nMarques & ox::kRowCollapsedLast) ? L - 1 : -1;
   }
@@ -48,8 +49,8 @@ void CPeintreTable::DessineZonesLigne(int64_t nLigne, CContexteDessin& contexte,
       nHauteur -= h;
     }
   }
-  // The footers stack up from the bottom: the outer one lowest, so the inner ones are drawn first from the top.
-  for (int32_t n = N - 1; n >= 0; --n) {
+  // The footers stack up from the bottom, the outer one lowest, as their controls are placed.
+  for (int32_t n = 0; n < N; ++n) {
     if (n <= nDernierPied && pclTable->bEstBorne(nLigne, n, 0)) {
       const int32_t h = pclTable->nGetHauteurZone(n, false);
       nHauteur -= h;

@@ -52,6 +52,7 @@ const CControleur::Carte& CControleurTable::CarteMessages() const {
                                Entree(WM_HSCROLL, &CControleurTable::nSurDefilementHorizontal),
                                Entree(WM_CHAR, &CControleurTable::nSurCaractere),
                                Entree(WM_COMMAND, &CControleurTable::nSurCommande),
+                               Entree(WM_MENUCOMMAND, &CControleurTable::nSurCommandeParPosition),
                            });
   return carte;
 }
@@ -366,10 +367,22 @@ LRESULT CControleurTable::nSurDoubleClicGaucheNonClient(WPARAM wParam, LPARAM lP
   return OnNcLButtonDblClk(wParam, lParam);
 }
 
-LRESULT CControleurTable::nSurBoutonDroitRelacheNonClient(WPARAM wParam, LPARAM lParam) {
-  if (!pclGetTable()) return 1;
-  // TODO(table): the header's menus (the menu button, the totals, the filters) open here, with the context menus.
-  return nProcDefaut(WM_NCRBUTTONUP, wParam, lParam);
+LRESULT CControleurTable::nSurBoutonDroitRelacheNonClient(WPARAM /*wParam*/, LPARAM lParam) {
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable) return 1;
+  POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  pclTable->EcranVersClient(point);
+  int32_t nColonne = -1;
+  const int32_t nZone = nZoneEnPoint(*pclTable, point.x, point.y, nColonne);
+  pclTable->BoutonDroitRelacheEntete(nZone, nColonne, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+  return 0;
+}
+
+LRESULT CControleurTable::nSurCommandeParPosition(WPARAM wParam, LPARAM lParam) {
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable) return 1;
+  pclTable->bTraiteCommandeParPosition(reinterpret_cast<HMENU>(lParam), static_cast<int32_t>(wParam));
+  return 0;
 }
 
 // ---- The resizing of a drop-down table by its grip

@@ -74,6 +74,8 @@ class CControleurTable : public CControleurListe, public CCibleMinuterie {
   LRESULT nSurDefilementHorizontal(WPARAM wParam, LPARAM lParam);
   LRESULT nSurCaractere(WPARAM wParam, LPARAM lParam);
   LRESULT nSurCommande(WPARAM wParam, LPARAM lParam);
+  // A choice in a menu that the table showed, by its position in its native menu.
+  LRESULT nSurCommandeParPosition(WPARAM wParam, LPARAM lParam);
   // The resizing of a combo box's drop-down table by its grip.
   void RedimensionneListeDeroulante(int32_t x, int32_t y);
 

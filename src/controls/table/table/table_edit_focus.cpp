@@ -23,6 +23,8 @@ bool bRaisonTabulation(int32_t nRaison) {
 // column of its own.
 constexpr int32_t kTypeBoucle = 30;
 constexpr int32_t kTypeTableauCroise = 102;
+// How long a restored filter's summary shows once the table shows, in milliseconds.
+constexpr int32_t kDureeToastResumeAttente = 7000;
 }  // namespace
 
 // ---- Giving the table the focus
@@ -122,6 +124,6 @@ void CChampTable::SetVisibiliteFenetre(int32_t nMode, HDWP* phLot, HWND hParent)
     if (pclControle && pclControle->hGetHwnd()) pclControle->SetVisibiliteFenetre(nMode, nullptr, hGetHwnd());
   }
   if (nMode == SW_HIDE) FermeSaisieEntete();
-  // TODO(table): a table shown with its filter summary pending shows the summary as a toast, with the filters'
-  // summary.
+  // A filter restored before the table showed is told now.
+  if (nMode != SW_HIDE && m_bResumeFiltreEnAttente) AfficheToastResumeFiltre(kDureeToastResumeAttente);
 }

@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "bridge/values/value_readers.h"
+#include "controls/base/box_entry.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "core/text/host_texts.h"
 
 namespace {
 constexpr wchar_t kSeparateurConditions[] = L"\r\n";
@@ -21,6 +23,21 @@ constexpr size_t kNbChamps = 5;
 // holds its two bounds separated by a tab and so spreads over a sixth field.
 constexpr int32_t kPremierGenre = ox::kFilterEqual;
 constexpr int32_t kDernierGenre = 31989;
+// The marks that frame a text shown in bold in a toast, and the reference to the filter's picture.
+constexpr wchar_t kDebutGras[] =
+    L"\x1B"
+    L"PG+";
+constexpr wchar_t kFinGras[] =
+    L"\x1B"
+    L"PG-";
+constexpr wchar_t kImageFiltre[] =
+    L"\x1B"
+    L"BNRES:6826[]";
+// The summary's message, and the description of "=" with an empty value.
+constexpr uint32_t kMessageResumeFiltre = 7048;
+constexpr uint32_t kTexteEgalVide = 7183;
+// The first condition kind's description; the others follow in the kinds' order.
+constexpr uint32_t kTexteGenres = 5555;
 // A conversion answer of this code or above is a failure.
 constexpr int32_t kConversionEchouee = 100;
 
@@ -92,4 +109,58 @@ bool CChampTable::bRestaureFiltre(const wchar_t* pszTexte) {
   }
   m_filtre.tabConditions = std::move(conditions);
   return true;
+}
+
+// ---- The summary of the filter
+
+bool CChampTable::bGetResumeColonne(int32_t nColonne, int32_t nMode, CChaine& sTexte) {
+  sTexte.Vide();
+  const ox::CConditionFiltre* pclCondition = m_filtre.pclCherche(nColonne);
+  if (!pclCondition || !bIndiceColonneValide(nColonne)) return false;
+  CValeur porteur;
+  const wchar_t* pszValeur = pszValeurEnChaine(pclCondition->valeur, porteur);
+  std::wstring sValeur = pszValeur ? pszValeur : L"";
+  // TODO(edit): an edit column's display mask formats the value first, once columns give their display mask.
+  if (!sValeur.empty()) sValeur = kDebutGras + sValeur + kFinGras;
+  const int32_t nGenre = pclCondition->nOperateur;
+  if (nGenre < kPremierGenre || nGenre > kDernierGenre) return true;
+  const uint32_t nModele =
+      nGenre == ox::kFilterEqual && sValeur.empty() ? kTexteEgalVide : kTexteGenres + uint32_t(nGenre - kPremierGenre);
+  CChaine sModele;
+  if (!bChargeTexteHote(&gstDescripteurModule, nModele, sModele)) return true;
+  sModele.Remplace(L"%1", sValeur.c_str());
+  std::wstring s;
+  if (nMode == 1) {
+    s = kDebutGras;
+    s += m_tabColonnes[nColonne]->sGetTitre().pszOuVide();
+    s += kFinGras;
+    s += L" ";
+  } else {
+    s = kImageFiltre;
+  }
+  s += sModele.pszOuVide();
+  sTexte.Affecte(s.c_str());
+  return true;
+}
+
+CChaine CChampTable::sGetResumeFiltre() {
+  std::wstring sColonnes;
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+    CChaine sColonne;
+    if (!bGetResumeColonne(c, 1, sColonne)) continue;
+    if (!sColonnes.empty()) sColonnes += kSeparateurConditions;
+    sColonnes += sColonne.pszOuVide();
+  }
+  CChaine sResume;
+  if (!bChargeTexteHote(&gstDescripteurModule, kMessageResumeFiltre, sResume)) return CChaine(sColonnes.c_str());
+  sResume.Remplace(L"%1", sColonnes.c_str());
+  sResume.Remplace(L"%2", kImageFiltre);
+  return sResume;
+}
+
+void CChampTable::AfficheToastResumeFiltre(int32_t nDureeMs) {
+  m_bResumeFiltreEnAttente = 0;
+  if (!ox::gpfnAfficheToastChamp || !hGetHwnd()) return;
+  const CChaine sResume = sGetResumeFiltre();
+  ox::gpfnAfficheToastChamp(*this, sResume.pszOuVide(), nDureeMs);
 }

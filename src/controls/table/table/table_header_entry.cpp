@@ -170,6 +170,11 @@ bool CChampTable::GereToucheSaisieEntete(WPARAM nTouche) {
     case VK_ESCAPE:
     case VK_RETURN: {
       const bool bFocusDedans = m_pclChampEntete && GetFocus() == m_pclChampEntete->hGetHwnd();
+      // Enter takes the value typed for a filter kind as the column's condition.
+      if (nTouche == VK_RETURN && m_saisieEntete.nGenre != 0) {
+        ValideSaisieFiltre(m_saisieEntete.nColonne, m_saisieEntete.nLigneEntete, m_saisieEntete.bGroupe, 0);
+        if (!alive.Continue()) return true;
+      }
       FermeSaisieEntete();
       if (bFocusDedans && alive.Continue() && hGetHwnd()) SetFocus(hGetHwnd());
       return true;

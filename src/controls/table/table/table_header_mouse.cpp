@@ -5,6 +5,7 @@
 #include <stdint.h>
 
 #include "controls/base/control_geometry.h"
+#include "controls/base/keep_alive.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 
@@ -99,4 +100,44 @@ void CChampTable::FigeColonne(int32_t nColonne, bool bFigee) {
   MetAJourAscenseurs();
   InvalideTout(0, 0);
   DessineBandeEntete();
+}
+
+// ---- The header's menus
+
+void CChampTable::BoutonDroitRelacheEntete(int32_t nZone, int32_t nColonne, int32_t x, int32_t y) {
+  if (bEstInactif()) return;
+  const bool bColonne = bIndiceColonneValide(nColonne);
+  switch (nZone) {
+    case ox::kTableZoneMenuButton: {
+      SetCurseur(ox::kTableMouseSelectionZone);
+      RedessineZoneTitres();
+      InitColonneMenu(-1);
+      m_menu.nLigne = -1;
+      // Below the button, from its left edge.
+      RECT bouton = rcGetBoutonMenu();
+      POINT cadre{};
+      GetDecalageCadre(cadre);
+      POINT point{bouton.left - cadre.x, bouton.bottom - cadre.y};
+      if (hGetHwnd()) ClientToScreen(hGetHwnd(), &point);
+      const ox::KeepAlive alive(*this);
+      AfficheMenuZoneVide(point.x, point.y);
+      if (alive.Continue()) SetCurseur(ox::kTableMouseNone);
+      break;
+    }
+    case ox::kTableZoneTotals:
+      if (!bColonne) break;
+      InitColonneMenu(nColonne);
+      m_menu.nLigne = -1;
+      AfficheMenuTotaux(x, y);
+      break;
+    case ox::kTableZoneTitle:
+    case ox::kTableZoneTitleButton:
+      if (!bColonne) break;
+      InitColonneMenu(nColonne);
+      m_menu.nLigne = -1;
+      bAfficheMenuFiltre(x, y, nZone);
+      break;
+    default:
+      break;
+  }
 }

@@ -27,6 +27,8 @@ constexpr wchar_t kNomPositionSelection[] = L"PositionEtSelection";
 constexpr wchar_t kNomTri[] = L"ColonneTrieesXev";
 constexpr wchar_t kNomFiltre[] = L"FiltreXev";
 constexpr wchar_t kNomMemoriseFiltre[] = L"MemoriseFiltreXev";
+// How long the restored filter's summary shows, in milliseconds.
+constexpr int32_t kDureeToastResume = 7000;
 constexpr wchar_t kNomMemoriseTri[] = L"MemoriseTriXev";
 constexpr wchar_t kNomChecksum[] = L"Checksum";
 constexpr wchar_t kNomLargeur[] = L"Largeur";
@@ -280,9 +282,13 @@ void CChampTable::RestaureOptionsMemorisees() {
     if (bRestaureFiltre(sTexte.pszOuVide()) && bFiltreActif()) {
       AppliqueFiltre();
       m_bFiltreRestaure = 1;
+      // The user is told that rows are filtered: at once when the table shows, else when it first shows.
+      // TODO(bridge): the application's configured toast time replaces the default one, once the context keeps it.
+      if (hGetHwnd() && bEstAffiche())
+        AfficheToastResumeFiltre(kDureeToastResume);
+      else
+        m_bResumeFiltreEnAttente = 1;
     }
-    // TODO(base): the filter's summary is shown as a toast on the table (or once it is first shown), once controls
-    // show toasts.
   }
   if (m_bMemoriseTri && nChargeParametreTexte(pszCle, kNomTri, sTexte) && !sTexte.bVide())
     bAppliqueTriSauve(sTexte.pszOuVide());
@@ -383,13 +389,3 @@ bool CChampTable::bGetMemoriseHistoriqueColonne(int32_t nColonne) {
 // ---- The columns that the user may hide
 
 bool CColonne::bMasquableParUtilisateur() { return !m_sTitre.bVide() && m_bDejaVisible; }
-
-bool CChampTable::bColonnesMasquables() {
-  // TODO(table): the control's blocked members may block member 4, the choice of the columns shown, with the blocked
-  // members.
-  if (!m_bColonnesMasquables) return false;
-  int32_t nMasquables = 0;
-  for (CColonne* pclColonne : m_tabColonnes)
-    if (pclColonne->bMasquableParUtilisateur() && ++nMasquables >= 2) return true;
-  return false;
-}

@@ -205,3 +205,21 @@ TEST_F(TableBreaks, AZoneRecordIsReadBackAndOutOfRangeVersionsAreRefused) {
 
 }  // namespace
 }  // namespace ox::test
+
+namespace ox::test {
+namespace {
+// Shown transposed, a table describes no break: its block holds the block's word and a count of 0.
+TEST_F(TableBreaks, ATransposedTableWritesABreakBlockOfNoBreak) {
+  Breaks({0});
+  table->m_bTransposee = 1;
+  CFluxMemoire flux;
+  table->EcritRuptures(flux);
+  flux.nRembobine();
+  EXPECT_EQ(flux.nTaille(), 8u);
+  int32_t words[2] = {0, -1};
+  ASSERT_EQ(flux.nLit(words, sizeof words), sizeof words);
+  EXPECT_EQ(words[1], 0);
+  table->m_bTransposee = 0;
+}
+}  // namespace
+}  // namespace ox::test

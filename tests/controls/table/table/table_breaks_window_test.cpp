@@ -105,6 +105,32 @@ TEST_F(TableBreaksOnAWindow, HeadersOpenAndFootersCloseEachGroup) {
   EXPECT_EQ(capture.Pixel(POINT{X(), footer1}), kGridColour);
 }
 
+// A row that ends the groups of two breaks shows the outer break's footer at the very bottom, the inner one's above
+// it, where their controls are placed.
+TEST_F(TableBreaksOnAWindow, TheOuterFooterLiesBelowTheInnerOne) {
+  constexpr COLORREF kInnerFooterColour = RGB(120, 250, 120);
+  Control design = Table(L"Orders").At(16, 16, 220, 200);
+  auto& part = design.Own<TablePart>();
+  part.Column(L"Group", Edit(L"cellGroup"), 60).Column(L"Name", Edit(L"cellName"), 120);
+  Stripe(part);
+  for (const int column : {0, 1}) {
+    TableBreak level;
+    level.column = column;
+    level.header.height = kHeader96;
+    level.header.background = kHeaderColour;
+    level.footer.height = kFooter96;
+    level.footer.background = column == 0 ? kFooterColour : kInnerFooterColour;
+    part.breaks.push_back(level);
+  }
+  ASSERT_NE(OpenOrders(std::move(design), 280, 260), nullptr);
+  for (const wchar_t* row : {L"A\tx", L"A\tx"}) ASSERT_GE(face->nAjouteLigneTexte(row, 0), 0);
+  ASSERT_EQ(face->nGetNbRuptures(), 2);
+  const ox::test::Capture capture = Repainted();
+  const int footers = 2 * H() + 2 * RowPitch();
+  EXPECT_EQ(capture.Pixel(POINT{X(), footers + F() / 2}), kInnerFooterColour) << "the inner footer first";
+  EXPECT_EQ(capture.Pixel(POINT{X(), footers + F() + F() / 2}), kFooterColour) << "the outer one at the bottom";
+}
+
 // A label of a zone whose data link names a column shows that column's value at its group's first row (a header)
 // or last row (a footer): each header and footer of the table shows its own group's text.
 TEST_F(TableBreaksOnAWindow, ZoneLabelsShowTheirColumnAtTheirGroupsFirstOrLastRow) {

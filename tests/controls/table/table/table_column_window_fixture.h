@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <ox220obj/control_reference.h>
+#include <ox220obj/exports.h>
 #include <ox220obj/module_object.h>
 #include <ox220obj/root_object.h>
 #include <ox220obj/table_interface.h>
@@ -53,6 +54,14 @@ class ColumnsOnAWindowBase : public AuthoredWindowTest {
     InvalidateRect(hwnd, nullptr, TRUE);
     ox::test::PumpFor(std::chrono::milliseconds(50));
     return ox::test::Capture::Window(hwnd);
+  }
+  // Closes the toast that the table showed (a restored filter's summary) rather than waiting for its time to end.
+  static void CloseToast() {
+    const auto handle = reinterpret_cast<OXPFN_ZLE_hHandle>(TheHost().Library().Entry("ZLE_hHandle"));
+    const HWND toast = handle ? handle(0, L"OmbrixXev_FenetreToast") : nullptr;
+    if (!toast) return;
+    PostMessageW(toast, WM_CLOSE, 0, 0);
+    ox::test::PumpUntil([&] { return !IsWindow(toast); });
   }
   void TearDown() override {
     for (CChamp* cell : cells) static_cast<IObjetRacine*>(static_cast<void*>(cell))->nLibereReference();

@@ -284,6 +284,7 @@ TEST_F(TableSavedState, ASavedFilterIsAppliedAtTheNextOpeningAndAFilterTextEndin
   Reload();
   OpenTable(40, false, true);
   EXPECT_EQ(face->nGetNbLignes(), 11);
+  CloseToast();
   Close();
   EXPECT_EQ(Saved(L"FiltreXev"), filter);
   // A last record left empty refuses the whole text: every row shows.

@@ -1,0 +1,416 @@
+// The header's filter menu of a column: the filter kinds that its kind of cells offers, the values that it holds, its
+// check-box and rating options, and the commands that set, type or remove the column's condition. The values that a
+// menu offered are kept with the menu, and the command chosen reads its value from that list.
+#include <windows.h>
+
+#include <stdint.h>
+
+#include <wchar.h>
+
+#include <string>
+#include <unordered_set>
+
+#include "bridge/values/value_readers.h"
+#include "controls/base/keep_alive.h"
+#include "controls/edit/edit/edit.h"
+#include "controls/simple/rating/rating.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+#include "controls/table/table/table_menu_commands.h"
+#include "core/strings/text_compare.h"
+#include "windows/menu/menu.h"
+#include "windows/menu/menu_option.h"
+
+namespace {
+using namespace ox::table_menu;
+
+// How long the value list of a menu may take to collect, and how many values it offers.
+constexpr DWORD kDureeMaxValeursMs = 2000;
+constexpr size_t kNbValeursMax = kValeursListeMax;
+// The modes of the collection: for the menu, or for the command.
+constexpr int32_t kModeMenu = 1;
+constexpr int32_t kModeCommande = 2;
+// The label's marks of the check-box options.
+constexpr wchar_t kMarqueCochee[] = L"\t\u2611";
+constexpr wchar_t kMarqueDecochee[] = L"\t\u2610";
+// One star of a rating option.
+constexpr wchar_t kEtoile[] = L"\u272D ";
+// The header zones that open the filter menu.
+constexpr int32_t kZoneBoutonFiltre = ox::kTableZoneTitleButton;
+
+// A filter kind offered in the filter sub-menu, and the classes of columns that it is offered for.
+enum Offre : uint32_t { kTous = 0, kTexte = 1, kOrdre = 2 };
+struct GenreMenu {
+  int32_t nTexte;
+  int32_t nGenre;
+  uint32_t nOffre;
+};
+constexpr GenreMenu kGenresEgal[] = {{kTextFilterEqual, ox::kFilterEqual, kTous},
+                                     {kTextFilterStartsWith, ox::kFilterStartsWith, kTexte},
+                                     {kTextFilterContains, ox::kFilterContains, kTexte},
+                                     {kTextFilterEndsWith, ox::kFilterEndsWith, kTexte}};
+constexpr GenreMenu kGenresOrdre[] = {{kTextFilterGreater, ox::kFilterGreater, kOrdre},
+                                      {kTextFilterGreaterOrEqual, ox::kFilterGreaterOrEqual, kOrdre},
+                                      {kTextFilterLess, ox::kFilterLess, kOrdre},
+                                      {kTextFilterLessOrEqual, ox::kFilterLessOrEqual, kOrdre}};
+constexpr GenreMenu kGenresDifferent[] = {{kTextFilterDifferent, ox::kFilterDifferent, kTous},
+                                          {kTextFilterNotStartsWith, ox::kFilterNotStartsWith, kTexte},
+                                          {kTextFilterNotContains, ox::kFilterNotContains, kTexte},
+                                          {kTextFilterNotEndsWith, ox::kFilterNotEndsWith, kTexte}};
+
+void AjouteSeparateurUnique(CMenu* pclMenu) {
+  if (!pclMenu) return;
+  const int32_t n = pclMenu->nGetNbOptions();
+  if (n == 0 || pclMenu->pclGetOption(n - 1)->bSeparateur()) return;
+  pclMenu->AjouteSeparateur(ox::kPositionFin);
+}
+
+// Texts compared without regard to the case of A to Z.
+struct CleSansCasse {
+  size_t operator()(const std::wstring& s) const {
+    std::wstring t = s;
+    for (wchar_t& c : t)
+      if (c >= L'A' && c <= L'Z') c = wchar_t(c - L'A' + L'a');
+    return std::hash<std::wstring>()(t);
+  }
+};
+struct EgalSansCasse {
+  bool operator()(const std::wstring& a, const std::wstring& b) const {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+      wchar_t x = a[i], y = b[i];
+      if (x >= L'A' && x <= L'Z') x = wchar_t(x - L'A' + L'a');
+      if (y >= L'A' && y <= L'Z') y = wchar_t(y - L'A' + L'a');
+      if (x != y) return false;
+    }
+    return true;
+  }
+};
+
+CChaine sTexteCondition(const ox::CConditionFiltre* pclCondition) {
+  CChaine s;
+  if (!pclCondition) return s;
+  CValeur porteur;
+  s.Affecte(pszValeurTexte(pclCondition->valeur, porteur, nullptr));
+  return s;
+}
+}  // namespace
+
+// ---- The filter's operations on a column
+
+bool CChampTable::bAvecGroupesColonnes() { return bTitresDisposes(); }
+
+int32_t CChampTable::nGetColonneMenu(int32_t nColonne) { return bIndiceColonneValide(nColonne) ? nColonne : -1; }
+
+int32_t CChampTable::nGetTypeFiltreDefaut(int32_t nColonne) {
+  if (!bIndiceColonneValide(nColonne)) return 0;
+  const int32_t nGenre = m_nGenreFiltreDefaut;
+  if (nGenre < ox::kFilterEqual || nGenre > ox::kFilterLessOrEqual) return 0;
+  CColonne& colonne = *m_tabColonnes[nColonne];
+  const bool bTexteSeul = nGenre != ox::kFilterEqual && nGenre != ox::kFilterDifferent && nGenre < ox::kFilterGreater;
+  if (bTexteSeul && !colonne.bEstTexte()) return 0;
+  if (nGenre >= ox::kFilterGreater && !colonne.bEstNumerique() && !colonne.bEstDateHeure()) return 0;
+  return nGenre;
+}
+
+void CChampTable::SetFiltre(int32_t nColonne, int32_t nGenre, const CValeur& valeur) {
+  if (!bIndiceColonneValide(nColonne)) return;
+  if (m_bEnSaisie) TermineSaisieCellule(0);
+  FiltreColonne(nColonne, nGenre, valeur);
+}
+
+void CChampTable::SupprimeFiltre(int32_t nColonne) { SupprimeFiltreColonne(nColonne); }
+
+// ---- The commands of the filter menu
+
+void CChampTable::SupprimeFiltreColonne() {
+  const int32_t nColonne = nGetColonneMenu(m_tabEtatMenuXev[0]);
+  FermeSaisieEntete();
+  if (!bIndiceColonneValide(nColonne)) return;
+  if (m_filtre.bSupprime(nColonne)) {
+    AppliqueFiltre();
+    if (hGetHwnd()) InvalideTout(0);
+    // TODO(table): a condition removed while no rows were set aside (a bound table's) refreshes the rows from their
+    // source, with the bound tables.
+  }
+  m_saisieEntete.bFrappeSaisie = false;
+  m_saisieEntete.nGenre = nGetTypeFiltreDefaut(nColonne);
+}
+
+void CChampTable::FiltreValeurListe(int32_t nIdentifiant) {
+  const int32_t nColonne = nGetColonneMenu(m_tabEtatMenuXev[0]);
+  if (!bIndiceColonneValide(nColonne)) return;
+  CValeur valeur;
+  if (nIdentifiant == kIdValeurVide) {
+    valeur.SetChaine(L"");
+    SetFiltre(nColonne, ox::kFilterEqual, valeur);
+    return;
+  }
+  const int32_t nIndice = nIdentifiant - kIdValeurListe;
+  if (nIndice < 0 || nIndice >= kValeursListeMax) return;
+  if (m_tabColonnes[nColonne]->nGetTypeCellule() == ox::kColumnKindCheckBox) {
+    valeur.SetChaine(nIndice == 0 ? L"1" : L"0");
+    SetFiltre(nColonne, ox::kFilterEqual, valeur);
+    return;
+  }
+  // The value that the menu offered at that place: its list is the menu's own, not one collected again.
+  std::vector<std::wstring> valeurs;
+  if (m_menu.nColonneValeurs == nColonne) {
+    valeurs = m_menu.tabValeurs;
+  } else {
+    RempliValeursColonne(nColonne, valeurs, kModeCommande);
+  }
+  if (size_t(nIndice) >= valeurs.size()) return;
+  valeur.SetChaine(valeurs[size_t(nIndice)].c_str());
+  SetFiltre(nColonne, ox::kFilterEqual, valeur);
+}
+
+void CChampTable::FiltreNotation(int32_t nIdentifiant) {
+  const int32_t nColonne = nGetColonneMenu(m_tabEtatMenuXev[0]);
+  if (!bIndiceColonneValide(nColonne)) return;
+  const int32_t nEtoiles = nIdentifiant - kIdNotation + 1;
+  if (nEtoiles < 1 || nEtoiles > kEtoilesMax) return;
+  SetFiltre(nColonne, ox::kFilterEqual, CValeur(static_cast<double>(nEtoiles)));
+}
+
+void CChampTable::DebutSaisieFiltre(int32_t nGenre) {
+  const int32_t nColonne = nGetColonneMenu(m_tabEtatMenuXev[0]);
+  if (!bIndiceColonneValide(nColonne)) return;
+  const ox::KeepAlive alive(*this);
+  SupprimeFiltre(nColonne);
+  if (!alive.Continue()) return;
+  m_saisieEntete.bFrappeSaisie = true;
+  m_saisieEntete.nGenre = nGenre;
+  if (!OuvreSaisieEntete(nColonne, -1, false, ox::kTableHeaderEntryFilter) || !alive.Continue()) return;
+  // "=" and "!=" filter at once on the value that the entry opens with.
+  if (nGenre == ox::kFilterEqual || nGenre == ox::kFilterDifferent) ValideSaisieFiltre(nColonne, -1, false, 1);
+}
+
+void CChampTable::RechercheDansColonne() {
+  const int32_t nColonne = nGetColonneMenu(m_tabEtatMenuXev[0]);
+  if (!bIndiceColonneValide(nColonne)) return;
+  const ox::KeepAlive alive(*this);
+  SupprimeFiltre(nColonne);
+  if (!alive.Continue()) return;
+  m_saisieEntete.nGenre = 0;
+  m_saisieEntete.bFrappeSaisie = false;
+  OuvreSaisieEntete(nColonne, -1, false, ox::kTableHeaderEntrySearch);
+}
+
+void CChampTable::ValideSaisieFiltre(int32_t nColonne, int32_t /*nLigneEntete*/, bool /*bGroupe*/, uint32_t nOptions) {
+  static bool sbEnCours = false;
+  auto* pclEntete = dynamic_cast<CChampSaisie*>(m_pclChampEntete);
+  if (!pclEntete || !pclEntete->hGetHwnd() || sbEnCours || !bIndiceColonneValide(nColonne)) return;
+  // TODO(table): a bound table lets the queued keys reach the entry first, with the bound tables.
+  const int n = GetWindowTextLengthW(pclEntete->hGetHwnd());
+  std::wstring sTexte(size_t(n) + 1, L'\0');
+  GetWindowTextW(pclEntete->hGetHwnd(), sTexte.data(), n + 1);
+  sTexte.resize(size_t(n));
+  const bool bLiee = m_nModeContenu == ox::kListRowsBound;
+  if ((nOptions & 1) && bLiee && sTexte.empty()) return;
+  if (!m_saisieEntete.bFrappeSaisie && sTexte.empty()) {
+    SupprimeFiltre(nColonne);
+    return;
+  }
+  // TODO(table): over a column group's header the condition covers the group's columns, once headers have groups.
+  CValeur valeur;
+  valeur.SetChaine(sTexte.c_str());
+  SetFiltre(nColonne, m_saisieEntete.nGenre, valeur);
+}
+
+void CChampTable::FiltreEntreDeuxBornes() {
+  const int32_t nColonne = nGetColonneMenu(m_tabEtatMenuXev[0]);
+  if (!bIndiceColonneValide(nColonne)) return;
+  // TODO(bridge): the between window of the automatic features' compiled library opens modally with the column's
+  // input mask and display format and answers the two bounds, once the library's windows can be run; until then the
+  // filter does not change, as when that window cannot be opened.
+}
+
+void CChampTable::CocheTout(bool bCoche) {
+  const int32_t nColonne = nGetColonneMenu(m_tabEtatMenuXev[0]);
+  if (!bColonneCaseACocher(nColonne)) return;
+  const ox::KeepAlive alive(*this);
+  for (int64_t nLigne = 0; nLigne < nGetNbLignes() && alive.Continue(); ++nLigne)
+    EcritCaseACocher(nColonne, nLigne, CValeur(static_cast<int32_t>(bCoche ? 1 : 0)), 0);
+}
+
+// ---- The menu
+
+bool CChampTable::bAfficheMenuFiltre(int32_t x, int32_t y, int32_t nZone) {
+  const bool bUneOption =
+      bFonctionnaliteAutorisee(kIdFiltre) || bColonnesMasquables() || bFonctionnaliteAutorisee(kIdCopier);
+  if (!bUneOption || !bIndiceColonneValide(m_tabEtatMenuXev[0])) return false;
+  // TODO(list): a list that reads its rows straight from its source offers no filter menu, once lists read so.
+  const ox::KeepAlive alive(*this);
+  CMenu* pclMenu = pclCreeMenu();
+  RempliMenuFiltre(pclMenu, nZone);
+  if (alive.Continue()) AfficheMenuTable(*pclMenu, POINT{x, y});
+  pclMenu->nLibereReference();
+  return true;
+}
+
+void CChampTable::RempliMenuFiltre(CMenu* pclMenu, int32_t nZone) {
+  const int32_t nColonne = nGetColonneMenu(m_tabEtatMenuXev[0]);
+  if (!pclMenu || !bIndiceColonneValide(nColonne)) return;
+  CColonne& colonne = *m_tabColonnes[nColonne];
+  const bool bVide = bEstVide();
+  const bool bCaseACocher = colonne.nGetTypeCellule() == ox::kColumnKindCheckBox;
+  const bool bFiltreAutorise = bFonctionnaliteAutorisee(kIdFiltre);
+  bool bValeurs = !bVide && (bColonneFiltrable(nColonne) || bCaseACocher) && bFiltreAutorise;
+  const bool bCondition = m_filtre.pclCherche(nColonne) != nullptr;
+  const bool bTexte = colonne.bEstTexte();
+  const bool bOrdre = colonne.bEstNumerique() || colonne.bEstDateHeure();
+  const bool bSurGroupe = bAvecGroupesColonnes() && m_menu.bSurGroupe;
+  const auto Genre = [&](CMenu* pclSous, const GenreMenu& genre) {
+    if (genre.nOffre == kTous || (genre.nOffre == kTexte && bTexte) || (genre.nOffre == kOrdre && bOrdre))
+      AjouteOptionMenu(pclSous, genre.nTexte, uint32_t(genre.nGenre), true, 0, false);
+  };
+  bool bEtape5 = bSurGroupe || !bFiltreAutorise;
+  if (bSurGroupe) AjouteOptionMenu(pclMenu, kTextRemoveFilter, kIdSupprimeFiltre, bCondition, 0, false);
+  if (!bEtape5 && nGetType() != ox::nIdType(ox::ControlType::TreeView) && colonne.pclGetChampCellule() &&
+      bEstDeType(colonne.pclGetChampCellule(), ox::ControlType::Rating)) {
+    // A rating column: the remove option, then one option per number of stars.
+    AjouteOptionMenu(pclMenu, kTextRemoveFilter, kIdSupprimeFiltre, bCondition, 0, false);
+    if (!bFonctionnaliteAutorisee(ox::kFilterEqual)) return;
+    auto* pclNotation = static_cast<CChampNotation*>(colonne.pclGetChampCellule());
+    const ox::CConditionFiltre* pclActuelle = m_filtre.pclCherche(nColonne);
+    const int32_t nActuelle = pclActuelle ? nValeurEntier(pclActuelle->valeur) : 0;
+    for (int32_t n = 1; n <= pclNotation->nGetNombreEtats() && n <= kEtoilesMax; ++n) {
+      std::wstring sEtoiles;
+      for (int32_t k = 0; k < n; ++k) sEtoiles += kEtoile;
+      pclAjouteOptionTexte(pclMenu, sEtoiles.c_str(), uint32_t(kIdNotation + n - 1), true, n == nActuelle);
+    }
+    return;
+  }
+  if (!bEtape5 && !bColonneFiltrable(nColonne)) bEtape5 = true;
+  if (!bEtape5) {
+    AjouteOptionMenu(pclMenu, kTextSearch, kIdRecherche, !bVide, kImageSearch, false);
+    bValeurs = bValeurs || (m_bReserveActive && m_tabLignesEcartees.nNombre() != m_tabLignes.nNombre());
+    CChaine sTexte;
+    ChargeTexteOption(kTextFilter, kIdFiltre, sTexte);
+    if (!sTexte.bVide() && bFonctionnaliteAutorisee(kIdFiltre)) {
+      COptionMenu* pclOption = pclMenu->pclAjouteOption(sTexte.pszOuVide(), kIdFiltre, true, ox::kPositionFin);
+      pclOption->ChargeImage(kImageFilter);
+      if (!bValeurs) pclOption->SetEtat(CValeur(ox::kOptionGrisee));
+      CMenu* pclSous = pclOption->pclGetMenu();
+      if (bValeurs && pclSous) {
+        for (const GenreMenu& genre : kGenresEgal) Genre(pclSous, genre);
+        // TODO(bridge): a text column offers the empty-value option (kTextFilterEmpty, kIdValeurVide) from the
+        // virtual machine's feature level 18, once the host gives that level at linking.
+        for (const GenreMenu& genre : kGenresOrdre) Genre(pclSous, genre);
+        if (bTexte) AjouteSeparateurUnique(pclSous);
+        for (const GenreMenu& genre : kGenresDifferent) Genre(pclSous, genre);
+        if (colonne.bEstDateHeure()) AjouteOptionMenu(pclSous, kTextFilterBetween, kIdEntreDeuxBornes, true, 0, false);
+      }
+    }
+    AjouteOptionMenu(pclMenu, kTextRemoveFilter, kIdSupprimeFiltre, bCondition, 0, false);
+    AjouteOptionMenu(pclMenu, kTextRememberFilter, kIdMemoFiltre, true, 0, m_bMemoriseFiltres != 0);
+  }
+  // Step 5: the values, or a check-box column's options.
+  if (nZone == kZoneBoutonFiltre && bValeurs && !bSurGroupe) {
+    AjouteMenuValeurs(pclMenu, nColonne);
+  } else if (bCaseACocher) {
+    AjouteMenuFiltreInterrupteur(pclMenu, nColonne, !bVide && bFiltreAutorise);
+    AjouteOptionMenu(pclMenu, kTextRemoveFilter, kIdSupprimeFiltre, bCondition, 0, false);
+    AjouteOptionMenu(pclMenu, kTextRememberFilter, kIdMemoFiltre, true, 0, m_bMemoriseFiltres != 0);
+    if (m_nModeContenu != ox::kListRowsBound) {
+      AjouteSeparateurUnique(pclMenu);
+      const bool bCoche =
+          !bVide && bFonctionnaliteAutorisee(kIdCocheTout) && !bEstSansSaisie() && bColonneCaseACocher(nColonne);
+      CChaine sCoche, sDecoche;
+      ChargeTexteOption(kTextCheckAll, kIdCocheTout, sCoche);
+      ChargeTexteOption(kTextUncheckAll, kIdDecocheTout, sDecoche);
+      if (!sCoche.bVide()) {
+        sCoche.Ajoute(kMarqueCochee);
+        pclAjouteOptionTexte(pclMenu, sCoche.pszOuVide(), kIdCocheTout, bCoche, false);
+      }
+      if (!sDecoche.bVide()) {
+        sDecoche.Ajoute(kMarqueDecochee);
+        pclAjouteOptionTexte(pclMenu, sDecoche.pszOuVide(), kIdDecocheTout, bCoche, false);
+      }
+      AjouteSeparateurUnique(pclMenu);
+    }
+  }
+  AjouteSeparateurUnique(pclMenu);
+  AjouteOptionMenu(pclMenu, kTextRememberSort, kIdMemoTri, true, 0, m_bMemoriseTri != 0);
+  AjouteSeparateurUnique(pclMenu);
+  bool bAjout = false;
+  if (bFonctionnaliteAutorisee(kIdCopier))
+    bAjout = AjouteOptionMenu(pclMenu, m_bTransposee ? kTextCopyColumnTransposed2 : kTextCopyColumn, kIdCopieColonne,
+                              true, kImageCopy, false) != nullptr;
+  if (colonne.nGetTypeCellule() == ox::kColumnKindEdit && !colonne.bMotDePasse() && colonne.bEstTexte())
+    bAjout = AjouteOptionMenu(pclMenu, kTextMultiline, kIdMultiligne, true, 0, colonne.bEstMultiligne()) || bAjout;
+  if (bAjout) AjouteSeparateurUnique(pclMenu);
+  AjouteMenuColonnes(pclMenu);
+  AjouteSeparateurUnique(pclMenu);
+  // TODO(table): the colour sub-menu ends the menu, with the automatic series colours.
+  const int32_t nDerniere = pclMenu->nGetNbOptions() - 1;
+  if (nDerniere >= 0 && pclMenu->pclGetOption(nDerniere)->bSeparateur()) pclMenu->SupprimeOption(nDerniere);
+}
+
+void CChampTable::AjouteMenuValeurs(CMenu* pclMenu, int32_t nColonne) {
+  std::vector<std::wstring> libelles, valeurs;
+  RempliValeursColonne(nColonne, libelles, kModeMenu, &valeurs);
+  m_menu.nColonneValeurs = nColonne;
+  m_menu.tabValeurs = valeurs;
+  if (libelles.empty()) return;
+  AjouteSeparateurUnique(pclMenu);
+  for (size_t i = 0; i < libelles.size(); ++i)
+    AjouteOptionMenuTexte(pclMenu, kTextFilterValue, libelles[i].c_str(), uint32_t(kIdValeurListe + int32_t(i)), true,
+                          0, false);
+}
+
+void CChampTable::RempliValeursColonne(int32_t nColonne, std::vector<std::wstring>& valeurs, int32_t nMode,
+                                       std::vector<std::wstring>* pValeursBrutes) {
+  valeurs.clear();
+  if (pValeursBrutes) pValeursBrutes->clear();
+  if (!bIndiceColonneValide(nColonne)) return;
+  CColonne& colonne = *m_tabColonnes[nColonne];
+  std::unordered_set<std::wstring, CleSansCasse, EgalSansCasse> vues;
+  const DWORD nDebut = GetTickCount();
+  const bool bAffichage = nMode == kModeMenu && (colonne.bEstNumerique() || colonne.bEstDateHeure());
+  for (int64_t nLigne = 0; nLigne < nGetNbLignes(); ++nLigne) {
+    // TODO(table): a bound table skips the rows that are neither cached nor loadable, and a row marked for deferred
+    // filling is filled first, with the bound tables.
+    if (nMode == kModeMenu && GetTickCount() - nDebut > kDureeMaxValeursMs) break;
+    CCelluleTable* pclCellule = pclGetCellule(nColonne, nLigne, 1);
+    if (!pclCellule || pclCellule->valeur.nCode() == 0) continue;
+    CValeur porteur;
+    const wchar_t* pszBrut = pszValeurTexte(pclCellule->valeur, porteur, nullptr);
+    std::wstring sBrut = pszBrut ? pszBrut : L"";
+    if (sBrut.empty()) continue;
+    std::wstring sTexte = sBrut;
+    // TODO(table): a rich-text column's text is taken through its edit as plain text, and a combo column's is its
+    // entry's text, once those columns give them.
+    if (bAffichage) {
+      CChaine sAffiche;
+      sGetTexteCellule(nLigne, nColonne, sAffiche, ox::kTableTextShown);
+      if (!sAffiche.bVide()) sTexte = sAffiche.pszOuVide();
+    }
+    if (sTexte.find(L'\n') != std::wstring::npos || !vues.insert(sTexte).second) continue;
+    valeurs.push_back(sTexte);
+    if (pValeursBrutes) pValeursBrutes->push_back(sBrut);
+    if (valeurs.size() >= kNbValeursMax) break;
+  }
+}
+
+void CChampTable::AjouteMenuFiltreInterrupteur(CMenu* pclMenu, int32_t nColonne, bool bActif) {
+  CChaine sTexte;
+  ChargeTexteOption(kTextFilter, kIdFiltre, sTexte);
+  if (!pclMenu || sTexte.bVide() || !bFonctionnaliteAutorisee(kIdFiltre)) return;
+  COptionMenu* pclOption = pclMenu->pclAjouteOption(sTexte.pszOuVide(), kIdFiltre, true, ox::kPositionFin);
+  pclOption->ChargeImage(kImageFilter);
+  if (!bActif) pclOption->SetEtat(CValeur(ox::kOptionGrisee));
+  CMenu* pclSous = pclOption->pclGetMenu();
+  const ox::CConditionFiltre* pclCondition = m_filtre.pclCherche(nColonne);
+  const CChaine sValeur = sTexteCondition(pclCondition);
+  const bool bVrai = pclCondition && sValeur.bEgal(L"1");
+  const bool bFaux = pclCondition && !bVrai;
+  CChaine sCochee, sDecochee;
+  ChargeTexteOption(kTextFilterChecked, kIdValeurListe, sCochee);
+  ChargeTexteOption(kTextFilterUnchecked, kIdValeurListe + 1, sDecochee);
+  sCochee.Ajoute(kMarqueCochee);
+  sDecochee.Ajoute(kMarqueDecochee);
+  pclAjouteOptionTexte(pclSous, sCochee.pszOuVide(), kIdValeurListe, true, bVrai);
+  pclAjouteOptionTexte(pclSous, sDecochee.pszOuVide(), kIdValeurListe + 1, true, bFaux);
+}

@@ -1,0 +1,138 @@
+// The table's automatic menus built without a window: the copy option's text follows the selection, a column's
+// option is read back from the columns sub-menu that showed it even where its identifier is another option's, and
+// a value of the value list is the one that the menu offered, whatever the rows became since.
+#include <windows.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "../../base/standard_fixture.h"
+#include "bridge/values/value.h"
+#include "controls/base/control_factory.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+#include "core/text/host_texts.h"
+#include "windows/menu/menu.h"
+#include "windows/menu/menu_option.h"
+
+namespace ox::test {
+namespace {
+
+constexpr UINT kCopy = 31901;
+constexpr UINT kFirstValue = 29900;
+
+const std::map<uint32_t, std::wstring>& Texts() {
+  static const std::map<uint32_t, std::wstring> texts = {{3937, L"Columns"},       {4101, L"Copy the row"},
+                                                         {4166, L"Copy the rows"}, {2639, L"Copy all"},
+                                                         {5567, L"= %1"},          {5556, L"starts with %1"}};
+  return texts;
+}
+
+int32_t LoadText(uint32_t id, wchar_t* buffer, int32_t capacity) {
+  const auto found = Texts().find(id);
+  if (found == Texts().end()) return 0;
+  const auto length = static_cast<int32_t>(found->second.size());
+  if (length <= capacity) wmemcpy(buffer, found->second.c_str(), size_t(length));
+  return length;
+}
+
+class TableMenu : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(BindHostValues());
+    pfnChargeTexteHote = &LoadText;
+    CObjet* object = nullptr;
+    ASSERT_EQ(pclCreeChampParType(kTableType, &object), S_OK);
+    table = object->pclGetChamp()->pclGetChampTable();
+  }
+  void TearDown() override {
+    if (menu) menu->nLibereReference();
+    table->nLibereReference();
+    pfnChargeTexteHote = nullptr;
+  }
+  CMenu& NewMenu() {
+    if (menu) menu->nLibereReference();
+    menu = new CMenu(nullptr, L"", 1, nullptr);
+    return *menu;
+  }
+  const COptionMenu* Find(CMenu& in, UINT command) {
+    const COptionMenu* found = nullptr;
+    in.ParcourtOptions(
+        [&](COptionMenu& option) {
+          if (!found && !option.bSeparateur() && option.nGetIdOption() == command) found = &option;
+        },
+        false);
+    return found;
+  }
+
+  CChampTable* table = nullptr;
+  CMenu* menu = nullptr;
+};
+
+TEST_F(TableMenu, TheCopyOptionSaysRowsFromTwoSelectedRows) {
+  table->AjouteNouvelleColonne(L"Town", kColumnKindEdit);
+  table->nAjouteLignesTexte(L"Paris\r\nLyon\r\nNice", -1);
+  table->SetModeSelection(kTableSelectionMultiple);
+  table->SelectionneLigne(0);
+  table->AjouteOptionsMenuAuto(&NewMenu());
+  ASSERT_NE(Find(*menu, kCopy), nullptr);
+  EXPECT_STREQ(Find(*menu, kCopy)->pszGetTexte(), L"Copy the row");
+  table->AjouteSelection(2);
+  table->AjouteOptionsMenuAuto(&NewMenu());
+  EXPECT_STREQ(Find(*menu, kCopy)->pszGetTexte(), L"Copy the rows");
+}
+
+TEST_F(TableMenu, ColumnNineteenHundredAndOneIsHiddenFromItsSubMenuAndTheCopyIdentifierStillCopies) {
+  // Only the first column and column 1901, whose option's identifier is the copy command's, have titles.
+  for (int c = 0; c < 1902; ++c) {
+    CColonne* column = table->AjouteNouvelleColonne((L"C" + std::to_wstring(c)).c_str(), kColumnKindEdit);
+    if (c != 0 && c != 1901) column->SetTitre(L"");
+  }
+  CMenu& shown = NewMenu();
+  table->AjouteMenuColonnes(&shown);
+  table->NoteMenuAffiche(shown);
+  ASSERT_EQ(shown.nGetNbOptions(), 1);
+  CMenu* columns = shown.pclGetOption(0)->pclGetMenu();
+  ASSERT_NE(columns, nullptr);
+  ASSERT_EQ(columns->nGetNbOptions(), 2);
+  EXPECT_EQ(columns->pclGetOption(1)->nGetIdOption(), kCopy);
+  // The identifier alone is the copy's: the column stays.
+  EXPECT_TRUE(table->bTraiteCommande(kCopy));
+  EXPECT_TRUE(table->pclGetColonne(1901)->bEstAffichee());
+  // Chosen in the columns sub-menu, its second option is column 1901's.
+  EXPECT_TRUE(table->bTraiteCommandeParPosition(columns->hGetMenuNatif(), 1));
+  EXPECT_FALSE(table->pclGetColonne(1901)->bEstAffichee());
+  EXPECT_TRUE(table->pclGetColonne(0)->bEstAffichee());
+}
+
+TEST_F(TableMenu, AValueOfTheValueListIsTheOneTheMenuOfferedWhateverTheRowsBecame) {
+  table->AjouteNouvelleColonne(L"Town", kColumnKindEdit);
+  table->nAjouteLignesTexte(L"Paris\r\nLyon\r\nPARIS\r\nNice", -1);
+  table->InitColonneMenu(0);
+  table->AjouteMenuValeurs(&NewMenu(), 0);
+  // Paris and PARIS are one value, in the form met first.
+  ASSERT_NE(Find(*menu, kFirstValue + 2), nullptr);
+  EXPECT_EQ(Find(*menu, kFirstValue + 3), nullptr);
+  // The first row goes before the choice: the third value offered is still Nice, which the rows left no longer have
+  // at that place.
+  ASSERT_TRUE(table->bSupprimeLigne(0, 0, nullptr));
+  table->FiltreValeurListe(int32_t(kFirstValue + 2));
+  ASSERT_EQ(table->nGetNbLignes(), 1);
+  CChaine text;
+  table->sGetTexteCellule(0, 0, text, 0);
+  EXPECT_STREQ(text.pszOuVide(), L"Nice");
+}
+
+TEST_F(TableMenu, TheFiltersSummaryNamesEachFilteredColumnItsKindAndItsValue) {
+  table->AjouteNouvelleColonne(L"Code", kColumnKindEdit);
+  table->AjouteNouvelleColonne(L"Town", kColumnKindEdit);
+  ASSERT_TRUE(table->bRestaureFiltre(L"1\tTown\t31979\tPar\t110"));
+  const CChaine summary = table->sGetResumeFiltre();
+  EXPECT_NE(std::wstring(summary.pszOuVide()).find(L"\x1BPG+Town\x1BPG- starts with \x1BPG+Par\x1BPG-"),
+            std::wstring::npos)
+      << summary.pszOuVide();
+}
+
+}  // namespace
+}  // namespace ox::test

@@ -1,0 +1,287 @@
+// The menus that a table opens by itself, with the real mouse and keyboard through the real DLLs: the copy options
+// and the columns sub-menu of a right click on a cell, the zoom option, and the header's filter menu, whose kind
+// typed at the title filters the rows and is saved for the next opening.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <chrono>
+#include <map>
+#include <string>
+#include <utility>
+
+#include <ox220obj/table_interface.h>
+
+#include "authoring.h"
+#include "builtin_windows.h"
+#include "controls/edit.h"
+#include "controls/table.h"
+#include "support/context_menu.h"
+#include "support/input.h"
+#include "support/persisted_settings.h"
+#include "support/pump.h"
+#include "support/screen.h"
+#include "table_column_window_fixture.h"
+
+namespace ox::authoring {
+namespace {
+
+using ox::test::MenuOnScreen;
+using ox::test::MouseButton;
+using ox::test::Screen;
+
+constexpr UINT kCopy = 31901;
+constexpr UINT kCopyCell = 31924;
+constexpr UINT kCopyAll = 31911;
+constexpr UINT kZoom100 = 32105;
+constexpr UINT kStartsWith = 31979;
+constexpr UINT kFirstColumn = 30000;
+constexpr Property kListZoom = Property::kSelectedText;
+constexpr uint64_t kOrdersIdentifier = 0x00A00000C0FFEE35ull;
+
+const std::map<uint32_t, std::wstring> kTexts = {{3937, L"Columns"},
+                                                 {4101, L"Copy the row"},
+                                                 {4166, L"Copy the rows"},
+                                                 {4102, L"Copy %1"},
+                                                 {2639, L"Copy all"},
+                                                 {1947, L"Cut"},
+                                                 {1948, L"Paste"},
+                                                 {8083, L"Zoom 100 %"},
+                                                 {4507, L"Totals"},
+                                                 {4508, L"Sum"},
+                                                 {4509, L"Average"},
+                                                 {4510, L"Count"},
+                                                 {9039, L"Minimum"},
+                                                 {9040, L"Maximum"},
+                                                 {5534, L"Search"},
+                                                 {5535, L"Filter"},
+                                                 {5536, L"Remove the filter"},
+                                                 {5537, L"Equal to"},
+                                                 {5538, L"Starts with"},
+                                                 {5539, L"Contains"},
+                                                 {5540, L"Ends with"},
+                                                 {5541, L"Different from"},
+                                                 {5542, L"Does not start with"},
+                                                 {5543, L"Does not contain"},
+                                                 {5544, L"Does not end with"},
+                                                 {7057, L"Remember the filter"},
+                                                 {7058, L"Remember the sort"},
+                                                 {7323, L"Copy the column"},
+                                                 {7328, L"Several lines"},
+                                                 {5567, L"Equal to %1"},
+                                                 {5556, L"starts with %1"}};
+
+std::wstring Clipboard() {
+  std::wstring text = L"(nothing)";
+  if (!OpenClipboard(nullptr)) return L"(closed)";
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    const SIZE_T bytes = GlobalSize(data);
+    if (const auto* units = static_cast<const wchar_t*>(GlobalLock(data))) {
+      text.assign(units, wcsnlen(units, bytes / sizeof(wchar_t)));
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  return text;
+}
+
+void EmptyTheClipboard() {
+  if (!OpenClipboard(nullptr)) return;
+  EmptyClipboard();
+  CloseClipboard();
+}
+
+class TableMenus : public ColumnsOnAWindowBase {
+ protected:
+  void SetUp() override {
+    ColumnsOnAWindowBase::SetUp();
+    TheHost().Library().UseHostTexts(kTexts);
+    wchar_t folder[MAX_PATH];
+    GetTempPathW(MAX_PATH, folder);
+    store = std::wstring(folder) + L"ox_table_menus_" + std::to_wstring(GetCurrentProcessId()) + L".bin";
+    DeleteFileW(store.c_str());
+    host::UsePersistence(store);
+  }
+  void TearDown() override {
+    ColumnsOnAWindowBase::TearDown();
+    TheHost().Library().StopHostTexts();
+    host::UsePersistence(L"");
+    DeleteFileW(store.c_str());
+  }
+  // Columns "Code", "Town" and "Price", 80 pixels wide; the window's code adds the rows "n\tTown n\t3n".
+  void OpenTable(int rows, bool rememberFilters = false) {
+    Control design = Table(L"Orders").At(16, 16, 320, 160);
+    auto& part = design.Own<TablePart>();
+    part.Column(L"Code", Edit(L"cellCode"), 80)
+        .Column(L"Town", Edit(L"cellTown"), 80)
+        .Column(L"Price", Edit(L"cellPrice"), 80);
+    part.MultiSelection(true);
+    part.rememberFilters = rememberFilters ? 1 : 0;
+    design.Common().base.identifier = kOrdersIdentifier;
+    Window tables = Window(L"Tables").Size(380, 220).Add(std::move(design));
+    tables.On(Event::kInitialise, [rows] {
+      auto* root = static_cast<IObjetRacine*>(TheHost().FindControlObject(L"Tables", L"Orders"));
+      void* raw = root ? root->pclGetInterface() : nullptr;
+      auto* table = raw ? static_cast<IInterfaceChampTable*>(static_cast<IInterfaceChampType*>(raw)) : nullptr;
+      if (!table) return;
+      for (int r = 0; r < rows; ++r) {
+        const std::wstring row = std::to_wstring(r) + L"\tTown " + std::to_wstring(r) + L"\t" + std::to_wstring(r * 3);
+        table->nAjouteLigneTexte(row.c_str(), 0);
+      }
+      table->nLibere();
+    });
+    ASSERT_NE(FindOrders(Open(tables)), nullptr);
+    SetForegroundWindow(window->Hwnd());
+    ox::test::PumpPending();
+  }
+  void Close() {
+    for (CChamp* cell : cells) static_cast<IObjetRacine*>(static_cast<void*>(cell))->nLibereReference();
+    cells.clear();
+    if (face) face->nLibere();
+    face = nullptr;
+    window->Close();
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return !window->IsOpen(); }));
+  }
+  // The centre of a cell, and of a column's title, on the screen.
+  POINT CellPoint(int32_t row, int32_t column) {
+    RECT title{};
+    face->GetRectangleTitreColonne(column, &title);
+    POINT point{(title.left + title.right) / 2, row * RowPitch() + RowPitch() / 2};
+    ClientToScreen(hwnd, &point);
+    return point;
+  }
+  POINT Title(int32_t column) {
+    RECT rect{};
+    face->GetRectangleTitreColonne(column, &rect);
+    POINT point{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    ClientToScreen(hwnd, &point);
+    return point;
+  }
+  // Right-clicks there and chooses that command (0 closes the menu), in the sub-menu of that rank when one is given;
+  // false when no menu showed. The options are drawn by the library: their texts are not the system's to read.
+  bool Choose(POINT point, UINT command, int subMenu = -1) {
+    if (subMenu >= 0)
+      MenuOnScreen::ChooseIn(subMenu, command);
+    else
+      MenuOnScreen::Choose(command);
+    mouse.Click(point, MouseButton::Right);
+    const bool seen = MenuOnScreen::WaitSeenAndClosed();
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+    return seen;
+  }
+  std::wstring Visible(int32_t column) { return Get(Column(column), Property::kVisible).text; }
+
+  std::wstring store;
+  ox::test::Mouse mouse;
+  ox::test::Keyboard keyboard;
+};
+
+// The system keeps the bitmaps of the first menu that it draws for the whole process: a first menu is shown before
+// the tests count handles.
+class WarmUp : public TableMenus {};
+TEST_F(WarmUp, AFirstTableMenuShownWithItsSubMenusAndTheHeaderEntry) {
+  OpenTable(40);
+  Choose(CellPoint(0, 0), 0);
+  Choose(CellPoint(0, 0), kFirstColumn + 2, 0);
+  Choose(Title(1), kStartsWith, 0);
+  ox::test::PumpUntil([] { return GetFocus() != nullptr; });
+  keyboard.Type(L"Town");
+  keyboard.Press(VK_RETURN);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  Close();
+}
+
+TEST_F(TableMenus, ACellsMenuCopiesItsCellTheSelectedRowsOrAllTheRows) {
+  OpenTable(3);
+  face->SelectionneLigne(0);
+  face->AjouteSelection(1);
+  // The menu over a selected row keeps the selection.
+  MenuOnScreen::SaveAs(L"table_cell_menu");
+  ASSERT_TRUE(Choose(CellPoint(1, 1), 0));
+  EXPECT_NE(MenuOnScreen::Find(kCopy), nullptr);
+  EXPECT_NE(MenuOnScreen::Find(kCopyCell), nullptr);
+  EXPECT_NE(MenuOnScreen::Find(kCopyAll), nullptr);
+  EmptyTheClipboard();
+  ASSERT_TRUE(Choose(CellPoint(1, 1), kCopy));
+  EXPECT_EQ(Clipboard(), L"0\tTown 0\t0\r\n1\tTown 1\t3");
+  ASSERT_TRUE(Choose(CellPoint(1, 1), kCopyCell));
+  EXPECT_EQ(Clipboard(), L"Town 1");
+  ASSERT_TRUE(Choose(CellPoint(1, 1), kCopyAll));
+  EXPECT_EQ(Clipboard(), L"0\tTown 0\t0\r\n1\tTown 1\t3\r\n2\tTown 2\t6");
+}
+
+TEST_F(TableMenus, TheColumnsSubMenuHidesAColumnButNeverTheLastOne) {
+  OpenTable(3);
+  ASSERT_TRUE(Choose(CellPoint(0, 0), kFirstColumn + 2, 0));
+  ASSERT_EQ(MenuOnScreen::SubItems().size(), 3u);
+  EXPECT_TRUE(MenuOnScreen::SubItems()[2].checked);
+  EXPECT_EQ(Visible(2), L"0");
+  ASSERT_TRUE(Choose(CellPoint(0, 0), kFirstColumn + 1, 0));
+  ASSERT_EQ(MenuOnScreen::SubItems().size(), 3u);
+  EXPECT_FALSE(MenuOnScreen::SubItems()[2].checked);
+  // Only "Code" is left: choosing it keeps it.
+  ASSERT_TRUE(Choose(CellPoint(0, 0), kFirstColumn, 0));
+  EXPECT_TRUE(MenuOnScreen::SubItems()[0].checked);
+  EXPECT_FALSE(MenuOnScreen::SubItems()[1].checked);
+  EXPECT_EQ(Visible(0), L"1");
+}
+
+TEST_F(TableMenus, AZoomedTableOffersTheZoomBackToAHundred) {
+  OpenTable(3);
+  ASSERT_TRUE(Choose(CellPoint(0, 0), 0));
+  EXPECT_EQ(MenuOnScreen::Find(kZoom100), nullptr);
+  Orders().Set(kListZoom, 150);
+  ox::test::PumpPending();
+  ASSERT_TRUE(Choose(CellPoint(0, 0), kZoom100));
+  EXPECT_EQ(Orders().Text(kListZoom), L"100");
+}
+
+// A key that the table does not take itself runs the option whose shortcut it is in a shown column's own menu.
+TEST_F(TableMenus, AShortcutOfAColumnsOwnMenuRunsItsOption) {
+  constexpr int32_t kCtrlP = 0x20000050;
+  MenuItem print = Option(L"OptPrint", L"&Print", 201);
+  print.shortcut = kCtrlP;
+  Control design = Table(L"Orders").At(16, 16, 320, 160);
+  design.Own<TablePart>().Column(L"Code", Edit(L"cellCode"), 80).Column(L"Town", Edit(L"cellTown"), 80);
+  Window tables = Window(L"Tables").Size(380, 220).PopupMenu(L"MnuTown", {print}).Add(std::move(design));
+  ASSERT_NE(FindOrders(Open(tables)), nullptr);
+  face->nAjouteLigneTexte(L"1\tParis", 0);
+  host::HostValue menuName(std::wstring(L"MnuTown"));
+  Set(Column(1), Property::kPopupMenu, menuName);
+  int runs = 0;
+  ControlHandle(TheHost(), window->Name(), L"OptPrint", tables.MenuIdentifier(L"OptPrint")).On(Event::kMenuOption, [&] {
+    ++runs;
+  });
+  SetForegroundWindow(window->Hwnd());
+  SetFocus(hwnd);
+  ox::test::PumpPending();
+  keyboard.Chord({VK_CONTROL, 'P'});
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return runs == 1; })) << runs;
+}
+
+TEST_F(TableMenus, TheHeadersStartsWithThenATypedTextAndEnterKeepTheMatchingRowsAndTheFilterIsSaved) {
+  OpenTable(40, true);
+  MenuOnScreen::SaveAs(L"table_header_menu");
+  ASSERT_TRUE(Choose(Title(1), kStartsWith, 0));
+  EXPECT_NE(MenuOnScreen::Find(31974), nullptr);  // the search option
+  ASSERT_TRUE(ox::test::PumpUntil([] { return GetFocus() != nullptr; }));
+  keyboard.Type(L"Town 1");
+  keyboard.Press(VK_RETURN);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 11; }));
+  Close();
+  EXPECT_EQ(ox::test::Persisted(store, L"FiltreXev"), L"1\tTown\t31979\tTown 1\t110");
+  host::UsePersistence(store);
+  OpenTable(40, true);
+  EXPECT_EQ(face->nGetNbLignes(), 11);
+  // The user is told that the saved filter applies: the column, the kind and the value.
+  ASSERT_TRUE(ox::test::PumpUntil([] { return !LastToastArguments().empty(); }));
+  const std::wstring toast = LastToastArguments()[0];
+  EXPECT_NE(toast.find(L"Town\x1BPG- starts with \x1BPG+Town 1\x1BPG-"), std::wstring::npos) << toast;
+  CloseToast();
+  // Removing it from the menu brings every row back.
+  ASSERT_TRUE(Choose(Title(1), 31976));
+  EXPECT_EQ(face->nGetNbLignes(), 40);
+}
+
+}  // namespace
+}  // namespace ox::authoring
