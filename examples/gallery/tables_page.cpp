@@ -1,16 +1,20 @@
 // Tables: rows grouped by breaks. A table of cities grouped by their country, a pale header with its collapse box
 // above each group and a thin footer below it, the header pinned while its group scrolls; and a table with two
-// breaks, by country and then by region, the inner header drawn under the outer one.
+// breaks, by country and then by region, the inner header drawn under the outer one; and a table of orders whose
+// last column holds, in every row, a label with the order's state and a button that opens the order.
 #include <windows.h>
 
 #include <initializer_list>
+#include <string>
 
 #include <ox220obj/root_object.h>
 #include <ox220obj/table_interface.h>
 
+#include "controls/containers.h"
 #include "controls/edit.h"
 #include "controls/table.h"
 #include "pages.h"
+#include "runtime/host_runtime.h"
 
 using namespace ox::authoring;
 
@@ -70,6 +74,27 @@ Control Regions() {
   return table;
 }
 
+// The button of the orders' rows, whose code the page's events give.
+uint64_t gOpenButton = 0;
+
+// The orders: each row's last cell is a container of a label (the cell's value) and a button.
+Control Orders() {
+  Control box = Container(L"cellOrder");
+  Control state = Label(L"OrderState").At(6, 0, 110, 26);
+  state.Align(Align::kStart, Align::kCentre);
+  Control open = Button(L"OrderOpen").Caption(L"Open").At(124, 3, 64, 20);
+  gOpenButton = open.Identifier();
+  box.Own<ContainerPart>().Add(std::move(state)).Add(std::move(open));
+  Control table = Table(L"Orders").At(kLeft, 572, kWidth, 110);
+  auto& part = table.Own<TablePart>();
+  part.Column(L"Order", Edit(L"cellOrderNumber"), 90).Column(L"Customer", Edit(L"cellCustomer"), 160);
+  part.Column(L"State", std::move(box), 196);
+  part.columns.back().valueChild = L"OrderState";
+  StyleTable(part);
+  part.style.rowHeight = 26;
+  return table;
+}
+
 // Adds the rows of a table, as a program adds them, each a text with a tab between its cells.
 void Fill(OpenWindow& window, const wchar_t* name, std::initializer_list<const wchar_t*> rows) {
   auto* root = static_cast<IObjetRacine*>(window[name].Object());
@@ -85,14 +110,17 @@ OX_GALLERY_PAGE(tables, L"Tables") {
   page.design =
       Window(L"GalleryTables")
           .Title(L"ox220obj gallery: tables")
-          .Size(520, 540)
+          .Size(520, 710)
           .Background(ox::gallery::kPageColour)
           .Add(ox::gallery::Heading(L"Heading", L"Tables", kLeft, 20, kWidth))
           .Add(ox::gallery::Note(L"Hint", L"Rows grouped by country under a pinned header, a footer closing each.",
                                  kLeft, 56, kWidth))
           .Add(Cities())
           .Add(ox::gallery::Note(L"RegionsHint", L"Two breaks: by country, then by region.", kLeft, 284, kWidth))
-          .Add(Regions());
+          .Add(Regions())
+          .Add(ox::gallery::Note(L"OrdersHint", L"A column of controls: a state and a button in every row.", kLeft,
+                                 540, kWidth))
+          .Add(Orders());
   page.events = [](OpenWindow& window) {
     Fill(window, L"Cities",
          {L"Ireland\tCork", L"Ireland\tDublin", L"Italy\tFlorence", L"Italy\tMilan", L"Italy\tTurin",
@@ -100,5 +128,11 @@ OX_GALLERY_PAGE(tables, L"Tables") {
     Fill(window, L"Regions",
          {L"Italy\tLombardy\tMilan", L"Italy\tLombardy\tBergamo", L"Italy\tTuscany\tFlorence",
           L"Switzerland\tBern\tThun", L"Switzerland\tVaud\tLausanne"});
+    Fill(window, L"Orders",
+         {L"1042\tBrennan & Sons\tShipped", L"1043\tCasa Verde\tWaiting for stock", L"1044\tNordlicht\tPaid"});
+    // The button's code reads the row it was pressed in as the table's current row.
+    ox::host::SetEventCode(gOpenButton, static_cast<int32_t>(Event::kClick), [&window] {
+      window[L"OrdersHint"].Set(Property::kCaption, L"Opened the order of row " + window[L"Orders"].Text(Property::kValue) + L".");
+    });
   };
 }
