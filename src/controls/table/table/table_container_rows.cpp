@@ -25,6 +25,7 @@
 
 namespace {
 constexpr int32_t kTypeSaisie = 2;
+constexpr int32_t kTypeLibelle = 3;
 constexpr int32_t kTypeBouton = 4;
 // The properties that change a child's visibility, the only ones a hit test loads.
 constexpr int32_t kProprieteEtat = 22;
@@ -85,8 +86,11 @@ void CColonneConteneur::MetAJourCellule() {
 void CColonneConteneur::EnregistreEnfant(CChamp* pclChamp) {
   CChampTable* pclTable = pclGetTableProprietaire();
   if (!pclChamp || !pclTable) return;
-  // The value child's value is the column's own cells; the other children's values need attribute columns.
+  // The value child's value is the column's own cells; the other children's values need attribute columns, but for
+  // the controls whose value is their caption (labels, buttons): theirs get a slot when a row is given one.
   if (pclChamp == m_pclEnfantValeur) return;
+  const int32_t nType = pclChamp->nGetTypeChamp();
+  if (nType == kTypeLibelle || nType == kTypeBouton || pclChamp->pclGetConteneurEnfants()) return;
   int32_t nIndice = -1;
   const int32_t nPropriete = nProprieteStockee(pclChamp);
   if (!pclGetAttribut(pclChamp, nPropriete, &nIndice)) pclCreeAttribut(pclChamp, nPropriete, &nIndice);

@@ -142,12 +142,13 @@ TEST_F(ContainerColumnOnAWindow, AClickOnARowsButtonRunsItsCodeWithThatRowCurren
     Click(POINT{cell.left + Screen::Scaled(kButtonX + kButtonWidth + 4), RowTop(1) + Screen::Scaled(kButtonY + 4)});
     EXPECT_EQ(clickedRows.size(), 2u);
     EXPECT_EQ(Orders().Text(Property::kValue), L"2");
+    // The table goes with its window: its interface is let go first.
+    if (face) face->nLibere();
+    face = nullptr;
     window->Close();
     ox::test::PumpFor(std::chrono::milliseconds(50));
     host::ClearEventCode(buttonId);
     clickedRows.clear();
-    if (face) face->nLibere();
-    face = nullptr;
   }
 }
 
