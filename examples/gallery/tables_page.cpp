@@ -62,7 +62,7 @@ Control Cities() {
 }
 
 Control Regions() {
-  Control table = Table(L"Regions").At(kLeft, 316, kWidth, 200);
+  Control table = Table(L"Regions").At(kLeft, 316, kWidth, 180);
   auto& part = table.Own<TablePart>();
   part.Column(L"Country", Edit(L"cellRegionCountry"), 120).Column(L"Region", Edit(L"cellRegion"), 130);
   part.Column(L"City", Edit(L"cellRegionCity"), 130);
@@ -85,7 +85,7 @@ Control Orders() {
   Control open = Button(L"OrderOpen").Caption(L"Open").At(124, 3, 64, 20);
   gOpenButton = open.Identifier();
   box.Own<ContainerPart>().Add(std::move(state)).Add(std::move(open));
-  Control table = Table(L"Orders").At(kLeft, 572, kWidth, 110);
+  Control table = Table(L"Orders").At(kLeft, 528, kWidth, 108);
   auto& part = table.Own<TablePart>();
   part.Column(L"Order", Edit(L"cellOrderNumber"), 90).Column(L"Customer", Edit(L"cellCustomer"), 160);
   part.Column(L"State", std::move(box), 196);
@@ -110,7 +110,7 @@ OX_GALLERY_PAGE(tables, L"Tables") {
   page.design =
       Window(L"GalleryTables")
           .Title(L"ox220obj gallery: tables")
-          .Size(520, 710)
+          .Size(520, 652)
           .Background(ox::gallery::kPageColour)
           .Add(ox::gallery::Heading(L"Heading", L"Tables", kLeft, 20, kWidth))
           .Add(ox::gallery::Note(L"Hint", L"Rows grouped by country under a pinned header, a footer closing each.",
@@ -119,7 +119,7 @@ OX_GALLERY_PAGE(tables, L"Tables") {
           .Add(ox::gallery::Note(L"RegionsHint", L"Two breaks: by country, then by region.", kLeft, 284, kWidth))
           .Add(Regions())
           .Add(ox::gallery::Note(L"OrdersHint", L"A column of controls: a state and a button in every row.", kLeft,
-                                 540, kWidth))
+                                 506, kWidth))
           .Add(Orders());
   page.events = [](OpenWindow& window) {
     Fill(window, L"Cities",
