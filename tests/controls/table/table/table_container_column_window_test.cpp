@@ -152,5 +152,24 @@ TEST_F(ContainerColumnOnAWindow, AClickOnARowsButtonRunsItsCodeWithThatRowCurren
   }
 }
 
+// From the keyboard: in an edit-mode table, Tab from a row's name cell gives the focus to the row's button, whose
+// space bar runs its code with that row current.
+TEST_F(ContainerColumnOnAWindow, TabGivesTheFocusToTheRowsButtonAndItsSpaceBarRunsItsCode) {
+  OpenTable(1);
+  const RECT name = ColumnRect(0);
+  Click(POINT{name.left + Screen::Scaled(20), RowTop(1) + Screen::Scaled(8)});
+  ox::test::Keyboard keyboard;
+  keyboard.Press(VK_TAB);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  ASSERT_TRUE(ox::test::PumpUntil([&] {
+    wchar_t text[16] = {};
+    GetWindowTextW(GetFocus(), text, 16);
+    return std::wstring(text) == L"Go";
+  })) << "the focus is on the row's button";
+  keyboard.Press(VK_SPACE);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return !clickedRows.empty(); }));
+  EXPECT_EQ(clickedRows, (std::vector<std::wstring>{L"2"}));
+}
+
 }  // namespace
 }  // namespace ox::authoring
