@@ -118,8 +118,8 @@ OX_GALLERY_PAGE(tables, L"Tables") {
           .Add(Cities())
           .Add(ox::gallery::Note(L"RegionsHint", L"Two breaks: by country, then by region.", kLeft, 284, kWidth))
           .Add(Regions())
-          .Add(ox::gallery::Note(L"OrdersHint", L"A column of controls: a state and a button in every row.", kLeft,
-                                 506, kWidth))
+          .Add(ox::gallery::Note(L"OrdersHint", L"A column of controls: a state and a button in every row.", kLeft, 506,
+                                 kWidth))
           .Add(Orders());
   page.events = [](OpenWindow& window) {
     Fill(window, L"Cities",
@@ -132,7 +132,8 @@ OX_GALLERY_PAGE(tables, L"Tables") {
          {L"1042\tBrennan & Sons\tShipped", L"1043\tCasa Verde\tWaiting for stock", L"1044\tNordlicht\tPaid"});
     // The button's code reads the row it was pressed in as the table's current row.
     ox::host::SetEventCode(gOpenButton, static_cast<int32_t>(Event::kClick), [&window] {
-      window[L"OrdersHint"].Set(Property::kCaption, L"Opened the order of row " + window[L"Orders"].Text(Property::kValue) + L".");
+      window[L"OrdersHint"].Set(Property::kCaption,
+                                L"Opened the order of row " + window[L"Orders"].Text(Property::kValue) + L".");
     });
   };
 }

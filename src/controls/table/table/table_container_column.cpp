@@ -119,7 +119,8 @@ CObjet* CColonneConteneur::pclCreeMembre(const wchar_t* pszNom, int64_t nLigne) 
 
 void CColonneConteneur::ChangeLargeur(int32_t nLargeur) {
   CChampTable* pclTable = pclGetTableProprietaire();
-  if (m_pclChampCellule && pclTable) m_pclChampCellule->Redimensionne(nGetValeurZoom(), pclTable->nHauteurLigneDefaut(), 0);
+  if (m_pclChampCellule && pclTable)
+    m_pclChampCellule->Redimensionne(nGetValeurZoom(), pclTable->nHauteurLigneDefaut(), 0);
   SetLargeur(nLargeur, 0);
 }
 

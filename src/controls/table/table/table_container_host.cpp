@@ -171,8 +171,7 @@ void CColonneConteneur::StockeValeurEnfant(CChamp* pclChamp, int32_t nIndice, in
   CChampTable* pclTable = pclGetTableProprietaire();
   if (!pclChamp || !pclTable || !pclTable->bIndiceColonneValide(nIndice) || nLigne < 0) return;
   CValeur valeur;
-  const Property nPropriete =
-      bGardeSelection(pclChamp) ? static_cast<Property>(kProprieteSelection) : Property::Value;
+  const Property nPropriete = bGardeSelection(pclChamp) ? static_cast<Property>(kProprieteSelection) : Property::Value;
   if (!pclChamp->bGetProprieteParId(nPropriete, valeur, nullptr)) return;
   pclTable->SetValeurCellule(nIndice, nLigne, valeur);
 }
@@ -253,8 +252,8 @@ void CColonneConteneur::RedessineRectangle(const RECT& rect, bool bEfface) {
   CChampTable* pclTable = pclGetTableProprietaire();
   if (!pclTable || !pclTable->hGetHwnd() || !bEstAffichee()) return;
   const int32_t nPosition = pclTable->nGetPositionAffichageColonne(nGetIndice());
-  const int64_t nFin = std::min<int64_t>(pclTable->nGetNbLignes(),
-                                         pclTable->m_nPremiereLigneVisible + pclTable->m_nNbLignesPage + 1);
+  const int64_t nFin =
+      std::min<int64_t>(pclTable->nGetNbLignes(), pclTable->m_nPremiereLigneVisible + pclTable->m_nNbLignesPage + 1);
   for (int64_t nLigne = pclTable->m_nPremiereLigneVisible; nLigne >= 0 && nLigne < nFin; ++nLigne) {
     const RECT cellule = pclTable->rcGetCellule(nLigne, nPosition, nullptr);
     RECT rc = rect;

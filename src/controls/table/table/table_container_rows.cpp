@@ -252,7 +252,8 @@ void CColonneConteneur::NotifieLargeur(int32_t nLargeur) {
   CConteneurChamps* pclEnfants = m_pclChampCellule->pclGetConteneurEnfants();
   if (pclEnfants && (pclEnfants->bUnEnfantAncreX() || pclEnfants->bUnEnfantAncreY()) && m_pclChampCellule->hGetHwnd()) {
     const int32_t dx = w - m_nLargeurRefAncrage;
-    const int32_t dy = pclTable->m_nLigneCurseur >= 0 ? pclTable->nGetHauteurLigneTotale(pclTable->m_nLigneCurseur, 0) - h : 0;
+    const int32_t dy =
+        pclTable->m_nLigneCurseur >= 0 ? pclTable->nGetHauteurLigneTotale(pclTable->m_nLigneCurseur, 0) - h : 0;
     pclEnfants->AppliqueAncrageDiffere(m_pclChampCellule->hGetHwnd(), dx, dy, true);
     RedrawWindow(m_pclChampCellule->hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   }
@@ -293,8 +294,8 @@ void CColonneConteneur::PlaceCellule(const RECT* prc, const CValeur* pclValeur, 
     } else {
       m_pclChampCellule->SetTailleDpi(nLargeur, nHauteur);
       m_pclChampCellule->SetPosition(rc.left, rc.top);
-      const UINT nDrapeaux = SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW | SWP_NOOWNERZORDER |
-                             (pclValeur ? SWP_NOCOPYBITS : 0);
+      const UINT nDrapeaux =
+          SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW | SWP_NOOWNERZORDER | (pclValeur ? SWP_NOCOPYBITS : 0);
       if (hLot)
         hLot = DeferWindowPos(hLot, m_pclChampCellule->hGetHwnd(), nullptr, rc.left, rc.top, nLargeur, nHauteur,
                               nDrapeaux);
@@ -310,7 +311,8 @@ void CColonneConteneur::PlaceCellule(const RECT* prc, const CValeur* pclValeur, 
 void CColonneConteneur::ReplaceEnfants() {
   std::vector<ox::Reference<CChamp>> enfants;
   CopieEnfants(enfants);
-  for (const ox::Reference<CChamp>& enfant : enfants) enfant->Deplace(enfant->Geometrie().nX, enfant->Geometrie().nY, 0);
+  for (const ox::Reference<CChamp>& enfant : enfants)
+    enfant->Deplace(enfant->Geometrie().nX, enfant->Geometrie().nY, 0);
 }
 
 // ---- Drawing a row's cell
@@ -325,8 +327,8 @@ bool CColonneConteneur::bDessineCelluleConteneur(CContexteDessin& contexte, int6
   // A container placed for a press outside editing follows its row, and goes once the row is no longer current.
   if (m_nLigneClic >= 0 && !pclTable->m_bEnSaisie && nLigne == m_nLigneClic && bConteneurPlace()) {
     const HWND hCapture = GetCapture();
-    const bool bPresse = hCapture && (hCapture == m_pclChampCellule->hGetHwnd() ||
-                                      IsChild(m_pclChampCellule->hGetHwnd(), hCapture));
+    const bool bPresse =
+        hCapture && (hCapture == m_pclChampCellule->hGetHwnd() || IsChild(m_pclChampCellule->hGetHwnd(), hCapture));
     if (!bPresse) {
       HDWP hLot = nullptr;
       RECT rcRange{ox::kContainerColumnParked, ox::kContainerColumnParked, ox::kContainerColumnParked,
@@ -408,7 +410,8 @@ void CColonneConteneur::TraiteClicEnfant(CChamp* pclChamp, UINT nMessage, WPARAM
   CFenetre* pclFenetre = pclTable->pclGetFenetreMere();
   CChamp* pclEnCours = pclFenetre ? pclFenetre->pclGetChampEnCours() : nullptr;
   pclChamp->SetRaisonFocus(kRaisonSouris);
-  const bool bDansConteneur = pclEnCours && (pclEnCours == m_pclChampCellule || pclEnCours->pclGetChampConteneurBaseEnglobant() == m_pclChampCellule);
+  const bool bDansConteneur = pclEnCours && (pclEnCours == m_pclChampCellule ||
+                                             pclEnCours->pclGetChampConteneurBaseEnglobant() == m_pclChampCellule);
   if (bDansConteneur) {
     if (pclChamp == m_enfantCourant.Get()) return;
     nResultat = 0;

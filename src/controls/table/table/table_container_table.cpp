@@ -82,7 +82,6 @@ bool CChampTable::bClicEnfantConteneur(const ox::MouseEvent& evenement) {
   MapWindowPoints(hGetHwnd(), pclEnfant->hGetHwnd(), &point, 1);
   LRESULT nResultat = 0;
   bool bTraite = false;
-  pclColonne->TraiteClicEnfant(pclEnfant, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y), nResultat,
-                               bTraite);
+  pclColonne->TraiteClicEnfant(pclEnfant, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y), nResultat, bTraite);
   return true;
 }
