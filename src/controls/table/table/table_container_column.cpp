@@ -6,6 +6,7 @@
 
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
+#include "controls/base/property_table.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_container_member.h"
 #include "controls/table/table/table_element_interfaces.h"
@@ -22,6 +23,9 @@ constexpr int32_t kProprieteGenreTexte = 40;
 constexpr int32_t kProprieteInterne = -100;
 // The cell-property flag that asks for a redraw of the table's data area.
 constexpr uint32_t kRedessineDonnees = 0x1;
+// The properties that the container answers for the column.
+constexpr Property kProprieteEtatConteneur = static_cast<Property>(22);
+constexpr Property kPropriete79 = static_cast<Property>(79);
 }  // namespace
 
 CColonneConteneur::CColonneConteneur(CChamp* pclProprietaire, const wchar_t* pszNom)
@@ -45,6 +49,30 @@ CChampTable* CColonneConteneur::pclGetTableProprietaire() const {
 int32_t CColonneConteneur::nGetIndice() {
   CChampTable* pclTable = pclGetTableProprietaire();
   return pclTable ? pclTable->nGetIndiceColonne(this) : -1;
+}
+
+// ---- Properties that the container answers
+
+const ox::PropertyTable& CColonneConteneur::ProprietesClasse() {
+  static const ox::PropertyTable table = ox::PropertyTable::De<CColonneConteneur>(
+      CColonne::ProprietesClasse(),
+      {
+          {kProprieteEtatConteneur,
+           [](CColonneConteneur& c, Property p, CValeur& r) { CColonneConteneur::LitProprieteConteneur(c, p, r); },
+           [](CColonneConteneur& c, Property p, CValeur& v) { CColonneConteneur::EcritProprieteConteneur(c, p, v); }},
+          {kPropriete79,
+           [](CColonneConteneur& c, Property p, CValeur& r) { CColonneConteneur::LitProprieteConteneur(c, p, r); },
+           [](CColonneConteneur& c, Property p, CValeur& v) { CColonneConteneur::EcritProprieteConteneur(c, p, v); }},
+      });
+  return table;
+}
+
+void CColonneConteneur::LitProprieteConteneur(CColonneConteneur& colonne, Property nPropriete, CValeur& resultat) {
+  if (colonne.m_pclChampCellule) colonne.m_pclChampCellule->GetProprieteParId(nPropriete, resultat);
+}
+
+void CColonneConteneur::EcritProprieteConteneur(CColonneConteneur& colonne, Property nPropriete, CValeur& valeur) {
+  if (colonne.m_pclChampCellule) colonne.m_pclChampCellule->SetProprieteParId(nPropriete, valeur);
 }
 
 // ---- The value child and the children

@@ -48,6 +48,8 @@ class CColonneConteneur : public CColonne, public CHoteZoneRepetee, public CHote
   ~CColonneConteneur() override;
 
   // ---- The column (table_container_column.cpp)
+  // The state (22) and property 79 are the container's: the column keeps none of its own.
+  OX_PROPERTY_TABLE
   // The column's interface object, `CInterfaceColonneConteneur`.
   void* OXTHISCALL pclCreeInterface() override;
   void* pclGetInterfaceColonne() override { return pclGetInterface(); }
@@ -181,6 +183,8 @@ class CColonneConteneur : public CColonne, public CHoteZoneRepetee, public CHote
   void StockeValeurEnfant(CChamp* pclChamp, int32_t nIndice, int64_t nLigne);
 
  private:
+  static void LitProprieteConteneur(CColonneConteneur& colonne, Property nPropriete, CValeur& resultat);
+  static void EcritProprieteConteneur(CColonneConteneur& colonne, Property nPropriete, CValeur& valeur);
   // The controls of the container, each with one reference for the walk.
   void CopieEnfants(std::vector<ox::Reference<CChamp>>& enfants);
   // Whether a child's value is stored back into the rows, and the property that keeps it (132 for a control that

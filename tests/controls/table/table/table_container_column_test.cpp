@@ -109,6 +109,18 @@ TEST_F(ContainerColumnRows, ItsNameAnswersForItselfButInSearchesOfChildrenWhichF
   EXPECT_EQ(column->pclChercheEnfant(L"cellNone"), nullptr);
 }
 
+// The state is the container's: written through the column, read back from the container.
+TEST_F(ContainerColumnRows, ItsStateIsTheContainers) {
+  constexpr Property kState = static_cast<Property>(22);
+  CValeur greyed(4);
+  column->SetProprieteParId(kState, greyed);
+  CValeur read;
+  box->GetProprieteParId(kState, read);
+  EXPECT_EQ(Text(read), L"4");
+  column->GetProprieteParId(kState, read);
+  EXPECT_EQ(Text(read), L"4");
+}
+
 TEST_F(ContainerColumnRows, ItsContentWidthIsItsWidthAbove20AndOtherwise20) {
   CContexteDessin none(nullptr, POINT{}, 0);
   CValeur value;
