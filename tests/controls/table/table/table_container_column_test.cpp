@@ -3,11 +3,14 @@
 // per-row slots of its children, and the member of one child in one row.
 #include <gtest/gtest.h>
 
+#include <string.h>
+
 #include <string>
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/container_fixture.h"
+#include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_attribute_columns.h"
@@ -112,13 +115,16 @@ TEST_F(ContainerColumnRows, ItsNameAnswersForItselfButInSearchesOfChildrenWhichF
 // The state is the container's: written through the column, read back from the container.
 TEST_F(ContainerColumnRows, ItsStateIsTheContainers) {
   constexpr Property kState = static_cast<Property>(22);
-  CValeur greyed(4);
+  constexpr int32_t kGreyed = 4;
+  CValeur greyed(kGreyed);
   column->SetProprieteParId(kState, greyed);
+  EXPECT_EQ(box->EtatAffichage().nEtat, kGreyed);
   CValeur read;
-  box->GetProprieteParId(kState, read);
-  EXPECT_EQ(Text(read), L"4");
   column->GetProprieteParId(kState, read);
-  EXPECT_EQ(Text(read), L"4");
+  int32_t state = 0;
+  memcpy(&state, read.pZone(), sizeof(state));
+  EXPECT_EQ(read.nCode(), static_cast<uint8_t>(TypeCode::kInt32));
+  EXPECT_EQ(state, kGreyed);
 }
 
 TEST_F(ContainerColumnRows, ItsContentWidthIsItsWidthAbove20AndOtherwise20) {
