@@ -130,6 +130,7 @@ OX_GALLERY_PAGE(tables, L"Tables") {
           L"Switzerland\tBern\tThun", L"Switzerland\tVaud\tLausanne"});
     Fill(window, L"Orders",
          {L"1042\tBrennan & Sons\tShipped", L"1043\tCasa Verde\tWaiting for stock", L"1044\tNordlicht\tPaid"});
+    window[L"Orders"].Set(Property::kValue, 2);
     // The button's code reads the row it was pressed in as the table's current row.
     ox::host::SetEventCode(gOpenButton, static_cast<int32_t>(Event::kClick), [&window] {
       window[L"OrdersHint"].Set(Property::kCaption,

@@ -18,6 +18,7 @@
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_container_column.h"
+#include "core/colours/colour.h"
 #include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/text/text_style.h"
@@ -337,6 +338,20 @@ bool CColonneConteneur::bDessineCelluleConteneur(CContexteDessin& contexte, int6
     }
   }
   ChargeLigne(nLigne, pclValeur, &rect, false);
+  // The labels take the row's text colour (a selected row's, say) for the time of the drawing, without a repaint
+  // of their own: the drawing is the repaint.
+  std::vector<std::pair<ox::Reference<CChamp>, uint32_t>> couleurs;
+  if (pclStyle && !bCouleurParDefaut(pclStyle->nGetCouleur())) {
+    std::vector<ox::Reference<CChamp>> enfants;
+    CopieEnfants(enfants);
+    for (ox::Reference<CChamp>& enfant : enfants) {
+      if (enfant->nGetTypeChamp() != kTypeLibelle) continue;
+      uint32_t nAncienne = ox::kCouleurDefaut;
+      enfant->GetCouleurTrait(nAncienne);
+      enfant->SetCouleurTrait(pclStyle->nGetCouleur());
+      couleurs.emplace_back(std::move(enfant), nAncienne);
+    }
+  }
   {
     const ox::ScopedDcState etat(contexte.hDC);
     RECT zone = rect;
@@ -350,6 +365,7 @@ bool CColonneConteneur::bDessineCelluleConteneur(CContexteDessin& contexte, int6
       pclChamp->PeintDans(contexte, rect.left + g.nX, rect.top + g.nY, 0, kOptionsEnfant);
     }
   }
+  for (auto& [enfant, nAncienne] : couleurs) enfant->SetCouleurTrait(nAncienne);
   m_nLigneEnMain = -1;
   m_bDessin = 0;
   m_nCouleurLigne = ox::kContainerColumnNoColour;

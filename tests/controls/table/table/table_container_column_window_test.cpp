@@ -104,7 +104,8 @@ TEST_F(WarmUp, AFirstButtonPressed) {
   Click(ButtonPoint(0));
 }
 
-// Every row draws the container with its own label text and its button; the texts differ from row to row.
+// Every row draws the container with its own label text and its button; the texts differ from row to row, and a
+// selected row's label takes the row's text colour.
 TEST_F(ContainerColumnOnAWindow, EveryRowShowsItsLabelAndItsButton) {
   OpenTable(0);
   const ox::test::Capture capture = Repainted();
@@ -125,6 +126,13 @@ TEST_F(ContainerColumnOnAWindow, EveryRowShowsItsLabelAndItsButton) {
     if (a != b) ++differing;
   }
   EXPECT_GT(differing, 0);
+
+  // A selected row's label takes the row's selected text colour: no dark text on the selection's background.
+  face->SelectionneLigne(1);
+  const ox::test::Capture selected = Repainted();
+  const POINT label{cell.left + Screen::Scaled(4), RowTop(1) + Screen::Scaled(4)};
+  EXPECT_EQ(DarkIn(selected, label, 60, 16), 0);
+  EXPECT_GT(DarkIn(selected, POINT{label.x, RowTop(0) + Screen::Scaled(4)}, 60, 16), 0) << "row 0 keeps its colour";
 }
 
 // A click on row 3's button runs its code with row 3 current, in a display table and in an edit-mode table; a
