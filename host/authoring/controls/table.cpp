@@ -80,6 +80,10 @@ void TableColumnRecord::Write(RecordWriter& out) const {
     out.Word(0);  // no special-row handlers
   }
   out.Word(kTrailer);
+  if (Kind() != kContainerKind) return;
+  out.Word(kContainerVersion);
+  const Block block(out);
+  out.Text(valueChild);
 }
 
 TablePart::TablePart() {

@@ -42,6 +42,9 @@ struct TableElementRecord {
 // A column of a table: its kind is its cell control's type, whose whole record the column carries.
 struct TableColumnRecord {
   static constexpr uint32_t kVersion = 616;
+  // The block that a container column writes after the column's record.
+  static constexpr uint32_t kContainerVersion = 1401;
+  static constexpr int32_t kContainerKind = 40;
   static constexpr uint32_t kTrailer = 0xABBAABBA;
   std::wstring name;
   uint64_t identifier = 0;
@@ -64,6 +67,8 @@ struct TableColumnRecord {
   int32_t property176 = -1;
   std::wstring image;
   int32_t property326 = -1;
+  // A container column (a cell of type 40): the child of its container that stands for the column's value.
+  std::wstring valueChild;
   uint32_t version = kVersion;
 
   int32_t Kind() const { return static_cast<int32_t>(cell->Type()); }

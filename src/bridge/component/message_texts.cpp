@@ -84,6 +84,7 @@ const MessageText kMessageTexts[] = {
     {20141, "The next child of \"%1\" in \"%2\" was asked before its first child."},
     {20143, "\"%1\" is an internal window, not a window."},
     {20153, "The row under a point is not available for \"%1\" (%2)."},
+    {20154, "The property is not available for \"%1\" in a row."},
     {20158, "The kind of item to look for is not one of 13, 14, 24, 25, 27 and 38."},
     {20164, "More than %1 rows: the rest were not loaded."},
     {20165, "The record filter answered %1, which is neither 0, 1 nor 2."},

@@ -185,6 +185,7 @@ enum ErrorNumber : uint32_t {
   kErrorArgumentNotNumeric = 10054,     // %1 the argument's position
   kErrorListWithoutImages = 10126,      // %1 reference name
   kErrorRowAtPointRefused = 10153,      // %1 control name, %2 kind text
+  kErrorNotInRow = 10154,               // %1 control name: a property that a control in one row has not
   kErrorDisplayTooNested = 10207,       // %1 the text naming the calling code
   // The table functions.
   kErrorOutOfMemoryRow = 10027,         // %1 the size in bytes of one row's cells

@@ -631,8 +631,13 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   void AfficheControleCellule();
   bool bEstLieeSource();
   void LieImageAttribut();
-  CColonne* pclAjouteAttributColonne();
-  CColonne* pclGetAttributColonne();
+  // The attribute column that keeps, row by row, property p of a child of a container column, made for that column
+  // (table_container_table.cpp); -1 and null when there is none.
+  CColonne* pclAjouteAttributColonne(CColonne* pclConteneur, CChamp* pclChamp, int32_t nPropriete, int32_t* pnIndice);
+  CColonne* pclGetAttributColonne(CColonne* pclConteneur, CChamp* pclChamp, int32_t nPropriete, int32_t* pnIndice);
+  // A left press on a child of a container column's cell in the current row goes on to that child, the container
+  // placed over the cell; false when no child is under the point (table_container_table.cpp).
+  bool bClicEnfantConteneur(const ox::MouseEvent& evenement);
   void DessineFondLigne();
   void TransformeLigneAjout();
   void ValideLigneAjout();

@@ -148,6 +148,11 @@ class CColonne : public CObjetElement {
   virtual int32_t nGetDecalageContenu(int64_t /*nLigne*/) { return 0; }
   // The container column sizes its container to the column and the row; nothing here.
   virtual void AdapteTailleCellule(int32_t /*nLargeur*/, int32_t /*nHauteur*/) {}
+  // A container column draws its cells through its container, loaded with the row; false for other columns.
+  virtual bool bDessineCelluleConteneur(CContexteDessin& /*contexte*/, int64_t /*nLigne*/, const CValeur* /*pclValeur*/,
+                                        const RECT& /*rect*/, CStyleTexte* /*pclStyle*/) {
+    return false;
+  }
   // The caption of the row's node in a tree-table column: none here.
   virtual bool bGetLibelleLigne(int64_t /*nLigne*/, CChaine& /*sTexte*/) { return false; }
   // The events that a column runs, ended by -1.
@@ -183,7 +188,7 @@ class CColonne : public CObjetElement {
   void SetLiaison(const wchar_t* pszLiaison);
 
   // ---- Column object: data model and construction
-  void SetProprieteCellule(int32_t nPropriete, const CValeur& valeur, uint32_t nDrapeaux);
+  virtual void SetProprieteCellule(int32_t nPropriete, const CValeur& valeur, uint32_t nDrapeaux);
   // ---- Column geometry, state and cell-control settings
   // The width at the owning table's zoom (100 without a table), and the width stored from one at that zoom.
   int32_t nGetValeurZoom() const;
@@ -202,7 +207,7 @@ class CColonne : public CObjetElement {
   void SetMultiligneTable(bool bActif);
   bool bRetourLigneAuto();
   bool bMultiligneTableAuto();
-  bool bSetGenreTexte(int32_t nGenre);
+  virtual bool bSetGenreTexte(int32_t nGenre);
   bool bMotDePasse();
   void SetCouleurTexteCellule(uint32_t nCouleur);
   // Whether the cell control draws a frame of its own: never a check box, else a main frame other than the plain one.
@@ -300,7 +305,7 @@ class CColonne : public CObjetElement {
   virtual bool bConversionAnsi();
   void AjouteEcouteur(ox::ColumnListener* pclEcouteur);
   void RetireEcouteur(ox::ColumnListener* pclEcouteur);
-  void NotifieLargeur(int32_t nLargeur);
+  virtual void NotifieLargeur(int32_t nLargeur);
   void NotifiePosition();
   void NotifieVisibilite();
   void RedessineColonne();
@@ -375,8 +380,8 @@ class CColonne : public CObjetElement {
   // The entries of the cell control's properties that the column carries, of those that go to its table, and of
   // those it keeps itself, over the column's table.
   static void DeclareProprietesSecondes(ox::PropertyTable& table);
-  void GetProprieteCelluleTexte(int32_t nPropriete, CValeur& resultat, const wchar_t* pszDefaut);
-  bool bGetProprieteCellule(int32_t nPropriete, CValeur& resultat);
+  virtual void GetProprieteCelluleTexte(int32_t nPropriete, CValeur& resultat, const wchar_t* pszDefaut);
+  virtual bool bGetProprieteCellule(int32_t nPropriete, CValeur& resultat);
   bool bEstColonnePlanning() const;
   // The margins that a cell's content keeps inside the cell, taken off a cell's rectangle.
   void RetireMargesCellule(RECT& rect) const;
@@ -406,10 +411,10 @@ class CColonne : public CObjetElement {
   bool bCelluleEnTexte(int32_t nTypeCellule, CChamp* pclChamp);
   bool bCelluleDateHeure(int32_t nTypeCellule, CChamp* pclChamp);
   // The same questions for the column's own cell type and cell control.
-  bool bEstTexte();
-  bool bEstNumerique();
-  bool bEstDateHeure();
-  uint16_t nGetTypeValeurCellule();
+  virtual bool bEstTexte();
+  virtual bool bEstNumerique();
+  virtual bool bEstDateHeure();
+  virtual uint16_t nGetTypeValeurCellule();
   // The value of a new row's cell: the linked item's while the table browses its source, else the empty cell's
   // (an attribute column's bound control gives it first).
   virtual void GetValeurVide(CValeur& valeur);
@@ -458,7 +463,7 @@ class CColonne : public CObjetElement {
   // ---- Table interface object
   void SetAlignement();
   // ---- Cell properties and merged cells
-  bool bSaisissable(int32_t nArgument);
+  virtual bool bSaisissable(int32_t nArgument);
   // ---- Automatic row heights
   bool bMultiligneRestreint();
   // ---- Row and column events, selection mode and record synchronisation

@@ -288,6 +288,7 @@ void CColonne::DessineCellule(CContexteDessin& contexte, const CValeur& valeur, 
                               bool bCaseACocher, int32_t* pnMesure, bool bOptionCase) {
   (void)bOptionCase;
   if (!pclStyle || !m_pclChampCellule) return;
+  if (!pnMesure && bDessineCelluleConteneur(contexte, nLigne, &valeur, rect, pclStyle)) return;
   CChampTable* pclTable = m_pclProprietaire ? m_pclProprietaire->pclGetChampTable() : nullptr;
   auto* pclSaisie = dynamic_cast<CChampSaisie*>(m_pclChampCellule);
   if (pnMesure) {
@@ -365,8 +366,8 @@ void CColonne::DessineCellule(CContexteDessin& contexte, const CValeur& valeur, 
       // TODO(media): an image cell lends the image control's drawing (its margins, its loading mark, a PDF left
       // undrawn under the display option), with the image control.
       // TODO(table): a combo cell draws its text like an edit cell and its drop-down button, with the combo box.
-      // TODO(table): cells of types 31 and 40 draw through their container and cells of type 23 through the table's
-      // column, with the container column and the row instances.
+      // TODO(table): cells of type 31 draw through their container and cells of type 23 through the table's column,
+      // with the row instances.
       break;
   }
 

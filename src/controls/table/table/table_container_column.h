@@ -2,35 +2,208 @@
 #ifndef CONTROLS_TABLE_TABLE_TABLE_CONTAINER_COLUMN_H_
 #define CONTROLS_TABLE_TABLE_TABLE_CONTAINER_COLUMN_H_
 
+#include <windows.h>
+
+#include <stdint.h>
+
+#include <vector>
+
 #include "controls/table/table/table_column.h"
+#include "controls/table/table/table_container_row_host.h"
+#include "core/objects/counted_reference.h"
 #include "core/strings/wide_string.h"
 
-// A column whose cells repeat the controls of a container, one of which (the value child, named by the column)
-// stands for the column's value. The value child is found by name among the container's children, again whenever
-// its name changes; it is not counted, since the container that holds it goes with the column.
+class CChamp;
+class CChampTable;
+class CObjet;
+
+namespace ox {
+// The container column's block after the column's record: the version written and the range read.
+inline constexpr uint32_t kContainerColumnVersion = 1401;
+inline constexpr uint32_t kContainerColumnVersionLowest = 1401;
+inline constexpr uint32_t kContainerColumnVersionHighest = 1501;
+// Where the container waits, off every cell, while no row is edited in it (device pixels).
+inline constexpr int32_t kContainerColumnParked = -2000;
+// The content width under which a container column answers its least width (at 96 dpi).
+inline constexpr int32_t kContainerColumnLeastWidth = 20;
+// The colour word of "no row colour".
+inline constexpr uint32_t kContainerColumnNoColour = 0xFBADC0DE;
+// The `bSaisissable` flags: a child takes the focus; a child takes clicks.
+inline constexpr int32_t kContainerEditableFocus = 0x1;
+inline constexpr int32_t kContainerEditableClick = 0x2;
+}  // namespace ox
+
+// A column whose cells repeat the controls of a container, one set of controls for every row. One of them (the
+// value child, named by the column) stands for the column's own value; every other child keeps, for each of its
+// properties that differ from row to row, a hidden attribute column of the table bound to it. To draw a row, to
+// examine it or to edit it, the column loads the row's values into the children ("the row in hand") and fits the
+// container to the row's cell; the container waits parked at (-2000, -2000) while no row is edited in it.
 //
-// TODO(table): the container parked out of sight, its rows (loading, fitting, layout, drawing, the mouse and the
-// focus), the row-host interface, the description block and the value child's part in conversions and cell properties
-// come with the container column's rows; the factory's container of type 40, which the column's cells need, with the
-// containers.
-class CColonneConteneur : public CColonne {
+// The value child is found by name among the container's children, again whenever its name changes; it is not
+// counted, since the container that holds it goes with the column. The current child (the child that last took a
+// click or the focus through the column) is counted.
+class CColonneConteneur : public CColonne, public CHoteZoneRepetee, public CHoteZoneRepeteeListe {
  public:
   CColonneConteneur(CChamp* pclProprietaire, const wchar_t* pszNom);
+  ~CColonneConteneur() override;
 
+  // ---- The column (table_container_column.cpp)
+  // The state (22) and property 79 are the container's: the column keeps none of its own.
+  OX_PROPERTY_TABLE
   // The column's interface object, `CInterfaceColonneConteneur`.
   void* OXTHISCALL pclCreeInterface() override;
   void* pclGetInterfaceColonne() override { return pclGetInterface(); }
   CColonne* pclGetColonneConteneur() override { return this; }
+  // By name: the column itself (never for kinds 0 and 4), else a child of the container, else as any column.
+  CObjet* pclChercheObjet(const wchar_t* pszNom, int32_t nGenre) override;
+  // The container's names, and its controls', leave a container's indexes.
+  void DesindexeNoms(CConteneurChamps& conteneur);
+  void ChangeLargeur(int32_t nLargeur) override;
+  // `ChangeLargeur` with the container left at its size.
+  void ChangeLargeurSeule(int32_t nLargeur);
+  void ConvertitValeurCellule(CValeur& resultat, const CValeur& source) override;
+  int32_t nGetLargeurContenu(CContexteDessin& contexte, CStyleTexte* pclStyle, const CValeur& valeur,
+                             int32_t nMode) override;
+  bool bCelluleAvecCadre() override { return false; }
+  bool bEstTexte() override;
+  bool bEstNumerique() override;
+  bool bEstDateHeure() override;
+  uint16_t nGetTypeValeurCellule() override;
+  void GetValeurVide(CValeur& valeur) override;
+  void EcritDescription(CFluxMemoire& flux) override;
+  void LitDescription(CFluxMemoire& flux) override;
+  void SetProprieteCellule(int32_t nPropriete, const CValeur& valeur, uint32_t nDrapeaux) override;
+  void GetProprieteCelluleTexte(int32_t nPropriete, CValeur& resultat, const wchar_t* pszDefaut) override;
+  bool bGetProprieteCellule(int32_t nPropriete, CValeur& resultat) override;
+  void AdapteTailleCellule(int32_t nLargeur, int32_t nHauteur) override;
+  // The text kind goes to the value child (an edit's or a type-10 control's property 40, a label's or a combo
+  // box's own kind); the container is never touched.
+  bool bSetGenreTexte(int32_t nGenre) override;
+  // The first display of the column: its event 14, then the container's first-display notices.
+  void NotifieCode14();
 
   // The value child: its name, a new name (resolved at once), and the child found for it, null when none.
   const CChaine& sGetNomEnfantValeur() const { return m_sNomEnfantValeur; }
   void SetNomEnfantValeur(const wchar_t* pszNom);
   CChamp* pclGetEnfantValeur() const { return m_pclEnfantValeur; }
   void ResoutEnfantValeur();
+  // A child of the container by name: its name index first, then its children in order.
+  CChamp* pclChercheEnfant(const wchar_t* pszNom);
+  // The member element of one child in one row, with one reference for the caller; null when none.
+  CObjet* pclCreeMembre(const wchar_t* pszNom, int64_t nLigne);
+  CChamp* pclGetEnfantCourantColonne() const { return m_enfantCourant.Get(); }
+  void SetEnfantCourant(CChamp* pclChamp);
+  int64_t nGetLigneEnMain() const { return m_nLigneEnMain; }
+  CChampTable* pclGetTableProprietaire() const;
+  // The column's index in its table, -1 without one.
+  int32_t nGetIndice();
+
+  // ---- Rows (table_container_rows.cpp)
+  void MetAJourCellule() override;
+  void ChargeLigne(int64_t nLigne, const CValeur* pclValeur, const RECT* prc, bool bRedimensionne);
+  void AppliqueAttributs(int64_t nLigne, int32_t nFiltre);
+  void AppliqueAttribut(int64_t nLigne, int32_t nIndice, int32_t nFiltre);
+  void AppliqueValeurAttribut(CChamp* pclChamp, int32_t nPropriete, const CValeur* pclValeur);
+  // The indexes of the column's attribute columns, ascending.
+  std::vector<int32_t> tabListeAttributs();
+  void AjusteConteneur(int64_t nLigne, bool bRedimensionne, const RECT* prc);
+  void NotifieLargeur(int32_t nLargeur) override;
+  void PlaceCellule(const RECT* prc, const CValeur* pclValeur, HDWP& hLot) override;
+  bool bDessineCelluleConteneur(CContexteDessin& contexte, int64_t nLigne, const CValeur* pclValeur, const RECT& rect,
+                                CStyleTexte* pclStyle) override;
+  // The child under a point of the table's client area, null when none.
+  CChamp* pclGetEnfantSousPoint(int32_t x, int32_t y);
+  // Presses on the children's windows.
+  void TraiteMessageSouris(HWND hFenetre, UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& nResultat,
+                           bool& bTraite);
+  void TraiteClicEnfant(CChamp* pclChamp, UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& nResultat,
+                        bool& bTraite);
+  bool bActiveEnfantLigne(int64_t nLigne, CChamp* pclChamp);
+  bool bPeutChangerPosition(int64_t nAncienneLigne, CChamp* pclAncien, int64_t nNouvelleLigne, CChamp* pclNouveau);
+  bool bSaisissable(int32_t nDrapeaux) override;
+  void DonneFocusCellule() override;
+  CChamp* pclPremierEnfantFocus();
+  void ReplaceEnfants();
+  // Every chart among the children redraws itself (flag 1: only those on the default background).
+  void RafraichitGraphes(uint32_t nDrapeaux);
+  void AjouteEnfant(CChamp* pclChamp);
+  void TraiteMessageEnfant(CChamp* pclChamp, UINT nMessage, WPARAM wParam, LPARAM lParam);
+  // A point of the container's client area into the table's.
+  void ConvertitPointVersTable(POINT& point);
+  // The container is over a cell (not parked).
+  bool bConteneurPlace();
+  // The container was placed over that row for a press outside in-place editing.
+  void MarqueLigneClic(int64_t nLigne) { m_nLigneClic = nLigne; }
+
+  // ---- The row host (table_container_host.cpp)
+  bool bEstLie(CChamp* pclChamp, int32_t nPropriete) override;
+  CColonne* pclGetAttribut(CChamp* pclChamp, int32_t nPropriete, int32_t* pnIndice) override;
+  CColonne* pclCreeAttribut(CChamp* pclChamp, int32_t nPropriete, int32_t* pnIndice) override;
+  bool bTableLiee() override;
+  CConteneurChamps* pclGetConteneurTable() override;
+  const wchar_t* pszGetNomHote() override { return pszGetNom(); }
+  int64_t nAjouteLigneVide() override;
+  bool bEstLigneAjout(int64_t nLigne) override;
+  bool bEstEnfantValeur(CChamp* pclChamp, int32_t* pnIndice) override;
+  void SetValeurCellule(int32_t nIndice, int64_t nLigne, const CValeur& valeur) override;
+  const CValeur* pclGetValeurCellule(int32_t nIndice, int64_t nLigne) override;
+  void GetXEnfantLigne(CChamp* pclChamp, int64_t nLigne, CValeur& valeur) override;
+  CChampTable* pclGetTable() override { return pclGetTableProprietaire(); }
+  CHoteZoneRepetee* pclGetInterfaceHote() override { return this; }
+  bool bEstLigneDesignee() override;
+  bool bLigneAvecDrapeau80() override;
+  bool bEstLigneEnEdition() override;
+  void GetCouleurLigne(uint32_t& nCouleur) override;
+  void GetCouleurFond(uint32_t& nCouleur) override;
+  void GetCouleurDefaut(uint32_t& nCouleur) override;
+  void GetDecalage(int32_t& dx, int32_t& dy) override;
+  bool bEnEditionTable() override;
+  void GetCouleurTexteLigne(uint32_t& nCouleur) override;
+  bool bDessineFondEnfant(CContexteDessin& contexte, CChamp* pclChamp) override;
+  void EnfantModifie(CChamp* pclChamp) override;
+  void EnfantValide(CChamp* pclChamp) override;
+  void EnfantValideBis(CChamp* pclChamp) override { EnfantValide(pclChamp); }
+  void SuiviSouris(WPARAM a, LPARAM b) override;
+  bool bMenuContextuel(WPARAM a, LPARAM b) override;
+  void LieImage(CChamp* pclChamp) override;
+  void DonneFocusEnfant(CChamp* pclChamp, bool bSansDefilement) override;
+  void Redessine() override;
+  void RedessineRectangle(const RECT& rect, bool bEfface) override;
+  CChamp* pclGetEnfantCourant() override { return m_enfantCourant.Get(); }
+  void RechargeLigneCourante() override;
+  bool bChargementEnCours() override { return m_bChargement != 0; }
+  bool bControlesInternesGeres() override { return false; }
+  int64_t nGetLigneCourante() override;
+  void GetRectangleModele(RECT& rect) override;
+  bool bEstEnfantDirect(CChamp* pclChamp) override;
+  CHoteZoneRepeteeListe* pclGetListe() override { return this; }
+  void ListeControles(CListeChainee<CChamp*>& liste) override;
+  void AjouteOrigineParent(CChamp* pclChamp, RECT& rect) override;
+  // Copies a child's value (or, for a control that keeps a selection, its selection) into the cell of (index, row).
+  void StockeValeurEnfant(CChamp* pclChamp, int32_t nIndice, int64_t nLigne);
 
  private:
+  static void LitProprieteConteneur(CColonneConteneur& colonne, Property nPropriete, CValeur& resultat);
+  static void EcritProprieteConteneur(CColonneConteneur& colonne, Property nPropriete, CValeur& valeur);
+  // The controls of the container, each with one reference for the walk.
+  void CopieEnfants(std::vector<ox::Reference<CChamp>>& enfants);
+  // Whether a child's value is stored back into the rows, and the property that keeps it (132 for a control that
+  // keeps a selection, else its value).
+  bool bStockageVoulu(CChamp* pclChamp);
+  static bool bGardeSelection(CChamp* pclChamp);
+  static int32_t nProprieteStockee(CChamp* pclChamp);
+  // Registers a child: the attribute column of its value, and of its selection for one that keeps one.
+  void EnregistreEnfant(CChamp* pclChamp);
+
   CChaine m_sNomEnfantValeur;
   CChamp* m_pclEnfantValeur = nullptr;  // not counted: a child of the cells' container
+  int64_t m_nLigneEnMain = -1;
+  uint32_t m_nCouleurLigne = ox::kContainerColumnNoColour;
+  int32_t m_bDessin = 0;
+  int32_t m_bChargement = 0;
+  ox::Reference<CChamp> m_enfantCourant;
+  // The row over which the container was placed for a press outside in-place editing, -1 when none.
+  int64_t m_nLigneClic = -1;
 };
 
 #endif  // CONTROLS_TABLE_TABLE_TABLE_CONTAINER_COLUMN_H_

@@ -98,13 +98,17 @@ ox::Handled CControleurTable::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
   const bool bEdition = pclTable->m_bModeEdition != 0 && !pclTable->m_bTransposee;
   const int64_t nLigne = bEdition ? pclTable->nGetLigneEnPoint(evenement.x, evenement.y) : -1;
   const int32_t nColonne = nLigne >= 0 ? pclTable->nGetColonneCelluleEnPoint(evenement.x, evenement.y) : -1;
+  // A press on a control in a container column's cell goes on to that control once its row is current.
   if (bEdition && pclTable->m_bEnSaisie && nLigne >= 0) {
     pclTable->bClicCellule(nLigne, nColonne, evenement);
+    if (alive.Continue() && alive.HasNativeWindow()) pclTable->bClicEnfantConteneur(evenement);
     return ox::Handled::Yes;
   }
   const ox::Handled nSuite = CControleurListe::OnBoutonGaucheEnfonce(evenement);
-  if (!bEdition || nLigne < 0 || !alive.Continue() || !alive.HasNativeWindow()) return nSuite;
+  if (!alive.Continue() || !alive.HasNativeWindow()) return nSuite;
+  if (!bEdition || nLigne < 0) return pclTable->bClicEnfantConteneur(evenement) ? ox::Handled::Yes : nSuite;
   pclTable->bClicCellule(nLigne, nColonne, evenement);
+  if (alive.Continue() && alive.HasNativeWindow()) pclTable->bClicEnfantConteneur(evenement);
   return ox::Handled::Yes;
 }
 

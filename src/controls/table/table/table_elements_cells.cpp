@@ -17,6 +17,7 @@
 #include "controls/base/property_not_implemented.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "controls/table/table/table_container_column.h"
 #include "controls/table/table/table_elements.h"
 #include "core/colours/colour.h"
 #include "core/errors/error.h"
@@ -308,10 +309,9 @@ int32_t CElementCellule::nGetHauteur() {
 CObjet* CElementCellule::pclChercheMembreCellule(const wchar_t* pszNom, int32_t nMode) {
   CColonne* pclColonne = pclGetColonne();
   if (!pclColonne) return nullptr;
-  if (pclColonne->pclGetColonneConteneur()) {
-    // TODO(containers): a container column's cell answers the member made for the named child at its row.
-    return nullptr;
-  }
+  // A container column's cell answers the member made for the named child at its row.
+  if (auto* pclConteneur = dynamic_cast<CColonneConteneur*>(pclColonne->pclGetColonneConteneur()))
+    return pclConteneur->pclCreeMembre(pszNom, m_nLigne);
   return nMode != 0 && bEstNomme(pszNom) ? this : nullptr;
 }
 

@@ -1,0 +1,306 @@
+// The container column as the row host of its children: their per-row slots in the table's attribute columns,
+// the row being drawn, what the children tell it (a value changed or validated, the mouse, the focus) and the
+// companion's list of the children.
+#include <windows.h>
+
+#include <vector>
+
+#include "controls/base/control.h"
+#include "controls/base/control_container.h"
+#include "controls/base/control_geometry.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_attribute_columns.h"
+#include "controls/table/table/table_container_column.h"
+#include "core/colours/colour.h"
+#include "draw/text/text_style.h"
+#include "windows/window/window.h"
+
+namespace {
+// The property that keeps the selection of a control that keeps one, in place of its value.
+constexpr int32_t kProprieteSelection = 132;
+// The notice sent to the table when a child's value changed.
+constexpr int32_t kNotificationModifie = 17;
+// The row flag that the interface reports.
+constexpr uint32_t kDrapeauLigne80 = 0x80;
+}  // namespace
+
+// ---- Slots
+
+bool CColonneConteneur::bStockageVoulu(CChamp* pclChamp) {
+  // TODO(base): a control whose chain of containers refuses to store its value, once controls answer that test.
+  return pclChamp != nullptr;
+}
+
+bool CColonneConteneur::bGardeSelection(CChamp* /*pclChamp*/) {
+  // TODO(table): the controls that keep a selection of their own, with the machinery of repeated controls.
+  return false;
+}
+
+int32_t CColonneConteneur::nProprieteStockee(CChamp* pclChamp) {
+  return bGardeSelection(pclChamp) ? kProprieteSelection : ox::kAttributeValue;
+}
+
+bool CColonneConteneur::bEstLie(CChamp* pclChamp, int32_t nPropriete) {
+  if (pclChamp && pclChamp == m_pclEnfantValeur && nPropriete == ox::kAttributeValue) return true;
+  return pclGetAttribut(pclChamp, nPropriete, nullptr) != nullptr;
+}
+
+CColonne* CColonneConteneur::pclGetAttribut(CChamp* pclChamp, int32_t nPropriete, int32_t* pnIndice) {
+  if (pnIndice) *pnIndice = -1;
+  CChampTable* pclTable = pclGetTableProprietaire();
+  return pclTable ? pclTable->pclGetAttributColonne(this, pclChamp, nPropriete, pnIndice) : nullptr;
+}
+
+CColonne* CColonneConteneur::pclCreeAttribut(CChamp* pclChamp, int32_t nPropriete, int32_t* pnIndice) {
+  if (pnIndice) *pnIndice = -1;
+  // The column's own cells keep the value child's value.
+  if (pclChamp == m_pclEnfantValeur && nPropriete == ox::kAttributeValue) return nullptr;
+  CChampTable* pclTable = pclGetTableProprietaire();
+  return pclTable ? pclTable->pclAjouteAttributColonne(this, pclChamp, nPropriete, pnIndice) : nullptr;
+}
+
+bool CColonneConteneur::bTableLiee() {
+  CChampTable* pclTable = pclGetTableProprietaire();
+  return pclTable && pclTable->bEstLiee();
+}
+
+CConteneurChamps* CColonneConteneur::pclGetConteneurTable() {
+  CChampTable* pclTable = pclGetTableProprietaire();
+  return pclTable ? pclTable->pclGetConteneur() : nullptr;
+}
+
+int64_t CColonneConteneur::nAjouteLigneVide() {
+  CChampTable* pclTable = pclGetTableProprietaire();
+  if (!pclTable) return -1;
+  pclTable->nAjoute(1);
+  return pclTable->nGetNbLignes() - 1;
+}
+
+bool CColonneConteneur::bEstLigneAjout(int64_t nLigne) {
+  CChampTable* pclTable = pclGetTableProprietaire();
+  return pclTable && pclTable->bEstLigneAjout(nLigne);
+}
+
+bool CColonneConteneur::bEstEnfantValeur(CChamp* pclChamp, int32_t* pnIndice) {
+  if (!m_pclEnfantValeur || pclChamp != m_pclEnfantValeur) return false;
+  if (pnIndice) *pnIndice = nGetIndice();
+  return true;
+}
+
+void CColonneConteneur::SetValeurCellule(int32_t nIndice, int64_t nLigne, const CValeur& valeur) {
+  if (CChampTable* pclTable = pclGetTableProprietaire()) pclTable->SetValeurCellule(nIndice, nLigne, valeur);
+}
+
+const CValeur* CColonneConteneur::pclGetValeurCellule(int32_t nIndice, int64_t nLigne) {
+  CChampTable* pclTable = pclGetTableProprietaire();
+  return pclTable ? pclTable->pclGetValeurCellule(nIndice, nLigne, 1) : nullptr;
+}
+
+void CColonneConteneur::GetXEnfantLigne(CChamp* pclChamp, int64_t nLigne, CValeur& valeur) {
+  AjusteConteneur(nLigne, false, nullptr);
+  if (!pclChamp || !pclChamp->bGetProprieteParId(static_cast<Property>(8), valeur, nullptr)) valeur.SetChaine(L"");
+}
+
+// ---- The row being drawn or examined
+
+bool CColonneConteneur::bEstLigneDesignee() {
+  // TODO(table): the row that the table designated last, once the list records one; none is designated until then.
+  return false;
+}
+
+bool CColonneConteneur::bLigneAvecDrapeau80() {
+  CChampTable* pclTable = pclGetTableProprietaire();
+  if (!pclTable || m_nLigneEnMain < 0) return false;
+  return (pclTable->nGetDrapeauxLigne(m_nLigneEnMain) & kDrapeauLigne80) != 0;
+}
+
+bool CColonneConteneur::bEstLigneEnEdition() {
+  CChampTable* pclTable = pclGetTableProprietaire();
+  return pclTable && m_nLigneEnMain >= 0 && pclTable->m_bEnSaisie && m_nLigneEnMain == pclTable->m_nLigneCurseur;
+}
+
+void CColonneConteneur::GetCouleurLigne(uint32_t& nCouleur) {
+  nCouleur = m_nCouleurLigne == ox::kRowHostNoRowColour ? ox::kContainerColumnNoColour : m_nCouleurLigne;
+}
+
+void CColonneConteneur::GetCouleurFond(uint32_t& nCouleur) {
+  CChampTable* pclTable = pclGetTableProprietaire();
+  if (!pclTable || pclTable->m_nLigneCurseur < 0 || m_nCouleurLigne == ox::kRowHostNoRowColour) {
+    nCouleur = ox::kContainerColumnNoColour;
+    return;
+  }
+  if (!m_bDessin && m_nCouleurLigne == ox::kContainerColumnNoColour) {
+    const int64_t nLigne = pclTable->m_nLigneCurseur;
+    CStyleTexte* pclStyle = pclTable->pclGetStyleCellule(pclTable->pclGetCellule(nGetIndice(), nLigne, 0), nLigne,
+                                                         nGetIndice(), pclTable->bEstLigneSelectionnee(nLigne));
+    nCouleur = pclStyle ? pclStyle->nGetCouleurFond() : ox::kContainerColumnNoColour;
+    if (pclStyle) ::nLibereReference(pclStyle);
+    return;
+  }
+  nCouleur = m_nCouleurLigne;
+}
+
+void CColonneConteneur::GetCouleurDefaut(uint32_t& nCouleur) { nCouleur = ox::kCouleurDefaut; }
+
+void CColonneConteneur::GetDecalage(int32_t& dx, int32_t& dy) {
+  dx = 0;
+  dy = 0;
+  CChampTable* pclTable = pclGetTableProprietaire();
+  if (!pclTable || !pclTable->bHauteursVariables() || pclTable->m_nLigneCurseur < 0) return;
+  dy = pclTable->nGetHauteurLigneTotale(pclTable->m_nLigneCurseur, 0) - pclTable->nHauteurLigneDefaut();
+}
+
+bool CColonneConteneur::bEnEditionTable() {
+  CChampTable* pclTable = pclGetTableProprietaire();
+  return pclTable && pclTable->m_bEnSaisie;
+}
+
+void CColonneConteneur::GetCouleurTexteLigne(uint32_t& nCouleur) {
+  // TODO(table): the text colour of the row whose values the table restores, once the table restores rows.
+  nCouleur = ox::kCouleurDefaut;
+}
+
+bool CColonneConteneur::bDessineFondEnfant(CContexteDessin& /*contexte*/, CChamp* /*pclChamp*/) {
+  // TODO(table): the background of the row whose values the table restores, once the table restores rows.
+  return false;
+}
+
+// ---- What the children tell the column
+
+void CColonneConteneur::StockeValeurEnfant(CChamp* pclChamp, int32_t nIndice, int64_t nLigne) {
+  CChampTable* pclTable = pclGetTableProprietaire();
+  if (!pclChamp || !pclTable || !pclTable->bIndiceColonneValide(nIndice) || nLigne < 0) return;
+  CValeur valeur;
+  const Property nPropriete = bGardeSelection(pclChamp) ? static_cast<Property>(kProprieteSelection) : Property::Value;
+  if (!pclChamp->bGetProprieteParId(nPropriete, valeur, nullptr)) return;
+  pclTable->SetValeurCellule(nIndice, nLigne, valeur);
+}
+
+void CColonneConteneur::EnfantModifie(CChamp* pclChamp) {
+  CChampTable* pclTable = pclGetTableProprietaire();
+  if (!pclTable || !pclChamp || m_bChargement) return;
+  const int64_t nLigne = pclTable->m_nLigneCurseur;
+  if (nLigne < 0) return;
+  const bool bLigneAjout = pclTable->bEstLigneAjout(nLigne);
+  const int32_t nPropriete = nProprieteStockee(pclChamp);
+  const bool bValeur = pclChamp == m_pclEnfantValeur;
+  int32_t nIndice = -1;
+  if (!bValeur && bStockageVoulu(pclChamp)) {
+    if (!pclGetAttribut(pclChamp, nPropriete, &nIndice) && !pclCreeAttribut(pclChamp, nPropriete, &nIndice)) return;
+  }
+  m_bModifieProp28 = 1;
+  if (bValeur)
+    StockeValeurEnfant(pclChamp, nGetIndice(), nLigne);
+  else if (nIndice >= 0)
+    StockeValeurEnfant(pclChamp, nIndice, nLigne);
+  const HWND hTable = pclTable->hGetHwnd();
+  if (bValeur) {
+    // TODO(table): the column's event 17 first, once columns deliver their events.
+    if (!hTable || !IsWindow(hTable) || pclTable->m_nLigneCurseur != nLigne || !pclTable->m_bEnSaisie) return;
+  }
+  pclTable->nEnvoieNotification(kNotificationModifie);
+  (void)bLigneAjout;
+}
+
+void CColonneConteneur::EnfantValide(CChamp* pclChamp) {
+  CChampTable* pclTable = pclGetTableProprietaire();
+  if (!pclTable || !pclChamp || m_bChargement) return;
+  const int64_t nLigne = pclTable->m_nLigneCurseur;
+  if (nLigne < 0 || pclTable->bEstLigneAjout(nLigne)) return;
+  if (pclChamp == m_pclEnfantValeur) {
+    StockeValeurEnfant(pclChamp, nGetIndice(), nLigne);
+    return;
+  }
+  if (!bStockageVoulu(pclChamp)) return;
+  const int32_t nPropriete = nProprieteStockee(pclChamp);
+  int32_t nIndice = -1;
+  if (!pclGetAttribut(pclChamp, nPropriete, &nIndice)) pclCreeAttribut(pclChamp, nPropriete, &nIndice);
+  if (nIndice >= 0) StockeValeurEnfant(pclChamp, nIndice, nLigne);
+}
+
+void CColonneConteneur::SuiviSouris(WPARAM /*a*/, LPARAM /*b*/) {
+  // TODO(table): the repeated controls' mouse tracking, once the machinery of repeated controls tracks the mouse.
+}
+
+bool CColonneConteneur::bMenuContextuel(WPARAM a, LPARAM b) {
+  CChampTable* pclTable = pclGetTableProprietaire();
+  return pclTable && pclTable->bTraiteMenuContextuel(a, b) != 0;
+}
+
+void CColonneConteneur::LieImage(CChamp* /*pclChamp*/) {
+  // TODO(media): an image child's name follows its attribute column, once the table binds image names.
+}
+
+void CColonneConteneur::DonneFocusEnfant(CChamp* pclChamp, bool bSansDefilement) {
+  CChampTable* pclTable = pclGetTableProprietaire();
+  if (!pclChamp || !pclTable) return;
+  if (!pclTable->m_bEnSaisie) {
+    if (pclTable->hGetHwnd()) SetFocus(pclTable->hGetHwnd());
+    return;
+  }
+  if (!bSansDefilement) pclTable->AfficheColonne(nGetIndice());
+  if (CFenetre* pclFenetre = pclTable->pclGetFenetreMere()) pclFenetre->SetChampEnCours(pclChamp);
+  if (pclChamp->hGetHwnd()) SetFocus(pclChamp->hGetHwnd());
+  SetEnfantCourant(pclChamp);
+}
+
+void CColonneConteneur::Redessine() {
+  if (!m_bDessin) RedessineColonne();
+}
+
+void CColonneConteneur::RedessineRectangle(const RECT& rect, bool bEfface) {
+  CChampTable* pclTable = pclGetTableProprietaire();
+  if (!pclTable || !pclTable->hGetHwnd() || !bEstAffichee()) return;
+  const int32_t nPosition = pclTable->nGetPositionAffichageColonne(nGetIndice());
+  const int64_t nFin =
+      std::min<int64_t>(pclTable->nGetNbLignes(), pclTable->m_nPremiereLigneVisible + pclTable->m_nNbLignesPage + 1);
+  for (int64_t nLigne = pclTable->m_nPremiereLigneVisible; nLigne >= 0 && nLigne < nFin; ++nLigne) {
+    const RECT cellule = pclTable->rcGetCellule(nLigne, nPosition, nullptr);
+    RECT rc = rect;
+    OffsetRect(&rc, cellule.left, cellule.top);
+    InvalidateRect(pclTable->hGetHwnd(), &rc, bEfface ? TRUE : FALSE);
+  }
+}
+
+void CColonneConteneur::RechargeLigneCourante() {
+  CChampTable* pclTable = pclGetTableProprietaire();
+  if (!pclTable || pclTable->m_nLigneCurseur < 0) return;
+  const CValeur* pclValeur =
+      m_pclEnfantValeur ? pclTable->pclGetValeurCellule(nGetIndice(), pclTable->m_nLigneCurseur, 1) : nullptr;
+  ChargeLigne(pclTable->m_nLigneCurseur, pclValeur, nullptr, false);
+}
+
+int64_t CColonneConteneur::nGetLigneCourante() {
+  CChampTable* pclTable = pclGetTableProprietaire();
+  return pclTable ? pclTable->nGetLigneEnCoursValide() : -1;
+}
+
+void CColonneConteneur::GetRectangleModele(RECT& rect) {
+  rect = RECT{};
+  CChampTable* pclTable = pclGetTableProprietaire();
+  if (!pclTable) return;
+  const RECT colonne = pclTable->rcGetColonne(nGetIndice(), 0);
+  rect = RECT{colonne.left, 0, colonne.right, pclTable->nHauteurLigneDefaut()};
+}
+
+bool CColonneConteneur::bEstEnfantDirect(CChamp* pclChamp) {
+  CConteneurChamps* pclConteneur = pclChamp ? pclChamp->pclGetConteneur() : nullptr;
+  return pclConteneur && m_pclChampCellule && &pclConteneur->ChampProprietaire() == m_pclChampCellule;
+}
+
+// ---- The companion
+
+void CColonneConteneur::ListeControles(CListeChainee<CChamp*>& liste) {
+  CConteneurChamps* pclEnfants = m_pclChampCellule ? m_pclChampCellule->pclGetConteneurEnfants() : nullptr;
+  if (!pclEnfants) return;
+  for (int32_t i = 0; i < pclEnfants->nGetNbChamps(); ++i)
+    if (CChamp* pclChamp = pclEnfants->pclGetChampI(i)) liste.pInsere(pclChamp, false);
+}
+
+void CColonneConteneur::AjouteOrigineParent(CChamp* pclChamp, RECT& rect) {
+  CConteneurChamps* pclConteneur = pclChamp ? pclChamp->pclGetConteneur() : nullptr;
+  if (!pclConteneur) return;
+  CChamp& porteur = pclConteneur->ChampProprietaire();
+  if (&porteur == m_pclProprietaire) return;
+  OffsetRect(&rect, porteur.Geometrie().nX, porteur.Geometrie().nY);
+}

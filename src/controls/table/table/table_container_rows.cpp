@@ -1,0 +1,522 @@
+// The container column's rows: a row's values loaded into the one set of children, the container fitted to the
+// row's cell and placed on it for editing, each row drawn through the children, the child under a point, the presses
+// on the children and the focus.
+#include <windows.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "bridge/values/value_readers.h"
+#include "controls/base/control.h"
+#include "controls/base/control_container.h"
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/keep_alive.h"
+#include "controls/base/paint_options.h"
+#include "controls/edit/edit/edit.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_attribute_columns.h"
+#include "controls/table/table/table_container_column.h"
+#include "core/colours/colour.h"
+#include "core/system/owned_handle.h"
+#include "draw/context/drawing_context.h"
+#include "draw/text/text_style.h"
+#include "windows/window/window.h"
+
+namespace {
+constexpr int32_t kTypeSaisie = 2;
+constexpr int32_t kTypeLibelle = 3;
+constexpr int32_t kTypeBouton = 4;
+// The properties that change a child's visibility, the only ones a hit test loads.
+constexpr int32_t kProprieteEtat = 22;
+constexpr int32_t kProprieteVisible = 73;
+constexpr int32_t kProprieteX = 8;
+constexpr int32_t kProprieteY = 9;
+// The properties given first when a row is loaded, in this order; then the others by column index.
+constexpr int32_t kOrdreAttributs[] = {61, 164, 57, 75, 16};
+constexpr int32_t kTousAttributs = -1;
+// A child painted into a row: frame, client and background, whatever its window shows, and no clip to a layout cell.
+constexpr uint32_t kOptionsEnfant = ox::kPaintInto | ox::kPaintHidden | ox::kPaintForCapture | ox::kPaintNoCellClip;
+// The focus reasons: by the mouse, by program.
+constexpr int32_t kRaisonSouris = 2;
+constexpr int32_t kRaisonProgramme = 3;
+
+int32_t nRangAttribut(int32_t nPropriete) {
+  const auto* pFin = std::end(kOrdreAttributs);
+  const auto* p = std::find(std::begin(kOrdreAttributs), pFin, nPropriete);
+  return p == pFin ? static_cast<int32_t>(std::size(kOrdreAttributs)) : static_cast<int32_t>(p - kOrdreAttributs);
+}
+
+bool bTexteVide(const CValeur& valeur) {
+  if (!valeur.bEstChaine()) return false;
+  CValeur porteur;
+  const wchar_t* psz = pszValeurEnChaine(valeur, porteur);
+  return !psz || !*psz;
+}
+
+}  // namespace
+
+// ---- The table's layout: the children registered, the container parked and sized
+
+void CColonneConteneur::MetAJourCellule() {
+  ResoutEnfantValeur();
+  if (m_pclEnfantValeur && !bEstLiee()) {
+    CValeur lien;
+    if (m_pclEnfantValeur->bGetProprieteParId(static_cast<Property>(44), lien, nullptr) && !bTexteVide(lien)) {
+      CValeur porteur;
+      SetLiaison(pszValeurEnChaine(lien, porteur));
+    }
+  }
+  CColonne::MetAJourCellule();
+  CChampTable* pclTable = pclGetTableProprietaire();
+  if (!m_pclChampCellule) return;
+  if (pclTable && pclTable->hGetHwnd()) {
+    std::vector<ox::Reference<CChamp>> enfants;
+    CopieEnfants(enfants);
+    for (const ox::Reference<CChamp>& enfant : enfants) EnregistreEnfant(enfant.Get());
+  }
+  m_pclChampCellule->SetVisible(true, nullptr, nullptr);
+  m_pclChampCellule->SetPosition96(ox::kContainerColumnParked, ox::kContainerColumnParked, 0);
+  m_pclChampCellule->Deplace(ox::kContainerColumnParked, ox::kContainerColumnParked, 0);
+  m_pclChampCellule->SetReferencePosition(ox::kContainerColumnParked, ox::kContainerColumnParked, 0);
+  m_nLigneClic = -1;
+  if (pclTable) m_pclChampCellule->Redimensionne(m_nLargeur, pclTable->nHauteurLigneDefaut(), 0);
+}
+
+void CColonneConteneur::EnregistreEnfant(CChamp* pclChamp) {
+  CChampTable* pclTable = pclGetTableProprietaire();
+  if (!pclChamp || !pclTable) return;
+  // The value child's value is the column's own cells; the other children's values need attribute columns, but for
+  // the controls whose value is their caption (labels, buttons): theirs get a slot when a row is given one.
+  if (pclChamp == m_pclEnfantValeur) return;
+  const int32_t nType = pclChamp->nGetTypeChamp();
+  if (nType == kTypeLibelle || nType == kTypeBouton || pclChamp->pclGetConteneurEnfants()) return;
+  int32_t nIndice = -1;
+  const int32_t nPropriete = nProprieteStockee(pclChamp);
+  if (!pclGetAttribut(pclChamp, nPropriete, &nIndice)) pclCreeAttribut(pclChamp, nPropriete, &nIndice);
+}
+
+// ---- Loading a row
+
+void CColonneConteneur::ChargeLigne(int64_t nLigne, const CValeur* pclValeur, const RECT* prc, bool bRedimensionne) {
+  if (nLigne == -1) return;
+  CChampTable* pclTable = pclGetTableProprietaire();
+  if (!pclTable) return;
+  if (m_pclEnfantValeur && pclValeur) {
+    // The user's typing in the focused value child is not overwritten by its own row.
+    const bool bGarde = m_pclEnfantValeur->bAFocus() && nLigne == pclTable->m_nLigneCurseur;
+    if (!bGarde) {
+      const int32_t bAvant = std::exchange(m_bChargement, 1);
+      CValeur copie(*pclValeur);
+      if (m_pclEnfantValeur->nGetTypeChamp() == kTypeSaisie) {
+        if (auto* pclSaisie = dynamic_cast<CChampSaisie*>(m_pclEnfantValeur))
+          pclSaisie->SetValeur(copie);
+        else
+          m_pclEnfantValeur->bSetProprieteParId(Property::Value, copie, nullptr);
+      } else {
+        m_pclEnfantValeur->bSetProprieteParId(Property::Value, copie, nullptr);
+      }
+      m_bChargement = bAvant;
+    }
+  }
+  AppliqueAttributs(nLigne, kTousAttributs);
+  AjusteConteneur(nLigne, bRedimensionne, prc);
+}
+
+std::vector<int32_t> CColonneConteneur::tabListeAttributs() {
+  std::vector<int32_t> indices;
+  CChampTable* pclTable = pclGetTableProprietaire();
+  if (!pclTable) return indices;
+  for (int32_t c = 0; c < pclTable->nGetNbColonnes(); ++c)
+    if (pclTable->pclGetColonne(c)->bEstAttributDe(this)) indices.push_back(c);
+  return indices;
+}
+
+void CColonneConteneur::AppliqueAttributs(int64_t nLigne, int32_t nFiltre) {
+  CChampTable* pclTable = pclGetTableProprietaire();
+  if (!pclTable || !pclTable->bVerifieIndiceLigne(nLigne, 0, nullptr)) return;
+  const std::vector<int32_t> indices = tabListeAttributs();
+  if (indices.empty()) return;
+  struct Attribut {
+    int32_t nIndice;
+    int32_t nPropriete;
+    CChamp* pclChamp;
+  };
+  std::vector<Attribut> attributs;
+  for (int32_t c : indices) {
+    CElementBase907* pclAttribut = pclTable->pclGetColonne(c)->pclEstAttribut();
+    if (!pclAttribut || !pclAttribut->pclGetChampLie()) continue;
+    if (nFiltre != kTousAttributs && pclAttribut->m_nProprieteLiee != nFiltre) continue;
+    attributs.push_back({c, pclAttribut->m_nProprieteLiee, pclAttribut->pclGetChampLie()});
+  }
+  std::sort(attributs.begin(), attributs.end(), [](const Attribut& a, const Attribut& b) {
+    const int32_t ra = nRangAttribut(a.nPropriete), rb = nRangAttribut(b.nPropriete);
+    return ra != rb ? ra < rb : a.nIndice < b.nIndice;
+  });
+  const int32_t bAvant = std::exchange(m_bChargement, 1);
+  for (const Attribut& attribut : attributs) AppliqueAttribut(nLigne, attribut.nIndice, nFiltre);
+  m_bChargement = bAvant;
+}
+
+void CColonneConteneur::AppliqueAttribut(int64_t nLigne, int32_t nIndice, int32_t nFiltre) {
+  CChampTable* pclTable = pclGetTableProprietaire();
+  if (!pclTable || !pclTable->bIndiceColonneValide(nIndice)) return;
+  CElementBase907* pclAttribut = pclTable->pclGetColonne(nIndice)->pclEstAttribut();
+  if (!pclAttribut) return;
+  CChamp* pclChamp = pclAttribut->pclGetChampLie();
+  const int32_t nPropriete = pclAttribut->m_nProprieteLiee;
+  if ((nFiltre != kTousAttributs && nFiltre != nPropriete) || !pclChamp || nPropriete == ox::kAttributeInternalWindow)
+    return;
+  const CValeur* pclValeur = pclTable->pclGetValeurCellule(nIndice, nLigne, 1);
+  if (!pclValeur) return;
+  AppliqueValeurAttribut(pclChamp, nPropriete, pclValeur);
+}
+
+void CColonneConteneur::AppliqueValeurAttribut(CChamp* pclChamp, int32_t nPropriete, const CValeur* pclValeur) {
+  if (!pclChamp || !pclValeur) return;
+  CChampTable* pclTable = pclGetTableProprietaire();
+  switch (nPropriete) {
+    case kProprieteEtat:
+      // Unless the visibility is kept per row too, the state starts from the design visibility.
+      if (!bEstLie(pclChamp, kProprieteVisible))
+        pclChamp->SetVisible(pclChamp->EtatAffichage().bVisibiliteInitiale, nullptr, nullptr);
+      break;
+    case kProprieteVisible:
+      if (!pclTable || !pclTable->hGetHwnd()) {
+        pclChamp->SetVisible(pclChamp->EtatAffichage().bVisibiliteInitiale, nullptr, nullptr);
+        return;
+      }
+      break;
+    case kProprieteX:
+    case kProprieteY:
+      if (bTexteVide(*pclValeur)) {
+        // An empty position puts the child back where it was designed.
+        const ox::ControlGeometry& g = pclChamp->Geometrie();
+        const int32_t x = nPropriete == kProprieteX ? pclChamp->nDpiDepuis96(g.nX96) : g.nX;
+        const int32_t y = nPropriete == kProprieteY ? pclChamp->nDpiDepuis96(g.nY96) : g.nY;
+        pclChamp->Deplace(x, y, 0);
+        return;
+      }
+      break;
+    case ox::kAttributeInternalWindow:
+      return;
+    default:
+      break;
+  }
+  CValeur copie(*pclValeur);
+  if (nPropriete == ox::kAttributeValue && pclChamp->nGetTypeChamp() == kTypeSaisie) {
+    if (auto* pclSaisie = dynamic_cast<CChampSaisie*>(pclChamp)) {
+      pclSaisie->SetValeur(copie);
+      return;
+    }
+  }
+  pclChamp->bSetProprieteParId(static_cast<Property>(nPropriete), copie, nullptr);
+}
+
+// ---- Fitting the container to a row's cell
+
+void CColonneConteneur::AjusteConteneur(int64_t nLigne, bool bRedimensionne, const RECT* prc) {
+  CChampTable* pclTable = pclGetTableProprietaire();
+  if (!pclTable || !m_pclChampCellule) return;
+  CConteneurChamps* pclEnfants = m_pclChampCellule->pclGetConteneurEnfants();
+  const bool bHauteurNulle = m_pclChampCellule->Geometrie().nHauteur == 0;
+  const bool bAncreTaille = pclEnfants && (pclEnfants->bUnEnfantAncreX() || pclEnfants->bUnEnfantAncreY());
+  if (!pclTable->bHauteursVariables() && !bHauteurNulle && !bAncreTaille) return;
+  RECT rect{};
+  if (!prc || pclTable->m_bTransposee || bHauteurNulle || bRedimensionne) {
+    const int32_t nPosition = pclTable->nGetPositionAffichageColonne(nGetIndice());
+    rect = pclTable->rcGetCellule(nLigne, nPosition, nullptr);
+  } else {
+    rect = *prc;
+  }
+  const int32_t nLargeur = rect.right - rect.left;
+  const int32_t nHauteur = rect.bottom - rect.top;
+  if (bRedimensionne) m_pclChampCellule->Redimensionne(nLargeur, nHauteur, 0);
+  // The children follow the cell's size under their anchoring.
+  const int32_t dx = pclTable->m_bTransposee ? nLargeur - pclTable->nHauteurLigneDefaut() : nLargeur - m_nLargeur;
+  const int32_t dy = pclTable->m_bTransposee ? nHauteur - m_nLargeur : nHauteur - pclTable->nHauteurLigneDefaut();
+  if (pclEnfants && bAncreTaille && m_pclChampCellule->hGetHwnd())
+    pclEnfants->AppliqueAncrageDiffere(m_pclChampCellule->hGetHwnd(), dx, dy, bRedimensionne);
+}
+
+void CColonneConteneur::NotifieLargeur(int32_t nLargeur) {
+  CChampTable* pclTable = pclGetTableProprietaire();
+  if (!pclTable || !m_pclChampCellule) return;
+  int32_t w = nGetValeurZoom();
+  int32_t h = pclTable->nHauteurLigneDefaut();
+  if (pclTable->m_bTransposee) {
+    w = nLargeur;
+    h = nGetValeurZoom();
+  }
+  m_pclChampCellule->SetTailleDpi(w, h);
+  CConteneurChamps* pclEnfants = m_pclChampCellule->pclGetConteneurEnfants();
+  if (pclEnfants && (pclEnfants->bUnEnfantAncreX() || pclEnfants->bUnEnfantAncreY()) && m_pclChampCellule->hGetHwnd()) {
+    const int32_t dx = w - m_nLargeurRefAncrage;
+    const int32_t dy =
+        pclTable->m_nLigneCurseur >= 0 ? pclTable->nGetHauteurLigneTotale(pclTable->m_nLigneCurseur, 0) - h : 0;
+    pclEnfants->AppliqueAncrageDiffere(m_pclChampCellule->hGetHwnd(), dx, dy, true);
+    RedrawWindow(m_pclChampCellule->hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  }
+  RafraichitGraphes(0);
+}
+
+void CColonneConteneur::RafraichitGraphes(uint32_t /*nDrapeaux*/) {
+  // TODO(media): every chart among the children redraws through its chart engine, once charts are built.
+}
+
+// ---- Placing the container on a cell
+
+bool CColonneConteneur::bConteneurPlace() {
+  if (!m_pclChampCellule || !m_pclChampCellule->hGetHwnd()) return false;
+  const ox::ControlGeometry& g = m_pclChampCellule->Geometrie();
+  return g.nX != ox::kContainerColumnParked || g.nY != ox::kContainerColumnParked;
+}
+
+void CColonneConteneur::PlaceCellule(const RECT* prc, const CValeur* pclValeur, HDWP& hLot) {
+  CChampTable* pclTable = pclGetTableProprietaire();
+  if (!m_pclChampCellule || !pclTable) return;
+  if (prc) {
+    RECT rc = *prc;
+    if (rc.right == ox::kContainerColumnParked) {
+      rc.right = rc.left + nGetValeurZoom();
+      rc.bottom = rc.top + pclTable->nHauteurLigneDefaut();
+    }
+    if (rc.left == ox::kContainerColumnParked) m_nLigneClic = -1;
+    const int32_t nLargeur = rc.right - rc.left;
+    const int32_t nHauteur = rc.bottom - rc.top;
+    if (!m_pclChampCellule->hGetHwnd()) {
+      if (!pclTable->hGetHwnd()) return;
+      m_pclChampCellule->SetPosition96(m_pclChampCellule->nDpiVers96(rc.left), m_pclChampCellule->nDpiVers96(rc.top),
+                                       0);
+      m_pclChampCellule->SetTailleDpi(nLargeur, nHauteur);
+      m_pclChampCellule->bCreeFenetreSimple(pclTable->hGetHwnd(), 1);
+      bSetGenreTexte(m_nGenreTexte);
+    } else {
+      m_pclChampCellule->SetTailleDpi(nLargeur, nHauteur);
+      m_pclChampCellule->SetPosition(rc.left, rc.top);
+      const UINT nDrapeaux =
+          SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW | SWP_NOOWNERZORDER | (pclValeur ? SWP_NOCOPYBITS : 0);
+      if (hLot)
+        hLot = DeferWindowPos(hLot, m_pclChampCellule->hGetHwnd(), nullptr, rc.left, rc.top, nLargeur, nHauteur,
+                              nDrapeaux);
+      else
+        SetWindowPos(m_pclChampCellule->hGetHwnd(), nullptr, rc.left, rc.top, nLargeur, nHauteur, nDrapeaux);
+    }
+  }
+  if (HWND hConteneur = m_pclChampCellule->hGetHwnd())
+    RedrawWindow(hConteneur, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  if (pclValeur) ChargeLigne(pclTable->m_nLigneCurseur, pclValeur, nullptr, true);
+}
+
+void CColonneConteneur::ReplaceEnfants() {
+  std::vector<ox::Reference<CChamp>> enfants;
+  CopieEnfants(enfants);
+  for (const ox::Reference<CChamp>& enfant : enfants)
+    enfant->Deplace(enfant->Geometrie().nX, enfant->Geometrie().nY, 0);
+}
+
+// ---- Drawing a row's cell
+
+bool CColonneConteneur::bDessineCelluleConteneur(CContexteDessin& contexte, int64_t nLigne, const CValeur* pclValeur,
+                                                 const RECT& rect, CStyleTexte* pclStyle) {
+  CChampTable* pclTable = pclGetTableProprietaire();
+  if (!pclTable || !m_pclChampCellule || !contexte.hDC || m_bDessin) return true;
+  m_bDessin = 1;
+  m_nLigneEnMain = nLigne;
+  m_nCouleurLigne = pclStyle ? pclStyle->nGetCouleurFond() : ox::kContainerColumnNoColour;
+  // A container placed for a press outside editing follows its row, and goes once the row is no longer current.
+  if (m_nLigneClic >= 0 && !pclTable->m_bEnSaisie && nLigne == m_nLigneClic && bConteneurPlace()) {
+    const HWND hCapture = GetCapture();
+    const bool bPresse =
+        hCapture && (hCapture == m_pclChampCellule->hGetHwnd() || IsChild(m_pclChampCellule->hGetHwnd(), hCapture));
+    if (!bPresse) {
+      HDWP hLot = nullptr;
+      RECT rcRange{ox::kContainerColumnParked, ox::kContainerColumnParked, ox::kContainerColumnParked,
+                   ox::kContainerColumnParked};
+      if (nLigne != pclTable->m_nLigneCurseur) PlaceCellule(&rcRange, nullptr, hLot);
+    }
+  }
+  ChargeLigne(nLigne, pclValeur, &rect, false);
+  // The labels take the row's text colour (a selected row's, say) for the time of the drawing, without a repaint
+  // of their own: the drawing is the repaint.
+  std::vector<std::pair<ox::Reference<CChamp>, uint32_t>> couleurs;
+  if (pclStyle && !bCouleurParDefaut(pclStyle->nGetCouleur())) {
+    std::vector<ox::Reference<CChamp>> enfants;
+    CopieEnfants(enfants);
+    for (ox::Reference<CChamp>& enfant : enfants) {
+      if (enfant->nGetTypeChamp() != kTypeLibelle) continue;
+      uint32_t nAncienne = ox::kCouleurDefaut;
+      enfant->GetCouleurTrait(nAncienne);
+      enfant->SetCouleurTrait(pclStyle->nGetCouleur());
+      couleurs.emplace_back(std::move(enfant), nAncienne);
+    }
+  }
+  {
+    const ox::ScopedDcState etat(contexte.hDC);
+    RECT zone = rect;
+    contexte.DecaleRect(zone);
+    IntersectClipRect(contexte.hDC, zone.left, zone.top, zone.right, zone.bottom);
+    CConteneurChamps* pclEnfants = m_pclChampCellule->pclGetConteneurEnfants();
+    for (int32_t i = 0; pclEnfants && i < pclEnfants->nGetNbPlans(); ++i) {
+      CChamp* pclChamp = pclEnfants->pclGetChampPlan(i);
+      if (!pclChamp || !pclChamp->EtatAffichage().bVisible) continue;
+      const ox::ControlGeometry& g = pclChamp->Geometrie();
+      pclChamp->PeintDans(contexte, rect.left + g.nX, rect.top + g.nY, 0, kOptionsEnfant);
+    }
+  }
+  for (auto& [enfant, nAncienne] : couleurs) enfant->SetCouleurTrait(nAncienne);
+  m_nLigneEnMain = -1;
+  m_bDessin = 0;
+  m_nCouleurLigne = ox::kContainerColumnNoColour;
+  // The children that stand over the current row show that row again.
+  if (bConteneurPlace() && pclTable->m_nLigneCurseur >= 0 && nLigne != pclTable->m_nLigneCurseur) {
+    const int32_t nColonne = nGetIndice();
+    ChargeLigne(pclTable->m_nLigneCurseur, pclTable->pclGetValeurCellule(nColonne, pclTable->m_nLigneCurseur, 1),
+                nullptr, false);
+  }
+  return true;
+}
+
+// ---- The child under a point
+
+CChamp* CColonneConteneur::pclGetEnfantSousPoint(int32_t x, int32_t y) {
+  CChampTable* pclTable = pclGetTableProprietaire();
+  if (!pclTable || !m_pclChampCellule) return nullptr;
+  const int64_t nLigne = pclTable->nGetLigneEnPoint(x, y);
+  if (nLigne < 0) return nullptr;
+  AppliqueAttributs(nLigne, kProprieteEtat);
+  AppliqueAttributs(nLigne, kProprieteVisible);
+  AjusteConteneur(nLigne, false, nullptr);
+  const RECT cellule = pclTable->rcGetCellule(nLigne, pclTable->nGetPositionAffichageColonne(nGetIndice()), nullptr);
+  const POINT point{x - cellule.left, y - cellule.top};
+  CChamp* pclTrouve = nullptr;
+  CConteneurChamps* pclEnfants = m_pclChampCellule->pclGetConteneurEnfants();
+  // The topmost child first: the last of the stacking order.
+  for (int32_t i = pclEnfants ? pclEnfants->nGetNbPlans() - 1 : -1; i >= 0 && !pclTrouve; --i) {
+    CChamp* pclChamp = pclEnfants->pclGetChampPlan(i);
+    if (!pclChamp || !pclChamp->EtatAffichage().bVisible) continue;
+    const ox::ControlGeometry& g = pclChamp->Geometrie();
+    const RECT rc{g.nX, g.nY, g.nX + g.nLargeur, g.nY + g.nHauteur};
+    if (PtInRect(&rc, point)) pclTrouve = pclChamp;
+  }
+  // The current row's visibility comes back when it is edited.
+  if (pclTable->m_bEnSaisie && pclTable->m_nLigneCurseur >= 0 && pclTable->m_nLigneCurseur != nLigne) {
+    AppliqueAttributs(pclTable->m_nLigneCurseur, kProprieteEtat);
+    AppliqueAttributs(pclTable->m_nLigneCurseur, kProprieteVisible);
+  }
+  return pclTrouve;
+}
+
+// ---- Presses on the children
+
+void CColonneConteneur::TraiteMessageSouris(HWND hFenetre, UINT nMessage, WPARAM wParam, LPARAM lParam,
+                                            LRESULT& nResultat, bool& bTraite) {
+  if (nMessage != WM_LBUTTONDOWN && nMessage != WM_RBUTTONDOWN) return;
+  CChamp* pclChamp = CChamp::pclGetChampParHwnd(hFenetre);
+  if (pclChamp) TraiteClicEnfant(pclChamp, nMessage, wParam, lParam, nResultat, bTraite);
+}
+
+void CColonneConteneur::TraiteClicEnfant(CChamp* pclChamp, UINT nMessage, WPARAM wParam, LPARAM lParam,
+                                         LRESULT& nResultat, bool& bTraite) {
+  CChampTable* pclTable = pclGetTableProprietaire();
+  if (!pclTable || !pclTable->hGetHwnd() || !pclChamp || pclChamp == m_pclChampCellule) return;
+  const ox::KeepAlive alive(*pclTable);
+  const ox::Reference<CChamp> champ(pclChamp);
+  CFenetre* pclFenetre = pclTable->pclGetFenetreMere();
+  CChamp* pclEnCours = pclFenetre ? pclFenetre->pclGetChampEnCours() : nullptr;
+  pclChamp->SetRaisonFocus(kRaisonSouris);
+  const bool bDansConteneur = pclEnCours && (pclEnCours == m_pclChampCellule ||
+                                             pclEnCours->pclGetChampConteneurBaseEnglobant() == m_pclChampCellule);
+  if (bDansConteneur) {
+    if (pclChamp == m_enfantCourant.Get()) return;
+    nResultat = 0;
+    if (!bActiveEnfantLigne(pclTable->m_nLigneCurseur, pclChamp)) {
+      bTraite = true;
+      return;
+    }
+  }
+  if (!alive.Continue()) return;
+  // The press goes on to the child's window, in its own client coordinates.
+  if (HWND hEnfant = pclChamp->hGetHwnd()) {
+    POINT point{static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))};
+    SendMessageW(hEnfant, nMessage, wParam, MAKELPARAM(point.x, point.y));
+  }
+  if (!alive.Continue()) return;
+  bTraite = true;
+  pclTable->AfficheColonne(nGetIndice());
+  SetEnfantCourant(pclChamp);
+}
+
+bool CColonneConteneur::bActiveEnfantLigne(int64_t nLigne, CChamp* pclChamp) {
+  CChampTable* pclTable = pclGetTableProprietaire();
+  if (!pclTable) return false;
+  return bPeutChangerPosition(pclTable->m_nLigneCurseur, m_enfantCourant.Get(), nLigne,
+                              pclChamp ? pclChamp : m_enfantCourant.Get());
+}
+
+bool CColonneConteneur::bPeutChangerPosition(int64_t nAncienneLigne, CChamp* pclAncien, int64_t nNouvelleLigne,
+                                             CChamp* pclNouveau) {
+  CChampTable* pclTable = pclGetTableProprietaire();
+  if (!pclTable || !pclTable->hGetHwnd()) return false;
+  if (nAncienneLigne == nNouvelleLigne && pclAncien == pclNouveau) return false;
+  if ((nAncienneLigne != nNouvelleLigne || nAncienneLigne == -1) && nAncienneLigne >= 0 &&
+      !pclTable->bChangeLigneEnSaisie(nNouvelleLigne, 0))
+    return false;
+  return true;
+}
+
+// ---- Editing and the focus
+
+bool CColonneConteneur::bSaisissable(int32_t nDrapeaux) {
+  if (!bEstAffichee() || !m_pclChampCellule) return false;
+  if ((nDrapeaux & ox::kContainerEditableFocus) && pclPremierEnfantFocus()) return true;
+  if (nDrapeaux & ox::kContainerEditableClick) {
+    std::vector<ox::Reference<CChamp>> enfants;
+    CopieEnfants(enfants);
+    for (const ox::Reference<CChamp>& enfant : enfants)
+      if (enfant->nGetTypeChamp() == kTypeBouton && enfant->bEstActif()) return true;
+  }
+  return false;
+}
+
+CChamp* CColonneConteneur::pclPremierEnfantFocus() {
+  CConteneurChamps* pclEnfants = m_pclChampCellule ? m_pclChampCellule->pclGetConteneurEnfants() : nullptr;
+  return pclEnfants ? pclEnfants->pclGetPremierOrdre() : nullptr;
+}
+
+void CColonneConteneur::DonneFocusCellule() {
+  if (!m_pclChampCellule) return;
+  m_pclChampCellule->SetRaisonFocus(kRaisonProgramme);
+  CChamp* pclPremier = pclPremierEnfantFocus();
+  SetEnfantCourant(pclPremier);
+  if (pclPremier) pclPremier->SetRaisonFocus(kRaisonProgramme);
+  if (m_pclProprietaire) {
+    if (CFenetre* pclFenetre = m_pclProprietaire->pclGetFenetreMere()) pclFenetre->SetChampEnCours(pclPremier);
+  }
+  if (pclPremier && pclPremier->hGetHwnd()) SetFocus(pclPremier->hGetHwnd());
+}
+
+// ---- Calls from the container and its children
+
+void CColonneConteneur::AjouteEnfant(CChamp* pclChamp) {
+  // TODO(table): only a table in rules display mode indexes and registers a child added at run time; no window is
+  // in that mode yet.
+  (void)pclChamp;
+}
+
+void CColonneConteneur::TraiteMessageEnfant(CChamp* pclChamp, UINT nMessage, WPARAM wParam, LPARAM lParam) {
+  if (nMessage >= WM_KEYFIRST && nMessage <= WM_KEYLAST) return;
+  (void)pclChamp;
+  (void)wParam;
+  (void)lParam;
+}
+
+void CColonneConteneur::ConvertitPointVersTable(POINT& point) {
+  CChampTable* pclTable = pclGetTableProprietaire();
+  if (!pclTable) return;
+  const RECT ligne0 = pclTable->rcGetCellule(0, 0, nullptr);
+  const RECT colonne = pclTable->rcGetColonne(nGetIndice(), 0);
+  point.x += colonne.left - pclTable->m_nPositionHorizontale + ligne0.left;
+  point.y += pclTable->m_bTransposee ? colonne.top : ligne0.top;
+}

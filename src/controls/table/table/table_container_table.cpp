@@ -1,0 +1,87 @@
+// The table's services to its container columns: the attribute columns that keep their children's per-row values,
+// and a press on a child in a cell, which goes on to that child.
+#include <windows.h>
+
+#include <new>
+
+#include "controls/base/control.h"
+#include "controls/base/controller.h"
+#include "controls/base/keep_alive.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_attribute_columns.h"
+#include "controls/table/table/table_container_column.h"
+
+namespace {
+// Makes the attribute column that binds a child of a container column.
+class CreateurAttributConteneur : public ox::CreateurColonne {
+ public:
+  explicit CreateurAttributConteneur(CColonne* pclConteneur) : m_pclConteneur(pclConteneur) {}
+  CColonne* pclCree(CChampTable& table, const wchar_t* pszNom) override {
+    return new (std::nothrow) CColonneTable907(&table, pszNom, m_pclConteneur);
+  }
+
+ private:
+  CColonne* m_pclConteneur;
+};
+}  // namespace
+
+CColonne* CChampTable::pclGetAttributColonne(CColonne* pclConteneur, CChamp* pclChamp, int32_t nPropriete,
+                                             int32_t* pnIndice) {
+  if (pnIndice) *pnIndice = -1;
+  if (!pclConteneur || !pclChamp) return nullptr;
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+    CColonne* pclColonne = m_tabColonnes[c];
+    if (!pclColonne->bEstAttributDe(pclConteneur)) continue;
+    CElementBase907* pclAttribut = pclColonne->pclEstAttribut();
+    if (pclAttribut->pclGetChampLie() != pclChamp || pclAttribut->m_nProprieteLiee != nPropriete) continue;
+    if (pnIndice) *pnIndice = c;
+    return pclColonne;
+  }
+  return nullptr;
+}
+
+CColonne* CChampTable::pclAjouteAttributColonne(CColonne* pclConteneur, CChamp* pclChamp, int32_t nPropriete,
+                                                int32_t* pnIndice) {
+  if (pnIndice) *pnIndice = -1;
+  if (!pclConteneur || !pclChamp) return nullptr;
+  CreateurAttributConteneur createur(pclConteneur);
+  int32_t nIndice = -1;
+  CColonne* pclColonne = pclAjouteColonne(sNomAttribut(pclChamp).psz(), createur, true, &nIndice);
+  CElementBase907* pclAttribut = pclColonne ? pclColonne->pclEstAttribut() : nullptr;
+  if (!pclAttribut) return nullptr;
+  AttacheAttribut(pclAttribut, nIndice, pclChamp, nPropriete);
+  if (pnIndice) *pnIndice = nIndice;
+  return pclColonne;
+}
+
+bool CChampTable::bClicEnfantConteneur(const ox::MouseEvent& evenement) {
+  if (!hGetHwnd() || m_bTransposee || m_nLigneCurseur < 0) return false;
+  const int64_t nLigne = nGetLigneEnPoint(evenement.x, evenement.y);
+  const int32_t nColonne = nGetColonneCelluleEnPoint(evenement.x, evenement.y);
+  // Only the current row's cell: the row press has made it current, or refused to.
+  if (nLigne != m_nLigneCurseur || !bIndiceColonneValide(nColonne)) return false;
+  auto* pclColonne = dynamic_cast<CColonneConteneur*>(m_tabColonnes[nColonne]);
+  CChamp* pclConteneur = pclColonne ? pclColonne->pclGetChampCellule() : nullptr;
+  if (!pclConteneur || !pclColonne->bEstAffichee()) return false;
+  CChamp* pclEnfant = pclColonne->pclGetEnfantSousPoint(evenement.x, evenement.y);
+  if (!pclEnfant || !pclEnfant->bEstActif()) return false;
+  const ox::KeepAlive alive(*this);
+  const ox::Reference<CChamp> enfant(pclEnfant);
+  const int32_t nPosition = nGetPositionAffichageColonne(nColonne);
+  const RECT cellule = rcGetCellule(nLigne, nPosition, nullptr);
+  // Outside in-place editing of this cell, the container stands over the cell for the time of the press.
+  if (!(m_bEnSaisie && m_nColonneSaisie == nColonne) || !pclColonne->bConteneurPlace()) {
+    HDWP hLot = nullptr;
+    const CValeur* pclValeur = pclGetValeurCellule(nColonne, nLigne, 1);
+    CValeur vide;
+    pclColonne->PlaceCellule(&cellule, pclValeur ? pclValeur : &vide, hLot);
+    pclColonne->MarqueLigneClic(nLigne);
+  }
+  if (!alive.Continue() || !pclEnfant->hGetHwnd()) return false;
+  POINT point{evenement.x, evenement.y};
+  MapWindowPoints(hGetHwnd(), pclEnfant->hGetHwnd(), &point, 1);
+  LRESULT nResultat = 0;
+  bool bTraite = false;
+  pclColonne->TraiteClicEnfant(pclEnfant, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y), nResultat, bTraite);
+  return true;
+}

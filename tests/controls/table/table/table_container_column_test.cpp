@@ -1,0 +1,186 @@
+// A container column on a table made in the test, whose cells' container is a container of the test holding two
+// controls: its description block and the versions a reader takes, its lookups by name, its content width, the
+// per-row slots of its children, and the member of one child in one row.
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include <string>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/container_fixture.h"
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_factory.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_attribute_columns.h"
+#include "controls/table/table/table_column.h"
+#include "controls/table/table/table_container_column.h"
+#include "controls/table/table/table_container_member.h"
+#include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
+#include "core/streams/memory_stream.h"
+#include "draw/context/drawing_context.h"
+
+namespace ox::test {
+namespace {
+
+std::wstring Text(const CValeur& valeur) {
+  CValeur porteur;
+  const wchar_t* psz = pszValeurEnChaine(valeur, porteur);
+  return psz ? psz : L"";
+}
+
+class ContainerColumnRows : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CObjet* pclObjet = nullptr;
+    ASSERT_EQ(pclCreeChampParType(kTableType, &pclObjet), S_OK);
+    table = pclObjet->pclGetChamp()->pclGetChampTable();
+    column = dynamic_cast<CColonneConteneur*>(table->AjouteNouvelleColonne(L"Box", kColumnKindContainer));
+    ASSERT_NE(column, nullptr);
+    box = dynamic_cast<ConteneurTest*>(column->pclGetChampCellule());
+    ASSERT_NE(box, nullptr);
+    quantity = Child(L"cellQty");
+    note = Child(L"cellNote");
+  }
+  void TearDown() override { table->nLibereReference(); }
+  ChampSimple* Child(const wchar_t* name) {
+    auto* child = new ChampSimple;
+    child->SetNom(name);
+    box->Conteneur().AjouteChamp(child, kOptionIndex);
+    child->nLibereReference();
+    return child;
+  }
+  // The column's record with its own block written by hand: a version, the block's size and the value child's name.
+  CFluxMemoire Record(uint32_t version, const wchar_t* valueChild) {
+    CFluxMemoire flux;
+    column->CColonne::EcritDescription(flux);
+    flux.EcritEntier(version);
+    const uint32_t start = flux.nPosition();
+    flux.EcritEntier(0);
+    flux.EcritChaineUTF8(valueChild, true);
+    flux.nEcritTailleBloc(start);
+    flux.Positionne(0, kSeekFromStart);
+    return flux;
+  }
+
+  TypesDeTest types;  // the container of type 40 that the column's cells need, among others
+  CChampTable* table = nullptr;
+  CColonneConteneur* column = nullptr;
+  ConteneurTest* box = nullptr;
+  ChampSimple* quantity = nullptr;
+  ChampSimple* note = nullptr;
+};
+
+TEST_F(ContainerColumnRows, ItsBlockKeepsTheValueChildsNameAndTakesTheVersionsFrom1401To1501) {
+  column->SetNomEnfantValeur(L"cellQty");
+  CFluxMemoire written;
+  column->EcritDescription(written);
+  written.Positionne(0, kSeekFromStart);
+  column->SetNomEnfantValeur(nullptr);
+  column->LitDescription(written);
+  EXPECT_EQ(std::wstring(column->sGetNomEnfantValeur().pszOuVide()), L"cellQty");
+  EXPECT_EQ(written.nPosition(), written.nTaille()) << "the whole record is read";
+
+  struct Case {
+    uint32_t version;
+    uint32_t error;  // 0: read
+  };
+  for (const Case& c : {Case{1400, kErrorRecordTooOld}, Case{1401, 0}, Case{1501, 0}, Case{1502, 10084}}) {
+    SCOPED_TRACE(c.version);
+    column->SetNomEnfantValeur(L"cellNote");
+    CFluxMemoire flux = Record(c.version, L"cellQty");
+    uint32_t error = 0;
+    try {
+      column->LitDescription(flux);
+    } catch (const CXError& erreur) {
+      error = erreur.nIdentifiant;
+    }
+    EXPECT_EQ(error, c.error);
+    // A refused block leaves the name as it was.
+    EXPECT_EQ(std::wstring(column->sGetNomEnfantValeur().pszOuVide()), c.error ? L"cellNote" : L"cellQty");
+  }
+}
+
+TEST_F(ContainerColumnRows, ItsNameAnswersForItselfButInSearchesOfChildrenWhichFindTheContainersControls) {
+  CChamp* twin = Child(L"Box");
+  EXPECT_EQ(column->pclChercheObjet(L"Box", kFindExact), column);
+  EXPECT_EQ(column->pclChercheObjet(L"Box", kFindChildren), twin);
+  EXPECT_EQ(column->pclChercheObjet(L"cellQty", kFindOutward), quantity);
+  EXPECT_EQ(column->pclChercheEnfant(L"cellNote"), note);
+  EXPECT_EQ(column->pclChercheEnfant(L"cellNone"), nullptr);
+}
+
+// The state is the container's: written through the column, read back from the container.
+TEST_F(ContainerColumnRows, ItsStateIsTheContainers) {
+  constexpr Property kState = static_cast<Property>(22);
+  constexpr int32_t kGreyed = 4;
+  CValeur greyed(kGreyed);
+  column->SetProprieteParId(kState, greyed);
+  EXPECT_EQ(box->EtatAffichage().nEtat, kGreyed);
+  CValeur read;
+  column->GetProprieteParId(kState, read);
+  int32_t state = 0;
+  memcpy(&state, read.pZone(), sizeof(state));
+  EXPECT_EQ(read.nCode(), static_cast<uint8_t>(TypeCode::kInt32));
+  EXPECT_EQ(state, kGreyed);
+}
+
+TEST_F(ContainerColumnRows, ItsContentWidthIsItsWidthAbove20AndOtherwise20) {
+  CContexteDessin none(nullptr, POINT{}, 0);
+  CValeur value;
+  column->m_nLargeur = 50;
+  column->m_nLargeurInitiale = 20;
+  EXPECT_EQ(column->nGetLargeurContenu(none, nullptr, value, 0), 20);
+  column->m_nLargeurInitiale = 21;
+  EXPECT_EQ(column->nGetLargeurContenu(none, nullptr, value, 0), 21);
+}
+
+TEST_F(ContainerColumnRows, TheValueChildKeepsItsValueInTheColumnsCellsAndAnotherChildGetsASlot) {
+  column->SetNomEnfantValeur(L"cellQty");
+  CHoteZoneRepetee& host = *column->pclGetInterfaceHote();
+  int32_t index = -2;
+  EXPECT_TRUE(host.bEstLie(quantity, kAttributeValue)) << "no attribute column, yet bound";
+  EXPECT_EQ(host.pclCreeAttribut(quantity, kAttributeValue, &index), nullptr);
+  EXPECT_EQ(index, -1);
+  EXPECT_TRUE(host.bEstEnfantValeur(quantity, &index));
+  EXPECT_EQ(index, column->nGetIndice());
+
+  EXPECT_FALSE(host.bEstLie(note, kAttributeValue));
+  CColonne* slot = host.pclCreeAttribut(note, kAttributeValue, &index);
+  ASSERT_NE(slot, nullptr);
+  EXPECT_TRUE(slot->bEstAttributDe(column));
+  EXPECT_TRUE(host.bEstLie(note, kAttributeValue));
+  int32_t found = -1;
+  EXPECT_EQ(host.pclGetAttribut(note, kAttributeValue, &found), slot);
+  EXPECT_EQ(found, index);
+  EXPECT_EQ(host.pclGetAttribut(note, 22, &found), nullptr) << "one slot per property";
+  EXPECT_EQ(found, -1);
+}
+
+TEST_F(ContainerColumnRows, AMemberInARowWritesThatRowOnlyAndIsNamedAfterTheColumnAndTheRow) {
+  for (const wchar_t* row : {L"1", L"2", L"3"}) table->nAjouteLigneTexte(row, 0);
+  CObjet* member = column->pclCreeMembre(L"cellNote", 1);
+  ASSERT_NE(member, nullptr);
+  CValeur written(L"fragile");
+  member->SetProprieteParId(Property::Value, written);
+  CValeur read;
+  member->GetProprieteParId(Property::Value, read);
+  EXPECT_EQ(Text(read), L"fragile");
+  CValeur name;
+  member->GetProprieteParId(static_cast<Property>(0), name);
+  EXPECT_EQ(Text(name), L"Box[2].cellNote");
+  EXPECT_THROW(member->GetProprieteParId(static_cast<Property>(kMemberPropertyRefused), read), CXError);
+
+  CObjet* other = column->pclCreeMembre(L"cellNote", 2);
+  ASSERT_NE(other, nullptr);
+  other->GetProprieteParId(Property::Value, read);
+  EXPECT_EQ(Text(read), L"") << "another row keeps its own, empty value";
+  EXPECT_EQ(column->pclCreeMembre(L"cellNone", 1), nullptr);
+  member->nLibereReference();
+  other->nLibereReference();
+}
+
+}  // namespace
+}  // namespace ox::test

@@ -1,0 +1,183 @@
+// A table whose second column shows a container of a label and a button in every row, on a window that the library
+// opens by name, through the real DLLs, with the real mouse: every row shows its own label text and a button, and a
+// click on a row's button runs the button's code with that row current.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <chrono>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <ox220obj/control_reference.h>
+#include <ox220obj/root_object.h>
+#include <ox220obj/table_interface.h>
+
+#include "authoring.h"
+#include "controls/containers.h"
+#include "controls/edit.h"
+#include "controls/table.h"
+#include "support/input.h"
+#include "support/pump.h"
+#include "support/screen.h"
+#include "table_column_window_fixture.h"
+
+namespace ox::authoring {
+namespace {
+
+using ox::test::Screen;
+
+constexpr int32_t kNameWidth = 80;
+constexpr int32_t kBoxWidth = 170;
+constexpr int32_t kRowHeight = 26;
+// The button's place in the container, at 96 dpi.
+constexpr int32_t kButtonX = 90, kButtonY = 2, kButtonWidth = 70, kButtonHeight = 22;
+constexpr int32_t kRows = 5;
+
+class ContainerColumnOnAWindow : public ColumnsOnAWindowBase {
+ protected:
+  void OpenTable(int32_t editMode) {
+    Control box = Container(L"cellBox");
+    Control button = Button(L"btnGo").Caption(L"Go").At(kButtonX, kButtonY, kButtonWidth, kButtonHeight);
+    buttonId = button.Identifier();
+    box.Own<ContainerPart>().Add(Label(L"lblRow").At(4, 4, 80, 18)).Add(std::move(button));
+    Control design = Table(L"Orders").At(16, 16, kNameWidth + kBoxWidth + 30, 180);
+    auto& part = design.Own<TablePart>();
+    part.style.rowHeight = kRowHeight;
+    part.Column(L"Name", Edit(L"cellName"), kNameWidth).Column(L"Box", std::move(box), kBoxWidth);
+    part.columns.back().valueChild = L"lblRow";
+    part.editMode = editMode;
+    ASSERT_NE(OpenOrders(std::move(design), kNameWidth + kBoxWidth + 80, 240), nullptr);
+    for (int32_t r = 1; r <= kRows; ++r) {
+      const std::wstring row = L"n" + std::to_wstring(r) + L"\tRow " + std::to_wstring(r);
+      face->nAjouteLigneTexte(row.c_str(), 0);
+    }
+    host::SetEventCode(buttonId, static_cast<int32_t>(Event::kClick),
+                       [this] { clickedRows.push_back(Orders().Text(Property::kValue)); });
+    SetForegroundWindow(window->Hwnd());
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+  }
+  void TearDown() override {
+    host::ClearEventCode(buttonId);
+    ColumnsOnAWindowBase::TearDown();
+  }
+  // The top of a 0-based row in the client area, found through the table's own point test.
+  int32_t RowTop(int32_t row) {
+    int32_t column = -1;
+    for (int32_t y = 0; y < Screen::Scaled(180); ++y)
+      if (face->nGetCelluleEnPoint(Screen::Scaled(10), y, &column) == row) return y;
+    return -1;
+  }
+  // A point of the button in a row, in the client area.
+  POINT ButtonPoint(int32_t row) {
+    const RECT cell = ColumnRect(1);
+    return POINT{cell.left + Screen::Scaled(kButtonX + kButtonWidth / 2),
+                 RowTop(row) + Screen::Scaled(kButtonY + kButtonHeight / 2)};
+  }
+  void Click(POINT client) {
+    ClientToScreen(hwnd, &client);
+    mouse.Click(client);
+    ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+  }
+  // The dark pixels in a rectangle of the client area (96 dpi sizes from a client point).
+  static int DarkIn(const ox::test::Capture& capture, POINT origin, int width96, int height96) {
+    int dark = 0;
+    for (int y = origin.y; y < origin.y + Screen::Scaled(height96); ++y)
+      for (int x = origin.x; x < origin.x + Screen::Scaled(width96); ++x) {
+        const COLORREF c = capture.Pixel(POINT{x, y});
+        if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 110) ++dark;
+      }
+    return dark;
+  }
+
+  uint64_t buttonId = 0;
+  std::vector<std::wstring> clickedRows;
+  ox::test::Mouse mouse;
+};
+
+class WarmUp : public ContainerColumnOnAWindow {};
+// The first native buttons and themed parts that the process draws keep their handles: one table is opened and one
+// button pressed first.
+TEST_F(WarmUp, AFirstButtonPressed) {
+  OpenTable(0);
+  Click(ButtonPoint(0));
+}
+
+// Every row draws the container with its own label text and its button; the texts differ from row to row, and a
+// selected row's label takes the row's text colour.
+TEST_F(ContainerColumnOnAWindow, EveryRowShowsItsLabelAndItsButton) {
+  OpenTable(0);
+  const ox::test::Capture capture = Repainted();
+  const RECT cell = ColumnRect(1);
+  for (int32_t r = 0; r < kRows; ++r) {
+    const int32_t top = RowTop(r);
+    ASSERT_GE(top, 0) << "row " << r;
+    EXPECT_GT(DarkIn(capture, POINT{cell.left + Screen::Scaled(4), top + Screen::Scaled(4)}, 60, 16), 0)
+        << "the label's text in row " << r;
+    EXPECT_GT(DarkIn(capture, POINT{cell.left + Screen::Scaled(kButtonX + 20), top + Screen::Scaled(6)}, 30, 14), 0)
+        << "the button's caption in row " << r;
+  }
+  // The label's texts differ in their last digit: the rows' pixels in that place are not all alike.
+  int differing = 0;
+  for (int32_t r = 1; r < kRows; ++r) {
+    const int a = DarkIn(capture, POINT{cell.left + Screen::Scaled(4), RowTop(0) + Screen::Scaled(4)}, 60, 16);
+    const int b = DarkIn(capture, POINT{cell.left + Screen::Scaled(4), RowTop(r) + Screen::Scaled(4)}, 60, 16);
+    if (a != b) ++differing;
+  }
+  EXPECT_GT(differing, 0);
+
+  // A selected row's label takes the row's selected text colour: no dark text on the selection's background.
+  face->SelectionneLigne(1);
+  const ox::test::Capture selected = Repainted();
+  const POINT label{cell.left + Screen::Scaled(4), RowTop(1) + Screen::Scaled(4)};
+  EXPECT_EQ(DarkIn(selected, label, 60, 16), 0);
+  EXPECT_GT(DarkIn(selected, POINT{label.x, RowTop(0) + Screen::Scaled(4)}, 60, 16), 0) << "row 0 keeps its colour";
+}
+
+// A click on row 3's button runs its code with row 3 current, in a display table and in an edit-mode table; a
+// click on another row's button then runs it with that row current.
+TEST_F(ContainerColumnOnAWindow, AClickOnARowsButtonRunsItsCodeWithThatRowCurrent) {
+  for (int32_t editMode : {0, 1}) {
+    SCOPED_TRACE(editMode ? "edit mode" : "display");
+    OpenTable(editMode);
+    Click(ButtonPoint(2));
+    ASSERT_EQ(clickedRows, (std::vector<std::wstring>{L"3"}));
+    Click(ButtonPoint(4));
+    EXPECT_EQ(clickedRows, (std::vector<std::wstring>{L"3", L"5"}));
+    // A press beside the controls selects the row and runs nothing.
+    const RECT cell = ColumnRect(1);
+    Click(POINT{cell.left + Screen::Scaled(kButtonX + kButtonWidth + 4), RowTop(1) + Screen::Scaled(kButtonY + 4)});
+    EXPECT_EQ(clickedRows.size(), 2u);
+    EXPECT_EQ(Orders().Text(Property::kValue), L"2");
+    // The table goes with its window: its interface is let go first.
+    if (face) face->nLibere();
+    face = nullptr;
+    window->Close();
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+    host::ClearEventCode(buttonId);
+    clickedRows.clear();
+  }
+}
+
+// From the keyboard: in an edit-mode table, Tab from a row's name cell gives the focus to the row's button, whose
+// space bar runs its code with that row current.
+TEST_F(ContainerColumnOnAWindow, TabGivesTheFocusToTheRowsButtonAndItsSpaceBarRunsItsCode) {
+  OpenTable(1);
+  const RECT name = ColumnRect(0);
+  Click(POINT{name.left + Screen::Scaled(20), RowTop(1) + Screen::Scaled(8)});
+  ox::test::Keyboard keyboard;
+  keyboard.Press(VK_TAB);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  ASSERT_TRUE(ox::test::PumpUntil([&] {
+    wchar_t text[16] = {};
+    GetWindowTextW(GetFocus(), text, 16);
+    return std::wstring(text) == L"Go";
+  })) << "the focus is on the row's button";
+  keyboard.Press(VK_SPACE);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return !clickedRows.empty(); }));
+  EXPECT_EQ(clickedRows, (std::vector<std::wstring>{L"2"}));
+}
+
+}  // namespace
+}  // namespace ox::authoring
