@@ -882,6 +882,11 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   // A new data source name: the columns' links and the browse item of a table of a variable follow it.
   void SetNomSource(const wchar_t* pszNom);
   void ChangeSource(const wchar_t* pszSource) override { SetNomSource(pszSource); }
+  // The per-row step of a multi-level source that rebinds the tree column to the row's level: a plain table has
+  // no levels and binds nothing (false); the hierarchical table does.
+  virtual bool LieColonneArbreNiveau(int64_t /*nLigne*/, const CValeur& /*valeur*/, int32_t /*nOption*/) {
+    return false;
+  }
   void CreeColonnesDescription(const wchar_t* pszDescription, uint32_t nOptions);
   bool bCreeColonneRubrique(int32_t nColonne, intptr_t nItem, int32_t nElement, uint32_t nOptions);
   // ---- Cell properties and merged cells
@@ -1927,8 +1932,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   void RedimensionneCellules(CCelluleTable*& pclCellules, int32_t nAvant, int32_t nApres) const;
   // The first row from nDepart on whose cell of the column equals the value (-1 for none); mode 1 stops at an equal
   // cell only; modes 0, 2 and 4 also at the first greater (smaller, descending) cell of a sorted column; bit 0 of
-  // the mode leaves the column's order aside; another mode answers nDepart.
-  int64_t nChercheValeur(const CValeur& valeur, int32_t nColonne, int32_t nMode, int64_t nDepart);
+  // the mode leaves the column's order aside; another mode answers nDepart. A non-negative nFin ends the search
+  // before that row.
+  int64_t nChercheValeur(const CValeur& valeur, int32_t nColonne, int32_t nMode, int64_t nDepart, int64_t nFin = -1);
   // True when no column may be entered with the argument (`CColonne::bSaisissable`); with bSansCases, check box
   // columns do not count.
   virtual bool bAucuneColonneSaisissable(bool bSansCases, int32_t nArgument);

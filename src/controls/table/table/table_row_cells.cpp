@@ -128,7 +128,8 @@ bool CChampTable::bAucuneColonneSaisissable(bool bSansCases, int32_t nArgument) 
   return true;
 }
 
-int64_t CChampTable::nChercheValeur(const CValeur& valeur, int32_t nColonne, int32_t nMode, int64_t nDepart) {
+int64_t CChampTable::nChercheValeur(const CValeur& valeur, int32_t nColonne, int32_t nMode, int64_t nDepart,
+                                    int64_t nFin) {
   if (nMode != kRechercheEgale && !bRechercheBornee(nMode)) return nDepart;
   if (!bIndiceColonneValide(nColonne)) return -1;
   // The order of the column: ascending when its rows are, descending when it shows a descending sort.
@@ -140,7 +141,7 @@ int64_t CChampTable::nChercheValeur(const CValeur& valeur, int32_t nColonne, int
       nOrdre = -1;
   }
   // TODO(table): the blank input row and the row being added answer their cells too, with the input row.
-  const int64_t n = nGetNbLignes();
+  const int64_t n = nFin >= 0 ? std::min(nFin, nGetNbLignes()) : nGetNbLignes();
   for (int64_t nLigne = std::max<int64_t>(nDepart, 0); nLigne < n; ++nLigne) {
     const CCelluleTable* pclCellule = pclGetCellule(nColonne, nLigne, 1);
     if (!pclCellule) continue;

@@ -236,8 +236,8 @@ void CChampTableHierarchique::LitDescriptionArbre(CFluxMemoire& flux) {
     for (int32_t i = 0; i < kTextesIgnores; ++i) ox::LitTexte(flux, sIgnore);
   }
   if (uint32_t(v) >= ox::kTreeTableVersionIndent) m_nIndentationDefaut = ox::nLitMotSigne(flux);
-  // TODO(tree): the node-source interface fills the level-0 source name from the binding, with the data-source
-  // levels.
+  // The level-0 source name from the source name that the table's description gave.
+  m_interfaceSource.bGetChampsNiveau(0, &m_sSourceNiveau0, nullptr, nullptr, nullptr, nullptr);
   if (bloc.nTaille() != 0) bloc.Ferme();
 }
 

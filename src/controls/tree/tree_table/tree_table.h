@@ -13,6 +13,7 @@
 
 #include "controls/table/table/table.h"
 #include "controls/tree/tree_table/tree_node.h"
+#include "controls/tree/tree_table/tree_table_source.h"
 
 class CElementStyleArbreTable;
 class ITampon;
@@ -275,6 +276,35 @@ class CChampTableHierarchique : public CChampTable {
   int64_t nChercheDebutTexte(const wchar_t* pszTexte, int64_t nDepuis, uint32_t nOptions) override;
   CNoeudTableHierarchique::LecteurTexte LecteurTexte();
 
+  // ---- Rows from a multi-level data source, branch walk, search among children (tree_table_source.cpp)
+  CInterfaceSourceNoeuds& InterfaceSource() { return m_interfaceSource; }
+  // The source name's levels and fields (see `CInterfaceSourceNoeuds`).
+  bool bSourceRecursive() const;
+  int32_t nGetNbSeparateursNiveaux() const;
+  bool bGetChampsNiveau(int32_t nNiveau, CChaine* psChamp0, CChaine* psChamp1, CChaine* psChamp2, CChaine* psChamp3,
+                        CChaine* psChamp4) const;
+  void SignaleErreurSourceNoeuds(CXError& erreur);
+  // A record's row under a parent row: after the parent's branch with the place-under-parent option, else at the
+  // end; the insertion parent stays the parent row afterwards.
+  int64_t nAjouteLigneSource(int64_t nParent, const CValeur* pValeurs, intptr_t nArgument1, intptr_t nArgument2);
+  bool bGetPlaceSousParent() const { return m_bPlaceSousParent != 0; }
+  void SetPlaceSousParent(bool b) { m_bPlaceSousParent = b ? 1 : 0; }
+  const CChaine& sGetSourceNiveau0() const { return m_sSourceNiveau0; }
+  const CChaine& sGetSourceNiveau() const { return m_sSourceNiveaux; }
+  void SetSourceNiveau(const wchar_t* pszSource) { m_sSourceNiveaux.Affecte(pszSource); }
+  const CChaine& sGetTexteLiaison() const { return m_sTexteLiaison; }
+  // The tree column reads the item of the row's level (fields 0 and 2 of the level of the row's depth).
+  bool LieColonneArbreNiveau(int64_t nLigne, const CValeur& valeur, int32_t nOption) override;
+  // The table's new source name, then field 0 of its level 0 kept as the level-0 source.
+  void ChangeSource(const wchar_t* pszSource) override;
+  // Calls the procedure for every node below a row (-1: the whole tree), depth first in row order, with the
+  // control's name (its full name with `nNommage`), the node's path, its text, its depth below the row (from 1) and
+  // the user value, until it answers false; the count of nodes looked at.
+  int64_t nParcourtBranche(int64_t nLigne, ISourceProcedureVM* pclProcedure, const CValeur* pValeur, int32_t nNommage);
+  // A value in a column among the children of a parent row: the row (its index among the children with
+  // `ox::kTreeSortedEmptyRow`), -1 when not found, without a node or without children.
+  int64_t nChercheDansFils(const CValeur& valeur, int32_t nColonne, uint32_t nDrapeaux, int64_t nParent);
+
   // ---- Expansion (tree_table_expansion.cpp)
   bool bSetProcedureExpansion(int64_t nLigne, const CValeur& valeur);
   void GetProcedureExpansion(int64_t nLigne, CValeur& resultat);
@@ -397,6 +427,8 @@ class CChampTableHierarchique : public CChampTable {
   int64_t m_nAfficheesAuDessus = -1;
   int64_t m_nPremiereAfficheesAuDessus = -1;  // the first row in view for which the count holds
   ox::ReconstructionFiltreArbre m_reconstructionFiltre;
+  int32_t m_bPlaceSousParent = 1;
+  CInterfaceSourceNoeuds m_interfaceSource{*this};
 };
 
 #endif  // CONTROLS_TREE_TREE_TABLE_TREE_TABLE_H_

@@ -1,0 +1,253 @@
+// A hierarchical table fed by a multi-level data source, in the process: the levels and fields of the source name,
+// a record's row placed under its parent, the interface that the data-source code calls, the branch walk with a
+// procedure of the stand-in host, and the search among a parent's children.
+#include <windows.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <ox220obj/procedure_call.h>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_factory.h"
+#include "controls/tree/tree_table/tree_table.h"
+#include "core/strings/wide_string.h"
+
+namespace ox::test {
+namespace {
+
+class TreeTableSource : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CObjet* pclObjet = nullptr;
+    ASSERT_EQ(pclCreeChampParType(kTreeTableType, &pclObjet), S_OK);
+    arbre = dynamic_cast<CChampTableHierarchique*>(pclObjet->pclGetChamp());
+    ASSERT_NE(arbre, nullptr);
+    arbre->AjouteNouvelleColonne(L"Name", kColumnKindEdit);
+  }
+  void TearDown() override { arbre->nLibereReference(); }
+
+  int64_t Add(int64_t parent, const wchar_t* text) { return arbre->nAjouteFilsTexte(int32_t(parent), text); }
+  std::wstring Row(int64_t row) { return arbre->sTexteLigne(row, 0, false); }
+  // A (A1 (A11), A2), B (B1, B2, B3), C.
+  void Fill() {
+    const int64_t a = Add(-1, L"A");
+    const int64_t a1 = Add(a, L"A1");
+    Add(a1, L"A11");
+    Add(a, L"A2");
+    const int64_t b = Add(-1, L"B");
+    Add(b, L"B1");
+    Add(b, L"B2");
+    Add(b, L"B3");
+    Add(-1, L"C");
+  }
+  std::wstring Field(int32_t level, int32_t field, bool* found = nullptr) {
+    CChaine fields[5];
+    CChaine* outputs[5] = {};
+    outputs[field] = &fields[field];
+    const bool ok = arbre->InterfaceSource().bGetChampsNiveau(level, outputs[0], outputs[1], outputs[2], outputs[3],
+                                                              outputs[4]) != 0;
+    if (found) *found = ok;
+    return ok ? fields[field].pszOuVide() : L"<none>";
+  }
+
+  CChampTableHierarchique* arbre = nullptr;
+};
+
+// ---- The source name's levels and fields
+
+TEST_F(TreeTableSource, LevelsAndFieldsOfTheSourceName) {
+  struct Case {
+    const wchar_t* source;
+    int32_t levels;
+    bool recursive;
+    int32_t level;
+    int32_t field;
+    const wchar_t* expected;  // "<none>": false
+  };
+  const Case cases[] = {
+      {L"Customer;Id;:Name", 0, false, 0, 2, L"Customer:Name"},
+      {L"Customer;Id;:Name", 0, false, 0, 1, L"Id"},
+      {L"Customer;Id;:Name", 0, false, 0, 0, L"Customer"},
+      {L"Customer;Id;:Name", 0, false, 0, 3, L"<none>"},
+      {L"Customer;Id;:Name", 0, false, 1, 0, L"<none>"},
+      {L"Customer;:Id;Name;:x;:y", 0, false, 0, 1, L"Customer:Id"},
+      {L"Customer;:Id;Name;:x;:y", 0, false, 0, 4, L":y"},
+      {L"@Folder;Parent", kSourceRecursiveLevels, true, 0, 0, L"Folder"},
+      {L"@Folder;Parent", kSourceRecursiveLevels, true, 0, 1, L"Parent"},
+      {L"Country\tTown;:Name\tStreet", 2, false, 1, 1, L"Town:Name"},
+      {L"Country\tTown;:Name\tStreet", 2, false, 2, 0, L"Street"},
+      {L"", 0, false, 0, 0, L"<none>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "source \"" << std::string(c.source, c.source + wcslen(c.source)) << "\" level "
+                                    << c.level << " field " << c.field);
+    arbre->ChangeSource(c.source);
+    EXPECT_EQ(arbre->InterfaceSource().nGetNbSeparateursNiveaux(), c.levels);
+    EXPECT_EQ(arbre->InterfaceSource().bSourceRecursive() != 0, c.recursive);
+    EXPECT_EQ(Field(c.level, c.field), c.expected);
+  }
+}
+
+TEST_F(TreeTableSource, TheLevelZeroSourceFollowsTheSourceName) {
+  arbre->ChangeSource(L"@Folder;Parent;:Name");
+  EXPECT_STREQ(arbre->sGetSourceNiveau0().pszOuVide(), L"Folder");
+  arbre->ChangeSource(L"Country;Code\tTown");
+  EXPECT_STREQ(arbre->sGetSourceNiveau0().pszOuVide(), L"Country");
+  // The level source and the binding text through the interface.
+  arbre->InterfaceSource().SetSourceNiveau(L"Town");
+  EXPECT_STREQ(arbre->sGetSourceNiveau().pszOuVide(), L"Town");
+  EXPECT_STREQ(arbre->InterfaceSource().pszGetTexteLiaison(), L"");
+  EXPECT_EQ(arbre->InterfaceSource().pclGetChamp(), arbre);
+  EXPECT_EQ(arbre->InterfaceSource().pclGetObjet(), static_cast<CObjet*>(arbre));
+}
+
+// ---- Rows from the source
+
+TEST_F(TreeTableSource, ARecordsRowGoesAfterItsParentsBranchAndTheParentStays) {
+  Fill();
+  EXPECT_TRUE(arbre->InterfaceSource().bPlaceSousParent()) << "on by default";
+  arbre->SetPositionInsertion(3);
+  CValeur valeur(L"A3");
+  const int64_t row = arbre->InterfaceSource().nAjouteLigneSource(0, &valeur, 0, 0);
+  EXPECT_EQ(row, 4) << "right after A's branch";
+  EXPECT_EQ(Row(4), L"A3");
+  EXPECT_EQ(arbre->nGetLigneParent(4), 0);
+  EXPECT_EQ(arbre->pclGetNoeudLigne(0)->nDescendants, 4);
+  EXPECT_EQ(arbre->SetPositionInsertion(-1), 3) << "the insertion position is put back";
+  EXPECT_EQ(arbre->SetParentInsertion(-1), 0) << "the parent stays the insertion parent";
+  // A top-level record goes at the end, linked after the last top-level node.
+  CValeur d(L"D");
+  const int64_t top = arbre->nAjouteLigneSource(-1, &d, 0, 0);
+  EXPECT_EQ(top, arbre->nGetNbLignes() - 1);
+  EXPECT_EQ(arbre->nGetLigneParent(top), -2);
+  EXPECT_EQ(arbre->nGetNbRacines(), 4);
+  // Without the option, a child record is appended: its parent's branch was the last one.
+  arbre->SetPlaceSousParent(false);
+  CValeur d1(L"D1");
+  EXPECT_EQ(arbre->nAjouteLigneSource(top, &d1, 0, 0), top + 1);
+  EXPECT_EQ(arbre->nGetLigneParent(top + 1), top);
+  EXPECT_EQ(arbre->nAjouteLigneSource(top, nullptr, 0, 0), -1);
+}
+
+// ---- The branch walk
+
+// A procedure of the stand-in host that records each call's arguments and answers false at a chosen call.
+class WalkProcedure : public ISourceProcedureVM {
+ public:
+  struct Arguments {
+    std::vector<std::wstring> texts;
+    std::vector<int32_t> integers;
+  };
+  class Call : public IAppelVM {
+   public:
+    explicit Call(WalkProcedure& procedure) : m_procedure(procedure) {}
+    virtual ~Call() = default;
+    void OXSTDCALL Libere() override { delete this; }
+    void OXSTDCALL Debute() override {}
+    void OXSTDCALL SetObjetAppelant(void*) override {}
+    void OXSTDCALL PrepareResultat(CValeur* pResultat) override { m_resultat = pResultat; }
+    OXBOOL OXSTDCALL bAjouteValeur(const CValeur* valeur, OXMOT) override {
+      CValeur porteur;
+      m_arguments.texts.push_back(valeur ? pszValeurEnChaine(*valeur, porteur) : L"<null>");
+      return 1;
+    }
+    OXBOOL OXSTDCALL bAjouteTexte(const wchar_t* texte, CXError*) override {
+      m_arguments.texts.push_back(texte);
+      return 1;
+    }
+    OXBOOL OXSTDCALL bAjouteEntier(int32_t n, OXMOT) override {
+      m_arguments.integers.push_back(n);
+      return 1;
+    }
+    int32_t OXSTDCALL nExecute(ISourceProcedureVM*, int32_t, CXError*, OXMOT) override {
+      m_procedure.calls.push_back(m_arguments);
+      m_arguments = {};
+      if (m_resultat) {
+        m_resultat->SetEntier(int32_t(m_procedure.calls.size()) == m_procedure.stopAt ? 0 : 1);
+        m_resultat->FixeType(uint16_t(TypeCode::kBoolean));
+      }
+      return 1;
+    }
+
+   private:
+    WalkProcedure& m_procedure;
+    CValeur* m_resultat = nullptr;
+    Arguments m_arguments;
+  };
+
+  void OXTHISCALL Libere() override { ++released; }
+  OXBOOL OXTHISCALL bUtilisable() override { return 1; }
+  int32_t OXTHISCALL nPrepare() override { return 0; }
+  IAppelVM* OXTHISCALL pclCreeAppel(CXError*) override { return new Call(*this); }
+
+  std::vector<Arguments> calls;
+  int stopAt = 0;  // the 1-based call that answers false; 0: none
+  int released = 0;
+};
+
+TEST_F(TreeTableSource, TheWalkVisitsEachNodeDepthFirstWithItsPathAndDepth) {
+  Fill();
+  arbre->SetNom(L"TREE");
+  CValeur user(L"mine");
+  WalkProcedure procedure;
+  EXPECT_EQ(arbre->nParcourtBranche(-1, &procedure, &user, 0), 9);
+  ASSERT_EQ(procedure.calls.size(), 9u);
+  const WalkProcedure::Arguments& a11 = procedure.calls[2];
+  EXPECT_EQ(a11.texts, (std::vector<std::wstring>{L"TREE", L"A\tA1\tA11", L"A11", L"mine"}));
+  EXPECT_EQ(a11.integers, std::vector<int32_t>{3});
+  EXPECT_EQ(procedure.calls[3].texts[1], L"A\tA2");
+  EXPECT_EQ(procedure.calls[8].texts[1], L"C");
+  EXPECT_EQ(procedure.calls[8].integers, std::vector<int32_t>{1});
+  EXPECT_EQ(procedure.released, 1) << "the caller's reference went with the call";
+
+  // Below a row: its descendants only, the depth counted from its children, the path from the top.
+  WalkProcedure below;
+  EXPECT_EQ(arbre->nParcourtBranche(0, &below, &user, 0), 3);
+  ASSERT_EQ(below.calls.size(), 3u);
+  EXPECT_EQ(below.calls[1].texts[1], L"A\tA1\tA11");
+  EXPECT_EQ(below.calls[1].integers, std::vector<int32_t>{2});
+  EXPECT_EQ(below.calls[2].integers, std::vector<int32_t>{1});
+
+  // False at the second node ends everything after it.
+  WalkProcedure stopping;
+  stopping.stopAt = 2;
+  EXPECT_EQ(arbre->nParcourtBranche(-1, &stopping, &user, 0), 2);
+  EXPECT_EQ(stopping.calls.size(), 2u);
+
+  // A row past the rows or a leaf walks nothing.
+  WalkProcedure none;
+  EXPECT_EQ(arbre->nParcourtBranche(arbre->nGetNbLignes(), &none, &user, 0), 0);
+  EXPECT_EQ(arbre->nParcourtBranche(8, &none, &user, 0), 0);
+  EXPECT_TRUE(none.calls.empty());
+}
+
+// ---- The search among a parent's children
+
+TEST_F(TreeTableSource, TheSearchAmongChildrenStaysUnderTheParent) {
+  Fill();
+  struct Case {
+    const wchar_t* value;
+    uint32_t flags;
+    int64_t parent;
+    int64_t expected;
+  };
+  // Rows: 0 A, 1 A1, 2 A11, 3 A2, 4 B, 5 B1, 6 B2, 7 B3, 8 C.
+  const Case cases[] = {
+      {L"B3", 0x2001, 4, 7},                           // leaves only: the table's search over the children
+      {L"B2", 0x4001, 4, 1},                           // as an index among the children
+      {L"C", 0x2001, 4, -1},                           // a row after the branch is not a child
+      {L"B9", 0x8001, 4, -1},  {L"A2", 0x8001, 0, 3},  // children with children: from sibling to sibling
+      {L"A11", 0x8001, 0, -1}, {L"X", 0x2001, 8, -1},  // a parent without children finds nothing
+      {L"X", 0x4001, 8, -1},   {L"B1", 0x2001, -1, -1}, {L"B1", 0x2001, 99, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "parent " << c.parent << " flags " << c.flags);
+    EXPECT_EQ(arbre->nChercheDansFils(CValeur(c.value), 0, c.flags, c.parent), c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace ox::test
