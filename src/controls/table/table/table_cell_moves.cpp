@@ -169,7 +169,8 @@ void CChampTable::LignePrecedenteSaisie() {
 }
 
 void CChampTable::LigneSuivanteSaisie() {
-  if (!m_bEnSaisie || m_nLigneCurseur < 0 || m_nLigneCurseur + 1 >= nGetNbLignes()) return;
+  // The row after the last is the input row, when the table shows one.
+  if (!m_bEnSaisie || m_nLigneCurseur < 0 || m_nLigneCurseur + 1 >= nGetNbLignesTotal()) return;
   const int64_t nCible = m_nLigneCurseur + 1;
   bChangeLigneDeplacement(nCible, nCible, -1, -1);
   if (hGetHwnd() && m_nLigneCurseur >= 0) AfficheLigne(m_nLigneCurseur);

@@ -114,7 +114,7 @@ TEST_F(TableInterface, TheOptionsOfTheDescriptionAnswerThroughTheirSlots) {
   part.optionD = 1;
   part.headerMenu = 0;
   part.immediateWrite = 0;
-  part.listOption = 7;
+  part.inputRow = 7;
   part.rememberLayout = 0;
   part.totalsShown = 0;
   part.specialCaptions[4] = L"Mean";
