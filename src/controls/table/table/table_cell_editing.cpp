@@ -462,17 +462,15 @@ bool CChampTable::bQuitteCellule(int64_t nLigne, int32_t nColonne, int32_t /*nRe
   if (!bValideEditeurColonne(pclColonne)) return false;
   // The cell takes the control's value before the exit event, which reads it. A value typed into the input row
   // makes it a row first; an input row left empty stays one.
-  if (bEstLigneSaisie(nLigne)) {
-    CValeur valeur;
-    pclChamp->GetValeurChamp(valeur);
-    if (!bValeurSaisieVide(valeur)) {
-      nLigne = nCreeLigneSiVide(nLigne);
-      if (nLigne >= 0) m_nLigneSaisie = nLigne;
-    }
+  CValeur valeur;
+  pclChamp->GetValeurChamp(valeur);
+  if (bEstLigneSaisie(nLigne) && !bValeurSaisieVide(valeur)) {
+    // The new row is laid out under the editors, which show its empty cells: they get the typed value back.
+    nLigne = nCreeLigneSiVide(nLigne);
+    if (nLigne >= 0) m_nLigneSaisie = nLigne;
+    pclChamp->SetValeurChamp(valeur);
   }
   if (nLigne >= 0 && nLigne < nGetNbLignes()) {
-    CValeur valeur;
-    pclChamp->GetValeurChamp(valeur);
     SetValeurCellule(nColonne, nLigne, valeur);
     RedessineLigne(nLigne, 0);
   }
@@ -595,9 +593,9 @@ bool CChampTable::bClicCellule(int64_t nLigne, int32_t nColonne, const ox::Mouse
     if (!alive.Continue() || !hGetHwnd()) return false;
     return true;
   }
-  // A press on a row that was selected already offers a drag and leaves the caret where it was: the clicked row
-  // becomes the current one before its cell is edited.
-  if (nLigne >= 0 && nLigne < nGetNbLignes() && m_nLigneCurseur != nLigne) {
+  // A press on a row that was selected already offers a drag and leaves the caret where it was: the clicked row (the
+  // input row too) becomes the current one before its cell is edited.
+  if (nLigne >= 0 && nLigne < nGetNbLignesTotal() && m_nLigneCurseur != nLigne) {
     SelectionneEtAffiche(nLigne);
     if (!alive.Continue() || !hGetHwnd()) return false;
   }

@@ -117,7 +117,7 @@ bool CChampTable::bDeplaceDansLigne(int32_t nColonne) {
 
 bool CChampTable::bChangeLigneDeplacement(int64_t nCible, int64_t nVerifiee, int32_t nColonneVisee,
                                           int32_t nColonneEntree) {
-  if (!m_bEnSaisie || nCible < 0 || nCible >= nGetNbLignes()) return false;
+  if (!m_bEnSaisie || nCible < 0 || nCible >= nGetNbLignesTotal()) return false;
   const ox::KeepAlive alive(*this);
   // The edited cell is left with its checks first; the row move then raises only the row's events.
   if (!bVaCellule(nVerifiee, nColonneVisee, true)) return false;

@@ -219,14 +219,19 @@ TEST_F(TableEditedInPlace, TabInTheLastCellGivesTheFocusToTheNextControl) {
   }
 }
 
-// The blank row after the last one: a click edits it, text typed into it and Tab make it a row (the editing goes
-// on in that row), Down from the last row reaches it, leaving it empty adds nothing, and it is never deleted.
+// The blank row after the last one: while a cell is edited a click below the rows edits it, text typed into it and
+// Tab make it a row (the editing goes on in that row), Down from the last row reaches it, leaving it empty adds
+// nothing, and it is never deleted. An idle table's click on it edits nothing.
 TEST_F(TableEditedInPlace, TypingIntoTheBlankInputRowAddsARowAndTheBlankRowIsNeverDeleted) {
   IInterfaceChampTable* t = OpenEditable(false, 0, true);
   ASSERT_NE(t, nullptr);
   t->nAjouteLigneTexte(L"A1\tParis", 1);
   t->nAjouteLigneTexte(L"B2\tRome", 1);
   ox::test::PumpFor(std::chrono::milliseconds(50));
+  Click(CellPoint(2, 20));
+  EXPECT_FALSE(EditorOver(2, 20)) << "an idle table's blank row is no cell";
+  Click(CellPoint(1, 20));
+  ASSERT_TRUE(EditorOver(1, 20));
   Click(CellPoint(2, 20));
   ASSERT_TRUE(EditorOver(2, 20)) << "the Code edit stands over the blank row";
   EXPECT_EQ(t->nGetNbLignes(), 2) << "the blank row is no row yet";
