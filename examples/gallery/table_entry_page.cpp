@@ -28,6 +28,7 @@ Control Contacts() {
   part.tableStyle.header.background = RGB(255, 255, 255);
   part.tableStyle.header2.background = RGB(255, 255, 255);
   part.tableStyle.layout[0] = 1;  // a line below each row
+  part.tableStyle.layout[4] = 0;  // no blank rows below the last: the input row stands alone
   part.tableStyle.colour1 = RGB(205, 212, 222);
   part.style.textMargin = 4;
   for (TextStyleRecord* text : {&part.style.normal, &part.style.selected}) text->vertical = Align::kCentre;

@@ -192,7 +192,9 @@ CCelluleTable* CChampTable::pclCreeCellules(const CValeur* pValeurs, int64_t /*n
 int64_t CChampTable::nAjoute(uint32_t nOptions) {
   if (m_nModeContenu == ox::kListRowsBound) return -1;
   nAjouteLigneTexte(L"", nOptions);
-  return nGetNbLignesTotal() - 1;
+  // The last row, which the input row follows when it is shown.
+  const int64_t nDerniere = nGetNbLignesTotal() - 1;
+  return bEstLigneSaisie(nDerniere) ? nDerniere - 1 : nDerniere;
 }
 
 int64_t CChampTable::nAjouteLigneTexte(const wchar_t* pszTexte, uint32_t nOptions) {

@@ -589,6 +589,12 @@ TEST_F(TableRows, AnAppendKeepsTheInputRowSelectedAndEmptyRowsAreCreatedOrDelete
   EXPECT_EQ(table->nGetNbLignes(), 2);
   EXPECT_TRUE(table->bSupprimeLigneSiVide(2)) << "the input row is kept";
   EXPECT_EQ(table->nGetNbLignes(), 2);
+  // A row written through the append marker goes to a new row, not to the input row after it.
+  CElementColonne row(table, kTableRowToAppend);
+  Write(row, Property::Value, L"C3");
+  EXPECT_EQ(row.nGetLigne(), 2);
+  EXPECT_EQ(CellText(2, 0), L"C3");
+  EXPECT_TRUE(table->bEstLigneSaisie(3));
 }
 
 // A row inserted inside a vertical merge, or deleted from one, ends it: no cell stays covered by a cell that no
