@@ -66,10 +66,9 @@ int32_t CChampTable::nCelluleSuivante(int32_t nColonne, int64_t& nLigne, int32_t
   nLigne = m_nLigneCurseur;
   nColonneTrouvee = nColonneSaisissableVoisine(m_nLigneCurseur, nColonne, false);
   if (nColonneTrouvee >= 0) return ox::kTableCellInRow;
-  const int64_t nLignes = nGetNbLignes();
+  // A table that shows its input row goes on from its last row into it, and stops only there.
+  const int64_t nLignes = nGetNbLignesTotal();
   for (int64_t r = m_nLigneCurseur; r >= 0; ++r) {
-    // TODO(table): a table that adds rows at its end goes on from its last row only when that row is a new one, with
-    // the input row.
     if (r + 1 >= nLignes) return ox::kTableCellNone;
     nColonneTrouvee = nColonneSaisissableVoisine(r + 1, -1, false);
     if (nColonneTrouvee >= 0) {

@@ -244,14 +244,18 @@ TEST_F(TableEditedInPlace, TypingIntoTheBlankInputRowAddsARowAndTheBlankRowIsNev
   Press(VK_TAB);
   EXPECT_EQ(CellText(2, 1), L"Oslo");
   EXPECT_EQ(t->nGetNbLignes(), 3) << "the row is added once";
-  // Down from the last row reaches the blank row again; leaving it empty adds nothing.
-  Click(CellPoint(2, 20));
-  Press(VK_DOWN);
-  EXPECT_TRUE(EditorOver(3, 20)) << "Down moves onto the blank row";
+  EXPECT_TRUE(EditorOver(3, 20)) << "Tab after the last row's last cell goes on into the blank row";
+  // Up and Down move between the last row and the blank row; Tab through the empty blank row leaves the table and
+  // adds nothing.
   Press(VK_UP);
   EXPECT_TRUE(EditorOver(2, 20));
+  Press(VK_DOWN);
+  EXPECT_TRUE(EditorOver(3, 20)) << "Down moves onto the blank row";
+  Press(VK_TAB);
+  EXPECT_TRUE(EditorOver(3, kCodeWidth + 20));
+  Press(VK_TAB);
+  EXPECT_EQ(GetFocus(), (*window)[L"After"].Hwnd());
   EXPECT_EQ(t->nGetNbLignes(), 3);
-  Press(VK_ESCAPE);
   // The blank row is not deleted; a row is.
   t->SupprimeLigne32(3);
   EXPECT_EQ(t->nGetNbLignes(), 3);
