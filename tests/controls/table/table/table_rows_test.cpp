@@ -10,9 +10,9 @@
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
-#include "controls/base/control_display_state.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/native_window.h"
 #include "controls/base/property.h"
@@ -613,7 +613,8 @@ TEST_F(TableRows, ARowInsertedIntoOrDeletedFromAVerticalMergeEndsIt) {
     WithCell(0, 0, [&](CElementCellule& cell) { EXPECT_EQ(Integer(cell, Property::MergeWithNext), 0) << insert; });
     for (int64_t r = 1; r < table->nGetNbLignes(); ++r) {
       const CInfoCellule* info = table->pclGetInfoCellule(r, 0);
-      EXPECT_TRUE(!info || !(info->nFusion & kCoveredFromAbove)) << "row " << r << (insert ? " after an insertion" : "");
+      EXPECT_TRUE(!info || !(info->nFusion & kCoveredFromAbove))
+          << "row " << r << (insert ? " after an insertion" : "");
     }
   }
 }
