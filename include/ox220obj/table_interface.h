@@ -119,9 +119,9 @@ inline constexpr int32_t kTableInterfaceSlotCount = 371;
   X(258, void, SetModeEdition, (OXBOOL bEdition), (bEdition))                                                         \
   /* 259: The edit-mode option. */                                                                                    \
   X(259, OXBOOL, bGetModeEdition, (), ())                                                                             \
-  /* 260: The list box option that the table's description carries. */                                                \
+  /* 260: The input-row setting: a blank row after the last one, for typing a new row. */                             \
   X(260, void, SetOptionListe, (int32_t nOption), (nOption))                                                          \
-  /* 261: That list box option. */                                                                                    \
+  /* 261: The input-row setting. */                                                                                   \
   X(261, int32_t, nGetOptionListe, (), ())                                                                            \
   /* 262: Whether the column layout is saved and restored. */                                                         \
   X(262, void, SetMemoriseDisposition, (OXBOOL bMemorise), (bMemorise))                                               \

@@ -145,7 +145,7 @@ void TablePart::WriteOwn(RecordWriter& out) const {
   if (v >= kHeaderHeight) out.Signed(headerHeight);
   if (v >= kImmediateWrite) out.Signed(immediateWrite);
   if (v >= kEditMode) {
-    for (int32_t n : {editMode, listOption, rememberLayout, sortIndicator, linesPerRow, 0}) out.Signed(n);
+    for (int32_t n : {editMode, inputRow, rememberLayout, sortIndicator, linesPerRow, 0}) out.Signed(n);
   }
   out.Signed(static_cast<int32_t>(columns.size()));
   for (const TableColumnRecord& column : columns) {

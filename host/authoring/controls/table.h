@@ -113,7 +113,7 @@ struct TablePart : ListPart {
   int32_t headerHeight = 0;
   int32_t immediateWrite = 1;
   int32_t editMode = 0;
-  int32_t listOption = 0;
+  int32_t inputRow = 0;  // a blank row after the last one, for typing a new row
   int32_t rememberLayout = 1;
   int32_t sortIndicator = 1;  // 1 off, 2 on
   int32_t linesPerRow = 0;

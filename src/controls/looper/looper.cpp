@@ -61,6 +61,7 @@ CChampZoneRepetee::CChampZoneRepetee() : m_clConteneurModeles(*this) {
   m_bColonnesSelonLargeur = 0;
   m_nOptionB = 0;
   m_nOptionD = 0;
+  m_bLigneSaisie = 0;
   // The rows of a looper are of the looper's height, not of their cells'.
   m_bHauteurLigneAuto = 0;
   m_clPlageSupport.SetInterface(&m_clInterfaceSupport);

@@ -65,7 +65,7 @@ void CChampZoneRepetee::StockeValeurChamp(CChamp* pclChamp, int32_t nColonne, in
 }
 
 void CChampZoneRepetee::ValeurChampModifiee(CChamp* pclChamp) {
-  if (!pclChamp || m_bChargementLigne || m_nLigneCurseur < 0 || bEstLigneAjout(m_nLigneCurseur)) return;
+  if (!pclChamp || m_bChargementLigne || m_nLigneCurseur < 0 || bEstLigneSaisie(m_nLigneCurseur)) return;
   if (m_bRemplissageEnCours) return;
   int32_t nColonne = -1;
   const int32_t nGenre = nGenreValeur(*pclChamp);

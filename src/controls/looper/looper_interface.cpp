@@ -146,9 +146,8 @@ void CInterfaceChampZoneRepetee::SetHauteurLigne(int32_t nHauteur96) {
   if (zone.hGetHwnd()) UpdateWindow(zone.hGetHwnd());
 }
 int32_t CInterfaceChampZoneRepetee::nGetHauteurLigne() { return Zone().nGetHauteurLigne96(); }
-// TODO(table): the blank input row after the rows; until the table shows one the setting stays off.
-void CInterfaceChampZoneRepetee::SetLigneSaisie(OXBOOL) {}
-OXBOOL CInterfaceChampZoneRepetee::bGetLigneSaisie() { return OXFALSE; }
+void CInterfaceChampZoneRepetee::SetLigneSaisie(OXBOOL bLigne) { Zone().SetLigneSaisie(bLigne != OXFALSE); }
+OXBOOL CInterfaceChampZoneRepetee::bGetLigneSaisie() { return Zone().m_bLigneSaisie != 0 ? OXTRUE : OXFALSE; }
 void CInterfaceChampZoneRepetee::SetLignesRedimensionnables(OXBOOL b) {
   Zone().m_bLignesRedimensionnables = Drapeau(b);
 }
@@ -299,10 +298,10 @@ int32_t CInterfaceChampZoneRepetee::nGetOptionS(int32_t nSelecteur) {
   return Zone().m_tabOptionsS[nSelecteur != 0 ? 1 : 0];
 }
 void CInterfaceChampZoneRepetee::SetOptionSaisie(int32_t nSelecteur, int32_t nOption) {
-  (nSelecteur != 0 ? Zone().m_nOptionListe612 : Zone().m_nOptionSaisie) = nOption;
+  (nSelecteur != 0 ? Zone().m_bLigneSaisie : Zone().m_nOptionSaisie) = nOption;
 }
 int32_t CInterfaceChampZoneRepetee::nGetOptionSaisie(int32_t nSelecteur) {
-  return nSelecteur != 0 ? Zone().m_nOptionListe612 : Zone().m_nOptionSaisie;
+  return nSelecteur != 0 ? Zone().m_bLigneSaisie : Zone().m_nOptionSaisie;
 }
 int32_t CInterfaceChampZoneRepetee::nGetOptionChargement() { return Zone().m_nOptionChargement; }
 void CInterfaceChampZoneRepetee::SetOptionChargement(int32_t nOption) { Zone().m_nOptionChargement = nOption; }

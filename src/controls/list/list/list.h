@@ -402,6 +402,8 @@ class CChampListe : public CChampWin32, public IDefilable {
   // ---- Rows and selection: records, count, texts, delete, selection list, current row (list_rows.cpp)
   int64_t nGetNbLignes();
   int64_t nGetNbLignesAvecHistorique();
+  // The rows that the list shows: its own, and a blank row that a table shows after them for typing a new one.
+  virtual int64_t nGetNbLignesAffichage() { return nGetNbLignes(); }
   // The image list view answers the extra row of a bound list with its own record.
   virtual ox::RowRecord* pclGetLigne(int64_t nLigne);
   CAttributsLigne* pclGetAttributsLigne(int64_t nLigne);

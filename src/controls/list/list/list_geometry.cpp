@@ -135,11 +135,11 @@ void CChampListe::CalculeLignesVisibles(int32_t nHauteur, int64_t nPremiere, int
   if (bParcoursSansFinActif()) nPremiere = 0;
   // A row scrolled partly out at the top still counts.
   nPage = nBorne32(nNbLignesDansHauteur(nBorne32(int64_t{nHauteur} + m_nDecalagePixels), nPremiere, bPartielle));
-  int64_t N = nGetNbLignes();
+  int64_t N = nGetNbLignesAffichage();
   if (m_nModeContenu == ox::kListRowsBound && m_clLiaison.bChargementActif() && N < nPage) {
     // The rows up to page + 1 are loaded first.
     ChargeLignesJusqua(int64_t{nPage} + 1);
-    N = nGetNbLignes();
+    N = nGetNbLignesAffichage();
   }
   if (N < nPage)
     nAffichees = nBorne32(nPremiere > 0 ? std::max<int64_t>(N - nPremiere, 0) : N);
@@ -244,7 +244,7 @@ bool CChampListe::bEstDerniereLigne(int64_t nLigne) {
 
 int64_t CChampListe::nGetNbLignesDefilement() {
   // The list box hides no rows in folded groups; the recent-selection band's entries scroll too.
-  return nGetNbLignesAvecHistorique();
+  return nGetNbLignesAvecHistorique() + (nGetNbLignesAffichage() - nGetNbLignes());
 }
 
 int64_t CChampListe::nIndexVisibleDeLigne(int64_t nLigne) { return nLigne; }

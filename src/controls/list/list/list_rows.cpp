@@ -364,6 +364,8 @@ bool CChampListe::bVerifieIndiceLigne(int64_t nLigne, int32_t nGenre, CXError* p
   }
   const int64_t nTotal = nGetNbLignes();
   if (nLigne >= 0 && nLigne < nTotal) return true;
+  // A blank row shown after the rows for typing a new one may be selected, never read.
+  if (nLigne >= nTotal && nLigne < nGetNbLignesAffichage() && nGenre != ox::kRowCheckMustExist) return true;
   if (pclErreur) {
     const int32_t nNumero = static_cast<int32_t>(nLigne + 1);
     if (nTotal == 0)

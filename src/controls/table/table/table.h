@@ -613,8 +613,17 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   bool bSaisieEnCours();
   void* pclGetDescripteurRubrique();
   // ---- Column cell values, widths and background images
-  // The table's blank input row, which the first write turns into a row.
-  bool bEstLigneAjout(int64_t nLigne);
+  // The table's blank input row, which the first write turns into a row (table_rows.cpp).
+  bool bEstLigneSaisie(int64_t nLigne);
+  bool bLigneSaisieVisible();
+  void SetLigneSaisie(bool bLigne);
+  // The row being added to a bound table's source: none until the bound tables add rows in place.
+  bool bEstLigneEnAjout(int64_t nLigne);
+  // The list shows the input row after the rows.
+  int64_t nGetNbLignesAffichage() override;
+  // An empty row gets a new row after it, which is answered; an empty row is deleted (false) or kept (true).
+  int64_t nCreeLigneSiVide(int64_t nLigne);
+  bool bSupprimeLigneSiVide(int64_t nLigne);
   // ---- Container column
   CColonne* pclCreeColonneParType();
   // ---- Container column rows: loading, fitting, drawing and input
@@ -2332,8 +2341,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   int32_t m_nModeSelection = ox::kTableSelectionDefault;  // the current selection mode
   int32_t m_nModeSelectionCompagnon = 0;
   ox::EtatRupturesTable m_ruptures;
-  // Options of the list box that the table's description carries after its own.
-  int32_t m_nOptionListe612 = 1;  // a table made without a description has it on; older descriptions, off
+  // The input-row setting, which the description carries after the edit mode: a blank row shown after the last
+  // one, typed into to add a row. A table made without a description has it on; older descriptions, off.
+  int32_t m_bLigneSaisie = 1;
   int32_t m_nEntierListe633 = 0;
   CChaine m_sTexteListe638a;
   CChaine m_sTexteListe638b;

@@ -9,6 +9,7 @@
 
 #include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
 #include "bridge/values/value_result.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_services.h"
@@ -68,6 +69,11 @@ bool bNotifieSansDeplacement(CChamp& champ, CChampTable& table, int32_t nCode) {
   if (!alive.Continue() || !hTable || !IsWindow(hTable)) return false;
   // Code that moved the focus elsewhere refuses the move.
   return GetFocus() == hFocus && reponse.bAccepte();
+}
+
+// A control's value that types nothing: none, or an empty text.
+bool bValeurSaisieVide(const CValeur& valeur) {
+  return valeur.nCode() == 0 || (valeur.bEstChaine() && bValeurTexteVide(valeur));
 }
 }  // namespace
 
@@ -454,10 +460,17 @@ bool CChampTable::bQuitteCellule(int64_t nLigne, int32_t nColonne, int32_t /*nRe
   // A control that runs its own exit is being left already.
   if (pclChamp->bSortieEnCours()) return true;
   if (!bValideEditeurColonne(pclColonne)) return false;
-  // The cell takes the control's value before the exit event, which reads it.
+  // The cell takes the control's value before the exit event, which reads it. A value typed into the input row
+  // makes it a row first; an input row left empty stays one.
+  CValeur valeur;
+  pclChamp->GetValeurChamp(valeur);
+  if (bEstLigneSaisie(nLigne) && !bValeurSaisieVide(valeur)) {
+    // The new row is laid out under the editors, which show its empty cells: they get the typed value back.
+    nLigne = nCreeLigneSiVide(nLigne);
+    if (nLigne >= 0) m_nLigneSaisie = nLigne;
+    pclChamp->SetValeurChamp(valeur);
+  }
   if (nLigne >= 0 && nLigne < nGetNbLignes()) {
-    CValeur valeur;
-    pclChamp->GetValeurChamp(valeur);
     SetValeurCellule(nColonne, nLigne, valeur);
     RedessineLigne(nLigne, 0);
   }
@@ -468,7 +481,7 @@ bool CChampTable::bQuitteCellule(int64_t nLigne, int32_t nColonne, int32_t /*nRe
 
 void CChampTable::EcritCelluleSource(int64_t nLigne, int32_t nColonne) {
   if (!m_bEcritureImmediate || !bIndiceColonneValide(nColonne) || nLigne < 0 || nLigne >= nGetNbLignes()) return;
-  if (bEstLigneAjout(nLigne)) return;
+  if (bEstLigneSaisie(nLigne)) return;
   // TODO(base): the cell's value goes to the item that the table's binding gives for the row and column.
 }
 
@@ -477,8 +490,8 @@ void CChampTable::EcritCelluleSource(int64_t nLigne, int32_t nColonne) {
 bool CChampTable::bChangeLigneEnSaisie(int64_t nCible, uint32_t nDrapeaux) {
   const ox::KeepAlive alive(*this);
   if (m_bEnSaisie && !(nDrapeaux & ox::kTableMoveNoCellChecks)) {
-    // A row past the last is refused before any event runs.
-    if (nCible >= nGetNbLignes()) return false;
+    // A row past the last (the input row aside) is refused before any event runs.
+    if (nCible >= nGetNbLignesTotal()) return false;
     if (!bQuitteCellule(m_nLigneCurseur, m_nColonneSaisie, 0, true)) return false;
     if (!alive.Continue() || !hGetHwnd()) return false;
     // The row that is left runs its checks and its exit event.
@@ -580,9 +593,9 @@ bool CChampTable::bClicCellule(int64_t nLigne, int32_t nColonne, const ox::Mouse
     if (!alive.Continue() || !hGetHwnd()) return false;
     return true;
   }
-  // A press on a row that was selected already offers a drag and leaves the caret where it was: the clicked row
-  // becomes the current one before its cell is edited.
-  if (nLigne >= 0 && nLigne < nGetNbLignes() && m_nLigneCurseur != nLigne) {
+  // A press on a row that was selected already offers a drag and leaves the caret where it was: the clicked row (the
+  // input row too) becomes the current one before its cell is edited.
+  if (nLigne >= 0 && nLigne < nGetNbLignesTotal() && m_nLigneCurseur != nLigne) {
     SelectionneEtAffiche(nLigne);
     if (!alive.Continue() || !hGetHwnd()) return false;
   }

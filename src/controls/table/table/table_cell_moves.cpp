@@ -66,10 +66,9 @@ int32_t CChampTable::nCelluleSuivante(int32_t nColonne, int64_t& nLigne, int32_t
   nLigne = m_nLigneCurseur;
   nColonneTrouvee = nColonneSaisissableVoisine(m_nLigneCurseur, nColonne, false);
   if (nColonneTrouvee >= 0) return ox::kTableCellInRow;
-  const int64_t nLignes = nGetNbLignes();
+  // A table that shows its input row goes on from its last row into it, and stops only there.
+  const int64_t nLignes = nGetNbLignesTotal();
   for (int64_t r = m_nLigneCurseur; r >= 0; ++r) {
-    // TODO(table): a table that adds rows at its end goes on from its last row only when that row is a new one, with
-    // the input row.
     if (r + 1 >= nLignes) return ox::kTableCellNone;
     nColonneTrouvee = nColonneSaisissableVoisine(r + 1, -1, false);
     if (nColonneTrouvee >= 0) {
@@ -117,7 +116,7 @@ bool CChampTable::bDeplaceDansLigne(int32_t nColonne) {
 
 bool CChampTable::bChangeLigneDeplacement(int64_t nCible, int64_t nVerifiee, int32_t nColonneVisee,
                                           int32_t nColonneEntree) {
-  if (!m_bEnSaisie || nCible < 0 || nCible >= nGetNbLignes()) return false;
+  if (!m_bEnSaisie || nCible < 0 || nCible >= nGetNbLignesTotal()) return false;
   const ox::KeepAlive alive(*this);
   // The edited cell is left with its checks first; the row move then raises only the row's events.
   if (!bVaCellule(nVerifiee, nColonneVisee, true)) return false;
@@ -169,7 +168,8 @@ void CChampTable::LignePrecedenteSaisie() {
 }
 
 void CChampTable::LigneSuivanteSaisie() {
-  if (!m_bEnSaisie || m_nLigneCurseur < 0 || m_nLigneCurseur + 1 >= nGetNbLignes()) return;
+  // The row after the last is the input row, when the table shows one.
+  if (!m_bEnSaisie || m_nLigneCurseur < 0 || m_nLigneCurseur + 1 >= nGetNbLignesTotal()) return;
   const int64_t nCible = m_nLigneCurseur + 1;
   bChangeLigneDeplacement(nCible, nCible, -1, -1);
   if (hGetHwnd() && m_nLigneCurseur >= 0) AfficheLigne(m_nLigneCurseur);

@@ -264,7 +264,7 @@ void CColonne::SetValeurLigneEnCours(const CValeur& valeur) {
   const int64_t nLigne = pclTable ? pclTable->nGetLigneEnCours() : -1;
   if (nColonne < 0 || nLigne < 0) return;
   // The adding row becomes a row of its own first.
-  if (pclTable->bEstLigneAjout(nLigne)) pclTable->nAjoute(kAjoutDepuisColonne);
+  if (pclTable->bEstLigneSaisie(nLigne)) pclTable->nAjoute(kAjoutDepuisColonne);
   // TODO(table): row 0 of a table whose browse is empty and that keeps no empty row takes nothing, with the
   // table's browsing; the edit cell's input state follows the value, with in-place editing.
   pclTable->SetValeurCellule(nColonne, nLigne, valeur);

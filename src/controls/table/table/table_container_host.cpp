@@ -78,7 +78,7 @@ int64_t CColonneConteneur::nAjouteLigneVide() {
 
 bool CColonneConteneur::bEstLigneAjout(int64_t nLigne) {
   CChampTable* pclTable = pclGetTableProprietaire();
-  return pclTable && pclTable->bEstLigneAjout(nLigne);
+  return pclTable && pclTable->bEstLigneSaisie(nLigne);
 }
 
 bool CColonneConteneur::bEstEnfantValeur(CChamp* pclChamp, int32_t* pnIndice) {
@@ -181,7 +181,7 @@ void CColonneConteneur::EnfantModifie(CChamp* pclChamp) {
   if (!pclTable || !pclChamp || m_bChargement) return;
   const int64_t nLigne = pclTable->m_nLigneCurseur;
   if (nLigne < 0) return;
-  const bool bLigneAjout = pclTable->bEstLigneAjout(nLigne);
+  const bool bLigneAjout = pclTable->bEstLigneSaisie(nLigne);
   const int32_t nPropriete = nProprieteStockee(pclChamp);
   const bool bValeur = pclChamp == m_pclEnfantValeur;
   int32_t nIndice = -1;
@@ -206,7 +206,7 @@ void CColonneConteneur::EnfantValide(CChamp* pclChamp) {
   CChampTable* pclTable = pclGetTableProprietaire();
   if (!pclTable || !pclChamp || m_bChargement) return;
   const int64_t nLigne = pclTable->m_nLigneCurseur;
-  if (nLigne < 0 || pclTable->bEstLigneAjout(nLigne)) return;
+  if (nLigne < 0 || pclTable->bEstLigneSaisie(nLigne)) return;
   if (pclChamp == m_pclEnfantValeur) {
     StockeValeurEnfant(pclChamp, nGetIndice(), nLigne);
     return;

@@ -96,8 +96,15 @@ ox::Handled CControleurTable::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
   // TODO(table): the table's own press (its zones, cell selection, the border drags, range selection) comes with
   // the table's mouse buttons; the list's row press meanwhile, and the press on a cell that edits it in place.
   const bool bEdition = pclTable->m_bModeEdition != 0 && !pclTable->m_bTransposee;
-  const int64_t nLigne = bEdition ? pclTable->nGetLigneEnPoint(evenement.x, evenement.y) : -1;
-  const int32_t nColonne = nLigne >= 0 ? pclTable->nGetColonneCelluleEnPoint(evenement.x, evenement.y) : -1;
+  int64_t nLigne = bEdition ? pclTable->nGetLigneEnPoint(evenement.x, evenement.y) : -1;
+  int32_t nColonne = nLigne >= 0 ? pclTable->nGetColonneCelluleEnPoint(evenement.x, evenement.y) : -1;
+  // While a cell is edited, a press below the rows moves the editing onto the input row, when it is laid out.
+  const int64_t nLignes = pclTable->nGetNbLignes();
+  if (bEdition && nLigne < 0 && pclTable->m_bEnSaisie && evenement.x > 0 && pclTable->bEstLigneSaisie(nLignes) &&
+      nLignes < pclTable->m_nPremiereLigneVisible + pclTable->m_nNbLignesAffichees) {
+    nLigne = nLignes;
+    nColonne = pclTable->nGetColonneEnX(evenement.x, evenement.y, nLigne);
+  }
   // A press on a control in a container column's cell goes on to that control once its row is current.
   if (bEdition && pclTable->m_bEnSaisie && nLigne >= 0) {
     pclTable->bClicCellule(nLigne, nColonne, evenement);

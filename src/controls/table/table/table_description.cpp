@@ -66,7 +66,7 @@ void CChampTable::EcritDescription(CFluxMemoire& flux) {
   flux.EcritEntier(ox::kTableVersion);
   for (int32_t n :
        {m_nModeSelectionDecrit, m_nOptionA, m_nColonneEtiree, m_nOptionB, m_bLectureEnregistrement, m_nOptionD,
-        m_bBoutonMenuEntete, m_nHauteurEntete, m_bEcritureImmediate, m_bModeEdition, m_nOptionListe612,
+        m_bBoutonMenuEntete, m_nHauteurEntete, m_bEcritureImmediate, m_bModeEdition, m_bLigneSaisie,
         m_bMemoriseDisposition, m_bIndicateurTri ? ox::kTableSortIndicatorOn : ox::kTableSortIndicatorOff,
         m_nLignesTexteParLigne, 0})
     Ecrit(flux, n);
@@ -159,13 +159,13 @@ bool CChampTable::bLitDescription(CFluxMemoire& flux) {
   int32_t nIndicateurTri = 0;
   if (v >= ox::kTableVersionEditMode) {
     m_bModeEdition = nLit(flux);
-    m_nOptionListe612 = nLit(flux);
+    m_bLigneSaisie = nLit(flux);
     m_bMemoriseDisposition = nLit(flux);
     nIndicateurTri = nLit(flux);
     m_nLignesTexteParLigne = nLit(flux);
     nLit(flux);  // reserved
   } else {
-    m_nOptionListe612 = 0;
+    m_bLigneSaisie = 0;
     // Only a stored 5 was the edit mode; the old coding becomes the current one.
     m_bModeEdition = nSelection == ox::kTableSelectionNone ? 1 : 0;
     m_nModeSelectionDecrit = nSelectionDepuisAncienne(nSelection);

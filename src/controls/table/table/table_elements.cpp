@@ -320,7 +320,7 @@ const ox::PropertyTable& CElementColonne::ProprietesClasse() {
                                                           [](CElementColonne& ligne, CValeur& valeur) {
                                                             if (!ligne.bResoutAjout()) return PropertyChange::Unchanged;
                                                             CChampTable* pclTable = ligne.m_table.Get();
-                                                            if (pclTable->bEstLigneAjout(ligne.m_nLigne))
+                                                            if (pclTable->bEstLigneSaisie(ligne.m_nLigne))
                                                               pclTable->nAjouteLigneTexte(L"", kAjoutDepuisSaisie);
                                                             pclTable->SetCouleurFondLigne(ligne.m_nLigne,
                                                                                           nCouleurEcrite(valeur));

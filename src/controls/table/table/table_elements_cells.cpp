@@ -251,7 +251,7 @@ void CElementCellule::LitValeur(CRecepteurValeur& recepteur) {
     return;
   }
   CValeur valeur;
-  pclColonne->GetValeurCellule(valeur, pclTable->bEstLigneAjout(m_nLigne) ? -1 : m_nLigne);
+  pclColonne->GetValeurCellule(valeur, pclTable->bEstLigneSaisie(m_nLigne) ? -1 : m_nLigne);
   // A rich edit's bytes are its rich text, as 8-bit text; a column that converts to 8-bit texts hands them so.
   const uint8_t nCode = valeur.nCode();
   if (nCode == uint8_t(ox::TypeCode::kVmBytes) && pclColonne->bEstSaisieRTF())
@@ -365,7 +365,7 @@ const ox::PropertyTable& CElementCellule::ProprietesClasse() {
                                                     return PropertyChange::Unchanged;
                                                   if (bLigneCalculee(*pclTable, cellule.nGetLigne()))
                                                     return PropertyChange::Unchanged;
-                                                  if (pclTable->bEstLigneAjout(cellule.nGetLigne()))
+                                                  if (pclTable->bEstLigneSaisie(cellule.nGetLigne()))
                                                     pclTable->nAjouteLigneTexte(L"", kAjoutDepuisSaisie);
                                                   pclTable->SetValeurCellule(cellule.nGetColonne(), cellule.nGetLigne(),
                                                                              valeur);

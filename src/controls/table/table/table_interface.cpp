@@ -183,8 +183,8 @@ void CInterfaceChampTable::SetOptionSaisieListe(int32_t nOption) { Table().m_nOp
 int32_t CInterfaceChampTable::nGetOptionSaisieListe() { return Table().m_nOptionSaisie; }
 void CInterfaceChampTable::SetModeEdition(OXBOOL b) { Table().m_bModeEdition = Drapeau(b); }
 OXBOOL CInterfaceChampTable::bGetModeEdition() { return Oui(Table().m_bModeEdition); }
-void CInterfaceChampTable::SetOptionListe(int32_t nOption) { Table().m_nOptionListe612 = nOption; }
-int32_t CInterfaceChampTable::nGetOptionListe() { return Table().m_nOptionListe612; }
+void CInterfaceChampTable::SetOptionListe(int32_t nOption) { Table().SetLigneSaisie(nOption != 0); }
+int32_t CInterfaceChampTable::nGetOptionListe() { return Table().m_bLigneSaisie; }
 void CInterfaceChampTable::SetMemoriseDisposition(OXBOOL b) { Table().m_bMemoriseDisposition = Drapeau(b); }
 OXBOOL CInterfaceChampTable::bGetMemoriseDisposition() { return Oui(Table().m_bMemoriseDisposition); }
 void CInterfaceChampTable::SetTitresMultilignes(OXBOOL b) {

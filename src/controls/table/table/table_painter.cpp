@@ -181,12 +181,12 @@ void CPeintreTable::DessineLignes(CContexteDessin& contexte) {
     DessineLignesTransposees(contexte);
     return;
   }
-  // TODO(table): an input row keeps an empty table drawing its rows, with the input row; a container column or
-  // breaks in window mode too.
+  // TODO(containers): a container column or breaks in window mode keep an empty table drawing its rows too.
   // The stripes count only the rows drawn as ordinary rows: a hidden row shifts the parity of those after it. An
-  // empty table starts its blank rows on the row style, whatever the rows it had before left.
+  // empty table starts its blank rows on the row style, whatever the rows it had before left. An input row keeps an
+  // empty table drawing its rows.
   pclTable->m_nDecalageLignesImpaires = 0;
-  if (pclTable->nGetNbLignes() == 0) {
+  if (pclTable->nGetNbLignesTotal() == 0) {
     DessineZoneVide(contexte, 0, 0);
     DessineColonneDeplacee(contexte);
     return;
@@ -209,7 +209,7 @@ void CPeintreTable::DessineLignes(CContexteDessin& contexte) {
       --nPremiere;
       y -= pclTable->nHauteurLigne(nPremiere);
     }
-  const int64_t nNombre = std::max<int64_t>(pclTable->nGetNbLignes() - nPremiere, 0);
+  const int64_t nNombre = std::max<int64_t>(pclTable->nGetNbLignesTotal() - nPremiere, 0);
   // The pinned break headers stay at the top: the rows drawn after them leave them untouched.
   const int32_t nEtatFixe = nDessineEnteteFixe(contexte);
   const bool bRuptures = pclTable->bRupturesActives();
@@ -243,7 +243,7 @@ void CPeintreTable::DessineLignesTransposees(CContexteDessin& contexte) {
   const ox::ControlGeometry& geometrie = pclTable->Geometrie();
   const int32_t nLargeur = geometrie.nLargeurClient;
   const int32_t nHauteur = geometrie.nHauteurClient;
-  if (pclTable->nGetNbLignes() == 0) {
+  if (pclTable->nGetNbLignesTotal() == 0) {
     DessineZoneVideTransposee(contexte, 0, 0);
     return;
   }
@@ -252,7 +252,7 @@ void CPeintreTable::DessineLignesTransposees(CContexteDessin& contexte) {
   const int64_t nPremiere = pclTable->m_nPremiereLigneVisible;
   // The rows from the top one until the control's edge; nothing above the top row is read.
   // TODO(table): a table on a data source whose source flag is set draws no rows, with the bound tables.
-  const int64_t nNombre = std::max<int64_t>(pclTable->nGetNbLignes() - nPremiere, 0);
+  const int64_t nNombre = std::max<int64_t>(pclTable->nGetNbLignesTotal() - nPremiere, 0);
   int64_t i = 0;
   for (; i < nNombre && x < nLargeur; ++i) {
     const int64_t nLigne = nPremiere + i;

@@ -31,7 +31,7 @@ CElementBase907* pclColonneControlesCellules(CColonne* pclColonne) {
 void CChampTable::NotifieLigneModifiee(int64_t nLigne, uint32_t nDrapeaux) { RafraichitLigne(nLigne, -1, nDrapeaux); }
 
 void CChampTable::RafraichitLigne(int64_t nLigne, int32_t nColonne, uint32_t nOptions) {
-  if (bEstLigneAjout(nLigne)) return;
+  if (bEstLigneSaisie(nLigne)) return;
   // A refresh that one of the refresh's own steps causes (an event's code that writes a cell) only redraws.
   if (m_rafraichissement.bEnCours) {
     if (nOptions & ox::kTableRefreshRedraw) RedessineLigne(nLigne, 0);
@@ -155,7 +155,7 @@ void CChampTable::TransfereControlesCellules(ox::RowRecord* pclSource, ox::RowRe
 void CChampTable::ActiveControlesLigne(int64_t nLigne, int32_t nEtat, int32_t* pnPrecedent,
                                        CChamp* pclFiltreProprietaire) {
   if (pnPrecedent) *pnPrecedent = 0;
-  if (nLigne < 0 || bEstLigneAjout(nLigne)) return;
+  if (nLigne < 0 || bEstLigneSaisie(nLigne)) return;
   // TODO(table): a bound row without a position in its source has no controls to set, with the bound tables.
   CValeur etat;
   etat.SetEntier(nEtat);

@@ -31,6 +31,8 @@ constexpr wchar_t kEchappement = L'\\';
 constexpr uint32_t kSelectionnePremiere = 0x4;
 // The option with which a replacement cuts its text: a redraw, never escapes.
 constexpr uint32_t kDecoupeRemplacement = ox::kAddRedraw;
+// The options of the row that a typed empty row gets after it: appended at the end, sorted or not.
+constexpr uint32_t kOptionsLigneApresVide = 0x1080;
 
 // A piece of a row text with its escapes decoded: two backslashes give one, "\n" a line feed, "\t" a tab; any
 // other backslash stays as it is, and the character after it is read normally.
@@ -190,7 +192,9 @@ CCelluleTable* CChampTable::pclCreeCellules(const CValeur* pValeurs, int64_t /*n
 int64_t CChampTable::nAjoute(uint32_t nOptions) {
   if (m_nModeContenu == ox::kListRowsBound) return -1;
   nAjouteLigneTexte(L"", nOptions);
-  return nGetNbLignesTotal() - 1;
+  // The last row, which the input row follows when it is shown.
+  const int64_t nDerniere = nGetNbLignesTotal() - 1;
+  return bEstLigneSaisie(nDerniere) ? nDerniere - 1 : nDerniere;
 }
 
 int64_t CChampTable::nAjouteLigneTexte(const wchar_t* pszTexte, uint32_t nOptions) {
@@ -249,8 +253,22 @@ int64_t CChampTable::nAjouteLigne(const CValeur* pValeurs, uint32_t nOptions) {
   }
   // The rows are no longer in the order that the indicator shows.
   if (std::exchange(m_nColonneTri, -1) != -1 && hGetHwnd()) RedessineZoneTitres();
+  // A selected input row gives its place to the new row and is selected again once it moved down.
+  const int64_t nCurseur = m_nLigneCurseur;
+  const bool bReselectionne = nCurseur != -1 && bEstLigneSaisie(nCurseur) && bEstLigneSelectionnee(nCurseur);
+  if (bReselectionne) DeselectionneLigne(nCurseur);
+  // Totals drawn below the rows move down from under the last row.
+  if (hGetHwnd() && bZoneTotauxAffichee() && nGetNbLignes() > 0) RedessineLigne(nGetNbLignes() - 1, 0);
   const int64_t nLigne = nAjouteLigneMemoire(pValeurs, nOptions);
   if (nLigne != -1) ApresAjoutLigne(pValeurs, nLigne);
+  if (bReselectionne && nLigne != -1) {
+    if (m_bMultiSelection)
+      AjouteSelection(nLigne + 1);
+    else
+      SelectionneLigne(nLigne + 1);
+  }
+  // The input row moved down to the place after the new row.
+  if (nLigne != -1 && bLigneSaisieVisible() && hGetHwnd()) RedessineLigne(nLigne + 1, 0);
   return nLigne;
 }
 
@@ -279,7 +297,11 @@ int64_t CChampTable::nInsereLigne(const CValeur* pValeurs, int64_t nLigne, uint3
     appel.nOptions = nOptions;
     return nAppelleSurThread(hGetHwnd(), appel);
   }
-  // TODO(table): the vertical merges of the row and the next one are detached first, with the merges' sort.
+  // A row put between merged cells cuts their vertical merges: those of the row at the place and of the next one.
+  if (m_bCellulesFusionnees) {
+    DetacheFusionsLigne(nLigne, nGetNbLignes());
+    DetacheFusionsLigne(nLigne + 1, nGetNbLignes());
+  }
   // TODO(table): a table that browses a data source starts adding a row at the place, with the bound tables.
   if (m_nModeContenu == ox::kListRowsBound || !pValeurs) return -1;
   CTableau<ox::CleTriTable> cles(4);
@@ -311,7 +333,8 @@ int64_t CChampTable::nModifieLigne(const CValeur* pValeurs, int64_t nLigne) {
     appel.nLigne = nLigne;
     return nAppelleSurThread(hGetHwnd(), appel);
   }
-  if (bEstLigneAjout(nLigne)) return nAjouteLigne(pValeurs, ox::kAddRedraw);
+  // Replacing the input row adds a row.
+  if (bEstLigneSaisie(nLigne)) return nAjouteLigne(pValeurs, ox::kAddRedraw);
   ox::RowRecord* pclLigne = m_nModeContenu == ox::kListRowsBound ? nullptr : pclGetLigne(nLigne);
   if (!pclLigne || !pValeurs) return nLigne;
   CCelluleTable* pclCellules = pclCreeCellules(pValeurs, nLigne);
@@ -374,11 +397,64 @@ int64_t CChampTable::nGetPositionTriee(const ox::CleTriTable* pclCles, int32_t n
 
 // ---- Memory rows
 
-bool CChampTable::bEstVide() { return nGetNbLignesTotal() <= 0; }
+// ---- The input row and the counts
+
+bool CChampTable::bEstVide() {
+  const int32_t n = nGetNbLignesTotal();
+  return n == 0 || (n <= 1 && bLigneSaisieVisible());
+}
 
 int32_t CChampTable::nGetNbLignesTotal() {
-  // TODO(table): the blank input row and the row being added count too, with the input row.
-  return static_cast<int32_t>(nGetNbLignes());
+  // TODO(table): the row being added to a bound table's source counts too, with the bound tables.
+  if (m_nModeContenu == ox::kListRowsBound) return static_cast<int32_t>(nGetNbLignes());
+  const int64_t n = nGetNbLignes() + (bLigneSaisieVisible() && m_nLigneForcee == -1 ? 1 : 0);
+  return static_cast<int32_t>(n);
+}
+
+int64_t CChampTable::nGetNbLignesAffichage() { return nGetNbLignesTotal(); }
+
+bool CChampTable::bLigneSaisieVisible() {
+  // Only a table that the user may add rows to shows one: in edit mode, with a column to type into.
+  // TODO(table): a table that reads its rows from a source adds them there, with the bound tables; it shows no input
+  // row until then.
+  return m_bLigneSaisie != 0 && m_nModeContenu != ox::kListRowsBound && bSaisiePossible(0, 1);
+}
+
+bool CChampTable::bEstLigneSaisie(int64_t nLigne) {
+  if (nLigne < 0 || m_nLigneForcee != -1 || bEstLigneSpeciale(nLigne) || !bLigneSaisieVisible()) return false;
+  return nLigne == nGetNbLignesTotal() - 1;
+}
+
+bool CChampTable::bEstLigneEnAjout(int64_t /*nLigne*/) {
+  // TODO(table): the row being added to a bound table's source, with the bound tables.
+  return false;
+}
+
+void CChampTable::SetLigneSaisie(bool bLigne) {
+  const int64_t nAncien = nGetNbLignesTotal();
+  m_bLigneSaisie = bLigne ? 1 : 0;
+  MetAJourNbLignes(0, nAncien, 1, 0);
+}
+
+int64_t CChampTable::nCreeLigneSiVide(int64_t nLigne) {
+  if (!bLigneVide(nLigne)) return nLigne;
+  // The rows no longer keep their sorted order: the new row goes to the end.
+  OublieTri(0);
+  const int64_t nNouvelle = nAjouteLigneTexte(L"", kOptionsLigneApresVide);
+  if (ox::RowRecord* pclLigne = m_nModeContenu == ox::kListRowsInMemory ? pclGetLigne(nLigne) : nullptr)
+    pclLigne->nDrapeaux |= ox::kRowSelected;
+  // TODO(table): a bound table copies its source's item into the new row, with the bound tables.
+  return nNouvelle;
+}
+
+bool CChampTable::bSupprimeLigneSiVide(int64_t nLigne) {
+  const bool bGardee = !bLigneVide(nLigne) || !bSupprimeLigne(nLigne, 0, nullptr);
+  // The editing closes over the rows as they are now and opens again at no place.
+  const bool bEdition = m_bEnSaisie != 0;
+  if (bEdition) TermineSaisieCellule(1);
+  if (hGetHwnd()) InvalideTout(0);
+  if (bEdition) bOuvreSaisie(-1, ox::kTableEditByKeys);
+  return bGardee;
 }
 
 int64_t CChampTable::nAjouteLigneMemoire(const CValeur* pValeurs, uint32_t nOptions) {
@@ -484,16 +560,18 @@ void CChampTable::SupprimeEspacesFinValeurs(CValeur* pValeurs) {
 void CChampTable::SupprimeLigne32(int32_t nLigne) { bSupprimeLigne(static_cast<int64_t>(nLigne), 0, nullptr); }
 
 bool CChampTable::bSupprimeLigne(int64_t nLigne, int32_t /*nGenre*/, CXError* pclErreur) {
-  if (bEstLigneAjout(nLigne)) return false;
+  // The input row is never deleted.
+  if (bEstLigneSaisie(nLigne)) return false;
   // TODO(table): a table that browses a data source deletes the row's record, with the bound tables.
   if (m_nModeContenu == ox::kListRowsBound) return false;
   if (!bVerifieIndiceLigne(nLigne, ox::kRowCheckMustExist, pclErreur)) return false;
-  // TODO(table): the row's vertical merges are detached first, with the merges' sort.
+  // The merges that the row takes part in end with it.
+  if (m_bCellulesFusionnees) DetacheFusionsLigne(nLigne, nGetNbLignes());
   return bSupprimeLigneMemoire(nLigne);
 }
 
 bool CChampTable::bSupprimeLigneMemoire(int64_t nLigne) {
-  if (bEstLigneAjout(nLigne) || nLigne < 0 || nLigne >= m_tabLignes.nNombre()) return false;
+  if (bEstLigneSaisie(nLigne) || nLigne < 0 || nLigne >= m_tabLignes.nNombre()) return false;
   // A single selection stays on the row that takes the deleted one's place.
   const bool bReselectionne = !m_bMultiSelection && bEstLigneSelectionnee(nLigne);
   // The first row of a collapsed group hands that place to the row after it, in the same group. (The filter's store
@@ -519,6 +597,9 @@ bool CChampTable::bSupprimeLigneMemoire(int64_t nLigne) {
 }
 
 void CChampTable::SupprimeSelection() {
+  // A selected input row stays: only rows are deleted.
+  if (const int64_t nSaisie = nGetNbLignes(); bEstLigneSaisie(nSaisie) && bEstLigneSelectionnee(nSaisie))
+    DeselectionneLigne(nSaisie);
   if (m_lstSelection.nNombre() == 0) return;
   if (m_nModeContenu != ox::kListRowsBound && !m_bColonnePlanning && !bRupturesActives()) {
     // Memory rows without per-row followers (planning items, break groups): one pass frees the selected records and
@@ -534,11 +615,6 @@ void CChampTable::SupprimeSelection() {
   lignes.erase(std::unique(lignes.begin(), lignes.end()), lignes.end());
   CXError erreur;
   for (auto it = lignes.rbegin(); it != lignes.rend(); ++it) bSupprimeLigne(*it, ox::kTableDeleteInSelection, &erreur);
-}
-
-bool CChampTable::bEstLigneAjout(int64_t /*nLigne*/) {
-  // TODO(table): the blank input row below the last row, once rows may be added by input.
-  return false;
 }
 
 // ---- Cell values

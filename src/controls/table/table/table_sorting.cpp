@@ -358,8 +358,8 @@ void CChampTable::AnnuleTri(uint32_t nOptions) {
 }
 
 ox::CTriTable* CChampTable::pclCreeTriMemorise() {
-  if (m_nColonneTri == -1 || m_tabLignes.nNombre() == 0) return nullptr;
-  // TODO(table): nor when the only row is the new row being entered, with the row entry.
+  // Nor when the only row is the input row.
+  if (m_nColonneTri == -1 || bEstVide()) return nullptr;
   auto* pclTri = new ox::CTriTable;
   ox::CTriTable::Copie(*pclTri, m_triMemorise, std::max(1, m_triMemorise.tabCles.nNombre()));
   pclTri->pclTable = this;

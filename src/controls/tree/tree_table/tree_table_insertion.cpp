@@ -134,7 +134,7 @@ bool CChampTableHierarchique::bSupprimeDescendantsLigne(int64_t nLigne) {
 }
 
 bool CChampTableHierarchique::bSupprimeBranche(int64_t nLigne, bool bCurseur, int32_t nGenre, CXError* pclErreur) {
-  if (bEstLigneSpeciale(nLigne) || bEstLigneAjout(nLigne)) return false;
+  if (bEstLigneSpeciale(nLigne) || bEstLigneSaisie(nLigne)) return false;
   // TODO(table): a bound tree deletes its rows' records, with the bound tables.
   if (m_nModeContenu == ox::kListRowsBound) return false;
   if (!bVerifieIndiceLigne(nLigne, ox::kRowCheckMustExist, pclErreur)) return false;

@@ -36,7 +36,8 @@ class TableEditedInPlace : public ColumnsOnAWindowBase {
   // tab order.
   // A multi-line town edit keeps Up and Down while its caret is off its first or last line; a Note column of that
   // width makes the table wider than its view.
-  IInterfaceChampTable* OpenEditable(bool multilineTown = false, int noteWidth = 0) {
+  // With the input row, a blank row after the last one takes a new row.
+  IInterfaceChampTable* OpenEditable(bool multilineTown = false, int noteWidth = 0, bool inputRow = false) {
     Control code = Edit(L"cellCode");
     Control town = Edit(L"cellTown");
     if (multilineTown) town.Own<EditPart>().Multiline();
@@ -47,6 +48,7 @@ class TableEditedInPlace : public ColumnsOnAWindowBase {
     part.Column(L"Code", std::move(code), kCodeWidth).Column(L"Town", std::move(town), kTownWidth);
     if (noteWidth > 0) part.Column(L"Note", Edit(L"cellNote"), noteWidth);
     part.editMode = 1;
+    part.inputRow = inputRow ? 1 : 0;
     part.Selection(3);
     Stripe(part);
     IInterfaceChampTable* opened = FindOrders(
@@ -215,6 +217,51 @@ TEST_F(TableEditedInPlace, TabInTheLastCellGivesTheFocusToTheNextControl) {
     MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&rc), 2);
     EXPECT_LT(rc.right, 0) << "a column control is parked off the cells";
   }
+}
+
+// The blank row after the last one: while a cell is edited a click below the rows edits it, text typed into it and
+// Tab make it a row (the editing goes on in that row), Down from the last row reaches it, leaving it empty adds
+// nothing, and it is never deleted. An idle table's click on it edits nothing.
+TEST_F(TableEditedInPlace, TypingIntoTheBlankInputRowAddsARowAndTheBlankRowIsNeverDeleted) {
+  IInterfaceChampTable* t = OpenEditable(false, 0, true);
+  ASSERT_NE(t, nullptr);
+  t->nAjouteLigneTexte(L"A1\tParis", 1);
+  t->nAjouteLigneTexte(L"B2\tRome", 1);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  Click(CellPoint(2, 20));
+  EXPECT_FALSE(EditorOver(2, 20)) << "an idle table's blank row is no cell";
+  Click(CellPoint(1, 20));
+  ASSERT_TRUE(EditorOver(1, 20));
+  Click(CellPoint(2, 20));
+  ASSERT_TRUE(EditorOver(2, 20)) << "the Code edit stands over the blank row";
+  EXPECT_EQ(t->nGetNbLignes(), 2) << "the blank row is no row yet";
+  Type(L"C3");
+  Press(VK_TAB);
+  EXPECT_EQ(t->nGetNbLignes(), 3);
+  EXPECT_EQ(CellText(2, 0), L"C3");
+  EXPECT_TRUE(EditorOver(2, kCodeWidth + 20)) << "the editing goes on in the new row's town";
+  Type(L"Oslo");
+  Press(VK_TAB);
+  EXPECT_EQ(CellText(2, 1), L"Oslo");
+  EXPECT_EQ(t->nGetNbLignes(), 3) << "the row is added once";
+  EXPECT_TRUE(EditorOver(3, 20)) << "Tab after the last row's last cell goes on into the blank row";
+  // Up and Down move between the last row and the blank row; Tab through the empty blank row leaves the table and
+  // adds nothing.
+  Press(VK_UP);
+  EXPECT_TRUE(EditorOver(2, 20));
+  Press(VK_DOWN);
+  EXPECT_TRUE(EditorOver(3, 20)) << "Down moves onto the blank row";
+  Press(VK_TAB);
+  EXPECT_TRUE(EditorOver(3, kCodeWidth + 20));
+  Press(VK_TAB);
+  EXPECT_EQ(GetFocus(), (*window)[L"After"].Hwnd());
+  EXPECT_EQ(t->nGetNbLignes(), 3);
+  // The blank row is not deleted; a row is.
+  t->SupprimeLigne32(3);
+  EXPECT_EQ(t->nGetNbLignes(), 3);
+  t->SupprimeLigne32(0);
+  EXPECT_EQ(t->nGetNbLignes(), 2);
+  EXPECT_EQ(CellText(0, 0), L"B2");
 }
 
 // At the last cell of the last row, Right has nowhere to go and stays; Page Down leaves the table for the next

@@ -114,7 +114,7 @@ TEST_F(TableInterface, TheOptionsOfTheDescriptionAnswerThroughTheirSlots) {
   part.optionD = 1;
   part.headerMenu = 0;
   part.immediateWrite = 0;
-  part.listOption = 7;
+  part.inputRow = 7;
   part.rememberLayout = 0;
   part.totalsShown = 0;
   part.specialCaptions[4] = L"Mean";
@@ -189,7 +189,7 @@ TEST_F(TableInterface, WhatASetterStoresItsGetterAnswers) {
       {"list entry option", [&](int32_t v) { t->SetOptionSaisieListe(v); }, [&] { return t->nGetOptionSaisieListe(); },
        4},
       {"edit mode", [&](int32_t v) { t->SetModeEdition(v); }, [&] { return t->bGetModeEdition(); }, 1},
-      {"list option", [&](int32_t v) { t->SetOptionListe(v); }, [&] { return t->nGetOptionListe(); }, 11},
+      {"input row", [&](int32_t v) { t->SetOptionListe(v); }, [&] { return t->nGetOptionListe(); }, 0},
       {"remember layout", [&](int32_t v) { t->SetMemoriseDisposition(v); },
        [&] { return t->bGetMemoriseDisposition(); }, 0},
       {"totals active", [&](int32_t v) { t->SetTotauxActifs(v); }, [&] { return t->bGetTotauxActifs(); }, 1},
@@ -216,6 +216,8 @@ TEST_F(TableInterface, WhatASetterStoresItsGetterAnswers) {
     EXPECT_EQ(c.get(), c.value) << c.name;
   }
   // A boolean other than 1 is stored as 1.
+  t->SetOptionListe(11);
+  EXPECT_EQ(t->nGetOptionListe(), 1) << "the input row";
   t->SetModeEdition(5);
   EXPECT_EQ(t->bGetModeEdition(), OXTRUE);
 }

@@ -10,6 +10,7 @@
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
@@ -504,6 +505,118 @@ TEST_F(TableRows, AWriteThroughTheAppendMarkerAddsOneRow) {
   Write(row, Property::Value, L"z");
   EXPECT_EQ(table->nGetNbLignes(), 1);
   EXPECT_EQ(CellText(0, 0), L"z");
+}
+
+// ---- The input row
+
+// An edit-mode table with its input-row setting shows a blank row after the last one: counted by the table's
+// total, not by the list; a table with only that row is empty; replacing it appends, deleting it does nothing.
+TEST_F(TableRows, TheInputRowCountsInTheTotalIsReplacedByAnAppendAndIsNeverDeleted) {
+  table->m_bModeEdition = 1;
+  ASSERT_TRUE(table->bLigneSaisieVisible());
+  EXPECT_EQ(table->nGetNbLignesTotal(), 1);
+  EXPECT_TRUE(table->bEstVide());
+  EXPECT_TRUE(table->bEstLigneSaisie(0));
+  table->nAjouteLigneTexte(L"A1\tParis", 0);
+  table->nAjouteLigneTexte(L"B2\tRome", 0);
+  EXPECT_EQ(table->nGetNbLignes(), 2);
+  EXPECT_EQ(table->nGetNbLignesTotal(), 3);
+  EXPECT_EQ(table->nGetNbLignesAffichage(), 3) << "the list lays the input row out with the rows";
+  EXPECT_FALSE(table->bEstVide());
+  EXPECT_FALSE(table->bEstLigneSaisie(1));
+  EXPECT_TRUE(table->bEstLigneSaisie(2));
+  EXPECT_FALSE(table->bEstLigneSaisie(3));
+  EXPECT_FALSE(table->bEstLigneSaisie(-1));
+  EXPECT_FALSE(table->bEstLigneSaisie(kTableSpecialRowFirst));
+  // Replacing the input row appends; the input row moves down.
+  EXPECT_EQ(table->nModifieLigneTexte(L"C3\tLyon", 2), 2);
+  EXPECT_EQ(table->nGetNbLignes(), 3);
+  EXPECT_EQ(CellText(2, 1), L"Lyon");
+  EXPECT_TRUE(table->bEstLigneSaisie(3));
+  // The input row is never deleted, alone or selected with rows.
+  CXError erreur;
+  EXPECT_FALSE(table->bSupprimeLigne(3, 0, &erreur));
+  table->SelectionneLigne(3);
+  EXPECT_TRUE(table->bEstLigneSelectionnee(3)) << "the input row may be selected";
+  table->SupprimeSelection();
+  EXPECT_EQ(table->nGetNbLignes(), 3);
+  table->SelectionneLigne(0);
+  table->AjouteSelection(3);
+  table->SupprimeSelection();
+  EXPECT_EQ(table->nGetNbLignes(), 2);
+  EXPECT_EQ(CellText(0, 0), L"B2");
+  EXPECT_EQ(table->nGetNbLignesTotal(), 3);
+}
+
+// Without the setting, outside edit mode or while the row iterator stands on a row, no input row shows.
+TEST_F(TableRows, NoInputRowWithoutTheSettingOutsideEditModeOrUnderTheRowIterator) {
+  table->nAjouteLigneTexte(L"A1", 0);
+  EXPECT_FALSE(table->bLigneSaisieVisible()) << "not in edit mode";
+  EXPECT_EQ(table->nGetNbLignesTotal(), 1);
+  table->m_bModeEdition = 1;
+  EXPECT_EQ(table->nGetNbLignesTotal(), 2);
+  table->SetLigneSaisie(false);
+  EXPECT_FALSE(table->bLigneSaisieVisible());
+  EXPECT_EQ(table->nGetNbLignesTotal(), 1);
+  EXPECT_FALSE(table->bEstLigneSaisie(1));
+  table->SetLigneSaisie(true);
+  table->m_nLigneForcee = 0;
+  EXPECT_EQ(table->nGetNbLignesTotal(), 1);
+  EXPECT_FALSE(table->bEstLigneSaisie(1));
+  table->m_nLigneForcee = -1;
+  // A table whose columns cannot be typed into adds no rows.
+  for (int32_t c = 0; c < table->nGetNbColonnes(); ++c) table->pclGetColonne(c)->SetEtat(ox::kStateGreyed);
+  EXPECT_FALSE(table->bLigneSaisieVisible());
+}
+
+// A selected input row gives its place to an appended row and stays selected on its new place; an empty row typed
+// into gets a new row after it, a filled one does not; an empty row is deleted, a filled one kept.
+TEST_F(TableRows, AnAppendKeepsTheInputRowSelectedAndEmptyRowsAreCreatedOrDeletedAsTyped) {
+  table->m_bModeEdition = 1;
+  table->nAjouteLigneTexte(L"A1", 0);
+  table->SelectionneEtAffiche(1);
+  ASSERT_TRUE(table->bEstLigneSelectionnee(1));
+  EXPECT_EQ(table->nAjouteLigneTexte(L"B2", 0), 1);
+  EXPECT_TRUE(table->bEstLigneSelectionnee(2));
+  EXPECT_FALSE(table->bEstLigneSelectionnee(1));
+  EXPECT_EQ(table->nCreeLigneSiVide(0), 0) << "a filled row is answered as it is";
+  EXPECT_EQ(table->nGetNbLignes(), 2);
+  EXPECT_EQ(table->nCreeLigneSiVide(2), 2) << "the input row becomes a row";
+  EXPECT_EQ(table->nGetNbLignes(), 3);
+  EXPECT_TRUE(table->bEstLigneSaisie(3));
+  EXPECT_TRUE(table->bSupprimeLigneSiVide(0));
+  EXPECT_FALSE(table->bSupprimeLigneSiVide(2));
+  EXPECT_EQ(table->nGetNbLignes(), 2);
+  EXPECT_TRUE(table->bSupprimeLigneSiVide(2)) << "the input row is kept";
+  EXPECT_EQ(table->nGetNbLignes(), 2);
+  // A row written through the append marker goes to a new row, not to the input row after it.
+  CElementColonne row(table, kTableRowToAppend);
+  Write(row, Property::Value, L"C3");
+  EXPECT_EQ(row.nGetLigne(), 2);
+  EXPECT_EQ(CellText(2, 0), L"C3");
+  EXPECT_TRUE(table->bEstLigneSaisie(3));
+}
+
+// A row inserted inside a vertical merge, or deleted from one, ends it: no cell stays covered by a cell that no
+// longer merges into it.
+TEST_F(TableRows, ARowInsertedIntoOrDeletedFromAVerticalMergeEndsIt) {
+  constexpr uint32_t kCoveredFromAbove = 0x80;
+  for (const bool insert : {true, false}) {
+    table->SupprimeTout();
+    for (const wchar_t* row : {L"a", L"b", L"c"}) table->nAjouteLigneTexte(row, 0);
+    WithCell(0, 0, [&](CElementCellule& cell) { Write(cell, Property::MergeWithNext, 4); });
+    ASSERT_EQ(table->pclGetInfoCellule(1, 0)->nFusion & kCoveredFromAbove, kCoveredFromAbove);
+    if (insert)
+      table->nInsereLigneTexte(L"new", 1, 0);
+    else
+      table->bSupprimeLigne(1, 0, nullptr);
+    WithCell(0, 0, [&](CElementCellule& cell) { EXPECT_EQ(Integer(cell, Property::MergeWithNext), 0) << insert; });
+    for (int64_t r = 1; r < table->nGetNbLignes(); ++r) {
+      const CInfoCellule* info = table->pclGetInfoCellule(r, 0);
+      EXPECT_TRUE(!info || !(info->nFusion & kCoveredFromAbove))
+          << "row " << r << (insert ? " after an insertion" : "");
+    }
+  }
 }
 
 // ---- Cell elements

@@ -97,7 +97,7 @@ TablePart Full() {
   part.headerMenu = 0;
   part.immediateWrite = 0;
   part.editMode = 1;
-  part.listOption = 5;
+  part.inputRow = 5;
   part.rememberLayout = 0;
   part.sortIndicator = 2;
   part.linesPerRow = 3;
@@ -193,7 +193,7 @@ TEST_F(Table, ATableMadeByItsTypeHasNoColumnAndTheDefaultsOfItsFields) {
   EXPECT_EQ(table->m_nHauteurEnteteForcee, -1);
   EXPECT_EQ(table->m_bTotauxAffiches, 1);
   EXPECT_EQ(table->m_nOptionN, 2);
-  EXPECT_EQ(table->m_nOptionListe612, 1);
+  EXPECT_EQ(table->m_bLigneSaisie, 1);
   EXPECT_EQ(table->m_nValeurElementsEnFin, 10000);
   EXPECT_EQ(table->m_imageDeroule.nLargeur, MulDiv(16, table->nGetDpi(0), 96));
 }
