@@ -154,3 +154,34 @@ void CRangeesPanneaux::SupprimeLigne(int32_t nLigne, int32_t nMode) {
   if (nMode == ox::kPaneDeleteForGood && !bEdition && nRetrait != 0) m_proprietaire.ModifieHauteur(-nRetrait);
   m_proprietaire.DeplacePanneauxApres(nLigne, -rangee.nHauteur, 0);
 }
+
+void CRangeesPanneaux::ChangeHauteurLigne(int32_t nLigne, int32_t nNouvelle, ox::RaisonHauteur raison) {
+  if (nLigne < 0 || nLigne >= nGetNbLignes()) return;
+  ox::RangeePanneau& rangee = m_rangees[size_t(nLigne)];
+  const int32_t d = nNouvelle - rangee.nHauteur;
+  rangee.nHauteur = nNouvelle;
+  if (raison == ox::RaisonHauteur::Insertion || d == 0) return;
+  const bool bEdition = m_proprietaire.bEdition();
+  const bool bSuit = !rangee.bCache || bEdition;
+  if (raison != ox::RaisonHauteur::Fenetres && bSuit) {
+    if (!bEdition) m_proprietaire.ModifieHauteur(d);
+    if (raison == ox::RaisonHauteur::Immediate || raison == ox::RaisonHauteur::Hote)
+      m_proprietaire.DeplacePanneauxApres(nLigne + 1, d, ox::kPaneMoveAnchoring);
+    if (raison == ox::RaisonHauteur::Immediate) m_proprietaire.AjustePanneau(nLigne, d);
+  }
+  m_proprietaire.ApresChangementLigne(nLigne, raison != ox::RaisonHauteur::Fenetres);
+}
+
+void CRangeesPanneaux::MontrePanneau(int32_t nLigne, bool bVisible) {
+  if (nLigne < 0 || nLigne >= nGetNbLignes() || m_proprietaire.bEdition()) return;
+  ox::RangeePanneau& rangee = m_rangees[size_t(nLigne)];
+  if (rangee.bCache == !bVisible) {
+    m_proprietaire.ApresChangementLigne(nLigne, true);
+    return;
+  }
+  rangee.bCache = !bVisible;
+  const int32_t d = bVisible ? rangee.nHauteur : -rangee.nHauteur;
+  m_proprietaire.ModifieHauteur(d);
+  m_proprietaire.DeplacePanneauxApres(nLigne + 1, d, ox::kPaneMoveAnchoring);
+  m_proprietaire.ApresChangementLigne(nLigne, true);
+}

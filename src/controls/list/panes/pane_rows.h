@@ -57,12 +57,22 @@ class ProprietairePanneaux {
   // The template's reference is let go (the list deleted the template's row).
   virtual void LacheModele() = 0;
   virtual void Redessine() = 0;
+  // After a row's height or visibility changed: the list lays its rows out again and redraws the row; with
+  // `bControles`, the row's controls are shown or hidden by where they now stand.
+  virtual void ApresChangementLigne(int32_t nLigne, bool bControles) = 0;
+  // A row whose height was set now: its pane's controls follow the change of height.
+  virtual void AjustePanneau(int32_t nLigne, int32_t dy) = 0;
 };
+
+// Why a row's height changes: its pane's windows were made, the row changed, the height was set now, the pane was
+// inserted (nothing moves), the host set it.
+enum class RaisonHauteur : int32_t { Fenetres = 2, LigneModifiee = 3, Immediate = 4, Insertion = 5, Hote = 6 };
 
 // A row: a designed pane or an added one, its height at the list's DPI and whether it is hidden.
 struct RangeePanneau {
   bool bDecrit = true;
   int32_t nHauteur = 0;
+  bool bCache = false;
 };
 
 }  // namespace ox
@@ -100,6 +110,13 @@ class CRangeesPanneaux {
   void SupprimeLigne(int32_t nLigne, int32_t nMode);
   // Whether a row may be deleted: only an added pane.
   bool bLigneSupprimable(int32_t nLigne) const;
+  // A row's height changed: at run time the list grows by the difference (but for the windows' creation), the
+  // panes after it follow when the height was set now or by the host, and a height set now moves the pane's own
+  // controls too.
+  void ChangeHauteurLigne(int32_t nLigne, int32_t nNouvelle, ox::RaisonHauteur raison);
+  // A pane shown or hidden at run time: the list grows or shrinks by its row and the panes after it follow. The
+  // same visibility again changes nothing but the controls' windows.
+  void MontrePanneau(int32_t nLigne, bool bVisible);
 
  private:
   // The height of the list without rows: the template's at run time, a default row's otherwise.

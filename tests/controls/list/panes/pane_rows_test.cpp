@@ -44,6 +44,12 @@ class Owner : public ox::ProprietairePanneaux {
   }
   void LacheModele() override { ++released; }
   void Redessine() override {}
+  void ApresChangementLigne(int32_t nLigne, bool bControles) override {
+    log.push_back(L"relayout " + std::to_wstring(nLigne) + (bControles ? L" controls" : L""));
+  }
+  void AjustePanneau(int32_t nLigne, int32_t dy) override {
+    log.push_back(L"adjust " + std::to_wstring(nLigne) + L" " + std::to_wstring(dy));
+  }
 
   bool edition = false;
   bool copies = true;
@@ -183,6 +189,50 @@ TEST_F(PaneRowsTest, DeletingARowBeforeTheTemplateKeepsTheTemplateOneRowHigher) 
   EXPECT_EQ(owner.released, 1);
 }
 
+TEST_F(PaneRowsTest, ARowsNewHeightGrowsTheListByItsReason) {
+  struct Case {
+    ox::RaisonHauteur reason;
+    std::vector<std::wstring> expected;
+  };
+  const Case cases[] = {
+      {ox::RaisonHauteur::Fenetres, {L"relayout 1"}},
+      {ox::RaisonHauteur::LigneModifiee, {L"grow 10", L"relayout 1 controls"}},
+      {ox::RaisonHauteur::Immediate, {L"grow 10", L"move 2 10", L"adjust 1 10", L"relayout 1 controls"}},
+      {ox::RaisonHauteur::Insertion, {}},
+      {ox::RaisonHauteur::Hote, {L"grow 10", L"move 2 10", L"relayout 1 controls"}},
+  };
+  for (const Case& c : cases) {
+    Owner o;
+    CRangeesPanneaux r{o};
+    for (int32_t i = 0; i < 3; ++i) r.AjouteRangeeDecrite(kPaneHeight);
+    r.ChangeHauteurLigne(1, kPaneHeight + 10, c.reason);
+    EXPECT_EQ(o.log, c.expected) << int32_t(c.reason);
+    EXPECT_EQ(r.Rangee(1).nHauteur, kPaneHeight + 10);
+    o.log.clear();
+    r.ChangeHauteurLigne(1, kPaneHeight + 10, c.reason);  // the same height again
+    EXPECT_TRUE(o.log.empty()) << int32_t(c.reason);
+  }
+}
+
+TEST_F(PaneRowsTest, HidingAPaneShrinksTheListOnceAndNotWhileEdited) {
+  Design(3, ox::kNoTemplate);
+  rows.MontrePanneau(1, false);
+  EXPECT_EQ(owner.growth, -kPaneHeight);
+  EXPECT_EQ(owner.log, (std::vector<std::wstring>{L"grow -40", L"move 2 -40", L"relayout 1 controls"}));
+  rows.MontrePanneau(1, false);
+  EXPECT_EQ(owner.growth, -kPaneHeight);
+  // A hidden row's new height does not grow the list.
+  owner.log.clear();
+  rows.ChangeHauteurLigne(1, 60, ox::RaisonHauteur::Immediate);
+  EXPECT_EQ(owner.growth, -kPaneHeight);
+  rows.MontrePanneau(1, true);
+  EXPECT_EQ(owner.growth, 20);
+  owner.edition = true;
+  rows.MontrePanneau(1, false);
+  EXPECT_EQ(owner.growth, 20);
+  EXPECT_FALSE(rows.Rangee(1).bCache);
+}
+
 TEST(ControlsBelowAPaneList, FollowWhenBelowItsFirstHeightAndFreeToMove) {
   // The list stands at (100, 50) with a first-display height of 80: the zone starts at y 130.
   struct Case {
@@ -223,7 +273,7 @@ TEST(ControlsBelowAPaneList, FollowWhenBelowItsFirstHeightAndFreeToMove) {
 // A pane's controls stand for the container's block here: one word that the reader checks.
 constexpr uint32_t kControlsWord = 0xC0C0;
 void WriteControls(CFluxMemoire& flux) { flux.EcritEntier(kControlsWord); }
-void ReadControls(CFluxMemoire& flux) { EXPECT_EQ(nLitMot(flux), kControlsWord); }
+void ReadControls(CFluxMemoire& flux) { EXPECT_EQ(ox::nLitMot(flux), kControlsWord); }
 
 // A pane record of any version, written by hand: the fields that the version has.
 std::vector<uint32_t> PaneWords(uint32_t version, std::vector<uint32_t> fields, uint32_t extra = 0) {
@@ -264,7 +314,7 @@ TEST(PaneRecord, ReadsEveryVersionAndKeepsWhatAnOlderOneLacks) {
     EXPECT_EQ(pane.nHauteur, c.expected.nHauteur) << c.what;
     EXPECT_EQ(pane.bVisible, c.expected.bVisible) << c.what;
     EXPECT_EQ(pane.nModeSelection, c.expected.nModeSelection) << c.what;
-    EXPECT_EQ(nLitMot(flux), 0x5151u) << c.what;
+    EXPECT_EQ(ox::nLitMot(flux), 0x5151u) << c.what;
   }
   // What the library writes reads back whole.
   CFluxMemoire flux;
