@@ -118,8 +118,7 @@ bool CRangeesPanneaux::bLigneSupprimable(int32_t nLigne) const {
 bool CRangeesPanneaux::bSupprimePanneau(int32_t nLigne, CXError* pclErreur) {
   if (nLigne < 0 || nLigne >= nGetNbLignes()) return false;
   if (m_rangees[size_t(nLigne)].bDecrit) {
-    if (pclErreur)
-      CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorPaneListDescribedPane, nLigne + 1);
+    if (pclErreur) CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorPaneListDescribedPane, nLigne + 1);
     return false;
   }
   SupprimeLigne(nLigne, ox::kPaneDeleteForGood);

@@ -134,13 +134,13 @@ class CRangeesPanneaux {
 namespace ox {
 // A control that may follow a list of panes down when the list grows.
 struct ChampSousListe {
-  int32_t x = 0, y = 0;       // its top-left corner in the list's container, device pixels
-  bool bEstLaListe = false;   // the list itself
+  int32_t x = 0, y = 0;      // its top-left corner in the list's container, device pixels
+  bool bEstLaListe = false;  // the list itself
   bool bBarreAncrable = false;
-  bool bMemeGroupe = false;   // shares a control group with the list
+  bool bMemeGroupe = false;  // shares a control group with the list
   bool bPlaceParConteneur = false;
   bool bGardeSaPlace = false;
-  bool bEtat0 = false;        // bit 0 of its state flags
+  bool bEtat0 = false;  // bit 0 of its state flags
 };
 // Whether it moves: below the list's first-display bottom, within 30000 pixels each side, and free to move.
 // `nHauteurInitiale` is the list's height at first display (-1: the designed height is given instead).

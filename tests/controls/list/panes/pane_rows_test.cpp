@@ -84,9 +84,9 @@ TEST_F(PaneRowsTest, AddedPanesFollowTheTemplateAndGrowTheListByTheirHeights) {
   EXPECT_EQ(Described(), (std::vector<bool>{true, true, false, false, false}));
   EXPECT_EQ(rows.nGetNbDynamiques(), 3);
   EXPECT_EQ(owner.growth, 3 * kPaneHeight);
-  EXPECT_EQ(owner.log, (std::vector<std::wstring>{L"insert 2 40", L"grow 40", L"move 3 40", L"copy 2", L"insert 3 40",
-                                                   L"grow 40", L"move 4 40", L"copy 3", L"insert 4 40", L"grow 40",
-                                                   L"move 5 40", L"copy 4"}));
+  EXPECT_EQ(owner.log,
+            (std::vector<std::wstring>{L"insert 2 40", L"grow 40", L"move 3 40", L"copy 2", L"insert 3 40", L"grow 40",
+                                       L"move 4 40", L"copy 3", L"insert 4 40", L"grow 40", L"move 5 40", L"copy 4"}));
   // Deleting one gives its height back and moves the panes after it up.
   owner.log.clear();
   EXPECT_TRUE(rows.bSupprimePanneau(3, &error));
@@ -333,7 +333,8 @@ TEST(PaneListRecord, CarriesItsPanesTemplateAndHostOption) {
   CFluxMemoire flux;
   std::vector<int32_t> written;
   ox::EcritListePanneaux(
-      flux, {2, 1, 0x77}, [&](CFluxMemoire& f, int32_t i) { ox::EcritPanneau(f, {true, 30 + i, true, -1}, WriteControls); },
+      flux, {2, 1, 0x77},
+      [&](CFluxMemoire& f, int32_t i) { ox::EcritPanneau(f, {true, 30 + i, true, -1}, WriteControls); },
       [&](CFluxMemoire& f, int32_t) { ox::EcritPanneau(f, {true, 50, true, -1}, WriteControls); });
   flux.nRembobine();
   ox::PaneListRecord read;
