@@ -93,10 +93,10 @@ int32_t CRangeesPanneaux::nInserePanneau(int32_t nLigne, CXError* pclErreur) {
       if (nHauteur - nHauteurVide != 0) m_proprietaire.ModifieHauteur(nHauteur - nHauteurVide);
     } else {
       m_proprietaire.ModifieHauteur(nHauteur);
-      m_proprietaire.DeplacePanneauxApres(nLigne + 1, nHauteur, 0);
+      DeplacePanneaux(nLigne + 1, nHauteur, 0);
     }
   } else {
-    m_proprietaire.DeplacePanneauxApres(nLigne + 1, nHauteur, 0);
+    DeplacePanneaux(nLigne + 1, nHauteur, 0);
   }
   if (!m_proprietaire.bCopieModele(nLigne)) {
     SupprimeLigne(nLigne, ox::kPaneDeleteForGood);
@@ -109,6 +109,13 @@ int32_t CRangeesPanneaux::nInserePanneau(int32_t nLigne, CXError* pclErreur) {
 int32_t CRangeesPanneaux::nHauteurVideListe() {
   return m_bModele && !m_proprietaire.bEdition() ? m_proprietaire.nHauteurModele()
                                                  : m_proprietaire.nHauteurLigneDefaut();
+}
+
+void CRangeesPanneaux::DeplacePanneaux(int32_t nPremiere, int32_t nDelta, uint32_t nDrapeaux) {
+  const bool bEdition = m_proprietaire.bEdition();
+  m_proprietaire.DeplacePanneauxApres(nPremiere, nDelta, bEdition ? nDrapeaux | ox::kPaneMoveWindows : nDrapeaux);
+  if (!bEdition && m_bModele && nPremiere < m_nPositionModele)
+    m_proprietaire.DeplaceModele(nDelta, ox::kPaneMoveWindows);
 }
 
 bool CRangeesPanneaux::bLigneSupprimable(int32_t nLigne) const {
@@ -151,7 +158,7 @@ void CRangeesPanneaux::SupprimeLigne(int32_t nLigne, int32_t nMode) {
   int32_t nRetrait = rangee.nHauteur;
   if (m_rangees.empty() && !m_bDebutVide) nRetrait -= nHauteurVideListe();
   if (nMode == ox::kPaneDeleteForGood && !bEdition && nRetrait != 0) m_proprietaire.ModifieHauteur(-nRetrait);
-  m_proprietaire.DeplacePanneauxApres(nLigne, -rangee.nHauteur, 0);
+  DeplacePanneaux(nLigne, -rangee.nHauteur, 0);
 }
 
 void CRangeesPanneaux::ChangeHauteurLigne(int32_t nLigne, int32_t nNouvelle, ox::RaisonHauteur raison) {
@@ -165,7 +172,7 @@ void CRangeesPanneaux::ChangeHauteurLigne(int32_t nLigne, int32_t nNouvelle, ox:
   if (raison != ox::RaisonHauteur::Fenetres && bSuit) {
     if (!bEdition) m_proprietaire.ModifieHauteur(d);
     if (raison == ox::RaisonHauteur::Immediate || raison == ox::RaisonHauteur::Hote)
-      m_proprietaire.DeplacePanneauxApres(nLigne + 1, d, ox::kPaneMoveAnchoring);
+      DeplacePanneaux(nLigne + 1, d, ox::kPaneMoveAnchoring);
     if (raison == ox::RaisonHauteur::Immediate) m_proprietaire.AjustePanneau(nLigne, d);
   }
   m_proprietaire.ApresChangementLigne(nLigne, raison != ox::RaisonHauteur::Fenetres);
@@ -181,6 +188,6 @@ void CRangeesPanneaux::MontrePanneau(int32_t nLigne, bool bVisible) {
   rangee.bCache = !bVisible;
   const int32_t d = bVisible ? rangee.nHauteur : -rangee.nHauteur;
   m_proprietaire.ModifieHauteur(d);
-  m_proprietaire.DeplacePanneauxApres(nLigne + 1, d, ox::kPaneMoveAnchoring);
+  DeplacePanneaux(nLigne + 1, d, ox::kPaneMoveAnchoring);
   m_proprietaire.ApresChangementLigne(nLigne, true);
 }

@@ -54,6 +54,8 @@ class ProprietairePanneaux {
   virtual void ModifieHauteur(int32_t nDelta) = 0;
   // The controls of the panes from that row on move vertically.
   virtual void DeplacePanneauxApres(int32_t nPremiere, int32_t nDelta, uint32_t nDrapeaux) = 0;
+  // The detached template's controls move vertically (at run time, when rows before its place change).
+  virtual void DeplaceModele(int32_t nDelta, uint32_t nDrapeaux) = 0;
   // The template's reference is let go (the list deleted the template's row).
   virtual void LacheModele() = 0;
   virtual void Redessine() = 0;
@@ -121,6 +123,9 @@ class CRangeesPanneaux {
  private:
   // The height of the list without rows: the template's at run time, a default row's otherwise.
   int32_t nHauteurVideListe();
+  // The panes from that row on move; their windows follow while the window is edited, and at run time the
+  // detached template follows a change before its place.
+  void DeplacePanneaux(int32_t nPremiere, int32_t nDelta, uint32_t nDrapeaux);
 
   ox::ProprietairePanneaux& m_proprietaire;
   std::vector<ox::RangeePanneau> m_rangees;

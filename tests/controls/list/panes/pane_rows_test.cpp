@@ -42,6 +42,7 @@ class Owner : public ox::ProprietairePanneaux {
   void DeplacePanneauxApres(int32_t nPremiere, int32_t nDelta, uint32_t) override {
     log.push_back(L"move " + std::to_wstring(nPremiere) + L" " + std::to_wstring(nDelta));
   }
+  void DeplaceModele(int32_t nDelta, uint32_t) override { log.push_back(L"template " + std::to_wstring(nDelta)); }
   void LacheModele() override { ++released; }
   void Redessine() override {}
   void ApresChangementLigne(int32_t nLigne, bool bControles) override {
@@ -212,6 +213,15 @@ TEST_F(PaneRowsTest, ARowsNewHeightGrowsTheListByItsReason) {
     r.ChangeHauteurLigne(1, kPaneHeight + 10, c.reason);  // the same height again
     EXPECT_TRUE(o.log.empty()) << int32_t(c.reason);
   }
+}
+
+TEST_F(PaneRowsTest, ARowBeforeTheTemplatesPlaceMovesTheDetachedTemplateToo) {
+  Design(2, 2);
+  rows.ChangeHauteurLigne(0, kPaneHeight + 10, ox::RaisonHauteur::Hote);
+  EXPECT_EQ(owner.log, (std::vector<std::wstring>{L"grow 10", L"move 1 10", L"template 10", L"relayout 0 controls"}));
+  owner.log.clear();
+  rows.nAjoutePanneau(&error);  // after the template's place: the template stays
+  EXPECT_EQ(owner.log, (std::vector<std::wstring>{L"insert 2 40", L"grow 40", L"move 3 40", L"copy 2"}));
 }
 
 TEST_F(PaneRowsTest, HidingAPaneShrinksTheListOnceAndNotWhileEdited) {
