@@ -191,3 +191,13 @@ void CRangeesPanneaux::MontrePanneau(int32_t nLigne, bool bVisible) {
   DeplacePanneaux(nLigne + 1, d, ox::kPaneMoveAnchoring);
   m_proprietaire.ApresChangementLigne(nLigne, true);
 }
+
+int32_t CRangeesPanneaux::nPremierAffichage(int32_t nHauteurInitiale, int32_t nHauteurClient) {
+  if (nHauteurInitiale != -1 || !m_bModele || m_proprietaire.bEdition()) return nHauteurInitiale;
+  if (m_nNbDynamiques == 0) {
+    m_proprietaire.ModifieHauteur(-m_nHauteurModele);
+    nHauteurClient -= m_nHauteurModele;
+  }
+  m_bDebutVide = nHauteurClient < 1;
+  return nHauteurClient;
+}

@@ -90,6 +90,11 @@ class CRangeesPanneaux {
   bool bAModele() const { return m_bModele; }
   // The list started empty at its first display (its height was below a pixel).
   void SetDebutVide(bool bVide) { m_bDebutVide = bVide; }
+  bool bDebutVide() const { return m_bDebutVide; }
+  // The first display at run time, with the list's client height then: without an added pane, the list gives
+  // back the template's place designed in the window. Answers the client height after that, which the list keeps
+  // as its height at first display; a list that has it already (`nHauteurInitiale` not -1) changes nothing.
+  int32_t nPremierAffichage(int32_t nHauteurInitiale, int32_t nHauteurClient);
 
   // Rows read from the description: the designed panes, then the template at its position (a row of its own only
   // while the window is displayed for editing).

@@ -224,6 +224,26 @@ TEST_F(PaneRowsTest, ARowBeforeTheTemplatesPlaceMovesTheDetachedTemplateToo) {
   EXPECT_EQ(owner.log, (std::vector<std::wstring>{L"insert 2 40", L"grow 40", L"move 3 40", L"copy 2"}));
 }
 
+TEST_F(PaneRowsTest, TheFirstDisplayGivesBackTheTemplatesPlaceOnce) {
+  Design(0, 0);
+  // Designed as tall as the template: the list starts empty.
+  EXPECT_EQ(rows.nPremierAffichage(-1, kPaneHeight), 0);
+  EXPECT_EQ(owner.growth, -kPaneHeight);
+  EXPECT_TRUE(rows.bDebutVide());
+  EXPECT_EQ(rows.nPremierAffichage(0, 0), 0);
+  EXPECT_EQ(owner.growth, -kPaneHeight);
+  // With two designed panes above it and one pane added before the display, nothing is given back.
+  Owner o;
+  CRangeesPanneaux r{o};
+  for (int32_t i = 0; i < 2; ++i) r.AjouteRangeeDecrite(kPaneHeight);
+  r.SetModele(2, true, kPaneHeight);
+  r.nAjoutePanneau(&error);
+  o.growth = 0;
+  EXPECT_EQ(r.nPremierAffichage(-1, 3 * kPaneHeight), 3 * kPaneHeight);
+  EXPECT_EQ(o.growth, 0);
+  EXPECT_FALSE(r.bDebutVide());
+}
+
 TEST_F(PaneRowsTest, HidingAPaneShrinksTheListOnceAndNotWhileEdited) {
   Design(3, ox::kNoTemplate);
   rows.MontrePanneau(1, false);
