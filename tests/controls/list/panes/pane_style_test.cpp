@@ -1,0 +1,92 @@
+// The list of panes' style: a new control's defaults, its record in every version, and what a row is drawn with.
+#include <windows.h>
+#include <gtest/gtest.h>
+
+#include "controls/list/panes/pane_style.h"
+#include "core/streams/memory_stream.h"
+#include "draw/fills/fill.h"
+#include "draw/styles/versioned_record.h"
+
+namespace {
+
+TEST(PaneStyle, ANewControlHasGreyLinesAndAnOrangeSelection) {
+  CStyleListePanneaux style;
+  EXPECT_EQ(style.nCouleurSeparateur, 0xCACACAu);
+  EXPECT_EQ(style.nCouleurFondPanneau, 0xFF000001u);
+  EXPECT_EQ(style.cadreSelection.nCouleurFond, 0xF58C05u);
+  EXPECT_TRUE(style.cadreSelection.bAvecFond);
+  CFond* fond = style.cadreSelection.pclGetFond();
+  EXPECT_EQ(fond->nAngle, 90);
+  EXPECT_EQ(fond->nCouleur1, 0xF58C05u);
+  EXPECT_EQ(fond->nCouleurReference1, 0xF58C05u);
+  EXPECT_EQ(fond->nCouleur2, 0xE65E01u);
+  EXPECT_EQ(fond->nCouleurReference2, 0xE65E01u);
+}
+
+TEST(PaneStyle, ReadsBackWhatItWritesAndOlderVersionsKeepOrRestoreTheDefaults) {
+  CStyleListePanneaux written;
+  written.nCouleurSeparateur = 0x123456;
+  written.nCouleurFondPanneau = 0x00FF00;
+  written.cadreSelection.nCouleurFond = 0x0000FF;
+  CFluxMemoire flux;
+  written.Ecrit(flux);
+  flux.EcritEntier(0x5151);
+  flux.nRembobine();
+  CStyleListePanneaux read;
+  read.Lit(flux);
+  EXPECT_EQ(read.nCouleurSeparateur, 0x123456u);
+  EXPECT_EQ(read.nCouleurFondPanneau, 0x00FF00u);
+  EXPECT_EQ(read.cadreSelection.nCouleurFond, 0x0000FFu);
+  EXPECT_EQ(ox::nLitMot(flux), 0x5151u);
+
+  struct Case {
+    uint32_t version;
+    uint32_t separator;  // what the reader keeps
+  };
+  // Versions 1 and 2 carry only the separator; below 2 a new control's defaults replace it.
+  for (const Case& c : {Case{2, 0x654321}, Case{1, 0xCACACA}}) {
+    CFluxMemoire old;
+    old.EcritEntier(c.version);
+    old.EcritEntier(8);
+    old.EcritEntier(0x654321);
+    old.EcritEntier(0x5151);
+    old.nRembobine();
+    CStyleListePanneaux style;
+    style.nCouleurFondPanneau = 0x777777;
+    style.Lit(old);
+    EXPECT_EQ(style.nCouleurSeparateur, c.separator) << c.version;
+    EXPECT_EQ(style.cadreSelection.nCouleurFond, 0xF58C05u) << c.version;
+    EXPECT_EQ(style.nCouleurFondPanneau, c.version == 1 ? 0xFF000001u : 0x777777u) << c.version;
+    EXPECT_EQ(ox::nLitMot(old), 0x5151u) << c.version;
+  }
+}
+
+TEST(PaneStyle, ARowIsFilledFramedAndSeparatedByItsStateAndPlace) {
+  struct Case {
+    const char* what;
+    uint32_t colour;
+    bool selected, edited;
+    int64_t row, count;
+    uint32_t separator;
+    ox::DessinLignePanneau expected;
+  };
+  const Case cases[] = {
+      {"a plain row", 0xFF000000, false, false, 0, 3, 0xCACACA, {false, 0xFF000000, false, true}},
+      {"a coloured row", 0x00FF00, false, false, 1, 3, 0xCACACA, {true, 0x00FF00, false, true}},
+      {"no colour", 0xFFFFFFFF, false, false, 1, 3, 0xCACACA, {false, 0xFFFFFFFF, false, true}},
+      {"the window's colour", 0xF4800000, false, false, 1, 3, 0xCACACA, {false, 0xF4800000, false, true}},
+      {"selected at run time", 0xFF000000, true, false, 1, 3, 0xCACACA, {false, 0xFF000000, true, true}},
+      {"selected while edited", 0xFF000000, true, true, 1, 3, 0xCACACA, {false, 0xFF000000, false, true}},
+      {"the last row", 0xFF000000, false, false, 2, 3, 0xCACACA, {false, 0xFF000000, false, false}},
+      {"a default separator", 0xFF000000, false, false, 0, 3, 0xFF000000, {false, 0xFF000000, false, false}},
+  };
+  for (const Case& c : cases) {
+    const ox::DessinLignePanneau d = ox::DecideDessinLigne(c.colour, c.selected, c.edited, c.row, c.count, c.separator);
+    EXPECT_EQ(d.bRemplit, c.expected.bRemplit) << c.what;
+    EXPECT_EQ(d.nCouleur, c.expected.nCouleur) << c.what;
+    EXPECT_EQ(d.bCadreSelection, c.expected.bCadreSelection) << c.what;
+    EXPECT_EQ(d.bSeparateur, c.expected.bSeparateur) << c.what;
+  }
+}
+
+}  // namespace
