@@ -1,5 +1,7 @@
 #include "controls/looper/looper_controller.h"
 
+#include <shellapi.h>
+
 #include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
@@ -8,6 +10,9 @@
 #include "controls/looper/looper.h"
 
 namespace {
+// The table's cursor states over a draggable row border.
+constexpr int32_t kEtatCurseurBordure = 11;
+constexpr int32_t kEtatCurseurBordureAutre = 13;
 // The context bit of a key message: Alt is down.
 constexpr LPARAM kToucheAlt = LPARAM{1} << 29;
 // The grip of a repetition's edge along its line: the library's cursor of a column border (of a row border when
@@ -20,6 +25,45 @@ HCURSOR hCurseurPoignee(bool bTransposee) {
 }  // namespace
 
 CControleurZoneRepetee::CControleurZoneRepetee(CChampZoneRepetee* pclZone) : CControleurTable(pclZone) {}
+
+const CControleur::Carte& CControleurZoneRepetee::CarteMessages() const {
+  static const Carte carte(CControleurTable::CarteMessages(),
+                           {
+                               Entree(WM_NCHITTEST, &CControleurListe::OnTestZone),
+                               Entree(WM_NCMOUSEMOVE, &CControleurZoneRepetee::nSurDeplacementSourisNonClient),
+                               Entree(WM_NCLBUTTONDOWN, &CControleurListe::OnNcLButtonDown),
+                               Entree(WM_NCLBUTTONUP, &CControleurListe::OnNcBoutonGaucheRelache),
+                               Entree(WM_NCLBUTTONDBLCLK, &CControleurListe::OnNcDoubleClic),
+                               Entree(WM_CTLCOLORLISTBOX, &CControleur::OnCtlColor),
+                               Entree(WM_DROPFILES, &CControleurZoneRepetee::nSurDepotFichiers),
+                           });
+  return carte;
+}
+
+LRESULT CControleurZoneRepetee::nSurDeplacementSourisNonClient(WPARAM wParam, LPARAM lParam) {
+  CChampZoneRepetee* pclZone = pclGetZoneRepetee();
+  if (!pclZone) return 1;
+  // Leaving the client area over a row border's cursor puts the ordinary cursor back.
+  if (pclZone->m_nEtatSouris == kEtatCurseurBordure || pclZone->m_nEtatSouris == kEtatCurseurBordureAutre)
+    pclZone->SetCurseur(0);
+  return CControleurListe::OnNcMouseMove(wParam, lParam);
+}
+
+LRESULT CControleurZoneRepetee::nSurDepotFichiers(WPARAM wParam, LPARAM lParam) {
+  CChampZoneRepetee* pclZone = pclGetZoneRepetee();
+  if (!pclZone || !pclZone->hGetHwnd()) return 0;
+  POINT point{};
+  DragQueryPoint(reinterpret_cast<HDROP>(wParam), &point);
+  const int64_t nLigne = pclZone->nGetLigneAuPoint(point.x, point.y);
+  if (nLigne < 0) return 0;
+  CChamp* pclChamp = pclZone->pclGetChampAuPoint(nLigne, point.x, point.y);
+  if (!pclChamp) return 0;
+  const ox::KeepAlive alive(*pclZone);
+  const ox::KeepAlive champ(pclChamp);
+  if (!pclZone->bClicSurChamp(nLigne, pclChamp) || !champ.HasNativeWindow()) return 0;
+  SendMessageW(pclChamp->hGetHwnd(), WM_DROPFILES, wParam, lParam);
+  return 0;
+}
 
 CChampZoneRepetee* CControleurZoneRepetee::pclGetZoneRepetee() const {
   return static_cast<CChampZoneRepetee*>(pclGetTable());

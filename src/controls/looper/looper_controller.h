@@ -10,8 +10,8 @@ class CChampZoneRepetee;
 // press in a row makes it the caret row and gives the input to the template control under the point, which the
 // live row then holds there. Escape during a drag puts the extent back; other keys stay the table's, whose neighbour
 // rows the looper answers.
-// TODO(tree): the hover, the context menu, the drag and drop and the click option's rules come with the looper's
-// controller.
+// The colour requests of the rows' controls (edits, list boxes, static texts) go back to the control that asks,
+// which answers its own colours.
 class CControleurZoneRepetee : public CControleurTable {
  public:
   explicit CControleurZoneRepetee(CChampZoneRepetee* pclZone);
@@ -22,6 +22,13 @@ class CControleurZoneRepetee : public CControleurTable {
   ox::Handled OnSourisDeplacee(ox::MouseEvent& evenement) override;
   ox::Handled OnDoubleClicGauche(ox::MouseEvent& evenement) override;
   bool bTraiteToucheAvant(ox::KeyEvent& evenement) override;
+  const Carte& CarteMessages() const override;
+
+  // The non-client mouse is the list's: the table's header band and cell editors do not exist in a looper. A
+  // move over the frame ends a row-border cursor.
+  LRESULT nSurDeplacementSourisNonClient(WPARAM wParam, LPARAM lParam);
+  // Files dropped on a control of a row: the control is activated in its row and gets the drop.
+  LRESULT nSurDepotFichiers(WPARAM wParam, LPARAM lParam);
 };
 
 #endif  // CONTROLS_LOOPER_LOOPER_CONTROLLER_H_

@@ -4,6 +4,8 @@
 #include <stdio.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
@@ -14,6 +16,7 @@
 #include "controls/base/keep_alive.h"
 #include "controls/looper/looper.h"
 #include "controls/looper/looper_row_control.h"
+#include "controls/looper/looper_support.h"
 #include "controls/table/table/table_attribute_columns.h"
 #include "core/errors/error.h"
 #include "core/objects/reference_snapshot.h"
@@ -64,6 +67,26 @@ void CChampZoneRepetee::StockeValeurChamp(CChamp* pclChamp, int32_t nColonne, in
   SetValeurCelluleZR(nColonne, nLigne, valeur);
 }
 
+CChampInterneZoneRepetee* CChampZoneRepetee::pclGetSupportDeCopie(CChamp* pclChamp) {
+  // A copy, or a control inside one, stands in the container of a row's support control.
+  for (CChamp* pclCourant = pclChamp; pclCourant && pclCourant != this;) {
+    CConteneurChamps* pclConteneur = pclCourant->pclGetConteneur();
+    if (!pclConteneur) return nullptr;
+    if (auto* pclSupport = dynamic_cast<CChampInterneZoneRepetee*>(&pclConteneur->Proprietaire()))
+      return pclSupport->CChampLigneZoneRepetee::pclGetZoneRepetee() == this ? pclSupport : nullptr;
+    CChamp* pclProprietaire = &pclConteneur->ChampProprietaire();
+    if (pclProprietaire == pclCourant) return nullptr;
+    pclCourant = pclProprietaire;
+  }
+  return nullptr;
+}
+
+int64_t CChampZoneRepetee::nGetLigneEcrite(CChamp* pclChamp) {
+  // TODO(table): a control of a break zone writes the table's pending row, once break zones hold controls.
+  if (CChampInterneZoneRepetee* pclSupport = pclGetSupportDeCopie(pclChamp)) return pclSupport->nGetLigne();
+  return m_nLigneCurseur;
+}
+
 void CChampZoneRepetee::ValeurChampModifiee(CChamp* pclChamp) {
   if (!pclChamp || m_bChargementLigne || m_nLigneCurseur < 0 || bEstLigneSaisie(m_nLigneCurseur)) return;
   if (m_bRemplissageEnCours) return;
@@ -72,14 +95,14 @@ void CChampZoneRepetee::ValeurChampModifiee(CChamp* pclChamp) {
   if (!pclGetAttributDuChamp(pclChamp, nGenre, &nColonne) && !bAvecFenetresSupport())
     pclAjouteAttributChamp(pclGetModele(pclChamp), nGenre, nullptr, &nColonne);
   if (nColonne < 0) return;
-  // TODO(table): a control of a break zone writes the table's pending row, once the table has breaks.
-  StockeValeurChamp(pclChamp, nColonne, m_nLigneCurseur);
-  if (!bAvecFenetresSupport()) RedessineLigne(m_nLigneCurseur, 0);
+  const int64_t nLigne = nGetLigneEcrite(pclChamp);
+  StockeValeurChamp(pclChamp, nColonne, nLigne);
+  if (!bAvecFenetresSupport()) RedessineLigne(nLigne, 0);
 }
 
 void CChampZoneRepetee::ValeurChampSaisie(CChamp* pclChamp) {
   if (!pclChamp || m_bChargementLigne) return;
-  const int64_t nLigne = m_nLigneCurseur;
+  const int64_t nLigne = nGetLigneEcrite(pclChamp);
   int32_t nColonne = -1;
   const int32_t nGenre = nGenreValeur(*pclChamp);
   if (!pclGetAttributDuChamp(pclChamp, nGenre, &nColonne) && !bAvecFenetresSupport())
@@ -222,6 +245,16 @@ void CChampZoneRepetee::QuitteSaisie(bool bAvant) {
   if (alive.Continue() && m_nModeSelection == kModeSaisieDirecte) m_bEnSaisie = 0;
 }
 
+bool CChampZoneRepetee::bChangeLigneSaisie(int64_t nLigne) {
+  if (nLigne < 0 || nLigne >= nGetNbLignes()) return false;
+  const ox::KeepAlive alive(*this);
+  SelectionneLigne(nLigne);
+  SetLigneCurseur(nLigne, 0);
+  if (!alive.Continue()) return false;
+  // The application hears that the selection moved; its code may close the window.
+  return bNotifieSelection() && alive.Continue();
+}
+
 void CChampZoneRepetee::TabulationSuivante(int32_t) {
   const int64_t nNombre = nGetNbLignes();
   int64_t nTrouvee = -1;
@@ -239,9 +272,7 @@ void CChampZoneRepetee::TabulationSuivante(int32_t) {
   CChamp* pclPremier = pclGetPremierChampSaisissable();
   if (!pclPremier || !bQuitteChampEnCours(nTrouvee, pclPremier)) return;
   const ox::KeepAlive alive(*this);
-  SelectionneLigne(nTrouvee);
-  SetLigneCurseur(nTrouvee, 0);
-  if (!alive.Continue()) return;
+  if (!bChangeLigneSaisie(nTrouvee) || !alive.Continue()) return;
   if (pclPremier->hGetHwnd()) {
     if (pclPremier != m_pclChampEnSaisie) {
       pclPremier->AjouteReference();
@@ -266,9 +297,7 @@ void CChampZoneRepetee::TabulationPrecedente() {
   CChamp* pclDernier = pclGetDernierChampSaisissable();
   if (!pclDernier || !bQuitteChampEnCours(nTrouvee, pclDernier)) return;
   const ox::KeepAlive alive(*this);
-  SelectionneLigne(nTrouvee);
-  SetLigneCurseur(nTrouvee, 0);
-  if (!alive.Continue()) return;
+  if (!bChangeLigneSaisie(nTrouvee) || !alive.Continue()) return;
   if (pclDernier->hGetHwnd()) {
     if (pclDernier != m_pclChampEnSaisie) {
       pclDernier->AjouteReference();
