@@ -454,6 +454,11 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   int64_t nRechercheFrappe(wchar_t c) override;
   // The row under a painted control was clicked: the row becomes the caret row and the control takes the input.
   bool bClicSurChamp(int64_t nLigne, CChamp* pclChamp);
+  // Whether a click on this control of a row (or beside the controls, null) counts as a click on the row
+  // (looper_controller.cpp).
+  bool bClicPourLaLigne(CChamp* pclChamp);
+  // A control of an enterable kind: an edit, a check box, a radio button, a list or a combo box.
+  static bool bChampSaisissable(CChamp& champ);
   // The template control at a point of a row, relative to the row's rectangle; null when none.
   CChamp* pclGetChampAuPoint(int64_t nLigne, int32_t x, int32_t y);
 

@@ -6,6 +6,7 @@
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
+#include "controls/base/control_type.h"
 #include "controls/base/keep_alive.h"
 #include "controls/looper/looper.h"
 
@@ -82,6 +83,8 @@ ox::Handled CControleurZoneRepetee::OnBoutonGaucheEnfonce(ox::MouseEvent& evenem
   }
   if (GetFocus() != pclZone->hGetHwnd()) SetFocus(pclZone->hGetHwnd());
   if (!alive.HasNativeWindow()) return ox::Handled::Yes;
+  // The release comes back here, over whatever the press put under the pointer: it tells a click on the row.
+  if (GetCapture() != pclZone->hGetHwnd()) SetCapture(pclZone->hGetHwnd());
   nLigne = pclZone->nGetLigneAuPoint(evenement.x, evenement.y);
   if (nLigne < 0) return ox::Handled::Yes;
   CChamp* pclChamp = pclZone->pclGetChampAuPoint(nLigne, evenement.x, evenement.y);
@@ -92,11 +95,32 @@ ox::Handled CControleurZoneRepetee::OnBoutonGaucheEnfonce(ox::MouseEvent& evenem
 ox::Handled CControleurZoneRepetee::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {
   CChampZoneRepetee* pclZone = pclGetZoneRepetee();
   if (!pclZone || !pclZone->hGetHwnd()) return ox::Handled::No;
-  if (!pclZone->bRedimensionEnCours()) return ox::Handled::Yes;
-  pclZone->RedimensionneRepetition(evenement.x, evenement.y);
-  pclZone->FinRedimensionRepetition();
-  if (GetCapture() == pclZone->hGetHwnd()) ReleaseCapture();
+  const bool bCapture = GetCapture() == pclZone->hGetHwnd();
+  if (pclZone->bRedimensionEnCours()) {
+    pclZone->RedimensionneRepetition(evenement.x, evenement.y);
+    pclZone->FinRedimensionRepetition();
+    if (bCapture) ReleaseCapture();
+    return ox::Handled::Yes;
+  }
+  const ox::KeepAlive alive(*pclZone);
+  const int64_t nLigne = pclZone->nGetLigneAuPoint(evenement.x, evenement.y);
+  CChamp* pclChamp = nLigne >= 0 ? pclZone->pclGetChampAuPoint(nLigne, evenement.x, evenement.y) : nullptr;
+  if (bCapture) ReleaseCapture();
+  if (!alive.HasNativeWindow()) return ox::Handled::Yes;
+  bClicLigne(nLigne, pclChamp, bCapture);
   return ox::Handled::Yes;
+}
+
+bool CControleurZoneRepetee::bClicLigne(int64_t nLigne, CChamp* pclChamp, bool bArme) {
+  CChampZoneRepetee* pclZone = pclGetZoneRepetee();
+  if (!pclZone) return false;
+  // Only a press and release on the caret row is a click on it.
+  if (!bArme || nLigne < 0 || nLigne != pclZone->m_nLigneCurseur) return true;
+  const ox::KeepAlive alive(*pclZone);
+  const ox::KeepAlive champ(pclChamp);
+  if (!pclZone->bClicPourLaLigne(pclChamp)) return true;
+  pclZone->nEnvoieNotification(ox::kEventListSelection);
+  return alive.HasNativeWindow();
 }
 
 ox::Handled CControleurZoneRepetee::OnSourisDeplacee(ox::MouseEvent& evenement) {
@@ -134,4 +158,18 @@ bool CControleurZoneRepetee::bTraiteToucheAvant(ox::KeyEvent& evenement) {
   pclZone->AnnuleRedimensionRepetition();
   if (GetCapture() == pclZone->hGetHwnd()) ReleaseCapture();
   return true;
+}
+
+bool CChampZoneRepetee::bClicPourLaLigne(CChamp* pclChamp) {
+  if (!pclChamp) return true;
+  const bool bBouton = pclChamp->nGetTypeChamp() == ox::nIdType(ox::ControlType::Button);
+  // The controls that take input from the mouse themselves: the enterable kinds.
+  const bool bPrendClics = bChampSaisissable(*pclChamp);
+  if (m_nOptionClic) {
+    if (!pclChamp->bAFocus() && pclChamp->EtatAffichage().bVisible) return true;
+    return !bPrendClics && !bBouton;
+  }
+  if (!pclChamp->bPeutPrendreFocus()) return true;
+  if (bBouton) return false;
+  return !bPrendClics;
 }

@@ -19,6 +19,9 @@ class CControleurZoneRepetee : public CControleurTable {
   CChampZoneRepetee* pclGetZoneRepetee() const;
   ox::Handled OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) override;
   ox::Handled OnBoutonGaucheRelache(ox::MouseEvent& evenement) override;
+  // A release on the caret row after a press there (armed: the press held the mouse) that the looper counts as a
+  // click on the row tells the application that the row was chosen; false when its code closed the window.
+  bool bClicLigne(int64_t nLigne, CChamp* pclChamp, bool bArme);
   ox::Handled OnSourisDeplacee(ox::MouseEvent& evenement) override;
   ox::Handled OnDoubleClicGauche(ox::MouseEvent& evenement) override;
   bool bTraiteToucheAvant(ox::KeyEvent& evenement) override;

@@ -49,6 +49,8 @@ bool bTypeSaisissable(CChamp& champ) {
 }
 }  // namespace
 
+bool CChampZoneRepetee::bChampSaisissable(CChamp& champ) { return bTypeSaisissable(champ); }
+
 // ---- Values
 
 int32_t CChampZoneRepetee::nGenreValeur(CChamp&) {

@@ -410,6 +410,22 @@ TEST_F(LooperOnAWindow, UnderBreaksTheArrowsScrollToTheLastRowAndBack) { Scrolls
 
 TEST_F(LooperOnAWindow, UnderBreaksWithThreeRowsALineTheArrowsScrollToTheLastLineAndBack) { ScrollsUnderBreaks(3); }
 
+TEST_F(LooperOnAWindow, AClickOnTheCaretRowBesideItsEditsTellsTheApplicationTheRowWasChosen) {
+  OpenPeople();
+  std::vector<int> chosen;
+  (*window)[L"People"].On(Event::kListSelection, [&] { chosen.push_back(Current()); });
+  // A press moves the caret row; the release on it is the click on the row.
+  ClickAt(LabelOf(2));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 2; }));
+  ClickAt(LabelOf(2));
+  EXPECT_EQ(chosen, (std::vector<int>{2, 2}));
+  // An edit takes its clicks itself: no click on the row.
+  ClickAt(EditOf(4));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window->Member(L"Town").Hwnd(); }));
+  EXPECT_EQ(chosen, (std::vector<int>{2, 2}));
+  EXPECT_NE(GetCapture(), hwnd) << "the release lets the mouse go";
+}
+
 TEST_F(LooperOnAWindow, TypingIntoARowsEditStoresItsValueInTheRow) {
   OpenPeople();
   ClickAt(EditOf(3));
