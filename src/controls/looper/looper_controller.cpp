@@ -9,6 +9,8 @@
 #include "controls/base/control_type.h"
 #include "controls/base/keep_alive.h"
 #include "controls/looper/looper.h"
+#include "controls/table/table/table_painter.h"
+#include "draw/elements/table_element.h"
 
 namespace {
 // The table's cursor states over a draggable row border.
@@ -134,6 +136,10 @@ ox::Handled CControleurZoneRepetee::OnSourisDeplacee(ox::MouseEvent& evenement) 
   if (pclZone->bRedimensionRepetitionAutorisee() &&
       pclZone->bSurPoigneeRedimension(POINT{evenement.x, evenement.y}, nLigne))
     SetCursor(hCurseurPoignee(pclZone->m_bTransposee != 0));
+  // The row under the pointer shows the style's hover frame, while no button is down.
+  CElementStyleTable* pclStyle = pclZone->pclGetStyleTable();
+  if (pclStyle && ox::cadreSurvol(*pclStyle).nGenre == ox::kFrameImage && !(evenement.wParam & MK_LBUTTON))
+    pclZone->SetLigneSurvolee(pclZone->nGetLigneAuPoint(evenement.x, evenement.y));
   pclZone->RelaieBulle(WM_MOUSEMOVE, 0,
                        MAKELPARAM(static_cast<int16_t>(evenement.x), static_cast<int16_t>(evenement.y)));
   return ox::Handled::Yes;

@@ -238,8 +238,11 @@ void CChampZoneRepetee::QuitteSaisie(bool bAvant) {
   const ox::KeepAlive alive(*this);
   PositionneSupportDefaut(false);
   Invalide(nullptr, 0);
+  // The container that holds the looper, else the window's own.
   CConteneurChamps* pclConteneur = pclGetConteneur();
-  if (!pclConteneur) return;
+  if (!pclConteneur)
+    if (CChamp* pclFenetre = pclGetChampFenetreMere()) pclConteneur = pclFenetre->pclGetConteneurEnfants();
+  if (!pclConteneur || !alive.Continue()) return;
   if (bAvant)
     pclConteneur->DeplaceFocusInverse(this, 1);
   else
@@ -318,6 +321,10 @@ bool CChampZoneRepetee::bAFocus() {
   m_clConteneurModeles.CopieDescendants(tous);
   for (CChamp* pclChamp : tous)
     if (pclChamp->bPossedeFenetreSysteme(hFocus)) return true;
+  // A row's own copy of a template control, in the mode with windows per row.
+  if (!bAvecFenetresSupport()) return false;
+  for (HWND h = hFocus; h && h != hGetHwnd(); h = GetParent(h))
+    if (CChamp* pclChamp = pclGetChampParHwnd(h); pclChamp && pclGetSupportDeCopie(pclChamp)) return true;
   return false;
 }
 
