@@ -7,6 +7,7 @@
 #include "controls/base/formatting_rules.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/standard_control.h"
+#include "controls/base/sub_control_change.h"
 #include <ox220obj/painter_image.h>
 
 // ---- The control as a formatting target
@@ -109,5 +110,9 @@ void CChampStandard::PrepareAffichage() { AppliqueReglesMef(ox::kRaisonMiseEnRou
 
 void CChampStandard::SetProprieteParId(Property nPropriete, CValeur& valeur) {
   CChamp::SetProprieteParId(nPropriete, valeur);
-  if (nPropriete == Property::Value && pclGetEffetsMef()) AppliqueReglesMef(ox::kRaisonValeur);
+  if (nPropriete != Property::Value) return;
+  if (pclGetEffetsMef()) AppliqueReglesMef(ox::kRaisonValeur);
+  // An owner that keeps its sub-controls' values hears of the new one.
+  if (CChamp* pclProprietaire = Hierarchie().pclProprietaire; pclProprietaire && pclProprietaire != this)
+    pclProprietaire->SousChampModifie(this, ox::kSubControlValueWritten);
 }

@@ -426,6 +426,19 @@ TEST_F(LooperOnAWindow, AClickOnTheCaretRowBesideItsEditsTellsTheApplicationTheR
   EXPECT_NE(GetCapture(), hwnd) << "the release lets the mouse go";
 }
 
+TEST_F(LooperOnAWindow, CodeThatSetsALiveControlsValueWritesTheCaretRow) {
+  OpenPeople();
+  window->Member(L"Town").Set(Property::kValue, L"Nowhere");
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+  for (int r = 1; r <= kRows; ++r) EXPECT_EQ(RowValue(r).find(L"Nowhere"), std::wstring::npos) << "no caret row";
+  ClickAt(EditOf(3));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 3; }));
+  window->Member(L"Town").Set(Property::kValue, L"Zed");
+  // Row values are read 1-based.
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return RowValue(4).find(L"Zed") != std::wstring::npos; })) << RowValue(4);
+  EXPECT_EQ(RowValue(5).find(L"Zed"), std::wstring::npos);
+}
+
 TEST_F(LooperOnAWindow, TypingIntoARowsEditStoresItsValueInTheRow) {
   OpenPeople();
   ClickAt(EditOf(3));
