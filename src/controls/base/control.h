@@ -370,9 +370,8 @@ class CChamp : public CObjet, public CFenetreWin {
   // horizontal), making its window first when it has none. Other controls ignore it.
   virtual void MetAJourDepuisProprietaire(int32_t /*nBarre*/) {}
   // An owner control hears that one of its sub-controls changed by the user's hand, with the sub-control's own
-  // code of the change (a range scroll bar's `ox::RangeChange`, a stand-alone scroll bar's event number), or that
-  // a property write gave it a new value (`ox::kSubControlValueWritten`). Owners that follow their sub-controls
-  // replace it.
+  // code of the change (a range scroll bar's `ox::RangeChange`, a stand-alone scroll bar's event number). Owners that
+  // follow their sub-controls replace it.
   virtual void SousChampModifie(CChamp* /*pclSousChamp*/, int32_t /*nCode*/) {}
 
   // Lists of numbers and input messages. The common lists: list 0 is {ox::kEventReset}, list 1 none; the input

@@ -4,6 +4,7 @@
 
 #include "controls/base/control.h"
 #include "controls/base/control_hierarchy.h"
+#include "controls/base/control_type.h"
 #include "controls/base/formatting_rules.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/standard_control.h"
@@ -112,7 +113,9 @@ void CChampStandard::SetProprieteParId(Property nPropriete, CValeur& valeur) {
   CChamp::SetProprieteParId(nPropriete, valeur);
   if (nPropriete != Property::Value) return;
   if (pclGetEffetsMef()) AppliqueReglesMef(ox::kRaisonValeur);
-  // An owner that keeps its sub-controls' values hears of the new one.
-  if (CChamp* pclProprietaire = Hierarchie().pclProprietaire; pclProprietaire && pclProprietaire != this)
+  // A looper keeps its row controls' values: it hears of the new one. Other owners hear only of the user's changes.
+  CChamp* pclProprietaire = Hierarchie().pclProprietaire;
+  if (pclProprietaire && pclProprietaire != this &&
+      pclProprietaire->nGetTypeChamp() == ox::nIdType(ox::ControlType::Looper))
     pclProprietaire->SousChampModifie(this, ox::kSubControlValueWritten);
 }

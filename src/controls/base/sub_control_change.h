@@ -5,9 +5,9 @@
 #include <stdint.h>
 
 namespace ox {
-// Given to the owner's `CChamp::SousChampModifie` when a value was written into a sub-control (property 1) by a
-// property write rather than by the user's hand: an owner that keeps its sub-controls' values (a looper's rows)
-// stores it without running the application's change code.
+// Given to a looper's `CChamp::SousChampModifie` when a property write (not the user's hand) put a value
+// (property 1) into one of its row controls: the looper stores it into the row without running the application's
+// change code. Owners of other kinds hear only of the user's changes.
 inline constexpr int32_t kSubControlValueWritten = -1;
 }  // namespace ox
 

@@ -145,6 +145,16 @@ ox::Handled CControleurZoneRepetee::OnSourisDeplacee(ox::MouseEvent& evenement) 
   return ox::Handled::Yes;
 }
 
+ox::Handled CControleurZoneRepetee::OnTaille(ox::SizeEvent& evenement) {
+  CChampZoneRepetee* pclZone = pclGetZoneRepetee();
+  if (!pclZone) return ox::Handled::No;
+  // Mirrored, the rows' places count from the right edge, which moved.
+  if (pclZone->hGetHwnd() && (GetWindowLongW(pclZone->hGetHwnd(), GWL_EXSTYLE) & WS_EX_LAYOUTRTL) &&
+      pclZone->m_bEnSaisie)
+    pclZone->PositionneSupportDefaut(false);
+  return CControleurTable::OnTaille(evenement);
+}
+
 ox::Handled CControleurZoneRepetee::OnDoubleClicGauche(ox::MouseEvent& evenement) {
   return OnBoutonGaucheEnfonce(evenement);
 }

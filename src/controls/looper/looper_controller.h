@@ -24,6 +24,8 @@ class CControleurZoneRepetee : public CControleurTable {
   bool bClicLigne(int64_t nLigne, CChamp* pclChamp, bool bArme);
   ox::Handled OnSourisDeplacee(ox::MouseEvent& evenement) override;
   ox::Handled OnDoubleClicGauche(ox::MouseEvent& evenement) override;
+  // A right-to-left looper that resizes while a row is typed into puts its live row over the caret row again.
+  ox::Handled OnTaille(ox::SizeEvent& evenement) override;
   bool bTraiteToucheAvant(ox::KeyEvent& evenement) override;
   const Carte& CarteMessages() const override;
 
