@@ -391,7 +391,7 @@ TEST_F(LooperOnAWindow, WithThreeRowsALineEachGroupStartsALineUnderItsHeader) {
 // Under breaks the arrows reach the last line of the last group, E (rows 8 and 9), shown whole at the bottom,
 // and come back to the first.
 void LooperOnAWindow::ScrollsUnderBreaks(int perLine) {
-  OpenPeople(perLine, false, 0, false, true);
+  OpenPeople(perLine, false, 0, true);
   const int header = Screen::Scaled(kHeader96);
   ClickAt(POINT{Screen::Scaled(20), header + Screen::Scaled(18)});
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; }));
