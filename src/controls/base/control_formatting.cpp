@@ -4,9 +4,11 @@
 
 #include "controls/base/control.h"
 #include "controls/base/control_hierarchy.h"
+#include "controls/base/control_type.h"
 #include "controls/base/formatting_rules.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/standard_control.h"
+#include "controls/base/sub_control_change.h"
 #include <ox220obj/painter_image.h>
 
 // ---- The control as a formatting target
@@ -109,5 +111,11 @@ void CChampStandard::PrepareAffichage() { AppliqueReglesMef(ox::kRaisonMiseEnRou
 
 void CChampStandard::SetProprieteParId(Property nPropriete, CValeur& valeur) {
   CChamp::SetProprieteParId(nPropriete, valeur);
-  if (nPropriete == Property::Value && pclGetEffetsMef()) AppliqueReglesMef(ox::kRaisonValeur);
+  if (nPropriete != Property::Value) return;
+  if (pclGetEffetsMef()) AppliqueReglesMef(ox::kRaisonValeur);
+  // A looper keeps its row controls' values: it hears of the new one. Other owners hear only of the user's changes.
+  CChamp* pclProprietaire = Hierarchie().pclProprietaire;
+  if (pclProprietaire && pclProprietaire != this &&
+      pclProprietaire->nGetTypeChamp() == ox::nIdType(ox::ControlType::Looper))
+    pclProprietaire->SousChampModifie(this, ox::kSubControlValueWritten);
 }

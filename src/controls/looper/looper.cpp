@@ -16,6 +16,7 @@
 #include "controls/base/name_index.h"
 #include "controls/base/object_creator.h"
 #include "controls/base/property_table.h"
+#include "controls/base/sub_control_change.h"
 #include "controls/looper/looper_controller.h"
 #include "controls/looper/looper_painter.h"
 #include "controls/looper/looper_row_control.h"
@@ -234,8 +235,13 @@ bool CChampZoneRepetee::bDonneFocusPremier(int32_t nMode) {
   return true;
 }
 
-void CChampZoneRepetee::SousChampModifie(CChamp* pclSousChamp, int32_t /*nCode*/) {
-  if (pclSousChamp && m_clConteneurModeles.bContientDescendant(pclSousChamp)) ValeurChampSaisie(pclSousChamp);
+void CChampZoneRepetee::SousChampModifie(CChamp* pclSousChamp, int32_t nCode) {
+  if (!pclSousChamp || !(m_clConteneurModeles.bContientDescendant(pclSousChamp) || pclGetSupportDeCopie(pclSousChamp)))
+    return;
+  if (nCode == ox::kSubControlValueWritten)
+    ValeurChampModifiee(pclSousChamp);
+  else
+    ValeurChampSaisie(pclSousChamp);
 }
 
 // ---- Names

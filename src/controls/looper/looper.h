@@ -172,6 +172,9 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
     return m_clCouleurLigne == ox::kCouleurTexteBouton ? ox::kCouleurNonFixee : m_clCouleurLigne;
   }
   void SetCouleurLigne(uint32_t nCouleur) { m_clCouleurLigne = nCouleur; }
+  // The row whose image the painter is composing, -1 outside.
+  int64_t nGetLignePeinte() const { return m_nLignePeinte; }
+  void SetLignePeinte(int64_t nLigne) { m_nLignePeinte = nLigne; }
   // Back to the default colour once the rows are painted: the live row shows the looper's background.
   void InitCouleurLigne() { m_clCouleurLigne = ox::kCouleurDefaut; }
   // The background of a row: its own colour, else the row style's.
@@ -424,11 +427,18 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   void StockeValeurChamp(CChamp* pclChamp, int32_t nColonne, int64_t nLigne);
   void ValeurChampModifiee(CChamp* pclChamp);
   void ValeurChampSaisie(CChamp* pclChamp);
+  // The row support control that holds this control among its copies (in the mode with windows per row), or null
+  // for a template control; and the row that a control of a row writes: its support's row, else the caret row.
+  CChampInterneZoneRepetee* pclGetSupportDeCopie(CChamp* pclChamp);
+  int64_t nGetLigneEcrite(CChamp* pclChamp);
   bool bEntreSaisie(CChamp* pclChamp, int32_t nRaison);
   bool bActiveChamp(CChamp* pclChamp, int32_t nRaison);
   bool bQuitteChamp(int64_t nLigne, CChamp* pclChamp, CChamp* pclCible);
   bool bQuitteChampEnCours(int64_t nLigneCible, CChamp* pclCible);
   void QuitteSaisie(bool bAvant);
+  // Tab's move to another row during entry: the row selected and made the caret row, and the selection event
+  // sent; false when the row is not one, or the window went.
+  bool bChangeLigneSaisie(int64_t nLigne);
   void TabulationSuivante(int32_t nGenre);
   void TabulationPrecedente();
   bool bAFocus() override;
@@ -444,6 +454,11 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   int64_t nRechercheFrappe(wchar_t c) override;
   // The row under a painted control was clicked: the row becomes the caret row and the control takes the input.
   bool bClicSurChamp(int64_t nLigne, CChamp* pclChamp);
+  // Whether a click on this control of a row (or beside the controls, null) counts as a click on the row
+  // (looper_controller.cpp).
+  bool bClicPourLaLigne(CChamp* pclChamp);
+  // A control of an enterable kind: an edit, a check box, a radio button, a list or a combo box.
+  static bool bChampSaisissable(CChamp& champ);
   // The template control at a point of a row, relative to the row's rectangle; null when none.
   CChamp* pclGetChampAuPoint(int64_t nLigne, int32_t x, int32_t y);
 
@@ -465,7 +480,8 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   CChamp* m_pclChampSurvole = nullptr;                   // not counted
   CChampLigneZoneRepetee* m_pclSupportDefaut = nullptr;  // one reference
   uint32_t m_clCouleurLigne = ox::kCouleurNonFixee;      // not set
-  int32_t m_bHauteursVariablesZR = 0;                    // some row has an extent of its own
+  int64_t m_nLignePeinte = -1;
+  int32_t m_bHauteursVariablesZR = 0;  // some row has an extent of its own
   int32_t m_bRedimTransversal = 0;
   int64_t m_nLigneMosaique = -1;
   int32_t m_nOptionInterface = 0;

@@ -1,13 +1,21 @@
 #include "controls/looper/looper_controller.h"
 
+#include <shellapi.h>
+
 #include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
+#include "controls/base/control_type.h"
 #include "controls/base/keep_alive.h"
 #include "controls/looper/looper.h"
+#include "controls/table/table/table_painter.h"
+#include "draw/elements/table_element.h"
 
 namespace {
+// The table's cursor states over a draggable row border.
+constexpr int32_t kEtatCurseurBordure = 11;
+constexpr int32_t kEtatCurseurBordureAutre = 13;
 // The context bit of a key message: Alt is down.
 constexpr LPARAM kToucheAlt = LPARAM{1} << 29;
 // The grip of a repetition's edge along its line: the library's cursor of a column border (of a row border when
@@ -20,6 +28,45 @@ HCURSOR hCurseurPoignee(bool bTransposee) {
 }  // namespace
 
 CControleurZoneRepetee::CControleurZoneRepetee(CChampZoneRepetee* pclZone) : CControleurTable(pclZone) {}
+
+const CControleur::Carte& CControleurZoneRepetee::CarteMessages() const {
+  static const Carte carte(CControleurTable::CarteMessages(),
+                           {
+                               Entree(WM_NCHITTEST, &CControleurListe::OnTestZone),
+                               Entree(WM_NCMOUSEMOVE, &CControleurZoneRepetee::nSurDeplacementSourisNonClient),
+                               Entree(WM_NCLBUTTONDOWN, &CControleurListe::OnNcLButtonDown),
+                               Entree(WM_NCLBUTTONUP, &CControleurListe::OnNcBoutonGaucheRelache),
+                               Entree(WM_NCLBUTTONDBLCLK, &CControleurListe::OnNcDoubleClic),
+                               Entree(WM_CTLCOLORLISTBOX, &CControleur::OnCtlColor),
+                               Entree(WM_DROPFILES, &CControleurZoneRepetee::nSurDepotFichiers),
+                           });
+  return carte;
+}
+
+LRESULT CControleurZoneRepetee::nSurDeplacementSourisNonClient(WPARAM wParam, LPARAM lParam) {
+  CChampZoneRepetee* pclZone = pclGetZoneRepetee();
+  if (!pclZone) return 1;
+  // Leaving the client area over a row border's cursor puts the ordinary cursor back.
+  if (pclZone->m_nEtatSouris == kEtatCurseurBordure || pclZone->m_nEtatSouris == kEtatCurseurBordureAutre)
+    pclZone->SetCurseur(0);
+  return CControleurListe::OnNcMouseMove(wParam, lParam);
+}
+
+LRESULT CControleurZoneRepetee::nSurDepotFichiers(WPARAM wParam, LPARAM lParam) {
+  CChampZoneRepetee* pclZone = pclGetZoneRepetee();
+  if (!pclZone || !pclZone->hGetHwnd()) return 0;
+  POINT point{};
+  DragQueryPoint(reinterpret_cast<HDROP>(wParam), &point);
+  const int64_t nLigne = pclZone->nGetLigneAuPoint(point.x, point.y);
+  if (nLigne < 0) return 0;
+  CChamp* pclChamp = pclZone->pclGetChampAuPoint(nLigne, point.x, point.y);
+  if (!pclChamp) return 0;
+  const ox::KeepAlive alive(*pclZone);
+  const ox::KeepAlive champ(pclChamp);
+  if (!pclZone->bClicSurChamp(nLigne, pclChamp) || !champ.HasNativeWindow()) return 0;
+  SendMessageW(pclChamp->hGetHwnd(), WM_DROPFILES, wParam, lParam);
+  return 0;
+}
 
 CChampZoneRepetee* CControleurZoneRepetee::pclGetZoneRepetee() const {
   return static_cast<CChampZoneRepetee*>(pclGetTable());
@@ -38,6 +85,8 @@ ox::Handled CControleurZoneRepetee::OnBoutonGaucheEnfonce(ox::MouseEvent& evenem
   }
   if (GetFocus() != pclZone->hGetHwnd()) SetFocus(pclZone->hGetHwnd());
   if (!alive.HasNativeWindow()) return ox::Handled::Yes;
+  // The release comes back here, over whatever the press put under the pointer: it tells a click on the row.
+  if (GetCapture() != pclZone->hGetHwnd()) SetCapture(pclZone->hGetHwnd());
   nLigne = pclZone->nGetLigneAuPoint(evenement.x, evenement.y);
   if (nLigne < 0) return ox::Handled::Yes;
   CChamp* pclChamp = pclZone->pclGetChampAuPoint(nLigne, evenement.x, evenement.y);
@@ -48,11 +97,32 @@ ox::Handled CControleurZoneRepetee::OnBoutonGaucheEnfonce(ox::MouseEvent& evenem
 ox::Handled CControleurZoneRepetee::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {
   CChampZoneRepetee* pclZone = pclGetZoneRepetee();
   if (!pclZone || !pclZone->hGetHwnd()) return ox::Handled::No;
-  if (!pclZone->bRedimensionEnCours()) return ox::Handled::Yes;
-  pclZone->RedimensionneRepetition(evenement.x, evenement.y);
-  pclZone->FinRedimensionRepetition();
-  if (GetCapture() == pclZone->hGetHwnd()) ReleaseCapture();
+  const bool bCapture = GetCapture() == pclZone->hGetHwnd();
+  if (pclZone->bRedimensionEnCours()) {
+    pclZone->RedimensionneRepetition(evenement.x, evenement.y);
+    pclZone->FinRedimensionRepetition();
+    if (bCapture) ReleaseCapture();
+    return ox::Handled::Yes;
+  }
+  const ox::KeepAlive alive(*pclZone);
+  const int64_t nLigne = pclZone->nGetLigneAuPoint(evenement.x, evenement.y);
+  CChamp* pclChamp = nLigne >= 0 ? pclZone->pclGetChampAuPoint(nLigne, evenement.x, evenement.y) : nullptr;
+  if (bCapture) ReleaseCapture();
+  if (!alive.HasNativeWindow()) return ox::Handled::Yes;
+  bClicLigne(nLigne, pclChamp, bCapture);
   return ox::Handled::Yes;
+}
+
+bool CControleurZoneRepetee::bClicLigne(int64_t nLigne, CChamp* pclChamp, bool bArme) {
+  CChampZoneRepetee* pclZone = pclGetZoneRepetee();
+  if (!pclZone) return false;
+  // Only a press and release on the caret row is a click on it.
+  if (!bArme || nLigne < 0 || nLigne != pclZone->m_nLigneCurseur) return true;
+  const ox::KeepAlive alive(*pclZone);
+  const ox::KeepAlive champ(pclChamp);
+  if (!pclZone->bClicPourLaLigne(pclChamp)) return true;
+  pclZone->nEnvoieNotification(ox::kEventListSelection);
+  return alive.HasNativeWindow();
 }
 
 ox::Handled CControleurZoneRepetee::OnSourisDeplacee(ox::MouseEvent& evenement) {
@@ -66,9 +136,23 @@ ox::Handled CControleurZoneRepetee::OnSourisDeplacee(ox::MouseEvent& evenement) 
   if (pclZone->bRedimensionRepetitionAutorisee() &&
       pclZone->bSurPoigneeRedimension(POINT{evenement.x, evenement.y}, nLigne))
     SetCursor(hCurseurPoignee(pclZone->m_bTransposee != 0));
+  // The row under the pointer shows the style's hover frame, while no button is down.
+  CElementStyleTable* pclStyle = pclZone->pclGetStyleTable();
+  if (pclStyle && ox::cadreSurvol(*pclStyle).nGenre == ox::kFrameImage && !(evenement.wParam & MK_LBUTTON))
+    pclZone->SetLigneSurvolee(pclZone->nGetLigneAuPoint(evenement.x, evenement.y));
   pclZone->RelaieBulle(WM_MOUSEMOVE, 0,
                        MAKELPARAM(static_cast<int16_t>(evenement.x), static_cast<int16_t>(evenement.y)));
   return ox::Handled::Yes;
+}
+
+ox::Handled CControleurZoneRepetee::OnTaille(ox::SizeEvent& evenement) {
+  CChampZoneRepetee* pclZone = pclGetZoneRepetee();
+  if (!pclZone) return ox::Handled::No;
+  // Mirrored, the rows' places count from the right edge, which moved.
+  if (pclZone->hGetHwnd() && (GetWindowLongW(pclZone->hGetHwnd(), GWL_EXSTYLE) & WS_EX_LAYOUTRTL) &&
+      pclZone->m_bEnSaisie)
+    pclZone->PositionneSupportDefaut(false);
+  return CControleurTable::OnTaille(evenement);
 }
 
 ox::Handled CControleurZoneRepetee::OnDoubleClicGauche(ox::MouseEvent& evenement) {
@@ -90,4 +174,18 @@ bool CControleurZoneRepetee::bTraiteToucheAvant(ox::KeyEvent& evenement) {
   pclZone->AnnuleRedimensionRepetition();
   if (GetCapture() == pclZone->hGetHwnd()) ReleaseCapture();
   return true;
+}
+
+bool CChampZoneRepetee::bClicPourLaLigne(CChamp* pclChamp) {
+  if (!pclChamp) return true;
+  const bool bBouton = pclChamp->nGetTypeChamp() == ox::nIdType(ox::ControlType::Button);
+  // The controls that take input from the mouse themselves: the enterable kinds.
+  const bool bPrendClics = bChampSaisissable(*pclChamp);
+  if (m_nOptionClic) {
+    if (!pclChamp->bAFocus() && pclChamp->EtatAffichage().bVisible) return true;
+    return !bPrendClics && !bBouton;
+  }
+  if (!pclChamp->bPeutPrendreFocus()) return true;
+  if (bBouton) return false;
+  return !bPrendClics;
 }

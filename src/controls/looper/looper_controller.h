@@ -10,8 +10,8 @@ class CChampZoneRepetee;
 // press in a row makes it the caret row and gives the input to the template control under the point, which the
 // live row then holds there. Escape during a drag puts the extent back; other keys stay the table's, whose neighbour
 // rows the looper answers.
-// TODO(tree): the hover, the context menu, the drag and drop and the click option's rules come with the looper's
-// controller.
+// The colour requests of the rows' controls (edits, list boxes, static texts) go back to the control that asks,
+// which answers its own colours.
 class CControleurZoneRepetee : public CControleurTable {
  public:
   explicit CControleurZoneRepetee(CChampZoneRepetee* pclZone);
@@ -19,9 +19,21 @@ class CControleurZoneRepetee : public CControleurTable {
   CChampZoneRepetee* pclGetZoneRepetee() const;
   ox::Handled OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) override;
   ox::Handled OnBoutonGaucheRelache(ox::MouseEvent& evenement) override;
+  // A release on the caret row after a press there (armed: the press held the mouse) that the looper counts as a
+  // click on the row tells the application that the row was chosen; false when its code closed the window.
+  bool bClicLigne(int64_t nLigne, CChamp* pclChamp, bool bArme);
   ox::Handled OnSourisDeplacee(ox::MouseEvent& evenement) override;
   ox::Handled OnDoubleClicGauche(ox::MouseEvent& evenement) override;
+  // A right-to-left looper that resizes while a row is typed into puts its live row over the caret row again.
+  ox::Handled OnTaille(ox::SizeEvent& evenement) override;
   bool bTraiteToucheAvant(ox::KeyEvent& evenement) override;
+  const Carte& CarteMessages() const override;
+
+  // The non-client mouse is the list's: the table's header band and cell editors do not exist in a looper. A
+  // move over the frame ends a row-border cursor.
+  LRESULT nSurDeplacementSourisNonClient(WPARAM wParam, LPARAM lParam);
+  // Files dropped on a control of a row: the control is activated in its row and gets the drop.
+  LRESULT nSurDepotFichiers(WPARAM wParam, LPARAM lParam);
 };
 
 #endif  // CONTROLS_LOOPER_LOOPER_CONTROLLER_H_

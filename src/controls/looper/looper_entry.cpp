@@ -4,6 +4,8 @@
 #include <stdio.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
@@ -14,6 +16,7 @@
 #include "controls/base/keep_alive.h"
 #include "controls/looper/looper.h"
 #include "controls/looper/looper_row_control.h"
+#include "controls/looper/looper_support.h"
 #include "controls/table/table/table_attribute_columns.h"
 #include "core/errors/error.h"
 #include "core/objects/reference_snapshot.h"
@@ -46,6 +49,8 @@ bool bTypeSaisissable(CChamp& champ) {
 }
 }  // namespace
 
+bool CChampZoneRepetee::bChampSaisissable(CChamp& champ) { return bTypeSaisissable(champ); }
+
 // ---- Values
 
 int32_t CChampZoneRepetee::nGenreValeur(CChamp&) {
@@ -64,6 +69,26 @@ void CChampZoneRepetee::StockeValeurChamp(CChamp* pclChamp, int32_t nColonne, in
   SetValeurCelluleZR(nColonne, nLigne, valeur);
 }
 
+CChampInterneZoneRepetee* CChampZoneRepetee::pclGetSupportDeCopie(CChamp* pclChamp) {
+  // A copy, or a control inside one, stands in the container of a row's support control.
+  for (CChamp* pclCourant = pclChamp; pclCourant && pclCourant != this;) {
+    CConteneurChamps* pclConteneur = pclCourant->pclGetConteneur();
+    if (!pclConteneur) return nullptr;
+    if (auto* pclSupport = dynamic_cast<CChampInterneZoneRepetee*>(&pclConteneur->Proprietaire()))
+      return pclSupport->CChampLigneZoneRepetee::pclGetZoneRepetee() == this ? pclSupport : nullptr;
+    CChamp* pclProprietaire = &pclConteneur->ChampProprietaire();
+    if (pclProprietaire == pclCourant) return nullptr;
+    pclCourant = pclProprietaire;
+  }
+  return nullptr;
+}
+
+int64_t CChampZoneRepetee::nGetLigneEcrite(CChamp* pclChamp) {
+  // TODO(table): a control of a break zone writes the table's pending row, once break zones hold controls.
+  if (CChampInterneZoneRepetee* pclSupport = pclGetSupportDeCopie(pclChamp)) return pclSupport->nGetLigne();
+  return m_nLigneCurseur;
+}
+
 void CChampZoneRepetee::ValeurChampModifiee(CChamp* pclChamp) {
   if (!pclChamp || m_bChargementLigne || m_nLigneCurseur < 0 || bEstLigneSaisie(m_nLigneCurseur)) return;
   if (m_bRemplissageEnCours) return;
@@ -72,14 +97,14 @@ void CChampZoneRepetee::ValeurChampModifiee(CChamp* pclChamp) {
   if (!pclGetAttributDuChamp(pclChamp, nGenre, &nColonne) && !bAvecFenetresSupport())
     pclAjouteAttributChamp(pclGetModele(pclChamp), nGenre, nullptr, &nColonne);
   if (nColonne < 0) return;
-  // TODO(table): a control of a break zone writes the table's pending row, once the table has breaks.
-  StockeValeurChamp(pclChamp, nColonne, m_nLigneCurseur);
-  if (!bAvecFenetresSupport()) RedessineLigne(m_nLigneCurseur, 0);
+  const int64_t nLigne = nGetLigneEcrite(pclChamp);
+  StockeValeurChamp(pclChamp, nColonne, nLigne);
+  if (!bAvecFenetresSupport()) RedessineLigne(nLigne, 0);
 }
 
 void CChampZoneRepetee::ValeurChampSaisie(CChamp* pclChamp) {
   if (!pclChamp || m_bChargementLigne) return;
-  const int64_t nLigne = m_nLigneCurseur;
+  const int64_t nLigne = nGetLigneEcrite(pclChamp);
   int32_t nColonne = -1;
   const int32_t nGenre = nGenreValeur(*pclChamp);
   if (!pclGetAttributDuChamp(pclChamp, nGenre, &nColonne) && !bAvecFenetresSupport())
@@ -213,13 +238,26 @@ void CChampZoneRepetee::QuitteSaisie(bool bAvant) {
   const ox::KeepAlive alive(*this);
   PositionneSupportDefaut(false);
   Invalide(nullptr, 0);
+  // The container that holds the looper, else the window's own.
   CConteneurChamps* pclConteneur = pclGetConteneur();
-  if (!pclConteneur) return;
+  if (!pclConteneur)
+    if (CChamp* pclFenetre = pclGetChampFenetreMere()) pclConteneur = pclFenetre->pclGetConteneurEnfants();
+  if (!pclConteneur || !alive.Continue()) return;
   if (bAvant)
     pclConteneur->DeplaceFocusInverse(this, 1);
   else
     pclConteneur->DeplaceFocus(this);
   if (alive.Continue() && m_nModeSelection == kModeSaisieDirecte) m_bEnSaisie = 0;
+}
+
+bool CChampZoneRepetee::bChangeLigneSaisie(int64_t nLigne) {
+  if (nLigne < 0 || nLigne >= nGetNbLignes()) return false;
+  const ox::KeepAlive alive(*this);
+  SelectionneLigne(nLigne);
+  SetLigneCurseur(nLigne, 0);
+  if (!alive.Continue()) return false;
+  // The application hears that the selection moved; its code may close the window.
+  return bNotifieSelection() && alive.Continue();
 }
 
 void CChampZoneRepetee::TabulationSuivante(int32_t) {
@@ -239,9 +277,7 @@ void CChampZoneRepetee::TabulationSuivante(int32_t) {
   CChamp* pclPremier = pclGetPremierChampSaisissable();
   if (!pclPremier || !bQuitteChampEnCours(nTrouvee, pclPremier)) return;
   const ox::KeepAlive alive(*this);
-  SelectionneLigne(nTrouvee);
-  SetLigneCurseur(nTrouvee, 0);
-  if (!alive.Continue()) return;
+  if (!bChangeLigneSaisie(nTrouvee) || !alive.Continue()) return;
   if (pclPremier->hGetHwnd()) {
     if (pclPremier != m_pclChampEnSaisie) {
       pclPremier->AjouteReference();
@@ -266,9 +302,7 @@ void CChampZoneRepetee::TabulationPrecedente() {
   CChamp* pclDernier = pclGetDernierChampSaisissable();
   if (!pclDernier || !bQuitteChampEnCours(nTrouvee, pclDernier)) return;
   const ox::KeepAlive alive(*this);
-  SelectionneLigne(nTrouvee);
-  SetLigneCurseur(nTrouvee, 0);
-  if (!alive.Continue()) return;
+  if (!bChangeLigneSaisie(nTrouvee) || !alive.Continue()) return;
   if (pclDernier->hGetHwnd()) {
     if (pclDernier != m_pclChampEnSaisie) {
       pclDernier->AjouteReference();
@@ -287,6 +321,10 @@ bool CChampZoneRepetee::bAFocus() {
   m_clConteneurModeles.CopieDescendants(tous);
   for (CChamp* pclChamp : tous)
     if (pclChamp->bPossedeFenetreSysteme(hFocus)) return true;
+  // A row's own copy of a template control, in the mode with windows per row.
+  if (!bAvecFenetresSupport()) return false;
+  for (HWND h = hFocus; h && h != hGetHwnd(); h = GetParent(h))
+    if (CChamp* pclChamp = pclGetChampParHwnd(h); pclChamp && pclGetSupportDeCopie(pclChamp)) return true;
   return false;
 }
 

@@ -1,5 +1,6 @@
 #include "controls/looper/looper_painter.h"
 
+#include <algorithm>
 #include <new>
 #include <utility>
 #include <vector>
@@ -7,17 +8,45 @@
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
+#include "controls/base/keep_alive.h"
 #include "controls/base/paint_options.h"
 #include "controls/looper/looper.h"
 #include "controls/looper/looper_row_control.h"
 #include "core/colours/colour.h"
 #include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
+#include "draw/effects/off_screen_buffers.h"
 #include "draw/elements/table_element.h"
 
 namespace {
 // A template control painted into a row: frame, client and background, whatever its window shows.
 constexpr uint32_t kOptionsRepetition = ox::kPaintInto | ox::kPaintHidden | ox::kPaintForCapture;
+// The flags of the target context that a row's image keeps: the first, only for row 0.
+constexpr uint32_t kDrapeauContexteLignes = 0x1000;
+constexpr uint32_t kDrapeauContextePremiereLigne = 0x10000;
+constexpr int32_t kCadreSansSurvol = 1;
+
+bool bCouleurPropre(uint32_t nCouleur) { return nCouleur != ox::kCouleurDefaut && nCouleur != ox::kSansCouleur; }
+
+// The edit selection of the focus window, kept across a pass that gives the live controls other rows' values.
+struct EtatFocus {
+  HWND hFocus = GetFocus();
+  DWORD nDebut = 0;
+  DWORD nFin = 0;
+  bool bEdition = false;
+  EtatFocus() {
+    wchar_t szClasse[16] = {};
+    if (hFocus && GetClassNameW(hFocus, szClasse, 16) && lstrcmpiW(szClasse, L"Edit") == 0) {
+      bEdition = true;
+      SendMessageW(hFocus, EM_GETSEL, reinterpret_cast<WPARAM>(&nDebut), reinterpret_cast<LPARAM>(&nFin));
+    }
+  }
+  void Restaure() const {
+    if (!hFocus || !IsWindow(hFocus)) return;
+    if (GetFocus() != hFocus) SetFocus(hFocus);
+    if (bEdition) SendMessageW(hFocus, EM_SETSEL, nDebut, nFin);
+  }
+};
 }  // namespace
 
 CPeintreZoneRepetee::CPeintreZoneRepetee(CChampZoneRepetee* pclZone) : CPeintreTable(pclZone) {}
@@ -26,57 +55,208 @@ CChampZoneRepetee* CPeintreZoneRepetee::pclGetZoneRepetee() const {
   return static_cast<CChampZoneRepetee*>(pclGetTable());
 }
 
+bool CPeintreZoneRepetee::bMosaique() const {
+  const CChampZoneRepetee* pclZone = pclGetZoneRepetee();
+  return pclZone && pclZone->bPlusieursParLigne();
+}
+
 void CPeintreZoneRepetee::DessineContenu(CContexteDessin& contexte) {
   CChampZoneRepetee* pclZone = pclGetZoneRepetee();
+  // A paint that arrives during the pass (a template control asking for what lies under it) finds the rows
+  // being composed: it draws nothing.
   if (!pclZone || !contexte.hDC || m_bPeintureEnCours) return;
   m_bPeintureEnCours = 1;
+  m_bModelesCharges = 0;
+  const ox::KeepAlive alive(*pclZone);
   RECT client{};
-  GetRectClientContexte(contexte, client);
+  GetRectClient(client);
   const int32_t nEtat = contexte.nRestreintRect(client, 0);
-  contexte.RemplitRect(client, nGetCouleurFond());
+  const EtatFocus focus;
   std::vector<std::pair<int64_t, RECT>> lignes;
   pclZone->ListeLignesVisibles(lignes);
+  // A last line that the client area cuts is drawn only when the style asks for partly shown rows.
+  CElementStyleTable* pclStyle = pclZone->pclGetStyleTable();
+  const bool bPartielles = pclStyle && ox::bRemplitLignesVides(*pclStyle);
+  const bool bTransp = pclZone->m_bTransposee != 0;
+  const int32_t nFin = bTransp ? client.right : client.bottom;
+  int32_t nFinLignes = bTransp ? client.left : client.top;
   const bool bZonesDansBande = pclZone->nGetNbNiveauxRupture() > 0 && !pclZone->bPlusieursParLigneAvecRuptures();
+  std::vector<RECT> dessinees;
+  dessinees.reserve(lignes.size());
   for (auto& [nLigne, rect] : lignes) {
+    const int32_t nBout = bTransp ? rect.right : rect.bottom;
+    if (nBout > nFin && !bPartielles && nLigne != lignes.front().first) continue;
+    nFinLignes = std::max(nFinLignes, nBout);
+    dessinees.push_back(rect);
     if (!contexte.bRectVisible(&rect)) continue;
     // A row's band holds the header zones of the groups it opens and the footer zones of those it closes.
     RECT corps = rect;
     if (bZonesDansBande) pclZone->DessineBandesRupture(*this, contexte, nLigne, corps);
     if (corps.bottom > corps.top) DessineRepetition(contexte, nLigne, corps);
+    // A template control's code may close the window: the pass stops there.
+    if (!alive.Continue()) {
+      contexte.RestaureDC(nEtat, 0);
+      m_bPeintureEnCours = 0;
+      return;
+    }
   }
+  // Past the last row, the rows the view can still hold follow in the odd and even rows' styles when asked.
+  if (bPartielles && !lignes.empty() && lignes.back().first == pclZone->nGetNbLignes() - 1 && nFinLignes < nFin) {
+    const RECT& der = lignes.back().second;
+    const int32_t e = bTransp ? der.right - der.left : der.bottom - der.top;
+    int64_t n = pclZone->nGetNbLignes();
+    for (int32_t v = nFinLignes; e > 0 && v < nFin; v += e, ++n) {
+      const RECT vide = bTransp ? RECT{v, client.top, v + e, client.bottom} : RECT{client.left, v, client.right, v + e};
+      dessinees.push_back(vide);
+      if (RECT zone = vide; contexte.bRectVisible(&zone))
+        DessineRepetition(contexte, (n & 1) ? ox::kTableBlankOddRow : ox::kTableBlankEvenRow, vide);
+    }
+  }
+  // The rest of each line and the area after the last line take the control's background; the rows' images
+  // are not painted over, so that nothing flickers. The break bands of a mosaic go over that background.
+  for (const RECT& rect : dessinees) contexte.ExclutRect(rect);
+  RemplitFond(contexte, client);
   pclZone->DessineBandesMosaique(*this, contexte);
-  pclZone->SetCouleurLigne(ox::kCouleurNonFixee);
-  // The live controls show the caret row again.
-  if (pclZone->m_nLigneCurseur >= 0) pclZone->ChargeLigne(pclZone->m_nLigneCurseur, -1);
+  pclZone->InitCouleurLigne();
+  // The live controls show the caret row again when other rows' values went through them.
+  if (m_bModelesCharges) {
+    const int64_t nCourante = pclZone->m_nLigneCurseur;
+    if (nCourante >= 0) {
+      pclZone->ChargeLigne(nCourante, -1);
+      AncreModeles(nCourante);
+    }
+    if (alive.Continue()) focus.Restaure();
+  }
   contexte.RestaureDC(nEtat, 0);
   m_bPeintureEnCours = 0;
 }
 
+void CPeintreZoneRepetee::RemplitFond(CContexteDessin& contexte, const RECT& rect) {
+  const uint32_t nFond = nGetCouleurFond();
+  if (bCouleurPropre(nFond)) {
+    contexte.RemplitRect(rect, nFond);
+    return;
+  }
+  // Without a colour, what lies under the control shows there.
+  if (CChampZoneRepetee* pclZone = pclGetZoneRepetee()) {
+    const int32_t nEtat = contexte.nRestreintRect(rect, 0);
+    pclZone->bPeintFond(contexte);
+    contexte.RestaureDC(nEtat, 0);
+  }
+}
+
+void CPeintreZoneRepetee::AncreModeles(int64_t nLigne) {
+  CChampZoneRepetee* pclZone = pclGetZoneRepetee();
+  if (!pclZone || !pclZone->m_bHauteursVariablesZR || !pclZone->bChampModeleAncre()) return;
+  SIZE d{};
+  if (nLigne >= 0) pclZone->GetAgrandissementRepetition(nLigne, d);
+  pclZone->AncreChampsModeles(d.cx, d.cy);
+}
+
+void CPeintreZoneRepetee::DessineNumeroLigne(int64_t nLigne, CContexteDessin& contexte, int32_t x, int32_t y) {
+  CChampZoneRepetee* pclZone = pclGetZoneRepetee();
+  if (!pclZone || nLigne < 0 || nLigne >= pclZone->nGetNbLignes()) return;
+  RECT rect{};
+  pclZone->GetRectangleLigne(nLigne, rect);
+  OffsetRect(&rect, x - rect.left, y - rect.top);
+  DessineRepetition(contexte, nLigne, rect);
+}
+
 void CPeintreZoneRepetee::DessineRepetition(CContexteDessin& contexte, int64_t nLigne, const RECT& rect) {
   CChampZoneRepetee* pclZone = pclGetZoneRepetee();
-  uint32_t nFond = nGetCouleurFond();
-  pclZone->GetCouleurFondLigne(nLigne, nFond);
-  if (pclZone->bEstLigneSelectionnee(nLigne)) {
-    if (CElementStyleTable* pclStyle = pclZone->pclGetStyleTable()) {
-      const uint32_t nSelection = ox::styleLigneSelectionnee(*pclStyle).nGetCouleurFond();
-      if (!bCouleurParDefaut(nSelection)) nFond = nSelection;
+  if (!pclZone) return;
+  const int32_t w = rect.right - rect.left;
+  const int32_t h = rect.bottom - rect.top;
+  if (w <= 0 || h <= 0) return;
+  CElementStyleTable* pclStyle = pclZone->pclGetStyleTable();
+  const bool bReelle = nLigne >= 0 && nLigne < pclZone->nGetNbLignes();
+  const bool bSelectionnee = bReelle && pclZone->bEstLigneSelectionnee(nLigne);
+  const bool bSurvolee = bReelle && !bSelectionnee && nLigne == pclZone->m_nLigneSurvolee && pclStyle &&
+                         ox::cadreSurvol(*pclStyle).nGenre != kCadreSansSurvol;
+  const bool bSaisieCourante =
+      nLigne == pclZone->m_nLigneCurseur && (pclZone->m_bEnSaisie || pclZone->m_nModeSelection == 5);
+  const bool bGarde =
+      bSelectionnee && pclStyle && ox::cadreSelection(*pclStyle).nGenre == ox::kFrameImage && !bSaisieCourante;
+  const bool bFenetres = pclZone->bAvecFenetresSupport();
+  // The live row's controls are the support window's own; with windows per row, every row's are.
+  const bool bModeles = bReelle && !bFenetres && nLigne != pclZone->nGetLigneSupport();
+
+  CDCMemoire image;
+  if (!image.bCree(contexte.hDC, w, h, 0, 0)) {
+    image.Libere();
+    return;
+  }
+  uint32_t nDrapeaux = contexte.nDrapeaux & kDrapeauContexteLignes;
+  if (nLigne == 0) nDrapeaux |= contexte.nDrapeaux & kDrapeauContextePremiereLigne;
+  CContexteDessin ligne(image.hDC, POINT{0, 0}, nDrapeaux);
+  const RECT local{0, 0, w, h};
+
+  // The row's colour: its own, else the looper's default, which lets the looper's background show.
+  uint32_t nCouleur = ox::kCouleurDefaut;
+  if (bReelle) {
+    pclZone->GetCouleurFondLigne(nLigne, nCouleur);
+  } else if (pclStyle) {
+    nCouleur = (nLigne == ox::kTableBlankOddRow ? ox::styleLigneImpaire(*pclStyle) : ox::styleLigne(*pclStyle))
+                   .nGetCouleurFond();
+  }
+  pclZone->SetCouleurLigne(nCouleur);
+  pclZone->SetLignePeinte(nLigne);
+  if (bGarde || !bCouleurPropre(nCouleur)) {
+    const uint32_t nFond = nGetCouleurFond();
+    if (bCouleurPropre(nFond)) {
+      ligne.RemplitRect(local, nFond);
+    } else {
+      // What lies under the looper there, painted into the target first and brought into the image.
+      RemplitFond(contexte, rect);
+      RECT source = rect;
+      contexte.DecaleRect(source);
+      image.CopieDepuis(contexte.hDC, source);
     }
   }
-  pclZone->SetCouleurLigne(nFond);
-  contexte.RemplitRect(rect, nFond);
-  // The live row's controls are the support window's own; with windows per row, every row's are.
-  if (nLigne == pclZone->nGetLigneSupport() || pclZone->bAvecFenetresSupport()) return;
-  pclZone->ChargeLigne(nLigne, -1);
-  const HDC hdc = contexte.hDC;
-  const ox::ScopedDcState etat(hdc);
-  IntersectClipRect(hdc, rect.left, rect.top, rect.right, rect.bottom);
-  CConteneurChamps& modeles = pclZone->ConteneurModeles();
-  for (int32_t i = 0; i < modeles.nGetNbPlans(); ++i) {
-    CChamp* pclChamp = modeles.pclGetChampPlan(i);
-    if (!pclChamp || !pclChamp->EtatAffichage().bVisible) continue;
-    const ox::ControlGeometry& g = pclChamp->Geometrie();
-    pclChamp->PeintDans(contexte, rect.left + g.nX, rect.top + g.nY, 0, kOptionsRepetition);
+  if (!bGarde && bCouleurPropre(nCouleur)) ligne.RemplitRect(local, nCouleur);
+  // The selected or hovered row's background and frames.
+  if (bSelectionnee && !bGarde && pclStyle) {
+    const uint32_t nSelection = ox::styleLigneSelectionnee(*pclStyle).nGetCouleurFond();
+    if (bCouleurPropre(nSelection)) ligne.RemplitRect(local, nSelection);
   }
+  if (bSelectionnee || bSurvolee) {
+    RECT cadre = local;
+    DessineCadresLigne(nLigne, ligne, cadre, bSelectionnee, bSurvolee, false);
+  }
+
+  if (bModeles) {
+    pclZone->ChargeLigne(nLigne, -1);
+    AncreModeles(nLigne);
+    m_bModelesCharges = 1;
+    CConteneurChamps& modeles = pclZone->ConteneurModeles();
+    for (int32_t i = 0; i < modeles.nGetNbPlans(); ++i) {
+      CChamp* pclChamp = modeles.pclGetChampPlan(i);
+      if (!pclChamp || !pclChamp->EtatAffichage().bVisible) continue;
+      const ox::ControlGeometry& g = pclChamp->Geometrie();
+      pclChamp->PeintDans(ligne, g.nX, g.nY, 0, kOptionsRepetition);
+    }
+  }
+  DessineSeparateurs(ligne, bTransposee() ? h : w, bTransposee() ? w : h);
+  pclZone->SetLignePeinte(-1);
+  RECT cible = rect;
+  contexte.DecaleRect(cible);
+  image.Copie(contexte.hDC, cible.left, cible.top, cible.right, cible.bottom);
+}
+
+void CPeintreZoneRepetee::DessineSeparateurs(CContexteDessin& contexte, int32_t w, int32_t h) {
+  CChampZoneRepetee* pclZone = pclGetZoneRepetee();
+  if (!pclZone) return;
+  const bool bPlusieurs = pclZone->bPlusieursParLigne();
+  if (!bTransposee()) {
+    DessineLigneHorizontale(contexte, 0, h - 1, w, false);
+    if (!bPlusieurs) return;
+    if (const ox::GdiObject<HPEN> stylo(hCreeStyloColonnes()); stylo)
+      DessineTraitVertical(contexte, w, 0, h, stylo.get());
+    return;
+  }
+  if (const ox::GdiObject<HPEN> stylo(hCreeStyloColonnes()); stylo)
+    DessineTraitVertical(contexte, h, 0, w, stylo.get());
+  if (bPlusieurs) DessineLigneHorizontale(contexte, 0, w - 1, h - 1, false);
 }
 
 void CPeintreZoneRepetee::DessineFocus(CContexteDessin& contexte) {

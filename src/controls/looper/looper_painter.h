@@ -2,16 +2,24 @@
 #ifndef CONTROLS_LOOPER_LOOPER_PAINTER_H_
 #define CONTROLS_LOOPER_LOOPER_PAINTER_H_
 
+#include <windows.h>
+
 #include <stdint.h>
 
 #include "controls/table/table/table_painter.h"
 
 class CChampZoneRepetee;
 
-// Paints a looper's rows: each row shown gets its background (the selection's when selected) and then the template
-// controls, given that row's values, painted into the drawing context at the row's place. Only the rows in the
-// visible area are read, so a page costs the same anywhere in the looper. The live row is the support window's:
-// its controls paint themselves over it. After the pass the template controls hold the caret row's values again.
+// Paints a looper's rows. Each row shown is composed off screen: its background (its own colour, else what lies
+// under the looper; the selected or hovered row's background and frames), then the template controls given that
+// row's values and laid out for its extent, then its separators; the image is copied once to the window, so that
+// nothing flickers. Only the rows in the visible area are read, so a page costs the same anywhere in the looper.
+// A last line cut by the client area, and the empty rows after the last row, are drawn only when the style asks
+// for them (its blank-rows word). The live row is the support window's: its controls paint themselves over it.
+//
+// A pass that gave the template controls other rows' values gives them the caret row's again, with the focus and
+// an edit's selection as they were; a pass that did not leaves them alone, so that the paint of the support window's
+// background (which asks the looper for what lies under it) invalidates nothing and ends.
 class CPeintreZoneRepetee : public CPeintreTable {
  public:
   explicit CPeintreZoneRepetee(CChampZoneRepetee* pclZone);
@@ -21,11 +29,25 @@ class CPeintreZoneRepetee : public CPeintreTable {
   // The focus is drawn around the caret row where the looper lays it out (around the whole control with no caret
   // row), and not at all while the row is typed into: its live controls show it.
   void DessineFocus(CContexteDessin& contexte) override;
-  // One row at its rectangle: background, selection, then the template controls with the row's values.
+  // One row at its rectangle in the looper's client area; the blank rows -1 (odd) and -2 (even) have only their
+  // style's background and separators.
   void DessineRepetition(CContexteDessin& contexte, int64_t nLigne, const RECT& rect);
+  // A row drawn with its own extent, its corner at (x, y).
+  void DessineNumeroLigne(int64_t nLigne, CContexteDessin& contexte, int32_t x, int32_t y);
+  // The row line along the bottom of a row of width w and extent h (its right edge in the transposed layout), and,
+  // with several rows a line, the column line between them; whether each shows and its colour are the style's.
+  void DessineSeparateurs(CContexteDessin& contexte, int32_t w, int32_t h);
+  // Several rows a line.
+  bool bMosaique() const;
 
  private:
+  // The control's background over the rectangle: its colour, else what lies under it.
+  void RemplitFond(CContexteDessin& contexte, const RECT& rect);
+  // The anchored template controls follow the extent of a row of its own size.
+  void AncreModeles(int64_t nLigne);
+
   int32_t m_bPeintureEnCours = 0;
+  int32_t m_bModelesCharges = 0;  // this pass gave the template controls another row's values
 };
 
 #endif  // CONTROLS_LOOPER_LOOPER_PAINTER_H_

@@ -38,6 +38,8 @@ CConteneurChamps* CChampLigneZoneRepetee::pclGetConteneurEnfants() {
 bool CChampLigneZoneRepetee::bDonneCouleurFond(uint32_t& nCouleur) {
   if (!m_pclZoneRepetee) return false;
   uint32_t n = m_pclZoneRepetee->nGetCouleurLigne();
+  // Before any row was painted the looper's colour is not set: the row then shows the default background.
+  if (n == ox::kCouleurNonFixee) n = ox::kCouleurDefaut;
   CElementStyleTable* pclStyle = m_pclZoneRepetee->pclGetStyleTable();
   if (n == ox::kCouleurDefaut && pclStyle) n = ox::styleLigne(*pclStyle).nGetCouleurFond();
   if (n == ox::kCouleurDefaut && pclStyle) n = ox::styleLigneImpaire(*pclStyle).nGetCouleurFond();
@@ -66,14 +68,20 @@ void CChampLigneZoneRepetee::Peint(CContexteDessin& contexte, bool /*bPrepare*/,
   } else {
     contexte.RemplitRect(client, nCouleur);
   }
-  // The row's selection: the looper's own row, or the row this control shows.
+  // The row's selection: the row this control shows, else the row whose image the looper is composing (the
+  // template controls ask for what lies under them), else the row the support window stands over.
   int64_t nLigne = nGetLigne();
+  if (nLigne == -1) nLigne = m_pclZoneRepetee->nGetLignePeinte();
   if (nLigne == -1) nLigne = m_pclZoneRepetee->nGetLigneSupport();
   if (nLigne < 0 || !m_pclZoneRepetee->bEstLigneSelectionnee(nLigne)) return;
   CElementStyleTable* pclStyle = m_pclZoneRepetee->pclGetStyleTable();
   if (!pclStyle) return;
   const uint32_t nSelection = ox::styleLigneSelectionnee(*pclStyle).nGetCouleurFond();
   if (!bCouleurParDefaut(nSelection)) contexte.RemplitRect(client, nSelection);
+}
+
+void CChampLigneZoneRepetee::SousChampModifie(CChamp* pclSousChamp, int32_t nCode) {
+  if (m_pclZoneRepetee) m_pclZoneRepetee->SousChampModifie(pclSousChamp, nCode);
 }
 
 ox::Handled CChampLigneZoneRepetee::TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) {

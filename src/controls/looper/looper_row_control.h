@@ -35,6 +35,8 @@ class CChampLigneZoneRepetee : public CChamp {
   // of the row this control shows.
   bool bDonneCouleurFond(uint32_t& nCouleur) override;
   void Peint(CContexteDessin& contexte, bool bPrepare, HRGN hRegion) override;
+  // A change by the user's hand in one of the row's controls is the looper's.
+  void SousChampModifie(CChamp* pclSousChamp, int32_t nCode) override;
   ox::Handled TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) override;
   const Carte& CarteMessages() const override;
 

@@ -164,7 +164,10 @@ void CChampInterneZoneRepetee::CopieModele(CChamp* pclModele) {
   } catch (const CXError&) {
     pclCopie = nullptr;
   }
-  if (pclCopie) LieCopie(pclModele, pclCopie);
+  if (!pclCopie) return;
+  // Like its template, the copy tells the looper of the user's changes.
+  pclCopie->Hierarchie().pclProprietaire = CChampLigneZoneRepetee::pclGetZoneRepetee();
+  LieCopie(pclModele, pclCopie);
 }
 
 // ---- What the range asks of the looper

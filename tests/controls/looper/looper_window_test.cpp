@@ -18,6 +18,7 @@
 #include <ox220obj/root_object.h>
 
 #include <commctrl.h>
+#include <shlobj.h>
 
 #include "authoring.h"
 #include "controls/edit.h"
@@ -87,8 +88,10 @@ class LooperOnAWindow : public AuthoredWindowTest {
   // Opens the window: a button, the looper "People" of ten rows (a name, a town, a member flag on even rows), and a
   // button after it.
   // With `grouped`, the rows are named A, A, B, B, C... and a break on the name shows a header zone (a label on a
-  // tinted band kHeader96 high) above the first row of each group.
-  void OpenPeople(int perLine = 1, bool resizable = false, uint16_t townAnchoring = 0, bool grouped = false) {
+  // tinted band kHeader96 high) above the first row of each group. With `rowLines`, the style's lines separate the
+  // rows.
+  void OpenPeople(int perLine = 1, bool resizable = false, uint16_t townAnchoring = 0, bool grouped = false,
+                  bool rowLines = false) {
     Control design = Looper(L"People").At(16, 48, 360, 240);
     auto& part = design.Own<LooperPart>();
     if (grouped) {
@@ -102,7 +105,8 @@ class LooperOnAWindow : public AuthoredWindowTest {
       part.breaks.push_back(std::move(group));
     }
     part.LineHeight(kLine96);
-    part.tableStyle.layout[0] = 0;  // no line between the rows
+    part.tableStyle.layout[0] = rowLines ? 1 : 0;  // a line between the rows, or none
+    part.tableStyle.layout[2] = rowLines ? 1 : 0;  // a line between the rows of a line, or none
     part.acrossResize = resizable ? 1 : 0;
     Control member = CheckBox(L"Member").At(264, 6, 88, 24);
     member.Own<OptionsPart>().Options({L"Member"});
@@ -406,6 +410,35 @@ TEST_F(LooperOnAWindow, UnderBreaksTheArrowsScrollToTheLastRowAndBack) { Scrolls
 
 TEST_F(LooperOnAWindow, UnderBreaksWithThreeRowsALineTheArrowsScrollToTheLastLineAndBack) { ScrollsUnderBreaks(3); }
 
+TEST_F(LooperOnAWindow, AClickOnTheCaretRowBesideItsEditsTellsTheApplicationTheRowWasChosen) {
+  OpenPeople();
+  std::vector<int> chosen;
+  (*window)[L"People"].On(Event::kListSelection, [&] { chosen.push_back(Current()); });
+  // A press moves the caret row; the release on it is the click on the row.
+  ClickAt(LabelOf(2));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 2; }));
+  ClickAt(LabelOf(2));
+  EXPECT_EQ(chosen, (std::vector<int>{2, 2}));
+  // An edit takes its clicks itself: no click on the row.
+  ClickAt(EditOf(4));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window->Member(L"Town").Hwnd(); }));
+  EXPECT_EQ(chosen, (std::vector<int>{2, 2}));
+  EXPECT_NE(GetCapture(), hwnd) << "the release lets the mouse go";
+}
+
+TEST_F(LooperOnAWindow, CodeThatSetsALiveControlsValueWritesTheCaretRow) {
+  OpenPeople();
+  window->Member(L"Town").Set(Property::kValue, L"Nowhere");
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+  for (int r = 1; r <= kRows; ++r) EXPECT_EQ(RowValue(r).find(L"Nowhere"), std::wstring::npos) << "no caret row";
+  ClickAt(EditOf(3));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 3; }));
+  window->Member(L"Town").Set(Property::kValue, L"Zed");
+  // Row values are read 1-based.
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return RowValue(4).find(L"Zed") != std::wstring::npos; })) << RowValue(4);
+  EXPECT_EQ(RowValue(5).find(L"Zed"), std::wstring::npos);
+}
+
 TEST_F(LooperOnAWindow, TypingIntoARowsEditStoresItsValueInTheRow) {
   OpenPeople();
   ClickAt(EditOf(3));
@@ -449,11 +482,15 @@ TEST_F(LooperOnAWindow, TabFromARowsLastControlGoesToTheNextRow) {
   OpenPeople();
   ClickAt(EditOf(2));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window->Member(L"Town").Hwnd(); }));
+  // The move to the next row is a selection move: the application hears of it once, on the new row.
+  std::vector<int> selected;
+  (*window)[L"People"].On(Event::kListSelection, [&] { selected.push_back(Current()); });
   Key(VK_TAB);
   Key(VK_TAB);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 3; }));
   EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window->Member(L"Town").Hwnd(); }));
   EXPECT_EQ(LiveTop(), 3 * Pitch() + Screen::Scaled(6));
+  EXPECT_EQ(selected, std::vector<int>{3});
 }
 
 TEST_F(LooperOnAWindow, TheArrowsScrollToTheLastRowAndBack) {
@@ -741,6 +778,130 @@ TEST_F(LooperOnAWindow, WithWindowsPerRowScrollingALineHandsTheLeavingRowsWindow
   face->SetOptionN(2);
   ox::test::PumpFor(std::chrono::milliseconds(40));
   EXPECT_EQ(DirectChildren(hwnd).size(), own) << "back to painted rows, the rows' windows go";
+}
+
+// A window procedure that answers the colour requests of a list box with a mark of its own.
+constexpr LRESULT kOwnBrush = 0x5A5A;
+LRESULT CALLBACK AnswersItsOwnColours(HWND h, UINT message, WPARAM w, LPARAM l) {
+  if (message == WM_CTLCOLORLISTBOX) return kOwnBrush;
+  return DefWindowProcW(h, message, w, l);
+}
+
+TEST_F(LooperOnAWindow, TheLiveRowShowsTheRowsBackgroundAndNeverTheUnsetColour) {
+  OpenPeople();
+  // Between the label and the edit: no control covers the row there.
+  const POINT gap{Screen::Scaled(131), 3 * Pitch() + Screen::Scaled(3)};
+  ClickAt(LabelOf(3));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 3; }));
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  const COLORREF painted = ox::test::Capture::Window(hwnd).Pixel(gap);
+  ClickAt(EditOf(3));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return LiveTop() == 3 * Pitch() + Screen::Scaled(6); }));
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  const ox::test::Capture live = ox::test::Capture::Window(hwnd);
+  constexpr COLORREF kUnset = 0xFBADC0DE & 0xFFFFFF;
+  EXPECT_NE(live.Pixel(gap), kUnset);
+  EXPECT_TRUE(live.RegionIs(RECT{gap.x, gap.y, gap.x + 1, gap.y + 1}, painted, 8))
+      << "the live row shows the selected row's background as the painted row did";
+  // Its paint invalidates nothing: the looper and the live row's window have nothing left to paint.
+  const HWND liveRow = GetParent(window->Member(L"Town").Hwnd());
+  EXPECT_FALSE(GetUpdateRect(hwnd, nullptr, FALSE));
+  EXPECT_FALSE(GetUpdateRect(liveRow, nullptr, FALSE));
+  EXPECT_FALSE(GetUpdateRect(window->Member(L"Town").Hwnd(), nullptr, FALSE));
+  ox::test::SaveWindowSheet(hwnd, L"looper-live-row");
+}
+
+// The style's row lines close every row at its last pixel line; with several rows a line, its column lines close
+// each row at its last pixel column.
+class LooperWithLines : public LooperOnAWindow, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LooperWithLines, RowsAndRowsOfALineAreSeparatedByTheStylesLines) {
+  const int perLine = GetParam();
+  OpenPeople(perLine, false, 0, false, true);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  const ox::test::Capture image = ox::test::Capture::Window(hwnd);
+  // The row line is a pixel of the row's own, below its line height.
+  const int pitch = Pitch() + 1;
+  const int x = Screen::Scaled(131);
+  const COLORREF line = image.Pixel(POINT{x, pitch - 1});
+  EXPECT_FALSE(image.RegionIs(RECT{x, pitch - 3, x + 1, pitch - 2}, line, 8)) << "the line is not the row";
+  EXPECT_TRUE(image.RegionIs(RECT{x, 2 * pitch - 1, x + 1, 2 * pitch}, line, 8)) << "every row has it";
+  if (perLine == 3) {
+    const int third = Width() / 3;
+    EXPECT_TRUE(image.RegionIs(RECT{third - 1, Screen::Scaled(10), third, Screen::Scaled(11)}, line, 8))
+        << "a line between the rows of a line";
+    EXPECT_FALSE(image.RegionIs(RECT{third - 3, Screen::Scaled(10), third - 2, Screen::Scaled(11)}, line, 8));
+    ox::test::SaveWindowSheet(hwnd, L"looper-lines");
+  } else {
+    EXPECT_FALSE(image.RegionIs(RECT{Width() / 3 - 1, Screen::Scaled(10), Width() / 3, Screen::Scaled(11)}, line, 8))
+        << "one row a line has no column line";
+  }
+}
+INSTANTIATE_TEST_SUITE_P(OneOrThreeALine, LooperWithLines, ::testing::Values(1, 3));
+
+TEST_F(LooperOnAWindow, AListBoxsColourRequestGoesBackToTheWindowThatAsks) {
+  OpenPeople();
+  WNDCLASSW kind{};
+  kind.lpfnWndProc = &AnswersItsOwnColours;
+  kind.hInstance = GetModuleHandleW(nullptr);
+  kind.lpszClassName = L"LooperTestColours";
+  RegisterClassW(&kind);
+  HWND child = CreateWindowW(L"LooperTestColours", L"", WS_CHILD, 0, 0, 4, 4, hwnd, nullptr, kind.hInstance, nullptr);
+  ASSERT_NE(child, nullptr);
+  HDC dc = GetDC(hwnd);
+  EXPECT_EQ(SendMessageW(hwnd, WM_CTLCOLORLISTBOX, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(child)),
+            kOwnBrush);
+  EXPECT_EQ(SendMessageW(hwnd, WM_CTLCOLORLISTBOX, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(hwnd)), 0);
+  ReleaseDC(hwnd, dc);
+  DestroyWindow(child);
+  UnregisterClassW(L"LooperTestColours", kind.hInstance);
+}
+
+TEST_F(LooperOnAWindow, FilesDroppedOnARowsEditActivateItInItsRow) {
+  OpenPeople();
+  const wchar_t kFiles[] = L"C:\\dropped.txt\0";
+  HGLOBAL memory = GlobalAlloc(GHND, sizeof(DROPFILES) + sizeof kFiles + sizeof(wchar_t));
+  ASSERT_NE(memory, nullptr);
+  auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
+  drop->pFiles = sizeof(DROPFILES);
+  drop->pt = EditOf(4);
+  drop->fWide = TRUE;
+  memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), kFiles, sizeof kFiles);
+  GlobalUnlock(memory);
+  EXPECT_EQ(SendMessageW(hwnd, WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0), 0);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 4; }));
+  EXPECT_EQ(LiveTop(), 4 * Pitch() + Screen::Scaled(6)) << "the live row stands over row 4";
+  EXPECT_EQ(GetFocus(), window->Member(L"Town").Hwnd());
+  // A drop beside the rows' controls is ignored.
+  HGLOBAL beside = GlobalAlloc(GHND, sizeof(DROPFILES) + sizeof kFiles + sizeof(wchar_t));
+  drop = static_cast<DROPFILES*>(GlobalLock(beside));
+  drop->pFiles = sizeof(DROPFILES);
+  drop->pt = POINT{Screen::Scaled(131), 6 * Pitch() + Screen::Scaled(3)};
+  drop->fWide = TRUE;
+  GlobalUnlock(beside);
+  EXPECT_EQ(SendMessageW(hwnd, WM_DROPFILES, reinterpret_cast<WPARAM>(beside), 0), 0);
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+  EXPECT_EQ(Current(), 4);
+  GlobalFree(beside);
+}
+
+TEST_F(LooperOnAWindow, WithWindowsPerRowTypingIntoARowsCopyWritesThatRow) {
+  OpenPeople();
+  ClickAt(LabelOf(0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; }));
+  ShowWindowsPerRow();
+  HWND row2 = ChildAt(hwnd, 2 * Pitch());
+  ASSERT_NE(row2, nullptr);
+  ClickAt(EditOf(2));
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  ASSERT_TRUE(IsChild(row2, GetFocus())) << "the row's own copy of the edit has the focus";
+  keyboard.Press(VK_END);
+  keyboard.Type(L"X");
+  // Row values are read 1-based.
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return RowValue(3).find(L"Town2X") != std::wstring::npos; })) << RowValue(3);
+  EXPECT_EQ(RowValue(1).find(L"Town0X"), std::wstring::npos) << "the caret row keeps its value";
+  face->SetOptionN(2);
+  ox::test::PumpFor(std::chrono::milliseconds(40));
 }
 
 }  // namespace
