@@ -19,6 +19,7 @@
 #include "controls/table.h"
 #include "support/context_menu.h"
 #include "support/input.h"
+#include "support/persisted_settings.h"
 #include "support/pump.h"
 #include "support/screen.h"
 #include "table_column_window_fixture.h"
@@ -42,16 +43,26 @@ const std::map<uint32_t, std::wstring> kTexts = {{4507, L"Totals"}, {4508, L"Sum
 
 // A pixel of text: dark, where the stripes, the grid and the band's lines are light.
 bool Ink(COLORREF colour) { return GetRValue(colour) + GetGValue(colour) + GetBValue(colour) < 300; }
+// A pixel of the selected row's highlight: far bluer than the stripes.
+bool Highlight(COLORREF colour) { return GetBValue(colour) > GetRValue(colour) + 120; }
 
 class TableTotalsOnAWindow : public ColumnsOnAWindowBase {
  protected:
+  // Each test has a settings store of its own: a total switched on is saved and would come back at the next opening.
   void SetUp() override {
     ColumnsOnAWindowBase::SetUp();
     TheHost().Library().UseHostTexts(kTexts);
+    wchar_t folder[MAX_PATH];
+    GetTempPathW(MAX_PATH, folder);
+    store = std::wstring(folder) + L"ox_table_totals_" + std::to_wstring(GetCurrentProcessId()) + L".bin";
+    DeleteFileW(store.c_str());
+    host::UsePersistence(store);
   }
   void TearDown() override {
     ColumnsOnAWindowBase::TearDown();
     TheHost().Library().StopHostTexts();
+    host::UsePersistence(L"");
+    DeleteFileW(store.c_str());
   }
   // Columns "Code" and "Price" (a number edit), the rows "n\t3n" from 0 on, the rows' separators drawn.
   void OpenTable(int rows) {
@@ -61,6 +72,7 @@ class TableTotalsOnAWindow : public ColumnsOnAWindowBase {
     price.Own<EditPart>().Kind(EditKind::kNumeric);
     part.Column(L"Code", Edit(L"cellCode"), kCodeWidth96).Column(L"Price", std::move(price), kPriceWidth96);
     Stripe(part);
+    part.MultiSelection(true);
     part.tableStyle.layout[0] = 1;
     ASSERT_NE(OpenOrders(std::move(design), 300, 220), nullptr);
     for (int r = 0; r < rows; ++r) {
@@ -99,65 +111,69 @@ class TableTotalsOnAWindow : public ColumnsOnAWindowBase {
     return rc;
   }
   // The dark pixels between two heights of the client area, in a column's strip.
-  int InkBetween(const ox::test::Capture& capture, int top, int bottom, int column) const {
+  int InkBetween(const ox::test::Capture& capture, int top, int bottom, int column,
+                 bool (*ink)(COLORREF) = &Ink) const {
     const int left = column == 0 ? 0 : Screen::Scaled(kCodeWidth96);
     const int right = column == 0 ? Screen::Scaled(kCodeWidth96) : Screen::Scaled(kCodeWidth96 + kPriceWidth96);
-    int ink = 0;
+    int found = 0;
     for (int y = std::max(top, 0); y < bottom && y < capture.Height(); ++y)
       for (int x = left + 2; x < right - 2; ++x)
-        if (Ink(capture.Pixel(POINT{x, y}))) ++ink;
-    return ink;
+        if (ink(capture.Pixel(POINT{x, y}))) ++found;
+    return found;
   }
 
+  // A sum switched on from a cell's menu, the rows scrolled to their last one, and the sum switched off again from the
+  // totals' own menu.
+  void SumOnAndOff() {
+    OpenTable(40);
+    const RECT client = Client();
+    EXPECT_EQ(DataArea().bottom, client.bottom) << "no totals area before a total";
+    const int strip = RowPitch();
+    ASSERT_TRUE(ChooseSum(2));
+    const RECT rows = DataArea();
+    const int band = client.bottom - rows.bottom;
+    EXPECT_GE(band, strip) << "one total row and its two lines";
+    EXPECT_LE(band, strip + 3);
+    ox::test::Capture after = Repainted();
+    // 0 + 3 + ... + 117 = 2340 under Price; nothing under Code, whose rows no longer show through.
+    EXPECT_GT(InkBetween(after, rows.bottom + 2, client.bottom - 1, 1), 0) << "the sum is written in its cell";
+    EXPECT_EQ(InkBetween(after, rows.bottom + 2, client.bottom - 1, 0), 0) << "a column without a total stays blank";
+    ox::test::SaveWindowSheet(hwnd, L"table-totals-sum");
+
+    // Ctrl+End makes the last row current and brings it in: it shows whole, selected, right above the totals.
+    SetFocus(hwnd);
+    keyboard.Chord({VK_CONTROL, VK_END});
+    ox::test::PumpFor(std::chrono::milliseconds(100));
+    ox::test::Capture last = Repainted();
+    const int whole = (strip - 4) * (Screen::Scaled(kCodeWidth96) - 4);
+    EXPECT_GT(InkBetween(last, rows.bottom - strip + 2, rows.bottom - 2, 0, &Highlight), whole / 2)
+        << "row 39 just above the band";
+    EXPECT_EQ(InkBetween(last, rows.bottom + 2, client.bottom - 1, 0, &Highlight), 0) << "and nothing of it below";
+    EXPECT_GT(InkBetween(last, rows.bottom + 2, client.bottom - 1, 1), 0) << "the band stays at the bottom";
+    ox::test::SaveWindowSheet(hwnd, L"table-totals-sum-last-row");
+
+    // Chosen again from the menu of the totals themselves, the sum goes off and the rows take their room back.
+    RECT title{};
+    face->GetRectangleTitreColonne(1, &title);
+    ASSERT_TRUE(ChooseSumAt(POINT{(title.left + title.right) / 2, (rows.bottom + client.bottom) / 2}, false));
+    ASSERT_FALSE(MenuOnScreen::Items().empty());
+    EXPECT_TRUE(MenuOnScreen::Items()[0].checked) << "the sum is on: its option is checked";
+    EXPECT_EQ(DataArea().bottom, client.bottom);
+    EXPECT_GT(InkBetween(Repainted(), 0, client.bottom, 0, &Highlight), 0) << "the current row stays in view";
+  }
+
+  std::wstring store;
   ox::test::Mouse mouse;
   ox::test::Keyboard keyboard;
 };
 
-// The system keeps the bitmaps of the first menu that it draws for the whole process: a first menu is shown before
-// the tests count handles.
+// The system keeps the bitmaps and regions of the first menus, native scroll bars and scrolls that it draws for the
+// whole process: the gestures are made once before the tests count handles.
 class WarmUp : public TableTotalsOnAWindow {};
-TEST_F(WarmUp, AFirstTableMenuShown) {
-  OpenTable(3);
-  MenuOnScreen::Choose(0);
-  ChooseSum(0);
-}
+TEST_F(WarmUp, AFirstTableMenuShownOnATableThatScrolls) { SumOnAndOff(); }
 
 TEST_F(TableTotalsOnAWindow, ASumChosenFromTheMenuFillsItsRowAtTheBottomAndTheRowsScrollToTheirLastAboveIt) {
-  OpenTable(40);
-  const RECT client = Client();
-  EXPECT_EQ(DataArea().bottom, client.bottom) << "no totals area before a total";
-  // The strip at the bottom of the rows shows rows in both columns.
-  const int strip = RowPitch();
-  ox::test::Capture before = Repainted();
-  EXPECT_GT(InkBetween(before, client.bottom - strip, client.bottom - 1, 0), 0);
-
-  ASSERT_TRUE(ChooseSum(0));
-  const RECT rows = DataArea();
-  const int band = client.bottom - rows.bottom;
-  EXPECT_GE(band, strip) << "one total row and its two lines";
-  EXPECT_LE(band, strip + 3);
-  ox::test::Capture after = Repainted();
-  // 0 + 3 + ... + 117 = 2340 under Price; nothing under Code, whose rows no longer show through.
-  EXPECT_GT(InkBetween(after, rows.bottom + 2, client.bottom - 1, 1), 0) << "the sum is written in its cell";
-  EXPECT_EQ(InkBetween(after, rows.bottom + 2, client.bottom - 1, 0), 0) << "a column without a total stays blank";
-  ox::test::SaveWindowSheet(hwnd, L"table-totals-sum");
-
-  // Ctrl+End brings the last row in: it shows whole above the totals, not under them.
-  SetFocus(hwnd);
-  keyboard.Chord({VK_CONTROL, VK_END});
-  ox::test::PumpFor(std::chrono::milliseconds(100));
-  ox::test::Capture last = Repainted();
-  EXPECT_GT(InkBetween(last, rows.bottom - strip + 2, rows.bottom - 2, 0), 0) << "row 39 just above the band";
-  EXPECT_GT(InkBetween(last, rows.bottom + 2, client.bottom - 1, 1), 0) << "the band stays at the bottom";
-  ox::test::SaveWindowSheet(hwnd, L"table-totals-sum-last-row");
-
-  // Chosen again from the menu of the totals themselves, the sum goes off and the rows take their room back.
-  RECT title{};
-  face->GetRectangleTitreColonne(1, &title);
-  ASSERT_TRUE(ChooseSumAt(POINT{(title.left + title.right) / 2, (rows.bottom + client.bottom) / 2}, false));
-  ASSERT_FALSE(MenuOnScreen::Items().empty());
-  EXPECT_TRUE(MenuOnScreen::Items()[0].checked) << "the sum is on: its option is checked";
-  EXPECT_EQ(DataArea().bottom, client.bottom);
+  SumOnAndOff();
 }
 
 // The colour sub-menu comes after the columns sub-menu: ten colours of the automatic series and the reset. A colour
