@@ -11,12 +11,10 @@
 #include "draw/services/colour_conversion.h"
 
 namespace {
-constexpr uint32_t kPaletteVive[ox::kAutomaticPaletteSize] = {0x69BFFF, 0xC79DFF, 0xF89DD7, 0xFFA3B2,
-                                                              0xE8AF67, 0xE6C365, 0xCBD75E, 0x71E388,
-                                                              0x33E4B0, 0x2BEBD8, 0x40D4FF};
-constexpr uint32_t kPaletteSeconde[ox::kAutomaticPaletteSize] = {0x2DBF8E, 0xE3BC6A, 0xCC8433, 0x8F8F8F,
-                                                                 0xFB5DAB, 0xF0298D, 0x66B3FF, 0x2F90D6,
-                                                                 0x40D4FF, 0xB164D7, 0xAD33CC};
+constexpr uint32_t kPaletteVive[ox::kAutomaticPaletteSize] = {
+    0x69BFFF, 0xC79DFF, 0xF89DD7, 0xFFA3B2, 0xE8AF67, 0xE6C365, 0xCBD75E, 0x71E388, 0x33E4B0, 0x2BEBD8, 0x40D4FF};
+constexpr uint32_t kPaletteSeconde[ox::kAutomaticPaletteSize] = {
+    0x2DBF8E, 0xE3BC6A, 0xCC8433, 0x8F8F8F, 0xFB5DAB, 0xF0298D, 0x66B3FF, 0x2F90D6, 0x40D4FF, 0xB164D7, 0xAD33CC};
 // Each step makes the hue 4.5 points lighter (the first two) or darker (the next eight).
 constexpr double kPasLuminosite = 4.5;
 constexpr uint32_t kPasClairs = 2;

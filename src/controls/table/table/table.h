@@ -2291,8 +2291,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   int32_t m_nHauteurEntete = 0;  // recomputed from the header font; written, never read back
   int32_t m_nHauteurEnteteForcee = ox::kTableHeaderHeightComputed;  // at 96 dpi
   int32_t m_tabEtatMenuXev[6] = {-1, -1, -1, -1, -1, -1};           // the menu column first
-  int32_t m_nDerniereCommandeCouleur = 0;                          // the last colour option chosen, 0 before any
-  int32_t m_nDernierIndiceCouleur = 0;                             // its palette index
+  int32_t m_nDerniereCommandeCouleur = 0;                           // the last colour option chosen, 0 before any
+  int32_t m_nDernierIndiceCouleur = 0;                              // its palette index
   ox::EtatMenuTable m_menu;                                         // the last menu shown and where it opened
   int32_t m_bRedessinComplet = 0;                                   // scrolling redraws instead of moving the content
   int32_t m_bCellulesFusionnees = 0;

@@ -56,8 +56,8 @@ void CChampTable::AjouteMenuCouleur(CMenu* pclMenu) {
   CMenu* pclSousMenu = pclOption->pclGetMenu();
   if (!pclSousMenu || !bActive) return;
   for (int32_t i = 0; i < kCouleursMenu; ++i) {
-    COptionMenu* pclCouleur = pclAjouteOptionTexte(pclSousMenu, kTexteCouleur, uint32_t(kIdCouleurPremiere + i), true,
-                                                   false);
+    COptionMenu* pclCouleur =
+        pclAjouteOptionTexte(pclSousMenu, kTexteCouleur, uint32_t(kIdCouleurPremiere + i), true, false);
     if (pclCouleur)
       pclCouleur->SetCouleurFondOption(
           CValeur(static_cast<int32_t>(nCouleurAutomatique(uint32_t(i), ox::kAutomaticColoursBright))));

@@ -89,8 +89,8 @@ void CPeintreTable::DessineLigneTotaux(int32_t nGenre, CContexteDessin& contexte
       if (CStyleTexte* pclStyle = pclTable->pclGetStyleCellule(nullptr, kLigneStyleTotaux, c, false)) {
         contexte.RemplitRect(cellule, pclStyle->nGetCouleurFond());
         const CValeur* pclValeur = pclTable->pclGetValeurCellule(c, nLigne, 0);
-        if (colonne.nGetTypeCellule() != ox::kColumnKindPlanning && colonne.bOptionLigneSpeciale(nGenre) &&
-            pclValeur && pclValeur->nCode() != 0)
+        if (colonne.nGetTypeCellule() != ox::kColumnKindPlanning && colonne.bOptionLigneSpeciale(nGenre) && pclValeur &&
+            pclValeur->nCode() != 0)
           DessineCelluleTotal(contexte, cellule, colonne, *pclValeur, *pclStyle);
         ::nLibereReference(pclStyle);
       }
@@ -100,8 +100,8 @@ void CPeintreTable::DessineLigneTotaux(int32_t nGenre, CContexteDessin& contexte
   contexte.RestaureDC(nEtat, 0);
 }
 
-void CPeintreTable::DessineCelluleTotal(CContexteDessin& contexte, RECT& rect, CColonne& colonne,
-                                        const CValeur& valeur, CStyleTexte& style) {
+void CPeintreTable::DessineCelluleTotal(CContexteDessin& contexte, RECT& rect, CColonne& colonne, const CValeur& valeur,
+                                        CStyleTexte& style) {
   CChampTable* pclTable = pclGetTable();
   if (!pclTable) return;
   // A text is shown as it stands; any other value as the column shows its cells' values.

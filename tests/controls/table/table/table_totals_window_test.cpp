@@ -37,8 +37,8 @@ constexpr UINT kColourReset = 32079;
 constexpr int kCodeWidth96 = 80;
 constexpr int kPriceWidth96 = 90;
 
-const std::map<uint32_t, std::wstring> kTexts = {{4507, L"Totals"}, {4508, L"Sum"},     {4509, L"Average"},
-                                                 {4510, L"Count"},  {9039, L"Minimum"}, {9040, L"Maximum"},
+const std::map<uint32_t, std::wstring> kTexts = {{4507, L"Totals"},  {4508, L"Sum"},     {4509, L"Average"},
+                                                 {4510, L"Count"},   {9039, L"Minimum"}, {9040, L"Maximum"},
                                                  {3937, L"Columns"}, {7663, L"Colours"}, {7664, L"Default colour"}};
 
 // A pixel of text: dark, where the stripes, the grid and the band's lines are light.
