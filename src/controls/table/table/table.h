@@ -823,6 +823,14 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   // Moves the iterated row to the next special row in use: false past the last one.
   bool bLigneSpecialeSuivante();
   int32_t nGetHauteurLigneSpeciale(int32_t nGenre);
+  // The totals area kept at the bottom of the rows: its two lines and each total row in use; 0 when the table shows
+  // no computed totals there.
+  int32_t nGetHauteurZoneTotaux();
+  // The rows that fit in a height leave the totals area out of it.
+  int64_t nNbLignesDansHauteur(int32_t nHauteur, int64_t nPremiere, bool& bPartielle) override;
+  // The totals area in client coordinates, empty when there is none; and its redrawing (table_totals_painter.cpp).
+  RECT rcGetZoneTotaux();
+  void RedessineZoneTotaux();
   // ---- Column navigation, lookup and layout services (table_services.cpp)
   // The visible columns at the lowest and the highest display positions, -1 when none is visible.
   int32_t nGetPremiereColonneVisible() const;
@@ -1608,6 +1616,19 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   CChaine sGetTexteCelluleMenu();
   void AjouteMenuTotaux(CMenu* pclMenu);
   void AjouteMenuColonnes(CMenu* pclMenu);
+  // ---- The colour sub-menu (table_menu_colours.cpp)
+  // The sub-menu of the palette colours and their reset, at the end of the automatic menu.
+  void AjouteMenuCouleur(CMenu* pclMenu);
+  // A palette colour or the reset chosen: the text colour of the column whose title was clicked, else of every cell
+  // of the selected rows.
+  void AppliqueCouleur(int32_t nIdentifiant);
+  // The menu opened on a column's title: true, with that column.
+  bool bColonneMenuSeule(int32_t& nColonne);
+  // The automatic commands are offered while the table takes input.
+  bool bCommandeDisponible(int32_t nIdentifiant);
+  // The palette colours are the table's own commands.
+  bool bEstCommandeTable(UINT nCommande);
+  bool bEstCommandeInterne(UINT nCommande) override;
   void RempliMenuColonnes(CMenu* pclMenu);
   void BasculeVisibiliteColonne(int32_t nColonne, COptionMenu* pclOption);
   // Shows a menu that the table made for itself and remembers its native menus for the command that follows.
@@ -2270,6 +2291,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   int32_t m_nHauteurEntete = 0;  // recomputed from the header font; written, never read back
   int32_t m_nHauteurEnteteForcee = ox::kTableHeaderHeightComputed;  // at 96 dpi
   int32_t m_tabEtatMenuXev[6] = {-1, -1, -1, -1, -1, -1};           // the menu column first
+  int32_t m_nDerniereCommandeCouleur = 0;                           // the last colour option chosen, 0 before any
+  int32_t m_nDernierIndiceCouleur = 0;                              // its palette index
   ox::EtatMenuTable m_menu;                                         // the last menu shown and where it opened
   int32_t m_bRedessinComplet = 0;                                   // scrolling redraws instead of moving the content
   int32_t m_bCellulesFusionnees = 0;

@@ -91,7 +91,7 @@ void CChampTable::AppliqueLargeurColonne(int32_t nColonne, int32_t nLargeur) {
   const bool bAvant = bBesoinAscenseurHorizontal(ox::nLargeurTable(*this));
   if (bCompenseColonneEtiree(nColonne, nLargeur, o, false)) {
     ReplaceControlesEdition(0);
-    if (bZoneTotauxAffichee()) RedessineZoneDonnees();
+    if (bZoneTotauxAffichee()) RedessineZoneTotaux();
     return;
   }
   colonne.SetValeurZoom(nLargeur);
@@ -121,7 +121,7 @@ void CChampTable::AppliqueLargeurColonne(int32_t nColonne, int32_t nLargeur) {
     if (m_tabEtatLargeurs[ox::kTableWidthSlotGuard] == 0) ReplaceControlesEdition(0);
   }
   InvalidateRect(hWnd, &r, FALSE);
-  if (bZoneTotauxAffichee()) RedessineZoneDonnees();
+  if (bZoneTotauxAffichee()) RedessineZoneTotaux();
   const bool bApres = bBesoinAscenseurHorizontal(ox::nLargeurTable(*this));
   if (bApres != bAvant && !bEstSuspendu()) InvalideTout(0);
   if (colonne.m_bFigee && d > 0 && bApres) InvalidateRect(hWnd, nullptr, FALSE);

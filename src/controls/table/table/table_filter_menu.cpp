@@ -228,10 +228,19 @@ void CChampTable::FiltreEntreDeuxBornes() {
 
 void CChampTable::CocheTout(bool bCoche) {
   const int32_t nColonne = nGetColonneMenu(m_tabEtatMenuXev[0]);
-  if (!bColonneCaseACocher(nColonne)) return;
+  if (!bIndiceColonneValide(nColonne) || m_tabColonnes[nColonne]->nGetTypeCellule() != ox::kColumnKindCheckBox) return;
   const ox::KeepAlive alive(*this);
-  for (int64_t nLigne = 0; nLigne < nGetNbLignes() && alive.Continue(); ++nLigne)
-    EcritCaseACocher(nColonne, nLigne, CValeur(static_cast<int32_t>(bCoche ? 1 : 0)), 0);
+  const int32_t v = bCoche ? 1 : 0;
+  for (int64_t nLigne = 0; nLigne < nGetNbLignes() && alive.Continue(); ++nLigne) {
+    const CCelluleTable* pclCellule = pclGetCellule(nColonne, nLigne, 1);
+    if (!pclCellule) continue;
+    // A box already in that state is left alone, without a notification; the others keep the form of their value.
+    bool bON = false;
+    bool b10 = false;
+    if (nValeurCaseACocher(pclCellule->valeur, bON, b10) == v) continue;
+    const uint32_t nDrapeaux = ox::kCheckWriteEvent | (bON ? ox::kCheckWriteON : 0) | (b10 ? ox::kCheckWrite10 : 0);
+    EcritCaseACocher(nColonne, nLigne, CValeur(v), nDrapeaux);
+  }
 }
 
 // ---- The menu

@@ -49,11 +49,8 @@ int32_t nColonneSurAxe(CChampTable& table, int32_t s, int32_t v, int64_t nLigne)
   return -1;
 }
 
-// The height of the list box's band at the bottom of the rows.
-int32_t nHauteurBandeBas(CChampTable& table) {
-  // TODO(list): the list box's own bottom band, once the list keeps one; the last row's height meanwhile.
-  return table.nGetNbLignes() > 0 ? table.nHauteurLigne(table.nGetNbLignes() - 1) : 0;
-}
+// The height of the band at the bottom of the rows: the totals area.
+int32_t nHauteurBandeBas(CChampTable& table) { return table.nGetHauteurZoneTotaux(); }
 }  // namespace
 
 int32_t ox::nLargeurMinEffective(CChamp& /*table*/, const CColonne& colonne, int32_t nZoom) {
@@ -217,6 +214,14 @@ RECT CChampTable::rcGetZoneDonnees() {
     rc.top += nBande;
   else
     rc.left += nBande;
+  // The totals area under the rows is not theirs.
+  if (hGetHwnd()) {
+    const int32_t nTotaux = nHauteurBandeBas(*this);
+    if (m_bTransposee)
+      rc.right = std::max<LONG>(rc.left, rc.right - nTotaux);
+    else
+      rc.bottom = std::max<LONG>(rc.top, rc.bottom - nTotaux);
+  }
   return rc;
 }
 

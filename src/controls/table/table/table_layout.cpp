@@ -139,8 +139,9 @@ void CChampTable::DefilePixelsHorizontal(int32_t dx, int32_t nHaut) {
   const HWND hWnd = hGetHwnd();
   if (!hWnd || dx == 0) return;
   PlaceSaisieEntete();
-  // TODO(table): the totals rows are redrawn first, and a pending header or selection state keeps the pixels from
-  // moving, once the totals area and in-place editing exist.
+  // The totals rows are redrawn first.
+  if (bZoneTotauxAffichee()) RedessineZoneTotaux();
+  // TODO(table): a pending header or selection state keeps the pixels from moving, once in-place editing exists.
   RECT client{};
   GetRectClient(client);
   // A hierarchical table is drawn again whole too: its tree part moves with the tree column.

@@ -115,6 +115,12 @@ int32_t CChampTable::AfficheMenuContextuel(int32_t x, int32_t y) {
     return CChampListe::AfficheMenuContextuel(x, y);
   }
   InitColonneMenu(nColonne);
+  // The totals under the rows have their own menu: the kinds of total of the column.
+  if (const RECT totaux = rcGetZoneTotaux(); PtInRect(&totaux, client)) {
+    m_menu.nLigne = -1;
+    AfficheMenuTotaux(x, y);
+    return 1;
+  }
   m_menu.nLigne = nGetLigneEnPoint(client.x, client.y);
   CColonne& colonne = *m_tabColonnes[nColonne];
   CChamp* pclControle = colonne.pclGetChampCellule();
@@ -297,7 +303,7 @@ void CChampTable::AjouteOptionsMenuAuto(CMenu* pclMenu) {
     AjouteMenuColonnes(pclMenu);
   }
   AjouteSeparateurUnique(pclMenu);
-  // TODO(table): the colour sub-menu ends the menu, with the automatic series colours.
+  AjouteMenuCouleur(pclMenu);
   const int32_t nDerniere = pclMenu->nGetNbOptions() - 1;
   if (nDerniere >= 0 && pclMenu->pclGetOption(nDerniere)->bSeparateur()) pclMenu->SupprimeOption(nDerniere);
 }
@@ -510,7 +516,10 @@ bool CChampTable::bTraiteCommande(uint16_t nIdentifiant) {
     BasculeVisibiliteColonne(nId - kIdColonnes, nullptr);
     return true;
   }
-  // TODO(table): the palette colours and their reset (29800 to 29809, 32079), with the automatic series colours.
+  if ((nId >= kIdCouleurPremiere && nId < kIdCouleurPremiere + kCouleursMenu) || nId == kIdCouleurDefaut) {
+    AppliqueCouleur(nId);
+    return true;
+  }
   if (nId >= ox::kFilterEqual && nId <= ox::kFilterLessOrEqual) {
     DebutSaisieFiltre(nId);
     return true;

@@ -36,6 +36,11 @@ inline constexpr int32_t kIdZoom100 = 32105;
 inline constexpr int32_t kIdMemoRupture = 32110;
 inline constexpr int32_t kIdCocheTout = 32153;
 inline constexpr int32_t kIdDecocheTout = 32154;
+// The colour sub-menu: its palette colours, one identifier each from the first, and the colour's reset.
+inline constexpr int32_t kIdCouleurs = 32078;
+inline constexpr int32_t kIdCouleurPremiere = 29800;
+inline constexpr int32_t kCouleursMenu = 10;
+inline constexpr int32_t kIdCouleurDefaut = 32079;
 // The value list (and a check-box column's two values), and the rating options (one star first).
 inline constexpr int32_t kIdValeurListe = 29900;
 inline constexpr int32_t kValeursListeMax = 10;
@@ -66,6 +71,8 @@ inline constexpr int32_t kTextTotalMaximum = 9040;
 inline constexpr int32_t kTextRememberFilter = 7057;
 inline constexpr int32_t kTextRememberSort = 7058;
 inline constexpr int32_t kTextRememberBreaks = 8181;
+inline constexpr int32_t kTextColours = 7663;
+inline constexpr int32_t kTextColourReset = 7664;
 inline constexpr int32_t kTextSearch = 5534;
 inline constexpr int32_t kTextFilter = 5535;
 inline constexpr int32_t kTextRemoveFilter = 5536;

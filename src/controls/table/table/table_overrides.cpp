@@ -54,7 +54,14 @@ void CChampTable::RedessineColonne(int32_t nColonne, uint32_t nMode) {
   if (!hGetHwnd() || !bIndiceColonneValide(nColonne)) return;
   const RECT bande = rcGetColonne(nColonne, ox::kTableStripFrameOffset | ox::kTableStripScrolled);
   Invalide(&bande, nMode);
-  // TODO(table): the column's part of the totals area is redrawn too once the totals area has its rectangle.
+  // The column's part of the totals area.
+  if (bZoneTotauxAffichee()) {
+    RECT totaux = rcGetZoneTotaux();
+    const RECT colonne = rcGetColonne(nColonne, ox::kTableStripScrolled);
+    totaux.left = colonne.left;
+    totaux.right = colonne.right;
+    if (!IsRectEmpty(&totaux)) InvalidateRect(hGetHwnd(), &totaux, FALSE);
+  }
 }
 
 int32_t CChampTable::nLibereCache(int32_t x) {

@@ -187,7 +187,9 @@ void CPeintreTable::DessineLignes(CContexteDessin& contexte) {
   // empty table drawing its rows.
   pclTable->m_nDecalageLignesImpaires = 0;
   if (pclTable->nGetNbLignesTotal() == 0) {
+    RECT totaux = pclTable->rcGetZoneTotaux();
     DessineZoneVide(contexte, 0, 0);
+    DessineTotaux(contexte, totaux);
     DessineColonneDeplacee(contexte);
     return;
   }
@@ -197,6 +199,13 @@ void CPeintreTable::DessineLignes(CContexteDessin& contexte) {
   // its mark below them, once the list's progressive loading draws.
   // TODO(containers): in window mode a table with a container column draws at least 30 rows, its blank cells
   // ready, with the container column.
+  // The totals area keeps the bottom of the rows; the rows are drawn above it.
+  RECT totaux = pclTable->rcGetZoneTotaux();
+  int32_t nEtatTotaux = 0;
+  if (!IsRectEmpty(&totaux)) {
+    const RECT lignes{0, 0, nLargeur, totaux.top};
+    nEtatTotaux = contexte.nRestreintRect(lignes, 0);
+  }
   int32_t y = -pclTable->m_nDecalagePixels;
   DessineFondsColonnes(contexte);
   // The rows from the top one until the control's edge; nothing above the top row is read but the rows of a merge
@@ -229,11 +238,12 @@ void CPeintreTable::DessineLignes(CContexteDessin& contexte) {
       DessineLigneDepuis(nLigne, contexte, 0, y, 0, 0);
     y += h;
   }
-  // TODO(table): totals that follow the rows are drawn below the last row, with the totals.
   DessineZoneVide(contexte, y, static_cast<int32_t>(nPremiere + i - pclTable->m_nPremiereLigneVisible));
   contexte.RestaureDC(nEtatFixe, 0);
   contexte.RestaureDC(nEtatPlanning, 0);
   DessineColonnesPlanning(contexte);
+  contexte.RestaureDC(nEtatTotaux, 0);
+  DessineTotaux(contexte, totaux);
   DessineColonneDeplacee(contexte);
 }
 
@@ -316,11 +326,6 @@ void CPeintreTable::DessineZoneVideAxe(CContexteDessin& contexte, int32_t nPosit
 
 void CPeintreTable::DessineZoneTirer(CContexteDessin& /*contexte*/) {
   // TODO(table): the strip above the rows and the pull window's own drawing, once pull-to-refresh opens it.
-}
-
-void CPeintreTable::DessineTotaux(CContexteDessin& contexte, RECT& rect) {
-  if (!contexte.bRectVisible(&rect)) return;
-  // TODO(table): the totals object draws its total rows here, each through `DessineLigneTotaux`, with the totals.
 }
 
 // ---- Column backgrounds and progress-planning columns

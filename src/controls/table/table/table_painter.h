@@ -108,8 +108,8 @@ class CPeintreTable : public CPeintreListe {
   // The tree part of a cell, drawn by the tree tables, which give the width it took; the table draws none.
   virtual bool bDessinePartieArbre(CContexteDessin& contexte, int64_t nLigne, int32_t nColonne, RECT& rect,
                                    CStyleTexte* pclStyle, CCelluleTable* pclCellules, int32_t& nLargeurUtilisee);
-  void DessineLigneTotaux(int64_t nLigne, ox::RowRecord* pclEnregistrement, const CValeur& valeur,
-                          CContexteDessin& contexte, RECT& rect);
+  // One total row of the totals area, the special row of that kind, in its rectangle.
+  void DessineLigneTotaux(int32_t nGenre, CContexteDessin& contexte, RECT& rect);
   void RemplitFond(CContexteDessin& contexte, int32_t nLongueur, int32_t x, int32_t y, int32_t nHauteur);
   void DessineLigneDepuis(int64_t nLigne, CContexteDessin& contexte, int32_t x, int32_t y, uint32_t nDrapeaux,
                           int32_t nPremierePosition);
@@ -145,7 +145,9 @@ class CPeintreTable : public CPeintreListe {
   void DessineLigneVerticale(CContexteDessin& contexte, int32_t x, int32_t y, int32_t nLongueur);
   void DessineTraitHorizontal(CContexteDessin& contexte, int32_t x, int32_t y, int32_t nLongueur, HPEN hStylo);
   void DessineTraitVertical(CContexteDessin& contexte, int32_t x, int32_t y, int32_t nLongueur, HPEN hStylo);
-  void DessineCelluleTotal();
+  // A column's total in its cell, in the cell's style (inactive when the control refuses input).
+  void DessineCelluleTotal(CContexteDessin& contexte, RECT& rect, CColonne& colonne, const CValeur& valeur,
+                           CStyleTexte& style);
   // ---- Drawing table column titles (table_titles.cpp)
   // The titles of every column (-1) or of one, into a context whose origin is the control's outer corner.
   virtual void DessineTitres(CContexteDessin& contexte, int32_t nColonne);

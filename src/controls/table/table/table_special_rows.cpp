@@ -2,6 +2,8 @@
 // the totals options, the walk of the iterated row over the rows in use, and their heights.
 #include <windows.h>
 
+#include <algorithm>
+
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "draw/fonts/dpi_source.h"
@@ -132,6 +134,20 @@ int32_t CChampTable::nGetNbLignesTotaux() {
   for (int32_t k = 0; k < ox::kTableSpecialRowCount; ++k)
     if (bLigneSpecialeUtilisee(k)) ++n;
   return n;
+}
+
+int32_t CChampTable::nGetHauteurZoneTotaux() {
+  if (!bAUnTotalCalcule() || nGetNbLignesTotaux() == 0) return 0;
+  int32_t nHauteur = 2;  // its lines at the top and at the bottom
+  for (int32_t k = 0; k < ox::kTableSpecialRowCount; ++k)
+    if (bLigneSpecialeUtilisee(k)) nHauteur += std::max(nHauteurLigne(ox::nGetIdLigneSpeciale(k)), 0);
+  return nHauteur;
+}
+
+int64_t CChampTable::nNbLignesDansHauteur(int32_t nHauteur, int64_t nPremiere, bool& bPartielle) {
+  const int32_t nTotaux = nGetHauteurZoneTotaux();
+  if (nTotaux > 0 && nHauteur > 0) nHauteur = std::max(nHauteur - nTotaux, 1);
+  return CChampListe::nNbLignesDansHauteur(nHauteur, nPremiere, bPartielle);
 }
 
 // ---- The walk over the special rows

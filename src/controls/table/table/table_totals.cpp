@@ -32,7 +32,11 @@ class SuspensionDessin {
   SuspensionDessin& operator=(const SuspensionDessin&) = delete;
   ~SuspensionDessin() {
     m_table.SetSuspendu(m_bAvant);
-    if (!m_bAvant && m_table.hGetHwnd() && m_table.bEstVisible()) m_table.Invalide(nullptr, 0);
+    if (m_bAvant || !m_table.hGetHwnd()) return;
+    // The totals area may have come, gone or changed its height: the rows that fit change with it.
+    m_table.RecalculeAffichage(0, nullptr);
+    m_table.MetAJourAscenseurs();
+    if (m_table.bEstVisible()) m_table.Invalide(nullptr, 0);
   }
 
  private:

@@ -93,7 +93,13 @@ int32_t CChampTable::nGetZone(int32_t x, int32_t y, ox::ResultatZoneTable& resul
     resultat.nColonne = nGetColonneAffichee(nPosition);
     return ox::kTableZoneColumnBorder;
   }
-  // TODO(table): the totals band at the bottom (zone 9, with the column under x), with the totals.
+  if (bZoneTotauxAffichee()) {
+    const RECT totaux = rcGetZoneTotaux();
+    if (PtInRect(&totaux, POINT{x, y})) {
+      resultat.nColonne = nGetColonneCelluleEnPoint(x, -1);
+      return ox::kTableZoneTotals;
+    }
+  }
   return ox::kTableZoneNone;
 }
 

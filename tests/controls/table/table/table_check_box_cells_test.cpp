@@ -1,5 +1,6 @@
 // The check boxes of a table's cells, on a table made in the test without a window: the forms that a value is read
-// in, the next value of a toggle in two and three states, and the selected rows that follow the toggled one.
+// in, the next value of a toggle in two and three states, the selected rows that follow the toggled one, and every
+// box of a column checked at once.
 #include <windows.h>
 #include <gtest/gtest.h>
 
@@ -94,6 +95,21 @@ TEST_F(TableCheckBoxes, TheOtherSelectedRowsOfAMemoryTableTakeTheSameValue) {
   Toggle(1, 0);
   EXPECT_EQ(Cell(0, 1), L"O");
   EXPECT_EQ(Cell(0, 0), L"O");
+}
+
+// Checking or unchecking a column's every box from its menu writes only the boxes in the other state, each in the
+// form of its own value.
+TEST_F(TableCheckBoxes, CheckingEveryBoxKeepsEachCellsFormAndLeavesTheBoxesAlreadyInThatState) {
+  table->InitColonneMenu(0);
+  table->CocheTout(true);
+  EXPECT_EQ(Cell(0, 0), L"O");
+  EXPECT_EQ(Cell(0, 1), L"O");
+  EXPECT_EQ(Cell(0, 2), L"1");
+  EXPECT_EQ(Cell(0, 3), L"1");
+  table->CocheTout(false);
+  EXPECT_EQ(Cell(0, 0), L"N");
+  EXPECT_EQ(Cell(0, 2), L"0");
+  EXPECT_EQ(Cell(1, 0), L"#-1") << "another column is not touched";
 }
 
 }  // namespace

@@ -1,0 +1,128 @@
+// The totals area at the bottom of a table's rows: its background in the first row's colour between two lines, and
+// one strip per total row in use, each cell of a column that has a total showing its value, aligned as the column's
+// text and scrolled with the columns past the frozen part.
+#include <windows.h>
+
+#include <algorithm>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_geometry.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+#include "controls/table/table/table_painter.h"
+#include "core/strings/wide_string.h"
+#include "core/system/owned_handle.h"
+#include "draw/context/drawing_context.h"
+#include "draw/elements/table_element.h"
+#include "draw/text/text_style.h"
+
+namespace {
+// The text of a total keeps 1 pixel from its cell's left edge and 3 from its right edge.
+constexpr int32_t kMargeGaucheTotal = 1;
+constexpr int32_t kMargeDroiteTotal = 3;
+// The row whose effective style fills the cells of the totals.
+constexpr int64_t kLigneStyleTotaux = -2;
+}  // namespace
+
+RECT CChampTable::rcGetZoneTotaux() {
+  if (nGetHauteurZoneTotaux() <= 0) return RECT{};
+  return rcGetBandeBas();
+}
+
+void CChampTable::RedessineZoneTotaux() {
+  if (!hGetHwnd()) return;
+  const RECT r = rcGetZoneTotaux();
+  if (!IsRectEmpty(&r)) InvalidateRect(hGetHwnd(), &r, FALSE);
+}
+
+void CPeintreTable::DessineTotaux(CContexteDessin& contexte, RECT& rect) {
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable || IsRectEmpty(&rect) || !contexte.bRectVisible(&rect)) return;
+  const int32_t nEtat = contexte.nRestreintRect(rect, 0);
+  uint32_t nFond = ox::kCouleurFondFenetre;
+  if (CStyleTexte* pclPremiere = pclTable->pclGetStyleLigne(0);
+      pclPremiere && !bCouleurParDefaut(pclPremiere->nGetCouleurFond()))
+    nFond = pclPremiere->nGetCouleurFond();
+  contexte.RemplitRect(rect, nFond);
+  const int32_t nLongueur = rect.right - rect.left;
+  DessineLigneHorizontale(contexte, rect.left, rect.top, nLongueur, true);
+  int32_t y = rect.top + 1;
+  for (int32_t k = 0; k < ox::kTableSpecialRowCount && y < rect.bottom - 1; ++k) {
+    if (!pclTable->bLigneSpecialeUtilisee(k)) continue;
+    const int32_t h = pclTable->nHauteurLigne(ox::nGetIdLigneSpeciale(k));
+    if (h <= 0) continue;
+    RECT ligne{rect.left, y, rect.right, std::min<LONG>(y + h, rect.bottom - 1)};
+    DessineLigneTotaux(k, contexte, ligne);
+    y += h;
+  }
+  DessineLigneHorizontale(contexte, rect.left, rect.bottom - 1, nLongueur, true);
+  contexte.RestaureDC(nEtat, 0);
+}
+
+void CPeintreTable::DessineLigneTotaux(int32_t nGenre, CContexteDessin& contexte, RECT& rect) {
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable || !contexte.hDC) return;
+  const int64_t nLigne = ox::nGetIdLigneSpeciale(nGenre);
+  const int32_t nEtat = contexte.nRestreintRect(rect, 0);
+  int32_t x = rect.left + ox::nLargeurSelecteur(*pclTable);
+  const int32_t nFin = pclTable->Geometrie().nLargeurClient;
+  const ox::GdiObject<HPEN> stylo(hCreeStyloColonnes());
+  bool bDefilee = false;
+  for (int32_t p = 0; p < pclTable->nGetNbColonnes() && x < nFin; ++p) {
+    const int32_t c = pclTable->nGetColonneAffichee(p);
+    if (c < 0 || !pclTable->pclGetColonne(c)->bEstAffichee()) continue;
+    CColonne& colonne = *pclTable->pclGetColonne(c);
+    // The scrolled columns start at the first one that is not frozen and never paint over the frozen ones.
+    if (!bDefilee && !colonne.m_bFigee && pclTable->m_nPositionHorizontale > 0) {
+      RECT reste{x, rect.top, nFin, rect.bottom};
+      contexte.DecaleRect(reste);
+      IntersectClipRect(contexte.hDC, reste.left, reste.top, reste.right, reste.bottom);
+      x -= pclTable->m_nPositionHorizontale;
+      bDefilee = true;
+    }
+    const int32_t w = colonne.nGetValeurZoom();
+    if (w <= 0) continue;
+    RECT cellule{x, rect.top, x + w, rect.bottom};
+    x += w;
+    if (cellule.right > 0 && contexte.bRectVisible(&cellule)) {
+      if (CStyleTexte* pclStyle = pclTable->pclGetStyleCellule(nullptr, kLigneStyleTotaux, c, false)) {
+        contexte.RemplitRect(cellule, pclStyle->nGetCouleurFond());
+        const CValeur* pclValeur = pclTable->pclGetValeurCellule(c, nLigne, 0);
+        if (colonne.nGetTypeCellule() != ox::kColumnKindPlanning && colonne.bOptionLigneSpeciale(nGenre) && pclValeur &&
+            pclValeur->nCode() != 0)
+          DessineCelluleTotal(contexte, cellule, colonne, *pclValeur, *pclStyle);
+        ::nLibereReference(pclStyle);
+      }
+    }
+    if (stylo) DessineTraitVertical(contexte, x, rect.top, rect.bottom - rect.top, stylo.get());
+  }
+  contexte.RestaureDC(nEtat, 0);
+}
+
+void CPeintreTable::DessineCelluleTotal(CContexteDessin& contexte, RECT& rect, CColonne& colonne, const CValeur& valeur,
+                                        CStyleTexte& style) {
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable) return;
+  // A text is shown as it stands; any other value as the column shows its cells' values.
+  CChaine sTexte;
+  if (valeur.bEstChaine()) {
+    CValeur porteur;
+    sTexte.Affecte(pszValeurEnChaine(valeur, porteur));
+  } else {
+    colonne.ValeurEnTexte(-1, valeur, sTexte);
+  }
+  if (sTexte.bVide()) return;
+  RECT texte{rect.left + kMargeGaucheTotal, rect.top, rect.right - kMargeDroiteTotal, rect.bottom};
+  if (texte.right <= texte.left) return;
+  const int32_t nVertical = style.nGetAlignementV();
+  const int32_t nHorizontal = style.nGetAlignementH();
+  const uint32_t nFond = style.nGetCouleurFond();
+  const int32_t nGenre = colonne.nGetTypeCellule();
+  const bool bConteneur = nGenre == ox::kColumnKindContainer;
+  style.SetAlignement(ox::kMilieu, bConteneur ? uint32_t(ox::kDroite) : ox::kAlignementInchange);
+  style.SetCouleurFond(ox::kCouleurDefaut);
+  style.DessineTexteDans(&contexte, sTexte.pszOuVide(), texte, pclTable->bEstInactif() || pclTable->bEstSansSaisie());
+  style.SetCouleurFond(nFond);
+  style.SetAlignement(uint32_t(nVertical), uint32_t(nHorizontal));
+}

@@ -1,0 +1,217 @@
+// The totals area of a table on a window that the library opens by name, with the real mouse and keyboard through
+// the real DLLs: a sum chosen from the menu of a number column fills a total row kept at the bottom of the rows,
+// the rows fit above it and scroll to their last one there, and the sum switched off from the totals' own menu gives
+// the rows their room back. The colour sub-menu at the end of the same menu colours the text of the selected rows.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <string>
+#include <utility>
+
+#include <ox220obj/table_interface.h>
+
+#include "authoring.h"
+#include "controls/edit.h"
+#include "controls/table.h"
+#include "support/context_menu.h"
+#include "support/input.h"
+#include "support/persisted_settings.h"
+#include "support/pump.h"
+#include "support/screen.h"
+#include "table_column_window_fixture.h"
+
+namespace ox::authoring {
+namespace {
+
+using ox::test::MenuOnScreen;
+using ox::test::MouseButton;
+using ox::test::Screen;
+
+constexpr UINT kSum = 31932;
+constexpr UINT kFirstColour = 29800;
+constexpr UINT kColourReset = 32079;
+constexpr int kCodeWidth96 = 80;
+constexpr int kPriceWidth96 = 90;
+
+const std::map<uint32_t, std::wstring> kTexts = {{4507, L"Totals"},  {4508, L"Sum"},     {4509, L"Average"},
+                                                 {4510, L"Count"},   {9039, L"Minimum"}, {9040, L"Maximum"},
+                                                 {3937, L"Columns"}, {7663, L"Colours"}, {7664, L"Default colour"}};
+
+// A pixel of text: dark, where the stripes, the grid and the band's lines are light.
+bool Ink(COLORREF colour) { return GetRValue(colour) + GetGValue(colour) + GetBValue(colour) < 300; }
+// A pixel of the selected row's highlight: far bluer than the stripes.
+bool Highlight(COLORREF colour) { return GetBValue(colour) > GetRValue(colour) + 120; }
+
+class TableTotalsOnAWindow : public ColumnsOnAWindowBase {
+ protected:
+  // Each test has a settings store of its own: a total switched on is saved and would come back at the next opening.
+  void SetUp() override {
+    ColumnsOnAWindowBase::SetUp();
+    TheHost().Library().UseHostTexts(kTexts);
+    wchar_t folder[MAX_PATH];
+    GetTempPathW(MAX_PATH, folder);
+    store = std::wstring(folder) + L"ox_table_totals_" + std::to_wstring(GetCurrentProcessId()) + L".bin";
+    DeleteFileW(store.c_str());
+    host::UsePersistence(store);
+  }
+  void TearDown() override {
+    ColumnsOnAWindowBase::TearDown();
+    TheHost().Library().StopHostTexts();
+    host::UsePersistence(L"");
+    DeleteFileW(store.c_str());
+  }
+  // Columns "Code" and "Price" (a number edit), the rows "n\t3n" from 0 on, the rows' separators drawn.
+  void OpenTable(int rows) {
+    Control design = Table(L"Orders").At(16, 16, 240, 160);
+    auto& part = design.Own<TablePart>();
+    Control price = Edit(L"cellPrice");
+    price.Own<EditPart>().Kind(EditKind::kNumeric);
+    part.Column(L"Code", Edit(L"cellCode"), kCodeWidth96).Column(L"Price", std::move(price), kPriceWidth96);
+    Stripe(part);
+    part.MultiSelection(true);
+    part.tableStyle.layout[0] = 1;
+    ASSERT_NE(OpenOrders(std::move(design), 300, 220), nullptr);
+    for (int r = 0; r < rows; ++r) {
+      const std::wstring row = std::to_wstring(r) + L"\t" + std::to_wstring(r * 3);
+      ASSERT_GE(face->nAjouteLigneTexte(row.c_str(), 0), 0);
+    }
+    SetForegroundWindow(window->Hwnd());
+    ox::test::PumpPending();
+  }
+  // Right-clicks a cell of the Price column and chooses the sum in the menu's first sub-menu, the totals.
+  bool ChooseSum(int32_t row) {
+    RECT title{};
+    face->GetRectangleTitreColonne(1, &title);
+    return ChooseSumAt(POINT{(title.left + title.right) / 2, row * RowPitch() + RowPitch() / 2});
+  }
+  // The same at a point of the table's client area.
+  bool ChooseSumAt(POINT point, bool inSubMenu = true) {
+    ClientToScreen(hwnd, &point);
+    if (inSubMenu)
+      MenuOnScreen::ChooseIn(0, kSum);
+    else
+      MenuOnScreen::Choose(kSum);
+    mouse.Click(point, MouseButton::Right);
+    const bool seen = MenuOnScreen::WaitSeenAndClosed();
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+    return seen;
+  }
+  RECT Client() const {
+    RECT rc{};
+    GetClientRect(hwnd, &rc);
+    return rc;
+  }
+  RECT DataArea() {
+    RECT rc{};
+    face->GetRectangleZoneDonnees(&rc);
+    return rc;
+  }
+  // The dark pixels between two heights of the client area, in a column's strip.
+  int InkBetween(const ox::test::Capture& capture, int top, int bottom, int column,
+                 bool (*ink)(COLORREF) = &Ink) const {
+    const int left = column == 0 ? 0 : Screen::Scaled(kCodeWidth96);
+    const int right = column == 0 ? Screen::Scaled(kCodeWidth96) : Screen::Scaled(kCodeWidth96 + kPriceWidth96);
+    int found = 0;
+    for (int y = std::max(top, 0); y < bottom && y < capture.Height(); ++y)
+      for (int x = left + 2; x < right - 2; ++x)
+        if (ink(capture.Pixel(POINT{x, y}))) ++found;
+    return found;
+  }
+
+  // A sum switched on from a cell's menu, the rows scrolled to their last one, and the sum switched off again from the
+  // totals' own menu.
+  void SumOnAndOff() {
+    OpenTable(40);
+    const RECT client = Client();
+    EXPECT_EQ(DataArea().bottom, client.bottom) << "no totals area before a total";
+    const int strip = RowPitch();
+    ASSERT_TRUE(ChooseSum(2));
+    const RECT rows = DataArea();
+    const int band = client.bottom - rows.bottom;
+    EXPECT_GE(band, strip) << "one total row and its two lines";
+    EXPECT_LE(band, strip + 3);
+    ox::test::Capture after = Repainted();
+    // 0 + 3 + ... + 117 = 2340 under Price; nothing under Code, whose rows no longer show through.
+    EXPECT_GT(InkBetween(after, rows.bottom + 2, client.bottom - 1, 1), 0) << "the sum is written in its cell";
+    EXPECT_EQ(InkBetween(after, rows.bottom + 2, client.bottom - 1, 0), 0) << "a column without a total stays blank";
+    ox::test::SaveWindowSheet(hwnd, L"table-totals-sum");
+
+    // Ctrl+End makes the last row current and brings it in: it shows whole, selected, right above the totals.
+    SetFocus(hwnd);
+    keyboard.Chord({VK_CONTROL, VK_END});
+    ox::test::PumpFor(std::chrono::milliseconds(100));
+    ox::test::Capture last = Repainted();
+    const int whole = (strip - 4) * (Screen::Scaled(kCodeWidth96) - 4);
+    EXPECT_GT(InkBetween(last, rows.bottom - strip + 2, rows.bottom - 2, 0, &Highlight), whole / 2)
+        << "row 39 just above the band";
+    EXPECT_EQ(InkBetween(last, rows.bottom + 2, client.bottom - 1, 0, &Highlight), 0) << "and nothing of it below";
+    EXPECT_GT(InkBetween(last, rows.bottom + 2, client.bottom - 1, 1), 0) << "the band stays at the bottom";
+    ox::test::SaveWindowSheet(hwnd, L"table-totals-sum-last-row");
+
+    // Chosen again from the menu of the totals themselves, the sum goes off and the rows take their room back.
+    RECT title{};
+    face->GetRectangleTitreColonne(1, &title);
+    ASSERT_TRUE(ChooseSumAt(POINT{(title.left + title.right) / 2, (rows.bottom + client.bottom) / 2}, false));
+    ASSERT_FALSE(MenuOnScreen::Items().empty());
+    EXPECT_TRUE(MenuOnScreen::Items()[0].checked) << "the sum is on: its option is checked";
+    EXPECT_EQ(DataArea().bottom, client.bottom);
+    EXPECT_GT(InkBetween(Repainted(), 0, client.bottom, 0, &Highlight), 0) << "the current row stays in view";
+  }
+
+  std::wstring store;
+  ox::test::Mouse mouse;
+  ox::test::Keyboard keyboard;
+};
+
+// The system keeps the bitmaps and regions of the first menus, native scroll bars and scrolls that it draws for the
+// whole process: the gestures are made once before the tests count handles.
+class WarmUp : public TableTotalsOnAWindow {};
+TEST_F(WarmUp, AFirstTableMenuShownOnATableThatScrolls) { SumOnAndOff(); }
+
+TEST_F(TableTotalsOnAWindow, ASumChosenFromTheMenuFillsItsRowAtTheBottomAndTheRowsScrollToTheirLastAboveIt) {
+  SumOnAndOff();
+}
+
+// The colour sub-menu comes after the columns sub-menu: ten colours of the automatic series and the reset. A colour
+// chosen over a selected row colours every cell of the selected rows; the reset gives them the default colour back.
+TEST_F(TableTotalsOnAWindow, AColourOfTheMenuColoursTheTextOfTheSelectedRowsAndTheResetTakesItBack) {
+  OpenTable(3);
+  face->SelectionneLigne(0);
+  face->AjouteSelection(2);
+  const std::wstring plain = Get(Column(0, 2), Property::kTextColour).text;
+  RECT title{};
+  face->GetRectangleTitreColonne(0, &title);
+  POINT point{(title.left + title.right) / 2, 2 * RowPitch() + RowPitch() / 2};
+  ClientToScreen(hwnd, &point);
+  MenuOnScreen::ChooseIn(1, kFirstColour + 3);
+  MenuOnScreen::SaveAs(L"table_colour_menu");
+  mouse.Click(point, MouseButton::Right);
+  ASSERT_TRUE(MenuOnScreen::WaitSeenAndClosed());
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  int colours = 0;
+  for (const auto& item : MenuOnScreen::SubItems())
+    if (!item.separator) ++colours;
+  EXPECT_EQ(colours, 11) << "ten colours and the reset";
+  // The fourth colour of the series, 0x00BBGGRR.
+  const std::wstring fourth = std::to_wstring(0xFFA3B2);
+  for (int32_t row : {1, 3})
+    for (int32_t column : {0, 1}) {
+      SCOPED_TRACE(row * 10 + column);
+      EXPECT_EQ(Get(Column(column, row), Property::kTextColour).text, fourth);
+    }
+  EXPECT_EQ(Get(Column(0, 2), Property::kTextColour).text, plain) << "the row left unselected keeps its colour";
+  ox::test::SaveWindowSheet(hwnd, L"table-colour-of-selected-rows");
+
+  MenuOnScreen::ChooseIn(1, kColourReset);
+  mouse.Click(point, MouseButton::Right);
+  ASSERT_TRUE(MenuOnScreen::WaitSeenAndClosed());
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(Get(Column(1, 3), Property::kTextColour).text, plain);
+}
+
+}  // namespace
+}  // namespace ox::authoring
