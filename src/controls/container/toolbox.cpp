@@ -175,7 +175,9 @@ void CChampBoiteAOutils::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, L
     PlaceVoletCourant();
     pclVolet->AffichePage(true);
   }
-  if (alive.Continue()) RafraichitDisposition();
+  if (!alive.Continue()) return;
+  RafraichitDisposition();
+  PlaceImagesLibelles();
 }
 
 // ---- The layout
@@ -606,6 +608,21 @@ void CChampBoiteAOutils::ChargeDescriptionType(CFluxMemoire& flux) {
     static_cast<CChampVoletBoiteAOutils*>(pclVolet)->ChargeDescriptionBoite(flux);
   }
   bloc.Ferme();
+  PlaceImagesLibelles();
+}
+
+bool CChampBoiteAOutils::bRestaureValeur() {
+  const ox::KeepAlive alive(*this);
+  const bool bRestauree = CChampOngletBase::bRestaureValeur();
+  if (bRestauree && alive.Continue()) bExecuteChangementVolet();
+  return bRestauree;
+}
+
+void CChampBoiteAOutils::PlaceImagesLibelles() {
+  if (CElementStyleOnglet* pclStyle = pclGetStyleBoite()) {
+    pclStyle->style1.nPositionImage = ox::kImageLeft;
+    pclStyle->style2.nPositionImage = ox::kImageLeft;
+  }
 }
 
 // ---- The value

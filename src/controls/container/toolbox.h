@@ -145,6 +145,9 @@ class CChampBoiteAOutils : public CChampOngletBase {
   void SauveEnregistrement(CFluxMemoire& flux) override { SauveDescriptionType(flux); }
   void ChargeEnregistrement(CFluxMemoire& flux) override { ChargeDescriptionType(flux); }
 
+  // A restored value raises the pane-change event.
+  bool bRestaureValeur() override;
+
   // The value.
   void LitValeurBoite(CValeur& resultat);
   void EcritValeurBoite(const CValeur& valeur);
@@ -155,6 +158,8 @@ class CChampBoiteAOutils : public CChampOngletBase {
   void AnimeChangement(int32_t nAncien, int32_t nNouveau);
   HBITMAP hCaptureVolet(HDC hdc, const RECT& rect, int32_t n, int32_t nDebut);
   HFONT hPoliceEntete(bool bSelection);
+  // The pictures of both caption styles go at the left of the caption.
+  void PlaceImagesLibelles();
 
   int32_t m_nHauteurEntete96 = ox::kToolBoxHeaderHeight;
   CChaine m_sImageEntete;
