@@ -120,8 +120,7 @@ OX_GALLERY_PAGE(containers, L"Containers") {
 
   // A toolbox beside them: its headers stack at the top up to the open pane and at the bottom after it; opening
   // another pane slides the bodies. The third pane is greyed: only Ctrl+End opens it.
-  Control tools =
-      ToolBox(L"Tools").At(kToolsLeft, kTop, kToolsWidth, kToolsHeight).Font(ox::gallery::kFace, 9);
+  Control tools = ToolBox(L"Tools").At(kToolsLeft, kTop, kToolsWidth, kToolsHeight).Font(ox::gallery::kFace, 9);
   const int32_t toolWidth = kToolsWidth - 24;
   ToolBoxPart& toolPart = tools.Own<ToolBoxPart>();
   toolPart

@@ -36,8 +36,8 @@ constexpr int32_t kRetraitLibelle = 4;
 constexpr UINT kFormatLibelle = DT_SINGLELINE | DT_LEFT | DT_VCENTER | DT_END_ELLIPSIS;
 
 void Remplit(HDC hdc, const RECT& rect, uint32_t nCouleur) {
-  const COLORREF nRgb = bCouleurParDefaut(nCouleur) || nCouleur == ox::kSansCouleur ? GetSysColor(COLOR_BTNFACE)
-                                                                                   : nCouleurRGB(nCouleur);
+  const COLORREF nRgb =
+      bCouleurParDefaut(nCouleur) || nCouleur == ox::kSansCouleur ? GetSysColor(COLOR_BTNFACE) : nCouleurRGB(nCouleur);
   const ox::GdiObject<HBRUSH> brosse(CreateSolidBrush(nRgb));
   FillRect(hdc, &rect, brosse.get());
 }
@@ -189,9 +189,7 @@ void CChampBoiteAOutils::SetHauteurEntete96(int32_t n) {
   RafraichitDisposition();
 }
 
-void CChampBoiteAOutils::SetNombreEtats(int32_t n) {
-  m_nNombreEtats = std::clamp(n, 1, ox::kToolBoxStatesMaximum);
-}
+void CChampBoiteAOutils::SetNombreEtats(int32_t n) { m_nNombreEtats = std::clamp(n, 1, ox::kToolBoxStatesMaximum); }
 
 int32_t CChampBoiteAOutils::nCompteVoletsVisibles() {
   int32_t n = 0;
@@ -229,7 +227,8 @@ void CChampBoiteAOutils::CalculeEntetes() {
 void CChampBoiteAOutils::PlaceVoletCourant() {
   CChampVoletBoiteAOutils* pclVolet = pclGetVoletBoite(nGetVoletCourant());
   if (!pclVolet || !pclVolet->hGetHwnd()) return;
-  if (!EqualRect(&pclVolet->RectPage(), &pclVolet->rectCorpsInterieur)) pclVolet->PlaceDans(pclVolet->rectCorpsInterieur);
+  if (!EqualRect(&pclVolet->RectPage(), &pclVolet->rectCorpsInterieur))
+    pclVolet->PlaceDans(pclVolet->rectCorpsInterieur);
 }
 
 void CChampBoiteAOutils::RafraichitDisposition() {
@@ -424,8 +423,8 @@ HBITMAP CChampBoiteAOutils::hCaptureVolet(HDC hdc, const RECT& rect, int32_t n, 
       Remplit(memoireCorps.get(), RECT{0, 0, nLargeurVolet, nHauteurVolet}, nFond);
       SendMessageW(pclVolet->hGetHwnd(), WM_PRINT, reinterpret_cast<WPARAM>(memoireCorps.get()),
                    PRF_CLIENT | PRF_CHILDREN | PRF_ERASEBKGND);
-      BitBlt(memoire.get(), nDecalage, y + (pclVolet->rectCorpsInterieur.top - corps.top), nLargeurVolet,
-             nHauteurVolet, memoireCorps.get(), 0, 0, SRCCOPY);
+      BitBlt(memoire.get(), nDecalage, y + (pclVolet->rectCorpsInterieur.top - corps.top), nLargeurVolet, nHauteurVolet,
+             memoireCorps.get(), 0, 0, SRCCOPY);
     }
   }
   return hImage;

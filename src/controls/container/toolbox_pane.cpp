@@ -83,11 +83,13 @@ const ox::PropertyTable& CChampVoletBoiteAOutils::ProprietesClasse() {
           {Property::Visible,
            [](CChampVoletBoiteAOutils& v, CValeur& resultat) { resultat.SetType1(v.bVisibleVolet() ? 1 : 0); },
            [](CChampVoletBoiteAOutils& v, CValeur& valeur) { v.SetVisibleBoite(bValeurBooleen(valeur) != 0); }},
-          {Property::Image, [](CChampVoletBoiteAOutils& v, CValeur& resultat) { resultat.SetChaine(v.m_sNomImage.pszOuVide()); },
+          {Property::Image,
+           [](CChampVoletBoiteAOutils& v, CValeur& resultat) { resultat.SetChaine(v.m_sNomImage.pszOuVide()); },
            [](CChampVoletBoiteAOutils& v, CValeur& valeur) {
              CValeur porteur;
              v.m_sNomImage.Affecte(pszValeurEnChaine(valeur, porteur));
-             if (auto* pclBoite = dynamic_cast<CChampBoiteAOutils*>(v.pclGetOngletBase()); pclBoite && pclBoite->hGetHwnd())
+             if (auto* pclBoite = dynamic_cast<CChampBoiteAOutils*>(v.pclGetOngletBase());
+                 pclBoite && pclBoite->hGetHwnd())
                pclBoite->RafraichitDisposition();
            }},
       });
