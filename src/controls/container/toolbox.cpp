@@ -284,6 +284,8 @@ int32_t CChampBoiteAOutils::nGetEtatEntete(int32_t n) {
 bool CChampBoiteAOutils::bFocusDansVolet(int32_t n) {
   CChampVolet* pclVolet = pclGetVoletListe(n);
   if (!pclVolet) return false;
+  // The toolbox itself holding the focus is not a focus inside the pane, whatever control the window saw last.
+  if (hGetHwnd() && GetFocus() == hGetHwnd()) return false;
   ox::WindowDisplayServices* pclServices = pclGetServicesAffichageMere();
   CChamp* pclCourant = pclServices ? pclServices->pclGetChampEnCours() : nullptr;
   return pclCourant && pclVolet->Conteneur().bContientDescendant(pclCourant);

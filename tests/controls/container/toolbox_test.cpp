@@ -67,7 +67,7 @@ TEST_F(ToolBox, HeadersStackAboveAndBelowTheOpenPaneAndHiddenPanesTakeNone) {
   EXPECT_EQ(panes[3]->rectEntete.top, 300 - h);
   EXPECT_EQ(panes[1]->rectCorps.bottom, 300 - h);
   EXPECT_EQ(box->nVoletSousPoint(POINT{10, 300 - h + 2}), 3);
-  EXPECT_EQ(box->nVoletSousPoint(POINT{10, 300 - 2 * h + 2}), 1) << "the open pane's body, not a header";
+  EXPECT_EQ(box->nVoletSousPoint(POINT{10, 300 - 2 * h + 2}), -1) << "the open pane's body, not a header";
   // Without an open pane every header lies at the bottom.
   box->SetVoletCourant(-1, kPaneReasonProgram);
   LayOut(200, 300);

@@ -141,6 +141,8 @@ TEST_F(ToolBoxOnAWindow, CtrlEndOpensAGreyedLastPaneAndCtrlDownPassesOverIt) {
   ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == box_; }));
   keys.Chord({VK_CONTROL, VK_DOWN});
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Value() == 2; }));
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  ASSERT_EQ(GetFocus(), box_) << "the focus stays on the toolbox, not in the newly open pane";
   keys.Chord({VK_CONTROL, VK_DOWN});
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Value() == 1; })) << "Ctrl+Down wraps over the greyed pane";
   keys.Chord({VK_CONTROL, VK_END});
