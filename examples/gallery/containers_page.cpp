@@ -33,8 +33,8 @@ constexpr int32_t kInnerWidth = kZoneLeft - kLeft - 16;
 constexpr int32_t kInnerHeight = 80;
 constexpr int32_t kTabHeight = 150;
 // The toolbox on the right, from the cards' top to the tab's bottom.
-constexpr int32_t kToolsLeft = kLeft + kWidth + 20;
-constexpr int32_t kToolsWidth = 180;
+constexpr int32_t kToolsLeft = kLeft + kWidth + 16;
+constexpr int32_t kToolsWidth = 150;
 constexpr int32_t kToolsHeight = kInnerTop + kTabHeight - kTop;
 // The paged internal window under the internal window, and the language function that adds a page to it.
 constexpr int32_t kToursTop = kInnerTop + kInnerHeight + 12;
@@ -136,13 +136,13 @@ OX_GALLERY_PAGE(containers, L"Containers") {
 
   page.design = Window(L"GalleryContainers")
                     .Title(L"ox220obj gallery: containers")
-                    .Size(kToolsLeft + kToolsWidth + kLeft, 500)
+                    .Size(kToolsLeft + kToolsWidth + 16, 500)
                     .Background(ox::gallery::kPageColour)
                     .Add(ox::gallery::Heading(L"Heading", L"Containers", kLeft, 20, kWidth))
                     .Add(ox::gallery::Note(L"Hint",
                                            L"Scroll the cards; click the zone's caption to fold it; drag the tinted "
                                            L"page sideways; click a tab or press Ctrl+Tab; click a toolbox header.",
-                                           kLeft, 56, kWidth))
+                                           kLeft, 56, kToolsLeft + kToolsWidth - kLeft))
                     .Add(area)
                     .Add(zone)
                     .Add(inner)

@@ -33,6 +33,8 @@ const ox::FactoryRegistration gEnregistrement(ox::kToolBoxType, &CChampBoiteAOut
 constexpr int32_t kModeFocusEnfant = 1;
 // Captions sit in the header, shrunk by this many pixels on every side.
 constexpr int32_t kRetraitLibelle = 4;
+// The line round the open pane's body.
+constexpr int32_t kBordCorps = 1;
 constexpr UINT kFormatLibelle = DT_SINGLELINE | DT_LEFT | DT_VCENTER | DT_END_ELLIPSIS;
 
 void Remplit(HDC hdc, const RECT& rect, uint32_t nCouleur) {
@@ -220,6 +222,9 @@ void CChampBoiteAOutils::CalculeEntetes() {
       pclStyle->cadre3.GetRectInterieur(pclVolet->rectCorps, &pclVolet->rectCorpsInterieur);
     else
       pclVolet->rectCorpsInterieur = pclVolet->rectCorps;
+    // A frame without a border of its own keeps the line that the body is drawn with in view.
+    if (EqualRect(&pclVolet->rectCorpsInterieur, &pclVolet->rectCorps))
+      InflateRect(&pclVolet->rectCorpsInterieur, -kBordCorps, -kBordCorps);
     ++k;
   }
 }
