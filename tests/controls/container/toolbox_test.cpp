@@ -137,5 +137,21 @@ TEST_F(ToolBox, TheDescriptionKeepsThePanesAndRefusesVersionsOutsideItsRange) {
   }
 }
 
+TEST(ToolBoxPane, AFactoryPaneHasNoToolBoxAndAnswersNeutrally) {
+  auto* pane = static_cast<CChampVoletBoiteAOutils*>(NewControl(kToolBoxPaneType));
+  ASSERT_NE(pane, nullptr);
+  EXPECT_EQ(pane->nGetType(), 63);
+  EXPECT_EQ(pane->pclGetOnglet(), nullptr);
+  EXPECT_FALSE(pane->bProprietaireVisible());
+  CValeur value;
+  value.SetEntier(0);
+  pane->bSetProprieteParId(Property::Visible, value, nullptr);
+  EXPECT_FALSE(pane->bVisibleVolet());
+  value.SetEntier(1);
+  pane->bSetProprieteParId(Property::Visible, value, nullptr);
+  EXPECT_TRUE(pane->bVisibleVolet());
+  pane->nLibereReference();
+}
+
 }  // namespace
 }  // namespace ox::test
