@@ -32,10 +32,10 @@ constexpr int32_t kInnerTop = kTop + kAreaHeight + 16;
 constexpr int32_t kInnerWidth = kZoneLeft - kLeft - 16;
 constexpr int32_t kInnerHeight = 80;
 constexpr int32_t kTabHeight = 150;
-// The toolbox on the right, from the cards' top to the tab's bottom.
-constexpr int32_t kToolsLeft = kLeft + kWidth + 16;
-constexpr int32_t kToolsWidth = 150;
-constexpr int32_t kToolsHeight = kInnerTop + kTabHeight - kTop;
+// The toolbox across the bottom of the page, below the tab control.
+constexpr int32_t kToolsTop = kInnerTop + kTabHeight + 16;
+constexpr int32_t kToolsHeight = 140;
+constexpr int32_t kToolWidth = (kWidth - 48) / 3;
 // The paged internal window under the internal window, and the language function that adds a page to it.
 constexpr int32_t kToursTop = kInnerTop + kInnerHeight + 12;
 constexpr int32_t kToursHeight = 56;
@@ -118,31 +118,30 @@ OX_GALLERY_PAGE(containers, L"Containers") {
                             Button(L"More").Caption(L"More").At(106, 40, 86, 26)})
       .AddPane(L"&Sharing", {Line(L"SharingLabel", L"Not available in this edition", 12, 14, paneWidth - 24)}, 4);
 
-  // A toolbox beside them: its headers stack at the top up to the open pane and at the bottom after it; opening
-  // another pane slides the bodies. The third pane is greyed: only Ctrl+End opens it.
-  Control tools = ToolBox(L"Tools").At(kToolsLeft, kTop, kToolsWidth, kToolsHeight).Font(ox::gallery::kFace, 9);
-  const int32_t toolWidth = kToolsWidth - 24;
+  // A toolbox across the bottom: its headers stack at the top up to the open pane and at the bottom after it;
+  // opening another pane slides the bodies. The third pane is greyed: only Ctrl+End opens it.
+  Control tools = ToolBox(L"Tools").At(kLeft, kToolsTop, kWidth, kToolsHeight).Font(ox::gallery::kFace, 9);
   ToolBoxPart& toolPart = tools.Own<ToolBoxPart>();
   toolPart
-      .AddPane(L"Drawing", {Button(L"Pen").Caption(L"Pen").At(12, 12, toolWidth, 26),
-                            Button(L"Brush").Caption(L"Brush").At(12, 46, toolWidth, 26),
-                            Button(L"Eraser").Caption(L"Eraser").At(12, 80, toolWidth, 26)})
-      .AddPane(L"Shapes", {Button(L"Square").Caption(L"Square").At(12, 12, toolWidth, 26),
-                           Button(L"Circle").Caption(L"Circle").At(12, 46, toolWidth, 26)})
-      .AddPane(L"Effects", {Line(L"EffectsLabel", L"Not in this edition", 12, 14, toolWidth)}, 4);
+      .AddPane(L"Drawing", {Button(L"Pen").Caption(L"Pen").At(12, 14, kToolWidth, 26),
+                            Button(L"Brush").Caption(L"Brush").At(24 + kToolWidth, 14, kToolWidth, 26),
+                            Button(L"Eraser").Caption(L"Eraser").At(36 + 2 * kToolWidth, 14, kToolWidth, 26)})
+      .AddPane(L"Shapes", {Button(L"Square").Caption(L"Square").At(12, 14, kToolWidth, 26),
+                           Button(L"Circle").Caption(L"Circle").At(24 + kToolWidth, 14, kToolWidth, 26)})
+      .AddPane(L"Effects", {Line(L"EffectsLabel", L"Not in this edition", 12, 18, kWidth - 24)}, 4);
   toolPart.style.header.background = Rgb(214, 224, 240);
   toolPart.style.openHeader.background = Rgb(250, 232, 190);
   toolPart.style.body.background = Rgb(246, 248, 252);
 
   page.design = Window(L"GalleryContainers")
                     .Title(L"ox220obj gallery: containers")
-                    .Size(kToolsLeft + kToolsWidth + 16, 500)
+                    .Size(660, kToolsTop + kToolsHeight + 24)
                     .Background(ox::gallery::kPageColour)
                     .Add(ox::gallery::Heading(L"Heading", L"Containers", kLeft, 20, kWidth))
                     .Add(ox::gallery::Note(L"Hint",
                                            L"Scroll the cards; click the zone's caption to fold it; drag the tinted "
-                                           L"page sideways; click a tab or press Ctrl+Tab; click a toolbox header.",
-                                           kLeft, 56, kToolsLeft + kToolsWidth - kLeft))
+                                           L"page sideways; click a tab or press Ctrl+Tab.",
+                                           kLeft, 56, kWidth))
                     .Add(area)
                     .Add(zone)
                     .Add(inner)
