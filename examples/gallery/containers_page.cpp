@@ -33,8 +33,8 @@ constexpr int32_t kInnerWidth = kZoneLeft - kLeft - 16;
 constexpr int32_t kInnerHeight = 80;
 constexpr int32_t kTabHeight = 150;
 // The toolbox across the bottom of the page, below the tab control.
-constexpr int32_t kToolsTop = kInnerTop + kTabHeight + 16;
-constexpr int32_t kToolsHeight = 140;
+constexpr int32_t kToolsTop = kInnerTop + kTabHeight + 12;
+constexpr int32_t kToolsHeight = 130;
 constexpr int32_t kToolWidth = (kWidth - 48) / 3;
 // The paged internal window under the internal window, and the language function that adds a page to it.
 constexpr int32_t kToursTop = kInnerTop + kInnerHeight + 12;
@@ -135,7 +135,7 @@ OX_GALLERY_PAGE(containers, L"Containers") {
 
   page.design = Window(L"GalleryContainers")
                     .Title(L"ox220obj gallery: containers")
-                    .Size(660, kToolsTop + kToolsHeight + 24)
+                    .Size(660, kToolsTop + kToolsHeight + 16)
                     .Background(ox::gallery::kPageColour)
                     .Add(ox::gallery::Heading(L"Heading", L"Containers", kLeft, 20, kWidth))
                     .Add(ox::gallery::Note(L"Hint",
