@@ -1,7 +1,8 @@
 // Containers: a container whose area is taller than itself scrolls its cards; a collapsible zone of options
 // folds to its caption and the note below it moves up, while the line anchored at the bottom stays; an internal
 // window shows a described window's controls inside a control of the page; a paged internal window shows three
-// pages that the mouse swipes between; a tab control shows one of its three panes at a time.
+// pages that the mouse swipes between; a tab control shows one of its three panes at a time; a toolbox stacks its
+// panes' headers and slides to the pane whose header is clicked.
 #include <string>
 
 #include <ox220obj/functions.h>
@@ -31,6 +32,10 @@ constexpr int32_t kInnerTop = kTop + kAreaHeight + 16;
 constexpr int32_t kInnerWidth = kZoneLeft - kLeft - 16;
 constexpr int32_t kInnerHeight = 80;
 constexpr int32_t kTabHeight = 150;
+// The toolbox across the bottom of the page, below the tab control.
+constexpr int32_t kToolsTop = kInnerTop + kTabHeight + 12;
+constexpr int32_t kToolsHeight = 130;
+constexpr int32_t kToolWidth = (kWidth - 48) / 3;
 // The paged internal window under the internal window, and the language function that adds a page to it.
 constexpr int32_t kToursTop = kInnerTop + kInnerHeight + 12;
 constexpr int32_t kToursHeight = 56;
@@ -113,9 +118,24 @@ OX_GALLERY_PAGE(containers, L"Containers") {
                             Button(L"More").Caption(L"More").At(106, 40, 86, 26)})
       .AddPane(L"&Sharing", {Line(L"SharingLabel", L"Not available in this edition", 12, 14, paneWidth - 24)}, 4);
 
+  // A toolbox across the bottom: its headers stack at the top up to the open pane and at the bottom after it;
+  // opening another pane slides the bodies. The third pane is greyed: only Ctrl+End opens it.
+  Control tools = ToolBox(L"Tools").At(kLeft, kToolsTop, kWidth, kToolsHeight).Font(ox::gallery::kFace, 9);
+  ToolBoxPart& toolPart = tools.Own<ToolBoxPart>();
+  toolPart
+      .AddPane(L"Drawing", {Button(L"Pen").Caption(L"Pen").At(12, 14, kToolWidth, 26),
+                            Button(L"Brush").Caption(L"Brush").At(24 + kToolWidth, 14, kToolWidth, 26),
+                            Button(L"Eraser").Caption(L"Eraser").At(36 + 2 * kToolWidth, 14, kToolWidth, 26)})
+      .AddPane(L"Shapes", {Button(L"Square").Caption(L"Square").At(12, 14, kToolWidth, 26),
+                           Button(L"Circle").Caption(L"Circle").At(24 + kToolWidth, 14, kToolWidth, 26)})
+      .AddPane(L"Effects", {Line(L"EffectsLabel", L"Not in this edition", 12, 18, kWidth - 24)}, 4);
+  toolPart.style.header.background = Rgb(214, 224, 240);
+  toolPart.style.openHeader.background = Rgb(250, 232, 190);
+  toolPart.style.body.background = Rgb(246, 248, 252);
+
   page.design = Window(L"GalleryContainers")
                     .Title(L"ox220obj gallery: containers")
-                    .Size(660, 500)
+                    .Size(660, kToolsTop + kToolsHeight + 16)
                     .Background(ox::gallery::kPageColour)
                     .Add(ox::gallery::Heading(L"Heading", L"Containers", kLeft, 20, kWidth))
                     .Add(ox::gallery::Note(L"Hint",
@@ -127,6 +147,7 @@ OX_GALLERY_PAGE(containers, L"Containers") {
                     .Add(inner)
                     .Add(tours)
                     .Add(tab)
+                    .Add(tools)
                     .Add(ox::gallery::Note(L"Below", L"This note sits below the zone and moves with it.", kZoneLeft,
                                            kTop + kZoneHeight + 12, kZoneWidth))
                     .Add(ox::gallery::Note(L"Bottom", L"This one follows the window's bottom.", kZoneLeft,

@@ -233,6 +233,73 @@ void TabPart::WriteOwn(RecordWriter& out) const {
   if (version >= 608) out.Signed(maximumTabLength);
 }
 
+ToolBoxElementRecord::ToolBoxElementRecord() {
+  element.frame.captionVisible = kNoCaption;
+  header.kind = static_cast<int32_t>(FrameKind::kRaised3D);
+  header.background = kShadeFace;
+  openHeader.background = kShadeFace;
+  body.background = kShadeFace;
+}
+
+void ToolBoxElementRecord::Write(RecordWriter& out) const {
+  element.Write(out);
+  out.Word(kVersion);
+  const Block block(out);
+  out.Signed(horizontalMargin);
+  out.Signed(verticalMargin);
+  normal.Write(out);
+  selected.Write(out);
+  header.Write(out);
+  openHeader.Write(out);
+  body.Write(out);
+  out.Signed(raisedCaption);
+  out.Signed(focusRectangle);
+}
+
+ToolBoxPart& ToolBoxPart::AddPane(std::wstring caption, std::vector<Control> children, int32_t state) {
+  Pane pane;
+  pane.caption = std::move(caption);
+  pane.state = state;
+  int32_t tabNumber = 0;
+  for (Control& child : children) {
+    if (child.Common().inTabOrder) child.Common().tabNumber = tabNumber++;
+    if (child.Common().plane == 0) child.Common().plane = static_cast<int32_t>(pane.children.size()) + 1;
+    pane.children.push_back(std::move(child));
+  }
+  panes.push_back(std::move(pane));
+  return *this;
+}
+
+void ToolBoxPart::WriteOwn(RecordWriter& out) const {
+  out.Word(version);
+  const Block block(out);
+  out.Signed(headerHeight);
+  out.Word(static_cast<uint32_t>(panes.size()));
+  out.Signed(stateCount);
+  out.Signed(animation);
+  out.Signed(imageAsFrame);
+  out.Text(headerImage);
+  out.Flag(!headerImage.empty());
+  for (const Pane& pane : panes) {
+    out.Word(kPaneVersion);
+    const Block paneBlock(out);
+    out.Text(pane.caption);
+    out.Text(pane.image);
+    out.Signed(pane.state);
+    out.Text(pane.text);
+    out.Signed(pane.visible);
+    std::vector<std::function<void(RecordWriter&)>> records;
+    records.reserve(pane.children.size());
+    for (const Control& child : pane.children)
+      records.push_back([&child](RecordWriter& record) { child.Write(record); });
+    WriteControlBlock(out, records);
+  }
+}
+
+Control ToolBox(std::wstring name) {
+  return Control(ControlType::kToolBox, std::move(name), std::make_unique<ToolBoxPart>());
+}
+
 Control Tab(std::wstring name) { return Control(ControlType::kTab, std::move(name), std::make_unique<TabPart>()); }
 
 Control Container(std::wstring name) {

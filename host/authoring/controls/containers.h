@@ -223,6 +223,47 @@ class TabPart : public ControlPart {
   }
 };
 
+// The toolbox's element: the shared part, then behind its version a block with the margins, the normal and the
+// selected caption styles, the normal header frame, the open pane's header frame, the body frame, the caption
+// offset of the open header and the focus-rectangle option.
+struct ToolBoxElementRecord {
+  static constexpr uint32_t kVersion = 602;
+  StyleElementRecord element;
+  int32_t horizontalMargin = 2, verticalMargin = 2;  // at 96 DPI
+  TextStyleRecord normal, selected;
+  FrameRecord header, openHeader, body;
+  int32_t raisedCaption = 0;
+  int32_t focusRectangle = 1;
+
+  ToolBoxElementRecord();
+  void Write(RecordWriter& out) const;
+};
+
+// The toolbox (type 29): behind its version a block with the header height, the pane count, the header image's
+// fields and one record per pane with the pane's children.
+class ToolBoxPart : public ControlPart {
+ public:
+  static constexpr uint32_t kVersion = 601;
+  static constexpr uint32_t kPaneVersion = 601;
+  using Pane = TabPart::Pane;
+  ToolBoxElementRecord style;
+  uint32_t version = kVersion;
+  int32_t headerHeight = 26;  // at 96 DPI
+  int32_t stateCount = 5;
+  int32_t animation = 1;
+  int32_t imageAsFrame = 0;
+  std::wstring headerImage;
+  std::vector<Pane> panes;
+
+  std::unique_ptr<ControlPart> Clone() const override { return std::make_unique<ToolBoxPart>(*this); }
+  void WriteElement(RecordWriter& element) const override { style.Write(element); }
+  void WriteOwn(RecordWriter& out) const override;
+  std::vector<TextStyleRecord*> TextStyles() override { return {&style.normal, &style.selected}; }
+
+  // A pane with its controls, numbered in the tab order of the pane.
+  ToolBoxPart& AddPane(std::wstring caption, std::vector<Control> children, int32_t state = 0);
+};
+
 Control Container(std::wstring name);
 // A control that shows the internal window of that name.
 Control InternalWindow(std::wstring name, std::wstring windowName);
@@ -234,6 +275,8 @@ Control Group(std::wstring name, bool transparent = false);
 Control CollapsibleZone(std::wstring name);
 // A tab control; its panes are added through its part.
 Control Tab(std::wstring name);
+// A toolbox; its panes are added through its part.
+Control ToolBox(std::wstring name);
 
 }  // namespace ox::authoring
 

@@ -40,6 +40,9 @@ class CChampOngletBase;
 // window shows. The tab numbers its panes (the index) and sets their page rectangles; a pane that the factory
 // made alone has no tab, and answers as a pane that is never shown.
 class CChampVolet : public CChampConteneur, public ox::IVoletOnglet {
+  // The toolbox's pane writes the same fields in a record of its own.
+  friend class CChampVoletBoiteAOutils;
+
  public:
   static HRESULT hrCree(CObjet** ppObjet);
   CChampVolet();
@@ -64,6 +67,8 @@ class CChampVolet : public CChampConteneur, public ox::IVoletOnglet {
   const CChaine& sLibelle() const { return m_sLibelle; }
   void SetLibelle(const wchar_t* pszTexte);
   const CChaine& sAlias() const { return m_sAlias; }
+  // The pane's text, which the toolbox shows as its header's tooltip.
+  const CChaine& sTexte() const { return m_sTexte; }
   void SetAlias(const wchar_t* pszAlias) { m_sAlias.Affecte(pszAlias); }
   // The caption's colour, 0xFBADC0DE while the tab's style gives it.
   uint32_t nGetCouleurLibelle() const { return m_nCouleurLibelle; }

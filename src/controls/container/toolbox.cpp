@@ -1,0 +1,671 @@
+#include "controls/container/toolbox.h"
+
+#include <algorithm>
+#include <new>
+
+#include <ox220obj/events.h>
+
+#include "bridge/context/application_context.h"
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/keep_alive.h"
+#include "controls/base/object_creator.h"
+#include "controls/base/window_display_services.h"
+#include "core/colours/colour.h"
+#include "core/errors/error.h"
+#include "core/streams/memory_stream.h"
+#include "core/system/owned_handle.h"
+#include "draw/context/drawing_context.h"
+#include "draw/elements/control_elements.h"
+#include "draw/styles/versioned_record.h"
+
+namespace {
+
+// The event list: 14, and the pane change.
+const int32_t kEvenementsBoite[] = {14, ox::kEventModified, ox::kEndOfIdentifierList};
+
+const ox::FactoryRegistration gEnregistrement(ox::kToolBoxType, &CChampBoiteAOutils::hrCree);
+
+// The focus mode that passes the focus on to a child.
+constexpr int32_t kModeFocusEnfant = 1;
+// Captions sit in the header, shrunk by this many pixels on every side.
+constexpr int32_t kRetraitLibelle = 4;
+// The line round the open pane's body.
+constexpr int32_t kBordCorps = 1;
+constexpr UINT kFormatLibelle = DT_SINGLELINE | DT_LEFT | DT_VCENTER | DT_END_ELLIPSIS;
+
+void Remplit(HDC hdc, const RECT& rect, uint32_t nCouleur) {
+  const COLORREF nRgb =
+      bCouleurParDefaut(nCouleur) || nCouleur == ox::kSansCouleur ? GetSysColor(COLOR_BTNFACE) : nCouleurRGB(nCouleur);
+  const ox::GdiObject<HBRUSH> brosse(CreateSolidBrush(nRgb));
+  FillRect(hdc, &rect, brosse.get());
+}
+
+}  // namespace
+
+// ---- The controller
+
+CControleurBoiteAOutils::CControleurBoiteAOutils(CChampBoiteAOutils* pclBoite) : CControleurStandard(pclBoite) {}
+
+CChampBoiteAOutils* CControleurBoiteAOutils::pclBoite() const {
+  return static_cast<CChampBoiteAOutils*>(pclGetChamp());
+}
+
+ox::Handled CControleurBoiteAOutils::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
+  CChampBoiteAOutils* pclB = pclBoite();
+  if (!pclB || pclB->bEstInactif()) return ox::Handled::No;
+  const int32_t n = pclB->nVoletSousPoint(POINT{evenement.x, evenement.y});
+  if (n < 0) return ox::Handled::No;
+  pclB->OngletClique(n);
+  return ox::Handled::No;
+}
+
+ox::Handled CControleurBoiteAOutils::OnSourisDeplacee(ox::MouseEvent& evenement) {
+  CChampBoiteAOutils* pclB = pclBoite();
+  if (!pclB) return ox::Handled::No;
+  const int32_t n = pclB->nVoletSousPoint(POINT{evenement.x, evenement.y});
+  pclB->SetEnteteSurvolee(n);
+  return CControleurStandard::OnSourisDeplacee(evenement);
+}
+
+ox::Handled CControleurBoiteAOutils::OnSourisSortie() {
+  if (CChampBoiteAOutils* pclB = pclBoite()) pclB->SetEnteteSurvolee(-1);
+  return CControleurStandard::OnSourisSortie();
+}
+
+bool CControleurBoiteAOutils::bTraiteToucheAvant(ox::KeyEvent& evenement) {
+  CChampBoiteAOutils* pclB = pclBoite();
+  if (!pclB || evenement.nCodeTouche != VK_TAB) return false;
+  pclB->RegleTab();
+  return true;
+}
+
+ox::Handled CControleurBoiteAOutils::OnToucheEnfoncee(ox::KeyEvent& evenement) {
+  CChampBoiteAOutils* pclB = pclBoite();
+  if (!pclB) return ox::Handled::No;
+  const bool bCtrl = ox::bToucheEnfoncee(VK_CONTROL);
+  const bool bMaj = ox::bToucheEnfoncee(VK_SHIFT);
+  return pclB->bToucheBoite(evenement.nCodeTouche, bCtrl, bMaj) ? ox::Handled::Yes : ox::Handled::No;
+}
+
+ox::Handled CControleurBoiteAOutils::OnTaille(ox::SizeEvent& evenement) {
+  CControleurStandard::OnTaille(evenement);
+  if (CChampBoiteAOutils* pclB = pclBoite()) pclB->RafraichitDisposition();
+  return ox::Handled::No;
+}
+
+// ---- Life
+
+HRESULT CChampBoiteAOutils::hrCree(CObjet** ppObjet) {
+  return ox::hrCreeObjet<CChampBoiteAOutils>(ppObjet, &CChampBoiteAOutils::hrInitialise);
+}
+
+CChampBoiteAOutils::CChampBoiteAOutils() = default;
+
+CChampBoiteAOutils::~CChampBoiteAOutils() {
+  DetruitFenetre();
+  SupprimeTousVolets();
+}
+
+HRESULT CChampBoiteAOutils::hrInitialise() { return FAILED(hrInitialiseStyle()) ? E_FAIL : S_OK; }
+
+HRESULT CChampBoiteAOutils::hrCreeStyle() {
+  auto* pclStyle = new (std::nothrow) CElementStyleOnglet(pclGetMesure());
+  if (!pclStyle) return E_FAIL;
+  AdopteStyle(pclStyle);
+  return S_OK;
+}
+
+CElementStyleOnglet* CChampBoiteAOutils::pclGetStyleBoite() const {
+  return dynamic_cast<CElementStyleOnglet*>(pclGetStyle());
+}
+
+const int32_t* CChampBoiteAOutils::pnGetListeIdentifiants1() const { return kEvenementsBoite; }
+
+CControleur* CChampBoiteAOutils::pclCreeControleur(int32_t nGenre) {
+  return nGenre == ox::kCompanionKindOwn ? new CControleurBoiteAOutils(this) : nullptr;
+}
+
+void CChampBoiteAOutils::AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) {
+  CChampOngletBase::AjusteStyles(nStyle, nStyleEtendu);
+  nStyle |= WS_CLIPCHILDREN;
+}
+
+CChampVoletBoiteAOutils* CChampBoiteAOutils::pclGetVoletBoite(int32_t n) const {
+  return static_cast<CChampVoletBoiteAOutils*>(pclGetVoletListe(n));
+}
+
+CChampVolet* CChampBoiteAOutils::pclCreeVolet() {
+  CObjet* pclObjet = nullptr;
+  if (FAILED(CChampVoletBoiteAOutils::hrCreeVoletBoite(&pclObjet)) || !pclObjet) return nullptr;
+  auto* pclVolet = static_cast<CChampVoletBoiteAOutils*>(pclObjet);
+  pclVolet->SetIndice(nGetNombreVoletsListe());
+  return pclVolet;
+}
+
+bool CChampBoiteAOutils::bPeutPrendreFocus() { return CChampWin32::bPeutPrendreFocus(); }
+
+void CChampBoiteAOutils::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM lSecond) {
+  CChampOngletBase::TraiteCreationFenetre(bTraite, wPremier, lSecond);
+  const ox::KeepAlive alive(*this);
+  CElementStyleOnglet* pclStyle = pclGetStyleBoite();
+  for (int32_t i = 0; i < nGetNombreVoletsListe(); ++i) {
+    CChampVolet* pclVolet = pclGetVoletListe(i);
+    if (!pclVolet) continue;
+    pclVolet->ReprendEtatInitial();
+    if (pclStyle) pclVolet->SetCouleurPage(pclStyle->cadre3.nCouleurFond);
+  }
+  // The panes' windows are made at their bodies, from their initial visibility.
+  m_bCompteInitial = true;
+  nCompteVoletsVisibles();
+  m_bCompteInitial = false;
+  m_nHauteurEntete = nDpiDepuis96(m_nHauteurEntete96);
+  CalculeEntetes();
+  for (int32_t i = 0; i < nGetNombreVoletsListe(); ++i)
+    if (CChampVoletBoiteAOutils* pclVolet = pclGetVoletBoite(i)) pclVolet->PlaceDans(pclVolet->rectCorpsInterieur);
+  try {
+    Conteneur().CreeFenetresChamps(hGetHwnd(), 1);
+  } catch (const CXError&) {
+  }
+  if (!alive.HasNativeWindow() || nGetNombreVoletsListe() == 0) return;
+  if (nGetVoletCourant() < 0) {
+    SetVoletCourant(nPremierVoletSelectionnable(0), ox::kPaneReasonCreation);
+  } else if (CChampVolet* pclVolet = pclGetVoletCourant()) {
+    PlaceVoletCourant();
+    pclVolet->AffichePage(true);
+  }
+  if (!alive.Continue()) return;
+  RafraichitDisposition();
+  PlaceImagesLibelles();
+}
+
+// ---- The layout
+
+int32_t CChampBoiteAOutils::nHauteurEnteteEcran() { return m_nHauteurEntete; }
+
+void CChampBoiteAOutils::SetHauteurEntete96(int32_t n) {
+  m_nHauteurEntete96 = n < 1 ? 1 : n;
+  RafraichitDisposition();
+}
+
+void CChampBoiteAOutils::SetNombreEtats(int32_t n) { m_nNombreEtats = std::clamp(n, 1, ox::kToolBoxStatesMaximum); }
+
+int32_t CChampBoiteAOutils::nCompteVoletsVisibles() {
+  int32_t n = 0;
+  for (int32_t i = 0; i < nGetNombreVoletsListe(); ++i) {
+    CChampVolet* pclVolet = pclGetVoletListe(i);
+    if (!pclVolet) continue;
+    if (m_bCompteInitial ? pclVolet->EtatAffichage().bVisibiliteInitiale : pclVolet->bVisibleVolet()) ++n;
+  }
+  m_nNombreVisibles = n;
+  return n;
+}
+
+void CChampBoiteAOutils::CalculeEntetes() {
+  const int32_t W = Geometrie().nLargeurClient;
+  const int32_t H = Geometrie().nHauteurClient;
+  const int32_t h = m_nHauteurEntete;
+  const int32_t N = m_nNombreVisibles;
+  CElementStyleOnglet* pclStyle = pclGetStyleBoite();
+  const int32_t nCourant = nGetVoletCourant();
+  int32_t k = 0;
+  for (int32_t i = 0; i < nGetNombreVoletsListe(); ++i) {
+    CChampVoletBoiteAOutils* pclVolet = pclGetVoletBoite(i);
+    if (!pclVolet || !pclVolet->bVisibleVolet()) continue;
+    const int32_t nHaut = i > nCourant ? H - (N - k) * h : k * h;
+    pclVolet->rectEntete = RECT{0, nHaut, W, nHaut + h};
+    pclVolet->rectCorps = RECT{0, nHaut + h, W, nHaut + h + std::max(H - N * h, 0)};
+    if (pclStyle)
+      pclStyle->cadre3.GetRectInterieur(pclVolet->rectCorps, &pclVolet->rectCorpsInterieur);
+    else
+      pclVolet->rectCorpsInterieur = pclVolet->rectCorps;
+    // A frame without a border of its own keeps the line that the body is drawn with in view.
+    if (EqualRect(&pclVolet->rectCorpsInterieur, &pclVolet->rectCorps))
+      InflateRect(&pclVolet->rectCorpsInterieur, -kBordCorps, -kBordCorps);
+    ++k;
+  }
+}
+
+void CChampBoiteAOutils::PlaceVoletCourant() {
+  CChampVoletBoiteAOutils* pclVolet = pclGetVoletBoite(nGetVoletCourant());
+  if (!pclVolet || !pclVolet->hGetHwnd()) return;
+  if (!EqualRect(&pclVolet->RectPage(), &pclVolet->rectCorpsInterieur))
+    pclVolet->PlaceDans(pclVolet->rectCorpsInterieur);
+}
+
+void CChampBoiteAOutils::RafraichitDisposition() {
+  nCompteVoletsVisibles();
+  m_nHauteurEntete = nDpiDepuis96(m_nHauteurEntete96);
+  CalculeEntetes();
+  PlaceVoletCourant();
+  if (hGetHwnd()) {
+    InvalideTout(0, 0);
+    UpdateWindow(hGetHwnd());
+  }
+}
+
+void CChampBoiteAOutils::GetRectanglePage(RECT& rect, uint32_t /*nDrapeaux*/) {
+  if (CChampVoletBoiteAOutils* pclVolet = pclGetVoletBoite(nGetVoletCourant())) {
+    rect = pclVolet->rectCorpsInterieur;
+    return;
+  }
+  rect = RECT{0, 0, Geometrie().nLargeurClient, Geometrie().nHauteurClient};
+}
+
+int32_t CChampBoiteAOutils::nVoletSousPoint(POINT point) {
+  for (int32_t i = 0; i < nGetNombreVoletsListe(); ++i) {
+    CChampVoletBoiteAOutils* pclVolet = pclGetVoletBoite(i);
+    if (pclVolet && pclVolet->bVisibleVolet() && PtInRect(&pclVolet->rectEntete, point)) return i;
+  }
+  return -1;
+}
+
+void CChampBoiteAOutils::SetEnteteSurvolee(int32_t n) {
+  m_nSurvol = n;
+  if (n >= 0 && n != m_nBulle)
+    if (CChampVolet* pclVolet = pclGetVoletListe(n)) MontreTexteBulle(pclVolet->sTexte().pszOuVide());
+  const bool bChange = n != m_nBulle;
+  m_nBulle = n;
+  if (bChange && hGetHwnd()) InvalideTout(0, 0);
+}
+
+int32_t CChampBoiteAOutils::nGetEtatEntete(int32_t n) {
+  const int32_t nEtats = m_nNombreEtats;
+  if (nEtats == 1) return 1;
+  int32_t nEtat = 1;
+  const bool bOuvert = n == nGetVoletCourant();
+  if (bOuvert) nEtat = bAFocus() && nEtats >= 4 ? 4 : 2;
+  const bool bGrise = bEstInactif();
+  if (bGrise && nEtats > 2) nEtat = 3;
+  if (!bGrise && !bOuvert && n == m_nSurvol && nEtats > 4) nEtat = 5;
+  return nEtat;
+}
+
+// ---- Opening a pane
+
+bool CChampBoiteAOutils::bFocusDansVolet(int32_t n) {
+  CChampVolet* pclVolet = pclGetVoletListe(n);
+  if (!pclVolet) return false;
+  // The toolbox itself holding the focus is not a focus inside the pane, whatever control the window saw last.
+  if (hGetHwnd() && GetFocus() == hGetHwnd()) return false;
+  ox::WindowDisplayServices* pclServices = pclGetServicesAffichageMere();
+  CChamp* pclCourant = pclServices ? pclServices->pclGetChampEnCours() : nullptr;
+  return pclCourant && pclVolet->Conteneur().bContientDescendant(pclCourant);
+}
+
+void CChampBoiteAOutils::DeplaceFocusDansVolet(int32_t nRaison) {
+  if (CChampVolet* pclVolet = pclGetVoletCourant()) {
+    pclVolet->Conteneur().DeplaceFocusInverse(nullptr, nRaison);
+    return;
+  }
+  if (CConteneurChamps* pclParent = pclGetConteneur()) pclParent->DeplaceFocusInverse(this, nRaison);
+}
+
+void CChampBoiteAOutils::SetVoletCourant(int32_t n, int32_t nRaison) {
+  const int32_t nAncien = nGetVoletCourant();
+  if (n == nAncien || (!bIndexValide(n) && n != -1)) return;
+  if (!hGetHwnd()) {
+    FixeVoletCourant(n);
+    CalculeEntetes();
+    return;
+  }
+  const ox::KeepAlive alive(*this);
+  const bool bFocusDedans = bFocusDansVolet(nAncien);
+  if (CChampVolet* pclAncien = pclGetVoletListe(nAncien)) pclAncien->AffichePage(false);
+  FixeVoletCourant(n);
+  PlaceVoletCourant();
+  if (nRaison != ox::kPaneReasonCreation && bIndexValide(nAncien) && bIndexValide(n)) AnimeChangement(nAncien, n);
+  if (!alive.Continue()) return;
+  CalculeEntetes();
+  PlaceVoletCourant();
+  if (CChampVolet* pclNouveau = pclGetVoletCourant()) pclNouveau->AffichePage(true);
+  if (bFocusDedans) DeplaceFocusDansVolet(nRaison);
+  if (!alive.Continue()) return;
+  CalculeEntetes();
+  PlaceVoletCourant();
+  InvalideTout(0, 0);
+  UpdateWindow(hGetHwnd());
+}
+
+void CChampBoiteAOutils::OngletClique(int32_t n) {
+  CChampVolet* pclVolet = pclGetVoletListe(n);
+  if (!pclVolet) return;
+  const ox::KeepAlive alive(*this);
+  if (n == nGetVoletCourant()) {
+    if (hGetHwnd()) SetFocus(hGetHwnd());
+    return;
+  }
+  if (pclVolet->nGetEtatVolet() != ox::kStateActive) return;
+  if (!bFocusDansVolet(nGetVoletCourant()) && !bPeutPrendreFocus()) return;
+  SetVoletCourant(n, ox::kPaneReasonClick);
+  if (!alive.Continue() || nGetVoletCourant() != n) return;
+  if (!bExecuteChangementVolet() || !alive.Continue()) return;
+  if (bFocusDansVolet(n)) return;
+  CChamp* pclCible = nullptr;
+  if (pclVolet->bPeutPrendreFocus() && pclVolet->DonneFocus(kModeFocusEnfant, &pclCible)) return;
+  if (hGetHwnd()) SetFocus(hGetHwnd());
+}
+
+bool CChampBoiteAOutils::bToucheBoite(uint32_t nCodeTouche, bool bCtrl, bool /*bMaj*/) {
+  if (nCodeTouche == VK_TAB) {
+    RegleTab();
+    return true;
+  }
+  if (!bCtrl) return false;
+  const ox::KeepAlive alive(*this);
+  switch (nCodeTouche) {
+    case VK_END:
+      SetVoletCourant(nGetNombreVoletsListe() - 1, ox::kPaneReasonKeyboard);
+      break;
+    case VK_HOME:
+      SetVoletCourant(0, ox::kPaneReasonKeyboard);
+      break;
+    case VK_UP:
+      bSelectionneVoletPrecedent();
+      break;
+    case VK_DOWN:
+      bSelectionneVoletSuivant(0);
+      break;
+    default:
+      return false;
+  }
+  if (alive.Continue()) bExecuteChangementVolet();
+  return true;
+}
+
+void CChampBoiteAOutils::RegleTab() {
+  const ox::KeepAlive alive(*this);
+  if (ox::bToucheEnfoncee(VK_CONTROL)) {
+    if (ox::bToucheEnfoncee(VK_SHIFT))
+      bSelectionneVoletPrecedent();
+    else
+      bSelectionneVoletSuivant(0);
+    if (!alive.Continue() || !bExecuteChangementVolet() || bAFocus()) return;
+  }
+  CChampVolet* pclVolet = pclGetVoletCourant();
+  if (!pclVolet) return;
+  if (pclVolet->Conteneur().pclGetPremierOrdre()) {
+    pclVolet->Conteneur().DeplaceFocusInverse(nullptr, 1);
+  } else if (CConteneurChamps* pclParent = pclGetConteneur()) {
+    pclParent->DeplaceFocusInverse(this, 1);
+  }
+}
+
+// ---- The slide
+
+HBITMAP CChampBoiteAOutils::hCaptureVolet(HDC hdc, const RECT& rect, int32_t n, int32_t nDebut) {
+  const int32_t nLargeur = rect.right - rect.left;
+  const int32_t nHauteur = rect.bottom - rect.top;
+  HBITMAP hImage = CreateCompatibleBitmap(hdc, nLargeur, nHauteur);
+  if (!hImage) return nullptr;
+  const ox::GdiObject<HDC> memoire(CreateCompatibleDC(hdc));
+  const ox::ScopedSelect choix(memoire.get(), hImage);
+  CElementStyleOnglet* pclStyle = pclGetStyleBoite();
+  const uint32_t nFond = pclStyle ? pclStyle->cadre3.nCouleurFond : ox::kCouleur3DFace;
+  const RECT tout{0, 0, nLargeur, nHauteur};
+  Remplit(memoire.get(), tout, nFond);
+  int32_t y = 0;
+  if (nDebut >= 0) {
+    for (int32_t i = nDebut + 1; i <= n; ++i) {
+      CChampVolet* pclVolet = pclGetVoletListe(i);
+      if (!pclVolet || !pclVolet->bVisibleVolet()) continue;
+      DessineEntete(memoire.get(), POINT{0, 0}, i, RECT{0, y, nLargeur, y + m_nHauteurEntete});
+      y += m_nHauteurEntete;
+    }
+  }
+  CChampVoletBoiteAOutils* pclVolet = pclGetVoletBoite(n);
+  if (pclVolet && pclVolet->hGetHwnd()) {
+    const RECT& corps = pclVolet->rectCorps;
+    const int32_t nDecalage = pclVolet->rectCorpsInterieur.left - corps.left;
+    const int32_t nLargeurVolet = pclVolet->rectCorpsInterieur.right - pclVolet->rectCorpsInterieur.left;
+    const int32_t nHauteurVolet = pclVolet->rectCorpsInterieur.bottom - pclVolet->rectCorpsInterieur.top;
+    if (nLargeurVolet > 0 && nHauteurVolet > 0) {
+      // The pane's window draws itself and its children, even while hidden.
+      const ox::GdiObject<HBITMAP> hCorps(CreateCompatibleBitmap(hdc, nLargeurVolet, nHauteurVolet));
+      const ox::GdiObject<HDC> memoireCorps(CreateCompatibleDC(hdc));
+      const ox::ScopedSelect choixCorps(memoireCorps.get(), hCorps.get());
+      Remplit(memoireCorps.get(), RECT{0, 0, nLargeurVolet, nHauteurVolet}, nFond);
+      SendMessageW(pclVolet->hGetHwnd(), WM_PRINT, reinterpret_cast<WPARAM>(memoireCorps.get()),
+                   PRF_CLIENT | PRF_CHILDREN | PRF_ERASEBKGND);
+      BitBlt(memoire.get(), nDecalage, y + (pclVolet->rectCorpsInterieur.top - corps.top), nLargeurVolet, nHauteurVolet,
+             memoireCorps.get(), 0, 0, SRCCOPY);
+    }
+  }
+  return hImage;
+}
+
+void CChampBoiteAOutils::AnimeChangement(int32_t nAncien, int32_t nNouveau) {
+  if (!m_bAnimation || !hGetHwnd()) return;
+  if (gpclContexteApplication && gpclContexteApplication->bAnimationsCoupees()) return;
+  const int32_t nHaut = std::max(nAncien, nNouveau);
+  const int32_t nBas = std::min(nAncien, nNouveau);
+  const bool bDescend = nNouveau > nAncien;
+  // The rectangles are those of the layout before the change.
+  CChampVoletBoiteAOutils* pclHaut = pclGetVoletBoite(nHaut);
+  CChampVoletBoiteAOutils* pclBas = pclGetVoletBoite(nBas);
+  if (!pclHaut || !pclBas) return;
+  // The headers between the two move from one stack to the other; hidden panes have none.
+  int32_t nPas = 0;
+  for (int32_t i = nBas + 1; i <= nHaut; ++i)
+    if (CChampVolet* pclVolet = pclGetVoletListe(i); pclVolet && pclVolet->bVisibleVolet()) ++nPas;
+  const int32_t nDecalage = nPas * m_nHauteurEntete;
+  // A: the higher pane's body under the headers that move; B: the lower pane's body; C: where the slide shows.
+  RECT a = pclHaut->rectCorps;
+  a.bottom += nDecalage;
+  const RECT b = pclBas->rectCorps;
+  RECT c = bDescend ? pclBas->rectCorps : pclHaut->rectCorps;
+  if (bDescend)
+    c.bottom += nDecalage;
+  else
+    c.top -= nDecalage;
+  if (a.bottom <= a.top || b.bottom <= b.top || c.bottom <= c.top) return;
+  const ox::WindowDc dc(hGetHwnd());
+  if (!dc) return;
+  const ox::GdiObject<HBITMAP> imageA(hCaptureVolet(dc.get(), a, nHaut, nBas));
+  const ox::GdiObject<HBITMAP> imageB(hCaptureVolet(dc.get(), b, nBas, -1));
+  if (!imageA || !imageB) return;
+  const int32_t w = c.right - c.left;
+  const int32_t h = c.bottom - c.top;
+  const int32_t T = h - nDecalage;
+  if (w <= 0 || h <= 0 || T <= 0) return;
+  const ox::GdiObject<HDC> image(CreateCompatibleDC(dc.get()));
+  const ox::GdiObject<HBITMAP> cadre(CreateCompatibleBitmap(dc.get(), w, h));
+  const ox::GdiObject<HDC> source(CreateCompatibleDC(dc.get()));
+  const ox::ScopedSelect choixCadre(image.get(), cadre.get());
+  const int32_t nLimite = T + T / 10;
+  int32_t nEtape = 0;
+  while (nEtape < nLimite) {
+    const int32_t p = std::min(nEtape, T);
+    if (bDescend) {
+      // The new pane rises from the bottom over the old one.
+      {
+        const ox::ScopedSelect choix(source.get(), imageB.get());
+        BitBlt(image.get(), 0, 0, w, T - p, source.get(), 0, 0, SRCCOPY);
+      }
+      const ox::ScopedSelect choix(source.get(), imageA.get());
+      BitBlt(image.get(), 0, T - p, w, nDecalage + p, source.get(), 0, 0, SRCCOPY);
+    } else {
+      // The old pane slides down below the new one.
+      {
+        const ox::ScopedSelect choix(source.get(), imageB.get());
+        BitBlt(image.get(), 0, 0, w, p, source.get(), 0, 0, SRCCOPY);
+      }
+      const ox::ScopedSelect choix(source.get(), imageA.get());
+      BitBlt(image.get(), 0, p, w, h - p, source.get(), 0, 0, SRCCOPY);
+    }
+    BitBlt(dc.get(), c.left, c.top, w, h, image.get(), 0, 0, SRCCOPY);
+    GdiFlush();
+    Sleep(ox::kToolBoxSlidePause);
+    nEtape = p == 0 ? w / 50 + 2 : int32_t(p * 1.6);
+  }
+}
+
+// ---- Drawing
+
+HFONT CChampBoiteAOutils::hPoliceEntete(bool bSelection) {
+  CElementStyleOnglet* pclStyle = pclGetStyleBoite();
+  if (!pclStyle) return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+  return (bSelection ? pclStyle->style2 : pclStyle->style1).police().hGetFont();
+}
+
+void CChampBoiteAOutils::DessineEntete(HDC hdc, POINT origine, int32_t n, const RECT& rectEntete) {
+  CChampVolet* pclVolet = pclGetVoletListe(n);
+  CElementStyleOnglet* pclStyle = pclGetStyleBoite();
+  if (!pclVolet || !pclStyle) return;
+  RECT rect = rectEntete;
+  OffsetRect(&rect, origine.x, origine.y);
+  const bool bOuvert = n == nGetVoletCourant();
+  const bool bGrise = pclVolet->nGetEtatVolet() == ox::kStateGreyed || bEstInactif();
+  const bool bSailli = bOuvert && pclStyle->nMot3 == 1;
+  // The background: the open pane's header in the selected frame's colour, the hovered one lighter.
+  const CCadre& cadre = bOuvert ? pclStyle->cadre2 : pclStyle->cadre1;
+  Remplit(hdc, rect, cadre.nCouleurFond);
+  if (!bOuvert && n == m_nSurvol && !bGrise) {
+    RECT clair = rect;
+    InflateRect(&clair, -1, -1);
+    const ox::GdiObject<HBRUSH> brosse(CreateSolidBrush(GetSysColor(COLOR_BTNHIGHLIGHT)));
+    FrameRect(hdc, &clair, brosse.get());
+  }
+  DrawEdge(hdc, &rect, bOuvert ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT | BF_SOFT);
+  // The caption.
+  RECT texte = rect;
+  const int32_t nRetrait = nDpiDepuis96(kRetraitLibelle);
+  InflateRect(&texte, -nRetrait, -nRetrait);
+  if (bSailli) OffsetRect(&texte, -1, -1);
+  const ox::ScopedSelect police(hdc, hPoliceEntete(bOuvert));
+  uint32_t nCouleur = pclVolet->nGetCouleurLibelle();
+  if (nCouleur == ox::kCouleurNonFixee || bCouleurParDefaut(nCouleur))
+    nCouleur = (bOuvert ? pclStyle->style2 : pclStyle->style1).nGetCouleur();
+  COLORREF nTexte = bCouleurParDefaut(nCouleur) ? GetSysColor(COLOR_BTNTEXT) : nCouleurRGB(nCouleur);
+  if (bGrise) nTexte = GetSysColor(COLOR_GRAYTEXT);
+  const COLORREF nAncienneCouleur = SetTextColor(hdc, nTexte);
+  const int nAncienMode = SetBkMode(hdc, TRANSPARENT);
+  const CChaine& sLibelle = pclVolet->sLibelle();
+  DrawTextW(hdc, sLibelle.pszOuVide(), sLibelle.nLongueur(), &texte, kFormatLibelle);
+  SetBkMode(hdc, nAncienMode);
+  SetTextColor(hdc, nAncienneCouleur);
+  if (bOuvert && pclStyle->nMot4 && bAFocus()) {
+    RECT focus = rect;
+    InflateRect(&focus, -2, -2);
+    DrawFocusRect(hdc, &focus);
+  }
+}
+
+void CChampBoiteAOutils::PeintContenu(CContexteDessin& contexte) {
+  const HDC hdc = contexte.hDC;
+  CElementStyleOnglet* pclStyle = pclGetStyleBoite();
+  if (!hdc || !pclStyle) return;
+  const POINT origine{contexte.nOrigineX, contexte.nOrigineY};
+  if (CChampVoletBoiteAOutils* pclCourant = pclGetVoletBoite(nGetVoletCourant())) {
+    RECT corps = pclCourant->rectCorps;
+    OffsetRect(&corps, origine.x, origine.y);
+    Remplit(hdc, corps, pclStyle->cadre3.nCouleurFond);
+    FrameRect(hdc, &corps, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
+  }
+  for (int32_t i = 0; i < nGetNombreVoletsListe(); ++i) {
+    CChampVoletBoiteAOutils* pclVolet = pclGetVoletBoite(i);
+    if (pclVolet && pclVolet->bVisibleVolet()) DessineEntete(hdc, origine, i, pclVolet->rectEntete);
+  }
+}
+
+// The open header draws its own focus rectangle.
+void CChampBoiteAOutils::DessineRectFocus(CContexteDessin& /*contexte*/, int32_t /*nRetrait*/) {}
+
+// ---- The description
+
+void CChampBoiteAOutils::SauveDescriptionType(CFluxMemoire& flux) {
+  SauveDescription(flux, this);
+  flux.EcritEntier(ox::kToolBoxVersion);
+  const ox::BlocEcrit bloc(flux);
+  flux.EcritEntier(uint32_t(m_nHauteurEntete96));
+  flux.EcritEntier(uint32_t(nGetNombreVoletsListe()));
+  flux.EcritEntier(uint32_t(m_nNombreEtats));
+  flux.EcritEntier(m_bAnimation ? 1u : 0u);
+  flux.EcritEntier(uint32_t(m_bImageCadre));
+  ox::EcritTexteCompact(flux, m_sImageEntete);
+  flux.EcritEntier(m_bImageAffichee ? 1u : 0u);
+  for (int32_t i = 0; i < nGetNombreVoletsListe(); ++i)
+    if (CChampVoletBoiteAOutils* pclVolet = pclGetVoletBoite(i)) pclVolet->SauveDescriptionBoite(flux, true);
+}
+
+void CChampBoiteAOutils::ChargeDescriptionType(CFluxMemoire& flux) {
+  ChargeDescription(flux, this);
+  nLitVersion(flux, ox::kToolBoxVersionLowest, ox::kToolBoxVersionHighest);
+  ox::BlocLu bloc(flux);
+  bloc.Ouvre();
+  m_nHauteurEntete96 = ox::nLitMotSigne(flux);
+  if (m_nHauteurEntete96 < 1) m_nHauteurEntete96 = 1;
+  // Each pane's description is at least its version, its block and four words.
+  const uint32_t nVolets = ox::nLitNombre(flux, 6 * ox::kRecordWordSize);
+  SetNombreEtats(ox::nLitMotSigne(flux));
+  m_bAnimation = ox::nLitMot(flux) != 0;
+  m_bImageCadre = ox::nLitMotSigne(flux);
+  ox::LitTexte(flux, m_sImageEntete);
+  m_bImageAffichee = ox::nLitMot(flux) != 0;
+  SupprimeTousVolets();
+  for (uint32_t i = 0; i < nVolets; ++i) {
+    CChampVolet* pclVolet = pclCreeVolet();
+    if (!pclVolet) throw std::bad_alloc();
+    AjouteVolet(pclVolet, 0);
+    pclVolet->nLibereReference();
+    static_cast<CChampVoletBoiteAOutils*>(pclVolet)->ChargeDescriptionBoite(flux);
+  }
+  bloc.Ferme();
+  PlaceImagesLibelles();
+}
+
+bool CChampBoiteAOutils::bRestaureValeur() {
+  const ox::KeepAlive alive(*this);
+  const bool bRestauree = CChampOngletBase::bRestaureValeur();
+  if (bRestauree && alive.Continue()) bExecuteChangementVolet();
+  return bRestauree;
+}
+
+void CChampBoiteAOutils::PlaceImagesLibelles() {
+  if (CElementStyleOnglet* pclStyle = pclGetStyleBoite()) {
+    pclStyle->style1.nPositionImage = ox::kImageLeft;
+    pclStyle->style2.nPositionImage = ox::kImageLeft;
+  }
+}
+
+// ---- The value
+
+void CChampBoiteAOutils::LitValeurBoite(CValeur& resultat) { resultat.SetEntier(nGetVoletCourant() + 1); }
+
+void CChampBoiteAOutils::EcritValeurBoite(const CValeur& valeur) {
+  const int32_t n = nValeurEntier(valeur) - 1;
+  if (bIndexValide(n) && bVoletSelectionnable(n)) SetVoletCourant(n, ox::kPaneReasonProgram);
+}
+
+// ---- Properties
+
+const ox::PropertyTable& CChampBoiteAOutils::ProprietesClasse() {
+  static const ox::PropertyTable table = ox::PropertyTable::De<CChampBoiteAOutils>(
+      CChampStandard::ProprietesClasse(),
+      {
+          {Property::Value, [](CChampBoiteAOutils& t, CValeur& resultat) { t.LitValeurBoite(resultat); },
+           [](CChampBoiteAOutils& t, CValeur& valeur) { t.EcritValeurBoite(valeur); }},
+          // Every pane's controls take it.
+          {Property::Checked, nullptr,
+           [](CChampBoiteAOutils& t, CValeur& valeur) {
+             ox::ReferenceSnapshot<CChamp> enfants;
+             t.CollecteDescendants(enfants);
+             for (CChamp* pclEnfant : enfants) pclEnfant->bSetProprieteParId(Property::Checked, valeur, nullptr);
+           }},
+          {Property::Image,
+           [](CChampBoiteAOutils& t, CValeur& resultat) { resultat.SetChaine(t.m_sImageEntete.pszOuVide()); },
+           [](CChampBoiteAOutils& t, CValeur& valeur) {
+             CValeur porteur;
+             t.m_sImageEntete.Affecte(pszValeurEnChaine(valeur, porteur));
+             t.m_bImageAffichee = !t.m_sImageEntete.bVide();
+             if (t.hGetHwnd()) t.RafraichitDisposition();
+           }},
+          {Property::ImageStateCount,
+           [](CChampBoiteAOutils& t, CValeur& resultat) { resultat.SetEntier(t.m_nNombreEtats); },
+           [](CChampBoiteAOutils& t, CValeur& valeur) { t.SetNombreEtats(nValeurEntier(valeur)); }},
+      });
+  return table;
+}

@@ -1,0 +1,177 @@
+// CChampBoiteAOutils: the toolbox (type 29), a control whose panes are stacked vertically: the headers of the
+// panes up to the open one at the top, those after it at the bottom, the open pane's body between them.
+#ifndef CONTROLS_CONTAINER_TOOLBOX_H_
+#define CONTROLS_CONTAINER_TOOLBOX_H_
+
+#include <windows.h>
+
+#include <stdint.h>
+
+#include "controls/base/control_type.h"
+#include "controls/base/property_table.h"
+#include "controls/base/standard_controller.h"
+#include "controls/container/tab_base.h"
+#include "controls/container/tab_pane.h"
+#include "core/strings/wide_string.h"
+
+class CElementStyleOnglet;
+
+namespace ox {
+inline constexpr int32_t kToolBoxType = ox::nIdType(ox::ControlType::ToolBox);
+inline constexpr int32_t kToolBoxTypeText = 3594;
+inline constexpr int32_t kToolBoxPaneType = ox::nIdType(ox::ControlType::ToolBoxPane);
+inline constexpr int32_t kToolBoxPaneTypeText = 7369;
+// The toolbox's description, the versions it reads, and its panes' description.
+inline constexpr uint32_t kToolBoxVersion = 601;
+inline constexpr uint32_t kToolBoxVersionLowest = 600;
+inline constexpr uint32_t kToolBoxVersionHighest = 700;
+inline constexpr uint32_t kToolBoxPaneVersion = 601;
+// A header's height at 96 dpi, and the states of a header image laid side by side.
+inline constexpr int32_t kToolBoxHeaderHeight = 26;
+inline constexpr int32_t kToolBoxStatesInitial = 5;
+inline constexpr int32_t kToolBoxStatesMaximum = 5;
+// A body never laid out.
+inline constexpr int32_t kToolBoxBodyUnset = -1000;
+// The slide: the pause between frames in milliseconds.
+inline constexpr DWORD kToolBoxSlidePause = 20;
+}  // namespace ox
+
+class CChampBoiteAOutils;
+
+// One page of the toolbox (type 63): its header in the toolbox's stacks, its body where its page window lies when
+// it is open. The toolbox's layout writes its three rectangles, in the toolbox's client coordinates.
+class CChampVoletBoiteAOutils : public CChampVolet {
+ public:
+  static HRESULT hrCreeVoletBoite(CObjet** ppObjet);
+  CChampVoletBoiteAOutils();
+
+  int32_t nGetType() const override { return ox::kToolBoxPaneType; }
+  int32_t nGetIdTexteType() const override { return ox::kToolBoxPaneTypeText; }
+
+  OX_PROPERTY_TABLE
+
+  RECT rectEntete{};
+  RECT rectCorpsInterieur{};
+  RECT rectCorps{ox::kToolBoxBodyUnset, ox::kToolBoxBodyUnset, ox::kToolBoxBodyUnset, ox::kToolBoxBodyUnset};
+
+  // The description: version, block, caption, image name, initial state, text, initial visibility, the controls.
+  void SauveDescriptionBoite(CFluxMemoire& flux, bool bAvecEnfants);
+  void ChargeDescriptionBoite(CFluxMemoire& flux);
+  // Hides or shows the pane from the program: hiding the open pane opens the first selectable one.
+  void SetVisibleBoite(bool bVisible);
+};
+
+// The toolbox's controller: a press on a header opens its pane, the mouse over a header lights it and shows the
+// pane's text as tooltip, Ctrl+Home, Ctrl+End, Ctrl+Up and Ctrl+Down move between the panes, Tab and Enter move
+// the focus into the open pane.
+class CControleurBoiteAOutils : public CControleurStandard {
+ public:
+  explicit CControleurBoiteAOutils(CChampBoiteAOutils* pclBoite);
+  ox::Handled OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) override;
+  ox::Handled OnDoubleClicGauche(ox::MouseEvent& evenement) override { return OnBoutonGaucheEnfonce(evenement); }
+  ox::Handled OnSourisDeplacee(ox::MouseEvent& evenement) override;
+  ox::Handled OnSourisSortie() override;
+  ox::Handled OnToucheEnfoncee(ox::KeyEvent& evenement) override;
+  bool bTraiteToucheAvant(ox::KeyEvent& evenement) override;
+  ox::Handled OnTaille(ox::SizeEvent& evenement) override;
+
+ private:
+  CChampBoiteAOutils* pclBoite() const;
+};
+
+// The toolbox: the panes (`CChampVoletBoiteAOutils`), the header height (26 at 96 dpi), the header image and its
+// states, and whether opening a pane slides the bodies. Its value is the open pane's number from 1.
+class CChampBoiteAOutils : public CChampOngletBase {
+ public:
+  static HRESULT hrCree(CObjet** ppObjet);
+  CChampBoiteAOutils();
+  ~CChampBoiteAOutils() override;
+
+  int32_t nGetType() const override { return ox::kToolBoxType; }
+  int32_t nGetIdTexteType() const override { return ox::kToolBoxTypeText; }
+  const int32_t* pnGetListeIdentifiants1() const override;
+  HRESULT hrInitialise();
+  HRESULT hrCreeStyle() override;
+  CControleur* pclCreeControleur(int32_t nGenre) override;
+  void AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) override;
+  CElementStyleOnglet* pclGetStyleBoite() const;
+
+  OX_PROPERTY_TABLE
+
+  void TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM lSecond) override;
+
+  CChampVoletBoiteAOutils* pclGetVoletBoite(int32_t n) const;
+  CChampVolet* pclCreeVolet() override;
+
+  // Opening a pane; the bodies slide unless the reason is the windows' creation.
+  void SetVoletCourant(int32_t n, int32_t nRaison) override;
+  // A press on header n.
+  void OngletClique(int32_t n);
+  // Ctrl with Home, End, Up or Down; Tab and Enter: false when the key is not the toolbox's.
+  bool bToucheBoite(uint32_t nCodeTouche, bool bCtrl, bool bMaj);
+  // Tab (and Enter without a default button): Ctrl+Tab changes the pane, then the focus moves into it.
+  void RegleTab();
+  bool bPeutPrendreFocus() override;
+
+  // The layout.
+  int32_t nHauteurEnteteEcran();
+  int32_t nCompteVoletsVisibles();
+  void CalculeEntetes();
+  void CalculeBandeau() override { CalculeEntetes(); }
+  void RafraichitDisposition();
+  void PlaceVoletCourant();
+  void GetRectanglePage(RECT& rect, uint32_t nDrapeaux) override;
+  int32_t nVoletSousPoint(POINT point) override;
+  int32_t nGetEnteteSurvolee() const { return m_nSurvol; }
+  void SetEnteteSurvolee(int32_t n);
+  // The state of the header image for header n, 1 to 5.
+  int32_t nGetEtatEntete(int32_t n);
+  bool bAnimation() const { return m_bAnimation; }
+  void SetAnimation(bool b) { m_bAnimation = b; }
+  int32_t nGetHauteurEntete96() const { return m_nHauteurEntete96; }
+  void SetHauteurEntete96(int32_t n);
+  int32_t nGetNombreEtats() const { return m_nNombreEtats; }
+  void SetNombreEtats(int32_t n);
+
+  // Drawing: the open pane's body, then every shown header.
+  void PeintContenu(CContexteDessin& contexte) override;
+  void DessineRectFocus(CContexteDessin& contexte, int32_t nRetrait) override;
+  // Header n in the rectangle on the device context, moved by the origin.
+  void DessineEntete(HDC hdc, POINT origine, int32_t n, const RECT& rect);
+
+  // The description.
+  void SauveDescriptionType(CFluxMemoire& flux) override;
+  void ChargeDescriptionType(CFluxMemoire& flux) override;
+  void SauveEnregistrement(CFluxMemoire& flux) override { SauveDescriptionType(flux); }
+  void ChargeEnregistrement(CFluxMemoire& flux) override { ChargeDescriptionType(flux); }
+
+  // A restored value raises the pane-change event.
+  bool bRestaureValeur() override;
+
+  // The value.
+  void LitValeurBoite(CValeur& resultat);
+  void EcritValeurBoite(const CValeur& valeur);
+
+ private:
+  bool bFocusDansVolet(int32_t n);
+  void DeplaceFocusDansVolet(int32_t nRaison);
+  void AnimeChangement(int32_t nAncien, int32_t nNouveau);
+  HBITMAP hCaptureVolet(HDC hdc, const RECT& rect, int32_t n, int32_t nDebut);
+  HFONT hPoliceEntete(bool bSelection);
+  // The pictures of both caption styles go at the left of the caption.
+  void PlaceImagesLibelles();
+
+  int32_t m_nHauteurEntete96 = ox::kToolBoxHeaderHeight;
+  CChaine m_sImageEntete;
+  int32_t m_bImageCadre = 0;
+  int32_t m_nNombreEtats = ox::kToolBoxStatesInitial;
+  bool m_bImageAffichee = false;
+  bool m_bAnimation = true;
+  int32_t m_nHauteurEntete = ox::kToolBoxHeaderHeight;
+  int32_t m_nBulle = -1;
+  int32_t m_nSurvol = -1;
+  int32_t m_nNombreVisibles = 0;
+  bool m_bCompteInitial = false;
+};
+
+#endif  // CONTROLS_CONTAINER_TOOLBOX_H_

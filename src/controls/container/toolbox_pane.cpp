@@ -1,0 +1,97 @@
+// The toolbox's pane: its description and its visibility as the program changes it.
+#include <new>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_factory.h"
+#include "controls/base/keep_alive.h"
+#include "controls/base/object_creator.h"
+#include "controls/container/toolbox.h"
+#include "core/streams/memory_stream.h"
+#include "draw/styles/versioned_record.h"
+
+namespace {
+const ox::FactoryRegistration gEnregistrementVolet(ox::kToolBoxPaneType, &CChampVoletBoiteAOutils::hrCreeVoletBoite);
+}  // namespace
+
+HRESULT CChampVoletBoiteAOutils::hrCreeVoletBoite(CObjet** ppObjet) {
+  return ox::hrCreeObjet<CChampVoletBoiteAOutils>(ppObjet, &CChampVoletBoiteAOutils::hrInitialise);
+}
+
+CChampVoletBoiteAOutils::CChampVoletBoiteAOutils() = default;
+
+void CChampVoletBoiteAOutils::SauveDescriptionBoite(CFluxMemoire& flux, bool bAvecEnfants) {
+  flux.EcritEntier(ox::kToolBoxPaneVersion);
+  const ox::BlocEcrit bloc(flux);
+  ox::EcritTexteCompact(flux, m_sLibelle);
+  ox::EcritTexteCompact(flux, m_sNomImage);
+  flux.EcritEntier(uint32_t(m_nEtatInitial));
+  ox::EcritTexteCompact(flux, m_sTexte);
+  flux.EcritEntier(m_bVisibleInitial ? 1u : 0u);
+  if (bAvecEnfants)
+    Conteneur().SauveChamps(flux);
+  else
+    flux.EcritEntier(0u);
+}
+
+void CChampVoletBoiteAOutils::ChargeDescriptionBoite(CFluxMemoire& flux) {
+  // Every version reads as the first one: the word is passed over.
+  ox::nLitMot(flux);
+  ox::BlocLu bloc(flux);
+  bloc.Ouvre();
+  ox::LitTexte(flux, m_sLibelle);
+  ox::LitTexte(flux, m_sNomImage);
+  m_nEtatInitial = ox::nLitMotSigne(flux);
+  if (!ox::bEtatValide(m_nEtatInitial) || m_nEtatInitial == 3) m_nEtatInitial = ox::kStateActive;
+  ox::LitTexte(flux, m_sTexte);
+  m_bVisibleInitial = ox::nLitMot(flux) != 0;
+  Conteneur().ChargeChamps(flux, true);
+  bloc.Ferme();
+  ReprendEtatInitial();
+}
+
+void CChampVoletBoiteAOutils::SetVisibleBoite(bool bVisible) {
+  auto* pclBoite = dynamic_cast<CChampBoiteAOutils*>(pclGetOngletBase());
+  EtatAffichage().bVisible = bVisible;
+  if (!pclBoite) return;
+  const ox::KeepAlive alive(*pclBoite);
+  const int32_t n = nGetIndice();
+  if (!bVisible) {
+    if (pclBoite->nGetVoletCourant() == n) {
+      const int32_t nAutre = pclBoite->nPremierVoletSelectionnable(0);
+      if (nAutre >= 0)
+        pclBoite->SetVoletCourant(nAutre, ox::kPaneReasonProgram);
+      else
+        AffichePage(false);
+    }
+  } else {
+    CChampVolet* pclCourant = pclBoite->pclGetVoletCourant();
+    if (!pclCourant || (pclCourant != this && !pclCourant->bVisibleVolet()))
+      pclBoite->SetVoletCourant(n, ox::kPaneReasonProgram);
+    if (alive.Continue() && pclBoite->nGetVoletCourant() == n && !bPageAffichee()) AffichePage(true);
+  }
+  if (!alive.Continue()) return;
+  pclBoite->nCompteVoletsVisibles();
+  if (pclBoite->hGetHwnd()) pclBoite->RafraichitDisposition();
+}
+
+const ox::PropertyTable& CChampVoletBoiteAOutils::ProprietesClasse() {
+  static const ox::PropertyTable table = ox::PropertyTable::De<CChampVoletBoiteAOutils>(
+      CChampVolet::ProprietesClasse(),
+      {
+          {Property::Visible,
+           [](CChampVoletBoiteAOutils& v, CValeur& resultat) { resultat.SetType1(v.bVisibleVolet() ? 1 : 0); },
+           [](CChampVoletBoiteAOutils& v, CValeur& valeur) { v.SetVisibleBoite(bValeurBooleen(valeur) != 0); }},
+          {Property::Image,
+           [](CChampVoletBoiteAOutils& v, CValeur& resultat) { resultat.SetChaine(v.m_sNomImage.pszOuVide()); },
+           [](CChampVoletBoiteAOutils& v, CValeur& valeur) {
+             CValeur porteur;
+             v.m_sNomImage.Affecte(pszValeurEnChaine(valeur, porteur));
+             if (auto* pclBoite = dynamic_cast<CChampBoiteAOutils*>(v.pclGetOngletBase());
+                 pclBoite && pclBoite->hGetHwnd())
+               pclBoite->RafraichitDisposition();
+           }},
+      });
+  return table;
+}

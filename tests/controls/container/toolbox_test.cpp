@@ -1,0 +1,157 @@
+// The toolbox's layout, description and state count, without a window.
+#include <gtest/gtest.h>
+
+#include "bridge/values/value.h"
+#include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
+#include "controls/container/toolbox.h"
+#include "core/errors/error.h"
+#include "core/streams/memory_stream.h"
+#include "draw/styles/versioned_record.h"
+
+namespace ox::test {
+namespace {
+
+CChamp* NewControl(int32_t type) {
+  CObjet* object = nullptr;
+  EXPECT_EQ(pclCreeChampParType(type, &object), S_OK);
+  return object ? object->pclGetChamp() : nullptr;
+}
+
+class ToolBox : public ::testing::Test {
+ protected:
+  void SetUp() override { box = static_cast<CChampBoiteAOutils*>(NewControl(kToolBoxType)); }
+  void TearDown() override {
+    if (box) box->nLibereReference();
+  }
+  CChampVoletBoiteAOutils* AddPane(const wchar_t* caption, int32_t buttons = 0) {
+    CChampVolet* pane = box->pclCreeVolet();
+    box->AjouteVolet(pane, 0);
+    pane->nLibereReference();
+    pane->SetLibelle(caption);
+    for (int32_t i = 0; i < buttons; ++i) {
+      CChamp* button = NewControl(ox::nIdType(ox::ControlType::Button));
+      pane->Conteneur().AjouteChamp(button, 0);
+      button->nLibereReference();
+    }
+    return static_cast<CChampVoletBoiteAOutils*>(pane);
+  }
+  // Lays the toolbox out in a client area of that size.
+  void LayOut(int32_t width, int32_t height) {
+    box->Geometrie().nLargeurClient = width;
+    box->Geometrie().nHauteurClient = height;
+    box->RafraichitDisposition();
+  }
+  CChampBoiteAOutils* box = nullptr;
+};
+
+TEST_F(ToolBox, HeadersStackAboveAndBelowTheOpenPaneAndHiddenPanesTakeNone) {
+  CChampVoletBoiteAOutils* panes[] = {AddPane(L"A"), AddPane(L"B"), AddPane(L"C"), AddPane(L"D")};
+  EXPECT_EQ(panes[0]->nGetType(), 63);
+  EXPECT_EQ(box->nGetType(), 29);
+  box->SetVoletCourant(1, kPaneReasonProgram);
+  LayOut(200, 300);
+  const int32_t h = kToolBoxHeaderHeight;
+  EXPECT_EQ(panes[0]->rectEntete.top, 0);
+  EXPECT_EQ(panes[1]->rectEntete.top, h);
+  EXPECT_EQ(panes[2]->rectEntete.top, 300 - 2 * h);
+  EXPECT_EQ(panes[3]->rectEntete.top, 300 - h);
+  EXPECT_EQ(panes[1]->rectCorps.top, 2 * h);
+  EXPECT_EQ(panes[1]->rectCorps.bottom, 300 - 2 * h);
+  EXPECT_EQ(panes[1]->rectEntete.right, 200);
+  // A hidden pane leaves no header and keeps its rectangles; the others close up.
+  const RECT before = panes[2]->rectEntete;
+  panes[2]->EtatAffichage().bVisible = false;
+  LayOut(200, 300);
+  EXPECT_TRUE(EqualRect(&panes[2]->rectEntete, &before));
+  EXPECT_EQ(panes[3]->rectEntete.top, 300 - h);
+  EXPECT_EQ(panes[1]->rectCorps.bottom, 300 - h);
+  EXPECT_EQ(box->nVoletSousPoint(POINT{10, 300 - h + 2}), 3);
+  EXPECT_EQ(box->nVoletSousPoint(POINT{10, 300 - 2 * h + 2}), -1) << "the open pane's body, not a header";
+  // Without an open pane every header lies at the bottom.
+  box->SetVoletCourant(-1, kPaneReasonProgram);
+  LayOut(200, 300);
+  EXPECT_EQ(panes[0]->rectEntete.top, 300 - 3 * h);
+}
+
+TEST_F(ToolBox, TheStateCountStaysWithinOneToFiveAndTheValueOpensOnlySelectablePanes) {
+  for (const auto& [given, kept] : {std::pair{7, 5}, {0, 1}, {3, 3}}) {
+    CValeur value;
+    value.SetEntier(given);
+    box->bSetProprieteParId(Property::ImageStateCount, value, nullptr);
+    EXPECT_EQ(box->nGetNombreEtats(), kept) << given;
+  }
+  AddPane(L"A");
+  AddPane(L"B")->SetEtat(kStateGreyed);
+  for (const int32_t given : {2, 0, 5}) {
+    CValeur value;
+    value.SetEntier(given);
+    box->EcritValeurBoite(value);
+    EXPECT_EQ(box->nGetVoletCourant(), -1) << given;
+  }
+  CValeur value;
+  value.SetEntier(1);
+  box->EcritValeurBoite(value);
+  EXPECT_EQ(box->nGetVoletCourant(), 0);
+}
+
+TEST_F(ToolBox, TheDescriptionKeepsThePanesAndRefusesVersionsOutsideItsRange) {
+  AddPane(L"First", 2);
+  AddPane(L"Second");
+  box->SetAnimation(false);
+  box->SetHauteurEntete96(30);
+  CFluxMemoire stream;
+  box->SauveDescriptionType(stream);
+  stream.Positionne(0, ox::kSeekFromStart);
+  ox::nLitMot(stream);  // the type word
+  auto* copy = static_cast<CChampBoiteAOutils*>(NewControl(kToolBoxType));
+  try {
+    copy->ChargeDescriptionType(stream);
+  } catch (CXError& error) {
+    copy->nLibereReference();
+    FAIL() << error.nIdentifiant << " at " << stream.nPosition() << " of " << stream.nTaille();
+  }
+  ASSERT_EQ(copy->nGetNombreVoletsListe(), 2);
+  EXPECT_STREQ(copy->pclGetVoletListe(1)->sLibelle().pszOuVide(), L"Second");
+  EXPECT_EQ(copy->pclGetVoletListe(0)->Conteneur().nGetNbChamps(), 2);
+  EXPECT_EQ(copy->pclGetVoletListe(1)->nGetType(), 63);
+  EXPECT_FALSE(copy->bAnimation());
+  EXPECT_EQ(copy->nGetHauteurEntete96(), 30);
+  EXPECT_EQ(stream.nReste(), 0u);
+  copy->nLibereReference();
+
+  for (const uint32_t version : {599u, 701u}) {
+    CFluxMemoire common;
+    box->SauveDescription(common, box);
+    common.EcritEntier(version);
+    common.Positionne(0, ox::kSeekFromStart);
+    ox::nLitMot(common);
+    auto* other = static_cast<CChampBoiteAOutils*>(NewControl(kToolBoxType));
+    try {
+      other->ChargeDescriptionType(common);
+      ADD_FAILURE() << version;
+    } catch (CXError& error) {
+      EXPECT_EQ(error.nIdentifiant, version < 600 ? 10014u : 10084u);
+    }
+    other->nLibereReference();
+  }
+}
+
+TEST(ToolBoxPane, AFactoryPaneHasNoToolBoxAndAnswersNeutrally) {
+  auto* pane = static_cast<CChampVoletBoiteAOutils*>(NewControl(kToolBoxPaneType));
+  ASSERT_NE(pane, nullptr);
+  EXPECT_EQ(pane->nGetType(), 63);
+  EXPECT_EQ(pane->pclGetOnglet(), nullptr);
+  EXPECT_FALSE(pane->bProprietaireVisible());
+  CValeur value;
+  value.SetEntier(0);
+  pane->bSetProprieteParId(Property::Visible, value, nullptr);
+  EXPECT_FALSE(pane->bVisibleVolet());
+  value.SetEntier(1);
+  pane->bSetProprieteParId(Property::Visible, value, nullptr);
+  EXPECT_TRUE(pane->bVisibleVolet());
+  pane->nLibereReference();
+}
+
+}  // namespace
+}  // namespace ox::test

@@ -1,0 +1,170 @@
+// Toolboxes on windows that the library opens from authored descriptions, used with the real mouse and keys
+// through the real DLLs, at 96 and at 144 dpi.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "authoring.h"
+#include "controls/containers.h"
+#include "host/authoring/authored_window_fixture.h"
+#include "support/input.h"
+#include "support/pump.h"
+#include "support/screen.h"
+
+namespace ox::authoring {
+namespace {
+
+int32_t Px(int32_t length96) { return ox::test::Screen::Scaled(length96); }
+
+POINT OnScreen(HWND window, int32_t x, int32_t y) {
+  POINT point{x, y};
+  ClientToScreen(window, &point);
+  return point;
+}
+
+bool Shows(HWND window) { return window && IsWindowVisible(window); }
+
+constexpr int32_t kWidth = 220;
+constexpr int32_t kHeight = 300;
+constexpr int32_t kHeader = 26;
+
+class ToolBoxOnAWindow : public AuthoredWindowTest {
+ protected:
+  // A toolbox of three panes, each with a button; the third greyed when asked.
+  void OpenToolBox(bool thirdGreyed) {
+    Control box = ToolBox(L"Tools").At(10, 10, kWidth, kHeight);
+    ToolBoxPart& part = box.Own<ToolBoxPart>();
+    for (int32_t i = 0; i < 3; ++i) {
+      const std::wstring number = std::to_wstring(i + 1);
+      buttons_.push_back(Button(L"Button" + number).Caption(L"Tool " + number).At(12, 12, 100, 26));
+      part.AddPane(L"Pane " + number, {buttons_.back()}, i == 2 && thirdGreyed ? 4 : 0);
+    }
+    part.style.header.background = kHeaderColour;
+    part.style.openHeader.background = kOpenColour;
+    part.style.body.background = kBodyColour;
+    window_ = &Open(Window(L"ToolWindow").Size(260, 340).Add(box));
+    box_ = (*window_)[L"Tools"].Hwnd();
+  }
+  HWND ButtonWindow(int32_t i) {
+    return ControlHandle(window_->GetHost(), window_->Name(), buttons_[i].Name(), buttons_[i].Identifier()).Hwnd();
+  }
+  // The middle of the header whose top lies at that many headers from the top, or from the bottom when negative.
+  POINT HeaderAt(int32_t slot) {
+    RECT client{};
+    GetClientRect(box_, &client);
+    const int32_t top = slot >= 0 ? Px(kHeader) * slot : client.bottom + Px(kHeader) * slot;
+    return OnScreen(box_, client.right / 2, top + Px(kHeader) / 2);
+  }
+  int32_t Value() { return std::stoi((*window_)[L"Tools"].Text(Property::kValue)); }
+  size_t Changes() { return Count((*window_)[L"Tools"].Identifier(), Event::kModified); }
+
+  static constexpr uint32_t kHeaderColour = Rgb(190, 210, 240);
+  static constexpr uint32_t kOpenColour = Rgb(255, 226, 150);
+  static constexpr uint32_t kBodyColour = Rgb(236, 248, 236);
+
+  OpenWindow* window_ = nullptr;
+  HWND box_ = nullptr;
+  std::vector<Control> buttons_;
+  ox::test::Mouse mouse;
+  ox::test::Keyboard keys;
+};
+
+TEST_F(ToolBoxOnAWindow, AClickOnTheLastHeaderSlidesToItsPaneWithOneChangeEvent) {
+  OpenToolBox(false);
+  ASSERT_NE(box_, nullptr);
+  EXPECT_EQ(Value(), 1);
+  ASSERT_TRUE(Shows(ButtonWindow(0)));
+  EXPECT_FALSE(Shows(ButtonWindow(1)));
+  EXPECT_FALSE(Shows(ButtonWindow(2)));
+  // The first pane's button lies under the first header; the two other headers at the bottom edge.
+  RECT button{};
+  GetWindowRect(ButtonWindow(0), &button);
+  EXPECT_NEAR(button.top - HeaderAt(1).y, Px(12) - Px(kHeader) / 2, Px(3));
+
+  // Follows, from another thread, where the second header lies in a column of the screen while the slide runs.
+  RECT client{};
+  GetClientRect(box_, &client);
+  const POINT top = OnScreen(box_, client.right / 2, 0);
+  const RECT column{top.x, top.y, top.x + 1, top.y + client.bottom};
+  std::atomic<bool> running{true};
+  std::vector<int32_t> positions;
+  std::thread watcher([&] {
+    while (running) {
+      const auto capture = ox::test::Capture::Screen(column);
+      int32_t first = -1;
+      for (int32_t y = Px(kHeader) + 2; y < capture.Height() && first < 0; ++y)
+        if (ox::test::Near(capture.Pixel(POINT{0, y}), kHeaderColour, 8)) first = y;
+      positions.push_back(first);
+      Sleep(2);
+    }
+  });
+  mouse.Click(HeaderAt(-1));
+  const bool opened = ox::test::PumpUntil([&] { return Value() == 3; });
+  ox::test::PumpFor(std::chrono::milliseconds(150));
+  running = false;
+  watcher.join();
+  ASSERT_TRUE(opened) << "the click opens the third pane";
+  EXPECT_TRUE(Shows(ButtonWindow(2)));
+  EXPECT_FALSE(Shows(ButtonWindow(0)));
+  EXPECT_EQ(Changes(), 1u);
+  // The second header moves from above the bottom header to below the first one through positions in between.
+  const int32_t start = client.bottom - 2 * Px(kHeader);
+  const int32_t end = Px(kHeader);
+  int32_t midway = 0;
+  for (int32_t y : positions)
+    if (y > end + Px(4) && y < start - Px(4)) ++midway;
+  EXPECT_GE(midway, 2) << "frames of the slide show the headers midway";
+  // At the end all three headers are stacked at the top, the third pane's body below them.
+  GetWindowRect(ButtonWindow(2), &button);
+  EXPECT_NEAR(button.top - OnScreen(box_, 0, 3 * Px(kHeader)).y, Px(12), Px(3));
+  const auto after = ox::test::Capture::Window(box_);
+  EXPECT_TRUE(ox::test::Near(after.Pixel(POINT{client.right / 2, Px(kHeader) + Px(kHeader) / 2}), kHeaderColour, 8));
+  EXPECT_TRUE(ox::test::Near(after.Pixel(POINT{client.right / 2, 2 * Px(kHeader) + Px(kHeader) / 2}), kOpenColour, 8));
+  EXPECT_TRUE(ox::test::Near(after.Pixel(POINT{client.right - Px(20), client.bottom - Px(20)}), kBodyColour, 8));
+}
+
+TEST_F(ToolBoxOnAWindow, CtrlEndOpensAGreyedLastPaneAndCtrlDownPassesOverIt) {
+  OpenToolBox(true);
+  // A click on the greyed header does nothing.
+  mouse.Click(HeaderAt(-1));
+  ox::test::PumpFor(std::chrono::milliseconds(80));
+  EXPECT_EQ(Value(), 1);
+  EXPECT_EQ(Changes(), 0u);
+  // A click on the open header gives the toolbox the focus.
+  mouse.Click(HeaderAt(0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == box_; }));
+  keys.Chord({VK_CONTROL, VK_DOWN});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Value() == 2; }));
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  ASSERT_EQ(GetFocus(), box_) << "the focus stays on the toolbox, not in the newly open pane";
+  keys.Chord({VK_CONTROL, VK_DOWN});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Value() == 1; })) << "Ctrl+Down wraps over the greyed pane";
+  keys.Chord({VK_CONTROL, VK_END});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Value() == 3; })) << "Ctrl+End opens the last pane, greyed or not";
+  EXPECT_TRUE(Shows(ButtonWindow(2)));
+  EXPECT_FALSE(Shows(ButtonWindow(0)));
+  keys.Chord({VK_CONTROL, VK_HOME});
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Value() == 1; }));
+  EXPECT_EQ(Changes(), 4u);
+}
+
+TEST_F(ToolBoxOnAWindow, TheProgramOpensOnlyPanesThatCanBeSelected) {
+  OpenToolBox(true);
+  (*window_)[L"Tools"].Set(Property::kValue, 2);
+  EXPECT_EQ(Value(), 2);
+  EXPECT_TRUE(Shows(ButtonWindow(1)));
+  (*window_)[L"Tools"].Set(Property::kValue, 3);
+  (*window_)[L"Tools"].Set(Property::kValue, 0);
+  (*window_)[L"Tools"].Set(Property::kValue, 9);
+  EXPECT_EQ(Value(), 2);
+  EXPECT_EQ(Changes(), 0u);
+}
+
+}  // namespace
+}  // namespace ox::authoring
