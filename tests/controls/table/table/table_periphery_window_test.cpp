@@ -200,6 +200,18 @@ TEST_F(TablePeriphery, APullAtTheTopShowsThePullZoneAndRaisesItsEventsInOrder) {
   EXPECT_TRUE(ox::test::PumpUntil([&] { return InParent(pull).bottom <= 0; })) << "the zone closes after the refresh";
 }
 
+// The first column border right of x0 on the first row: a column of pixels, as high as the row, none of them white.
+int BorderAfter(HWND table, int x0) {
+  const ox::test::Capture capture = ox::test::Capture::Window(table);
+  const int h = Px(12);
+  for (int x = x0; x < capture.Width(); ++x) {
+    bool line = true;
+    for (int y = 2; y < h && line; ++y) line = capture.Pixel(POINT{x, y}) != RGB(255, 255, 255);
+    if (line) return x;
+  }
+  return -1;
+}
+
 // Ctrl+wheel at x = 200 from 100 to 115 percent keeps the content under the pointer: the columns scroll by 30.
 TEST_F(TablePeriphery, CtrlWheelZoomKeepsTheContentUnderThePointer) {
   Control design = Table(L"Orders").At(10, 10, 300, 200);
@@ -207,8 +219,10 @@ TEST_F(TablePeriphery, CtrlWheelZoomKeepsTheContentUnderThePointer) {
   part.Column(L"A", Edit(L"cellA"), 200).Column(L"B", Edit(L"cellB"), 200).Column(L"C", Edit(L"cellC"), 200);
   ASSERT_NE(OpenOrders(std::move(design), 340, 260), nullptr);
   face->nAjouteLigneTexte(L"1\t2\t3", 1);
-  RECT before{};
-  face->GetRectangleTitreColonne(0, &before);
+  SetFocus(hwnd);
+  ox::test::PumpFor(milliseconds(50));
+  const int before = BorderAfter(hwnd, 100);
+  ASSERT_GT(before, 100) << "the border between A and B";
   POINT point{200, 20};
   ClientToScreen(hwnd, &point);
   mouse.MoveTo(point);
@@ -219,10 +233,10 @@ TEST_F(TablePeriphery, CtrlWheelZoomKeepsTheContentUnderThePointer) {
   ox::test::PumpFor(milliseconds(50));
   keyboard.Up(VK_CONTROL);
   EXPECT_EQ(Orders().Text(Property::kSelectedText), L"115") << "a list's zoom is its property 160";
-  RECT after{};
-  face->GetRectangleTitreColonne(0, &after);
-  // What lay at 200 lies at 230 zoomed: the columns scroll by 30 to bring it back under the pointer.
-  EXPECT_EQ(after.left - before.left, -30) << "the first title moves left by the scroll";
+  InvalidateRect(hwnd, nullptr, TRUE);
+  ox::test::PumpFor(milliseconds(50));
+  // The border moved out by the zoom and back by the scroll of 30.
+  EXPECT_NEAR(BorderAfter(hwnd, 100), MulDiv(before + 1, 115, 100) - 1 - 30, 2);
 }
 
 }  // namespace
