@@ -88,10 +88,10 @@ void CChampTable::DemandeElemSuppl() {
 
 void CChampTable::ApresDefilementElemSuppl() {
   if (m_bElemSupplSuspendu || !bElemSupplActif() || m_nEtatElemSuppl != 0 || m_nPremiereLigneVisible <= 0) return;
-  SCROLLINFO info{sizeof(info), SIF_ALL, 0, 0, 0, 0, 0};
-  if (!hGetHwnd() || !GetScrollInfo(hGetHwnd(), SB_VERT, &info)) return;
-  // Scrolled to the end of the rows.
-  if (info.nPos + static_cast<int32_t>(info.nPage) > info.nMax) DemandeElemSuppl();
+  // Scrolled to the end of the rows: the last one shows whole.
+  const int64_t nDerniere = nGetNbLignes() - 1;
+  if (nDerniere >= 0 && nGetDerniereLigneVisible() >= nDerniere && bLigneVisibleEntiere(nDerniere, 0))
+    DemandeElemSuppl();
 }
 
 void CChampTable::ApresRedimensionnementElemSuppl() {

@@ -49,7 +49,9 @@ class TablePeriphery : public ColumnsOnAWindowBase {
   static constexpr int kDetailHeight96 = 60;
   void TearDown() override {
     if (tableId) host::ClearEventCode(tableId);
-    for (const wchar_t* name : {L"IW_RowDetail", L"FI_PULL_TO_REFRESH"}) host::UnregisterDescription(name);
+    for (const wchar_t* name :
+         {L"IW_RowDetail", L"FI_PULL_TO_REFRESH", L"FI_AjoutElemSuppl_OX", L"FI_EtatChargementTable"})
+      host::UnregisterDescription(name);
     ColumnsOnAWindowBase::TearDown();
   }
   // The table "Orders" of three rows, whose rows open the detail window "IW_RowDetail" (60 high at 96 dpi).
@@ -96,6 +98,20 @@ TEST_F(WarmUp, ADetailWindowOpensOnce) {
   ASSERT_TRUE(OpenWithDetails());
   mouse.Click(ButtonOf(0));
   EXPECT_TRUE(ox::test::PumpUntil([&] { return VisibleChildren(hwnd).size() == 1; }));
+}
+// So does the first table scrolled by the wheel.
+TEST_F(WarmUp, ATableScrollsByTheWheelOnce) {
+  ASSERT_TRUE(OpenWithDetails());
+  for (int i = 0; i < 30; ++i) face->nAjouteLigneTexte(L"X\tY", 1);
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  POINT middle{client.right / 2, client.bottom / 2};
+  ClientToScreen(hwnd, &middle);
+  mouse.MoveTo(middle);
+  for (int turn = 0; turn < 10; ++turn) {
+    mouse.Wheel(-1);
+    ox::test::PumpFor(milliseconds(30));
+  }
 }
 
 TEST_F(TablePeriphery, TheExpandButtonRaisesItsEventThenTheRowGrowsByItsDetailWindowAndCollapsesBack) {
@@ -198,6 +214,79 @@ TEST_F(TablePeriphery, APullAtTheTopShowsThePullZoneAndRaisesItsEventsInOrder) {
     if (e.event >= 230 && e.event <= 233) pullEvents.push_back(e.event);
   EXPECT_EQ(pullEvents, (std::vector<int32_t>{231, 232, 233, 230}));
   EXPECT_TRUE(ox::test::PumpUntil([&] { return InParent(pull).bottom <= 0; })) << "the zone closes after the refresh";
+}
+
+// The zone of extra rows: scrolled to the end of its rows, the table shows its zone window at its bottom and raises
+// event 241; the zone stays up half a second in all however fast the code adds its rows; at the row limit no request
+// is made.
+TEST_F(TablePeriphery, ScrollingToTheEndAsksForMoreRowsWithTheZoneShownHalfASecond) {
+  TheHost().Register(
+      InternalWindowOf(L"FI_AjoutElemSuppl_OX", 200, 30, {Label(L"More").Caption(L"Loading").At(4, 4, 120, 20)}));
+  Control design = Table(L"Orders").At(10, 10, 300, 200);
+  auto& part = design.Own<TablePart>();
+  part.Column(L"Code", Edit(L"cellCode"), 120);
+  part.extraOption = 1;
+  part.extraValue = 40;
+  ASSERT_NE(OpenOrders(std::move(design), 340, 260), nullptr);
+  tableId = Orders().Identifier();
+  for (int i = 0; i < 30; ++i) face->nAjouteLigneTexte(std::to_wstring(i).c_str(), 1);
+  HWND zone = nullptr;
+  for (HWND child = GetWindow(hwnd, GW_CHILD); child && !zone; child = GetWindow(child, GW_HWNDNEXT)) {
+    wchar_t name[32] = {};
+    GetClassNameW(child, name, 32);
+    if (std::wstring(name) != L"Edit") zone = child;
+  }
+  ASSERT_NE(zone, nullptr);
+  EXPECT_FALSE(IsWindowVisible(zone)) << "hidden until a request";
+  int requests = 0;
+  bool shownDuringRequest = false;
+  Clock::time_point asked{};
+  host::SetEventCode(tableId, static_cast<int32_t>(Event::kExtraRowsWanted), [&] {
+    ++requests;
+    asked = Clock::now();
+    shownDuringRequest = IsWindowVisible(zone) && InParent(zone).bottom == InParent(zone).top + Px(30);
+    for (int i = 30; i < 40; ++i) face->nAjouteLigneTexte(std::to_wstring(i).c_str(), 1);
+  });
+  SetFocus(hwnd);
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  POINT middle{client.right / 2, client.bottom / 2};
+  ClientToScreen(hwnd, &middle);
+  mouse.MoveTo(middle);
+  for (int turn = 0; turn < 20 && requests == 0; ++turn) {
+    mouse.Wheel(-1);
+    ox::test::PumpFor(milliseconds(30));
+  }
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return requests == 1; })) << "the end of the rows asks for more";
+  EXPECT_TRUE(shownDuringRequest);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return !IsWindowVisible(zone); }));
+  EXPECT_GE(std::chrono::duration_cast<milliseconds>(Clock::now() - asked).count(), 400) << "shown half a second";
+  // Forty rows reach the limit: the end again asks nothing.
+  for (int turn = 0; turn < 20; ++turn) {
+    mouse.Wheel(-1);
+    ox::test::PumpFor(milliseconds(30));
+  }
+  EXPECT_EQ(requests, 1);
+}
+
+// The loading window covers an empty table that loads nothing, and closes once the table has a row.
+TEST_F(TablePeriphery, AnEmptyTableShowsItsLoadingWindowUntilARowArrives) {
+  TheHost().Register(InternalWindowOf(L"FI_EtatChargementTable", 200, 100,
+                                      {Label(L"Empty").Caption(L"Nothing yet").At(4, 4, 120, 20)}));
+  Control design = Table(L"Orders").At(10, 10, 300, 200);
+  auto& part = design.Own<TablePart>();
+  part.Column(L"Code", Edit(L"cellCode"), 120);
+  part.loadingOption = 1;
+  ASSERT_NE(OpenOrders(std::move(design), 340, 260), nullptr);
+  const std::vector<HWND> shown = VisibleChildren(hwnd);
+  ASSERT_EQ(shown.size(), 1u) << "the loading window";
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  const RECT cover = InParent(shown.front());
+  EXPECT_EQ(cover.right - cover.left, client.right);
+  EXPECT_EQ(cover.bottom - cover.top, client.bottom) << "over the whole client area";
+  face->nAjouteLigneTexte(L"A1", 1);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return VisibleChildren(hwnd).empty(); })) << "a row closes it";
 }
 
 // The first column border right of x0 on the first row: a column of pixels, as high as the row, none of them white.
