@@ -81,6 +81,15 @@ class TablePeriphery : public ColumnsOnAWindowBase {
     ClientToScreen(hwnd, &point);
     return point;
   }
+  // The internal window that the table hosts: its child other than the column's edit.
+  HWND HostedWindow() const {
+    for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+      wchar_t name[32] = {};
+      GetClassNameW(child, name, 32);
+      if (std::wstring(name) != L"Edit") return child;
+    }
+    return nullptr;
+  }
   std::vector<int32_t> TableEvents() {
     std::vector<int32_t> events;
     for (const host::RaisedEvent& e : host::RaisedEvents())
@@ -183,12 +192,7 @@ TEST_F(TablePeriphery, APullAtTheTopShowsThePullZoneAndRaisesItsEventsInOrder) {
   host::SetEventCode(tableId, static_cast<int32_t>(Event::kTableRefresh), [&] { ++refreshes; });
   host::ClearRaisedEvents();
   // The pull window waits above the rows, beside the column's edit.
-  HWND pull = nullptr;
-  for (HWND child = GetWindow(hwnd, GW_CHILD); child && !pull; child = GetWindow(child, GW_HWNDNEXT)) {
-    wchar_t name[32] = {};
-    GetClassNameW(child, name, 32);
-    if (std::wstring(name) != L"Edit") pull = child;
-  }
+  const HWND pull = HostedWindow();
   ASSERT_NE(pull, nullptr);
   EXPECT_LE(InParent(pull).bottom, 0) << "out of sight until a pull";
 
@@ -230,12 +234,7 @@ TEST_F(TablePeriphery, ScrollingToTheEndAsksForMoreRowsWithTheZoneShownHalfASeco
   ASSERT_NE(OpenOrders(std::move(design), 340, 260), nullptr);
   tableId = Orders().Identifier();
   for (int i = 0; i < 30; ++i) face->nAjouteLigneTexte(std::to_wstring(i).c_str(), 1);
-  HWND zone = nullptr;
-  for (HWND child = GetWindow(hwnd, GW_CHILD); child && !zone; child = GetWindow(child, GW_HWNDNEXT)) {
-    wchar_t name[32] = {};
-    GetClassNameW(child, name, 32);
-    if (std::wstring(name) != L"Edit") zone = child;
-  }
+  const HWND zone = HostedWindow();
   ASSERT_NE(zone, nullptr);
   EXPECT_FALSE(IsWindowVisible(zone)) << "hidden until a request";
   int requests = 0;
