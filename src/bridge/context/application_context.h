@@ -566,6 +566,9 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
     nCouleurInfoBulle2 = nCouleur2;
   }
   int32_t nGetDelaiInfoBulle1() const { return nDelaiInfoBulle1; }
+  // The application's hover delay in milliseconds: -1 takes the system's double-click time.
+  int32_t nGetDelaiSurvol() const { return nDelaiSurvol; }
+  void SetDelaiSurvol(int32_t nDelai) { nDelaiSurvol = nDelai; }
   int32_t nGetDelaiInfoBulle2() const { return nDelaiInfoBulle2; }
   uint32_t nGetTailleInfoBulle() const { return nTailleInfoBulle; }
   uint32_t nGetLargeurInfoBulle() const { return nLargeurInfoBulle; }
@@ -964,6 +967,7 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   uint32_t nCouleurInfoBulle1 = kCouleurNonDefinie;
   uint32_t nCouleurInfoBulle2 = kCouleurNonDefinie;
   int32_t nDelaiInfoBulle1 = -1;
+  int32_t nDelaiSurvol = -1;
   int32_t nDelaiInfoBulle2 = -1;
   uint32_t nTailleInfoBulle = 8;
   uint32_t nLargeurInfoBulle = 640;

@@ -1,6 +1,7 @@
 #include "draw/elements/list_element.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/streams/memory_stream.h"
 #include "draw/fonts/dpi_source.h"
@@ -17,6 +18,7 @@ CAttributsLigne::CAttributsLigne(CSourceDPI* source) : styleNormal(source), styl
 }
 
 CAttributsLigne::~CAttributsLigne() {
+  if (IDetailLigne* pclFenetre = std::exchange(pclDetail, nullptr)) pclFenetre->Libere();
   if (m_objetAttache) m_objetAttache->Release();
   m_entiers.reset();
   if (m_objetPartage) m_objetPartage->Release();

@@ -31,6 +31,16 @@ constexpr uint32_t kVersionVueImages = 800;
 constexpr int32_t kAucunNiveauReplie = -1;
 }  // namespace ox
 
+// The detail window that a row of a table shows below its cells: the row owns it and lets it go (unloading its
+// window) when the row goes or collapses.
+class IDetailLigne {
+ public:
+  virtual void Libere() = 0;
+
+ protected:
+  ~IDetailLigne() = default;
+};
+
 // What one row displays differently from the list's defaults.
 class CAttributsLigne {
  public:
@@ -58,8 +68,8 @@ class CAttributsLigne {
   CStyleTexte styleSecond;
   int32_t nValeur = 0;
   int32_t nIndice = -1;
-  // TODO(containers): the internal window a row hosts, unloaded and released with the row.
-  CChaine sNomDetail;  // "*AUCUNE*": the row has no detail
+  IDetailLigne* pclDetail = nullptr;  // owned: the row's detail window while the row is expanded
+  CChaine sNomDetail;                 // "*AUCUNE*": the row has no detail
   int32_t nDrapeau = 1;
   int32_t nIndice2 = -1;
   // A looper's row: its own extent along its line and its own height, at 96 dpi; 0 when it has none.

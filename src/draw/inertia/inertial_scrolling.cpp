@@ -117,8 +117,8 @@ bool CDefilementInertie::bGlissement(POINT p, CGlissement& glissement) {
 
 void CDefilementInertie::AnnuleTirage(ITireRafraichir* pclTire) {
   m_nEtatTirage = 0;
-  pclTire->AfficheTirage(0);
-  pclTire->Termine();
+  pclTire->SetDecalageTirer(0);
+  pclTire->TermineTirer();
 }
 
 bool CDefilementInertie::bTireRafraichit(POINT p) {
@@ -127,21 +127,21 @@ bool CDefilementInertie::bTireRafraichit(POINT p) {
   int32_t d = p.y - m_appui.y;
   switch (m_nEtatTirage) {
     case 0:
-      if (d <= 0 || !pclTire->bPeutCommencer()) return false;
+      if (d <= 0 || !pclTire->bPeutTirerPourRafraichir()) return false;
       m_nEtatTirage = 1;
-      if (!pclTire->bCommence()) {
+      if (!pclTire->bRelacheTirer()) {
         m_nEtatTirage = 0;
         return false;
       }
-      pclTire->AfficheTirage(d);
+      pclTire->SetDecalageTirer(d);
       return true;
     case 1:
       if (d > 0) {
-        if (d < pclTire->nSeuil()) {
-          pclTire->AfficheTirage(d);
+        if (d < pclTire->nGetHauteurZoneTirer()) {
+          pclTire->SetDecalageTirer(d);
         } else {
           m_nEtatTirage = 2;
-          pclTire->Arme();
+          pclTire->NotifieTirer();
         }
       } else {
         AnnuleTirage(pclTire);
@@ -149,16 +149,16 @@ bool CDefilementInertie::bTireRafraichit(POINT p) {
       return true;
     default:
       if (d > 0) {
-        const int32_t nSeuil = pclTire->nSeuil();
+        const int32_t nSeuil = pclTire->nGetHauteurZoneTirer();
         if (d < nSeuil) {
           m_nEtatTirage = 1;
-          if (!pclTire->bCommence()) {
+          if (!pclTire->bRelacheTirer()) {
             m_nEtatTirage = 0;
             return false;
           }
         }
         if (d > nSeuil) d = nSeuil;
-        pclTire->AfficheTirage(d);
+        pclTire->SetDecalageTirer(d);
       } else {
         AnnuleTirage(pclTire);
       }
@@ -202,7 +202,7 @@ void CDefilementInertie::Lance(POINT r) {
     } else {
       m_nEtatTirage = 0;
       int32_t bGarde = 1;
-      pclTire->Rafraichit(&bGarde);
+      pclTire->DeclencheRafraichissement(&bGarde);
       if (bGarde == 1) {
         // The indicator stays up for a moment.
         const uint64_t nFin = nMaintenant() + 500;
@@ -210,7 +210,7 @@ void CDefilementInertie::Lance(POINT r) {
           Sleep(1);
           if (gpclContexteApplication && gpclContexteApplication->bEstAttenteAvecMessages()) PompeMessages();
         }
-        pclTire->AfficheTirage(0);
+        pclTire->SetDecalageTirer(0);
       }
     }
   }

@@ -45,15 +45,15 @@ class IGestionGlissement {
 // The pull-to-refresh indicator of a control.
 class ITireRafraichir {
  public:
-  virtual bool bPeutCommencer() = 0;
-  virtual int32_t nSeuil() = 0;
-  virtual void AfficheTirage(int32_t nDistance) = 0;
-  virtual bool bCommence() = 0;
+  virtual bool bPeutTirerPourRafraichir() = 0;
+  virtual int32_t nGetHauteurZoneTirer() = 0;
+  virtual void SetDecalageTirer(int32_t nDistance) = 0;
+  virtual bool bRelacheTirer() = 0;
   // The threshold is reached: releasing now refreshes.
-  virtual void Arme() = 0;
+  virtual void NotifieTirer() = 0;
   // Clears the flag when the indicator need not stay the usual 500 ms.
-  virtual void Rafraichit(int32_t* pbGarde) = 0;
-  virtual void Termine() = 0;
+  virtual void DeclencheRafraichissement(int32_t* pbGarde) = 0;
+  virtual void TermineTirer() = 0;
 
  protected:
   ~ITireRafraichir() = default;

@@ -133,7 +133,7 @@ bool bEstZoneRepetee(CObjetComposante& appelant, CObjet* pclObjet) {
 
 // 591: the pull-to-refresh's refresh marked as running or finished, or whether it runs.
 void SetRafraichissementEnCours(CObjetComposante& appelant, CObjet* pclObjet, bool bEnCours) {
-  if (CChampTable* pclTable = pclTableSignalee(appelant, pclObjet)) pclTable->SetRafraichissementEnCours(bEnCours);
+  if (CChampTable* pclTable = pclTableSignalee(appelant, pclObjet)) pclTable->SignaleRafraichissement(bEnCours);
 }
 bool bRafraichissementEnCours(CObjetComposante& appelant, CObjet* pclObjet) {
   CChampTable* pclTable = pclTableSignalee(appelant, pclObjet);
@@ -149,7 +149,7 @@ bool bRafraichissementZone(CObjetComposante& appelant, CObjet* pclObjet) {
 
 // 670: the load of extra rows at the end taken over by the program or ended, or whether one runs.
 void SetAjoutElementsSupplementaires(CObjetComposante& appelant, CObjet* pclObjet, bool bActif) {
-  if (CChampTable* pclTable = pclTableSignalee(appelant, pclObjet)) pclTable->SetAjoutElementsSupplementaires(bActif);
+  if (CChampTable* pclTable = pclTableSignalee(appelant, pclObjet)) pclTable->SignaleElemSuppl(bActif);
 }
 bool bAjoutElementsSupplementaires(CObjetComposante& appelant, CObjet* pclObjet) {
   CChampTable* pclTable = pclTableSignalee(appelant, pclObjet);

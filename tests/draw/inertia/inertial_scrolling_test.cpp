@@ -40,16 +40,16 @@ class Content : public IDefilable, public ITireRafraichir {
     if (pull) *pull = withPull ? this : nullptr;
     return withPull;
   }
-  bool bPeutCommencer() override { return true; }
-  int32_t nSeuil() override { return 50; }
-  void AfficheTirage(int32_t distance) override { log.push_back("show " + std::to_string(distance)); }
-  bool bCommence() override { return log.push_back("begin"), true; }
-  void Arme() override { log.push_back("armed"); }
-  void Rafraichit(int32_t* keep) override {
+  bool bPeutTirerPourRafraichir() override { return true; }
+  int32_t nGetHauteurZoneTirer() override { return 50; }
+  void SetDecalageTirer(int32_t distance) override { log.push_back("show " + std::to_string(distance)); }
+  bool bRelacheTirer() override { return log.push_back("begin"), true; }
+  void NotifieTirer() override { log.push_back("armed"); }
+  void DeclencheRafraichissement(int32_t* keep) override {
     log.push_back("refresh");
     *keep = 0;
   }
-  void Termine() override { log.push_back("end"); }
+  void TermineTirer() override { log.push_back("end"); }
 
   bool Take(const PasDefilement& step) {
     steps.push_back(step);

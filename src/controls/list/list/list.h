@@ -318,8 +318,8 @@ class CChampListe : public CChampWin32, public IDefilable {
   // The kinds of control that the list accepts as its linked ones.
   static const int32_t* pnGetGenresAcceptes();
   OX_PROPERTY_TABLE
-  // Clamps to 10..400; the current zoom again changes nothing.
-  void SetZoom(int32_t nZoom);
+  // Clamps to 10..400; the current zoom again changes nothing. The table zooms its own parts too.
+  virtual void SetZoom(int32_t nZoom);
   int32_t nGetZoom() const { return m_nZoom; }
   // A 96-dpi base value at the list's zoom.
   int32_t nAppliqueZoomListe(int32_t nValeur) const;
@@ -859,8 +859,8 @@ class CChampListe : public CChampWin32, public IDefilable {
   void DefileLigne(bool bHaut);
   void SetPositionHorizontale(int32_t x);
   int32_t nGetPageHorizontale();
-  // The after-scroll hook: nothing in the list box.
-  void ApresDefilement();
+  // The after-scroll hook: nothing in the list box; the table places its detail windows again.
+  virtual void ApresDefilement();
   void SynchroniseListeNative();
 
   // ---- Mouse selection (list_mouse.cpp)

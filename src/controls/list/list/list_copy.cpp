@@ -50,6 +50,16 @@ constexpr int32_t kFunctionRunProgram = 0xAD;
 // The focus request of a right click.
 constexpr int32_t kFocusByMouse = 2;
 
+// Whether a path goes into a command line as one quoted argument and nothing else: no quote, no control character,
+// and no backslash before the closing quote (which would escape it).
+bool bCheminArgumentSur(const wchar_t* pszChemin) {
+  if (!pszChemin || !*pszChemin) return false;
+  const wchar_t* p = pszChemin;
+  for (; *p; ++p)
+    if (*p == L'"' || *p < L' ') return false;
+  return p[-1] != L'\\';
+}
+
 const ox::OptionMenuAuto kOptionsListe[] = {
     {kCommandCopySelection, kTextCopyRow, kImageCopy},
     {kCommandCopyAll, kTextCopyAll, kImageCopyAll},
@@ -221,8 +231,10 @@ void CChampListe::OuvreFichierExporte(const wchar_t* pszChemin, IMachineVirtuell
   bChargeTexteHote(&gstDescripteurModule, kTextOpenExportedFile, sQuestion);
   if (!bDemandeOuvrirFichier(pclRuntime, sQuestion.pszOuVide())) return;
   CChaine sDossier;
-  if (nCommande == ox::kExportTraitementTexte && bSuiteBureautiquePourExport(nCommande) &&
-      bCheminSuiteBureautique(sDossier)) {
+  // The office suite's program is run with the path as its argument only when the path cannot run into the rest of
+  // the command line; any other path is opened with the program associated with it.
+  if (nCommande == ox::kExportTraitementTexte && bCheminArgumentSur(pszChemin) &&
+      bSuiteBureautiquePourExport(nCommande) && bCheminSuiteBureautique(sDossier)) {
     CChaine sLigne;
     sLigne.AjouteFormate(L"\"%s\\%s\" \"%s\"", sDossier.pszOuVide(), L"soffice", pszChemin ? pszChemin : L"");
     CXError erreur;

@@ -12,6 +12,7 @@
 #include "controls/base/object_creator.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_controller.h"
+#include "controls/table/table/table_details.h"
 #include "controls/table/table/table_header_grid.h"
 #include "controls/table/table/table_painter.h"
 #include "controls/table/table/table_title_drag.h"
@@ -35,7 +36,7 @@ HRESULT CChampTable::hrCree(CObjet** ppObjet) {
   return ox::hrCreeObjet<CChampTable>(ppObjet, &CChampTable::hrInitialise);
 }
 
-CChampTable::CChampTable() {
+CChampTable::CChampTable() : m_pclDetails(std::make_unique<ox::EtatDetailsLignes>()) {
   // The list box's fields that a table sets apart: no initial content of its own, and rows in memory until the
   // description says otherwise.
   m_bSansContenuInitial = 1;
@@ -49,6 +50,10 @@ CChampTable::CChampTable() {
 }
 
 CChampTable::~CChampTable() {
+  DetruitDetailsLignes();
+  LibereZoneTirer();
+  ox::LibereFenInterneHote(std::exchange(m_pclFenetreElemSuppl, nullptr));
+  ox::LibereFenInterneHote(std::exchange(m_pclFenetreChargement, nullptr));
   DetruitSaisieEntete();
   DetruitFenetre();
   OublieIndexRecherche();
@@ -211,8 +216,8 @@ void CChampTable::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM l
     // The pen service's property would turn the table's presses into gestures: the table gives it up.
     if (GlobalAddAtomW(kProprieteStylet) != 0) RemovePropW(hGetHwnd(), kProprieteStylet);
   }
-  // TODO(table): the pull zone, the extra elements at the end and the tree signs' images are set up here once
-  // pull-to-refresh, the extra elements and the tree signs come.
+  // TODO(table): the extra elements at the end and the tree signs' images are set up here once the extra elements
+  // and the tree signs come.
   AjusteColonnesCreation();
 }
 
@@ -223,5 +228,11 @@ void CChampTable::OnFenetreCreee() {
   RestaureOptionsMemorisees();
   RestaureEtatRupture();
   m_nHauteurOuverture = Geometrie().nHauteur;
-  // TODO(table): the extra elements at the end are placed and the loading display started here once they come.
+  // The pull zone waits above the rows, the extra rows' zone at the bottom.
+  if (bTirerPourRafraichirActif()) bAfficheZoneTirer();
+  bAfficheZoneElemSuppl();
+  m_nHauteurClientElemSuppl = Geometrie().nHauteurClient;
+  // A progressive filling left from before the window existed has ended; the state shows.
+  if (m_nEtatChargement == ox::kTableLoadingProgressive) m_nEtatChargement = ox::kTableLoadingEnded;
+  SetEtatChargement(m_nEtatChargement);
 }

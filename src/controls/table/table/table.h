@@ -8,6 +8,7 @@
 #include <stdint.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "core/strings/wide_string.h"
 
 class CAttributsLigne;
+class CParamTirerPourRafraichir;
 class CCadreImages;
 class CChamp;
 class CChampSaisie;
@@ -40,6 +42,7 @@ class CElementStyleTable;
 class CFenetre;
 class CFluxMemoire;
 class CInfoCellule;
+class CListeValeurs;
 struct DescRechercheTexte;
 class CMenu;
 class COptionMenu;
@@ -49,6 +52,7 @@ class CTampon;
 class CXError;
 
 namespace ox {
+struct EtatDetailsLignes;
 struct KeyEvent;
 struct MouseEvent;
 
@@ -190,6 +194,14 @@ inline constexpr int32_t kTableHeaderBottomDefault = 17;
 // A header height that the table computes from its header font.
 inline constexpr int32_t kTableHeaderHeightComputed = -1;
 inline constexpr int32_t kTableExtraElementsDefault = 10000;
+// The loading states of a table, and the display modes of its loading window.
+inline constexpr int32_t kTableLoadingNone = 0;
+inline constexpr int32_t kTableLoadingRunning = 1;
+inline constexpr int32_t kTableLoadingProgressive = 2;
+inline constexpr int32_t kTableLoadingEnded = 3;
+inline constexpr int32_t kTableLoadingModeLoading = 1;
+inline constexpr int32_t kTableLoadingModeEnded = 2;
+inline constexpr int32_t kTableLoadingModeEmpty = 3;
 
 // Flags of the width sums (`CChampTable::nGetLargeurPlage`): a plain sum, the frozen part only, the anchoring
 // reference widths, the initial widths.
@@ -494,7 +506,7 @@ struct SaisieEnteteTable {
 // The members are grouped by what they are for. Operations that the derived tables replace are virtual; those
 // whose bodies are still to come and that would be virtual, or that replace an operation of the list box, are not
 // declared yet (docs/glossary.md, "Table", lists them).
-class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
+class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public ITireRafraichir {
  public:
   static HRESULT hrCree(CObjet** ppObjet);
   CChampTable();
@@ -898,6 +910,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   void SupprimeColonnesAuto(bool bGenereesSeules);
   // A new data source name: the columns' links and the browse item of a table of a variable follow it.
   void SetNomSource(const wchar_t* pszNom);
+  // A data source given as a text: the part before the first "." names the source (table_overrides.cpp). Always true.
+  bool bSetSourceTexte(const wchar_t* pszTexte);
   void ChangeSource(const wchar_t* pszSource) override { SetNomSource(pszSource); }
   // The per-row step of a multi-level source that rebinds the tree column to the row's level: a plain table has
   // no levels and binds nothing (false); the hierarchical table does.
@@ -1555,8 +1569,15 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   bool bAtteintCellule(int64_t nLigne, int32_t nColonne);
   int32_t nGetPremiereColonneInterrupteur();
   void ReinitialiseZoom();
-  // Ctrl+wheel zoom: by that step within 10 to 400 percent, the content under x kept under x.
+  // Ctrl+wheel zoom: by that step within 10 to 400 percent, the content under x kept under x (table_zoom.cpp).
   void ZoomMolette(int32_t nPas, int32_t x, int32_t y);
+  // The table's zoom: an edited cell validated first (a refusal keeps the zoom), the hosted windows placed
+  // again, and a single column that filled the table filling it still.
+  void SetZoom(int32_t nZoom) override;
+  // Not scrolled, one column shown, and its width the client width within 2 pixels without a horizontal bar.
+  bool bColonneUniqueRemplit();
+  // The internal windows that the table hosts follow a change of scale.
+  void AppliqueEchelleFenetres();
   // The table zooms its own content under Ctrl+wheel: its window does not zoom while the cursor is over it.
   bool bGereGesteZoom() override;
   bool bDefilementParPage();
@@ -2055,20 +2076,117 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   // ---- Table painter
   bool bAColonneConteneur();
   CPeintreTable* pclCreePeintre();
-  int32_t nGetHauteurZoneTirer();
+  // ---- Pull-to-refresh: the rows pulled down at their top show the pull window above them (table_pull.cpp)
+  // The description's switch: on makes the settings (off at first) and turns them on; off frees them.
+  void SetTirerPourRafraichir(bool bActif);
+  // The settings, made (off, no window name) when there are none.
+  CParamTirerPourRafraichir* pclGetParamTirer();
+  bool bTirerPourRafraichirActif();
+  // The list's panning asks for the pull interface: false when the feature is off.
+  bool bGetTireRafraichir(ITireRafraichir** ppclTire) override;
+  bool bGetInterfaceTirer(ITireRafraichir** ppclTire) { return bGetTireRafraichir(ppclTire); }
+  // The zone is open: the rows are pushed down and the pull window exists.
+  bool bZoneTirerOuverte();
+  // (Re)makes the pull window above the rows; false when it cannot be loaded.
+  bool bAfficheZoneTirer();
+  CChamp* pclGetFenetreTirer() const { return m_pclFenetreTirer; }
+  // How far the rows are pushed down (0 when the zone is closed).
+  int32_t nGetDecalageTirer() const { return -m_nDecalageTirer; }
+  // The pull interface, as the panning drives it: whether a pull may start (the rows at their very top); the
+  // zone's height; the rows pushed down by that distance; the pull under way (event 231), the pull far enough
+  // (event 232); the release that refreshes (events 233 and 230), with whether the refresh ended.
+  bool bPeutTirerPourRafraichir() override;
+  int32_t nGetHauteurZoneTirer() override;
+  void SetDecalageTirer(int32_t nDistance) override;
+  bool bRelacheTirer() override;
+  void NotifieTirer() override;
+  void DeclencheRafraichissement(int32_t* pbTermine) override;
+  void TermineTirer() override {}
+  // The pull window above the rows: its bottom on the first row's top.
+  void PlaceFenetreTirer();
+  // The pull window and the settings go with the table.
+  void LibereZoneTirer();
   // ---- A refresh and a load of extra rows that the program signals (table_program_signals.cpp)
   // A refresh by pull-to-refresh marked as running (nested requests counted) or finished; nothing unless the
   // feature is on. Another thread's call is the window thread's (private message 0x779).
-  void SetRafraichissementEnCours(bool bEnCours);
+  void SignaleRafraichissement(bool bEnCours);
   // Whether a refresh marked as running has not been marked finished yet.
   bool bRafraichissementEnCours();
   // Whether the table may load extra rows at the end: the description allows it and the program fills the rows.
   bool bElemSupplActif();
   // The load of extra rows taken over by the program (state 2) or ended (state 0); another thread's call is the
   // window thread's (private message 0x779).
-  void SetAjoutElementsSupplementaires(bool bActif);
+  void SignaleElemSuppl(bool bActif);
+  // ---- The loading-state window over the client area (table_loading.cpp)
+  // The option is on, the table shown and its window's controls do not keep their own origin.
+  bool bEtatChargementActif();
+  // Stores the loading state (ox::kTableLoading...) and shows, switches or closes the window for it and the rows.
+  void SetEtatChargement(int32_t nEtat);
+  int32_t nGetEtatChargement() const { return m_nEtatChargement; }
+  // After the rows changed: a loaded table that got rows closes its window.
+  void ActualiseEtatChargement();
+  // The program's loading (true) or its end (false); the option is switched on. Another thread's call is posted.
+  void SignaleChargement(bool bChargement);
+  // The filling loop keeps the window's indeterminate gauges moving, at most every 50 ms.
+  void AnimeEtatChargement();
+  // The window covers the client area.
+  void PlaceFenetreChargement();
+  CChamp* pclGetFenetreChargement() const { return m_pclFenetreChargement; }
+  bool bCreeFenetreChargement();
+  void FermeFenetreChargement();
+  // ---- Extra rows at the end (table_extra.cpp)
+  // The zone window at the bottom of the table: made hidden (false when it cannot be loaded), its height, shown
+  // or hidden.
+  bool bAfficheZoneElemSuppl();
+  int32_t nGetHauteurZoneElemSuppl();
+  void AfficheZoneElemSuppl(bool bAffiche);
+  void PlaceZoneElemSuppl();
+  CChamp* pclGetFenetreElemSuppl() const { return m_pclFenetreElemSuppl; }
+  // Asks the program for more rows (event 241), the zone shown at least 500 ms; nothing at the row limit or while
+  // a request runs.
+  void DemandeElemSuppl();
+  // After a scroll that reached the end of the rows, and after a size change that opened room below full rows.
+  void ApresDefilementElemSuppl();
+  void ApresRedimensionnementElemSuppl();
+  // Set by the program for the length of its work: no request meanwhile.
+  void SetElemSupplSuspendu(bool bSuspendu) { m_bElemSupplSuspendu = bSuspendu ? 1 : 0; }
   // Whether a load of extra rows runs (state 1 while the table asks, 2 while the program loads).
   bool bAjoutElementsSupplementaires();
+  // ---- Row details: the internal window shown below a row's cells (table_details.cpp)
+  // A plain table, not transposed, that names a detail window; and a row whose attributes do not refuse one.
+  bool bDetailLigneActif();
+  bool bLignePeutAvoirDetail(int64_t nLigne);
+  // The expand button's hit test, from the row's left edge to as far right of the button as it stands from it.
+  bool bSurBoutonDetail(int32_t x, int32_t y, int64_t* pnLigne);
+  // Expands a collapsed row and collapses an expanded one; a load error is reported.
+  void BasculeDetailLigne(int64_t nLigne);
+  void DeplieDetailLigne(int64_t nLigne, bool bDeplie, CXError* pclErreur);
+  // Every row that can have a detail, in order; false when an error stopped it.
+  bool DeplieToutesLesLignes(bool bReplie);
+  CChamp* pclGetFenetreDetail(int64_t nLigne);
+  int32_t nGetHauteurDetail(int64_t nLigne);
+  // The height that the row's expanded detail adds to it (0 for a collapsed row).
+  int32_t nGetHauteurDetailDeployee(int64_t nLigne);
+  int64_t nGetLigneDeFenetreDetail(CChamp* pclFenetre);
+  // The table while the code of its expansion event runs, else null; and the row of that event (or of the
+  // collapse event), -1 outside them.
+  CChampTable* pclGetTableEnDeploiement();
+  int64_t nGetLigneEvenementDetail() const;
+  // During the expansion event: the row's detail window becomes that of the window named, with those parameters.
+  bool DefinitFenetreDetail(const wchar_t* pszNom, const CListeValeurs* pclParametres, CXError* pclErreur);
+  // A click inside a detail window selects its row; true when nothing had to be done.
+  bool SurClicDansDetail(CChamp* pclFenetre, POINT pointClient);
+  // The row without its detail, the expand button of such a row rectangle, the detail's area (empty out of view).
+  RECT rcGetPartieNormale(int64_t nLigne);
+  RECT rcGetBoutonDetail(const RECT& ligne);
+  RECT rcGetZoneDetail(int64_t nLigne);
+  // The detail windows follow their rows; a row out of view keeps its window far out of sight.
+  void ReplaceDetailsLignes();
+  // After a scroll: the detail windows follow their rows.
+  void ApresDefilement() override;
+  // Hover expansion: the row under the mouse, and the hover timer's tick.
+  void SurvolLigne(int64_t nLigne);
+  void SurTimerSurvol();
   // The header grid made ready for column groups: a one-row grid when the table has none, switched on.
   CGrilleEntete* pclPrepareEnteteDouble();
   // ---- Table row functions
@@ -2312,11 +2430,12 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   int32_t m_tabEtatAffichageLignes[18] = {};
   double m_dAngleEntete = 0.0;  // of the column titles, 0 to 90 degrees
   int32_t m_nOptionM = 1;
-  int32_t m_tabEtatLargeurs[8] = {};     // the notification guard and the layout correction among them
-  int32_t m_bColonnePlanning = 0;        // a column of the progress planning was added
-  int32_t m_tabEtatDisposition[8] = {};  // the printing flag among them
-  int32_t m_bTirerActif = 0;             // pull-to-refresh and its internal window
-  CChaine m_sFenetreTirer;
+  int32_t m_tabEtatLargeurs[8] = {};                     // the notification guard and the layout correction among them
+  int32_t m_bColonnePlanning = 0;                        // a column of the progress planning was added
+  int32_t m_tabEtatDisposition[8] = {};                  // the printing flag among them
+  CParamTirerPourRafraichir* m_pclParamTirer = nullptr;  // owned; null while pull-to-refresh is off
+  CChamp* m_pclFenetreTirer = nullptr;                   // one reference: the pull window, made on first display
+  int32_t m_nDecalageTirer = 0;                          // the rows pushed down by its opposite
   CChaine m_sTexteT;
   int32_t m_tabEtatTirer[5] = {0, 0, 1, 0, 0};
   int32_t m_nOptionN = 2;
@@ -2324,14 +2443,22 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   int32_t m_nOptionElementsEnFin = 0;
   int32_t m_nRafraichissementsDemandes = 0;  // refreshes marked running and not yet finished, never below 0
   int32_t m_bRafraichissementTermine = 1;
-  int32_t m_nEtatElemSuppl = 0;  // 0 no load, 1 the table asked for rows, 2 the program loads them
+  int32_t m_nEtatElemSuppl = 0;             // 0 no load, 1 the table asked for rows, 2 the program loads them
+  CChamp* m_pclFenetreElemSuppl = nullptr;  // one reference: the zone window at the bottom
+  int32_t m_bDemandeElemSupplEnCours = 0;
+  int32_t m_bElemSupplSuspendu = 0;
+  int32_t m_nHauteurClientElemSuppl = 0;  // the client height at the last size change
+  int32_t m_bTablePleineElemSuppl = 0;    // the rows filled the table at the last size change
   CChaine m_sTexteElementsEnFin;
   int64_t m_nValeurElementsEnFin = ox::kTableExtraElementsDefault;
   int32_t m_nHauteurOuverture = 0;
   int32_t m_tabEtatElementsEnFin[4] = {};
   int32_t m_nOptionChargement = 0;
   CChaine m_sTexteChargement;
-  int32_t m_tabEtatChargement[4] = {};
+  int32_t m_nEtatChargement = 0;  // ox::kTableLoading...
+  int32_t m_bFinChargementAffichee = 0;
+  uint32_t m_nDernierRafraichissementJauges = 0;
+  CChamp* m_pclFenetreChargement = nullptr;  // one reference, while the loading window shows
   CChaine m_sFenetreDetailLigne;
   int32_t m_nRetraitDetailLigne = 0;
   int32_t m_bDeroulementSurvol = 0;
@@ -2380,6 +2507,13 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace {
   int32_t m_bResumeFiltreEnAttente = 0;  // the restored filter's summary shows as a toast once the table shows
   int32_t m_bRestaurationLargeurs = 0;
   int32_t m_nLargeurRendue = 0;
+  // The row details' hover timer and event state (table_details.cpp).
+  std::unique_ptr<ox::EtatDetailsLignes> m_pclDetails;
+  bool bAvantDeploiement(int64_t nLigne, CChamp*& pclDonnee);
+  CChamp* pclCreeFenetreDetail(int64_t nLigne, const wchar_t* pszNom, const CListeValeurs* pclParametres,
+                               CXError* pclErreur);
+  void PlaceFenetreDetail(int64_t nLigne, CChamp& fenetre);
+  void DetruitDetailsLignes();
 };
 
 #endif  // CONTROLS_TABLE_TABLE_TABLE_H_

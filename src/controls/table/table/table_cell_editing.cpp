@@ -89,9 +89,10 @@ bool CChampTable::bSaisieAutorisee(int32_t nFacon) {
 int32_t CChampTable::nGetModeSelectionEffectif() {
   // The table's own state selects nothing.
   if (EtatAffichage().nEtat == kEtatTablePropre) return 0;
-  // TODO(table): a table that is loading its rows (loading state 1 or 2 with the loading option) counts as
-  // inactive, with the loading-state window.
-  const bool bInactif = EtatAffichage().nEtat != ox::kStateActive;
+  // A table that is loading its rows counts as inactive.
+  const bool bChargement = m_nOptionChargement && (nGetEtatChargement() == ox::kTableLoadingRunning ||
+                                                   nGetEtatChargement() == ox::kTableLoadingProgressive);
+  const bool bInactif = EtatAffichage().nEtat != ox::kStateActive || bChargement;
   if (m_bModeEdition) {
     if (bInactif || bAucuneColonneSaisissable(true, 1)) return ox::kTableEffectiveRowEvents;
     return ox::kTableEffectiveEdit;

@@ -112,7 +112,7 @@ void CChampTable::AppliqueLargeurColonne(int32_t nColonne, int32_t nLargeur) {
   GetRectClient(client);
   RECT r{x, 0, x + nLargeur, client.bottom};
   const int32_t L = std::max(x + nLargeur, ox::nLargeurSelecteur(*this));
-  // TODO(table): the loading-state window is invalidated too, with the loading state.
+  if (CChamp* pclChargement = pclGetFenetreChargement()) pclChargement->Invalide(nullptr, 0);
   if (!m_bTransposee && nGetZoom() == 100) {
     // The pixels right of the moved border slide over; only the strip at the border is drawn again.
     DefileFenetreHorizontal(d, L - std::max(d, 0), 0, client.bottom);

@@ -247,7 +247,7 @@ LRESULT CControleurTable::nSurDefilementHorizontal(WPARAM wParam, LPARAM lParam)
 
 ox::Handled CControleurTable::OnMinuterie(ox::StateEvent& evenement) {
   if (!pclGetTable()) return ox::Handled::No;
-  // TODO(table): the row-detail hover timer runs the row's hover action, with the row details.
+  // The row-detail hover timer has a callback of its own and never reaches here.
   return CControleurListe::OnMinuterie(evenement);
 }
 

@@ -64,6 +64,11 @@ ox::Handled CControleurTable::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
     return ox::Handled::Yes;
   }
   if (pclTable->bEstDeroulanteOuPopup()) return CControleurListe::OnBoutonGaucheEnfonce(evenement);
+  // A press on a row's expand button opens or closes its detail, and is no row press.
+  if (int64_t nDetail = -1; pclTable->bSurBoutonDetail(evenement.x, evenement.y, &nDetail)) {
+    pclTable->BasculeDetailLigne(nDetail);
+    return ox::Handled::Yes;
+  }
   // A press on a break zone is the zone's: its header's collapse box toggles the group, elsewhere it makes its row
   // current.
   if (pclTable->bRupturesActives() && pclTable->bTraiteSourisZone(WM_LBUTTONDOWN, POINT{evenement.x, evenement.y}))
@@ -148,6 +153,11 @@ ox::Handled CControleurTable::OnDoubleClicGauche(ox::MouseEvent& evenement) {
   CChampTable* pclTable = pclGetTable();
   if (!pclTable) return ox::Handled::No;
   const ox::KeepAlive alive(*pclTable);
+  // The second press of a double click on a row's expand button toggles the detail again.
+  if (int64_t nDetail = -1; pclTable->bSurBoutonDetail(evenement.x, evenement.y, &nDetail)) {
+    pclTable->BasculeDetailLigne(nDetail);
+    return ox::Handled::Yes;
+  }
   if (pclTable->bRupturesActives() && pclTable->bTraiteSourisZone(WM_LBUTTONDBLCLK, POINT{evenement.x, evenement.y}))
     return ox::Handled::Yes;
   int64_t nSelection = pclTable->nGetLigneSelectionnee(0);
@@ -194,6 +204,10 @@ ox::Handled CControleurTable::OnSourisDeplacee(ox::MouseEvent& evenement) {
                         pclTable->m_nEtatSouris == ox::kTableMouseDraggingRowBorder;
   pclTable->SourisDeplaceeClient(evenement);
   if (bBordure) return ox::Handled::Yes;
+  // Hover expansion follows the row under the pointer.
+  const ox::KeepAlive alive(*pclTable);
+  pclTable->SurvolLigne(pclTable->CChampListe::nGetLigneEnPoint(evenement.x, evenement.y));
+  if (!alive.Continue()) return ox::Handled::Yes;
   return CControleurListe::OnSourisDeplacee(evenement);
 }
 

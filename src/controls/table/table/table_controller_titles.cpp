@@ -272,20 +272,3 @@ void CChampTable::AnnuleRedimensionnementLigne() {
 // ---- The zoom of the wheel
 
 bool CChampTable::bGereGesteZoom() { return bEstAutorise(ox::kFeatureCtrlWheelZoom); }
-
-void CChampTable::ZoomMolette(int32_t nPas, int32_t x, int32_t /*y*/) {
-  if (!bEstAutorise(ox::kFeatureTableZoom)) return;
-  const int32_t z = nGetZoom();
-  const int32_t n = std::clamp(z + nPas, ox::kListZoomLowest, ox::kListZoomHighest);
-  if (n == z) return;
-  const int32_t h = m_nPositionHorizontale;
-  // TODO(table): the table's own zoom (its cells' controls, header and break controls, a single column that keeps
-  // filling the width) replaces the list's, with the zoom and DPI changes.
-  SetZoom(n);
-  // The content under x stays under x.
-  int32_t nPosition = MulDiv(MulDiv(x + h, 100, z), n, 100) - x;
-  if (nPosition < 0) nPosition = 0;
-  m_nPositionHorizontale = std::min(nPosition, std::max(0, nGetLargeurTotale() - nGetLargeurVisible()));
-  CalculeDefilementHorizontal();
-  if (hGetHwnd()) UpdateWindow(hGetHwnd());
-}

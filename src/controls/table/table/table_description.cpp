@@ -10,6 +10,7 @@
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_header_grid.h"
+#include "controls/table/table/table_pull.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/streams/memory_stream.h"
@@ -98,8 +99,8 @@ void CChampTable::EcritDescription(CFluxMemoire& flux) {
   if (bGrille) m_pclGrilleEntete->Ecrit(flux);
   Ecrit(flux, m_nEntierListe633);
   EcritTexte(flux, m_sTexteT);
-  Ecrit(flux, m_bTirerActif);
-  if (m_bTirerActif) EcritTirerRafraichir(flux);
+  Ecrit(flux, bTirerPourRafraichirActif() ? 1 : 0);
+  if (bTirerPourRafraichirActif()) EcritTirerRafraichir(flux);
   EnsembleBloque().bEcrit(flux);
   Ecrit(flux, m_nOptionN);
   Ecrit(flux, m_nOptionElementsEnFin);
@@ -132,8 +133,10 @@ void CChampTable::EcritLignesSpeciales(CFluxMemoire& flux) {
 void CChampTable::EcritTirerRafraichir(CFluxMemoire& flux) {
   flux.EcritEntier(ox::kTablePullRecordVersion);
   ox::BlocEcrit bloc(flux);
-  Ecrit(flux, m_bTirerActif);
-  EcritTexte(flux, m_sFenetreTirer);
+  Ecrit(flux, m_pclParamTirer ? m_pclParamTirer->bGetActif() : 0);
+  CChaine sNom;
+  sNom.Affecte(m_pclParamTirer ? m_pclParamTirer->pszGetNomFenetre() : L"");
+  EcritTexte(flux, sNom);
 }
 
 // ---- Reading
@@ -239,8 +242,9 @@ bool CChampTable::bLitDescription(CFluxMemoire& flux) {
     ox::LitTexte(flux, m_sTexteT);
   }
   if (v >= ox::kTableVersionPullToRefresh) {
-    m_bTirerActif = nLit(flux) != 0 ? 1 : 0;
-    if (m_bTirerActif) LitTirerRafraichir(flux);
+    const bool bTirer = nLit(flux) != 0;
+    SetTirerPourRafraichir(bTirer);
+    if (bTirer) LitTirerRafraichir(flux);
   }
   if (v >= ox::kTableVersionBlockedMembers) {
     // The library's default set, with every member that the record blocks too.
@@ -337,8 +341,11 @@ void CChampTable::LitTirerRafraichir(CFluxMemoire& flux) {
   ox::nLitMot(flux);  // the version, not checked
   ox::BlocLu bloc(flux);
   bloc.Ouvre();
-  m_bTirerActif = nLit(flux) != 0 ? 1 : 0;
-  ox::LitTexte(flux, m_sFenetreTirer);
+  CParamTirerPourRafraichir* pclParam = pclGetParamTirer();
+  pclParam->SetActif(nLit(flux));
+  CChaine sNom;
+  ox::LitTexte(flux, sNom);
+  pclParam->SetNomFenetre(sNom.pszOuVide());
   // A size word of 0 leaves the reader where its fields ended.
   if (bloc.nTaille() != 0) bloc.Ferme();
 }

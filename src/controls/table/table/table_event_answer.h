@@ -37,6 +37,12 @@ class ReponseEvenement {
     int32_t n = 1;
     return m_valeur.nGetEntierType(&n) != ox::kResultOk || n != 0;
   }
+  // The refresh's reading: a number or a boolean that is 0 refuses; nothing, or a text, does not.
+  bool bRefuseParZero() const {
+    if (m_valeur.nCode() != static_cast<uint8_t>(TypeCode::kBoolean) && !m_valeur.bEstNumerique()) return false;
+    int32_t n = 1;
+    return m_valeur.nGetEntierType(&n) == ox::kResultOk && n == 0;
+  }
   // Whether the code returned a value that reads as true: one that converts to an integer other than 0.
   bool bRepondVrai() const {
     if (m_valeur.nCode() == 0) return false;

@@ -315,7 +315,7 @@ void CInterfaceChampTable::EchangeRuptures(int32_t i, int32_t j) { Table().Echan
 int32_t CInterfaceChampTable::nGetOptionElementsEnFin() { return Table().m_nOptionElementsEnFin; }
 void CInterfaceChampTable::SetOptionElementsEnFin(int32_t nOption) {
   Table().m_nOptionElementsEnFin = nOption;
-  // TODO(table): the extra-element zone follows the option once it is built.
+  if (nOption && !Table().pclGetFenetreElemSuppl()) Table().bAfficheZoneElemSuppl();
 }
 const wchar_t* CInterfaceChampTable::pszGetTexteElementsEnFin() { return Table().m_sTexteElementsEnFin.pszOuVide(); }
 void CInterfaceChampTable::SetTexteElementsEnFin(const wchar_t* pszTexte) {
@@ -330,7 +330,7 @@ const wchar_t* CInterfaceChampTable::pszNomFenetreElemSupplDefaut(int32_t nLangu
 int32_t CInterfaceChampTable::nGetOptionChargement() { return Table().m_nOptionChargement; }
 void CInterfaceChampTable::SetOptionChargement(int32_t nOption) {
   Table().m_nOptionChargement = nOption;
-  // TODO(table): the loading-state window follows the option once it is built.
+  Table().SetEtatChargement(Table().nGetEtatChargement());
 }
 void CInterfaceChampTable::SetTexteChargement(const wchar_t* pszTexte) { Table().m_sTexteChargement.Affecte(pszTexte); }
 const wchar_t* CInterfaceChampTable::pszGetTexteChargement() { return Table().m_sTexteChargement.pszOuVide(); }

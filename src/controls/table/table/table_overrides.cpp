@@ -94,7 +94,7 @@ void CChampTable::SetDecalagePixel(int32_t nDecalage, bool bRedessine) {
   CChampListe::SetDecalagePixel(nDecalage, bRedessine);
   if (!bRedessine) return;
   ReplaceControlesEdition(0);
-  // TODO(table): the rows' detail windows are placed again, with the row details.
+  ReplaceDetailsLignes();
 }
 
 bool CChampTable::bLigneSuivanteParcours() {
@@ -119,9 +119,22 @@ void CChampTable::DefilePixels(int32_t dy) {
     CChampListe::DefilePixels(dy);
   }
   ReplaceControlesEdition(0);
+  ReplaceDetailsLignes();
 }
 
 // ---- Queries
+
+bool CChampTable::bSetSourceTexte(const wchar_t* pszTexte) {
+  CChaine sNom;
+  sNom.Affecte(pszTexte ? pszTexte : L"");
+  if (const wchar_t* pszPoint = wcschr(sNom.pszOuVide(), L'.')) {
+    CChaine sAvant;
+    sAvant.AffecteN(sNom.psz(), static_cast<int32_t>(pszPoint - sNom.psz()));
+    sNom.Affecte(sAvant.pszOuVide());
+  }
+  SetNomSource(sNom.pszOuVide());
+  return true;
+}
 
 bool CChampTable::bTransparenceParticuliere() {
   if (CChampListe::bTransparenceParticuliere()) return true;

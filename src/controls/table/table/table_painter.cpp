@@ -61,11 +61,6 @@ bool CChampTable::bAColonneConteneur() {
 
 CPeintreTable* CChampTable::pclCreePeintre() { return new CPeintreTable(this); }
 
-int32_t CChampTable::nGetHauteurZoneTirer() {
-  // TODO(table): the height of the pull window, once pull-to-refresh opens its internal window.
-  return 0;
-}
-
 // ---- The control whole
 
 void CPeintreTable::Dessine(CContexteDessin& contexte) {
@@ -176,7 +171,7 @@ void CPeintreTable::DessineLignes(CContexteDessin& contexte) {
   const ox::ControlGeometry& geometrie = pclTable->Geometrie();
   const int32_t nLargeur = geometrie.nLargeurClient;
   const int32_t nHauteur = geometrie.nHauteurClient;
-  // TODO(table): the pull-to-refresh strip is drawn while a pull is under way, with pull-to-refresh.
+  // The pull window, a child window, draws the strip above the rows itself while a pull is under way.
   if (bTransposee()) {
     DessineLignesTransposees(contexte);
     return;
@@ -194,7 +189,6 @@ void CPeintreTable::DessineLignes(CContexteDessin& contexte) {
     return;
   }
   const int32_t nEtatPlanning = nExclutColonnesPlanning(contexte);
-  // TODO(table): the pull offset moves the rows down while a pull is under way, with pull-to-refresh.
   // TODO(list): while rows are loaded progressively, the loading object draws the rows of its own list first, with
   // its mark below them, once the list's progressive loading draws.
   // TODO(containers): in window mode a table with a container column draws at least 30 rows, its blank cells
@@ -206,7 +200,8 @@ void CPeintreTable::DessineLignes(CContexteDessin& contexte) {
     const RECT lignes{0, 0, nLargeur, totaux.top};
     nEtatTotaux = contexte.nRestreintRect(lignes, 0);
   }
-  int32_t y = -pclTable->m_nDecalagePixels;
+  // A pull under way pushes the rows down below the pull window.
+  int32_t y = -pclTable->m_nDecalagePixels + pclTable->nGetDecalageTirer();
   DessineFondsColonnes(contexte);
   // The rows from the top one until the control's edge; nothing above the top row is read but the rows of a merge
   // that covers it.

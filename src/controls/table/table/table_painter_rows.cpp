@@ -10,6 +10,7 @@
 #include "controls/base/control_geometry.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "controls/table/table/table_details.h"
 #include "controls/table/table/table_painter.h"
 #include "controls/table/table/table_title_drag.h"
 #include "core/colours/colour.h"
@@ -27,6 +28,10 @@ constexpr int32_t kCadreSansSurvol = 1;
 constexpr uint32_t kLigneInactive = 0x10;
 // The points of the band's current-row arrow.
 constexpr int32_t kPointsFleche = 7;
+// The colours of a row's expand button: its face, its edge and its sign.
+constexpr COLORREF kFondBoutonDetail = RGB(250, 250, 250);
+constexpr COLORREF kBordBoutonDetail = RGB(145, 145, 145);
+constexpr COLORREF kSigneBoutonDetail = RGB(40, 40, 40);
 // The pictures of a skinned row frame that holds several: plain, for a control that refuses input, for the caret row.
 constexpr int32_t kImageCadreNormal = 0;
 constexpr int32_t kImageCadreInactif = 2;
@@ -126,6 +131,12 @@ void CPeintreTable::DessineLigneDepuis(int64_t nLigne, CContexteDessin& contexte
   const int32_t H = geometrie.nHauteurClient;
   int32_t h = pclTable->nHauteurLigne(nLigne);
   if (h <= 0) return;
+  // An expanded row's detail window covers the strip below its cells: that strip shows the rows' background where
+  // the window leaves it (its indent), and the cells keep the row's own height.
+  if (const int32_t nDetail = bTransp ? 0 : pclTable->nGetHauteurDetailDeployee(nLigne); nDetail > 0 && nDetail < h) {
+    h -= nDetail;
+    RemplitFond(contexte, W - x, x, y + h, nDetail);
+  }
   // The row's break zones come first: its headers on top, its footers at the bottom; a row of a collapsed group
   // shows only them.
   if (!bTransp && nLigne >= 0 && pclTable->bRupturesActives()) {
@@ -199,6 +210,11 @@ void CPeintreTable::DessineLigneDepuis(int64_t nLigne, CContexteDessin& contexte
   else
     RemplitFond(contexte, W - x, x, y, h);
   contexte.RestaureDC(nEtat, 0);
+  if (!bTransp && nLigne >= 0 && pclTable->bLignePeutAvoirDetail(nLigne)) {
+    RECT partie{x0 + ox::nLargeurSelecteur(*pclTable), y0, W, y0 + h};
+    int32_t nLargeur = 0;
+    DessineBoutonDetail(contexte, nLigne, -1, partie, nLargeur);
+  }
 
   // With merged cells every cell draws its own separator.
   if (bSansGrille || pclTable->m_bCellulesFusionnees) return;
@@ -624,10 +640,32 @@ void CPeintreTable::DessineFlecheBandeau(CContexteDessin& contexte, int32_t x, i
   Polygon(contexte.hDC, points, kPointsFleche);
 }
 
-void CPeintreTable::DessineBoutonDetail(CContexteDessin& /*contexte*/, int64_t /*nLigne*/, int32_t /*nColonne*/,
-                                        RECT& /*rect*/, int32_t& nLargeur) {
-  // TODO(table): the expand button of an expandable row and its picture, with the row details.
+void CPeintreTable::DessineBoutonDetail(CContexteDessin& contexte, int64_t nLigne, int32_t /*nColonne*/, RECT& rect,
+                                        int32_t& nLargeur) {
   nLargeur = 0;
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable || !contexte.hDC) return;
+  RECT bouton = pclTable->rcGetBoutonDetail(rect);
+  nLargeur = bouton.right - rect.left;
+  const bool bDeplie = (pclTable->nGetDrapeauxLigne(nLigne) & ox::kRowDetailExpanded) != 0;
+  // A light square with a dark sign: a plus to open the detail, a minus to close it.
+  contexte.DecaleRect(bouton);
+  const int32_t c = bouton.right - bouton.left;
+  const int32_t e = std::max(1, pclTable->nDpiDepuis96(1));
+  const int32_t m = std::max(3, c / 4);
+  const ox::GdiObject<HBRUSH> fond(CreateSolidBrush(kFondBoutonDetail));
+  FillRect(contexte.hDC, &bouton, fond.get());
+  const ox::GdiObject<HBRUSH> bord(CreateSolidBrush(kBordBoutonDetail));
+  FrameRect(contexte.hDC, &bouton, bord.get());
+  const ox::GdiObject<HBRUSH> signe(CreateSolidBrush(kSigneBoutonDetail));
+  const int32_t milieuX = bouton.left + c / 2;
+  const int32_t milieuY = bouton.top + c / 2;
+  const RECT horizontale{bouton.left + m, milieuY - e / 2, bouton.right - m, milieuY - e / 2 + e};
+  FillRect(contexte.hDC, &horizontale, signe.get());
+  if (!bDeplie) {
+    const RECT verticale{milieuX - e / 2, bouton.top + m, milieuX - e / 2 + e, bouton.bottom - m};
+    FillRect(contexte.hDC, &verticale, signe.get());
+  }
 }
 
 // ---- Grid lines

@@ -6,7 +6,9 @@
 
 #include "controls/base/standard_controller.h"
 #include "controls/table/table/table.h"
+#include "controls/table/table/table_details.h"
 #include "controls/table/table/table_header_grid.h"
+#include "controls/table/table/table_pull.h"
 
 namespace {
 
@@ -17,13 +19,13 @@ struct AppelSignal {
 
 LRESULT SignaleRafraichissementSurThread(CChamp& champ, LPARAM lParam) {
   if (auto* pclTable = dynamic_cast<CChampTable*>(&champ))
-    pclTable->SetRafraichissementEnCours(reinterpret_cast<AppelSignal*>(lParam)->bActif);
+    pclTable->SignaleRafraichissement(reinterpret_cast<AppelSignal*>(lParam)->bActif);
   return 0;
 }
 
 LRESULT SignaleElemSupplSurThread(CChamp& champ, LPARAM lParam) {
   if (auto* pclTable = dynamic_cast<CChampTable*>(&champ))
-    pclTable->SetAjoutElementsSupplementaires(reinterpret_cast<AppelSignal*>(lParam)->bActif);
+    pclTable->SignaleElemSuppl(reinterpret_cast<AppelSignal*>(lParam)->bActif);
   return 0;
 }
 
@@ -39,36 +41,49 @@ bool bEnvoieSurThread(CChampTable& table, ox::ControlThreadFunction pfnFonction,
 
 }  // namespace
 
-void CChampTable::SetRafraichissementEnCours(bool bEnCours) {
-  if (!m_bTirerActif) return;
+void CChampTable::SignaleRafraichissement(bool bEnCours) {
+  if (!bTirerPourRafraichirActif()) return;
   if (bEnvoieSurThread(*this, &SignaleRafraichissementSurThread, bEnCours)) return;
   if (bEnCours) {
     ++m_nRafraichissementsDemandes;
-    // TODO(table): the pull window shows and the zone opens to its full height, once pull-to-refresh hosts it.
+    ox::AfficheFenInterneHote(m_pclFenetreTirer, true);
+    if (!bZoneTirerOuverte()) {
+      // The zone opens to its full height, its window showing that the refresh runs.
+      ox::SetModeFenInterneHote(m_pclFenetreTirer, ox::kPullWindowModeRefreshing);
+      SetDecalageTirer(nGetHauteurZoneTirer());
+      Invalide(nullptr, 0);
+      MetAJourFenetre();
+    }
     m_bRafraichissementTermine = 0;
     return;
   }
   m_nRafraichissementsDemandes = std::max(m_nRafraichissementsDemandes - 1, 0);
   if (m_nRafraichissementsDemandes > 0) return;
-  // TODO(table): the pull window hides and the zone closes, once pull-to-refresh hosts it.
+  if (m_pclFenetreTirer && m_pclFenetreTirer->hGetHwnd() && IsWindowVisible(m_pclFenetreTirer->hGetHwnd())) {
+    ox::AfficheFenInterneHote(m_pclFenetreTirer, false);
+    SetDecalageTirer(0);
+  }
   m_bRafraichissementTermine = 1;
 }
 
-bool CChampTable::bRafraichissementEnCours() { return m_bTirerActif && !m_bRafraichissementTermine; }
+bool CChampTable::bRafraichissementEnCours() { return bTirerPourRafraichirActif() && !m_bRafraichissementTermine; }
 
 bool CChampTable::bElemSupplActif() {
   return m_nOptionElementsEnFin != 0 && nGetModeContenu() == ox::kListRowsInMemory && !m_bTransposee;
 }
 
-void CChampTable::SetAjoutElementsSupplementaires(bool bActif) {
+void CChampTable::SignaleElemSuppl(bool bActif) {
   if (bEnvoieSurThread(*this, &SignaleElemSupplSurThread, bActif)) return;
   if (!bElemSupplActif()) return;
-  // 0 and on: the program takes the zone; 1 and on: it keeps the zone that the table showed; off ends either.
-  // TODO(table): the zone window at the bottom of the rows shows and hides, once the table hosts it.
-  if (bActif)
+  // The program takes the zone over (state 2), keeping the one that a request showed; off hides it either way.
+  if (bActif) {
+    if (m_nEtatElemSuppl == 0) AfficheZoneElemSuppl(true);
     m_nEtatElemSuppl = 2;
-  else
-    m_nEtatElemSuppl = 0;
+    return;
+  }
+  if (m_nEtatElemSuppl == 0) return;
+  AfficheZoneElemSuppl(false);
+  m_nEtatElemSuppl = 0;
 }
 
 bool CChampTable::bAjoutElementsSupplementaires() { return m_nEtatElemSuppl == 1 || m_nEtatElemSuppl == 2; }

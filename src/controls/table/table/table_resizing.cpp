@@ -281,12 +281,16 @@ void CChampTable::RedimensionneTable(int32_t dx, int32_t dy, int32_t nMode) {
     }
   }
   AppliqueAncrage(nLargeur - nReference, nMode == 1 ? 3 : 0);
-  // TODO(table): a hierarchical table passes the width to its tree columns, and the loading-state window is
-  // placed over the table again, with those features.
+  // TODO(table): a hierarchical table passes the width to its tree columns, with the tree columns.
+  PlaceFenetreChargement();
   nTailleEnCours = nAvant;
 }
 
-void CChampTable::CadreModifie(int32_t dx, int32_t dy) { RedimensionneTable(dx, dy, 0); }
+void CChampTable::CadreModifie(int32_t dx, int32_t dy) {
+  RedimensionneTable(dx, dy, 0);
+  ReplaceDetailsLignes();
+  ApresRedimensionnementElemSuppl();
+}
 
 void CChampTable::SetReferencePosition(int32_t x, int32_t y, uint32_t nDrapeaux) {
   const int32_t xAvant = Geometrie().ptReferenceHautGauche.x;

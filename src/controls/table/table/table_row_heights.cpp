@@ -29,6 +29,8 @@ constexpr uint32_t kHauteurColonneSeule = 0x2;
 constexpr uint32_t kHauteurForcee = 0x1;
 // The mode of a row's height that leaves out its grid line.
 constexpr int32_t kHauteurSimple = 1;
+// The mode of a row's height that leaves out its expanded detail.
+constexpr int32_t kHauteurSansDetail = 2;
 // An edit over a row is kept to a line of text when the row is more than this many text lines high.
 constexpr int32_t kLignesEditionMax = 2;
 constexpr int32_t kMargeEdition = 2;
@@ -61,15 +63,18 @@ int32_t nPixelGrille(CChampTable& table) {
 
 int32_t CChampTable::nGetHauteurLigne(int64_t nLigne, int32_t nMode) {
   const int32_t nGenre = nGetLigneSpeciale(nLigne);
-  const int32_t h = nGenre >= 0 ? nGetHauteurLigneSpeciale(nGenre) : nHauteurLigneSimple(nLigne);
-  // TODO(table): with mode 2, the height that an expanded row's detail adds is left out, once row details come.
+  int32_t h = nGenre >= 0 ? nGetHauteurLigneSpeciale(nGenre) : nHauteurLigneSimple(nLigne);
+  // Mode 2 leaves out the height that an expanded row's detail adds.
+  if (nMode == kHauteurSansDetail && nGenre < 0) h = std::max(h - nGetHauteurDetailDeployee(nLigne), 0);
   // The grid's line takes a pixel below the row's own height, unless the plain height is asked for.
   return h > 0 && nMode != kHauteurSimple ? h + nPixelGrille(*this) : h;
 }
 
 int32_t CChampTable::nHauteurLigneSimple(int64_t nLigne) {
   if (m_bGroupes && nLigne >= 0 && (nGetDrapeauxLigne(nLigne) & ox::kRowHiddenInGroup)) return 0;
-  return CChampListe::nHauteurLigne(nLigne);
+  // An expanded row's detail window lies below its cells.
+  const int32_t h = CChampListe::nHauteurLigne(nLigne);
+  return h > 0 && nLigne >= 0 ? h + nGetHauteurDetailDeployee(nLigne) : h;
 }
 
 int32_t CChampTable::nHauteurLigne(int64_t nLigne) {
@@ -88,7 +93,8 @@ int32_t CChampTable::nGetHauteurLigneTotale(int64_t nLigne, int32_t nMode) {
   if (bEstLigneSpeciale(nLigne)) return nGetHauteurLigne(nLigne, nMode);
   // A collapsed row takes no room.
   if (nLigne >= 0 && (nGetDrapeauxLigne(nLigne) & ox::kRowHiddenInGroup)) return 0;
-  // TODO(table): the row's details and its attached control (left out in mode 3) add their heights.
+  // The row's detail is in its height already.
+  // TODO(table): the row's attached control (left out in mode 3) adds its height, with the row attachments.
   return nGetHauteurLigne(nLigne, nMode);
 }
 

@@ -277,6 +277,7 @@ void CChampTable::ApresAjoutLigne(const CValeur* /*pValeurs*/, int64_t nLigne) {
   // The new row is measured again and the totals are counted again.
   if (ox::RowRecord* pclLigne = pclGetLigne(nLigne)) pclLigne->nReserve = 0;
   m_bTotauxPerimes = 1;
+  ActualiseEtatChargement();
 }
 
 // ---- Inserting rows
@@ -593,6 +594,7 @@ bool CChampTable::bSupprimeLigneMemoire(int64_t nLigne) {
   }
   if (bReselectionne && n > 0) SelectionneEtAffiche(std::min(nLigne, n - 1));
   m_bTotauxPerimes = 1;
+  ActualiseEtatChargement();
   return true;
 }
 

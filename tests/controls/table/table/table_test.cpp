@@ -20,6 +20,7 @@
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_header_grid.h"
+#include "controls/table/table/table_pull.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
 #include "draw/styles/versioned_record.h"
@@ -354,7 +355,9 @@ TEST_F(Table, EveryFieldOfTheCurrentRecordIsReadAndWrittenBackByteForByte) {
   EXPECT_STREQ(table->sGetLibelleLigneSpeciale(4).psz(), L"Last");
   EXPECT_EQ(table->m_bTransposee, 1);
   EXPECT_DOUBLE_EQ(table->m_dAngleEntete, 45.5);
-  EXPECT_STREQ(table->m_sFenetreTirer.psz(), L"WIN_PULL");
+  ASSERT_NE(table->pclGetParamTirer(), nullptr);
+  EXPECT_TRUE(table->bTirerPourRafraichirActif());
+  EXPECT_STREQ(table->pclGetParamTirer()->pszGetNomFenetre(), L"WIN_PULL");
   EXPECT_TRUE(table->EnsembleBloque().bContient(70));
   EXPECT_EQ(table->m_nValeurElementsEnFin, 0x123456789LL);
   EXPECT_STREQ(table->m_sFenetreDetailLigne.psz(), L"WIN_DETAIL");

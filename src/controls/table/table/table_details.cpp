@@ -1,0 +1,483 @@
+// A table's row details: the expand button at the left of a row, the row that grows by the height of the internal
+// window loaded below its cells (the table and the row number as its parameters), the events around it, the
+// windows kept in step with the rows, and expansion by hovering.
+#include "controls/table/table/table_details.h"
+
+#include <windows.h>
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "bridge/context/application_context.h"
+#include "bridge/values/value.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/keep_alive.h"
+#include "controls/base/name_index.h"
+#include "controls/container/internal_window.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_event_answer.h"
+#include "core/errors/error.h"
+#include "draw/effects/value_list.h"
+#include "draw/timers/timer.h"
+
+namespace {
+// The hover timer's tick: the table's hover step.
+class RappelSurvolDetail : public IRappelMinuterie {
+ public:
+  explicit RappelSurvolDetail(CChampTable& table) : m_table(table) {}
+  void AjouteReference() override { ++m_nReferences; }
+  void Release() override {
+    if (--m_nReferences == 0) delete this;
+  }
+  void SurMinuterie() override { m_table.SurTimerSurvol(); }
+
+ private:
+  virtual ~RappelSurvolDetail() = default;
+  CChampTable& m_table;
+  int32_t m_nReferences = 1;
+};
+
+ox::CFenetreDetailLigne* pclDetailDe(CChampTable& table, int64_t nLigne) {
+  const ox::RowRecord* pclLigne = nLigne >= 0 ? table.pclGetLigne(nLigne) : nullptr;
+  auto* pclAttributs = pclLigne ? static_cast<CAttributsLigne*>(pclLigne->pObjet) : nullptr;
+  return pclAttributs ? static_cast<ox::CFenetreDetailLigne*>(pclAttributs->pclDetail) : nullptr;
+}
+}  // namespace
+
+// ---- The internal windows that a table hosts
+
+namespace ox {
+
+CChamp* pclCreeFenInterneHote(CChampTable& table, const wchar_t* pszNom, uint32_t nOptions,
+                              const CListeValeurs* pclParametres, CXError* pclErreur) {
+  if (!table.hGetHwnd()) return nullptr;
+  CObjet* pclObjet = nullptr;
+  if (FAILED(CChampFenInterne::hrCree(&pclObjet)) || !pclObjet) return nullptr;
+  auto* pclFenetre = static_cast<CChampFenInterne*>(pclObjet);
+  pclFenetre->SetOptions(pclFenetre->nGetOptions() | nOptions);
+  pclFenetre->SetProprietaire(&table);
+  pclFenetre->SetVisible(false, nullptr, nullptr);
+  if (!pclFenetre->CreeFenetreSysteme(false, table.hGetHwnd(), nullptr)) {
+    pclFenetre->nLibereReference();
+    return nullptr;
+  }
+  CXError erreur;
+  const ox::KeepAlive alive(table);
+  const bool bCharge = pclFenetre->bChargeFenetre(pszNom, nullptr, pclParametres, &erreur);
+  if (!bCharge || !pclFenetre->pclGetFenetreChargee() || alive.ObjectGone()) {
+    if (pclErreur && !erreur.bVide()) pclErreur->Affecte(erreur);
+    if (pclFenetre->hGetHwnd()) pclFenetre->DetruitFenetre();
+    pclFenetre->nLibereReference();
+    return nullptr;
+  }
+  return pclFenetre;
+}
+
+void LibereFenInterneHote(CChamp* pclFenetre) {
+  if (!pclFenetre) return;
+  if (auto* pclInterne = dynamic_cast<CChampFenInterne*>(pclFenetre)) pclInterne->bLibereFenetre();
+  if (pclFenetre->hGetHwnd()) pclFenetre->DetruitFenetre();
+  pclFenetre->nLibereReference();
+}
+
+int32_t nHauteurFenInterneHote(CChamp* pclFenetre) {
+  auto* pclInterne = dynamic_cast<CChampFenInterne*>(pclFenetre);
+  if (!pclInterne) return 0;
+  const int32_t h96 = pclInterne->EtatFenetre().nHauteurVirtuelle96;
+  return h96 > 0 ? pclInterne->nDpiDepuis96(h96) : 0;
+}
+
+void PlaceFenInterneHote(CChamp* pclFenetre, const RECT& rect) {
+  if (!pclFenetre) return;
+  const int32_t w = std::max<int32_t>(rect.right - rect.left, 0);
+  const int32_t h = std::max<int32_t>(rect.bottom - rect.top, 0);
+  pclFenetre->SetTaille(w, h);
+  pclFenetre->SetPosition(rect.left, rect.top);
+  // The control lies in the table's window, whose client coordinates are the table's own.
+  if (const HWND hWnd = pclFenetre->hGetHwnd())
+    SetWindowPos(hWnd, nullptr, rect.left, rect.top, w, h, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+}
+
+void AfficheFenInterneHote(CChamp* pclFenetre, bool bVisible) {
+  if (!pclFenetre) return;
+  pclFenetre->SetVisible(bVisible, nullptr, nullptr);
+  if (const HWND hWnd = pclFenetre->hGetHwnd(); hWnd && (IsWindowVisible(hWnd) != 0) != bVisible)
+    ShowWindow(hWnd, bVisible ? SW_SHOWNA : SW_HIDE);
+}
+
+void SetModeFenInterneHote(CChamp* pclFenetre, int32_t nMode) {
+  auto* pclInterne = dynamic_cast<CChampFenInterne*>(pclFenetre);
+  if (!pclInterne || pclInterne->nGetModeAffichage() == nMode) return;
+  pclInterne->SetModeAffichage(nMode);
+  pclInterne->Invalide(nullptr, 0);
+}
+
+void CFenetreDetailLigne::Libere() {
+  LibereFenInterneHote(std::exchange(m_pclFenetre, nullptr));
+  delete this;
+}
+
+}  // namespace ox
+
+// ---- When a row offers a detail
+
+bool CChampTable::bDetailLigneActif() {
+  return nGetType() == ox::kTableType && !m_bTransposee && !m_sFenetreDetailLigne.bVide();
+}
+
+bool CChampTable::bLignePeutAvoirDetail(int64_t nLigne) {
+  if (!bDetailLigneActif()) return false;
+  const ox::RowRecord* pclLigne = nLigne >= 0 ? pclGetLigne(nLigne) : nullptr;
+  if (!pclLigne || !pclLigne->pObjet) return true;
+  CChaine sNom;
+  if (!static_cast<CAttributsLigne*>(pclLigne->pObjet)->bGetNomDetail(&sNom)) return true;
+  return !ox::bNomsEgaux(sNom.psz(), ox::kRowWithoutDetail);
+}
+
+CChamp* CChampTable::pclGetFenetreDetail(int64_t nLigne) {
+  ox::CFenetreDetailLigne* pclDetail = pclDetailDe(*this, nLigne);
+  return pclDetail ? pclDetail->pclGetFenetre() : nullptr;
+}
+
+int32_t CChampTable::nGetHauteurDetail(int64_t nLigne) {
+  CChamp* pclFenetre = pclGetFenetreDetail(nLigne);
+  return pclFenetre ? std::max(pclFenetre->Geometrie().nHauteur, 0) : 0;
+}
+
+int32_t CChampTable::nGetHauteurDetailDeployee(int64_t nLigne) {
+  if (nLigne < 0 || nLigne >= nGetNbLignes() || !(nGetDrapeauxLigne(nLigne) & ox::kRowDetailExpanded)) return 0;
+  return nGetHauteurDetail(nLigne);
+}
+
+int64_t CChampTable::nGetLigneDeFenetreDetail(CChamp* pclFenetre) {
+  if (!pclFenetre) return -1;
+  const int64_t n = nGetNbLignes();
+  for (int64_t i = 0; i < n; ++i)
+    if ((nGetDrapeauxLigne(i) & ox::kRowDetailExpanded) && pclGetFenetreDetail(i) == pclFenetre) return i;
+  return -1;
+}
+
+CChampTable* CChampTable::pclGetTableEnDeploiement() { return m_pclDetails->bEvenementEnCours ? this : nullptr; }
+
+int64_t CChampTable::nGetLigneEvenementDetail() const { return m_pclDetails->nLigneEvenement; }
+
+// ---- Geometry
+
+RECT CChampTable::rcGetPartieNormale(int64_t nLigne) {
+  RECT r{};
+  if (!bLigneVisible(nLigne)) return r;
+  RectangleLigne(nLigne, r);
+  r.bottom = r.top + std::max(0, static_cast<int32_t>(r.bottom - r.top) - nGetHauteurDetailDeployee(nLigne));
+  return r;
+}
+
+RECT CChampTable::rcGetBoutonDetail(const RECT& ligne) {
+  const int32_t nCote = nDpiDepuis96(ox::kDetailButtonSide96);
+  const int32_t nHaut = nDpiDepuis96(ox::kDetailButtonTop96);
+  RECT b{ligne.left + nDpiDepuis96(ox::kDetailButtonLeft96), ligne.top + nHaut, 0, 0};
+  const int32_t h = ligne.bottom - ligne.top;
+  if (h > nCote + 2 * nHaut) b.top = ligne.top + (h - nCote) / 2;
+  b.right = b.left + nCote;
+  b.bottom = b.top + nCote;
+  return b;
+}
+
+RECT CChampTable::rcGetZoneDetail(int64_t nLigne) {
+  RECT d{};
+  if (!bLigneVisible(nLigne)) return d;
+  RECT r{};
+  RectangleLigne(nLigne, r);
+  if (IsRectEmpty(&r)) return d;
+  const int32_t nNormale = std::max(0, static_cast<int32_t>(r.bottom - r.top) - nGetHauteurDetailDeployee(nLigne));
+  d = RECT{r.left + nDpiDepuis96(m_nRetraitDetailLigne) + ox::nLargeurSelecteur(*this), r.top + nNormale, r.right,
+           r.bottom};
+  return d;
+}
+
+bool CChampTable::bSurBoutonDetail(int32_t x, int32_t y, int64_t* pnLigne) {
+  if (pnLigne) *pnLigne = -1;
+  if (!bDetailLigneActif()) return false;
+  const int64_t nLigne = CChampListe::nGetLigneEnPoint(x, y);
+  if (nLigne < 0 || !bLignePeutAvoirDetail(nLigne)) return false;
+  if (nGetDrapeauxLigne(nLigne) & (ox::kRowHiddenInGroup | ox::kRowGroupHeader)) return false;
+  RECT r = rcGetPartieNormale(nLigne);
+  r.left += ox::nLargeurSelecteur(*this);
+  const RECT b = rcGetBoutonDetail(r);
+  // From the row's left edge to the button's right edge, and as far again as the button stands from that edge.
+  const RECT zone{r.left, r.top, std::min<LONG>(labs(b.left - r.left) + b.right, r.right), r.bottom};
+  if (!PtInRect(&zone, POINT{x, y})) return false;
+  if (pnLigne) *pnLigne = nLigne;
+  return true;
+}
+
+// ---- Expanding and collapsing
+
+void CChampTable::BasculeDetailLigne(int64_t nLigne) {
+  const ox::KeepAlive alive(*this);
+  if (!bLignePeutAvoirDetail(nLigne)) return;
+  const bool bDeplie = !(nGetDrapeauxLigne(nLigne) & ox::kRowDetailExpanded);
+  CXError erreur;
+  DeplieDetailLigne(nLigne, bDeplie, &erreur);
+  if (!alive.Continue()) return;
+  if (bDeplie && (nGetDrapeauxLigne(nLigne) & ox::kRowDetailExpanded) && !bLigneVisibleEntiere(nLigne, 0)) {
+    // The expanded row is brought into view whole.
+    m_nDecalagePixels = 0;
+    AfficheLigne(nLigne);
+    ReplaceDetailsLignes();
+  }
+  if (!erreur.bVide()) RemonteErreur(erreur);
+}
+
+void CChampTable::DeplieDetailLigne(int64_t nLigne, bool bDeplie, CXError* pclErreur) {
+  if (!bLignePeutAvoirDetail(nLigne)) return;
+  ox::RowRecord* pclLigne = pclGetLigne(nLigne);
+  if (!pclLigne || ((pclLigne->nDrapeaux & ox::kRowDetailExpanded) != 0) == bDeplie) return;
+  const ox::KeepAlive alive(*this);
+  const int32_t nAvant = nHauteurLigne(nLigne);
+  if (bDeplie) {
+    CChamp* pclDonnee = nullptr;
+    if (!bAvantDeploiement(nLigne, pclDonnee) || !alive.Continue()) return;
+    if (!pclDonnee) {
+      CChamp* pclFenetre = pclCreeFenetreDetail(nLigne, nullptr, nullptr, pclErreur);
+      if (!pclFenetre || !alive.Continue()) return;
+      CAttributsLigne* pclAttributs = pclCreeAttributsLigne(nLigne);
+      if (!pclAttributs) {
+        ox::LibereFenInterneHote(pclFenetre);
+        return;
+      }
+      if (pclAttributs->pclDetail) pclAttributs->pclDetail->Libere();
+      pclAttributs->pclDetail = new ox::CFenetreDetailLigne(pclFenetre);
+    }
+  } else {
+    CAttributsLigne* pclAttributs = pclLigne->pObjet ? static_cast<CAttributsLigne*>(pclLigne->pObjet) : nullptr;
+    if (!pclAttributs || !pclAttributs->pclDetail) return;
+    std::exchange(pclAttributs->pclDetail, nullptr)->Libere();
+    if (!alive.Continue()) return;
+  }
+  pclLigne = pclGetLigne(nLigne);
+  if (!pclLigne) return;
+  if (bDeplie)
+    pclLigne->nDrapeaux |= ox::kRowDetailExpanded;
+  else
+    pclLigne->nDrapeaux &= ~ox::kRowDetailExpanded;
+  // The row's height takes the detail's: rows of different heights from now on.
+  m_bHauteursVariables = 1;
+  HauteurLigneChangee(nLigne, nHauteurLigne(nLigne), nHauteurLigne(nLigne) - nAvant);
+  ReplaceDetailsLignes();
+  if (hGetHwnd()) InvalidateRect(hGetHwnd(), nullptr, TRUE);
+  if (bDeplie) {
+    ox::AfficheFenInterneHote(pclGetFenetreDetail(nLigne), true);
+    return;
+  }
+  m_pclDetails->nLigneEvenement = nLigne;
+  nEnvoieNotification(ox::kEventRowCollapsed);
+  if (alive.ObjectGone()) return;
+  m_pclDetails->nLigneEvenement = -1;
+}
+
+bool CChampTable::DeplieToutesLesLignes(bool bReplie) {
+  const ox::KeepAlive alive(*this);
+  for (int64_t i = 0; i < nGetNbLignes(); ++i) {
+    if (!bLignePeutAvoirDetail(i)) continue;
+    CXError erreur;
+    DeplieDetailLigne(i, !bReplie, &erreur);
+    if (!alive.Continue()) return false;
+    if (!erreur.bVide()) {
+      RemonteErreur(erreur);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool CChampTable::bAvantDeploiement(int64_t nLigne, CChamp*& pclDonnee) {
+  pclDonnee = nullptr;
+  const ox::KeepAlive alive(*this);
+  ox::EtatDetailsLignes& etat = *m_pclDetails;
+  CChamp* pclAvant = pclGetFenetreDetail(nLigne);
+  etat.bEvenementEnCours = 1;
+  etat.nLigneEvenement = nLigne;
+  etat.pclFenetreDonnee = nullptr;
+  bool bAccepte = true;
+  {
+    ox::ReponseEvenement reponse(*this);
+    nEnvoieNotification(ox::kEventRowExpanding);
+    bAccepte = reponse.bAccepte();
+  }
+  if (alive.ObjectGone()) return false;
+  etat.bEvenementEnCours = 0;
+  etat.nLigneEvenement = -1;
+  if (!alive.Continue() || !bAccepte) return false;
+  CChamp* pclApres = pclGetFenetreDetail(nLigne);
+  if (pclApres && pclApres != pclAvant) pclDonnee = pclApres;
+  return true;
+}
+
+CChamp* CChampTable::pclCreeFenetreDetail(int64_t nLigne, const wchar_t* pszNom, const CListeValeurs* pclParametres,
+                                          CXError* pclErreur) {
+  CListeValeurs parametres;
+  if (!pclParametres) {
+    // The table goes by its full name, by which the window's code reaches it.
+    CChaine sTable;
+    GetNomComplet(sTable);
+    CValeur table;
+    table.SetChaine(sTable.pszOuVide());
+    parametres.Ajoute(table);
+    CValeur ligne;
+    ligne.SetEntier64(nLigne + 1);
+    parametres.Ajoute(ligne);
+    pclParametres = &parametres;
+  }
+  CChaine sNom;
+  if (pszNom && *pszNom) {
+    sNom.Affecte(pszNom);
+  } else {
+    const ox::RowRecord* pclLigne = pclGetLigne(nLigne);
+    auto* pclAttributs = pclLigne ? static_cast<CAttributsLigne*>(pclLigne->pObjet) : nullptr;
+    if (!pclAttributs || !pclAttributs->bGetNomDetail(&sNom)) sNom.Affecte(m_sFenetreDetailLigne.pszOuVide());
+  }
+  const int64_t nLigneAvant = m_pclDetails->nLigneEvenement;
+  m_pclDetails->nLigneEvenement = nLigne;
+  const ox::KeepAlive alive(*this);
+  CXError erreur;
+  CChamp* pclFenetre =
+      ox::pclCreeFenInterneHote(*this, sNom.pszOuVide(), ox::kDetailWindowOptions, pclParametres, &erreur);
+  if (alive.ObjectGone()) return nullptr;
+  m_pclDetails->nLigneEvenement = nLigneAvant;
+  if (!pclFenetre) {
+    if (pclErreur) {
+      pclErreur->Affecte(erreur);
+      if (erreur.bVide() || int32_t(erreur.nCodeDefinition) == static_cast<int32_t>(ox::kErrorWindowNotFound))
+        CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorDetailWindowMissing, sNom.pszOuVide());
+    }
+    return nullptr;
+  }
+  PlaceFenetreDetail(nLigne, *pclFenetre);
+  ox::AfficheFenInterneHote(pclFenetre, true);
+  return pclFenetre;
+}
+
+bool CChampTable::DefinitFenetreDetail(const wchar_t* pszNom, const CListeValeurs* pclParametres, CXError* pclErreur) {
+  ox::EtatDetailsLignes& etat = *m_pclDetails;
+  if (!etat.bEvenementEnCours || etat.nLigneEvenement < 0) return false;
+  const int64_t nLigne = etat.nLigneEvenement;
+  CAttributsLigne* pclAttributs = pclCreeAttributsLigne(nLigne);
+  if (!pclAttributs) return false;
+  if (IDetailLigne* pclAncien = std::exchange(pclAttributs->pclDetail, nullptr)) pclAncien->Libere();
+  CChamp* pclFenetre = pclCreeFenetreDetail(nLigne, pszNom, pclParametres, pclErreur);
+  if (!pclFenetre) return false;
+  pclAttributs = pclCreeAttributsLigne(nLigne);
+  if (!pclAttributs) {
+    ox::LibereFenInterneHote(pclFenetre);
+    return false;
+  }
+  pclAttributs->pclDetail = new ox::CFenetreDetailLigne(pclFenetre);
+  return true;
+}
+
+bool CChampTable::SurClicDansDetail(CChamp* pclFenetre, POINT pointClient) {
+  const int64_t nLigne = nGetLigneDeFenetreDetail(pclFenetre);
+  if (nLigne < 0 || bEstLigneSelectionnee(nLigne) || m_nModeSelection == 0) return true;
+  // The row of the clicked detail becomes the current and selected one, as a click on the row would make it.
+  (void)pointClient;
+  SelectionneLigne(nLigne);
+  return false;
+}
+
+// ---- Keeping the windows in step
+
+void CChampTable::PlaceFenetreDetail(int64_t nLigne, CChamp& fenetre) {
+  RECT r{};
+  RectangleLigne(nLigne, r);
+  const int32_t nNormale = std::max(0, static_cast<int32_t>(r.bottom - r.top) - nGetHauteurDetailDeployee(nLigne));
+  const int32_t x = r.left + nDpiDepuis96(m_nRetraitDetailLigne) + ox::nLargeurSelecteur(*this);
+  const int32_t h = ox::nHauteurFenInterneHote(&fenetre);
+  const int32_t y = r.top + nNormale;
+  ox::PlaceFenInterneHote(&fenetre,
+                          RECT{x, y, std::max<int32_t>(r.right, x), y + (h > 0 ? h : fenetre.Geometrie().nHauteur)});
+}
+
+void CChampTable::ReplaceDetailsLignes() {
+  if (!hGetHwnd()) return;
+  const int64_t n = nGetNbLignes();
+  for (int64_t i = 0; i < n; ++i) {
+    if (!(nGetDrapeauxLigne(i) & ox::kRowDetailExpanded)) continue;
+    CChamp* pclFenetre = pclGetFenetreDetail(i);
+    if (!pclFenetre) continue;
+    const RECT d = rcGetZoneDetail(i);
+    if (IsRectEmpty(&d)) {
+      const RECT ailleurs{ox::kDetailOutOfView, ox::kDetailOutOfView,
+                          ox::kDetailOutOfView + pclFenetre->Geometrie().nLargeur,
+                          ox::kDetailOutOfView + pclFenetre->Geometrie().nHauteur};
+      ox::PlaceFenInterneHote(pclFenetre, ailleurs);
+      continue;
+    }
+    ox::PlaceFenInterneHote(pclFenetre, d);
+    ox::AfficheFenInterneHote(pclFenetre, nHauteurLigne(i) > 0);
+  }
+}
+
+void CChampTable::ApresDefilement() {
+  CChampListe::ApresDefilement();
+  const ox::KeepAlive alive(*this);
+  ApresDefilementElemSuppl();
+  if (!alive.Continue()) return;
+  ReplaceDetailsLignes();
+}
+
+// ---- Hovering
+
+void CChampTable::SurvolLigne(int64_t nLigne) {
+  if (!bDetailLigneActif() || !m_bDeroulementSurvol) return;
+  ox::EtatDetailsLignes& etat = *m_pclDetails;
+  if (etat.nLigneSurvolee >= 0 && etat.nLigneSurvolee != nLigne && etat.nLigneSurvolee < nGetNbLignes() &&
+      (nGetDrapeauxLigne(etat.nLigneSurvolee) & ox::kRowDetailExpanded)) {
+    const int64_t nRepliee = std::exchange(etat.nLigneSurvolee, -1);
+    if (etat.pclMinuterie) etat.pclMinuterie->Arrete();
+    BasculeDetailLigne(nRepliee);
+    return;
+  }
+  if (nLigne == etat.nLigneCandidate && etat.pclMinuterie && etat.pclMinuterie->bEnMarche()) return;
+  if (etat.pclMinuterie) etat.pclMinuterie->Arrete();
+  etat.nLigneCandidate = -1;
+  if (nLigne < 0 || (nGetDrapeauxLigne(nLigne) & ox::kRowDetailExpanded) || !hGetHwnd()) return;
+  int32_t nDelai = gpclContexteApplication ? gpclContexteApplication->nGetDelaiSurvol() : -1;
+  if (nDelai == -1) nDelai = static_cast<int32_t>(GetDoubleClickTime());
+  nDelai = std::clamp(nDelai, 0, ox::kDetailHoverDelayMax);
+  etat.nLigneCandidate = nLigne;
+  if (!etat.pclMinuterie) {
+    etat.pclMinuterie = new CMinuterie;
+    etat.pclMinuterie->SetRappel(new RappelSurvolDetail(*this));
+  }
+  etat.pclMinuterie->hFenetre = hGetHwnd();
+  etat.pclMinuterie->Demarre(static_cast<uint32_t>(std::max(nDelai, 1)));
+}
+
+void CChampTable::SurTimerSurvol() {
+  ox::EtatDetailsLignes& etat = *m_pclDetails;
+  if (etat.pclMinuterie) etat.pclMinuterie->Arrete();
+  const int64_t nCandidate = etat.nLigneCandidate;
+  if (nCandidate < 0 || nCandidate >= nGetNbLignes() || !hGetHwnd()) return;
+  POINT curseur{};
+  GetCursorPos(&curseur);
+  ScreenToClient(hGetHwnd(), &curseur);
+  if (CChampListe::nGetLigneEnPoint(curseur.x, curseur.y) != nCandidate) return;
+  if (nGetDrapeauxLigne(nCandidate) & ox::kRowDetailExpanded) return;
+  const ox::KeepAlive alive(*this);
+  BasculeDetailLigne(nCandidate);
+  if (!alive.Continue()) return;
+  if (nGetDrapeauxLigne(nCandidate) & ox::kRowDetailExpanded) etat.nLigneSurvolee = nCandidate;
+  etat.nLigneCandidate = -1;
+}
+
+void CChampTable::DetruitDetailsLignes() {
+  if (!m_pclDetails) return;
+  if (CMinuterie* pclMinuterie = std::exchange(m_pclDetails->pclMinuterie, nullptr)) {
+    pclMinuterie->Arrete();
+    pclMinuterie->SetRappel(nullptr);
+    delete pclMinuterie;
+  }
+}

@@ -1,0 +1,331 @@
+// A table's row details and its pull-to-refresh on windows that the library opens by name, with the real mouse:
+// the expand button opens a row's detail window below its cells after the row's expansion event, hovering opens
+// it after the hover delay, and rows pulled down at their top show the pull window and raise its events in order.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "authoring.h"
+#include "controls/containers.h"
+#include "controls/edit.h"
+#include "controls/table.h"
+#include "support/input.h"
+#include "support/pump.h"
+#include "support/screen.h"
+#include "table_column_window_fixture.h"
+
+namespace ox::authoring {
+namespace {
+
+using std::chrono::milliseconds;
+using Clock = std::chrono::steady_clock;
+
+int Px(int length96) { return ox::test::Screen::Scaled(length96); }
+
+// The children of a window that are visible.
+std::vector<HWND> VisibleChildren(HWND parent) {
+  std::vector<HWND> children;
+  for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    if (IsWindowVisible(child)) children.push_back(child);
+  return children;
+}
+
+// A window's rectangle in its parent's client coordinates.
+RECT InParent(HWND child) {
+  RECT rc{};
+  GetWindowRect(child, &rc);
+  MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&rc), 2);
+  return rc;
+}
+
+class TablePeriphery : public ColumnsOnAWindowBase {
+ protected:
+  static constexpr int kDetailHeight96 = 60;
+  void TearDown() override {
+    if (tableId) host::ClearEventCode(tableId);
+    for (const wchar_t* name :
+         {L"IW_RowDetail", L"FI_PULL_TO_REFRESH", L"FI_AjoutElemSuppl_OX", L"FI_EtatChargementTable"})
+      host::UnregisterDescription(name);
+    ColumnsOnAWindowBase::TearDown();
+  }
+  // The table "Orders" of three rows, whose rows open the detail window "IW_RowDetail" (60 high at 96 dpi).
+  bool OpenWithDetails(int32_t expandOnHover = 0) {
+    TheHost().Register(InternalWindowOf(L"IW_RowDetail", 200, kDetailHeight96,
+                                        {Label(L"Said").Caption(L"Details").At(8, 8, 120, 20)}));
+    Control design = Table(L"Orders").At(10, 10, 300, 200);
+    auto& part = design.Own<TablePart>();
+    part.Column(L"Code", Edit(L"cellCode"), 120).Column(L"Town", Edit(L"cellTown"), 120);
+    part.detailWindow = L"IW_RowDetail";
+    part.expandOnHover = expandOnHover;
+    Stripe(part);
+    if (!OpenOrders(std::move(design), 340, 260)) return false;
+    tableId = Orders().Identifier();
+    for (const wchar_t* row : {L"A1\tParis", L"B2\tRome", L"C3\tOslo"}) face->nAjouteLigneTexte(row, 1);
+    ox::test::PumpFor(milliseconds(50));
+    return true;
+  }
+  // The screen point of a 0-based row's expand button.
+  POINT ButtonOf(int row) const {
+    POINT point{Px(5) + Px(16) / 2, row * RowPitch() + Px(3) + Px(16) / 2};
+    ClientToScreen(hwnd, &point);
+    return point;
+  }
+  POINT InRow(int row, int x96) const {
+    POINT point{Px(x96), row * RowPitch() + RowPitch() / 2};
+    ClientToScreen(hwnd, &point);
+    return point;
+  }
+  // The internal window that the table hosts: its child other than the column's edit.
+  HWND HostedWindow() const {
+    for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+      wchar_t name[32] = {};
+      GetClassNameW(child, name, 32);
+      if (std::wstring(name) != L"Edit") return child;
+    }
+    return nullptr;
+  }
+  std::vector<int32_t> TableEvents() {
+    std::vector<int32_t> events;
+    for (const host::RaisedEvent& e : host::RaisedEvents())
+      if (e.identifier == tableId && (e.event == 262 || e.event == 263 || e.event == 230)) events.push_back(e.event);
+    return events;
+  }
+
+  uint64_t tableId = 0;
+  ox::test::Mouse mouse;
+};
+
+// The first detail window of the process makes what the library keeps for every later one.
+class WarmUp : public TablePeriphery {};
+TEST_F(WarmUp, ADetailWindowOpensOnce) {
+  ASSERT_TRUE(OpenWithDetails());
+  mouse.Click(ButtonOf(0));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return VisibleChildren(hwnd).size() == 1; }));
+}
+// So does the first table scrolled by the wheel.
+TEST_F(WarmUp, ATableScrollsByTheWheelOnce) {
+  ASSERT_TRUE(OpenWithDetails());
+  for (int i = 0; i < 30; ++i) face->nAjouteLigneTexte(L"X\tY", 1);
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  POINT middle{client.right / 2, client.bottom / 2};
+  ClientToScreen(hwnd, &middle);
+  mouse.MoveTo(middle);
+  for (int turn = 0; turn < 10; ++turn) {
+    mouse.Wheel(-1);
+    ox::test::PumpFor(milliseconds(30));
+  }
+}
+
+TEST_F(TablePeriphery, TheExpandButtonRaisesItsEventThenTheRowGrowsByItsDetailWindowAndCollapsesBack) {
+  ASSERT_TRUE(OpenWithDetails());
+  int childrenDuringEvent = -1;
+  host::SetEventCode(tableId, static_cast<int32_t>(Event::kRowExpanding),
+                     [&] { childrenDuringEvent = static_cast<int>(VisibleChildren(hwnd).size()); });
+  host::ClearRaisedEvents();
+  mouse.Click(ButtonOf(1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return VisibleChildren(hwnd).size() == 1; })) << "the detail window shows";
+  EXPECT_EQ(childrenDuringEvent, 0) << "the event runs before the row grows";
+  const RECT detail = InParent(VisibleChildren(hwnd).front());
+  EXPECT_EQ(detail.top, 2 * RowPitch()) << "below the row's own cells and its grid line";
+  EXPECT_EQ(detail.left, 0) << "without indent nor row selector";
+  EXPECT_EQ(detail.bottom - detail.top, Px(kDetailHeight96));
+  EXPECT_EQ(TableEvents(), std::vector<int32_t>{262});
+
+  host::ClearRaisedEvents();
+  ox::test::PumpFor(milliseconds(GetDoubleClickTime() + 50));
+  mouse.Click(ButtonOf(1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return VisibleChildren(hwnd).empty(); })) << "the detail closes";
+  EXPECT_EQ(TableEvents(), std::vector<int32_t>{263});
+}
+
+TEST_F(TablePeriphery, AnExpansionEventThatRefusesLeavesTheRowAsItWas) {
+  ASSERT_TRUE(OpenWithDetails());
+  host::SetEventCode(tableId, static_cast<int32_t>(Event::kRowExpanding), [] { host::AnswerEvent(0); });
+  mouse.Click(ButtonOf(0));
+  ox::test::PumpFor(milliseconds(200));
+  EXPECT_TRUE(VisibleChildren(hwnd).empty());
+  // A click beside the button's reach is a row click.
+  host::ClearEventCode(tableId);
+  mouse.Click(InRow(0, 100));
+  ox::test::PumpFor(milliseconds(200));
+  EXPECT_TRUE(VisibleChildren(hwnd).empty()) << "only the button's zone expands";
+}
+
+// The application's hover delay (here the system's double-click time) of 5,000 ms waits 1,000 ms at most.
+TEST_F(TablePeriphery, HoveringARowExpandsItAfterTheCappedDelayNotBefore) {
+  const UINT before = GetDoubleClickTime();
+  SetDoubleClickTime(5000);
+  ASSERT_TRUE(OpenWithDetails(1));
+  mouse.MoveTo(InRow(0, 150));
+  ox::test::PumpFor(milliseconds(30));
+  const Clock::time_point start = Clock::now();
+  mouse.MoveTo(InRow(0, 160));
+  ox::test::PumpFor(milliseconds(600));
+  EXPECT_TRUE(VisibleChildren(hwnd).empty()) << "not before the delay";
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return VisibleChildren(hwnd).size() == 1; }, milliseconds(3000)));
+  const auto waited = std::chrono::duration_cast<milliseconds>(Clock::now() - start).count();
+  EXPECT_GE(waited, 900);
+  EXPECT_LT(waited, 4000) << "capped well below the 5,000 ms";
+  SetDoubleClickTime(before);
+}
+
+TEST_F(TablePeriphery, APullAtTheTopShowsThePullZoneAndRaisesItsEventsInOrder) {
+  TheHost().Register(
+      InternalWindowOf(L"FI_PULL_TO_REFRESH", 200, 0, {Label(L"Pull").Caption(L"Release").At(4, 4, 120, 20)}));
+  Control design = Table(L"Orders").At(10, 10, 300, 200);
+  auto& part = design.Own<TablePart>();
+  part.Column(L"Code", Edit(L"cellCode"), 120);
+  part.pullToRefresh = 1;
+  part.forcedPixelScrolling = 1;
+  Stripe(part);
+  ASSERT_NE(OpenOrders(std::move(design), 340, 260), nullptr);
+  tableId = Orders().Identifier();
+  for (const wchar_t* row : {L"A1", L"B2", L"C3"}) face->nAjouteLigneTexte(row, 1);
+  int refreshes = 0;
+  host::SetEventCode(tableId, static_cast<int32_t>(Event::kTableRefresh), [&] { ++refreshes; });
+  host::ClearRaisedEvents();
+  // The pull window waits above the rows, beside the column's edit.
+  const HWND pull = HostedWindow();
+  ASSERT_NE(pull, nullptr);
+  EXPECT_LE(InParent(pull).bottom, 0) << "out of sight until a pull";
+
+  const POINT from = InRow(0, 60);
+  mouse.Press(from);
+  for (int dy = 8; dy <= 40; dy += 8) {
+    mouse.MoveTo(POINT{from.x, from.y + dy});
+    ox::test::PumpFor(milliseconds(20));
+  }
+  const RECT half = InParent(pull);
+  EXPECT_TRUE(IsWindowVisible(pull));
+  EXPECT_EQ(half.bottom, 40) << "its bottom follows the first row's top";
+  EXPECT_EQ(half.bottom - half.top, Px(69)) << "69 pixels at 96 dpi when its window asks for no height";
+  for (int dy = 48; dy <= 160; dy += 16) {
+    mouse.MoveTo(POINT{from.x, from.y + dy});
+    ox::test::PumpFor(milliseconds(20));
+  }
+  EXPECT_EQ(InParent(pull).top, 0) << "pulled past its height the zone shows whole";
+  mouse.Release(POINT{from.x, from.y + 160});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return refreshes == 1; }));
+  std::vector<int32_t> pullEvents;
+  for (const host::RaisedEvent& e : host::RaisedEvents())
+    if (e.event >= 230 && e.event <= 233) pullEvents.push_back(e.event);
+  EXPECT_EQ(pullEvents, (std::vector<int32_t>{231, 232, 233, 230}));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return InParent(pull).bottom <= 0; })) << "the zone closes after the refresh";
+}
+
+// The zone of extra rows: scrolled to the end of its rows, the table shows its zone window at its bottom and raises
+// event 241; the zone stays up half a second in all however fast the code adds its rows; at the row limit no request
+// is made.
+TEST_F(TablePeriphery, ScrollingToTheEndAsksForMoreRowsWithTheZoneShownHalfASecond) {
+  TheHost().Register(
+      InternalWindowOf(L"FI_AjoutElemSuppl_OX", 200, 30, {Label(L"More").Caption(L"Loading").At(4, 4, 120, 20)}));
+  Control design = Table(L"Orders").At(10, 10, 300, 200);
+  auto& part = design.Own<TablePart>();
+  part.Column(L"Code", Edit(L"cellCode"), 120);
+  part.extraOption = 1;
+  part.extraValue = 40;
+  ASSERT_NE(OpenOrders(std::move(design), 340, 260), nullptr);
+  tableId = Orders().Identifier();
+  for (int i = 0; i < 30; ++i) face->nAjouteLigneTexte(std::to_wstring(i).c_str(), 1);
+  const HWND zone = HostedWindow();
+  ASSERT_NE(zone, nullptr);
+  EXPECT_FALSE(IsWindowVisible(zone)) << "hidden until a request";
+  int requests = 0;
+  bool shownDuringRequest = false;
+  Clock::time_point asked{};
+  host::SetEventCode(tableId, static_cast<int32_t>(Event::kExtraRowsWanted), [&] {
+    ++requests;
+    asked = Clock::now();
+    shownDuringRequest = IsWindowVisible(zone) && InParent(zone).bottom == InParent(zone).top + Px(30);
+    for (int i = 30; i < 40; ++i) face->nAjouteLigneTexte(std::to_wstring(i).c_str(), 1);
+  });
+  SetFocus(hwnd);
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  POINT middle{client.right / 2, client.bottom / 2};
+  ClientToScreen(hwnd, &middle);
+  mouse.MoveTo(middle);
+  for (int turn = 0; turn < 20 && requests == 0; ++turn) {
+    mouse.Wheel(-1);
+    ox::test::PumpFor(milliseconds(30));
+  }
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return requests == 1; })) << "the end of the rows asks for more";
+  EXPECT_TRUE(shownDuringRequest);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return !IsWindowVisible(zone); }));
+  EXPECT_GE(std::chrono::duration_cast<milliseconds>(Clock::now() - asked).count(), 400) << "shown half a second";
+  // Forty rows reach the limit: the end again asks nothing.
+  for (int turn = 0; turn < 20; ++turn) {
+    mouse.Wheel(-1);
+    ox::test::PumpFor(milliseconds(30));
+  }
+  EXPECT_EQ(requests, 1);
+}
+
+// The loading window covers an empty table that loads nothing, and closes once the table has a row.
+TEST_F(TablePeriphery, AnEmptyTableShowsItsLoadingWindowUntilARowArrives) {
+  TheHost().Register(InternalWindowOf(L"FI_EtatChargementTable", 200, 100,
+                                      {Label(L"Empty").Caption(L"Nothing yet").At(4, 4, 120, 20)}));
+  Control design = Table(L"Orders").At(10, 10, 300, 200);
+  auto& part = design.Own<TablePart>();
+  part.Column(L"Code", Edit(L"cellCode"), 120);
+  part.loadingOption = 1;
+  ASSERT_NE(OpenOrders(std::move(design), 340, 260), nullptr);
+  const std::vector<HWND> shown = VisibleChildren(hwnd);
+  ASSERT_EQ(shown.size(), 1u) << "the loading window";
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  const RECT cover = InParent(shown.front());
+  EXPECT_EQ(cover.right - cover.left, client.right);
+  EXPECT_EQ(cover.bottom - cover.top, client.bottom) << "over the whole client area";
+  face->nAjouteLigneTexte(L"A1", 1);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return VisibleChildren(hwnd).empty(); })) << "a row closes it";
+}
+
+// The first column border right of x0 on the first row: a column of pixels, as high as the row, none of them white.
+int BorderAfter(HWND table, int x0) {
+  const ox::test::Capture capture = ox::test::Capture::Window(table);
+  const int h = Px(12);
+  for (int x = x0; x < capture.Width(); ++x) {
+    bool line = true;
+    for (int y = 2; y < h && line; ++y) line = capture.Pixel(POINT{x, y}) != RGB(255, 255, 255);
+    if (line) return x;
+  }
+  return -1;
+}
+
+// Ctrl+wheel at x = 200 from 100 to 115 percent keeps the content under the pointer: the columns scroll by 30.
+TEST_F(TablePeriphery, CtrlWheelZoomKeepsTheContentUnderThePointer) {
+  Control design = Table(L"Orders").At(10, 10, 300, 200);
+  auto& part = design.Own<TablePart>();
+  part.Column(L"A", Edit(L"cellA"), 200).Column(L"B", Edit(L"cellB"), 200).Column(L"C", Edit(L"cellC"), 200);
+  ASSERT_NE(OpenOrders(std::move(design), 340, 260), nullptr);
+  face->nAjouteLigneTexte(L"1\t2\t3", 1);
+  SetFocus(hwnd);
+  ox::test::PumpFor(milliseconds(50));
+  const int before = BorderAfter(hwnd, 100);
+  ASSERT_GT(before, 100) << "the border between A and B";
+  POINT point{200, 20};
+  ClientToScreen(hwnd, &point);
+  mouse.MoveTo(point);
+  ox::test::Keyboard keyboard;
+  keyboard.Down(VK_CONTROL);
+  // Under Wine a wheel sent with SendInput loses the keys held: the turn is posted with them.
+  PostMessageW(hwnd, WM_MOUSEWHEEL, MAKEWPARAM(MK_CONTROL, WHEEL_DELTA), MAKELPARAM(point.x, point.y));
+  ox::test::PumpFor(milliseconds(50));
+  keyboard.Up(VK_CONTROL);
+  EXPECT_EQ(Orders().Text(Property::kSelectedText), L"115") << "a list's zoom is its property 160";
+  InvalidateRect(hwnd, nullptr, TRUE);
+  ox::test::PumpFor(milliseconds(50));
+  // The border moved out by the zoom and back by the scroll of 30.
+  EXPECT_NEAR(BorderAfter(hwnd, 100), MulDiv(before + 1, 115, 100) - 1 - 30, 2);
+}
+
+}  // namespace
+}  // namespace ox::authoring
