@@ -32,6 +32,7 @@ using ox::fn::Fonction;
 
 // The option words that the functions hand to the table's row operations.
 constexpr uint32_t kOptionsAjout = 5;
+constexpr uint32_t kOptionsInsertionTexte = 1;
 constexpr uint32_t kOptionsAjoutOption = 0x8005;
 constexpr uint32_t kOptionsRemplacement = 1;
 constexpr uint32_t kOptionsRemplacementOption = 0x8001;
@@ -268,7 +269,7 @@ bool bInsereLigneTexteTable(CObjetComposante& appelant, IReferenceChamp* pclRefe
   int64_t nLigne = -1;
   if (!bGetLigneListe(appelant, table, n, nLigne)) return false;
   try {
-    table.nInsereLigneTexte(pszOuVide(pszTexte), nLigne, kOptionsAjout);
+    table.nInsereLigneTexte(pszOuVide(pszTexte), nLigne, kOptionsInsertionTexte);
   } catch (const std::bad_alloc&) {
     SignaleMemoireLigne(appelant, table);
   }

@@ -219,14 +219,10 @@ int64_t CChampTable::nAjouteLigneValeur(const CValeur& valeur) {
 }
 
 bool CChampTable::bGetTriConserve(CTableau<ox::CleTriTable>& cles) {
-  // The list's sorted flag keeps the rows in the order of the table's last sort: its keys, or its one column.
-  if (!m_bTrie) return false;
-  if (m_tabTriMultiple.nNombre() > 0) {
-    for (const ox::CleTriTable& cle : m_tabTriMultiple)
-      if (bIndiceColonneValide(cle.nColonne)) cles.Ajoute(cle);
-  } else if (bIndiceColonneValide(m_nColonneTri)) {
-    cles.Ajoute(ox::CleTriTable{m_nColonneTri, m_bParcoursCroissant});
-  }
+  // A sort made with the remember option keeps the rows in its order: its keys place the new rows.
+  if (!m_bTriMemorise) return false;
+  for (const ox::CleTriTable& cle : m_triMemorise.tabCles)
+    if (bIndiceColonneValide(cle.nColonne)) cles.Ajoute(cle);
   return cles.nNombre() > 0;
 }
 
@@ -603,12 +599,16 @@ void CChampTable::SupprimeSelection() {
   if (const int64_t nSaisie = nGetNbLignes(); bEstLigneSaisie(nSaisie) && bEstLigneSelectionnee(nSaisie))
     DeselectionneLigne(nSaisie);
   if (m_lstSelection.nNombre() == 0) return;
-  if (m_nModeContenu != ox::kListRowsBound && !m_bColonnePlanning && !bRupturesActives()) {
-    // Memory rows without per-row followers (planning items, break groups): one pass frees the selected records and
-    // closes up the others, and the rows are laid out and redrawn once. The listeners still hear of each row, the last
-    // first.
+  // Memory rows of a plain table without per-row followers (planning items, break groups, merged cells): one pass
+  // frees the selected records and closes up the others, and the rows are laid out and redrawn once. The listeners
+  // still hear of each row, the last first. Derived tables delete their rows their own way (a tree table takes each
+  // row's branch with it), so they go row by row.
+  if (m_nModeContenu != ox::kListRowsBound && !m_bColonnePlanning && !bRupturesActives() && !m_bCellulesFusionnees &&
+      nGetType() == ox::nIdType(ox::ControlType::Table)) {
     CChampListe::SupprimeSelection(false);
+    SetDerniereModification(ox::kTableChangeRowDeleted);
     m_bTotauxPerimes = 1;
+    ActualiseEtatChargement();
     return;
   }
   // Sorted once: the rows go from the last up, so that the lower numbers stay valid.

@@ -82,24 +82,39 @@ TEST_F(TableRowOperations, AReplacedRowTakesItsTextAsItStandsAndAnInsertBeforeTh
   EXPECT_EQ(FirstColumn(), (std::vector<std::wstring>{L"Z", L"A", L"M", L"x\\ty"}));
 }
 
-// A table that keeps its rows sorted puts an appended row at its place and keeps showing its sorted column; an
-// append at the end forced by the option clears the indicator; an empty sorted table simply appends.
+// A table sorted with the remember option puts an appended or inserted row at its place and keeps showing its
+// sorted column; an append at the end forced by the option clears the indicator; an empty sorted table simply
+// appends; a sort that is not remembered, or one forgotten, places nothing.
 TEST_F(TableRowOperations, ASortedTablePlacesAppendedRowsInOrderUnlessAskedForTheEnd) {
-  table->m_bTrie = 1;
-  table->m_nColonneTri = 1;
-  table->m_bParcoursCroissant = 1;
+  const int32_t column = 1, ascending = 1;
+  table->Trie(&column, &ascending, 1, 0x1, -1);
   EXPECT_EQ(table->nAjouteLigneTexte(L"1\tm", 0), 0);
   EXPECT_EQ(table->m_nColonneTri, -1) << "the first row of an empty table is appended";
-  table->m_nColonneTri = 1;
+  table->Trie(&column, &ascending, 1, 0x1, -1);
   EXPECT_EQ(table->nAjouteLigneTexte(L"2\tc", 0), 0);
   EXPECT_EQ(table->nAjouteLigneTexte(L"3\tx", 0), 2);
   EXPECT_EQ(table->nAjouteLigneTexte(L"4\tf", 0), 1);
   EXPECT_EQ(table->nAjouteLigneTexte(L"5\tm", 0), 2) << "an equal row goes before the one the search meets";
   EXPECT_EQ(table->nAjouteLigneTexte(L"6\ta", 0), 0);
-  EXPECT_EQ(FirstColumn(), (std::vector<std::wstring>{L"6", L"2", L"4", L"5", L"1", L"3"}));
+  EXPECT_EQ(table->nInsereLigneTexte(L"7\tz", 0, 0), 6) << "an insertion goes to its sorted place too";
+  EXPECT_EQ(FirstColumn(), (std::vector<std::wstring>{L"6", L"2", L"4", L"5", L"1", L"3", L"7"}));
   EXPECT_EQ(table->m_nColonneTri, 1);
-  EXPECT_EQ(table->nAjouteLigneTexte(L"7\tb", kTableRowAtEnd), 6);
+  EXPECT_EQ(table->nAjouteLigneTexte(L"8\tb", kTableRowAtEnd), 7);
   EXPECT_EQ(table->m_nColonneTri, -1);
+  // Several keys, descending on the second: the row goes among its equals on the first key.
+  const int32_t columns[] = {2, 1}, directions[] = {1, 0};
+  table->Trie(columns, directions, 2, 0x1, -1);
+  EXPECT_EQ(table->nAjouteLigneTexte(L"9\tn", 0), 2);
+  std::vector<std::wstring> towns;
+  for (int64_t row = 0; row < table->nGetNbLignes(); ++row) towns.push_back(Cell(row, 1));
+  EXPECT_EQ(towns, (std::vector<std::wstring>{L"z", L"x", L"n", L"m", L"m", L"f", L"c", L"b", L"a"}));
+  EXPECT_EQ(table->m_nColonneTri, 2);
+  // A sort that is not remembered, and a remembered one forgotten, leave the new rows at the end.
+  table->Trie(&column, &ascending, 1, 0, -1);
+  EXPECT_EQ(table->nAjouteLigneTexte(L"10\ta", 0), 9);
+  table->Trie(&column, &ascending, 1, 0x1, -1);
+  table->OublieTri(0);
+  EXPECT_EQ(table->nAjouteLigneTexte(L"11\ta", 0), 10);
 }
 
 // The selected rows go in one call, whatever the order in which they were chosen; the others keep their cells.

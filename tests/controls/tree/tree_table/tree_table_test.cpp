@@ -139,7 +139,6 @@ TEST_F(TreeTable, APlainRowGoesOnlyBetweenTopLevelBranches) {
   // With the rows kept sorted, a row goes to its sorted place among the top-level nodes, whatever row it is given.
   const int32_t colonne = 0, croissant = 1;
   arbre->Trie(&colonne, &croissant, 1, 0x3, -1);
-  arbre->m_bTrie = 1;
   CValeur bb(L"BB");
   EXPECT_EQ(arbre->nInsereLigne(&bb, 0, 0), 6);  // after B and its child
   EXPECT_EQ(TopLevelByLinks(), (std::vector<std::wstring>{L"A", L"B", L"BB", L"C", L"X"}));
@@ -164,6 +163,18 @@ TEST_F(TreeTable, ABranchGoesWholeAndTheRowsAboveKeepTheirNumbers) {
   EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"B", L"B1", L"C", L"A", L"A2", L"B", L"B1", L"C"}));
   EXPECT_EQ(arbre->pclGetNoeudLigne(3)->nDescendants, 1);
   EXPECT_EQ(arbre->nGetLigneParent(4), 3);
+}
+
+// Deleting the selection takes each selected row's branch with it and keeps the links and counts of the others.
+TEST_F(TreeTable, DeletingTheSelectionTakesTheSelectedBranchesWhole) {
+  Fill();
+  arbre->m_bMultiSelection = 1;
+  for (int64_t row : {4, 1}) arbre->AjouteSelection(row);  // B, then A1
+  arbre->SupprimeSelection();
+  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"A", L"A2", L"C"}));
+  EXPECT_EQ(TopLevelByLinks(), (std::vector<std::wstring>{L"A", L"C"}));
+  EXPECT_EQ(arbre->pclGetNoeudLigne(0)->nDescendants, 1);
+  EXPECT_EQ(arbre->nGetLigneParent(1), 0);
 }
 
 // ---- Paths
