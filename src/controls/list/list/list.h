@@ -862,6 +862,9 @@ class CChampListe : public CChampWin32, public IDefilable {
   // The after-scroll hook: nothing in the list box; the table places its detail windows again.
   virtual void ApresDefilement();
   void SynchroniseListeNative();
+  // The native list's items that a run of rows added from code left behind, brought up to date once per
+  // message-loop turn.
+  void AppliqueSynchroListeNative();
 
   // ---- Mouse selection (list_mouse.cpp)
   bool bEstActif();
@@ -1234,6 +1237,8 @@ class CChampListe : public CChampWin32, public IDefilable {
   int32_t m_bValeurCachee = 1;        // a row's value is the hidden part of its text
   int32_t m_nNbLignesListeNative = 0;
   int32_t m_nPremiereLigneListeNative = 0;
+  int32_t m_bSynchroNativeDifferee = 0;   // rows are being added one by one: the native list's items wait
+  int32_t m_bSynchroNativeEnAttente = 0;  // the native list's items wait for the posted update
   int32_t m_bAjusteLignesLiees = 0;
   int64_t m_nLigneMarqueDepot = -1;  // drop insertion mark
   CChaine m_sRechercheFrappe;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_scroll_bars.h"
@@ -377,7 +378,12 @@ void CChampListe::AppliqueNbLignes(uint32_t nDrapeaux, int64_t nAncienNombre, in
     uint32_t nRecalcul = (nDrapeaux & ox::kCountNoLayoutReload) ? 0x200 : 0x202;
     nRecalcul |= nDrapeaux & (ox::kCountLayout100 | ox::kCountInsert);
     bool bRecharge = false;
-    RecalculeAffichage(nRecalcul, &bRecharge);
+    {
+      // A single added row leaves the native list's items to the message loop.
+      const int32_t bAncien = std::exchange(m_bSynchroNativeDifferee, bAjoutSimple ? 1 : m_bSynchroNativeDifferee);
+      RecalculeAffichage(nRecalcul, &bRecharge);
+      m_bSynchroNativeDifferee = bAncien;
+    }
     if (bRecharge) return;
   }
   RECT client{};

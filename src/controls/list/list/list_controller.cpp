@@ -790,7 +790,10 @@ LRESULT CControleurListe::OnSupprimeToutThread(WPARAM wParam, LPARAM /*lParam*/)
 }
 
 LRESULT CControleurListe::OnMajAscenseurVertical(WPARAM /*wParam*/, LPARAM /*lParam*/) {
-  if (CChampListe* pclListe = pclGetListe()) pclListe->AppliqueMajAscenseurVertical();
+  if (CChampListe* pclListe = pclGetListe()) {
+    pclListe->AppliqueSynchroListeNative();
+    pclListe->AppliqueMajAscenseurVertical();
+  }
   return kNotServed;
 }
 

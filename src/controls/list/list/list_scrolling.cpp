@@ -701,11 +701,22 @@ void RestaureBarresNatives(HWND hWnd, const BarresNatives& barres) {
 }  // namespace
 }  // namespace ox
 
+void CChampListe::AppliqueSynchroListeNative() {
+  if (m_bSynchroNativeEnAttente && !m_bSynchroNativeDifferee) SynchroniseListeNative();
+}
+
 void CChampListe::SynchroniseListeNative() {
   HWND hWnd = hGetHwnd();
   if (!hWnd || m_bSynchroListeNative || bEstSuspendu()) return;
   const int32_t nPremiere = static_cast<int32_t>(m_nPremiereLigneVisible);
   if (m_nNbLignesAffichees == m_nNbLignesListeNative && nPremiere == m_nPremiereLigneListeNative) return;
+  // Each sync makes the native list redraw its scroll bars, and rows of no height (those of a collapsed branch)
+  // keep adding items in view: a run of rows added from code updates the items once, from the message loop.
+  if (m_bSynchroNativeDifferee) {
+    if (!std::exchange(m_bSynchroNativeEnAttente, 1)) PostMessageW(hWnd, ox::kMessageListScrollRangeUpdate, 0, 0);
+    return;
+  }
+  m_bSynchroNativeEnAttente = 0;
   m_bSynchroListeNative = 1;
   LRESULT n = ProcDefaut(hWnd, LB_GETCOUNT, 0, 0);
   // Rows of the same count and heights as the native list's items only give those items their new row numbers,
@@ -725,8 +736,9 @@ void CChampListe::SynchroniseListeNative() {
   // all its rows, are put back as they were.
   const ox::BarresNatives barres = ox::SauveBarresNatives(hWnd);
   // The native list draws its items again once they are all there: left off, it would draw none, and turned on
-  // in a hidden window, it would show the window.
-  const bool bVisible = IsWindowVisible(hWnd) != 0;
+  // in a window without its visible style, it would show the window. A shown window in a hidden parent is turned
+  // off too: each item that it took with its drawing on would redraw its scroll bars.
+  const bool bVisible = (GetWindowLongW(hWnd, GWL_STYLE) & WS_VISIBLE) != 0;
   if (bVisible) ProcDefaut(hWnd, WM_SETREDRAW, 0, 0);
   while (n < m_nNbLignesAffichees) {
     ProcDefaut(hWnd, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L""));
@@ -736,10 +748,14 @@ void CChampListe::SynchroniseListeNative() {
     ProcDefaut(hWnd, LB_DELETESTRING, 0, 0);
     --n;
   }
+  // Only the items whose height changed are measured again: each new height makes the native list lay out its
+  // page and its scroll bars, so that a list growing by one row would otherwise lay out all its rows in view.
   for (int32_t i = 0; i < m_nNbLignesAffichees; ++i) {
     const int64_t nLigne = m_nPremiereLigneVisible + i;
     ProcDefaut(hWnd, LB_SETITEMDATA, i, static_cast<LPARAM>(nLigne));
-    ProcDefaut(hWnd, LB_SETITEMHEIGHT, i, MAKELPARAM(nHauteurLigne(nLigne) & 0xFFFF, 0));
+    const LRESULT nHauteur = nHauteurLigne(nLigne) & 0xFFFF;
+    if (ProcDefaut(hWnd, LB_GETITEMHEIGHT, i, 0) != nHauteur)
+      ProcDefaut(hWnd, LB_SETITEMHEIGHT, i, MAKELPARAM(nHauteur, 0));
   }
   if (bVisible) ProcDefaut(hWnd, WM_SETREDRAW, 1, 0);
   ox::RestaureBarresNatives(hWnd, barres);

@@ -1,6 +1,7 @@
 // A tree view on a window that the library opens by name, through the real DLLs: items added by path through its
 // interface object, branches opened with a click on their mark and with the keys, a leaf's mark left to the row,
-// the click's and right press's notifications, and an item added while the tree is shown.
+// the click's and right press's notifications, an item added while the tree is shown, and the native items after items
+// added one by one.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -172,6 +173,18 @@ TEST_F(TreeViewOnAWindow, AnItemAddedByPathWhileShownAppearsInItsOpenBranch) {
   EXPECT_EQ(face->nGetTypeElement(L"B\tB2"), 13);
   EXPECT_EQ(Current(), 4) << "A, B, B1, B2, then the new item";
   ox::test::SaveWindowSheet(hwnd, L"tree-view-added");
+}
+
+// Items added one by one into a collapsed branch: once the message loop has run, the tree's native window holds one
+// item for each row from the top, the hidden rows of the closed branch too, each item's data its row.
+TEST_F(TreeViewOnAWindow, TheNativeItemsFollowItemsAddedOneByOneIntoAClosedBranch) {
+  OpenFiles();
+  for (int i = 0; i < 40; ++i) ASSERT_EQ(Add((L"D\tD" + std::to_wstring(100 + i)).c_str()), 1);
+  ASSERT_EQ(face->nGetNbLignes(), 48);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return SendMessageW(hwnd, LB_GETCOUNT, 0, 0) == 48; }));
+  for (WPARAM item = 0; item < 48; ++item) EXPECT_EQ(SendMessageW(hwnd, LB_GETITEMDATA, item, 0), LRESULT(item));
+  EXPECT_EQ(SendMessageW(hwnd, LB_GETITEMDATA, 48, 0), LB_ERR);
+  EXPECT_EQ(ShownCount(), 4);
 }
 
 TEST_F(TreeViewOnAWindow, ARightPressWithoutContextMenuSelectsItsRowBeforeItsEvent) {
