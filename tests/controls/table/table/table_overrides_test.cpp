@@ -103,6 +103,23 @@ TEST_F(TableOverrides, TheControlCoreAsksTheTableWhetherTheFocusIsItsOwn) {
   EXPECT_TRUE(champ.bAFocus());
 }
 
+// A selected row that waits for its fill is filled before the table answers it; rows beyond the selection are -1,
+// and the table's own columns bring no sub-elements.
+TEST_F(TableOverrides, ASelectedRowMarkedForALaterFillIsFilledBeforeItIsAnswered) {
+  for (int r = 0; r < 4; ++r) table->nAjouteLignesTexte(L"A1\tParis\t12\t7", -1);
+  table->MarqueLigne(2, true);
+  table->SelectionneLigne(2);
+  ASSERT_TRUE(table->bEstLigneMarquee(2));
+  EXPECT_EQ(table->nGetLigneSelectionnee(0), 2);
+  EXPECT_FALSE(table->bEstLigneMarquee(2));
+  EXPECT_EQ(table->nGetLigneSelectionnee(1), -1);
+  EXPECT_EQ(table->nGetLigneSelectionnee(-1), -1);
+  // Preparing a row that does not exist fails; an unmarked row is ready as it is.
+  EXPECT_FALSE(table->bPrepareLigne(9, 0));
+  EXPECT_TRUE(table->bPrepareLigne(1, 0));
+  EXPECT_FALSE(table->bColonneAvecSousElements());
+}
+
 // Besides the control core's own reasons, a table shows what lies under it where its rows have no colours over a
 // background that lets it through, where a picture frame draws its selected or hovered rows or its own frame, and
 // while it redraws fully.
