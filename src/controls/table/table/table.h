@@ -880,6 +880,11 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   int64_t nGetLigneSelectionnee(int64_t i);
   // Whether some column has a set of sub-elements of its own.
   bool bColonneAvecSousElements();
+  // The table's check box and progress bar styles given to the controls of its columns of those kinds; with 1, only
+  // its check box and combo columns take them (table_column_styles.cpp).
+  void AppliqueStylesColonnes(int32_t nCasesEtCombosSeuls);
+  // The table's progress bar style given to its first progress bar column.
+  void AppliqueStyleJauges();
   // A row's redraw: a special row of the active totals, a table with merged cells and the forced row of the
   // iteration redraw the whole table; the edited row redraws its cell controls too.
   void RedessineLigne(int64_t nLigne, uint32_t nMode) override;

@@ -8,10 +8,14 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/native_window.h"
+#include "controls/simple/options/check_box.h"
+#include "controls/simple/progress_bar/progress_bar.h"
+#include "controls/simple/progress_bar/progress_bar_element.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_painter.h"
 #include "core/colours/colour.h"
+#include "draw/elements/check_box_element.h"
 #include "draw/elements/table_element.h"
 #include "draw/frames/frame_style.h"
 
@@ -118,6 +122,39 @@ TEST_F(TableOverrides, ASelectedRowMarkedForALaterFillIsFilledBeforeItIsAnswered
   EXPECT_FALSE(table->bPrepareLigne(9, 0));
   EXPECT_TRUE(table->bPrepareLigne(1, 0));
   EXPECT_FALSE(table->bColonneAvecSousElements());
+}
+
+// The table's check box and progress bar styles reach the controls of its columns of those kinds; with 1 only the
+// check boxes take them, and a progress bar keeps its own bounds and value.
+TEST_F(TableOverrides, TheColumnsControlsTakeTheTablesCheckBoxAndProgressBarStyles) {
+  CColonne* cases = table->AjouteNouvelleColonne(L"Done", ox::kColumnKindCheckBox);
+  CColonne* jauges = table->AjouteNouvelleColonne(L"Progress", ox::kColumnKindProgress);
+  ASSERT_NE(cases, nullptr);
+  ASSERT_NE(jauges, nullptr);
+  auto* pclCase = dynamic_cast<CChampInterrupteur*>(cases->pclGetChampCellule());
+  auto* pclJauge = dynamic_cast<CChampJauge*>(jauges->pclGetChampCellule());
+  ASSERT_NE(pclCase, nullptr);
+  ASSERT_NE(pclJauge, nullptr);
+  ASSERT_TRUE(pclJauge->bSetPlage(0, 50));
+  pclJauge->StockeValeur(20);
+  CElementStyleTable& style = *table->pclGetStyleTable();
+  style.interrupteurs.nCouleur1 = 0x00123456;
+  style.jauges.nCouleurPositive = 0x00654321;
+  const uint32_t nBarreAvant = pclJauge->pclGetStyleJauge()->nCouleurPositive;
+  ASSERT_NE(nBarreAvant, 0x00654321u);
+
+  table->AppliqueStylesColonnes(1);
+  EXPECT_EQ(pclCase->pclGetStyleInterrupteur()->nCouleur1, 0x00123456u);
+  EXPECT_EQ(pclJauge->pclGetStyleJauge()->nCouleurPositive, nBarreAvant);
+
+  table->AppliqueStylesColonnes(0);
+  EXPECT_EQ(pclJauge->pclGetStyleJauge()->nCouleurPositive, 0x00654321u);
+  EXPECT_EQ(pclJauge->Plage().Maximum(), 50);
+  EXPECT_EQ(pclJauge->Plage().Valeur(), 20);
+
+  style.jauges.nCouleurPositive = 0x00ABCDEF;
+  table->AppliqueStyleJauges();
+  EXPECT_EQ(pclJauge->pclGetStyleJauge()->nCouleurPositive, 0x00ABCDEFu);
 }
 
 // Besides the control core's own reasons, a table shows what lies under it where its rows have no colours over a
