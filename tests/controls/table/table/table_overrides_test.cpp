@@ -157,6 +157,18 @@ TEST_F(TableOverrides, TheColumnsControlsTakeTheTablesCheckBoxAndProgressBarStyl
   EXPECT_EQ(pclJauge->pclGetStyleJauge()->nCouleurPositive, 0x00ABCDEFu);
 }
 
+// A source given as a text names the file before its first dot, or the whole text without one.
+TEST_F(TableOverrides, ASourceGivenAsATextNamesWhatComesBeforeItsFirstDot) {
+  struct Cas {
+    const wchar_t* texte;
+    const wchar_t* source;
+  };
+  for (const Cas& c : {Cas{L"Client.Nom", L"Client"}, Cas{L"Client", L"Client"}, Cas{L"Order.Line.Qty", L"Order"}}) {
+    EXPECT_TRUE(table->bSetSourceTexte(c.texte));
+    EXPECT_STREQ(table->pszGetSourceNom(), c.source) << c.texte;
+  }
+}
+
 // Besides the control core's own reasons, a table shows what lies under it where its rows have no colours over a
 // background that lets it through, where a picture frame draws its selected or hovered rows or its own frame, and
 // while it redraws fully.
