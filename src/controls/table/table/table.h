@@ -872,7 +872,19 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // the width before keep filling it.
   void AppliqueDPI() override;
   // ---- Painting, scrolling and other overrides (table_overrides.cpp)
-  bool bPrepareLigne();
+  // A row marked for a later fill is filled now and loses its mark; false when the row does not exist or its fill
+  // fails. A row without the mark, and every row of a bound table, is ready as it is.
+  bool bPrepareLigne(int64_t nLigne, uint32_t nOptions);
+  // The i-th selected row, as the list answers it; in a memory table a marked row is filled first, and -1 answers a
+  // fill that fails.
+  int64_t nGetLigneSelectionnee(int64_t i);
+  // Whether some column has a set of sub-elements of its own.
+  bool bColonneAvecSousElements();
+  // The table's check box and progress bar styles given to the controls of its columns of those kinds; with 1, only
+  // its check box and combo columns take them (table_column_styles.cpp).
+  void AppliqueStylesColonnes(int32_t nCasesEtCombosSeuls);
+  // The table's progress bar style given to its first progress bar column.
+  void AppliqueStyleJauges();
   // A row's redraw: a special row of the active totals, a table with merged cells and the forced row of the
   // iteration redraw the whole table; the edited row redraws its cell controls too.
   void RedessineLigne(int64_t nLigne, uint32_t nMode) override;

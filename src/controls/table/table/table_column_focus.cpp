@@ -47,6 +47,11 @@ void CColonne::EffaceSelectionsAutres() {
   }
 }
 
+CObjet* CColonne::pclGetSousElements() {
+  // A column of the table holds no set of sub-elements of its own; the columns of other kinds of tables may.
+  return nullptr;
+}
+
 bool CColonne::bControleAvecBordure() {
   const HWND hControle = m_pclChampCellule ? m_pclChampCellule->hGetHwnd() : nullptr;
   if (!hControle) return false;

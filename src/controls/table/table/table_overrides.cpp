@@ -100,9 +100,31 @@ void CChampTable::SetDecalagePixel(int32_t nDecalage, bool bRedessine) {
 bool CChampTable::bLigneSuivanteParcours() {
   if (!CChampListe::bLigneSuivanteParcours()) return false;
   if (m_nModeContenu == ox::kListRowsBound || !bEstLigneMarquee(m_nLigneForcee)) return true;
-  // TODO(table): a marked row is filled before the iteration stands on it (a failed filling ends the iteration),
-  // with the table's filling; until then the row keeps the cells that it has.
+  // A marked row is filled before the iteration stands on it; a failed fill ends the iteration.
+  return bPrepareLigne(m_nLigneForcee, 0);
+}
+
+bool CChampTable::bPrepareLigne(int64_t nLigne, uint32_t nOptions) {
+  if (nLigne < 0 || nLigne >= nGetNbLignes()) return false;
+  if (m_nModeContenu == ox::kListRowsBound || !bEstLigneMarquee(nLigne)) return true;
+  // The fill of the list's marked rows, for this one row; the mark goes once it has succeeded.
+  // TODO(table): a row read from a data source takes its record again from the source, once the table keeps its
+  // source link's row reader.
+  if (!bCompletePlageMarquee(nOptions, nLigne, nLigne + 1)) return false;
+  MarqueLigne(nLigne, false);
   return true;
+}
+
+int64_t CChampTable::nGetLigneSelectionnee(int64_t i) {
+  const int64_t nLigne = CChampListe::nGetLigneSelectionnee(i);
+  if (nLigne < 0 || m_nModeContenu == ox::kListRowsBound || !bEstLigneMarquee(nLigne)) return nLigne;
+  return bPrepareLigne(nLigne, 0) ? nLigne : -1;
+}
+
+bool CChampTable::bColonneAvecSousElements() {
+  for (int32_t c = 0; c < m_nNbColonnes; ++c)
+    if (m_tabColonnes[c]->pclGetSousElements()) return true;
+  return false;
 }
 
 void CChampTable::DefilePixels(int32_t dy) {

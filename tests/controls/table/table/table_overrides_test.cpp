@@ -8,10 +8,14 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/native_window.h"
+#include "controls/simple/options/check_box.h"
+#include "controls/simple/progress_bar/progress_bar.h"
+#include "controls/simple/progress_bar/progress_bar_element.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_painter.h"
 #include "core/colours/colour.h"
+#include "draw/elements/check_box_element.h"
 #include "draw/elements/table_element.h"
 #include "draw/frames/frame_style.h"
 
@@ -101,6 +105,68 @@ TEST_F(TableOverrides, TheControlCoreAsksTheTableWhetherTheFocusIsItsOwn) {
   EXPECT_FALSE(champ.bAFocus());
   SetFocus(window);
   EXPECT_TRUE(champ.bAFocus());
+}
+
+// A selected row that waits for its fill is filled before the table answers it; rows beyond the selection are -1,
+// and the table's own columns bring no sub-elements.
+TEST_F(TableOverrides, ASelectedRowMarkedForALaterFillIsFilledBeforeItIsAnswered) {
+  for (int r = 0; r < 4; ++r) table->nAjouteLignesTexte(L"A1\tParis\t12\t7", -1);
+  table->MarqueLigne(2, true);
+  table->SelectionneLigne(2);
+  ASSERT_TRUE(table->bEstLigneMarquee(2));
+  EXPECT_EQ(table->nGetLigneSelectionnee(0), 2);
+  EXPECT_FALSE(table->bEstLigneMarquee(2));
+  EXPECT_EQ(table->nGetLigneSelectionnee(1), -1);
+  EXPECT_EQ(table->nGetLigneSelectionnee(-1), -1);
+  // Preparing a row that does not exist fails; an unmarked row is ready as it is.
+  EXPECT_FALSE(table->bPrepareLigne(9, 0));
+  EXPECT_TRUE(table->bPrepareLigne(1, 0));
+  EXPECT_FALSE(table->bColonneAvecSousElements());
+}
+
+// The table's check box and progress bar styles reach the controls of its columns of those kinds; with 1 only the
+// check boxes take them, and a progress bar keeps its own bounds and value.
+TEST_F(TableOverrides, TheColumnsControlsTakeTheTablesCheckBoxAndProgressBarStyles) {
+  CColonne* cases = table->AjouteNouvelleColonne(L"Done", ox::kColumnKindCheckBox);
+  CColonne* jauges = table->AjouteNouvelleColonne(L"Progress", ox::kColumnKindProgress);
+  ASSERT_NE(cases, nullptr);
+  ASSERT_NE(jauges, nullptr);
+  auto* pclCase = dynamic_cast<CChampInterrupteur*>(cases->pclGetChampCellule());
+  auto* pclJauge = dynamic_cast<CChampJauge*>(jauges->pclGetChampCellule());
+  ASSERT_NE(pclCase, nullptr);
+  ASSERT_NE(pclJauge, nullptr);
+  ASSERT_TRUE(pclJauge->bSetPlage(0, 50));
+  pclJauge->StockeValeur(20);
+  CElementStyleTable& style = *table->pclGetStyleTable();
+  style.interrupteurs.nCouleur1 = 0x00123456;
+  style.jauges.nCouleurPositive = 0x00654321;
+  const uint32_t nBarreAvant = pclJauge->pclGetStyleJauge()->nCouleurPositive;
+  ASSERT_NE(nBarreAvant, 0x00654321u);
+
+  table->AppliqueStylesColonnes(1);
+  EXPECT_EQ(pclCase->pclGetStyleInterrupteur()->nCouleur1, 0x00123456u);
+  EXPECT_EQ(pclJauge->pclGetStyleJauge()->nCouleurPositive, nBarreAvant);
+
+  table->AppliqueStylesColonnes(0);
+  EXPECT_EQ(pclJauge->pclGetStyleJauge()->nCouleurPositive, 0x00654321u);
+  EXPECT_EQ(pclJauge->Plage().Maximum(), 50);
+  EXPECT_EQ(pclJauge->Plage().Valeur(), 20);
+
+  style.jauges.nCouleurPositive = 0x00ABCDEF;
+  table->AppliqueStyleJauges();
+  EXPECT_EQ(pclJauge->pclGetStyleJauge()->nCouleurPositive, 0x00ABCDEFu);
+}
+
+// A source given as a text names the file before its first dot, or the whole text without one.
+TEST_F(TableOverrides, ASourceGivenAsATextNamesWhatComesBeforeItsFirstDot) {
+  struct Cas {
+    const wchar_t* texte;
+    const wchar_t* source;
+  };
+  for (const Cas& c : {Cas{L"Client.Nom", L"Client"}, Cas{L"Client", L"Client"}, Cas{L"Order.Line.Qty", L"Order"}}) {
+    EXPECT_TRUE(table->bSetSourceTexte(c.texte));
+    EXPECT_STREQ(table->pszGetSourceNom(), c.source) << c.texte;
+  }
 }
 
 // Besides the control core's own reasons, a table shows what lies under it where its rows have no colours over a

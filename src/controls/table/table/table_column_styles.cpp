@@ -1,0 +1,86 @@
+// The table's style pushed into the controls of its columns: each check box and progress bar of a column looks
+// like the table that holds it.
+#include <windows.h>
+
+#include "controls/simple/options/check_box.h"
+#include "controls/simple/progress_bar/progress_bar.h"
+#include "controls/simple/progress_bar/progress_bar_element.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+#include "draw/elements/check_box_element.h"
+#include "draw/elements/table_element.h"
+
+namespace {
+
+// The table's check box style, given to a check box column's control, which takes it at once.
+void AppliqueStyleCase(CChamp& controle, const CElementStyleTable& style) {
+  auto* pclCase = dynamic_cast<CChampInterrupteur*>(&controle);
+  CElementStyleInterrupteur* pclStyle = pclCase ? pclCase->pclGetStyleInterrupteur() : nullptr;
+  if (!pclStyle) return;
+  pclStyle->Copie(style.interrupteurs);
+  pclCase->AppliqueStyleFenetre();
+  // TODO(windows): in a window whose controls keep their own origin, the check box lays itself out again, once
+  // the window tells which of its controls do.
+  pclCase->Invalide(nullptr, 0);
+}
+
+// The table's progress bar style, given to a progress bar column's control; the bar keeps its bounds, its value
+// and its mode, which are its own and not its look.
+void AppliqueStyleJauge(CChamp& controle, const CElementStyleTable& style) {
+  auto* pclJauge = dynamic_cast<CChampJauge*>(&controle);
+  CElementStyleJauge* pclStyle = pclJauge ? pclJauge->pclGetStyleJauge() : nullptr;
+  if (!pclStyle || pclStyle == &style.jauges) return;
+  const double dMinimum = pclJauge->Plage().Minimum();
+  const double dMaximum = pclJauge->Plage().Maximum();
+  const double dValeur = pclJauge->Plage().Valeur();
+  const int32_t nMode = pclJauge->nGetMode();
+  pclStyle->Copie(style.jauges);
+  if (dMinimum < dMaximum) pclJauge->bSetPlage(dMinimum, dMaximum);
+  pclJauge->StockeValeur(dValeur);
+  pclJauge->SetMode(nMode);
+  pclJauge->Invalide(nullptr, 0);
+}
+
+}  // namespace
+
+void CChampTable::AppliqueStylesColonnes(int32_t nCasesEtCombosSeuls) {
+  CElementStyleTable* pclStyle = pclGetStyleTable();
+  if (!pclStyle) return;
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+    CColonne& colonne = *m_tabColonnes[c];
+    CChamp* pclControle = colonne.pclGetChampCellule();
+    const int32_t nGenre = colonne.nGetTypeCellule();
+    if (nCasesEtCombosSeuls == 1 && nGenre != ox::kColumnKindCheckBox && nGenre != ox::kColumnKindCombo) continue;
+    if (!pclControle) continue;
+    switch (nGenre) {
+      case ox::kColumnKindCheckBox:
+        AppliqueStyleCase(*pclControle, *pclStyle);
+        break;
+      case ox::kColumnKindProgress:
+        AppliqueStyleJauge(*pclControle, *pclStyle);
+        break;
+      case ox::kColumnKindCombo:
+        // TODO(table): the combo's frame and its drop-down's list styles take the table's, once the table's style
+        // keeps a combo frame and a four-state element.
+        break;
+      case ox::kColumnKindPlanning:
+        // TODO(table): the progress planning takes the table's planning element and header caption frame, once
+        // the planning control has a description of its own.
+        break;
+      default:
+        // An edit column and the other kinds draw with the table's own styles.
+        break;
+    }
+  }
+}
+
+void CChampTable::AppliqueStyleJauges() {
+  CElementStyleTable* pclStyle = pclGetStyleTable();
+  if (!pclStyle) return;
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+    CColonne& colonne = *m_tabColonnes[c];
+    if (colonne.nGetTypeCellule() != ox::kColumnKindProgress) continue;
+    if (CChamp* pclControle = colonne.pclGetChampCellule()) AppliqueStyleJauge(*pclControle, *pclStyle);
+    return;
+  }
+}
