@@ -258,6 +258,36 @@ TEST_F(TableFunctions, RowsByFunctionAreTheRowsMadeThroughTheTableAndTheMouse) {
   EXPECT_EQ(state(), byFunction);
 }
 
+// Conditions set on columns hide the rows that fail them, are described one a line, and go column by column.
+TEST_F(TableFunctions, FiltersOnColumnsHideRowsAreDescribedAndGo) {
+  constexpr int32_t kAddFilter = 336, kDeleteFilters = 337, kDescribeFilters = 553;
+  constexpr int32_t kContains = 31980, kGreaterOrEqual = 31987, kBetween = 32082;
+  OpenGrid();
+  Fill({L"A\tParis\t1", L"B\tRome\t4", L"C\tRoma\t2", L"D\tOslo\t5"});
+  const auto value = [](const std::wstring& text) { return Argument::Text(text, arg::kTypedValue); };
+  EXPECT_FALSE(Call(kAddFilter, {ColumnReference(1), Int(kContains), value(L"Rom")}).Failed());
+  EXPECT_EQ(RowsOf(), (Rows{L"B|Rome|4", L"C|Roma|2"}));
+  EXPECT_FALSE(Call(kAddFilter, {ColumnReference(2), Int(kGreaterOrEqual), Argument::Integer(3, arg::kTypedValue)})
+                   .Failed());
+  EXPECT_EQ(RowsOf(), (Rows{L"B|Rome|4"}));
+  EXPECT_EQ(Call(kDescribeFilters, {grid}).text, L"Town;31980;Rom\r\nQty;31987;3");
+  // Refused: an operator that is none, a reference that is no column, between without its two bounds.
+  EXPECT_EQ(Call(kAddFilter, {ColumnReference(0), Int(5), value(L"A")}).error.number, kNotAColumn);
+  EXPECT_EQ(Call(kAddFilter, {gridReference, Int(kContains), value(L"A")}).error.number, kNotAColumn);
+  EXPECT_EQ(Call(kAddFilter, {ColumnReference(0), Int(kBetween), value(L"A")}).error.number, kInvalidValue);
+  EXPECT_EQ(RowsOf(), (Rows{L"B|Rome|4"}));
+  const CallResult notATable = Call(kDescribeFilters, {button});
+  EXPECT_EQ(notATable.error.number, kWrongType);
+  EXPECT_EQ(notATable.text, L"");
+  // The town's condition goes; the quantity's stays.
+  EXPECT_FALSE(Call(kDeleteFilters, {ColumnReference(1)}).Failed());
+  EXPECT_EQ(RowsOf(), (Rows{L"B|Rome|4", L"D|Oslo|5"}));
+  EXPECT_EQ(Call(kDescribeFilters, {grid}).text, L"Qty;31987;3");
+  EXPECT_FALSE(Call(kDeleteFilters, {ColumnReference(2)}).Failed());
+  EXPECT_EQ(face->nGetNbLignes(), 4);
+  EXPECT_EQ(Call(kDescribeFilters, {grid}).text, L"");
+}
+
 // The text of the table's position and selection is read, and applied again once the selection moved; without a
 // text the position and selection that the table kept come back.
 TEST_F(TableFunctions, APositionAndSelectionTextIsReadAndAppliedAgain) {

@@ -133,6 +133,7 @@ std::span<const Famille* const> Familles() {
       &kFamilleAffichageTable,
       &kFamilleDonneesGlisser,
       &kFamilleSelectionTable,
+      &kFamilleFiltresTable,
       &kFamilleGroupesTable,
       &kFamilleArbres,
       &kFamilleTablesHierarchiques,
