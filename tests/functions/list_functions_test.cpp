@@ -663,9 +663,6 @@ TEST_F(ComboListFunctions, TheListOpensWithTheFocusAndCloses) {
   EXPECT_TRUE(ox::test::PumpUntil([&] { return SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0) == 0; }));
 }
 
-}  // namespace
-}  // namespace ox::authoring
-
 // Rows added, changed, selected and deleted through the functions, counted from 1, end as the same rows added,
 // changed, selected and deleted through the control's own operations, counted from 0: on a list box and on a combo
 // box whose drop-down is a table.
@@ -729,3 +726,6 @@ TEST_F(ListFunctions, RowsByFunctionAreTheRowsMadeThroughTheControlItself) {
     EXPECT_TRUE(ox::test::PumpUntil([&] { return !window->IsOpen(); }));
   }
 }
+
+}  // namespace
+}  // namespace ox::authoring

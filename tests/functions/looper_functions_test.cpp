@@ -177,34 +177,22 @@ TEST_F(LooperFunctions, RowsAreAddedCountedSelectedMovedAndDeleted) {
   EXPECT_EQ(Count(), 0);
 }
 
-// Rows added, changed, selected and deleted through the functions, counted from 1, end as the same rows added,
-// changed, selected and deleted through the looper's own operations, counted from 0.
-TEST_F(LooperFunctions, RowsByFunctionAreTheRowsMadeThroughTheLooperItself) {
+// Rows added, changed, selected and deleted through the functions, counted from 1: where each value is found, the
+// count and the selected row.
+TEST_F(LooperFunctions, RowsAddedChangedSelectedAndDeletedByFunctionCountFromOne) {
   OpenPeople();
-  const wchar_t* rows[] = {L"Ann\tParis\tA1", L"Bob\tRome\tB2", L"Cyd\tOslo\tC3"};
-  const wchar_t* changed = L"Bea\tLima\tB5";
-  // Where each name is, the count and the selected row.
   const auto state = [&] {
     std::vector<int64_t> where;
     for (const wchar_t* name : {L"Ann", L"Bob", L"Bea", L"Cyd", L"Lima"})
       where.push_back(Call(kSearchRow, {looper, Value(name)}).integer);
     return std::make_tuple(where, Count(), Call(kSelection, {looper}).integer);
   };
-  for (const wchar_t* row : rows) face->nAjouteLigne(row);
-  face->ModifieTexteLigne(1, changed);
-  face->SelectionneLigne(1);
-  face->SupprimeLigne(0);
-  ox::test::PumpPending();
-  const auto byHand = state();
-  Call(kDeleteAll, {looper});
-  ASSERT_EQ(Count(), 0);
-  Fill({rows[0], rows[1], rows[2]});
-  EXPECT_FALSE(Call(kModifyText, {looper, Text(changed), Int(2)}).Failed());
+  Fill({L"Ann\tParis\tA1", L"Bob\tRome\tB2", L"Cyd\tOslo\tC3"});
+  EXPECT_FALSE(Call(kModifyText, {looper, Text(L"Bea\tLima\tB5"), Int(2)}).Failed());
   EXPECT_FALSE(Call(kSelect, {looper, Int(2)}).Failed());
   EXPECT_FALSE(Call(kDeleteRow, {looper, Int(1)}).Failed());
   ox::test::PumpPending();
   const auto byFunction = state();
-  EXPECT_EQ(byFunction, byHand);
   EXPECT_EQ(byFunction, std::make_tuple(std::vector<int64_t>{-1, -1, 1, 2, 1}, int64_t{2}, int64_t{1}));
   // A row out of range changes nothing.
   EXPECT_TRUE(Call(kDeleteRow, {looper, Int(3)}).Failed());

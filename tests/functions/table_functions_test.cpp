@@ -267,8 +267,8 @@ TEST_F(TableFunctions, FiltersOnColumnsHideRowsAreDescribedAndGo) {
   const auto value = [](const std::wstring& text) { return Argument::Text(text, arg::kTypedValue); };
   EXPECT_FALSE(Call(kAddFilter, {ColumnReference(1), Int(kContains), value(L"Rom")}).Failed());
   EXPECT_EQ(RowsOf(), (Rows{L"B|Rome|4", L"C|Roma|2"}));
-  EXPECT_FALSE(Call(kAddFilter, {ColumnReference(2), Int(kGreaterOrEqual), Argument::Integer(3, arg::kTypedValue)})
-                   .Failed());
+  EXPECT_FALSE(
+      Call(kAddFilter, {ColumnReference(2), Int(kGreaterOrEqual), Argument::Integer(3, arg::kTypedValue)}).Failed());
   EXPECT_EQ(RowsOf(), (Rows{L"B|Rome|4"}));
   EXPECT_EQ(Call(kDescribeFilters, {grid}).text, L"Town;31980;Rom\r\nQty;31987;3");
   // Refused: an operator that is none, a reference that is no column, between without its two bounds.

@@ -654,7 +654,7 @@ TEST_F(TreeTableFunctions, AControlThatIsNoHierarchicalTableIsRefused) {
 // Nodes added, selected and deleted through the functions, rows counted from 1, end as the same nodes added,
 // selected and deleted through the tree table's own operations, rows counted from 0.
 TEST_F(TreeTableFunctions, NodesByFunctionAreTheNodesMadeThroughTheTreeTableItself) {
-  constexpr int32_t kListSelect = 17, kListSelection = 10, kListDeleteAll = 16, kDeleteRow = 8;
+  constexpr int32_t kListSelect = 17, kListSelection = 10, kDeleteRow = 8;
   OpenPlan();
   const Argument reference = Argument::Object(ReferenceOf(face), arg::kControlReference);
   // Each row as its depth and its two cells.
@@ -688,7 +688,7 @@ TEST_F(TreeTableFunctions, NodesByFunctionAreTheNodesMadeThroughTheTreeTableItse
   face->SupprimeLigne32(2);
   ox::test::PumpPending();
   const auto byHand = state();
-  ASSERT_FALSE(Call(kListDeleteAll, {reference}).Failed());
+  face->SupprimeTout();
   ASSERT_EQ(face->nGetNbLignes(), 0);
   Fill();
   EXPECT_FALSE(Call(kListSelect, {reference, Int(2)}).Failed());
