@@ -8,9 +8,12 @@
 #include <atomic>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
+#include <ox220obj/combo_interface.h>
 #include <ox220obj/control_reference.h>
+#include <ox220obj/list_interface.h>
 
 #include "authoring.h"
 #include "calls/function_calls.h"
@@ -658,6 +661,70 @@ TEST_F(ComboListFunctions, TheListOpensWithTheFocusAndCloses) {
   EXPECT_EQ(GetFocus(), combo);
   EXPECT_EQ(Call(kCloseCombo, {towns}).error.number, 0u);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0) == 0; }));
+}
+
+// Rows added, changed, selected and deleted through the functions, counted from 1, end as the same rows added,
+// changed, selected and deleted through the control's own operations, counted from 0: on a list box and on a combo
+// box whose drop-down is a table.
+TEST_F(ListFunctions, RowsByFunctionAreTheRowsMadeThroughTheControlItself) {
+  struct Kind {
+    const wchar_t* name;
+    bool comboTable;
+  };
+  for (const Kind kind : {Kind{L"list box", false}, Kind{L"combo box of a table", true}}) {
+    SCOPED_TRACE(kind.name);
+    OpenWindow* window = nullptr;
+    if (kind.comboTable) {
+      Control combo = ComboTable(L"Towns").At(16, 16, 200, 24);
+      combo.Own<ComboTablePart>().Column(L"Code", Edit(L"cellCode"), 40).Column(L"Town", Edit(L"cellTown"));
+      combo.Own<ComboTablePart>().Display(L"Town");
+      window = &Open(Window(L"Atlas").Size(320, 200).Add(combo));
+      RunIn(window->Hwnd());
+      towns = Reference(*window, L"Towns");
+    } else {
+      window = &OpenTowns(L"");
+    }
+    auto* type = static_cast<IInterfaceChampType*>(Face((*window)[L"Towns"].Hwnd()));
+    const wchar_t* rows[] = {L"A\tAa", L"B\tBb", L"C\tCc"};
+    const wchar_t* changed = L"B\tBx";
+    if (!kind.comboTable) rows[0] = L"Aa", rows[1] = L"Bb", rows[2] = L"Cc", changed = L"Bx";
+    // What each way leaves: the rows shown, the count and the selected rows from 1.
+    const auto state = [&] {
+      return std::make_tuple(kind.comboTable ? ComboRows(*window) : RowsOf(*window), Count(), Selected());
+    };
+    // Through the control's own operations.
+    if (kind.comboTable) {
+      auto* combo = static_cast<IInterfaceChampCombo*>(type);
+      for (const wchar_t* row : rows) combo->nAjouteLigne(row);
+      combo->ModifieLigne(1, changed);
+      combo->SelectionneLigne(1);
+      combo->SupprimeLigne(0);
+    } else {
+      auto* list = static_cast<IInterfaceChampListe*>(type);
+      for (const wchar_t* row : rows) list->nAjouteLigne(row);
+      list->ModifieTexteLigne(1, changed);
+      list->SelectionneLigne(1);
+      list->SupprimeLigne(0);
+    }
+    const auto byHand = state();
+    Call(kDeleteAll, {towns});
+    ASSERT_EQ(Count(), 0);
+    // Through the functions.
+    for (const wchar_t* row : rows) EXPECT_FALSE(Call(kAdd, {towns, Text(row)}).Failed());
+    EXPECT_FALSE(Call(kModify, {towns, Text(changed), Argument::Integer(2, 0x8008)}).Failed());
+    EXPECT_FALSE(Call(kSelect, {towns, Int(2)}).Failed());
+    EXPECT_FALSE(Call(kDelete, {towns, Int(1)}).Failed());
+    const auto byFunction = state();
+    EXPECT_EQ(byFunction, byHand);
+    EXPECT_EQ(std::get<0>(byFunction), (Rows{L"Bx", L"Cc"}));
+    EXPECT_EQ(std::get<1>(byFunction), 2);
+    EXPECT_EQ(std::get<2>(byFunction), (std::vector<int64_t>{1}));
+    // A row out of range changes nothing.
+    EXPECT_EQ(Call(kDelete, {towns, Int(3)}).error.number, kOutOfRange);
+    EXPECT_EQ(state(), byFunction);
+    window->Close();
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return !window->IsOpen(); }));
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -174,6 +175,28 @@ TEST_F(LooperFunctions, RowsAreAddedCountedSelectedMovedAndDeleted) {
   EXPECT_EQ(Call(kSearchRow, {looper, Value(L"Eve")}).integer, 1);
   Call(kDeleteAll, {looper});
   EXPECT_EQ(Count(), 0);
+}
+
+// Rows added, changed, selected and deleted through the functions, counted from 1: where each value is found, the
+// count and the selected row.
+TEST_F(LooperFunctions, RowsAddedChangedSelectedAndDeletedByFunctionCountFromOne) {
+  OpenPeople();
+  const auto state = [&] {
+    std::vector<int64_t> where;
+    for (const wchar_t* name : {L"Ann", L"Bob", L"Bea", L"Cyd", L"Lima"})
+      where.push_back(Call(kSearchRow, {looper, Value(name)}).integer);
+    return std::make_tuple(where, Count(), Call(kSelection, {looper}).integer);
+  };
+  Fill({L"Ann\tParis\tA1", L"Bob\tRome\tB2", L"Cyd\tOslo\tC3"});
+  EXPECT_FALSE(Call(kModifyText, {looper, Text(L"Bea\tLima\tB5"), Int(2)}).Failed());
+  EXPECT_FALSE(Call(kSelect, {looper, Int(2)}).Failed());
+  EXPECT_FALSE(Call(kDeleteRow, {looper, Int(1)}).Failed());
+  ox::test::PumpPending();
+  const auto byFunction = state();
+  EXPECT_EQ(byFunction, std::make_tuple(std::vector<int64_t>{-1, -1, 1, 2, 1}, int64_t{2}, int64_t{1}));
+  // A row out of range changes nothing.
+  EXPECT_TRUE(Call(kDeleteRow, {looper, Int(3)}).Failed());
+  EXPECT_EQ(state(), byFunction);
 }
 
 TEST_F(LooperFunctions, SearchesInTheAttributeOfATemplateControlAndInEveryAttribute) {

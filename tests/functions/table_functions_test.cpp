@@ -22,6 +22,7 @@
 #include "controls/tree_table.h"
 #include "data/data_engine.h"
 #include "host/authoring/running_code_fixture.h"
+#include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
 
@@ -219,6 +220,72 @@ TEST_F(TableFunctions, DeletingARowOrTheSelection) {
   EXPECT_EQ(RowsOf(), (Rows{L"C|c|3", L"E|e|5"}));
   EXPECT_EQ(Call(kDeleteRow, {grid, Int(7)}).error.number, kOutOfRange);
   EXPECT_EQ(Call(kListCount, {gridReference}).integer, 2);
+}
+
+// Rows added, inserted, selected and deleted through the functions, counted from 1, end as the same rows added,
+// inserted and deleted through the table's own operations, counted from 0, and selected with the mouse.
+TEST_F(TableFunctions, RowsByFunctionAreTheRowsMadeThroughTheTableAndTheMouse) {
+  OpenGrid();
+  const wchar_t* rows[] = {L"A\ta\t1", L"B\tb\t2", L"C\tc\t3"};
+  const auto state = [&] { return std::make_pair(RowsOf(), Call(kListSelection, {gridReference}).integer); };
+  for (const wchar_t* row : rows) face->nAjouteLigneTexte(row, 0);
+  face->nInsereLigneTexte(1, L"Z\tz\t9");
+  ox::test::PumpPending();
+  // A press in the middle of the third row's first cell.
+  RECT cell{}, data{};
+  face->GetRectangleColonneAvecTitre(0, &cell);
+  face->GetRectangleZoneDonnees(&data);
+  const int pitch = ox::test::Screen::Scaled(18) + 1;
+  POINT point{(cell.left + cell.right) / 2, data.top + 2 * pitch + pitch / 2};
+  ClientToScreen(hwnd, &point);
+  ox::test::Mouse().Click(point);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Call(kListSelection, {gridReference}).integer == 3; }));
+  face->SupprimeLigne32(0);
+  const auto byHand = state();
+  ASSERT_FALSE(Call(kListDeleteAll, {gridReference}).Failed());
+  ASSERT_EQ(face->nGetNbLignes(), 0);
+  for (const wchar_t* row : rows) EXPECT_FALSE(Call(kAddText, {grid, Text(row)}).Failed());
+  EXPECT_FALSE(Call(kInsertText, {gridReference, Text(L"Z\tz\t9"), Int(2)}).Failed());
+  EXPECT_FALSE(Call(kListSelect, {gridReference, Int(3)}).Failed());
+  EXPECT_FALSE(Call(kDeleteRow, {grid, Int(1)}).Failed());
+  const auto byFunction = state();
+  EXPECT_EQ(byFunction, byHand);
+  EXPECT_EQ(byFunction.first, (Rows{L"Z|z|9", L"B|b|2", L"C|c|3"}));
+  // The row selected is the second row now, counted from 1.
+  EXPECT_EQ(byFunction.second, 2);
+  // A row out of range changes nothing.
+  EXPECT_EQ(Call(kDeleteRow, {grid, Int(4)}).error.number, kOutOfRange);
+  EXPECT_EQ(state(), byFunction);
+}
+
+// Conditions set on columns hide the rows that fail them, are described one a line, and go column by column.
+TEST_F(TableFunctions, FiltersOnColumnsHideRowsAreDescribedAndGo) {
+  constexpr int32_t kAddFilter = 336, kDeleteFilters = 337, kDescribeFilters = 553;
+  constexpr int32_t kContains = 31980, kGreaterOrEqual = 31987, kBetween = 32082;
+  OpenGrid();
+  Fill({L"A\tParis\t1", L"B\tRome\t4", L"C\tRoma\t2", L"D\tOslo\t5"});
+  const auto value = [](const std::wstring& text) { return Argument::Text(text, arg::kTypedValue); };
+  EXPECT_FALSE(Call(kAddFilter, {ColumnReference(1), Int(kContains), value(L"Rom")}).Failed());
+  EXPECT_EQ(RowsOf(), (Rows{L"B|Rome|4", L"C|Roma|2"}));
+  EXPECT_FALSE(
+      Call(kAddFilter, {ColumnReference(2), Int(kGreaterOrEqual), Argument::Integer(3, arg::kTypedValue)}).Failed());
+  EXPECT_EQ(RowsOf(), (Rows{L"B|Rome|4"}));
+  EXPECT_EQ(Call(kDescribeFilters, {grid}).text, L"Town;31980;Rom\r\nQty;31987;3");
+  // Refused: an operator that is none, a reference that is no column, between without its two bounds.
+  EXPECT_EQ(Call(kAddFilter, {ColumnReference(0), Int(5), value(L"A")}).error.number, kNotAColumn);
+  EXPECT_EQ(Call(kAddFilter, {gridReference, Int(kContains), value(L"A")}).error.number, kNotAColumn);
+  EXPECT_EQ(Call(kAddFilter, {ColumnReference(0), Int(kBetween), value(L"A")}).error.number, kInvalidValue);
+  EXPECT_EQ(RowsOf(), (Rows{L"B|Rome|4"}));
+  const CallResult notATable = Call(kDescribeFilters, {button});
+  EXPECT_EQ(notATable.error.number, kWrongType);
+  EXPECT_EQ(notATable.text, L"");
+  // The town's condition goes; the quantity's stays.
+  EXPECT_FALSE(Call(kDeleteFilters, {ColumnReference(1)}).Failed());
+  EXPECT_EQ(RowsOf(), (Rows{L"B|Rome|4", L"D|Oslo|5"}));
+  EXPECT_EQ(Call(kDescribeFilters, {grid}).text, L"Qty;31987;3");
+  EXPECT_FALSE(Call(kDeleteFilters, {ColumnReference(2)}).Failed());
+  EXPECT_EQ(face->nGetNbLignes(), 4);
+  EXPECT_EQ(Call(kDescribeFilters, {grid}).text, L"");
 }
 
 // The text of the table's position and selection is read, and applied again once the selection moved; without a

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <ox220obj/control_reference.h>
@@ -348,6 +349,37 @@ TEST_F(TreeViewFunctions, EveryFunctionRefusesAControlThatIsNoTreeView) {
   EXPECT_EQ(select.integer, 0);
 }
 
+// Items added, renamed, selected and deleted through the functions end as the same items added, renamed, selected
+// and deleted through the tree view's own operations.
+TEST_F(TreeViewFunctions, ItemsByFunctionAreTheItemsMadeThroughTheTreeViewItself) {
+  OpenFiles();
+  const auto state = [&] { return std::make_pair(Paths(), Call(kSelection, {tree}).text); };
+  for (const wchar_t* path : {L"A\tA1", L"A\tA2", L"B"}) {
+    int32_t row = 0;
+    EXPECT_TRUE(face->bAjouteElement(path, nullptr, TRUE, nullptr, TRUE, nullptr, 0, &row));
+  }
+  EXPECT_TRUE(face->bModifieElement(L"A\tA2", L"A3", nullptr, TRUE, nullptr, TRUE, nullptr));
+  EXPECT_TRUE(face->bSelectionne(L"A\tA3"));
+  EXPECT_TRUE(face->bSupprimeElement(L"A\tA1"));
+  ox::test::PumpPending();
+  const auto byHand = state();
+  ASSERT_EQ(Call(kDeleteAll, {tree}).integer, 1);
+  Add(L"A\tA1");
+  Add(L"A\tA2");
+  Add(L"B");
+  EXPECT_EQ(Call(kModify, {tree, Path(L"A\tA2"), Path(L"A3")}).integer, 1);
+  EXPECT_EQ(Call(kSelect, {tree, Path(L"A\tA3")}).integer, 1);
+  EXPECT_EQ(Call(kDelete, {tree, Path(L"A\tA1")}).integer, 1);
+  ox::test::PumpPending();
+  const auto byFunction = state();
+  EXPECT_EQ(byFunction, byHand);
+  EXPECT_EQ(byFunction.first, (std::vector<std::wstring>{L"A", L"A\tA3", L"B"}));
+  EXPECT_EQ(byFunction.second, L"A\tA3");
+  // An item that is not there changes nothing.
+  EXPECT_EQ(Call(kDelete, {tree, Path(L"A\tA1")}).integer, 0);
+  EXPECT_EQ(state(), byFunction);
+}
+
 // ---- The hierarchical table
 
 constexpr int32_t kNodeAdd = 307, kNodeInsert = 308, kNodeDeleteChildren = 315, kNodeCollapse = 319, kNodeExpand = 320,
@@ -617,6 +649,58 @@ TEST_F(TreeTableFunctions, AControlThatIsNoHierarchicalTableIsRefused) {
   EXPECT_EQ(Call(kNodeAdd, {button, Int(0)}, {Value(L"X")}).error.number, kNotATreeTable);
   EXPECT_EQ(Call(kNodeChild, {button, Int(0), Int(kNodeFirst)}).error.number, kNotATreeTable);
   EXPECT_EQ(Call(kNodeExpand, {button, Word(L"X")}).error.number, kNotATreeTable);
+}
+
+// Nodes added, selected and deleted through the functions, rows counted from 1, end as the same nodes added,
+// selected and deleted through the tree table's own operations, rows counted from 0.
+TEST_F(TreeTableFunctions, NodesByFunctionAreTheNodesMadeThroughTheTreeTableItself) {
+  constexpr int32_t kListSelect = 17, kListSelection = 10, kDeleteRow = 8;
+  OpenPlan();
+  const Argument reference = Argument::Object(ReferenceOf(face), arg::kControlReference);
+  // Each row as its depth and its two cells.
+  const auto rows = [&] {
+    std::vector<std::wstring> all;
+    for (int32_t r = 0; r < face->nGetNbLignes(); ++r) {
+      std::wstring row = std::to_wstring(face->nGetNiveauLigne(r));
+      for (int32_t c = 0; c < 2; ++c) {
+        auto* column = static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(c));
+        CObjet* cell = column ? column->pclGetElementIndice(r + 1) : nullptr;
+        if (column) column->nLibere();
+        host::HostValue value;
+        if (cell) {
+          TheHost().Module()->GetPropriete(reinterpret_cast<CChamp*>(cell), static_cast<int32_t>(Property::kValue),
+                                           static_cast<CValeur*>(value.Raw()));
+          reinterpret_cast<IObjetRacine*>(cell)->nLibereReference();
+        }
+        row += L"|" + value.Read().text;
+      }
+      all.push_back(row);
+    }
+    return all;
+  };
+  const auto state = [&] { return std::make_pair(rows(), Call(kListSelection, {reference}).integer); };
+  // Design with Sketches and Review, then Launch; Sketches selected, then Review deleted.
+  EXPECT_EQ(face->nAjouteFilsTexte(-1, L"Design\tAnna"), 0);
+  EXPECT_EQ(face->nAjouteFilsTexte(0, L"Sketches\tAnna"), 1);
+  EXPECT_EQ(face->nAjouteFilsTexte(0, L"Review\tBen"), 2);
+  EXPECT_EQ(face->nAjouteFilsTexte(-1, L"Launch\tFrank"), 3);
+  face->SelectionneLigne(1);
+  face->SupprimeLigne32(2);
+  ox::test::PumpPending();
+  const auto byHand = state();
+  face->SupprimeTout();
+  ASSERT_EQ(face->nGetNbLignes(), 0);
+  Fill();
+  EXPECT_FALSE(Call(kListSelect, {reference, Int(2)}).Failed());
+  EXPECT_FALSE(Call(kDeleteRow, {table, Int(3)}).Failed());
+  ox::test::PumpPending();
+  const auto byFunction = state();
+  EXPECT_EQ(byFunction, byHand);
+  EXPECT_EQ(byFunction.first, (std::vector<std::wstring>{L"0|Design|Anna", L"1|Sketches|Anna", L"0|Launch|Frank"}));
+  EXPECT_EQ(byFunction.second, 2);
+  // A row out of range changes nothing.
+  EXPECT_TRUE(Call(kDeleteRow, {table, Int(9)}).Failed());
+  EXPECT_EQ(state(), byFunction);
 }
 
 }  // namespace

@@ -83,6 +83,7 @@ extern const Famille kFamilleDonneesGlisser;
 // The selected columns and cells of a table, the selected rows of a tree view, the selection put in row order
 // (functions/tables).
 extern const Famille kFamilleSelectionTable;
+extern const Famille kFamilleFiltresTable;
 // The columns of the tables grouped under captions, a refresh and a load of extra rows marked as running, and the
 // tables linked to a data source (functions/tables).
 extern const Famille kFamilleGroupesTable;

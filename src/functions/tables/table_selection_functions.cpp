@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "controls/base/control.h"
+#include "controls/list/combo/combo_table.h"
 #include "controls/list/list/list.h"
 #include "controls/table/table/table.h"
 #include "core/errors/error_definitions.h"
@@ -28,9 +29,11 @@ constexpr int32_t kGenreLignes = 0, kGenreColonnes = 1, kGenreCellules = 2, kGen
 CChampListe* pclVerifieListe(CObjetComposante& appelant, CObjet* pclObjet) {
   CChamp* pclChamp = pclChampDesigne(pclObjet);
   if (pclChamp != nullptr && pclChamp->nGetType() == kTypeComboTable) {
-    // TODO(table): the combo box with a table as its drop-down answers for its table.
-    SignaleControleNonDisponible(appelant);
-    return nullptr;
+    // The combo box with a table as its drop-down answers for its table.
+    CChampTable* pclTable = static_cast<CChampComboTable*>(pclChamp)->pclGetTable();
+    CChampListe* pclListe = pclTable != nullptr ? pclTable->pclGetChampListe() : nullptr;
+    if (pclListe == nullptr) SignaleControleNonDisponible(appelant);
+    return pclListe;
   }
   CChampListe* pclListe =
       pclChamp != nullptr && bEstTypeListe(pclChamp->nGetType()) ? pclListeDeChamp(*pclChamp) : nullptr;

@@ -14,6 +14,7 @@
 
 #include "bridge/values/value.h"
 #include "controls/base/control.h"
+#include "controls/list/combo/combo_table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/tree/tree_table/tree_table.h"
 #include "core/errors/error_definitions.h"
@@ -54,11 +55,10 @@ CChampTableHierarchique* pclTableHier(CObjetComposante& appelant, CObjet* pclObj
   CChamp* pclChamp = pclChampDesigne(pclObjet);
   const int32_t nType = pclChamp != nullptr ? pclChamp->nGetType() : -1;
   if (nType == kTypeComboTable) {
-    // TODO(list): the combo box with a table as its drop-down hands its table.
-    SignaleControleNonDisponible(appelant);
-    return nullptr;
-  }
-  if (nType == kTypeTableHierarchique)
+    // The combo box with a table as its drop-down answers for its table when that table is hierarchical.
+    if (CChampTable* pclTable = static_cast<CChampComboTable*>(pclChamp)->pclGetTable())
+      if (CChampTableHierarchique* pclArbre = pclTable->pclCommeTableHierarchique()) return pclArbre;
+  } else if (nType == kTypeTableHierarchique)
     if (CChampTable* pclTable = pclChamp->pclGetChampTable())
       if (CChampTableHierarchique* pclArbre = pclTable->pclCommeTableHierarchique()) return pclArbre;
   SignaleErreur(appelant, kErrorNotACollapsibleTable, pclChamp != nullptr ? pszOuVide(pclChamp->pszGetNom()) : L"");
