@@ -131,6 +131,7 @@ std::span<const Famille* const> Familles() {
       &kFamilleTriTable,
       &kFamilleRupturesTable,
       &kFamilleAffichageTable,
+      &kFamillePlaceColonnes,
       &kFamilleDonneesGlisser,
       &kFamilleSelectionTable,
       &kFamilleGroupesTable,
