@@ -568,7 +568,7 @@ class HostRuntime final : public IMachineVirtuelle {
   OXBOOL OXSTDCALL bVerificationValeurs() override { return {}; }
   void OXSTDCALL SignaleErreurObjet(CXError* /*pErreur*/, void* /*pObjetVM*/) override {}
   void OXSTDCALL SignaleErreurDirecte(CXError* /*pErreur*/) override {}
-  HWND OXSTDCALL hGetFenetreProprietaire(CXError* /*pErreur*/) override { return {}; }
+  HWND OXSTDCALL hGetFenetreProprietaire(CXError* /*pErreur*/) override { return TheState().answers.messageOwner; }
   void* OXSTDCALL pclGetObjetVM(const wchar_t* /*pszNomComplet*/) override { return {}; }
   OXBOOL OXSTDCALL bErreurEnCours() override { return {}; }
   void OXSTDCALL RemonteErreur(CXError* /*pErreur*/, void* /*pObjetVM*/) override {}

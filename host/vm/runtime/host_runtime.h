@@ -32,6 +32,7 @@ struct RuntimeAnswers {
   uint32_t runtimeOptions = 0;      // operation 12
   bool loadsLibraries = true;       // operation 7 loads a compiled library that begins with "BRW"
   HMODULE projectModule = nullptr;  // module manager slot 11; null answers ox220obj.dll, which allows persistence
+  HWND messageOwner = nullptr;      // the window that owns the messages about the code's controls (none by default)
 };
 OX_HOST_API RuntimeAnswers& Answers();
 

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <stdlib.h>
+
 #include <string>
 #include <vector>
 
@@ -73,11 +75,20 @@ std::wstring Escaped(const std::wstring& text, Format format) {
       out += (c == L'\t' || c == L'\r' || c == L'\n') ? L' ' : c;
     } else if (format == Format::kXml) {
       switch (c) {
-        case L'&': out += L"&amp;"; break;
-        case L'<': out += L"&lt;"; break;
-        case L'>': out += L"&gt;"; break;
-        case L'"': out += L"&quot;"; break;
-        default: out += c;
+        case L'&':
+          out += L"&amp;";
+          break;
+        case L'<':
+          out += L"&lt;";
+          break;
+        case L'>':
+          out += L"&gt;";
+          break;
+        case L'"':
+          out += L"&quot;";
+          break;
+        default:
+          out += c;
       }
     } else if (c == L'\\' || c == L'{' || c == L'}') {
       out += L'\\';
@@ -119,8 +130,8 @@ std::wstring Document(const std::vector<std::vector<std::wstring>>& texts, Forma
 bool WriteUtf8(const std::wstring& path, const std::wstring& text, bool byteOrderMark) {
   std::string bytes = byteOrderMark ? "\xEF\xBB\xBF" : "";
   if (!text.empty()) {
-    const int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr,
-                                      nullptr);
+    const int n =
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
     const size_t start = bytes.size();
     bytes.resize(start + static_cast<size_t>(n));
     WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data() + start, n, nullptr,
@@ -130,8 +141,8 @@ bool WriteUtf8(const std::wstring& path, const std::wstring& text, bool byteOrde
   if (file == INVALID_HANDLE_VALUE) return false;
   DWORD done = 0;
   const bool written =
-      bytes.empty() || (WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr) &&
-                        done == bytes.size());
+      bytes.empty() ||
+      (WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr) && done == bytes.size());
   CloseHandle(file);
   return written;
 }
@@ -143,7 +154,8 @@ bool IsTableExport(int32_t family, int32_t number) {
          (family == kDocumentFamily && (number == kRtfExport || number == kXmlExport));
 }
 
-bool WriteTableExport(int32_t family, int32_t number, void* tableInterface, const std::vector<std::wstring>& arguments) {
+bool WriteTableExport(int32_t family, int32_t number, void* tableInterface,
+                      const std::vector<std::wstring>& arguments) {
   if (!IsTableExport(family, number) || !tableInterface || arguments.size() < 2 || arguments[1].empty()) return false;
   const uint32_t options = arguments.size() > 2 ? static_cast<uint32_t>(_wtoi(arguments[2].c_str())) : 0;
   auto* table = static_cast<IInterfaceChampTable*>(static_cast<IInterfaceChampType*>(tableInterface));

@@ -3,6 +3,7 @@
 #include <wchar.h>
 
 #include <ox220obj/byte_buffer.h>
+#include <ox220obj/functions.h>
 #include <ox220obj/vm_runtime.h>
 #include <ox220obj/vm_window_object.h>
 #include <ox220obj/window_description_request.h>

@@ -1,9 +1,11 @@
 // The language functions that read where a table's column is shown, move it to another place, and read the table's
 // current sort. Positions are 1-based in the language and 0-based in the table.
+#include <ox220obj/control_reference.h>
 #include <ox220obj/vm_runtime.h>
 
 #include <algorithm>
 
+#include "bridge/vm/vm_string.h"
 #include "controls/base/control.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
@@ -74,8 +76,8 @@ void sTriEnCours(CObjetComposante& appelant, CChaineVM& resultat, CObjet* pclObj
 }
 
 using ox::fn::Syntaxe;
-constexpr uint32_t kAucun = arg::kNone, kEntier = arg::kInteger, kDesigne = arg::kControlDesignation,
-                   kMot = arg::kText, kReferenceColonne = code::kControlReference1000, kChaine79 = arg::kString79;
+constexpr uint32_t kAucun = arg::kNone, kEntier = arg::kInteger, kDesigne = arg::kControlDesignation, kMot = arg::kText,
+                   kReferenceColonne = code::kControlReference1000, kChaine79 = arg::kString79;
 
 constexpr DescSyntaxe k124[] = {
     Syntaxe<Fonction::kTableColumnPosition, nPositionColonne, kEntier, kDesigne, kMot, kEntier>()};

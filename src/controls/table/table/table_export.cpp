@@ -15,8 +15,8 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/box_entry.h"
 #include "controls/base/control_services.h"
-#include "controls/base/mouse_cursor.h"
 #include "controls/base/keep_alive.h"
+#include "controls/base/mouse_cursor.h"
 #include "controls/table/table/table.h"
 #include "core/errors/error.h"
 #include "core/system/office_suite.h"
@@ -132,8 +132,7 @@ void CChampTable::ExporteDocument(uint32_t nTexteType, const wchar_t* pszExtensi
   // it out.
   uint32_t nOptions = 0;
   if (m_lstSelection.nNombre() >= 2) nOptions |= kOptionSelectedRows;
-  const std::wstring sFiltre =
-      TexteHote(nTexteType) + L" (*." + pszExtension + L")\t*." + pszExtension;
+  const std::wstring sFiltre = TexteHote(nTexteType) + L" (*." + pszExtension + L")\t*." + pszExtension;
   CChaine sChemin;
   if (!bSelectionneFichier(sFiltre.c_str(), pszExtension, sChemin, pszGetNom(), nullptr, kFileChoiceSave, nullptr))
     return;

@@ -77,6 +77,7 @@ class TableExports : public ColumnsOnAWindowBase {
     host::SetBuiltinAnswer(0, 10, std::nullopt);
     host::SetVmWindow(L"OmbrixQuestionDefaut", nullptr);
     host::SetVmWindow(L"OmbrixMessageBox", nullptr);
+    host::Answers().messageOwner = nullptr;
     ColumnsOnAWindowBase::TearDown();
     TheHost().Library().StopHostTexts();
     for (const auto& path : paths) DeleteFileW(path.c_str());
@@ -90,6 +91,8 @@ class TableExports : public ColumnsOnAWindowBase {
         .Column(L"Price", Edit(L"cellPrice"), 80);
     part.MultiSelection(true);
     ASSERT_NE(OpenOrders(std::move(design), 380, 220), nullptr);
+    // The runtime names the table's window as the owner of the messages about it.
+    host::Answers().messageOwner = window->Hwnd();
     AddRows(0, rows);
     SetForegroundWindow(window->Hwnd());
     ox::test::PumpPending();
@@ -106,6 +109,14 @@ class TableExports : public ColumnsOnAWindowBase {
     SendMessageW(hwnd, WM_COMMAND, command, 0);
     ox::test::PumpFor(std::chrono::milliseconds(30));
   }
+  // The centre of a cell on the screen.
+  POINT CellPoint(int32_t row, int32_t column) {
+    RECT title{};
+    face->GetRectangleTitreColonne(column, &title);
+    POINT point{(title.left + title.right) / 2, row * RowPitch() + RowPitch() / 2};
+    ClientToScreen(hwnd, &point);
+    return point;
+  }
   void ClickRow(int row, bool control) {
     if (control) keyboard.Down(VK_CONTROL);
     mouse.Click(CellPoint(row, 0));
@@ -117,6 +128,15 @@ class TableExports : public ColumnsOnAWindowBase {
   ox::test::Mouse mouse;
   ox::test::Keyboard keyboard;
 };
+
+// The first table painted, the first cursor set and the first file written keep their system resources for the
+// whole process: a first export runs before the tests count handles.
+class WarmUp : public TableExports {};
+TEST_F(WarmUp, AFirstExport) {
+  OpenTable(3);
+  Export(kExportSpreadsheet, paths[0]);
+  Export(kExportRtf, paths[1]);
+}
 
 TEST_F(TableExports, TheSpreadsheetFileReadsBackWithTheTablesTexts) {
   OpenTable(3);
@@ -132,7 +152,9 @@ TEST_F(TableExports, TheSpreadsheetFileReadsBackWithTheTablesTexts) {
   const auto exports = CallsOf(kSpreadsheetFamily, kSpreadsheetExport);
   ASSERT_EQ(exports.size(), 1u);
   EXPECT_EQ(exports[0].arguments, (std::vector<std::wstring>{L"", paths[0]}));
-  EXPECT_EQ(FileBytes(paths[0]), "\xEF\xBB\xBF" "Code\tTown\tPrice\r\n0\tTown 0\t0\r\n1\tTown 1\t3\r\n2\tTown 2\t6\r\n");
+  EXPECT_EQ(FileBytes(paths[0]),
+            "\xEF\xBB\xBF"
+            "Code\tTown\tPrice\r\n0\tTown 0\t0\r\n1\tTown 1\t3\r\n2\tTown 2\t6\r\n");
 }
 
 TEST_F(TableExports, TwoRowsSelectedWithTheMouseAreAllThatIsExported) {
