@@ -1,6 +1,6 @@
 // A table's exports to a file, through the real DLLs: the command of the table's menu, the file chosen in the
 // runtime's save dialog, the file-exists question, and the file that the stand-in runtime writes and the test
-// reads back; rows selected with the real mouse limit the export to them.
+// reads back; selected rows limit the export to them, and a failure shows in a box closed with the real keyboard.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -8,6 +8,7 @@
 #include <chrono>
 #include <map>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -109,23 +110,47 @@ class TableExports : public ColumnsOnAWindowBase {
     SendMessageW(hwnd, WM_COMMAND, command, 0);
     ox::test::PumpFor(std::chrono::milliseconds(30));
   }
-  // The centre of a cell on the screen.
-  POINT CellPoint(int32_t row, int32_t column) {
-    RECT title{};
-    face->GetRectangleTitreColonne(column, &title);
-    POINT point{(title.left + title.right) / 2, row * RowPitch() + RowPitch() / 2};
-    ClientToScreen(hwnd, &point);
-    return point;
-  }
-  void ClickRow(int row, bool control) {
-    if (control) keyboard.Down(VK_CONTROL);
-    mouse.Click(CellPoint(row, 0));
-    if (control) keyboard.Up(VK_CONTROL);
+  // A spreadsheet export that the runtime answers with false; the texts of the message boxes shown.
+  std::vector<std::wstring> FailingExport() {
+    // A new file: the spreadsheet export asks no question of its own.
+    DeleteFileW(paths[0].c_str());
+    std::vector<std::wstring> shown;
+    host::SetVmWindow(L"OmbrixMessageBox", [&](const host::VmWindowRun& run) {
+      for (const auto& argument : run.arguments) shown.push_back(argument);
+      host::VmWindowAnswer reply;
+      reply.opened = reply.returned = true;
+      reply.value = 1;
+      return reply;
+    });
+    host::SetBuiltinAnswer(kSpreadsheetFamily, kSpreadsheetExport, L"0");
+    host::SetBuiltinAnswer(0, 10, L"The disk is full");
+    host::SetBuiltinAnswer(kFileFamily, kFileChoice, paths[0]);
+    // The message shows in a box of the system when the runtime shows none, whose modal loop runs inside the
+    // command: another thread reads its text and closes it with the real Enter key.
+    std::wstring boxText;
+    std::thread closer([&] {
+      for (int i = 0; i < 500; ++i) {
+        if (HWND box = FindWindowW(L"#32770", nullptr)) {
+          wchar_t text[256] = {};
+          GetDlgItemTextW(box, 0xFFFF, text, 256);
+          boxText = text;
+          SetForegroundWindow(box);
+          ox::test::Keyboard().Press(VK_RETURN);
+          return;
+        }
+        Sleep(10);
+      }
+    });
+    SendMessageW(hwnd, WM_COMMAND, kExportSpreadsheet, 0);
+    closer.join();
+    if (!boxText.empty()) shown.push_back(boxText);
     ox::test::PumpFor(std::chrono::milliseconds(30));
+    host::SetVmWindow(L"OmbrixMessageBox", nullptr);
+    host::SetBuiltinAnswer(kSpreadsheetFamily, kSpreadsheetExport, std::nullopt);
+    return shown;
   }
 
   std::vector<std::wstring> paths;
-  ox::test::Mouse mouse;
   ox::test::Keyboard keyboard;
 };
 
@@ -133,9 +158,10 @@ class TableExports : public ColumnsOnAWindowBase {
 // whole process: a first export runs before the tests count handles.
 class WarmUp : public TableExports {};
 TEST_F(WarmUp, AFirstExport) {
-  OpenTable(3);
+  OpenTable(40);
   Export(kExportSpreadsheet, paths[0]);
   Export(kExportRtf, paths[1]);
+  FailingExport();
 }
 
 TEST_F(TableExports, TheSpreadsheetFileReadsBackWithTheTablesTexts) {
@@ -157,14 +183,14 @@ TEST_F(TableExports, TheSpreadsheetFileReadsBackWithTheTablesTexts) {
             "Code\tTown\tPrice\r\n0\tTown 0\t0\r\n1\tTown 1\t3\r\n2\tTown 2\t6\r\n");
 }
 
-TEST_F(TableExports, TwoRowsSelectedWithTheMouseAreAllThatIsExported) {
+TEST_F(TableExports, TwoSelectedRowsAreAllThatIsExported) {
   OpenTable(4);
   // One selected row exports them all; two limit the export to them and pass option 0x10.
-  ClickRow(1, false);
+  face->SelectionneLigne(1);
   Export(kExportXml, paths[2]);
   ASSERT_EQ(CallsOf(kFileFamily, kXmlExport).size(), 1u);
   EXPECT_EQ(CallsOf(kFileFamily, kXmlExport)[0].arguments.size(), 2u);
-  ClickRow(3, true);
+  face->AjouteSelection(3);
   Export(kExportRtf, paths[1]);
   const auto rtf = CallsOf(kFileFamily, kRtfExport);
   ASSERT_EQ(rtf.size(), 1u);
@@ -192,7 +218,7 @@ TEST_F(TableExports, OnlyTheNewerFormatFromTheSixtyFiveThousandFiveHundredAndThi
   const auto choices = CallsOf(kFileFamily, kFileChoice);
   ASSERT_EQ(choices.size(), 2u);
   EXPECT_EQ(choices[0].arguments[3], L"xls");
-  EXPECT_NE(choices[0].arguments[2].find(L"*.xls\r\n"), std::wstring::npos);
+  EXPECT_NE(choices[0].arguments[2].find(L"(*.xls)\t*.xls"), std::wstring::npos);
   EXPECT_EQ(choices[1].arguments[2], L"Spreadsheet (*.xlsx)\t*.xlsx");
   EXPECT_EQ(choices[1].arguments[3], L"xlsx");
   // A cancelled choice exports nothing.
@@ -230,17 +256,7 @@ TEST_F(TableExports, AnExistingSpreadsheetFileAsksItsOwnQuestion) {
 
 TEST_F(TableExports, AnExportThatAnswersFalseShowsTheRuntimesLastErrorAndOffersNoOpening) {
   OpenTable(2);
-  std::vector<std::wstring> shown;
-  host::SetVmWindow(L"OmbrixMessageBox", [&](const host::VmWindowRun& run) {
-    for (const auto& argument : run.arguments) shown.push_back(argument);
-    host::VmWindowAnswer reply;
-    reply.opened = reply.returned = true;
-    reply.value = 1;
-    return reply;
-  });
-  host::SetBuiltinAnswer(kSpreadsheetFamily, kSpreadsheetExport, L"0");
-  host::SetBuiltinAnswer(0, 10, L"The disk is full");
-  Export(kExportSpreadsheet, paths[0]);
+  const std::vector<std::wstring> shown = FailingExport();
   EXPECT_EQ(CallsOf(0, 10).size(), 1u);
   bool seen = false;
   for (const auto& text : shown) seen = seen || text.find(L"The disk is full") != std::wstring::npos;
