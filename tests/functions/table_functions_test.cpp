@@ -826,5 +826,36 @@ TEST_F(TableBreakFunctions, GroupsCollapseExpandAndToggleByRow) {
   EXPECT_EQ(States(), (Expected{true, true, true, true, true}));
 }
 
+TEST_F(TableFunctions, AColumnsPlaceIsReadAndChangedAndTheSortReadAsText) {
+  constexpr int32_t kColumnPlace = 124, kMoveColumn = 147, kCurrentSort = 220;
+  OpenGrid();
+  Fill({L"B\tRome\t2", L"A\tParis\t3"});
+  // Shown place and creation index, from 1.
+  EXPECT_EQ(Call(kColumnPlace, {grid, Word(L"Qty"), Int(0)}).integer, 3);
+  EXPECT_EQ(Call(kMoveColumn, {grid, Word(L"Qty"), Int(1)}).error.level, 1);
+  EXPECT_EQ(Call(kColumnPlace, {grid, Word(L"qty"), Int(0)}).integer, 1);
+  EXPECT_EQ(Call(kColumnPlace, {grid, Word(L"Code"), Int(0)}).integer, 2);
+  EXPECT_EQ(Call(kColumnPlace, {grid, Word(L"Qty"), Int(1)}).integer, 3);
+  // A place beyond the columns is the last one; by its reference, the column is found by its name.
+  Call(kMoveColumn, {grid, Word(L"Qty"), Int(9)});
+  EXPECT_EQ(Call(kColumnPlace, {grid, Word(L"Qty"), Int(0)}).integer, 3);
+  Call(kMoveColumn, {grid, ColumnReference(1), Int(1)});
+  EXPECT_EQ(Call(kColumnPlace, {grid, Word(L"Town"), Int(0)}).integer, 1);
+  EXPECT_EQ(Call(kColumnPlace, {grid, Word(L"Code"), Int(0)}).integer, 2);
+  // A column that the table does not have, and a control that is no table.
+  const CallResult missing = Call(kColumnPlace, {grid, Word(L"Price"), Int(0)});
+  EXPECT_EQ(missing.integer, 0);
+  EXPECT_EQ(missing.error.number, kNoSuchColumn);
+  EXPECT_EQ(Call(kMoveColumn, {grid, Word(L"Price"), Int(1)}).error.number, kNoSuchColumn);
+  const CallResult notTable = Call(kColumnPlace, {button, Word(L"Code"), Int(0)});
+  EXPECT_EQ(notTable.integer, 0);
+  EXPECT_EQ(notTable.error.number, kWrongType);
+  // The current sort: no key, then the column sorted descending.
+  EXPECT_EQ(Call(kCurrentSort, {grid}).text, L"");
+  ASSERT_FALSE(Call(kSort, {grid, Word(L"-Town")}).Failed());
+  EXPECT_EQ(Call(kCurrentSort, {grid}).text, L"-Town");
+  EXPECT_EQ(Call(kCurrentSort, {button}).error.number, kWrongType);
+}
+
 }  // namespace
 }  // namespace ox::authoring

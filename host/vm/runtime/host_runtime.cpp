@@ -33,6 +33,7 @@
 #include "calls/host_values.h"
 #include "drawing/barcode_engine.h"
 #include "runtime/descriptions.h"
+#include "runtime/table_exports.h"
 #include "runtime/web_addresses.h"
 #include "runtime/window_objects.h"
 #include "services/module_registry.h"
@@ -78,6 +79,8 @@ struct State {
   int32_t lockRuns = 0;
   std::map<std::wstring, std::function<VmWindowAnswer(const VmWindowRun&)>> vmWindows;  // by upper-case name
   std::vector<BuiltinCall> builtinCalls;
+  // The object that the library named as the caller of the built-in it runs next (a control's interface object).
+  void* callingObject = nullptr;
   std::map<std::pair<int32_t, int32_t>, std::wstring> builtinAnswers;  // by family and number
   struct ControlProcedureEntry {
     ControlProcedure code;
@@ -393,7 +396,7 @@ class HostRuntime final : public IMachineVirtuelle {
     TheState().pushedTexts.push_back(calls::TextOfValue(pValeur));
     return 1;
   }
-  void OXSTDCALL SetObjetAppelant(void* /*pObjet*/) override {}
+  void OXSTDCALL SetObjetAppelant(void* pObjet) override { TheState().callingObject = pObjet; }
   void OXSTDCALL PrepareResultat(CValeur* pResultat) override { TheState().result = pResultat; }
   int32_t OXSTDCALL nOperation64(OXMOT /*nZero1*/, OXMOT /*nZero2*/, OXMOT /*nValeur*/) override { return {}; }
   int32_t OXSTDCALL nAppelleFonction(int32_t nFamille, int32_t nNumero, int32_t /*nMode*/, int32_t nArguments,
@@ -451,6 +454,11 @@ class HostRuntime final : public IMachineVirtuelle {
             answer = it->second;
         }
         if (answer && result != nullptr) calls::FillValue(result, Argument::Text(*answer));
+        // A table's export writes its file and answers whether it did, unless the test answered for it.
+        if (!answer && IsTableExport(nFamille, nNumero)) {
+          const bool written = WriteTableExport(nFamille, nNumero, state.callingObject, texts);
+          if (result != nullptr) calls::FillValue(result, Argument::Integer(written ? 1 : 0));
+        }
       }
       return 0;
     }
@@ -560,7 +568,7 @@ class HostRuntime final : public IMachineVirtuelle {
   OXBOOL OXSTDCALL bVerificationValeurs() override { return {}; }
   void OXSTDCALL SignaleErreurObjet(CXError* /*pErreur*/, void* /*pObjetVM*/) override {}
   void OXSTDCALL SignaleErreurDirecte(CXError* /*pErreur*/) override {}
-  HWND OXSTDCALL hGetFenetreProprietaire(CXError* /*pErreur*/) override { return {}; }
+  HWND OXSTDCALL hGetFenetreProprietaire(CXError* /*pErreur*/) override { return TheState().answers.messageOwner; }
   void* OXSTDCALL pclGetObjetVM(const wchar_t* /*pszNomComplet*/) override { return {}; }
   OXBOOL OXSTDCALL bErreurEnCours() override { return {}; }
   void OXSTDCALL RemonteErreur(CXError* /*pErreur*/, void* /*pObjetVM*/) override {}

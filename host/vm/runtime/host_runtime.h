@@ -32,6 +32,7 @@ struct RuntimeAnswers {
   uint32_t runtimeOptions = 0;      // operation 12
   bool loadsLibraries = true;       // operation 7 loads a compiled library that begins with "BRW"
   HMODULE projectModule = nullptr;  // module manager slot 11; null answers ox220obj.dll, which allows persistence
+  HWND messageOwner = nullptr;      // the window that owns the messages about the code's controls (none by default)
 };
 OX_HOST_API RuntimeAnswers& Answers();
 
@@ -89,7 +90,8 @@ struct VmWindowAnswer {
 };
 OX_HOST_API void SetVmWindow(const std::wstring& name, std::function<VmWindowAnswer(const VmWindowRun&)> run);
 // The other built-in functions that the library has the VM run (opening a URL with its program, family 8 number
-// 119...): the host carries none of them out and records what it was asked, in order, since the last clear.
+// 119...): the host records what it was asked, in order, since the last clear, and carries none of them out but a
+// table's exports, whose files it writes from the table's texts (runtime/table_exports.h) and answers whether it did.
 struct BuiltinCall {
   int32_t family = 0;
   int32_t number = 0;

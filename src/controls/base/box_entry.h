@@ -28,6 +28,17 @@ extern PFN_AfficheToastPoste gpfnAfficheToastPoste;
 // milliseconds. Null until the toasts are linked in: then nothing shows.
 using PFN_AfficheToastChamp = void (*)(CChamp& champ, const wchar_t* pszTexte, int32_t nDureeMs);
 extern PFN_AfficheToastChamp gpfnAfficheToastChamp;
+// A button of a control's question: its caption and the value that pressing it answers.
+struct BoutonQuestion {
+  const wchar_t* pszTexte;
+  int32_t nValeur;
+};
+// The entry through which a control asks a question in the library's dialog box, owned by the control's window:
+// the caption, the message and the buttons in order; the value of the button pressed, 0 when the box cannot be
+// shown. Null until the boxes are linked in: then every question answers 0.
+using PFN_QuestionChamp = int32_t (*)(CChamp& champ, const wchar_t* pszTitre, const wchar_t* pszMessage,
+                                      const BoutonQuestion* pBoutons, int32_t nBoutons);
+extern PFN_QuestionChamp gpfnQuestionChamp;
 }  // namespace ox
 
 #endif  // CONTROLS_BASE_BOX_ENTRY_H_

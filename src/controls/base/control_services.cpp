@@ -150,6 +150,7 @@ HWND CChamp::hGetFenetreProprietaire() {
 
 ox::PFN_BoiteMessageChamp ox::gpfnBoiteMessageChamp = nullptr;
 ox::PFN_ExportAutorise ox::gpfnExportAutorise = nullptr;
+ox::PFN_QuestionChamp ox::gpfnQuestionChamp = nullptr;
 ox::PFN_AfficheToastPoste ox::gpfnAfficheToastPoste = nullptr;
 ox::PFN_AfficheToastChamp ox::gpfnAfficheToastChamp = nullptr;
 

@@ -3,6 +3,7 @@
 #include <wchar.h>
 
 #include <ox220obj/byte_buffer.h>
+#include <ox220obj/functions.h>
 #include <ox220obj/vm_runtime.h>
 #include <ox220obj/vm_window_object.h>
 #include <ox220obj/window_description_request.h>
@@ -11,9 +12,11 @@
 #include "bridge/component/component_object.h"
 #include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
+#include "controls/base/box_entry.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_services.h"
 #include "controls/base/control_type.h"
 #include "controls/simple/button/button.h"
 #include "core/errors/error.h"
@@ -270,3 +273,31 @@ int32_t pclCreeBoiteDialogue(CObjetComposante& appelant, IMachineVirtuelle* pclV
   if (nEchec != 0 || erreur.bEchec()) return ox::kBoiteNonAffichee;
   return nEntierRetourneBoite(resultat);
 }
+
+namespace {
+
+// A control's question: the dialog box owned by the control's window, run with a calling object of the control's
+// VM. A box that cannot be shown answers 0.
+int32_t nQuestionDeChamp(CChamp& champ, const wchar_t* pszTitre, const wchar_t* pszMessage,
+                         const ox::BoutonQuestion* pBoutons, int32_t nBoutons) {
+  IMachineVirtuelle* pclVM = ox::ContexteExecution(champ);
+  if (pclVM == nullptr) return 0;
+  CDescriptionDialogue description;
+  for (int32_t i = 0; i < nBoutons; ++i) description.AjouteBouton(pBoutons[i].pszTexte, pBoutons[i].nValeur);
+  description.nGenreIcone() = CDescriptionDialogue::kIconeQuestion;
+  description.nBoutonDefaut() = 0;
+  description.nBoutonAnnulation() = nBoutons - 1;
+  auto* pclAppelant = static_cast<CObjetComposante*>(pclCreeObjetComposante());
+  CContexteAppel contexte{};
+  contexte.pclVM = pclVM;
+  pclAppelant->pclSetContexteAppel(&contexte);
+  const int32_t nReponse = pclCreeBoiteDialogue(*pclAppelant, pclVM, pszTitre ? pszTitre : L"",
+                                                pszMessage ? pszMessage : L"", champ.hGetHwnd(), description, 0);
+  pclAppelant->pclSetContexteAppel(nullptr);
+  pclAppelant->Detruit(1);
+  return nReponse == ox::kBoiteNonAffichee ? 0 : nReponse;
+}
+
+[[maybe_unused]] const bool gbQuestionsBranchees = (ox::gpfnQuestionChamp = nQuestionDeChamp, true);
+
+}  // namespace

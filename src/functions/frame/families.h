@@ -77,6 +77,8 @@ extern const Famille kFamilleTriTable;
 extern const Famille kFamilleRupturesTable;
 // The rows of a table deleted, counted and displayed, and the record behind its current row (functions/tables).
 extern const Famille kFamilleAffichageTable;
+// Where a table's columns are shown, their moves, and the table's current sort (functions/tables).
+extern const Famille kFamillePlaceColonnes;
 // The effect of a drop, the formats of its data read, and formats put on a drag that the code starts
 // (functions/drag_drop).
 extern const Famille kFamilleDonneesGlisser;

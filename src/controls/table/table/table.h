@@ -1543,6 +1543,10 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void ExporteParFonction(int32_t nFamily, int32_t nNumero, const wchar_t* pszChemin, bool bHasoptions,
                           uint32_t nOptions);
   int32_t nDemandeRemplacerFichier(const wchar_t* pszChemin);
+  // The RTF and XML exports: the file type's runtime description, the extension and the built-in's number.
+  void ExporteDocument(uint32_t nTexteType, const wchar_t* pszExtension, int32_t nFonction);
+  // An export's failure in the standard message box; nothing for an empty text.
+  void AfficheErreurExport(const wchar_t* pszTexte);
   // ---- Printing and reports
   bool bImprime(uint32_t nOptions, CXError* pclErreur);
   void ImprimeXev();

@@ -563,12 +563,18 @@ bool CChampTable::bTraiteCommande(uint16_t nIdentifiant) {
       return true;
     }
     case kIdExportTableur:
+      ExporteExcel();
+      return true;
     case kIdExportTexte:
+      ExporteRTF();
+      return true;
     case kIdExportXml:
+      ExporteXML();
+      return true;
     case kIdGraphe:
     case kIdImprimer:
     case kIdJournal:
-      // TODO(table): the exports, printing, the chart and the data log, once the table has them.
+      // TODO(table): printing, the chart and the data log, once the table has them.
       ErreurAvertissement(this, false, ox::kErrorNotAvailable, pszGetNom());
       return true;
     case kIdRecherche:
