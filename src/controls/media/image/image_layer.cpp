@@ -1,0 +1,53 @@
+// The image control's answers to the ordinary control layer: refresh, source activity, drag-scroll, value copy,
+// menu texts and frame redraws.
+#include <windows.h>
+
+#include <wchar.h>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_display_state.h"
+#include "controls/media/image/image.h"
+
+void CChampImage::Reajuste() {
+  MetAJourBarres();
+  DemandeRedessin();
+}
+
+void CChampImage::SetSourceActive(bool bActive) {
+  m_bSourceActive = bActive ? 1 : 0;
+  const HWND hWnd = hGetHwnd();
+  if (m_clProprietaire.pclGetSource() && hWnd) EnableWindow(hWnd, bActive ? TRUE : FALSE);
+}
+
+bool CChampImage::bDefilementParGlisser() {
+  if (m_clProprietaire.pclGetSource()) return true;
+  return m_bDefilement != 0 && CChamp::bEstActif();
+}
+
+void CChampImage::CopieValeurDe(CChamp& autre, uint32_t nDrapeaux) {
+  if (nDrapeaux != 0 || &autre == this) return;
+  CValeur valeur;
+  autre.GetProprieteParId(Property::Value, valeur);
+  SetProprieteParId(Property::Value, valeur);
+}
+
+void CChampImage::ApresChargementNom(const CValeur& valeur, const CValeur& chargee) {
+  CChaine sValeur, sChargee;
+  nTexteValeur(sValeur, &valeur);
+  nTexteValeur(sChargee, &chargee);
+  const wchar_t* pszValeur = sValeur.psz() ? sValeur.psz() : L"";
+  const wchar_t* pszChargee = sChargee.psz() ? sChargee.psz() : L"";
+  if (wcscmp(pszValeur, pszChargee) == 0) SetNomImage(pszValeur);
+}
+
+void CChampImage::CompleteTexteCommande(UINT nCommande, CChaine& sTexte) {
+  if (LOWORD(nCommande) == ox::kImageCommandCopy) sTexte.Ajoute(L"\r\n");
+}
+
+void CChampImage::InvalideCadre() {
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd || !IsWindowVisible(hWnd)) return;
+  EtatAffichage().nDemandeRepeint |= ox::kRepaintWhole;
+  if (m_bCadreImage) Invalide(nullptr, ox::kRepaintWhole);
+}
