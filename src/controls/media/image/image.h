@@ -216,6 +216,9 @@ class CChampImage : public CChampWin32 {
   // none.
   virtual IImagePeintre* pclGetImageDessin() { return nullptr; }
   virtual HBITMAP hGetBitmapDessin() { return nullptr; }
+  // A new drawing picture at the control's size in pixels, with the control's scale as its resolution (made in
+  // the smoothed mode when asked), for the caller to release; null without the drawing module or an area.
+  IImagePeintre* pclCreeImageDessin(bool bLisse);
   // A bitmap of the whole control as it paints, for the caller to delete; none without a window.
   HBITMAP hCaptureControle();
 

@@ -4,10 +4,13 @@
 
 #include <wchar.h>
 
+#include <ox220obj/painter_image.h>
+
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_display_state.h"
 #include "controls/media/image/image.h"
+#include "draw/context/drawing_module_request.h"
 
 void CChampImage::Reajuste() {
   MetAJourBarres();
@@ -50,4 +53,18 @@ void CChampImage::InvalideCadre() {
   if (!hWnd || !IsWindowVisible(hWnd)) return;
   EtatAffichage().nDemandeRepeint |= ox::kRepaintWhole;
   if (m_bCadreImage) Invalide(nullptr, ox::kRepaintWhole);
+}
+
+IImagePeintre* CChampImage::pclCreeImageDessin(bool bLisse) {
+  SIZE taille{};
+  GetTailleClient(taille);
+  if (taille.cx <= 0 || taille.cy <= 0) return nullptr;
+  IImagePeintre* pclDessin = pclCreeImagePeintre(bLisse ? 2u : 0u);
+  if (!pclDessin) return nullptr;
+  if (!pclDessin->bCreeSurface(taille.cx, taille.cy)) {
+    pclDessin->nLibere();
+    return nullptr;
+  }
+  pclDessin->SetEchelle(double(nGetDpi(0)) / 96.0);
+  return pclDessin;
 }
