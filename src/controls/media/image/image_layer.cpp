@@ -36,12 +36,11 @@ void CChampImage::CopieValeurDe(CChamp& autre, uint32_t nDrapeaux) {
 }
 
 void CChampImage::ApresChargementNom(const CValeur& valeur, const CValeur& chargee) {
-  CChaine sValeur, sChargee;
-  nTexteValeur(sValeur, &valeur);
-  nTexteValeur(sChargee, &chargee);
-  const wchar_t* pszValeur = sValeur.psz() ? sValeur.psz() : L"";
-  const wchar_t* pszChargee = sChargee.psz() ? sChargee.psz() : L"";
-  if (wcscmp(pszValeur, pszChargee) == 0) SetNomImage(pszValeur);
+  CValeur porteurValeur, porteurChargee;
+  const wchar_t* pszValeur = pszValeurEnChaine(valeur, porteurValeur);
+  const wchar_t* pszChargee = pszValeurEnChaine(chargee, porteurChargee);
+  if (!pszValeur || !pszChargee || wcscmp(pszValeur, pszChargee) != 0) return;
+  SetNomImage(pszValeur);
 }
 
 void CChampImage::CompleteTexteCommande(UINT nCommande, CChaine& sTexte) {
