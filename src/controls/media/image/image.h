@@ -216,6 +216,9 @@ class CChampImage : public CChampWin32 {
   // none.
   virtual IImagePeintre* pclGetImageDessin() { return nullptr; }
   virtual HBITMAP hGetBitmapDessin() { return nullptr; }
+  // A new drawing picture at the control's size in pixels, with the control's scale as its resolution (made in
+  // the smoothed mode when asked), for the caller to release; null without the drawing module or an area.
+  IImagePeintre* pclCreeImageDessin(bool bLisse);
   // A bitmap of the whole control as it paints, for the caller to delete; none without a window.
   HBITMAP hCaptureControle();
 
@@ -289,6 +292,23 @@ class CChampImage : public CChampWin32 {
   // A size change; a bar code makes its symbol again.
   virtual void OnTailleImage();
 
+  // ---- Ordinary-layer operations
+  // The bars laid out again, then the frame refreshed (posted once when called from another thread).
+  void Reajuste();
+  // Whether the source given to the control is active; with a source attached the control is enabled with it.
+  void SetSourceActive(bool bActive);
+  bool bGetSourceActive() const { return m_bSourceActive != 0; }
+  // Dragging scrolls the picture: a source is attached, or scrolling is on and the control takes the mouse.
+  bool bDefilementParGlisser();
+  // With flag 0, takes the value of the other control.
+  void CopieValeurDe(CChamp& autre, uint32_t nDrapeaux);
+  // After a load by name: when the two values read as the same text, the value names the picture.
+  void ApresChargementNom(const CValeur& valeur, const CValeur& chargee);
+  // The text copied for a command of the automatic menu: the copy command ends it with a line break.
+  void CompleteTexteCommande(UINT nCommande, CChaine& sTexte);
+  // The whole control to be repainted, at once when an image frame is drawn around the picture.
+  void InvalideCadre();
+
   // ---- Mouse and state
   bool bEstInteractif() const { return m_bCliquable != 0 || m_bDefilement != 0; }
   bool bEstCliquable() const { return m_bCliquable != 0; }
@@ -354,6 +374,7 @@ class CChampImage : public CChampWin32 {
   int32_t m_bSuiviRechargement = 0;
   int32_t m_bChargementAsynchrone = 0;
   int32_t m_nOptionVersion13 = 0;
+  int32_t m_bSourceActive = 0;
 
   // State.
   RECT m_rcSourcePixels{};  // {left, top, right, bottom} in picture pixels

@@ -129,7 +129,7 @@ ox::Handled CControleurImage::OnSourisDeplacee(ox::MouseEvent& evenement) {
     const ox::KeepAlive alive(*pclChamp);
     pclChamp->nEnvoieNotification(ox::kEventPictureDrag);
     if (!alive.HasNativeWindow()) return ox::Handled::Yes;
-    if (pclChamp->bDefilementActif()) {
+    if (pclChamp->bDefilementParGlisser()) {
       const int32_t x0 = GET_X_LPARAM(m_nPointDepart), y0 = GET_Y_LPARAM(m_nPointDepart);
       PlaceDefilement(x0 + m_nPositionHDepart - evenement.x, y0 + m_nPositionVDepart - evenement.y);
     }

@@ -339,6 +339,42 @@ TEST_F(Image, TheSourceCountsOnTheControlAndHoldsOneConsumer) {
   source->nLibere();
 }
 
+// Dragging scrolls with a source attached or with scrolling on; the source's activity is kept; the copy command's
+// text ends with a line break; a load by name whose value reads as the same text names the picture.
+TEST_F(Image, LayerOperationsAnswerFromTheControlsState) {
+  EXPECT_FALSE(image->bDefilementParGlisser());
+  ISourceImage* source = image->pclGetSousInterface(1);
+  IProprietaireSourceImage* owner = source->pclGetProprietaire();
+  struct Attached : IUnknown {
+    ULONG count = 1;
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void**) override { return E_NOINTERFACE; }
+    ULONG STDMETHODCALLTYPE AddRef() override { return ++count; }
+    ULONG STDMETHODCALLTYPE Release() override { return --count; }
+  } attached;
+  owner->AttacheSource(&attached);
+  EXPECT_TRUE(image->bDefilementParGlisser());
+  image->SetSourceActive(true);
+  EXPECT_TRUE(image->bGetSourceActive());
+  owner->AttacheSource(nullptr);
+  EXPECT_FALSE(image->bDefilementParGlisser());
+  image->SetSourceActive(false);
+  EXPECT_FALSE(image->bGetSourceActive());
+  owner->nLibere();
+  source->nLibere();
+
+  CChaine text;
+  text.Affecte(L"a");
+  image->CompleteTexteCommande(kImageCommandSaveAs, text);
+  EXPECT_STREQ(text.psz(), L"a");
+  image->CompleteTexteCommande(kImageCommandCopy, text);
+  EXPECT_STREQ(text.psz(), L"a\r\n");
+
+  image->ApresChargementNom(CValeur(L"b.png"), CValeur(L"c.png"));
+  EXPECT_TRUE(image->sGetNomImage().bVide());
+  image->ApresChargementNom(CValeur(L"b.png"), CValeur(L"b.png"));
+  EXPECT_STREQ(image->sGetNomImage().psz(), L"b.png");
+}
+
 // Ten requests are taken; the eleventh within 20 ms folds the burst into one redraw and later ones wait for it.
 TEST_F(Image, TheEleventhRedrawRequestOfABurstTripsTheThrottle) {
   ISourceImage* source = image->pclGetSousInterface(1);
