@@ -805,13 +805,11 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void MesureTexteCellule(CCelluleTable* pclCellules, int32_t nColonne, int64_t nLigne);
   void GetRectangleBulle(RECT& rect);
   void GetRectangleCellule(RECT& rect, int64_t nLigne, int32_t nColonne);
-  // A text that another feature shows as the tooltip for a moment: the own text comes back at the next move.
-  void MontreBulleTemporaire(const wchar_t* pszTexte);
   // Every cell of a column, or of the whole table for -1, is measured again before its next truncated-text tip.
   void OublieMesuresTexte(int32_t nColonne);
   CChaine m_sBulleAffichee;               // the text handed to the control's tooltip
   int32_t m_nColonneBulle = -1;           // the column whose tooltip text is shown, -1 for none
-  int32_t m_nRestaureBulle = -1;          // not -1: the own text comes back at the next pointer move
+  int32_t m_nRestaureBulle = -1;          // the column whose filter summary shows; the own text comes back at the next move
   int64_t m_nLigneBulleTronquee = -1;     // the cell whose whole text is the tooltip
   int32_t m_nColonneBulleTronquee = -1;
   int64_t m_nLigneSansBulle = -1;         // no truncated-text tip again on this row until the pointer leaves it
@@ -1524,7 +1522,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void FigeColonne(int32_t nColonne, bool bFigee);
   // The pointer moves over the rows: it leaves the header's hover.
   void SourisDeplaceeClient(const ox::MouseEvent& evenement);
-  void AfficheResumeFiltre();
+  // The column's filter summary as the table's tooltip until the pointer's next move (table_tooltips.cpp).
+  void AfficheResumeFiltre(int32_t nColonne);
   // The header's filter menu of the menu column at a point of the screen, for the header zone clicked (the title's
   // button or the rest of the title); true when a menu showed (table_filter_menu.cpp).
   bool bAfficheMenuFiltre(int32_t x, int32_t y, int32_t nZone);

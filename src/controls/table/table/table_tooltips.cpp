@@ -37,10 +37,13 @@ void CChampTable::AppliqueBulleAffichee(int32_t nMode) {
   MontreTexteBulle(m_sBulleAffichee.pszOuVide());
 }
 
-void CChampTable::MontreBulleTemporaire(const wchar_t* pszTexte) {
-  SetBulleAffichee(pszTexte);
+void CChampTable::AfficheResumeFiltre(int32_t nColonne) {
+  CChaine sResume;
+  if (!bGetResumeColonne(nColonne, 1, sResume) || sResume.bVide()) return;
+  if (_wcsicmp(sResume.pszOuVide(), m_sBulleAffichee.pszOuVide()) == 0) return;
+  SetBulleAffichee(sResume.pszOuVide());
   AppliqueBulleAffichee(0);
-  m_nRestaureBulle = 1;
+  m_nRestaureBulle = nColonne;
 }
 
 void CChampTable::MetAJourBulle(int32_t nColonne, int64_t nLigne, int32_t x, int32_t y, uint32_t nOptions) {
