@@ -807,12 +807,12 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void GetRectangleCellule(RECT& rect, int64_t nLigne, int32_t nColonne);
   // Every cell of a column, or of the whole table for -1, is measured again before its next truncated-text tip.
   void OublieMesuresTexte(int32_t nColonne);
-  CChaine m_sBulleAffichee;               // the text handed to the control's tooltip
-  int32_t m_nColonneBulle = -1;           // the column whose tooltip text is shown, -1 for none
-  int32_t m_nRestaureBulle = -1;          // the column whose filter summary shows; the own text comes back at the next move
-  int64_t m_nLigneBulleTronquee = -1;     // the cell whose whole text is the tooltip
+  CChaine m_sBulleAffichee;       // the text handed to the control's tooltip
+  int32_t m_nColonneBulle = -1;   // the column whose tooltip text is shown, -1 for none
+  int32_t m_nRestaureBulle = -1;  // the column whose filter summary shows; the own text comes back at the next move
+  int64_t m_nLigneBulleTronquee = -1;  // the cell whose whole text is the tooltip
   int32_t m_nColonneBulleTronquee = -1;
-  int64_t m_nLigneSansBulle = -1;         // no truncated-text tip again on this row until the pointer leaves it
+  int64_t m_nLigneSansBulle = -1;  // no truncated-text tip again on this row until the pointer leaves it
   void CopieColonne();
   void MesureLigne(CContexteDessin& contexte, int64_t nLigne, int32_t* pnLargeurs);
   int32_t nMesureCellule(CContexteDessin& contexte, int64_t nLigne, int32_t nColonne, int32_t nColonne2,

@@ -40,7 +40,8 @@ void CControleurTable::SuitBulle(const ox::MouseEvent& evenement) {
   const int64_t nLigne = pclTable->nGetLigneEnPoint(evenement.x, evenement.y);
   const int32_t nColonne = nLigne >= 0 ? pclTable->nGetColonneCelluleEnPoint(evenement.x, evenement.y) : -1;
   // A pressed row shows no truncated-text tip until the pointer leaves it.
-  if (evenement.nMessage == WM_LBUTTONDOWN || evenement.nMessage == WM_RBUTTONDOWN) pclTable->m_nLigneSansBulle = nLigne;
+  if (evenement.nMessage == WM_LBUTTONDOWN || evenement.nMessage == WM_RBUTTONDOWN)
+    pclTable->m_nLigneSansBulle = nLigne;
   pclTable->MetAJourBulle(nColonne, nLigne, evenement.x, evenement.y, 0);
 }
 

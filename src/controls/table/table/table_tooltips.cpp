@@ -123,8 +123,8 @@ void CChampTable::AfficheBulleTexteTronque(int64_t nLigne, int32_t x, int32_t nC
   }
   // The text as the column's control shows it.
   CChaine sTexte;
-  if (auto* pclSaisie = nType == ox::kColumnKindEdit ? dynamic_cast<CChampSaisie*>(colonne.pclGetChampCellule())
-                                                      : nullptr) {
+  if (auto* pclSaisie =
+          nType == ox::kColumnKindEdit ? dynamic_cast<CChampSaisie*>(colonne.pclGetChampCellule()) : nullptr) {
     pclSaisie->ValeurVersTexte(pclCellule->valeur, sTexte, false);
   } else {
     CValeur porteur;

@@ -61,7 +61,9 @@ class TableTooltipsOnAWindow : public ColumnsOnAWindowBase {
     auto& part = design.Own<TablePart>();
     Control secret = Edit(L"cellSecret");
     secret.Own<EditPart>().Password();
-    part.Column(L"Name", Edit(L"cellName"), 70).Column(L"Note", Edit(L"cellNote"), 70).Column(L"Secret", std::move(secret), 60);
+    part.Column(L"Name", Edit(L"cellName"), 70)
+        .Column(L"Note", Edit(L"cellNote"), 70)
+        .Column(L"Secret", std::move(secret), 60);
     ASSERT_NE(OpenOrders(std::move(design), 360, 200), nullptr);
     face->nAjouteLigneTexte(L"Parsley, sage, rosemary and thyme\tshort\tthe hidden words that are long", 0);
     face->nAjouteLigneTexte(L"ab\tcd\tef", 0);
