@@ -116,7 +116,7 @@ void CChampTable::AfficheBulleTexteTronque(int64_t nLigne, int32_t x, int32_t nC
   CColonne& colonne = *m_tabColonnes[nColonne];
   const int32_t nType = colonne.nGetTypeCellule();
   if (nType != ox::kColumnKindEdit && nType != ox::kColumnKindLabel) return;
-  if (colonne.m_bMultiligne || colonne.bMultiligneRestreint()) return;
+  if (colonne.bEstMultiligne()) return;
   if (colonne.bMotDePasse()) {
     efface();
     return;
