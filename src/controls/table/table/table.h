@@ -58,6 +58,10 @@ struct MouseEvent;
 
 inline constexpr int32_t kTableType = ox::nIdType(ox::ControlType::Table);
 inline constexpr int32_t kTableKindText = 752;
+// The measurement word of a cell: not measured, its text fits, its text is cut off.
+inline constexpr int32_t kCellTextUnmeasured = 0;
+inline constexpr int32_t kCellTextFits = 1;
+inline constexpr int32_t kCellTextCut = 2;
 
 // Options of the table's row operations (`CChampTable::nAjouteLigne` and the others): the row goes at the end even
 // when the rows are kept sorted; the row text carries backslash escapes.
@@ -448,6 +452,9 @@ struct CCelluleTable {
   CInfoCellule* pclInfo = nullptr;
   uint32_t nEtat = 0;
   int32_t bSelectionnee = 0;
+  // Whether the cell's text fits its width: `kCellTextUnmeasured`, `kCellTextFits` or `kCellTextCut`; back to
+  // unmeasured whenever the cell's text or its column's width changes (table_tooltips.cpp).
+  int32_t nMesureTexte = 0;
 };
 namespace ox {
 // The record of a special row: shown by at least one column, its cells while the records are attached (one per
@@ -787,7 +794,25 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   virtual bool bImpressionDisponible();
   virtual bool bOptionDisponible(int32_t nIdentifiant);
   virtual bool bTotauxDisponibles();
-  void MetAJourBulle();
+  // ---- Cell tooltips (table_tooltips.cpp): the tooltip follows the pointer over the cells and shows a column's
+  // tooltip text, or the whole text of a cell whose text is cut off; the control's own tooltip text is the table's.
+  const CChaine& sGetBulle() const { return m_sBulleAffichee; }
+  bool bAUneBulle() const { return !m_sBulleAffichee.bVide(); }
+  void SetBulleAffichee(const wchar_t* pszTexte) { m_sBulleAffichee.Affecte(pszTexte ? pszTexte : L""); }
+  void AppliqueBulleAffichee(int32_t nMode);
+  void MetAJourBulle(int32_t nColonne, int64_t nLigne, int32_t x, int32_t y, uint32_t nOptions);
+  void AfficheBulleTexteTronque(int64_t nLigne, int32_t x, int32_t nColonne);
+  void MesureTexteCellule(CCelluleTable* pclCellules, int32_t nColonne, int64_t nLigne);
+  void GetRectangleBulle(RECT& rect);
+  void GetRectangleCellule(RECT& rect, int64_t nLigne, int32_t nColonne);
+  // Every cell of a column, or of the whole table for -1, is measured again before its next truncated-text tip.
+  void OublieMesuresTexte(int32_t nColonne);
+  CChaine m_sBulleAffichee;       // the text handed to the control's tooltip
+  int32_t m_nColonneBulle = -1;   // the column whose tooltip text is shown, -1 for none
+  int32_t m_nRestaureBulle = -1;  // the column whose filter summary shows; the own text comes back at the next move
+  int64_t m_nLigneBulleTronquee = -1;  // the cell whose whole text is the tooltip
+  int32_t m_nColonneBulleTronquee = -1;
+  int64_t m_nLigneSansBulle = -1;  // no truncated-text tip again on this row until the pointer leaves it
   void CopieColonne();
   void MesureLigne(CContexteDessin& contexte, int64_t nLigne, int32_t* pnLargeurs);
   int32_t nMesureCellule(CContexteDessin& contexte, int64_t nLigne, int32_t nColonne, int32_t nColonne2,
@@ -1497,7 +1522,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void FigeColonne(int32_t nColonne, bool bFigee);
   // The pointer moves over the rows: it leaves the header's hover.
   void SourisDeplaceeClient(const ox::MouseEvent& evenement);
-  void AfficheResumeFiltre();
+  // The column's filter summary as the table's tooltip until the pointer's next move (table_tooltips.cpp).
+  void AfficheResumeFiltre(int32_t nColonne);
   // The header's filter menu of the menu column at a point of the screen, for the header zone clicked (the title's
   // button or the rest of the title); true when a menu showed (table_filter_menu.cpp).
   bool bAfficheMenuFiltre(int32_t x, int32_t y, int32_t nZone);

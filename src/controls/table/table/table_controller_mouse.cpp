@@ -35,8 +35,14 @@ int32_t CControleurTable::nZoneEnPoint(CChampTable& table, int32_t x, int32_t y,
 }
 
 void CControleurTable::SuitBulle(const ox::MouseEvent& evenement) {
-  // TODO(table): the table's cell tips follow the raw mouse message, with the cell tooltips.
-  (void)evenement;
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable || pclTable->m_bTransposee) return;
+  const int64_t nLigne = pclTable->nGetLigneEnPoint(evenement.x, evenement.y);
+  const int32_t nColonne = nLigne >= 0 ? pclTable->nGetColonneCelluleEnPoint(evenement.x, evenement.y) : -1;
+  // A pressed row shows no truncated-text tip until the pointer leaves it.
+  if (evenement.nMessage == WM_LBUTTONDOWN || evenement.nMessage == WM_RBUTTONDOWN)
+    pclTable->m_nLigneSansBulle = nLigne;
+  pclTable->MetAJourBulle(nColonne, nLigne, evenement.x, evenement.y, 0);
 }
 
 bool CControleurTable::bDefileParGlisser() const {

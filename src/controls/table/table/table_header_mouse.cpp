@@ -58,9 +58,13 @@ void CChampTable::SourisDeplaceeEntete(int32_t nZone, int32_t nColonne, uint32_t
       m_nColonneSouris3 = nColonne;
       SetCurseur(m_tabColonnes[nColonne]->m_bFigee ? ox::kTableMouseToggleClosed : ox::kTableMouseToggleOpen);
       break;
-    // TODO(table): a filtered column's filter shows as the tooltip over its button, and over the totals band the
-    // tooltip of the total under the pointer is prepared, with the filters and the cell tooltips.
+    // A filtered column's filter shows as the tooltip over its button.
     case ox::kTableZoneTitleButton:
+      if (nColonne >= 0 && m_filtre.pclCherche(nColonne)) AfficheResumeFiltre(nColonne);
+      SetCurseur(ox::kTableMouseNone);
+      break;
+    // TODO(table): over the totals band the tooltip of the total under the pointer is prepared, with the totals'
+    // tooltips.
     case ox::kTableZoneNone:
     case ox::kTableZoneMenuButton:
     case ox::kTableZoneTotals:

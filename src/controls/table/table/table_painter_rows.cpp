@@ -372,8 +372,9 @@ void CPeintreTable::DessineContenuCellule(CContexteDessin& contexte, RECT& rect,
                          false);
   pclStyle->SetCouleurFond(nFond);
   ::nLibereReference(pclStyle);
-  // The cell is drawn: nothing of it waits for a redraw.
+  // The cell is drawn: nothing of it waits for a redraw, and what it shows is measured again for its tooltip.
   cellule.nEtat = 0;
+  cellule.nMesureTexte = ox::kCellTextUnmeasured;
 }
 
 bool CPeintreTable::bFondCelluleSpecial(CContexteDessin& contexte, int64_t nLigne, int32_t nColonne,

@@ -634,6 +634,7 @@ void CChampTable::SetValeurCellule(int32_t nColonne, int64_t nLigne, const CVale
     pclColonne->ConvertitValeurCellule(pclCellule->valeur, valeur);
   else
     pclCellule->valeur = valeur;
+  pclCellule->nMesureTexte = ox::kCellTextUnmeasured;
 }
 
 void CChampTable::GetValeurLigne(int64_t nLigne, CValeur& resultat, uint32_t nOptions) {

@@ -1,0 +1,160 @@
+// The table's tooltip over its cells, followed with the real mouse on a window that the library opens by name,
+// through the real DLLs: a cell whose text is cut off shows a tip, a cell that fits shows none, a password column
+// never shows its text, a text written later is measured again, and a held button hides the tip.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <chrono>
+#include <string>
+#include <utility>
+
+#include <ox220obj/control_reference.h>
+#include <ox220obj/table_interface.h>
+
+#include "authoring.h"
+#include "controls/edit.h"
+#include "controls/table.h"
+#include "support/input.h"
+#include "support/pump.h"
+#include "support/screen.h"
+#include "table_column_window_fixture.h"
+
+namespace ox::authoring {
+namespace {
+
+using ox::test::Screen;
+
+// The search of `ToolText`: the control's window and the text of its tool in a tooltip of the thread.
+struct ToolSearch {
+  HWND control;
+  bool found = false;
+  std::wstring text;
+};
+
+BOOL CALLBACK FindTool(HWND window, LPARAM parameter) {
+  auto& s = *reinterpret_cast<ToolSearch*>(parameter);
+  wchar_t name[32] = {};
+  GetClassNameW(window, name, 32);
+  if (_wcsicmp(name, L"tooltips_class32") != 0) return TRUE;
+  const LRESULT count = SendMessageW(window, TTM_GETTOOLCOUNT, 0, 0);
+  for (LRESULT i = 0; i < count; ++i) {
+    TTTOOLINFOW tool = {};
+    tool.cbSize = sizeof tool;
+    if (!SendMessageW(window, TTM_ENUMTOOLSW, WPARAM(i), reinterpret_cast<LPARAM>(&tool)) ||
+        tool.uId != reinterpret_cast<UINT_PTR>(s.control))
+      continue;
+    wchar_t text[512] = {};
+    tool.lpszText = text;
+    SendMessageW(window, TTM_GETTEXTW, WPARAM(512), reinterpret_cast<LPARAM>(&tool));
+    s.found = true;
+    s.text = text;
+  }
+  return TRUE;
+}
+
+class TableTooltipsOnAWindow : public ColumnsOnAWindowBase {
+ protected:
+  void OpenTable() {
+    Control design = Table(L"Orders").At(16, 16, 300, 140);
+    auto& part = design.Own<TablePart>();
+    Control secret = Edit(L"cellSecret");
+    secret.Own<EditPart>().Password();
+    part.Column(L"Name", Edit(L"cellName"), 70)
+        .Column(L"Note", Edit(L"cellNote"), 70)
+        .Column(L"Secret", std::move(secret), 60);
+    ASSERT_NE(OpenOrders(std::move(design), 360, 200), nullptr);
+    face->nAjouteLigneTexte(L"Parsley, sage, rosemary and thyme\tshort\tthe hidden words that are long", 0);
+    face->nAjouteLigneTexte(L"ab\tcd\tef", 0);
+    SetForegroundWindow(window->Hwnd());
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+    Repainted();
+  }
+  // The middle of a row's height in the client area, found through the table's own point test.
+  int32_t RowMiddle(int32_t row) {
+    int32_t first = -1, last = -1, column = -1;
+    for (int32_t y = 0; y < Screen::Scaled(140); ++y)
+      if (face->nGetCelluleEnPoint(Screen::Scaled(10), y, &column) == row) {
+        if (first < 0) first = y;
+        last = y;
+      }
+    return (first + last) / 2;
+  }
+  // The middle of a cell on the screen.
+  POINT CellPoint(int32_t column, int32_t row) {
+    const RECT cell = ColumnRect(column);
+    POINT point{(cell.left + cell.right) / 2, RowMiddle(row)};
+    ClientToScreen(hwnd, &point);
+    return point;
+  }
+  // The pointer moved onto a cell, a pixel at a time for the last two moves, as a user's hand does.
+  void HoverOver(POINT point) {
+    mouse.MoveTo(POINT{point.x - 2, point.y});
+    ox::test::PumpFor(std::chrono::milliseconds(30));
+    mouse.MoveTo(POINT{point.x - 1, point.y});
+    ox::test::PumpFor(std::chrono::milliseconds(30));
+    mouse.MoveTo(point);
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+  }
+  // Whether the table is a tool of its window's tooltip: it is one while it has a tip to show. The tooltip paints
+  // its texts itself and keeps a placeholder as the tool's text.
+  bool HasTip() {
+    ToolSearch search{hwnd, false, {}};
+    EnumThreadWindows(GetCurrentThreadId(), FindTool, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+  }
+  ox::test::Mouse mouse;
+};
+
+class WarmUp : public TableTooltipsOnAWindow {};
+// The system keeps the resources of the first table and tooltip that it draws for the whole process: a first table
+// is opened and hovered before the tests count handles.
+TEST_F(WarmUp, AFirstTableHovered) {
+  OpenTable();
+  HoverOver(CellPoint(0, 0));
+}
+
+TEST_F(TableTooltipsOnAWindow, ACutCellShowsItsWholeTextAndACellThatFitsShowsNone) {
+  OpenTable();
+  HoverOver(CellPoint(0, 0));
+  EXPECT_TRUE(HasTip());
+  // Moving within the cell keeps the tip.
+  HoverOver(POINT{CellPoint(0, 0).x + 3, CellPoint(0, 0).y});
+  EXPECT_TRUE(HasTip());
+  HoverOver(CellPoint(0, 1));
+  EXPECT_FALSE(HasTip());
+  HoverOver(CellPoint(1, 0));
+  EXPECT_FALSE(HasTip());
+  // A password column never shows its text.
+  HoverOver(CellPoint(2, 0));
+  EXPECT_FALSE(HasTip());
+  // A text written later is measured again: the short cell now cut off shows its first line whole.
+  host::HostValue longer(L"a note much too long to be seen whole\r\nand a second line");
+  Set(Column(1, 2), Property::kValue, longer);
+  Repainted();
+  HoverOver(CellPoint(1, 1));
+  EXPECT_TRUE(HasTip());
+}
+
+TEST_F(TableTooltipsOnAWindow, AHeldButtonHidesTheTip) {
+  OpenTable();
+  HoverOver(CellPoint(0, 1));
+  EXPECT_FALSE(HasTip());
+  HoverOver(CellPoint(0, 0));
+  EXPECT_TRUE(HasTip());
+  // With the button held, the tip goes and does not come back on that row while the pointer stays on it.
+  const POINT cell = CellPoint(0, 0);
+  mouse.Press(cell);
+  ox::test::PumpFor(std::chrono::milliseconds(30));
+  mouse.MoveTo(POINT{cell.x + 2, cell.y});
+  ox::test::PumpFor(std::chrono::milliseconds(30));
+  EXPECT_FALSE(HasTip());
+  mouse.Release(POINT{cell.x + 2, cell.y});
+  ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+  HoverOver(POINT{cell.x + 4, cell.y});
+  EXPECT_FALSE(HasTip());
+}
+
+}  // namespace
+}  // namespace ox::authoring
