@@ -451,10 +451,11 @@ struct CCelluleTable {
   CValeur valeur;
   CInfoCellule* pclInfo = nullptr;
   uint32_t nEtat = 0;
-  int32_t bSelectionnee = 0;
+  // The selected flag and the measurement share the record's last word, which keeps the record at its 44 bytes.
+  int16_t bSelectionnee = 0;
   // Whether the cell's text fits its width: `kCellTextUnmeasured`, `kCellTextFits` or `kCellTextCut`; back to
   // unmeasured whenever the cell's text or its column's width changes (table_tooltips.cpp).
-  int32_t nMesureTexte = 0;
+  int16_t nMesureTexte = 0;
 };
 namespace ox {
 // The record of a special row: shown by at least one column, its cells while the records are attached (one per
