@@ -130,9 +130,10 @@ class TableExports : public ColumnsOnAWindowBase {
     std::wstring boxText;
     std::thread closer([&] {
       for (int i = 0; i < 500; ++i) {
-        if (HWND box = FindWindowW(L"#32770", nullptr)) {
-          wchar_t text[256] = {};
-          GetDlgItemTextW(box, 0xFFFF, text, 256);
+        // The box is found as soon as it exists: its text is read once it is shown, filled in.
+        HWND box = FindWindowW(L"#32770", nullptr);
+        wchar_t text[256] = {};
+        if (box && IsWindowVisible(box) && GetDlgItemTextW(box, 0xFFFF, text, 256) > 0) {
           boxText = text;
           SetForegroundWindow(box);
           ox::test::Keyboard().Press(VK_RETURN);
