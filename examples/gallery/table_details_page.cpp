@@ -12,6 +12,7 @@
 #include "controls/table.h"
 #include "pages.h"
 #include "runtime/host_runtime.h"
+#include "table_look.h"
 
 using namespace ox::authoring;
 
@@ -21,15 +22,6 @@ constexpr int32_t kWidth = 472;
 constexpr int32_t kDetailHeight = 58;
 // The room of the expand button at the left of each row.
 constexpr int32_t kButtonColumn = 28;
-
-void StyleTable(TablePart& part) {
-  part.tableStyle.header.background = RGB(255, 255, 255);
-  part.tableStyle.header2.background = RGB(255, 255, 255);
-  part.tableStyle.layout[0] = 1;  // a line below each row
-  part.tableStyle.colour1 = RGB(205, 212, 222);
-  part.style.textMargin = 4;
-  for (TextStyleRecord* text : {&part.style.normal, &part.style.selected}) text->vertical = Align::kCentre;
-}
 
 Control Line(const wchar_t* name, const wchar_t* text, int32_t x, int32_t y, int32_t width, bool bold = false) {
   return Label(name)
@@ -62,7 +54,7 @@ Control Orders() {
       .Column(L"Total", Edit(L"cellTotal"), 100);
   part.columns[0].title = L"";
   part.detailWindow = L"IW_GalleryOrderDetail";
-  StyleTable(part);
+  ox::gallery::StyleTable(part);
   return table;
 }
 
@@ -73,7 +65,7 @@ Control Feed() {
   part.pullToRefresh = 1;
   part.pullWindow = L"IW_GalleryPull";
   part.forcedPixelScrolling = 1;
-  StyleTable(part);
+  ox::gallery::StyleTable(part);
   return table;
 }
 

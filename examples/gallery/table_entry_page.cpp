@@ -10,6 +10,7 @@
 #include "controls/edit.h"
 #include "controls/table.h"
 #include "pages.h"
+#include "table_look.h"
 
 using namespace ox::authoring;
 
@@ -25,13 +26,8 @@ Control Contacts() {
   part.editMode = 1;
   part.inputRow = 1;
   part.Selection(3);
-  part.tableStyle.header.background = RGB(255, 255, 255);
-  part.tableStyle.header2.background = RGB(255, 255, 255);
-  part.tableStyle.layout[0] = 1;  // a line below each row
+  ox::gallery::StyleTable(part);
   part.tableStyle.layout[4] = 0;  // no blank rows below the last: the input row stands alone
-  part.tableStyle.colour1 = RGB(205, 212, 222);
-  part.style.textMargin = 4;
-  for (TextStyleRecord* text : {&part.style.normal, &part.style.selected}) text->vertical = Align::kCentre;
   return table;
 }
 }  // namespace

@@ -15,21 +15,13 @@
 #include "controls/table.h"
 #include "pages.h"
 #include "runtime/host_runtime.h"
+#include "table_look.h"
 
 using namespace ox::authoring;
 
 namespace {
 constexpr int32_t kLeft = 24;
 constexpr int32_t kWidth = 472;
-
-void StyleTable(TablePart& part) {
-  part.tableStyle.header.background = RGB(255, 255, 255);
-  part.tableStyle.header2.background = RGB(255, 255, 255);
-  part.tableStyle.layout[0] = 1;  // a line below each row
-  part.tableStyle.colour1 = RGB(205, 212, 222);
-  part.style.textMargin = 4;
-  for (TextStyleRecord* text : {&part.style.normal, &part.style.selected}) text->vertical = Align::kCentre;
-}
 
 // The label of a group's header: it shows the value of the table's column that its link names, for the group's
 // first row.
@@ -55,7 +47,7 @@ Control Cities() {
   Control table = Table(L"Cities").At(kLeft, 88, kWidth, 170);
   auto& part = table.Own<TablePart>();
   part.Column(L"Country", Edit(L"cellCountry"), 150).Column(L"City", Edit(L"cellCity"), 150);
-  StyleTable(part);
+  ox::gallery::StyleTable(part);
   part.breaks.push_back(Break(0, RGB(222, 232, 246), 22, RGB(240, 240, 240), 8, true));
   part.breaks.back().header.controls.push_back(GroupLabel(L"CountryOfGroup", L"Cities.Country", 22, 22, true));
   return table;
@@ -66,7 +58,7 @@ Control Regions() {
   auto& part = table.Own<TablePart>();
   part.Column(L"Country", Edit(L"cellRegionCountry"), 120).Column(L"Region", Edit(L"cellRegion"), 130);
   part.Column(L"City", Edit(L"cellRegionCity"), 130);
-  StyleTable(part);
+  ox::gallery::StyleTable(part);
   part.breaks.push_back(Break(0, RGB(210, 224, 244), 20, RGB(232, 232, 232), 6, false));
   part.breaks.push_back(Break(1, RGB(236, 242, 250), 16, RGB(246, 246, 246), 4, false));
   part.breaks[0].header.controls.push_back(GroupLabel(L"RegionCountry", L"Regions.Country", 22, 20, true));
@@ -90,7 +82,7 @@ Control Orders() {
   part.Column(L"Order", Edit(L"cellOrderNumber"), 90).Column(L"Customer", Edit(L"cellCustomer"), 160);
   part.Column(L"State", std::move(box), 196);
   part.columns.back().valueChild = L"OrderState";
-  StyleTable(part);
+  ox::gallery::StyleTable(part);
   part.style.rowHeight = 26;
   return table;
 }
