@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <vector>
 
 #include "authored_window_fixture.h"
@@ -52,7 +53,10 @@ TEST_F(GalleryIndex, EveryButtonOpensItsPageBesideTheIndexOnce) {
   for (size_t i = 0; i < pages.size(); ++i) {
     SetForegroundWindow(index.Hwnd());
     mouse.Click(index.Button(i).Centre());
-    ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(index.PageWindow(i)) != 0; })) << pages[i].name;
+    // The larger pages take a while to open on a loaded machine.
+    ASSERT_TRUE(
+        ox::test::PumpUntil([&] { return IsWindowVisible(index.PageWindow(i)) != 0; }, std::chrono::seconds(20)))
+        << pages[i].name;
     // Beside the index, whose buttons stay in sight.
     RECT overlap{};
     const RECT indexFrame = FrameOf(index.Hwnd()), pageFrame = FrameOf(index.PageWindow(i));

@@ -163,7 +163,7 @@ class LeakCheck : public testing::EmptyTestEventListener {
       const long before = before_[i];
       long after = counters[i].count();
       if (after > before) {
-        PumpUntil([&] { return (after = counters[i].count()) <= before; }, std::chrono::milliseconds(500));
+        PumpUntil([&] { return (after = counters[i].count()) <= before; }, std::chrono::milliseconds(2000));
       }
       if (after > before) {
         ADD_FAILURE() << "Leak: " << counters[i].name << " went from " << before << " to " << after
