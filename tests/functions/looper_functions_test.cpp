@@ -199,6 +199,47 @@ TEST_F(LooperFunctions, RowsAddedChangedSelectedAndDeletedByFunctionCountFromOne
   EXPECT_EQ(state(), byFunction);
 }
 
+// The same rows made twice, through the looper's own list operations (counted from 0) and through the functions
+// (counted from 1): the rows where each value is found, the count and the selected row are the same, and a row out
+// of range changes nothing either way. Rows made through the looper's own operations are searched like the others.
+TEST_F(LooperFunctions, RowsByFunctionAreTheRowsMadeThroughTheLooperItself) {
+  OpenPeople();
+  const wchar_t* rows[] = {L"Ann\tParis\tA1", L"Bob\tRome\tB2", L"Cyd\tOslo\tC3"};
+  const wchar_t* inserted = L"Dan\tBern\tD4";
+  const wchar_t* changed = L"Bea\tLima\tB5";
+  const auto state = [&] {
+    std::vector<int64_t> where;
+    for (const wchar_t* name : {L"Ann", L"Bob", L"Bea", L"Cyd", L"Dan", L"Lima", L"D4"})
+      where.push_back(Call(kSearchRow, {looper, Value(name)}).integer);
+    return std::make_tuple(where, Count(), Call(kSelection, {looper}).integer);
+  };
+  // Through the looper's own operations.
+  for (const wchar_t* row : rows) face->nAjouteLigne(row);
+  face->nInsereTexte(inserted, 1);
+  face->ModifieTexteLigne(2, changed);
+  face->SelectionneLigne(2);
+  face->SupprimeLigne(0);
+  ox::test::PumpPending();
+  const auto byHand = state();
+  face->SupprimeLigne(3);
+  face->ModifieTexteLigne(7, L"Zed\tZug\tZ9");
+  EXPECT_EQ(state(), byHand) << "rows out of range change nothing";
+  ASSERT_FALSE(Call(kDeleteAll, {looper}).Failed());
+  ASSERT_EQ(Count(), 0);
+  // Through the functions.
+  Fill({rows[0], rows[1], rows[2]});
+  EXPECT_FALSE(Call(kInsertText, {looper, Text(inserted), Int(2)}).Failed());
+  EXPECT_FALSE(Call(kModifyText, {looper, Text(changed), Int(3)}).Failed());
+  EXPECT_FALSE(Call(kSelect, {looper, Int(3)}).Failed());
+  EXPECT_FALSE(Call(kDeleteRow, {looper, Int(1)}).Failed());
+  ox::test::PumpPending();
+  const auto byFunction = state();
+  EXPECT_EQ(byFunction, byHand);
+  EXPECT_EQ(byFunction, std::make_tuple(std::vector<int64_t>{-1, -1, 2, 3, 1, 2, 1}, int64_t{3}, int64_t{2}));
+  EXPECT_TRUE(Call(kDeleteRow, {looper, Int(4)}).Failed());
+  EXPECT_EQ(state(), byFunction);
+}
+
 TEST_F(LooperFunctions, SearchesInTheAttributeOfATemplateControlAndInEveryAttribute) {
   OpenPeople();
   Fill({L"Ann\tParis\tP1", L"Bob\tRome\tRO", L"Cyd\tRomeo\tX9", L"Dan\tOslo\tRome"});

@@ -13,6 +13,7 @@
 #include "controls/table/table/table.h"
 #include "core/colours/colour.h"
 #include "core/containers/growable_array.h"
+#include "core/objects/reference_snapshot.h"
 
 class CChampLigneZoneRepetee;
 class CChampInterneZoneRepetee;
@@ -73,6 +74,11 @@ inline constexpr uint32_t kLooperAcrossLines = 0x1;
 inline constexpr uint32_t kLooperTextPlainRich = 0x1;
 inline constexpr uint32_t kLooperTextDisplayed = 0x2;
 inline constexpr uint32_t kLooperTextPlainMarkup = 0x4;
+// The flags of the looper's resize (`CChampZoneRepetee::SetTaille`): the template controls follow and take their
+// sizes again; the default extent is kept across the lines in the transposed layout; it is kept along them.
+inline constexpr uint32_t kLooperSizeTemplates = 0x1;
+inline constexpr uint32_t kLooperSizeKeepTransposed = 0x2;
+inline constexpr uint32_t kLooperSizeKeepExtent = 0x4;
 }  // namespace ox
 
 // What the layout walk records of one row: the break zones it opens and closes, its rectangle and theirs, the
@@ -89,6 +95,10 @@ struct CMiseEnPageLigneZR {
 };
 
 class CChampZoneRepetee;
+
+// The place and size of each control of the list that has a window, read back from its window into the control's
+// fields, in its parent's client coordinates (from the right edge of a mirrored parent).
+void RelitPositionsChamps(ox::ReferenceSnapshot<CChamp>& champs);
 
 // The looper as its range of rows with windows sees it (looper_support.cpp).
 class CSupportZoneRepetee : public ISupportPlageLignes {
@@ -229,8 +239,11 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // values where it now is.
   void DeplaceLigne(int64_t nDe, int64_t nA, bool bMontre) override;
   void EchangeLignes(int64_t nLigneA, int64_t nLigneB, bool bMontre) override;
-  // A row added from a text takes its tab-separated cells (looper_interface.cpp).
+  // A row added, inserted or replaced from a text takes its tab-separated cells, as the table's rows do: the list's
+  // own operations would store the text itself where the table keeps its cells (looper_interface.cpp).
   int64_t nAjouteTexte(const wchar_t* pszTexte, uint32_t nOptions) override;
+  int64_t nInsereTexte(const wchar_t* pszTexte, int64_t nPosition) override;
+  void ModifieTexteLigne(int64_t nLigne, const wchar_t* pszTexte) override;
 
   // ---- The text of a row and the tooltip (looper_row_text.cpp)
   // The values of the controls bound by their value, in the controls' order, joined by tabulations
@@ -383,8 +396,21 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // The table brings the row into view (`nMode` as it takes it), then the row's values go to the controls.
   void ChargeLigneEtPlace(int64_t nLigne, uint32_t nMode);
   void TexteValeurPourChamp(CChamp* pclChamp, const CValeur& valeur, CChaine& sTexte);
+  // Every value of a row to the template controls.
+  void ChargeTout(int64_t nLigne) { ChargeLigne(nLigne, -1); }
   void DimensionneHoteLigne(int64_t nLigne, bool bPlace);
   void AncreChampsModeles(int32_t dx, int32_t dy);
+  // In the mode with windows per row, the copies in a row's first support control follow the row's growth.
+  void AncreLigneInterne(int64_t nLigne);
+  // The template controls' places and sizes read back from their windows.
+  void RelitPositionsModeles();
+  // The looper's own anchoring, then the rows' support controls and the break zones follow.
+  void AppliqueAncrage(const CParamAncrage& parametres) override;
+  // The looper's resize (`ox::kLooperSize...` flags): the default extent follows the new client size, and with
+  // `kLooperSizeTemplates` the template controls follow it and take their own sizes again.
+  void Redimensionne(int32_t nLargeur, int32_t nHauteur, uint32_t nOptions) override;
+  using CChampTable::SetTaille;
+  void SetTaille(int32_t nLargeur, int32_t nHauteur, uint32_t nDrapeaux);
   // A template control, or a control of a break zone, follows the repetition's size.
   bool bChampModeleAncre();
   bool bZoneRuptureAncree();
@@ -414,6 +440,13 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // out of sight while it is out of view. The rows' windows are painted again.
   void PlaceSupportsVisibles();
   void RedessineSupportsVisibles();
+  // Everything drawn again. With windows per row, the drawing of the looper's window is suspended meanwhile, the
+  // range of rows with windows is narrowed and refreshed, the visible rows' windows are placed again and every
+  // visible row is drawn again; with breaks the table's own refresh follows. Otherwise the table's.
+  using CChampTable::InvalideTout;
+  void InvalideTout(int32_t nEnfants, uint32_t nDrapeaux) override;
+  void RafraichitTout();
+  void RafraichitToutAvecRuptures();
   // The view moved: with windows per row, they follow.
   void SetPremiereLigneVisible(int64_t nLigne, uint32_t nDrapeaux) override;
   void DefilePixels(int32_t dy) override;
@@ -469,6 +502,7 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // The height of a row's controls, grid line included, without its break zones: its own height or the line
   // height, every row counted even when several share a line.
   int32_t nHauteurTable(int64_t nLigne);
+  void RafraichitSupports(bool bRuptures);
 
   CConteneurChamps m_clConteneurModeles;
   int32_t m_nHauteurLigne = ox::kLooperLineHeight;  // at 96 dpi
@@ -501,6 +535,7 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   CTableau<int64_t> m_tabLignesGardees{1};
   int32_t m_bLignesGardeesValides = 0;
   int32_t m_bChargementLigne = 0;  // a row's values are being given to the template controls
+  int32_t m_bRafraichissementEnCours = 0;
   // Several rows on a line: the count, and the widest line seen once rows have extents of their own.
   int32_t m_nRepetitionsParLigne = 1;
   int32_t m_nLigneLaPlusLarge = 0;

@@ -59,10 +59,28 @@ int64_t CChampZoneRepetee::nAjouteTexte(const wchar_t* pszTexte, uint32_t nOptio
   return nAjouteLigneTexte(pszTexte, nOptions);
 }
 
+int64_t CChampZoneRepetee::nInsereTexte(const wchar_t* pszTexte, int64_t nPosition) {
+  return nInsereLigneTexte(pszTexte, nPosition, ox::kAddRedraw);
+}
+
+void CChampZoneRepetee::ModifieTexteLigne(int64_t nLigne, const wchar_t* pszTexte) {
+  // A row out of range is left alone, as the list leaves it.
+  if (nLigne < 0 || nLigne >= nGetNbLignes()) return;
+  nModifieLigneTexte(pszTexte, nLigne);
+  // The row's break values may have changed: the line starts are found again.
+  InvalideDebutsDeLigne();
+  m_bTotalMiseEnPageValide = 0;
+  if (hGetHwnd()) UpdateWindow(hGetHwnd());
+}
+
 CInterfaceChampZoneRepetee::CInterfaceChampZoneRepetee(CChampZoneRepetee& zone)
     : CInterfaceChampListe(zone), m_table(*this) {}
 
 CChampZoneRepetee& CInterfaceChampZoneRepetee::Zone() const { return static_cast<CChampZoneRepetee&>(Champ()); }
+
+// A row deleted through the list's slot goes as the table deletes it (its merges, breaks and selection with it); a
+// row out of range is refused and nothing changes.
+void CInterfaceChampZoneRepetee::SupprimeLigne(int32_t nLigne) { Zone().bSupprimeLigne(nLigne, 0, nullptr); }
 
 // ---- Attributes
 

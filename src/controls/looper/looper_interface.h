@@ -20,6 +20,7 @@ class CInterfaceChampZoneRepetee : public CInterfaceChampListe {
   IElementsConteneur* pclGetTableConteneur() { return &m_table; }
 
   void OXSTDCALL Detruit() override { DetruitInterfaceZR(1); }
+  void OXSTDCALL SupprimeLigne(int32_t nLigne) override;
 
 #define OX_LOOPER_OWN_SLOTS_(X) \
   OX220OBJ_LOOPER_RESERVED_SLOTS(X) OX220OBJ_LOOPER_OPERATION_SLOTS(X) OX220OBJ_LOOPER_DESTRUCTOR_SLOT(X)

@@ -363,7 +363,9 @@ void CChampZoneRepetee::DimensionneHoteLigne(int64_t nLigne, bool bPlace) {
   const int32_t w = nGetTailleRepetition(nLigne);
   const SIZE taille = m_bTransposee ? SIZE{h, w} : SIZE{w, h};
   if (bChampModeleAncre()) {
-    // The anchored controls follow the row's size whether or not the host is resized here.
+    // The anchored controls follow the row's size whether or not the host is resized here; placed, they first take
+    // back the places their windows really have.
+    if (bPlace) RelitPositionsModeles();
     if (bPlace)
       SetWindowPos(pclHote->hGetHwnd(), nullptr, 0, 0, taille.cx, taille.cy,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -382,6 +384,82 @@ void CChampZoneRepetee::AncreChampsModeles(int32_t dx, int32_t dy) {
   // Zones laid out by the walk follow the repetition's new size when one of their controls is anchored.
   const bool bDisposition = bPlusieursParLigneAvecRuptures() || (m_bColonnesSelonLargeur && nGetNbNiveauxRupture() > 0);
   if (bDisposition && bZoneRuptureAncree()) PlaceControlesRuptures(m_nLigneSupportDefaut);
+}
+
+void CChampZoneRepetee::AncreLigneInterne(int64_t nLigne) {
+  if (!bAvecFenetresSupport()) return;
+  CChampInterneZoneRepetee* pclSupport = nullptr;
+  for (int32_t b = 0; b < 4 && !pclSupport; ++b) pclSupport = nGetInfoFenSupport(nLigne, b);
+  if (!pclSupport || !pclSupport->hGetHwnd()) return;
+  SIZE d{};
+  GetAgrandissementRepetition(nLigne, d);
+  pclSupport->Conteneur().AppliqueAncrageDiffere(pclSupport->hGetHwnd(), d.cx, d.cy, true);
+}
+
+void RelitPositionsChamps(ox::ReferenceSnapshot<CChamp>& champs) {
+  for (CChamp* pclChamp : champs) {
+    if (!pclChamp || !pclChamp->hGetHwnd()) continue;
+    pclChamp->MemoriseOrigineFenetre();
+    pclChamp->MemoriseTailleFenetre();
+    // The control learns its new client size, and its copies at 96 dpi follow.
+    pclChamp->RecalculeTailleClient();
+    pclChamp->MemorisePosition96();
+  }
+}
+
+void CChampZoneRepetee::RelitPositionsModeles() {
+  ox::ReferenceSnapshot<CChamp> modeles;
+  m_clConteneurModeles.CopieListeChamps(modeles);
+  RelitPositionsChamps(modeles);
+}
+
+void CChampZoneRepetee::AppliqueAncrage(const CParamAncrage& parametres) {
+  const ox::KeepAlive alive(*this);
+  CChampTable::AppliqueAncrage(parametres);
+  if (!alive.Continue()) return;
+  // The rows with windows of their own keep their copies laid out for their extents.
+  if (bAvecFenetresSupport()) {
+    const CPlageLignesSupport::Plage plage = m_clPlageSupport.GetPlage();
+    for (int64_t r = plage.nPremiere; r < plage.nFin; ++r) AncreLigneInterne(r);
+  }
+  const bool bDisposition = bPlusieursParLigneAvecRuptures() || (m_bColonnesSelonLargeur && nGetNbNiveauxRupture() > 0);
+  if (bDisposition && bZoneRuptureAncree()) PlaceControlesRuptures(m_nLigneSupportDefaut);
+}
+
+void CChampZoneRepetee::Redimensionne(int32_t nLargeur, int32_t nHauteur, uint32_t nOptions) {
+  SetTaille(nLargeur, nHauteur, nOptions);
+}
+
+void CChampZoneRepetee::SetTaille(int32_t nLargeur, int32_t nHauteur, uint32_t nDrapeaux) {
+  const int32_t nAncienneLargeur = Geometrie().nLargeur;
+  const int32_t nAncienneRepetition = nGetTailleRepetitionDefaut();
+  CChampTable::SetTaille(nLargeur, nHauteur);
+  POINT cadre{};
+  GetDecalageCadre(cadre);
+  const ox::ControlGeometry& g = Geometrie();
+  if (!(nDrapeaux & ox::kLooperSizeKeepExtent)) {
+    const uint32_t nGarde = m_bTransposee ? ox::kLooperSizeKeepTransposed : ox::kLooperSizeKeepExtent;
+    if (!(nDrapeaux & nGarde)) MemoriseTailleRepetitionDefaut(g.nLargeur - 2 * cadre.x, g.nHauteur - 2 * cadre.y);
+  }
+  if (!(nDrapeaux & ox::kLooperSizeTemplates)) return;
+  // The template controls follow the change of the repetition's extent along the line, or of the looper's width.
+  const int32_t d = nGetTailleRepetitionDefaut() - nAncienneRepetition;
+  const int32_t dx = m_bTransposee ? g.nLargeur - nAncienneLargeur : d;
+  const int32_t dy = m_bTransposee ? d : 0;
+  AncreChampsModeles(dx, dy);
+  // Then every control the looper lists takes its own size again, from where it now stands.
+  const auto retaille = [](CConteneurChamps& conteneur) {
+    ox::ReferenceSnapshot<CChamp> champs;
+    conteneur.CopieListeChamps(champs);
+    for (CChamp* pclChamp : champs) {
+      const ox::ControlGeometry& gc = pclChamp->Geometrie();
+      pclChamp->Redimensionne(gc.nLargeur, gc.nHauteur, 0);
+      pclChamp->SetReferencePosition(gc.nX, gc.nY, 0);
+    }
+  };
+  retaille(m_clConteneurModeles);
+  for (int32_t n = 0; n < nGetNbNiveauxRupture(); ++n)
+    for (bool bEntete : {true, false}) retaille(pclGetRupture(n)->Zone(bEntete).Conteneur());
 }
 
 namespace {

@@ -15,6 +15,7 @@
 #include "controls/looper/looper.h"
 #include "controls/table/table/table_attribute_columns.h"
 #include "core/errors/error.h"
+#include "core/objects/counted_reference.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/strings/wide_string.h"
 
@@ -25,6 +26,25 @@ constexpr int32_t kGenreAttributSupport = -99;
 constexpr int32_t kNbBandes = 4;
 // The number of the next copy of a template control, for the life of the process.
 int32_t gnNumeroCopie = 1;
+
+// The drawing of the window that holds the looper, suspended for the length of a refresh so that it shows no row
+// half placed, and given back as it was; the window object is held meanwhile.
+class SuspensionFenetre {
+ public:
+  explicit SuspensionFenetre(CChamp* pclFenetre)
+      : m_fenetre(pclFenetre), m_bAvant(pclFenetre && pclFenetre->bEstSuspendu()) {
+    if (pclFenetre) pclFenetre->SetSuspendu(true);
+  }
+  ~SuspensionFenetre() {
+    if (m_fenetre) m_fenetre->SetSuspendu(m_bAvant);
+  }
+  SuspensionFenetre(const SuspensionFenetre&) = delete;
+  SuspensionFenetre& operator=(const SuspensionFenetre&) = delete;
+
+ private:
+  ox::Reference<CChamp> m_fenetre;
+  bool m_bAvant;
+};
 }  // namespace
 
 // ---- The support control
@@ -345,6 +365,46 @@ void CChampZoneRepetee::RedessineSupportsVisibles() {
       if (pclSupport && pclSupport->hGetHwnd())
         RedrawWindow(pclSupport->hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
     }
+}
+
+void CChampZoneRepetee::InvalideTout(int32_t nEnfants, uint32_t nDrapeaux) {
+  if (!bAvecFenetresSupport() || !hGetHwnd() || m_bRafraichissementEnCours) {
+    CChampTable::InvalideTout(nEnfants, nDrapeaux);
+    return;
+  }
+  if (nGetNbNiveauxRupture() > 0)
+    RafraichitToutAvecRuptures();
+  else
+    RafraichitTout();
+}
+
+void CChampZoneRepetee::RafraichitTout() { RafraichitSupports(false); }
+
+void CChampZoneRepetee::RafraichitToutAvecRuptures() { RafraichitSupports(true); }
+
+void CChampZoneRepetee::RafraichitSupports(bool bRuptures) {
+  if (!bAvecFenetresSupport() || !hGetHwnd() || m_bRafraichissementEnCours) {
+    CChampTable::InvalideTout(0, 0);
+    return;
+  }
+  const ox::KeepAlive alive(*this);
+  m_bRafraichissementEnCours = 1;
+  {
+    const SuspensionFenetre suspension(pclGetChampFenetreMere());
+    // A row's windows cover its body alone, never a pinned break header: no row is kept through the refresh for
+    // its header.
+    m_clPlageSupport.Resserre();
+    m_clPlageSupport.Notifie(ox::SupportRangeEvent::kRefreshed);
+    if (alive.Continue()) PlaceSupportsVisibles();
+    if (alive.Continue()) {
+      Invalide(nullptr, 0);
+      const CPlageLignesSupport::Plage plage = m_clPlageSupport.GetPlage();
+      for (int64_t r = plage.nPremiere; r < plage.nFin && alive.Continue(); ++r) RedessineLigne(r, 0);
+    }
+  }
+  if (!alive.Continue()) return;
+  m_bRafraichissementEnCours = 0;
+  if (bRuptures) CChampTable::InvalideTout(0, 0);
 }
 
 void CChampZoneRepetee::LibereSupports() {
