@@ -158,20 +158,31 @@ double Time(const std::function<void()>& work) {
 
 }  // namespace ox::bench
 
+namespace {
+
+// Whether the name contains one of the filters given on the command line; with none, every name does.
+bool Chosen(const char* name, int argc, char** argv) {
+  if (argc <= 1) return true;
+  for (int i = 1; i < argc; ++i)
+    if (strstr(name, argv[i]) != nullptr) return true;
+  return false;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  const char* filter = argc > 1 ? argv[1] : "";
   setvbuf(stdout, nullptr, _IONBF, 0);
   int ran = 0;
   for (const auto& benchmark : ox::bench::Benchmarks()) {
-    if (strstr(benchmark.name, filter) == nullptr) continue;
+    if (!Chosen(benchmark.name, argc, argv)) continue;
     ox::bench::Run(benchmark);
     ++ran;
   }
   for (const auto& comparison : ox::bench::Comparisons()) {
-    if (strstr(comparison.name, filter) == nullptr) continue;
+    if (!Chosen(comparison.name, argc, argv)) continue;
     ox::bench::Run(comparison);
     ++ran;
   }
-  if (ran == 0) printf("no benchmark matches \"%s\"\n", filter);
+  if (ran == 0) printf("no benchmark matches \"%s\"\n", argc > 1 ? argv[1] : "");
   return 0;
 }

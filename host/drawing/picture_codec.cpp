@@ -1,5 +1,7 @@
 #include "picture_codec.h"
 
+#include "gif_encoder.h"
+
 #include <shlwapi.h>
 #include <string.h>
 
@@ -221,6 +223,8 @@ bool DecodeBitmap(HBITMAP handle, DecodedPicture* picture) {
 }
 
 bool EncodePicture(const Surface& surface, PictureFileFormat format, std::vector<uint8_t>* bytes) {
+  // GDI+ here writes a GIF's header and no pixels: the host writes its own.
+  if (format == PictureFileFormat::kGif) return EncodeGif(surface, bytes);
   if (!GdiplusReady()) return false;
   const wchar_t* mime = L"image/png";
   switch (format) {

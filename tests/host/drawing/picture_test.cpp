@@ -2,7 +2,11 @@
 // keyed by a transparent colour, and animated frame by frame.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
 #include <string.h>
+
+#include <algorithm>
+#include <string>
 
 #include <ox220obj/image_module.h>
 #include <ox220obj/module_manager.h>
@@ -239,6 +243,73 @@ TEST_F(PictureTest, GifFramesAreCountedAndSelected) {
   // The depth is the file's, though every picture is drawn from 32-bit surfaces.
   EXPECT_EQ(png->nGetBitsParPixel(), 32);
   EXPECT_EQ(PictureOf(MakeBmp24(4, 4, &SolidBlue))->nGetBitsParPixel(), 24);
+}
+
+// A buffer for a saved picture.
+class SavedBytes final : public ITampon {
+ public:
+  SavedBytes() {
+    pDonnees = nullptr;
+    nTaille = 0;
+  }
+  void OXTHISCALL Detruit(uint32_t) override {}
+  void OXTHISCALL Alloue(uint32_t size) override {
+    bytes.resize(size);
+    pDonnees = size == 0 ? nullptr : bytes.data();
+    nTaille = size;
+  }
+  std::vector<uint8_t> bytes;
+};
+
+// Four colours and a transparent band; then more colours than a palette holds, in a picture large enough that the
+// code table fills and starts again.
+uint32_t FourColours(int x, int y) {
+  if (y >= 16) return 0;
+  constexpr uint32_t colours[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFF808080};
+  return colours[(x / 8) % 4];
+}
+uint32_t ManyColours(int x, int y) {
+  return 0xFF000000u | (uint32_t(x * 3 % 256) << 16) | (uint32_t(y * 5 % 256) << 8) | uint32_t((x ^ y) & 0xFF);
+}
+
+TEST_F(PictureTest, ASavedGifReadsBackWithItsPixels) {
+  IImagePeintre* colours = PictureOf(MakePng(32, 20, &FourColours));
+  SavedBytes saved;
+  ASSERT_TRUE(colours->bSauveTampon(&saved, 4));
+  ASSERT_GT(saved.bytes.size(), 40u);
+  EXPECT_EQ(std::string(saved.bytes.begin(), saved.bytes.begin() + 6), "GIF89a");
+  EXPECT_EQ(saved.bytes.back(), 0x3B);
+  IImagePeintre* gif = PictureOf(saved.bytes);
+  EXPECT_STREQ(gif->pszGetFormat(), L"GIF");
+  ASSERT_EQ(gif->nGetLargeur(), 32);
+  ASSERT_EQ(gif->nGetHauteur(), 20);
+  const RectPeintre rect{0, 0, 32, 20};
+  painter->DessineImage(gif, nullptr, &rect);
+  EXPECT_TRUE(bitmap.RegionIs({0, 0, 8, 16}, kRed));
+  EXPECT_TRUE(bitmap.RegionIs({8, 0, 16, 16}, RGB(0, 255, 0)));
+  EXPECT_TRUE(bitmap.RegionIs({16, 0, 24, 16}, kBlue));
+  EXPECT_TRUE(bitmap.RegionIs({24, 0, 32, 16}, RGB(128, 128, 128)));
+  EXPECT_TRUE(bitmap.RegionIs({0, 16, 32, 20}, kWhite));  // transparent: what was there shows
+
+  IImagePeintre* many = PictureOf(MakePng(200, 120, &ManyColours));
+  SavedBytes cube;
+  ASSERT_TRUE(many->bSauveTampon(&cube, 4));
+  IImagePeintre* back = PictureOf(cube.bytes);
+  ASSERT_EQ(back->nGetLargeur(), 200);
+  const RectPeintre whole{0, 0, 200, 120};
+  painter->DessineImage(back, nullptr, &whole);
+  // Each pixel is the nearest colour of the cube: within half a step of its own.
+  int worst = 0;
+  for (int y = 0; y < 120; y += 7) {
+    for (int x = 0; x < 200; x += 3) {
+      const uint32_t want = ManyColours(x, y);
+      const COLORREF got = bitmap.Pixel(x, y);
+      worst = std::max({worst, std::abs(int((want >> 16) & 0xFF) - int(GetRValue(got))),
+                        std::abs(int((want >> 8) & 0xFF) - int(GetGValue(got))),
+                        std::abs(int(want & 0xFF) - int(GetBValue(got)))});
+    }
+  }
+  EXPECT_LE(worst, 26);
 }
 
 TEST_F(PictureTest, PartOfAPictureStretchesIntoItsDestination) {

@@ -1,6 +1,8 @@
 // The image control: creation, the window it makes, its messages and its description record.
 #include "controls/media/image/image.h"
 
+#include <shellapi.h>
+
 #include <new>
 #include <utility>
 
@@ -121,6 +123,8 @@ void CChampImage::OnFenetreCreee() {
   if (nEtendu & WS_EX_LAYOUTRTL) SetWindowLongW(hWnd, GWL_EXSTYLE, nEtendu & ~WS_EX_LAYOUTRTL);
   m_clDefilement.SetActif(m_bDefilement != 0);
   m_clDefilement.Initialise();
+  // A picture file dragged from the shell onto an image shows; the controls built on it draw their own content.
+  if (nGetType() == ox::kImageType || nGetType() == ox::kImageVariantType) DragAcceptFiles(hWnd, TRUE);
   // The picture named before the window existed loads now.
   if (!m_sNomImage.bVide() && !m_pclImage) ChargeImage();
   DemarreAnimation(0);

@@ -308,6 +308,16 @@ class CChampImage : public CChampWin32 {
   void CompleteTexteCommande(UINT nCommande, CChaine& sTexte);
   // The whole control to be repainted, at once when an image frame is drawn around the picture.
   void InvalideCadre();
+  // The layer's hooks that reach the operations above: the option's value text (the copy command's is always
+  // more than one line, so data protection restricts it), the frame refresh, a style change, a language change
+  // (a picture that the program left as the former version had it follows the new one) and a DPI or zoom step.
+  void GetTexteOption(UINT nCommande, CChaine& sValeur) override;
+  void ExecuteRafraichissementCadre() override;
+  void StyleModifie() override;
+  void ChangeLangueChamp(CChamp* pclAncien, CChamp* pclNouveau, int32_t nAncienne, int32_t nNouvelle) override;
+  void ChangeEchelle(const stEchelle& changement) override;
+  // A picture file dropped on the control is shown; false when no dropped file holds a picture.
+  bool bDeposeFichiers(HDROP hDepot);
 
   // ---- Mouse and state
   bool bEstInteractif() const { return m_bCliquable != 0 || m_bDefilement != 0; }

@@ -1,5 +1,6 @@
 #include "controls/media/image/image_controller.h"
 
+#include <shellapi.h>
 #include <windowsx.h>
 
 #include <math.h>
@@ -42,6 +43,7 @@ const CControleur::Carte& CControleurImage::CarteMessages() const {
                                Entree(WM_HSCROLL, &CControleurImage::OnDefilementHorizontal),
                                Entree(WM_SETCURSOR, &CControleurImage::OnCurseur),
                                Entree(WM_SYSCOMMAND, &CControleurImage::OnCommandeSysteme),
+                               Entree(WM_DROPFILES, &CControleurImage::OnFichiersDeposes),
                            });
   return carte;
 }
@@ -359,4 +361,14 @@ LRESULT CControleurImage::OnCommandeSysteme(WPARAM wParam, LPARAM lParam) {
   const WPARAM nCommande = wParam & 0xFFF0;
   if (nCommande != SC_VSCROLL && nCommande != SC_HSCROLL) return 0;
   return nProcDefaut(WM_SYSCOMMAND, wParam, lParam);
+}
+
+LRESULT CControleurImage::OnFichiersDeposes(WPARAM wParam, LPARAM) {
+  CChampImage* pclChamp = pclImage();
+  const auto hDepot = reinterpret_cast<HDROP>(wParam);
+  // An application that handles the drop itself keeps it, and frees it.
+  if (!pclChamp || !hDepot || pclChamp->bEstIntercepte(WM_DROPFILES)) return 0;
+  pclChamp->bDeposeFichiers(hDepot);
+  DragFinish(hDepot);
+  return 0;
 }

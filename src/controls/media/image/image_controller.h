@@ -56,6 +56,8 @@ class CControleurImage : public CControleurStandard {
   LRESULT OnDefilementHorizontal(WPARAM wParam, LPARAM lParam);
   LRESULT OnCurseur(WPARAM wParam, LPARAM lParam);
   LRESULT OnCommandeSysteme(WPARAM wParam, LPARAM lParam);
+  // A file dropped from the shell: its picture is shown.
+  LRESULT OnFichiersDeposes(WPARAM wParam, LPARAM lParam);
   // Moves the picture to scroll positions, each held within its bar's range.
   void PlaceDefilement(int32_t nPositionH, int32_t nPositionV);
 

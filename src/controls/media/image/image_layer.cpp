@@ -2,7 +2,10 @@
 // menu texts and frame redraws.
 #include <windows.h>
 
+#include <shellapi.h>
 #include <wchar.h>
+
+#include <vector>
 
 #include <ox220obj/painter_image.h>
 
@@ -52,6 +55,67 @@ void CChampImage::InvalideCadre() {
   if (!hWnd || !IsWindowVisible(hWnd)) return;
   EtatAffichage().nDemandeRepeint |= ox::kRepaintWhole;
   if (m_bCadreImage) Invalide(nullptr, ox::kRepaintWhole);
+}
+
+void CChampImage::GetTexteOption(UINT nCommande, CChaine& sValeur) {
+  CChampWin32::GetTexteOption(nCommande, sValeur);
+  CompleteTexteCommande(nCommande, sValeur);
+}
+
+void CChampImage::ExecuteRafraichissementCadre() {
+  CChampWin32::ExecuteRafraichissementCadre();
+  InvalideCadre();
+}
+
+void CChampImage::StyleModifie() {
+  CChampWin32::StyleModifie();
+  Reajuste();
+}
+
+void CChampImage::ChangeLangueChamp(CChamp* pclAncien, CChamp* pclNouveau, int32_t nAncienne, int32_t nNouvelle) {
+  CChampWin32::ChangeLangueChamp(pclAncien, pclNouveau, nAncienne, nNouvelle);
+  if (!pclAncien || !pclNouveau) return;
+  CValeur courante, ancienne;
+  GetProprieteParId(Property::Value, courante);
+  pclAncien->GetProprieteParId(Property::Value, ancienne);
+  CValeur porteurCourante, porteurAncienne;
+  const wchar_t* pszCourante = pszValeurEnChaine(courante, porteurCourante);
+  const wchar_t* pszAncienne = pszValeurEnChaine(ancienne, porteurAncienne);
+  // A picture that the program changed stays.
+  if (!pszCourante || !pszAncienne || wcscmp(pszCourante, pszAncienne) != 0) return;
+  CopieValeurDe(*pclNouveau, 0);
+  CValeur nouvelle, prise;
+  pclNouveau->GetProprieteParId(Property::Value, nouvelle);
+  GetProprieteParId(Property::Value, prise);
+  ApresChargementNom(nouvelle, prise);
+}
+
+void CChampImage::ChangeEchelle(const stEchelle& changement) {
+  CChampWin32::ChangeEchelle(changement);
+  // The displayed size and the source rectangle follow the new resolution; the bars are laid out for them.
+  PrendTailleImage();
+  CalculeRectSource();
+  BorneRectSource();
+  MetAJourZoom();
+  Invalide(nullptr, ox::kRepaintWhole);
+}
+
+bool CChampImage::bDeposeFichiers(HDROP hDepot) {
+  if (!hDepot) return false;
+  const UINT nFichiers = DragQueryFileW(hDepot, 0xFFFFFFFF, nullptr, 0);
+  for (UINT i = 0; i < nFichiers; ++i) {
+    const UINT nLongueur = DragQueryFileW(hDepot, i, nullptr, 0);
+    std::vector<wchar_t> nom(nLongueur + 1);
+    if (!DragQueryFileW(hDepot, i, nom.data(), nLongueur + 1)) continue;
+    // A file that holds no picture leaves the shown one and its name as they were.
+    const CChaine sAvant(m_sNomImage);
+    if (SetImage(nom.data(), false)) {
+      Invalide(nullptr, ox::kRepaintWhole);
+      return true;
+    }
+    m_sNomImage.Affecte(sAvant.pszOuVide());
+  }
+  return false;
 }
 
 IImagePeintre* CChampImage::pclCreeImageDessin(bool bLisse) {

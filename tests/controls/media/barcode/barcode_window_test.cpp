@@ -15,6 +15,7 @@
 #include "controls/barcode.h"
 #include "drawing/drawing.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "support/bmp_file.h"
 #include "support/pump.h"
 #include "support/screen.h"
 
@@ -130,6 +131,81 @@ TEST_F(BarcodeOnAWindow, AnEan13ValueDrawsBarsThatReadBackAsItsDigits) {
   // Twelve digits take their check digit.
   code.Set(Property::kValue, std::wstring(L"400638133393"));
   EXPECT_TRUE(ox::test::PumpUntil([&] { return (read = ReadEan13(Row(code, 30))) == L"4006381333931"; })) << read;
+}
+
+// What a bar-code reader of the system makes of the control as it shows: the capture, within a white margin, written
+// as a bitmap file and read by `zbarimg` (zbar-tools), which Wine runs as the Unix program it is. The texts it read,
+// one a line; empty when it read none.
+std::string ReadBySystemScanner(const ControlHandle& control) {
+  const ox::test::Capture capture = ox::test::Capture::Window(control.Hwnd());
+  constexpr int kMargin = 40;
+  const std::vector<uint8_t> bytes =
+      ox::test::BmpFile(capture.Width() + 2 * kMargin, capture.Height() + 2 * kMargin, [&](int x, int y) {
+        const POINT at{x - kMargin, y - kMargin};
+        if (at.x < 0 || at.y < 0 || at.x >= capture.Width() || at.y >= capture.Height()) return kWhite;
+        return capture.Pixel(at);
+      });
+  // The prefix's temporary folder is the test's own; the scanner is given its Unix name, which Wine tells.
+  wchar_t folder[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, folder);
+  const std::wstring dosPicture = std::wstring(folder) + L"ox_barcode_scan.bmp";
+  const std::wstring dosText = std::wstring(folder) + L"ox_barcode_scan.txt";
+  using UnixName = char*(CDECL*)(const wchar_t*);
+  const auto unixName =
+      reinterpret_cast<UnixName>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name"));
+  if (!unixName) return "(not running under Wine)";
+  char* unixFolder = unixName(folder);
+  if (!unixFolder) return "(the folder has no Unix name)";
+  std::string stemText = std::string(unixFolder) + "/ox_barcode_scan";
+  HeapFree(GetProcessHeap(), 0, unixFolder);
+  const std::wstring picture(stemText.begin(), stemText.end());
+  DeleteFileW(dosText.c_str());
+  const HANDLE file = CreateFileW(dosPicture.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return "(the picture could not be written)";
+  DWORD written = 0;
+  WriteFile(file, bytes.data(), DWORD(bytes.size()), &written, nullptr);
+  CloseHandle(file);
+  // Wine cannot wait for a Unix process: the text file appears whole once the scanner has finished.
+  std::wstring command = L"sh -c \"zbarimg -q --raw '" + picture + L".bmp' > '" + picture + L".part'; mv '" + picture +
+                         L".part' '" + picture + L".txt'\"";
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  if (!CreateProcessW(L"Z:\\bin\\sh", command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+    return "(the scanner did not start)";
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  ox::test::PumpUntil([&] { return GetFileAttributesW(dosText.c_str()) != INVALID_FILE_ATTRIBUTES; });
+  std::string read;
+  const HANDLE text = CreateFileW(dosText.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (text != INVALID_HANDLE_VALUE) {
+    char buffer[512];
+    DWORD got = 0;
+    if (ReadFile(text, buffer, sizeof buffer, &got, nullptr)) read.assign(buffer, got);
+    CloseHandle(text);
+  }
+  DeleteFileW(dosPicture.c_str());
+  DeleteFileW(dosText.c_str());
+  while (!read.empty() && (read.back() == '\n' || read.back() == '\r')) read.pop_back();
+  return read;
+}
+
+TEST_F(BarcodeOnAWindow, TheSystemsScannerReadsTheDrawnSymbols) {
+  ASSERT_NE(GetFileAttributesW(L"Z:\\usr\\bin\\zbarimg"), INVALID_FILE_ATTRIBUTES)
+      << "zbarimg (Debian's zbar-tools) is not installed";
+  OpenWindow& window = OpenWith(kEan13, L"5901234123457");
+  ControlHandle code = window[L"Code"];
+  code.Set(Property::kValue, std::wstring(L"5901234123457"));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Row(code, 30).size() == 59; }));
+  EXPECT_EQ(ReadBySystemScanner(code), "5901234123457");
+  window.Close();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
+
+  OpenWindow& text = OpenWith(kCode128, L"Ox-220 a", 360, 100);
+  ControlHandle symbol = text[L"Code"];
+  symbol.Set(Property::kUserValue, std::wstring(L"Ox-220 a"));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Row(symbol, 30).size() == 6 * (8 + 2) + 7; }));
+  EXPECT_EQ(ReadBySystemScanner(symbol), "Ox-220 a");
 }
 
 TEST_F(BarcodeOnAWindow, AValueTheSymbologyCannotHoldDrawsNoBars) {

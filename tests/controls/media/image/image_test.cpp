@@ -2,6 +2,8 @@
 // window.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <ox220obj/image_interface.h>
 #include <ox220obj/image_source.h>
 
@@ -373,6 +375,36 @@ TEST_F(Image, LayerOperationsAnswerFromTheControlsState) {
   EXPECT_TRUE(image->sGetNomImage().bVide());
   image->ApresChargementNom(CValeur(L"b.png"), CValeur(L"b.png"));
   EXPECT_STREQ(image->sGetNomImage().psz(), L"b.png");
+}
+
+// The layer's hooks reach the image's operations: the copy command's value text is more than one line (so data
+// protection restricts the option), and after a language change a picture left as the former version had it
+// becomes the new version's, while one that the program changed stays.
+TEST_F(Image, TheLayersHooksReachTheImagesOperations) {
+  CChaine text;
+  image->GetTexteOption(kImageCommandCopy, text);
+  EXPECT_STREQ(text.pszOuVide(), L"\r\n");
+  image->GetTexteOption(kImageCommandSaveAs, text);
+  EXPECT_STREQ(text.pszOuVide(), L"");
+
+  CChampImage* former = Make(kImageType);
+  CChampImage* next = Make(kImageType);
+  const auto value = [](CChampImage* control) {
+    CValeur read, carrier;
+    control->GetProprieteParId(Property::Value, read);
+    return std::wstring(pszValeurEnChaine(read, carrier));
+  };
+  CValeur english(L"flag-en.png"), french(L"flag-fr.png");
+  former->SetProprieteParId(Property::Value, english);
+  next->SetProprieteParId(Property::Value, french);
+  Set(Property::Value, CValeur(L"flag-en.png"));
+  image->ChangeLangueChamp(former, next, 1, 2);
+  EXPECT_EQ(value(image), L"flag-fr.png");
+  Set(Property::Value, CValeur(L"chosen.png"));
+  image->ChangeLangueChamp(former, next, 1, 2);
+  EXPECT_EQ(value(image), L"chosen.png");
+  former->nLibereReference();
+  next->nLibereReference();
 }
 
 // Ten requests are taken; the eleventh within 20 ms folds the burst into one redraw and later ones wait for it.

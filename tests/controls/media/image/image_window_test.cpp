@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include <shlobj.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -252,6 +254,61 @@ TEST_F(ImageOnAWindow, ABmpShowsAtItsSize) {
   EXPECT_TRUE(Shows(image, 45, 35, kGreen));
   EXPECT_TRUE(Shows(image, 70, 70, kWindowColour));
   EXPECT_EQ(image.Text(Property::kValue), path);
+}
+
+// The shell's drop of files on a window, as the system posts it: a DROPFILES block of wide names.
+void DropFiles(HWND target, const std::vector<std::wstring>& names) {
+  size_t characters = 1;
+  for (const std::wstring& name : names) characters += name.size() + 1;
+  const HGLOBAL block = GlobalAlloc(GHND, sizeof(DROPFILES) + characters * sizeof(wchar_t));
+  auto* drop = static_cast<DROPFILES*>(GlobalLock(block));
+  drop->pFiles = sizeof(DROPFILES);
+  drop->pt = POINT{10, 10};
+  drop->fWide = TRUE;
+  auto* text = reinterpret_cast<wchar_t*>(drop + 1);
+  for (const std::wstring& name : names) {
+    memcpy(text, name.c_str(), name.size() * sizeof(wchar_t));
+    text += name.size() + 1;
+  }
+  GlobalUnlock(block);
+  PostMessageW(target, WM_DROPFILES, reinterpret_cast<WPARAM>(block), 0);
+}
+
+// A picture file dropped on an image shows; a file that holds no picture leaves the shown one; the first of several
+// files that holds a picture is taken.
+TEST_F(ImageOnAWindow, ADroppedPictureFileShows) {
+  const std::wstring halves = TempFile(L"ox_image_dropped.png", ox::host::test::MakePng(400, 400, &Halves));
+  const std::wstring small = TempFile(L"ox_image_dropped.bmp", ox::host::test::MakeBmp24(50, 40, &Small));
+  const std::wstring text = TempFile(L"ox_image_dropped.txt", {'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c'});
+  OpenWindow& window = OpenWith({Picture(L"Photo", 20, 20, 100, 100, 3)});
+  ControlHandle image = window[L"Photo"];
+  EXPECT_NE(GetWindowLongW(image.Hwnd(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES, 0);
+  DropFiles(image.Hwnd(), {halves});
+  EXPECT_TRUE(Shows(image, 20, 50, kRed));
+  EXPECT_TRUE(Shows(image, 80, 50, kBlue));
+  EXPECT_EQ(image.Text(Property::kValue), halves);
+  DropFiles(image.Hwnd(), {text});
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_TRUE(Shows(image, 80, 50, kBlue));
+  EXPECT_EQ(image.Text(Property::kValue), halves);
+  DropFiles(image.Hwnd(), {text, small});
+  EXPECT_TRUE(Shows(image, 80, 50, kGreen));
+  EXPECT_EQ(image.Text(Property::kValue), small);
+}
+
+// Descriptions of the oldest version read and of the newest make the control; one past it is refused (the record's
+// error, 10084), and the window, which reads its controls tolerantly, opens without that control.
+TEST_F(ImageOnAWindow, RecordsUpToTheNewestVersionOpenAndALaterOneIsLeftOut) {
+  for (const uint32_t version : {4u, 105u, 106u}) {
+    SCOPED_TRACE(testing::Message() << "version " << version);
+    Control design = Picture(L"Photo", 20, 20, 100, 100, 3);
+    design.Own<ImagePart>().version = version;
+    OpenWindow& window = OpenWith({std::move(design)});
+    ASSERT_TRUE(window.IsOpen());
+    EXPECT_EQ(GetWindow(window.Hwnd(), GW_CHILD) != nullptr, version != 106u);
+    window.Close();
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
+  }
 }
 
 // A 400 x 400 picture in a 200 x 200 control with scrolling: both bars; the horizontal thumb dragged to the right
