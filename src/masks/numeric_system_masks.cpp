@@ -21,10 +21,10 @@ using namespace ox;
 struct Separators {
   wchar_t decimal = 0;
   wchar_t thousands = 0;
-  wchar_t currency[32] = {};
+  wchar_t currency[33] = {};
   bool read = false;
   wchar_t languageDecimal = 0, languageThousands = 0;
-  wchar_t languageCurrency[32] = {};
+  wchar_t languageCurrency[33] = {};
   bool languageDecimalSet = false, languageThousandsSet = false, languageCurrencySet = false;
 };
 Separators gSeparators;
@@ -152,7 +152,7 @@ bool SetSeparateurLangage(int32_t index, const wchar_t* texte) {
       s.languageThousandsSet = true;
       break;
     default: {
-      const size_t n = std::min<size_t>(t.size(), 31);
+      const size_t n = std::min<size_t>(t.size(), 32);
       t.substr(0, n).copy(s.languageCurrency, n);
       s.languageCurrency[n] = 0;
       wcscpy(s.currency, s.languageCurrency);

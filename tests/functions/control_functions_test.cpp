@@ -10,6 +10,7 @@
 #include "authoring.h"
 #include "calls/function_calls.h"
 #include "controls/containers.h"
+#include "controls/shape.h"
 #include "host/authoring/running_code_fixture.h"
 #include "runtime/descriptions.h"
 #include "runtime/host_runtime.h"
@@ -281,6 +282,64 @@ TEST_F(ControlFunctions, DeletingRemovesCopiesAndCreatedControlsAndLeavesWindows
 }
 
 // A control deleted by its own code: the VM is first told to end that code (request 12), then the control goes.
+// An end of a line moved near an edge makes the shape grow past it; moved out on the left, the shape also moves
+// and the other end keeps its place in the window. Another figure, or another control, is refused.
+TEST_F(ControlFunctions, AnEndOfALineMovedToAPointKeepsInsideTheShape) {
+  constexpr int32_t kSecondPoint = 301, kFirstPoint = 302;
+  constexpr uint32_t kNotALine = 10156;
+  Control line = Shape(L"Line").At(40, 40, 100, 60);
+  line.Own<ShapePart>()
+      .Kind(ShapeKind::kArrow)
+      .Value(0, 10)
+      .Value(1, 10)
+      .Value(2, 90)
+      .Value(3, 50)
+      .Value(4, 1)
+      .Value(6, 1);
+  Control box = Shape(L"Box").At(200, 40, 60, 60);
+  box.Own<ShapePart>().Kind(ShapeKind::kRectangle);
+  OpenWindow& window = Open(Window(L"Drawing")
+                                .Size(320, 200)
+                                .Add(std::move(line))
+                                .Add(std::move(box))
+                                .Add(Button(L"Print").Caption(L"Print").At(16, 140, 100, 28)));
+  RunIn(window.Hwnd());
+  ControlHandle shape = window[L"Line"];
+  const auto place = [&] {
+    RECT rect = ScreenRect(shape.Hwnd());
+    MapWindowPoints(nullptr, window.Hwnd(), reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+  };
+  const auto designation = [&](const wchar_t* name) {
+    return Argument::Object(ReferenceOf(Face(window[name].Hwnd()))->pclGetElement(), arg::kControlDesignation);
+  };
+  const auto move = [&](int32_t function, int32_t x, int32_t y) {
+    return functions->Call(function, {designation(L"Line"), Argument::Integer(x), Argument::Integer(y)});
+  };
+  // Two pixels inside the right edge: the shape widens by three.
+  EXPECT_FALSE(move(kSecondPoint, 138, 70).Failed());
+  ox::test::PumpPending();
+  EXPECT_EQ(shape.Text(Property::kValue), L"1,10,10,98,30,1,0,0,0");
+  RECT rect = place();
+  EXPECT_EQ(rect.left, 40);
+  EXPECT_EQ(rect.right - rect.left, 103);
+  // Ten pixels left of the shape: it moves fifteen to the left and widens as much; the second end stays put.
+  EXPECT_FALSE(move(kFirstPoint, 30, 70).Failed());
+  ox::test::PumpPending();
+  EXPECT_EQ(shape.Text(Property::kValue), L"1,5,30,113,30,1,0,0,0");
+  rect = place();
+  EXPECT_EQ(rect.left, 25);
+  EXPECT_EQ(rect.right - rect.left, 118);
+  EXPECT_EQ(rect.bottom - rect.top, 60);
+  // Refused, and nothing moves.
+  for (const wchar_t* name : {L"Box", L"Print"}) {
+    const CallResult refused =
+        functions->Call(kSecondPoint, {designation(name), Argument::Integer(0), Argument::Integer(0)});
+    EXPECT_EQ(refused.error.number, kNotALine) << (name == std::wstring(L"Box") ? "Box" : "Print");
+  }
+  EXPECT_EQ(shape.Text(Property::kValue), L"1,5,30,113,30,1,0,0,0");
+}
+
 TEST_F(ControlFunctions, DeletingTheControlWhoseCodeRunsEndsThatCodeFirst) {
   OpenWindow& window = OpenOrders();
   const HWND print = window[L"Print"].Hwnd();

@@ -826,6 +826,42 @@ TEST_F(TableBreakFunctions, GroupsCollapseExpandAndToggleByRow) {
   EXPECT_EQ(States(), (Expected{true, true, true, true, true}));
 }
 
+// A header answers the first row of a row's group and a footer its last one, from either function, -1 being the
+// current row; a row that the table has not answers 0, and a reference to anything but a zone is refused.
+TEST_F(TableBreakFunctions, AZoneGivesWhereItsGroupBeginsOrEnds) {
+  constexpr int32_t kBreakRow = 295, kBreakRowOfTable = 393;
+  constexpr uint32_t kNotABreakElement = 10151;
+  OpenGrid();
+  Fill({L"A\tParis\t1", L"A\tRome\t2", L"A\tNice\t3", L"B\tOslo\t4", L"B\tBern\t5"});
+  ASSERT_FALSE(Call(kAddBreak, {ColumnReference(0), Word(L"Head\tFoot"), Int(3)}).Failed());
+  const auto zone = [&](void* element) {
+    auto* reference = static_cast<IReferenceChamp*>(static_cast<IObjetRacine*>(element)->pclGetInterface());
+    held.push_back(reference);
+    return Argument::Object(reference, arg::kControlReference);
+  };
+  const Argument head = zone(face->pclGetEnteteRupture(0)), foot = zone(face->pclGetPiedRupture(0));
+  struct Case {
+    const Argument* zone;
+    int32_t row;
+    int64_t expected;
+  };
+  const Case cases[] = {{&head, 2, 1}, {&head, 3, 1}, {&head, 5, 4}, {&head, 4, 4}, {&foot, 1, 3},
+                        {&foot, 3, 3}, {&foot, 4, 5}, {&head, 6, 0}, {&foot, 0, 0}, {&foot, -2, 0}};
+  for (const int32_t number : {kBreakRow, kBreakRowOfTable}) {
+    for (const Case& c : cases) {
+      const CallResult result = Call(number, {*c.zone, Int(c.row)});
+      EXPECT_FALSE(result.Failed()) << number << " row " << c.row;
+      EXPECT_EQ(result.integer, c.expected) << number << " row " << c.row;
+    }
+    face->SelectionneLigne(4);
+    EXPECT_EQ(Call(number, {head}).integer, 4) << number;
+    EXPECT_EQ(Call(number, {foot, Int(-1)}).integer, 5) << number;
+    const CallResult refused = Call(number, {gridReference, Int(1)});
+    EXPECT_EQ(refused.error.number, kNotABreakElement) << number;
+    EXPECT_EQ(refused.integer, 0) << number;
+  }
+}
+
 TEST_F(TableFunctions, AColumnsPlaceIsReadAndChangedAndTheSortReadAsText) {
   constexpr int32_t kColumnPlace = 124, kMoveColumn = 147, kCurrentSort = 220;
   OpenGrid();

@@ -654,7 +654,7 @@ TEST_F(TreeTableFunctions, AControlThatIsNoHierarchicalTableIsRefused) {
 // Nodes added, selected and deleted through the functions, rows counted from 1, end as the same nodes added,
 // selected and deleted through the tree table's own operations, rows counted from 0.
 TEST_F(TreeTableFunctions, NodesByFunctionAreTheNodesMadeThroughTheTreeTableItself) {
-  constexpr int32_t kListSelect = 17, kListSelection = 10, kDeleteRow = 8;
+  constexpr int32_t kListSelect = 17, kListSelection = 10, kDeleteRow = 8, kListDeleteAll = 16;
   OpenPlan();
   const Argument reference = Argument::Object(ReferenceOf(face), arg::kControlReference);
   // Each row as its depth and its two cells.
@@ -688,7 +688,8 @@ TEST_F(TreeTableFunctions, NodesByFunctionAreTheNodesMadeThroughTheTreeTableItse
   face->SupprimeLigne32(2);
   ox::test::PumpPending();
   const auto byHand = state();
-  face->SupprimeTout();
+  // Deleting every row by function empties the tree table, and new nodes go in from a clean start.
+  EXPECT_FALSE(Call(kListDeleteAll, {reference}).Failed());
   ASSERT_EQ(face->nGetNbLignes(), 0);
   Fill();
   EXPECT_FALSE(Call(kListSelect, {reference, Int(2)}).Failed());

@@ -201,6 +201,8 @@ enum ErrorNumber : uint32_t {
   kErrorRowNotAdded = 10147,            // %1 control name: its source is not loaded
   kErrorMoveNotALooper = 10404,         // %1 control name: the looper's row move on another control
   kErrorNotABreakElement = 10151,       // %1 reference name, %2 kind text
+  kErrorNotALine = 10156,               // %1 control name, %2 kind text: no shape control drawing a line
+  kErrorNotADateEdit = 10414,           // %1 reference name: no date edit, nor a table column of dates
   kErrorNotACollapsibleTable = 10300,   // %1 control name: no table, looper or hierarchical table
   kErrorTreeTableNoNode = 10301,        // %1 control name: a row or path of a hierarchical table that names no node
   kErrorTreeNodeMissing = 10647,        // %1 the 1-based row: a tree table's move or swap from a row without node

@@ -98,6 +98,10 @@ extern const Famille kFamilleTablesHierarchiques;
 extern const Famille kFamillePopupsSaisie;
 extern const Famille kFamilleTexteRiche;
 extern const Famille kFamilleZonesSaisie;
+// The separators of the numeric masks and the date edit's calendar (functions/edits).
+extern const Famille kFamilleSaisieMasques;
+// The ends of a shape control's line moved to points of its window (functions/controls).
+extern const Famille kFamilleFormes;
 // Words checked, suggested and ignored by the spell checker (functions/spelling).
 extern const Famille kFamilleOrthographe;
 // A control's drawing saved as a picture, pictures described, copied and tinted, and the animation of labels and

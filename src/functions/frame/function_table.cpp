@@ -126,6 +126,8 @@ std::span<const Famille* const> Familles() {
       &kFamillePopupsSaisie,
       &kFamilleTexteRiche,
       &kFamilleZonesSaisie,
+      &kFamilleSaisieMasques,
+      &kFamilleFormes,
       &kFamilleLignesTable,
       &kFamilleZoneRepetee,
       &kFamilleTriTable,

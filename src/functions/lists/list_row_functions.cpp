@@ -286,6 +286,7 @@ void SupprimeToutListeBalises(CObjetComposante& appelant, IReferenceChamp* pclRe
   switch (pclChamp->nGetType()) {
     case kTypeListe:
     case kTypeTable:
+    case kTypeTableHierarchique:  // its nodes live in its rows and go with them
     case kTypeListeImage:
     case kTypeZoneRepetee:
       if (CChampListe* pclListe = pclListeDeChamp(*pclChamp)) {

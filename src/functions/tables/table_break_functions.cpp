@@ -333,6 +333,31 @@ void SupprimeRuptureTable(CObjetComposante& appelant, IReferenceChamp* pclRefere
   if (pclTable->hGetHwnd()) pclTable->InvalideTout(0, 0);
 }
 
+// 295 and 393: the row, + 1, where the break of a header or footer begins (a header) or ends (a footer) for a row of
+// its table, -1 standing for the current row; 0 for a row that the table has not, and after error 10151.
+int32_t nRuptureLigneTable(CObjetComposante& appelant, IReferenceChamp* pclReference, int32_t n) {
+  CObjet* pclElement = pclReference != nullptr ? pclReference->pclGetElement() : nullptr;
+  if (pclElement == nullptr || pclElement->nGetType() != kBreakZoneType) {
+    CChaine sGenre;
+    if (pclElement != nullptr) pclElement->sGetTexteHote(sGenre);
+    SignaleErreur(appelant, kErrorNotABreakElement, pszNomReference(pclReference), sGenre.pszOuVide());
+    return 0;
+  }
+  auto* pclZone = static_cast<CZoneRupture*>(pclElement);
+  CChampTable* pclTable = pclZone->pclGetTable();
+  const int32_t nNiveau = pclTable != nullptr ? pclTable->nGetNiveauZone(pclZone) : -1;
+  if (nNiveau < 0) return 0;
+  const int64_t nLigne = nLigneControle(*pclTable, n);
+  const int64_t nNombre = pclTable->nGetNbLignes();
+  if (nLigne < 0 || nLigne >= nNombre) return 0;
+  // A group of the break ends where its value, or that of an outer break, changes.
+  const bool bEntete = pclZone->bEstEntete();
+  int64_t nBorne = nLigne;
+  while (!pclTable->bBorneRupture(nBorne, nNiveau, bEntete)) nBorne += bEntete ? -1 : 1;
+  return static_cast<int32_t>(nBorne + 1);
+}
+int32_t nRuptureLigneCourante(CObjetComposante& a, IReferenceChamp* r) { return nRuptureLigneTable(a, r, -1); }
+
 using ox::fn::Syntaxe;
 constexpr uint32_t kAucun = arg::kNone, kEntier = arg::kInteger, kReference = arg::kControlReference,
                    kReferenceColonne = code::kControlReference1000, kDesigne = arg::kControlDesignation,
@@ -370,15 +395,28 @@ constexpr DescSyntaxe k727[] = {
     Syntaxe<Fonction::kTableAddBreak, pclAjouteRuptureTable1, kListe, kReferenceColonne, kMot>(),
     Syntaxe<Fonction::kTableAddBreak, pclAjouteRuptureTable2, kListe, kReferenceColonne, kMot, kEntier>(),
     Syntaxe<Fonction::kTableAddBreak, pclAjouteRuptureTable, kListe, kReferenceColonne, kMot, kEntier, kEntier>()};
+constexpr DescSyntaxe k295[] = {Syntaxe<Fonction::kBreakRow, nRuptureLigneCourante, kEntier, kReference>(),
+                                Syntaxe<Fonction::kBreakRow, nRuptureLigneTable, kEntier, kReference, kEntier>()};
+constexpr DescSyntaxe k393[] = {
+    Syntaxe<Fonction::kBreakRowOfTable, nRuptureLigneCourante, kEntier, kReference>(),
+    Syntaxe<Fonction::kBreakRowOfTable, nRuptureLigneTable, kEntier, kReference, kEntier>()};
 constexpr DescSyntaxe k728[] = {Syntaxe<Fonction::kTableDeleteBreak, SupprimeRuptureTable, kAucun, kReference>()};
 
 constexpr ox::fn::LigneFonction kLignes[] = {
-    ox::fn::Ligne(Fonction::kTableCollapseAll, k316),    ox::fn::Ligne(Fonction::kTableExpandAll, k317),
-    ox::fn::Ligne(Fonction::kTableCollapse, k319),       ox::fn::Ligne(Fonction::kTableExpand, k320),
-    ox::fn::Ligne(Fonction::kTableCollapse2, k466),      ox::fn::Ligne(Fonction::kTableExpand2, k467),
-    ox::fn::Ligne(Fonction::kTableCollapseAll2, k468),   ox::fn::Ligne(Fonction::kTableExpandAll2, k469),
-    ox::fn::Ligne(Fonction::kTableToggleCollapse, k477), ox::fn::Ligne(Fonction::kTableDescribeBreak, k708),
-    ox::fn::Ligne(Fonction::kTableAddBreak, k727),       ox::fn::Ligne(Fonction::kTableDeleteBreak, k728),
+    ox::fn::Ligne(Fonction::kTableCollapseAll, k316),
+    ox::fn::Ligne(Fonction::kTableExpandAll, k317),
+    ox::fn::Ligne(Fonction::kTableCollapse, k319),
+    ox::fn::Ligne(Fonction::kTableExpand, k320),
+    ox::fn::Ligne(Fonction::kTableCollapse2, k466),
+    ox::fn::Ligne(Fonction::kTableExpand2, k467),
+    ox::fn::Ligne(Fonction::kTableCollapseAll2, k468),
+    ox::fn::Ligne(Fonction::kTableExpandAll2, k469),
+    ox::fn::Ligne(Fonction::kTableToggleCollapse, k477),
+    ox::fn::Ligne(Fonction::kTableDescribeBreak, k708),
+    ox::fn::Ligne(Fonction::kTableAddBreak, k727),
+    ox::fn::Ligne(Fonction::kTableDeleteBreak, k728),
+    ox::fn::Ligne(Fonction::kBreakRow, k295),
+    ox::fn::Ligne(Fonction::kBreakRowOfTable, k393),
 };
 
 }  // namespace
