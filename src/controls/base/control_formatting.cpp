@@ -111,11 +111,15 @@ void CChampStandard::PrepareAffichage() { AppliqueReglesMef(ox::kRaisonMiseEnRou
 
 void CChampStandard::SetProprieteParId(Property nPropriete, CValeur& valeur) {
   CChamp::SetProprieteParId(nPropriete, valeur);
-  if (nPropriete != Property::Value) return;
-  if (pclGetEffetsMef()) AppliqueReglesMef(ox::kRaisonValeur);
-  // A looper keeps its row controls' values: it hears of the new one. Other owners hear only of the user's changes.
+  // A looper keeps its row controls' values and paints its rows from them: it hears of the new value, or that the
+  // control may look otherwise. Other owners hear only of the user's changes.
   CChamp* pclProprietaire = Hierarchie().pclProprietaire;
-  if (pclProprietaire && pclProprietaire != this &&
-      pclProprietaire->nGetTypeChamp() == ox::nIdType(ox::ControlType::Looper))
-    pclProprietaire->SousChampModifie(this, ox::kSubControlValueWritten);
+  const bool bZoneRepetee = pclProprietaire && pclProprietaire != this &&
+                            pclProprietaire->nGetTypeChamp() == ox::nIdType(ox::ControlType::Looper);
+  if (nPropriete != Property::Value) {
+    if (bZoneRepetee) pclProprietaire->SousChampModifie(this, ox::kSubControlRepaint);
+    return;
+  }
+  if (pclGetEffetsMef()) AppliqueReglesMef(ox::kRaisonValeur);
+  if (bZoneRepetee) pclProprietaire->SousChampModifie(this, ox::kSubControlValueWritten);
 }

@@ -5,6 +5,8 @@
 #include <wchar.h>
 
 #include <new>
+#include <utility>
+#include <vector>
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
@@ -15,6 +17,7 @@
 #include "controls/base/control_warnings.h"
 #include "controls/base/name_index.h"
 #include "controls/base/object_creator.h"
+#include "controls/base/paint_options.h"
 #include "controls/base/property_table.h"
 #include "controls/base/sub_control_change.h"
 #include "controls/looper/looper_controller.h"
@@ -238,10 +241,41 @@ bool CChampZoneRepetee::bDonneFocusPremier(int32_t nMode) {
 void CChampZoneRepetee::SousChampModifie(CChamp* pclSousChamp, int32_t nCode) {
   if (!pclSousChamp || !(m_clConteneurModeles.bContientDescendant(pclSousChamp) || pclGetSupportDeCopie(pclSousChamp)))
     return;
-  if (nCode == ox::kSubControlValueWritten)
+  if (nCode == ox::kSubControlRepaint)
+    TraiteDemandeRedessin(pclSousChamp, 0);
+  else if (nCode == ox::kSubControlValueWritten)
     ValeurChampModifiee(pclSousChamp);
   else
     ValeurChampSaisie(pclSousChamp);
+}
+
+void CChampZoneRepetee::TraiteDemandeRedessin(CChamp* pclChamp, uint32_t nDrapeaux) {
+  // The looper's own writes, as it gives a row's values to the controls to paint the row, ask for nothing; nor
+  // does a copy in a row's own window, which paints itself.
+  if (m_bChargementLigne || m_tabEtatAttributsLigne[0] || !hGetHwnd() || !pclChamp || pclGetSupportDeCopie(pclChamp))
+    return;
+  const HWND hChamp = pclChamp->hGetHwnd();
+  if (!hChamp || !IsWindowVisible(hChamp) || !m_pclSupportDefaut || !m_pclSupportDefaut->hGetHwnd()) return;
+  // A tab control, or a control that paints through its parent, changes more than its own rectangle.
+  if (pclChamp->nGetTypeChamp() == ox::nIdType(ox::ControlType::Tab)) {
+    Invalide(nullptr, ox::kInvalidateErase);
+    return;
+  }
+  // The control's rectangle in its repetition, wherever it lies among nested containers.
+  RECT rect{};
+  GetWindowRect(hChamp, &rect);
+  MapWindowPoints(nullptr, m_pclSupportDefaut->hGetHwnd(), reinterpret_cast<POINT*>(&rect), 2);
+  RedessineZoneDansLignes(rect, nDrapeaux);
+}
+
+void CChampZoneRepetee::RedessineZoneDansLignes(const RECT& zone, uint32_t nDrapeaux) {
+  std::vector<std::pair<int64_t, RECT>> lignes;
+  ListeLignesVisibles(lignes);
+  for (const auto& [nLigne, ligne] : lignes) {
+    RECT rect = zone;
+    OffsetRect(&rect, ligne.left, ligne.top);
+    Invalide(&rect, nDrapeaux);
+  }
 }
 
 // ---- Names

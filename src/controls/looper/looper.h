@@ -205,8 +205,12 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   int32_t nCompteDescendants() override { return m_clConteneurModeles.nCompteChamps(); }
   CChamp* pclGetDescendant(int32_t nIndice) override { return m_clConteneurModeles.pclGetDescendant(nIndice); }
   void CollecteDescendants(ox::ReferenceSnapshot<CChamp>& liste) override;
-  // The value-change hook of the template controls.
+  // The value-change hook of the template controls, and their repaint requests.
   void SousChampModifie(CChamp* pclSousChamp, int32_t nCode) override;
+  // A template control may look otherwise: its rectangle is painted again in every visible row.
+  void TraiteDemandeRedessin(CChamp* pclChamp, uint32_t nDrapeaux);
+  // A rectangle of a repetition, in the repetition's coordinates, invalidated in every visible row.
+  void RedessineZoneDansLignes(const RECT& zone, uint32_t nDrapeaux);
 
   // The owner's answers to the template container.
   CChamp& ChampProprietaire() override { return *this; }

@@ -306,6 +306,20 @@ TEST_F(LooperOnAWindow, EachRowIsDrawnWithItsOwnValues) {
   ox::test::SaveWindowSheet(hwnd, L"looper-rows");
 }
 
+// Code that changes how a template control looks repaints it in every row, not only in the live row.
+TEST_F(LooperOnAWindow, CodeThatChangesATemplateControlsLookRepaintsItInEveryRow) {
+  OpenPeople();
+  constexpr COLORREF kMarked = RGB(250, 40, 40);
+  // Past the end of the name's text, inside its label.
+  const auto inLabel = [&](int row) { return POINT{Screen::Scaled(120), row * Pitch() + Screen::Scaled(14)}; };
+  ASSERT_NE(ox::test::Capture::Window(hwnd).Pixel(inLabel(3)), kMarked);
+  window->Member(L"Name").Set(Property::kBackgroundColour, static_cast<int>(kMarked));
+  EXPECT_TRUE(ox::test::PumpUntil([&] {
+    const ox::test::Capture image = ox::test::Capture::Window(hwnd);
+    return image.Pixel(inLabel(1)) == kMarked && image.Pixel(inLabel(3)) == kMarked;
+  })) << "rows 1 and 3 show the label's new background";
+}
+
 TEST_F(LooperOnAWindow, AClickOnARowsControlSelectsTheRowAndMovesTheLiveRowOverIt) {
   OpenPeople();
   EXPECT_LT(LiveTop(), -1000) << "with no live row the controls stand out of sight";
