@@ -594,6 +594,9 @@ class CChampListe : public CChampWin32, public IDefilable {
   virtual int64_t nLigneDeIndexDefilement(int64_t i) { return i; }
   // The looper counts whole lines of repetitions.
   virtual int64_t nNbLignesDansHauteur(int32_t nHauteur, int64_t nPremiere, bool& bPartielle);
+  // The rows just below a row that take no room whatever else changes (a collapsed branch of a tree), which the walks
+  // over the rows' heights pass over in one step; none in a list.
+  virtual int64_t nLignesSansPlaceApres(int64_t /*nLigne*/) { return 0; }
   virtual int64_t nPremiereLignePourDerniere(int64_t nLigne, int32_t& nDecalage);
   void InvalideHauteurTotale() { m_bHauteurTotaleValide = 0; }
 

@@ -118,12 +118,14 @@ int64_t CChampListe::nNbLignesDansHauteur(int32_t nHauteur, int64_t nPremiere, b
     bPartielle = r != 0 && h - r != 1;
     return nHauteur / h + (r != 0 ? 1 : 0);
   }
-  // Rows past the last take the default height, so that the walk ends at the height.
+  // Rows past the last take the default height, so that the walk ends at the height. Rows without room add
+  // nothing to it: they are passed over while the height is not reached.
   int64_t nSomme = 0;
   int64_t nLigne = std::max<int64_t>(nPremiere, 0);
   const int64_t nDebut = nLigne;
   while (nSomme < nHauteur) {
     nSomme += nHauteurLigne(nLigne);
+    if (nSomme < nHauteur) nLigne += nLignesSansPlaceApres(nLigne);
     ++nLigne;
   }
   bPartielle = nSomme != nHauteur;
@@ -273,7 +275,9 @@ void CChampListe::RectangleLigne(int64_t nLigne, RECT& rect) {
     if (!bHauteursVariables())
       y += (nLigne - nPremiere) * nHauteurLigne(0);
     else
-      for (int64_t i = nPremiere; i < nLigne && y <= std::numeric_limits<int32_t>::max(); ++i) y += nHauteurLigne(i);
+      for (int64_t i = nPremiere; i < nLigne && y <= std::numeric_limits<int32_t>::max();
+           i += 1 + nLignesSansPlaceApres(i))
+        y += nHauteurLigne(i);
   }
   const int64_t nHaut = y - m_nDecalagePixels;
   rect =
@@ -304,7 +308,7 @@ bool CChampListe::bLigneVisible(int64_t nLigne) {
     // just appended to a long list) is found out of view in the few rows that fill it.
     const int64_t nBas = int64_t{client.bottom} - client.top;
     int64_t y = (bHistoriqueSelectionAffichee() ? m_pclHistoriqueSelection->nHauteur() : 0) - m_nDecalagePixels;
-    for (int64_t i = m_nPremiereLigneVisible; i < nLigne; ++i)
+    for (int64_t i = m_nPremiereLigneVisible; i < nLigne; i += 1 + nLignesSansPlaceApres(i))
       if ((y += nHauteurLigne(i)) >= nBas) return false;
   }
   RECT rect{};

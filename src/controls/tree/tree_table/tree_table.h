@@ -340,6 +340,9 @@ class CChampTableHierarchique : public CChampTable {
   bool bZoneMarque(int64_t nLigne, int32_t& nDebut, int32_t& nLargeur);
   bool bZoneImage(int64_t nLigne, int32_t& nDebut, int32_t& nLargeur);
   int32_t nHauteurLigneSimple(int64_t nLigne) override;
+  // The rows of a collapsed branch below its node, which take no room; none with breaks, whose zones a hidden row
+  // may still show, nor when the rows do not follow the node as its counts say.
+  int64_t nLignesSansPlaceApres(int64_t nLigne) override;
   CChampTableHierarchique* pclCommeTableHierarchique() override { return this; }
   // The place of a row among the rows shown, from the cached count of those above the first row in view.
   int64_t nLigneAlternance(int64_t nLigne) override;

@@ -100,6 +100,19 @@ int32_t CChampTableHierarchique::nHauteurLigneSimple(int64_t nLigne) {
   return CChampTable::nHauteurLigneSimple(nLigne);
 }
 
+int64_t CChampTableHierarchique::nLignesSansPlaceApres(int64_t nLigne) {
+  if (nLigne < 0 || bEstLigneSpeciale(nLigne) || bRupturesActives()) return 0;
+  const CNoeudTableHierarchique* pclNoeud = pclGetNoeudLigne(nLigne);
+  if (!pclNoeud || pclNoeud->bDeplie() || pclNoeud->nDescendants <= 0) return 0;
+  // The branch ends where the node's count says: its last row is under the node, the row after it is not.
+  const int64_t nDerniere = nLigne + pclNoeud->nDescendants;
+  const CNoeudTableHierarchique* pclDerniere = pclGetNoeudLigne(nDerniere);
+  if (!pclDerniere || !pclDerniere->bEstDescendantDe(pclNoeud)) return 0;
+  const CNoeudTableHierarchique* pclApres = pclGetNoeudLigne(nDerniere + 1);
+  if (pclApres && pclApres->bEstDescendantDe(pclNoeud)) return 0;
+  return pclNoeud->nDescendants;
+}
+
 // ---- The vertical bar over the shown rows
 
 void CChampTableHierarchique::GetBornesDefilement(int64_t& nMax, int32_t& nPage) {

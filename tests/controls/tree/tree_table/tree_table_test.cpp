@@ -618,6 +618,52 @@ TEST_F(TreeTableWithWindow, AProcedureAnsweringFalseStaysPending) {
   EXPECT_EQ(procedure.runs, 3);
 }
 
+// The walks over the rows' heights pass over a collapsed branch in one step, and find what a walk row by row finds:
+// the rows that fill a height from every first row (hidden ones too), each row's top and whether it is in view.
+// Open and closed branches nested three deep, a row of a closed branch left open.
+TEST_F(TreeTableWithWindow, TheHeightWalksPassOverCollapsedBranchesAndFindWhatARowByRowWalkFinds) {
+  for (int n = 0; n < 12; ++n) {
+    const int64_t top = Add(-1, (L"T" + std::to_wstring(n)).c_str());
+    for (int k = 0; k < 3; ++k) {
+      const int64_t child = Add(top, L"C");
+      for (int j = 0; j < k; ++j) Add(child, L"L");
+    }
+  }
+  const int64_t N = arbre->nGetNbLignes();
+  for (int64_t r = 0, top = 0; r < N; ++r) {
+    CNoeudTableHierarchique* node = arbre->pclGetNoeudLigne(r);
+    node->SetDeplie(node->pclParent ? r % 2 == 0 : top++ % 3 == 0);
+  }
+  ASSERT_TRUE(arbre->bHauteursVariables());
+  ASSERT_EQ(arbre->nGetHauteurZoneTotaux(), 0);
+  const int32_t h = arbre->nHauteurLigne(0);
+  ASSERT_GT(h, 1);
+  for (int64_t first = 0; first <= N; ++first)
+    for (const int32_t height : {1, h - 1, h, h + 1, 3 * h, 7 * h + 2, 40 * h}) {
+      int64_t sum = 0, walk = first;
+      while (sum < height) sum += arbre->nHauteurLigne(walk++);
+      bool partial = false;
+      EXPECT_EQ(arbre->nNbLignesDansHauteur(height, first, partial), walk - first)
+          << "from row " << first << ", " << height << " pixels";
+      EXPECT_EQ(partial, sum != height) << "from row " << first << ", " << height << " pixels";
+    }
+  RECT client{};
+  arbre->GetRectClient(client);
+  for (const int64_t first : {0, 1, 3, 9}) {
+    arbre->m_nPremiereLigneVisible = first;
+    int32_t y = 0;
+    for (int64_t r = first; r < N; y += arbre->nHauteurLigne(r++)) {
+      RECT rect{};
+      arbre->RectangleLigne(r, rect);
+      EXPECT_EQ(rect.top, y) << "row " << r << " below row " << first;
+      const int32_t own = arbre->nHauteurLigne(r);
+      EXPECT_EQ(arbre->CChampListe::bLigneVisible(r), own > 0 && y + own <= client.bottom)
+          << "row " << r << " below row " << first;
+    }
+  }
+  arbre->m_nPremiereLigneVisible = 0;
+}
+
 // The ink that the tree part of a row leaves in a white strip, between two x (the row's height tall).
 class TreeTablePainting : public TreeTableWithWindow {
  protected:
