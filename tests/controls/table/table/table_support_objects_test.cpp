@@ -20,10 +20,13 @@
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_polygon_zone.h"
 #include "controls/table/table/table_pull.h"
+#include "controls/table/table/table_title_cells.h"
 #include "controls/table/table/table_titles_layout.h"
 #include "controls/table/table/table_total_procedures.h"
+#include "core/colours/colour.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
+#include "draw/frames/frame_caption_extended.h"
 
 namespace ox::test {
 namespace {
@@ -232,6 +235,93 @@ TEST_F(TableSupport, AFilteredColumnShowsItsButtonEvenWhenItTakesNoInput) {
   value.SetChaine(L"Mar");
   table->SetFiltre(0, kFilterStartsWith, value);
   EXPECT_EQ(table->nGetEtatBoutonTitre(title, byDefault), kTitleButtonShown);
+}
+
+// ---- Title cells
+
+TEST_F(TableSupport, TheTitleCollectionCountsFromTheBottomLineAndRefusesOtherIndexes) {
+  CCollectionTitresColonne none(table, 1);
+  EXPECT_EQ(none.nGetNombre(), 0);
+  CXError error;
+  EXPECT_EQ(none.pclGetElement(1, &error), nullptr);
+  EXPECT_EQ(error.nIdentifiant, 10015u);
+
+  CDispositionTitres* layout = table->pclGetDispositionTitres(true);
+  CCollectionTitresColonne one(table, 1);
+  ASSERT_EQ(one.nGetNombre(), 1);
+  CObjet* own = one.pclGetElement(1, nullptr);
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(static_cast<CElementTitreCellule*>(own)->nGetLigne(), 0);
+  EXPECT_EQ(own->nGetType(), kTitleCellElementType);
+  own->nLibereReference();
+
+  // Two lines, a group title over the first two columns: index 2 gives it for either column.
+  layout->SetNbLignes(2);
+  CCelluleTitre* second = layout->pclGetCellule(1, 0);
+  ASSERT_NE(second, nullptr);
+  second->nDrapeaux |= kTitleCoveredLeft;
+  second->Libere();
+  CCollectionTitresColonne titles(table, 1);
+  for (int32_t index : {0, 3}) {
+    CXError refused;
+    EXPECT_EQ(titles.pclGetElement(index, &refused), nullptr) << index;
+    EXPECT_EQ(refused.nIdentifiant, 10015u) << index;
+  }
+  auto* group = static_cast<CElementTitreCellule*>(titles.pclGetElement(2, nullptr));
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(group->nGetColonne(), 0);
+  EXPECT_EQ(group->nGetLigne(), 0);
+  group->nLibereReference();
+  auto* bottom = static_cast<CElementTitreCellule*>(titles.pclGetElement(1, nullptr));
+  EXPECT_EQ(bottom->nGetColonne(), 1);
+  EXPECT_EQ(bottom->nGetLigne(), 1);
+  bottom->nLibereReference();
+}
+
+TEST_F(TableSupport, ATitleCellTakesItsCaptionColoursAndFontOverrides) {
+  table->pclGetDispositionTitres(true)->SetNbLignes(2);
+  CElementTitreCellule element(table, 0, 0);
+  CValeur value;
+  value.SetChaine(L"People");
+  element.SetProprieteParId(Property::Caption, value);
+  CValeur read;
+  element.GetProprieteParId(Property::Caption, read);
+  EXPECT_EQ(Text(&read), L"People");
+
+  // The background shows only while its override bit is set; -1 clears it.
+  element.GetProprieteParId(Property::BackgroundColour, read);
+  EXPECT_EQ(static_cast<uint32_t>(nValeurEntier(read)), kCouleurDefaut);
+  value.SetEntier(0x123456);
+  element.SetProprieteParId(Property::BackgroundColour, value);
+  CCelluleTitre* cell = element.pclGetCellule();
+  ASSERT_NE(cell, nullptr);
+  EXPECT_TRUE(cell->cadre.nGetMasqueStocke() & kSurchargeFond);
+  element.GetProprieteParId(Property::BackgroundColour, read);
+  EXPECT_EQ(nValeurEntier(read), 0x123456);
+  value.SetEntier(-1);
+  element.SetProprieteParId(Property::BackgroundColour, value);
+  EXPECT_FALSE(cell->cadre.nGetMasqueStocke() & kSurchargeFond);
+  element.GetProprieteParId(Property::BackgroundColour, read);
+  EXPECT_EQ(static_cast<uint32_t>(nValeurEntier(read)), kCouleurDefaut);
+
+  value.SetEntier(static_cast<int32_t>(kCouleurDefaut2));
+  element.SetProprieteParId(Property::TextColour, value);
+  element.GetProprieteParId(Property::TextColour, read);
+  EXPECT_EQ(nValeurEntier(read), -1);
+
+  // A font attribute marks its override, then changes the cell's font.
+  value.SetType1(true);
+  element.SetProprieteParId(Property::Bold, value);
+  EXPECT_EQ(cell->cadre.nGetMasqueStocke() & (kSurchargeGras | kSurchargeNomPolice), kSurchargeGras);
+  EXPECT_TRUE(cell->cadre.styleLibelle.police().bEstGras());
+  cell->Libere();
+
+  // An element whose cell is gone answers defaults and ignores writes.
+  CElementTitreCellule gone(table, 0, 5);
+  value.SetChaine(L"lost");
+  gone.SetProprieteParId(Property::Caption, value);
+  gone.GetProprieteParId(Property::Caption, read);
+  EXPECT_EQ(Text(&read), L"");
 }
 
 // ---- Polygon zone
