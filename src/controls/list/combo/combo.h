@@ -125,6 +125,8 @@ class CChampCombo : public CChampWin32 {
   // Makes the edit part once, with the combo style's edit part and the combo's name.
   void CreeChampSaisie();
   CChampListe* pclGetListe() const { return m_pclListe; }
+  // Whether the combo's list holds its rows in memory (not bound to a data source).
+  bool bListeMemoire() const;
   CChampSaisie* pclGetSaisie() const { return m_pclSaisie; }
   CChampSaisie* pclGetPartieSaisie() override { return m_pclSaisie; }
   // The combo becomes the parent control of its drop-down or edit part, which takes the combo's window too.

@@ -24,7 +24,7 @@
 #include "core/strings/wide_string.h"
 
 class CAttributsLigne;
-class CParamTirerPourRafraichir;
+class CParamTirerRafraichir;
 class CCadreImages;
 class CChamp;
 class CChampSaisie;
@@ -398,6 +398,43 @@ struct CelluleSelectionnee {
   int32_t nColonne = -1;
   int32_t nMot = 0;
 };
+// A column of a search over every column: its index, whether marked-up and rich texts are compared on their plain
+// text, the combo box whose shown text is compared (null: the cell's text), the mode and the table's sort direction.
+struct ColonneRecherche {
+  int32_t nColonne = -1;
+  int32_t bBalises = 0;
+  int32_t bRTF = 0;
+  CChamp* pclCombo = nullptr;
+  uint32_t nMode = 0;
+  int32_t bCroissant = 1;
+};
+// The modes of a search over every column: the options masked so. Other values than the five modes match always.
+inline constexpr uint32_t kTableSearchAllModeMask = 0x10007;
+// A title cell that the painter asks about: its column, its kind (`kTitleZoneOwnColumn`: the column's own title,
+// without moving to its group's enterable column) and its header row.
+struct ZoneTitreTable {
+  int32_t nColonne = -1;
+  int32_t nGenre = 0;
+  int32_t nLigne = -1;
+};
+inline constexpr int32_t kTitleZoneOwnColumn = 2;
+// The states of a title's filter button for the painter: nothing, a normal, hot or pressed title; the button shown,
+// hot, or its drop-down open.
+inline constexpr int32_t kTitleButtonNone = 0;
+inline constexpr int32_t kTitleButtonNormal = 1;
+inline constexpr int32_t kTitleButtonHot = 2;
+inline constexpr int32_t kTitleButtonPressed = 3;
+inline constexpr int32_t kTitleButtonShown = 0x11;
+inline constexpr int32_t kTitleButtonShownHot = 0x12;
+inline constexpr int32_t kTitleButtonOpen = 0x13;
+// A marked cell: its row and its column index.
+struct MarqueCelluleTable {
+  int64_t nLigne = -1;
+  int32_t nColonne = -1;
+};
+// The options of `CChampTable::bCelluleMarquee`: a cell of a marked column, a cell of a selected row count as marked.
+inline constexpr uint32_t kCellMarkCountsColumn = 0x1;
+inline constexpr uint32_t kCellMarkCountsRow = 0x2;
 // What the zone test answers with its zone: the column (-1 for none), a second index (-1) and a word (0).
 struct ResultatZoneTable {
   int32_t nColonne = -1;
@@ -1558,6 +1595,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void RestaureTotauxMemorises();
   // The sum, count, average, minimum and maximum computed again over the rows, into the special rows.
   void RecalculeTotaux();
+  // The totals that the application computes: for each column with a record on a custom total row, its start call,
+  // its call for each of the n rows, then its end call, whose total fills the row's cell (table_total_procedures.cpp).
+  void RecalculeTotauxPersonnalises(int64_t n);
   // Every value of the special rows emptied; the active flags of the special rows from the columns (true when one is).
   void VideTotaux();
   bool bActualiseTotauxActifs();
@@ -1865,39 +1905,69 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void DeplaceColonne(CChamp* pclProprietaire, int32_t nColonne);
   void RedessineZoneTitres();
   // ---- Marked cells and marked columns
-  int32_t nGetOptionSurbrillance();
-  int32_t nGetOptionMarquageCellules();
+  // A marked cell carries the cell-selected flag, which the painter draws as selected, and an entry in the list of
+  // marked cells, in the order of marking; a marked column carries its own flag. The settings come from other
+  // modules through the interface object (table_marks.cpp).
+  int32_t nGetOptionSurbrillance() const { return m_nOptionSurbrillance; }
+  int32_t nGetOptionMarquageCellules() const { return m_nOptionMarquageCellules; }
+  void SetOptionSurbrillance(int32_t nOption) { m_nOptionSurbrillance = nOption; }
+  void SetOptionMarquageCellules(int32_t nOption) { m_nOptionMarquageCellules = nOption; }
+  // The cell-marking setting is on, the table takes input and it is not bound.
   bool bMarquageCellulesPossible();
-  void MarqueCellule();
-  void DemarqueCellule();
-  bool bCelluleMarquee();
-  bool bGetMarqueCellule();
-  int32_t nCompareMarques();
+  // Nothing for an invalid column or a row without cells; a cell already marked is not listed twice.
+  void MarqueCellule(int64_t nLigne, int32_t nColonne);
+  void DemarqueCellule(int64_t nLigne, int32_t nColonne);
+  // Option bits: `kCellMarkCountsColumn` counts a marked column, `kCellMarkCountsRow` a selected row.
+  bool bCelluleMarquee(int64_t nLigne, int32_t nColonne, uint32_t nOptions);
+  // Entry i of the list of marked cells; false, and the entry untouched, outside the list.
+  bool bGetMarqueCellule(int32_t i, ox::MarqueCelluleTable& marque) const;
+  int32_t nGetNbMarquesCellules() const { return m_tabMarquesCellules.nNombre(); }
+  // By row first, then by column: -1, 0 or 1.
+  static int32_t nCompareMarques(const ox::MarqueCelluleTable& a, const ox::MarqueCelluleTable& b);
   void EffaceMarquesCellules();
-  void RestaureMarquesCellules();
-  void MarqueColonne();
-  void DemarqueColonne();
-  bool bColonneMarquee();
+  // The marks cleared, then the list's cells marked.
+  void RestaureMarquesCellules(const CTableau<ox::MarqueCelluleTable>& marques);
+  void MarqueColonne(int32_t nColonne);
+  void DemarqueColonne(int32_t nColonne);
+  // The column's mark flag; false for an invalid index.
+  bool bColonneMarquee(int32_t nColonne);
   int32_t nGetNbColonnesMarquees();
   void EffaceMarquesColonnes();
-  // ---- Searching rows by cell text
-  int32_t nChercheDansColonnes();
-  void PrepareColonnesRecherche();
-  bool bCelluleCorrespond();
-  int32_t nChercheTexteListe();
-  // ---- Column header groups, enterable columns and title button states
-  void SetGroupesColonnes();
+  // ---- Searching rows by cell text in every column
+  // The first row from `nDepuis` on with a searchable cell that matches the value's text in the options' mode
+  // (`kTableSearchAllModeMask`), each row's columns in creation order; -1 for none and for a bound table
+  // (table_search_columns.cpp).
+  int64_t nChercheDansColonnes(const CValeur& valeur, uint32_t nOptions, int64_t nDepuis);
+  // An entry for each searchable column: a visible ordinary column, or an attribute column of kind 1, 5 or 164 that
+  // names a control.
+  void PrepareColonnesRecherche(uint32_t nOptions, CTableau<ox::ColonneRecherche>& colonnes);
+  bool bCelluleCorrespond(int64_t nLigne, const ox::ColonneRecherche& colonne, const wchar_t* pszTexte, int32_t n);
+  // The list box's text search, its row as a 32-bit number (-1 kept), for the interface object.
+  int32_t nChercheTexteListe(const wchar_t* pszTexte, uint32_t nOptions, int64_t nDepuis) {
+    return static_cast<int32_t>(CChampListe::nChercheTexte(pszTexte, nOptions, nDepuis));
+  }
+  // ---- Column header groups, enterable columns and title button states (table_header_groups.cpp)
+  // The header-groups setting; the table lays its header out again.
+  void SetGroupesColonnes(int32_t nValeur);
+  // The setting is on, the titles are not transposed and the group object exists.
   bool bGroupesColonnesActifs();
-  CColonne* pclGetGroupesColonnes();
-  void* pclGetInterfaceGroupes();
-  void MajTitreGroupe();
-  int32_t nGetPremiereColonneGroupe();
+  // The group object (the title layout), made on first use.
+  CDispositionTitres* pclGetGroupesColonnes();
+  // The group object with a reference for the caller, or null.
+  CDispositionTitres* pclGetInterfaceGroupes();
+  // The column's title as the caption of its group's zone: the deepest line at its position, climbing while the zone
+  // above takes the title of the column below.
+  void MajTitreGroupe(CColonne* pclColonne);
+  // The column shown at the first display position of the zone that covers the column on that line.
+  int32_t nGetPremiereColonneGroupe(int32_t nColonne, int32_t nNiveau);
   bool bColonneSuivanteLiee(int32_t nColonne);
   int32_t nGetColonneSaisissable(int32_t nColonne);
   bool bColonneSaisissableGroupe(int32_t nColonne, int64_t nLigne, bool bGroupeEntier);
-  bool bColonneSaisissableSansGroupe();
+  bool bColonneSaisissableSansGroupe(int32_t nColonne) { return bColonneSaisissableGroupe(nColonne, -1, false); }
   bool bColonneSaisissable(int32_t nColonne);
-  int32_t nGetEtatBoutonTitre();
+  // The state of a title's filter button (`ox::kTitleButton...`); `bParDefaut` is 1 when the button shows only
+  // because of the column's default filter command.
+  int32_t nGetEtatBoutonTitre(const ox::ZoneTitreTable& zone, int32_t& bParDefaut);
   // ---- Tables on a data source: start-up, display and writing rows back
   void TrieSurRubrique();
   // The stored selection mode, 0 while the binding's refresh suspends it.
@@ -2123,7 +2193,7 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // The description's switch: on makes the settings (off at first) and turns them on; off frees them.
   void SetTirerPourRafraichir(bool bActif);
   // The settings, made (off, no window name) when there are none.
-  CParamTirerPourRafraichir* pclGetParamTirer();
+  CParamTirerRafraichir* pclGetParamTirer();
   bool bTirerPourRafraichirActif();
   // The list's panning asks for the pull interface: false when the feature is off.
   bool bGetTireRafraichir(ITireRafraichir** ppclTire) override;
@@ -2473,12 +2543,12 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   int32_t m_tabEtatAffichageLignes[18] = {};
   double m_dAngleEntete = 0.0;  // of the column titles, 0 to 90 degrees
   int32_t m_nOptionM = 1;
-  int32_t m_tabEtatLargeurs[8] = {};                     // the notification guard and the layout correction among them
-  int32_t m_bColonnePlanning = 0;                        // a column of the progress planning was added
-  int32_t m_tabEtatDisposition[8] = {};                  // the printing flag among them
-  CParamTirerPourRafraichir* m_pclParamTirer = nullptr;  // owned; null while pull-to-refresh is off
-  CChamp* m_pclFenetreTirer = nullptr;                   // one reference: the pull window, made on first display
-  int32_t m_nDecalageTirer = 0;                          // the rows pushed down by its opposite
+  int32_t m_tabEtatLargeurs[8] = {};                 // the notification guard and the layout correction among them
+  int32_t m_bColonnePlanning = 0;                    // a column of the progress planning was added
+  int32_t m_tabEtatDisposition[8] = {};              // the printing flag among them
+  CParamTirerRafraichir* m_pclParamTirer = nullptr;  // owned; null while pull-to-refresh is off
+  CChamp* m_pclFenetreTirer = nullptr;               // one reference: the pull window, made on first display
+  int32_t m_nDecalageTirer = 0;                      // the rows pushed down by its opposite
   CChaine m_sTexteT;
   int32_t m_tabEtatTirer[5] = {0, 0, 1, 0, 0};
   int32_t m_nOptionN = 2;
@@ -2508,6 +2578,12 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   int32_t m_tabEtatZonesTest[20] = {};
   int32_t m_tabOptionsS[2] = {};
   CTableau<ox::CelluleSelectionnee> m_tabCellulesSelectionnees{20};
+  CTableau<ox::MarqueCelluleTable> m_tabMarquesCellules{20};  // in the order of marking
+  int32_t m_nOptionSurbrillance = 0;
+  int32_t m_nGroupesColonnes = 0;     // the header-groups setting
+  int32_t m_bFiltreDeroule = 0;       // the filter drop-down opened from a pressed title is open
+  int32_t m_bFiltreDerouleGarde = 0;  // ... and kept open
+  int32_t m_nOptionMarquageCellules = 0;
   int32_t m_tabGlissementCellules[6] = {-1, -1, -1, -1, -1, -1};
   CTableau<ox::CelluleSelectionnee> m_tabCellulesSelectionneesAppui{20};
   int32_t m_tabEtatFiltre[2] = {};

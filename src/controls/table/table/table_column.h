@@ -28,7 +28,7 @@ class CTableHachage;
 class CTampon;
 class CVueChamp;
 class CXError;
-class CGestionnaireLigneSpeciale;
+class CTotalParProcedures;
 struct CCelluleTable;
 class CElementBase907;
 struct stEchelle;
@@ -396,9 +396,9 @@ class CColonne : public CObjetElement {
   // ---- Column special-row handlers
   // The handler of one of the special rows that the application fills (takes a reference; the entry must be
   // free); other rows are ignored.
-  void SetGestionnaireLigne(int64_t nLigne, CGestionnaireLigneSpeciale* pclGestionnaire);
+  void SetGestionnaireLigne(int64_t nLigne, CTotalParProcedures* pclGestionnaire);
   // Null for another row, past the handlers and for an empty entry.
-  CGestionnaireLigneSpeciale* pclGetGestionnaireLigne(int64_t nLigne);
+  CTotalParProcedures* pclGetGestionnaireLigne(int64_t nLigne);
   // Appends a handler made from three procedure names while the column holds fewer than five.
   void AjouteGestionnaireLigne(const wchar_t* pszPremier, const wchar_t* pszDeuxieme, const wchar_t* pszTroisieme);
   void EnumereGestionnairesLignes(ox::SpecialRowHandlerVisitor& visiteur);
@@ -516,6 +516,7 @@ class CColonne : public CObjetElement {
   CStyleTexte* m_pclStyle = nullptr;  // owned; null: the table's row style
   int32_t m_nEtat = 0;
   int32_t m_bEtatForce = 0;
+  int32_t m_bMarquee = 0;  // the column is marked: its cells show as selected
   int32_t m_bMesureParChamp = 0;
   int32_t m_bValeurLieeEnTexte = 0;
   int32_t m_bOptionAffichage = 0;
@@ -539,7 +540,7 @@ class CColonne : public CObjetElement {
   CValeur m_valCellule;  // the last value handed to the cell control
   int32_t m_nProp326 = -1;
   // The special-row handlers, one reference each; entry i serves the special row `ox::kSpecialRowHandledFirst` + i.
-  CTableau<CGestionnaireLigneSpeciale*> m_tabGestionnaires{4};
+  CTableau<CTotalParProcedures*> m_tabGestionnaires{4};
   uint32_t m_nCouleurProp329 = ox::kColumnColourUnset;
   uint32_t m_nCouleurProp345 = ox::kColumnColourUnset;
   int32_t m_nLongueurProp268 = 3;

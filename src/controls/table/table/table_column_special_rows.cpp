@@ -1,7 +1,7 @@
 // A column's handlers of the special rows that the application fills: kept by row, listed, and carried in the
 // column's description record.
 #include "controls/table/table/table_column.h"
-#include "controls/table/table/table_special_row_handler.h"
+#include "controls/table/table/table_total_procedures.h"
 #include "core/streams/memory_stream.h"
 #include "draw/styles/versioned_record.h"
 
@@ -14,26 +14,13 @@ bool bLigneGeree(int64_t nLigne) {
 }
 }  // namespace
 
-int32_t CGestionnaireLigneSpeciale::nLibereReference() {
-  const int32_t n = --m_nReferences;
-  if (n == 0) delete this;
-  return n;
-}
-
-void CGestionnaireLigneSpeciale::SetTextes(const wchar_t* pszPremier, const wchar_t* pszDeuxieme,
-                                           const wchar_t* pszTroisieme) {
-  m_tabTextes[0].Affecte(pszPremier);
-  m_tabTextes[1].Affecte(pszDeuxieme);
-  m_tabTextes[2].Affecte(pszTroisieme);
-}
-
-void CColonne::SetGestionnaireLigne(int64_t nLigne, CGestionnaireLigneSpeciale* pclGestionnaire) {
+void CColonne::SetGestionnaireLigne(int64_t nLigne, CTotalParProcedures* pclGestionnaire) {
   if (!bLigneGeree(nLigne)) return;
   if (pclGestionnaire) pclGestionnaire->nAjouteReference();
   m_tabGestionnaires.AffecteA(int32_t(nLigne - ox::kSpecialRowHandledFirst), pclGestionnaire, nullptr);
 }
 
-CGestionnaireLigneSpeciale* CColonne::pclGetGestionnaireLigne(int64_t nLigne) {
+CTotalParProcedures* CColonne::pclGetGestionnaireLigne(int64_t nLigne) {
   if (!bLigneGeree(nLigne)) return nullptr;
   const auto n = int32_t(nLigne - ox::kSpecialRowHandledFirst);
   return n < m_tabGestionnaires.nNombre() ? m_tabGestionnaires[n] : nullptr;
@@ -42,13 +29,11 @@ CGestionnaireLigneSpeciale* CColonne::pclGetGestionnaireLigne(int64_t nLigne) {
 void CColonne::AjouteGestionnaireLigne(const wchar_t* pszPremier, const wchar_t* pszDeuxieme,
                                        const wchar_t* pszTroisieme) {
   if (m_tabGestionnaires.nNombre() >= ox::kSpecialRowHandlersMaximum) return;
-  auto* pclGestionnaire = new CGestionnaireLigneSpeciale(this);
-  pclGestionnaire->SetTextes(pszPremier, pszDeuxieme, pszTroisieme);
-  m_tabGestionnaires.Ajoute(pclGestionnaire);
+  m_tabGestionnaires.Ajoute(new CTotalParProcedures(this, pszPremier, pszDeuxieme, pszTroisieme));
 }
 
 void CColonne::EnumereGestionnairesLignes(ox::SpecialRowHandlerVisitor& visiteur) {
-  for (const CGestionnaireLigneSpeciale* pcl : m_tabGestionnaires) {
+  for (const CTotalParProcedures* pcl : m_tabGestionnaires) {
     if (!pcl) {
       visiteur.Gestionnaire(L"", L"", L"");
       continue;
@@ -58,15 +43,15 @@ void CColonne::EnumereGestionnairesLignes(ox::SpecialRowHandlerVisitor& visiteur
 }
 
 void CColonne::EffaceGestionnairesLignes() {
-  CTableau<CGestionnaireLigneSpeciale*> tab = std::move(m_tabGestionnaires);
-  m_tabGestionnaires = CTableau<CGestionnaireLigneSpeciale*>(4);
-  for (CGestionnaireLigneSpeciale* pcl : tab)
+  CTableau<CTotalParProcedures*> tab = std::move(m_tabGestionnaires);
+  m_tabGestionnaires = CTableau<CTotalParProcedures*>(4);
+  for (CTotalParProcedures* pcl : tab)
     if (pcl) pcl->nLibereReference();
 }
 
 void CColonne::EcritGestionnairesLignes(CFluxMemoire& flux) {
   ox::EcritSigne(flux, m_tabGestionnaires.nNombre());
-  for (const CGestionnaireLigneSpeciale* pcl : m_tabGestionnaires) {
+  for (const CTotalParProcedures* pcl : m_tabGestionnaires) {
     ox::EcritSigne(flux, 0);
     // An entry left empty by a handler set for a later row first is written as a handler without procedures, so
     // that the count stays true to the entries.
@@ -80,7 +65,7 @@ void CColonne::LitGestionnairesLignes(CFluxMemoire& flux) {
   const uint32_t n = ox::nLitNombre(flux, kOctetsGestionnaireMin);
   for (uint32_t i = 0; i < n; ++i) {
     ox::nLitMot(flux);  // reserved
-    auto* pclGestionnaire = new CGestionnaireLigneSpeciale(this);
+    auto* pclGestionnaire = new CTotalParProcedures(this);
     m_tabGestionnaires.Ajoute(pclGestionnaire);
     for (int32_t t = 0; t < ox::kSpecialRowHandlerTexts; ++t) ox::LitTexte(flux, pclGestionnaire->sTexte(t));
   }

@@ -130,14 +130,7 @@ void CChampTable::EcritLignesSpeciales(CFluxMemoire& flux) {
   }
 }
 
-void CChampTable::EcritTirerRafraichir(CFluxMemoire& flux) {
-  flux.EcritEntier(ox::kTablePullRecordVersion);
-  ox::BlocEcrit bloc(flux);
-  Ecrit(flux, m_pclParamTirer ? m_pclParamTirer->bGetActif() : 0);
-  CChaine sNom;
-  sNom.Affecte(m_pclParamTirer ? m_pclParamTirer->pszGetNomFenetre() : L"");
-  EcritTexte(flux, sNom);
-}
+void CChampTable::EcritTirerRafraichir(CFluxMemoire& flux) { pclGetParamTirer()->Ecrit(flux); }
 
 // ---- Reading
 
@@ -337,15 +330,4 @@ void CChampTable::LitLignesSpeciales(CFluxMemoire& flux) {
   bloc.Ferme();
 }
 
-void CChampTable::LitTirerRafraichir(CFluxMemoire& flux) {
-  ox::nLitMot(flux);  // the version, not checked
-  ox::BlocLu bloc(flux);
-  bloc.Ouvre();
-  CParamTirerPourRafraichir* pclParam = pclGetParamTirer();
-  pclParam->SetActif(nLit(flux));
-  CChaine sNom;
-  ox::LitTexte(flux, sNom);
-  pclParam->SetNomFenetre(sNom.pszOuVide());
-  // A size word of 0 leaves the reader where its fields ended.
-  if (bloc.nTaille() != 0) bloc.Ferme();
-}
+void CChampTable::LitTirerRafraichir(CFluxMemoire& flux) { pclGetParamTirer()->Lit(flux); }

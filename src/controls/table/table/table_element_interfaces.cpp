@@ -9,7 +9,7 @@
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_container_column.h"
-#include "controls/table/table/table_special_row_handler.h"
+#include "controls/table/table/table_total_procedures.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
 

@@ -192,8 +192,9 @@ void CPeintreTable::DessineLigneDepuis(int64_t nLigne, CContexteDessin& contexte
     const int32_t c = pclTable->nGetColonneAffichee(p);
     if (c < 0 || !pclTable->pclGetColonne(c)->bEstAffichee()) continue;
     // A row with cells selected one by one shows those; any other selected row shows all its cells selected.
-    // TODO(table): a column selected whole shows its cells selected, with the cell selection.
-    const bool bCelluleMarquee = pclCellules && CChampTable::pclGetCelluleTableau(pclCellules, c)->bSelectionnee;
+    // A marked column shows all its cells selected.
+    const bool bCelluleMarquee = (pclCellules && CChampTable::pclGetCelluleTableau(pclCellules, c)->bSelectionnee) ||
+                                 pclTable->bColonneMarquee(c);
     const bool bCelluleSelectionnee = bCelluleMarquee || (bSelectionnee && !bCellulesSelectionnees);
     DessineCellule(contexte, nLigne, p, pclCellules, x, y, h, bCelluleSelectionnee, bSaisieRefusee, bLigneInactive,
                    bSurvolee, bClipFige);

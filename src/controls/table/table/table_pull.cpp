@@ -14,6 +14,8 @@
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_details.h"
 #include "controls/table/table/table_event_answer.h"
+#include "core/streams/memory_stream.h"
+#include "draw/styles/versioned_record.h"
 
 namespace {
 // Sends a notification to the pull window; false without a pull window or a context for it, or when the table
@@ -38,12 +40,31 @@ void CChampTable::SetTirerPourRafraichir(bool bActif) {
   pclGetParamTirer()->SetActif(1);
 }
 
-CParamTirerPourRafraichir* CChampTable::pclGetParamTirer() {
-  if (!m_pclParamTirer) m_pclParamTirer = new CParamTirerPourRafraichir;
+void CParamTirerRafraichir::Ecrit(CFluxMemoire& flux) const {
+  flux.EcritEntier(ox::kTablePullRecordVersion);
+  ox::BlocEcrit bloc(flux);
+  ox::EcritSigne(flux, m_bActif);
+  ox::EcritTexteCompact(flux, m_sNomFenetre);
+}
+
+void CParamTirerRafraichir::Lit(CFluxMemoire& flux) {
+  ox::nLitMot(flux);  // the version, not checked
+  ox::BlocLu bloc(flux);
+  bloc.Ouvre();
+  m_bActif = ox::nLitMotSigne(flux);
+  CChaine sNom;
+  ox::LitTexte(flux, sNom);
+  SetNomFenetre(sNom.pszOuVide());
+  // A size word of 0 leaves the reader where its fields ended.
+  if (bloc.nTaille() != 0) bloc.Ferme();
+}
+
+CParamTirerRafraichir* CChampTable::pclGetParamTirer() {
+  if (!m_pclParamTirer) m_pclParamTirer = new CParamTirerRafraichir;
   return m_pclParamTirer;
 }
 
-bool CChampTable::bTirerPourRafraichirActif() { return m_pclParamTirer && m_pclParamTirer->bGetActif(); }
+bool CChampTable::bTirerPourRafraichirActif() { return m_pclParamTirer && m_pclParamTirer->bActif(); }
 
 bool CChampTable::bGetTireRafraichir(ITireRafraichir** ppclTire) {
   if (!bTirerPourRafraichirActif()) {
@@ -64,7 +85,7 @@ bool CChampTable::bAfficheZoneTirer() {
   if (!m_pclParamTirer || !hGetHwnd()) return false;
   CChaine sNom;
   sNom.Affecte(m_pclParamTirer->pszGetNomFenetre());
-  if (sNom.bVide()) sNom.Affecte(CParamTirerPourRafraichir::pszGetNomFenetreDefaut());
+  if (sNom.bVide()) sNom.Affecte(CParamTirerRafraichir::pszGetNomFenetreDefaut());
   ox::LibereFenInterneHote(std::exchange(m_pclFenetreTirer, nullptr));
   // A window that does not load the first time is asked for once more with the other options.
   CChamp* pclFenetre = ox::pclCreeFenInterneHote(*this, sNom.psz(), ox::kPullWindowOptions, nullptr, nullptr);

@@ -6,6 +6,8 @@
 
 #include "core/strings/wide_string.h"
 
+class CFluxMemoire;
+
 namespace ox {
 // The pull zone's height at 96 dpi when its window asks for none.
 inline constexpr int32_t kPullZoneHeight96 = 69;
@@ -18,13 +20,19 @@ inline constexpr int32_t kPullWindowModeRefreshing = 3;
 
 // The pull-to-refresh settings of a table, which the table owns while the feature is described: whether it is on
 // and the internal window that shows the pull zone (empty for the library's default).
-class CParamTirerPourRafraichir {
+class CParamTirerRafraichir {
  public:
-  int32_t bGetActif() const { return m_bActif; }
-  void SetActif(int32_t bActif) { m_bActif = bActif != 0 ? 1 : 0; }
+  int32_t bActif() const { return m_bActif; }
+  void SetActif(int32_t bActif) { m_bActif = bActif; }
   const wchar_t* pszGetNomFenetre() const { return m_sNomFenetre.pszOuVide(); }
   void SetNomFenetre(const wchar_t* pszNom) { m_sNomFenetre.Affecte(pszNom ? pszNom : L""); }
   static const wchar_t* pszGetNomFenetreDefaut() { return L"FI_PULL_TO_REFRESH"; }
+
+  // The record in the table's description: its version, a block size patched after writing, the enabled word and
+  // the window's name. The reader skips the version and, when the size is not 0, what a later version added after
+  // the fields it knows; a size that the stream cannot hold, or one shorter than the fields, raises 10011.
+  void Ecrit(CFluxMemoire& flux) const;
+  void Lit(CFluxMemoire& flux);
 
  private:
   int32_t m_bActif = 0;

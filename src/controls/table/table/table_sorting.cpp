@@ -301,7 +301,8 @@ void CChampTable::Trie(const int32_t* pnColonnes, const int32_t* pnSens, int32_t
   for (int32_t k = 0; k < nCles; ++k) tri.tabCles.Ajoute(ox::CleTriTable{pnColonnes[k], pnSens[k] ? 1 : 0});
   tri.nPorte = nPorte;
   if (nCles == 1 && bColonneTrieeParTexteAffiche(pnColonnes[0])) tri.nComparaison = kComparaisonTextesAffiches;
-  // TODO(table): the marked cells are cleared (`EffaceMarquesCellules`), with the marked cells.
+  // The marks name cells by row: they would name other cells once the rows move.
+  EffaceMarquesCellules();
   TrieSelon(tri, m_tabLignes.nNombre());
   RetientTri(tri, pnColonnes, pnSens, nCles, nOptions);
   // The break groups are found again in the new order: the rows that the layout put inside a group go, then their

@@ -12,7 +12,7 @@
 #include "controls/base/type_labels.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
-#include "controls/table/table/table_special_row_handler.h"
+#include "controls/table/table/table_total_procedures.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 
@@ -60,8 +60,8 @@ int32_t nEntierEnTete(const CChaine& sTexte) {
 }
 
 // The column's calculation for a special row replaced: the column holds the new one and lets the old one go.
-void RemplaceCalculColonne(CColonne& colonne, int64_t nLigne, CGestionnaireLigneSpeciale* pclCalcul) {
-  CGestionnaireLigneSpeciale* pclAncien = colonne.pclGetGestionnaireLigne(nLigne);
+void RemplaceCalculColonne(CColonne& colonne, int64_t nLigne, CTotalParProcedures* pclCalcul) {
+  CTotalParProcedures* pclAncien = colonne.pclGetGestionnaireLigne(nLigne);
   if (pclAncien == pclCalcul) return;
   colonne.SetGestionnaireLigne(nLigne, pclCalcul);
   if (pclAncien) pclAncien->nLibereReference();  // the column's reference
@@ -146,8 +146,7 @@ void CChampTable::RecalculeTotaux() {
       ligne.pclCellules[c].valeur.Affecte(k == ox::kTotalCount ? compte : total);
     }
   }
-  // TODO(bridge): the kinds that the application calculates run its three procedures over the rows, once the
-  // table can call a procedure of the application by its name.
+  RecalculeTotauxPersonnalises(n);
   if (hGetHwnd()) Invalide(nullptr, 0);
 }
 
@@ -225,8 +224,7 @@ int32_t CChampTable::nAjouteTotalPersonnalise(int32_t nColonne, const wchar_t* p
     return -1;
   }
   const int32_t nGenre = nGetLigneSpeciale(nLigne);
-  auto* pclCalcul = new CGestionnaireLigneSpeciale(pclColonne);
-  pclCalcul->SetTextes(pszProcedureDebut, pszProcedureLigne, pszProcedureFin);
+  auto* pclCalcul = new CTotalParProcedures(pclColonne, pszProcedureDebut, pszProcedureLigne, pszProcedureFin);
   RemplaceCalculColonne(*pclColonne, nLigne, pclCalcul);
   pclCalcul->nLibereReference();  // the column holds it
   m_tabLibellesSpeciaux[nGenre].Affecte(pszLibelle);

@@ -13,7 +13,7 @@
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_column.h"
-#include "controls/table/table/table_special_row_handler.h"
+#include "controls/table/table/table_total_procedures.h"
 #include "core/streams/memory_stream.h"
 #include "draw/styles/versioned_record.h"
 
@@ -48,7 +48,7 @@ class Names : public SpecialRowHandlerVisitor {
 
 TEST_F(ColumnLinkTest, HandlersAreKeptByTheirSpecialRowOnly) {
   EXPECT_EQ(column->pclGetGestionnaireLigne(kSpecialRowHandledFirst), nullptr);
-  auto* handler = new CGestionnaireLigneSpeciale(column);
+  auto* handler = new CTotalParProcedures(column);
   column->SetGestionnaireLigne(kSpecialRowHandledFirst + 2, handler);
   column->SetGestionnaireLigne(kSpecialRowHandledFirst - 1, handler);
   column->SetGestionnaireLigne(kSpecialRowHandledLast + 1, handler);
