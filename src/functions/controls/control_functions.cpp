@@ -11,6 +11,8 @@
 #include "controls/container/internal_window.h"
 #include "controls/container/tab.h"
 #include "controls/container/tab_pane.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
 #include "draw/effects/value_list.h"
 #include "functions/controls/control_cloning.h"
 #include "functions/controls/control_names.h"
@@ -202,9 +204,15 @@ void SupprimeElement(CObjetComposante& appelant, IReferenceChamp* pclReference) 
   CObjet* pclElement = pclReference != nullptr ? pclReference->pclGetElement() : nullptr;
   if (pclElement == nullptr) return;
   // TODO(containers): a pane of a tab control is deleted with its controls once tab controls are built.
-  if (pclElement->pclCommeColonne() != nullptr) {
-    // TODO(table): the table deletes the column at its index and lays itself out again.
-    SignaleErreur(appelant, ox::kErrorNotAvailable, pszOuVide(pclReference->pszGetNom()));
+  if (CObjet* pclObjetColonne = pclElement->pclCommeColonne()) {
+    // A column goes from its table, each row losing its cell; the table lays its columns out again.
+    auto* pclColonne = static_cast<CColonne*>(pclObjetColonne);
+    CChamp* pclProprietaire = pclColonne->pclGetProprietaire();
+    CChampTable* pclTable = pclProprietaire != nullptr ? pclProprietaire->pclGetChampTable() : nullptr;
+    const int32_t nColonne = pclTable != nullptr ? pclTable->nGetIndiceColonne(pclColonne) : -1;
+    if (nColonne < 0 || !pclTable->bSupprimeColonne(nColonne)) return;
+    pclTable->CalculeDefilementHorizontal();
+    if (pclTable->hGetHwnd() != nullptr) pclTable->InvalideTout(0, 0);
     return;
   }
   CChamp* pclChamp = pclElement->pclCommeChamp();
