@@ -882,6 +882,28 @@ TEST_F(TableFunctions, DeletingAColumnByItsReferenceTakesItFromItsTable) {
   EXPECT_EQ(face->nGetNbLignes(), 2);
 }
 
+// A total's action code on a column switches that total on and then off again; the saving codes leave a control
+// that is no window alone; a code of no action, and a total on a control that is no column, are refused.
+TEST_F(TableFunctions, AnActionCodeSwitchesAColumnsTotal) {
+  constexpr int32_t kRunAction = 256, kRunActionToo = 675, kSumAction = 0x7CBC, kSaveWindowAction = 0x7CB5;
+  constexpr uint32_t kReferenceEmpty = 10063;
+  OpenWindow& window = OpenGrid();
+  Fill({L"A\ta\t1", L"B\tb\t2"});
+  ASSERT_FALSE(face->bGetTotauxActifs());
+  EXPECT_FALSE(Call(kRunAction, {ColumnReference(2), Int(kSumAction)}).Failed());
+  EXPECT_TRUE(face->bGetTotauxActifs());
+  EXPECT_FALSE(Call(kRunActionToo, {ColumnReference(2), Int(kSumAction)}).Failed());
+  EXPECT_FALSE(face->bGetTotauxActifs());
+  EXPECT_FALSE(Call(kRunAction, {gridReference, Int(kSaveWindowAction)}).Failed());
+  const Argument go = Argument::Object(ReferenceOf(Face(window[L"Go"].Hwnd())), arg::kControlReference);
+  EXPECT_EQ(Call(kRunAction, {go, Int(kSumAction)}).error.number, kNotAColumn);
+  for (const int32_t code : {5, 0x7C9C, 0x7DA4})
+    EXPECT_EQ(Call(kRunAction, {gridReference, Int(code)}).error.number, kInvalidValue) << code;
+  EXPECT_EQ(Call(kRunAction, {Argument::Object(nullptr, arg::kControlReference), Int(kSumAction)}).error.number,
+            kReferenceEmpty);
+  EXPECT_FALSE(face->bGetTotauxActifs());
+}
+
 TEST_F(TableFunctions, AColumnsPlaceIsReadAndChangedAndTheSortReadAsText) {
   constexpr int32_t kColumnPlace = 124, kMoveColumn = 147, kCurrentSort = 220;
   OpenGrid();

@@ -312,11 +312,26 @@ constexpr DescSyntaxe k236[] = {Syntaxe<Fonction::kDeleteControl, SupprimeElemen
 constexpr DescSyntaxe k734[] = {Syntaxe<Fonction::kDeleteControlTwin, SupprimeElement, kRien, kReference>()};
 constexpr DescSyntaxe k262[] = {
     SyntaxeVariable<Fonction::kChangeInternalWindow, ChangeFenetreInterne, kRien, kDesignation, kMotFenetre>()};
+// TODO(hosted): a XAML control (types 36 to 38, error 10159 with its name and kind for another control) writes and
+// reads a property of one of its elements, and attaches a procedure to an element's event (errors 10160 to 10162
+// and 10064), once XAML controls are built.
+using ox::fn::SyntaxeNonDisponible;
+constexpr uint32_t kTexteValeur = ox::arg::kTextValue, kValeur = ox::arg::kTypedValue, kProcedure = ox::arg::kProcedure;
+constexpr DescSyntaxe k312[] = {
+    SyntaxeNonDisponible<Fonction::kXamlProperty, kRien, kDesignation, kTexteValeur, kTexteValeur, kValeur>(),
+    SyntaxeNonDisponible<Fonction::kXamlProperty, kValeur, kDesignation, kTexteValeur, kTexteValeur>()};
+constexpr DescSyntaxe k314[] = {
+    SyntaxeNonDisponible<Fonction::kXamlEvent, kRien, kDesignation, kTexteValeur, kProcedure>(),
+    SyntaxeNonDisponible<Fonction::kXamlEvent, kRien, kDesignation, kTexteValeur, kTexteValeur, kProcedure>()};
 
 constexpr ox::fn::LigneFonction kLignes[] = {
-    ox::fn::Ligne(Fonction::kCloneControl, k197),         ox::fn::Ligne(Fonction::kDeleteControl, k236),
-    ox::fn::Ligne(Fonction::kChangeInternalWindow, k262), ox::fn::Ligne(Fonction::kCreateControl, k564),
+    ox::fn::Ligne(Fonction::kCloneControl, k197),
+    ox::fn::Ligne(Fonction::kDeleteControl, k236),
+    ox::fn::Ligne(Fonction::kChangeInternalWindow, k262),
+    ox::fn::Ligne(Fonction::kCreateControl, k564),
     ox::fn::Ligne(Fonction::kDeleteControlTwin, k734),
+    ox::fn::Ligne(Fonction::kXamlProperty, k312),
+    ox::fn::Ligne(Fonction::kXamlEvent, k314),
 };
 
 }  // namespace
