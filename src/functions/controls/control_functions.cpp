@@ -13,6 +13,7 @@
 #include "controls/container/tab_pane.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "core/objects/reference_snapshot.h"
 #include "draw/effects/value_list.h"
 #include "functions/controls/control_cloning.h"
 #include "functions/controls/control_names.h"
@@ -199,7 +200,19 @@ IReferenceChamp* pclCree6(CObjetComposante& a, OXMOT n, int32_t t, int32_t x, in
   return pclCreeChampSyntaxe(a, n, t, x, y, w, h, e);
 }
 
-// 236 and 734: deletes a control (a window, or anything else, is left as it is).
+// The controls of a container control leave their window, the controls of inner containers first.
+void SupprimeControlesConteneur(CChamp& champ) {
+  CConteneurChamps* pclConteneur = champ.pclGetConteneurEnfants();
+  if (pclConteneur == nullptr) return;
+  ox::ReferenceSnapshot<CChamp> enfants;
+  for (int32_t i = 0; i < pclConteneur->nGetNbChamps(); ++i) enfants.Add(pclConteneur->pclGetChamp(i));
+  for (CChamp* pclEnfant : enfants) {
+    SupprimeControlesConteneur(*pclEnfant);
+    if (CFenetre* pclFenetre = pclEnfant->pclGetFenetreMere()) pclFenetre->OnChampSupprime(pclEnfant);
+  }
+}
+
+// 236 and 734: deletes a control, a container with its controls (a window, or anything else, is left as it is).
 void SupprimeElement(CObjetComposante& appelant, IReferenceChamp* pclReference) {
   CObjet* pclElement = pclReference != nullptr ? pclReference->pclGetElement() : nullptr;
   if (pclElement == nullptr) return;
@@ -224,6 +237,7 @@ void SupprimeElement(CObjetComposante& appelant, IReferenceChamp* pclReference) 
   if (pclGetChampCourant(appelant, ox::fn::kChampSeul) == pclChamp) {
     if (IMachineVirtuelle* pclVM = appelant.pclGetVM()) pclVM->InterromptTraitement(ox::kInterruptEventCode);
   }
+  SupprimeControlesConteneur(*pclChamp);
   pclFenetre->OnChampSupprime(pclChamp);
 }
 
