@@ -36,6 +36,25 @@ RECT ScreenRect(HWND hwnd) {
   return rect;
 }
 
+// The first window under a window, at any depth, whose caption is the text; null when none.
+struct CaptionSearch {
+  const wchar_t* caption;
+  HWND found;
+};
+BOOL CALLBACK MatchCaption(HWND hwnd, LPARAM search) {
+  auto* s = reinterpret_cast<CaptionSearch*>(search);
+  wchar_t text[64] = {};
+  GetWindowTextW(hwnd, text, 64);
+  if (wcscmp(text, s->caption) != 0) return TRUE;
+  s->found = hwnd;
+  return FALSE;
+}
+HWND DescendantCaptioned(HWND parent, const wchar_t* caption) {
+  CaptionSearch search{caption, nullptr};
+  EnumChildWindows(parent, &MatchCaption, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
 class ControlFunctions : public RunningCodeTest {
  protected:
   OpenWindow& OpenOrders() {
@@ -281,7 +300,6 @@ TEST_F(ControlFunctions, DeletingRemovesCopiesAndCreatedControlsAndLeavesWindows
   EXPECT_TRUE(IsWindow(window[L"Print"].Hwnd()));
 }
 
-// A control deleted by its own code: the VM is first told to end that code (request 12), then the control goes.
 // An end of a line moved near an edge makes the shape grow past it; moved out on the left, the shape also moves
 // and the other end keeps its place in the window. Another figure, or another control, is refused.
 TEST_F(ControlFunctions, AnEndOfALineMovedToAPointKeepsInsideTheShape) {
@@ -340,6 +358,22 @@ TEST_F(ControlFunctions, AnEndOfALineMovedToAPointKeepsInsideTheShape) {
   EXPECT_EQ(shape.Text(Property::kValue), L"1,5,30,113,30,1,0,0,0");
 }
 
+// A container goes with the controls inside it: their windows close and its name is free again.
+TEST_F(ControlFunctions, DeletingAContainerDeletesTheControlsInIt) {
+  Control area = Container(L"Area").At(16, 16, 200, 120);
+  area.Own<ContainerPart>().Add(Button(L"Inside").Caption(L"Inside").At(8, 8, 80, 24));
+  OpenWindow& window = Open(Window(L"Boxes").Size(320, 200).Add(std::move(area)));
+  RunIn(window.Hwnd());
+  const HWND inside = DescendantCaptioned(window.Hwnd(), L"Inside");
+  ASSERT_TRUE(IsWindow(inside));
+  EXPECT_FALSE(functions->Call(kDelete, {Reference(ReferenceOf(Face(window[L"Area"].Hwnd())))}).Failed());
+  ox::test::PumpPending();
+  EXPECT_FALSE(IsWindow(inside));
+  EXPECT_NE(Keep(functions->Call(kCreate, {Name(L"Area"), Argument::Integer(kButtonType)})), nullptr);
+  EXPECT_TRUE(window.IsOpen());
+}
+
+// A control deleted by its own code: the VM is first told to end that code (request 12), then the control goes.
 TEST_F(ControlFunctions, DeletingTheControlWhoseCodeRunsEndsThatCodeFirst) {
   OpenWindow& window = OpenOrders();
   const HWND print = window[L"Print"].Hwnd();

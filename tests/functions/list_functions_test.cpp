@@ -299,6 +299,22 @@ TEST_F(ListFunctions, ABoundListRefusesRowsGivenByProgram) {
   }
 }
 
+// Only a bound list has an element behind a selected row to make current: memory rows are refused, and so is a rank
+// beyond the selected rows or a control that is no list.
+TEST_F(ListFunctions, MakingASelectedRowCurrentInTheBindingNeedsABoundList) {
+  constexpr int32_t kActivateSelected = 258;
+  constexpr uint32_t kNoSuchSelectedRow = 10140;
+  OpenWindow& window = OpenTowns();
+  ASSERT_FALSE(Call(kSelect, {towns, Int(2)}).Failed());
+  const Argument list = Designation(window, L"Towns");
+  EXPECT_EQ(Call(kActivateSelected, {list, Int(1)}).error.number, kBoundRefused);
+  EXPECT_EQ(Call(kActivateSelected, {Designation(window, L"Go"), Int(1)}).error.number, kControlNotFound);
+  window[L"Towns"].Set(Property::kMemoryContent, 0);
+  // One row stays selected.
+  for (const int32_t rank : {0, 2, -1})
+    EXPECT_EQ(Call(kActivateSelected, {list, Int(rank)}).error.number, kNoSuchSelectedRow) << rank;
+}
+
 TEST_F(ListFunctions, AReferenceToAnotherControlIsNoList) {
   OpenWindow& window = OpenTowns();
   const Argument button = Reference(window, L"Go");

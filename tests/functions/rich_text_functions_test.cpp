@@ -135,6 +135,25 @@ TEST_F(RichTextFunctions, ReplacingInsertingAndAppending) {
   EXPECT_NE(replaced.text.find(L"aXc"), std::wstring::npos) << replaced.text;
 }
 
+// A source text that names a rich edit of the running window takes the text itself and the answer is empty; an
+// empty source answers the text alone.
+TEST_F(RichTextFunctions, ASourceThatNamesAnEditIsThatEdit) {
+  RunIn(window->Hwnd());
+  const auto appended = functions->Call(kAppend, {Argument::Text(L"Letter"), Argument::Text(L" now")});
+  EXPECT_FALSE(appended.Failed());
+  EXPECT_EQ(appended.text, L"");
+  const auto inserted =
+      functions->Call(kInsert, {Argument::Text(L"Letter"), Argument::Text(L"Dear "), Argument::Integer(1)});
+  EXPECT_EQ(inserted.text, L"");
+  EXPECT_EQ(WindowText(Letter().Hwnd()).substr(0, 24), L"Dear plain bold end now");
+  // Not a name: a text with a line feed, and an empty one.
+  const auto content = functions->Call(kAppend, {Argument::Text(L"Letter\n"), Argument::Text(L"!")});
+  EXPECT_NE(content.text, L"");
+  EXPECT_EQ(functions->Call(kPlainText, {Argument::Text(content.text)}).value.text.substr(0, 6), L"Letter");
+  const auto empty = functions->Call(kAppend, {Argument::Text(L""), Argument::Text(L"only")});
+  EXPECT_EQ(functions->Call(kPlainText, {Argument::Text(empty.text)}).value.text, L"only");
+}
+
 TEST_F(RichTextFunctions, AFileIsLoadedIntoTheEdit) {
   wchar_t folder[MAX_PATH] = {};
   GetTempPathW(MAX_PATH, folder);

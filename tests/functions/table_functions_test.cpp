@@ -306,6 +306,12 @@ TEST_F(TableFunctions, APositionAndSelectionTextIsReadAndAppliedAgain) {
   EXPECT_EQ(Call(kListSelectedCount, {gridReference}).integer, 2);
   EXPECT_EQ(Call(kListSelection, {gridReference, Int(1)}).integer, 2);
   EXPECT_EQ(Call(kPositionSelection, {button}).error.number, kWrongType);
+  // An empty text is no text: each restores what the table kept, with the same answer and the same selection.
+  const CallResult kept = Call(kApplyPositionSelection, {grid});
+  const int64_t keptSelected = Call(kListSelectedCount, {gridReference}).integer;
+  const CallResult empty = Call(kApplyPositionSelection, {grid, Word(L"")});
+  EXPECT_EQ(empty.error.number, kept.error.number);
+  EXPECT_EQ(Call(kListSelectedCount, {gridReference}).integer, keptSelected);
 }
 
 // The mode set at run time: crossing between a multiple selection and another mode empties the selection.
@@ -860,6 +866,42 @@ TEST_F(TableBreakFunctions, AZoneGivesWhereItsGroupBeginsOrEnds) {
     EXPECT_EQ(refused.error.number, kNotABreakElement) << number;
     EXPECT_EQ(refused.integer, 0) << number;
   }
+}
+
+// A column deleted through its reference leaves its table, every row keeping its other cells.
+TEST_F(TableFunctions, DeletingAColumnByItsReferenceTakesItFromItsTable) {
+  constexpr int32_t kDeleteControl = 236;
+  OpenGrid();
+  Fill({L"A\tParis\t1", L"B\tRome\t2"});
+  EXPECT_FALSE(Call(kDeleteControl, {ColumnReference(1)}).Failed());
+  ox::test::PumpPending();
+  ASSERT_EQ(face->nGetNbColonnes(), 2);
+  EXPECT_EQ(Cell(0, 0), L"A");
+  EXPECT_EQ(Cell(0, 1), L"1");
+  EXPECT_EQ(Cell(1, 1), L"2");
+  EXPECT_EQ(face->nGetNbLignes(), 2);
+}
+
+// A total's action code on a column switches that total on and then off again; the saving codes leave a control
+// that is no window alone; a code of no action, and a total on a control that is no column, are refused.
+TEST_F(TableFunctions, AnActionCodeSwitchesAColumnsTotal) {
+  constexpr int32_t kRunAction = 256, kRunActionToo = 675, kSumAction = 0x7CBC, kSaveWindowAction = 0x7CB5;
+  constexpr uint32_t kReferenceEmpty = 10063;
+  OpenWindow& window = OpenGrid();
+  Fill({L"A\ta\t1", L"B\tb\t2"});
+  ASSERT_FALSE(face->bGetTotauxActifs());
+  EXPECT_FALSE(Call(kRunAction, {ColumnReference(2), Int(kSumAction)}).Failed());
+  EXPECT_TRUE(face->bGetTotauxActifs());
+  EXPECT_FALSE(Call(kRunActionToo, {ColumnReference(2), Int(kSumAction)}).Failed());
+  EXPECT_FALSE(face->bGetTotauxActifs());
+  EXPECT_FALSE(Call(kRunAction, {gridReference, Int(kSaveWindowAction)}).Failed());
+  const Argument go = Argument::Object(ReferenceOf(Face(window[L"Go"].Hwnd())), arg::kControlReference);
+  EXPECT_EQ(Call(kRunAction, {go, Int(kSumAction)}).error.number, kNotAColumn);
+  for (const int32_t code : {5, 0x7C9C, 0x7DA4})
+    EXPECT_EQ(Call(kRunAction, {gridReference, Int(code)}).error.number, kInvalidValue) << code;
+  EXPECT_EQ(Call(kRunAction, {Argument::Object(nullptr, arg::kControlReference), Int(kSumAction)}).error.number,
+            kReferenceEmpty);
+  EXPECT_FALSE(face->bGetTotauxActifs());
 }
 
 TEST_F(TableFunctions, AColumnsPlaceIsReadAndChangedAndTheSortReadAsText) {

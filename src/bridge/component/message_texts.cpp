@@ -48,7 +48,9 @@ const MessageText kMessageTexts[] = {
     {20039, "The control is bound to no data source."},
     {20040, "The system refused the timer: %1"},
     {20042, "The value \"%1\" is not valid."},
-    {20043, "The rows of \"%1\" (%2) come from its data binding and cannot be changed by program."},
+    {20043,
+     "The rows of \"%1\" (%2) are not of the kind that the function works on: a data binding's rows cannot be "
+     "changed by program, and rows held in memory have no bound element."},
     {20049, "The display option \"%1\" is unknown."},
     {20050, "\"%1\" (%2) is filled from no data source."},
     {20054, "The argument number %1 is not a number."},
@@ -81,6 +83,7 @@ const MessageText kMessageTexts[] = {
     {20130, "A branch cannot go into itself or into one of its own branches."},
     {20131, "An item of that caption already exists at the destination."},
     {20132, "\"%1\" is not a tree view."},
+    {20140, "There is no selected row %1."},
     {20141, "The next child of \"%1\" in \"%2\" was asked before its first child."},
     {20143, "\"%1\" is an internal window, not a window."},
     {20151, "\"%1\" (%2) is not the header or the footer of a break."},

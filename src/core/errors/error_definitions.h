@@ -184,6 +184,7 @@ enum ErrorNumber : uint32_t {
   kErrorListWithoutSource = 10050,      // %1 control name, %2 kind text
   kErrorArgumentNotNumeric = 10054,     // %1 the argument's position
   kErrorListWithoutImages = 10126,      // %1 reference name
+  kErrorNoSuchSelectedRow = 10140,      // %1 the 1-based rank among the selected rows
   kErrorRowAtPointRefused = 10153,      // %1 control name, %2 kind text
   kErrorNotInRow = 10154,               // %1 control name: a property that a control in one row has not
   kErrorDisplayTooNested = 10207,       // %1 the text naming the calling code

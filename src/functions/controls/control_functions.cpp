@@ -11,6 +11,9 @@
 #include "controls/container/internal_window.h"
 #include "controls/container/tab.h"
 #include "controls/container/tab_pane.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+#include "core/objects/reference_snapshot.h"
 #include "draw/effects/value_list.h"
 #include "functions/controls/control_cloning.h"
 #include "functions/controls/control_names.h"
@@ -197,14 +200,32 @@ IReferenceChamp* pclCree6(CObjetComposante& a, OXMOT n, int32_t t, int32_t x, in
   return pclCreeChampSyntaxe(a, n, t, x, y, w, h, e);
 }
 
-// 236 and 734: deletes a control (a window, or anything else, is left as it is).
+// The controls of a container control leave their window, the controls of inner containers first.
+void SupprimeControlesConteneur(CChamp& champ) {
+  CConteneurChamps* pclConteneur = champ.pclGetConteneurEnfants();
+  if (pclConteneur == nullptr) return;
+  ox::ReferenceSnapshot<CChamp> enfants;
+  for (int32_t i = 0; i < pclConteneur->nGetNbChamps(); ++i) enfants.Add(pclConteneur->pclGetChamp(i));
+  for (CChamp* pclEnfant : enfants) {
+    SupprimeControlesConteneur(*pclEnfant);
+    if (CFenetre* pclFenetre = pclEnfant->pclGetFenetreMere()) pclFenetre->OnChampSupprime(pclEnfant);
+  }
+}
+
+// 236 and 734: deletes a control, a container with its controls (a window, or anything else, is left as it is).
 void SupprimeElement(CObjetComposante& appelant, IReferenceChamp* pclReference) {
   CObjet* pclElement = pclReference != nullptr ? pclReference->pclGetElement() : nullptr;
   if (pclElement == nullptr) return;
   // TODO(containers): a pane of a tab control is deleted with its controls once tab controls are built.
-  if (pclElement->pclCommeColonne() != nullptr) {
-    // TODO(table): the table deletes the column at its index and lays itself out again.
-    SignaleErreur(appelant, ox::kErrorNotAvailable, pszOuVide(pclReference->pszGetNom()));
+  if (CObjet* pclObjetColonne = pclElement->pclCommeColonne()) {
+    // A column goes from its table, each row losing its cell; the table lays its columns out again.
+    auto* pclColonne = static_cast<CColonne*>(pclObjetColonne);
+    CChamp* pclProprietaire = pclColonne->pclGetProprietaire();
+    CChampTable* pclTable = pclProprietaire != nullptr ? pclProprietaire->pclGetChampTable() : nullptr;
+    const int32_t nColonne = pclTable != nullptr ? pclTable->nGetIndiceColonne(pclColonne) : -1;
+    if (nColonne < 0 || !pclTable->bSupprimeColonne(nColonne)) return;
+    pclTable->CalculeDefilementHorizontal();
+    if (pclTable->hGetHwnd() != nullptr) pclTable->InvalideTout(0, 0);
     return;
   }
   CChamp* pclChamp = pclElement->pclCommeChamp();
@@ -216,6 +237,7 @@ void SupprimeElement(CObjetComposante& appelant, IReferenceChamp* pclReference) 
   if (pclGetChampCourant(appelant, ox::fn::kChampSeul) == pclChamp) {
     if (IMachineVirtuelle* pclVM = appelant.pclGetVM()) pclVM->InterromptTraitement(ox::kInterruptEventCode);
   }
+  SupprimeControlesConteneur(*pclChamp);
   pclFenetre->OnChampSupprime(pclChamp);
 }
 
@@ -304,11 +326,26 @@ constexpr DescSyntaxe k236[] = {Syntaxe<Fonction::kDeleteControl, SupprimeElemen
 constexpr DescSyntaxe k734[] = {Syntaxe<Fonction::kDeleteControlTwin, SupprimeElement, kRien, kReference>()};
 constexpr DescSyntaxe k262[] = {
     SyntaxeVariable<Fonction::kChangeInternalWindow, ChangeFenetreInterne, kRien, kDesignation, kMotFenetre>()};
+// TODO(hosted): a XAML control (types 36 to 38, error 10159 with its name and kind for another control) writes and
+// reads a property of one of its elements, and attaches a procedure to an element's event (errors 10160 to 10162
+// and 10064), once XAML controls are built.
+using ox::fn::SyntaxeNonDisponible;
+constexpr uint32_t kTexteValeur = ox::arg::kTextValue, kValeur = ox::arg::kTypedValue, kProcedure = ox::arg::kProcedure;
+constexpr DescSyntaxe k312[] = {
+    SyntaxeNonDisponible<Fonction::kXamlProperty, kRien, kDesignation, kTexteValeur, kTexteValeur, kValeur>(),
+    SyntaxeNonDisponible<Fonction::kXamlProperty, kValeur, kDesignation, kTexteValeur, kTexteValeur>()};
+constexpr DescSyntaxe k314[] = {
+    SyntaxeNonDisponible<Fonction::kXamlEvent, kRien, kDesignation, kTexteValeur, kProcedure>(),
+    SyntaxeNonDisponible<Fonction::kXamlEvent, kRien, kDesignation, kTexteValeur, kTexteValeur, kProcedure>()};
 
 constexpr ox::fn::LigneFonction kLignes[] = {
-    ox::fn::Ligne(Fonction::kCloneControl, k197),         ox::fn::Ligne(Fonction::kDeleteControl, k236),
-    ox::fn::Ligne(Fonction::kChangeInternalWindow, k262), ox::fn::Ligne(Fonction::kCreateControl, k564),
+    ox::fn::Ligne(Fonction::kCloneControl, k197),
+    ox::fn::Ligne(Fonction::kDeleteControl, k236),
+    ox::fn::Ligne(Fonction::kChangeInternalWindow, k262),
+    ox::fn::Ligne(Fonction::kCreateControl, k564),
     ox::fn::Ligne(Fonction::kDeleteControlTwin, k734),
+    ox::fn::Ligne(Fonction::kXamlProperty, k312),
+    ox::fn::Ligne(Fonction::kXamlEvent, k314),
 };
 
 }  // namespace

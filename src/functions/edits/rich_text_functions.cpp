@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "bridge/component/component_object.h"
 #include "bridge/lifecycle/process_lifecycle.h"
@@ -27,6 +28,7 @@
 #include "core/errors/error.h"
 #include "core/strings/wide_string.h"
 #include "draw/services/module_buffer.h"
+#include "functions/controls/control_names.h"
 #include "functions/frame/adapters.h"
 #include "functions/frame/call_frame.h"
 #include "functions/frame/families.h"
@@ -554,8 +556,24 @@ void AjouteRTF(CObjetComposante& appelant, IReferenceChamp* pclReference, const 
   if (CChampSaisie* pclSaisie = pclGetSaisieRTF(appelant, pclReference)) Insere(*pclSaisie, pszTexte, -1);
 }
 
-void sInsereTexteRTF(CObjetComposante&, CChaineVM& resultat, const wchar_t* pszContenu, const wchar_t* pszTexte,
-                     int32_t nPosition) {
+// The rich-text edit that a source text names as the running code sees it: a name is not empty, is shorter than
+// 128 characters and holds no line feed. Null for any other text, which is content.
+CChampSaisie* pclSaisieNommee(CObjetComposante& appelant, const wchar_t* pszSource) {
+  constexpr size_t kLongueurNomMax = 128;
+  const std::wstring_view source = pszSource != nullptr ? pszSource : L"";
+  if (source.empty() || source.size() >= kLongueurNomMax || source.find(L'\n') != std::wstring_view::npos)
+    return nullptr;
+  CObjet* pclObjet = pclObjetDesigne(appelant, pszSource);
+  return pclSaisieRTFDe(pclObjet != nullptr ? pclObjet->pclGetChamp() : nullptr);
+}
+
+void sInsereTexteRTF(CObjetComposante& appelant, CChaineVM& resultat, const wchar_t* pszContenu,
+                     const wchar_t* pszTexte, int32_t nPosition) {
+  // A source that names an edit gets the text, and the answer is empty.
+  if (CChampSaisie* pclSaisie = pclSaisieNommee(appelant, pszContenu)) {
+    Insere(*pclSaisie, pszTexte, nPosition < 0 ? -1 : nDepuisUn(nPosition));
+    return SetChaineVM(resultat, L"");
+  }
   SaisieRTFCachee cachee(pszContenu);
   CChampSaisie* pclSaisie = cachee.pclGetSaisie();
   if (!pclSaisie) return SetChaineVM(resultat, L"");

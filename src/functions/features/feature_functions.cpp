@@ -1,8 +1,11 @@
-// The language function that forbids a numbered feature (an automatic feature, a menu option or a behaviour) for
-// one object or for the whole application. Each number belongs to the object that holds the feature: a table-like
-// control, an edit control, any ordinary control, or the window.
+// The language functions that run an automatic feature's action on an object, and that forbid a numbered feature
+// (an automatic feature, a menu option or a behaviour) for one object or for the whole application. Each number
+// belongs to the object that holds the feature: a table-like control, an edit control, any ordinary control, or the
+// window.
 #include <ox220obj/control_reference.h>
 #include <ox220obj/vm_runtime.h>
+
+#include <windows.h>
 
 #include <algorithm>
 #include <initializer_list>
@@ -10,10 +13,17 @@
 #include "controls/base/automatic_features.h"
 #include "controls/base/control.h"
 #include "controls/base/control_type.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+#include "core/errors/error_definitions.h"
+#include "core/objects/reference_snapshot.h"
 #include "functions/frame/adapters.h"
 #include "functions/frame/call_frame.h"
 #include "functions/frame/families.h"
 #include "windows/window/window.h"
+#include "windows/window/window_focus.h"
+#include "windows/window/window_links.h"
+#include "windows/window/window_opening.h"
 #include "windows/window/window_remembered.h"
 
 namespace {
@@ -185,6 +195,96 @@ void InterditFonctionnaliteApplication(CObjetComposante& appelant, int32_t n) {
   bInterditFonctionnaliteGlobale(n, nullptr);
 }
 
+// ---- Running an automatic feature's action (256 and 675)
+
+// The action codes that the function runs itself; the others of the range go to the control as its menu's commands.
+constexpr int32_t kActionSauveFenetre = 0x7CB5, kActionSauveChamps = 0x7CB6, kActionRestaure = 0x7CBA;
+constexpr int32_t kPremiereAction = 0x7C9D, kDerniereAction = 0x7DA3;
+// The saving exclusion that leaves the controls' configurations out.
+constexpr int32_t kExclutConfigurations = 0x2;
+
+// A window's saving is suspended while it is captured, before its opening was handled and in design mode: its own
+// save does nothing then either.
+bool bSauvegardeSuspendue(CFenetre& fenetre) {
+  return fenetre.Ouverture().bCaptureEnCours || !fenetre.Ouverture().bOuvertureTraitee ||
+         fenetre.Liens().bFenetreMarquee;
+}
+
+// A window's controls, in its control order, save their layout and their configuration.
+void SauveChampsFenetre(CFenetre& fenetre) {
+  if ((fenetre.Memorisation().nExclusionsMemorisation & kExclutConfigurations) || bSauvegardeSuspendue(fenetre)) return;
+  fenetre.SauveEtatChamps();
+}
+
+// A named window's controls read their remembered-value choice again, then restore what they saved.
+void RestaureChampsFenetre(CFenetre& fenetre) {
+  if (pszOuVide(fenetre.pszGetNom())[0] == L'\0') return;
+  CVisiteurLitMemoriserValeur lecture;
+  fenetre.ParcourtValeursMemorisees(lecture);
+  ox::ReferenceSnapshot<CChamp> champs(fenetre.FocusFenetre().lstChamps);
+  for (CChamp* pclChamp : champs) pclChamp->RestaureEtatMemorise();
+}
+
+// A total of a table column switched: on when the column does not show it, off otherwise; 10035 for an object that
+// is no table column.
+void BasculeTotalColonne(CObjetComposante& appelant, CObjet& element, int32_t nGenre) {
+  auto* pclColonne = static_cast<CColonne*>(element.pclCommeColonne());
+  CChamp* pclProprietaire = pclColonne != nullptr ? pclColonne->pclGetProprietaire() : nullptr;
+  CChampTable* pclTable = pclProprietaire != nullptr ? pclProprietaire->pclGetChampTable() : nullptr;
+  const int32_t nColonne = pclTable != nullptr ? pclTable->nGetIndiceColonne(pclColonne) : -1;
+  if (nColonne < 0) {
+    CChaine sGenre;
+    SignaleErreur(appelant, ox::kErrorNotAColumn, pszOuVide(element.pszGetNom()),
+                  element.sGetTexteHote(sGenre).pszOuVide());
+    return;
+  }
+  pclTable->ActiveTotal(nColonne, nGenre, !pclColonne->bOptionLigneSpeciale(nGenre));
+}
+
+// 256 and 675: the action of an automatic feature's code, on the object of a reference, as its menu would run it.
+void ExecuteActionXev(CObjetComposante& appelant, IReferenceChamp* pclReference, int32_t nCode) {
+  CObjet* pclElement = pclReference != nullptr ? pclReference->pclGetElement() : nullptr;
+  if (pclElement == nullptr) {
+    SignaleErreur(appelant, ox::kErrorReferenceEmpty,
+                  pszOuVide(pclReference != nullptr ? pclReference->pszGetNom() : nullptr), L"?");
+    return;
+  }
+  // TODO(bridge): the VM processes its pending work first, once its interface names that request.
+  CChamp* pclChamp = pclElement->pclCommeChamp();
+  CFenetre* pclFenetre =
+      pclChamp != nullptr && pclChamp->nGetType() == kTypeFenetre ? dynamic_cast<CFenetre*>(pclChamp) : nullptr;
+  switch (nCode) {
+    case kActionSauveFenetre:
+      // Other controls ignore the saving codes.
+      if (pclFenetre != nullptr) pclFenetre->SauveTaillePosition(true);
+      return;
+    case kActionSauveChamps:
+      if (pclFenetre != nullptr) SauveChampsFenetre(*pclFenetre);
+      return;
+    case kActionRestaure:
+      // No window here has a host that restores its state: a named window's controls restore theirs.
+      if (pclFenetre != nullptr) RestaureChampsFenetre(*pclFenetre);
+      return;
+    default:
+      break;
+  }
+  if (const int32_t nGenre = ox::nGetGenreTotalCommande(nCode); nGenre >= 0) {
+    BasculeTotalColonne(appelant, *pclElement, nGenre);
+    return;
+  }
+  if (nCode < kPremiereAction || nCode > kDerniereAction || GetEnsembleFonctionnalite(nCode)->bVide()) {
+    ErreurNumero(appelant, nCode);
+    return;
+  }
+  // The window that runs the control's automatic features takes the code as a command of its menu: a column's is
+  // its table's.
+  CChamp* pclCible = pclChamp;
+  if (CObjet* pclColonne = pclElement->pclCommeColonne())
+    pclCible = static_cast<CColonne*>(pclColonne)->pclGetProprietaire();
+  if (pclCible != nullptr && pclCible->hGetHwnd() != nullptr)
+    SendMessageW(pclCible->hGetHwnd(), WM_COMMAND, static_cast<WPARAM>(nCode), 0);
+}
+
 // ---- The table
 
 using ox::fn::Syntaxe;
@@ -195,13 +295,20 @@ constexpr DescSyntaxe k260[] = {
     Syntaxe<Fonction::kForbidFeature, InterditFonctionnalite, kRien, kControlReference, kOptionalInteger>(),
     Syntaxe<Fonction::kForbidFeature, InterditFonctionnaliteApplication, kRien, kEntier>()};
 
+constexpr DescSyntaxe k256[] = {
+    Syntaxe<Fonction::kRunFeatureAction, ExecuteActionXev, kRien, kControlReference, kEntier>()};
+constexpr DescSyntaxe k675[] = {
+    Syntaxe<Fonction::kRunFeatureActionAlias, ExecuteActionXev, kRien, kControlReference, kEntier>()};
+
 constexpr ox::fn::LigneFonction kLignes[] = {
+    ox::fn::Ligne(Fonction::kRunFeatureAction, k256),
     ox::fn::Ligne(Fonction::kForbidFeature, k260),
     ox::fn::Ligne(Fonction::kForbidFeatureAlias, k260),
+    ox::fn::Ligne(Fonction::kRunFeatureActionAlias, k675),
 };
 
 }  // namespace
 
 namespace ox::fn {
-extern const Famille kFamilleFonctionnalites = {"forbidden features", kLignes};
+extern const Famille kFamilleFonctionnalites = {"automatic features", kLignes};
 }  // namespace ox::fn

@@ -43,7 +43,8 @@ extern const Famille kFamilleBalises;
 extern const Famille kFamilleAffichage;
 // The keyboard focus given to a control, a column or a window (functions/focus).
 extern const Famille kFamilleFocus;
-// Numbered features forbidden for an object or the application (functions/features).
+// Actions of the automatic features run on an object, and numbered features forbidden for an object or the
+// application (functions/features).
 extern const Famille kFamilleFonctionnalites;
 // The focused control, a window's current control, an object's parent and a control's pane (functions/controls).
 extern const Famille kFamilleDesignations;

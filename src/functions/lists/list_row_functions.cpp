@@ -312,6 +312,33 @@ void SupprimeToutListeBalises(CObjetComposante& appelant, IReferenceChamp* pclRe
   }
   SignaleControleNonDisponible(appelant);
 }
+// 258: the n-th selected row (from 1) of a list that its data binding fills becomes the binding's current element,
+// written to the bound object. A list of memory rows has no element behind its rows: error 10043.
+void ListeActiveSelection(CObjetComposante& appelant, CObjet* pclObjet, int32_t n) {
+  CChamp* pclChamp = pclChampListeDeDesignation(pclObjet);
+  if (pclChamp == nullptr) {
+    CChamp* pclAutre = pclChampDesigne(pclObjet);
+    SignaleErreur(appelant, kErrorControlNotFound, pclAutre != nullptr ? pszOuVide(pclAutre->pszGetNom()) : L"");
+    return;
+  }
+  CChampListe* pclListe = pclListeDeChamp(*pclChamp);
+  if (pclListe == nullptr) {
+    SignaleControleNonDisponible(appelant);
+    return;
+  }
+  if (pclListe->nGetModeContenu() == kListRowsInMemory) {
+    CChaine sGenre;
+    SignaleErreur(appelant, kErrorBoundListRefused, pszOuVide(pclChamp->pszGetNom()),
+                  pclChamp->sGetTexteHote(sGenre).pszOuVide());
+    return;
+  }
+  if (n < 1 || n > pclListe->m_lstSelection.nNombre()) {
+    SignaleErreur(appelant, kErrorNoSuchSelectedRow, n);
+    return;
+  }
+  pclListe->m_clLiaison.bPositionneSurLigne(pclListe->nGetLigneSelectionnee(n - 1));
+}
+
 void SupprimeToutListe(CObjetComposante& appelant, IReferenceChamp* pclReference) {
   SupprimeToutListeBalises(appelant, pclReference, false);
 }
@@ -639,6 +666,9 @@ constexpr DescSyntaxe k198[] = {
     Syntaxe<Fonction::kListFillFromSource, RemplitListeSource3, kAucun, kReference, kSource, kRubrique, kRubrique,
             kRubrique>()};
 
+constexpr DescSyntaxe k258[] = {
+    Syntaxe<Fonction::kListActivateSelected, ListeActiveSelection, kAucun, kDesigne, kEntier>()};
+
 constexpr ox::fn::LigneFonction kLignes[] = {
     ox::fn::Ligne(Fonction::kListAdd, k9),
     ox::fn::Ligne(Fonction::kListSelection, k10),
@@ -653,6 +683,7 @@ constexpr ox::fn::LigneFonction kLignes[] = {
     ox::fn::Ligne(Fonction::kListSelectionCount, k114),
     ox::fn::Ligne(Fonction::kListInsert, k133),
     ox::fn::Ligne(Fonction::kListFillFromSource, k198),
+    ox::fn::Ligne(Fonction::kListActivateSelected, k258),
 };
 
 }  // namespace

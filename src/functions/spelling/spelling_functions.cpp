@@ -70,11 +70,18 @@ constexpr DescSyntaxe k418[] = {
     Syntaxe<Fonction::kSpellingIgnoreWord, IgnoreMotOrthographe, kRien, kTexteValeur, kEntier>()};
 constexpr DescSyntaxe k424[] = {Syntaxe<Fonction::kSpellingAvailable, bOrthographeDisponible, kBooleen>()};
 constexpr DescSyntaxe k563[] = {Syntaxe<Fonction::kSpellingMistakes, sMotsIncorrects, kChaine, kTexteValeur>()};
+// TODO(dialogs): the spell checker's options: option 0 its on/off switch (applied to the open windows when on),
+// option 1 its language, read from language codes and given to every edit of the running window; error 10042 for
+// another option; once the office suite's spell checker is connected.
+using ox::fn::SyntaxeNonDisponible;
+constexpr uint32_t kValeur = ox::arg::kTypedValue;
+constexpr DescSyntaxe k324[] = {SyntaxeNonDisponible<Fonction::kSpellingOption, kRien, kEntier, kValeur>(),
+                                SyntaxeNonDisponible<Fonction::kSpellingOption, kValeur, kEntier>()};
 
 constexpr ox::fn::LigneFonction kLignes[] = {
     ox::fn::Ligne(Fonction::kSpellingWordCorrect, k416), ox::fn::Ligne(Fonction::kSpellingSuggestions, k417),
     ox::fn::Ligne(Fonction::kSpellingIgnoreWord, k418),  ox::fn::Ligne(Fonction::kSpellingAvailable, k424),
-    ox::fn::Ligne(Fonction::kSpellingMistakes, k563),
+    ox::fn::Ligne(Fonction::kSpellingMistakes, k563),    ox::fn::Ligne(Fonction::kSpellingOption, k324),
 };
 
 }  // namespace

@@ -470,11 +470,12 @@ void sGetPositionSelectionTable(CObjetComposante& appelant, CChaineVM& resultat,
   resultat.nAffecte(pclTable->sGetPositionEtSelection().pszOuVide());
 }
 
-// 392: such a text applied to the table; without a text, the position and selection that the table saved.
+// 392: such a text applied to the table; without a text, or with an empty one, the position and selection that
+// the table saved.
 void AppliquePositionSelectionTable(CObjetComposante& appelant, CObjet* pclObjet, const wchar_t* pszTexte) {
   CChampTable* pclTable = pclTableDesignee(appelant, pclObjet);
   if (pclTable == nullptr) return;
-  if (pszTexte != nullptr)
+  if (pszTexte != nullptr && *pszTexte != L'\0')
     pclTable->bAppliquePositionEtSelection(pszTexte, appelant.pclGetErreur());
   else
     pclTable->bRestaurePositionEtSelectionMemorisee(appelant.pclGetErreur());
