@@ -135,8 +135,8 @@ TEST_F(RichTextFunctions, ReplacingInsertingAndAppending) {
   EXPECT_NE(replaced.text.find(L"aXc"), std::wstring::npos) << replaced.text;
 }
 
-// A source text that names a rich edit of the running window takes the text itself and the answer is empty; an
-// empty source answers the text alone.
+// A source text that names an edit of the running window, rich or plain, takes the text itself and the answer is
+// empty; an empty source answers the text alone.
 TEST_F(RichTextFunctions, ASourceThatNamesAnEditIsThatEdit) {
   RunIn(window->Hwnd());
   const auto appended = functions->Call(kAppend, {Argument::Text(L"Letter"), Argument::Text(L" now")});
@@ -146,6 +146,10 @@ TEST_F(RichTextFunctions, ASourceThatNamesAnEditIsThatEdit) {
       functions->Call(kInsert, {Argument::Text(L"Letter"), Argument::Text(L"Dear "), Argument::Integer(1)});
   EXPECT_EQ(inserted.text, L"");
   EXPECT_EQ(WindowText(Letter().Hwnd()).substr(0, 24), L"Dear plain bold end now");
+  // A plain edit takes the text as it is, by reference or by name.
+  EXPECT_FALSE(functions->Call(kInsert, {Reference(Other()), Argument::Text(L"so "), Argument::Integer(1)}).Failed());
+  EXPECT_EQ(functions->Call(kAppend, {Argument::Text(L"Plain"), Argument::Text(L" {!}")}).text, L"");
+  EXPECT_EQ(WindowText(Other().Hwnd()), L"so as {\\b typed} {!}");
   // Not a name: a text with a line feed, and an empty one.
   const auto content = functions->Call(kAppend, {Argument::Text(L"Letter\n"), Argument::Text(L"!")});
   EXPECT_NE(content.text, L"");

@@ -539,24 +539,46 @@ void sRemplaceTexteRTF1(CObjetComposante& a, CChaineVM& r, const wchar_t* c, con
 
 // ---- 240 and 241: insertion and appending
 
+// A rich edit takes rich text as such; a plain edit takes the text as it is.
 void Insere(CChampSaisie& saisie, const wchar_t* pszTexte, int32_t nPosition) {
   const HWND hWnd = saisie.hGetHwnd();
   if (nPosition < 0) nPosition = static_cast<int32_t>(SendMessageW(hWnd, WM_GETTEXTLENGTH, 0, 0));
-  CHARRANGE caret = {nPosition, nPosition};
-  SendMessageW(hWnd, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&caret));
-  pclVueRiche(saisie)->InsereTexteRiche(pszTexte);
+  if (CVueChampSaisieRTF_Win32* pclVue = saisie.bEstRTF() ? pclVueRiche(saisie) : nullptr) {
+    CHARRANGE caret = {nPosition, nPosition};
+    SendMessageW(hWnd, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&caret));
+    pclVue->InsereTexteRiche(pszTexte);
+    return;
+  }
+  SendMessageW(hWnd, EM_SETSEL, static_cast<WPARAM>(nPosition), static_cast<LPARAM>(nPosition));
+  SendMessageW(hWnd, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(pszTexte != nullptr ? pszTexte : L""));
+}
+
+// The edit, rich or plain, that the insertion functions write into: one with its window that is not an HTML edit.
+CChampSaisie* pclSaisieInsertionDe(CChamp* pclChamp) {
+  if (CChampSaisie* pclRiche = pclSaisieRTFDe(pclChamp)) return pclRiche;
+  CChampSaisie* pclSaisie = pclChamp != nullptr ? pclChamp->pclGetPartieSaisie() : nullptr;
+  return pclSaisie != nullptr && !pclSaisie->bEstRTF() && !pclSaisie->bEstHTML() && pclSaisie->hGetHwnd() != nullptr
+             ? pclSaisie
+             : nullptr;
+}
+
+// That edit of a reference; null, with error 10067, for anything else.
+CChampSaisie* pclGetSaisieInsertion(CObjetComposante& appelant, IReferenceChamp* pclReference) {
+  CChamp* pclChamp = pclChampDeReference(pclReference);
+  if (CChampSaisie* pclSaisie = pclSaisieInsertionDe(pclChamp)) return pclSaisie;
+  return pclGetSaisieRTF(appelant, pclReference);  // reports the error
 }
 
 void InsereRTF(CObjetComposante& appelant, IReferenceChamp* pclReference, const wchar_t* pszTexte, int32_t nPosition) {
-  if (CChampSaisie* pclSaisie = pclGetSaisieRTF(appelant, pclReference))
+  if (CChampSaisie* pclSaisie = pclGetSaisieInsertion(appelant, pclReference))
     Insere(*pclSaisie, pszTexte, nDepuisUn(nPosition));
 }
 void InsereRTF1(CObjetComposante& a, IReferenceChamp* r, const wchar_t* t) { InsereRTF(a, r, t, 1); }
 void AjouteRTF(CObjetComposante& appelant, IReferenceChamp* pclReference, const wchar_t* pszTexte) {
-  if (CChampSaisie* pclSaisie = pclGetSaisieRTF(appelant, pclReference)) Insere(*pclSaisie, pszTexte, -1);
+  if (CChampSaisie* pclSaisie = pclGetSaisieInsertion(appelant, pclReference)) Insere(*pclSaisie, pszTexte, -1);
 }
 
-// The rich-text edit that a source text names as the running code sees it: a name is not empty, is shorter than
+// The edit that a source text names as the running code sees it: a name is not empty, is shorter than
 // 128 characters and holds no line feed. Null for any other text, which is content.
 CChampSaisie* pclSaisieNommee(CObjetComposante& appelant, const wchar_t* pszSource) {
   constexpr size_t kLongueurNomMax = 128;
@@ -564,7 +586,7 @@ CChampSaisie* pclSaisieNommee(CObjetComposante& appelant, const wchar_t* pszSour
   if (source.empty() || source.size() >= kLongueurNomMax || source.find(L'\n') != std::wstring_view::npos)
     return nullptr;
   CObjet* pclObjet = pclObjetDesigne(appelant, pszSource);
-  return pclSaisieRTFDe(pclObjet != nullptr ? pclObjet->pclGetChamp() : nullptr);
+  return pclSaisieInsertionDe(pclObjet != nullptr ? pclObjet->pclGetChamp() : nullptr);
 }
 
 void sInsereTexteRTF(CObjetComposante& appelant, CChaineVM& resultat, const wchar_t* pszContenu,
