@@ -9,8 +9,8 @@
 
 #include "bridge/values/value.h"
 #include "controls/base/control.h"
-#include "controls/base/keep_alive.h"
 #include "controls/base/data/column_totals.h"
+#include "controls/base/keep_alive.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "core/errors/error.h"
