@@ -1596,8 +1596,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // The sum, count, average, minimum and maximum computed again over the rows, into the special rows.
   void RecalculeTotaux();
   // The totals that the application computes: for each column with a record on a custom total row, its start call,
-  // its call for each of the n rows, then its end call, whose total fills the row's cell (table_total_procedures.cpp).
-  void RecalculeTotauxPersonnalises(int64_t n);
+  // its call for each of the n rows, then its end call, whose total fills the row's cell; false when the
+  // application's code closed the table meanwhile (table_total_procedures.cpp).
+  bool bRecalculeTotauxPersonnalises(int64_t n);
   // Every value of the special rows emptied; the active flags of the special rows from the columns (true when one is).
   void VideTotaux();
   bool bActualiseTotauxActifs();

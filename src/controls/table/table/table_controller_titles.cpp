@@ -222,6 +222,9 @@ bool CChampTable::bDeplaceColonne(int32_t nColonne, int32_t nPosition) {
   }
   // The title layout keeps its captions at their positions; its cells take the columns now shown there.
   if (m_pclDispositionTitres) m_pclDispositionTitres->DeplaceColonne(s, p, p > s ? 1 : -1);
+  // With header groups, each column's title goes back to the zone of its group that shows it.
+  if (bGroupesColonnesActifs())
+    for (int32_t q = 0; q < m_nNbColonnes; ++q) MajTitreGroupe(m_tabColonnes[m_tabOrdreAffichage[q]]);
   CalculeDefilementHorizontal();
   InvalideTout(0);
   RedessineZoneTitres();

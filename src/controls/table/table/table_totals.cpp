@@ -9,6 +9,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/data/column_totals.h"
+#include "controls/base/keep_alive.h"
 #include "controls/base/type_labels.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
@@ -146,12 +147,13 @@ void CChampTable::RecalculeTotaux() {
       ligne.pclCellules[c].valeur.Affecte(k == ox::kTotalCount ? compte : total);
     }
   }
-  RecalculeTotauxPersonnalises(n);
+  if (!bRecalculeTotauxPersonnalises(n)) return;  // the application's code closed the table
   if (hGetHwnd()) Invalide(nullptr, 0);
 }
 
 void CChampTable::ActiveTotal(int32_t nColonne, int32_t nGenre, bool bOn) {
   if (nColonne < 0 || !bIndiceColonneValide(nColonne) || nGenre < 0 || nGenre >= ox::kTableSpecialRowCount) return;
+  const ox::KeepAlive alive(*this);
   SuspensionDessin suspension(*this);
   VideTotaux();
   pclGetColonne(nColonne)->SetOptionLigneSpeciale(nGenre, bOn, false);
@@ -200,6 +202,8 @@ int32_t CChampTable::nAjouteTotalPersonnalise(int32_t nColonne, const wchar_t* p
                                               const wchar_t* pszProcedureDebut, const wchar_t* pszProcedureLigne,
                                               const wchar_t* pszProcedureFin, CXError* pclErreur) {
   if (!bIndiceColonneValide(nColonne)) return -1;
+  // The totals run the application's procedures, whose code may close the table.
+  const ox::KeepAlive alive(*this);
   SuspensionDessin suspension(*this);
   CColonne* pclColonne = pclGetColonne(nColonne);
   const wchar_t* pszLibelle = pszCaption ? pszCaption : L"";

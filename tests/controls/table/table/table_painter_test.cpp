@@ -202,6 +202,24 @@ TEST_F(TablePainter, ASelectedCellIgnoresItsColumnsStyle) {
   EXPECT_EQ(At(canvas, 3, 1), kOdd) << "a blank row shows its row style only";
 }
 
+TEST_F(TablePainter, AMarkedCellAndEveryCellOfAMarkedColumnShowAsSelected) {
+  Columns(3);
+  Rows(3);
+  table->MarqueCellule(0, 0);
+  table->MarqueColonne(2);
+  MemoryBitmap canvas(Width(), Height(), kBlack);
+  Paint(canvas);
+  EXPECT_EQ(At(canvas, 0, 0), kSelected);
+  EXPECT_NE(At(canvas, 0, 1), kSelected);
+  for (int32_t r = 0; r < 3; ++r) EXPECT_EQ(At(canvas, r, 2), kSelected) << "row " << r;
+  EXPECT_NE(At(canvas, 1, 0), kSelected);
+  table->EffaceMarquesColonnes();
+  table->EffaceMarquesCellules();
+  Paint(canvas);
+  EXPECT_NE(At(canvas, 0, 0), kSelected);
+  EXPECT_NE(At(canvas, 1, 2), kSelected);
+}
+
 // A cell merged down over the next row is drawn as one cell across both rows, without the separator between them,
 // and whole when its first row lies above the top row shown.
 TEST_F(TablePainter, ACellMergedDownIsDrawnAsOneAcrossItsRowsEvenFromAboveTheTopRow) {
