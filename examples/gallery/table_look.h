@@ -15,6 +15,14 @@ inline void StyleTable(authoring::TablePart& part) {
   part.tableStyle.layout[0] = 1;  // a line below each row
   part.tableStyle.colour1 = RGB(205, 212, 222);
   part.style.textMargin = 4;
+  // Titles on the page's own grey with a line around each, their captions centred inside the frame.
+  authoring::CaptionFrameRecord& titles = part.tableStyle.headerFrame;
+  titles.frame.kind = static_cast<int32_t>(authoring::FrameKind::kLine);
+  titles.frame.background = RGB(246, 247, 250);
+  titles.frame.line = RGB(205, 212, 222);
+  titles.captionMode = 3;
+  titles.caption.vertical = authoring::Align::kCentre;
+  titles.caption.horizontal = authoring::Align::kCentre;
   for (authoring::TextStyleRecord* text : {&part.style.normal, &part.style.selected}) {
     text->vertical = authoring::Align::kCentre;
   }
