@@ -560,9 +560,23 @@ void CChampTable::SupprimeLigne32(int32_t nLigne) { bSupprimeLigne(static_cast<i
 bool CChampTable::bSupprimeLigne(int64_t nLigne, int32_t /*nGenre*/, CXError* pclErreur) {
   // The input row is never deleted.
   if (bEstLigneSaisie(nLigne)) return false;
-  // TODO(table): a table that browses a data source deletes the row's record, with the bound tables.
-  if (m_nModeContenu == ox::kListRowsBound) return false;
+  if (bEstLigneEnAjout(nLigne)) {
+    AnnuleAjout();
+    return true;
+  }
+  // A table on a data file deletes the row's record first: a refusal of the engine keeps the row.
+  const bool bSurFichier =
+      m_nModeContenu != ox::kListRowsInMemory && m_clLiaison.bLieeFichier() && m_clLiaison.bEstLiee();
+  if (m_nModeContenu == ox::kListRowsBound) {
+    if (!bSurFichier) return false;
+    const int64_t nAvant = nGetNbLignesTotal();
+    if (!m_clLiaison.bSupprimeLigne(nLigne, nullptr, pclErreur)) return false;
+    MetAJourNbLignes(0, nAvant, 1, 0);
+    if (hGetHwnd()) InvalideTout(0, 0);
+    return true;
+  }
   if (!bVerifieIndiceLigne(nLigne, ox::kRowCheckMustExist, pclErreur)) return false;
+  if (bSurFichier && !m_clLiaison.bSupprimeLigne(nLigne, nullptr, pclErreur)) return false;
   // The merges that the row takes part in end with it.
   if (m_bCellulesFusionnees) DetacheFusionsLigne(nLigne, nGetNbLignes());
   return bSupprimeLigneMemoire(nLigne);

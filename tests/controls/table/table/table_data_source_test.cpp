@@ -202,6 +202,24 @@ TEST_P(TableOnSource, AFailedModificationRaisesTheErrorAndLeavesTheRecord) {
   EXPECT_EQ(data::ReadItem(L"PEOPLE", 3, L"AGE"), L"7");
 }
 
+// Deleting a row deletes its record; a refusal of the engine keeps both and comes back to the caller.
+TEST_P(TableOnSource, ADeletedRowTakesItsRecordWithItUnlessTheEngineRefuses) {
+  Fill();
+  CXError error;
+  ASSERT_TRUE(table->bSupprimeLigne(4, 0, &error)) << error.nIdentifiant;
+  EXPECT_EQ(data::RecordCount(L"PEOPLE"), kPeople - 1);
+  EXPECT_EQ(data::ReadItem(L"PEOPLE", 5, L"NAME"), L"");
+  EXPECT_EQ(Rows(), kPeople - 1);
+  EXPECT_EQ(Cell(0, 4), L"P6");
+  data::FailCall(L"bSupprime", kDiskFull, L"The disk is full.");
+  CXError refused;
+  EXPECT_FALSE(table->bSupprimeLigne(4, 0, &refused));
+  EXPECT_EQ(refused.nIdentifiant, static_cast<uint32_t>(kDiskFull));
+  EXPECT_EQ(data::RecordCount(L"PEOPLE"), kPeople - 1);
+  EXPECT_EQ(Rows(), kPeople - 1);
+  EXPECT_EQ(Cell(0, 4), L"P6");
+}
+
 TEST_P(TableOnSource, WritingBackWithoutACurrentRowOrWithoutTheSourceWritesNothing) {
   Fill();
   table->SetLigneCurseur(-1, 0);
