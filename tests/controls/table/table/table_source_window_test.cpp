@@ -45,7 +45,7 @@ class TableBoundOnAWindow : public ColumnsOnAWindowBase {
     data::ResetDatabase();
   }
   // An edit-mode table whose columns Name and City are bound to the items of PEOPLE, in the file's order.
-  IInterfaceChampTable* OpenBound() {
+  IInterfaceChampTable* OpenBound(bool immediateWrite = true) {
     Control design = Table(L"Orders").At(16, 16, 240, 150);
     auto& part = design.Own<TablePart>();
     part.Content(ListContent::kBound);
@@ -54,6 +54,7 @@ class TableBoundOnAWindow : public ColumnsOnAWindowBase {
     part.columns[0].link = L"NAME";
     part.columns[1].link = L"CITY";
     part.editMode = 1;
+    part.immediateWrite = immediateWrite ? 1 : 0;
     part.Selection(3);
     Stripe(part);
     return FindOrders(Open(Window(L"Tables").Size(300, 220).Add(std::move(design))));
@@ -109,6 +110,23 @@ TEST_F(TableBoundOnAWindow, ItShowsTheRecordsAndWritesATypedCellIntoItsRecord) {
   EXPECT_EQ(data::ReadItem(L"PEOPLE", 2, L"CITY"), L"Town2");
   EXPECT_EQ(data::RecordCount(L"PEOPLE"), 30);
   EXPECT_EQ(CellText(2, 1), L"Harbour");
+}
+
+// Without the immediate write, the row's record is written when the row is left, not when its cells are.
+TEST_F(TableBoundOnAWindow, WithoutTheImmediateWriteTheRowIsWrittenWhenItIsLeft) {
+  IInterfaceChampTable* t = OpenBound(false);
+  ASSERT_NE(t, nullptr);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(0, 0) == L"P1"; })) << CellText(0, 0);
+  Click(CellPoint(1, 20));
+  ox::test::Keyboard().Chord({VK_CONTROL, 'A'});
+  ox::test::Keyboard().Type(L"Ada");
+  Press(VK_TAB);
+  EXPECT_EQ(CellText(1, 0), L"Ada");
+  EXPECT_EQ(data::ReadItem(L"PEOPLE", 2, L"NAME"), L"P2") << "the row is not left yet";
+  Press(VK_TAB);
+  EXPECT_TRUE(ox::test::PumpUntil([] { return data::ReadItem(L"PEOPLE", 2, L"NAME") == L"Ada"; }))
+      << data::ReadItem(L"PEOPLE", 2, L"NAME");
+  EXPECT_EQ(data::ReadItem(L"PEOPLE", 2, L"CITY"), L"Town2");
 }
 
 }  // namespace
