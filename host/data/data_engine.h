@@ -75,6 +75,8 @@ OX_HOST_API int64_t RecordCount(const std::wstring& source);
 OX_HOST_API std::vector<int64_t> RecordNumbers(const std::wstring& source, const std::wstring& item = L"");
 OX_HOST_API std::wstring ReadItem(const std::wstring& file, int64_t record, const std::wstring& item,
                                   int32_t index = 1);
+// Whether the item of a record holds the null value (a write that marked its field null).
+OX_HOST_API bool ItemIsNull(const std::wstring& file, int64_t record, const std::wstring& item, int32_t index = 1);
 OX_HOST_API bool ChangeItem(const std::wstring& file, int64_t record, const std::wstring& item,
                             const std::wstring& value, std::wstring* error = nullptr);
 OX_HOST_API bool DeleteRecord(const std::wstring& file, int64_t record);

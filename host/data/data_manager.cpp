@@ -174,6 +174,13 @@ std::wstring ReadItem(const std::wstring& name, int64_t record, const std::wstri
   return text;
 }
 
+bool ItemIsNull(const std::wstring& name, int64_t record, const std::wstring& item, int32_t index) {
+  File* file = Database::Instance().FindFile(name);
+  if (!file || record < 1 || !file->Exists(static_cast<uint32_t>(record - 1))) return false;
+  const int at = file->ItemIndex(item);
+  return at >= 0 && file->IsNull(static_cast<uint32_t>(record - 1), at, index);
+}
+
 bool ChangeItem(const std::wstring& name, int64_t record, const std::wstring& item, const std::wstring& value,
                 std::wstring* error) {
   File* file = Database::Instance().FindFile(name);

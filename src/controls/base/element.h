@@ -16,6 +16,11 @@ class CInterfaceElementCellule;
 class CObjetElement : public CObjet {
  public:
   void* OXTHISCALL pclCreeInterface() override;
+  // A new element answered without a reference (a member lookup's answer): its first holder takes the first one.
+  CObjet* pclSansReference() {
+    SetReferencesInitiales(0);
+    return this;
+  }
 
  protected:
   // The name is copied when one is given.

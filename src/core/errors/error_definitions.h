@@ -112,14 +112,17 @@ enum ErrorNumber : uint32_t {
   kErrorPropertyNameUnknown = 10434,     // %1 the name
   kErrorWrongKindForFunction = 10416,    // %1 function name, %2 control name, %3 its kind, %4 the kind expected
   kErrorSpellingUnavailable = 10440,     // no spell checker serves the application
+  kErrorAddToHierarchicalTable = 10437,  // a hierarchical table adds no record to its source from a row
   kErrorContainsOnBoundTable = 10438,    // %1 the table: a search for a contained text on a table bound to a source
   kErrorNoEditPart = 10445,              // %1 control name: the control has no edit part
   kErrorDockingNotAllowed = 10449,
-  kErrorCopySourceInvalid = 10462,         // %1 reference name: designates nothing, or an object that cannot be copied
-  kErrorCopyTargetInvalid = 10469,         // %1 the window part of the name, %2 the object's name
-  kErrorNoSearchResult = 10478,            // %1 designation name: its window keeps no search result
-  kErrorInternalWindowFixed = 10479,       // an internal-window control of mode 1 keeps the window it shows
-  kErrorModalOpeningRefused = 10453,       // the VM refuses a modal opening here
+  kErrorCopySourceInvalid = 10462,    // %1 reference name: designates nothing, or an object that cannot be copied
+  kErrorCopyTargetInvalid = 10469,    // %1 the window part of the name, %2 the object's name
+  kErrorNoSearchResult = 10478,       // %1 designation name: its window keeps no search result
+  kErrorInternalWindowFixed = 10479,  // an internal-window control of mode 1 keeps the window it shows
+  kErrorModalOpeningRefused = 10453,
+  kErrorDisplayFromSourceRefused = 10456,  // %1 the table: it cannot show its source in its present state       // the
+                                           // VM refuses a modal opening here
   kWarningImageMissing = 10600,            // %1 image name
   kWarningTableNotInMemory = 10636,        // the rows of a table bound to data are not deleted by the program
   kWarningPictureNoFile = 10640,           // an image control's picture has no file to give

@@ -496,8 +496,9 @@ class CChampListe : public CChampWin32, public IDefilable {
   // Adds a row from the current record of the source: its displayed item, and its stored item kept with the row.
   bool bAjouteLigneEnregistrement(CContexteQF* pclContexte);
   void SetValeurMemoriseeLigne(int64_t nLigne, const CValeur& valeur);
-  // What the list answers its binding, made on first use.
+  // What the list answers its binding, made on first use by `pclCreeCibleParcours` (a table answers with its cells).
   ox::BoundList* pclGetCibleParcours();
+  virtual CCibleParcoursListe* pclCreeCibleParcours();
   int32_t nLitEnregistrements(CContexteQF* pclContexte, int64_t n, bool bDescendant, bool bRequete);
   const wchar_t* pszRelitTexteLigne(int64_t nLigne);
 

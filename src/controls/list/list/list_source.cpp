@@ -264,9 +264,11 @@ bool CChampListe::bValeurEstNumeroLigne() {
 // ---- The list's target of its browsing binding
 
 ox::BoundList* CChampListe::pclGetCibleParcours() {
-  if (!m_pclCibleParcours) m_pclCibleParcours = new CCibleParcoursListe(*this);
+  if (!m_pclCibleParcours) m_pclCibleParcours = pclCreeCibleParcours();
   return m_pclCibleParcours;
 }
+
+CCibleParcoursListe* CChampListe::pclCreeCibleParcours() { return new CCibleParcoursListe(*this); }
 
 CChamp& CCibleParcoursListe::Champ() { return m_liste; }
 int32_t CCibleParcoursListe::nGetModeContenu() { return m_liste.m_nModeContenu; }

@@ -223,6 +223,7 @@ void CChampTable::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM l
 
 void CChampTable::OnFenetreCreee() {
   CChampListe::OnFenetreCreee();
+  InitApresCreation();
   if (!hGetHwnd()) return;
   // The remembered switches with the filter and sort they kept, then the groups that were left collapsed.
   RestaureOptionsMemorisees();

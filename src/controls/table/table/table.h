@@ -20,6 +20,7 @@
 #include "controls/list/list/list.h"
 #include "controls/table/table/table_breaks.h"
 #include "controls/table/table/table_column.h"
+#include "controls/table/table/table_data_source.h"
 #include "core/containers/growable_array.h"
 #include "core/strings/wide_string.h"
 
@@ -42,6 +43,7 @@ class CElementStyleTable;
 class CFenetre;
 class CFluxMemoire;
 class CInfoCellule;
+class IRubriqueQF;
 class CListeValeurs;
 struct DescRechercheTexte;
 class CMenu;
@@ -1969,29 +1971,48 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // The state of a title's filter button (`ox::kTitleButton...`); `bParDefaut` is 1 when the button shows only
   // because of the column's default filter command.
   int32_t nGetEtatBoutonTitre(const ox::ZoneTitreTable& zone, int32_t& bParDefaut);
-  // ---- Tables on a data source: start-up, display and writing rows back
-  void TrieSurRubrique();
+  // ---- Tables on a data source: start-up, display and writing rows back (table_data_source.cpp)
+  // Sorts a table bound to its source on a data item: through the binding before the browse starts, else the item
+  // and direction are remembered for it (option 0x10 keeps the item as the default too).
+  void TrieSurRubrique(const wchar_t* pszRubrique, int32_t nSens, uint32_t nOptions);
   // The stored selection mode, 0 while the binding's refresh suspends it.
   int32_t nGetModeSelectionStocke();
-  void InitApresCreation(int32_t nEtape);
+  // Once the window exists: the selection mode from the description, the columns bound to their items.
+  void InitApresCreation();
   void LieColonnesRubriques();
+  // Notification 14 to the break zones' controls, the table, its columns and its pull zone, once.
   void LanceInitialisation();
-  void AfficheDepuisSource();
+  // The rows shown again from the source (`ox::kDisplayKeepsSort`, `kDisplayKeepsSpecialRows`); a state that
+  // refuses it puts error 10456 into the caller's record.
+  void AfficheDepuisSource(uint32_t nOptions, CXError* pclErreur);
   void LibereContenu();
   void VideEtDetacheSource();
-  void EnregistreLigne();
-  void AjouteEnregistrement();
-  void ModifieEnregistrement();
-  void EcritLigneVariable();
-  CCelluleTable* pclGetRubriqueCellule();
-  int32_t nGetColonneLien();
-  void CopieLienVersLigne();
-  void EcritLienDansSource();
-  bool bSourceEst();
-  CChaine sGetPremiereRubriqueCle(const wchar_t* pszFichier);
-  void LitEnregistrementValeurs();
-  CCelluleTable* pclValeursEnCellules();
-  bool bCellulesLieesEgales();
+  // Writes the current row back into the source (`ox::kWriteRowModify` or `kWriteRowAdd`): false with the error in
+  // the caller's record when the engine refused it; a refused addition is cancelled first.
+  bool EnregistreLigne(int32_t nMode, bool bDrapeau, CXError* pclErreur);
+  bool AjouteEnregistrement(CContexteQF* pclContexte, int64_t nLigne, bool bRapport, CXError* pclErreur);
+  bool ModifieEnregistrement(CContexteQF* pclContexte, int64_t nLigne, CXError* pclErreur);
+  void CopieLigneVersEnregistrement(CContexteQF* pclContexte, int64_t nLigne);
+  // The item object of a row's cell (row -1: the column's item), with the field number; null for a column that is
+  // not written to the source. The caller releases it.
+  IRubriqueQF* pclGetRubriqueCellule(int64_t nLigne, int32_t nColonne, CColonne* pclColonne, CContexteQF* pclContexte,
+                                     int32_t* pnChamp);
+  // The column bound to the binding's linked item, -1 for none; the linked value with it.
+  int32_t nGetColonneLien(CContexteQF* pclContexte, CValeur* pValeur);
+  void CopieLienVersLigne(CContexteQF* pclContexte, int64_t nLigne);
+  void EcritLienDansSource(CContexteQF* pclContexte);
+  bool bSourceEst(const wchar_t* pszNom);
+  // The first key item of a data file, empty when it has none.
+  void sGetPremiereRubriqueCle(const wchar_t* pszFichier, CChaine& sRubrique);
+  // A record's values: a bound column's from its item, another column's from its control.
+  void LitEnregistrementValeurs(CTableauValeurs& valeurs);
+  CCelluleTable* pclValeursEnCellules(const CTableauValeurs& valeurs);
+  bool bCellulesLieesEgales(const CCelluleTable* pclCellules1, const CCelluleTable* pclCellules2);
+  // The row being added to the source: begun after the last row with the linked value in it, and cancelled.
+  int64_t nDebuteAjout();
+  void AnnuleAjout();
+  CCibleParcoursListe* pclCreeCibleParcours() override;
+  void LibereDonneesLigne(void* pDonnees) override;
   // ---- Further table operations: row access, clearing, title-click sorting, height changes
   void SetCellulesLigne();
   // The sort of a title click: on the column, with the column sorted before as second key. True when it ran.
@@ -2610,6 +2631,7 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   int32_t m_nGenreFiltreDefaut = 0;
   int32_t m_nModeSelection = ox::kTableSelectionDefault;  // the current selection mode
   int32_t m_nModeSelectionCompagnon = 0;
+  ox::TableSourceState m_source;  // the row being added to the source, and the start-up's state
   ox::EtatRupturesTable m_ruptures;
   // The input-row setting, which the description carries after the edit mode: a blank row shown after the last
   // one, typed into to add a row. A table made without a description has it on; older descriptions, off.

@@ -13,6 +13,7 @@
 #include "bridge/values/value_result.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_services.h"
+#include "controls/base/control_warnings.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/window_input.h"
 #include "controls/edit/edit/edit.h"
@@ -482,8 +483,10 @@ bool CChampTable::bQuitteCellule(int64_t nLigne, int32_t nColonne, int32_t /*nRe
 
 void CChampTable::EcritCelluleSource(int64_t nLigne, int32_t nColonne) {
   if (!m_bEcritureImmediate || !bIndiceColonneValide(nColonne) || nLigne < 0 || nLigne >= nGetNbLignes()) return;
-  if (bEstLigneSaisie(nLigne)) return;
-  // TODO(base): the cell's value goes to the item that the table's binding gives for the row and column.
+  if (bEstLigneSaisie(nLigne) || !m_clLiaison.bEstLiee() || nLigne != nGetLigneEnCoursValide()) return;
+  // The row of the cell goes to its record at once; a refusal of the engine is reported about the table.
+  CXError erreur;
+  if (!EnregistreLigne(ox::kWriteRowModify, false, &erreur)) ::SignaleErreur(this, false, erreur);
 }
 
 // ---- Moving to another row, ending

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "controls/base/control_warnings.h"
 #include "controls/base/keep_alive.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/table/table/table.h"
@@ -82,8 +83,16 @@ bool CChampTable::bValideSortieLigne(int64_t nCible, bool bForce) {
     return false;
   }
   if (!alive.Continue() || !hGetHwnd()) return false;
-  // TODO(table): a bound table with the write-back-on-exit option writes the row back to its source here, and the
-  // errors of that write are reported or cancel the added row, with the bound tables' write-back.
+  // A bound table that does not write each cell as it is left writes the row it leaves: a refusal of the engine is
+  // reported and keeps the user on the row (a refused added row is cancelled).
+  if (!m_bEcritureImmediate && m_nModeContenu != ox::kListRowsInMemory && m_clLiaison.bEstLiee()) {
+    CXError erreur;
+    if (!EnregistreLigne(ox::kWriteRowModify, false, &erreur)) {
+      if (alive.Continue()) ::SignaleErreur(this, false, erreur);
+      return false;
+    }
+    if (!alive.Continue() || !hGetHwnd()) return false;
+  }
   if (nCible >= 0 && nCible < nGetNbLignes()) {
     const Restaure<int32_t> garde(alive, m_bSortieLigneEnCours, 1);
     AjusteHauteurLigne(nCible, ox::kTableRowHeightKeepControls, -1);

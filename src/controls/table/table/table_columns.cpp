@@ -386,7 +386,15 @@ int32_t CChampTable::nGetColonneAffichee(int32_t nPosition) const {
 // ---- Cell arrays
 
 CCelluleTable* CChampTable::pclGetCellulesMemoire(int64_t nLigne) {
-  if (m_nModeContenu == ox::kListRowsBound || nLigne < 0 || nLigne >= m_tabLignes.nNombre()) return nullptr;
+  if (nLigne < 0) return nullptr;
+  if (nLigne == m_source.nLigneEnAjout) return m_source.pclCellulesAjout;
+  if (m_nModeContenu == ox::kListRowsBound) {
+    // A bound row's cells are those of its record in the binding's window (the blank first row has none).
+    if (m_bLigneVide && nLigne == 0) return nullptr;
+    const ox::RowRecord* pclLigne = pclGetLigne(nLigne);
+    return pclLigne ? pclCellulesMot(pclLigne->pDonnees) : nullptr;
+  }
+  if (nLigne >= m_tabLignes.nNombre()) return nullptr;
   return pclCellulesMot(m_tabLignes[static_cast<int32_t>(nLigne)].pDonnees);
 }
 

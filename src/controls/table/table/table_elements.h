@@ -47,6 +47,7 @@ class CElementColonne : public CObjetElement {
  public:
   static HRESULT hrCree(CObjet** ppObjet);
   CElementColonne(CChampTable* pclTable, int64_t nLigne);
+  ~CElementColonne() override;
   int32_t nGetType() const override { return ox::kTableRowElementType; }
   int32_t nGetIdTexteType() const override { return ox::kTableRowKindText; }
   OX_PROPERTY_TABLE
@@ -63,7 +64,11 @@ class CElementColonne : public CObjetElement {
   // Gives the row its height in pixels: a special row keeps it in its record, an ordinary row in its attributes
   // (also as its initial height unless `bGardeInitiale`); with `bAjuste` the table lays its rows out at once.
   void SetHauteurLigne(int32_t nHauteur, bool bAjuste, bool bGardeInitiale);
-  // ---- Members of a row element
+  // ---- Members of a row element (table_row_members.cpp)
+  // "row.name": the cell of the column of that name, else the member of a container column's child at the row,
+  // else the control attached to the row, else the row itself (not for modes 0 and 4). New elements are answered
+  // without a reference; the member of a container column is kept by the row, until the next such lookup.
+  CObjet* pclChercheObjet(const wchar_t* pszNom, int32_t nMode) override;
   CObjet* pclChercheMembreLigne(const wchar_t* pszNom, int32_t nMode);
   CObjet* pclChercheMembreConteneur(const wchar_t* pszNom, int32_t nMode);
 
@@ -79,6 +84,7 @@ class CElementColonne : public CObjetElement {
  private:
   ox::WeakReference<CChampTable> m_table;  // empty for a row made by the factory
   int64_t m_nLigne = 0;
+  CObjet* m_pclMembreGarde = nullptr;  // one reference: the last member made for a container column's child
 };
 
 // TODO(tree): the tree table's row element (type 66) derives from this one, indexes its row into tree-table cells

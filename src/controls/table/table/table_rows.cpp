@@ -233,7 +233,12 @@ int64_t CChampTable::nAjouteLigne(const CValeur* pValeurs, uint32_t nOptions) {
     appel.nOptions = nOptions;
     return nAppelleSurThread(hGetHwnd(), appel);
   }
-  // TODO(table): a table that browses a data source starts adding a row at its end, with the bound tables.
+  // A table that browses its source starts adding a row at its end, which the source takes when it is written.
+  if (m_nModeContenu == ox::kListRowsBound && pValeurs) {
+    const int64_t nLigne = nDebuteAjout();
+    for (int32_t c = 0; nLigne != -1 && c < m_nNbColonnes; ++c) SetValeurCellule(c, nLigne, pValeurs[c]);
+    return nLigne;
+  }
   if (m_nModeContenu == ox::kListRowsBound || !pValeurs) return -1;
   // TODO(bridge): with the application's option that removes trailing spaces, the values lose theirs first
   // (`SupprimeEspacesFinValeurs`), once the application context keeps it.
@@ -402,9 +407,10 @@ bool CChampTable::bEstVide() {
 }
 
 int32_t CChampTable::nGetNbLignesTotal() {
-  // TODO(table): the row being added to a bound table's source counts too, with the bound tables.
-  if (m_nModeContenu == ox::kListRowsBound) return static_cast<int32_t>(nGetNbLignes());
-  const int64_t n = nGetNbLignes() + (bLigneSaisieVisible() && m_nLigneForcee == -1 ? 1 : 0);
+  // The row being added to the source follows the last row.
+  const int64_t nAjout = m_source.nLigneEnAjout != -1 ? 1 : 0;
+  if (m_nModeContenu == ox::kListRowsBound) return static_cast<int32_t>(nGetNbLignes() + nAjout);
+  const int64_t n = nGetNbLignes() + nAjout + (bLigneSaisieVisible() && m_nLigneForcee == -1 ? 1 : 0);
   return static_cast<int32_t>(n);
 }
 
@@ -420,11 +426,6 @@ bool CChampTable::bLigneSaisieVisible() {
 bool CChampTable::bEstLigneSaisie(int64_t nLigne) {
   if (nLigne < 0 || m_nLigneForcee != -1 || bEstLigneSpeciale(nLigne) || !bLigneSaisieVisible()) return false;
   return nLigne == nGetNbLignesTotal() - 1;
-}
-
-bool CChampTable::bEstLigneEnAjout(int64_t /*nLigne*/) {
-  // TODO(table): the row being added to a bound table's source, with the bound tables.
-  return false;
 }
 
 void CChampTable::SetLigneSaisie(bool bLigne) {
@@ -559,9 +560,23 @@ void CChampTable::SupprimeLigne32(int32_t nLigne) { bSupprimeLigne(static_cast<i
 bool CChampTable::bSupprimeLigne(int64_t nLigne, int32_t /*nGenre*/, CXError* pclErreur) {
   // The input row is never deleted.
   if (bEstLigneSaisie(nLigne)) return false;
-  // TODO(table): a table that browses a data source deletes the row's record, with the bound tables.
-  if (m_nModeContenu == ox::kListRowsBound) return false;
+  if (bEstLigneEnAjout(nLigne)) {
+    AnnuleAjout();
+    return true;
+  }
+  // A table on a data file deletes the row's record first: a refusal of the engine keeps the row.
+  const bool bSurFichier =
+      m_nModeContenu != ox::kListRowsInMemory && m_clLiaison.bLieeFichier() && m_clLiaison.bEstLiee();
+  if (m_nModeContenu == ox::kListRowsBound) {
+    if (!bSurFichier) return false;
+    const int64_t nAvant = nGetNbLignesTotal();
+    if (!m_clLiaison.bSupprimeLigne(nLigne, nullptr, pclErreur)) return false;
+    MetAJourNbLignes(0, nAvant, 1, 0);
+    if (hGetHwnd()) InvalideTout(0, 0);
+    return true;
+  }
   if (!bVerifieIndiceLigne(nLigne, ox::kRowCheckMustExist, pclErreur)) return false;
+  if (bSurFichier && !m_clLiaison.bSupprimeLigne(nLigne, nullptr, pclErreur)) return false;
   // The merges that the row takes part in end with it.
   if (m_bCellulesFusionnees) DetacheFusionsLigne(nLigne, nGetNbLignes());
   return bSupprimeLigneMemoire(nLigne);

@@ -930,5 +930,25 @@ TEST_F(TableRowHeights, RecomputingTheHeightsTwiceLeavesOneCompletionMessageWait
   DestroyWindow(parent);
 }
 
+// "row.name" answers the cell of the column of that name (without case), made for the caller's first reference;
+// a name that matches nothing answers null, and the row itself only in the modes that may answer it.
+TEST_F(TableRows, ARowsMemberIsTheCellOfTheColumnOfThatName) {
+  table->nAjouteLigneTexte(L"A1\tParis\t12", 0);
+  table->nAjouteLigneTexte(L"B2\tLyon\t7", 0);
+  CElementColonne row(table, 1);
+  CObjet* member = row.pclChercheObjet(L"town", 1);
+  auto* cell = dynamic_cast<CElementCellule*>(member);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->nGetColonne(), 1);
+  EXPECT_EQ(cell->nGetReferences(), 0);
+  cell->AjouteReference();
+  EXPECT_EQ(Text(*cell, Property::Value), L"Lyon");
+  cell->nLibereReference();
+  EXPECT_EQ(row.pclChercheObjet(L"Nothing", 0), nullptr);
+  row.SetNom(L"Line");
+  EXPECT_EQ(row.pclChercheObjet(L"Line", 0), nullptr);
+  EXPECT_EQ(row.pclChercheObjet(L"Line", 1), &row);
+}
+
 }  // namespace
 }  // namespace ox::test

@@ -1,0 +1,439 @@
+// A table on a data source: its binding's rows made of cells, the start-up that binds its columns, the display from
+// the source, and the writing of the current row back into the source (a modification, or the row being added).
+#include "controls/table/table/table_data_source.h"
+
+#include <ox220obj/database_manager.h>
+#include <ox220obj/value.h>
+#include <ox220obj/vm_elements.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "bridge/values/value_array.h"
+#include "controls/base/control_warnings.h"
+#include "controls/base/data_link.h"
+#include "controls/base/keep_alive.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+#include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
+
+namespace {
+// The state of a row record whose saved position the binding no longer keeps.
+constexpr int32_t kAucunePosition = -1;
+
+// The table's data context: its binding's once it is bound, else the one that the table finds through its window.
+CContexteQF* ContexteTable(CChampTable& table) {
+  if (CContexteQF* pclContexte = table.m_clLiaison.pclGetContexte()) return pclContexte;
+  return ox::ContexteQF(table);
+}
+
+// The engine's last error, copied into the caller's record (the context keeps its own until the next call).
+void CopieErreurMoteur(CContexteQF* pclContexte, CXError* pclErreur) {
+  if (!pclErreur || !pclContexte) return;
+  CXError* pclSource = pclContexte->pclGetErreur();
+  if (pclSource && pclSource != pclErreur) ox::ErrorSlots(pclErreur)->pclAssigne(ox::ErrorSlots(pclSource));
+}
+}  // namespace
+
+// ---- What the table answers its binding
+
+CCibleParcoursTable::CCibleParcoursTable(CChampTable& table) : CCibleParcoursListe(table), m_table(table) {}
+
+void CCibleParcoursTable::LitValeurs(CTableauValeurs& valeurs, CContexteQF* /*pclContexte*/) {
+  m_table.LitEnregistrementValeurs(valeurs);
+}
+
+void* CCibleParcoursTable::pCreeDonnees(CTableauValeurs& valeurs) { return m_table.pclValeursEnCellules(valeurs); }
+
+int32_t CCibleParcoursTable::nGetNbValeurs() { return std::max(m_table.m_nNbColonnes, 1); }
+
+// A row of a variable's element: its cells from the element's values; the element is not kept with the row.
+int64_t CCibleParcoursTable::nAjouteLigne(CTableauValeurs& valeurs, int32_t /*nValeurs*/, int32_t nPosition,
+                                          intptr_t nElement) {
+  if (nElement != -1) reinterpret_cast<IElementVM*>(nElement)->nLibereReference();
+  if (m_table.m_nNbLignes >= nGetNbLignesMax()) {
+    if (nPosition != -1) m_table.m_clLiaison.pclLitElement(nPosition);
+    return -1;
+  }
+  m_table.AjouteDonneesSource(pCreeDonnees(valeurs), -1);
+  const int64_t nLigne = m_table.m_nNbLignes - 1;
+  if (ox::RowRecord* pclLigne = m_table.pclGetLigne(nLigne))
+    pclLigne->nPosition = nPosition;
+  else if (nPosition != -1)
+    m_table.m_clLiaison.pclLitElement(nPosition);
+  return nLigne;
+}
+
+bool CCibleParcoursTable::bMajLigne(int64_t nLigne, CTableauValeurs& valeurs, int32_t /*nValeurs*/, int32_t nPosition,
+                                    intptr_t nElement) {
+  if (nElement != -1) reinterpret_cast<IElementVM*>(nElement)->nLibereReference();
+  ox::RowRecord* pclLigne = m_table.m_nModeContenu == ox::kListRowsBound ? nullptr : m_table.pclGetLigne(nLigne);
+  if (!pclLigne) {
+    if (nPosition != -1) m_table.m_clLiaison.pclLitElement(nPosition);
+    return false;
+  }
+  m_table.RemplaceDonneesLigne(nLigne, pCreeDonnees(valeurs));
+  if (nPosition != -1) {
+    m_table.m_clLiaison.pclLitElement(std::exchange(pclLigne->nPosition, nPosition));
+  }
+  return true;
+}
+
+bool CCibleParcoursTable::bEcritEnregistrement(CContexteQF* pclContexte, int64_t nLigne, CXError* pclErreur) {
+  if (!pclContexte) return false;
+  if (!pclContexte->bDebutEcriture(m_table.pszGetSourceNom(), 0)) {
+    CopieErreurMoteur(pclContexte, pclErreur);
+    return false;
+  }
+  m_table.CopieLigneVersEnregistrement(pclContexte, nLigne);
+  return true;
+}
+
+// ---- The table's side
+
+CCibleParcoursListe* CChampTable::pclCreeCibleParcours() { return new CCibleParcoursTable(*this); }
+
+void CChampTable::LibereDonneesLigne(void* pDonnees) { LibereTableauCellules(static_cast<CCelluleTable*>(pDonnees)); }
+
+void CChampTable::LitEnregistrementValeurs(CTableauValeurs& valeurs) {
+  const int32_t n = std::min(valeurs.nNombre(), m_nNbColonnes);
+  for (int32_t c = 0; c < n; ++c) {
+    CColonne* pclColonne = m_tabColonnes[c];
+    const wchar_t* pszRubrique = pclColonne->pszGetRubriqueLiee(-1);
+    if (pszRubrique[0] && pclColonne->nGetTypeCellule() != ox::kColumnKindNotWritten) {
+      m_clLiaison.LitValeurRubrique(valeurs[c], pszRubrique, 0);
+      continue;
+    }
+    // A column without an item shows what its cell control holds before anything is typed: its default value.
+    pclColonne->GetValeurDefautCellule(valeurs[c], pclColonne->pclGetChampCellule(), pclColonne->nGetTypeCellule());
+  }
+}
+
+CCelluleTable* CChampTable::pclValeursEnCellules(const CTableauValeurs& valeurs) {
+  CCelluleTable* pclCellules = pclNouvellesCellules(m_nNbColonnes);
+  if (!pclCellules) return nullptr;
+  const int32_t n = std::min(valeurs.nNombre(), m_nNbColonnes);
+  for (int32_t c = 0; c < n; ++c) pclCellules[c].valeur = valeurs[c];
+  return pclCellules;
+}
+
+bool CChampTable::bCellulesLieesEgales(const CCelluleTable* pclCellules1, const CCelluleTable* pclCellules2) {
+  if (!pclCellules1 || !pclCellules2) return pclCellules1 == pclCellules2;
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+    if (!m_tabColonnes[c]->pszGetRubriqueLiee(-1)[0]) continue;
+    if (nCompareValeursCellules(pclCellules1[c].valeur, pclCellules2[c].valeur) != 0) return false;
+  }
+  return true;
+}
+
+bool CChampTable::bSourceEst(const wchar_t* pszNom) {
+  if (m_sSource.bVide()) return false;
+  if (m_sSource.psz()[0] == L':') {
+    // A table on a variable is that source while the variable exists.
+    CXError erreur;
+    IVariableVM* pclVariable = m_clLiaison.pclChercheVariable(m_sSource.psz() + 1, &erreur);
+    if (!pclVariable) return false;
+    pclVariable->nLibereReference();
+    return true;
+  }
+  const wchar_t* pszLiaison = pszNom ? pszNom : m_clLiaison.pszGetSource();
+  return pszLiaison && m_sSource.bEgalSansCasse(pszLiaison);
+}
+
+void CChampTable::sGetPremiereRubriqueCle(const wchar_t* pszFichier, CChaine& sRubrique) {
+  sRubrique.Vide();
+  CContexteQF* pclContexte = ContexteTable(*this);
+  if (!pclContexte || !pszFichier || !pszFichier[0]) return;
+  // The engine names the first key of a file as its default item; an item that is no key is none.
+  const wchar_t* pszDefaut = pclContexte->pszRubriqueDefaut(pszFichier);
+  if (!pszDefaut || !pszDefaut[0]) return;
+  int32_t nType = 0;
+  int32_t nCle = 0;
+  if (!pclContexte->bDecritRubrique(pszFichier, pszDefaut, &nType, &nCle)) return;
+  if (nCle != static_cast<int32_t>(ox::QfKey::kNone)) sRubrique.Affecte(pszDefaut);
+}
+
+// ---- Start-up
+
+void CChampTable::InitApresCreation() {
+  m_source.bInitialisee = 1;
+  if (!hGetHwnd()) return;
+  m_nModeSelection = m_nModeSelectionDecrit;
+  m_nModeSelectionCompagnon = 0;
+  if (m_nModeContenu == ox::kListRowsInMemory) return;
+  // No row can be selected until the source is known.
+  if (!m_clLiaison.bEstLiee()) {
+    m_nModeSelectionCompagnon = 1;
+    return;
+  }
+  LieColonnesRubriques();
+}
+
+void CChampTable::LieColonnesRubriques() {
+  if (m_nModeContenu == ox::kListRowsInMemory) return;
+  CContexteQF* pclContexte = ContexteTable(*this);
+  if (!pclContexte) return;
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+    CColonne* pclColonne = m_tabColonnes[c];
+    if (pclColonne->nGetTypeCellule() == ox::kColumnKindNotWritten) continue;
+    int32_t nChamp = 0;
+    IRubriqueQF* pclRubrique = pclGetRubriqueCellule(-1, c, pclColonne, pclContexte, &nChamp);
+    // The item is taken once now, so that a column bound to an item the source lacks is known before the rows.
+    if (pclRubrique) pclRubrique->nLibere();
+  }
+}
+
+// ---- The item of a cell and the linked item
+
+IRubriqueQF* CChampTable::pclGetRubriqueCellule(int64_t nLigne, int32_t /*nColonne*/, CColonne* pclColonne,
+                                                CContexteQF* pclContexte, int32_t* pnChamp) {
+  if (!pclContexte || !pclColonne || !pclColonne->bEstLiee()) return nullptr;
+  if (pclColonne->nGetTypeCellule() == ox::kColumnKindNotWritten) return nullptr;
+  const wchar_t* pszRubrique = pclColonne->pszGetRubriqueLiee(nLigne);
+  if (!pszRubrique || !pszRubrique[0]) return nullptr;
+  if (pnChamp) *pnChamp = pclColonne->m_clLien.nIndice();
+  return pclContexte->pclGetRubrique(pszGetSourceNom(), pszRubrique);
+}
+
+int32_t CChampTable::nGetColonneLien(CContexteQF* /*pclContexte*/, CValeur* /*pValeur*/) {
+  // TODO(list): the binding's linked item (the parent record that the table follows) and its value, once the list
+  // box's binding keeps them; until then no column is bound to it.
+  return -1;
+}
+
+void CChampTable::CopieLienVersLigne(CContexteQF* pclContexte, int64_t nLigne) {
+  CValeur valeur;
+  const int32_t nColonne = nGetColonneLien(pclContexte, &valeur);
+  if (nColonne != -1) SetValeurCellule(nColonne, nLigne, valeur);
+}
+
+void CChampTable::EcritLienDansSource(CContexteQF* pclContexte) {
+  CValeur valeur;
+  const int32_t nColonne = nGetColonneLien(pclContexte, &valeur);
+  if (nColonne == -1 || !pclContexte) return;
+  int32_t nChamp = -1;
+  if (IRubriqueQF* pclRubrique = pclGetRubriqueCellule(-1, nColonne, m_tabColonnes[nColonne], pclContexte, &nChamp)) {
+    CXError erreur;
+    pclRubrique->bEcritValeur(&valeur, nChamp, &erreur);
+    pclRubrique->nLibere();
+  }
+}
+
+// ---- Writing the current row back
+
+void CChampTable::CopieLigneVersEnregistrement(CContexteQF* pclContexte, int64_t nLigne) {
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+    const CValeur* pValeur = pclGetValeurCellule(c, nLigne, 0);
+    if (!pValeur) return;
+    CColonne* pclColonne = m_tabColonnes[c];
+    if (pclColonne->nGetTypeCellule() == ox::kColumnKindNotWritten) continue;
+    int32_t nChamp = -1;
+    IRubriqueQF* pclRubrique = pclGetRubriqueCellule(nLigne, c, pclColonne, pclContexte, &nChamp);
+    if (!pclRubrique) continue;
+    const CValeur copie(*pValeur);
+    CXError erreur;
+    pclRubrique->bEcritValeur(&copie, nChamp, &erreur);
+    // A value shown blank or null leaves the field null in the record.
+    if ((copie.nType() & VAL_BLANC) || copie.bNull()) pclRubrique->bSetAttribut(ox::kQfAttributeNull, 1);
+    pclRubrique->nLibere();
+  }
+}
+
+bool CChampTable::EnregistreLigne(int32_t nMode, bool /*bDrapeau*/, CXError* pclErreur) {
+  const bool bCurseurEnAjout = m_source.nLigneEnAjout != -1 && m_nLigneCurseur == m_source.nLigneEnAjout;
+  const int64_t nLigne = bCurseurEnAjout ? m_source.nLigneEnAjout : nGetLigneEnCoursValide();
+  if (nLigne == -1) return true;
+  const bool bEnAjout = nLigne == m_source.nLigneEnAjout;
+  if (!m_clLiaison.bEstLiee()) {
+    if (bEnAjout) AnnuleAjout();
+    return true;
+  }
+  if (m_sSource.psz()[0] == L':') {
+    // TODO(table): the row goes into the bound variable's element, once the host's variables take written elements.
+    return true;
+  }
+  CContexteQF* pclContexte = ContexteTable(*this);
+  if (m_nModeContenu == ox::kListRowsInMemory || !pclContexte) return true;
+  // Every row of a progressively loaded table is read before one is added after them.
+  if (bEnAjout && m_nModeContenu == ox::kListRowsFromSource && m_clLiaison.bChargementActif()) ChargeLignesJusqua(-1);
+  const bool bAjout = bEnAjout || nMode == ox::kWriteRowAdd;
+  // A modification starts from the row's record; an addition from a blank one. Putting the source on the record
+  // may read it into the row again: the row keeps what was typed into it.
+  if (!bAjout) {
+    std::vector<CValeur> saisies;
+    if (const CCelluleTable* pclCellules = pclGetCellulesLigne(nLigne))
+      for (int32_t c = 0; c < m_nNbColonnes; ++c) saisies.push_back(pclCellules[c].valeur);
+    if (!m_clLiaison.bPositionneSurLigne(nLigne)) {
+      CopieErreurMoteur(pclContexte, pclErreur);
+      return false;
+    }
+    if (CCelluleTable* pclCellules = pclGetCellulesLigne(nLigne))
+      for (size_t c = 0; c < saisies.size(); ++c) pclCellules[c].valeur = saisies[c];
+  }
+  const wchar_t* pszSource = pszGetSourceNom();
+  pclContexte->DonneFenetre(hGetHwnd(), nullptr);
+  bool bEcrit = pclContexte->bDebutEcriture(pszSource, bAjout ? 1 : 0) != 0;
+  if (!bEcrit) {
+    CopieErreurMoteur(pclContexte, pclErreur);
+    if (bEnAjout) AnnuleAjout();
+  } else {
+    CopieLigneVersEnregistrement(pclContexte, nLigne);
+    bEcrit = bAjout ? AjouteEnregistrement(pclContexte, nLigne, true, pclErreur)
+                    : ModifieEnregistrement(pclContexte, nLigne, pclErreur);
+  }
+  pclContexte->DonneFenetre(nullptr, nullptr);
+  if (!bEcrit) return false;
+  m_bTotauxPerimes = 1;
+  return true;
+}
+
+bool CChampTable::AjouteEnregistrement(CContexteQF* pclContexte, int64_t nLigne, bool bRapport, CXError* pclErreur) {
+  const wchar_t* pszSource = pszGetSourceNom();
+  if (bEstHierarchique()) {
+    pclContexte->AnnuleEcriture(pszSource);
+    if (pclErreur) CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorAddToHierarchicalTable);
+    return false;
+  }
+  const int64_t nAvant = nGetNbLignesTotal();
+  if (!pclContexte->bAjoute(pszSource)) {
+    CopieErreurMoteur(pclContexte, pclErreur);
+    pclContexte->AnnuleEcriture(pszSource);
+    // The row that the source refused goes, and no row is current any more.
+    AnnuleAjout();
+    if (bRapport) {
+      SetLigneCurseur(-1, 0);
+      MetAJourNbLignes(0, nAvant, 1, 0);
+      if (hGetHwnd()) InvalideTout(0, 0);
+    }
+    return false;
+  }
+  // The record written is the source's current one: its row takes its position.
+  int32_t nPosition = kAucunePosition;
+  m_clLiaison.bSauvePosition(nPosition, pszSource, L"");
+  CCelluleTable* pclCellules = std::exchange(m_source.pclCellulesAjout, nullptr);
+  m_source.nLigneEnAjout = -1;
+  if (m_nModeContenu == ox::kListRowsBound) {
+    // The binding reads the new record into its window, between the rows around it, until the next reload.
+    LibereTableauCellules(pclCellules);
+    m_clLiaison.SetLigneEnAttente(nLigne, kAucunePosition, kAucunePosition);
+    m_clLiaison.PlaceEnregistrement(nLigne, true);
+    m_clLiaison.pclLitElement(nPosition);
+  } else {
+    AjouteDonneesSource(pclCellules, -1);
+    if (ox::RowRecord* pclLigne = pclGetLigne(nLigne))
+      pclLigne->nPosition = nPosition;
+    else
+      m_clLiaison.pclLitElement(nPosition);
+  }
+  if (m_source.nLignesAjoutees != -1) ++m_source.nLignesAjoutees;
+  MetAJourNbLignes(0, nAvant, 1, 0);
+  if (nLigne < nGetNbLignes()) {
+    SetLigneCurseur(nLigne, 0);
+    RedessineLigne(nLigne, 0);
+  } else {
+    SetLigneCurseur(-1, 0);
+  }
+  return true;
+}
+
+bool CChampTable::ModifieEnregistrement(CContexteQF* pclContexte, int64_t nLigne, CXError* pclErreur) {
+  const wchar_t* pszSource = pszGetSourceNom();
+  if (!pclContexte->bModifie(pszSource)) {
+    CopieErreurMoteur(pclContexte, pclErreur);
+    pclContexte->AnnuleEcriture(pszSource);
+    return false;
+  }
+  if (m_nModeContenu == ox::kListRowsBound) {
+    // The binding keeps the written record in its window and reads the row again from it.
+    m_clLiaison.PlaceEnregistrement(nLigne, false);
+    return true;
+  }
+  // A memory row keeps the position of its record as the source has it now.
+  if (ox::RowRecord* pclLigne = pclGetLigne(nLigne)) {
+    int32_t nPosition = kAucunePosition;
+    if (m_clLiaison.bSauvePosition(nPosition, pszSource, L""))
+      m_clLiaison.pclLitElement(std::exchange(pclLigne->nPosition, nPosition));
+  }
+  return true;
+}
+
+// ---- The row being added
+
+int64_t CChampTable::nDebuteAjout() {
+  if (m_source.nLigneEnAjout != -1) return m_source.nLigneEnAjout;
+  if (m_nModeContenu == ox::kListRowsInMemory || !m_clLiaison.bEstLiee()) return -1;
+  CCelluleTable* pclCellules = pclNouvellesCellules(m_nNbColonnes);
+  if (!pclCellules) return -1;
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+    CColonne* pclColonne = m_tabColonnes[c];
+    pclColonne->GetValeurDefautCellule(pclCellules[c].valeur, pclColonne->pclGetChampCellule(),
+                                       pclColonne->nGetTypeCellule());
+  }
+  const int64_t nAvant = nGetNbLignesTotal();
+  m_source.pclCellulesAjout = pclCellules;
+  m_source.nLigneEnAjout = nGetNbLignes();
+  CopieLienVersLigne(ContexteTable(*this), m_source.nLigneEnAjout);
+  MetAJourNbLignes(ox::kCountRowAdded, nAvant, 1, 0);
+  SetLigneCurseur(m_source.nLigneEnAjout, 0);
+  if (hGetHwnd()) RedessineLigne(m_source.nLigneEnAjout, 0);
+  return m_source.nLigneEnAjout;
+}
+
+void CChampTable::AnnuleAjout() {
+  if (m_source.nLigneEnAjout == -1) return;
+  const int64_t nAvant = nGetNbLignesTotal();
+  const int64_t nLigne = std::exchange(m_source.nLigneEnAjout, -1);
+  LibereTableauCellules(std::exchange(m_source.pclCellulesAjout, nullptr));
+  if (m_nLigneCurseur == nLigne) SetLigneCurseur(-1, 0);
+  MetAJourNbLignes(0, nAvant, 1, 0);
+  if (hGetHwnd()) InvalideTout(0, 0);
+}
+
+bool CChampTable::bEstLigneEnAjout(int64_t nLigne) {
+  return m_source.nLigneEnAjout != -1 && nLigne == m_source.nLigneEnAjout;
+}
+
+// ---- Display from the source, and its release
+
+void CChampTable::AfficheDepuisSource(uint32_t nOptions, CXError* pclErreur) {
+  if (m_nModeContenu == ox::kListRowsInMemory) return;
+  if (!hGetHwnd()) {
+    // A table without its window cannot show its source yet.
+    CXError erreur;
+    CXError::SetErreur(pclErreur ? pclErreur : &erreur, &gstDescripteurModule, ox::kErrorDisplayFromSourceRefused,
+                       pszGetNom());
+    if (!pclErreur) ::SignaleErreur(this, false, erreur);
+    return;
+  }
+  if (m_bReserveActive) RestaureToutesLignes();
+  m_nModeSelectionCompagnon = 0;
+  AnnuleAjout();
+  m_tabTriMultiple.Libere();
+  if (!(nOptions & ox::kDisplayKeepsSort)) OublieTri(0);
+  const ox::KeepAlive garde(*this);
+  RafraichitDepuisSource(ox::kRefreshCount);
+  if (!garde.Continue() || !hGetHwnd()) return;
+  if (!m_clLiaison.bEstLiee()) m_nModeSelectionCompagnon = 1;
+  if (!(nOptions & ox::kDisplayKeepsSpecialRows)) m_bTotauxPerimes = 1;
+  if (m_clLiaison.bEstLiee() && bEstVide()) {
+    CContexteQF* pclContexte = ContexteTable(*this);
+    if (nGetColonneLien(pclContexte, nullptr) == -1) EcritLienDansSource(pclContexte);
+  }
+  // The filter's conditions hold again over the rows read.
+  if (bFiltreActif() && m_nModeContenu != ox::kListRowsBound && !(nOptions & ox::kDisplayKeepsSort)) AppliqueFiltre();
+}
+
+void CChampTable::VideEtDetacheSource() {
+  AnnuleAjout();
+  if (m_bReserveActive) RestaureToutesLignes();
+  LibereLignes(true, true);
+  ReinitialiseApresVidage();
+  m_clLiaison.Ferme();
+}
+
+void CChampTable::LibereContenu() {
+  if (m_clLiaison.bChargementActif()) m_clLiaison.ArreteChargement();
+  VideEtDetacheSource();
+}

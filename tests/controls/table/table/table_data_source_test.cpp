@@ -1,0 +1,271 @@
+// A table on a data file of the stand-in host's engine: its rows read from the records through its binding (all of
+// them into memory rows, or a window of them that moves as the rows scroll), and the current row written back into
+// its record: a modification, a null value, and the row being added, which an error of the engine cancels.
+#include <windows.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <ox220obj/value.h>
+
+#include "../../base/standard_fixture.h"
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_factory.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+#include "controls/table/table/table_data_source.h"
+#include "core/errors/error.h"
+#include "data/data_engine.h"
+
+namespace ox::test {
+namespace {
+
+namespace data = ox::host::data;
+
+constexpr uint32_t kErrorDisplayRefused = 10456;
+constexpr int32_t kDiskFull = 70999;
+
+std::wstring Text(const CValeur* value) {
+  if (!value) return L"(none)";
+  CValeur holder;
+  const wchar_t* text = pszValeurEnChaine(*value, holder);
+  return text ? text : L"";
+}
+
+// A table of three edit columns bound to the items NAME, AGE and CITY of the file PEOPLE (NAME a unique key), with
+// `kPeople` records, read in the file's order.
+class TableOnSource : public ::testing::TestWithParam<int32_t> {
+ protected:
+  static constexpr int64_t kPeople = 60;
+
+  void SetUp() override {
+    ASSERT_TRUE(BindHostValues());
+    data::ResetDatabase();
+    ASSERT_TRUE(data::CreateDataFile(
+        L"PEOPLE",
+        {{.name = L"NAME", .key = QfKey::kUnique}, {.name = L"AGE", .type = QfType::kInt32}, {.name = L"CITY"}}));
+    for (int i = 1; i <= kPeople; ++i)
+      ASSERT_TRUE(data::AddRecord(L"PEOPLE",
+                                  {L"P" + std::to_wstring(i), std::to_wstring(20 + i), L"Town" + std::to_wstring(i)}));
+    context = data::NewContext();
+    CObjet* object = nullptr;
+    ASSERT_EQ(pclCreeChampParType(kTableType, &object), S_OK);
+    table = object->pclGetChamp()->pclGetChampTable();
+    table->m_nModeContenu = GetParam();
+    table->m_sSource.Affecte(L"PEOPLE");
+    // Without a window no timer reads the later blocks: a loaded table takes every record in its first block.
+    table->m_nNbLignesPage = Bound() ? 20 : 100;
+    for (const wchar_t* item : {L"NAME", L"AGE", L"CITY"}) {
+      table->AjouteNouvelleColonne(item, kColumnKindEdit);
+      table->pclGetColonne(table->m_nNbColonnes - 1)->SetLiaison(item);
+    }
+  }
+  void TearDown() override {
+    if (table) {
+      table->LibereContenu();
+      table->nLibereReference();
+    }
+    if (context) context->nLibereReference();
+    data::ClearFailures();
+    data::ResetDatabase();
+  }
+  bool Bound() const { return GetParam() == kListRowsBound; }
+  void Fill() {
+    CXError error;
+    ASSERT_TRUE(table->m_clLiaison.bLieEtRemplit(table->pclGetCibleParcours(), 0, 0, context, &error))
+        << error.nIdentifiant;
+    if (Bound()) {
+      table->m_clLiaison.ArreteChargement();
+      table->m_clLiaison.RepartDuDebut(20);
+    }
+    // As the refresh of a window does, the table counts its rows again.
+    table->ActualiseNbLignes(1);
+  }
+  std::wstring Cell(int32_t column, int64_t row) { return Text(table->pclGetValeurCellule(column, row, 0)); }
+  int64_t Rows() { return table->nGetNbLignesTotal(); }
+
+  CContexteQF* context = nullptr;
+  CChampTable* table = nullptr;
+};
+
+TEST_P(TableOnSource, EveryRecordIsARowOfItsColumnsItems) {
+  Fill();
+  ASSERT_EQ(Rows(), kPeople);
+  for (int64_t row : {0, 7, 19}) {
+    EXPECT_EQ(Cell(0, row), L"P" + std::to_wstring(row + 1));
+    EXPECT_EQ(Cell(1, row), std::to_wstring(21 + row));
+    EXPECT_EQ(Cell(2, row), L"Town" + std::to_wstring(row + 1));
+  }
+  if (!Bound()) {
+    EXPECT_EQ(Cell(0, kPeople - 1), L"P" + std::to_wstring(kPeople));
+    return;
+  }
+  // A bound table holds the records of its window alone: the rows below it are read as they scroll into view.
+  EXPECT_EQ(Cell(0, 45), L"(none)");
+  data::ResetCounts();
+  table->m_clLiaison.nDefile(30, nullptr, false);
+  EXPECT_GT(data::EngineCounts().reads, 0);
+  EXPECT_EQ(Cell(0, 45), L"P46");
+  EXPECT_EQ(Cell(2, 45), L"Town46");
+}
+
+TEST_P(TableOnSource, AModifiedRowIsWrittenIntoItsRecordAndANullValueMarksTheFieldNull) {
+  Fill();
+  // The user stands on the row and changes two of its cells.
+  table->SetLigneCurseur(3, 0);
+  table->SetValeurCellule(1, 3, CValeur(99));
+  CValeur blank(L"");
+  blank.AjouteDrapeaux(VAL_NULL);
+  table->SetValeurCellule(2, 3, blank);
+  CXError error;
+  ASSERT_TRUE(table->EnregistreLigne(kWriteRowModify, false, &error)) << error.nIdentifiant;
+  EXPECT_EQ(data::ReadItem(L"PEOPLE", 4, L"AGE"), L"99");
+  EXPECT_TRUE(data::ItemIsNull(L"PEOPLE", 4, L"CITY"));
+  EXPECT_FALSE(data::ItemIsNull(L"PEOPLE", 4, L"AGE"));
+  // The other records are as they were, and the row shows its record.
+  EXPECT_EQ(data::ReadItem(L"PEOPLE", 5, L"AGE"), L"25");
+  EXPECT_FALSE(data::ItemIsNull(L"PEOPLE", 5, L"CITY"));
+  EXPECT_EQ(Cell(1, 3), L"99");
+  EXPECT_EQ(data::RecordCount(L"PEOPLE"), kPeople);
+}
+
+TEST_P(TableOnSource, AnAddedRowBecomesARecordAndARealRow) {
+  Fill();
+  const int64_t before = Rows();
+  const CValeur values[] = {CValeur(L"Newcomer"), CValeur(30), CValeur(L"Harbour")};
+  const int64_t row = Bound() ? table->nAjouteLigne(values, 0) : table->nDebuteAjout();
+  ASSERT_NE(row, -1);
+  if (!Bound())
+    for (int32_t c = 0; c < 3; ++c) table->SetValeurCellule(c, row, values[c]);
+  EXPECT_TRUE(table->bEstLigneEnAjout(row));
+  EXPECT_EQ(Rows(), before + 1);
+  CXError error;
+  ASSERT_TRUE(table->EnregistreLigne(kWriteRowAdd, false, &error)) << error.nIdentifiant;
+  EXPECT_FALSE(table->bEstLigneEnAjout(row));
+  ASSERT_EQ(data::RecordCount(L"PEOPLE"), kPeople + 1);
+  EXPECT_EQ(data::ReadItem(L"PEOPLE", kPeople + 1, L"NAME"), L"Newcomer");
+  EXPECT_EQ(data::ReadItem(L"PEOPLE", kPeople + 1, L"CITY"), L"Harbour");
+  EXPECT_EQ(table->m_source.nLignesAjoutees, 1);
+  if (!Bound()) {
+    EXPECT_EQ(Rows(), before + 1);
+    EXPECT_EQ(Cell(0, row), L"Newcomer");
+  }
+}
+
+// An error of the engine on the addition, injected or its own (a unique key taken), cancels the row being added and
+// comes back to the caller with the engine's number; the file keeps its records.
+TEST_P(TableOnSource, AnEngineErrorOnAnAddCancelsTheAddedRowAndRaisesTheError) {
+  Fill();
+  const int64_t before = Rows();
+  struct Case {
+    const wchar_t* name;
+    bool injected;
+  };
+  for (const Case& c : {Case{L"Fresh", true}, Case{L"P2", false}}) {
+    SCOPED_TRACE(c.name);
+    if (c.injected) data::FailCall(L"bAjoute", kDiskFull, L"The disk is full.");
+    const int64_t row = table->nDebuteAjout();
+    ASSERT_NE(row, -1);
+    table->SetValeurCellule(0, row, CValeur(c.name));
+    CXError error;
+    EXPECT_FALSE(table->EnregistreLigne(kWriteRowAdd, false, &error));
+    if (c.injected) EXPECT_EQ(error.nIdentifiant, static_cast<uint32_t>(kDiskFull));
+    EXPECT_NE(error.nIdentifiant, 0u);
+    EXPECT_FALSE(table->bEstLigneEnAjout(row));
+    EXPECT_EQ(table->m_source.pclCellulesAjout, nullptr);
+    EXPECT_EQ(Rows(), before);
+    EXPECT_EQ(table->m_nLigneCurseur, -1);
+    EXPECT_EQ(data::RecordCount(L"PEOPLE"), kPeople);
+    EXPECT_EQ(table->m_source.nLignesAjoutees, 0);
+  }
+  // The engine writes again once its error has passed.
+  const int64_t row = table->nDebuteAjout();
+  table->SetValeurCellule(0, row, CValeur(L"Later"));
+  CXError error;
+  EXPECT_TRUE(table->EnregistreLigne(kWriteRowAdd, false, &error)) << error.nIdentifiant;
+  EXPECT_EQ(data::RecordCount(L"PEOPLE"), kPeople + 1);
+}
+
+TEST_P(TableOnSource, AFailedModificationRaisesTheErrorAndLeavesTheRecord) {
+  Fill();
+  data::FailCall(L"bModifie", kDiskFull, L"The disk is full.");
+  table->SetLigneCurseur(2, 0);
+  table->SetValeurCellule(1, 2, CValeur(7));
+  CXError error;
+  EXPECT_FALSE(table->EnregistreLigne(kWriteRowModify, false, &error));
+  EXPECT_EQ(error.nIdentifiant, static_cast<uint32_t>(kDiskFull));
+  EXPECT_EQ(data::ReadItem(L"PEOPLE", 3, L"AGE"), L"23");
+  // The bracket was closed: the next write goes through.
+  CXError again;
+  EXPECT_TRUE(table->EnregistreLigne(kWriteRowModify, false, &again)) << again.nIdentifiant;
+  EXPECT_EQ(data::ReadItem(L"PEOPLE", 3, L"AGE"), L"7");
+}
+
+// Deleting a row deletes its record; a refusal of the engine keeps both and comes back to the caller.
+TEST_P(TableOnSource, ADeletedRowTakesItsRecordWithItUnlessTheEngineRefuses) {
+  Fill();
+  CXError error;
+  ASSERT_TRUE(table->bSupprimeLigne(4, 0, &error)) << error.nIdentifiant;
+  EXPECT_EQ(data::RecordCount(L"PEOPLE"), kPeople - 1);
+  EXPECT_EQ(data::ReadItem(L"PEOPLE", 5, L"NAME"), L"");
+  EXPECT_EQ(Rows(), kPeople - 1);
+  EXPECT_EQ(Cell(0, 4), L"P6");
+  data::FailCall(L"bSupprime", kDiskFull, L"The disk is full.");
+  CXError refused;
+  EXPECT_FALSE(table->bSupprimeLigne(4, 0, &refused));
+  EXPECT_EQ(refused.nIdentifiant, static_cast<uint32_t>(kDiskFull));
+  EXPECT_EQ(data::RecordCount(L"PEOPLE"), kPeople - 1);
+  EXPECT_EQ(Rows(), kPeople - 1);
+  EXPECT_EQ(Cell(0, 4), L"P6");
+}
+
+TEST_P(TableOnSource, WritingBackWithoutACurrentRowOrWithoutTheSourceWritesNothing) {
+  Fill();
+  table->SetLigneCurseur(-1, 0);
+  data::ResetCounts();
+  CXError error;
+  EXPECT_TRUE(table->EnregistreLigne(kWriteRowModify, false, &error));
+  EXPECT_EQ(data::EngineCounts().writes, 0);
+  // A table whose source went cancels the row being added instead of writing it.
+  const int64_t row = table->nDebuteAjout();
+  ASSERT_NE(row, -1);
+  table->m_clLiaison.Ferme();
+  EXPECT_TRUE(table->EnregistreLigne(kWriteRowAdd, false, &error));
+  EXPECT_FALSE(table->bEstLigneEnAjout(row));
+  EXPECT_EQ(data::EngineCounts().writes, 0);
+  EXPECT_EQ(data::RecordCount(L"PEOPLE"), kPeople);
+}
+
+TEST_P(TableOnSource, TheSourceIsNamedWithoutCaseAndADisplayWithoutAWindowIsRefused) {
+  Fill();
+  EXPECT_TRUE(table->bSourceEst(L"people"));
+  EXPECT_FALSE(table->bSourceEst(L"PLACES"));
+  CXError error;
+  table->AfficheDepuisSource(0, &error);
+  EXPECT_EQ(error.nIdentifiant, kErrorDisplayRefused);
+}
+
+INSTANTIATE_TEST_SUITE_P(ContentModes, TableOnSource, ::testing::Values(kListRowsFromSource, kListRowsBound),
+                         [](const ::testing::TestParamInfo<int32_t>& info) {
+                           return info.param == kListRowsBound ? std::string("Browsed") : std::string("Loaded");
+                         });
+
+// A memory table shows nothing from a source and reports nothing.
+TEST(TableOnNoSource, DisplayingAMemoryTableFromItsSourceDoesNothing) {
+  CObjet* object = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kTableType, &object), S_OK);
+  CChampTable* table = object->pclGetChamp()->pclGetChampTable();
+  table->AjouteNouvelleColonne(L"Code", kColumnKindEdit);
+  table->nAjouteLigneTexte(L"A", 0);
+  CXError error;
+  table->AfficheDepuisSource(0, &error);
+  EXPECT_EQ(error.nIdentifiant, 0u);
+  EXPECT_EQ(table->nGetNbLignes(), 1);
+  EXPECT_EQ(table->nDebuteAjout(), -1);
+  EXPECT_FALSE(table->bSourceEst(L"PEOPLE"));
+  table->nLibereReference();
+}
+
+}  // namespace
+}  // namespace ox::test

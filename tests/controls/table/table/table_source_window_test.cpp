@@ -1,0 +1,133 @@
+// A table bound to a data file of the stand-in host's engine, on a window that the library opens by name, with the
+// real mouse and keyboard: it shows the records, and a cell typed into and left is written into its record.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <chrono>
+#include <string>
+#include <utility>
+
+#include <ox220obj/control_reference.h>
+#include <ox220obj/module_object.h>
+#include <ox220obj/root_object.h>
+#include <ox220obj/table_interface.h>
+
+#include "authoring.h"
+#include "controls/edit.h"
+#include "controls/table.h"
+#include "data/data_engine.h"
+#include "support/input.h"
+#include "support/pump.h"
+#include "support/screen.h"
+#include "table_column_window_fixture.h"
+
+namespace ox::authoring {
+namespace {
+
+namespace data = ox::host::data;
+
+class TableBoundOnAWindow : public ColumnsOnAWindowBase {
+ protected:
+  static constexpr int kNameWidth = 80;
+  static constexpr int kCityWidth = 100;
+
+  void SetUp() override {
+    ColumnsOnAWindowBase::SetUp();
+    data::ResetDatabase();
+    ASSERT_TRUE(data::CreateDataFile(L"PEOPLE", {{.name = L"NAME", .key = QfKey::kUnique}, {.name = L"CITY"}}));
+    for (int i = 1; i <= 30; ++i)
+      ASSERT_TRUE(data::AddRecord(L"PEOPLE", {L"P" + std::to_wstring(i), L"Town" + std::to_wstring(i)}));
+  }
+  void TearDown() override {
+    ColumnsOnAWindowBase::TearDown();
+    data::ClearFailures();
+    data::ResetDatabase();
+  }
+  // An edit-mode table whose columns Name and City are bound to the items of PEOPLE, in the file's order.
+  IInterfaceChampTable* OpenBound(bool immediateWrite = true) {
+    Control design = Table(L"Orders").At(16, 16, 240, 150);
+    auto& part = design.Own<TablePart>();
+    part.Content(ListContent::kBound);
+    part.source = L"PEOPLE";
+    part.Column(L"Name", Edit(L"cellName"), kNameWidth).Column(L"City", Edit(L"cellCity"), kCityWidth);
+    part.columns[0].link = L"NAME";
+    part.columns[1].link = L"CITY";
+    part.editMode = 1;
+    part.immediateWrite = immediateWrite ? 1 : 0;
+    part.Selection(3);
+    Stripe(part);
+    return FindOrders(Open(Window(L"Tables").Size(300, 220).Add(std::move(design))));
+  }
+  POINT CellPoint(int row, int x96) const {
+    POINT point{ox::test::Screen::Scaled(x96), row * RowPitch() + RowPitch() / 2};
+    ClientToScreen(hwnd, &point);
+    return point;
+  }
+  void Click(POINT point) {
+    ox::test::InputBatch().MoveTo(point).Click().Send();
+    ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+  }
+  void Press(WORD key) {
+    ox::test::Keyboard().Press(key);
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+  }
+  std::wstring CellText(int32_t row, int32_t column) {
+    auto* reference = static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(column));
+    if (!reference) return L"?";
+    CObjet* cell = reference->pclGetElementIndice(row + 1);
+    reference->nLibere();
+    if (!cell) return L"?";
+    host::HostValue value;
+    window->GetHost().Module()->GetPropriete(reinterpret_cast<CChamp*>(cell), static_cast<int32_t>(Property::kValue),
+                                             static_cast<CValeur*>(value.Raw()));
+    reinterpret_cast<IObjetRacine*>(cell)->nLibereReference();
+    return value.Read().text;
+  }
+};
+
+// The first bound table edited draws its pictures and its editor into the system's caches.
+class WarmUp : public TableBoundOnAWindow {};
+TEST_F(WarmUp, AFirstBoundTableEdited) {
+  ASSERT_NE(OpenBound(), nullptr);
+  ox::test::PumpUntil([&] { return CellText(0, 0) == L"P1"; });
+  Click(CellPoint(0, kNameWidth + 20));
+  Press(VK_TAB);
+  Press(VK_ESCAPE);
+}
+
+TEST_F(TableBoundOnAWindow, ItShowsTheRecordsAndWritesATypedCellIntoItsRecord) {
+  IInterfaceChampTable* t = OpenBound();
+  ASSERT_NE(t, nullptr);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(0, 0) == L"P1"; })) << CellText(0, 0);
+  EXPECT_EQ(CellText(2, 1), L"Town3");
+  Click(CellPoint(2, kNameWidth + 20));
+  ox::test::Keyboard().Chord({VK_CONTROL, 'A'});
+  ox::test::Keyboard().Type(L"Harbour");
+  Press(VK_TAB);
+  EXPECT_TRUE(ox::test::PumpUntil([] { return data::ReadItem(L"PEOPLE", 3, L"CITY") == L"Harbour"; }))
+      << data::ReadItem(L"PEOPLE", 3, L"CITY");
+  EXPECT_EQ(data::ReadItem(L"PEOPLE", 2, L"CITY"), L"Town2");
+  EXPECT_EQ(data::RecordCount(L"PEOPLE"), 30);
+  EXPECT_EQ(CellText(2, 1), L"Harbour");
+}
+
+// Without the immediate write, the row's record is written when the row is left, not when its cells are.
+TEST_F(TableBoundOnAWindow, WithoutTheImmediateWriteTheRowIsWrittenWhenItIsLeft) {
+  IInterfaceChampTable* t = OpenBound(false);
+  ASSERT_NE(t, nullptr);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(0, 0) == L"P1"; })) << CellText(0, 0);
+  Click(CellPoint(1, 20));
+  ox::test::Keyboard().Chord({VK_CONTROL, 'A'});
+  ox::test::Keyboard().Type(L"Ada");
+  Press(VK_TAB);
+  EXPECT_EQ(CellText(1, 0), L"Ada");
+  EXPECT_EQ(data::ReadItem(L"PEOPLE", 2, L"NAME"), L"P2") << "the row is not left yet";
+  Press(VK_TAB);
+  EXPECT_TRUE(ox::test::PumpUntil([] { return data::ReadItem(L"PEOPLE", 2, L"NAME") == L"Ada"; }))
+      << data::ReadItem(L"PEOPLE", 2, L"NAME");
+  EXPECT_EQ(data::ReadItem(L"PEOPLE", 2, L"CITY"), L"Town2");
+}
+
+}  // namespace
+}  // namespace ox::authoring
