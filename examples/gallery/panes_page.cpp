@@ -58,10 +58,8 @@ OX_GALLERY_PAGE(panes, L"Lists of panes") {
           .Size(520, 420)
           .Background(ox::gallery::kPageColour)
           .Add(ox::gallery::Heading(L"Heading", L"Lists of panes", kLeft, 20, kWidth))
-          .Add(ox::gallery::Note(L"Hint",
-                                 L"Three designed orders and two drafts added from the template; "
-                                 L"click a pane to select it.",
-                                 kLeft, 56, kWidth))
+          .Add(ox::gallery::Note(L"Hint", L"Three designed orders and two drafts copied from the template.", kLeft, 56,
+                                 kWidth))
           .Add(Orders())
           .Add(ox::gallery::Note(L"Below", L"This note sits below the list and moves down as panes are added.", kLeft,
                                  kListTop + (designed + 1) * kPaneHeight + 2 * kFrame + 12, kWidth));

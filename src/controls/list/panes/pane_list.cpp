@@ -278,6 +278,11 @@ void CChampListePanneaux::ModifieHauteur(int32_t nDelta) {
   SetTailleDpi(g.nLargeur, nHauteur);
   SetTaille(g.nLargeur, nHauteur);
   m_nHauteurInitiale = Geometrie().nHauteurClient;
+  if (!hGetHwnd()) return;
+  // The rows shown, the scroll bars and the frame are laid out and drawn again at the new size.
+  RecalculeAffichage(0, nullptr);
+  ActualiseBarresDefilement(false);
+  InvalideTout(0, 0);
 }
 
 void CChampListePanneaux::DeplacePanneauxApres(int32_t nPremiere, int32_t nDelta, uint32_t nDrapeaux) {
@@ -388,9 +393,12 @@ void CChampListePanneaux::ChargeDescriptionType(CFluxMemoire& flux) {
 // ---- The windows
 
 void CChampListePanneaux::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM lSecond) {
+  const bool bSelection = m_lstSelection.nNombre() > 0;
   CChampListe::TraiteCreationFenetre(bTraite, wPremier, lSecond);
   const HWND hWnd = hGetHwnd();
   if (!hWnd) return;
+  // A list of panes opens with no pane selected unless it was given one: its selection frame covers a pane.
+  if (!bSelection) DeselectionneTout();
   for (int64_t i = 0; i < nGetNbLignes(); ++i)
     if (CElementPanneauListe* pclPanneau = pclGetPanneau(i)) pclPanneau->CreeFenetres(hWnd);
   if (!bEdition() && m_pclModele) {
