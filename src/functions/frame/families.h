@@ -21,6 +21,7 @@ extern const Famille kFamillePopups;
 extern const Famille kFamilleChamps;
 // The pages of paged internal-window controls added, inserted, deleted, counted and gone to (functions/controls).
 extern const Famille kFamillePagesFenInterne;
+extern const Famille kFamilleListePanneaux;
 // Options, sub-menus and separators of the windows' menus (functions/menus).
 extern const Famille kFamilleMenus;
 // Walks through the objects of a window, occurrence counts and current indexes (functions/controls).

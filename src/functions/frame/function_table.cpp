@@ -98,6 +98,7 @@ std::span<const Famille* const> Familles() {
       &kFamilleFenetres,
       &kFamilleChamps,
       &kFamillePagesFenInterne,
+      &kFamilleListePanneaux,
       &kFamilleMenus,
       &kFamilleEnumeration,
       &kFamilleMDI,

@@ -1,0 +1,257 @@
+#include "controls/list/panes/pane.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/container_child_fields.h"
+#include "controls/base/container_control.h"
+#include "controls/base/control.h"
+#include "controls/base/control_cloning.h"
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/object_creator.h"
+#include "controls/base/property_not_implemented.h"
+#include "controls/list/panes/pane_list.h"
+#include "core/errors/error.h"
+#include "core/objects/reference_snapshot.h"
+#include "draw/context/drawing_context.h"
+
+namespace {
+const ox::FactoryRegistration gEnregistrement(ox::ControlType::ElementType98, &CElementPanneauListe::hrCree);
+
+}  // namespace
+
+HRESULT CElementPanneauListe::hrCree(CObjet** ppObjet) {
+  // A pane made alone has no list: it holds no controls until a list takes it.
+  return ox::hrCreeObjet<CElementPanneauListe>(ppObjet, nullptr, nullptr);
+}
+
+CElementPanneauListe::CElementPanneauListe(CChampListePanneaux* pclProprietaire)
+    : m_pclProprietaire(pclProprietaire), m_conteneur(*this) {
+  if (pclProprietaire) m_champs.nHauteur = pclProprietaire->nDpiVers96(pclProprietaire->nHauteurLigneDefaut());
+  m_nHauteurLigne96 = m_champs.nHauteur;
+}
+
+CElementPanneauListe::~CElementPanneauListe() { m_conteneur.LibereChamps(0); }
+
+CChamp* CElementPanneauListe::pclGetChamp() { return m_pclProprietaire; }
+
+CObjet* CElementPanneauListe::pclChercheObjet(const wchar_t* pszNom, int32_t nMode) {
+  // Mode 2 searches the pane's own controls as mode 1 does, then outward from the list.
+  const int32_t nModePropre = nMode == ox::kFindOutward ? ox::kFindExact : nMode;
+  if (CObjet* pclTrouve = m_conteneur.pclChercheObjet(pszNom, nModePropre)) return pclTrouve;
+  if (nMode == ox::kFindOutward && m_pclProprietaire)
+    if (CConteneurChamps* pclConteneur = m_pclProprietaire->pclGetConteneur())
+      return pclConteneur->pclChercheObjet(pszNom, ox::kFindOutward);
+  return nullptr;
+}
+
+void CElementPanneauListe::SetProprieteParId(Property nPropriete, CValeur& valeur) {
+  switch (nPropriete) {
+    case Property::Height:
+      // Applied to the row at once; the stored height stays.
+      AppliqueHauteur(nValeurEntier(valeur), int32_t(ox::RaisonHauteur::Immediate));
+      return;
+    case Property::InitialHeight:
+      m_champs.nHauteur = std::max(nValeurEntier(valeur), 0);
+      if (m_pclProprietaire && m_pclProprietaire->bEdition())
+        AppliqueHauteur(m_champs.nHauteur, int32_t(ox::RaisonHauteur::Immediate));
+      return;
+    case Property::BackgroundColour:
+      m_nCouleur = uint32_t(nValeurEntier(valeur));
+      if (m_pclProprietaire) m_pclProprietaire->RedessineLigne(nGetLigne(), 0);
+      return;
+    case Property::Visible:
+      if (m_pclProprietaire && !m_pclProprietaire->bEdition())
+        m_pclProprietaire->MontrePanneau(*this, nValeurEntier(valeur) != 0);
+      return;
+    case Property::InitialVisible:
+      m_champs.bVisible = nValeurEntier(valeur) != 0;
+      return;
+    default:
+      CObjetElement::SetProprieteParId(nPropriete, valeur);
+  }
+}
+
+void CElementPanneauListe::GetProprieteParId(Property nPropriete, CValeur& resultat) {
+  switch (nPropriete) {
+    case Property::BackgroundColour:
+      resultat.SetEntier(bCouleurParDefaut(m_nCouleur) ? -1 : int32_t(m_nCouleur));
+      return;
+    case Property::InitialVisible:
+      resultat.SetEntier(m_champs.bVisible ? 1 : 0);
+      return;
+    case Property::Height:
+      resultat.SetEntier(m_nHauteurLigne96);
+      return;
+    case Property::InitialHeight:
+      resultat.SetEntier(m_champs.nHauteur);
+      return;
+    case Property::Visible: {
+      const int64_t nLigne = nGetLigne();
+      resultat.SetEntier(nLigne >= 0 && !m_pclProprietaire->bLigneCachee(nLigne) ? 1 : 0);
+      return;
+    }
+    default:
+      CObjetElement::GetProprieteParId(nPropriete, resultat);
+  }
+}
+
+int64_t CElementPanneauListe::nGetLigne() {
+  if (!m_pclProprietaire) return -1;
+  const int64_t nLignes = m_pclProprietaire->nGetNbLignes();
+  if (m_nLigneCache >= 0 && m_nLigneCache < nLignes && m_pclProprietaire->pclGetPanneau(m_nLigneCache) == this)
+    return m_nLigneCache;
+  for (int64_t i = 0; i < nLignes; ++i)
+    if (m_pclProprietaire->pclGetPanneau(i) == this) return m_nLigneCache = i;
+  return m_nLigneCache = -1;
+}
+
+void CElementPanneauListe::Sauve(CFluxMemoire& flux) {
+  ox::EcritPanneau(flux, m_champs, [this](CFluxMemoire& f) { m_conteneur.SauveChamps(f); });
+}
+
+void CElementPanneauListe::Charge(CFluxMemoire& flux) {
+  ox::LitPanneau(flux, m_champs, [this](CFluxMemoire& f) { m_conteneur.ChargeChamps(f, false); });
+  m_nHauteurLigne96 = m_champs.nHauteur;
+}
+
+void CElementPanneauListe::AppliqueHauteur(int32_t nHauteur96, int32_t nRaison) {
+  m_nHauteurLigne96 = std::max(nHauteur96, 0);
+  if (m_pclProprietaire) m_pclProprietaire->HauteurLigneModifiee(*this, m_nHauteurLigne96, nRaison);
+}
+
+void CElementPanneauListe::CreeFenetres(HWND hParent) {
+  m_conteneur.CreeFenetresChamps(hParent, 1);
+  AppliqueHauteur(m_champs.nHauteur, int32_t(ox::RaisonHauteur::Fenetres));
+  if (!m_champs.bVisible && m_pclProprietaire && !m_pclProprietaire->bEdition())
+    m_pclProprietaire->MontrePanneau(*this, false);
+}
+
+void CElementPanneauListe::DeplaceControles(int32_t nDelta, uint32_t nDrapeaux) {
+  if (nDelta == 0) return;
+  ox::ReferenceSnapshot<CChamp> champs;
+  m_conteneur.CopieListeChamps(champs);
+  for (CChamp* pclChamp : champs) {
+    const ox::ControlGeometry& g = pclChamp->Geometrie();
+    const int32_t x = g.nX, y = g.nY + nDelta;
+    // The place at 96 dpi moves; the anchoring reference takes it only when asked.
+    pclChamp->SetPositionDpi(x, y, (nDrapeaux & ox::kPaneMoveAnchoring) ? 0 : ox::kKeepFirst | ox::kKeepSecond);
+    if (!(nDrapeaux & ox::kPaneMoveAnchoring)) {
+      POINT reference = g.ptReferenceHautGauche;
+      reference.y += nDelta;
+      pclChamp->SetReferencePosition(reference.x, reference.y, 0);
+    }
+    // The native windows follow at once: the list's rows are drawn where the bookkeeping says they are.
+    pclChamp->SetPosition(x, y);
+  }
+}
+
+void CElementPanneauListe::MontreControles(const RECT& rectLigne, bool bFinal) {
+  ox::ReferenceSnapshot<CChamp> champs;
+  m_conteneur.CopieListeChamps(champs);
+  for (CChamp* pclChamp : champs) {
+    const HWND hWnd = pclChamp->hGetHwnd();
+    if (!hWnd) continue;
+    RECT rc{};
+    pclChamp->GetRectangle(rc);
+    const bool bDedans = rc.top >= rectLigne.top && rc.bottom <= rectLigne.bottom;
+    if (!bDedans && IsWindowVisible(hWnd)) {
+      ShowWindow(hWnd, SW_HIDE);
+    } else if (bFinal && bDedans && !IsWindowVisible(hWnd) && pclChamp->EtatAffichage().bVisible) {
+      ShowWindow(hWnd, SW_SHOW);
+    }
+  }
+}
+
+void CElementPanneauListe::RetireControles(int32_t nMode) {
+  ox::ReferenceSnapshot<CChamp> champs;
+  m_conteneur.CopieListeChamps(champs);
+  for (CChamp* pclChamp : champs) {
+    if (nMode == ox::kPaneDeleteForGood) {
+      if (CChamp* pclFenetre = pclChamp->pclGetChampFenetreMere()) pclFenetre->OnChampSupprime(pclChamp);
+    }
+    if (pclChamp->bAFenetreSysteme()) pclChamp->CFenetreWin::Detruit();
+  }
+  m_conteneur.LibereChamps(0);
+}
+
+bool CElementPanneauListe::bCopieModele(CElementPanneauListe& modele, int32_t nDecalage) {
+  if (!m_pclProprietaire || !m_pclProprietaire->pclGetChampFenetreMere()) return false;
+  ox::ReferenceSnapshot<CChamp> sources;
+  modele.m_conteneur.CopieListeChamps(sources);
+  for (CChamp* pclSource : sources) {
+    CDemandeDuplication demande;
+    demande.pclConteneur = &m_conteneur;
+    demande.x = pclSource->Geometrie().nX;
+    demande.y = pclSource->Geometrie().nY + nDecalage;
+    demande.nMode = ox::kCopieListe;
+    demande.hParent = m_pclProprietaire->hGetHwnd();
+    demande.pclFenetreProprietaire = m_pclProprietaire->pclGetChampFenetreMere();
+    CXError erreur;
+    CChamp* pclCopie = nullptr;
+    try {
+      pclCopie = pclDupliqueChamp(*pclSource, demande, &erreur);
+    } catch (const CXError&) {
+      pclCopie = nullptr;
+    }
+    if (!pclCopie) return false;
+    pclCopie->SetReferencePosition(pclCopie->Geometrie().nX, pclCopie->Geometrie().nY, 0);
+  }
+  return true;
+}
+
+bool CElementPanneauListe::bSelectionnable() {
+  std::vector<ox::PaneControl> controles;
+  for (int32_t i = 0; i < m_conteneur.nGetNbChamps(); ++i) {
+    CChamp* pclChamp = m_conteneur.pclGetChampI(i);
+    if (!pclChamp) continue;
+    // A control that takes the focus takes the click for itself.
+    controles.push_back({pclChamp->nGetType(), false, ox::bDansOrdreTab(*pclChamp)});
+  }
+  return ox::bPanneauSelectionnable(m_champs.nModeSelection, controles);
+}
+
+void CElementPanneauListe::Dessine(CContexteDessin& contexte, int32_t x, int32_t y) {
+  if (!m_pclProprietaire) return;
+  const int64_t nLigne = nGetLigne();
+  if (nLigne < 0) return;
+  const int32_t nHaut = m_pclProprietaire->nHautLigneContenu(nLigne) - m_pclProprietaire->nDefilementContenu();
+  const RECT rect{x, y + nHaut, x + m_pclProprietaire->Geometrie().nLargeurClient,
+                  y + nHaut + m_pclProprietaire->nHauteurLigne(nLigne)};
+  uint32_t nFond = m_pclProprietaire->pclGetStyleListe()->cadreLigne.nCouleurFond;
+  if (bCouleurParDefaut(nFond)) nFond = ox::kBlanc;
+  contexte.RemplitRect(rect, nFond);
+  m_conteneur.PeintEnfants(contexte, x, y, 0);
+}
+
+CChamp& CElementPanneauListe::ChampProprietaire() { return *m_pclProprietaire; }
+
+bool CElementPanneauListe::bProprietaireVisible() {
+  if (!m_pclProprietaire || !m_pclProprietaire->EtatAffichage().bVisible) return false;
+  if (m_pclProprietaire->bEdition()) return true;
+  // The template held apart while the application runs is never shown.
+  if (this == m_pclProprietaire->pclGetModele() && nGetLigne() < 0) return false;
+  const int64_t nLigne = nGetLigne();
+  return nLigne >= 0 && !m_pclProprietaire->bLigneCachee(nLigne);
+}
+
+HWND CElementPanneauListe::hGetHwndProprietaire() {
+  return m_pclProprietaire ? m_pclProprietaire->hGetHwnd() : nullptr;
+}
+
+void CElementPanneauListe::AjouteOrigineClient(POINT& /*point*/) {
+  // The controls' positions are in the list's client area already, where their windows live.
+}
+
+CConteneurChamps* CElementPanneauListe::pclGetConteneurParent() {
+  return m_pclProprietaire ? m_pclProprietaire->pclGetConteneur() : nullptr;
+}
+
+void CElementPanneauListe::PrepareAjout(CChamp& champ, uint32_t nOptions) {
+  if (m_pclProprietaire && !(nOptions & ox::kOptionKeepWindow))
+    champ.SetFenetreMere(m_pclProprietaire->pclGetChampFenetreMere());
+}

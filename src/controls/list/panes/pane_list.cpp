@@ -1,0 +1,443 @@
+#include "controls/list/panes/pane_list.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/keep_alive.h"
+#include "controls/base/object_creator.h"
+#include "controls/base/property_table.h"
+#include "controls/list/panes/pane.h"
+#include "core/objects/reference_snapshot.h"
+
+namespace {
+const ox::FactoryRegistration gEnregistrement(ox::ControlType::ListBoxVariant, &CChampListePanneaux::hrCree);
+
+// The notifications that the list of panes declares.
+const int32_t kEvenementsListePanneaux[] = {14, 33, 222, 223, ox::kEndOfIdentifierList};
+}  // namespace
+
+HRESULT CChampListePanneaux::hrCree(CObjet** ppObjet) {
+  return ox::hrCreeObjet<CChampListePanneaux>(ppObjet, &CChampListePanneaux::hrInitialise);
+}
+
+CChampListePanneaux::CChampListePanneaux() {
+  // Every row takes its pane's height, and no row comes from a text.
+  m_bHauteursVariables = 1;
+  m_bSansContenuInitial = 1;
+}
+
+CChampListePanneaux::~CChampListePanneaux() {
+  LacheModele();
+  // The rows' panes go here: the list box's destructor would take their data word for a text.
+  for (int32_t i = 0; i < m_tabLignes.nNombre(); ++i) {
+    ox::RowRecord& ligne = m_tabLignes[i];
+    if (auto* pclPanneau = static_cast<CElementPanneauListe*>(std::exchange(ligne.pDonnees, nullptr)))
+      pclPanneau->nLibereReference();
+  }
+}
+
+HRESULT CChampListePanneaux::hrInitialise() { return CChampListe::hrInitialise(); }
+
+HRESULT CChampListePanneaux::hrCreeStyle() {
+  if (pclGetStyleListe()) return S_OK;
+  auto* pclStyle = new (std::nothrow) CElementStyleListePanneaux(pclGetMesure());
+  if (!pclStyle) return E_FAIL;
+  pclStyle->AppliqueDefautsNouveau();
+  AdopteStyle(pclStyle);
+  return S_OK;
+}
+
+CElementStyleListePanneaux* CChampListePanneaux::pclGetStyleListePanneaux() const {
+  return static_cast<CElementStyleListePanneaux*>(pclGetStyleListe());
+}
+
+CVueChamp* CChampListePanneaux::pclCreeVue() { return new CPeintreListePanneaux(this); }
+
+CControleur* CChampListePanneaux::pclCreeControleur(int32_t nGenre) {
+  return nGenre == ox::kCompanionKindOwn ? new CControleurListePanneaux(this) : nullptr;
+}
+
+const int32_t* CChampListePanneaux::pnGetListeIdentifiants1() const { return kEvenementsListePanneaux; }
+
+const ox::PropertyTable& CChampListePanneaux::ProprietesClasse() {
+  static const ox::PropertyTable table = ox::PropertyTable::De<CChampListePanneaux>(
+      CChampListe::ProprietesClasse(),
+      {
+          // The colour given to the panes' controls; the default one leaves the list's own.
+          {Property::Colour323,
+           [](CChampListePanneaux& liste, CValeur& resultat) {
+             resultat.SetEntier(int32_t(liste.pclGetStyleListePanneaux()->panneaux.nCouleurFondPanneau));
+           },
+           [](CChampListePanneaux& liste, CValeur& valeur) {
+             liste.pclGetStyleListePanneaux()->panneaux.nCouleurFondPanneau = uint32_t(nValeurEntier(valeur));
+           },
+           ox::PropertyEffect::Repaint},
+      });
+  return table;
+}
+
+// ---- Rows and panes
+
+CElementPanneauListe* CChampListePanneaux::pclGetPanneau(int64_t nLigne) {
+  const ox::RowRecord* pclLigne =
+      nLigne >= 0 && nLigne < m_tabLignes.nNombre() ? &m_tabLignes[int32_t(nLigne)] : nullptr;
+  return pclLigne ? static_cast<CElementPanneauListe*>(pclLigne->pDonnees) : nullptr;
+}
+
+CElementPanneauListe* CChampListePanneaux::pclNouvelleLigne(int64_t nLigne) {
+  auto* pclPanneau = new CElementPanneauListe(this);
+  // The row holds the pane's reference; the list box takes the pointer for its row's data word.
+  if (CChampListe::nInsere(reinterpret_cast<const wchar_t*>(pclPanneau), nLigne, ox::kAddRedraw) < 0) return nullptr;
+  InvalideHauteurTotale();
+  return pclPanneau;
+}
+
+int32_t CChampListePanneaux::nHauteurLigne(int64_t nLigne) {
+  if (nLigne >= 0) {
+    if (bLigneCachee(nLigne)) return 0;
+    if (CElementPanneauListe* pclPanneau = pclGetPanneau(nLigne)) return nDpiDepuis96(pclPanneau->nGetHauteurLigne96());
+  }
+  return CChampListe::nHauteurLigne(nLigne);
+}
+
+const wchar_t* CChampListePanneaux::pszGetTexteLigne(int64_t nLigne) {
+  return nLigne >= 0 && nLigne < nGetNbLignes() ? L"" : nullptr;
+}
+
+void CChampListePanneaux::LibereLigne(ox::RowRecord& ligne, int32_t nMode) {
+  if (auto* pclPanneau = static_cast<CElementPanneauListe*>(std::exchange(ligne.pDonnees, nullptr)))
+    pclPanneau->nLibereReference();
+  CChampListe::LibereLigne(ligne, nMode);
+}
+
+void CChampListePanneaux::SupprimeTout() {
+  m_rangees.Vide();
+  CChampListe::SupprimeTout();
+}
+
+int32_t CChampListePanneaux::nHautLigneContenu(int64_t nLigne) {
+  int32_t nHaut = 0;
+  for (int64_t i = 0; i < nLigne && i < nGetNbLignes(); ++i) nHaut += nHauteurLigne(i);
+  return nHaut;
+}
+
+int32_t CChampListePanneaux::nDefilementContenu() {
+  // Scrolled by pixels, the list keeps the position itself; by rows, its first row's top.
+  if (bDefilementPixelActif()) return m_nPositionDefilement;
+  return nHautLigneContenu(m_nPremiereLigneVisible);
+}
+
+int64_t CChampListePanneaux::nLigneDuChamp(const CChamp* pclChamp) {
+  for (int64_t i = 0; pclChamp && i < nGetNbLignes(); ++i)
+    if (CElementPanneauListe* pclPanneau = pclGetPanneau(i))
+      if (pclPanneau->Conteneur().bContientDescendant(pclChamp)) return i;
+  return -1;
+}
+
+template <typename F>
+void CChampListePanneaux::PourChaquePanneau(F&& fonction, bool bModele) {
+  for (int64_t i = 0; i < nGetNbLignes(); ++i)
+    if (CElementPanneauListe* pclPanneau = pclGetPanneau(i)) fonction(*pclPanneau);
+  if (bModele && m_pclModele && m_pclModele->nGetLigne() < 0) fonction(*m_pclModele);
+}
+
+void CChampListePanneaux::ApresDefilement() {
+  CChampListe::ApresDefilement();
+  // The panes' controls scroll with their rows, the detached template's with them.
+  const int32_t nDefilement = nDefilementContenu();
+  const int32_t nDelta = m_nDefilementApplique - nDefilement;
+  m_nDefilementApplique = nDefilement;
+  if (nDelta == 0) return;
+  PourChaquePanneau([nDelta](CElementPanneauListe& panneau) { panneau.DeplaceControles(nDelta, 0); }, true);
+  ReplaceControlesLignes();
+}
+
+void CChampListePanneaux::DefilePixels(int32_t /*dy*/) {
+  // A scroll of the window would move the controls' windows under their own geometry's feet.
+  if (hGetHwnd()) Invalide(nullptr, 0);
+}
+
+void CChampListePanneaux::ReplaceControlesLignes() {
+  const POINT origine{};
+  int32_t nHaut = origine.y - nDefilementContenu();
+  for (int64_t i = 0; i < nGetNbLignes(); ++i) {
+    const int32_t nHauteur = nHauteurLigne(i);
+    if (CElementPanneauListe* pclPanneau = pclGetPanneau(i))
+      pclPanneau->MontreControles(RECT{origine.x, nHaut, origine.x + Geometrie().nLargeurClient, nHaut + nHauteur},
+                                  true);
+    nHaut += nHauteur;
+  }
+}
+
+void* CChampListePanneaux::pclGetElementLigne(int64_t nIndice, CXError* pclErreur) {
+  // The language's index names a pane: the list of panes addresses its rows as elements.
+  const int64_t nLigne = nIndice - 1;
+  if (!bVerifieIndiceLigne(nLigne, ox::kRowCheckMustExist, pclErreur)) return nullptr;
+  CElementPanneauListe* pclPanneau = pclGetPanneau(nLigne);
+  return pclPanneau ? pclPanneau->pclGetInterface() : nullptr;
+}
+
+CObjet* CChampListePanneaux::pclChercheObjet(const wchar_t* pszNom, int32_t nMode) {
+  if (nMode != ox::kFindChildren && nMode != ox::kFindIndexOnly && bEstNomme(pszNom)) return this;
+  for (int64_t i = 0; i < nGetNbLignes(); ++i) {
+    CElementPanneauListe* pclPanneau = pclGetPanneau(i);
+    if (!pclPanneau) continue;
+    if (CObjet* pclTrouve = pclPanneau->Conteneur().pclChercheObjet(pszNom, ox::kFindExact)) return pclTrouve;
+  }
+  if (nMode == ox::kFindOutward) return CChampListe::pclChercheObjet(pszNom, nMode);
+  return nullptr;
+}
+
+void CChampListePanneaux::SetFenetreMere(CChamp* pclFenetre) {
+  CChampListe::SetFenetreMere(pclFenetre);
+  PourChaquePanneau(
+      [pclFenetre](CElementPanneauListe& panneau) {
+        ox::ReferenceSnapshot<CChamp> champs;
+        panneau.Conteneur().CopieListeChamps(champs);
+        for (CChamp* pclChamp : champs) pclChamp->SetFenetreMere(pclFenetre);
+      },
+      true);
+}
+
+// ---- What the rows ask
+
+const wchar_t* CChampListePanneaux::pszNomComplet() {
+  GetNomComplet(m_sNomComplet);
+  return m_sNomComplet.pszOuVide();
+}
+
+bool CChampListePanneaux::bEdition() { return pclGetChampFenetreMere() != nullptr && bFenetreAvecOrigine(); }
+
+int32_t CChampListePanneaux::nHauteurModele() {
+  return m_pclModele ? nDpiDepuis96(m_pclModele->nGetHauteur96()) : nHauteurLigneDefaut();
+}
+
+bool CChampListePanneaux::bInsereLigne(int32_t nLigne, int32_t /*nHauteur*/) {
+  CElementPanneauListe* pclPanneau = pclNouvelleLigne(nLigne);
+  if (!pclPanneau) return false;
+  pclPanneau->SetDecrit(false);
+  pclPanneau->SetLigneCache(nLigne);
+  if (m_pclModele) {
+    // A copy of the template: its height and its selection mode; the bookkeeping row comes after this.
+    pclPanneau->Champs().nHauteur = m_pclModele->nGetHauteur96();
+    pclPanneau->Champs().nModeSelection = m_pclModele->Champs().nModeSelection;
+    pclPanneau->SetHauteurLigne96(m_pclModele->nGetHauteur96());
+  }
+  InvalideHauteurTotale();
+  return true;
+}
+
+bool CChampListePanneaux::bCopieModele(int32_t nLigne) {
+  CElementPanneauListe* pclPanneau = pclGetPanneau(nLigne);
+  if (!pclPanneau || !m_pclModele) return false;
+  const int32_t nPosition = std::max(m_rangees.nGetPositionModele(), 0);
+  const int32_t nDecalage = nHautLigneContenu(nLigne) - nHautLigneContenu(nPosition);
+  return pclPanneau->bCopieModele(*m_pclModele, nDecalage);
+}
+
+void CChampListePanneaux::SupprimeLigne(int32_t nLigne, int32_t nMode) {
+  CElementPanneauListe* pclPanneau = pclGetPanneau(nLigne);
+  if (!pclPanneau) return;
+  pclPanneau->RetireControles(nMode);
+  CChampListe::SupprimeLigne(int64_t{nLigne}, nMode);
+  InvalideHauteurTotale();
+}
+
+bool CChampListePanneaux::bSupprimePanneau(int32_t nLigne, CXError* pclErreur) {
+  if (!pclGetPanneau(nLigne)) return false;
+  return m_rangees.bSupprimePanneau(nLigne, pclErreur);
+}
+
+void CChampListePanneaux::SupprimePanneauxDynamiques() { m_rangees.SupprimePanneauxDynamiques(); }
+
+void CChampListePanneaux::ModifieHauteur(int32_t nDelta) {
+  if (nDelta == 0 || bEdition()) return;
+  const ox::ControlGeometry& g = Geometrie();
+  // The controls below the list follow it: those of its container that lie under its first-display bottom.
+  if (CConteneurChamps* pclConteneur = pclGetConteneur()) {
+    ox::ReferenceSnapshot<CChamp> champs;
+    pclConteneur->CopieListeChamps(champs);
+    for (CChamp* pclChamp : champs) {
+      const ox::ControlGeometry& autre = pclChamp->Geometrie();
+      ox::ChampSousListe champ;
+      champ.x = autre.nX;
+      champ.y = autre.nY;
+      champ.bEstLaListe = pclChamp == this;
+      champ.bBarreAncrable = pclChamp->nGetType() == ox::nIdType(ox::ControlType::DockableBar);
+      if (!ox::bSuitLaListe(champ, g.nX, g.nY, m_nHauteurInitiale, nDpiDepuis96(g.nHauteur96))) continue;
+      pclChamp->SetPositionDpi(autre.nX, autre.nY + nDelta, 0);
+      pclChamp->SetPosition(autre.nX, autre.nY + nDelta);
+    }
+  }
+  const int32_t nHauteur = std::max(g.nHauteur + nDelta, 0);
+  SetTailleDpi(g.nLargeur, nHauteur);
+  SetTaille(g.nLargeur, nHauteur);
+  m_nHauteurInitiale = Geometrie().nHauteurClient;
+  if (!hGetHwnd()) return;
+  // The rows shown, the scroll bars and the frame are laid out and drawn again at the new size.
+  RecalculeAffichage(0, nullptr);
+  ActualiseBarresDefilement(false);
+  InvalideTout(0, 0);
+}
+
+void CChampListePanneaux::DeplacePanneauxApres(int32_t nPremiere, int32_t nDelta, uint32_t nDrapeaux) {
+  for (int64_t i = std::max(nPremiere, 0); i < nGetNbLignes(); ++i)
+    if (CElementPanneauListe* pclPanneau = pclGetPanneau(i)) pclPanneau->DeplaceControles(nDelta, nDrapeaux);
+}
+
+void CChampListePanneaux::DeplaceModele(int32_t nDelta, uint32_t nDrapeaux) {
+  if (m_pclModele && m_pclModele->nGetLigne() < 0) m_pclModele->DeplaceControles(nDelta, nDrapeaux);
+}
+
+void CChampListePanneaux::LacheModele() {
+  if (CElementPanneauListe* pclModele = std::exchange(m_pclModele, nullptr)) pclModele->nLibereReference();
+}
+
+void CChampListePanneaux::Redessine() {
+  if (hGetHwnd() && bEstVisible()) InvalideTout(0, 0);
+}
+
+void CChampListePanneaux::ApresChangementLigne(int32_t nLigne, bool bControles) {
+  InvalideHauteurTotale();
+  ActualiseNbLignes(1);
+  if (hGetHwnd()) RedessineLigne(nLigne, 0);
+  if (bControles) ReplaceControlesLignes();
+}
+
+void CChampListePanneaux::AjustePanneau(int32_t /*nLigne*/, int32_t /*dy*/) {
+  // TODO(containers): a pane's anchored controls stretch with the height set on its row.
+}
+
+void CChampListePanneaux::HauteurLigneModifiee(CElementPanneauListe& panneau, int32_t nHauteur96, int32_t nRaison) {
+  const int64_t nLigne = panneau.nGetLigne();
+  if (nLigne < 0 || nLigne >= m_rangees.nGetNbLignes()) return;
+  m_rangees.ChangeHauteurLigne(int32_t(nLigne), nDpiDepuis96(nHauteur96), ox::RaisonHauteur(nRaison));
+}
+
+void CChampListePanneaux::MontrePanneau(CElementPanneauListe& panneau, bool bVisible) {
+  const int64_t nLigne = panneau.nGetLigne();
+  if (nLigne >= 0) m_rangees.MontrePanneau(int32_t(nLigne), bVisible);
+}
+
+bool CChampListePanneaux::bSelectionSouris(int64_t nLigne, bool bRafraichit) {
+  if (bRafraichit) Invalide(nullptr, 0);
+  if (bEstLigneSelectionnee(nLigne)) {
+    if (!bRafraichit) SetLigneCurseur(nLigne, 0);
+    return false;
+  }
+  CElementPanneauListe* pclPanneau = pclGetPanneau(nLigne);
+  if (!pclPanneau || !pclPanneau->bSelectionnable()) return false;
+  const ox::KeepAlive vivante(*this);
+  SetLigneCurseur(nLigne, 0);
+  SelectionneLigne(nLigne);
+  if (vivante.ObjectGone()) return true;
+  return !hGetHwnd();
+}
+
+// ---- The description
+
+void CChampListePanneaux::SauveDescriptionType(CFluxMemoire& flux) {
+  EcritDescription(flux);
+  std::vector<CElementPanneauListe*> decrits;
+  for (int64_t i = 0; i < nGetNbLignes(); ++i) {
+    CElementPanneauListe* pclPanneau = pclGetPanneau(i);
+    if (pclPanneau && pclPanneau->bDecrit() && pclPanneau != m_pclModele) decrits.push_back(pclPanneau);
+  }
+  ox::PaneListRecord liste;
+  liste.nNbPanneaux = int32_t(decrits.size());
+  liste.nPositionModele = m_pclModele ? m_rangees.nGetPositionModele() : ox::kNoTemplate;
+  liste.nOptionHote = m_nOptionHote;
+  ox::EcritListePanneaux(
+      flux, liste, [&decrits](CFluxMemoire& f, int32_t n) { decrits[size_t(n)]->Sauve(f); },
+      [this](CFluxMemoire& f, int32_t) { m_pclModele->Sauve(f); });
+}
+
+void CChampListePanneaux::ChargeDescriptionType(CFluxMemoire& flux) {
+  bChargeDescription(flux);
+  m_bSansContenuInitial = 1;
+  SupprimeTout();
+  const bool bEditionFenetre = bEdition();
+  ox::PaneListRecord liste;
+  liste.nOptionHote = m_nOptionHote;
+  CElementPanneauListe* pclModele = nullptr;
+  ox::LitListePanneaux(
+      flux, liste,
+      [this](CFluxMemoire& f, int32_t) {
+        CElementPanneauListe* pclPanneau = pclNouvelleLigne(nGetNbLignes());
+        if (!pclPanneau) return;
+        pclPanneau->Charge(f);
+        m_rangees.AjouteRangeeDecrite(nDpiDepuis96(pclPanneau->nGetHauteurLigne96()));
+        if (hGetHwnd()) pclPanneau->CreeFenetres(hGetHwnd());
+      },
+      [this, &pclModele, bEditionFenetre](CFluxMemoire& f, int32_t nPosition) {
+        if (bEditionFenetre) {
+          // While the window is edited the template is a row of its own, which holds a reference too.
+          pclModele = pclNouvelleLigne(std::min<int64_t>(nPosition, nGetNbLignes()));
+          if (pclModele) pclModele->AjouteReference();
+        } else {
+          pclModele = new CElementPanneauListe(this);
+        }
+        if (pclModele) pclModele->Charge(f);
+      });
+  m_nOptionHote = liste.nOptionHote;
+  m_pclModele = pclModele;
+  if (m_pclModele) m_rangees.SetModele(liste.nPositionModele, true, nDpiDepuis96(m_pclModele->nGetHauteur96()));
+  InvalideHauteurTotale();
+}
+
+// ---- The windows
+
+void CChampListePanneaux::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM lSecond) {
+  const bool bSelection = m_lstSelection.nNombre() > 0;
+  CChampListe::TraiteCreationFenetre(bTraite, wPremier, lSecond);
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return;
+  // A list of panes opens with no pane selected unless it was given one: its selection frame covers a pane.
+  if (!bSelection) DeselectionneTout();
+  for (int64_t i = 0; i < nGetNbLignes(); ++i)
+    if (CElementPanneauListe* pclPanneau = pclGetPanneau(i)) pclPanneau->CreeFenetres(hWnd);
+  if (!bEdition() && m_pclModele) {
+    // The bookkeeping takes the template's height at the list's DPI, then the rows after the template's place
+    // close up on it.
+    const int32_t nPosition = m_rangees.nGetPositionModele();
+    m_rangees.SetModele(nPosition, true, nHauteurModele());
+    DeplacePanneauxApres(nPosition, -nHauteurModele(), 0);
+  }
+  m_nDefilementApplique = nDefilementContenu();
+  PremierAffichage();
+  ReplaceControlesLignes();
+}
+
+void CChampListePanneaux::PremierAffichage() {
+  if (bEdition()) return;
+  m_nHauteurInitiale = m_rangees.nPremierAffichage(m_nHauteurInitiale, Geometrie().nHauteurClient);
+}
+
+// ---- The style element
+
+CElementStyleListePanneaux::CElementStyleListePanneaux(CSourceDPI* source) : CElementStyleListe(source) {}
+
+void CElementStyleListePanneaux::AppliqueDefautsNouveau() {
+  panneaux.AppliqueDefauts();
+  ligne.nHauteur = ox::kPaneListRowHeight;
+}
+
+void CElementStyleListePanneaux::Ecrit(CFluxMemoire& flux) {
+  CElementStyleListe::Ecrit(flux);
+  panneaux.Ecrit(flux);
+}
+
+void CElementStyleListePanneaux::Lit(CFluxMemoire& flux) {
+  CElementStyleListe::Lit(flux);
+  panneaux.Lit(flux);
+}
+
+void CElementStyleListePanneaux::PourChaqueCadre(const std::function<void(CCadre&)>& visit) {
+  CElementStyleListe::PourChaqueCadre(visit);
+  visit(panneaux.cadreSelection);
+}

@@ -1,0 +1,175 @@
+// CChampListePanneaux: the list of panes, control type 97, with its style element, painter and controller.
+#ifndef CONTROLS_LIST_PANES_PANE_LIST_H_
+#define CONTROLS_LIST_PANES_PANE_LIST_H_
+
+#include <windows.h>
+
+#include <stdint.h>
+
+#include "controls/base/control_type.h"
+#include "controls/list/list/list.h"
+#include "controls/list/list/list_controller.h"
+#include "controls/list/list/list_painter.h"
+#include "controls/list/panes/pane_rows.h"
+#include "controls/list/panes/pane_style.h"
+#include "core/strings/wide_string.h"
+#include "draw/elements/list_element.h"
+#include "draw/inertia/inertial_scrolling.h"
+
+class CElementPanneauListe;
+
+namespace ox {
+inline constexpr int32_t kPaneListType = nIdType(ControlType::ListBoxVariant);
+inline constexpr int32_t kPaneListTypeText = 7129;
+// The list's row height for a new control, at 96 dpi.
+inline constexpr int32_t kPaneListRowHeight = 23;
+// The time a selection made by a click stays in view before the rows scroll on.
+inline constexpr DWORD kPaneSelectionPauseMs = 100;
+}  // namespace ox
+
+// The list style with what the panes add: the separator, the selection frame and the panes' background.
+class CElementStyleListePanneaux : public CElementStyleListe {
+ public:
+  explicit CElementStyleListePanneaux(CSourceDPI* source);
+  // A new control's defaults: the list's row height and the panes' own.
+  void AppliqueDefautsNouveau();
+  void Ecrit(CFluxMemoire& flux) override;
+  void Lit(CFluxMemoire& flux) override;
+  void PourChaqueCadre(const std::function<void(CCadre&)>& visit) override;
+
+  CStyleListePanneaux panneaux;
+};
+
+// A list box whose rows are panes of controls (`CElementPanneauListe`). The panes designed in the window are
+// described rows; one of them may be the template, which while the application runs is held apart and copied into
+// the dynamic panes that the program adds (at most 300), in the template's place. At run time the list is as high
+// as its panes and moves the controls below it as it grows and shrinks. The row bookkeeping is `CRangeesPanneaux`,
+// which asks this control through `ox::ProprietairePanneaux`; the list's own rows hold the panes in their data word.
+class CChampListePanneaux : public CChampListe, public ox::ProprietairePanneaux {
+ public:
+  static HRESULT hrCree(CObjet** ppObjet);
+  CChampListePanneaux();
+  ~CChampListePanneaux() override;
+
+  int32_t nGetType() const override { return ox::kPaneListType; }
+  int32_t nGetIdTexteType() const override { return ox::kPaneListTypeText; }
+  HRESULT hrInitialise();
+  HRESULT hrCreeStyle() override;
+  CElementStyleListePanneaux* pclGetStyleListePanneaux() const;
+  CVueChamp* pclCreeVue() override;
+  CControleur* pclCreeControleur(int32_t nGenre) override;
+  const int32_t* pnGetListeIdentifiants1() const override;
+  OX_PROPERTY_TABLE
+
+  // The panes.
+  CElementPanneauListe* pclGetPanneau(int64_t nLigne);
+  CElementPanneauListe* pclGetModele() const { return m_pclModele; }
+  CRangeesPanneaux& Rangees() { return m_rangees; }
+  int32_t nGetPositionModele() const { return m_rangees.nGetPositionModele(); }
+  int32_t nGetNbDynamiques() const { return m_rangees.nGetNbDynamiques(); }
+  // Whether a row's pane is hidden at run time.
+  bool bLigneCachee(int64_t nLigne) const {
+    return nLigne >= 0 && nLigne < m_rangees.nGetNbLignes() && m_rangees.Rangee(int32_t(nLigne)).bCache;
+  }
+  // The row of the pane that holds a control, -1 for none.
+  int64_t nLigneDuChamp(const CChamp* pclChamp);
+  // The top of a row in the list's content (before scrolling), device pixels.
+  int32_t nHautLigneContenu(int64_t nLigne);
+  // The distance by which the list's content is scrolled now, device pixels.
+  int32_t nDefilementContenu();
+
+  // The language's operations: 0-based rows, -1 or false with the error set.
+  int32_t nAjoutePanneau(CXError* pclErreur) { return m_rangees.nAjoutePanneau(pclErreur); }
+  int32_t nInserePanneau(int32_t nLigne, CXError* pclErreur) { return m_rangees.nInserePanneau(nLigne, pclErreur); }
+  bool bSupprimePanneau(int32_t nLigne, CXError* pclErreur);
+  void SupprimePanneauxDynamiques();
+
+  // A row's height changed (from its pane) for a reason; a pane shown or hidden at run time.
+  void HauteurLigneModifiee(CElementPanneauListe& panneau, int32_t nHauteur, int32_t nRaison);
+  void MontrePanneau(CElementPanneauListe& panneau, bool bVisible);
+  // A click on a row: selects its pane when it may be; true when the control then has no window.
+  bool bSelectionSouris(int64_t nLigne, bool bRafraichit);
+
+  // The list box's rows hold panes.
+  int32_t nHauteurLigne(int64_t nLigne) override;
+  const wchar_t* pszGetTexteLigne(int64_t nLigne) override;
+  bool bLignesTexte() const override { return false; }
+  void LibereLigne(ox::RowRecord& ligne, int32_t nMode) override;
+  void SupprimeTout() override;
+  void ApresDefilement() override;
+  // The rows are drawn again rather than scrolled: the panes' controls are moved by the list itself.
+  void DefilePixels(int32_t dy) override;
+  void* pclGetElementLigne(int64_t nIndice, CXError* pclErreur) override;
+  CObjet* pclChercheObjet(const wchar_t* pszNom, int32_t nMode) override;
+  void SetFenetreMere(CChamp* pclFenetre) override;
+
+  // The description: the list box's part, then the panes, the template and the host's option.
+  void SauveDescriptionType(CFluxMemoire& flux) override;
+  void ChargeDescriptionType(CFluxMemoire& flux) override;
+  void TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM lSecond) override;
+
+  // What the rows ask (`ox::ProprietairePanneaux`).
+  const wchar_t* pszNomComplet() override;
+  bool bEdition() override;
+  int32_t nHauteurModele() override;
+  int32_t nHauteurLigneDefaut() override { return CChampListe::nHauteurLigneDefaut(); }
+  bool bInsereLigne(int32_t nLigne, int32_t nHauteur) override;
+  bool bCopieModele(int32_t nLigne) override;
+  void SupprimeLigne(int32_t nLigne, int32_t nMode) override;
+  void ModifieHauteur(int32_t nDelta) override;
+  void DeplacePanneauxApres(int32_t nPremiere, int32_t nDelta, uint32_t nDrapeaux) override;
+  void DeplaceModele(int32_t nDelta, uint32_t nDrapeaux) override;
+  void LacheModele() override;
+  void Redessine() override;
+  void ApresChangementLigne(int32_t nLigne, bool bControles) override;
+  void AjustePanneau(int32_t nLigne, int32_t dy) override;
+
+  uint32_t nGetOptionHote() const { return m_nOptionHote; }
+  void SetOptionHote(uint32_t nOption) { m_nOptionHote = nOption; }
+  int32_t nGetHauteurInitiale() const { return m_nHauteurInitiale; }
+
+ private:
+  // The list's own row that holds a new pane, at a row (the end for the row count).
+  CElementPanneauListe* pclNouvelleLigne(int64_t nLigne);
+  // Every pane's controls, row after row, then the template's.
+  template <typename F>
+  void PourChaquePanneau(F&& fonction, bool bModele);
+  void ReplaceControlesLignes();
+  void PremierAffichage();
+
+  CRangeesPanneaux m_rangees{*this};
+  CElementPanneauListe* m_pclModele = nullptr;  // one reference
+  uint32_t m_nOptionHote = 0;
+  int32_t m_nHauteurInitiale = -1;
+  int32_t m_nDefilementApplique = 0;
+  CChaine m_sNomComplet;
+};
+
+// Draws the list's background, then each pane's row: its colour, the selection frame over a selected pane while
+// the application runs, and the separator line below every row but the last.
+class CPeintreListePanneaux : public CPeintreListe {
+ public:
+  explicit CPeintreListePanneaux(CChampListePanneaux* pclListe) : CPeintreListe(pclListe), m_pclListe(pclListe) {}
+  void DessineLigne(int64_t nLigne, CContexteDessin& contexte, int32_t x, int32_t y, bool bMesure) override;
+
+ private:
+  CChampListePanneaux* m_pclListe;
+};
+
+// Scrolls the rows by dragging them, with inertia, and selects the pane under the pointer when the button is
+// released without a drag.
+class CControleurListePanneaux : public CControleurListe {
+ public:
+  explicit CControleurListePanneaux(CChampListePanneaux* pclListe);
+  ox::Handled OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) override;
+  ox::Handled OnBoutonGaucheRelache(ox::MouseEvent& evenement) override;
+  ox::Handled OnSourisDeplacee(ox::MouseEvent& evenement) override;
+  bool bSelectionEnCours() const { return m_bSelection; }
+
+ private:
+  CChampListePanneaux* m_pclListe;
+  CDefilementInertie m_inertie;
+  bool m_bSelection = false;
+};
+
+#endif  // CONTROLS_LIST_PANES_PANE_LIST_H_

@@ -1,0 +1,74 @@
+// The list of panes' painter and controller: the rows' fill, selection frame and separators; dragging the rows
+// with inertia and selecting a pane by a click.
+#include "controls/base/control_geometry.h"
+#include "controls/base/keep_alive.h"
+#include "controls/list/panes/pane.h"
+#include "controls/list/panes/pane_list.h"
+#include "draw/context/drawing_context.h"
+
+void CPeintreListePanneaux::DessineLigne(int64_t nLigne, CContexteDessin& contexte, int32_t x, int32_t y,
+                                         bool bMesure) {
+  if (bMesure || !m_pclListe) return;
+  CElementPanneauListe* pclPanneau = m_pclListe->pclGetPanneau(nLigne);
+  CElementStyleListePanneaux* pclStyle = m_pclListe->pclGetStyleListePanneaux();
+  if (!pclPanneau || !pclStyle) return;
+  const int32_t nHauteur = m_pclListe->nHauteurLigne(nLigne);
+  if (nHauteur <= 0) return;
+  RECT rect{x, y, x + m_pclListe->Geometrie().nLargeurClient, y + nHauteur};
+  const ox::DessinLignePanneau dessin = ox::DecideDessinLigne(
+      pclPanneau->nGetCouleur(), m_pclListe->bEstLigneSelectionnee(nLigne), m_pclListe->bEdition(), nLigne,
+      m_pclListe->nGetNbLignes(), pclStyle->panneaux.nCouleurSeparateur);
+  if (dessin.bRemplit) contexte.RemplitRect(rect, dessin.nCouleur);
+  if (dessin.bCadreSelection) {
+    CCadre& cadre = pclStyle->panneaux.cadreSelection;
+    cadre.SetRect(rect);
+    cadre.Dessine(contexte);
+  }
+  // The separator lies on the row's last line of pixels.
+  if (dessin.bSeparateur)
+    contexte.RemplitRect(RECT{rect.left, rect.bottom - 1, rect.right, rect.bottom},
+                         pclStyle->panneaux.nCouleurSeparateur);
+}
+
+CControleurListePanneaux::CControleurListePanneaux(CChampListePanneaux* pclListe)
+    : CControleurListe(pclListe), m_pclListe(pclListe) {
+  m_inertie.SetCible(pclListe);
+}
+
+ox::Handled CControleurListePanneaux::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
+  if (!m_pclListe) return ox::Handled::No;
+  if (m_pclListe->CChamp::bEstActif() || m_pclListe->bEstSansSaisie()) {
+    SetCapture(m_pclListe->hGetHwnd());
+    m_inertie.Commence(evenement.x, evenement.y);
+  }
+  return ox::Handled::Yes;
+}
+
+ox::Handled CControleurListePanneaux::OnSourisDeplacee(ox::MouseEvent& evenement) {
+  if (!m_pclListe) return ox::Handled::No;
+  if (bACapture()) m_inertie.Suit(evenement.x, evenement.y);
+  return ox::Handled::Yes;
+}
+
+ox::Handled CControleurListePanneaux::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {
+  if (!m_pclListe) return ox::Handled::No;
+  const ox::KeepAlive vivante(*m_pclListe);
+  if (bACapture() && !m_inertie.bActif()) {
+    const int64_t nLigne = m_pclListe->nGetLigneEnPoint(evenement.x, evenement.y);
+    CElementPanneauListe* pclPanneau = m_pclListe->pclGetPanneau(nLigne);
+    if (pclPanneau && pclPanneau->bSelectionnable()) {
+      m_bSelection = true;
+      m_pclListe->bClicLigne(evenement, false);
+      if (!vivante.HasNativeWindow()) return ox::Handled::Yes;
+      // The selection shows before the rows scroll on.
+      m_pclListe->InvalideTout(0, 0);
+      m_pclListe->MetAJourFenetre();
+      Sleep(ox::kPaneSelectionPauseMs);
+      m_bSelection = false;
+    }
+    if (!vivante.HasNativeWindow()) return ox::Handled::Yes;
+  }
+  m_inertie.Lance(POINT{evenement.x, evenement.y});
+  if (bACapture()) LibereCapture();
+  return ox::Handled::Yes;
+}

@@ -1,0 +1,246 @@
+// Lists of panes on windows that the library opens: panes added, inserted and deleted through the language
+// functions with the controls below the list following, panes selected with the real mouse, and the rows dragged,
+// at 96 and 144 dpi.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "authoring.h"
+#include "calls/function_calls.h"
+#include "controls/panes.h"
+#include "host/authoring/running_code_fixture.h"
+#include "support/input.h"
+#include "support/pump.h"
+#include "support/screen.h"
+
+namespace ox::authoring {
+namespace {
+
+using host::Argument;
+using host::CallResult;
+
+constexpr int32_t kAdd = 499, kInsert = 500, kDelete = 501, kDeleteAll = 502;
+constexpr uint32_t kNoTemplate = 10465, kFull = 10466, kOutside = 10467, kDescribed = 10468;
+constexpr uint32_t kNoSuchRow = 10038;
+
+int32_t Px(int32_t length96) { return ox::test::Screen::Scaled(length96); }
+
+// The list "Orders" at (16, 16): a frame of 2 pixels, two designed panes of 30 and the template of 40 at row 2,
+// whose button and label are copied into every added pane; the label "Below" under it. The panes' controls are
+// placed in the list's client area.
+constexpr int32_t kListTop = 16, kFrame = 2, kDesigned = 30, kTemplate = 40;
+constexpr int32_t kTemplateTop = 2 * kDesigned;
+
+class PaneListWindow : public RunningCodeTest {
+ protected:
+  OpenWindow& OpenList(bool withTemplate = true, int32_t listHeight = 2 * kDesigned + kTemplate + 2 * kFrame) {
+    Control list = PaneList(L"Orders").At(16, kListTop, 300, listHeight);
+    auto& part = list.Own<PaneListPart>();
+    part.Pane(kDesigned, {Label(L"First").Caption(L"First").At(8, 4, 200, 20)}, 1);
+    part.Pane(kDesigned, {Label(L"Second").Caption(L"Second").At(8, kDesigned + 4, 200, 20)}, 0);
+    if (withTemplate)
+      part.Template(kTemplate, {Button(L"Act").Caption(L"Act").At(8, kTemplateTop + 8, 80, 24),
+                                Label(L"Line").Caption(L"Line").At(104, kTemplateTop + 10, 150, 20)});
+    OpenWindow& window = Open(Window(L"Shop").Size(360, 420).Add(list).Add(
+        Label(L"Below").Caption(L"Below").At(16, kListTop + listHeight + 8, 200, 20)));
+    RunIn(window.Hwnd());
+    control_ = Argument::Object(ReferenceOf(Face(window[L"Orders"].Hwnd()))->pclGetElement(), arg::kControlDesignation);
+    return window;
+  }
+  CallResult Call(int32_t number, std::vector<Argument> arguments = {}) {
+    arguments.insert(arguments.begin(), control_);
+    return functions->Call(number, arguments, {});
+  }
+  int64_t Add() {
+    const CallResult result = Call(kAdd);
+    EXPECT_FALSE(result.Failed()) << result.error.message;
+    return result.integer;
+  }
+  static int32_t Top(HWND hwnd) {
+    RECT rc{};
+    GetWindowRect(hwnd, &rc);
+    return rc.top;
+  }
+  static int32_t Height(HWND hwnd) {
+    RECT rc{};
+    GetWindowRect(hwnd, &rc);
+    return rc.bottom - rc.top;
+  }
+  // The native windows of the buttons that the list holds, top first.
+  static std::vector<HWND> Buttons(HWND list) {
+    std::vector<HWND> buttons;
+    for (HWND child = GetWindow(list, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+      wchar_t text[16]{};
+      GetWindowTextW(child, text, 16);
+      if (std::wstring(text) == L"Act") buttons.push_back(child);
+    }
+    std::sort(buttons.begin(), buttons.end(), [](HWND a, HWND b) { return Top(a) < Top(b); });
+    return buttons;
+  }
+
+  Argument control_ = Argument::Integer(0);
+  ox::test::Mouse mouse;
+};
+
+// The first two windows of the program fill the system's lasting caches of their buttons, labels and frames.
+class WarmUp : public PaneListWindow {};
+TEST_F(WarmUp, TheFirstListOfPanesOpensWithItsCopies) {
+  OpenList();
+  EXPECT_EQ(Add(), 3);
+}
+TEST_F(WarmUp, TheSecondListOfPanesInsertsAndDeletesPanes) {
+  OpenList();
+  EXPECT_EQ(Add(), 3);
+  EXPECT_FALSE(Call(kInsert, {Argument::Integer(3)}).Failed());
+  EXPECT_FALSE(Call(kDelete, {Argument::Integer(4)}).Failed());
+}
+
+TEST_F(PaneListWindow, AddedPanesTakeTheTemplatesPlaceAndTheLabelBelowFollows) {
+  OpenWindow& window = OpenList();
+  const HWND list = window[L"Orders"].Hwnd();
+  const HWND below = window[L"Below"].Hwnd();
+  ox::test::PumpPending();
+  // The template's place is given back at the first display: the list is as high as its designed panes.
+  EXPECT_EQ(Height(list), Px(2 * kDesigned) + 2 * Px(kFrame)) << "the template is held apart";
+  EXPECT_TRUE(Buttons(list).empty()) << "the template's controls are not shown";
+  const int32_t belowTop = Top(below);
+  EXPECT_EQ(belowTop - Top(list), Height(list) + Px(8)) << "the label closed up on the list";
+
+  // Three panes are rows 2, 3 and 4: positions 3, 4 and 5 for the program.
+  EXPECT_EQ(Add(), 3);
+  EXPECT_EQ(Add(), 4);
+  EXPECT_EQ(Add(), 5);
+  ox::test::PumpPending();
+  EXPECT_EQ(Top(below) - belowTop, 3 * Px(kTemplate)) << "the label moved down by three pane heights";
+  EXPECT_EQ(Height(list), Px(2 * kDesigned + 3 * kTemplate) + 2 * Px(kFrame));
+  const std::vector<HWND> buttons = Buttons(list);
+  ASSERT_EQ(buttons.size(), 3u) << "each pane has its copy of the template's button";
+  RECT listRect{};
+  GetWindowRect(list, &listRect);
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    EXPECT_TRUE(IsWindowVisible(buttons[i])) << i;
+    // Within a pixel of rounding between 96-dpi lengths and the screen's.
+    EXPECT_NEAR(Top(buttons[i]) - listRect.top,
+                Px(kFrame) + Px(2 * kDesigned) + static_cast<int32_t>(i) * Px(kTemplate) + Px(8), 1)
+        << "the copy stands in its own row: " << i;
+  }
+
+  // Inserting before the template's place is refused with the positions that are allowed.
+  const CallResult refused = Call(kInsert, {Argument::Integer(2)});
+  EXPECT_EQ(refused.error.number, kOutside);
+  // Inserting at the first added place moves the others down.
+  EXPECT_FALSE(Call(kInsert, {Argument::Integer(3)}).Failed());
+  ox::test::PumpPending();
+  EXPECT_EQ(Top(below) - belowTop, 4 * Px(kTemplate));
+  EXPECT_EQ(Buttons(list).size(), 4u);
+}
+
+TEST_F(PaneListWindow, DeletingPanesShrinksTheListAndOnlyAddedPanesGo) {
+  OpenWindow& window = OpenList();
+  const HWND list = window[L"Orders"].Hwnd();
+  const HWND below = window[L"Below"].Hwnd();
+  ox::test::PumpPending();
+  const int32_t belowTop = Top(below);
+  const int32_t listHeight = Height(list);
+  for (int i = 0; i < 3; ++i) Add();
+
+  EXPECT_EQ(Call(kDelete, {Argument::Integer(1)}).error.number, kDescribed) << "a designed pane stays";
+  EXPECT_EQ(Call(kDelete, {Argument::Integer(9)}).error.number, kNoSuchRow);
+  EXPECT_FALSE(Call(kDelete, {Argument::Integer(4)}).Failed());
+  ox::test::PumpPending();
+  EXPECT_EQ(Top(below) - belowTop, 2 * Px(kTemplate)) << "the label moved back up by a pane";
+  EXPECT_EQ(Buttons(list).size(), 2u);
+
+  EXPECT_FALSE(Call(kDeleteAll).Failed());
+  ox::test::PumpPending();
+  EXPECT_EQ(Top(below), belowTop) << "every added pane went, the designed ones stay";
+  EXPECT_EQ(Height(list), listHeight);
+  EXPECT_TRUE(Buttons(list).empty());
+  EXPECT_EQ(Add(), 3) << "the template's place is free again";
+}
+
+TEST_F(PaneListWindow, TheThreeHundredAndFirstPaneIsRefused) {
+  OpenWindow& window = OpenList();
+  for (int i = 0; i < 300; ++i) ASSERT_EQ(Add(), 3 + i);
+  const CallResult full = Call(kAdd);
+  EXPECT_EQ(full.error.number, kFull);
+  EXPECT_EQ(full.integer, -1);
+  EXPECT_FALSE(Call(kDelete, {Argument::Integer(3)}).Failed());
+  EXPECT_EQ(Add(), 302) << "after a deletion the list takes a pane again";
+  EXPECT_TRUE(window[L"Orders"].Exists());
+}
+
+TEST_F(PaneListWindow, WithoutTemplateOrOnAnotherControlNothingIsAdded) {
+  OpenWindow& window = OpenList(false);
+  const CallResult none = Call(kAdd);
+  EXPECT_EQ(none.error.number, kNoTemplate);
+  EXPECT_EQ(none.integer, -1);
+  control_ = Argument::Object(ReferenceOf(Face(window[L"Below"].Hwnd()))->pclGetElement(), arg::kControlDesignation);
+  const CallResult wrong = Call(kAdd);
+  EXPECT_TRUE(wrong.Failed());
+  EXPECT_EQ(wrong.integer, -1);
+  EXPECT_NE(wrong.error.message.find(L"Below"), std::wstring::npos) << wrong.error.message;
+}
+
+TEST_F(PaneListWindow, AClickSelectsAPaneThatMayBeSelectedAndShowsTheSelectionFrame) {
+  OpenWindow& window = OpenList();
+  const HWND list = window[L"Orders"].Hwnd();
+  Add();
+  ox::test::PumpPending();
+  RECT rc{};
+  GetWindowRect(list, &rc);
+  // The second designed pane is never selected by a click; the first always is.
+  mouse.Click(POINT{rc.left + Px(250), rc.top + Px(kFrame) + Px(kDesigned + 15)});
+  ox::test::PumpPending();
+  EXPECT_NE(window[L"Orders"].Text(Property::kValue), L"2");
+  mouse.Click(POINT{rc.left + Px(250), rc.top + Px(kFrame) + Px(15)});
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return window[L"Orders"].Text(Property::kValue) == L"1"; }))
+      << window[L"Orders"].Text(Property::kValue);
+  // The added pane holds a button and a label only: a click beside them selects it.
+  const POINT added{rc.left + Px(290), rc.top + Px(kFrame) + Px(2 * kDesigned + 20)};
+  mouse.Click(added);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return window[L"Orders"].Text(Property::kValue) == L"3"; }))
+      << window[L"Orders"].Text(Property::kValue);
+  ox::test::PumpPending();
+  const COLORREF frame = ox::test::Screen::Pixel(POINT{added.x, added.y - Px(10)});
+  // The selection frame's gradient runs from 0xF58C05 to 0xE65E01 (colour codes, blue on the screen).
+  EXPECT_GT(GetBValue(frame), 0xD0) << std::hex << frame;
+  EXPECT_LT(GetRValue(frame), 0x20) << "the selection frame: " << std::hex << frame;
+}
+
+TEST_F(PaneListWindow, DraggingTheRowsScrollsThePanesControlsWithThemAndSelectsNothing) {
+  // Five designed panes in a list that shows three and a half: no template, so the list keeps its height.
+  Control list = PaneList(L"Long").At(16, 16, 300, 2 * kFrame + 105);
+  auto& part = list.Own<PaneListPart>();
+  for (int i = 0; i < 5; ++i)
+    part.Pane(kDesigned, {Button(L"B" + std::to_wstring(i)).Caption(L"Act").At(8, 3 + i * kDesigned, 80, 24)}, 1);
+  OpenWindow& window = Open(Window(L"Scroll").Size(360, 220).Add(list));
+  const HWND hwnd = window[L"Long"].Hwnd();
+  ox::test::PumpPending();
+  std::vector<HWND> buttons = Buttons(hwnd);
+  ASSERT_EQ(buttons.size(), 5u);
+  const int32_t firstTop = Top(buttons[0]);
+  RECT rc{};
+  GetWindowRect(hwnd, &rc);
+  const POINT from{rc.left + Px(250), rc.top + Px(90)};
+  const std::wstring before = window[L"Long"].Text(Property::kValue);
+  mouse.Press(from);
+  for (int step = 1; step <= 6; ++step) {
+    mouse.MoveTo(POINT{from.x, from.y - step * Px(10)});
+    ox::test::PumpPending();
+    Sleep(30);
+  }
+  mouse.Release(POINT{from.x, from.y - Px(60)});
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Top(buttons[0]) < firstTop - Px(30); }))
+      << "the first pane's button scrolled up with its row: " << firstTop - Top(buttons[0]);
+  EXPECT_EQ(Top(buttons[1]) - Top(buttons[0]), Px(kDesigned)) << "the rows keep their spacing";
+  EXPECT_EQ(window[L"Long"].Text(Property::kValue), before) << "a drag selects nothing";
+}
+
+}  // namespace
+}  // namespace ox::authoring
