@@ -121,7 +121,7 @@ bool CChampOngletBase::bSupprimeVolet(int32_t nIndice, uint32_t nDrapeaux) {
   }
   CChampVolet* pclVolet = m_tabVolets[nIndice];
   const ox::Reference<CChamp> garde(pclVolet);
-  pclVolet->AffichePage(false);
+  pclVolet->Masque();
   pclVolet->VideEnfants();
   Conteneur().RetireChamp(pclVolet, 0);
   pclVolet->DetruitFenetre();
@@ -183,6 +183,11 @@ void CChampOngletBase::ReordonneVolets(const std::vector<CChampVolet*>& ordre, i
 bool CChampOngletBase::bVoletSelectionnable(int32_t n) {
   CChampVolet* pclVolet = pclGetVoletListe(n);
   return pclVolet && pclVolet->bVisibleVolet() && !bEstFlottant(n) && pclVolet->nGetEtatVolet() == ox::kStateActive;
+}
+
+void CChampOngletBase::RafraichitVolets() {
+  CalculeBandeau();
+  InvalideTout(0, 0);
 }
 
 int32_t CChampOngletBase::nPremierVoletSelectionnable(int32_t nDebut) {

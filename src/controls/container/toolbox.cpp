@@ -175,7 +175,7 @@ void CChampBoiteAOutils::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, L
     SetVoletCourant(nPremierVoletSelectionnable(0), ox::kPaneReasonCreation);
   } else if (CChampVolet* pclVolet = pclGetVoletCourant()) {
     PlaceVoletCourant();
-    pclVolet->AffichePage(true);
+    pclVolet->Affiche();
   }
   if (!alive.Continue()) return;
   RafraichitDisposition();
@@ -314,14 +314,14 @@ void CChampBoiteAOutils::SetVoletCourant(int32_t n, int32_t nRaison) {
   }
   const ox::KeepAlive alive(*this);
   const bool bFocusDedans = bFocusDansVolet(nAncien);
-  if (CChampVolet* pclAncien = pclGetVoletListe(nAncien)) pclAncien->AffichePage(false);
+  if (CChampVolet* pclAncien = pclGetVoletListe(nAncien)) pclAncien->Masque();
   FixeVoletCourant(n);
   PlaceVoletCourant();
   if (nRaison != ox::kPaneReasonCreation && bIndexValide(nAncien) && bIndexValide(n)) AnimeChangement(nAncien, n);
   if (!alive.Continue()) return;
   CalculeEntetes();
   PlaceVoletCourant();
-  if (CChampVolet* pclNouveau = pclGetVoletCourant()) pclNouveau->AffichePage(true);
+  if (CChampVolet* pclNouveau = pclGetVoletCourant()) pclNouveau->Affiche();
   if (bFocusDedans) DeplaceFocusDansVolet(nRaison);
   if (!alive.Continue()) return;
   CalculeEntetes();
