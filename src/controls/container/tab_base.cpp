@@ -46,7 +46,11 @@ int32_t CChampOngletBase::nNombreVoletsGenre(int32_t nGenre) {
 CChampVolet* CChampOngletBase::pclCreeVolet() {
   CObjet* pclObjet = nullptr;
   if (FAILED(CChampVolet::hrCree(&pclObjet)) || !pclObjet) return nullptr;
-  return static_cast<CChampVolet*>(pclObjet);
+  // Made for the next place: its alias counts from that index + 1.
+  auto* pclVolet = static_cast<CChampVolet*>(pclObjet);
+  pclVolet->SetIndice(m_nNombreVolets);
+  pclVolet->NommeDapresIndice();
+  return pclVolet;
 }
 
 ox::IVoletOnglet* CChampOngletBase::pclGetVolet(int32_t nIndice) { return pclGetVoletListe(nIndice); }

@@ -38,7 +38,9 @@ HRESULT CChampVolet::hrCree(CObjet** ppObjet) {
   return ox::hrCreeObjet<CChampVolet>(ppObjet, &CChampVolet::hrInitialise);
 }
 
-CChampVolet::CChampVolet() {
+CChampVolet::CChampVolet() { NommeDapresIndice(); }
+
+void CChampVolet::NommeDapresIndice() {
   wchar_t szAlias[32];
   swprintf(szAlias, 32, ox::kTabPaneAliasFormat, nGetIndice() + 1);
   m_sAlias.Affecte(szAlias);

@@ -62,6 +62,8 @@ class CChampVolet : public CChampVoletBase, public ox::IVoletOnglet {
   const CChaine& sAlias() const { return m_sAlias; }
   // The pane's text, which the toolbox shows as its header's tooltip.
   const CChaine& sTexte() const { return m_sTexte; }
+  // The alias of a pane of the description: "ALIAS_S_" and its index + 1.
+  void NommeDapresIndice();
   // The alias names the pane in the program and in full names: a "." in it becomes "_".
   void SetAlias(const wchar_t* pszAlias);
   // Its own name: the alias, else the name it was given, ignoring case.

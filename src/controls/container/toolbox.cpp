@@ -143,6 +143,7 @@ CChampVolet* CChampBoiteAOutils::pclCreeVolet() {
   if (FAILED(CChampVoletBoiteAOutils::hrCreeVoletBoite(&pclObjet)) || !pclObjet) return nullptr;
   auto* pclVolet = static_cast<CChampVoletBoiteAOutils*>(pclObjet);
   pclVolet->SetIndice(nGetNombreVoletsListe());
+  pclVolet->NommeDapresIndice();
   return pclVolet;
 }
 

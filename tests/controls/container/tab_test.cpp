@@ -157,6 +157,8 @@ TEST_F(TabPanes, APaneIsNamedAfterItsTabAndItsNumberAndFoundByItsAlias) {
   tab->SetNom(L"Tabs");
   CChampVolet* first = AddPane(0);
   CChampVolet* second = AddPane(0);
+  EXPECT_STREQ(first->sAlias().pszOuVide(), L"ALIAS_S_1");
+  EXPECT_STREQ(second->sAlias().pszOuVide(), L"ALIAS_S_2") << "from the index + 1, whatever the captions";
   CValeur name;
   ASSERT_TRUE(first->bGetProprieteParId(Property::Name, name, nullptr));
   CValeur holder;
@@ -185,6 +187,19 @@ TEST_F(TabPanes, APaneIsNamedAfterItsTabAndItsNumberAndFoundByItsAlias) {
   EXPECT_FALSE(alone->bContientPoint(0, 0));
   EXPECT_FALSE(alone->bEstVoletCourant());
   alone->nLibereReference();
+}
+
+TEST_F(TabPanes, TheContainerOfATabFindsItsPanesByAlias) {
+  AddPane(0);
+  CChampVolet* second = AddPane(0);
+  CChamp* outer = NewControl(ox::nIdType(ox::ControlType::ContainerBase));
+  auto* container = dynamic_cast<CChampConteneur*>(outer);
+  ASSERT_NE(container, nullptr);
+  container->Conteneur().AjouteChamp(tab, 0);
+  EXPECT_EQ(container->Conteneur().pclChercheObjet(L"alias_s_2", kFindExact), second);
+  EXPECT_EQ(container->Conteneur().pclChercheObjet(L"ALIAS_S_3", kFindExact), nullptr);
+  container->Conteneur().RetireChamp(tab, 0);
+  outer->nLibereReference();
 }
 
 TEST_F(TabPanes, ACaptionOfTwoLinesTurnsTheTabsCaptionStylesToSeveralLinesAndAnEscapeNamesAnImage) {
