@@ -4,6 +4,7 @@
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_hierarchy.h"
+#include "controls/base/control_panes.h"
 #include "controls/base/control_type.h"
 #include "controls/base/name_index.h"
 #include "core/strings/wide_string.h"
@@ -168,8 +169,17 @@ CObjet* CConteneurChamps::pclChercheDansFenInternes(const wchar_t*) {
   return nullptr;
 }
 
-CObjet* CConteneurChamps::pclChercheDansOnglets(const wchar_t*) {
-  // TODO(containers): the pane of that name of a tab child (`CChampOnglet::pclChercheVolet`).
+CObjet* CConteneurChamps::pclChercheDansOnglets(const wchar_t* pszNom) {
+  // A pane of a tab child, by its alias or its name: the panes are the tab's own children, and a pane asked for
+  // a name exactly answers itself when the name is its own.
+  for (CChamp* pclChamp : m_lstChamps) {
+    if (!dynamic_cast<ox::IOngletVolets*>(pclChamp)) continue;
+    CConteneurChamps* pclVolets = pclChamp->pclGetConteneurEnfants();
+    if (!pclVolets) continue;
+    for (CChamp* pclVolet : pclVolets->m_lstChamps)
+      if (dynamic_cast<ox::IVoletOnglet*>(pclVolet) && pclVolet->pclChercheObjet(pszNom, ox::kFindExact) == pclVolet)
+        return pclVolet;
+  }
   return nullptr;
 }
 
@@ -251,7 +261,6 @@ void CChamp::GetNomComplet(CChaine& sDestination) {
   };
   if (CConteneurChamps* pclConteneur = m_hierarchie.pclConteneur) {
     ox::IProprietaireConteneur& proprietaire = pclConteneur->Proprietaire();
-    // TODO(containers): a control in a pane is named after the tab control and the pane's alias or number.
     if (CChamp* pclBase = proprietaire.pclGetChampConteneurBase()) {
       if (pclBase != this) pclBase->GetNomComplet(sDestination);
       ajouteNom(pszGetNom());

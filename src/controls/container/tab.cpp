@@ -139,7 +139,7 @@ void CChampOnglet::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM 
   if (nCourant < 0) {
     SetVoletCourant(nPremierVoletSelectionnable(0), ox::kPaneReasonCreation);
   } else if (CChampVolet* pclVolet = pclGetVoletCourant()) {
-    pclVolet->AffichePage(true);
+    pclVolet->Affiche();
   }
 }
 
@@ -178,13 +178,13 @@ void CChampOnglet::SetVoletCourant(int32_t n, int32_t nRaison) {
   // 3.
   const bool bFocusDedans = bFocusDansVolet(nAncien);
   // 5. Every pane hides or shows itself for the new index; the new one shows last, once it is current.
-  if (CChampVolet* pclAncien = pclGetVoletListe(nAncien)) pclAncien->AffichePage(false);
+  if (CChampVolet* pclAncien = pclGetVoletListe(nAncien)) pclAncien->Masque();
   // 6.
   const int32_t nRangeesAvant = m_nRangees;
   FixeVoletCourant(n);
   CalculeBandeau();
   if (m_nRangees > 1 || nRangeesAvant > 1) PlaceVolets();
-  if (CChampVolet* pclNouveau = pclGetVoletListe(n)) pclNouveau->AffichePage(true);
+  if (CChampVolet* pclNouveau = pclGetVoletListe(n)) pclNouveau->Affiche();
   // 7.
   if (bFocusDedans) {
     if (n >= 0)

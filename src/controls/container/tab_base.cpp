@@ -46,7 +46,11 @@ int32_t CChampOngletBase::nNombreVoletsGenre(int32_t nGenre) {
 CChampVolet* CChampOngletBase::pclCreeVolet() {
   CObjet* pclObjet = nullptr;
   if (FAILED(CChampVolet::hrCree(&pclObjet)) || !pclObjet) return nullptr;
-  return static_cast<CChampVolet*>(pclObjet);
+  // Made for the next place: its alias counts from that index + 1.
+  auto* pclVolet = static_cast<CChampVolet*>(pclObjet);
+  pclVolet->SetIndice(m_nNombreVolets);
+  pclVolet->NommeDapresIndice();
+  return pclVolet;
 }
 
 ox::IVoletOnglet* CChampOngletBase::pclGetVolet(int32_t nIndice) { return pclGetVoletListe(nIndice); }
@@ -121,7 +125,7 @@ bool CChampOngletBase::bSupprimeVolet(int32_t nIndice, uint32_t nDrapeaux) {
   }
   CChampVolet* pclVolet = m_tabVolets[nIndice];
   const ox::Reference<CChamp> garde(pclVolet);
-  pclVolet->AffichePage(false);
+  pclVolet->Masque();
   pclVolet->VideEnfants();
   Conteneur().RetireChamp(pclVolet, 0);
   pclVolet->DetruitFenetre();
@@ -183,6 +187,11 @@ void CChampOngletBase::ReordonneVolets(const std::vector<CChampVolet*>& ordre, i
 bool CChampOngletBase::bVoletSelectionnable(int32_t n) {
   CChampVolet* pclVolet = pclGetVoletListe(n);
   return pclVolet && pclVolet->bVisibleVolet() && !bEstFlottant(n) && pclVolet->nGetEtatVolet() == ox::kStateActive;
+}
+
+void CChampOngletBase::RafraichitVolets() {
+  CalculeBandeau();
+  InvalideTout(0, 0);
 }
 
 int32_t CChampOngletBase::nPremierVoletSelectionnable(int32_t nDebut) {

@@ -81,6 +81,12 @@ class CChampOngletBase : public CChampConteneur, public ox::IOngletVolets {
   virtual int32_t nVoletSousPoint(POINT point) = 0;
   virtual void GetRectanglePage(RECT& rect, uint32_t nDrapeaux) = 0;
   virtual void CalculeBandeau() {}
+  // After a pane's state or visibility changed: the headers are laid out again and the control repaints.
+  virtual void RafraichitVolets();
+  // Another pane to show when the current one is hidden: the first that can be selected from that index, or -1.
+  int32_t nChercheVoletVisible(int32_t nDebut) { return nPremierVoletSelectionnable(nDebut); }
+  // A pane's visibility changed: a control that counts its visible panes counts them again.
+  virtual void MajVoletsVisibles() {}
   virtual bool bEstFlottant(int32_t /*n*/) { return false; }
 
   // As the panes' members see the control.

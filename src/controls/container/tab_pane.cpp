@@ -12,7 +12,9 @@
 #include "controls/base/keep_alive.h"
 #include "controls/base/object_creator.h"
 #include "controls/container/internal_window.h"
+#include "controls/container/tab.h"
 #include "controls/container/tab_base.h"
+#include "controls/container/tab_style.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
 #include "draw/effects/value_list.h"
@@ -36,9 +38,11 @@ HRESULT CChampVolet::hrCree(CObjet** ppObjet) {
   return ox::hrCreeObjet<CChampVolet>(ppObjet, &CChampVolet::hrInitialise);
 }
 
-CChampVolet::CChampVolet() {
+CChampVolet::CChampVolet() { NommeDapresIndice(); }
+
+void CChampVolet::NommeDapresIndice() {
   wchar_t szAlias[32];
-  swprintf(szAlias, 32, ox::kTabPaneAliasFormat, m_nIndice + 1);
+  swprintf(szAlias, 32, ox::kTabPaneAliasFormat, nGetIndice() + 1);
   m_sAlias.Affecte(szAlias);
 }
 
@@ -59,28 +63,43 @@ HRESULT CChampVolet::hrCreeStyle() {
 }
 
 void CChampVolet::AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) {
-  CChampConteneur::AjusteStyles(nStyle, nStyleEtendu);
+  CChampVoletBase::AjusteStyles(nStyle, nStyleEtendu);
   nStyle |= WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
   // Only the current pane's page shows.
   if (!m_bPageAffichee) nStyle &= ~WS_VISIBLE;
 }
 
-void CChampVolet::Attache(CChampOngletBase* pclOnglet, int32_t nIndice) {
-  m_pclOnglet = pclOnglet;
-  m_nIndice = nIndice;
+ox::IOngletVolets* CChampVolet::pclGetOnglet() { return pclGetOngletBase(); }
+
+CChamp* CChampVolet::pclGetProprietaireVolet() { return pclGetOngletBase(); }
+
+void CChampVolet::SetAlias(const wchar_t* pszAlias) {
+  m_sAlias.Affecte(pszAlias);
+  m_sAlias.RemplaceCaractere(L'.', L'_');
 }
 
-void CChampVolet::Detache() { m_pclOnglet = nullptr; }
+bool CChampVolet::bEstNomVolet(const wchar_t* pszNom) {
+  if (!pszNom) return false;
+  if (!m_sAlias.bVide() && _wcsicmp(m_sAlias.psz(), pszNom) == 0) return true;
+  return pszGetNom() && _wcsicmp(pszGetNom(), pszNom) == 0;
+}
 
-ox::IOngletVolets* CChampVolet::pclGetOnglet() { return m_pclOnglet; }
-
-CChamp* CChampVolet::pclGetProprietaireVolet() { return m_pclOnglet; }
+void CChampVolet::GetNomComplet(CChaine& sDestination) {
+  auto* pclOnglet = dynamic_cast<CChampOnglet*>(pclGetOngletBase());
+  if (!pclOnglet || !pclOnglet->bModeDynamique()) {
+    CChampVoletBase::GetNomComplet(sDestination);
+    return;
+  }
+  CChaine sOnglet;
+  pclOnglet->GetNomComplet(sOnglet);
+  sDestination.Formate(L"%s.%s", sOnglet.pszOuVide(), m_sAlias.pszOuVide());
+}
 
 CConteneurChamps* CChampVolet::pclGetConteneurParent() { return pclGetConteneur(); }
 
 bool CChampVolet::bProprietaireVisible() {
   // A pane without a tab is never shown.
-  return m_pclOnglet && m_bPageAffichee && EtatAffichage().bVisible;
+  return pclGetOngletBase() && m_bPageAffichee && EtatAffichage().bVisible;
 }
 
 void CChampVolet::ReprendEtatInitial() {
@@ -90,7 +109,7 @@ void CChampVolet::ReprendEtatInitial() {
   if (ox::bEtatValide(m_nEtatInitial)) etat.nEtat = etat.nEtatInitial = m_nEtatInitial;
 }
 
-void CChampVolet::AffichePage(bool bAffiche) {
+void CChampVolet::MontrePage(bool bAffiche) {
   m_bPageAffichee = bAffiche;
   const HWND hWnd = hGetHwnd();
   if (!hWnd) return;
@@ -119,10 +138,18 @@ void CChampVolet::SetLibelle(const wchar_t* pszTexte) {
     m_sNomImage = sNom;
     return;
   }
+  // A caption of several lines turns both caption styles of the tab to several lines.
+  if (wcschr(pszTexte, L'\n')) {
+    auto* pclOnglet = dynamic_cast<CChampOnglet*>(pclGetOngletBase());
+    if (CElementStyleOngletBase* pclStyle = pclOnglet ? pclOnglet->pclGetStyleOnglet() : nullptr) {
+      pclStyle->styleNormal.SetMultiligne(true);
+      pclStyle->styleSelection.SetMultiligne(true);
+    }
+  }
   m_sLibelle.Affecte(pszTexte);
-  if (m_pclOnglet && m_pclOnglet->hGetHwnd()) {
-    m_pclOnglet->CalculeBandeau();
-    m_pclOnglet->InvalideTout(0, 0);
+  if (CChampOngletBase* pclOnglet = pclGetOngletBase(); pclOnglet && pclOnglet->hGetHwnd()) {
+    pclOnglet->CalculeBandeau();
+    pclOnglet->InvalideTout(0, 0);
   }
 }
 
@@ -217,9 +244,9 @@ const ox::PropertyTable& CChampVolet::ProprietesClasse() {
            [](CChampVolet& v, CValeur& valeur) {
              CValeur porteur;
              v.m_sNomImage.Affecte(pszValeurEnChaine(valeur, porteur));
-             if (v.m_pclOnglet && v.m_pclOnglet->hGetHwnd()) {
-               v.m_pclOnglet->CalculeBandeau();
-               v.m_pclOnglet->InvalideTout(0, 0);
+             if (v.pclGetOngletBase() && v.pclGetOngletBase()->hGetHwnd()) {
+               v.pclGetOngletBase()->CalculeBandeau();
+               v.pclGetOngletBase()->InvalideTout(0, 0);
              }
            }},
           {Property::TextColour,
@@ -231,30 +258,27 @@ const ox::PropertyTable& CChampVolet::ProprietesClasse() {
            [](CChampVolet& v, CValeur& valeur) {
              v.m_nCouleurLibelle = nCouleurDepuisValeur(nValeurEntier(valeur), v.m_nCouleurLibelleInitiale);
              if (v.m_nCouleurLibelle == ox::kCouleurNonFixee) v.m_nCouleurLibelle = ox::kNoir;
-             if (v.m_pclOnglet) v.m_pclOnglet->InvalideTout(0, 0);
+             if (v.pclGetOngletBase()) v.pclGetOngletBase()->InvalideTout(0, 0);
            }},
           {Property::BackgroundColour,
            [](CChampVolet& v, CValeur& resultat) { resultat.SetEntier(nValeurDepuisCouleur(v.m_nCouleurFond)); },
            [](CChampVolet& v, CValeur& valeur) {
              v.m_nCouleurFond = nCouleurDepuisValeur(nValeurEntier(valeur), v.m_nCouleurFondInitiale);
              v.AppliqueCouleurFond();
-             if (v.m_pclOnglet) v.m_pclOnglet->InvalideTout(0, 0);
+             if (v.pclGetOngletBase()) v.pclGetOngletBase()->InvalideTout(0, 0);
              v.InvalideTout(1, 0);
            }},
-          // The state: the show bit makes the pane visible first; 2 hides its header.
+          // The state: the show bit makes the pane visible first; 2 hides the pane as well.
           {Property::State, [](CChampVolet& v, CValeur& resultat) { resultat.SetEntier(v.nGetEtatVolet()); },
            [](CChampVolet& v, CValeur& valeur) {
              int32_t nEtat = nValeurEntier(valeur);
+             const ox::KeepAlive alive(v);
              if (nEtat & ox::kPaneStateShowBit) {
-               v.EtatAffichage().bVisible = true;
+               v.SetVisibiliteVolet(true, false);
                nEtat &= ~ox::kPaneStateShowBit;
              }
-             if (nEtat == ox::kStateHidden) v.EtatAffichage().bVisible = false;
-             if (ox::bEtatValide(nEtat)) v.SetEtat(nEtat);
-             if (v.m_pclOnglet && v.m_pclOnglet->hGetHwnd()) {
-               v.m_pclOnglet->CalculeBandeau();
-               v.m_pclOnglet->InvalideTout(0, 0);
-             }
+             if (alive.Continue() && nEtat == ox::kStateHidden) v.SetVisibiliteVolet(false, false);
+             if (alive.Continue() && nEtat >= 0 && nEtat < 5) v.SetEtatVolet(nEtat);
            }},
           {Property::InitialState, [](CChampVolet& v, CValeur& resultat) { resultat.SetEntier(v.m_nEtatInitial); },
            [](CChampVolet& v, CValeur& valeur) {
@@ -262,13 +286,15 @@ const ox::PropertyTable& CChampVolet::ProprietesClasse() {
              if (nEtat < 5 && nEtat != 3) v.m_nEtatInitial = nEtat;
            }},
           {Property::Visible, [](CChampVolet& v, CValeur& resultat) { resultat.SetType1(v.bVisibleVolet() ? 1 : 0); },
-           [](CChampVolet& v, CValeur& valeur) {
-             v.EtatAffichage().bVisible = bValeurBooleen(valeur) != 0;
-             if (v.m_pclOnglet && v.m_pclOnglet->hGetHwnd()) {
-               v.m_pclOnglet->CalculeBandeau();
-               v.m_pclOnglet->InvalideTout(0, 0);
-             }
-           }},
+           [](CChampVolet& v, CValeur& valeur) { v.SetVisibiliteVolet(bValeurBooleen(valeur) != 0, false); }},
+          // The name as the program reads it: the tab's name and the pane's number.
+          {Property::Name,
+           [](CChampVolet& v, CValeur& resultat) {
+             CChaine sNom;
+             v.GetNomVolet(sNom);
+             resultat.SetChaine(sNom.pszOuVide());
+           },
+           ox::kRefused},
           {Property::InitialVisible,
            [](CChampVolet& v, CValeur& resultat) { resultat.SetType1(v.m_bVisibleInitial ? 1 : 0); },
            [](CChampVolet& v, CValeur& valeur) { v.m_bVisibleInitial = bValeurBooleen(valeur) != 0; }},

@@ -6,17 +6,17 @@
 
 #include <stdint.h>
 
-#include "controls/base/container_control.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_panes.h"
 #include "controls/base/control_type.h"
 #include "controls/base/property_table.h"
+#include "controls/container/pane_base.h"
 #include "core/colours/colour.h"
 #include "core/strings/wide_string.h"
 
 namespace ox {
 inline constexpr int32_t kTabPaneType = ox::nIdType(ox::ControlType::TabPane);
-inline constexpr int32_t kTabPaneTypeText = 751;
+inline constexpr int32_t kTabPaneTypeText = 744;
 // The pane's description and the versions it reads; any other first word is a description without version.
 inline constexpr uint32_t kTabPaneVersion = 602;
 inline constexpr uint32_t kTabPaneVersionText = 601;
@@ -39,7 +39,7 @@ class CChampOngletBase;
 // live in the pane's own window, a child of the tab's window placed on the page rectangle. Only the current pane's
 // window shows. The tab numbers its panes (the index) and sets their page rectangles; a pane that the factory
 // made alone has no tab, and answers as a pane that is never shown.
-class CChampVolet : public CChampConteneur, public ox::IVoletOnglet {
+class CChampVolet : public CChampVoletBase, public ox::IVoletOnglet {
   // The toolbox's pane writes the same fields in a record of its own.
   friend class CChampVoletBoiteAOutils;
 
@@ -56,20 +56,20 @@ class CChampVolet : public CChampConteneur, public ox::IVoletOnglet {
 
   OX_PROPERTY_TABLE
 
-  // The tab that holds it; null for a pane made alone.
-  CChampOngletBase* pclGetOngletBase() const { return m_pclOnglet; }
-  void Attache(CChampOngletBase* pclOnglet, int32_t nIndice);
-  void Detache();
-  int32_t nGetIndice() const { return m_nIndice; }
-  void SetIndice(int32_t nIndice) { m_nIndice = nIndice; }
-
   // The header.
   const CChaine& sLibelle() const { return m_sLibelle; }
   void SetLibelle(const wchar_t* pszTexte);
   const CChaine& sAlias() const { return m_sAlias; }
   // The pane's text, which the toolbox shows as its header's tooltip.
   const CChaine& sTexte() const { return m_sTexte; }
-  void SetAlias(const wchar_t* pszAlias) { m_sAlias.Affecte(pszAlias); }
+  // The alias of a pane of the description: "ALIAS_S_" and its index + 1.
+  void NommeDapresIndice();
+  // The alias names the pane in the program and in full names: a "." in it becomes "_".
+  void SetAlias(const wchar_t* pszAlias);
+  // Its own name: the alias, else the name it was given, ignoring case.
+  bool bEstNomVolet(const wchar_t* pszNom) override;
+  // A dynamic tab names its panes after the tab and their alias.
+  void GetNomComplet(CChaine& sDestination) override;
   // The caption's colour, 0xFBADC0DE while the tab's style gives it.
   uint32_t nGetCouleurLibelle() const { return m_nCouleurLibelle; }
   uint32_t nGetCouleurFond() const { return m_nCouleurFond; }
@@ -78,8 +78,8 @@ class CChampVolet : public CChampConteneur, public ox::IVoletOnglet {
   // Visible in the strip, and its state.
   bool bVisibleVolet() { return EtatAffichage().bVisible; }
   int32_t nGetEtatVolet() const { return EtatAffichage().nEtat; }
-  // Shows or hides the page (its window) without touching the visible flag of its header.
-  void AffichePage(bool bAffiche);
+  // Whether the page (its window) shows; `Affiche` and `Masque` show and hide it without touching the visible flag
+  // of its header.
   bool bPageAffichee() const { return m_bPageAffichee; }
   // The page rectangle in the tab's client coordinates, device pixels.
   virtual void PlaceDans(const RECT& rect);
@@ -105,19 +105,21 @@ class CChampVolet : public CChampConteneur, public ox::IVoletOnglet {
 
   // As its tab's members see it.
   ox::IOngletVolets* pclGetOnglet() override;
-  int32_t nGetIndiceVolet() override { return m_nIndice; }
+  int32_t nGetIndiceVolet() override { return nGetIndice(); }
   CConteneurChamps& ConteneurVolet() override { return Conteneur(); }
   HWND hGetHwndVolet() override { return hGetHwnd(); }
 
   void TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM lSecond) override;
+
+ protected:
+  void MontrePage(bool bAffiche) override;
+  bool bPageMontree() const override { return m_bPageAffichee; }
 
  private:
   // The colour properties' values and answers.
   static uint32_t nCouleurDepuisValeur(int32_t nValeur, uint32_t nInitiale);
   static int32_t nValeurDepuisCouleur(uint32_t nCouleur);
 
-  CChampOngletBase* m_pclOnglet = nullptr;  // the tab outlives its panes: no reference
-  int32_t m_nIndice = 0;
   CChaine m_sLibelle;
   CChaine m_sNomImage;
   CChaine m_sTexte;
@@ -155,8 +157,8 @@ class CVoletOnglet : public CChampVolet {
   bool bChargeFenetreInterne(const wchar_t* pszFenetre, const CListeValeurs* pclParametres, CXError* pclErreur);
   // Whether the internal window agrees to be let go; it is let go then.
   bool bDechargeFenetreInterne();
-  // Floating windows are not made here: a pane never floats.
-  bool bEstFlottant() const { return false; }
+  // Its window is opaque: it erases itself with the pane's colour.
+  bool bEstVoletOnglet() const override { return true; }
   void PlaceDans(const RECT& rect) override;
 
  private:

@@ -143,6 +143,7 @@ CChampVolet* CChampBoiteAOutils::pclCreeVolet() {
   if (FAILED(CChampVoletBoiteAOutils::hrCreeVoletBoite(&pclObjet)) || !pclObjet) return nullptr;
   auto* pclVolet = static_cast<CChampVoletBoiteAOutils*>(pclObjet);
   pclVolet->SetIndice(nGetNombreVoletsListe());
+  pclVolet->NommeDapresIndice();
   return pclVolet;
 }
 
@@ -175,7 +176,7 @@ void CChampBoiteAOutils::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, L
     SetVoletCourant(nPremierVoletSelectionnable(0), ox::kPaneReasonCreation);
   } else if (CChampVolet* pclVolet = pclGetVoletCourant()) {
     PlaceVoletCourant();
-    pclVolet->AffichePage(true);
+    pclVolet->Affiche();
   }
   if (!alive.Continue()) return;
   RafraichitDisposition();
@@ -314,14 +315,14 @@ void CChampBoiteAOutils::SetVoletCourant(int32_t n, int32_t nRaison) {
   }
   const ox::KeepAlive alive(*this);
   const bool bFocusDedans = bFocusDansVolet(nAncien);
-  if (CChampVolet* pclAncien = pclGetVoletListe(nAncien)) pclAncien->AffichePage(false);
+  if (CChampVolet* pclAncien = pclGetVoletListe(nAncien)) pclAncien->Masque();
   FixeVoletCourant(n);
   PlaceVoletCourant();
   if (nRaison != ox::kPaneReasonCreation && bIndexValide(nAncien) && bIndexValide(n)) AnimeChangement(nAncien, n);
   if (!alive.Continue()) return;
   CalculeEntetes();
   PlaceVoletCourant();
-  if (CChampVolet* pclNouveau = pclGetVoletCourant()) pclNouveau->AffichePage(true);
+  if (CChampVolet* pclNouveau = pclGetVoletCourant()) pclNouveau->Affiche();
   if (bFocusDedans) DeplaceFocusDansVolet(nRaison);
   if (!alive.Continue()) return;
   CalculeEntetes();

@@ -57,8 +57,6 @@ class CChampVoletBoiteAOutils : public CChampVolet {
   // The description: version, block, caption, image name, initial state, text, initial visibility, the controls.
   void SauveDescriptionBoite(CFluxMemoire& flux, bool bAvecEnfants);
   void ChargeDescriptionBoite(CFluxMemoire& flux);
-  // Hides or shows the pane from the program: hiding the open pane opens the first selectable one.
-  void SetVisibleBoite(bool bVisible);
 };
 
 // The toolbox's controller: a press on a header opens its pane, the mouse over a header lights it and shows the
@@ -119,6 +117,8 @@ class CChampBoiteAOutils : public CChampOngletBase {
   void CalculeEntetes();
   void CalculeBandeau() override { CalculeEntetes(); }
   void RafraichitDisposition();
+  void RafraichitVolets() override { RafraichitDisposition(); }
+  void MajVoletsVisibles() override { nCompteVoletsVisibles(); }
   void PlaceVoletCourant();
   void GetRectanglePage(RECT& rect, uint32_t nDrapeaux) override;
   int32_t nVoletSousPoint(POINT point) override;

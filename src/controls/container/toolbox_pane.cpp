@@ -51,38 +51,15 @@ void CChampVoletBoiteAOutils::ChargeDescriptionBoite(CFluxMemoire& flux) {
   ReprendEtatInitial();
 }
 
-void CChampVoletBoiteAOutils::SetVisibleBoite(bool bVisible) {
-  auto* pclBoite = dynamic_cast<CChampBoiteAOutils*>(pclGetOngletBase());
-  EtatAffichage().bVisible = bVisible;
-  if (!pclBoite) return;
-  const ox::KeepAlive alive(*pclBoite);
-  const int32_t n = nGetIndice();
-  if (!bVisible) {
-    if (pclBoite->nGetVoletCourant() == n) {
-      const int32_t nAutre = pclBoite->nPremierVoletSelectionnable(0);
-      if (nAutre >= 0)
-        pclBoite->SetVoletCourant(nAutre, ox::kPaneReasonProgram);
-      else
-        AffichePage(false);
-    }
-  } else {
-    CChampVolet* pclCourant = pclBoite->pclGetVoletCourant();
-    if (!pclCourant || (pclCourant != this && !pclCourant->bVisibleVolet()))
-      pclBoite->SetVoletCourant(n, ox::kPaneReasonProgram);
-    if (alive.Continue() && pclBoite->nGetVoletCourant() == n && !bPageAffichee()) AffichePage(true);
-  }
-  if (!alive.Continue()) return;
-  pclBoite->nCompteVoletsVisibles();
-  if (pclBoite->hGetHwnd()) pclBoite->RafraichitDisposition();
-}
-
 const ox::PropertyTable& CChampVoletBoiteAOutils::ProprietesClasse() {
   static const ox::PropertyTable table = ox::PropertyTable::De<CChampVoletBoiteAOutils>(
       CChampVolet::ProprietesClasse(),
       {
           {Property::Visible,
            [](CChampVoletBoiteAOutils& v, CValeur& resultat) { resultat.SetType1(v.bVisibleVolet() ? 1 : 0); },
-           [](CChampVoletBoiteAOutils& v, CValeur& valeur) { v.SetVisibleBoite(bValeurBooleen(valeur) != 0); }},
+           [](CChampVoletBoiteAOutils& v, CValeur& valeur) {
+             v.SetVisibiliteVolet(bValeurBooleen(valeur) != 0, true);
+           }},
           {Property::Image,
            [](CChampVoletBoiteAOutils& v, CValeur& resultat) { resultat.SetChaine(v.m_sNomImage.pszOuVide()); },
            [](CChampVoletBoiteAOutils& v, CValeur& valeur) {

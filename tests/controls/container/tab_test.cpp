@@ -8,6 +8,7 @@
 
 #include "bridge/settings/text_conversions.h"
 #include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
 #include "controls/container/tab.h"
 #include "controls/container/tab_header_positions.h"
@@ -128,6 +129,125 @@ TEST_F(TabPanes, TheShortcutLetterFindsItsPaneUnlessTheHeaderIsGreyed) {
   EXPECT_EQ(tab->nChercheVoletRaccourci('L'), 1);
   tab->pclGetVoletListe(1)->SetEtat(ox::kStateGreyed);
   EXPECT_EQ(tab->nChercheVoletRaccourci('L'), -1);
+}
+
+// ---- The panes' own layer
+
+TEST(PaneState, TheRestrictionLevelMapsTheStateAPaneAsksFor) {
+  struct Case {
+    int32_t level, requested, effective;
+  };
+  const Case cases[] = {
+      {kPaneRestrictionNone, kStateActive, kStateActive},
+      {kPaneRestrictionNone, kStateGreyed, kStateGreyed},
+      {kPaneRestrictionDisplayOnly, kStateActive, kStateNoInput},
+      {kPaneRestrictionDisplayOnly, kStateGreyed, kStateGreyed},
+      {kPaneRestrictionGreyed, kStateActive, kStateGreyed},
+      {kPaneRestrictionGreyed, kStateNoInput, kStateGreyed},
+      {kPaneRestrictionGreyed, kStateHidden, kStateHidden},
+      {kPaneRestrictionHidden, kStateActive, kStateHidden},
+      {kPaneRestrictionHidden, kStateGreyed, kStateHidden},
+      {7, kStateNoInput, kStateNoInput},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CChampVoletBase::nEtatRestreint(c.level, c.requested), c.effective) << c.level << " " << c.requested;
+}
+
+TEST_F(TabPanes, APaneIsNamedAfterItsTabAndItsNumberAndFoundByItsAlias) {
+  tab->SetNom(L"Tabs");
+  CChampVolet* first = AddPane(0);
+  CChampVolet* second = AddPane(0);
+  EXPECT_STREQ(first->sAlias().pszOuVide(), L"ALIAS_S_1");
+  EXPECT_STREQ(second->sAlias().pszOuVide(), L"ALIAS_S_2") << "from the index + 1, whatever the captions";
+  CValeur name;
+  ASSERT_TRUE(first->bGetProprieteParId(Property::Name, name, nullptr));
+  CValeur holder;
+  EXPECT_STREQ(pszValeurEnChaine(name, holder), L"Tabs[1]");
+  CChaine full;
+  second->GetNomComplet(full);
+  EXPECT_TRUE(std::wstring(full.pszOuVide()).ends_with(L"Tabs[2]")) << full.pszOuVide();
+  CChamp* button = NewControl(kButtonTypeNumber);
+  button->SetNom(L"Send");
+  second->Conteneur().AjouteChamp(button, 0);
+  button->nLibereReference();
+  button->GetNomComplet(full);
+  EXPECT_TRUE(std::wstring(full.pszOuVide()).ends_with(L"Tabs[2].Send")) << full.pszOuVide();
+
+  second->SetAlias(L"Second.Pane");
+  EXPECT_STREQ(second->sAlias().pszOuVide(), L"Second_Pane") << "a dot would split the full name";
+  EXPECT_EQ(second->pclChercheObjet(L"second_pane", kFindExact), second) << "the alias, whatever its case";
+  EXPECT_EQ(second->pclChercheObjet(L"Second_Pane", kFindChildren), nullptr) << "mode 0 searches the children only";
+  EXPECT_EQ(second->pclChercheObjet(L"Second_Pane", kFindIndexOnly), nullptr);
+
+  CChampVolet* alone = static_cast<CChampVolet*>(NewControl(kTabPaneType));
+  ASSERT_TRUE(alone->bGetProprieteParId(Property::Name, name, nullptr));
+  EXPECT_STREQ(pszValeurEnChaine(name, holder), L"") << "a pane without a tab has no name";
+  alone->GetNomComplet(full);
+  EXPECT_TRUE(full.bVide());
+  EXPECT_FALSE(alone->bContientPoint(0, 0));
+  EXPECT_FALSE(alone->bEstVoletCourant());
+  alone->nLibereReference();
+}
+
+TEST_F(TabPanes, TheContainerOfATabFindsItsPanesByAlias) {
+  AddPane(0);
+  CChampVolet* second = AddPane(0);
+  CChamp* outer = NewControl(ox::nIdType(ox::ControlType::ContainerBase));
+  auto* container = dynamic_cast<CChampConteneur*>(outer);
+  ASSERT_NE(container, nullptr);
+  container->Conteneur().AjouteChamp(tab, 0);
+  EXPECT_EQ(container->Conteneur().pclChercheObjet(L"alias_s_2", kFindExact), second);
+  EXPECT_EQ(container->Conteneur().pclChercheObjet(L"ALIAS_S_3", kFindExact), nullptr);
+  container->Conteneur().RetireChamp(tab, 0);
+  outer->nLibereReference();
+}
+
+TEST_F(TabPanes, ACaptionOfTwoLinesTurnsTheTabsCaptionStylesToSeveralLinesAndAnEscapeNamesAnImage) {
+  CChampVolet* pane = AddPane(0);
+  CElementStyleOngletBase* style = tab->pclGetStyleOnglet();
+  ASSERT_NE(style, nullptr);
+  pane->SetLibelle(L"One line");
+  EXPECT_FALSE(style->styleNormal.bMultiligne());
+  pane->SetLibelle(L"Two\nlines");
+  EXPECT_TRUE(style->styleNormal.bMultiligne());
+  EXPECT_TRUE(style->styleSelection.bMultiligne());
+  pane->SetLibelle(
+      L"\x1B"
+      L"BNpicture.png[]rest");
+  EXPECT_STREQ(pane->sLibelle().pszOuVide(), L"Two\nlines") << "an escape leaves the caption";
+  CValeur image;
+  ASSERT_TRUE(pane->bGetProprieteParId(Property::Image, image, nullptr));
+  CValeur holder;
+  EXPECT_STREQ(pszValeurEnChaine(image, holder), L"picture.png");
+}
+
+TEST_F(TabPanes, HidingTheCurrentPaneOpensAnotherAndTheHiddenLevelKeepsAPaneHidden) {
+  for (int32_t i = 0; i < 3; ++i) AddPane(0);
+  tab->SetVoletCourant(1, kPaneReasonProgram);
+  CValeur value;
+  value.SetEntier(0);
+  ASSERT_TRUE(tab->pclGetVoletListe(1)->bSetProprieteParId(Property::Visible, value, nullptr));
+  EXPECT_EQ(tab->nGetVoletCourant(), 0) << "the first visible pane";
+  value.SetEntier(1);
+  tab->pclGetVoletListe(1)->bSetProprieteParId(Property::Visible, value, nullptr);
+  EXPECT_EQ(tab->nGetVoletCourant(), 0) << "the current pane is visible: showing another one leaves it";
+
+  CChampVolet* third = tab->pclGetVoletListe(2);
+  third->RehausseRestriction(kPaneRestrictionHidden);
+  third->RehausseRestriction(kPaneRestrictionGreyed);
+  EXPECT_EQ(third->nGetNiveauRestriction(), kPaneRestrictionHidden) << "the level only rises";
+  third->bSetProprieteParId(Property::Visible, value, nullptr);
+  EXPECT_FALSE(third->bVisibleVolet());
+  third->SetEtatVolet(kStateGreyed);
+  EXPECT_EQ(third->nGetEtatVolet(), kStateHidden);
+
+  CChampVolet* first = tab->pclGetVoletListe(0);
+  first->SetEtatVolet(kStateNoInputGreyed);
+  EXPECT_EQ(first->nGetEtatVolet(), kStateActive) << "state 3 is refused";
+  value.SetEntier(kPaneStateShowBit | kStateGreyed);
+  first->bSetProprieteParId(Property::State, value, nullptr);
+  EXPECT_EQ(first->nGetEtatVolet(), kStateGreyed);
+  EXPECT_TRUE(first->bVisibleVolet());
 }
 
 // ---- The description

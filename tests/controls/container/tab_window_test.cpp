@@ -11,6 +11,7 @@
 #include "controls/containers.h"
 #include "controls/edit.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "ox220obj/private_messages.h"
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
@@ -243,6 +244,82 @@ TEST_F(TabOnAWindow, AStripAtTheBottomTakesItsClicksThereAndTheHeaderHeightIsAtL
   POINT corner{button.left, button.top};
   ScreenToClient(second[L"Flat"].Hwnd(), &corner);
   EXPECT_LE(corner.y, 1 + Px(2) + 2 + Px(4) + 1) << "one pixel of strip, its spacing and the page frame";
+}
+
+// ---- The panes' windows
+
+// A window of the test's own that counts what it is sent: the control's reflected notification and the colour
+// request of a static control.
+class Probe {
+ public:
+  explicit Probe(HWND parent) {
+    static const ATOM atom = [] {
+      WNDCLASSW kind{};
+      kind.lpfnWndProc = &Probe::Procedure;
+      kind.hInstance = GetModuleHandleW(nullptr);
+      kind.lpszClassName = L"OxPaneProbe";
+      return RegisterClassW(&kind);
+    }();
+    hwnd =
+        CreateWindowExW(0, reinterpret_cast<LPCWSTR>(static_cast<uintptr_t>(atom)), L"", parent ? WS_CHILD : WS_POPUP,
+                        0, 0, 10, 10, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  }
+  ~Probe() { DestroyWindow(hwnd); }
+  Probe(const Probe&) = delete;
+  Probe& operator=(const Probe&) = delete;
+
+  HWND hwnd = nullptr;
+  int32_t reflected = 0;
+  int32_t colours = 0;
+  WPARAM lastWParam = 0;
+
+  static constexpr LRESULT kAnswer = 42;
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* probe = reinterpret_cast<Probe*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (probe && message == ox::kMessageReflectCommand) {
+      ++probe->reflected;
+      probe->lastWParam = wParam;
+      return kAnswer;
+    }
+    if (probe && message == WM_CTLCOLORSTATIC) {
+      ++probe->colours;
+      return kAnswer;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+  }
+};
+
+TEST_F(TabOnAWindow, APaneHandsNotificationsBackOnlyToItsOwnChildWindows) {
+  std::vector<Control> buttons;
+  OpenTabs(false, &buttons);
+  const HWND pane = GetParent(Child(buttons[0]).Hwnd());
+  ASSERT_NE(pane, nullptr);
+  ASSERT_NE(pane, tab_) << "the pane's controls live in the pane's own window";
+  Probe inside(pane);
+  Probe elsewhere(window_->Hwnd());
+  Probe alone(nullptr);
+  const WPARAM changed = MAKEWPARAM(7, EN_CHANGE);
+
+  EXPECT_EQ(SendMessageW(pane, WM_COMMAND, changed, reinterpret_cast<LPARAM>(inside.hwnd)), Probe::kAnswer);
+  EXPECT_EQ(inside.reflected, 1);
+  EXPECT_EQ(inside.lastWParam, changed) << "the parameters go back unchanged";
+  for (Probe* stranger : {&elsewhere, &alone}) {
+    EXPECT_EQ(SendMessageW(pane, WM_COMMAND, changed, reinterpret_cast<LPARAM>(stranger->hwnd)), 0);
+    EXPECT_EQ(stranger->reflected, 0) << "a window that is not the pane's child is sent nothing";
+  }
+  EXPECT_EQ(SendMessageW(pane, WM_COMMAND, changed, 0), 0);
+
+  const HDC dc = GetDC(pane);
+  EXPECT_EQ(SendMessageW(pane, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(pane)), 0)
+      << "the pane's own window is never asked again";
+  SendMessageW(pane, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(inside.hwnd));
+  SendMessageW(pane, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(alone.hwnd));
+  ReleaseDC(pane, dc);
+  EXPECT_EQ(inside.colours, 1);
+  EXPECT_EQ(alone.colours, 0);
 }
 
 // ---- Dynamic panes

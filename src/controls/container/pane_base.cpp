@@ -1,0 +1,136 @@
+// The layer of every pane: its owner, state, visibility, names and the showing of its page.
+#include "controls/container/pane_base.h"
+
+#include <stdio.h>
+
+#include "controls/base/control_container.h"
+#include "controls/base/control_display_state.h"
+#include "controls/base/keep_alive.h"
+#include "controls/base/name_index.h"
+#include "controls/container/tab_base.h"
+#include "controls/container/tab_pane.h"
+#include "core/strings/wide_string.h"
+
+void CChampVoletBase::Attache(CChampOngletBase* pclOnglet, int32_t nIndice) {
+  m_pclOnglet = pclOnglet;
+  m_nIndice = nIndice;
+}
+
+CChamp* CChampVoletBase::pclGetProprietaireSupport() const { return m_pclOnglet; }
+
+bool CChampVoletBase::bEstVoletCourant() const { return m_pclOnglet && m_pclOnglet->nGetVoletCourant() == m_nIndice; }
+
+// ---- Showing and hiding
+
+void CChampVoletBase::Affiche() {
+  if (!bEstFlottant()) AfficheOuMasque(true);
+}
+
+void CChampVoletBase::Masque() {
+  m_bMasquage = true;
+  if (!bEstFlottant()) AfficheOuMasque(false);
+  m_bMasquage = false;
+}
+
+void CChampVoletBase::AfficheOuMasque(bool bAffiche) { MontrePage(bAffiche); }
+
+// ---- State
+
+void CChampVoletBase::RehausseRestriction(int32_t nNiveau) {
+  if (nNiveau > m_nNiveauRestriction) m_nNiveauRestriction = nNiveau;
+}
+
+int32_t CChampVoletBase::nEtatRestreint(int32_t nNiveau, int32_t nEtat) {
+  switch (nNiveau) {
+    case ox::kPaneRestrictionDisplayOnly:
+      return nEtat == ox::kStateActive ? ox::kStateNoInput : nEtat;
+    case ox::kPaneRestrictionGreyed:
+      return nEtat == ox::kStateActive || nEtat == ox::kStateNoInput ? ox::kStateGreyed : nEtat;
+    case ox::kPaneRestrictionHidden:
+      return ox::kStateHidden;
+    default:
+      return nEtat;
+  }
+}
+
+void CChampVoletBase::SetEtatVolet(int32_t nEtat) {
+  // State 3 is a greyed kind that a pane never takes.
+  if (nEtat == EtatAffichage().nEtat || nEtat == ox::kStateNoInputGreyed) return;
+  SetEtat(nEtatRestreint(m_nNiveauRestriction, nEtat));
+  RafraichitProprietaire();
+}
+
+void CChampVoletBase::RafraichitProprietaire() {
+  if (!m_pclOnglet || !m_pclOnglet->hGetHwnd()) return;
+  m_pclOnglet->RafraichitVolets();
+}
+
+// ---- Visibility
+
+void CChampVoletBase::SetVisibiliteVolet(bool bVisible, bool bRecompte) {
+  EtatAffichage().bVisible = bVisible && m_nNiveauRestriction != ox::kPaneRestrictionHidden;
+  if (!m_pclOnglet) return;
+  CChampOngletBase& onglet = *m_pclOnglet;
+  const ox::KeepAlive alive(onglet);
+  if (!EtatAffichage().bVisible) {
+    if (bEstVoletCourant()) {
+      const int32_t nAutre = onglet.nChercheVoletVisible(0);
+      if (nAutre < 0) {
+        Masque();
+      } else {
+        onglet.SetVoletCourant(nAutre, ox::kPaneReasonProgram);
+      }
+    }
+  } else {
+    const int32_t nCourant = onglet.nGetVoletCourant();
+    CChampVolet* pclCourant = onglet.pclGetVoletListe(nCourant);
+    const bool bCourantCache = nCourant >= 0 && nCourant != m_nIndice && pclCourant && !pclCourant->bVisibleVolet();
+    if (nCourant < 0 || bCourantCache) onglet.SetVoletCourant(m_nIndice, ox::kPaneReasonProgram);
+    if (!alive.Continue()) return;
+    if (bEstVoletCourant() && !bPageMontree() && !bEstFlottant()) AfficheOuMasque(true);
+  }
+  if (!alive.Continue()) return;
+  if (bRecompte) onglet.MajVoletsVisibles();
+  RafraichitProprietaire();
+}
+
+// ---- Names
+
+void CChampVoletBase::GetNomVolet(CChaine& sNom) {
+  sNom.Vide();
+  if (!m_pclOnglet) return;
+  sNom.Formate(ox::kPaneNameFormat, m_pclOnglet->pszGetNom() ? m_pclOnglet->pszGetNom() : L"", m_nIndice + 1);
+}
+
+void CChampVoletBase::GetNomComplet(CChaine& sDestination) {
+  sDestination.Vide();
+  if (!m_pclOnglet) return;
+  CChaine sOnglet;
+  m_pclOnglet->GetNomComplet(sOnglet);
+  sDestination.Formate(ox::kPaneNameFormat, sOnglet.pszOuVide(), m_nIndice + 1);
+}
+
+bool CChampVoletBase::bEstNomVolet(const wchar_t* pszNom) { return ox::bNomsEgaux(pszGetNom(), pszNom); }
+
+CObjet* CChampVoletBase::pclChercheObjet(const wchar_t* pszNom, int32_t nMode) {
+  if (!pszNom || !*pszNom) return nullptr;
+  if (nMode != ox::kFindChildren && nMode != ox::kFindIndexOnly && bEstNomVolet(pszNom)) return this;
+  if (CObjet* pclTrouve = Conteneur().pclChercheObjet(pszNom, nMode)) return pclTrouve;
+  if (nMode == ox::kFindOutward && m_pclOnglet) return m_pclOnglet->pclChercheObjet(pszNom, ox::kFindOutward);
+  return nullptr;
+}
+
+// ---- Geometry
+
+bool CChampVoletBase::bContientPoint(int32_t x, int32_t y) {
+  if (!m_pclOnglet) return false;
+  RECT page{};
+  m_pclOnglet->GetRectanglePage(page, 0);
+  // The page in the coordinates of the owner's window.
+  POINT origine{0, 0};
+  CChamp* pclFenetre = m_pclOnglet->pclGetChampFenetreMere();
+  const HWND hFenetre = pclFenetre ? pclFenetre->hGetHwnd() : nullptr;
+  if (m_pclOnglet->hGetHwnd() && hFenetre) MapWindowPoints(m_pclOnglet->hGetHwnd(), hFenetre, &origine, 1);
+  OffsetRect(&page, origine.x, origine.y);
+  return PtInRect(&page, POINT{x, y}) != FALSE;
+}
