@@ -16,6 +16,7 @@
 
 #include "authoring.h"
 #include "calls/function_calls.h"
+#include "controls/containers.h"
 #include "controls/edit.h"
 #include "controls/list.h"
 #include "controls/table.h"
@@ -38,12 +39,14 @@ constexpr int32_t kDeleteRow = 8, kAddText = 21, kColumnDescription = 82, kSaveR
                   kFillNamed = 182, kFrozen = 219, kEditColumn = 222, kLooperAdd = 267, kAddValuesEdit = 338,
                   kMoveRow = 359, kSwapRows = 552, kEditCell = 687, kAddValuesOption = 709, kModifyValuesOption = 710,
                   kDeleteRowAside = 711, kPositionSelection = 391, kApplyPositionSelection = 392,
-                  kModifyValuesEdit = 341, kSearchColumn = 73, kRaiseFlag = 81;
+                  kModifyValuesEdit = 341, kSearchColumn = 73, kRaiseFlag = 81, kForbidFeature = 260,
+                  kChangeInternalWindow = 262;
 constexpr int32_t kListAdd = 9, kListDeleteAll = 16, kListSelection = 10, kListSelect = 17, kListDeselect = 18,
                   kListCount = 19, kListSelectedCount = 114;
 constexpr uint32_t kWrongType = 10010, kNoSuchColumn = 10028, kSortArgumentNotText = 10030, kNotAColumn = 10035,
                    kWithoutSource = 10037, kOutOfRange = 10038, kInvalidValue = 10042, kListWithoutSource = 10050,
-                   kIndexOutOfRange = 10055, kNotALooper = 10145, kRowsCannotBeAdded = 10168;
+                   kIndexOutOfRange = 10055, kNotALooper = 10145, kRowsCannotBeAdded = 10168,
+                   kNotAnInternalWindow = 10142;
 
 using Rows = std::vector<std::wstring>;
 
@@ -374,6 +377,50 @@ TEST_F(TableFunctions, AColumnIsSearchedForAValue) {
   EXPECT_EQ(Call(kSearchColumn, {town, value(L"Rome"), Int(3)}).error.number, kInvalidValue);
   const Argument buttonReference = Argument::Object(ReferenceOf(Face(window[L"Go"].Hwnd())), arg::kControlReference);
   EXPECT_EQ(Call(kSearchColumn, {buttonReference, value(L"Go")}).error.number, kWrongType);
+}
+
+// A column takes an automatic feature's prohibition for its table or its cell's control.
+TEST_F(TableFunctions, AFeatureIsForbiddenThroughAColumn) {
+  OpenGrid();
+  for (const int32_t feature : {0x7D4D, 0x7D25}) {
+    const CallResult result =
+        Call(kForbidFeature, {ColumnReference(1), Argument::Integer(feature, arg::kOptional | arg::kInteger)});
+    EXPECT_EQ(result.error.number, 0u) << feature;
+  }
+}
+
+// The code of a row's expansion shows another window below the row than the table's own detail window, with the
+// parameters given; outside that code the table is no internal window.
+TEST_F(TableFunctions, TheExpansionCodeOfARowGivesItAnotherDetailWindow) {
+  using ox::test::Screen;
+  TheHost().Register(InternalWindowOf(L"IW_OwnDetail", 200, 30, {Label(L"Own").Caption(L"Own").At(4, 4, 80, 20)}));
+  TheHost().Register(
+      InternalWindowOf(L"IW_OtherDetail", 200, 50, {Label(L"Other").Caption(L"Other").At(4, 4, 80, 20)}));
+  OpenWindow& window = OpenGrid(false, [](TablePart& part) { part.detailWindow = L"IW_OwnDetail"; });
+  Fill({L"A\ta\t1", L"B\tb\t2"});
+  const Argument other = Argument::Object(L"IW_OtherDetail", 0x5B);
+  EXPECT_EQ(Call(kChangeInternalWindow, {grid, other}).error.number, kNotAnInternalWindow);
+  CallResult loaded;
+  window[L"Grid"].On(Event::kRowExpanding, [&] { loaded = Call(kChangeInternalWindow, {grid, other}, {Int(7)}); });
+  RECT data{};
+  face->GetRectangleZoneDonnees(&data);
+  POINT button{Screen::Scaled(5) + Screen::Scaled(16) / 2, data.top + Screen::Scaled(3) + Screen::Scaled(16) / 2};
+  ClientToScreen(hwnd, &button);
+  ox::test::Mouse().Click(button);
+  HWND hosted = nullptr;
+  ASSERT_TRUE(ox::test::PumpUntil([&] {
+    for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+      wchar_t name[32] = {};
+      GetClassNameW(child, name, 32);
+      if (IsWindowVisible(child) && std::wstring(name) != L"Edit") hosted = child;
+    }
+    return hosted != nullptr;
+  })) << "a detail window shows";
+  EXPECT_EQ(loaded.error.number, 0u) << loaded.error.message;
+  RECT rc{};
+  GetWindowRect(hosted, &rc);
+  EXPECT_EQ(rc.bottom - rc.top, Screen::Scaled(50)) << "the window that the code named";
+  for (const wchar_t* name : {L"IW_OwnDetail", L"IW_OtherDetail"}) host::UnregisterDescription(name);
 }
 
 // The table's own flag is raised from its own code, or on a table named; other controls refuse it.

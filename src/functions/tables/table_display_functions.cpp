@@ -230,7 +230,7 @@ void PoseIndicateurTable(CObjetComposante& appelant) {
 // 81 with a control: the same flag of the designated control's table.
 void PoseIndicateurTableDesignee(CObjetComposante& appelant, CObjet* pclObjet) {
   CChampTable* pclTable = nullptr;
-  if (bVerifieChampTable(appelant, pclChampDesigne(pclObjet), false, pclTable)) pclTable->m_bIndicateurProgramme = 1;
+  if (bVerifieChampTable(appelant, pclChampDesigne(pclObjet), true, pclTable)) pclTable->m_bIndicateurProgramme = 1;
 }
 
 using ox::fn::Syntaxe;
