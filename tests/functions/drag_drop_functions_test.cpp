@@ -258,13 +258,18 @@ TEST_F(DragDropFunctions, ADragThatTheCodeStartsOffersTheFormatsItFilled) {
       OXMOT none = 0;
       Call(kAdd, 2, {&removed, const_cast<void*>(static_cast<const void*>(&unicode.record)), &size});
       Call(kAdd, 4, {&removed, &none, &size});
+      // A negative size adds nothing.
+      const wchar_t* negative = L"Ombrix test negative";
+      int32_t minusOne = -1;
+      Call(kAdd, 3, {&negative, const_cast<void*>(static_cast<const void*>(&unicode.record)), &minusOne});
     } else if (event == kEventDragEnter || event == kEventDragOver) {
       int32_t copy = DROPEFFECT_COPY;
       Call(kEffect, 1, {&copy});
     } else if (event == kEventDrop) {
       int32_t copy = DROPEFFECT_COPY;
       Call(kEffect3, 1, {&copy});
-      offered = {Offers(CF_UNICODETEXT), Offers(CF_TEXT), OffersNamed(kOrderFormat)};
+      offered = {Offers(CF_UNICODETEXT), Offers(CF_TEXT), OffersNamed(kOrderFormat),
+                 OffersNamed(L"Ombrix test negative")};
       seen = {Read(CF_UNICODETEXT), ReadNamed(kOrderFormat), ReadNamed(L"Ombrix test count"),
               ReadNamed(L"Ombrix test memory")};
     }
@@ -273,7 +278,7 @@ TEST_F(DragDropFunctions, ADragThatTheCodeStartsOffersTheFormatsItFilled) {
   DWORD effect = DROPEFFECT_NONE;
   source->bLanceGlisser(POINT{}, DROPEFFECT_COPY | DROPEFFECT_MOVE, &effect);
   EXPECT_EQ(effect, static_cast<DWORD>(DROPEFFECT_COPY));
-  EXPECT_EQ(offered, (std::vector<bool>{true, false, true}));
+  EXPECT_EQ(offered, (std::vector<bool>{true, false, true, false}));
   ASSERT_EQ(seen.size(), 4u);
   EXPECT_EQ(seen[0].bytes, std::string("C\0o\0r\0k\0", 8));
   EXPECT_EQ(seen[1].bytes, std::string("\x07\x08\x09", 3));

@@ -16,6 +16,7 @@
 
 #include "authoring.h"
 #include "calls/function_calls.h"
+#include "controls/containers.h"
 #include "controls/edit.h"
 #include "controls/list.h"
 #include "controls/table.h"
@@ -37,12 +38,15 @@ constexpr int32_t kDeleteRow = 8, kAddText = 21, kColumnDescription = 82, kSaveR
                   kModifyText = 145, kInsertText = 146, kLoadingOption = 154, kSort2 = 195, kFillFromSource = 173,
                   kFillNamed = 182, kFrozen = 219, kEditColumn = 222, kLooperAdd = 267, kAddValuesEdit = 338,
                   kMoveRow = 359, kSwapRows = 552, kEditCell = 687, kAddValuesOption = 709, kModifyValuesOption = 710,
-                  kDeleteRowAside = 711, kPositionSelection = 391, kApplyPositionSelection = 392;
+                  kDeleteRowAside = 711, kPositionSelection = 391, kApplyPositionSelection = 392,
+                  kModifyValuesEdit = 341, kSearchColumn = 73, kRaiseFlag = 81, kForbidFeature = 260,
+                  kChangeInternalWindow = 262;
 constexpr int32_t kListAdd = 9, kListDeleteAll = 16, kListSelection = 10, kListSelect = 17, kListDeselect = 18,
                   kListCount = 19, kListSelectedCount = 114;
 constexpr uint32_t kWrongType = 10010, kNoSuchColumn = 10028, kSortArgumentNotText = 10030, kNotAColumn = 10035,
                    kWithoutSource = 10037, kOutOfRange = 10038, kInvalidValue = 10042, kListWithoutSource = 10050,
-                   kIndexOutOfRange = 10055, kNotALooper = 10145;
+                   kIndexOutOfRange = 10055, kNotALooper = 10145, kRowsCannotBeAdded = 10168,
+                   kNotAnInternalWindow = 10142;
 
 using Rows = std::vector<std::wstring>;
 
@@ -148,7 +152,7 @@ TEST_F(WarmUp, AListWhoseBarIsShownAndTakenAway) {
 }
 
 TEST_F(TableFunctions, RowsOfValuesAreAddedAndReplacedColumnByColumn) {
-  OpenGrid();
+  OpenGrid(false, [](TablePart& part) { part.inputRow = 1; });
   struct Case {
     int32_t number;
     std::vector<Argument> arguments;
@@ -331,6 +335,104 @@ TEST_F(TableFunctions, ChangingTheSelectionModeAcrossMultipleSelectionDeselects)
   face->SetModeSelection(1);
   EXPECT_EQ(Call(kListSelectedCount, {gridReference}).integer, 0);
   EXPECT_EQ(face->nGetModeSelection(), 3);
+}
+
+// Adding or changing rows "as the user would" needs a table that lets the user add rows; nothing changes otherwise.
+TEST_F(TableFunctions, RowsAddedAsTheUserWouldNeedATableThatTakesNewRows) {
+  OpenGrid();
+  Fill({L"A\ta\t1"});
+  EXPECT_EQ(Call(kAddValuesEdit, {grid}, {Text(L"B"), Text(L"b"), Int(2)}).error.number, kRowsCannotBeAdded);
+  EXPECT_EQ(Call(kModifyValuesEdit, {grid, Int(1)}, {Text(L"Z")}).error.number, kRowsCannotBeAdded);
+  EXPECT_EQ(Call(kAddValuesEdit, {button}, {Text(L"B")}).error.number, kWrongType);
+  EXPECT_EQ(RowsOf(), (Rows{L"A|a|1"}));
+}
+
+// A column searched for a value: equal (by default), beginning with it or containing it, from a row on; a
+// reference to the table itself searches every column of its rows.
+TEST_F(TableFunctions, AColumnIsSearchedForAValue) {
+  OpenWindow& window = OpenGrid();
+  Fill({L"A1\tRome\t3", L"B2\tParis\t4", L"C3\tRomans\t5", L"D4\tLondon\t6"});
+  const Argument town = ColumnReference(1);
+  const auto value = [](const std::wstring& text) { return Argument::Text(text, arg::kTypedValue); };
+  struct Case {
+    std::vector<Argument> arguments;
+    int64_t row;
+  };
+  const Case cases[] = {
+      {{town, value(L"romans")}, 3},                   // equal, case aside
+      {{town, value(L"Rom")}, -1},                     // not equal
+      {{town, value(L"Rom"), Int(0)}, 1},              // begins with it
+      {{town, value(L"Rom"), Int(0), Int(2)}, 3},      // ... from row 2
+      {{town, value(L"Rom"), Int(0), Int(-4)}, 1},     // a start below 1 is the first row
+      {{town, value(L"ond"), Int(2)}, 4},              // contains it
+      {{town, value(L"Paris"), Int(-1), Int(3)}, -1},  // equal, from past it
+      {{ColumnReference(2), value(L"5")}, 3},          // a number column
+      {{gridReference, value(L"Paris")}, 2},           // the table: its rows, every column
+  };
+  for (const Case& c : cases) {
+    const CallResult result = Call(kSearchColumn, c.arguments);
+    EXPECT_EQ(result.error.number, 0u);
+    EXPECT_EQ(result.integer, c.row) << (c.arguments.size() > 1 ? c.arguments[1].text : L"");
+  }
+  EXPECT_EQ(Call(kSearchColumn, {town, value(L"Rome"), Int(3)}).error.number, kInvalidValue);
+  const Argument buttonReference = Argument::Object(ReferenceOf(Face(window[L"Go"].Hwnd())), arg::kControlReference);
+  EXPECT_EQ(Call(kSearchColumn, {buttonReference, value(L"Go")}).error.number, kWrongType);
+}
+
+// A column takes an automatic feature's prohibition for its table or its cell's control.
+TEST_F(TableFunctions, AFeatureIsForbiddenThroughAColumn) {
+  OpenGrid();
+  for (const int32_t feature : {0x7D4D, 0x7D25}) {
+    const CallResult result =
+        Call(kForbidFeature, {ColumnReference(1), Argument::Integer(feature, arg::kOptional | arg::kInteger)});
+    EXPECT_EQ(result.error.number, 0u) << feature;
+  }
+}
+
+// The code of a row's expansion shows another window below the row than the table's own detail window, with the
+// parameters given; outside that code the table is no internal window.
+TEST_F(TableFunctions, TheExpansionCodeOfARowGivesItAnotherDetailWindow) {
+  using ox::test::Screen;
+  TheHost().Register(InternalWindowOf(L"IW_OwnDetail", 200, 30, {Label(L"Own").Caption(L"Own").At(4, 4, 80, 20)}));
+  TheHost().Register(
+      InternalWindowOf(L"IW_OtherDetail", 200, 50, {Label(L"Other").Caption(L"Other").At(4, 4, 80, 20)}));
+  OpenWindow& window = OpenGrid(false, [](TablePart& part) { part.detailWindow = L"IW_OwnDetail"; });
+  Fill({L"A\ta\t1", L"B\tb\t2"});
+  const Argument other = Argument::Object(L"IW_OtherDetail", 0x5B);
+  EXPECT_EQ(Call(kChangeInternalWindow, {grid, other}).error.number, kNotAnInternalWindow);
+  CallResult loaded;
+  window[L"Grid"].On(Event::kRowExpanding, [&] { loaded = Call(kChangeInternalWindow, {grid, other}, {Int(7)}); });
+  RECT data{};
+  face->GetRectangleZoneDonnees(&data);
+  POINT button{Screen::Scaled(5) + Screen::Scaled(16) / 2, data.top + Screen::Scaled(3) + Screen::Scaled(16) / 2};
+  ClientToScreen(hwnd, &button);
+  ox::test::Mouse().Click(button);
+  HWND hosted = nullptr;
+  ASSERT_TRUE(ox::test::PumpUntil([&] {
+    for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+      wchar_t name[32] = {};
+      GetClassNameW(child, name, 32);
+      if (IsWindowVisible(child) && std::wstring(name) != L"Edit") hosted = child;
+    }
+    return hosted != nullptr;
+  })) << "a detail window shows";
+  EXPECT_EQ(loaded.error.number, 0u) << loaded.error.message;
+  RECT rc{};
+  GetWindowRect(hosted, &rc);
+  EXPECT_EQ(rc.bottom - rc.top, Screen::Scaled(50)) << "the window that the code named";
+  for (const wchar_t* name : {L"IW_OwnDetail", L"IW_OtherDetail"}) host::UnregisterDescription(name);
+}
+
+// The table's own flag is raised from its own code, or on a table named; other controls refuse it.
+TEST_F(TableFunctions, TheTablesFlagIsRaisedFromItsCodeOrByName) {
+  OpenWindow& window = OpenGrid();
+  EXPECT_EQ(Call(kRaiseFlag, {}).error.number, kWrongType) << "the window's code runs";
+  RunIn(window[L"Go"].Hwnd());
+  EXPECT_EQ(Call(kRaiseFlag, {}).error.number, kWrongType) << "a button's code runs";
+  RunIn(hwnd);
+  EXPECT_EQ(Call(kRaiseFlag, {}).error.number, 0u);
+  EXPECT_EQ(Call(kRaiseFlag, {grid}).error.number, 0u);
+  EXPECT_EQ(Call(kRaiseFlag, {button}).error.number, kWrongType);
 }
 
 TEST_F(TableFunctions, MovingAndSwappingRows) {

@@ -250,7 +250,8 @@ void LitParametresAppel(CObjetComposante& appelant, int32_t nPremier, CListeVale
   }
 }
 
-// 262: the internal-window control shows another window, given the call's further arguments (from the third).
+// 262: the internal-window control shows another window, given the call's further arguments (from the third); a
+// table shows it below the row that its expansion event is for.
 void ChangeFenetreInterne(CObjetComposante& appelant, CObjet* pclObjet, OXMOT nFenetre) {
   CChamp* pclChamp = pclObjet != nullptr ? pclObjet->pclGetChamp() : nullptr;
   const wchar_t* pszFenetre = pszOuVide(reinterpret_cast<const wchar_t*>(nFenetre));
@@ -260,6 +261,18 @@ void ChangeFenetreInterne(CObjetComposante& appelant, CObjet* pclObjet, OXMOT nF
     const wchar_t* pszGenre = pclChamp != nullptr ? pclChamp->sGetTexteHote(sGenre).pszOuVide() : L"";
     SignaleErreur(appelant, ox::kErrorInternalWindowRefused, pszOuVide(pszNom), pszGenre);
   };
+  // A table whose row is being expanded loads the window as that row's detail.
+  if (pclChamp != nullptr && pclChamp->nGetType() == ox::kTableType) {
+    auto* pclTable = static_cast<CChampTable*>(pclChamp);
+    if (pclTable->pclGetTableEnDeploiement() != nullptr) {
+      CListeValeurs parametres;
+      LitParametresAppel(appelant, ox::kFirstWindowParameter, parametres);
+      // Without parameters of its own the window receives the table and the row, as when the table opens it.
+      pclTable->DefinitFenetreDetail(pszFenetre, parametres.nNombre() > 0 ? &parametres : nullptr,
+                                     appelant.pclGetErreur());
+      return;
+    }
+  }
   // A dynamic tab control changes the window of its current pane.
   if (auto* pclOnglet = dynamic_cast<CChampOnglet*>(pclChamp); pclOnglet && pclOnglet->bModeDynamique()) {
     CVoletOnglet* pclVolet = pclOnglet->pclGetVoletDynamique(pclOnglet->nGetVoletCourant());

@@ -118,15 +118,16 @@ void AjouteOctets(CSourceDonnees* pclDonnees, UINT nFormat, const void* pOctets,
 }
 
 // The value given by address: its data pointer, then its type code in the next word. A string or a buffer holds its
-// byte count in the 32-bit word before its data. A size that is not 0 replaces that count, but never reads beyond
-// the value's own bytes: the rest of the block stays zero.
+// byte count in the 32-bit word before its data. A positive size replaces that count, but never reads beyond the
+// value's own bytes: the rest of the block stays zero.
 struct ValeurParAdresse {
   const uint8_t* pDonnees;
   OXMOT nType;
 };
 void AjouteFormatValeur(UINT nFormat, const void* pValeur, int32_t nTaille) {
   CSourceDonnees* pclDonnees = pclDonneesGlisser();
-  if (pclDonnees == nullptr) return;
+  // A negative size is no size: nothing is added (it would otherwise ask for a block of some four gigabytes).
+  if (pclDonnees == nullptr || nTaille < 0) return;
   const uint8_t* pOctets = nullptr;
   size_t nOctets = 0;
   if (pValeur != nullptr) {

@@ -139,8 +139,13 @@ void InterditFonctionnalite(CObjetComposante& appelant, IReferenceChamp* pclRefe
                   pszOuVide(pclReference != nullptr ? pclReference->pszGetNom() : nullptr), L"?");
     return;
   }
-  // TODO(table): a column forbids the feature on its cell's control.
   CChamp* pclObjet = pclElement->pclCommeChamp();
+  if (CObjet* pclColonne = pclElement->pclCommeColonne()) {
+    // A column holds a table's features in its table, the others in its cell's control.
+    auto* pclCol = static_cast<CColonne*>(pclColonne);
+    pclObjet =
+        bFonctionTable(n) || n == kFonctionFenetreOuTable ? pclCol->pclGetProprietaire() : pclCol->pclGetChampCellule();
+  }
   if (pclObjet == nullptr) {
     SignaleErreur(appelant, ox::kErrorReferenceEmpty, pszOuVide(pclElement->pszGetNom()), L"?");
     return;

@@ -142,15 +142,23 @@ int32_t nAjouteLigneValeurs(CObjetComposante& a, CObjet* o) { return nAjouteLign
 int32_t nAjouteLigneValeursAvecOption(CObjetComposante& a, CObjet* o) {
   return nAjouteLigneValeursOption(a, o, kOptionsAjoutOption);
 }
-// 338: the same where the table lets its rows be changed.
+// Whether the end user may add rows to the table (its description's input row): never to a combo box's drop-down.
+static bool bAjoutLignesPermis(CChampTable& table) {
+  return !table.bEstDeroulanteOuPopup() && table.m_bLigneSaisie != 0;
+}
+
+// 338: the same where the table lets rows be added.
 int32_t nAjouteLigneValeursSaisie(CObjetComposante& appelant, CObjet* pclObjet) {
   CChamp* pclChamp = pclChampDesigne(pclObjet);
   if (!bEstChampFamilleTable(pclChamp)) {
     SignaleErreur(appelant, kErrorWrongControlType, pclChamp != nullptr ? pszOuVide(pclChamp->pszGetNom()) : L"");
     return -1;
   }
-  // TODO(table): the table's row-edit flag of its description, error 10168 when it is off; a table described here
-  // has no such flag and lets its rows be changed.
+  CChampTable* pclTable = pclChamp->pclGetChampTable();
+  if (pclTable != nullptr && !bAjoutLignesPermis(*pclTable)) {
+    SignaleErreur(appelant, kErrorRowEditOff, pszOuVide(pclChamp->pszGetNom()));
+    return -1;
+  }
   return nAjouteLigneValeursOption(appelant, pclObjet, kOptionsAjout);
 }
 
@@ -217,7 +225,10 @@ void ModifieLigneCouranteValeursAvecOption(CObjetComposante& a, CObjet* o) {
 void ModifieLigneValeursSaisie(CObjetComposante& appelant, CObjet* pclObjet, int32_t n) {
   CChampTable* pclTable = pclTableDesignee(appelant, pclObjet);
   if (pclTable == nullptr) return;
-  // TODO(table): the table's row-edit flag, error 10168 when it is off (see function 338).
+  if (!bAjoutLignesPermis(*pclTable)) {
+    SignaleErreur(appelant, kErrorRowEditOff, pszOuVide(pclChampDesigne(pclObjet)->pszGetNom()));
+    return;
+  }
   ModifieLigneValeursOption(appelant, pclObjet, n, kOptionsRemplacement);
 }
 void ModifieLigneCouranteValeursSaisie(CObjetComposante& a, CObjet* o) { ModifieLigneValeursSaisie(a, o, -1); }

@@ -2495,6 +2495,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // The style block's option that reserves room for a sort indicator in the titles, kept here until the title
   // layout reads it from the style block.
   int32_t m_bIndicateurTri = 0;
+  // The flag that the application's code raises on the table by the language (never lowered here).
+  int32_t m_bIndicateurProgramme = 0;
   RECT m_rcEntete{0, 0, 0, ox::kTableHeaderBottomDefault};  // the column header band, in client pixels
   int32_t m_nEtatSouris = 0;                                // the current mouse interaction, which chooses the cursor
   int32_t m_nColonneSouris1 = -1;                           // the two columns of that interaction
