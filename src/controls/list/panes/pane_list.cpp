@@ -204,6 +204,21 @@ void CChampListePanneaux::SetFenetreMere(CChamp* pclFenetre) {
       true);
 }
 
+void CChampListePanneaux::CollecteDescendants(ox::ReferenceSnapshot<CChamp>& liste) {
+  PourChaquePanneau([&liste](CElementPanneauListe& panneau) { panneau.Conteneur().CopieDescendants(liste); }, true);
+}
+
+void CChampListePanneaux::SetEtat(int32_t nEtat) {
+  CChampListe::SetEtat(nEtat);
+  PourChaquePanneau(
+      [nEtat](CElementPanneauListe& panneau) {
+        ox::ReferenceSnapshot<CChamp> champs;
+        panneau.Conteneur().CopieListeChamps(champs);
+        for (CChamp* pclChamp : champs) pclChamp->SetEtat(nEtat);
+      },
+      true);
+}
+
 // ---- What the rows ask
 
 const wchar_t* CChampListePanneaux::pszNomComplet() {
