@@ -4,7 +4,10 @@
 
 #include <vector>
 
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
 #include "controls/list/panes/pane.h"
 #include "controls/list/panes/pane_list.h"
 #include "controls/panes.h"
@@ -88,6 +91,33 @@ TEST(PaneListControlRecord, TheTemplateIsHeldApartAndTheRecordComesBackAsItWasWr
   EXPECT_EQ(Saved(*again), saved);
   EXPECT_EQ(again->nGetNbLignes(), 2);
   again->nLibereReference();
+  list->nLibereReference();
+}
+
+TEST(PaneListControlRecord, HidingAPaneAtRunTimeShrinksTheListOnceAndItsColourReadsBack) {
+  CChampListePanneaux* list = NewPaneList();
+  ASSERT_EQ(Load(*list, OwnPart(Orders())), 0u);
+  list->SetTailleDpi(300, 60);
+  list->SetTaille(300, 60);
+  CElementPanneauListe* pane = list->pclGetPanneau(1);
+  CValeur hidden(0);
+  pane->SetProprieteParId(Property::Visible, hidden);
+  EXPECT_EQ(list->nHauteurLigne(1), 0);
+  EXPECT_EQ(list->Geometrie().nHauteur, 36) << "the list shrinks by the pane's row";
+  pane->SetProprieteParId(Property::Visible, hidden);
+  EXPECT_EQ(list->Geometrie().nHauteur, 36) << "hiding it again changes nothing";
+  CValeur shown(1);
+  pane->SetProprieteParId(Property::Visible, shown);
+  EXPECT_EQ(list->nHauteurLigne(1), 24);
+  EXPECT_EQ(list->Geometrie().nHauteur, 60);
+
+  CValeur colour;
+  pane->GetProprieteParId(Property::BackgroundColour, colour);
+  EXPECT_EQ(nValeurEntier(colour), -1) << "a row without a colour of its own";
+  CValeur red(0x0000FF);
+  pane->SetProprieteParId(Property::BackgroundColour, red);
+  pane->GetProprieteParId(Property::BackgroundColour, colour);
+  EXPECT_EQ(nValeurEntier(colour), 0x0000FF);
   list->nLibereReference();
 }
 
