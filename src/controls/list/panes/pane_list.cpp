@@ -68,6 +68,19 @@ const ox::PropertyTable& CChampListePanneaux::ProprietesClasse() {
   static const ox::PropertyTable table = ox::PropertyTable::De<CChampListePanneaux>(
       CChampListe::ProprietesClasse(),
       {
+          // The value names the pane whose control has the focus, else the list box's selected row.
+          {Property::Value,
+           [](CChampListePanneaux& liste, CValeur& resultat) {
+             const HWND hFocus = GetFocus();
+             CChamp* pclFocus = hFocus && hFocus != liste.hGetHwnd() ? CChamp::pclGetChampParHwnd(hFocus) : nullptr;
+             const int64_t nLigne = pclFocus ? liste.nLigneDuChamp(pclFocus) : -1;
+             if (nLigne >= 0) {
+               resultat.SetEntier(int32_t(nLigne + 1));
+               return;
+             }
+             CChampListe::ProprietesClasse().Lit(liste, Property::Value, resultat);
+           },
+           nullptr},
           // The colour given to the panes' controls; the default one leaves the list's own.
           {Property::Colour323,
            [](CChampListePanneaux& liste, CValeur& resultat) {
@@ -200,6 +213,21 @@ void CChampListePanneaux::SetFenetreMere(CChamp* pclFenetre) {
         ox::ReferenceSnapshot<CChamp> champs;
         panneau.Conteneur().CopieListeChamps(champs);
         for (CChamp* pclChamp : champs) pclChamp->SetFenetreMere(pclFenetre);
+      },
+      true);
+}
+
+void CChampListePanneaux::CollecteDescendants(ox::ReferenceSnapshot<CChamp>& liste) {
+  PourChaquePanneau([&liste](CElementPanneauListe& panneau) { panneau.Conteneur().CopieDescendants(liste); }, true);
+}
+
+void CChampListePanneaux::SetEtat(int32_t nEtat) {
+  CChampListe::SetEtat(nEtat);
+  PourChaquePanneau(
+      [nEtat](CElementPanneauListe& panneau) {
+        ox::ReferenceSnapshot<CChamp> champs;
+        panneau.Conteneur().CopieListeChamps(champs);
+        for (CChamp* pclChamp : champs) pclChamp->SetEtat(nEtat);
       },
       true);
 }

@@ -102,6 +102,9 @@ class CChampListePanneaux : public CChampListe, public ox::ProprietairePanneaux 
   void* pclGetElementLigne(int64_t nIndice, CXError* pclErreur) override;
   CObjet* pclChercheObjet(const wchar_t* pszNom, int32_t nMode) override;
   void SetFenetreMere(CChamp* pclFenetre) override;
+  // The panes' controls are the list's descendants, the template's last; they take the list's state.
+  void CollecteDescendants(ox::ReferenceSnapshot<CChamp>& liste) override;
+  void SetEtat(int32_t nEtat) override;
 
   // The description: the list box's part, then the panes, the template and the host's option.
   void SauveDescriptionType(CFluxMemoire& flux) override;

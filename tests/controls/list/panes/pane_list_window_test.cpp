@@ -213,6 +213,21 @@ TEST_F(PaneListWindow, AClickSelectsAPaneThatMayBeSelectedAndShowsTheSelectionFr
   EXPECT_LT(GetRValue(frame), 0x20) << "the selection frame: " << std::hex << frame;
 }
 
+TEST_F(PaneListWindow, TheValueNamesThePaneWhoseControlHasTheFocus) {
+  OpenWindow& window = OpenList();
+  Add();
+  Add();
+  ox::test::PumpPending();
+  const std::vector<HWND> buttons = Buttons(window[L"Orders"].Hwnd());
+  ASSERT_EQ(buttons.size(), 2u);
+  SetFocus(buttons[1]);
+  ox::test::PumpPending();
+  EXPECT_EQ(window[L"Orders"].Text(Property::kValue), L"4") << "the second added pane";
+  SetFocus(window[L"Orders"].Hwnd());
+  ox::test::PumpPending();
+  EXPECT_NE(window[L"Orders"].Text(Property::kValue), L"4") << "the list box's own value once the list has it";
+}
+
 TEST_F(PaneListWindow, DraggingTheRowsScrollsThePanesControlsWithThemAndSelectsNothing) {
   // Five designed panes in a list that shows three and a half: no template, so the list keeps its height.
   Control list = PaneList(L"Long").At(16, 16, 300, 2 * kFrame + 105);

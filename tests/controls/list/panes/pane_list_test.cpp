@@ -1,0 +1,125 @@
+// The list of panes' own record as the library reads and writes it, without a window: designed panes, the template
+// held apart and the host's option.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
+#include "controls/list/panes/pane.h"
+#include "controls/list/panes/pane_list.h"
+#include "controls/panes.h"
+#include "core/errors/error.h"
+#include "core/streams/memory_stream.h"
+#include "draw/styles/versioned_record.h"
+
+namespace ox::test {
+namespace {
+
+using ox::authoring::Label;
+using ox::authoring::PaneListPart;
+
+CChampListePanneaux* NewPaneList() {
+  CObjet* pclObjet = nullptr;
+  EXPECT_EQ(pclCreeChampParType(kPaneListType, &pclObjet), S_OK);
+  return pclObjet ? static_cast<CChampListePanneaux*>(pclObjet->pclGetChamp()) : nullptr;
+}
+
+std::vector<uint8_t> OwnPart(const PaneListPart& part) {
+  ox::authoring::RecordWriter out;
+  part.WriteOwn(out);
+  return out.Take();
+}
+
+// Loads an own part after the common part of a new list; the error's number, 0 when every byte was used.
+uint32_t Load(CChampListePanneaux& list, const std::vector<uint8_t>& own) {
+  CChampListePanneaux* blank = NewPaneList();
+  CFluxMemoire flux;
+  blank->SauveDescription(flux, blank);
+  blank->nLibereReference();
+  flux.Ecrit(own.data(), uint32_t(own.size()));
+  flux.nRembobine();
+  nLitMot(flux);
+  try {
+    list.ChargeDescriptionType(flux);
+  } catch (CXError& e) {
+    return e.nIdentifiant;
+  }
+  EXPECT_EQ(flux.nReste(), 0u);
+  return 0;
+}
+
+std::vector<uint8_t> Saved(CChampListePanneaux& list) {
+  CFluxMemoire complet;
+  list.SauveDescriptionType(complet);
+  CFluxMemoire commun;
+  list.SauveDescription(commun, &list);
+  const uint8_t* p = complet.pDonnees();
+  return std::vector<uint8_t>(p + commun.nTaille(), p + complet.nTaille());
+}
+
+PaneListPart Orders() {
+  PaneListPart part;
+  part.Pane(30, {Label(L"Title").Caption(L"Order").At(8, 4, 200, 20)}, 1);
+  part.Pane(24, {});
+  part.Template(40, {Label(L"Line").Caption(L"Line").At(8, 58, 200, 20)}, 0);
+  part.hostOption = 7;
+  return part;
+}
+
+TEST(PaneListControlRecord, TheTemplateIsHeldApartAndTheRecordComesBackAsItWasWritten) {
+  CChampListePanneaux* list = NewPaneList();
+  ASSERT_NE(list, nullptr);
+  const std::vector<uint8_t> own = OwnPart(Orders());
+  ASSERT_EQ(Load(*list, own), 0u);
+  EXPECT_EQ(list->nGetNbLignes(), 2) << "without a window being edited the template is no row";
+  EXPECT_EQ(list->nGetPositionModele(), 2);
+  ASSERT_NE(list->pclGetModele(), nullptr);
+  EXPECT_EQ(list->pclGetModele()->nGetLigne(), -1);
+  EXPECT_EQ(list->pclGetModele()->Conteneur().nGetNbChamps(), 1);
+  EXPECT_EQ(list->pclGetModele()->Champs().nModeSelection, 0);
+  EXPECT_EQ(list->pclGetPanneau(0)->Conteneur().nGetNbChamps(), 1);
+  EXPECT_EQ(list->pclGetPanneau(1)->nGetHauteur96(), 24);
+  EXPECT_EQ(list->nGetOptionHote(), 7u);
+  EXPECT_EQ(list->nHauteurLigne(0), 30);
+  // Saved, read into another list and saved again, the record keeps every byte.
+  const std::vector<uint8_t> saved = Saved(*list);
+  CChampListePanneaux* again = NewPaneList();
+  ASSERT_EQ(Load(*again, saved), 0u);
+  EXPECT_EQ(Saved(*again), saved);
+  EXPECT_EQ(again->nGetNbLignes(), 2);
+  again->nLibereReference();
+  list->nLibereReference();
+}
+
+TEST(PaneListControlRecord, HidingAPaneAtRunTimeShrinksTheListOnceAndItsColourReadsBack) {
+  CChampListePanneaux* list = NewPaneList();
+  ASSERT_EQ(Load(*list, OwnPart(Orders())), 0u);
+  list->SetTailleDpi(300, 60);
+  list->SetTaille(300, 60);
+  CElementPanneauListe* pane = list->pclGetPanneau(1);
+  CValeur hidden(0);
+  pane->SetProprieteParId(Property::Visible, hidden);
+  EXPECT_EQ(list->nHauteurLigne(1), 0);
+  EXPECT_EQ(list->Geometrie().nHauteur, 36) << "the list shrinks by the pane's row";
+  pane->SetProprieteParId(Property::Visible, hidden);
+  EXPECT_EQ(list->Geometrie().nHauteur, 36) << "hiding it again changes nothing";
+  CValeur shown(1);
+  pane->SetProprieteParId(Property::Visible, shown);
+  EXPECT_EQ(list->nHauteurLigne(1), 24);
+  EXPECT_EQ(list->Geometrie().nHauteur, 60);
+
+  CValeur colour;
+  pane->GetProprieteParId(Property::BackgroundColour, colour);
+  EXPECT_EQ(nValeurEntier(colour), -1) << "a row without a colour of its own";
+  CValeur red(0x0000FF);
+  pane->SetProprieteParId(Property::BackgroundColour, red);
+  pane->GetProprieteParId(Property::BackgroundColour, colour);
+  EXPECT_EQ(nValeurEntier(colour), 0x0000FF);
+  list->nLibereReference();
+}
+
+}  // namespace
+}  // namespace ox::test
