@@ -29,7 +29,7 @@ using namespace ox::authoring;
 
 constexpr int32_t kControls = 200;
 constexpr int32_t kColumns = 20;
-constexpr int32_t kCell = 72, kControlSide = 64;
+constexpr int32_t kCell = 48, kControlSide = 44;
 constexpr int32_t kPicture = 256;
 constexpr int32_t kWideWidth = 1920, kWideHeight = 1080;
 constexpr int32_t kFitWidth = 640, kFitHeight = 360;
@@ -106,12 +106,14 @@ RECT Cell(int32_t i) {
 }
 constexpr int32_t kOpenWidth = kColumns * kCell + 8, kOpenHeight = (kControls / kColumns) * kCell + 8;
 
-// Whether the window shows a picture at the middle of a cell: the gradient is never the window's grey.
+// Whether the screen shows a picture at the point of the window's client area: the gradient is never the grey of
+// a window's face nor the white of an empty control.
 bool ShowsPicture(HWND window, POINT at) {
-  const HDC dc = GetDC(window);
+  ClientToScreen(window, &at);
+  const HDC dc = GetDC(nullptr);
   const COLORREF c = GetPixel(dc, at.x, at.y);
-  ReleaseDC(window, dc);
-  return c != CLR_INVALID && c != GetSysColor(COLOR_BTNFACE);
+  ReleaseDC(nullptr, dc);
+  return c != CLR_INVALID && c != GetSysColor(COLOR_BTNFACE) && c != RGB(255, 255, 255);
 }
 
 void CheckShown(HWND window, POINT at, const char* what) {
@@ -142,7 +144,6 @@ const std::wstring& OpenDesign() {
     for (int32_t i = 0; i < kControls; ++i) {
       const RECT r = Cell(i);
       Control image = Image(L"P" + std::to_wstring(i)).At(r.left, r.top, kControlSide, kControlSide);
-      image.InitialValue(SmallPng());
       image.Own<ImagePart>().Mode(kModeNatural);
       window.Add(std::move(image));
     }
@@ -160,10 +161,13 @@ double OpenOursOnce() {
       fprintf(stderr, "the window of images did not open\n");
       ExitProcess(1);
     }
+    // The window's opening code gives each image its picture, as an application's does.
+    for (int32_t i = 0; i < kControls; ++i)
+      ControlHandle(TheHost(), name, L"P" + std::to_wstring(i), 0).Set(Property::kValue, SmallPng());
     hwnd = OpenWindow(TheHost(), name).Hwnd();
     Settle(hwnd);
   });
-  CheckShown(hwnd, POINT{Cell(kControls - 1).left + 32, Cell(kControls - 1).top + 32}, "our last image");
+  CheckShown(hwnd, POINT{Cell(kControls - 1).left + 22, Cell(kControls - 1).top + 22}, "our last image");
   OpenWindow window(TheHost(), name);
   window.Close();
   while (window.IsOpen()) Settle(window.Hwnd());
@@ -180,10 +184,10 @@ FitWindow& OursFit() {
   static FitWindow* fit = [] {
     auto* made = new FitWindow;
     Control image = Image(L"Wide").At(0, 0, kFitWidth, kFitHeight);
-    image.InitialValue(WidePng());
     image.Own<ImagePart>().Mode(kModeFitCentred);
     made->window = std::make_unique<OpenWindow>(
         TheHost().Open(Window(L"BenchFit").Size(kFitWidth, kFitHeight).At(0, 0).Add(std::move(image))));
+    (*made->window)[L"Wide"].Set(Property::kValue, WidePng());
     made->control = (*made->window)[L"Wide"].Hwnd();
     Settle(made->window->Hwnd());
     CheckShown(made->control, POINT{kFitWidth / 2, kFitHeight / 2}, "our fitted image");
@@ -194,13 +198,15 @@ FitWindow& OursFit() {
   return *fit;
 }
 
-void FitOurs(ox::bench::State& state) {
-  const HWND control = OursFit().control;
-  while (state.Next()) {
-    for (int32_t i = 0; i < kRepaints; ++i) RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+// 200 repaints of the fitted picture, each painted at once.
+double Repaints(HWND window) {
+  return ox::bench::Time([&] {
+    for (int32_t i = 0; i < kRepaints; ++i) RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     GdiFlush();
-  }
+  });
 }
+
+double FitOurs() { return Repaints(OursFit().control); }
 
 // ---- The reference
 
@@ -249,7 +255,7 @@ double OpenNativeOnce() {
     ShowWindow(parent, SW_SHOWNORMAL);
     Settle(parent);
   });
-  CheckShown(parent, POINT{Cell(kControls - 1).left + 32, Cell(kControls - 1).top + 32}, "the last STATIC");
+  CheckShown(parent, POINT{Cell(kControls - 1).left + 22, Cell(kControls - 1).top + 22}, "the last STATIC");
   DestroyWindow(parent);
   for (HBITMAP bitmap : bitmaps) DeleteObject(bitmap);
   Settle(nullptr);
@@ -261,7 +267,8 @@ struct NativeFit {
   HDC memory = nullptr;
 };
 
-NativeFit& TheNativeFit();
+// The memory context that holds the decoded wide picture, made before the window that paints from it.
+HDC gWideMemory = nullptr;
 
 // Paints the wide picture fitted and centred, the bands beside it in the window's colour, as ours does.
 LRESULT CALLBACK FitProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -271,7 +278,7 @@ LRESULT CALLBACK FitProcedure(HWND window, UINT message, WPARAM wParam, LPARAM l
   const HDC dc = BeginPaint(window, &paint);
   SetStretchBltMode(dc, HALFTONE);
   SetBrushOrgEx(dc, 0, 0, nullptr);
-  StretchBlt(dc, 0, 0, kFitWidth, kFitHeight, TheNativeFit().memory, 0, 0, kWideWidth, kWideHeight, SRCCOPY);
+  StretchBlt(dc, 0, 0, kFitWidth, kFitHeight, gWideMemory, 0, 0, kWideWidth, kWideHeight, SRCCOPY);
   EndPaint(window, &paint);
   return 0;
 }
@@ -281,6 +288,7 @@ NativeFit& TheNativeFit() {
     auto* made = new NativeFit;
     made->memory = CreateCompatibleDC(nullptr);
     SelectObject(made->memory, DecodeFile(WidePng()));
+    gWideMemory = made->memory;
     const WNDCLASSW windowClass{.lpfnWndProc = FitProcedure,
                                 .hInstance = GetModuleHandleW(nullptr),
                                 .hCursor = LoadCursorW(nullptr, IDC_ARROW),
@@ -293,18 +301,15 @@ NativeFit& TheNativeFit() {
   return *fit;
 }
 
-void FitNative(ox::bench::State& state) {
+double FitNative() {
   const HWND window = TheNativeFit().window;
   SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   Settle(window);
-  while (state.Next()) {
-    for (int32_t i = 0; i < kRepaints; ++i) RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-    GdiFlush();
-  }
+  return Repaints(window);
 }
 
 [[maybe_unused]] const bool gRegistered =
     ox::bench::Compare("image-open", ox::bench::Unit::kSeconds, OpenOursOnce, OpenNativeOnce) &&
-    ox::bench::CompareTimes("image-fit", FitOurs, FitNative);
+    ox::bench::Compare("image-fit", ox::bench::Unit::kSeconds, FitOurs, FitNative);
 
 }  // namespace

@@ -21,6 +21,8 @@ OX_HOST_API void RegisterDrawingLeakCounters(void (*registrar)(const char* name,
 // The palette that a window last handed to an image module on a display of 256 colours or fewer (null before any),
 // and the mode word it came with. The stand-in host draws its pictures in true colour and only keeps it.
 OX_HOST_API HPALETTE LastImagePalette(int32_t* mode);
+// How many picture files' bytes have been decoded since the host started: a test sees whether work decodes again.
+OX_HOST_API long PicturesDecoded();
 
 }  // namespace ox::host
 

@@ -5,6 +5,7 @@
 #include <shlwapi.h>
 #include <string.h>
 
+#include "drawing.h"
 #include "gdiplus_runtime.h"
 
 namespace ox::host {
@@ -123,8 +124,15 @@ bool DecodeGdiplus(Gdiplus::Bitmap& bitmap, DecodedPicture* picture) {
 
 }  // namespace
 
+namespace {
+volatile long gDecoded = 0;
+}  // namespace
+
+long PicturesDecoded() { return InterlockedCompareExchange(&gDecoded, 0, 0); }
+
 bool DecodePicture(const void* bytes, size_t size, DecodedPicture* picture) {
   if (bytes == nullptr || size == 0 || !GdiplusReady()) return false;
+  InterlockedIncrement(&gDecoded);
   const MemoryStream stream(bytes, size);
   if (stream.get() == nullptr) return false;
   Gdiplus::Bitmap bitmap(stream.get());

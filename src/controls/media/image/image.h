@@ -293,7 +293,8 @@ class CChampImage : public CChampWin32 {
   virtual void OnTailleImage();
 
   // ---- Ordinary-layer operations
-  // The bars laid out again, then the frame refreshed (posted once when called from another thread).
+  // The bars laid out again and the view's cached drawing dropped, then the frame refreshed (posted once when called
+  // from another thread).
   void Reajuste();
   // Whether the source given to the control is active; with a source attached the control is enabled with it.
   void SetSourceActive(bool bActive);

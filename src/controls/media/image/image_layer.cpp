@@ -13,10 +13,13 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_display_state.h"
 #include "controls/media/image/image.h"
+#include "controls/media/image/image_view.h"
 #include "draw/context/drawing_module_request.h"
 
 void CChampImage::Reajuste() {
   MetAJourBarres();
+  // The view's cached drawing was made for the former layout.
+  if (CRenduControle* pclVue = pclGetRendu()) pclVue->InvalideCache();
   DemandeRedessin();
 }
 

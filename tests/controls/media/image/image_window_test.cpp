@@ -20,6 +20,7 @@
 #include "authoring.h"
 #include "controls/edit.h"
 #include "controls/image.h"
+#include "drawing/drawing.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "host/drawing/drawing_fixture.h"
 #include "runtime/host_runtime.h"
@@ -309,6 +310,28 @@ TEST_F(ImageOnAWindow, RecordsUpToTheNewestVersionOpenAndALaterOneIsLeftOut) {
     window.Close();
     ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
   }
+}
+
+// A fitted picture follows the control's size as it is resized step by step, from the picture already decoded.
+TEST_F(ImageOnAWindow, ResizingFitsThePictureAgainWithoutDecodingItAgain) {
+  const std::wstring path = TempFile(L"ox_image_resized.png", ox::host::test::MakePng(1000, 500, &Wide));
+  OpenWindow& window = OpenWith({Picture(L"Photo", 0, 0, 250, 250, 6)});
+  ControlHandle image = window[L"Photo"];
+  const long before = ox::host::PicturesDecoded();
+  image.Set(Property::kValue, path);
+  ASSERT_TRUE(Shows(image, 5, 125, kGreen));
+  const long decoded = ox::host::PicturesDecoded();
+  ASSERT_GT(decoded, before);
+  for (int step = 1; step <= 10; ++step) {
+    SetWindowPos(image.Hwnd(), nullptr, 0, 0, Screen::Scaled(250 - 10 * step), Screen::Scaled(250),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    UpdateWindow(image.Hwnd());
+  }
+  // 150 wide: the picture is 150 by 75, centred from 87 down, green on its left half and blue on its right.
+  EXPECT_TRUE(Shows(image, 30, 125, kGreen));
+  EXPECT_TRUE(Shows(image, 120, 125, kBlue));
+  EXPECT_TRUE(Shows(image, 30, 70, kWindowColour));
+  EXPECT_EQ(ox::host::PicturesDecoded(), decoded);
 }
 
 // A 400 x 400 picture in a 200 x 200 control with scrolling: both bars; the horizontal thumb dragged to the right
