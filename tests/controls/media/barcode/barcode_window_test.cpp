@@ -191,7 +191,7 @@ std::string ReadBySystemScanner(const ControlHandle& control) {
 }
 
 TEST_F(BarcodeOnAWindow, TheSystemsScannerReadsTheDrawnSymbols) {
-  // The scanner is a tool of the machine, not of the build: without it the tests above read the bars themselves.
+  // The scanner is a tool of the machine, not of the build: without it the other tests read the bars themselves.
   if (GetFileAttributesW(L"Z:\\usr\\bin\\zbarimg") == INVALID_FILE_ATTRIBUTES) {
     GTEST_SKIP() << "zbarimg (Debian's zbar-tools) is not installed";
   }
