@@ -40,7 +40,7 @@ constexpr int32_t kDeleteRow = 8, kAddText = 21, kColumnDescription = 82, kSaveR
                   kMoveRow = 359, kSwapRows = 552, kEditCell = 687, kAddValuesOption = 709, kModifyValuesOption = 710,
                   kDeleteRowAside = 711, kPositionSelection = 391, kApplyPositionSelection = 392,
                   kModifyValuesEdit = 341, kSearchColumn = 73, kRaiseFlag = 81, kForbidFeature = 260,
-                  kChangeInternalWindow = 262;
+                  kChangeInternalWindow = 262, kDeleteAll = 22;
 constexpr int32_t kListAdd = 9, kListDeleteAll = 16, kListSelection = 10, kListSelect = 17, kListDeselect = 18,
                   kListCount = 19, kListSelectedCount = 114;
 constexpr uint32_t kWrongType = 10010, kNoSuchColumn = 10028, kSortArgumentNotText = 10030, kNotAColumn = 10035,
@@ -377,6 +377,18 @@ TEST_F(TableFunctions, AColumnIsSearchedForAValue) {
   EXPECT_EQ(Call(kSearchColumn, {town, value(L"Rome"), Int(3)}).error.number, kInvalidValue);
   const Argument buttonReference = Argument::Object(ReferenceOf(Face(window[L"Go"].Hwnd())), arg::kControlReference);
   EXPECT_EQ(Call(kSearchColumn, {buttonReference, value(L"Go")}).error.number, kWrongType);
+}
+
+// Only the rows that the program added are deleted all at once: rows that the table read from a source stay.
+TEST_F(TableFunctions, DeletingEveryRowLeavesTheRowsReadFromASource) {
+  OpenGrid();
+  Fill({L"A\ta\t1", L"B\tb\t2"});
+  face->SetModeContenu(2);
+  EXPECT_FALSE(Call(kDeleteAll, {grid}).Failed());
+  EXPECT_EQ(face->nGetNbLignes(), 2);
+  face->SetModeContenu(0);
+  EXPECT_FALSE(Call(kDeleteAll, {grid}).Failed());
+  EXPECT_EQ(face->nGetNbLignes(), 0);
 }
 
 // A column takes an automatic feature's prohibition for its table or its cell's control.
