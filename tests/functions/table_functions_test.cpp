@@ -40,9 +40,9 @@ constexpr int32_t kDeleteRow = 8, kAddText = 21, kColumnDescription = 82, kSaveR
                   kMoveRow = 359, kSwapRows = 552, kEditCell = 687, kAddValuesOption = 709, kModifyValuesOption = 710,
                   kDeleteRowAside = 711, kPositionSelection = 391, kApplyPositionSelection = 392,
                   kModifyValuesEdit = 341, kSearchColumn = 73, kRaiseFlag = 81, kForbidFeature = 260,
-                  kChangeInternalWindow = 262;
-constexpr int32_t kListAdd = 9, kListDeleteAll = 16, kListSelection = 10, kListSelect = 17, kListDeselect = 18,
-                  kListCount = 19, kListSelectedCount = 114;
+                  kChangeInternalWindow = 262, kDeleteAll = 22;
+constexpr int32_t kListAdd = 9, kListDelete = 11, kListInsert = 133, kListDeleteAll = 16, kListSelection = 10,
+                  kListSelect = 17, kListDeselect = 18, kListCount = 19, kListSelectedCount = 114;
 constexpr uint32_t kWrongType = 10010, kNoSuchColumn = 10028, kSortArgumentNotText = 10030, kNotAColumn = 10035,
                    kWithoutSource = 10037, kOutOfRange = 10038, kInvalidValue = 10042, kListWithoutSource = 10050,
                    kIndexOutOfRange = 10055, kNotALooper = 10145, kRowsCannotBeAdded = 10168,
@@ -224,6 +224,16 @@ TEST_F(TableFunctions, DeletingARowOrTheSelection) {
   EXPECT_EQ(RowsOf(), (Rows{L"C|c|3", L"E|e|5"}));
   EXPECT_EQ(Call(kDeleteRow, {grid, Int(7)}).error.number, kOutOfRange);
   EXPECT_EQ(Call(kListCount, {gridReference}).integer, 2);
+  // The list function deletes a table's row, or its selected rows, alike.
+  Fill({L"F\tf\t6", L"G\tg\t7"});
+  EXPECT_FALSE(Call(kListDelete, {gridReference, Int(2)}).Failed());
+  EXPECT_EQ(RowsOf(), (Rows{L"C|c|3", L"F|f|6", L"G|g|7"}));
+  ASSERT_FALSE(Call(kListDeselect, {gridReference}).Failed());
+  ASSERT_FALSE(Call(kListSelect, {gridReference, Int(1)}, {Int(3)}).Failed());
+  EXPECT_FALSE(Call(kListDelete, {gridReference}).Failed());
+  EXPECT_EQ(RowsOf(), (Rows{L"F|f|6"}));
+  EXPECT_EQ(Call(kListDelete, {gridReference, Int(4)}).error.number, kOutOfRange);
+  EXPECT_EQ(RowsOf(), (Rows{L"F|f|6"}));
 }
 
 // Rows added, inserted, selected and deleted through the functions, counted from 1, end as the same rows added,
@@ -377,6 +387,31 @@ TEST_F(TableFunctions, AColumnIsSearchedForAValue) {
   EXPECT_EQ(Call(kSearchColumn, {town, value(L"Rome"), Int(3)}).error.number, kInvalidValue);
   const Argument buttonReference = Argument::Object(ReferenceOf(Face(window[L"Go"].Hwnd())), arg::kControlReference);
   EXPECT_EQ(Call(kSearchColumn, {buttonReference, value(L"Go")}).error.number, kWrongType);
+}
+
+// The list functions add and insert a table's rows from texts cut at their tabulations, as the table's own do.
+TEST_F(TableFunctions, TheListFunctionsAddAndInsertRowsOfATable) {
+  OpenGrid();
+  EXPECT_EQ(Call(kListAdd, {gridReference, Text(L"A\ta\t1")}).integer, 1);
+  EXPECT_EQ(Call(kListAdd, {gridReference, Text(L"B\tb\t2\r\nC\tc\t3")}).integer, 1);
+  EXPECT_EQ(RowsOf(), (Rows{L"A|a|1", L"B|b|2", L"C|c|3"}));
+  EXPECT_EQ(Call(kListInsert, {gridReference, Text(L"D\td\t4"), Int(2)}).integer, 1);
+  EXPECT_EQ(RowsOf(), (Rows{L"A|a|1", L"D|d|4", L"B|b|2", L"C|c|3"}));
+  ASSERT_FALSE(Call(kListSelect, {gridReference, Int(3)}).Failed());
+  EXPECT_EQ(Call(kListInsert, {gridReference, Text(L"E\te\t5")}).integer, 1) << "before the current row";
+  EXPECT_EQ(RowsOf(), (Rows{L"A|a|1", L"D|d|4", L"E|e|5", L"B|b|2", L"C|c|3"}));
+}
+
+// Only the rows that the program added are deleted all at once: rows that the table read from a source stay.
+TEST_F(TableFunctions, DeletingEveryRowLeavesTheRowsReadFromASource) {
+  OpenGrid();
+  Fill({L"A\ta\t1", L"B\tb\t2"});
+  face->SetModeContenu(2);
+  EXPECT_FALSE(Call(kDeleteAll, {grid}).Failed());
+  EXPECT_EQ(face->nGetNbLignes(), 2);
+  face->SetModeContenu(0);
+  EXPECT_FALSE(Call(kDeleteAll, {grid}).Failed());
+  EXPECT_EQ(face->nGetNbLignes(), 0);
 }
 
 // A column takes an automatic feature's prohibition for its table or its cell's control.

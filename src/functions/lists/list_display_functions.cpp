@@ -226,7 +226,11 @@ int32_t nChercheListeDepuis(CObjetComposante& appelant, IReferenceChamp* pclRefe
   if (bExacte) nOptions |= ox::kSearchWhole;
   if (!pclListe->m_bOptionRecherche) nOptions |= ox::kSearchIgnoreHidden;
   const int64_t nDepuis = std::max<int64_t>(int64_t{n} - 1, 0);
-  const int64_t nLigne = pclListe->nChercheLigne(*pValeur, nOptions, nDepuis);
+  // A combo box searches through its own operation, which first brings its selection into its drop-down.
+  CChamp* pclChamp = pclGetChampListe(appelant, pclReference);
+  CChampCombo* pclCombo = pclChamp != nullptr ? pclComboDeChamp(*pclChamp) : nullptr;
+  const int64_t nLigne = pclCombo != nullptr ? pclCombo->nChercheValeur(*pValeur, nOptions, nDepuis)
+                                             : pclListe->nChercheLigne(*pValeur, nOptions, nDepuis);
   return nLigne == -1 ? -1 : static_cast<int32_t>(nLigne + 1);
 }
 int32_t nChercheListe(CObjetComposante& a, IReferenceChamp* r, CValeur* v) {

@@ -29,6 +29,9 @@ constexpr wchar_t kSautLigne = L'\n';
 // How a row is added: alone, laid out and drawn at once, or as a line of a text whose rows are laid out together.
 constexpr int32_t kAjoutSeul = 1;
 constexpr int32_t kAjoutMultiligne = 2;
+// What a table adds to the mode of an addition, and the option of its insertion of a text.
+constexpr uint32_t kAjoutTable = 4;
+constexpr uint32_t kInsertionTable = 1;
 // The further row arguments of a selection are added to it or removed from it; they are read from the row
 // argument on (the reference is argument 1).
 constexpr int32_t kModeAjout = 1;
@@ -55,8 +58,11 @@ bool bAjouteLigneSelonType(CObjetComposante& appelant, CChamp& champ, const wcha
       break;
     case kTypeTable:
     case kTypeTableHierarchique:
+      // The text split at tabulations, one value per column.
+      if (CChampTable* pclTable = champ.pclGetChampTable())
+        return pclTable->nAjouteLigneTexte(pszTexte, static_cast<uint32_t>(nMode) | kAjoutTable) >= 0;
+      break;
     case kTypeListeXaml:
-      // TODO(table): the table adds the text split at tabulations, one value per column, with the mode or 4.
       // TODO(hosted): the XAML list adds the text as one element.
       break;
     default:
@@ -95,7 +101,8 @@ bool bAjouteTexteMultiligne(CObjetComposante& appelant, CChamp& champ, const wch
   // The rows added without a layout are laid out and drawn once, even when a line could not be added.
   pclListe->MetAJourNbLignes(0, nAvant, 1, 0);
   pclListe->Invalide(nullptr, 0);
-  // TODO(table): a table and a hierarchical table also have their whole window redrawn by the system.
+  // A table and a hierarchical table also have their whole window redrawn by the system.
+  if (nType == kTypeTable || nType == kTypeTableHierarchique) champ.InvalideRect(nullptr, true);
   return bAjoute;
 }
 
@@ -155,9 +162,8 @@ bool bInsereListe(CObjetComposante& appelant, IReferenceChamp* pclReference, con
     return true;
   }
   if (nType == kTypeTable) {
-    // TODO(table): the table inserts the text split at tabulations before the current row.
-    SignaleControleNonDisponible(appelant);
-    return false;
+    CChampTable* pclTable = pclChamp->pclGetChampTable();
+    return pclTable != nullptr && pclTable->nInsereLigneTexte(pszTexte, nCourante, kInsertionTable) >= 0;
   }
   return pclListe->nInsereTexte(pszTexte, nCourante) >= 0;
 }
@@ -183,7 +189,9 @@ bool bInsereLigneListe(CObjetComposante& appelant, IReferenceChamp* pclReference
       }
       break;
     case kTypeTable:
-      // TODO(table): the table inserts the text split at tabulations at the position.
+      // The text split at tabulations, one value per column.
+      if (CChampTable* pclTable = pclChamp->pclGetChampTable())
+        return pclTable->nInsereLigneTexte(pszOuVide(pszTexte), nPosition, kInsertionTable) >= 0;
       break;
     default:
       SignaleErreur(appelant, kErrorControlNotFound, pclChamp->pszGetNom());
@@ -242,13 +250,20 @@ bool bSupprimeListeLigne(CObjetComposante& appelant, IReferenceChamp* pclReferen
   if (pclChamp == nullptr || !bRefuseListeLiee(appelant, *pclChamp)) return false;
   const int32_t nType = pclChamp->nGetType();
   if (nType == kTypeZoneRepetee) return false;
-  if (nType == kTypeTable || nType == kTypeTableHierarchique) {
-    // TODO(table): a table deletes its selected rows for -1 with several selected, else the row.
-    SignaleControleNonDisponible(appelant);
-    return false;
-  }
   int64_t nLigne = -1;
   if (!bGetLigneListe(appelant, *pclChamp, n, nLigne)) return false;
+  if (nType == kTypeTable || nType == kTypeTableHierarchique) {
+    // A table deletes its selected rows for -1 with several selected, else the row.
+    CChampTable* pclTable = pclChamp->pclGetChampTable();
+    if (pclTable == nullptr) return false;
+    if (n == -1 && pclTable->m_lstSelection.nNombre() > 1) {
+      pclTable->SupprimeSelection();
+      return true;
+    }
+    CXError erreur;
+    if (!pclTable->bSupprimeLigne(nLigne, 0, &erreur) && !erreur.bVide()) RecueilleErreur(appelant, erreur);
+    return true;
+  }
   if (CChampCombo* pclCombo = pclComboDeChamp(*pclChamp)) {
     // A combo has one selected row, its current one.
     pclCombo->SupprimeLigne(static_cast<int32_t>(nLigne));

@@ -42,11 +42,12 @@ bool bTableVide(CChampTable& table) {
   return true;
 }
 
-// 22: every row of a table in memory deleted; a table bound to data keeps its rows, with a warning.
+// 22: every row of a table filled by the program deleted; a table whose rows come from data or a variable keeps
+// them, with a warning.
 void SupprimeToutTable(CObjetComposante& appelant, CObjet* pclObjet) {
   CChampTable* pclTable = pclTableDesignee(appelant, pclObjet);
   if (pclTable == nullptr) return;
-  if (bEstListeLiee(*pclTable)) {
+  if (bEstListeAvecSource(*pclTable)) {
     SignaleAvertissementVM(appelant, kWarningTableNotInMemory);
     return;
   }
@@ -90,12 +91,13 @@ int32_t nCompteTable(CObjetComposante& appelant, CObjet* pclObjet, int32_t nMode
   }
 }
 
-// 79: the record identifier of the current row of a table bound to data; 0 without a current row or a binding.
+// 79: the record identifier of the current row of a table whose rows come from data; 0 without a current row or for
+// a table filled by the program.
 int64_t nGetIdentifiantLigneTable(CObjetComposante& appelant, CObjet* pclObjet) {
   CChampTable* pclTable = pclTableDesignee(appelant, pclObjet);
   if (pclTable == nullptr) return 0;
   const int64_t nLigne = pclTable->nGetLigneEnCours();
-  if (nLigne == -1 || !bEstListeLiee(*pclTable)) return 0;
+  if (nLigne == -1 || !bEstListeAvecSource(*pclTable)) return 0;
   return pclTable->m_clLiaison.nGetIdentifiantLigne(nLigne);
 }
 
@@ -112,7 +114,7 @@ void AffichePremiereLigneTable(CObjetComposante& appelant, CObjet* pclObjet, int
   if (pclTable == nullptr || bTableVide(*pclTable)) return;
   const ox::KeepAlive garde(*pclTable);
   int64_t nLigne = n - 1 < 0 ? 0 : int64_t{n} - 1;
-  if (nLigne >= pclTable->nGetNbLignes() && !bEstListeLiee(*pclTable)) nLigne = pclTable->nGetNbLignes() - 1;
+  if (nLigne >= pclTable->nGetNbLignes() && !bEstListeAvecSource(*pclTable)) nLigne = pclTable->nGetNbLignes() - 1;
   pclTable->AffichePremiereLigne(nLigne);
   if (!garde.Continue()) return;
   pclTable->ChargeLignesVisibles();
