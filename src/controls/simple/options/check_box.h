@@ -166,7 +166,7 @@ class CChampInterrupteur : public CChampWin32 {
   // Lays the options out in the rectangle with a context (the simple or the general layout).
   void DisposeOptions(CContexteDessin* pContexte, const RECT& rect);
   void GetTailleIdeale(SIZE& taille);
-  void AjusteRectangleMin(RECT& rect);
+  virtual void AjusteRectangleMin(RECT& rect);
   // Relayout then redraw, both only with a window.
   void Repositionne();
 

@@ -12,8 +12,8 @@
 #include "controls/simple/options/check_box.h"
 #include "controls/simple/options/option.h"
 #include "controls/table/table/table.h"
+#include "controls/table/table/table_check_box_cell.h"
 #include "controls/table/table/table_column.h"
-#include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "windows/window/window.h"
 
@@ -83,17 +83,13 @@ bool CChampTable::bCelluleCaseACocherModifiable(int64_t nLigne) {
 
 bool CChampTable::bPointDansCaseACocher(int64_t nLigne, int32_t nColonne, POINT point) {
   CColonne& colonne = *m_tabColonnes[nColonne];
-  auto* pclCase = dynamic_cast<CChampInterrupteur*>(colonne.pclGetChampCellule());
-  COptionInterrupteur* pclOption = pclCase ? pclCase->pclGetOption(0) : nullptr;
-  if (!pclOption || !hGetHwnd()) return false;
-  // The box lies where the cell's drawing puts it: the check box laid out over the cell's content.
+  auto* pclCase = dynamic_cast<CChampInterrupteurColonne*>(colonne.pclGetChampCellule());
+  if (!pclCase || !pclCase->pclGetOption(0)) return false;
+  // The box lies where the cell's drawing put it: the glyph placed by the column's alignments in the cell's content.
   RECT rect = rcGetCellule(nLigne, nGetPositionAffichageColonne(nColonne), nullptr);
   if (!PtInRect(&rect, point)) return false;
   colonne.RetireMargesCellule(rect);
-  const ox::WindowDc hdc(hGetHwnd());
-  CContexteDessin contexte(hdc.get(), POINT{}, 0);
-  pclCase->DisposeOptions(&contexte, rect);
-  const RECT& rectCase = pclOption->GetRectCoche();
+  const RECT rectCase = pclCase->GetRectCoche(rect);
   return PtInRect(&rectCase, point) != 0;
 }
 

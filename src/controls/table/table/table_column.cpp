@@ -8,6 +8,7 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/object_creator.h"
 #include "controls/simple/options/check_box.h"
+#include "controls/table/table/table_check_box_cell.h"
 #include "draw/elements/edit_element.h"
 #include "draw/elements/style_element.h"
 #include "draw/frames/frame_style.h"
@@ -49,8 +50,15 @@ CColonne::CColonne(CChamp* pclProprietaire, const wchar_t* pszNom, int32_t nType
     : CObjetElement(pszNom), m_nTypeCellule(nTypeCellule), m_pclProprietaire(pclProprietaire) {
   if (m_pclProprietaire) m_nLargeur = m_pclProprietaire->nDpiDepuis96(ox::kColumnWidthDefault);
   CObjet* pclObjet = nullptr;
-  // A type without a factory entry raises 10012 here, as the column's creation does.
-  if (SUCCEEDED(pclCreeChampParType(nTypeCellule, &pclObjet)) && pclObjet) {
+  if (nTypeCellule == ox::kColumnKindCheckBox) {
+    // The column's own check box, which places its glyph in any cell; the factory never makes it.
+    auto* pclCase = new CChampInterrupteurColonne();
+    if (SUCCEEDED(pclCase->hrInitialise()))
+      m_pclChampCellule = pclCase;
+    else
+      pclCase->nLibereReference();
+  } else if (SUCCEEDED(pclCreeChampParType(nTypeCellule, &pclObjet)) && pclObjet) {
+    // A type without a factory entry raises 10012 here, as the column's creation does.
     m_pclChampCellule = dynamic_cast<CChamp*>(pclObjet);
     if (!m_pclChampCellule) pclObjet->nLibereReference();
   }

@@ -115,6 +115,9 @@ uint16_t nTypeValeurTypeCellule(int32_t nTypeCellule, CChamp* pclChamp);
 int32_t nGenreSaisieCellule(int32_t nTypeCellule, CChamp* pclChamp);
 }  // namespace ox
 
+// Fills the rectangle with the colour unless it is the default colour or none.
+void AppliqueCouleurSiDefinie(CContexteDessin& contexte, const RECT& rect, uint32_t nCouleur);
+
 // A column: an element with most of a control's interface (name, width, title, visibility, state, text style,
 // image, link to a data item, description record) that owns one ordinary control, its cell control, made from the
 // column's cell type. The cell control is moved onto the cell being edited and lends its drawing and its

@@ -24,6 +24,7 @@
 #include "controls/simple/rating/rating.h"
 #include "controls/simple/rating/rating_view.h"
 #include "controls/table/table/table.h"
+#include "controls/table/table/table_check_box_cell.h"
 #include "controls/table/table/table_column.h"
 #include "draw/context/drawing_context.h"
 #include "draw/effects/off_screen_buffers.h"
@@ -174,9 +175,15 @@ void DessineCaseACocher(CColonne& colonne, CContexteDessin& contexte, const CVal
   if (bCase) {
     // TODO(table): a column cell whose first option shows in mode 2 draws no box while the table says that this
     // column's or row's box cannot be toggled now, with in-place editing.
-    pclCase->DisposeOptions(&contexte, rect);
-    if (auto* pclVue = pclVueDe<CVueChampInterrupteur_Win32>(*pclCase)) pclVue->PeintContenu(contexte);
-    rectCase = pclOption->GetRectCoche();
+    // The glyph takes the column's horizontal alignment in the cell; it stands in the middle of the row's height
+    // unless the column puts its contents at the bottom.
+    if (auto* pclCellule = dynamic_cast<CChampInterrupteurColonne*>(pclCase)) {
+      pclCellule->SetAlignementsCoche(style.nGetAlignementH(),
+                                      style.nGetAlignementV() == ox::kBas ? ox::kCellGlyphEnd : ox::kCellGlyphCentre);
+      if (auto* pclVue = pclVueDe<CVueChampInterrupteurColonne_Win32>(*pclCellule))
+        pclVue->DessineCoche(contexte, rect, pclCellule->bEstInactif());
+      rectCase = pclCellule->GetRectCoche(rect);
+    }
   }
   if (pszLibelle && *pszLibelle) {
     const RECT rectLibelle{rectCase.right + pclCase->nDpiDepuis96(kEcartLibelleCase), rect.top, rect.right,
@@ -230,9 +237,13 @@ void DessineNotation(CColonne& colonne, CContexteDessin& contexte, const CValeur
 }
 }  // namespace
 
+void AppliqueCouleurSiDefinie(CContexteDessin& contexte, const RECT& rect, uint32_t nCouleur) {
+  if (bCouleurDefinie(nCouleur)) contexte.RemplitRect(rect, nCouleur);
+}
+
 void CColonne::RemplitFondCellule(CContexteDessin& contexte, const RECT& rect, CStyleTexte* pclStyle,
                                   int64_t /*nLigne*/, bool /*bStyleCellule*/) {
-  if (pclStyle && bCouleurDefinie(pclStyle->nGetCouleurFond())) contexte.RemplitRect(rect, pclStyle->nGetCouleurFond());
+  if (pclStyle) AppliqueCouleurSiDefinie(contexte, rect, pclStyle->nGetCouleurFond());
 }
 
 void CColonne::AppliqueProprietesCellule(int64_t nLigne, ox::ColumnSavedProperties& sauvees) {

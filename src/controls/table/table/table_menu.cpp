@@ -572,9 +572,12 @@ bool CChampTable::bTraiteCommande(uint16_t nIdentifiant) {
       ExporteXML();
       return true;
     case kIdGraphe:
+      OuvreGrapheAuto();
+      return true;
     case kIdImprimer:
     case kIdJournal:
-      // TODO(table): printing, the chart and the data log, once the table has them.
+      // TODO(table): printing and the data log, once the runtime's interface gives the reports directory, the
+      // report manager, its internal windows' procedures and the logged items of the data files.
       ErreurAvertissement(this, false, ox::kErrorNotAvailable, pszGetNom());
       return true;
     case kIdRecherche:

@@ -185,6 +185,15 @@ class CChampTableHierarchique : public CChampTable {
   bool bAfficheCaseLigne(int64_t nLigne);
   void SetIndentationNoeud(int64_t nLigne, int32_t nPixels);
   int32_t nGetIndentationNoeud(int64_t nLigne);
+  // ---- The tree's columns (tree_table_column.cpp)
+  // Every column but a container column is a tree column, which keeps neither of two cell settings of a table's.
+  CColonne* pclCreeColonne(const wchar_t* pszNom, int32_t nGenre) override;
+  // The tree zone before a row's content, in pixels; for no row (-1) the width of one level.
+  int32_t nGetIndentation(int64_t nLigne);
+  // Whether the node text of a row is drawn on a background of its own; the hierarchical table never does.
+  virtual bool bFondTexteNoeud() { return false; }
+  // Reduces a cell rectangle of the tree column to its row's node text; false when the row has no node.
+  virtual bool bReduitAuTexteNoeud(int64_t /*nLigne*/, RECT& /*rect*/) { return false; }
 
   // ---- Row addressing (tree_table_rows.cpp)
   int64_t nGetNbRacines();

@@ -165,6 +165,10 @@ class CChampArbre : public CChampTableHierarchique {
   bool bRectangleTexte(int64_t nLigne, int32_t& nGauche, int32_t& nDroite);
   // Whether the painter's text rectangle is the item's text (the description's flag).
   bool bRectangleTexteActif() const;
+  // The node text has a background of its own when the text rectangle is the item's text.
+  bool bFondTexteNoeud() override { return bRectangleTexteActif(); }
+  // A cell rectangle of the tree column, whose left edge is the column's, cut down to the row's text.
+  bool bReduitAuTexteNoeud(int64_t nLigne, RECT& rect) override;
   // The in-place editing of a caption: its start, end and cancel.
   void DebutEditionLibelle();
   void FinEditionLibelle();

@@ -36,6 +36,16 @@ bool CChampArbre::bRectangleTexte(int64_t nLigne, int32_t& nGauche, int32_t& nDr
   return true;
 }
 
+bool CChampArbre::bReduitAuTexteNoeud(int64_t nLigne, RECT& rect) {
+  int32_t nGauche = 0, nDroite = 0;
+  if (!bRectangleTexte(nLigne, nGauche, nDroite)) return false;
+  const RECT colonne = rcGetColonne(nGetColonneArbre(), ox::kTableStripScrolled | ox::kTableStripLeftToRight);
+  const LONG nDebut = rect.left;
+  rect.left = std::min<LONG>(rect.right, nDebut + (nGauche - colonne.left));
+  rect.right = std::min<LONG>(rect.right, nDebut + (nDroite - colonne.left));
+  return true;
+}
+
 int32_t CChampArbre::nTestePoint(int32_t x, int32_t y) {
   const int64_t nLigne = nGetLigneEnPoint(x, y);
   if (nLigne < 0) return ox::kTreeZoneNoRow;

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <chrono>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -29,7 +30,7 @@ using ox::test::Screen;
 
 class TableCheckBoxesOnAWindow : public ColumnsOnAWindowBase {
  protected:
-  void OpenTable() {
+  void OpenTable(std::initializer_list<const wchar_t*> rows = {L"a\t0\t0", L"b\t1\t0"}) {
     Control design = Table(L"Orders").At(16, 16, 260, 140);
     auto& part = design.Own<TablePart>();
     Control tri = CheckBox(L"cellTri");
@@ -39,7 +40,7 @@ class TableCheckBoxesOnAWindow : public ColumnsOnAWindowBase {
         .Column(L"Tri", std::move(tri), 60);
     part.editMode = 1;
     ASSERT_NE(OpenOrders(std::move(design), 320, 200), nullptr);
-    for (const wchar_t* row : {L"a\t0\t0", L"b\t1\t0"}) face->nAjouteLigneTexte(row, 0);
+    for (const wchar_t* row : rows) face->nAjouteLigneTexte(row, 0);
     SetForegroundWindow(window->Hwnd());
     ox::test::PumpFor(std::chrono::milliseconds(50));
   }
@@ -58,7 +59,7 @@ class TableCheckBoxesOnAWindow : public ColumnsOnAWindowBase {
     const int32_t y = RowMiddle(row);
     const RECT cell = ColumnRect(column);
     const ox::test::Capture capture = Repainted();
-    for (int32_t x = cell.left + 1; x < cell.right; ++x) {
+    for (int32_t x = cell.left; x < cell.right; ++x) {
       const COLORREF c = capture.Pixel(POINT{x, y});
       if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 150) {
         POINT point{x + Screen::Scaled(5), y};
@@ -110,6 +111,19 @@ TEST_F(TableCheckBoxesOnAWindow, AClickOnABoxTogglesItsCellAndAThreeStateBoxCycl
   ClientToScreen(hwnd, &beside);
   Click(beside);
   EXPECT_EQ(Cell(1, 0), L"0");
+}
+
+// A box holding "n" is checked by a click (the language reads a check-box cell as its state; that "O" is the form
+// written is pinned in the process), and the rows around it keep theirs.
+TEST_F(TableCheckBoxesOnAWindow, ABoxHoldingNIsCheckedByAClick) {
+  OpenTable({L"a\tN\t0", L"b\tn\t0", L"c\tn\t0"});
+  face->SelectionneLigne(1);
+  const POINT done = Box(1, 1);
+  ASSERT_GE(done.x, 0);
+  Click(done);
+  EXPECT_EQ(Cell(1, 0), L"0");
+  EXPECT_EQ(Cell(1, 1), L"1");
+  EXPECT_EQ(Cell(1, 2), L"0");
 }
 
 }  // namespace

@@ -266,5 +266,25 @@ TEST_F(TableExports, AnExportThatAnswersFalseShowsTheRuntimesLastErrorAndOffersN
   EXPECT_TRUE(CallsOf(1, 6).empty());
 }
 
+// The chart command asks the runtime to open its chart window with the table's full name, for the table.
+TEST_F(TableExports, TheChartCommandOpensTheRuntimesChartWindowOnTheTable) {
+  constexpr UINT kChart = 31922;
+  OpenTable(2);
+  std::vector<std::wstring> arguments;
+  int runs = 0;
+  host::SetVmWindow(L"OmbrixGrapheAutoTable", [&](const host::VmWindowRun& run) {
+    ++runs;
+    arguments = run.arguments;
+    host::VmWindowAnswer reply;
+    reply.opened = true;
+    return reply;
+  });
+  SendMessageW(hwnd, WM_COMMAND, kChart, 0);
+  ox::test::PumpFor(std::chrono::milliseconds(30));
+  host::SetVmWindow(L"OmbrixGrapheAutoTable", nullptr);
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(arguments, (std::vector<std::wstring>{L"Tables.Orders"}));
+}
+
 }  // namespace
 }  // namespace ox::authoring

@@ -1,0 +1,87 @@
+// The columns of a hierarchical table: what the tree's column factory makes, and how a tree column answers for its
+// rows' captions, its content offset and its check boxes, with and without a tree.
+#include <windows.h>
+#include <gtest/gtest.h>
+
+#include "controls/base/control_factory.h"
+#include "controls/table/table/table_column.h"
+#include "controls/tree/tree_table/tree_node.h"
+#include "controls/tree/tree_table/tree_table.h"
+#include "controls/tree/tree_table/tree_table_column.h"
+#include "core/strings/wide_string.h"
+
+namespace ox::test {
+namespace {
+
+class TreeColumns : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CObjet* pclObjet = nullptr;
+    ASSERT_EQ(pclCreeChampParType(kTreeTableType, &pclObjet), S_OK);
+    arbre = dynamic_cast<CChampTableHierarchique*>(pclObjet->pclGetChamp());
+    ASSERT_NE(arbre, nullptr);
+  }
+  void TearDown() override { arbre->nLibereReference(); }
+
+  CChampTableHierarchique* arbre = nullptr;
+};
+
+TEST_F(TreeColumns, EveryColumnButAContainerIsATreeColumnWithoutTheTwoCellSettings) {
+  ASSERT_NE(arbre->AjouteNouvelleColonne(L"Name", kColumnKindEdit), nullptr);
+  ASSERT_NE(arbre->AjouteNouvelleColonne(L"Done", kColumnKindCheckBox), nullptr);
+  ASSERT_NE(arbre->AjouteNouvelleColonne(L"Box", kColumnKindContainer), nullptr);
+  for (int32_t c : {0, 1}) {
+    auto* colonne = dynamic_cast<CColonneArbre*>(arbre->pclGetColonne(c));
+    ASSERT_NE(colonne, nullptr) << c;
+    EXPECT_EQ(colonne->m_bDrapeau16, 0);
+    EXPECT_EQ(colonne->m_bCelluleTexte, 0);
+  }
+  EXPECT_EQ(dynamic_cast<CColonneArbre*>(arbre->pclGetColonne(2)), nullptr);
+  EXPECT_NE(arbre->pclGetColonne(2)->pclGetColonneConteneur(), nullptr);
+}
+
+TEST_F(TreeColumns, ARowsCaptionIsItsNodesAndTheContentStartsAfterOneLevel) {
+  ASSERT_NE(arbre->AjouteNouvelleColonne(L"Name", kColumnKindEdit), nullptr);
+  const int64_t racine = arbre->nAjouteFilsTexte(-1, L"Root");
+  ASSERT_GE(racine, 0);
+  CColonne& colonne = *arbre->pclGetColonne(0);
+  CChaine texte;
+  arbre->pclGetNoeudLigne(racine)->SetLibelle(L"Top");
+  ASSERT_TRUE(colonne.bGetLibelleLigne(racine, texte));
+  EXPECT_STREQ(texte.pszOuVide(), L"Top");
+  arbre->pclGetNoeudLigne(racine)->SetLibelle(L"");
+  ASSERT_TRUE(colonne.bGetLibelleLigne(racine, texte));
+  EXPECT_STREQ(texte.pszOuVide(), L"");
+  EXPECT_FALSE(colonne.bGetLibelleLigne(racine + 5, texte));
+  EXPECT_EQ(colonne.nGetDecalageContenu(racine), arbre->nGetIndentation(-1));
+  EXPECT_GT(arbre->nGetIndentation(-1), 0);
+}
+
+TEST_F(TreeColumns, TheTreeColumnsCheckBoxesAreNotEnteredFromTheKeyboard) {
+  ASSERT_NE(arbre->AjouteNouvelleColonne(L"Done", kColumnKindCheckBox), nullptr);
+  ASSERT_NE(arbre->AjouteNouvelleColonne(L"Also", kColumnKindCheckBox), nullptr);
+  auto* arbreColonne = dynamic_cast<CColonneArbre*>(arbre->pclGetColonne(0));
+  auto* autre = dynamic_cast<CColonneArbre*>(arbre->pclGetColonne(1));
+  ASSERT_NE(arbreColonne, nullptr);
+  ASSERT_NE(autre, nullptr);
+  ASSERT_TRUE(arbre->bEstColonneArbre(0));
+  EXPECT_FALSE(arbreColonne->bSaisissable(kEntryByKeyboard));
+  EXPECT_EQ(arbreColonne->bSaisissable(1), arbreColonne->CColonneTable::bSaisissable(1));
+  EXPECT_EQ(autre->bSaisissable(kEntryByKeyboard), autre->CColonneTable::bSaisissable(kEntryByKeyboard));
+}
+
+TEST(TreeColumnWithoutTree, TheFactorysColumnFallsBackOnEveryTreeAnswer) {
+  CObjet* pclObjet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kTreeColumnType, &pclObjet), S_OK);
+  auto* colonne = dynamic_cast<CColonneArbre*>(pclObjet);
+  ASSERT_NE(colonne, nullptr);
+  EXPECT_EQ(colonne->nGetTypeCellule(), kColumnKindEdit);
+  EXPECT_EQ(colonne->nGetDecalageContenu(-1), 0);
+  CChaine texte;
+  EXPECT_FALSE(colonne->bGetLibelleLigne(0, texte));
+  EXPECT_FALSE(colonne->bSaisissable(1));
+  pclObjet->nLibereReference();
+}
+
+}  // namespace
+}  // namespace ox::test
