@@ -394,6 +394,9 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   CChamp* pclGetHoteLigne(int64_t nLigne);
   // A row's values to the template controls, or to their copies in a row's support control.
   void ChargeLigne(int64_t nLigne, int32_t nFiltre, CChampInterneZoneRepetee* pclSupport = nullptr);
+  // Every attribute bound to a control gives it its value, none another property (a place, a size, a visibility):
+  // a row's values then leave the controls where they stand.
+  bool bAttributsValeursSeules();
   void AfficheLigneCourante();
   void SetValeurCelluleZR(int32_t nAttribut, int64_t nLigne, const CValeur& valeur);
   void SetValeurCelluleEtChamp(int32_t nAttribut, int64_t nLigne, const CValeur& valeur);

@@ -43,6 +43,11 @@ bool CChampListe::bPrepareAnimation(int32_t nCode) {
   if (m_pclComboProprietaire && !IsWindowVisible(hGetHwnd())) return false;
   if (!gpclContexteApplication || gpclContexteApplication->bAnimationsCoupees()) return false;
   if (bParcoursSansFinActif()) return false;
+  // Without a slide or a bump that the settings would play, nothing follows the move but its own repaint: no
+  // picture is taken of the rows before it.
+  if (nGenreAnimation(kKindRows, nullptr) == ox::kTransitionNone && !m_bDefilementPixelForce &&
+      nGenreAnimation(kKindBump, nullptr) == ox::kTransitionNone)
+    return false;
   m_nAnimPremiereLigne = m_nPremiereLigneVisible;
   m_nAnimLigneCurseur = m_nLigneCurseur;
   m_nAnimDecalage = m_nDecalagePixels;
