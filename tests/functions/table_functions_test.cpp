@@ -272,6 +272,22 @@ TEST_F(TableFunctions, RowsByFunctionAreTheRowsMadeThroughTheTableAndTheMouse) {
   EXPECT_EQ(state(), byFunction);
 }
 
+// A row inserted and a row changed through the list's own operations of the table's interface are cut into the
+// table's cells as its text rows are: they read back cell by cell, and a row out of range changes nothing.
+TEST_F(TableFunctions, RowsInsertedAndChangedThroughTheListsOperationsKeepTheTablesCells) {
+  OpenGrid();
+  for (const wchar_t* row : {L"A\ta\t1", L"B\tb\t2", L"C\tc\t3"}) face->nAjouteLigneTexte(row, 0);
+  EXPECT_EQ(face->nInsereTexte(L"Z\tz\t9", 1), 1);
+  face->ModifieTexteLigne(2, L"Q\tq\t7");
+  face->ModifieTexteLigne(9, L"X\tx\t5");
+  face->ModifieTexteLigne(-1, L"X\tx\t5");
+  ox::test::PumpPending();
+  EXPECT_EQ(RowsOf(), (Rows{L"A|a|1", L"Z|z|9", L"Q|q|7", L"C|c|3"}));
+  // Past the last row the text goes in at the end.
+  EXPECT_EQ(face->nInsereTexte(L"E\te\t4", 40), 4);
+  EXPECT_EQ(RowsOf().back(), L"E|e|4");
+}
+
 // Conditions set on columns hide the rows that fail them, are described one a line, and go column by column.
 TEST_F(TableFunctions, FiltersOnColumnsHideRowsAreDescribedAndGo) {
   constexpr int32_t kAddFilter = 336, kDeleteFilters = 337, kDescribeFilters = 553;

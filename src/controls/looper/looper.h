@@ -243,10 +243,10 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // values where it now is.
   void DeplaceLigne(int64_t nDe, int64_t nA, bool bMontre) override;
   void EchangeLignes(int64_t nLigneA, int64_t nLigneB, bool bMontre) override;
-  // A row added, inserted or replaced from a text takes its tab-separated cells, as the table's rows do: the list's
-  // own operations would store the text itself where the table keeps its cells (looper_interface.cpp).
+  // A row added or replaced from a text takes its tab-separated cells, as the table's rows do (inserted, it goes in
+  // as the table's): the list's own operations would store the text itself where the table keeps its cells
+  // (looper_interface.cpp).
   int64_t nAjouteTexte(const wchar_t* pszTexte, uint32_t nOptions) override;
-  int64_t nInsereTexte(const wchar_t* pszTexte, int64_t nPosition) override;
   void ModifieTexteLigne(int64_t nLigne, const wchar_t* pszTexte) override;
 
   // ---- The text of a row and the tooltip (looper_row_text.cpp)
@@ -394,6 +394,9 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   CChamp* pclGetHoteLigne(int64_t nLigne);
   // A row's values to the template controls, or to their copies in a row's support control.
   void ChargeLigne(int64_t nLigne, int32_t nFiltre, CChampInterneZoneRepetee* pclSupport = nullptr);
+  // Every attribute bound to a control gives it its value, none another property (a place, a size, a visibility):
+  // a row's values then leave the controls where they stand.
+  bool bAttributsValeursSeules();
   void AfficheLigneCourante();
   void SetValeurCelluleZR(int32_t nAttribut, int64_t nLigne, const CValeur& valeur);
   void SetValeurCelluleEtChamp(int32_t nAttribut, int64_t nLigne, const CValeur& valeur);

@@ -59,10 +59,6 @@ int64_t CChampZoneRepetee::nAjouteTexte(const wchar_t* pszTexte, uint32_t nOptio
   return nAjouteLigneTexte(pszTexte, nOptions);
 }
 
-int64_t CChampZoneRepetee::nInsereTexte(const wchar_t* pszTexte, int64_t nPosition) {
-  return nInsereLigneTexte(pszTexte, nPosition, ox::kAddRedraw);
-}
-
 void CChampZoneRepetee::ModifieTexteLigne(int64_t nLigne, const wchar_t* pszTexte) {
   // A row out of range is left alone, as the list leaves it.
   if (nLigne < 0 || nLigne >= nGetNbLignes()) return;

@@ -81,6 +81,20 @@ void CPeintreZoneRepetee::DessineContenu(CContexteDessin& contexte) {
   const int32_t nFin = bTransp ? client.right : client.bottom;
   int32_t nFinLignes = bTransp ? client.left : client.top;
   const bool bZonesDansBande = pclZone->nGetNbNiveauxRupture() > 0 && !pclZone->bPlusieursParLigneAvecRuptures();
+  // One image for the rows of the pass, as large as the largest of them.
+  CDCMemoire imagePasse;
+  m_tailleImagePasse = SIZE{};
+  for (const auto& [nLigne, rect] : lignes) {
+    m_tailleImagePasse.cx = std::max<LONG>(m_tailleImagePasse.cx, rect.right - rect.left);
+    m_tailleImagePasse.cy = std::max<LONG>(m_tailleImagePasse.cy, rect.bottom - rect.top);
+  }
+  m_pclImagePasse = &imagePasse;
+  m_bValeursSeules = pclZone->bAttributsValeursSeules() ? 1 : 0;
+  const auto fin = [&] {
+    m_pclImagePasse = nullptr;
+    m_bValeursSeules = 0;
+    imagePasse.Libere();
+  };
   std::vector<RECT> dessinees;
   dessinees.reserve(lignes.size());
   for (auto& [nLigne, rect] : lignes) {
@@ -95,6 +109,7 @@ void CPeintreZoneRepetee::DessineContenu(CContexteDessin& contexte) {
     if (corps.bottom > corps.top) DessineRepetition(contexte, nLigne, corps);
     // A template control's code may close the window: the pass stops there.
     if (!alive.Continue()) {
+      fin();
       contexte.RestaureDC(nEtat, 0);
       m_bPeintureEnCours = 0;
       return;
@@ -112,6 +127,7 @@ void CPeintreZoneRepetee::DessineContenu(CContexteDessin& contexte) {
         DessineRepetition(contexte, (n & 1) ? ox::kTableBlankOddRow : ox::kTableBlankEvenRow, vide);
     }
   }
+  fin();
   // The rest of each line and the area after the last line take the control's background; the rows' images
   // are not painted over, so that nothing flickers. The break bands of a mosaic go over that background.
   for (const RECT& rect : dessinees) contexte.ExclutRect(rect);
@@ -179,13 +195,14 @@ void CPeintreZoneRepetee::DessineRepetition(CContexteDessin& contexte, int64_t n
       bSelectionnee && pclStyle && ox::cadreSelection(*pclStyle).nGenre == ox::kFrameImage && !bSaisieCourante;
   const bool bFenetres = pclZone->bAvecFenetresSupport();
   // The live row's controls are the support window's own; with windows per row, every row's are.
-  const bool bModeles = bReelle && !bFenetres && nLigne != pclZone->nGetLigneSupport();
+  bool bModeles = bReelle && !bFenetres && nLigne != pclZone->nGetLigneSupport();
 
-  CDCMemoire image;
-  if (!image.bCree(contexte.hDC, w, h, 0, 0)) {
-    image.Libere();
-    return;
-  }
+  CDCMemoire propre;
+  CDCMemoire* pclImage = pclImageLigne(contexte, w, h, propre);
+  if (!pclImage) return;
+  CDCMemoire& image = *pclImage;
+  // What a row's drawing leaves in the image's context (a clip, a selected object) goes with the row.
+  const int32_t nEtatImage = SaveDC(image.hDC);
   uint32_t nDrapeaux = contexte.nDrapeaux & kDrapeauContexteLignes;
   if (nLigne == 0) nDrapeaux |= contexte.nDrapeaux & kDrapeauContextePremiereLigne;
   CContexteDessin ligne(image.hDC, POINT{0, 0}, nDrapeaux);
@@ -224,6 +241,19 @@ void CPeintreZoneRepetee::DessineRepetition(CContexteDessin& contexte, int64_t n
     DessineCadresLigne(nLigne, ligne, cadre, bSelectionnee, bSurvolee, false);
   }
 
+  // A row whose controls stand wholly outside what the target shows (a pass for the background of a window over
+  // the looper) takes neither the row's values nor the controls' drawing: only what the target shows is drawn.
+  // Values alone move no control, so the controls' places before the row's values are theirs in the row.
+  if (bModeles && m_bValeursSeules) {
+    AncreModeles(nLigne);
+    bool bVisible = false;
+    CConteneurChamps& modeles = pclZone->ConteneurModeles();
+    for (int32_t i = 0; i < modeles.nGetNbPlans() && !bVisible; ++i) {
+      CChamp* pclChamp = modeles.pclGetChampPlan(i);
+      bVisible = pclChamp && pclChamp->EtatAffichage().bVisible && bModeleVisible(contexte, rect, *pclChamp);
+    }
+    if (!bVisible) bModeles = false;
+  }
   if (bModeles) {
     pclZone->ChargeLigne(nLigne, -1);
     AncreModeles(nLigne);
@@ -232,15 +262,36 @@ void CPeintreZoneRepetee::DessineRepetition(CContexteDessin& contexte, int64_t n
     for (int32_t i = 0; i < modeles.nGetNbPlans(); ++i) {
       CChamp* pclChamp = modeles.pclGetChampPlan(i);
       if (!pclChamp || !pclChamp->EtatAffichage().bVisible) continue;
+      if (!bModeleVisible(contexte, rect, *pclChamp)) continue;
       const ox::ControlGeometry& g = pclChamp->Geometrie();
       pclChamp->PeintDans(ligne, g.nX, g.nY, 0, kOptionsRepetition);
     }
   }
   DessineSeparateurs(ligne, bTransposee() ? h : w, bTransposee() ? w : h);
+  RestoreDC(image.hDC, nEtatImage);
   pclZone->SetLignePeinte(-1);
   RECT cible = rect;
   contexte.DecaleRect(cible);
   image.Copie(contexte.hDC, cible.left, cible.top, cible.right, cible.bottom);
+}
+
+bool CPeintreZoneRepetee::bModeleVisible(CContexteDessin& contexte, const RECT& rect, CChamp& champ) {
+  const ox::ControlGeometry& g = champ.Geometrie();
+  RECT zone{rect.left + g.nX, rect.top + g.nY, rect.left + g.nX + g.nLargeur, rect.top + g.nY + g.nHauteur};
+  return !IsRectEmpty(&zone) && contexte.bRectVisible(&zone);
+}
+
+CDCMemoire* CPeintreZoneRepetee::pclImageLigne(CContexteDessin& contexte, int32_t w, int32_t h, CDCMemoire& propre) {
+  CDCMemoire* pclPasse = m_pclImagePasse;
+  if (pclPasse && w <= m_tailleImagePasse.cx && h <= m_tailleImagePasse.cy) {
+    if (pclPasse->hDC || pclPasse->bCree(contexte.hDC, m_tailleImagePasse.cx, m_tailleImagePasse.cy, 0, 0))
+      return pclPasse;
+    pclPasse->Libere();
+    m_pclImagePasse = nullptr;
+  }
+  if (propre.bCree(contexte.hDC, w, h, 0, 0)) return &propre;
+  propre.Libere();
+  return nullptr;
 }
 
 void CPeintreZoneRepetee::DessineSeparateurs(CContexteDessin& contexte, int32_t w, int32_t h) {

@@ -7,6 +7,7 @@
 #include <stdint.h>
 
 #include "controls/table/table/table_painter.h"
+#include "draw/effects/off_screen_buffers.h"
 
 class CChampZoneRepetee;
 
@@ -46,8 +47,18 @@ class CPeintreZoneRepetee : public CPeintreTable {
   // The anchored template controls follow the extent of a row of its own size.
   void AncreModeles(int64_t nLigne);
 
+  // Whether a template control drawn at its place in the row at the rectangle reaches what the target shows.
+  bool bModeleVisible(CContexteDessin& contexte, const RECT& rect, CChamp& champ);
+  // The image a row is composed in: the pass's one, made for its largest row, else one of the row's own.
+  CDCMemoire* pclImageLigne(CContexteDessin& contexte, int32_t w, int32_t h, CDCMemoire& propre);
+
   int32_t m_bPeintureEnCours = 0;
   int32_t m_bModelesCharges = 0;  // this pass gave the template controls another row's values
+  // The rows of a pass are composed one after the other in one image, made at the pass's first row for the
+  // largest row listed; its size, and whether the row values bind only the controls' values.
+  CDCMemoire* m_pclImagePasse = nullptr;
+  SIZE m_tailleImagePasse{};
+  int32_t m_bValeursSeules = 0;
 };
 
 #endif  // CONTROLS_LOOPER_LOOPER_PAINTER_H_

@@ -325,6 +325,15 @@ void CChampZoneRepetee::SetValeurCelluleEtChamp(int32_t nAttribut, int64_t nLign
   RedessineLigne(nLigne, kRedessinLigneEfface);
 }
 
+bool CChampZoneRepetee::bAttributsValeursSeules() {
+  for (int32_t c = 0; c < nGetNbColonnes(); ++c) {
+    CElementBase907* pclAttribut = pclGetColonne(c)->pclEstAttribut();
+    if (pclAttribut && pclAttribut->pclGetChampLie() && pclAttribut->m_nProprieteLiee != ox::kAttributeValue)
+      return false;
+  }
+  return true;
+}
+
 void CChampZoneRepetee::ChargeLigneEtPlace(int64_t nLigne, uint32_t nMode) {
   AmeneLigneEnVue(nLigne, nMode);
   if (nLigne >= 0 && nLigne < nGetNbLignes()) ChargeLigne(nLigne, -1);

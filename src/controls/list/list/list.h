@@ -1089,6 +1089,8 @@ class CChampListe : public CChampWin32, public IDefilable {
   // A table's row is captured before it changes: whether a slide may follow.
   bool PrepareAnimationLigne(int64_t nLigne);
   bool bPrepareAnimation(int32_t nCode);
+  // Whether the settings give the animation of the kind (a move of rows 1, a bump 2) an effect that a run plays.
+  bool bAnimationJouable(int32_t nGenre);
   int64_t m_nAnimPremiereLigne = 0;  // the first row, caret row and pixel offset before an animated move
   int64_t m_nAnimLigneCurseur = -1;
   int32_t m_nAnimDecalage = 0;

@@ -6,6 +6,7 @@
 #include "controls/base/control_animation.h"
 #include "controls/base/control_scroll_bars.h"
 #include "controls/list/list/list.h"
+#include "draw/transitions/transition_runner.h"
 #include "draw/transitions/transition_settings.h"
 #include "draw/transitions/view_transition.h"
 
@@ -43,12 +44,27 @@ bool CChampListe::bPrepareAnimation(int32_t nCode) {
   if (m_pclComboProprietaire && !IsWindowVisible(hGetHwnd())) return false;
   if (!gpclContexteApplication || gpclContexteApplication->bAnimationsCoupees()) return false;
   if (bParcoursSansFinActif()) return false;
+  // Without a slide or a bump that the settings would play (an effect, for a duration that a run takes), nothing
+  // follows the move but its own repaint: no picture is taken of the rows before it.
+  if (!bAnimationJouable(kKindRows) && !bAnimationJouable(kKindBump)) return false;
   m_nAnimPremiereLigne = m_nPremiereLigneVisible;
   m_nAnimLigneCurseur = m_nLigneCurseur;
   m_nAnimDecalage = m_nDecalagePixels;
   RECT client{};
   GetRectClient(client);
   return bCaptureAvantTransition(kKindRows, RECT{0, 0, client.right - client.left, client.bottom - client.top});
+}
+
+bool CChampListe::bAnimationJouable(int32_t nGenre) {
+  int32_t nDuree = 0;
+  int32_t nEffet = nGenreAnimation(nGenre, &nDuree);
+  // The bump of a list that always scrolls by pixels plays whatever the settings say, for longer.
+  if (nGenre == kKindBump && m_bDefilementPixelForce) {
+    if (nDuree == kBumpTopDuration) nDuree = kBumpTopDurationPixels;
+    nEffet = kEffectBump;
+  }
+  return nEffet != ox::kTransitionNone && nDuree >= static_cast<int32_t>(ox::kTransitionShortest) &&
+         nDuree <= static_cast<int32_t>(ox::kTransitionLongest);
 }
 
 void CChampListe::JoueAnimationDeplacement(int32_t /*nDistance*/) {

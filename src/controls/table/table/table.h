@@ -1842,6 +1842,10 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // (`kTableRowEscapes` decodes backslash escapes in it); they answer the row, -1 when nothing was added
   // (table_rows.cpp). Appends and replacements made on another thread run on the window's thread.
   int64_t nInsereLigneTexte(const wchar_t* pszTexte, int64_t nLigne, uint32_t nOptions);
+  // The list's insert and change of a row from its text, as the list's interface asks them: the text is cut into
+  // the row's cells as the table's own text rows are, never stored as the row itself (table_rows.cpp).
+  int64_t nInsereTexte(const wchar_t* pszTexte, int64_t nPosition) override;
+  void ModifieTexteLigne(int64_t nLigne, const wchar_t* pszTexte) override;
   bool bEstVide();
   int64_t nAjouteLigne(const CValeur* pValeurs, uint32_t nOptions);
   // Virtual: a tree table puts a plain row between its top-level branches only.

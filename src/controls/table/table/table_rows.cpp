@@ -289,6 +289,17 @@ int64_t CChampTable::nInsereLigneTexte(const wchar_t* pszTexte, int64_t nLigne, 
   return nInsereLigne(valeurs.data(), nLigne < 0 ? 0 : nLigne, nOptions);
 }
 
+int64_t CChampTable::nInsereTexte(const wchar_t* pszTexte, int64_t nPosition) {
+  return nInsereLigneTexte(pszTexte, nPosition, ox::kAddRedraw);
+}
+
+void CChampTable::ModifieTexteLigne(int64_t nLigne, const wchar_t* pszTexte) {
+  // A row out of range is left alone, as the list leaves it (the input row is not one of the rows here).
+  if (nLigne < 0 || nLigne >= nGetNbLignes()) return;
+  nModifieLigneTexte(pszTexte, nLigne);
+  if (hGetHwnd()) UpdateWindow(hGetHwnd());
+}
+
 int64_t CChampTable::nInsereLigne(const CValeur* pValeurs, int64_t nLigne, uint32_t nOptions) {
   // Rows belong to the window's thread: an insertion from another thread waits for it there.
   if (bThreadDifferent() && hGetHwnd()) {
