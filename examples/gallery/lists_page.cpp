@@ -30,9 +30,11 @@ constexpr int32_t kTextMargin = 4;
 // A cell's merge property: with the row below.
 constexpr int32_t kMergeDown = 4;
 
-// Both lists' rows: a margin before the text, centred in the row's height.
+// Both lists' rows: a margin before the text, centred in the row's height. The sunken frame's lower and right
+// sides are drawn in the shadow shade: in the highlight shade they would vanish against the page's pale background.
 void StyleRows(ListPart& part) {
   part.style.textMargin = kTextMargin;
+  part.style.element.frame.frame.line = kShadeSecond;
   for (TextStyleRecord* text : {&part.style.normal, &part.style.selected}) text->vertical = Align::kCentre;
 }
 

@@ -42,6 +42,8 @@ Control Orders() {
   const int32_t designed = static_cast<int32_t>(std::size(kOrders));
   Control list = PaneList(L"Orders").At(kLeft, kListTop, kWidth, (designed + 1) * kPaneHeight + 2 * kFrame);
   auto& part = list.Own<PaneListPart>();
+  // The sunken frame's lower and right sides in the shadow shade, so that they show against the pale page.
+  part.style.element.frame.frame.line = kShadeSecond;
   for (int32_t i = 0; i < designed; ++i)
     part.Pane(kPaneHeight, PaneControls(std::to_wstring(i), kOrders[i].number, kOrders[i].detail, i * kPaneHeight), 1);
   part.Template(kPaneHeight, PaneControls(L"New", L"New order \x2013 draft", L"No items yet", designed * kPaneHeight),

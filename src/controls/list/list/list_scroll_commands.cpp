@@ -106,7 +106,7 @@ void CChampListe::GereAscenseurVertical(int32_t nCode, int32_t nPosition) {
         CChampAscenseur* pclBarre = pclBarreObjet(*this, ox::kScrollBarVertical);
         const int32_t nPouce = static_cast<int32_t>(nGetNbLignes() > kBarPositionsMax ? v / kRowsPerBarPosition : v);
         if (pclBarre) pclBarre->SetPosition(nPouce, true);
-        if (HWND hWnd = hGetHwnd()) SetScrollPos(hWnd, SB_VERT, nPouce, TRUE);
+        if (HWND hWnd = hGetHwnd()) SetScrollPos(hWnd, SB_VERT, nPouce, FALSE);
         RedessineAscenseur();
         return;
       }
@@ -182,7 +182,7 @@ void CChampListe::GereAscenseurSansFin(int32_t nCode, int32_t nPosition) {
   HWND hWnd = hGetHwnd();
   const auto placeBarre = [&](int32_t nPouce) {
     if (pclBarre) pclBarre->SetPosition(nPouce, true);
-    if (hWnd) SetScrollPos(hWnd, SB_VERT, nPouce, TRUE);
+    if (hWnd) SetScrollPos(hWnd, SB_VERT, nPouce, FALSE);
   };
   const bool bActive = bEstActif();
   switch (nCode) {

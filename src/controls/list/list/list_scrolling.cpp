@@ -690,7 +690,9 @@ void RestaureBarre(HWND hWnd, int nBarre, SCROLLINFO info, bool bVisible) {
       actuelle.nPage == info.nPage && actuelle.nPos == info.nPos)
     return;
   info.fMask = SIF_ALL;
-  SetScrollInfo(hWnd, nBarre, &info, TRUE);
+  // Not redrawn: the system's bar is never shown (the list's own is drawn in the client area), and drawn it would
+  // land right of the client area, over the frame.
+  SetScrollInfo(hWnd, nBarre, &info, FALSE);
   if (bBarreVisible(hWnd, nBarre) != bVisible) ShowScrollBar(hWnd, nBarre, bVisible ? TRUE : FALSE);
 }
 

@@ -192,8 +192,10 @@ void CChampListe::AppliqueMajAscenseurVertical() {
   int64_t nMax = 0;
   int32_t nPage = 0;
   GetBornesDefilement(nMax, nPage);
+  // The system's own bar is never shown: the client area covers its place and the list's bar is drawn inside it.
+  // Redrawn, the system would paint it right of the client area, over the frame's right side.
   SetScrollRange(hWnd, SB_VERT, 0, nBorne32(nMax), FALSE);
-  SetScrollPos(hWnd, SB_VERT, nGetPositionDefilement(), TRUE);
+  SetScrollPos(hWnd, SB_VERT, nGetPositionDefilement(), FALSE);
 }
 
 int32_t CChampListe::nGetPositionDefilement() {

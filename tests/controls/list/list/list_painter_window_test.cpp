@@ -127,5 +127,47 @@ TEST_F(ListPainting, TheFocusedListWithoutCaretRowFramesItsFirstRow) {
   for (int dx = 0; dx < 8; ++dx) EXPECT_EQ(capture.Pixel(POINT{x + dx, row + row / 2}), kRowBackground) << dx;
 }
 
+// The sunken frame closes below the rows in its own colours, whether the rows overrun the list, end on a cut row or
+// leave room below them: the frame's line colour on the inner line, a lighter shade of it on the outer one, never a
+// row's colour; and so on the right of a list without a bar.
+TEST_F(ListPainting, TheFrameClosesBelowTheRows) {
+  constexpr COLORREF kLine = RGB(200, 0, 0);
+  constexpr COLORREF kLighter = RGB(255, 64, 64);
+  struct Case {
+    const wchar_t* rows;
+    int height;
+    bool bar;
+  };
+  for (const Case& c : {Case{L"A\r\nB\r\nC\r\nD\r\nE\r\nF\r\nG", 100, true}, Case{L"A\r\nB\r\nC\r\nD", 90, false},
+                        Case{L"A", 100, false}}) {
+    SCOPED_TRACE(c.height);
+    Control design = ListBox(L"Letters").At(16, 16, 120, c.height);
+    design.Own<ListPart>().Rows(c.rows).RowHeight(20);
+    design.Own<ListPart>().style.normal.background = kRowBackground;
+    design.Own<ListPart>().style.element.frame.frame.line = kLine;
+    OpenWindow& window = Open(Window(L"Lists").Size(200, 40 + c.height).Add(design));
+    const HWND list = window[L"Letters"].Hwnd();
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(list) != 0; }));
+    ox::test::Capture capture = ox::test::Capture::Window(list, false);
+    const int w = capture.Width();
+    const int h = capture.Height();
+    ASSERT_EQ(h, ox::test::Screen::Scaled(c.height));
+    EXPECT_TRUE(ox::test::PumpUntil([&] {
+      capture = ox::test::Capture::Window(list, false);
+      return capture.Pixel(POINT{w / 4, h - 2}) == kLine;
+    }));
+    for (int x = 2; x < w - 2; x += 3) {
+      EXPECT_EQ(capture.Pixel(POINT{x, h - 1}), kLighter) << "bottom, x " << x;
+      EXPECT_EQ(capture.Pixel(POINT{x, h - 2}), kLine) << "bottom inside, x " << x;
+    }
+    EXPECT_NE(capture.Pixel(POINT{w / 4, h - 3}), kLine);
+
+    for (int y = 2; y < h - 2; y += 3) {
+      EXPECT_EQ(capture.Pixel(POINT{w - 1, y}), kLighter) << "right, y " << y;
+      EXPECT_EQ(capture.Pixel(POINT{w - 2, y}), kLine) << "right inside, y " << y;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ox::authoring
