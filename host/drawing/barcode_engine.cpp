@@ -9,6 +9,7 @@
 #include <ox220obj/barcode_engine.h>
 #include <ox220obj/error.h>
 #include <ox220obj/painter.h>
+#include <ox220obj/painter_image.h>
 #include <ox220obj/painter_records.h>
 #include <ox220obj/painter_text.h>
 
@@ -151,13 +152,19 @@ class BarcodeEngine final : public IMoteurCodeBarre {
     const DescBrosse background = Brush(background_);
     painter->Rectangle(&background, nullptr, &whole);
     if (symbol_.modules.empty()) return 1;
-    // Whole pixels per module keep every bar's edges sharp for a reader.
+    // Whole pixels per module keep every bar's edges sharp for a reader. Above 96 dpi the module keeps the width it
+    // would have at 96 dpi, scaled: a bar then covers a whole number of pixels give or take one, and the symbol
+    // keeps its size on the screen.
     const int32_t count = int32_t(symbol_.modules.size());
-    const int32_t module = std::max(1, width / count);
-    const int32_t symbolWidth = module * count;
+    const double scale = Scale(painter);
+    double module = std::max(1, width / count);
+    const double scaled = std::max(1, int32_t(width / scale) / count) * scale;
+    if (scaled > module && scaled * count <= width) module = scaled;
+    const int32_t symbolWidth = int32_t(module * count + 0.5);
     const bool showText = (flags_ & kBarcodeShowText) != 0 && !symbol_.text.empty();
-    const int32_t textHeight = showText ? std::min(height / 4, std::max(kMinimumTextHeight, module * 8)) : 0;
-    const int32_t symbolHeight = std::min(height, module * kMaximumHeightModules + textHeight);
+    const int32_t minimumText = int32_t(kMinimumTextHeight * scale + 0.5);
+    const int32_t textHeight = showText ? std::min(height / 4, std::max(minimumText, int32_t(module * 8 + 0.5))) : 0;
+    const int32_t symbolHeight = std::min(height, int32_t(module * kMaximumHeightModules + 0.5) + textHeight);
     int32_t x = rect_.left + (width - symbolWidth) / 2;
     if (flags_ & kBarcodeLeft)
       x = rect_.left;
@@ -170,6 +177,7 @@ class BarcodeEngine final : public IMoteurCodeBarre {
       y = rect_.bottom - symbolHeight;
     const DescBrosse bar = Brush(bars_);
     const int32_t barHeight = symbolHeight - textHeight;
+    const auto edge = [&](int32_t i) { return x + int32_t(i * module + 0.5); };
     for (int32_t i = 0; i < count;) {
       if (!symbol_.modules[size_t(i)]) {
         ++i;
@@ -177,7 +185,7 @@ class BarcodeEngine final : public IMoteurCodeBarre {
       }
       int32_t run = 1;
       while (i + run < count && symbol_.modules[size_t(i + run)]) ++run;
-      const RectPeintre rect{x + i * module, y, run * module, barHeight};
+      const RectPeintre rect{edge(i), y, edge(i + run) - edge(i), barHeight};
       painter->Rectangle(&bar, nullptr, &rect);
       i += run;
     }
@@ -192,6 +200,18 @@ class BarcodeEngine final : public IMoteurCodeBarre {
 
   ~BarcodeEngine() { --liveEngines; }
 
+  // Pixels per 96-dpi pixel: the resolution factor of the picture drawn into, else the screen's.
+  static double Scale(IPeintre* painter) {
+    if (IImagePeintre* target = painter->pclGetImage(OXFALSE)) {
+      const double scale = target->dGetEchelle();
+      if (scale > 0) return scale;
+    }
+    const HDC screen = GetDC(nullptr);
+    const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSX) : 96;
+    if (screen) ReleaseDC(nullptr, screen);
+    return dpi > 0 ? dpi / 96.0 : 1.0;
+  }
+
   static DescBrosse Brush(uint32_t colour) {
     DescBrosse brush{};
     brush.nTaille = sizeof(DescBrosse);
@@ -203,7 +223,7 @@ class BarcodeEngine final : public IMoteurCodeBarre {
 
   // EAN-13 prints its first digit in the left quiet zone and six digits under each half; other symbologies their
   // text centred.
-  void DrawText(IPeintre* painter, const DescBrosse& brush, int32_t x, int32_t y, int32_t module, int32_t width,
+  void DrawText(IPeintre* painter, const DescBrosse& brush, int32_t x, int32_t y, double module, int32_t width,
                 int32_t height) {
     if (height < 6) return;
     LOGFONTW font{};
@@ -214,7 +234,8 @@ class BarcodeEngine final : public IMoteurCodeBarre {
     IPolicePeintre* face = painter->pclCreePoliceLogFont(&font, 1.0);
     if (!face) return;
     constexpr uint32_t kFormat = DT_CENTER | DT_TOP | DT_SINGLELINE | DT_NOPREFIX;
-    auto print = [&](const std::wstring& part, int32_t left, int32_t right) {
+    auto print = [&](const std::wstring& part, double from, double to) {
+      const int32_t left = int32_t(from + 0.5), right = int32_t(to + 0.5);
       const RectPeintre rect{x + left, y, right - left, height};
       painter->DessineTexte(face, &brush, part.c_str(), int32_t(part.size()), &rect, kFormat);
     };

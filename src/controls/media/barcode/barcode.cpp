@@ -98,15 +98,18 @@ IImagePeintre* CChampCodeBarre::pclGetImageDessin() {
   // A picture of another size is made again: the symbol follows the control's size.
   if (m_pclImageDessin && (m_pclImageDessin->nGetLargeur() != nLargeur || m_pclImageDessin->nGetHauteur() != nHauteur))
     std::exchange(m_pclImageDessin, nullptr)->nLibere();
-  if (m_pclImageDessin) return m_pclImageDessin;
-  IImagePeintre* pclImage = pclCreeImagePeintre();
-  if (!pclImage) return nullptr;
-  if (!pclImage->bCreeSurface(nLargeur, nHauteur)) {
-    pclImage->nLibere();
-    return nullptr;
+  if (!m_pclImageDessin) {
+    IImagePeintre* pclImage = pclCreeImagePeintre();
+    if (!pclImage) return nullptr;
+    if (!pclImage->bCreeSurface(nLargeur, nHauteur)) {
+      pclImage->nLibere();
+      return nullptr;
+    }
+    m_pclImageDessin = pclImage;
   }
-  pclImage->SetEchelle(1.0);
-  m_pclImageDessin = pclImage;
+  // The picture is already at the control's resolution; its factor tells those who draw into it how large a 96-dpi
+  // pixel is.
+  m_pclImageDessin->SetEchelle(double(nGetDpi(0)) / 96.0);
   return m_pclImageDessin;
 }
 

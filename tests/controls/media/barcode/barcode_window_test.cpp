@@ -210,6 +210,25 @@ TEST_F(BarcodeOnAWindow, TheSystemsScannerReadsTheDrawnSymbols) {
   EXPECT_EQ(ReadBySystemScanner(symbol), "Ox-220 a");
 }
 
+// A symbol that fits the control only with one-pixel modules at 96 dpi keeps its size at a higher resolution: its
+// modules grow with the resolution, to whole pixels give or take one, and stay readable.
+TEST_F(BarcodeOnAWindow, ASymbolOfOnePixelModulesGrowsWithTheResolution) {
+  OpenWindow& window = OpenWith(kCode128, L"OX220-GALLERY", 226, 96);
+  ControlHandle code = window[L"Code"];
+  code.Set(Property::kUserValue, std::wstring(L"OX220-GALLERY"));
+  std::vector<int> runs;
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return (runs = Row(code, 30)).size() == 6 * (13 + 2) + 7; })) << runs.size();
+  // Start, thirteen characters and check of eleven modules, and the stop's thirteen.
+  constexpr int kModules = 15 * 11 + 13;
+  int extent = 0;
+  for (int run : runs) extent += run;
+  EXPECT_NEAR(extent, Screen::Scaled(kModules), 1);
+  // The scanner needs more than one pixel a module; above 96 dpi the uneven modules read all the same.
+  if (Screen::Dpi() > 96 && GetFileAttributesW(L"Z:\\usr\\bin\\zbarimg") != INVALID_FILE_ATTRIBUTES) {
+    EXPECT_EQ(ReadBySystemScanner(code), "OX220-GALLERY");
+  }
+}
+
 TEST_F(BarcodeOnAWindow, AValueTheSymbologyCannotHoldDrawsNoBars) {
   OpenWindow& window = OpenWith(kEan13, L"5901234123457");
   ControlHandle code = window[L"Code"];
