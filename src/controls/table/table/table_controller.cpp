@@ -149,12 +149,21 @@ bool CControleurTable::bTraiteToucheAvant(ox::KeyEvent& evenement) {
     pclTable->AnnuleRedimensionnementLigne();
     return true;
   }
-  // TODO(table): the table's own keys (Enter, F2, Space, the zoom and cell keys) come with its keyboard operation;
-  // the window's keys, then the list's, meanwhile.
+  // TODO(table): Enter, F2 and Space start the editing or toggle a check box first, with the table's keyboard
+  // operation; the window's keys, then the list's, meanwhile.
   if (bTraiteToucheParFenetre(copie) || !alive.Continue()) return true;
   // Ctrl with the keypad's plus fits the widths of the columns that take part in fits to their contents.
   if (evenement.nCodeTouche == VK_ADD && (GetKeyState(VK_CONTROL) & 0x8000)) {
     pclTable->AjusteLargeursColonnes(false, true);
+    return true;
+  }
+  // A table that selects cells moves its one selected cell with the arrows and the page keys.
+  if (pclTable->bSelectionCellules() && pclTable->m_tabCellulesSelectionnees.nNombre() == 1 &&
+      (pclTable->bDeplaceCelluleClavier(copie) || !alive.Continue()))
+    return true;
+  // Ctrl+0, on the keypad or not, takes the zoom back to 100 percent.
+  if ((evenement.nCodeTouche == VK_NUMPAD0 || evenement.nCodeTouche == '0') && (GetKeyState(VK_CONTROL) & 0x8000)) {
+    pclTable->ReinitialiseZoom();
     return true;
   }
   // A tree table opens, closes and climbs its branches with its own keys.
