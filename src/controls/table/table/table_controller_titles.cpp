@@ -133,9 +133,8 @@ void CChampTable::SourisDeplaceeClient(const ox::MouseEvent& evenement) {
     }
     if (m_nEtatSouris == ox::kTableMouseOverRowBorder) SetCurseur(ox::kTableMouseNone);
   }
-  // TODO(table): the hovered cell and its tips, the border drags (states 2 and 12), the drop-down's grip, the cell
-  // selection's drag, and the borders of columns (state 1) and rows (state 11) in the rows with their cursors come
-  // with the header's mouse handling.
+  // TODO(table): the hovered cell and its tips, the drop-down's grip, and the borders of columns (state 1) in the
+  // rows with their cursors come with the header's mouse handling.
   // The pointer came down from the band into the rows: a hot title, or a title's border that offered resizing,
   // is left behind (else a double click on a row's border would not fit it).
   if (m_nEtatSouris == ox::kTableMouseHeaderHot || m_nEtatSouris == ox::kTableMouseOverColumnBorder)

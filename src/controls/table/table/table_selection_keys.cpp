@@ -13,8 +13,6 @@ constexpr uint32_t kAltEnfonce = 0x20000000;  // the key message's context bit
 
 bool bCtrlEnfonce() { return (GetKeyState(VK_CONTROL) & 0x8000) != 0; }
 
-bool bDroiteAGauche(HWND hWnd) { return hWnd && (GetWindowLongW(hWnd, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0; }
-
 // The next (or previous) visible column in creation order; -1 when none.
 int32_t nColonneVisibleVoisine(CChampTable& table, int32_t nColonne, int32_t nPas) {
   for (int32_t c = nColonne + nPas; table.bIndiceColonneValide(c); c += nPas)
@@ -42,7 +40,7 @@ bool CChampTable::bDeplaceCelluleClavier(ox::KeyEvent& evenement) {
   const bool bAlt = (evenement.lParam & kAltEnfonce) != 0 || evenement.nTouche == ox::kModifierAlt ||
                     (evenement.nModificateurs & ox::kModifierAlt) != 0;
   if (bAlt && (nTouche == VK_LEFT || nTouche == VK_RIGHT)) return false;
-  if (bDroiteAGauche(hGetHwnd()) && (nTouche == VK_LEFT || nTouche == VK_RIGHT))
+  if (bEstDroiteAGauche() && (nTouche == VK_LEFT || nTouche == VK_RIGHT))
     nTouche = nTouche == VK_LEFT ? VK_RIGHT : VK_LEFT;
   int64_t nLigne = r;
   int32_t nColonne = c;
