@@ -149,9 +149,24 @@ bool CControleurTable::bTraiteToucheAvant(ox::KeyEvent& evenement) {
     pclTable->AnnuleRedimensionnementLigne();
     return true;
   }
-  // TODO(table): Enter, F2 and Space start the editing or toggle a check box first, with the table's keyboard
-  // operation; the window's keys, then the list's, meanwhile.
+  // TODO(table): Enter starts the editing of the current row, before or after the window's keys as the columns
+  // say, with the table's keyboard operation.
   if (bTraiteToucheParFenetre(copie) || !alive.Continue()) return true;
+  // F2 edits the current row from its first editable column.
+  if (evenement.nCodeTouche == VK_F2 && pclTable->bSaisieAutorisee(ox::kTableEditByKeys) &&
+      pclTable->m_nLigneCurseur >= 0) {
+    pclTable->bDemarreSaisie(pclTable->nColonneSaisissableVoisine(pclTable->m_nLigneCurseur, -1, false), 1);
+    return true;
+  }
+  // Space toggles the first editable check box of the first selected row.
+  if (evenement.nCodeTouche == VK_SPACE && pclTable->bSaisieAutorisee(ox::kTableEditByKeys) && !pclTable->m_bEnSaisie) {
+    const int32_t nColonne = pclTable->nGetPremiereColonneInterrupteur();
+    const int64_t nLigne = pclTable->nGetLigneSelectionnee(0);
+    if (nColonne >= 0 && nLigne >= 0 && !pclTable->bCelluleInactive(nLigne, nColonne)) {
+      pclTable->BasculeCaseACocher(nLigne, nColonne, ox::MouseEvent{}, 0);
+      return true;
+    }
+  }
   // Ctrl with the keypad's plus fits the widths of the columns that take part in fits to their contents.
   if (evenement.nCodeTouche == VK_ADD && (GetKeyState(VK_CONTROL) & 0x8000)) {
     pclTable->AjusteLargeursColonnes(false, true);

@@ -1,4 +1,5 @@
-// The keys that a table selecting cells moves its selected cell with, and the zoom reset of Ctrl+0.
+// The keys that a table selecting cells moves its selected cell with, the check box that Space toggles, and the
+// zoom reset of Ctrl+0.
 #include <windows.h>
 
 #include <algorithm>
@@ -100,6 +101,12 @@ bool CChampTable::bAtteintCellule(int64_t nLigne, int32_t nColonne) {
   AfficheLigne(nLigne);
   InvalideTout(0, 0);
   return bSelectionModifiee();
+}
+
+int32_t CChampTable::nGetPremiereColonneInterrupteur() {
+  for (int32_t c = 0; c < m_nNbColonnes; ++c)
+    if (m_tabColonnes[c]->nGetTypeCellule() == ox::kColumnKindCheckBox && bCelluleSaisissable(-1, c, 1)) return c;
+  return -1;
 }
 
 int64_t CChampTable::nGetDerniereLigne() { return nGetNbLignes() - 1; }
