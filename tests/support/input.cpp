@@ -155,6 +155,16 @@ InputBatch& InputBatch::Key(WORD virtualKey) {
   return *this;
 }
 
+InputBatch& InputBatch::KeyDown(WORD virtualKey) {
+  inputs_.push_back(KeyStroke(virtualKey, true));
+  return *this;
+}
+
+InputBatch& InputBatch::KeyUp(WORD virtualKey) {
+  inputs_.push_back(KeyStroke(virtualKey, false));
+  return *this;
+}
+
 void InputBatch::Send() { ox::test::Send(std::exchange(inputs_, {})); }
 
 namespace {

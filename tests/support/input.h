@@ -45,6 +45,9 @@ class InputBatch {
   InputBatch& Release(MouseButton button = MouseButton::Left);
   InputBatch& Click(MouseButton button = MouseButton::Left) { return Press(button).Release(button); }
   InputBatch& Key(WORD virtualKey);
+  // A key held over the inputs queued after it: the presses between read it as their modifier.
+  InputBatch& KeyDown(WORD virtualKey);
+  InputBatch& KeyUp(WORD virtualKey);
   // Queues every input at once, then handles what is queued.
   void Send();
 

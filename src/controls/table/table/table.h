@@ -236,6 +236,7 @@ inline constexpr int32_t kTableMouseSelectionZone = 9;
 inline constexpr int32_t kTableMouseHeaderHot = 10;
 inline constexpr int32_t kTableMouseOverRowBorder = 11;
 inline constexpr int32_t kTableMouseDraggingRowBorder = 12;
+inline constexpr int32_t kTableMouseSelectingCells = 16;
 inline constexpr int32_t kTableMouseStateLast = 24;
 // The library's cursors of the table: column border, row border, open and closed padlock, closed and open hand.
 inline constexpr uint16_t kTableCursorColumnBorder = 8194;
@@ -1791,12 +1792,31 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // A cell's attribute object, made on first request from its column's or its row's style, with both colours left
   // to the default (table_attributes.cpp).
   CInfoCellule* pclCreeInfoCellule(int64_t nLigne, int32_t nColonne);
+  // ---- Services (table_services.cpp)
+  // The size that the rows' contents need: false for a table without rows. The width is the row selector band's
+  // and the visible columns' minimum widths raised by the cells of the rows shown, the height that of every row.
+  bool bGetTailleContenu(SIZE& taille);
+  int32_t nGetLargeurContenu();
+  // The first column, in column order, whose identifier is the one given; null when none.
+  CColonne* pclGetColonneParIdentifiant(uint64_t nIdentifiant);
+  // One row selected alone, after the column and cell selections were cleared.
+  void SelectionneLigneSeule(int64_t nLigne);
+  // Runs a pending recomputation of the totals at once: true when one was pending.
+  bool bRecalculeTotauxEnAttente();
   // ---- Cell selection and header release
   void ClicSansDefilement(ox::MouseEvent& evenement);
   bool bRelacheEntete(int32_t nColonne, ox::MouseEvent& evenement);
+  // The three cell selections (table_cell_selection.cpp): each refuses a negative row, an invalid column and a
+  // disabled cell, ends by redrawing and reacting to the changed selection, and answers that reaction.
   bool bSelectionneCellule(int64_t nLigne, int32_t nColonne);
   bool bInverseCellule(int64_t nLigne, int32_t nColonne);
   bool bEtendSelectionCellules(int64_t nLigne, int32_t nColonne);
+  bool bFinSelectionCellules();
+  // The press on a cell of a table that selects cells: Ctrl toggles, Shift extends from the anchor, a plain press
+  // selects the cell alone. `bSelectionnee` tells whether the cell (or its row) was selected; No lets the press go on.
+  ox::Handled nAppuiSelectionCellules(int64_t nLigne, int32_t nColonne, ox::MouseEvent& evenement, bool& bSelectionnee);
+  // The pointer moving while cells are selected by dragging: the rectangle from the anchor follows it.
+  void GlisseSelectionCellules(int32_t x, int32_t y);
   void InverseSelectionColonne(int32_t nColonne);
   bool bLigneAvecCelluleSelectionnee(int64_t nLigne);
   void SuitCelluleChaude(int32_t x, int32_t y);
@@ -2163,6 +2183,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   bool bCelluleMasquee(int64_t nLigne, int32_t nColonne);
   bool bCelluleBloquee(int64_t nLigne, int32_t nColonne);
   bool bCelluleInaccessible(int64_t nLigne, int32_t nColonne);
+  // The first (or last) column of a row in display order that is shown, not disabled and not covered by a merge;
+  // -1 when none (table_selection_keys.cpp).
+  int32_t nColonneAccessibleExtreme(int64_t nLigne, bool bDerniere);
   bool bCelluleInactive(int64_t nLigne, int32_t nColonne);
   // The test of the navigation flags: 0x2 and 0x4 inaccessible, 0x2 masked, 0x4 inactive, neither none.
   bool bCelluleAEviter(int64_t nLigne, int32_t nColonne, uint32_t nDrapeaux);
@@ -2614,6 +2637,11 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   int32_t m_nOptionMarquageCellules = 0;
   int32_t m_tabGlissementCellules[6] = {-1, -1, -1, -1, -1, -1};
   CTableau<ox::CelluleSelectionnee> m_tabCellulesSelectionneesAppui{20};
+  // The cell drag: the anchor cell, and the last cell that the rectangle reached (-1 at the press).
+  int64_t m_nLigneAncreCellules = -1;
+  int32_t m_nColonneAncreCellules = -1;
+  int64_t m_nLigneCibleCellules = -1;
+  int32_t m_nColonneCibleCellules = -1;
   int32_t m_tabEtatFiltre[2] = {};
   ox::CFiltreTable m_filtre;
   int32_t m_bReserveActive = 0;         // m_tabLignesEcartees holds every memory row

@@ -149,12 +149,36 @@ bool CControleurTable::bTraiteToucheAvant(ox::KeyEvent& evenement) {
     pclTable->AnnuleRedimensionnementLigne();
     return true;
   }
-  // TODO(table): the table's own keys (Enter, F2, Space, the zoom and cell keys) come with its keyboard operation;
-  // the window's keys, then the list's, meanwhile.
+  // TODO(table): Enter starts the editing of the current row, before or after the window's keys as the columns
+  // say, with the table's keyboard operation.
   if (bTraiteToucheParFenetre(copie) || !alive.Continue()) return true;
+  // F2 edits the current row from its first editable column.
+  if (evenement.nCodeTouche == VK_F2 && pclTable->bSaisieAutorisee(ox::kTableEditByKeys) &&
+      pclTable->m_nLigneCurseur >= 0) {
+    pclTable->bDemarreSaisie(pclTable->nColonneSaisissableVoisine(pclTable->m_nLigneCurseur, -1, false), 1);
+    return true;
+  }
+  // Space toggles the first editable check box of the first selected row.
+  if (evenement.nCodeTouche == VK_SPACE && pclTable->bSaisieAutorisee(ox::kTableEditByKeys) && !pclTable->m_bEnSaisie) {
+    const int32_t nColonne = pclTable->nGetPremiereColonneInterrupteur();
+    const int64_t nLigne = pclTable->nGetLigneSelectionnee(0);
+    if (nColonne >= 0 && nLigne >= 0 && !pclTable->bCelluleInactive(nLigne, nColonne)) {
+      pclTable->BasculeCaseACocher(nLigne, nColonne, ox::MouseEvent{}, 0);
+      return true;
+    }
+  }
   // Ctrl with the keypad's plus fits the widths of the columns that take part in fits to their contents.
   if (evenement.nCodeTouche == VK_ADD && (GetKeyState(VK_CONTROL) & 0x8000)) {
     pclTable->AjusteLargeursColonnes(false, true);
+    return true;
+  }
+  // A table that selects cells moves its one selected cell with the arrows and the page keys.
+  if (pclTable->bSelectionCellules() && pclTable->m_tabCellulesSelectionnees.nNombre() == 1 &&
+      (pclTable->bDeplaceCelluleClavier(copie) || !alive.Continue()))
+    return true;
+  // Ctrl+0, on the keypad or not, takes the zoom back to 100 percent.
+  if ((evenement.nCodeTouche == VK_NUMPAD0 || evenement.nCodeTouche == '0') && (GetKeyState(VK_CONTROL) & 0x8000)) {
+    pclTable->ReinitialiseZoom();
     return true;
   }
   // A tree table opens, closes and climbs its branches with its own keys.

@@ -70,6 +70,14 @@ ox::Handled CControleurTable::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
     return ox::Handled::Yes;
   }
   if (pclTable->bEstDeroulanteOuPopup()) return CControleurListe::OnBoutonGaucheEnfonce(evenement);
+  // A press on a row's lower border starts the row's resizing, before anything that the row under it offers.
+  if (pclTable->m_nEtatSouris == ox::kTableMouseOverRowBorder && pclTable->bLignesRedimensionnables()) {
+    const int64_t nBord = nLigneABordure(*pclTable, evenement.x, evenement.y);
+    if (nBord >= 0) {
+      pclTable->DebutRedimensionnementLigne(nBord, evenement.x, evenement.y);
+      return ox::Handled::Yes;
+    }
+  }
   // A press on a row's expand button opens or closes its detail, and is no row press.
   if (int64_t nDetail = -1; pclTable->bSurBoutonDetail(evenement.x, evenement.y, &nDetail)) {
     pclTable->BasculeDetailLigne(nDetail);
@@ -88,6 +96,12 @@ ox::Handled CControleurTable::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
     const bool bColonnes = nColonneCase >= 0 && !pclTable->m_bTransposee;
     if (bColonnes && (pclTable->bClicColonnePlanning(nLigneCase, nColonneCase, evenement) || !alive.Continue()))
       return ox::Handled::Yes;
+    // A table that selects cells takes the press on a cell, unless it lies on a selected cell that may be dragged.
+    bool bCelluleSelectionnee = false;
+    if (pclTable->nAppuiSelectionCellules(nLigneCase, nColonneCase, evenement, bCelluleSelectionnee) ==
+            ox::Handled::Yes ||
+        !alive.Continue())
+      return ox::Handled::Yes;
     if (nColonneCase >= 0 && pclTable->bClicZoneControleCellule(nLigneCase, nColonneCase, evenement))
       return ox::Handled::Yes;
     if (!alive.Continue()) return ox::Handled::Yes;
@@ -96,16 +110,8 @@ ox::Handled CControleurTable::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
     if (bColonnes && (pclTable->bClicColonne85(nLigneCase, nColonneCase, evenement) || !alive.Continue()))
       return ox::Handled::Yes;
   }
-  // A press on a row's lower border starts the row's resizing.
-  if (pclTable->m_nEtatSouris == ox::kTableMouseOverRowBorder && pclTable->bLignesRedimensionnables()) {
-    const int64_t nBord = nLigneABordure(*pclTable, evenement.x, evenement.y);
-    if (nBord >= 0) {
-      pclTable->DebutRedimensionnementLigne(nBord, evenement.x, evenement.y);
-      return ox::Handled::Yes;
-    }
-  }
-  // TODO(table): the table's own press (its zones, cell selection, the border drags, range selection) comes with
-  // the table's mouse buttons; the list's row press meanwhile, and the press on a cell that edits it in place.
+  // TODO(table): the drop-down's grip and the panning with Ctrl come with the list's drop-down and the panning;
+  // the list's row press meanwhile, and the press on a cell that edits it in place.
   const bool bEdition = pclTable->m_bModeEdition != 0 && !pclTable->m_bTransposee;
   int64_t nLigne = bEdition ? pclTable->nGetLigneEnPoint(evenement.x, evenement.y) : -1;
   int32_t nColonne = nLigne >= 0 ? pclTable->nGetColonneCelluleEnPoint(evenement.x, evenement.y) : -1;
@@ -207,7 +213,8 @@ ox::Handled CControleurTable::OnSourisDeplacee(ox::MouseEvent& evenement) {
     return ox::Handled::Yes;
   }
   const bool bBordure = pclTable->m_nEtatSouris == ox::kTableMouseDraggingColumnBorder ||
-                        pclTable->m_nEtatSouris == ox::kTableMouseDraggingRowBorder;
+                        pclTable->m_nEtatSouris == ox::kTableMouseDraggingRowBorder ||
+                        pclTable->m_nEtatSouris == ox::kTableMouseSelectingCells;
   pclTable->SourisDeplaceeClient(evenement);
   if (bBordure) return ox::Handled::Yes;
   // Hover expansion follows the row under the pointer.

@@ -16,6 +16,8 @@
 namespace {
 // A row dragged by its border keeps at least this height, in pixels.
 constexpr int32_t kHauteurLigneMinimale = 3;
+// A pointer operation that the release simply ends.
+constexpr int32_t kEtatOperationPointeur = 18;
 
 // Whether a point in client coordinates lies on a column's title.
 bool bSurTitre(CChampTable& table, int32_t x, int32_t y, int32_t nColonne) {
@@ -114,6 +116,10 @@ void CChampTable::SourisDeplaceeClient(const ox::MouseEvent& evenement) {
     RedimensionneLigneGlissee(evenement.x, evenement.y);
     return;
   }
+  if (m_nEtatSouris == ox::kTableMouseSelectingCells) {
+    GlisseSelectionCellules(evenement.x, evenement.y);
+    return;
+  }
   // Over a row's lower border, a table whose rows may be resized offers the row's resizing.
   if (m_nEtatSouris != ox::kTableMouseHeaderPressed && m_nEtatSouris != ox::kTableMouseHeaderDragged) {
     int64_t nLigne = -1;
@@ -127,9 +133,8 @@ void CChampTable::SourisDeplaceeClient(const ox::MouseEvent& evenement) {
     }
     if (m_nEtatSouris == ox::kTableMouseOverRowBorder) SetCurseur(ox::kTableMouseNone);
   }
-  // TODO(table): the hovered cell and its tips, the border drags (states 2 and 12), the drop-down's grip, the cell
-  // selection's drag, and the borders of columns (state 1) and rows (state 11) in the rows with their cursors come
-  // with the header's mouse handling.
+  // TODO(table): the hovered cell and its tips, the drop-down's grip, and the borders of columns (state 1) in the
+  // rows with their cursors come with the header's mouse handling.
   // The pointer came down from the band into the rows: a hot title, or a title's border that offered resizing,
   // is left behind (else a double click on a row's border would not fit it).
   if (m_nEtatSouris == ox::kTableMouseHeaderHot || m_nEtatSouris == ox::kTableMouseOverColumnBorder)
@@ -143,6 +148,11 @@ void CChampTable::OnBoutonGaucheRelache(ox::MouseEvent& evenement, bool& bTraite
   if (m_nEtatSouris == ox::kTableMouseDraggingColumnBorder || m_nEtatSouris == ox::kTableMouseDraggingRowBorder) {
     SetCurseur(ox::kTableMouseNone);
     bTraite = true;
+    return;
+  }
+  // The end of a cell drag, or of a pointer operation that the release simply ends: the release goes on.
+  if (m_nEtatSouris == ox::kTableMouseSelectingCells || m_nEtatSouris == kEtatOperationPointeur) {
+    SetCurseur(ox::kTableMouseNone);
     return;
   }
   // A drag of a title that landed elsewhere moves its column.

@@ -88,6 +88,8 @@ void CChampTable::SetCurseur(int32_t nEtat) {
   if (m_nEtatSouris == 16 || m_nEtatSouris == 18) {
     m_tabGlissementCellules[0] = 0;
     m_tabGlissementCellules[1] = m_tabGlissementCellules[2] = m_tabGlissementCellules[3] = -1;
+    m_nLigneCibleCellules = -1;
+    m_nColonneCibleCellules = -1;
   }
   if (const uint16_t nCurseur = nCurseurEtat(nEtat, m_bTransposee != 0, false)) SetCursor(hCurseurTable(nCurseur));
   if ((nEtat == 2 || nEtat == 12 || nEtat == 14) && hGetHwnd()) SetCapture(hGetHwnd());

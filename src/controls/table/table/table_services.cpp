@@ -2,12 +2,15 @@
 // text of several lines, and the styles of its window.
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "controls/base/control_container.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "core/graphics/blending.h"
+#include "draw/context/drawing_context.h"
 
 // ---- Columns in display order
 
@@ -74,6 +77,55 @@ void CChampTable::DesindexeEnfantsDans(CConteneurChamps& conteneur) {
     }
   }
   // TODO(table): the controls of the breaks' headers and footers leave the indexes too, with the breaks.
+}
+
+// ---- Columns by identifier
+
+CColonne* CChampTable::pclGetColonneParIdentifiant(uint64_t nIdentifiant) {
+  for (int32_t c = 0; c < m_nNbColonnes; ++c)
+    if (m_tabColonnes[c]->nGetIdentifiant() == nIdentifiant) return m_tabColonnes[c];
+  return nullptr;
+}
+
+// ---- The size of the content
+
+int32_t CChampTable::nGetLargeurContenu() {
+  // Measured on the screen, as the rows are drawn there.
+  CContexteMesureEcran contexte;
+  std::vector<int32_t> largeurs(static_cast<size_t>(m_nNbColonnes));
+  for (int32_t c = 0; c < m_nNbColonnes; ++c)
+    largeurs[c] = ox::nLargeurMinEffective(*this, *m_tabColonnes[c], nGetZoom());
+  if (m_nNbColonnes > 0) {
+    const int64_t nFin = std::min(m_nPremiereLigneVisible + m_nNbLignesAffichees, nGetNbLignes());
+    for (int64_t n = std::max<int64_t>(m_nPremiereLigneVisible, 0); n < nFin; ++n)
+      MesureLigne(contexte, n, largeurs.data());
+  }
+  int32_t w = ox::nLargeurSelecteur(*this);
+  for (int32_t c = 0; c < m_nNbColonnes; ++c)
+    if (m_tabColonnes[c]->bEstAffichee()) w += largeurs[c];
+  return w;
+}
+
+bool CChampTable::bGetTailleContenu(SIZE& taille) {
+  if (bEstVide()) return false;
+  taille.cx = nGetLargeurContenu();
+  taille.cy = static_cast<LONG>(std::min<int64_t>(nHauteurLignes(0, nGetNbLignes(), 0), INT32_MAX));
+  return true;
+}
+
+// ---- Selection and totals
+
+void CChampTable::SelectionneLigneSeule(int64_t nLigne) {
+  // TODO(table): the selected columns are cleared too, once the table selects columns.
+  DemarqueCellulesSelectionnees();
+  SelectionneLigne(nLigne);
+}
+
+bool CChampTable::bRecalculeTotauxEnAttente() {
+  if (!m_bTotauxActifs || !m_bTotauxPerimes) return false;
+  RecalculeTotaux();
+  m_bTotauxPerimes = 0;
+  return true;
 }
 
 // ---- Rows from a text

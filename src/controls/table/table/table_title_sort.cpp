@@ -33,15 +33,18 @@ void CChampTable::ClicEnteteColonne(int32_t nColonne, ox::MouseEvent& evenement)
   // with the column selection.
   // TODO(table): the first real column of a column group takes the click, with the header groups.
   if (nColonne != m_nColonneSouris2) return;
-  // TODO(table): a planning column (kind 110) and a column whose sort option is off do not sort, once the
-  // column's options name it.
-  if (m_tabColonnes[nColonne]->m_nTypeCellule == ox::kTableKindPlanning) return;
-  // The same column again goes the other way; another starts ascending.
-  // TODO(table): a column whose rows are already in ascending order starts descending, with the sort's order test.
-  const int32_t bCroissant = nColonne == m_nDerniereColonneTriee ? !m_bDernierTriCroissant : 1;
-  // TODO(table): an edited cell is validated and its editing ended first, with in-place editing.
-  if (Focus().bFocusAuClic && !bAFocus() && !DonneFocus(ox::kFocusReasonClick, nullptr)) return;
+  // A planning column and a column whose rows may not be sorted on it do not sort.
+  if (m_tabColonnes[nColonne]->m_nTypeCellule == ox::kTableKindPlanning || !m_tabColonnes[nColonne]->m_bTriable) return;
+  // The same column again goes the other way; another starts ascending, or descending when its rows already are.
+  const int32_t bCroissant = nColonne == m_nDerniereColonneTriee ? !m_bDernierTriCroissant : !bLignesTriees(nColonne);
   const ox::KeepAlive alive(*this);
+  // An edited cell is validated and its editing ended first; a refusal keeps the order.
+  if (m_bEnSaisie) {
+    if (!bValideCellule() || !alive.Continue()) return;
+    TermineSaisieCellule(0);
+    if (!alive.Continue()) return;
+  }
+  if (Focus().bFocusAuClic && !bAFocus() && !DonneFocus(ox::kFocusReasonClick, nullptr)) return;
   bool bMultiple = false;
   if (bEvenementAvantTri(nColonne, bCroissant != 0)) {
     if ((GetKeyState(VK_CONTROL) & 0x8000) && nGetModeContenu() != ox::kListRowsBound) {

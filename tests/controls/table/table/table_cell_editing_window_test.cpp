@@ -201,6 +201,20 @@ TEST_F(TableEditedInPlace, AClickEditsTheCellTypingAndTabStoreTheTextAndRaiseThe
   EXPECT_EQ(CellText(2, 1), L"Rome");
 }
 
+// F2 on a table that edits by keys starts editing the current row from its first editable column.
+TEST_F(TableEditedInPlace, F2EditsTheCurrentRowFromItsFirstColumn) {
+  IInterfaceChampTable* t = OpenEditable();
+  ASSERT_NE(t, nullptr);
+  for (const wchar_t* row : {L"A1\tParis", L"B2\tLyon", L"C3\tRome"}) t->nAjouteLigneTexte(row, 1);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  Click(CellPoint(1, kCodeWidth + 20));
+  ASSERT_TRUE(EditorOver(1, kCodeWidth + 20));
+  Press(VK_ESCAPE);
+  ASSERT_FALSE(EditorOver(1, kCodeWidth + 20)) << "Escape ends the editing";
+  Press(VK_F2);
+  EXPECT_TRUE(EditorOver(1, 20)) << "the row's first column is edited";
+}
+
 TEST_F(TableEditedInPlace, TabInTheLastCellGivesTheFocusToTheNextControl) {
   ASSERT_TRUE(EditTheLastTown());
   Press(VK_END);

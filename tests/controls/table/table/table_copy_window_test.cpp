@@ -14,6 +14,7 @@
 #include "controls/table.h"
 #include "support/input.h"
 #include "support/pump.h"
+#include "support/screen.h"
 #include "table_column_window_fixture.h"
 
 namespace ox::authoring {
@@ -59,7 +60,24 @@ class TableCopyOnAWindow : public ColumnsOnAWindowBase {
     ox::test::PumpFor(std::chrono::milliseconds(50));
     return Clipboard();
   }
+  // A click on a cell (0-based row, column A or B), with a modifier key held when one is given: the key, the
+  // press and the release are queued at once, so that the press carries the key.
+  void ClickCell(int row, int column, WORD modifier = 0) {
+    mouse.MoveTo(CellOnScreen(row, column));
+    ox::test::InputBatch batch;
+    if (modifier) batch.KeyDown(modifier);
+    batch.Click();
+    if (modifier) batch.KeyUp(modifier);
+    batch.Send();
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+  }
+  POINT CellOnScreen(int row, int column) const {
+    POINT point{ox::test::Screen::Scaled(40 + 80 * column), row * RowPitch() + RowPitch() / 2};
+    ClientToScreen(hwnd, &point);
+    return point;
+  }
   ox::test::Keyboard keyboard;
+  ox::test::Mouse mouse;
 };
 
 // The system keeps the bitmaps and regions of the first native scroll bars and frames that it draws for the whole
@@ -80,6 +98,64 @@ TEST_F(TableCopyOnAWindow, CtrlCCopiesTheSelectedRowsOrTheSelectedCellsWithoutTh
   SetCell(0, 1, Property::kSelected, 1);
   SetCell(1, 0, Property::kSelected, 1);
   EXPECT_EQ(CopyWithCtrlC(), L"A1\tB1\r\nA2");
+}
+
+// A table that selects its cells one by one, with the real mouse: a click selects a cell alone, Ctrl+click adds or
+// removes a cell, Shift+click and a drag select the rectangle from the anchor; Ctrl+C copies the cells by rows.
+TEST_F(TableCopyOnAWindow, CtrlClickTogglesCellsAndShiftClickOrADragSelectsTheirRectangle) {
+  OpenTable();
+  face->SetOptionS2(2);
+  SetForegroundWindow(window->Hwnd());
+  SetFocus(hwnd);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  ClickCell(0, 0);
+  ClickCell(0, 1, VK_CONTROL);
+  ClickCell(1, 0, VK_CONTROL);
+  EXPECT_EQ(CopyWithCtrlC(), L"A1\tB1\r\nA2");
+  ClickCell(1, 0, VK_CONTROL);
+  EXPECT_EQ(CopyWithCtrlC(), L"A1\tB1");
+  // A plain click starts again from its cell alone; Shift+click takes the rectangle up to the other corner.
+  ClickCell(2, 1);
+  EXPECT_EQ(CopyWithCtrlC(), L"B3");
+  ClickCell(1, 0, VK_SHIFT);
+  EXPECT_EQ(CopyWithCtrlC(), L"A2\tB2\r\nA3\tB3");
+  // A drag from a cell selects the rectangle that the pointer spans when the button comes up.
+  mouse.MoveTo(CellOnScreen(0, 1));
+  mouse.Press(CellOnScreen(0, 1));
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+  mouse.MoveTo(CellOnScreen(1, 1));
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+  mouse.MoveTo(CellOnScreen(1, 0));
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+  mouse.Release(CellOnScreen(1, 0));
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+  EXPECT_EQ(CopyWithCtrlC(), L"A1\tB1\r\nA2\tB2");
+}
+
+// One selected cell moves with the keys: the arrows step to the next row or visible column, Ctrl+End goes to the
+// last row and the last visible column, Home to the row's first column.
+TEST_F(TableCopyOnAWindow, TheArrowsMoveTheOneSelectedCell) {
+  OpenTable();
+  face->SetOptionS2(2);
+  SetForegroundWindow(window->Hwnd());
+  ox::test::PumpFor(std::chrono::milliseconds(30));
+  ClickCell(0, 0);
+  const auto press = [&](WORD key, bool ctrl = false) {
+    if (ctrl) keyboard.Down(VK_CONTROL);
+    keyboard.Press(key);
+    if (ctrl) keyboard.Up(VK_CONTROL);
+    ox::test::PumpFor(std::chrono::milliseconds(40));
+  };
+  press(VK_RIGHT);
+  EXPECT_EQ(CopyWithCtrlC(), L"B1");
+  press(VK_RIGHT);
+  EXPECT_EQ(CopyWithCtrlC(), L"B1") << "the hidden column is stepped over, and there is none after it";
+  press(VK_DOWN);
+  EXPECT_EQ(CopyWithCtrlC(), L"B2");
+  press(VK_HOME);
+  EXPECT_EQ(CopyWithCtrlC(), L"A2");
+  press(VK_END, true);
+  EXPECT_EQ(CopyWithCtrlC(), L"B3");
 }
 
 }  // namespace

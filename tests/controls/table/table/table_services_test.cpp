@@ -157,6 +157,32 @@ TEST_F(TableServices, AChildByNameIsTheTableAColumnOrACellControlThatTheTableOff
   EXPECT_EQ(table->pclChercheObjet(L"Nothing", ox::kFindOutward), nullptr);
 }
 
+TEST_F(TableServices, AColumnIsFoundByItsIdentifierInColumnOrder) {
+  table->pclGetColonne(1)->SetIdentifiant(0x1234567890ULL);
+  table->pclGetColonne(2)->SetIdentifiant(0x1234567890ULL);
+  EXPECT_EQ(table->pclGetColonneParIdentifiant(0x1234567890ULL), table->pclGetColonne(1));
+  EXPECT_EQ(table->pclGetColonneParIdentifiant(0x34567890ULL), nullptr) << "the identifier is compared on 64 bits";
+}
+
+// ---- The size of the content
+
+TEST_F(TableServices, TheContentSizeIsNoneWithoutRowsAndElseTheVisibleColumnsMinimumWidthsAndEveryRowsHeight) {
+  SIZE size{-1, -1};
+  EXPECT_FALSE(table->bGetTailleContenu(size));
+  EXPECT_EQ(size.cx, -1);
+  for (int32_t c = 0; c < 3; ++c) table->pclGetColonne(c)->m_nLargeurMin = 70 + 10 * c;
+  Hide(1);
+  table->nAjouteLignesTexte(L"a\tb\tc\r\nd\te\tf", -1);
+  ASSERT_TRUE(table->bGetTailleContenu(size));
+  const int32_t expected = nLargeurMinEffective(*table, *table->pclGetColonne(0), table->nGetZoom()) +
+                           nLargeurMinEffective(*table, *table->pclGetColonne(2), table->nGetZoom());
+  EXPECT_EQ(size.cx, expected) << "the hidden column counts for nothing, short texts stay within the minimums";
+  // Both rows, with or without their grid lines.
+  EXPECT_GE(size.cy, table->nGetHauteurLigne(0, 1) + table->nGetHauteurLigne(1, 1));
+  EXPECT_LE(size.cy, table->nGetHauteurLigne(0, 0) + table->nGetHauteurLigne(1, 0));
+  EXPECT_GT(size.cy, table->nGetHauteurLigne(0, 0)) << "every row counts, not the first alone";
+}
+
 // ---- Rows from a text
 
 TEST_F(TableServices, RowsFromATextOfSeveralLinesAreAppendedOrInsertedInTheirOrder) {

@@ -93,9 +93,10 @@ TEST_F(TableTitles, AClickOnTheSameTitleAgainReversesItsDirectionAndOnlyThePress
   EXPECT_EQ(table->m_bDernierTriCroissant, 1);
   ClickTitle(0);
   EXPECT_EQ(table->m_bDernierTriCroissant, 0);
+  // Rows already ascending on another column (x, y) start it descending.
   ClickTitle(1);
   EXPECT_EQ(table->m_nDerniereColonneTriee, 1);
-  EXPECT_EQ(table->m_bDernierTriCroissant, 1);
+  EXPECT_EQ(table->m_bDernierTriCroissant, 0);
   // A release over another title than the pressed one is no click.
   table->m_nColonneSouris2 = 0;
   ox::MouseEvent evenement;

@@ -1,0 +1,142 @@
+// The selection of single cells with the mouse: a cell selected alone, a cell toggled with Ctrl, a rectangle of
+// cells from the anchor with Shift or by dragging, and the press that chooses between them.
+#include <windows.h>
+
+#include <algorithm>
+
+#include "controls/base/controller.h"
+#include "controls/base/focus_change.h"
+#include "controls/base/keep_alive.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+
+namespace {
+// The row moves of a cell selection: no row check and no entry into a cell, and without the focus no cell checks.
+constexpr uint32_t kDeplacementAvecFocus = ox::kTableMoveNoRowCheck | ox::kTableMoveNoReentry;
+constexpr uint32_t kDeplacementSansFocus = kDeplacementAvecFocus | ox::kTableMoveNoCellChecks;
+
+bool bCtrl(const ox::MouseEvent& evenement) {
+  return evenement.nTouche == ox::kModifierCtrl || (evenement.nModificateurs & ox::kModifierCtrl) != 0;
+}
+}  // namespace
+
+bool CChampTable::bLigneAvecCelluleSelectionnee(int64_t nLigne) {
+  if (!bSelectionCellules()) return false;
+  for (const ox::CelluleSelectionnee& cellule : m_tabCellulesSelectionnees)
+    if (cellule.nLigne == nLigne) return true;
+  for (int32_t c = 0; c < m_nNbColonnes; ++c)
+    if (bColonneSelectionnee(c)) return true;
+  return false;
+}
+
+bool CChampTable::bFinSelectionCellules() {
+  InvalideTout(0, 0);
+  return bSelectionModifiee();
+}
+
+bool CChampTable::bSelectionneCellule(int64_t nLigne, int32_t nColonne) {
+  if (nLigne < 0 || !bIndiceColonneValide(nColonne) || bCelluleInactive(nLigne, nColonne)) return false;
+  const ox::KeepAlive alive(*this);
+  if (Focus().bFocusAuClic && !bAFocus() && !DonneFocus(ox::kFocusReasonClick, nullptr)) return false;
+  if (!alive.Continue() || !hGetHwnd()) return false;
+  DeselectionneTout();
+  DemarqueCellulesSelectionnees();
+  if (nLigne != m_nLigneCurseur) {
+    if (!bChangeLigneEnSaisie(nLigne, bAFocus() ? kDeplacementAvecFocus : kDeplacementSansFocus)) return false;
+    if (!alive.Continue() || !hGetHwnd()) return false;
+    if (m_bEnSaisie && nLigne == m_nLigneCurseur && !bEntreSaisieCellule(nLigne, nColonne, 2, 0)) return false;
+    if (!alive.Continue() || !hGetHwnd()) return false;
+  }
+  if (m_bEnSaisie) m_nColonneSaisie = nColonne;
+  DeselectionneTout();
+  SelectionneCellule(nLigne, nColonne);
+  return bFinSelectionCellules();
+}
+
+bool CChampTable::bInverseCellule(int64_t nLigne, int32_t nColonne) {
+  if (nLigne < 0 || !bIndiceColonneValide(nColonne) || bCelluleInactive(nLigne, nColonne)) return false;
+  if (bCelluleSelectionnee(nLigne, nColonne, 0))
+    DeselectionneCellule(nLigne, nColonne);
+  else
+    SelectionneCellule(nLigne, nColonne);
+  return bFinSelectionCellules();
+}
+
+bool CChampTable::bEtendSelectionCellules(int64_t nLigne, int32_t nColonne) {
+  if (nLigne < 0 || !bIndiceColonneValide(nColonne)) return false;
+  if (m_nLigneAncreCellules < 0 || !bIndiceColonneValide(m_nColonneAncreCellules)) return false;
+  if (nLigne == m_nLigneCibleCellules && nColonne == m_nColonneCibleCellules) return true;
+  const ox::KeepAlive alive(*this);
+  const int64_t nPremiere = std::min(m_nLigneAncreCellules, nLigne);
+  const int64_t nDerniere = std::max(m_nLigneAncreCellules, nLigne);
+  const int32_t pAncre = nGetPositionAffichageColonne(m_nColonneAncreCellules);
+  const int32_t pCible = nGetPositionAffichageColonne(nColonne);
+  DeselectionneTout();
+  // The cells selected before the press (with Ctrl) stay; those of the previous rectangle alone go.
+  DemarqueCellulesSelectionnees();
+  for (const ox::CelluleSelectionnee& cellule : m_tabCellulesSelectionneesAppui)
+    SelectionneCellule(cellule.nLigne, cellule.nColonne);
+  if (nLigne != m_nLigneCurseur) {
+    SelectionneEtAffiche(nLigne);
+    if (!alive.Continue() || !hGetHwnd()) return false;
+    DeselectionneTout();
+  }
+  if (m_bEnSaisie) m_nColonneSaisie = nColonne;
+  for (int64_t r = nPremiere; r <= nDerniere; ++r)
+    for (int32_t p = std::min(pAncre, pCible); p <= std::max(pAncre, pCible); ++p) {
+      const int32_t c = nGetColonneAffichee(p);
+      if (c >= 0 && !bCelluleInactive(r, c)) SelectionneCellule(r, c);
+    }
+  m_nLigneCibleCellules = nLigne;
+  m_nColonneCibleCellules = nColonne;
+  return bFinSelectionCellules();
+}
+
+void CChampTable::DebutSelectionGlissee(int64_t nLigne, int32_t nColonne) {
+  SetCurseur(ox::kTableMouseSelectingCells);
+  m_nLigneCibleCellules = -1;
+  m_nColonneCibleCellules = -1;
+  m_nLigneAncreCellules = nLigne;
+  m_nColonneAncreCellules = nColonne;
+  m_tabCellulesSelectionneesAppui.Libere();
+  for (const ox::CelluleSelectionnee& cellule : m_tabCellulesSelectionnees)
+    m_tabCellulesSelectionneesAppui.Ajoute(cellule);
+}
+
+ox::Handled CChampTable::nAppuiSelectionCellules(int64_t nLigne, int32_t nColonne, ox::MouseEvent& evenement,
+                                                 bool& bSelectionnee) {
+  bSelectionnee = false;
+  if (!bSelectionCellules() || nLigne < 0 || !bIndiceColonneValide(nColonne)) return ox::Handled::No;
+  const bool bUneParUne = m_tabOptionsS[1] == 2;
+  bSelectionnee = bCelluleSelectionnee(nLigne, nColonne, 0) ||
+                  (bSaisieAutorisee(2) && (bColonneSelectionnee(nColonne) || bEstLigneSelectionnee(nLigne)));
+  const bool bCtrlEnfonce = bCtrl(evenement);
+  // A press on a selected cell may start dragging it: the list's drag detection follows.
+  if (bSelectionnee && nGetModeSelectionEffectif() != 0 && !bCtrlEnfonce) return ox::Handled::No;
+  const ox::KeepAlive alive(*this);
+  if (bCtrlEnfonce && bUneParUne) {
+    if (bInverseCellule(nLigne, nColonne) && alive.Continue() && bCelluleSelectionnee(nLigne, nColonne, 0))
+      DebutSelectionGlissee(nLigne, nColonne);
+    return ox::Handled::Yes;
+  }
+  if (evenement.nTouche == ox::kModifierShift && bUneParUne) {
+    bEtendSelectionCellules(nLigne, nColonne);
+    return ox::Handled::Yes;
+  }
+  if (bClicZoneControleCellule(nLigne, nColonne, evenement) || !alive.Continue()) return ox::Handled::Yes;
+  if (bSelectionneCellule(nLigne, nColonne) && alive.Continue() && bUneParUne) DebutSelectionGlissee(nLigne, nColonne);
+  return ox::Handled::Yes;
+}
+
+void CChampTable::GlisseSelectionCellules(int32_t x, int32_t y) {
+  if (!(GetKeyState(VK_LBUTTON) & 0x8000)) {
+    SetCurseur(ox::kTableMouseNone);
+    return;
+  }
+  const int64_t nLigne = nGetLigneEnPoint(x, y);
+  const int32_t nColonne = nLigne >= 0 ? nGetColonneCelluleEnPoint(x, y) : -1;
+  // The anchor alone, under the pointer again, is no rectangle yet.
+  if (nLigne < 0 || nColonne < 0) return;
+  if (m_nLigneCibleCellules < 0 && nLigne == m_nLigneAncreCellules && nColonne == m_nColonneAncreCellules) return;
+  bEtendSelectionCellules(nLigne, nColonne);
+}

@@ -1,0 +1,118 @@
+// The keys that a table selecting cells moves its selected cell with, the check box that Space toggles, and the
+// zoom reset of Ctrl+0.
+#include <windows.h>
+
+#include <algorithm>
+
+#include "controls/base/controller.h"
+#include "controls/base/keep_alive.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+
+namespace {
+constexpr uint32_t kAltEnfonce = 0x20000000;  // the key message's context bit
+
+bool bCtrlEnfonce() { return (GetKeyState(VK_CONTROL) & 0x8000) != 0; }
+
+// The next (or previous) visible column in creation order; -1 when none.
+int32_t nColonneVisibleVoisine(CChampTable& table, int32_t nColonne, int32_t nPas) {
+  for (int32_t c = nColonne + nPas; table.bIndiceColonneValide(c); c += nPas)
+    if (table.pclGetColonne(c)->bEstAffichee()) return c;
+  return -1;
+}
+}  // namespace
+
+// The first (or last) column of a row in display order that is shown, not disabled and not covered by a merge.
+int32_t CChampTable::nColonneAccessibleExtreme(int64_t nLigne, bool bDerniere) {
+  for (int32_t i = 0; i < m_nNbColonnes; ++i) {
+    const int32_t c = nGetColonneAffichee(bDerniere ? m_nNbColonnes - 1 - i : i);
+    if (c >= 0 && m_tabColonnes[c]->bEstAffichee() && !bCelluleInaccessible(nLigne, c)) return c;
+  }
+  return -1;
+}
+
+bool CChampTable::bDeplaceCelluleClavier(ox::KeyEvent& evenement) {
+  if (m_tabCellulesSelectionnees.nNombre() == 0) return false;
+  const int64_t r = m_tabCellulesSelectionnees[0].nLigne;
+  const int32_t c = m_tabCellulesSelectionnees[0].nColonne;
+  const int64_t nDerniere = nGetDerniereLigne();
+  const bool bCtrl = bCtrlEnfonce();
+  uint32_t nTouche = evenement.nCodeTouche;
+  const bool bAlt = (evenement.lParam & kAltEnfonce) != 0 || evenement.nTouche == ox::kModifierAlt ||
+                    (evenement.nModificateurs & ox::kModifierAlt) != 0;
+  if (bAlt && (nTouche == VK_LEFT || nTouche == VK_RIGHT)) return false;
+  if (bEstDroiteAGauche() && (nTouche == VK_LEFT || nTouche == VK_RIGHT))
+    nTouche = nTouche == VK_LEFT ? VK_RIGHT : VK_LEFT;
+  int64_t nLigne = r;
+  int32_t nColonne = c;
+  switch (nTouche) {
+    case VK_PRIOR:
+      nLigne = std::max<int64_t>(r - m_nNbLignesAffichees, 0);
+      break;
+    case VK_NEXT:
+      nLigne = std::min<int64_t>(r + m_nNbLignesAffichees, nDerniere);
+      break;
+    case VK_UP:
+      nLigne = bCtrl ? 0 : r - 1;
+      break;
+    case VK_DOWN:
+      nLigne = bCtrl ? nDerniere : r + 1;
+      break;
+    case VK_LEFT:
+      nColonne = bCtrl ? nGetPremiereColonneVisible() : nColonneVisibleVoisine(*this, c, -1);
+      break;
+    case VK_RIGHT:
+      nColonne = bCtrl ? nGetDerniereColonneVisible() : nColonneVisibleVoisine(*this, c, 1);
+      break;
+    case VK_HOME:
+      if (bCtrl) {
+        nLigne = 0;
+        nColonne = nGetPremiereColonneVisible();
+      } else {
+        nColonne = nColonneAccessibleExtreme(r, false);
+      }
+      break;
+    case VK_END:
+      if (bCtrl) {
+        nLigne = nDerniere;
+        nColonne = nGetDerniereColonneVisible();
+      } else {
+        nColonne = nColonneAccessibleExtreme(r, true);
+      }
+      break;
+    default:
+      return false;
+  }
+  bAtteintCellule(nLigne, nColonne);
+  return true;
+}
+
+bool CChampTable::bAtteintCellule(int64_t nLigne, int32_t nColonne) {
+  if (!bIndiceColonneValide(nColonne) || nLigne < 0 || nLigne >= nGetNbLignes()) return false;
+  if (!m_tabColonnes[nColonne]->bEstAffichee()) return false;
+  const ox::KeepAlive alive(*this);
+  DeselectionneTout();
+  DemarqueCellulesSelectionnees();
+  SelectionneEtAffiche(nLigne);
+  if (!alive.Continue() || !hGetHwnd()) return false;
+  DeselectionneTout();
+  SelectionneCellule(nLigne, nColonne);
+  AfficheColonne(nColonne);
+  AfficheLigne(nLigne);
+  InvalideTout(0, 0);
+  return bSelectionModifiee();
+}
+
+int32_t CChampTable::nGetPremiereColonneInterrupteur() {
+  for (int32_t c = 0; c < m_nNbColonnes; ++c)
+    if (m_tabColonnes[c]->nGetTypeCellule() == ox::kColumnKindCheckBox && bCelluleSaisissable(-1, c, 1)) return c;
+  return -1;
+}
+
+int64_t CChampTable::nGetDerniereLigne() { return nGetNbLignes() - 1; }
+
+void CChampTable::ReinitialiseZoom() {
+  if (nGetZoom() == 100) return;
+  SetZoom(100);
+  if (hGetHwnd()) RedrawWindow(hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+}
