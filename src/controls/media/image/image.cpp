@@ -15,6 +15,7 @@
 #include "controls/media/image/image_controller.h"
 #include "controls/media/image/image_interface.h"
 #include "controls/media/image/image_view.h"
+#include "controls/table/table/table_details.h"
 #include "core/containers/identifier_allocator.h"
 #include "core/streams/memory_stream.h"
 #include "draw/styles/versioned_record.h"
@@ -69,6 +70,7 @@ CChampImage::CChampImage() : m_clDefilement(*this) {
 }
 
 CChampImage::~CChampImage() {
+  ox::LibereFenInterneHote(std::exchange(m_pclFenetreChargement, nullptr));
   DetruitFenetre();
   ArreteAnimation();
   if (m_bCadreImage) m_clCadreImage.SetSource(nullptr);

@@ -190,6 +190,8 @@ class CChampImage : public CChampWin32 {
   // Loads sent to the background before now are stale.
   void AbandonneChargementAsynchrone();
   void SetChargementEnCours(bool bEnCours);
+  // The loading window, centred in the rectangle (client coordinates) at its designed size or less.
+  void AfficheChargement(const RECT& rect);
   // Takes a decoded picture (its reference) with the name it came from (null for bytes), on the window's thread.
   void AdopteImage(IImagePeintre* pclImage, const wchar_t* pszNom);
   // A GIF animates as soon as it is set.
@@ -410,6 +412,8 @@ class CChampImage : public CChampWin32 {
   CChaine m_sNomAverti;
   int32_t m_bPremiereImageAnimee = 0;
   int32_t m_bChargementEnCours = 0;
+  CChamp* m_pclFenetreChargement = nullptr;  // the loading window, made on first use
+  bool m_bSansFenetreChargement = false;     // the application has none: not asked for again
   int32_t m_bAffectationEnCours = 0;
   int32_t m_bRendu = 0;
   int32_t m_bOption199 = 1;

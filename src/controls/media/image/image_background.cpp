@@ -3,6 +3,7 @@
 // ever shown. A library-wide limiter bounds how many decodes run at once.
 #include <windows.h>
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <utility>
@@ -15,8 +16,10 @@
 #include "bridge/values/value_readers.h"
 #include "bridge/vm/vm_string.h"
 #include "controls/base/control_hierarchy.h"
+#include "controls/container/internal_window.h"
 #include "controls/media/background_worker/background_worker.h"
 #include "controls/media/image/image.h"
+#include "controls/table/table/table_details.h"
 #include "draw/context/drawing_module_request.h"
 
 bool bEstURL(const wchar_t* pszTexte);
@@ -25,6 +28,8 @@ namespace {
 
 // The decodes that may start: -1 without limit, 0 none for now (a task waits), above 0 the units left.
 std::atomic<int32_t> gLimiteurChargements{-1};
+// The internal window shown while a picture loads in the background.
+constexpr wchar_t kFenetreChargement[] = L"Fi_OmbrixChargementImageEnCours";
 constexpr DWORD kPauseLimiteur = 5;  // ms between two looks at a limiter at 0
 
 // A unit of the limiter held for one decode and given back when the decode ends, whatever its outcome.
@@ -138,7 +143,33 @@ bool CChampImage::bChargementCourant(const CValeurAsynchrone& valeur) {
 void CChampImage::SetChargementEnCours(bool bEnCours) {
   const int32_t nNouveau = bEnCours ? 1 : 0;
   if (std::exchange(m_bChargementEnCours, nNouveau) == nNouveau) return;
-  if (hGetHwnd()) Invalide(nullptr, 0);
+  if (!hGetHwnd()) return;
+  if (bEnCours) {
+    RECT client{};
+    GetClientRect(hGetHwnd(), &client);
+    AfficheChargement(client);
+  } else {
+    ox::AfficheFenInterneHote(m_pclFenetreChargement, false);
+  }
+  Invalide(nullptr, 0);
+}
+
+void CChampImage::AfficheChargement(const RECT& rect) {
+  if (!m_pclFenetreChargement && !m_bSansFenetreChargement) {
+    m_pclFenetreChargement = ox::pclCreeFenInterneHote(*this, kFenetreChargement, 0, nullptr, nullptr);
+    m_bSansFenetreChargement = m_pclFenetreChargement == nullptr;
+  }
+  auto* pclFenetre = dynamic_cast<CChampFenInterne*>(m_pclFenetreChargement);
+  if (!pclFenetre) return;
+  const int32_t nLargeurZone = rect.right - rect.left, nHauteurZone = rect.bottom - rect.top;
+  // A window designed without a size takes the whole rectangle.
+  const int32_t w96 = pclFenetre->EtatFenetre().nLargeurVirtuelle96,
+                h96 = pclFenetre->EtatFenetre().nHauteurVirtuelle96;
+  const int32_t w = w96 > 0 ? nDpiDepuis96(w96) : nLargeurZone, h = h96 > 0 ? nDpiDepuis96(h96) : nHauteurZone;
+  const int32_t x = rect.left + (nLargeurZone > w ? (nLargeurZone - w) / 2 : 0);
+  const int32_t y = rect.top + (nHauteurZone > h ? (nHauteurZone - h) / 2 : 0);
+  ox::PlaceFenInterneHote(pclFenetre, RECT{x, y, x + std::min(nLargeurZone, w), y + std::min(nHauteurZone, h)});
+  ox::AfficheFenInterneHote(pclFenetre, true);
 }
 
 bool CChampImage::bLanceChargementAsynchrone(const CValeur& valeur) {

@@ -58,9 +58,8 @@ void CRenduControle::PeintContenu(CContexteDessin& contexte) {
 }
 
 void CRenduControle::DessineChargement(CContexteDessin& contexte) {
-  // TODO(media): the loading window of the application's component libraries ("Fi_OmbrixChargementImageEnCours",
-  // an internal window drawn centred in the control) draws here; until the library can open it, the control's
-  // area shows the button face while its picture loads.
+  // The loading window, a child of the control placed when loading began, lies over this; around it the area
+  // shows the button face.
   RECT rect{};
   GetRectClient(rect);
   contexte.RemplitRect(rect, GetSysColor(COLOR_BTNFACE));

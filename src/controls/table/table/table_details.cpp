@@ -51,7 +51,7 @@ ox::CFenetreDetailLigne* pclDetailDe(CChampTable& table, int64_t nLigne) {
 
 namespace ox {
 
-CChamp* pclCreeFenInterneHote(CChampTable& table, const wchar_t* pszNom, uint32_t nOptions,
+CChamp* pclCreeFenInterneHote(CChamp& table, const wchar_t* pszNom, uint32_t nOptions,
                               const CListeValeurs* pclParametres, CXError* pclErreur) {
   if (!table.hGetHwnd()) return nullptr;
   CObjet* pclObjet = nullptr;

@@ -34,9 +34,10 @@ inline constexpr uint32_t kErrorWindowNotFound = 1021;
 // Where a detail window goes while its row is out of view.
 inline constexpr int32_t kDetailOutOfView = -4000;
 
-// Makes an internal-window control owned by the table, hidden, with those options, and loads the named window into
-// it with the parameters (none when null). Null on failure, with the load error in `pclErreur` when given.
-CChamp* pclCreeFenInterneHote(CChampTable& table, const wchar_t* pszNom, uint32_t nOptions,
+// Makes an internal-window control owned by a control (a table, an image), hidden, with those options, and loads
+// the named window into it with the parameters (none when null). Null on failure, with the load error in
+// `pclErreur` when given.
+CChamp* pclCreeFenInterneHote(CChamp& table, const wchar_t* pszNom, uint32_t nOptions,
                               const CListeValeurs* pclParametres, CXError* pclErreur);
 // Unloads the window of an internal-window control made by `pclCreeFenInterneHote`, takes its native window away
 // and lets go of the reference.

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "authoring.h"
+#include "controls/containers.h"
 #include "controls/edit.h"
 #include "controls/image.h"
 #include "drawing/drawing.h"
@@ -217,6 +218,37 @@ TEST_F(ImageOnAWindow, BackgroundLoadingShowsOnlyTheLatestValue) {
   // A value that is no file is assigned at once and leaves nothing loading.
   image.Set(Property::kValue, std::wstring(L"no such picture.png"));
   EXPECT_TRUE(Shows(image, 125, 125, kWindowColour));
+}
+
+// While a picture loads in the background, the loading window of the application's libraries lies centred in the
+// control at its designed size; it is hidden once the picture shows.
+TEST_F(ImageOnAWindow, BackgroundLoadingShowsTheLoadingWindowMeanwhile) {
+  constexpr wchar_t kLoading[] = L"Fi_OmbrixChargementImageEnCours";
+  TheHost().Register(InternalWindowOf(kLoading, 100, 40, {Label(L"Wait").Caption(L"Loading").At(4, 4, 90, 20)}));
+  const std::wstring path = TempFile(L"ox_image_loading.png", ox::host::test::MakePng(1200, 1200, &Halves));
+  Control design = Picture(L"Photo", 20, 20, 250, 250, 3);
+  design.Own<ImagePart>().backgroundLoading = 1;
+  OpenWindow& window = OpenWith({std::move(design)});
+  ControlHandle image = window[L"Photo"];
+  auto shownChild = [&]() -> HWND {
+    for (HWND child = GetWindow(image.Hwnd(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+      if (IsWindowVisible(child)) return child;
+    return nullptr;
+  };
+  image.Set(Property::kValue, path);
+  const HWND loading = shownChild();
+  ASSERT_NE(loading, nullptr) << "the loading window";
+  RECT rect{};
+  GetWindowRect(loading, &rect);
+  MapWindowPoints(nullptr, image.Hwnd(), reinterpret_cast<POINT*>(&rect), 2);
+  RECT client{};
+  GetClientRect(image.Hwnd(), &client);
+  EXPECT_EQ(rect.right - rect.left, Screen::Scaled(100));
+  EXPECT_EQ(rect.bottom - rect.top, Screen::Scaled(40));
+  EXPECT_EQ(rect.left, (client.right - Screen::Scaled(100)) / 2);
+  EXPECT_EQ(rect.top, (client.bottom - Screen::Scaled(40)) / 2);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return !IsWindowVisible(loading); }));
+  EXPECT_EQ(image.Text(Property::kValue), path);
 }
 
 // With the reload follow-up on, a photograph is turned upright as its EXIF orientation says: mirrored, turned by a
