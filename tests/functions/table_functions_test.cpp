@@ -42,7 +42,7 @@ constexpr int32_t kDeleteRow = 8, kAddText = 21, kColumnDescription = 82, kSaveR
                   kModifyValuesEdit = 341, kSearchColumn = 73, kRaiseFlag = 81, kForbidFeature = 260,
                   kChangeInternalWindow = 262, kDeleteAll = 22;
 constexpr int32_t kListAdd = 9, kListDelete = 11, kListInsert = 133, kListDeleteAll = 16, kListSelection = 10,
-                  kListSelect = 17, kListDeselect = 18, kListCount = 19, kListSelectedCount = 114;
+                  kListSelect = 17, kListDeselect = 18, kListCount = 19, kListSelectedCount = 114, kListSearch = 94;
 constexpr uint32_t kWrongType = 10010, kNoSuchColumn = 10028, kSortArgumentNotText = 10030, kNotAColumn = 10035,
                    kWithoutSource = 10037, kOutOfRange = 10038, kInvalidValue = 10042, kListWithoutSource = 10050,
                    kIndexOutOfRange = 10055, kNotALooper = 10145, kRowsCannotBeAdded = 10168,
@@ -283,6 +283,16 @@ TEST_F(TableFunctions, RowsInsertedAndChangedThroughTheListsOperationsKeepTheTab
   face->ModifieTexteLigne(-1, L"X\tx\t5");
   ox::test::PumpPending();
   EXPECT_EQ(RowsOf(), (Rows{L"A|a|1", L"Z|z|9", L"Q|q|7", L"C|c|3"}));
+  // The list's search answers no row on a table, without an error, whatever its rows hold: a table's rows are
+  // searched through its columns, where the inserted and changed rows are found.
+  const auto value = [](const std::wstring& text) { return Argument::Text(text, arg::kTypedValue); };
+  for (const wchar_t* text : {L"Z", L"Q\tq\t7", L"q"}) {
+    const CallResult listSearch = Call(kListSearch, {gridReference, value(text)});
+    EXPECT_EQ(listSearch.error.number, 0u) << text;
+    EXPECT_EQ(listSearch.integer, -1) << text;
+  }
+  EXPECT_EQ(Call(kSearchColumn, {gridReference, value(L"z")}).integer, 2);
+  EXPECT_EQ(Call(kSearchColumn, {ColumnReference(1), value(L"q")}).integer, 3);
   // Past the last row the text goes in at the end.
   EXPECT_EQ(face->nInsereTexte(L"E\te\t4", 40), 4);
   EXPECT_EQ(RowsOf().back(), L"E|e|4");

@@ -78,7 +78,8 @@ bool CChampTable::bColonneCaseACocher(int32_t nColonne) {
 }
 
 bool CChampTable::bCelluleCaseACocherModifiable(int64_t nLigne) {
-  return nLigne != -1 && bVerifieIndiceLigne(nLigne, ox::kRowCheckNoFetch, nullptr);
+  // The row being added to the source has no box to toggle yet.
+  return nLigne != -1 && !bEstLigneEnAjout(nLigne) && bVerifieIndiceLigne(nLigne, ox::kRowCheckNoFetch, nullptr);
 }
 
 bool CChampTable::bPointDansCaseACocher(int64_t nLigne, int32_t nColonne, POINT point) {
@@ -147,7 +148,8 @@ void CChampTable::EcritCaseACocher(int32_t nColonne, int64_t nLigne, const CVale
   if (pclChamp) pclChamp->SetModifie(true);
   SetModifie(true);
   const int32_t n = nValeurEntier(valeur);
-  if (nDrapeaux & ox::kCheckWriteON) {
+  // Neither text form has a third state: -1 is kept as an integer.
+  if ((nDrapeaux & ox::kCheckWriteON) && n != -1) {
     pclCellule->valeur.SetChaine(n ? L"O" : L"N");
   } else if ((nDrapeaux & ox::kCheckWrite10) && n != -1) {
     pclCellule->valeur.SetChaine(n ? L"1" : L"0");

@@ -3,6 +3,7 @@
 #include "bridge/values/value.h"
 #include "controls/base/control.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/simple/options/check_box.h"
 #include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_column.h"
 #include "draw/text/text_style.h"
@@ -31,8 +32,11 @@ uint16_t ox::nTypeValeurTypeCellule(int32_t nTypeCellule, CChamp* pclChamp) {
     case ox::kColumnKindEdit:
       if (CChampSaisie* pclSaisie = pclSaisieDe(nTypeCellule, pclChamp)) return pclSaisie->nGetTypeVMEffectif();
       return nTexte;
-    case ox::kColumnKindCheckBox:
-      return nType(ox::TypeCode::kBoolean);
+    case ox::kColumnKindCheckBox: {
+      // A three-state box keeps its third state, -1, which a boolean would turn into a checked box.
+      auto* pclCase = dynamic_cast<CChampInterrupteur*>(pclChamp);
+      return nType(pclCase && pclCase->bTroisEtats() ? ox::TypeCode::kInt32 : ox::TypeCode::kBoolean);
+    }
     case kTypeCelluleImage:
       return nType(ox::TypeCode::kHeapTextW);
     case ox::kColumnKindProgress:

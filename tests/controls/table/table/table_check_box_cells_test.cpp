@@ -83,6 +83,26 @@ TEST_F(TableCheckBoxes, AToggleKeepsTheCellsFormAndThreeStatesCycle) {
   }
 }
 
+// A three-state cell holding a text of either form goes round the same cycle from the state that its text reads
+// as; the third state is kept as an integer, since neither form has a text for it.
+TEST_F(TableCheckBoxes, AThreeStateCellHoldingATextCyclesFromItsState) {
+  struct Case {
+    const wchar_t* text;
+    const wchar_t* next[4];
+  };
+  const Case cases[] = {
+      {L"1", {L"#-1", L"#0", L"#1", L"#-1"}},
+      {L"N", {L"O", L"#-1", L"#0", L"#1"}},
+  };
+  for (const Case& c : cases) {
+    table->pclGetCelluleStockee(1, 2)->valeur.SetChaine(c.text);
+    for (const wchar_t* next : c.next) {
+      Toggle(2, 1);
+      EXPECT_EQ(Cell(1, 2), next) << c.text;
+    }
+  }
+}
+
 TEST_F(TableCheckBoxes, TheOtherSelectedRowsOfAMemoryTableTakeTheSameValue) {
   table->m_bMultiSelection = 1;
   table->SelectionneLigne(0);

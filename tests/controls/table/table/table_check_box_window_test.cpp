@@ -113,6 +113,19 @@ TEST_F(TableCheckBoxesOnAWindow, AClickOnABoxTogglesItsCellAndAThreeStateBoxCycl
   EXPECT_EQ(Cell(1, 0), L"0");
 }
 
+// A three-state box whose cell holds the text "-1" is in its third state: clicks take it round the cycle from there.
+TEST_F(TableCheckBoxesOnAWindow, AThreeStateBoxHoldingTheTextMinusOneCyclesFromTheThirdState) {
+  OpenTable({L"a\t0\t-1", L"b\t0\t0"});
+  face->SelectionneLigne(0);
+  const POINT tri = Box(2, 0);
+  ASSERT_GE(tri.x, 0);
+  for (const wchar_t* next : {L"0", L"1", L"-1", L"0"}) {
+    Click(tri);
+    EXPECT_EQ(Cell(2, 0), next);
+  }
+  EXPECT_EQ(Cell(2, 1), L"0");
+}
+
 // A box holding "n" is checked by a click (the language reads a check-box cell as its state; that "O" is the form
 // written is pinned in the process), and the rows around it keep theirs.
 TEST_F(TableCheckBoxesOnAWindow, ABoxHoldingNIsCheckedByAClick) {
