@@ -436,6 +436,21 @@ void CChampListePanneaux::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, 
     m_rangees.SetModele(nPosition, true, nHauteurModele());
     DeplacePanneauxApres(nPosition, -nHauteurModele(), 0);
   }
+  if (!bEdition() && nGetNbLignes() == 0) {
+    // A list without rows at run time is as high as an empty list and its frame, whatever height it was drawn at;
+    // nothing below it moves.
+    RECT fenetre{};
+    RECT client{};
+    GetWindowRect(hWnd, &fenetre);
+    GetClientRect(hWnd, &client);
+    const int32_t nLargeur = Geometrie().nLargeur;
+    const int32_t nHauteur =
+        m_rangees.nHauteurVideListe() + (fenetre.bottom - fenetre.top) - (client.bottom - client.top);
+    if (nHauteur != Geometrie().nHauteur) {
+      SetTailleDpi(nLargeur, nHauteur);
+      SetTaille(nLargeur, nHauteur);
+    }
+  }
   m_nDefilementApplique = nDefilementContenu();
   PremierAffichage();
   ReplaceControlesLignes();

@@ -124,10 +124,10 @@ class CRangeesPanneaux {
   // A pane shown or hidden at run time: the list grows or shrinks by its row and the panes after it follow. The
   // same visibility again changes nothing but the controls' windows.
   void MontrePanneau(int32_t nLigne, bool bVisible);
-
- private:
   // The height of the list without rows: the template's at run time, a default row's otherwise.
   int32_t nHauteurVideListe();
+
+ private:
   // The panes from that row on move; their windows follow while the window is edited, and at run time the
   // detached template follows a change before its place.
   void DeplacePanneaux(int32_t nPremiere, int32_t nDelta, uint32_t nDrapeaux);

@@ -164,6 +164,26 @@ TEST_F(PaneListWindow, DeletingPanesShrinksTheListAndOnlyAddedPanesGo) {
   EXPECT_EQ(Add(), 3) << "the template's place is free again";
 }
 
+// A list designed with its template alone opens as its frame, whatever height it was drawn at, and its first pane
+// makes it as high as the pane.
+TEST_F(PaneListWindow, AListWithoutPanesOpensAsItsFrameAndGrowsByItsFirstPane) {
+  for (const int32_t designed : {150, kTemplate + 2 * kFrame, 20}) {
+    SCOPED_TRACE(designed);
+    Control design = PaneList(L"Orders").At(16, kListTop, 300, designed);
+    design.Own<PaneListPart>().Template(kTemplate, {Button(L"Act").Caption(L"Act").At(8, 8, 80, 24)});
+    OpenWindow& window = Open(Window(L"Shop").Size(360, 300).Add(design));
+    RunIn(window.Hwnd());
+    control_ = Argument::Object(ReferenceOf(Face(window[L"Orders"].Hwnd()))->pclGetElement(), arg::kControlDesignation);
+    const HWND list = window[L"Orders"].Hwnd();
+    ox::test::PumpPending();
+    EXPECT_EQ(Height(list), 2 * kFrame);
+    EXPECT_EQ(Add(), 1);
+    ox::test::PumpPending();
+    EXPECT_EQ(Height(list), Px(kTemplate) + 2 * kFrame);
+    EXPECT_EQ(Buttons(list).size(), 1u);
+  }
+}
+
 TEST_F(PaneListWindow, TheThreeHundredAndFirstPaneIsRefused) {
   OpenWindow& window = OpenList();
   for (int i = 0; i < 300; ++i) ASSERT_EQ(Add(), 3 + i);
