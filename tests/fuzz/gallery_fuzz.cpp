@@ -22,6 +22,7 @@
 
 #include "authoring.h"
 #include "calls/function_calls.h"
+#include "fuzz/gallery_fuzz.h"
 #include "fuzz/input_reader.h"
 #include "pages.h"
 #include "runtime/host_runtime.h"
@@ -30,20 +31,30 @@
 #include "support/leak_check.h"
 #include "support/pump.h"
 
+namespace ox::fuzz {
+
+ox::authoring::Host& TheHost() {
+  static ox::authoring::Host theHost;
+  return theHost;
+}
+
+}  // namespace ox::fuzz
+
 namespace {
 
 using namespace std::chrono_literals;
 using ox::authoring::ControlHandle;
 using ox::authoring::Event;
 using ox::authoring::OpenWindow;
+using ox::fuzz::CloseAll;
 using ox::fuzz::InputReader;
+using ox::fuzz::kFuzzedName;
+using ox::fuzz::OpenedWindow;
+using ox::fuzz::Scenario;
+using ox::fuzz::Show;
+using ox::fuzz::TheHost;
 namespace host = ox::host;
 namespace gallery = ox::gallery;
-
-ox::authoring::Host& TheHost() {
-  static ox::authoring::Host theHost;
-  return theHost;
-}
 
 std::unique_ptr<host::Functions>& Functions() {
   static std::unique_ptr<host::Functions> functions;
@@ -140,6 +151,10 @@ void CALLBACK EndLoops(HWND, UINT, UINT_PTR, DWORD) {
       PostMessageW(window, WM_CLOSE, 0, 0);
 }
 
+}  // namespace
+
+namespace ox::fuzz {
+
 // Closes the input's window as its close box does (found by its native window: its code may have renamed it),
 // then every window that the input left on the screen, and forgets the event code and what the host recorded.
 void CloseAll(HWND opened, const std::set<HWND>& before) {
@@ -167,29 +182,20 @@ void CloseAll(HWND opened, const std::set<HWND>& before) {
   ox::test::PumpFor(5ms);
 }
 
-// One input's time: its end for the timer, and the windows that were there before it.
-class Scenario {
- public:
-  Scenario() : before_(ThreadWindows()) {
-    windowsBefore = &before_;
-    loopsAskedToEnd = false;
-    scenarioEnd = GetTickCount64() + kLongestScenario;
-    timer_ = SetTimer(nullptr, 0, 100, EndLoops);
-  }
-  ~Scenario() {
-    KillTimer(nullptr, timer_);
-    scenarioEnd = 0;
-    windowsBefore = nullptr;
-  }
-  Scenario(const Scenario&) = delete;
-  Scenario& operator=(const Scenario&) = delete;
-  const std::set<HWND>& Before() const { return before_; }
-  bool Over() const { return GetTickCount64() >= scenarioEnd; }
+Scenario::Scenario() : before_(ThreadWindows()) {
+  windowsBefore = &before_;
+  loopsAskedToEnd = false;
+  scenarioEnd = GetTickCount64() + kLongestScenario;
+  timer_ = SetTimer(nullptr, 0, 100, EndLoops);
+}
 
- private:
-  std::set<HWND> before_;
-  UINT_PTR timer_ = 0;
-};
+Scenario::~Scenario() {
+  KillTimer(nullptr, timer_);
+  scenarioEnd = 0;
+  windowsBefore = nullptr;
+}
+
+bool Scenario::Over() const { return GetTickCount64() >= scenarioEnd; }
 
 // Lets an open window show and paint.
 void Show(HWND window) {
@@ -198,10 +204,6 @@ void Show(HWND window) {
   RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
   ox::test::PumpFor(5ms);
 }
-
-// --- mutated descriptions -----------------------------------------------------------------------------------
-
-constexpr wchar_t kFuzzedName[] = L"Fuzzed";
 
 // The window that a description opened. It goes by the name inside the description, which the mutation may have
 // changed, and may be hidden: it is the new top-level window of the library's class that nothing owns.
@@ -216,6 +218,12 @@ HWND OpenedWindow(const std::set<HWND>& before) {
   }
   return nullptr;
 }
+
+}  // namespace ox::fuzz
+
+namespace {
+
+// --- mutated descriptions -----------------------------------------------------------------------------------
 
 // The random bytes that follow a scenario's input: enough for its longest run of steps.
 constexpr size_t kScenarioBytes = 2048;

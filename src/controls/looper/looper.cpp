@@ -20,6 +20,7 @@
 #include "controls/base/paint_options.h"
 #include "controls/base/property_table.h"
 #include "controls/base/sub_control_change.h"
+#include "controls/base/window_display_services.h"
 #include "controls/looper/looper_controller.h"
 #include "controls/looper/looper_painter.h"
 #include "controls/looper/looper_row_control.h"
@@ -192,6 +193,15 @@ void CChampZoneRepetee::VideEnfants() {
 }
 
 void CChampZoneRepetee::SetFenetreMere(CChamp* pclFenetre) {
+  // The models and their controls leave the list of the window that the looper leaves (a looper removed, or
+  // dropped because its record did not load): that window keeps no pointer to them.
+  if (pclFenetre != pclGetChampFenetreMere()) {
+    ox::ReferenceSnapshot<CChamp> descendants;
+    m_clConteneurModeles.CopieDescendants(descendants);
+    for (CChamp* pclChamp : descendants)
+      if (ox::WindowDisplayServices* pclServices = pclChamp->pclGetServicesAffichageMere())
+        pclServices->OublieChamp(pclChamp);
+  }
   ox::ReferenceSnapshot<CChamp> modeles;
   m_clConteneurModeles.CopieListeChamps(modeles);
   for (CChamp* pclChamp : modeles) pclChamp->SetFenetreMere(pclFenetre);

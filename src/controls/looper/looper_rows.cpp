@@ -70,7 +70,11 @@ void CChampZoneRepetee::CreeFenetres(HWND, int32_t) {
   POINT cadre{};
   GetDecalageCadre(cadre);
   const ox::ControlGeometry& g = Geometrie();
-  MemoriseTailleRepetitionDefaut(g.nLargeur - 2 * cadre.x, g.nHauteur - 2 * cadre.y);
+  // (In 64 bits: the frame of a damaged description may be wider than any control.)
+  const auto interieur = [](int32_t nTaille, LONG nCadre) {
+    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{nTaille} - 2 * int64_t{nCadre}, INT32_MIN, INT32_MAX));
+  };
+  MemoriseTailleRepetitionDefaut(interieur(g.nLargeur, cadre.x), interieur(g.nHauteur, cadre.y));
   if (!m_pclSupportDefaut) {
     // Without memory for it the looper stays without a support window; every use tests for one.
     CChampLigneZoneRepetee* pclSupport = nullptr;

@@ -1,5 +1,7 @@
 #include "draw/effects/off_screen_buffers.h"
 
+#include <algorithm>
+
 #include "bridge/context/application_context.h"
 #include "core/colours/colour.h"
 #include "core/graphics/blending.h"
@@ -177,7 +179,9 @@ void CDoubleTampon::RestitueOpacite(int32_t pourcentage, HDC travail, HDC destin
   }
   if (bOrigine) SetWindowOrgEx(hDC, 0, 0, nullptr);
   SetWindowOrgEx(travail, 0, 0, nullptr);
-  bAlphaBlend(travail, 0, 0, nLargeur(), nHauteur(), hDC, 0, 0, uint8_t(pourcentage * kOpaqueAlpha / kFullPercent),
+  // An opacity outside 0 to 100 (a damaged description) is the nearest bound.
+  const int32_t nPourcentage = std::clamp(pourcentage, 0, int32_t(kFullPercent));
+  bAlphaBlend(travail, 0, 0, nLargeur(), nHauteur(), hDC, 0, 0, uint8_t(nPourcentage * kOpaqueAlpha / kFullPercent),
               false);
   BitBlt(cible, rect.left, rect.top, nLargeur(), nHauteur(), travail, 0, 0, SRCCOPY);
 }

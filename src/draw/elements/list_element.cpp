@@ -99,7 +99,12 @@ int32_t CElementStyleListe::nDpiVers96(int32_t length) const {
   return dpi > 0 ? MulDiv(length, ox::kDpiReference, dpi) : length;
 }
 
+// The widest text margin of a row, at 96 DPI.
+constexpr int32_t kMostTextMargin = 0x4000;
+
 int32_t CElementStyleListe::SetMargeTexte(int32_t margin) {
+  // A margin past any row's width (a damaged record) is the nearest bound: widths less the margin stay widths.
+  margin = std::clamp(margin, 0, kMostTextMargin);
   nMargeTexte = margin;
   const int32_t scaled = nDpiDepuis96(margin);
   ligne.styleNormal.SetMarge(scaled);

@@ -96,7 +96,11 @@ void CElementStyleTable::RechargeImages() {
   CElementStyleListe::RechargeImages();
 }
 
+// The widest text margin of a row, at 96 DPI.
+constexpr int32_t kMostTextMargin = 0x4000;
+
 int32_t CElementStyleTable::SetMargeTexte(int32_t margin) {
+  margin = std::clamp(margin, 0, kMostTextMargin);
   const int32_t scaled = nDpiDepuis96(margin);
   for (CStyleTexte* style : {&ligne.styleNormal, &ligne.styleSecond, &styleEntete, &styleEntete2})
     style->SetMarge(scaled);

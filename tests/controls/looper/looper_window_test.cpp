@@ -918,5 +918,24 @@ TEST_F(LooperOnAWindow, WithWindowsPerRowTypingIntoARowsCopyWritesThatRow) {
   ox::test::PumpFor(std::chrono::milliseconds(40));
 }
 
+// A looper whose own block does not load after its templates have: the window opens without it, and keeps no
+// pointer to the templates that went with it.
+TEST_F(AuthoredWindowTest, ALooperThatDoesNotLoadLeavesNothingOfItsTemplatesInTheWindow) {
+  constexpr uint32_t kUnknownVersion = 9999;
+  Control design = Looper(L"Broken").At(16, 48, 360, 200);
+  auto& part = design.Own<LooperPart>();
+  part.Add(Label(L"Name").At(8, 8, 120, 20)).Add(Edit(L"Town").At(136, 6, 120, 24));
+  part.looperVersion = kUnknownVersion;
+  OpenWindow& opened = Open(Window(L"BrokenLooper")
+                                .Size(400, 300)
+                                .Add(Button(L"Before").Caption(L"Before").At(16, 8, 96, 28))
+                                .Add(std::move(design)));
+  EXPECT_FALSE(opened[L"Broken"].Exists());
+  EXPECT_TRUE(opened[L"Before"].Exists());
+  EXPECT_FALSE(opened.Member(L"Town").Exists());
+  opened.Close();
+  ox::test::PumpFor(std::chrono::milliseconds(20));
+}
+
 }  // namespace
 }  // namespace ox::authoring

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/system/owned_handle.h"
 #include "support/memory_bitmap.h"
 
@@ -61,6 +63,16 @@ TEST(DoubleBuffer, OpacityAndTint) {
     buffer.RestitueTeinte(RGB(255, 255, 255), 25);
   }
   EXPECT_NEAR(GetRValue(target.Pixel(10, 10)), 64, 3);
+  // An opacity past the bounds (a damaged description) is the nearest bound: above 100, the buffer whole.
+  for (const int32_t opacity : {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()}) {
+    Fill(target.Dc(), RECT{0, 0, 40, 40}, RGB(255, 255, 255));
+    {
+      CDoubleTampon buffer(target.Dc(), 40, 40);
+      Fill(buffer.hDC, RECT{0, 0, 40, 40}, RGB(0, 0, 0));
+      buffer.RestitueOpacite(opacity, work.Dc(), nullptr);
+    }
+    if (opacity > 0) EXPECT_EQ(GetRValue(target.Pixel(10, 10)), 0);
+  }
   CDoubleTampon empty(target.Dc(), 0, 10);
   EXPECT_EQ(empty.hDC, nullptr);
   empty.Restitue();

@@ -85,6 +85,19 @@ TEST(ListElement, HandMadeRecordsOfEveryForm) {
   list->Ecrit(out);
   EXPECT_EQ(BytesOf(out), current.bytes());
 
+  // A margin past any row's width, or below nothing, is the nearest bound.
+  for (const uint32_t margin : {0x7FFFFFFFu, 0x80000000u}) {
+    Record damaged;
+    Base(damaged);
+    damaged.Word(5);
+    Style(damaged);
+    Style(damaged).Word(20).Frame(ox::kFrameRaised3D);
+    Bars(damaged).Word(8).Word(margin);
+    auto bounded = ReadBefore<CElementStyleListe>(damaged.bytes());
+    EXPECT_EQ(bounded->nGetMargeTexte(), margin == 0x7FFFFFFFu ? 0x4000 : 0);
+    EXPECT_EQ(bounded->ligne.styleNormal.nGetMarge(), bounded->nGetMargeTexte());
+  }
+
   // Version 2: the scroll bars but no block; the margin keeps its value. The base's option reaches the bars.
   Record v2;
   Base(v2, 0).Word(2);

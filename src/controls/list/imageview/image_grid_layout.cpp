@@ -8,12 +8,21 @@ namespace ox {
 namespace {
 int32_t nEchelle(int32_t nValeur, int32_t nDpi) { return MulDiv(nValeur, nDpi, kDesignDpi); }
 
+// The largest image side, margin or border of a cell, at 96 DPI.
+constexpr int32_t kMostCellMeasure = 0x4000;
+
 // Integer division rounded towards minus infinity: a point above the first line lies on line -1.
 int64_t nDivisionBasse(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 }  // namespace
 
 CelluleImages CalculeCelluleImages(int32_t nDpi, SIZE image, int32_t nMargeHorizontale, int32_t nMargeVerticale,
                                    int32_t nBordure, bool bBordureSimple) {
+  // Sizes and margins outside what a cell can hold (a damaged description) are brought to the nearest bound.
+  const auto borne = [](int32_t n) { return std::clamp(n, 0, kMostCellMeasure); };
+  image = SIZE{borne(image.cx), borne(image.cy)};
+  nMargeHorizontale = borne(nMargeHorizontale);
+  nMargeVerticale = borne(nMargeVerticale);
+  nBordure = borne(nBordure);
   CelluleImages cellule;
   const int32_t nBordureEchelle = nEchelle(nBordure, nDpi);
   cellule.nHauteur = nEchelle(nMargeVerticale, nDpi) + nEchelle(nMargeVerticale / 2, nDpi) + nEchelle(image.cy, nDpi) +

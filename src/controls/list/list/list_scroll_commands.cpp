@@ -400,8 +400,9 @@ bool CChampListe::bPasPlusLargeQue(const wchar_t* pszTexte, int32_t nLargeur) {
   }
   // A single line of plain text is as wide as its characters' advances, a leading W of some faces a little more;
   // a tab may widen it, other characters have no entry.
-  int64_t nSomme =
-      (pszTexte[0] == L'W' ? kLargeurWInitial : 0) + nDpiDepuis96(pclStyle->nGetMargeTexte()) + style.nGetMarge();
+  // (Summed in 64 bits: the margins of a damaged description may be anything.)
+  int64_t nSomme = int64_t{pszTexte[0] == L'W' ? kLargeurWInitial : 0} + nDpiDepuis96(pclStyle->nGetMargeTexte()) +
+                   style.nGetMarge();
   for (const wchar_t* p = pszTexte; *p; ++p) {
     if (*p == L'\t' || *p >= kCaracteresAvances) return false;
     nSomme += m_pnAvances[*p];

@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "controls/list/imageview/image_view.h"
 
 namespace ox::test {
@@ -49,6 +51,18 @@ TEST(ImageGrid, CaptionBordersWidenTheCellAndCountOnceInTheHeightWhenCaptionsSit
   EXPECT_EQ(deux.nHauteur, 136);
   EXPECT_EQ(une.nHauteur, 133);
   EXPECT_EQ(deux.nDecalageX, 13);
+}
+
+// Sizes and margins of a damaged description make a cell of bounded size, without overflow.
+TEST(ImageGrid, MeasuresPastTheBoundsMakeABoundedCell) {
+  constexpr int32_t kHuge = std::numeric_limits<int32_t>::max();
+  const CelluleImages grande = CalculeCelluleImages(144, SIZE{kHuge, kHuge}, kHuge, kHuge, kHuge, false);
+  EXPECT_GT(grande.nLargeur, 0);
+  EXPECT_GT(grande.nHauteur, 0);
+  EXPECT_LT(grande.nLargeur, 1 << 20);
+  const CelluleImages negative = CalculeCelluleImages(96, SIZE{-5, -5}, -kHuge, -1, -3, false);
+  EXPECT_EQ(negative.nLargeur, 0);
+  EXPECT_EQ(negative.nHauteur, 0);
 }
 
 TEST(ImageGrid, CapacityKeepsTheMinimumAlongTheFillAxis) {

@@ -1,0 +1,285 @@
+// The real library on the records of its controls, family by family, and on a bound table whose engine fails:
+// - a window holding one control whose record (type word, common part and the family's own part) lies, opened,
+//   shown and closed: the edit field, the list box, the combo boxes, the image view, the table with its columns,
+//   breaks and totals, the tree view and tree table, the looper, the containers, tabs and toolboxes, the image
+//   and the bar code. The seeds are the records that the authoring layer writes for a new control of the family
+//   and for each control of the family on the gallery's pages.
+// - a table bound to a file of the host's engine, some of whose calls fail, scrolled, sorted and edited.
+#include <windows.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "authoring.h"
+#include "controls/barcode.h"
+#include "controls/combo.h"
+#include "controls/combo_table.h"
+#include "controls/containers.h"
+#include "controls/edit.h"
+#include "controls/image.h"
+#include "controls/image_view.h"
+#include "controls/list.h"
+#include "controls/looper.h"
+#include "controls/table.h"
+#include "controls/tree_table.h"
+#include "controls/tree_view.h"
+#include "data/data_engine.h"
+#include "fuzz/gallery_fuzz.h"
+#include "fuzz/input_reader.h"
+#include "pages.h"
+#include "record_writer.h"
+#include "runtime/host_runtime.h"
+#include "support/fuzz.h"
+#include "support/input.h"
+#include "support/pump.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using ox::authoring::Control;
+using ox::authoring::ControlType;
+using ox::fuzz::InputReader;
+using ox::fuzz::Scenario;
+using ox::fuzz::TheHost;
+namespace authoring = ox::authoring;
+namespace data = ox::host::data;
+
+constexpr wchar_t kControlName[] = L"Fuzzed1";
+
+std::vector<uint8_t> RecordOf(const Control& control) {
+  ox::authoring::RecordWriter out;
+  control.Write(out);
+  return out.Take();
+}
+
+// A family of controls: the makers of its seeds' controls; the gallery's controls of their types are seeds too.
+struct Family {
+  const char* target;
+  std::vector<std::function<Control()>> makers;
+};
+
+Control TableWithBreakAndTotals() {
+  Control table = authoring::Table(kControlName).At(8, 8, 320, 200);
+  auto& part = table.Own<authoring::TablePart>();
+  part.Column(L"Name", authoring::Edit(L"cellName"), 120).Column(L"Amount", authoring::Edit(L"cellAmount"), 80);
+  authoring::TableBreak rupture;
+  rupture.column = 0;
+  part.breaks.push_back(rupture);
+  part.totalsActive = 1;
+  return table;
+}
+
+Control TabWithPanes() {
+  Control tab = authoring::Tab(kControlName).At(8, 8, 320, 200);
+  tab.Own<authoring::TabPart>()
+      .AddPane(L"One", {authoring::Edit(L"inOne").At(16, 40, 100, 24)})
+      .AddPane(L"Two", {authoring::Label(L"inTwo").At(16, 40, 100, 24)}, 4);
+  return tab;
+}
+
+Control ToolBoxWithPanes() {
+  Control box = authoring::ToolBox(kControlName).At(8, 8, 200, 240);
+  box.Own<authoring::ToolBoxPart>()
+      .AddPane(L"First", {authoring::Label(L"inFirst").At(16, 40, 100, 24)})
+      .AddPane(L"Second", {});
+  return box;
+}
+
+template <Control (*Make)(std::wstring)>
+Control Sized() {
+  return Make(kControlName).At(8, 8, 320, 200);
+}
+
+const std::vector<Family>& Families() {
+  static const std::vector<Family> families = {
+      {"ReadingAnEditRecord", {Sized<authoring::Edit>, Sized<authoring::GroupedEdit>}},
+      {"ReadingAListRecord", {Sized<authoring::ListBox>}},
+      {"ReadingAComboRecord", {Sized<authoring::ComboBox>, Sized<authoring::ComboTable>}},
+      {"ReadingAnImageViewRecord", {Sized<authoring::ImageView>}},
+      {"ReadingATableRecord", {Sized<authoring::Table>, TableWithBreakAndTotals}},
+      {"ReadingATreeRecord", {Sized<authoring::TreeView>, Sized<authoring::TreeTable>}},
+      {"ReadingALooperRecord", {Sized<authoring::Looper>}},
+      {"ReadingAContainerRecord",
+       {Sized<authoring::Container>, Sized<authoring::CollapsibleZone>, TabWithPanes, ToolBoxWithPanes,
+        [] { return authoring::Group(kControlName).At(8, 8, 320, 200); }}},
+      {"ReadingAnImageRecord", {Sized<authoring::Image>}},
+      {"ReadingABarCodeRecord", {Sized<authoring::BarCode>}},
+  };
+  return families;
+}
+
+// Opens a window of one control whose record is `record`, shows it and closes it: the library opens it or refuses
+// it with an error.
+void OpenWithRecord(const uint8_t* data, size_t size) {
+  const Scenario scenario;
+  authoring::Window design(ox::fuzz::kFuzzedName);
+  design.Size(360, 240).Add(authoring::Label(kControlName).RecordBytes(std::vector<uint8_t>(data, data + size)));
+  ox::host::RegisterDescription(ox::fuzz::kFuzzedName, design.Bytes());
+  const authoring::OpenResult result = TheHost().TryOpen(ox::fuzz::kFuzzedName);
+  const HWND window = result.opened ? ox::fuzz::OpenedWindow(scenario.Before()) : nullptr;
+  ox::fuzz::Show(window);
+  ox::fuzz::CloseAll(window, scenario.Before());
+}
+
+void RegisterRecordSeeds() {
+  constexpr size_t kMostGallerySeeds = 12;
+  for (const Family& family : Families()) {
+    std::set<ControlType> types;
+    for (const auto& make : family.makers) {
+      const Control control = make();
+      types.insert(control.Type());
+      const std::vector<uint8_t> record = RecordOf(control);
+      ox::fuzz::RegisterSeed(family.target, record.data(), record.size());
+    }
+    size_t taken = 0;
+    for (const ox::gallery::Page& page : ox::gallery::Pages()) {
+      ox::gallery::PageContent content;
+      page.build(content);
+      for (const Control& control : content.design.Controls()) {
+        if (taken == kMostGallerySeeds || !types.contains(control.Type())) continue;
+        const std::vector<uint8_t> record = RecordOf(control);
+        ox::fuzz::RegisterSeed(family.target, record.data(), record.size());
+        ++taken;
+      }
+    }
+  }
+}
+OX_FUZZ_SET_UP(RegisterRecordSeeds);
+
+// --- a table on a failing engine ----------------------------------------------------------------------------
+
+constexpr wchar_t kFile[] = L"PEOPLE";
+constexpr int kPeople = 60;
+
+// The calls of a context that the bound table makes, any of which the input may make fail.
+const wchar_t* const kCalls[] = {L"bDeclareSource",
+                                 L"bPrepareParcours",
+                                 L"bLitPremier",
+                                 L"bLitDernier",
+                                 L"bLitSuivant",
+                                 L"bLitPrecedent",
+                                 L"bLitSuivantBis",
+                                 L"bLitPrecedentBis",
+                                 L"bAvance",
+                                 L"bRecule",
+                                 L"bCherche",
+                                 L"bChercheDernier",
+                                 L"bChercheEntre",
+                                 L"bSauvePosition",
+                                 L"bRestaurePosition",
+                                 L"bDeplace",
+                                 L"bModifie",
+                                 L"bAjoute",
+                                 L"bSupprime",
+                                 L"bDebutEcriture",
+                                 L"bFiltre",
+                                 L"bGetProportion",
+                                 L"bPositionneProportion",
+                                 L"bNombreEnregistrements",
+                                 L"bPeutCompter",
+                                 L"bFermeSource",
+                                 L"bAccepteFenetre"};
+
+void MakeFile() {
+  data::ResetDatabase();
+  data::CreateDataFile(kFile, {{.name = L"NAME", .key = ox::QfKey::kUnique},
+                               {.name = L"AGE", .type = ox::QfType::kInt32, .key = ox::QfKey::kDuplicates},
+                               {.name = L"CITY"}});
+  for (int i = 1; i <= kPeople; ++i)
+    data::AddRecord(kFile, {L"P" + std::to_wstring(i), std::to_wstring(20 + i % 17), L"Town" + std::to_wstring(i)});
+}
+
+Control BoundTable(InputReader& in) {
+  Control design = authoring::Table(kControlName).At(8, 8, 320, 200);
+  auto& part = design.Own<authoring::TablePart>();
+  part.Content(in.Below(2) == 0 ? authoring::ListContent::kBound : authoring::ListContent::kFromSource);
+  part.source = kFile;
+  part.Column(L"Name", authoring::Edit(L"cellName"), 100)
+      .Column(L"Age", authoring::Edit(L"cellAge"), 60)
+      .Column(L"City", authoring::Edit(L"cellCity"), 100);
+  part.columns[0].link = L"NAME";
+  part.columns[1].link = L"AGE";
+  part.columns[2].link = L"CITY";
+  part.editMode = static_cast<int32_t>(in.Below(2));
+  part.immediateWrite = static_cast<int32_t>(in.Below(2));
+  part.Selection(in.Below(2) == 0 ? 3 : 4);
+  return design;
+}
+
+// Keys and clicks on the table: rows walked, pages turned, cells typed into, rows deleted, columns sorted.
+void UseTable(InputReader& in, HWND table, const Scenario& scenario) {
+  if (!table) return;
+  ox::test::Keyboard keyboard;
+  static constexpr WORD kKeys[] = {VK_DOWN, VK_UP,     VK_NEXT,   VK_PRIOR, VK_END, VK_HOME,
+                                   VK_F2,   VK_RETURN, VK_ESCAPE, VK_TAB,   'A',    VK_DELETE};
+  constexpr int kMostActions = 16;
+  for (int action = 0; action < kMostActions && !in.AtEnd() && !scenario.Over() && IsWindow(table); ++action) {
+    RECT rect{};
+    GetWindowRect(table, &rect);
+    const uint32_t choice = in.Below(6);
+    switch (choice) {
+      case 0: {  // a click on a cell or on a header
+        const POINT point{rect.left + static_cast<LONG>(in.Below(static_cast<uint32_t>(rect.right - rect.left + 1))),
+                          rect.top + static_cast<LONG>(in.Below(static_cast<uint32_t>(rect.bottom - rect.top + 1)))};
+        ox::test::InputBatch().MoveTo(point).Click().Send();
+        break;
+      }
+      case 1:
+        keyboard.Chord({VK_CONTROL, in.Below(2) == 0 ? static_cast<WORD>(VK_END) : static_cast<WORD>(VK_HOME)});
+        break;
+      case 2:
+        ox::test::Mouse().MoveTo(POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+        ox::test::Mouse().Wheel(static_cast<int>(in.Below(9)) - 4);
+        break;
+      default:
+        keyboard.Press(kKeys[in.Below(std::size(kKeys))]);
+    }
+    ox::test::PumpFor(15ms);
+  }
+}
+
+}  // namespace
+
+OX_FUZZ(ReadingAnEditRecord) { OpenWithRecord(data, size); }
+OX_FUZZ(ReadingAListRecord) { OpenWithRecord(data, size); }
+OX_FUZZ(ReadingAComboRecord) { OpenWithRecord(data, size); }
+OX_FUZZ(ReadingAnImageViewRecord) { OpenWithRecord(data, size); }
+OX_FUZZ(ReadingATableRecord) { OpenWithRecord(data, size); }
+OX_FUZZ(ReadingATreeRecord) { OpenWithRecord(data, size); }
+OX_FUZZ(ReadingALooperRecord) { OpenWithRecord(data, size); }
+OX_FUZZ(ReadingAContainerRecord) { OpenWithRecord(data, size); }
+OX_FUZZ(ReadingAnImageRecord) { OpenWithRecord(data, size); }
+OX_FUZZ(ReadingABarCodeRecord) { OpenWithRecord(data, size); }
+
+// A table bound to a file whose engine fails some calls, after a number of good ones: it opens or refuses with an
+// error, and what it shows, scrolls, sorts and writes back ends in an error, never a crash.
+OX_FUZZ(UsingATableOnAFailingEngine) {
+  const Scenario scenario;
+  InputReader in(data, size, 256);
+  MakeFile();
+  authoring::Window design(ox::fuzz::kFuzzedName);
+  design.Size(360, 240).Add(BoundTable(in));
+  const uint32_t failures = 1 + in.Below(4);
+  for (uint32_t i = 0; i < failures; ++i) {
+    const wchar_t* call = kCalls[in.Below(std::size(kCalls))];
+    data::FailCall(call, ox::kQfErrorInjected, L"", static_cast<int32_t>(in.Below(24)));
+  }
+  ox::host::RegisterDescription(ox::fuzz::kFuzzedName, design.Bytes());
+  const authoring::OpenResult result = TheHost().TryOpen(ox::fuzz::kFuzzedName);
+  const HWND window = result.opened ? ox::fuzz::OpenedWindow(scenario.Before()) : nullptr;
+  ox::fuzz::Show(window);
+  if (window) {
+    SetForegroundWindow(window);
+    HWND table = authoring::OpenWindow(TheHost(), ox::fuzz::kFuzzedName)[kControlName].Hwnd();
+    UseTable(in, table, scenario);
+  }
+  ox::fuzz::CloseAll(window, scenario.Before());
+  data::ClearFailures();
+  data::ResetDatabase();
+}
+OX_FUZZ_SEED(UsingATableOnAFailingEngine, "\x00\x01\x00\x00\x00\x04\x05\x00\x03\x03\x03\x01\x00\x02\x03\x05");
+OX_FUZZ_SEED(UsingATableOnAFailingEngine, "\x01\x00\x01\x01\x03\x10\x02\x11\x08\x12\x00\x00\x04\x01\x05\x02\x00\x03");
+OX_FUZZ_SEED(UsingATableOnAFailingEngine, "\x00\x01\x01\x00\x02\x00\x00\x07\x01\x03\x09\x03\x05\x01\x00\x03\x0B\x03");
