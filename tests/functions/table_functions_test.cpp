@@ -23,6 +23,7 @@
 #include "controls/tree_table.h"
 #include "data/data_engine.h"
 #include "host/authoring/running_code_fixture.h"
+#include "support/context_menu.h"
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
@@ -1065,6 +1066,50 @@ TEST_F(TableFunctions, AnActionCodeSwitchesAColumnsTotal) {
   EXPECT_EQ(Call(kRunAction, {Argument::Object(nullptr, arg::kControlReference), Int(kSumAction)}).error.number,
             kReferenceEmpty);
   EXPECT_FALSE(face->bGetTotauxActifs());
+}
+
+// The clipboard's text, "(none)" without one.
+std::wstring ClipboardText() {
+  std::wstring text = L"(none)";
+  if (!OpenClipboard(nullptr)) return L"(closed)";
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* units = static_cast<const wchar_t*>(GlobalLock(data))) {
+      text.assign(units, wcsnlen(units, GlobalSize(data) / sizeof(wchar_t)));
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  return text;
+}
+
+// A table command run by an action code acts on the current row and the column of the reference, not on the cell
+// where the last context menu opened.
+TEST_F(TableFunctions, AnActionCodeActsOnTheCurrentRowNotWhereTheLastMenuOpened) {
+  constexpr int32_t kRunAction = 256, kRunActionToo = 675, kCopyCellAction = 0x7CB4;
+  OpenGrid();
+  Fill({L"A\tParis\t1", L"B\tRome\t2", L"C\tOslo\t3"});
+  // A menu opened on the code of the third row, then closed without a choice.
+  RECT column{}, data{};
+  face->GetRectangleColonneAvecTitre(0, &column);
+  face->GetRectangleZoneDonnees(&data);
+  const int pitch = ox::test::Screen::Scaled(18) + 1;
+  POINT point{(column.left + column.right) / 2, data.top + 2 * pitch + pitch / 2};
+  ClientToScreen(hwnd, &point);
+  ox::test::MenuOnScreen::Choose(0);
+  SendMessageW(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), MAKELPARAM(point.x, point.y));
+  ASSERT_TRUE(ox::test::MenuOnScreen::WaitSeenAndClosed());
+  struct Case {
+    int32_t function, row, column;
+    const wchar_t* copied;
+  };
+  for (const Case& c : {Case{kRunAction, 0, 1, L"Paris"}, Case{kRunActionToo, 1, 2, L"2"}}) {
+    face->SelectionneLigne(c.row);
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    CloseClipboard();
+    EXPECT_FALSE(Call(c.function, {ColumnReference(c.column), Int(kCopyCellAction)}).Failed()) << c.function;
+    EXPECT_EQ(ClipboardText(), c.copied) << c.function;
+  }
 }
 
 TEST_F(TableFunctions, AColumnsPlaceIsReadAndChangedAndTheSortReadAsText) {
