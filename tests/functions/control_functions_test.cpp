@@ -379,8 +379,9 @@ TEST_F(ControlFunctions, DeletingATabsPaneTakesItFromItsTabWithItsControls) {
   Control tab = Tab(L"Tabs").At(10, 10, 340, 200);
   TabPart& part = tab.Own<TabPart>();
   for (const wchar_t* number : {L"1", L"2", L"3"})
-    part.AddPane(std::wstring(L"Pane ") + number,
-                 {Button(std::wstring(L"Button") + number).Caption(std::wstring(L"Button ") + number).At(8, 8, 90, 24)});
+    part.AddPane(
+        std::wstring(L"Pane ") + number,
+        {Button(std::wstring(L"Button") + number).Caption(std::wstring(L"Button ") + number).At(8, 8, 90, 24)});
   OpenWindow& window = Open(Window(L"Panes").Size(380, 240).Add(std::move(tab)));
   RunIn(window.Hwnd());
   const auto button = [&](const wchar_t* caption) { return DescendantCaptioned(window.Hwnd(), caption); };
