@@ -124,6 +124,26 @@ class TableFunctions : public RunningCodeTest {
     return POINT{MulDiv(x, 96, ox::test::Screen::Dpi()), MulDiv(y, 96, ox::test::Screen::Dpi())};
   }
 
+  // Opens the table's context menu on a 0-based row and column, with the texts of its copy options, and closes it
+  // without a choice; false when no menu showed.
+  bool MenuOpenedAndClosed(int32_t row, int32_t column) {
+    RECT place{}, data{};
+    face->GetRectangleColonneAvecTitre(column, &place);
+    face->GetRectangleZoneDonnees(&data);
+    const int pitch = ox::test::Screen::Scaled(18) + 1;
+    POINT point{(place.left + place.right) / 2, data.top + row * pitch + pitch / 2};
+    ClientToScreen(hwnd, &point);
+    SetForegroundWindow(GetAncestor(hwnd, GA_ROOT));
+    ox::test::PumpPending();
+    TheHost().Library().UseHostTexts({{4101, L"Copy the row"}, {4102, L"Copy %1"}, {2639, L"Copy all"}});
+    ox::test::MenuOnScreen::Choose(0);
+    SendMessageW(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), MAKELPARAM(point.x, point.y));
+    const bool seen = ox::test::MenuOnScreen::WaitSeenAndClosed();
+    TheHost().Library().StopHostTexts();
+    ox::test::PumpPending();
+    return seen;
+  }
+
   HWND hwnd = nullptr;
   IInterfaceChampTable* face = nullptr;
   Argument grid, gridReference, button;
@@ -134,6 +154,12 @@ TEST_F(WarmUp, AFirstTable) {
   OpenGrid();
   Fill({L"A1\tParis\t3"});
   ox::test::PumpPending();
+}
+// The system keeps the fonts, bitmaps and regions of the first menu that it shows for the whole process.
+TEST_F(WarmUp, AFirstTableMenu) {
+  OpenGrid();
+  Fill({L"A1\tParis\t3"});
+  EXPECT_TRUE(MenuOpenedAndClosed(0, 1));
 }
 // The system keeps the bitmaps and regions of the first list scroll bars that it draws for the whole process.
 TEST_F(WarmUp, AListWhoseBarIsShownAndTakenAway) {
@@ -1089,15 +1115,7 @@ TEST_F(TableFunctions, AnActionCodeActsOnTheCurrentRowNotWhereTheLastMenuOpened)
   OpenGrid();
   Fill({L"A\tParis\t1", L"B\tRome\t2", L"C\tOslo\t3"});
   // A menu opened on the code of the third row, then closed without a choice.
-  RECT column{}, data{};
-  face->GetRectangleColonneAvecTitre(0, &column);
-  face->GetRectangleZoneDonnees(&data);
-  const int pitch = ox::test::Screen::Scaled(18) + 1;
-  POINT point{(column.left + column.right) / 2, data.top + 2 * pitch + pitch / 2};
-  ClientToScreen(hwnd, &point);
-  ox::test::MenuOnScreen::Choose(0);
-  SendMessageW(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), MAKELPARAM(point.x, point.y));
-  ASSERT_TRUE(ox::test::MenuOnScreen::WaitSeenAndClosed());
+  ASSERT_TRUE(MenuOpenedAndClosed(2, 0));
   struct Case {
     int32_t function, row, column;
     const wchar_t* copied;

@@ -229,7 +229,11 @@ void SupprimeElement(CObjetComposante& appelant, IReferenceChamp* pclReference) 
     return;
   }
   CChamp* pclChamp = pclElement->pclCommeChamp();
-  if (pclChamp == nullptr || !ox::bEstTypeChamp(pclChamp->nGetTypeChamp())) return;
+  if (pclChamp == nullptr) return;
+  // A pane of a tab or a toolbox is no control of its own kind, but goes from its strip with its controls.
+  auto* pclVolet = dynamic_cast<CChampVolet*>(pclChamp);
+  if (pclVolet != nullptr && pclVolet->pclGetOngletBase() == nullptr) pclVolet = nullptr;
+  if (pclVolet == nullptr && !ox::bEstTypeChamp(pclChamp->nGetTypeChamp())) return;
   CFenetre* pclFenetre = pclChamp->pclGetFenetreMere();
   if (pclFenetre == nullptr) return;
   const ox::Reference<CChamp> garde(pclChamp);
@@ -238,8 +242,8 @@ void SupprimeElement(CObjetComposante& appelant, IReferenceChamp* pclReference) 
     if (IMachineVirtuelle* pclVM = appelant.pclGetVM()) pclVM->InterromptTraitement(ox::kInterruptEventCode);
   }
   SupprimeControlesConteneur(*pclChamp);
-  // A pane of a tab or toolbox leaves its strip too; the window forgets it once its owner has let it go.
-  if (auto* pclVolet = dynamic_cast<CChampVolet*>(pclChamp); pclVolet != nullptr && pclVolet->pclGetOngletBase()) {
+  // A pane leaves its strip first; the window forgets it once its owner has let it go.
+  if (pclVolet != nullptr) {
     CChampOngletBase* pclOnglet = pclVolet->pclGetOngletBase();
     const ox::Reference<CChamp> gardeOnglet(pclOnglet);
     const int32_t nIndice = pclOnglet->nIndiceVolet(pclVolet);

@@ -247,11 +247,11 @@ void BasculeTotalColonne(CObjetComposante& appelant, CObjet& element, int32_t nG
 }
 
 // The cell that a table's menu commands act on, for a command that no menu opened: the column given (the edited
-// one for -1, else none) and the current row.
+// one for -1, else none) and the current row, the selected one first.
 void PlaceMenuTable(CChampTable& table, int32_t nColonne) {
   if (!table.bIndiceColonneValide(nColonne)) nColonne = table.m_bEnSaisie ? table.m_nColonneSaisie : -1;
   table.InitColonneMenu(table.bIndiceColonneValide(nColonne) ? nColonne : -1);
-  table.m_menu.nLigne = table.m_nLigneCurseur;
+  table.m_menu.nLigne = table.nGetLigneEnCours();
 }
 
 // 256 and 675: the action of an automatic feature's code, on the object of a reference, as its menu would run it.
