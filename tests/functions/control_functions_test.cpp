@@ -373,6 +373,40 @@ TEST_F(ControlFunctions, DeletingAContainerDeletesTheControlsInIt) {
   EXPECT_TRUE(window.IsOpen());
 }
 
+// A tab's pane goes from its strip with the controls on it: the other panes stay, a deleted current pane hands the
+// page to the next one, and the names of its controls are free again.
+TEST_F(ControlFunctions, DeletingATabsPaneTakesItFromItsTabWithItsControls) {
+  Control tab = Tab(L"Tabs").At(10, 10, 340, 200);
+  TabPart& part = tab.Own<TabPart>();
+  for (const wchar_t* number : {L"1", L"2", L"3"})
+    part.AddPane(
+        std::wstring(L"Pane ") + number,
+        {Button(std::wstring(L"Button") + number).Caption(std::wstring(L"Button ") + number).At(8, 8, 90, 24)});
+  OpenWindow& window = Open(Window(L"Panes").Size(380, 240).Add(std::move(tab)));
+  RunIn(window.Hwnd());
+  const auto button = [&](const wchar_t* caption) { return DescendantCaptioned(window.Hwnd(), caption); };
+  const auto pane = [&](const wchar_t* caption) { return Reference(ReferenceOf(Face(GetParent(button(caption))))); };
+  const auto current = [&] { return window[L"Tabs"].Text(Property::kValue); };
+  ASSERT_TRUE(IsWindow(button(L"Button 2")));
+  EXPECT_EQ(current(), L"1");
+  // A pane that is not the current one: the current one stays.
+  const HWND second = button(L"Button 2");
+  EXPECT_FALSE(functions->Call(kDelete, {pane(L"Button 2")}).Failed());
+  ox::test::PumpPending();
+  EXPECT_FALSE(IsWindow(second));
+  EXPECT_EQ(current(), L"1");
+  // The current pane: the one after it, the old third, shows and is now the first.
+  const HWND first = button(L"Button 1");
+  EXPECT_FALSE(functions->Call(kDeleteTwin, {pane(L"Button 1")}).Failed());
+  ox::test::PumpPending();
+  EXPECT_FALSE(IsWindow(first));
+  EXPECT_EQ(current(), L"1");
+  EXPECT_TRUE(IsWindowVisible(button(L"Button 3")));
+  EXPECT_NE(Keep(functions->Call(kCreate, {Name(L"Button1"), Argument::Integer(kButtonType)})), nullptr);
+  EXPECT_NE(Keep(functions->Call(kCreate, {Name(L"Button2"), Argument::Integer(kButtonType)})), nullptr);
+  EXPECT_TRUE(window.IsOpen());
+}
+
 // A control deleted by its own code: the VM is first told to end that code (request 12), then the control goes.
 TEST_F(ControlFunctions, DeletingTheControlWhoseCodeRunsEndsThatCodeFirst) {
   OpenWindow& window = OpenOrders();

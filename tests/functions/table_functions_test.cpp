@@ -23,6 +23,7 @@
 #include "controls/tree_table.h"
 #include "data/data_engine.h"
 #include "host/authoring/running_code_fixture.h"
+#include "support/context_menu.h"
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
@@ -123,6 +124,26 @@ class TableFunctions : public RunningCodeTest {
     return POINT{MulDiv(x, 96, ox::test::Screen::Dpi()), MulDiv(y, 96, ox::test::Screen::Dpi())};
   }
 
+  // Opens the table's context menu on a 0-based row and column, with the texts of its copy options, and closes it
+  // without a choice; false when no menu showed.
+  bool MenuOpenedAndClosed(int32_t row, int32_t column) {
+    RECT place{}, data{};
+    face->GetRectangleColonneAvecTitre(column, &place);
+    face->GetRectangleZoneDonnees(&data);
+    const int pitch = ox::test::Screen::Scaled(18) + 1;
+    POINT point{(place.left + place.right) / 2, data.top + row * pitch + pitch / 2};
+    ClientToScreen(hwnd, &point);
+    SetForegroundWindow(GetAncestor(hwnd, GA_ROOT));
+    ox::test::PumpPending();
+    TheHost().Library().UseHostTexts({{4101, L"Copy the row"}, {4102, L"Copy %1"}, {2639, L"Copy all"}});
+    ox::test::MenuOnScreen::Choose(0);
+    SendMessageW(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), MAKELPARAM(point.x, point.y));
+    const bool seen = ox::test::MenuOnScreen::WaitSeenAndClosed();
+    TheHost().Library().StopHostTexts();
+    ox::test::PumpPending();
+    return seen;
+  }
+
   HWND hwnd = nullptr;
   IInterfaceChampTable* face = nullptr;
   Argument grid, gridReference, button;
@@ -133,6 +154,12 @@ TEST_F(WarmUp, AFirstTable) {
   OpenGrid();
   Fill({L"A1\tParis\t3"});
   ox::test::PumpPending();
+}
+// The system keeps the fonts, bitmaps and regions of the first menu that it shows for the whole process.
+TEST_F(WarmUp, AFirstTableMenu) {
+  OpenGrid();
+  Fill({L"A1\tParis\t3"});
+  EXPECT_TRUE(MenuOpenedAndClosed(0, 1));
 }
 // The system keeps the bitmaps and regions of the first list scroll bars that it draws for the whole process.
 TEST_F(WarmUp, AListWhoseBarIsShownAndTakenAway) {
@@ -1065,6 +1092,42 @@ TEST_F(TableFunctions, AnActionCodeSwitchesAColumnsTotal) {
   EXPECT_EQ(Call(kRunAction, {Argument::Object(nullptr, arg::kControlReference), Int(kSumAction)}).error.number,
             kReferenceEmpty);
   EXPECT_FALSE(face->bGetTotauxActifs());
+}
+
+// The clipboard's text, "(none)" without one.
+std::wstring ClipboardText() {
+  std::wstring text = L"(none)";
+  if (!OpenClipboard(nullptr)) return L"(closed)";
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* units = static_cast<const wchar_t*>(GlobalLock(data))) {
+      text.assign(units, wcsnlen(units, GlobalSize(data) / sizeof(wchar_t)));
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  return text;
+}
+
+// A table command run by an action code acts on the current row and the column of the reference, not on the cell
+// where the last context menu opened.
+TEST_F(TableFunctions, AnActionCodeActsOnTheCurrentRowNotWhereTheLastMenuOpened) {
+  constexpr int32_t kRunAction = 256, kRunActionToo = 675, kCopyCellAction = 0x7CB4;
+  OpenGrid();
+  Fill({L"A\tParis\t1", L"B\tRome\t2", L"C\tOslo\t3"});
+  // A menu opened on the code of the third row, then closed without a choice.
+  ASSERT_TRUE(MenuOpenedAndClosed(2, 0));
+  struct Case {
+    int32_t function, row, column;
+    const wchar_t* copied;
+  };
+  for (const Case& c : {Case{kRunAction, 0, 1, L"Paris"}, Case{kRunActionToo, 1, 2, L"2"}}) {
+    face->SelectionneLigne(c.row);
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    CloseClipboard();
+    EXPECT_FALSE(Call(c.function, {ColumnReference(c.column), Int(kCopyCellAction)}).Failed()) << c.function;
+    EXPECT_EQ(ClipboardText(), c.copied) << c.function;
+  }
 }
 
 TEST_F(TableFunctions, AColumnsPlaceIsReadAndChangedAndTheSortReadAsText) {

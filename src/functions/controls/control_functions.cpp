@@ -212,11 +212,11 @@ void SupprimeControlesConteneur(CChamp& champ) {
   }
 }
 
-// 236 and 734: deletes a control, a container with its controls (a window, or anything else, is left as it is).
+// 236 and 734: deletes a control, a container with its controls, a tab's pane with its controls (a window, or
+// anything else, is left as it is).
 void SupprimeElement(CObjetComposante& appelant, IReferenceChamp* pclReference) {
   CObjet* pclElement = pclReference != nullptr ? pclReference->pclGetElement() : nullptr;
   if (pclElement == nullptr) return;
-  // TODO(containers): a pane of a tab control is deleted with its controls once tab controls are built.
   if (CObjet* pclObjetColonne = pclElement->pclCommeColonne()) {
     // A column goes from its table, each row losing its cell; the table lays its columns out again.
     auto* pclColonne = static_cast<CColonne*>(pclObjetColonne);
@@ -229,7 +229,11 @@ void SupprimeElement(CObjetComposante& appelant, IReferenceChamp* pclReference) 
     return;
   }
   CChamp* pclChamp = pclElement->pclCommeChamp();
-  if (pclChamp == nullptr || !ox::bEstTypeChamp(pclChamp->nGetTypeChamp())) return;
+  if (pclChamp == nullptr) return;
+  // A pane of a tab or a toolbox is no control of its own kind, but goes from its strip with its controls.
+  auto* pclVolet = dynamic_cast<CChampVolet*>(pclChamp);
+  if (pclVolet != nullptr && pclVolet->pclGetOngletBase() == nullptr) pclVolet = nullptr;
+  if (pclVolet == nullptr && !ox::bEstTypeChamp(pclChamp->nGetTypeChamp())) return;
   CFenetre* pclFenetre = pclChamp->pclGetFenetreMere();
   if (pclFenetre == nullptr) return;
   const ox::Reference<CChamp> garde(pclChamp);
@@ -238,6 +242,17 @@ void SupprimeElement(CObjetComposante& appelant, IReferenceChamp* pclReference) 
     if (IMachineVirtuelle* pclVM = appelant.pclGetVM()) pclVM->InterromptTraitement(ox::kInterruptEventCode);
   }
   SupprimeControlesConteneur(*pclChamp);
+  // A pane leaves its strip first; the window forgets it once its owner has let it go.
+  if (pclVolet != nullptr) {
+    CChampOngletBase* pclOnglet = pclVolet->pclGetOngletBase();
+    const ox::Reference<CChamp> gardeOnglet(pclOnglet);
+    const int32_t nIndice = pclOnglet->nIndiceVolet(pclVolet);
+    auto* pclOngletDynamique = dynamic_cast<CChampOnglet*>(pclOnglet);
+    const bool bSupprime = pclOngletDynamique != nullptr && pclOngletDynamique->pclGetVoletDynamique(nIndice)
+                               ? pclOngletDynamique->bSupprimeVoletDynamique(nIndice, 0)
+                               : pclOnglet->bSupprimeVolet(nIndice, 0);
+    if (!bSupprime) return;
+  }
   pclFenetre->OnChampSupprime(pclChamp);
 }
 

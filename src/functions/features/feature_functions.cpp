@@ -246,6 +246,14 @@ void BasculeTotalColonne(CObjetComposante& appelant, CObjet& element, int32_t nG
   pclTable->ActiveTotal(nColonne, nGenre, !pclColonne->bOptionLigneSpeciale(nGenre));
 }
 
+// The cell that a table's menu commands act on, for a command that no menu opened: the column given (the edited
+// one for -1, else none) and the current row, the selected one first.
+void PlaceMenuTable(CChampTable& table, int32_t nColonne) {
+  if (!table.bIndiceColonneValide(nColonne)) nColonne = table.m_bEnSaisie ? table.m_nColonneSaisie : -1;
+  table.InitColonneMenu(table.bIndiceColonneValide(nColonne) ? nColonne : -1);
+  table.m_menu.nLigne = table.nGetLigneEnCours();
+}
+
 // 256 and 675: the action of an automatic feature's code, on the object of a reference, as its menu would run it.
 void ExecuteActionXev(CObjetComposante& appelant, IReferenceChamp* pclReference, int32_t nCode) {
   CObjet* pclElement = pclReference != nullptr ? pclReference->pclGetElement() : nullptr;
@@ -284,10 +292,14 @@ void ExecuteActionXev(CObjetComposante& appelant, IReferenceChamp* pclReference,
   // The window that runs the control's automatic features takes the code as a command of its menu: a column's is
   // its table's.
   CChamp* pclCible = pclChamp;
-  if (CObjet* pclColonne = pclElement->pclCommeColonne())
-    pclCible = static_cast<CColonne*>(pclColonne)->pclGetProprietaire();
-  if (pclCible != nullptr && pclCible->hGetHwnd() != nullptr)
-    SendMessageW(pclCible->hGetHwnd(), WM_COMMAND, static_cast<WPARAM>(nCode), 0);
+  CColonne* pclColonne = static_cast<CColonne*>(pclElement->pclCommeColonne());
+  if (pclColonne != nullptr) pclCible = pclColonne->pclGetProprietaire();
+  if (pclCible == nullptr || pclCible->hGetHwnd() == nullptr) return;
+  // A table's commands act on the cell that its menu opened on: here no menu opened, so they act on the column of
+  // the reference (else the edited one) and the current row, never on where the last menu was.
+  if (CChampTable* pclTable = pclCible->pclGetChampTable(); pclTable == pclCible)
+    PlaceMenuTable(*pclTable, pclColonne != nullptr ? pclTable->nGetIndiceColonne(pclColonne) : -1);
+  SendMessageW(pclCible->hGetHwnd(), WM_COMMAND, static_cast<WPARAM>(nCode), 0);
 }
 
 // ---- The table
