@@ -864,6 +864,18 @@ TEST_F(TableFunctions, AColumnGivenTheFocusEditsItsCell) {
   EXPECT_EQ(Call(kListSelection, {gridReference}).integer, 2);
 }
 
+// The help context number of a column is its cells' control's; no description gives one yet, so every element
+// answers 0, without an error.
+TEST_F(TableFunctions, AColumnAnswersTheHelpNumberOfItsCells) {
+  constexpr int32_t kHelpNumber = 60;
+  OpenGrid();
+  for (const Argument& element : {ColumnReference(1), gridReference}) {
+    const CallResult number = Call(kHelpNumber, {element});
+    EXPECT_FALSE(number.Failed()) << number.error.number;
+    EXPECT_EQ(number.integer, 0);
+  }
+}
+
 // A table out of edit mode edits no cell: its column does not take the focus.
 TEST_F(TableFunctions, AColumnOfATableOutOfEditModeTakesNoFocus) {
   OpenWindow& window = OpenGrid(false);
