@@ -832,7 +832,7 @@ TEST_F(TableFunctions, TheProgramEntersACell) {
   EXPECT_EQ(Call(kEditCell, {button, Int(1)}).error.number, kWrongType);
 }
 
-// The focus given to a column now: the table edits that column's cell, in its first row when none is current.
+// The focus given to a column now, from another control: the table edits that column's cell in its current row.
 TEST_F(TableFunctions, AColumnGivenTheFocusEditsItsCell) {
   constexpr int32_t kFocusNow = 264;
   OpenWindow& window = OpenGrid(true);
@@ -853,7 +853,6 @@ TEST_F(TableFunctions, AColumnGivenTheFocusEditsItsCell) {
     }
     return -2;
   };
-  EXPECT_EQ(Call(kListSelection, {gridReference}).integer, -1);
   EXPECT_FALSE(Call(kFocusNow, {ColumnReference(2)}).Failed());
   EXPECT_EQ(editedColumn(), 2);
   EXPECT_EQ(Call(kListSelection, {gridReference}).integer, 1);

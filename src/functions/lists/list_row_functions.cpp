@@ -457,8 +457,8 @@ void SelectionneLignesTable(CObjetComposante& appelant, CObjet* pclObjet, int32_
   SelectionneLigneControleListe(appelant, *pclChamp, n);
 }
 
-// 27, syntax 1: a control of the table family loses its selected columns, cells and rows; error 10010 with the control's
-// name and kind for any other control.
+// 27, syntax 1: a control of the table family loses its selected columns, cells and rows; error 10010 with the
+// control's name and kind for any other control.
 void DeselectionneToutTableAppel(CObjetComposante& appelant, CObjet* pclObjet) {
   CChamp* pclChamp = pclChampDesigne(pclObjet);
   if (!bEstChampFamilleTable(pclChamp)) {

@@ -86,8 +86,8 @@ int32_t nCompteFenetresOuvertes(CObjetComposante&) {
 // its cells' control's. Anything else answers 0.
 // TODO(simple): an option of a check box or radio button answers its own number, once options keep one.
 int32_t nGetNumeroAideContexte(CObjetComposante& appelant, IReferenceChamp* pclReference) {
-  CObjet* pclElement = pclReference != nullptr ? pclReference->pclGetElement()
-                                               : pclGetChampCourant(appelant, ox::fn::kChampSeul);
+  CObjet* pclElement =
+      pclReference != nullptr ? pclReference->pclGetElement() : pclGetChampCourant(appelant, ox::fn::kChampSeul);
   if (pclElement == nullptr) return 0;
   if (auto* pclColonne = dynamic_cast<CColonne*>(pclElement->pclCommeColonne())) {
     CChamp* pclCellule = pclColonne->pclGetChampCellule();
@@ -118,8 +118,12 @@ constexpr DescSyntaxe k33[] = {Syntaxe<Fonction::kPostMessage, nPosteMessage, kE
 constexpr DescSyntaxe k34[] = {Syntaxe<Fonction::kBeep, EmetBipMessage, kRien>()};
 // TODO(functions): a sound file by its name or designation, with its flags (1, asynchronous, when omitted):
 // the sound-file bodies (`JoueSonFichier`, `JoueSonRessource`) are not built yet.
-constexpr DescSyntaxe k60[] = {Syntaxe<Fonction::kHelpContextNumber, nGetNumeroAideContexte, kEntier,
-                                        ox::arg::kControlReference>()};
+constexpr DescSyntaxe k60[] = {
+    Syntaxe<Fonction::kHelpContextNumber, nGetNumeroAideContexte, kEntier, ox::arg::kControlReference>()};
+// TODO(functions): 61 opens a help file (HTML Help for a ".CHM" name, else WinHelp: help on help, the index, a
+// keyword, a context number), with the calling object's own HTML Help session; 84 and 85 attach the application's
+// procedures to the messages of a control, a window, a group or every object and take them off again, with the
+// other functions on procedures for messages and events.
 constexpr DescSyntaxe k62[] = {SyntaxeNonDisponible<Fonction::kPlaySound, kRien, kTexte>(),
                                SyntaxeNonDisponible<Fonction::kPlaySound, kRien, kTexte, kEntier>(),
                                SyntaxeNonDisponible<Fonction::kPlaySound, kRien, kFichier>(),
@@ -129,12 +133,9 @@ constexpr DescSyntaxe k62[] = {SyntaxeNonDisponible<Fonction::kPlaySound, kRien,
 constexpr DescSyntaxe k78[] = {Syntaxe<Fonction::kOpenWindowCount, nCompteFenetresOuvertes, kEntier>()};
 
 constexpr ox::fn::LigneFonction kLignes[] = {
-    ox::fn::Ligne(Fonction::kSendMessage, k32),
-    ox::fn::Ligne(Fonction::kPostMessage, k33),
-    ox::fn::Ligne(Fonction::kBeep, k34),
-    ox::fn::Ligne(Fonction::kHelpContextNumber, k60),
-    ox::fn::Ligne(Fonction::kPlaySound, k62),
-    ox::fn::Ligne(Fonction::kOpenWindowCount, k78),
+    ox::fn::Ligne(Fonction::kSendMessage, k32), ox::fn::Ligne(Fonction::kPostMessage, k33),
+    ox::fn::Ligne(Fonction::kBeep, k34),        ox::fn::Ligne(Fonction::kHelpContextNumber, k60),
+    ox::fn::Ligne(Fonction::kPlaySound, k62),   ox::fn::Ligne(Fonction::kOpenWindowCount, k78),
 };
 
 }  // namespace

@@ -34,7 +34,8 @@ bool CColonne::bPrendFocusInterne(int32_t nMode) {
   const ox::KeepAlive alive(*pclTable);
   // The focus comes from within the table: a table entered from another control runs its own entry first.
   CChamp* pclFocus = CChamp::pclGetChampParHwnd(GetFocus());
-  const bool bDansTable = pclFocus != nullptr && (pclFocus == pclTable || pclTable->nGetIndiceColonneDuChamp(pclFocus) >= 0);
+  const bool bDansTable =
+      pclFocus != nullptr && (pclFocus == pclTable || pclTable->nGetIndiceColonneDuChamp(pclFocus) >= 0);
   if (!bDansTable && !pclTable->bPrendFocus(kModeFocusInterne, pclTable->hGetHwnd(), pclFocus, pclFocus)) return false;
   if (!alive.Continue() || !pclTable->hGetHwnd()) return false;
   // A cell edited already: the column's entry processing decides, and the editing moves to this column's cell
