@@ -832,6 +832,61 @@ TEST_F(TableFunctions, TheProgramEntersACell) {
   EXPECT_EQ(Call(kEditCell, {button, Int(1)}).error.number, kWrongType);
 }
 
+// The focus given to a column now, from another control: the table edits that column's cell in its current row.
+TEST_F(TableFunctions, AColumnGivenTheFocusEditsItsCell) {
+  constexpr int32_t kFocusNow = 264;
+  OpenWindow& window = OpenGrid(true);
+  Fill({L"A\tParis\t1", L"B\tRome\t2"});
+  ox::test::PumpPending();
+  SetFocus(window[L"Go"].Hwnd());
+  ox::test::PumpPending();
+  const auto editedColumn = [&]() -> int32_t {
+    const HWND focus = GetFocus();
+    if (!focus || !IsChild(hwnd, focus)) return -1;
+    RECT edit{};
+    GetWindowRect(focus, &edit);
+    MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&edit), 2);
+    for (int32_t c = 0; c < 3; ++c) {
+      RECT rc{};
+      face->GetRectangleColonneAvecTitre(c, &rc);
+      if (edit.left >= rc.left - 2 && edit.right <= rc.right + 2) return c;
+    }
+    return -2;
+  };
+  EXPECT_FALSE(Call(kFocusNow, {ColumnReference(2)}).Failed());
+  EXPECT_EQ(editedColumn(), 2);
+  EXPECT_EQ(Call(kListSelection, {gridReference}).integer, 1);
+  // While a cell is edited, the editing moves to the column given the focus, on the same row.
+  EXPECT_FALSE(Call(kEditCell, {grid, Int(2), ColumnReference(0)}).Failed());
+  EXPECT_FALSE(Call(kFocusNow, {ColumnReference(1)}).Failed());
+  EXPECT_EQ(editedColumn(), 1);
+  EXPECT_EQ(Call(kListSelection, {gridReference}).integer, 2);
+}
+
+// The help context number of a column is its cells' control's; no description gives one yet, so every element
+// answers 0, without an error.
+TEST_F(TableFunctions, AColumnAnswersTheHelpNumberOfItsCells) {
+  constexpr int32_t kHelpNumber = 60;
+  OpenGrid();
+  for (const Argument& element : {ColumnReference(1), gridReference}) {
+    const CallResult number = Call(kHelpNumber, {element});
+    EXPECT_FALSE(number.Failed()) << number.error.number;
+    EXPECT_EQ(number.integer, 0);
+  }
+}
+
+// A table out of edit mode edits no cell: its column does not take the focus.
+TEST_F(TableFunctions, AColumnOfATableOutOfEditModeTakesNoFocus) {
+  OpenWindow& window = OpenGrid(false);
+  Fill({L"A\tParis\t1"});
+  ox::test::PumpPending();
+  const HWND go = window[L"Go"].Hwnd();
+  SetFocus(go);
+  ox::test::PumpPending();
+  EXPECT_FALSE(Call(264, {ColumnReference(1)}).Failed());
+  EXPECT_FALSE(IsChild(hwnd, GetFocus()));
+}
+
 // A sort while a cell is edited moves the edited row: the editor follows it to its new place.
 TEST_F(TableFunctions, ASortWhileACellIsEditedTakesTheEditorAlongWithItsRow) {
   OpenGrid(true);

@@ -14,7 +14,9 @@
 #include "controls/base/control_panes.h"
 #include "controls/base/control_type.h"
 #include "controls/base/control_warnings.h"
+#include "controls/base/focus_change.h"
 #include "controls/base/tab_keyboard.h"
+#include "controls/table/table/table_column.h"
 #include "functions/frame/adapters.h"
 #include "functions/frame/call_frame.h"
 #include "functions/frame/families.h"
@@ -184,6 +186,13 @@ void DonneFocusDiffere(CObjetComposante& appelant, IReferenceChamp* pclReference
 
 // 264: the focus now; the running processing goes on.
 void DonneFocusImmediat(CObjetComposante& appelant, IReferenceChamp* pclReference) {
+  // A table column takes the focus through its own operation: the table edits its cell in the current row.
+  if (CObjet* pclElement = pclReference != nullptr ? pclReference->pclGetElement() : nullptr) {
+    if (auto* pclColonne = dynamic_cast<CColonne*>(pclElement->pclCommeColonne())) {
+      pclColonne->bPrendFocus(ox::kFocusReasonNavigation);
+      return;
+    }
+  }
   CChamp* pclObjet = pclObjetFocus(appelant, pclReference);
   if (pclObjet == nullptr) return;
   RetientCible(*pclObjet, kDemandeImmediate);

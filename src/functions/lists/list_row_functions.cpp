@@ -457,8 +457,8 @@ void SelectionneLignesTable(CObjetComposante& appelant, CObjet* pclObjet, int32_
   SelectionneLigneControleListe(appelant, *pclChamp, n);
 }
 
-// 27, syntax 1: a control of the table family loses its selected cells and rows; error 10010 with the control's
-// name and kind for any other control.
+// 27, syntax 1: a control of the table family loses its selected columns, cells and rows; error 10010 with the
+// control's name and kind for any other control.
 void DeselectionneToutTableAppel(CObjetComposante& appelant, CObjet* pclObjet) {
   CChamp* pclChamp = pclChampDesigne(pclObjet);
   if (!bEstChampFamilleTable(pclChamp)) {
@@ -467,7 +467,9 @@ void DeselectionneToutTableAppel(CObjetComposante& appelant, CObjet* pclObjet) {
   }
   CChampTable* pclTable = pclChamp->pclGetChampTable();
   if (pclTable == nullptr) return;
-  // TODO(table): the selected columns are cleared too, once the table selects whole columns.
+  // The marked columns and cells go first; the cells selected one by one and the rows follow.
+  pclTable->EffaceMarquesColonnes();
+  pclTable->EffaceMarquesCellules();
   for (int32_t i = pclTable->m_tabCellulesSelectionnees.nNombre() - 1; i >= 0; --i) {
     const ox::CelluleSelectionnee cellule = pclTable->m_tabCellulesSelectionnees[i];
     pclTable->DeselectionneCellule(cellule.nLigne, cellule.nColonne);

@@ -1,6 +1,6 @@
 // The language functions that an adapter carries out with one system call: a window message sent or posted (by
-// number or by registered name), the message beep, the system sounds, the frequency beep, and the count of the
-// application's open windows.
+// number or by registered name), the message beep, the system sounds, the frequency beep, the count of the
+// application's open windows, and the help context number of an element.
 #include <windows.h>
 
 #include <mmsystem.h>
@@ -8,11 +8,16 @@
 
 #include <iterator>
 
+#include <ox220obj/control_reference.h>
+
 #include "bridge/context/application_context.h"
+#include "controls/base/control.h"
+#include "controls/table/table/table_column.h"
 #include "core/system/system_sounds.h"
 #include "functions/frame/adapters.h"
 #include "functions/frame/call_frame.h"
 #include "functions/frame/families.h"
+#include "functions/frame/lookups.h"
 
 namespace {
 
@@ -77,6 +82,21 @@ int32_t nCompteFenetresOuvertes(CObjetComposante&) {
   return verrou.Windows().nNombre();
 }
 
+// 60: the help context number of an element (the object whose code runs for a null reference); a column answers
+// its cells' control's. Anything else answers 0.
+// TODO(simple): an option of a check box or radio button answers its own number, once options keep one.
+int32_t nGetNumeroAideContexte(CObjetComposante& appelant, IReferenceChamp* pclReference) {
+  CObjet* pclElement =
+      pclReference != nullptr ? pclReference->pclGetElement() : pclGetChampCourant(appelant, ox::fn::kChampSeul);
+  if (pclElement == nullptr) return 0;
+  if (auto* pclColonne = dynamic_cast<CColonne*>(pclElement->pclCommeColonne())) {
+    CChamp* pclCellule = pclColonne->pclGetChampCellule();
+    return pclCellule != nullptr ? pclCellule->nGetContexteAide() : 0;
+  }
+  CChamp* pclChamp = pclElement->pclCommeChamp();
+  return pclChamp != nullptr ? pclChamp->nGetContexteAide() : 0;
+}
+
 // ---- The table
 
 using ox::fn::Syntaxe;
@@ -98,6 +118,12 @@ constexpr DescSyntaxe k33[] = {Syntaxe<Fonction::kPostMessage, nPosteMessage, kE
 constexpr DescSyntaxe k34[] = {Syntaxe<Fonction::kBeep, EmetBipMessage, kRien>()};
 // TODO(functions): a sound file by its name or designation, with its flags (1, asynchronous, when omitted):
 // the sound-file bodies (`JoueSonFichier`, `JoueSonRessource`) are not built yet.
+constexpr DescSyntaxe k60[] = {
+    Syntaxe<Fonction::kHelpContextNumber, nGetNumeroAideContexte, kEntier, ox::arg::kControlReference>()};
+// TODO(functions): 61 opens a help file (HTML Help for a ".CHM" name, else WinHelp: help on help, the index, a
+// keyword, a context number), with the calling object's own HTML Help session; 84 and 85 attach the application's
+// procedures to the messages of a control, a window, a group or every object and take them off again, with the
+// other functions on procedures for messages and events.
 constexpr DescSyntaxe k62[] = {SyntaxeNonDisponible<Fonction::kPlaySound, kRien, kTexte>(),
                                SyntaxeNonDisponible<Fonction::kPlaySound, kRien, kTexte, kEntier>(),
                                SyntaxeNonDisponible<Fonction::kPlaySound, kRien, kFichier>(),
@@ -107,11 +133,9 @@ constexpr DescSyntaxe k62[] = {SyntaxeNonDisponible<Fonction::kPlaySound, kRien,
 constexpr DescSyntaxe k78[] = {Syntaxe<Fonction::kOpenWindowCount, nCompteFenetresOuvertes, kEntier>()};
 
 constexpr ox::fn::LigneFonction kLignes[] = {
-    ox::fn::Ligne(Fonction::kSendMessage, k32),
-    ox::fn::Ligne(Fonction::kPostMessage, k33),
-    ox::fn::Ligne(Fonction::kBeep, k34),
-    ox::fn::Ligne(Fonction::kPlaySound, k62),
-    ox::fn::Ligne(Fonction::kOpenWindowCount, k78),
+    ox::fn::Ligne(Fonction::kSendMessage, k32), ox::fn::Ligne(Fonction::kPostMessage, k33),
+    ox::fn::Ligne(Fonction::kBeep, k34),        ox::fn::Ligne(Fonction::kHelpContextNumber, k60),
+    ox::fn::Ligne(Fonction::kPlaySound, k62),   ox::fn::Ligne(Fonction::kOpenWindowCount, k78),
 };
 
 }  // namespace

@@ -202,8 +202,7 @@ void ModifieLigneValeursOption(CObjetComposante& appelant, CObjet* pclObjet, int
     std::vector<CValeur> valeurs;
     if (!bLitLigne(appelant, *pclTable, 3, valeurs)) return;
     const int64_t nLigne = std::max<int64_t>(nLigneOuDefaut(*pclTable, n), 0);
-    // TODO(table): the replacement's option word (0x8000: the options of an addition at the row), with the row
-    // options of the table.
+    // The table replaces a row with no options of its own: the option word changes nothing in the replacement.
     static_cast<void>(nOptions);
     pclTable->nModifieLigne(valeurs.data(), nLigne);
   } catch (const std::bad_alloc&) {

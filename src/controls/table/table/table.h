@@ -667,10 +667,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   CCelluleTable* pclGetCellule(int32_t nColonne, int64_t nLigne, int32_t bArbre);
   // ---- Column focus, events, linked values and prepared texts
   void AfficheColonne(int32_t nColonne);
-  bool bEditeCellule();
-  bool bEntreeColonne();
-  bool bPeutEditer();
-  bool bSaisieEnCours();
+  // Starts editing the cell of a column in the current row in a way of `bSaisieAutorisee`, or moves the editing to
+  // it; false when refused (table_column_focus.cpp).
+  bool bEditeCellule(int32_t nColonne, int32_t nFacon);
   void* pclGetDescripteurRubrique();
   // ---- Column cell values, widths and background images
   // The table's blank input row, which the first write turns into a row (table_rows.cpp).

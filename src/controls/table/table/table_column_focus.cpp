@@ -1,8 +1,17 @@
 // The column's part in the table's editing: whether it takes the focus, and the text selection of its edit cell.
 #include "controls/base/control.h"
+#include "controls/base/focus_change.h"
+#include "controls/base/keep_alive.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+
+namespace {
+// The focus mode of a request that comes from within the table, and the way of editing it starts: by keys or
+// by click.
+constexpr int32_t kModeFocusInterne = ox::kFocusReasonNavigation;
+constexpr int32_t kFaconFocusInterne = ox::kTableEditByKeys | ox::kTableEditByClick;
+}  // namespace
 
 bool CColonne::bPrendFocus(int32_t nMode) {
   // The table's and the column's entry processing may ask the focus again: that request is already being served.
@@ -15,11 +24,47 @@ bool CColonne::bPrendFocus(int32_t nMode) {
   return bPris;
 }
 
-bool CColonne::bPrendFocusInterne(int32_t /*nMode*/) {
-  // TODO(table): the table runs the column's entry processing (any mode but 4), or, from within the table, selects
-  // a row when it has none and starts editing this column's cell, the edit's selection kept; until the table edits
-  // its cells in place no column takes the focus.
-  return false;
+bool CColonne::bPrendFocusInterne(int32_t nMode) {
+  CChampTable* pclTable = m_pclProprietaire ? m_pclProprietaire->pclGetChampTable() : nullptr;
+  if (!pclTable) return false;
+  const int32_t nColonne = pclTable->nGetIndiceColonne(this);
+  if (nColonne < 0) return false;
+  // From outside the table, the column's entry processing decides.
+  if (nMode != kModeFocusInterne) return pclTable->bNotifieEntreeColonne(nColonne);
+  const ox::KeepAlive alive(*pclTable);
+  // The focus comes from within the table: a table entered from another control runs its own entry first.
+  CChamp* pclFocus = CChamp::pclGetChampParHwnd(GetFocus());
+  const bool bDansTable =
+      pclFocus != nullptr && (pclFocus == pclTable || pclTable->nGetIndiceColonneDuChamp(pclFocus) >= 0);
+  if (!bDansTable && !pclTable->bPrendFocus(kModeFocusInterne, pclTable->hGetHwnd(), pclFocus, pclFocus)) return false;
+  if (!alive.Continue() || !pclTable->hGetHwnd()) return false;
+  // A cell edited already: the column's entry processing decides, and the editing moves to this column's cell
+  // (its entry has run).
+  if (pclTable->m_bEnSaisie) {
+    if (!pclTable->bNotifieEntreeColonne(nColonne) || !alive.Continue()) return false;
+    if (pclTable->m_nColonneSaisie == nColonne) return true;
+    return pclTable->bEntreSaisieCellule(pclTable->m_nLigneCurseur, nColonne, kFaconFocusInterne, 1);
+  }
+  if (pclTable->m_nLigneCurseur < 0) {
+    if (pclTable->nGetNbLignes() <= 0) return false;
+    pclTable->SelectionneLigne(0);
+    if (!alive.Continue() || pclTable->m_nLigneCurseur < 0) return false;
+  }
+  // The edit keeps its text selection through the start of the editing.
+  int32_t nDebut = 0;
+  int32_t nFin = 0;
+  const bool bGardeSelection = m_nTypeCellule == ox::kColumnKindEdit;
+  if (bGardeSelection) GetSelectionCellule(nDebut, nFin);
+  if (!pclTable->bSaisieAutorisee(kFaconFocusInterne)) return false;
+  if (!pclTable->bEditeCellule(nColonne, kFaconFocusInterne)) return false;
+  if (bGardeSelection) SetSelectionCellule(nDebut, nFin);
+  return true;
+}
+
+bool CChampTable::bEditeCellule(int32_t nColonne, int32_t nFacon) {
+  if (!bIndiceColonneValide(nColonne)) return false;
+  if (m_bEnSaisie) return bEntreSaisieCellule(m_nLigneCurseur, nColonne, nFacon, 0);
+  return bDemarreSaisie(nColonne, nFacon);
 }
 
 void CColonne::GetSelectionCellule(int32_t& nDebut, int32_t& nFin) {

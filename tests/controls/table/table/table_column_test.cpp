@@ -508,7 +508,7 @@ TEST_F(ColumnTest, FocusRequestServedAlreadyAnswersAtOnce) {
   EXPECT_TRUE(column->bPrendFocus(4));
   EXPECT_EQ(column->m_bDansPrendFocus, 1);
   column->m_bDansPrendFocus = 0;
-  EXPECT_FALSE(column->bPrendFocus(0)) << "no cell is edited in place yet";
+  EXPECT_TRUE(column->bPrendFocus(0)) << "from outside, the entry of a column of a table without a window passes";
   EXPECT_EQ(column->m_bDansPrendFocus, 0);
   int32_t start = -1, end = -1;
   Add(L"BOX", kColumnKindCheckBox)->GetSelectionCellule(start, end);
