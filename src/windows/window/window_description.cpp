@@ -3,6 +3,8 @@
 // error.
 #include <windows.h>
 
+#include <stdint.h>
+
 #include <algorithm>
 #include <memory>
 #include <utility>
@@ -550,12 +552,15 @@ void CFenetre::LitDescription(CFluxMemoire& flux, int32_t& nVersionLue, int32_t&
   if (m_taille.nLargeurDescription == 0) {
     CalculeTailleDescription();
   } else {
+    // The limits come from the description as they stand: the distances are taken in 64 bits and the new limits
+    // kept within 32.
     const auto Applique = [](int32_t nDesign, int32_t& n96, int32_t& nMin96, int32_t& nMax96) {
-      const int32_t nEcartMin = n96 - nMin96;
-      const int32_t nEcartMax = nMax96 - n96;
+      const int64_t nEcartMin = int64_t(n96) - nMin96;
+      const int64_t nEcartMax = int64_t(nMax96) - n96;
       n96 = nDesign;
-      nMin96 = std::max(0, nDesign - nEcartMin);
-      if (nMax96 != kSansMaximum) nMax96 = nDesign + nEcartMax;
+      nMin96 = int32_t(std::clamp<int64_t>(int64_t(nDesign) - nEcartMin, 0, INT32_MAX));
+      if (nMax96 != kSansMaximum)
+        nMax96 = int32_t(std::clamp<int64_t>(int64_t(nDesign) + nEcartMax, INT32_MIN, INT32_MAX));
     };
     Applique(m_taille.nLargeurDescription, g.nLargeur96, g.nLargeurMin96, g.nLargeurMax96);
     Applique(m_taille.nHauteurDescription, g.nHauteur96, g.nHauteurMin96, g.nHauteurMax96);

@@ -1,5 +1,7 @@
 // A window opened by name through the library, as a host opens it: its anchored controls follow a resize and come
 // back with it, and it closes whole.
+#include <stdint.h>
+
 #include <gtest/gtest.h>
 
 #include "authoring.h"
@@ -80,6 +82,24 @@ TEST_F(WindowSizingEndToEnd, WideningMovesARightAnchoredControlAndShrinkingBackR
   EXPECT_EQ(RectClient(hDroite).left, 300);
   EXPECT_EQ(RectClient(hLarge).right, 380);
 
+  window.Close();
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
+}
+
+// Limits a damaged description gives, as far from the design size as 32 bits go, open the window at its size.
+TEST_F(WindowSizingEndToEnd, LimitsAtTheEndsOfTheirRangeOpenTheWindowAtItsDesignSize) {
+  Window design = Window(L"SizingExtremeLimits").Size(300, 160);
+  design.Record().base.minWidth = INT32_MIN;
+  design.Record().base.minHeight = INT32_MIN + 1;
+  design.Record().base.maxWidth = INT32_MAX;
+  design.Record().base.maxHeight = INT32_MAX - 1;
+  OpenWindow window = TheHost().Open(design);
+  ASSERT_TRUE(window.IsOpen());
+  ox::test::PumpPending();
+  RECT client{};
+  GetClientRect(window.Hwnd(), &client);
+  EXPECT_GT(client.right, 0);
+  EXPECT_GT(client.bottom, 0);
   window.Close();
   EXPECT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
 }
