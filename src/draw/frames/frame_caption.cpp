@@ -400,6 +400,14 @@ void CCadreLibelle::Ecrit(CFluxMemoire& flux, CCadreLibelle& cadre) {
     flux.EcritEntier(uint32_t(marge));
 }
 
+namespace {
+// The widest margin or caption width that a record holds, at 96 DPI: a damaged record's larger values are the
+// nearest bound, so that the layout's sums stay within a coordinate.
+constexpr int32_t kMostMargin = 0x4000;
+
+int32_t nMargeLue(CFluxMemoire& flux) { return std::clamp(ox::nLitMotSigne(flux), -kMostMargin, kMostMargin); }
+}  // namespace
+
 void CCadreLibelle::Lit(CFluxMemoire& flux, int32_t zoom, int32_t* marqueEchelle) {
   CCadre::Lit(flux, *this);
   uint32_t version = ox::nLitMot(flux);
@@ -410,12 +418,12 @@ void CCadreLibelle::Lit(CFluxMemoire& flux, int32_t zoom, int32_t* marqueEchelle
   bLibelleVisible = ox::nLitMotSigne(flux) ? 1 : 0;
   styleLibelle.Lit(flux, zoom, marqueEchelle);
   nModeLibelle = std::max(ox::nLitMotSigne(flux), 0);
-  margesInterieures.left = ox::nLitMotSigne(flux);
-  margesInterieures.top = ox::nLitMotSigne(flux);
-  margesInterieures.right = ox::nLitMotSigne(flux);
-  margesInterieures.bottom = ox::nLitMotSigne(flux);
+  margesInterieures.left = nMargeLue(flux);
+  margesInterieures.top = nMargeLue(flux);
+  margesInterieures.right = nMargeLue(flux);
+  margesInterieures.bottom = nMargeLue(flux);
   if (version < kWithCaptionMargins) SetRectEmpty(&margesLibelle);
-  if (version >= kFirstVersioned) nLargeurLibelleStockee = ox::nLitMotSigne(flux);
+  if (version >= kFirstVersioned) nLargeurLibelleStockee = nMargeLue(flux);
   if (version >= kWithLineHeight) {
     const int32_t hauteur = ox::nLitMotSigne(flux);
     const int32_t dpi = m_source ? m_source->nGetDPI() : kReferenceDpi;
@@ -424,10 +432,10 @@ void CCadreLibelle::Lit(CFluxMemoire& flux, int32_t zoom, int32_t* marqueEchelle
   ox::BlocLu bloc(flux);
   bloc.Ouvre(version >= kWithBlock);
   if (version >= kWithCaptionMargins) {
-    margesLibelle.left = ox::nLitMotSigne(flux);
-    margesLibelle.top = ox::nLitMotSigne(flux);
-    margesLibelle.right = ox::nLitMotSigne(flux);
-    margesLibelle.bottom = ox::nLitMotSigne(flux);
+    margesLibelle.left = nMargeLue(flux);
+    margesLibelle.top = nMargeLue(flux);
+    margesLibelle.right = nMargeLue(flux);
+    margesLibelle.bottom = nMargeLue(flux);
   }
   bloc.Ferme();
   if (!bFondUni()) styleLibelle.SetCouleurFond(ox::kCouleurDefaut);

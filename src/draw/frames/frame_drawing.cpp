@@ -87,9 +87,42 @@ class StyloGDI {
  private:
   ox::GdiObject<HPEN> m_propre;
 };
+
+// While a frame draws, its line width and corner sizes are kept within its rectangle: a damaged record can hold
+// sizes that overflow the drawing's arithmetic or keep the painter busy without end. They are restored after.
+class TaillesBornees {
+ public:
+  TaillesBornees(int32_t& largeur, int32_t& largeurCoin, int32_t& hauteurCoin, const RECT& rect)
+      : m_largeur(largeur),
+        m_largeurCoin(largeurCoin),
+        m_hauteurCoin(hauteurCoin),
+        m_anciennes{largeur, largeurCoin, hauteurCoin} {
+    const int32_t w = nEtendue(rect.left, rect.right), h = nEtendue(rect.top, rect.bottom);
+    m_largeur = std::clamp(largeur, -std::max(w, h), std::max(w, h));
+    m_largeurCoin = std::clamp(largeurCoin, -w, w);
+    m_hauteurCoin = std::clamp(hauteurCoin, -h, h);
+  }
+  ~TaillesBornees() {
+    m_largeur = m_anciennes[0];
+    m_largeurCoin = m_anciennes[1];
+    m_hauteurCoin = m_anciennes[2];
+  }
+  TaillesBornees(const TaillesBornees&) = delete;
+  TaillesBornees& operator=(const TaillesBornees&) = delete;
+
+ private:
+  static int32_t nEtendue(LONG debut, LONG fin) {
+    return int32_t(std::min<int64_t>(std::abs(int64_t(fin) - debut), kMaximumBevelSpan));
+  }
+  int32_t& m_largeur;
+  int32_t& m_largeurCoin;
+  int32_t& m_hauteurCoin;
+  int32_t m_anciennes[3];
+};
 }  // namespace
 
 void CCadre::Dessine(CContexteDessin& contexte) {
+  const TaillesBornees bornees(nLargeur, nLargeurCoin, nHauteurCoin, rect);
   const uint32_t second = nCouleur2, ligne = nCouleurLigne, fond = nCouleurFond;
   switch (nGenre) {
     case ox::kFrameBackground:

@@ -1,6 +1,9 @@
 // Frames with a caption: layout of frame, caption and content by placement mode, and the caption record.
 #include <gtest/gtest.h>
 
+#include <stdint.h>
+#include <stdlib.h>
+
 #include "draw/frames/frame_caption.h"
 #include "frame_fixture.h"
 
@@ -100,6 +103,39 @@ TEST(FrameCaption, RecordByHandAndRoundTrip) {
     stream.Positionne(0, kSeekFromStart);
     CCadreLibelle r;
     EXPECT_NE(ErrorOf([&] { r.Lit(stream, 1, nullptr); }), 0u) << cut;
+  }
+}
+
+// A damaged record's margins and caption width are read within bounds, so that the layout's sums stay within a
+// coordinate: extreme values overflowed when the content rectangle was worked out.
+TEST(FrameCaption, ExtremeMarginsAreBoundedOnReading) {
+  constexpr LONG kMost = 0x4000;
+  for (const LONG extreme : {LONG(INT32_MAX), LONG(INT32_MIN)}) {
+    CCadreLibelle frame;
+    frame.SetGenre(kFrameLine);
+    frame.margesInterieures = RECT{extreme, extreme, ~extreme, ~extreme};
+    frame.margesLibelle = RECT{extreme, extreme, ~extreme, ~extreme};
+    frame.nLargeurLibelleStockee = extreme;
+    CFluxMemoire stream;
+    CCadreLibelle::Ecrit(stream, frame);
+    stream.Positionne(0, kSeekFromStart);
+    CCadreLibelle read;
+    read.Lit(stream, 1, nullptr);
+    const LONG bound = extreme > 0 ? kMost : -kMost;
+    EXPECT_EQ(read.margesInterieures.left, bound);
+    EXPECT_EQ(read.margesInterieures.bottom, -bound);
+    EXPECT_EQ(read.margesLibelle.top, bound);
+    EXPECT_EQ(read.margesLibelle.right, -bound);
+    EXPECT_EQ(read.nLargeurLibelleStockee, bound);
+    for (int mode = kCaptionAboveBelow; mode <= kCaptionInsideWithMargins; ++mode) {
+      for (uint32_t horizontal : {kGauche, kDroite}) {
+        Layout(read, mode, kHaut, horizontal);
+        RECT content;
+        read.GetRectInterieur(read.GetRect(), &content);
+        EXPECT_LE(std::abs(content.left), 4 * kMost) << mode;
+        EXPECT_LE(std::abs(content.bottom), 4 * kMost) << mode;
+      }
+    }
   }
 }
 

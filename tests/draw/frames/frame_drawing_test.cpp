@@ -2,6 +2,8 @@
 // and one sheet of every kind written as a PNG to look at.
 #include <gtest/gtest.h>
 
+#include <stdint.h>
+
 #include <stdexcept>
 #include <string>
 
@@ -60,6 +62,25 @@ TEST_F(FrameDrawingTest, SingleBevelsShowTheirColoursOnTheirSides) {
     EXPECT_EQ(bitmap.Pixel(30, 39), c.bottomRight) << c.kind;
     EXPECT_EQ(bitmap.Pixel(30, 25), kBack) << c.kind;
     EXPECT_EQ(bitmap.Pixel(50, 25), kWhite) << c.kind << ": nothing outside";
+  }
+}
+
+// A damaged record's huge line width and corner sizes are bounded by the rectangle while the frame draws, and kept
+// as they were: drawing every kind ends, with no overflow, and still fills its rectangle.
+TEST_F(FrameDrawingTest, HugeSizesDrawEveryKindAndStayAsRead) {
+  for (int kind = kFrameFirstKind; kind <= kFrameLastKind; ++kind) {
+    if (kind == kFrameImage || kind == kFrameModel) continue;  // no picture nor model to draw
+    for (const int32_t huge : {INT32_MAX, INT32_MIN, 0x40000000}) {
+      bitmap.Fill(kWhite);
+      CCadre frame;
+      Prepare(frame, kind, huge);
+      frame.nLargeurCoin = frame.nHauteurCoin = huge;
+      Draw(frame, RECT{10, 10, 50, 40});
+      EXPECT_EQ(frame.nLargeur, huge) << kind;
+      EXPECT_EQ(frame.nLargeurCoin, huge) << kind;
+      EXPECT_EQ(frame.nHauteurCoin, huge) << kind;
+      EXPECT_EQ(bitmap.Pixel(200, 200), kWhite) << kind << ": nothing far outside";
+    }
   }
 }
 
