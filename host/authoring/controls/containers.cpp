@@ -9,6 +9,20 @@ namespace {
 constexpr int32_t kNoCaption = 0;
 // The height of a caption's line at 96 DPI, as a designer measures it for the default font.
 constexpr uint32_t kCaptionLineHeight = 20;
+
+// A pane of a tab or a toolbox: its controls numbered in the tab order and given planes in their order.
+TabPart::Pane NewPane(std::wstring caption, std::vector<Control> children, int32_t state) {
+  TabPart::Pane pane;
+  pane.caption = std::move(caption);
+  pane.state = state;
+  int32_t tabNumber = 0;
+  for (Control& child : children) {
+    if (child.Common().inTabOrder) child.Common().tabNumber = tabNumber++;
+    if (child.Common().plane == 0) child.Common().plane = static_cast<int32_t>(pane.children.size()) + 1;
+    pane.children.push_back(std::move(child));
+  }
+  return pane;
+}
 }  // namespace
 
 ContainerElementRecord::ContainerElementRecord() {
@@ -180,16 +194,7 @@ void TabElementRecord::Write(RecordWriter& out) const {
 }
 
 TabPart& TabPart::AddPane(std::wstring caption, std::vector<Control> children, int32_t state) {
-  Pane pane;
-  pane.caption = std::move(caption);
-  pane.state = state;
-  int32_t tabNumber = 0;
-  for (Control& child : children) {
-    if (child.Common().inTabOrder) child.Common().tabNumber = tabNumber++;
-    if (child.Common().plane == 0) child.Common().plane = static_cast<int32_t>(pane.children.size()) + 1;
-    pane.children.push_back(std::move(child));
-  }
-  panes.push_back(std::move(pane));
+  panes.push_back(NewPane(std::move(caption), std::move(children), state));
   return *this;
 }
 
@@ -257,16 +262,7 @@ void ToolBoxElementRecord::Write(RecordWriter& out) const {
 }
 
 ToolBoxPart& ToolBoxPart::AddPane(std::wstring caption, std::vector<Control> children, int32_t state) {
-  Pane pane;
-  pane.caption = std::move(caption);
-  pane.state = state;
-  int32_t tabNumber = 0;
-  for (Control& child : children) {
-    if (child.Common().inTabOrder) child.Common().tabNumber = tabNumber++;
-    if (child.Common().plane == 0) child.Common().plane = static_cast<int32_t>(pane.children.size()) + 1;
-    pane.children.push_back(std::move(child));
-  }
-  panes.push_back(std::move(pane));
+  panes.push_back(NewPane(std::move(caption), std::move(children), state));
   return *this;
 }
 
