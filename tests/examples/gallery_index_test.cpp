@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
 #include <vector>
 
 #include "authored_window_fixture.h"
@@ -22,6 +23,28 @@ RECT FrameOf(HWND window) {
   RECT frame{};
   GetWindowRect(window, &frame);
   return frame;
+}
+
+// Brings a window forward and waits until it stays there: the system's late focus notices for the window that was
+// active before can otherwise take the activation back between a button's press and its release, which cancels the
+// click.
+bool Activate(HWND window) {
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    SetForegroundWindow(window);
+    if (!ox::test::PumpUntil([&] { return GetForegroundWindow() == window; })) continue;
+    ox::test::PumpFor(std::chrono::milliseconds(100));
+    if (GetForegroundWindow() == window) return true;
+  }
+  return false;
+}
+
+// A window's title, for a failure's message.
+std::string TitleOf(HWND window) {
+  wchar_t title[256] = L"(none)";
+  if (window) GetWindowTextW(window, title, 256);
+  char narrow[768] = "";
+  WideCharToMultiByte(CP_UTF8, 0, title, -1, narrow, sizeof narrow, nullptr, nullptr);
+  return narrow;
 }
 
 // Closes the index and waits until its pages and itself are gone.
@@ -51,12 +74,14 @@ TEST_F(GalleryIndex, EveryButtonOpensItsPageBesideTheIndexOnce) {
   ASSERT_GE(pages.size(), 12u);
   ox::test::Mouse mouse;
   for (size_t i = 0; i < pages.size(); ++i) {
-    SetForegroundWindow(index.Hwnd());
+    ASSERT_TRUE(Activate(index.Hwnd())) << pages[i].name;
     mouse.Click(index.Button(i).Centre());
     // The larger pages take a while to open on a loaded machine.
     ASSERT_TRUE(
         ox::test::PumpUntil([&] { return IsWindowVisible(index.PageWindow(i)) != 0; }, std::chrono::seconds(20)))
-        << pages[i].name;
+        << pages[i].name << ", the foreground window being \"" << TitleOf(GetForegroundWindow()) << "\"";
+    // The page comes forward as it opens; let it settle there before the index is brought back.
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return GetForegroundWindow() == index.PageWindow(i); })) << pages[i].name;
     // Beside the index, whose buttons stay in sight.
     RECT overlap{};
     const RECT indexFrame = FrameOf(index.Hwnd()), pageFrame = FrameOf(index.PageWindow(i));
@@ -64,7 +89,7 @@ TEST_F(GalleryIndex, EveryButtonOpensItsPageBesideTheIndexOnce) {
   }
   // A page that is open already comes forward: no second window.
   const HWND first = index.PageWindow(0);
-  SetForegroundWindow(index.Hwnd());
+  ASSERT_TRUE(Activate(index.Hwnd()));
   mouse.Click(index.Button(0).Centre());
   EXPECT_TRUE(ox::test::PumpUntil([&] { return GetForegroundWindow() == first; }));
   EXPECT_EQ(index.PageWindow(0), first);
