@@ -409,7 +409,9 @@ class CChampTableHierarchique : public CChampTable {
   void TrieNiveaux(const int32_t* pnColonnes, const int32_t* pnSens, int32_t nCles, int64_t nPorte, bool bDessous);
   // Puts the rows from a first row in a new order, given as the old row of each new one; the caret and the
   // selected rows follow their rows.
-  void RangeBlocs(int64_t nPremiere, const std::vector<int64_t>& anciennes);
+  // `avantReselection` runs once the rows have moved and before the region's selected rows are selected again.
+  void RangeBlocs(int64_t nPremiere, const std::vector<int64_t>& anciennes,
+                  const std::function<void()>& avantReselection = {});
   // A block of rows put before a target row outside it; its new first row.
   int64_t nDeplaceBlocAvant(int64_t nSource, int64_t nLongueur, int64_t nCible);
   int64_t nDeplaceEnFils(int64_t nSource, int64_t nCible, CNoeudTableHierarchique& noeud,

@@ -24,7 +24,8 @@ void SignaleLigneSansNoeud(CXError* pclErreur, int64_t nLigne) {
 }
 }  // namespace
 
-void CChampTableHierarchique::RangeBlocs(int64_t nPremiere, const std::vector<int64_t>& anciennes) {
+void CChampTableHierarchique::RangeBlocs(int64_t nPremiere, const std::vector<int64_t>& anciennes,
+                                         const std::function<void()>& avantReselection) {
   const int64_t nFin = nPremiere + int64_t(anciennes.size());
   // The new number of each old row of the region.
   std::vector<int64_t> nouvelles(anciennes.size());
@@ -40,6 +41,7 @@ void CChampTableHierarchique::RangeBlocs(int64_t nPremiere, const std::vector<in
   for (const int64_t r : anciennes) lignes.push_back(m_tabLignes[static_cast<int32_t>(r)]);
   for (size_t i = 0; i < lignes.size(); ++i) m_tabLignes[static_cast<int32_t>(nPremiere + int64_t(i))] = lignes[i];
   m_nLigneCurseur = nouvelle(m_nLigneCurseur);
+  if (avantReselection) avantReselection();
   if (selectionnees.size() == 1 && !bMultiSelectionPossible()) {
     SelectionneLigne(nouvelle(selectionnees.front()));
   } else {
@@ -371,8 +373,8 @@ bool CChampTableHierarchique::bEchangeBranches(int64_t nLigne1, int64_t nLigne2,
   for (int64_t r = b; r < b + lb; ++r) anciennes.push_back(r);
   for (int64_t r = a + la; r < b; ++r) anciennes.push_back(r);
   for (int64_t r = a; r < a + la; ++r) anciennes.push_back(r);
-  RangeBlocs(a, anciennes);
-  pclA->Echange(pclB);
+  // The nodes trade places before the rows are selected again, so that each row is redrawn where it now stands.
+  RangeBlocs(a, anciennes, [pclA, pclB] { pclA->Echange(pclB); });
   if (hGetHwnd()) Rafraichit();
   return true;
 }
