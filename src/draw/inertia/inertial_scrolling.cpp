@@ -66,6 +66,15 @@ bool CDefilementInertie::Suit(int32_t x, int32_t y) {
   return true;
 }
 
+void CDefilementInertie::Abandonne() {
+  m_bSuivi = false;
+  m_bDeplace = false;
+  VideEchantillons();
+  ITireRafraichir* pclTire = nullptr;
+  if (m_nEtatTirage && m_pclCible && m_pclCible->bGetTireRafraichir(&pclTire) && pclTire) AnnuleTirage(pclTire);
+  m_nEtatTirage = 0;
+}
+
 bool CDefilementInertie::bActif() const {
   if (m_bSuivi && !m_points.empty()) return true;
   return m_bDeplace;

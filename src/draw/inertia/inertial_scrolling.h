@@ -91,6 +91,8 @@ class CDefilementInertie {
   // The release: a triggered pull refreshes, then a fast enough release keeps the content moving until the
   // motion ends or the left button is pressed again.
   void Lance(POINT relache);
+  // The pointer is no longer followed and nothing moves on (the capture was lost): a pull under way goes back.
+  void Abandonne();
   bool bActif() const;
   // One scrolling step towards the point: mode 1 for a drag, 0 for the motion after the release.
   bool bDeplace(POINT point, int32_t nMode);

@@ -12,6 +12,7 @@
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/keep_alive.h"
 #include "controls/base/object_creator.h"
 #include "controls/base/property_not_implemented.h"
 #include "controls/list/panes/pane_list.h"
@@ -21,6 +22,8 @@
 
 namespace {
 const ox::FactoryRegistration gEnregistrement(ox::ControlType::ElementType98, &CElementPanneauListe::hrCree);
+// The focus given as a click or a Tab backwards gives it.
+constexpr int32_t kFocusDonne = 1;
 
 }  // namespace
 
@@ -150,6 +153,12 @@ void CElementPanneauListe::DeplaceControles(int32_t nDelta, uint32_t nDrapeaux) 
   }
 }
 
+void CElementPanneauListe::AncreControles(int32_t dx, int32_t dy) {
+  const HWND hListe = hGetHwndProprietaire();
+  if (!hListe || m_conteneur.nGetNbChamps() == 0) return;
+  m_conteneur.AppliqueAncrageDiffere(hListe, dx, dy, true);
+}
+
 void CElementPanneauListe::MontreControles(const RECT& rectLigne, bool bFinal) {
   ox::ReferenceSnapshot<CChamp> champs;
   m_conteneur.CopieListeChamps(champs);
@@ -254,4 +263,60 @@ CConteneurChamps* CElementPanneauListe::pclGetConteneurParent() {
 void CElementPanneauListe::PrepareAjout(CChamp& champ, uint32_t nOptions) {
   if (m_pclProprietaire && !(nOptions & ox::kOptionKeepWindow))
     champ.SetFenetreMere(m_pclProprietaire->pclGetChampFenetreMere());
+}
+
+namespace {
+// The first (or last) control of a pane that takes the focus, its row brought into view first so that the
+// control's window is shown.
+CChamp* pclFocusPanneau(CChampListePanneaux& liste, int64_t nLigne, bool bPremier) {
+  if (liste.bLigneCachee(nLigne)) return nullptr;
+  CElementPanneauListe* pclPanneau = liste.pclGetPanneau(nLigne);
+  if (!pclPanneau) return nullptr;
+  CConteneurChamps& conteneur = pclPanneau->Conteneur();
+  CChamp* pclCible = bPremier ? conteneur.pclGetPremierOrdre() : conteneur.pclGetDernierOrdre();
+  if (pclCible && liste.hGetHwnd()) liste.AfficheLigne(nLigne);
+  return pclCible;
+}
+}  // namespace
+
+bool CElementPanneauListe::bDonneFocusPremier(int32_t nMode) {
+  const int64_t nLigne = nGetLigne();
+  if (nLigne < 0) return false;
+  CChampListePanneaux& liste = *m_pclProprietaire;
+  const ox::KeepAlive vivante(liste);
+  for (int64_t i = nLigne + 1; i < liste.nGetNbLignes(); ++i) {
+    if (CChamp* pclCible = pclFocusPanneau(liste, i, true)) {
+      pclCible->DonneFocus(nMode, nullptr);
+      return true;
+    }
+  }
+  // Past the last pane: the control after the list.
+  if (CConteneurChamps* pclParent = liste.pclGetConteneur()) {
+    pclParent->DeplaceFocusInverse(&liste, nMode);
+    return true;
+  }
+  return false;
+}
+
+bool CElementPanneauListe::bDonneFocusDernier() {
+  const int64_t nLigne = nGetLigne();
+  if (nLigne < 0) return false;
+  CChampListePanneaux& liste = *m_pclProprietaire;
+  const ox::KeepAlive vivante(liste);
+  for (int64_t i = nLigne - 1; i >= 0; --i) {
+    if (CChamp* pclCible = pclFocusPanneau(liste, i, false)) {
+      pclCible->DonneFocus(kFocusDonne, nullptr);
+      return true;
+    }
+  }
+  // Before the first pane: the list itself when it takes the focus, else the control before it.
+  if (liste.bPeutPrendreFocus()) {
+    liste.DonneFocus(kFocusDonne, nullptr);
+    return true;
+  }
+  if (CConteneurChamps* pclParent = liste.pclGetConteneur()) {
+    pclParent->DeplaceFocus(&liste);
+    return true;
+  }
+  return false;
 }

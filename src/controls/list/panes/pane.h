@@ -70,6 +70,9 @@ class CElementPanneauListe : public CObjetElement, public ox::IProprietaireConte
   void CreeFenetres(HWND hParent);
   // Every control moved vertically; `ox::kPaneMoveAnchoring` makes the new place their anchoring reference.
   void DeplaceControles(int32_t nDelta, uint32_t nDrapeaux);
+  // The controls follow a change of the list's width and of the row's height, both counted from the designed
+  // sizes (the anchoring's own measure), device pixels.
+  void AncreControles(int32_t dx, int32_t dy);
   // Shows or hides the controls' windows by where they stand against the row and the list's client area.
   void MontreControles(const RECT& rectLigne, bool bFinal);
   // The controls leave the window: for good (mode 2) or with their windows (mode 1).
@@ -88,6 +91,10 @@ class CElementPanneauListe : public CObjetElement, public ox::IProprietaireConte
   void AjouteOrigineClient(POINT& point) override;
   CConteneurChamps* pclGetConteneurParent() override;
   void PrepareAjout(CChamp& champ, uint32_t nOptions) override;
+  // Tab past the pane's last control goes on in the next pane that takes the focus, then after the list; Shift+Tab
+  // before its first goes back through the panes before it, then to the list.
+  bool bDonneFocusPremier(int32_t nMode) override;
+  bool bDonneFocusDernier() override;
 
  private:
   CChampListePanneaux* m_pclProprietaire;  // the list outlives its panes: no reference

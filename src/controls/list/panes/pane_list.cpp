@@ -265,7 +265,10 @@ bool CChampListePanneaux::bCopieModele(int32_t nLigne) {
   if (!pclPanneau || !m_pclModele) return false;
   const int32_t nPosition = std::max(m_rangees.nGetPositionModele(), 0);
   const int32_t nDecalage = nHautLigneContenu(nLigne) - nHautLigneContenu(nPosition);
-  return pclPanneau->bCopieModele(*m_pclModele, nDecalage);
+  if (!pclPanneau->bCopieModele(*m_pclModele, nDecalage)) return false;
+  // A list wider or narrower than designed gives the copies its width at once.
+  AncrePanneau(nLigne);
+  return true;
 }
 
 void CChampListePanneaux::SupprimeLigne(int32_t nLigne, int32_t nMode) {
@@ -337,8 +340,26 @@ void CChampListePanneaux::ApresChangementLigne(int32_t nLigne, bool bControles) 
   if (bControles) ReplaceControlesLignes();
 }
 
-void CChampListePanneaux::AjustePanneau(int32_t /*nLigne*/, int32_t /*dy*/) {
-  // TODO(containers): a pane's anchored controls stretch with the height set on its row.
+void CChampListePanneaux::AjustePanneau(int32_t nLigne, int32_t /*dy*/) {
+  // The row's height is the list's already: its controls are anchored from the pane's designed height.
+  AncrePanneau(nLigne);
+  ReplaceControlesLignes();
+}
+
+void CChampListePanneaux::AncrePanneau(int64_t nLigne) {
+  CElementPanneauListe* pclPanneau = pclGetPanneau(nLigne);
+  if (!pclPanneau || !hGetHwnd() || bEdition() || m_nLargeurConcue96 < 0) return;
+  const int32_t dx = Geometrie().nLargeur - nDpiDepuis96(m_nLargeurConcue96);
+  const int32_t nHauteur = nHauteurLigne(nLigne);
+  // A hidden row keeps its controls where they are.
+  if (nHauteur <= 0) return;
+  pclPanneau->AncreControles(dx, nHauteur - nDpiDepuis96(pclPanneau->nGetHauteur96()));
+}
+
+void CChampListePanneaux::AncrePanneaux() {
+  if (!hGetHwnd() || bEdition()) return;
+  for (int64_t i = 0; i < nGetNbLignes(); ++i) AncrePanneau(i);
+  ReplaceControlesLignes();
 }
 
 void CChampListePanneaux::HauteurLigneModifiee(CElementPanneauListe& panneau, int32_t nHauteur96, int32_t nRaison) {
@@ -387,6 +408,7 @@ void CChampListePanneaux::SauveDescriptionType(CFluxMemoire& flux) {
 
 void CChampListePanneaux::ChargeDescriptionType(CFluxMemoire& flux) {
   bChargeDescription(flux);
+  m_nLargeurConcue96 = Geometrie().nLargeur96;
   m_bSansContenuInitial = 1;
   SupprimeTout();
   const bool bEditionFenetre = bEdition();

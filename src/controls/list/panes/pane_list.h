@@ -87,6 +87,9 @@ class CChampListePanneaux : public CChampListe, public ox::ProprietairePanneaux 
   // A row's height changed (from its pane) for a reason; a pane shown or hidden at run time.
   void HauteurLigneModifiee(CElementPanneauListe& panneau, int32_t nHauteur, int32_t nRaison);
   void MontrePanneau(CElementPanneauListe& panneau, bool bVisible);
+  // The panes' controls follow the list's width and their rows' heights, from the designed sizes.
+  void AncrePanneaux();
+  void AncrePanneau(int64_t nLigne);
   // A click on a row: selects its pane when it may be; true when the control then has no window.
   bool bSelectionSouris(int64_t nLigne, bool bRafraichit);
 
@@ -145,6 +148,7 @@ class CChampListePanneaux : public CChampListe, public ox::ProprietairePanneaux 
   uint32_t m_nOptionHote = 0;
   int32_t m_nHauteurInitiale = -1;
   int32_t m_nDefilementApplique = 0;
+  int32_t m_nLargeurConcue96 = -1;  // the width the list was designed at, -1 before its description
   CChaine m_sNomComplet;
 };
 
@@ -164,15 +168,24 @@ class CPeintreListePanneaux : public CPeintreListe {
 class CControleurListePanneaux : public CControleurListe {
  public:
   explicit CControleurListePanneaux(CChampListePanneaux* pclListe);
+  const Carte& CarteMessages() const override;
   ox::Handled OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) override;
   ox::Handled OnBoutonGaucheRelache(ox::MouseEvent& evenement) override;
   ox::Handled OnSourisDeplacee(ox::MouseEvent& evenement) override;
+  // A new size: the panes' controls follow the width.
+  ox::Handled OnTaille(ox::SizeEvent& evenement) override;
   bool bSelectionEnCours() const { return m_bSelection; }
+  // The capture went elsewhere during a drag: the drag ends where it is, without a throw.
+  LRESULT OnCapturePerdue(WPARAM wParam, LPARAM lParam);
+  // A press on a pane's control (a child window of the list's) selects the pane when it may be selected by a click,
+  // before the control takes the press.
+  LRESULT OnNotificationEnfant(WPARAM wParam, LPARAM lParam);
 
  private:
   CChampListePanneaux* m_pclListe;
   CDefilementInertie m_inertie;
   bool m_bSelection = false;
+  bool m_bRelache = false;  // the release lets the capture go
 };
 
 #endif  // CONTROLS_LIST_PANES_PANE_LIST_H_

@@ -1,5 +1,7 @@
 // The list of panes' painter and controller: the rows' fill, selection frame and separators; dragging the rows
 // with inertia and selecting a pane by a click.
+#include <windowsx.h>
+
 #include "controls/base/control_geometry.h"
 #include "controls/base/keep_alive.h"
 #include "controls/list/panes/pane.h"
@@ -35,6 +37,35 @@ CControleurListePanneaux::CControleurListePanneaux(CChampListePanneaux* pclListe
   m_inertie.SetCible(pclListe);
 }
 
+const CControleur::Carte& CControleurListePanneaux::CarteMessages() const {
+  static const Carte carte(CControleurListe::CarteMessages(),
+                           {Entree(WM_CAPTURECHANGED, &CControleurListePanneaux::OnCapturePerdue),
+                            Entree(WM_PARENTNOTIFY, &CControleurListePanneaux::OnNotificationEnfant)});
+  return carte;
+}
+
+LRESULT CControleurListePanneaux::OnCapturePerdue(WPARAM wParam, LPARAM lParam) {
+  // Released by the list itself at the end of a drag, the capture leaves nothing to end.
+  if (m_pclListe && reinterpret_cast<HWND>(lParam) != m_pclListe->hGetHwnd() && !m_bRelache) m_inertie.Abandonne();
+  return OnCaptureChangee(wParam, lParam);
+}
+
+LRESULT CControleurListePanneaux::OnNotificationEnfant(WPARAM wParam, LPARAM lParam) {
+  if (m_pclListe && LOWORD(wParam) == WM_LBUTTONDOWN && m_pclListe->hGetHwnd() && !m_pclListe->bEdition()) {
+    // The point is in the list's client area, where the panes' controls stand.
+    const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    HWND hEnfant = ChildWindowFromPointEx(m_pclListe->hGetHwnd(), point, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
+    CChamp* pclChamp = hEnfant && hEnfant != m_pclListe->hGetHwnd() ? CChamp::pclGetChampParHwnd(hEnfant) : nullptr;
+    const int64_t nLigne = pclChamp ? m_pclListe->nLigneDuChamp(pclChamp) : -1;
+    if (nLigne >= 0) {
+      const ox::KeepAlive vivante(m_pclListe);
+      m_pclListe->bSelectionSouris(nLigne, false);
+      if (!vivante.HasNativeWindow()) return 0;
+    }
+  }
+  return nProcDefaut(WM_PARENTNOTIFY, wParam, lParam);
+}
+
 ox::Handled CControleurListePanneaux::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
   if (!m_pclListe) return ox::Handled::No;
   if (m_pclListe->CChamp::bEstActif() || m_pclListe->bEstSansSaisie()) {
@@ -42,6 +73,13 @@ ox::Handled CControleurListePanneaux::OnBoutonGaucheEnfonce(ox::MouseEvent& even
     m_inertie.Commence(evenement.x, evenement.y);
   }
   return ox::Handled::Yes;
+}
+
+ox::Handled CControleurListePanneaux::OnTaille(ox::SizeEvent& evenement) {
+  const ox::KeepAlive vivante(m_pclListe);
+  const ox::Handled nSuite = CControleurListe::OnTaille(evenement);
+  if (m_pclListe && vivante.HasNativeWindow() && evenement.lParam != 0) m_pclListe->AncrePanneaux();
+  return nSuite;
 }
 
 ox::Handled CControleurListePanneaux::OnSourisDeplacee(ox::MouseEvent& evenement) {
@@ -69,6 +107,10 @@ ox::Handled CControleurListePanneaux::OnBoutonGaucheRelache(ox::MouseEvent& even
     if (!vivante.HasNativeWindow()) return ox::Handled::Yes;
   }
   m_inertie.Lance(POINT{evenement.x, evenement.y});
-  if (bACapture()) LibereCapture();
+  if (bACapture()) {
+    m_bRelache = true;
+    LibereCapture();
+    m_bRelache = false;
+  }
   return ox::Handled::Yes;
 }

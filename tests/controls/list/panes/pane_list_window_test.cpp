@@ -56,6 +56,15 @@ class PaneListWindow : public RunningCodeTest {
     arguments.insert(arguments.begin(), control_);
     return functions->Call(number, arguments, {});
   }
+  // Five designed panes of a button each in the list "Long", which shows three and a half: no template, so the list
+  // keeps its height.
+  OpenWindow& OpenLongList() {
+    Control list = PaneList(L"Long").At(16, 16, 300, 2 * kFrame + 105);
+    auto& part = list.Own<PaneListPart>();
+    for (int i = 0; i < 5; ++i)
+      part.Pane(kDesigned, {Button(L"B" + std::to_wstring(i)).Caption(L"Act").At(8, 3 + i * kDesigned, 80, 24)}, 1);
+    return Open(Window(L"Scroll").Size(360, 260).Add(list));
+  }
   int64_t Add() {
     const CallResult result = Call(kAdd);
     EXPECT_FALSE(result.Failed()) << result.error.message;
@@ -249,12 +258,7 @@ TEST_F(PaneListWindow, TheValueNamesThePaneWhoseControlHasTheFocus) {
 }
 
 TEST_F(PaneListWindow, DraggingTheRowsScrollsThePanesControlsWithThemAndSelectsNothing) {
-  // Five designed panes in a list that shows three and a half: no template, so the list keeps its height.
-  Control list = PaneList(L"Long").At(16, 16, 300, 2 * kFrame + 105);
-  auto& part = list.Own<PaneListPart>();
-  for (int i = 0; i < 5; ++i)
-    part.Pane(kDesigned, {Button(L"B" + std::to_wstring(i)).Caption(L"Act").At(8, 3 + i * kDesigned, 80, 24)}, 1);
-  OpenWindow& window = Open(Window(L"Scroll").Size(360, 220).Add(list));
+  OpenWindow& window = OpenLongList();
   const HWND hwnd = window[L"Long"].Hwnd();
   ox::test::PumpPending();
   std::vector<HWND> buttons = Buttons(hwnd);
@@ -275,6 +279,134 @@ TEST_F(PaneListWindow, DraggingTheRowsScrollsThePanesControlsWithThemAndSelectsN
       << "the first pane's button scrolled up with its row: " << firstTop - Top(buttons[0]);
   EXPECT_EQ(Top(buttons[1]) - Top(buttons[0]), Px(kDesigned)) << "the rows keep their spacing";
   EXPECT_EQ(window[L"Long"].Text(Property::kValue), before) << "a drag selects nothing";
+}
+
+// A designed pane's control is found by its name through the window. The template's controls keep their names while
+// the application runs (the copies share them): adding and deleting panes leaves the names to them.
+TEST_F(PaneListWindow, ThePanesControlsAreFoundByName) {
+  OpenWindow& window = OpenList();
+  ox::test::PumpPending();
+  const HWND first = window.Member(L"First").Hwnd();
+  ASSERT_NE(first, nullptr) << "a designed pane's label, by its name";
+  EXPECT_EQ(GetParent(first), window[L"Orders"].Hwnd()) << "its window is the list's child";
+  ASSERT_TRUE(window.Member(L"Act").Exists()) << "the template's button";
+  Add();
+  Add();
+  EXPECT_FALSE(Call(kDeleteAll).Failed());
+  ox::test::PumpPending();
+  EXPECT_TRUE(window.Member(L"Act").Exists()) << "the name still finds the template's button";
+  EXPECT_EQ(window.Member(L"Act").Hwnd(), nullptr) << "which stays apart, without a window";
+  EXPECT_EQ(window.Member(L"First").Hwnd(), first);
+}
+
+// Tab from a pane's last control goes to the next pane's first, past the last pane out of the list; Shift+Tab goes
+// back through the panes, then to the list.
+TEST_F(PaneListWindow, TabMovesFromPaneToPane) {
+  OpenWindow& window = OpenList();
+  const HWND list = window[L"Orders"].Hwnd();
+  for (int i = 0; i < 3; ++i) Add();
+  ox::test::PumpPending();
+  const std::vector<HWND> buttons = Buttons(list);
+  ASSERT_EQ(buttons.size(), 3u);
+  RECT rc{};
+  GetWindowRect(buttons[0], &rc);
+  mouse.Click(POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == buttons[0]; }));
+  ox::test::Keyboard keys;
+  keys.Press(VK_TAB);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == buttons[1]; })) << "the next pane's button";
+  keys.Press(VK_TAB);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == buttons[2]; }));
+  keys.Chord({VK_SHIFT, VK_TAB});
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == buttons[1]; })) << "back to the pane before";
+  keys.Chord({VK_SHIFT, VK_TAB});
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == buttons[0]; }));
+  keys.Chord({VK_SHIFT, VK_TAB});
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == list; })) << "no pane before takes the focus";
+  SetFocus(buttons[2]);
+  ox::test::PumpPending();
+  keys.Press(VK_TAB);
+  ox::test::PumpPending();
+  EXPECT_TRUE(std::find(buttons.begin(), buttons.end(), GetFocus()) == buttons.end())
+      << "past the last pane the focus leaves the panes";
+}
+
+// A press on a pane's button selects the pane (it holds a button and a label only), and the button still takes
+// the press.
+TEST_F(PaneListWindow, ClickingAPanesButtonSelectsThePane) {
+  OpenWindow& window = OpenList();
+  const HWND list = window[L"Orders"].Hwnd();
+  Add();
+  Add();
+  ox::test::PumpPending();
+  const std::vector<HWND> buttons = Buttons(list);
+  ASSERT_EQ(buttons.size(), 2u);
+  RECT rc{};
+  GetWindowRect(buttons[1], &rc);
+  mouse.Click(POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == buttons[1]; })) << "the button took the press";
+  SetFocus(list);
+  ox::test::PumpPending();
+  EXPECT_EQ(window[L"Orders"].Text(Property::kValue), L"4") << "the second added pane is selected";
+}
+
+// The template's button is anchored to the right: the copies follow the list's width, those made after a change
+// too.
+TEST_F(PaneListWindow, ThePanesControlsFollowTheListsWidth) {
+  Control design = PaneList(L"Orders").At(16, kListTop, 300, kTemplate + 2 * kFrame);
+  design.Own<PaneListPart>().Template(kTemplate, {Button(L"Act").Caption(L"Act").At(200, 8, 80, 24).AnchorRight()});
+  OpenWindow& window = Open(Window(L"Shop").Size(460, 300).Add(design));
+  RunIn(window.Hwnd());
+  control_ = Argument::Object(ReferenceOf(Face(window[L"Orders"].Hwnd()))->pclGetElement(), arg::kControlDesignation);
+  const HWND list = window[L"Orders"].Hwnd();
+  Add();
+  ox::test::PumpPending();
+  RECT listRect{}, button{};
+  GetWindowRect(list, &listRect);
+  GetWindowRect(Buttons(list).at(0), &button);
+  const int32_t before = button.left - listRect.left;
+  window[L"Orders"].Set(Property::kWidth, Px(360));
+  ox::test::PumpPending();
+  GetWindowRect(list, &listRect);
+  ASSERT_EQ(listRect.right - listRect.left, Px(360));
+  GetWindowRect(Buttons(list).at(0), &button);
+  EXPECT_NEAR(button.left - listRect.left - before, Px(60), 1) << "the copy moved with the right side";
+  Add();
+  ox::test::PumpPending();
+  const std::vector<HWND> buttons = Buttons(list);
+  ASSERT_EQ(buttons.size(), 2u);
+  GetWindowRect(buttons[1], &button);
+  EXPECT_NEAR(button.left - listRect.left - before, Px(60), 1) << "a copy made after the change stands there too";
+  EXPECT_LE(button.right, listRect.right);
+}
+
+// A drag whose capture another window takes ends there: the next click on a pane selects it, and nothing is thrown.
+TEST_F(PaneListWindow, ADragThatLosesTheCaptureLeavesTheNextClickToSelect) {
+  OpenWindow& window = OpenLongList();
+  const HWND hwnd = window[L"Long"].Hwnd();
+  ox::test::PumpPending();
+  RECT rc{};
+  GetWindowRect(hwnd, &rc);
+  const POINT from{rc.left + Px(250), rc.top + Px(60)};
+  mouse.Press(from);
+  for (int step = 1; step <= 3; ++step) {
+    mouse.MoveTo(POINT{from.x, from.y - step * Px(6)});
+    ox::test::PumpPending();
+  }
+  ASSERT_EQ(GetCapture(), hwnd) << "the drag holds the mouse";
+  ReleaseCapture();
+  ox::test::PumpPending();
+  // Released beside the list: the list hears nothing of it.
+  mouse.MoveTo(POINT{rc.right + Px(20), rc.bottom + Px(40)});
+  mouse.Release(POINT{rc.right + Px(20), rc.bottom + Px(40)});
+  ox::test::PumpPending();
+  const std::wstring before = window[L"Long"].Text(Property::kValue);
+  const HWND firstButton = Buttons(hwnd).at(0);
+  const int32_t top = Top(firstButton);
+  mouse.Click(POINT{rc.left + Px(250), rc.top + Px(kFrame) + Px(45)});
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return window[L"Long"].Text(Property::kValue) != before; }))
+      << "the click selected a pane: " << window[L"Long"].Text(Property::kValue);
+  EXPECT_EQ(Top(firstButton), top) << "nothing was thrown";
 }
 
 }  // namespace
