@@ -62,6 +62,9 @@ class CInfoCellule : public CStyleTexte {
   CChamp* pclGetChampPropre() const { return m_champ; }
 
   int32_t nMot2 = -1;
+  // Nonzero while the cell's value is being converted in the background (a picture read and decoded away from the
+  // window's thread).
+  int32_t nChargement = 0;
   // The cell's own state (`ox::kCellOwnState`, with its greyed and state-5 bits) and its merge word: merged with the
   // next displayed column (0x10), covered by the cell on its left (0x20), merged with the row below (0x40), covered
   // by the cell above (0x80).

@@ -49,7 +49,8 @@ CChamp* pclChampDesigne(CObjet* pclObjet) {
   return pclChamp != nullptr ? pclChamp : pclObjet->pclGetChamp();
 }
 
-bool bVerifieChampTable(CObjetComposante& appelant, CChamp* pclChamp, bool bCombo, CChampTable*& pclTable) {
+bool bVerifieChampTable(CObjetComposante& appelant, CChamp* pclChamp, bool bCombo, CChampTable*& pclTable,
+                        int32_t nIndiceLooper) {
   pclTable = nullptr;
   if (bCombo && pclChamp != nullptr && pclChamp->nGetType() == kTypeComboTable) {
     // The combo box with a table as its drop-down hands its table.
@@ -60,7 +61,9 @@ bool bVerifieChampTable(CObjetComposante& appelant, CChamp* pclChamp, bool bComb
   }
   if (bEstChampFamilleTable(pclChamp)) pclTable = pclChamp->pclGetChampTable();
   if (pclTable != nullptr) return true;
-  SignaleErreurNomType(appelant, pclChamp, kErrorWrongControlType);
+  // Run as the looper's own function, the body names the looper that the control should have been.
+  const bool bFonctionLooper = nIndiceLooper >= 0 && appelant.nGetIndiceFonction() == nIndiceLooper;
+  SignaleErreurNomType(appelant, pclChamp, bFonctionLooper ? kErrorMoveNotALooper : kErrorWrongControlType);
   return false;
 }
 

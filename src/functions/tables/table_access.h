@@ -52,8 +52,11 @@ CChamp* pclChampDesigne(CObjet* pclObjet);
 // control).
 void SignaleErreurNomType(CObjetComposante& appelant, CChamp* pclChamp, uint32_t nErreur);
 // The table object of a control of the family (a combo box whose drop-down is a table stands for it when
-// `bCombo`); error 10010 with the control's name and kind and false for any other control.
-bool bVerifieChampTable(CObjetComposante& appelant, CChamp* pclChamp, bool bCombo, CChampTable*& pclTable);
+// `bCombo`); error 10010 with the control's name and kind and false for any other control. A body that the looper's
+// functions share passes the index (number - 1) of its looper function: run as that function, the error is 10404.
+inline constexpr int32_t kIndiceSansLooper = -1;
+bool bVerifieChampTable(CObjetComposante& appelant, CChamp* pclChamp, bool bCombo, CChampTable*& pclTable,
+                        int32_t nIndiceLooper = kIndiceSansLooper);
 // Fills the n values of a new row from the call's arguments from number nPremier on (the control is argument 1),
 // one per column in creation order; a value left out takes its column's default value. False when an argument
 // could not be read or was refused.

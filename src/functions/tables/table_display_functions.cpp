@@ -24,11 +24,21 @@ namespace {
 using namespace ox;
 using namespace ox::fn;
 
-// The table of a designated control, or null after error 10010.
-CChampTable* pclTableDesignee(CObjetComposante& appelant, CObjet* pclObjet) {
+// The table of a designated control, or null after error 10010 (10404 when the body runs as the looper function
+// whose index it passes).
+CChampTable* pclTableDesignee(CObjetComposante& appelant, CObjet* pclObjet, int32_t nIndiceLooper) {
   CChampTable* pclTable = nullptr;
-  return bVerifieChampTable(appelant, pclChampDesigne(pclObjet), true, pclTable) ? pclTable : nullptr;
+  return bVerifieChampTable(appelant, pclChampDesigne(pclObjet), true, pclTable, nIndiceLooper) ? pclTable : nullptr;
 }
+
+// The indexes (number - 1) of the looper functions that share these bodies: the record identifier, the first
+// displayed row and the search, and the two older looper functions 109 (delete every row) and 108 (count).
+constexpr int32_t nIndice(Fonction f) { return static_cast<int32_t>(f) - 1; }
+constexpr int32_t kIndiceIdentifiantLooper = nIndice(Fonction::kLooperRecordId);
+constexpr int32_t kIndicePremiereLooper = nIndice(Fonction::kLooperFirstDisplayed);
+constexpr int32_t kIndiceRechercheLooper = nIndice(Fonction::kLooperSearch);
+constexpr int32_t kIndiceSuppressionLooper = 108;
+constexpr int32_t kIndiceCompteLooper = 107;
 
 // A table without rows, or with one row that holds nothing, shows nothing to scroll to.
 bool bTableVide(CChampTable& table) {
@@ -45,7 +55,7 @@ bool bTableVide(CChampTable& table) {
 // 22: every row of a table filled by the program deleted; a table whose rows come from data or a variable keeps
 // them, with a warning.
 void SupprimeToutTable(CObjetComposante& appelant, CObjet* pclObjet) {
-  CChampTable* pclTable = pclTableDesignee(appelant, pclObjet);
+  CChampTable* pclTable = pclTableDesignee(appelant, pclObjet, kIndiceSuppressionLooper);
   if (pclTable == nullptr) return;
   if (bEstListeAvecSource(*pclTable)) {
     SignaleAvertissementVM(appelant, kWarningTableNotInMemory);
@@ -57,7 +67,7 @@ void SupprimeToutTable(CObjetComposante& appelant, CObjet* pclObjet) {
 
 // 24: the number of rows, every row loaded first.
 int32_t nCompteLignesTable(CObjetComposante& appelant, CObjet* pclObjet) {
-  CChampTable* pclTable = pclTableDesignee(appelant, pclObjet);
+  CChampTable* pclTable = pclTableDesignee(appelant, pclObjet, kIndiceCompteLooper);
   if (pclTable == nullptr) return 0;
   pclTable->ChargeLignesJusqua(-1);
   return static_cast<int32_t>(pclTable->nGetNbLignes());
@@ -67,7 +77,7 @@ int32_t nCompteLignesTable(CObjetComposante& appelant, CObjet* pclObjet) {
 // from the first displayed one; -1 for any other mode.
 constexpr int32_t kCompteLignes = 1, kCompteColonnes = 2, kCompteLignesPage = 3, kCompteLignesVisibles = 4;
 int32_t nCompteTable(CObjetComposante& appelant, CObjet* pclObjet, int32_t nMode) {
-  CChampTable* pclTable = pclTableDesignee(appelant, pclObjet);
+  CChampTable* pclTable = pclTableDesignee(appelant, pclObjet, kIndiceCompteLooper);
   if (pclTable == nullptr) return 0;
   switch (nMode) {
     case kCompteLignes:
@@ -94,7 +104,7 @@ int32_t nCompteTable(CObjetComposante& appelant, CObjet* pclObjet, int32_t nMode
 // 79: the record identifier of the current row of a table whose rows come from data; 0 without a current row or for
 // a table filled by the program.
 int64_t nGetIdentifiantLigneTable(CObjetComposante& appelant, CObjet* pclObjet) {
-  CChampTable* pclTable = pclTableDesignee(appelant, pclObjet);
+  CChampTable* pclTable = pclTableDesignee(appelant, pclObjet, kIndiceIdentifiantLooper);
   if (pclTable == nullptr) return 0;
   const int64_t nLigne = pclTable->nGetLigneEnCours();
   if (nLigne == -1 || !bEstListeAvecSource(*pclTable)) return 0;
@@ -103,14 +113,14 @@ int64_t nGetIdentifiantLigneTable(CObjetComposante& appelant, CObjet* pclObjet) 
 
 // 80, syntax 1: the first displayed row; 0 for a control without a table.
 int32_t nGetPremiereLigneAfficheeTable(CObjetComposante& appelant, CObjet* pclObjet) {
-  CChampTable* pclTable = pclTableDesignee(appelant, pclObjet);
+  CChampTable* pclTable = pclTableDesignee(appelant, pclObjet, kIndicePremiereLooper);
   return pclTable != nullptr ? static_cast<int32_t>(pclTable->m_nPremiereLigneVisible + 1) : 0;
 }
 
 // 80, syntax 2: the row becomes the first displayed one (a memory table's last row when it lies beyond), the rows
 // it then shows loaded.
 void AffichePremiereLigneTable(CObjetComposante& appelant, CObjet* pclObjet, int32_t n) {
-  CChampTable* pclTable = pclTableDesignee(appelant, pclObjet);
+  CChampTable* pclTable = pclTableDesignee(appelant, pclObjet, kIndicePremiereLooper);
   if (pclTable == nullptr || bTableVide(*pclTable)) return;
   const ox::KeepAlive garde(*pclTable);
   int64_t nLigne = n - 1 < 0 ? 0 : int64_t{n} - 1;
@@ -133,7 +143,7 @@ void AfficheLigneOptionTable(CObjetComposante& appelant, CObjet* pclObjet, int32
     SignaleErreur(appelant, kErrorInvalidValue, static_cast<int32_t>(wcstol(pszTexte, nullptr, 10)));
     return;
   }
-  CChampTable* pclTable = pclTableDesignee(appelant, pclObjet);
+  CChampTable* pclTable = pclTableDesignee(appelant, pclObjet, kIndicePremiereLooper);
   if (pclTable == nullptr || bTableVide(*pclTable) || n < 1 || n > pclTable->nGetNbLignes()) return;
   pclTable->AfficheLigne(int64_t{n} - 1);
   pclTable->Invalide(nullptr, 0);
@@ -188,7 +198,7 @@ int32_t nChercheTable(CObjetComposante& appelant, IReferenceChamp* pclReference,
   CObjet* pclElement = pclReference != nullptr ? pclReference->pclGetElement() : nullptr;
   if (pclElement != nullptr && pclElement->nGetType() != kColumnType && pclChampDesigne(pclElement) != nullptr) {
     CChampTable* pclTable = nullptr;
-    if (!bVerifieChampTable(appelant, pclChampDesigne(pclElement), true, pclTable)) return -1;
+    if (!bVerifieChampTable(appelant, pclChampDesigne(pclElement), true, pclTable, kIndiceRechercheLooper)) return -1;
     const int64_t nLigne = pclTable->nChercheDansColonnes(valeur, kTableSearchEquals, 0);
     return nLigne < 0 ? -1 : static_cast<int32_t>(nLigne + 1);
   }

@@ -668,6 +668,14 @@ class CChampListe : public CChampWin32, public IDefilable {
   void PageSuivante(uint32_t nDrapeaux);
   void PrepareSuppressionLigne(int64_t nLigne, ox::RowDeletionState& etat);
   void TermineSuppressionLigne(ox::RowDeletionState& etat);
+  // ---- Notices of the list's own child controls (list_child_notices.cpp)
+  // A child control that the list owns (a cell control, the header entry) was changed by the user: its code 17
+  // (the value is being changed) goes to `OnModificationControle`, its code 33 (the second change notice) to
+  // `OnSortieControle`; other codes and other owners' controls are not the list's. A plain list has no such
+  // children and ignores both; the table routes them to its cells.
+  void SousChampModifie(CChamp* pclSousChamp, int32_t nCode) override;
+  virtual void OnModificationControle(CChamp* /*pclChamp*/) {}
+  virtual void OnSortieControle(CChamp* /*pclChamp*/) {}
   // The caret row; a table places its cell editors over the new row.
   virtual void SetLigneCurseur(int64_t nLigne, uint32_t nDrapeaux);
   bool bEstActionNavigation(ActionListe pfnAction);

@@ -35,6 +35,7 @@ class CColonne;
 class CContexteDessin;
 class CControleurTable;
 class CDeplaceurColonne;
+class CTacheValeurCellule;
 class CElementBase907;
 class CCelluleTitre;
 class CDispositionTitres;
@@ -1689,13 +1690,22 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void SupprimeEspacesFinValeur(CValeur& valeur);
   // The row search's options with those that the column's kind of cells adds.
   uint32_t nOptionsRechercheColonne(int32_t nColonne, uint32_t nOptions);
-  // ---- Cell control values and notifications
-  void OnModificationControle(CChamp* pclChamp);
-  void OnSortieControle(CChamp* pclChamp);
+  // ---- Cell control values and notifications (table_control_values.cpp)
+  // A cell control, or the header entry, was changed by the user: the list's child notices 17 and 33.
+  void OnModificationControle(CChamp* pclChamp) override;
+  void OnSortieControle(CChamp* pclChamp) override;
+  // Routes a change: the header entry searches or filters; a cell control's value goes into the current row's
+  // cell (a typed input row becoming a row first), then the column's own notification runs with the same code.
   void OnNotificationControle(CChamp* pclChamp, int32_t nCode);
+  // The control's value into the cell of (column, row), the column's totals computed again for a memory table;
+  // nothing for the input row or a row without cells.
   void CopieValeurControle(CChamp* pclChamp, int32_t nColonne, int64_t nLigne);
+  // The column's notification with the code; true when the table's window survived it, the current row is the
+  // same and a cell is still edited.
   bool bEvenementColonneApres(int32_t nColonne, int32_t nCode);
+  // The empty cells of a new row take what their numeric edit columns' controls hold.
   void CopieValeursControles(int64_t nLigne);
+  // A combo box's chosen value goes into the current row's cell.
   void ValideControleCellule(CChamp* pclChamp);
   // ---- Context menus and automatic commands (table_menu.cpp)
   // The menu of the place right-clicked: a cell's column, else the control's own; (-1, -1) asks from the keyboard.
@@ -2009,6 +2019,23 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // refuses it puts error 10456 into the caller's record.
   void AfficheDepuisSource(uint32_t nOptions, CXError* pclErreur);
   void LibereContenu();
+  // ---- Background conversion of cell values (table_cell_value_task.cpp)
+  // A cell's value changed: in a column whose image control loads its pictures in the background, a picture held
+  // as bytes or named by a text is read and decoded on the application's worker while the cell shows that it is
+  // loading, and the result goes back into the cell on the window's thread, unless the cell's value changed
+  // meanwhile. A cell whose conversion runs first has it cancelled.
+  void SurValeurCelluleModifiee(int32_t nColonne, int64_t nLigne);
+  bool bCelluleEnChargement(int64_t nLigne, int32_t nColonne);
+  // On the window thread, from the task: the cell's loading mark cleared and the task forgotten; a converted cell
+  // counts as done.
+  void TermineChargementCellule(CTacheValeurCellule& tache, bool bConvertie);
+  // Every conversion still running is cancelled, its cell's mark cleared (the content goes, or the window).
+  void AnnuleConversionsCellules();
+  // The window closes: the conversions still running are cancelled (their tasks hold the table), then the list
+  // saves its value.
+  void FermetureFenetre() override;
+  int32_t nGetCellulesEnChargement() const { return m_nCellulesEnChargement; }
+  int32_t nGetConversionsTerminees() const { return m_nConversionsTerminees; }
   void VideEtDetacheSource();
   // Writes the current row back into the source (`ox::kWriteRowModify` or `kWriteRowAdd`): false with the error in
   // the caller's record when the engine refused it; a refused addition is cancelled first.
@@ -2552,6 +2579,21 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   int32_t m_bClicTransmis = 0;           // a press goes on to a column's control: the table's entry and exit wait
   CChamp* m_pclChampEntete = nullptr;    // the header's own entry for searching and filtering
   ox::SaisieEnteteTable m_saisieEntete;  // where the header entry stands while it is shown
+  // While a typed key is handed to the header entry, which then searches once: its change notice does not.
+  bool m_bFrappeVersEntete = false;
+  // The cell being edited as it was entered: its value, row and column (-1 when none).
+  struct CelluleEntree {
+    CValeur valeur;
+    int64_t nLigne = -1;
+    int32_t nColonne = -1;
+  } m_celluleEntree;
+  // The background conversions of cells: the tasks still running (one reference each), the cells marked as
+  // loading, the conversions started since the content was last released (101 at most),
+  // and those that completed.
+  std::vector<CTacheValeurCellule*> m_tachesCellules;
+  int32_t m_nCellulesEnChargement = 0;
+  int32_t m_nConversionsFond = 0;
+  int32_t m_nConversionsTerminees = 0;
   CChaine m_sTexteEnteteCherche;         // the entry's text at its last search
   int32_t m_tabEtatTri[7] = {};
   int32_t m_tabEtatDeplacementColonne[4] = {-1, -1, 0, 0};

@@ -431,6 +431,11 @@ bool CChampTable::bEntreSaisieCellule(int64_t nLigne, int32_t nColonne, int32_t 
   if (!bAccepte) return false;
   // Another column's rich-text editor hides its selection.
   pclColonne->EffaceSelectionsAutres();
+  // The cell takes each change of its control at once: Escape puts back what it held when it was entered.
+  const CValeur* pclAvant = pclGetValeurCellule(nColonne, nLigne, 0);
+  m_celluleEntree.valeur = pclAvant ? *pclAvant : CValeur();
+  m_celluleEntree.nLigne = nLigne;
+  m_celluleEntree.nColonne = nColonne;
   return true;
 }
 

@@ -203,8 +203,14 @@ bool CChampTable::GereToucheSaisie(int32_t nColonne, WPARAM nTouche, LPARAM lPar
     case VK_ESCAPE: {
       AvantAnnulationSaisie();
       if (!alive.Continue()) return true;
-      // The cell's value goes back into its control, and the editing ends.
+      // The cell gets back the value it held when it was entered (its control's changes reached it as they were
+      // typed), that value goes back into its control, and the editing ends.
       if (pclColonne && m_nLigneCurseur >= 0) {
+        if (m_celluleEntree.nLigne == m_nLigneCurseur && m_celluleEntree.nColonne == m_nColonneSaisie &&
+            pclGetCelluleStockee(m_nColonneSaisie, m_nLigneCurseur)) {
+          SetValeurCellule(m_nColonneSaisie, m_nLigneCurseur, m_celluleEntree.valeur);
+          RedessineLigne(m_nLigneCurseur, 0);
+        }
         const CValeur* pclValeur = pclGetValeurCellule(m_nColonneSaisie, m_nLigneCurseur, 0);
         CValeur vide;
         pclColonne->DonneValeurCellule(pclValeur ? *pclValeur : vide, false);

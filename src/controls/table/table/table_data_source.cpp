@@ -434,6 +434,7 @@ void CChampTable::VideEtDetacheSource() {
 }
 
 void CChampTable::LibereContenu() {
+  AnnuleConversionsCellules();
   if (m_clLiaison.bChargementActif()) m_clLiaison.ArreteChargement();
   VideEtDetacheSource();
 }

@@ -214,11 +214,16 @@ int64_t CChampTable::nRechercheFrappe(wchar_t c) {
   auto* pclEntete = dynamic_cast<CChampSaisie*>(m_pclChampEntete);
   if (!pclEntete || !pclEntete->hGetHwnd()) return -1;
   // The typed character becomes the entry's first one, as though typed there.
+  m_bFrappeVersEntete = true;
   SendMessageW(pclEntete->hGetHwnd(), WM_CHAR, c, 0);
   if (!alive.Continue()) return -1;
+  m_bFrappeVersEntete = false;
   UpdateWindow(pclEntete->hGetHwnd());
-  // TODO(table): a filter kind being entered takes the entry's value as the column's filter, with the filters.
-  if (m_saisieEntete.nGenre != 0) return -1;
+  // A filter kind being entered takes the entry's value as the column's filter.
+  if (m_saisieEntete.nGenre != 0) {
+    ValideSaisieFiltre(m_saisieEntete.nColonne, m_saisieEntete.nLigneEntete, m_saisieEntete.bGroupe, 0);
+    return -1;
+  }
   const int64_t nLigne = nRechercheEntreeModifiee(true);
   if (nLigne < 0 && alive.Continue()) MessageBeep(0);
   return nLigne;

@@ -661,6 +661,7 @@ void CChampTable::SetValeurCellule(int32_t nColonne, int64_t nLigne, const CVale
   else
     pclCellule->valeur = valeur;
   pclCellule->nMesureTexte = ox::kCellTextUnmeasured;
+  SurValeurCelluleModifiee(nColonne, nLigne);
 }
 
 void CChampTable::GetValeurLigne(int64_t nLigne, CValeur& resultat, uint32_t nOptions) {

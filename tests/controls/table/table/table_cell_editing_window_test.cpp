@@ -533,6 +533,59 @@ TEST_F(TableEditedInPlace, TypingInTheHeaderEntryCompletesFromTheColumn) {
   Press(VK_ESCAPE);
 }
 
+// Each change that the user makes in a cell's control reaches the cell at once, before the cell is left, and raises
+// the column's modification event; a memory table's sum follows it.
+TEST_F(TableEditedInPlace, EachKeyTypedInACellControlReachesTheCellAtOnceAndRaisesTheColumnsModification) {
+  ASSERT_TRUE(EditTheLastTown());
+  std::vector<std::wstring> seen;
+  host::SetEventCode(townId, static_cast<int32_t>(Event::kModified), [this, &seen] { seen.push_back(CellText(1, 1)); });
+  Press(VK_END);
+  Type(L"x");
+  EXPECT_EQ(CellText(1, 1), L"Romex") << "the cell holds the typed text while the edit still stands over it";
+  Type(L"y");
+  EXPECT_EQ(CellText(1, 1), L"Romexy");
+  EXPECT_EQ(seen, (std::vector<std::wstring>{L"Romex", L"Romexy"})) << "the column's event sees the stored text";
+  EXPECT_EQ(CellText(0, 1), L"Paris");
+  host::ClearEventCode(townId);
+  // Leaving the cell keeps the typing; Escape in the code gives that cell back what it held when it was entered.
+  ox::test::Keyboard().Chord({VK_SHIFT, VK_TAB});
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  ASSERT_TRUE(EditorOver(1, 20));
+  EXPECT_EQ(CellText(1, 1), L"Romexy");
+  Press(VK_END);
+  Type(L"z");
+  EXPECT_EQ(CellText(1, 0), L"B2z");
+  Press(VK_ESCAPE);
+  EXPECT_EQ(CellText(1, 0), L"B2");
+  EXPECT_EQ(CellText(1, 1), L"Romexy");
+}
+
+// The first key typed into the blank input row makes it a row before its value is stored, and the column's event
+// sees that row; the next keys go into the same row.
+TEST_F(TableEditedInPlace, TheFirstKeyInTheInputRowMakesTheRowBeforeTheColumnsEventRuns) {
+  IInterfaceChampTable* t = OpenEditable(false, 0, true);
+  ASSERT_NE(t, nullptr);
+  t->nAjouteLigneTexte(L"A1\tParis", 1);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  Click(CellPoint(0, 20));
+  ASSERT_TRUE(EditorOver(0, 20));
+  Click(CellPoint(1, 20));
+  ASSERT_TRUE(EditorOver(1, 20)) << "the Code edit stands over the blank row";
+  ASSERT_EQ(t->nGetNbLignes(), 1);
+  int64_t rowsAtEvent = -1;
+  host::SetEventCode(codeId, static_cast<int32_t>(Event::kModified), [&] { rowsAtEvent = t->nGetNbLignes(); });
+  Type(L"C");
+  EXPECT_EQ(rowsAtEvent, 2) << "the row exists when the column's event runs";
+  EXPECT_EQ(t->nGetNbLignes(), 2);
+  EXPECT_EQ(CellText(1, 0), L"C");
+  Type(L"3");
+  EXPECT_EQ(t->nGetNbLignes(), 2) << "one row for the whole typing";
+  EXPECT_EQ(CellText(1, 0), L"C3");
+  EXPECT_TRUE(EditorOver(1, 20)) << "the editing goes on in the new row";
+  host::ClearEventCode(codeId);
+  Press(VK_ESCAPE);
+}
+
 // A Tab into the next row leaves the row through its exit event: a window closed there ends the move quietly.
 TEST_F(TableEditedInPlace, AWindowClosedByTheRowExitEventEndsTheMoveQuietly) {
   IInterfaceChampTable* t = OpenEditable();

@@ -1,0 +1,163 @@
+// The background conversion of a table cell's picture: a cell of a column whose image control loads in the
+// background gets its picture (bytes, or a file that its text names) read and decoded on the application's
+// worker, and the result back into the cell on the window's thread. The worker reads only the task's own copy of
+// the value: whether the result still matters (the table has its window, the row exists, the cell holds the same
+// value) is decided here on the window's thread, which cancels a task whose cell changed.
+#include <windows.h>
+
+#include <ox220obj/painter_image.h>
+
+#include <algorithm>
+
+#include "bridge/context/application_context.h"
+#include "bridge/values/value_readers.h"
+#include "bridge/values/value_result.h"
+#include "bridge/values/vm_calc_binding.h"
+#include "controls/media/background_worker/value_task.h"
+#include "controls/media/image/image.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+#include "draw/text/cell_attributes.h"
+
+namespace {
+// A table converts cells in the background while fewer than this many were started since its content was last
+// released; later cells keep their values as they are.
+constexpr int32_t kConversionsFondLimite = 101;
+constexpr int32_t kTypeCelluleImage = 8;
+
+// The column's image control when it loads its pictures in the background, else null.
+CChampImage* pclImageChargeantEnFond(CColonne* pclColonne) {
+  if (!pclColonne || pclColonne->nGetTypeCellule() != kTypeCelluleImage) return nullptr;
+  auto* pclImage = dynamic_cast<CChampImage*>(pclColonne->pclGetChampCellule());
+  return pclImage && pclImage->bChargementAsynchroneDemande() ? pclImage : nullptr;
+}
+}  // namespace
+
+// The conversion of one cell: the table (a reference) is also the task's owner, so that its completion comes back
+// while the table has its window.
+class CTacheValeurCellule : public CTacheValeur {
+ public:
+  CTacheValeurCellule(CChampTable& table, int64_t nLigne, int32_t nColonne, const CValeur& source)
+      : CTacheValeur(table, source), m_table(&table), m_nLigne(nLigne), m_nColonne(nColonne) {}
+
+  CChampTable* pclGetTable() const { return m_table.Get(); }
+  int64_t nGetLigne() const { return m_nLigne; }
+  int32_t nGetColonne() const { return m_nColonne; }
+
+  // The table has its window, is still a table that takes values, and the row exists.
+  bool bCibleValide() {
+    CChampTable* pclTable = m_table.Get();
+    return pclTable && pclTable->hGetHwnd() && !pclTable->bEnDestruction() && pclTable->pclGetChampTable() &&
+           m_nLigne >= 0 && m_nLigne < pclTable->nGetNbLignes();
+  }
+  // The cell holds the value that was converted.
+  bool bSourceInchangee() {
+    const CValeur* pclValeur = m_table->pclGetValeurCellule(m_nColonne, m_nLigne, 1);
+    int32_t nEgales = 0;
+    return pclValeur && nEgaliteValeurs(*pclValeur, Source(), &nEgales) == ox::kResultOk && nEgales != 0;
+  }
+
+  void Applique() override {
+    if (bAnnulee()) return;
+    CChampTable& table = *m_table.Get();
+    if (!bCibleValide() || !bSourceInchangee()) {
+      table.TermineChargementCellule(*this, false);
+      return;
+    }
+    PrepareResultat();
+    CInfoCellule* pclInfo = table.pclGetInfoCellule(m_nLigne, m_nColonne, nullptr);
+    auto* pclImage = pclInfo ? dynamic_cast<CChampImage*>(pclInfo->pclGetChampPropre()) : nullptr;
+    if (pclImage) {
+      // The cell's own image control shows the decoded picture as it is.
+      pclImage->AdopteImage(pclPrendImage(), nullptr);
+      pclImage->SetChargementEnCours(false);
+    } else {
+      CCelluleTable* pclCellule = table.pclGetCelluleStockee(m_nColonne, m_nLigne);
+      if (!pclCellule) {
+        table.TermineChargementCellule(*this, false);
+        return;
+      }
+      // The picture's bytes stand in the cell: it is drawn without reading its file again.
+      pclCellule->valeur = Resultat();
+    }
+    table.TermineChargementCellule(*this, true);
+  }
+
+  void Abandonne() override {
+    if (bAnnulee()) return;
+    CChampTable& table = *m_table.Get();
+    if (bCibleValide()) {
+      CInfoCellule* pclInfo = table.pclGetInfoCellule(m_nLigne, m_nColonne, nullptr);
+      if (auto* pclImage = pclInfo ? dynamic_cast<CChampImage*>(pclInfo->pclGetChampPropre()) : nullptr)
+        pclImage->SetChargementEnCours(false);
+    }
+    table.TermineChargementCellule(*this, false);
+  }
+
+ private:
+  ~CTacheValeurCellule() override = default;
+
+  ox::Reference<CChampTable> m_table;
+  int64_t m_nLigne;
+  int32_t m_nColonne;
+};
+
+bool CChampTable::bCelluleEnChargement(int64_t nLigne, int32_t nColonne) {
+  const CInfoCellule* pclInfo = pclGetInfoCellule(nLigne, nColonne, nullptr);
+  return pclInfo && pclInfo->nChargement != 0;
+}
+
+void CChampTable::SurValeurCelluleModifiee(int32_t nColonne, int64_t nLigne) {
+  if (!bIndiceColonneValide(nColonne) || nLigne < 0 || nLigne >= nGetNbLignes()) return;
+  // A conversion of the cell's previous value is stale: it is cancelled, and the new value gets its own.
+  if (bCelluleEnChargement(nLigne, nColonne)) {
+    auto it = std::find_if(m_tachesCellules.begin(), m_tachesCellules.end(), [&](CTacheValeurCellule* pclTache) {
+      return pclTache->nGetLigne() == nLigne && pclTache->nGetColonne() == nColonne;
+    });
+    if (it != m_tachesCellules.end()) {
+      (*it)->Annule();
+      TermineChargementCellule(**it, false);
+    }
+  }
+  if (!pclImageChargeantEnFond(m_tabColonnes[nColonne]) || !hGetHwnd() || !gpclContexteApplication) return;
+  if (m_nConversionsFond >= kConversionsFondLimite) return;
+  const CValeur* pclValeur = pclGetValeurCellule(nColonne, nLigne, 1);
+  if (!pclValeur || (pclValeur->nCode() != uint8_t(ox::TypeCode::kVmBytes) && !pclValeur->bEstChaine())) return;
+  if (pclValeur->bEstChaine() && bValeurTexteVide(*pclValeur)) return;
+  CInfoCellule* pclInfo = pclCreeInfoCellule(nLigne, nColonne);
+  if (!pclInfo) return;
+  auto* pclTache = new CTacheValeurCellule(*this, nLigne, nColonne, *pclValeur);
+  pclInfo->nChargement = 1;
+  ++m_nCellulesEnChargement;
+  ++m_nConversionsFond;
+  m_tachesCellules.push_back(pclTache);  // the table's reference: the one the task was made with
+  gpclContexteApplication->PosteTache(pclTache);
+  RedessineLigne(nLigne, 0);
+}
+
+void CChampTable::TermineChargementCellule(CTacheValeurCellule& tache, bool bConvertie) {
+  auto it = std::find(m_tachesCellules.begin(), m_tachesCellules.end(), &tache);
+  if (it == m_tachesCellules.end()) return;
+  m_tachesCellules.erase(it);
+  const int64_t nLigne = tache.nGetLigne();
+  if (CInfoCellule* pclInfo = pclGetInfoCellule(nLigne, tache.nGetColonne(), nullptr)) {
+    if (std::exchange(pclInfo->nChargement, 0) != 0 && m_nCellulesEnChargement > 0) --m_nCellulesEnChargement;
+  }
+  if (bConvertie) ++m_nConversionsTerminees;
+  if (hGetHwnd() && nLigne >= 0 && nLigne < nGetNbLignes()) RedessineLigne(nLigne, 0);
+  tache.Libere();
+}
+
+void CChampTable::AnnuleConversionsCellules() {
+  for (CTacheValeurCellule* pclTache : std::vector<CTacheValeurCellule*>(m_tachesCellules)) {
+    pclTache->Annule();
+    TermineChargementCellule(*pclTache, false);
+  }
+  m_nCellulesEnChargement = 0;
+  m_nConversionsFond = 0;
+}
+
+void CChampTable::FermetureFenetre() {
+  AnnuleConversionsCellules();
+  CChampListe::FermetureFenetre();
+}

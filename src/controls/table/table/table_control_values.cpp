@@ -1,0 +1,159 @@
+// The changes that a table's cell controls and its header entry report while the user types or clicks in them:
+// the header entry searches or filters, a cell control's value goes at once into the cell of the current row (the
+// blank input row becoming a row first), the column's own notification runs for the application, and a multi-line
+// editor that grows makes its row taller.
+#include <windows.h>
+
+#include <richedit.h>
+
+#include <ox220obj/events.h>
+
+#include "bridge/values/value_readers.h"
+#include "controls/base/keep_alive.h"
+#include "controls/edit/edit/edit.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+
+namespace {
+// The two change notices of a cell control.
+constexpr int32_t kNoticeModification = ox::kEventModified;
+constexpr int32_t kNoticeSecondChange = ox::kEventListSelection;
+// The control type of an edit.
+constexpr int32_t kTypeSaisie = ox::nIdType(ox::ControlType::Edit);
+// The row-height fit asked for while an editor grows.
+constexpr uint32_t kAjustementSaisie = 0x4;
+}  // namespace
+
+void CChampTable::OnModificationControle(CChamp* pclChamp) {
+  const ox::KeepAlive alive(*this);
+  auto* pclSaisie = pclChamp && pclChamp->nGetType() == kTypeSaisie ? dynamic_cast<CChampSaisie*>(pclChamp) : nullptr;
+  // The editor's selection, given back if the row grows under it.
+  int32_t nDebut = 0, nFin = 0;
+  if (pclSaisie && pclSaisie->hGetHwnd()) pclSaisie->GetSelection(nDebut, nFin);
+  const int64_t nLigne = m_nLigneCurseur;
+  const bool bCroissance = pclSaisie && pclSaisie != m_pclChampEntete && pclSaisie->m_bMultiligne && nLigne >= 0 &&
+                           !bEstLigneSaisie(nLigne);
+  const int32_t h0 = bCroissance ? nHauteurLigne(nLigne) : 0;
+  const ox::Reference<CChamp> garde(pclChamp);
+  OnNotificationControle(pclChamp, kNoticeModification);
+  if (!bCroissance || !alive.Continue() || !hGetHwnd() || nLigne != m_nLigneCurseur || !pclSaisie->hGetHwnd()) return;
+  // A multi-line editor that needs more lines makes its row taller while the user types.
+  AjusteHauteurLigne(nLigne, kAjustementSaisie, nGetIndiceColonneDuChamp(pclChamp));
+  if (!alive.Continue() || !pclSaisie->hGetHwnd()) return;
+  const int32_t h1 = nHauteurLigne(nLigne);
+  if (h1 <= h0) return;
+  Invalide(nullptr, 0);
+  ReplaceControlesEdition(0);
+  if (!alive.Continue() || !pclSaisie->hGetHwnd()) return;
+  // A rich editor scrolled down to the new line while it was short shows its first line again.
+  if (pclSaisie->bEstRTF()) {
+    POINT origine{0, 0};
+    SendMessageW(pclSaisie->hGetHwnd(), EM_SETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&origine));
+  }
+  pclSaisie->SetSelection(nDebut, nFin, false);
+}
+
+void CChampTable::OnSortieControle(CChamp* pclChamp) {
+  const ox::Reference<CChamp> garde(pclChamp);
+  OnNotificationControle(pclChamp, kNoticeSecondChange);
+}
+
+void CChampTable::OnNotificationControle(CChamp* pclChamp, int32_t nCode) {
+  if (!pclChamp) return;
+  const ox::KeepAlive alive(*this);
+  if (pclChamp == m_pclChampEntete) {
+    // A key that the table hands to the entry searches once, where it is handed.
+    if (m_bFrappeVersEntete || !m_saisieEntete.bAffichee) return;
+    if (m_saisieEntete.nGenre != 0)
+      ValideSaisieFiltre(m_saisieEntete.nColonne, m_saisieEntete.nLigneEntete, m_saisieEntete.bGroupe, 0);
+    else
+      nRechercheEntreeModifiee(false);
+    return;
+  }
+  int64_t nLigne = m_nLigneCurseur;
+  const bool bLigneSaisie = nLigne >= 0 && bEstLigneSaisie(nLigne);
+  const int32_t nColonne = nGetIndiceColonneDuChamp(pclChamp);
+  if (nColonne < 0) {
+    if (nLigne >= 0) RafraichitLigne(nLigne, -1, 0);
+    return;
+  }
+  // The user changed the table.
+  SetModifie(true);
+  bool bCreee = false;
+  if (bLigneSaisie) {
+    // The first change in the blank input row makes it a row; its editors are laid out again over the new row's
+    // empty cells, so the control gets what the user typed back.
+    CValeur valeur;
+    pclChamp->GetValeurChamp(valeur);
+    auto* pclSaisie = dynamic_cast<CChampSaisie*>(pclChamp);
+    int32_t nDebut = 0, nFin = 0;
+    if (pclSaisie && pclSaisie->hGetHwnd()) pclSaisie->GetSelection(nDebut, nFin);
+    const int64_t nAvant = nGetNbLignes();
+    nLigne = nCreeLigneSiVide(nLigne);
+    if (!alive.Continue() || nLigne < 0) return;
+    bCreee = nGetNbLignes() > nAvant;
+    m_nLigneSaisie = nLigne;
+    pclChamp->SetValeurChamp(valeur);
+    if (pclSaisie && pclSaisie->hGetHwnd()) pclSaisie->SetSelection(nDebut, nFin, false);
+  }
+  CopieValeurControle(pclChamp, nColonne, nLigne);
+  if (!bEvenementColonneApres(nColonne, nCode) || !alive.Continue()) return;
+  if (bCreee) {
+    // The new row is a row like the others: drawn, and the selection's change told.
+    InvalideTout(0);
+    if (!bNotifieSelection() || !alive.Continue()) return;
+  }
+  RafraichitLigne(nLigne, nColonne, 0);
+}
+
+void CChampTable::CopieValeurControle(CChamp* pclChamp, int32_t nColonne, int64_t nLigne) {
+  if (!pclChamp || !bIndiceColonneValide(nColonne) || nLigne < 0 || bEstLigneSaisie(nLigne)) return;
+  if (!pclGetCelluleStockee(nColonne, nLigne)) return;
+  CValeur valeur;
+  pclChamp->GetValeurChamp(valeur);
+  SetValeurCellule(nColonne, nLigne, valeur);
+  RedessineLigne(nLigne, 0);
+  // A memory table's totals follow every change; a bound table's come from its source.
+  if (m_bTotauxActifs && nGetModeContenu() != ox::kListRowsBound) {
+    m_bTotauxPerimes = 1;
+    RecalculeTotaux();
+    if (hGetHwnd()) RedessineZoneTotaux();
+  }
+}
+
+bool CChampTable::bEvenementColonneApres(int32_t nColonne, int32_t nCode) {
+  if (!bIndiceColonneValide(nColonne)) return false;
+  CChamp* pclChamp = m_tabColonnes[nColonne]->pclGetChampCellule();
+  if (!pclChamp) return false;
+  const int64_t nLigne = m_nLigneCurseur;
+  const HWND hTable = hGetHwnd();
+  const ox::KeepAlive alive(*this);
+  const ox::Reference<CChamp> champ(pclChamp);
+  pclChamp->bNotifie(nCode, 0, 0, nullptr);
+  if (!alive.Continue() || !hTable || !IsWindow(hTable)) return false;
+  // The code may have moved to another row or ended the editing: the change goes no further.
+  return m_nLigneCurseur == nLigne && m_bEnSaisie;
+}
+
+void CChampTable::CopieValeursControles(int64_t nLigne) {
+  if (nLigne < 0) return;
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+    CColonne* pclColonne = m_tabColonnes[c];
+    CChamp* pclChamp = pclColonne->pclGetChampCellule();
+    if (!pclChamp || pclChamp->nGetType() != kTypeSaisie || !pclColonne->bSaisissable(1)) continue;
+    if (!pclColonne->bEstNumerique()) continue;
+    const CValeur* pclValeur = pclGetValeurCellule(c, nLigne, 1);
+    if (!pclValeur || !pclValeur->bEstChaine() || !bValeurTexteVide(*pclValeur)) continue;
+    CopieValeurControle(pclChamp, c, nLigne);
+  }
+}
+
+void CChampTable::ValideControleCellule(CChamp* pclChamp) {
+  if (!pclChamp || !pclChamp->hGetHwnd()) return;
+  const int32_t nColonne = nGetIndiceColonneDuChamp(pclChamp);
+  const int64_t nLigne = m_nLigneCurseur;
+  if (nColonne < 0 || nLigne < 0 || bEstLigneSaisie(nLigne)) return;
+  if (nGetNbLignes() == 0) return;
+  CopieValeurControle(pclChamp, nColonne, nLigne);
+  RafraichitLigne(nLigne, nColonne, 0);
+}
