@@ -139,6 +139,8 @@ inline constexpr int32_t kTableSelectionSingle = 3;
 inline constexpr int32_t kTableSelectionMultiple = 4;
 inline constexpr int32_t kTableSelectionNone = 5;
 inline constexpr int32_t kTableSelectionDefault = kTableSelectionMultiple;
+// The table's state beyond the control's 0 to 4: the control stays in state 1, the table answers 5.
+inline constexpr int32_t kTableStateExtra = 5;
 // The flags of a row move while editing: the move skips the cell's checks (and runs the row entry as such), does
 // not enter a cell after it, raises no row exit, skips the list's row-change check, refreshes the lent attributes.
 // The word of the table's editing state (`m_tabEtatSaisie`) that is set while the editing starts.
@@ -1292,9 +1294,31 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   int64_t nAjouteLigneValeur(const CValeur& valeur);
   void Reinitialise(uint32_t nOptions);
   void ChargeSourceEnMemoire(const wchar_t* pszSource, uint32_t nOptions, uint32_t nDrapeaux, intptr_t nBinding);
+  // A table takes the states 0 to 5; 5 is kept by the table, the control behaving as in state 1
+  // (table_properties.cpp).
   bool bEtatValide(int32_t nEtat);
+  void SetEtat(int32_t nEtat) override;
+  int32_t nGetEtatTable();
   bool bEditionHorsSaisie();
   bool bFondAvecTexte();
+  // ---- Colours, fonts and the memory figure of the table's own properties (table_properties.cpp)
+  // The background of the row and alternate-row styles; read back when both are alike, else 0.
+  void SetCouleurFond(uint32_t nCouleur) override;
+  uint32_t nGetCouleurFond();
+  // The font goes to the item, selection, row and alternate-row styles; a colour that is set becomes the
+  // background of the item and both row styles.
+  void SetPolice(const LOGFONTW& police, uint32_t nCouleur) override;
+  // The titles are drawn slanted: an angle is set and the table is not transposed.
+  bool bAngleTitreActif();
+  int32_t nGetTailleMemoire(uint32_t nDrapeaux) override;
+  // The text colour's reset: every row's cells and every column lose their own cell attributes.
+  void SupprimeAttributsCellules();
+  // Rows shown as columns or back, laid out again.
+  void SetTransposee(bool bTransposee);
+  // Off, a multiple selection is cut down to the current row; the mode follows, in its pair.
+  void SetSelectionMultiple(bool bMultiple);
+  // The remembered-filter or remembered-sort switch, written under the table's settings key.
+  void SauveOptionMemorisee(bool bFiltre, int32_t nValeur);
   CChaine sGetResumeFiltre();
   // The description of a column's condition: mode 1 puts the column's title in front; false without a condition.
   bool bGetResumeColonne(int32_t nColonne, int32_t nMode, CChaine& sTexte);
@@ -1840,7 +1864,11 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   const wchar_t* pszGetTexteOptionListe(int32_t nSelector);
   void PrepareTextesBalises(int64_t nLigne, int32_t nColonne);
   void RafraichitPlageAffichee(bool bApresDefilement);
-  void ParcourtLignes(intptr_t nFunctor, uint32_t nOptions);
+  // Every row in turn until the function answers false, whose last answer is answered: a bound table's loaded rows
+  // (the current row first when it lies outside them), else the memory rows; then, with `kParcoursAvecSpeciales`,
+  // the special rows in use (table_properties.cpp).
+  static constexpr uint32_t kParcoursAvecSpeciales = 0x1;
+  bool ParcourtLignes(const std::function<bool(int64_t)>& fonction, uint32_t nOptions);
   void RafraichitCellulesLigne(int64_t nLigne, int32_t nColonne);
   void SetMarqueCellule(int64_t nLigne, int32_t nColonne, int32_t nMarque);
   int32_t nGetMarqueCellule(int64_t nLigne, int32_t nColonne);
@@ -2706,6 +2734,12 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   int32_t m_nGenreFiltreDefaut = 0;
   int32_t m_nModeSelection = ox::kTableSelectionDefault;  // the current selection mode
   int32_t m_nModeSelectionCompagnon = 0;
+  // Properties that the table keeps for the code that reads them: the integer option (111), the option flag of
+  // bit 12 of the options (65), the state 5 over the control's state 1 (22), and a colour (329).
+  int32_t m_nOptionEntiere111 = 0;
+  int32_t m_bOptionTable65 = 0;
+  int32_t m_bEtatTable5 = 0;
+  uint32_t m_nCouleur329 = ox::kCouleurDefaut;
   ox::TableSourceState m_source;  // the row being added to the source, and the start-up's state
   ox::EtatRupturesTable m_ruptures;
   // The input-row setting, which the description carries after the edit mode: a blank row shown after the last

@@ -52,6 +52,13 @@ void CColonne::SetLiaison(const wchar_t* pszLiaison) {
   m_sLiaison.Affecte(pszLiaison);
 }
 
+CChaine CColonne::sGetLiaison() {
+  // The text as it was given, even one that named no item.
+  CChaine sLiaison;
+  sLiaison.Affecte(m_sLiaison.pszOuVide());
+  return sLiaison;
+}
+
 void CColonne::SetLiaisonIndicee(const wchar_t* pszRubrique, int32_t nIndice) {
   if (!pszRubrique || !pszRubrique[0]) {
     EffaceLiaison();

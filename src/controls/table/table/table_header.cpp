@@ -367,23 +367,3 @@ RECT CChampTable::rcGetBoutonMenu() {
   const int32_t x = bBarreVerticaleVisible() ? bande.right : bande.right - nLargeur;
   return RECT{x, bande.top, x + nLargeur, bande.bottom};
 }
-
-// ---- Properties
-
-const ox::PropertyTable& CChampTable::ProprietesClasse() {
-  static const ox::PropertyTable table = ox::PropertyTable::De<CChampTable>(
-      CChampListe::ProprietesClasse(),
-      {
-          // The header height: the computed one is read; the one written is kept at 96 dpi (negative as 0) and
-          // the band follows it.
-          {Property::HeaderHeight, [](CChampTable& t, CValeur& resultat) { resultat.SetEntier(t.m_nHauteurEntete); },
-           [](CChampTable& t, CValeur& valeur) {
-             t.m_nHauteurEnteteForcee = std::max(0, nValeurEntier(valeur));
-             t.MajHauteurEntete(true);
-           }},
-          // The number of columns, read only: the list's own count of text columns is no table's.
-          {Property::ColumnCount, [](CChampTable& t, CValeur& resultat) { resultat.SetEntier(t.nGetNbColonnes()); },
-           ox::kRefused},
-      });
-  return table;
-}

@@ -265,6 +265,14 @@ void CChampTable::RestaureEtat() {
 
 // ---- The remembered sort and filter
 
+void CChampTable::SauveOptionMemorisee(bool bFiltre, int32_t nValeur) {
+  // A window that keeps its controls' own origin has no settings of its own.
+  if (!hGetHwnd() || bFenetreAvecOrigine()) return;
+  CChaine sCle;
+  sGetCleSauvegarde(sCle);
+  SauveParametreEntier(sCle.pszOuVide(), bFiltre ? kNomMemoriseFiltre : kNomMemoriseTri, nValeur);
+}
+
 void CChampTable::RestaureOptionsMemorisees() {
   if (!pclGetChampFenetreMere() || !nGetContexteSauvegarde() || bFenetreAvecOrigine() || bTesteMode(0)) return;
   CChaine sCle;

@@ -35,6 +35,7 @@ constexpr UINT kCopyCell = 31924;
 constexpr UINT kCopyAll = 31911;
 constexpr UINT kZoom100 = 32105;
 constexpr UINT kStartsWith = 31979;
+constexpr UINT kRememberSort = 32037;
 constexpr UINT kFirstColumn = 30000;
 constexpr Property kListZoom = Property::kSelectedText;
 constexpr uint64_t kOrdersIdentifier = 0x00A00000C0FFEE35ull;
@@ -281,6 +282,21 @@ TEST_F(TableMenus, TheHeadersStartsWithThenATypedTextAndEnterKeepTheMatchingRows
   // Removing it from the menu brings every row back.
   ASSERT_TRUE(Choose(Title(1), 31976));
   EXPECT_EQ(face->nGetNbLignes(), 40);
+}
+
+TEST_F(TableMenus, TheRememberSortOptionTurnsOnAndIsSavedForTheNextOpening) {
+  OpenTable(3);
+  EXPECT_EQ(Orders().Text(Property::kRememberSort), L"0");
+  ASSERT_TRUE(Choose(Title(0), kRememberSort));
+  EXPECT_EQ(Orders().Text(Property::kRememberSort), L"1");
+  Close();
+  EXPECT_EQ(ox::test::Persisted(store, L"MemoriseTriXev"), L"1");
+  host::UsePersistence(store);
+  OpenTable(3);
+  EXPECT_EQ(Orders().Text(Property::kRememberSort), L"1");
+  // Chosen again, it turns off.
+  ASSERT_TRUE(Choose(Title(0), kRememberSort));
+  EXPECT_EQ(Orders().Text(Property::kRememberSort), L"0");
 }
 
 }  // namespace

@@ -1,0 +1,510 @@
+// The properties that a table answers on top of the list box's: its row and selection colours, its state 5, its
+// column links and options, the header's angle and height, the remembered filter and sort, the row details; and
+// the table's colour and font operations, its row walk and its memory figure.
+#include <windows.h>
+
+#include <stdint.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_property_fields.h"
+#include "controls/base/data/column_totals.h"
+#include "controls/base/keep_alive.h"
+#include "controls/base/property.h"
+#include "controls/base/property_table.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+#include "controls/table/table/table_painter.h"
+#include "core/colours/colour.h"
+#include "draw/elements/table_element.h"
+#include "draw/frames/frame_style.h"
+#include "controls/edit/edit/edit.h"
+#include "draw/markup/markup_reading.h"
+#include "draw/text/cell_attributes.h"
+
+namespace {
+
+// A text value that carries colours instead of a plain value: U+001F, the marker letter, then a marked-up text in
+// which an escape and "F" introduces a text colour and an escape and "T" a background colour.
+constexpr wchar_t kMarqueCouleurs = 0x1F;
+constexpr wchar_t kMarqueCouleursLignes = L'C';
+constexpr wchar_t kMarqueCouleursSelection = L'B';
+// The text colour value that drops every cell's own attributes instead of colouring the rows.
+constexpr int32_t kCouleurReinitialiseCellules = -3;
+constexpr double kAngleTitreMax = 90.0;
+// The header's width and the rows' height, at 96 dpi, of a table turned to show its rows as columns.
+constexpr int32_t kTailleTransposee = 100;
+// The memory figure: the table object itself, and what a cell with attributes adds (the attribute object, and
+// each of its properties' entry besides its value).
+constexpr int32_t kTailleObjetTable = 4668;
+constexpr int32_t kTailleCellule = 32;
+constexpr int32_t kTailleInfoCellule = 276;
+constexpr int32_t kTailleEntreePropriete = 8;
+constexpr uint32_t kTailleSansObjet = 0x1;
+// The selection modes that the multiple-selection property switches between, by pairs: 1 and 2, and the table's
+// own single and multiple modes.
+constexpr int32_t kSelectionUniqueSimple = 1;
+constexpr int32_t kSelectionMultipleSimple = 2;
+// The option bit that the table keeps of the options property, beside the list box's.
+constexpr uint32_t kOptionTable65 = 0x1000;
+
+// The colours of a tagged text: the first and second after each letter, and the last.
+struct CouleursBalise {
+  uint32_t texte[2] = {ox::kCouleurNonFixee, ox::kCouleurNonFixee};
+  uint32_t fond[2] = {ox::kCouleurNonFixee, ox::kCouleurNonFixee};
+  uint32_t nDernierTexte = ox::kCouleurNonFixee;
+  uint32_t nDernierFond = ox::kCouleurNonFixee;
+};
+
+// False when the value is no colour text of that marker; the text is read in the control's code page.
+bool bLitCouleursBalise(CChampTable& table, const CValeur& valeur, wchar_t cMarque, CouleursBalise& couleurs) {
+  if (!valeur.bEstChaine()) return false;
+  CValeur porteur;
+  const wchar_t* pszTexte = pszValeurEnChaine(valeur, porteur, static_cast<int32_t>(table.nGetPageCode()));
+  if (!pszTexte || pszTexte[0] != kMarqueCouleurs || pszTexte[1] != cMarque) return false;
+  int32_t nTextes = 0;
+  int32_t nFonds = 0;
+  for (const wchar_t* p = pszTexte + 2; (p = wcschr(p, ox::kEchappement)) != nullptr;) {
+    ++p;
+    const wchar_t cLettre = *p;
+    if (cLettre != L'F' && cLettre != L'T') continue;
+    ++p;
+    const uint32_t nCouleur = ox::nLitCouleur(p, nullptr);
+    if (cLettre == L'F') {
+      if (nTextes < 2) couleurs.texte[nTextes++] = nCouleur;
+      couleurs.nDernierTexte = nCouleur;
+    } else {
+      if (nFonds < 2) couleurs.fond[nFonds++] = nCouleur;
+      couleurs.nDernierFond = nCouleur;
+    }
+  }
+  return true;
+}
+
+void AppliqueTexte(CStyleTexte& style, uint32_t nCouleur) {
+  if (nCouleur != ox::kCouleurNonFixee) style.SetCouleur(nCouleur);
+}
+void AppliqueFond(CStyleTexte& style, uint32_t nCouleur) {
+  if (nCouleur != ox::kCouleurNonFixee) style.SetCouleurFond(nCouleur);
+}
+
+// The bytes of a value: its holder, and its text when it has one.
+int64_t nTailleValeur(const CValeur& valeur) {
+  int64_t n = sizeof(CValeur);
+  if (valeur.bEstChaine()) {
+    CValeur porteur;
+    n += int64_t(wcslen(pszValeurEnChaine(valeur, porteur))) * int64_t(sizeof(wchar_t));
+  }
+  return n;
+}
+
+// A colour as a property reads it: -1 for the default colour and for none, else RGB.
+int32_t nCouleurLue(uint32_t nCouleur) {
+  return bCouleurParDefaut(nCouleur) ? ox::kColourReadDefault : static_cast<int32_t>(nCouleurRGB(nCouleur));
+}
+
+}  // namespace
+
+// ---- State
+
+bool CChampTable::bEtatValide(int32_t nEtat) { return nEtat >= ox::kStateActive && nEtat <= ox::kTableStateExtra; }
+
+int32_t CChampTable::nGetEtatTable() {
+  const int32_t nEtat = EtatAffichage().nEtat;
+  return m_bEtatTable5 && nEtat == ox::kStateNoInput ? ox::kTableStateExtra : nEtat;
+}
+
+void CChampTable::SetEtat(int32_t nEtat) {
+  m_bEtatTable5 = 0;
+  const int32_t nAncien = EtatAffichage().nEtat;
+  const ox::KeepAlive alive(*this);
+  CChampListe::SetEtat(nEtat);
+  if (alive.ObjectGone()) return;
+  if (hGetHwnd() && EtatAffichage().nEtat != nAncien) InvalideTout(0);
+  // A cell edited in a table that no longer takes input is left; a table that takes it again opens its editable
+  // columns.
+  if (m_bEnSaisie && !bSaisieAutorisee(1)) TermineSaisieCellule(0);
+  if (alive.ObjectGone() || !bSaisieAutorisee(1)) return;
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+    CColonne* pclColonne = m_tabColonnes[c];
+    if (pclColonne->bSaisissable(1) && pclColonne->bEstAffichee()) pclColonne->SetEtat(ox::kStateActive);
+  }
+}
+
+// ---- Colours and fonts
+
+void CChampTable::SetCouleurFond(uint32_t nCouleur) {
+  CElementStyleTable* pclStyle = pclGetStyleTable();
+  if (!pclStyle) return;
+  ox::styleLigne(*pclStyle).SetCouleurFond(nCouleur);
+  ox::styleLigneImpaire(*pclStyle).SetCouleurFond(nCouleur);
+}
+
+uint32_t CChampTable::nGetCouleurFond() {
+  CElementStyleTable* pclStyle = pclGetStyleTable();
+  if (!pclStyle) return 0;
+  const uint32_t nCouleur = ox::styleLigne(*pclStyle).nGetCouleurFond();
+  return nCouleur == ox::styleLigneImpaire(*pclStyle).nGetCouleurFond() ? nCouleur : 0;
+}
+
+void CChampTable::SetPolice(const LOGFONTW& police, uint32_t nCouleur) {
+  CElementStyleTable* pclStyle = pclGetStyleTable();
+  if (!pclStyle) return;
+  for (CStyleTexte* pclTexte : {&pclStyle->ligne.styleNormal, &ox::styleLigneSelectionnee(*pclStyle),
+                                &ox::styleLigne(*pclStyle), &ox::styleLigneImpaire(*pclStyle)})
+    pclTexte->SetPolice(police);
+  if (nCouleur != ox::kKeepColour)
+    for (CStyleTexte* pclTexte :
+         {&pclStyle->ligne.styleNormal, &ox::styleLigne(*pclStyle), &ox::styleLigneImpaire(*pclStyle)})
+      pclTexte->SetCouleurFond(nCouleur);
+  if (!hGetHwnd()) return;
+  Invalide(nullptr, 0);
+  DemandeRedessin();
+}
+
+void CChampTable::SupprimeAttributsCellules() {
+  ParcourtLignes(
+      [this](int64_t nLigne) {
+        if (CCelluleTable* pclCellules = pclGetCellulesLigne(nLigne))
+          for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+            delete pclCellules[c].pclInfo;
+            pclCellules[c].pclInfo = nullptr;
+          }
+        return true;
+      },
+      0);
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) m_tabColonnes[c]->SupprimeStylePropre();
+}
+
+void CChampTable::SetTransposee(bool bTransposee) {
+  if (int32_t(bTransposee) == m_bTransposee) return;
+  m_bTransposee = bTransposee ? 1 : 0;
+  CElementStyleTable* pclStyle = pclGetStyleTable();
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  if (bTransposee && pclStyle && pclFenetre && !pclFenetre->bFenetreAvecOrigine()) {
+    // The rows become as wide as they were high, and the titles' band as wide as a default column.
+    const int32_t nLargeur = pclStyle->nGetHauteurLigne();
+    m_nHauteurEnteteForcee = kTailleTransposee;
+    m_nHauteurEntete = nDpiDepuis96(kTailleTransposee);
+    pclStyle->SetHauteurLigne(nDpiDepuis96(kTailleTransposee));
+    for (int32_t c = 0; c < m_nNbColonnes; ++c) m_tabColonnes[c]->SetLargeur(nLargeur, 0);
+  }
+  if (!hGetHwnd()) return;
+  MajHauteurEntete(false);
+  CalculeDefilementHorizontal();
+  ActualiseBarresDefilement(false);
+  ActualiseBarresDefilement(true);
+  RafraichitAffichage();
+  InvalideTout(0);
+}
+
+void CChampTable::SetSelectionMultiple(bool bMultiple) {
+  if (!bMultiple && m_lstSelection.nNombre() > 1) {
+    const int64_t nCourante = nGetLigneEnCours();
+    DeselectionneTout();
+    if (nCourante >= 0) SelectionneLigne(nCourante);
+  }
+  int32_t nMode = m_nModeSelection;
+  if (nMode == kSelectionUniqueSimple || nMode == kSelectionMultipleSimple)
+    nMode = bMultiple ? kSelectionMultipleSimple : kSelectionUniqueSimple;
+  else if (nMode == ox::kTableSelectionSingle || nMode == ox::kTableSelectionMultiple)
+    nMode = bMultiple ? ox::kTableSelectionMultiple : ox::kTableSelectionSingle;
+  else
+    return;
+  m_nModeSelectionCompagnon = 0;
+  m_nModeSelection = nMode;
+  if (hGetHwnd()) InvalideTout(0);
+}
+
+bool CChampTable::bAngleTitreActif() { return !m_bTransposee && m_dAngleEntete != 0.0; }
+
+// ---- The row walk
+
+bool CChampTable::ParcourtLignes(const std::function<bool(int64_t)>& fonction, uint32_t nOptions) {
+  bool bSuite = true;
+  if (m_nModeContenu == ox::kListRowsBound) {
+    const int64_t nPremiere = m_clLiaison.nGetPremiereLigne();
+    const int64_t nFin = nPremiere + m_clLiaison.nGetNbLignesConnues();
+    const int64_t nCourante = nGetLigneEnCoursValide();
+    if (nCourante >= 0 && (nCourante < nPremiere || nCourante >= nFin)) bSuite = fonction(nCourante);
+    for (int64_t n = nPremiere; bSuite && n < nFin; ++n) bSuite = fonction(n);
+  } else {
+    const int64_t nLignes = nGetNbLignes();
+    for (int64_t n = 0; bSuite && n < nLignes; ++n) bSuite = fonction(n);
+  }
+  if (!bSuite || !(nOptions & kParcoursAvecSpeciales)) return bSuite;
+  for (int32_t k = 0; k < ox::kTableSpecialRowCount; ++k) {
+    if (!bLigneSpecialeUtilisee(k)) {
+      // The kinds after the average are the application's: they follow only when it is in use.
+      if (k == ox::kTotalFirstCustom) break;
+      continue;
+    }
+    if (!(bSuite = fonction(ox::nGetIdLigneSpeciale(k)))) break;
+  }
+  return bSuite;
+}
+
+// ---- The memory figure
+
+int32_t CChampTable::nGetTailleMemoire(uint32_t nDrapeaux) {
+  int64_t nTaille = CChampListe::nGetTailleMemoire(nDrapeaux | kTailleSansObjet);
+  if (!(nDrapeaux & kTailleSansObjet)) nTaille += kTailleObjetTable;
+  nTaille += m_sTexteEnteteCherche.nLongueur() + m_sPositionSelection.nLongueur();
+  const int64_t nLignes = nGetNbLignes();
+  for (int64_t n = 0; n < nLignes; ++n) {
+    CCelluleTable* pclCellules = pclGetCellulesLigne(n);
+    if (!pclCellules) continue;
+    for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+      const CCelluleTable& cellule = pclCellules[c];
+      nTaille += nTailleValeur(cellule.valeur) + kTailleCellule;
+      if (!cellule.pclInfo || !cellule.pclInfo->pclGetProprietes()) continue;
+      nTaille += kTailleInfoCellule;
+      for (const auto& [nPropriete, valeur] : *cellule.pclInfo->pclGetProprietes())
+        nTaille += kTailleEntreePropriete + nTailleValeur(valeur);
+    }
+  }
+  return static_cast<int32_t>(std::min<int64_t>(nTaille, INT32_MAX));
+}
+
+// ---- Properties
+
+const ox::PropertyTable& CChampTable::ProprietesClasse() {
+  using ox::PropertyChange;
+  const ox::PropertyTable& base = CChampListe::ProprietesClasse();
+  // The row colours of a colour text, or the inherited caption.
+  static constexpr auto ecritLibelle = [](CChampTable& t, Property nPropriete, CValeur& valeur) {
+    CouleursBalise couleurs;
+    if (!bLitCouleursBalise(t, valeur, kMarqueCouleursLignes, couleurs)) {
+      CChampListe::ProprietesClasse().Ecrit(t, nPropriete, valeur);
+      return;
+    }
+    CElementStyleTable* pclStyle = t.pclGetStyleTable();
+    if (!pclStyle) return;
+    AppliqueTexte(ox::styleLigne(*pclStyle), couleurs.texte[0]);
+    AppliqueTexte(ox::styleLigneImpaire(*pclStyle), couleurs.texte[1]);
+    AppliqueFond(ox::styleLigne(*pclStyle), couleurs.fond[0]);
+    AppliqueFond(ox::styleLigneImpaire(*pclStyle), couleurs.fond[1]);
+    if (t.hGetHwnd()) t.InvalideTout(0);
+  };
+  static const ox::PropertyTable table = ox::PropertyTable::De<CChampTable>(
+      base,
+      {
+          {Property::Caption, nullptr,
+           [](CChampTable& t, CValeur& v) { ecritLibelle(t, Property::Caption, v); }},
+          {Property::Captions, nullptr,
+           [](CChampTable& t, CValeur& v) { ecritLibelle(t, Property::Captions, v); }},
+          // The header's menu button comes and goes with the popup menu: the band is laid out again.
+          {Property::PopupMenu, nullptr,
+           [](CChampTable& t, CValeur& v) {
+             const bool bAvant = t.bBoutonMenuTitres();
+             CChampListe::ProprietesClasse().Ecrit(t, Property::PopupMenu, v);
+             if (t.bBoutonMenuTitres() == bAvant || !t.hGetHwnd()) return;
+             t.MajHauteurEntete(true);
+             t.InvalideTout(0);
+           }},
+          // The text colour of the row and alternate-row styles, read when both are alike (else 0); a colour
+          // text sets the selection's colours; -3 drops every cell's own attributes.
+          {Property::TextColour,
+           [](CChampTable& t, CValeur& r) {
+             CElementStyleTable* pclStyle = t.pclGetStyleTable();
+             if (!pclStyle) return r.SetEntier(ox::kColourReadDefault);
+             const uint32_t nCouleur = ox::styleLigne(*pclStyle).nGetCouleur();
+             r.SetEntier(nCouleur != ox::styleLigneImpaire(*pclStyle).nGetCouleur() ? 0 : nCouleurLue(nCouleur));
+           },
+           [](CChampTable& t, CValeur& v) {
+             CElementStyleTable* pclStyle = t.pclGetStyleTable();
+             CouleursBalise couleurs;
+             if (bLitCouleursBalise(t, v, kMarqueCouleursSelection, couleurs)) {
+               if (!pclStyle) return;
+               AppliqueTexte(ox::styleLigneSelectionnee(*pclStyle), couleurs.nDernierTexte);
+               AppliqueFond(ox::styleLigneSelectionnee(*pclStyle), couleurs.nDernierFond);
+               if (t.hGetHwnd()) t.InvalideTout(0);
+               return;
+             }
+             const int32_t nCouleur = nValeurEntier(v);
+             if (nCouleur == kCouleurReinitialiseCellules) {
+               t.SupprimeAttributsCellules();
+             } else if (pclStyle) {
+               ox::styleLigne(*pclStyle).SetCouleur(static_cast<uint32_t>(nCouleur));
+               ox::styleLigneImpaire(*pclStyle).SetCouleur(static_cast<uint32_t>(nCouleur));
+             }
+             if (t.hGetHwnd()) t.InvalideTout(0);
+           }},
+          // The background of both row styles, read when both are alike (else 0).
+          {Property::BackgroundColour,
+           [](CChampTable& t, CValeur& r) {
+             const uint32_t nCouleur = t.nGetCouleurFond();
+             r.SetEntier(nCouleur == 0 ? 0 : nCouleurLue(nCouleur));
+           },
+           nullptr},
+          // The state 5, which the control core refuses: the control takes 1 and the table answers 5.
+          {Property::State, [](CChampTable& t, CValeur& r) { r.SetEntier(t.nGetEtatTable()); },
+           [](CChampTable& t, CValeur& v) {
+             const int32_t nEtat = nValeurEntier(v);
+             const bool bSaisieAvant = t.bSaisieAutorisee(1);
+             const ox::KeepAlive alive(t);
+             if (nEtat == ox::kTableStateExtra) {
+               CValeur un(static_cast<int32_t>(ox::kStateNoInput));
+               CChampListe::ProprietesClasse().Ecrit(t, Property::State, un);
+               if (alive.ObjectGone()) return;
+               t.m_bEtatTable5 = 1;
+             } else {
+               CChampListe::ProprietesClasse().Ecrit(t, Property::State, v);
+               if (alive.ObjectGone()) return;
+             }
+             if (t.m_bEnSaisie && !t.bSaisieAutorisee(3)) t.TermineSaisieCellule(0);
+             if (alive.ObjectGone() || !t.hGetHwnd()) return;
+             if (t.bSaisieAutorisee(1) != bSaisieAvant) t.RafraichitAffichage();
+             t.InvalideTout(0);
+           }},
+          // The data links of the columns in creation order, joined with "|".
+          {Property::DisplayedItem,
+           [](CChampTable& t, CValeur& r) {
+             CChaine sTexte;
+             for (int32_t c = 0; c < t.m_nNbColonnes; ++c) {
+               if (c > 0) sTexte.Ajoute(L"|");
+               sTexte.Ajoute(t.m_tabColonnes[c]->sGetLiaison().pszOuVide());
+             }
+             r.SetChaine(sTexte.pszOuVide());
+           },
+           [](CChampTable& t, CValeur& v) {
+             CValeur porteur;
+             const wchar_t* p = pszValeurEnChaine(v, porteur);
+             for (int32_t c = 0; c < t.m_nNbColonnes; ++c) {
+               const wchar_t* pszFin = p ? wcschr(p, L'|') : nullptr;
+               CChaine sLien;
+               if (p) sLien.AffecteN(p, pszFin ? int32_t(pszFin - p) : int32_t(wcslen(p)));
+               t.m_tabColonnes[c]->SetLiaison(sLien.pszOuVide());
+               p = pszFin ? pszFin + 1 : nullptr;
+             }
+             if (!t.hGetHwnd()) return;
+             t.RedessineZoneTitres();
+             t.RafraichitAffichage();
+           }},
+          // True while the rows are shown as rows.
+          {Property::Vertical, [](CChampTable& t, CValeur& r) { r.SetType1(t.m_bTransposee == 0); },
+           [](CChampTable& t, CValeur& v) { t.SetTransposee(bValeurBooleen(v) == 0); }},
+          // The list box's options, and the table's own option bit beside them.
+          {Property::Options,
+           [](CChampTable& t, CValeur& r) {
+             CChampListe::ProprietesClasse().Lit(t, Property::Options, r);
+             if (t.m_bOptionTable65) r.SetEntier(static_cast<int32_t>(uint32_t(nValeurEntier(r)) | kOptionTable65));
+           },
+           [](CChampTable& t, CValeur& v) {
+             const uint32_t nOptions = static_cast<uint32_t>(nValeurEntier(v));
+             CChampListe::ProprietesClasse().Ecrit(t, Property::Options, v);
+             t.m_bOptionTable65 = (nOptions & kOptionTable65) ? 1 : 0;
+           }},
+          // The columns that the language numbers; read only.
+          {Property::ColumnCount, [](CChampTable& t, CValeur& r) { r.SetEntier(t.nGetNbColonnesNumerotees()); },
+           ox::kRefused},
+          {Property::DescriptionInteger111, [](CChampTable& t, CValeur& r) { r.SetEntier(t.m_nOptionEntiere111); },
+           [](CChampTable& t, CValeur& v) { t.m_nOptionEntiere111 = nValeurEntier(v); }},
+          // The character set goes to every column's cell control too.
+          {Property::CharacterSet, nullptr,
+           [](CChampTable& t, CValeur& v) {
+             const ox::KeepAlive alive(t);
+             CChampListe::ProprietesClasse().Ecrit(t, Property::CharacterSet, v);
+             for (int32_t c = 0; !alive.ObjectGone() && c < t.m_nNbColonnes; ++c)
+               if (CChamp* pclChamp = t.m_tabColonnes[c]->pclGetChampCellule()) {
+                 CValeur copie(v);
+                 pclChamp->bSetProprieteParId(Property::CharacterSet, copie, nullptr);
+               }
+           }},
+          // True while the special rows are computed one by one; turned on, they are all computed again.
+          {Property::AutomaticTotals, [](CChampTable& t, CValeur& r) { r.SetType1(t.m_bPropriete130 == 0); },
+           [](CChampTable& t, CValeur& v) {
+             const bool b = bValeurBooleen(v) != 0;
+             t.m_bPropriete130 = b ? 0 : 1;
+             if (!b) return;
+             t.RecalculeTotaux();
+             if (t.hGetHwnd()) t.InvalideTout(0);
+           }},
+          // The text margin of the table's styles, and of its rich-text columns' edits.
+          {Property::StyleLength, nullptr,
+           [](CChampTable& t, CValeur& v) {
+             const int32_t nLongueur = std::max(0, t.nValeurEnLongueur(v, 0));
+             if (CElementStyleTable* pclStyle = t.pclGetStyleTable()) pclStyle->SetMargeTexte(nLongueur);
+             for (int32_t c = 0; c < t.m_nNbColonnes; ++c) {
+               auto* pclSaisie = dynamic_cast<CChampSaisie*>(t.m_tabColonnes[c]->pclGetChampCellule());
+               if (!pclSaisie || !pclSaisie->bEstRTF()) continue;
+               CValeur copie(v);
+               pclSaisie->bSetProprieteParId(Property::StyleLength, copie, nullptr);
+             }
+             if (t.hGetHwnd()) t.InvalideTout(0);
+           }},
+          {Property::MultipleSelection,
+           [](CChampTable& t, CValeur& r) {
+             r.SetType1(t.m_nModeSelection == kSelectionMultipleSimple ||
+                        t.m_nModeSelection == ox::kTableSelectionMultiple);
+           },
+           [](CChampTable& t, CValeur& v) { t.SetSelectionMultiple(bValeurBooleen(v) != 0); }},
+          // The picture of the table's frame, which becomes an image frame.
+          {Property::Unknown171,
+           [](CChampTable& t, CValeur& r) {
+             CElementStyleTable* pclStyle = t.pclGetStyleTable();
+             const bool bImage = pclStyle && pclStyle->cadre().nGenre == ox::kFrameImage;
+             r.SetChaine(bImage ? pclStyle->cadre().sNomImage.pszOuVide() : L"");
+           },
+           [](CChampTable& t, CValeur& v) {
+             CElementStyleTable* pclStyle = t.pclGetStyleTable();
+             if (!pclStyle) return;
+             CValeur porteur;
+             if (pclStyle->cadre().nGenre != ox::kFrameImage) pclStyle->cadre().SetGenre(ox::kFrameImage);
+             pclStyle->cadre().SetNomImage(pszValeurEnChaine(v, porteur));
+             if (t.hGetHwnd()) t.InvalideTout(0);
+           }},
+          // The slant of the titles, 0 to 90 degrees.
+          {Property::TitleAngle, [](CChampTable& t, CValeur& r) { r.SetType12(t.m_dAngleEntete); },
+           [](CChampTable& t, CValeur& v) {
+             const double dAngle = std::clamp(rValeurReel(v), 0.0, kAngleTitreMax);
+             if (dAngle == t.m_dAngleEntete) return PropertyChange::Unchanged;
+             t.m_dAngleEntete = dAngle;
+             if (t.hGetHwnd()) {
+               t.MajHauteurEntete(true);
+               t.RedessineZoneTitres();
+             }
+             return PropertyChange::Changed;
+           }},
+          {Property::RememberFilter, [](CChampTable& t, CValeur& r) { r.SetType1(t.m_bMemoriseFiltres); },
+           [](CChampTable& t, CValeur& v) {
+             t.m_bMemoriseFiltres = bValeurBooleen(v) != 0 ? 1 : 0;
+             t.SauveOptionMemorisee(true, t.m_bMemoriseFiltres);
+           }},
+          {Property::RememberSort, [](CChampTable& t, CValeur& r) { r.SetType1(t.m_bMemoriseTri); },
+           [](CChampTable& t, CValeur& v) {
+             t.m_bMemoriseTri = bValeurBooleen(v) != 0 ? 1 : 0;
+             t.SauveOptionMemorisee(false, t.m_bMemoriseTri);
+           }},
+          // The header height: the computed one is read; the one written is kept at 96 dpi (negative as 0) and
+          // the band follows it.
+          {Property::HeaderHeight, [](CChampTable& t, CValeur& resultat) { resultat.SetEntier(t.m_nHauteurEntete); },
+           [](CChampTable& t, CValeur& valeur) {
+             t.m_nHauteurEnteteForcee = std::max(0, nValeurEntier(valeur));
+             t.MajHauteurEntete(true);
+           }},
+          {Property::ColourCode329, [](CChampTable& t, CValeur& r) { r.SetEntier(nCouleurLue(t.m_nCouleur329)); },
+           [](CChampTable& t, CValeur& v) {
+             t.m_nCouleur329 = static_cast<uint32_t>(nValeurEntier(v));
+             if (t.hGetHwnd()) t.InvalideTout(0);
+           }},
+          // The window that a row's detail opens, and how far it stands in from the row's left.
+          {Property::RowDetailWindow, [](CChampTable& t, CValeur& r) { r.SetChaine(t.m_sFenetreDetailLigne.pszOuVide()); },
+           [](CChampTable& t, CValeur& v) {
+             CValeur porteur;
+             t.m_sFenetreDetailLigne.Affecte(pszValeurEnChaine(v, porteur));
+             if (t.hGetHwnd()) t.InvalideTout(0);
+           }},
+          {Property::RowDetailIndent,
+           [](CChampTable& t, CValeur& r) { t.SetLongueurDansValeur(r, t.m_nRetraitDetailLigne); },
+           [](CChampTable& t, CValeur& v) {
+             t.m_nRetraitDetailLigne = std::max(0, t.nValeurEnLongueur(v, 0));
+             if (t.hGetHwnd()) t.InvalideTout(0);
+           }},
+      });
+  return table;
+}
