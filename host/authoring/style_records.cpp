@@ -9,6 +9,8 @@ bool HasCorners(int32_t kind) { return kind == 23 || kind == 27 || kind == 28 ||
 constexpr int32_t kWindowBackgroundFrame = 5;
 // Image parameter options of a window's background picture: drawn in its natural size.
 constexpr uint32_t kBackgroundImageOptions = 4;
+// The record of an image frame's nine zones.
+constexpr uint32_t kNineZoneVersion = 701;
 }  // namespace
 
 void FontRecord::Write(RecordWriter& out) const {
@@ -41,6 +43,13 @@ void FrameRecord::Write(RecordWriter& out) const {
     out.Signed(cornerHeight);
   }
   const Block block(out);
+  if (kind == static_cast<int32_t>(FrameKind::kImage)) {
+    out.Text(image);
+    out.Word(kNineZoneVersion);
+    for (int32_t i = 0; i < 7; ++i) out.Word(0);  // no margins, no repeated zones
+    for (int32_t i = 0; i < 9; ++i) out.Word(1);  // every zone drawn
+    out.Signed(imageCells);
+  }
   out.Word(0);  // no fill of its own
   out.Signed(side);
 }

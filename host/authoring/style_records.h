@@ -61,7 +61,7 @@ struct TextStyleRecord {
 };
 
 // Frame kinds that the authoring layer names.
-enum class FrameKind : int32_t { kBackground = 1, kLine = 2, kSunken3D = 5, kRaised3D = 6 };
+enum class FrameKind : int32_t { kBackground = 1, kLine = 2, kSunken3D = 5, kRaised3D = 6, kImage = 24 };
 
 struct FrameRecord {
   static constexpr uint32_t kVersion = 610;
@@ -73,6 +73,10 @@ struct FrameRecord {
   int32_t cornerWidth = 0;  // written for the rounded kinds only
   int32_t cornerHeight = 0;
   int32_t side = 1;
+  // An image frame (kind 24): its picture, a strip of `imageCells` cells across (normal, pressed, disabled, focus,
+  // hover), each stretched over the frame without margins.
+  std::wstring image;
+  int32_t imageCells = 4;
 
   void Write(RecordWriter& out) const;
 };

@@ -567,13 +567,7 @@ void CChampSaisie::GetRectBarreHorizontale(RECT& rc) {
 void CChampSaisie::ChargeBarreDefilement(CChamp* pclBarre) {
   CElementStyleSaisie* pclStyle = pclGetStyleSaisie();
   auto* pclAscenseur = dynamic_cast<CChampAscenseur*>(pclBarre);
-  if (!pclStyle || !pclAscenseur) return;
-  // A copy rather than the element itself: the element is a part of the edit's style and is freed with it, while
-  // the program may hold a bar longer than its edit.
-  auto* pclEtats = new CElementStyleEtats(pclAscenseur->pclGetMesure());
-  pclEtats->Copie(pclStyle->etats);
-  pclAscenseur->SetObjetAttache(pclEtats);
-  pclEtats->nLibereReference();  // the bar holds it now
+  if (pclStyle && pclAscenseur) pclAscenseur->AttacheCopieEtats(pclStyle->etats);
 }
 
 bool CChampSaisie::bCadreAPlusieursEtats() {

@@ -171,6 +171,8 @@ bool CChampImage::bLaissePasserSouris() {
   if (m_bCliquable || m_bDefilement) return false;
   // A tooltip or a cursor of its own is for the mouse over the picture.
   if (*pszGetBulle() || Curseur().bEstDefini()) return false;
+  // So is a style that shows the mouse over the control.
+  if (bEtatSurvol(true)) return false;
   // TODO(bridge): an image with application code for its hover events (152 and 153) keeps the mouse too, once the
   // virtual machine's runtime interface answers whether a control's event has code (`bCodeEvenement`).
   return true;

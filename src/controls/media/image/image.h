@@ -14,6 +14,7 @@
 #include "controls/base/property_table.h"
 #include "controls/base/windowed_control.h"
 #include "controls/media/image/image_source.h"
+#include "controls/media/image/image_style.h"
 #include "core/strings/wide_string.h"
 #include "draw/elements/scroll_bar_element.h"
 #include "draw/elements/style_element.h"
@@ -96,13 +97,6 @@ struct CValeurAsynchrone {
   std::vector<uint8_t> octets;
   CChaine sNom;
   bool bEgale(const CValeurAsynchrone& autre) const;
-};
-
-// The image control's style element: the common part, and the frames of its scroll bars' four states.
-class CElementStyleImage : public CElementStyle {
- public:
-  explicit CElementStyleImage(CSourceDPI* source) : CElementStyle(source), etats(source) {}
-  CElementStyleEtats etats;
 };
 
 // The scroll manager of an image: the window's own scroll bars follow the displayed picture's size at the zoom;
@@ -321,6 +315,18 @@ class CChampImage : public CChampWin32 {
   void ChangeEchelle(const stEchelle& changement) override;
   // A picture file dropped on the control is shown; false when no dropped file holds a picture.
   bool bDeposeFichiers(HDROP hDepot);
+  // The style's image part: its hover cell is shown while the mouse is over the control (or when `bDemande` asks
+  // for it), unless the picture animates or pictures load in the background.
+  bool bEtatSurvol(bool bDemande);
+  int32_t nGetEtatImage() override;
+  // The style's frame, drawn through the style's cached bitmap while it can be.
+  void PeintCadre(CContexteDessin& contexte) override;
+  // A redraw also makes the style's cached bitmap again.
+  void Invalide(const RECT* pRect, uint32_t nDrapeaux) override;
+  void OublieBitmapStyle();
+  // A scroll-bar object takes a copy of the frames of the bars' states (a skin picture they name is cut up by the
+  // bar for itself).
+  void ChargeBarreDefilement(CChamp* pclBarre) override;
 
   // ---- Mouse and state
   bool bEstInteractif() const { return m_bCliquable != 0 || m_bDefilement != 0; }

@@ -123,7 +123,10 @@ ox::Handled CControleurImage::OnSourisDeplacee(ox::MouseEvent& evenement) {
   CChampImage* pclChamp = pclImage();
   if (!pclChamp) return ox::Handled::No;
   if (!pclChamp->bEstInteractif()) {
+    const bool bDessus = pclChamp->bSourisDessus();
     SurvolDebut();
+    if (!pclImage()) return ox::Handled::Yes;  // the entry event may have closed the window
+    RedessineSurvol(bDessus);
     TransmetDessous(WM_MOUSEMOVE, evenement.wParam, POINT{evenement.x, evenement.y});
     return ox::Handled::Yes;
   }
@@ -136,8 +139,33 @@ ox::Handled CControleurImage::OnSourisDeplacee(ox::MouseEvent& evenement) {
       PlaceDefilement(x0 + m_nPositionHDepart - evenement.x, y0 + m_nPositionVDepart - evenement.y);
     }
   }
+  const bool bDessus = pclChamp->bSourisDessus();
   SurvolDebut();
+  if (pclImage()) RedessineSurvol(bDessus);
   return ox::Handled::No;
+}
+
+void CControleurImage::RedessineSurvol(bool bDessusAvant) {
+  CChampImage* pclChamp = pclImage();
+  if (!pclChamp || !pclChamp->hGetHwnd() || pclChamp->bSourisDessus() == bDessusAvant) return;
+  // The style's hover cell is drawn in the client area, which the ordinary hover refresh leaves as it is.
+  if (pclChamp->bEtatSurvol(true)) pclChamp->Invalide(nullptr, 0);
+}
+
+ox::Handled CControleurImage::OnSourisSortie() {
+  CChampImage* pclChamp = pclImage();
+  const bool bDessus = pclChamp && pclChamp->bSourisDessus();
+  const ox::Handled nSuite = CControleurStandard::OnSourisSortie();
+  RedessineSurvol(bDessus);
+  return nSuite;
+}
+
+LRESULT CControleurImage::OnSortieSourisPrive(WPARAM wParam, LPARAM lParam) {
+  CChampImage* pclChamp = pclImage();
+  const bool bDessus = pclChamp && pclChamp->bSourisDessus();
+  const LRESULT nResultat = CControleurStandard::OnSortieSourisPrive(wParam, lParam);
+  RedessineSurvol(bDessus);
+  return nResultat;
 }
 
 ox::Handled CControleurImage::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {

@@ -30,6 +30,8 @@ class CControleurImage : public CControleurStandard {
   ox::Handled OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) override;
   ox::Handled OnBoutonGaucheRelache(ox::MouseEvent& evenement) override;
   ox::Handled OnSourisDeplacee(ox::MouseEvent& evenement) override;
+  ox::Handled OnSourisSortie() override;
+  LRESULT OnSortieSourisPrive(WPARAM wParam, LPARAM lParam) override;
   ox::Handled OnDoubleClicGauche(ox::MouseEvent& evenement) override;
   ox::Handled OnMolette(ox::WheelEvent& evenement) override;
   ox::Handled OnToucheEnfoncee(ox::KeyEvent& evenement) override;
@@ -60,6 +62,8 @@ class CControleurImage : public CControleurStandard {
   LRESULT OnFichiersDeposes(WPARAM wParam, LPARAM lParam);
   // Moves the picture to scroll positions, each held within its bar's range.
   void PlaceDefilement(int32_t nPositionH, int32_t nPositionV);
+  // The mouse came over the control or left it: a style with a hover cell is drawn again.
+  void RedessineSurvol(bool bDessusAvant);
 
   int32_t m_bGlisse = 0;
   LPARAM m_nPointDepart = 0;  // the press's client point, as a mouse message carries it

@@ -1,5 +1,5 @@
 // The image control's answers to the ordinary control layer: refresh, source activity, drag-scroll, value copy,
-// menu texts and frame redraws.
+// menu texts, frame redraws and the style's image part.
 #include <windows.h>
 
 #include <shellapi.h>
@@ -12,9 +12,13 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_display_state.h"
+#include "controls/base/control_geometry.h"
 #include "controls/media/image/image.h"
 #include "controls/media/image/image_view.h"
+#include "controls/simple/scroll_bar/scroll_bar.h"
+#include "draw/context/drawing_context.h"
 #include "draw/context/drawing_module_request.h"
+#include "draw/frames/frame_style.h"
 
 void CChampImage::Reajuste() {
   MetAJourBarres();
@@ -71,8 +75,71 @@ void CChampImage::ExecuteRafraichissementCadre() {
 }
 
 void CChampImage::StyleModifie() {
+  OublieBitmapStyle();
   CChampWin32::StyleModifie();
   Reajuste();
+}
+
+// ---- The style's image part
+
+namespace {
+// The state that the ordinary layer gives a focused control that the mouse is not over.
+constexpr int32_t kEtatImageFocus = 3;
+}  // namespace
+
+bool CChampImage::bEtatSurvol(bool bDemande) {
+  if (bAnimationActive() || m_bChargementAsynchrone) return false;
+  if (!bDemande && !bSourisDessus()) return false;
+  CElementStyleImage* pclStyle = pclGetStyleImage();
+  return pclStyle && pclStyle->bAEtatImage(ox::kFrameStateHover);
+}
+
+int32_t CChampImage::nGetEtatImage() {
+  const int32_t nEtat = CChampWin32::nGetEtatImage();
+  if (nEtat != ox::kFrameStateHover || bEtatSurvol(false)) return nEtat;
+  return bAFocus() ? kEtatImageFocus : ox::kFrameStateNormal;
+}
+
+void CChampImage::PeintCadre(CContexteDessin& contexte) {
+  CElementStyleImage* pclStyle = pclGetStyleImage();
+  if (!pclStyle || !pclStyle->bCacheUtilise() || !contexte.hDC) {
+    CChampWin32::PeintCadre(contexte);
+    return;
+  }
+  uint32_t nCouleur = ox::kCouleurDefaut;
+  GetCouleurFond(nCouleur);
+  if (nCouleur != ox::kCouleurDefaut)
+    bPeintCouleurFond(contexte, RECT{0, 0, Geometrie().nLargeurClient, Geometrie().nHauteurClient});
+  // The frame lies around the client area, at the control's outer rectangle.
+  POINT decalage{};
+  GetDecalageCadre(decalage);
+  const SIZE taille{Geometrie().nLargeur, Geometrie().nHauteur};
+  const int32_t nEtat = nGetEtatImage();
+  CCadreLibelle& cadre = pclStyle->cadre();
+  cadre.AppliqueEtat(nEtat);
+  const bool bDessine = pclStyle->bDessineDepuisCache(contexte, POINT{-decalage.x, -decalage.y}, nEtat, taille,
+                                                      [&](CContexteDessin& cache) {
+                                                        cadre.SetRect(0, 0, taille.cx, taille.cy);
+                                                        cadre.DessineSansFond(cache);
+                                                      });
+  cadre.SetRect(-decalage.x, -decalage.y, taille.cx - decalage.x, taille.cy - decalage.y);
+  if (!bDessine) cadre.DessineSansFond(contexte);
+}
+
+void CChampImage::Invalide(const RECT* pRect, uint32_t nDrapeaux) {
+  if (!hGetHwnd()) return;
+  CChampWin32::Invalide(pRect, nDrapeaux);
+  OublieBitmapStyle();
+}
+
+void CChampImage::OublieBitmapStyle() {
+  if (CElementStyleImage* pclStyle = pclGetStyleImage()) pclStyle->OublieBitmap();
+}
+
+void CChampImage::ChargeBarreDefilement(CChamp* pclBarre) {
+  CElementStyleImage* pclStyle = pclGetStyleImage();
+  auto* pclAscenseur = dynamic_cast<CChampAscenseur*>(pclBarre);
+  if (pclStyle && pclAscenseur) pclAscenseur->AttacheCopieEtats(pclStyle->etats);
 }
 
 void CChampImage::ChangeLangueChamp(CChamp* pclAncien, CChamp* pclNouveau, int32_t nAncienne, int32_t nNouvelle) {

@@ -106,6 +106,13 @@ void CChampAscenseur::SetObjetAttache(CElementStyleEtats* pclStyle) {
   CalculeCouleurs();
 }
 
+void CChampAscenseur::AttacheCopieEtats(const CElementStyleEtats& etats) {
+  auto* pclEtats = new CElementStyleEtats(pclGetMesure());
+  pclEtats->Copie(etats);
+  SetObjetAttache(pclEtats);
+  pclEtats->nLibereReference();  // the bar holds it now
+}
+
 const int32_t* CChampAscenseur::pnGetListeIdentifiants1() const { return kEvenementsAscenseur; }
 
 void* OXTHISCALL CChampAscenseur::pclCreeInterface() {

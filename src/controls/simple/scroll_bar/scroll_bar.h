@@ -113,6 +113,9 @@ class CChampAscenseur : public CChampWin32 {
   CVueChampAscenseur_Win32* pclGetVueAscenseur() const;
   // Takes the style element of the control that embeds the bar (one reference).
   void SetObjetAttache(CElementStyleEtats* pclStyle);
+  // Attaches a copy of the frames rather than the element itself: the element is a part of its control's style and
+  // is freed with it, while the program may hold a bar longer than that control.
+  void AttacheCopieEtats(const CElementStyleEtats& etats);
 
   // Bounds, position, orientation and timing.
   void SetBornes(int32_t nMinimum, int32_t nMaximum, int32_t nPage);

@@ -624,6 +624,47 @@ TEST_F(ImageOnAWindow, TheMenuSavesInTheFormatOfTheExtensionAndOpensThroughTheRu
   EXPECT_EQ(calls[0].arguments[0], path);
 }
 
+// A strip of five 10 x 10 cells: normal red, pressed, disabled and focus grey, hover green.
+uint32_t FrameCells(int x, int) { return x < 10 ? 0xFFFF0000u : x >= 40 ? 0xFF00A000u : 0xFF808080u; }
+
+// The style's image frame shows its hover cell while the real mouse is over the control, and its normal cell again
+// once the mouse has left; a control that loads its pictures in the background keeps the normal cell.
+TEST_F(ImageOnAWindow, TheStylesImageFrameShowsItsHoverCellUnderTheMouse) {
+  // The opaque strip is drawn through the style's cached bitmap, the PNG directly.
+  const std::wstring opaque = TempFile(L"ox_image_frame_cells.bmp", ox::host::test::MakeBmp24(50, 10, &FrameCells));
+  const std::wstring png = TempFile(L"ox_image_frame_cells.png", ox::host::test::MakePng(50, 10, &FrameCells));
+  const auto framed = [&](const wchar_t* name, int x, const std::wstring& strip, bool background) {
+    Control design = Picture(name, x, 20, 100, 80, 3);
+    ImagePart& part = design.Own<ImagePart>();
+    part.backgroundLoading = background ? 1 : 0;
+    FrameRecord& frame = part.style.frame.frame;
+    frame.kind = static_cast<int32_t>(FrameKind::kImage);
+    frame.image = strip;
+    frame.imageCells = 5;
+    return design;
+  };
+  OpenWindow& window = OpenWith(
+      {framed(L"Framed", 20, opaque, false), framed(L"Loading", 160, png, true), Edit(L"Name").At(20, 120, 120, 24)},
+      300, 160);
+  ControlHandle image = window[L"Framed"];
+  ControlHandle loading = window[L"Loading"];
+  ControlHandle edit = window[L"Name"];
+  // The focus is elsewhere: a focused picture shows its focus cell.
+  mouse.Click(edit.Centre());
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == edit.Hwnd(); }));
+  ASSERT_TRUE(Shows(image, 50, 40, kRed));
+  ASSERT_TRUE(Shows(loading, 50, 40, kRed));
+  mouse.MoveTo(image.Centre());
+  EXPECT_TRUE(Shows(image, 50, 40, kGreen));
+  EXPECT_TRUE(Shows(image, 5, 5, kGreen));
+  mouse.MoveTo(edit.Centre());
+  EXPECT_TRUE(Shows(image, 50, 40, kRed));
+
+  mouse.MoveTo(loading.Centre());
+  ox::test::PumpFor(std::chrono::milliseconds(200));
+  EXPECT_TRUE(Near(PixelAt(loading, 50, 40), kRed, kTolerance));
+}
+
 // Through the type slots of the interface object: the display word changes what shows, and the capture is the
 // control as it paints.
 TEST_F(ImageOnAWindow, TheTypeSlotsSetTheModeAndCaptureTheControl) {
