@@ -24,9 +24,13 @@ CFenetreVoletFlottant::CFenetreVoletFlottant(ox::VoletFlottant* pclVolet) : m_pc
 CFenetreVoletFlottant::~CFenetreVoletFlottant() { ArreteMinuterie(); }
 
 void CFenetreVoletFlottant::AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) {
+  StylesCadre(m_pclVolet, nStyle, nStyleEtendu);
+}
+
+void CFenetreVoletFlottant::StylesCadre(ox::VoletFlottant* pclVolet, DWORD& nStyle, DWORD& nStyleEtendu) {
   nStyle |= kStyleCadre;
-  if (m_pclVolet && m_pclVolet->bVoletFermable()) nStyle |= WS_SYSMENU;
-  const uint32_t nAncrage = m_pclVolet ? m_pclVolet->nCodeAncrageOnglet() & 0xFFFF : 0;
+  if (pclVolet && pclVolet->bVoletFermable()) nStyle |= WS_SYSMENU;
+  const uint32_t nAncrage = pclVolet ? pclVolet->nCodeAncrageOnglet() & 0xFFFF : 0;
   nStyle |= (nAncrage & (ox::kAnchorStretchWidth | ox::kAnchorStretchHeight)) ? WS_THICKFRAME : WS_DLGFRAME;
   nStyleEtendu |= WS_EX_DLGMODALFRAME;
   if (nStyle & WS_POPUP) nStyle |= WS_BORDER;

@@ -77,6 +77,8 @@ class CFenetreVoletFlottant : public CChamp {
   int32_t nGetType() const override { return 0; }
   int32_t nGetIdTexteType() const override { return 0; }
   void AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) override;
+  // The styles of a frame for that pane, which a preview of the frame needs before there is one.
+  static void StylesCadre(ox::VoletFlottant* pclVolet, DWORD& nStyle, DWORD& nStyleEtendu);
   void TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM lSecond) override;
   const Carte& CarteMessages() const override;
   // The tab's full name, "." and the pane's alias.
