@@ -296,6 +296,8 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   bool bAppliqueConfiguration(const wchar_t* pszTexte, CXError* pclErreur);
   void SauveValeur() override;
   bool bRestaureValeur() override;
+  // Its window closing, the tab remembers its value and its configuration.
+  void FermetureFenetre() override { SauveValeur(); }
   void ChargeConfiguration();
 
   // Fields that the description and the properties set.
@@ -320,7 +322,6 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   void DessineOngletSeul(HDC hdc, int32_t n, const RECT& rect);
 
  private:
-
   // The strip.
   int32_t m_nHauteurOnglet96 = ox::kTabHeightInitial;
   int32_t m_bLargeursInegales = 1;

@@ -168,7 +168,8 @@ bool CChampOnglet::bAppliqueConfiguration(const wchar_t* pszTexte, CXError* pclE
     if (_wtoi(champs[kChampFlottant].c_str()) != 0) {
       // A rectangle that does not read keeps the pane docked.
       int nGauche = 0, nHaut = 0, nDroite = 0, nBas = 0, nRelatif = 0;
-      if (swscanf(champs[kChampRectangle].c_str(), kFormatRectangle, &nGauche, &nHaut, &nDroite, &nBas, &nRelatif) == 5 &&
+      if (swscanf(champs[kChampRectangle].c_str(), kFormatRectangle, &nGauche, &nHaut, &nDroite, &nBas, &nRelatif) ==
+              5 &&
           nDroite > nGauche && nBas > nHaut) {
         demande.rectFlottant = RECT{nGauche, nHaut, nDroite, nBas};
         RECT fenetre{};

@@ -250,6 +250,12 @@ bool CChampOnglet::bDetacheVolet(int32_t n, const RECT& rectEcran) {
     SetVoletCourant(nSuivant, ox::kPaneReasonClick);
   }
   Redispose();
+  // The frame comes forward last: the selection may have activated the tab's window, which Wine then raises over
+  // the windows it owns.
+  if (CFenetreVoletFlottant* pclCadre = pclVolet->pclGetCadre(); pclCadre && pclCadre->hGetHwnd()) {
+    SetWindowPos(pclCadre->hGetHwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetActiveWindow(pclCadre->hGetHwnd());
+  }
   return true;
 }
 

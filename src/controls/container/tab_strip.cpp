@@ -466,7 +466,8 @@ void CChampOnglet::DessineOnglet(HDC hdc, POINT origine, int32_t n, const RECT& 
   InflateRect(&texte, -nMarge, 0);
   // The caption stops before the close cross.
   RECT croix{};
-  if (CVoletOnglet* pclDynamique = pclGetVoletDynamique(n); pclDynamique && pclDynamique->bRectBoutonFermeture(rectOnglet, croix)) {
+  if (CVoletOnglet* pclDynamique = pclGetVoletDynamique(n);
+      pclDynamique && pclDynamique->bRectBoutonFermeture(rectOnglet, croix)) {
     OffsetRect(&croix, origine.x, origine.y);
     if (bHorizontal()) texte.right = std::min(texte.right, croix.left);
   }
