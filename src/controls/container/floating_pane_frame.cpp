@@ -24,9 +24,13 @@ CFenetreVoletFlottant::CFenetreVoletFlottant(ox::VoletFlottant* pclVolet) : m_pc
 CFenetreVoletFlottant::~CFenetreVoletFlottant() { ArreteMinuterie(); }
 
 void CFenetreVoletFlottant::AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) {
+  StylesCadre(m_pclVolet, nStyle, nStyleEtendu);
+}
+
+void CFenetreVoletFlottant::StylesCadre(ox::VoletFlottant* pclVolet, DWORD& nStyle, DWORD& nStyleEtendu) {
   nStyle |= kStyleCadre;
-  if (m_pclVolet && m_pclVolet->bVoletFermable()) nStyle |= WS_SYSMENU;
-  const uint32_t nAncrage = m_pclVolet ? m_pclVolet->nCodeAncrageOnglet() & 0xFFFF : 0;
+  if (pclVolet && pclVolet->bVoletFermable()) nStyle |= WS_SYSMENU;
+  const uint32_t nAncrage = pclVolet ? pclVolet->nCodeAncrageOnglet() & 0xFFFF : 0;
   nStyle |= (nAncrage & (ox::kAnchorStretchWidth | ox::kAnchorStretchHeight)) ? WS_THICKFRAME : WS_DLGFRAME;
   nStyleEtendu |= WS_EX_DLGMODALFRAME;
   if (nStyle & WS_POPUP) nStyle |= WS_BORDER;
@@ -96,6 +100,8 @@ LRESULT CFenetreVoletFlottant::nTraiteCommandeSysteme(WPARAM wParam, LPARAM lPar
       if (!m_pclVolet) return ProcDefaut(hWnd, WM_SYSCOMMAND, wParam, lParam);
       const ox::KeepAlive alive(*this);
       m_bApercu = false;
+      GetCursorPos(&m_departDeplacement);
+      m_dernierCurseur = m_departDeplacement;
       // The system's modal move loop: WM_MOVING and WM_TIMER arrive while it runs.
       ProcDefaut(hWnd, WM_SYSCOMMAND, wParam, lParam);
       if (!alive.Continue()) return 0;
@@ -172,11 +178,10 @@ LRESULT CFenetreVoletFlottant::nTraiteFondCadre(WPARAM wParam, LPARAM) {
 
 // ---- The move loop over the strip
 
-bool CFenetreVoletFlottant::bCurseurSurBandeau() {
-  POINT curseur{};
-  if (!m_pclVolet || !GetCursorPos(&curseur)) return false;
+bool CFenetreVoletFlottant::bSurBandeau(POINT ecran) {
+  if (!m_pclVolet) return false;
   const RECT bandeau = m_pclVolet->RectBandeauEcran();
-  return PtInRect(&bandeau, curseur) != FALSE;
+  return PtInRect(&bandeau, ecran) != FALSE;
 }
 
 void CFenetreVoletFlottant::ArreteMinuterie() {
@@ -187,15 +192,23 @@ void CFenetreVoletFlottant::ArreteMinuterie() {
 
 LRESULT CFenetreVoletFlottant::nTraiteDeplacement(WPARAM, LPARAM) {
   if (!m_pclVolet) return 0;
-  const bool bSurBandeau = bCurseurSurBandeau();
-  if (bSurBandeau && !m_bApercu) {
+  POINT curseur{};
+  GetCursorPos(&curseur);
+  // The hover timer's handler judges by this point: inside Wine's move loop, GetCursorPos there still answers
+  // where the drag began.
+  // When the frame hides for the preview, Wine's move loop takes a mouse move where the drag began (the cursor it
+  // last knew), and moves the hidden frame back there: that move is passed over.
+  if (m_bApercu && curseur.x == m_departDeplacement.x && curseur.y == m_departDeplacement.y) return 0;
+  m_dernierCurseur = curseur;
+  const bool bSurLeBandeau = bSurBandeau(curseur);
+  if (bSurLeBandeau && !m_bApercu) {
     // A one-shot wait: the preview starts only if the cursor still rests over the strip when it ends.
     if (!m_hFenetreMinuterie) {
       m_hFenetreMinuterie = hGetHwnd();
       SetTimer(m_hFenetreMinuterie, ox::kFloatingPaneHoverTimer, ox::kFloatingPaneHoverMs, nullptr);
     }
     m_pclVolet->SurligneCible(true);
-  } else if (!bSurBandeau) {
+  } else if (!bSurLeBandeau) {
     m_pclVolet->SurligneCible(false);
     if (m_bApercu) {
       ShowWindow(hGetHwnd(), SW_SHOW);
@@ -209,9 +222,8 @@ LRESULT CFenetreVoletFlottant::nTraiteDeplacement(WPARAM, LPARAM) {
 LRESULT CFenetreVoletFlottant::nTraiteMinuterie(WPARAM wParam, LPARAM) {
   if (wParam != ox::kFloatingPaneHoverTimer) return 0;
   ArreteMinuterie();
-  if (!m_pclVolet || m_bApercu || !bCurseurSurBandeau()) return 0;
-  POINT curseur{};
-  GetCursorPos(&curseur);
+  const POINT curseur = m_dernierCurseur;
+  if (!m_pclVolet || m_bApercu || !bSurBandeau(curseur)) return 0;
   int32_t nIndice = m_pclVolet->nEnteteSousPoint(curseur);
   if (nIndice < 0) nIndice = m_pclVolet->nIndiceVolet();
   ShowWindow(hGetHwnd(), SW_HIDE);

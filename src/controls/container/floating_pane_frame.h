@@ -77,6 +77,8 @@ class CFenetreVoletFlottant : public CChamp {
   int32_t nGetType() const override { return 0; }
   int32_t nGetIdTexteType() const override { return 0; }
   void AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) override;
+  // The styles of a frame for that pane, which a preview of the frame needs before there is one.
+  static void StylesCadre(ox::VoletFlottant* pclVolet, DWORD& nStyle, DWORD& nStyleEtendu);
   void TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM lSecond) override;
   const Carte& CarteMessages() const override;
   // The tab's full name, "." and the pane's alias.
@@ -100,7 +102,7 @@ class CFenetreVoletFlottant : public CChamp {
   LRESULT nTraiteFondCadre(WPARAM wParam, LPARAM lParam);
 
  private:
-  bool bCurseurSurBandeau();
+  bool bSurBandeau(POINT ecran);
   void ArreteMinuterie();
   // The frame's non-client thickness: window size minus client size.
   SIZE EpaisseurCadre();
@@ -113,6 +115,8 @@ class CFenetreVoletFlottant : public CChamp {
   HICON m_hGrandeIcone = nullptr;  // the tab's window's, which owns them
   HICON m_hPetiteIcone = nullptr;
   HWND m_hFenetreMinuterie = nullptr;  // set while the hover timer runs
+  POINT m_dernierCurseur{};            // the cursor at the last move of the frame
+  POINT m_departDeplacement{};         // the cursor where the move began
 };
 
 #endif  // CONTROLS_CONTAINER_FLOATING_PANE_FRAME_H_

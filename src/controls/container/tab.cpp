@@ -43,18 +43,13 @@ ox::Handled CControleurOnglet::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) 
   CChampOnglet* pclTab = pclOnglet();
   if (!pclTab) return ox::Handled::No;
   const POINT point{evenement.x, evenement.y};
-  RECT bouton{};
-  if (pclTab->bGetRectBoutonNouveau(bouton) && PtInRect(&bouton, point)) {
-    pclTab->NouveauVoletUtilisateur();
-    return ox::Handled::Yes;
-  }
   const int32_t n = pclTab->nVoletSousPoint(point);
   if (n < 0) return ox::Handled::No;
   pclTab->ActiveOnglet(n);
   return ox::Handled::Yes;
 }
 
-ox::Handled CControleurOnglet::OnBoutonMilieuEnfonce(ox::MouseEvent& evenement) {
+ox::Handled CControleurOnglet::OnBoutonMilieuRelache(ox::MouseEvent& evenement) {
   CChampOnglet* pclTab = pclOnglet();
   if (!pclTab) return ox::Handled::No;
   const int32_t n = pclTab->nVoletSousPoint(POINT{evenement.x, evenement.y});
@@ -109,7 +104,9 @@ CElementStyleOngletBase* CChampOnglet::pclGetStyleOnglet() const {
 const int32_t* CChampOnglet::pnGetListeIdentifiants1() const { return kEvenementsOnglet; }
 
 CControleur* CChampOnglet::pclCreeControleur(int32_t nGenre) {
-  return nGenre == ox::kCompanionKindOwn ? new CControleurOnglet(this) : nullptr;
+  if (nGenre != ox::kCompanionKindOwn) return nullptr;
+  if (m_bModeDynamique) return new CControleurOngletDynamique(this);
+  return new CControleurOnglet(this);
 }
 
 void CChampOnglet::AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) {

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+#include <ox220obj/drag_feedback.h>
+
 #include "controls/base/control_type.h"
 #include "controls/base/property_table.h"
 #include "controls/base/standard_controller.h"
@@ -16,6 +18,7 @@
 #include "core/strings/wide_string.h"
 
 class CElementStyleOngletBase;
+class CFenetreFantome;
 class CListeValeurs;
 class CVoletOnglet;
 class CXError;
@@ -66,6 +69,22 @@ inline constexpr int32_t kTabSlackMaximum = 4;
 inline constexpr int32_t kTabStateFlagNumberFromZero = 0x20;
 // The option word's bit that says the headers are as long as their own content.
 inline constexpr uint32_t kTabOptionUnevenWidths = 0x40;
+// A press on the current header becomes a tear-off once the mouse is more than this many pixels across the strip.
+inline constexpr int32_t kTabTearOffDistance = 20;
+// The opacity of the tear-off preview, in percent, and of the dock-target tint over the page, of 255.
+inline constexpr int32_t kTabTearOffPreviewOpacity = 75;
+inline constexpr uint8_t kTabDockTargetAlpha = 50;
+// What lies under a point of the strip.
+enum TabPart : int32_t { kTabPartNone = 0, kTabPartHeader = 1, kTabPartAddButton = 2, kTabPartCloseButton = 3 };
+struct PartieOnglet {
+  int32_t nGenre = kTabPartNone;
+  int32_t nIndice = -1;
+};
+// The buttons of the strip as the dynamic controller last saw them: pressed and under the mouse.
+struct EtatBoutonsOnglet {
+  PartieOnglet presse;
+  PartieOnglet survol;
+};
 }  // namespace ox
 
 class CChampOnglet;
@@ -79,13 +98,62 @@ class CControleurOnglet : public CControleurStandard {
   // A second press soon after the first is one more press, not a double click.
   ox::Handled OnDoubleClicGauche(ox::MouseEvent& evenement) override { return OnBoutonGaucheEnfonce(evenement); }
   ox::Handled OnToucheEnfoncee(ox::KeyEvent& evenement) override;
-  // A middle click on a dynamic pane's header closes it.
-  ox::Handled OnBoutonMilieuEnfonce(ox::MouseEvent& evenement) override;
-  ox::Handled OnDoubleClicMilieu(ox::MouseEvent& evenement) override { return OnBoutonMilieuEnfonce(evenement); }
+  // A middle click on a dynamic pane's header closes it when the button comes up.
+  ox::Handled OnBoutonMilieuRelache(ox::MouseEvent& evenement) override;
   ox::Handled OnTaille(ox::SizeEvent& evenement) override;
 
- private:
+ protected:
   CChampOnglet* pclOnglet() const;
+};
+
+// The controller of a tab in its dynamic mode: the add button and the close buttons act on release over the part
+// that was pressed; a press on the current pane's header drags it along the strip to reorder the panes, and more
+// than 20 pixels across the strip (or out of it) tears it off: a translucent preview of the frame follows the
+// mouse and the release floats the pane there. Escape, or coming back into the strip after a preview, ends the drag.
+class CControleurOngletDynamique : public CControleurOnglet, public IDessinateurFantome {
+ public:
+  explicit CControleurOngletDynamique(CChampOnglet* pclOnglet);
+  ~CControleurOngletDynamique() override;
+  ox::Handled OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) override;
+  ox::Handled OnDoubleClicGauche(ox::MouseEvent& evenement) override { return OnBoutonGaucheEnfonce(evenement); }
+  ox::Handled OnBoutonGaucheRelache(ox::MouseEvent& evenement) override;
+  ox::Handled OnSourisDeplacee(ox::MouseEvent& evenement) override;
+  ox::Handled OnSourisSortie() override;
+  ox::Handled OnToucheEnfoncee(ox::KeyEvent& evenement) override;
+
+  bool bGlisseEnCours() const { return m_bGlisse; }
+  bool bApercuAffiche() const { return m_bApercuAffiche; }
+  // The screen rectangle that a pane's frame takes when torn off: the tab's page grown by the frame's borders.
+  RECT RectFenetreFlottante();
+
+  // The preview's drawing: the page's colour and the dragged pane's header.
+  void OXTHISCALL Dessine(HDC hdc, const RECT* pRect, void* pArgument, int32_t nUn) override;
+  // The tab's controller owns the preview's drawer: the preview's counting changes nothing.
+  int32_t OXTHISCALL AjouteReference() override { return 1; }
+  int32_t OXTHISCALL nLibereReference() override { return 1; }
+
+ private:
+  void EtapeGlisser(POINT point);
+  void MontreApercu(int32_t dx, int32_t dy);
+  void DetruitApercu();
+  // Ends the drag: capture released, preview gone; `bAnnule` puts the panes back in their first order.
+  void FinGlisser(bool bAnnule);
+  void MetAJourBoutons();
+
+  ox::EtatBoutonsOnglet m_etat;
+  bool m_bPresse = false;
+  POINT m_dernierPoint{};
+  bool m_bGlisse = false;
+  POINT m_depart{};
+  CChampVolet* m_pclGlisse = nullptr;  // the dragged pane, held by the tab
+  int32_t m_nIndiceDepot = 0;
+  RECT m_rectEntete{};
+  // The headers when the drag started, and the panes' order then.
+  std::vector<RECT> m_entetes;
+  std::vector<CChampVolet*> m_ordre;
+  CFenetreFantome* m_pclApercu = nullptr;
+  bool m_bApercuAffiche = false;
+  RECT m_rectApercu{};
 };
 
 // The tab control: its panes (a `CChampVolet` each, in the description), the strip that shows one header per
@@ -198,6 +266,29 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   CObjet* pclChercheObjet(const wchar_t* pszNom, int32_t nMode) override;
   bool bVoletsModifies() const { return m_bDispositionModifiee; }
 
+  // Floating panes (tab_floating.cpp). A pane floats when torn off with detaching allowed (its option, the dynamic
+  // mode, and more than one pane); it keeps its place in the list without a header.
+  bool bDetachable() const;
+  bool bEstFlottant(int32_t n) override;
+  // Floats pane n in a frame at that screen rectangle; the next pane that can be selected takes its place.
+  bool bDetacheVolet(int32_t n, const RECT& rectEcran);
+  // Docks a floating pane back at that index (its own when out of range) and selects it.
+  void RattacheVolet(CVoletOnglet* pclVolet, int32_t nIndice);
+  // While its frame rests over the strip, a floating pane shows in the tab at that index, still floating;
+  // the end of the preview selects again the pane that was current before.
+  void ApercuRattachement(CVoletOnglet* pclVolet, int32_t nIndice);
+  void FinApercuRattachement();
+  CVoletOnglet* pclGetVoletApercu() const { return m_pclApercu; }
+  // The dock-target tint over the page while a floating pane is held over the strip.
+  void SetCibleRattachement(bool bAllume);
+  bool bCibleRattachement() const { return m_bCibleRattachement; }
+  // The part of the strip under a point of the client area.
+  ox::PartieOnglet PartiePoint(POINT point);
+  // What the dynamic controller says of the strip's buttons, which the strip draws.
+  void SetEtatBoutons(const ox::EtatBoutonsOnglet& etat);
+  // Takes a new order of the panes, the current one keeping its pane; the order counts as changed.
+  void AppliqueOrdre(const std::vector<CChampVolet*>& ordre);
+
   // The configuration text of the dynamic panes (tab_configuration.cpp).
   bool bEcritEnregistrementVolet(CChampVolet* pclVolet, CChaine& sTexte, CXError* pclErreur);
   bool bEcritConfiguration(CChaine& sTexte, CXError* pclErreur);
@@ -205,12 +296,15 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   bool bAppliqueConfiguration(const wchar_t* pszTexte, CXError* pclErreur);
   void SauveValeur() override;
   bool bRestaureValeur() override;
+  // Its window closing, the tab remembers its value and its configuration.
+  void FermetureFenetre() override { SauveValeur(); }
   void ChargeConfiguration();
 
   // Fields that the description and the properties set.
   void SetOrientation(int32_t nOrientation);
   int32_t nGetOrientation() const { return m_nOrientation; }
   bool bModeDynamique() const { return m_bModeDynamique; }
+  bool bBoutonsFermeture() const { return m_bOptionsFermeture != 0; }
 
  private:
   // The measures of every pane: lengths and rows.
@@ -221,7 +315,13 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   void DonneFocusAuVolet(int32_t n);
   HFONT hPoliceBandeau(bool bSelection);
   void DessineOnglet(HDC hdc, POINT origine, int32_t n, const RECT& rect, bool bCourant);
+  void DessineBoutonFermeture(HDC hdc, POINT origine, int32_t n, const RECT& rectOnglet);
 
+ public:
+  // One header alone, for the tear-off preview: at (0, 0) of the context, as long as it is in the strip.
+  void DessineOngletSeul(HDC hdc, int32_t n, const RECT& rect);
+
+ private:
   // The strip.
   int32_t m_nHauteurOnglet96 = ox::kTabHeightInitial;
   int32_t m_bLargeursInegales = 1;
@@ -253,6 +353,12 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   uint32_t m_nMembresBloques[4] = {};  // the 128-bit set of blocked members
   bool m_bDispositionModifiee = false;
   int32_t m_nVoletEvenement = -1;  // the dynamic pane whose close event runs
+  // Floating panes: the dock target, and the pane previewed in the strip with what it displaced.
+  bool m_bCibleRattachement = false;
+  CVoletOnglet* m_pclApercu = nullptr;  // held by the list
+  CChampVolet* m_pclCourantAvantApercu = nullptr;
+  std::vector<CChampVolet*> m_ordreAvantApercu;
+  ox::EtatBoutonsOnglet m_etatBoutons;
 };
 
 #endif  // CONTROLS_CONTAINER_TAB_H_

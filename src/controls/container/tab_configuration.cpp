@@ -26,12 +26,16 @@ constexpr int32_t kChampsEnregistrement = 6;
 constexpr int32_t kChampParametres = 2;
 constexpr int32_t kChampFlottant = 3;
 constexpr int32_t kChampRectangle = 4;
+// The floating rectangle: its four sides and whether they are relative to the tab's window.
+constexpr wchar_t kFormatRectangle[] = L"%d,%d,%d,%d,%d";
 // Four Base64 characters per group, eight groups per line.
 constexpr int32_t kGroupesParLigne = 8;
 // A record of the configuration that misses a field: %1 the record, %2 the field's number.
 constexpr uint32_t kErrorConfigurationField = 10480;
 // A parameter of a type that the configuration cannot keep: %1 its number from 1.
 constexpr uint32_t kErrorConfigurationParameter = 10485;
+// The request's flag that floats the new pane.
+constexpr uint32_t kDemandeFlottante = 0x1;
 
 // The VM's simple types, whose values the configuration keeps as text.
 bool bTypeSimple(int32_t nType) {
@@ -77,9 +81,17 @@ bool CChampOnglet::bEcritEnregistrementVolet(CChampVolet* pclChampVolet, CChaine
   AjouteChamp(sTexte, pclFen ? pclFen->pszGetNomFenetre() : L"");
   AjouteChamp(sTexte, pclVolet->sLibelle().pszOuVide());
   AjouteChamp(sTexte, sParametres.c_str());
-  // A pane never floats here: its rectangle field stays empty.
+  // A floating pane keeps its frame's rectangle, relative to the tab's window when both share a monitor.
   AjouteChamp(sTexte, pclVolet->bEstFlottant() ? L"1" : L"0");
-  AjouteChamp(sTexte, L"");
+  wchar_t szRectangle[80] = L"";
+  if (pclVolet->bEstFlottant()) {
+    RECT rect{};
+    bool bRelatif = false;
+    pclVolet->GetRectFlottant(rect, bRelatif);
+    swprintf(szRectangle, 80, kFormatRectangle, int(rect.left), int(rect.top), int(rect.right), int(rect.bottom),
+             bRelatif ? 1 : 0);
+  }
+  AjouteChamp(sTexte, szRectangle);
   AjouteChamp(sTexte, pclVolet->sAlias().pszOuVide());
   return true;
 }
@@ -121,7 +133,11 @@ bool CChampOnglet::bAppliqueConfiguration(const wchar_t* pszTexte, CXError* pclE
     size_t nPosition = 0;
     int32_t nManquant = 0;
     for (int32_t n = 0; n < kChampsEnregistrement - 1; ++n) {
-      if (n == kChampRectangle && _wtoi(champs[kChampFlottant].c_str()) == 0) continue;
+      // Fields go by position: a docked pane's empty rectangle is passed over, and may be missing with the alias.
+      if (n == kChampRectangle && _wtoi(champs[kChampFlottant].c_str()) == 0) {
+        bChamp(enregistrement, nPosition, champs[n]);
+        continue;
+      }
       if (!bChamp(enregistrement, nPosition, champs[n])) {
         nManquant = n + 1;
         break;
@@ -149,6 +165,19 @@ bool CChampOnglet::bAppliqueConfiguration(const wchar_t* pszTexte, CXError* pclE
       return false;
     }
     DemandeVolet demande;
+    if (_wtoi(champs[kChampFlottant].c_str()) != 0) {
+      // A rectangle that does not read keeps the pane docked.
+      int nGauche = 0, nHaut = 0, nDroite = 0, nBas = 0, nRelatif = 0;
+      if (swscanf(champs[kChampRectangle].c_str(), kFormatRectangle, &nGauche, &nHaut, &nDroite, &nBas, &nRelatif) ==
+              5 &&
+          nDroite > nGauche && nBas > nHaut) {
+        demande.rectFlottant = RECT{nGauche, nHaut, nDroite, nBas};
+        RECT fenetre{};
+        if (nRelatif && hGetHwnd() && GetWindowRect(GetAncestor(hGetHwnd(), GA_ROOT), &fenetre))
+          OffsetRect(&demande.rectFlottant, fenetre.left, fenetre.top);
+        demande.nDrapeaux |= kDemandeFlottante;
+      }
+    }
     demande.pszLibelle = champs[1].c_str();
     demande.pszFenetre = champs[0].c_str();
     demande.pclParametres = &parametres;
@@ -158,7 +187,6 @@ bool CChampOnglet::bAppliqueConfiguration(const wchar_t* pszTexte, CXError* pclE
     if (!alive.Continue() || n < 0) return false;
     if (!champs[5].empty() && nChercheVoletParAlias(champs[5].c_str()) < 0)
       if (CVoletOnglet* pclVolet = pclGetVoletDynamique(n)) pclVolet->SetAlias(champs[5].c_str());
-    // TODO(containers): a floating record detaches its pane at its rectangle once floating frames are built.
   }
   return true;
 }

@@ -18,7 +18,8 @@ int32_t gnCompteurAlias = 0;
 
 // Flags of a notification: the answer read as a boolean, recorded as the application's current event.
 constexpr uint32_t kNotifieReponseEtCourant = 0x3;
-// Flag of `DemandeVolet`: the focus moves into the new pane.
+// Flags of `DemandeVolet`: the new pane floats in the request's rectangle; the focus moves into the new pane.
+constexpr uint32_t kDemandeFlottant = 0x1;
 constexpr uint32_t kDemandeFocus = 0x2;
 // Flag of `bSupprimeVoletDynamique`: the strip is not refreshed (a caller deleting several refreshes once).
 constexpr uint32_t kSuppressionSansRafraichir = 0x2;
@@ -81,7 +82,13 @@ int32_t CChampOnglet::nAjouteVoletDynamique(const DemandeVolet& demande, CXError
   if (!pclVolet->bChargeFenetreInterne(pszFenetre, demande.pclParametres, pclErreur)) return -1;
   if (!alive.Continue()) return -1;
   const int32_t n = nIndiceVolet(pclVolet);
-  // TODO(containers): with flag 1 the pane floats in the request's rectangle once floating frames are built.
+  // A floating pane takes its frame and leaves the page to the current pane.
+  if ((demande.nDrapeaux & kDemandeFlottant) && !IsRectEmpty(&demande.rectFlottant) &&
+      bDetacheVolet(n, demande.rectFlottant)) {
+    if ((demande.nDrapeaux & kDemandeFocus) && alive.Continue() && pclVolet->pclGetCadre())
+      SetFocus(pclVolet->pclGetCadre()->hGetHwnd());
+    return n;
+  }
   SetVoletCourant(n, ox::kPaneReasonProgram);
   if ((demande.nDrapeaux & kDemandeFocus) && alive.Continue()) {
     CChamp* pclCible = nullptr;
@@ -105,6 +112,9 @@ void CChampOnglet::AjouteVoletVide(const wchar_t* pszLibelle) {
 bool CChampOnglet::bSupprimeVoletDynamique(int32_t n, uint32_t nDrapeaux) {
   CVoletOnglet* pclVolet = pclGetVoletDynamique(n);
   if (!pclVolet || !pclVolet->bDechargeFenetreInterne()) return false;
+  // A floating pane leaves with its frame.
+  if (pclVolet == m_pclApercu) FinApercuRattachement();
+  pclVolet->Rattache();
   const bool bSupprime = bSupprimeVolet(n, nDrapeaux);
   if (bSupprime && !(nDrapeaux & kSuppressionSansRafraichir)) Redispose();
   return bSupprime;

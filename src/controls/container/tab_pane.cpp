@@ -310,7 +310,35 @@ HRESULT CVoletOnglet::hrCreeDynamique(CObjet** ppObjet) {
 
 CVoletOnglet::CVoletOnglet() : m_pclParametres(new CListeValeurs()) {}
 
-CVoletOnglet::~CVoletOnglet() { delete m_pclParametres; }
+CVoletOnglet::~CVoletOnglet() {
+  // The pane's window goes before its frame, which would otherwise take it along as its child.
+  if (m_pclCadre) DetruitFenetre();
+  LibereCadre();
+  delete m_pclParametres;
+}
+
+const ox::PropertyTable& CVoletOnglet::ProprietesClasse() {
+  static const ox::PropertyTable table = ox::PropertyTable::De<CVoletOnglet>(
+      CChampVolet::ProprietesClasse(),
+      {
+          // A floating pane's frame shows its caption, and shows or hides with it.
+          {Property::Caption, [](CVoletOnglet& v, CValeur& resultat) { resultat.SetChaine(v.sLibelle().pszOuVide()); },
+           [](CVoletOnglet& v, CValeur& valeur) {
+             CValeur porteur;
+             v.SetLibelle(pszValeurEnChaine(valeur, porteur));
+             if (v.m_bFlottant && v.m_pclCadre && v.m_pclCadre->hGetHwnd())
+               SetWindowTextW(v.m_pclCadre->hGetHwnd(), v.sLibelle().pszOuVide());
+           }},
+          {Property::Visible, [](CVoletOnglet& v, CValeur& resultat) { resultat.SetType1(v.bVisibleVolet() ? 1 : 0); },
+           [](CVoletOnglet& v, CValeur& valeur) {
+             const ox::KeepAlive alive(v);
+             v.SetVisibiliteVolet(bValeurBooleen(valeur) != 0, false);
+             if (alive.Continue() && v.m_bFlottant && v.m_pclCadre && v.m_pclCadre->hGetHwnd())
+               ShowWindow(v.m_pclCadre->hGetHwnd(), v.bVisibleVolet() ? SW_SHOWNA : SW_HIDE);
+           }},
+      });
+  return table;
+}
 
 bool CVoletOnglet::bChargeFenetreInterne(const wchar_t* pszFenetre, const CListeValeurs* pclParametres,
                                          CXError* pclErreur) {

@@ -10,6 +10,7 @@
 #include "controls/base/control_panes.h"
 #include "controls/base/control_type.h"
 #include "controls/base/property_table.h"
+#include "controls/container/floating_pane_frame.h"
 #include "controls/container/pane_base.h"
 #include "core/colours/colour.h"
 #include "core/strings/wide_string.h"
@@ -138,16 +139,21 @@ class CChampVolet : public CChampVoletBase, public ox::IVoletOnglet {
 };
 
 class CChampFenInterne;
+class CChampOnglet;
 class CListeValeurs;
 
 // A pane that the tab makes at run time in its dynamic mode: it shows an internal window (its only control,
 // filling the page) loaded with a list of parameters, and carries the alias by which the program and the saved
-// configuration name it.
-class CVoletOnglet : public CChampVolet {
+// configuration name it. Torn off the strip, it floats in a frame of its own (`CFenetreVoletFlottant`), whose
+// questions it answers for its tab, until it is docked back or closed; while it floats it stays in the tab's list
+// of panes without a header.
+class CVoletOnglet : public CChampVolet, public ox::VoletFlottant {
  public:
   static HRESULT hrCreeDynamique(CObjet** ppObjet);
   CVoletOnglet();
   ~CVoletOnglet() override;
+
+  OX_PROPERTY_TABLE
 
   CChampFenInterne* pclGetFenInterne() const { return m_pclFenInterne; }
   const CListeValeurs& Parametres() const { return *m_pclParametres; }
@@ -161,9 +167,56 @@ class CVoletOnglet : public CChampVolet {
   bool bEstVoletOnglet() const override { return true; }
   void PlaceDans(const RECT& rect) override;
 
+  // Floating. `Detache` puts the pane's window in a new frame at that screen rectangle (the frame's outer
+  // rectangle); when the frame's window cannot be made the pane stays docked. `Rattache` puts it back on the tab's
+  // page, hidden until the tab selects it, and destroys the frame. (The pane's other `Detache`, without an
+  // argument, only forgets its owner.)
+  using CChampVoletBase::Detache;
+  void Detache(const RECT& rectEcran);
+  void Rattache();
+  bool bEstFlottant() const override { return m_bFlottant; }
+  CFenetreVoletFlottant* pclGetCadre() const { return m_pclCadre; }
+  // The frame's rectangle as the configuration keeps it: relative to the tab's window (and `bRelatif` set) when
+  // both lie on the same monitor, else on the screen.
+  void GetRectFlottant(RECT& rect, bool& bRelatif);
+  // While the frame rests over the strip, the pane's window shows on the tab's page and the frame hides; the
+  // pane still floats.
+  void MontreDansOnglet(const RECT& page);
+  void RemetDansCadre();
+
+  // The close button of its header: it has one when the tab is in its dynamic mode and shows close buttons.
+  bool bFermable();
+  bool bRectBoutonFermeture(const RECT& entete, RECT& rect);
+
+  // What its frame asks of it.
+  CChamp& ChampOnglet() override;
+  const wchar_t* pszAliasVolet() override { return sAlias().pszOuVide(); }
+  const wchar_t* pszLibelleVolet() override { return sLibelle().pszOuVide(); }
+  uint32_t nCouleurFondVolet() override;
+  int32_t nIndiceVolet() override;
+  bool bVoletFermable() override { return bFermable(); }
+  uint32_t nCodeAncrageOnglet() override;
+  SIZE TailleZoneVolets() override;
+  void PlaceVolet(int32_t nLargeur, int32_t nHauteur) override;
+  void SignaleDeplacementHote() override;
+  RECT RectBandeauEcran() override;
+  int32_t nEnteteSousPoint(POINT ecran) override;
+  void SurligneCible(bool bAllume) override;
+  void ApercuVolet(int32_t nIndice) override;
+  void TermineApercu() override;
+  void AncreVolet(int32_t nIndice) override;
+  void FermeVolet(int32_t nIndice) override;
+
  private:
+  CChampOnglet* pclOngletDynamique() const;
+  // The page's window and its internal window take that size, at (0, 0) of their parent.
+  void PlaceEnHaut(int32_t nLargeur, int32_t nHauteur);
+  void LibereCadre();
+
   CChampFenInterne* m_pclFenInterne = nullptr;  // a child of the pane, which holds its reference
   CListeValeurs* m_pclParametres;
+  bool m_bFlottant = false;
+  CFenetreVoletFlottant* m_pclCadre = nullptr;  // counted; null while docked
 };
 
 #endif  // CONTROLS_CONTAINER_TAB_PANE_H_

@@ -17,6 +17,23 @@ constexpr int32_t kEpaisseurCadrePage = 2;
 constexpr int32_t kSailliCourant = 2;
 // Text layout of the captions.
 constexpr UINT kFormatLibelle = DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX;
+// The close cross drawn as a letter: its font and height at 96 dpi.
+constexpr wchar_t kPoliceCroix[] = L"Courier New";
+constexpr int32_t kHauteurCroix = 14;
+
+// The page under a translucent coat of the selection colour.
+void TeintePage(HDC hdc, const RECT& page) {
+  const int32_t nLargeur = page.right - page.left;
+  const int32_t nHauteur = page.bottom - page.top;
+  if (nLargeur <= 0 || nHauteur <= 0) return;
+  const ox::MemoryDc memoire(CreateCompatibleDC(hdc));
+  const ox::GdiObject<HBITMAP> image(CreateCompatibleBitmap(hdc, 1, 1));
+  if (!memoire.get() || !image.get()) return;
+  const ox::ScopedSelect choix(memoire.get(), image.get());
+  SetPixel(memoire.get(), 0, 0, GetSysColor(COLOR_HIGHLIGHT));
+  const BLENDFUNCTION melange{AC_SRC_OVER, 0, ox::kTabDockTargetAlpha, 0};
+  AlphaBlend(hdc, page.left, page.top, nLargeur, nHauteur, memoire.get(), 0, 0, 1, 1, melange);
+}
 }  // namespace
 
 // ---- Measures
@@ -40,9 +57,11 @@ int32_t CChampOnglet::nEspacementBandeau() {
 
 int32_t CChampOnglet::nMargeOnglet() { return nDpiDepuis96(m_nMargeOnglet96); }
 
-int32_t CChampOnglet::nMargeOngletFermeture(int32_t /*n*/) {
-  // TODO(containers): a dynamic pane's header keeps room for its close cross once the dynamic tab view draws it.
-  return 0;
+int32_t CChampOnglet::nMargeOngletFermeture(int32_t n) {
+  // A dynamic pane's header keeps room for its close cross and the gap after it.
+  CVoletOnglet* pclVolet = pclGetVoletDynamique(n);
+  if (!pclVolet || !pclVolet->bFermable()) return 0;
+  return nDpiDepuis96(ox::kCloseCrossWidth + ox::kCloseCrossGap);
 }
 
 int32_t CChampOnglet::nLongueurBandeau() {
@@ -445,6 +464,13 @@ void CChampOnglet::DessineOnglet(HDC hdc, POINT origine, int32_t n, const RECT& 
   RECT texte = rect;
   const int32_t nMarge = nDpiDepuis96(pclStyle->nMargeHorizontale);
   InflateRect(&texte, -nMarge, 0);
+  // The caption stops before the close cross.
+  RECT croix{};
+  if (CVoletOnglet* pclDynamique = pclGetVoletDynamique(n);
+      pclDynamique && pclDynamique->bRectBoutonFermeture(rectOnglet, croix)) {
+    OffsetRect(&croix, origine.x, origine.y);
+    if (bHorizontal()) texte.right = std::min(texte.right, croix.left);
+  }
   const ox::ScopedSelect police(hdc, hPoliceBandeau(bCourant));
   uint32_t nCouleur = pclVolet->nGetCouleurLibelle();
   if (nCouleur == ox::kCouleurNonFixee || bCouleurParDefaut(nCouleur))
@@ -459,6 +485,76 @@ void CChampOnglet::DessineOnglet(HDC hdc, POINT origine, int32_t n, const RECT& 
   DrawTextW(hdc, sLibelle.pszOuVide(), sLibelle.nLongueur(), &texte, nFormat);
   SetBkMode(hdc, nAncienMode);
   SetTextColor(hdc, nAncienneCouleur);
+  DessineBoutonFermeture(hdc, origine, n, rectOnglet);
+}
+
+void CChampOnglet::DessineBoutonFermeture(HDC hdc, POINT origine, int32_t n, const RECT& rectOnglet) {
+  CVoletOnglet* pclVolet = pclGetVoletDynamique(n);
+  RECT croix{};
+  if (!pclVolet || !pclVolet->bRectBoutonFermeture(rectOnglet, croix)) return;
+  OffsetRect(&croix, origine.x, origine.y);
+  const bool bGrise = bEstInactif();
+  const bool bPresse = m_etatBoutons.presse.nGenre == ox::kTabPartCloseButton && m_etatBoutons.presse.nIndice == n;
+  const bool bSurvol = m_etatBoutons.survol.nGenre == ox::kTabPartCloseButton && m_etatBoutons.survol.nIndice == n;
+  if (!bGrise && (bPresse || bSurvol)) {
+    // Under the mouse, the system's caption close button; pushed while pressed with the mouse on it.
+    DrawFrameControl(hdc, &croix, DFC_CAPTION, DFCS_CAPTIONCLOSE | (bPresse && bSurvol ? DFCS_PUSHED : 0));
+    return;
+  }
+  const ox::GdiObject<HFONT> police(CreateFontW(-nDpiDepuis96(kHauteurCroix), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE,
+                                                DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                                DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN, kPoliceCroix));
+  const ox::ScopedSelect choix(hdc, police.get());
+  const COLORREF nAncienne = SetTextColor(hdc, GetSysColor(bGrise ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
+  const int nMode = SetBkMode(hdc, TRANSPARENT);
+  DrawTextW(hdc, L"x", 1, &croix, kFormatLibelle);
+  SetBkMode(hdc, nMode);
+  SetTextColor(hdc, nAncienne);
+}
+
+void CChampOnglet::DessineOngletSeul(HDC hdc, int32_t n, const RECT& rect) {
+  CElementStyleOngletBase* pclStyle = pclGetStyleOnglet();
+  CChampVolet* pclVolet = pclGetVoletListe(n);
+  if (!hdc || !pclStyle || !pclVolet) return;
+  // The page's colour in a raised frame, and the pane's header over its top left corner.
+  const uint32_t nCouleurPage = pclStyle->cadreVolet.nCouleurFond;
+  const COLORREF nFond = bCouleurParDefaut(nCouleurPage) || nCouleurPage == ox::kSansCouleur
+                             ? GetSysColor(COLOR_3DFACE)
+                             : nCouleurRGB(nCouleurPage);
+  {
+    const ox::GdiObject<HBRUSH> brosse(CreateSolidBrush(nFond));
+    FillRect(hdc, &rect, brosse.get());
+  }
+  RECT page = rect;
+  page.top += nHauteurOnglet();
+  DrawEdge(hdc, &page, EDGE_RAISED, BF_RECT | BF_SOFT);
+  const RECT entete{rect.left, rect.top, rect.left + pclVolet->nLongueurOnglet, rect.top + nHauteurOnglet()};
+  DessineOnglet(hdc, POINT{0, 0}, n, entete, true);
+}
+
+ox::PartieOnglet CChampOnglet::PartiePoint(POINT point) {
+  RECT bouton{};
+  if (bGetRectBoutonNouveau(bouton) && PtInRect(&bouton, point)) return ox::PartieOnglet{ox::kTabPartAddButton, -1};
+  const int32_t n = nVoletSousPoint(point);
+  if (n < 0) return ox::PartieOnglet{};
+  RECT entete{};
+  RECT croix{};
+  if (CVoletOnglet* pclVolet = pclGetVoletDynamique(n);
+      pclVolet && bGetRectOnglet(n, entete) && pclVolet->bRectBoutonFermeture(entete, croix) && PtInRect(&croix, point))
+    return ox::PartieOnglet{ox::kTabPartCloseButton, n};
+  return ox::PartieOnglet{ox::kTabPartHeader, n};
+}
+
+void CChampOnglet::SetEtatBoutons(const ox::EtatBoutonsOnglet& etat) {
+  const auto meme = [](const ox::PartieOnglet& a, const ox::PartieOnglet& b) {
+    return a.nGenre == b.nGenre && a.nIndice == b.nIndice;
+  };
+  if (meme(etat.presse, m_etatBoutons.presse) && meme(etat.survol, m_etatBoutons.survol)) return;
+  m_etatBoutons = etat;
+  if (!hGetHwnd()) return;
+  RECT bandeau{};
+  GetRectangleBandeau(bandeau, 0);
+  InvalidateRect(hGetHwnd(), &bandeau, FALSE);
 }
 
 void CChampOnglet::PeintContenu(CContexteDessin& contexte) {
@@ -481,6 +577,8 @@ void CChampOnglet::PeintContenu(CContexteDessin& contexte) {
     DrawEdge(hdc, &page, EDGE_RAISED, BF_RECT | BF_SOFT);
   else
     FrameRect(hdc, &page, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
+  // A floating pane held over the strip tints the page, where it would dock.
+  if (m_bCibleRattachement) TeintePage(hdc, page);
   // The headers, the current one last so that it stands over its neighbours.
   const int32_t nCourant = nGetVoletCourant();
   for (int32_t i = 0; i < nGetNombreVoletsListe(); ++i) {

@@ -195,8 +195,8 @@ TEST_F(FloatingPaneFrame, CrossingTheStripWithoutRestingNeitherPreviewsNorDocks)
   EXPECT_GT(pane.moves, 0) << "the pane's controls heard that their window moved";
 }
 
-// Resting over the strip, then leaving it, played by the move loop's own messages: inside Wine's move loop the
-// hover timer's handler reads the cursor where the drag began, so the real mouse cannot start a preview there.
+// Resting over the strip, then leaving it, played by the move loop's own messages (the real mouse does it in the
+// tab's own tests): the hover timer judges by the cursor of the frame's last move.
 TEST_F(FloatingPaneFrame, RestingOverTheStripPreviewsThePaneAndLeavingShowsTheFrameAgain) {
   const HWND hwnd = Open();
   ASSERT_NE(hwnd, nullptr);

@@ -1,0 +1,313 @@
+// Dynamic tab panes torn off the strip into frames of their own, moved, previewed over the strip, docked back,
+// closed, and opened again from the saved configuration, with the real mouse through the real DLLs, at 96 and at
+// 144 dpi.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "authoring.h"
+#include "controls/containers.h"
+#include "host/authoring/authored_window_fixture.h"
+#include "runtime/host_runtime.h"
+#include "support/input.h"
+#include "support/persisted_settings.h"
+#include "support/pump.h"
+#include "support/screen.h"
+
+namespace ox::authoring {
+namespace {
+
+using std::chrono::milliseconds;
+
+int32_t Px(int32_t length96) { return ox::test::Screen::Scaled(length96); }
+
+POINT OnScreen(HWND window, int32_t x, int32_t y) {
+  POINT point{x, y};
+  ClientToScreen(window, &point);
+  return point;
+}
+
+POINT Below(POINT point, int32_t dy) { return POINT{point.x, point.y + dy}; }
+
+bool Shows(HWND window) { return window && IsWindowVisible(window); }
+
+// Headers of a known length: the caption is cut to it, and a roomy strip adds its slack.
+constexpr int32_t kHeader = 80;
+constexpr int32_t kSlack = 4;
+constexpr wchar_t kLong[] = L"A caption far longer than its header";
+constexpr wchar_t kNewCaption[] = L"A new pane whose caption is longer than its header";
+constexpr auto kPaneClosed = static_cast<Event>(236);
+constexpr uint64_t kTabIdentifier = 0x00A00000C0FFEE38ull;
+// The frame's hover timer and its menu's dock command.
+constexpr UINT_PTR kHoverTimer = 1;
+constexpr WPARAM kDockCommand = 32104;
+
+class FloatingTab : public AuthoredWindowTest {
+ protected:
+  void SetUp() override {
+    AuthoredWindowTest::SetUp();
+    wchar_t folder[MAX_PATH];
+    GetTempPathW(MAX_PATH, folder);
+    store_ = std::wstring(folder) + L"ox-tab-floating-" + std::to_wstring(GetCurrentProcessId());
+    DeleteFileW(store_.c_str());
+    host::UsePersistence(store_);
+  }
+  void TearDown() override {
+    AuthoredWindowTest::TearDown();
+    host::UsePersistence(L"");
+    DeleteFileW(store_.c_str());
+  }
+
+  // A dynamic tab that lets its panes float and saves them, with one pane of its description; new panes, named
+  // "New", show the internal window "IW_Pane".
+  Window Design() {
+    paneButton_ = Button(L"PaneButton").Caption(L"In the pane").At(8, 8, 100, 26);
+    TheHost().Register(InternalWindowOf(L"IW_Pane", 300, 140, {paneButton_}));
+    Control tab = Tab(L"Tabs").At(10, 10, 340, 200);
+    TabPart& part = tab.Own<TabPart>();
+    part.maximumTabLength = kHeader;
+    part.dynamicMode = 1;
+    part.floatingAllowed = 1;
+    part.saveConfiguration = 1;
+    part.defaultWindow = L"IW_Pane";
+    part.defaultCaption = kNewCaption;
+    part.AddPane(kLong, {Button(L"Home").At(12, 12, 100, 26)});
+    tab.Common().rememberedValueMode = 1;
+    tab.Common().base.identifier = kTabIdentifier;
+    return Window(L"FloatingTabs").Size(380, 240).Add(tab);
+  }
+  void OpenTabs() {
+    window_ = &Open(Design());
+    tab_ = (*window_)[L"Tabs"].Hwnd();
+  }
+  void CloseAndWait() {
+    window_->Close();
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return !window_->IsOpen(); }));
+  }
+  std::wstring Alias() { return (*window_)[L"Tabs"].Text(Property::kValue); }
+  POINT AddButton(int32_t headers) { return OnScreen(tab_, Px(kHeader + kSlack) * headers + Px(17), Px(10)); }
+  POINT SecondHeader() { return OnScreen(tab_, Px(kHeader + kSlack) + Px(20), Px(10)); }
+  HWND PaneButton() {
+    return ControlHandle(window_->GetHost(), window_->Name(), paneButton_.Name(), paneButton_.Identifier()).Hwnd();
+  }
+  // The frame of the floating pane "New": a window of the tab's window's.
+  HWND Frame() {
+    const HWND frame = FindWindowW(nullptr, kNewCaption);
+    return frame && GetWindow(frame, GW_OWNER) == window_->Hwnd() ? frame : nullptr;
+  }
+  // Adds a pane with the add button, then drags its header down by `dy` in steps and releases it there.
+  void AddAndDrag(int32_t dy) {
+    mouse.Click(AddButton(1));
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return Alias().rfind(L"ALIAS_", 0) == 0; }));
+    const POINT start = SecondHeader();
+    mouse.Press(start);
+    ox::test::PumpFor(milliseconds(30));
+    for (int32_t step = 1; step <= 4; ++step) {
+      mouse.MoveTo(Below(start, dy * step / 4));
+      ox::test::PumpFor(milliseconds(30));
+    }
+    mouse.Release(Below(start, dy));
+    ox::test::PumpFor(milliseconds(50));
+  }
+  void TearOff() {
+    AddAndDrag(Px(40));
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return Shows(Frame()); })) << "the pane floats";
+  }
+  // The real mouse moves a frame by its caption, through the system's move loop, and rests at `to` before the
+  // release. The mouse works from a thread of its own: the loop holds this thread until the release.
+  void MoveFrame(POINT from, POINT to, milliseconds rest) {
+    std::atomic<bool> done{false};
+    std::thread hand([&] {
+      ox::test::Mouse handMouse;
+      handMouse.Press(from);
+      // The move loop starts when the press is handled: moves made before it would be lost to it.
+      std::this_thread::sleep_for(milliseconds(150));
+      handMouse.MoveTo(POINT{from.x + 4, from.y + 4});
+      std::this_thread::sleep_for(milliseconds(100));
+      // Two moves, so that the loop sees movement at the last point.
+      handMouse.MoveTo(POINT{to.x + 1, to.y});
+      handMouse.MoveTo(to);
+      std::this_thread::sleep_for(rest);
+      handMouse.Release(to);
+      done = true;
+    });
+    ox::test::PumpUntil([&] { return done.load(); }, milliseconds(10000));
+    hand.join();
+    ox::test::PumpFor(milliseconds(50));
+  }
+  // A point of the frame's caption.
+  POINT Caption(HWND frame) {
+    RECT window{};
+    GetWindowRect(frame, &window);
+    POINT client{0, 0};
+    ClientToScreen(frame, &client);
+    return POINT{window.left + Px(60), (window.top + client.y) / 2};
+  }
+
+  OpenWindow* window_ = nullptr;
+  HWND tab_ = nullptr;
+  Control paneButton_ = Button(L"PaneButton");
+  std::wstring store_;
+  ox::test::Mouse mouse;
+};
+
+TEST_F(FloatingTab, AHeaderDraggedLessThanTheStripsDepthStaysDocked) {
+  OpenTabs();
+  AddAndDrag(Px(8));
+  EXPECT_EQ(Frame(), nullptr);
+  EXPECT_EQ(Alias().rfind(L"ALIAS_", 0), 0u) << "the dragged pane is still the current one";
+  EXPECT_EQ(GetAncestor(PaneButton(), GA_ROOT), window_->Hwnd());
+}
+
+TEST_F(FloatingTab, ATornOffPaneFloatsWhereItWasReleasedAndItsMenuDocksItBack) {
+  OpenTabs();
+  ASSERT_NO_FATAL_FAILURE(TearOff());
+  const HWND frame = Frame();
+  EXPECT_EQ(GetAncestor(PaneButton(), GA_ROOT), frame) << "the pane's controls went with it";
+  EXPECT_TRUE(Shows(PaneButton()));
+  EXPECT_EQ(Alias(), L"") << "the pane of the description took the page";
+  // The frame's client area is the page, moved down by the drag.
+  POINT client{0, 0};
+  ClientToScreen(frame, &client);
+  const POINT page = OnScreen(tab_, 0, Px(20) + Px(2));
+  EXPECT_NEAR(client.x, page.x, 1);
+  EXPECT_NEAR(client.y, page.y + Px(40), 2);
+  RECT inside{};
+  GetClientRect(frame, &inside);
+  EXPECT_EQ(inside.right, Px(340));
+
+  SendMessageW(frame, WM_COMMAND, kDockCommand, 0);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return !IsWindow(frame); })) << "docking destroys the frame";
+  EXPECT_EQ(GetAncestor(PaneButton(), GA_ROOT), window_->Hwnd());
+  EXPECT_TRUE(Shows(PaneButton())) << "the docked pane is selected";
+  EXPECT_EQ(Alias().rfind(L"ALIAS_", 0), 0u);
+}
+
+// The frame moves with the real mouse through the system's move loop; then the loop's own messages rest it over the
+// strip and take it away.
+TEST_F(FloatingTab, TheFrameMovesWithTheMouseAndLeavingTheStripAfterAPreviewPutsThePaneBack) {
+  OpenTabs();
+  ASSERT_NO_FATAL_FAILURE(TearOff());
+  const HWND frame = Frame();
+  RECT before{};
+  GetWindowRect(frame, &before);
+  const POINT from = Caption(frame);
+  const POINT to{from.x + Px(30), from.y + Px(50)};
+  MoveFrame(from, to, milliseconds(100));
+  ox::test::PumpFor(milliseconds(50));
+  RECT after{};
+  GetWindowRect(frame, &after);
+  EXPECT_EQ(after.left - before.left, to.x - from.x) << "the frame followed the mouse";
+  EXPECT_EQ(after.top - before.top, to.y - from.y);
+
+  mouse.MoveTo(SecondHeader());
+  RECT proposed = after;
+  SendMessageW(frame, WM_MOVING, WMSZ_TOP, reinterpret_cast<LPARAM>(&proposed));
+  SendMessageW(frame, WM_TIMER, kHoverTimer, 0);
+  EXPECT_FALSE(IsWindowVisible(frame)) << "previewed, the pane leaves its frame";
+  EXPECT_EQ(GetAncestor(PaneButton(), GA_ROOT), window_->Hwnd());
+  EXPECT_TRUE(Shows(PaneButton())) << "the pane shows on the tab's page";
+
+  mouse.MoveTo(POINT{to.x, to.y + Px(300)});
+  SendMessageW(frame, WM_MOVING, WMSZ_TOP, reinterpret_cast<LPARAM>(&proposed));
+  EXPECT_TRUE(IsWindowVisible(frame));
+  EXPECT_EQ(GetAncestor(PaneButton(), GA_ROOT), frame);
+  EXPECT_EQ(Alias(), L"") << "the pane that was current shows again";
+}
+
+TEST_F(FloatingTab, TheFramesCloseBoxClosesThePaneAfterItsEvent) {
+  OpenTabs();
+  ASSERT_NO_FATAL_FAILURE(TearOff());
+  const HWND frame = Frame();
+  (*window_)[L"Tabs"].On(kPaneClosed, [] { host::AnswerEvent(0); });
+  SendMessageW(frame, WM_SYSCOMMAND, SC_CLOSE, 0);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Count((*window_)[L"Tabs"].Identifier(), kPaneClosed) == 1; }));
+  EXPECT_TRUE(Shows(frame)) << "False keeps the pane floating";
+
+  (*window_)[L"Tabs"].On(kPaneClosed, [] {});
+  SendMessageW(frame, WM_SYSCOMMAND, SC_CLOSE, 0);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return !IsWindow(frame); }));
+  EXPECT_EQ(PaneButton(), nullptr) << "the pane and its internal window are gone";
+}
+
+TEST_F(FloatingTab, TheCloseCrossClosesItsPaneOnlyWhenReleasedOverIt) {
+  OpenTabs();
+  mouse.Click(AddButton(1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Alias().rfind(L"ALIAS_", 0) == 0; }));
+  // The cross sits at the end of the second header, before the header's padding and a gap of 2.
+  const POINT cross = OnScreen(tab_, 2 * Px(kHeader + kSlack) - Px(2) - Px(8) - 2, Px(10));
+  mouse.Press(cross);
+  ox::test::PumpFor(milliseconds(30));
+  mouse.Release(Below(cross, Px(60)));
+  ox::test::PumpFor(milliseconds(50));
+  EXPECT_EQ(Count((*window_)[L"Tabs"].Identifier(), kPaneClosed), 0u) << "released away from it: nothing closes";
+  mouse.Click(cross);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Count((*window_)[L"Tabs"].Identifier(), kPaneClosed) == 1; }));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Alias().empty(); }));
+}
+
+TEST_F(FloatingTab, AFloatingPaneIsSavedWhereItFloatsAndFloatsThereWhenTheWindowOpensAgain) {
+  OpenTabs();
+  ASSERT_NO_FATAL_FAILURE(TearOff());
+  RECT frame{}, window{};
+  GetWindowRect(Frame(), &frame);
+  GetWindowRect(window_->Hwnd(), &window);
+  ASSERT_NO_FATAL_FAILURE(CloseAndWait());
+  const std::wstring saved = ox::test::Persisted(store_, L"Configuration");
+  const std::wstring rectangle =
+      std::to_wstring(frame.left - window.left) + L"," + std::to_wstring(frame.top - window.top) + L"," +
+      std::to_wstring(frame.right - window.left) + L"," + std::to_wstring(frame.bottom - window.top) + L",1";
+  EXPECT_NE(saved.find(L"\t1\t" + rectangle + L"\t"), std::wstring::npos)
+      << "floating, relative to the window on the same monitor: " << saved;
+
+  OpenTabs();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Shows(Frame()); })) << "the pane floats again";
+  RECT again{}, windowAgain{};
+  GetWindowRect(Frame(), &again);
+  GetWindowRect(window_->Hwnd(), &windowAgain);
+  EXPECT_EQ(again.left - windowAgain.left, frame.left - window.left);
+  EXPECT_EQ(again.top - windowAgain.top, frame.top - window.top);
+  EXPECT_EQ(again.right - again.left, frame.right - frame.left);
+  EXPECT_EQ(GetAncestor(PaneButton(), GA_ROOT), Frame());
+  EXPECT_EQ(Alias(), L"") << "the pane of the description keeps the page";
+}
+
+TEST_F(FloatingTab, ADockedPaneComesBackWithItsAlias) {
+  OpenTabs();
+  mouse.Click(AddButton(1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Alias().rfind(L"ALIAS_", 0) == 0; }));
+  const std::wstring alias = Alias();
+  ASSERT_NO_FATAL_FAILURE(CloseAndWait());
+  OpenTabs();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return PaneButton() != nullptr; }));
+  EXPECT_EQ(Alias(), alias) << "the value names the restored pane by its saved alias";
+}
+
+// Under Wine the frame's hover timer judges by the cursor of the frame's last move: GetCursorPos in its handler
+// still answers where the drag began.
+TEST_F(FloatingTab, RestingOverAHeaderWithTheRealMouseDocksThePaneThere) {
+  OpenTabs();
+  ASSERT_NO_FATAL_FAILURE(TearOff());
+  const HWND frame = Frame();
+  const POINT from = Caption(frame);
+  const POINT over = OnScreen(tab_, Px(20), Px(10));  // the first header
+  MoveFrame(from, over, milliseconds(700));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return !IsWindow(frame); })) << "released over the strip, the pane docks";
+  EXPECT_EQ(GetAncestor(PaneButton(), GA_ROOT), window_->Hwnd());
+  EXPECT_TRUE(Shows(PaneButton()));
+  const std::wstring alias = Alias();
+  EXPECT_EQ(alias.rfind(L"ALIAS_", 0), 0u) << "the docked pane is selected";
+  // It took the first place: the pane of the description comes second.
+  mouse.Click(OnScreen(tab_, Px(kHeader + kSlack) + Px(20), Px(10)));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Alias().empty(); }));
+  mouse.Click(over);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Alias() == alias; }));
+}
+
+}  // namespace
+}  // namespace ox::authoring
