@@ -17,6 +17,7 @@
 #include "controls/base/keep_alive.h"
 #include "controls/base/object_creator.h"
 #include "controls/base/paint_options.h"
+#include "controls/simple/shape/shape.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
 #include "draw/context/drawing_context.h"
@@ -616,7 +617,19 @@ void CChampBarreOutils::RepositionneChamps() {
     GetClientRect(hWnd, &rect);
     nLargeurClient = rect.right;
   }
-  for (const ChampMesure& champ : ChampsVisibles(true)) {
+  for (ChampMesure champ : ChampsVisibles(true)) {
+    // A separator stands across the bar: upright in a row, lying in a column.
+    if (auto* pclForme = dynamic_cast<CChampForme*>(champ.pclChamp);
+        pclForme && pclForme->nGetGenre() == ox::kShapeSeparator) {
+      const int32_t nSens = bVerticale() ? 1 : 0;
+      if (pclForme->GetValeur(0) != nSens) {
+        pclForme->SetValeur(0, nSens);
+        ox::ControlGeometry& g = pclForme->Geometrie();
+        std::swap(g.nLargeur96, g.nHauteur96);
+        std::swap(champ.taille.cx, champ.taille.cy);
+        pclForme->SetTaille(champ.taille.cx, champ.taille.cy);
+      }
+    }
     if (bFlottante() && x + champ.taille.cx > nLargeurClient && x > 0) {
       x = 0;
       y += m_nEspacement + champ.taille.cy;
@@ -659,6 +672,11 @@ void CChampBarreOutils::MesureFlottant(int32_t& nLargeur, int32_t& nHauteur, int
 void CChampBarreOutils::TermineAjout(CChamp& champ, uint32_t nOptions) {
   CChampConteneur::TermineAjout(champ, nOptions);
   if (m_bTailleAuto && hGetHwnd()) RepositionneChamps();
+}
+
+void CChampBarreOutils::NotifieEnfant(CChamp& champ, bool bAncien, bool bDemande) {
+  CChampConteneur::NotifieEnfant(champ, bAncien, bDemande);
+  if (bAncien != bDemande && m_bTailleAuto && pclFenetreUtilisable()) DemandeReorganisation();
 }
 
 // ---- Moving, docking and floating

@@ -131,6 +131,8 @@ class CChampBarreOutils : public CChampConteneur, public ox::DockBarFrameOwner {
   void AppliqueAncrage(const CParamAncrage& parametres) override;
   // The owner's addition: the bar lays its controls out again when it sizes itself to them.
   void TermineAjout(CChamp& champ, uint32_t nOptions) override;
+  // A control of the bar shown or hidden: a bar sized to its controls arranges itself again, once for a burst.
+  void NotifieEnfant(CChamp& champ, bool bAncien, bool bDemande) override;
 
   // The description: the common part, the children, then the bar's own record.
   void SauveDescriptionType(CFluxMemoire& flux) override;

@@ -7,6 +7,7 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/container/toolbar_dock.h"
+#include "controls/simple/shape/shape.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
 #include "draw/styles/versioned_record.h"
@@ -105,6 +106,31 @@ TEST_F(DockableBar, AnAutomaticSizeFollowsTheVisibleControlsAndTheLayoutSpacesTh
   ASSERT_TRUE(bar->bGetTailleAncree(kDockTop, size));
   EXPECT_EQ(size.cx, 24);
   EXPECT_EQ(size.cy, 24);
+}
+
+TEST_F(DockableBar, ASeparatorTurnsWithTheBar) {
+  CChamp* shape = NewControl(kShapeType);
+  ASSERT_NE(shape, nullptr);
+  auto* separator = static_cast<CChampForme*>(shape);
+  ASSERT_EQ(separator->nGetGenre(), kShapeSeparator);
+  separator->Geometrie().nLargeur96 = 6;
+  separator->Geometrie().nHauteur96 = 20;
+  bar->Conteneur().AjouteChamp(shape, 0);
+  shape->nLibereReference();
+  bar->SetPositionInterface(kDockLeft);
+  EXPECT_EQ(bar->nGetPosition(), kDockLeft) << "without a window the position is only taken";
+  bar->RepositionneChamps();
+  EXPECT_EQ(separator->GetValeur(0), 1);
+  EXPECT_EQ(separator->Geometrie().nLargeur96, 20);
+  EXPECT_EQ(separator->Geometrie().nHauteur96, 6);
+  EXPECT_EQ(separator->Geometrie().nX, 3);
+  EXPECT_EQ(separator->Geometrie().nY, 10);
+  // Back in a row it stands up again, once.
+  bar->SetPositionInterface(kDockBottom);
+  bar->RepositionneChamps();
+  bar->RepositionneChamps();
+  EXPECT_EQ(separator->GetValeur(0), 0);
+  EXPECT_EQ(separator->Geometrie().nLargeur96, 6);
 }
 
 TEST_F(DockableBar, AFloatingBarFlowsItsControlsIntoRowsOfTheFramesWidth) {
