@@ -1,5 +1,6 @@
 // The type tables of the interface objects of the controls that hold other controls: the container base (type 40),
-// the group (types 42 and 43), the collapsible zone (type 34) and the internal window (types 31 and 32). Each starts
+// the group (types 42 and 43), the collapsible zone (type 34), the internal window (types 31 and 32) and the
+// dockable bar (type 22). Each starts
 // with the 134 slots that every control type shares (<ox220obj/control_type_interface.h>) and goes on with the type's
 // own operations from slot 134; the last one deletes the interface object. Their third table, after the common one, is
 // the child-container table `IElementsConteneur` (<ox220obj/container_element_interface.h>), which the common table's
@@ -136,6 +137,42 @@ class IInterfaceChampFenInterne : public IInterfaceChampType {
   OX220OBJ_TYPE_OWN_SLOTS(OX220OBJ_INTERNAL_WINDOW_TYPE_SLOTS, 170);
 
   OX_INTERFACE_BODY(IInterfaceChampFenInterne)
+};
+
+// The dockable bar's (type 22). Positions: 0 top, 1 bottom, 2 left, 3 right, 4 floating; the allowed positions
+// are bits 0 to 4. Points are in the client coordinates of the window whose interface object is given. The
+// setters store their value unchecked.
+#define OX220OBJ_DOCKABLE_BAR_TYPE_SLOTS(X)                                                                       \
+  /* The rectangle where the bar would land for the pointer at (x, y). */                                         \
+  X(134, void, GetRectAncragePoint, (void* pFenetre, int32_t x, int32_t y, RECT* pRect), (pFenetre, x, y, pRect)) \
+  X(135, int32_t, nGetPositionPoint, (void* pFenetre, int32_t x, int32_t y), (pFenetre, x, y))                    \
+  X(136, int32_t, nGetPosition, (), ())                                                                           \
+  /* Docks the bar at an edge (0 to 3) at a point of its window. */                                               \
+  X(137, void, AncreEnPoint, (int32_t nPosition, int32_t x, int32_t y), (nPosition, x, y))                        \
+  X(138, void, GetTaille, (SIZE * pTaille), (pTaille))                                                            \
+  X(139, int32_t, nGetEspacement, (), ())                                                                         \
+  X(140, void, SetEspacement, (int32_t nEspacement), (nEspacement))                                               \
+  X(141, void, SetPositionAncrage, (int32_t nPosition), (nPosition))                                              \
+  X(142, void, SetPositionsAutorisees, (int32_t nPositions), (nPositions))                                        \
+  X(143, int32_t, nGetPositionsAutorisees, (), ())                                                                \
+  X(144, void, RepositionneChamps, (), ())                                                                        \
+  X(145, int32_t, nGetPositionInitiale, (), ())                                                                   \
+  X(146, void, SetPositionInitiale, (int32_t nPosition), (nPosition))                                             \
+  X(147, int32_t, bGetDecaleChamps, (), ())                                                                       \
+  X(148, void, SetDecaleChamps, (int32_t bDecale), (bDecale))                                                     \
+  X(149, int32_t, bGetTailleAuto, (), ())                                                                         \
+  X(150, void, SetTailleAuto, (int32_t bAuto), (bAuto))                                                           \
+  X(151, int32_t, bGetMemorisePosition, (), ())                                                                   \
+  X(152, void, SetMemorisePosition, (int32_t bMemorise), (bMemorise))                                             \
+  X(153, int32_t, bGetInverseDeplacement, (), ())                                                                 \
+  X(154, void, SetInverseDeplacement, (int32_t bInverse), (bInverse))                                             \
+  X(155, void, DetruitInterface, (uint32_t nDrapeaux), (nDrapeaux))
+
+class IInterfaceChampBarreOutils : public IInterfaceChampType {
+ public:
+  OX220OBJ_TYPE_OWN_SLOTS(OX220OBJ_DOCKABLE_BAR_TYPE_SLOTS, 156);
+
+  OX_INTERFACE_BODY(IInterfaceChampBarreOutils)
 };
 
 #endif  // OX220OBJ_CONTAINER_INTERFACE_H

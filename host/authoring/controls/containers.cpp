@@ -92,6 +92,39 @@ void CollapsibleZonePart::WriteOwn(RecordWriter& out) const {
   if (version >= 1101) out.Signed(animate);
 }
 
+DockableBarPart::DockableBarPart() {
+  // The bar shows no caption of its own: its caption is its floating frame's title.
+  element.frame.captionVisible = 0;
+  // Raised lines around the bar and its grip, on the face of a bar.
+  background.kind = 3;
+  background.background = 0xF2000000;
+  grip.kind = 3;
+}
+
+void DockableBarPart::WriteElement(RecordWriter& out) const {
+  out.Word(kElementVersion);
+  element.Write(out);
+  background.Write(out);
+  grip.Write(out);
+}
+
+void DockableBarPart::WriteOwn(RecordWriter& out) const {
+  WriteChildren(out);
+  out.Word(version);
+  out.Signed(initialPosition);
+  if (version >= 701) out.Signed(allowedPositions);
+  if (version >= 702) out.Signed(spacing);
+  if (version >= 703) {
+    out.Word(5);
+    out.Signed(shiftWindowControls);
+    out.Signed(automaticSize);
+    out.Signed(rememberPosition);
+  }
+  if (version < 704) return;
+  const Block block(out);
+  out.Signed(invertWhileDragged);
+}
+
 void InternalWindowPart::WriteOwn(RecordWriter& out) const {
   out.Word(version);
   out.Signed(embedded);
@@ -305,6 +338,10 @@ Control Container(std::wstring name) {
 Control Group(std::wstring name, bool transparent) {
   return Control(transparent ? ControlType::kType42Flagged : ControlType::kType43, std::move(name),
                  std::make_unique<ContainerPart>());
+}
+
+Control DockableBar(std::wstring name) {
+  return Control(ControlType::kDockableBar, std::move(name), std::make_unique<DockableBarPart>());
 }
 
 Control CollapsibleZone(std::wstring name) {

@@ -115,6 +115,65 @@ class CollapsibleZonePart : public ChildrenPart {
   }
 };
 
+// The dockable bar (type 22): its element (two frames: the background and the grip), the children, then its
+// positions and options. Positions: 0 top, 1 bottom, 2 left, 3 right, 4 floating.
+class DockableBarPart : public ChildrenPart {
+ public:
+  static constexpr uint32_t kVersion = 704;
+  static constexpr uint32_t kElementVersion = 700;
+  uint32_t version = kVersion;
+  StyleElementRecord element;
+  FrameRecord background;
+  FrameRecord grip;
+  int32_t initialPosition = 0;
+  int32_t allowedPositions = 0x1F;
+  int32_t spacing = 1;
+  int32_t shiftWindowControls = 0;
+  int32_t automaticSize = 0;
+  int32_t rememberPosition = 1;
+  int32_t invertWhileDragged = 0;
+
+  DockableBarPart();
+  std::unique_ptr<ControlPart> Clone() const override { return std::make_unique<DockableBarPart>(*this); }
+  void WriteElement(RecordWriter& out) const override;
+  void WriteOwn(RecordWriter& out) const override;
+  void SetBackground(uint32_t colour) override { background.background = colour; }
+
+  DockableBarPart& Add(Control child) {
+    AddChild(std::move(child));
+    return *this;
+  }
+  DockableBarPart& Position(int32_t position) {
+    initialPosition = position;
+    return *this;
+  }
+  DockableBarPart& Allowed(int32_t positions) {
+    allowedPositions = positions;
+    return *this;
+  }
+  DockableBarPart& Spacing(int32_t pixels) {
+    spacing = pixels;
+    return *this;
+  }
+  // The bar sizes itself to its controls and lays them out.
+  DockableBarPart& AutomaticSize(bool on = true) {
+    automaticSize = on ? 1 : 0;
+    return *this;
+  }
+  DockableBarPart& ShiftsWindowControls(bool on = true) {
+    shiftWindowControls = on ? 1 : 0;
+    return *this;
+  }
+  DockableBarPart& RemembersPosition(bool on) {
+    rememberPosition = on ? 1 : 0;
+    return *this;
+  }
+  DockableBarPart& InvertsWhileDragged(bool on = true) {
+    invertWhileDragged = on ? 1 : 0;
+    return *this;
+  }
+};
+
 // The internal-window control (type 31, or 32 embedded): its window name, and for the embedded form its children;
 // then a block with its options.
 class InternalWindowPart : public ChildrenPart {
@@ -273,6 +332,7 @@ Window InternalWindowOf(std::wstring name, int32_t width, int32_t height, std::v
 // Type 43, drawn as a container; `transparent` makes it type 42, which draws nothing of its own.
 Control Group(std::wstring name, bool transparent = false);
 Control CollapsibleZone(std::wstring name);
+Control DockableBar(std::wstring name);
 // A tab control; its panes are added through its part.
 Control Tab(std::wstring name);
 // A toolbox; its panes are added through its part.

@@ -255,6 +255,10 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual bool bGereGesteZoom() { return false; }
   virtual void FinInitialisation() {}
   virtual void ApresRestauration() {}
+  // A dockable bar arranges the visible bars docked at one edge of its window in lines (flags: bit 0 packs them,
+  // bit 1 stores their new places as designed); the window asks one of its bars after its size changed. Any other
+  // control has nothing to arrange.
+  virtual void RangeBarresDuCote(int32_t /*nCote*/, uint32_t /*nDrapeaux*/) {}
   // The steps of the opening of the control's window: its initialisation code (notification 0), the preparation
   // of its display, the end of the opening, and the news that the window's native window exists.
   virtual void ExecuteInitialisation();

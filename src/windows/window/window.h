@@ -540,7 +540,9 @@ class CFenetre : public CChamp,
   // The window's repaint decision after a size change; the second is the window's implementation of the control
   // interface's client-size-changed operation.
   void OnTailleClientChangee(int32_t, int32_t);
+  // The bars docked at each edge packed against each other again; and the edges arranged with those flags.
   void RecalculeZonesAncrage();
+  void RangeBarresAncrables(uint32_t nDrapeaux);
   // (stream) description reading.
   void SauteBlocAgencements(CFluxMemoire&);
   // (new window type) nothing when the type does not change.

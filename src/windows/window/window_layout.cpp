@@ -9,12 +9,14 @@
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_transparency.h"
 #include "controls/base/control_type.h"
+#include "controls/base/keep_alive.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/system/deferred_window_positions.h"
 #include "draw/frames/nine_zone_image.h"
 #include "draw/services/deferred_updates.h"
 #include "windows/message_bar/message_bar.h"
 #include "windows/window/window.h"
+#include "windows/window/window_description.h"
 #include "windows/window/window_focus.h"
 #include "windows/window/window_frame.h"
 #include "windows/window/window_links.h"
@@ -30,6 +32,8 @@ namespace {
 constexpr int32_t kCotePoignee96 = ox::kGripSide96;
 // The docking sides of a window: top, bottom, left, right.
 constexpr int32_t kCotesAncrage = 4;
+// The bars of an edge are packed against each other.
+constexpr uint32_t kRangementBarresSerre = 0x1;
 
 int32_t nMulDiv(int32_t n, int32_t nDpi) { return MulDiv(n, nDpi, ox::kDesignDpi); }
 
@@ -48,6 +52,8 @@ void CFenetre::Redimensionne(int32_t nOptionsAppelant) {
     if (bGetRectARedessinerApresTaille(cx, cy, rc)) InvalidateRect(hGetHwnd(), &rc, TRUE);
   }
   AppliqueAncrageChamps(cx, cy, nOptionsAppelant);
+  // Bars docked at an edge stand in lines that the new width or height may change.
+  if (cx != 0 || cy != 0) RangeBarresAncrables(0);
 }
 
 void CFenetre::Redimensionne(int32_t nLargeur, int32_t nHauteur, uint32_t nOptions) {
@@ -181,7 +187,7 @@ void CFenetre::TermineDispositionInitiale() {
     ox::ReferenceSnapshot<CChamp> champs(m_focus.lstChamps);
     for (CChamp* pclChamp : champs) pclChamp->ApresRestauration();
   }
-  if (bContientBarreAncrable()) RecalculeZonesAncrage();
+  if (m_description.bZonesAncrage && bContientBarreAncrable()) RecalculeZonesAncrage();
 }
 
 bool CFenetre::bContientBarreAncrable() {
@@ -192,11 +198,20 @@ bool CFenetre::bContientBarreAncrable() {
   return false;
 }
 
-void CFenetre::RecalculeZonesAncrage() {
-  if (!bContientBarreAncrable()) return;
-  for (int32_t nCote = 0; nCote < kCotesAncrage; ++nCote) {
-    // TODO(containers): the docking side nCote is laid out again at once.
+void CFenetre::RecalculeZonesAncrage() { RangeBarresAncrables(kRangementBarresSerre); }
+
+void CFenetre::RangeBarresAncrables(uint32_t nDrapeaux) {
+  CChamp* pclBarre = nullptr;
+  for (int32_t i = 0; i < m_conteneur.nGetNbChamps() && !pclBarre; ++i) {
+    CChamp* pclChamp = m_conteneur.pclGetChamp(i);
+    if (pclChamp && pclChamp->nGetTypeChamp() == static_cast<int32_t>(ox::ControlType::DockableBar))
+      pclBarre = pclChamp;
   }
+  if (!pclBarre) return;
+  // Any bar arranges the bars of an edge: the top, the bottom, the left and the right, in that order.
+  const ox::KeepAlive alive(*pclBarre);
+  for (int32_t nCote = 0; nCote < kCotesAncrage && alive.Continue(); ++nCote)
+    pclBarre->RangeBarresDuCote(nCote, nDrapeaux);
 }
 
 // ---- The offset pass of a docked bar

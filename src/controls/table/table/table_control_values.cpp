@@ -31,8 +31,8 @@ void CChampTable::OnModificationControle(CChamp* pclChamp) {
   int32_t nDebut = 0, nFin = 0;
   if (pclSaisie && pclSaisie->hGetHwnd()) pclSaisie->GetSelection(nDebut, nFin);
   const int64_t nLigne = m_nLigneCurseur;
-  const bool bCroissance = pclSaisie && pclSaisie != m_pclChampEntete && pclSaisie->m_bMultiligne && nLigne >= 0 &&
-                           !bEstLigneSaisie(nLigne);
+  const bool bCroissance =
+      pclSaisie && pclSaisie != m_pclChampEntete && pclSaisie->m_bMultiligne && nLigne >= 0 && !bEstLigneSaisie(nLigne);
   const int32_t h0 = bCroissance ? nHauteurLigne(nLigne) : 0;
   const ox::Reference<CChamp> garde(pclChamp);
   OnNotificationControle(pclChamp, kNoticeModification);

@@ -1,0 +1,1414 @@
+#include "controls/container/toolbar_dock.h"
+
+#include <stdio.h>
+#include <wchar.h>
+
+#include <algorithm>
+#include <new>
+#include <string>
+
+#include <ox220obj/events.h>
+#include <ox220obj/private_messages.h>
+
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/keep_alive.h"
+#include "controls/base/object_creator.h"
+#include "controls/base/paint_options.h"
+#include "controls/simple/shape/shape.h"
+#include "core/errors/error.h"
+#include "core/streams/memory_stream.h"
+#include "draw/context/drawing_context.h"
+#include "draw/elements/window_elements.h"
+#include "draw/styles/versioned_record.h"
+#include "windows/drag_feedback/drag_feedback_window.h"
+#include "windows/window/window.h"
+#include "windows/window/window_description.h"
+
+namespace {
+
+const int32_t kEvenementsBarre[] = {ox::kEventReset, ox::kEventFloatingFrameClosed, ox::kEndOfIdentifierList};
+
+const ox::FactoryRegistration gEnregistrement(ox::kDockableBarType, &CChampBarreOutils::hrCree);
+
+// The ghost of a dragged bar: a translucent layered window that lets the mouse through.
+constexpr int32_t kOpaciteFantome = 60;
+constexpr int32_t kOptionsFantome = ox::kGhostLayeredTranslucent | ox::kGhostMouseTransparent;
+// What the bar paints of itself into the ghost's picture.
+constexpr uint32_t kPeintureImage = ox::kPaintFrameOption | ox::kPaintForAnother | ox::kPaintNoCellClip |
+                                    ox::kPaintChildren | ox::kPaintBackground | ox::kPaintClient | ox::kPaintNonClient;
+// The background colour that a new bar starts with.
+constexpr uint32_t kCouleurFondBarre = 0xF2000000;
+
+bool bHorizontale(int32_t nCote) { return nCote == ox::kDockTop || nCote == ox::kDockBottom; }
+
+SIZE TailleClientFenetre(CChamp& fenetre) {
+  RECT rect{};
+  if (const HWND hWnd = fenetre.hGetHwnd()) GetClientRect(hWnd, &rect);
+  return SIZE{rect.right - rect.left, rect.bottom - rect.top};
+}
+
+// The height of the window's status bar, at most its client height.
+int32_t nHauteurBarreEtat(CChamp& fenetre) {
+  auto* pclFenetre = dynamic_cast<CFenetre*>(&fenetre);
+  if (!pclFenetre) return 0;
+  return std::min<int32_t>(pclFenetre->nGetHauteurBarreEtatVisible(), TailleClientFenetre(fenetre).cy);
+}
+
+bool bFenetreVisibleStyle(HWND hWnd) { return (GetWindowLongW(hWnd, GWL_STYLE) & WS_VISIBLE) != 0; }
+
+}  // namespace
+
+// ---- The controller
+
+CControleurBarreOutils::CControleurBarreOutils(CChampBarreOutils* pclBarre) : CControleurStandard(pclBarre) {}
+
+CChampBarreOutils* CControleurBarreOutils::pclBarre() { return static_cast<CChampBarreOutils*>(pclGetChamp()); }
+
+const CControleur::Carte& CControleurBarreOutils::CarteMessages() const {
+  static const Carte carte(CControleurStandard::CarteMessages(),
+                           {
+                               Entree(WM_LBUTTONDOWN, &CControleurBarreOutils::OnLButtonDown),
+                               Entree(WM_LBUTTONUP, &CControleurBarreOutils::OnLButtonUp),
+                               Entree(WM_MOUSEMOVE, &CControleurBarreOutils::OnMouseMove),
+                               Entree(WM_CAPTURECHANGED, &CControleurBarreOutils::OnCaptureChanged),
+                               Entree(WM_NCPAINT, &CControleurBarreOutils::OnNcPaint),
+                               Entree(WM_NCCALCSIZE, &CControleurBarreOutils::OnNcPaint),
+                               Entree(ox::kMessageDockBarRearrange, &CControleurBarreOutils::OnReorganise),
+                           });
+  return carte;
+}
+
+LRESULT CControleurBarreOutils::OnLButtonDown(WPARAM wParam, LPARAM lParam) {
+  CChampBarreOutils* pclBarreOutils = pclBarre();
+  // A floating bar is dragged from its frame's caption.
+  if (!pclBarreOutils || pclBarreOutils->bFlottante() || !pclBarreOutils->pclGetChampFenetreMere())
+    return nProcDefaut(WM_LBUTTONDOWN, wParam, lParam);
+  pclBarreOutils->CommenceDeplacement(static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam)));
+  return 0;
+}
+
+LRESULT CControleurBarreOutils::OnLButtonUp(WPARAM wParam, LPARAM lParam) {
+  CChampBarreOutils* pclBarreOutils = pclBarre();
+  if (!pclBarreOutils || !pclBarreOutils->bDeplacementEnCours()) return nProcDefaut(WM_LBUTTONUP, wParam, lParam);
+  pclBarreOutils->SurRelachement();
+  return 0;
+}
+
+LRESULT CControleurBarreOutils::OnMouseMove(WPARAM wParam, LPARAM lParam) {
+  CChampBarreOutils* pclBarreOutils = pclBarre();
+  if (!pclBarreOutils || !pclBarreOutils->bDeplacementEnCours()) return nProcDefaut(WM_MOUSEMOVE, wParam, lParam);
+  pclBarreOutils->SurDeplacementSouris();
+  return 0;
+}
+
+LRESULT CControleurBarreOutils::OnCaptureChanged(WPARAM wParam, LPARAM lParam) {
+  CChampBarreOutils* pclBarreOutils = pclBarre();
+  if (pclBarreOutils && pclBarreOutils->bDeplacementEnCours()) pclBarreOutils->SurPerteCapture();
+  return nProcDefaut(WM_CAPTURECHANGED, wParam, lParam);
+}
+
+// The bar has no non-client area to measure or paint.
+LRESULT CControleurBarreOutils::OnNcPaint(WPARAM, LPARAM) { return 0; }
+
+LRESULT CControleurBarreOutils::OnReorganise(WPARAM, LPARAM) {
+  if (CChampBarreOutils* pclBarreOutils = pclBarre()) pclBarreOutils->Reorganise();
+  return 0;
+}
+
+// ---- Life
+
+HRESULT CChampBarreOutils::hrCree(CObjet** ppObjet) {
+  return ox::hrCreeObjet<CChampBarreOutils>(ppObjet, &CChampBarreOutils::hrInitialise);
+}
+
+CChampBarreOutils::CChampBarreOutils() : m_cadre(*this) {
+  ox::ControlGeometry& g = Geometrie();
+  g.nLargeurMin96 = ox::kDockMinimumSize96;
+  g.nHauteurMin96 = ox::kDockMinimumSize96;
+  g.nHauteur96 = ox::kDockDefaultHeight96;
+  // The bar takes no place in the tab order and a click on it leaves the focus where it is.
+  Focus().bDansOrdreTab = false;
+  Focus().bFocusAuClic = false;
+}
+
+CChampBarreOutils::~CChampBarreOutils() {
+  CacheFantome();
+  DetruitFenetre();
+  m_cadre.Detruit();
+}
+
+HRESULT CChampBarreOutils::hrInitialise() { return FAILED(hrInitialiseStyle()) ? E_FAIL : S_OK; }
+
+HRESULT CChampBarreOutils::hrCreeStyle() {
+  auto* pclStyle = new (std::nothrow) CElementStyleBarreOutils(pclGetMesure());
+  if (!pclStyle) return E_FAIL;
+  pclStyle->cadre1.SetGenre(ox::kFrameRaisedLine);
+  pclStyle->cadre1.nCouleurFond = kCouleurFondBarre;
+  pclStyle->cadre2.SetGenre(ox::kFrameRaisedLine);
+  AdopteStyle(pclStyle);
+  return S_OK;
+}
+
+CElementStyleBarreOutils* CChampBarreOutils::pclStyleBarre() {
+  return dynamic_cast<CElementStyleBarreOutils*>(pclGetStyle());
+}
+
+const int32_t* CChampBarreOutils::pnGetListeIdentifiants1() const { return kEvenementsBarre; }
+
+void* CChampBarreOutils::pclCreeInterface() {
+  auto* pclFace = new CInterfaceChampBarreOutils(*this);
+  m_pclTableConteneur = pclFace->pclGetTableConteneur();
+  return static_cast<CInterfaceChamp*>(pclFace);
+}
+
+void* CChampBarreOutils::pclGetInterfaceConteneur() {
+  if (!pclGetInterfaceExistante()) {
+    pclGetInterface();
+    nLibereReference();
+  }
+  return m_pclTableConteneur;
+}
+
+CControleur* CChampBarreOutils::pclCreeControleur(int32_t nGenre) {
+  return nGenre == ox::kCompanionKindOwn ? new CControleurBarreOutils(this) : nullptr;
+}
+
+void CChampBarreOutils::AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) {
+  CChampConteneur::AjusteStyles(nStyle, nStyleEtendu);
+  nStyle |= WS_CLIPCHILDREN;
+  if (bLectureDroiteAGauche())
+    nStyleEtendu |= WS_EX_LAYOUTRTL | WS_EX_RTLREADING | WS_EX_NOINHERITLAYOUT;
+  else
+    nStyleEtendu &= ~static_cast<DWORD>(WS_EX_LAYOUTRTL | WS_EX_RTLREADING);
+}
+
+void CChampBarreOutils::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM lSecond) {
+  CChampConteneur::TraiteCreationFenetre(bTraite, wPremier, lSecond);
+  const ox::KeepAlive alive(*this);
+  m_bVisibleConnu = EtatAffichage().bVisible;
+  // A bar sized to its controls takes the size of its position.
+  if (m_bTailleAuto) {
+    SIZE taille{};
+    if (bGetTailleAncree(m_nPosition, taille) && !bFlottante()) {
+      SetTaille(taille.cx, taille.cy);
+      MemorisePosition96();
+    }
+    if (!alive.HasNativeWindow()) return;
+  }
+  if (bFlottante() && pclGetChampFenetreMere()) {
+    const ox::ControlGeometry& g = Geometrie();
+    Flotte(RectCadreEcran(RECT{g.nX, g.nY, g.nX + nDpiDepuis96(g.nLargeur96), g.nY + nDpiDepuis96(g.nHauteur96)}));
+    if (!alive.HasNativeWindow()) return;
+  }
+  // No exception leaves a window procedure: a child whose window cannot be made stays without one.
+  try {
+    Conteneur().CreeFenetresChamps(hGetHwnd(), 1);
+  } catch (const CXError&) {
+  }
+  if (!alive.HasNativeWindow()) return;
+  if (m_bTailleAuto) RepositionneChamps();
+  MetDrapeauxAncrage();
+}
+
+void CChampBarreOutils::LibereObjets() {
+  CacheFantome();
+  CChampConteneur::LibereObjets();
+}
+
+CObjet* CChampBarreOutils::pclChercheObjet(const wchar_t* pszNom, int32_t nMode) {
+  if (!pszNom) return nullptr;
+  if (nMode != 0 && nMode != 4 && pszGetNom() && _wcsicmp(pszGetNom(), pszNom) == 0) return this;
+  if (CObjet* pclTrouve = Conteneur().pclChercheObjet(pszNom, nMode == 2 ? 1 : nMode)) return pclTrouve;
+  if (nMode == 2)
+    if (CConteneurChamps* pclParent = pclGetConteneur()) return pclParent->pclChercheObjet(pszNom, 2);
+  return nullptr;
+}
+
+void CChampBarreOutils::MetDrapeauxAncrage() {
+  if (ox::Anchoring* pclAncrage = pclGetAncrage()) {
+    pclAncrage->nDrapeaux = m_nPosition == ox::kDockBottom  ? ox::kAnchorTop
+                            : m_nPosition == ox::kDockRight ? ox::kAnchorLeft
+                                                            : 0;
+  }
+}
+
+CChamp* CChampBarreOutils::pclFenetreUtilisable() {
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  if (!pclFenetre || pclFenetre == this || !pclFenetre->hGetHwnd() || pclFenetre->EtatAffichage().bRecreation)
+    return nullptr;
+  return pclFenetre;
+}
+
+void CChampBarreOutils::CacheFantome() {
+  if (!m_pclFantome) return;
+  m_pclFantome->Efface();
+  m_pclFantome->SetDessinateur(nullptr);
+  std::exchange(m_pclFantome, nullptr)->nLibereReference();
+}
+
+// ---- The bars of an edge and the free area
+
+std::vector<CChampBarreOutils*> CChampBarreOutils::ListeBarres(CChamp& fenetre, int32_t nCote,
+                                                               CChampBarreOutils* pclExclue) {
+  std::vector<CChampBarreOutils*> barres;
+  CConteneurChamps* pclConteneur = fenetre.pclGetConteneurEnfants();
+  if (!pclConteneur) return barres;
+  for (int32_t i = 0; i < pclConteneur->nGetNbChamps(); ++i) {
+    CChamp* pclChamp = pclConteneur->pclGetChamp(i);
+    if (!pclChamp || pclChamp == pclExclue || pclChamp->nGetTypeChamp() != ox::kDockableBarType) continue;
+    auto* pclBarre = dynamic_cast<CChampBarreOutils*>(pclChamp);
+    if (!pclBarre || !pclBarre->EtatAffichage().bVisible || pclBarre->m_nPosition != nCote) continue;
+    barres.push_back(pclBarre);
+  }
+  std::sort(barres.begin(), barres.end(), [nCote](CChampBarreOutils* a, CChampBarreOutils* b) {
+    const ox::ControlGeometry& ga = a->Geometrie();
+    const ox::ControlGeometry& gb = b->Geometrie();
+    switch (nCote) {
+      case ox::kDockTop:
+        return ga.nY != gb.nY ? ga.nY < gb.nY : ga.nX < gb.nX;
+      case ox::kDockBottom:
+        return ga.nY != gb.nY ? ga.nY > gb.nY : ga.nX < gb.nX;
+      case ox::kDockLeft:
+        return ga.nX != gb.nX ? ga.nX < gb.nX : ga.nY < gb.nY;
+      default:
+        return ga.nX != gb.nX ? ga.nX > gb.nX : ga.nY < gb.nY;
+    }
+  });
+  return barres;
+}
+
+int32_t CChampBarreOutils::nBordLibre(CChamp& fenetre, int32_t nCote, CChampBarreOutils* pclExclue) {
+  const SIZE client = TailleClientFenetre(fenetre);
+  int32_t nBord = 0;
+  if (nCote == ox::kDockRight) nBord = client.cx;
+  if (nCote == ox::kDockBottom) nBord = client.cy - nHauteurBarreEtat(fenetre);
+  for (CChampBarreOutils* pclBarre : ListeBarres(fenetre, nCote, pclExclue)) {
+    const ox::ControlGeometry& g = pclBarre->Geometrie();
+    switch (nCote) {
+      case ox::kDockTop:
+        nBord = std::max(nBord, g.nY + g.nHauteur);
+        break;
+      case ox::kDockBottom:
+        nBord = std::min(nBord, g.nY);
+        break;
+      case ox::kDockLeft:
+        nBord = std::max(nBord, g.nX + g.nLargeur);
+        break;
+      default:
+        nBord = std::min(nBord, g.nX);
+        break;
+    }
+  }
+  return nBord;
+}
+
+ox::ZoneLibre CChampBarreOutils::GetZoneLibre(CChamp& fenetre, CChampBarreOutils* pclExclue) {
+  ox::ZoneLibre zone;
+  zone.gauche = nBordLibre(fenetre, ox::kDockLeft, pclExclue);
+  zone.haut = nBordLibre(fenetre, ox::kDockTop, pclExclue);
+  zone.droite = nBordLibre(fenetre, ox::kDockRight, pclExclue);
+  zone.bas = nBordLibre(fenetre, ox::kDockBottom, pclExclue);
+  return zone;
+}
+
+bool CChampBarreOutils::bPositionInterdite(int32_t nPosition) const {
+  return nPosition >= ox::kDockTop && nPosition <= ox::kDockRight && !(m_nPositionsAutorisees & (1 << nPosition));
+}
+
+// ---- Positions, sizes and targets
+
+int32_t CChampBarreOutils::nPositionDepuisPoint(CChamp& fenetre, int32_t x, int32_t y, bool bAutorisees) {
+  int32_t nPosition = ox::kDockFloating;
+  const SIZE client = TailleClientFenetre(fenetre);
+  const RECT fenetreClient{0, 0, client.cx, client.cy};
+  if (PtInRect(&fenetreClient, POINT{x, y})) {
+    const ox::ZoneLibre zone = GetZoneLibre(fenetre, this);
+    const int32_t W = zone.droite - zone.gauche;
+    const int32_t H = zone.bas - zone.haut;
+    SIZE haut{};
+    SIZE gauche{};
+    bGetTailleAncree(ox::kDockTop, haut);
+    bGetTailleAncree(ox::kDockLeft, gauche);
+    const RECT interieur{zone.gauche + gauche.cx, zone.haut + haut.cy, zone.droite - gauche.cx, zone.bas - haut.cy};
+    if (PtInRect(&interieur, POINT{x, y})) {
+      nPosition = ox::kDockFloating;
+    } else if (m_nPosition == ox::kDockTop && y < interieur.top) {
+      nPosition = ox::kDockTop;
+    } else if (y < H / 2) {
+      const bool a = x >= y;
+      const bool b = W - x >= y;
+      nPosition = a && b ? ox::kDockTop : a ? ox::kDockRight : b ? ox::kDockLeft : ox::kDockBottom;
+    } else {
+      const int32_t d = H - y;
+      const bool a = x > d;
+      const bool b = W - x > d;
+      nPosition = a && b ? ox::kDockBottom : b ? ox::kDockLeft : a ? ox::kDockRight : ox::kDockTop;
+    }
+  }
+  if (!bAutorisees) return nPosition;
+  const bool bFlottantPermis = (m_nPositionsAutorisees & (1 << ox::kDockFloating)) != 0;
+  if (nPosition == ox::kDockFloating) return bFlottantPermis ? nPosition : m_nPosition;
+  if (bPositionInterdite(nPosition)) return bFlottantPermis ? ox::kDockFloating : m_nPosition;
+  return nPosition;
+}
+
+std::vector<CChampBarreOutils::ChampMesure> CChampBarreOutils::ChampsVisibles(bool bTrie) {
+  std::vector<ChampMesure> champs;
+  CConteneurChamps& conteneur = Conteneur();
+  if (bTrie) conteneur.ReconstruitTableEmpilement();
+  const int32_t n = conteneur.nGetNbChamps();
+  for (int32_t i = 0; i < n; ++i) {
+    CChamp* pclChamp = bTrie ? conteneur.pclGetChampTrie(i) : conteneur.pclGetChamp(i);
+    if (!pclChamp) continue;
+    SIZE taille{};
+    if (const HWND hWnd = pclChamp->hGetHwnd()) {
+      if (!bFenetreVisibleStyle(hWnd)) continue;
+      RECT rect{};
+      GetWindowRect(hWnd, &rect);
+      taille = SIZE{rect.right - rect.left, rect.bottom - rect.top};
+    } else {
+      if (!pclChamp->EtatAffichage().bVisible) continue;
+      const ox::ControlGeometry& g = pclChamp->Geometrie();
+      taille = SIZE{pclChamp->nDpiDepuis96(g.nLargeur96), pclChamp->nDpiDepuis96(g.nHauteur96)};
+    }
+    champs.push_back(ChampMesure{pclChamp, taille});
+  }
+  return champs;
+}
+
+bool CChampBarreOutils::bGetTailleAncree(int32_t nPosition, SIZE& taille) {
+  const ox::ControlGeometry& g = Geometrie();
+  SIZE client{g.nLargeurClient, g.nHauteurClient};
+  if (const HWND hWnd = hGetHwnd()) {
+    RECT rect{};
+    GetClientRect(hWnd, &rect);
+    client = SIZE{rect.right, rect.bottom};
+  }
+  if (!m_bTailleAuto && client.cx > 0) {
+    taille = client;
+    if (bHorizontale(nPosition) && client.cy > client.cx) std::swap(taille.cx, taille.cy);
+    if ((nPosition == ox::kDockLeft || nPosition == ox::kDockRight) && client.cx > client.cy)
+      std::swap(taille.cx, taille.cy);
+    return true;
+  }
+  int32_t n = 0;
+  int32_t nSommeL = 0, nSommeH = 0, nMaxL = 0, nMaxH = 0;
+  for (const ChampMesure& champ : ChampsVisibles(false)) {
+    ++n;
+    nSommeL += champ.taille.cx;
+    nSommeH += champ.taille.cy;
+    nMaxL = std::max<int32_t>(nMaxL, champ.taille.cx);
+    nMaxH = std::max<int32_t>(nMaxH, champ.taille.cy);
+  }
+  const int32_t nEspaces = n > 0 ? (n - 1) * m_nEspacement : 0;
+  if (nPosition == ox::kDockFloating) {
+    if (bFlottante() && client.cx > 0) {
+      taille = client;
+      return true;
+    }
+    taille = SIZE{nSommeL + nEspaces, nMaxH};
+  } else if (bHorizontale(nPosition)) {
+    taille = SIZE{nSommeL + ox::kDockMarginsAlong + nEspaces, nMaxH + ox::kDockMarginsAcross};
+  } else if (nPosition == ox::kDockLeft || nPosition == ox::kDockRight) {
+    taille = SIZE{nMaxL + ox::kDockMarginsAcross, nSommeH + ox::kDockMarginsAlong + nEspaces};
+  } else {
+    return false;
+  }
+  SIZE minimum{};
+  SIZE maximum{};
+  GetTailleMin(minimum);
+  GetTailleMax(maximum);
+  taille.cx = std::max<LONG>(taille.cx, minimum.cx);
+  taille.cy = std::max<LONG>(taille.cy, minimum.cy);
+  if (maximum.cx > 0) taille.cx = std::min<LONG>(taille.cx, maximum.cx);
+  if (maximum.cy > 0) taille.cy = std::min<LONG>(taille.cy, maximum.cy);
+  return true;
+}
+
+RECT CChampBarreOutils::GetRectAncrage(CChamp& fenetre, int32_t nPosition, int32_t x, int32_t y) {
+  SIZE taille{};
+  bGetTailleAncree(nPosition, taille);
+  const int32_t cx = taille.cx;
+  const int32_t cy = taille.cy;
+  const SIZE client = TailleClientFenetre(fenetre);
+  const int32_t nBarreEtat = nHauteurBarreEtat(fenetre);
+  // The window's insets: none, as windows here draw no title zone of their own inside the client area.
+  constexpr int32_t nMarge = 0;
+  RECT rect{};
+  switch (nPosition) {
+    case ox::kDockTop:
+    case ox::kDockBottom: {
+      int32_t nGauche = x;
+      if (nGauche + cx > client.cx) nGauche = client.cx - cx;
+      nGauche = std::max(nGauche, nMarge);
+      int32_t nHaut = 0;
+      if (nPosition == ox::kDockTop) {
+        nHaut = nMarge;
+        for (CChampBarreOutils* pclBarre : ListeBarres(fenetre, ox::kDockTop, this)) {
+          const ox::ControlGeometry& g = pclBarre->Geometrie();
+          if (g.nY + g.nHauteur <= y) nHaut = std::max(nHaut, g.nY + g.nHauteur);
+        }
+      } else {
+        nHaut = client.cy - cy - nBarreEtat - nMarge;
+        for (CChampBarreOutils* pclBarre : ListeBarres(fenetre, ox::kDockBottom, this)) {
+          const ox::ControlGeometry& g = pclBarre->Geometrie();
+          if (g.nY >= y) nHaut = std::min(nHaut, g.nY - cy);
+        }
+        nHaut = std::min<int32_t>(nHaut, client.cy - nBarreEtat - cy);
+      }
+      rect = RECT{nGauche, nHaut, nGauche + cx, nHaut + cy};
+      break;
+    }
+    case ox::kDockLeft:
+    case ox::kDockRight: {
+      int32_t nGauche = 0;
+      if (nPosition == ox::kDockLeft) {
+        nGauche = nMarge;
+        for (CChampBarreOutils* pclBarre : ListeBarres(fenetre, ox::kDockLeft, this)) {
+          const ox::ControlGeometry& g = pclBarre->Geometrie();
+          if (g.nX + g.nLargeur <= x) nGauche = std::max(nGauche, g.nX + g.nLargeur);
+        }
+      } else {
+        nGauche = client.cx - cx - nMarge;
+        for (CChampBarreOutils* pclBarre : ListeBarres(fenetre, ox::kDockRight, this)) {
+          const ox::ControlGeometry& g = pclBarre->Geometrie();
+          if (g.nX >= x) nGauche = std::min(nGauche, g.nX - cx);
+        }
+      }
+      const ox::ZoneLibre zone = GetZoneLibre(fenetre, this);
+      int32_t nHaut = std::min(y, zone.bas - cy);
+      nHaut = std::max(nHaut, zone.haut);
+      rect = RECT{nGauche, nHaut, nGauche + cx, nHaut + cy};
+      break;
+    }
+    default:
+      rect = RECT{x, y, x + cx, y + cy};
+      {
+        const SIZE exterieur = m_cadre.TailleExterieure(cx, cy);
+        rect.right = rect.left + exterieur.cx;
+        rect.bottom = rect.top + exterieur.cy;
+      }
+      break;
+  }
+  return rect;
+}
+
+RECT CChampBarreOutils::GetRectCible(CChamp& fenetre, int32_t x, int32_t y, int32_t& nPosition) {
+  x -= m_prise.x;
+  y -= m_prise.y;
+  nPosition = nPositionDepuisPoint(fenetre, x, y, true);
+  return GetRectAncrage(fenetre, nPosition, x, y);
+}
+
+// ---- Arranging an edge
+
+void CChampBarreOutils::RangeCote(CChamp& fenetre, int32_t nCote, uint32_t nDrapeaux) {
+  if (!fenetre.hGetHwnd() || fenetre.EtatAffichage().bRecreation) return;
+  const std::vector<CChampBarreOutils*> barres = ListeBarres(fenetre, nCote, nullptr);
+  if (barres.empty()) return;
+  auto* pclFenetreObjet = dynamic_cast<CFenetre*>(&fenetre);
+  if (pclFenetreObjet && pclFenetreObjet->Description().bZonesAncrage) nDrapeaux |= ox::kDockArrangePacked;
+  const bool bPacke = (nDrapeaux & ox::kDockArrangePacked) != 0;
+  const SIZE client = TailleClientFenetre(fenetre);
+  const int32_t nBarreEtat = nHauteurBarreEtat(fenetre);
+  constexpr int32_t nMarge = 0;
+  const bool bHoriz = bHorizontale(nCote);
+  // Along the edge (u) and across it (v): rows of a horizontal edge, columns of a vertical one.
+  auto u = [bHoriz](const ox::ControlGeometry& g) { return bHoriz ? g.nX : g.nY; };
+  auto v = [bHoriz](const ox::ControlGeometry& g) { return bHoriz ? g.nY : g.nX; };
+  auto longueur = [bHoriz](const ox::ControlGeometry& g) { return bHoriz ? g.nLargeur : g.nHauteur; };
+  auto epaisseur = [bHoriz](const ox::ControlGeometry& g) { return bHoriz ? g.nHauteur : g.nLargeur; };
+  const bool bVersInterieurPositif = nCote == ox::kDockTop || nCote == ox::kDockLeft;
+  const int32_t nLimite = bHoriz ? client.cx - nMarge : client.cy;
+  const int32_t nDebutLigne = bHoriz ? nMarge : 0;
+  const ox::ControlGeometry& premier = barres.front()->Geometrie();
+  int32_t nLigne = 0;
+  switch (nCote) {
+    case ox::kDockTop:
+      nLigne = nMarge;
+      break;
+    case ox::kDockBottom:
+      nLigne = client.cy - premier.nHauteur - nBarreEtat - nMarge;
+      break;
+    case ox::kDockLeft:
+      nLigne = nMarge;
+      break;
+    default:
+      nLigne = client.cx - premier.nLargeur - nMarge;
+      break;
+  }
+  int32_t nEpaisseurLigne = epaisseur(premier);
+  int32_t nSuivant = std::max(u(premier), nDebutLigne);
+  bool bPremierDeLigne = true;
+  auto avance = [&](int32_t nEpaisseur) {
+    nLigne += bVersInterieurPositif ? nEpaisseurLigne : -nEpaisseurLigne;
+    nEpaisseurLigne = nEpaisseur;
+  };
+  for (CChampBarreOutils* pclBarre : barres) {
+    const ox::ControlGeometry& g = pclBarre->Geometrie();
+    int32_t nPos = u(g);
+    if (bHoriz) nPos = std::max(nPos, nMarge);
+    if (bPremierDeLigne) {
+      bPremierDeLigne = false;
+    } else {
+      bool bNouvelleLigne = false;
+      switch (nCote) {
+        case ox::kDockTop:
+          bNouvelleLigne = v(g) >= nLigne + (nEpaisseurLigne - nEpaisseurLigne / 2);
+          break;
+        case ox::kDockBottom:
+          bNouvelleLigne = v(g) < nLigne;
+          break;
+        case ox::kDockLeft:
+          bNouvelleLigne = v(g) >= nLigne + nEpaisseurLigne;
+          break;
+        default:
+          bNouvelleLigne = v(g) < nLigne;
+          break;
+      }
+      if (bNouvelleLigne) {
+        avance(epaisseur(g));
+        if (!bVersInterieurPositif) nLigne = nLigne + 0;
+      } else {
+        if (bPacke || nPos < nSuivant) nPos = nSuivant;
+        if (nSuivant >= nLimite) {
+          nPos = nDebutLigne;
+          avance(epaisseur(g));
+          bPremierDeLigne = true;
+        } else if (epaisseur(g) > nEpaisseurLigne) {
+          nEpaisseurLigne = epaisseur(g);
+        }
+      }
+    }
+    // A bar of the far edge stands with its far side on the line.
+    int32_t nTravers = nLigne;
+    if (!bVersInterieurPositif && epaisseur(g) != epaisseur(premier))
+      nTravers = nLigne + epaisseur(premier) - epaisseur(g);
+    const int32_t x = bHoriz ? nPos : nTravers;
+    const int32_t y = bHoriz ? nTravers : nPos;
+    pclBarre->SetPosition(x, y);
+    pclBarre->SetReferencePosition(x, y, 0);
+    if (nDrapeaux & ox::kDockArrangeStore96) pclBarre->MemorisePosition96();
+    nSuivant = nPos + longueur(g);
+  }
+}
+
+void CChampBarreOutils::RangeBarresDuCote(int32_t nCote, uint32_t nDrapeaux) {
+  if (CChamp* pclFenetre = pclFenetreUtilisable()) RangeCote(*pclFenetre, nCote, nDrapeaux);
+}
+
+// ---- The bar's controls
+
+void CChampBarreOutils::RepositionneChamps() {
+  int32_t x = 0, y = 0;
+  if (bHorizontale(m_nPosition)) {
+    x = ox::kDockInsetAlong;
+    y = ox::kDockInsetAcross;
+  } else if (bVerticale()) {
+    x = ox::kDockInsetAcross;
+    y = ox::kDockInsetAlong;
+  }
+  int32_t nLargeurClient = Geometrie().nLargeurClient;
+  if (const HWND hWnd = hGetHwnd()) {
+    RECT rect{};
+    GetClientRect(hWnd, &rect);
+    nLargeurClient = rect.right;
+  }
+  for (ChampMesure champ : ChampsVisibles(true)) {
+    // A separator stands across the bar: upright in a row, lying in a column.
+    if (auto* pclForme = dynamic_cast<CChampForme*>(champ.pclChamp);
+        pclForme && pclForme->nGetGenre() == ox::kShapeSeparator) {
+      const int32_t nSens = bVerticale() ? 1 : 0;
+      if (pclForme->GetValeur(0) != nSens) {
+        pclForme->SetValeur(0, nSens);
+        ox::ControlGeometry& g = pclForme->Geometrie();
+        std::swap(g.nLargeur96, g.nHauteur96);
+        std::swap(champ.taille.cx, champ.taille.cy);
+        pclForme->SetTaille(champ.taille.cx, champ.taille.cy);
+      }
+    }
+    if (bFlottante() && x + champ.taille.cx > nLargeurClient && x > 0) {
+      x = 0;
+      y += m_nEspacement + champ.taille.cy;
+    }
+    CChamp& enfant = *champ.pclChamp;
+    enfant.SetPosition(x, y);
+    enfant.SetReferencePosition(x, y, 0);
+    ox::ControlGeometry& g = enfant.Geometrie();
+    g.nX96 = enfant.nDpiVers96(x);
+    g.nY96 = enfant.nDpiVers96(y);
+    if (bVerticale())
+      y += m_nEspacement + champ.taille.cy;
+    else
+      x += m_nEspacement + champ.taille.cx;
+  }
+}
+
+int32_t CChampBarreOutils::nLargeurMaxChamps() {
+  int32_t nMax = 0;
+  for (const ChampMesure& champ : ChampsVisibles(false)) nMax = std::max<int32_t>(nMax, champ.taille.cx);
+  return nMax;
+}
+
+void CChampBarreOutils::MesureFlottant(int32_t& nLargeur, int32_t& nHauteur, int32_t nLargeurProposee) {
+  const int32_t W = std::max(nLargeurProposee, nLargeurMaxChamps());
+  int32_t x = 0, y = 0;
+  nLargeur = 0;
+  nHauteur = 0;
+  for (const ChampMesure& champ : ChampsVisibles(true)) {
+    if (x + champ.taille.cx > W && x > 0) {
+      y += m_nEspacement + champ.taille.cy;
+      x = 0;
+    }
+    x += champ.taille.cx + m_nEspacement;
+    nLargeur = std::max(nLargeur, x);
+    nHauteur = std::max<int32_t>(nHauteur, y + champ.taille.cy);
+  }
+}
+
+void CChampBarreOutils::TermineAjout(CChamp& champ, uint32_t nOptions) {
+  CChampConteneur::TermineAjout(champ, nOptions);
+  if (m_bTailleAuto && hGetHwnd()) RepositionneChamps();
+}
+
+void CChampBarreOutils::NotifieEnfant(CChamp& champ, bool bAncien, bool bDemande) {
+  CChampConteneur::NotifieEnfant(champ, bAncien, bDemande);
+  if (bAncien != bDemande && m_bTailleAuto && pclFenetreUtilisable()) DemandeReorganisation();
+}
+
+// ---- Moving, docking and floating
+
+void CChampBarreOutils::PlaceRect(const RECT& rect) {
+  SetPosition(rect.left, rect.top);
+  SetTaille(rect.right - rect.left, rect.bottom - rect.top);
+  SetReferencePosition(rect.left, rect.top, 0);
+  MemorisePosition96();
+}
+
+RECT CChampBarreOutils::RectCadreEcran(const RECT& rectClient) {
+  RECT rect = rectClient;
+  const SIZE exterieur = m_cadre.TailleExterieure(rect.right - rect.left, rect.bottom - rect.top);
+  rect.right = rect.left + exterieur.cx;
+  rect.bottom = rect.top + exterieur.cy;
+  return rect;
+}
+
+void CChampBarreOutils::DeplaceVers(int32_t nPosition, const RECT& rect, uint32_t nDrapeaux) {
+  CChamp* pclFenetre = pclFenetreUtilisable();
+  if (!pclFenetre) return;
+  const int32_t nAncienne = m_nPosition;
+  if (nPosition == ox::kDockFloating) {
+    FlotteA(rect);
+    return;
+  }
+  if (nAncienne == ox::kDockFloating) {
+    Ancre(nPosition, rect);
+    return;
+  }
+  const ox::ZoneLibre avant = GetZoneLibre(*pclFenetre, nullptr);
+  PlaceRect(rect);
+  m_nPosition = nPosition;
+  if (m_bTailleAuto || nPosition != nAncienne) RepositionneChamps();
+  MetDrapeauxAncrage();
+  if (!(nDrapeaux & ox::kDockMoveNoArrange)) {
+    RangeCote(*pclFenetre, nPosition, 0);
+    if (nAncienne != nPosition) RangeCote(*pclFenetre, nAncienne, 0);
+  }
+  const ox::ZoneLibre apres = GetZoneLibre(*pclFenetre, nullptr);
+  DecaleChampsFenetre(nPosition, avant, apres);
+  if (nAncienne != nPosition) DecaleChampsFenetre(nAncienne, avant, apres);
+  InvalideTout(1, 0);
+}
+
+void CChampBarreOutils::FlotteA(const RECT& rect) {
+  CChamp* pclFenetre = pclFenetreUtilisable();
+  if (!pclFenetre) return;
+  POINT coin{rect.left, rect.top};
+  if (bEstDroiteAGauche()) coin.x = rect.right;
+  ClientToScreen(pclFenetre->hGetHwnd(), &coin);
+  if (bEstDroiteAGauche()) coin.x -= rect.right - rect.left;
+  if (bFlottante() && m_cadre.hGetHwnd()) {
+    m_cadre.Deplace(coin);
+    return;
+  }
+  const int32_t nAncienne = m_nPosition;
+  const ox::ZoneLibre avant = GetZoneLibre(*pclFenetre, nullptr);
+  m_cadre.Detruit();
+  Flotte(RECT{coin.x, coin.y, coin.x + (rect.right - rect.left), coin.y + (rect.bottom - rect.top)});
+  if (nAncienne != ox::kDockFloating) {
+    RangeCote(*pclFenetre, nAncienne, 0);
+    DecaleChampsFenetre(nAncienne, avant, GetZoneLibre(*pclFenetre, nullptr));
+  }
+}
+
+void CChampBarreOutils::Flotte(const RECT& rect) {
+  CChamp* pclFenetre = pclFenetreUtilisable();
+  if (!pclFenetre) return;
+  m_cadre.SetRectStocke(rect);
+  m_bReparentage = true;
+  const HWND hWnd = hGetHwnd();
+  if (hWnd && m_cadre.bCree(pclFenetre->hGetHwnd(), Description().sTexteAffiche.pszOuVide(), bEstDroiteAGauche())) {
+    SetParent(hWnd, m_cadre.hGetHwnd());
+    m_cadre.SetTitre(Description().sTexteAffiche.pszOuVide());
+    RECT client{};
+    GetClientRect(m_cadre.hGetHwnd(), &client);
+    m_nPosition = ox::kDockFloating;
+    Geometrie().nX = 0;
+    Geometrie().nY = 0;
+    SetWindowPos(hWnd, nullptr, 0, 0, client.right, client.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
+    Geometrie().nLargeur = client.right;
+    Geometrie().nHauteur = client.bottom;
+    RecalculeTailleClient();
+  }
+  m_bReparentage = false;
+  m_nPosition = ox::kDockFloating;
+  MetDrapeauxAncrage();
+  if (m_bTailleAuto) RepositionneChamps();
+  if (EtatAffichage().bVisible && m_cadre.hGetHwnd()) {
+    const HWND hCadre = m_cadre.hGetHwnd();
+    ShowWindow(hCadre, SW_SHOWNA);
+    SetWindowPos(hCadre, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SendMessageW(hCadre, WM_NCACTIVATE, TRUE, 0);
+  }
+}
+
+void CChampBarreOutils::Ancre(int32_t nPosition, const RECT& rect) {
+  CChamp* pclFenetre = pclFenetreUtilisable();
+  if (!pclFenetre) return;
+  const ox::ZoneLibre avant = GetZoneLibre(*pclFenetre, nullptr);
+  const HWND hWnd = hGetHwnd();
+  if (hWnd) {
+    ShowWindow(hWnd, SW_HIDE);
+    SetParent(hWnd, pclFenetre->hGetHwnd());
+  }
+  m_nPosition = nPosition;
+  Geometrie().nX = rect.left - 1;  // the window is placed anew below
+  if (hWnd)
+    SetWindowPos(hWnd, nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  Geometrie().nX = rect.left;
+  Geometrie().nY = rect.top;
+  Geometrie().nLargeur = rect.right - rect.left;
+  Geometrie().nHauteur = rect.bottom - rect.top;
+  RecalculeTailleClient();
+  SetReferencePosition(rect.left, rect.top, 0);
+  MemorisePosition96();
+  RepositionneChamps();
+  MetDrapeauxAncrage();
+  m_cadre.Detruit();
+  if (hWnd && EtatAffichage().bVisible) ShowWindow(hWnd, SW_SHOWNA);
+  RangeCote(*pclFenetre, nPosition, 0);
+  DecaleChampsFenetre(nPosition, avant, GetZoneLibre(*pclFenetre, nullptr));
+  RecalculeChevauchementsPropres();
+  RedrawWindow(pclFenetre->hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void CChampBarreOutils::FlotteEn(int32_t x, int32_t y) {
+  SIZE taille{};
+  bGetTailleAncree(ox::kDockFloating, taille);
+  const RECT rect = RectCadreEcran(RECT{x, y, x + taille.cx, y + taille.cy});
+  if (!pclFenetreUtilisable()) return;
+  if (bFlottante() && m_cadre.hGetHwnd()) {
+    FlotteA(rect);
+    return;
+  }
+  FlotteA(rect);
+}
+
+void CChampBarreOutils::AncreEnPoint(int32_t nPosition, int32_t x, int32_t y) {
+  CChamp* pclFenetre = pclFenetreUtilisable();
+  if (!pclFenetre || nPosition < ox::kDockTop || nPosition > ox::kDockRight) return;
+  DeplaceVers(nPosition, GetRectAncrage(*pclFenetre, nPosition, x, y), 0);
+}
+
+void CChampBarreOutils::DecaleChampsFenetre(int32_t nCote, const ox::ZoneLibre& avant, const ox::ZoneLibre& apres) {
+  if (!m_bDecaleChamps) return;
+  auto* pclFenetre = dynamic_cast<CFenetre*>(pclFenetreUtilisable());
+  if (!pclFenetre) return;
+  int32_t nEcart = 0;
+  switch (nCote) {
+    case ox::kDockTop:
+      nEcart = apres.haut - avant.haut;
+      break;
+    case ox::kDockBottom:
+      nEcart = apres.bas - avant.bas;
+      break;
+    case ox::kDockLeft:
+      nEcart = apres.gauche - avant.gauche;
+      break;
+    case ox::kDockRight:
+      nEcart = apres.droite - avant.droite;
+      break;
+    default:
+      return;
+  }
+  if (nEcart == 0) return;
+  const bool bHautGauche = nCote == ox::kDockTop || nCote == ox::kDockLeft;
+  if (bHorizontale(nCote))
+    pclFenetre->DecaleChamps(&m_filtre, 0, nEcart, bHautGauche);
+  else
+    pclFenetre->DecaleChamps(&m_filtre, nEcart, 0, bHautGauche);
+}
+
+void CChampBarreOutils::SetPositionInterface(int32_t nPosition) {
+  CChamp* pclFenetre = pclFenetreUtilisable();
+  if (!pclFenetre) {
+    m_nPosition = nPosition;
+    return;
+  }
+  const ox::ZoneLibre avant = GetZoneLibre(*pclFenetre, this);
+  m_nPosition = nPosition;
+  if (m_bTailleAuto) RepositionneChamps();
+  RangeCote(*pclFenetre, nPosition, ox::kDockArrangeStore96);
+  const ox::ZoneLibre apres = GetZoneLibre(*pclFenetre, nullptr);
+  DecaleChampsFenetre(nPosition, avant, apres);
+  MemorisePosition96();
+}
+
+// ---- The deferred arrangement
+
+void CChampBarreOutils::DemandeReorganisation() {
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return;
+  MSG message{};
+  PeekMessageW(&message, hWnd, ox::kMessageDockBarRearrange, ox::kMessageDockBarRearrange, PM_REMOVE);
+  PostMessageW(hWnd, ox::kMessageDockBarRearrange, 0, 0);
+}
+
+void CChampBarreOutils::Reorganise() {
+  CChamp* pclFenetre = pclFenetreUtilisable();
+  if (!pclFenetre) return;
+  const ox::ZoneLibre avant = GetZoneLibre(*pclFenetre, this);
+  RepositionneChamps();
+  SIZE taille{};
+  if (bGetTailleAncree(m_nPosition, taille)) {
+    if (bFlottante()) {
+      m_bRedimensionCadre = true;
+      m_cadre.SetTailleClient(taille.cx, taille.cy);
+      m_bRedimensionCadre = false;
+      SetTaille(taille.cx, taille.cy);
+    } else {
+      SetTaille(taille.cx, taille.cy);
+    }
+  }
+  if (!bFlottante()) RangeCote(*pclFenetre, m_nPosition, 0);
+  if (bEstDroiteAGauche()) RepositionneChamps();
+  DecaleChampsFenetre(m_nPosition, avant, GetZoneLibre(*pclFenetre, this));
+}
+
+// ---- Placement from outside
+
+POINT CChampBarreOutils::GetPositionDansFenetre() {
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  if (bFlottante() && m_cadre.hGetHwnd() && pclFenetre && pclFenetre->hGetHwnd()) {
+    POINT point = m_cadre.GetPositionEcran();
+    ScreenToClient(pclFenetre->hGetHwnd(), &point);
+    return point;
+  }
+  POINT origine{};
+  if (pclFenetre)
+    if (CConteneurChamps* pclConteneur = pclFenetre->pclGetConteneurEnfants())
+      pclConteneur->Proprietaire().GetDecalageOrigine(origine);
+  return POINT{Geometrie().nX - origine.x, Geometrie().nY - origine.y};
+}
+
+void CChampBarreOutils::SetXDansFenetre(int32_t x) {
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  if (bFlottante() && m_cadre.hGetHwnd() && pclFenetre && pclFenetre->hGetHwnd()) {
+    POINT point = GetPositionDansFenetre();
+    point.x = x;
+    ClientToScreen(pclFenetre->hGetHwnd(), &point);
+    m_cadre.Deplace(point);
+    return;
+  }
+  const POINT position = GetPositionDansFenetre();
+  const int32_t dx = x - position.x;
+  ox::ControlGeometry& g = Geometrie();
+  SetPosition(g.nX + dx, g.nY);
+  g.ptReferenceHautGauche.x += dx;
+}
+
+void CChampBarreOutils::SetYDansFenetre(int32_t y) {
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  if (bFlottante() && m_cadre.hGetHwnd() && pclFenetre && pclFenetre->hGetHwnd()) {
+    POINT point = GetPositionDansFenetre();
+    point.y = y;
+    ClientToScreen(pclFenetre->hGetHwnd(), &point);
+    m_cadre.Deplace(point);
+    return;
+  }
+  const POINT position = GetPositionDansFenetre();
+  const int32_t dy = y - position.y;
+  ox::ControlGeometry& g = Geometrie();
+  SetPosition(g.nX, g.nY + dy);
+  g.ptReferenceHautGauche.y += dy;
+}
+
+void CChampBarreOutils::PlaceFenetre(int32_t x, int32_t y) {
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  if (bFlottante() && m_cadre.hGetHwnd() && pclFenetre && pclFenetre->hGetHwnd()) {
+    POINT point{x, y};
+    ClientToScreen(pclFenetre->hGetHwnd(), &point);
+    m_cadre.Deplace(point);
+    return;
+  }
+  CChampConteneur::PlaceFenetre(x, y);
+}
+
+void CChampBarreOutils::Redimensionne(int32_t nLargeur, int32_t nHauteur, uint32_t nOptions) {
+  if (bFlottante()) {
+    if (m_bReparentage) return;
+    m_bRedimensionCadre = true;
+    m_cadre.SetTailleClient(nLargeur, nHauteur);
+    m_bRedimensionCadre = false;
+    CChampConteneur::Redimensionne(nLargeur, nHauteur, nOptions);
+    return;
+  }
+  CChamp* pclFenetre = pclFenetreUtilisable();
+  if (!pclFenetre) {
+    CChampConteneur::Redimensionne(nLargeur, nHauteur, nOptions);
+    return;
+  }
+  const ox::ZoneLibre avant = GetZoneLibre(*pclFenetre, nullptr);
+  CChampConteneur::Redimensionne(nLargeur, nHauteur, nOptions);
+  DecaleChampsFenetre(m_nPosition, avant, GetZoneLibre(*pclFenetre, nullptr));
+  InvalideTout(1, 0);
+}
+
+void CChampBarreOutils::SetVisibiliteFenetre(int32_t nMode, HDWP* phLot, HWND hParent) {
+  const bool bAncien = m_bVisibleConnu;
+  const bool bVisible = EtatAffichage().bVisible;
+  m_bVisibleConnu = bVisible;
+  if (bFlottante()) {
+    MontreCadreFlottant(bVisible && nMode != SW_HIDE);
+    // The bar's window stays shown inside its frame, whose visibility stands for the bar's.
+    if (hGetHwnd() && GetParent(hGetHwnd()) == m_cadre.hGetHwnd()) {
+      CChampConteneur::SetVisibiliteFenetre(nMode, nullptr, nullptr);
+      return;
+    }
+  }
+  CChamp* pclFenetre = bAncien != bVisible && !bFlottante() ? pclFenetreUtilisable() : nullptr;
+  const ox::ZoneLibre avant = pclFenetre ? GetZoneLibre(*pclFenetre, nullptr) : ox::ZoneLibre{};
+  CChampConteneur::SetVisibiliteFenetre(nMode, phLot, hParent);
+  if (!pclFenetre) return;
+  DecaleChampsFenetre(m_nPosition, avant, GetZoneLibre(*pclFenetre, nullptr));
+  auto* pclFenetreObjet = dynamic_cast<CFenetre*>(pclFenetre);
+  if (pclFenetreObjet && pclFenetreObjet->Description().bZonesAncrage)
+    RangeCote(*pclFenetre, m_nPosition, ox::kDockArrangePacked);
+}
+
+void CChampBarreOutils::MontreCadreFlottant(bool bVisible) {
+  if (!bFlottante() || !m_cadre.hGetHwnd()) return;
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  const bool bFenetreVisible = pclFenetre && pclFenetre->hGetHwnd() && IsWindowVisible(pclFenetre->hGetHwnd());
+  m_cadre.Montre(bVisible && bFenetreVisible && EtatAffichage().bVisible ? SW_SHOWNA : SW_HIDE);
+}
+
+void CChampBarreOutils::AppliqueAncrage(const CParamAncrage& parametres) {
+  if (bFlottante()) return;
+  CChampConteneur::AppliqueAncrage(parametres);
+}
+
+// ---- The floating frame's callbacks
+
+void CChampBarreOutils::CadreTailleClient(int32_t nLargeur, int32_t nHauteur) {
+  if (m_bRedimensionCadre || m_bReparentage || !bFlottante()) return;
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return;
+  SetWindowPos(hWnd, nullptr, 0, 0, nLargeur, nHauteur, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+  Geometrie().nLargeur = nLargeur;
+  Geometrie().nHauteur = nHauteur;
+  RecalculeTailleClient();
+  RepositionneChamps();
+}
+
+void CChampBarreOutils::CadreDeplacementSysteme(POINT ecran) {
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return;
+  ScreenToClient(hWnd, &ecran);
+  CommenceDeplacement(ecran.x, ecran.y);
+}
+
+// ---- The drag
+
+void CChampBarreOutils::CommenceDeplacement(int32_t x, int32_t y) {
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return;
+  SetCapture(hWnd);
+  m_prise = POINT{x, y};
+  m_bDeplacement = true;
+  CacheFantome();
+  m_pclFantome = new CFenetreFantome;
+  m_pclFantome->SetDessinateur(&m_dessinateur);
+  m_pclFantome->SetOpacite(kOpaciteFantome);
+  m_pclFantome->SetOptions(kOptionsFantome);
+  InvalideTout(1, 0);
+}
+
+void CChampBarreOutils::SurDeplacementSouris() {
+  const HWND hWnd = hGetHwnd();
+  CChamp* pclFenetre = pclFenetreUtilisable();
+  if (!hWnd || !pclFenetre) return;
+  if (GetCapture() != hWnd) {
+    SurPerteCapture();
+    return;
+  }
+  POINT point{};
+  GetCursorPos(&point);
+  ScreenToClient(pclFenetre->hGetHwnd(), &point);
+  int32_t nPosition = m_nPosition;
+  RECT rect = GetRectCible(*pclFenetre, point.x, point.y, nPosition);
+  // The ghost's rectangle is on the screen.
+  POINT coin{rect.left, rect.top};
+  ClientToScreen(pclFenetre->hGetHwnd(), &coin);
+  OffsetRect(&rect, coin.x - rect.left, coin.y - rect.top);
+  if (m_pclFantome) m_pclFantome->Affiche(&rect, reinterpret_cast<void*>(static_cast<intptr_t>(nPosition)));
+}
+
+void CChampBarreOutils::SurPerteCapture() {
+  if (!m_bDeplacement) return;
+  m_bDeplacement = false;
+  CacheFantome();
+  InvalideTout(1, 0);
+}
+
+void CChampBarreOutils::SurRelachement() {
+  const HWND hWnd = hGetHwnd();
+  m_bDeplacement = false;
+  if (hWnd && GetCapture() == hWnd) ReleaseCapture();
+  CacheFantome();
+  CChamp* pclFenetre = pclFenetreUtilisable();
+  if (!pclFenetre) return;
+  POINT point{};
+  GetCursorPos(&point);
+  ScreenToClient(pclFenetre->hGetHwnd(), &point);
+  int32_t nPosition = m_nPosition;
+  const RECT rect = GetRectCible(*pclFenetre, point.x, point.y, nPosition);
+  const ox::KeepAlive alive(*this);
+  DeplaceVers(nPosition, rect, 0);
+  if (alive.HasNativeWindow()) InvalideTout(1, 0);
+}
+
+void CChampBarreOutils::Dessinateur::Dessine(HDC hdc, const RECT* pRect, void* pArgument, int32_t) {
+  if (hdc && pRect) m_barre.DessineImage(hdc, *pRect, static_cast<int32_t>(reinterpret_cast<intptr_t>(pArgument)));
+}
+
+void CChampBarreOutils::DessineImage(HDC hdc, const RECT& rect, int32_t nPositionCible) {
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return;
+  if (bEstDroiteAGauche()) {
+    FillRect(hdc, &rect, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
+    return;
+  }
+  RECT client{};
+  GetClientRect(hWnd, &client);
+  const int32_t nLargeurCible = rect.right - rect.left;
+  const int32_t nHauteurCible = rect.bottom - rect.top;
+  if (nPositionCible == ox::kDockFloating) {
+    FillRect(hdc, &rect, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
+    const int32_t b = GetSystemMetrics(SM_CXDLGFRAME);
+    CContexteDessin contexte(hdc, POINT{0, 0}, 0);
+    PeintDans(contexte, rect.left + b, rect.bottom - client.bottom - b, 0, kPeintureImage);
+    contexte.LiberePeintre();
+    return;
+  }
+  if (nLargeurCible == client.right && nHauteurCible == client.bottom) {
+    CContexteDessin contexte(hdc, POINT{0, 0}, 0);
+    PeintDans(contexte, rect.left, rect.top, 0, kPeintureImage);
+    contexte.LiberePeintre();
+    return;
+  }
+  // Another orientation: the bar takes the target's size for the time of its picture.
+  const int32_t nPosition = std::exchange(m_nPosition, nPositionCible);
+  ox::ControlGeometry& g = Geometrie();
+  const SIZE avant{g.nLargeur, g.nHauteur};
+  const SIZE avantClient{g.nLargeurClient, g.nHauteurClient};
+  constexpr UINT kDrapeaux = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW | SWP_NOCOPYBITS;
+  SetWindowPos(hWnd, nullptr, 0, 0, nLargeurCible, nHauteurCible, kDrapeaux);
+  g.nLargeur = g.nLargeurClient = nLargeurCible;
+  g.nHauteur = g.nHauteurClient = nHauteurCible;
+  {
+    CContexteDessin contexte(hdc, POINT{0, 0}, 0);
+    PeintDans(contexte, rect.left, rect.top, 0, kPeintureImage & ~static_cast<uint32_t>(ox::kPaintChildren));
+    contexte.LiberePeintre();
+  }
+  SetWindowPos(hWnd, nullptr, 0, 0, avant.cx, avant.cy, kDrapeaux);
+  g.nLargeur = avant.cx;
+  g.nHauteur = avant.cy;
+  g.nLargeurClient = avantClient.cx;
+  g.nHauteurClient = avantClient.cy;
+  m_nPosition = nPosition;
+  MSG message{};
+  PeekMessageW(&message, hWnd, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE);
+  PeekMessageW(&message, hWnd, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE);
+}
+
+// ---- Painting
+
+void CChampBarreOutils::PeintContenu(CContexteDessin& contexte) {
+  CElementStyleBarreOutils* pclStyle = pclStyleBarre();
+  const HWND hWnd = hGetHwnd();
+  if (!pclStyle || !hWnd) {
+    CChampConteneur::PeintContenu(contexte);
+    return;
+  }
+  RECT client{};
+  GetClientRect(hWnd, &client);
+  const int32_t w = client.right;
+  const int32_t h = client.bottom;
+  CCadre& fond = pclStyle->cadre1;
+  fond.SetRect(client);
+  if (bFlottante()) {
+    const int32_t nGenre = fond.nGenre;
+    fond.nGenre = ox::kFrameBackground;
+    fond.Dessine(contexte);
+    fond.nGenre = nGenre;
+  } else {
+    fond.Dessine(contexte);
+    CCadre& prise = pclStyle->cadre2;
+    if (bHorizontale(m_nPosition)) {
+      prise.SetRect(2, 3, 4, h - 3);
+      prise.Dessine(contexte);
+      prise.SetRect(5, 3, 7, h - 3);
+      prise.Dessine(contexte);
+    } else {
+      const int32_t nGenre = prise.nGenre;
+      prise.nGenre = ox::kFrameRaisedLine;
+      prise.SetRect(3, 4, w - 3, 6);
+      prise.Dessine(contexte);
+      prise.SetRect(3, 8, w - 3, 10);
+      prise.Dessine(contexte);
+      prise.nGenre = nGenre;
+    }
+  }
+  if (m_bDeplacement && !bFlottante() && m_bInverseDeplacement && contexte.hDC) InvertRect(contexte.hDC, &client);
+}
+
+// ---- The description
+
+void CChampBarreOutils::SauveDescriptionType(CFluxMemoire& flux) {
+  SauveDescription(flux, this);
+  Conteneur().SauveChamps(flux);
+  flux.EcritEntier(ox::kDockableBarVersion);
+  flux.EcritEntier(uint32_t(m_nPositionInitiale));
+  flux.EcritEntier(uint32_t(m_nPositionsAutorisees));
+  flux.EcritEntier(uint32_t(m_nEspacement));
+  flux.EcritEntier(ox::kDockableBarReservedWord);
+  flux.EcritEntier(m_bDecaleChamps ? 1u : 0u);
+  flux.EcritEntier(m_bTailleAuto ? 1u : 0u);
+  flux.EcritEntier(m_bMemorisePosition ? 1u : 0u);
+  const ox::BlocEcrit bloc(flux);
+  flux.EcritEntier(m_bInverseDeplacement ? 1u : 0u);
+}
+
+void CChampBarreOutils::ChargeDescriptionType(CFluxMemoire& flux) {
+  ChargeDescription(flux, this);
+  Conteneur().ChargeChamps(flux, false);
+  const uint32_t nVersion = nLitVersion(flux, ox::kDockableBarVersionLowest, ox::kDockableBarVersionHighest);
+  const int32_t nInitiale = ox::nLitMotSigne(flux);
+  int32_t nAutorisees = ox::kDockAllPositions;
+  int32_t nEspacement = 1;
+  bool bDecale = true, bAuto = true, bMemorise = false, bInverse = false;
+  if (nVersion >= ox::kDockableBarVersionAllowed) nAutorisees = ox::nLitMotSigne(flux);
+  if (nVersion >= ox::kDockableBarVersionSpacing) nEspacement = ox::nLitMotSigne(flux);
+  if (nVersion >= ox::kDockableBarVersionOptions) {
+    ox::nLitMot(flux);
+    bDecale = ox::nLitMot(flux) != 0;
+    bAuto = ox::nLitMot(flux) != 0;
+    bMemorise = ox::nLitMot(flux) != 0;
+  }
+  if (nVersion >= ox::kDockableBarVersionBlock) {
+    ox::BlocLu bloc(flux);
+    bloc.Ouvre();
+    bInverse = ox::nLitMot(flux) != 0;
+    if (bloc.nTaille() != 0) bloc.Ferme();
+  }
+  // A position outside the five is read as the top edge.
+  m_nPositionInitiale = nInitiale >= ox::kDockTop && nInitiale <= ox::kDockFloating ? nInitiale : ox::kDockTop;
+  m_nPosition = m_nPositionInitiale;
+  m_nPositionsAutorisees = nAutorisees;
+  m_nEspacement = nEspacement;
+  m_bDecaleChamps = bDecale;
+  m_bTailleAuto = bAuto;
+  m_bMemorisePosition = bMemorise;
+  m_bInverseDeplacement = bInverse;
+}
+
+// ---- The settings
+
+void CChampBarreOutils::SauveDisposition(int32_t nExclusions) {
+  CChampConteneur::SauveDisposition(nExclusions);
+  SauvePosition(nExclusions);
+}
+
+void CChampBarreOutils::SauvePosition(int32_t nDrapeaux) {
+  if (!m_bMemorisePosition || (nDrapeaux & ox::kDockSaveExcluded)) return;
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  if (!pclFenetre || pclFenetre == this) return;
+  CChaine sCle;
+  sGetCleSauvegarde(sCle);
+  const POINT position = GetPositionDansFenetre();
+  wchar_t szTexte[32];
+  swprintf(szTexte, 32, L"%d,%d", static_cast<int>(position.x), static_cast<int>(position.y));
+  SauveParametreTexte(sCle.pszOuVide(), ox::kDockSettingPlace, szTexte);
+  SauveParametreEntier(sCle.pszOuVide(), ox::kDockSettingPosition, m_nPosition);
+}
+
+void CChampBarreOutils::RestaureEtatMemorise() {
+  CChampConteneur::RestaureEtatMemorise();
+  ChargePosition();
+}
+
+void CChampBarreOutils::ChargePosition() {
+  if (!m_bMemorisePosition) return;
+  CChamp* pclFenetre = pclFenetreUtilisable();
+  if (!pclFenetre) return;
+  CChaine sCle;
+  sGetCleSauvegarde(sCle);
+  CChaine sPosition;
+  if (!nChargeParametreTexte(sCle.pszOuVide(), ox::kDockSettingPosition, sPosition) || sPosition.bVide()) return;
+  wchar_t* pszFin = nullptr;
+  const unsigned long nLu = wcstoul(sPosition.pszOuVide(), &pszFin, 10);
+  if (pszFin == sPosition.pszOuVide() || nLu > static_cast<unsigned long>(ox::kDockFloating)) return;
+  const int32_t nPosition = static_cast<int32_t>(nLu);
+  if (bPositionInterdite(nPosition)) return;
+  CChaine sPlace;
+  if (!nChargeParametreTexte(sCle.pszOuVide(), ox::kDockSettingPlace, sPlace) || sPlace.bVide()) return;
+  const std::wstring place = sPlace.pszOuVide();
+  const size_t nVirgule = place.find(L',');
+  if (nVirgule == std::wstring::npos || nVirgule == 0 || nVirgule + 1 >= place.size()) return;
+  const std::wstring premier = place.substr(0, nVirgule);
+  std::wstring second = place.substr(nVirgule + 1);
+  if (const size_t nAutre = second.find(L','); nAutre != std::wstring::npos) second.resize(nAutre);
+  if (second.empty()) return;
+  const int32_t x = static_cast<int32_t>(wcstol(premier.c_str(), nullptr, 10));
+  const int32_t y = static_cast<int32_t>(wcstol(second.c_str(), nullptr, 10));
+  if (nPosition == ox::kDockFloating) {
+    POINT ecran{x, y};
+    ClientToScreen(pclFenetre->hGetHwnd(), &ecran);
+    if (!MonitorFromPoint(ecran, MONITOR_DEFAULTTONULL)) return;
+    if (!bFlottante()) FlotteEn(x, y);
+    m_cadre.Deplace(ecran);
+    return;
+  }
+  SIZE taille{};
+  if (!bGetTailleAncree(nPosition, taille)) return;
+  DeplaceVers(nPosition, RECT{x, y, x + taille.cx, y + taille.cy}, ox::kDockMoveNoArrange);
+}
+
+void CChampBarreOutils::ApresRestauration() {
+  CChampConteneur::ApresRestauration();
+  // Bars restored over each other are arranged again.
+  CChamp* pclFenetre = pclFenetreUtilisable();
+  if (!pclFenetre || bFlottante()) return;
+  RECT moi{};
+  GetRectangle(moi);
+  for (CChampBarreOutils* pclAutre : ListeBarres(*pclFenetre, m_nPosition, this)) {
+    RECT autre{};
+    RECT inter{};
+    pclAutre->GetRectangle(autre);
+    if (IntersectRect(&inter, &moi, &autre)) {
+      Reorganise();
+      return;
+    }
+  }
+}
+
+// ---- Properties
+
+const ox::PropertyTable& CChampBarreOutils::ProprietesClasse() {
+  static const ox::PropertyTable table = ox::PropertyTable::De<CChampBarreOutils>(
+      CChampStandard::ProprietesClasse(),
+      {
+          {Property::X,
+           [](CChampBarreOutils& b, CValeur& resultat) {
+             b.SetEcranDansValeur(resultat, b.GetPositionDansFenetre().x);
+           },
+           [](CChampBarreOutils& b, CValeur& valeur) { b.SetXDansFenetre(b.nValeurEnLongueurEchelle(valeur)); }},
+          {Property::Y,
+           [](CChampBarreOutils& b, CValeur& resultat) {
+             b.SetEcranDansValeur(resultat, b.GetPositionDansFenetre().y);
+           },
+           [](CChampBarreOutils& b, CValeur& valeur) { b.SetYDansFenetre(b.nValeurEnLongueurEchelle(valeur)); }},
+          // The background colour is the background frame's; every control of the bar repaints over it.
+          {Property::BackgroundColour,
+           [](CChampBarreOutils& b, CValeur& resultat) {
+             CElementStyleBarreOutils* pclStyle = b.pclStyleBarre();
+             resultat.SetType1(static_cast<int32_t>(pclStyle ? pclStyle->cadre1.nCouleurFond : 0));
+           },
+           [](CChampBarreOutils& b, CValeur& valeur) {
+             if (CElementStyleBarreOutils* pclStyle = b.pclStyleBarre())
+               pclStyle->cadre1.nCouleurFond = static_cast<uint32_t>(nValeurEntier(valeur));
+             b.InvalideTout(1, 0);
+           }},
+      });
+  return table;
+}
+
+// ---- The interface object
+
+CInterfaceChampBarreOutils::CInterfaceChampBarreOutils(CChampBarreOutils& barre)
+    : CInterfaceChamp(barre), m_table(*this) {}
+
+CChampBarreOutils& CInterfaceChampBarreOutils::Barre() const { return static_cast<CChampBarreOutils&>(Champ()); }
+
+namespace {
+// The window of a window's interface object, or the bar's own window when none is given.
+CChamp* pclFenetreDe(void* pFenetre, CChampBarreOutils& barre) {
+  if (!pFenetre) return barre.pclGetChampFenetreMere();
+  auto* pclTete = static_cast<CInterfaceChampTete*>(static_cast<IInterfaceChampTete*>(pFenetre));
+  CChamp& champ = pclTete->Champ();
+  return champ.pclGetChampFenetreMere() ? champ.pclGetChampFenetreMere() : &champ;
+}
+}  // namespace
+
+void CInterfaceChampBarreOutils::GetRectAncragePoint(void* pFenetre, int32_t x, int32_t y, RECT* pRect) {
+  if (!pRect) return;
+  CChamp* pclFenetre = pclFenetreDe(pFenetre, Barre());
+  if (!pclFenetre || !pclFenetre->hGetHwnd()) {
+    *pRect = RECT{};
+    return;
+  }
+  int32_t nPosition = Barre().nGetPosition();
+  *pRect = Barre().GetRectCible(*pclFenetre, x, y, nPosition);
+}
+
+int32_t CInterfaceChampBarreOutils::nGetPositionPoint(void* pFenetre, int32_t x, int32_t y) {
+  CChamp* pclFenetre = pclFenetreDe(pFenetre, Barre());
+  if (!pclFenetre || !pclFenetre->hGetHwnd()) return Barre().nGetPosition();
+  return Barre().nPositionDepuisPoint(*pclFenetre, x, y, true);
+}
+
+int32_t CInterfaceChampBarreOutils::nGetPosition() { return Barre().nGetPosition(); }
+void CInterfaceChampBarreOutils::AncreEnPoint(int32_t nPosition, int32_t x, int32_t y) {
+  Barre().AncreEnPoint(nPosition, x, y);
+}
+void CInterfaceChampBarreOutils::GetTaille(SIZE* pTaille) {
+  if (!pTaille) return;
+  SIZE taille{};
+  Barre().bGetTailleAncree(Barre().nGetPosition(), taille);
+  *pTaille = taille;
+}
+int32_t CInterfaceChampBarreOutils::nGetEspacement() { return Barre().nGetEspacement(); }
+void CInterfaceChampBarreOutils::SetEspacement(int32_t n) { Barre().SetEspacement(n); }
+void CInterfaceChampBarreOutils::SetPositionAncrage(int32_t n) { Barre().SetPositionInterface(n); }
+void CInterfaceChampBarreOutils::SetPositionsAutorisees(int32_t n) { Barre().SetPositionsAutorisees(n); }
+int32_t CInterfaceChampBarreOutils::nGetPositionsAutorisees() { return Barre().nGetPositionsAutorisees(); }
+void CInterfaceChampBarreOutils::RepositionneChamps() { Barre().RepositionneChamps(); }
+int32_t CInterfaceChampBarreOutils::nGetPositionInitiale() { return Barre().nGetPositionInitiale(); }
+void CInterfaceChampBarreOutils::SetPositionInitiale(int32_t n) { Barre().SetPositionInitiale(n); }
+int32_t CInterfaceChampBarreOutils::bGetDecaleChamps() { return Booleen(Barre().bDecaleChamps()); }
+void CInterfaceChampBarreOutils::SetDecaleChamps(int32_t b) { Barre().SetDecaleChamps(b != 0); }
+int32_t CInterfaceChampBarreOutils::bGetTailleAuto() { return Booleen(Barre().bTailleAuto()); }
+void CInterfaceChampBarreOutils::SetTailleAuto(int32_t b) { Barre().SetTailleAuto(b != 0); }
+int32_t CInterfaceChampBarreOutils::bGetMemorisePosition() { return Booleen(Barre().bMemorisePosition()); }
+void CInterfaceChampBarreOutils::SetMemorisePosition(int32_t b) { Barre().SetMemorisePosition(b != 0); }
+int32_t CInterfaceChampBarreOutils::bGetInverseDeplacement() { return Booleen(Barre().bInverseDeplacement()); }
+void CInterfaceChampBarreOutils::SetInverseDeplacement(int32_t b) { Barre().SetInverseDeplacement(b != 0); }
+
+void CInterfaceChampBarreOutils::DetruitInterface(uint32_t nDrapeaux) {
+  if (nDrapeaux & 1) ox::DeleteInterfaceObject(this);
+}

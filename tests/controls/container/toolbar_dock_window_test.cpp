@@ -1,0 +1,249 @@
+// Dockable bars on windows that the library opens from authored descriptions, dragged with the real mouse through
+// the real DLLs from edge to edge and out into their own frame, at 96 and at 144 dpi.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <chrono>
+#include <string>
+
+#include <ox220obj/container_element_interface.h>
+#include <ox220obj/container_interface.h>
+#include <ox220obj/control_reference.h>
+#include <ox220obj/root_object.h>
+
+#include "authoring.h"
+#include "controls/containers.h"
+#include "host/authoring/authored_window_fixture.h"
+#include "support/input.h"
+#include "support/pump.h"
+#include "support/screen.h"
+
+namespace ox::authoring {
+namespace {
+
+int32_t Px(int32_t length96) { return ox::test::Screen::Scaled(length96); }
+
+// A window's rectangle in the client coordinates of another window.
+RECT RectIn(HWND window, HWND reference) {
+  RECT rc{};
+  GetWindowRect(window, &rc);
+  MapWindowPoints(nullptr, reference, reinterpret_cast<POINT*>(&rc), 2);
+  return rc;
+}
+
+POINT ClientToScreenPoint(HWND window, POINT point) {
+  ClientToScreen(window, &point);
+  return point;
+}
+
+class DockableBarOnAWindow : public AuthoredWindowTest {
+ protected:
+  // A window with a bar docked at the top holding three buttons of 20, 30 and 40 pixels.
+  Window Design(bool automatic, uint64_t identifiers = 0x7A00) {
+    Control bar = DockableBar(L"Bar").At(0, 0, 400, 30);
+    bar.Common().base.identifier = identifiers + 1;
+    DockableBarPart& part = bar.Own<DockableBarPart>();
+    part.AutomaticSize(automatic);
+    const int32_t widths[] = {20, 30, 40};
+    for (int32_t i = 0; i < 3; ++i) {
+      Control item = Button(L"Item" + std::to_wstring(i)).Caption(L"").At(0, 0, widths[i], 20);
+      item.Common().base.identifier = identifiers + 2 + static_cast<uint64_t>(i);
+      part.Add(item);
+    }
+    Control below = Button(L"Below").Caption(L"Below").At(16, 60, 100, 24);
+    below.Common().base.identifier = identifiers + 9;
+    return Window(L"Docks").Size(400, 300).Add(bar).Add(below);
+  }
+  void OpenBar(bool automatic, uint64_t identifiers = 0x7A00) {
+    window_ = &Open(Design(automatic, identifiers));
+    Find();
+  }
+  void Find() {
+    bar_ = (*window_)[L"Bar"].Hwnd();
+    ASSERT_NE(bar_, nullptr);
+    void* object = (*window_)[L"Bar"].Object();
+    ASSERT_NE(object, nullptr);
+    face_ = static_cast<IInterfaceChampBarreOutils*>(static_cast<IObjetRacine*>(object)->pclGetInterface());
+    ASSERT_NE(face_, nullptr);
+    face_->nLibere();  // the window holds the bar; the object lives as long as it
+  }
+  HWND Item(int32_t i) {
+    return ControlHandle(window_->GetHost(), window_->Name(), L"Item" + std::to_wstring(i), 0x7A02 + i).Hwnd();
+  }
+  SIZE Client() const {
+    RECT rc{};
+    GetClientRect(window_->Hwnd(), &rc);
+    return SIZE{rc.right, rc.bottom};
+  }
+  // Presses at a point of the screen, moves there in steps and releases.
+  void Drag(POINT from, POINT to) {
+    mouse.Press(from);
+    ox::test::PumpFor(std::chrono::milliseconds(30));
+    const int32_t steps = 8;
+    for (int32_t i = 1; i <= steps; ++i) {
+      mouse.MoveTo(POINT{from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
+      ox::test::PumpFor(std::chrono::milliseconds(15));
+    }
+    mouse.Release(to);
+    ox::test::PumpFor(std::chrono::milliseconds(120));
+  }
+  // A point of the grip of a docked bar, on the screen.
+  POINT Grip() const {
+    RECT rc{};
+    GetWindowRect(bar_, &rc);
+    const bool vertical = rc.bottom - rc.top > rc.right - rc.left;
+    return vertical ? POINT{(rc.left + rc.right) / 2, rc.top + 5} : POINT{rc.left + 5, (rc.top + rc.bottom) / 2};
+  }
+
+  ox::test::Mouse mouse;
+  OpenWindow* window_ = nullptr;
+  HWND bar_ = nullptr;
+  IInterfaceChampBarreOutils* face_ = nullptr;
+};
+
+TEST_F(DockableBarOnAWindow, AnAutomaticTopBarIsSizedToItsControlsAndSpacesThem) {
+  OpenBar(true);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return RectIn(bar_, window_->Hwnd()).right > 0; }));
+  const RECT bar = RectIn(bar_, window_->Hwnd());
+  EXPECT_EQ(bar.left, 0);
+  EXPECT_EQ(bar.top, 0);
+  EXPECT_EQ(bar.right - bar.left, Px(20) + Px(30) + Px(40) + 14 + 2);
+  EXPECT_EQ(bar.bottom - bar.top, Px(20) + 6);
+  const int32_t expected[] = {10, 10 + Px(20) + 1, 10 + Px(20) + 1 + Px(30) + 1};
+  for (int32_t i = 0; i < 3; ++i) {
+    const RECT item = RectIn(Item(i), bar_);
+    EXPECT_EQ(item.left, expected[i]) << i;
+    EXPECT_EQ(item.top, 3) << i;
+  }
+  EXPECT_EQ(face_->nGetPosition(), 0);
+  SIZE size{};
+  face_->GetTaille(&size);
+  EXPECT_EQ(size.cx, bar.right - bar.left);
+}
+
+TEST_F(DockableBarOnAWindow, APointGivesTheEdgeItIsNearestAndTheMiddleFloats) {
+  OpenBar(false);
+  const SIZE client = Client();
+  const int32_t W = client.cx, H = client.cy;
+  ASSERT_GT(H, 2 * Px(30));
+  struct Case {
+    POINT point;
+    int32_t position;
+  };
+  const Case cases[] = {
+      {{W / 2, 10}, 0}, {{10, H / 3}, 2}, {{W - 5, H / 3}, 3}, {{W / 2, H - 10}, 1}, {{W / 2, H / 2}, 4},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(face_->nGetPositionPoint(nullptr, c.point.x, c.point.y), c.position) << c.point.x << "," << c.point.y;
+  // Only the top and the bottom allowed, floating refused: the middle keeps the current position, a side edge
+  // too.
+  face_->SetPositionsAutorisees(0x3);
+  EXPECT_EQ(face_->nGetPositionsAutorisees(), 0x3);
+  EXPECT_EQ(face_->nGetPositionPoint(nullptr, W / 2, H / 2), 0);
+  EXPECT_EQ(face_->nGetPositionPoint(nullptr, 10, H / 3), 0);
+  // Floating allowed again: a refused edge floats.
+  face_->SetPositionsAutorisees(0x13);
+  EXPECT_EQ(face_->nGetPositionPoint(nullptr, 10, H / 3), 4);
+}
+
+TEST_F(DockableBarOnAWindow, DraggedToTheLeftEdgeItBecomesAColumnAndDraggedOutItFloats) {
+  OpenBar(true);
+  const HWND window = window_->Hwnd();
+  const SIZE client = Client();
+  // The bar lands where the point it was held by goes: the grip, a few pixels into the bar.
+  Drag(Grip(), ClientToScreenPoint(window, POINT{12, client.cy / 2}));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return face_->nGetPosition() == 2; }));
+  RECT bar = RectIn(bar_, window);
+  EXPECT_EQ(bar.left, 0);
+  EXPECT_EQ(bar.right - bar.left, Px(40) + 6);
+  EXPECT_EQ(bar.bottom - bar.top, Px(20) * 3 + 14 + 2);
+  const int32_t expected[] = {10, 10 + Px(20) + 1, 10 + 2 * (Px(20) + 1)};
+  for (int32_t i = 0; i < 3; ++i) {
+    const RECT item = RectIn(Item(i), bar_);
+    EXPECT_EQ(item.left, 3) << i;
+    EXPECT_EQ(item.top, expected[i]) << i;
+  }
+
+  // Out into the middle: the bar floats in a frame of its own, its controls in a row.
+  Drag(Grip(), ClientToScreenPoint(window, POINT{client.cx / 2, client.cy / 2}));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return face_->nGetPosition() == 4; }));
+  const HWND frame = GetParent(bar_);
+  ASSERT_NE(frame, window);
+  EXPECT_TRUE(IsWindowVisible(frame));
+  EXPECT_TRUE(GetWindowLongW(frame, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+  EXPECT_EQ(RectIn(bar_, frame).left, 0);
+  EXPECT_EQ(RectIn(Item(1), bar_).top, RectIn(Item(0), bar_).top);
+
+  // Its frame's caption drags it back onto the top edge.
+  RECT frameRect{};
+  GetWindowRect(frame, &frameRect);
+  RECT barOnScreen{};
+  GetWindowRect(bar_, &barOnScreen);
+  const POINT caption{(frameRect.left + frameRect.right) / 2, (frameRect.top + barOnScreen.top) / 2};
+  Drag(caption, ClientToScreenPoint(window, POINT{client.cx / 2, 12}));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return face_->nGetPosition() == 0; }));
+  EXPECT_EQ(GetParent(bar_), window);
+  EXPECT_FALSE(IsWindow(frame)) << "a docked bar's frame has no native window";
+  bar = RectIn(bar_, window);
+  EXPECT_EQ(bar.top, 0);
+}
+
+TEST_F(DockableBarOnAWindow, AFloatingPlaceIsRememberedAndTheBarFloatsThereWhenReopened) {
+  POINT place{};
+  {
+    OpenBar(true, 0x7B00);
+    const SIZE client = Client();
+    Drag(Grip(), ClientToScreenPoint(window_->Hwnd(), POINT{client.cx / 2, client.cy / 2}));
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return face_->nGetPosition() == 4; }));
+    // The frame moves to a place of the window's client area through X and Y.
+    (*window_)[L"Bar"].Set(Property::kX, 100).Set(Property::kY, 200);
+    place = POINT{std::stoi((*window_)[L"Bar"].Text(Property::kX)), std::stoi((*window_)[L"Bar"].Text(Property::kY))};
+    RECT frame{};
+    GetWindowRect(GetParent(bar_), &frame);
+    POINT origin{0, 0};
+    ClientToScreen(window_->Hwnd(), &origin);
+    place = POINT{frame.left - origin.x, frame.top - origin.y};
+    window_->Close();
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return !window_->IsOpen(); }));
+  }
+  window_ = &Open(Design(true, 0x7B00));
+  Find();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return face_->nGetPosition() == 4; }));
+  const HWND frame = GetParent(bar_);
+  ASSERT_NE(frame, window_->Hwnd());
+  RECT rect{};
+  GetWindowRect(frame, &rect);
+  POINT origin{0, 0};
+  ClientToScreen(window_->Hwnd(), &origin);
+  EXPECT_EQ(rect.left - origin.x, place.x);
+  EXPECT_EQ(rect.top - origin.y, place.y);
+}
+
+TEST_F(DockableBarOnAWindow, TheInterfaceObjectDocksTheBarAndAddsToItThroughItsOwnAddition) {
+  OpenBar(true);
+  face_->AncreEnPoint(3, 0, 0);
+  ASSERT_EQ(face_->nGetPosition(), 3);
+  const SIZE client = Client();
+  RECT bar = RectIn(bar_, window_->Hwnd());
+  EXPECT_EQ(bar.right, client.cx) << "docked against the right edge";
+  face_->SetEspacement(5);
+  EXPECT_EQ(face_->nGetEspacement(), 5);
+  face_->RepositionneChamps();
+  EXPECT_EQ(RectIn(Item(1), bar_).top, 10 + Px(20) + 5);
+  face_->SetPositionAncrage(1);
+  EXPECT_EQ(face_->nGetPosition(), 1);
+  EXPECT_EQ(face_->bGetTailleAuto(), 1);
+  face_->SetMemorisePosition(0);
+  EXPECT_EQ(face_->bGetMemorisePosition(), 0);
+  // The children's table: a position past the children answers null.
+  auto* common = reinterpret_cast<IReferenceChamp*>(reinterpret_cast<char*>(face_) + sizeof(void*));
+  auto* children = static_cast<IElementsConteneur*>(common->pclGetInterfaceConteneur());
+  ASSERT_NE(children, nullptr);
+  EXPECT_EQ(children->nGetNbChamps(), 3);
+  EXPECT_EQ(children->pclGetChamp(3), nullptr);
+  EXPECT_NE(children->pclChercheParNom(L"Item2"), nullptr);
+}
+
+}  // namespace
+}  // namespace ox::authoring
