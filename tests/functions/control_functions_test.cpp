@@ -4,6 +4,11 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include <ox220obj/control_reference.h>
 #include <ox220obj/module_object.h>
 
@@ -16,6 +21,7 @@
 #include "runtime/host_runtime.h"
 #include "support/input.h"
 #include "support/pump.h"
+#include "support/screen.h"
 
 namespace ox::authoring {
 namespace {
@@ -470,6 +476,41 @@ TEST_F(ControlFunctions, TheInternalWindowShowsTheNamedWindowAndItsInitialisatio
   EXPECT_EQ(empty.error.number, 10459u) << "no window named";
   EXPECT_EQ(GetWindow(inner.Hwnd(), GW_CHILD), nullptr) << "the control stays empty";
   for (const wchar_t* name : {L"IW_P", L"IW_Q"}) host::UnregisterDescription(name);
+}
+
+// The new window slides in from the left over the old one while the call runs, and the control ends on it.
+TEST_F(ControlFunctions, TheWindowThatAnInternalWindowControlShowsSlidesInFromTheLeft) {
+  constexpr COLORREF kOld = RGB(200, 40, 40), kNew = RGB(30, 90, 200);
+  TheHost().Register(
+      InternalWindowOf(L"IW_Red", 200, 90, {Label(L"Red").Background(Rgb(200, 40, 40)).At(0, 0, 200, 90)}));
+  TheHost().Register(
+      InternalWindowOf(L"IW_Blue", 200, 90, {Label(L"Blue").Background(Rgb(30, 90, 200)).At(0, 0, 200, 90)}));
+  OpenWindow& window =
+      Open(Window(L"Frame").Size(260, 160).Add(InternalWindow(L"Inner", L"IW_Red").At(20, 20, 200, 90)));
+  RunIn(window.Hwnd());
+  const HWND inner = window[L"Inner"].Hwnd();
+  RECT place = ScreenRect(inner);
+  const POINT left{place.left + 20, place.top + 45}, right{place.left + 180, place.top + 45};
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return ox::test::Screen::Pixel(left) == kOld; }));
+
+  std::atomic<bool> done{false};
+  std::vector<ox::test::Capture> frames;
+  std::thread watcher([&] {
+    while (!done && frames.size() < 2000) frames.push_back(ox::test::Capture::Screen(place));
+  });
+  const Argument control = Argument::Object(ReferenceOf(Face(inner))->pclGetElement(), arg::kControlDesignation);
+  const CallResult changed = functions->Call(kChangeInternalWindow, {control, Argument::Object(L"IW_Blue", 0x5B)});
+  done = true;
+  watcher.join();
+  EXPECT_FALSE(changed.Failed()) << changed.error.message;
+  const bool sliding = std::any_of(frames.begin(), frames.end(), [&](const ox::test::Capture& frame) {
+    return frame.Pixel(POINT{20, 45}) == kNew && frame.Pixel(POINT{180, 45}) == kOld;
+  });
+  EXPECT_TRUE(sliding) << "the new window at the left while the old one is still at the right (" << frames.size()
+                       << " frames taken)";
+  EXPECT_TRUE(ox::test::PumpUntil(
+      [&] { return ox::test::Screen::Pixel(left) == kNew && ox::test::Screen::Pixel(right) == kNew; }));
+  for (const wchar_t* name : {L"IW_Red", L"IW_Blue"}) host::UnregisterDescription(name);
 }
 
 }  // namespace

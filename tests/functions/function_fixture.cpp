@@ -1,5 +1,7 @@
 #include "function_fixture.h"
 
+#include <string.h>
+
 #include "support/leak_check.h"
 
 namespace ox::host::test {
@@ -58,6 +60,49 @@ BoxCloser::BoxCloser()
 BoxCloser::~BoxCloser() {
   stop_ = true;
   thread_.join();
+}
+
+namespace {
+constexpr wchar_t kViewerClass[] = L"MS_WINHELP";
+}  // namespace
+
+HelpViewer::HelpViewer() {
+  WNDCLASSW wc{};
+  wc.lpfnWndProc = Procedure;
+  wc.hInstance = GetModuleHandleW(nullptr);
+  wc.lpszClassName = kViewerClass;
+  RegisterClassW(&wc);
+  window_ =
+      CreateWindowExW(0, kViewerClass, L"Help viewer", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, wc.hInstance, nullptr);
+  SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+HelpViewer::~HelpViewer() {
+  DestroyWindow(window_);
+  UnregisterClassW(kViewerClass, GetModuleHandleW(nullptr));
+}
+
+// The request is a block of the size and command (16-bit), the data word and a reserved one (32-bit), the offsets of
+// the file name and of a data block (16-bit), then the name and the block.
+LRESULT CALLBACK HelpViewer::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* self = reinterpret_cast<HelpViewer*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (message != WM_COPYDATA || self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+  const auto* copy = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+  const auto* block = static_cast<const unsigned char*>(copy->lpData);
+  if (block == nullptr || copy->cbData < 16) return FALSE;
+  WORD command = 0, fileAt = 0;
+  LONG data = 0;
+  memcpy(&command, block + 2, sizeof command);
+  memcpy(&data, block + 4, sizeof data);
+  memcpy(&fileAt, block + 12, sizeof fileAt);
+  ViewerRequest request;
+  request.command = command;
+  if (fileAt != 0 && fileAt < copy->cbData)
+    request.file.assign(reinterpret_cast<const char*>(block + fileAt),
+                        strnlen(reinterpret_cast<const char*>(block + fileAt), copy->cbData - fileAt));
+  request.data = static_cast<uint32_t>(data);
+  self->requests_.push_back(request);
+  return TRUE;
 }
 
 }  // namespace ox::host::test

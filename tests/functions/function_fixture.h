@@ -6,9 +6,14 @@
 
 #include <windows.h>
 
+#include <stdint.h>
+
 #include <atomic>
 #include <memory>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "calls/function_calls.h"
 #include "host.h"
@@ -46,6 +51,33 @@ class BoxCloser {
  private:
   std::atomic<bool> stop_{false};
   std::thread thread_;
+};
+
+// What WinHelp hands its viewer: the command, the file name and the data word of a request without a data block
+// (a context number).
+struct ViewerRequest {
+  uint32_t command = 0;
+  std::string file;
+  uint32_t data = 0;
+};
+
+// A stand-in for the WinHelp viewer while it lives: a hidden top-level window of the viewer's class, to which
+// WinHelp hands each request instead of starting the viewer; it records them.
+class HelpViewer {
+ public:
+  HelpViewer();
+  ~HelpViewer();
+  HelpViewer(const HelpViewer&) = delete;
+  HelpViewer& operator=(const HelpViewer&) = delete;
+
+  bool Ready() const { return window_ != nullptr; }
+  std::vector<ViewerRequest> Take() { return std::exchange(requests_, {}); }
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+  HWND window_ = nullptr;
+  std::vector<ViewerRequest> requests_;
 };
 
 }  // namespace ox::host::test

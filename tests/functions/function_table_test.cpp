@@ -278,7 +278,8 @@ Argument ArgumentFor(uint32_t code, Variant variant) {
 }
 
 TEST_F(FunctionTable, EverySyntaxAnswersOrFailsWithAnErrorWhateverItsArguments) {
-  const BoxCloser closer;  // boxes are answered at once
+  const BoxCloser closer;   // boxes are answered at once
+  const HelpViewer viewer;  // help files go to a stand-in viewer, which starts nothing
   int32_t calls = 0;
   for (int32_t n = 1; n <= kFunctionCount; ++n) {
     for (int32_t s = 1; s <= functions->SyntaxCount(n); ++s) {

@@ -135,6 +135,20 @@ TEST_F(RichTextFunctions, ReplacingInsertingAndAppending) {
   EXPECT_NE(replaced.text.find(L"aXc"), std::wstring::npos) << replaced.text;
 }
 
+// A position counts from 1 in every syntax: one before the first inserts at the start, into an edit by reference,
+// by name, or into a content text.
+TEST_F(RichTextFunctions, APositionBeforeTheFirstInsertsAtTheStartInEverySyntax) {
+  RunIn(window->Hwnd());
+  const std::wstring before = WindowText(Other().Hwnd());
+  EXPECT_FALSE(functions->Call(kInsert, {Reference(Other()), Argument::Text(L"1"), Argument::Integer(-1)}).Failed());
+  EXPECT_EQ(functions->Call(kInsert, {Argument::Text(L"Plain"), Argument::Text(L"2"), Argument::Integer(-1)}).text,
+            L"");
+  EXPECT_EQ(WindowText(Other().Hwnd()), L"21" + before);
+  const auto content =
+      functions->Call(kInsert, {Argument::Text(L"{\\rtf1\\ansi abc}"), Argument::Text(L"X"), Argument::Integer(-1)});
+  EXPECT_EQ(functions->Call(kPlainText, {Argument::Text(content.text)}).value.text.substr(0, 4), L"Xabc");
+}
+
 // A source text that names an edit of the running window, rich or plain, takes the text itself and the answer is
 // empty; an empty source answers the text alone.
 TEST_F(RichTextFunctions, ASourceThatNamesAnEditIsThatEdit) {

@@ -4,10 +4,13 @@
 #include <ox220obj/vm_code_context.h>
 #include <ox220obj/vm_runtime.h>
 
+#include "bridge/context/application_context.h"
 #include "controls/base/control.h"
+#include "controls/base/control_animation.h"
 #include "controls/base/control_cloning.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_type_kinds.h"
+#include "controls/base/keep_alive.h"
 #include "controls/container/internal_window.h"
 #include "controls/container/tab.h"
 #include "controls/container/tab_pane.h"
@@ -15,6 +18,7 @@
 #include "controls/table/table/table_column.h"
 #include "core/objects/reference_snapshot.h"
 #include "draw/effects/value_list.h"
+#include "draw/transitions/view_transition.h"
 #include "functions/controls/control_cloning.h"
 #include "functions/controls/control_names.h"
 #include "functions/frame/adapters.h"
@@ -265,6 +269,41 @@ void LitParametresAppel(CObjetComposante& appelant, int32_t nPremier, CListeVale
   }
 }
 
+// The window that an internal-window control or a tab shows by code slides in from the left over the old one.
+constexpr int32_t kTransitionChangementFenetre = ox::kTransitionPushRight;
+
+// Runs a change of the window shown by the control, between a capture of the control's look and a transition to its
+// new look. A control with a window of its own captures itself; otherwise its window captures the control's place.
+// With animations off, or nothing to capture, the change runs alone.
+template <typename Changement>
+void ChangeAvecTransition(CChamp& champ, Changement&& changement) {
+  CChamp* pclCapture = nullptr;
+  RECT rect{};
+  if (gpclContexteApplication != nullptr && !gpclContexteApplication->bAnimationsCoupees() && champ.bEstAffiche()) {
+    if (const HWND hWnd = champ.hGetHwnd()) {
+      GetClientRect(hWnd, &rect);
+      pclCapture = &champ;
+    } else if (CFenetre* pclFenetre = pclFenetreDeChamp(&champ); pclFenetre && pclFenetre->hGetHwnd()) {
+      champ.GetRectangleDansFenetre(rect);
+      pclCapture = pclFenetre;
+    }
+  }
+  if (pclCapture == nullptr) {
+    changement();
+    return;
+  }
+  const ox::KeepAlive garde(*pclCapture);
+  const bool bCapture = pclCapture->bCaptureAvantTransition(ox::kAnimationPlainIndex, rect);
+  changement();
+  if (!garde.Continue()) return;
+  if (!bCapture) return;
+  ox::EnregAnimation enregistrement;
+  enregistrement.nIndice = ox::kAnimationPlainIndex;
+  enregistrement.nEffet = kTransitionChangementFenetre;
+  enregistrement.nDuree = ox::kAnimationDefaultDuration;
+  pclCapture->JoueTransition(enregistrement);
+}
+
 // 262: the internal-window control shows another window, given the call's further arguments (from the third); a
 // table shows it below the row that its expansion event is for.
 void ChangeFenetreInterne(CObjetComposante& appelant, CObjet* pclObjet, OXMOT nFenetre) {
@@ -294,7 +333,8 @@ void ChangeFenetreInterne(CObjetComposante& appelant, CObjet* pclObjet, OXMOT nF
     if (pclVolet == nullptr) return refuse();
     CListeValeurs parametres;
     LitParametresAppel(appelant, ox::kFirstWindowParameter, parametres);
-    pclVolet->bChargeFenetreInterne(pszFenetre, &parametres, appelant.pclGetErreur());
+    ChangeAvecTransition(*pclOnglet,
+                         [&] { pclVolet->bChargeFenetreInterne(pszFenetre, &parametres, appelant.pclGetErreur()); });
     return;
   }
   auto* pclFenInterne = dynamic_cast<CChampFenInterne*>(pclChamp);
@@ -308,7 +348,8 @@ void ChangeFenetreInterne(CObjetComposante& appelant, CObjet* pclObjet, OXMOT nF
     CChampFenInterne* pclHote = pclFenInterne->pclGetHotePagination();
     CListeValeurs parametres;
     LitParametresAppel(appelant, ox::kFirstWindowParameter, parametres);
-    (pclHote ? pclHote : pclFenInterne)->bChangeFenetrePage(pszFenetre, &parametres);
+    CChampFenInterne* pclPagine = pclHote ? pclHote : pclFenInterne;
+    ChangeAvecTransition(*pclPagine, [&] { pclPagine->bChangeFenetrePage(pszFenetre, &parametres); });
     return;
   }
   // The content of a dynamic tab pane: the pane keeps the parameters for its saved configuration.
@@ -317,7 +358,8 @@ void ChangeFenetreInterne(CObjetComposante& appelant, CObjet* pclObjet, OXMOT nF
     LitParametresAppel(appelant, ox::kFirstWindowParameter, parametres);
     pclVolet->SetParametres(&parametres);
   }
-  pclFenInterne->bChargeFenetre(pszFenetre, &appelant, nullptr, appelant.pclGetErreur());
+  ChangeAvecTransition(*pclFenInterne,
+                       [&] { pclFenInterne->bChargeFenetre(pszFenetre, &appelant, nullptr, appelant.pclGetErreur()); });
 }
 
 // 197: the three syntaxes give the copy no place (x and y -1), x alone, or x and y.

@@ -589,24 +589,29 @@ CChampSaisie* pclSaisieNommee(CObjetComposante& appelant, const wchar_t* pszSour
   return pclSaisieInsertionDe(pclObjet != nullptr ? pclObjet->pclGetChamp() : nullptr);
 }
 
-void sInsereTexteRTF(CObjetComposante& appelant, CChaineVM& resultat, const wchar_t* pszContenu,
-                     const wchar_t* pszTexte, int32_t nPosition) {
+// The insertion into a source text at an index from 0, -1 for its end.
+void sInsereDansTexte(CObjetComposante& appelant, CChaineVM& resultat, const wchar_t* pszContenu,
+                      const wchar_t* pszTexte, int32_t nIndiceInsertion) {
   // A source that names an edit gets the text, and the answer is empty.
   if (CChampSaisie* pclSaisie = pclSaisieNommee(appelant, pszContenu)) {
-    Insere(*pclSaisie, pszTexte, nPosition < 0 ? -1 : nDepuisUn(nPosition));
+    Insere(*pclSaisie, pszTexte, nIndiceInsertion);
     return SetChaineVM(resultat, L"");
   }
   SaisieRTFCachee cachee(pszContenu);
   CChampSaisie* pclSaisie = cachee.pclGetSaisie();
   if (!pclSaisie) return SetChaineVM(resultat, L"");
-  Insere(*pclSaisie, pszTexte, nPosition < 0 ? -1 : nDepuisUn(nPosition));
+  Insere(*pclSaisie, pszTexte, nIndiceInsertion);
   SetChaineVM(resultat, ValeurRTF(*pclSaisie));
+}
+// The position counts from 1 as in the insertion into an edit: a position before the first inserts at the start.
+void sInsereTexteRTF(CObjetComposante& a, CChaineVM& r, const wchar_t* c, const wchar_t* t, int32_t nPosition) {
+  sInsereDansTexte(a, r, c, t, nDepuisUn(nPosition));
 }
 void sInsereTexteRTF1(CObjetComposante& a, CChaineVM& r, const wchar_t* c, const wchar_t* t) {
   sInsereTexteRTF(a, r, c, t, 1);
 }
 void sAjouteTexteRTF(CObjetComposante& a, CChaineVM& r, const wchar_t* c, const wchar_t* t) {
-  sInsereTexteRTF(a, r, c, t, -1);
+  sInsereDansTexte(a, r, c, t, -1);
 }
 
 // ---- 181: plain text

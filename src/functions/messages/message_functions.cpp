@@ -1,6 +1,6 @@
 // The language functions that an adapter carries out with one system call: a window message sent or posted (by
 // number or by registered name), the message beep, the system sounds, the frequency beep, the count of the
-// application's open windows, and the help context number of an element.
+// application's open windows, the help context number of an element and the opening of a help file.
 #include <windows.h>
 
 #include <mmsystem.h>
@@ -18,6 +18,7 @@
 #include "functions/frame/call_frame.h"
 #include "functions/frame/families.h"
 #include "functions/frame/lookups.h"
+#include "functions/messages/help_files.h"
 
 namespace {
 
@@ -97,6 +98,14 @@ int32_t nGetNumeroAideContexte(CObjetComposante& appelant, IReferenceChamp* pclR
   return pclChamp != nullptr ? pclChamp->nGetContexteAide() : 0;
 }
 
+// 61: the boolean of the help call is dropped.
+void AfficheIndexAide(CObjetComposante& appelant, const wchar_t* pszFichier) {
+  bAfficheAide(appelant, pszFichier, HELP_INDEX, 0);
+}
+void AfficheContexteAide(CObjetComposante& appelant, const wchar_t* pszFichier, int32_t nContexte) {
+  bAfficheAide(appelant, pszFichier, HELP_CONTEXT, static_cast<DWORD_PTR>(static_cast<uint32_t>(nContexte)));
+}
+
 // ---- The table
 
 using ox::fn::Syntaxe;
@@ -120,8 +129,11 @@ constexpr DescSyntaxe k34[] = {Syntaxe<Fonction::kBeep, EmetBipMessage, kRien>()
 // the sound-file bodies (`JoueSonFichier`, `JoueSonRessource`) are not built yet.
 constexpr DescSyntaxe k60[] = {
     Syntaxe<Fonction::kHelpContextNumber, nGetNumeroAideContexte, kEntier, ox::arg::kControlReference>()};
-// TODO(functions): 61 opens a help file (HTML Help for a ".CHM" name, else WinHelp: help on help, the index, a
-// keyword, a context number), with the calling object's own HTML Help session; 84 and 85 attach the application's
+constexpr DescSyntaxe k61[] = {Syntaxe<Fonction::kShowHelp, AfficheAideSurAide, kRien>(),
+                               Syntaxe<Fonction::kShowHelp, AfficheIndexAide, kRien, kTexte>(),
+                               Syntaxe<Fonction::kShowHelp, AfficheAideMotCle, kRien, kTexte, kTexte>(),
+                               Syntaxe<Fonction::kShowHelp, AfficheContexteAide, kRien, kTexte, kEntier>()};
+// TODO(functions): 84 and 85 attach the application's
 // procedures to the messages of a control, a window, a group or every object and take them off again, with the
 // other functions on procedures for messages and events.
 constexpr DescSyntaxe k62[] = {SyntaxeNonDisponible<Fonction::kPlaySound, kRien, kTexte>(),
@@ -133,13 +145,17 @@ constexpr DescSyntaxe k62[] = {SyntaxeNonDisponible<Fonction::kPlaySound, kRien,
 constexpr DescSyntaxe k78[] = {Syntaxe<Fonction::kOpenWindowCount, nCompteFenetresOuvertes, kEntier>()};
 
 constexpr ox::fn::LigneFonction kLignes[] = {
-    ox::fn::Ligne(Fonction::kSendMessage, k32), ox::fn::Ligne(Fonction::kPostMessage, k33),
-    ox::fn::Ligne(Fonction::kBeep, k34),        ox::fn::Ligne(Fonction::kHelpContextNumber, k60),
-    ox::fn::Ligne(Fonction::kPlaySound, k62),   ox::fn::Ligne(Fonction::kOpenWindowCount, k78),
+    ox::fn::Ligne(Fonction::kSendMessage, k32),
+    ox::fn::Ligne(Fonction::kPostMessage, k33),
+    ox::fn::Ligne(Fonction::kBeep, k34),
+    ox::fn::Ligne(Fonction::kHelpContextNumber, k60),
+    ox::fn::Ligne(Fonction::kShowHelp, k61),
+    ox::fn::Ligne(Fonction::kPlaySound, k62),
+    ox::fn::Ligne(Fonction::kOpenWindowCount, k78),
 };
 
 }  // namespace
 
 namespace ox::fn {
-extern const Famille kFamilleMessages = {"window messages and sounds", kLignes};
+extern const Famille kFamilleMessages = {"window messages, sounds and help", kLignes};
 }  // namespace ox::fn
