@@ -7,8 +7,13 @@
 
 #include <atomic>
 
+#include <ox220obj/abi.h>
+
 #include "bridge/component/component_object.h"
 #include "core/system/windows_version.h"
+
+// The keyword lookup's record as HTML Help reads it.
+OX_CHECK_SIZE(HH_AKLINK, 32);
 
 namespace {
 
