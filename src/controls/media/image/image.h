@@ -321,6 +321,11 @@ class CChampImage : public CChampWin32 {
   int32_t nGetEtatImage() override;
   // The style's frame, drawn through the style's cached bitmap while it can be.
   void PeintCadre(CContexteDessin& contexte) override;
+  // An opaque picture that covers the whole client area hides what lies behind the control: the parent's
+  // background is then neither painted under it nor seen through it.
+  bool bImageCouvre();
+  bool bFondParentRequis() override;
+  bool bFondTransparent() override;
   // A redraw also makes the style's cached bitmap again.
   void Invalide(const RECT* pRect, uint32_t nDrapeaux) override;
   void OublieBitmapStyle();

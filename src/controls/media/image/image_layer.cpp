@@ -85,6 +85,7 @@ void CChampImage::StyleModifie() {
 namespace {
 // The state that the ordinary layer gives a focused control that the mouse is not over.
 constexpr int32_t kEtatImageFocus = 3;
+constexpr double kCentPourCent = 100.0;
 }  // namespace
 
 bool CChampImage::bEtatSurvol(bool bDemande) {
@@ -131,6 +132,33 @@ void CChampImage::Invalide(const RECT* pRect, uint32_t nDrapeaux) {
   CChampWin32::Invalide(pRect, nDrapeaux);
   OublieBitmapStyle();
 }
+
+bool CChampImage::bImageCouvre() {
+  if (!m_pclImage || m_pclImage->bEstTransparent() || m_bCadreImage || m_bChargementEnCours || m_dZoom < kCentPourCent)
+    return false;
+  // A modelled or circular frame shapes the control: its own transparency rules.
+  if (CElementStyle* pclStyle = pclGetStyle())
+    if (pclStyle->cadre().nGenre == ox::kFrameModel || pclStyle->cadre().nGenre == ox::kFrameCircle) return false;
+  SIZE client{};
+  GetTailleClient(client);
+  switch (m_clParamImage.nGetModeAffichage()) {
+    case ox::kDisplayStretched:
+    case ox::kDisplayTiled:
+    case ox::kDisplayFill:
+    case ox::kDisplayFillCentred:
+      return true;
+    case ox::kDisplayNatural:
+    case ox::kDisplayCentred:
+      // A zoom of 100 or more only enlarges the picture.
+      return m_nLargeurImage >= client.cx && m_nHauteurImage >= client.cy;
+    default:
+      return false;  // a fitted picture leaves bands unless its proportions are the control's
+  }
+}
+
+bool CChampImage::bFondParentRequis() { return !bImageCouvre() && CChampWin32::bFondParentRequis(); }
+
+bool CChampImage::bFondTransparent() { return !bImageCouvre() && CChampWin32::bFondTransparent(); }
 
 void CChampImage::OublieBitmapStyle() {
   if (CElementStyleImage* pclStyle = pclGetStyleImage()) pclStyle->OublieBitmap();

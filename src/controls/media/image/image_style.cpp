@@ -31,8 +31,10 @@ bool CElementStyleImage::bDessineDepuisCache(CContexteDessin& contexte, POINT po
   if (!contexte.hDC || taille.cx <= 0 || taille.cy <= 0 || !bCacheUtilise()) return false;
   const ox::MemoryDc memoire(CreateCompatibleDC(contexte.hDC));
   if (!memoire) return false;
-  const bool bAJour =
-      m_bitmap && m_tailleBitmap.cx == taille.cx && m_tailleBitmap.cy == taille.cy && m_nEtatBitmap == nEtat;
+  // A picture loaded again (another resolution, another language) is another object: the cache follows it.
+  const IImagePeintre* pclSource = cadre().pclGetImageCadre()->pclGetSource();
+  const bool bAJour = m_bitmap && m_tailleBitmap.cx == taille.cx && m_tailleBitmap.cy == taille.cy &&
+                      m_nEtatBitmap == nEtat && m_pclSourceBitmap == pclSource;
   const int32_t x = contexte.nOrigineX + position.x, y = contexte.nOrigineY + position.y;
   if (!bAJour) {
     m_bitmap.reset(CreateCompatibleBitmap(contexte.hDC, taille.cx, taille.cy));
@@ -46,6 +48,7 @@ bool CElementStyleImage::bDessineDepuisCache(CContexteDessin& contexte, POINT po
     SelectObject(memoire.get(), hAncien);
     m_tailleBitmap = taille;
     m_nEtatBitmap = nEtat;
+    m_pclSourceBitmap = pclSource;
   }
   const HGDIOBJ hAncien = SelectObject(memoire.get(), m_bitmap.get());
   BitBlt(contexte.hDC, x, y, taille.cx, taille.cy, memoire.get(), 0, 0, SRCCOPY);

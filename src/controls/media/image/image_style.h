@@ -13,6 +13,7 @@
 #include "draw/elements/style_element.h"
 
 class CContexteDessin;
+class IImagePeintre;
 
 // The image control's style element: the common part, the frames of its scroll bars' four states, and its image
 // part. The image part is the element's own frame when that frame is an image frame naming a picture: a strip whose
@@ -44,6 +45,7 @@ class CElementStyleImage : public CElementStyle {
   ox::GdiObject<HBITMAP> m_bitmap;
   SIZE m_tailleBitmap{};
   int32_t m_nEtatBitmap = 0;
+  const IImagePeintre* m_pclSourceBitmap = nullptr;  // the picture it was drawn from, compared only
 };
 
 #endif  // CONTROLS_MEDIA_IMAGE_IMAGE_STYLE_H_

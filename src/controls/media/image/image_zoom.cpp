@@ -159,6 +159,8 @@ void CChampImage::MetAJourZoom() {
 }
 
 void CChampImage::AppliqueZoom(double dZoom) {
+  // A zero or negative zoom that is no fit code is ignored, and leaves the zoom's kind as it was.
+  if (dZoom <= 0 && dZoom != ox::kZoomFitWidth && dZoom != ox::kZoomFitHeight && dZoom != ox::kZoomFitAll) return;
   m_bZoomExplicite = 1;
   double z = dZoom;
   if (dZoom <= 0) {
@@ -178,10 +180,8 @@ void CChampImage::AppliqueZoom(double dZoom) {
     } else if (dZoom == ox::kZoomFitHeight) {
       z = ry * kCent;
       if (pw * ry > zone.cx && ph > 0) z = (zone.cy - GetSystemMetrics(SM_CYHSCROLL)) / ph * kCent;
-    } else if (dZoom == ox::kZoomFitAll) {
-      z = std::min(rx, ry) * kCent;
     } else {
-      return;  // neither a percentage nor a fit code
+      z = std::min(rx, ry) * kCent;
     }
     m_bZoomExplicite = 0;
   }

@@ -12,6 +12,7 @@
 #include "controls/base/control_factory.h"
 #include "controls/media/image/image.h"
 #include "controls/media/image/image_controller.h"
+#include "controls/simple/scroll_bar/scroll_bar.h"
 #include "core/containers/growable_array.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
@@ -448,6 +449,35 @@ TEST_F(Image, AStyleCopyCarriesTheStateFrames) {
   EXPECT_EQ(older->pclGetStyleImage()->etats.nMargeH, margin);
   older->nLibereReference();
   other->nLibereReference();
+}
+
+// A fit code is a computed zoom; a zero or negative zoom that is no fit code changes nothing, its kind included.
+TEST_F(Image, AZoomThatIsNoFitCodeIsIgnored) {
+  image->AppliqueZoom(250.0);
+  EXPECT_TRUE(image->bZoomExplicite());
+  image->AppliqueZoom(kZoomFitAll);
+  EXPECT_FALSE(image->bZoomExplicite());
+  const double fitted = image->dGetZoom();
+  for (double ignored : {0.0, -4.0, -0.5}) {
+    image->AppliqueZoom(ignored);
+    EXPECT_FALSE(image->bZoomExplicite()) << ignored;
+    EXPECT_EQ(image->dGetZoom(), fitted) << ignored;
+  }
+}
+
+// A scroll-bar object takes a copy of the image style's bar frames: later changes to the style leave it as it was.
+TEST_F(Image, AScrollBarTakesACopyOfTheBarFrames) {
+  CElementStyleEtats& frames = image->pclGetStyleImage()->etats;
+  frames.nMargeH = 5;
+  CObjet* object = nullptr;
+  ASSERT_EQ(pclCreeChampParType(static_cast<int32_t>(ControlType::ScrollBar), &object), S_OK);
+  auto* bar = static_cast<CChampAscenseur*>(object->pclGetChamp());
+  image->ChargeBarreDefilement(bar);
+  ASSERT_NE(bar->pclGetStyleEtats(), &frames);
+  EXPECT_EQ(bar->pclGetStyleEtats()->nMargeH, 5);
+  frames.nMargeH = 9;
+  EXPECT_EQ(bar->pclGetStyleEtats()->nMargeH, 5);
+  bar->nLibereReference();
 }
 
 }  // namespace
