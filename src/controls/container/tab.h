@@ -71,9 +71,9 @@ inline constexpr int32_t kTabStateFlagNumberFromZero = 0x20;
 inline constexpr uint32_t kTabOptionUnevenWidths = 0x40;
 // A press on the current header becomes a tear-off once the mouse is more than this many pixels across the strip.
 inline constexpr int32_t kTabTearOffDistance = 20;
-// The opacity of the tear-off preview, in percent, and of the dock-target tint over the page, of 255.
+// The opacity of the tear-off preview, in percent.
 inline constexpr int32_t kTabTearOffPreviewOpacity = 75;
-inline constexpr uint8_t kTabDockTargetAlpha = 50;
+
 // What lies under a point of the strip.
 enum TabPart : int32_t { kTabPartNone = 0, kTabPartHeader = 1, kTabPartAddButton = 2, kTabPartCloseButton = 3 };
 struct PartieOnglet {
@@ -279,7 +279,7 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   void ApercuRattachement(CVoletOnglet* pclVolet, int32_t nIndice);
   void FinApercuRattachement();
   CVoletOnglet* pclGetVoletApercu() const { return m_pclApercu; }
-  // The dock-target tint over the page while a floating pane is held over the strip.
+  // The dock-target mark, the page's frame in the selection colour, while a floating pane is held over the strip.
   void SetCibleRattachement(bool bAllume);
   bool bCibleRattachement() const { return m_bCibleRattachement; }
   // The part of the strip under a point of the client area.

@@ -313,6 +313,7 @@ void CChampOnglet::FinApercuRattachement() {
 void CChampOnglet::SetCibleRattachement(bool bAllume) {
   if (bAllume == m_bCibleRattachement) return;
   m_bCibleRattachement = bAllume;
+  // The page's frame shows the target: the pane's window covers the rest of the page.
   InvalideTout(0, 0);
 }
 

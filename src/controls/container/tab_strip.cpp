@@ -21,19 +21,6 @@ constexpr UINT kFormatLibelle = DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPR
 constexpr wchar_t kPoliceCroix[] = L"Courier New";
 constexpr int32_t kHauteurCroix = 14;
 
-// The page under a translucent coat of the selection colour.
-void TeintePage(HDC hdc, const RECT& page) {
-  const int32_t nLargeur = page.right - page.left;
-  const int32_t nHauteur = page.bottom - page.top;
-  if (nLargeur <= 0 || nHauteur <= 0) return;
-  const ox::MemoryDc memoire(CreateCompatibleDC(hdc));
-  const ox::GdiObject<HBITMAP> image(CreateCompatibleBitmap(hdc, 1, 1));
-  if (!memoire.get() || !image.get()) return;
-  const ox::ScopedSelect choix(memoire.get(), image.get());
-  SetPixel(memoire.get(), 0, 0, GetSysColor(COLOR_HIGHLIGHT));
-  const BLENDFUNCTION melange{AC_SRC_OVER, 0, ox::kTabDockTargetAlpha, 0};
-  AlphaBlend(hdc, page.left, page.top, nLargeur, nHauteur, memoire.get(), 0, 0, 1, 1, melange);
-}
 }  // namespace
 
 // ---- Measures
@@ -469,7 +456,7 @@ void CChampOnglet::DessineOnglet(HDC hdc, POINT origine, int32_t n, const RECT& 
   if (CVoletOnglet* pclDynamique = pclGetVoletDynamique(n);
       pclDynamique && pclDynamique->bRectBoutonFermeture(rectOnglet, croix)) {
     OffsetRect(&croix, origine.x, origine.y);
-    if (bHorizontal()) texte.right = std::min(texte.right, croix.left);
+    texte.right = std::min(texte.right, croix.left);
   }
   const ox::ScopedSelect police(hdc, hPoliceBandeau(bCourant));
   uint32_t nCouleur = pclVolet->nGetCouleurLibelle();
@@ -577,8 +564,16 @@ void CChampOnglet::PeintContenu(CContexteDessin& contexte) {
     DrawEdge(hdc, &page, EDGE_RAISED, BF_RECT | BF_SOFT);
   else
     FrameRect(hdc, &page, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
-  // A floating pane held over the strip tints the page, where it would dock.
-  if (m_bCibleRattachement) TeintePage(hdc, page);
+  // A floating pane held over the strip would dock here: the page's frame, which its pane leaves uncovered, takes
+  // the selection colour.
+  if (m_bCibleRattachement) {
+    const ox::GdiObject<HBRUSH> brosse(CreateSolidBrush(GetSysColor(COLOR_HIGHLIGHT)));
+    RECT bord = page;
+    for (int32_t i = 0; i < kEpaisseurCadrePage; ++i) {
+      FrameRect(hdc, &bord, brosse.get());
+      InflateRect(&bord, -1, -1);
+    }
+  }
   // The headers, the current one last so that it stands over its neighbours.
   const int32_t nCourant = nGetVoletCourant();
   for (int32_t i = 0; i < nGetNombreVoletsListe(); ++i) {
