@@ -50,6 +50,9 @@ ox::Handled CControleurOngletDynamique::OnBoutonGaucheEnfonce(ox::MouseEvent& ev
       // A press on a header that was not current only selects it; the next press may drag it.
       CVoletOnglet* pclVolet = pclTab->pclGetVoletDynamique(partie.nIndice);
       if (!pclVolet || partie.nIndice != pclTab->nGetVoletCourant()) return ox::Handled::Yes;
+      // The tab holds the focus while the header is dragged, so that Escape reaches it.
+      if (!pclTab->bAFocus()) SetFocus(hWnd);
+      if (!alive.Continue() || !pclTab->hGetHwnd()) return ox::Handled::Yes;
       SetCapture(hWnd);
       m_bGlisse = true;
       m_depart = point;

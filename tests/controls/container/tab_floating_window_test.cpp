@@ -309,5 +309,64 @@ TEST_F(FloatingTab, RestingOverAHeaderWithTheRealMouseDocksThePaneThere) {
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Alias() == alias; }));
 }
 
+// Three panes: the description's, then two new ones; the last one is current.
+class ReorderedTab : public FloatingTab {
+ protected:
+  void OpenThree() {
+    OpenTabs();
+    mouse.Click(AddButton(1));
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return Alias().rfind(L"ALIAS_", 0) == 0; }));
+    second_ = Alias();
+    mouse.Click(AddButton(2));
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return Alias() != second_; }));
+    third_ = Alias();
+  }
+  POINT HeaderAt(int32_t i) { return OnScreen(tab_, Px(kHeader + kSlack) * i + Px(20), Px(10)); }
+  // The alias that a click on header i shows.
+  std::wstring AliasAt(int32_t i) {
+    mouse.Click(HeaderAt(i));
+    ox::test::PumpFor(milliseconds(50));
+    return Alias();
+  }
+  // Presses the current header, drags it along the strip onto header i, and leaves the button down.
+  void DragAlong(int32_t from, int32_t to) {
+    mouse.Press(HeaderAt(from));
+    ox::test::PumpFor(milliseconds(30));
+    const POINT start = HeaderAt(from);
+    const POINT end = HeaderAt(to);
+    for (int32_t step = 1; step <= 4; ++step) {
+      mouse.MoveTo(POINT{start.x + (end.x - start.x) * step / 4, start.y});
+      ox::test::PumpFor(milliseconds(30));
+    }
+  }
+
+  std::wstring second_, third_;
+};
+
+TEST_F(ReorderedTab, DraggingTheCurrentHeaderAlongTheStripMovesItsPane) {
+  ASSERT_NO_FATAL_FAILURE(OpenThree());
+  DragAlong(2, 0);
+  mouse.Release(HeaderAt(0));
+  ox::test::PumpFor(milliseconds(50));
+  EXPECT_EQ(Frame(), nullptr) << "along the strip, nothing floats";
+  EXPECT_EQ(Alias(), third_) << "the dragged pane stays current";
+  EXPECT_EQ(AliasAt(1), L"");
+  EXPECT_EQ(AliasAt(2), second_);
+  EXPECT_EQ(AliasAt(0), third_);
+}
+
+TEST_F(ReorderedTab, EscapeDuringTheDragPutsThePanesBack) {
+  ASSERT_NO_FATAL_FAILURE(OpenThree());
+  DragAlong(2, 0);
+  ox::test::Keyboard keys;
+  keys.Press(VK_ESCAPE);
+  ox::test::PumpFor(milliseconds(50));
+  mouse.Release(HeaderAt(0));
+  ox::test::PumpFor(milliseconds(50));
+  EXPECT_EQ(AliasAt(0), L"");
+  EXPECT_EQ(AliasAt(1), second_);
+  EXPECT_EQ(AliasAt(2), third_);
+}
+
 }  // namespace
 }  // namespace ox::authoring
