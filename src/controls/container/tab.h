@@ -15,6 +15,7 @@
 #include "controls/base/standard_controller.h"
 #include "controls/base/tab_keyboard.h"
 #include "controls/container/tab_base.h"
+#include "controls/container/tab_header_positions.h"
 #include "core/strings/wide_string.h"
 
 class CElementStyleOngletBase;
@@ -139,6 +140,8 @@ class CControleurOngletDynamique : public CControleurOnglet, public IDessinateur
   // Ends the drag: capture released, preview gone; `bAnnule` puts the panes back in their first order.
   void FinGlisser(bool bAnnule);
   void MetAJourBoutons();
+  // The tab takes the panes in the layout's order.
+  void AppliqueDisposition(const CPositionsOnglets& disposition);
 
   ox::EtatBoutonsOnglet m_etat;
   bool m_bPresse = false;
@@ -146,11 +149,11 @@ class CControleurOngletDynamique : public CControleurOnglet, public IDessinateur
   bool m_bGlisse = false;
   POINT m_depart{};
   CChampVolet* m_pclGlisse = nullptr;  // the dragged pane, held by the tab
-  int32_t m_nIndiceDepot = 0;
+  int32_t m_nIndiceDepot = 0;          // the dragged header's place in the working layout
   RECT m_rectEntete{};
-  // The headers when the drag started, and the panes' order then.
-  std::vector<RECT> m_entetes;
-  std::vector<CChampVolet*> m_ordre;
+  // The headers when the drag started, and as they are now.
+  CPositionsOnglets m_instantane;
+  CPositionsOnglets m_travail;
   CFenetreFantome* m_pclApercu = nullptr;
   bool m_bApercuAffiche = false;
   RECT m_rectApercu{};

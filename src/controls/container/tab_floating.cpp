@@ -318,6 +318,9 @@ void CChampOnglet::SetCibleRattachement(bool bAllume) {
 }
 
 void CChampOnglet::AppliqueOrdre(const std::vector<CChampVolet*>& ordre) {
+  bool bChange = int32_t(ordre.size()) != nGetNombreVoletsListe();
+  for (size_t k = 0; !bChange && k < ordre.size(); ++k) bChange = ordre[k] != pclGetVoletListe(int32_t(k));
+  if (!bChange) return;
   CChampVolet* pclCourant = pclGetVoletCourant();
   const auto courant = std::find(ordre.begin(), ordre.end(), pclCourant);
   const int32_t nCourant = courant == ordre.end() ? -1 : int32_t(courant - ordre.begin());
