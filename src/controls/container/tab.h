@@ -85,6 +85,7 @@ struct PartieOnglet {
 struct EtatBoutonsOnglet {
   PartieOnglet presse;
   PartieOnglet survol;
+  int32_t nSourisX = 0;  // the mouse's last x in the tab's client area, which the hover highlight follows
 };
 }  // namespace ox
 

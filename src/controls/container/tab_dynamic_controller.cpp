@@ -45,12 +45,13 @@ ox::Handled CControleurOngletDynamique::OnBoutonGaucheEnfonce(ox::MouseEvent& ev
   const HWND hWnd = pclTab->hGetHwnd();
   switch (partie.nGenre) {
     case ox::kTabPartHeader: {
+      const bool bEtaitCourant = partie.nIndice == pclTab->nGetVoletCourant();
       const ox::KeepAlive alive(*pclTab);
       CControleurOnglet::OnBoutonGaucheEnfonce(evenement);
       if (!alive.Continue() || !pclTab->hGetHwnd()) return ox::Handled::Yes;
       // A press on a header that was not current only selects it; the next press may drag it.
       CVoletOnglet* pclVolet = pclTab->pclGetVoletDynamique(partie.nIndice);
-      if (!pclVolet || partie.nIndice != pclTab->nGetVoletCourant()) return ox::Handled::Yes;
+      if (!pclVolet || !bEtaitCourant || partie.nIndice != pclTab->nGetVoletCourant()) return ox::Handled::Yes;
       // The tab holds the focus while the header is dragged, so that Escape reaches it.
       if (!pclTab->bAFocus()) SetFocus(hWnd);
       if (!alive.Continue() || !pclTab->hGetHwnd()) return ox::Handled::Yes;
@@ -117,8 +118,11 @@ ox::Handled CControleurOngletDynamique::OnSourisDeplacee(ox::MouseEvent& eveneme
   if (!pclTab || !pclTab->bModeDynamique()) return CControleurOnglet::OnSourisDeplacee(evenement);
   const POINT point{evenement.x, evenement.y};
   const ox::PartieOnglet partie = pclTab->PartiePoint(point);
-  const bool bChange = !bMemePartie(partie, m_etat.survol);
+  // A new part, or a move inside a header, whose highlight follows the mouse.
+  const bool bChange =
+      !bMemePartie(partie, m_etat.survol) || (partie.nGenre == ox::kTabPartHeader && point.x != m_dernierPoint.x);
   m_etat.survol = partie;
+  m_etat.nSourisX = point.x;
   m_dernierPoint = point;
   if (bChange) MetAJourBoutons();
   if (!m_bGlisse) return CControleurOnglet::OnSourisDeplacee(evenement);

@@ -72,7 +72,7 @@ class FloatingTab : public AuthoredWindowTest {
     TabPart& part = tab.Own<TabPart>();
     part.maximumTabLength = kHeader;
     part.dynamicMode = 1;
-    part.floatingAllowed = 1;
+    part.floatingAllowed = floatingAllowed_;
     part.saveConfiguration = 1;
     part.defaultWindow = L"IW_Pane";
     part.defaultCaption = kNewCaption;
@@ -149,6 +149,7 @@ class FloatingTab : public AuthoredWindowTest {
     return POINT{window.left + Px(60), (window.top + client.y) / 2};
   }
 
+  int32_t floatingAllowed_ = 1;
   OpenWindow* window_ = nullptr;
   HWND tab_ = nullptr;
   Control paneButton_ = Button(L"PaneButton");
@@ -366,6 +367,43 @@ TEST_F(ReorderedTab, EscapeDuringTheDragPutsThePanesBack) {
   EXPECT_EQ(AliasAt(0), L"");
   EXPECT_EQ(AliasAt(1), second_);
   EXPECT_EQ(AliasAt(2), third_);
+}
+
+TEST_F(FloatingTab, WithoutDetachingAHeaderDraggedOutOfTheStripStaysDocked) {
+  floatingAllowed_ = 0;
+  OpenTabs();
+  AddAndDrag(Px(40));
+  EXPECT_EQ(Frame(), nullptr);
+  EXPECT_EQ(GetAncestor(PaneButton(), GA_ROOT), window_->Hwnd());
+  EXPECT_EQ(Alias().rfind(L"ALIAS_", 0), 0u);
+}
+
+TEST_F(ReorderedTab, APressOnAnotherHeaderOnlySelectsItAndComingBackIntoTheStripEndsATearOff) {
+  ASSERT_NO_FATAL_FAILURE(OpenThree());
+  // Header 1 was not current: the press selects it, the drag that follows tears nothing off.
+  const POINT second = HeaderAt(1);
+  mouse.Press(second);
+  ox::test::PumpFor(milliseconds(30));
+  mouse.MoveTo(Below(second, Px(40)));
+  ox::test::PumpFor(milliseconds(30));
+  mouse.Release(Below(second, Px(40)));
+  ox::test::PumpFor(milliseconds(50));
+  EXPECT_EQ(Frame(), nullptr);
+  EXPECT_EQ(Alias(), second_);
+  // Now current, it tears off; back in the strip before the release, it stays.
+  mouse.Press(second);
+  ox::test::PumpFor(milliseconds(30));
+  mouse.MoveTo(Below(second, Px(20)));
+  ox::test::PumpFor(milliseconds(30));
+  mouse.MoveTo(Below(second, Px(40)));
+  ox::test::PumpFor(milliseconds(30));
+  mouse.MoveTo(second);
+  ox::test::PumpFor(milliseconds(30));
+  mouse.Release(second);
+  ox::test::PumpFor(milliseconds(50));
+  EXPECT_EQ(Frame(), nullptr);
+  EXPECT_EQ(Alias(), second_);
+  EXPECT_EQ(GetAncestor(PaneButton(), GA_ROOT), window_->Hwnd());
 }
 
 }  // namespace
