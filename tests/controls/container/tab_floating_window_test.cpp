@@ -5,6 +5,9 @@
 
 #include <windows.h>
 
+#include <stdio.h>
+#include <string.h>
+
 #include <atomic>
 #include <chrono>
 #include <string>
@@ -46,6 +49,32 @@ constexpr uint64_t kTabIdentifier = 0x00A00000C0FFEE38ull;
 // The frame's hover timer and its menu's dock command.
 constexpr UINT_PTR kHoverTimer = 1;
 constexpr WPARAM kDockCommand = 32104;
+
+// The key under which the store keeps a setting of that name, as the store's file holds it: records of a kind byte
+// (0 for a text), then the key and the value, each a 32-bit byte count and UTF-16 text, the key ending with "\x1F"
+// and the name. Empty when no record has that name.
+std::wstring SettingKey(const std::wstring& file, const std::wstring& name) {
+  FILE* f = _wfopen(file.c_str(), L"rb");
+  if (!f) return L"";
+  std::string bytes;
+  for (int c; (c = fgetc(f)) != EOF;) bytes.push_back(char(c));
+  fclose(f);
+  const std::wstring suffix = L'\x1F' + name;
+  std::wstring key;
+  for (size_t at = 0; at + 5 <= bytes.size();) {
+    const char kind = bytes[at];
+    uint32_t size = 0;
+    memcpy(&size, bytes.data() + at + 1, 4);
+    const std::string recordKey = bytes.substr(at + 5, size);
+    at += 5 + size;
+    if (at + 4 > bytes.size()) break;
+    memcpy(&size, bytes.data() + at, 4);
+    at += 4 + size;
+    const std::wstring wide(reinterpret_cast<const wchar_t*>(recordKey.data()), recordKey.size() / 2);
+    if (kind == 0 && wide.ends_with(suffix)) key = wide.substr(0, wide.size() - suffix.size());
+  }
+  return key;
+}
 
 class FloatingTab : public AuthoredWindowTest {
  protected:
@@ -404,6 +433,29 @@ TEST_F(ReorderedTab, APressOnAnotherHeaderOnlySelectsItAndComingBackIntoTheStrip
   EXPECT_EQ(Frame(), nullptr);
   EXPECT_EQ(Alias(), second_);
   EXPECT_EQ(GetAncestor(PaneButton(), GA_ROOT), window_->Hwnd());
+}
+
+TEST_F(FloatingTab, AFloatingRecordWrittenByHandFloatsItsPaneAtItsRectangleRelativeToTheWindow) {
+  OpenTabs();
+  mouse.Click(AddButton(1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Alias().rfind(L"ALIAS_", 0) == 0; }));
+  ASSERT_NO_FATAL_FAILURE(CloseAndWait());
+  const std::wstring record = std::wstring(L"IW_Pane\t") + kNewCaption + L"\t\t1\t40,50,360,290,1\tALIAS_77\t";
+  const std::wstring key = SettingKey(store_, L"Configuration");
+  ASSERT_FALSE(key.empty());
+  host::SetPersistedSetting(key, L"Configuration", record);
+
+  OpenTabs();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Shows(Frame()); }));
+  RECT frame{}, window{};
+  GetWindowRect(Frame(), &frame);
+  GetWindowRect(window_->Hwnd(), &window);
+  EXPECT_EQ(frame.left - window.left, 40);
+  EXPECT_EQ(frame.top - window.top, 50);
+  EXPECT_EQ(frame.right - frame.left, 320);
+  EXPECT_EQ(frame.bottom - frame.top, 240);
+  EXPECT_EQ(GetAncestor(PaneButton(), GA_ROOT), Frame());
+  EXPECT_EQ(Alias(), L"") << "the pane of the description keeps the page";
 }
 
 }  // namespace
