@@ -2,6 +2,7 @@
 // itself in the strip while its frame rests there, and docks back at a header's place.
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "controls/base/keep_alive.h"
 #include "controls/container/floating_pane_frame.h"
