@@ -104,9 +104,9 @@ CElementStyleOngletBase* CChampOnglet::pclGetStyleOnglet() const {
 const int32_t* CChampOnglet::pnGetListeIdentifiants1() const { return kEvenementsOnglet; }
 
 CControleur* CChampOnglet::pclCreeControleur(int32_t nGenre) {
-  if (nGenre != ox::kCompanionKindOwn) return nullptr;
-  if (m_bModeDynamique) return new CControleurOngletDynamique(this);
-  return new CControleurOnglet(this);
+  // The dynamic controller acts as the plain one while the tab is not in its dynamic mode, which the program may
+  // turn on after the window is made.
+  return nGenre == ox::kCompanionKindOwn ? new CControleurOngletDynamique(this) : nullptr;
 }
 
 void CChampOnglet::AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) {

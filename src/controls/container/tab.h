@@ -15,6 +15,7 @@
 #include "controls/base/standard_controller.h"
 #include "controls/base/tab_keyboard.h"
 #include "controls/container/tab_base.h"
+#include "controls/container/tab_header_positions.h"
 #include "core/strings/wide_string.h"
 
 class CElementStyleOngletBase;
@@ -71,9 +72,9 @@ inline constexpr int32_t kTabStateFlagNumberFromZero = 0x20;
 inline constexpr uint32_t kTabOptionUnevenWidths = 0x40;
 // A press on the current header becomes a tear-off once the mouse is more than this many pixels across the strip.
 inline constexpr int32_t kTabTearOffDistance = 20;
-// The opacity of the tear-off preview, in percent, and of the dock-target tint over the page, of 255.
+// The opacity of the tear-off preview, in percent.
 inline constexpr int32_t kTabTearOffPreviewOpacity = 75;
-inline constexpr uint8_t kTabDockTargetAlpha = 50;
+
 // What lies under a point of the strip.
 enum TabPart : int32_t { kTabPartNone = 0, kTabPartHeader = 1, kTabPartAddButton = 2, kTabPartCloseButton = 3 };
 struct PartieOnglet {
@@ -84,6 +85,7 @@ struct PartieOnglet {
 struct EtatBoutonsOnglet {
   PartieOnglet presse;
   PartieOnglet survol;
+  int32_t nSourisX = 0;  // the mouse's last x in the tab's client area, which the hover highlight follows
 };
 }  // namespace ox
 
@@ -139,6 +141,8 @@ class CControleurOngletDynamique : public CControleurOnglet, public IDessinateur
   // Ends the drag: capture released, preview gone; `bAnnule` puts the panes back in their first order.
   void FinGlisser(bool bAnnule);
   void MetAJourBoutons();
+  // The tab takes the panes in the layout's order.
+  void AppliqueDisposition(const CPositionsOnglets& disposition);
 
   ox::EtatBoutonsOnglet m_etat;
   bool m_bPresse = false;
@@ -146,11 +150,11 @@ class CControleurOngletDynamique : public CControleurOnglet, public IDessinateur
   bool m_bGlisse = false;
   POINT m_depart{};
   CChampVolet* m_pclGlisse = nullptr;  // the dragged pane, held by the tab
-  int32_t m_nIndiceDepot = 0;
+  int32_t m_nIndiceDepot = 0;          // the dragged header's place in the working layout
   RECT m_rectEntete{};
-  // The headers when the drag started, and the panes' order then.
-  std::vector<RECT> m_entetes;
-  std::vector<CChampVolet*> m_ordre;
+  // The headers when the drag started, and as they are now.
+  CPositionsOnglets m_instantane;
+  CPositionsOnglets m_travail;
   CFenetreFantome* m_pclApercu = nullptr;
   bool m_bApercuAffiche = false;
   RECT m_rectApercu{};
@@ -279,7 +283,7 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   void ApercuRattachement(CVoletOnglet* pclVolet, int32_t nIndice);
   void FinApercuRattachement();
   CVoletOnglet* pclGetVoletApercu() const { return m_pclApercu; }
-  // The dock-target tint over the page while a floating pane is held over the strip.
+  // The dock-target mark, the page's frame in the selection colour, while a floating pane is held over the strip.
   void SetCibleRattachement(bool bAllume);
   bool bCibleRattachement() const { return m_bCibleRattachement; }
   // The part of the strip under a point of the client area.

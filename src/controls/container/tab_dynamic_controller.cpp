@@ -7,6 +7,7 @@
 #include "controls/base/keep_alive.h"
 #include "controls/container/floating_pane_frame.h"
 #include "controls/container/tab.h"
+#include "controls/container/tab_header_positions.h"
 #include "controls/container/tab_pane.h"
 #include "windows/drag_feedback/drag_feedback_window.h"
 
@@ -44,24 +45,24 @@ ox::Handled CControleurOngletDynamique::OnBoutonGaucheEnfonce(ox::MouseEvent& ev
   const HWND hWnd = pclTab->hGetHwnd();
   switch (partie.nGenre) {
     case ox::kTabPartHeader: {
+      const bool bEtaitCourant = partie.nIndice == pclTab->nGetVoletCourant();
       const ox::KeepAlive alive(*pclTab);
       CControleurOnglet::OnBoutonGaucheEnfonce(evenement);
       if (!alive.Continue() || !pclTab->hGetHwnd()) return ox::Handled::Yes;
       // A press on a header that was not current only selects it; the next press may drag it.
       CVoletOnglet* pclVolet = pclTab->pclGetVoletDynamique(partie.nIndice);
-      if (!pclVolet || partie.nIndice != pclTab->nGetVoletCourant()) return ox::Handled::Yes;
+      if (!pclVolet || !bEtaitCourant || partie.nIndice != pclTab->nGetVoletCourant()) return ox::Handled::Yes;
+      // The tab holds the focus while the header is dragged, so that Escape reaches it.
+      if (!pclTab->bAFocus()) SetFocus(hWnd);
+      if (!alive.Continue() || !pclTab->hGetHwnd()) return ox::Handled::Yes;
       SetCapture(hWnd);
       m_bGlisse = true;
       m_depart = point;
       m_pclGlisse = pclVolet;
       m_nIndiceDepot = partie.nIndice;
       pclTab->bGetRectOnglet(partie.nIndice, m_rectEntete);
-      m_entetes.assign(size_t(pclTab->nGetNombreVoletsListe()), RECT{});
-      m_ordre.clear();
-      for (int32_t i = 0; i < pclTab->nGetNombreVoletsListe(); ++i) {
-        m_ordre.push_back(pclTab->pclGetVoletListe(i));
-        pclTab->bGetRectOnglet(i, m_entetes[size_t(i)]);
-      }
+      m_instantane.Construit(*pclTab);
+      m_travail.Copie(m_instantane);
       MetAJourBoutons();
       return ox::Handled::Yes;
     }
@@ -117,8 +118,11 @@ ox::Handled CControleurOngletDynamique::OnSourisDeplacee(ox::MouseEvent& eveneme
   if (!pclTab || !pclTab->bModeDynamique()) return CControleurOnglet::OnSourisDeplacee(evenement);
   const POINT point{evenement.x, evenement.y};
   const ox::PartieOnglet partie = pclTab->PartiePoint(point);
-  const bool bChange = !bMemePartie(partie, m_etat.survol);
+  // A new part, or a move inside a header, whose highlight follows the mouse.
+  const bool bChange =
+      !bMemePartie(partie, m_etat.survol) || (partie.nGenre == ox::kTabPartHeader && point.x != m_dernierPoint.x);
   m_etat.survol = partie;
+  m_etat.nSourisX = point.x;
   m_dernierPoint = point;
   if (bChange) MetAJourBoutons();
   if (!m_bGlisse) return CControleurOnglet::OnSourisDeplacee(evenement);
@@ -173,19 +177,21 @@ void CControleurOngletDynamique::EtapeGlisser(POINT point) {
     FinGlisser(true);
     return;
   }
-  // 3. The dragged header, moved along the strip, held within the span of the headers.
+  // 3. The dragged header, moved along the strip, held within the span of the headers shown.
   RECT r = m_rectEntete;
   OffsetRect(&r, dx, dy);
   RECT span{};
   bool bSpan = false;
-  for (const RECT& entete : m_entetes) {
-    if (IsRectEmpty(&entete)) continue;
+  m_instantane.Parcourt([&](const PositionOnglet& position) {
+    const RECT entete{position.nGauche, position.nHaut, position.nDroite, position.nBas};
+    if (IsRectEmpty(&entete)) return true;
     if (!bSpan)
       span = entete;
     else
       UnionRect(&span, &span, &entete);
     bSpan = true;
-  }
+    return true;
+  });
   if (!bSpan) return;
   if (bHorizontal) {
     if (r.left < span.left)
@@ -198,29 +204,26 @@ void CControleurOngletDynamique::EtapeGlisser(POINT point) {
     else if (r.top > span.bottom)
       OffsetRect(&r, 0, span.bottom - r.bottom);
   }
-  // 4. The first header, in the order of the drag's start, that the moved header reaches.
+  // 4. The first header of the working layout, floating panes passed over, that the moved header reaches.
+  if (m_nIndiceDepot < 0 || m_nIndiceDepot >= m_travail.nNombre()) return;
+  CPositionsOnglets::Depot depot{r, m_travail[m_nIndiceDepot].nIndice, bHorizontal};
+  m_travail.Parcourt([&](const PositionOnglet& position) { return CPositionsOnglets::bTestDepot(depot, position); });
+  if (depot.nIndiceTrouve < 0) return;
   int32_t nDepot = -1;
-  for (size_t i = 0; i < m_entetes.size(); ++i) {
-    const RECT& e = m_entetes[i];
-    if (IsRectEmpty(&e)) continue;
-    const int32_t debut = bHorizontal ? e.left : e.top;
-    const int32_t fin = bHorizontal ? e.right : e.bottom;
-    const int32_t milieu = (debut + fin) / 2;
-    const int32_t avant = bHorizontal ? r.left : r.top;
-    const int32_t apres = bHorizontal ? r.right : r.bottom;
-    if ((debut <= avant && avant <= milieu) || (milieu <= apres && apres <= fin)) {
-      nDepot = int32_t(i);
-      break;
-    }
-  }
-  // 5. The panes take their new order at once, so that the strip shows where the pane would go.
+  for (int32_t k = 0; k < m_travail.nNombre(); ++k)
+    if (m_travail[k].nIndice == depot.nIndiceTrouve) nDepot = k;
+  // 5. The panes take the new order at once, so that the strip shows where the pane would go.
   if (nDepot < 0 || nDepot == m_nIndiceDepot) return;
-  std::vector<CChampVolet*> ordre = m_ordre;
-  const auto depart = std::find(ordre.begin(), ordre.end(), m_pclGlisse);
-  if (depart == ordre.end()) return;
-  ordre.erase(depart);
-  ordre.insert(ordre.begin() + std::min<size_t>(size_t(nDepot), ordre.size()), m_pclGlisse);
+  m_travail.Deplace(m_nIndiceDepot, nDepot, bHorizontal);
   m_nIndiceDepot = nDepot;
+  AppliqueDisposition(m_travail);
+}
+
+void CControleurOngletDynamique::AppliqueDisposition(const CPositionsOnglets& disposition) {
+  CChampOnglet* pclTab = pclOnglet();
+  if (!pclTab || disposition.nNombre() != pclTab->nGetNombreVoletsListe()) return;
+  std::vector<CChampVolet*> ordre;
+  for (int32_t k = 0; k < disposition.nNombre(); ++k) ordre.push_back(disposition[k].pclVolet);
   pclTab->AppliqueOrdre(ordre);
 }
 
@@ -278,14 +281,10 @@ void CControleurOngletDynamique::FinGlisser(bool bAnnule) {
   m_bGlisse = false;
   DetruitApercu();
   if (pclTab && pclTab->hGetHwnd() && GetCapture() == pclTab->hGetHwnd()) ReleaseCapture();
-  if (bEtait && bAnnule && pclTab && m_ordre.size() == size_t(pclTab->nGetNombreVoletsListe())) {
-    // Escape puts the panes back as they were when the drag started.
-    bool bDeplace = false;
-    for (size_t i = 0; i < m_ordre.size(); ++i) bDeplace |= pclTab->pclGetVoletListe(int32_t(i)) != m_ordre[i];
-    if (bDeplace) pclTab->AppliqueOrdre(m_ordre);
-  }
-  m_entetes.clear();
-  m_ordre.clear();
+  // Escape puts the panes back as they were when the drag started.
+  if (bEtait && bAnnule) AppliqueDisposition(m_instantane);
+  m_instantane.Copie(CPositionsOnglets());
+  m_travail.Copie(CPositionsOnglets());
   m_pclGlisse = nullptr;
   MetAJourBoutons();
 }

@@ -2,6 +2,7 @@
 // itself in the strip while its frame rests there, and docks back at a header's place.
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "controls/base/keep_alive.h"
 #include "controls/container/floating_pane_frame.h"
@@ -313,10 +314,14 @@ void CChampOnglet::FinApercuRattachement() {
 void CChampOnglet::SetCibleRattachement(bool bAllume) {
   if (bAllume == m_bCibleRattachement) return;
   m_bCibleRattachement = bAllume;
+  // The page's frame shows the target: the pane's window covers the rest of the page.
   InvalideTout(0, 0);
 }
 
 void CChampOnglet::AppliqueOrdre(const std::vector<CChampVolet*>& ordre) {
+  bool bChange = int32_t(ordre.size()) != nGetNombreVoletsListe();
+  for (size_t k = 0; !bChange && k < ordre.size(); ++k) bChange = ordre[k] != pclGetVoletListe(int32_t(k));
+  if (!bChange) return;
   CChampVolet* pclCourant = pclGetVoletCourant();
   const auto courant = std::find(ordre.begin(), ordre.end(), pclCourant);
   const int32_t nCourant = courant == ordre.end() ? -1 : int32_t(courant - ordre.begin());

@@ -365,6 +365,10 @@ void CVoletOnglet::SetParametres(const CListeValeurs* pclParametres) {
     m_pclParametres->Vide();
 }
 
+bool CVoletOnglet::bEstNomVolet(const wchar_t* pszNom) {
+  return pszNom && !sAlias().bVide() && _wcsicmp(sAlias().psz(), pszNom) == 0;
+}
+
 bool CVoletOnglet::bDechargeFenetreInterne() { return !m_pclFenInterne || m_pclFenInterne->bLibereFenetre(); }
 
 void CVoletOnglet::PlaceDans(const RECT& rect) {

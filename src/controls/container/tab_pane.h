@@ -166,6 +166,8 @@ class CVoletOnglet : public CChampVolet, public ox::VoletFlottant {
   // Its window is opaque: it erases itself with the pane's colour.
   bool bEstVoletOnglet() const override { return true; }
   void PlaceDans(const RECT& rect) override;
+  // Only its alias names it, whatever the letter case.
+  bool bEstNomVolet(const wchar_t* pszNom) override;
 
   // Floating. `Detache` puts the pane's window in a new frame at that screen rectangle (the frame's outer
   // rectangle); when the frame's window cannot be made the pane stays docked. `Rattache` puts it back on the tab's

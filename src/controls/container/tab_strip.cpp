@@ -17,23 +17,23 @@ constexpr int32_t kEpaisseurCadrePage = 2;
 constexpr int32_t kSailliCourant = 2;
 // Text layout of the captions.
 constexpr UINT kFormatLibelle = DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX;
+// A horizontal gradient from the colour to white at p percent of the rectangle, and back to the colour.
+void RemplitDegradeLumiere(HDC hdc, const RECT& rect, COLORREF nCouleur, int32_t nPourcent) {
+  const int32_t x = rect.left + MulDiv(rect.right - rect.left, nPourcent, 100);
+  const auto sommet = [](int32_t px, int32_t py, COLORREF c) {
+    return TRIVERTEX{px, py, COLOR16(GetRValue(c) << 8), COLOR16(GetGValue(c) << 8), COLOR16(GetBValue(c) << 8), 0};
+  };
+  const COLORREF nBlanc = RGB(255, 255, 255);
+  TRIVERTEX sommets[4] = {sommet(rect.left, rect.top, nCouleur), sommet(x, rect.bottom, nBlanc),
+                          sommet(x, rect.top, nBlanc), sommet(rect.right, rect.bottom, nCouleur)};
+  GRADIENT_RECT parties[2] = {{0, 1}, {2, 3}};
+  GradientFill(hdc, sommets, 4, parties, 2, GRADIENT_FILL_RECT_H);
+}
+
 // The close cross drawn as a letter: its font and height at 96 dpi.
 constexpr wchar_t kPoliceCroix[] = L"Courier New";
 constexpr int32_t kHauteurCroix = 14;
 
-// The page under a translucent coat of the selection colour.
-void TeintePage(HDC hdc, const RECT& page) {
-  const int32_t nLargeur = page.right - page.left;
-  const int32_t nHauteur = page.bottom - page.top;
-  if (nLargeur <= 0 || nHauteur <= 0) return;
-  const ox::MemoryDc memoire(CreateCompatibleDC(hdc));
-  const ox::GdiObject<HBITMAP> image(CreateCompatibleBitmap(hdc, 1, 1));
-  if (!memoire.get() || !image.get()) return;
-  const ox::ScopedSelect choix(memoire.get(), image.get());
-  SetPixel(memoire.get(), 0, 0, GetSysColor(COLOR_HIGHLIGHT));
-  const BLENDFUNCTION melange{AC_SRC_OVER, 0, ox::kTabDockTargetAlpha, 0};
-  AlphaBlend(hdc, page.left, page.top, nLargeur, nHauteur, memoire.get(), 0, 0, 1, 1, melange);
-}
 }  // namespace
 
 // ---- Measures
@@ -439,7 +439,14 @@ void CChampOnglet::DessineOnglet(HDC hdc, POINT origine, int32_t n, const RECT& 
     }
   }
   const uint32_t nFond = bCourant ? pclStyle->nCouleurFondSelection : pclStyle->cadreEntete.nCouleurFond;
-  {
+  const bool bSurvole = m_etatBoutons.survol.nGenre == ox::kTabPartHeader && m_etatBoutons.survol.nIndice == n &&
+                        m_etatBoutons.presse.nGenre == ox::kTabPartNone && rectOnglet.right > rectOnglet.left;
+  if (bSurvole) {
+    // Under the mouse, a white light that follows it across the header.
+    const int32_t nPourcent =
+        std::clamp(MulDiv(100, m_etatBoutons.nSourisX - rectOnglet.left, rectOnglet.right - rectOnglet.left), 0, 100);
+    RemplitDegradeLumiere(hdc, rect, nCouleurRGB(nFond), nPourcent);
+  } else {
     const ox::GdiObject<HBRUSH> brosse(CreateSolidBrush(nCouleurRGB(nFond)));
     FillRect(hdc, &rect, brosse.get());
   }
@@ -469,7 +476,7 @@ void CChampOnglet::DessineOnglet(HDC hdc, POINT origine, int32_t n, const RECT& 
   if (CVoletOnglet* pclDynamique = pclGetVoletDynamique(n);
       pclDynamique && pclDynamique->bRectBoutonFermeture(rectOnglet, croix)) {
     OffsetRect(&croix, origine.x, origine.y);
-    if (bHorizontal()) texte.right = std::min(texte.right, croix.left);
+    texte.right = std::min(texte.right, croix.left);
   }
   const ox::ScopedSelect police(hdc, hPoliceBandeau(bCourant));
   uint32_t nCouleur = pclVolet->nGetCouleurLibelle();
@@ -497,7 +504,8 @@ void CChampOnglet::DessineBoutonFermeture(HDC hdc, POINT origine, int32_t n, con
   const bool bPresse = m_etatBoutons.presse.nGenre == ox::kTabPartCloseButton && m_etatBoutons.presse.nIndice == n;
   const bool bSurvol = m_etatBoutons.survol.nGenre == ox::kTabPartCloseButton && m_etatBoutons.survol.nIndice == n;
   if (!bGrise && (bPresse || bSurvol)) {
-    // Under the mouse, the system's caption close button; pushed while pressed with the mouse on it.
+    // Under the mouse or pressed, the classic caption close button, pushed while pressed with the mouse on it: the
+    // tab draws nothing of its own with the theme.
     DrawFrameControl(hdc, &croix, DFC_CAPTION, DFCS_CAPTIONCLOSE | (bPresse && bSurvol ? DFCS_PUSHED : 0));
     return;
   }
@@ -549,7 +557,9 @@ void CChampOnglet::SetEtatBoutons(const ox::EtatBoutonsOnglet& etat) {
   const auto meme = [](const ox::PartieOnglet& a, const ox::PartieOnglet& b) {
     return a.nGenre == b.nGenre && a.nIndice == b.nIndice;
   };
-  if (meme(etat.presse, m_etatBoutons.presse) && meme(etat.survol, m_etatBoutons.survol)) return;
+  if (meme(etat.presse, m_etatBoutons.presse) && meme(etat.survol, m_etatBoutons.survol) &&
+      (etat.survol.nGenre != ox::kTabPartHeader || etat.nSourisX == m_etatBoutons.nSourisX))
+    return;
   m_etatBoutons = etat;
   if (!hGetHwnd()) return;
   RECT bandeau{};
@@ -577,8 +587,16 @@ void CChampOnglet::PeintContenu(CContexteDessin& contexte) {
     DrawEdge(hdc, &page, EDGE_RAISED, BF_RECT | BF_SOFT);
   else
     FrameRect(hdc, &page, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
-  // A floating pane held over the strip tints the page, where it would dock.
-  if (m_bCibleRattachement) TeintePage(hdc, page);
+  // A floating pane held over the strip would dock here: the page's frame, which its pane leaves uncovered, takes
+  // the selection colour.
+  if (m_bCibleRattachement) {
+    const ox::GdiObject<HBRUSH> brosse(CreateSolidBrush(GetSysColor(COLOR_HIGHLIGHT)));
+    RECT bord = page;
+    for (int32_t i = 0; i < kEpaisseurCadrePage; ++i) {
+      FrameRect(hdc, &bord, brosse.get());
+      InflateRect(&bord, -1, -1);
+    }
+  }
   // The headers, the current one last so that it stands over its neighbours.
   const int32_t nCourant = nGetVoletCourant();
   for (int32_t i = 0; i < nGetNombreVoletsListe(); ++i) {
@@ -591,10 +609,20 @@ void CChampOnglet::PeintContenu(CContexteDessin& contexte) {
   RECT bouton{};
   if (bGetRectBoutonNouveau(bouton)) {
     OffsetRect(&bouton, origine.x, origine.y);
+    // Under the mouse it stands out, pressed with the mouse on it it sinks; greyed with the tab.
+    const bool bSurvole = m_etatBoutons.survol.nGenre == ox::kTabPartAddButton;
+    const bool bPresse = m_etatBoutons.presse.nGenre == ox::kTabPartAddButton;
+    const bool bGrise = bEstInactif();
+    if (!bGrise && (bSurvole || bPresse)) {
+      RECT bord = bouton;
+      InflateRect(&bord, -nDpiDepuis96(2), -nDpiDepuis96(2));
+      DrawEdge(hdc, &bord, bPresse && bSurvole ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);
+    }
     const ox::ScopedSelect police(hdc, hPoliceBandeau(false));
     const uint32_t nCouleur = pclStyle->nCouleurBoutonNouveauEffective();
-    const COLORREF nAncienne =
-        SetTextColor(hdc, bCouleurParDefaut(nCouleur) ? GetSysColor(COLOR_BTNTEXT) : nCouleurRGB(nCouleur));
+    const COLORREF nAncienne = SetTextColor(hdc, bGrise                        ? GetSysColor(COLOR_GRAYTEXT)
+                                                 : bCouleurParDefaut(nCouleur) ? GetSysColor(COLOR_BTNTEXT)
+                                                                               : nCouleurRGB(nCouleur));
     const int nMode = SetBkMode(hdc, TRANSPARENT);
     const wchar_t* pszTexte = pclStyle->sTexteBoutonNouveau.bVide() ? L"+" : pclStyle->sTexteBoutonNouveau.pszOuVide();
     DrawTextW(hdc, pszTexte, -1, &bouton, kFormatLibelle);

@@ -5,6 +5,9 @@
 
 #include <windows.h>
 
+#include <stdio.h>
+#include <string.h>
+
 #include <atomic>
 #include <chrono>
 #include <string>
@@ -47,6 +50,32 @@ constexpr uint64_t kTabIdentifier = 0x00A00000C0FFEE38ull;
 constexpr UINT_PTR kHoverTimer = 1;
 constexpr WPARAM kDockCommand = 32104;
 
+// The key under which the store keeps a setting of that name, as the store's file holds it: records of a kind byte
+// (0 for a text), then the key and the value, each a 32-bit byte count and UTF-16 text, the key ending with "\x1F"
+// and the name. Empty when no record has that name.
+std::wstring SettingKey(const std::wstring& file, const std::wstring& name) {
+  FILE* f = _wfopen(file.c_str(), L"rb");
+  if (!f) return L"";
+  std::string bytes;
+  for (int c; (c = fgetc(f)) != EOF;) bytes.push_back(char(c));
+  fclose(f);
+  const std::wstring suffix = L'\x1F' + name;
+  std::wstring key;
+  for (size_t at = 0; at + 5 <= bytes.size();) {
+    const char kind = bytes[at];
+    uint32_t size = 0;
+    memcpy(&size, bytes.data() + at + 1, 4);
+    const std::string recordKey = bytes.substr(at + 5, size);
+    at += 5 + size;
+    if (at + 4 > bytes.size()) break;
+    memcpy(&size, bytes.data() + at, 4);
+    at += 4 + size;
+    const std::wstring wide(reinterpret_cast<const wchar_t*>(recordKey.data()), recordKey.size() / 2);
+    if (kind == 0 && wide.ends_with(suffix)) key = wide.substr(0, wide.size() - suffix.size());
+  }
+  return key;
+}
+
 class FloatingTab : public AuthoredWindowTest {
  protected:
   void SetUp() override {
@@ -72,7 +101,7 @@ class FloatingTab : public AuthoredWindowTest {
     TabPart& part = tab.Own<TabPart>();
     part.maximumTabLength = kHeader;
     part.dynamicMode = 1;
-    part.floatingAllowed = 1;
+    part.floatingAllowed = floatingAllowed_;
     part.saveConfiguration = 1;
     part.defaultWindow = L"IW_Pane";
     part.defaultCaption = kNewCaption;
@@ -149,6 +178,7 @@ class FloatingTab : public AuthoredWindowTest {
     return POINT{window.left + Px(60), (window.top + client.y) / 2};
   }
 
+  int32_t floatingAllowed_ = 1;
   OpenWindow* window_ = nullptr;
   HWND tab_ = nullptr;
   Control paneButton_ = Button(L"PaneButton");
@@ -307,6 +337,125 @@ TEST_F(FloatingTab, RestingOverAHeaderWithTheRealMouseDocksThePaneThere) {
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Alias().empty(); }));
   mouse.Click(over);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Alias() == alias; }));
+}
+
+// Three panes: the description's, then two new ones; the last one is current.
+class ReorderedTab : public FloatingTab {
+ protected:
+  void OpenThree() {
+    OpenTabs();
+    mouse.Click(AddButton(1));
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return Alias().rfind(L"ALIAS_", 0) == 0; }));
+    second_ = Alias();
+    mouse.Click(AddButton(2));
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return Alias() != second_; }));
+    third_ = Alias();
+  }
+  POINT HeaderAt(int32_t i) { return OnScreen(tab_, Px(kHeader + kSlack) * i + Px(20), Px(10)); }
+  // The alias that a click on header i shows.
+  std::wstring AliasAt(int32_t i) {
+    mouse.Click(HeaderAt(i));
+    ox::test::PumpFor(milliseconds(50));
+    return Alias();
+  }
+  // Presses the current header, drags it along the strip onto header i, and leaves the button down.
+  void DragAlong(int32_t from, int32_t to) {
+    mouse.Press(HeaderAt(from));
+    ox::test::PumpFor(milliseconds(30));
+    const POINT start = HeaderAt(from);
+    const POINT end = HeaderAt(to);
+    for (int32_t step = 1; step <= 4; ++step) {
+      mouse.MoveTo(POINT{start.x + (end.x - start.x) * step / 4, start.y});
+      ox::test::PumpFor(milliseconds(30));
+    }
+  }
+
+  std::wstring second_, third_;
+};
+
+TEST_F(ReorderedTab, DraggingTheCurrentHeaderAlongTheStripMovesItsPane) {
+  ASSERT_NO_FATAL_FAILURE(OpenThree());
+  DragAlong(2, 0);
+  mouse.Release(HeaderAt(0));
+  ox::test::PumpFor(milliseconds(50));
+  EXPECT_EQ(Frame(), nullptr) << "along the strip, nothing floats";
+  EXPECT_EQ(Alias(), third_) << "the dragged pane stays current";
+  EXPECT_EQ(AliasAt(1), L"");
+  EXPECT_EQ(AliasAt(2), second_);
+  EXPECT_EQ(AliasAt(0), third_);
+}
+
+TEST_F(ReorderedTab, EscapeDuringTheDragPutsThePanesBack) {
+  ASSERT_NO_FATAL_FAILURE(OpenThree());
+  DragAlong(2, 0);
+  ox::test::Keyboard keys;
+  keys.Press(VK_ESCAPE);
+  ox::test::PumpFor(milliseconds(50));
+  mouse.Release(HeaderAt(0));
+  ox::test::PumpFor(milliseconds(50));
+  EXPECT_EQ(AliasAt(0), L"");
+  EXPECT_EQ(AliasAt(1), second_);
+  EXPECT_EQ(AliasAt(2), third_);
+}
+
+TEST_F(FloatingTab, WithoutDetachingAHeaderDraggedOutOfTheStripStaysDocked) {
+  floatingAllowed_ = 0;
+  OpenTabs();
+  AddAndDrag(Px(40));
+  EXPECT_EQ(Frame(), nullptr);
+  EXPECT_EQ(GetAncestor(PaneButton(), GA_ROOT), window_->Hwnd());
+  EXPECT_EQ(Alias().rfind(L"ALIAS_", 0), 0u);
+}
+
+TEST_F(ReorderedTab, APressOnAnotherHeaderOnlySelectsItAndComingBackIntoTheStripEndsATearOff) {
+  ASSERT_NO_FATAL_FAILURE(OpenThree());
+  // Header 1 was not current: the press selects it, the drag that follows tears nothing off.
+  const POINT second = HeaderAt(1);
+  mouse.Press(second);
+  ox::test::PumpFor(milliseconds(30));
+  mouse.MoveTo(Below(second, Px(40)));
+  ox::test::PumpFor(milliseconds(30));
+  mouse.Release(Below(second, Px(40)));
+  ox::test::PumpFor(milliseconds(50));
+  EXPECT_EQ(Frame(), nullptr);
+  EXPECT_EQ(Alias(), second_);
+  // Now current, it tears off; back in the strip before the release, it stays.
+  mouse.Press(second);
+  ox::test::PumpFor(milliseconds(30));
+  mouse.MoveTo(Below(second, Px(20)));
+  ox::test::PumpFor(milliseconds(30));
+  mouse.MoveTo(Below(second, Px(40)));
+  ox::test::PumpFor(milliseconds(30));
+  mouse.MoveTo(second);
+  ox::test::PumpFor(milliseconds(30));
+  mouse.Release(second);
+  ox::test::PumpFor(milliseconds(50));
+  EXPECT_EQ(Frame(), nullptr);
+  EXPECT_EQ(Alias(), second_);
+  EXPECT_EQ(GetAncestor(PaneButton(), GA_ROOT), window_->Hwnd());
+}
+
+TEST_F(FloatingTab, AFloatingRecordWrittenByHandFloatsItsPaneAtItsRectangleRelativeToTheWindow) {
+  OpenTabs();
+  mouse.Click(AddButton(1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Alias().rfind(L"ALIAS_", 0) == 0; }));
+  ASSERT_NO_FATAL_FAILURE(CloseAndWait());
+  const std::wstring record = std::wstring(L"IW_Pane\t") + kNewCaption + L"\t\t1\t40,50,360,290,1\tALIAS_77\t";
+  const std::wstring key = SettingKey(store_, L"Configuration");
+  ASSERT_FALSE(key.empty());
+  host::SetPersistedSetting(key, L"Configuration", record);
+
+  OpenTabs();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Shows(Frame()); }));
+  RECT frame{}, window{};
+  GetWindowRect(Frame(), &frame);
+  GetWindowRect(window_->Hwnd(), &window);
+  EXPECT_EQ(frame.left - window.left, 40);
+  EXPECT_EQ(frame.top - window.top, 50);
+  EXPECT_EQ(frame.right - frame.left, 320);
+  EXPECT_EQ(frame.bottom - frame.top, 240);
+  EXPECT_EQ(GetAncestor(PaneButton(), GA_ROOT), Frame());
+  EXPECT_EQ(Alias(), L"") << "the pane of the description keeps the page";
 }
 
 }  // namespace
