@@ -94,6 +94,8 @@ CFenetre* pclFenetreDeChamp(CChamp* pclChamp) {
   return static_cast<CFenetre*>(pclChamp->pclGetChampFenetreMere());
 }
 
+CObjet* pclGetObjetCourant(CObjetComposante& appelant) { return pclObjetCourant(appelant); }
+
 CChamp* pclGetChampCourant(CObjetComposante& appelant, int32_t nMode) {
   CObjet* pclObjet = pclObjetCourant(appelant);
   if (pclObjet == nullptr) return nullptr;

@@ -19,6 +19,8 @@ inline constexpr int32_t kChampSeul = 0;
 inline constexpr int32_t kChampOuTableDeColonne = 1;  // a column's code answers the control that owns the column
 }  // namespace ox::fn
 
+// The object whose code runs (a control, a window, a column, a menu element...), or null.
+CObjet* pclGetObjetCourant(CObjetComposante& appelant);
 // The control or window whose code runs, or null.
 CChamp* pclGetChampCourant(CObjetComposante& appelant, int32_t nMode);
 // The menu element whose code runs, or null.

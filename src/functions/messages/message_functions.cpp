@@ -87,8 +87,8 @@ int32_t nCompteFenetresOuvertes(CObjetComposante&) {
 // its cells' control's. Anything else answers 0.
 // TODO(simple): an option of a check box or radio button answers its own number, once options keep one.
 int32_t nGetNumeroAideContexte(CObjetComposante& appelant, IReferenceChamp* pclReference) {
-  CObjet* pclElement =
-      pclReference != nullptr ? pclReference->pclGetElement() : pclGetChampCourant(appelant, ox::fn::kChampSeul);
+  // The running object itself, so that a column's code finds its column (a control lookup would answer none).
+  CObjet* pclElement = pclReference != nullptr ? pclReference->pclGetElement() : pclGetObjetCourant(appelant);
   if (pclElement == nullptr) return 0;
   if (auto* pclColonne = dynamic_cast<CColonne*>(pclElement->pclCommeColonne())) {
     CChamp* pclCellule = pclColonne->pclGetChampCellule();
