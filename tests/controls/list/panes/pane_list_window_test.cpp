@@ -6,6 +6,8 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <chrono>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -407,6 +409,44 @@ TEST_F(PaneListWindow, ADragThatLosesTheCaptureLeavesTheNextClickToSelect) {
   EXPECT_TRUE(ox::test::PumpUntil([&] { return window[L"Long"].Text(Property::kValue) != before; }))
       << "the click selected a pane: " << window[L"Long"].Text(Property::kValue);
   EXPECT_EQ(Top(firstButton), top) << "nothing was thrown";
+}
+
+// The frame's right side stays the frame's after the list grew by its panes: the system's own bar, which the list
+// never shows, is not drawn over it.
+TEST_F(PaneListWindow, TheFramesRightSideStaysAsTheListGrows) {
+  constexpr COLORREF kLine = RGB(200, 0, 0);
+  constexpr COLORREF kLighter = RGB(255, 64, 64);
+  Control design = PaneList(L"Orders").At(16, kListTop, 300, 2 * kDesigned + kTemplate + 2 * kFrame);
+  auto& part = design.Own<PaneListPart>();
+  part.style.element.frame.frame.line = kLine;
+  part.Pane(kDesigned, {Button(L"First").Caption(L"First").At(200, 3, 80, 24)}, 1);
+  part.Pane(kDesigned, {Button(L"Second").Caption(L"Second").At(200, kDesigned + 3, 80, 24)}, 1);
+  part.Template(kTemplate, {Button(L"Act").Caption(L"Act").At(200, kTemplateTop + 8, 80, 24)});
+  // Two panes added as soon as the window opens, before it shows, then one more once it is shown.
+  opened_.push_back(std::make_unique<OpenWindow>(TheHost().Open(Window(L"Shop").Size(360, 420).Add(design))));
+  OpenWindow& window = *opened_.back();
+  RunIn(window.Hwnd());
+  control_ = Argument::Object(ReferenceOf(Face(window[L"Orders"].Hwnd()))->pclGetElement(), arg::kControlDesignation);
+  const HWND list = window[L"Orders"].Hwnd();
+  Add();
+  Add();
+  for (int added = 2; added <= 3; ++added) {
+    SCOPED_TRACE(added);
+    if (added > 2) Add();
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(list) != 0; }));
+    SetForegroundWindow(window.Hwnd());
+    SetFocus(list);
+    ox::test::PumpFor(std::chrono::milliseconds(150));
+    const ox::test::Capture capture = ox::test::Capture::Window(list, false);
+    const int w = capture.Width();
+    const int h = capture.Height();
+    ASSERT_EQ(h, Px(2 * kDesigned + added * kTemplate) + 2 * Px(kFrame));
+    int wrong = 0;
+    for (int y = 2; y < h - 2; ++y)
+      wrong += capture.Pixel(POINT{w - 1, y}) != kLighter || capture.Pixel(POINT{w - 2, y}) != kLine;
+    EXPECT_EQ(wrong, 0) << "rows of the right side in other colours, of " << h - 4 << "; halfway down: " << std::hex
+                        << capture.Pixel(POINT{w - 2, h / 2});
+  }
 }
 
 }  // namespace
