@@ -12,6 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include <ox220obj/control_reference.h>
+#include <ox220obj/pane_list_interface.h>
+
 #include "authoring.h"
 #include "calls/function_calls.h"
 #include "controls/panes.h"
@@ -37,6 +40,8 @@ int32_t Px(int32_t length96) { return ox::test::Screen::Scaled(length96); }
 // placed in the list's client area.
 constexpr int32_t kListTop = 16, kFrame = 2, kDesigned = 30, kTemplate = 40;
 constexpr int32_t kTemplateTop = 2 * kDesigned;
+// A new pane's height: the list's row height for a new control.
+constexpr int32_t kPaneListRowHeight96 = 23;
 
 class PaneListWindow : public RunningCodeTest {
  protected:
@@ -447,6 +452,55 @@ TEST_F(PaneListWindow, TheFramesRightSideStaysAsTheListGrows) {
     EXPECT_EQ(wrong, 0) << "rows of the right side in other colours, of " << h - 4 << "; halfway down: " << std::hex
                         << capture.Pixel(POINT{w - 2, h / 2});
   }
+}
+
+// The host builds and orders the panes through the list's interface object: a pane inserted pushes the rows after
+// it down and the list grows, two rows trade places with their controls, a row and then all rows go with their
+// controls' windows.
+TEST_F(PaneListWindow, TheHostBuildsAndOrdersThePanesThroughTheInterfaceObject) {
+  OpenWindow& window = OpenList(false, 2 * kDesigned + 2 * kFrame);
+  const HWND list = window[L"Orders"].Hwnd();
+  ox::test::PumpPending();
+  auto* panes = static_cast<IInterfaceChampListePanneaux*>(static_cast<IInterfaceChampType*>(Face(list)));
+  ASSERT_EQ(panes->nGetNbLignesPanneaux(), 2);
+  const HWND first = window.Member(L"First").Hwnd();
+  const HWND second = window.Member(L"Second").Hwnd();
+  const int32_t firstTop = Top(first), secondTop = Top(second), listHeight = Height(list);
+  const int32_t belowTop = Top(window[L"Below"].Hwnd());
+
+  void* added = panes->pclInserePanneau(1);
+  ASSERT_NE(added, nullptr);
+  ox::test::PumpPending();
+  ASSERT_EQ(panes->nGetNbLignesPanneaux(), 3);
+  const int32_t row = Px(kPaneListRowHeight96);
+  EXPECT_EQ(Top(second) - secondTop, row) << "the pane after it moved down by the new pane's height";
+  EXPECT_EQ(Top(first), firstTop);
+  EXPECT_EQ(Height(list) - listHeight, row) << "the list grew by it";
+  EXPECT_EQ(Top(window[L"Below"].Hwnd()) - belowTop, row);
+  void* same = panes->pclGetInterfacePanneau(1);
+  EXPECT_EQ(same, added);
+  static_cast<IReferenceChamp*>(same)->nLibere();
+  EXPECT_EQ(panes->pclInserePanneau(9), nullptr) << "no such row";
+  EXPECT_EQ(panes->nAjoutePanneauExistant(added), -1) << "a pane that a row holds stays in its row";
+
+  panes->EchangeLignesPanneaux(0, 2);
+  ox::test::PumpPending();
+  EXPECT_EQ(Top(second), firstTop) << "the second designed pane stands first";
+  EXPECT_EQ(Top(first) - firstTop, Px(kDesigned) + row) << "the first stands last";
+
+  EXPECT_FALSE(panes->bSupprimeLignePanneau(7));
+  EXPECT_TRUE(panes->bSupprimeLignePanneau(2));
+  ox::test::PumpPending();
+  EXPECT_EQ(panes->nGetNbLignesPanneaux(), 2);
+  EXPECT_FALSE(window.Member(L"First").Exists()) << "the row's controls went with it";
+  static_cast<IReferenceChamp*>(added)->nLibere();
+
+  panes->SetOptionHote(7);
+  EXPECT_EQ(panes->nGetOptionHote(), 7u);
+  panes->SupprimeToutesLignes();
+  ox::test::PumpPending();
+  EXPECT_EQ(panes->nGetNbLignesPanneaux(), 0);
+  EXPECT_FALSE(IsWindow(second)) << "every row's controls went with their windows";
 }
 
 }  // namespace

@@ -1,0 +1,80 @@
+// The list of panes' own operations on its interface object.
+#include "controls/list/panes/pane_list_interface.h"
+
+#include <ox220obj/control_reference.h>
+
+#include "controls/list/panes/pane.h"
+#include "controls/list/panes/pane_list.h"
+
+namespace {
+// The pane behind an interface object that the host hands over; null for anything else.
+CElementPanneauListe* pclPanneauDe(void* pPanneau) {
+  if (!pPanneau) return nullptr;
+  CObjet* pclObjet = static_cast<IReferenceChamp*>(pPanneau)->pclGetElement();
+  return dynamic_cast<CElementPanneauListe*>(pclObjet);
+}
+
+void* pclInterfaceDe(CElementPanneauListe* pclPanneau) { return pclPanneau ? pclPanneau->pclGetInterface() : nullptr; }
+}  // namespace
+
+CInterfaceChampListePanneaux::CInterfaceChampListePanneaux(CChampListePanneaux& liste) : CInterfaceChampListe(liste) {}
+
+CChampListePanneaux& CInterfaceChampListePanneaux::Panneaux() const {
+  return static_cast<CChampListePanneaux&>(Liste());
+}
+
+void* CInterfaceChampListePanneaux::pclAjoutePanneau() {
+  CChampListePanneaux& liste = Panneaux();
+  return pclInterfaceDe(liste.pclInserePanneauHote(int32_t(liste.nGetNbLignes())));
+}
+
+void* CInterfaceChampListePanneaux::pclInserePanneau(int32_t nLigne) {
+  return pclInterfaceDe(Panneaux().pclInserePanneauHote(nLigne));
+}
+
+OXBOOL CInterfaceChampListePanneaux::bSupprimeLignePanneau(int32_t nLigne) {
+  return Panneaux().bSupprimeLigneHote(nLigne) ? OXTRUE : OXFALSE;
+}
+
+int32_t CInterfaceChampListePanneaux::nGetNbLignesPanneaux() { return int32_t(Panneaux().nGetNbLignes()); }
+
+void CInterfaceChampListePanneaux::SupprimeToutesLignes() { Panneaux().SupprimeToutesLignes(); }
+
+void* CInterfaceChampListePanneaux::pclGetInterfacePanneau(int32_t nLigne) {
+  return pclInterfaceDe(Panneaux().pclGetPanneau(nLigne));
+}
+
+void CInterfaceChampListePanneaux::EchangeLignesPanneaux(int32_t nLigneA, int32_t nLigneB) {
+  Panneaux().EchangeLignesPanneaux(nLigneA, nLigneB);
+}
+
+void CInterfaceChampListePanneaux::SelectionneLignePanneau(int64_t nLigne, OXBOOL bSelectionne) {
+  CChampListePanneaux& liste = Panneaux();
+  if (nLigne < 0 || nLigne >= liste.nGetNbLignes()) return;
+  if (bSelectionne)
+    liste.SelectionneLigne(nLigne);
+  else
+    liste.DeselectionneLigne(nLigne);
+  liste.Redessine();
+}
+
+int32_t CInterfaceChampListePanneaux::nAjoutePanneauExistant(void* pPanneau) {
+  CElementPanneauListe* pclPanneau = pclPanneauDe(pPanneau);
+  CChampListePanneaux& liste = Panneaux();
+  return pclPanneau ? liste.nInserePanneauExistant(int32_t(liste.nGetNbLignes()), *pclPanneau) : -1;
+}
+
+int32_t CInterfaceChampListePanneaux::nInserePanneauExistant(int32_t nLigne, void* pPanneau) {
+  CElementPanneauListe* pclPanneau = pclPanneauDe(pPanneau);
+  return pclPanneau ? Panneaux().nInserePanneauExistant(nLigne, *pclPanneau) : -1;
+}
+
+void CInterfaceChampListePanneaux::SetPositionModele(int32_t nPosition) { Panneaux().DesigneModele(nPosition); }
+
+uint32_t CInterfaceChampListePanneaux::nGetOptionHote() { return Panneaux().nGetOptionHote(); }
+
+void CInterfaceChampListePanneaux::SetOptionHote(uint32_t nOption) { Panneaux().SetOptionHote(nOption); }
+
+void CInterfaceChampListePanneaux::DetruitInterface(uint32_t nDrapeaux) {
+  if (nDrapeaux & 1) ox::DeleteInterfaceObject(this);
+}
