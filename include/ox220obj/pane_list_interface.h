@@ -9,7 +9,10 @@
 
 #include <stdint.h>
 
+#include <windows.h>
+
 #include <ox220obj/abi.h>
+#include <ox220obj/control_reference.h>
 #include <ox220obj/control_type_interface.h>
 #include <ox220obj/list_interface.h>
 
@@ -57,6 +60,26 @@ class IInterfaceChampListePanneaux : public IInterfaceChampType {
   OX220OBJ_TYPE_OWN_SLOTS(OX220OBJ_PANE_LIST_TYPE_SLOTS, 231);
 
   OX_INTERFACE_BODY(IInterfaceChampListePanneaux)
+};
+
+// IInterfacePanneauListe: the interface object of a pane of a list of panes, which the list's slots above hand over
+// and take: the element's common table (<ox220obj/control_reference.h>, slots 0 to 101), then the pane's own from
+// slot 102 (our choice). Slot 0 deletes the interface object.
+class IInterfacePanneauListe : public IReferenceChamp {
+ public:
+  OX_SLOTS_CONTINUE(102);
+  // 102: The pane's row, filled with the list's background, and its controls drawn into a device context, the
+  // list's client origin at (x, y).
+  OX_SLOT(102) virtual void OXSTDCALL DessinePanneau(HDC hdc, int32_t x, int32_t y) = 0;
+  // 103: Whether a click selects the row: 0 never, 1 always, any other value unless the pane holds a control
+  // other than a button that takes clicks.
+  OX_SLOT(103) virtual void OXSTDCALL SetModeSelection(int32_t nMode) = 0;
+  // 104: The pane's height at 96 dpi, stored and given to its row: set now (the rows after it and the pane's own
+  // controls follow) with the flag, as the host's setting without.
+  OX_SLOT(104) virtual void OXSTDCALL SetHauteurPanneau(int32_t nHauteur, OXBOOL bImmediat) = 0;
+  OX_SLOTS_END(105);
+
+  OX_INTERFACE_BODY(IInterfacePanneauListe)
 };
 
 #endif  // OX220OBJ_PANE_LIST_INTERFACE_H

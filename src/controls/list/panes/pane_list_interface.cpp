@@ -3,8 +3,11 @@
 
 #include <ox220obj/control_reference.h>
 
+#include <algorithm>
+
 #include "controls/list/panes/pane.h"
 #include "controls/list/panes/pane_list.h"
+#include "draw/context/drawing_context.h"
 
 namespace {
 // The pane behind an interface object that the host hands over; null for anything else.
@@ -77,4 +80,28 @@ void CInterfaceChampListePanneaux::SetOptionHote(uint32_t nOption) { Panneaux().
 
 void CInterfaceChampListePanneaux::DetruitInterface(uint32_t nDrapeaux) {
   if (nDrapeaux & 1) ox::DeleteInterfaceObject(this);
+}
+
+// ---- A pane's own
+
+CInterfaceElementPanneauListe::CInterfaceElementPanneauListe(CElementPanneauListe& panneau)
+    : CInterfaceElementCellule(panneau) {}
+
+CElementPanneauListe& CInterfaceElementPanneauListe::Panneau() const {
+  return static_cast<CElementPanneauListe&>(Objet());
+}
+
+void CInterfaceElementPanneauListe::DessinePanneau(HDC hdc, int32_t x, int32_t y) {
+  if (!hdc) return;
+  CContexteDessin contexte(hdc, POINT{}, 0);
+  Panneau().Dessine(contexte, x, y);
+}
+
+void CInterfaceElementPanneauListe::SetModeSelection(int32_t nMode) { Panneau().Champs().nModeSelection = nMode; }
+
+void CInterfaceElementPanneauListe::SetHauteurPanneau(int32_t nHauteur, OXBOOL bImmediat) {
+  CElementPanneauListe& panneau = Panneau();
+  panneau.Champs().nHauteur = std::max(nHauteur, 0);
+  panneau.AppliqueHauteur(panneau.Champs().nHauteur,
+                          int32_t(bImmediat ? ox::RaisonHauteur::Immediate : ox::RaisonHauteur::Hote));
 }

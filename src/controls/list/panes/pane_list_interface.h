@@ -5,9 +5,26 @@
 
 #include <ox220obj/pane_list_interface.h>
 
+#include "controls/base/object_reference.h"
 #include "controls/list/list/list_interface.h"
 
 class CChampListePanneaux;
+class CElementPanneauListe;
+
+// The interface object of a pane: the element's common table, then the pane's own slots, in the order of
+// `IInterfacePanneauListe`.
+class CInterfaceElementPanneauListe : public CInterfaceElementCellule {
+ public:
+  explicit CInterfaceElementPanneauListe(CElementPanneauListe& panneau);
+  CElementPanneauListe& Panneau() const;
+  void OXSTDCALL Detruit() override { ox::DeleteInterfaceObject(this); }
+
+  OX_SLOTS_CONTINUE(102);
+  OX_SLOT(102) virtual void OXSTDCALL DessinePanneau(HDC hdc, int32_t x, int32_t y);
+  OX_SLOT(103) virtual void OXSTDCALL SetModeSelection(int32_t nMode);
+  OX_SLOT(104) virtual void OXSTDCALL SetHauteurPanneau(int32_t nHauteur, OXBOOL bImmediat);
+  OX_SLOTS_END(105);
+};
 
 class CInterfaceChampListePanneaux : public CInterfaceChampListe {
  public:

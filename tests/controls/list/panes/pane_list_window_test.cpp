@@ -503,5 +503,51 @@ TEST_F(PaneListWindow, TheHostBuildsAndOrdersThePanesThroughTheInterfaceObject) 
   EXPECT_FALSE(IsWindow(second)) << "every row's controls went with their windows";
 }
 
+// A pane's own interface object: a height set at once grows its row, the rows after it and the list; a height set
+// as the host's leaves the rows after it where they are; a pane that a click may not select is not selected; the
+// pane draws its row into a device context.
+TEST_F(PaneListWindow, APanesInterfaceObjectSetsItsHeightAndSelectionAndDrawsIt) {
+  OpenWindow& window = OpenList(false, 2 * kDesigned + 2 * kFrame);
+  const HWND list = window[L"Orders"].Hwnd();
+  ox::test::PumpPending();
+  auto* panes = static_cast<IInterfaceChampListePanneaux*>(static_cast<IInterfaceChampType*>(Face(list)));
+  auto* pane = static_cast<IInterfacePanneauListe*>(panes->pclGetInterfacePanneau(0));
+  ASSERT_NE(pane, nullptr);
+  const HWND second = window.Member(L"Second").Hwnd();
+  const int32_t secondTop = Top(second), listHeight = Height(list);
+  pane->SetHauteurPanneau(kDesigned + 20, OXTRUE);
+  ox::test::PumpPending();
+  EXPECT_EQ(Top(second) - secondTop, Px(kDesigned + 20) - Px(kDesigned)) << "the next pane moved down";
+  EXPECT_EQ(Height(list) - listHeight, Px(kDesigned + 20) - Px(kDesigned)) << "the list grew";
+
+  // The first pane always takes a click; told never to, it does not.
+  pane->SetModeSelection(0);
+  const std::wstring before = window[L"Orders"].Text(Property::kValue);
+  RECT rc{};
+  GetWindowRect(list, &rc);
+  mouse.Click(POINT{rc.left + Px(250), rc.top + Px(kFrame) + Px(10)});
+  ox::test::PumpFor(std::chrono::milliseconds(200));
+  EXPECT_EQ(window[L"Orders"].Text(Property::kValue), before) << "the click selected nothing";
+  pane->SetModeSelection(1);
+  mouse.Click(POINT{rc.left + Px(250), rc.top + Px(kFrame) + Px(10)});
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return window[L"Orders"].Text(Property::kValue) == L"1"; }))
+      << "told to always, it takes the click: " << window[L"Orders"].Text(Property::kValue);
+
+  const HDC screen = GetDC(nullptr);
+  const HDC memory = CreateCompatibleDC(screen);
+  const HBITMAP bitmap = CreateCompatibleBitmap(screen, Px(300), Px(100));
+  ReleaseDC(nullptr, screen);
+  const HGDIOBJ old = SelectObject(memory, bitmap);
+  RECT all{0, 0, Px(300), Px(100)};
+  FillRect(memory, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  pane->DessinePanneau(memory, 0, 0);
+  EXPECT_NE(GetPixel(memory, Px(250), Px(10)), RGB(0, 0, 0)) << "the row is filled with the list's background";
+  EXPECT_EQ(GetPixel(memory, Px(250), Px(kDesigned + 20) + Px(5)), RGB(0, 0, 0)) << "below the row nothing";
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  pane->nLibere();
+}
+
 }  // namespace
 }  // namespace ox::authoring
