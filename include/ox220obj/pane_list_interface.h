@@ -14,6 +14,7 @@
 #include <ox220obj/abi.h>
 #include <ox220obj/control_reference.h>
 #include <ox220obj/control_type_interface.h>
+#include <ox220obj/list_element_interface.h>
 #include <ox220obj/list_interface.h>
 
 namespace ox {
@@ -81,5 +82,28 @@ class IInterfacePanneauListe : public IReferenceChamp {
 
   OX_INTERFACE_BODY(IInterfacePanneauListe)
 };
+
+// IElementStyleListePanneaux: the interface object of the list of panes' style element: the list element's slots
+// (<ox220obj/list_element_interface.h>, 0 to 40), then the panes' own. Colours are colour codes, stored as given.
+#define OX220OBJ_PANE_STYLE_SLOT_(slot, result, name, parameters, arguments) \
+  OX_SLOT(slot) virtual result OXTHISCALL name parameters = 0;
+class IElementStyleListePanneaux : public IElementStyleCommun {
+ public:
+  OX_SLOTS_CONTINUE(17);
+  OX220OBJ_LIST_ELEMENT_SLOTS(OX220OBJ_PANE_STYLE_SLOT_)
+  // 41: The frame drawn over a selected pane, with a reference added.
+  OX_SLOT(41) virtual ICadre* OXTHISCALL pclGetInterfaceCadreSelection() = 0;
+  // 42, 43: The line between two panes; the default colours draw none.
+  OX_SLOT(42) virtual uint32_t OXTHISCALL nGetCouleurSeparateur() = 0;
+  OX_SLOT(43) virtual void OXTHISCALL SetCouleurSeparateur(uint32_t nCouleur) = 0;
+  // 44, 45: The background given to the panes' controls; 0xFF000001 leaves the list's own.
+  OX_SLOT(44) virtual uint32_t OXTHISCALL nGetCouleurFondPanneau() = 0;
+  OX_SLOT(45) virtual void OXTHISCALL SetCouleurFondPanneau(uint32_t nCouleur) = 0;
+  OX_SLOT(46) virtual void OXTHISCALL DetruitInterface() = 0;
+  OX_SLOTS_END(47);
+
+  OX_INTERFACE_BODY(IElementStyleListePanneaux)
+};
+#undef OX220OBJ_PANE_STYLE_SLOT_
 
 #endif  // OX220OBJ_PANE_LIST_INTERFACE_H

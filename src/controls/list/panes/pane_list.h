@@ -36,6 +36,7 @@ class CElementStyleListePanneaux : public CElementStyleListe {
   void Ecrit(CFluxMemoire& flux) override;
   void Lit(CFluxMemoire& flux) override;
   void PourChaqueCadre(const std::function<void(CCadre&)>& visit) override;
+  IElementStyleCommun* CreeInterface() override;
 
   CStyleListePanneaux panneaux;
 };

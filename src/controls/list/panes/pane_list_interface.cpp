@@ -8,6 +8,7 @@
 #include "controls/list/panes/pane.h"
 #include "controls/list/panes/pane_list.h"
 #include "draw/context/drawing_context.h"
+#include "draw/elements/list_element_interface_base.h"
 
 namespace {
 // The pane behind an interface object that the host hands over; null for anything else.
@@ -18,7 +19,27 @@ CElementPanneauListe* pclPanneauDe(void* pPanneau) {
 }
 
 void* pclInterfaceDe(CElementPanneauListe* pclPanneau) { return pclPanneau ? pclPanneau->pclGetInterface() : nullptr; }
+
+// The style element's: the list element's slots, then the panes' separator, selection frame and background.
+class InterfaceStyleListePanneaux final
+    : public ox::elements::InterfaceListeDe<IElementStyleListePanneaux, CElementStyleListePanneaux> {
+ public:
+  using InterfaceListeDe::InterfaceListeDe;
+  ICadre* OXTHISCALL pclGetInterfaceCadreSelection() override {
+    return ox::elements::pclCadre(m_element->panneaux.cadreSelection);
+  }
+  uint32_t OXTHISCALL nGetCouleurSeparateur() override { return m_element->panneaux.nCouleurSeparateur; }
+  void OXTHISCALL SetCouleurSeparateur(uint32_t nCouleur) override {
+    m_element->panneaux.nCouleurSeparateur = nCouleur;
+  }
+  uint32_t OXTHISCALL nGetCouleurFondPanneau() override { return m_element->panneaux.nCouleurFondPanneau; }
+  void OXTHISCALL SetCouleurFondPanneau(uint32_t nCouleur) override {
+    m_element->panneaux.nCouleurFondPanneau = nCouleur;
+  }
+};
 }  // namespace
+
+IElementStyleCommun* CElementStyleListePanneaux::CreeInterface() { return new InterfaceStyleListePanneaux(this); }
 
 CInterfaceChampListePanneaux::CInterfaceChampListePanneaux(CChampListePanneaux& liste) : CInterfaceChampListe(liste) {}
 
