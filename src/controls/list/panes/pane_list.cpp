@@ -12,6 +12,7 @@
 #include "controls/base/keep_alive.h"
 #include "controls/base/object_creator.h"
 #include "controls/base/property_table.h"
+#include "controls/base/window_display_services.h"
 #include "controls/list/panes/pane.h"
 #include "controls/list/panes/pane_list_interface.h"
 #include "core/objects/reference_snapshot.h"
@@ -213,18 +214,45 @@ CObjet* CChampListePanneaux::pclChercheObjet(const wchar_t* pszNom, int32_t nMod
 }
 
 void CChampListePanneaux::SetFenetreMere(CChamp* pclFenetre) {
+  CChamp* pclAncienne = pclGetChampFenetreMere();
   CChampListe::SetFenetreMere(pclFenetre);
+  // The panes' controls follow the list: the window that it leaves forgets them (a list deleted by the program
+  // leaves none of them in its window's list of controls), the one that it joins lists them.
+  ox::WindowDisplayServices* pclQuittee =
+      pclAncienne && pclAncienne != pclFenetre ? pclAncienne->pclGetServicesAffichage() : nullptr;
+  ox::WindowDisplayServices* pclRejointe =
+      pclFenetre && pclFenetre != pclAncienne ? pclFenetre->pclGetServicesAffichage() : nullptr;
   PourChaquePanneau(
-      [pclFenetre](CElementPanneauListe& panneau) {
+      [pclFenetre, pclQuittee, pclRejointe](CElementPanneauListe& panneau) {
         ox::ReferenceSnapshot<CChamp> champs;
         panneau.Conteneur().CopieListeChamps(champs);
-        for (CChamp* pclChamp : champs) pclChamp->SetFenetreMere(pclFenetre);
+        for (CChamp* pclChamp : champs) {
+          if (pclQuittee) pclQuittee->OublieChamp(pclChamp);
+          pclChamp->SetFenetreMere(pclFenetre);
+          if (pclRejointe) pclRejointe->EnregistreChamp(pclChamp);
+        }
       },
       true);
 }
 
 void CChampListePanneaux::CollecteDescendants(ox::ReferenceSnapshot<CChamp>& liste) {
   PourChaquePanneau([&liste](CElementPanneauListe& panneau) { panneau.Conteneur().CopieDescendants(liste); }, true);
+}
+
+void CChampListePanneaux::IndexeEnfantsDans(CConteneurChamps& conteneur) {
+  ox::ReferenceSnapshot<CChamp> champs;
+  PourChaquePanneau([&champs](CElementPanneauListe& panneau) { panneau.Conteneur().CopieListeChamps(champs); }, true);
+  for (CChamp* pclChamp : champs) conteneur.IndexeChamp(pclChamp);
+}
+
+void CChampListePanneaux::DesindexeEnfantsDans(CConteneurChamps& conteneur) {
+  ox::ReferenceSnapshot<CChamp> champs;
+  PourChaquePanneau([&champs](CElementPanneauListe& panneau) { panneau.Conteneur().CopieListeChamps(champs); }, true);
+  // Each control's removal also takes its own children out.
+  for (CChamp* pclChamp : champs) {
+    conteneur.DesindexeNom(pclChamp, pclChamp->pszGetNomIndex());
+    if (pclChamp->bNomAvecIndice()) conteneur.DesindexeNom(pclChamp, pclChamp->pszGetNom());
+  }
 }
 
 void CChampListePanneaux::SetEtat(int32_t nEtat) {

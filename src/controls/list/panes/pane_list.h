@@ -108,6 +108,9 @@ class CChampListePanneaux : public CChampListe, public ox::ProprietairePanneaux 
   void SetFenetreMere(CChamp* pclFenetre) override;
   // The panes' controls are the list's descendants, the template's last; they take the list's state.
   void CollecteDescendants(ox::ReferenceSnapshot<CChamp>& liste) override;
+  // The panes' controls, the template's last, enter and leave the window's name index with the list.
+  void IndexeEnfantsDans(CConteneurChamps& conteneur) override;
+  void DesindexeEnfantsDans(CConteneurChamps& conteneur) override;
   void SetEtat(int32_t nEtat) override;
 
   // The description: the list box's part, then the panes, the template and the host's option.

@@ -306,6 +306,26 @@ TEST_F(PaneListWindow, ThePanesControlsAreFoundByName) {
   EXPECT_EQ(window.Member(L"First").Hwnd(), first);
 }
 
+// A list deleted by the program takes its panes' names out of the window's index: no name finds a control of a
+// list that is gone.
+TEST_F(PaneListWindow, ADeletedListLeavesNoNameToItsPanesControls) {
+  constexpr int32_t kDeleteControl = 236;
+  OpenWindow& window = OpenList();
+  Add();
+  ox::test::PumpPending();
+  ASSERT_TRUE(window.Member(L"First").Exists());
+  ASSERT_TRUE(window.Member(L"Act").Exists());
+  const Argument list = Argument::Object(ReferenceOf(Face(window[L"Orders"].Hwnd())), arg::kControlReference);
+  const CallResult deleted = functions->Call(kDeleteControl, {list});
+  EXPECT_FALSE(deleted.Failed()) << deleted.error.message;
+  ox::test::PumpPending();
+  EXPECT_FALSE(IsWindow(window.Member(L"Orders").Hwnd()));
+  EXPECT_FALSE(window.Member(L"First").Exists()) << "a designed pane's label";
+  EXPECT_FALSE(window.Member(L"Act").Exists()) << "the template's button";
+  EXPECT_FALSE(window.Member(L"Line").Exists());
+  EXPECT_TRUE(window.Member(L"Below").Exists());
+}
+
 // Tab from a pane's last control goes to the next pane's first, past the last pane out of the list; Shift+Tab goes
 // back through the panes, then to the list.
 TEST_F(PaneListWindow, TabMovesFromPaneToPane) {
