@@ -627,6 +627,10 @@ class CChampListe : public CChampWin32, public IDefilable {
   virtual void DefilePixels(int32_t dy);
   void DemandeMajAscenseurVertical();
   void AppliqueMajAscenseurVertical();
+  // The system's own vertical bar, which the list never shows, is drawn by the system as its range, position or
+  // state change, even when asked not to redraw, right of the client area: over the frame's right side, which is
+  // painted again after it.
+  void RepeintCadreSurBarreNative();
   void EnvoieLargeurColonne();
   // The vertical bar's last position and page: the hierarchical table counts its shown rows.
   virtual void GetBornesDefilement(int64_t& nMax, int32_t& nPage);

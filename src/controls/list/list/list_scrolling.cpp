@@ -761,6 +761,7 @@ void CChampListe::SynchroniseListeNative() {
   }
   if (bVisible) ProcDefaut(hWnd, WM_SETREDRAW, 1, 0);
   ox::RestaureBarresNatives(hWnd, barres);
+  RepeintCadreSurBarreNative();
   m_nNbLignesListeNative = m_nNbLignesAffichees;
   m_nPremiereLigneListeNative = nPremiere;
   m_bSynchroListeNative = 0;

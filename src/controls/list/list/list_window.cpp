@@ -15,6 +15,7 @@
 #include "controls/list/list/list_painter.h"
 #include "controls/list/list/list_recent.h"
 #include "controls/simple/scroll_bar/scroll_bar.h"
+#include "core/system/owned_handle.h"
 #include "draw/elements/list_element.h"
 
 namespace {
@@ -196,6 +197,15 @@ void CChampListe::AppliqueMajAscenseurVertical() {
   // Redrawn, the system would paint it right of the client area, over the frame's right side.
   SetScrollRange(hWnd, SB_VERT, 0, nBorne32(nMax), FALSE);
   SetScrollPos(hWnd, SB_VERT, nGetPositionDefilement(), FALSE);
+  RepeintCadreSurBarreNative();
+}
+
+void CChampListe::RepeintCadreSurBarreNative() {
+  const HWND hWnd = hGetHwnd();
+  // A grid keeps its bars itself; a hidden or suspended list paints its frame when it shows.
+  if (!hWnd || bEnGrille() || !IsWindowVisible(hWnd) || bEstSuspendu() || bSansCadre()) return;
+  const ox::WindowDc hdc = ox::WindowDc::Whole(hWnd);
+  if (hdc) PeintNonClient(hdc.get(), 0, 0);
 }
 
 int32_t CChampListe::nGetPositionDefilement() {
@@ -267,11 +277,13 @@ void CChampListe::MetAJourAscenseurVertical() {
     // Shown but with nothing to scroll.
     pclBarre->EtatAffichage().nEtat = ox::kStateGreyed;
     if (hWnd) EnableScrollBar(hWnd, SB_VERT, ESB_DISABLE_BOTH);
+    RepeintCadreSurBarreNative();
     return;
   }
   if (pclBarre->EtatAffichage().nEtat == ox::kStateGreyed) {
     pclBarre->EtatAffichage().nEtat = ox::kStateActive;
     if (hWnd) EnableScrollBar(hWnd, SB_VERT, ESB_ENABLE_BOTH);
+    RepeintCadreSurBarreNative();
     pclBarre->Invalide(nullptr, 0);
   }
   DemandeMajAscenseurVertical();

@@ -16,6 +16,7 @@
 #include "controls/base/object_creator.h"
 #include "controls/base/property_not_implemented.h"
 #include "controls/list/panes/pane_list.h"
+#include "controls/list/panes/pane_list_interface.h"
 #include "core/errors/error.h"
 #include "core/objects/reference_snapshot.h"
 #include "draw/context/drawing_context.h"
@@ -41,6 +42,10 @@ CElementPanneauListe::CElementPanneauListe(CChampListePanneaux* pclProprietaire)
 CElementPanneauListe::~CElementPanneauListe() { m_conteneur.LibereChamps(0); }
 
 CChamp* CElementPanneauListe::pclGetChamp() { return m_pclProprietaire; }
+
+void* CElementPanneauListe::pclCreeInterface() {
+  return static_cast<IReferenceChamp*>(new CInterfaceElementPanneauListe(*this));
+}
 
 CObjet* CElementPanneauListe::pclChercheObjet(const wchar_t* pszNom, int32_t nMode) {
   // Mode 2 searches the pane's own controls as mode 1 does, then outward from the list.

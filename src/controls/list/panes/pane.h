@@ -35,6 +35,7 @@ class CElementPanneauListe : public CObjetElement, public ox::IProprietaireConte
   int32_t nGetType() const override { return ox::kPaneType; }
   int32_t nGetIdTexteType() const override { return ox::kPaneTypeText; }
   CChamp* pclGetChamp() override;
+  void* OXTHISCALL pclCreeInterface() override;
   CObjet* pclChercheObjet(const wchar_t* pszNom, int32_t nMode) override;
   void* pclGetInterfaceConteneur() override { return nullptr; }
   void SetProprieteParId(Property nPropriete, CValeur& valeur) override;

@@ -1,6 +1,7 @@
 #include "controls/list/panes/pane_list.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "bridge/values/value.h"
@@ -11,7 +12,9 @@
 #include "controls/base/keep_alive.h"
 #include "controls/base/object_creator.h"
 #include "controls/base/property_table.h"
+#include "controls/base/window_display_services.h"
 #include "controls/list/panes/pane.h"
+#include "controls/list/panes/pane_list_interface.h"
 #include "core/objects/reference_snapshot.h"
 
 namespace {
@@ -54,6 +57,10 @@ HRESULT CChampListePanneaux::hrCreeStyle() {
 
 CElementStyleListePanneaux* CChampListePanneaux::pclGetStyleListePanneaux() const {
   return static_cast<CElementStyleListePanneaux*>(pclGetStyleListe());
+}
+
+void* CChampListePanneaux::pclCreeInterface() {
+  return static_cast<CInterfaceChamp*>(new CInterfaceChampListePanneaux(*this));
 }
 
 CVueChamp* CChampListePanneaux::pclCreeVue() { return new CPeintreListePanneaux(this); }
@@ -207,18 +214,45 @@ CObjet* CChampListePanneaux::pclChercheObjet(const wchar_t* pszNom, int32_t nMod
 }
 
 void CChampListePanneaux::SetFenetreMere(CChamp* pclFenetre) {
+  CChamp* pclAncienne = pclGetChampFenetreMere();
   CChampListe::SetFenetreMere(pclFenetre);
+  // The panes' controls follow the list: the window that it leaves forgets them (a list deleted by the program
+  // leaves none of them in its window's list of controls), the one that it joins lists them.
+  ox::WindowDisplayServices* pclQuittee =
+      pclAncienne && pclAncienne != pclFenetre ? pclAncienne->pclGetServicesAffichage() : nullptr;
+  ox::WindowDisplayServices* pclRejointe =
+      pclFenetre && pclFenetre != pclAncienne ? pclFenetre->pclGetServicesAffichage() : nullptr;
   PourChaquePanneau(
-      [pclFenetre](CElementPanneauListe& panneau) {
+      [pclFenetre, pclQuittee, pclRejointe](CElementPanneauListe& panneau) {
         ox::ReferenceSnapshot<CChamp> champs;
         panneau.Conteneur().CopieListeChamps(champs);
-        for (CChamp* pclChamp : champs) pclChamp->SetFenetreMere(pclFenetre);
+        for (CChamp* pclChamp : champs) {
+          if (pclQuittee) pclQuittee->OublieChamp(pclChamp);
+          pclChamp->SetFenetreMere(pclFenetre);
+          if (pclRejointe) pclRejointe->EnregistreChamp(pclChamp);
+        }
       },
       true);
 }
 
 void CChampListePanneaux::CollecteDescendants(ox::ReferenceSnapshot<CChamp>& liste) {
   PourChaquePanneau([&liste](CElementPanneauListe& panneau) { panneau.Conteneur().CopieDescendants(liste); }, true);
+}
+
+void CChampListePanneaux::IndexeEnfantsDans(CConteneurChamps& conteneur) {
+  ox::ReferenceSnapshot<CChamp> champs;
+  PourChaquePanneau([&champs](CElementPanneauListe& panneau) { panneau.Conteneur().CopieListeChamps(champs); }, true);
+  for (CChamp* pclChamp : champs) conteneur.IndexeChamp(pclChamp);
+}
+
+void CChampListePanneaux::DesindexeEnfantsDans(CConteneurChamps& conteneur) {
+  ox::ReferenceSnapshot<CChamp> champs;
+  PourChaquePanneau([&champs](CElementPanneauListe& panneau) { panneau.Conteneur().CopieListeChamps(champs); }, true);
+  // Each control's removal also takes its own children out.
+  for (CChamp* pclChamp : champs) {
+    conteneur.DesindexeNom(pclChamp, pclChamp->pszGetNomIndex());
+    if (pclChamp->bNomAvecIndice()) conteneur.DesindexeNom(pclChamp, pclChamp->pszGetNom());
+  }
 }
 
 void CChampListePanneaux::SetEtat(int32_t nEtat) {
@@ -300,6 +334,8 @@ void CChampListePanneaux::ModifieHauteur(int32_t nDelta) {
       champ.y = autre.nY;
       champ.bEstLaListe = pclChamp == this;
       champ.bBarreAncrable = pclChamp->nGetType() == ox::nIdType(ox::ControlType::DockableBar);
+      champ.bMemeGroupe = pclChamp != this && pclChamp->bPartageGroupe(*this);
+      champ.bPlaceParConteneur = (autre.nDrapeauxPlacement & ox::kPlacedByContainer) != 0;
       if (!ox::bSuitLaListe(champ, g.nX, g.nY, m_nHauteurInitiale, nDpiDepuis96(g.nHauteur96))) continue;
       pclChamp->SetPositionDpi(autre.nX, autre.nY + nDelta, 0);
       pclChamp->SetPosition(autre.nX, autre.nY + nDelta);
@@ -386,6 +422,89 @@ bool CChampListePanneaux::bSelectionSouris(int64_t nLigne, bool bRafraichit) {
   SelectionneLigne(nLigne);
   if (vivante.ObjectGone()) return true;
   return !hGetHwnd();
+}
+
+// ---- The host's rows
+
+int32_t CChampListePanneaux::nPlacePanneau(int32_t nLigne, CElementPanneauListe* pclPanneau) {
+  nLigne = std::clamp<int32_t>(nLigne, 0, int32_t(nGetNbLignes()));
+  // The row holds the pane's reference from here on, or lets it go when it is refused.
+  if (CChampListe::nInsere(reinterpret_cast<const wchar_t*>(pclPanneau), nLigne, ox::kAddRedraw) < 0) {
+    pclPanneau->nLibereReference();
+    return -1;
+  }
+  InvalideHauteurTotale();
+  pclPanneau->SetLigneCache(nLigne);
+  const int32_t nHauteur = nHauteurLigne(nLigne);
+  m_rangees.InsereRangee(nLigne, ox::RangeePanneau{pclPanneau->bDecrit(), nHauteur, false});
+  if (hGetHwnd()) pclPanneau->CreeFenetres(hGetHwnd());
+  DeplacePanneauxApres(nLigne + 1, nHauteur, 0);
+  if (!bEdition()) ModifieHauteur(nHauteur);
+  ApresChangementLigne(nLigne, true);
+  return nLigne;
+}
+
+CElementPanneauListe* CChampListePanneaux::pclInserePanneauHote(int32_t nLigne) {
+  if (nLigne < 0 || nLigne > nGetNbLignes()) return nullptr;
+  auto* pclPanneau = new CElementPanneauListe(this);
+  pclPanneau->SetHauteurLigne96(pclPanneau->nGetHauteur96());
+  return nPlacePanneau(nLigne, pclPanneau) < 0 ? nullptr : pclPanneau;
+}
+
+int32_t CChampListePanneaux::nInserePanneauExistant(int32_t nLigne, CElementPanneauListe& panneau) {
+  if (nLigne < 0 || nLigne > nGetNbLignes()) return -1;
+  // A pane still shown by a list (this one or another) stays there.
+  if (CChampListePanneaux* pclAncien = panneau.pclGetProprietaire(); pclAncien && panneau.nGetLigne() >= 0) return -1;
+  if (&panneau == m_pclModele) return -1;
+  panneau.AjouteReference();
+  panneau.SetProprietaire(this);
+  panneau.SetLigneCache(-1);
+  ox::ReferenceSnapshot<CChamp> champs;
+  panneau.Conteneur().CopieListeChamps(champs);
+  for (CChamp* pclChamp : champs) pclChamp->SetFenetreMere(pclGetChampFenetreMere());
+  return nPlacePanneau(nLigne, &panneau);
+}
+
+bool CChampListePanneaux::bSupprimeLigneHote(int32_t nLigne) {
+  if (!pclGetPanneau(nLigne)) return false;
+  m_rangees.SupprimeLigne(nLigne, ox::kPaneDeleteByHost);
+  Redessine();
+  return true;
+}
+
+void CChampListePanneaux::SupprimeToutesLignes() {
+  // The panes' controls leave the window with their windows before the panes go.
+  PourChaquePanneau([](CElementPanneauListe& panneau) { panneau.RetireControles(ox::kPaneDeleteByHost); }, false);
+  SupprimeTout();
+  Redessine();
+}
+
+void CChampListePanneaux::EchangeLignesPanneaux(int32_t nLigneA, int32_t nLigneB) {
+  if (!pclGetPanneau(nLigneA) || !pclGetPanneau(nLigneB) || nLigneA == nLigneB) return;
+  const int32_t nPremiere = std::min(nLigneA, nLigneB), nDerniere = std::max(nLigneA, nLigneB);
+  // Every pane between the two stands where the rows before it end: each one's move is its new top less its old.
+  std::vector<std::pair<CElementPanneauListe*, int32_t>> hauts;
+  for (int32_t i = nPremiere; i <= nDerniere; ++i) hauts.emplace_back(pclGetPanneau(i), nHautLigneContenu(i));
+  CChampListe::EchangeLignes(nLigneA, nLigneB, false);
+  m_rangees.EchangeRangees(nLigneA, nLigneB);
+  InvalideHauteurTotale();
+  for (auto& [pclPanneau, nAncienHaut] : hauts) {
+    const int64_t nLigne = pclPanneau->nGetLigne();
+    if (nLigne >= 0) pclPanneau->DeplaceControles(nHautLigneContenu(nLigne) - nAncienHaut, 0);
+  }
+  ReplaceControlesLignes();
+  Redessine();
+}
+
+void CChampListePanneaux::DesigneModele(int32_t nPosition) {
+  CElementPanneauListe* pclPanneau = pclGetPanneau(nPosition);
+  if (pclPanneau == m_pclModele && pclPanneau) return;
+  LacheModele();
+  m_rangees.DesigneModele(pclPanneau ? nPosition : ox::kNoTemplate);
+  if (pclPanneau) {
+    pclPanneau->AjouteReference();
+    m_pclModele = pclPanneau;
+  }
 }
 
 // ---- The description

@@ -36,6 +36,7 @@ class CElementStyleListePanneaux : public CElementStyleListe {
   void Ecrit(CFluxMemoire& flux) override;
   void Lit(CFluxMemoire& flux) override;
   void PourChaqueCadre(const std::function<void(CCadre&)>& visit) override;
+  IElementStyleCommun* CreeInterface() override;
 
   CStyleListePanneaux panneaux;
 };
@@ -107,6 +108,9 @@ class CChampListePanneaux : public CChampListe, public ox::ProprietairePanneaux 
   void SetFenetreMere(CChamp* pclFenetre) override;
   // The panes' controls are the list's descendants, the template's last; they take the list's state.
   void CollecteDescendants(ox::ReferenceSnapshot<CChamp>& liste) override;
+  // The panes' controls, the template's last, enter and leave the window's name index with the list.
+  void IndexeEnfantsDans(CConteneurChamps& conteneur) override;
+  void DesindexeEnfantsDans(CConteneurChamps& conteneur) override;
   void SetEtat(int32_t nEtat) override;
 
   // The description: the list box's part, then the panes, the template and the host's option.
@@ -130,6 +134,17 @@ class CChampListePanneaux : public CChampListe, public ox::ProprietairePanneaux 
   void ApresChangementLigne(int32_t nLigne, bool bControles) override;
   void AjustePanneau(int32_t nLigne, int32_t dy) override;
 
+  // The host's rows, through the interface object (0-based): a new designed pane, or a pane made apart, enters at
+  // a row and the rows after it move down by its height; a row deleted with its controls' windows; every row;
+  // two rows trading places; the row that holds the template.
+  CElementPanneauListe* pclInserePanneauHote(int32_t nLigne);
+  int32_t nInserePanneauExistant(int32_t nLigne, CElementPanneauListe& panneau);
+  bool bSupprimeLigneHote(int32_t nLigne);
+  void SupprimeToutesLignes();
+  void EchangeLignesPanneaux(int32_t nLigneA, int32_t nLigneB);
+  void DesigneModele(int32_t nPosition);
+  void* OXTHISCALL pclCreeInterface() override;
+
   uint32_t nGetOptionHote() const { return m_nOptionHote; }
   void SetOptionHote(uint32_t nOption) { m_nOptionHote = nOption; }
   int32_t nGetHauteurInitiale() const { return m_nHauteurInitiale; }
@@ -137,6 +152,8 @@ class CChampListePanneaux : public CChampListe, public ox::ProprietairePanneaux 
  private:
   // The list's own row that holds a new pane, at a row (the end for the row count).
   CElementPanneauListe* pclNouvelleLigne(int64_t nLigne);
+  // A pane that holds a reference for the row enters the rows at a row; -1 when the list refused the row.
+  int32_t nPlacePanneau(int32_t nLigne, CElementPanneauListe* pclPanneau);
   // Every pane's controls, row after row, then the template's.
   template <typename F>
   void PourChaquePanneau(F&& fonction, bool bModele);

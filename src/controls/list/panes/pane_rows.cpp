@@ -1,5 +1,8 @@
 #include "controls/list/panes/pane_rows.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "core/errors/error.h"
 
 namespace ox {
@@ -38,6 +41,30 @@ void CRangeesPanneaux::SetPositionModele(int32_t nPosition) {
   if (nPosition < ox::kNoTemplate) nPosition = ox::kNoTemplate;
   if (nPosition > nGetNbLignes()) nPosition = nGetNbLignes();
   m_nPositionModele = nPosition;
+}
+
+void CRangeesPanneaux::DesigneModele(int32_t nPosition) {
+  if (nPosition < 0 || nPosition >= nGetNbLignes()) nPosition = ox::kNoTemplate;
+  m_nPositionModele = nPosition;
+  m_bModele = nPosition != ox::kNoTemplate;
+  m_nHauteurModele = m_bModele ? m_rangees[size_t(nPosition)].nHauteur : 0;
+}
+
+void CRangeesPanneaux::InsereRangee(int32_t nLigne, const ox::RangeePanneau& rangee) {
+  nLigne = std::clamp(nLigne, 0, nGetNbLignes());
+  m_rangees.insert(m_rangees.begin() + nLigne, rangee);
+  if (!rangee.bDecrit) ++m_nNbDynamiques;
+  if (m_bModele && nLigne <= m_nPositionModele) ++m_nPositionModele;
+}
+
+void CRangeesPanneaux::EchangeRangees(int32_t nLigneA, int32_t nLigneB) {
+  if (nLigneA < 0 || nLigneB < 0 || nLigneA >= nGetNbLignes() || nLigneB >= nGetNbLignes()) return;
+  std::swap(m_rangees[size_t(nLigneA)], m_rangees[size_t(nLigneB)]);
+  // The template stays with its pane.
+  if (m_nPositionModele == nLigneA)
+    m_nPositionModele = nLigneB;
+  else if (m_nPositionModele == nLigneB)
+    m_nPositionModele = nLigneA;
 }
 
 void CRangeesPanneaux::Vide() {

@@ -102,6 +102,11 @@ class CRangeesPanneaux {
   void SetModele(int32_t nPosition, bool bPresent, int32_t nHauteur);
   // The host's setting of the template position, kept within the rows.
   void SetPositionModele(int32_t nPosition);
+  // The host names the row that holds the template (-1: none); the list holds that row's pane as the template.
+  void DesigneModele(int32_t nPosition);
+  // The host's rows: one inserted at a row (the template's place follows it down), two rows trading places.
+  void InsereRangee(int32_t nLigne, const ox::RangeePanneau& rangee);
+  void EchangeRangees(int32_t nLigneA, int32_t nLigneB);
   // Everything goes: the rows, the template, the count of added panes.
   void Vide();
 

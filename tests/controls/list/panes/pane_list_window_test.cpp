@@ -6,9 +6,14 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <chrono>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <ox220obj/control_reference.h>
+#include <ox220obj/pane_list_interface.h>
 
 #include "authoring.h"
 #include "calls/function_calls.h"
@@ -35,6 +40,8 @@ int32_t Px(int32_t length96) { return ox::test::Screen::Scaled(length96); }
 // placed in the list's client area.
 constexpr int32_t kListTop = 16, kFrame = 2, kDesigned = 30, kTemplate = 40;
 constexpr int32_t kTemplateTop = 2 * kDesigned;
+// A new pane's height: the list's row height for a new control.
+constexpr int32_t kPaneListRowHeight96 = 23;
 
 class PaneListWindow : public RunningCodeTest {
  protected:
@@ -299,6 +306,26 @@ TEST_F(PaneListWindow, ThePanesControlsAreFoundByName) {
   EXPECT_EQ(window.Member(L"First").Hwnd(), first);
 }
 
+// A list deleted by the program takes its panes' names out of the window's index: no name finds a control of a
+// list that is gone.
+TEST_F(PaneListWindow, ADeletedListLeavesNoNameToItsPanesControls) {
+  constexpr int32_t kDeleteControl = 236;
+  OpenWindow& window = OpenList();
+  Add();
+  ox::test::PumpPending();
+  ASSERT_TRUE(window.Member(L"First").Exists());
+  ASSERT_TRUE(window.Member(L"Act").Exists());
+  const Argument list = Argument::Object(ReferenceOf(Face(window[L"Orders"].Hwnd())), arg::kControlReference);
+  const CallResult deleted = functions->Call(kDeleteControl, {list});
+  EXPECT_FALSE(deleted.Failed()) << deleted.error.message;
+  ox::test::PumpPending();
+  EXPECT_FALSE(IsWindow(window.Member(L"Orders").Hwnd()));
+  EXPECT_FALSE(window.Member(L"First").Exists()) << "a designed pane's label";
+  EXPECT_FALSE(window.Member(L"Act").Exists()) << "the template's button";
+  EXPECT_FALSE(window.Member(L"Line").Exists());
+  EXPECT_TRUE(window.Member(L"Below").Exists());
+}
+
 // Tab from a pane's last control goes to the next pane's first, past the last pane out of the list; Shift+Tab goes
 // back through the panes, then to the list.
 TEST_F(PaneListWindow, TabMovesFromPaneToPane) {
@@ -407,6 +434,139 @@ TEST_F(PaneListWindow, ADragThatLosesTheCaptureLeavesTheNextClickToSelect) {
   EXPECT_TRUE(ox::test::PumpUntil([&] { return window[L"Long"].Text(Property::kValue) != before; }))
       << "the click selected a pane: " << window[L"Long"].Text(Property::kValue);
   EXPECT_EQ(Top(firstButton), top) << "nothing was thrown";
+}
+
+// The frame's right side stays the frame's after the list grew by its panes: the system's own bar, which the list
+// never shows, is not drawn over it.
+TEST_F(PaneListWindow, TheFramesRightSideStaysAsTheListGrows) {
+  constexpr COLORREF kLine = RGB(200, 0, 0);
+  constexpr COLORREF kLighter = RGB(255, 64, 64);
+  Control design = PaneList(L"Orders").At(16, kListTop, 300, 2 * kDesigned + kTemplate + 2 * kFrame);
+  auto& part = design.Own<PaneListPart>();
+  part.style.element.frame.frame.line = kLine;
+  part.Pane(kDesigned, {Button(L"First").Caption(L"First").At(200, 3, 80, 24)}, 1);
+  part.Pane(kDesigned, {Button(L"Second").Caption(L"Second").At(200, kDesigned + 3, 80, 24)}, 1);
+  part.Template(kTemplate, {Button(L"Act").Caption(L"Act").At(200, kTemplateTop + 8, 80, 24)});
+  // Two panes added as soon as the window opens, before it shows, then one more once it is shown.
+  opened_.push_back(std::make_unique<OpenWindow>(TheHost().Open(Window(L"Shop").Size(360, 420).Add(design))));
+  OpenWindow& window = *opened_.back();
+  RunIn(window.Hwnd());
+  control_ = Argument::Object(ReferenceOf(Face(window[L"Orders"].Hwnd()))->pclGetElement(), arg::kControlDesignation);
+  const HWND list = window[L"Orders"].Hwnd();
+  Add();
+  Add();
+  for (int added = 2; added <= 3; ++added) {
+    SCOPED_TRACE(added);
+    if (added > 2) Add();
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(list) != 0; }));
+    SetForegroundWindow(window.Hwnd());
+    SetFocus(list);
+    ox::test::PumpFor(std::chrono::milliseconds(150));
+    const ox::test::Capture capture = ox::test::Capture::Window(list, false);
+    const int w = capture.Width();
+    const int h = capture.Height();
+    ASSERT_EQ(h, Px(2 * kDesigned + added * kTemplate) + 2 * Px(kFrame));
+    int wrong = 0;
+    for (int y = 2; y < h - 2; ++y)
+      wrong += capture.Pixel(POINT{w - 1, y}) != kLighter || capture.Pixel(POINT{w - 2, y}) != kLine;
+    EXPECT_EQ(wrong, 0) << "rows of the right side in other colours, of " << h - 4 << "; halfway down: " << std::hex
+                        << capture.Pixel(POINT{w - 2, h / 2});
+  }
+}
+
+// The host builds and orders the panes through the list's interface object: a pane inserted pushes the rows after
+// it down and the list grows, two rows trade places with their controls, a row and then all rows go with their
+// controls' windows.
+TEST_F(PaneListWindow, TheHostBuildsAndOrdersThePanesThroughTheInterfaceObject) {
+  OpenWindow& window = OpenList(false, 2 * kDesigned + 2 * kFrame);
+  const HWND list = window[L"Orders"].Hwnd();
+  ox::test::PumpPending();
+  auto* panes = static_cast<IInterfaceChampListePanneaux*>(static_cast<IInterfaceChampType*>(Face(list)));
+  ASSERT_EQ(panes->nGetNbLignesPanneaux(), 2);
+  const HWND first = window.Member(L"First").Hwnd();
+  const HWND second = window.Member(L"Second").Hwnd();
+  const int32_t firstTop = Top(first), secondTop = Top(second), listHeight = Height(list);
+  const int32_t belowTop = Top(window[L"Below"].Hwnd());
+
+  void* added = panes->pclInserePanneau(1);
+  ASSERT_NE(added, nullptr);
+  ox::test::PumpPending();
+  ASSERT_EQ(panes->nGetNbLignesPanneaux(), 3);
+  const int32_t row = Px(kPaneListRowHeight96);
+  EXPECT_EQ(Top(second) - secondTop, row) << "the pane after it moved down by the new pane's height";
+  EXPECT_EQ(Top(first), firstTop);
+  EXPECT_EQ(Height(list) - listHeight, row) << "the list grew by it";
+  EXPECT_EQ(Top(window[L"Below"].Hwnd()) - belowTop, row);
+  void* same = panes->pclGetInterfacePanneau(1);
+  EXPECT_EQ(same, added);
+  static_cast<IReferenceChamp*>(same)->nLibere();
+  EXPECT_EQ(panes->pclInserePanneau(9), nullptr) << "no such row";
+  EXPECT_EQ(panes->nAjoutePanneauExistant(added), -1) << "a pane that a row holds stays in its row";
+
+  panes->EchangeLignesPanneaux(0, 2);
+  ox::test::PumpPending();
+  EXPECT_EQ(Top(second), firstTop) << "the second designed pane stands first";
+  EXPECT_EQ(Top(first) - firstTop, Px(kDesigned) + row) << "the first stands last";
+
+  EXPECT_FALSE(panes->bSupprimeLignePanneau(7));
+  EXPECT_TRUE(panes->bSupprimeLignePanneau(2));
+  ox::test::PumpPending();
+  EXPECT_EQ(panes->nGetNbLignesPanneaux(), 2);
+  EXPECT_FALSE(window.Member(L"First").Exists()) << "the row's controls went with it";
+  static_cast<IReferenceChamp*>(added)->nLibere();
+
+  panes->SetOptionHote(7);
+  EXPECT_EQ(panes->nGetOptionHote(), 7u);
+  panes->SupprimeToutesLignes();
+  ox::test::PumpPending();
+  EXPECT_EQ(panes->nGetNbLignesPanneaux(), 0);
+  EXPECT_FALSE(IsWindow(second)) << "every row's controls went with their windows";
+}
+
+// A pane's own interface object: a height set at once grows its row, the rows after it and the list; a height set
+// as the host's leaves the rows after it where they are; a pane that a click may not select is not selected; the
+// pane draws its row into a device context.
+TEST_F(PaneListWindow, APanesInterfaceObjectSetsItsHeightAndSelectionAndDrawsIt) {
+  OpenWindow& window = OpenList(false, 2 * kDesigned + 2 * kFrame);
+  const HWND list = window[L"Orders"].Hwnd();
+  ox::test::PumpPending();
+  auto* panes = static_cast<IInterfaceChampListePanneaux*>(static_cast<IInterfaceChampType*>(Face(list)));
+  auto* pane = static_cast<IInterfacePanneauListe*>(panes->pclGetInterfacePanneau(0));
+  ASSERT_NE(pane, nullptr);
+  const HWND second = window.Member(L"Second").Hwnd();
+  const int32_t secondTop = Top(second), listHeight = Height(list);
+  pane->SetHauteurPanneau(kDesigned + 20, OXTRUE);
+  ox::test::PumpPending();
+  EXPECT_EQ(Top(second) - secondTop, Px(kDesigned + 20) - Px(kDesigned)) << "the next pane moved down";
+  EXPECT_EQ(Height(list) - listHeight, Px(kDesigned + 20) - Px(kDesigned)) << "the list grew";
+
+  // The first pane always takes a click; told never to, it does not.
+  pane->SetModeSelection(0);
+  const std::wstring before = window[L"Orders"].Text(Property::kValue);
+  RECT rc{};
+  GetWindowRect(list, &rc);
+  mouse.Click(POINT{rc.left + Px(250), rc.top + Px(kFrame) + Px(10)});
+  ox::test::PumpFor(std::chrono::milliseconds(200));
+  EXPECT_EQ(window[L"Orders"].Text(Property::kValue), before) << "the click selected nothing";
+  pane->SetModeSelection(1);
+  mouse.Click(POINT{rc.left + Px(250), rc.top + Px(kFrame) + Px(10)});
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return window[L"Orders"].Text(Property::kValue) == L"1"; }))
+      << "told to always, it takes the click: " << window[L"Orders"].Text(Property::kValue);
+
+  const HDC screen = GetDC(nullptr);
+  const HDC memory = CreateCompatibleDC(screen);
+  const HBITMAP bitmap = CreateCompatibleBitmap(screen, Px(300), Px(100));
+  ReleaseDC(nullptr, screen);
+  const HGDIOBJ old = SelectObject(memory, bitmap);
+  RECT all{0, 0, Px(300), Px(100)};
+  FillRect(memory, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  pane->DessinePanneau(memory, 0, 0);
+  EXPECT_NE(GetPixel(memory, Px(250), Px(10)), RGB(0, 0, 0)) << "the row is filled with the list's background";
+  EXPECT_EQ(GetPixel(memory, Px(250), Px(kDesigned + 20) + Px(5)), RGB(0, 0, 0)) << "below the row nothing";
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  pane->nLibere();
 }
 
 }  // namespace

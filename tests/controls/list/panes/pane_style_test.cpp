@@ -2,6 +2,10 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <ox220obj/frame_interface.h>
+#include <ox220obj/pane_list_interface.h>
+
+#include "controls/list/panes/pane_list.h"
 #include "controls/list/panes/pane_style.h"
 #include "core/streams/memory_stream.h"
 #include "draw/fills/fill.h"
@@ -90,3 +94,24 @@ TEST(PaneStyle, ARowIsFilledFramedAndSeparatedByItsStateAndPlace) {
 }
 
 }  // namespace
+
+// The style element's interface object reaches the list element's parts and the panes' own: the selection frame,
+// the separator and the panes' background, stored as given.
+TEST(PaneStyleInterface, ReachesTheListsPartsAndThePanesOwn) {
+  CElementStyleListePanneaux style(nullptr);
+  style.AppliqueDefautsNouveau();
+  auto* face = static_cast<IElementStyleListePanneaux*>(style.pclGetInterface());
+  ASSERT_NE(face, nullptr);
+  EXPECT_EQ(face->nGetHauteurLigne(), 23) << "the list's part: a new list of panes' row height";
+  ICadre* frame = face->pclGetInterfaceCadreSelection();
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->pclGetCadre(), &style.panneaux.cadreSelection);
+  frame->Libere();
+  EXPECT_EQ(face->nGetCouleurSeparateur(), 0xCACACAu);
+  face->SetCouleurSeparateur(0xFF000000u);
+  EXPECT_EQ(style.panneaux.nCouleurSeparateur, 0xFF000000u) << "stored as given, the default colour too";
+  EXPECT_EQ(face->nGetCouleurFondPanneau(), 0xFF000001u);
+  face->SetCouleurFondPanneau(0x123456u);
+  EXPECT_EQ(style.panneaux.nCouleurFondPanneau, 0x123456u);
+  face->Libere();
+}

@@ -54,7 +54,10 @@ class TableProperties : public ::testing::Test {
 
 TEST_F(TableProperties, AColourTextSetsTheRowAndAlternateRowColoursAndTheSelectionsColours) {
   // Rows: text red then green, backgrounds blue then yellow.
-  Set(Property::Caption, CValeur(L"\x1F" L"C\x1B" L"FRGB(255,0,0)\x1B" L"FRGB(0,255,0)\x1BTRGB(0,0,255)"
+  Set(Property::Caption, CValeur(L"\x1F"
+                                 L"C\x1B"
+                                 L"FRGB(255,0,0)\x1B"
+                                 L"FRGB(0,255,0)\x1BTRGB(0,0,255)"
                                  L"\x1BTRGB(255,255,0)text"));
   EXPECT_EQ(styleLigne(*style).nGetCouleur(), RGB(255, 0, 0));
   EXPECT_EQ(styleLigneImpaire(*style).nGetCouleur(), RGB(0, 255, 0));
@@ -65,7 +68,10 @@ TEST_F(TableProperties, AColourTextSetsTheRowAndAlternateRowColoursAndTheSelecti
 
   // The selection takes the last colour of each letter; an absent letter leaves its colour alone.
   const uint32_t background = styleLigneSelectionnee(*style).nGetCouleurFond();
-  Set(Property::TextColour, CValeur(L"\x1F" L"B\x1B" L"FRGB(1,2,3)\x1B" L"FRGB(4,5,6)"));
+  Set(Property::TextColour, CValeur(L"\x1F"
+                                    L"B\x1B"
+                                    L"FRGB(1,2,3)\x1B"
+                                    L"FRGB(4,5,6)"));
   EXPECT_EQ(styleLigneSelectionnee(*style).nGetCouleur(), RGB(4, 5, 6));
   EXPECT_EQ(styleLigneSelectionnee(*style).nGetCouleurFond(), background);
   EXPECT_EQ(styleLigne(*style).nGetCouleur(), RGB(255, 0, 0)) << "a selection text is no row colour";
