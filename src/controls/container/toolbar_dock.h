@@ -146,6 +146,11 @@ class CChampBarreOutils : public CChampConteneur, public ox::DockBarFrameOwner {
   void ApresRestauration() override;
   void RangeBarresDuCote(int32_t nCote, uint32_t nDrapeaux) override;
 
+  // The line and background colours are the background frame's; a new background repaints every control.
+  void GetCouleurTrait(uint32_t& nCouleur) override;
+  void SetCouleurTrait(uint32_t nCouleur) override;
+  void SetCouleurFond(uint32_t nCouleur) override;
+
   // Painting: the background frame and the grip, inverted while a docked bar is dragged when asked.
   void PeintContenu(CContexteDessin& contexte) override;
 

@@ -234,6 +234,9 @@ TEST_F(DockableBarOnAWindow, TheInterfaceObjectDocksTheBarAndAddsToItThroughItsO
   face_->SetPositionAncrage(1);
   EXPECT_EQ(face_->nGetPosition(), 1);
   EXPECT_EQ(face_->bGetTailleAuto(), 1);
+  // The background colour is the bar's background frame's.
+  (*window_)[L"Bar"].Set(Property::kBackgroundColour, 0x3366CC);
+  EXPECT_EQ((*window_)[L"Bar"].Text(Property::kBackgroundColour), std::to_wstring(0x3366CC));
   face_->SetMemorisePosition(0);
   EXPECT_EQ(face_->bGetMemorisePosition(), 0);
   // The children's table: a position past the children answers null.
