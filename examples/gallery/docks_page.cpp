@@ -44,8 +44,8 @@ OX_GALLERY_PAGE(docks, L"Dockable bars") {
                     .Add(edit)
                     .Add(tools)
                     .Add(ox::gallery::Heading(L"Heading", L"Dockable bars", kLeft, kTop, kWidth))
-                    .Add(ox::gallery::Note(L"Hint", L"Drag a bar by its grip onto another edge of the window,",
-                                           kLeft, kTop + 40, kWidth))
+                    .Add(ox::gallery::Note(L"Hint", L"Drag a bar by its grip onto another edge of the window,", kLeft,
+                                           kTop + 40, kWidth))
                     .Add(ox::gallery::Note(L"Hint2", L"or out of it to float it; drag its frame's caption to dock it.",
                                            kLeft, kTop + 62, kWidth));
 }

@@ -985,7 +985,9 @@ void CChampBarreOutils::SetVisibiliteFenetre(int32_t nMode, HDWP* phLot, HWND hP
   const bool bVisible = EtatAffichage().bVisible;
   m_bVisibleConnu = bVisible;
   if (bFlottante()) {
-    MontreCadreFlottant(bVisible && nMode != SW_HIDE);
+    CChamp* pclFenetre = pclGetChampFenetreMere();
+    MontreCadreFlottant(bVisible && nMode != SW_HIDE && pclFenetre && pclFenetre->hGetHwnd() &&
+                        IsWindowVisible(pclFenetre->hGetHwnd()));
     // The bar's window stays shown inside its frame, whose visibility stands for the bar's.
     if (hGetHwnd() && GetParent(hGetHwnd()) == m_cadre.hGetHwnd()) {
       CChampConteneur::SetVisibiliteFenetre(nMode, nullptr, nullptr);
@@ -1002,11 +1004,9 @@ void CChampBarreOutils::SetVisibiliteFenetre(int32_t nMode, HDWP* phLot, HWND hP
     RangeCote(*pclFenetre, m_nPosition, ox::kDockArrangePacked);
 }
 
-void CChampBarreOutils::MontreCadreFlottant(bool bVisible) {
+void CChampBarreOutils::MontreCadreFlottant(bool bFenetreVisible) {
   if (!bFlottante() || !m_cadre.hGetHwnd()) return;
-  CChamp* pclFenetre = pclGetChampFenetreMere();
-  const bool bFenetreVisible = pclFenetre && pclFenetre->hGetHwnd() && IsWindowVisible(pclFenetre->hGetHwnd());
-  m_cadre.Montre(bVisible && bFenetreVisible && EtatAffichage().bVisible ? SW_SHOWNA : SW_HIDE);
+  m_cadre.Montre(bFenetreVisible && EtatAffichage().bVisible ? SW_SHOWNA : SW_HIDE);
 }
 
 void CChampBarreOutils::AppliqueAncrage(const CParamAncrage& parametres) {

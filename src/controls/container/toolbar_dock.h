@@ -210,7 +210,7 @@ class CChampBarreOutils : public CChampConteneur, public ox::DockBarFrameOwner {
   void MesureFlottant(int32_t& nLargeur, int32_t& nHauteur, int32_t nLargeurProposee);
   // Starts a drag with the pointer at (x, y) of the bar's client area.
   void CommenceDeplacement(int32_t x, int32_t y);
-  void MontreCadreFlottant(bool bVisible);
+  void MontreCadreFlottant(bool bFenetreVisible) override;
   // X and Y as the properties read them, in the window's client coordinates; and written.
   POINT GetPositionDansFenetre();
   void SetXDansFenetre(int32_t x);

@@ -218,6 +218,11 @@ TEST_F(DockableBarOnAWindow, AFloatingPlaceIsRememberedAndTheBarFloatsThereWhenR
   ClientToScreen(window_->Hwnd(), &origin);
   EXPECT_EQ(rect.left - origin.x, place.x);
   EXPECT_EQ(rect.top - origin.y, place.y);
+  // The frame hides and shows with its window.
+  ShowWindow(window_->Hwnd(), SW_HIDE);
+  EXPECT_FALSE(IsWindowVisible(frame));
+  ShowWindow(window_->Hwnd(), SW_SHOW);
+  EXPECT_TRUE(IsWindowVisible(frame));
 }
 
 TEST_F(DockableBarOnAWindow, TheInterfaceObjectDocksTheBarAndAddsToItThroughItsOwnAddition) {
