@@ -38,14 +38,14 @@ OX_GALLERY_PAGE(docks, L"Dockable bars") {
           {{L"Pen", kColumnWidth}, {L"Brush", kColumnWidth}, {L"Text", kColumnWidth}, {L"Erase", kColumnWidth}});
   page.design = Window(L"GalleryDocks")
                     .Title(L"ox220obj gallery: dockable bars")
-                    .Size(660, 360)
+                    .Size(660, 4 * 26 + 2 * 30 + 24)
                     .Background(ox::gallery::kPageColour)
                     .Add(file)
                     .Add(edit)
                     .Add(tools)
                     .Add(ox::gallery::Heading(L"Heading", L"Dockable bars", kLeft, kTop, kWidth))
-                    .Add(ox::gallery::Note(L"Hint",
-                                           L"Drag a bar by its grip onto another edge of the window, or out of it to "
-                                           L"float it; drag its frame's caption to dock it again.",
-                                           kLeft, kTop + 40, kWidth));
+                    .Add(ox::gallery::Note(L"Hint", L"Drag a bar by its grip onto another edge of the window,", kLeft,
+                                           kTop + 40, kWidth))
+                    .Add(ox::gallery::Note(L"Hint2", L"or out of it to float it; drag its frame's caption to dock it.",
+                                           kLeft, kTop + 62, kWidth));
 }

@@ -259,6 +259,9 @@ class CChamp : public CObjet, public CFenetreWin {
   // bit 1 stores their new places as designed); the window asks one of its bars after its size changed. Any other
   // control has nothing to arrange.
   virtual void RangeBarresDuCote(int32_t /*nCote*/, uint32_t /*nDrapeaux*/) {}
+  // The window was shown or hidden: a floating dockable bar shows its frame only while the window and the bar are
+  // both visible. Any other control has no frame of its own.
+  virtual void MontreCadreFlottant(bool /*bFenetreVisible*/) {}
   // The steps of the opening of the control's window: its initialisation code (notification 0), the preparation
   // of its display, the end of the opening, and the news that the window's native window exists.
   virtual void ExecuteInitialisation();

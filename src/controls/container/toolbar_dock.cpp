@@ -14,10 +14,12 @@
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_property_fields.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/object_creator.h"
 #include "controls/base/paint_options.h"
 #include "controls/simple/shape/shape.h"
+#include "core/colours/colour.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
 #include "draw/context/drawing_context.h"
@@ -983,7 +985,9 @@ void CChampBarreOutils::SetVisibiliteFenetre(int32_t nMode, HDWP* phLot, HWND hP
   const bool bVisible = EtatAffichage().bVisible;
   m_bVisibleConnu = bVisible;
   if (bFlottante()) {
-    MontreCadreFlottant(bVisible && nMode != SW_HIDE);
+    CChamp* pclFenetre = pclGetChampFenetreMere();
+    MontreCadreFlottant(bVisible && nMode != SW_HIDE && pclFenetre && pclFenetre->hGetHwnd() &&
+                        IsWindowVisible(pclFenetre->hGetHwnd()));
     // The bar's window stays shown inside its frame, whose visibility stands for the bar's.
     if (hGetHwnd() && GetParent(hGetHwnd()) == m_cadre.hGetHwnd()) {
       CChampConteneur::SetVisibiliteFenetre(nMode, nullptr, nullptr);
@@ -1000,11 +1004,9 @@ void CChampBarreOutils::SetVisibiliteFenetre(int32_t nMode, HDWP* phLot, HWND hP
     RangeCote(*pclFenetre, m_nPosition, ox::kDockArrangePacked);
 }
 
-void CChampBarreOutils::MontreCadreFlottant(bool bVisible) {
+void CChampBarreOutils::MontreCadreFlottant(bool bFenetreVisible) {
   if (!bFlottante() || !m_cadre.hGetHwnd()) return;
-  CChamp* pclFenetre = pclGetChampFenetreMere();
-  const bool bFenetreVisible = pclFenetre && pclFenetre->hGetHwnd() && IsWindowVisible(pclFenetre->hGetHwnd());
-  m_cadre.Montre(bVisible && bFenetreVisible && EtatAffichage().bVisible ? SW_SHOWNA : SW_HIDE);
+  m_cadre.Montre(bFenetreVisible && EtatAffichage().bVisible ? SW_SHOWNA : SW_HIDE);
 }
 
 void CChampBarreOutils::AppliqueAncrage(const CParamAncrage& parametres) {
@@ -1187,6 +1189,30 @@ void CChampBarreOutils::PeintContenu(CContexteDessin& contexte) {
   if (m_bDeplacement && !bFlottante() && m_bInverseDeplacement && contexte.hDC) InvertRect(contexte.hDC, &client);
 }
 
+void CChampBarreOutils::GetCouleurTrait(uint32_t& nCouleur) {
+  if (CElementStyleBarreOutils* pclStyle = pclStyleBarre())
+    nCouleur = pclStyle->cadre1.nCouleurLigne;
+  else
+    CChampConteneur::GetCouleurTrait(nCouleur);
+}
+
+void CChampBarreOutils::SetCouleurTrait(uint32_t nCouleur) {
+  if (CElementStyleBarreOutils* pclStyle = pclStyleBarre())
+    pclStyle->cadre1.nCouleurLigne = nCouleur;
+  else
+    CChampConteneur::SetCouleurTrait(nCouleur);
+}
+
+void CChampBarreOutils::SetCouleurFond(uint32_t nCouleur) {
+  CElementStyleBarreOutils* pclStyle = pclStyleBarre();
+  if (!pclStyle) {
+    CChampConteneur::SetCouleurFond(nCouleur);
+    return;
+  }
+  pclStyle->cadre1.nCouleurFond = nCouleur;
+  InvalideTout(1, 0);
+}
+
 // ---- The description
 
 void CChampBarreOutils::SauveDescriptionType(CFluxMemoire& flux) {
@@ -1333,17 +1359,16 @@ const ox::PropertyTable& CChampBarreOutils::ProprietesClasse() {
              b.SetEcranDansValeur(resultat, b.GetPositionDansFenetre().y);
            },
            [](CChampBarreOutils& b, CValeur& valeur) { b.SetYDansFenetre(b.nValeurEnLongueurEchelle(valeur)); }},
-          // The background colour is the background frame's; every control of the bar repaints over it.
+          // The background colour is the background frame's: the common layer's writer reaches it through
+          // `SetCouleurFond`.
           {Property::BackgroundColour,
            [](CChampBarreOutils& b, CValeur& resultat) {
              CElementStyleBarreOutils* pclStyle = b.pclStyleBarre();
-             resultat.SetType1(static_cast<int32_t>(pclStyle ? pclStyle->cadre1.nCouleurFond : 0));
+             const uint32_t nCouleur = pclStyle ? pclStyle->cadre1.nCouleurFond : ox::kCouleurDefaut;
+             resultat.SetEntier(bCouleurParDefaut(nCouleur) ? ox::kColourReadDefault
+                                                            : static_cast<int32_t>(nCouleurRGB(nCouleur)));
            },
-           [](CChampBarreOutils& b, CValeur& valeur) {
-             if (CElementStyleBarreOutils* pclStyle = b.pclStyleBarre())
-               pclStyle->cadre1.nCouleurFond = static_cast<uint32_t>(nValeurEntier(valeur));
-             b.InvalideTout(1, 0);
-           }},
+           nullptr},
       });
   return table;
 }

@@ -146,6 +146,11 @@ class CChampBarreOutils : public CChampConteneur, public ox::DockBarFrameOwner {
   void ApresRestauration() override;
   void RangeBarresDuCote(int32_t nCote, uint32_t nDrapeaux) override;
 
+  // The line and background colours are the background frame's; a new background repaints every control.
+  void GetCouleurTrait(uint32_t& nCouleur) override;
+  void SetCouleurTrait(uint32_t nCouleur) override;
+  void SetCouleurFond(uint32_t nCouleur) override;
+
   // Painting: the background frame and the grip, inverted while a docked bar is dragged when asked.
   void PeintContenu(CContexteDessin& contexte) override;
 
@@ -205,7 +210,7 @@ class CChampBarreOutils : public CChampConteneur, public ox::DockBarFrameOwner {
   void MesureFlottant(int32_t& nLargeur, int32_t& nHauteur, int32_t nLargeurProposee);
   // Starts a drag with the pointer at (x, y) of the bar's client area.
   void CommenceDeplacement(int32_t x, int32_t y);
-  void MontreCadreFlottant(bool bVisible);
+  void MontreCadreFlottant(bool bFenetreVisible) override;
   // X and Y as the properties read them, in the window's client coordinates; and written.
   POINT GetPositionDansFenetre();
   void SetXDansFenetre(int32_t x);

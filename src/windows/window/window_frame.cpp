@@ -884,6 +884,13 @@ LRESULT CCadreFenetre::OnShowWindow(WPARAM wParam, LPARAM lParam) {
   if (!pclFenetre) return 0;
   if (wParam && !pclFenetre->bEnCreation() && !pclFenetre->EtatAffichage().bVisible)
     pclFenetre->CChamp::SetVisible(true, nullptr, nullptr);
+  // The frames of its floating bars show and hide with it.
+  if (pclFenetre->bContientBarreAncrable()) {
+    ox::ReferenceSnapshot<CChamp> champs;
+    CConteneurChamps& conteneur = *pclFenetre->pclGetConteneurEnfants();
+    for (int32_t i = 0; i < conteneur.nGetNbChamps(); ++i) champs.Add(conteneur.pclGetChamp(i));
+    for (CChamp* pclChamp : champs) pclChamp->MontreCadreFlottant(wParam != 0);
+  }
   // Before a window with the emulated glass frame shows, what lies under it is still on screen: it is copied.
   if (wParam && !pclFenetre->PeintureFenetre().pclArrierePlan && pclFenetre->bCadreVerreEmule(0))
     pclFenetre->InitialiseArrierePlan(nullptr, true);

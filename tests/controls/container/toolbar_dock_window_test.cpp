@@ -218,6 +218,11 @@ TEST_F(DockableBarOnAWindow, AFloatingPlaceIsRememberedAndTheBarFloatsThereWhenR
   ClientToScreen(window_->Hwnd(), &origin);
   EXPECT_EQ(rect.left - origin.x, place.x);
   EXPECT_EQ(rect.top - origin.y, place.y);
+  // The frame hides and shows with its window.
+  ShowWindow(window_->Hwnd(), SW_HIDE);
+  EXPECT_FALSE(IsWindowVisible(frame));
+  ShowWindow(window_->Hwnd(), SW_SHOW);
+  EXPECT_TRUE(IsWindowVisible(frame));
 }
 
 TEST_F(DockableBarOnAWindow, TheInterfaceObjectDocksTheBarAndAddsToItThroughItsOwnAddition) {
@@ -234,6 +239,9 @@ TEST_F(DockableBarOnAWindow, TheInterfaceObjectDocksTheBarAndAddsToItThroughItsO
   face_->SetPositionAncrage(1);
   EXPECT_EQ(face_->nGetPosition(), 1);
   EXPECT_EQ(face_->bGetTailleAuto(), 1);
+  // The background colour is the bar's background frame's.
+  (*window_)[L"Bar"].Set(Property::kBackgroundColour, 0x3366CC);
+  EXPECT_EQ((*window_)[L"Bar"].Text(Property::kBackgroundColour), std::to_wstring(0x3366CC));
   face_->SetMemorisePosition(0);
   EXPECT_EQ(face_->bGetMemorisePosition(), 0);
   // The children's table: a position past the children answers null.
