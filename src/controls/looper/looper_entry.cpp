@@ -255,7 +255,7 @@ bool CChampZoneRepetee::bQuitteChampEnCours(int64_t nLigneCible, CChamp* pclCibl
 void CChampZoneRepetee::QuitteSaisie(bool bAvant) {
   if (!bQuitteChamp(-1, m_pclChampEnSaisie, nullptr)) return;
   m_bEnSaisie = 0;
-  if (CChamp* pclChamp = std::exchange(m_pclChampEnSaisie, nullptr)) pclChamp->nLibereReference();
+  SetChampFocusLigne(nullptr);
   const ox::KeepAlive alive(*this);
   PositionneSupportDefaut(false);
   Invalide(nullptr, 0);
@@ -360,7 +360,7 @@ void CChampZoneRepetee::SetLigneCurseur(int64_t nLigne, uint32_t nDrapeaux) {
   if (m_nLigneCurseur < 0) {
     if (m_bEnSaisie) {
       m_bEnSaisie = 0;
-      if (CChamp* pclChamp = std::exchange(m_pclChampEnSaisie, nullptr)) pclChamp->nLibereReference();
+      SetChampFocusLigne(nullptr);
     }
     RangeFenSupport();
     return;
