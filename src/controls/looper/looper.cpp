@@ -80,7 +80,7 @@ CChampZoneRepetee::~CChampZoneRepetee() {
     pclSupport->OublieZoneRepetee();
     pclSupport->nLibereReference();
   }
-  if (CChamp* pclChamp = std::exchange(m_pclChampEnSaisie, nullptr)) pclChamp->nLibereReference();
+  SetChampFocusLigne(nullptr);
   // The template container goes with the member, releasing every template control.
   LibereChampsModeles();
 }
@@ -171,10 +171,7 @@ void CChampZoneRepetee::AjouteChamp(CChamp* pclChamp, int32_t nPlace) {
 
 void CChampZoneRepetee::RetireChamp(CChamp* pclChamp, uint32_t nOptions) {
   if (!pclChamp) return;
-  if (pclChamp == m_pclChampEnSaisie) {
-    m_pclChampEnSaisie = nullptr;
-    pclChamp->nLibereReference();
-  }
+  if (pclChamp == m_pclChampEnSaisie) SetChampFocusLigne(nullptr);
   m_clConteneurModeles.RetireChamp(pclChamp, nOptions);
 }
 
@@ -474,7 +471,7 @@ void CChampZoneRepetee::EchangeLignes(int64_t nLigneA, int64_t nLigneB, bool bMo
 }
 
 void CChampZoneRepetee::SupprimeTout() {
-  if (CChamp* pclChamp = std::exchange(m_pclChampEnSaisie, nullptr)) pclChamp->nLibereReference();
+  SetChampFocusLigne(nullptr);
   m_nLigneEnAttente = -1;
   m_clPlageSupport.Notifie(ox::SupportRangeEvent::kAllDeleted);
   RangeFenSupport();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "controls/base/control_container.h"
+#include "controls/base/focus_change.h"
 #include "controls/looper/looper_support_range.h"
 #include "controls/table/table/table.h"
 #include "core/colours/colour.h"
@@ -483,8 +484,19 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   void TabulationPrecedente();
   bool bAFocus() override;
   void PositionneSupportDefaut(bool bAppliqueValeurs);
-  bool bLignePeutEtreSaisie(int64_t nLigne);
-  bool bLigneSansChampSaisissable(int64_t nLigne);
+  // Whether a row takes input: every row in the row and column input modes; in direct input, while the looper
+  // is active, a row with a control that takes input (with windows per row, among the row's own copies). The flag
+  // goes to the control test. Row -1 asks about the template controls alone.
+  bool bLigneSaisissable(int64_t nLigne, int32_t nDrapeau);
+  bool bLigneAChampSaisissable(int64_t nLigne, int32_t nDrapeau);
+  // Whether the looper takes input at all, and whether its caret row is read-only.
+  bool bControleAccepteSaisie(int32_t nDrapeau);
+  bool bLigneEnCoursLectureSeule(int32_t nDrapeau);
+  // The control of the live row that has the focus (one reference kept; null drops it).
+  void SetChampFocusLigne(CChamp* pclChamp);
+  // Gives the focus to a control of the live row: outside entry, entry starts with it; during entry the looper's
+  // input column follows it (unless kept) and it takes the focus for the reason (`ox::FocusReason`).
+  bool DonneFocusChamp(CChamp* pclChamp, bool bGardeColonne, int32_t nRaison = ox::kFocusReasonNavigation);
   bool bLigneVide(int64_t nLigne);
   CChamp* pclGetPremierChampSaisissable();
   CChamp* pclGetDernierChampSaisissable();
@@ -497,8 +509,9 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // Whether a click on this control of a row (or beside the controls, null) counts as a click on the row
   // (looper_controller.cpp).
   bool bClicPourLaLigne(CChamp* pclChamp);
-  // A control of an enterable kind: an edit, a check box, a radio button, a list or a combo box.
-  static bool bChampSaisissable(CChamp& champ);
+  // A control that takes input in a row: an edit, a check box, a radio button, a list or a combo box, and any
+  // other control in the tab order but an image.
+  static bool bChampSaisissable(CChamp& champ, int32_t nDrapeau = 0);
   // The template control at a point of a row, relative to the row's rectangle; null when none.
   CChamp* pclGetChampAuPoint(int64_t nLigne, int32_t x, int32_t y);
 

@@ -14,6 +14,7 @@
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/focus_change.h"
 #include "controls/base/keep_alive.h"
+#include "controls/base/standard_control.h"
 #include "controls/looper/looper.h"
 #include "controls/looper/looper_row_control.h"
 #include "controls/looper/looper_support.h"
@@ -27,14 +28,17 @@ namespace {
 constexpr int32_t kRaisonSouris = 2;
 constexpr int32_t kRaisonSourisDouble = 3;
 constexpr int32_t kRaisonAutre = 9;
-// The input modes of the table in which a looper's rows take input.
-constexpr int32_t kModesSaisie[] = {3, 4, 5};
+// The input modes of the table: in the first two every row takes input; in direct input, a row with a control that
+// takes it.
+constexpr int32_t kModeSaisieLigne = 3;
+constexpr int32_t kModeSaisieColonne = 4;
 constexpr int32_t kModeSaisieDirecte = 5;
 // The attribute kinds whose row values the row test applies before it looks: the state and the visibility.
 constexpr int32_t kGenreEtat = 22;
 constexpr int32_t kGenreVisible = 73;
 // The control types that a row's entry counts as enterable.
 constexpr int32_t kTypesSaisissables[] = {2, 5, 6, 7, 14};
+constexpr int32_t kTypeImage = 8;
 
 bool bRaisonSouris(int32_t nRaison) {
   return nRaison == kRaisonSouris || nRaison == kRaisonSourisDouble || nRaison == kRaisonAutre;
@@ -49,7 +53,15 @@ bool bTypeSaisissable(CChamp& champ) {
 }
 }  // namespace
 
-bool CChampZoneRepetee::bChampSaisissable(CChamp& champ) { return bTypeSaisissable(champ); }
+bool CChampZoneRepetee::bChampSaisissable(CChamp& champ, int32_t /*nDrapeau*/) {
+  if (bTypeSaisissable(champ)) return true;
+  // TODO(media): an image takes input when it carries an image-input setting and the engine's query about it
+  // answers so (unless the caller's flag is 1), once images have that setting.
+  if (champ.nGetTypeChamp() == kTypeImage) return false;
+  // Any other control takes input when it stands in the tab order.
+  CChampStandard* pclStandard = champ.pclGetSupport();
+  return pclStandard && pclStandard->Focus().bDansOrdreTab;
+}
 
 // ---- Values
 
@@ -120,13 +132,19 @@ void CChampZoneRepetee::ValeurChampSaisie(CChamp* pclChamp) {
 
 // ---- In-place entry
 
-bool CChampZoneRepetee::bLignePeutEtreSaisie(int64_t nLigne) {
-  const bool bMode =
-      std::find(std::begin(kModesSaisie), std::end(kModesSaisie), m_nModeSelection) != std::end(kModesSaisie);
-  return EtatAffichage().nEtat == 0 && !bLigneSansChampSaisissable(nLigne) && bMode;
+bool CChampZoneRepetee::bLigneSaisissable(int64_t nLigne, int32_t nDrapeau) {
+  if (m_nModeSelection == kModeSaisieLigne || m_nModeSelection == kModeSaisieColonne) return true;
+  return m_nModeSelection == kModeSaisieDirecte && EtatAffichage().nEtat == 0 &&
+         bLigneAChampSaisissable(nLigne, nDrapeau);
 }
 
-bool CChampZoneRepetee::bLigneSansChampSaisissable(int64_t nLigne) {
+bool CChampZoneRepetee::bControleAccepteSaisie(int32_t nDrapeau) { return bLigneSaisissable(-1, nDrapeau); }
+
+bool CChampZoneRepetee::bLigneEnCoursLectureSeule(int32_t nDrapeau) {
+  return !bLigneSaisissable(m_nLigneCurseur, nDrapeau);
+}
+
+bool CChampZoneRepetee::bLigneAChampSaisissable(int64_t nLigne, int32_t nDrapeau) {
   const bool bValide = nLigne >= 0 && nLigne < nGetNbLignes();
   bool bAttributsEtat = false;
   for (int32_t c = 0; bValide && c < nGetNbColonnes() && !bAttributsEtat; ++c) {
@@ -138,18 +156,24 @@ bool CChampZoneRepetee::bLigneSansChampSaisissable(int64_t nLigne) {
     ChargeLigne(nLigne, kGenreEtat);
     ChargeLigne(nLigne, kGenreVisible);
   }
-  bool bSansChamp = true;
-  for (int32_t i = 0; i < m_clConteneurModeles.nGetNbChamps() && bSansChamp; ++i) {
+  // With windows per row, a row shown with its own copies answers by them: each has its own state.
+  CChampInterneZoneRepetee* pclSupport = nullptr;
+  if (bValide && bAvecFenetresSupport())
+    pclSupport = dynamic_cast<CChampInterneZoneRepetee*>(pclGetSupportLigne(nLigne));
+  bool bTrouve = false;
+  for (int32_t i = 0; i < m_clConteneurModeles.nGetNbChamps() && !bTrouve; ++i) {
     CChamp* pclChamp = m_clConteneurModeles.pclGetChamp(i);
+    if (pclChamp && pclSupport)
+      if (CChamp* pclCopie = pclSupport->pclGetCopie(pclChamp)) pclChamp = pclCopie;
     if (pclChamp && pclChamp->EtatAffichage().nEtat == 0 && pclChamp->EtatAffichage().bVisible &&
-        bTypeSaisissable(*pclChamp))
-      bSansChamp = false;
+        bChampSaisissable(*pclChamp, nDrapeau))
+      bTrouve = true;
   }
   if (bAttributsEtat && m_nLigneCurseur >= 0) {
     ChargeLigne(m_nLigneCurseur, kGenreEtat);
     ChargeLigne(m_nLigneCurseur, kGenreVisible);
   }
-  return bSansChamp;
+  return bTrouve;
 }
 
 bool CChampZoneRepetee::bLigneVide(int64_t nLigne) {
@@ -184,7 +208,7 @@ CChamp* CChampZoneRepetee::pclGetDernierChampSaisissable() {
 }
 
 bool CChampZoneRepetee::bEntreSaisie(CChamp* pclChamp, int32_t nRaison) {
-  if (!bLignePeutEtreSaisie(m_nLigneCurseur)) return false;
+  if (m_nLigneCurseur < 0 ? !bControleAccepteSaisie(0) : bLigneEnCoursLectureSeule(0)) return false;
   if (m_bEnSaisie) return true;
   if (!pclChamp) pclChamp = pclGetPremierChampSaisissable();
   if (!pclChamp) return false;
@@ -206,10 +230,7 @@ bool CChampZoneRepetee::bActiveChamp(CChamp* pclChamp, int32_t nRaison) {
     if (!pclChamp->hGetHwnd()) {
       bResultat = false;
     } else {
-      if (m_pclChampEnSaisie != pclChamp) {
-        pclChamp->AjouteReference();
-        if (CChamp* pclAncien = std::exchange(m_pclChampEnSaisie, pclChamp)) pclAncien->nLibereReference();
-      }
+      SetChampFocusLigne(pclChamp);
       pclChamp->DonneFocus(nRaisonFocus(nRaison), nullptr);
     }
   }
@@ -234,7 +255,7 @@ bool CChampZoneRepetee::bQuitteChampEnCours(int64_t nLigneCible, CChamp* pclCibl
 void CChampZoneRepetee::QuitteSaisie(bool bAvant) {
   if (!bQuitteChamp(-1, m_pclChampEnSaisie, nullptr)) return;
   m_bEnSaisie = 0;
-  if (CChamp* pclChamp = std::exchange(m_pclChampEnSaisie, nullptr)) pclChamp->nLibereReference();
+  SetChampFocusLigne(nullptr);
   const ox::KeepAlive alive(*this);
   PositionneSupportDefaut(false);
   Invalide(nullptr, 0);
@@ -264,7 +285,7 @@ void CChampZoneRepetee::TabulationSuivante(int32_t) {
   const int64_t nNombre = nGetNbLignes();
   int64_t nTrouvee = -1;
   for (int64_t r = m_nLigneCurseur + 1; r < nNombre; ++r) {
-    if (!bLigneSansChampSaisissable(r)) {
+    if (!!bLigneAChampSaisissable(r, 0)) {
       nTrouvee = r;
       break;
     }
@@ -278,19 +299,13 @@ void CChampZoneRepetee::TabulationSuivante(int32_t) {
   if (!pclPremier || !bQuitteChampEnCours(nTrouvee, pclPremier)) return;
   const ox::KeepAlive alive(*this);
   if (!bChangeLigneSaisie(nTrouvee) || !alive.Continue()) return;
-  if (pclPremier->hGetHwnd()) {
-    if (pclPremier != m_pclChampEnSaisie) {
-      pclPremier->AjouteReference();
-      if (CChamp* pclAncien = std::exchange(m_pclChampEnSaisie, pclPremier)) pclAncien->nLibereReference();
-    }
-    pclPremier->DonneFocus(ox::kFocusReasonNavigation, nullptr);
-  }
+  DonneFocusChamp(pclPremier, false);
 }
 
 void CChampZoneRepetee::TabulationPrecedente() {
   int64_t nTrouvee = -1;
   for (int64_t r = m_nLigneCurseur - 1; r >= 0; --r) {
-    if (!bLigneSansChampSaisissable(r)) {
+    if (!!bLigneAChampSaisissable(r, 0)) {
       nTrouvee = r;
       break;
     }
@@ -303,13 +318,7 @@ void CChampZoneRepetee::TabulationPrecedente() {
   if (!pclDernier || !bQuitteChampEnCours(nTrouvee, pclDernier)) return;
   const ox::KeepAlive alive(*this);
   if (!bChangeLigneSaisie(nTrouvee) || !alive.Continue()) return;
-  if (pclDernier->hGetHwnd()) {
-    if (pclDernier != m_pclChampEnSaisie) {
-      pclDernier->AjouteReference();
-      if (CChamp* pclAncien = std::exchange(m_pclChampEnSaisie, pclDernier)) pclAncien->nLibereReference();
-    }
-    pclDernier->DonneFocus(ox::kFocusReasonNavigation, nullptr);
-  }
+  DonneFocusChamp(pclDernier, false);
 }
 
 bool CChampZoneRepetee::bAFocus() {
@@ -351,7 +360,7 @@ void CChampZoneRepetee::SetLigneCurseur(int64_t nLigne, uint32_t nDrapeaux) {
   if (m_nLigneCurseur < 0) {
     if (m_bEnSaisie) {
       m_bEnSaisie = 0;
-      if (CChamp* pclChamp = std::exchange(m_pclChampEnSaisie, nullptr)) pclChamp->nLibereReference();
+      SetChampFocusLigne(nullptr);
     }
     RangeFenSupport();
     return;
@@ -379,11 +388,27 @@ bool CChampZoneRepetee::bClicSurChamp(int64_t nLigne, CChamp* pclChamp) {
   }
   if (!m_bEnSaisie) return bEntreSaisie(pclChamp, kRaisonSouris);
   PositionneSupportDefaut(false);
-  if (pclChamp != m_pclChampEnSaisie) {
-    pclChamp->AjouteReference();
-    if (CChamp* pclAncien = std::exchange(m_pclChampEnSaisie, pclChamp)) pclAncien->nLibereReference();
+  return DonneFocusChamp(pclChamp, false, ox::kFocusReasonClick);
+}
+
+void CChampZoneRepetee::SetChampFocusLigne(CChamp* pclChamp) {
+  if (pclChamp == m_pclChampEnSaisie) return;
+  if (pclChamp) pclChamp->AjouteReference();
+  if (CChamp* pclAncien = std::exchange(m_pclChampEnSaisie, pclChamp)) pclAncien->nLibereReference();
+}
+
+bool CChampZoneRepetee::DonneFocusChamp(CChamp* pclChamp, bool bGardeColonne, int32_t nRaison) {
+  if (!pclChamp || pclChamp == this) return false;
+  if (!m_bEnSaisie) return bEntreSaisie(pclChamp, nRaison == ox::kFocusReasonClick ? kRaisonSouris : 1);
+  if (!bGardeColonne) {
+    int32_t nColonne = -1;
+    if (pclGetAttributDuChamp(pclChamp, nGenreValeur(*pclChamp), &nColonne) && nColonne >= 0)
+      m_nColonneSaisie = nColonne;
   }
-  return pclChamp->DonneFocus(ox::kFocusReasonClick, nullptr);
+  if (!pclChamp->hGetHwnd()) return false;
+  // The control's focus change makes it the window's current control and gives its window the system focus.
+  SetChampFocusLigne(pclChamp);
+  return pclChamp->DonneFocus(nRaison, nullptr);
 }
 
 CChamp* CChampZoneRepetee::pclGetChampAuPoint(int64_t nLigne, int32_t x, int32_t y) {

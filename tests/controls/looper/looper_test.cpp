@@ -303,6 +303,45 @@ TEST_F(Looper, AGreyedLooperPaintsRowsOfTheWindowsBackgroundInTheGreyedFacesColo
 
 // ---- Attributes
 
+// Which rows take input, by the table's input mode and the template's controls: in the row and column modes every
+// row does; in direct input, a row with an active, visible control that takes input.
+TEST_F(Looper, RowsTakeInputByTheInputModeAndTheTemplatesControls) {
+  AddRows(2);
+  const auto add = [&](ox::ControlType type) {
+    CObjet* pclObjet = nullptr;
+    EXPECT_EQ(pclCreeChampParType(ox::nIdType(type), &pclObjet), S_OK);
+    CChamp* champ = pclObjet ? pclObjet->pclGetChamp() : nullptr;
+    if (champ) zone->ConteneurModeles().AjouteChamp(champ, 0);
+    return champ;
+  };
+  CChamp* label = add(ox::ControlType::Label);
+  ASSERT_NE(label, nullptr);
+  struct Case {
+    int32_t mode;
+    bool enterable;
+  };
+  for (const Case c : {Case{3, true}, Case{4, true}, Case{5, false}, Case{1, false}}) {
+    zone->AppliqueModeSelection(c.mode);
+    EXPECT_EQ(zone->bLigneSaisissable(0, 0), c.enterable) << "a label alone, mode " << c.mode;
+  }
+  CChamp* edit = add(ox::ControlType::Edit);
+  ASSERT_NE(edit, nullptr);
+  zone->AppliqueModeSelection(5);
+  EXPECT_TRUE(zone->bLigneSaisissable(1, 0));
+  EXPECT_TRUE(zone->bControleAccepteSaisie(0));
+  zone->SetLigneCurseur(1, 0);
+  EXPECT_FALSE(zone->bLigneEnCoursLectureSeule(0));
+  edit->SetEtat(ox::kStateGreyed);
+  EXPECT_FALSE(zone->bLigneSaisissable(1, 0)) << "a greyed edit takes no input";
+  EXPECT_TRUE(zone->bLigneEnCoursLectureSeule(0));
+  EXPECT_FALSE(zone->bControleAccepteSaisie(0));
+  zone->AppliqueModeSelection(1);
+  edit->SetEtat(ox::kStateActive);
+  EXPECT_FALSE(zone->bLigneSaisissable(1, 0)) << "outside the input modes";
+  label->nLibereReference();
+  edit->nLibereReference();
+}
+
 TEST_F(Looper, AttributesAreFoundByNameAndCountedByValue) {
   int32_t a = -1, b = -1;
   ASSERT_NE(zone->pclAjouteAttribut(L"ATT_Name", &a, false), nullptr);
