@@ -214,8 +214,9 @@ TEST_F(TreeViewOnAWindow, ARightPressWithoutContextMenuSelectsItsRowBeforeItsEve
 
 // Two siblings of one caption, told apart by their identifiers, each with its own image, the second with a child:
 // switching the check boxes on keeps them two items in their places, with their images and the child under the
-// second, each row drawing its box and its caption beside it; switching back keeps them apart still.
-TEST_F(TreeViewOnAWindow, TheCheckBoxSwitchKeepsHomonymsApartOnScreen) {
+// second, each row drawing its box and its caption beside it; a real press ticks the second one's box only, and
+// switching back keeps them apart still.
+TEST_F(TreeViewOnAWindow, TheCheckBoxSwitchKeepsHomonymsApartAndAPressTicksOne) {
   const std::wstring red =
       ox::test::WriteTemporaryFile(L"tree_item_red.bmp", ox::test::BmpFile(16, 16, RGB(255, 0, 0)));
   const std::wstring blue =
@@ -279,6 +280,27 @@ TEST_F(TreeViewOnAWindow, TheCheckBoxSwitchKeepsHomonymsApartOnScreen) {
               3)
         << "shown row " << shown << " shows no caption beside its box";
   }
+  // A table that takes input toggles a box at a press on it: the second Item's box is ticked, the first's stays
+  // clear.
+  const int right = left + Screen::Scaled(13);
+  const RECT box{left, y - half, right, y + half};
+  const RECT firstBox{left, centres.at(1) - half, right, centres.at(1) + half};
+  const auto Ink = [](const ox::test::Capture& capture, const RECT& r) {
+    int ink = 0;
+    for (int py = r.top; py < r.bottom; ++py)
+      for (int px = r.left; px < r.right; ++px)
+        if (GetRValue(capture.Pixel(POINT{px, py})) < 100) ++ink;
+    return ink;
+  };
+  face->SetModeEdition(1);
+  mouse.Click(ToScreen(POINT{(left + right) / 2, y}));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Ink(ox::test::Capture::Window(hwnd), box) > Ink(before, box) + 4; }))
+      << "the press ticks the second Item's box";
+  EXPECT_EQ(Current(), 2);
+  const ox::test::Capture ticked = ox::test::Capture::Window(hwnd);
+  ox::test::SaveWindowSheet(hwnd, L"tree-view-check-box-ticked");
+  EXPECT_EQ(Ink(ticked, firstBox), Ink(before, firstBox)) << "the first Item's box stays clear";
+  EXPECT_GT(ticked.Count(Band(2), RGB(0, 0, 255), 40), 40);
   face->SetCaseACocher(0);
   ox::test::PumpFor(std::chrono::milliseconds(50));
   EXPECT_EQ(face->nCompteElements(L"P", 1), 2);
