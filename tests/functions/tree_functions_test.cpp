@@ -128,6 +128,57 @@ TEST_F(TreeViewFunctions, AddsByPathMakingTheMissingLevelsAndReusingTheOthers) {
   EXPECT_EQ(Call(kKind, {tree, Path(L"Z")}).integer, -1);
 }
 
+// A path into an empty tree makes its missing levels once and puts the last caption as the last child; a second
+// path reuses them; a homonym added beside an item is reached by its identifier's marker, and the rows seen on the
+// screen, read back under the pointer with their identifiers, follow every step.
+TEST_F(TreeViewFunctions, APathMakesItsLevelsOnceAndAMarkerPicksAHomonymOnScreen) {
+  OpenFiles();
+  // The paths, with their identifiers, of the rows shown from the top, each read under a point of its text.
+  const auto Shown = [&] {
+    std::vector<std::wstring> shown;
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    const int x = MulDiv(120, ox::test::Screen::Dpi(), 96);
+    int previous = -1;
+    for (int y = 0; y < client.bottom; ++y) {
+      int32_t column = -1;
+      const int row = face->nGetCelluleEnPoint(x, y, &column);
+      if (row < 0 || row == previous) continue;
+      previous = row;
+      const int y96 = MulDiv(y + 2, 96, ox::test::Screen::Dpi());
+      shown.push_back(Call(kPointInfo, {tree, Int(0x20000), Int(120), Int(y96)}).value.text);
+    }
+    return shown;
+  };
+  const auto Settle = [] { ox::test::PumpFor(std::chrono::milliseconds(50)); };
+  const std::wstring none = L"\x1BI\x1BI";
+  Add(L"A\tB\tC");
+  EXPECT_EQ(Paths(), (std::vector<std::wstring>{L"A", L"A\tB", L"A\tB\tC"}));
+  EXPECT_EQ(Call(kNextChild, {tree, Path(L"A\tB"), Int(kFirst)}).text, L"C");
+  EXPECT_EQ(Call(kNextChild, {tree, Path(L"A\tB"), Int(4)}).text, L"") << "C is B's last child";
+  ASSERT_EQ(Call(kExpand, {tree, Path(L"A")}).integer, 1);
+  ASSERT_EQ(Call(kExpand, {tree, Path(L"A\tB")}).integer, 1);
+  Settle();
+  EXPECT_EQ(Shown(), (std::vector<std::wstring>{L"A" + none, L"A" + none + L"\tB" + none,
+                                                L"A" + none + L"\tB" + none + L"\tC" + none}));
+  Add(L"A\tB\tD");
+  EXPECT_EQ(Call(kCount, {tree}).integer, 4) << "A and B are reused";
+  // A homonym of C, with its identifier, beside it.
+  ASSERT_EQ(Call(kAdd, {tree, Path(L"A\tB\tC"), Int(7), Int(7), OptionalWord(L"two"), Int(0x4000)}).integer, 1);
+  EXPECT_EQ(Call(kCount, {tree, Path(L"A\tB"), Int(1)}).integer, 3);
+  EXPECT_EQ(Call(kIdentifier, {tree, Path(L"A\tB\tC")}).text, L"") << "the plain caption is the first C";
+  EXPECT_EQ(Call(kIdentifier, {tree, Path(L"A\tB\tC\x1BItwo\x1BI")}).text, L"two");
+  EXPECT_EQ(Call(kModify, {tree, Path(L"A\tB\tC\x1BInone\x1BI"), Path(L"X")}).integer, 0)
+      << "a marker that no homonym carries names nothing";
+  ASSERT_EQ(Call(kModify, {tree, Path(L"A\tB\tC\x1BItwo\x1BI"), Path(L"C2")}).integer, 1);
+  EXPECT_EQ(Call(kIdentifier, {tree, Path(L"A\tB\tC2")}).text, L"two") << "the marker picked the homonym";
+  EXPECT_EQ(Call(kIdentifier, {tree, Path(L"A\tB\tC")}).text, L"");
+  Settle();
+  const std::wstring b = L"A" + none + L"\tB" + none + L"\t";
+  EXPECT_EQ(Shown(), (std::vector<std::wstring>{L"A" + none, L"A" + none + L"\tB" + none, b + L"C" + none,
+                                                b + L"C2\x1BItwo\x1BI", b + L"D" + none}));
+}
+
 TEST_F(TreeViewFunctions, AnImageNumberOtherThanZeroOrSevenChangesNothing) {
   OpenFiles();
   EXPECT_EQ(Call(kAdd, {tree, Path(L"A"), Int(0), Int(7)}).integer, 1);

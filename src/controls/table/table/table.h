@@ -1807,6 +1807,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   bool bColonneCaseACocher(int32_t nColonne);
   bool bCelluleCaseACocherModifiable(int64_t nLigne);
   bool bPointDansCaseACocher(int64_t nLigne, int32_t nColonne, POINT point);
+  // The width that a tree table's tree part takes at the left of a row's cell in that column; none in a table.
+  virtual int32_t nLargeurPartieArbre(int64_t /*nLigne*/, int32_t /*nColonne*/) { return 0; }
   // A press on a cell's box toggles it, after the row's ordinary click when it was not selected: true when taken.
   bool bClicZoneControleCellule(int64_t nLigne, int32_t nColonne, const ox::MouseEvent& evenement);
   void BasculeCaseACocher(int64_t nLigne, int32_t nColonne, const ox::MouseEvent& evenement, intptr_t nArgument);

@@ -3,6 +3,7 @@
 // hears of the change, and in a memory table every other selected row takes the same value.
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,8 @@ bool CChampTable::bPointDansCaseACocher(int64_t nLigne, int32_t nColonne, POINT 
   // The box lies where the cell's drawing put it: the glyph placed by the column's alignments in the cell's content.
   RECT rect = rcGetCellule(nLigne, nGetPositionAffichageColonne(nColonne), nullptr);
   if (!PtInRect(&rect, point)) return false;
+  // A tree table draws the cell's content right of its tree part.
+  rect.left = std::min(rect.right, rect.left + nLargeurPartieArbre(nLigne, nColonne));
   colonne.RetireMargesCellule(rect);
   const RECT rectCase = pclCase->GetRectCoche(rect);
   return PtInRect(&rectCase, point) != 0;

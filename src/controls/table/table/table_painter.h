@@ -6,6 +6,8 @@
 
 #include <stdint.h>
 
+#include <string>
+
 #include "controls/base/data/bound_row.h"
 #include "controls/list/list/list_painter.h"
 #include "draw/elements/table_element.h"
@@ -105,9 +107,11 @@ class CPeintreTable : public CPeintreListe {
   // ---- Drawing table rows and cells
   // One row at (x, y); `bMesure` is the list's measuring call, which a table does not make.
   void DessineLigne(int64_t nLigne, CContexteDessin& contexte, int32_t x, int32_t y, bool bMesure) override;
-  // The tree part of a cell, drawn by the tree tables, which give the width it took; the table draws none.
+  // The tree part of a cell, drawn by the tree tables, which give the width it took, the row's caption for a check
+  // box beside it and whether the row shows its box; the table draws none.
   virtual bool bDessinePartieArbre(CContexteDessin& contexte, int64_t nLigne, int32_t nColonne, RECT& rect,
-                                   CStyleTexte* pclStyle, CCelluleTable* pclCellules, int32_t& nLargeurUtilisee);
+                                   CStyleTexte* pclStyle, CCelluleTable* pclCellules, int32_t& nLargeurUtilisee,
+                                   std::wstring& sLibelle, bool& bCase);
   // One total row of the totals area, the special row of that kind, in its rectangle.
   void DessineLigneTotaux(int32_t nGenre, CContexteDessin& contexte, RECT& rect);
   void RemplitFond(CContexteDessin& contexte, int32_t nLongueur, int32_t x, int32_t y, int32_t nHauteur);

@@ -365,12 +365,16 @@ void CPeintreTable::DessineContenuCellule(CContexteDessin& contexte, RECT& rect,
   // The tree column of a tree table draws its tree part first; the cell's content takes what is left.
   RECT contenu = rect;
   int32_t nArbre = 0;
+  std::wstring sLibelle;
+  bool bCase = true;
   // A right-to-left window mirrors the context: the tree part starts at the left edge in both layouts.
-  if (bDessinePartieArbre(contexte, nLigne, nColonne, contenu, pclStyle, pclCellules, nArbre) && nArbre > 0)
+  if (bDessinePartieArbre(contexte, nLigne, nColonne, contenu, pclStyle, pclCellules, nArbre, sLibelle, bCase) &&
+      nArbre > 0)
     contenu.left = std::min(contenu.right, contenu.left + nArbre);
-  // An ordinary cell shows its check box's box.
-  colonne.DessineCellule(contexte, cellule.valeur, nLigne, contenu, pclStyle, nullptr, false, false, true, nullptr,
-                         false);
+  // An ordinary cell shows its check box's box; the tree part gives a tree's check box its row's caption and says
+  // whether the row shows the box.
+  colonne.DessineCellule(contexte, cellule.valeur, nLigne, contenu, pclStyle,
+                         sLibelle.empty() ? nullptr : sLibelle.c_str(), false, false, bCase, nullptr, false);
   pclStyle->SetCouleurFond(nFond);
   ::nLibereReference(pclStyle);
   // The cell is drawn: nothing of it waits for a redraw, and what it shows is measured again for its tooltip.
@@ -430,8 +434,10 @@ bool CPeintreTable::bFondCelluleSpecial(CContexteDessin& contexte, int64_t nLign
 
 bool CPeintreTable::bDessinePartieArbre(CContexteDessin& /*contexte*/, int64_t /*nLigne*/, int32_t /*nColonne*/,
                                         RECT& /*rect*/, CStyleTexte* /*pclStyle*/, CCelluleTable* /*pclCellules*/,
-                                        int32_t& nLargeurUtilisee) {
+                                        int32_t& nLargeurUtilisee, std::wstring& sLibelle, bool& bCase) {
   nLargeurUtilisee = 0;
+  sLibelle.clear();
+  bCase = true;
   return false;
 }
 

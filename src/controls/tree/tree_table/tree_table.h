@@ -346,6 +346,7 @@ class CChampTableHierarchique : public CChampTable {
   ox::DispositionNoeud dispositionNoeud(const CNoeudTableHierarchique* pclNoeud);
   // The whole tree part of a row, and the spans of its expand mark and of its image from the column's left edge.
   int32_t nZoneArbre(int64_t nLigne);
+  int32_t nLargeurPartieArbre(int64_t nLigne, int32_t nColonne) override;
   bool bZoneMarque(int64_t nLigne, int32_t& nDebut, int32_t& nLargeur);
   bool bZoneImage(int64_t nLigne, int32_t& nDebut, int32_t& nLargeur);
   int32_t nHauteurLigneSimple(int64_t nLigne) override;

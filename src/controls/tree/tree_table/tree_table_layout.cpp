@@ -54,6 +54,11 @@ int32_t CChampTableHierarchique::nZoneArbre(int64_t nLigne) {
   return dispositionLigne(nLigne).nZoneArbre(nDpiDepuis96(ox::kTreeMargin));
 }
 
+int32_t CChampTableHierarchique::nLargeurPartieArbre(int64_t nLigne, int32_t nColonne) {
+  if (!bEstColonneArbre(nColonne) || !pclGetNoeudLigne(nLigne)) return 0;
+  return nZoneArbre(nLigne);
+}
+
 bool CChampTableHierarchique::bZoneMarque(int64_t nLigne, int32_t& nDebut, int32_t& nLargeur) {
   const ox::DispositionNoeud d = dispositionLigne(nLigne);
   nDebut = nLargeur = 0;

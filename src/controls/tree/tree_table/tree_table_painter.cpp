@@ -31,8 +31,10 @@ CChampTableHierarchique* CPeintreTableHierarchique::pclGetArbre() const {
 
 bool CPeintreTableHierarchique::bDessinePartieArbre(CContexteDessin& contexte, int64_t nLigne, int32_t nColonne,
                                                     RECT& rect, CStyleTexte* pclStyle, CCelluleTable* /*pclCellules*/,
-                                                    int32_t& nLargeurUtilisee) {
+                                                    int32_t& nLargeurUtilisee, std::wstring& sLibelle, bool& bCase) {
   nLargeurUtilisee = 0;
+  sLibelle.clear();
+  bCase = true;
   CChampTableHierarchique* pclArbre = pclGetArbre();
   if (!pclArbre || nLigne < 0 || !pclArbre->bEstColonneArbre(nColonne)) return false;
   const CNoeudTableHierarchique* pclNoeud = pclArbre->pclGetNoeudLigne(nLigne);
@@ -42,6 +44,9 @@ bool CPeintreTableHierarchique::bDessinePartieArbre(CContexteDessin& contexte, i
       std::min<int32_t>(disposition.nZoneArbre(pclArbre->nDpiDepuis96(ox::kTreeMargin)), rect.right - rect.left);
   const uint32_t nCouleur = pclStyle ? pclStyle->nGetCouleur() : ox::kCouleurDefaut;
   DessineArbreCellule(contexte, rect, disposition, *pclNoeud, pclArbre->nMarquesRacines(), nLigne, nCouleur);
+  // The node's caption, which a check box column shows beside its box, and whether the row shows the box.
+  sLibelle = pclNoeud->sLibelle.pszOuVide();
+  bCase = (pclNoeud->nDrapeaux & ox::kNodeCheckShown) != 0;
   return true;
 }
 

@@ -17,7 +17,8 @@ class CPeintreTableHierarchique : public CPeintreTable {
 
   CChampTableHierarchique* pclGetArbre() const;
   bool bDessinePartieArbre(CContexteDessin& contexte, int64_t nLigne, int32_t nColonne, RECT& rect,
-                           CStyleTexte* pclStyle, CCelluleTable* pclCellules, int32_t& nLargeurUtilisee) override;
+                           CStyleTexte* pclStyle, CCelluleTable* pclCellules, int32_t& nLargeurUtilisee,
+                           std::wstring& sLibelle, bool& bCase) override;
   // The expand mark in its box (the caller's coordinates).
   void DessineMarque(CContexteDessin& contexte, const RECT& boite, bool bDeplie, uint32_t nCouleur);
   // Whether a row shows its mark, its box and whether it shows the expanded state.

@@ -686,7 +686,9 @@ class TreeTablePainting : public TreeTableWithWindow {
       CContexteDessin contexte(dc, POINT{0, 0}, 0);
       RECT rect{0, 0, w, h};
       int32_t used = 0;
-      peintre->bDessinePartieArbre(contexte, row, 0, rect, nullptr, nullptr, used);
+      std::wstring caption;
+      bool box = true;
+      peintre->bDessinePartieArbre(contexte, row, 0, rect, nullptr, nullptr, used, caption, box);
     }
     GdiFlush();
     int ink = 0;

@@ -136,6 +136,28 @@ TEST_F(TreeTableOnAWindow, LeftCollapsesAnOpenChildThenClimbsToItsParent) {
   EXPECT_EQ(RowShownAt(1), 1) << "keypad star opens";
 }
 
+// In a table laid out from right to left, Right is the key that closes and climbs and Left the one that opens.
+TEST_F(TreeTableOnAWindow, RightToLeftSwapsTheKeysThatCloseAndOpen) {
+  OpenPlan();
+  mouse.Click(TextOf(0));  // A, open
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; }));
+  SetWindowLongW(hwnd, GWL_EXSTYLE, GetWindowLongW(hwnd, GWL_EXSTYLE) | WS_EX_LAYOUTRTL);
+  Key(VK_RIGHT);
+  EXPECT_EQ(RowShownAt(1), 4) << "Right closes A: B follows it";
+  Key(VK_LEFT);
+  EXPECT_EQ(RowShownAt(1), 1) << "Left opens A again";
+  Key(VK_DOWN);
+  ASSERT_EQ(Current(), 1);
+  Key(VK_RIGHT);
+  EXPECT_EQ(RowShownAt(2), 3) << "Right closes the open A1";
+  EXPECT_EQ(Current(), 1);
+  Key(VK_RIGHT);
+  EXPECT_EQ(Current(), 0) << "the second Right climbs to A";
+  Key(VK_LEFT);
+  EXPECT_EQ(RowShownAt(1), 1) << "Left on the open A keeps it open";
+  EXPECT_EQ(Current(), 0);
+}
+
 TEST_F(TreeTableOnAWindow, TypingFindsARowShownInTheTreeColumn) {
   OpenPlan();
   mouse.Click(TextOf(0));

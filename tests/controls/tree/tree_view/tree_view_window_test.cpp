@@ -17,6 +17,7 @@
 #include "authoring.h"
 #include "controls/tree_view.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "support/bmp_file.h"
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
@@ -100,6 +101,14 @@ class TreeViewOnAWindow : public AuthoredWindowTest {
 
 class WarmUp : public TreeViewOnAWindow {};
 TEST_F(WarmUp, AFirstTreeViewOnAWindow) { OpenFiles(); }
+// The first check boxes drawn in the process leave the system's pictures of them.
+TEST_F(WarmUp, AFirstTreeViewWithCheckBoxes) {
+  OpenFiles();
+  face->SetCaseACocher(1);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  mouse.Click(TextOf(1));
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+}
 
 TEST_F(TreeViewOnAWindow, AClickOnAMarkTogglesItsBranchAndALeafsMarkIsTheRows) {
   OpenFiles();
@@ -201,6 +210,106 @@ TEST_F(TreeViewOnAWindow, ARightPressWithoutContextMenuSelectsItsRowBeforeItsEve
   mouse.Click(TextOf(2));
   EXPECT_TRUE(ox::test::PumpUntil([&] { return clicks == 1; })) << "one click event for a left press on a row";
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 2; }));
+}
+
+// Two siblings of one caption, told apart by their identifiers, each with its own image, the second with a child:
+// switching the check boxes on keeps them two items in their places, with their images and the child under the
+// second, each row drawing its box and its caption beside it; a real press ticks the second one's box only, and
+// switching back keeps them apart still.
+TEST_F(TreeViewOnAWindow, TheCheckBoxSwitchKeepsHomonymsApartAndAPressTicksOne) {
+  const std::wstring red =
+      ox::test::WriteTemporaryFile(L"tree_item_red.bmp", ox::test::BmpFile(16, 16, RGB(255, 0, 0)));
+  const std::wstring blue =
+      ox::test::WriteTemporaryFile(L"tree_item_blue.bmp", ox::test::BmpFile(16, 16, RGB(0, 0, 255)));
+  ASSERT_FALSE(red.empty());
+  ASSERT_FALSE(blue.empty());
+  window = &Open(Window(L"Trees").Size(300, 240).Add(TreeView(L"Files").At(16, 16, 260, 200)));
+  ControlHandle files = (*window)[L"Files"];
+  hwnd = files.Hwnd();
+  auto* root = static_cast<IObjetRacine*>(files.Object());
+  face =
+      static_cast<IInterfaceChampArbre*>(static_cast<IInterfaceChampType*>(root ? root->pclGetInterface() : nullptr));
+  ASSERT_NE(face, nullptr);
+  const std::wstring second =
+      L"P\tItem\x1BI"
+      L"2\x1BI";
+  int32_t row = -1;
+  ASSERT_EQ(face->bAjouteElement(L"P\tItem", red.c_str(), 0, red.c_str(), 0, L"1", 0, &row), 1);
+  ASSERT_EQ(face->bAjouteElement(L"P\tItem", blue.c_str(), 0, blue.c_str(), 0, L"2", 0x4000, &row), 1);
+  ASSERT_EQ(face->bAjouteElement((second + L"\tChild").c_str(), nullptr, 0, nullptr, 0, nullptr, 0, &row), 1);
+  DeleteFileW(red.c_str());
+  DeleteFileW(blue.c_str());
+  ASSERT_EQ(face->nCompteElements(L"P", 1), 2);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(hwnd) != 0; }));
+
+  face->SetCaseACocher(1);
+  // P, the first Item, the second and its child, every branch opened.
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return ShownCount() == 4; })) << ShownCount();
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(face->nCompteElements(L"P", 1), 2) << "the homonyms were not merged";
+  EXPECT_EQ(face->nGetTypeElement(L"P\tItem"), 14) << "the first Item has no child";
+  EXPECT_EQ(face->nGetTypeElement(second.c_str()), 13) << "the child stayed under the second";
+  const auto centres = Shown();
+  const int half = Screen::Scaled(6);
+  const auto Band = [&](int shown) {
+    const int y = centres.at(shown);
+    return RECT{0, y - half, Screen::Scaled(200), y + half};
+  };
+  const ox::test::Capture before = ox::test::Capture::Window(hwnd);
+  ox::test::SaveWindowSheet(hwnd, L"tree-view-check-boxes");
+  EXPECT_GT(before.Count(Band(1), RGB(255, 0, 0), 40), 40) << "the first Item kept its red image";
+  EXPECT_EQ(before.Count(Band(1), RGB(0, 0, 255), 40), 0);
+  EXPECT_GT(before.Count(Band(2), RGB(0, 0, 255), 40), 40) << "the second kept its blue one";
+  EXPECT_EQ(before.Count(Band(2), RGB(255, 0, 0), 40), 0);
+  // The second Item's box: the first thing drawn right of its image, and its caption right of the box.
+  const COLORREF background = GetSysColor(COLOR_WINDOW);
+  const int y = centres.at(2);
+  int image = -1;
+  for (int x = 0; x < Screen::Scaled(200); ++x)
+    if (before.Pixel(POINT{x, y}) == RGB(0, 0, 255)) image = x;
+  ASSERT_GT(image, 0);
+  int left = -1;
+  for (int x = image + 1; x < image + Screen::Scaled(40) && left < 0; ++x)
+    if (before.Pixel(POINT{x, y}) != background) left = x;
+  ASSERT_GT(left, image) << "no box right of the image";
+  for (int shown = 0; shown < 4; ++shown) {
+    const int row = centres.at(shown);
+    // Right of the marks, which hold the only other dark pixels.
+    EXPECT_GT(before.Count({Screen::Scaled(34), row - half, Screen::Scaled(250), row + half},
+                           GetSysColor(COLOR_WINDOWTEXT), 40),
+              3)
+        << "shown row " << shown << " shows no caption beside its box";
+  }
+  // A table that takes input toggles a box at a press on it: the second Item's box is ticked, the first's stays
+  // clear.
+  const int right = left + Screen::Scaled(13);
+  const RECT box{left, y - half, right, y + half};
+  const RECT firstBox{left, centres.at(1) - half, right, centres.at(1) + half};
+  const auto Ink = [](const ox::test::Capture& capture, const RECT& r) {
+    int ink = 0;
+    for (int py = r.top; py < r.bottom; ++py)
+      for (int px = r.left; px < r.right; ++px)
+        if (GetRValue(capture.Pixel(POINT{px, py})) < 100) ++ink;
+    return ink;
+  };
+  face->SetModeEdition(1);
+  mouse.Click(ToScreen(POINT{(left + right) / 2, y}));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Ink(ox::test::Capture::Window(hwnd), box) > Ink(before, box) + 4; }))
+      << "the press ticks the second Item's box";
+  EXPECT_EQ(Current(), 2);
+  const ox::test::Capture ticked = ox::test::Capture::Window(hwnd);
+  ox::test::SaveWindowSheet(hwnd, L"tree-view-check-box-ticked");
+  EXPECT_EQ(Ink(ticked, firstBox), Ink(before, firstBox)) << "the first Item's box stays clear";
+  EXPECT_GT(ticked.Count(Band(2), RGB(0, 0, 255), 40), 40);
+  face->SetCaseACocher(0);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(face->nCompteElements(L"P", 1), 2);
+  EXPECT_EQ(face->nGetTypeElement(second.c_str()), 13);
+  EXPECT_EQ(face->nGetTypeElement((second + L"\tChild").c_str()), 14);
+  EXPECT_EQ(face->nGetTypeElement(L"P\tItem\tChild"), -1) << "the child is not the first Item's";
+  const ox::test::Capture after = ox::test::Capture::Window(hwnd);
+  EXPECT_GT(after.Count({0, 0, after.Width(), after.Height()}, RGB(255, 0, 0), 40), 40);
+  EXPECT_GT(after.Count({0, 0, after.Width(), after.Height()}, RGB(0, 0, 255), 40), 40);
 }
 
 // The folders of the gallery's page, added in sorted order, on a tree view whose rows keep the default colours: its
