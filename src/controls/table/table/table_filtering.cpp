@@ -203,7 +203,8 @@ void CChampTable::AppliqueFiltre() {
 
 void CChampTable::FiltreColonne(int32_t nColonne, int32_t nOperateur, const CValeur& valeur) {
   if (!bIndiceColonneValide(nColonne)) return;
-  // TODO(table): a cell edited in place ends its editing first, with the in-place editing.
+  // A cell edited in place ends its editing first: its row may be filtered out.
+  if (m_bEnSaisie) TermineSaisieCellule(0);
   m_filtre.bSupprime(nColonne);
   ox::CConditionFiltre condition;
   condition.nPremiereColonne = nColonne;
