@@ -191,10 +191,10 @@ constexpr DescSyntaxe k682[] = {
 constexpr DescSyntaxe k542[] = {Syntaxe<Fonction::kTableSortSelection, TrieSelection, kAucun, kDesigne>()};
 
 constexpr LigneFonction kLignes[] = {
-    ox::fn::Ligne(Fonction::kTableNthSelection, k25),    ox::fn::Ligne(Fonction::kTreeSelectedCount, k437),
-    ox::fn::Ligne(Fonction::kTableSelectedColumn, k438), ox::fn::Ligne(Fonction::kTableSelectedColumnCount, k439),
-    ox::fn::Ligne(Fonction::kTableSelectedCell, k440),   ox::fn::Ligne(Fonction::kTableSelectedCellCount, k441),
-    ox::fn::Ligne(Fonction::kTableSortSelection, k542),  ox::fn::Ligne(Fonction::kTableSelectionCount, k223),
+    ox::fn::Ligne(Fonction::kTableNthSelection, k25),        ox::fn::Ligne(Fonction::kTreeSelectedCount, k437),
+    ox::fn::Ligne(Fonction::kTableSelectedColumn, k438),     ox::fn::Ligne(Fonction::kTableSelectedColumnCount, k439),
+    ox::fn::Ligne(Fonction::kTableSelectedCell, k440),       ox::fn::Ligne(Fonction::kTableSelectedCellCount, k441),
+    ox::fn::Ligne(Fonction::kTableSortSelection, k542),      ox::fn::Ligne(Fonction::kTableSelectionCount, k223),
     ox::fn::Ligne(Fonction::kTableSelectedCellCount2, k682),
 };
 
