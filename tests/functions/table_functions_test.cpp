@@ -353,6 +353,14 @@ TEST_F(TableFunctions, FiltersOnColumnsHideRowsAreDescribedAndGo) {
   EXPECT_FALSE(Call(kDeleteFilters, {ColumnReference(2)}).Failed());
   EXPECT_EQ(face->nGetNbLignes(), 4);
   EXPECT_EQ(Call(kDescribeFilters, {grid}).text, L"");
+  // "=" ignores case; a number column compares with a text as a number (as texts, only 1 is below 10).
+  constexpr int32_t kEqual = 31978, kLess = 31988;
+  EXPECT_FALSE(Call(kAddFilter, {ColumnReference(1), Int(kEqual), value(L"rome")}).Failed());
+  EXPECT_EQ(RowsOf(), (Rows{L"B|Rome|4"}));
+  EXPECT_FALSE(Call(kDeleteFilters, {ColumnReference(1)}).Failed());
+  EXPECT_FALSE(Call(kAddFilter, {ColumnReference(2), Int(kLess), value(L"10")}).Failed());
+  EXPECT_EQ(face->nGetNbLignes(), 4);
+  EXPECT_FALSE(Call(kDeleteFilters, {ColumnReference(2)}).Failed());
   // The table's own reference takes all its conditions away at once.
   EXPECT_FALSE(Call(kAddFilter, {ColumnReference(1), Int(kContains), value(L"Rom")}).Failed());
   EXPECT_FALSE(
