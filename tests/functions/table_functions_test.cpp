@@ -339,7 +339,7 @@ TEST_F(TableFunctions, FiltersOnColumnsHideRowsAreDescribedAndGo) {
   EXPECT_EQ(RowsOf(), (Rows{L"B|Rome|4"}));
   EXPECT_EQ(Call(kDescribeFilters, {grid}).text, L"Town;31980;Rom\r\nQty;31987;3");
   // Refused: an operator that is none, a reference that is no column, between without its two bounds.
-  EXPECT_EQ(Call(kAddFilter, {ColumnReference(0), Int(5), value(L"A")}).error.number, kNotAColumn);
+  EXPECT_EQ(Call(kAddFilter, {ColumnReference(0), Int(5), value(L"A")}).error.number, kInvalidValue);
   EXPECT_EQ(Call(kAddFilter, {gridReference, Int(kContains), value(L"A")}).error.number, kNotAColumn);
   EXPECT_EQ(Call(kAddFilter, {ColumnReference(0), Int(kBetween), value(L"A")}).error.number, kInvalidValue);
   EXPECT_EQ(RowsOf(), (Rows{L"B|Rome|4"}));
@@ -353,6 +353,42 @@ TEST_F(TableFunctions, FiltersOnColumnsHideRowsAreDescribedAndGo) {
   EXPECT_FALSE(Call(kDeleteFilters, {ColumnReference(2)}).Failed());
   EXPECT_EQ(face->nGetNbLignes(), 4);
   EXPECT_EQ(Call(kDescribeFilters, {grid}).text, L"");
+  // "=" ignores case; a number column compares with a text as a number (as texts, only 1 is below 10).
+  constexpr int32_t kEqual = 31978, kLess = 31988;
+  EXPECT_FALSE(Call(kAddFilter, {ColumnReference(1), Int(kEqual), value(L"rome")}).Failed());
+  EXPECT_EQ(RowsOf(), (Rows{L"B|Rome|4"}));
+  EXPECT_FALSE(Call(kDeleteFilters, {ColumnReference(1)}).Failed());
+  EXPECT_FALSE(Call(kAddFilter, {ColumnReference(2), Int(kLess), value(L"10")}).Failed());
+  EXPECT_EQ(face->nGetNbLignes(), 4);
+  EXPECT_FALSE(Call(kDeleteFilters, {ColumnReference(2)}).Failed());
+  // The table's own reference takes all its conditions away at once.
+  EXPECT_FALSE(Call(kAddFilter, {ColumnReference(1), Int(kContains), value(L"Rom")}).Failed());
+  EXPECT_FALSE(
+      Call(kAddFilter, {ColumnReference(2), Int(kGreaterOrEqual), Argument::Integer(3, arg::kTypedValue)}).Failed());
+  EXPECT_EQ(face->nGetNbLignes(), 1);
+  EXPECT_FALSE(Call(kDeleteFilters, {gridReference}).Failed());
+  EXPECT_EQ(face->nGetNbLignes(), 4);
+  EXPECT_EQ(Call(kDescribeFilters, {grid}).text, L"");
+}
+
+// The selection counted by mode: rows, columns, cells (none while the table selects no cells); another mode is
+// error 10042, and a control that is no table error 10010.
+TEST_F(TableFunctions, TheSelectionIsCountedByRowsColumnsOrCells) {
+  constexpr int32_t kSelectionCount = 223, kCellCount = 682;
+  OpenGrid();
+  Fill({L"A\ta\t1", L"B\tb\t2", L"C\tc\t3"});
+  face->SetModeSelection(2);
+  ASSERT_FALSE(Call(kListDeselect, {gridReference}).Failed());
+  ASSERT_FALSE(Call(kListSelect, {gridReference, Int(1)}, {Int(3)}).Failed());
+  EXPECT_EQ(Call(kSelectionCount, {grid}).integer, 2);
+  EXPECT_EQ(Call(kSelectionCount, {grid, Int(0)}).integer, 2);
+  EXPECT_EQ(Call(kSelectionCount, {grid, Int(1)}).integer, 0);
+  EXPECT_EQ(Call(kSelectionCount, {grid, Int(2)}).integer, 0);
+  EXPECT_EQ(Call(kCellCount, {grid}).integer, 0);
+  const CallResult odd = Call(kSelectionCount, {grid, Int(5)});
+  EXPECT_EQ(odd.error.number, kInvalidValue);
+  EXPECT_EQ(odd.integer, 0);
+  EXPECT_EQ(Call(kSelectionCount, {button}).error.number, kWrongType);
 }
 
 // The text of the table's position and selection is read, and applied again once the selection moved; without a

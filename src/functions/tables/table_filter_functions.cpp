@@ -47,7 +47,7 @@ void AjouteFiltreTable(CObjetComposante& appelant, IReferenceChamp* pclReference
   CChampTable* pclTable = pclTableDeColonne(appelant, pclReference, nColonne);
   if (pclTable == nullptr) return;
   if (!bOperateurFiltre(nOperateur)) {
-    SignaleErreur(appelant, kErrorNotAColumn, pszOuVide(pclTable->pszGetNom()), nOperateur);
+    SignaleErreur(appelant, kErrorInvalidValue, nOperateur);
     return;
   }
   CValeur vide;
@@ -63,8 +63,19 @@ void AjouteFiltreTable(CObjetComposante& appelant, IReferenceChamp* pclReference
   pclTable->FiltreColonne(nColonne, nOperateur, valeur);
 }
 
-// 337: the column's conditions go, and the rows that they hid come back.
+// 337: the column's conditions go, and the rows that they hid come back; a table's reference takes every condition
+// of the table away.
 void SupprimeFiltresTable(CObjetComposante& appelant, IReferenceChamp* pclReference) {
+  CObjet* pclElement = pclReference != nullptr ? pclReference->pclGetElement() : nullptr;
+  const int32_t nType = pclElement != nullptr ? pclElement->nGetType() : -1;
+  if (nType == kTypeTable || nType == kTypeTableHierarchique) {
+    CChamp* pclChamp = pclChampDesigne(pclElement);
+    if (CChampTable* pclTable = pclChamp != nullptr ? pclChamp->pclGetChampTable() : nullptr) {
+      pclTable->m_filtre.tabConditions.clear();
+      pclTable->AppliqueFiltre();
+      return;
+    }
+  }
   int32_t nColonne = -1;
   if (CChampTable* pclTable = pclTableDeColonne(appelant, pclReference, nColonne))
     pclTable->SupprimeFiltreColonne(nColonne);

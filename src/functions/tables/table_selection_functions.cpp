@@ -118,6 +118,34 @@ int32_t nGetNiemeLigneSelectionTable(CObjetComposante& a, CObjet* o, int32_t n) 
   return nGetNiemeSelectionTable(a, o, n, kGenreLignes);
 }
 
+// 223 and 682: the number of selected rows (mode 0), of columns carrying the selected flag (1), or of selected
+// cells (2, 0 while the table selects no cells); error 10042 for any other mode.
+int32_t nCompteSelectionsTable(CObjetComposante& appelant, CObjet* pclObjet, int32_t nMode) {
+  CChampTable* pclTable = nullptr;
+  if (!bVerifieChampTable(appelant, pclChampDesigne(pclObjet), true, pclTable)) return 0;
+  switch (nMode) {
+    case kGenreLignes:
+      return pclTable->m_lstSelection.nNombre();
+    case kGenreColonnes: {
+      int32_t n = 0;
+      for (int32_t i = 0; i < pclTable->nGetNbColonnes(); ++i)
+        if (pclTable->bColonneSelectionnee(i)) ++n;
+      return n;
+    }
+    case kGenreCellules:
+      return pclTable->bSelectionCellules() ? pclTable->m_tabCellulesSelectionnees.nNombre() : 0;
+    default:
+      SignaleErreur(appelant, kErrorInvalidValue, nMode);
+      return 0;
+  }
+}
+int32_t nCompteLignesSelectionneesTable(CObjetComposante& a, CObjet* o) {
+  return nCompteSelectionsTable(a, o, kGenreLignes);
+}
+int32_t nCompteCellulesSelectionneesTable(CObjetComposante& a, CObjet* o) {
+  return nCompteSelectionsTable(a, o, kGenreCellules);
+}
+
 // 437: the number of selected rows of a tree view; error 10132 for any other control.
 int32_t nNbSelectionsArbre(CObjetComposante& appelant, CObjet* pclObjet) {
   CChamp* pclChamp = pclChampDesigne(pclObjet);
@@ -155,13 +183,19 @@ constexpr DescSyntaxe k440[] = {
     Syntaxe<Fonction::kTableSelectedCell, nNiemeCelluleSelectionnee, kEntier, kDesigne, kEntier, kEntier>()};
 constexpr DescSyntaxe k441[] = {
     Syntaxe<Fonction::kTableSelectedCellCount, nNbCellulesSelectionnees, kEntier, kDesigne>()};
+constexpr DescSyntaxe k223[] = {
+    Syntaxe<Fonction::kTableSelectionCount, nCompteLignesSelectionneesTable, kEntier, kDesigne>(),
+    Syntaxe<Fonction::kTableSelectionCount, nCompteSelectionsTable, kEntier, kDesigne, kEntier>()};
+constexpr DescSyntaxe k682[] = {
+    Syntaxe<Fonction::kTableSelectedCellCount2, nCompteCellulesSelectionneesTable, kEntier, kDesigne>()};
 constexpr DescSyntaxe k542[] = {Syntaxe<Fonction::kTableSortSelection, TrieSelection, kAucun, kDesigne>()};
 
 constexpr LigneFonction kLignes[] = {
-    ox::fn::Ligne(Fonction::kTableNthSelection, k25),    ox::fn::Ligne(Fonction::kTreeSelectedCount, k437),
-    ox::fn::Ligne(Fonction::kTableSelectedColumn, k438), ox::fn::Ligne(Fonction::kTableSelectedColumnCount, k439),
-    ox::fn::Ligne(Fonction::kTableSelectedCell, k440),   ox::fn::Ligne(Fonction::kTableSelectedCellCount, k441),
-    ox::fn::Ligne(Fonction::kTableSortSelection, k542),
+    ox::fn::Ligne(Fonction::kTableNthSelection, k25),        ox::fn::Ligne(Fonction::kTreeSelectedCount, k437),
+    ox::fn::Ligne(Fonction::kTableSelectedColumn, k438),     ox::fn::Ligne(Fonction::kTableSelectedColumnCount, k439),
+    ox::fn::Ligne(Fonction::kTableSelectedCell, k440),       ox::fn::Ligne(Fonction::kTableSelectedCellCount, k441),
+    ox::fn::Ligne(Fonction::kTableSortSelection, k542),      ox::fn::Ligne(Fonction::kTableSelectionCount, k223),
+    ox::fn::Ligne(Fonction::kTableSelectedCellCount2, k682),
 };
 
 }  // namespace

@@ -82,8 +82,8 @@ void CChampSaisie::OnModification(bool bUtilisateur, intptr_t nConversion, const
     if (!bEstEditeurDeColonne()) nEnvoieNotification(ox::kEventModified);
     if (!alive.Continue() || !hGetHwnd()) return;
     m_bModificationEnCours = false;
-    // TODO(table): the host table hears that its editor changed. (A host combo box hears of it from the edit's
-    // change notification, which its controller takes.)
+    // A host table heard of the change from its owner's notice above, and raised the column's event; a host combo
+    // box hears of it from the edit's change notification, which its controller takes.
     // TODO(base): a linked element of type 62 gets its own modification event.
     // While typing, a text that ends at the selection is completed from the bound file, or from its column in the
     // entry over a table's column title.

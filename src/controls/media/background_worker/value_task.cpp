@@ -103,7 +103,7 @@ ox::PorteConversions::Passe::~Passe() {
 // ---- The task
 
 CTacheValeur::CTacheValeur(CChamp& proprietaire, const CValeur& source)
-    : m_source(source), m_proprietaire(&proprietaire) {
+    : m_source(source), m_pclProprietaire(&proprietaire) {
   m_hAnnulation = CreateEventW(nullptr, TRUE, FALSE, nullptr);
   if (source.nCode() == uint8_t(ox::TypeCode::kVmBytes)) {
     CChaineVMA octets;
@@ -144,3 +144,8 @@ void CTacheValeur::PrepareResultat() {
 }
 
 IImagePeintre* CTacheValeur::pclPrendImage() { return std::exchange(m_pclImage, nullptr); }
+
+void CTacheValeur::LibereValeurs() {
+  m_source = CValeur();
+  m_resultat = CValeur();
+}

@@ -47,10 +47,12 @@ class PorteConversions {
 };
 }  // namespace ox
 
-// A background value task: its reference count (interlocked), the source value, the owner control (a reference,
-// let go on the window thread) and the result value, set on the window thread from what the worker produced.
-// `bExecute` runs on the worker; `Applique` and `Abandonne` on the window thread, after a conversion that
-// succeeded or failed.
+// A background value task: its reference count (interlocked), the source value, the owner control and the result
+// value, set on the window thread from what the worker produced. `bExecute` runs on the worker; `Applique` and
+// `Abandonne` on the window thread, after a conversion that succeeded or failed. The owner is kept alive by the
+// worker's queue, which holds a reference on it from the posting until the completion has run on the window thread;
+// the task's own last reference may go on either thread, so it holds nothing that only the window thread may let
+// go: its values are emptied there (`LibereValeurs`) when it completes.
 class CTacheValeur : public ITacheFond {
  public:
   // Takes the snapshot of the source on the calling (window) thread; a value that is neither bytes nor a text
@@ -63,7 +65,7 @@ class CTacheValeur : public ITacheFond {
   void Libere() override {
     if (InterlockedDecrement(&m_references) == 0) delete this;
   }
-  CChamp* pclGetChamp() override { return m_proprietaire.Get(); }
+  CChamp* pclGetChamp() override { return m_pclProprietaire; }
   int32_t bPrioritaire() override { return 0; }
   int32_t nExecute() override { return bExecute() ? 1 : 0; }
   void TermineSucces() override { Applique(); }
@@ -85,15 +87,16 @@ class CTacheValeur : public ITacheFond {
   // decoded picture with its reference, taken by the caller (null when taken already).
   void PrepareResultat();
   IImagePeintre* pclPrendImage();
+  // On the window thread, once the task is done with them: the source and the result are emptied.
+  void LibereValeurs();
 
  protected:
-  // Runs on the window thread: the last reference goes there, with the owner's.
   virtual ~CTacheValeur();
 
  private:
   volatile LONG m_references = 1;
   CValeur m_source;
-  ox::Reference<CChamp> m_proprietaire;
+  CChamp* m_pclProprietaire;
   CValeur m_resultat;
   // The worker's own data.
   std::vector<uint8_t> m_octets;

@@ -50,6 +50,7 @@ CChampTable::CChampTable() : m_pclDetails(std::make_unique<ox::EtatDetailsLignes
 }
 
 CChampTable::~CChampTable() {
+  LibereConversionsCellules();
   DetruitDetailsLignes();
   LibereZoneTirer();
   ox::LibereFenInterneHote(std::exchange(m_pclFenetreElemSuppl, nullptr));

@@ -2061,6 +2061,10 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void TermineChargementCellule(CTacheValeurCellule& tache, bool bConvertie);
   // Every conversion still running is cancelled, its cell's mark cleared (the content goes, or the window).
   void AnnuleConversionsCellules();
+  void AnnuleConversionCellule(CTacheValeurCellule& tache);
+  void EffaceMarqueChargement(int64_t nLigne, int32_t nColonne);
+  // The table goes: its list lets go of every task, which the worker no longer runs (its queue held the table).
+  void LibereConversionsCellules();
   // The window closes: the conversions still running are cancelled (their tasks hold the table), then the list
   // saves its value.
   void FermetureFenetre() override;
@@ -2617,7 +2621,7 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
     int64_t nLigne = -1;
     int32_t nColonne = -1;
   } m_celluleEntree;
-  // The background conversions of cells: the tasks still running (one reference each), the cells marked as
+  // The background conversions of cells: the tasks not yet completed (one reference each), the cells marked as
   // loading, the conversions started since the content was last released (101 at most),
   // and those that completed.
   std::vector<CTacheValeurCellule*> m_tachesCellules;

@@ -33,34 +33,34 @@ CChampImage* pclImageChargeantEnFond(CColonne* pclColonne) {
 }
 }  // namespace
 
-// The conversion of one cell: the table (a reference) is also the task's owner, so that its completion comes back
-// while the table has its window.
+// The conversion of one cell: the table is also the task's owner, so that its completion comes back while the table
+// has its window; the worker's queue keeps it alive meanwhile, and the table's list of conversions holds the task
+// until its completion has run (or the table goes).
 class CTacheValeurCellule : public CTacheValeur {
  public:
   CTacheValeurCellule(CChampTable& table, int64_t nLigne, int32_t nColonne, const CValeur& source)
-      : CTacheValeur(table, source), m_table(&table), m_nLigne(nLigne), m_nColonne(nColonne) {}
+      : CTacheValeur(table, source), m_pclTable(&table), m_nLigne(nLigne), m_nColonne(nColonne) {}
 
-  CChampTable* pclGetTable() const { return m_table.Get(); }
+  CChampTable* pclGetTable() const { return m_pclTable; }
   int64_t nGetLigne() const { return m_nLigne; }
   int32_t nGetColonne() const { return m_nColonne; }
 
   // The table has its window, is still a table that takes values, and the row exists.
   bool bCibleValide() {
-    CChampTable* pclTable = m_table.Get();
+    CChampTable* pclTable = m_pclTable;
     return pclTable && pclTable->hGetHwnd() && !pclTable->bEnDestruction() && pclTable->pclGetChampTable() &&
            m_nLigne >= 0 && m_nLigne < pclTable->nGetNbLignes();
   }
   // The cell holds the value that was converted.
   bool bSourceInchangee() {
-    const CValeur* pclValeur = m_table->pclGetValeurCellule(m_nColonne, m_nLigne, 1);
+    const CValeur* pclValeur = m_pclTable->pclGetValeurCellule(m_nColonne, m_nLigne, 1);
     int32_t nEgales = 0;
     return pclValeur && nEgaliteValeurs(*pclValeur, Source(), &nEgales) == ox::kResultOk && nEgales != 0;
   }
 
   void Applique() override {
-    if (bAnnulee()) return;
-    CChampTable& table = *m_table.Get();
-    if (!bCibleValide() || !bSourceInchangee()) {
+    CChampTable& table = *m_pclTable;
+    if (bAnnulee() || !bCibleValide() || !bSourceInchangee()) {
       table.TermineChargementCellule(*this, false);
       return;
     }
@@ -84,9 +84,8 @@ class CTacheValeurCellule : public CTacheValeur {
   }
 
   void Abandonne() override {
-    if (bAnnulee()) return;
-    CChampTable& table = *m_table.Get();
-    if (bCibleValide()) {
+    CChampTable& table = *m_pclTable;
+    if (!bAnnulee() && bCibleValide()) {
       CInfoCellule* pclInfo = table.pclGetInfoCellule(m_nLigne, m_nColonne, nullptr);
       if (auto* pclImage = pclInfo ? dynamic_cast<CChampImage*>(pclInfo->pclGetChampPropre()) : nullptr)
         pclImage->SetChargementEnCours(false);
@@ -97,7 +96,7 @@ class CTacheValeurCellule : public CTacheValeur {
  private:
   ~CTacheValeurCellule() override = default;
 
-  ox::Reference<CChampTable> m_table;
+  CChampTable* m_pclTable;
   int64_t m_nLigne;
   int32_t m_nColonne;
 };
@@ -111,13 +110,9 @@ void CChampTable::SurValeurCelluleModifiee(int32_t nColonne, int64_t nLigne) {
   if (!bIndiceColonneValide(nColonne) || nLigne < 0 || nLigne >= nGetNbLignes()) return;
   // A conversion of the cell's previous value is stale: it is cancelled, and the new value gets its own.
   if (bCelluleEnChargement(nLigne, nColonne)) {
-    auto it = std::find_if(m_tachesCellules.begin(), m_tachesCellules.end(), [&](CTacheValeurCellule* pclTache) {
-      return pclTache->nGetLigne() == nLigne && pclTache->nGetColonne() == nColonne;
-    });
-    if (it != m_tachesCellules.end()) {
-      (*it)->Annule();
-      TermineChargementCellule(**it, false);
-    }
+    for (CTacheValeurCellule* pclTache : m_tachesCellules)
+      if (!pclTache->bAnnulee() && pclTache->nGetLigne() == nLigne && pclTache->nGetColonne() == nColonne)
+        AnnuleConversionCellule(*pclTache);
   }
   if (!pclImageChargeantEnFond(m_tabColonnes[nColonne]) || !hGetHwnd() || !gpclContexteApplication) return;
   if (m_nConversionsFond >= kConversionsFondLimite) return;
@@ -135,26 +130,43 @@ void CChampTable::SurValeurCelluleModifiee(int32_t nColonne, int64_t nLigne) {
   RedessineLigne(nLigne, 0);
 }
 
+// The cell's loading mark cleared, and the count of loading cells with it.
+void CChampTable::EffaceMarqueChargement(int64_t nLigne, int32_t nColonne) {
+  if (CInfoCellule* pclInfo = pclGetInfoCellule(nLigne, nColonne, nullptr)) {
+    if (std::exchange(pclInfo->nChargement, 0) != 0 && m_nCellulesEnChargement > 0) --m_nCellulesEnChargement;
+  }
+  if (hGetHwnd() && nLigne >= 0 && nLigne < nGetNbLignes()) RedessineLigne(nLigne, 0);
+}
+
+// A cancelled task stays listed until its completion comes back: the worker may still be running it.
+void CChampTable::AnnuleConversionCellule(CTacheValeurCellule& tache) {
+  if (tache.bAnnulee()) return;
+  tache.Annule();
+  EffaceMarqueChargement(tache.nGetLigne(), tache.nGetColonne());
+}
+
 void CChampTable::TermineChargementCellule(CTacheValeurCellule& tache, bool bConvertie) {
   auto it = std::find(m_tachesCellules.begin(), m_tachesCellules.end(), &tache);
   if (it == m_tachesCellules.end()) return;
   m_tachesCellules.erase(it);
-  const int64_t nLigne = tache.nGetLigne();
-  if (CInfoCellule* pclInfo = pclGetInfoCellule(nLigne, tache.nGetColonne(), nullptr)) {
-    if (std::exchange(pclInfo->nChargement, 0) != 0 && m_nCellulesEnChargement > 0) --m_nCellulesEnChargement;
-  }
+  if (!tache.bAnnulee()) EffaceMarqueChargement(tache.nGetLigne(), tache.nGetColonne());
   if (bConvertie) ++m_nConversionsTerminees;
-  if (hGetHwnd() && nLigne >= 0 && nLigne < nGetNbLignes()) RedessineLigne(nLigne, 0);
+  tache.LibereValeurs();
   tache.Libere();
 }
 
 void CChampTable::AnnuleConversionsCellules() {
-  for (CTacheValeurCellule* pclTache : std::vector<CTacheValeurCellule*>(m_tachesCellules)) {
-    pclTache->Annule();
-    TermineChargementCellule(*pclTache, false);
-  }
+  for (CTacheValeurCellule* pclTache : m_tachesCellules) AnnuleConversionCellule(*pclTache);
   m_nCellulesEnChargement = 0;
   m_nConversionsFond = 0;
+}
+
+void CChampTable::LibereConversionsCellules() {
+  for (CTacheValeurCellule* pclTache : std::exchange(m_tachesCellules, {})) {
+    pclTache->Annule();
+    pclTache->LibereValeurs();
+    pclTache->Libere();
+  }
 }
 
 void CChampTable::FermetureFenetre() {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "bridge/values/value_readers.h"
+#include "bridge/values/value_result.h"
 #include "bridge/values/vm_calc_binding.h"
 #include "controls/base/keep_alive.h"
 #include "controls/table/table/table.h"
@@ -35,10 +36,42 @@ int32_t nCompareFiltre(const CValeur& cellule, const CValeur& valeur) {
   return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
 
-bool bCellulePasse(const CValeur& cellule, const ox::CConditionFiltre& condition) {
+// The type codes of numbers: a number cell compares with a condition's text as a number.
+constexpr uint8_t kCodeNombrePremier = 2, kCodeNombreDernier = 15;
+bool bCodeNombre(uint8_t nCode) { return nCode >= kCodeNombrePremier && nCode <= kCodeNombreDernier; }
+
+// The condition's value, or a bound of it, as the cell compares with it: a text becomes a number for a number cell
+// (it stays a text when it does not convert).
+CValeur ValeurComparee(const CValeur& cellule, const CValeur& valeur) {
+  CValeur copie = valeur;
+  if (bCodeNombre(cellule.nCode()) && copie.bEstChaine()) {
+    CValeur nombre = copie;
+    if (nombre.nConvertitType(cellule.nType()) == ox::kResultOk && nombre.nCode() == cellule.nCode()) copie = nombre;
+  }
+  return copie;
+}
+
+// A cell's value that is an empty text, which no order test lets pass.
+bool bTexteVide(const CValeur& valeur) { return valeur.bEstChaine() && bValeurTexteVide(valeur); }
+
+// "=" and "!=" compare the two values' texts, ignoring case and accents.
+bool bTextesEgaux(const CValeur& cellule, const CValeur& valeur) {
   CValeur porteurA, porteurB;
+  const wchar_t* pszCellule = pszValeurTexte(cellule, porteurA, nullptr);
+  const wchar_t* pszValeur = pszValeurTexte(valeur, porteurB, nullptr);
+  if (!pszCellule || !pszValeur) return false;
+  return nCompareTexteVM(pszCellule, pszValeur, ox::kIgnoreCaseAndWidth) == 0;
+}
+
+bool bCellulePasse(const CValeur& cellule, const ox::CConditionFiltre& condition) {
+  // A condition without a value lets every cell pass; otherwise a cell without a value fails it.
+  if (condition.valeur.nCode() == 0) return true;
+  if (cellule.nCode() == 0) return false;
+  CValeur porteurA, porteurB;
+  const CValeur valeur = ValeurComparee(cellule, condition.valeur);
   const auto sCellule = [&] { return sPlie(pszValeurTexte(cellule, porteurA, nullptr)); };
   const auto sValeur = [&] { return sPlie(pszValeurTexte(condition.valeur, porteurB, nullptr)); };
+  const bool bOrdonnable = !bTexteVide(cellule);
   const auto bCommence = [&] { return sCellule().rfind(sValeur(), 0) == 0; };
   const auto bContient = [&] { return sCellule().find(sValeur()) != std::wstring::npos; };
   const auto bFinit = [&] {
@@ -47,9 +80,9 @@ bool bCellulePasse(const CValeur& cellule, const ox::CConditionFiltre& condition
   };
   switch (condition.nOperateur) {
     case ox::kFilterEqual:
-      return nCompareFiltre(cellule, condition.valeur) == 0;
+      return bTextesEgaux(cellule, valeur);
     case ox::kFilterDifferent:
-      return nCompareFiltre(cellule, condition.valeur) != 0;
+      return !bTextesEgaux(cellule, valeur);
     case ox::kFilterStartsWith:
       return bCommence();
     case ox::kFilterNotStartsWith:
@@ -63,13 +96,13 @@ bool bCellulePasse(const CValeur& cellule, const ox::CConditionFiltre& condition
     case ox::kFilterNotEndsWith:
       return !bFinit();
     case ox::kFilterGreater:
-      return nCompareFiltre(cellule, condition.valeur) > 0;
+      return bOrdonnable && nCompareFiltre(cellule, valeur) > 0;
     case ox::kFilterGreaterOrEqual:
-      return nCompareFiltre(cellule, condition.valeur) >= 0;
+      return bOrdonnable && nCompareFiltre(cellule, valeur) >= 0;
     case ox::kFilterLess:
-      return nCompareFiltre(cellule, condition.valeur) < 0;
+      return bOrdonnable && nCompareFiltre(cellule, valeur) < 0;
     case ox::kFilterLessOrEqual:
-      return nCompareFiltre(cellule, condition.valeur) <= 0;
+      return bOrdonnable && nCompareFiltre(cellule, valeur) <= 0;
     case ox::kFilterBetween: {
       const std::wstring s(pszValeurTexte(condition.valeur, porteurB, nullptr)
                                ? pszValeurTexte(condition.valeur, porteurB, nullptr)
@@ -78,11 +111,12 @@ bool bCellulePasse(const CValeur& cellule, const ox::CConditionFiltre& condition
       CValeur bas, haut;
       bas.SetChaine(s.substr(0, nTab).c_str());
       haut.SetChaine(nTab == std::wstring::npos ? L"" : s.substr(nTab + 1).c_str());
-      return nCompareFiltre(cellule, bas) >= 0 && nCompareFiltre(cellule, haut) <= 0;
+      return nCompareFiltre(cellule, ValeurComparee(cellule, bas)) >= 0 &&
+             nCompareFiltre(cellule, ValeurComparee(cellule, haut)) <= 0;
     }
     default:
-      // An operator that the filter does not know keeps every row.
-      return true;
+      // An operator that the filter does not know lets no row pass.
+      return false;
   }
 }
 }  // namespace
@@ -203,7 +237,8 @@ void CChampTable::AppliqueFiltre() {
 
 void CChampTable::FiltreColonne(int32_t nColonne, int32_t nOperateur, const CValeur& valeur) {
   if (!bIndiceColonneValide(nColonne)) return;
-  // TODO(table): a cell edited in place ends its editing first, with the in-place editing.
+  // A cell edited in place ends its editing first: its row may be filtered out.
+  if (m_bEnSaisie) TermineSaisieCellule(0);
   m_filtre.bSupprime(nColonne);
   ox::CConditionFiltre condition;
   condition.nPremiereColonne = nColonne;

@@ -73,6 +73,25 @@ TEST_F(TableFiltering, EachOperatorKeepsItsRowsIgnoringCase) {
   }
 }
 
+// A condition without a value keeps every row; an empty cell fails the order tests and passes no text test but the
+// negations, and an operator that no condition knows keeps no row.
+TEST_F(TableFiltering, AConditionWithoutAValueKeepsEveryRowAndAnEmptyCellFailsTheOrderTests) {
+  table->FiltreColonne(1, kFilterGreater, CValeur());
+  EXPECT_EQ(Names().size(), 6u);
+  table->SupprimeFiltreColonne(1);
+  table->nAjouteLigneTexte(L"Nina\t", 0);
+  Filter(1, kFilterLess, L"Z");
+  EXPECT_EQ(Names(), (std::vector<std::wstring>{L"Paul", L"anne", L"Marc", L"Zoe", L"Jean", L"Lea"}));
+  table->SupprimeFiltreColonne(1);
+  Filter(1, kFilterNotContains, L"i");
+  EXPECT_EQ(Names(), (std::vector<std::wstring>{L"Paul", L"Nina"}));
+  table->SupprimeFiltreColonne(1);
+  Filter(1, 12345, L"Lyon");
+  EXPECT_TRUE(Names().empty());
+  table->SupprimeFiltreColonne(1);
+  EXPECT_EQ(Names().size(), 7u);
+}
+
 // While filtered, a change of columns resizes the stored rows: the same rows pass, with their values, and every row
 // comes back with its values when the filter goes.
 TEST_F(TableFiltering, ColumnsChangedWhileFilteredKeepTheStoredRowsAndTheRowsShown) {

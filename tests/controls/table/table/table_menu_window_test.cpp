@@ -267,6 +267,8 @@ TEST_F(TableMenus, TheHeadersStartsWithThenATypedTextAndEnterKeepTheMatchingRows
   EXPECT_NE(MenuOnScreen::Find(31974), nullptr);  // the search option
   ASSERT_TRUE(ox::test::PumpUntil([] { return GetFocus() != nullptr; }));
   keyboard.Type(L"Town 1");
+  // The rows follow the typing: each change of the entry filters them.
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 11; })) << "before Enter";
   keyboard.Press(VK_RETURN);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 11; }));
   Close();

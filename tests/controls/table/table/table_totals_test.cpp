@@ -67,6 +67,20 @@ TEST_F(TableTotals, EachKindOnANumberColumnFillsItsRowFromTheRows) {
   EXPECT_EQ(Total(kPrice, 1), L"4");
 }
 
+// A cell control's value copied into its cell computes a memory table's totals again at once; a row without cells
+// (the input row, a row beyond the last) takes nothing.
+TEST_F(TableTotals, ACellControlsValueCopiedIntoItsCellComputesTheTotalsAgain) {
+  table->ActiveTotal(kPrice, 0, true);
+  ASSERT_EQ(Total(kPrice, 0), L"6");
+  auto* edit = static_cast<CChampSaisie*>(table->pclGetColonne(kPrice)->pclGetChampCellule());
+  edit->SetValeur(CValeur(20));
+  table->CopieValeurControle(edit, kPrice, 0);
+  EXPECT_EQ(Total(kPrice, 0), L"23") << "3 became 20";
+  table->CopieValeurControle(edit, kPrice, 9);
+  table->CopieValeurControle(nullptr, kPrice, 1);
+  EXPECT_EQ(Total(kPrice, 0), L"23");
+}
+
 TEST_F(TableTotals, AColumnOfTextsOnlyCountsAndTheLastTotalOffPutsTheTotalsAway) {
   table->ActiveTotal(kName, 0, true);
   EXPECT_EQ(Total(kName, 0), L"") << "no sum of texts";

@@ -1,0 +1,101 @@
+// The pictures of a table's cells converted in the background: in a column whose image control loads in the
+// background, a cell given the name of a picture file gets the picture's bytes once the application's worker has
+// read and decoded it; a cell that changes again meanwhile keeps its newer value.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "authoring.h"
+#include "controls/edit.h"
+#include "controls/image.h"
+#include "controls/table.h"
+#include "host/drawing/drawing_fixture.h"
+#include "support/pump.h"
+#include "table_column_window_fixture.h"
+
+namespace ox::authoring {
+namespace {
+
+constexpr uint8_t kBufferCode = 28;
+
+uint32_t Halves(int x, int) { return x < 200 ? 0xFFFF0000u : 0xFF0000FFu; }
+
+std::wstring TempFile(const wchar_t* name, const std::vector<uint8_t>& bytes) {
+  wchar_t folder[MAX_PATH];
+  GetTempPathW(MAX_PATH, folder);
+  const std::wstring path = std::wstring(folder) + name;
+  const HANDLE file =
+      CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  DWORD written = 0;
+  WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  CloseHandle(file);
+  return path;
+}
+
+class CellPictures : public ColumnsOnAWindowBase {
+ protected:
+  // The table "Orders" with a name and a photo column whose image control loads in the background (or not), and
+  // two rows.
+  IInterfaceChampTable* OpenPhotos(bool background = true) {
+    Control photo = Image(L"cellPhoto");
+    photo.Own<ImagePart>().backgroundLoading = background ? 1 : 0;
+    Control design = Table(L"Orders").At(16, 16, 260, 140);
+    design.Own<TablePart>().Column(L"Name", Edit(L"cellName"), 80).Column(L"Photo", std::move(photo), 120);
+    IInterfaceChampTable* opened = OpenOrders(std::move(design), 320, 200);
+    if (opened) {
+      opened->nAjouteLigneTexte(L"one\t", 1);
+      opened->nAjouteLigneTexte(L"two\t", 1);
+    }
+    return opened;
+  }
+  void SetPhoto(int32_t row, const std::wstring& text) {
+    host::HostValue value(text);
+    Set(Column(1, row + 1), Property::kValue, value);
+  }
+  host::ValueReport Photo(int32_t row) { return Get(Column(1, row + 1), Property::kValue); }
+};
+
+// The first table with an image column draws into the system's caches.
+class WarmUp : public CellPictures {};
+TEST_F(WarmUp, AFirstTableOfPictures) {
+  ASSERT_NE(OpenPhotos(), nullptr);
+  SetPhoto(0, TempFile(L"ox_table_cell_warm.png", ox::host::test::MakePng(40, 30, &Halves)));
+  ox::test::PumpUntil([&] { return Photo(0).code == kBufferCode; });
+}
+
+TEST_F(CellPictures, ACellNamingAPictureFileGetsThePicturesBytesFromTheWorker) {
+  const std::vector<uint8_t> png = ox::host::test::MakePng(400, 300, &Halves);
+  const std::wstring path = TempFile(L"ox_table_cell_photo.png", png);
+  ASSERT_NE(OpenPhotos(), nullptr);
+  SetPhoto(1, path);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Photo(1).code == kBufferCode; })) << "the cell holds the picture";
+  EXPECT_EQ(Photo(0).code == kBufferCode, false) << "the other row is left alone";
+  EXPECT_EQ(Cell(0, 1), L"two");
+}
+
+// A value that changes before its conversion ends is kept: the stale conversion is dropped, and a text that names
+// no picture stays the text it is. Without background loading the column keeps what it is given.
+TEST_F(CellPictures, ANewerValueWinsOverAConversionStillRunning) {
+  const std::wstring path = TempFile(L"ox_table_cell_large.png", ox::host::test::MakePng(1600, 1600, &Halves));
+  ASSERT_NE(OpenPhotos(), nullptr);
+  SetPhoto(0, path);
+  SetPhoto(0, L"no such picture.png");
+  ox::test::PumpFor(std::chrono::milliseconds(800));
+  EXPECT_EQ(Photo(0).text, L"no such picture.png");
+  EXPECT_NE(Photo(0).code, kBufferCode);
+}
+
+TEST_F(CellPictures, WithoutBackgroundLoadingTheCellKeepsTheFileName) {
+  const std::wstring path = TempFile(L"ox_table_cell_plain.png", ox::host::test::MakePng(40, 30, &Halves));
+  ASSERT_NE(OpenPhotos(false), nullptr);
+  SetPhoto(0, path);
+  ox::test::PumpFor(std::chrono::milliseconds(300));
+  EXPECT_EQ(Photo(0).text, path);
+}
+
+}  // namespace
+}  // namespace ox::authoring
