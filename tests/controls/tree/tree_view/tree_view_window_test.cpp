@@ -7,12 +7,16 @@
 #include <windows.h>
 
 #include <chrono>
+#include <cstring>
 #include <map>
 #include <string>
 #include <utility>
 
+#include <ox220obj/control_reference.h>
+#include <ox220obj/procedure_call.h>
 #include <ox220obj/root_object.h>
 #include <ox220obj/tree_view_interface.h>
+#include <ox220obj/value.h>
 
 #include "authoring.h"
 #include "controls/tree_view.h"
@@ -26,6 +30,51 @@ namespace ox::authoring {
 namespace {
 
 using ox::test::Screen;
+
+// The type code of a branch procedure's value, and the item element's property that holds it.
+constexpr uint16_t kTreeProcedure = 0x8D;
+constexpr int32_t kNodeObjectProperty = 256;
+
+// The application's procedure that fills a branch at its first opening, as the VM hands it over: it counts its runs
+// and answers a boolean, writing its result into the value that the library gives it.
+class BranchProcedure : public ISourceProcedureVM {
+ public:
+  class Call : public IAppelVM {
+   public:
+    explicit Call(BranchProcedure& procedure) : procedure_(procedure) {}
+    virtual ~Call() = default;
+    void OXSTDCALL Libere() override { delete this; }
+    void OXSTDCALL Debute() override {}
+    void OXSTDCALL SetObjetAppelant(void*) override {}
+    void OXSTDCALL PrepareResultat(CValeur* result) override { result_ = result; }
+    OXBOOL OXSTDCALL bAjouteValeur(const CValeur*, OXMOT) override { return 1; }
+    OXBOOL OXSTDCALL bAjouteTexte(const wchar_t*, CXError*) override { return 1; }
+    OXBOOL OXSTDCALL bAjouteEntier(int32_t, OXMOT) override { return 1; }
+    int32_t OXSTDCALL nExecute(ISourceProcedureVM*, int32_t, CXError*, OXMOT) override {
+      ++procedure_.runs;
+      // False is a boolean 0; a result left empty is a success, as True is.
+      if (result_ && !procedure_.answer) {
+        auto* value = reinterpret_cast<DispositionValeur*>(result_);
+        value->nType = uint16_t(TypeCode::kBoolean);
+        const int32_t zero = 0;
+        std::memcpy(value->abDonnee, &zero, sizeof zero);
+      }
+      return 1;
+    }
+
+   private:
+    BranchProcedure& procedure_;
+    CValeur* result_ = nullptr;
+  };
+
+  void OXTHISCALL Libere() override {}
+  OXBOOL OXTHISCALL bUtilisable() override { return 1; }
+  int32_t OXTHISCALL nPrepare() override { return 0; }
+  IAppelVM* OXTHISCALL pclCreeAppel(CXError*) override { return new Call(*this); }
+
+  bool answer = false;
+  int runs = 0;
+};
 
 class TreeViewOnAWindow : public AuthoredWindowTest {
  protected:
@@ -92,6 +141,8 @@ class TreeViewOnAWindow : public AuthoredWindowTest {
     ox::test::PumpFor(std::chrono::milliseconds(30));
   }
 
+  // Declared before the window's fields: the tree lets it go when it closes.
+  BranchProcedure procedure;
   OpenWindow* window = nullptr;
   HWND hwnd = nullptr;
   IInterfaceChampArbre* face = nullptr;
@@ -125,6 +176,55 @@ TEST_F(TreeViewOnAWindow, AClickOnAMarkTogglesItsBranchAndALeafsMarkIsTheRows) {
   mouse.Click(MarkOf(2, 0));
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 2; }));
   EXPECT_EQ(ShownCount(), 3);
+}
+
+// An item whose branch a procedure fills shows the closed mark; a procedure answering False leaves it closed, its mark
+// shown and its branch still to be filled, so that the next press asks again; once it answers True it is gone.
+TEST_F(TreeViewOnAWindow, ABranchWhoseProcedureAnswersFalseStaysClosedAndAsksAgain) {
+  OpenFiles();
+  // The pixels of the middle columns of C's mark box that are not its row's background (selected or not), away from
+  // the row's middle line, where a leaf's line may run: the plus's upright and the box's edges.
+  const auto Ink = [&] {
+    const ox::test::Capture capture = ox::test::Capture::Window(hwnd);
+    const int y = Shown()[2];
+    const COLORREF background = capture.Pixel(POINT{Screen::Scaled(250), y});
+    int ink = 0;
+    for (int py = y - Screen::Scaled(6); py <= y + Screen::Scaled(6); ++py)
+      for (int px = Screen::Scaled(8) - 1; px <= Screen::Scaled(8) + 1; ++px)
+        if ((py < y - 1 || py > y + 1) && capture.Pixel(POINT{px, py}) != background) ++ink;
+    return ink;
+  };
+  const int leaf = Ink();
+  // C, a leaf, gets the procedure through its item element's property, as the language sets it.
+  auto* reference = reinterpret_cast<IReferenceChamp*>(reinterpret_cast<void**>(face) + 1);
+  auto* item = static_cast<IReferenceChamp*>(reference->pclGetInterfaceEnfant(L"C", 0));
+  ASSERT_NE(item, nullptr);
+  ox::host::HostValue value(kTreeProcedure, L"");
+  auto* layout = static_cast<DispositionValeur*>(value.Raw());
+  ISourceProcedureVM* source = &procedure;
+  std::memcpy(layout->abDonnee, &source, sizeof source);
+  EXPECT_EQ(item->nSetPropriete(kNodeObjectProperty, static_cast<CValeur*>(value.Raw())), 1);
+  item->nLibere();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Ink() > leaf + 3; })) << "C shows the closed mark";
+  const int closed = Ink();
+  mouse.Click(MarkOf(2, 0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return procedure.runs == 1; }));
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(face->nGetEtatElement(L"C"), 2) << "still closed";
+  EXPECT_GT(Ink(), closed / 2) << "with its closed mark";
+  EXPECT_EQ(ShownCount(), 3);
+  ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 100));
+  mouse.Click(MarkOf(2, 0));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return procedure.runs == 2; })) << "the next press asks again";
+  ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 100));
+  procedure.answer = true;
+  mouse.Click(MarkOf(2, 0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return procedure.runs == 3; }));
+  EXPECT_EQ(face->nGetTypeElement(L"C"), 14) << "filled with nothing, C is a leaf";
+  ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 100));
+  mouse.Click(MarkOf(2, 0));
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(procedure.runs, 3) << "the procedure is gone";
 }
 
 TEST_F(TreeViewOnAWindow, TheKeysOpenCloseAndClimb) {
