@@ -70,7 +70,7 @@ class IParamImage;      // <ox220obj/image_parameters.h>
   X(173, void, Redessine, (), ())                                                                          \
   /* The picture's animation, owned by the picture; none without an animated picture. */                   \
   X(174, IAnimationImage*, pclGetAnimation, (), ())                                                        \
-  /* 1 cells of a strip in turn, 2 steps of an animation; a running animation starts again in the mode. */ \
+  /* Kind 0: cells of a strip in turn, 1: steps; the animation restarts in its kind; -1 keeps the kind. */ \
   X(175, void, SetModeAnimation, (int32_t nMode), (nMode))                                                 \
   X(176, void, SetCadreImage, (OXBOOL bCadre), (bCadre))                                                   \
   X(177, OXBOOL, bGetCadreImage, (), ())                                                                   \

@@ -173,6 +173,8 @@ class CChampImage : public CChampWin32 {
   bool SetImageMemoire(const void* pOctets, uint32_t nTaille);
   // The value to picture conversion of the value and the caption; true when the value was taken as the picture.
   bool bConvertitValeur(bool bLibereSiEchec, CValeur valeur);
+  // The picture of the value itself (bytes, a long text's bytes, or a name); true when one was taken.
+  bool bConvertitEnImage(bool bLibereSiEchec, const CValeur& valeur);
   void AffecteValeur(CValeur& valeur);
   // ---- Background loading
   // With background loading on, a picture value (bytes, an existing file, a web address) is decoded on the
@@ -206,6 +208,7 @@ class CChampImage : public CChampWin32 {
   // The layout kind of the display parameters; a new one loads the picture again and repaints.
   void SetParametreAffichage(int32_t nGenre);
   void SetCliquable(bool bCliquable);
+  // The animation mode (cells or steps): the running animation stops and starts again in the new mode.
   void SetModeAnimation(int32_t nMode);
   void SetCadreImage(bool bCadre);
   // The drawing picture that a control built on the image draws its content into, and its bitmap; an image has

@@ -80,7 +80,10 @@ IAnimationImage* CInterfaceChampImage::pclGetAnimation() {
   return pclImage ? pclImage->pclGetAnimation() : nullptr;
 }
 
-void CInterfaceChampImage::SetModeAnimation(int32_t nMode) { Image().SetModeAnimation(nMode); }
+// The slot takes the animation's kind: 0 the cells of a strip, 1 the steps; -1 changes nothing.
+void CInterfaceChampImage::SetModeAnimation(int32_t nGenre) {
+  if (nGenre != -1) Image().SetModeAnimation(nGenre + 1);
+}
 void CInterfaceChampImage::SetCadreImage(OXBOOL bCadre) { Image().SetCadreImage(bCadre != OXFALSE); }
 OXBOOL CInterfaceChampImage::bGetCadreImage() { return Booleen(Image().bCadreImage()); }
 IParamImage* CInterfaceChampImage::pclGetParamCadre() { return &Image().CadreImage().paramImage; }

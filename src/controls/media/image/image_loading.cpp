@@ -239,9 +239,30 @@ bool CChampImage::SetImageMemoire(const void* pOctets, uint32_t nTaille) {
 
 bool CChampImage::bConvertitValeur(bool bLibereSiEchec, CValeur valeur) {
   const uint8_t nCode = valeur.nCode();
-  // TODO(media): an image value object (type 30) is adopted or replaced by its name, an off-screen rendering takes a
-  // named picture, and the editor's modification flag is cleared, with the image value objects and the editor.
-  if (nCode == uint8_t(ox::TypeCode::kVmBytes)) {
+  // TODO(media): an image value object (type 30) is adopted or replaced by its name, and the editor's modification
+  // flag is cleared, with the image value objects and the editor.
+  if (nCode != uint8_t(ox::TypeCode::kVmBytes) && m_pclImageRendue) {
+    // A named picture given while a rendering exists is drawn over that rendering, which stays.
+    CValeur porteur;
+    const wchar_t* pszTexte = pszValeurEnChaine(valeur, porteur);
+    if (bContientEchappement(pszTexte)) {
+      SetNomImage(pszTexte);
+      return true;
+    }
+  }
+  // Any other value replaces what the rendering shows.
+  LibereRenduImage();
+  const bool bPris = bConvertitEnImage(bLibereSiEchec, valeur);
+  // A source attached to the control gives way to the value, except in a chart, whose source draws it.
+  if (nGetType() != ox::nIdType(ox::ControlType::Chart)) m_clProprietaire.Libere();
+  if (!bPris) return false;
+  DemarreAnimationGif();
+  if (m_bSuiviRechargement) RedresseImageExif();
+  return true;
+}
+
+bool CChampImage::bConvertitEnImage(bool bLibereSiEchec, const CValeur& valeur) {
+  if (valeur.nCode() == uint8_t(ox::TypeCode::kVmBytes)) {
     CChaineVMA octets;
     if (valeur.nGetTamponVM(octets) != 0) return false;
     SetImageMemoire(octets.pTexte(), uint32_t(std::max(0, int32_t(octets.nLongueur()))));
@@ -262,8 +283,6 @@ bool CChampImage::bConvertitValeur(bool bLibereSiEchec, CValeur valeur) {
       return false;
     }
   }
-  DemarreAnimationGif();
-  if (m_bSuiviRechargement) RedresseImageExif();
   return true;
 }
 
@@ -452,8 +471,10 @@ void CChampImage::SetCliquable(bool bCliquable) {
 }
 
 void CChampImage::SetModeAnimation(int32_t nMode) {
+  ArreteAnimation();
   m_nModeAnimation = nMode == 0 ? ox::kImageAnimationCells : nMode;
-  if (m_bAnimationActive && hGetHwnd()) DemarreAnimation(1);
+  DemarreAnimation(0);
+  if (hGetHwnd()) Invalide(nullptr, 0);
 }
 
 void CChampImage::SetCadreImage(bool bCadre) {

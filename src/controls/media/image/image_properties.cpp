@@ -2,6 +2,7 @@
 // animation, the display mode, the source rectangle, the pages, the zoom, the rendering option and two options.
 #include <ox220obj/painter_image.h>
 
+#include "bridge/component/component_description.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/property_table.h"
@@ -125,8 +126,11 @@ const ox::PropertyTable& CChampImage::ProprietesClasse() {
            },
            [](CChampImage& image, CValeur& valeur) {
              uint32_t nMode = 0;
-             if (!bValeurEntiere(valeur) || !nLettreVersModeImage(nValeurEntier(valeur), nMode))
-               throw _CXErrorModule1(ox::kErrorImageModeRefused, L"ImageMode", image.pszGetNom());
+             if (!bValeurEntiere(valeur) || !nLettreVersModeImage(nValeurEntier(valeur), nMode)) {
+               // The property's name as the program's language writes it.
+               const wchar_t* pszPropriete = pszNomPropriete(int32_t(Property::ImageMode));
+               throw _CXErrorModule1(ox::kErrorImageModeRefused, pszPropriete ? pszPropriete : L"", image.pszGetNom());
+             }
              const uint32_t nAncien = image.m_clParamImage.nGetOptions();
              if (nMode == nAncien) return PropertyChange::Unchanged;
              image.m_clParamImage.SetOptions(nMode);

@@ -286,6 +286,11 @@ TEST_F(Image, TheTypeSlotsReachTheirFieldsInTheirOrder) {
   EXPECT_TRUE(image->bChargementAsynchroneDemande());
   slots->SetSuiviRechargement(OXTRUE);
   EXPECT_EQ(slots->bGetSuiviRechargement(), OXTRUE);
+  // The slot takes the animation's kind, one below its mode; -1 leaves the mode.
+  slots->SetModeAnimation(1);
+  EXPECT_EQ(image->nGetModeAnimation(), kImageAnimationSteps);
+  slots->SetModeAnimation(-1);
+  EXPECT_EQ(image->nGetModeAnimation(), kImageAnimationSteps);
   slots->SetModeAnimation(0);
   EXPECT_EQ(image->nGetModeAnimation(), kImageAnimationCells);
   slots->SetCadreImage(OXTRUE);
@@ -376,6 +381,26 @@ TEST_F(Image, LayerOperationsAnswerFromTheControlsState) {
   EXPECT_TRUE(image->sGetNomImage().bVide());
   image->ApresChargementNom(CValeur(L"b.png"), CValeur(L"b.png"));
   EXPECT_STREQ(image->sGetNomImage().psz(), L"b.png");
+}
+
+// A value given to the control replaces what a source attached to it showed: the source is let go.
+TEST_F(Image, AValueLetsTheAttachedSourceGo) {
+  ISourceImage* source = image->pclGetSousInterface(1);
+  IProprietaireSourceImage* owner = source->pclGetProprietaire();
+  struct Attached : IUnknown {
+    ULONG count = 1;
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void**) override { return E_NOINTERFACE; }
+    ULONG STDMETHODCALLTYPE AddRef() override { return ++count; }
+    ULONG STDMETHODCALLTYPE Release() override { return --count; }
+  } attached;
+  owner->AttacheSource(&attached);
+  ASSERT_EQ(attached.count, 2u);
+  Set(Property::Value, CValeur(L"missing-picture.png"));
+  EXPECT_EQ(attached.count, 1u);
+  EXPECT_FALSE(image->bDefilementParGlisser());
+
+  owner->nLibere();
+  source->nLibere();
 }
 
 // The layer's hooks reach the image's operations: the copy command's value text is more than one line (so data
