@@ -902,6 +902,10 @@ TEST_F(TableFunctions, CustomTotalsTakeFiveCaptionsAndGoAllAtOnce) {
     EXPECT_EQ(added.error.number, c.error) << added.error.message;
     EXPECT_EQ(added.integer, c.row);
   }
+  // A procedure that the VM cannot give adds nothing.
+  const Argument lost = Argument::Integer(0, 0x8D);
+  EXPECT_EQ(Call(kAddTotal, {ColumnReference(1), caption(L"Calc1"), procedure, lost, procedure}).integer, 0);
+  EXPECT_EQ(add(ColumnReference(1), caption(L"Calc1")).integer, kFirstCustomRow + 1) << "the row was left free";
   EXPECT_FALSE(Call(kClearTotals, {grid}).Failed());
   EXPECT_FALSE(face->bGetTotauxActifs()) << "no total is left";
   EXPECT_EQ(add(ColumnReference(2), caption(L"Again")).integer, kFirstCustomRow) << "the first row is free again";

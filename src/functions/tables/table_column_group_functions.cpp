@@ -220,20 +220,24 @@ int32_t nAjouteTotalPersonnalise(CObjetComposante& appelant, IReferenceChamp* pc
     SignaleErreur(appelant, kErrorNoCalculationName);
     return 0;
   }
+  // Each procedure comes from the VM (a designation that it cannot resolve leaves its error and adds nothing).
   IMachineVirtuelle* pclVM = appelant.pclGetVM();
   ISourceProcedureVM* tabProcedures[kSpecialRowHandlerTexts] = {};
   const OXMOT tabDesignations[kSpecialRowHandlerTexts] = {nDebut, nLigne, nFin};
-  for (int32_t n = 0; n < kSpecialRowHandlerTexts; ++n)
-    if (pclVM != nullptr && tabDesignations[n] != 0)
-      tabProcedures[n] = pclVM->pclResoutDesignation(tabDesignations[n], nullptr, appelant.pclGetErreur());
-  const int32_t nTotal = pclTable->nAjouteTotalPersonnalise(pclTable->nGetIndiceColonne(pclColonne), pszLibelle,
-                                                            nullptr, nullptr, nullptr, appelant.pclGetErreur());
-  CTotalParProcedures* pclCalcul = nTotal >= 0 ? pclColonne->pclGetGestionnaireLigne(nTotal) : nullptr;
-  if (pclCalcul == nullptr) {
+  const auto Libere = [&] {
     for (ISourceProcedureVM* pcl : tabProcedures)
       if (pcl != nullptr) pcl->Libere();
     return 0;
+  };
+  for (int32_t n = 0; n < kSpecialRowHandlerTexts; ++n) {
+    if (pclVM != nullptr)
+      tabProcedures[n] = pclVM->pclResoutDesignation(tabDesignations[n], nullptr, appelant.pclGetErreur());
+    if (tabProcedures[n] == nullptr) return Libere();
   }
+  const int32_t nTotal = pclTable->nAjouteTotalPersonnalise(pclTable->nGetIndiceColonne(pclColonne), pszLibelle,
+                                                            nullptr, nullptr, nullptr, appelant.pclGetErreur());
+  CTotalParProcedures* pclCalcul = nTotal >= 0 ? pclColonne->pclGetGestionnaireLigne(nTotal) : nullptr;
+  if (pclCalcul == nullptr) return Libere();
   // The record takes the procedures over; the totals are computed again with them.
   pclCalcul->SetProcedures(tabProcedures[0], tabProcedures[1], tabProcedures[2]);
   pclTable->RecalculeTotaux();
