@@ -34,7 +34,8 @@ using host::CallResult;
 constexpr int32_t kAddValues = 266, kAddText = 267, kModifyText = 269, kDeleteRow = 270, kInsertText = 272,
                   kDeleteAll = 273, kCount = 274, kSelection = 275, kSelect = 276, kDeselect = 277, kSearch = 279,
                   kRecordId = 280, kSort = 281, kFirstDisplayed = 282, kPointInfo = 283, kDescribeContextMenu = 681,
-                  kSelectedCount = 288, kMoveRow = 360, kSearchRow = 671;
+                  kSelectedCount = 288, kMoveRow = 360, kSearchRow = 671, kCancelSlide = 669, kShowLoading = 694,
+                  kHideLoading = 695;
 constexpr uint32_t kWrongType = 10010, kInvalidValue = 10042, kNotALooper = 10145, kNotAnAttribute = 10146,
                    kMoveNotALooper = 10404;
 constexpr int kLine96 = 30;
@@ -132,6 +133,9 @@ TEST_F(LooperFunctions, EveryFunctionRefusesAControlThatIsNoLooper) {
       {kMoveRow, {grid, Int(1), Int(1)}, kMoveNotALooper},
       {kSelect, {grid}, kNotALooper},
       {kDeselect, {grid, Int(1)}, kNotALooper},
+      {kCancelSlide, {grid}, kNotALooper},
+      {kShowLoading, {grid}, kNotALooper},
+      {kHideLoading, {button}, kNotALooper},
       {kSelect, {Argument::Object(nullptr, arg::kControlDesignation)}, kWrongType},
   };
   for (const Case& c : cases) EXPECT_EQ(Call(c.number, c.arguments).error.number, c.error) << c.number;

@@ -831,6 +831,102 @@ TEST_F(TableFunctions, ATableWhoseDescriptionRefusesExtraRowsLoadsNone) {
   EXPECT_EQ(Call(kExtra, {grid}).integer, 0);
 }
 
+// The program shows the table's loading window over its rows and takes it away; the table answers whether it loads.
+TEST_F(TableFunctions, TheProgramShowsAndHidesTheLoadingWindow) {
+  constexpr int32_t kLoading = 199, kShow = 692, kHide = 693, kLooperShow = 694, kLooperHide = 695;
+  TheHost().Register(
+      InternalWindowOf(L"FI_EtatChargementTable", 200, 100, {Label(L"Wait").Caption(L"Loading").At(4, 4, 120, 20)}));
+  OpenGrid();
+  Fill({L"A\ta\t1"});
+  const auto covered = [&] {
+    for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+      if (IsWindowVisible(child)) return true;
+    return false;
+  };
+  ASSERT_FALSE(covered());
+  EXPECT_EQ(Call(kLoading, {grid}).integer, 0);
+  EXPECT_FALSE(Call(kShow, {grid}).Failed());
+  EXPECT_TRUE(ox::test::PumpUntil(covered)) << "the loading window covers the rows";
+  EXPECT_EQ(Call(kLoading, {grid}).integer, 1);
+  EXPECT_FALSE(Call(kHide, {grid}).Failed());
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return !covered(); })) << "a table with rows closes it at the end";
+  EXPECT_EQ(Call(kLoading, {grid}).integer, 0);
+  // The looper's functions refuse a table and change nothing; every function refuses a button.
+  struct Case {
+    int32_t number;
+    Argument control;
+    uint32_t error;
+  };
+  for (const Case& c :
+       {Case{kLooperShow, grid, kNotALooper}, Case{kLooperHide, grid, kNotALooper}, Case{kShow, button, kWrongType},
+        Case{kHide, button, kWrongType}, Case{kLoading, button, kWrongType}})
+    EXPECT_EQ(Call(c.number, {c.control}).error.number, c.error) << c.number;
+  ox::test::PumpPending();
+  EXPECT_FALSE(covered());
+  EXPECT_EQ(Call(kLoading, {grid}).integer, 0);
+  host::UnregisterDescription(L"FI_EtatChargementTable");
+}
+
+// The totals that the application computes: five captions at most, a caption once a column, none without a caption;
+// clearing them takes every one away at once.
+TEST_F(TableFunctions, CustomTotalsTakeFiveCaptionsAndGoAllAtOnce) {
+  constexpr int32_t kAddTotal = 690, kClearTotals = 691;
+  constexpr uint32_t kNoFreeTotal = 10744, kNullCaption = 10745, kCaptionUsed = 10746;
+  constexpr int32_t kFirstCustomRow = 0x7FFF0006;
+  OpenGrid();
+  Fill({L"A\ta\t1", L"B\tb\t2"});
+  const Argument procedure = Argument::Integer(1, 0x8D);
+  const auto add = [&](Argument column, Argument caption) {
+    return Call(kAddTotal, {std::move(column), std::move(caption), procedure, procedure, procedure});
+  };
+  const auto caption = [](const wchar_t* text) { return Argument::Text(text, arg::kTextValue); };
+  for (int32_t k = 0; k < 5; ++k) {
+    const CallResult added = add(ColumnReference(2), caption((L"Calc" + std::to_wstring(k)).c_str()));
+    EXPECT_EQ(added.error.number, 0u) << added.error.message;
+    EXPECT_EQ(added.integer, kFirstCustomRow + k);
+  }
+  EXPECT_TRUE(face->bGetTotauxActifs());
+  struct Case {
+    Argument column;
+    Argument caption;
+    uint32_t error;
+    int32_t row;
+  };
+  const Argument none = Argument::NullText();
+  for (const Case& c :
+       {Case{ColumnReference(2), caption(L"Calc5"), kNoFreeTotal, 0},
+        Case{ColumnReference(2), caption(L"Calc1"), kCaptionUsed, 0},
+        Case{ColumnReference(0), caption(L"Calc1"), 0, kFirstCustomRow + 1},
+        Case{ColumnReference(0), none, kNullCaption, 0}, Case{gridReference, caption(L"Other"), kNotAColumn, 0}}) {
+    const CallResult added = add(c.column, c.caption);
+    EXPECT_EQ(added.error.number, c.error) << added.error.message;
+    EXPECT_EQ(added.integer, c.row);
+  }
+  // A procedure that the VM cannot give adds nothing.
+  const Argument lost = Argument::Integer(0, 0x8D);
+  EXPECT_EQ(Call(kAddTotal, {ColumnReference(1), caption(L"Calc1"), procedure, lost, procedure}).integer, 0);
+  EXPECT_EQ(add(ColumnReference(1), caption(L"Calc1")).integer, kFirstCustomRow + 1) << "the row was left free";
+  EXPECT_FALSE(Call(kClearTotals, {grid}).Failed());
+  EXPECT_FALSE(face->bGetTotauxActifs()) << "no total is left";
+  EXPECT_EQ(add(ColumnReference(2), caption(L"Again")).integer, kFirstCustomRow) << "the first row is free again";
+  EXPECT_EQ(Call(kClearTotals, {button}).error.number, kWrongType);
+}
+
+// The table is sorted again as it was last sorted, after rows came out of order; a control without a table refuses.
+TEST_F(TableFunctions, TheLastSortIsAppliedAgain) {
+  constexpr int32_t kSortAgain = 729;
+  constexpr uint32_t kCannotSortAgain = 10752;
+  OpenGrid();
+  Fill({L"B\tb\t2", L"A\ta\t1"});
+  ASSERT_FALSE(Call(kSort, {grid, Word(L"-Code")}).Failed());
+  ASSERT_EQ(RowsOf(), (Rows{L"B|b|2", L"A|a|1"}));
+  ASSERT_FALSE(Call(kModifyText, {grid, Text(L"C\tc\t3"), Int(2)}).Failed());
+  ASSERT_EQ(RowsOf(), (Rows{L"B|b|2", L"C|c|3"})) << "a changed row stays where it is";
+  EXPECT_FALSE(Call(kSortAgain, {grid}).Failed());
+  EXPECT_EQ(RowsOf(), (Rows{L"C|c|3", L"B|b|2"}));
+  EXPECT_EQ(Call(kSortAgain, {button}).error.number, kCannotSortAgain);
+}
+
 TEST_F(TableFunctions, TheProgramEntersACell) {
   OpenGrid(true);
   Fill({L"A\tParis\t1", L"B\tRome\t2"});

@@ -37,8 +37,9 @@ using host::CallResult;
 
 constexpr int32_t kAdd = 43, kMove = 44, kDelete = 45, kDeleteAll = 46, kExpand = 47, kCollapse = 48, kState = 49,
                   kInsert = 50, kModify = 51, kCount = 52, kCurrent = 53, kNextChild = 54, kSelection = 55,
-                  kSelect = 56, kKind = 57, kIdentifier = 87, kSort = 88, kCollapseAll = 244, kExpandAll = 245,
-                  kDeleteChildren = 246, kCopy = 247, kPointInfo = 252, kFormatIdentifier = 259, kFind = 304;
+                  kSelect = 56, kKind = 57, kDeselect = 233, kIdentifier = 87, kSort = 88, kCollapseAll = 244,
+                  kExpandAll = 245, kDeleteChildren = 246, kCopy = 247, kPointInfo = 252, kFormatIdentifier = 259,
+                  kFind = 304;
 constexpr uint32_t kInvalidValue = 10042, kStartNotFound = 10077, kBadImage = 10111, kBadChange = 10124,
                    kIntoItself = 10130, kNotATree = 10132;
 constexpr int32_t kWithChildren = 13, kLeaf = 14, kExpanded = 1, kCollapsed = 2, kFirst = 0x1000;
@@ -279,6 +280,23 @@ TEST_F(TreeViewFunctions, SelectsAndAnswersTheCurrentAndSelectedPaths) {
   EXPECT_EQ(Call(kSelection, {tree}).text, L"A\tB");
   EXPECT_EQ(Call(kSelection, {tree, Argument::Boolean(false), Int(0)}).text, L"A\tB");
   EXPECT_EQ(Call(kSelect, {tree, Path(L"Z")}).integer, 0);
+}
+
+// One item or every item taken out of the selection; another control refuses.
+TEST_F(TreeViewFunctions, DeselectsAnItemOrEverything) {
+  OpenFiles();
+  Add(L"A\tB");
+  Add(L"C");
+  for (const bool oneItem : {true, false}) {
+    ASSERT_EQ(Call(kSelect, {tree, Path(L"A\tB")}).integer, 1);
+    ASSERT_EQ(Call(kSelection, {tree}).text, L"A\tB");
+    const CallResult done = oneItem ? Call(kDeselect, {tree, Path(L"A\tB")}) : Call(kDeselect, {tree});
+    EXPECT_EQ(done.integer, 1) << oneItem;
+    EXPECT_EQ(Call(kSelection, {tree}).text, L"") << oneItem;
+  }
+  const CallResult refused = Call(kDeselect, {button});
+  EXPECT_EQ(refused.error.number, kNotATree);
+  EXPECT_EQ(refused.integer, 0);
 }
 
 TEST_F(TreeViewFunctions, CopiesAndMovesBranches) {

@@ -179,6 +179,7 @@ enum ErrorNumber : uint32_t {
   kWarningLinkedKeyEmpty = 10605,       // %1 control name, %2 linked file, %3 item
   kWarningTotalsSlow = 10639,           // %1 seconds ("%1.3f"), %2 rows read
   kErrorNoFreeCalculation = 10744,      // every line of custom calculations is in use
+  kErrorNoCalculationName = 10745,      // a custom total given no caption
   kErrorCalculationNameUsed = 10746,    // %1 calculation name, %2 column name
   kErrorComboExpected = 10008,          // %1 control name: not a combo box
   kErrorTableRowText = 10018,           // %1 control name: a table's row is not changed as one text

@@ -1,14 +1,21 @@
 // The language functions that group columns under a caption in the header, mark a pull-to-refresh as running, take
-// over the load of extra rows at the end of a table, and link a table to a data source.
+// over the load of extra rows at the end of a table, show its loading state, add and clear the totals that the
+// application computes, sort it again, and link a table to a data source.
 #include <ox220obj/control_reference.h>
+#include <ox220obj/procedure_call.h>
 #include <ox220obj/vm_runtime.h>
 
 #include <utility>
 
 #include "controls/base/control.h"
+#include "controls/base/data/column_totals.h"
+#include "controls/list/combo/combo_table.h"
+#include "controls/list/list/list.h"
+#include "controls/list/list/list_swipe.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_header_grid.h"
+#include "controls/table/table/table_total_procedures.h"
 #include "core/errors/error_definitions.h"
 #include "functions/frame/adapters.h"
 #include "functions/frame/call_frame.h"
@@ -163,6 +170,114 @@ bool bAjoutElementsZone(CObjetComposante& appelant, CObjet* pclObjet) {
   return bEstZoneRepetee(appelant, pclObjet) && bAjoutElementsSupplementaires(appelant, pclObjet);
 }
 
+// ---- The loading state, a looper's slid row
+
+// 692 and 693: the loading-state window shown over the rows, or taken away.
+void AfficheEtatChargement(CObjetComposante& appelant, CObjet* pclObjet) {
+  if (CChampTable* pclTable = pclTableSignalee(appelant, pclObjet)) pclTable->SignaleChargement(true);
+}
+void MasqueEtatChargement(CObjetComposante& appelant, CObjet* pclObjet) {
+  if (CChampTable* pclTable = pclTableSignalee(appelant, pclObjet)) pclTable->SignaleChargement(false);
+}
+// 694 and 695: the same, for a looper only.
+void AfficheEtatChargementZone(CObjetComposante& appelant, CObjet* pclObjet) {
+  if (bEstZoneRepetee(appelant, pclObjet)) AfficheEtatChargement(appelant, pclObjet);
+}
+void MasqueEtatChargementZone(CObjetComposante& appelant, CObjet* pclObjet) {
+  if (bEstZoneRepetee(appelant, pclObjet)) MasqueEtatChargement(appelant, pclObjet);
+}
+
+// 199: whether the table or hierarchical table is loading its rows.
+bool bTableEnChargement(CObjetComposante& appelant, CObjet* pclObjet) {
+  CChampTable* pclTable = pclTableOuTableHierarchique(appelant, pclChampDesigne(pclObjet));
+  if (pclTable == nullptr) return false;
+  const int32_t nEtat = pclTable->nGetEtatChargement();
+  return nEtat == kTableLoadingRunning || nEtat == kTableLoadingProgressive;
+}
+
+// 669: the looper's row slid aside to uncover a window slides back, and its window goes.
+void AnnuleGlissementLigne(CObjetComposante& appelant, CObjet* pclObjet) {
+  if (!bEstZoneRepetee(appelant, pclObjet)) return;
+  if (CChampListe* pclListe = pclChampDesigne(pclObjet)->pclGetChampListe()) pclListe->m_clFenetresLignes.Ferme();
+}
+
+// ---- Totals that the application computes
+
+// 690: a total of the column under a caption, computed by three procedures of the application (started, called for
+// each row, ended); the total's row number, 0 after a failure.
+int32_t nAjouteTotalPersonnalise(CObjetComposante& appelant, IReferenceChamp* pclReference, const wchar_t* pszLibelle,
+                                 OXMOT nDebut, OXMOT nLigne, OXMOT nFin) {
+  CColonne* pclColonne = pclColonneDeReference(appelant, pclReference);
+  if (pclColonne == nullptr) return 0;
+  CChampTable* pclTable = pclGetTableDeColonne(*pclColonne);
+  if (pclTable == nullptr) {
+    CChaine sGenre;
+    SignaleErreur(appelant, kErrorNotAColumn, pszOuVide(pclColonne->pszGetNom()),
+                  pclColonne->sGetTexteHote(sGenre).pszOuVide());
+    return 0;
+  }
+  if (pszLibelle == nullptr) {
+    SignaleErreur(appelant, kErrorNoCalculationName);
+    return 0;
+  }
+  // Each procedure comes from the VM (a designation that it cannot resolve leaves its error and adds nothing).
+  IMachineVirtuelle* pclVM = appelant.pclGetVM();
+  ISourceProcedureVM* tabProcedures[kSpecialRowHandlerTexts] = {};
+  const OXMOT tabDesignations[kSpecialRowHandlerTexts] = {nDebut, nLigne, nFin};
+  const auto Libere = [&] {
+    for (ISourceProcedureVM* pcl : tabProcedures)
+      if (pcl != nullptr) pcl->Libere();
+    return 0;
+  };
+  for (int32_t n = 0; n < kSpecialRowHandlerTexts; ++n) {
+    if (pclVM != nullptr)
+      tabProcedures[n] = pclVM->pclResoutDesignation(tabDesignations[n], nullptr, appelant.pclGetErreur());
+    if (tabProcedures[n] == nullptr) return Libere();
+  }
+  const int32_t nTotal = pclTable->nAjouteTotalPersonnalise(pclTable->nGetIndiceColonne(pclColonne), pszLibelle,
+                                                            nullptr, nullptr, nullptr, appelant.pclGetErreur());
+  CTotalParProcedures* pclCalcul = nTotal >= 0 ? pclColonne->pclGetGestionnaireLigne(nTotal) : nullptr;
+  if (pclCalcul == nullptr) return Libere();
+  // The record takes the procedures over; the totals are computed again with them.
+  pclCalcul->SetProcedures(tabProcedures[0], tabProcedures[1], tabProcedures[2]);
+  pclTable->RecalculeTotaux();
+  return nTotal;
+}
+
+// 691: every column's totals that the application computes taken away, the others computed again, the table drawn
+// once at the end.
+void SupprimeTotauxPersonnalises(CObjetComposante& appelant, CObjet* pclObjet) {
+  CChampTable* pclTable = pclTableOuTableHierarchique(appelant, pclChampDesigne(pclObjet));
+  if (pclTable == nullptr) return;
+  const bool bAvant = pclTable->bEstSuspendu();
+  pclTable->SetSuspendu(true);
+  pclTable->SupprimeTotauxPersonnalises();
+  pclTable->RecalculeTotaux();
+  pclTable->SetSuspendu(bAvant);
+  if (bAvant || pclTable->hGetHwnd() == nullptr) return;
+  pclTable->RecalculeAffichage(0, nullptr);
+  pclTable->MetAJourAscenseurs();
+  pclTable->Invalide(nullptr, 0);
+}
+
+// ---- Sorting again
+
+// 729: the table of a list-like control (a combo box's drop-down table too) sorted again as it was last sorted;
+// error 10752 for a control without a table.
+void RetrieTable(CObjetComposante& appelant, CObjet* pclObjet) {
+  CChamp* pclChamp = pclChampDesigne(pclObjet);
+  CChampTable* pclTable = nullptr;
+  if (pclChamp != nullptr && pclChamp->nGetType() == kTypeComboTable)
+    pclTable = static_cast<CChampComboTable*>(pclChamp)->pclGetTable();
+  else if (bEstChampFamilleTable(pclChamp))
+    pclTable = pclChamp->pclGetChampTable();
+  if (pclTable == nullptr) {
+    SignaleErreur(appelant, kErrorBreaksNotAllowed, pszNomChamp(pclChamp));
+    return;
+  }
+  if (CTriTable* pclTri = pclTable->pclCreeTriMemorise()) pclTable->RetrieEtLibere(pclTri);
+}
+
 // ---- Data sources
 
 // 106: the table bound to a data source, with a mode (0 without one).
@@ -197,7 +312,7 @@ bool bRemplitTableSourceCle(CObjetComposante& appelant, OXMOT nSource, CObjet* p
 using ox::fn::Syntaxe;
 constexpr uint32_t kAucun = arg::kNone, kBooleen = arg::kBoolean, kEntier = arg::kInteger,
                    kReferenceColonne = code::kControlReference1000, kDesigne = arg::kControlDesignation, kTitre = 0x82,
-                   kSourceDonnees = 0x2F;
+                   kSourceDonnees = 0x2F, kTexteValeur = arg::kTextValue, kProcedure = 0x8D;
 
 constexpr DescSyntaxe k536[] = {
     Syntaxe<Fonction::kTableGroupColumns, RegroupeColonnes, kAucun, kDesigne, kEntier, kEntier, kTitre>(),
@@ -215,6 +330,17 @@ constexpr DescSyntaxe k635[] = {
 constexpr DescSyntaxe k670[] = {
     Syntaxe<Fonction::kTableExtraRowsLoading, SetAjoutElementsSupplementaires, kAucun, kDesigne, kBooleen>(),
     Syntaxe<Fonction::kTableExtraRowsLoading, bAjoutElementsSupplementaires, kBooleen, kDesigne>()};
+constexpr DescSyntaxe k199[] = {Syntaxe<Fonction::kTableBusy, bTableEnChargement, kBooleen, kDesigne>()};
+constexpr DescSyntaxe k669[] = {Syntaxe<Fonction::kLooperCancelSlide, AnnuleGlissementLigne, kAucun, kDesigne>()};
+constexpr DescSyntaxe k690[] = {Syntaxe<Fonction::kTableAddCustomTotal, nAjouteTotalPersonnalise, kEntier,
+                                        kReferenceColonne, kTexteValeur, kProcedure, kProcedure, kProcedure>()};
+constexpr DescSyntaxe k691[] = {
+    Syntaxe<Fonction::kTableClearCustomTotals, SupprimeTotauxPersonnalises, kAucun, kDesigne>()};
+constexpr DescSyntaxe k692[] = {Syntaxe<Fonction::kTableShowLoading, AfficheEtatChargement, kAucun, kDesigne>()};
+constexpr DescSyntaxe k693[] = {Syntaxe<Fonction::kTableHideLoading, MasqueEtatChargement, kAucun, kDesigne>()};
+constexpr DescSyntaxe k694[] = {Syntaxe<Fonction::kLooperShowLoading, AfficheEtatChargementZone, kAucun, kDesigne>()};
+constexpr DescSyntaxe k695[] = {Syntaxe<Fonction::kLooperHideLoading, MasqueEtatChargementZone, kAucun, kDesigne>()};
+constexpr DescSyntaxe k729[] = {Syntaxe<Fonction::kTableSortAgain, RetrieTable, kAucun, kDesigne>()};
 constexpr DescSyntaxe k106[] = {
     Syntaxe<Fonction::kTableLinkSource, RelieTableSourceSansMode, kAucun, kDesigne, kSourceDonnees>(),
     Syntaxe<Fonction::kTableLinkSource, RelieTableSource, kAucun, kDesigne, kSourceDonnees, kEntier>()};
@@ -222,14 +348,18 @@ constexpr DescSyntaxe k175[] = {
     Syntaxe<Fonction::kTableFillFromSourceKey, bRemplitTableSourceCle, kBooleen, kSourceDonnees, kDesigne>()};
 
 constexpr ox::fn::LigneFonction kLignes[] = {
-    ox::fn::Ligne(Fonction::kTableLinkSource, k106),       ox::fn::Ligne(Fonction::kTableFillFromSourceKey, k175),
-    ox::fn::Ligne(Fonction::kTableGroupColumns, k536),     ox::fn::Ligne(Fonction::kTableRefreshRunning, k591),
-    ox::fn::Ligne(Fonction::kLooperRefreshRunning, k592),  ox::fn::Ligne(Fonction::kLooperExtraRowsLoading, k635),
-    ox::fn::Ligne(Fonction::kTableExtraRowsLoading, k670),
+    ox::fn::Ligne(Fonction::kTableLinkSource, k106),        ox::fn::Ligne(Fonction::kTableFillFromSourceKey, k175),
+    ox::fn::Ligne(Fonction::kTableGroupColumns, k536),      ox::fn::Ligne(Fonction::kTableRefreshRunning, k591),
+    ox::fn::Ligne(Fonction::kLooperRefreshRunning, k592),   ox::fn::Ligne(Fonction::kLooperExtraRowsLoading, k635),
+    ox::fn::Ligne(Fonction::kTableExtraRowsLoading, k670),  ox::fn::Ligne(Fonction::kTableBusy, k199),
+    ox::fn::Ligne(Fonction::kLooperCancelSlide, k669),      ox::fn::Ligne(Fonction::kTableAddCustomTotal, k690),
+    ox::fn::Ligne(Fonction::kTableClearCustomTotals, k691), ox::fn::Ligne(Fonction::kTableShowLoading, k692),
+    ox::fn::Ligne(Fonction::kTableHideLoading, k693),       ox::fn::Ligne(Fonction::kLooperShowLoading, k694),
+    ox::fn::Ligne(Fonction::kLooperHideLoading, k695),      ox::fn::Ligne(Fonction::kTableSortAgain, k729),
 };
 
 }  // namespace
 
 namespace ox::fn {
-extern const Famille kFamilleGroupesTable = {"table column groups, refresh signals and source links", kLignes};
+extern const Famille kFamilleGroupesTable = {"table column groups, program signals, totals and source links", kLignes};
 }  // namespace ox::fn

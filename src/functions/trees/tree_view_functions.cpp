@@ -87,6 +87,20 @@ bool bSelectionneElementArbre(CObjetComposante& a, CObjet* o, const wchar_t* psz
   CChampArbre* pclTree = pclArbre(a, o, false);
   return pclTree != nullptr && pclTree->bSelectionne(pszOuVide(pszChemin)) != 0;
 }
+// 233: every item of the tree view, or the item of a path, taken out of the selection; true once a tree view is
+// found.
+bool bDeselectionneToutArbre(CObjetComposante& a, CObjet* o) {
+  CChampArbre* pclTree = pclArbre(a, o);
+  if (pclTree == nullptr) return false;
+  pclTree->bDeselectionneTout();
+  return true;
+}
+bool bDeselectionneElementArbre(CObjetComposante& a, CObjet* o, const wchar_t* pszChemin) {
+  CChampArbre* pclTree = pclArbre(a, o);
+  if (pclTree == nullptr) return false;
+  pclTree->bDeselectionne(pszOuVide(pszChemin));
+  return true;
+}
 int32_t nTypeElementArbre(CObjetComposante& a, CObjet* o, const wchar_t* pszChemin) {
   CChampArbre* pclTree = pclArbre(a, o);
   return pclTree != nullptr ? pclTree->nGetTypeElement(pszOuVide(pszChemin)) : 0;
@@ -678,6 +692,8 @@ constexpr DescSyntaxe k47[] = {Syntaxe<Fonction::kTreeExpand, bDerouleElementArb
 constexpr DescSyntaxe k48[] = {Syntaxe<Fonction::kTreeCollapse, bEnrouleElementArbre, kBool, kDes, kVal>()};
 constexpr DescSyntaxe k49[] = {Syntaxe<Fonction::kTreeState, nEtatElementArbre, kEnt, kDes, kVal>()};
 constexpr DescSyntaxe k56[] = {Syntaxe<Fonction::kTreeSelect, bSelectionneElementArbre, kBool, kDes, kVal>()};
+constexpr DescSyntaxe k233[] = {Syntaxe<Fonction::kTreeDeselect, bDeselectionneToutArbre, kBool, kDes>(),
+                                Syntaxe<Fonction::kTreeDeselect, bDeselectionneElementArbre, kBool, kDes, kVal>()};
 constexpr DescSyntaxe k57[] = {Syntaxe<Fonction::kTreeKind, nTypeElementArbre, kEnt, kDes, kVal>()};
 
 constexpr DescSyntaxe k52[] = {Syntaxe<Fonction::kTreeCount, nCompteArbre1, kEnt, kDes, kVal>(),
@@ -747,6 +763,7 @@ constexpr ox::fn::LigneFonction kLignes[] = {
     ox::fn::Ligne(Fonction::kTreeIdentifier, k87),
     ox::fn::Ligne(Fonction::kTreeSort, k88),
     ox::fn::Ligne(Fonction::kTreeSort2, k194),
+    ox::fn::Ligne(Fonction::kTreeDeselect, k233),
     ox::fn::Ligne(Fonction::kTreeCollapseAll, k244),
     ox::fn::Ligne(Fonction::kTreeExpandAll, k245),
     ox::fn::Ligne(Fonction::kTreeDeleteChildren, k246),

@@ -69,6 +69,14 @@ ISourceProcedureVM* CTotalParProcedures::pclResoutProcedure(const wchar_t* pszNo
   return pclObjet->pclChercheProcedure(&demande);
 }
 
+void CTotalParProcedures::SetProcedures(ISourceProcedureVM* pclPremiere, ISourceProcedureVM* pclDeuxieme,
+                                        ISourceProcedureVM* pclTroisieme) {
+  ISourceProcedureVM* const tabNouvelles[ox::kSpecialRowHandlerTexts] = {pclPremiere, pclDeuxieme, pclTroisieme};
+  for (int32_t n = 0; n < ox::kSpecialRowHandlerTexts; ++n)
+    if (ISourceProcedureVM* pcl = std::exchange(m_tabProcedures[n], tabNouvelles[n])) pcl->Libere();
+  m_bResolues = true;
+}
+
 void CTotalParProcedures::ResoutProcedures() {
   if (m_bResolues || m_tabTextes[1].bVide()) return;
   m_bResolues = true;

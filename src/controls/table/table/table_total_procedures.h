@@ -58,6 +58,10 @@ class CTotalParProcedures {
   CChaine& sTexte(int32_t n) { return m_tabTextes[n]; }
   void SetTextes(const wchar_t* pszPremier, const wchar_t* pszDeuxieme, const wchar_t* pszTroisieme);
   ISourceProcedureVM* pclGetProcedure(int32_t n) const { return m_tabProcedures[n]; }
+  // The three procedures given as objects (each may be null), in place of those held or named: the record takes
+  // over the caller's reference to each.
+  void SetProcedures(ISourceProcedureVM* pclPremiere, ISourceProcedureVM* pclDeuxieme,
+                     ISourceProcedureVM* pclTroisieme);
 
   // ---- The calls of the table's total computation
   // The start of a total: the procedures resolved when not yet done, the total reset to the column's zero, then the

@@ -327,5 +327,36 @@ TEST_F(TablePeriphery, CtrlWheelZoomKeepsTheContentUnderThePointer) {
   EXPECT_NEAR(BorderAfter(hwnd, 100), MulDiv(before + 1, 115, 100) - 1 - 30, 2);
 }
 
+// Ctrl+wheel at the ends of the zoom: the step stops at 400 and at 10 percent, and a turn beyond them does nothing.
+TEST_F(TablePeriphery, CtrlWheelZoomStopsAtItsEnds) {
+  Control design = Table(L"Orders").At(10, 10, 300, 200);
+  design.Own<TablePart>().Column(L"A", Edit(L"cellA"), 100).Column(L"B", Edit(L"cellB"), 100);
+  ASSERT_NE(OpenOrders(std::move(design), 340, 260), nullptr);
+  face->nAjouteLigneTexte(L"1\t2", 1);
+  SetFocus(hwnd);
+  ox::test::PumpFor(milliseconds(50));
+  POINT point{50, 20};
+  ClientToScreen(hwnd, &point);
+  mouse.MoveTo(point);
+  const auto turn = [&](int notches) {
+    ox::test::Keyboard keyboard;
+    keyboard.Down(VK_CONTROL);
+    PostMessageW(hwnd, WM_MOUSEWHEEL, MAKEWPARAM(MK_CONTROL, notches * WHEEL_DELTA), MAKELPARAM(point.x, point.y));
+    ox::test::PumpFor(milliseconds(50));
+    keyboard.Up(VK_CONTROL);
+    return Orders().Text(Property::kSelectedText);
+  };
+  struct Case {
+    int32_t from;
+    int notches;
+    const wchar_t* after;
+  };
+  for (const Case& c : {Case{395, 1, L"400"}, Case{400, 1, L"400"}, Case{20, -1, L"10"}, Case{10, -1, L"10"}}) {
+    Orders().Set(Property::kSelectedText, c.from);
+    ASSERT_EQ(Orders().Text(Property::kSelectedText), std::to_wstring(c.from));
+    EXPECT_EQ(turn(c.notches), c.after) << c.from;
+  }
+}
+
 }  // namespace
 }  // namespace ox::authoring
