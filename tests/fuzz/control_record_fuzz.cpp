@@ -273,7 +273,7 @@ OX_FUZZ(UsingATableOnAFailingEngine) {
   ox::fuzz::Show(window);
   if (window) {
     SetForegroundWindow(window);
-    HWND table = authoring::OpenWindow(TheHost(), ox::fuzz::kFuzzedName)[kControlName].Hwnd();
+    const HWND table = authoring::OpenWindow(TheHost(), design)[kControlName].Hwnd();
     UseTable(in, table, scenario);
   }
   ox::fuzz::CloseAll(window, scenario.Before());
@@ -283,3 +283,8 @@ OX_FUZZ(UsingATableOnAFailingEngine) {
 OX_FUZZ_SEED(UsingATableOnAFailingEngine, "\x00\x01\x00\x00\x00\x04\x05\x00\x03\x03\x03\x01\x00\x02\x03\x05");
 OX_FUZZ_SEED(UsingATableOnAFailingEngine, "\x01\x00\x01\x01\x03\x10\x02\x11\x08\x12\x00\x00\x04\x01\x05\x02\x00\x03");
 OX_FUZZ_SEED(UsingATableOnAFailingEngine, "\x00\x01\x01\x00\x02\x00\x00\x07\x01\x03\x09\x03\x05\x01\x00\x03\x0B\x03");
+// Edit mode with the immediate write, the source refused at first, two reads failing later; then Home, Ctrl+End, Up,
+// two clicks, Delete and more keys.
+OX_FUZZ_SEED(UsingATableOnAFailingEngine,
+             "\x00\x01\x01\x00\x02\x00\x00\x07\x09\x03\x09\x03\x05\x01\x00\x03\x01\x00\x03\x0B\x03\x00\x02\x00"
+             "\x00\x07\x05\x01\x00\x03\x0B\x03");

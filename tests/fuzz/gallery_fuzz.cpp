@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
 #include <memory>
 #include <set>
 #include <string>
@@ -182,7 +183,7 @@ void CloseAll(HWND opened, const std::set<HWND>& before) {
   ox::test::PumpFor(5ms);
 }
 
-Scenario::Scenario() : before_(ThreadWindows()) {
+Scenario::Scenario() : before_(ThreadWindows()), exceptions_(std::uncaught_exceptions()) {
   windowsBefore = &before_;
   loopsAskedToEnd = false;
   scenarioEnd = GetTickCount64() + kLongestScenario;
@@ -190,6 +191,7 @@ Scenario::Scenario() : before_(ThreadWindows()) {
 }
 
 Scenario::~Scenario() {
+  if (std::uncaught_exceptions() > exceptions_) CloseAll(OpenedWindow(before_), before_);
   KillTimer(nullptr, timer_);
   scenarioEnd = 0;
   windowsBefore = nullptr;

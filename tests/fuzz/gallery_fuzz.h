@@ -16,7 +16,9 @@ ox::authoring::Host& TheHost();
 // The name of the window that the mutated descriptions open.
 inline constexpr wchar_t kFuzzedName[] = L"Fuzzed";
 
-// One input's time: its end for the timer, and the windows that were there before it.
+// One input's time: its end for the timer, and the windows that were there before it. An input that ends in an
+// exception (the code refusing bad input) before it closed what it opened has its window closed by CloseAll as it
+// unwinds.
 class Scenario {
  public:
   Scenario();
@@ -29,6 +31,7 @@ class Scenario {
  private:
   std::set<HWND> before_;
   UINT_PTR timer_ = 0;
+  int exceptions_ = 0;  // the exceptions in flight when it began
 };
 
 // Lets an open window show and paint.

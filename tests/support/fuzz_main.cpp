@@ -1,6 +1,7 @@
 // The fuzzers' main.
 // usage: NAME_fuzz.exe [--seconds N] [--seed N] [--crashes FOLDER] [--replay FILE] [FILTER]
-//   Runs the fuzz targets whose name contains FILTER for N seconds (default 20) in all, or one input from FILE.
+//   Runs the fuzz targets whose name contains FILTER for N seconds (default 20) in all, or one input from FILE
+//   three times, printing the counts of the leak check after each run (non-zero when a count grew each time).
 //
 // The program watches itself: it runs the inputs in a worker, a second process of itself, and starts a new
 // worker after each failure, so that one run counts every failure it meets. Each input is made from its own
@@ -432,11 +433,29 @@ int Replay(const char* path, const std::vector<const Fuzzer*>& fuzzers) {
   }
   test::SetCrashHook(ReportCrash);
   for (void (*setUp)() : SetUps()) setUp();
+  // Three runs, as the leak check makes them: a count that each run leaves higher is a leak, and the kinds of the
+  // GDI objects that the last run left name what leaked.
+  std::vector<long> counts[4];
+  int leaks = 0;
   for (const Fuzzer* fuzzer : fuzzers) {
-    Run(*fuzzer, input);
+    ReadCounts(counts[0]);
+    std::vector<bool> gdiBefore;
+    for (int run = 1; run <= 3; ++run) {
+      if (run == 3) gdiBefore = test::GdiEntriesInUse();
+      Run(*fuzzer, input);
+      ReadCounts(counts[run]);
+    }
     printf("ox-fuzz: %s: the input of %zu bytes did not crash\n", fuzzer->name.c_str(), input.size());
+    const std::vector<test::LeakCount> names = test::ReadLeakCounters();
+    for (size_t i = 0; i < names.size(); ++i) {
+      const bool leaked = counts[2][i] > counts[1][i] && counts[3][i] > counts[2][i];
+      leaks += leaked;
+      printf("  %s: %ld, then %ld, %ld, %ld after each run%s%s\n", names[i].name.c_str(), counts[0][i], counts[1][i],
+             counts[2][i], counts[3][i], leaked ? ": LEAKED" : "",
+             leaked && i == 0 ? test::DescribeNewGdiObjects(gdiBefore).c_str() : "");
+    }
   }
-  return 0;
+  return leaks ? 1 : 0;
 }
 
 int Main(int argc, char** argv) {

@@ -60,6 +60,8 @@ const GdiHandleEntry* GdiHandleTable() {
 
 bool IsCounted(const GdiHandleEntry& entry) { return entry.type && !(entry.unique & kStockObject); }
 
+}  // namespace
+
 // The entries of the GDI table in use now, to tell after a test which kinds of object it made; empty where the
 // table cannot be read.
 std::vector<bool> GdiEntriesInUse() {
@@ -107,6 +109,8 @@ std::string DescribeNewGdiObjects(const std::vector<bool>& before) {
   }
   return text.empty() ? text : text + ")";
 }
+
+namespace {
 
 long GdiObjects() {
   if (!UnderWine()) return static_cast<long>(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS));

@@ -25,6 +25,12 @@ struct LeakCount {
 };
 std::vector<LeakCount> ReadLeakCounters();
 
+// The entries of the GDI handle table in use now (empty where it cannot be read), and the kinds of the GDI objects
+// made since such a reading, e.g. " (new: 2 fonts, 6 bitmaps)", or "" when there are none or the table cannot
+// be read.
+std::vector<bool> GdiEntriesInUse();
+std::string DescribeNewGdiObjects(const std::vector<bool>& before);
+
 // The listener that the test main installs.
 testing::TestEventListener* NewLeakCheck();
 
