@@ -137,6 +137,18 @@ class LooperOnAWindow : public AuthoredWindowTest {
     ox::test::PumpFor(std::chrono::milliseconds(80));
   }
   void ScrollsUnderBreaks(int perLine);
+  // With row 3's edit in the live row: an X typed at its end stays in row 3 while row 5 is visited.
+  void TypesIntoRow3AndComesBack() {
+    keyboard.Press(VK_END);
+    keyboard.Type(L"X");
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return Town() == L"Town3X"; }));
+    ClickAt(LabelOf(5));
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 5; }));
+    EXPECT_EQ(Town(), L"Town5");
+    ClickAt(LabelOf(3));
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 3; }));
+    EXPECT_EQ(Town(), L"Town3X") << "the row kept what was typed";
+  }
   int Pitch() const { return Screen::Scaled(kLine96); }
   int Width() const {
     RECT client{};
@@ -498,15 +510,7 @@ TEST_F(DragScrollingLooper, APressOnAnEditWaitsForTheReleaseWhichPutsTheLiveRowO
   EXPECT_EQ(Town(), L"Town3");
   EXPECT_TRUE(chosen.empty()) << "an edit's click is no click on the row";
   // Typing goes to the row, as without drag scrolling; a tap elsewhere leaves it there.
-  keyboard.Press(VK_END);
-  keyboard.Type(L"X");
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return Town() == L"Town3X"; }));
-  ClickAt(LabelOf(5));
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 5; }));
-  EXPECT_EQ(Town(), L"Town5");
-  ClickAt(EditOf(3));
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 3; }));
-  EXPECT_EQ(Town(), L"Town3X") << "the row kept what was typed";
+  TypesIntoRow3AndComesBack();
 }
 
 TEST_F(DragScrollingLooper, DraggingTheRowsScrollsThemAndIsNoClick) {
@@ -549,15 +553,7 @@ TEST_F(LooperOnAWindow, TypingIntoARowsEditStoresItsValueInTheRow) {
   OpenPeople();
   ClickAt(EditOf(3));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 3; }));
-  keyboard.Press(VK_END);
-  keyboard.Type(L"X");
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return Town() == L"Town3X"; }));
-  ClickAt(LabelOf(5));
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 5; }));
-  EXPECT_EQ(Town(), L"Town5");
-  ClickAt(LabelOf(3));
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 3; }));
-  EXPECT_EQ(Town(), L"Town3X") << "the row kept what was typed";
+  TypesIntoRow3AndComesBack();
 }
 
 TEST_F(LooperOnAWindow, TabLeavesTheLastRowForwardAndShiftTabTheFirstRowBackward) {
