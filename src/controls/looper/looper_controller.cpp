@@ -189,9 +189,9 @@ ox::Handled CControleurZoneRepetee::OnBoutonDroitEnfonce(ox::MouseEvent& eveneme
   CChampZoneRepetee* pclZone = pclGetZoneRepetee();
   if (!pclZone) return ox::Handled::No;
   const ox::KeepAlive alive(*pclZone);
-  CControleurListe::OnBoutonDroitEnfonce(evenement);
+  const ox::Handled nSuite = CControleurListe::OnBoutonDroitEnfonce(evenement);
   if (alive.HasNativeWindow()) pclZone->NotifieSouris(WM_RBUTTONDOWN, evenement.x, evenement.y, evenement);
-  return ox::Handled::Yes;
+  return nSuite;
 }
 
 ox::Handled CControleurZoneRepetee::OnBoutonDroitRelache(ox::MouseEvent& evenement) {
