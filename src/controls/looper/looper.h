@@ -514,6 +514,14 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   static bool bChampSaisissable(CChamp& champ, int32_t nDrapeau = 0);
   // The template control at a point of a row, relative to the row's rectangle; null when none.
   CChamp* pclGetChampAuPoint(int64_t nLigne, int32_t x, int32_t y);
+  // Whether a point lies on the break header or footer band of a row (looper_controller.cpp).
+  bool bSurBandeRupture(int64_t nLigne, POINT point);
+  // The row held by a press while the looper scrolls by dragging: the old and the new one are drawn again
+  // (looper_controller.cpp).
+  void SetLignePressee(int64_t nLigne);
+  // A mouse message of the looper's client area that its rows' tips hear of, at a point of the client area.
+  void NotifieSouris(UINT nMessage, int32_t x, int32_t y, const ox::MouseEvent& evenement);
+  int64_t m_nLignePressee = -1;  // the row under a drag-scrolling press, -1 for none
 
  private:
   friend class CPeintreZoneRepetee;

@@ -2,6 +2,8 @@
 
 #include <shellapi.h>
 
+#include <utility>
+
 #include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
@@ -16,6 +18,10 @@ namespace {
 // The table's cursor states over a draggable row border.
 constexpr int32_t kEtatCurseurBordure = 11;
 constexpr int32_t kEtatCurseurBordureAutre = 13;
+// The table's cursor state while the other border of a row is dragged.
+constexpr int32_t kEtatBordureAutreTiree = 14;
+// The pressed row is drawn again with this flag when it is let go.
+constexpr uint32_t kRedessineLignePressee = 0x10;
 // The context bit of a key message: Alt is down.
 constexpr LPARAM kToucheAlt = LPARAM{1} << 29;
 // The grip of a repetition's edge along its line: the library's cursor of a column border (of a row border when
@@ -39,6 +45,7 @@ const CControleur::Carte& CControleurZoneRepetee::CarteMessages() const {
                                Entree(WM_NCLBUTTONDBLCLK, &CControleurListe::OnNcDoubleClic),
                                Entree(WM_CTLCOLORLISTBOX, &CControleur::OnCtlColor),
                                Entree(WM_DROPFILES, &CControleurZoneRepetee::nSurDepotFichiers),
+                               Entree(WM_COMMAND, &CControleurZoneRepetee::nSurCommandeZone),
                            });
   return carte;
 }
@@ -77,6 +84,22 @@ ox::Handled CControleurZoneRepetee::OnBoutonGaucheEnfonce(ox::MouseEvent& evenem
   if (!pclZone || !pclZone->hGetHwnd()) return ox::Handled::No;
   const ox::KeepAlive alive(*pclZone);
   const POINT point{evenement.x, evenement.y};
+  if (bDefileParGlisser()) {
+    // The press only holds its row: the release tells a click from a drag of the rows.
+    SetCapture(pclZone->hGetHwnd());
+    m_clInertie.Commence(point.x, point.y);
+    const int64_t nLigne = pclZone->nGetLigneAuPoint(point.x, point.y);
+    pclZone->m_nLignePressee = nLigne;
+    CChamp* pclChamp = nLigne >= 0 ? pclZone->pclGetChampAuPoint(nLigne, point.x, point.y) : nullptr;
+    // A press beside the controls, or on one that takes no input, shows its row chosen at once.
+    if (pclZone->bEstActif() && nLigne >= 0 && (!pclChamp || !pclChamp->bPeutPrendreFocus()) &&
+        !pclZone->m_bMultiSelection && !pclZone->bSurBandeRupture(nLigne, point)) {
+      pclZone->SetLignePressee(nLigne);
+      pclZone->SelectionneLigne(nLigne);
+      pclZone->MetAJourFenetre();
+    }
+    return ox::Handled::Yes;
+  }
   int64_t nLigne = -1;
   if (pclZone->bRedimensionRepetitionAutorisee() && pclZone->bSurPoigneeRedimension(point, nLigne)) {
     pclZone->DebutRedimensionRepetition(nLigne, point);
@@ -87,10 +110,9 @@ ox::Handled CControleurZoneRepetee::OnBoutonGaucheEnfonce(ox::MouseEvent& evenem
   if (!alive.HasNativeWindow()) return ox::Handled::Yes;
   // The release comes back here, over whatever the press put under the pointer: it tells a click on the row.
   if (GetCapture() != pclZone->hGetHwnd()) SetCapture(pclZone->hGetHwnd());
-  nLigne = pclZone->nGetLigneAuPoint(evenement.x, evenement.y);
-  if (nLigne < 0) return ox::Handled::Yes;
-  CChamp* pclChamp = pclZone->pclGetChampAuPoint(nLigne, evenement.x, evenement.y);
-  pclZone->bClicSurChamp(nLigne, pclChamp);
+  nLigne = pclZone->nGetLigneAuPoint(point.x, point.y);
+  if (nLigne >= 0) pclZone->bClicSurChamp(nLigne, pclZone->pclGetChampAuPoint(nLigne, point.x, point.y));
+  if (alive.HasNativeWindow()) pclZone->NotifieSouris(WM_LBUTTONDOWN, point.x, point.y, evenement);
   return ox::Handled::Yes;
 }
 
@@ -98,26 +120,64 @@ ox::Handled CControleurZoneRepetee::OnBoutonGaucheRelache(ox::MouseEvent& evenem
   CChampZoneRepetee* pclZone = pclGetZoneRepetee();
   if (!pclZone || !pclZone->hGetHwnd()) return ox::Handled::No;
   const bool bCapture = GetCapture() == pclZone->hGetHwnd();
+  const ox::KeepAlive alive(*pclZone);
+  if (bDefileParGlisser()) {
+    if (!m_clInertie.bActif()) Tape(evenement, bCapture);
+    if (!alive.HasNativeWindow()) return ox::Handled::Yes;
+    // A release that scrolled may keep the rows moving.
+    m_clInertie.Lance(POINT{evenement.x, evenement.y});
+    if (GetCapture() == pclZone->hGetHwnd()) ReleaseCapture();
+    if (alive.HasNativeWindow()) pclZone->SetLignePressee(-1);
+    return ox::Handled::Yes;
+  }
   if (pclZone->bRedimensionEnCours()) {
     pclZone->RedimensionneRepetition(evenement.x, evenement.y);
     pclZone->FinRedimensionRepetition();
     if (bCapture) ReleaseCapture();
     return ox::Handled::Yes;
   }
-  const ox::KeepAlive alive(*pclZone);
   const int64_t nLigne = pclZone->nGetLigneAuPoint(evenement.x, evenement.y);
   CChamp* pclChamp = nLigne >= 0 ? pclZone->pclGetChampAuPoint(nLigne, evenement.x, evenement.y) : nullptr;
+  ArreteMinuterie();
+  pclZone->SetLignePressee(-1);
+  pclZone->ArreteSuivi(0);
+  pclZone->m_ptClicCourant = POINT{};
   if (bCapture) ReleaseCapture();
   if (!alive.HasNativeWindow()) return ox::Handled::Yes;
-  bClicLigne(nLigne, pclChamp, bCapture);
+  if (!bClicLigne(evenement, pclChamp, bCapture)) return ox::Handled::Yes;
+  // A row border dragged takes its height at the release point.
+  if (pclZone->m_nEtatSouris == ox::kTableMouseDraggingRowBorder) {
+    pclZone->RedimensionneLigneGlissee(evenement.x, evenement.y);
+    pclZone->SetCurseur(ox::kTableMouseNone);
+  } else if (pclZone->m_nEtatSouris == kEtatBordureAutreTiree) {
+    pclZone->SetCurseur(ox::kTableMouseNone);
+  }
+  pclZone->NotifieSouris(WM_LBUTTONUP, evenement.x, evenement.y, evenement);
   return ox::Handled::Yes;
 }
 
-bool CControleurZoneRepetee::bClicLigne(int64_t nLigne, CChamp* pclChamp, bool bArme) {
+void CControleurZoneRepetee::Tape(ox::MouseEvent& evenement, bool bCapture) {
+  CChampZoneRepetee* pclZone = pclGetZoneRepetee();
+  if (!pclZone) return;
+  const ox::KeepAlive alive(*pclZone);
+  const int64_t nLigne = pclZone->nGetLigneAuPoint(evenement.x, evenement.y);
+  CChamp* pclChamp = nLigne >= 0 ? pclZone->pclGetChampAuPoint(nLigne, evenement.x, evenement.y) : nullptr;
+  const ox::KeepAlive champ(pclChamp);
+  // The control under the release takes the input in its row; a row that refuses it ends the click.
+  if (nLigne >= 0 && !pclZone->bClicSurChamp(nLigne, pclChamp)) return;
+  if (!alive.HasNativeWindow()) return;
+  bClicLigne(evenement, pclChamp, bCapture);
+}
+
+bool CControleurZoneRepetee::bClicLigne(const ox::MouseEvent& evenement, CChamp* pclChamp, bool bArme) {
   CChampZoneRepetee* pclZone = pclGetZoneRepetee();
   if (!pclZone) return false;
-  // Only a press and release on the caret row is a click on it.
-  if (!bArme || nLigne < 0 || nLigne != pclZone->m_nLigneCurseur) return true;
+  // Only a press and release on the caret row, off its break bands, is a click on it.
+  const POINT point{evenement.x, evenement.y};
+  const int64_t nLigne = pclZone->nGetLigneAuPoint(point.x, point.y);
+  if (!bArme || nLigne < 0 || nLigne != pclZone->m_nLigneCurseur || !pclZone->bEstActif() ||
+      pclZone->bSurBandeRupture(nLigne, point))
+    return true;
   const ox::KeepAlive alive(*pclZone);
   const ox::KeepAlive champ(pclChamp);
   if (!pclZone->bClicPourLaLigne(pclChamp)) return true;
@@ -125,9 +185,30 @@ bool CControleurZoneRepetee::bClicLigne(int64_t nLigne, CChamp* pclChamp, bool b
   return alive.HasNativeWindow();
 }
 
+ox::Handled CControleurZoneRepetee::OnBoutonDroitEnfonce(ox::MouseEvent& evenement) {
+  CChampZoneRepetee* pclZone = pclGetZoneRepetee();
+  if (!pclZone) return ox::Handled::No;
+  const ox::KeepAlive alive(*pclZone);
+  const ox::Handled nSuite = CControleurListe::OnBoutonDroitEnfonce(evenement);
+  if (alive.HasNativeWindow()) pclZone->NotifieSouris(WM_RBUTTONDOWN, evenement.x, evenement.y, evenement);
+  return nSuite;
+}
+
+ox::Handled CControleurZoneRepetee::OnBoutonDroitRelache(ox::MouseEvent& evenement) {
+  CChampZoneRepetee* pclZone = pclGetZoneRepetee();
+  if (!pclZone) return ox::Handled::No;
+  const ox::KeepAlive alive(*pclZone);
+  const ox::Handled nSuite = CControleurListe::OnBoutonDroitRelache(evenement);
+  if (alive.HasNativeWindow()) pclZone->NotifieSouris(WM_RBUTTONUP, evenement.x, evenement.y, evenement);
+  return nSuite;
+}
+
 ox::Handled CControleurZoneRepetee::OnSourisDeplacee(ox::MouseEvent& evenement) {
   CChampZoneRepetee* pclZone = pclGetZoneRepetee();
   if (!pclZone || !pclZone->hGetHwnd()) return ox::Handled::No;
+  // While a press drags the rows, the pointer is the rows' only.
+  if (bDefileParGlisser() && m_clInertie.Suit(evenement.x, evenement.y)) return ox::Handled::Yes;
+  pclZone->MetAJourAscenseurs();
   if (pclZone->bRedimensionEnCours()) {
     pclZone->RedimensionneRepetition(evenement.x, evenement.y);
     return ox::Handled::Yes;
@@ -140,9 +221,26 @@ ox::Handled CControleurZoneRepetee::OnSourisDeplacee(ox::MouseEvent& evenement) 
   CElementStyleTable* pclStyle = pclZone->pclGetStyleTable();
   if (pclStyle && ox::cadreSurvol(*pclStyle).nGenre == ox::kFrameImage && !(evenement.wParam & MK_LBUTTON))
     pclZone->SetLigneSurvolee(pclZone->nGetLigneAuPoint(evenement.x, evenement.y));
-  pclZone->RelaieBulle(WM_MOUSEMOVE, 0,
-                       MAKELPARAM(static_cast<int16_t>(evenement.x), static_cast<int16_t>(evenement.y)));
+  const ox::KeepAlive alive(*pclZone);
+  pclZone->NotifieSouris(WM_MOUSEMOVE, evenement.x, evenement.y, evenement);
+  // The mouse leaving the window lets a held row go.
+  if (alive.HasNativeWindow()) ox::DemandeSortieSouris(pclZone->hGetHwnd());
   return ox::Handled::Yes;
+}
+
+LRESULT CControleurZoneRepetee::OnSortieSourisPrive(WPARAM wParam, LPARAM lParam) {
+  CChampZoneRepetee* pclZone = pclGetZoneRepetee();
+  if (!pclZone) return 1;
+  if (pclZone->m_nLignePressee != -1) pclZone->SetLignePressee(-1);
+  return CControleurTable::OnSortieSourisPrive(wParam, lParam);
+}
+
+LRESULT CControleurZoneRepetee::nSurCommandeZone(WPARAM wParam, LPARAM lParam) {
+  CChampZoneRepetee* pclZone = pclGetZoneRepetee();
+  if (!pclZone) return 1;
+  // A menu's or an accelerator's command: the looper's context-menu commands first.
+  if (!lParam && pclZone->bTraiteCommandeMenu(LOWORD(wParam))) return 0;
+  return OnCommand(wParam, lParam);
 }
 
 ox::Handled CControleurZoneRepetee::OnTaille(ox::SizeEvent& evenement) {
@@ -188,4 +286,23 @@ bool CChampZoneRepetee::bClicPourLaLigne(CChamp* pclChamp) {
   if (!pclChamp->bPeutPrendreFocus()) return true;
   if (bBouton) return false;
   return !bPrendClics;
+}
+
+bool CChampZoneRepetee::bSurBandeRupture(int64_t nLigne, POINT point) {
+  if (nLigne < 0 || nGetNbNiveauxRupture() <= 0) return false;
+  RECT entete{};
+  RECT pied{};
+  GetRectangleBandeRupture(nLigne, true, entete);
+  GetRectangleBandeRupture(nLigne, false, pied);
+  return PtInRect(&entete, point) || PtInRect(&pied, point);
+}
+
+void CChampZoneRepetee::SetLignePressee(int64_t nLigne) {
+  const int64_t nAncienne = std::exchange(m_nLignePressee, nLigne);
+  if (nAncienne >= 0 && nAncienne != nLigne) RedessineLigne(nAncienne, kRedessineLignePressee);
+  if (nLigne >= 0) RedessineLigne(nLigne, kRedessineLignePressee);
+}
+
+void CChampZoneRepetee::NotifieSouris(UINT nMessage, int32_t x, int32_t y, const ox::MouseEvent& evenement) {
+  RelaieBulle(nMessage, evenement.wParam, MAKELPARAM(static_cast<int16_t>(x), static_cast<int16_t>(y)));
 }

@@ -108,6 +108,7 @@ class LooperOnAWindow : public AuthoredWindowTest {
     part.tableStyle.layout[0] = rowLines ? 1 : 0;  // a line between the rows, or none
     part.tableStyle.layout[2] = rowLines ? 1 : 0;  // a line between the rows of a line, or none
     part.acrossResize = resizable ? 1 : 0;
+    part.forcedPixelScrolling = dragScrolling ? 1 : 0;
     Control member = CheckBox(L"Member").At(264, 6, 88, 24);
     member.Own<OptionsPart>().Options({L"Member"});
     Control town = Edit(L"Town").At(136, 6, 120, 24);
@@ -136,6 +137,18 @@ class LooperOnAWindow : public AuthoredWindowTest {
     ox::test::PumpFor(std::chrono::milliseconds(80));
   }
   void ScrollsUnderBreaks(int perLine);
+  // With row 3's edit in the live row: an X typed at its end stays in row 3 while row 5 is visited.
+  void TypesIntoRow3AndComesBack() {
+    keyboard.Press(VK_END);
+    keyboard.Type(L"X");
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return Town() == L"Town3X"; }));
+    ClickAt(LabelOf(5));
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 5; }));
+    EXPECT_EQ(Town(), L"Town5");
+    ClickAt(LabelOf(3));
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 3; }));
+    EXPECT_EQ(Town(), L"Town3X") << "the row kept what was typed";
+  }
   int Pitch() const { return Screen::Scaled(kLine96); }
   int Width() const {
     RECT client{};
@@ -233,6 +246,8 @@ class LooperOnAWindow : public AuthoredWindowTest {
     return search.text;
   }
 
+  // The looper scrolls by dragging its rows (set before OpenPeople).
+  bool dragScrolling = false;
   OpenWindow* window = nullptr;
   HWND hwnd = nullptr;
   IInterfaceChampZoneRepetee* face = nullptr;
@@ -440,6 +455,87 @@ TEST_F(LooperOnAWindow, AClickOnTheCaretRowBesideItsEditsTellsTheApplicationTheR
   EXPECT_NE(GetCapture(), hwnd) << "the release lets the mouse go";
 }
 
+TEST_F(LooperOnAWindow, AReleaseOnTheCaretRowsBreakHeaderIsNoClickOnTheRow) {
+  OpenPeople(1, false, 0, true);
+  std::vector<int> chosen;
+  (*window)[L"People"].On(Event::kListSelection, [&] { chosen.push_back(Current()); });
+  const int header = Screen::Scaled(kHeader96);
+  const POINT label0{Screen::Scaled(20), header + Screen::Scaled(18)};
+  ClickAt(label0);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; }));
+  ClickAt(label0);
+  ASSERT_EQ(chosen, (std::vector<int>{0, 0}));
+  // The header band above row 0, beside its title: the caret row's, but no click on it.
+  ClickAt(POINT{Screen::Scaled(280), header / 2});
+  EXPECT_EQ(chosen, (std::vector<int>{0, 0}));
+  EXPECT_EQ(Current(), 0);
+}
+
+class DragScrollingLooper : public LooperOnAWindow {
+ protected:
+  void SetUp() override {
+    LooperOnAWindow::SetUp();
+    dragScrolling = true;
+  }
+};
+
+TEST_F(DragScrollingLooper, APressBesideTheControlsChoosesItsRowAtOnceAndTheReleaseIsTheClick) {
+  OpenPeople();
+  std::vector<int> chosen;
+  (*window)[L"People"].On(Event::kListSelection, [&] { chosen.push_back(Current()); });
+  mouse.Press(ToScreen(LabelOf(2)));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 2; })) << "the press shows its row chosen";
+  EXPECT_EQ(GetCapture(), hwnd) << "the press follows the pointer";
+  EXPECT_TRUE(chosen.empty()) << "no click before the release";
+  mouse.Release(ToScreen(LabelOf(2)));
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  EXPECT_EQ(chosen, (std::vector<int>{2})) << "the release without a drag is the click on the row";
+  EXPECT_NE(GetCapture(), hwnd);
+  EXPECT_LT(LiveTop(), -1000) << "a label takes no input: the looper keeps it";
+}
+
+TEST_F(DragScrollingLooper, APressOnAnEditWaitsForTheReleaseWhichPutsTheLiveRowOverItsRow) {
+  OpenPeople();
+  std::vector<int> chosen;
+  (*window)[L"People"].On(Event::kListSelection, [&] { chosen.push_back(Current()); });
+  EXPECT_LT(LiveTop(), -1000);
+  mouse.Press(ToScreen(EditOf(3)));
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  EXPECT_NE(Current(), 3) << "an edit takes its own clicks: the press chooses nothing yet";
+  EXPECT_LT(LiveTop(), -1000);
+  mouse.Release(ToScreen(EditOf(3)));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window->Member(L"Town").Hwnd(); }));
+  EXPECT_EQ(Current(), 3);
+  EXPECT_EQ(LiveTop(), 3 * Pitch() + Screen::Scaled(6));
+  EXPECT_EQ(Town(), L"Town3");
+  EXPECT_TRUE(chosen.empty()) << "an edit's click is no click on the row";
+  // Typing goes to the row, as without drag scrolling; a tap elsewhere leaves it there.
+  TypesIntoRow3AndComesBack();
+}
+
+TEST_F(DragScrollingLooper, DraggingTheRowsScrollsThemAndIsNoClick) {
+  OpenPeople();
+  std::vector<int> chosen;
+  (*window)[L"People"].On(Event::kListSelection, [&] { chosen.push_back(Current()); });
+  ClickAt(LabelOf(1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 1; }));
+  ASSERT_EQ(chosen, (std::vector<int>{1}));
+  // A drag up of two rows from row 5's label.
+  const POINT from = LabelOf(5);
+  mouse.Press(ToScreen(from));
+  ox::test::PumpFor(std::chrono::milliseconds(30));
+  for (int step = 1; step <= 8; ++step) {
+    mouse.MoveTo(ToScreen(POINT{from.x, from.y - step * Pitch() / 4}));
+    ox::test::PumpFor(std::chrono::milliseconds(15));
+  }
+  mouse.Release(ToScreen(POINT{from.x, from.y - 2 * Pitch()}));
+  ox::test::PumpFor(std::chrono::milliseconds(400));
+  EXPECT_EQ(chosen, (std::vector<int>{1})) << "a drag is no click";
+  EXPECT_EQ(Current(), 5) << "the press showed its row chosen as it went down, and the drag kept it";
+  EXPECT_NE(GetCapture(), hwnd);
+  EXPECT_GT(RowClickedAt(LabelOf(0)), 0) << "the rows moved up under the pointer: row 0 went out of sight";
+}
+
 TEST_F(LooperOnAWindow, CodeThatSetsALiveControlsValueWritesTheCaretRow) {
   OpenPeople();
   window->Member(L"Town").Set(Property::kValue, L"Nowhere");
@@ -457,15 +553,7 @@ TEST_F(LooperOnAWindow, TypingIntoARowsEditStoresItsValueInTheRow) {
   OpenPeople();
   ClickAt(EditOf(3));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 3; }));
-  keyboard.Press(VK_END);
-  keyboard.Type(L"X");
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return Town() == L"Town3X"; }));
-  ClickAt(LabelOf(5));
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 5; }));
-  EXPECT_EQ(Town(), L"Town5");
-  ClickAt(LabelOf(3));
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 3; }));
-  EXPECT_EQ(Town(), L"Town3X") << "the row kept what was typed";
+  TypesIntoRow3AndComesBack();
 }
 
 TEST_F(LooperOnAWindow, TabLeavesTheLastRowForwardAndShiftTabTheFirstRowBackward) {
