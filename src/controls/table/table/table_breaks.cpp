@@ -311,8 +311,9 @@ int32_t CRuptureTable::nGetColonne() const {
 
 void CRuptureTable::SauveDescription(CFluxMemoire& flux) {
   ox::BlocEcrit bloc(flux);
-  ox::EcritSigne(flux, bEnteteAffiche);
-  ox::EcritSigne(flux, bPiedAffiche);
+  // The saved flags, not the shown ones: hiding a zone while the table runs leaves its description alone.
+  ox::EcritSigne(flux, bEnteteSecond);
+  ox::EcritSigne(flux, bPiedSecond);
   m_pclEntete->Ecrit(flux);
   m_pclPied->Ecrit(flux);
   flux.EcritChaineUTF8(sRubrique.pszOuVide(), true);
@@ -322,8 +323,11 @@ void CRuptureTable::SauveDescription(CFluxMemoire& flux) {
 void CRuptureTable::ChargeDescription(CFluxMemoire& flux) {
   ox::BlocLu bloc(flux);
   bloc.Ouvre();
-  bEnteteAffiche = ox::nLitMotSigne(flux) != 0 ? 1 : 0;
-  bPiedAffiche = ox::nLitMotSigne(flux) != 0 ? 1 : 0;
+  // Each saved flag read is also the zone's shown flag.
+  bEnteteSecond = ox::nLitMotSigne(flux);
+  bEnteteAffiche = bEnteteSecond != 0 ? 1 : 0;
+  bPiedSecond = ox::nLitMotSigne(flux);
+  bPiedAffiche = bPiedSecond != 0 ? 1 : 0;
   m_pclEntete->Lit(flux);
   m_pclPied->Lit(flux);
   ox::LitTexte(flux, sRubrique);
