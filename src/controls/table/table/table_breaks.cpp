@@ -3,6 +3,7 @@
 #include "controls/table/table/table_breaks.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
@@ -713,6 +714,20 @@ void CChampTable::PlaceControlesZones(int64_t nLigne) {
   if (m_ruptures.nLignePlacee == nLigne && m_ruptures.pclZonePlacee) return;
   m_ruptures.nLignePlacee = nLigne;
   m_ruptures.bPlacement = 1;
+  // Every control moves in one batch, without size, order, redraw, activation, copied bits or the changing message.
+  constexpr UINT kDrapeaux = SWP_NOSIZE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_NOCOPYBITS |
+                             SWP_NOOWNERZORDER | SWP_NOSENDCHANGING;
+  HDWP hLot = BeginDeferWindowPos(4);
+  auto deplace = [&](HWND h, int32_t x, int32_t y) {
+    if (hLot) hLot = DeferWindowPos(hLot, h, nullptr, x, y, 0, 0, kDrapeaux);
+    // A batch that failed is dropped by the system: the rest move one by one.
+    if (!hLot) SetWindowPos(h, nullptr, x, y, 0, 0, kDrapeaux);
+  };
+  struct ARemplir {
+    CZoneRupture* pclZone;
+    int32_t nNiveau;
+  };
+  std::vector<ARemplir> aRemplir;
   for (int32_t n = 0; n < nGetNbRuptures(); ++n)
     for (bool bEntete : {true, false}) {
       CZoneRupture& zone = pclGetRupture(n)->Zone(bEntete);
@@ -723,20 +738,20 @@ void CChampTable::PlaceControlesZones(int64_t nLigne) {
         HWND h = pclChamp ? pclChamp->hGetHwnd() : nullptr;
         if (!h) continue;
         if (IsRectEmpty(&rc)) {
-          SetWindowPos(h, nullptr, ox::kBreakParkedAt, ox::kBreakParkedAt, 0, 0,
-                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE);
+          deplace(h, ox::kBreakParkedAt, ox::kBreakParkedAt);
           continue;
         }
         // The control's place in its zone, as designed: its window's own place may be the parked one.
         POINT place{};
         pclChamp->GetPosition96(place);
-        SetWindowPos(h, nullptr, rc.left + place.x, rc.top + place.y, 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE);
+        deplace(h, rc.left + place.x, rc.top + place.y);
       }
       m_ruptures.pclZonePlacee = &zone;
-      // The windows show the values of the row they are placed on.
-      if (nLigne >= 0 && !IsRectEmpty(&rc)) RemplitChampsZone(zone, n, nLigne, false);
+      if (nLigne >= 0 && !IsRectEmpty(&rc)) aRemplir.push_back({&zone, n});
     }
+  if (hLot) EndDeferWindowPos(hLot);
+  // The windows show the values of the row they are placed on.
+  for (const ARemplir& a : aRemplir) RemplitChampsZone(*a.pclZone, a.nNiveau, nLigne, false);
   m_ruptures.bPlacement = 0;
 }
 
