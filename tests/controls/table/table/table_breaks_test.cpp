@@ -203,7 +203,6 @@ TEST_F(TableBreaks, AZoneRecordIsReadBackAndOutOfRangeVersionsAreRefused) {
   EXPECT_EQ(pied.nGetEtatCalcul(), kBreakZoneNothingToCompute);
 }
 
-
 // The break record keeps the saved flags of its zones, not whether they are shown now: a header hidden while the
 // table runs is shown again when the description is read, and the saved flags come back as shown flags too. A
 // record written with further fields is read by skipping them.
