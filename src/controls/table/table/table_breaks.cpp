@@ -635,7 +635,8 @@ RECT CChampTable::rcGetRectangleZone(int64_t nLigne, int32_t nNiveau, bool bEnte
 
 int32_t CChampTable::nGetLargeurZones(int32_t nLargeurClient) {
   int32_t w = nGetLargeurPlage(0, m_nNbColonnes, ox::kTableWidthPlain) + ox::nLargeurSelecteur(*this);
-  if (m_nColonneEtiree >= 0) w = std::max(w, nLargeurClient);
+  // A stretching column or anchored columns fill the client width: the zones span it too.
+  if (m_nColonneEtiree >= 0 || bAColonnesAjustables()) w = std::max(w, nLargeurClient);
   return w;
 }
 

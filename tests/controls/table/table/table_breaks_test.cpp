@@ -203,6 +203,20 @@ TEST_F(TableBreaks, AZoneRecordIsReadBackAndOutOfRangeVersionsAreRefused) {
   EXPECT_EQ(pied.nGetEtatCalcul(), kBreakZoneNothingToCompute);
 }
 
+// The zones are as wide as the columns, or as the client area when a column stretches or columns are anchored.
+TEST_F(TableBreaks, ZonesSpanTheClientWidthWhenColumnsStretchOrAreAnchored) {
+  Breaks({0});
+  const int32_t nColonnes = table->nGetLargeurZones(0);
+  ASSERT_GT(nColonnes, 0);
+  EXPECT_EQ(table->nGetLargeurZones(nColonnes + 500), nColonnes);
+  table->pclGetColonne(1)->m_nOptionEC = 50;
+  EXPECT_EQ(table->nGetLargeurZones(nColonnes + 500), nColonnes + 500);
+  EXPECT_EQ(table->nGetLargeurZones(nColonnes - 5), nColonnes) << "never narrower than the columns";
+  table->pclGetColonne(1)->m_nOptionEC = 0;
+  table->m_nColonneEtiree = 2;
+  EXPECT_EQ(table->nGetLargeurZones(nColonnes + 500), nColonnes + 500);
+}
+
 // The break record keeps the saved flags of its zones, not whether they are shown now: a header hidden while the
 // table runs is shown again when the description is read, and the saved flags come back as shown flags too. A
 // record written with further fields is read by skipping them.
