@@ -3,6 +3,7 @@
 #include "controls/table/table/table_breaks.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
@@ -311,8 +312,9 @@ int32_t CRuptureTable::nGetColonne() const {
 
 void CRuptureTable::SauveDescription(CFluxMemoire& flux) {
   ox::BlocEcrit bloc(flux);
-  ox::EcritSigne(flux, bEnteteAffiche);
-  ox::EcritSigne(flux, bPiedAffiche);
+  // The saved flags, not the shown ones: hiding a zone while the table runs leaves its description alone.
+  ox::EcritSigne(flux, bEnteteSecond);
+  ox::EcritSigne(flux, bPiedSecond);
   m_pclEntete->Ecrit(flux);
   m_pclPied->Ecrit(flux);
   flux.EcritChaineUTF8(sRubrique.pszOuVide(), true);
@@ -322,8 +324,11 @@ void CRuptureTable::SauveDescription(CFluxMemoire& flux) {
 void CRuptureTable::ChargeDescription(CFluxMemoire& flux) {
   ox::BlocLu bloc(flux);
   bloc.Ouvre();
-  bEnteteAffiche = ox::nLitMotSigne(flux) != 0 ? 1 : 0;
-  bPiedAffiche = ox::nLitMotSigne(flux) != 0 ? 1 : 0;
+  // Each saved flag read is also the zone's shown flag.
+  bEnteteSecond = ox::nLitMotSigne(flux);
+  bEnteteAffiche = bEnteteSecond != 0 ? 1 : 0;
+  bPiedSecond = ox::nLitMotSigne(flux);
+  bPiedAffiche = bPiedSecond != 0 ? 1 : 0;
   m_pclEntete->Lit(flux);
   m_pclPied->Lit(flux);
   ox::LitTexte(flux, sRubrique);
@@ -630,7 +635,8 @@ RECT CChampTable::rcGetRectangleZone(int64_t nLigne, int32_t nNiveau, bool bEnte
 
 int32_t CChampTable::nGetLargeurZones(int32_t nLargeurClient) {
   int32_t w = nGetLargeurPlage(0, m_nNbColonnes, ox::kTableWidthPlain) + ox::nLargeurSelecteur(*this);
-  if (m_nColonneEtiree >= 0) w = std::max(w, nLargeurClient);
+  // A stretching column or anchored columns fill the client width: the zones span it too.
+  if (m_nColonneEtiree >= 0 || bAColonnesAjustables()) w = std::max(w, nLargeurClient);
   return w;
 }
 
@@ -709,6 +715,20 @@ void CChampTable::PlaceControlesZones(int64_t nLigne) {
   if (m_ruptures.nLignePlacee == nLigne && m_ruptures.pclZonePlacee) return;
   m_ruptures.nLignePlacee = nLigne;
   m_ruptures.bPlacement = 1;
+  // Every control moves in one batch, without size, order, redraw, activation, copied bits or the changing message.
+  constexpr UINT kDrapeaux = SWP_NOSIZE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_NOCOPYBITS |
+                             SWP_NOOWNERZORDER | SWP_NOSENDCHANGING;
+  HDWP hLot = BeginDeferWindowPos(4);
+  auto deplace = [&](HWND h, int32_t x, int32_t y) {
+    if (hLot) hLot = DeferWindowPos(hLot, h, nullptr, x, y, 0, 0, kDrapeaux);
+    // A batch that failed is dropped by the system: the rest move one by one.
+    if (!hLot) SetWindowPos(h, nullptr, x, y, 0, 0, kDrapeaux);
+  };
+  struct ARemplir {
+    CZoneRupture* pclZone;
+    int32_t nNiveau;
+  };
+  std::vector<ARemplir> aRemplir;
   for (int32_t n = 0; n < nGetNbRuptures(); ++n)
     for (bool bEntete : {true, false}) {
       CZoneRupture& zone = pclGetRupture(n)->Zone(bEntete);
@@ -719,20 +739,20 @@ void CChampTable::PlaceControlesZones(int64_t nLigne) {
         HWND h = pclChamp ? pclChamp->hGetHwnd() : nullptr;
         if (!h) continue;
         if (IsRectEmpty(&rc)) {
-          SetWindowPos(h, nullptr, ox::kBreakParkedAt, ox::kBreakParkedAt, 0, 0,
-                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE);
+          deplace(h, ox::kBreakParkedAt, ox::kBreakParkedAt);
           continue;
         }
         // The control's place in its zone, as designed: its window's own place may be the parked one.
         POINT place{};
         pclChamp->GetPosition96(place);
-        SetWindowPos(h, nullptr, rc.left + place.x, rc.top + place.y, 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE);
+        deplace(h, rc.left + place.x, rc.top + place.y);
       }
       m_ruptures.pclZonePlacee = &zone;
-      // The windows show the values of the row they are placed on.
-      if (nLigne >= 0 && !IsRectEmpty(&rc)) RemplitChampsZone(zone, n, nLigne, false);
+      if (nLigne >= 0 && !IsRectEmpty(&rc)) aRemplir.push_back({&zone, n});
     }
+  if (hLot) EndDeferWindowPos(hLot);
+  // The windows show the values of the row they are placed on.
+  for (const ARemplir& a : aRemplir) RemplitChampsZone(*a.pclZone, a.nNiveau, nLigne, false);
   m_ruptures.bPlacement = 0;
 }
 

@@ -203,6 +203,56 @@ TEST_F(TableBreaks, AZoneRecordIsReadBackAndOutOfRangeVersionsAreRefused) {
   EXPECT_EQ(pied.nGetEtatCalcul(), kBreakZoneNothingToCompute);
 }
 
+// The zones are as wide as the columns, or as the client area when a column stretches or columns are anchored.
+TEST_F(TableBreaks, ZonesSpanTheClientWidthWhenColumnsStretchOrAreAnchored) {
+  Breaks({0});
+  const int32_t nColonnes = table->nGetLargeurZones(0);
+  ASSERT_GT(nColonnes, 0);
+  EXPECT_EQ(table->nGetLargeurZones(nColonnes + 500), nColonnes);
+  table->pclGetColonne(1)->m_nOptionEC = 50;
+  EXPECT_EQ(table->nGetLargeurZones(nColonnes + 500), nColonnes + 500);
+  EXPECT_EQ(table->nGetLargeurZones(nColonnes - 5), nColonnes) << "never narrower than the columns";
+  table->pclGetColonne(1)->m_nOptionEC = 0;
+  table->m_nColonneEtiree = 2;
+  EXPECT_EQ(table->nGetLargeurZones(nColonnes + 500), nColonnes + 500);
+}
+
+// The break record keeps the saved flags of its zones, not whether they are shown now: a header hidden while the
+// table runs is shown again when the description is read, and the saved flags come back as shown flags too. A
+// record written with further fields is read by skipping them.
+TEST_F(TableBreaks, ABreakRecordKeepsItsSavedFlagsAndSkipsFieldsItDoesNotKnow) {
+  Breaks({1});
+  CRuptureTable& rupture = *table->pclGetRupture(0);
+  rupture.bPiedSecond = 0;
+  table->SetEnteteVisible(0, false);
+  table->SetRubriqueRupture(0, L"Nom");
+  CFluxMemoire flux;
+  rupture.SauveDescription(flux);
+  const uint32_t nTaille = flux.nPosition();
+  // A later field appended inside the block: the size word counts it.
+  flux.EcritEntier(0x5A5A5A5A);
+  flux.nRembobine();
+  uint32_t nBloc = 0;
+  ASSERT_EQ(flux.nLit(&nBloc, sizeof nBloc), sizeof nBloc);
+  int32_t flags[2] = {-1, -1};
+  ASSERT_EQ(flux.nLit(flags, sizeof flags), sizeof flags);
+  EXPECT_EQ(flags[0], 1);
+  EXPECT_EQ(flags[1], 0);
+  flux.nRembobine();
+  flux.EcritEntier(nBloc + 4);
+  flux.nRembobine();
+  CRuptureTable& autre = *table->pclGetRupture(table->nAjouteRupture());
+  autre.bEnteteAffiche = autre.bEnteteSecond = 0;
+  autre.ChargeDescription(flux);
+  EXPECT_EQ(flux.nPosition(), nTaille + 4);
+  EXPECT_EQ(autre.bEnteteSecond, 1);
+  EXPECT_EQ(autre.bEnteteAffiche, 1);
+  EXPECT_EQ(autre.bPiedSecond, 0);
+  EXPECT_EQ(autre.bPiedAffiche, 0);
+  EXPECT_EQ(std::wstring(autre.sRubrique.pszOuVide()), L"Nom");
+  EXPECT_EQ(autre.nColonne, 1);
+}
+
 }  // namespace
 }  // namespace ox::test
 
