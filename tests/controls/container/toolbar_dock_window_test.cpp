@@ -132,7 +132,16 @@ TEST_F(DockableBarOnAWindow, APointGivesTheEdgeItIsNearestAndTheMiddleFloats) {
     int32_t position;
   };
   const Case cases[] = {
-      {{W / 2, 10}, 0}, {{10, H / 3}, 2}, {{W - 5, H / 3}, 3}, {{W / 2, H - 10}, 1}, {{W / 2, H / 2}, 4},
+      {{W / 2, 10}, 0},
+      {{10, H / 3}, 2},
+      {{W - 5, H / 3}, 3},
+      {{W / 2, H - 10}, 1},
+      {{W / 2, H / 2}, 4},
+      // The window's caption and frame count as the window: the caption docks at the top, the left frame at the
+      // left; beyond the window it floats.
+      {{W / 2, -3}, 0},
+      {{-2, H / 3}, 2},
+      {{W / 2, -2000}, 4},
   };
   for (const Case& c : cases)
     EXPECT_EQ(face_->nGetPositionPoint(nullptr, c.point.x, c.point.y), c.position) << c.point.x << "," << c.point.y;
