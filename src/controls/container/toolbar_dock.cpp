@@ -11,6 +11,7 @@
 #include <ox220obj/private_messages.h>
 
 #include "bridge/values/value_readers.h"
+#include "controls/base/container_child_fields.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
@@ -676,7 +677,8 @@ void CChampBarreOutils::MesureFlottant(int32_t& nLargeur, int32_t& nHauteur, int
 
 void CChampBarreOutils::TermineAjout(CChamp& champ, uint32_t nOptions) {
   CChampConteneur::TermineAjout(champ, nOptions);
-  if (m_bTailleAuto && hGetHwnd()) RepositionneChamps();
+  // A control that stays out of the bar's order takes no place in its layout yet.
+  if (m_bTailleAuto && hGetHwnd() && ox::nNumeroOrdre(champ) != ox::kTabNumberOutside) RepositionneChamps();
 }
 
 void CChampBarreOutils::NotifieEnfant(CChamp& champ, bool bAncien, bool bDemande) {
