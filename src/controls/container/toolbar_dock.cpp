@@ -11,6 +11,7 @@
 #include <ox220obj/private_messages.h>
 
 #include "bridge/values/value_readers.h"
+#include "controls/base/container_child_fields.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
@@ -324,9 +325,13 @@ bool CChampBarreOutils::bPositionInterdite(int32_t nPosition) const {
 
 int32_t CChampBarreOutils::nPositionDepuisPoint(CChamp& fenetre, int32_t x, int32_t y, bool bAutorisees) {
   int32_t nPosition = ox::kDockFloating;
-  const SIZE client = TailleClientFenetre(fenetre);
-  const RECT fenetreClient{0, 0, client.cx, client.cy};
-  if (PtInRect(&fenetreClient, POINT{x, y})) {
+  // The whole window counts, its frame and caption too: a bar dropped on the caption docks at the top.
+  RECT rectFenetre{};
+  if (const HWND hFenetre = fenetre.hGetHwnd()) {
+    GetWindowRect(hFenetre, &rectFenetre);
+    MapWindowPoints(nullptr, hFenetre, reinterpret_cast<POINT*>(&rectFenetre), 2);
+  }
+  if (PtInRect(&rectFenetre, POINT{x, y})) {
     const ox::ZoneLibre zone = GetZoneLibre(fenetre, this);
     const int32_t W = zone.droite - zone.gauche;
     const int32_t H = zone.bas - zone.haut;
@@ -573,7 +578,6 @@ void CChampBarreOutils::RangeCote(CChamp& fenetre, int32_t nCote, uint32_t nDrap
       }
       if (bNouvelleLigne) {
         avance(epaisseur(g));
-        if (!bVersInterieurPositif) nLigne = nLigne + 0;
       } else {
         if (bPacke || nPos < nSuivant) nPos = nSuivant;
         if (nSuivant >= nLimite) {
@@ -673,7 +677,8 @@ void CChampBarreOutils::MesureFlottant(int32_t& nLargeur, int32_t& nHauteur, int
 
 void CChampBarreOutils::TermineAjout(CChamp& champ, uint32_t nOptions) {
   CChampConteneur::TermineAjout(champ, nOptions);
-  if (m_bTailleAuto && hGetHwnd()) RepositionneChamps();
+  // A control that stays out of the bar's order takes no place in its layout yet.
+  if (m_bTailleAuto && hGetHwnd() && ox::nNumeroOrdre(champ) != ox::kTabNumberOutside) RepositionneChamps();
 }
 
 void CChampBarreOutils::NotifieEnfant(CChamp& champ, bool bAncien, bool bDemande) {
@@ -812,11 +817,6 @@ void CChampBarreOutils::FlotteEn(int32_t x, int32_t y) {
   SIZE taille{};
   bGetTailleAncree(ox::kDockFloating, taille);
   const RECT rect = RectCadreEcran(RECT{x, y, x + taille.cx, y + taille.cy});
-  if (!pclFenetreUtilisable()) return;
-  if (bFlottante() && m_cadre.hGetHwnd()) {
-    FlotteA(rect);
-    return;
-  }
   FlotteA(rect);
 }
 
@@ -1117,7 +1117,7 @@ void CChampBarreOutils::DessineImage(HDC hdc, const RECT& rect, int32_t nPositio
     contexte.LiberePeintre();
     return;
   }
-  if (nLargeurCible == client.right && nHauteurCible == client.bottom) {
+  if (nLargeurCible == client.right) {
     CContexteDessin contexte(hdc, POINT{0, 0}, 0);
     PeintDans(contexte, rect.left, rect.top, 0, kPeintureImage);
     contexte.LiberePeintre();
@@ -1128,7 +1128,8 @@ void CChampBarreOutils::DessineImage(HDC hdc, const RECT& rect, int32_t nPositio
   ox::ControlGeometry& g = Geometrie();
   const SIZE avant{g.nLargeur, g.nHauteur};
   const SIZE avantClient{g.nLargeurClient, g.nHauteurClient};
-  constexpr UINT kDrapeaux = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW | SWP_NOCOPYBITS;
+  // Nothing else hears of it: no position-changing message, no redraw, no change of the stacking order.
+  constexpr UINT kDrapeaux = SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOOWNERZORDER | SWP_NOSENDCHANGING;
   SetWindowPos(hWnd, nullptr, 0, 0, nLargeurCible, nHauteurCible, kDrapeaux);
   g.nLargeur = g.nLargeurClient = nLargeurCible;
   g.nHauteur = g.nHauteurClient = nHauteurCible;

@@ -3,15 +3,18 @@
 #include <ox220obj/control_reference.h>
 #include <ox220obj/vm_runtime.h>
 
+#include <algorithm>
 #include <cwchar>
 
 #include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/control_scroll_bars.h"
 #include "controls/base/control_type.h"
 #include "controls/base/property.h"
+#include "controls/container/toolbar_dock.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/rich_bar/rich_text_bar.h"
 #include "controls/list/combo/combo.h"
@@ -37,12 +40,25 @@ constexpr int32_t kTypeHtml = static_cast<int32_t>(ox::ControlType::Html);
 constexpr int32_t kPositionAncrageMax = 3;
 constexpr int32_t kPositionAncrageRefusee = 4;
 
-// The control of a designation when it is of the type, else null after the error with its name.
+// The control of a designation when it is of the type, else null after the error with its name and kind.
 CChamp* pclChampDuType(CObjetComposante& appelant, CObjet* pclObjet, int32_t nType, uint32_t nErreur) {
   CChamp* pclChamp = pclObjet != nullptr ? pclObjet->pclCommeChamp() : nullptr;
   if (pclChamp != nullptr && pclChamp->nGetType() == nType) return pclChamp;
-  SignaleErreur(appelant, nErreur, pclChamp != nullptr ? pclChamp->pszGetNom() : L"");
+  CChaine sGenre;
+  if (pclChamp != nullptr) pclChamp->sGetTexteHote(sGenre);
+  SignaleErreur(appelant, nErreur, pclChamp != nullptr ? pszOuVide(pclChamp->pszGetNom()) : L"", sGenre.pszOuVide());
   return nullptr;
+}
+
+// The dockable bar of a designation, else null after error 10092.
+CChampBarreOutils* pclBarreAncrable(CObjetComposante& appelant, CObjet* pclObjet) {
+  return static_cast<CChampBarreOutils*>(
+      pclChampDuType(appelant, pclObjet, kTypeBarreAncrable, ox::kErrorNotADockableBar));
+}
+
+// A coordinate of the language, in the bar's units, as pixels of its window's client area.
+int32_t nCoordonneeBarre(CChampBarreOutils& barre, int32_t nValeur) {
+  return barre.nLongueurVersEcran(std::clamp(nValeur, -ox::kLargestLength, ox::kLargestLength));
 }
 
 // ---- Bodies
@@ -222,32 +238,38 @@ void sPremierChampFenetreNommee(CObjetComposante& appelant, CChaineVM& sResultat
 }
 
 // 210 to 212: dockable bars; 213: HTML controls.
+// 210: where the bar is (0 to 3 an edge, 4 floating).
 int32_t nEtatBarreAncrable(CObjetComposante& appelant, CObjet* pclObjet) {
-  if (pclChampDuType(appelant, pclObjet, kTypeBarreAncrable, ox::kErrorNotADockableBar) == nullptr) return 0;
-  // TODO(containers): the bar's state word.
-  SignaleErreur(appelant, ox::kErrorNotAvailable, L"");
-  return 0;
+  CChampBarreOutils* pclBarre = pclBarreAncrable(appelant, pclObjet);
+  return pclBarre != nullptr ? pclBarre->nGetPosition() : 0;
 }
-void AncreBarre(CObjetComposante& appelant, CObjet* pclObjet, int32_t nPosition, int32_t, int32_t) {
-  if (pclChampDuType(appelant, pclObjet, kTypeBarreAncrable, ox::kErrorNotADockableBar) == nullptr) return;
+// 211: docks the bar at an edge, placed along it at (x, y) of its window's client area.
+void AncreBarre(CObjetComposante& appelant, CObjet* pclObjet, int32_t nPosition, int32_t x, int32_t y) {
+  CChampBarreOutils* pclBarre = pclBarreAncrable(appelant, pclObjet);
+  if (pclBarre == nullptr) return;
   if (nPosition == kPositionAncrageRefusee) {
-    SignaleErreur(appelant, ox::kErrorDockingNotAllowed);
+    SignaleErreur(appelant, ox::kErrorDockingNotAllowed, nPosition);
     return;
   }
   if (nPosition < 0 || nPosition > kPositionAncrageMax) {
     SignaleErreur(appelant, ox::kErrorInvalidValue, nPosition);
     return;
   }
-  // TODO(containers): the bar's docking operation with the position and the two integers.
-  SignaleErreur(appelant, ox::kErrorNotAvailable, L"");
+  pclBarre->AncreEnPoint(nPosition, nCoordonneeBarre(*pclBarre, x), nCoordonneeBarre(*pclBarre, y));
 }
 void AncreBarre0(CObjetComposante& a, CObjet* o) { AncreBarre(a, o, 0, 0, 0); }
 void AncreBarre1(CObjetComposante& a, CObjet* o, int32_t p) { AncreBarre(a, o, p, 0, 0); }
 void AncreBarre2(CObjetComposante& a, CObjet* o, int32_t p, int32_t x) { AncreBarre(a, o, p, x, 0); }
-void PlaceBarre(CObjetComposante& appelant, CObjet* pclObjet, int32_t, int32_t) {
-  if (pclChampDuType(appelant, pclObjet, kTypeBarreAncrable, ox::kErrorNotADockableBar) == nullptr) return;
-  // TODO(containers): the bar's operation for its state 4, else its positioning operation with the integers.
-  SignaleErreur(appelant, ox::kErrorNotAvailable, L"");
+// 212: floats the bar with its frame at (x, y) of its window's client area; a floating bar's frame moves there.
+void PlaceBarre(CObjetComposante& appelant, CObjet* pclObjet, int32_t x, int32_t y) {
+  CChampBarreOutils* pclBarre = pclBarreAncrable(appelant, pclObjet);
+  if (pclBarre == nullptr) return;
+  x = nCoordonneeBarre(*pclBarre, x);
+  y = nCoordonneeBarre(*pclBarre, y);
+  if (pclBarre->bFlottante())
+    pclBarre->PlaceFenetre(x, y);
+  else
+    pclBarre->FlotteEn(x, y);
 }
 void PlaceBarre0(CObjetComposante& a, CObjet* o) { PlaceBarre(a, o, 0, 0); }
 void PlaceBarre1(CObjetComposante& a, CObjet* o, int32_t x) { PlaceBarre(a, o, x, 0); }

@@ -37,14 +37,39 @@ POINT ClientToScreenPoint(HWND window, POINT point) {
   return point;
 }
 
+// The path under HKEY_CURRENT_USER of the first key below `path` that holds the value, empty when none.
+std::wstring KeyHolding(const std::wstring& path, const wchar_t* value) {
+  HKEY key = nullptr;
+  if (RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return L"";
+  std::wstring found;
+  if (RegQueryValueExW(key, value, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS) found = path;
+  wchar_t name[256];
+  for (DWORD i = 0; found.empty(); ++i) {
+    DWORD length = 256;
+    if (RegEnumKeyExW(key, i, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
+    found = KeyHolding(path + L"\\" + name, value);
+  }
+  RegCloseKey(key);
+  return found;
+}
+
+void SetText(const std::wstring& path, const wchar_t* name, const std::wstring& text) {
+  HKEY key = nullptr;
+  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, KEY_SET_VALUE, &key), ERROR_SUCCESS);
+  RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                 static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
+  RegCloseKey(key);
+}
+
 class DockableBarOnAWindow : public AuthoredWindowTest {
  protected:
   // A window with a bar docked at the top holding three buttons of 20, 30 and 40 pixels.
-  Window Design(bool automatic, uint64_t identifiers = 0x7A00) {
+  Window Design(bool automatic, uint64_t identifiers = 0x7A00, int32_t allowed = 0x1F) {
     Control bar = DockableBar(L"Bar").At(0, 0, 400, 30);
     bar.Common().base.identifier = identifiers + 1;
     DockableBarPart& part = bar.Own<DockableBarPart>();
     part.AutomaticSize(automatic);
+    part.allowedPositions = allowed;
     const int32_t widths[] = {20, 30, 40};
     for (int32_t i = 0; i < 3; ++i) {
       Control item = Button(L"Item" + std::to_wstring(i)).Caption(L"").At(0, 0, widths[i], 20);
@@ -55,8 +80,8 @@ class DockableBarOnAWindow : public AuthoredWindowTest {
     below.Common().base.identifier = identifiers + 9;
     return Window(L"Docks").Size(400, 300).Add(bar).Add(below);
   }
-  void OpenBar(bool automatic, uint64_t identifiers = 0x7A00) {
-    window_ = &Open(Design(automatic, identifiers));
+  void OpenBar(bool automatic, uint64_t identifiers = 0x7A00, int32_t allowed = 0x1F) {
+    window_ = &Open(Design(automatic, identifiers, allowed));
     Find();
   }
   void Find() {
@@ -132,7 +157,16 @@ TEST_F(DockableBarOnAWindow, APointGivesTheEdgeItIsNearestAndTheMiddleFloats) {
     int32_t position;
   };
   const Case cases[] = {
-      {{W / 2, 10}, 0}, {{10, H / 3}, 2}, {{W - 5, H / 3}, 3}, {{W / 2, H - 10}, 1}, {{W / 2, H / 2}, 4},
+      {{W / 2, 10}, 0},
+      {{10, H / 3}, 2},
+      {{W - 5, H / 3}, 3},
+      {{W / 2, H - 10}, 1},
+      {{W / 2, H / 2}, 4},
+      // The window's caption and frame count as the window: the caption docks at the top, the left frame at the
+      // left; beyond the window it floats.
+      {{W / 2, -3}, 0},
+      {{-2, H / 3}, 2},
+      {{W / 2, -2000}, 4},
   };
   for (const Case& c : cases)
     EXPECT_EQ(face_->nGetPositionPoint(nullptr, c.point.x, c.point.y), c.position) << c.point.x << "," << c.point.y;
@@ -251,6 +285,56 @@ TEST_F(DockableBarOnAWindow, TheInterfaceObjectDocksTheBarAndAddsToItThroughItsO
   EXPECT_EQ(children->nGetNbChamps(), 3);
   EXPECT_EQ(children->pclGetChamp(3), nullptr);
   EXPECT_NE(children->pclChercheParNom(L"Item2"), nullptr);
+}
+
+// Saved places out of range, refused by the allowed positions, incomplete, or on no screen leave the bar where its
+// description puts it; a floating place is taken even when floating is not among the allowed positions.
+TEST_F(DockableBarOnAWindow, SavedPlacesThatCannotBeTakenAreIgnored) {
+  OpenBar(true, 0x7C00);
+  window_->Close();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return !window_->IsOpen(); }));
+  const std::wstring key = KeyHolding(L"Software", L"PositionAncrage");
+  ASSERT_FALSE(key.empty()) << "the closed window saved its bar's place";
+  struct Case {
+    const wchar_t* position;
+    const wchar_t* place;
+    int32_t allowed;
+    int32_t expected;  // the bar's position after the window opens
+  };
+  const Case cases[] = {
+      {L"5", L"100,200", 0x1F, 0}, {L"-1", L"100,200", 0x1F, 0}, {L"4", L"100", 0x1F, 0},
+      {L"4", L",200", 0x1F, 0},    {L"", L"100,200", 0x1F, 0},   {L"4", L"100,-30000", 0x1F, 0},
+      {L"2", L"0,40", 0x1B, 0},    {L"2", L"0,40", 0x1F, 2},     {L"4", L"100,200", 0x0F, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "\"" << c.position << "\" \"" << c.place << "\" allowed " << c.allowed);
+    SetText(key, L"PositionAncrage", c.position);
+    SetText(key, L"PositionOuverture", c.place);
+    OpenBar(true, 0x7C00, c.allowed);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(window_->Hwnd()) != FALSE; }));
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+    EXPECT_EQ(face_->nGetPosition(), c.expected);
+    if (c.expected == 4) {
+      RECT frame{};
+      GetWindowRect(GetParent(bar_), &frame);
+      const POINT origin = ClientToScreenPoint(window_->Hwnd(), POINT{0, 0});
+      EXPECT_EQ(frame.left - origin.x, 100);
+      EXPECT_EQ(frame.top - origin.y, 200);
+    } else {
+      const RECT bar = RectIn(bar_, window_->Hwnd());
+      EXPECT_EQ(bar.left, 0);
+      EXPECT_EQ(bar.top, c.expected == 2 ? 40 : 0);
+    }
+    window_->Close();
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return !window_->IsOpen(); }));
+  }
+  // Later tests start from the description's place.
+  HKEY handle = nullptr;
+  if (RegOpenKeyExW(HKEY_CURRENT_USER, key.c_str(), 0, KEY_SET_VALUE, &handle) == ERROR_SUCCESS) {
+    RegDeleteValueW(handle, L"PositionAncrage");
+    RegDeleteValueW(handle, L"PositionOuverture");
+    RegCloseKey(handle);
+  }
 }
 
 }  // namespace
