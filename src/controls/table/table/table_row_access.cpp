@@ -1,0 +1,83 @@
+// The table's versions of the list box's row access: deleting every row, a row's cells set at once, the row count
+// with the special rows, a change of the rows' height, and the filter commands that the table takes.
+#include <windows.h>
+
+#include <stdint.h>
+
+#include "controls/base/keep_alive.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+#include "draw/elements/list_element.h"
+
+void CChampTable::SupprimeTout() {
+  // The rows that the filter held back are rows of the table too: they go with the others, and the filter, which
+  // would have nothing left to hold back, goes with them.
+  if (m_nModeContenu != ox::kListRowsBound && m_bReserveActive) {
+    RestaureToutesLignes();
+    m_filtre.tabConditions.clear();
+  }
+  LibereCacheRuptures();
+  CChampListe::SupprimeTout();
+  if (m_bTotauxActifs) RecalculeTotaux();
+  if (hGetHwnd()) Invalide(nullptr, 0);
+}
+
+void CChampTable::SetCellulesLigne(int64_t nLigne, CCelluleTable* pclCellules) {
+  ox::RowRecord* pclLigne = pclGetLigne(nLigne);
+  if (!pclLigne || !pclCellules) return;
+  void* pAnciennes = pclLigne->pDonnees;
+  pclLigne->pDonnees = pclCellules;
+  // The filter's store holds the same record: it takes the new cells too.
+  if (m_bReserveActive)
+    for (ox::RowRecord& ecartee : m_tabLignesEcartees)
+      if (ecartee.pDonnees == pAnciennes) ecartee.pDonnees = pclCellules;
+  if (pAnciennes && pAnciennes != pclCellules) LibereDonneesLigne(pAnciennes);
+  OublieIndexRecherche();
+  if (hGetHwnd()) RedessineLigne(nLigne, 0);
+}
+
+int64_t CChampTable::nGetNbLignesAvecSpeciales() {
+  return nGetNbLignesTotal() + (bZoneTotauxAffichee() ? nGetNbLignesTotaux() : 0);
+}
+
+void CChampTable::ChangeHauteurLigne(int32_t nAncienne, int32_t nNouvelle) {
+  const int32_t nDelta = nNouvelle - nAncienne;
+  if (nDelta != 0) {
+    // A row that has a height of its own keeps its difference to the others.
+    const int32_t nDelta96 = nDpiVers96(nDelta);
+    ParcourtLignes(
+        [&](int64_t nLigne) {
+          if (CAttributsLigne* pclAttributs = pclGetAttributsLigne(nLigne)) pclAttributs->nHauteur += nDelta96;
+          return true;
+        },
+        0);
+  }
+  VideAffichage(true);
+  if (!hGetHwnd()) return;
+  RecalculeAffichage(0, nullptr);
+  MetAJourAscenseurs();
+  InvalideTout(0);
+}
+
+bool CChampTable::bOperateurFiltreValide(int32_t nCommande) {
+  switch (nCommande) {
+    case -1:
+    case 0:
+    case ox::kFilterEqual:
+    case ox::kFilterStartsWith:
+    case ox::kFilterContains:
+    case ox::kFilterEndsWith:
+    case ox::kFilterDifferent:
+    case ox::kFilterNotStartsWith:
+    case ox::kFilterNotContains:
+    case ox::kFilterNotEndsWith:
+    case ox::kFilterGreater:
+    case ox::kFilterGreaterOrEqual:
+    case ox::kFilterLess:
+    case ox::kFilterLessOrEqual:
+    case ox::kFilterBetween:
+      return true;
+    default:
+      return false;
+  }
+}
