@@ -1,13 +1,17 @@
 // The table's versions of the list box's row access: deleting every row, a row's cells set at once, the row count
-// with the special rows, a change of the rows' height, and the filter commands that the table takes.
+// with the special rows, a change of the rows' height, the filter commands that the table takes; and its small tests.
 #include <windows.h>
 
 #include <stdint.h>
 
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_type.h"
 #include "controls/base/keep_alive.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "draw/elements/list_element.h"
+#include "draw/elements/table_element.h"
+#include "draw/frames/frame_style.h"
 
 void CChampTable::SupprimeTout() {
   // The rows that the filter held back are rows of the table too: they go with the others, and the filter, which
@@ -81,3 +85,38 @@ bool CChampTable::bOperateurFiltreValide(int32_t nCommande) {
       return false;
   }
 }
+
+// ---- Small services
+
+bool CChampTable::bFondAvecTexte() {
+  // The third fill of the style is a picture whose name is given.
+  CElementStyleTable* pclStyle = pclGetStyleTable();
+  return pclStyle && pclStyle->cadre4.nGenre == ox::kFrameImage && !pclStyle->cadre4.sNomImage.bVide();
+}
+
+bool CChampTable::bEditionHorsSaisie() {
+  // A cell edited with a control that takes no typing: a check box, a picture, a gauge.
+  if (!m_bEnSaisie || !bIndiceColonneValide(m_nColonneSaisie)) return false;
+  CChamp* pclControle = m_tabColonnes[m_nColonneSaisie]->pclGetChampCellule();
+  if (!pclControle) return false;
+  const int32_t nType = pclControle->nGetTypeChamp();
+  return nType != ox::nIdType(ox::ControlType::Edit) && nType != ox::nIdType(ox::ControlType::ComboBox);
+}
+
+bool CChampTable::bAColonneNotationVisible() {
+  for (CColonne* pclColonne : m_tabColonnes)
+    if (pclColonne->bEstAffichee() && pclColonne->nGetTypeCellule() == ox::nIdType(ox::ControlType::Rating))
+      return true;
+  return false;
+}
+
+bool CChampTable::bRefuseFocusEnfant(CChamp* pclChamp) {
+  // The header's entry takes the focus itself; a cell's control leaves the click to the table unless the table
+  // only shows its rows.
+  if (pclChamp && pclChamp == m_pclChampEntete) return false;
+  return EtatAffichage().nEtat != ox::kStateNoInput;
+}
+
+void CChampTable::SupprimeLigneSimple(int64_t nLigne, CXError* pclErreur) { bSupprimeLigne(nLigne, 0, pclErreur); }
+
+int32_t CChampTable::nGetOptionM() { return m_nOptionM; }

@@ -7,9 +7,11 @@
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "draw/elements/table_element.h"
 
 namespace ox::test {
 namespace {
@@ -83,6 +85,17 @@ TEST_F(TableRowAccess, AMarkedColumnIsASelectedColumnAndItsToggleFlipsIt) {
   EXPECT_TRUE(table->bLigneAvecCelluleSelectionnee(0)) << "the columns are selected without cell selection";
   table->InverseSelectionColonne(1);
   EXPECT_FALSE(table->bColonneSelectionnee(1));
+}
+
+TEST_F(TableRowAccess, TheSmallTestsReadTheStyleAndTheState) {
+  EXPECT_FALSE(table->bFondAvecTexte());
+  table->pclGetStyleTable()->SetNomImageCadre4(L"back.png");
+  EXPECT_TRUE(table->bFondAvecTexte()) << "a background picture with its name";
+  // A cell's control takes the focus only while the table shows its rows without input.
+  EXPECT_TRUE(table->bRefuseFocusEnfant(nullptr));
+  table->SetEtat(kStateNoInput);
+  EXPECT_FALSE(table->bRefuseFocusEnfant(nullptr));
+  EXPECT_FALSE(table->bEditionHorsSaisie()) << "no cell is edited";
 }
 
 }  // namespace
