@@ -43,7 +43,6 @@ void CChampTable::InverseSelectionColonne(int32_t nColonne) {
     MarqueColonne(nColonne);
 }
 
-
 bool CChampTable::bFinSelectionCellules() {
   InvalideTout(0, 0);
   return bSelectionModifiee();

@@ -6,6 +6,7 @@
 #include <stdint.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "bridge/values/value.h"
@@ -239,7 +240,7 @@ bool CChampTable::ParcourtLignes(const std::function<bool(int64_t)>& fonction, u
   if (!bSuite || !(nOptions & kParcoursAvecSpeciales)) return bSuite;
   for (int32_t k = 0; k < ox::kTableSpecialRowCount; ++k) {
     if (!bLigneSpecialeUtilisee(k)) {
-      // The kinds after the average are the application's: they follow only when it is in use.
+      // Kind 5 is the first of the application's kinds: unused, it ends the walk.
       if (k == ox::kTotalFirstCustom) break;
       continue;
     }
@@ -290,360 +291,423 @@ const ox::PropertyTable& CChampTable::ProprietesClasse() {
     AppliqueFond(ox::styleLigneImpaire(*pclStyle), couleurs.fond[1]);
     if (t.hGetHwnd()) t.InvalideTout(0);
   };
-  static const ox::
-      PropertyTable table = ox::PropertyTable::De<CChampTable>(base,
-                                                               {
-                                                                   {Property::Caption, nullptr,
-                                                                    [](CChampTable& t, CValeur& v) {
-                                                                      ecritLibelle(t, Property::Caption, v);
-                                                                    }},
-                                                                   {Property::Captions, nullptr,
-                                                                    [](CChampTable& t, CValeur& v) {
-                                                                      ecritLibelle(t, Property::Captions, v);
-                                                                    }},
-                                                                   // The header's menu button comes and
-                                                                   // goes with the popup menu: the band is
-                                                                   // laid out again.
-                                                                   {Property::PopupMenu, nullptr,
-                                                                    [](CChampTable& t, CValeur& v) {
-                                                                      const bool bAvant = t.bBoutonMenuTitres();
-                                                                      CChampListe::ProprietesClasse().Ecrit(
-                                                                          t, Property::PopupMenu, v);
-                                                                      if (t.bBoutonMenuTitres() == bAvant ||
-                                                                          !t.hGetHwnd())
-                                                                        return;
-                                                                      t.MajHauteurEntete(true);
-                                                                      t.InvalideTout(0);
-                                                                    }},
-                                                                   // The text colour of the row and
-                                                                   // alternate-row styles, read when both
-                                                                   // are alike (else 0); a colour text
-                                                                   // sets the selection's colours; -3
-                                                                   // drops every cell's own attributes.
-                                                                   {Property::TextColour,
-                                                                    [](CChampTable& t, CValeur& r) {
-                                                                      CElementStyleTable* pclStyle =
-                                                                          t.pclGetStyleTable();
-                                                                      if (!pclStyle)
-                                                                        return r.SetEntier(ox::kColourReadDefault);
-                                                                      const uint32_t nCouleur =
-                                                                          ox::styleLigne(*pclStyle).nGetCouleur();
-                                                                      r.SetEntier(
-                                                                          nCouleur != ox::styleLigneImpaire(*pclStyle)
-                                                                                          .nGetCouleur()
-                                                                              ? 0
-                                                                              : nCouleurLue(nCouleur));
-                                                                    },
-                                                                    [](CChampTable& t, CValeur& v) {
-                                                                      CElementStyleTable* pclStyle =
-                                                                          t.pclGetStyleTable();
-                                                                      CouleursBalise couleurs;
-                                                                      if (bLitCouleursBalise(t, v,
-                                                                                             kMarqueCouleursSelection,
-                                                                                             couleurs)) {
-                                                                        if (!pclStyle) return;
-                                                                        AppliqueTexte(
-                                                                            ox::styleLigneSelectionnee(*pclStyle),
-                                                                            couleurs.nDernierTexte);
-                                                                        AppliqueFond(
-                                                                            ox::styleLigneSelectionnee(*pclStyle),
-                                                                            couleurs.nDernierFond);
-                                                                        if (t.hGetHwnd()) t.InvalideTout(0);
-                                                                        return;
-                                                                      }
-                                                                      const int32_t nCouleur = nValeurEntier(v);
-                                                                      if (nCouleur == kCouleurReinitialiseCellules) {
-                                                                        t.SupprimeAttributsCellules();
-                                                                      } else if (pclStyle) {
-                                                                        ox::styleLigne(*pclStyle).SetCouleur(
-                                                                            static_cast<uint32_t>(nCouleur));
-                                                                        ox::styleLigneImpaire(*pclStyle).SetCouleur(
-                                                                            static_cast<uint32_t>(nCouleur));
-                                                                      }
-                                                                      if (t.hGetHwnd()) t.InvalideTout(0);
-                                                                    }},
-                                                                   // The background of both row styles,
-                                                                   // read when both are alike (else 0).
-                                                                   {Property::BackgroundColour,
-                                                                    [](CChampTable& t, CValeur& r) {
-                                                                      const uint32_t nCouleur = t.nGetCouleurFond();
-                                                                      r.SetEntier(
-                                                                          nCouleur == 0 ? 0 : nCouleurLue(nCouleur));
-                                                                    },
-                                                                    nullptr},
-                                                                   // The state 5, which the control core
-                                                                   // refuses: the control takes 1 and the
-                                                                   // table answers 5.
-                                                                   {Property::State,
-                                                                    [](CChampTable& t, CValeur& r) {
-                                                                      r.SetEntier(t.nGetEtatTable());
-                                                                    },
-                                                                    [](CChampTable& t, CValeur& v) {
-                                                                      const int32_t nEtat = nValeurEntier(v);
-                                                                      const bool bSaisieAvant = t.bSaisieAutorisee(1);
-                                                                      const ox::KeepAlive alive(t);
-                                                                      if (nEtat == ox::kTableStateExtra) {
-                                                                        CValeur un(
-                                                                            static_cast<int32_t>(ox::kStateNoInput));
-                                                                        CChampListe::ProprietesClasse().Ecrit(
-                                                                            t, Property::State, un);
-                                                                        if (alive.ObjectGone()) return;
-                                                                        t.m_bEtatTable5 = 1;
-                                                                      } else {
-                                                                        CChampListe::ProprietesClasse().Ecrit(
-                                                                            t, Property::State, v);
-                                                                        if (alive.ObjectGone()) return;
-                                                                      }
-                                                                      if (t.m_bEnSaisie && !t.bSaisieAutorisee(3))
-                                                                        t.TermineSaisieCellule(0);
-                                                                      if (alive.ObjectGone() || !t.hGetHwnd()) return;
-                                                                      if (t.bSaisieAutorisee(1) != bSaisieAvant)
-                                                                        t.RafraichitAffichage();
-                                                                      t.InvalideTout(0);
-                                                                    }},
-                                                                   // The data links of the columns in
-                                                                   // creation order, joined with "|".
-                                                                   {Property::DisplayedItem,
-                                                                    [](CChampTable& t, CValeur& r) {
-                                                                      CChaine sTexte;
-                                                                      for (int32_t c = 0; c < t.m_nNbColonnes; ++c) {
-                                                                        if (c > 0) sTexte.Ajoute(L"|");
-                                                                        sTexte.Ajoute(t.m_tabColonnes[c]
-                                                                                          ->sGetLiaison()
-                                                                                          .pszOuVide());
-                                                                      }
-                                                                      r.SetChaine(sTexte.pszOuVide());
-                                                                    },
-                                                                    [](CChampTable& t, CValeur& v) {
-                                                                      CValeur porteur;
-                                                                      const wchar_t* p = pszValeurEnChaine(v, porteur);
-                                                                      for (int32_t c = 0; c < t.m_nNbColonnes; ++c) {
-                                                                        const wchar_t* pszFin =
-                                                                            p ? wcschr(p, L'|') : nullptr;
-                                                                        CChaine sLien;
-                                                                        if (p)
-                                                                          sLien.AffecteN(p, pszFin
-                                                                                                ? int32_t(pszFin - p)
-                                                                                                : int32_t(wcslen(p)));
-                                                                        t.m_tabColonnes[c]->SetLiaison(
-                                                                            sLien.pszOuVide());
-                                                                        p = pszFin ? pszFin + 1 : nullptr;
-                                                                      }
-                                                                      if (!t.hGetHwnd()) return;
-                                                                      t.RedessineZoneTitres();
-                                                                      t.RafraichitAffichage();
-                                                                    }},
-                                                                   // True while the rows are shown as
-                                                                   // rows.
-                                                                   {Property::Vertical,
-                                                                    [](CChampTable& t, CValeur& r) {
-                                                                      r.SetType1(t.m_bTransposee == 0);
-                                                                    },
-                                                                    [](CChampTable& t, CValeur& v) {
-                                                                      t.SetTransposee(bValeurBooleen(v) == 0);
-                                                                    }},
-                                                                   // The list box's options, and the
-                                                                   // table's own option bit beside them.
-                                                                   {Property::Options,
-                                                                    [](CChampTable& t, CValeur& r) {
-                                                                      CChampListe::ProprietesClasse().Lit(
-                                                                          t, Property::Options, r);
-                                                                      if (t.m_bOptionTable65)
-                                                                        r.SetEntier(static_cast<int32_t>(
-                                                                            uint32_t(nValeurEntier(r)) |
-                                                                            kOptionTable65));
-                                                                    },
-                                                                    [](CChampTable& t, CValeur& v) {
-                                                                      const uint32_t nOptions =
-                                                                          static_cast<uint32_t>(nValeurEntier(v));
-                                                                      CChampListe::ProprietesClasse().Ecrit(
-                                                                          t, Property::Options, v);
-                                                                      t.m_bOptionTable65 =
-                                                                          (nOptions & kOptionTable65) ? 1 : 0;
-                                                                    }},
-                                                                   // The columns that the language
-                                                                   // numbers; read only.
-                                                                   {Property::ColumnCount,
-                                                                    [](CChampTable& t, CValeur& r) {
-                                                                      r.SetEntier(t.nGetNbColonnesNumerotees());
-                                                                    },
-                                                                    ox::kRefused},
-                                                                   {Property::DescriptionInteger111,
-                                                                    [](CChampTable& t, CValeur& r) {
-                                                                      r.SetEntier(t.m_nOptionEntiere111);
-                                                                    },
-                                                                    [](CChampTable& t, CValeur& v) {
-                                                                      t.m_nOptionEntiere111 = nValeurEntier(v);
-                                                                    }},
-                                                                   // The character set goes to every
-                                                                   // column's cell control too.
-                                                                   {Property::CharacterSet, nullptr,
-                                                                    [](CChampTable& t, CValeur& v) {
-                                                                      const ox::KeepAlive alive(t);
-                                                                      CChampListe::ProprietesClasse().Ecrit(
-                                                                          t, Property::CharacterSet, v);
-                                                                      for (int32_t c = 0;
-                                                                           !alive.ObjectGone() && c < t.m_nNbColonnes;
-                                                                           ++c)
-                                                                        if (CChamp* pclChamp =
-                                                                                t.m_tabColonnes[c]
-                                                                                    ->pclGetChampCellule()) {
-                                                                          CValeur copie(v);
-                                                                          pclChamp->bSetProprieteParId(
-                                                                              Property::CharacterSet, copie, nullptr);
-                                                                        }
-                                                                    }},
-                                                                   // True while the special rows are
-                                                                   // computed one by one; turned on, they
-                                                                   // are all computed again.
-                                                                   {Property::AutomaticTotals,
-                                                                    [](CChampTable& t, CValeur& r) {
-                                                                      r.SetType1(t.m_bPropriete130 == 0);
-                                                                    },
-                                                                    [](CChampTable& t, CValeur& v) {
-                                                                      const bool b = bValeurBooleen(v) != 0;
-                                                                      t.m_bPropriete130 = b ? 0 : 1;
-                                                                      if (!b) return;
-                                                                      t.RecalculeTotaux();
-                                                                      if (t.hGetHwnd()) t.InvalideTout(0);
-                                                                    }},
-                                                                   // The text margin of the table's
-                                                                   // styles, and of its rich-text columns'
-                                                                   // edits.
-                                                                   {Property::StyleLength, nullptr,
-                                                                    [](CChampTable& t, CValeur& v) {
-                                                                      const int32_t nLongueur =
-                                                                          std::max(0, t.nValeurEnLongueur(v, 0));
-                                                                      if (CElementStyleTable* pclStyle =
-                                                                              t.pclGetStyleTable())
-                                                                        pclStyle->SetMargeTexte(nLongueur);
-                                                                      for (int32_t c = 0; c < t.m_nNbColonnes; ++c) {
-                                                                        auto* pclSaisie = dynamic_cast<CChampSaisie*>(
-                                                                            t.m_tabColonnes[c]->pclGetChampCellule());
-                                                                        if (!pclSaisie || !pclSaisie->bEstRTF())
-                                                                          continue;
-                                                                        CValeur copie(v);
-                                                                        pclSaisie->bSetProprieteParId(
-                                                                            Property::StyleLength, copie, nullptr);
-                                                                      }
-                                                                      if (t.hGetHwnd()) t.InvalideTout(0);
-                                                                    }},
-                                                                   {Property::MultipleSelection,
-                                                                    [](CChampTable& t, CValeur& r) {
-                                                                      r.SetType1(t.m_nModeSelection ==
-                                                                                     kSelectionMultipleSimple ||
-                                                                                 t.m_nModeSelection ==
-                                                                                     ox::kTableSelectionMultiple);
-                                                                    },
-                                                                    [](CChampTable& t, CValeur& v) {
-                                                                      t.SetSelectionMultiple(bValeurBooleen(v) != 0);
-                                                                    }},
-                                                                   // The picture of the table's frame,
-                                                                   // which becomes an image frame.
-                                                                   {Property::Unknown171,
-                                                                    [](CChampTable& t, CValeur& r) {
-                                                                      CElementStyleTable* pclStyle =
-                                                                          t.pclGetStyleTable();
-                                                                      const bool bImage =
-                                                                          pclStyle &&
-                                                                          pclStyle->cadre().nGenre == ox::kFrameImage;
-                                                                      r.SetChaine(
-                                                                          bImage
-                                                                              ? pclStyle->cadre().sNomImage.pszOuVide()
-                                                                              : L"");
-                                                                    },
-                                                                    [](CChampTable& t, CValeur& v) {
-                                                                      CElementStyleTable* pclStyle =
-                                                                          t.pclGetStyleTable();
-                                                                      if (!pclStyle) return;
-                                                                      CValeur porteur;
-                                                                      if (pclStyle->cadre().nGenre != ox::kFrameImage)
-                                                                        pclStyle->cadre().SetGenre(ox::kFrameImage);
-                                                                      pclStyle->cadre().SetNomImage(
-                                                                          pszValeurEnChaine(v, porteur));
-                                                                      if (t.hGetHwnd()) t.InvalideTout(0);
-                                                                    }},
-                                                                   // The slant of the titles, 0 to 90
-                                                                   // degrees.
-                                                                   {Property::TitleAngle,
-                                                                    [](CChampTable& t, CValeur& r) {
-                                                                      r.SetType12(t.m_dAngleEntete);
-                                                                    },
-                                                                    [](CChampTable& t, CValeur& v) {
-                                                                      const double dAngle = std::clamp(
-                                                                          rValeurReel(v), 0.0, kAngleTitreMax);
-                                                                      if (dAngle == t.m_dAngleEntete)
-                                                                        return PropertyChange::Unchanged;
-                                                                      t.m_dAngleEntete = dAngle;
-                                                                      if (t.hGetHwnd()) {
-                                                                        t.MajHauteurEntete(true);
-                                                                        t.RedessineZoneTitres();
-                                                                      }
-                                                                      return PropertyChange::Changed;
-                                                                    }},
-                                                                   {Property::RememberFilter,
-                                                                    [](CChampTable& t, CValeur& r) {
-                                                                      r.SetType1(t.m_bMemoriseFiltres);
-                                                                    },
-                                                                    [](CChampTable& t, CValeur& v) {
-                                                                      t.m_bMemoriseFiltres =
-                                                                          bValeurBooleen(v) != 0 ? 1 : 0;
-                                                                      t.SauveOptionMemorisee(true,
-                                                                                             t.m_bMemoriseFiltres);
-                                                                    }},
-                                                                   {Property::RememberSort,
-                                                                    [](CChampTable& t, CValeur& r) {
-                                                                      r.SetType1(t.m_bMemoriseTri);
-                                                                    },
-                                                                    [](CChampTable& t, CValeur& v) {
-                                                                      t.m_bMemoriseTri = bValeurBooleen(v) != 0 ? 1 : 0;
-                                                                      t.SauveOptionMemorisee(false, t.m_bMemoriseTri);
-                                                                    }},
-                                                                   // The header height: the computed one
-                                                                   // is read; the one written is kept at
-                                                                   // 96 dpi (negative as 0) and the band
-                                                                   // follows it.
-                                                                   {Property::HeaderHeight,
-                                                                    [](CChampTable& t, CValeur& resultat) {
-                                                                      resultat.SetEntier(t.m_nHauteurEntete);
-                                                                    },
-                                                                    [](CChampTable& t, CValeur& valeur) {
-                                                                      t.m_nHauteurEnteteForcee =
-                                                                          std::max(0, nValeurEntier(valeur));
-                                                                      t.MajHauteurEntete(true);
-                                                                    }},
-                                                                   {Property::ColourCode329,
-                                                                    [](CChampTable& t, CValeur& r) {
-                                                                      r.SetEntier(nCouleurLue(t.m_nCouleur329));
-                                                                    },
-                                                                    [](CChampTable& t, CValeur& v) {
-                                                                      t.m_nCouleur329 =
-                                                                          static_cast<uint32_t>(nValeurEntier(v));
-                                                                      if (t.hGetHwnd()) t.InvalideTout(0);
-                                                                    }},
-                                                                   // The window that a row's detail opens,
-                                                                   // and how far it stands in from the
-                                                                   // row's left.
-                                                                   {Property::RowDetailWindow,
-                                                                    [](CChampTable& t, CValeur& r) {
-                                                                      r.SetChaine(t.m_sFenetreDetailLigne.pszOuVide());
-                                                                    },
-                                                                    [](CChampTable& t, CValeur& v) {
-                                                                      CValeur porteur;
-                                                                      t.m_sFenetreDetailLigne.Affecte(
-                                                                          pszValeurEnChaine(v, porteur));
-                                                                      if (t.hGetHwnd()) t.InvalideTout(0);
-                                                                    }},
-                                                                   {Property::RowDetailIndent,
-                                                                    [](CChampTable& t, CValeur& r) {
-                                                                      t.SetLongueurDansValeur(r,
-                                                                                              t.m_nRetraitDetailLigne);
-                                                                    },
-                                                                    [](CChampTable& t, CValeur& v) {
-                                                                      t.m_nRetraitDetailLigne =
-                                                                          std::max(0, t.nValeurEnLongueur(v, 0));
-                                                                      if (t.hGetHwnd()) t.InvalideTout(0);
-                                                                    }},
-                                                               });
+  static const ox::PropertyTable table = ox::PropertyTable::De<CChampTable>(base,
+                                                                            {
+                                                                                {Property::Caption, nullptr,
+                                                                                 [](CChampTable& t, CValeur& v) {
+                                                                                   ecritLibelle(t, Property::Caption,
+                                                                                                v);
+                                                                                 }},
+                                                                                {Property::Captions, nullptr,
+                                                                                 [](CChampTable& t, CValeur& v) {
+                                                                                   ecritLibelle(t, Property::Captions,
+                                                                                                v);
+                                                                                 }},
+                                                                                // The header's menu button comes and
+                                                                                // goes with the popup menu: the band is
+                                                                                // laid out again.
+                                                                                {Property::PopupMenu, nullptr,
+                                                                                 [](CChampTable& t, CValeur& v) {
+                                                                                   const bool bAvant =
+                                                                                       t.bBoutonMenuTitres();
+                                                                                   CChampListe::ProprietesClasse()
+                                                                                       .Ecrit(t, Property::PopupMenu,
+                                                                                              v);
+                                                                                   if (t.bBoutonMenuTitres() ==
+                                                                                           bAvant ||
+                                                                                       !t.hGetHwnd())
+                                                                                     return;
+                                                                                   t.MajHauteurEntete(true);
+                                                                                   t.InvalideTout(0);
+                                                                                 }},
+                                                                                // The text colour of the row and
+                                                                                // alternate-row styles, read when both
+                                                                                // are alike (else 0); a colour text
+                                                                                // sets the selection's colours; -3
+                                                                                // drops every cell's own attributes.
+                                                                                {Property::TextColour,
+                                                                                 [](CChampTable& t, CValeur& r) {
+                                                                                   CElementStyleTable* pclStyle =
+                                                                                       t.pclGetStyleTable();
+                                                                                   if (!pclStyle)
+                                                                                     return r.SetEntier(
+                                                                                         ox::kColourReadDefault);
+                                                                                   const uint32_t nCouleur =
+                                                                                       ox::styleLigne(*pclStyle)
+                                                                                           .nGetCouleur();
+                                                                                   r.SetEntier(
+                                                                                       nCouleur !=
+                                                                                               ox::styleLigneImpaire(
+                                                                                                   *pclStyle)
+                                                                                                   .nGetCouleur()
+                                                                                           ? 0
+                                                                                           : nCouleurLue(nCouleur));
+                                                                                 },
+                                                                                 [](CChampTable& t, CValeur& v) {
+                                                                                   CElementStyleTable* pclStyle =
+                                                                                       t.pclGetStyleTable();
+                                                                                   CouleursBalise couleurs;
+                                                                                   if (bLitCouleursBalise(
+                                                                                           t, v,
+                                                                                           kMarqueCouleursSelection,
+                                                                                           couleurs)) {
+                                                                                     if (!pclStyle) return;
+                                                                                     AppliqueTexte(
+                                                                                         ox::styleLigneSelectionnee(
+                                                                                             *pclStyle),
+                                                                                         couleurs.nDernierTexte);
+                                                                                     AppliqueFond(
+                                                                                         ox::styleLigneSelectionnee(
+                                                                                             *pclStyle),
+                                                                                         couleurs.nDernierFond);
+                                                                                     if (t.hGetHwnd())
+                                                                                       t.InvalideTout(0);
+                                                                                     return;
+                                                                                   }
+                                                                                   const int32_t nCouleur =
+                                                                                       nValeurEntier(v);
+                                                                                   if (nCouleur ==
+                                                                                       kCouleurReinitialiseCellules) {
+                                                                                     t.SupprimeAttributsCellules();
+                                                                                   } else if (pclStyle) {
+                                                                                     ox::styleLigne(*pclStyle)
+                                                                                         .SetCouleur(
+                                                                                             static_cast<uint32_t>(
+                                                                                                 nCouleur));
+                                                                                     ox::styleLigneImpaire(*pclStyle)
+                                                                                         .SetCouleur(
+                                                                                             static_cast<uint32_t>(
+                                                                                                 nCouleur));
+                                                                                   }
+                                                                                   if (t.hGetHwnd()) t.InvalideTout(0);
+                                                                                 }},
+                                                                                // The background of both row styles,
+                                                                                // read when both are alike (else 0).
+                                                                                {Property::BackgroundColour,
+                                                                                 [](CChampTable& t, CValeur& r) {
+                                                                                   const uint32_t nCouleur =
+                                                                                       t.nGetCouleurFond();
+                                                                                   r.SetEntier(
+                                                                                       nCouleur == 0
+                                                                                           ? 0
+                                                                                           : nCouleurLue(nCouleur));
+                                                                                 },
+                                                                                 nullptr},
+                                                                                // The state 5, which the control core
+                                                                                // refuses: the control takes 1 and the
+                                                                                // table answers 5.
+                                                                                {Property::State,
+                                                                                 [](CChampTable& t, CValeur& r) {
+                                                                                   r.SetEntier(t.nGetEtatTable());
+                                                                                 },
+                                                                                 [](CChampTable& t, CValeur& v) {
+                                                                                   const int32_t nEtat =
+                                                                                       nValeurEntier(v);
+                                                                                   const bool bSaisieAvant =
+                                                                                       t.bSaisieAutorisee(1);
+                                                                                   const ox::KeepAlive alive(t);
+                                                                                   if (nEtat == ox::kTableStateExtra) {
+                                                                                     CValeur un(static_cast<int32_t>(
+                                                                                         ox::kStateNoInput));
+                                                                                     CChampListe::ProprietesClasse()
+                                                                                         .Ecrit(t, Property::State, un);
+                                                                                     if (alive.ObjectGone()) return;
+                                                                                     t.m_bEtatTable5 = 1;
+                                                                                   } else {
+                                                                                     CChampListe::ProprietesClasse()
+                                                                                         .Ecrit(t, Property::State, v);
+                                                                                     if (alive.ObjectGone()) return;
+                                                                                   }
+                                                                                   if (t.m_bEnSaisie &&
+                                                                                       !t.bSaisieAutorisee(3))
+                                                                                     t.TermineSaisieCellule(0);
+                                                                                   if (alive.ObjectGone() ||
+                                                                                       !t.hGetHwnd())
+                                                                                     return;
+                                                                                   if (t.bSaisieAutorisee(1) !=
+                                                                                       bSaisieAvant)
+                                                                                     t.RafraichitAffichage();
+                                                                                   t.InvalideTout(0);
+                                                                                 }},
+                                                                                // The data links of the columns in
+                                                                                // creation order, joined with "|".
+                                                                                {Property::DisplayedItem,
+                                                                                 [](CChampTable& t, CValeur& r) {
+                                                                                   CChaine sTexte;
+                                                                                   for (int32_t c = 0;
+                                                                                        c < t.m_nNbColonnes; ++c) {
+                                                                                     if (c > 0) sTexte.Ajoute(L"|");
+                                                                                     sTexte.Ajoute(t.m_tabColonnes[c]
+                                                                                                       ->sGetLiaison()
+                                                                                                       .pszOuVide());
+                                                                                   }
+                                                                                   r.SetChaine(sTexte.pszOuVide());
+                                                                                 },
+                                                                                 [](CChampTable& t, CValeur& v) {
+                                                                                   CValeur porteur;
+                                                                                   const wchar_t* p =
+                                                                                       pszValeurEnChaine(v, porteur);
+                                                                                   for (int32_t c = 0;
+                                                                                        c < t.m_nNbColonnes; ++c) {
+                                                                                     const wchar_t* pszFin =
+                                                                                         p ? wcschr(p, L'|') : nullptr;
+                                                                                     CChaine sLien;
+                                                                                     if (p)
+                                                                                       sLien.AffecteN(
+                                                                                           p, pszFin
+                                                                                                  ? int32_t(pszFin - p)
+                                                                                                  : int32_t(wcslen(p)));
+                                                                                     t.m_tabColonnes[c]->SetLiaison(
+                                                                                         sLien.pszOuVide());
+                                                                                     p = pszFin ? pszFin + 1 : nullptr;
+                                                                                   }
+                                                                                   if (!t.hGetHwnd()) return;
+                                                                                   t.RedessineZoneTitres();
+                                                                                   t.RafraichitAffichage();
+                                                                                 }},
+                                                                                // True while the rows are shown as
+                                                                                // rows.
+                                                                                {Property::Vertical,
+                                                                                 [](CChampTable& t, CValeur& r) {
+                                                                                   r.SetType1(t.m_bTransposee == 0);
+                                                                                 },
+                                                                                 [](CChampTable& t, CValeur& v) {
+                                                                                   t.SetTransposee(bValeurBooleen(v) ==
+                                                                                                   0);
+                                                                                 }},
+                                                                                // The list box's options, and the
+                                                                                // table's own option bit beside them.
+                                                                                {Property::Options,
+                                                                                 [](CChampTable& t, CValeur& r) {
+                                                                                   CChampListe::ProprietesClasse().Lit(
+                                                                                       t, Property::Options, r);
+                                                                                   if (t.m_bOptionTable65)
+                                                                                     r.SetEntier(static_cast<int32_t>(
+                                                                                         uint32_t(nValeurEntier(r)) |
+                                                                                         kOptionTable65));
+                                                                                 },
+                                                                                 [](CChampTable& t, CValeur& v) {
+                                                                                   const uint32_t nOptions =
+                                                                                       static_cast<uint32_t>(
+                                                                                           nValeurEntier(v));
+                                                                                   CChampListe::ProprietesClasse()
+                                                                                       .Ecrit(t, Property::Options, v);
+                                                                                   t.m_bOptionTable65 =
+                                                                                       (nOptions & kOptionTable65) ? 1
+                                                                                                                   : 0;
+                                                                                 }},
+                                                                                // The columns that the language
+                                                                                // numbers; read only.
+                                                                                {Property::ColumnCount,
+                                                                                 [](CChampTable& t, CValeur& r) {
+                                                                                   r.SetEntier(
+                                                                                       t.nGetNbColonnesNumerotees());
+                                                                                 },
+                                                                                 ox::kRefused},
+                                                                                {Property::DescriptionInteger111,
+                                                                                 [](CChampTable& t, CValeur& r) {
+                                                                                   r.SetEntier(t.m_nOptionEntiere111);
+                                                                                 },
+                                                                                 [](CChampTable& t, CValeur& v) {
+                                                                                   t.m_nOptionEntiere111 =
+                                                                                       nValeurEntier(v);
+                                                                                 }},
+                                                                                // The character set goes to every
+                                                                                // column's cell control too.
+                                                                                {Property::CharacterSet, nullptr,
+                                                                                 [](CChampTable& t, CValeur& v) {
+                                                                                   const ox::KeepAlive alive(t);
+                                                                                   CChampListe::ProprietesClasse()
+                                                                                       .Ecrit(t, Property::CharacterSet,
+                                                                                              v);
+                                                                                   for (int32_t c = 0;
+                                                                                        !alive.ObjectGone() &&
+                                                                                        c < t.m_nNbColonnes;
+                                                                                        ++c)
+                                                                                     if (CChamp* pclChamp =
+                                                                                             t.m_tabColonnes[c]
+                                                                                                 ->pclGetChampCellule()) {
+                                                                                       CValeur copie(v);
+                                                                                       pclChamp->bSetProprieteParId(
+                                                                                           Property::CharacterSet,
+                                                                                           copie, nullptr);
+                                                                                     }
+                                                                                 }},
+                                                                                // True while the special rows are
+                                                                                // computed one by one; turned on, they
+                                                                                // are all computed again.
+                                                                                {Property::AutomaticTotals,
+                                                                                 [](CChampTable& t, CValeur& r) {
+                                                                                   r.SetType1(t.m_bPropriete130 == 0);
+                                                                                 },
+                                                                                 [](CChampTable& t, CValeur& v) {
+                                                                                   const bool b =
+                                                                                       bValeurBooleen(v) != 0;
+                                                                                   t.m_bPropriete130 = b ? 0 : 1;
+                                                                                   if (!b) return;
+                                                                                   t.RecalculeTotaux();
+                                                                                   if (t.hGetHwnd()) t.InvalideTout(0);
+                                                                                 }},
+                                                                                // The text margin of the table's
+                                                                                // styles, and of its rich-text columns'
+                                                                                // edits.
+                                                                                {Property::StyleLength, nullptr,
+                                                                                 [](CChampTable& t, CValeur& v) {
+                                                                                   const int32_t nLongueur = std::max(
+                                                                                       0, t.nValeurEnLongueur(v, 0));
+                                                                                   if (CElementStyleTable* pclStyle =
+                                                                                           t.pclGetStyleTable())
+                                                                                     pclStyle->SetMargeTexte(nLongueur);
+                                                                                   for (int32_t c = 0;
+                                                                                        c < t.m_nNbColonnes; ++c) {
+                                                                                     auto* pclSaisie = dynamic_cast<
+                                                                                         CChampSaisie*>(
+                                                                                         t.m_tabColonnes[c]
+                                                                                             ->pclGetChampCellule());
+                                                                                     if (!pclSaisie ||
+                                                                                         !pclSaisie->bEstRTF())
+                                                                                       continue;
+                                                                                     CValeur copie(v);
+                                                                                     pclSaisie->bSetProprieteParId(
+                                                                                         Property::StyleLength, copie,
+                                                                                         nullptr);
+                                                                                   }
+                                                                                   if (t.hGetHwnd()) t.InvalideTout(0);
+                                                                                 }},
+                                                                                {Property::MultipleSelection,
+                                                                                 [](CChampTable& t, CValeur& r) {
+                                                                                   r.SetType1(
+                                                                                       t.m_nModeSelection ==
+                                                                                           kSelectionMultipleSimple ||
+                                                                                       t.m_nModeSelection ==
+                                                                                           ox::kTableSelectionMultiple);
+                                                                                 },
+                                                                                 [](CChampTable& t, CValeur& v) {
+                                                                                   t.SetSelectionMultiple(
+                                                                                       bValeurBooleen(v) != 0);
+                                                                                 }},
+                                                                                // The picture of the table's frame,
+                                                                                // which becomes an image frame.
+                                                                                {Property::Unknown171,
+                                                                                 [](CChampTable& t, CValeur& r) {
+                                                                                   CElementStyleTable* pclStyle =
+                                                                                       t.pclGetStyleTable();
+                                                                                   const bool bImage =
+                                                                                       pclStyle &&
+                                                                                       pclStyle->cadre().nGenre ==
+                                                                                           ox::kFrameImage;
+                                                                                   r.SetChaine(
+                                                                                       bImage
+                                                                                           ? pclStyle->cadre()
+                                                                                                 .sNomImage.pszOuVide()
+                                                                                           : L"");
+                                                                                 },
+                                                                                 [](CChampTable& t, CValeur& v) {
+                                                                                   CElementStyleTable* pclStyle =
+                                                                                       t.pclGetStyleTable();
+                                                                                   if (!pclStyle) return;
+                                                                                   CValeur porteur;
+                                                                                   if (pclStyle->cadre().nGenre !=
+                                                                                       ox::kFrameImage)
+                                                                                     pclStyle->cadre().SetGenre(
+                                                                                         ox::kFrameImage);
+                                                                                   pclStyle->cadre().SetNomImage(
+                                                                                       pszValeurEnChaine(v, porteur));
+                                                                                   if (t.hGetHwnd()) t.InvalideTout(0);
+                                                                                 }},
+                                                                                // The slant of the titles, 0 to 90
+                                                                                // degrees.
+                                                                                {Property::TitleAngle,
+                                                                                 [](CChampTable& t, CValeur& r) {
+                                                                                   r.SetType12(t.m_dAngleEntete);
+                                                                                 },
+                                                                                 [](CChampTable& t, CValeur& v) {
+                                                                                   // A value that is no number leaves
+                                                                                   // the titles upright.
+                                                                                   const double dLu = rValeurReel(v);
+                                                                                   const double dAngle =
+                                                                                       std::isfinite(dLu)
+                                                                                           ? std::clamp(dLu, 0.0,
+                                                                                                        kAngleTitreMax)
+                                                                                           : 0.0;
+                                                                                   if (dAngle == t.m_dAngleEntete)
+                                                                                     return PropertyChange::Unchanged;
+                                                                                   t.m_dAngleEntete = dAngle;
+                                                                                   if (t.hGetHwnd()) {
+                                                                                     t.MajHauteurEntete(true);
+                                                                                     t.RedessineZoneTitres();
+                                                                                   }
+                                                                                   return PropertyChange::Changed;
+                                                                                 }},
+                                                                                {Property::RememberFilter,
+                                                                                 [](CChampTable& t, CValeur& r) {
+                                                                                   r.SetType1(t.m_bMemoriseFiltres);
+                                                                                 },
+                                                                                 [](CChampTable& t, CValeur& v) {
+                                                                                   t.m_bMemoriseFiltres =
+                                                                                       bValeurBooleen(v) != 0 ? 1 : 0;
+                                                                                   t.SauveOptionMemorisee(
+                                                                                       true, t.m_bMemoriseFiltres);
+                                                                                 }},
+                                                                                {Property::RememberSort,
+                                                                                 [](CChampTable& t, CValeur& r) {
+                                                                                   r.SetType1(t.m_bMemoriseTri);
+                                                                                 },
+                                                                                 [](CChampTable& t, CValeur& v) {
+                                                                                   t.m_bMemoriseTri =
+                                                                                       bValeurBooleen(v) != 0 ? 1 : 0;
+                                                                                   t.SauveOptionMemorisee(
+                                                                                       false, t.m_bMemoriseTri);
+                                                                                 }},
+                                                                                // The header height: the computed one
+                                                                                // is read; the one written is kept at
+                                                                                // 96 dpi (negative as 0) and the band
+                                                                                // follows it.
+                                                                                {Property::HeaderHeight,
+                                                                                 [](CChampTable& t, CValeur& resultat) {
+                                                                                   resultat.SetEntier(
+                                                                                       t.m_nHauteurEntete);
+                                                                                 },
+                                                                                 [](CChampTable& t, CValeur& valeur) {
+                                                                                   t.m_nHauteurEnteteForcee = std::max(
+                                                                                       0, nValeurEntier(valeur));
+                                                                                   t.MajHauteurEntete(true);
+                                                                                 }},
+                                                                                {Property::ColourCode329,
+                                                                                 [](CChampTable& t, CValeur& r) {
+                                                                                   r.SetEntier(
+                                                                                       nCouleurLue(t.m_nCouleur329));
+                                                                                 },
+                                                                                 [](CChampTable& t, CValeur& v) {
+                                                                                   t.m_nCouleur329 =
+                                                                                       static_cast<uint32_t>(
+                                                                                           nValeurEntier(v));
+                                                                                   if (t.hGetHwnd()) t.InvalideTout(0);
+                                                                                 }},
+                                                                                // The window that a row's detail opens,
+                                                                                // and how far it stands in from the
+                                                                                // row's left.
+                                                                                {Property::RowDetailWindow,
+                                                                                 [](CChampTable& t, CValeur& r) {
+                                                                                   r.SetChaine(t.m_sFenetreDetailLigne
+                                                                                                   .pszOuVide());
+                                                                                 },
+                                                                                 [](CChampTable& t, CValeur& v) {
+                                                                                   CValeur porteur;
+                                                                                   t.m_sFenetreDetailLigne.Affecte(
+                                                                                       pszValeurEnChaine(v, porteur));
+                                                                                   if (t.hGetHwnd()) t.InvalideTout(0);
+                                                                                 }},
+                                                                                {Property::RowDetailIndent,
+                                                                                 [](CChampTable& t, CValeur& r) {
+                                                                                   t.SetLongueurDansValeur(
+                                                                                       r, t.m_nRetraitDetailLigne);
+                                                                                 },
+                                                                                 [](CChampTable& t, CValeur& v) {
+                                                                                   t.m_nRetraitDetailLigne = std::max(
+                                                                                       0, t.nValeurEnLongueur(v, 0));
+                                                                                   if (t.hGetHwnd()) t.InvalideTout(0);
+                                                                                 }},
+                                                                            });
   return table;
 }

@@ -86,6 +86,30 @@ bool CChampTable::bOperateurFiltreValide(int32_t nCommande) {
   }
 }
 
+// ---- Cells written with their refresh
+
+void CChampTable::ModifieValeurCellule(int32_t nColonne, int64_t nLigne, const CValeur& valeur) {
+  if (!pclGetCellule(nColonne, nLigne, 1)) return;
+  SetValeurCellule(nColonne, nLigne, valeur);
+  const ox::KeepAlive alive(*this);
+  RafraichitLigne(nLigne, nColonne, ox::kTableRefreshRedraw | ox::kTableRefreshHeightFlag4 | ox::kTableRefreshCellOnly);
+  if (!alive.Continue() || !hGetHwnd()) return;
+  // A gauge shows its new value at once, even in a loop of the program that leaves no time to paint.
+  if (m_tabColonnes[nColonne]->nGetTypeCellule() == ox::kColumnKindProgress) {
+    RedessineLigne(nLigne, 0);
+    UpdateWindow(hGetHwnd());
+  }
+}
+
+void CChampTable::AppliqueStyleEdition(int64_t nLigne, int32_t nColonne) {
+  // The editor over the current row's cell takes the cell's background.
+  if (m_bEnSaisie && nLigne == m_nLigneCurseur && bIndiceColonneValide(nColonne))
+    if (CChamp* pclControle = m_tabColonnes[nColonne]->pclGetChampCellule())
+      if (CStyleTexte* pclStyle = pclGetStyleCellule(pclGetCellulesLigne(nLigne), nLigne, nColonne, false))
+        pclControle->SetCouleurFond(pclStyle->nGetCouleurFond());
+  if (hGetHwnd()) RedessineLigne(nLigne, 0);
+}
+
 // ---- Small services
 
 bool CChampTable::bFondAvecTexte() {

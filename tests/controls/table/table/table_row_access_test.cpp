@@ -98,5 +98,12 @@ TEST_F(TableRowAccess, TheSmallTestsReadTheStyleAndTheState) {
   EXPECT_FALSE(table->bEditionHorsSaisie()) << "no cell is edited";
 }
 
+TEST_F(TableRowAccess, ACellWrittenWithItsRefreshTakesItsColumnsValue) {
+  table->ModifieValeurCellule(1, 2, CValeur(L"Nantes"));
+  EXPECT_EQ(CellText(2, 1), L"Nantes");
+  table->ModifieValeurCellule(1, 9, CValeur(L"Brest"));  // no such row: nothing
+  EXPECT_EQ(table->nGetNbLignes(), 4);
+}
+
 }  // namespace
 }  // namespace ox::test
