@@ -2098,13 +2098,19 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   CCibleParcoursListe* pclCreeCibleParcours() override;
   void LibereDonneesLigne(void* pDonnees) override;
   // ---- Further table operations: row access, clearing, title-click sorting, height changes
-  void SetCellulesLigne();
+  // Every row goes, the rows that the filter held back first, and the filter with them (table_row_access.cpp).
+  void SupprimeTout() override;
+  // The row's cells become those given (the table takes them); the rows that the filter holds back follow.
+  void SetCellulesLigne(int64_t nLigne, CCelluleTable* pclCellules);
   // The sort of a title click: on the column, with the column sorted before as second key. True when it ran.
   bool bTrieSurColonne(int32_t nColonne, int32_t bCroissant);
-  int32_t nGetNbLignesAvecSpeciales();
+  // The rows, with the special rows shown below them.
+  int64_t nGetNbLignesAvecSpeciales();
   int64_t nGetOptionLigne();
-  void ChangeHauteurLigne();
-  bool bOperateurFiltreValide();
+  // Every row's own height, and the break footers' controls, follow a change of the rows' height.
+  void ChangeHauteurLigne(int32_t nAncienne, int32_t nNouvelle);
+  // A filter command that the filter set knows, or none (-1, 0).
+  bool bOperateurFiltreValide(int32_t nCommande);
   // ---- Sorting rows
   // Sorts the memory rows on the keys (column indexes and directions, non-zero ascending); option bit 1 records
   // the keys of a sort on two or more in the multi-column sort list. The carried value is for derived tables.

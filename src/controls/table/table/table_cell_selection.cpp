@@ -15,18 +15,32 @@ namespace {
 constexpr uint32_t kDeplacementAvecFocus = ox::kTableMoveNoRowCheck | ox::kTableMoveNoReentry;
 constexpr uint32_t kDeplacementSansFocus = kDeplacementAvecFocus | ox::kTableMoveNoCellChecks;
 
+// The selected columns are selected no more.
+void DeselectionneColonnes(CChampTable& table) {
+  if (table.nGetNbColonnesMarquees() > 0) table.EffaceMarquesColonnes();
+}
+
 bool bCtrl(const ox::MouseEvent& evenement) {
   return evenement.nTouche == ox::kModifierCtrl || (evenement.nModificateurs & ox::kModifierCtrl) != 0;
 }
 }  // namespace
 
 bool CChampTable::bLigneAvecCelluleSelectionnee(int64_t nLigne) {
-  if (!bSelectionCellules()) return false;
+  // Cells are selected one by one, or columns whole.
+  if (!bSelectionCellules() && m_tabOptionsS[0] == 0) return false;
   for (const ox::CelluleSelectionnee& cellule : m_tabCellulesSelectionnees)
     if (cellule.nLigne == nLigne) return true;
   for (int32_t c = 0; c < m_nNbColonnes; ++c)
     if (bColonneSelectionnee(c)) return true;
   return false;
+}
+
+void CChampTable::InverseSelectionColonne(int32_t nColonne) {
+  if (!bIndiceColonneValide(nColonne)) return;
+  if (bColonneMarquee(nColonne))
+    DemarqueColonne(nColonne);
+  else
+    MarqueColonne(nColonne);
 }
 
 bool CChampTable::bFinSelectionCellules() {
@@ -40,6 +54,7 @@ bool CChampTable::bSelectionneCellule(int64_t nLigne, int32_t nColonne) {
   if (Focus().bFocusAuClic && !bAFocus() && !DonneFocus(ox::kFocusReasonClick, nullptr)) return false;
   if (!alive.Continue() || !hGetHwnd()) return false;
   DeselectionneTout();
+  DeselectionneColonnes(*this);
   DemarqueCellulesSelectionnees();
   if (nLigne != m_nLigneCurseur) {
     if (!bChangeLigneEnSaisie(nLigne, bAFocus() ? kDeplacementAvecFocus : kDeplacementSansFocus)) return false;
@@ -72,6 +87,7 @@ bool CChampTable::bEtendSelectionCellules(int64_t nLigne, int32_t nColonne) {
   const int32_t pAncre = nGetPositionAffichageColonne(m_nColonneAncreCellules);
   const int32_t pCible = nGetPositionAffichageColonne(nColonne);
   DeselectionneTout();
+  DeselectionneColonnes(*this);
   // The cells selected before the press (with Ctrl) stay; those of the previous rectangle alone go.
   DemarqueCellulesSelectionnees();
   for (const ox::CelluleSelectionnee& cellule : m_tabCellulesSelectionneesAppui)

@@ -309,6 +309,11 @@ int32_t CChampTable::nGetNbColonnesNumerotees() {
   return n;
 }
 
+bool CChampTable::bColonneVisible(int32_t nColonne) {
+  // No column forces its visibility over its own yet: its own answers.
+  return bIndiceColonneValide(nColonne) && m_tabColonnes[nColonne]->bEstAffichee();
+}
+
 CColonne* CChampTable::pclGetColonneNumerotee(int32_t nN) {
   for (int32_t i = 0; i < m_nNbColonnes; ++i)
     if (!m_tabColonnes[i]->bNonNumerotee() && nN-- == 0) return m_tabColonnes[i];

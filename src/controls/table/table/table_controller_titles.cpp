@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "controls/base/keep_alive.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_controller.h"
@@ -34,6 +35,14 @@ bool CChampTable::bBoutonGaucheEnfonceEntete(int32_t nZone, int32_t nColonne, in
       hGetHwnd()) {
     FermeSaisieEntete();
     DebutRedimensionnementColonne(m_nColonneSouris1, x, y);
+    return true;
+  }
+  // The header's menu button stays pressed until the release, which opens its menu.
+  if (nZone == ox::kTableZoneMenuButton && !bEstInactif() && hGetHwnd()) {
+    FermeSaisieEntete();
+    SetCapture(hGetHwnd());
+    SetCurseur(ox::kTableMouseSelectionZone);
+    RedessineZoneTitres();
     return true;
   }
   // The title's button opens the header entry, or closes it.
@@ -191,8 +200,22 @@ bool CChampTable::bRelacheEntete(int32_t nColonne, ox::MouseEvent& evenement) {
       }
       return true;
     }
+    case ox::kTableMouseSelectionZone: {
+      // Below the button, from its left edge.
+      const RECT bouton = rcGetBoutonMenu();
+      POINT cadre{};
+      GetDecalageCadre(cadre);
+      POINT point{bouton.left - cadre.x, bouton.bottom - cadre.y};
+      if (hGetHwnd()) ClientToScreen(hGetHwnd(), &point);
+      const ox::KeepAlive alive(*this);
+      AfficheMenuZoneVide(point.x, point.y);
+      if (!alive.Continue()) return true;
+      SetCurseur(ox::kTableMouseNone);
+      if (GetCapture() == hGetHwnd()) ReleaseCapture();
+      RedessineZoneTitres();
+      return true;
+    }
     default:
-      // TODO(table): the header's menu button opens the menu of the empty area, with the context menus.
       return false;
   }
 }

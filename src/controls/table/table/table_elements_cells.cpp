@@ -613,10 +613,7 @@ void CChampTable::AfficheValeurCellule(int64_t nLigne, int32_t nColonne, CValeur
   ConvertitValeurSelonMode(pclChampCellule && pclChampCellule->nGetPageCode() != 0 ? pclChampCellule : this, resultat);
 }
 
-bool CChampTable::bColonneSelectionnee(int32_t /*nColonne*/) {
-  // TODO(table): a whole column selected, once the table selects columns.
-  return false;
-}
+bool CChampTable::bColonneSelectionnee(int32_t nColonne) { return bColonneMarquee(nColonne); }
 
 bool CChampTable::bCelluleSelectionnee(int64_t nLigne, int32_t nColonne, int32_t /*nMode*/) {
   for (const ox::CelluleSelectionnee& cellule : m_tabCellulesSelectionnees)

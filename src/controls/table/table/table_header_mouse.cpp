@@ -24,6 +24,8 @@ void CChampTable::SourisDeplaceeEntete(int32_t nZone, int32_t nColonne, uint32_t
     if (!(GetKeyState(VK_LBUTTON) & 0x8000)) SetCurseur(ox::kTableMouseNone);
     return;
   }
+  // The menu button pressed stays so until the release opens its menu.
+  if (m_nEtatSouris == ox::kTableMouseSelectionZone) return;
   if (m_nEtatSouris == ox::kTableMouseHeaderPressed || m_nEtatSouris == ox::kTableMouseHeaderDragged) {
     SetCurseur(nZone == ox::kTableZoneTitle && nColonne != m_nColonneSouris2 ? ox::kTableMouseHeaderDragged
                                                                              : ox::kTableMouseHeaderPressed);

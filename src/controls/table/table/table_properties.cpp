@@ -6,6 +6,7 @@
 #include <stdint.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "bridge/values/value.h"
@@ -239,7 +240,7 @@ bool CChampTable::ParcourtLignes(const std::function<bool(int64_t)>& fonction, u
   if (!bSuite || !(nOptions & kParcoursAvecSpeciales)) return bSuite;
   for (int32_t k = 0; k < ox::kTableSpecialRowCount; ++k) {
     if (!bLigneSpecialeUtilisee(k)) {
-      // The kinds after the average are the application's: they follow only when it is in use.
+      // Kind 5 is the first of the application's kinds: unused, it ends the walk.
       if (k == ox::kTotalFirstCustom) break;
       continue;
     }
@@ -272,378 +273,272 @@ int32_t CChampTable::nGetTailleMemoire(uint32_t nDrapeaux) {
 
 // ---- Properties
 
-const ox::PropertyTable& CChampTable::ProprietesClasse() {
-  using ox::PropertyChange;
-  const ox::PropertyTable& base = CChampListe::ProprietesClasse();
-  // The row colours of a colour text, or the inherited caption.
-  static constexpr auto ecritLibelle = [](CChampTable& t, Property nPropriete, CValeur& valeur) {
-    CouleursBalise couleurs;
-    if (!bLitCouleursBalise(t, valeur, kMarqueCouleursLignes, couleurs)) {
-      CChampListe::ProprietesClasse().Ecrit(t, nPropriete, valeur);
-      return;
+namespace {
+using ox::PropertyChange;
+
+// The row colours of a colour text (captions), or the inherited caption.
+void EcritLibelle(CChampTable& t, Property nPropriete, CValeur& valeur) {
+  CouleursBalise couleurs;
+  if (!bLitCouleursBalise(t, valeur, kMarqueCouleursLignes, couleurs)) {
+    CChampListe::ProprietesClasse().Ecrit(t, nPropriete, valeur);
+    return;
+  }
+  CElementStyleTable* pclStyle = t.pclGetStyleTable();
+  if (!pclStyle) return;
+  AppliqueTexte(ox::styleLigne(*pclStyle), couleurs.texte[0]);
+  AppliqueTexte(ox::styleLigneImpaire(*pclStyle), couleurs.texte[1]);
+  AppliqueFond(ox::styleLigne(*pclStyle), couleurs.fond[0]);
+  AppliqueFond(ox::styleLigneImpaire(*pclStyle), couleurs.fond[1]);
+  if (t.hGetHwnd()) t.InvalideTout(0);
+}
+
+// The header's menu button comes and goes with the popup menu: the band is laid out again.
+void EcritMenuContextuel(CChampTable& t, CValeur& valeur) {
+  const bool bAvant = t.bBoutonMenuTitres();
+  CChampListe::ProprietesClasse().Ecrit(t, Property::PopupMenu, valeur);
+  if (t.bBoutonMenuTitres() == bAvant || !t.hGetHwnd()) return;
+  t.MajHauteurEntete(true);
+  t.InvalideTout(0);
+}
+
+// The text colour of the row and alternate-row styles, 0 when they differ.
+void LitCouleurTexte(CChampTable& t, CValeur& resultat) {
+  CElementStyleTable* pclStyle = t.pclGetStyleTable();
+  const uint32_t nCouleur = pclStyle ? ox::styleLigne(*pclStyle).nGetCouleur() : ox::kCouleurDefaut;
+  const bool bPareilles = !pclStyle || nCouleur == ox::styleLigneImpaire(*pclStyle).nGetCouleur();
+  resultat.SetEntier(bPareilles ? nCouleurLue(nCouleur) : 0);
+}
+
+// A colour text sets the selection's colours; -3 drops every cell's own attributes; any other colour goes to both
+// row styles.
+void EcritCouleurTexte(CChampTable& t, CValeur& valeur) {
+  CElementStyleTable* pclStyle = t.pclGetStyleTable();
+  CouleursBalise couleurs;
+  if (bLitCouleursBalise(t, valeur, kMarqueCouleursSelection, couleurs)) {
+    if (pclStyle) {
+      AppliqueTexte(ox::styleLigneSelectionnee(*pclStyle), couleurs.nDernierTexte);
+      AppliqueFond(ox::styleLigneSelectionnee(*pclStyle), couleurs.nDernierFond);
     }
-    CElementStyleTable* pclStyle = t.pclGetStyleTable();
-    if (!pclStyle) return;
-    AppliqueTexte(ox::styleLigne(*pclStyle), couleurs.texte[0]);
-    AppliqueTexte(ox::styleLigneImpaire(*pclStyle), couleurs.texte[1]);
-    AppliqueFond(ox::styleLigne(*pclStyle), couleurs.fond[0]);
-    AppliqueFond(ox::styleLigneImpaire(*pclStyle), couleurs.fond[1]);
-    if (t.hGetHwnd()) t.InvalideTout(0);
-  };
-  static const ox::
-      PropertyTable table = ox::PropertyTable::De<CChampTable>(base,
-                                                               {
-                                                                   {Property::Caption, nullptr,
-                                                                    [](CChampTable& t, CValeur& v) {
-                                                                      ecritLibelle(t, Property::Caption, v);
-                                                                    }},
-                                                                   {Property::Captions, nullptr,
-                                                                    [](CChampTable& t, CValeur& v) {
-                                                                      ecritLibelle(t, Property::Captions, v);
-                                                                    }},
-                                                                   // The header's menu button comes and
-                                                                   // goes with the popup menu: the band is
-                                                                   // laid out again.
-                                                                   {Property::PopupMenu, nullptr,
-                                                                    [](CChampTable& t, CValeur& v) {
-                                                                      const bool bAvant = t.bBoutonMenuTitres();
-                                                                      CChampListe::ProprietesClasse().Ecrit(
-                                                                          t, Property::PopupMenu, v);
-                                                                      if (t.bBoutonMenuTitres() == bAvant ||
-                                                                          !t.hGetHwnd())
-                                                                        return;
-                                                                      t.MajHauteurEntete(true);
-                                                                      t.InvalideTout(0);
-                                                                    }},
-                                                                   // The text colour of the row and
-                                                                   // alternate-row styles, read when both
-                                                                   // are alike (else 0); a colour text
-                                                                   // sets the selection's colours; -3
-                                                                   // drops every cell's own attributes.
-                                                                   {Property::TextColour,
-                                                                    [](CChampTable& t, CValeur& r) {
-                                                                      CElementStyleTable* pclStyle =
-                                                                          t.pclGetStyleTable();
-                                                                      if (!pclStyle)
-                                                                        return r.SetEntier(ox::kColourReadDefault);
-                                                                      const uint32_t nCouleur =
-                                                                          ox::styleLigne(*pclStyle).nGetCouleur();
-                                                                      r.SetEntier(
-                                                                          nCouleur != ox::styleLigneImpaire(*pclStyle)
-                                                                                          .nGetCouleur()
-                                                                              ? 0
-                                                                              : nCouleurLue(nCouleur));
-                                                                    },
-                                                                    [](CChampTable& t, CValeur& v) {
-                                                                      CElementStyleTable* pclStyle =
-                                                                          t.pclGetStyleTable();
-                                                                      CouleursBalise couleurs;
-                                                                      if (bLitCouleursBalise(t, v,
-                                                                                             kMarqueCouleursSelection,
-                                                                                             couleurs)) {
-                                                                        if (!pclStyle) return;
-                                                                        AppliqueTexte(
-                                                                            ox::styleLigneSelectionnee(*pclStyle),
-                                                                            couleurs.nDernierTexte);
-                                                                        AppliqueFond(
-                                                                            ox::styleLigneSelectionnee(*pclStyle),
-                                                                            couleurs.nDernierFond);
-                                                                        if (t.hGetHwnd()) t.InvalideTout(0);
-                                                                        return;
-                                                                      }
-                                                                      const int32_t nCouleur = nValeurEntier(v);
-                                                                      if (nCouleur == kCouleurReinitialiseCellules) {
-                                                                        t.SupprimeAttributsCellules();
-                                                                      } else if (pclStyle) {
-                                                                        ox::styleLigne(*pclStyle).SetCouleur(
-                                                                            static_cast<uint32_t>(nCouleur));
-                                                                        ox::styleLigneImpaire(*pclStyle).SetCouleur(
-                                                                            static_cast<uint32_t>(nCouleur));
-                                                                      }
-                                                                      if (t.hGetHwnd()) t.InvalideTout(0);
-                                                                    }},
-                                                                   // The background of both row styles,
-                                                                   // read when both are alike (else 0).
-                                                                   {Property::BackgroundColour,
-                                                                    [](CChampTable& t, CValeur& r) {
-                                                                      const uint32_t nCouleur = t.nGetCouleurFond();
-                                                                      r.SetEntier(
-                                                                          nCouleur == 0 ? 0 : nCouleurLue(nCouleur));
-                                                                    },
-                                                                    nullptr},
-                                                                   // The state 5, which the control core
-                                                                   // refuses: the control takes 1 and the
-                                                                   // table answers 5.
-                                                                   {Property::State,
-                                                                    [](CChampTable& t, CValeur& r) {
-                                                                      r.SetEntier(t.nGetEtatTable());
-                                                                    },
-                                                                    [](CChampTable& t, CValeur& v) {
-                                                                      const int32_t nEtat = nValeurEntier(v);
-                                                                      const bool bSaisieAvant = t.bSaisieAutorisee(1);
-                                                                      const ox::KeepAlive alive(t);
-                                                                      if (nEtat == ox::kTableStateExtra) {
-                                                                        CValeur un(
-                                                                            static_cast<int32_t>(ox::kStateNoInput));
-                                                                        CChampListe::ProprietesClasse().Ecrit(
-                                                                            t, Property::State, un);
-                                                                        if (alive.ObjectGone()) return;
-                                                                        t.m_bEtatTable5 = 1;
-                                                                      } else {
-                                                                        CChampListe::ProprietesClasse().Ecrit(
-                                                                            t, Property::State, v);
-                                                                        if (alive.ObjectGone()) return;
-                                                                      }
-                                                                      if (t.m_bEnSaisie && !t.bSaisieAutorisee(3))
-                                                                        t.TermineSaisieCellule(0);
-                                                                      if (alive.ObjectGone() || !t.hGetHwnd()) return;
-                                                                      if (t.bSaisieAutorisee(1) != bSaisieAvant)
-                                                                        t.RafraichitAffichage();
-                                                                      t.InvalideTout(0);
-                                                                    }},
-                                                                   // The data links of the columns in
-                                                                   // creation order, joined with "|".
-                                                                   {Property::DisplayedItem,
-                                                                    [](CChampTable& t, CValeur& r) {
-                                                                      CChaine sTexte;
-                                                                      for (int32_t c = 0; c < t.m_nNbColonnes; ++c) {
-                                                                        if (c > 0) sTexte.Ajoute(L"|");
-                                                                        sTexte.Ajoute(t.m_tabColonnes[c]
-                                                                                          ->sGetLiaison()
-                                                                                          .pszOuVide());
-                                                                      }
-                                                                      r.SetChaine(sTexte.pszOuVide());
-                                                                    },
-                                                                    [](CChampTable& t, CValeur& v) {
-                                                                      CValeur porteur;
-                                                                      const wchar_t* p = pszValeurEnChaine(v, porteur);
-                                                                      for (int32_t c = 0; c < t.m_nNbColonnes; ++c) {
-                                                                        const wchar_t* pszFin =
-                                                                            p ? wcschr(p, L'|') : nullptr;
-                                                                        CChaine sLien;
-                                                                        if (p)
-                                                                          sLien.AffecteN(p, pszFin
-                                                                                                ? int32_t(pszFin - p)
-                                                                                                : int32_t(wcslen(p)));
-                                                                        t.m_tabColonnes[c]->SetLiaison(
-                                                                            sLien.pszOuVide());
-                                                                        p = pszFin ? pszFin + 1 : nullptr;
-                                                                      }
-                                                                      if (!t.hGetHwnd()) return;
-                                                                      t.RedessineZoneTitres();
-                                                                      t.RafraichitAffichage();
-                                                                    }},
-                                                                   // True while the rows are shown as
-                                                                   // rows.
-                                                                   {Property::Vertical,
-                                                                    [](CChampTable& t, CValeur& r) {
-                                                                      r.SetType1(t.m_bTransposee == 0);
-                                                                    },
-                                                                    [](CChampTable& t, CValeur& v) {
-                                                                      t.SetTransposee(bValeurBooleen(v) == 0);
-                                                                    }},
-                                                                   // The list box's options, and the
-                                                                   // table's own option bit beside them.
-                                                                   {Property::Options,
-                                                                    [](CChampTable& t, CValeur& r) {
-                                                                      CChampListe::ProprietesClasse().Lit(
-                                                                          t, Property::Options, r);
-                                                                      if (t.m_bOptionTable65)
-                                                                        r.SetEntier(static_cast<int32_t>(
-                                                                            uint32_t(nValeurEntier(r)) |
-                                                                            kOptionTable65));
-                                                                    },
-                                                                    [](CChampTable& t, CValeur& v) {
-                                                                      const uint32_t nOptions =
-                                                                          static_cast<uint32_t>(nValeurEntier(v));
-                                                                      CChampListe::ProprietesClasse().Ecrit(
-                                                                          t, Property::Options, v);
-                                                                      t.m_bOptionTable65 =
-                                                                          (nOptions & kOptionTable65) ? 1 : 0;
-                                                                    }},
-                                                                   // The columns that the language
-                                                                   // numbers; read only.
-                                                                   {Property::ColumnCount,
-                                                                    [](CChampTable& t, CValeur& r) {
-                                                                      r.SetEntier(t.nGetNbColonnesNumerotees());
-                                                                    },
-                                                                    ox::kRefused},
-                                                                   {Property::DescriptionInteger111,
-                                                                    [](CChampTable& t, CValeur& r) {
-                                                                      r.SetEntier(t.m_nOptionEntiere111);
-                                                                    },
-                                                                    [](CChampTable& t, CValeur& v) {
-                                                                      t.m_nOptionEntiere111 = nValeurEntier(v);
-                                                                    }},
-                                                                   // The character set goes to every
-                                                                   // column's cell control too.
-                                                                   {Property::CharacterSet, nullptr,
-                                                                    [](CChampTable& t, CValeur& v) {
-                                                                      const ox::KeepAlive alive(t);
-                                                                      CChampListe::ProprietesClasse().Ecrit(
-                                                                          t, Property::CharacterSet, v);
-                                                                      for (int32_t c = 0;
-                                                                           !alive.ObjectGone() && c < t.m_nNbColonnes;
-                                                                           ++c)
-                                                                        if (CChamp* pclChamp =
-                                                                                t.m_tabColonnes[c]
-                                                                                    ->pclGetChampCellule()) {
-                                                                          CValeur copie(v);
-                                                                          pclChamp->bSetProprieteParId(
-                                                                              Property::CharacterSet, copie, nullptr);
-                                                                        }
-                                                                    }},
-                                                                   // True while the special rows are
-                                                                   // computed one by one; turned on, they
-                                                                   // are all computed again.
-                                                                   {Property::AutomaticTotals,
-                                                                    [](CChampTable& t, CValeur& r) {
-                                                                      r.SetType1(t.m_bPropriete130 == 0);
-                                                                    },
-                                                                    [](CChampTable& t, CValeur& v) {
-                                                                      const bool b = bValeurBooleen(v) != 0;
-                                                                      t.m_bPropriete130 = b ? 0 : 1;
-                                                                      if (!b) return;
-                                                                      t.RecalculeTotaux();
-                                                                      if (t.hGetHwnd()) t.InvalideTout(0);
-                                                                    }},
-                                                                   // The text margin of the table's
-                                                                   // styles, and of its rich-text columns'
-                                                                   // edits.
-                                                                   {Property::StyleLength, nullptr,
-                                                                    [](CChampTable& t, CValeur& v) {
-                                                                      const int32_t nLongueur =
-                                                                          std::max(0, t.nValeurEnLongueur(v, 0));
-                                                                      if (CElementStyleTable* pclStyle =
-                                                                              t.pclGetStyleTable())
-                                                                        pclStyle->SetMargeTexte(nLongueur);
-                                                                      for (int32_t c = 0; c < t.m_nNbColonnes; ++c) {
-                                                                        auto* pclSaisie = dynamic_cast<CChampSaisie*>(
-                                                                            t.m_tabColonnes[c]->pclGetChampCellule());
-                                                                        if (!pclSaisie || !pclSaisie->bEstRTF())
-                                                                          continue;
-                                                                        CValeur copie(v);
-                                                                        pclSaisie->bSetProprieteParId(
-                                                                            Property::StyleLength, copie, nullptr);
-                                                                      }
-                                                                      if (t.hGetHwnd()) t.InvalideTout(0);
-                                                                    }},
-                                                                   {Property::MultipleSelection,
-                                                                    [](CChampTable& t, CValeur& r) {
-                                                                      r.SetType1(t.m_nModeSelection ==
-                                                                                     kSelectionMultipleSimple ||
-                                                                                 t.m_nModeSelection ==
-                                                                                     ox::kTableSelectionMultiple);
-                                                                    },
-                                                                    [](CChampTable& t, CValeur& v) {
-                                                                      t.SetSelectionMultiple(bValeurBooleen(v) != 0);
-                                                                    }},
-                                                                   // The picture of the table's frame,
-                                                                   // which becomes an image frame.
-                                                                   {Property::Unknown171,
-                                                                    [](CChampTable& t, CValeur& r) {
-                                                                      CElementStyleTable* pclStyle =
-                                                                          t.pclGetStyleTable();
-                                                                      const bool bImage =
-                                                                          pclStyle &&
-                                                                          pclStyle->cadre().nGenre == ox::kFrameImage;
-                                                                      r.SetChaine(
-                                                                          bImage
-                                                                              ? pclStyle->cadre().sNomImage.pszOuVide()
-                                                                              : L"");
-                                                                    },
-                                                                    [](CChampTable& t, CValeur& v) {
-                                                                      CElementStyleTable* pclStyle =
-                                                                          t.pclGetStyleTable();
-                                                                      if (!pclStyle) return;
-                                                                      CValeur porteur;
-                                                                      if (pclStyle->cadre().nGenre != ox::kFrameImage)
-                                                                        pclStyle->cadre().SetGenre(ox::kFrameImage);
-                                                                      pclStyle->cadre().SetNomImage(
-                                                                          pszValeurEnChaine(v, porteur));
-                                                                      if (t.hGetHwnd()) t.InvalideTout(0);
-                                                                    }},
-                                                                   // The slant of the titles, 0 to 90
-                                                                   // degrees.
-                                                                   {Property::TitleAngle,
-                                                                    [](CChampTable& t, CValeur& r) {
-                                                                      r.SetType12(t.m_dAngleEntete);
-                                                                    },
-                                                                    [](CChampTable& t, CValeur& v) {
-                                                                      const double dAngle = std::clamp(
-                                                                          rValeurReel(v), 0.0, kAngleTitreMax);
-                                                                      if (dAngle == t.m_dAngleEntete)
-                                                                        return PropertyChange::Unchanged;
-                                                                      t.m_dAngleEntete = dAngle;
-                                                                      if (t.hGetHwnd()) {
-                                                                        t.MajHauteurEntete(true);
-                                                                        t.RedessineZoneTitres();
-                                                                      }
-                                                                      return PropertyChange::Changed;
-                                                                    }},
-                                                                   {Property::RememberFilter,
-                                                                    [](CChampTable& t, CValeur& r) {
-                                                                      r.SetType1(t.m_bMemoriseFiltres);
-                                                                    },
-                                                                    [](CChampTable& t, CValeur& v) {
-                                                                      t.m_bMemoriseFiltres =
-                                                                          bValeurBooleen(v) != 0 ? 1 : 0;
-                                                                      t.SauveOptionMemorisee(true,
-                                                                                             t.m_bMemoriseFiltres);
-                                                                    }},
-                                                                   {Property::RememberSort,
-                                                                    [](CChampTable& t, CValeur& r) {
-                                                                      r.SetType1(t.m_bMemoriseTri);
-                                                                    },
-                                                                    [](CChampTable& t, CValeur& v) {
-                                                                      t.m_bMemoriseTri = bValeurBooleen(v) != 0 ? 1 : 0;
-                                                                      t.SauveOptionMemorisee(false, t.m_bMemoriseTri);
-                                                                    }},
-                                                                   // The header height: the computed one
-                                                                   // is read; the one written is kept at
-                                                                   // 96 dpi (negative as 0) and the band
-                                                                   // follows it.
-                                                                   {Property::HeaderHeight,
-                                                                    [](CChampTable& t, CValeur& resultat) {
-                                                                      resultat.SetEntier(t.m_nHauteurEntete);
-                                                                    },
-                                                                    [](CChampTable& t, CValeur& valeur) {
-                                                                      t.m_nHauteurEnteteForcee =
-                                                                          std::max(0, nValeurEntier(valeur));
-                                                                      t.MajHauteurEntete(true);
-                                                                    }},
-                                                                   {Property::ColourCode329,
-                                                                    [](CChampTable& t, CValeur& r) {
-                                                                      r.SetEntier(nCouleurLue(t.m_nCouleur329));
-                                                                    },
-                                                                    [](CChampTable& t, CValeur& v) {
-                                                                      t.m_nCouleur329 =
-                                                                          static_cast<uint32_t>(nValeurEntier(v));
-                                                                      if (t.hGetHwnd()) t.InvalideTout(0);
-                                                                    }},
-                                                                   // The window that a row's detail opens,
-                                                                   // and how far it stands in from the
-                                                                   // row's left.
-                                                                   {Property::RowDetailWindow,
-                                                                    [](CChampTable& t, CValeur& r) {
-                                                                      r.SetChaine(t.m_sFenetreDetailLigne.pszOuVide());
-                                                                    },
-                                                                    [](CChampTable& t, CValeur& v) {
-                                                                      CValeur porteur;
-                                                                      t.m_sFenetreDetailLigne.Affecte(
-                                                                          pszValeurEnChaine(v, porteur));
-                                                                      if (t.hGetHwnd()) t.InvalideTout(0);
-                                                                    }},
-                                                                   {Property::RowDetailIndent,
-                                                                    [](CChampTable& t, CValeur& r) {
-                                                                      t.SetLongueurDansValeur(r,
-                                                                                              t.m_nRetraitDetailLigne);
-                                                                    },
-                                                                    [](CChampTable& t, CValeur& v) {
-                                                                      t.m_nRetraitDetailLigne =
-                                                                          std::max(0, t.nValeurEnLongueur(v, 0));
-                                                                      if (t.hGetHwnd()) t.InvalideTout(0);
-                                                                    }},
-                                                               });
+  } else if (const int32_t nCouleur = nValeurEntier(valeur); nCouleur == kCouleurReinitialiseCellules) {
+    t.SupprimeAttributsCellules();
+  } else if (pclStyle) {
+    ox::styleLigne(*pclStyle).SetCouleur(static_cast<uint32_t>(nCouleur));
+    ox::styleLigneImpaire(*pclStyle).SetCouleur(static_cast<uint32_t>(nCouleur));
+  }
+  if (t.hGetHwnd()) t.InvalideTout(0);
+}
+
+// The state 5, which the control core refuses: the control takes 1 and the table answers 5.
+void EcritEtat(CChampTable& t, CValeur& valeur) {
+  const int32_t nEtat = nValeurEntier(valeur);
+  const bool bSaisieAvant = t.bSaisieAutorisee(1);
+  const ox::KeepAlive alive(t);
+  if (nEtat == ox::kTableStateExtra) {
+    CValeur un(static_cast<int32_t>(ox::kStateNoInput));
+    CChampListe::ProprietesClasse().Ecrit(t, Property::State, un);
+    if (alive.ObjectGone()) return;
+    t.m_bEtatTable5 = 1;
+  } else {
+    CChampListe::ProprietesClasse().Ecrit(t, Property::State, valeur);
+    if (alive.ObjectGone()) return;
+  }
+  if (t.m_bEnSaisie && !t.bSaisieAutorisee(3)) t.TermineSaisieCellule(0);
+  if (alive.ObjectGone() || !t.hGetHwnd()) return;
+  if (t.bSaisieAutorisee(1) != bSaisieAvant) t.RafraichitAffichage();
+  t.InvalideTout(0);
+}
+
+// The data links of the columns in creation order, joined with "|".
+void LitLiens(CChampTable& t, CValeur& resultat) {
+  CChaine sTexte;
+  for (int32_t c = 0; c < t.m_nNbColonnes; ++c) {
+    if (c > 0) sTexte.Ajoute(L"|");
+    sTexte.Ajoute(t.m_tabColonnes[c]->sGetLiaison().pszOuVide());
+  }
+  resultat.SetChaine(sTexte.pszOuVide());
+}
+
+// One link per column: fewer parts clear the links of the columns after them, more are ignored.
+void EcritLiens(CChampTable& t, CValeur& valeur) {
+  CValeur porteur;
+  const wchar_t* p = pszValeurEnChaine(valeur, porteur);
+  for (int32_t c = 0; c < t.m_nNbColonnes; ++c) {
+    const wchar_t* pszFin = p ? wcschr(p, L'|') : nullptr;
+    CChaine sLien;
+    if (p) sLien.AffecteN(p, pszFin ? int32_t(pszFin - p) : int32_t(wcslen(p)));
+    t.m_tabColonnes[c]->SetLiaison(sLien.pszOuVide());
+    p = pszFin ? pszFin + 1 : nullptr;
+  }
+  if (!t.hGetHwnd()) return;
+  t.RedessineZoneTitres();
+  t.RafraichitAffichage();
+}
+
+// The list box's options, and the table's own option bit beside them.
+void LitOptions(CChampTable& t, CValeur& resultat) {
+  CChampListe::ProprietesClasse().Lit(t, Property::Options, resultat);
+  if (t.m_bOptionTable65)
+    resultat.SetEntier(static_cast<int32_t>(static_cast<uint32_t>(nValeurEntier(resultat)) | kOptionTable65));
+}
+void EcritOptions(CChampTable& t, CValeur& valeur) {
+  const uint32_t nOptions = static_cast<uint32_t>(nValeurEntier(valeur));
+  CChampListe::ProprietesClasse().Ecrit(t, Property::Options, valeur);
+  t.m_bOptionTable65 = (nOptions & kOptionTable65) ? 1 : 0;
+}
+
+// The character set goes to every column's cell control too.
+void EcritJeuCaracteres(CChampTable& t, CValeur& valeur) {
+  const ox::KeepAlive alive(t);
+  CChampListe::ProprietesClasse().Ecrit(t, Property::CharacterSet, valeur);
+  for (int32_t c = 0; !alive.ObjectGone() && c < t.m_nNbColonnes; ++c)
+    if (CChamp* pclChamp = t.m_tabColonnes[c]->pclGetChampCellule()) {
+      CValeur copie(valeur);
+      pclChamp->bSetProprieteParId(Property::CharacterSet, copie, nullptr);
+    }
+}
+
+// True while the special rows are computed one by one; turned on, they are all computed again.
+void EcritTotauxAutomatiques(CChampTable& t, CValeur& valeur) {
+  const bool b = bValeurBooleen(valeur) != 0;
+  t.m_bPropriete130 = b ? 0 : 1;
+  if (!b) return;
+  t.RecalculeTotaux();
+  if (t.hGetHwnd()) t.InvalideTout(0);
+}
+
+// The text margin of the table's styles, and of its rich-text columns' edits.
+void EcritMarge(CChampTable& t, CValeur& valeur) {
+  const int32_t nLongueur = std::max(0, t.nValeurEnLongueur(valeur, 0));
+  if (CElementStyleTable* pclStyle = t.pclGetStyleTable()) pclStyle->SetMargeTexte(nLongueur);
+  for (int32_t c = 0; c < t.m_nNbColonnes; ++c) {
+    auto* pclSaisie = dynamic_cast<CChampSaisie*>(t.m_tabColonnes[c]->pclGetChampCellule());
+    if (!pclSaisie || !pclSaisie->bEstRTF()) continue;
+    CValeur copie(valeur);
+    pclSaisie->bSetProprieteParId(Property::StyleLength, copie, nullptr);
+  }
+  if (t.hGetHwnd()) t.InvalideTout(0);
+}
+
+// The picture of the table's frame, which becomes an image frame.
+void LitImageCadre(CChampTable& t, CValeur& resultat) {
+  CElementStyleTable* pclStyle = t.pclGetStyleTable();
+  const bool bImage = pclStyle && pclStyle->cadre().nGenre == ox::kFrameImage;
+  resultat.SetChaine(bImage ? pclStyle->cadre().sNomImage.pszOuVide() : L"");
+}
+void EcritImageCadre(CChampTable& t, CValeur& valeur) {
+  CElementStyleTable* pclStyle = t.pclGetStyleTable();
+  if (!pclStyle) return;
+  CValeur porteur;
+  if (pclStyle->cadre().nGenre != ox::kFrameImage) pclStyle->cadre().SetGenre(ox::kFrameImage);
+  pclStyle->cadre().SetNomImage(pszValeurEnChaine(valeur, porteur));
+  if (t.hGetHwnd()) t.InvalideTout(0);
+}
+
+// The slant of the titles, 0 to 90 degrees; a value that is no number leaves the titles upright.
+PropertyChange EcritAngle(CChampTable& t, CValeur& valeur) {
+  const double dLu = rValeurReel(valeur);
+  const double dAngle = std::isfinite(dLu) ? std::clamp(dLu, 0.0, kAngleTitreMax) : 0.0;
+  if (dAngle == t.m_dAngleEntete) return PropertyChange::Unchanged;
+  t.m_dAngleEntete = dAngle;
+  if (t.hGetHwnd()) {
+    t.MajHauteurEntete(true);
+    t.RedessineZoneTitres();
+  }
+  return PropertyChange::Changed;
+}
+
+// The remembered filter (221) and sort (224) switches, saved as the table's settings at once.
+void LitMemorise(CChampTable& t, Property nPropriete, CValeur& resultat) {
+  resultat.SetType1(nPropriete == Property::RememberFilter ? t.m_bMemoriseFiltres : t.m_bMemoriseTri);
+}
+void EcritMemorise(CChampTable& t, Property nPropriete, CValeur& valeur) {
+  const bool bFiltre = nPropriete == Property::RememberFilter;
+  int32_t& nSwitch = bFiltre ? t.m_bMemoriseFiltres : t.m_bMemoriseTri;
+  nSwitch = bValeurBooleen(valeur) != 0 ? 1 : 0;
+  t.SauveOptionMemorisee(bFiltre, nSwitch);
+}
+
+// The window that a row's detail opens.
+void EcritFenetreDetail(CChampTable& t, CValeur& valeur) {
+  CValeur porteur;
+  t.m_sFenetreDetailLigne.Affecte(pszValeurEnChaine(valeur, porteur));
+  if (t.hGetHwnd()) t.InvalideTout(0);
+}
+
+bool bSelectionMultiple(const CChampTable& t) {
+  return t.m_nModeSelection == kSelectionMultipleSimple || t.m_nModeSelection == ox::kTableSelectionMultiple;
+}
+}  // namespace
+
+const ox::PropertyTable& CChampTable::ProprietesClasse() {
+  static const ox::PropertyTable table = [] {
+    ox::PropertyTable proprietes = ox::PropertyTable::De<CChampTable>(
+        CChampListe::ProprietesClasse(),
+        {
+            {Property::Caption, nullptr, [](CChampTable& t, Property n, CValeur& v) { EcritLibelle(t, n, v); }},
+            {Property::Captions, nullptr, [](CChampTable& t, Property n, CValeur& v) { EcritLibelle(t, n, v); }},
+            {Property::PopupMenu, nullptr, [](CChampTable& t, CValeur& v) { EcritMenuContextuel(t, v); }},
+            {Property::TextColour, [](CChampTable& t, CValeur& r) { LitCouleurTexte(t, r); },
+             [](CChampTable& t, CValeur& v) { EcritCouleurTexte(t, v); }},
+            // The background of both row styles, read when both are alike (else 0).
+            {Property::BackgroundColour,
+             [](CChampTable& t, CValeur& r) {
+               const uint32_t nCouleur = t.nGetCouleurFond();
+               r.SetEntier(nCouleur == 0 ? 0 : nCouleurLue(nCouleur));
+             },
+             nullptr},
+            {Property::State, [](CChampTable& t, CValeur& r) { r.SetEntier(t.nGetEtatTable()); },
+             [](CChampTable& t, CValeur& v) { EcritEtat(t, v); }},
+            {Property::DisplayedItem, [](CChampTable& t, CValeur& r) { LitLiens(t, r); },
+             [](CChampTable& t, CValeur& v) { EcritLiens(t, v); }},
+            // True while the rows are shown as rows.
+            {Property::Vertical, [](CChampTable& t, CValeur& r) { r.SetType1(t.m_bTransposee == 0); },
+             [](CChampTable& t, CValeur& v) { t.SetTransposee(bValeurBooleen(v) == 0); }},
+            {Property::Options, [](CChampTable& t, CValeur& r) { LitOptions(t, r); },
+             [](CChampTable& t, CValeur& v) { EcritOptions(t, v); }},
+            // The columns that the language numbers; read only.
+            {Property::ColumnCount, [](CChampTable& t, CValeur& r) { r.SetEntier(t.nGetNbColonnesNumerotees()); },
+             ox::kRefused},
+            {Property::DescriptionInteger111, [](CChampTable& t, CValeur& r) { r.SetEntier(t.m_nOptionEntiere111); },
+             [](CChampTable& t, CValeur& v) { t.m_nOptionEntiere111 = nValeurEntier(v); }},
+            {Property::CharacterSet, nullptr, [](CChampTable& t, CValeur& v) { EcritJeuCaracteres(t, v); }},
+            {Property::AutomaticTotals, [](CChampTable& t, CValeur& r) { r.SetType1(t.m_bPropriete130 == 0); },
+             [](CChampTable& t, CValeur& v) { EcritTotauxAutomatiques(t, v); }},
+            {Property::StyleLength, nullptr, [](CChampTable& t, CValeur& v) { EcritMarge(t, v); }},
+            {Property::MultipleSelection, [](CChampTable& t, CValeur& r) { r.SetType1(bSelectionMultiple(t)); },
+             [](CChampTable& t, CValeur& v) { t.SetSelectionMultiple(bValeurBooleen(v) != 0); }},
+            {Property::Unknown171, [](CChampTable& t, CValeur& r) { LitImageCadre(t, r); },
+             [](CChampTable& t, CValeur& v) { EcritImageCadre(t, v); }},
+            {Property::TitleAngle, [](CChampTable& t, CValeur& r) { r.SetType12(t.m_dAngleEntete); },
+             [](CChampTable& t, CValeur& v) { return EcritAngle(t, v); }},
+            {Property::RememberFilter, [](CChampTable& t, Property n, CValeur& r) { LitMemorise(t, n, r); },
+             [](CChampTable& t, Property n, CValeur& v) { EcritMemorise(t, n, v); }},
+            {Property::RememberSort, [](CChampTable& t, Property n, CValeur& r) { LitMemorise(t, n, r); },
+             [](CChampTable& t, Property n, CValeur& v) { EcritMemorise(t, n, v); }},
+            // The header height: the computed one is read; the one written is kept at 96 dpi
+            // (negative as 0) and the band follows it.
+            {Property::HeaderHeight, [](CChampTable& t, CValeur& r) { r.SetEntier(t.m_nHauteurEntete); },
+             [](CChampTable& t, CValeur& v) {
+               t.m_nHauteurEnteteForcee = std::max(0, nValeurEntier(v));
+               t.MajHauteurEntete(true);
+             }},
+            {Property::ColourCode329, [](CChampTable& t, CValeur& r) { r.SetEntier(nCouleurLue(t.m_nCouleur329)); },
+             [](CChampTable& t, CValeur& v) {
+               t.m_nCouleur329 = static_cast<uint32_t>(nValeurEntier(v));
+               if (t.hGetHwnd()) t.InvalideTout(0);
+             }},
+            // The window that a row's detail opens, and how far it stands in from the row's left.
+            {Property::RowDetailWindow,
+             [](CChampTable& t, CValeur& r) { r.SetChaine(t.m_sFenetreDetailLigne.pszOuVide()); },
+             [](CChampTable& t, CValeur& v) { EcritFenetreDetail(t, v); }},
+            {Property::RowDetailIndent,
+             [](CChampTable& t, CValeur& r) { t.SetLongueurDansValeur(r, t.m_nRetraitDetailLigne); },
+             [](CChampTable& t, CValeur& v) {
+               t.m_nRetraitDetailLigne = std::max(0, t.nValeurEnLongueur(v, 0));
+               if (t.hGetHwnd()) t.InvalideTout(0);
+             }},
+        });
+    return proprietes;
+  }();
   return table;
 }

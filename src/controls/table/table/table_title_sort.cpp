@@ -110,7 +110,8 @@ void CChampTable::AjouteTriMultiple(int32_t nColonne) {
 // ---- The title sort
 
 bool CChampTable::bTrieSurColonne(int32_t nColonne, int32_t bCroissant) {
-  if (!bIndiceColonneValide(nColonne)) return false;
+  // A hidden column's title is never clicked: the program's request for it sorts nothing.
+  if (!bIndiceColonneValide(nColonne) || !bColonneVisible(nColonne)) return false;
   if (nGetModeContenu() == ox::kListRowsBound) {
     // TODO(table): a bound table passes the sort to its binding and keeps its current record, with the bound
     // tables.
@@ -125,6 +126,8 @@ bool CChampTable::bTrieSurColonne(int32_t nColonne, int32_t bCroissant) {
     sens[1] = m_bDernierTriCroissant ? 1 : 0;
     nCles = 2;
   }
+  // A table that loads its rows as they show sorts all of them.
+  if (nGetModeContenu() == ox::kListRowsFromSource) ChargeLignesJusqua(-1);
   m_tabTriMultiple.Libere();
   // With breaks, the breaks' columns come first so that the groups stay together.
   if (bRupturesActives())

@@ -286,6 +286,20 @@ TEST_F(TableMenus, TheHeadersStartsWithThenATypedTextAndEnterKeepTheMatchingRows
   EXPECT_EQ(face->nGetNbLignes(), 40);
 }
 
+TEST_F(TableMenus, ALeftClickOnTheHeadersMenuButtonOpensTheTablesMenu) {
+  OpenTable(3);
+  Set(Column(1), Property::kWidth, 300);  // the columns no longer fit: the band ends on the menu button
+  ox::test::PumpFor(std::chrono::milliseconds(30));
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  POINT button{client.right - ox::test::Screen::Scaled(8), -face->nGetHauteurEntete() / 2};
+  ClientToScreen(hwnd, &button);
+  MenuOnScreen::Choose(0);
+  mouse.Click(button);
+  ASSERT_TRUE(MenuOnScreen::WaitSeenAndClosed());
+  EXPECT_NE(GetCapture(), hwnd) << "the button is up again";
+}
+
 TEST_F(TableMenus, TheRememberSortOptionTurnsOnAndIsSavedForTheNextOpening) {
   OpenTable(3);
   EXPECT_EQ(Orders().Text(Property::kRememberSort), L"0");

@@ -185,5 +185,18 @@ TEST_F(TableProperties, TheRowWalkStopsWhenTheFunctionAnswersFalse) {
   EXPECT_EQ(seen, (std::vector<int64_t>{0, 1}));
 }
 
+TEST_F(TableProperties, AFontGivenWithAColourGivesItsBackgroundToTheItemAndBothRowStyles) {
+  LOGFONTW font{};
+  font.lfHeight = -20;
+  wcscpy_s(font.lfFaceName, L"Arial");
+  table->SetPolice(font, RGB(9, 8, 7));
+  for (CStyleTexte* text : {&style->ligne.styleNormal, &styleLigne(*style), &styleLigneImpaire(*style)})
+    EXPECT_EQ(text->nGetCouleurFond(), RGB(9, 8, 7));
+  EXPECT_EQ(styleLigneSelectionnee(*style).police().nGetHauteur(), styleLigne(*style).police().nGetHauteur());
+  // A colour that is not set leaves the backgrounds.
+  table->SetPolice(font, kKeepColour);
+  EXPECT_EQ(styleLigne(*style).nGetCouleurFond(), RGB(9, 8, 7));
+}
+
 }  // namespace
 }  // namespace ox::test

@@ -1,0 +1,146 @@
+// The table's versions of the list box's row access: deleting every row, a row's cells set at once, the row count
+// with the special rows, a change of the rows' height, the filter commands that the table takes; and its small tests.
+#include <windows.h>
+
+#include <stdint.h>
+
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_type.h"
+#include "controls/base/keep_alive.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+#include "draw/elements/list_element.h"
+#include "draw/elements/table_element.h"
+#include "draw/frames/frame_style.h"
+
+void CChampTable::SupprimeTout() {
+  // The rows that the filter held back are rows of the table too: they go with the others, and the filter, which
+  // would have nothing left to hold back, goes with them.
+  if (m_nModeContenu != ox::kListRowsBound && m_bReserveActive) {
+    RestaureToutesLignes();
+    m_filtre.tabConditions.clear();
+  }
+  LibereCacheRuptures();
+  CChampListe::SupprimeTout();
+  if (m_bTotauxActifs) RecalculeTotaux();
+  if (hGetHwnd()) Invalide(nullptr, 0);
+}
+
+void CChampTable::SetCellulesLigne(int64_t nLigne, CCelluleTable* pclCellules) {
+  ox::RowRecord* pclLigne = pclGetLigne(nLigne);
+  if (!pclLigne || !pclCellules) return;
+  void* pAnciennes = pclLigne->pDonnees;
+  pclLigne->pDonnees = pclCellules;
+  // The filter's store holds the same record: it takes the new cells too.
+  if (m_bReserveActive)
+    for (ox::RowRecord& ecartee : m_tabLignesEcartees)
+      if (ecartee.pDonnees == pAnciennes) ecartee.pDonnees = pclCellules;
+  if (pAnciennes && pAnciennes != pclCellules) LibereDonneesLigne(pAnciennes);
+  OublieIndexRecherche();
+  if (hGetHwnd()) RedessineLigne(nLigne, 0);
+}
+
+int64_t CChampTable::nGetNbLignesAvecSpeciales() {
+  return nGetNbLignesTotal() + (bZoneTotauxAffichee() ? nGetNbLignesTotaux() : 0);
+}
+
+void CChampTable::ChangeHauteurLigne(int32_t nAncienne, int32_t nNouvelle) {
+  const int32_t nDelta = nNouvelle - nAncienne;
+  if (nDelta != 0) {
+    // A row that has a height of its own keeps its difference to the others.
+    const int32_t nDelta96 = nDpiVers96(nDelta);
+    ParcourtLignes(
+        [&](int64_t nLigne) {
+          if (CAttributsLigne* pclAttributs = pclGetAttributsLigne(nLigne)) pclAttributs->nHauteur += nDelta96;
+          return true;
+        },
+        0);
+  }
+  VideAffichage(true);
+  if (!hGetHwnd()) return;
+  RecalculeAffichage(0, nullptr);
+  MetAJourAscenseurs();
+  InvalideTout(0);
+}
+
+bool CChampTable::bOperateurFiltreValide(int32_t nCommande) {
+  switch (nCommande) {
+    case -1:
+    case 0:
+    case ox::kFilterEqual:
+    case ox::kFilterStartsWith:
+    case ox::kFilterContains:
+    case ox::kFilterEndsWith:
+    case ox::kFilterDifferent:
+    case ox::kFilterNotStartsWith:
+    case ox::kFilterNotContains:
+    case ox::kFilterNotEndsWith:
+    case ox::kFilterGreater:
+    case ox::kFilterGreaterOrEqual:
+    case ox::kFilterLess:
+    case ox::kFilterLessOrEqual:
+    case ox::kFilterBetween:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// ---- Cells written with their refresh
+
+void CChampTable::ModifieValeurCellule(int32_t nColonne, int64_t nLigne, const CValeur& valeur) {
+  if (!pclGetCellule(nColonne, nLigne, 1)) return;
+  SetValeurCellule(nColonne, nLigne, valeur);
+  const ox::KeepAlive alive(*this);
+  RafraichitLigne(nLigne, nColonne, ox::kTableRefreshRedraw | ox::kTableRefreshHeightFlag4 | ox::kTableRefreshCellOnly);
+  if (!alive.Continue() || !hGetHwnd()) return;
+  // A gauge shows its new value at once, even in a loop of the program that leaves no time to paint.
+  if (m_tabColonnes[nColonne]->nGetTypeCellule() == ox::kColumnKindProgress) {
+    RedessineLigne(nLigne, 0);
+    UpdateWindow(hGetHwnd());
+  }
+}
+
+void CChampTable::AppliqueStyleEdition(int64_t nLigne, int32_t nColonne) {
+  // The editor over the current row's cell takes the cell's background.
+  if (m_bEnSaisie && nLigne == m_nLigneCurseur && bIndiceColonneValide(nColonne))
+    if (CChamp* pclControle = m_tabColonnes[nColonne]->pclGetChampCellule())
+      if (CStyleTexte* pclStyle = pclGetStyleCellule(pclGetCellulesLigne(nLigne), nLigne, nColonne, false))
+        pclControle->SetCouleurFond(pclStyle->nGetCouleurFond());
+  if (hGetHwnd()) RedessineLigne(nLigne, 0);
+}
+
+// ---- Small services
+
+bool CChampTable::bFondAvecTexte() {
+  // The third fill of the style is a picture whose name is given.
+  CElementStyleTable* pclStyle = pclGetStyleTable();
+  return pclStyle && pclStyle->cadre4.nGenre == ox::kFrameImage && !pclStyle->cadre4.sNomImage.bVide();
+}
+
+bool CChampTable::bEditionHorsSaisie() {
+  // A cell edited with a control that takes no typing: a check box, a picture, a gauge.
+  if (!m_bEnSaisie || !bIndiceColonneValide(m_nColonneSaisie)) return false;
+  CChamp* pclControle = m_tabColonnes[m_nColonneSaisie]->pclGetChampCellule();
+  if (!pclControle) return false;
+  const int32_t nType = pclControle->nGetTypeChamp();
+  return nType != ox::nIdType(ox::ControlType::Edit) && nType != ox::nIdType(ox::ControlType::ComboBox);
+}
+
+bool CChampTable::bAColonneNotationVisible() {
+  for (CColonne* pclColonne : m_tabColonnes)
+    if (pclColonne->bEstAffichee() && pclColonne->nGetTypeCellule() == ox::nIdType(ox::ControlType::Rating))
+      return true;
+  return false;
+}
+
+bool CChampTable::bRefuseFocusEnfant(CChamp* pclChamp) {
+  // The header's entry takes the focus itself; a cell's control leaves the click to the table unless the table
+  // only shows its rows.
+  if (pclChamp && pclChamp == m_pclChampEntete) return false;
+  return EtatAffichage().nEtat != ox::kStateNoInput;
+}
+
+void CChampTable::SupprimeLigneSimple(int64_t nLigne, CXError* pclErreur) { bSupprimeLigne(nLigne, 0, pclErreur); }
+
+int32_t CChampTable::nGetOptionM() { return m_nOptionM; }
