@@ -290,10 +290,12 @@ TEST_F(EditKeys, CtrlTabInARichTextInsertsATabUnlessTheWindowHasCtrlI) {
     SetWindowTextW(hWnd, L"ab");
     SendMessageW(hWnd, EM_SETSEL, 1, 1);
     SetFocus(hWnd);
+    // The key state the edit reads is the thread's: wait until the press has reached it, however loaded the machine.
     keyboard.Down(VK_CONTROL);
-    ox::test::PumpFor(std::chrono::milliseconds(20));
+    ASSERT_TRUE(ox::test::PumpUntil([] { return GetKeyState(VK_CONTROL) < 0; })) << italicShortcut;
     SendMessageW(hWnd, WM_CHAR, L'\t', 0);
     keyboard.Up(VK_CONTROL);
+    EXPECT_TRUE(ox::test::PumpUntil([] { return GetKeyState(VK_CONTROL) >= 0; })) << italicShortcut;
     EXPECT_EQ(Settled(hWnd), italicShortcut ? L"ab" : L"a\tb") << italicShortcut;
   }
 }
