@@ -1,5 +1,5 @@
-// The tree view's painter and the hit test of its rows: the expand mark, the image span, the caption, the area right
-// of it and the in-place editor.
+// The tree view's painter and the hit test of its rows: the expand mark, the image span, the item's check box, the
+// caption, the area right of it and the in-place editor.
 #include "controls/tree/tree_view/tree_view_painter.h"
 
 #include <algorithm>
@@ -65,6 +65,9 @@ int32_t CChampArbre::nTestePoint(int32_t x, int32_t y) {
     return pclNoeud && pclNoeud->bAEnfants() && nLargeurMarque > 0 ? ox::kTreeZoneExpand : ox::kTreeZoneElsewhere;
   int32_t nDebutTexte = 0, nFinTexte = 0;
   bRectangleTexte(nLigne, nDebutTexte, nFinTexte);
+  // In caption mode the text starts after the item's box and its gap, which belong to the box.
+  const int32_t nFinImage = colonne.left + nZoneArbre(nLigne);
+  if (bModeLibelleNoeud() && nDebutTexte > nFinImage && x > nFinImage && x <= nDebutTexte) return ox::kTreeZoneEditor;
   if (x <= nDebutTexte) return ox::kTreeZoneIcon;
   if (x <= nDebutTexte + nDpiDepuis96(kEcartDebutTexte)) return ox::kTreeZoneElsewhere;
   if (m_bEnSaisie && m_nNbColonnes > 0 && pclGetColonne(0)->nGetTypeCellule() == ox::kColumnKindCheckBox) {

@@ -314,8 +314,9 @@ TEST_F(TreeViewOnAWindow, ARightPressWithoutContextMenuSelectsItsRowBeforeItsEve
 
 // Two siblings of one caption, told apart by their identifiers, each with its own image, the second with a child:
 // switching the check boxes on keeps them two items in their places, with their images and the child under the
-// second, each row drawing its box and its caption beside it; a real press ticks the second one's box only, and
-// switching back keeps them apart still.
+// second, each row drawing its box and its caption beside it; a real press on a box raises the check-box event and
+// leaves the box clear, while the table takes input it ticks the second one's box only, and switching back keeps them
+// apart still.
 TEST_F(TreeViewOnAWindow, TheCheckBoxSwitchKeepsHomonymsApartAndAPressTicksOne) {
   const std::wstring red =
       ox::test::WriteTemporaryFile(L"tree_item_red.bmp", ox::test::BmpFile(16, 16, RGB(255, 0, 0)));
@@ -380,8 +381,9 @@ TEST_F(TreeViewOnAWindow, TheCheckBoxSwitchKeepsHomonymsApartAndAPressTicksOne) 
               3)
         << "shown row " << shown << " shows no caption beside its box";
   }
-  // A table that takes input toggles a box at a press on it: the second Item's box is ticked, the first's stays
-  // clear.
+  // A press on a box tells the application (the check-box event) and leaves the box to it while the tree view's table
+  // takes no input; a table that takes input toggles the box itself: the second Item's box is ticked, the first's
+  // stays clear.
   const int right = left + Screen::Scaled(13);
   const RECT box{left, y - half, right, y + half};
   const RECT firstBox{left, centres.at(1) - half, right, centres.at(1) + half};
@@ -392,6 +394,15 @@ TEST_F(TreeViewOnAWindow, TheCheckBoxSwitchKeepsHomonymsApartAndAPressTicksOne) 
         if (GetRValue(capture.Pixel(POINT{px, py})) < 100) ++ink;
     return ink;
   };
+  int boxEvents = 0;
+  files.On(Event::kModified, [&] { ++boxEvents; });
+  mouse.Click(ToScreen(POINT{(left + right) / 2, y}));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return boxEvents == 1; })) << "one check-box event for the press";
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 2; }));
+  // Past the double-click time, so that the next press is a click of its own.
+  ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 100));
+  EXPECT_EQ(Ink(ox::test::Capture::Window(hwnd), box), Ink(before, box)) << "without input the box stays clear";
+  EXPECT_EQ(boxEvents, 1);
   face->SetModeEdition(1);
   mouse.Click(ToScreen(POINT{(left + right) / 2, y}));
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Ink(ox::test::Capture::Window(hwnd), box) > Ink(before, box) + 4; }))
