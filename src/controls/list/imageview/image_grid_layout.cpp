@@ -8,9 +8,6 @@ namespace ox {
 namespace {
 int32_t nEchelle(int32_t nValeur, int32_t nDpi) { return MulDiv(nValeur, nDpi, kDesignDpi); }
 
-// The largest image side, margin or border of a cell, at 96 DPI.
-constexpr int32_t kMostCellMeasure = 0x4000;
-
 // Integer division rounded towards minus infinity: a point above the first line lies on line -1.
 int64_t nDivisionBasse(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 }  // namespace

@@ -118,6 +118,9 @@ struct ReglagesVignette {
 };
 void AppliqueReglageVignette(ReglagesVignette& reglages, WPARAM nQuoi, LPARAM nValeur);
 
+// The largest image side, margin, border or spacing of a cell, at 96 DPI.
+inline constexpr int32_t kMostCellMeasure = 0x4000;
+
 // A cell's size and where its image box lies in it, in device pixels at a DPI, from the 96-dpi image box, margins
 // and the widest caption border; the border counts twice in the height unless every caption frame puts its caption
 // beside the image (placement code 2).

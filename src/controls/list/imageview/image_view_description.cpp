@@ -43,6 +43,9 @@ void LitDescriptionImages(CFluxMemoire& flux, DescriptionImages& description, CP
         &description.nMargeVerticale, &description.nEspacement, &description.bModeImage})
     *pn = nLitMotSigne(flux);
   LitTexte(flux, description.sImageDefaut);
+  // The spacing is added to the cell's measures: one no cell can hold is a damaged record.
+  if (description.nEspacement < 0 || description.nEspacement > kMostCellMeasure)
+    ThrowInvalidRecord(static_cast<uint32_t>(description.nEspacement));
   if (nVersion >= kImageViewVersionParameters) {
     grande.Lit(flux);
     petite.Lit(flux);
