@@ -170,10 +170,13 @@ void CChampSaisie::RechercheWeb() {
   CXError erreur;
   CValeur url(sURL.c_str());
   const ox::KeepAlive alive(*this);
-  pclVM->SetObjetAppelant(pclGetInterface());
+  // The caller's interface holds a reference to the edit while the page opens, dropped after it.
+  void* pclInterface = pclGetInterface();
+  pclVM->SetObjetAppelant(pclInterface);
   pclVM->bEmpileParametre(&url, &erreur);
   pclVM->nAppelleFonction(kFamilleFichiers, kFonctionOuvreURL, pclVM->nGetModeChaine(), 1, &erreur);
   if (!alive.ObjectGone()) pclVM->SetObjetAppelant(nullptr);
+  if (pclInterface) nLibereReference();
 }
 
 void CChampSaisie::VerifieOrthographe() {
@@ -189,11 +192,14 @@ void CChampSaisie::VerifieOrthographe() {
   // the control layer's column query; until tables answer it the edit gives its own name.
   CChaine sNomComplet;
   GetNomComplet(sNomComplet);
-  appel.SetObjetAppelant(pclGetInterface());
-  if (!appel.bAjouteTexte(sNomComplet.pszOuVide(), &erreur)) return;
+  // The caller's interface holds a reference to the edit while the procedure runs, dropped after it.
   const ox::KeepAlive alive(*this);
-  appel.nExecute(&erreur);
-  if (alive.ObjectGone()) return;
+  void* pclInterface = pclGetInterface();
+  appel.SetObjetAppelant(pclInterface);
+  const bool bLance = appel.bAjouteTexte(sNomComplet.pszOuVide(), &erreur);
+  if (bLance) appel.nExecute(&erreur);
+  if (pclInterface) nLibereReference();
+  if (!bLance || alive.ObjectGone()) return;
   // The procedure's windows took the focus and the selection with them: the edit gets its selection back.
   SetSelection(nDebut, nFin, true);
   m_nSelDebutSauve = nDebut;

@@ -35,16 +35,19 @@ constexpr int32_t kModeCalculatrice = 9;
 // What the go-to-line window is told first: it asks for a line.
 constexpr int32_t kModeAtteindreLigne = 1;
 
-// Runs a built-in of the runtime with the values given, for the edit as the caller; true when it ran.
-bool bAppelleFonction(IMachineVirtuelle& vm, void* pclAppelant, int32_t nFonction, CValeur* pResultat,
+// Runs a built-in of the runtime with the values given, for the edit as the caller; true when it ran. The
+// caller's interface holds a reference to the edit while the built-in runs, dropped after it.
+bool bAppelleFonction(IMachineVirtuelle& vm, CChampSaisie& appelant, int32_t nFonction, CValeur* pResultat,
                       std::initializer_list<const CValeur*> parametres) {
   CXError erreur;
-  vm.SetObjetAppelant(pclAppelant);
+  void* pclInterface = appelant.pclGetInterface();
+  vm.SetObjetAppelant(pclInterface);
   if (pResultat) vm.PrepareResultat(pResultat);
   for (const CValeur* pclValeur : parametres) vm.bEmpileParametre(pclValeur, &erreur);
   const int32_t nEchec = vm.nAppelleFonction(kFamilleFenetres, nFonction, vm.nGetModeChaine(),
                                              static_cast<int32_t>(parametres.size()), &erreur);
   vm.SetObjetAppelant(nullptr);
+  if (pclInterface) appelant.nLibereReference();
   return nEchec == 0 && !erreur.bEchec();
 }
 }  // namespace
@@ -78,7 +81,7 @@ void CChampSaisie::OuvreCalculatrice() {
   CValeur champ(sNomComplet.pszOuVide());
   CValeur resultat;
   const ox::KeepAlive alive(*this);
-  if (!bAppelleFonction(*pclVM, pclGetInterface(), kFonctionCalculatrice, &resultat, {&nom, &mode, &champ, &champ}) ||
+  if (!bAppelleFonction(*pclVM, *this, kFonctionCalculatrice, &resultat, {&nom, &mode, &champ, &champ}) ||
       alive.ObjectGone())
     return;
   if (resultat.nType() == 0 || resultat.bNull()) return;
@@ -97,8 +100,7 @@ void CChampSaisie::OuvreFenetreRecherche() {
   CValeur nom(pszNomFenetreRecherche());
   CValeur champ(sNomComplet.pszOuVide());
   const ox::KeepAlive alive(*this);
-  if (!bAppelleFonction(*pclVM, pclGetInterface(), kFonctionOuvreSansAttendre, nullptr, {&nom, &champ}) ||
-      alive.ObjectGone())
+  if (!bAppelleFonction(*pclVM, *this, kFonctionOuvreSansAttendre, nullptr, {&nom, &champ}) || alive.ObjectGone())
     return;
   // The window works on the edit's selection: it stays in sight while the focus is in the search window.
   if (pclGetFenetreRecherche()) GardeSelectionVisible();
@@ -119,7 +121,7 @@ void CChampSaisie::OuvreFenetreAtteindreLigne() {
   courante.SetEntier(nLigneCurseur + 1);
   CValeur resultat;
   const ox::KeepAlive alive(*this);
-  if (!bAppelleFonction(*pclVM, pclGetInterface(), kFonctionOuvre, &resultat, {&nom, &mode, &total, &courante}) ||
+  if (!bAppelleFonction(*pclVM, *this, kFonctionOuvre, &resultat, {&nom, &mode, &total, &courante}) ||
       alive.ObjectGone())
     return;
   const int32_t nLigne = nValeurEntier(resultat);
@@ -135,7 +137,7 @@ bool CChampSaisie::bDemandeAdresseLien(const wchar_t* pszActuelle, std::wstring&
   CValeur actuelle(pszActuelle ? pszActuelle : L"");
   CValeur resultat;
   const ox::KeepAlive alive(*this);
-  if (!bAppelleFonction(*pclVM, pclGetInterface(), kFonctionOuvre, &resultat, {&nom, &actuelle}) || alive.ObjectGone())
+  if (!bAppelleFonction(*pclVM, *this, kFonctionOuvre, &resultat, {&nom, &actuelle}) || alive.ObjectGone())
     return false;
   // A cancelled window returns nothing, or an empty address.
   CChaine sAdresse;
