@@ -19,6 +19,7 @@
 #include "controls/list.h"
 #include "host/authoring/running_code_fixture.h"
 #include "host/drawing/drawing_fixture.h"
+#include "support/bmp_file.h"
 #include "support/pump.h"
 #include "support/screen.h"
 
@@ -48,15 +49,6 @@ std::wstring TempPath(const wchar_t* name) {
   wchar_t folder[MAX_PATH];
   GetTempPathW(MAX_PATH, folder);
   return std::wstring(folder) + name;
-}
-std::wstring TempFile(const wchar_t* name, const std::vector<uint8_t>& bytes) {
-  const std::wstring path = TempPath(name);
-  const HANDLE file =
-      CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  DWORD written = 0;
-  WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-  CloseHandle(file);
-  return path;
 }
 // The first bytes of a file, empty when it does not exist.
 std::vector<uint8_t> Head(const std::wstring& path) {
@@ -107,8 +99,10 @@ class PictureFunctions : public RunningCodeTest {
                                   .Add(ListBox(L"Choices").At(170, 90, 120, 60))
                                   .Add(Button(L"Go").Caption(L"Go").At(10, 150, 60, 28)));
     RunIn(window.Hwnd());
-    window[L"Source"].Set(Property::kValue, TempFile(L"ox_pictures_halves.png", host::test::MakePng(40, 40, &Halves)));
-    window[L"Target"].Set(Property::kValue, TempFile(L"ox_pictures_green.png", host::test::MakePng(80, 80, &Green)));
+    window[L"Source"].Set(Property::kValue, ox::test::WriteTemporaryFile(L"ox_pictures_halves.png",
+                                                                         host::test::MakePng(40, 40, &Halves)));
+    window[L"Target"].Set(Property::kValue,
+                          ox::test::WriteTemporaryFile(L"ox_pictures_green.png", host::test::MakePng(80, 80, &Green)));
     EXPECT_TRUE(Shows(window[L"Target"], 40, 40, kGreen));
     return window;
   }
@@ -293,7 +287,8 @@ TEST_F(PictureFunctions, ATintKeepsTheLightOfEachPixel) {
       Open(Window(L"Tint").Size(200, 120).Add(std::move(picture)).Add(Edit(L"Name").At(60, 10, 100, 24)));
   RunIn(window.Hwnd());
   ControlHandle image = window[L"Picture"];
-  image.Set(Property::kValue, TempFile(L"ox_pictures_grey.png", host::test::MakePng(40, 40, &WhiteOverGrey)));
+  image.Set(Property::kValue,
+            ox::test::WriteTemporaryFile(L"ox_pictures_grey.png", host::test::MakePng(40, 40, &WhiteOverGrey)));
   ASSERT_TRUE(Shows(image, 10, 30, RGB(128, 128, 128)));
   // Pure red: white becomes red, the mid-grey a darker red.
   ASSERT_FALSE(functions->Call(kTint, {Designation(image), Int(0x0000FF)}).Failed());
@@ -309,9 +304,9 @@ TEST_F(PictureFunctions, ATintKeepsTheLightOfEachPixel) {
 
 TEST_F(PictureFunctions, APictureFileTellsWhatItHolds) {
   OpenPictures();
-  const std::wstring gif =
-      TempFile(L"ox_pictures_frames.gif", host::test::MakeGif(12, 8, {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu}));
-  const std::wstring png = TempFile(L"ox_pictures_plain.png", host::test::MakePng(20, 10, &Green));
+  const std::wstring gif = ox::test::WriteTemporaryFile(
+      L"ox_pictures_frames.gif", host::test::MakeGif(12, 8, {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu}));
+  const std::wstring png = ox::test::WriteTemporaryFile(L"ox_pictures_plain.png", host::test::MakePng(20, 10, &Green));
   auto Info = [&](const std::wstring& name, int32_t kind) {
     const CallResult result = functions->Call(kInformation, {Argument::Text(name, arg::kText), Int(kind)});
     EXPECT_EQ(result.value.code, 16) << "a text value";
@@ -334,7 +329,8 @@ TEST_F(PictureFunctions, APictureFileTellsWhatItHolds) {
 // memory is not available.
 TEST_F(PictureFunctions, ADesignatedFileIsDescribed) {
   TheHost().Library().UseHostTexts({{1093, L"No description"}});
-  const std::wstring png = TempFile(L"ox_pictures_described.png", host::test::MakePng(20, 10, &Green));
+  const std::wstring png =
+      ox::test::WriteTemporaryFile(L"ox_pictures_described.png", host::test::MakePng(20, 10, &Green));
   const std::wstring missing = TempPath(L"ox_pictures_not_there.png");
   DesignationFichierVM file{}, absent{}, inMemory{};
   file.pszChemin = png.c_str();

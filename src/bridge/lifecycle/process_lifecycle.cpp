@@ -187,3 +187,14 @@ HMODULE hInitialiseControlesCommuns(DWORD nClasses) {
   }
   return ghBibliothequeControlesCommuns;
 }
+
+ATOM nEnregistreClasseModule(const wchar_t* pszClasse, WNDPROC pfnProcedure, HBRUSH hFond) {
+  WNDCLASSEXW description{};
+  description.cbSize = sizeof(description);
+  description.lpfnWndProc = pfnProcedure;
+  description.hInstance = ghModuleBibliotheque ? ghModuleBibliotheque : GetModuleHandleW(nullptr);
+  description.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  description.hbrBackground = hFond;
+  description.lpszClassName = pszClasse;
+  return RegisterClassExW(&description);
+}

@@ -40,6 +40,10 @@ void DetacheThread();
 // with them.
 bool bBibliothequeEnArret();
 
+// Registers a window class of the library's module (the calling program's when the library has none yet) with
+// the arrow cursor, the procedure and the background brush (null: none); answers its atom, 0 on failure.
+ATOM nEnregistreClasseModule(const wchar_t* pszClasse, WNDPROC pfnProcedure, HBRUSH hFond);
+
 // The steps, in their order.
 BOOL InitialiseProcessus(HMODULE hModule);
 BOOL TermineProcessus();

@@ -6,16 +6,8 @@ namespace {
 constexpr wchar_t kClasseCadre[] = L"OmbrixBarreAncrableFlottante";
 
 ATOM EnregistreClasse() {
-  static const ATOM classe = [] {
-    WNDCLASSEXW description{};
-    description.cbSize = sizeof(description);
-    description.lpfnWndProc = DefWindowProcW;
-    description.hInstance = ghModuleBibliotheque ? ghModuleBibliotheque : GetModuleHandleW(nullptr);
-    description.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    description.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
-    description.lpszClassName = kClasseCadre;
-    return RegisterClassExW(&description);
-  }();
+  static const ATOM classe = nEnregistreClasseModule(kClasseCadre, DefWindowProcW,
+                                                     reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1)));
   return classe;
 }
 }  // namespace

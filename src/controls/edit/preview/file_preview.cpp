@@ -32,15 +32,7 @@ constexpr int32_t kBitsParPixelApercu = 24;
 constexpr const wchar_t* kExtensions[] = {L".bmp", L".gif", L".jpg", L".jpeg", L".png", L".ico", L".pdf", L".svg"};
 
 ATOM EnregistreClasse(WNDPROC procedure) {
-  static const ATOM classe = [procedure] {
-    WNDCLASSEXW description{};
-    description.cbSize = sizeof(description);
-    description.lpfnWndProc = procedure;
-    description.hInstance = ghModuleBibliotheque ? ghModuleBibliotheque : GetModuleHandleW(nullptr);
-    description.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    description.lpszClassName = kClasseApercu;
-    return RegisterClassExW(&description);
-  }();
+  static const ATOM classe = nEnregistreClasseModule(kClasseApercu, procedure, nullptr);
   return classe;
 }
 

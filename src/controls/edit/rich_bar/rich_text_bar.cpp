@@ -29,17 +29,9 @@ constexpr wchar_t kBoutonImageHtml[] = L"BTN_InsereImageHtml";
 CFenBarreRTF::FabriqueControle gpfnFabrique = &ox::pclCreeControleBarreRTF;
 
 ATOM EnregistreClasse() {
-  static const ATOM classe = [] {
-    WNDCLASSEXW description{};
-    description.cbSize = sizeof(description);
-    description.lpfnWndProc = DefWindowProcW;
-    description.hInstance = ghModuleBibliotheque ? ghModuleBibliotheque : GetModuleHandleW(nullptr);
-    description.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    // What the bar's window leaves unpainted between its controls shows the face of a bar, not black.
-    description.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
-    description.lpszClassName = kClasseFlottante;
-    return RegisterClassExW(&description);
-  }();
+  // What the bar's window leaves unpainted between its controls shows the face of a bar, not black.
+  static const ATOM classe = nEnregistreClasseModule(kClasseFlottante, DefWindowProcW,
+                                                     reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1)));
   return classe;
 }
 

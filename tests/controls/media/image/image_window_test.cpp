@@ -26,6 +26,7 @@
 #include "host/drawing/drawing_fixture.h"
 #include "runtime/host_runtime.h"
 #include "runtime/web_addresses.h"
+#include "support/bmp_file.h"
 #include "support/context_menu.h"
 #include "support/input.h"
 #include "support/pump.h"
@@ -71,18 +72,6 @@ std::vector<uint8_t> WithOrientation(std::vector<uint8_t> png, uint16_t orientat
   return png;
 }
 
-std::wstring TempFile(const wchar_t* name, const std::vector<uint8_t>& bytes) {
-  wchar_t folder[MAX_PATH];
-  GetTempPathW(MAX_PATH, folder);
-  const std::wstring path = std::wstring(folder) + name;
-  const HANDLE file =
-      CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  DWORD written = 0;
-  WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-  CloseHandle(file);
-  return path;
-}
-
 class ImageOnAWindow : public AuthoredWindowTest {
  protected:
   OpenWindow& OpenWith(std::vector<Control> images, int width = 300, int height = 300) {
@@ -110,7 +99,8 @@ class ImageOnAWindow : public AuthoredWindowTest {
 class WarmUp : public ImageOnAWindow {};
 TEST_F(WarmUp, ScrollBarsAndTheMenuShowOnce) {
   TheHost().Library().UseHostTexts(kMenuTexts);
-  const std::wstring path = TempFile(L"ox_image_warm.png", ox::host::test::MakePng(400, 400, &Halves));
+  const std::wstring path =
+      ox::test::WriteTemporaryFile(L"ox_image_warm.png", ox::host::test::MakePng(400, 400, &Halves));
   OpenWindow& window = OpenWith({Picture(L"Large", 20, 20, 200, 200, 1, true)});
   ControlHandle image = window[L"Large"];
   image.Set(Property::kValue, path);
@@ -122,7 +112,8 @@ TEST_F(WarmUp, ScrollBarsAndTheMenuShowOnce) {
                     (bar.rcScrollBar.top + bar.rcScrollBar.bottom) / 2};
   ox::test::InputBatch().MoveTo(thumb).Press().MoveTo(POINT{thumb.x + Screen::Scaled(10), thumb.y}).Release().Send();
   ox::test::PumpFor(std::chrono::milliseconds(50));
-  image.Set(Property::kValue, TempFile(L"ox_image_warm_file.png", ox::host::test::MakePng(400, 400, &Halves)));
+  image.Set(Property::kValue,
+            ox::test::WriteTemporaryFile(L"ox_image_warm_file.png", ox::host::test::MakePng(400, 400, &Halves)));
   SetForegroundWindow(window.Hwnd());
   ox::test::PumpPending();
   ox::test::MenuOnScreen::Choose(0);
@@ -142,7 +133,8 @@ TEST_F(WarmUp, ScrollBarsAndTheMenuShowOnce) {
 
 // A 1,000 x 500 picture in a 250 x 250 control: each display mode puts its corners where the mode says.
 TEST_F(ImageOnAWindow, EachDisplayModePlacesTheWidePicture) {
-  const std::wstring path = TempFile(L"ox_image_wide.png", ox::host::test::MakePng(1000, 500, &Wide));
+  const std::wstring path =
+      ox::test::WriteTemporaryFile(L"ox_image_wide.png", ox::host::test::MakePng(1000, 500, &Wide));
   struct Case {
     uint32_t mode;
     POINT point;  // at 96 dpi, in the control
@@ -181,7 +173,8 @@ TEST_F(ImageOnAWindow, EachDisplayModePlacesTheWidePicture) {
 
 // A web address is fetched through the virtual machine, which serves a local file for it: never opened as a file.
 TEST_F(ImageOnAWindow, AWebAddressShowsThePictureTheRuntimeFetches) {
-  const std::wstring path = TempFile(L"ox_image_web.png", ox::host::test::MakePng(400, 400, &Halves));
+  const std::wstring path =
+      ox::test::WriteTemporaryFile(L"ox_image_web.png", ox::host::test::MakePng(400, 400, &Halves));
   const std::wstring address = L"HTTPS://pictures.example/halves.png";
   ox::host::ServeWebAddress(L"https://pictures.example/halves.png", path);
   OpenWindow& window = OpenWith({Picture(L"Photo", 20, 20, 250, 250, 3)});
@@ -201,8 +194,10 @@ TEST_F(ImageOnAWindow, AWebAddressShowsThePictureTheRuntimeFetches) {
 // With background loading, the worker decodes the pictures; of two values given one after the other only the
 // second one's picture shows, and it stays.
 TEST_F(ImageOnAWindow, BackgroundLoadingShowsOnlyTheLatestValue) {
-  const std::wstring first = TempFile(L"ox_image_first.png", ox::host::test::MakePng(1200, 1200, &Halves));
-  const std::wstring second = TempFile(L"ox_image_second.png", ox::host::test::MakePng(400, 400, &Wide));
+  const std::wstring first =
+      ox::test::WriteTemporaryFile(L"ox_image_first.png", ox::host::test::MakePng(1200, 1200, &Halves));
+  const std::wstring second =
+      ox::test::WriteTemporaryFile(L"ox_image_second.png", ox::host::test::MakePng(400, 400, &Wide));
   Control design = Picture(L"Photo", 20, 20, 250, 250, 3);
   design.Own<ImagePart>().backgroundLoading = 1;
   OpenWindow& window = OpenWith({std::move(design)});
@@ -225,7 +220,8 @@ TEST_F(ImageOnAWindow, BackgroundLoadingShowsOnlyTheLatestValue) {
 TEST_F(ImageOnAWindow, BackgroundLoadingShowsTheLoadingWindowMeanwhile) {
   constexpr wchar_t kLoading[] = L"Fi_OmbrixChargementImageEnCours";
   TheHost().Register(InternalWindowOf(kLoading, 100, 40, {Label(L"Wait").Caption(L"Loading").At(4, 4, 90, 20)}));
-  const std::wstring path = TempFile(L"ox_image_loading.png", ox::host::test::MakePng(1200, 1200, &Halves));
+  const std::wstring path =
+      ox::test::WriteTemporaryFile(L"ox_image_loading.png", ox::host::test::MakePng(1200, 1200, &Halves));
   Control design = Picture(L"Photo", 20, 20, 250, 250, 3);
   design.Own<ImagePart>().backgroundLoading = 1;
   OpenWindow& window = OpenWith({std::move(design)});
@@ -264,8 +260,8 @@ TEST_F(ImageOnAWindow, TheExifOrientationTurnsThePictureUpright) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "orientation " << c.orientation);
-    const std::wstring path =
-        TempFile(L"ox_image_exif.png", WithOrientation(ox::host::test::MakePng(200, 100, &Quarters), c.orientation));
+    const std::wstring path = ox::test::WriteTemporaryFile(
+        L"ox_image_exif.png", WithOrientation(ox::host::test::MakePng(200, 100, &Quarters), c.orientation));
     Control design = Picture(L"Photo", 20, 20, 250, 250, 1);
     design.Own<ImagePart>().reloadFollowUp = 1;
     OpenWindow& window = OpenWith({std::move(design)});
@@ -280,7 +276,8 @@ TEST_F(ImageOnAWindow, TheExifOrientationTurnsThePictureUpright) {
 }
 
 TEST_F(ImageOnAWindow, ABmpShowsAtItsSize) {
-  const std::wstring path = TempFile(L"ox_image_small.bmp", ox::host::test::MakeBmp24(50, 40, &Small));
+  const std::wstring path =
+      ox::test::WriteTemporaryFile(L"ox_image_small.bmp", ox::host::test::MakeBmp24(50, 40, &Small));
   OpenWindow& window = OpenWith({Picture(L"Photo", 20, 20, 100, 100, 1)});
   ControlHandle image = window[L"Photo"];
   image.Set(Property::kCaption, path);
@@ -310,9 +307,12 @@ void DropFiles(HWND target, const std::vector<std::wstring>& names) {
 // A picture file dropped on an image shows; a file that holds no picture leaves the shown one; the first of several
 // files that holds a picture is taken.
 TEST_F(ImageOnAWindow, ADroppedPictureFileShows) {
-  const std::wstring halves = TempFile(L"ox_image_dropped.png", ox::host::test::MakePng(400, 400, &Halves));
-  const std::wstring small = TempFile(L"ox_image_dropped.bmp", ox::host::test::MakeBmp24(50, 40, &Small));
-  const std::wstring text = TempFile(L"ox_image_dropped.txt", {'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c'});
+  const std::wstring halves =
+      ox::test::WriteTemporaryFile(L"ox_image_dropped.png", ox::host::test::MakePng(400, 400, &Halves));
+  const std::wstring small =
+      ox::test::WriteTemporaryFile(L"ox_image_dropped.bmp", ox::host::test::MakeBmp24(50, 40, &Small));
+  const std::wstring text =
+      ox::test::WriteTemporaryFile(L"ox_image_dropped.txt", {'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c'});
   OpenWindow& window = OpenWith({Picture(L"Photo", 20, 20, 100, 100, 3)});
   ControlHandle image = window[L"Photo"];
   EXPECT_NE(GetWindowLongW(image.Hwnd(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES, 0);
@@ -346,7 +346,8 @@ TEST_F(ImageOnAWindow, RecordsUpToTheNewestVersionOpenAndALaterOneIsLeftOut) {
 
 // A fitted picture follows the control's size as it is resized step by step, from the picture already decoded.
 TEST_F(ImageOnAWindow, ResizingFitsThePictureAgainWithoutDecodingItAgain) {
-  const std::wstring path = TempFile(L"ox_image_resized.png", ox::host::test::MakePng(1000, 500, &Wide));
+  const std::wstring path =
+      ox::test::WriteTemporaryFile(L"ox_image_resized.png", ox::host::test::MakePng(1000, 500, &Wide));
   OpenWindow& window = OpenWith({Picture(L"Photo", 0, 0, 250, 250, 6)});
   ControlHandle image = window[L"Photo"];
   const long before = ox::host::PicturesDecoded();
@@ -369,7 +370,8 @@ TEST_F(ImageOnAWindow, ResizingFitsThePictureAgainWithoutDecodingItAgain) {
 // A 400 x 400 picture in a 200 x 200 control with scrolling: both bars; the horizontal thumb dragged to the right
 // brings the blue half under a point that showed red.
 TEST_F(ImageOnAWindow, DraggingTheHorizontalThumbScrollsTheLargePicture) {
-  const std::wstring path = TempFile(L"ox_image_halves.png", ox::host::test::MakePng(400, 400, &Halves));
+  const std::wstring path =
+      ox::test::WriteTemporaryFile(L"ox_image_halves.png", ox::host::test::MakePng(400, 400, &Halves));
   OpenWindow& window = OpenWith({Picture(L"Large", 20, 20, 200, 200, 1, true)});
   ControlHandle image = window[L"Large"];
   image.Set(Property::kValue, path);
@@ -398,7 +400,8 @@ TEST_F(ImageOnAWindow, DraggingTheHorizontalThumbScrollsTheLargePicture) {
 }
 
 TEST_F(ImageOnAWindow, CtrlAndTheWheelZoomAroundTheCursorAndArrowsScroll) {
-  const std::wstring path = TempFile(L"ox_image_zoom.png", ox::host::test::MakePng(400, 400, &Halves));
+  const std::wstring path =
+      ox::test::WriteTemporaryFile(L"ox_image_zoom.png", ox::host::test::MakePng(400, 400, &Halves));
   OpenWindow& window = OpenWith({Picture(L"Large", 20, 20, 200, 200, 1, true)});
   ControlHandle image = window[L"Large"];
   image.Set(Property::kValue, path);
@@ -424,7 +427,8 @@ TEST_F(ImageOnAWindow, CtrlAndTheWheelZoomAroundTheCursorAndArrowsScroll) {
 // Fitted whole, the picture needs no bar: both go, though they took room when the fit was computed; back at its
 // size it needs both again.
 TEST_F(ImageOnAWindow, AZoomThatFitsThePictureHidesBothBars) {
-  const std::wstring path = TempFile(L"ox_image_fit_zoom.png", ox::host::test::MakePng(400, 400, &Halves));
+  const std::wstring path =
+      ox::test::WriteTemporaryFile(L"ox_image_fit_zoom.png", ox::host::test::MakePng(400, 400, &Halves));
   OpenWindow& window = OpenWith({Picture(L"Large", 20, 20, 200, 200, 1, true)});
   ControlHandle image = window[L"Large"];
   image.Set(Property::kValue, path);
@@ -440,8 +444,8 @@ TEST_F(ImageOnAWindow, AZoomThatFitsThePictureHidesBothBars) {
 }
 
 TEST_F(ImageOnAWindow, AThreeFrameGifCyclesUntilTheAnimationStops) {
-  const std::wstring path =
-      TempFile(L"ox_image_frames.gif", ox::host::test::MakeGif(60, 60, {0xFF0000, 0x00A000, 0x0000FF}));
+  const std::wstring path = ox::test::WriteTemporaryFile(
+      L"ox_image_frames.gif", ox::host::test::MakeGif(60, 60, {0xFF0000, 0x00A000, 0x0000FF}));
   OpenWindow& window = OpenWith({Picture(L"Anim", 20, 20, 60, 60, 1)});
   ControlHandle image = window[L"Anim"];
   image.Set(Property::kValue, path);
@@ -464,7 +468,8 @@ TEST_F(ImageOnAWindow, AThreeFrameGifCyclesUntilTheAnimationStops) {
 }
 
 TEST_F(ImageOnAWindow, AClickableImageIsAButtonThatRaisesOneClick) {
-  const std::wstring path = TempFile(L"ox_image_button.png", ox::host::test::MakePng(40, 40, &Small));
+  const std::wstring path =
+      ox::test::WriteTemporaryFile(L"ox_image_button.png", ox::host::test::MakePng(40, 40, &Small));
   Control design = Picture(L"Go", 20, 20, 60, 60, 3);
   design.Own<ImagePart>().Clickable();
   OpenWindow& window = OpenWith({std::move(design), Picture(L"Still", 120, 20, 60, 60, 3)});
@@ -489,7 +494,8 @@ TEST_F(ImageOnAWindow, AClickableImageIsAButtonThatRaisesOneClick) {
 
 // The click's code runs with the focus on the picture; the control that had the focus then gets it back.
 TEST_F(ImageOnAWindow, AClickOnAPictureGivesTheFocusBackToTheControlThatHadIt) {
-  const std::wstring path = TempFile(L"ox_image_focus.png", ox::host::test::MakePng(40, 40, &Small));
+  const std::wstring path =
+      ox::test::WriteTemporaryFile(L"ox_image_focus.png", ox::host::test::MakePng(40, 40, &Small));
   Control design = Picture(L"Go", 20, 60, 60, 60, 3);
   design.Own<ImagePart>().Clickable();
   OpenWindow& window = OpenWith({Edit(L"Name").At(20, 20, 120, 24), std::move(design)});
@@ -508,7 +514,8 @@ TEST_F(ImageOnAWindow, AClickOnAPictureGivesTheFocusBackToTheControlThatHadIt) {
 
 TEST_F(ImageOnAWindow, TheMenuCopiesTheShownPictureAsABitmap) {
   TheHost().Library().UseHostTexts(kMenuTexts);
-  const std::wstring path = TempFile(L"ox_image_copy.png", ox::host::test::MakePng(400, 400, &Halves));
+  const std::wstring path =
+      ox::test::WriteTemporaryFile(L"ox_image_copy.png", ox::host::test::MakePng(400, 400, &Halves));
   // A stretched picture that scrolls takes the mouse (a plain one lets it through) and shows no bar.
   OpenWindow& window = OpenWith({Picture(L"Photo", 20, 20, 100, 100, 3, true)});
   ControlHandle image = window[L"Photo"];
@@ -549,7 +556,8 @@ TEST_F(ImageOnAWindow, TheMenuCopiesTheShownPictureAsABitmap) {
 // open has the runtime open the picture's file.
 TEST_F(ImageOnAWindow, TheMenuSavesInTheFormatOfTheExtensionAndOpensThroughTheRuntime) {
   TheHost().Library().UseHostTexts(kMenuTexts);
-  const std::wstring path = TempFile(L"ox_image_save.png", ox::host::test::MakePng(400, 400, &Halves));
+  const std::wstring path =
+      ox::test::WriteTemporaryFile(L"ox_image_save.png", ox::host::test::MakePng(400, 400, &Halves));
   OpenWindow& window = OpenWith({Picture(L"Photo", 20, 20, 100, 100, 3, true)});
   ControlHandle image = window[L"Photo"];
   image.Set(Property::kValue, path);
@@ -631,8 +639,10 @@ uint32_t FrameCells(int x, int) { return x < 10 ? 0xFFFF0000u : x >= 40 ? 0xFF00
 // once the mouse has left; a control that loads its pictures in the background keeps the normal cell.
 TEST_F(ImageOnAWindow, TheStylesImageFrameShowsItsHoverCellUnderTheMouse) {
   // The opaque strip is drawn through the style's cached bitmap, the PNG directly.
-  const std::wstring opaque = TempFile(L"ox_image_frame_cells.bmp", ox::host::test::MakeBmp24(50, 10, &FrameCells));
-  const std::wstring png = TempFile(L"ox_image_frame_cells.png", ox::host::test::MakePng(50, 10, &FrameCells));
+  const std::wstring opaque =
+      ox::test::WriteTemporaryFile(L"ox_image_frame_cells.bmp", ox::host::test::MakeBmp24(50, 10, &FrameCells));
+  const std::wstring png =
+      ox::test::WriteTemporaryFile(L"ox_image_frame_cells.png", ox::host::test::MakePng(50, 10, &FrameCells));
   const auto framed = [&](const wchar_t* name, int x, const std::wstring& strip, bool background) {
     Control design = Picture(name, x, 20, 100, 80, 3);
     ImagePart& part = design.Own<ImagePart>();
@@ -668,7 +678,8 @@ TEST_F(ImageOnAWindow, TheStylesImageFrameShowsItsHoverCellUnderTheMouse) {
 // Through the type slots of the interface object: the display word changes what shows, and the capture is the
 // control as it paints.
 TEST_F(ImageOnAWindow, TheTypeSlotsSetTheModeAndCaptureTheControl) {
-  const std::wstring path = TempFile(L"ox_image_slots.png", ox::host::test::MakePng(400, 400, &Halves));
+  const std::wstring path =
+      ox::test::WriteTemporaryFile(L"ox_image_slots.png", ox::host::test::MakePng(400, 400, &Halves));
   OpenWindow& window = OpenWith({Picture(L"Photo", 20, 20, 200, 200, 3)});
   ControlHandle image = window[L"Photo"];
   image.Set(Property::kValue, path);

@@ -14,6 +14,7 @@
 #include "controls/image.h"
 #include "controls/table.h"
 #include "host/drawing/drawing_fixture.h"
+#include "support/bmp_file.h"
 #include "support/pump.h"
 #include "table_column_window_fixture.h"
 
@@ -23,18 +24,6 @@ namespace {
 constexpr uint8_t kBufferCode = 28;
 
 uint32_t Halves(int x, int) { return x < 200 ? 0xFFFF0000u : 0xFF0000FFu; }
-
-std::wstring TempFile(const wchar_t* name, const std::vector<uint8_t>& bytes) {
-  wchar_t folder[MAX_PATH];
-  GetTempPathW(MAX_PATH, folder);
-  const std::wstring path = std::wstring(folder) + name;
-  const HANDLE file =
-      CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  DWORD written = 0;
-  WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-  CloseHandle(file);
-  return path;
-}
 
 class CellPictures : public ColumnsOnAWindowBase {
  protected:
@@ -63,13 +52,13 @@ class CellPictures : public ColumnsOnAWindowBase {
 class WarmUp : public CellPictures {};
 TEST_F(WarmUp, AFirstTableOfPictures) {
   ASSERT_NE(OpenPhotos(), nullptr);
-  SetPhoto(0, TempFile(L"ox_table_cell_warm.png", ox::host::test::MakePng(40, 30, &Halves)));
+  SetPhoto(0, ox::test::WriteTemporaryFile(L"ox_table_cell_warm.png", ox::host::test::MakePng(40, 30, &Halves)));
   ox::test::PumpUntil([&] { return Photo(0).code == kBufferCode; });
 }
 
 TEST_F(CellPictures, ACellNamingAPictureFileGetsThePicturesBytesFromTheWorker) {
   const std::vector<uint8_t> png = ox::host::test::MakePng(400, 300, &Halves);
-  const std::wstring path = TempFile(L"ox_table_cell_photo.png", png);
+  const std::wstring path = ox::test::WriteTemporaryFile(L"ox_table_cell_photo.png", png);
   ASSERT_NE(OpenPhotos(), nullptr);
   SetPhoto(1, path);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Photo(1).code == kBufferCode; })) << "the cell holds the picture";
@@ -80,7 +69,8 @@ TEST_F(CellPictures, ACellNamingAPictureFileGetsThePicturesBytesFromTheWorker) {
 // A value that changes before its conversion ends is kept: the stale conversion is dropped, and a text that names
 // no picture stays the text it is. Without background loading the column keeps what it is given.
 TEST_F(CellPictures, ANewerValueWinsOverAConversionStillRunning) {
-  const std::wstring path = TempFile(L"ox_table_cell_large.png", ox::host::test::MakePng(1600, 1600, &Halves));
+  const std::wstring path =
+      ox::test::WriteTemporaryFile(L"ox_table_cell_large.png", ox::host::test::MakePng(1600, 1600, &Halves));
   ASSERT_NE(OpenPhotos(), nullptr);
   SetPhoto(0, path);
   SetPhoto(0, L"no such picture.png");
@@ -90,7 +80,8 @@ TEST_F(CellPictures, ANewerValueWinsOverAConversionStillRunning) {
 }
 
 TEST_F(CellPictures, WithoutBackgroundLoadingTheCellKeepsTheFileName) {
-  const std::wstring path = TempFile(L"ox_table_cell_plain.png", ox::host::test::MakePng(40, 30, &Halves));
+  const std::wstring path =
+      ox::test::WriteTemporaryFile(L"ox_table_cell_plain.png", ox::host::test::MakePng(40, 30, &Halves));
   ASSERT_NE(OpenPhotos(false), nullptr);
   SetPhoto(0, path);
   ox::test::PumpFor(std::chrono::milliseconds(300));
