@@ -1,5 +1,7 @@
 #include "draw/text/cell_attributes.h"
 
+#include <ox220obj/root_object.h>
+
 #include "core/colours/colour.h"
 #include "draw/fills/fill.h"
 #include "draw/highlight/search_highlight.h"
@@ -11,6 +13,7 @@ CInfoCellule::~CInfoCellule() {
   SetSurlignage(nullptr);
   for (ISupportCellule*& pclSupport : apclSupports)
     if (ISupportCellule* pcl = std::exchange(pclSupport, nullptr)) pcl->LibereSupport();
+  if (IObjetRacine* pcl = std::exchange(pclObjet, nullptr)) pcl->nLibereReference();
 }
 
 void CInfoCellule::SetSurlignage(CSurlignageRecherche* highlight) {

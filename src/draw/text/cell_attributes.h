@@ -14,6 +14,7 @@
 
 class CChamp;
 class CFond;
+class IObjetRacine;
 class CSurlignageRecherche;
 
 namespace ox {
@@ -73,6 +74,10 @@ class CInfoCellule : public CStyleTexte {
   // A looper's support controls of this row, one per band (body, pinned headers, other headers, footers); each
   // slot holds one reference, given back when the object goes.
   ISupportCellule* apclSupports[4] = {};
+  // The mark of a cell whose display is animated (0: none), and the object that the application keeps with the
+  // cell (one reference, given back when the attribute object goes).
+  int32_t nMarque = 0;
+  IObjetRacine* pclObjet = nullptr;
 
  private:
   int32_t m_genre = 0;

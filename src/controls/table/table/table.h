@@ -1875,21 +1875,28 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void SetMarqueCellule(int64_t nLigne, int32_t nColonne, int32_t nMarque);
   int32_t nGetMarqueCellule(int64_t nLigne, int32_t nColonne);
   void AnimeMarquesCellules();
-  void SetObjetCellule(int64_t nLigne, int32_t nColonne, intptr_t nObject);
-  CCelluleTable* pclGetObjetCellule(int64_t nLigne, int32_t nColonne);
+  // The object that the application keeps with a cell: the cell holds one reference; the row is redrawn.
+  void SetObjetCellule(int64_t nLigne, int32_t nColonne, CObjet* pclObjet);
+  CObjet* pclGetObjetCellule(int64_t nLigne, int32_t nColonne);
   void MemoriseImageCellule(int64_t nLigne, int32_t nColonne, CChamp* pclChamp, const CValeur& valeur);
   void PrepareAnimationInsertion(int64_t nLigne);
   void AnimeInsertionLigne(int64_t nLigne);
   bool bAColonneNotationVisible();
-  void ParcourtControlesCellules(int64_t nLigne, intptr_t nFunctor);
+  // Every row copy of a cell control that the row's cells hold, in column order.
+  void ParcourtControlesCellules(int64_t nLigne, const std::function<void(CChamp*)>& fonction);
+  // Whether the rows are made of controls: a looper's are, a table's are not.
+  bool bLignesEnControles();
   void DeplaceAvecColonnesPosition(int32_t x, int32_t y);
   void ReporteModifications(CTableau<int32_t>* pclAnciens, CTableau<int32_t>* pclNouveaux, int32_t nA, int32_t nB);
   void GereMessage(UINT nMessage, WPARAM wParam, LPARAM lParam);
   void RelaieBulleElement(UINT nMessage, WPARAM wParam, LPARAM lParam);
   void TermineSaisieClavier(bool& bTraite, CChamp* pclChamp, bool& bTraite2, bool bCancel);
   void GereEntreeSaisie(bool bCtrlPressed, int32_t nColonne, bool& bTraite);
-  bool bGetLigneCourante(int64_t& nLigne);
-  int64_t nGetCouleurTexteLigneCourante(uint32_t& nCouleur);
+  // False without a current row; else true, with the valid current row (-1 when it is not valid).
+  bool bGetLigneCourante(int64_t* pnLigne);
+  // The text colour of the current row as a combo's drop-down shows it: the selected-row style's when the row is
+  // selected, the row style's otherwise; the default colour without a current row.
+  uint32_t nGetCouleurTexteLigneCourante(uint32_t& nCouleur);
   void ChangeNomSource(const wchar_t* pszNom);
   void SupprimeLigneSimple(int64_t nLigne, CXError* pclErreur);
   void AfficheChargementImage(int32_t nA, int32_t nB);
@@ -2757,6 +2764,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // The input-row setting, which the description carries after the edit mode: a blank row shown after the last
   // one, typed into to add a row. A table made without a description has it on; older descriptions, off.
   int32_t m_bLigneSaisie = 1;
+  // The number of cells whose mark is set, and whether any cell was given an object of its own.
+  int32_t m_nNbMarquesCellules = 0;
+  int32_t m_bObjetCellule = 0;
   int32_t m_nEntierListe633 = 0;
   CChaine m_sTexteListe638a;
   CChaine m_sTexteListe638b;

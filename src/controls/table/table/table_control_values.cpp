@@ -9,6 +9,7 @@
 #include <ox220obj/events.h>
 
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_display_state.h"
 #include "controls/base/keep_alive.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/table/table/table.h"
@@ -30,27 +31,31 @@ void CChampTable::OnModificationControle(CChamp* pclChamp) {
   // The editor's selection, given back if the row grows under it.
   int32_t nDebut = 0, nFin = 0;
   if (pclSaisie && pclSaisie->hGetHwnd()) pclSaisie->GetSelection(nDebut, nFin);
-  const int64_t nLigne = m_nLigneCurseur;
-  const bool bCroissance =
-      pclSaisie && pclSaisie != m_pclChampEntete && pclSaisie->m_bMultiligne && nLigne >= 0 && !bEstLigneSaisie(nLigne);
-  const int32_t h0 = bCroissance ? nHauteurLigne(nLigne) : 0;
   const ox::Reference<CChamp> garde(pclChamp);
   OnNotificationControle(pclChamp, kNoticeModification);
-  if (!bCroissance || !alive.Continue() || !hGetHwnd() || nLigne != m_nLigneCurseur || !pclSaisie->hGetHwnd()) return;
-  // A multi-line editor that needs more lines makes its row taller while the user types.
+  // A multi-line editor that needs more lines makes its row taller while the user types. The heights are taken
+  // once the value is in its cell.
+  if (!pclSaisie || pclSaisie == m_pclChampEntete || !pclSaisie->m_bMultiligne) return;
+  const int64_t nLigne = m_nLigneCurseur;
+  if (!alive.Continue() || !hGetHwnd() || nLigne < 0 || bEstLigneSaisie(nLigne) || !pclSaisie->hGetHwnd()) return;
+  const int32_t h0 = nHauteurLigne(nLigne);
   AjusteHauteurLigne(nLigne, kAjustementSaisie, nGetIndiceColonneDuChamp(pclChamp));
   if (!alive.Continue() || !pclSaisie->hGetHwnd()) return;
   const int32_t h1 = nHauteurLigne(nLigne);
   if (h1 <= h0) return;
-  Invalide(nullptr, 0);
-  ReplaceControlesEdition(0);
-  if (!alive.Continue() || !pclSaisie->hGetHwnd()) return;
+  // An editor whose redraw is switched off is left where it is until it draws again.
+  if (!(pclSaisie->EtatAffichage().nDrapeauxAffichage & ox::kDisplayRedrawBlocked)) {
+    Invalide(nullptr, 0);
+    ReplaceControlesEdition(0);
+    if (!alive.Continue() || !pclSaisie->hGetHwnd()) return;
+    pclSaisie->SetSelection(nDebut, nFin, false);
+  }
   // A rich editor scrolled down to the new line while it was short shows its first line again.
   if (pclSaisie->bEstRTF()) {
     POINT origine{0, 0};
     SendMessageW(pclSaisie->hGetHwnd(), EM_SETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&origine));
+    pclSaisie->SetSelection(nDebut, nFin, false);
   }
-  pclSaisie->SetSelection(nDebut, nFin, false);
 }
 
 void CChampTable::OnSortieControle(CChamp* pclChamp) {
@@ -153,7 +158,7 @@ void CChampTable::ValideControleCellule(CChamp* pclChamp) {
   const int32_t nColonne = nGetIndiceColonneDuChamp(pclChamp);
   const int64_t nLigne = m_nLigneCurseur;
   if (nColonne < 0 || nLigne < 0 || bEstLigneSaisie(nLigne)) return;
-  if (nGetNbLignes() == 0) return;
+  if (nGetNbLignes() == 0 && !bLigneSaisieVisible()) return;
   CopieValeurControle(pclChamp, nColonne, nLigne);
   RafraichitLigne(nLigne, nColonne, 0);
 }

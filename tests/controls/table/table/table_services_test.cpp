@@ -217,6 +217,54 @@ TEST_F(TableServices, RowsFromATextOnAWindowAreCountedLaidOutAndDrawn) {
   EXPECT_NE(GetWindowLongW(window, GWL_STYLE) & WS_CLIPCHILDREN, 0);
 }
 
+// ---- What a cell keeps beside its value
+
+TEST_F(TableServices, CellMarksAreCountedOnceEachAndACellWithoutAttributesStaysWithout) {
+  table->nAjouteLignesTexte(L"A1\tParis\t12\r\nB2\tLyon\t7", -1);
+  table->SetMarqueCellule(0, 1, 0);
+  EXPECT_EQ(table->pclGetInfoCellule(0, 1), nullptr) << "clearing an unset mark makes no attribute object";
+  table->SetMarqueCellule(0, 1, 3);
+  table->SetMarqueCellule(0, 1, 3);
+  table->SetMarqueCellule(1, 2, 1);
+  EXPECT_EQ(table->nGetMarqueCellule(0, 1), 3);
+  EXPECT_EQ(table->nGetMarqueCellule(1, 2), 1);
+  EXPECT_EQ(table->nGetMarqueCellule(1, 1), 0);
+  EXPECT_EQ(table->m_nNbMarquesCellules, 2) << "the same mark set twice counts once";
+  table->SetMarqueCellule(0, 1, 0);
+  table->SetMarqueCellule(1, 2, 0);
+  table->SetMarqueCellule(1, 2, 0);
+  EXPECT_EQ(table->m_nNbMarquesCellules, 0);
+  EXPECT_EQ(table->nGetMarqueCellule(0, 1), 0);
+  // Bad cells are ignored.
+  table->SetMarqueCellule(7, 0, 1);
+  table->SetMarqueCellule(0, 9, 1);
+  EXPECT_EQ(table->m_nNbMarquesCellules, 0);
+}
+
+TEST_F(TableServices, ACellHoldsOneReferenceOnItsObjectUntilReplacedOrItsRowGoes) {
+  table->nAjouteLignesTexte(L"A1\tParis\t12\r\nB2\tLyon\t7", -1);
+  CObjet* pclObjet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kTableType, &pclObjet), S_OK);
+  auto references = [&] {
+    pclObjet->AjouteReference();
+    return pclObjet->nLibereReference();
+  };
+  EXPECT_EQ(table->pclGetObjetCellule(1, 0), nullptr);
+  table->SetObjetCellule(1, 0, pclObjet);
+  EXPECT_EQ(table->pclGetObjetCellule(1, 0), pclObjet);
+  EXPECT_EQ(references(), 2);
+  EXPECT_EQ(table->m_bObjetCellule, 1);
+  table->SetObjetCellule(1, 0, pclObjet);
+  EXPECT_EQ(references(), 2) << "set again, the object keeps one reference from the cell";
+  table->SetObjetCellule(1, 0, nullptr);
+  EXPECT_EQ(references(), 1);
+  table->SetObjetCellule(0, 2, pclObjet);
+  EXPECT_EQ(references(), 2);
+  table->SupprimeAttributsCellules();
+  EXPECT_EQ(references(), 1) << "the attribute object gives its reference back when it goes";
+  pclObjet->nLibereReference();
+}
+
 // ---- Redrawing and scrolling
 
 TEST_F(TableServices, ARowRedrawsItsOwnStripUnlessMergedCellsOrTheTotalsReachBeyondIt) {
