@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/base/keep_alive.h"
 #include "controls/base/standard_controller.h"
 #include "controls/tree/tree_table/tree_table.h"
 #include "core/errors/error.h"
@@ -131,6 +132,26 @@ bool CChampTableHierarchique::bSupprimeDescendantsLigne(int64_t nLigne) {
   SupprimeDescendants(nLigne, *pclNoeud);
   if (hGetHwnd()) Rafraichit();
   return true;
+}
+
+void CChampTableHierarchique::FinDeplacementSource() {
+  // The branches that the selection heads, in row order: a selected row inside one of them goes with it.
+  std::vector<int64_t> branches;
+  int64_t nFinBranche = -1;
+  for (int64_t i = 0; i < m_lstSelection.nNombre(); ++i) {
+    const int64_t nLigne = nGetNiemeSelectionOrdonnee(i);
+    if (nLigne < 0 || nLigne <= nFinBranche) continue;
+    branches.push_back(nLigne);
+    const CNoeudTableHierarchique* pclNoeud = pclGetNoeudLigne(nLigne);
+    nFinBranche = nLigne + (pclNoeud ? pclNoeud->nDescendants : 0);
+  }
+  // From the last one up, so that the rows of the others stay where they are.
+  const ox::KeepAlive alive(*this);
+  for (auto it = branches.rbegin(); it != branches.rend(); ++it) {
+    bSupprimeBranche(*it, false, 0, nullptr);
+    if (!alive.Continue()) return;
+  }
+  ApresDeplacementSource();
 }
 
 bool CChampTableHierarchique::bSupprimeBranche(int64_t nLigne, bool bCurseur, int32_t nGenre, CXError* pclErreur) {

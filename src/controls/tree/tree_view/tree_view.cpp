@@ -145,6 +145,8 @@ void CChampArbre::CreeColonneArbre() {
   pclColonne->m_nLargeurInitiale = kLargeurRelative;
   pclColonne->SetMultiligne(m_bHauteurVariable != 0);
   pclColonne->m_bSaisissable = (m_bEdition || m_bCaseACocher) ? 1 : 0;
+  // Rows of several lines need the table to fit their heights to their captions.
+  if (m_bHauteurVariable) m_bHauteurLigneAuto = 1;
   if (hGetHwnd()) InvalideTout(0);
 }
 

@@ -263,6 +263,9 @@ class CChampArbre : public CChampTableHierarchique {
   // Items made from a transfer text at a target row; the count of records that made an item. Image fields are
   // loaded only from a text of this process (`bImagesSures`).
   int64_t nColleElements(const wchar_t* pszTexte, int64_t nCible, int64_t* pnPremiere, bool bImagesSures);
+  // A drop at the end of a branch: with the mark that says so, the target a top-level row after a row of another
+  // parent, the records go under the parent of the row above the target instead of before the target.
+  bool bDepotEnFinDeBranche(int64_t nCible);
   static uint16_t nGetFormatPressePapier();
   // One line per column: "type;shown;input format", joined by CR LF.
   std::wstring sSignatureColonnes();

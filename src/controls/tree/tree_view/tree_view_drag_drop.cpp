@@ -231,12 +231,18 @@ bool CChampArbre::bDepotAuto(IDataObject* pclDonnees, DWORD nEffet, POINT point)
   if (!bLitTexteFormat(pclDonnees, gnFormatElementArbre, sTexte)) return false;
   const bool bDeplacement = nEffet == DROPEFFECT_MOVE && pclSource;
   if (bDeplacement && pclSource == this) {
-    // A branch does not move into itself.
+    // A branch does not move into itself: neither onto, nor before, nor at the end of one of its own rows. The move
+    // deletes the selected branches afterwards, and the copies with them.
+    const bool bFinDeBranche = bDepotEnFinDeBranche(nCible);
+    const int64_t nParentFin = bFinDeBranche ? nGetLigneParent(nCible - 1) : int64_t{-1};
     for (int64_t i = 0; i < m_lstSelection.nNombre(); ++i) {
       const int64_t nLigne = nGetNiemeSelectionOrdonnee(i);
       const CNoeudTableHierarchique* pclNoeud = pclGetNoeudLigne(nLigne);
-      if (pclNoeud && nCible > nLigne && nCible <= nLigne + pclNoeud->nDescendants) return false;
+      const int64_t nDerniere = nLigne + (pclNoeud ? pclNoeud->nDescendants : 0);
+      const auto dansBranche = [&](int64_t r) { return r >= nLigne && r <= nDerniere; };
+      if (bFinDeBranche && dansBranche(nParentFin)) return false;
       if (nCible == nLigne) return false;
+      if (dansBranche(nCible) && (m_nMarqueDepot == ox::kTreeDropOnto || nCible > nLigne)) return false;
     }
   }
   const ox::KeepAlive alive(*this);
@@ -256,6 +262,12 @@ bool CChampArbre::bDepotAuto(IDataObject* pclDonnees, DWORD nEffet, POINT point)
   return alive.Continue();
 }
 
+bool CChampArbre::bDepotEnFinDeBranche(int64_t nCible) {
+  if (nCible <= 0 || nCible >= nGetNbLignes() || m_nMarqueDepot != ox::kTreeDropBeforeAfterLast) return false;
+  // The target is a top-level row (no parent row) and the row above it has a parent.
+  return nGetLigneParent(nCible) < 0 && nGetLigneParent(nCible - 1) >= 0;
+}
+
 int64_t CChampArbre::nColleElements(const wchar_t* pszTexte, int64_t nCible, int64_t* pnPremiere, bool bImagesSures) {
   if (pnPremiere) *pnPremiere = nCible;
   if (!pszTexte || !*pszTexte) return 0;
@@ -268,8 +280,7 @@ int64_t CChampArbre::nColleElements(const wchar_t* pszTexte, int64_t nCible, int
   };
   int64_t nParent = nCible < nAvant ? parentDe(nCible) : -1;
   // At the end of a branch: the records go under the branch that the row above closes.
-  const bool bCasParticulier = nCible > 0 && m_nMarqueDepot == ox::kTreeDropBeforeAfterLast &&
-                               parentDe(nCible - 1) != parentDe(nCible) && nCible < nAvant && parentDe(nCible) < 0;
+  const bool bCasParticulier = bDepotEnFinDeBranche(nCible);
   if (bCasParticulier) nParent = parentDe(nCible - 1);
   std::wstring sPrefixe = nParent >= 0 ? sGetCheminLigne(nParent, false) + kTab : std::wstring();
   const CNoeudTableHierarchique* pclCible = nCible < nAvant ? pclGetNoeudLigne(nCible) : nullptr;

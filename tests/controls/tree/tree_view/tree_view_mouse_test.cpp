@@ -1,0 +1,188 @@
+// Tree views on a window in the process, dragged with the real mouse through the system's drag loop: a branch moved
+// onto an item of another tree or of its own, the rows of a table of two columns refused, and a branch dropped at
+// its own end left where it is.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <ole2.h>
+
+#include <string>
+#include <vector>
+
+#include "bridge/context/application_context.h"
+#include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
+#include "controls/base/paint_fixture.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+#include "controls/tree/tree_view/tree_view.h"
+#include "draw/drag_drop/data_source.h"
+#include "draw/drag_drop/drag_control.h"
+#include "functions/drag_drop/drag_drop_data.h"
+#include "support/input.h"
+#include "support/pump.h"
+
+namespace ox::test {
+namespace {
+
+class TreeViewMouse : public PaintTest {
+ protected:
+  void SetUp() override {
+    PaintTest::SetUp();
+    CContexteApplication::pclCree();
+    InitGlisserDeposer();
+    SetForegroundWindow(window->hGetHwnd());
+    PumpPending();
+  }
+  void TearDown() override {
+    for (CChampListe* control : made) {
+      control->Detruit();
+      control->nLibereReference();
+    }
+    if (GetKeyState(VK_LBUTTON) < 0) mouse.Release(POINT{20, 20});
+    if (gpclContexteApplication) gpclContexteApplication->nLibereReference();
+    PaintTest::TearDown();
+  }
+  template <typename Control>
+  Control* Place(int32_t type, int x) {
+    CObjet* pclObjet = nullptr;
+    EXPECT_EQ(pclCreeChampParType(type, &pclObjet), S_OK);
+    auto* control = dynamic_cast<Control*>(pclObjet->pclGetChamp());
+    EXPECT_NE(control, nullptr);
+    control->Hierarchie().pclFenetreMere = window;
+    auto& geometrie = control->Geometrie();
+    geometrie.nX96 = geometrie.nX = x;
+    geometrie.nY96 = geometrie.nY = 10;
+    geometrie.nLargeur96 = geometrie.nLargeur = 150;
+    geometrie.nHauteur96 = geometrie.nHauteur = 200;
+    CChaine reason;
+    EXPECT_TRUE(control->bCreeFenetreChamp(window->hGetHwnd(), 1, &reason, nullptr)) << reason.pszOuVide();
+    control->SetModeSource(kDragDropAutomatic);
+    control->SetModeCible(kDragDropAutomatic);
+    made.push_back(control);
+    return control;
+  }
+  CChampArbre* Tree(int x, std::initializer_list<const wchar_t*> paths) {
+    CChampArbre* tree = Place<CChampArbre>(kTreeViewType, x);
+    for (const wchar_t* path : paths) {
+      int64_t row = -1;
+      EXPECT_TRUE(tree->bAjouteElement(path, nullptr, nullptr, nullptr, 0, nullptr, &row));
+    }
+    tree->bDerouleTout(nullptr);
+    tree->Rafraichit();
+    return tree;
+  }
+  static std::vector<std::wstring> Paths(CChampArbre* tree) {
+    std::vector<std::wstring> paths;
+    for (int64_t r = 0; r < tree->nGetNbLignes(); ++r) paths.push_back(tree->sGetCheminLigne(r, false));
+    return paths;
+  }
+  // A table of two columns and one row, its row selected.
+  CChampTable* Table(int x) {
+    auto* table = Place<CChampTable>(kTableType, x);
+    EXPECT_NE(table->AjouteNouvelleColonne(L"COL1", kColumnKindEdit), nullptr);
+    EXPECT_NE(table->AjouteNouvelleColonne(L"COL2", kColumnKindEdit), nullptr);
+    table->nAjouteLigneTexte(L"one\ttwo", 0);
+    table->Rafraichit();
+    table->SelectionneLigne(0);
+    return table;
+  }
+  static POINT FirstRow(CChampTable* table) {
+    RECT rect{};
+    table->RectangleLigne(0, rect);
+    POINT point{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    ClientToScreen(table->hGetHwnd(), &point);
+    return point;
+  }
+  // Selects the item that a drag then takes.
+  static POINT Selected(CChampArbre* tree, const wchar_t* path) {
+    tree->SelectionneLigne(tree->nGetLigneChemin(-1, path));
+    return OnCaption(tree, path);
+  }
+  // A point of a row on the screen: the first one across that the tree takes as its caption, or at the far right
+  // of the row, where no caption is.
+  static POINT OnCaption(CChampArbre* tree, const wchar_t* path) {
+    const int64_t row = tree->nGetLigneChemin(-1, path);
+    EXPECT_GE(row, 0) << path;
+    RECT rect{};
+    tree->RectangleLigne(row, rect);
+    POINT point{rect.left, (rect.top + rect.bottom) / 2};
+    while (point.x < rect.right && tree->nTestePoint(point.x, point.y) != kTreeZoneText) ++point.x;
+    EXPECT_LT(point.x, rect.right) << path << " shows no caption";
+    point.x += 1;
+    ClientToScreen(tree->hGetHwnd(), &point);
+    return point;
+  }
+  static POINT RightOf(CChampArbre* tree, const wchar_t* path) {
+    RECT rect{};
+    tree->RectangleLigne(tree->nGetLigneChemin(-1, path), rect);
+    POINT point{rect.right - 6, (rect.top + rect.bottom) / 2};
+    ClientToScreen(tree->hGetHwnd(), &point);
+    return point;
+  }
+  // The whole gesture is queued at once: the drag detection and the system's drag loop take it as it comes.
+  void Drag(POINT from, POINT to) {
+    InputBatch gesture;
+    gesture.MoveTo(from).Press().MoveTo(POINT{from.x, from.y + 8}).MoveTo(POINT{to.x, to.y - 1}).MoveTo(to).Release();
+    gesture.Send();
+    PumpFor(std::chrono::milliseconds(300));
+    PumpPending();
+  }
+
+  std::vector<CChampListe*> made;
+  Mouse mouse;
+};
+
+// The system keeps the bitmaps of the first drag loop's cursors, and a table those of its first drag, for the whole
+// process.
+class WarmUp : public TreeViewMouse {};
+TEST_F(WarmUp, ADragRuns) {
+  CChampArbre* left = Tree(10, {L"W"});
+  CChampArbre* right = Tree(180, {L"X"});
+  Drag(Selected(left, L"W"), OnCaption(right, L"X"));
+}
+TEST_F(WarmUp, ATableDragRuns) {
+  auto* table = Table(10);
+  CChampArbre* tree = Tree(180, {L"X"});
+  Drag(FirstRow(table), OnCaption(tree, L"X"));
+}
+
+TEST_F(TreeViewMouse, ABranchDraggedOntoAnItemOfAnotherTreeMovesUnderIt) {
+  CChampArbre* left = Tree(10, {L"P\tA\tB", L"P\tC"});
+  CChampArbre* right = Tree(180, {L"Q\tT", L"R"});
+  Drag(Selected(left, L"P\tA"), OnCaption(right, L"Q\tT"));
+  EXPECT_EQ(Paths(right), (std::vector<std::wstring>{L"Q", L"Q\tT", L"Q\tT\tA", L"Q\tT\tA\tB", L"R"}))
+      << "A and A, TAB, B land under T";
+  EXPECT_EQ(Paths(left), (std::vector<std::wstring>{L"P", L"P\tC"})) << "the move takes the branch away";
+}
+
+TEST_F(TreeViewMouse, ABranchMovedOntoAnItemAboveItLeavesNothingBehind) {
+  CChampArbre* tree = Tree(10, {L"Q\tT", L"P\tA\tB", L"P\tC"});
+  Drag(Selected(tree, L"P\tA"), OnCaption(tree, L"Q\tT"));
+  EXPECT_EQ(Paths(tree), (std::vector<std::wstring>{L"Q", L"Q\tT", L"Q\tT\tA", L"Q\tT\tA\tB", L"P", L"P\tC"}));
+}
+
+TEST_F(TreeViewMouse, TheRowsOfATableOfTwoColumnsAreRefused) {
+  auto* table = Table(10);
+  CChampArbre* tree = Tree(180, {L"Q\tT"});
+  PumpPending();
+  Drag(FirstRow(table), OnCaption(tree, L"Q\tT"));
+  EXPECT_EQ(Paths(tree), (std::vector<std::wstring>{L"Q", L"Q\tT"}));
+  EXPECT_EQ(table->nGetNbLignes(), 1) << "a refused drop moves nothing";
+}
+
+TEST_F(TreeViewMouse, ABranchDroppedAtItsOwnEndStaysWhereItIs) {
+  CChampArbre* tree = Tree(10, {L"A\tB", L"C"});
+  // Below B, the last row of A's branch, and before the top-level C: the drop would go at the end of A's branch.
+  Drag(Selected(tree, L"A"), RightOf(tree, L"C"));
+  EXPECT_EQ(Paths(tree), (std::vector<std::wstring>{L"A", L"A\tB", L"C"}));
+  // The same place takes another branch to the end of A's.
+  CChampArbre* other = Tree(180, {L"D"});
+  Drag(Selected(other, L"D"), RightOf(tree, L"C"));
+  EXPECT_EQ(Paths(tree), (std::vector<std::wstring>{L"A", L"A\tB", L"A\tD", L"C"}));
+}
+
+}  // namespace
+}  // namespace ox::test
