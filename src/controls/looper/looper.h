@@ -483,6 +483,17 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   void TabulationSuivante(int32_t nGenre);
   void TabulationPrecedente();
   bool bAFocus() override;
+  // The focus arriving at the looper itself: the control's entry event, then, for a reason that enters rows and
+  // a caret row without attributes, in direct input: Tab with no caret row makes row 0 the caret row, and the caret
+  // row is entered (its first control takes the input) once the looper holds the focus; during entry (or for
+  // code's focus) the entry goes on in the live row's control. The flags' bit 1 keeps the focus on the looper.
+  bool bRecoitFocus(int32_t nRaison, uint32_t nDrapeaux);
+  // The focus leaving the looper itself for a control outside it: during entry the control being typed into is
+  // left first, else the table's row exit; then the control's exit event. False when one refuses.
+  bool bPerdFocus();
+  bool bEvenementEntree(int32_t nRaison) override { return bRecoitFocus(nRaison, 0); }
+  bool bEvenementSortie() override { return bPerdFocus(); }
+  void FocusRecu() override;
   void PositionneSupportDefaut(bool bAppliqueValeurs);
   // Whether a row takes input: every row in the row and column input modes; in direct input, while the looper
   // is active, a row with a control that takes input (with windows per row, among the row's own copies). The flag
@@ -556,6 +567,13 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   IElementsConteneur* m_pclTableConteneur = nullptr;  // inside the interface object
   int32_t m_bCalculTaille = 0;
   int32_t m_bActivationEnCours = 0;
+  // The focus arriving and leaving (each answers yes at once while it runs), a row entry that waits for the focus
+  // to arrive (its reason, -1 for none) and a move of the focus to a control of the live row.
+  int32_t m_bArriveeFocus = 0;
+  int32_t m_bDepartFocus = 0;
+  int32_t m_nRaisonArrivee = -1;
+  uint32_t m_nDrapeauxArrivee = 0;
+  int32_t m_bFocusVersLigne = 0;
   int32_t m_nIndiceAttributSupport = -1;
   int32_t m_bChangeColonnesEnCours = 0;
   CSupportZoneRepetee m_clInterfaceSupport{*this};

@@ -39,6 +39,8 @@ constexpr int32_t kGenreVisible = 73;
 // The control types that a row's entry counts as enterable.
 constexpr int32_t kTypesSaisissables[] = {2, 5, 6, 7, 14};
 constexpr int32_t kTypeImage = 8;
+// The flag of a focus arrival that keeps the focus on the looper itself.
+constexpr uint32_t kArriveeGardeFocus = 0x2;
 
 bool bRaisonSouris(int32_t nRaison) {
   return nRaison == kRaisonSouris || nRaison == kRaisonSourisDouble || nRaison == kRaisonAutre;
@@ -231,7 +233,9 @@ bool CChampZoneRepetee::bActiveChamp(CChamp* pclChamp, int32_t nRaison) {
       bResultat = false;
     } else {
       SetChampFocusLigne(pclChamp);
+      const int32_t bAvant = std::exchange(m_bFocusVersLigne, 1);
       pclChamp->DonneFocus(nRaisonFocus(nRaison), nullptr);
+      if (alive.Continue()) m_bFocusVersLigne = bAvant;
     }
   }
   if (alive.Continue()) m_bActivationEnCours = 0;
@@ -408,7 +412,81 @@ bool CChampZoneRepetee::DonneFocusChamp(CChamp* pclChamp, bool bGardeColonne, in
   if (!pclChamp->hGetHwnd()) return false;
   // The control's focus change makes it the window's current control and gives its window the system focus.
   SetChampFocusLigne(pclChamp);
-  return pclChamp->DonneFocus(nRaison, nullptr);
+  const ox::KeepAlive alive(*this);
+  const int32_t bAvant = std::exchange(m_bFocusVersLigne, 1);
+  const bool bDonne = pclChamp->DonneFocus(nRaison, nullptr);
+  if (alive.Continue()) m_bFocusVersLigne = bAvant;
+  return bDonne;
+}
+
+// ---- The focus of the looper itself
+
+bool CChampZoneRepetee::bRecoitFocus(int32_t nRaison, uint32_t nDrapeaux) {
+  if (m_bArriveeFocus || m_bClicTransmis) return true;
+  m_nRaisonArrivee = -1;
+  const ox::KeepAlive alive(*this);
+  // The table's own entry would start its cell editing: the looper's rows are entered through their controls.
+  if (!CChampListe::bEvenementEntree(nRaison) || !alive.Continue()) return false;
+  // A focus without a native move, a forced one, or a caret row whose attributes decide enters no row.
+  if (nRaison == ox::kFocusReasonHolder || nRaison == ox::kFocusReasonForced9) return true;
+  if (m_nLigneCurseur >= 0 && bLigneAvecAttributs(m_nLigneCurseur)) return true;
+  if (m_nModeSelection != kModeSaisieLigne && m_nModeSelection != kModeSaisieColonne &&
+      m_nModeSelection != kModeSaisieDirecte)
+    return true;
+  // The row is entered once the looper holds the focus: its controls then take it from the looper.
+  m_nRaisonArrivee = nRaison;
+  m_nDrapeauxArrivee = nDrapeaux;
+  return true;
+}
+
+void CChampZoneRepetee::FocusRecu() {
+  CChampTable::FocusRecu();
+  const int32_t nRaison = std::exchange(m_nRaisonArrivee, -1);
+  if (nRaison < 0 || m_bArriveeFocus || !hGetHwnd()) return;
+  const ox::KeepAlive alive(*this);
+  m_bArriveeFocus = 1;
+  if (!m_bEnSaisie && nRaison != ox::kFocusReasonFunction) {
+    // Tab, Shift+Tab or another keyboard move onto a looper without a caret row starts on its first row.
+    if ((nRaison == ox::kFocusReasonClick || nRaison == ox::kFocusReasonNavigation) && m_nLigneCurseur < 0 && nGetNbLignes() > 0 && bEstActif() &&
+        IsWindowVisible(hGetHwnd())) {
+      SelectionneLigne(0);
+      SetLigneCurseur(0, 0);
+      if (alive.Continue()) AfficheLigne(0);
+    }
+    if (alive.Continue() && m_nLigneCurseur >= 0 && !(m_nDrapeauxArrivee & kArriveeGardeFocus))
+      bEntreSaisie(nullptr, 1);
+  } else if (m_nLigneCurseur >= 0 && !(m_nDrapeauxArrivee & kArriveeGardeFocus)) {
+    // Entry goes on in the live row: in the control that had the input, else in the row's first.
+    CChamp* pclChamp = m_pclChampEnSaisie && m_pclChampEnSaisie->hGetHwnd() ? m_pclChampEnSaisie
+                                                                             : pclGetPremierChampSaisissable();
+    if (!m_bEnSaisie) {
+      bEntreSaisie(pclChamp, 1);
+    } else if (pclChamp) {
+      const ox::Reference<CChamp> tenu(pclChamp);
+      PositionneSupportDefaut(false);
+      if (alive.Continue()) DonneFocusChamp(pclChamp, true);
+    }
+  }
+  if (alive.Continue()) m_bArriveeFocus = 0;
+}
+
+bool CChampZoneRepetee::bPerdFocus() {
+  // A move to a control of the live row stays in the looper.
+  if (m_bArriveeFocus || m_bDepartFocus || m_bFocusVersLigne) return true;
+  const ox::KeepAlive alive(*this);
+  m_bDepartFocus = 1;
+  m_nRaisonArrivee = -1;
+  bool bAccepte = true;
+  if (m_bEnSaisie)
+    // The control being typed into is validated before the input leaves the row.
+    bAccepte = bQuitteChampEnCours(-1, nullptr);
+  else
+    // The table's row exit (its row events), then the control's exit event.
+    bAccepte = CChampTable::bEvenementSortie();
+  if (!alive.Continue()) return false;
+  if (bAccepte && m_bEnSaisie) bAccepte = CChampListe::bEvenementSortie() && alive.Continue();
+  if (alive.Continue()) m_bDepartFocus = 0;
+  return bAccepte;
 }
 
 CChamp* CChampZoneRepetee::pclGetChampAuPoint(int64_t nLigne, int32_t x, int32_t y) {

@@ -25,6 +25,7 @@
 #include "controls/looper.h"
 #include "controls/options.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "support/context_menu.h"
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
@@ -114,11 +115,13 @@ class LooperOnAWindow : public AuthoredWindowTest {
     Control town = Edit(L"Town").At(136, 6, 120, 24);
     town.Common().anchoring = townAnchoring;
     part.Add(Label(L"Name").At(8, 8, 120, 20)).Add(std::move(town)).Add(std::move(member));
-    window = &Open(Window(L"Loopers")
-                       .Size(400, 340)
-                       .Add(Button(L"Before").Caption(L"Before").At(16, 8, 96, 28))
-                       .Add(std::move(design))
-                       .Add(Button(L"After").Caption(L"After").At(16, 296, 96, 28)));
+    Window loopers(L"Loopers");
+    loopers.Size(400, 340)
+        .Add(Button(L"Before").Caption(L"Before").At(16, 8, 96, 28))
+        .Add(std::move(design))
+        .Add(Button(L"After").Caption(L"After").At(16, 296, 96, 28));
+    if (withMenu) loopers.PopupMenu(L"MnuRows", {Option(L"OptOpen", L"&Open", kOpenCommand)});
+    window = &Open(std::move(loopers));
     ControlHandle people = (*window)[L"People"];
     ASSERT_TRUE(people.Exists());
     hwnd = people.Hwnd();
@@ -182,6 +185,13 @@ class LooperOnAWindow : public AuthoredWindowTest {
   void Key(WORD key) {
     keyboard.Press(key);
     ox::test::PumpFor(std::chrono::milliseconds(40));
+  }
+  // A click in the middle of a window of the looper's window.
+  void ClickOn(HWND other) {
+    RECT rect{};
+    GetWindowRect(other, &rect);
+    mouse.Click(POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+    ox::test::PumpFor(std::chrono::milliseconds(60));
   }
   void ClickAt(POINT client) {
     mouse.Click(ToScreen(client));
@@ -248,6 +258,9 @@ class LooperOnAWindow : public AuthoredWindowTest {
 
   // The looper scrolls by dragging its rows (set before OpenPeople).
   bool dragScrolling = false;
+  // The window has a popup menu of one option, kOpenCommand (set before OpenPeople).
+  bool withMenu = false;
+  static constexpr uint16_t kOpenCommand = 401;
   OpenWindow* window = nullptr;
   HWND hwnd = nullptr;
   IInterfaceChampZoneRepetee* face = nullptr;
@@ -306,6 +319,17 @@ TEST_F(WarmUp, TheGripsCursorAndATip) {
   mouse.MoveTo(ToScreen(POINT{Screen::Scaled(20), Screen::Scaled(18)}));
   ox::test::PumpFor(std::chrono::milliseconds(60));
   TipText();
+}
+
+// The system makes the drawing objects of its pop-up menus with the first one that shows.
+TEST_F(WarmUp, AFirstMenuOverARow) {
+  withMenu = true;
+  OpenPeople();
+  (*window)[L"People"].Set(Property::kPopupMenu, L"MnuRows");
+  SetForegroundWindow(window->Hwnd());
+  ox::test::MenuOnScreen::Choose(kOpenCommand);
+  mouse.Click(ToScreen(LabelOf(1)), ox::test::MouseButton::Right);
+  EXPECT_TRUE(ox::test::MenuOnScreen::WaitSeenAndClosed());
 }
 
 TEST_F(LooperOnAWindow, EachRowIsDrawnWithItsOwnValues) {
@@ -469,6 +493,50 @@ TEST_F(LooperOnAWindow, AReleaseOnTheCaretRowsBreakHeaderIsNoClickOnTheRow) {
   ClickAt(POINT{Screen::Scaled(280), header / 2});
   EXPECT_EQ(chosen, (std::vector<int>{0, 0}));
   EXPECT_EQ(Current(), 0);
+}
+
+TEST_F(LooperOnAWindow, ARightClickOnARowChoosesItAndShowsTheLoopersMenu) {
+  withMenu = true;
+  OpenPeople();
+  (*window)[L"People"].Set(Property::kPopupMenu, L"MnuRows");
+  SetForegroundWindow(window->Hwnd());
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+  ox::test::MenuOnScreen::Choose(0);
+  mouse.Click(ToScreen(LabelOf(4)), ox::test::MouseButton::Right);
+  ASSERT_TRUE(ox::test::MenuOnScreen::WaitSeenAndClosed()) << "no menu showed";
+  EXPECT_NE(ox::test::MenuOnScreen::Find(kOpenCommand), nullptr);
+  EXPECT_EQ(Current(), 4) << "the row under the press is chosen before its menu shows";
+  EXPECT_EQ(GetFocus(), hwnd) << "the looper keeps the keyboard";
+  // Over the live row's edit, the edit's own menu shows, and the row stays the live one.
+  ClickAt(EditOf(2));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window->Member(L"Town").Hwnd(); }));
+  ox::test::MenuOnScreen::Choose(0);
+  mouse.Click(ToScreen(LabelOf(2)), ox::test::MouseButton::Right);
+  ASSERT_TRUE(ox::test::MenuOnScreen::WaitSeenAndClosed()) << "no menu showed over the live row";
+  EXPECT_NE(ox::test::MenuOnScreen::Find(kOpenCommand), nullptr);
+  EXPECT_EQ(Current(), 2);
+}
+
+TEST_F(LooperOnAWindow, TabIntoTheLooperPutsTheInputInTheFirstRowsFirstEdit) {
+  OpenPeople();
+  ClickOn((*window)[L"Before"].Hwnd());
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == (*window)[L"Before"].Hwnd(); }));
+  Key(VK_TAB);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window->Member(L"Town").Hwnd(); }));
+  EXPECT_EQ(Current(), 0);
+  EXPECT_EQ(LiveTop(), Screen::Scaled(6)) << "the live row stands over row 0";
+  EXPECT_EQ(Town(), L"Town0");
+  // Tab back from the next control enters the caret row again.
+  ClickAt(EditOf(3));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 3; }));
+  ClickOn((*window)[L"After"].Hwnd());
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == (*window)[L"After"].Hwnd(); }));
+  keyboard.Down(VK_SHIFT);
+  Key(VK_TAB);
+  keyboard.Up(VK_SHIFT);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return window->Member(L"Town").Hwnd() == GetFocus(); }));
+  EXPECT_EQ(Current(), 3);
+  EXPECT_EQ(LiveTop(), 3 * Pitch() + Screen::Scaled(6));
 }
 
 class DragScrollingLooper : public LooperOnAWindow {
