@@ -472,7 +472,8 @@ TEST_F(ImageOnAWindow, AThreeFrameGifCyclesUntilTheAnimationStops) {
 // A picture of one frame whose record makes it a strip of three cells across shows one cell at a time, in turn,
 // until the animation is switched off.
 TEST_F(ImageOnAWindow, AStripSetUpFromItsRecordPlaysItsCellsInTurn) {
-  const std::wstring path = TempFile(L"ox_image_strip.png", ox::host::test::MakePng(180, 60, &Cells));
+  const std::wstring path =
+      ox::test::WriteTemporaryFile(L"ox_image_strip.png", ox::host::test::MakePng(180, 60, &Cells));
   Control design = Picture(L"Strip", 20, 20, 60, 60, 1);
   design.Own<ImagePart>().Animated().Strip(3, 1, 60);
   OpenWindow& window = OpenWith({std::move(design)});
@@ -501,6 +502,30 @@ TEST_F(ImageOnAWindow, AStripSetUpFromItsRecordPlaysItsCellsInTurn) {
   const COLORREF frozen = PixelAt(image, 30, 30);
   ox::test::PumpFor(std::chrono::milliseconds(400));
   EXPECT_EQ(PixelAt(image, 30, 30), frozen);
+}
+
+// A reveal from the left that its record sets up opens the picture step by step, then shows it whole.
+TEST_F(ImageOnAWindow, ARevealSetUpFromItsRecordOpensThePictureFromTheLeft) {
+  const std::wstring path =
+      ox::test::WriteTemporaryFile(L"ox_image_reveal.png", ox::host::test::MakePng(60, 60, &Small));
+  Control design = Picture(L"Reveal", 20, 20, 60, 60, 1);
+  ImagePart& part = design.Own<ImagePart>().Animated();
+  part.animationMode = 2;
+  part.animation.loop = 0;
+  part.animation.period = 150;
+  part.animation.own = {1, 4};  // from the left, in four steps
+  OpenWindow& window = OpenWith({std::move(design)});
+  ControlHandle image = window[L"Reveal"];
+  image.Set(Property::kValue, path);
+  const bool partly = ox::test::PumpUntil(
+      [&] {
+        const auto shot = ox::test::Capture::Window(image.Hwnd());
+        return Near(shot.Pixel(POINT{Screen::Scaled(5), Screen::Scaled(30)}), kGreen, kTolerance) &&
+               !Near(shot.Pixel(POINT{Screen::Scaled(55), Screen::Scaled(30)}), kGreen, kTolerance);
+      },
+      std::chrono::seconds(5));
+  EXPECT_TRUE(partly);
+  EXPECT_TRUE(Shows(image, 55, 30, kGreen));
 }
 
 TEST_F(ImageOnAWindow, AClickableImageIsAButtonThatRaisesOneClick) {

@@ -9,12 +9,12 @@
 #include <chrono>
 #include <set>
 #include <string>
-#include <vector>
 
 #include "authoring.h"
 #include "controls/indeterminate_gauge.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "host/drawing/drawing_fixture.h"
+#include "support/bmp_file.h"
 #include "support/pump.h"
 #include "support/screen.h"
 
@@ -85,15 +85,7 @@ uint32_t Frames(int, int y) { return y < 40 ? 0xFFFF0000u : y < 80 ? 0xFF00A000u
 
 // A gauge of the image strip kind plays the strip's frames in turn, a cycle through them lasting its duration.
 TEST_F(GaugeOnAWindow, AnImageStripPlaysItsFramesInTurn) {
-  wchar_t folder[MAX_PATH];
-  GetTempPathW(MAX_PATH, folder);
-  const std::wstring path = std::wstring(folder) + L"ox_gauge_strip.png";
-  const std::vector<uint8_t> png = host::test::MakePng(40, 120, &Frames);
-  const HANDLE file =
-      CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  DWORD written = 0;
-  WriteFile(file, png.data(), DWORD(png.size()), &written, nullptr);
-  CloseHandle(file);
+  const std::wstring path = ox::test::WriteTemporaryFile(L"ox_gauge_strip.png", host::test::MakePng(40, 120, &Frames));
   Control design = IndeterminateGauge(L"Gauge");
   auto& part = design.Own<IndeterminateGaugePart>();
   part.mode = 2;
