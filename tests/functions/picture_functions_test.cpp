@@ -375,5 +375,30 @@ TEST_F(PictureFunctions, ALabelsAnimationIsChosenAndReadByName) {
   EXPECT_NE(Parameter(L"Color").text, L"");
 }
 
+TEST_F(PictureFunctions, AnImagesAnimationKindIsChosenAndItsParametersReadByName) {
+  OpenWindow& window = OpenPictures();
+  ControlHandle target = window[L"Target"];
+  auto Parameter = [&](const wchar_t* name) {
+    return functions->Call(kAnimationParameter, {Designation(target), Argument::Text(name, arg::kText)}).value.text;
+  };
+  auto Kind = [&](const wchar_t* name) {
+    return functions->Call(kAnimationKind, {Designation(target), Argument::Text(name, 0x807A)}).Failed();
+  };
+  // An image plays the cells of a strip until told otherwise.
+  EXPECT_EQ(Parameter(L"NombreImageX"), L"1");
+  EXPECT_EQ(Parameter(L"Direction"), L"");
+  // Blinking is for labels: the strip stays.
+  EXPECT_FALSE(Kind(L"Clignotement"));
+  EXPECT_EQ(Parameter(L"NumberOfImagesY"), L"1");
+  // A reveal, from the left in a hundred steps, in place of the strip.
+  EXPECT_FALSE(Kind(L"Scrolling"));
+  EXPECT_EQ(Parameter(L"Sens"), L"1");
+  EXPECT_EQ(Parameter(L"NumberOfSteps"), L"100");
+  EXPECT_EQ(Parameter(L"NombreImageX"), L"");
+  EXPECT_FALSE(Kind(L"Ombrix Animation"));
+  EXPECT_EQ(Parameter(L"NombreImageX"), L"1");
+  EXPECT_EQ(Parameter(L"Loop"), L"1");
+}
+
 }  // namespace
 }  // namespace ox::authoring

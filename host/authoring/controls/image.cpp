@@ -16,6 +16,20 @@ constexpr uint32_t kVersionReload = 11;
 constexpr uint32_t kVersionOption13 = 13;
 }  // namespace
 
+void ImageAnimationRecord::Write(RecordWriter& out) const {
+  out.Signed(0);
+  const Block level(out);
+  out.Signed(0);
+  {
+    const Block base(out);
+    out.Signed(twoWay);
+    out.Signed(loop);
+    out.Signed(reverse);
+    out.Signed(period);
+  }
+  for (int32_t word : own) out.Signed(word);
+}
+
 ImagePart::ImagePart() {
   style.frame.captionVisible = 0;
   display.options = 1;
@@ -32,6 +46,7 @@ void ImagePart::WriteOwn(RecordWriter& out) const {
   if (version < kVersionBlock) return;
   const Block block(out);
   out.Signed(animationMode);
+  if (animationMode != 0) animation.Write(out);
   if (version >= kVersionFrame) out.Signed(0);  // no image frame
   if (version >= kVersionNoEditor) out.Signed(noEditorOption);
   if (version >= kVersionScrolling) {

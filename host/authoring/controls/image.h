@@ -17,6 +17,17 @@
 
 namespace ox::authoring {
 
+// The image's own animation as its record stores it: the options and period that every kind has, then the two
+// words of the kind (a strip's frames across and down; a reveal's direction and step count).
+struct ImageAnimationRecord {
+  int32_t twoWay = 0;
+  int32_t loop = 1;
+  int32_t reverse = 0;
+  int32_t period = 300;  // ms
+  std::array<int32_t, 2> own{1, 1};
+  void Write(RecordWriter& out) const;
+};
+
 struct ImagePart : ControlPart {
   static constexpr uint32_t kVersion = 13;
   StyleElementRecord style;
@@ -26,7 +37,8 @@ struct ImagePart : ControlPart {
   ImageParametersRecord display;
   int32_t initialAnimation = 0;
   int32_t clickOption = 0;
-  int32_t animationMode = 1;
+  int32_t animationMode = 1;  // 1 the cells of a strip, 2 a reveal; the animation's record follows unless 0
+  ImageAnimationRecord animation;
   int32_t noEditorOption = 0;
   int32_t scrolling = 0;
   int32_t descriptionValue = 1000;
@@ -56,6 +68,13 @@ struct ImagePart : ControlPart {
   }
   ImagePart& Animated(bool on = true) {
     initialAnimation = on ? 1 : 0;
+    return *this;
+  }
+  // The picture is a strip whose cells play in turn, each for the period.
+  ImagePart& Strip(int32_t across, int32_t down, int32_t periodMs) {
+    animationMode = 1;
+    animation.own = {across, down};
+    animation.period = periodMs;
     return *this;
   }
 };

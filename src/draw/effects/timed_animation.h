@@ -30,6 +30,17 @@ inline constexpr int32_t kAnimationKindCount = 3;
 inline constexpr int32_t kAnimationTypeLabel = 3;
 inline constexpr int32_t kAnimationTypeImage = 8;
 
+// The global indexes of the parameters: the base's four, then a strip's frames across and down (a reveal's
+// direction and step count).
+enum AnimationParameter : int32_t {
+  kParametreBoucle = 0,
+  kParametreInverse = 1,
+  kParametreAllerRetour = 2,
+  kParametreDuree = 3,
+  kParametreImagesX = 4,
+  kParametreImagesY = 5,
+};
+
 // One named parameter of an animation: French name, English name, the runtime's text number of its label.
 struct ParametreAnimation {
   const wchar_t* pszNomFrancais;
@@ -190,6 +201,8 @@ class CEffetAnimation : public CAnimation {
   virtual bool bAvance(HWND /*hFenetre*/, void* /*pDessin*/) { return false; }
   // The part of the picture's rectangle that the current step shows; the base shows it whole.
   virtual void DecoupeRect(RECT& /*rect*/) const {}
+  // Shows the current step on the picture before the first tick; the base has nothing to show.
+  virtual void Prepare(ox::AnimatedPicture* /*pclImage*/) const {}
 
   // A tick of the identifier: when it is this animation's, the timer stops, the text step runs and, when it asks
   // for more, the timer is set again. True when the tick was this animation's.
@@ -259,7 +272,7 @@ class CAnimationPlanche : public CNiveauGrille<CEffetAnimation> {
  public:
   int32_t nGetGenre() const override { return ox::kAnimationImage; }
   // Gives the image its grid and selects the current step's sub-image.
-  void Prepare(ox::AnimatedPicture* pclImage) const;
+  void Prepare(ox::AnimatedPicture* pclImage) const override;
   bool bAvance(HWND hFenetre, void* pDessin) override;
 };
 

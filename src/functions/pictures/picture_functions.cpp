@@ -293,12 +293,9 @@ void ChangeAnimationChamp(CObjetComposante&, CObjet* pclDesignation, const wchar
     pclLibelle->ActiveEffet(true);
   } else {
     CChampImage* pclImage = pclImageDeChamp(pclChamp);
-    if (!pclImage) return;
-    pclImage->ArreteAnimation();
+    if (!pclImage || !CEffetAnimation::bGenreAccepte(nGenre, ox::kAnimationTypeImage, true)) return;
+    // The animation is stopped, its object made again for the kind and started.
     pclImage->SetModeAnimation(nGenre);
-    // TODO(media): the image's animation object of the kind (`CreeAnimation`) is made here before it starts; until
-    // it exists only a picture's own frames animate.
-    pclImage->DemarreAnimation(0);
   }
   pclChamp->Invalide(nullptr, 0);
 }
@@ -309,8 +306,9 @@ void clParametreAnimationChamp(CObjetComposante&, CValeur& resultat, CObjet* pcl
   if (pclChamp && pclChamp->nGetTypeChamp() == kTypeLibelle) {
     if (auto* pclLibelle = dynamic_cast<CChampLibelle*>(pclChamp))
       pclLibelle->GetParametreEffet(pszOuVide(pszNom), valeur);
+  } else if (pclChamp && pclChamp->nGetTypeChamp() == kTypeImage) {
+    if (CChampImage* pclImage = pclImageDeChamp(pclChamp)) pclImage->GetParametreAnimation(valeur, pszOuVide(pszNom));
   }
-  // TODO(media): an image's animation object answers its parameters once it exists; until then an image has none.
   if (valeur.bNull() || valeur.nCode() == 0) {
     ResultatTexte(resultat, L"");
     return;

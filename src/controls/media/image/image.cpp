@@ -73,6 +73,7 @@ CChampImage::~CChampImage() {
   ox::LibereFenInterneHote(std::exchange(m_pclFenetreChargement, nullptr));
   DetruitFenetre();
   ArreteAnimation();
+  LibereAnimation();
   if (m_bCadreImage) m_clCadreImage.SetSource(nullptr);
   if (m_hCurseurDefilement) DestroyCursor(std::exchange(m_hCurseurDefilement, nullptr));
   m_clSource.Libere();
@@ -90,9 +91,11 @@ HRESULT CChampImage::hrCreeStyle() {
   return S_OK;
 }
 
-// TODO(media): the animation object of the animation mode (cells of a strip or steps) is made here, with the
-// animation factory and its parameters; until it exists a picture animates only through its own frames.
-HRESULT CChampImage::hrInitialise() { return FAILED(hrInitialiseStyle()) ? E_FAIL : S_OK; }
+HRESULT CChampImage::hrInitialise() {
+  if (FAILED(hrInitialiseStyle())) return E_FAIL;
+  CreeAnimation();
+  return S_OK;
+}
 
 const int32_t* CChampImage::pnGetListeIdentifiants1() const { return kEvenementsImage; }
 const int32_t* CChampImage::pnGetListeIdentifiants2() const { return kEvenementsSourisImage; }
@@ -202,7 +205,7 @@ void CChampImage::EcritDescriptionImage(CFluxMemoire& flux) {
   flux.EcritEntier(uint32_t(m_nOptionCliquable));
   const ox::BlocEcrit bloc(flux);
   flux.EcritEntier(uint32_t(m_nModeAnimation));
-  // TODO(media): the animation object writes its parameters here once it exists.
+  if (m_pclAnimation) m_pclAnimation->Ecrit(flux);
   flux.EcritEntier(uint32_t(m_bCadreImage));
   if (m_bCadreImage) m_clCadreImage.Ecrit(flux);
   flux.EcritEntier(uint32_t(m_nOptionSansEditeur));
@@ -240,14 +243,18 @@ void CChampImage::LitDescriptionImage(CFluxMemoire& flux) {
   }
   m_nOptionCliquable = nVersion >= ox::kImageVersionClickOption ? ox::nLitMotSigne(flux) : 1;
   if (nVersion < ox::kImageVersionBlock) {
+    // An older record kept the animation's settings in the display parameters.
     m_nModeAnimation = ox::kImageAnimationCells;
+    CreeAnimation();
+    ConfigureAnimation();
     return;
   }
   ox::BlocLu bloc(flux);
   bloc.Ouvre();
   const int32_t nMode = ox::nLitMotSigne(flux);
   m_nModeAnimation = nMode == 0 ? ox::kImageAnimationCells : nMode;
-  // TODO(media): the animation object made again for the mode reads its parameters when the stored mode was not 0.
+  CreeAnimation();
+  if (nMode != 0 && m_pclAnimation) m_pclAnimation->Lit(flux);
   if (nVersion >= ox::kImageVersionFrame) {
     m_bCadreImage = ox::nLitMotSigne(flux);
     if (m_bCadreImage) m_clCadreImage.Lit(flux);

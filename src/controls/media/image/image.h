@@ -16,6 +16,7 @@
 #include "controls/media/image/image_source.h"
 #include "controls/media/image/image_style.h"
 #include "core/strings/wide_string.h"
+#include "draw/effects/timed_animation.h"
 #include "draw/elements/scroll_bar_element.h"
 #include "draw/elements/style_element.h"
 #include "draw/frames/nine_zone_image.h"
@@ -117,6 +118,19 @@ class CDefilementImage : public CDefilementTexte {
   CChampImage& m_image;
 };
 
+// The picture of an image control as its own strip animation sees it: the animation's grid becomes the display
+// parameters' strip counts and its step the strip's current drawing, which the view draws.
+class CPlancheImage : public ox::AnimatedPicture {
+ public:
+  explicit CPlancheImage(CChampImage& image) : m_image(image) {}
+  void SetGrille(int32_t nColonnes, int32_t nLignes) override;
+  void SelectionneImage(int32_t nImage) override;
+  RECT RectImage() override;
+
+ private:
+  CChampImage& m_image;
+};
+
 // A window's picture: a file, a resource, a named image or bytes given as the value, shown in one of the display
 // modes (natural size, centred, stretched, tiled, fitted, filled), zoomed and scrolled when it is larger than the
 // control, animated when it holds frames, with an automatic menu (copy, save as, open, quality) and, when
@@ -208,8 +222,34 @@ class CChampImage : public CChampWin32 {
   // The layout kind of the display parameters; a new one loads the picture again and repaints.
   void SetParametreAffichage(int32_t nGenre);
   void SetCliquable(bool bCliquable);
-  // The animation mode (cells or steps): the running animation stops and starts again in the new mode.
+  // The animation mode (cells or steps): the running animation stops, the animation object is made again for the
+  // mode and the animation starts again.
   void SetModeAnimation(int32_t nMode);
+  // ---- The control's own animation object
+  // Made for the animation mode: none for 0, the cells of a strip for 1, the steps of a reveal for 2 (the strip
+  // counts then become 1 x 1); any other mode keeps the object. The mode then follows the object's kind.
+  void CreeAnimation();
+  void LibereAnimation();
+  // The animation object with a reference for the caller; null for none.
+  CEffetAnimation* pclGetAnimation();
+  CEffetAnimation* pclAnimation() const { return m_pclAnimation; }
+  // The display parameters' animation settings (frames per second, loop, reverse, two-way) and strip counts
+  // become the animation's, with as many frames as the strip has cells.
+  void ConfigureAnimation();
+  // A parameter of the animation by its French or English name: setting it stops the animation, stores the value
+  // and starts the animation again; false when the animation has no such parameter.
+  bool SetParametreAnimation(const wchar_t* pszNom, const CValeur& valeur);
+  // Empty when the animation has no such parameter.
+  void GetParametreAnimation(CValeur& resultat, const wchar_t* pszNom);
+  // The animation is on, or the picture plays frames of its own.
+  bool bAnimationEnCours();
+  // The control's own animation object holds the animation timer now.
+  bool bAnimationControleEnMarche() const;
+  // The picture was decoded from a format (it has pixels that can be cut into cells).
+  bool bImageADecodeur() const;
+  // The part of the picture that shows now: the source rectangle, moved to the strip's current cell when the
+  // source is one whole cell.
+  RECT GetRectSourceCourant();
   void SetCadreImage(bool bCadre);
   // The drawing picture that a control built on the image draws its content into, and its bitmap; an image has
   // none.
@@ -409,6 +449,8 @@ class CChampImage : public CChampWin32 {
   int32_t m_nHauteurImage = 0;
   IImagePeintre* m_pclImage = nullptr;        // one reference
   IImagePeintre* m_pclImageRendue = nullptr;  // one reference
+  CEffetAnimation* m_pclAnimation = nullptr;  // one reference
+  CPlancheImage m_clPlanche{*this};
   int32_t m_bAnimationActive = 0;
   int32_t m_bDessinSuspendu = 0;
   int32_t m_nIdMinuterie = 0;

@@ -470,13 +470,6 @@ void CChampImage::SetCliquable(bool bCliquable) {
   if (hGetHwnd()) Invalide(nullptr, 0);
 }
 
-void CChampImage::SetModeAnimation(int32_t nMode) {
-  ArreteAnimation();
-  m_nModeAnimation = nMode == 0 ? ox::kImageAnimationCells : nMode;
-  DemarreAnimation(0);
-  if (hGetHwnd()) Invalide(nullptr, 0);
-}
-
 void CChampImage::SetCadreImage(bool bCadre) {
   if (!bCadre && m_bCadreImage) m_clCadreImage.SetSource(nullptr);
   m_bCadreImage = bCadre ? 1 : 0;

@@ -4,6 +4,7 @@
 #include <wchar.h>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include <ox220obj/drawing_module.h>
@@ -210,8 +211,18 @@ void CRenduControle::DessineImage(CContexteDessin& contexte, int32_t x, int32_t 
   // The device context's own clip keeps the drawing inside what needs painting.
   IPeintre* pclPeintre = contexte.pclGetPeintre();
   if (!pclPeintre) return;
-  // The source zone: the pixel source rectangle, when it is not the whole picture.
-  const RECT& zone = image.GetRectSourcePixels();
+  // A reveal shows the part of the picture that its step has reached.
+  std::optional<ox::ScopedDcState> etatRevele;
+  if (image.bAnimationControleEnMarche() && contexte.hDC) {
+    RECT revele = destination;
+    image.pclAnimation()->DecoupeRect(revele);
+    if (!EqualRect(&revele, &destination)) {
+      etatRevele.emplace(contexte.hDC);
+      IntersectClipRect(contexte.hDC, revele.left, revele.top, revele.right, revele.bottom);
+    }
+  }
+  // The source zone: the pixel source rectangle (the strip's current cell), when it is not the whole picture.
+  const RECT zone = image.GetRectSourceCourant();
   const int32_t nLargeurPixels = pclImage->nGetLargeur(), nHauteurPixels = pclImage->nGetHauteur();
   const RectPeintre rect = RectVersPeintre(destination);
   const bool bZone = zone.right > zone.left && zone.bottom > zone.top &&

@@ -1,5 +1,5 @@
 // The image control's scale for its display mode, its zoom, the window's scroll bars over a picture larger than
-// the control, the drag cursor, and the animation of pictures that hold frames.
+// the control and the drag cursor.
 #include <windows.h>
 
 #include <math.h>
@@ -15,15 +15,9 @@
 #include "controls/base/control_hierarchy.h"
 #include "controls/media/image/image.h"
 #include "controls/media/image/image_view.h"
-#include "core/containers/identifier_allocator.h"
-#include "core/system/remote_session.h"
 
 namespace {
 constexpr double kCent = 100.0;
-// How long a frame of a picture's own animation shows, and how many times longer it may become when painting
-// falls behind.
-constexpr UINT kDelaiImage = 100;
-constexpr int32_t kRalentiMaximum = 10;
 }  // namespace
 
 // ---- Sizes
@@ -271,78 +265,4 @@ void CChampImage::OnTailleImage() {
   if (!m_pclImage) return;
   MetAJourZoom();
   Invalide(nullptr, 0);
-}
-
-// ---- Animation
-
-bool CChampImage::bDansTableau() {
-  const CChamp* pclProprietaire = Hierarchie().pclProprietaire;
-  if (!pclProprietaire) return false;
-  const int32_t nType = pclProprietaire->nGetTypeChamp();
-  return nType == ox::nIdType(ox::ControlType::Table) || nType == ox::nIdType(ox::ControlType::TreeView) ||
-         nType == ox::nIdType(ox::ControlType::HierarchicalTable);
-}
-
-bool CChampImage::bAnimationPossible(int32_t nMode) {
-  // A picture repeated in the rows of a table never animates.
-  if (!m_bAnimationActive || bDansTableau()) return false;
-  if (bSessionDistante()) return nMode == 1 || (nMode == 2 && !m_bPremiereImageAnimee);
-  return true;
-}
-
-void CChampImage::DemarreAnimation(int32_t nMode) {
-  MetAJourDefilement(false);
-  if (!bAnimationPossible(nMode)) return;
-  ArreteAnimation();
-  const HWND hWnd = hGetHwnd();
-  if (!m_pclImage || !hWnd) return;
-  IAnimationImage* pclAnimation = m_pclImage->pclGetAnimation();
-  if (pclAnimation && pclAnimation->nGetNombreImages() > 1) {
-    m_nIdMinuterie = gclIdentifiantsImages.nAlloue() + 1 + 1;
-    m_nRalentiAnimation = 0;
-    SetTimer(hWnd, UINT_PTR(m_nIdMinuterie), kDelaiImage, nullptr);
-    return;
-  }
-  // TODO(media): the control's own animation (the cells of a strip in mode 1, steps in mode 2) starts here with
-  // the animation object; a picture of one frame without it does not animate.
-}
-
-void CChampImage::ArreteAnimation() {
-  if (!m_nIdMinuterie) return;
-  if (const HWND hWnd = hGetHwnd()) KillTimer(hWnd, UINT_PTR(m_nIdMinuterie));
-  gclIdentifiantsImages.Libere(std::exchange(m_nIdMinuterie, 0) - 1);
-}
-
-bool CChampImage::bAccelereAnimation() {
-  if (!m_nIdMinuterie || m_nRalentiAnimation >= kRalentiMaximum) return false;
-  const HWND hWnd = hGetHwnd();
-  CChamp* pclFenetre = pclGetChampFenetreMere();
-  const HWND hFenetre = pclFenetre ? pclFenetre->hGetHwnd() : nullptr;
-  if (!hWnd || !hFenetre || IsIconic(hFenetre)) return false;
-  IAnimationImage* pclAnimation = m_pclImage ? m_pclImage->pclGetAnimation() : nullptr;
-  if (!pclAnimation || !pclAnimation->bEstActive()) return false;
-  // A tick of some picture's animation waits already: painting does not keep up with the frames. Only the posted
-  // queue is looked at, so that no sent message runs in the middle of the paint.
-  MSG message{};
-  if (!PeekMessageW(&message, nullptr, WM_TIMER, WM_TIMER, PM_NOREMOVE | PM_NOYIELD | PM_QS_POSTMESSAGE)) return false;
-  const int32_t nIndice = int32_t(message.wParam) - 1 - 1;
-  if (nIndice < 0 || !gclIdentifiantsImages.bEstUtilise(nIndice)) return false;
-  ++m_nRalentiAnimation;
-  SetTimer(hWnd, UINT_PTR(m_nIdMinuterie), kDelaiImage * UINT(1 + m_nRalentiAnimation), nullptr);
-  return true;
-}
-
-bool CChampImage::bOnMinuterieAnimation(UINT_PTR nIdentifiant) {
-  if (!m_nIdMinuterie || nIdentifiant != UINT_PTR(m_nIdMinuterie)) return false;
-  IAnimationImage* pclAnimation = m_pclImage ? m_pclImage->pclGetAnimation() : nullptr;
-  ISourceImages* pclFrames = m_pclImage ? m_pclImage->pclGetSourceImages() : nullptr;
-  if (!pclAnimation || !pclFrames) {
-    ArreteAnimation();
-    return true;
-  }
-  const int32_t nImages = pclAnimation->nGetNombreImages();
-  const int32_t nPrecedente = pclFrames->nSelectionneImage(0);
-  pclFrames->nSelectionneImage(nImages > 0 ? (nPrecedente + 1) % nImages : 0);
-  if (bEstVisible()) Invalide(nullptr, 0);
-  return true;
 }

@@ -4,6 +4,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
@@ -79,9 +81,7 @@ void CChampJaugeInfinie::Demarre() {
   m_nMinuterie = SetTimer(hWnd, ox::nIdentifiantMinuterieSuivant(hWnd), kPasMarquee, nullptr);
 }
 
-// TODO(media): the strip's own animation object (cells of the strip, a period of the cycle's duration divided by
-// the frame count, the animation flag) is made here once the image control makes animation objects; until then a
-// strip animates only through its picture's own frames.
+// The strip's frames stand one below the other; one cycle through them lasts the cycle's duration.
 void CChampJaugeInfinie::DemarreBande() {
   SetNomImage(m_sNomBande.pszOuVide());
   ParamImage().SetModeAffichage(m_sNomBande.bEgal(kBandeSysteme) ? ox::kDisplayCentred : ox::kDisplayFitCentred);
@@ -89,6 +89,14 @@ void CChampJaugeInfinie::DemarreBande() {
   CValeur active(int32_t(1));
   SetProprieteParId(Property::Animated, active);
   SetModeAnimation(ox::kImageAnimationCells);
+  if (CEffetAnimation* pclAnimation = pclGetAnimation()) {
+    ArreteAnimation();
+    pclAnimation->SetParametre(ox::kParametreBoucle, CValeur(int32_t(m_bAnimation != 0)));
+    const int32_t nPeriode = m_nNombreImages > 0 ? std::max(1, m_nDureeCycle / m_nNombreImages) : 1;
+    pclAnimation->SetParametre(ox::kParametreDuree, CValeur(nPeriode));
+    pclAnimation->SetParametre(ox::kParametreImagesY, CValeur(m_nNombreImages));
+    pclAnimation->Release();
+  }
   DemarreAnimation(0);
 }
 

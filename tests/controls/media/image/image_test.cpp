@@ -53,17 +53,26 @@ class Image : public ::testing::Test {
   CChampImage* image = nullptr;
 };
 
+// The animation's own record: {0, size, the base's {0, size, two-way 1, loop 0, reverse 1, period 250}, then the
+// level's two words}: a reveal's direction 8 and 40 steps, or a strip's 3 frames across and 2 down.
+void WriteAnimationRecord(CFluxMemoire& flux, int32_t animationMode) {
+  for (const uint32_t word : {0u, 36u, 0u, 20u, 1u, 0u, 1u, 250u}) flux.EcritEntier(word);
+  flux.EcritEntier(animationMode == kImageAnimationSteps ? 8 : 3);
+  flux.EcritEntier(animationMode == kImageAnimationSteps ? 40 : 2);
+}
+
 // The own record of a version, assembled field by field: clickable 0, source {1, 2, 30, 40}, a name, the display
-// parameters of mode 6, animation wanted, click option 7; from version 5 the block with mode 2, no frame, no-editor
-// option 3, scrolling on, description value 1234, the scroll bars' element, the reserved words, the loading
-// options and option 13; then the given extra bytes inside the block.
+// parameters of mode 6, animation wanted, click option 7; from version 5 the block with mode 2 and its animation's
+// record, no frame, no-editor option 3, scrolling on, description value 1234, the scroll bars' element, the
+// reserved words, the loading options and option 13; then the given extra bytes inside the block.
 void WriteRecord(CFluxMemoire& flux, CChampImage& source, int32_t version, int32_t extraWords = 0,
-                 int32_t animationMode = 2) {
+                 int32_t animationMode = 2, const CParamImage* parameters = nullptr) {
   flux.EcritEntier(uint32_t(version));
   flux.EcritEntier(0);
   flux.EcritRect(RECT{1, 2, 30, 40});
   flux.EcritChaineUTF8(L"ignored.png", true);
   CParamImage param;
+  if (parameters) param.Copie(*parameters);
   param.SetOptions(6);
   param.Ecrit(flux);
   if (version >= 2) flux.EcritEntier(1);
@@ -71,6 +80,7 @@ void WriteRecord(CFluxMemoire& flux, CChampImage& source, int32_t version, int32
   if (version < 5) return;
   BlocEcrit bloc(flux);
   flux.EcritEntier(uint32_t(animationMode));
+  if (animationMode != 0) WriteAnimationRecord(flux, animationMode);
   if (version >= 6) flux.EcritEntier(0);
   if (version >= 7) flux.EcritEntier(3);
   if (version >= 8) {
@@ -170,6 +180,87 @@ TEST_F(Image, AStoredAnimationModeZeroReadsAsOne) {
   flux.nRembobine();
   image->LitDescriptionImage(flux);
   EXPECT_EQ(image->nGetModeAnimation(), 1);
+}
+
+// An animation parameter by name, as an integer; -1 when the animation has none of that name.
+int32_t AnimationParameter(CChampImage& image, const wchar_t* name) {
+  CValeur value;
+  image.GetParametreAnimation(value, name);
+  return value.bNull() || value.nCode() == 0 ? -1 : nValeurEntier(value);
+}
+
+TEST_F(Image, TheAnimationObjectFollowsTheModeAndItsRecordTravelsWithTheControls) {
+  // A new image plays the cells of a strip, one by one, in a loop.
+  ASSERT_NE(image->pclAnimation(), nullptr);
+  EXPECT_EQ(image->pclAnimation()->nGetGenre(), kAnimationImage);
+  EXPECT_EQ(AnimationParameter(*image, L"NombreImageX"), 1);
+  EXPECT_EQ(AnimationParameter(*image, L"Loop"), 1);
+  EXPECT_EQ(AnimationParameter(*image, L"Sens"), -1);
+
+  // Read from a record: a reveal with its own settings.
+  CFluxMemoire flux;
+  WriteRecord(flux, *image, 13);
+  flux.nRembobine();
+  image->LitDescriptionImage(flux);
+  EXPECT_EQ(flux.nReste(), 0u);
+  ASSERT_NE(image->pclAnimation(), nullptr);
+  EXPECT_EQ(image->pclAnimation()->nGetGenre(), kAnimationDefilement);
+  EXPECT_EQ(image->nGetModeAnimation(), kImageAnimationSteps);
+  struct Case {
+    const wchar_t* name;
+    int32_t value;
+  };
+  for (const Case& c : {Case{L"AllerRetour", 1}, Case{L"Boucle", 0}, Case{L"Inverse", 1}, Case{L"Duration", 250},
+                        Case{L"Sens", 8}, Case{L"NumberOfSteps", 40}}) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(AnimationParameter(*image, c.name), c.value);
+  }
+
+  // Written and read back by another control, which made a strip at first.
+  CFluxMemoire again;
+  image->EcritDescriptionImage(again);
+  again.nRembobine();
+  CChampImage* read = Make(kImageType);
+  read->LitDescriptionImage(again);
+  EXPECT_EQ(again.nReste(), 0u);
+  EXPECT_EQ(read->nGetModeAnimation(), kImageAnimationSteps);
+  EXPECT_EQ(AnimationParameter(*read, L"NombreEtape"), 40);
+  EXPECT_EQ(AnimationParameter(*read, L"Durée"), 250);
+
+  // A strip again: the reveal's settings go, the strip's come with their defaults; mode 0 leaves no animation.
+  read->SetModeAnimation(kImageAnimationCells);
+  EXPECT_EQ(read->pclAnimation()->nGetGenre(), kAnimationImage);
+  EXPECT_EQ(AnimationParameter(*read, L"NombreEtape"), -1);
+  EXPECT_EQ(AnimationParameter(*read, L"NumberOfImagesY"), 1);
+  read->SetModeAnimation(0);
+  EXPECT_EQ(read->pclAnimation(), nullptr);
+  EXPECT_EQ(AnimationParameter(*read, L"Boucle"), -1);
+  read->nLibereReference();
+}
+
+TEST_F(Image, AStripsFramesAreSetByNameAndAnOldRecordTakesThemFromTheDisplayParameters) {
+  EXPECT_TRUE(image->SetParametreAnimation(L"numberofimagesx", CValeur(4)));
+  EXPECT_EQ(image->pclAnimation()->nGetNbImages(), 4);
+  EXPECT_FALSE(image->SetParametreAnimation(L"NombreEtape", CValeur(4)));
+
+  // Before version 5 the display parameters held the strip, the frames per second and the three options.
+  CParamImage parameters;
+  parameters.SetNombreDessins(3, 2);
+  parameters.SetReglageD(20);
+  parameters.SetReglageE(0);
+  parameters.SetReglageF(1);
+  CFluxMemoire flux;
+  WriteRecord(flux, *image, 4, 0, 0, &parameters);
+  flux.nRembobine();
+  image->LitDescriptionImage(flux);
+  EXPECT_EQ(image->nGetModeAnimation(), kImageAnimationCells);
+  EXPECT_EQ(AnimationParameter(*image, L"NombreImageX"), 3);
+  EXPECT_EQ(AnimationParameter(*image, L"NombreImageY"), 2);
+  EXPECT_EQ(image->pclAnimation()->nGetNbImages(), 6);
+  EXPECT_EQ(AnimationParameter(*image, L"Durée"), 50);
+  EXPECT_EQ(AnimationParameter(*image, L"Boucle"), 0);
+  EXPECT_EQ(AnimationParameter(*image, L"Inverse"), 1);
+  EXPECT_EQ(AnimationParameter(*image, L"AllerRetour"), 0);
 }
 
 TEST_F(Image, TheVariantTypeMakesTheSameControl) {

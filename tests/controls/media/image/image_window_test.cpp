@@ -51,6 +51,8 @@ const std::map<uint32_t, std::wstring> kMenuTexts{
 uint32_t Halves(int x, int) { return x < 200 ? 0xFFFF0000u : 0xFF0000FFu; }
 uint32_t Wide(int x, int) { return x < 500 ? 0xFF00A000u : 0xFF0000FFu; }
 uint32_t Small(int, int) { return 0xFF00A000u; }
+// Three 60 x 60 cells side by side: red, green, blue.
+uint32_t Cells(int x, int) { return x < 60 ? 0xFFFF0000u : x < 120 ? 0xFF00A000u : 0xFF0000FFu; }
 // A 200 x 100 picture: red at top left, green at bottom left, blue on the right.
 uint32_t Quarters(int x, int y) { return x >= 100 ? 0xFF0000FFu : y < 50 ? 0xFFFF0000u : 0xFF00A000u; }
 
@@ -465,6 +467,65 @@ TEST_F(ImageOnAWindow, AThreeFrameGifCyclesUntilTheAnimationStops) {
   const COLORREF frozen = PixelAt(image, 30, 30);
   ox::test::PumpFor(std::chrono::milliseconds(500));
   EXPECT_EQ(PixelAt(image, 30, 30), frozen);
+}
+
+// A picture of one frame whose record makes it a strip of three cells across shows one cell at a time, in turn,
+// until the animation is switched off.
+TEST_F(ImageOnAWindow, AStripSetUpFromItsRecordPlaysItsCellsInTurn) {
+  const std::wstring path =
+      ox::test::WriteTemporaryFile(L"ox_image_strip.png", ox::host::test::MakePng(180, 60, &Cells));
+  Control design = Picture(L"Strip", 20, 20, 60, 60, 1);
+  design.Own<ImagePart>().Animated().Strip(3, 1, 60);
+  OpenWindow& window = OpenWith({std::move(design)});
+  ControlHandle image = window[L"Strip"];
+  image.Set(Property::kValue, path);
+  std::set<COLORREF> seen;
+  bool oneCellAtATime = true;
+  ox::test::PumpUntil(
+      [&] {
+        const auto shot = ox::test::Capture::Window(image.Hwnd());
+        const COLORREF left = shot.Pixel(POINT{Screen::Scaled(5), Screen::Scaled(30)});
+        const COLORREF right = shot.Pixel(POINT{Screen::Scaled(55), Screen::Scaled(30)});
+        for (COLORREF cell : {kRed, kGreen, kBlue}) {
+          if (!Near(left, cell, kTolerance)) continue;
+          seen.insert(cell);
+          oneCellAtATime = oneCellAtATime && Near(right, cell, kTolerance);
+        }
+        return seen.size() == 3;
+      },
+      std::chrono::seconds(5));
+  EXPECT_EQ(seen.size(), 3u);
+  EXPECT_TRUE(oneCellAtATime);
+
+  image.Set(Property::kAnimated, 0);
+  ox::test::PumpFor(std::chrono::milliseconds(150));
+  const COLORREF frozen = PixelAt(image, 30, 30);
+  ox::test::PumpFor(std::chrono::milliseconds(400));
+  EXPECT_EQ(PixelAt(image, 30, 30), frozen);
+}
+
+// A reveal from the left that its record sets up opens the picture step by step, then shows it whole.
+TEST_F(ImageOnAWindow, ARevealSetUpFromItsRecordOpensThePictureFromTheLeft) {
+  const std::wstring path =
+      ox::test::WriteTemporaryFile(L"ox_image_reveal.png", ox::host::test::MakePng(60, 60, &Small));
+  Control design = Picture(L"Reveal", 20, 20, 60, 60, 1);
+  ImagePart& part = design.Own<ImagePart>().Animated();
+  part.animationMode = 2;
+  part.animation.loop = 0;
+  part.animation.period = 150;
+  part.animation.own = {1, 4};  // from the left, in four steps
+  OpenWindow& window = OpenWith({std::move(design)});
+  ControlHandle image = window[L"Reveal"];
+  image.Set(Property::kValue, path);
+  const bool partly = ox::test::PumpUntil(
+      [&] {
+        const auto shot = ox::test::Capture::Window(image.Hwnd());
+        return Near(shot.Pixel(POINT{Screen::Scaled(5), Screen::Scaled(30)}), kGreen, kTolerance) &&
+               !Near(shot.Pixel(POINT{Screen::Scaled(55), Screen::Scaled(30)}), kGreen, kTolerance);
+      },
+      std::chrono::seconds(5));
+  EXPECT_TRUE(partly);
+  EXPECT_TRUE(Shows(image, 55, 30, kGreen));
 }
 
 TEST_F(ImageOnAWindow, AClickableImageIsAButtonThatRaisesOneClick) {

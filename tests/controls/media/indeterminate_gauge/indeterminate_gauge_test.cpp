@@ -6,11 +6,15 @@
 
 #include <commctrl.h>
 
+#include <chrono>
+#include <set>
 #include <string>
 
 #include "authoring.h"
 #include "controls/indeterminate_gauge.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "host/drawing/drawing_fixture.h"
+#include "support/bmp_file.h"
 #include "support/pump.h"
 #include "support/screen.h"
 
@@ -74,6 +78,33 @@ TEST_F(GaugeOnAWindow, SettingsTakeSoundValuesAndIgnoreTheOthers) {
   gauge.Set(Property::kAnimatedImageStrip, 2);
   EXPECT_EQ(gauge.Text(Property::kAnimatedImageStrip), L"2");
   EXPECT_EQ(ClassOf(gauge.Hwnd()), L"OmbrixObject");
+}
+
+// Three 40 x 40 frames one below the other: red, green, blue.
+uint32_t Frames(int, int y) { return y < 40 ? 0xFFFF0000u : y < 80 ? 0xFF00A000u : 0xFF0000FFu; }
+
+// A gauge of the image strip kind plays the strip's frames in turn, a cycle through them lasting its duration.
+TEST_F(GaugeOnAWindow, AnImageStripPlaysItsFramesInTurn) {
+  const std::wstring path = ox::test::WriteTemporaryFile(L"ox_gauge_strip.png", host::test::MakePng(40, 120, &Frames));
+  Control design = IndeterminateGauge(L"Gauge");
+  auto& part = design.Own<IndeterminateGaugePart>();
+  part.mode = 2;
+  part.strip = path;
+  part.frames = 3;
+  part.cycleMilliseconds = 300;
+  OpenWindow& window = OpenWith(std::move(design));
+  ControlHandle gauge = window[L"Gauge"];
+  std::set<COLORREF> seen;
+  ox::test::PumpUntil(
+      [&] {
+        const ox::test::Capture bar = ox::test::Capture::Window(gauge.Hwnd());
+        const COLORREF centre = bar.Pixel(POINT{bar.Width() / 2, bar.Height() / 2});
+        for (COLORREF frame : {RGB(255, 0, 0), RGB(0, 160, 0), RGB(0, 0, 255)})
+          if (ox::test::Near(centre, frame, 40)) seen.insert(frame);
+        return seen.size() == 3;
+      },
+      std::chrono::seconds(5));
+  EXPECT_EQ(seen.size(), 3u);
 }
 
 TEST_F(GaugeOnAWindow, OlderBlocksKeepTheDefaultsOfWhatTheyLack) {

@@ -1,0 +1,251 @@
+// The image control's animations: a picture's own frames (a GIF) on a library timer, and the control's own
+// animation object, which plays the cells of a strip or reveals the picture step by step; the slow-down when
+// painting falls behind.
+#include <windows.h>
+
+#include <algorithm>
+#include <new>
+#include <utility>
+
+#include <ox220obj/painter_image.h>
+
+#include "controls/base/control_hierarchy.h"
+#include "controls/base/control_warnings.h"
+#include "controls/media/image/image.h"
+#include "core/containers/identifier_allocator.h"
+#include "core/errors/error_definitions.h"
+#include "core/system/remote_session.h"
+
+namespace {
+// How long a frame of a picture's own animation shows, and how many times longer it may become when painting
+// falls behind.
+constexpr UINT kDelaiImage = 100;
+constexpr int32_t kRalentiMaximum = 10;
+constexpr int32_t kMillisecondes = 1000;
+}  // namespace
+
+// ---- The picture as the strip animation sees it
+
+void CPlancheImage::SetGrille(int32_t nColonnes, int32_t nLignes) {
+  m_image.ParamImage().SetNombreDessins(nColonnes, nLignes);
+}
+
+void CPlancheImage::SelectionneImage(int32_t nImage) { m_image.ParamImage().SetDessinCourant(nImage); }
+
+RECT CPlancheImage::RectImage() {
+  SIZE taille{};
+  m_image.GetTailleClient(taille);
+  return RECT{0, 0, taille.cx, taille.cy};
+}
+
+RECT CChampImage::GetRectSourceCourant() {
+  RECT rect = m_rcSourcePixels;
+  // Only a source of one whole cell follows the strip's current drawing.
+  if (m_rcSource.right != -1 || m_rcSource.bottom != -1) return rect;
+  const int32_t nx = std::max(1, m_clParamImage.nGetDessinsX()), ny = std::max(1, m_clParamImage.nGetDessinsY());
+  if (nx * ny <= 1) return rect;
+  const int32_t nCellule = std::clamp(m_clParamImage.nGetDessinCourant(), 0, nx * ny - 1);
+  const int32_t nLargeur = m_nLargeurImage / nx, nHauteur = m_nHauteurImage / ny;
+  rect.left = std::min<LONG>(m_rcSourcePixels.left + (nCellule % nx) * nLargeur, m_nLargeurImage);
+  rect.top = std::min<LONG>(m_rcSourcePixels.top + (nCellule / nx) * nHauteur, m_nHauteurImage);
+  rect.right = std::min<LONG>(rect.left + nLargeur, m_nLargeurImage);
+  rect.bottom = std::min<LONG>(rect.top + nHauteur, m_nHauteurImage);
+  return rect;
+}
+
+bool CChampImage::bImageADecodeur() const {
+  const wchar_t* pszFormat = m_pclImage ? m_pclImage->pszGetFormat() : nullptr;
+  return pszFormat && *pszFormat;
+}
+
+// ---- The animation object
+
+void CChampImage::CreeAnimation() {
+  CEffetAnimation* pclNouvelle = nullptr;
+  switch (m_nModeAnimation) {
+    case 0:
+      LibereAnimation();
+      return;
+    case ox::kImageAnimationCells:
+      pclNouvelle = new (std::nothrow) CAnimationPlanche();
+      break;
+    case ox::kImageAnimationSteps:
+      pclNouvelle = new (std::nothrow) CAnimationDevoilement();
+      // A reveal shows the picture whole.
+      if (pclNouvelle) m_clParamImage.SetNombreDessins(1, 1);
+      break;
+    default:
+      break;
+  }
+  if (pclNouvelle) {
+    LibereAnimation();
+    m_pclAnimation = pclNouvelle;
+  }
+  if (m_pclAnimation) m_nModeAnimation = m_pclAnimation->nGetGenre() + 1;
+}
+
+void CChampImage::LibereAnimation() {
+  CEffetAnimation* pclAnimation = std::exchange(m_pclAnimation, nullptr);
+  if (!pclAnimation) return;
+  pclAnimation->Arrete();
+  pclAnimation->Release();
+}
+
+CEffetAnimation* CChampImage::pclGetAnimation() {
+  if (m_pclAnimation) m_pclAnimation->AjouteReference();
+  return m_pclAnimation;
+}
+
+void CChampImage::ConfigureAnimation() {
+  if (!m_pclAnimation) return;
+  m_pclAnimation->SetParametre(ox::kParametreBoucle, CValeur(int32_t(m_clParamImage.nGetReglageE() != 0)));
+  m_pclAnimation->SetParametre(ox::kParametreInverse, CValeur(int32_t(m_clParamImage.nGetReglageF() != 0)));
+  m_pclAnimation->SetParametre(ox::kParametreAllerRetour, CValeur(int32_t(m_clParamImage.nGetReglageG() != 0)));
+  if (const int32_t nImagesSeconde = m_clParamImage.nGetReglageD(); nImagesSeconde > 0)
+    m_pclAnimation->SetParametre(ox::kParametreDuree, CValeur(int32_t(std::max(1, kMillisecondes / nImagesSeconde))));
+  // Only a strip's frames are the strip's cells; a reveal keeps its steps.
+  if (m_pclAnimation->nGetGenre() != ox::kAnimationImage) return;
+  const int32_t nx = std::max(1, m_clParamImage.nGetDessinsX()), ny = std::max(1, m_clParamImage.nGetDessinsY());
+  m_pclAnimation->SetParametre(ox::kParametreImagesX, CValeur(nx));
+  m_pclAnimation->SetParametre(ox::kParametreImagesY, CValeur(ny));
+  m_pclAnimation->SetNbImages(nx * ny);
+}
+
+void CChampImage::SetModeAnimation(int32_t nMode) {
+  ArreteAnimation();
+  m_nModeAnimation = nMode;
+  CreeAnimation();
+  DemarreAnimation(0);
+  if (hGetHwnd()) Invalide(nullptr, 0);
+}
+
+bool CChampImage::SetParametreAnimation(const wchar_t* pszNom, const CValeur& valeur) {
+  if (!m_pclAnimation) return false;
+  const int32_t nIndice = m_pclAnimation->nChercheParametre(pszNom);
+  if (nIndice < 0) return false;
+  ArreteAnimation();
+  m_pclAnimation->SetParametre(nIndice, valeur);
+  // Over a remote session only the second way of starting plays the first picture.
+  if (!bAnimationPossible(0) && bAnimationPossible(1)) m_bPremiereImageAnimee = 1;
+  DemarreAnimation(1);
+  if (hGetHwnd()) Invalide(nullptr, 0);
+  return true;
+}
+
+void CChampImage::GetParametreAnimation(CValeur& resultat, const wchar_t* pszNom) {
+  resultat.Vide();
+  if (!m_pclAnimation) return;
+  const int32_t nIndice = m_pclAnimation->nChercheParametre(pszNom);
+  if (nIndice >= 0) m_pclAnimation->GetParametre(nIndice, resultat);
+}
+
+bool CChampImage::bAnimationEnCours() {
+  if (m_bAnimationActive) return true;
+  IAnimationImage* pclAnimation = m_pclImage ? m_pclImage->pclGetAnimation() : nullptr;
+  return pclAnimation && pclAnimation->bEstActive();
+}
+
+// ---- Starting and stopping
+
+bool CChampImage::bDansTableau() {
+  const CChamp* pclProprietaire = Hierarchie().pclProprietaire;
+  if (!pclProprietaire) return false;
+  const int32_t nType = pclProprietaire->nGetTypeChamp();
+  return nType == ox::nIdType(ox::ControlType::Table) || nType == ox::nIdType(ox::ControlType::TreeView) ||
+         nType == ox::nIdType(ox::ControlType::HierarchicalTable);
+}
+
+bool CChampImage::bAnimationPossible(int32_t nMode) {
+  // A picture repeated in the rows of a table never animates.
+  if (!m_bAnimationActive || bDansTableau()) return false;
+  if (bSessionDistante()) return nMode == 1 || (nMode == 2 && !m_bPremiereImageAnimee);
+  return true;
+}
+
+void CChampImage::DemarreAnimation(int32_t nMode) {
+  MetAJourDefilement(false);
+  if (!bAnimationPossible(nMode)) return;
+  ArreteAnimation();
+  const HWND hWnd = hGetHwnd();
+  if (!m_pclImage || !hWnd) return;
+  IAnimationImage* pclAnimation = m_pclImage->pclGetAnimation();
+  if (pclAnimation && pclAnimation->nGetNombreImages() > 1) {
+    m_nIdMinuterie = gclIdentifiantsImages.nAlloue() + 1 + 1;
+    m_nRalentiAnimation = 0;
+    SetTimer(hWnd, UINT_PTR(m_nIdMinuterie), kDelaiImage, nullptr);
+    return;
+  }
+  if (!m_pclAnimation) return;
+  // A strip given no frames of its own plays all of its cells.
+  if (m_pclAnimation->nGetNbImages() <= 1) {
+    const int32_t nx = std::max(1, m_clParamImage.nGetDessinsX()), ny = std::max(1, m_clParamImage.nGetDessinsY());
+    m_pclAnimation->SetNbImages(m_nModeAnimation == ox::kImageAnimationCells ? nx * ny : nx);
+  }
+  if (!bImageADecodeur()) {
+    ErreurAvertissement(this, false, ox::kWarningPictureNotAnimatable, m_pclImage->pszGetFormat());
+    return;
+  }
+  m_nIdMinuterie = gclIdentifiantsImages.nAlloue() + 1 + 1;
+  m_pclAnimation->Demarre(hWnd, uint32_t(m_nIdMinuterie), 0);
+  m_pclAnimation->Prepare(&m_clPlanche);
+  if (m_pclAnimation->bEnMarche() && bEstVisible()) Invalide(nullptr, 0);
+}
+
+void CChampImage::ArreteAnimation() {
+  if (m_pclAnimation) m_pclAnimation->Arrete();
+  if (!m_nIdMinuterie) return;
+  if (const HWND hWnd = hGetHwnd()) KillTimer(hWnd, UINT_PTR(m_nIdMinuterie));
+  gclIdentifiantsImages.Libere(std::exchange(m_nIdMinuterie, 0) - 1);
+}
+
+bool CChampImage::bAnimationControleEnMarche() const {
+  return m_pclAnimation && m_nIdMinuterie && m_pclAnimation->nGetIdMinuterie() == uint32_t(m_nIdMinuterie);
+}
+
+bool CChampImage::bAccelereAnimation() {
+  if (!m_nIdMinuterie) return false;
+  const HWND hWnd = hGetHwnd();
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  const HWND hFenetre = pclFenetre ? pclFenetre->hGetHwnd() : nullptr;
+  if (!hWnd || !hFenetre || IsIconic(hFenetre)) return false;
+  const bool bControle = bAnimationControleEnMarche();
+  if (bControle) {
+    if (m_pclAnimation->nGetFacteurRalenti() >= kRalentiMaximum) return false;
+  } else {
+    if (m_nRalentiAnimation >= kRalentiMaximum) return false;
+    IAnimationImage* pclAnimation = m_pclImage ? m_pclImage->pclGetAnimation() : nullptr;
+    if (!pclAnimation || !pclAnimation->bEstActive()) return false;
+  }
+  // A tick of some picture's animation waits already: painting does not keep up with the frames. Only the posted
+  // queue is looked at, so that no sent message runs in the middle of the paint.
+  MSG message{};
+  if (!PeekMessageW(&message, nullptr, WM_TIMER, WM_TIMER, PM_NOREMOVE | PM_NOYIELD | PM_QS_POSTMESSAGE)) return false;
+  const int32_t nIndice = int32_t(message.wParam) - 1 - 1;
+  if (nIndice < 0 || !gclIdentifiantsImages.bEstUtilise(nIndice)) return false;
+  if (bControle) {
+    m_pclAnimation->SetFacteurRalenti(m_pclAnimation->nGetFacteurRalenti() + 1);
+    return true;
+  }
+  ++m_nRalentiAnimation;
+  SetTimer(hWnd, UINT_PTR(m_nIdMinuterie), kDelaiImage * UINT(1 + m_nRalentiAnimation), nullptr);
+  return true;
+}
+
+bool CChampImage::bOnMinuterieAnimation(UINT_PTR nIdentifiant) {
+  if (!m_nIdMinuterie || nIdentifiant != UINT_PTR(m_nIdMinuterie)) return false;
+  if (bAnimationControleEnMarche()) {
+    m_pclAnimation->bOnTimer(uint32_t(nIdentifiant), &m_clPlanche, 0);
+    return true;
+  }
+  IAnimationImage* pclAnimation = m_pclImage ? m_pclImage->pclGetAnimation() : nullptr;
+  ISourceImages* pclFrames = m_pclImage ? m_pclImage->pclGetSourceImages() : nullptr;
+  if (!pclAnimation || !pclFrames) {
+    ArreteAnimation();
+    return true;
+  }
+  const int32_t nImages = pclAnimation->nGetNombreImages();
+  const int32_t nPrecedente = pclFrames->nSelectionneImage(0);
+  pclFrames->nSelectionneImage(nImages > 0 ? (nPrecedente + 1) % nImages : 0);
+  if (bEstVisible()) Invalide(nullptr, 0);
+  return true;
+}
