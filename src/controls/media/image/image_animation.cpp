@@ -203,7 +203,7 @@ bool CChampImage::bAnimationControleEnMarche() const {
 }
 
 bool CChampImage::bAccelereAnimation() {
-  if (!m_nIdMinuterie) return false;
+  if (!m_nIdMinuterie || bOptionGroupe()) return false;
   const HWND hWnd = hGetHwnd();
   CChamp* pclFenetre = pclGetChampFenetreMere();
   const HWND hFenetre = pclFenetre ? pclFenetre->hGetHwnd() : nullptr;
