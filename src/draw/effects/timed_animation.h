@@ -33,12 +33,12 @@ inline constexpr int32_t kAnimationTypeImage = 8;
 // The global indexes of the parameters: the base's four, then a strip's frames across and down (a reveal's
 // direction and step count).
 enum AnimationParameter : int32_t {
-  kParametreBoucle = 0,
-  kParametreInverse = 1,
-  kParametreAllerRetour = 2,
-  kParametreDuree = 3,
-  kParametreImagesX = 4,
-  kParametreImagesY = 5,
+  kParameterLoop = 0,
+  kParameterReverse = 1,
+  kParameterTwoWay = 2,
+  kParameterDuration = 3,
+  kParameterFramesAcross = 4,
+  kParameterFramesDown = 5,
 };
 
 // One named parameter of an animation: French name, English name, the runtime's text number of its label.

@@ -98,16 +98,16 @@ CEffetAnimation* CChampImage::pclGetAnimation() {
 
 void CChampImage::ConfigureAnimation() {
   if (!m_pclAnimation) return;
-  m_pclAnimation->SetParametre(ox::kParametreBoucle, CValeur(int32_t(m_clParamImage.nGetReglageE() != 0)));
-  m_pclAnimation->SetParametre(ox::kParametreInverse, CValeur(int32_t(m_clParamImage.nGetReglageF() != 0)));
-  m_pclAnimation->SetParametre(ox::kParametreAllerRetour, CValeur(int32_t(m_clParamImage.nGetReglageG() != 0)));
+  m_pclAnimation->SetParametre(ox::kParameterLoop, CValeur(int32_t(m_clParamImage.nGetReglageE() != 0)));
+  m_pclAnimation->SetParametre(ox::kParameterReverse, CValeur(int32_t(m_clParamImage.nGetReglageF() != 0)));
+  m_pclAnimation->SetParametre(ox::kParameterTwoWay, CValeur(int32_t(m_clParamImage.nGetReglageG() != 0)));
   if (const int32_t nImagesSeconde = m_clParamImage.nGetReglageD(); nImagesSeconde > 0)
-    m_pclAnimation->SetParametre(ox::kParametreDuree, CValeur(int32_t(std::max(1, kMillisecondes / nImagesSeconde))));
+    m_pclAnimation->SetParametre(ox::kParameterDuration, CValeur(int32_t(std::max(1, kMillisecondes / nImagesSeconde))));
   // Only a strip's frames are the strip's cells; a reveal keeps its steps.
   if (m_pclAnimation->nGetGenre() != ox::kAnimationImage) return;
   const int32_t nx = std::max(1, m_clParamImage.nGetDessinsX()), ny = std::max(1, m_clParamImage.nGetDessinsY());
-  m_pclAnimation->SetParametre(ox::kParametreImagesX, CValeur(nx));
-  m_pclAnimation->SetParametre(ox::kParametreImagesY, CValeur(ny));
+  m_pclAnimation->SetParametre(ox::kParameterFramesAcross, CValeur(nx));
+  m_pclAnimation->SetParametre(ox::kParameterFramesDown, CValeur(ny));
   m_pclAnimation->SetNbImages(nx * ny);
 }
 
@@ -203,7 +203,7 @@ bool CChampImage::bAnimationControleEnMarche() const {
 }
 
 bool CChampImage::bAccelereAnimation() {
-  if (!m_nIdMinuterie) return false;
+  if (!m_nIdMinuterie || bOptionGroupe()) return false;
   const HWND hWnd = hGetHwnd();
   CChamp* pclFenetre = pclGetChampFenetreMere();
   const HWND hFenetre = pclFenetre ? pclFenetre->hGetHwnd() : nullptr;

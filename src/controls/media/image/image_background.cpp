@@ -173,7 +173,8 @@ void CChampImage::AfficheChargement(const RECT& rect) {
 }
 
 bool CChampImage::bLanceChargementAsynchrone(const CValeur& valeur) {
-  if (!m_bChargementAsynchrone || bModeInerte() || !Hierarchie().pclFenetreMere || !gpclContexteApplication)
+  if (!m_bChargementAsynchrone || bModeInerte() || bOptionGroupe() || !Hierarchie().pclFenetreMere ||
+      !gpclContexteApplication)
     return false;
   // The value: bytes as they are, a web address fetched now, an existing file read on the worker.
   CValeurAsynchrone copie;

@@ -136,6 +136,8 @@ void CChampImage::SetNomImage(const wchar_t* pszNom) {
     m_sNomImage.Vide();
     return;
   }
+  // The same picture, playing its cells through the control's own animation, stays as it is.
+  if (m_pclImage && bAnimationControleEnMarche() && wcscmp(m_sNomImage.pszOuVide(), pszNom) == 0) return;
   m_sNomImage.Affecte(pszNom);
   if (!hGetHwnd()) return;
   ChargeImage();
@@ -342,7 +344,8 @@ void CChampImage::RedresseImageExif() {
 
 void CChampImage::DemarreAnimationGif() {
   const wchar_t* pszFormat = m_pclImage ? m_pclImage->pszGetFormat() : nullptr;
-  if (!pszFormat || _wcsicmp(pszFormat, L"GIF") != 0 || m_bAnimationActive) return;
+  // A control that a group drives leaves its animation to the group.
+  if (bOptionGroupe() || !pszFormat || _wcsicmp(pszFormat, L"GIF") != 0 || m_bAnimationActive) return;
   // Through the animation property's own setter, as a program would switch it on.
   CValeur active(int32_t(1));
   SetProprieteParId(Property::Animated, active);

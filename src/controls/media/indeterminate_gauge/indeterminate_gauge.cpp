@@ -91,10 +91,10 @@ void CChampJaugeInfinie::DemarreBande() {
   SetModeAnimation(ox::kImageAnimationCells);
   if (CEffetAnimation* pclAnimation = pclGetAnimation()) {
     ArreteAnimation();
-    pclAnimation->SetParametre(ox::kParametreBoucle, CValeur(int32_t(m_bAnimation != 0)));
+    pclAnimation->SetParametre(ox::kParameterLoop, CValeur(int32_t(m_bAnimation != 0)));
     const int32_t nPeriode = m_nNombreImages > 0 ? std::max(1, m_nDureeCycle / m_nNombreImages) : 1;
-    pclAnimation->SetParametre(ox::kParametreDuree, CValeur(nPeriode));
-    pclAnimation->SetParametre(ox::kParametreImagesY, CValeur(m_nNombreImages));
+    pclAnimation->SetParametre(ox::kParameterDuration, CValeur(nPeriode));
+    pclAnimation->SetParametre(ox::kParameterFramesDown, CValeur(m_nNombreImages));
     pclAnimation->Release();
   }
   DemarreAnimation(0);
