@@ -54,8 +54,8 @@ RECT CChampImage::GetRectSourceCourant() {
 }
 
 bool CChampImage::bImageADecodeur() const {
-  const wchar_t* pszFormat = m_pclImage ? m_pclImage->pszGetFormat() : nullptr;
-  return pszFormat && *pszFormat;
+  // A picture drawn from its description (an SVG, a metafile) has no pixels of its own to cut.
+  return m_pclImage && !m_pclImage->bEstVectorielle() && m_pclImage->pclGetCompagnon() != nullptr;
 }
 
 // ---- The animation object
