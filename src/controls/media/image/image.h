@@ -245,7 +245,8 @@ class CChampImage : public CChampWin32 {
   bool bAnimationEnCours();
   // The control's own animation object holds the animation timer now.
   bool bAnimationControleEnMarche() const;
-  // The picture was decoded from a format (it has pixels that can be cut into cells).
+  // The picture is a raster one, decoded into pixels that can be cut into cells; a picture drawn from its
+  // description is not.
   bool bImageADecodeur() const;
   // The part of the picture that shows now: the source rectangle, moved to the strip's current cell when the
   // source is one whole cell.

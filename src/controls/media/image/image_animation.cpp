@@ -54,8 +54,8 @@ RECT CChampImage::GetRectSourceCourant() {
 }
 
 bool CChampImage::bImageADecodeur() const {
-  const wchar_t* pszFormat = m_pclImage ? m_pclImage->pszGetFormat() : nullptr;
-  return pszFormat && *pszFormat;
+  // A picture drawn from its description (an SVG, a metafile) has no pixels of its own to cut.
+  return m_pclImage && !m_pclImage->bEstVectorielle() && m_pclImage->pclGetCompagnon() != nullptr;
 }
 
 // ---- The animation object
@@ -102,7 +102,8 @@ void CChampImage::ConfigureAnimation() {
   m_pclAnimation->SetParametre(ox::kParameterReverse, CValeur(int32_t(m_clParamImage.nGetReglageF() != 0)));
   m_pclAnimation->SetParametre(ox::kParameterTwoWay, CValeur(int32_t(m_clParamImage.nGetReglageG() != 0)));
   if (const int32_t nImagesSeconde = m_clParamImage.nGetReglageD(); nImagesSeconde > 0)
-    m_pclAnimation->SetParametre(ox::kParameterDuration, CValeur(int32_t(std::max(1, kMillisecondes / nImagesSeconde))));
+    m_pclAnimation->SetParametre(ox::kParameterDuration,
+                                 CValeur(int32_t(std::max(1, kMillisecondes / nImagesSeconde))));
   // Only a strip's frames are the strip's cells; a reveal keeps its steps.
   if (m_pclAnimation->nGetGenre() != ox::kAnimationImage) return;
   const int32_t nx = std::max(1, m_clParamImage.nGetDessinsX()), ny = std::max(1, m_clParamImage.nGetDessinsY());
@@ -176,10 +177,15 @@ void CChampImage::DemarreAnimation(int32_t nMode) {
     return;
   }
   if (!m_pclAnimation) return;
-  // A strip given no frames of its own plays all of its cells.
+  // An animation given no frames of its own plays the cells that the display parameters cut the picture into.
   if (m_pclAnimation->nGetNbImages() <= 1) {
     const int32_t nx = std::max(1, m_clParamImage.nGetDessinsX()), ny = std::max(1, m_clParamImage.nGetDessinsY());
-    m_pclAnimation->SetNbImages(m_nModeAnimation == ox::kImageAnimationCells ? nx * ny : nx);
+    if (m_pclAnimation->nGetGenre() == ox::kAnimationImage) {
+      m_pclAnimation->SetParametre(ox::kParameterFramesAcross, CValeur(nx));
+      m_pclAnimation->SetParametre(ox::kParameterFramesDown, CValeur(ny));
+    } else {
+      m_pclAnimation->SetNbImages(nx);
+    }
   }
   if (!bImageADecodeur()) {
     ErreurAvertissement(this, false, ox::kWarningPictureNotAnimatable, m_pclImage->pszGetFormat());

@@ -244,9 +244,10 @@ bool CChampImage::bConvertitValeur(bool bLibereSiEchec, CValeur valeur) {
   // TODO(media): an image value object (type 30) is adopted or replaced by its name, and the editor's modification
   // flag is cleared, with the image value objects and the editor.
   if (nCode != uint8_t(ox::TypeCode::kVmBytes) && m_pclImageRendue) {
-    // A named picture given while a rendering exists is drawn over that rendering, which stays.
+    // A named picture given while a rendering exists is drawn over that rendering, which stays. Its 8-bit text is
+    // read in the control's code page.
     CValeur porteur;
-    const wchar_t* pszTexte = pszValeurEnChaine(valeur, porteur);
+    const wchar_t* pszTexte = pszValeurEnChaine(valeur, porteur, int32_t(nGetPageCode()));
     if (bContientEchappement(pszTexte)) {
       SetNomImage(pszTexte);
       return true;

@@ -92,6 +92,7 @@ class ImageOnAWindow : public AuthoredWindowTest {
   static bool Shows(const ControlHandle& control, int x96, int y96, COLORREF colour) {
     return ox::test::PumpUntil([&] { return Near(PixelAt(control, x96, y96), colour, kTolerance); });
   }
+  void PlaysItsCellsInTurn(bool byTheAnimation);
 
   ox::test::Mouse mouse;
   ox::test::Keyboard keyboard;
@@ -470,12 +471,21 @@ TEST_F(ImageOnAWindow, AThreeFrameGifCyclesUntilTheAnimationStops) {
 }
 
 // A picture of one frame whose record makes it a strip of three cells across shows one cell at a time, in turn,
-// until the animation is switched off.
+// until the animation is switched off: the record's animation names the cells, or the display parameters cut the
+// picture into them and the animation plays them all.
 TEST_F(ImageOnAWindow, AStripSetUpFromItsRecordPlaysItsCellsInTurn) {
+  for (const bool byTheAnimation : {true, false}) {
+    SCOPED_TRACE(byTheAnimation ? "cells of the animation" : "cells of the display parameters");
+    PlaysItsCellsInTurn(byTheAnimation);
+  }
+}
+
+void ImageOnAWindow::PlaysItsCellsInTurn(bool byTheAnimation) {
   const std::wstring path =
       ox::test::WriteTemporaryFile(L"ox_image_strip.png", ox::host::test::MakePng(180, 60, &Cells));
   Control design = Picture(L"Strip", 20, 20, 60, 60, 1);
-  design.Own<ImagePart>().Animated().Strip(3, 1, 60);
+  ImagePart& part = design.Own<ImagePart>().Animated().Strip(byTheAnimation ? 3 : 1, 1, 60);
+  if (!byTheAnimation) part.display.drawingsX = 3;
   OpenWindow& window = OpenWith({std::move(design)});
   ControlHandle image = window[L"Strip"];
   image.Set(Property::kValue, path);
@@ -502,6 +512,8 @@ TEST_F(ImageOnAWindow, AStripSetUpFromItsRecordPlaysItsCellsInTurn) {
   const COLORREF frozen = PixelAt(image, 30, 30);
   ox::test::PumpFor(std::chrono::milliseconds(400));
   EXPECT_EQ(PixelAt(image, 30, 30), frozen);
+  window.Close();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
 }
 
 // A reveal from the left that its record sets up opens the picture step by step, then shows it whole.
