@@ -180,6 +180,15 @@ TEST_F(TreeViewMouse, ABranchCopiedBeforeATopLevelItemGoesBeforeItAndStaysWhereI
   EXPECT_EQ(Paths(tree), (std::vector<std::wstring>{L"P", L"P\tA", L"P\tA\tB", L"R", L"A", L"A\tB", L"S"}));
 }
 
+// Onto its own parent the item's records name items that are there already: nothing is made, so nothing moves.
+TEST_F(TreeViewMouse, ABranchMovedOntoItsParentMakesNothingAndLosesNothing) {
+  CChampArbre* tree = Tree(10, {L"P\tA\tB", L"P\tC"});
+  const CNoeudTableHierarchique* a = tree->pclGetNoeudLigne(1);
+  Drag(Selected(tree, L"P\tA"), OnCaption(tree, L"P"));
+  EXPECT_EQ(Paths(tree), (std::vector<std::wstring>{L"P", L"P\tA", L"P\tA\tB", L"P\tC"}));
+  EXPECT_EQ(tree->pclGetNoeudLigne(1), a);
+}
+
 TEST_F(TreeViewMouse, TheRowsOfATableOfTwoColumnsAreRefused) {
   auto* table = Table(10);
   CChampArbre* tree = Tree(180, {L"Q\tT"});
