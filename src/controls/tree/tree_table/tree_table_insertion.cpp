@@ -135,23 +135,10 @@ bool CChampTableHierarchique::bSupprimeDescendantsLigne(int64_t nLigne) {
 }
 
 void CChampTableHierarchique::FinDeplacementSource() {
-  // The branches that the selection heads, in row order: a selected row inside one of them goes with it.
-  std::vector<int64_t> branches;
-  int64_t nFinBranche = -1;
-  for (int64_t i = 0; i < m_lstSelection.nNombre(); ++i) {
-    const int64_t nLigne = nGetNiemeSelectionOrdonnee(i);
-    if (nLigne < 0 || nLigne <= nFinBranche) continue;
-    branches.push_back(nLigne);
-    const CNoeudTableHierarchique* pclNoeud = pclGetNoeudLigne(nLigne);
-    nFinBranche = nLigne + (pclNoeud ? pclNoeud->nDescendants : 0);
-  }
-  // From the last one up, so that the rows of the others stay where they are.
+  // The table's deletion of the selection, row by row from the last up, takes each row's branch with it.
   const ox::KeepAlive alive(*this);
-  for (auto it = branches.rbegin(); it != branches.rend(); ++it) {
-    bSupprimeBranche(*it, false, 0, nullptr);
-    if (!alive.Continue()) return;
-  }
-  ApresDeplacementSource();
+  CChampTable::SupprimeSelection();
+  if (alive.Continue()) ApresDeplacementSource();
 }
 
 bool CChampTableHierarchique::bSupprimeBranche(int64_t nLigne, bool bCurseur, int32_t nGenre, CXError* pclErreur) {

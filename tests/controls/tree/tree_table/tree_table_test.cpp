@@ -177,6 +177,17 @@ TEST_F(TreeTable, DeletingTheSelectionTakesTheSelectedBranchesWhole) {
   EXPECT_EQ(arbre->nGetLigneParent(1), 0);
 }
 
+// The rows that a drag moved out go as the selection's deletion: no child stays behind without its parent.
+TEST_F(TreeTable, RowsMovedOutByADragTakeTheirBranchesWithThem) {
+  Fill();
+  arbre->m_bMultiSelection = 1;
+  for (int64_t row : {1, 2, 6}) arbre->AjouteSelection(row);  // A1, its child A11, and C
+  arbre->FinDeplacementSource();
+  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"A", L"A2", L"B", L"B1"}));
+  EXPECT_EQ(TopLevelByLinks(), (std::vector<std::wstring>{L"A", L"B"}));
+  EXPECT_EQ(arbre->pclGetNoeudLigne(0)->nDescendants, 1);
+}
+
 // ---- Paths
 
 TEST_F(TreeTable, PathsAreFollowedFromAParentLevelByLevel) {

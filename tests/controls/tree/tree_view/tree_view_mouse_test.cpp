@@ -118,14 +118,18 @@ class TreeViewMouse : public PaintTest {
   static POINT RightOf(CChampArbre* tree, const wchar_t* path) {
     RECT rect{};
     tree->RectangleLigne(tree->nGetLigneChemin(-1, path), rect);
-    POINT point{rect.right - 6, (rect.top + rect.bottom) / 2};
+    POINT point{rect.right - 24, (rect.top + rect.bottom) / 2};  // clear of the band that scrolls
     ClientToScreen(tree->hGetHwnd(), &point);
     return point;
   }
-  // The whole gesture is queued at once: the drag detection and the system's drag loop take it as it comes.
-  void Drag(POINT from, POINT to) {
+  // The whole gesture is queued at once: the drag detection and the system's drag loop take it as it comes. With
+  // `copy` the Ctrl key is held from the press to the release.
+  void Drag(POINT from, POINT to, bool copy = false) {
     InputBatch gesture;
-    gesture.MoveTo(from).Press().MoveTo(POINT{from.x, from.y + 8}).MoveTo(POINT{to.x, to.y - 1}).MoveTo(to).Release();
+    gesture.MoveTo(from);
+    if (copy) gesture.KeyDown(VK_CONTROL);
+    gesture.Press().MoveTo(POINT{from.x, from.y + 8}).MoveTo(POINT{to.x, to.y - 1}).MoveTo(to).Release();
+    if (copy) gesture.KeyUp(VK_CONTROL);
     gesture.Send();
     PumpFor(std::chrono::milliseconds(300));
     PumpPending();
@@ -135,13 +139,18 @@ class TreeViewMouse : public PaintTest {
   Mouse mouse;
 };
 
-// The system keeps the bitmaps of the first drag loop's cursors, and a table those of its first drag, for the whole
-// process.
+// The system keeps the bitmaps of the first drag loop's cursors (moving, copying, copying within one window), and a
+// table those of its first drag, for the whole process: each kind of drag runs once before the tests.
 class WarmUp : public TreeViewMouse {};
 TEST_F(WarmUp, ADragRuns) {
   CChampArbre* left = Tree(10, {L"W"});
   CChampArbre* right = Tree(180, {L"X"});
   Drag(Selected(left, L"W"), OnCaption(right, L"X"));
+  Drag(Selected(right, L"X"), RightOf(left, L"W"), true);
+}
+TEST_F(WarmUp, ACopyWithinATreeRuns) {
+  CChampArbre* tree = Tree(10, {L"P\tA\tB", L"R", L"S"});
+  Drag(Selected(tree, L"P\tA"), RightOf(tree, L"S"), true);
 }
 TEST_F(WarmUp, ATableDragRuns) {
   auto* table = Table(10);
@@ -162,6 +171,22 @@ TEST_F(TreeViewMouse, ABranchMovedOntoAnItemAboveItLeavesNothingBehind) {
   CChampArbre* tree = Tree(10, {L"Q\tT", L"P\tA\tB", L"P\tC"});
   Drag(Selected(tree, L"P\tA"), OnCaption(tree, L"Q\tT"));
   EXPECT_EQ(Paths(tree), (std::vector<std::wstring>{L"Q", L"Q\tT", L"Q\tT\tA", L"Q\tT\tA\tB", L"P", L"P\tC"}));
+}
+
+TEST_F(TreeViewMouse, ABranchCopiedBeforeATopLevelItemGoesBeforeItAndStaysWhereItWas) {
+  CChampArbre* tree = Tree(10, {L"P\tA\tB", L"R", L"S"});
+  // Right of S's caption, below R: before S.
+  Drag(Selected(tree, L"P\tA"), RightOf(tree, L"S"), true);
+  EXPECT_EQ(Paths(tree), (std::vector<std::wstring>{L"P", L"P\tA", L"P\tA\tB", L"R", L"A", L"A\tB", L"S"}));
+}
+
+// Onto its own parent the item's records name items that are there already: nothing is made, so nothing moves.
+TEST_F(TreeViewMouse, ABranchMovedOntoItsParentMakesNothingAndLosesNothing) {
+  CChampArbre* tree = Tree(10, {L"P\tA\tB", L"P\tC"});
+  const CNoeudTableHierarchique* a = tree->pclGetNoeudLigne(1);
+  Drag(Selected(tree, L"P\tA"), OnCaption(tree, L"P"));
+  EXPECT_EQ(Paths(tree), (std::vector<std::wstring>{L"P", L"P\tA", L"P\tA\tB", L"P\tC"}));
+  EXPECT_EQ(tree->pclGetNoeudLigne(1), a);
 }
 
 TEST_F(TreeViewMouse, TheRowsOfATableOfTwoColumnsAreRefused) {
