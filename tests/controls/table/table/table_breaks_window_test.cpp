@@ -218,6 +218,42 @@ TEST_F(TableBreaksOnAWindow, AClickOnAnotherGroupsHeaderButtonMakesItsRowCurrent
   EXPECT_EQ(Count(buttonId, Event::kClick), clicks);
 }
 
+// A pinned header's button stays with the header while the group scrolls under it: its window is placed again
+// after each scroll, and a click on it still reaches it.
+TEST_F(TableBreaksOnAWindow, APinnedHeadersButtonStaysWithItWhileTheRowsScroll) {
+  Control button = Button(L"groupButton").Caption(L"Go").At(100, 2, 60, 16);
+  const uint64_t buttonId = button.Identifier();
+  std::vector<Control> header;
+  header.push_back(std::move(button));
+  std::vector<std::wstring> rows;
+  for (int i = 0; i < 12; ++i) rows.push_back(L"A\ta" + std::to_wstring(i));
+  for (int i = 0; i < 12; ++i) rows.push_back(L"B\tb" + std::to_wstring(i));
+  ASSERT_NE(OpenTable(rows, true, 120, std::move(header)), nullptr);
+  SetForegroundWindow(window->Hwnd());
+  host::ClearRaisedEvents();
+  POINT onButton{Screen::Scaled(130), Screen::Scaled(10)};
+  ClientToScreen(hwnd, &onButton);
+  ox::test::Mouse mouse;
+  mouse.Click(onButton);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Count(buttonId, Event::kClick) == 1; }));
+  const HWND buttonWindow = FindWindowExW(hwnd, nullptr, L"Button", nullptr);
+  ASSERT_NE(buttonWindow, nullptr);
+  const auto top = [&] {
+    RECT r{};
+    GetWindowRect(buttonWindow, &r);
+    MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&r), 2);
+    return static_cast<int>(r.top);
+  };
+  EXPECT_EQ(top(), Screen::Scaled(2));
+  mouse.MoveTo(POINT{onButton.x, onButton.y + Screen::Scaled(50)});
+  mouse.Wheel(-1);
+  ox::test::PumpFor(std::chrono::milliseconds(200));
+  EXPECT_EQ(top(), Screen::Scaled(2)) << "with the pinned header";
+  EXPECT_TRUE(IsWindowVisible(buttonWindow));
+  mouse.Click(onButton);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Count(buttonId, Event::kClick) == 2; }));
+}
+
 TEST_F(TableBreaksOnAWindow, AClickInTheCollapseBoxHidesTheGroupsOtherRowsAndASecondShowsThem) {
   ASSERT_NE(OpenTable({L"A\tone", L"A\ttwo", L"A\tsix", L"B\tthree", L"B\tfour"}, false), nullptr);
   const int R = RowPitch();
