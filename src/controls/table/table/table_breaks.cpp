@@ -312,6 +312,37 @@ int32_t CRuptureTable::nGetColonne() const {
   return nColonne;
 }
 
+CObjet* CRuptureTable::pclChercheObjet(const wchar_t* pszNom, int32_t nMode) {
+  if (!pszNom || !*pszNom) return nullptr;
+  for (CZoneRupture* pclZone : {m_pclEntete, m_pclPied}) {
+    if (pclZone->bEstNomme(pszNom)) return pclZone;
+    CConteneurChamps& conteneur = pclZone->Conteneur();
+    if (CObjet* pclTrouve = conteneur.pclChercheObjet(pszNom, nMode)) return pclTrouve;
+    // A control that its zone's index does not hold yet answers by its own name.
+    for (int32_t c = 0; c < conteneur.nGetNbChamps(); ++c)
+      if (CChamp* pclChamp = conteneur.pclGetChamp(c); pclChamp && pclChamp->bEstNomme(pszNom)) return pclChamp;
+  }
+  return nullptr;
+}
+
+void CRuptureTable::CollecteChamps(std::vector<CChamp*>& champs) {
+  for (bool bEntete : {true, false}) {
+    if (!(bEntete ? bEnteteAffiche : bPiedAffiche)) continue;
+    CConteneurChamps& conteneur = Zone(bEntete).Conteneur();
+    for (int32_t c = 0; c < conteneur.nGetNbChamps(); ++c)
+      if (CChamp* pclChamp = conteneur.pclGetChamp(c)) champs.push_back(pclChamp);
+  }
+}
+
+void CRuptureTable::AttacheBandes(HWND hParent) {
+  for (CZoneRupture* pclZone : {m_pclEntete, m_pclPied}) {
+    if (hParent)
+      pclZone->SetFenetreChamps(hParent);
+    else
+      pclZone->DetruitFenetres();
+  }
+}
+
 void CRuptureTable::SauveDescription(CFluxMemoire& flux) {
   ox::BlocEcrit bloc(flux);
   // The saved flags, not the shown ones: hiding a zone while the table runs leaves its description alone.
@@ -362,8 +393,7 @@ int32_t CChampTable::nInsereObjetRupture(int32_t nIndice, CRuptureTable* pclRupt
   pclRupture->Attache(this, nIndice);
   if (HWND h = hGetHwnd()) {
     RattacheZones(*pclRupture);
-    pclRupture->Entete().SetFenetreChamps(h);
-    pclRupture->Pied().SetFenetreChamps(h);
+    pclRupture->AttacheBandes(h);
   }
   m_bHauteursVariables = 1;
   return nPlaceRupture(nIndice, pclRupture);
@@ -372,8 +402,7 @@ int32_t CChampTable::nInsereObjetRupture(int32_t nIndice, CRuptureTable* pclRupt
 CRuptureTable* CChampTable::pclRetireRupture(int32_t nIndice) {
   CRuptureTable* pclRupture = pclGetRupture(nIndice);
   if (!pclRupture) return nullptr;
-  pclRupture->Entete().DetruitFenetres();
-  pclRupture->Pied().DetruitFenetres();
+  pclRupture->AttacheBandes(nullptr);
   m_ruptures.tabRuptures.Supprime(nIndice);
   for (int32_t i = 0; i < m_ruptures.tabRuptures.nNombre(); ++i) m_ruptures.tabRuptures[i]->Attache(this, i);
   m_ruptures.pclZonePlacee = nullptr;
@@ -953,10 +982,7 @@ void CChampTable::CreeFenetresZones() {
   HWND h = hGetHwnd();
   if (!h) return;
   RattacheZonesRuptures();
-  for (int32_t n = nGetNbRuptures() - 1; n >= 0; --n) {
-    pclGetRupture(n)->Entete().SetFenetreChamps(h);
-    pclGetRupture(n)->Pied().SetFenetreChamps(h);
-  }
+  for (int32_t n = nGetNbRuptures() - 1; n >= 0; --n) pclGetRupture(n)->AttacheBandes(h);
   m_ruptures.pclZonePlacee = nullptr;
   PlaceControlesZones(ox::kBreakRowNone);
 }

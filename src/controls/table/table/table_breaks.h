@@ -8,6 +8,8 @@
 
 #include <stdint.h>
 
+#include <vector>
+
 #include "controls/base/control_container.h"
 #include "controls/base/element.h"
 #include "controls/base/property_table.h"
@@ -193,6 +195,13 @@ class CRuptureTable {
   void Attache(CChampTable* pclTable, int32_t nIndice);
   // The column of the break: the forced column, else the resolved or described one while the table has it; -1.
   int32_t nGetColonne() const;
+
+  // The top band when it answers to the name, else a control of it by that name; then the same for the bottom band.
+  CObjet* pclChercheObjet(const wchar_t* pszNom, int32_t nMode);
+  // Appends every control of the shown header, then of the shown footer.
+  void CollecteChamps(std::vector<CChamp*>& champs);
+  // Both zones' controls get their windows on a parent window, or lose them when it is null.
+  void AttacheBandes(HWND hParent);
 
   // The break record of the table's description.
   void SauveDescription(CFluxMemoire& flux);

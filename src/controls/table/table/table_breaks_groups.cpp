@@ -568,12 +568,7 @@ void CChampTable::VisiteChampsZones(const std::function<void(CChamp&, int32_t)>&
     CRuptureTable* pclRupture = m_ruptures.tabRuptures[n];
     // The controls are gathered first: the visitor may change the zones.
     std::vector<CChamp*> champs;
-    for (bool bEntete : {true, false}) {
-      if (!(bEntete ? pclRupture->bEnteteAffiche : pclRupture->bPiedAffiche)) continue;
-      CConteneurChamps& conteneur = pclRupture->Zone(bEntete).Conteneur();
-      for (int32_t c = 0; c < conteneur.nGetNbChamps(); ++c)
-        if (CChamp* pclChamp = conteneur.pclGetChamp(c)) champs.push_back(pclChamp);
-    }
+    pclRupture->CollecteChamps(champs);
     for (CChamp* pclChamp : champs) {
       pclChamp->AjouteReference();
       visiteur(*pclChamp, n);

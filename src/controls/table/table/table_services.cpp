@@ -55,9 +55,10 @@ CObjet* CChampTable::pclChercheObjet(const wchar_t* pszNom, int32_t nMode) {
       if (CObjet* pclTrouve = pclChamp ? pclChamp->pclChercheObjet(pszNom, ox::kFindExact) : nullptr) return pclTrouve;
     }
   }
-  // The controls of the breaks' headers and footers answer their names.
+  // The breaks' headers and footers and their controls answer their names.
   if (nMode != ox::kFindIndexOnly)
-    if (CChamp* pclZone = pclChercheDansRuptures(pszNom)) return pclZone;
+    for (CRuptureTable* pclRupture : m_ruptures.tabRuptures)
+      if (CObjet* pclTrouve = pclRupture->pclChercheObjet(pszNom, ox::kFindExact)) return pclTrouve;
   // TODO(table): the pull-to-refresh window and the extra elements answer their names once they exist.
   return nMode == ox::kFindOutward ? CChampListe::pclChercheObjet(pszNom, nMode) : nullptr;
 }

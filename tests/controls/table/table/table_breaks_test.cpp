@@ -182,6 +182,39 @@ TEST_F(TableBreaks, ABreakPutBackLandsAtAClampedLevelAndAnItemWithoutColumnGetsO
   EXPECT_EQ(table->pclChercheChamp(L"Nowhere"), nullptr);
 }
 
+// A break finds its zones and their controls by name, a control answers its zone's level and group, and only the
+// shown zones give their controls to a collection.
+TEST_F(TableBreaks, ABreakFindsItsZonesAndControlsByNameAndCollectsTheShownOnesOnly) {
+  Rows({L"A\ta", L"A\tb", L"B\tc"});
+  Breaks({0});
+  CRuptureTable* rupture = table->pclGetRupture(0);
+  rupture->Entete().SetNom(L"GroupTop");
+  CObjet* objet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(nIdType(ControlType::Button), &objet), S_OK);
+  CChamp* go = objet->pclGetChamp();
+  go->SetNom(L"Go");
+  rupture->Pied().Conteneur().AjouteChamp(go, 0);
+  go->nLibereReference();
+  EXPECT_EQ(rupture->pclChercheObjet(L"GroupTop", kFindExact), &rupture->Entete());
+  EXPECT_EQ(rupture->pclChercheObjet(L"Go", kFindExact), go);
+  EXPECT_EQ(table->pclChercheObjet(L"Go", kFindExact), go);
+  EXPECT_EQ(table->pclChercheChamp(L"Go"), go);
+  EXPECT_EQ(table->nGetNiveauControle(*go), 0);
+  // The footer's group at row 0 ends at row 1; forced to its first row, it starts at 0.
+  EXPECT_EQ(table->nGetLigneBorneControle(*go, 0, 0), 1);
+  EXPECT_EQ(table->nGetLigneBorneControle(*go, 1, CChampTable::kBorneControlePremiere), 0);
+  std::vector<CChamp*> champs;
+  rupture->CollecteChamps(champs);
+  EXPECT_EQ(champs, std::vector<CChamp*>{go});
+  table->SetPiedVisible(0, false);
+  champs.clear();
+  rupture->CollecteChamps(champs);
+  EXPECT_TRUE(champs.empty()) << "a hidden footer gives none";
+  int visited = 0;
+  table->VisiteChampsZones([&](CChamp&, int32_t) { ++visited; });
+  EXPECT_EQ(visited, 0);
+}
+
 TEST_F(TableBreaks, TheBreakSortKeepsTheBreaksColumnInTheDirectionItHas) {
   Rows({L"C\t2", L"C\t1", L"B\t3", L"A\t2", L"A\t1"});
   Breaks({0});
