@@ -2492,11 +2492,22 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   CZoneRupture* pclGetZoneAuPoint(POINT point, int64_t& nLigne, int32_t& nNiveau, RECT& rect);
   // The collapse box of a header zone's rectangle.
   RECT rcGetBoiteRepli(const RECT& zone);
+  // A zone control's rectangle as designed, for a zone whose top left corner is at (x, y).
+  static RECT rcChampDansZone(CChamp& champ, int32_t x, int32_t y);
+  // The control of a zone shown at `rectZone` under a point, and its rectangle; null.
+  CChamp* pclGetChampZoneAuPoint(CZoneRupture& zone, const RECT& rectZone, POINT point, RECT& rectChamp);
   // A mouse message over a zone: true when the zone took it.
   bool bTraiteSourisZone(uint32_t nMessage, POINT point);
   bool bRupturesRepliables();
   // The zone controls placed for a row (`ox::kBreakRowNone` parks them), and painted into a context.
   void PlaceControlesZones(int64_t nLigne);
+  // The controls placed again for the caret row (parked without one), after it changed or the rows moved.
+  void ReplaceControlesZones();
+  // Some zone control has a window of its own.
+  bool bZonesAvecFenetres();
+  // Where a zone's controls wait for a row: the zone of the row's group (the pinned header when it shows), and the
+  // group's boundary row in `nBorne`; empty when the zone is not in view.
+  RECT rcGetZonePlacee(int64_t nLigne, int32_t nNiveau, bool bEntete, int64_t& nBorne);
   void PeintZone(CZoneRupture& zone, CContexteDessin& contexte, int32_t dx, int32_t dy);
   // The zone's controls that show a column take that column's value at the boundary row of the row's group (the
   // first row for a header, the last for a footer); for a drawing (`bPeinture`), without redrawing their windows.
@@ -2506,6 +2517,13 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // The column whose value a zone control shows: the column named by the item of its data link; -1 for none.
   int32_t nGetColonneChampZone(CChamp& champ);
   void CreeFenetresZones();
+  // Every zone's controls (or one break's) join the table: they notify its window and their names are indexed in
+  // its container; and leave a container's index again.
+  void RattacheZonesRuptures();
+  void RattacheZones(CRuptureTable& rupture);
+  void DetacheZones(CRuptureTable& rupture, CConteneurChamps* pclIndex);
+  // A break's zone controls give up the focus and leave the navigation order.
+  void RetireZonesDuFocus(CRuptureTable& rupture);
   void SetLigneRupturePendante(int64_t nLigne);
   void MajPiedsDifferee();
   void RecalculeMarquesRupture();
@@ -2562,6 +2580,40 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   int32_t nGetHauteurEntetesFixes();
   // A row under the pinned headers is scrolled below them.
   void AfficheSousEntetesFixes(int64_t nLigne);
+  // The last pinned header shown (its row, level and rectangle): false when none shows.
+  bool bGetEnteteFixe(ox::EnteteFixeTable& sortie);
+  // The union of the pinned headers shown for a row's groups; the row's own headers' gap when none.
+  void GetRectEnteteFixe(int64_t nLigne, RECT& rect);
+  // A row redrawn, and the row before it when a pinned header covers it.
+  void RedessineLigneEtEntete(int64_t nLigne, uint32_t nDrapeaux);
+  // Some level has a pinned header, whether or not the breaks are in force.
+  bool bAEnteteFixeDefini();
+  // The row starts a group of the innermost break.
+  bool bDebutGroupeInterieur(int64_t nLigne);
+  // The cached rule as the painter asks it.
+  bool bBorneRupturePlain(int64_t nLigne, int32_t nNiveau, bool bDebut);
+  int32_t nGetHauteurTousEntetesLigne(int64_t nLigne);
+  // ---- The zones' controls and their levels
+  // The level of a zone, with whether it is a header (1) or a footer (0); -1.
+  int32_t nGetNiveauZoneChamp(const CZoneRupture* pclZone, int32_t* pbEntete);
+  // The zone that holds a control (in it, or in a container of it); null.
+  CZoneRupture* pclGetZoneControle(CChamp& champ);
+  int32_t nGetNiveauControle(CChamp& champ);
+  // The first or last row of the group of a control's zone at a row (`kBorneControle...` force either end).
+  static constexpr uint32_t kBorneControlePremiere = 0x1;
+  static constexpr uint32_t kBorneControleDerniere = 0x2;
+  int64_t nGetLigneBorneControle(CChamp& champ, int64_t nLigne, uint32_t nDrapeaux);
+  // Each control of the shown zones, with its break's level, break after break.
+  void VisiteChampsZones(const std::function<void(CChamp&, int32_t)>& visiteur);
+  // A control of the table by its name: in the cell controls' containers and the zones while the breaks are in
+  // force, then among the controls that the table hosts.
+  CChamp* pclChercheChamp(const wchar_t* pszNom);
+  // Puts a break record at a clamped level and lays the table out again; the level.
+  int32_t nPlaceRupture(int32_t nIndice, CRuptureTable* pclRupture);
+  // A hidden column for a break's data item that no column shows yet.
+  void AjouteRuptureRubrique(const wchar_t* pszRubrique);
+  void DeplieLigne(int64_t nLigne);
+  void ReplieLigne(int64_t nLigne);
   // ---- Break-state memory (table_breaks_memory.cpp)
   bool bMemoireEtatRuptureActive();
   void BasculeMemoireEtatRupture();
@@ -2573,8 +2625,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   bool bEstHierarchique() { return false; }
   void EnrouleTout() { ReplieTout(); }
   void DerouleTout() { DeplieTout(); }
-  void EnrouleLigne(int64_t nLigne) { ChangeEtatGroupesLigne(nLigne, true, 0); }
-  void DerouleLigne(int64_t nLigne) { ChangeEtatGroupesLigne(nLigne, false, 0); }
+  void EnrouleLigne(int64_t nLigne) { ReplieLigne(nLigne); }
+  void DerouleLigne(int64_t nLigne) { DeplieLigne(nLigne); }
   // Collapses or expands the row's group of a break, when it has one and is not already so.
   void EnrouleDerouleRupture(int64_t nLigne, int32_t nRupture, bool bEnroule);
   void BasculeLigne(int64_t nLigne, int32_t nRupture);

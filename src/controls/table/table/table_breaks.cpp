@@ -8,8 +8,10 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "bridge/values/vm_calc_binding.h"
+#include "controls/base/container_child_fields.h"
 #include "controls/base/control.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/keep_alive.h"
 #include "controls/base/property.h"
 #include "controls/base/standard_control.h"
 #include "controls/table/table/table.h"
@@ -310,6 +312,37 @@ int32_t CRuptureTable::nGetColonne() const {
   return nColonne;
 }
 
+CObjet* CRuptureTable::pclChercheObjet(const wchar_t* pszNom, int32_t nMode) {
+  if (!pszNom || !*pszNom) return nullptr;
+  for (CZoneRupture* pclZone : {m_pclEntete, m_pclPied}) {
+    if (pclZone->bEstNomme(pszNom)) return pclZone;
+    CConteneurChamps& conteneur = pclZone->Conteneur();
+    if (CObjet* pclTrouve = conteneur.pclChercheObjet(pszNom, nMode)) return pclTrouve;
+    // A control that its zone's index does not hold yet answers by its own name.
+    for (int32_t c = 0; c < conteneur.nGetNbChamps(); ++c)
+      if (CChamp* pclChamp = conteneur.pclGetChamp(c); pclChamp && pclChamp->bEstNomme(pszNom)) return pclChamp;
+  }
+  return nullptr;
+}
+
+void CRuptureTable::CollecteChamps(std::vector<CChamp*>& champs) {
+  for (bool bEntete : {true, false}) {
+    if (!(bEntete ? bEnteteAffiche : bPiedAffiche)) continue;
+    CConteneurChamps& conteneur = Zone(bEntete).Conteneur();
+    for (int32_t c = 0; c < conteneur.nGetNbChamps(); ++c)
+      if (CChamp* pclChamp = conteneur.pclGetChamp(c)) champs.push_back(pclChamp);
+  }
+}
+
+void CRuptureTable::AttacheBandes(HWND hParent) {
+  for (CZoneRupture* pclZone : {m_pclEntete, m_pclPied}) {
+    if (hParent)
+      pclZone->SetFenetreChamps(hParent);
+    else
+      pclZone->DetruitFenetres();
+  }
+}
+
 void CRuptureTable::SauveDescription(CFluxMemoire& flux) {
   ox::BlocEcrit bloc(flux);
   // The saved flags, not the shown ones: hiding a zone while the table runs leaves its description alone.
@@ -356,24 +389,20 @@ int32_t CChampTable::nInsereRupture(int32_t nIndice) {
 
 int32_t CChampTable::nInsereObjetRupture(int32_t nIndice, CRuptureTable* pclRupture) {
   if (!pclRupture) return -1;
-  const int32_t n = std::clamp(nIndice, 0, m_ruptures.tabRuptures.nNombre());
-  pclRupture->AjouteReference();
-  m_ruptures.tabRuptures.Insere(pclRupture, n);
-  for (int32_t i = 0; i < m_ruptures.tabRuptures.nNombre(); ++i) m_ruptures.tabRuptures[i]->Attache(this, i);
+  // The zones' controls join the table's window first, so that the layout places them.
+  pclRupture->Attache(this, nIndice);
   if (HWND h = hGetHwnd()) {
-    pclRupture->Entete().SetFenetreChamps(h);
-    pclRupture->Pied().SetFenetreChamps(h);
+    RattacheZones(*pclRupture);
+    pclRupture->AttacheBandes(h);
   }
   m_bHauteursVariables = 1;
-  RafraichitRuptures();
-  return n;
+  return nPlaceRupture(nIndice, pclRupture);
 }
 
 CRuptureTable* CChampTable::pclRetireRupture(int32_t nIndice) {
   CRuptureTable* pclRupture = pclGetRupture(nIndice);
   if (!pclRupture) return nullptr;
-  pclRupture->Entete().DetruitFenetres();
-  pclRupture->Pied().DetruitFenetres();
+  pclRupture->AttacheBandes(nullptr);
   m_ruptures.tabRuptures.Supprime(nIndice);
   for (int32_t i = 0; i < m_ruptures.tabRuptures.nNombre(); ++i) m_ruptures.tabRuptures[i]->Attache(this, i);
   m_ruptures.pclZonePlacee = nullptr;
@@ -400,6 +429,8 @@ void CChampTable::SupprimeRupture(int32_t nIndice, intptr_t nMode) {
     InvalideHauteurTotale();
     return;
   }
+  if (nMode == ox::kBreakRemoveFocus) RetireZonesDuFocus(*pclRupture);
+  DetacheZones(*pclRupture, pclGetConteneur());
   CRuptureTable* pclRetiree = pclRetireRupture(nIndice);
   // The groups that it made are gone: their marks go with them.
   if (m_ruptures.tabRuptures.nNombre() == 0) {
@@ -686,6 +717,29 @@ bool CChampTable::bRupturesRepliables() {
          bRupturesActives() && m_ruptures.bBoitesRepli;
 }
 
+RECT CChampTable::rcChampDansZone(CChamp& champ, int32_t x, int32_t y) {
+  POINT place{};
+  champ.GetPosition96(place);
+  const ox::ControlGeometry& g = champ.Geometrie();
+  return RECT{x + place.x, y + place.y, x + place.x + g.nLargeur, y + place.y + g.nHauteur};
+}
+
+CChamp* CChampTable::pclGetChampZoneAuPoint(CZoneRupture& zone, const RECT& rectZone, POINT point, RECT& rectChamp) {
+  CChamp* pclTrouve = nullptr;
+  CConteneurChamps& conteneur = zone.Conteneur();
+  // The controls as the zone shows them at that row, each at its place in the zone; the last one drawn, the
+  // topmost, wins.
+  for (int32_t i = 0; i < conteneur.nGetNbChamps(); ++i) {
+    CChamp* pclChamp = conteneur.pclGetChamp(i);
+    if (!pclChamp || !pclChamp->bVisibleHorsRangee()) continue;
+    const RECT rc = rcChampDansZone(*pclChamp, rectZone.left, rectZone.top);
+    if (!PtInRect(&rc, point)) continue;
+    pclTrouve = pclChamp;
+    rectChamp = rc;
+  }
+  return pclTrouve;
+}
+
 bool CChampTable::bTraiteSourisZone(uint32_t nMessage, POINT point) {
   int64_t nLigne = -1;
   int32_t nNiveau = -1;
@@ -693,6 +747,27 @@ bool CChampTable::bTraiteSourisZone(uint32_t nMessage, POINT point) {
   CZoneRupture* pclZone = pclGetZoneAuPoint(point, nLigne, nNiveau, rect);
   if (!pclZone) return false;
   if (nMessage != WM_LBUTTONDOWN && nMessage != WM_LBUTTONDBLCLK) return true;
+  const ox::KeepAlive alive(*this);
+  RECT rectChamp{};
+  if (CChamp* pclChamp = pclGetChampZoneAuPoint(*pclZone, rect, point, rectChamp)) {
+    // A control of another row's zone: that row becomes current, and the zone's controls come to it.
+    if (nLigne >= 0 && nLigne != m_nLigneCurseur) {
+      SetLigneCurseur(nLigne, 0);
+      if (!alive.Continue()) return true;
+    }
+    ReplaceControlesZones();
+    const HWND hChamp = pclChamp->hGetHwnd();
+    if (!hChamp || !IsWindow(hChamp)) return true;
+    // The press goes on to the control's window, in its own coordinates, where it now stands under the pointer.
+    POINT local = point;
+    MapWindowPoints(hGetHwnd(), hChamp, &local, 1);
+    const WPARAM wEtat =
+        (GetKeyState(VK_CONTROL) < 0 ? MK_CONTROL : 0) | (GetKeyState(VK_SHIFT) < 0 ? MK_SHIFT : 0) | MK_LBUTTON;
+    m_ruptures.bTransmission = 1;
+    SendMessageW(hChamp, nMessage, wEtat, MAKELPARAM(local.x, local.y));
+    if (alive.Continue()) m_ruptures.bTransmission = 0;
+    return true;
+  }
   if (pclZone->bEstEntete() && bRupturesRepliables()) {
     RECT boite = rcGetBoiteRepli(rect);
     const int32_t c = boite.right - boite.left;
@@ -711,6 +786,26 @@ bool CChampTable::bTraiteSourisZone(uint32_t nMessage, POINT point) {
 
 // ---- The zone controls
 
+RECT CChampTable::rcGetZonePlacee(int64_t nLigne, int32_t nNiveau, bool bEntete, int64_t& nBorne) {
+  nBorne = nLigne >= 0 ? nGetLigneBorne(nNiveau, nLigne, bEntete) : -1;
+  if (nBorne < 0) return RECT{};
+  // A pinned header of that group covers the rows at the top: its controls wait there.
+  if (bEntete && bEnteteFixe(nNiveau)) {
+    RECT fixe{};
+    bool bFixe = false;
+    bVisiteEntetesFixes(
+        [&](int64_t r, int32_t n, const RECT& rc) {
+          if (n == nNiveau && r == nBorne) {
+            fixe = rc;
+            bFixe = true;
+          }
+        },
+        ox::kBreakGapWhole, nullptr);
+    if (bFixe) return fixe;
+  }
+  return rcGetRectangleZone(nBorne, nNiveau, bEntete);
+}
+
 void CChampTable::PlaceControlesZones(int64_t nLigne) {
   if (m_ruptures.nLignePlacee == nLigne && m_ruptures.pclZonePlacee) return;
   m_ruptures.nLignePlacee = nLigne;
@@ -719,41 +814,73 @@ void CChampTable::PlaceControlesZones(int64_t nLigne) {
   constexpr UINT kDrapeaux = SWP_NOSIZE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_NOCOPYBITS |
                              SWP_NOOWNERZORDER | SWP_NOSENDCHANGING;
   HDWP hLot = BeginDeferWindowPos(4);
-  auto deplace = [&](HWND h, int32_t x, int32_t y) {
-    if (hLot) hLot = DeferWindowPos(hLot, h, nullptr, x, y, 0, 0, kDrapeaux);
+  std::vector<HWND> deplaces;
+  // A control's window shows where it is placed when the control itself is visible.
+  auto deplace = [&](HWND h, int32_t x, int32_t y, bool bVisible) {
+    RECT avant{};
+    GetWindowRect(h, &avant);
+    MapWindowPoints(nullptr, GetParent(h), reinterpret_cast<POINT*>(&avant), 1);
+    const bool bVisibleAvant = IsWindowVisible(h) != 0;
+    if (avant.left == x && avant.top == y && bVisibleAvant == bVisible) return;
+    UINT nDrapeaux = kDrapeaux;
+    if (bVisible != bVisibleAvant) nDrapeaux |= bVisible ? SWP_SHOWWINDOW : SWP_HIDEWINDOW;
+    if (hLot) hLot = DeferWindowPos(hLot, h, nullptr, x, y, 0, 0, nDrapeaux);
     // A batch that failed is dropped by the system: the rest move one by one.
-    if (!hLot) SetWindowPos(h, nullptr, x, y, 0, 0, kDrapeaux);
+    if (!hLot) SetWindowPos(h, nullptr, x, y, 0, 0, nDrapeaux);
+    if (bVisible) deplaces.push_back(h);
   };
   struct ARemplir {
     CZoneRupture* pclZone;
     int32_t nNiveau;
+    int64_t nBorne;
   };
   std::vector<ARemplir> aRemplir;
+  // The controls of each zone wait over the zone of the row's group: the header above the group's first row, the
+  // footer below its last one, where a click on them reaches their windows.
   for (int32_t n = 0; n < nGetNbRuptures(); ++n)
     for (bool bEntete : {true, false}) {
       CZoneRupture& zone = pclGetRupture(n)->Zone(bEntete);
-      const RECT rc = nLigne == ox::kBreakRowNone ? RECT{} : rcGetRectangleZone(nLigne, n, bEntete);
+      int64_t nBorne = -1;
+      const RECT rc = nLigne == ox::kBreakRowNone ? RECT{} : rcGetZonePlacee(nLigne, n, bEntete, nBorne);
       CConteneurChamps& conteneur = zone.Conteneur();
       for (int32_t c = 0; c < conteneur.nGetNbChamps(); ++c) {
         CChamp* pclChamp = conteneur.pclGetChamp(c);
         HWND h = pclChamp ? pclChamp->hGetHwnd() : nullptr;
         if (!h) continue;
-        if (IsRectEmpty(&rc)) {
-          deplace(h, ox::kBreakParkedAt, ox::kBreakParkedAt);
+        // A label takes no input: the painter draws it in every zone alike, and its window stays parked.
+        if (IsRectEmpty(&rc) || pclChamp->nGetType() == nIdType(ox::ControlType::Label)) {
+          deplace(h, ox::kBreakParkedAt, ox::kBreakParkedAt, false);
           continue;
         }
         // The control's place in its zone, as designed: its window's own place may be the parked one.
         POINT place{};
         pclChamp->GetPosition96(place);
-        deplace(h, rc.left + place.x, rc.top + place.y);
+        deplace(h, rc.left + place.x, rc.top + place.y, pclChamp->bVisibleHorsRangee());
       }
       m_ruptures.pclZonePlacee = &zone;
-      if (nLigne >= 0 && !IsRectEmpty(&rc)) aRemplir.push_back({&zone, n});
+      if (nBorne >= 0 && !IsRectEmpty(&rc)) aRemplir.push_back({&zone, n, nBorne});
     }
   if (hLot) EndDeferWindowPos(hLot);
-  // The windows show the values of the row they are placed on.
-  for (const ARemplir& a : aRemplir) RemplitChampsZone(*a.pclZone, a.nNiveau, nLigne, false);
+  // The windows show the values of the row they are placed on, and are drawn where they now stand.
+  for (const ARemplir& a : aRemplir) RemplitChampsZone(*a.pclZone, a.nNiveau, a.nBorne, false);
+  for (HWND h : deplaces) InvalidateRect(h, nullptr, TRUE);
   m_ruptures.bPlacement = 0;
+}
+
+bool CChampTable::bZonesAvecFenetres() {
+  for (CRuptureTable* pclRupture : m_ruptures.tabRuptures)
+    for (bool bEntete : {true, false}) {
+      CConteneurChamps& conteneur = pclRupture->Zone(bEntete).Conteneur();
+      for (int32_t c = 0; c < conteneur.nGetNbChamps(); ++c)
+        if (CChamp* pclChamp = conteneur.pclGetChamp(c); pclChamp && pclChamp->hGetHwnd()) return true;
+    }
+  return false;
+}
+
+void CChampTable::ReplaceControlesZones() {
+  if (!hGetHwnd() || !bRupturesActives() || m_ruptures.bPlacement || !bZonesAvecFenetres()) return;
+  m_ruptures.pclZonePlacee = nullptr;
+  PlaceControlesZones(m_nLigneCurseur >= 0 ? m_nLigneCurseur : ox::kBreakRowNone);
 }
 
 void CChampTable::PeintZone(CZoneRupture& zone, CContexteDessin& contexte, int32_t dx, int32_t dy) {
@@ -762,10 +889,7 @@ void CChampTable::PeintZone(CZoneRupture& zone, CContexteDessin& contexte, int32
   for (int32_t i = 0; i < conteneur.nGetNbChamps(); ++i) {
     CChamp* pclChamp = conteneur.pclGetChamp(i);
     if (!pclChamp || !pclChamp->bVisibleHorsRangee()) continue;
-    POINT place{};
-    pclChamp->GetPosition96(place);
-    const ox::ControlGeometry& g = pclChamp->Geometrie();
-    RECT rect{dx + place.x, dy + place.y, dx + place.x + g.nLargeur, dy + place.y + g.nHauteur};
+    RECT rect = rcChampDansZone(*pclChamp, dx, dy);
     if (!contexte.bRectVisible(&rect)) continue;
     pclChamp->PeintDans(contexte, rect.left, rect.top, 0, 0);
   }
@@ -808,13 +932,57 @@ void CChampTable::RetablitChampsZone(CZoneRupture& zone, int32_t nNiveau, int64_
   RemplitChampsZone(zone, nNiveau, nPlacee, true);
 }
 
+void CChampTable::RattacheZonesRuptures() {
+  for (int32_t n = 0; n < m_ruptures.tabRuptures.nNombre(); ++n) RattacheZones(*m_ruptures.tabRuptures[n]);
+}
+
+void CChampTable::RattacheZones(CRuptureTable& rupture) {
+  CConteneurChamps* pclParent = pclGetConteneur();
+  for (bool bEntete : {true, false}) {
+    CConteneurChamps& conteneur = rupture.Zone(bEntete).Conteneur();
+    for (int32_t c = 0; c < conteneur.nGetNbChamps(); ++c) {
+      CChamp* pclChamp = conteneur.pclGetChamp(c);
+      if (!pclChamp) continue;
+      // The table answers for its zones' controls: their events reach the table's window.
+      pclChamp->SetProprietaire(this);
+      if (pclParent) pclParent->IndexeChamp(pclChamp);
+    }
+  }
+}
+
+void CChampTable::DetacheZones(CRuptureTable& rupture, CConteneurChamps* pclIndex) {
+  if (!pclIndex) return;
+  for (bool bEntete : {true, false}) {
+    CConteneurChamps& conteneur = rupture.Zone(bEntete).Conteneur();
+    for (int32_t c = 0; c < conteneur.nGetNbChamps(); ++c) {
+      CChamp* pclChamp = conteneur.pclGetChamp(c);
+      if (!pclChamp) continue;
+      pclIndex->DesindexeNom(pclChamp, pclChamp->pszGetNomIndex());
+      if (pclChamp->bNomAvecIndice()) pclIndex->DesindexeNom(pclChamp, pclChamp->pszGetNom());
+    }
+  }
+}
+
+void CChampTable::RetireZonesDuFocus(CRuptureTable& rupture) {
+  const HWND hFocus = GetFocus();
+  for (bool bEntete : {true, false}) {
+    CConteneurChamps& conteneur = rupture.Zone(bEntete).Conteneur();
+    for (int32_t c = 0; c < conteneur.nGetNbChamps(); ++c) {
+      CChamp* pclChamp = conteneur.pclGetChamp(c);
+      if (!pclChamp) continue;
+      // A control about to lose its window hands the focus to the table first, and leaves the navigation order.
+      const HWND h = pclChamp->hGetHwnd();
+      if (h && hFocus && (hFocus == h || IsChild(h, hFocus)) && hGetHwnd()) SetFocus(hGetHwnd());
+      if (ox::bDansOrdreTab(*pclChamp)) conteneur.QuitteOrdre(pclChamp);
+    }
+  }
+}
+
 void CChampTable::CreeFenetresZones() {
   HWND h = hGetHwnd();
   if (!h) return;
-  for (int32_t n = nGetNbRuptures() - 1; n >= 0; --n) {
-    pclGetRupture(n)->Entete().SetFenetreChamps(h);
-    pclGetRupture(n)->Pied().SetFenetreChamps(h);
-  }
+  RattacheZonesRuptures();
+  for (int32_t n = nGetNbRuptures() - 1; n >= 0; --n) pclGetRupture(n)->AttacheBandes(h);
   m_ruptures.pclZonePlacee = nullptr;
   PlaceControlesZones(ox::kBreakRowNone);
 }

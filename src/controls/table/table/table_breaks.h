@@ -8,6 +8,8 @@
 
 #include <stdint.h>
 
+#include <vector>
+
 #include "controls/base/control_container.h"
 #include "controls/base/element.h"
 #include "controls/base/property_table.h"
@@ -82,6 +84,13 @@ inline constexpr wchar_t kSettingBreakState[] = L"EtatRupture";
 // The record of a break in the table's description: the break block's first word.
 inline constexpr uint32_t kBreakBlockWord = 1012;
 
+// A pinned header shown at the top of the rows: the first row of its group, its level, and where it shows.
+struct EnteteFixeTable {
+  int64_t nLigne = -1;
+  int32_t nNiveau = -1;
+  RECT rect{};
+};
+
 // The table's state for its breaks: the breaks in level order (level 0 the outermost), the pending footer update,
 // the row and zone for which the zone controls are placed, and the flags of the walks over the zones.
 struct EtatRupturesTable {
@@ -95,6 +104,7 @@ struct EtatRupturesTable {
   int32_t bRemplissage = 0;      // the zone controls are being filled from a row
   int32_t bPlacement = 0;        // the zone controls are being placed
   int32_t bGarde = 0;            // the deferred footer update runs
+  int32_t bTransmission = 0;     // a press over a zone goes on to one of its controls
   int64_t nLigneEnAttente = -1;  // the row that the zones compute for while they run their events
 };
 }  // namespace ox
@@ -185,6 +195,13 @@ class CRuptureTable {
   void Attache(CChampTable* pclTable, int32_t nIndice);
   // The column of the break: the forced column, else the resolved or described one while the table has it; -1.
   int32_t nGetColonne() const;
+
+  // The top band when it answers to the name, else a control of it by that name; then the same for the bottom band.
+  CObjet* pclChercheObjet(const wchar_t* pszNom, int32_t nMode);
+  // Appends every control of the shown header, then of the shown footer.
+  void CollecteChamps(std::vector<CChamp*>& champs);
+  // Both zones' controls get their windows on a parent window, or lose them when it is null.
+  void AttacheBandes(HWND hParent);
 
   // The break record of the table's description.
   void SauveDescription(CFluxMemoire& flux);

@@ -200,6 +200,9 @@ void CChampTable::ChangeEtatGroupe(int64_t nLigne, int32_t nNiveau, bool bEnroul
   m_ruptures.pclZonePlacee = nullptr;
   if (!(nDrapeaux & ox::kBreakChangeNoLayout) && hGetHwnd()) RecalculeAffichage(0, nullptr);
   if (hGetHwnd()) InvalideTout(0, 0);
+  // The editor follows its cell, which the rows above it may have moved.
+  if (m_bEnSaisie) ReplaceControlesEdition(0);
+  if (!(nDrapeaux & ox::kBreakChangeNoLayout)) ReplaceControlesZones();
   if (pbResultat) *pbResultat = bEnroule;
 }
 
@@ -250,8 +253,7 @@ void CChampTable::ChangeEtatTousGroupes(bool bEnroule) {
     RecalculeAffichage(0, nullptr);
     InvalideTout(0, 0);
   }
-  m_ruptures.pclZonePlacee = nullptr;
-  PlaceControlesZones(m_nLigneCurseur >= 0 ? m_nLigneCurseur : ox::kBreakRowNone);
+  ReplaceControlesZones();
   nLibereReference();
 }
 
@@ -419,6 +421,15 @@ void CChampTable::TrieAvecRuptures(const int32_t* pnColonnes, const int32_t* pnS
     colonnes.push_back(pnColonnes[k]);
     sens.push_back(pnSens[k]);
   }
+  // A table filled from a source ends on the source's own item, in the source's direction: rows equal on every key
+  // keep the source's order.
+  if (nGetModeContenu() != ox::kListRowsInMemory && !m_sRubriqueParcours.bVide()) {
+    const int32_t c = nChercheColonneLiee(m_sRubriqueParcours.psz());
+    if (c >= 0 && std::find(colonnes.begin(), colonnes.end(), c) == colonnes.end()) {
+      colonnes.push_back(c);
+      sens.push_back(m_bParcoursCroissant ? kSensCroissant : kSensDecroissant);
+    }
+  }
   Trie(colonnes.data(), sens.data(), static_cast<int32_t>(colonnes.size()), nOptions, -1);
 }
 
@@ -452,4 +463,157 @@ void CChampTable::RafraichitRuptures() {
   if (!hGetHwnd()) return;
   RecalculeAffichage(0, nullptr);
   InvalideTout(0, 0);
+  ReplaceControlesZones();
 }
+
+// ---- Zones, their controls and their levels
+
+int32_t CChampTable::nGetNiveauZoneChamp(const CZoneRupture* pclZone, int32_t* pbEntete) {
+  const int32_t n = pclZone ? nGetNiveauZone(pclZone) : -1;
+  if (pbEntete) *pbEntete = n >= 0 && pclZone->bEstEntete() ? 1 : 0;
+  return n;
+}
+
+CZoneRupture* CChampTable::pclGetZoneControle(CChamp& champ) {
+  // The control's container, or its container's container: a zone control may sit in a container of the zone.
+  CConteneurChamps* pclConteneur = champ.pclGetConteneur();
+  for (int32_t nPas = 0; nPas < 2 && pclConteneur; ++nPas) {
+    for (CRuptureTable* pclRupture : m_ruptures.tabRuptures)
+      for (bool bEntete : {true, false})
+        if (&pclRupture->Zone(bEntete).Conteneur() == pclConteneur) return &pclRupture->Zone(bEntete);
+    CChamp& proprietaire = pclConteneur->ChampProprietaire();
+    if (&proprietaire == this) break;
+    pclConteneur = proprietaire.pclGetConteneur();
+  }
+  return nullptr;
+}
+
+int32_t CChampTable::nGetNiveauControle(CChamp& champ) {
+  return nGetNiveauZoneChamp(pclGetZoneControle(champ), nullptr);
+}
+
+int64_t CChampTable::nGetLigneBorneControle(CChamp& champ, int64_t nLigne, uint32_t nDrapeaux) {
+  CZoneRupture* pclZone = pclGetZoneControle(champ);
+  int32_t bEntete = 0;
+  const int32_t nNiveau = nGetNiveauZoneChamp(pclZone, &bEntete);
+  if (nNiveau < 0) return -1;
+  if (nDrapeaux & kBorneControlePremiere)
+    bEntete = 1;
+  else if (nDrapeaux & kBorneControleDerniere)
+    bEntete = 0;
+  return nGetLigneBorne(nNiveau, nLigne, bEntete != 0);
+}
+
+int32_t CChampTable::nGetHauteurTousEntetesLigne(int64_t nLigne) {
+  int32_t h = 0;
+  for (int32_t n = 0; n < nGetNbRuptures(); ++n)
+    if (bEstBorne(nLigne, n, ox::kBreakStart)) h += nGetHauteurZone(n, true);
+  return h;
+}
+
+bool CChampTable::bAEnteteFixeDefini() {
+  for (int32_t n = 0; n < m_ruptures.tabRuptures.nNombre(); ++n)
+    if (bEnteteFixe(n)) return true;
+  return false;
+}
+
+bool CChampTable::bDebutGroupeInterieur(int64_t nLigne) {
+  return bRupturesActives() && bBorneRuptureCache(nLigne, nGetNbRuptures() - 1, true);
+}
+
+bool CChampTable::bBorneRupturePlain(int64_t nLigne, int32_t nNiveau, bool bDebut) {
+  return bBorneRuptureCache(nLigne, nNiveau, bDebut);
+}
+
+bool CChampTable::bGetEnteteFixe(ox::EnteteFixeTable& sortie) {
+  int32_t nNombre = 0;
+  bVisiteEntetesFixes(
+      [&](int64_t nLigne, int32_t nNiveau, const RECT& rect) {
+        ++nNombre;
+        sortie = ox::EnteteFixeTable{nLigne, nNiveau, rect};
+      },
+      ox::kBreakGapWhole, nullptr);
+  return nNombre > 0;
+}
+
+void CChampTable::GetRectEnteteFixe(int64_t nLigne, RECT& rect) {
+  RECT uni{};
+  bool bTrouve = false;
+  bVisiteEntetesFixes(
+      [&](int64_t r, int32_t, const RECT& rc) {
+        if (r != nLigne) return;
+        UnionRect(&uni, bTrouve ? &uni : &rc, &rc);
+        bTrouve = true;
+      },
+      ox::kBreakGapWhole, nullptr);
+  if (bTrouve) {
+    rect = uni;
+    return;
+  }
+  // No pinned header for that row: its own headers' gap.
+  GetRectEntetesLigne(nLigne, ox::kBreakGapWhole, rect);
+}
+
+void CChampTable::RedessineLigneEtEntete(int64_t nLigne, uint32_t nDrapeaux) {
+  RedessineLigne(nLigne, nDrapeaux);
+  if (nLigne <= 0 || !bAEntetesFixes()) return;
+  // A row under a pinned header is drawn with it: the header is the previous row's group's and is redrawn too.
+  const int32_t hFixe = nGetHauteurEntetesFixes();
+  const RECT ligne = rcGetLigne(nLigne);
+  if (hFixe > 0 && ligne.top < hFixe) RedessineLigne(nLigne - 1, nDrapeaux);
+}
+
+void CChampTable::VisiteChampsZones(const std::function<void(CChamp&, int32_t)>& visiteur) {
+  for (int32_t n = 0; n < m_ruptures.tabRuptures.nNombre(); ++n) {
+    CRuptureTable* pclRupture = m_ruptures.tabRuptures[n];
+    // The controls are gathered first: the visitor may change the zones.
+    std::vector<CChamp*> champs;
+    pclRupture->CollecteChamps(champs);
+    for (CChamp* pclChamp : champs) {
+      pclChamp->AjouteReference();
+      visiteur(*pclChamp, n);
+      pclChamp->nLibereReference();
+    }
+  }
+}
+
+CChamp* CChampTable::pclChercheChamp(const wchar_t* pszNom) {
+  if (!pszNom || !*pszNom) return nullptr;
+  if (bRupturesActives()) {
+    for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+      CChamp* pclCellule = m_tabColonnes[c]->pclGetChampCellule();
+      CConteneurChamps* pclConteneur = pclCellule ? pclCellule->pclGetConteneurEnfants() : nullptr;
+      if (CChamp* pclTrouve = pclConteneur ? pclConteneur->pclChercheParNom(pszNom) : nullptr) return pclTrouve;
+    }
+    if (CChamp* pclTrouve = pclChercheDansRuptures(pszNom)) return pclTrouve;
+  }
+  // The controls that the table hosts: its columns' cell controls, then those of the shown zones.
+  for (int32_t c = 0; c < m_nNbColonnes; ++c)
+    if (CChamp* pclCellule = m_tabColonnes[c]->pclGetChampCellule(); pclCellule && pclCellule->bEstNomme(pszNom))
+      return pclCellule;
+  CChamp* pclTrouve = nullptr;
+  VisiteChampsZones([&](CChamp& champ, int32_t) {
+    if (!pclTrouve && champ.bEstNomme(pszNom)) pclTrouve = &champ;
+  });
+  return pclTrouve;
+}
+
+// ---- Breaks added by the language
+
+int32_t CChampTable::nPlaceRupture(int32_t nIndice, CRuptureTable* pclRupture) {
+  const int32_t n = std::clamp(nIndice, 0, m_ruptures.tabRuptures.nNombre());
+  pclRupture->AjouteReference();
+  m_ruptures.tabRuptures.Insere(pclRupture, n);
+  for (int32_t i = 0; i < m_ruptures.tabRuptures.nNombre(); ++i) m_ruptures.tabRuptures[i]->Attache(this, i);
+  RafraichitRuptures();
+  return n;
+}
+
+void CChampTable::AjouteRuptureRubrique(const wchar_t* pszRubrique) {
+  if (!pszRubrique || !*pszRubrique || nChercheColonne(pszRubrique) >= 0) return;
+  // The break's item has no column: a hidden one holds its value for every row.
+  pclAjouteColonneRubrique(pszRubrique, nullptr);
+}
+
+void CChampTable::DeplieLigne(int64_t nLigne) { ChangeEtatGroupesLigne(nLigne, false, 0); }
+void CChampTable::ReplieLigne(int64_t nLigne) { ChangeEtatGroupesLigne(nLigne, true, 0); }

@@ -284,6 +284,8 @@ void CChampTable::PrepareControleColonne(CColonne* pclColonne, int32_t nColonne)
 
 void CChampTable::SetLigneCurseur(int64_t nLigne, uint32_t nDrapeaux) {
   CChampListe::SetLigneCurseur(nLigne, nDrapeaux);
+  // The break zones' controls follow the caret row's groups.
+  ReplaceControlesZones();
   if (!m_bEnSaisie) return;
   if (nLigne < 0) {
     if (!(nDrapeaux & ox::kCaretQuiet)) TermineSaisieCellule(0);

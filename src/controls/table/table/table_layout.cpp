@@ -172,8 +172,9 @@ void CChampTable::DefilePixelsHorizontal(int32_t dx, int32_t nHaut) {
     DefileFenetreHorizontal(dx, nFige, nHaut, client.bottom - client.top);
   }
   PlacePositionHorizontale();
-  // The edit controls of the current row follow the cells.
+  // The edit controls of the current row follow the cells, and the break zones' controls their zones.
   if (m_bEnSaisie) ReplaceControlesEdition(0);
+  ReplaceControlesZones();
 }
 
 bool CChampTable::bAFocus() {

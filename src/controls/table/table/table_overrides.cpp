@@ -86,6 +86,7 @@ void CChampTable::InvalideTout(int32_t nEnfants, uint32_t nDrapeaux) {
 void CChampTable::SetPremiereLigneVisible(int64_t nLigne, uint32_t nDrapeaux) {
   CChampListe::SetPremiereLigneVisible(nLigne, nDrapeaux);
   if (!(nDrapeaux & kPremiereLigneDiscrete)) ReplaceControlesEdition(0);
+  ReplaceControlesZones();
   // TODO(bridge): the application context's shared queue of frame captures is processed at once when it holds some,
   // once the application context keeps it.
 }
@@ -94,6 +95,7 @@ void CChampTable::SetDecalagePixel(int32_t nDecalage, bool bRedessine) {
   CChampListe::SetDecalagePixel(nDecalage, bRedessine);
   if (!bRedessine) return;
   ReplaceControlesEdition(0);
+  ReplaceControlesZones();
   ReplaceDetailsLignes();
 }
 

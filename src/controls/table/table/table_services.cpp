@@ -8,6 +8,7 @@
 
 #include "controls/base/control_container.h"
 #include "controls/table/table/table.h"
+#include "controls/table/table/table_breaks.h"
 #include "controls/table/table/table_column.h"
 #include "core/graphics/blending.h"
 #include "draw/context/drawing_context.h"
@@ -54,8 +55,11 @@ CObjet* CChampTable::pclChercheObjet(const wchar_t* pszNom, int32_t nMode) {
       if (CObjet* pclTrouve = pclChamp ? pclChamp->pclChercheObjet(pszNom, ox::kFindExact) : nullptr) return pclTrouve;
     }
   }
-  // TODO(table): the controls of the breaks' headers and footers, the pull-to-refresh window and the extra elements
-  // answer their names once they exist.
+  // The breaks' headers and footers and their controls answer their names.
+  if (nMode != ox::kFindIndexOnly)
+    for (CRuptureTable* pclRupture : m_ruptures.tabRuptures)
+      if (CObjet* pclTrouve = pclRupture->pclChercheObjet(pszNom, ox::kFindExact)) return pclTrouve;
+  // TODO(table): the pull-to-refresh window and the extra elements answer their names once they exist.
   return nMode == ox::kFindOutward ? CChampListe::pclChercheObjet(pszNom, nMode) : nullptr;
 }
 
@@ -76,7 +80,7 @@ void CChampTable::DesindexeEnfantsDans(CConteneurChamps& conteneur) {
       if (pclChamp->bNomAvecIndice()) conteneur.DesindexeNom(pclChamp, pclChamp->pszGetNom());
     }
   }
-  // TODO(table): the controls of the breaks' headers and footers leave the indexes too, with the breaks.
+  for (CRuptureTable* pclRupture : m_ruptures.tabRuptures) DetacheZones(*pclRupture, &conteneur);
 }
 
 // ---- Columns by identifier

@@ -125,6 +125,96 @@ TEST_F(TableBreaks, ADeletedFirstRowHandsItsGroupOnAndARemovedColumnTakesItsBrea
   EXPECT_EQ(table->nGetColonneRupture(1), 1) << "Z, now the second column";
 }
 
+// The questions that the painter, the keyboard and the language ask of the breaks: the levels of the zones, the
+// headers that a row opens, the inner groups' starts and the pinned headers that are defined even while the table
+// shows no break.
+TEST_F(TableBreaks, ZonesAnswerTheirLevelsAndRowsTheHeadersTheyOpen) {
+  Rows({L"A\ta", L"A\ta", L"A\tb", L"B\tb"});
+  Breaks({0, 1});
+  int32_t header = -1;
+  EXPECT_EQ(table->nGetNiveauZoneChamp(table->pclGetPied(1), &header), 1);
+  EXPECT_EQ(header, 0);
+  EXPECT_EQ(table->nGetNiveauZoneChamp(table->pclGetEntete(0), &header), 0);
+  EXPECT_EQ(header, 1);
+  EXPECT_EQ(table->nGetNiveauZoneChamp(nullptr, &header), -1);
+  const int32_t h0 = table->nGetHauteurZone(0, true);
+  const int32_t h1 = table->nGetHauteurZone(1, true);
+  struct Case {
+    int64_t row;
+    int32_t headers;
+    bool innerStart;
+  };
+  // Row 0 opens both groups, row 2 the inner one only, row 1 none, row 3 both again.
+  for (const Case& c : {Case{0, h0 + h1, true}, Case{1, 0, false}, Case{2, h1, true}, Case{3, h0 + h1, true}}) {
+    EXPECT_EQ(table->nGetHauteurTousEntetesLigne(c.row), c.headers) << c.row;
+    EXPECT_EQ(table->bDebutGroupeInterieur(c.row), c.innerStart) << c.row;
+  }
+  table->SetEnteteVisible(1, false);
+  EXPECT_EQ(table->nGetHauteurTousEntetesLigne(2), 0) << "a hidden header opens nothing";
+  EXPECT_FALSE(table->bAEnteteFixeDefini());
+  table->pclGetEntete(0)->SetEpinglee(true);
+  EXPECT_TRUE(table->bAEnteteFixeDefini());
+  EXPECT_TRUE(table->bAEntetesFixes());
+  // A pinned header stays defined while the table is transposed, where no break is in force.
+  table->m_bTransposee = 1;
+  EXPECT_FALSE(table->bAEntetesFixes());
+  EXPECT_TRUE(table->bAEnteteFixeDefini());
+  table->m_bTransposee = 0;
+}
+
+// A break taken out of the list is put back at a level clamped to the list, and a break on a data item that no
+// column shows gets a hidden column of its own.
+TEST_F(TableBreaks, ABreakPutBackLandsAtAClampedLevelAndAnItemWithoutColumnGetsOne) {
+  Rows({L"A\ta", L"B\tb"});
+  Breaks({0, 1});
+  CRuptureTable* outer = table->pclRetireRupture(0);
+  ASSERT_NE(outer, nullptr);
+  EXPECT_EQ(table->nPlaceRupture(99, outer), 1);
+  outer->Libere();
+  EXPECT_EQ(table->nGetIndiceRupture(outer), 1);
+  EXPECT_EQ(table->nGetColonneRupture(0), 1);
+  EXPECT_EQ(&table->pclGetRupture(1)->Entete(), table->pclGetEntete(1));
+  const int32_t columns = table->nGetNbColonnes();
+  table->AjouteRuptureRubrique(L"X");
+  EXPECT_EQ(table->nGetNbColonnes(), columns) << "X has its column";
+  table->AjouteRuptureRubrique(L"Region");
+  EXPECT_EQ(table->nGetNbColonnes(), columns + 1);
+  EXPECT_EQ(table->pclChercheChamp(L"Nowhere"), nullptr);
+}
+
+// A break finds its zones and their controls by name, a control answers its zone's level and group, and only the
+// shown zones give their controls to a collection.
+TEST_F(TableBreaks, ABreakFindsItsZonesAndControlsByNameAndCollectsTheShownOnesOnly) {
+  Rows({L"A\ta", L"A\tb", L"B\tc"});
+  Breaks({0});
+  CRuptureTable* rupture = table->pclGetRupture(0);
+  rupture->Entete().SetNom(L"GroupTop");
+  CObjet* objet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(nIdType(ControlType::Button), &objet), S_OK);
+  CChamp* go = objet->pclGetChamp();
+  go->SetNom(L"Go");
+  rupture->Pied().Conteneur().AjouteChamp(go, 0);
+  go->nLibereReference();
+  EXPECT_EQ(rupture->pclChercheObjet(L"GroupTop", kFindExact), &rupture->Entete());
+  EXPECT_EQ(rupture->pclChercheObjet(L"Go", kFindExact), go);
+  EXPECT_EQ(table->pclChercheObjet(L"Go", kFindExact), go);
+  EXPECT_EQ(table->pclChercheChamp(L"Go"), go);
+  EXPECT_EQ(table->nGetNiveauControle(*go), 0);
+  // The footer's group at row 0 ends at row 1; forced to its first row, it starts at 0.
+  EXPECT_EQ(table->nGetLigneBorneControle(*go, 0, 0), 1);
+  EXPECT_EQ(table->nGetLigneBorneControle(*go, 1, CChampTable::kBorneControlePremiere), 0);
+  std::vector<CChamp*> champs;
+  rupture->CollecteChamps(champs);
+  EXPECT_EQ(champs, std::vector<CChamp*>{go});
+  table->SetPiedVisible(0, false);
+  champs.clear();
+  rupture->CollecteChamps(champs);
+  EXPECT_TRUE(champs.empty()) << "a hidden footer gives none";
+  int visited = 0;
+  table->VisiteChampsZones([&](CChamp&, int32_t) { ++visited; });
+  EXPECT_EQ(visited, 0);
+}
+
 TEST_F(TableBreaks, TheBreakSortKeepsTheBreaksColumnInTheDirectionItHas) {
   Rows({L"C\t2", L"C\t1", L"B\t3", L"A\t2", L"A\t1"});
   Breaks({0});

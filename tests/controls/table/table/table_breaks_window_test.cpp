@@ -73,7 +73,10 @@ class WarmUp : public TableBreaksOnAWindow {};
 TEST_F(WarmUp, AFirstTableWithBreaksOnAWindowScrolled) {
   std::vector<std::wstring> rows;
   for (int i = 0; i < 24; ++i) rows.push_back(std::wstring(i < 12 ? L"A" : L"B") + L"\t" + std::to_wstring(i));
-  ASSERT_NE(OpenTable(rows, true, 120), nullptr);
+  // And a first button drawn in a zone.
+  std::vector<Control> header;
+  header.push_back(Button(L"groupButton").Caption(L"Go").At(100, 2, 60, 16));
+  ASSERT_NE(OpenTable(rows, true, 120, std::move(header)), nullptr);
   SetForegroundWindow(window->Hwnd());
   ox::test::Mouse mouse;
   POINT over{X(), 60};
@@ -172,6 +175,83 @@ TEST_F(TableBreaksOnAWindow, ZoneLabelsShowTheirColumnAtTheirGroupsFirstOrLastRo
   ox::test::Capture current = Repainted();
   for (const int top : {0, header2})
     EXPECT_TRUE(current.SameAs(band(top, H()), capture, POINT{Screen::Scaled(24), top + 1})) << "header at " << top;
+}
+
+// A header's button shows in every group's header, but its window waits over the caret row's group: a click on the
+// button of another group's header makes that group's first row current, brings the window there and clicks it.
+TEST_F(TableBreaksOnAWindow, AClickOnAnotherGroupsHeaderButtonMakesItsRowCurrentAndClicksTheButton) {
+  Control button = Button(L"groupButton").Caption(L"Go").At(100, 2, 60, 16);
+  const uint64_t buttonId = button.Identifier();
+  std::vector<Control> header;
+  header.push_back(std::move(button));
+  ASSERT_NE(OpenTable({L"A\tone", L"A\ttwo", L"B\tthree", L"B\tfour"}, false, 200, std::move(header)), nullptr);
+  SetForegroundWindow(window->Hwnd());
+  host::ClearRaisedEvents();
+  const int R = RowPitch();
+  const int header2 = H() + 2 * R + F();
+  const auto onButton = [&](int headerTop) {
+    POINT p{Screen::Scaled(130), headerTop + Screen::Scaled(10)};
+    ClientToScreen(hwnd, &p);
+    return p;
+  };
+  ox::test::Mouse mouse;
+  struct Step {
+    int headerTop;
+    const wchar_t* current;
+  };
+  // Group B's button while no row is current, then group A's while B's row is, then A's again, its window there.
+  const Step steps[] = {{header2, L"3"}, {0, L"1"}, {0, L"1"}};
+  size_t clicks = 0;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.headerTop);
+    mouse.Click(onButton(step.headerTop));
+    ++clicks;
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return Count(buttonId, Event::kClick) == clicks; }));
+    EXPECT_EQ(Orders().Text(Property::kValue), step.current);
+  }
+  // A press beside the button, in the same header, only makes the row current.
+  POINT beside{Screen::Scaled(170), header2 + H() / 2};
+  ClientToScreen(hwnd, &beside);
+  mouse.Click(beside);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(Orders().Text(Property::kValue), L"3");
+  EXPECT_EQ(Count(buttonId, Event::kClick), clicks);
+}
+
+// A pinned header's button stays with the header while the group scrolls under it: its window is placed again
+// after each scroll, and a click on it still reaches it.
+TEST_F(TableBreaksOnAWindow, APinnedHeadersButtonStaysWithItWhileTheRowsScroll) {
+  Control button = Button(L"groupButton").Caption(L"Go").At(100, 2, 60, 16);
+  const uint64_t buttonId = button.Identifier();
+  std::vector<Control> header;
+  header.push_back(std::move(button));
+  std::vector<std::wstring> rows;
+  for (int i = 0; i < 12; ++i) rows.push_back(L"A\ta" + std::to_wstring(i));
+  for (int i = 0; i < 12; ++i) rows.push_back(L"B\tb" + std::to_wstring(i));
+  ASSERT_NE(OpenTable(rows, true, 120, std::move(header)), nullptr);
+  SetForegroundWindow(window->Hwnd());
+  host::ClearRaisedEvents();
+  POINT onButton{Screen::Scaled(130), Screen::Scaled(10)};
+  ClientToScreen(hwnd, &onButton);
+  ox::test::Mouse mouse;
+  mouse.Click(onButton);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Count(buttonId, Event::kClick) == 1; }));
+  const HWND buttonWindow = FindWindowExW(hwnd, nullptr, L"Button", nullptr);
+  ASSERT_NE(buttonWindow, nullptr);
+  const auto top = [&] {
+    RECT r{};
+    GetWindowRect(buttonWindow, &r);
+    MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&r), 2);
+    return static_cast<int>(r.top);
+  };
+  EXPECT_EQ(top(), Screen::Scaled(2));
+  mouse.MoveTo(POINT{onButton.x, onButton.y + Screen::Scaled(50)});
+  mouse.Wheel(-1);
+  ox::test::PumpFor(std::chrono::milliseconds(200));
+  EXPECT_EQ(top(), Screen::Scaled(2)) << "with the pinned header";
+  EXPECT_TRUE(IsWindowVisible(buttonWindow));
+  mouse.Click(onButton);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Count(buttonId, Event::kClick) == 2; }));
 }
 
 TEST_F(TableBreaksOnAWindow, AClickInTheCollapseBoxHidesTheGroupsOtherRowsAndASecondShowsThem) {
