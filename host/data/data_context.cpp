@@ -143,6 +143,13 @@ std::set<Context*>& LiveContexts() {
   static std::set<Context*> contexts;
   return contexts;
 }
+// A data file keeps a log when one of its items is logged; a query keeps none of its own.
+bool FileKeepsLog(const Source& source) {
+  if (source.IsQuery() || !source.file) return false;
+  for (const Item& item : source.file->Items())
+    if (item.spec.logged) return true;
+  return false;
+}
 }  // namespace
 
 void ForgetEveryContext() {
@@ -1021,6 +1028,9 @@ OXBOOL OXSTDCALL Context::bInformationSource(const wchar_t* pszSource, int32_t, 
     case kQfSourceInfoKind:
       StoreDatum(pResultat, Datum::Integer(BigInteger::FromInt64(source.Kind())), kInt32);
       break;
+    case kQfSourceInfoLog:
+      StoreDatum(pResultat, Datum::Integer(BigInteger::FromInt64(FileKeepsLog(source) ? 1 : kQfNoLog)), kInt32);
+      break;
     case kQfSourceInfoFilterLow:
     case kQfSourceInfoFilterHigh:
       if (!cursor->filtered) return Fail(kQfErrorUnknownItem, L"The source has no filter.");
@@ -1091,6 +1101,17 @@ OXBOOL OXSTDCALL Context::bFermeSource(const wchar_t* pszSource) {
   if (window_) ++Database::Instance().counts.closesForWindow;
   Succeed();
   return 1;
+}
+
+OXBOOL OXSTDCALL Context::bRubriqueJournalisee(const wchar_t* pszSource, const wchar_t* pszRubrique) {
+  if (Injected(L"bRubriqueJournalisee")) return 0;
+  Source source;
+  Cursor* cursor = nullptr;
+  if (!Open(pszSource, source, cursor)) return 0;
+  const int item = source.file->ItemIndex(Text(pszRubrique));
+  if (item < 0) return Fail(kQfErrorUnknownItem, L"The source has no item of that name.");
+  Succeed();
+  return source.file->ItemAt(item).spec.logged ? 1 : 0;
 }
 
 OXBOOL OXSTDCALL Context::bAccepteFenetre(const wchar_t*) {

@@ -39,6 +39,8 @@ struct ItemSpec {
   std::wstring defaultValue;
   // A composite key (a byte item): the parts that its bytes hold, in order.
   std::vector<PartSpec> parts;
+  // The engine logs the item's changes; a file with a logged item keeps a log.
+  bool logged = false;
 };
 
 // The value type code that reads of an item type deliver; 0 for a type the engine does not have.

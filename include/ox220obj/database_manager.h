@@ -31,7 +31,10 @@ inline constexpr int32_t kQfInfoLastError = 2000;  // the error number of the la
 // since its last first or last read.
 inline constexpr int32_t kQfInfoSearchMatch = 1;
 // Information numbers of `CContexteQF::bInformationSource` (the index is -1 for the source itself).
-inline constexpr int32_t kQfSourceInfoKind = 12;        // the source's kind, an integer
+inline constexpr int32_t kQfSourceInfoKind = 12;  // the source's kind, an integer
+// Whether the source keeps a log of its changes: an integer, `kQfNoLog` when it keeps none.
+inline constexpr int32_t kQfSourceInfoLog = 14;
+inline constexpr int32_t kQfNoLog = 90;
 inline constexpr int32_t kQfSourceInfoFilterLow = 103;  // the bounds of the source's active filter
 inline constexpr int32_t kQfSourceInfoFilterHigh = 104;
 
@@ -345,7 +348,9 @@ class CContexteQF : public IContexteDonnees {
   // Closes a source that a window names with its own part after a dollar sign: its browse ends and the context
   // forgets its state.
   OX_SLOT(56) virtual OXBOOL OXSTDCALL bFermeSource(const wchar_t* pszSource) = 0;
-  OX_SLOTS_END(57);
+  // Whether the engine logs the changes of an item of a data file (the history that its log window shows).
+  OX_SLOT(57) virtual OXBOOL OXSTDCALL bRubriqueJournalisee(const wchar_t* pszSource, const wchar_t* pszRubrique) = 0;
+  OX_SLOTS_END(58);
 
   OX_INTERFACE_BODY(CContexteQF)
 };

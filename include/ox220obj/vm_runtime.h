@@ -99,9 +99,10 @@ class IMachineVirtuelle {
   OX_SLOT(13) virtual int32_t OXSTDCALL nParametre(int32_t nCode, OXMOT nValeur1, OXMOT nValeur2) = 0;
   OX_RESERVED_4(OXSTDCALL);
   OX_RESERVED_2(OXSTDCALL);  // 14 to 19
-  // Used by the table's automatic features.
-  OX_SLOT(20) virtual int32_t OXSTDCALL nOperation20() = 0;
-  // Fills a 522-byte buffer with a text; non-zero when it did. The library passes 7 and 0.
+  // 0 when the application may create reports: the print command of a table offers to make one.
+  OX_SLOT(20) virtual int32_t OXSTDCALL nCreationEtatsInterdite() = 0;
+  // Fills a 522-byte buffer with a text; non-zero when it did. The library passes 7 and 0: the folder of the
+  // application's reports, asked when the application context's report flag is set.
   OX_SLOT(21) virtual OXBOOL OXSTDCALL bLitTexte(wchar_t* pBuffer, int32_t nSept, int32_t nZero) = 0;
   OX_RESERVED_2(OXSTDCALL);  // 22, 23
   // A value that controls hand to their image loader.
@@ -370,6 +371,10 @@ class IMachineVirtuelle {
   // The application's data sources that the library sorts into indexes (<ox220obj/vm_elements.h>; our choice too).
   // The source of that name, with a reference; null when the application has none, the reason in pErreur.
   OX_SLOT(335) virtual ISourceVM* OXSTDCALL pclChercheSource(const wchar_t* pszNom, CXError* pErreur) = 0;
+
+  // The text of the VM's object that names the folder of the application's reports (our choice too): asked when
+  // the application context's report flag is clear. Null or empty: no report file is looked for.
+  OX_SLOT(336) virtual const wchar_t* OXSTDCALL pszGetRepertoireEtats() = 0;
 
   OX_INTERFACE_BODY(IMachineVirtuelle)
 };

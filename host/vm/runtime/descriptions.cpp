@@ -18,6 +18,7 @@
 
 #include "runtime/host_error.h"
 #include "runtime/host_runtime.h"
+#include "runtime/table_printing.h"
 #include <ox220obj/value.h>
 
 #include "values/datum.h"
@@ -120,6 +121,16 @@ CXError* AnswerDescriptionRequest(DemandeDescription* request) {
   seen.kind = request->nGenre;
   seen.flags = request->nDrapeaux;
   const wchar_t* name = request->pszNom ? request->pszNom : request->pszNomAlternatif;
+  if (request->nGenre == kReportFileRequest) {
+    // A report file of the application: the runtime takes any file that exists, and gives its path back.
+    const DWORD attributes = name ? GetFileAttributesW(name) : INVALID_FILE_ATTRIBUTES;
+    seen.found = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
+                 !Answers().refusesReportFiles;
+    state.requests.push_back(seen);
+    if (!seen.found) return Refuse(state, DescriptionAnswer::kNotFound, L"The report file does not exist.");
+    if (request->pTexte) wcsncpy(request->pTexte, name, ox::kDescriptionTextCapacity - 1);
+    return nullptr;
+  }
   CXError* answer = Serve(state, name, request->nGenre, request->pclTampon, seen.found);
   if (seen.found) {
     // The stand-in VM has no compiled code: the window's first word and its code context are 0.

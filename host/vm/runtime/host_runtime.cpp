@@ -22,6 +22,7 @@
 #include <ox220obj/persistence.h>
 #include <ox220obj/procedure_call.h>
 #include <ox220obj/project_settings.h>
+#include <ox220obj/report_manager.h>
 #include <ox220obj/value.h>
 #include <ox220obj/value_converter.h>
 #include <ox220obj/vm_module_directory.h>
@@ -34,6 +35,7 @@
 #include "drawing/barcode_engine.h"
 #include "runtime/descriptions.h"
 #include "runtime/table_exports.h"
+#include "runtime/table_printing.h"
 #include "runtime/web_addresses.h"
 #include "runtime/window_objects.h"
 #include "services/module_registry.h"
@@ -93,6 +95,9 @@ struct State {
 
 // The whole settings record that the library may read.
 constexpr size_t kSettingsRecordWords = 32;
+// The runtime's text of the reports folder (operation 21), in a buffer of 261 characters.
+constexpr int32_t kReportsFolderText = 7;
+constexpr size_t kReportsFolderCapacity = 261;
 constexpr const wchar_t* kLockWindow = L"OmbrixLockApp";
 constexpr int32_t kOpeningFamily = 1;
 constexpr int32_t kOpeningFunction = 1;
@@ -381,15 +386,24 @@ class HostRuntime final : public IMachineVirtuelle {
     TheState().tasks.push_back(tache);
   }
   void OXSTDCALL Veille(HWND, int32_t) override {}
-  // The compiled component libraries are not carried: their procedures are not found.
+  // The compiled component libraries are not carried: their procedures are not found, but those of the printing
+  // window and those that a test set for a window of the runtime.
   ISourceProcedureVM* OXSTDCALL pclResoutDesignation(OXMOT designation, const wchar_t* library, CXError*) override {
-    return designation != 0 && library == nullptr ? new DesignatedProcedure : nullptr;
+    if (library != nullptr) return FindPrintingProcedure(library, reinterpret_cast<const wchar_t*>(designation));
+    return designation != 0 ? new DesignatedProcedure : nullptr;
   }
 
   int32_t OXSTDCALL nOperation3() override { return {}; }
   int32_t OXSTDCALL nParametre(int32_t /*nCode*/, OXMOT /*nValeur1*/, OXMOT /*nValeur2*/) override { return {}; }
-  int32_t OXSTDCALL nOperation20() override { return {}; }
-  OXBOOL OXSTDCALL bLitTexte(wchar_t* /*pBuffer*/, int32_t /*nSept*/, int32_t /*nZero*/) override { return {}; }
+  int32_t OXSTDCALL nCreationEtatsInterdite() override { return TheState().answers.reportsForbidden ? 1 : 0; }
+  // Text 7 is the folder of the reports.
+  OXBOOL OXSTDCALL bLitTexte(wchar_t* pBuffer, int32_t nTexte, int32_t) override {
+    const std::wstring& folder = TheState().answers.reportsFolder;
+    if (nTexte != kReportsFolderText || !pBuffer || folder.empty() || folder.size() >= kReportsFolderCapacity) return 0;
+    wcscpy(pBuffer, folder.c_str());
+    return 1;
+  }
+  const wchar_t* OXSTDCALL pszGetRepertoireEtats() override { return TheState().answers.reportsFolder.c_str(); }
   OXMOT OXSTDCALL nGetValeurImages() override { return {}; }
   int32_t OXSTDCALL nOperation52() override { return {}; }
   OXBOOL OXSTDCALL bEmpileParametre(const CValeur* pValeur, CXError* /*pErreur*/) override {
@@ -622,6 +636,9 @@ class HostModuleManager final : public IGestionnaireModules {
   HMODULE OXSTDCALL hGetModuleExecution(int32_t, CXError*) override { return ExchangeRatesModule(); }
   void* OXSTDCALL pclGetInterfaceProjet(int32_t n1, int32_t n2, int32_t n3, int32_t n4, const wchar_t* cle, OXBOOL,
                                         CXError*) override {
+    const int32_t* r = ox::kReportManagerNumbers;
+    if (cle && wcscmp(cle, ox::kReportManagerKey) == 0 && n1 == r[0] && n2 == r[1] && n3 == r[2] && n4 == r[3])
+      return ReportManager();
     const int32_t* n = ox::kProjectSettingsNumbers;
     if (!cle || wcscmp(cle, ox::kProjectSettingsKey) != 0 || n1 != n[0] || n2 != n[1] || n3 != n[2] || n4 != n[3])
       return nullptr;

@@ -33,6 +33,14 @@ struct RuntimeAnswers {
   bool loadsLibraries = true;       // operation 7 loads a compiled library that begins with "BRW"
   HMODULE projectModule = nullptr;  // module manager slot 11; null answers ox220obj.dll, which allows persistence
   HWND messageOwner = nullptr;      // the window that owns the messages about the code's controls (none by default)
+  // Printing: the folder of the application's reports (operation 21 with 7, and operation 336), empty for none;
+  // whether the application may not create reports (operation 20); whether it refuses the report files that the
+  // library hands it (operation 297 with kind 3); the orientation code that the printing window's
+  // "CalculeOrientationIdéale" answers.
+  std::wstring reportsFolder;
+  bool reportsForbidden = false;
+  bool refusesReportFiles = false;  // the runtime takes no file of the reports folder as a report
+  int32_t printOrientation = 0;
 };
 OX_HOST_API RuntimeAnswers& Answers();
 
@@ -116,6 +124,30 @@ using ControlProcedure = std::function<void(void* controlObject)>;
 OX_HOST_API void SetControlProcedure(const std::wstring& procedure, ControlProcedure code);
 // How many times the procedure ran.
 OX_HOST_API int32_t ControlProcedureRuns(const std::wstring& procedure);
+
+// ---- Printing and reports
+// The runtime's printing window "OmbrixXEVImpressionTable" is carried by the host: the library's calls of its
+// procedures ("CalculeOrientationIdéale", "ImprimeTableXEV_OX", "ImprimeTableXEV_OX_AvecEtat", "ImprimeTable") are
+// recorded with their arguments as texts, in order, unless a test set the procedure itself (SetWindowProcedure).
+inline constexpr wchar_t kPrintingWindow[] = L"OmbrixXEVImpressionTable";
+struct PrintRequest {
+  std::wstring procedure;
+  std::vector<std::wstring> arguments;
+};
+OX_HOST_API std::vector<PrintRequest> PrintRequests();
+OX_HOST_API void ClearPrintRequests();
+// The report manager "ManagerEtatExe": it knows the reports that a test gives it by the control's full name, and
+// makes a report for a control by writing a small report file at the path that it is given. Both requests are
+// recorded in order, with the control's full name and (for a report made) the file's path.
+struct ReportRequest {
+  bool make = false;
+  std::wstring control;
+  std::wstring file;
+};
+OX_HOST_API std::vector<ReportRequest> ReportRequests();
+OX_HOST_API void ClearReportRequests();
+// The report that the manager knows for a control; an empty name forgets it.
+OX_HOST_API void SetKnownReport(const std::wstring& control, const std::wstring& report);
 
 // ---- Window descriptions
 // The compiled descriptions that the library asks for by name (compared without regard to case). Kind 2 is an

@@ -360,4 +360,13 @@ int32_t WindowProcedureRuns(const std::wstring& window, const std::wstring& proc
   return it != procedures.byName.end() ? it->second.runs : 0;
 }
 
+ISourceProcedureVM* FindWindowProcedure(const wchar_t* window, const wchar_t* procedure) {
+  if (window == nullptr || procedure == nullptr) return nullptr;
+  std::pair<std::wstring, std::wstring> key{Upper(window), Upper(procedure)};
+  Procedures& procedures = TheProcedures();
+  std::lock_guard guard(procedures.lock);
+  if (procedures.byName.find(key) == procedures.byName.end()) return nullptr;
+  return new ProcedureSource(std::move(key));
+}
+
 }  // namespace ox::host

@@ -511,6 +511,10 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   int32_t nGetValeurHote6() const { return nValeurHote6; }
   void SetValeurHote6(int32_t nValeur) { nValeurHote6 = nValeur; }
   const CChaine& sGetTexteHote2() const { return sTexteHote2; }
+  const CChaine& sGetTexteHote3() const { return sTexteHote3; }
+  // The execution context of the code that the library runs for a control (a table's log window), or null.
+  void* pclGetContexteExecutionCourant() const { return pclContexteExecutionCourant; }
+  void SetContexteExecutionCourant(void* pclContexte) { pclContexteExecutionCourant = pclContexte; }
   void SetTexteHote2(const wchar_t* pszTexte) { sTexteHote2.Affecte(pszTexte); }
   int32_t bEstOuvertureModaleHote() const { return bOuvertureModaleHote; }
   void SetOuvertureModaleHote(int32_t bOuverture) { bOuvertureModaleHote = bOuverture; }
@@ -535,6 +539,15 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   int32_t bEstOptionVM3() const { return bOptionVM3; }
   int32_t bEstOptionVM4() const { return bOptionVM4; }
   int32_t nGetOption30000() const { return nOption30000; }
+  // Application option 31940, the tables' print options: bit 0 prints through the orientation that the printing
+  // window computes, bit 1 leaves option 0x100 out of the printing that the language asks for.
+  int32_t nGetOptionImpression() const { return nOptionImpression; }
+  void SetOptionImpression(int32_t nOptions) { nOptionImpression = nOptions; }
+  // The report flag, which the VM sets: the reports folder is then the runtime's text 7 (RepertoireEtats), else
+  // the text of the runtime's reports-folder object.
+  // TODO(bridge): the VM sets it through the context once the context interface carries the setting.
+  bool bDrapeauEtats() const { return bEtatsActifs != 0; }
+  void SetDrapeauEtats(bool bActif) { bEtatsActifs = bActif ? 1 : 0; }
   // The application's template of the edits' web search ("%s" or "%1" marks the searched text); empty for none.
   const wchar_t* pszGetModeleRechercheWeb() const { return sTexteRecherche.pszOuVide(); }
   void SetModeleRechercheWeb(const wchar_t* pszModele) { sTexteRecherche.Affecte(pszModele ? pszModele : L""); }
@@ -910,6 +923,7 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   CChaine sTexteHote1;
   CChaine sTexteHote2;  // the project name
   CChaine sTexteHote3;
+  void* pclContexteExecutionCourant = nullptr;
   // 1 while a component-call scope runs the library's own compiled code (`CPorteeAppelComposant`).
   int32_t bAppelComposant = 0;
   int32_t bAppelInterne = 0;
@@ -944,6 +958,7 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   int32_t nOption31906 = 0;
   int32_t nOption30000 = 4;
   int32_t nOptionImpression = 0;
+  int32_t bEtatsActifs = 0;
   int32_t bQualitePoliceForcee = 0;
   CCatalogueAutorisations* pclCatalogueAutorisations;  // one reference
   int32_t bFonctionsAutoRestreintes = 0;

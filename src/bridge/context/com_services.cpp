@@ -6,6 +6,7 @@
 #include <objidl.h>
 
 #include <ox220obj/module_manager.h>
+#include <ox220obj/report_manager.h>
 #include <ox220obj/vm_module_directory.h>
 #include <ox220obj/vm_runtime.h>
 
@@ -34,11 +35,6 @@ constexpr uint32_t kRichEdit41 = 0x2;
 constexpr uint32_t kInkEditCharge = 0x40;
 
 // Keys and numbers of the host modules asked here.
-constexpr int32_t kNombresModuleEtats[4] = {90, 21, 8, 1};
-constexpr wchar_t kCleModuleEtats[] = L"ManagerEtatExe";
-constexpr int kEtatsTexte = 17;
-constexpr int kEtatsExecute = 18;
-constexpr int kEtatsTexteSorte = 23;
 constexpr int kBaseEtat = 27;
 constexpr int kBaseLibere = 6;
 // The runtime's text number 7 is the folder of the reports, in a buffer of 261 units.
@@ -178,25 +174,26 @@ bool bRichEdit41Disponible() {
 
 namespace {
 
-void* pclModuleEtats(IGestionnaireModules* gestionnaire, CXError* erreur) {
+IGestionnaireEtats* pclModuleEtats(IGestionnaireModules* gestionnaire, CXError* erreur) {
   if (!gestionnaire) return nullptr;
-  const int32_t* n = kNombresModuleEtats;
-  return gestionnaire->pclGetInterfaceProjet(n[0], n[1], n[2], n[3], kCleModuleEtats, OXTRUE, erreur);
+  const int32_t* n = ox::kReportManagerNumbers;
+  return static_cast<IGestionnaireEtats*>(
+      gestionnaire->pclGetInterfaceProjet(n[0], n[1], n[2], n[3], ox::kReportManagerKey, OXTRUE, erreur));
 }
 
 }  // namespace
 
 int32_t CContexteApplication::nEtatModuleEtats(OXMOT nValeur1, OXMOT nValeur2, CChaine& sTexte, int32_t nMode) {
   CXError erreur;
-  void* etats = pclModuleEtats(pclGestionnaireModules, &erreur);
+  IGestionnaireEtats* etats = pclModuleEtats(pclGestionnaireModules, &erreur);
   if (!etats) return 0;
   wchar_t* chaine = nullptr;
   int32_t reponse;
   if (nMode == 0) {
-    reponse = ox::AppelleSlot<int32_t>(etats, kEtatsTexte, nValeur1, nValeur2, &chaine, OXMOT{0});
+    reponse = etats->nCherche(nValeur1, nValeur2, &chaine, OXMOT{0});
   } else {
     const int32_t sorte = nMode >= 2 && nMode <= 4 ? nMode : 1;
-    reponse = ox::AppelleSlot<int32_t>(etats, kEtatsTexteSorte, nValeur1, nValeur2, sorte, &chaine);
+    reponse = etats->nChercheGenre(nValeur1, nValeur2, sorte, &chaine);
   }
   sTexte.Affecte(chaine);
   LibereChaineVM(chaine);
@@ -207,8 +204,8 @@ int32_t CContexteApplication::nEtatModuleEtats(OXMOT nValeur1, OXMOT nValeur2, C
 void CContexteApplication::ExecuteModuleEtats(OXMOT nValeur1, OXMOT nValeur2, OXMOT nValeur3) {
   if (!nValeur1) return;
   CXError erreur;
-  if (void* etats = pclModuleEtats(pclGestionnaireModules, &erreur))
-    ox::AppelleSlot<int32_t>(etats, kEtatsExecute, nValeur1, nValeur2, nValeur3);
+  if (IGestionnaireEtats* etats = pclModuleEtats(pclGestionnaireModules, &erreur))
+    etats->nExecute(nValeur1, nValeur2, nValeur3);
 }
 
 void CContexteApplication::RepertoireEtats(CChaine& sRepertoire) {

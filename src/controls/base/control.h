@@ -1758,6 +1758,9 @@ class CChamp : public CObjet, public CFenetreWin {
   void Active();
   bool bMesureTexte(const wchar_t* pszTexte, SIZE& taille, bool bRetourLigne);
   void GetNomCompletChemin(CChaine& sTexte);
+  // Prints a report of the application on the control: the runtime's report printing with the report's name
+  // (control_reports.cpp).
+  void ImprimeEtat(const wchar_t* pszEtat);
   void GetChecksumTexte(CChaine& sTexte);
   bool bGetRepertoiresRedirection(CChaine& sSource, CChaine& sCible);
   // The control's own export protection, made on the first request (a window answers its own).

@@ -113,6 +113,18 @@ bool ox::bDemandeReussie(const CXError* pclReponse) {
   return !pclReponse || pclReponse->nIdentifiant == static_cast<uint32_t>(ox::DescriptionAnswer::kAcceptedFallback);
 }
 
+bool ox::bFenetreRuntimeExiste(IMachineVirtuelle& vm, const wchar_t* pszNom, int32_t nGenre) {
+  ox::TamponModule tampon;
+  DemandeDescription demande{};
+  demande.nTaille = sizeof demande;
+  demande.pszNom = pszNom;
+  demande.nGenre = nGenre;
+  demande.pclTampon = &tampon;
+  demande.nDrapeaux = ox::kRequestRuntimeWindows;
+  demande.nIdentificationDemandeur = vm.nGetIdentification();
+  return bDemandeReussie(vm.pclChercheDescription(&demande));
+}
+
 CXError* ox::pclDemandeFichier(IMachineVirtuelle& vm, const wchar_t* pszChemin, ox::TamponModule& tampon) {
   DemandeDescription demande{};
   demande.nTaille = sizeof demande;

@@ -27,6 +27,8 @@ inline constexpr wchar_t kExtensionGabarit[] = L".OXY";
 bool bDemandeReussie(const CXError* pclReponse);
 // Asks the VM for the file of that path as one of the application's elements; the bytes land in the buffer.
 CXError* pclDemandeFichier(IMachineVirtuelle& vm, const wchar_t* pszChemin, TamponModule& tampon);
+// Whether the runtime's own windows hold one of that name and kind (an `ox::DescriptionKind`).
+bool bFenetreRuntimeExiste(IMachineVirtuelle& vm, const wchar_t* pszNom, int32_t nGenre);
 // The name without a final ".OXY" (any case).
 std::wstring sNomSansExtension(const std::wstring& sNom);
 // The file name that a template of that name is searched under when the application has no element of it: a

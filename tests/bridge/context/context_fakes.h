@@ -57,7 +57,7 @@ class FakeRuntime : public IMachineVirtuelle {
 
   int32_t OXSTDCALL nOperation3() override { return {}; }
   int32_t OXSTDCALL nParametre(int32_t /*nCode*/, OXMOT /*nValeur1*/, OXMOT /*nValeur2*/) override { return {}; }
-  int32_t OXSTDCALL nOperation20() override { return {}; }
+  int32_t OXSTDCALL nCreationEtatsInterdite() override { return {}; }
   OXBOOL OXSTDCALL bLitTexte(wchar_t* /*pBuffer*/, int32_t /*nSept*/, int32_t /*nZero*/) override { return {}; }
   OXMOT OXSTDCALL nGetValeurImages() override { return {}; }
   int32_t OXSTDCALL nOperation52() override { return {}; }
@@ -178,6 +178,7 @@ class FakeRuntime : public IMachineVirtuelle {
   CContexteQF* OXSTDCALL pclEchangeContexteDonnees(CContexteQF*) override { return {}; }
   void OXSTDCALL ExecuteExpression(int32_t, void*, CContexteQF*, CValeur*, CXError*) override {}
   ISourceVM* OXSTDCALL pclChercheSource(const wchar_t*, CXError*) override { return {}; }
+  const wchar_t* OXSTDCALL pszGetRepertoireEtats() override { return {}; }
 };
 
 class FakeProjet : public IProjetVM {

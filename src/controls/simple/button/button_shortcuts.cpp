@@ -19,7 +19,6 @@
 #include "controls/simple/button/button.h"
 #include "core/errors/error.h"
 #include "core/strings/wide_string.h"
-#include "draw/services/module_buffer.h"
 #include "windows/templates/style_templates.h"
 #include "windows/window/window.h"
 #include "windows/window/window_text_format.h"
@@ -58,19 +57,6 @@ constexpr int32_t kFonctionOuverture = 1;
 constexpr int32_t kParametresMinuterie = 2;
 // The shortcut window's: the name, the button's caption, its current key and the list of the window's buttons.
 constexpr int32_t kParametresRaccourci = 4;
-
-// Whether the runtime's own windows hold one of that name.
-bool bFenetreRuntime(IMachineVirtuelle& vm, const wchar_t* pszNom) {
-  ox::TamponModule tampon;
-  DemandeDescription demande{};
-  demande.nTaille = sizeof demande;
-  demande.pszNom = pszNom;
-  demande.nGenre = static_cast<int32_t>(ox::DescriptionKind::kWindow);
-  demande.pclTampon = &tampon;
-  demande.nDrapeaux = ox::kRequestRuntimeWindows;
-  demande.nIdentificationDemandeur = vm.nGetIdentification();
-  return ox::bDemandeReussie(vm.pclChercheDescription(&demande));
-}
 
 bool bFenetreInterne(CChamp* pclFenetre) {
   const wchar_t* pszNom = pclFenetre ? pclFenetre->CObjet::pszGetNom() : nullptr;
@@ -222,7 +208,10 @@ void CChampBouton::ChoisitRaccourci() {
     }
   }
   CXError erreur;
-  CValeur nom(bFenetreRuntime(*pclVM, kFenetreRaccourciAutre) ? kFenetreRaccourciAutre : kFenetreRaccourci);
+  CValeur nom(
+      ox::bFenetreRuntimeExiste(*pclVM, kFenetreRaccourciAutre, static_cast<int32_t>(ox::DescriptionKind::kWindow))
+          ? kFenetreRaccourciAutre
+          : kFenetreRaccourci);
   CValeur libelle(m_sLibelle.pszOuVide());
   CValeur touche(m_nRaccourciUtilisateur);
   CValeur boutons(sBoutons.pszOuVide());

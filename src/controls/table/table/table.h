@@ -1642,18 +1642,39 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void ExporteDocument(uint32_t nTexteType, const wchar_t* pszExtension, int32_t nFonction);
   // An export's failure in the standard message box; nothing for an empty text.
   void AfficheErreurExport(const wchar_t* pszTexte);
-  // ---- Printing and reports
+  // ---- Printing and reports (table_print.cpp). The table draws nothing on paper: it runs the report made for it,
+  // has the runtime's report manager make one, or runs the printing procedures of the runtime's printing window.
+  // Printing asked by the language, with the caller's options; false when nothing could print.
   bool bImprime(uint32_t nOptions, CXError* pclErreur);
+  // The print command of the automatic menu.
   void ImprimeXev();
-  bool bChercheEtatTable(intptr_t nReport);
-  CChaine sGetNomFichierEtat(const wchar_t* pszFullName, CChaine& sChemin, int32_t nMode);
+  // The report of the table: its file in the reports folder, or one that the report manager knows; false for none.
+  bool bChercheEtatTable(CChaine& sEtat);
+  // The path of the table's report file in the reports folder: with mode 1 only when the file exists, with mode 0
+  // the first free name (the plain name, then "_2", "_3"...). Empty without a reports folder.
+  CChaine sGetNomFichierEtat(const wchar_t* pszNomComplet, int32_t nMode);
+  // The user's choice between printing (2), making a report (1) and cancelling (0).
   int32_t nDemandeModeImpression();
   bool bImprimeDirectement();
+  // Whether the table prints without a report; derived tables may answer false.
+  virtual bool bImprimableDirectement() { return true; }
+  // The steps of direct printing: the question above 10,000 rows, the orientation that the printing window
+  // computes and the user's choice of it, then the printing procedure itself.
   bool bConfirmeGrandNombreLignes();
-  bool bCalculeOrientationIdeale();
-  bool bChoisitOrientation();
-  bool bImprimeTableXev();
-  bool bImprimeTableAvecEtat();
+  bool bCalculeOrientationIdeale(int32_t& nOrientation);
+  bool bChoisitOrientation(int32_t& nOrientation);
+  bool bImprimeTableXev(int32_t nOrientation);
+  bool bImprimeTableAvecEtat(uint32_t nOptions);
+  // Whether the table is being printed (a printing procedure of the runtime runs on it).
+  bool bImpressionEnCours() const { return m_bImpression != 0; }
+  void SetImpressionEnCours(bool bEnCours) { m_bImpression = bEnCours ? 1 : 0; }
+  // What the printing hands to the runtime: the table's full name, with the window's alias in place of its name;
+  // the count row's caption (its default when empty); an integer of the table's style (its text margin).
+  void GetNomCompletImpression(CChaine& sNom);
+  CChaine sGetLibelleNombreImpression() const;
+  int32_t nGetEntierImpression() const;
+  // Whether a column shows progress planning: such a table always prints with a report.
+  bool bAColonnePlanning() const;
   // ---- Data log and chart windows
   void OuvreJournalQF();
   void OuvreGrapheAuto();
@@ -2811,6 +2832,11 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   int32_t m_bOptionTable65 = 0;
   int32_t m_bEtatTable5 = 0;
   uint32_t m_nCouleur329 = ox::kCouleurDefaut;
+  // Printing: the report made from the print choice (empty until then), whether a printing procedure runs on the
+  // table, and whether the print command of the automatic menu runs.
+  CChaine m_sCheminEtat;
+  int32_t m_bImpression = 0;
+  int32_t m_bImpressionMenu = 0;
   ox::TableSourceState m_source;  // the row being added to the source, and the start-up's state
   ox::EtatRupturesTable m_ruptures;
   // The input-row setting, which the description carries after the edit mode: a blank row shown after the last

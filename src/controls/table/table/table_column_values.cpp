@@ -5,12 +5,14 @@
 #include <string.h>
 #include <wchar.h>
 
+#include <ox220obj/database_manager.h>
 #include <ox220obj/vm_calc.h>
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "bridge/values/value_receiver.h"
 #include "controls/base/control.h"
+#include "controls/base/data_link.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_currency.h"
 #include "controls/table/table/table.h"
@@ -371,8 +373,17 @@ bool CColonne::bEstValeurNulle(const CValeur& valeur) {
 }
 
 bool CColonne::bJournalDisponible() {
-  if (!m_bLiee || m_sLiaison.bVide()) return false;
-  // TODO(table): the data context's database engine answers whether the linked item's file keeps a journal, with
-  // the column's link to a data item; no journal is offered until then.
-  return false;
+  CContexteQF* pclContexte = m_pclProprietaire ? ox::ContexteQF(*m_pclProprietaire) : nullptr;
+  if (!pclContexte || !bEstLiee() || bEstLieeFormule()) return false;
+  const CChaine sSource(pszGetSourceProprietaire(-1));
+  const CChaine sRubrique(pszGetRubriqueLiee(-1));
+  if (sSource.bVide() || sRubrique.bVide()) return false;
+  // The file keeps a log, holds records, and logs the changes of the column's item.
+  CValeur journal;
+  if (!pclContexte->bInformationSource(sSource.psz(), -1, ox::kQfSourceInfoLog, &journal) ||
+      nValeurEntier(journal) == ox::kQfNoLog)
+    return false;
+  int64_t nEnregistrements = 0;
+  if (!pclContexte->bNombreEnregistrements(&nEnregistrements, sSource.psz(), 0) || nEnregistrements < 1) return false;
+  return pclContexte->bRubriqueJournalisee(sSource.psz(), sRubrique.psz()) != 0;
 }

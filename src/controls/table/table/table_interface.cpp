@@ -229,8 +229,8 @@ void CInterfaceChampTable::SetTexteOptionListe(int32_t nSelecteur, const wchar_t
 const wchar_t* CInterfaceChampTable::pszGetTexteOptionListe(int32_t nSelecteur) {
   return Table().pszGetTexteOptionListe(nSelecteur);
 }
-OXBOOL CInterfaceChampTable::bImprime(uint32_t, CXError*) {
-  return OXFALSE;  // TODO(table): printing, once the table prints.
+OXBOOL CInterfaceChampTable::bImprime(uint32_t nOptions, CXError* pErreur) {
+  return Oui(Table().bImprime(nOptions, pErreur));
 }
 
 // ---- Totals and special rows

@@ -294,13 +294,17 @@ void CChampTable::AjouteOptionsMenuAuto(CMenu* pclMenu) {
     if (bColonneSaisie && !pclColonne->bMotDePasse() && pclColonne->bEstTexte())
       AjouteOptionMenu(pclMenu, kTextMultiline, kIdMultiligne, true, 0, pclColonne->bEstMultiligne());
     AjouteMenuTotaux(pclMenu);
-    // TODO(table): the database log option of a column bound to an item, once the table opens its log window.
+    if (pclColonne->bJournalDisponible()) AjouteOptionMenu(pclMenu, kTextLog, kIdJournal, true, 0, false);
   }
-  // TODO(table): the exports, printing and the chart are offered once the table has them; until then it offers
-  // none of them.
-  if (bColonnesMasquables()) {
+  // TODO(table): the export options, once the table knows the images of the associated programs.
+  const bool bGraphe = bGrapheDisponible();
+  const bool bImpression = bImpressionDisponible();
+  const bool bMasquables = bColonnesMasquables();
+  if (bGraphe || bImpression || bMasquables) {
     AjouteSeparateurUnique(pclMenu);
-    AjouteMenuColonnes(pclMenu);
+    if (bMasquables) AjouteMenuColonnes(pclMenu);
+    if (bImpression) AjouteOptionMenu(pclMenu, kTextPrint, kIdImprimer, !bVide, kImagePrint, false);
+    if (bGraphe) AjouteOptionMenu(pclMenu, kTextChart, kIdGraphe, !bVide, kImageChart, false);
   }
   AjouteSeparateurUnique(pclMenu);
   AjouteMenuCouleur(pclMenu);
@@ -574,11 +578,15 @@ bool CChampTable::bTraiteCommande(uint16_t nIdentifiant) {
     case kIdGraphe:
       OuvreGrapheAuto();
       return true;
-    case kIdImprimer:
+    case kIdImprimer: {
+      const ox::KeepAlive alive(*this);
+      m_bImpressionMenu = 1;
+      ImprimeXev();
+      if (alive.Continue()) m_bImpressionMenu = 0;
+      return true;
+    }
     case kIdJournal:
-      // TODO(table): printing and the data log, once the runtime's interface gives the reports directory, the
-      // report manager, its internal windows' procedures and the logged items of the data files.
-      ErreurAvertissement(this, false, ox::kErrorNotAvailable, pszGetNom());
+      OuvreJournalQF();
       return true;
     case kIdRecherche:
       RechercheDansColonne();
