@@ -154,6 +154,9 @@ class IProprietaireConteneur {
   // A child was shown or hidden (its visible flag before, and the value asked): the window and the dock bar
   // follow their children's visibility.
   virtual void NotifieEnfant(CChamp&, bool /*bAncien*/, bool /*bDemande*/) {}
+  // A child's size changed (its pixel size before and after; the two differ): a dock bar that sizes itself to its
+  // controls arranges itself again.
+  virtual void NotifieTailleEnfant(CChamp&, SIZE /*ancienne*/, SIZE /*nouvelle*/) {}
 
  protected:
   ~IProprietaireConteneur() = default;
@@ -195,6 +198,9 @@ class CConteneurChamps {
   void RetireArborescence(CChamp* pclChamp, uint32_t nOptions);
   void DeplaceChamp(CChamp* pclChamp, int32_t nIndice);
   void LibereChamps(int32_t nMode);
+  // A child tells its container that its size changed; the container passes it on to its owner when the size
+  // really changed.
+  void ChampRedimensionne(CChamp& champ, SIZE ancienne, SIZE nouvelle);
   // Every child (and, with descendants, every child's own children, depth first), each with one reference.
   void CopieListeChamps(ox::ReferenceSnapshot<CChamp>& liste) const;
   void CopieDescendants(ox::ReferenceSnapshot<CChamp>& liste) const;

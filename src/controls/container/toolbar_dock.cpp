@@ -686,6 +686,12 @@ void CChampBarreOutils::NotifieEnfant(CChamp& champ, bool bAncien, bool bDemande
   if (bAncien != bDemande && m_bTailleAuto && pclFenetreUtilisable()) DemandeReorganisation();
 }
 
+void CChampBarreOutils::NotifieTailleEnfant(CChamp& champ, SIZE ancienne, SIZE nouvelle) {
+  CChampConteneur::NotifieTailleEnfant(champ, ancienne, nouvelle);
+  // No control is carried into the bar from another container, so every child takes part in its layout.
+  if (m_bTailleAuto && pclFenetreUtilisable()) DemandeReorganisation();
+}
+
 // ---- Moving, docking and floating
 
 void CChampBarreOutils::PlaceRect(const RECT& rect) {

@@ -133,6 +133,7 @@ class CChampBarreOutils : public CChampConteneur, public ox::DockBarFrameOwner {
   void TermineAjout(CChamp& champ, uint32_t nOptions) override;
   // A control of the bar shown or hidden: a bar sized to its controls arranges itself again, once for a burst.
   void NotifieEnfant(CChamp& champ, bool bAncien, bool bDemande) override;
+  void NotifieTailleEnfant(CChamp& champ, SIZE ancienne, SIZE nouvelle) override;
 
   // The description: the common part, the children, then the bar's own record.
   void SauveDescriptionType(CFluxMemoire& flux) override;

@@ -147,6 +147,22 @@ TEST_F(DockableBarOnAWindow, AnAutomaticTopBarIsSizedToItsControlsAndSpacesThem)
   EXPECT_EQ(size.cx, bar.right - bar.left);
 }
 
+TEST_F(DockableBarOnAWindow, AnAutomaticBarArrangesItselfAgainWhenOneOfItsControlsChangesSize) {
+  OpenBar(true);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return RectIn(bar_, window_->Hwnd()).right > 0; }));
+  ControlHandle(window_->GetHost(), window_->Name(), L"Item1", 0x7A03).Set(Property::kWidth, 70);
+  const auto width = [](HWND window) {
+    RECT rc{};
+    GetWindowRect(window, &rc);
+    return static_cast<int32_t>(rc.right - rc.left);
+  };
+  ASSERT_GT(width(Item(1)), Px(30));
+  const int32_t expected = width(Item(0)) + width(Item(1)) + width(Item(2)) + 14 + 2;
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return width(bar_) == expected; })) << width(bar_) << " " << expected;
+  // The item after the wider one moved over by the difference.
+  EXPECT_EQ(RectIn(Item(2), bar_).left, 10 + width(Item(0)) + 1 + width(Item(1)) + 1);
+}
+
 TEST_F(DockableBarOnAWindow, APointGivesTheEdgeItIsNearestAndTheMiddleFloats) {
   OpenBar(false);
   const SIZE client = Client();
