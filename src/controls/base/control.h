@@ -1296,6 +1296,8 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual bool bRepeintAvantAffichage();
   virtual bool bEnMiseAJourGroupee();
   virtual bool bPrendCapture();
+  // Escape ends a drag that the control runs with the mouse captured (a dockable bar's): true when one ran.
+  virtual bool bAnnuleGlissement() { return false; }
   virtual bool bRedirectionActive();
   virtual void SetPeintApres(bool bApres);
   virtual bool bPeintApres();

@@ -157,6 +157,9 @@ class IProprietaireConteneur {
   // A child's size changed (its pixel size before and after; the two differ): a dock bar that sizes itself to its
   // controls arranges itself again.
   virtual void NotifieTailleEnfant(CChamp&, SIZE /*ancienne*/, SIZE /*nouvelle*/) {}
+  // Ctrl+F4 in one of its controls: a dynamic tab pane has its tab close it (after the close event) and answers
+  // true; other owners let the question go on up.
+  virtual bool bFermeVoletParClavier() { return false; }
 
  protected:
   ~IProprietaireConteneur() = default;

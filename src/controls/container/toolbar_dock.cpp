@@ -1076,6 +1076,14 @@ void CChampBarreOutils::SurDeplacementSouris() {
   if (m_pclFantome) m_pclFantome->Affiche(&rect, reinterpret_cast<void*>(static_cast<intptr_t>(nPosition)));
 }
 
+bool CChampBarreOutils::bAnnuleGlissement() {
+  if (!m_bDeplacement) return false;
+  const HWND hWnd = hGetHwnd();
+  if (hWnd && GetCapture() == hWnd) ReleaseCapture();
+  SurPerteCapture();
+  return true;
+}
+
 void CChampBarreOutils::SurPerteCapture() {
   if (!m_bDeplacement) return;
   m_bDeplacement = false;

@@ -174,6 +174,8 @@ class CChampBarreOutils : public CChampConteneur, public ox::DockBarFrameOwner {
   bool bInverseDeplacement() const { return m_bInverseDeplacement; }
   void SetInverseDeplacement(bool b) { m_bInverseDeplacement = b; }
   bool bDeplacementEnCours() const { return m_bDeplacement; }
+  // Escape during a drag: the capture goes, and with it the drag, the bar staying where it was.
+  bool bAnnuleGlissement() override;
   CFenetreBarreAncrableFlottante& CadreFlottant() { return m_cadre; }
 
   // The window's visible bars docked at an edge, the excluded one left out, from the edge inwards.

@@ -282,6 +282,26 @@ TEST_F(FloatingTab, TheCloseCrossClosesItsPaneOnlyWhenReleasedOverIt) {
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Alias().empty(); }));
 }
 
+TEST_F(FloatingTab, CtrlF4InAPanesControlClosesThePaneAfterItsEvent) {
+  OpenTabs();
+  mouse.Click(AddButton(1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Alias().rfind(L"ALIAS_", 0) == 0; }));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Shows(PaneButton()); }));
+  const auto closed = [&] { return Count((*window_)[L"Tabs"].Identifier(), kPaneClosed); };
+  mouse.Click(ControlHandle(window_->GetHost(), window_->Name(), paneButton_.Name(), paneButton_.Identifier()).Centre());
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == PaneButton(); }));
+  (*window_)[L"Tabs"].On(kPaneClosed, [] { host::AnswerEvent(0); });
+  ox::test::Keyboard keyboard;
+  keyboard.Chord({VK_CONTROL, VK_F4});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return closed() == 1; }));
+  EXPECT_NE(PaneButton(), nullptr) << "False keeps the pane";
+  (*window_)[L"Tabs"].On(kPaneClosed, [] {});
+  keyboard.Chord({VK_CONTROL, VK_F4});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return closed() == 2; }));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Alias().empty(); })) << "the pane is gone";
+  EXPECT_TRUE(window_->IsOpen()) << "the window stays";
+}
+
 TEST_F(FloatingTab, AFloatingPaneIsSavedWhereItFloatsAndFloatsThereWhenTheWindowOpensAgain) {
   OpenTabs();
   ASSERT_NO_FATAL_FAILURE(TearOff());

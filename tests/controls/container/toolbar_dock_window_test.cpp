@@ -197,6 +197,31 @@ TEST_F(DockableBarOnAWindow, APointGivesTheEdgeItIsNearestAndTheMiddleFloats) {
   EXPECT_EQ(face_->nGetPositionPoint(nullptr, 10, H / 3), 4);
 }
 
+TEST_F(DockableBarOnAWindow, EscapeDuringADragLeavesTheBarWhereItWas) {
+  OpenBar(true);
+  const HWND window = window_->Hwnd();
+  const SIZE client = Client();
+  const RECT before = RectIn(bar_, window);
+  const POINT from = Grip();
+  const POINT to = ClientToScreenPoint(window, POINT{12, client.cy / 2});
+  mouse.Press(from);
+  ox::test::PumpFor(std::chrono::milliseconds(30));
+  mouse.MoveTo(POINT{(from.x + to.x) / 2, (from.y + to.y) / 2});
+  ox::test::PumpFor(std::chrono::milliseconds(30));
+  mouse.MoveTo(to);
+  ox::test::PumpFor(std::chrono::milliseconds(30));
+  ASSERT_EQ(GetCapture(), bar_) << "the drag runs";
+  ox::test::Keyboard keyboard;
+  keyboard.Press(VK_ESCAPE);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetCapture() != bar_; }));
+  mouse.Release(to);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(face_->nGetPosition(), 0);
+  const RECT after = RectIn(bar_, window);
+  EXPECT_EQ(after.left, before.left);
+  EXPECT_EQ(after.top, before.top);
+}
+
 TEST_F(DockableBarOnAWindow, DraggedToTheLeftEdgeItBecomesAColumnAndDraggedOutItFloats) {
   OpenBar(true);
   const HWND window = window_->Hwnd();
