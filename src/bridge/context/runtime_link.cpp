@@ -18,6 +18,10 @@ namespace {
 // Set when the library is loaded; cleared by the first settings load that finds a runtime interface.
 bool gbReglagesACharger = true;
 
+// The counter of the automatic aliases, and where the runtime's restart sets it.
+int32_t gnCompteurAlias = 0;
+constexpr int32_t kPremierAliasApresReinitialisation = 1;
+
 // Run kind whose settings carry no display delays.
 constexpr int32_t kExecutionSansDelais = 30;
 
@@ -28,6 +32,8 @@ int32_t nMot(const int32_t* reglages, ox::VmSetting mot) { return reglages[stati
 namespace ox {
 
 void RearmeReglagesVM() { gbReglagesACharger = true; }
+
+int32_t nAliasAutomatiqueSuivant() { return gnCompteurAlias++; }
 
 }  // namespace ox
 
@@ -98,7 +104,7 @@ void CContexteApplication::ReinitialiseAlias() {
   CXError erreur;  // the runtime reports into it; nothing reaches the caller
   auto* reglages = static_cast<int32_t*>(pclRuntimeVM->pclGetService(ox::kRuntimeServiceSettings, &erreur));
   if (reglages) reglages[kMotAliasReglages] = 0;
-  // TODO(containers): set the counter of automatic aliases ("ALIAS_%d") back to 1.
+  gnCompteurAlias = kPremierAliasApresReinitialisation;
 }
 
 uint32_t CContexteApplication::nOptionsRuntime() const { return pclRuntimeVM ? pclRuntimeVM->nGetOptionsRuntime() : 0; }

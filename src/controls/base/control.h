@@ -678,6 +678,7 @@ class CChamp : public CObjet, public CFenetreWin {
   void SetPosition(int32_t x, int32_t y);
   // A position relative to the control's containers, placed in its window's coordinates.
   void SetParentVolet(int32_t x, int32_t y);
+  // Sizes the control in pixels; a real change is told to its container.
   void SetTaille(int32_t nLargeur, int32_t nHauteur);
   // A control class that moves its window itself replaces it.
   virtual void SetTaille96(int32_t nLargeur, int32_t nHauteur);
@@ -750,6 +751,8 @@ class CChamp : public CObjet, public CFenetreWin {
   void EcranVersClientPoint(POINT& point);
   void GetEpaisseurCadre(int32_t& nHorizontale, int32_t& nVerticale);
   void SetTailleFenetre(int32_t nLargeur, int32_t nHauteur);
+  // Tells the control's container that its size changed from `ancienne` (nothing when it did not).
+  void SignaleTailleAuConteneur(SIZE ancienne);
   void DeplaceFenetreControle(int32_t x, int32_t y);
   void RectVers96(CRectangle& rc);
   void RectDepuis96(CRectangle& rc);
@@ -1293,6 +1296,8 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual bool bRepeintAvantAffichage();
   virtual bool bEnMiseAJourGroupee();
   virtual bool bPrendCapture();
+  // Escape ends a drag that the control runs with the mouse captured (a dockable bar's): true when one ran.
+  virtual bool bAnnuleGlissement() { return false; }
   virtual bool bRedirectionActive();
   virtual void SetPeintApres(bool bApres);
   virtual bool bPeintApres();
@@ -2054,6 +2059,8 @@ class CChamp : public CObjet, public CFenetreWin {
  private:
   // Registers, updates or removes the control's tool of its window's tooltip with a text.
   void AppliqueBulle(const wchar_t* pszTexte, uint32_t nDrapeaux);
+  // `SetTaille` without telling the container.
+  void PlaceTaille(int32_t nLargeur, int32_t nHauteur);
   // The state of each concern, in one block made with the control, so that this header needs none of their
   // definitions: each member below names its part of the block.
   struct Concerns;

@@ -87,6 +87,11 @@ CConteneurChamps::~CConteneurChamps() {
   LibereChamps(nMode);
 }
 
+void CConteneurChamps::ChampRedimensionne(CChamp& champ, SIZE ancienne, SIZE nouvelle) {
+  if (ancienne.cx == nouvelle.cx && ancienne.cy == nouvelle.cy) return;
+  m_proprietaire.NotifieTailleEnfant(champ, ancienne, nouvelle);
+}
+
 void CConteneurChamps::LibereChamps(int32_t nMode) {
   m_ptabTrie.reset();
   // The list is emptied first, so that code run by a child's release finds a container without children.

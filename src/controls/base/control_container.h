@@ -154,6 +154,12 @@ class IProprietaireConteneur {
   // A child was shown or hidden (its visible flag before, and the value asked): the window and the dock bar
   // follow their children's visibility.
   virtual void NotifieEnfant(CChamp&, bool /*bAncien*/, bool /*bDemande*/) {}
+  // A child's size changed (its pixel size before and after; the two differ): a dock bar that sizes itself to its
+  // controls arranges itself again.
+  virtual void NotifieTailleEnfant(CChamp&, SIZE /*ancienne*/, SIZE /*nouvelle*/) {}
+  // Ctrl+F4 in one of its controls: a dynamic tab pane has its tab close it (after the close event) and answers
+  // true; other owners let the question go on up.
+  virtual bool bFermeVoletParClavier() { return false; }
 
  protected:
   ~IProprietaireConteneur() = default;
@@ -195,6 +201,9 @@ class CConteneurChamps {
   void RetireArborescence(CChamp* pclChamp, uint32_t nOptions);
   void DeplaceChamp(CChamp* pclChamp, int32_t nIndice);
   void LibereChamps(int32_t nMode);
+  // A child tells its container that its size changed; the container passes it on to its owner when the size
+  // really changed.
+  void ChampRedimensionne(CChamp& champ, SIZE ancienne, SIZE nouvelle);
   // Every child (and, with descendants, every child's own children, depth first), each with one reference.
   void CopieListeChamps(ox::ReferenceSnapshot<CChamp>& liste) const;
   void CopieDescendants(ox::ReferenceSnapshot<CChamp>& liste) const;

@@ -7,6 +7,7 @@
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_scroll_bars.h"
 #include "controls/base/control_type.h"
+#include "core/system/owned_handle.h"
 #include "draw/elements/style_element.h"
 
 namespace {
@@ -255,6 +256,8 @@ void CChamp::GetRectangleClient(RECT& rc, bool bInterieur) {
 
 void CChamp::SetTailleFenetre(int32_t nLargeur, int32_t nHauteur) {
   ox::ControlGeometry& g = m_geometrie;
+  const SIZE ancienne{g.nLargeur, g.nHauteur};
+  const ox::ScopeExit signale([&] { SignaleTailleAuConteneur(ancienne); });
   g.nLargeur = std::max(nLargeur, 0);
   g.nHauteur = std::max(nHauteur, 0);
   HWND hWnd = hGetHwnd();

@@ -168,7 +168,20 @@ void CChamp::SetParentVolet(int32_t x, int32_t y) {
   // is recomputed and its size set again at its resolution.
 }
 
+void CChamp::SignaleTailleAuConteneur(SIZE ancienne) {
+  CChampStandard* pclSupport = pclGetSupport();
+  CChamp* pclChamp = pclSupport ? static_cast<CChamp*>(pclSupport) : this;
+  if (CConteneurChamps* pclConteneur = pclChamp->pclGetConteneur())
+    pclConteneur->ChampRedimensionne(*pclChamp, ancienne, SIZE{m_geometrie.nLargeur, m_geometrie.nHauteur});
+}
+
 void CChamp::SetTaille(int32_t nLargeur, int32_t nHauteur) {
+  const SIZE ancienne{m_geometrie.nLargeur, m_geometrie.nHauteur};
+  PlaceTaille(nLargeur, nHauteur);
+  SignaleTailleAuConteneur(ancienne);
+}
+
+void CChamp::PlaceTaille(int32_t nLargeur, int32_t nHauteur) {
   ox::ControlGeometry& g = m_geometrie;
   const int32_t nAncienneLargeur = g.nLargeur;
   const int32_t nAncienneHauteur = g.nHauteur;

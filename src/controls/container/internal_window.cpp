@@ -21,6 +21,7 @@
 #include "controls/base/object_creator.h"
 #include "controls/base/property_not_implemented.h"
 #include "controls/container/internal_window_pages.h"
+#include "controls/container/tab_pane.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/streams/memory_stream.h"
 #include "draw/services/scaling_memory.h"
@@ -396,9 +397,16 @@ const ox::PropertyTable& CChampFenInterne::ProprietesClasse() {
                                     CChampConteneurBase::ProprietesClasse().Ecrit(c, propriete, valeur);
                                   }
                                 }},
-                            // TODO(containers): the content of a dynamic tab pane answers the pane's text; any other
-                            // none.
-                            {Property::Text67, [](CChampFenInterne&, CValeur& resultat) { resultat.SetChaine(L""); },
+                            // The content of a dynamic tab pane answers the pane's text; any other none.
+                            {Property::Text67,
+                             [](CChampFenInterne& c, CValeur& resultat) {
+                               CConteneurChamps* pclConteneur = c.pclGetConteneur();
+                               auto* pclVolet = pclConteneur ? dynamic_cast<CVoletOnglet*>(
+                                                                   pclConteneur->Proprietaire().pclGetVoletOnglet())
+                                                             : nullptr;
+                               const bool bContenu = pclVolet && pclVolet->pclGetFenInterne() == &c;
+                               resultat.SetChaine(bContenu ? pclVolet->sTexte().pszOuVide() : L"");
+                             },
                              nullptr},
                             // Pages: only a paged control takes the option; turning it on elsewhere is refused.
                             {Property::RowInteger,

@@ -58,6 +58,19 @@ ox::Handled CControleurOnglet::OnBoutonMilieuRelache(ox::MouseEvent& evenement) 
   return ox::Handled::Yes;
 }
 
+ox::Handled CControleurOnglet::OnBoutonDroitRelache(ox::MouseEvent& evenement) {
+  CChampOnglet* pclTab = pclOnglet();
+  if (!pclTab || !pclTab->sGetNomMenuContextuel().bVide()) return ox::Handled::No;
+  CChamp* pclFenetre = pclTab->pclGetChampFenetreMere();
+  const HWND hFenetre = pclFenetre ? pclFenetre->hGetHwnd() : nullptr;
+  const POINT point{evenement.x, evenement.y};
+  if (!hFenetre || !pclTab->hGetHwnd() || pclTab->nVoletSousPoint(point) >= 0) return ox::Handled::No;
+  POINT dansFenetre = point;
+  MapWindowPoints(pclTab->hGetHwnd(), hFenetre, &dansFenetre, 1);
+  SendMessageW(hFenetre, WM_RBUTTONUP, evenement.wParam, MAKELPARAM(dansFenetre.x, dansFenetre.y));
+  return ox::Handled::Yes;
+}
+
 ox::Handled CControleurOnglet::OnToucheEnfoncee(ox::KeyEvent& evenement) {
   CChampOnglet* pclTab = pclOnglet();
   if (!pclTab) return ox::Handled::No;

@@ -21,6 +21,7 @@
 class CElementStyleOngletBase;
 class CFenetreFantome;
 class CListeValeurs;
+class CMenu;
 class CVoletOnglet;
 class CXError;
 
@@ -102,6 +103,8 @@ class CControleurOnglet : public CControleurStandard {
   ox::Handled OnToucheEnfoncee(ox::KeyEvent& evenement) override;
   // A middle click on a dynamic pane's header closes it when the button comes up.
   ox::Handled OnBoutonMilieuRelache(ox::MouseEvent& evenement) override;
+  // Without a context menu of its own, a right click outside the headers goes to the window.
+  ox::Handled OnBoutonDroitRelache(ox::MouseEvent& evenement) override;
   ox::Handled OnTaille(ox::SizeEvent& evenement) override;
 
  protected:
@@ -122,6 +125,8 @@ class CControleurOngletDynamique : public CControleurOnglet, public IDessinateur
   ox::Handled OnSourisDeplacee(ox::MouseEvent& evenement) override;
   ox::Handled OnSourisSortie() override;
   ox::Handled OnToucheEnfoncee(ox::KeyEvent& evenement) override;
+  // The pane under a right press is the one that the context menu acts on.
+  ox::Handled OnBoutonDroitEnfonce(ox::MouseEvent& evenement) override;
 
   bool bGlisseEnCours() const { return m_bGlisse; }
   bool bApercuAffiche() const { return m_bApercuAffiche; }
@@ -293,6 +298,33 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   // Takes a new order of the panes, the current one keeping its pane; the order counts as changed.
   void AppliqueOrdre(const std::vector<CChampVolet*>& ordre);
 
+  // The context menu of the dynamic mode (tab_menu.cpp): a new pane, and closing the pane under the right click,
+  // every other pane, the panes after it or before it. The right press records the pane under it.
+  bool bAMenuAutomatique() override;
+  void AjouteOptionsAutomatiques(CMenu* pclMenu) override;
+  bool bTraiteCommandeMenu(UINT nCommande) override;
+  void AjouteOptionFermeVolet(CMenu* pclMenu, UINT nCommande, int32_t nTexte, CVoletOnglet* pclVolet);
+  void SetVoletClicDroit(int32_t n) { m_nVoletClicDroit = n; }
+  int32_t nGetVoletClicDroit() const { return m_nVoletClicDroit; }
+
+  // What the language asks of a tab in its dynamic mode (tab_language.cpp).
+  // The dynamic tab pane that holds a control: the first pane up its containers that is a dynamic tab's pane, the
+  // walk going on from the tab of any other pane; null when there is none.
+  static CVoletOnglet* pclGetVoletOngletDeChamp(CChamp* pclChamp);
+  // Opens a pane showing the internal window (the default one for an empty name) with the parameters, selected
+  // and given the focus. From code that runs in a pane of this tab, the new pane comes right after that pane, or
+  // floats 32 pixels right of and below it when that pane floats. The new pane, or null when the tab refused.
+  CVoletOnglet* pclAjouteVoletOngletDynamique(const wchar_t* pszLibelle, const wchar_t* pszFenetre,
+                                              const CListeValeurs* pclParametres, CVoletOnglet* pclVoletAppelant,
+                                              CXError* pclErreur);
+  // The configuration text of the dynamic panes; empty when it cannot be made.
+  void GetConfigurationOnglet(CChaine& sTexte);
+  // The program closes every dynamic pane, then brings the first shown header back into view.
+  void FermeVoletsDynamiques();
+  // The program closes dynamic pane n, without its close event; false when there is none or its internal window
+  // refuses.
+  bool bFermeVoletDynamiqueProgramme(int32_t n);
+
   // The configuration text of the dynamic panes (tab_configuration.cpp).
   bool bEcritEnregistrementVolet(CChampVolet* pclVolet, CChaine& sTexte, CXError* pclErreur);
   bool bEcritConfiguration(CChaine& sTexte, CXError* pclErreur);
@@ -357,6 +389,7 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   uint32_t m_nMembresBloques[4] = {};  // the 128-bit set of blocked members
   bool m_bDispositionModifiee = false;
   int32_t m_nVoletEvenement = -1;  // the dynamic pane whose close event runs
+  int32_t m_nVoletClicDroit = -1;  // the pane under the last right press, which the context menu acts on
   // Floating panes: the dock target, and the pane previewed in the strip with what it displaced.
   bool m_bCibleRattachement = false;
   CVoletOnglet* m_pclApercu = nullptr;  // held by the list

@@ -78,6 +78,18 @@ void CChampOngletBase::AjouteVolet(CChampVolet* pclVolet, uint32_t nDrapeaux) {
   TermineAttachement(*pclVolet, nDrapeaux);
 }
 
+CChampVolet* CChampOngletBase::pclAjouteVoletExecution() {
+  CChampVolet* pclVolet = pclCreeVolet();
+  if (!pclVolet) return nullptr;
+  AjouteVolet(pclVolet, 0);
+  // The list holds the pane now.
+  pclVolet->nLibereReference();
+  pclVolet->SetCreeALExecution(true);
+  pclVolet->SetVisible(true, nullptr, nullptr);
+  RafraichitVolets();
+  return pclVolet;
+}
+
 void CChampOngletBase::InsereVolet(CChampVolet* pclVolet, int32_t nIndice, uint32_t nDrapeaux) {
   if (!pclVolet) return;
   if (nIndice < 0) nIndice = 0;

@@ -64,6 +64,9 @@ class CChampOngletBase : public CChampConteneur, public ox::IOngletVolets {
   void ReordonneVolets(const std::vector<CChampVolet*>& ordre, int32_t nCourant);
   // Makes a new pane object for the control (not added).
   virtual CChampVolet* pclCreeVolet();
+  // The program adds a pane: made, appended, marked as made at run time, shown, and the control laid out again.
+  // Null when the control makes no pane.
+  CChampVolet* pclAjouteVoletExecution();
 
   // Selection.
   bool bVoletSelectionnable(int32_t n);

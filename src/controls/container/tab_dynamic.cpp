@@ -2,6 +2,7 @@
 #include <stdio.h>
 #include <wchar.h>
 
+#include "bridge/context/runtime_settings.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/keep_alive.h"
 #include "controls/container/internal_window.h"
@@ -12,9 +13,8 @@
 #include "core/objects/counted_reference.h"
 
 namespace {
-// The alias of a dynamic pane, from one counter for the whole process that is never reset.
+// The alias of a dynamic pane, from the library's counter of automatic aliases.
 constexpr wchar_t kFormatAlias[] = L"ALIAS_%d";
-int32_t gnCompteurAlias = 0;
 
 // Flags of a notification: the answer read as a boolean, recorded as the application's current event.
 constexpr uint32_t kNotifieReponseEtCourant = 0x3;
@@ -74,7 +74,7 @@ int32_t CChampOnglet::nAjouteVoletDynamique(const DemandeVolet& demande, CXError
   CalculeBandeau();
   PlaceVolets();
   wchar_t szAlias[32];
-  swprintf(szAlias, 32, kFormatAlias, gnCompteurAlias++);
+  swprintf(szAlias, 32, kFormatAlias, ox::nAliasAutomatiqueSuivant());
   pclVolet->SetAlias(szAlias);
   const wchar_t* pszFenetre =
       demande.pszFenetre && demande.pszFenetre[0] ? demande.pszFenetre : m_sFenetreDefaut.pszOuVide();

@@ -36,6 +36,11 @@ void CControleurOngletDynamique::MetAJourBoutons() {
 
 // ---- Pressing
 
+ox::Handled CControleurOngletDynamique::OnBoutonDroitEnfonce(ox::MouseEvent& evenement) {
+  if (CChampOnglet* pclTab = pclOnglet()) pclTab->SetVoletClicDroit(pclTab->PartiePoint(POINT{evenement.x, evenement.y}).nIndice);
+  return CControleurOnglet::OnBoutonDroitEnfonce(evenement);
+}
+
 ox::Handled CControleurOngletDynamique::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
   CChampOnglet* pclTab = pclOnglet();
   if (!pclTab || !pclTab->bModeDynamique()) return CControleurOnglet::OnBoutonGaucheEnfonce(evenement);

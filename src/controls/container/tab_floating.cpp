@@ -42,6 +42,13 @@ std::vector<CChampVolet*> OrdreAvec(const std::vector<CChampVolet*>& ordre, CCha
 
 CChampOnglet* CVoletOnglet::pclOngletDynamique() const { return dynamic_cast<CChampOnglet*>(pclGetOngletBase()); }
 
+bool CVoletOnglet::bFermeVoletParClavier() {
+  CChampOnglet* pclOnglet = pclOngletDynamique();
+  if (!pclOnglet || !pclOnglet->bModeDynamique() || pclOnglet->nIndiceVolet(this) < 0) return false;
+  pclOnglet->FermeVoletDynamique(pclOnglet->nIndiceVolet(this));
+  return true;
+}
+
 void CVoletOnglet::PlaceEnHaut(int32_t nLargeur, int32_t nHauteur) {
   CVoletOnglet::PlaceDans(RECT{0, 0, nLargeur, nHauteur});
   if (const HWND hWnd = hGetHwnd())

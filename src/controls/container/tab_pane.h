@@ -208,6 +208,8 @@ class CVoletOnglet : public CChampVolet, public ox::VoletFlottant {
   void TermineApercu() override;
   void AncreVolet(int32_t nIndice) override;
   void FermeVolet(int32_t nIndice) override;
+  // Ctrl+F4 in one of its controls closes it, after its close event.
+  bool bFermeVoletParClavier() override;
 
  private:
   CChampOnglet* pclOngletDynamique() const;

@@ -686,6 +686,12 @@ void CChampBarreOutils::NotifieEnfant(CChamp& champ, bool bAncien, bool bDemande
   if (bAncien != bDemande && m_bTailleAuto && pclFenetreUtilisable()) DemandeReorganisation();
 }
 
+void CChampBarreOutils::NotifieTailleEnfant(CChamp& champ, SIZE ancienne, SIZE nouvelle) {
+  CChampConteneur::NotifieTailleEnfant(champ, ancienne, nouvelle);
+  // No control is carried into the bar from another container, so every child takes part in its layout.
+  if (m_bTailleAuto && pclFenetreUtilisable()) DemandeReorganisation();
+}
+
 // ---- Moving, docking and floating
 
 void CChampBarreOutils::PlaceRect(const RECT& rect) {
@@ -1068,6 +1074,14 @@ void CChampBarreOutils::SurDeplacementSouris() {
   ClientToScreen(pclFenetre->hGetHwnd(), &coin);
   OffsetRect(&rect, coin.x - rect.left, coin.y - rect.top);
   if (m_pclFantome) m_pclFantome->Affiche(&rect, reinterpret_cast<void*>(static_cast<intptr_t>(nPosition)));
+}
+
+bool CChampBarreOutils::bAnnuleGlissement() {
+  if (!m_bDeplacement) return false;
+  const HWND hWnd = hGetHwnd();
+  if (hWnd && GetCapture() == hWnd) ReleaseCapture();
+  SurPerteCapture();
+  return true;
 }
 
 void CChampBarreOutils::SurPerteCapture() {

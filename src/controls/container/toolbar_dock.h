@@ -133,6 +133,7 @@ class CChampBarreOutils : public CChampConteneur, public ox::DockBarFrameOwner {
   void TermineAjout(CChamp& champ, uint32_t nOptions) override;
   // A control of the bar shown or hidden: a bar sized to its controls arranges itself again, once for a burst.
   void NotifieEnfant(CChamp& champ, bool bAncien, bool bDemande) override;
+  void NotifieTailleEnfant(CChamp& champ, SIZE ancienne, SIZE nouvelle) override;
 
   // The description: the common part, the children, then the bar's own record.
   void SauveDescriptionType(CFluxMemoire& flux) override;
@@ -173,6 +174,8 @@ class CChampBarreOutils : public CChampConteneur, public ox::DockBarFrameOwner {
   bool bInverseDeplacement() const { return m_bInverseDeplacement; }
   void SetInverseDeplacement(bool b) { m_bInverseDeplacement = b; }
   bool bDeplacementEnCours() const { return m_bDeplacement; }
+  // Escape during a drag: the capture goes, and with it the drag, the bar staying where it was.
+  bool bAnnuleGlissement() override;
   CFenetreBarreAncrableFlottante& CadreFlottant() { return m_cadre; }
 
   // The window's visible bars docked at an edge, the excluded one left out, from the edge inwards.

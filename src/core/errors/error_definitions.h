@@ -161,6 +161,7 @@ enum ErrorNumber : uint32_t {
   kErrorColumnParentNotTable = 10653,  // %1 the parent part of the name
   kErrorPaneParentNotTab = 10654,      // %1 the name
   kErrorNotInTab = 10668,              // a pane number for a control outside any tab
+  kErrorTabPaneAliasUnknown = 10679,   // %1 the tab's name, %2 the alias: no dynamic pane has it
   kErrorDescriptionBuffer = 10677,     // a description buffer of another type of control, or no buffer
   kErrorNewPaneRefused = 10702,
   kErrorCreationRefused = 10733,        // the running code's context refuses creations

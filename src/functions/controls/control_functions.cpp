@@ -96,9 +96,17 @@ IReferenceChamp* pclCreeColonneDynamique(CObjetComposante& appelant, const wchar
 
 // A pane made at run time in the tab control of that name.
 IReferenceChamp* pclCreeVoletDynamique(CObjetComposante& appelant, const wchar_t* pszNom) {
-  // TODO(containers): a tab control adds a pane and shows it once tab controls are built; until then no control is one.
-  SignaleErreur(appelant, ox::kErrorPaneParentNotTab, pszOuVide(pszNom));
-  return nullptr;
+  auto* pclOnglet = dynamic_cast<CChampOngletBase*>(pclElementDesigne(appelant, pszOuVide(pszNom)));
+  if (pclOnglet == nullptr) {
+    SignaleErreur(appelant, ox::kErrorPaneParentNotTab, pszOuVide(pszNom));
+    return nullptr;
+  }
+  CChampVolet* pclVolet = pclOnglet->pclAjouteVoletExecution();
+  if (pclVolet == nullptr) {
+    SignaleErreur(appelant, ox::kErrorNewPaneRefused);
+    return nullptr;
+  }
+  return pclVolet->pclGetReference();
 }
 
 // Where a control of that name is made: the container, with the new name in the out string; null after an error.

@@ -15,6 +15,8 @@
 #include "controls/base/control_type.h"
 #include "controls/base/default_element.h"
 #include "controls/base/property.h"
+#include "controls/container/tab_base.h"
+#include "controls/container/tab_pane.h"
 #include "functions/controls/control_names.h"
 #include "functions/frame/adapters.h"
 #include "functions/frame/call_frame.h"
@@ -101,7 +103,15 @@ void* pclElementObjet(CObjetComposante& appelant, IReferenceChamp* pclReference,
   if (CElementDefaut* pclGroupe = pclObjet->pclCommeGroupe())
     return pclMembreGroupe(appelant, *pclGroupe, n - 1, nOrdre);
   CChamp* pclChamp = pclObjet->pclCommeChamp();
-  // TODO(containers): a tab control walks through its panes, and a pane through its controls.
+  // A tab control walks through its panes, in their order whatever the kind asked; a pane walks through its
+  // controls as any container does.
+  if (auto* pclOnglet = dynamic_cast<CChampOngletBase*>(pclChamp)) {
+    const int32_t c = pclOnglet->nGetNombreVoletsListe();
+    if (n - 1 == c) return pclDesignationVide(appelant);
+    if (!bIndiceValide(appelant, n, c)) return pclDesignationVide(appelant);
+    CChampVolet* pclVolet = pclOnglet->pclGetVoletListe(n - 1);
+    return pclCreeResultatNomReference(appelant, pclVolet != nullptr ? pclVolet->pszGetNom() : L"", pclVolet);
+  }
   CConteneurChamps* pclConteneur = pclChamp != nullptr ? pclChamp->pclGetConteneurEnfants() : nullptr;
   if (pclConteneur == nullptr) {
     SignaleErreur(appelant, ox::kErrorNothingToEnumerate, pszOuVide(pclObjet->pszGetNom()));

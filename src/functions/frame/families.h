@@ -22,6 +22,9 @@ extern const Famille kFamilleChamps;
 // The pages of paged internal-window controls added, inserted, deleted, counted and gone to (functions/controls).
 extern const Famille kFamillePagesFenInterne;
 extern const Famille kFamilleListePanneaux;
+// The dynamic panes of tab controls opened, closed, listed in their configuration text and counted
+// (functions/controls).
+extern const Famille kFamilleOngletsDynamiques;
 // Options, sub-menus and separators of the windows' menus (functions/menus).
 extern const Famille kFamilleMenus;
 // Walks through the objects of a window, occurrence counts and current indexes (functions/controls).

@@ -99,6 +99,7 @@ std::span<const Famille* const> Familles() {
       &kFamilleChamps,
       &kFamillePagesFenInterne,
       &kFamilleListePanneaux,
+      &kFamilleOngletsDynamiques,
       &kFamilleMenus,
       &kFamilleEnumeration,
       &kFamilleMDI,

@@ -11,6 +11,8 @@
 #include "controls/base/control_stacking.h"
 #include "controls/base/control_type.h"
 #include "controls/base/pointer_message.h"
+#include "controls/container/tab_base.h"
+#include "controls/container/tab_pane.h"
 #include "controls/media/image/image.h"
 #include "functions/frame/adapters.h"
 #include "functions/frame/call_frame.h"
@@ -66,13 +68,19 @@ void sNomChampAuPoint(CChaineVM& sResultat, uint32_t nOptions, POINT pt) {
   CFenetre* pclFenetre =
       pclChamp->nGetType() == kTypeFenetre ? dynamic_cast<CFenetre*>(pclChamp) : pclChamp->pclGetFenetreMere();
   CConteneurChamps* pclConteneur = nullptr;
-  if (bAttache && pclChamp->nGetType() != kTypeFenetre)
-    // TODO(containers): a tab control with a current pane searches that pane first.
+  CChamp* pclTrouve = nullptr;
+  if (bAttache && pclChamp->nGetType() != kTypeFenetre) {
+    // A tab control with a current pane searches that pane first.
+    auto* pclOnglet = dynamic_cast<CChampOngletBase*>(pclChamp);
+    CChampVolet* pclVolet = pclOnglet != nullptr ? pclOnglet->pclGetVoletCourant() : nullptr;
+    if (CConteneurChamps* pclPage = pclVolet != nullptr ? pclVolet->pclGetConteneurEnfants() : nullptr)
+      pclTrouve = pclChercheChampSousPoint(*pclPage, (nOptions & kTousChamps) != 0, pt);
     pclConteneur = pclChamp->pclGetConteneur();
-  else if (pclFenetre != nullptr)
+  } else if (pclFenetre != nullptr) {
     pclConteneur = pclFenetre->pclGetConteneurEnfants();
-  CChamp* pclTrouve =
-      pclConteneur != nullptr ? pclChercheChampSousPoint(*pclConteneur, (nOptions & kTousChamps) != 0, pt) : nullptr;
+  }
+  if (pclTrouve == nullptr && pclConteneur != nullptr)
+    pclTrouve = pclChercheChampSousPoint(*pclConteneur, (nOptions & kTousChamps) != 0, pt);
   if (pclTrouve != nullptr)
     sResultat.nAffecte(pclTrouve->pszGetNom());
   else if ((nOptions & kNomFenetreSiAucun) != 0 && pclFenetre != nullptr)

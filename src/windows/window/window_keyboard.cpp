@@ -49,6 +49,8 @@ constexpr LPARAM kFermetureClavier = static_cast<LPARAM>(0xFFFF0000);
 constexpr int32_t kRaisonAnnulation = 3;
 // The feature of closing a tab pane, the search member of the blocked set and the search's statistics action.
 constexpr int32_t kFonctionFermeVolet = 32100;
+// A walk up the containers of a damaged hierarchy stops after this many.
+constexpr int32_t kProfondeurConteneursMax = 64;
 constexpr uint32_t kMasqueRecherche = 0x800;  // member 11
 constexpr int32_t kActionRecherche = 31929;
 // Host messages of the recording keys.
@@ -397,13 +399,23 @@ bool CFenetre::bFermeParClavier() {
 bool CFenetre::bFermeVoletCourant() {
   CChamp* pclCourant = pclGetChampEnCours();
   if (!pclCourant || !bEstAutorise(kFonctionFermeVolet)) return false;
-  // TODO(containers): the containers of the current control, walked upwards, give the first one that accepts to
-  // close the tab pane that holds it; its tab control closes that dynamic pane.
+  // The containers of the current control, walked upwards: the first that accepts closes its pane.
+  for (int32_t i = 0; pclCourant && i < kProfondeurConteneursMax; ++i) {
+    CConteneurChamps* pclConteneur = pclCourant->pclGetConteneur();
+    if (!pclConteneur) return false;
+    if (pclConteneur->Proprietaire().bFermeVoletParClavier()) return true;
+    CChamp* pclProprietaire = &pclConteneur->ChampProprietaire();
+    if (pclProprietaire == pclCourant) return false;
+    pclCourant = pclProprietaire;
+  }
   return false;
 }
 
 bool CFenetre::bAnnuleGlissementBarre() {
-  // TODO(containers): the first dockable bar of the window that is being dragged loses the capture and ends the drag.
+  // The first control of the window that runs a captured drag (a dockable bar) ends it.
+  const ox::ReferenceSnapshot<CChamp> champs(FocusFenetre().lstChamps);
+  for (CChamp* pclChamp : champs)
+    if (pclChamp->bAnnuleGlissement()) return true;
   return false;
 }
 

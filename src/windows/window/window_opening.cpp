@@ -580,7 +580,7 @@ void CFenetre::SetVisible(bool bVisible, HDWP* /*phLot*/, HWND /*hParent*/) {
     if (CInfoBulle* pclInfoBulle = pclGetInfoBulle()) pclInfoBulle->SupprimeOutil(hGetHwnd());
   }
   ox::ReplaceBarreRTF(Menus().pclBarreRTF);
-  // TODO(containers): every dockable bar of the window is shown or hidden with it.
+  // The frames of its floating dockable bars follow it from WM_SHOWWINDOW; docked bars are its children.
   MetAJourOmbre(0);
   MetAJourSiPossible();
 }

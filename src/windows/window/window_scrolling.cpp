@@ -132,7 +132,8 @@ void CFenetre::Defile(int32_t dx, int32_t dy) {
     ox::ReplaceBarreRTF(m_menus.pclBarreRTF);
     return;
   }
-  // TODO(containers): every dockable bar places itself again after the scroll.
+  // The scroll moved the docked bars with the other controls: they take their edges again.
+  if (bContientBarreAncrable()) RangeBarresAncrables(0);
   if (!bHtmlVisible) RedessineApresDefilement();
 }
 

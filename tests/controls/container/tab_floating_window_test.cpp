@@ -17,6 +17,7 @@
 #include "controls/containers.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "runtime/host_runtime.h"
+#include "support/context_menu.h"
 #include "support/input.h"
 #include "support/persisted_settings.h"
 #include "support/pump.h"
@@ -281,6 +282,26 @@ TEST_F(FloatingTab, TheCloseCrossClosesItsPaneOnlyWhenReleasedOverIt) {
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Alias().empty(); }));
 }
 
+TEST_F(FloatingTab, CtrlF4InAPanesControlClosesThePaneAfterItsEvent) {
+  OpenTabs();
+  mouse.Click(AddButton(1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Alias().rfind(L"ALIAS_", 0) == 0; }));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Shows(PaneButton()); }));
+  const auto closed = [&] { return Count((*window_)[L"Tabs"].Identifier(), kPaneClosed); };
+  mouse.Click(ControlHandle(window_->GetHost(), window_->Name(), paneButton_.Name(), paneButton_.Identifier()).Centre());
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == PaneButton(); }));
+  (*window_)[L"Tabs"].On(kPaneClosed, [] { host::AnswerEvent(0); });
+  ox::test::Keyboard keyboard;
+  keyboard.Chord({VK_CONTROL, VK_F4});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return closed() == 1; }));
+  EXPECT_NE(PaneButton(), nullptr) << "False keeps the pane";
+  (*window_)[L"Tabs"].On(kPaneClosed, [] {});
+  keyboard.Chord({VK_CONTROL, VK_F4});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return closed() == 2; }));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Alias().empty(); })) << "the pane is gone";
+  EXPECT_TRUE(window_->IsOpen()) << "the window stays";
+}
+
 TEST_F(FloatingTab, AFloatingPaneIsSavedWhereItFloatsAndFloatsThereWhenTheWindowOpensAgain) {
   OpenTabs();
   ASSERT_NO_FATAL_FAILURE(TearOff());
@@ -456,6 +477,74 @@ TEST_F(FloatingTab, AFloatingRecordWrittenByHandFloatsItsPaneAtItsRectangleRelat
   EXPECT_EQ(frame.bottom - frame.top, 240);
   EXPECT_EQ(GetAncestor(PaneButton(), GA_ROOT), Frame());
   EXPECT_EQ(Alias(), L"") << "the pane of the description keeps the page";
+}
+
+// The dynamic tab's context menu, with the host's texts for its options.
+class TabMenu : public FloatingTab {
+ protected:
+  void SetUp() override {
+    FloatingTab::SetUp();
+    TheHost().Library().UseHostTexts({{8027, L"New pane"},
+                                      {8028, L"Close %1"},
+                                      {8029, L"Close the others"},
+                                      {8030, L"Close those after"},
+                                      {8031, L"Close those before"}});
+  }
+  void TearDown() override {
+    TheHost().Library().StopHostTexts();
+    FloatingTab::TearDown();
+  }
+};
+
+// The system's pop-up menus make lasting drawing objects the first time they show.
+class WarmUp : public TabMenu {};
+TEST_F(WarmUp, TheMenuShowsOnce) {
+  OpenTabs();
+  mouse.Click(AddButton(1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Alias().rfind(L"ALIAS_", 0) == 0; }));
+  SetForegroundWindow(window_->Hwnd());
+  ox::test::PumpPending();
+  ox::test::MenuOnScreen::Choose(32100);
+  mouse.Click(SecondHeader(), ox::test::MouseButton::Right);
+  EXPECT_TRUE(ox::test::MenuOnScreen::WaitSeenAndClosed());
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Alias().empty(); }));
+}
+
+TEST_F(TabMenu, TheContextMenuOfAHeaderClosesThePanesAfterItThenThePaneItself) {
+  OpenTabs();
+  const auto closed = [&] { return Count((*window_)[L"Tabs"].Identifier(), kPaneClosed); };
+  mouse.Click(AddButton(1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Alias().rfind(L"ALIAS_", 0) == 0; }));
+  const std::wstring second = Alias();
+  mouse.Click(AddButton(2));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return !Alias().empty() && Alias() != second; }));
+
+  SetForegroundWindow(window_->Hwnd());
+  ox::test::PumpPending();
+  ox::test::MenuOnScreen::Choose(32102);
+  mouse.Click(SecondHeader(), ox::test::MouseButton::Right);
+  ASSERT_TRUE(ox::test::MenuOnScreen::WaitSeenAndClosed());
+  const auto* add = ox::test::MenuOnScreen::Find(32099);
+  const auto* close = ox::test::MenuOnScreen::Find(32100);
+  const auto* before = ox::test::MenuOnScreen::Find(32103);
+  ASSERT_TRUE(add && close && before);
+  EXPECT_FALSE(add->greyed);
+  EXPECT_FALSE(close->greyed);
+  // Above 96 dpi the library draws the menu's options itself: the system keeps no text for them.
+  if (Px(100) == 100) EXPECT_EQ(close->text.rfind(L"Close A new pane", 0), 0u) << "names the pane by its caption";
+  EXPECT_TRUE(before->greyed) << "only a pane of the description comes before";
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return closed() == 1; })) << "the last pane closed after its event";
+  ox::test::PumpFor(milliseconds(50));
+  EXPECT_EQ(closed(), 1u) << "the pane under the click stays";
+
+  ox::test::MenuOnScreen::Choose(32100);
+  mouse.Click(SecondHeader(), ox::test::MouseButton::Right);
+  ASSERT_TRUE(ox::test::MenuOnScreen::WaitSeenAndClosed());
+  const auto* after = ox::test::MenuOnScreen::Find(32102);
+  ASSERT_TRUE(after);
+  EXPECT_TRUE(after->greyed) << "no pane follows any more";
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return closed() == 2; }));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Alias().empty(); })) << "the description's pane is current again";
 }
 
 }  // namespace

@@ -147,6 +147,22 @@ TEST_F(DockableBarOnAWindow, AnAutomaticTopBarIsSizedToItsControlsAndSpacesThem)
   EXPECT_EQ(size.cx, bar.right - bar.left);
 }
 
+TEST_F(DockableBarOnAWindow, AnAutomaticBarArrangesItselfAgainWhenOneOfItsControlsChangesSize) {
+  OpenBar(true);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return RectIn(bar_, window_->Hwnd()).right > 0; }));
+  ControlHandle(window_->GetHost(), window_->Name(), L"Item1", 0x7A03).Set(Property::kWidth, 70);
+  const auto width = [](HWND window) {
+    RECT rc{};
+    GetWindowRect(window, &rc);
+    return static_cast<int32_t>(rc.right - rc.left);
+  };
+  ASSERT_GT(width(Item(1)), Px(30));
+  const int32_t expected = width(Item(0)) + width(Item(1)) + width(Item(2)) + 14 + 2;
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return width(bar_) == expected; })) << width(bar_) << " " << expected;
+  // The item after the wider one moved over by the difference.
+  EXPECT_EQ(RectIn(Item(2), bar_).left, 10 + width(Item(0)) + 1 + width(Item(1)) + 1);
+}
+
 TEST_F(DockableBarOnAWindow, APointGivesTheEdgeItIsNearestAndTheMiddleFloats) {
   OpenBar(false);
   const SIZE client = Client();
@@ -179,6 +195,31 @@ TEST_F(DockableBarOnAWindow, APointGivesTheEdgeItIsNearestAndTheMiddleFloats) {
   // Floating allowed again: a refused edge floats.
   face_->SetPositionsAutorisees(0x13);
   EXPECT_EQ(face_->nGetPositionPoint(nullptr, 10, H / 3), 4);
+}
+
+TEST_F(DockableBarOnAWindow, EscapeDuringADragLeavesTheBarWhereItWas) {
+  OpenBar(true);
+  const HWND window = window_->Hwnd();
+  const SIZE client = Client();
+  const RECT before = RectIn(bar_, window);
+  const POINT from = Grip();
+  const POINT to = ClientToScreenPoint(window, POINT{12, client.cy / 2});
+  mouse.Press(from);
+  ox::test::PumpFor(std::chrono::milliseconds(30));
+  mouse.MoveTo(POINT{(from.x + to.x) / 2, (from.y + to.y) / 2});
+  ox::test::PumpFor(std::chrono::milliseconds(30));
+  mouse.MoveTo(to);
+  ox::test::PumpFor(std::chrono::milliseconds(30));
+  ASSERT_EQ(GetCapture(), bar_) << "the drag runs";
+  ox::test::Keyboard keyboard;
+  keyboard.Press(VK_ESCAPE);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetCapture() != bar_; }));
+  mouse.Release(to);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(face_->nGetPosition(), 0);
+  const RECT after = RectIn(bar_, window);
+  EXPECT_EQ(after.left, before.left);
+  EXPECT_EQ(after.top, before.top);
 }
 
 TEST_F(DockableBarOnAWindow, DraggedToTheLeftEdgeItBecomesAColumnAndDraggedOutItFloats) {
