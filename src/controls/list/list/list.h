@@ -190,6 +190,10 @@ inline constexpr uint32_t kBrowseNoFirstRow = 0x40;  // the re-read selects no f
 inline constexpr uint32_t kBrowseForceCaret = 0x80;  // the re-read updates the cleared caret
 inline constexpr uint32_t kBrowseKeepSelection = 0x100;
 inline constexpr uint32_t kBrowseFromProperty = 0x90;  // what the browse-item property asks
+// Flags of `CChampListe::RecalculeAffichage`: fill the rows again from the source when the binding cannot hold them;
+// leave the bound rows' cache alone.
+inline constexpr uint32_t kListRelayoutRefillOnFailure = 0x2;
+inline constexpr uint32_t kListRelayoutKeepCache = 0x4;
 // Flags of `CChampListe::RafraichitDepuisSource`.
 inline constexpr uint32_t kRefreshCount = 0x01;       // passed to the row-count update
 inline constexpr uint32_t kRefreshNoFirstRow = 0x02;  // the list does not select its first row afterwards

@@ -10,7 +10,9 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_focus.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/standard_control.h"
 #include "controls/base/native_window.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
@@ -302,6 +304,49 @@ TEST_F(TableServices, ARowRedrawsItsOwnStripUnlessMergedCellsOrTheTotalsReachBey
   table->RedessineLigne(kTableSpecialRowFirst, 0);
   EXPECT_TRUE(AllPending());
   table->m_bTotauxActifs = 0;
+}
+
+TEST_F(TableServices, AfterARowsHeightChangedTheRowsFromItOnAreRedrawnOrTheWholeTableWithMergedCells) {
+  OnAWindow();
+  table->nAjouteLignesTexte(L"A\r\nB\r\nC", -1);
+  Validated();
+  RECT row{};
+  table->RectangleLigne(1, row);
+  table->ApresChangementHauteurLigne(1, 0, 10);
+  const RECT pending = Pending();
+  EXPECT_EQ(pending.top, row.top) << "nothing above the row";
+  EXPECT_EQ(pending.bottom, Client().bottom);
+  Validated();
+  table->m_bCellulesFusionnees = 1;
+  table->ApresChangementHauteurLigne(1, 0, 10);
+  EXPECT_TRUE(AllPending());
+  table->m_bCellulesFusionnees = 0;
+}
+
+// ---- Editing a cell that the program names
+
+TEST_F(TableServices, TheProgramEditsACellOfAnEditableTableButNotOfAnotherOrOfARowWithAttributes) {
+  OnAWindow();
+  table->nAjouteLignesTexte(L"A1\tParis\t12\r\nB2\tLyon\t7\r\nC3\tNice\t3", -1);
+  EXPECT_FALSE(table->bSaisitCellule(1, 1)) << "a table that is not in edit mode";
+  table->m_bModeEdition = 1;
+  EXPECT_FALSE(table->bSaisitCellule(9, 1));
+  EXPECT_FALSE(table->bSaisitCellule(1, 7));
+  table->pclGetSupport()->Focus().bDansOrdreTab = false;
+  EXPECT_FALSE(table->bSaisitCellule(1, 1)) << "a table that takes no focus";
+  table->pclGetSupport()->Focus().bDansOrdreTab = true;
+  SetForegroundWindow(parent);
+  ASSERT_TRUE(table->bSaisitCellule(1, 1));
+  EXPECT_EQ(table->m_nLigneCurseur, 1);
+  EXPECT_EQ(table->m_nColonneSaisie, 1);
+  EXPECT_NE(table->m_bEnSaisie, 0);
+  CChamp* editor = table->pclGetColonne(1)->pclGetChampCellule();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(GetFocus(), editor->hGetHwnd());
+  table->TermineSaisieCellule(0);
+  table->pclGetLigne(2)->nDrapeaux |= 0x80;
+  EXPECT_FALSE(table->bSaisitCellule(2, 0)) << "a row with attributes";
+  EXPECT_EQ(table->m_nLigneCurseur, 1);
 }
 
 TEST_F(TableServices, APixelScrollRedrawsTheWholeTableWhileItsScrollingIsLockedOrItRedrawsFully) {
