@@ -190,6 +190,10 @@ inline constexpr uint32_t kBrowseNoFirstRow = 0x40;  // the re-read selects no f
 inline constexpr uint32_t kBrowseForceCaret = 0x80;  // the re-read updates the cleared caret
 inline constexpr uint32_t kBrowseKeepSelection = 0x100;
 inline constexpr uint32_t kBrowseFromProperty = 0x90;  // what the browse-item property asks
+// Modes of a control's value reset (`ReinitialiseValeur`): the selection goes too; asked by the program, which
+// leaves the rows that a list reads from its source alone.
+inline constexpr int32_t kListResetSelection = 0x1;
+inline constexpr int32_t kListResetKeepSourceRows = 0x2;
 // Flags of `CChampListe::RecalculeAffichage`: fill the rows again from the source when the binding cannot hold them;
 // leave the bound rows' cache alone.
 inline constexpr uint32_t kListRelayoutRefillOnFailure = 0x2;
@@ -430,6 +434,9 @@ class CChampListe : public CChampWin32, public IDefilable {
   void SupprimePlageLignes(int64_t nPremiere, int64_t nNombre, int32_t nMode);
   virtual void SupprimeTout();  // the looper lets its live row go first
   void ReinitialiseApresVidage();
+  // The reset of the control's value: with `kListResetSelection` the selection is cleared and bound rows are read
+  // again; then the control takes its initial value.
+  void ReinitialiseValeur(int32_t nMode) override;
   void SupprimeSelection(bool bSelectionneSuivante);
   bool bVerifieIndiceLigne(int64_t nLigne, int32_t nMode, CXError* pclErreur);
   void SelectionneLigne(int64_t nLigne);

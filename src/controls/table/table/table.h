@@ -1292,8 +1292,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   bool bAjouteLigneDepuisSource(const wchar_t* pszSource, bool bEnTexte);
   // A row whose first cell holds the value, the others empty (table_rows.cpp).
   int64_t nAjouteLigneValeur(const CValeur& valeur);
-  void Reinitialise(uint32_t nOptions);
-  void ChargeSourceEnMemoire(const wchar_t* pszSource, uint32_t nOptions, uint32_t nDrapeaux, intptr_t nBinding);
+  // A table whose rows are not in memory keeps them through a reset that the program asks for; with the selection
+  // reset, totals in view are computed again (table_row_access.cpp).
+  void ReinitialiseValeur(int32_t nMode) override;
   // A table takes the states 0 to 5; 5 is kept by the table, the control behaving as in state 1
   // (table_properties.cpp).
   bool bEtatValide(int32_t nEtat);

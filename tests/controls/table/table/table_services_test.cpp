@@ -323,6 +323,17 @@ TEST_F(TableServices, AfterARowsHeightChangedTheRowsFromItOnAreRedrawnOrTheWhole
   table->m_bCellulesFusionnees = 0;
 }
 
+TEST_F(TableServices, AResetOfTheValueClearsTheSelectionOnlyWhenItResetsTheSelection) {
+  table->nAjouteLignesTexte(L"A1\tParis\t12\r\nB2\tLyon\t7", -1);
+  table->SelectionneLigne(1);
+  ASSERT_TRUE(table->bEstLigneSelectionnee(1));
+  table->ReinitialiseValeur(kListResetKeepSourceRows);
+  EXPECT_TRUE(table->bEstLigneSelectionnee(1));
+  table->ReinitialiseValeur(kListResetSelection | kListResetKeepSourceRows);
+  EXPECT_FALSE(table->bEstLigneSelectionnee(1));
+  EXPECT_EQ(table->nGetNbLignes(), 2) << "a memory table keeps its rows";
+}
+
 // ---- Editing a cell that the program names
 
 TEST_F(TableServices, TheProgramEditsACellOfAnEditableTableButNotOfAnotherOrOfARowWithAttributes) {
