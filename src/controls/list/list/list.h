@@ -823,7 +823,8 @@ class CChampListe : public CChampWin32, public IDefilable {
   bool bMembreAccepte(IElementVM* pclObjet, const CValeur& valeur);
   virtual bool bMultiSelectionPossible();
   bool bRemplitSiVide();
-  bool bSelectionParSuivi();
+  // The hovered row shows as the selected one (the single-selection tracking mode); a table has its own rules.
+  virtual bool bSelectionParSuivi();
   bool bVerifieLiaison(CInfoErreur& info) override;
   // The images that rows name by their text, loaded for the caller's request (an empty request only drops them),
   // one row's or those of every row (the rows shown of a bound list), their total kept.

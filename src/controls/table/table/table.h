@@ -1878,7 +1878,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   bool bLigneAvecCelluleSelectionnee(int64_t nLigne);
   void SuitCelluleChaude(int32_t x, int32_t y);
   bool bEstCelluleChaude(int64_t nLigne, int32_t nColonne);
-  bool bSelectionAuSurvol();
+  // The list's tracking of the hovered row as the selection: never in the effective modes 3 to 5 nor with a
+  // multiple selection; else the description's choice (table_cell_selection.cpp).
+  bool bSelectionParSuivi() override;
   // ---- Row walk, cell marks and other table services
   bool bRefuseFocusEnfant(CChamp* pclChamp);
   void* pclCreeAjusteurLargeur();

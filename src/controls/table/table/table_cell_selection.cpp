@@ -14,6 +14,8 @@ namespace {
 // The row moves of a cell selection: no row check and no entry into a cell, and without the focus no cell checks.
 constexpr uint32_t kDeplacementAvecFocus = ox::kTableMoveNoRowCheck | ox::kTableMoveNoReentry;
 constexpr uint32_t kDeplacementSansFocus = kDeplacementAvecFocus | ox::kTableMoveNoCellChecks;
+// From this effective selection mode on (row events, multiple rows, editing), the hovered row is not the selection.
+constexpr int32_t kModeEffectifSansSuivi = ox::kTableEffectiveRowEvents;
 
 // The selected columns are selected no more.
 void DeselectionneColonnes(CChampTable& table) {
@@ -33,6 +35,14 @@ bool CChampTable::bLigneAvecCelluleSelectionnee(int64_t nLigne) {
   for (int32_t c = 0; c < m_nNbColonnes; ++c)
     if (bColonneSelectionnee(c)) return true;
   return false;
+}
+
+bool CChampTable::bSelectionParSuivi() {
+  const int32_t nMode = nGetModeSelectionEffectif();
+  if (nMode >= kModeEffectifSansSuivi && nMode <= ox::kTableEffectiveEdit) return false;
+  if (bMultiSelectionPossible()) return false;
+  // By default (-1) on only for the list-based control with sub-controls, which a table never is.
+  return m_nSelectionSurvol != -1 && m_nSelectionSurvol != 0;
 }
 
 void CChampTable::InverseSelectionColonne(int32_t nColonne) {
