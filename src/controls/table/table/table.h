@@ -17,6 +17,7 @@
 #include "controls/base/control_type.h"
 #include "controls/base/data/bound_row.h"
 #include "controls/base/in_place_editor_host.h"
+#include "controls/base/key_routing.h"
 #include "controls/list/list/list.h"
 #include "controls/table/table/table_breaks.h"
 #include "controls/table/table/table_column.h"
@@ -557,7 +558,10 @@ struct SaisieEnteteTable {
 // The members are grouped by what they are for. Operations that the derived tables replace are virtual; those
 // whose bodies are still to come and that would be virtual, or that replace an operation of the list box, are not
 // declared yet (docs/glossary.md, "Table", lists them).
-class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public ITireRafraichir {
+class CChampTable : public CChampListe,
+                    public ox::HoteEditeurEnPlace,
+                    public ITireRafraichir,
+                    public ox::KeyRouting {
  public:
   static HRESULT hrCree(CObjet** ppObjet);
   CChampTable();
@@ -1918,6 +1922,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void GereEntreeSaisie(bool bCtrlPressed, int32_t nColonne, bool& bTraite);
   // False without a current row; else true, with the valid current row (-1 when it is not valid).
   bool bGetLigneCourante(int64_t* pnLigne);
+  // The window closes its controls' pop-ups (a press elsewhere, Escape): the first column whose combo box shows its
+  // drop-down closes it for that reason; the others are left as they are (table_cell_marks.cpp).
+  bool bFermePopup(int32_t nRaison) override;
   // The text colour of the current row as a combo's drop-down shows it: the selected-row style's when the row is
   // selected, the row style's otherwise; the default colour without a current row.
   uint32_t nGetCouleurTexteLigneCourante(uint32_t& nCouleur);
