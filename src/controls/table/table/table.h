@@ -558,10 +558,7 @@ struct SaisieEnteteTable {
 // The members are grouped by what they are for. Operations that the derived tables replace are virtual; those
 // whose bodies are still to come and that would be virtual, or that replace an operation of the list box, are not
 // declared yet (docs/glossary.md, "Table", lists them).
-class CChampTable : public CChampListe,
-                    public ox::HoteEditeurEnPlace,
-                    public ITireRafraichir,
-                    public ox::KeyRouting {
+class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public ITireRafraichir, public ox::KeyRouting {
  public:
   static HRESULT hrCree(CObjet** ppObjet);
   CChampTable();
@@ -1880,6 +1877,9 @@ class CChampTable : public CChampListe,
   void GlisseSelectionCellules(int32_t x, int32_t y);
   void InverseSelectionColonne(int32_t nColonne);
   bool bLigneAvecCelluleSelectionnee(int64_t nLigne);
+  // The pointer's move over the rows: the list's hot row follows it, the hot column is the column under it in that
+  // row (a table that selects cells or columns is redrawn when it changes), and a row detail that opens on hover
+  // follows the hot row (table_cell_selection.cpp).
   void SuitCelluleChaude(int32_t x, int32_t y);
   bool bEstCelluleChaude(int64_t nLigne, int32_t nColonne);
   // The list's tracking of the hovered row as the selection: never in the effective modes 3 to 5 nor with a
@@ -2854,6 +2854,8 @@ class CChampTable : public CChampListe,
   int32_t m_bLigneSaisie = 1;
   // The number of cells whose mark is set, and whether any cell was given an object of its own.
   int32_t m_nNbMarquesCellules = 0;
+  // The column under the pointer in the list's hot row, -1 without one.
+  int32_t m_nColonneChaude = -1;
   int32_t m_bObjetCellule = 0;
   int32_t m_nEntierListe633 = 0;
   CChaine m_sTexteListe638a;

@@ -79,7 +79,8 @@ void CChampTable::ParcourtControlesCellules(int64_t nLigne, const std::function<
 bool CChampTable::bFermePopup(int32_t nRaison) {
   for (int32_t c = 0; c < m_nNbColonnes; ++c) {
     CChamp* pclChamp = m_tabColonnes[c]->pclGetChampCellule();
-    auto* pclCombo = pclChamp && pclChamp->nGetType() == ox::kComboType ? dynamic_cast<CChampCombo*>(pclChamp) : nullptr;
+    auto* pclCombo =
+        pclChamp && pclChamp->nGetType() == ox::kComboType ? dynamic_cast<CChampCombo*>(pclChamp) : nullptr;
     if (!pclCombo || !pclCombo->bListeOuverte()) continue;
     const ox::Reference<CChamp> garde(pclCombo);
     pclCombo->FermeListeDeroulante(nRaison);

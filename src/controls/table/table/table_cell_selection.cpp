@@ -37,6 +37,24 @@ bool CChampTable::bLigneAvecCelluleSelectionnee(int64_t nLigne) {
   return false;
 }
 
+void CChampTable::SuitCelluleChaude(int32_t x, int32_t y) {
+  const ox::KeepAlive alive(*this);
+  SetLigneSurvolee(CChampListe::nGetLigneEnPoint(x, y));
+  if (!alive.Continue()) return;
+  if (m_nLigneSurvolee < 0) {
+    m_nColonneChaude = -1;
+  } else if (const int32_t c = nGetColonneEnX(x, y, m_nLigneSurvolee); c != m_nColonneChaude) {
+    m_nColonneChaude = c;
+    // The cell or column under the pointer shows it.
+    if (m_tabOptionsS[0] != 0 || m_tabOptionsS[1] != 0) InvalideTout(0);
+  }
+  SurvolLigne(m_nLigneSurvolee);
+}
+
+bool CChampTable::bEstCelluleChaude(int64_t nLigne, int32_t nColonne) {
+  return nLigne != -1 && nColonne != -1 && nLigne == m_nLigneSurvolee && nColonne == m_nColonneChaude;
+}
+
 bool CChampTable::bSelectionParSuivi() {
   const int32_t nMode = nGetModeSelectionEffectif();
   if (nMode >= kModeEffectifSansSuivi && nMode <= ox::kTableEffectiveEdit) return false;

@@ -116,7 +116,8 @@ void CChampTable::ApresChangementHauteurLigne(int64_t nLigne, uint32_t nOptions,
   // Inside a row refresh the bound rows' cache stays as it is.
   const int32_t nAvant = m_nNbLignesAffichees;
   bool bRecharge = false;
-  RecalculeAffichage(m_rafraichissement.bEnCours ? ox::kListRelayoutKeepCache : ox::kListRelayoutRefillOnFailure, &bRecharge);
+  RecalculeAffichage(m_rafraichissement.bEnCours ? ox::kListRelayoutKeepCache : ox::kListRelayoutRefillOnFailure,
+                     &bRecharge);
   // The rows were read again from the source, which laid out and drew everything.
   if (bRecharge) return;
   const bool bChange = (nOptions & kApresHauteurSansAscenseurs) != 0 || m_nNbLignesAffichees != nAvant;

@@ -12,10 +12,11 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/control_focus.h"
 #include "controls/base/control_geometry.h"
-#include "controls/base/standard_control.h"
 #include "controls/base/native_window.h"
+#include "controls/base/standard_control.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "masks/numeric_mask.h"
 
 namespace ox::test {
 namespace {
@@ -332,6 +333,18 @@ TEST_F(TableServices, AResetOfTheValueClearsTheSelectionOnlyWhenItResetsTheSelec
   table->ReinitialiseValeur(kListResetSelection | kListResetKeepSourceRows);
   EXPECT_FALSE(table->bEstLigneSelectionnee(1));
   EXPECT_EQ(table->nGetNbLignes(), 2) << "a memory table keeps its rows";
+}
+
+TEST_F(TableServices, ANumberIsWrittenUnderTheCallersNumericMask) {
+  const std::wstring point(1, cSeparateurDecimalMasques());
+  CChaine text;
+  // A text holding a number, as the totals give theirs.
+  table->FormateValeurColonne(2, CValeur(L"1234.5"), L"9999,99", text);
+  EXPECT_EQ(std::wstring(text.pszOuVide()), L"1234" + point + L"50");
+  table->FormateValeurColonne(2, CValeur(L"7"), L"999", text);
+  EXPECT_EQ(std::wstring(text.pszOuVide()), L"7");
+  table->FormateValeurColonne(9, CValeur(L"7"), L"999", text);
+  EXPECT_EQ(std::wstring(text.pszOuVide()), L"") << "no such column";
 }
 
 // ---- Editing a cell that the program names
