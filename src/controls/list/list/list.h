@@ -190,6 +190,14 @@ inline constexpr uint32_t kBrowseNoFirstRow = 0x40;  // the re-read selects no f
 inline constexpr uint32_t kBrowseForceCaret = 0x80;  // the re-read updates the cleared caret
 inline constexpr uint32_t kBrowseKeepSelection = 0x100;
 inline constexpr uint32_t kBrowseFromProperty = 0x90;  // what the browse-item property asks
+// Modes of a control's value reset (`ReinitialiseValeur`): the selection goes too; asked by the program, which
+// leaves the rows that a list reads from its source alone.
+inline constexpr int32_t kListResetSelection = 0x1;
+inline constexpr int32_t kListResetKeepSourceRows = 0x2;
+// Flags of `CChampListe::RecalculeAffichage`: fill the rows again from the source when the binding cannot hold them;
+// leave the bound rows' cache alone.
+inline constexpr uint32_t kListRelayoutRefillOnFailure = 0x2;
+inline constexpr uint32_t kListRelayoutKeepCache = 0x4;
 // Flags of `CChampListe::RafraichitDepuisSource`.
 inline constexpr uint32_t kRefreshCount = 0x01;       // passed to the row-count update
 inline constexpr uint32_t kRefreshNoFirstRow = 0x02;  // the list does not select its first row afterwards
@@ -426,6 +434,9 @@ class CChampListe : public CChampWin32, public IDefilable {
   void SupprimePlageLignes(int64_t nPremiere, int64_t nNombre, int32_t nMode);
   virtual void SupprimeTout();  // the looper lets its live row go first
   void ReinitialiseApresVidage();
+  // The reset of the control's value: with `kListResetSelection` the selection is cleared and bound rows are read
+  // again; then the control takes its initial value.
+  void ReinitialiseValeur(int32_t nMode) override;
   void SupprimeSelection(bool bSelectionneSuivante);
   bool bVerifieIndiceLigne(int64_t nLigne, int32_t nMode, CXError* pclErreur);
   void SelectionneLigne(int64_t nLigne);
@@ -812,7 +823,8 @@ class CChampListe : public CChampWin32, public IDefilable {
   bool bMembreAccepte(IElementVM* pclObjet, const CValeur& valeur);
   virtual bool bMultiSelectionPossible();
   bool bRemplitSiVide();
-  bool bSelectionParSuivi();
+  // The hovered row shows as the selected one (the single-selection tracking mode); a table has its own rules.
+  virtual bool bSelectionParSuivi();
   bool bVerifieLiaison(CInfoErreur& info) override;
   // The images that rows name by their text, loaded for the caller's request (an empty request only drops them),
   // one row's or those of every row (the rows shown of a bound list), their total kept.

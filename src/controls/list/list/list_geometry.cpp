@@ -12,11 +12,11 @@
 
 namespace {
 // The flags of `CChampListe::RecalculeAffichage`.
-constexpr uint32_t kRelayoutToBinding = 0x1;        // passed on to the binding
-constexpr uint32_t kRelayoutRefillOnFailure = 0x2;  // fill again from the source when the binding fails
-constexpr uint32_t kRelayoutKeepCache = 0x4;        // leave the bound-row cache alone
-constexpr uint32_t kRelayoutNoFetch = 0x100;        // do not fetch rows
-constexpr uint32_t kRelayoutNoBars = 0x200;         // neither update the scroll bar nor refresh
+constexpr uint32_t kRelayoutToBinding = 0x1;  // passed on to the binding
+constexpr uint32_t kRelayoutRefillOnFailure = ox::kListRelayoutRefillOnFailure;
+constexpr uint32_t kRelayoutKeepCache = ox::kListRelayoutKeepCache;
+constexpr uint32_t kRelayoutNoFetch = 0x100;  // do not fetch rows
+constexpr uint32_t kRelayoutNoBars = 0x200;   // neither update the scroll bar nor refresh
 // Bound rows re-fit the window at most this many times, so that a source whose rows keep changing cannot loop.
 constexpr int32_t kSettlePasses = 11;
 

@@ -281,6 +281,14 @@ void CChampListe::ReinitialiseApresVidage() {
   MetAJourNbLignes(1, nAncien, 0, 0);
 }
 
+void CChampListe::ReinitialiseValeur(int32_t nMode) {
+  if (nMode & ox::kListResetSelection) {
+    DeselectionneTout();
+    if (m_nModeContenu == ox::kListRowsBound) RafraichitDepuisSource(0);
+  }
+  CChampWin32::ReinitialiseValeur(nMode);
+}
+
 void CChampListe::SupprimeSelection(bool bSelectionneSuivante) {
   if (m_lstSelection.nNombre() == 0) return;
   const bool bCurseurSelectionne = m_nLigneCurseur >= 0 && bEstLigneSelectionnee(m_nLigneCurseur);

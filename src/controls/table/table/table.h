@@ -17,6 +17,7 @@
 #include "controls/base/control_type.h"
 #include "controls/base/data/bound_row.h"
 #include "controls/base/in_place_editor_host.h"
+#include "controls/base/key_routing.h"
 #include "controls/list/list/list.h"
 #include "controls/table/table/table_breaks.h"
 #include "controls/table/table/table_column.h"
@@ -557,7 +558,7 @@ struct SaisieEnteteTable {
 // The members are grouped by what they are for. Operations that the derived tables replace are virtual; those
 // whose bodies are still to come and that would be virtual, or that replace an operation of the list box, are not
 // declared yet (docs/glossary.md, "Table", lists them).
-class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public ITireRafraichir {
+class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public ITireRafraichir, public ox::KeyRouting {
  public:
   static HRESULT hrCree(CObjet** ppObjet);
   CChampTable();
@@ -1292,8 +1293,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   bool bAjouteLigneDepuisSource(const wchar_t* pszSource, bool bEnTexte);
   // A row whose first cell holds the value, the others empty (table_rows.cpp).
   int64_t nAjouteLigneValeur(const CValeur& valeur);
-  void Reinitialise(uint32_t nOptions);
-  void ChargeSourceEnMemoire(const wchar_t* pszSource, uint32_t nOptions, uint32_t nDrapeaux, intptr_t nBinding);
+  // A table whose rows are not in memory keeps them through a reset that the program asks for; with the selection
+  // reset, totals in view are computed again (table_row_access.cpp).
+  void ReinitialiseValeur(int32_t nMode) override;
   // A table takes the states 0 to 5; 5 is kept by the table, the control behaving as in state 1
   // (table_properties.cpp).
   bool bEtatValide(int32_t nEtat);
@@ -1875,9 +1877,14 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void GlisseSelectionCellules(int32_t x, int32_t y);
   void InverseSelectionColonne(int32_t nColonne);
   bool bLigneAvecCelluleSelectionnee(int64_t nLigne);
+  // The pointer's move over the rows: the list's hot row follows it, the hot column is the column under it in that
+  // row (a table that selects cells or columns is redrawn when it changes), and a row detail that opens on hover
+  // follows the hot row (table_cell_selection.cpp).
   void SuitCelluleChaude(int32_t x, int32_t y);
   bool bEstCelluleChaude(int64_t nLigne, int32_t nColonne);
-  bool bSelectionAuSurvol();
+  // The list's tracking of the hovered row as the selection: never in the effective modes 3 to 5 nor with a
+  // multiple selection; else the description's choice (table_cell_selection.cpp).
+  bool bSelectionParSuivi() override;
   // ---- Row walk, cell marks and other table services
   bool bRefuseFocusEnfant(CChamp* pclChamp);
   void* pclCreeAjusteurLargeur();
@@ -1915,6 +1922,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void GereEntreeSaisie(bool bCtrlPressed, int32_t nColonne, bool& bTraite);
   // False without a current row; else true, with the valid current row (-1 when it is not valid).
   bool bGetLigneCourante(int64_t* pnLigne);
+  // The window closes its controls' pop-ups (a press elsewhere, Escape): the first column whose combo box shows its
+  // drop-down closes it for that reason; the others are left as they are (table_cell_marks.cpp).
+  bool bFermePopup(int32_t nRaison) override;
   // The text colour of the current row as a combo's drop-down shows it: the selected-row style's when the row is
   // selected, the row style's otherwise; the default colour without a current row.
   uint32_t nGetCouleurTexteLigneCourante(uint32_t& nCouleur);
@@ -2844,6 +2854,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   int32_t m_bLigneSaisie = 1;
   // The number of cells whose mark is set, and whether any cell was given an object of its own.
   int32_t m_nNbMarquesCellules = 0;
+  // The column under the pointer in the list's hot row, -1 without one.
+  int32_t m_nColonneChaude = -1;
   int32_t m_bObjetCellule = 0;
   int32_t m_nEntierListe633 = 0;
   CChaine m_sTexteListe638a;

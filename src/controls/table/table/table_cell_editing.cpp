@@ -23,6 +23,8 @@
 #include "controls/table/table/table_painter.h"
 
 namespace {
+// The way of editing that the program asks for: a cell that the program names.
+constexpr int32_t kFaconProgramme = 3;
 // A stored selection mode of the run-time coding (3 single, 4 multiple, 5 none) in the old one (1, 2, 0).
 int32_t nModeAncienCodage(int32_t nMode) {
   switch (nMode) {
@@ -620,4 +622,23 @@ bool CChampTable::bClicCellule(int64_t nLigne, int32_t nColonne, const ox::Mouse
     bDemarreSaisie(nColonne, ox::kTableEditByClick);
   }
   return true;
+}
+
+// ---- Editing a cell that the program names
+
+bool CChampTable::bSaisitCellule(int64_t nLigne, int32_t nColonne) {
+  if (!bPeutPrendreFocus() || !bSaisieAutorisee(kFaconProgramme)) return false;
+  if (nLigne < 0 || nLigne >= nGetNbLignes() || !bIndiceColonneValide(nColonne)) return false;
+  const ox::KeepAlive alive(*this);
+  // The row's display event fills a row that waits for the application's code.
+  NotifieAffichageLigne(nLigne);
+  if (!alive.Continue() || !hGetHwnd()) return false;
+  if (bLigneAvecAttributs(nLigne)) return false;
+  SelectionneEtAffiche(nLigne);
+  if (!alive.Continue() || !hGetHwnd()) return false;
+  RedessineLigne(m_nLigneCurseur, 0);
+  if (!bEntreSaisieCellule(nLigne, nColonne, kFaconProgramme, 1)) return false;
+  if (!alive.Continue() || !hGetHwnd()) return false;
+  m_bEnSaisie = 0;
+  return bOuvreSaisie(nColonne, kFaconProgramme) && m_bEnSaisie;
 }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "controls/base/root_object.h"
+#include "controls/list/combo/combo.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_painter.h"
@@ -73,6 +74,19 @@ void CChampTable::ParcourtControlesCellules(int64_t nLigne, const std::function<
     const CInfoCellule* pclInfo = pclGetInfoCellule(nLigne, c);
     if (CChamp* pclChamp = pclInfo ? pclInfo->pclGetChampPropre() : nullptr) fonction(pclChamp);
   }
+}
+
+bool CChampTable::bFermePopup(int32_t nRaison) {
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+    CChamp* pclChamp = m_tabColonnes[c]->pclGetChampCellule();
+    auto* pclCombo =
+        pclChamp && pclChamp->nGetType() == ox::kComboType ? dynamic_cast<CChampCombo*>(pclChamp) : nullptr;
+    if (!pclCombo || !pclCombo->bListeOuverte()) continue;
+    const ox::Reference<CChamp> garde(pclCombo);
+    pclCombo->FermeListeDeroulante(nRaison);
+    return true;
+  }
+  return false;
 }
 
 bool CChampTable::bGetLigneCourante(int64_t* pnLigne) {

@@ -14,6 +14,8 @@ namespace {
 // The row moves of a cell selection: no row check and no entry into a cell, and without the focus no cell checks.
 constexpr uint32_t kDeplacementAvecFocus = ox::kTableMoveNoRowCheck | ox::kTableMoveNoReentry;
 constexpr uint32_t kDeplacementSansFocus = kDeplacementAvecFocus | ox::kTableMoveNoCellChecks;
+// From this effective selection mode on (row events, multiple rows, editing), the hovered row is not the selection.
+constexpr int32_t kModeEffectifSansSuivi = ox::kTableEffectiveRowEvents;
 
 // The selected columns are selected no more.
 void DeselectionneColonnes(CChampTable& table) {
@@ -33,6 +35,32 @@ bool CChampTable::bLigneAvecCelluleSelectionnee(int64_t nLigne) {
   for (int32_t c = 0; c < m_nNbColonnes; ++c)
     if (bColonneSelectionnee(c)) return true;
   return false;
+}
+
+void CChampTable::SuitCelluleChaude(int32_t x, int32_t y) {
+  const ox::KeepAlive alive(*this);
+  SetLigneSurvolee(CChampListe::nGetLigneEnPoint(x, y));
+  if (!alive.Continue()) return;
+  if (m_nLigneSurvolee < 0) {
+    m_nColonneChaude = -1;
+  } else if (const int32_t c = nGetColonneEnX(x, y, m_nLigneSurvolee); c != m_nColonneChaude) {
+    m_nColonneChaude = c;
+    // The cell or column under the pointer shows it.
+    if (m_tabOptionsS[0] != 0 || m_tabOptionsS[1] != 0) InvalideTout(0);
+  }
+  SurvolLigne(m_nLigneSurvolee);
+}
+
+bool CChampTable::bEstCelluleChaude(int64_t nLigne, int32_t nColonne) {
+  return nLigne != -1 && nColonne != -1 && nLigne == m_nLigneSurvolee && nColonne == m_nColonneChaude;
+}
+
+bool CChampTable::bSelectionParSuivi() {
+  const int32_t nMode = nGetModeSelectionEffectif();
+  if (nMode >= kModeEffectifSansSuivi && nMode <= ox::kTableEffectiveEdit) return false;
+  if (bMultiSelectionPossible()) return false;
+  // By default (-1) on only for the list-based control with sub-controls, which a table never is.
+  return m_nSelectionSurvol != -1 && m_nSelectionSurvol != 0;
 }
 
 void CChampTable::InverseSelectionColonne(int32_t nColonne) {

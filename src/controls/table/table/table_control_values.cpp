@@ -4,6 +4,8 @@
 // editor that grows makes its row taller.
 #include <windows.h>
 
+#include <algorithm>
+
 #include <richedit.h>
 
 #include <ox220obj/events.h>
@@ -31,14 +33,16 @@ void CChampTable::OnModificationControle(CChamp* pclChamp) {
   // The editor's selection, given back if the row grows under it.
   int32_t nDebut = 0, nFin = 0;
   if (pclSaisie && pclSaisie->hGetHwnd()) pclSaisie->GetSelection(nDebut, nFin);
+  // The row's height before the change: the refresh that stores the value may already fit the row to it.
+  const int64_t nLigneAvant = m_nLigneCurseur;
+  const int32_t hAvant = nLigneAvant >= 0 ? nHauteurLigne(nLigneAvant) : 0;
   const ox::Reference<CChamp> garde(pclChamp);
   OnNotificationControle(pclChamp, kNoticeModification);
-  // A multi-line editor that needs more lines makes its row taller while the user types. The heights are taken
-  // once the value is in its cell.
+  // A multi-line editor that needs more lines makes its row taller while the user types, and grows with it.
   if (!pclSaisie || pclSaisie == m_pclChampEntete || !pclSaisie->m_bMultiligne) return;
   const int64_t nLigne = m_nLigneCurseur;
   if (!alive.Continue() || !hGetHwnd() || nLigne < 0 || bEstLigneSaisie(nLigne) || !pclSaisie->hGetHwnd()) return;
-  const int32_t h0 = nHauteurLigne(nLigne);
+  const int32_t h0 = nLigne == nLigneAvant ? std::min(hAvant, nHauteurLigne(nLigne)) : nHauteurLigne(nLigne);
   AjusteHauteurLigne(nLigne, kAjustementSaisie, nGetIndiceColonneDuChamp(pclChamp));
   if (!alive.Continue() || !pclSaisie->hGetHwnd()) return;
   const int32_t h1 = nHauteurLigne(nLigne);

@@ -217,9 +217,9 @@ ox::Handled CControleurTable::OnSourisDeplacee(ox::MouseEvent& evenement) {
                         pclTable->m_nEtatSouris == ox::kTableMouseSelectingCells;
   pclTable->SourisDeplaceeClient(evenement);
   if (bBordure) return ox::Handled::Yes;
-  // Hover expansion follows the row under the pointer.
+  // The hot row and cell follow the pointer, and a row detail that opens on hover with them.
   const ox::KeepAlive alive(*pclTable);
-  pclTable->SurvolLigne(pclTable->CChampListe::nGetLigneEnPoint(evenement.x, evenement.y));
+  pclTable->SuitCelluleChaude(evenement.x, evenement.y);
   if (!alive.Continue()) return ox::Handled::Yes;
   return CControleurListe::OnSourisDeplacee(evenement);
 }

@@ -265,8 +265,7 @@ void CChampTable::DeplieDetailLigne(int64_t nLigne, bool bDeplie, CXError* pclEr
     pclLigne->nDrapeaux &= ~ox::kRowDetailExpanded;
   // The row's height takes the detail's: rows of different heights from now on.
   m_bHauteursVariables = 1;
-  HauteurLigneChangee(nLigne, nHauteurLigne(nLigne), nHauteurLigne(nLigne) - nAvant);
-  ReplaceDetailsLignes();
+  ApresChangementHauteurLigne(nLigne, 0, nHauteurLigne(nLigne) - nAvant);
   if (hGetHwnd()) InvalidateRect(hGetHwnd(), nullptr, TRUE);
   if (bDeplie) {
     ox::AfficheFenInterneHote(pclGetFenetreDetail(nLigne), true);

@@ -146,7 +146,6 @@ void CPeintreTable::DessineLigneDepuis(int64_t nLigne, CContexteDessin& contexte
 
   const bool bSelectionnee = nLigne >= 0 && pclTable->bEstLigneSelectionnee(nLigne);
   // The hovered row, unless it is selected or the hover frame's kind turns hover tracking off.
-  // TODO(table): the controller makes the row under the pointer the hovered one, with the controller.
   const bool bSurvolee = nLigne >= 0 && !bSelectionnee && nLigne == pclTable->m_nLigneSurvolee &&
                          ox::cadreSurvol(*pclStyle).nGenre != kCadreSansSurvol;
   const bool bCourante = nLigne >= 0 && nLigne == pclTable->m_nLigneCurseur;

@@ -112,6 +112,15 @@ void CChampTable::AppliqueStyleEdition(int64_t nLigne, int32_t nColonne) {
 
 // ---- Small services
 
+void CChampTable::ReinitialiseValeur(int32_t nMode) {
+  if ((nMode & ox::kListResetKeepSourceRows) && nGetModeContenu() != ox::kListRowsInMemory) return;
+  CChampListe::ReinitialiseValeur(nMode);
+  if (!(nMode & ox::kListResetSelection) || !bZoneTotauxAffichee()) return;
+  m_bTotauxPerimes = 1;
+  RecalculeTotaux();
+  if (hGetHwnd()) RedessineZoneTotaux();
+}
+
 bool CChampTable::bFondAvecTexte() {
   // The third fill of the style is a picture whose name is given.
   CElementStyleTable* pclStyle = pclGetStyleTable();

@@ -23,6 +23,9 @@
 #include "draw/text/cell_attributes.h"
 
 namespace {
+// Options of `ApresChangementHauteurLigne`: the control was redrawn already; the scroll bars stay as they are.
+constexpr uint32_t kApresHauteurRedessinee = 0x1;
+constexpr uint32_t kApresHauteurSansAscenseurs = 0x2;
 // `nGetHauteurNecessaire`: a column that needs no room of its own answers 0; a cell measured even when its column
 // is not multi-line.
 constexpr uint32_t kHauteurColonneSeule = 0x2;
@@ -103,6 +106,37 @@ void CChampTable::HauteurLigneChangee(int64_t nLigne, int32_t /*nHauteur*/, int3
   if (!hGetHwnd()) return;
   RecalculeAffichage(0, nullptr);
   RedessineDepuisLigne(std::max<int64_t>(nLigne, 0));
+}
+
+void CChampTable::ApresChangementHauteurLigne(int64_t nLigne, uint32_t nOptions, int32_t /*nDelta*/) {
+  // TODO(list): a zoomed table stops the list's pixel-offset tracking, and a tracking list adds the change to its
+  // tracked total, once the list tracks its pixel offset.
+  InvalideHauteurTotale();
+  if (!hGetHwnd()) return;
+  // Inside a row refresh the bound rows' cache stays as it is.
+  const int32_t nAvant = m_nNbLignesAffichees;
+  bool bRecharge = false;
+  RecalculeAffichage(m_rafraichissement.bEnCours ? ox::kListRelayoutKeepCache : ox::kListRelayoutRefillOnFailure,
+                     &bRecharge);
+  // The rows were read again from the source, which laid out and drew everything.
+  if (bRecharge) return;
+  const bool bChange = (nOptions & kApresHauteurSansAscenseurs) != 0 || m_nNbLignesAffichees != nAvant;
+  if (m_bCellulesFusionnees)
+    InvalideTout(0);
+  else
+    RedessineDepuisLigne(std::max<int64_t>(nLigne, 0));
+  ReplaceControlesEdition(0);
+  if (bChange) {
+    if (m_bTransposee) {
+      MetAJourAscenseurHorizontal();
+    } else if (!(nOptions & kApresHauteurSansAscenseurs)) {
+      MetAJourAscenseurVertical();
+    }
+    if (m_bTransposee || !(nOptions & kApresHauteurSansAscenseurs)) RafraichitCadre();
+  }
+  if (((nOptions & kApresHauteurRedessinee) != 0) != bChange && !(nOptions & kApresHauteurSansAscenseurs))
+    InvalideTout(0);
+  ReplaceDetailsLignes();
 }
 
 void CChampTable::DefinitHauteurLigne(int64_t nLigne, int32_t nHauteur, uint32_t nDrapeaux) {

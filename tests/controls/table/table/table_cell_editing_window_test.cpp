@@ -46,6 +46,8 @@ class TableEditedInPlace : public ColumnsOnAWindowBase {
     Control design = Table(L"Orders").At(16, 16, 220, 120);
     auto& part = design.Own<TablePart>();
     part.Column(L"Code", std::move(code), kCodeWidth).Column(L"Town", std::move(town), kTownWidth);
+    part.columns.back().multiline = multilineTown ? 1 : 0;
+    part.columns.back().wordWrap = multilineTown ? 1 : 0;
     if (noteWidth > 0) part.Column(L"Note", Edit(L"cellNote"), noteWidth);
     part.editMode = 1;
     part.inputRow = inputRow ? 1 : 0;
@@ -373,6 +375,30 @@ TEST_F(TableEditedInPlace, AMultiLineCellKeepsUpAndDownUntilTheCaretReachesItsEd
   EXPECT_TRUE(EditorOver(2, kCodeWidth + 20)) << "on the last line, Down moves to the cell below";
   Press(VK_UP);
   EXPECT_TRUE(EditorOver(1, kCodeWidth + 20)) << "and Up on the first line of Oslo comes back";
+}
+
+// Typing a text that needs more lines into a multi-line cell makes its row taller at once, and the editor grows
+// with the row, its caret where the typing left it.
+TEST_F(TableEditedInPlace, AMultiLineEditorThatNeedsMoreLinesGrowsWithItsRowWhileTheUserTypes) {
+  IInterfaceChampTable* t = OpenEditable(true);
+  ASSERT_NE(t, nullptr);
+  for (const wchar_t* row : {L"A1\tParis", L"B2\tRome", L"C3\tOslo"}) t->nAjouteLigneTexte(row, 1);
+  Click(CellPoint(1, kCodeWidth + 20));
+  ASSERT_TRUE(EditorOver(1, kCodeWidth + 20));
+  const HWND edit = GetFocus();
+  const RECT before = FocusedEditor();
+  Press(VK_END);
+  Type(L" upon the Tiber river");
+  EXPECT_EQ(CellText(1, 1), L"Rome upon the Tiber river");
+  ASSERT_EQ(GetFocus(), edit) << "the editing goes on";
+  const RECT after = FocusedEditor();
+  EXPECT_GT(after.bottom - after.top, before.bottom - before.top) << "the editor follows its taller row";
+  EXPECT_EQ(after.top, before.top);
+  DWORD start = 0, end = 0;
+  SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, 25u);
+  EXPECT_EQ(end, 25u);
+  Press(VK_ESCAPE);
 }
 
 TEST_F(TableEditedInPlace, EscapeGivesTheCellItsValueBackAndEndsTheEditing) {

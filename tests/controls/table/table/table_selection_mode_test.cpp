@@ -57,6 +57,24 @@ TEST_F(TableSelectionMode, TheEffectiveModeOfAnEditModeTableAndOfAnInactiveOne) 
   EXPECT_EQ(table->nGetModeSelectionEffectif(), kTableEffectiveRowEvents);
 }
 
+// The hovered row shows as the selection only outside the run-time modes, with one row selectable, and when the
+// description asks for it (a table is never the list kind that has it by default).
+TEST_F(TableSelectionMode, TheHoveredRowIsTheSelectionOnlyOutsideTheRunTimeModesWithOneRowSelectable) {
+  table->SetModeSelection(kTableSelectionSingle);
+  table->m_nSelectionSurvol = 1;
+  EXPECT_FALSE(table->bSelectionParSuivi()) << "the single mode of an active table";
+  table->EtatAffichage().nEtat = kStateGreyed;
+  EXPECT_TRUE(table->bSelectionParSuivi()) << "an inactive table's single mode";
+  table->m_nSelectionSurvol = -1;
+  EXPECT_FALSE(table->bSelectionParSuivi()) << "off by default";
+  table->m_nSelectionSurvol = 1;
+  table->SetModeSelection(kTableSelectionMultiple);
+  EXPECT_FALSE(table->bSelectionParSuivi()) << "several rows may be selected";
+  table->EtatAffichage().nEtat = kStateActive;
+  table->m_bModeEdition = 1;
+  EXPECT_FALSE(table->bSelectionParSuivi()) << "edit mode";
+}
+
 // Cell entry as the user meets it: an enabled edit-mode table takes input while some column does (check boxes
 // count here); the keys' kind answers for a read-only table too, not for a greyed one.
 TEST_F(TableSelectionMode, ATableTakesInputInCellEntryWhileAColumnDoes) {

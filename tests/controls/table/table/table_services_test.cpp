@@ -10,10 +10,13 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_focus.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/native_window.h"
+#include "controls/base/standard_control.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "masks/numeric_mask.h"
 
 namespace ox::test {
 namespace {
@@ -302,6 +305,72 @@ TEST_F(TableServices, ARowRedrawsItsOwnStripUnlessMergedCellsOrTheTotalsReachBey
   table->RedessineLigne(kTableSpecialRowFirst, 0);
   EXPECT_TRUE(AllPending());
   table->m_bTotauxActifs = 0;
+}
+
+TEST_F(TableServices, AfterARowsHeightChangedTheRowsFromItOnAreRedrawnOrTheWholeTableWithMergedCells) {
+  OnAWindow();
+  table->nAjouteLignesTexte(L"A\r\nB\r\nC", -1);
+  Validated();
+  RECT row{};
+  table->RectangleLigne(1, row);
+  table->ApresChangementHauteurLigne(1, 0, 10);
+  const RECT pending = Pending();
+  EXPECT_EQ(pending.top, row.top) << "nothing above the row";
+  EXPECT_EQ(pending.bottom, Client().bottom);
+  Validated();
+  table->m_bCellulesFusionnees = 1;
+  table->ApresChangementHauteurLigne(1, 0, 10);
+  EXPECT_TRUE(AllPending());
+  table->m_bCellulesFusionnees = 0;
+}
+
+TEST_F(TableServices, AResetOfTheValueClearsTheSelectionOnlyWhenItResetsTheSelection) {
+  table->nAjouteLignesTexte(L"A1\tParis\t12\r\nB2\tLyon\t7", -1);
+  table->SelectionneLigne(1);
+  ASSERT_TRUE(table->bEstLigneSelectionnee(1));
+  table->ReinitialiseValeur(kListResetKeepSourceRows);
+  EXPECT_TRUE(table->bEstLigneSelectionnee(1));
+  table->ReinitialiseValeur(kListResetSelection | kListResetKeepSourceRows);
+  EXPECT_FALSE(table->bEstLigneSelectionnee(1));
+  EXPECT_EQ(table->nGetNbLignes(), 2) << "a memory table keeps its rows";
+}
+
+TEST_F(TableServices, ANumberIsWrittenUnderTheCallersNumericMask) {
+  const std::wstring point(1, cSeparateurDecimalMasques());
+  CChaine text;
+  // A text holding a number, as the totals give theirs.
+  table->FormateValeurColonne(2, CValeur(L"1234.5"), L"9999,99", text);
+  EXPECT_EQ(std::wstring(text.pszOuVide()), L"1234" + point + L"50");
+  table->FormateValeurColonne(2, CValeur(L"7"), L"999", text);
+  EXPECT_EQ(std::wstring(text.pszOuVide()), L"7");
+  table->FormateValeurColonne(9, CValeur(L"7"), L"999", text);
+  EXPECT_EQ(std::wstring(text.pszOuVide()), L"") << "no such column";
+}
+
+// ---- Editing a cell that the program names
+
+TEST_F(TableServices, TheProgramEditsACellOfAnEditableTableButNotOfAnotherOrOfARowWithAttributes) {
+  OnAWindow();
+  table->nAjouteLignesTexte(L"A1\tParis\t12\r\nB2\tLyon\t7\r\nC3\tNice\t3", -1);
+  EXPECT_FALSE(table->bSaisitCellule(1, 1)) << "a table that is not in edit mode";
+  table->m_bModeEdition = 1;
+  EXPECT_FALSE(table->bSaisitCellule(9, 1));
+  EXPECT_FALSE(table->bSaisitCellule(1, 7));
+  table->pclGetSupport()->Focus().bDansOrdreTab = false;
+  EXPECT_FALSE(table->bSaisitCellule(1, 1)) << "a table that takes no focus";
+  table->pclGetSupport()->Focus().bDansOrdreTab = true;
+  SetForegroundWindow(parent);
+  ASSERT_TRUE(table->bSaisitCellule(1, 1));
+  EXPECT_EQ(table->m_nLigneCurseur, 1);
+  EXPECT_EQ(table->m_nColonneSaisie, 1);
+  EXPECT_NE(table->m_bEnSaisie, 0);
+  CChamp* editor = table->pclGetColonne(1)->pclGetChampCellule();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(GetFocus(), editor->hGetHwnd());
+  table->TermineSaisieCellule(0);
+  table->pclGetLigne(2)->nDrapeaux |= 0x80;
+  EXPECT_FALSE(table->bSaisitCellule(2, 0)) << "a row with attributes";
+  EXPECT_EQ(table->m_nLigneCurseur, 1);
 }
 
 TEST_F(TableServices, APixelScrollRedrawsTheWholeTableWhileItsScrollingIsLockedOrItRedrawsFully) {
