@@ -2500,6 +2500,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // Whether a row starts (or ends) a group of a level.
   bool bBorneRupture(int64_t nLigne, int32_t nNiveau, bool bDebut);
   bool bBorneRuptureCache(int64_t nLigne, int32_t nNiveau, bool bDebut);
+  // The looper in its per-row mode keeps a window for each row that it shows; the table never does. Then the rule's
+  // answers are cached, and the pinned headers shrink rather than slide.
+  virtual bool bModeFenSupport() { return false; }
   // The gaps of a row's zones (its headers on top, its footers at the bottom) inside its rectangle.
   int32_t GetRectEntetesLigne(int64_t nLigne, int32_t nMode, RECT& rect);
   int32_t GetRectPiedsLigne(int64_t nLigne, RECT& rect);

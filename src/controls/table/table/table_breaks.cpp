@@ -599,8 +599,14 @@ bool CChampTable::bBorneRupture(int64_t nLigne, int32_t nNiveau, bool bDebut) {
 bool CChampTable::bBorneRuptureCache(int64_t nLigne, int32_t nNiveau, bool bDebut) {
   if (nLigne < 0 || !bRupturesActives()) return false;
   if (!m_ruptures.bGarde && (bEstVide() || nLigne >= nGetNbLignes())) return false;
-  // The table answers the rule directly: only the looper's per-row layout keeps its answers.
-  return bBorneRupture(nLigne, nNiveau, bDebut);
+  // Only the looper's per-row layout keeps the answers; a bound table's rows and the last row's end are asked anew.
+  if (nGetModeContenu() == ox::kListRowsBound || !bModeFenSupport() || (!bDebut && nLigne == nGetNbLignes() - 1))
+    return bBorneRupture(nLigne, nNiveau, bDebut);
+  const ox::CleCacheRupture cle{nLigne, nNiveau, bDebut};
+  if (const auto trouve = m_ruptures.cache.find(cle); trouve != m_ruptures.cache.end()) return trouve->second;
+  const bool bBorne = bBorneRupture(nLigne, nNiveau, bDebut);
+  m_ruptures.cache.emplace(cle, bBorne);
+  return bBorne;
 }
 
 // ---- Gaps and rectangles
