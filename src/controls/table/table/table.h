@@ -2520,6 +2520,11 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   static RECT rcChampDansZone(CChamp& champ, int32_t x, int32_t y);
   // The control of a zone shown at `rectZone` under a point, and its rectangle; null.
   CChamp* pclGetChampZoneAuPoint(CZoneRupture& zone, const RECT& rectZone, POINT point, RECT& rectChamp);
+  // The keyboard leaves a zone's controls forwards or backwards: the table takes the focus and moves on from the
+  // zone (`QuitteZoneAvant`, `QuitteZoneArriere`); false without a window.
+  bool bQuitteZone(CZoneRupture& zone, bool bArriere);
+  bool bQuitteZoneAvant(CZoneRupture& zone);
+  bool bQuitteZoneArriere(CZoneRupture& zone);
   // A mouse message over a zone: true when the zone took it.
   bool bTraiteSourisZone(uint32_t nMessage, POINT point);
   bool bRupturesRepliables();

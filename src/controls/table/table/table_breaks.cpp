@@ -11,6 +11,7 @@
 #include "controls/base/container_child_fields.h"
 #include "controls/base/control.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/focus_change.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/property.h"
 #include "controls/base/standard_control.h"
@@ -150,6 +151,8 @@ void CZoneRupture::Lit(CFluxMemoire& flux) {
 }
 
 CChamp& CZoneRupture::ChampProprietaire() { return *m_pclTable; }
+bool CZoneRupture::bDonneFocusPremier(int32_t) { return m_pclTable && m_pclTable->bQuitteZoneAvant(*this); }
+bool CZoneRupture::bDonneFocusDernier() { return m_pclTable && m_pclTable->bQuitteZoneArriere(*this); }
 bool CZoneRupture::bProprietaireVisible() { return m_pclTable && m_pclTable->bEstVisible(); }
 HWND CZoneRupture::hGetHwndProprietaire() { return m_pclTable ? m_pclTable->hGetHwnd() : nullptr; }
 void CZoneRupture::AjouteOrigineClient(POINT& /*point*/) {}
@@ -789,6 +792,33 @@ bool CChampTable::bTraiteSourisZone(uint32_t nMessage, POINT point) {
   if (nLigne >= 0 && nLigne != m_nLigneCurseur) SetLigneCurseur(nLigne, 0);
   return true;
 }
+
+// ---- The keyboard leaving a zone
+
+bool CChampTable::bQuitteZone(CZoneRupture& zone, bool bArriere) {
+  if (!hGetHwnd()) return false;
+  const ox::KeepAlive alive(*this);
+  DonneFocus(ox::kFocusReasonClick, nullptr);
+  if (!alive.Continue()) return true;
+  // A header leads forwards into the caret row below it, a footer backwards into the row above it: its first (last)
+  // cell that takes input, while the table edits its cells. The other way the table moves on by a row.
+  if (zone.bEstEntete() != bArriere) {
+    const int64_t nLigne = m_nLigneCurseur;
+    const int32_t nColonne = m_bModeEdition && nLigne >= 0 ? nColonneSaisissableVoisine(nLigne, -1, bArriere) : -1;
+    if (nColonne >= 0) bEntreCellule(nLigne, nColonne);
+    return true;
+  }
+  // As the arrow keys move it, from the zone's own row: the row past the footer, or before the header.
+  const int32_t nNiveau = nGetNiveauZone(&zone);
+  const int64_t nBorne = nNiveau >= 0 && m_nLigneCurseur >= 0 ? nGetLigneBorne(nNiveau, m_nLigneCurseur, bArriere) : -1;
+  if (nBorne >= 0 && nBorne != m_nLigneCurseur) SetLigneCurseur(nBorne, 0);
+  if (!alive.Continue()) return true;
+  ExecuteAction(bArriere ? &CChampListe::ActionLignePrecedente : &CChampListe::ActionLigneSuivante, 1, 0);
+  return true;
+}
+
+bool CChampTable::bQuitteZoneAvant(CZoneRupture& zone) { return bQuitteZone(zone, false); }
+bool CChampTable::bQuitteZoneArriere(CZoneRupture& zone) { return bQuitteZone(zone, true); }
 
 // ---- The zone controls
 

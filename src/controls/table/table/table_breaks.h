@@ -174,6 +174,9 @@ class CZoneRupture : public CObjetElement, public ox::IProprietaireConteneur {
 
   // ---- ox::IProprietaireConteneur: the table answers for the zone.
   CChamp& ChampProprietaire() override;
+  // The keyboard leaves the zone past its last control (forwards) or its first (backwards): the table takes it on.
+  bool bDonneFocusPremier(int32_t nMode) override;
+  bool bDonneFocusDernier() override;
   bool bProprietaireVisible() override;
   HWND hGetHwndProprietaire() override;
   void AjouteOrigineClient(POINT& point) override;
