@@ -15,6 +15,7 @@
 #include "controls/base/keep_alive.h"
 #include "controls/base/property.h"
 #include "controls/base/standard_control.h"
+#include "controls/list/list/list_attributes.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "core/geometry/rectangle.h"
@@ -605,10 +606,11 @@ bool CChampTable::bBorneRuptureCache(int64_t nLigne, int32_t nNiveau, bool bDebu
   // Only the looper's per-row layout keeps the answers; a bound table's rows and the last row's end are asked anew.
   if (nGetModeContenu() == ox::kListRowsBound || !bModeFenSupport() || (!bDebut && nLigne == nGetNbLignes() - 1))
     return bBorneRupture(nLigne, nNiveau, bDebut);
-  const ox::CleCacheRupture cle{nLigne, nNiveau, bDebut};
-  if (const auto trouve = m_ruptures.cache.find(cle); trouve != m_ruptures.cache.end()) return trouve->second;
-  const bool bBorne = bBorneRupture(nLigne, nNiveau, bDebut);
-  m_ruptures.cache.emplace(cle, bBorne);
+  if (!m_ruptures.pclCache) m_ruptures.pclCache = new CCacheRupture();
+  bool bBorne = false;
+  if (m_ruptures.pclCache->bCherche(nLigne, nNiveau, bDebut, bBorne)) return bBorne;
+  bBorne = bBorneRupture(nLigne, nNiveau, bDebut);
+  m_ruptures.pclCache->Memorise(nLigne, nNiveau, bDebut, bBorne);
   return bBorne;
 }
 

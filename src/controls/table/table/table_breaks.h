@@ -8,7 +8,6 @@
 
 #include <stdint.h>
 
-#include <unordered_map>
 #include <vector>
 
 #include "controls/base/control_container.h"
@@ -18,6 +17,7 @@
 #include "core/strings/wide_string.h"
 #include "draw/frames/frame_caption.h"
 
+class CCacheRupture;
 class CChamp;
 class CChampTable;
 class CFluxMemoire;
@@ -92,19 +92,6 @@ struct EnteteFixeTable {
   RECT rect{};
 };
 
-// The key of the break cache: a row, a level, and whether its start (else its end) is asked.
-struct CleCacheRupture {
-  int64_t nLigne = -1;
-  int32_t nNiveau = -1;
-  bool bDebut = true;
-  bool operator==(const CleCacheRupture&) const = default;
-};
-struct HachageCleRupture {
-  size_t operator()(const CleCacheRupture& cle) const noexcept {
-    return std::hash<int64_t>()(cle.nLigne * 131 + cle.nNiveau * 2 + (cle.bDebut ? 1 : 0));
-  }
-};
-
 // The table's state for its breaks: the breaks in level order (level 0 the outermost), the pending footer update,
 // the row and zone for which the zone controls are placed, and the flags of the walks over the zones.
 struct EtatRupturesTable {
@@ -120,8 +107,9 @@ struct EtatRupturesTable {
   int32_t bGarde = 0;            // the deferred footer update runs
   int32_t bTransmission = 0;     // a press over a zone goes on to one of its controls
   int64_t nLigneEnAttente = -1;  // the row that the zones compute for while they run their events
-  // The answers of the rule already computed, kept only while a looper keeps a window for each row it shows.
-  std::unordered_map<CleCacheRupture, bool, HachageCleRupture> cache;
+  // The answers of the rule already computed, kept only while a looper keeps a window for each row it shows; made
+  // on the first question, destroyed whenever the rows change.
+  CCacheRupture* pclCache = nullptr;
 };
 }  // namespace ox
 

@@ -2,9 +2,11 @@
 // and last rows of a group, the collapsing and expanding of groups with the row marks that record it, the pinned
 // headers that stay at the top while their group scrolls, and the sort that keeps the groups together.
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "controls/list/list/list.h"
+#include "controls/list/list/list_attributes.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_breaks.h"
 #include "controls/table/table/table_column.h"
@@ -297,7 +299,7 @@ void CChampTable::EffaceMarquesInsertion() {
 }
 
 void CChampTable::LibereCacheRuptures() {
-  m_ruptures.cache.clear();
+  if (CCacheRupture* pclCache = std::exchange(m_ruptures.pclCache, nullptr)) pclCache->Detruit();
   m_ruptures.pclZonePlacee = nullptr;
   InvalideHauteurTotale();
 }

@@ -662,7 +662,7 @@ void CChampTable::SetValeurCellule(int32_t nColonne, int64_t nLigne, const CVale
     pclCellule->valeur = valeur;
   pclCellule->nMesureTexte = ox::kCellTextUnmeasured;
   // A new value may move a group's boundary: the rule's kept answers go.
-  m_ruptures.cache.clear();
+  if (m_ruptures.pclCache) LibereCacheRuptures();
   SurValeurCelluleModifiee(nColonne, nLigne);
 }
 
