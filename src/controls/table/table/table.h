@@ -2530,6 +2530,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   bool bRupturesRepliables();
   // The zone controls placed for a row (`ox::kBreakRowNone` parks them), and painted into a context.
   void PlaceControlesZones(int64_t nLigne);
+  // The table places and attaches its zones' controls itself; a looper lays its zones out with its rows.
+  bool bPlaceSesZones();
   // The controls placed again for the caret row (parked without one), after it changed or the rows moved.
   void ReplaceControlesZones();
   // Some zone control has a window of its own.

@@ -396,7 +396,7 @@ int32_t CChampTable::nInsereObjetRupture(int32_t nIndice, CRuptureTable* pclRupt
   // The zones' controls join the table's window first, so that the layout places them.
   pclRupture->Attache(this, nIndice);
   if (HWND h = hGetHwnd()) {
-    RattacheZones(*pclRupture);
+    if (bPlaceSesZones()) RattacheZones(*pclRupture);
     pclRupture->AttacheBandes(h);
   }
   m_bHauteursVariables = 1;
@@ -915,8 +915,10 @@ bool CChampTable::bZonesAvecFenetres() {
   return false;
 }
 
+bool CChampTable::bPlaceSesZones() { return nGetType() != nIdType(ox::ControlType::Looper); }
+
 void CChampTable::ReplaceControlesZones() {
-  if (!hGetHwnd() || !bRupturesActives() || m_ruptures.bPlacement || !bZonesAvecFenetres()) return;
+  if (!bPlaceSesZones() || !hGetHwnd() || !bRupturesActives() || m_ruptures.bPlacement || !bZonesAvecFenetres()) return;
   m_ruptures.pclZonePlacee = nullptr;
   PlaceControlesZones(m_nLigneCurseur >= 0 ? m_nLigneCurseur : ox::kBreakRowNone);
 }
@@ -971,6 +973,7 @@ void CChampTable::RetablitChampsZone(CZoneRupture& zone, int32_t nNiveau, int64_
 }
 
 void CChampTable::RattacheZonesRuptures() {
+  if (!bPlaceSesZones()) return;
   for (int32_t n = 0; n < m_ruptures.tabRuptures.nNombre(); ++n) RattacheZones(*m_ruptures.tabRuptures[n]);
 }
 
