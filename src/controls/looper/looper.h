@@ -173,7 +173,7 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // The per-row mode, in which every row has internal controls of its own: the window's mode flag off and the
   // table's per-row option at 1.
   bool bAvecFenetresSupport();
-  bool bModeFenSupport() { return bAvecFenetresSupport(); }
+  bool bModeFenSupport() override { return bAvecFenetresSupport(); }
   CChampLigneZoneRepetee* pclGetSupportDefaut() const { return m_pclSupportDefaut; }
   int64_t nGetLigneSupport() const { return m_nLigneSupportDefaut; }
   CChamp* pclGetChampEnSaisie();

@@ -20,9 +20,8 @@ struct CEntreeCacheRupture {
 // value word of each element are the same record. It starts with 43 buckets and grows at three elements per
 // bucket. The owner disposes of it with `Detruit` alone, which frees the records; the table deletes the whole
 // cache whenever its rows change.
-// TODO(table): the table's break-boundary test asks and fills its cache here (its `m_pclCacheRupture`, made on the
-// first question; a question about the end of a group at the last row is never stored), and its operations that
-// change rows delete the cache.
+// The table's break-boundary test asks and fills it (`CChampTable::bBorneRuptureCache`, the cache made on the first
+// question; a question about the end of a group at the last row is never stored).
 class CCacheRupture : public CTableHachage {
  public:
   CCacheRupture() : CTableHachage(kDefaultBucketCount) { m_loadFactor = kLoadFactor; }

@@ -56,6 +56,7 @@ CChampTable::~CChampTable() {
   ox::LibereFenInterneHote(std::exchange(m_pclFenetreElemSuppl, nullptr));
   ox::LibereFenInterneHote(std::exchange(m_pclFenetreChargement, nullptr));
   DetruitSaisieEntete();
+  LibereCacheRuptures();
   DetruitFenetre();
   OublieIndexRecherche();
   // The special rows' values go first, then the rows, while the columns that size their cells still exist; the

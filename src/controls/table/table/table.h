@@ -2510,6 +2510,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // Whether a row starts (or ends) a group of a level.
   bool bBorneRupture(int64_t nLigne, int32_t nNiveau, bool bDebut);
   bool bBorneRuptureCache(int64_t nLigne, int32_t nNiveau, bool bDebut);
+  // The looper in its per-row mode keeps a window for each row that it shows; the table never does. Then the rule's
+  // answers are cached, and the pinned headers shrink rather than slide.
+  virtual bool bModeFenSupport() { return false; }
   // The gaps of a row's zones (its headers on top, its footers at the bottom) inside its rectangle.
   int32_t GetRectEntetesLigne(int64_t nLigne, int32_t nMode, RECT& rect);
   int32_t GetRectPiedsLigne(int64_t nLigne, RECT& rect);
@@ -2527,11 +2530,18 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   static RECT rcChampDansZone(CChamp& champ, int32_t x, int32_t y);
   // The control of a zone shown at `rectZone` under a point, and its rectangle; null.
   CChamp* pclGetChampZoneAuPoint(CZoneRupture& zone, const RECT& rectZone, POINT point, RECT& rectChamp);
+  // The keyboard leaves a zone's controls forwards or backwards: the table takes the focus and moves on from the
+  // zone (`QuitteZoneAvant`, `QuitteZoneArriere`); false without a window.
+  bool bQuitteZone(CZoneRupture& zone, bool bArriere);
+  bool bQuitteZoneAvant(CZoneRupture& zone);
+  bool bQuitteZoneArriere(CZoneRupture& zone);
   // A mouse message over a zone: true when the zone took it.
   bool bTraiteSourisZone(uint32_t nMessage, POINT point);
   bool bRupturesRepliables();
   // The zone controls placed for a row (`ox::kBreakRowNone` parks them), and painted into a context.
   void PlaceControlesZones(int64_t nLigne);
+  // The table places and attaches its zones' controls itself; a looper lays its zones out with its rows.
+  bool bPlaceSesZones();
   // The controls placed again for the caret row (parked without one), after it changed or the rows moved.
   void ReplaceControlesZones();
   // Some zone control has a window of its own.

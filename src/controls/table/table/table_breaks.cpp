@@ -11,9 +11,11 @@
 #include "controls/base/container_child_fields.h"
 #include "controls/base/control.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/focus_change.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/property.h"
 #include "controls/base/standard_control.h"
+#include "controls/list/list/list_attributes.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "core/geometry/rectangle.h"
@@ -150,6 +152,8 @@ void CZoneRupture::Lit(CFluxMemoire& flux) {
 }
 
 CChamp& CZoneRupture::ChampProprietaire() { return *m_pclTable; }
+bool CZoneRupture::bDonneFocusPremier(int32_t) { return m_pclTable && m_pclTable->bQuitteZoneAvant(*this); }
+bool CZoneRupture::bDonneFocusDernier() { return m_pclTable && m_pclTable->bQuitteZoneArriere(*this); }
 bool CZoneRupture::bProprietaireVisible() { return m_pclTable && m_pclTable->bEstVisible(); }
 HWND CZoneRupture::hGetHwndProprietaire() { return m_pclTable ? m_pclTable->hGetHwnd() : nullptr; }
 void CZoneRupture::AjouteOrigineClient(POINT& /*point*/) {}
@@ -392,7 +396,7 @@ int32_t CChampTable::nInsereObjetRupture(int32_t nIndice, CRuptureTable* pclRupt
   // The zones' controls join the table's window first, so that the layout places them.
   pclRupture->Attache(this, nIndice);
   if (HWND h = hGetHwnd()) {
-    RattacheZones(*pclRupture);
+    if (bPlaceSesZones()) RattacheZones(*pclRupture);
     pclRupture->AttacheBandes(h);
   }
   m_bHauteursVariables = 1;
@@ -599,8 +603,15 @@ bool CChampTable::bBorneRupture(int64_t nLigne, int32_t nNiveau, bool bDebut) {
 bool CChampTable::bBorneRuptureCache(int64_t nLigne, int32_t nNiveau, bool bDebut) {
   if (nLigne < 0 || !bRupturesActives()) return false;
   if (!m_ruptures.bGarde && (bEstVide() || nLigne >= nGetNbLignes())) return false;
-  // The table answers the rule directly: only the looper's per-row layout keeps its answers.
-  return bBorneRupture(nLigne, nNiveau, bDebut);
+  // Only the looper's per-row layout keeps the answers; a bound table's rows and the last row's end are asked anew.
+  if (nGetModeContenu() == ox::kListRowsBound || !bModeFenSupport() || (!bDebut && nLigne == nGetNbLignes() - 1))
+    return bBorneRupture(nLigne, nNiveau, bDebut);
+  if (!m_ruptures.pclCache) m_ruptures.pclCache = new CCacheRupture();
+  bool bBorne = false;
+  if (m_ruptures.pclCache->bCherche(nLigne, nNiveau, bDebut, bBorne)) return bBorne;
+  bBorne = bBorneRupture(nLigne, nNiveau, bDebut);
+  m_ruptures.pclCache->Memorise(nLigne, nNiveau, bDebut, bBorne);
+  return bBorne;
 }
 
 // ---- Gaps and rectangles
@@ -784,6 +795,33 @@ bool CChampTable::bTraiteSourisZone(uint32_t nMessage, POINT point) {
   return true;
 }
 
+// ---- The keyboard leaving a zone
+
+bool CChampTable::bQuitteZone(CZoneRupture& zone, bool bArriere) {
+  if (!hGetHwnd()) return false;
+  const ox::KeepAlive alive(*this);
+  DonneFocus(ox::kFocusReasonClick, nullptr);
+  if (!alive.Continue()) return true;
+  // A header leads forwards into the caret row below it, a footer backwards into the row above it: its first (last)
+  // cell that takes input, while the table edits its cells. The other way the table moves on by a row.
+  if (zone.bEstEntete() != bArriere) {
+    const int64_t nLigne = m_nLigneCurseur;
+    const int32_t nColonne = m_bModeEdition && nLigne >= 0 ? nColonneSaisissableVoisine(nLigne, -1, bArriere) : -1;
+    if (nColonne >= 0) bEntreCellule(nLigne, nColonne);
+    return true;
+  }
+  // As the arrow keys move it, from the zone's own row: the row past the footer, or before the header.
+  const int32_t nNiveau = nGetNiveauZone(&zone);
+  const int64_t nBorne = nNiveau >= 0 && m_nLigneCurseur >= 0 ? nGetLigneBorne(nNiveau, m_nLigneCurseur, bArriere) : -1;
+  if (nBorne >= 0 && nBorne != m_nLigneCurseur) SetLigneCurseur(nBorne, 0);
+  if (!alive.Continue()) return true;
+  ExecuteAction(bArriere ? &CChampListe::ActionLignePrecedente : &CChampListe::ActionLigneSuivante, 1, 0);
+  return true;
+}
+
+bool CChampTable::bQuitteZoneAvant(CZoneRupture& zone) { return bQuitteZone(zone, false); }
+bool CChampTable::bQuitteZoneArriere(CZoneRupture& zone) { return bQuitteZone(zone, true); }
+
 // ---- The zone controls
 
 RECT CChampTable::rcGetZonePlacee(int64_t nLigne, int32_t nNiveau, bool bEntete, int64_t& nBorne) {
@@ -877,8 +915,10 @@ bool CChampTable::bZonesAvecFenetres() {
   return false;
 }
 
+bool CChampTable::bPlaceSesZones() { return nGetType() != nIdType(ox::ControlType::Looper); }
+
 void CChampTable::ReplaceControlesZones() {
-  if (!hGetHwnd() || !bRupturesActives() || m_ruptures.bPlacement || !bZonesAvecFenetres()) return;
+  if (!bPlaceSesZones() || !hGetHwnd() || !bRupturesActives() || m_ruptures.bPlacement || !bZonesAvecFenetres()) return;
   m_ruptures.pclZonePlacee = nullptr;
   PlaceControlesZones(m_nLigneCurseur >= 0 ? m_nLigneCurseur : ox::kBreakRowNone);
 }
@@ -933,6 +973,7 @@ void CChampTable::RetablitChampsZone(CZoneRupture& zone, int32_t nNiveau, int64_
 }
 
 void CChampTable::RattacheZonesRuptures() {
+  if (!bPlaceSesZones()) return;
   for (int32_t n = 0; n < m_ruptures.tabRuptures.nNombre(); ++n) RattacheZones(*m_ruptures.tabRuptures[n]);
 }
 

@@ -17,6 +17,7 @@
 #include "core/strings/wide_string.h"
 #include "draw/frames/frame_caption.h"
 
+class CCacheRupture;
 class CChamp;
 class CChampTable;
 class CFluxMemoire;
@@ -106,6 +107,9 @@ struct EtatRupturesTable {
   int32_t bGarde = 0;            // the deferred footer update runs
   int32_t bTransmission = 0;     // a press over a zone goes on to one of its controls
   int64_t nLigneEnAttente = -1;  // the row that the zones compute for while they run their events
+  // The answers of the rule already computed, kept only while a looper keeps a window for each row it shows; made
+  // on the first question, destroyed whenever the rows change.
+  CCacheRupture* pclCache = nullptr;
 };
 }  // namespace ox
 
@@ -158,6 +162,9 @@ class CZoneRupture : public CObjetElement, public ox::IProprietaireConteneur {
 
   // ---- ox::IProprietaireConteneur: the table answers for the zone.
   CChamp& ChampProprietaire() override;
+  // The keyboard leaves the zone past its last control (forwards) or its first (backwards): the table takes it on.
+  bool bDonneFocusPremier(int32_t nMode) override;
+  bool bDonneFocusDernier() override;
   bool bProprietaireVisible() override;
   HWND hGetHwndProprietaire() override;
   void AjouteOrigineClient(POINT& point) override;

@@ -2,9 +2,11 @@
 // and last rows of a group, the collapsing and expanding of groups with the row marks that record it, the pinned
 // headers that stay at the top while their group scrolls, and the sort that keeps the groups together.
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "controls/list/list/list.h"
+#include "controls/list/list/list_attributes.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_breaks.h"
 #include "controls/table/table/table_column.h"
@@ -297,7 +299,7 @@ void CChampTable::EffaceMarquesInsertion() {
 }
 
 void CChampTable::LibereCacheRuptures() {
-  // The table answers the rule directly; only the looper's per-row layout keeps a cache of its answers.
+  if (CCacheRupture* pclCache = std::exchange(m_ruptures.pclCache, nullptr)) pclCache->Detruit();
   m_ruptures.pclZonePlacee = nullptr;
   InvalideHauteurTotale();
 }
@@ -339,11 +341,14 @@ bool CChampTable::bVisiteEntetesFixes(const std::function<void(int64_t, int32_t,
       bPrecedentFixe = false;
       continue;
     }
+    // A top row in a collapsed group shows its own headers from its group's level on; the looper's per-row layout
+    // only those deeper than it.
+    const bool bParLigne = bModeFenSupport();
     if (bLigneDeGroupeReplie(t)) {
       const int32_t s = nGetNiveauLigne(t);
-      if (s >= 0 && n >= s) continue;
+      if (s >= 0 && (bParLigne ? n > s : n >= s)) continue;
     }
-    if (m_bEnSaisie && t == m_nLigneCurseur) continue;
+    if (m_bEnSaisie && t == m_nLigneCurseur && !bParLigne) continue;
     const int32_t h = nGetHauteurZone(n, true);
     RECT rc{x, y, x + w, y + h};
     int64_t r = nGetLigneBorne(n, t, true);
@@ -354,10 +359,13 @@ bool CChampTable::bVisiteEntetesFixes(const std::function<void(int64_t, int32_t,
         if (nSuivante > 0 && nSuivante < N) {
           const RECT suivante = rcGetLigne(nSuivante);
           if (!IsRectEmpty(&suivante) && suivante.top < rc.bottom) {
-            if (n > 0 && suivante.top < y)
+            if (n > 0 && suivante.top < y) {
               r = nSuivante;
-            else
+            } else {
+              // The next group pushes the pinned header out; in the per-row layout the header shrinks instead.
               OffsetRect(&rc, 0, suivante.top - rc.bottom);
+              if (bParLigne) rc.top = y;
+            }
           }
         }
       }

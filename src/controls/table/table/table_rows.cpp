@@ -661,6 +661,8 @@ void CChampTable::SetValeurCellule(int32_t nColonne, int64_t nLigne, const CVale
   else
     pclCellule->valeur = valeur;
   pclCellule->nMesureTexte = ox::kCellTextUnmeasured;
+  // A new value may move a group's boundary: the rule's kept answers go.
+  if (m_ruptures.pclCache) LibereCacheRuptures();
   SurValeurCelluleModifiee(nColonne, nLigne);
 }
 

@@ -215,6 +215,28 @@ TEST_F(TableBreaks, ABreakFindsItsZonesAndControlsByNameAndCollectsTheShownOnesO
   EXPECT_EQ(visited, 0);
 }
 
+// A control that keeps a window for each row it shows, as a looper does in its per-row layout: it keeps the rule's
+// answers, and a new value in the break's column moves the boundary at once all the same.
+class TableWithRowWindows : public CChampTable {
+ public:
+  bool bModeFenSupport() override { return true; }
+};
+
+TEST(TableBreaksKept, KeptBoundariesFollowANewValueInTheBreaksColumn) {
+  auto* table = new TableWithRowWindows();
+  ASSERT_NE(table->AjouteNouvelleColonne(L"X", kColumnKindEdit), nullptr);
+  for (const wchar_t* row : {L"A", L"A", L"B"}) table->nAjouteLigneTexte(row, 0);
+  table->SetColonneRupture(table->nAjouteRupture(), 0);
+  EXPECT_FALSE(table->bBorneRuptureCache(1, 0, true));
+  EXPECT_TRUE(table->bBorneRuptureCache(2, 0, true));
+  CValeur c;
+  c.SetChaine(L"C");
+  table->SetValeurCellule(0, 1, c);
+  EXPECT_TRUE(table->bBorneRuptureCache(1, 0, true));
+  EXPECT_TRUE(table->bBorneRuptureCache(0, 0, false));
+  table->nLibereReference();
+}
+
 TEST_F(TableBreaks, TheBreakSortKeepsTheBreaksColumnInTheDirectionItHas) {
   Rows({L"C\t2", L"C\t1", L"B\t3", L"A\t2", L"A\t1"});
   Breaks({0});

@@ -254,6 +254,55 @@ TEST_F(TableBreaksOnAWindow, APinnedHeadersButtonStaysWithItWhileTheRowsScroll) 
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Count(buttonId, Event::kClick) == 2; }));
 }
 
+// Tab past a header's edit goes on to the table, at the same row; Tab past a footer's edit goes on to the row
+// below it, and Shift+Tab before a header's edit to the row above it. The control after the table is not reached.
+TEST_F(TableBreaksOnAWindow, TheKeyboardLeavesAZoneForTheTableAndItsNeighbouringRow) {
+  Control design = Table(L"Orders").At(16, 16, 220, 200);
+  auto& part = design.Own<TablePart>();
+  part.Column(L"Group", Edit(L"cellGroup"), 60).Column(L"Name", Edit(L"cellName"), 120);
+  Stripe(part);
+  TableBreak group;
+  group.column = 0;
+  group.header.height = kHeader96;
+  group.footer.height = kHeader96;
+  group.header.controls.push_back(Edit(L"groupNote").At(100, 2, 60, 16));
+  group.footer.controls.push_back(Edit(L"groupTotal").At(100, 2, 60, 16));
+  part.breaks.push_back(group);
+  window = &Open(Window(L"Tables").Size(280, 290).Add(std::move(design)).Add(Edit(L"After").At(16, 230, 120, 22)));
+  ASSERT_NE(FindOrders(*window), nullptr);
+  for (const wchar_t* row : {L"A\tone", L"A\ttwo", L"B\tthree", L"B\tfour"}) face->nAjouteLigneTexte(row, 0);
+  SetForegroundWindow(window->Hwnd());
+  const HWND after = (*window)[L"After"].Hwnd();
+  const int R = RowPitch();
+  const int footer1 = H() + 2 * R;
+  const int header2 = footer1 + H();
+  ox::test::Mouse mouse;
+  ox::test::Keyboard keyboard;
+  const auto intoEdit = [&](int zoneTop) {
+    POINT p{Screen::Scaled(130), zoneTop + Screen::Scaled(10)};
+    ClientToScreen(hwnd, &p);
+    mouse.Click(p);
+    return ox::test::PumpUntil([&] { return GetFocus() != hwnd && IsChild(hwnd, GetFocus()); });
+  };
+  struct Case {
+    int zoneTop;
+    bool backwards;
+    const wchar_t* current;
+  };
+  const Case cases[] = {{0, false, L"1"}, {footer1, false, L"3"}, {header2, true, L"2"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.zoneTop);
+    ASSERT_TRUE(intoEdit(c.zoneTop));
+    if (c.backwards)
+      keyboard.Chord({VK_SHIFT, VK_TAB});
+    else
+      keyboard.Press(VK_TAB);
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == hwnd; }));
+    EXPECT_NE(GetFocus(), after);
+    EXPECT_EQ(Orders().Text(Property::kValue), c.current);
+  }
+}
+
 TEST_F(TableBreaksOnAWindow, AClickInTheCollapseBoxHidesTheGroupsOtherRowsAndASecondShowsThem) {
   ASSERT_NE(OpenTable({L"A\tone", L"A\ttwo", L"A\tsix", L"B\tthree", L"B\tfour"}, false), nullptr);
   const int R = RowPitch();
