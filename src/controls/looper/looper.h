@@ -503,6 +503,14 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // Whether the looper takes input at all, and whether its caret row is read-only.
   bool bControleAccepteSaisie(int32_t nDrapeau);
   bool bLigneEnCoursLectureSeule(int32_t nDrapeau);
+  // A button pressed over a window of the looper's children: when it belongs to a control of a row (a live
+  // control, or a row's own copy with windows per row) that no window of it holds the mouse for, the control takes
+  // the input in its row. True when the press is handled here (the row refused the change).
+  bool bTraiteSourisFils(HWND hFenetre, UINT nMessage);
+  // The mouse gives the input to a control of a row: its row becomes the caret row (the control being typed into
+  // is left first), the input column follows the control and it becomes the live row's focused control; false
+  // when the row refuses.
+  bool DonneFocusSouris(CChamp* pclChamp, UINT nMessage);
   // The control of the live row that has the focus (one reference kept; null drops it).
   void SetChampFocusLigne(CChamp* pclChamp);
   // Gives the focus to a control of the live row: outside entry, entry starts with it; during entry the looper's

@@ -1,6 +1,7 @@
 #include "controls/looper/looper_controller.h"
 
 #include <shellapi.h>
+#include <windowsx.h>
 
 #include <utility>
 
@@ -46,6 +47,7 @@ const CControleur::Carte& CControleurZoneRepetee::CarteMessages() const {
                                Entree(WM_CTLCOLORLISTBOX, &CControleur::OnCtlColor),
                                Entree(WM_DROPFILES, &CControleurZoneRepetee::nSurDepotFichiers),
                                Entree(WM_COMMAND, &CControleurZoneRepetee::nSurCommandeZone),
+                               Entree(WM_MOUSEACTIVATE, &CControleurZoneRepetee::nSurActivationSouris),
                            });
   return carte;
 }
@@ -73,6 +75,20 @@ LRESULT CControleurZoneRepetee::nSurDepotFichiers(WPARAM wParam, LPARAM lParam) 
   if (!pclZone->bClicSurChamp(nLigne, pclChamp) || !champ.HasNativeWindow()) return 0;
   SendMessageW(pclChamp->hGetHwnd(), WM_DROPFILES, wParam, lParam);
   return 0;
+}
+
+LRESULT CControleurZoneRepetee::nSurActivationSouris(WPARAM wParam, LPARAM lParam) {
+  // A press on a window of a row's control reaches the looper here first, through the child's default handling.
+  CChampZoneRepetee* pclZone = pclGetZoneRepetee();
+  const HWND hZone = pclZone ? pclZone->hGetHwnd() : nullptr;
+  if (hZone) {
+    const DWORD nPosition = GetMessagePos();
+    const HWND hFenetre = WindowFromPoint(POINT{GET_X_LPARAM(nPosition), GET_Y_LPARAM(nPosition)});
+    if (hFenetre && hFenetre != hZone && IsChild(hZone, hFenetre) &&
+        pclZone->bTraiteSourisFils(hFenetre, HIWORD(lParam)))
+      return MA_NOACTIVATEANDEAT;
+  }
+  return nProcDefaut(WM_MOUSEACTIVATE, wParam, lParam);
 }
 
 CChampZoneRepetee* CControleurZoneRepetee::pclGetZoneRepetee() const {

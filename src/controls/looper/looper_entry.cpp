@@ -419,6 +419,39 @@ bool CChampZoneRepetee::DonneFocusChamp(CChamp* pclChamp, bool bGardeColonne, in
   return bDonne;
 }
 
+bool CChampZoneRepetee::bTraiteSourisFils(HWND hFenetre, UINT nMessage) {
+  if (nMessage != WM_LBUTTONDOWN && nMessage != WM_RBUTTONDOWN && nMessage != WM_NCLBUTTONDOWN) return false;
+  // The nearest control of a row that owns the window: a template control or a row's copy.
+  CChamp* pclChamp = nullptr;
+  for (HWND h = hFenetre; h && h != hGetHwnd() && !pclChamp; h = GetParent(h)) {
+    CChamp* pclTrouve = pclGetChampParHwnd(h);
+    if (pclTrouve && pclTrouve != this &&
+        (m_clConteneurModeles.bContientDescendant(pclTrouve) || pclGetSupportDeCopie(pclTrouve)))
+      pclChamp = pclTrouve;
+  }
+  if (!pclChamp) return false;
+  const HWND hCapture = GetCapture();
+  if (hCapture && pclChamp->bPossedeFenetreSysteme(hCapture)) return false;
+  const ox::Reference<CChamp> tenu(pclChamp);
+  return !DonneFocusSouris(pclChamp, nMessage);
+}
+
+bool CChampZoneRepetee::DonneFocusSouris(CChamp* pclChamp, UINT /*nMessage*/) {
+  if (!pclChamp) return true;
+  const ox::KeepAlive alive(*this);
+  CChampInterneZoneRepetee* pclSupport = pclGetSupportDeCopie(pclChamp);
+  const int64_t nLigne = pclSupport ? pclSupport->nGetLigne() : m_nLigneCurseur;
+  if (pclChamp == m_pclChampEnSaisie && nLigne == m_nLigneCurseur) return true;
+  if (nLigne >= 0 && nLigne != m_nLigneCurseur) {
+    if (!bQuitteChampEnCours(nLigne, pclChamp) || !alive.Continue()) return false;
+    if (!bChangeLigneSaisie(nLigne) || !alive.Continue()) return false;
+  }
+  int32_t nColonne = -1;
+  if (pclGetAttributDuChamp(pclChamp, nGenreValeur(*pclChamp), &nColonne) && nColonne >= 0) m_nColonneSaisie = nColonne;
+  SetChampFocusLigne(pclChamp);
+  return true;
+}
+
 // ---- The focus of the looper itself
 
 bool CChampZoneRepetee::bRecoitFocus(int32_t nRaison, uint32_t nDrapeaux) {

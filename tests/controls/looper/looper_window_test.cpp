@@ -1065,6 +1065,7 @@ TEST_F(LooperOnAWindow, WithWindowsPerRowTypingIntoARowsCopyWritesThatRow) {
   ClickAt(EditOf(2));
   ox::test::PumpFor(std::chrono::milliseconds(60));
   ASSERT_TRUE(IsChild(row2, GetFocus())) << "the row's own copy of the edit has the focus";
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 2; })) << "the row of the copy pressed is the caret row";
   keyboard.Press(VK_END);
   keyboard.Type(L"X");
   // Row values are read 1-based.
