@@ -582,6 +582,7 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   int32_t m_nRaisonArrivee = -1;
   uint32_t m_nDrapeauxArrivee = 0;
   int32_t m_bFocusVersLigne = 0;
+  int32_t m_bValidationChamp = 0;  // the control being left checks its input
   int32_t m_nIndiceAttributSupport = -1;
   int32_t m_bChangeColonnesEnCours = 0;
   CSupportZoneRepetee m_clInterfaceSupport{*this};

@@ -224,12 +224,16 @@ bool CChampZoneRepetee::bActiveChamp(CChamp* pclChamp, int32_t nRaison) {
   const ox::KeepAlive alive(*this);
   const ox::Reference<CChamp> tenu(pclChamp);
   bool bResultat = true;
-  if (m_nLigneCurseur < 0 && nGetNbLignes() > 0) SetLigneCurseur(0, 0);
+  if (m_nLigneCurseur < 0 && nGetNbLignes() > 0) {
+    SelectionneLigne(0);
+    SetLigneCurseur(0, 0);
+  }
   if (!alive.Continue()) return false;
   if (!m_bEnSaisie) {
     m_bEnSaisie = 1;
     PositionneSupportDefaut(true);
-    if (!pclChamp->hGetHwnd()) {
+    // A control that went meanwhile (the reference held here is its last) takes no focus.
+    if (tenu->nGetReferences() <= 1 || !pclChamp->hGetHwnd()) {
       bResultat = false;
     } else {
       SetChampFocusLigne(pclChamp);
@@ -245,6 +249,16 @@ bool CChampZoneRepetee::bActiveChamp(CChamp* pclChamp, int32_t nRaison) {
 bool CChampZoneRepetee::bQuitteChamp(int64_t nLigne, CChamp* pclChamp, CChamp* pclCible) {
   if (nLigne == m_nLigneCurseur && pclChamp == pclCible) return true;
   // TODO(windows): the window's validation target becomes the control aimed at, once the window keeps one.
+  // The control being left checks its input (a mandatory input, a mask, bounds): a failure keeps the input there.
+  if (pclChamp && pclChamp->hGetHwnd() && !m_bValidationChamp) {
+    const ox::KeepAlive alive(*this);
+    const ox::Reference<CChamp> tenu(pclChamp);
+    m_bValidationChamp = 1;
+    const bool bValide = pclChamp->bVerifieSaisie();
+    if (!alive.Continue()) return false;
+    m_bValidationChamp = 0;
+    if (!bValide) return false;
+  }
   if (pclChamp && m_nModeContenu != ox::kListRowsInMemory) {
     // TODO(table): the control's value is written into the bound row's data, with the table's bound rows.
   }
@@ -379,7 +393,12 @@ bool CChampZoneRepetee::bClicSurChamp(int64_t nLigne, CChamp* pclChamp) {
   if (nLigne < 0 || nLigne >= nGetNbLignes()) return false;
   const ox::KeepAlive alive(*this);
   if (nLigne != m_nLigneCurseur) {
-    if (!bQuitteChampEnCours(nLigne, pclChamp)) return false;
+    if (!bQuitteChampEnCours(nLigne, pclChamp)) {
+      // The press took the focus to the looper: it goes back to the control that refused to be left.
+      if (alive.HasNativeWindow() && m_pclChampEnSaisie && m_pclChampEnSaisie->hGetHwnd())
+        SetFocus(m_pclChampEnSaisie->hGetHwnd());
+      return false;
+    }
     SelectionneLigne(nLigne);
     SetLigneCurseur(nLigne, 0);
     if (!alive.Continue()) return false;
