@@ -474,6 +474,10 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   int64_t nGetLigneEcrite(CChamp* pclChamp);
   bool bEntreSaisie(CChamp* pclChamp, int32_t nRaison);
   bool bActiveChamp(CChamp* pclChamp, int32_t nRaison);
+  // Whether the caret row (without one, the looper) takes input now.
+  bool bTestsEntree();
+  // The keyboard starts entry: the first control of the live row that can take the focus takes it.
+  bool bEntreSaisieClavier();
   bool bQuitteChamp(int64_t nLigne, CChamp* pclChamp, CChamp* pclCible);
   bool bQuitteChampEnCours(int64_t nLigneCible, CChamp* pclCible);
   void QuitteSaisie(bool bAvant);

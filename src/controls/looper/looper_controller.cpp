@@ -283,6 +283,16 @@ bool CControleurZoneRepetee::bTraiteToucheAvant(ox::KeyEvent& evenement) {
     pclZone->PasseRepetitionVoisine(evenement.nCodeTouche == VK_RIGHT);
     return true;
   }
+  // F2, unless the window takes it, puts the input in the caret row's first control: the table's own would edit
+  // the cells of the looper's attributes.
+  if (pclZone && evenement.nCodeTouche == VK_F2 && evenement.nMessageTouche == WM_KEYDOWN &&
+      pclZone->m_nLigneCurseur >= 0 && !pclZone->bRedimensionEnCours()) {
+    const ox::KeepAlive alive(*pclZone);
+    ox::KeyEvent copie = evenement;
+    if (bTraiteToucheParFenetre(copie) || !alive.Continue()) return true;
+    pclZone->bEntreSaisieClavier();
+    return true;
+  }
   if (!pclZone || !pclZone->bRedimensionEnCours() || evenement.nCodeTouche != VK_ESCAPE)
     return CControleurTable::bTraiteToucheAvant(evenement);
   pclZone->AnnuleRedimensionRepetition();

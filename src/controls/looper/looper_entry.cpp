@@ -28,6 +28,7 @@ namespace {
 constexpr int32_t kRaisonSouris = 2;
 constexpr int32_t kRaisonSourisDouble = 3;
 constexpr int32_t kRaisonAutre = 9;
+constexpr int32_t kRaisonClavier = 6;
 // The input modes of the table: in the first two every row takes input; in direct input, a row with a control that
 // takes it.
 constexpr int32_t kModeSaisieLigne = 3;
@@ -209,8 +210,21 @@ CChamp* CChampZoneRepetee::pclGetDernierChampSaisissable() {
   return nullptr;
 }
 
+bool CChampZoneRepetee::bTestsEntree() {
+  return m_nLigneCurseur < 0 ? bControleAccepteSaisie(0) : !bLigneEnCoursLectureSeule(0);
+}
+
+bool CChampZoneRepetee::bEntreSaisieClavier() {
+  CChamp* pclChamp = pclGetPremierChampSaisissable();
+  if (!pclChamp) return false;
+  if (!m_bEnSaisie) return bActiveChamp(pclChamp, kRaisonClavier);
+  // During entry the live row stands where it is: its first control takes the input back.
+  PositionneSupportDefaut(false);
+  return DonneFocusChamp(pclChamp, false);
+}
+
 bool CChampZoneRepetee::bEntreSaisie(CChamp* pclChamp, int32_t nRaison) {
-  if (m_nLigneCurseur < 0 ? !bControleAccepteSaisie(0) : bLigneEnCoursLectureSeule(0)) return false;
+  if (!bTestsEntree()) return false;
   if (m_bEnSaisie) return true;
   if (!pclChamp) pclChamp = pclGetPremierChampSaisissable();
   if (!pclChamp) return false;
@@ -219,7 +233,7 @@ bool CChampZoneRepetee::bEntreSaisie(CChamp* pclChamp, int32_t nRaison) {
 
 bool CChampZoneRepetee::bActiveChamp(CChamp* pclChamp, int32_t nRaison) {
   if (m_bActivationEnCours) return true;
-  if (!pclChamp) return false;
+  if (!pclChamp || !bTestsEntree()) return false;
   m_bActivationEnCours = 1;
   const ox::KeepAlive alive(*this);
   const ox::Reference<CChamp> tenu(pclChamp);

@@ -694,6 +694,17 @@ TEST_F(LooperOnAWindow, AMandatoryEditLeftEmptyKeepsItsRowLiveUntilItIsFilledIn)
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 5; }));
 }
 
+TEST_F(LooperOnAWindow, F2PutsTheInputInTheCaretRowsFirstEdit) {
+  OpenPeople();
+  ClickAt(LabelOf(2));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 2 && GetFocus() == hwnd; }));
+  Key(VK_F2);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window->Member(L"Town").Hwnd(); }));
+  EXPECT_EQ(Current(), 2);
+  EXPECT_EQ(LiveTop(), 2 * Pitch() + Screen::Scaled(6));
+  EXPECT_EQ(Town(), L"Town2");
+}
+
 TEST_F(LooperOnAWindow, TabLeavesTheLastRowForwardAndShiftTabTheFirstRowBackward) {
   OpenPeople();
   ClickAt(EditOf(0));
