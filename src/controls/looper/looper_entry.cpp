@@ -513,8 +513,8 @@ void CChampZoneRepetee::FocusRecu() {
   m_bArriveeFocus = 1;
   if (!m_bEnSaisie && nRaison != ox::kFocusReasonFunction) {
     // Tab, Shift+Tab or another keyboard move onto a looper without a caret row starts on its first row.
-    if ((nRaison == ox::kFocusReasonClick || nRaison == ox::kFocusReasonNavigation) && m_nLigneCurseur < 0 && nGetNbLignes() > 0 && bEstActif() &&
-        IsWindowVisible(hGetHwnd())) {
+    if ((nRaison == ox::kFocusReasonClick || nRaison == ox::kFocusReasonNavigation) && m_nLigneCurseur < 0 &&
+        nGetNbLignes() > 0 && bEstActif() && IsWindowVisible(hGetHwnd())) {
       SelectionneLigne(0);
       SetLigneCurseur(0, 0);
       if (alive.Continue()) AfficheLigne(0);
@@ -523,8 +523,8 @@ void CChampZoneRepetee::FocusRecu() {
       bEntreSaisie(nullptr, 1);
   } else if (m_nLigneCurseur >= 0 && !(m_nDrapeauxArrivee & kArriveeGardeFocus)) {
     // Entry goes on in the live row: in the control that had the input, else in the row's first.
-    CChamp* pclChamp = m_pclChampEnSaisie && m_pclChampEnSaisie->hGetHwnd() ? m_pclChampEnSaisie
-                                                                             : pclGetPremierChampSaisissable();
+    CChamp* pclChamp =
+        m_pclChampEnSaisie && m_pclChampEnSaisie->hGetHwnd() ? m_pclChampEnSaisie : pclGetPremierChampSaisissable();
     if (!m_bEnSaisie) {
       bEntreSaisie(pclChamp, 1);
     } else if (pclChamp) {
