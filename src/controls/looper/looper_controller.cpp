@@ -205,7 +205,8 @@ ox::Handled CControleurZoneRepetee::OnBoutonDroitEnfonce(ox::MouseEvent& eveneme
   CChampZoneRepetee* pclZone = pclGetZoneRepetee();
   if (!pclZone) return ox::Handled::No;
   const ox::KeepAlive alive(*pclZone);
-  const ox::Handled nSuite = CControleurListe::OnBoutonDroitEnfonce(evenement);
+  // The list's handler, as the looper's press has no cells for the table's.
+  const ox::Handled nSuite = CControleurListe::OnBoutonDroitEnfonce(evenement);  // NOLINT(bugprone-parent-virtual-call)
   if (alive.HasNativeWindow()) pclZone->NotifieSouris(WM_RBUTTONDOWN, evenement.x, evenement.y, evenement);
   return nSuite;
 }
@@ -214,7 +215,7 @@ ox::Handled CControleurZoneRepetee::OnBoutonDroitRelache(ox::MouseEvent& eveneme
   CChampZoneRepetee* pclZone = pclGetZoneRepetee();
   if (!pclZone) return ox::Handled::No;
   const ox::KeepAlive alive(*pclZone);
-  const ox::Handled nSuite = CControleurListe::OnBoutonDroitRelache(evenement);
+  const ox::Handled nSuite = CControleurListe::OnBoutonDroitRelache(evenement);  // NOLINT(bugprone-parent-virtual-call)
   if (alive.HasNativeWindow()) pclZone->NotifieSouris(WM_RBUTTONUP, evenement.x, evenement.y, evenement);
   return nSuite;
 }

@@ -388,7 +388,7 @@ void CChampZoneRepetee::SetLigneCurseur(int64_t nLigne, uint32_t nDrapeaux) {
   if (nLigne >= nGetNbLignes()) return;
   const int64_t nAvant = m_nLigneCurseur;
   // The looper's live row replaces the table's cell editors.
-  CChampListe::SetLigneCurseur(nLigne, nDrapeaux);
+  CChampListe::SetLigneCurseur(nLigne, nDrapeaux);  // NOLINT(bugprone-parent-virtual-call)
   if (m_nLigneCurseur < 0) {
     if (m_bEnSaisie) {
       m_bEnSaisie = 0;
@@ -492,7 +492,8 @@ bool CChampZoneRepetee::bRecoitFocus(int32_t nRaison, uint32_t nDrapeaux) {
   m_nRaisonArrivee = -1;
   const ox::KeepAlive alive(*this);
   // The table's own entry would start its cell editing: the looper's rows are entered through their controls.
-  if (!CChampListe::bEvenementEntree(nRaison) || !alive.Continue()) return false;
+  if (!CChampListe::bEvenementEntree(nRaison) || !alive.Continue())  // NOLINT(bugprone-parent-virtual-call)
+    return false;
   // A focus without a native move, a forced one, or a caret row whose attributes decide enters no row.
   if (nRaison == ox::kFocusReasonHolder || nRaison == ox::kFocusReasonForced9) return true;
   if (m_nLigneCurseur >= 0 && bLigneAvecAttributs(m_nLigneCurseur)) return true;
@@ -550,7 +551,9 @@ bool CChampZoneRepetee::bPerdFocus() {
     // The table's row exit (its row events), then the control's exit event.
     bAccepte = CChampTable::bEvenementSortie();
   if (!alive.Continue()) return false;
-  if (bAccepte && m_bEnSaisie) bAccepte = CChampListe::bEvenementSortie() && alive.Continue();
+  // Past the table's exit, which would leave the attributes' cells.
+  if (bAccepte && m_bEnSaisie)
+    bAccepte = CChampListe::bEvenementSortie() && alive.Continue();  // NOLINT(bugprone-parent-virtual-call)
   if (alive.Continue()) m_bDepartFocus = 0;
   return bAccepte;
 }
@@ -569,4 +572,6 @@ CChamp* CChampZoneRepetee::pclGetChampAuPoint(int64_t nLigne, int32_t x, int32_t
   return nullptr;
 }
 
-int64_t CChampZoneRepetee::nRechercheFrappe(wchar_t c) { return CChampListe::nRechercheFrappe(c); }
+int64_t CChampZoneRepetee::nRechercheFrappe(wchar_t c) {
+  return CChampListe::nRechercheFrappe(c);  // NOLINT(bugprone-parent-virtual-call): past the table's header entry
+}
