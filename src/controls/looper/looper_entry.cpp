@@ -472,6 +472,7 @@ bool CChampZoneRepetee::bTraiteSourisFils(HWND hFenetre, UINT nMessage) {
 bool CChampZoneRepetee::DonneFocusSouris(CChamp* pclChamp, UINT /*nMessage*/) {
   if (!pclChamp) return true;
   const ox::KeepAlive alive(*this);
+  if (CChamp* pclFenetre = pclGetChampFenetreMere()) pclFenetre->SetRaisonFocus(ox::kFocusReasonClick);
   CChampInterneZoneRepetee* pclSupport = pclGetSupportDeCopie(pclChamp);
   const int64_t nLigne = pclSupport ? pclSupport->nGetLigne() : m_nLigneCurseur;
   if (pclChamp == m_pclChampEnSaisie && nLigne == m_nLigneCurseur) return true;
