@@ -11,6 +11,7 @@
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/control_type.h"
 #include "controls/base/keep_alive.h"
+#include "controls/list/list/list_swipe.h"
 #include "controls/looper/looper.h"
 #include "controls/table/table/table_painter.h"
 #include "draw/elements/table_element.h"
@@ -100,6 +101,12 @@ ox::Handled CControleurZoneRepetee::OnBoutonGaucheEnfonce(ox::MouseEvent& evenem
   if (!pclZone || !pclZone->hGetHwnd()) return ox::Handled::No;
   const ox::KeepAlive alive(*pclZone);
   const POINT point{evenement.x, evenement.y};
+  // The action window that a swipe opened for good behind another row closes, its row told first.
+  CGestionFenetresLignes& actions = pclZone->m_clFenetresLignes;
+  if (actions.nGetEtat() != ox::kSwipeNone && actions.nGetLigne() != pclZone->nGetLigneAuPoint(point.x, point.y)) {
+    actions.FermeSiOuverte();
+    if (!alive.HasNativeWindow()) return ox::Handled::Yes;
+  }
   if (bDefileParGlisser()) {
     // The press only holds its row: the release tells a click from a drag of the rows.
     SetCapture(pclZone->hGetHwnd());
