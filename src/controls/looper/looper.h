@@ -474,6 +474,10 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   int64_t nGetLigneEcrite(CChamp* pclChamp);
   bool bEntreSaisie(CChamp* pclChamp, int32_t nRaison);
   bool bActiveChamp(CChamp* pclChamp, int32_t nRaison);
+  // Whether the caret row (without one, the looper) takes input now.
+  bool bTestsEntree();
+  // The keyboard starts entry: the first control of the live row that can take the focus takes it.
+  bool bEntreSaisieClavier();
   bool bQuitteChamp(int64_t nLigne, CChamp* pclChamp, CChamp* pclCible);
   bool bQuitteChampEnCours(int64_t nLigneCible, CChamp* pclCible);
   void QuitteSaisie(bool bAvant);
@@ -503,6 +507,14 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // Whether the looper takes input at all, and whether its caret row is read-only.
   bool bControleAccepteSaisie(int32_t nDrapeau);
   bool bLigneEnCoursLectureSeule(int32_t nDrapeau);
+  // A button pressed over a window of the looper's children: when it belongs to a control of a row (a live
+  // control, or a row's own copy with windows per row) that no window of it holds the mouse for, the control takes
+  // the input in its row. True when the press is handled here (the row refused the change).
+  bool bTraiteSourisFils(HWND hFenetre, UINT nMessage);
+  // The mouse gives the input to a control of a row: its row becomes the caret row (the control being typed into
+  // is left first), the input column follows the control and it becomes the live row's focused control; false
+  // when the row refuses.
+  bool DonneFocusSouris(CChamp* pclChamp, UINT nMessage);
   // The control of the live row that has the focus (one reference kept; null drops it).
   void SetChampFocusLigne(CChamp* pclChamp);
   // Gives the focus to a control of the live row: outside entry, entry starts with it; during entry the looper's
@@ -574,6 +586,7 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   int32_t m_nRaisonArrivee = -1;
   uint32_t m_nDrapeauxArrivee = 0;
   int32_t m_bFocusVersLigne = 0;
+  int32_t m_bValidationChamp = 0;  // the control being left checks its input
   int32_t m_nIndiceAttributSupport = -1;
   int32_t m_bChangeColonnesEnCours = 0;
   CSupportZoneRepetee m_clInterfaceSupport{*this};

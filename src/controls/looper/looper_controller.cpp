@@ -1,6 +1,7 @@
 #include "controls/looper/looper_controller.h"
 
 #include <shellapi.h>
+#include <windowsx.h>
 
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/control_type.h"
 #include "controls/base/keep_alive.h"
+#include "controls/list/list/list_swipe.h"
 #include "controls/looper/looper.h"
 #include "controls/table/table/table_painter.h"
 #include "draw/elements/table_element.h"
@@ -46,6 +48,7 @@ const CControleur::Carte& CControleurZoneRepetee::CarteMessages() const {
                                Entree(WM_CTLCOLORLISTBOX, &CControleur::OnCtlColor),
                                Entree(WM_DROPFILES, &CControleurZoneRepetee::nSurDepotFichiers),
                                Entree(WM_COMMAND, &CControleurZoneRepetee::nSurCommandeZone),
+                               Entree(WM_MOUSEACTIVATE, &CControleurZoneRepetee::nSurActivationSouris),
                            });
   return carte;
 }
@@ -75,6 +78,20 @@ LRESULT CControleurZoneRepetee::nSurDepotFichiers(WPARAM wParam, LPARAM lParam) 
   return 0;
 }
 
+LRESULT CControleurZoneRepetee::nSurActivationSouris(WPARAM wParam, LPARAM lParam) {
+  // A press on a window of a row's control reaches the looper here first, through the child's default handling.
+  CChampZoneRepetee* pclZone = pclGetZoneRepetee();
+  const HWND hZone = pclZone ? pclZone->hGetHwnd() : nullptr;
+  if (hZone) {
+    const DWORD nPosition = GetMessagePos();
+    const HWND hFenetre = WindowFromPoint(POINT{GET_X_LPARAM(nPosition), GET_Y_LPARAM(nPosition)});
+    if (hFenetre && hFenetre != hZone && IsChild(hZone, hFenetre) &&
+        pclZone->bTraiteSourisFils(hFenetre, HIWORD(lParam)))
+      return MA_NOACTIVATEANDEAT;
+  }
+  return nProcDefaut(WM_MOUSEACTIVATE, wParam, lParam);
+}
+
 CChampZoneRepetee* CControleurZoneRepetee::pclGetZoneRepetee() const {
   return static_cast<CChampZoneRepetee*>(pclGetTable());
 }
@@ -84,6 +101,12 @@ ox::Handled CControleurZoneRepetee::OnBoutonGaucheEnfonce(ox::MouseEvent& evenem
   if (!pclZone || !pclZone->hGetHwnd()) return ox::Handled::No;
   const ox::KeepAlive alive(*pclZone);
   const POINT point{evenement.x, evenement.y};
+  // The action window that a swipe opened for good behind another row closes, its row told first.
+  CGestionFenetresLignes& actions = pclZone->m_clFenetresLignes;
+  if (actions.nGetEtat() != ox::kSwipeNone && actions.nGetLigne() != pclZone->nGetLigneAuPoint(point.x, point.y)) {
+    actions.FermeSiOuverte();
+    if (!alive.HasNativeWindow()) return ox::Handled::Yes;
+  }
   if (bDefileParGlisser()) {
     // The press only holds its row: the release tells a click from a drag of the rows.
     SetCapture(pclZone->hGetHwnd());
@@ -189,7 +212,8 @@ ox::Handled CControleurZoneRepetee::OnBoutonDroitEnfonce(ox::MouseEvent& eveneme
   CChampZoneRepetee* pclZone = pclGetZoneRepetee();
   if (!pclZone) return ox::Handled::No;
   const ox::KeepAlive alive(*pclZone);
-  const ox::Handled nSuite = CControleurListe::OnBoutonDroitEnfonce(evenement);
+  // The list's handler, as the looper's press has no cells for the table's.
+  const ox::Handled nSuite = CControleurListe::OnBoutonDroitEnfonce(evenement);  // NOLINT(bugprone-parent-virtual-call)
   if (alive.HasNativeWindow()) pclZone->NotifieSouris(WM_RBUTTONDOWN, evenement.x, evenement.y, evenement);
   return nSuite;
 }
@@ -198,7 +222,7 @@ ox::Handled CControleurZoneRepetee::OnBoutonDroitRelache(ox::MouseEvent& eveneme
   CChampZoneRepetee* pclZone = pclGetZoneRepetee();
   if (!pclZone) return ox::Handled::No;
   const ox::KeepAlive alive(*pclZone);
-  const ox::Handled nSuite = CControleurListe::OnBoutonDroitRelache(evenement);
+  const ox::Handled nSuite = CControleurListe::OnBoutonDroitRelache(evenement);  // NOLINT(bugprone-parent-virtual-call)
   if (alive.HasNativeWindow()) pclZone->NotifieSouris(WM_RBUTTONUP, evenement.x, evenement.y, evenement);
   return nSuite;
 }
@@ -265,6 +289,16 @@ bool CControleurZoneRepetee::bTraiteToucheAvant(ox::KeyEvent& evenement) {
   if (pclZone && bGaucheDroite && pclZone->bPlusieursParLigne() && !(evenement.lParam & kToucheAlt) &&
       pclZone->bEstActif() && pclZone->nGetNbLignes() > 0) {
     pclZone->PasseRepetitionVoisine(evenement.nCodeTouche == VK_RIGHT);
+    return true;
+  }
+  // F2, unless the window takes it, puts the input in the caret row's first control: the table's own would edit
+  // the cells of the looper's attributes.
+  if (pclZone && evenement.nCodeTouche == VK_F2 && evenement.nMessageTouche == WM_KEYDOWN &&
+      pclZone->m_nLigneCurseur >= 0 && !pclZone->bRedimensionEnCours()) {
+    const ox::KeepAlive alive(*pclZone);
+    ox::KeyEvent copie = evenement;
+    if (bTraiteToucheParFenetre(copie) || !alive.Continue()) return true;
+    pclZone->bEntreSaisieClavier();
     return true;
   }
   if (!pclZone || !pclZone->bRedimensionEnCours() || evenement.nCodeTouche != VK_ESCAPE)

@@ -44,6 +44,9 @@ class CControleurZoneRepetee : public CControleurTable {
   // A menu or accelerator command is the looper's own first (its context menu's); any other command, and those
   // of the windows of its rows, go to the control's common handling.
   LRESULT nSurCommandeZone(WPARAM wParam, LPARAM lParam);
+  // A button pressed over the window of a row's control: the looper takes the press first (its row becomes the
+  // caret row); a row that refuses the change eats the press.
+  LRESULT nSurActivationSouris(WPARAM wParam, LPARAM lParam);
 
  private:
   // The release of drag scrolling that scrolled nothing: the control under it is activated in its row, then the

@@ -28,6 +28,7 @@ namespace {
 constexpr int32_t kRaisonSouris = 2;
 constexpr int32_t kRaisonSourisDouble = 3;
 constexpr int32_t kRaisonAutre = 9;
+constexpr int32_t kRaisonClavier = 6;
 // The input modes of the table: in the first two every row takes input; in direct input, a row with a control that
 // takes it.
 constexpr int32_t kModeSaisieLigne = 3;
@@ -209,8 +210,21 @@ CChamp* CChampZoneRepetee::pclGetDernierChampSaisissable() {
   return nullptr;
 }
 
+bool CChampZoneRepetee::bTestsEntree() {
+  return m_nLigneCurseur < 0 ? bControleAccepteSaisie(0) : !bLigneEnCoursLectureSeule(0);
+}
+
+bool CChampZoneRepetee::bEntreSaisieClavier() {
+  CChamp* pclChamp = pclGetPremierChampSaisissable();
+  if (!pclChamp) return false;
+  if (!m_bEnSaisie) return bActiveChamp(pclChamp, kRaisonClavier);
+  // During entry the live row stands where it is: its first control takes the input back.
+  PositionneSupportDefaut(false);
+  return DonneFocusChamp(pclChamp, false);
+}
+
 bool CChampZoneRepetee::bEntreSaisie(CChamp* pclChamp, int32_t nRaison) {
-  if (m_nLigneCurseur < 0 ? !bControleAccepteSaisie(0) : bLigneEnCoursLectureSeule(0)) return false;
+  if (!bTestsEntree()) return false;
   if (m_bEnSaisie) return true;
   if (!pclChamp) pclChamp = pclGetPremierChampSaisissable();
   if (!pclChamp) return false;
@@ -219,17 +233,21 @@ bool CChampZoneRepetee::bEntreSaisie(CChamp* pclChamp, int32_t nRaison) {
 
 bool CChampZoneRepetee::bActiveChamp(CChamp* pclChamp, int32_t nRaison) {
   if (m_bActivationEnCours) return true;
-  if (!pclChamp) return false;
+  if (!pclChamp || !bTestsEntree()) return false;
   m_bActivationEnCours = 1;
   const ox::KeepAlive alive(*this);
   const ox::Reference<CChamp> tenu(pclChamp);
   bool bResultat = true;
-  if (m_nLigneCurseur < 0 && nGetNbLignes() > 0) SetLigneCurseur(0, 0);
+  if (m_nLigneCurseur < 0 && nGetNbLignes() > 0) {
+    SelectionneLigne(0);
+    SetLigneCurseur(0, 0);
+  }
   if (!alive.Continue()) return false;
   if (!m_bEnSaisie) {
     m_bEnSaisie = 1;
     PositionneSupportDefaut(true);
-    if (!pclChamp->hGetHwnd()) {
+    // A control that went meanwhile (the reference held here is its last) takes no focus.
+    if (tenu->nGetReferences() <= 1 || !pclChamp->hGetHwnd()) {
       bResultat = false;
     } else {
       SetChampFocusLigne(pclChamp);
@@ -245,6 +263,16 @@ bool CChampZoneRepetee::bActiveChamp(CChamp* pclChamp, int32_t nRaison) {
 bool CChampZoneRepetee::bQuitteChamp(int64_t nLigne, CChamp* pclChamp, CChamp* pclCible) {
   if (nLigne == m_nLigneCurseur && pclChamp == pclCible) return true;
   // TODO(windows): the window's validation target becomes the control aimed at, once the window keeps one.
+  // The control being left checks its input (a mandatory input, a mask, bounds): a failure keeps the input there.
+  if (pclChamp && pclChamp->hGetHwnd() && !m_bValidationChamp) {
+    const ox::KeepAlive alive(*this);
+    const ox::Reference<CChamp> tenu(pclChamp);
+    m_bValidationChamp = 1;
+    const bool bValide = pclChamp->bVerifieSaisie();
+    if (!alive.Continue()) return false;
+    m_bValidationChamp = 0;
+    if (!bValide) return false;
+  }
   if (pclChamp && m_nModeContenu != ox::kListRowsInMemory) {
     // TODO(table): the control's value is written into the bound row's data, with the table's bound rows.
   }
@@ -360,7 +388,7 @@ void CChampZoneRepetee::SetLigneCurseur(int64_t nLigne, uint32_t nDrapeaux) {
   if (nLigne >= nGetNbLignes()) return;
   const int64_t nAvant = m_nLigneCurseur;
   // The looper's live row replaces the table's cell editors.
-  CChampListe::SetLigneCurseur(nLigne, nDrapeaux);
+  CChampListe::SetLigneCurseur(nLigne, nDrapeaux);  // NOLINT(bugprone-parent-virtual-call)
   if (m_nLigneCurseur < 0) {
     if (m_bEnSaisie) {
       m_bEnSaisie = 0;
@@ -379,7 +407,12 @@ bool CChampZoneRepetee::bClicSurChamp(int64_t nLigne, CChamp* pclChamp) {
   if (nLigne < 0 || nLigne >= nGetNbLignes()) return false;
   const ox::KeepAlive alive(*this);
   if (nLigne != m_nLigneCurseur) {
-    if (!bQuitteChampEnCours(nLigne, pclChamp)) return false;
+    if (!bQuitteChampEnCours(nLigne, pclChamp)) {
+      // The press took the focus to the looper: it goes back to the control that refused to be left.
+      if (alive.HasNativeWindow() && m_pclChampEnSaisie && m_pclChampEnSaisie->hGetHwnd())
+        SetFocus(m_pclChampEnSaisie->hGetHwnd());
+      return false;
+    }
     SelectionneLigne(nLigne);
     SetLigneCurseur(nLigne, 0);
     if (!alive.Continue()) return false;
@@ -419,6 +452,40 @@ bool CChampZoneRepetee::DonneFocusChamp(CChamp* pclChamp, bool bGardeColonne, in
   return bDonne;
 }
 
+bool CChampZoneRepetee::bTraiteSourisFils(HWND hFenetre, UINT nMessage) {
+  if (nMessage != WM_LBUTTONDOWN && nMessage != WM_RBUTTONDOWN && nMessage != WM_NCLBUTTONDOWN) return false;
+  // The nearest control of a row that owns the window: a template control or a row's copy.
+  CChamp* pclChamp = nullptr;
+  for (HWND h = hFenetre; h && h != hGetHwnd() && !pclChamp; h = GetParent(h)) {
+    CChamp* pclTrouve = pclGetChampParHwnd(h);
+    if (pclTrouve && pclTrouve != this &&
+        (m_clConteneurModeles.bContientDescendant(pclTrouve) || pclGetSupportDeCopie(pclTrouve)))
+      pclChamp = pclTrouve;
+  }
+  if (!pclChamp) return false;
+  const HWND hCapture = GetCapture();
+  if (hCapture && pclChamp->bPossedeFenetreSysteme(hCapture)) return false;
+  const ox::Reference<CChamp> tenu(pclChamp);
+  return !DonneFocusSouris(pclChamp, nMessage);
+}
+
+bool CChampZoneRepetee::DonneFocusSouris(CChamp* pclChamp, UINT /*nMessage*/) {
+  if (!pclChamp) return true;
+  const ox::KeepAlive alive(*this);
+  if (CChamp* pclFenetre = pclGetChampFenetreMere()) pclFenetre->SetRaisonFocus(ox::kFocusReasonClick);
+  CChampInterneZoneRepetee* pclSupport = pclGetSupportDeCopie(pclChamp);
+  const int64_t nLigne = pclSupport ? pclSupport->nGetLigne() : m_nLigneCurseur;
+  if (pclChamp == m_pclChampEnSaisie && nLigne == m_nLigneCurseur) return true;
+  if (nLigne >= 0 && nLigne != m_nLigneCurseur) {
+    if (!bQuitteChampEnCours(nLigne, pclChamp) || !alive.Continue()) return false;
+    if (!bChangeLigneSaisie(nLigne) || !alive.Continue()) return false;
+  }
+  int32_t nColonne = -1;
+  if (pclGetAttributDuChamp(pclChamp, nGenreValeur(*pclChamp), &nColonne) && nColonne >= 0) m_nColonneSaisie = nColonne;
+  SetChampFocusLigne(pclChamp);
+  return true;
+}
+
 // ---- The focus of the looper itself
 
 bool CChampZoneRepetee::bRecoitFocus(int32_t nRaison, uint32_t nDrapeaux) {
@@ -426,7 +493,8 @@ bool CChampZoneRepetee::bRecoitFocus(int32_t nRaison, uint32_t nDrapeaux) {
   m_nRaisonArrivee = -1;
   const ox::KeepAlive alive(*this);
   // The table's own entry would start its cell editing: the looper's rows are entered through their controls.
-  if (!CChampListe::bEvenementEntree(nRaison) || !alive.Continue()) return false;
+  if (!CChampListe::bEvenementEntree(nRaison) || !alive.Continue())  // NOLINT(bugprone-parent-virtual-call)
+    return false;
   // A focus without a native move, a forced one, or a caret row whose attributes decide enters no row.
   if (nRaison == ox::kFocusReasonHolder || nRaison == ox::kFocusReasonForced9) return true;
   if (m_nLigneCurseur >= 0 && bLigneAvecAttributs(m_nLigneCurseur)) return true;
@@ -484,7 +552,9 @@ bool CChampZoneRepetee::bPerdFocus() {
     // The table's row exit (its row events), then the control's exit event.
     bAccepte = CChampTable::bEvenementSortie();
   if (!alive.Continue()) return false;
-  if (bAccepte && m_bEnSaisie) bAccepte = CChampListe::bEvenementSortie() && alive.Continue();
+  // Past the table's exit, which would leave the attributes' cells.
+  if (bAccepte && m_bEnSaisie)
+    bAccepte = CChampListe::bEvenementSortie() && alive.Continue();  // NOLINT(bugprone-parent-virtual-call)
   if (alive.Continue()) m_bDepartFocus = 0;
   return bAccepte;
 }
@@ -503,4 +573,6 @@ CChamp* CChampZoneRepetee::pclGetChampAuPoint(int64_t nLigne, int32_t x, int32_t
   return nullptr;
 }
 
-int64_t CChampZoneRepetee::nRechercheFrappe(wchar_t c) { return CChampListe::nRechercheFrappe(c); }
+int64_t CChampZoneRepetee::nRechercheFrappe(wchar_t c) {
+  return CChampListe::nRechercheFrappe(c);  // NOLINT(bugprone-parent-virtual-call): past the table's header entry
+}

@@ -409,6 +409,8 @@ void CChampZoneRepetee::RafraichitSupports(bool bRuptures) {
 
 void CChampZoneRepetee::LibereSupports() {
   if (m_nIndiceAttributSupport < 0) return;
+  // A row's copy that had the input goes with its row.
+  if (m_pclChampEnSaisie && pclGetSupportDeCopie(m_pclChampEnSaisie)) SetChampFocusLigne(nullptr);
   const int64_t n = nGetNbLignes();
   for (int64_t r = 0; r < n; ++r) {
     CInfoCellule* pclInfo = pclGetInfoCellule(r, m_nIndiceAttributSupport);

@@ -114,6 +114,7 @@ class LooperOnAWindow : public AuthoredWindowTest {
     member.Own<OptionsPart>().Options({L"Member"});
     Control town = Edit(L"Town").At(136, 6, 120, 24);
     town.Common().anchoring = townAnchoring;
+    if (townMandatory) town.Own<EditPart>().mandatory = 1;
     part.Add(Label(L"Name").At(8, 8, 120, 20)).Add(std::move(town)).Add(std::move(member));
     Window loopers(L"Loopers");
     loopers.Size(400, 340)
@@ -258,6 +259,8 @@ class LooperOnAWindow : public AuthoredWindowTest {
 
   // The looper scrolls by dragging its rows (set before OpenPeople).
   bool dragScrolling = false;
+  // The town must be filled in (set before OpenPeople).
+  bool townMandatory = false;
   // The window has a popup menu of one option, kOpenCommand (set before OpenPeople).
   bool withMenu = false;
   static constexpr uint16_t kOpenCommand = 401;
@@ -622,6 +625,84 @@ TEST_F(LooperOnAWindow, TypingIntoARowsEditStoresItsValueInTheRow) {
   ClickAt(EditOf(3));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 3; }));
   TypesIntoRow3AndComesBack();
+}
+
+TEST_F(LooperOnAWindow, PaintingTheOtherRowsKeepsTheLiveEditsCaretAndSelection) {
+  OpenPeople();
+  ClickAt(EditOf(3));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window->Member(L"Town").Hwnd(); }));
+  const HWND edit = window->Member(L"Town").Hwnd();
+  keyboard.Press(VK_END);
+  keyboard.Type(L"X");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Town() == L"Town3X"; }));
+  SendMessageW(edit, EM_SETSEL, 1, 3);
+  RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+  DWORD start = 0, end = 0;
+  SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, 1u);
+  EXPECT_EQ(end, 3u);
+  EXPECT_EQ(GetFocus(), edit);
+  keyboard.Type(L"Y");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Town() == L"TYn3X"; })) << Town();
+}
+
+// The message box that a refused input shows, closed from inside its own loop (which dispatches thread timers).
+struct MessageBoxes {
+  static inline int closed = 0;
+  static inline int ticks = 0;
+  static void CloseTheNext() {
+    ticks = 0;
+    SetTimer(nullptr, 0, 50, &Tick);
+  }
+  static void CALLBACK Tick(HWND, UINT, UINT_PTR timer, DWORD) {
+    const HWND box = FindWindowW(L"#32770", nullptr);
+    if (!box && ++ticks < 40) return;
+    KillTimer(nullptr, timer);
+    if (!box) return;
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    ++closed;
+  }
+};
+
+TEST_F(LooperOnAWindow, AMandatoryEditLeftEmptyKeepsItsRowLiveUntilItIsFilledIn) {
+  townMandatory = true;
+  OpenPeople();
+  ClickAt(EditOf(3));
+  const HWND edit = window->Member(L"Town").Hwnd();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == edit; }));
+  keyboard.Press(VK_END);
+  keyboard.Down(VK_SHIFT);
+  Key(VK_HOME);
+  keyboard.Up(VK_SHIFT);
+  Key(VK_DELETE);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Town().empty(); }));
+  // Each press on another row shows why, and leaves the input in the edit.
+  MessageBoxes::closed = 0;
+  for (POINT other : {LabelOf(5), EditOf(6)}) {
+    MessageBoxes::CloseTheNext();
+    ClickAt(other);
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    EXPECT_EQ(Current(), 3) << "the empty input keeps its row";
+    EXPECT_EQ(GetFocus(), edit);
+    EXPECT_EQ(LiveTop(), 3 * Pitch() + Screen::Scaled(6));
+  }
+  EXPECT_EQ(MessageBoxes::closed, 2);
+  keyboard.Type(L"Z");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Town() == L"Z"; }));
+  ClickAt(LabelOf(5));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 5; }));
+}
+
+TEST_F(LooperOnAWindow, F2PutsTheInputInTheCaretRowsFirstEdit) {
+  OpenPeople();
+  ClickAt(LabelOf(2));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 2 && GetFocus() == hwnd; }));
+  Key(VK_F2);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window->Member(L"Town").Hwnd(); }));
+  EXPECT_EQ(Current(), 2);
+  EXPECT_EQ(LiveTop(), 2 * Pitch() + Screen::Scaled(6));
+  EXPECT_EQ(Town(), L"Town2");
 }
 
 TEST_F(LooperOnAWindow, TabLeavesTheLastRowForwardAndShiftTabTheFirstRowBackward) {
@@ -1065,6 +1146,7 @@ TEST_F(LooperOnAWindow, WithWindowsPerRowTypingIntoARowsCopyWritesThatRow) {
   ClickAt(EditOf(2));
   ox::test::PumpFor(std::chrono::milliseconds(60));
   ASSERT_TRUE(IsChild(row2, GetFocus())) << "the row's own copy of the edit has the focus";
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 2; })) << "the row of the copy pressed is the caret row";
   keyboard.Press(VK_END);
   keyboard.Type(L"X");
   // Row values are read 1-based.
