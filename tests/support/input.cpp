@@ -167,6 +167,18 @@ InputBatch& InputBatch::KeyUp(WORD virtualKey) {
 
 void InputBatch::Send() { ox::test::Send(std::exchange(inputs_, {})); }
 
+void DragThroughDragLoop(POINT from, POINT to, bool copy) {
+  InputBatch gesture;
+  gesture.MoveTo(from);
+  if (copy) gesture.KeyDown(VK_CONTROL);
+  gesture.Press().MoveTo(POINT{from.x, from.y + 8}).MoveTo(POINT{to.x, to.y - 1}).MoveTo(to).Release();
+  if (copy) gesture.KeyUp(VK_CONTROL);
+  gesture.Send();
+  // The drop's work ends in messages that the loop posted.
+  PumpFor(std::chrono::milliseconds(300));
+  PumpPending();
+}
+
 namespace {
 
 struct SizingDrag {

@@ -55,6 +55,11 @@ class InputBatch {
   std::vector<INPUT> inputs_;
 };
 
+// A drag through the system's drag loop, queued at once: the press, a step down that the drag detection takes as a
+// drag, a step just short of the target and the release on it, then the drop's messages pumped. With `copy` the Ctrl
+// key is held from the press to the release.
+void DragThroughDragLoop(POINT from, POINT to, bool copy = false);
+
 // A drag whose press starts the system's sizing loop (a sizing border, a size grip). Under Wine that loop takes only
 // the input that arrives while it runs: input queued before it starts is lost and the loop never ends. So the press
 // is sent here, and the move and the release go from another thread once this thread's sizing loop runs (or after

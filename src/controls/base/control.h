@@ -1920,7 +1920,9 @@ class CChamp : public CObjet, public CFenetreWin {
   int32_t nLitTexteElement(void* pTampon, int32_t nCapacite, int32_t nIndice);
   void SauveDescriptionCurseur(CFluxMemoire& flux);
   void ChargeDescriptionCurseur(CFluxMemoire& flux, uint32_t nVersionBase);
-  void ApresChargementDescription();
+  // After a description was read: the control refreshed (an image control shows again the picture that its value
+  // names).
+  virtual void ApresChargementDescription();
   // The data link: the described link text back; a text, or "NEW=OLD" to rename the link's file; the named link.
   virtual void RetablitLien();
   virtual bool bAffecteLien(const wchar_t* pszTexte, CXError* pclErreur);

@@ -121,6 +121,19 @@ class TestWindow : public PaintsItself<CChamp>, public ox::WindowDisplayServices
   CChamp* current = nullptr;
 };
 
+// Puts a control of the library's own on the test window at the rectangle (the same at 96 dpi and on the screen), as a
+// child of `parent` (the window's client area by default), and makes its native window; false, with the reason,
+// when none was made.
+inline bool PlaceOnWindow(CChamp& control, TestWindow& window, RECT rect, CChaine& reason, HWND parent = nullptr) {
+  control.Hierarchie().pclFenetreMere = &window;
+  auto& geometrie = control.Geometrie();
+  geometrie.nX96 = geometrie.nX = rect.left;
+  geometrie.nY96 = geometrie.nY = rect.top;
+  geometrie.nLargeur96 = geometrie.nLargeur = rect.right - rect.left;
+  geometrie.nHauteur96 = geometrie.nHauteur = rect.bottom - rect.top;
+  return control.bCreeFenetreChamp(parent ? parent : window.hGetHwnd(), 1, &reason, nullptr);
+}
+
 // A windowed control that fills its client area with a colour, or draws only its mark when transparent.
 class TestControl : public PaintsItself<CChampWin32> {
  public:

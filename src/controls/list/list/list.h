@@ -921,12 +921,15 @@ class CChampListe : public CChampWin32, public IDefilable {
   // The rows that a target took by a move leave: the selected rows, no new caret; then the derived hook.
   void FinDeplacementSource() override;
   void RemplitDonneesGlisser(CSourceDonnees* pclDonnees, POINT point, DWORD& nEffets) override;
+  // The text that a drag of the selected rows carries, one line per row: a table gives its rows' cells.
+  virtual void GetTexteGlisser(CChaine& sTexte);
   // After the moved rows left: nothing in the list box.
   virtual void ApresDeplacementSource() {}
   // Dropped text inserted at a row (-1 or past the end: appended), the new rows selected, the first one the caret.
   void InsereTexteDepose(int64_t nLigne, const wchar_t* pszTexte);
-  // The lines of a text (CR LF or LF) inserted as rows at a row (-1: appended); the number of lines.
-  int64_t nInsereTexteLignes(const wchar_t* pszTexte, int64_t nLigne, int64_t& nPremiere);
+  // The lines of a text (CR LF or LF) inserted as rows at a row (-1: appended); the number of lines. A table cuts
+  // each line into its cells.
+  virtual int64_t nInsereTexteLignes(const wchar_t* pszTexte, int64_t nLigne, int64_t& nPremiere);
   // The n rows from the first selected alone, the first the caret, the rest added under multiple selection; a
   // sorted list sorted again.
   void SelectionneLignesDeposees(int64_t nPremiere, int64_t n);

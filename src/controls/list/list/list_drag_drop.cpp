@@ -167,7 +167,7 @@ bool CChampListe::bDepotAuto(IDataObject* pclDonnees, DWORD nEffet, POINT point)
   }
   // A table gives the text of its rows as they are now.
   const bool bTexte = bDansLaListe && nGetType() == ox::nIdType(ox::ControlType::Table)
-                          ? (GetTexteSelection(sTexte, kCopyForDrag), true)
+                          ? (GetTexteGlisser(sTexte), true)
                           : bLitTexteDepose(pclDonnees, sTexte);
   // Without text nothing is inserted, and a move takes nothing away either.
   if (!bTexte) return false;
@@ -244,9 +244,11 @@ int64_t CChampListe::nInsereTexteLignes(const wchar_t* pszTexte, int64_t nLigne,
 
 // ---- The drag source
 
+void CChampListe::GetTexteGlisser(CChaine& sTexte) { GetTexteSelection(sTexte, kCopyForDrag); }
+
 void CChampListe::RemplitDonneesGlisser(CSourceDonnees* pclDonnees, POINT /*point*/, DWORD& nEffets) {
   CChaine sTexte;
-  GetTexteSelection(sTexte, kCopyForDrag);
+  GetTexteGlisser(sTexte);
   if (!bDeplacementGlisserPermis()) nEffets = DROPEFFECT_COPY;
   if (m_lstSelection.nNombre() == 0 && nGetModeSource() != ox::kDragDropProgrammed) {
     nEffets = DROPEFFECT_NONE;

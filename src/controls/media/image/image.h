@@ -376,6 +376,23 @@ class CChampImage : public CChampWin32 {
   // A scroll-bar object takes a copy of the frames of the bars' states (a skin picture they name is cut up by the
   // bar for itself).
   void ChargeBarreDefilement(CChamp* pclBarre) override;
+  // A control that draws into a drawing picture of its own (a chart) takes the focus only for a reason whose bit 0
+  // is set (a click, a holder's entry, a forced entry); an image and a bar code take it as any control does.
+  bool bPeutRecevoirFocus(int32_t nRaison) override;
+  // After a description was read: when the picture's name is the text of the value that the control holds (and
+  // that text is not empty, or no picture is shown), the picture is shown again as when its value is given.
+  void ApresChargementDescription() override;
+  // The control's view draws its content into the device context, at its origin.
+  void DessineParVue(HDC hdc);
+  // Whether every child window of the control's window belongs to the library (true without a window): a foreign
+  // window (a native control, another program's) cannot be drawn by the library into a picture of the control.
+  bool bFenetresEnfantsConnues();
+  // With scrolling on, the scroll manager takes again the positions that the window's bars hold (set by someone
+  // else), and the bars are shown or hidden for them.
+  void ResynchroniseDefilement();
+  // What follows a value taken as the picture while the control has a window: the bars laid out for it, and the
+  // control repainted at once, before the caller's code goes on.
+  void AfficheImagePrise();
 
   // ---- Mouse and state
   bool bEstInteractif() const { return m_bCliquable != 0 || m_bDefilement != 0; }

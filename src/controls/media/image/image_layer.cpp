@@ -1,5 +1,6 @@
 // The image control's answers to the ordinary control layer: refresh, source activity, drag-scroll, value copy,
-// menu texts, frame redraws and the style's image part.
+// menu texts, frame redraws, the style's image part, the focus of a drawn control, the description's follow-up,
+// drawing through the view, the child windows' test and the bars taken again from the window.
 #include <windows.h>
 
 #include <shellapi.h>
@@ -13,6 +14,7 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_type.h"
 #include "controls/media/image/image.h"
 #include "controls/media/image/image_view.h"
 #include "controls/simple/scroll_bar/scroll_bar.h"
@@ -228,4 +230,58 @@ IImagePeintre* CChampImage::pclCreeImageDessin(bool bLisse) {
   }
   pclDessin->SetEchelle(double(nGetDpi(0)) / 96.0);
   return pclDessin;
+}
+
+// ---- Focus, description, drawing and scrolling
+
+namespace {
+// The bit of a focus reason that lets a drawn control take the focus: set for a click, a holder's entry and a
+// forced entry.
+constexpr int32_t kRaisonActivation = 0x1;
+}  // namespace
+
+bool CChampImage::bPeutRecevoirFocus(int32_t nRaison) {
+  // A bar code draws into a picture of its own too, but is entered as any control.
+  if (!(nRaison & kRaisonActivation) && nGetType() != ox::nIdType(ox::ControlType::BarCode) && pclGetImageDessin())
+    return false;
+  return CChampWin32::bPeutRecevoirFocus(nRaison);
+}
+
+void CChampImage::AfficheImagePrise() {
+  if (!hGetHwnd()) return;
+  MetAJourDefilement(false);
+  Invalide(nullptr, 0);
+  MetAJourFenetre();
+}
+
+void CChampImage::ApresChargementDescription() {
+  CChampWin32::ApresChargementDescription();
+  CValeur porteur;
+  const wchar_t* pszValeur = pszValeurEnChaine(m_vValeurInerte, porteur);
+  if (!pszValeur) pszValeur = L"";
+  if (wcscmp(m_sNomImage.pszOuVide(), pszValeur) != 0) return;
+  // An empty value beside a shown picture names nothing: the picture came otherwise.
+  if (m_pclImage && *pszValeur == L'\0') return;
+  AfficheImagePrise();
+}
+
+void CChampImage::DessineParVue(HDC hdc) {
+  if (!hdc) return;
+  CContexteDessin contexte(hdc, POINT{0, 0}, 0);
+  if (CVueChamp* pclVue = pclGetVue()) pclVue->PeintContenu(contexte);
+  contexte.LiberePeintre();
+}
+
+bool CChampImage::bFenetresEnfantsConnues() {
+  const HWND hWnd = hGetHwnd();
+  for (HWND hEnfant = hWnd ? GetWindow(hWnd, GW_CHILD) : nullptr; hEnfant; hEnfant = GetWindow(hEnfant, GW_HWNDNEXT))
+    if (!pclGetChampParHwnd(hEnfant)) return false;
+  return true;
+}
+
+void CChampImage::ResynchroniseDefilement() {
+  if (!m_bDefilement) return;
+  m_clDefilement.MemorisePositionV();
+  m_clDefilement.MemorisePositionH();
+  MetAJourBarres();
 }

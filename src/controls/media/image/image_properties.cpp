@@ -76,11 +76,7 @@ const ox::PropertyTable& CChampImage::ProprietesClasse() {
                CChampWin32::ProprietesClasse().Ecrit(image, Property::Caption, valeur);
                return;
              }
-             if (!image.hGetHwnd()) return;
-             image.MetAJourDefilement(false);
-             image.Invalide(nullptr, 0);
-             // The new picture shows at once, before the caller's code goes on.
-             image.MetAJourFenetre();
+             image.AfficheImagePrise();
            }},
           // The alignments of a named picture's marked-up text in the control.
           {Property::HorizontalAlignment,

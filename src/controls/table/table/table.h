@@ -1607,6 +1607,14 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   bool bSignatureAcceptee(IDataObject* pclDonnees);
   DWORD nSurvolDepotAuto(IDataObject* pclDonnees, DWORD nTouches, POINT point) override;
   bool bDepotAuto(IDataObject* pclDonnees, DWORD nEffet, POINT point) override;
+  // The rows that a target took by a move leave through the table's deletion of the selection, which keeps the
+  // breaks, merged cells, totals, bound records and planning columns in step; then the derived hook.
+  void FinDeplacementSource() override;
+  // The selected rows' cells, values cut by tabs and rows by CR LF, as a table of the same columns takes them back.
+  void GetTexteGlisser(CChaine& sTexte) override;
+  // Dropped lines (CR LF or LF) become rows cut at their tabs into the cells, as the table's own text rows: never a
+  // list's text record in a table's row.
+  int64_t nInsereTexteLignes(const wchar_t* pszTexte, int64_t nLigne, int64_t& nPremiere) override;
   // The automatic commands that copy the row of the first selected cell (its shown texts) and the column under the
   // menu.
   void CopieLigneSelection();

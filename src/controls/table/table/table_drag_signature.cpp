@@ -1,13 +1,17 @@
 // Rows dragged out of a table land only on a table whose columns are laid out the same way: every drag that a table
 // starts carries its column signature, one line "type;visible;rich text" per column in creation order, and a table
 // accepts a drop only when the signature it carries is its own. Two commands copy a row of the selected cells and a
-// whole column to the clipboard.
+// whole column to the clipboard. Rows that a drag moved out leave as the selection does.
 #include <windows.h>
 
 #include <ole2.h>
 
 #include <string>
+#include <utility>
 
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/keep_alive.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "core/system/owned_handle.h"
@@ -79,6 +83,42 @@ bool CChampTable::bDepotAuto(IDataObject* pclDonnees, DWORD nEffet, POINT point)
     return false;
   }
   return CChampListe::bDepotAuto(pclDonnees, nEffet, point);
+}
+
+void CChampTable::GetTexteGlisser(CChaine& sTexte) {
+  std::wstring s;
+  bool bPremiere = true;
+  for (int64_t i = 0; i < m_lstSelection.nNombre(); ++i) {
+    const int64_t nLigne = nGetNiemeSelectionOrdonnee(i);
+    // The input row holds no row of the table yet.
+    if (bEstLigneSaisie(nLigne)) continue;
+    CValeur valeur, porteur;
+    GetValeurLigne(nLigne, valeur, 0);
+    const wchar_t* psz = valeur.nCode() != 0 ? pszValeurEnChaine(valeur, porteur) : nullptr;
+    if (!std::exchange(bPremiere, false)) s += L"\r\n";
+    s += psz ? psz : L"";
+  }
+  sTexte.Affecte(s.c_str());
+}
+
+int64_t CChampTable::nInsereTexteLignes(const wchar_t* pszTexte, int64_t nLigne, int64_t& nPremiere) {
+  const int64_t nAncien = nGetNbLignes();
+  const bool bAjout = nLigne < 0 || nLigne >= nAncien;
+  nPremiere = bAjout ? nAncien : nLigne;
+  // Lines that another program ends with LF alone end as the table's own, with CR LF.
+  std::wstring sTexte;
+  for (const wchar_t* psz = pszTexte ? pszTexte : L""; *psz; ++psz) {
+    if (*psz == L'\r' && psz[1] == L'\n') continue;
+    if (*psz == L'\n') sTexte += L'\r';
+    sTexte += *psz;
+  }
+  return nAjouteLignesTexte(sTexte.c_str(), bAjout ? -1 : nLigne);
+}
+
+void CChampTable::FinDeplacementSource() {
+  const ox::KeepAlive alive(*this);
+  CChampTable::SupprimeSelection();
+  if (alive.Continue()) ApresDeplacementSource();
 }
 
 // ---- Copies of a row and of a column

@@ -51,15 +51,9 @@ class ListDragDrop : public PaintTest {
     CObjet* pclObjet = nullptr;
     EXPECT_EQ(pclCreeChampParType(kListType, &pclObjet), S_OK);
     auto* list = static_cast<CChampListe*>(pclObjet->pclGetChamp());
-    list->Hierarchie().pclFenetreMere = window;
-    auto& geometrie = list->Geometrie();
-    geometrie.nX96 = geometrie.nX = x;
-    geometrie.nY96 = geometrie.nY = 10;
-    geometrie.nLargeur96 = geometrie.nLargeur = 140;
-    geometrie.nHauteur96 = geometrie.nHauteur = 220;
     list->m_bMultiSelection = 1;
     CChaine reason;
-    EXPECT_TRUE(list->bCreeFenetreChamp(window->hGetHwnd(), 1, &reason, nullptr)) << reason.pszOuVide();
+    EXPECT_TRUE(PlaceOnWindow(*list, *window, RECT{x, 10, x + 140, 230}, reason)) << reason.pszOuVide();
     for (const wchar_t* row : rows) list->AjouteLigne(row);
     list->SetModeSource(kDragDropAutomatic);
     list->SetModeCible(kDragDropAutomatic);
@@ -88,13 +82,7 @@ class ListDragDrop : public PaintTest {
     return point;
   }
   // The whole gesture is queued at once: the drag detection and the OLE drag loop take it as it comes.
-  void Drag(POINT from, POINT to) {
-    InputBatch gesture;
-    gesture.MoveTo(from).Press().MoveTo(POINT{from.x, from.y + 8}).MoveTo(POINT{to.x, to.y - 2}).MoveTo(to).Release();
-    gesture.Send();
-    PumpFor(std::chrono::milliseconds(300));
-    PumpPending();
-  }
+  void Drag(POINT from, POINT to) { DragThroughDragLoop(from, to); }
 
   CChampListe* left = nullptr;
   CChampListe* right = nullptr;

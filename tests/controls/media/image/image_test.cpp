@@ -10,6 +10,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
 #include "controls/media/image/image.h"
 #include "controls/media/image/image_controller.h"
 #include "controls/simple/scroll_bar/scroll_bar.h"
@@ -19,6 +20,7 @@
 #include "draw/elements/scroll_bar_element.h"
 #include "draw/images/image_parameters.h"
 #include "draw/styles/versioned_record.h"
+#include "support/memory_bitmap.h"
 
 namespace ox::test {
 namespace {
@@ -304,6 +306,22 @@ TEST_F(Image, PropertiesCheckTheirValues) {
   Set(Property::VerticalAlignment, CValeur(1));
   EXPECT_EQ(ReadInt(Property::HorizontalAlignment), 2);
   EXPECT_EQ(ReadInt(Property::VerticalAlignment), 1);
+}
+
+// The view draws the control into any device context, at its origin: while a picture loads, the control's area in
+// the button face, and nothing beyond it.
+TEST_F(Image, TheViewDrawsTheControlIntoADeviceContext) {
+  image->Geometrie().nLargeurClient = 40;
+  image->Geometrie().nHauteurClient = 30;
+  image->CreeVue();  // as a window's creation makes it
+  image->SetChargementEnCours(true);
+  MemoryBitmap bitmap(60, 50);
+  image->DessineParVue(bitmap.Dc());
+  EXPECT_TRUE(bitmap.RegionIs(RECT{0, 0, 40, 30}, GetSysColor(COLOR_BTNFACE)));
+  EXPECT_TRUE(bitmap.RegionIs(RECT{40, 0, 60, 50}, RGB(255, 255, 255)));
+  EXPECT_TRUE(bitmap.RegionIs(RECT{0, 30, 60, 50}, RGB(255, 255, 255)));
+  image->DessineParVue(nullptr);
+  image->SetChargementEnCours(false);
 }
 
 // A control with no client area has no rendering to give: asked for one with errors, it refuses.

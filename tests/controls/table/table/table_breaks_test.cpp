@@ -237,6 +237,26 @@ TEST(TableBreaksKept, KeptBoundariesFollowANewValueInTheBreaksColumn) {
   table->nLibereReference();
 }
 
+// Rows that a drag moved out leave as the selection does: the first row of a collapsed group hands the group on, the
+// groups are found again among the rows that stay, and no other row goes.
+TEST_F(TableBreaks, RowsMovedOutByADragLeaveTheGroupsOfTheRowsThatStay) {
+  Rows({L"A\t1", L"A\t2", L"B\t3", L"B\t4", L"C\t5", L"C\t6"});
+  Breaks({0});
+  ASSERT_EQ(Bounds(0, true), (std::vector<int64_t>{0, 2, 4}));
+  bool bResultat = false;
+  table->ChangeEtatGroupe(2, 0, true, 0, &bResultat);
+  ASSERT_EQ(Marks(2), kRowInCollapsedGroup | kRowCollapsedFirst);
+  table->m_bMultiSelection = 1;
+  for (int64_t row : {1, 2, 4}) table->AjouteSelection(row);  // A2, the collapsed B3 and C5
+  table->FinDeplacementSource();
+  std::vector<std::wstring> rows;
+  for (int64_t r = 0; r < table->nGetNbLignes(); ++r) rows.push_back(Cell(r, 1));
+  EXPECT_EQ(rows, (std::vector<std::wstring>{L"1", L"4", L"6"}));
+  EXPECT_EQ(Marks(1), kRowInCollapsedGroup | kRowCollapsedFirst | kRowCollapsedLast);
+  EXPECT_EQ(Bounds(0, true), (std::vector<int64_t>{0, 1, 2}));
+  EXPECT_EQ(Bounds(0, false), (std::vector<int64_t>{0, 1, 2}));
+}
+
 TEST_F(TableBreaks, TheBreakSortKeepsTheBreaksColumnInTheDirectionItHas) {
   Rows({L"C\t2", L"C\t1", L"B\t3", L"A\t2", L"A\t1"});
   Breaks({0});

@@ -67,6 +67,22 @@ TEST_F(TableTotals, EachKindOnANumberColumnFillsItsRowFromTheRows) {
   EXPECT_EQ(Total(kPrice, 1), L"4");
 }
 
+// Rows that a drag moved out of the table leave as its selection does: the totals are computed again, from the rows
+// that stay, and no other row goes.
+TEST_F(TableTotals, RowsMovedOutByADragLeaveTheTotalsOfTheRowsThatStay) {
+  table->ActiveTotal(kPrice, 0, true);
+  ASSERT_EQ(Total(kPrice, 0), L"6");
+  table->m_bMultiSelection = 1;
+  for (int64_t row : {0, 3}) table->AjouteSelection(row);  // pen 3 and pad -1.5
+  table->FinDeplacementSource();
+  ASSERT_EQ(table->nGetNbLignes(), 2);
+  EXPECT_TRUE(table->bRecalculeTotauxEnAttente()) << "the totals wait to be computed again";
+  CChaine text;
+  table->sGetTexteLigne(0, text, kTableTextShown);
+  EXPECT_STREQ(text.pszOuVide(), L"ink\t4.5");
+  EXPECT_EQ(Total(kPrice, 0), L"4.5");
+}
+
 // A cell control's value copied into its cell computes a memory table's totals again at once; a row without cells
 // (the input row, a row beyond the last) takes nothing.
 TEST_F(TableTotals, ACellControlsValueCopiedIntoItsCellComputesTheTotalsAgain) {

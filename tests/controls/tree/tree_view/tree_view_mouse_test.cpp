@@ -10,55 +10,29 @@
 #include <string>
 #include <vector>
 
-#include "bridge/context/application_context.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
-#include "controls/base/paint_fixture.h"
+#include "controls/base/drag_fixture.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/tree/tree_view/tree_view.h"
 #include "draw/drag_drop/data_source.h"
 #include "draw/drag_drop/drag_control.h"
-#include "functions/drag_drop/drag_drop_data.h"
-#include "support/input.h"
-#include "support/pump.h"
 
 namespace ox::test {
 namespace {
 
-class TreeViewMouse : public PaintTest {
+class TreeViewMouse : public DragTest {
  protected:
-  void SetUp() override {
-    PaintTest::SetUp();
-    CContexteApplication::pclCree();
-    InitGlisserDeposer();
-    SetForegroundWindow(window->hGetHwnd());
-    PumpPending();
-  }
-  void TearDown() override {
-    for (CChampListe* control : made) {
-      control->Detruit();
-      control->nLibereReference();
-    }
-    if (GetKeyState(VK_LBUTTON) < 0) mouse.Release(POINT{20, 20});
-    if (gpclContexteApplication) gpclContexteApplication->nLibereReference();
-    PaintTest::TearDown();
-  }
   template <typename Control>
   Control* Place(int32_t type, int x) {
     CObjet* pclObjet = nullptr;
     EXPECT_EQ(pclCreeChampParType(type, &pclObjet), S_OK);
     auto* control = dynamic_cast<Control*>(pclObjet->pclGetChamp());
     EXPECT_NE(control, nullptr);
-    control->Hierarchie().pclFenetreMere = window;
-    auto& geometrie = control->Geometrie();
-    geometrie.nX96 = geometrie.nX = x;
-    geometrie.nY96 = geometrie.nY = 10;
-    geometrie.nLargeur96 = geometrie.nLargeur = 150;
-    geometrie.nHauteur96 = geometrie.nHauteur = 200;
     CChaine reason;
-    EXPECT_TRUE(control->bCreeFenetreChamp(window->hGetHwnd(), 1, &reason, nullptr)) << reason.pszOuVide();
+    EXPECT_TRUE(PlaceOnWindow(*control, *window, RECT{x, 10, x + 150, 210}, reason)) << reason.pszOuVide();
     control->SetModeSource(kDragDropAutomatic);
     control->SetModeCible(kDragDropAutomatic);
     made.push_back(control);
@@ -122,21 +96,7 @@ class TreeViewMouse : public PaintTest {
     ClientToScreen(tree->hGetHwnd(), &point);
     return point;
   }
-  // The whole gesture is queued at once: the drag detection and the system's drag loop take it as it comes. With
-  // `copy` the Ctrl key is held from the press to the release.
-  void Drag(POINT from, POINT to, bool copy = false) {
-    InputBatch gesture;
-    gesture.MoveTo(from);
-    if (copy) gesture.KeyDown(VK_CONTROL);
-    gesture.Press().MoveTo(POINT{from.x, from.y + 8}).MoveTo(POINT{to.x, to.y - 1}).MoveTo(to).Release();
-    if (copy) gesture.KeyUp(VK_CONTROL);
-    gesture.Send();
-    PumpFor(std::chrono::milliseconds(300));
-    PumpPending();
-  }
-
-  std::vector<CChampListe*> made;
-  Mouse mouse;
+  void Drag(POINT from, POINT to, bool copy = false) { DragThroughDragLoop(from, to, copy); }
 };
 
 // The system keeps the bitmaps of the first drag loop's cursors (moving, copying, copying within one window), and a

@@ -1,0 +1,182 @@
+// Image controls on a window of the test: the focus of a control that draws into a picture of its own, the picture
+// shown again after a description was read, the child windows that the library knows, and the scroll positions
+// taken again from the window's bars.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <vector>
+
+#include "bridge/values/value.h"
+#include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
+#include "controls/base/focus_change.h"
+#include "controls/base/object_creator.h"
+#include "controls/base/paint_fixture.h"
+#include "controls/media/image/image.h"
+#include "support/fake_picture.h"
+
+namespace ox::test {
+namespace {
+
+// A picture of a size, drawing nothing.
+class SizedPicture : public FakePicture {
+ public:
+  SizedPicture(int32_t width, int32_t height) : width_(width), height_(height) {}
+  int32_t OXTHISCALL nGetLargeur() override { return width_; }
+  int32_t OXTHISCALL nGetHauteur() override { return height_; }
+
+ private:
+  int32_t width_;
+  int32_t height_;
+};
+
+// An image control that draws into a picture of its own, as a chart does, under a type of the test's choice.
+class DrawingImage : public CChampImage {
+ public:
+  int32_t nGetType() const override { return type; }
+  IImagePeintre* pclGetImageDessin() override { return &drawing; }
+
+  int32_t type = kImageType;
+  SizedPicture drawing{10, 10};
+};
+
+class ImageHooks : public PaintTest {
+ protected:
+  void TearDown() override {
+    for (CChampImage* control : made) {
+      control->Detruit();
+      control->nLibereReference();
+    }
+    PaintTest::TearDown();
+  }
+  // Puts a control made elsewhere (or one of the factory's images) on the window at (x, 10), 100 by 100, or into
+  // another window at its top left, 20 by 20.
+  CChampImage* Place(CChampImage* control, int x, HWND parent = nullptr) {
+    if (!control) {
+      CObjet* pclObjet = nullptr;
+      EXPECT_EQ(pclCreeChampParType(kImageType, &pclObjet), S_OK);
+      control = static_cast<CChampImage*>(pclObjet->pclGetChamp());
+    }
+    CChaine reason;
+    const RECT rect = parent ? RECT{0, 0, 20, 20} : RECT{x, 10, x + 100, 110};
+    EXPECT_TRUE(PlaceOnWindow(*control, *window, rect, reason, parent)) << reason.pszOuVide();
+    made.push_back(control);
+    return control;
+  }
+  DrawingImage* Drawing(int32_t type, int x) {
+    CObjet* pclObjet = nullptr;
+    EXPECT_EQ(ox::hrCreeObjet<DrawingImage>(&pclObjet, &CChampImage::hrInitialise), S_OK);
+    auto* control = static_cast<DrawingImage*>(pclObjet->pclGetChamp());
+    control->type = type;
+    Place(control, x);
+    return control;
+  }
+
+  std::vector<CChampImage*> made;
+};
+
+// The system keeps the bitmaps that it first draws a window's scroll bars with for the whole process: bars are shown
+// once before the tests.
+class WarmUp : public ImageHooks {};
+TEST_F(WarmUp, AnImageShowsItsScrollBars) {
+  CChampImage* image = Place(nullptr, 10);
+  SizedPicture picture(400, 400);
+  image->SetDefilement(true);
+  image->SetImageObjet(&picture);
+  image->MetAJourDefilement(false);
+  Settle();
+  image->LibereImage();
+}
+
+// A control that draws into a picture of its own is entered only by a click (or a holder's or a forced entry); a
+// bar code, and an image without such a picture, are entered by the keyboard too.
+TEST_F(ImageHooks, AControlThatDrawsIntoItsOwnPictureTakesTheFocusOnlyByAClick) {
+  CChampImage* image = Place(nullptr, 10);
+  DrawingImage* chart = Drawing(kImageType, 120);
+  DrawingImage* barcode = Drawing(ox::nIdType(ox::ControlType::BarCode), 230);
+  EXPECT_TRUE(image->bPeutRecevoirFocus(kFocusReasonNavigation));
+  EXPECT_TRUE(barcode->bPeutRecevoirFocus(kFocusReasonNavigation));
+  const struct {
+    int32_t reason;
+    bool taken;
+  } cases[] = {{kFocusReasonClick, true},       {kFocusReasonHolder, true},    {kFocusReasonForced9, true},
+               {kFocusReasonNavigation, false}, {kFocusReasonFunction, false}, {kFocusReasonForced10, false}};
+  for (const auto& c : cases) EXPECT_EQ(chart->bPeutRecevoirFocus(c.reason), c.taken) << c.reason;
+  // The ordinary checks still hold: a hidden control is refused whatever the reason.
+  ShowWindow(chart->hGetHwnd(), SW_HIDE);
+  chart->EtatAffichage().bVisible = false;
+  EXPECT_FALSE(chart->bPeutRecevoirFocus(kFocusReasonClick));
+}
+
+// After a description was read, a picture whose name is the value's text is shown again as when the value is
+// given: the bars are laid out anew from the top left. A name that is not the value's, or an empty value beside a
+// picture that came otherwise, leaves the control as it was.
+TEST_F(ImageHooks, AfterADescriptionThePictureThatTheValueNamesIsShownAgain) {
+  CChampImage* image = Place(nullptr, 10);
+  image->SetDefilement(true);
+  const auto scrolled = [&] {
+    image->Defilement().SetPositions(5, 7);
+    image->ApresChargementDescription();
+    return image->Defilement().nGetPositionH() == 5 && image->Defilement().nGetPositionV() == 7;
+  };
+  // The test's window is only described: the value is kept, and names the picture (which no file holds).
+  CValeur named(L"no-such-picture.png"), empty(L"");
+  image->SetProprieteParId(Property::Value, named);
+  ASSERT_STREQ(image->sGetNomImage().pszOuVide(), L"no-such-picture.png");
+  EXPECT_FALSE(scrolled()) << "shown again";
+  image->SetNomImage(L"other.png");
+  EXPECT_TRUE(scrolled()) << "another name";
+  image->SetProprieteParId(Property::Value, empty);
+  SizedPicture picture(400, 400);
+  image->SetImageObjet(&picture);
+  ASSERT_STREQ(image->sGetNomImage().pszOuVide(), L"");
+  EXPECT_TRUE(scrolled()) << "an empty value beside a picture";
+  image->LibereImage();
+  EXPECT_FALSE(scrolled()) << "an empty value and no picture";
+}
+
+// Only the library's own windows under the control's count as known: a native child is not.
+TEST_F(ImageHooks, AForeignChildWindowIsNotKnown) {
+  CChampImage* image = Place(nullptr, 10);
+  EXPECT_TRUE(image->bFenetresEnfantsConnues());
+  CChampImage* inner = Place(nullptr, 0, image->hGetHwnd());
+  ASSERT_EQ(GetParent(inner->hGetHwnd()), image->hGetHwnd());
+  EXPECT_TRUE(image->bFenetresEnfantsConnues());
+  const HWND native = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 30, 30, 20, 20, image->hGetHwnd(),
+                                      nullptr, GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(native, nullptr);
+  EXPECT_FALSE(image->bFenetresEnfantsConnues());
+  DestroyWindow(native);
+  EXPECT_TRUE(image->bFenetresEnfantsConnues());
+}
+
+// With scrolling on, positions that someone else gave the window's bars become the control's; with scrolling off,
+// the control keeps its own.
+TEST_F(ImageHooks, ScrollPositionsAreTakenAgainFromTheWindowsBars) {
+  CChampImage* image = Place(nullptr, 10);
+  SizedPicture picture(400, 400);
+  image->SetDefilement(true);
+  image->SetImageObjet(&picture);
+  image->MetAJourDefilement(false);
+  const HWND hWnd = image->hGetHwnd();
+  ASSERT_TRUE(image->Defilement().bHorizontaleAffichee() && image->Defilement().bVerticaleAffichee());
+  SetScrollPos(hWnd, SB_HORZ, 30, FALSE);
+  SetScrollPos(hWnd, SB_VERT, 50, FALSE);
+  EXPECT_EQ(image->Defilement().nGetPositionH(), 0);
+  image->ResynchroniseDefilement();
+  EXPECT_EQ(image->Defilement().nGetPositionH(), 30);
+  EXPECT_EQ(image->Defilement().nGetPositionV(), 50);
+  EXPECT_TRUE(image->Defilement().bHorizontaleAffichee() && image->Defilement().bVerticaleAffichee());
+
+  image->SetDefilement(false);
+  image->Defilement().SetPositions(1, 2);
+  image->ResynchroniseDefilement();
+  EXPECT_EQ(image->Defilement().nGetPositionH(), 1);
+  EXPECT_EQ(image->Defilement().nGetPositionV(), 2);
+  image->LibereImage();
+}
+
+}  // namespace
+}  // namespace ox::test

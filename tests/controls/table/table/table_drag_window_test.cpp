@@ -1,0 +1,109 @@
+// Rows of tables on a window in the process, dragged with the real mouse through the system's drag loop from one
+// table to another of the same columns, and within one table: the rows arrive with their cells, and the moved rows
+// leave the source as its selection's deletion takes them, so that its break groups stay whole and no other row
+// goes.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <ole2.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_factory.h"
+#include "controls/base/drag_fixture.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+#include "draw/drag_drop/drag_control.h"
+
+namespace ox::test {
+namespace {
+
+class TableDrag : public DragTest {
+ protected:
+  // A table of two columns with the rows ("group\tnumber"), taking and giving rows by drag and drop.
+  CChampTable* Table(int x, std::initializer_list<const wchar_t*> rows) {
+    CObjet* pclObjet = nullptr;
+    EXPECT_EQ(pclCreeChampParType(kTableType, &pclObjet), S_OK);
+    auto* table = pclObjet->pclGetChamp()->pclGetChampTable();
+    made.push_back(table);
+    CChaine reason;
+    EXPECT_TRUE(PlaceOnWindow(*table, *window, RECT{x, 10, x + 170, 250}, reason)) << reason.pszOuVide();
+    for (const wchar_t* name : {L"GROUP", L"NUMBER"})
+      EXPECT_NE(table->AjouteNouvelleColonne(name, kColumnKindEdit), nullptr);
+    for (const wchar_t* row : rows) table->nAjouteLigneTexte(row, 0);
+    table->m_bMultiSelection = 1;
+    table->SetModeSource(kDragDropAutomatic);
+    table->SetModeCible(kDragDropAutomatic);
+    table->Rafraichit();
+    return table;
+  }
+  // A point of a row on the screen, near its bottom: below the header zone that a row starting a group shows.
+  static POINT Row(CChampTable* table, int64_t row) {
+    RECT rect{};
+    table->RectangleLigne(row, rect);
+    POINT point{(rect.left + rect.right) / 2, rect.bottom - 4};
+    ClientToScreen(table->hGetHwnd(), &point);
+    return point;
+  }
+  // The numbers of the rows, in order.
+  static std::vector<std::wstring> Numbers(CChampTable* table) {
+    std::vector<std::wstring> numbers;
+    for (int64_t r = 0; r < table->nGetNbLignes(); ++r) {
+      const CCelluleTable* cells = table->pclGetCellulesMemoire(r);
+      CValeur carrier;
+      const wchar_t* text = cells ? pszValeurTexte(cells[1].valeur, carrier, nullptr) : nullptr;
+      numbers.emplace_back(text ? text : L"?");
+    }
+    return numbers;
+  }
+  static std::vector<int64_t> Bounds(CChampTable* table, bool start) {
+    std::vector<int64_t> rows;
+    for (int64_t r = 0; r < table->nGetNbLignes(); ++r)
+      if (table->bBorneRupture(r, 0, start)) rows.push_back(r);
+    return rows;
+  }
+
+  // A2 and B3, the end of a group and the start of the next, dragged from a table with a break on its first column
+  // onto the first row of another; the two tables, source first.
+  std::pair<CChampTable*, CChampTable*> MoveTwoRowsOutOfABreak() {
+    CChampTable* left = Table(10, {L"A\t1", L"A\t2", L"B\t3", L"B\t4", L"C\t5"});
+    left->SetColonneRupture(left->nAjouteRupture(), 0);
+    left->Rafraichit();
+    CChampTable* right = Table(200, {L"X\t9"});
+    EXPECT_EQ(Bounds(left, true), (std::vector<int64_t>{0, 2, 4}));
+    left->SelectionneLigne(1);
+    left->AjouteSelection(2);
+    DragThroughDragLoop(Row(left, 2), Row(right, 0));
+    return {left, right};
+  }
+};
+
+// The system keeps the bitmaps of the first drag loop's cursors, and a table those of its first drag of several rows
+// and of its first break zones, for the whole process: the drag of the test runs once before the tests.
+class WarmUp : public TableDrag {};
+TEST_F(WarmUp, ATableDragRuns) { MoveTwoRowsOutOfABreak(); }
+
+TEST_F(TableDrag, RowsMovedOutOfATableWithABreakLeaveItsGroupsWhole) {
+  const auto [left, right] = MoveTwoRowsOutOfABreak();
+  EXPECT_EQ(Numbers(right), (std::vector<std::wstring>{L"2", L"3", L"9"})) << "the two rows arrived";
+  EXPECT_EQ(Numbers(left), (std::vector<std::wstring>{L"1", L"4", L"5"}));
+  EXPECT_EQ(Bounds(left, true), (std::vector<int64_t>{0, 1, 2}));
+  EXPECT_EQ(Bounds(left, false), (std::vector<int64_t>{0, 1, 2}));
+}
+
+// Within one table the rows that a drag moves keep their cells and land where they were dropped.
+TEST_F(TableDrag, ARowMovedWithinATableKeepsItsCells) {
+  CChampTable* table = Table(10, {L"A\t1", L"B\t2", L"C\t3"});
+  table->SelectionneLigne(0);
+  DragThroughDragLoop(Row(table, 0), Row(table, 2));
+  EXPECT_EQ(Numbers(table), (std::vector<std::wstring>{L"2", L"1", L"3"}));
+  EXPECT_TRUE(table->bEstLigneSelectionnee(1));
+}
+
+}  // namespace
+}  // namespace ox::test
