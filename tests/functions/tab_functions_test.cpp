@@ -148,15 +148,13 @@ TEST_F(TabFunctions, AnEnumerationWalksTheTabsPanesAndTheProgramAddsAPaneToIt) {
   EXPECT_EQ(after.members[1].pointer, nullptr);
 
   // A pane made by the program comes after the others and is counted with them.
-  const CallResult created =
-      functions->Call(kCreate, {Argument::Object(L"Tabs", 0x7F), Argument::Integer(kPaneType)});
+  const CallResult created = functions->Call(kCreate, {Argument::Object(L"Tabs", 0x7F), Argument::Integer(kPaneType)});
   ox::test::PumpPending();
   EXPECT_FALSE(created.Failed());
   EXPECT_NE(Keep(created), nullptr);
   EXPECT_NE(element(3).members[1].pointer, nullptr);
   EXPECT_EQ(element(4).members[1].pointer, nullptr);
-  const CallResult refused =
-      functions->Call(kCreate, {Argument::Object(L"Other", 0x7F), Argument::Integer(kPaneType)});
+  const CallResult refused = functions->Call(kCreate, {Argument::Object(L"Other", 0x7F), Argument::Integer(kPaneType)});
   EXPECT_EQ(refused.error.number, kNotATab);
   (void)added;
 }

@@ -347,6 +347,17 @@ void CChampFenInterne::OnFenetreCreee() {
 
 // ---- Properties
 
+namespace {
+// The text of the dynamic tab pane whose content the control is; empty for any other control.
+void LitTexteVolet(CChampFenInterne& champ, CValeur& resultat) {
+  CConteneurChamps* pclConteneur = champ.pclGetConteneur();
+  CChamp* pclPage = pclConteneur ? pclConteneur->Proprietaire().pclGetVoletOnglet() : nullptr;
+  auto* pclVolet = dynamic_cast<CVoletOnglet*>(pclPage);
+  const bool bContenu = pclVolet && pclVolet->pclGetFenInterne() == &champ;
+  resultat.SetChaine(bContenu ? pclVolet->sTexte().pszOuVide() : L"");
+}
+}  // namespace
+
 const ox::PropertyTable& CChampFenInterne::ProprietesClasse() {
   static const ox::PropertyTable table = ox::PropertyTable::De<
       CChampFenInterne>(CChampConteneurBase::ProprietesClasse(),
@@ -399,15 +410,7 @@ const ox::PropertyTable& CChampFenInterne::ProprietesClasse() {
                                 }},
                             // The content of a dynamic tab pane answers the pane's text; any other none.
                             {Property::Text67,
-                             [](CChampFenInterne& c, CValeur& resultat) {
-                               CConteneurChamps* pclConteneur = c.pclGetConteneur();
-                               auto* pclVolet = pclConteneur ? dynamic_cast<CVoletOnglet*>(
-                                                                   pclConteneur->Proprietaire().pclGetVoletOnglet())
-                                                             : nullptr;
-                               const bool bContenu = pclVolet && pclVolet->pclGetFenInterne() == &c;
-                               resultat.SetChaine(bContenu ? pclVolet->sTexte().pszOuVide() : L"");
-                             },
-                             nullptr},
+                             [](CChampFenInterne& c, CValeur& resultat) { LitTexteVolet(c, resultat); }, nullptr},
                             // Pages: only a paged control takes the option; turning it on elsewhere is refused.
                             {Property::RowInteger,
                              [](CChampFenInterne& c, CValeur& resultat) {

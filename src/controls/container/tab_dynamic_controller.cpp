@@ -37,7 +37,8 @@ void CControleurOngletDynamique::MetAJourBoutons() {
 // ---- Pressing
 
 ox::Handled CControleurOngletDynamique::OnBoutonDroitEnfonce(ox::MouseEvent& evenement) {
-  if (CChampOnglet* pclTab = pclOnglet()) pclTab->SetVoletClicDroit(pclTab->PartiePoint(POINT{evenement.x, evenement.y}).nIndice);
+  if (CChampOnglet* pclTab = pclOnglet())
+    pclTab->SetVoletClicDroit(pclTab->PartiePoint(POINT{evenement.x, evenement.y}).nIndice);
   return CControleurOnglet::OnBoutonDroitEnfonce(evenement);
 }
 

@@ -24,7 +24,7 @@ struct OptionMenuOnglet {
   int32_t nTexte;
 };
 constexpr OptionMenuOnglet kOptions[] = {
-    {kCommandeNouveauVolet, 8027}, {kCommandeFermeVolet, 8028},      {kCommandeFermeAutres, 8029},
+    {kCommandeNouveauVolet, 8027},  {kCommandeFermeVolet, 8028},      {kCommandeFermeAutres, 8029},
     {kCommandeFermeSuivants, 8030}, {kCommandeFermePrecedents, 8031},
 };
 
@@ -106,9 +106,9 @@ bool CChampOnglet::bTraiteCommandeMenu(UINT nCommande) {
     CVoletOnglet* pclAutre = pclGetVoletDynamique(i);
     if (!pclAutre || pclAutre == pclVolet) continue;
     const int32_t nPlace = pclVolet ? nIndiceVolet(pclVolet) : nPivot;
-    const bool bFerme = nCommande == kCommandeFermeAutres ? pclVolet != nullptr
+    const bool bFerme = nCommande == kCommandeFermeAutres     ? pclVolet != nullptr
                         : nCommande == kCommandeFermeSuivants ? i > nPlace
-                                                               : i < nPlace;
+                                                              : i < nPlace;
     if (bFerme) FermeVoletDynamique(i);
   }
   return true;

@@ -59,9 +59,9 @@ void* pclOuvreVolet(CObjetComposante& appelant, CObjet* pclObjet, const wchar_t*
     if (!bLitParametreAppel(appelant, n, valeur)) break;
     parametres.Ajoute(valeur);
   }
-  CVoletOnglet* pclVolet = pclOnglet->pclAjouteVoletOngletDynamique(
-      reinterpret_cast<const wchar_t*>(nLibelle), pszFenetre, &parametres, pclGetVoletOngletCourant(appelant),
-      appelant.pclGetErreur());
+  CVoletOnglet* pclVolet =
+      pclOnglet->pclAjouteVoletOngletDynamique(reinterpret_cast<const wchar_t*>(nLibelle), pszFenetre, &parametres,
+                                               pclGetVoletOngletCourant(appelant), appelant.pclGetErreur());
   if (pclVolet == nullptr) return pclCreeResultatNomReference(appelant, L"", nullptr);
   return pclCreeResultatNomReference(appelant, pclVolet->sAlias().pszOuVide(), pclVolet);
 }

@@ -99,7 +99,6 @@ std::span<const Famille* const> Familles() {
       &kFamilleChamps,
       &kFamillePagesFenInterne,
       &kFamilleListePanneaux,
-      &kFamilleOngletsDynamiques,
       &kFamilleMenus,
       &kFamilleEnumeration,
       &kFamilleMDI,
@@ -143,6 +142,7 @@ std::span<const Famille* const> Familles() {
       &kFamilleArbres,
       &kFamilleTablesHierarchiques,
       &kFamilleImages,
+      &kFamilleOngletsDynamiques,
   };
   return kFamilles;
 }

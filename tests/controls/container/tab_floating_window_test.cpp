@@ -288,7 +288,8 @@ TEST_F(FloatingTab, CtrlF4InAPanesControlClosesThePaneAfterItsEvent) {
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Alias().rfind(L"ALIAS_", 0) == 0; }));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Shows(PaneButton()); }));
   const auto closed = [&] { return Count((*window_)[L"Tabs"].Identifier(), kPaneClosed); };
-  mouse.Click(ControlHandle(window_->GetHost(), window_->Name(), paneButton_.Name(), paneButton_.Identifier()).Centre());
+  mouse.Click(
+      ControlHandle(window_->GetHost(), window_->Name(), paneButton_.Name(), paneButton_.Identifier()).Centre());
   ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == PaneButton(); }));
   (*window_)[L"Tabs"].On(kPaneClosed, [] { host::AnswerEvent(0); });
   ox::test::Keyboard keyboard;
