@@ -20,7 +20,9 @@ using host::Argument;
 using host::CallResult;
 
 constexpr int32_t kOpen = 606, kClose = 607, kCloseAll = 608, kConfiguration = 609, kApply = 610, kState = 634;
-constexpr uint32_t kWrongKind = 10416, kUnknownAlias = 10679;
+constexpr uint32_t kWrongKind = 10416, kUnknownAlias = 10679, kNotATab = 10654;
+constexpr int32_t kElement = 118, kCreate = 564, kPaneType = 57, kClone = 197;
+constexpr uint32_t kTargetInvalid = 10469;
 
 class TabFunctions : public RunningCodeTest {
  protected:
@@ -127,6 +129,55 @@ TEST_F(TabFunctions, PanesOpenAfterThePaneWhoseCodeRunsCloseByAliasAndComeBackFr
   ASSERT_EQ(wrong.members.size(), 2u);
   EXPECT_EQ(wrong.members[0].text, L"");
   EXPECT_EQ(wrong.members[1].pointer, nullptr);
+}
+
+TEST_F(TabFunctions, AnEnumerationWalksTheTabsPanesAndTheProgramAddsAPaneToIt) {
+  const std::wstring added = OpenPane();
+  IReferenceChamp* tab = ReferenceOf(Face((*window_)[L"Tabs"].Hwnd()));
+  const auto element = [&](int32_t n) {
+    return functions->Call(kElement, {Argument::Object(tab, arg::kControlReference), Argument::Integer(n)});
+  };
+  for (int32_t n = 1; n <= 2; ++n) {
+    const CallResult pane = element(n);
+    ASSERT_FALSE(pane.Failed()) << n;
+    ASSERT_EQ(pane.members.size(), 2u);
+    EXPECT_NE(pane.members[1].pointer, nullptr) << n;
+  }
+  const CallResult after = element(3);
+  EXPECT_FALSE(after.Failed()) << "the one after the last ends the loop";
+  ASSERT_EQ(after.members.size(), 2u);
+  EXPECT_EQ(after.members[1].pointer, nullptr);
+
+  // A pane made by the program comes after the others and is counted with them.
+  const CallResult created = functions->Call(kCreate, {Argument::Object(L"Tabs", 0x7F), Argument::Integer(kPaneType)});
+  ox::test::PumpPending();
+  EXPECT_FALSE(created.Failed());
+  EXPECT_NE(Keep(created), nullptr);
+  EXPECT_NE(element(3).members[1].pointer, nullptr);
+  EXPECT_EQ(element(4).members[1].pointer, nullptr);
+  const CallResult refused = functions->Call(kCreate, {Argument::Object(L"Other", 0x7F), Argument::Integer(kPaneType)});
+  EXPECT_EQ(refused.error.number, kNotATab);
+  (void)added;
+
+  // A copy of the first pane, with its button, comes at the end under the new caption.
+  auto* home = static_cast<IReferenceChamp*>(const_cast<void*>(element(1).members[1].pointer));
+  ASSERT_NE(home, nullptr);
+  const CallResult copied =
+      functions->Call(kClone, {Argument::Object(home, 0x1039), Argument::Text(L"Copy of home", arg::kText)});
+  ox::test::PumpPending();
+  ASSERT_FALSE(copied.Failed()) << copied.error.number;
+  IReferenceChamp* copy = Keep(copied);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_NE(element(4).members[1].pointer, nullptr);
+  IReferenceChamp* fourth = static_cast<IReferenceChamp*>(const_cast<void*>(element(4).members[1].pointer));
+  EXPECT_EQ(fourth->pclGetElement(), copy->pclGetElement());
+  const CallResult child =
+      functions->Call(kElement, {Argument::Object(copy, arg::kControlReference), Argument::Integer(1)});
+  ASSERT_EQ(child.members.size(), 2u);
+  EXPECT_EQ(child.members[0].text, L"Home") << "the pane's control came with it";
+  const CallResult dotted =
+      functions->Call(kClone, {Argument::Object(home, 0x1039), Argument::Text(L"Win.Copy", arg::kText)});
+  EXPECT_EQ(dotted.error.number, kTargetInvalid);
 }
 
 }  // namespace

@@ -347,151 +347,122 @@ void CChampFenInterne::OnFenetreCreee() {
 
 // ---- Properties
 
+namespace {
+// The text of the dynamic tab pane whose content the control is; empty for any other control.
+void LitTexteVolet(CChampFenInterne& champ, CValeur& resultat) {
+  CConteneurChamps* pclConteneur = champ.pclGetConteneur();
+  CChamp* pclPage = pclConteneur ? pclConteneur->Proprietaire().pclGetVoletOnglet() : nullptr;
+  auto* pclVolet = dynamic_cast<CVoletOnglet*>(pclPage);
+  const bool bContenu = pclVolet && pclVolet->pclGetFenInterne() == &champ;
+  resultat.SetChaine(bContenu ? pclVolet->sTexte().pszOuVide() : L"");
+}
+}  // namespace
+
 const ox::PropertyTable& CChampFenInterne::ProprietesClasse() {
-  static const ox::PropertyTable table =
-      ox::PropertyTable::De<CChampFenInterne>(
-          CChampConteneurBase::ProprietesClasse(), {
-                                                       // Writing it changes the internal window; an error stays with
-                                                       // the control. The plane shown: while the host window is built,
-                                                       // a type 31 control keeps its own planes.
-                                                       {Property::Planes,
-                                                        [](CChampFenInterne& c, Property propriete, CValeur& resultat) {
-                                                          if (c.bPlansPropres())
-                                                            CChampConteneurBase::ProprietesClasse().Lit(c, propriete,
-                                                                                                        resultat);
-                                                          else
-                                                            resultat.SetEntier(c.EtatFenetre().nPlanCourant);
-                                                        },
-                                                        [](CChampFenInterne& c, Property propriete, CValeur& valeur) {
-                                                          if (c.bPlansPropres())
-                                                            CChampConteneurBase::ProprietesClasse().Ecrit(c, propriete,
-                                                                                                          valeur);
-                                                          else if (c.hGetHwnd())
-                                                            c.SetPlanAffiche(nValeurEntier(valeur));
-                                                        }},
-                                                       // The value that the window returns: a control whose host stored
-                                                       // parameters for its window answers for its host window; any
-                                                       // other has none.
-                                                       {Property::ReturnedValue,
-                                                        [](CChampFenInterne& c, Property propriete, CValeur& resultat) {
-                                                          CChamp* pclFenetre = c.pclGetParametresStockes()
-                                                                                   ? c.pclGetChampFenetreMere()
-                                                                                   : nullptr;
-                                                          if (!pclFenetre) throw CXPropNomImplemente(propriete);
-                                                          pclFenetre->TableProprietes().Lit(*pclFenetre, propriete,
-                                                                                            resultat);
-                                                        },
-                                                        [](CChampFenInterne& c, Property propriete, CValeur& valeur) {
-                                                          CChamp* pclFenetre = c.pclGetParametresStockes()
-                                                                                   ? c.pclGetChampFenetreMere()
-                                                                                   : nullptr;
-                                                          if (!pclFenetre) throw CXPropNomImplemente(propriete);
-                                                          pclFenetre->TableProprietes().Ecrit(*pclFenetre, propriete,
-                                                                                              valeur);
-                                                        }},
-                                                       // A paged control's height is its current page's, unless the
-                                                       // control takes its placement from its window: then its own, and
-                                                       // its virtual height follows.
-                                                       {Property::Height, nullptr,
-                                                        [](CChampFenInterne& c, Property propriete, CValeur& valeur) {
-                                                          const bool bPagine =
-                                                              c.bEstHotePages() && !c.bChargement() && c.hGetHwnd();
-                                                          CChampFenInterne* pclPage =
-                                                              bPagine ? c.pclGetChampPageCourante() : nullptr;
-                                                          if (bPagine && (c.nGetOptions() &
-                                                                          ox::internal_window::kWindowPlacement)) {
-                                                            CChampConteneurBase::ProprietesClasse().Ecrit(c, propriete,
-                                                                                                          valeur);
-                                                            int32_t nLargeur = 0, nHauteur = 0;
-                                                            c.GetTailleVirtuelle(nLargeur, nHauteur);
-                                                            c.SetTailleVirtuelle96(nLargeur, c.Geometrie().nHauteur);
-                                                          } else if (pclPage) {
-                                                            pclPage->bSetProprieteParId(propriete, valeur, nullptr);
-                                                          } else {
-                                                            CChampConteneurBase::ProprietesClasse().Ecrit(c, propriete,
-                                                                                                          valeur);
-                                                          }
-                                                        }},
-                                                       // The content of a dynamic tab pane answers the pane's text; any
-                                                       // other none.
-                                                       {
-                                                           Property::Text67,
-                                                           [](CChampFenInterne& c, CValeur& resultat) {
-                                                             CConteneurChamps* pclConteneur = c.pclGetConteneur();
-                                                             auto* pclVolet = pclConteneur
-                                                                                  ? dynamic_cast<CVoletOnglet*>(
-                                                                                        pclConteneur->Proprietaire()
-                                                                                            .pclGetVoletOnglet())
-                                                                                  : nullptr;
-                                                             const bool bContenu =
-                                                                 pclVolet && pclVolet->pclGetFenInterne() == &c;
-                                                             resultat.SetChaine(
-                                                                 bContenu ? pclVolet->sTexte().pszOuVide() : L"");
-                                                           },
-                                                           nullptr},
-                                                       // Pages: only a paged control takes the option; turning it on
-                                                       // elsewhere is refused.
-                                                       {Property::RowInteger,
-                                                        [](CChampFenInterne& c, CValeur& resultat) {
-                                                          resultat.SetType1(c.EtatFenetre().bPagine &&
-                                                                                    c.EtatFenetre().nOptionPagine != 0
-                                                                                ? 1
-                                                                                : 0);
-                                                        },
-                                                        [](CChampFenInterne& c, CValeur& valeur) {
-                                                          const bool bOption = bValeurBooleen(valeur) != 0;
-                                                          if (!c.EtatFenetre().bPagine) {
-                                                            if (bOption)
-                                                              throw _CXErrorModule1(ox::kErrorInternalWindowNotPaged);
-                                                            return;
-                                                          }
-                                                          // A page control's option is its paging host's too.
-                                                          c.EtatFenetre().nOptionPagine = bOption ? 1 : 0;
-                                                          if (CChampFenInterne* pclHote = c.pclGetHotePagination())
-                                                            pclHote->EtatFenetre().nOptionPagine = bOption ? 1 : 0;
-                                                        }},
-                                                       {Property::ModificationRights,
-                                                        [](CChampFenInterne& c, CValeur& resultat) {
-                                                          resultat.SetEntier(
-                                                              int32_t(c.EtatFenetre().nOptionsModification));
-                                                        },
-                                                        [](CChampFenInterne& c, CValeur& valeur) {
-                                                          c.EtatFenetre().nOptionsModification =
-                                                              uint32_t(nValeurEntier(valeur));
-                                                        }},
-                                                       {Property::VerticalPages,
-                                                        [](CChampFenInterne& c, CValeur& resultat) {
-                                                          resultat.SetType1(c.EtatFenetre().bGlissementVertical ? 1
-                                                                                                                : 0);
-                                                        },
-                                                        [](CChampFenInterne& c, CValeur& valeur) {
-                                                          const bool bVertical = bValeurBooleen(valeur) != 0;
-                                                          c.EtatFenetre().bGlissementVertical = bVertical;
-                                                          if (CChampFenInterne* pclHote = c.pclGetHotePagination())
-                                                            pclHote->EtatFenetre().bGlissementVertical = bVertical;
-                                                        }},
-                                                       {Property::LoadedWindow,
-                                                        [](CChampFenInterne& c, CValeur& resultat) {
-                                                          resultat.SetChaine(c.pszNomFenetrePropriete());
-                                                        },
-                                                        [](CChampFenInterne& c, CValeur& valeur) {
-                                                          CValeur porteur;
-                                                          CChaine sNom;
-                                                          sNom.Affecte(pszValeurEnChaine(valeur, porteur));
-                                                          if (c.EtatFenetre().bPagine) {
-                                                            // A paged control, or one of its pages: the current page
-                                                            // shows the window.
-                                                            if (c.bPagesDeSource())
-                                                              throw _CXErrorModule1(ox::kErrorInternalWindowPagesShown);
-                                                            CChampFenInterne* pclHote = c.pclGetHotePagination();
-                                                            (pclHote ? pclHote : &c)
-                                                                ->bChangeFenetrePage(sNom.pszOuVide(), nullptr);
-                                                            return;
-                                                          }
-                                                          CXError erreur;
-                                                          c.bChargeFenetre(sNom.pszOuVide(), &erreur);
-                                                        }},
-                                                   });
+  static const ox::PropertyTable table = ox::PropertyTable::De<
+      CChampFenInterne>(CChampConteneurBase::ProprietesClasse(),
+                        {
+                            // Writing it changes the internal window; an error stays with the control.
+                            // The plane shown: while the host window is built, a type 31 control keeps its own planes.
+                            {Property::Planes,
+                             [](CChampFenInterne& c, Property propriete, CValeur& resultat) {
+                               if (c.bPlansPropres())
+                                 CChampConteneurBase::ProprietesClasse().Lit(c, propriete, resultat);
+                               else
+                                 resultat.SetEntier(c.EtatFenetre().nPlanCourant);
+                             },
+                             [](CChampFenInterne& c, Property propriete, CValeur& valeur) {
+                               if (c.bPlansPropres())
+                                 CChampConteneurBase::ProprietesClasse().Ecrit(c, propriete, valeur);
+                               else if (c.hGetHwnd())
+                                 c.SetPlanAffiche(nValeurEntier(valeur));
+                             }},
+                            // The value that the window returns: a control whose host stored parameters for its window
+                            // answers for its host window; any other has none.
+                            {Property::ReturnedValue,
+                             [](CChampFenInterne& c, Property propriete, CValeur& resultat) {
+                               CChamp* pclFenetre = c.pclGetParametresStockes() ? c.pclGetChampFenetreMere() : nullptr;
+                               if (!pclFenetre) throw CXPropNomImplemente(propriete);
+                               pclFenetre->TableProprietes().Lit(*pclFenetre, propriete, resultat);
+                             },
+                             [](CChampFenInterne& c, Property propriete, CValeur& valeur) {
+                               CChamp* pclFenetre = c.pclGetParametresStockes() ? c.pclGetChampFenetreMere() : nullptr;
+                               if (!pclFenetre) throw CXPropNomImplemente(propriete);
+                               pclFenetre->TableProprietes().Ecrit(*pclFenetre, propriete, valeur);
+                             }},
+                            // A paged control's height is its current page's, unless the control takes its placement
+                            // from its window: then its own, and its virtual height follows.
+                            {
+                                Property::Height, nullptr,
+                                [](CChampFenInterne& c, Property propriete, CValeur& valeur) {
+                                  const bool bPagine = c.bEstHotePages() && !c.bChargement() && c.hGetHwnd();
+                                  CChampFenInterne* pclPage = bPagine ? c.pclGetChampPageCourante() : nullptr;
+                                  if (bPagine && (c.nGetOptions() & ox::internal_window::kWindowPlacement)) {
+                                    CChampConteneurBase::ProprietesClasse().Ecrit(c, propriete, valeur);
+                                    int32_t nLargeur = 0, nHauteur = 0;
+                                    c.GetTailleVirtuelle(nLargeur, nHauteur);
+                                    c.SetTailleVirtuelle96(nLargeur, c.Geometrie().nHauteur);
+                                  } else if (pclPage) {
+                                    pclPage->bSetProprieteParId(propriete, valeur, nullptr);
+                                  } else {
+                                    CChampConteneurBase::ProprietesClasse().Ecrit(c, propriete, valeur);
+                                  }
+                                }},
+                            // The content of a dynamic tab pane answers the pane's text; any other none.
+                            {Property::Text67,
+                             [](CChampFenInterne& c, CValeur& resultat) { LitTexteVolet(c, resultat); }, nullptr},
+                            // Pages: only a paged control takes the option; turning it on elsewhere is refused.
+                            {Property::RowInteger,
+                             [](CChampFenInterne& c, CValeur& resultat) {
+                               resultat.SetType1(c.EtatFenetre().bPagine && c.EtatFenetre().nOptionPagine != 0 ? 1 : 0);
+                             },
+                             [](CChampFenInterne& c, CValeur& valeur) {
+                               const bool bOption = bValeurBooleen(valeur) != 0;
+                               if (!c.EtatFenetre().bPagine) {
+                                 if (bOption) throw _CXErrorModule1(ox::kErrorInternalWindowNotPaged);
+                                 return;
+                               }
+                               // A page control's option is its paging host's too.
+                               c.EtatFenetre().nOptionPagine = bOption ? 1 : 0;
+                               if (CChampFenInterne* pclHote = c.pclGetHotePagination())
+                                 pclHote->EtatFenetre().nOptionPagine = bOption ? 1 : 0;
+                             }},
+                            {Property::ModificationRights,
+                             [](CChampFenInterne& c, CValeur& resultat) {
+                               resultat.SetEntier(int32_t(c.EtatFenetre().nOptionsModification));
+                             },
+                             [](CChampFenInterne& c, CValeur& valeur) {
+                               c.EtatFenetre().nOptionsModification = uint32_t(nValeurEntier(valeur));
+                             }},
+                            {Property::VerticalPages,
+                             [](CChampFenInterne& c, CValeur& resultat) {
+                               resultat.SetType1(c.EtatFenetre().bGlissementVertical ? 1 : 0);
+                             },
+                             [](CChampFenInterne& c, CValeur& valeur) {
+                               const bool bVertical = bValeurBooleen(valeur) != 0;
+                               c.EtatFenetre().bGlissementVertical = bVertical;
+                               if (CChampFenInterne* pclHote = c.pclGetHotePagination())
+                                 pclHote->EtatFenetre().bGlissementVertical = bVertical;
+                             }},
+                            {Property::LoadedWindow,
+                             [](CChampFenInterne& c, CValeur& resultat) {
+                               resultat.SetChaine(c.pszNomFenetrePropriete());
+                             },
+                             [](CChampFenInterne& c, CValeur& valeur) {
+                               CValeur porteur;
+                               CChaine sNom;
+                               sNom.Affecte(pszValeurEnChaine(valeur, porteur));
+                               if (c.EtatFenetre().bPagine) {
+                                 // A paged control, or one of its pages: the current page shows the window.
+                                 if (c.bPagesDeSource()) throw _CXErrorModule1(ox::kErrorInternalWindowPagesShown);
+                                 CChampFenInterne* pclHote = c.pclGetHotePagination();
+                                 (pclHote ? pclHote : &c)->bChangeFenetrePage(sNom.pszOuVide(), nullptr);
+                                 return;
+                               }
+                               CXError erreur;
+                               c.bChargeFenetre(sNom.pszOuVide(), &erreur);
+                             }},
+                        });
   return table;
 }
 

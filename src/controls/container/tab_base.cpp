@@ -9,6 +9,7 @@
 #include "core/errors/error_definitions.h"
 #include "core/objects/counted_reference.h"
 #include "core/objects/reference_snapshot.h"
+#include "core/streams/memory_stream.h"
 #include "core/system/windows_probes.h"
 
 namespace {
@@ -86,6 +87,34 @@ CChampVolet* CChampOngletBase::pclAjouteVoletExecution() {
   pclVolet->nLibereReference();
   pclVolet->SetCreeALExecution(true);
   pclVolet->SetVisible(true, nullptr, nullptr);
+  RafraichitVolets();
+  return pclVolet;
+}
+
+CChampVolet* CChampOngletBase::pclDupliqueVolet(CChampVolet& source, const wchar_t* pszLibelle, CXError* pclErreur) {
+  if (nIndiceVolet(&source) < 0) return nullptr;
+  CFluxMemoire flux;
+  source.SauveDescriptionVolet(flux, true);
+  flux.Positionne(0, ox::kSeekFromStart);
+  CChampVolet* pclVolet = pclCreeVolet();
+  if (!pclVolet) return nullptr;
+  const ox::Reference<CChamp> garde = ox::Reference<CChamp>::Adopt(pclVolet);
+  try {
+    pclVolet->ChargeDescriptionVolet(flux);
+  } catch (const CXError& erreur) {
+    if (pclErreur) pclErreur->Affecte(erreur);
+    return nullptr;
+  }
+  pclVolet->SetLibelle(pszLibelle ? pszLibelle : L"");
+  pclVolet->SetCreeALExecution(true);
+  AjouteVolet(pclVolet, 0);
+  // The copied controls hear that they were made, then run their step after creation, the control held meanwhile.
+  const ox::KeepAlive alive(*this);
+  ox::ReferenceSnapshot<CChamp> champs;
+  pclVolet->Conteneur().CopieDescendants(champs);
+  for (CChamp* pclChamp : champs) pclChamp->nEnvoieNotification(ox::kEventReset);
+  for (CChamp* pclChamp : champs) pclChamp->FinCreation();
+  if (!alive.Continue()) return nullptr;
   RafraichitVolets();
   return pclVolet;
 }

@@ -67,6 +67,9 @@ class CChampOngletBase : public CChampConteneur, public ox::IOngletVolets {
   // The program adds a pane: made, appended, marked as made at run time, shown, and the control laid out again.
   // Null when the control makes no pane.
   CChampVolet* pclAjouteVoletExecution();
+  // The program copies one of its panes, with its controls, into a new pane at the end of the list captioned with
+  // the text; null when the copy cannot be made (its error in `pclErreur`).
+  CChampVolet* pclDupliqueVolet(CChampVolet& source, const wchar_t* pszLibelle, CXError* pclErreur);
 
   // Selection.
   bool bVoletSelectionnable(int32_t n);

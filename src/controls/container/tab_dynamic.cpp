@@ -181,7 +181,13 @@ CObjet* CChampOnglet::pclChercheObjet(const wchar_t* pszNom, int32_t nMode) {
 }
 
 void CChampOnglet::ListeFenetresInternes(std::vector<HWND>& fenetres) {
-  for (int32_t i = 0; i < nGetNombreVoletsListe(); ++i)
-    if (CVoletOnglet* pclVolet = pclGetVoletDynamique(i); pclVolet && pclVolet->pclGetFenInterne())
+  for (int32_t i = 0; i < nGetNombreVoletsListe(); ++i) {
+    CVoletOnglet* pclVolet = pclGetVoletDynamique(i);
+    if (!pclVolet) continue;
+    if (pclVolet->pclGetFenInterne())
       if (const HWND hWnd = pclVolet->pclGetFenInterne()->hGetHwnd()) fenetres.push_back(hWnd);
+    // A floating pane's frame is a window of its own, which the window's state reaches only through its tab.
+    if (CFenetreVoletFlottant* pclCadre = pclVolet->pclGetCadre())
+      if (const HWND hCadre = pclCadre->hGetHwnd()) fenetres.push_back(hCadre);
+  }
 }

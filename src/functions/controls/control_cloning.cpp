@@ -8,6 +8,8 @@
 #include "controls/base/control_container.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_type_kinds.h"
+#include "controls/container/tab_base.h"
+#include "controls/container/tab_pane.h"
 #include "core/errors/error_definitions.h"
 #include "functions/frame/call_frame.h"
 #include "functions/frame/lookups.h"
@@ -43,11 +45,21 @@ IReferenceChamp* pclDupliqueObjet(CObjetComposante& appelant, IReferenceChamp* p
     SignaleErreur(appelant, ox::kErrorCopySourceInvalid, pszReference);
     return nullptr;
   }
-  // TODO(containers): a pane is copied into a new pane of its tab control (a name with a '.' is error 10469),
-  // captioned with the new name; no element is a pane yet.
   if (pszNom == nullptr || pszNom[0] == L'\0') {
     SignaleErreur(appelant, ox::kErrorCopyNameMissing);
     return nullptr;
+  }
+  // A pane is copied into a new pane of its tab control, captioned with the new name; x and y do not count.
+  if (auto* pclVolet = dynamic_cast<CChampVolet*>(pclElement->pclCommeChamp())) {
+    CChaine sAvant;
+    if (bCoupeAuPoint(pszNom, sAvant)) {
+      SignaleErreur(appelant, ox::kErrorCopyTargetInvalid, sAvant.pszOuVide(), pszOuVide(pclVolet->pszGetNom()));
+      return nullptr;
+    }
+    CChampOngletBase* pclOnglet = pclVolet->pclGetOngletBase();
+    CChampVolet* pclCopie =
+        pclOnglet != nullptr ? pclOnglet->pclDupliqueVolet(*pclVolet, pszNom, appelant.pclGetErreur()) : nullptr;
+    return pclCopie != nullptr ? pclCopie->pclGetReference() : nullptr;
   }
   if (pclElement->pclCommeColonne() != nullptr) {
     // TODO(table): the table copies the column under the new name (a name with a '.' is error 10469).

@@ -251,6 +251,18 @@ TEST_F(FloatingTab, TheFrameMovesWithTheMouseAndLeavingTheStripAfterAPreviewPuts
   EXPECT_EQ(Alias(), L"") << "the pane that was current shows again";
 }
 
+TEST_F(FloatingTab, AFloatingPanesFrameIsDisabledAndEnabledWithItsWindow) {
+  OpenTabs();
+  ASSERT_NO_FATAL_FAILURE(TearOff());
+  const HWND frame = Frame();
+  EnableWindow(window_->Hwnd(), FALSE);
+  ox::test::PumpPending();
+  EXPECT_FALSE(IsWindowEnabled(frame));
+  EnableWindow(window_->Hwnd(), TRUE);
+  ox::test::PumpPending();
+  EXPECT_TRUE(IsWindowEnabled(frame));
+}
+
 TEST_F(FloatingTab, TheFramesCloseBoxClosesThePaneAfterItsEvent) {
   OpenTabs();
   ASSERT_NO_FATAL_FAILURE(TearOff());
