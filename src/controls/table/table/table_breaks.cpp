@@ -1079,6 +1079,8 @@ void CChampTable::RecalculeMarquesRupture() {
     if (ox::RowRecord* pclLigne = pclGetLigne(n - 1)) pclLigne->nDrapeaux &= ~ox::kRowBreakValuesComputed;
   }
   InvalideHauteurTotale();
+  // The rows moved under the zones' controls: their windows go to the caret row's groups and take their values.
+  ReplaceControlesZones();
 }
 
 // ---- The description
