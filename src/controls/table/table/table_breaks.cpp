@@ -767,8 +767,9 @@ bool CChampTable::bTraiteSourisZone(uint32_t nMessage, POINT point) {
       if (!alive.Continue()) return true;
     }
     ReplaceControlesZones();
+    // A control whose window stays hidden (a label) takes no press: its row alone becomes current.
     const HWND hChamp = pclChamp->hGetHwnd();
-    if (!hChamp || !IsWindow(hChamp)) return true;
+    if (!hChamp || !IsWindow(hChamp) || !IsWindowVisible(hChamp)) return true;
     // The press goes on to the control's window, in its own coordinates, where it now stands under the pointer.
     POINT local = point;
     MapWindowPoints(hGetHwnd(), hChamp, &local, 1);
