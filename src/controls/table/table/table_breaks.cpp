@@ -825,9 +825,19 @@ bool CChampTable::bQuitteZoneArriere(CZoneRupture& zone) { return bQuitteZone(zo
 
 // ---- The zone controls
 
+bool CChampTable::bZoneMontreeLigne(int64_t nLigne, int32_t nNiveau, bool bEntete) {
+  if (bLigneMasqueeRupture(nLigne)) return false;
+  if (!bLigneDeGroupeReplie(nLigne)) return true;
+  // A collapsed group's first row shows the headers down to its level, its last row the footers above it.
+  const uint32_t nMarques = nGetDrapeauxLigne(nLigne);
+  const int32_t nNiveauLigne = nGetNiveauLigne(nLigne);
+  if (bEntete) return (nMarques & ox::kRowCollapsedFirst) && nNiveau <= nNiveauLigne;
+  return (nMarques & ox::kRowCollapsedLast) && nNiveau < nNiveauLigne;
+}
+
 RECT CChampTable::rcGetZonePlacee(int64_t nLigne, int32_t nNiveau, bool bEntete, int64_t& nBorne) {
   nBorne = nLigne >= 0 ? nGetLigneBorne(nNiveau, nLigne, bEntete) : -1;
-  if (nBorne < 0) return RECT{};
+  if (nBorne < 0 || !bZoneMontreeLigne(nBorne, nNiveau, bEntete)) return RECT{};
   // A pinned header of that group covers the rows at the top: its controls wait there.
   if (bEntete && bEnteteFixe(nNiveau)) {
     RECT fixe{};

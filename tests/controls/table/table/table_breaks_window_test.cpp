@@ -303,6 +303,33 @@ TEST_F(TableBreaksOnAWindow, TheKeyboardLeavesAZoneForTheTableAndItsNeighbouring
   }
 }
 
+// A collapsed group shows no footer: the footer's button leaves with it, and comes back when the group opens.
+TEST_F(TableBreaksOnAWindow, ACollapsedGroupsFooterButtonLeavesWithItsFooter) {
+  std::vector<Control> header;
+  header.push_back(Button(L"groupButton").Caption(L"Go").At(100, 2, 60, 16));
+  std::vector<Control> footer;
+  footer.push_back(Button(L"totalButton").Caption(L"Sum").At(100, 0, 60, 12));
+  ASSERT_NE(OpenTable({L"A\tone", L"A\ttwo", L"B\tthree"}, false, 200, std::move(header), std::move(footer)), nullptr);
+  SetForegroundWindow(window->Hwnd());
+  const auto shownButtons = [&] {
+    int shown = 0;
+    for (HWND c = FindWindowExW(hwnd, nullptr, L"Button", nullptr); c; c = FindWindowExW(hwnd, c, L"Button", nullptr))
+      if (IsWindowVisible(c)) ++shown;
+    return shown;
+  };
+  ox::test::Mouse mouse;
+  POINT row0{X(), H() + RowPitch() / 2};
+  ClientToScreen(hwnd, &row0);
+  mouse.Click(row0);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return shownButtons() == 2; })) << "group A's header and footer";
+  POINT box = Box(0);
+  ClientToScreen(hwnd, &box);
+  mouse.Click(box);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return shownButtons() == 1; })) << "the header's alone";
+  mouse.Click(box);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return shownButtons() == 2; }));
+}
+
 TEST_F(TableBreaksOnAWindow, AClickInTheCollapseBoxHidesTheGroupsOtherRowsAndASecondShowsThem) {
   ASSERT_NE(OpenTable({L"A\tone", L"A\ttwo", L"A\tsix", L"B\tthree", L"B\tfour"}, false), nullptr);
   const int R = RowPitch();
