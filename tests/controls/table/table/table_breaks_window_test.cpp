@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <utility>
@@ -328,6 +329,20 @@ TEST_F(TableBreaksOnAWindow, ACollapsedGroupsFooterButtonLeavesWithItsFooter) {
   EXPECT_TRUE(ox::test::PumpUntil([&] { return shownButtons() == 1; })) << "the header's alone";
   mouse.Click(box);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return shownButtons() == 2; }));
+  // A row inserted into the group moves its footer down a row, and the footer's button with it.
+  const auto lowestTop = [&] {
+    LONG lowest = -1;
+    for (HWND c = FindWindowExW(hwnd, nullptr, L"Button", nullptr); c; c = FindWindowExW(hwnd, c, L"Button", nullptr)) {
+      RECT r{};
+      GetWindowRect(c, &r);
+      MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&r), 2);
+      if (IsWindowVisible(c)) lowest = std::max(lowest, r.top);
+    }
+    return static_cast<int>(lowest);
+  };
+  const int before = lowestTop();
+  ASSERT_GE(face->nInsereLigneTexte(1, L"A\tmore"), 0);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return lowestTop() == before + RowPitch(); })) << lowestTop() - before;
 }
 
 TEST_F(TableBreaksOnAWindow, AClickInTheCollapseBoxHidesTheGroupsOtherRowsAndASecondShowsThem) {
