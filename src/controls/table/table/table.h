@@ -2554,6 +2554,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void ReplaceControlesZones();
   // Some zone control has a window of its own.
   bool bZonesAvecFenetres();
+  // A row shows that zone of its own: not when it is hidden, and in a collapsed group only as the painter draws it.
+  bool bZoneMontreeLigne(int64_t nLigne, int32_t nNiveau, bool bEntete);
   // Where a zone's controls wait for a row: the zone of the row's group (the pinned header when it shows), and the
   // group's boundary row in `nBorne`; empty when the zone is not in view.
   RECT rcGetZonePlacee(int64_t nLigne, int32_t nNiveau, bool bEntete, int64_t& nBorne);

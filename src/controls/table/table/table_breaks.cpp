@@ -767,8 +767,9 @@ bool CChampTable::bTraiteSourisZone(uint32_t nMessage, POINT point) {
       if (!alive.Continue()) return true;
     }
     ReplaceControlesZones();
+    // A control whose window stays hidden (a label) takes no press: its row alone becomes current.
     const HWND hChamp = pclChamp->hGetHwnd();
-    if (!hChamp || !IsWindow(hChamp)) return true;
+    if (!hChamp || !IsWindow(hChamp) || !IsWindowVisible(hChamp)) return true;
     // The press goes on to the control's window, in its own coordinates, where it now stands under the pointer.
     POINT local = point;
     MapWindowPoints(hGetHwnd(), hChamp, &local, 1);
@@ -824,9 +825,19 @@ bool CChampTable::bQuitteZoneArriere(CZoneRupture& zone) { return bQuitteZone(zo
 
 // ---- The zone controls
 
+bool CChampTable::bZoneMontreeLigne(int64_t nLigne, int32_t nNiveau, bool bEntete) {
+  if (bLigneMasqueeRupture(nLigne)) return false;
+  if (!bLigneDeGroupeReplie(nLigne)) return true;
+  // A collapsed group's first row shows the headers down to its level, its last row the footers above it.
+  const uint32_t nMarques = nGetDrapeauxLigne(nLigne);
+  const int32_t nNiveauLigne = nGetNiveauLigne(nLigne);
+  if (bEntete) return (nMarques & ox::kRowCollapsedFirst) && nNiveau <= nNiveauLigne;
+  return (nMarques & ox::kRowCollapsedLast) && nNiveau < nNiveauLigne;
+}
+
 RECT CChampTable::rcGetZonePlacee(int64_t nLigne, int32_t nNiveau, bool bEntete, int64_t& nBorne) {
   nBorne = nLigne >= 0 ? nGetLigneBorne(nNiveau, nLigne, bEntete) : -1;
-  if (nBorne < 0) return RECT{};
+  if (nBorne < 0 || !bZoneMontreeLigne(nBorne, nNiveau, bEntete)) return RECT{};
   // A pinned header of that group covers the rows at the top: its controls wait there.
   if (bEntete && bEnteteFixe(nNiveau)) {
     RECT fixe{};
@@ -1079,6 +1090,8 @@ void CChampTable::RecalculeMarquesRupture() {
     if (ox::RowRecord* pclLigne = pclGetLigne(n - 1)) pclLigne->nDrapeaux &= ~ox::kRowBreakValuesComputed;
   }
   InvalideHauteurTotale();
+  // The rows moved under the zones' controls: their windows go to the caret row's groups and take their values.
+  ReplaceControlesZones();
 }
 
 // ---- The description

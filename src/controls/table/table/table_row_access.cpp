@@ -22,6 +22,7 @@ void CChampTable::SupprimeTout() {
   }
   LibereCacheRuptures();
   CChampListe::SupprimeTout();
+  ReplaceControlesZones();
   if (m_bTotauxActifs) RecalculeTotaux();
   if (hGetHwnd()) Invalide(nullptr, 0);
 }

@@ -324,8 +324,9 @@ int64_t CChampTable::nInsereLigne(const CValeur* pValeurs, int64_t nLigne, uint3
   }
   const int64_t nInseree = nInsereLigneMemoire(pValeurs, nLigne, nOptions);
   if (nInseree != -1) ApresAjoutLigne(pValeurs, nInseree);
-  // The break positions are found again, whether or not the row went in.
+  // The break positions are found again, whether or not the row went in, and the zones' controls follow them.
   LibereCacheRuptures();
+  ReplaceControlesZones();
   return nInseree;
 }
 
@@ -615,6 +616,7 @@ bool CChampTable::bSupprimeLigneMemoire(int64_t nLigne) {
     LibereCacheRuptures();
   }
   if (bReselectionne && n > 0) SelectionneEtAffiche(std::min(nLigne, n - 1));
+  ReplaceControlesZones();
   m_bTotauxPerimes = 1;
   ActualiseEtatChargement();
   return true;

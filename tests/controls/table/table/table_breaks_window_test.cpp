@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <utility>
@@ -301,6 +302,47 @@ TEST_F(TableBreaksOnAWindow, TheKeyboardLeavesAZoneForTheTableAndItsNeighbouring
     EXPECT_NE(GetFocus(), after);
     EXPECT_EQ(Orders().Text(Property::kValue), c.current);
   }
+}
+
+// A collapsed group shows no footer: the footer's button leaves with it, and comes back when the group opens.
+TEST_F(TableBreaksOnAWindow, ACollapsedGroupsFooterButtonLeavesWithItsFooter) {
+  std::vector<Control> header;
+  header.push_back(Button(L"groupButton").Caption(L"Go").At(100, 2, 60, 16));
+  std::vector<Control> footer;
+  footer.push_back(Button(L"totalButton").Caption(L"Sum").At(100, 0, 60, 12));
+  ASSERT_NE(OpenTable({L"A\tone", L"A\ttwo", L"B\tthree"}, false, 200, std::move(header), std::move(footer)), nullptr);
+  SetForegroundWindow(window->Hwnd());
+  const auto shownButtons = [&] {
+    int shown = 0;
+    for (HWND c = FindWindowExW(hwnd, nullptr, L"Button", nullptr); c; c = FindWindowExW(hwnd, c, L"Button", nullptr))
+      if (IsWindowVisible(c)) ++shown;
+    return shown;
+  };
+  ox::test::Mouse mouse;
+  POINT row0{X(), H() + RowPitch() / 2};
+  ClientToScreen(hwnd, &row0);
+  mouse.Click(row0);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return shownButtons() == 2; })) << "group A's header and footer";
+  POINT box = Box(0);
+  ClientToScreen(hwnd, &box);
+  mouse.Click(box);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return shownButtons() == 1; })) << "the header's alone";
+  mouse.Click(box);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return shownButtons() == 2; }));
+  // A row inserted into the group moves its footer down a row, and the footer's button with it.
+  const auto lowestTop = [&] {
+    LONG lowest = -1;
+    for (HWND c = FindWindowExW(hwnd, nullptr, L"Button", nullptr); c; c = FindWindowExW(hwnd, c, L"Button", nullptr)) {
+      RECT r{};
+      GetWindowRect(c, &r);
+      MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&r), 2);
+      if (IsWindowVisible(c)) lowest = std::max(lowest, r.top);
+    }
+    return static_cast<int>(lowest);
+  };
+  const int before = lowestTop();
+  ASSERT_GE(face->nInsereLigneTexte(1, L"A\tmore"), 0);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return lowestTop() == before + RowPitch(); })) << lowestTop() - before;
 }
 
 TEST_F(TableBreaksOnAWindow, AClickInTheCollapseBoxHidesTheGroupsOtherRowsAndASecondShowsThem) {
