@@ -286,10 +286,16 @@ TEST_F(EditKeys, CtrlTabInARichTextInsertsATabUnlessTheWindowHasCtrlI) {
     Control button = Button(L"Italic").Caption(L"Italic").At(20, 100, 90, 28);
     if (italicShortcut) button.Common().shortcut = 0x20000000 | 'I';
     OpenWindow& window = Open(Window(L"Tabs").Size(360, 200).Add(std::move(rich)).Add(std::move(button)));
-    const HWND hWnd = window[L"Field"].Hwnd();
+    ControlHandle field = window[L"Field"];
+    const HWND hWnd = field.Hwnd();
+    // A click makes the window the foreground one, which the keyboard's input goes to; SetFocus alone does not
+    // when the window is not active yet.
+    const RECT screen = field.ScreenRect();
+    mouse.Click(POINT{(screen.left + screen.right) / 2, (screen.top + screen.bottom) / 2});
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == hWnd; })) << italicShortcut;
+    ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
     SetWindowTextW(hWnd, L"ab");
     SendMessageW(hWnd, EM_SETSEL, 1, 1);
-    SetFocus(hWnd);
     // The key state the edit reads is the thread's: wait until the press has reached it, however loaded the machine.
     keyboard.Down(VK_CONTROL);
     ASSERT_TRUE(ox::test::PumpUntil([] { return GetKeyState(VK_CONTROL) < 0; })) << italicShortcut;
