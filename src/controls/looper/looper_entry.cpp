@@ -345,17 +345,16 @@ bool CChampZoneRepetee::bActiveChamp(CChamp* pclChamp, int32_t nRaison) {
 bool CChampZoneRepetee::bQuitteChamp(int64_t nLigne, CChamp* pclChamp, CChamp* pclCible) {
   if (nLigne == m_nLigneCurseur && pclChamp == pclCible) return true;
   const ox::KeepAlive alive(*this);
-  // The window knows the control that the input heads for while the checks run.
-  if (nLigne >= 0)
-    if (CChamp* pclFenetre = pclGetChampFenetreMere()) pclFenetre->SetChampFocusDemande(pclCible);
-  if (!bValideChampQuitte(pclChamp) || !alive.Continue()) return false;
+  // The window knows the control that the input heads for while the checks run, and forgets it after them.
+  CChamp* pclFenetre = nLigne >= 0 ? pclGetChampFenetreMere() : nullptr;
+  if (pclFenetre) pclFenetre->SetChampFocusDemande(pclCible);
+  bool bAccepte = bValideChampQuitte(pclChamp) && alive.Continue();
   // Another row, or none: the row that is left runs its exit event, and a bound row that is not written cell by
   // cell goes to its record.
-  if (nLigne != m_nLigneCurseur || nLigne < 0) {
-    if (m_nLigneCurseur >= 0 && !bValideSortieLigne(nLigne, true)) return false;
-    if (!alive.Continue()) return false;
-  }
-  return true;
+  if (bAccepte && (nLigne != m_nLigneCurseur || nLigne < 0) && m_nLigneCurseur >= 0)
+    bAccepte = bValideSortieLigne(nLigne, true) && alive.Continue();
+  if (pclFenetre && alive.HasNativeWindow()) pclFenetre->SetChampFocusDemande(nullptr);
+  return bAccepte;
 }
 
 bool CChampZoneRepetee::bValideChampQuitte(CChamp* pclChamp) {

@@ -917,6 +917,26 @@ TEST_F(LooperOnAWindow, EventCodeThatDeletesTheCurrentRowWhileItIsTypedInto) {
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 3; }));
 }
 
+// Row exit code that deletes the row being left, or closes the window, while its edit has the input.
+TEST_F(LooperRowEvents, ExitCodeThatDeletesTheRowLeftOrClosesTheWindowLeavesNoCrash) {
+  OpenPeople();
+  const uint64_t id = (*window)[L"People"].Identifier();
+  host::SetEventCode(id, static_cast<int32_t>(Event::kRowExit), [&] {
+    if (Count() == kRows) face->SupprimeLigne(Current() + 1);
+  });
+  ClickAt(EditOf(3));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window->Member(L"Town").Hwnd(); }));
+  keyboard.Type(L"Y");
+  ClickAt(EditOf(6));
+  ox::test::PumpFor(std::chrono::milliseconds(80));
+  EXPECT_EQ(Count(), kRows - 1);
+  ClickAt(EditOf(2));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 2; }));
+  host::SetEventCode(id, static_cast<int32_t>(Event::kRowExit), [&] { window->Close(); });
+  ClickAt(EditOf(4));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return !IsWindow(hwnd); }));
+}
+
 TEST_F(LooperOnAWindow, EscapeDuringAGripDragPutsTheExtentBack) {
   OpenPeople(3, true);
   const int edge = Width() / 3;
