@@ -472,18 +472,37 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // for a template control; and the row that a control of a row writes: its support's row, else the caret row.
   CChampInterneZoneRepetee* pclGetSupportDeCopie(CChamp* pclChamp);
   int64_t nGetLigneEcrite(CChamp* pclChamp);
+  // Starts in-place entry on the caret row with a control (null: the first that can take the focus): the row's
+  // entry test for the reason, then the row's entry event, whose refusal leaves no entry (or the entry in a control
+  // of the looper that its code focused); accepted, the control is activated.
   bool bEntreSaisie(CChamp* pclChamp, int32_t nRaison);
   bool bActiveChamp(CChamp* pclChamp, int32_t nRaison);
   // Whether the caret row (without one, the looper) takes input now.
   bool bTestsEntree();
   // The keyboard starts entry: the first control of the live row that can take the focus takes it.
   bool bEntreSaisieClavier();
+  // Leaving a control of the caret row for another control, or another row (-1: none): the window learns the
+  // control aimed at, the control left checks its input (a bound looper then writes its value into the record), and
+  // a change of row runs the row's exit, which writes a bound row kept until then. False when one refuses.
   bool bQuitteChamp(int64_t nLigne, CChamp* pclChamp, CChamp* pclCible);
+  bool bValideChampQuitte(CChamp* pclChamp);
+  // The entry test of a row at a level (2: the mouse, 3: the others): every row in the row and column input
+  // modes; in direct input, a row none of whose active controls takes clicks itself. A row that fails it may
+  // still be entered when `bLignePeutEtreSaisie` holds.
+  bool bTestSaisie(int64_t nLigne, int32_t nNiveau);
+  static bool bPrendClic(CChamp& champ, int32_t nNiveau);
+  bool bLignePeutEtreSaisie(int64_t nLigne);
+  bool bLigneSansChampSaisissable(int64_t nLigne) { return !bLigneAChampSaisissable(nLigne, 0); }
+  // Whether an attribute column keeps a control's state or visibility per row.
+  bool bAttributsEtatLies();
   bool bQuitteChampEnCours(int64_t nLigneCible, CChamp* pclCible);
   void QuitteSaisie(bool bAvant);
-  // Tab's move to another row during entry: the row selected and made the caret row, and the selection event
-  // sent; false when the row is not one, or the window went.
+  // Tab's move to another row during entry: the row selected and made the caret row, the selection event sent,
+  // then the row's entry event; false when the row is not one, it is refused, or the window went.
   bool bChangeLigneSaisie(int64_t nLigne);
+  // During entry, the new caret row's entry event; a refusal ends the entry, the row chosen, and the looper keeps
+  // the keyboard. False when refused or the window went.
+  bool bEntreeLigneEnSaisie();
   void TabulationSuivante(int32_t nGenre);
   void TabulationPrecedente();
   bool bAFocus() override;

@@ -147,14 +147,19 @@ bool CChampZoneRepetee::bLigneEnCoursLectureSeule(int32_t nDrapeau) {
   return !bLigneSaisissable(m_nLigneCurseur, nDrapeau);
 }
 
+bool CChampZoneRepetee::bAttributsEtatLies() {
+  for (int32_t c = 0; c < nGetNbColonnes(); ++c) {
+    const CElementBase907* pclAttribut = pclGetColonne(c)->pclEstAttribut();
+    if (pclAttribut && pclAttribut->pclGetChampLie() &&
+        (pclAttribut->m_nProprieteLiee == kGenreEtat || pclAttribut->m_nProprieteLiee == kGenreVisible))
+      return true;
+  }
+  return false;
+}
+
 bool CChampZoneRepetee::bLigneAChampSaisissable(int64_t nLigne, int32_t nDrapeau) {
   const bool bValide = nLigne >= 0 && nLigne < nGetNbLignes();
-  bool bAttributsEtat = false;
-  for (int32_t c = 0; bValide && c < nGetNbColonnes() && !bAttributsEtat; ++c) {
-    const CElementBase907* pclAttribut = pclGetColonne(c)->pclEstAttribut();
-    bAttributsEtat = pclAttribut && pclAttribut->pclGetChampLie() &&
-                     (pclAttribut->m_nProprieteLiee == kGenreEtat || pclAttribut->m_nProprieteLiee == kGenreVisible);
-  }
+  const bool bAttributsEtat = bValide && bAttributsEtatLies();
   if (bAttributsEtat) {
     ChargeLigne(nLigne, kGenreEtat);
     ChargeLigne(nLigne, kGenreVisible);
@@ -223,17 +228,94 @@ bool CChampZoneRepetee::bEntreSaisieClavier() {
   return DonneFocusChamp(pclChamp, false);
 }
 
+bool CChampZoneRepetee::bPrendClic(CChamp& champ, int32_t /*nNiveau*/) {
+  // TODO(list): a combo box takes clicks itself in edit mode only, once combos tell their edit mode here.
+  if (bTypeSaisissable(champ)) return true;
+  CChampStandard* pclStandard = champ.pclGetSupport();
+  return pclStandard && pclStandard->Focus().bDansOrdreTab;
+}
+
+bool CChampZoneRepetee::bTestSaisie(int64_t nLigne, int32_t nNiveau) {
+  if (m_nModeSelection == kModeSaisieLigne || m_nModeSelection == kModeSaisieColonne) return true;
+  if (m_nModeSelection != kModeSaisieDirecte) return false;
+  const bool bValide = nLigne >= 0 && nLigne < nGetNbLignes();
+  CChampInterneZoneRepetee* pclSupport = nullptr;
+  if (bValide && bAvecFenetresSupport())
+    pclSupport = dynamic_cast<CChampInterneZoneRepetee*>(pclGetSupportLigne(nLigne));
+  const bool bEtats = bValide && !pclSupport && bAttributsEtatLies();
+  if (bEtats) {
+    ChargeLigne(nLigne, kGenreEtat);
+    ChargeLigne(nLigne, kGenreVisible);
+  }
+  bool bPrend = false;
+  for (int32_t i = 0; i < m_clConteneurModeles.nGetNbChamps() && !bPrend; ++i) {
+    CChamp* pclChamp = m_clConteneurModeles.pclGetChamp(i);
+    if (pclChamp && pclSupport)
+      if (CChamp* pclCopie = pclSupport->pclGetCopie(pclChamp)) pclChamp = pclCopie;
+    bPrend = pclChamp && pclChamp->EtatAffichage().nEtat == 0 && bPrendClic(*pclChamp, nNiveau);
+  }
+  if (bEtats && m_nLigneCurseur >= 0) {
+    ChargeLigne(m_nLigneCurseur, kGenreEtat);
+    ChargeLigne(m_nLigneCurseur, kGenreVisible);
+  }
+  return !bPrend;
+}
+
+bool CChampZoneRepetee::bLignePeutEtreSaisie(int64_t nLigne) {
+  return EtatAffichage().nEtat == 0 && !bLigneSansChampSaisissable(nLigne) &&
+         (m_nModeSelection == kModeSaisieLigne || m_nModeSelection == kModeSaisieColonne ||
+          m_nModeSelection == kModeSaisieDirecte);
+}
+
 bool CChampZoneRepetee::bEntreSaisie(CChamp* pclChamp, int32_t nRaison) {
-  if (!bTestsEntree()) return false;
+  const int32_t nNiveau = bRaisonSouris(nRaison) ? 2 : 3;
+  if (!bTestSaisie(m_nLigneCurseur, nNiveau) && !bLignePeutEtreSaisie(m_nLigneCurseur)) return false;
   if (m_bEnSaisie) return true;
   if (!pclChamp) pclChamp = pclGetPremierChampSaisissable();
   if (!pclChamp) return false;
-  return bActiveChamp(pclChamp, nRaison);
+  const ox::KeepAlive alive(*this);
+  const ox::Reference<CChamp> tenu(pclChamp);
+  // The entry-start test, with both flags up: the row or the looper must take input.
+  m_bEnSaisie = 1;
+  m_tabEtatSaisie[ox::kTableEditSlotStarting] = 1;
+  if (!bTestsEntree()) {
+    m_bEnSaisie = 0;
+    m_tabEtatSaisie[ox::kTableEditSlotStarting] = 0;
+    return false;
+  }
+  // The row's entry event: its code may refuse the row, move the focus or close the window.
+  const bool bAccepte = m_nLigneCurseur < 0 || bEvenementEntreeLigne();
+  if (!alive.Continue()) return false;
+  m_tabEtatSaisie[ox::kTableEditSlotStarting] = 0;
+  if (bAccepte) {
+    m_bEnSaisie = 0;
+    return bActiveChamp(pclChamp, nRaison);
+  }
+  // Refused, or the code put the focus somewhere: the entry goes on in a control of the looper that the code
+  // focused, else in the one that had the input; with neither, no entry.
+  CChamp* pclFocus = nullptr;
+  const HWND hFocus = GetFocus();
+  if (hFocus && hFocus != hGetHwnd() && bAFocus())
+    for (HWND h = hFocus; h && h != hGetHwnd() && !pclFocus; h = GetParent(h)) pclFocus = pclGetChampParHwnd(h);
+  if (!pclFocus) pclFocus = m_pclChampEnSaisie;
+  if (!pclFocus) {
+    m_bEnSaisie = 0;
+    return false;
+  }
+  SetChampFocusLigne(pclFocus);
+  if (pclFocus->hGetHwnd() && GetFocus() != pclFocus->hGetHwnd()) {
+    const int32_t bAvant = std::exchange(m_bFocusVersLigne, 1);
+    pclFocus->DonneFocus(ox::kFocusReasonNavigation, nullptr);
+    if (alive.Continue()) m_bFocusVersLigne = bAvant;
+  }
+  return false;
 }
 
 bool CChampZoneRepetee::bActiveChamp(CChamp* pclChamp, int32_t nRaison) {
   if (m_bActivationEnCours) return true;
-  if (!pclChamp || !bTestsEntree()) return false;
+  if (!pclChamp) return false;
+  if (!bTestSaisie(m_nLigneCurseur, bRaisonSouris(nRaison) ? 2 : 3) && !bLignePeutEtreSaisie(m_nLigneCurseur))
+    return false;
   m_bActivationEnCours = 1;
   const ox::KeepAlive alive(*this);
   const ox::Reference<CChamp> tenu(pclChamp);
@@ -262,9 +344,24 @@ bool CChampZoneRepetee::bActiveChamp(CChamp* pclChamp, int32_t nRaison) {
 
 bool CChampZoneRepetee::bQuitteChamp(int64_t nLigne, CChamp* pclChamp, CChamp* pclCible) {
   if (nLigne == m_nLigneCurseur && pclChamp == pclCible) return true;
-  // TODO(windows): the window's validation target becomes the control aimed at, once the window keeps one.
+  const ox::KeepAlive alive(*this);
+  // The window knows the control that the input heads for while the checks run, and forgets it after them.
+  CChamp* pclFenetre = nLigne >= 0 ? pclGetChampFenetreMere() : nullptr;
+  if (pclFenetre) pclFenetre->SetChampFocusDemande(pclCible);
+  bool bAccepte = bValideChampQuitte(pclChamp) && alive.Continue();
+  // Another row, or none: the row that is left runs its exit event, and a bound row that is not written cell by
+  // cell goes to its record.
+  if (bAccepte && (nLigne != m_nLigneCurseur || nLigne < 0) && m_nLigneCurseur >= 0)
+    bAccepte = bValideSortieLigne(nLigne, true) && alive.Continue();
+  if (pclFenetre && alive.HasNativeWindow()) pclFenetre->SetChampFocusDemande(nullptr);
+  return bAccepte;
+}
+
+bool CChampZoneRepetee::bValideChampQuitte(CChamp* pclChamp) {
+  // A control that runs its own exit is being left already.
+  if (!pclChamp || pclChamp->bSortieEnCours()) return true;
   // The control being left checks its input (a mandatory input, a mask, bounds): a failure keeps the input there.
-  if (pclChamp && pclChamp->hGetHwnd() && !m_bValidationChamp) {
+  if (pclChamp->hGetHwnd() && !m_bValidationChamp) {
     const ox::KeepAlive alive(*this);
     const ox::Reference<CChamp> tenu(pclChamp);
     m_bValidationChamp = 1;
@@ -273,14 +370,17 @@ bool CChampZoneRepetee::bQuitteChamp(int64_t nLigne, CChamp* pclChamp, CChamp* p
     m_bValidationChamp = 0;
     if (!bValide) return false;
   }
-  if (pclChamp && m_nModeContenu != ox::kListRowsInMemory) {
-    // TODO(table): the control's value is written into the bound row's data, with the table's bound rows.
+  // A bound looper writes the control's value into the row's record (with the table's immediate write).
+  if (m_nModeContenu != ox::kListRowsInMemory && m_nLigneCurseur >= 0) {
+    int32_t nColonne = -1;
+    if (pclGetAttributDuChamp(pclChamp, nGenreValeur(*pclChamp), &nColonne) && nColonne >= 0)
+      EcritCelluleSource(m_nLigneCurseur, nColonne);
   }
   return true;
 }
 
 bool CChampZoneRepetee::bQuitteChampEnCours(int64_t nLigneCible, CChamp* pclCible) {
-  if (!m_pclChampEnSaisie) return true;
+  if (!m_pclChampEnSaisie && m_tabEtatSaisie[ox::kTableEditSlotStarting]) return true;
   return bQuitteChamp(nLigneCible, m_pclChampEnSaisie, pclCible);
 }
 
@@ -310,7 +410,23 @@ bool CChampZoneRepetee::bChangeLigneSaisie(int64_t nLigne) {
   SetLigneCurseur(nLigne, 0);
   if (!alive.Continue()) return false;
   // The application hears that the selection moved; its code may close the window.
-  return bNotifieSelection() && alive.Continue();
+  if (!bNotifieSelection() || !alive.Continue()) return false;
+  return bEntreeLigneEnSaisie();
+}
+
+bool CChampZoneRepetee::bEntreeLigneEnSaisie() {
+  if (!m_bEnSaisie || m_nLigneCurseur < 0) return true;
+  const ox::KeepAlive alive(*this);
+  if (bEvenementEntreeLigne()) return alive.Continue();
+  if (!alive.HasNativeWindow()) return false;
+  // A refused row stays the caret row, without input: the looper keeps the keyboard.
+  if (m_bEnSaisie) {
+    m_bEnSaisie = 0;
+    SetChampFocusLigne(nullptr);
+    PositionneSupportDefaut(false);
+    if (alive.Continue() && GetFocus() != hGetHwnd()) SetFocus(hGetHwnd());
+  }
+  return false;
 }
 
 void CChampZoneRepetee::TabulationSuivante(int32_t) {
@@ -415,7 +531,7 @@ bool CChampZoneRepetee::bClicSurChamp(int64_t nLigne, CChamp* pclChamp) {
     }
     SelectionneLigne(nLigne);
     SetLigneCurseur(nLigne, 0);
-    if (!alive.Continue()) return false;
+    if (!alive.Continue() || !bEntreeLigneEnSaisie()) return false;
   }
   // A control that takes no input (a label) leaves the input to the looper itself.
   if (pclChamp && (!bTypeSaisissable(*pclChamp) || !pclChamp->bPeutPrendreFocus())) pclChamp = nullptr;

@@ -744,6 +744,79 @@ TEST_F(LooperOnAWindow, TabFromARowsLastControlGoesToTheNextRow) {
   EXPECT_EQ(selected, std::vector<int>{3});
 }
 
+// The row events of the looper raised since the last call, as "entry 3" and "exit 3" with the caret row when
+// the event ran.
+class LooperRowEvents : public LooperOnAWindow {
+ protected:
+  void Watch() {
+    const uint64_t id = (*window)[L"People"].Identifier();
+    host::SetEventCode(id, static_cast<int32_t>(Event::kRowEntry), [this] {
+      events.push_back(L"entry " + std::to_wstring(Current()));
+      if (refuseEntry) host::AnswerEvent(0);
+    });
+    host::SetEventCode(id, static_cast<int32_t>(Event::kRowExit),
+                       [this] { events.push_back(L"exit " + std::to_wstring(Current())); });
+  }
+  std::vector<std::wstring> Take() { return std::exchange(events, {}); }
+  std::vector<std::wstring> events;
+  bool refuseEntry = false;
+};
+
+TEST_F(LooperRowEvents, EnteringARowRaisesItsEntryAndLeavingItItsExitByMouseAndTab) {
+  OpenPeople();
+  Watch();
+  ClickAt(EditOf(3));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window->Member(L"Town").Hwnd(); }));
+  EXPECT_EQ(Take(), std::vector<std::wstring>{L"entry 3"});
+  // Tab past the check box goes to row 4: row 3 is left, then row 4 entered.
+  Key(VK_TAB);
+  Key(VK_TAB);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 4; }));
+  EXPECT_EQ(Take(), (std::vector<std::wstring>{L"exit 3", L"entry 4"}));
+  // A click on another row's edit does the same.
+  ClickAt(EditOf(6));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 6; }));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window->Member(L"Town").Hwnd(); }));
+  EXPECT_EQ(Take(), (std::vector<std::wstring>{L"exit 4", L"entry 6"}));
+  // Shift+Tab from the first control of row 6 goes back to row 5.
+  keyboard.Down(VK_SHIFT);
+  Key(VK_TAB);
+  keyboard.Up(VK_SHIFT);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 5; }));
+  EXPECT_EQ(Take(), (std::vector<std::wstring>{L"exit 6", L"entry 5"}));
+}
+
+TEST_F(LooperRowEvents, ARowRefusedDuringEntryIsChosenAndTheLooperKeepsTheKeyboard) {
+  OpenPeople();
+  Watch();
+  ClickAt(EditOf(2));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window->Member(L"Town").Hwnd(); }));
+  refuseEntry = true;
+  ClickAt(EditOf(5));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 5; }));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == hwnd; }));
+  EXPECT_EQ(Take(), (std::vector<std::wstring>{L"entry 2", L"exit 2", L"entry 5"}));
+}
+
+TEST_F(LooperRowEvents, ARowWhoseEntryEventRefusesIsChosenButNotTypedInto) {
+  OpenPeople();
+  Watch();
+  refuseEntry = true;
+  ClickAt(EditOf(3));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 3; }));
+  ox::test::PumpFor(std::chrono::milliseconds(80));
+  EXPECT_EQ(Take(), std::vector<std::wstring>{L"entry 3"});
+  EXPECT_NE(GetFocus(), window->Member(L"Town").Hwnd()) << "the refused row takes no input";
+  keyboard.Type(L"Q");
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  EXPECT_EQ(RowValue(4).find(L'Q'), std::wstring::npos) << RowValue(4);
+  // Accepted again, the same row takes the input.
+  refuseEntry = false;
+  ClickAt(EditOf(3));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window->Member(L"Town").Hwnd(); }));
+  EXPECT_EQ(Take(), std::vector<std::wstring>{L"entry 3"});
+}
+
 TEST_F(LooperOnAWindow, TheArrowsScrollToTheLastRowAndBack) {
   OpenPeople();
   ClickAt(LabelOf(0));
@@ -842,6 +915,26 @@ TEST_F(LooperOnAWindow, EventCodeThatDeletesTheCurrentRowWhileItIsTypedInto) {
   EXPECT_EQ(Count(), kRows - 1);
   ClickAt(LabelOf(3));
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 3; }));
+}
+
+// Row exit code that deletes the row being left, or closes the window, while its edit has the input.
+TEST_F(LooperRowEvents, ExitCodeThatDeletesTheRowLeftOrClosesTheWindowLeavesNoCrash) {
+  OpenPeople();
+  const uint64_t id = (*window)[L"People"].Identifier();
+  host::SetEventCode(id, static_cast<int32_t>(Event::kRowExit), [&] {
+    if (Count() == kRows) face->SupprimeLigne(Current() + 1);
+  });
+  ClickAt(EditOf(3));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window->Member(L"Town").Hwnd(); }));
+  keyboard.Type(L"Y");
+  ClickAt(EditOf(6));
+  ox::test::PumpFor(std::chrono::milliseconds(80));
+  EXPECT_EQ(Count(), kRows - 1);
+  ClickAt(EditOf(2));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 2; }));
+  host::SetEventCode(id, static_cast<int32_t>(Event::kRowExit), [&] { window->Close(); });
+  ClickAt(EditOf(4));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return !IsWindow(hwnd); }));
 }
 
 TEST_F(LooperOnAWindow, EscapeDuringAGripDragPutsTheExtentBack) {
