@@ -1286,7 +1286,10 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // from 0, null past them.
   int32_t nGetNbColonnesNumerotees();
   CColonne* pclGetColonneNumerotee(int32_t nN);
-  void* pclGetDescriptionRubrique(const wchar_t* pszItemName);
+  // The description of an item of the table's source, for a table whose rows are not in memory: asked of the
+  // table's data context, counted for the caller; null without a source name, an item name or a context
+  // (table_data_source.cpp).
+  IRubriqueQF* pclGetDescriptionRubrique(const wchar_t* pszRubrique);
   void CompleteValeursLiees(const CValeur& valeur, int64_t nLigne);
   void AppliqueStyleEdition(int64_t nLigne, int32_t nColonne);
   void FormateValeurColonne(int32_t nColonne, const CValeur& valeur, const wchar_t* pszMasque, CChaine& sTexte);
@@ -1936,7 +1939,6 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // The text colour of the current row as a combo's drop-down shows it: the selected-row style's when the row is
   // selected, the row style's otherwise; the default colour without a current row.
   uint32_t nGetCouleurTexteLigneCourante(uint32_t& nCouleur);
-  void ChangeNomSource(const wchar_t* pszNom);
   void SupprimeLigneSimple(int64_t nLigne, CXError* pclErreur);
   void AfficheChargementImage(int32_t nA, int32_t nB);
   void GetZoneImage(RECT& rect);
