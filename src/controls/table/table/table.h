@@ -1892,6 +1892,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // row (a table that selects cells or columns is redrawn when it changes), and a row detail that opens on hover
   // follows the hot row (table_cell_selection.cpp).
   void SuitCelluleChaude(int32_t x, int32_t y);
+  // Whether the hot row follows the pointer: not when the style's hover frame is of the kind without hover, nor in
+  // an edit-mode table.
+  bool bSuitPointeur();
   bool bEstCelluleChaude(int64_t nLigne, int32_t nColonne);
   // The list's tracking of the hovered row as the selection: never in the effective modes 3 to 5 nor with a
   // multiple selection; else the description's choice (table_cell_selection.cpp).

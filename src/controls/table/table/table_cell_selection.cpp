@@ -9,6 +9,8 @@
 #include "controls/base/keep_alive.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "controls/table/table/table_painter.h"
+#include "draw/elements/table_element.h"
 
 namespace {
 // The row moves of a cell selection: no row check and no entry into a cell, and without the focus no cell checks.
@@ -46,7 +48,7 @@ void CChampTable::SuitCelluleChaude(int32_t x, int32_t y) {
     SurvolLigne(nLigne);
     return;
   }
-  SetLigneSurvolee(nLigne);
+  SetLigneSurvolee(bSuitPointeur() ? nLigne : -1);
   if (!alive.Continue()) return;
   if (m_nLigneSurvolee < 0) {
     m_nColonneChaude = -1;
@@ -56,6 +58,12 @@ void CChampTable::SuitCelluleChaude(int32_t x, int32_t y) {
     if (m_tabOptionsS[0] != 0 || m_tabOptionsS[1] != 0) InvalideTout(0);
   }
   SurvolLigne(m_nLigneSurvolee);
+}
+
+bool CChampTable::bSuitPointeur() {
+  CElementStyleTable* pclStyle = pclGetStyleTable();
+  if (pclStyle && ox::cadreSurvol(*pclStyle).nGenre == ox::kCadreSansSurvol) return false;
+  return nGetModeSelectionEffectif() != ox::kTableEffectiveEdit;
 }
 
 bool CChampTable::bEstCelluleChaude(int64_t nLigne, int32_t nColonne) {
