@@ -57,7 +57,8 @@ void CChampTable::SuitCelluleChaude(int32_t x, int32_t y) {
     // The cell or column under the pointer shows it.
     if (m_tabOptionsS[0] != 0 || m_tabOptionsS[1] != 0) InvalideTout(0);
   }
-  SurvolLigne(m_nLigneSurvolee);
+  // A row detail that opens on hover follows the row under the pointer, even where the hot row is not tracked.
+  SurvolLigne(nLigne);
 }
 
 bool CChampTable::bSuitPointeur() {
