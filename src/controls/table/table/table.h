@@ -1286,7 +1286,10 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // from 0, null past them.
   int32_t nGetNbColonnesNumerotees();
   CColonne* pclGetColonneNumerotee(int32_t nN);
-  void* pclGetDescriptionRubrique(const wchar_t* pszItemName);
+  // The description of an item of the table's source, for a table whose rows are not in memory: asked of the
+  // table's data context, counted for the caller; null without a source name, an item name or a context
+  // (table_data_source.cpp).
+  IRubriqueQF* pclGetDescriptionRubrique(const wchar_t* pszRubrique);
   void CompleteValeursLiees(const CValeur& valeur, int64_t nLigne);
   void AppliqueStyleEdition(int64_t nLigne, int32_t nColonne);
   void FormateValeurColonne(int32_t nColonne, const CValeur& valeur, const wchar_t* pszMasque, CChaine& sTexte);
@@ -1889,6 +1892,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // row (a table that selects cells or columns is redrawn when it changes), and a row detail that opens on hover
   // follows the hot row (table_cell_selection.cpp).
   void SuitCelluleChaude(int32_t x, int32_t y);
+  // Whether the hot row follows the pointer: not when the style's hover frame is of the kind without hover, nor in
+  // an edit-mode table.
+  bool bSuitPointeur();
   bool bEstCelluleChaude(int64_t nLigne, int32_t nColonne);
   // The list's tracking of the hovered row as the selection: never in the effective modes 3 to 5 nor with a
   // multiple selection; else the description's choice (table_cell_selection.cpp).
@@ -1936,7 +1942,6 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // The text colour of the current row as a combo's drop-down shows it: the selected-row style's when the row is
   // selected, the row style's otherwise; the default colour without a current row.
   uint32_t nGetCouleurTexteLigneCourante(uint32_t& nCouleur);
-  void ChangeNomSource(const wchar_t* pszNom);
   void SupprimeLigneSimple(int64_t nLigne, CXError* pclErreur);
   void AfficheChargementImage(int32_t nA, int32_t nB);
   void GetZoneImage(RECT& rect);

@@ -9,6 +9,8 @@
 #include "controls/base/keep_alive.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "controls/table/table/table_painter.h"
+#include "draw/elements/table_element.h"
 
 namespace {
 // The row moves of a cell selection: no row check and no entry into a cell, and without the focus no cell checks.
@@ -39,7 +41,14 @@ bool CChampTable::bLigneAvecCelluleSelectionnee(int64_t nLigne) {
 
 void CChampTable::SuitCelluleChaude(int32_t x, int32_t y) {
   const ox::KeepAlive alive(*this);
-  SetLigneSurvolee(CChampListe::nGetLigneEnPoint(x, y));
+  const int64_t nLigne = CChampListe::nGetLigneEnPoint(x, y);
+  // While the table holds the mouse (a press being dragged), the hot row stays: the list would let the capture go
+  // when the pointer leaves the rows.
+  if (hGetHwnd() && GetCapture() == hGetHwnd()) {
+    SurvolLigne(nLigne);
+    return;
+  }
+  SetLigneSurvolee(bSuitPointeur() ? nLigne : -1);
   if (!alive.Continue()) return;
   if (m_nLigneSurvolee < 0) {
     m_nColonneChaude = -1;
@@ -48,7 +57,14 @@ void CChampTable::SuitCelluleChaude(int32_t x, int32_t y) {
     // The cell or column under the pointer shows it.
     if (m_tabOptionsS[0] != 0 || m_tabOptionsS[1] != 0) InvalideTout(0);
   }
-  SurvolLigne(m_nLigneSurvolee);
+  // A row detail that opens on hover follows the row under the pointer, even where the hot row is not tracked.
+  SurvolLigne(nLigne);
+}
+
+bool CChampTable::bSuitPointeur() {
+  CElementStyleTable* pclStyle = pclGetStyleTable();
+  if (pclStyle && ox::cadreSurvol(*pclStyle).nGenre == ox::kCadreSansSurvol) return false;
+  return nGetModeSelectionEffectif() != ox::kTableEffectiveEdit;
 }
 
 bool CChampTable::bEstCelluleChaude(int64_t nLigne, int32_t nColonne) {

@@ -197,6 +197,16 @@ IRubriqueQF* CChampTable::pclGetRubriqueCellule(int64_t nLigne, int32_t /*nColon
   return pclContexte->pclGetRubrique(pszGetSourceNom(), pszRubrique);
 }
 
+IRubriqueQF* CChampTable::pclGetDescriptionRubrique(const wchar_t* pszRubrique) {
+  if (nGetModeContenu() == ox::kListRowsInMemory || !pszRubrique || !pszRubrique[0]) return nullptr;
+  const wchar_t* pszSource = pszGetSourceNom();
+  if (!pszSource || !pszSource[0]) return nullptr;
+  // TODO(usermodif): in a window shown with its editing origin, the control bound to the table's source link
+  // describes the item when the table has no data context.
+  CContexteQF* pclContexte = ContexteTable(*this);
+  return pclContexte ? pclContexte->pclGetRubrique(pszSource, pszRubrique) : nullptr;
+}
+
 int32_t CChampTable::nGetColonneLien(CContexteQF* /*pclContexte*/, CValeur* /*pValeur*/) {
   // TODO(list): the binding's linked item (the parent record that the table follows) and its value, once the list
   // box's binding keeps them; until then no column is bound to it.

@@ -47,6 +47,8 @@ inline uint32_t nCouleurFlecheBandeau(const CElementStyleTable& style) { return 
 inline CCadre& cadreBandeau(CElementStyleTable& style) { return style.cadre5; }
 inline CCadre& cadreSelection(CElementStyleTable& style) { return style.cadre2; }
 inline CCadre& cadreSurvol(CElementStyleTable& style) { return style.cadre3; }
+// The hover frame's kind that turns hover tracking off.
+inline constexpr int32_t kCadreSansSurvol = 1;
 inline CCadre& cadreImageLigne(CElementStyleTable& style) { return style.cadre4; }
 // The row style, the odd-row style and the selected-row style of a table.
 inline CStyleTexte& styleLigne(CElementStyleTable& style) { return style.styleEntete; }

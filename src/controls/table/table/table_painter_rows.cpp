@@ -22,8 +22,6 @@
 #include "draw/text/text_style.h"
 
 namespace {
-// The hover frame's kind that turns hover tracking off.
-constexpr int32_t kCadreSansSurvol = 1;
 // A row whose record carries this flag is drawn inactive in a table whose rows are not plain memory rows.
 constexpr uint32_t kLigneInactive = 0x10;
 // The points of the band's current-row arrow.
@@ -147,7 +145,7 @@ void CPeintreTable::DessineLigneDepuis(int64_t nLigne, CContexteDessin& contexte
   const bool bSelectionnee = nLigne >= 0 && pclTable->bEstLigneSelectionnee(nLigne);
   // The hovered row, unless it is selected or the hover frame's kind turns hover tracking off.
   const bool bSurvolee = nLigne >= 0 && !bSelectionnee && nLigne == pclTable->m_nLigneSurvolee &&
-                         ox::cadreSurvol(*pclStyle).nGenre != kCadreSansSurvol;
+                         ox::cadreSurvol(*pclStyle).nGenre != ox::kCadreSansSurvol;
   const bool bCourante = nLigne >= 0 && nLigne == pclTable->m_nLigneCurseur;
   const bool bSaisieRefusee = pclTable->bEstInactif() || pclTable->bEstSansSaisie();
   const ox::RowRecord* pclEnregistrement = nLigne >= 0 ? pclTable->pclGetLigne(nLigne) : nullptr;

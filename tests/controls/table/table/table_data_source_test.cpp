@@ -246,6 +246,23 @@ TEST_P(TableOnSource, TheSourceIsNamedWithoutCaseAndADisplayWithoutAWindowIsRefu
   EXPECT_EQ(error.nIdentifiant, kErrorDisplayRefused);
 }
 
+TEST_P(TableOnSource, AnItemOfTheSourceIsDescribedToTheColumnsOnlyWhenTheRowsAreNotInMemory) {
+  Fill();
+  IRubriqueQF* age = table->pclGetDescriptionRubrique(L"AGE");
+  ASSERT_NE(age, nullptr);
+  age->nLibere();
+  EXPECT_EQ(table->pclGetDescriptionRubrique(L"WEIGHT"), nullptr) << "no such item";
+  EXPECT_EQ(table->pclGetDescriptionRubrique(L""), nullptr);
+  EXPECT_EQ(table->pclGetDescriptionRubrique(nullptr), nullptr);
+  const int32_t mode = table->m_nModeContenu;
+  table->m_nModeContenu = kListRowsInMemory;
+  EXPECT_EQ(table->pclGetDescriptionRubrique(L"AGE"), nullptr) << "memory rows";
+  table->m_nModeContenu = mode;
+  table->m_sSource.Affecte(L"");
+  EXPECT_EQ(table->pclGetDescriptionRubrique(L"AGE"), nullptr) << "no source name";
+  table->m_sSource.Affecte(L"PEOPLE");
+}
+
 INSTANTIATE_TEST_SUITE_P(ContentModes, TableOnSource, ::testing::Values(kListRowsFromSource, kListRowsBound),
                          [](const ::testing::TestParamInfo<int32_t>& info) {
                            return info.param == kListRowsBound ? std::string("Browsed") : std::string("Loaded");

@@ -8,6 +8,8 @@
 #include "controls/base/control_factory.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "controls/table/table/table_painter.h"
+#include "draw/elements/table_element.h"
 
 namespace ox::test {
 namespace {
@@ -73,6 +75,19 @@ TEST_F(TableSelectionMode, TheHoveredRowIsTheSelectionOnlyOutsideTheRunTimeModes
   table->EtatAffichage().nEtat = kStateActive;
   table->m_bModeEdition = 1;
   EXPECT_FALSE(table->bSelectionParSuivi()) << "edit mode";
+}
+
+TEST_F(TableSelectionMode, TheHotRowFollowsThePointerOnlyWithAHoverFrameAndOutsideEditMode) {
+  CElementStyleTable* style = table->pclGetStyleTable();
+  ASSERT_NE(style, nullptr);
+  EXPECT_FALSE(table->bSuitPointeur()) << "a new table's hover frame is of the kind without hover";
+  cadreSurvol(*style).nGenre = 0;
+  EXPECT_TRUE(table->bSuitPointeur());
+  table->m_bModeEdition = 1;
+  EXPECT_FALSE(table->bSuitPointeur()) << "edit mode";
+  table->m_bModeEdition = 0;
+  cadreSurvol(*style).nGenre = kCadreSansSurvol;
+  EXPECT_FALSE(table->bSuitPointeur());
 }
 
 // Cell entry as the user meets it: an enabled edit-mode table takes input while some column does (check boxes
