@@ -91,8 +91,8 @@ CControleur* CChampZoneRepetee::pclCreeControleur(int32_t nGenre) {
   return nGenre == ox::kCompanionKindOwn ? new (std::nothrow) CControleurZoneRepetee(this) : nullptr;
 }
 
-ox::Handled CChampZoneRepetee::TraiteMessageControleInterne(HWND hControle, UINT nMessage, WPARAM wParam,
-                                                           LPARAM lParam, LRESULT& lResultat) {
+ox::Handled CChampZoneRepetee::TraiteMessageControleInterne(HWND hControle, UINT nMessage, WPARAM wParam, LPARAM lParam,
+                                                            LRESULT& lResultat) {
   switch (nMessage) {
     // The messages that the table's look at its column controls acts on.
     case WM_KEYDOWN:

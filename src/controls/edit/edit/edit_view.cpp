@@ -599,8 +599,8 @@ bool CVueChampSaisie_Win32::bCadreThemePossible(CChampSaisie* pclSaisie, HWND hW
   return bThemeActif();
 }
 
-bool CVueChampSaisie_Win32::bDessineCadreThemeAvec(CChampSaisie* pclSaisie, HTHEME_OX hTheme,
-                                                   CContexteDessin& contexte, RECT rect) {
+bool CVueChampSaisie_Win32::bDessineCadreThemeAvec(CChampSaisie* pclSaisie, HTHEME_OX hTheme, CContexteDessin& contexte,
+                                                   RECT rect) {
   const bool bStatique = (pclSaisie->EtatAffichage().nDrapeauxChamp & ox::kControlFlagStaticDisplay) != 0;
   int32_t nEtat = kEtatThemeNormal;
   if (pclSaisie->EtatAffichage().nEtat == ox::kStateNoInput)
@@ -616,8 +616,8 @@ bool CVueChampSaisie_Win32::bDessineCadreThemeAvec(CChampSaisie* pclSaisie, HTHE
   pclSaisie->nGetCouleurFond(nFond);
   RECT contenu = rect;
   if (!bCouleurParDefaut(nFond) && ox::gTheme.GetThemeBackgroundContentRect &&
-      SUCCEEDED(ox::gTheme.GetThemeBackgroundContentRect(hTheme, contexte.hDC, kPartieTexteTheme, nEtat, &rect,
-                                                         &contenu))) {
+      SUCCEEDED(
+          ox::gTheme.GetThemeBackgroundContentRect(hTheme, contexte.hDC, kPartieTexteTheme, nEtat, &rect, &contenu))) {
     const COLORREF nAncienne = SetBkColor(contexte.hDC, nCouleurRGB(nFond));
     ExtTextOutW(contexte.hDC, 0, 0, ETO_OPAQUE, &contenu, nullptr, 0, nullptr);
     SetBkColor(contexte.hDC, nAncienne);
