@@ -573,34 +573,18 @@ HBRUSH CVueChampSaisie_Win32::hCouleursFenetre(HDC hdc) {
 // ---- Frame
 
 bool CVueChampSaisie_Win32::bDessineCadreTheme(CContexteDessin& contexte, RECT rect) {
-  CChampSaisie* pclSaisie = pclGetSaisie();
-  const HWND hWnd = hFenetre();
-  if (!bCadreThemePossible(pclSaisie, hWnd, contexte)) return false;
-  // The view keeps its window's theme open: a looper paints its template edit once a row.
-  const HTHEME_OX hTheme = m_theme.hGetTheme(hWnd, L"EDIT", pclSaisie->nDpiDepuis96(ox::kDpiReference));
-  return hTheme && bDessineCadreThemeAvec(pclSaisie, hTheme, contexte, rect);
+  return bDessineCadreThemeDe(pclGetSaisie(), hFenetre(), contexte, rect);
 }
 
 bool CVueChampSaisie_Win32::bDessineCadreThemeDe(CChampSaisie* pclSaisie, HWND hWnd, CContexteDessin& contexte,
                                                  RECT rect) {
-  if (!bCadreThemePossible(pclSaisie, hWnd, contexte)) return false;
-  CTheme theme;
-  // Without the theme's edit class the style's own frame is drawn.
-  if (!bOuvreTheme(theme, hWnd, L"EDIT")) return false;
-  return bDessineCadreThemeAvec(pclSaisie, theme.hTheme, contexte, rect);
-}
-
-bool CVueChampSaisie_Win32::bCadreThemePossible(CChampSaisie* pclSaisie, HWND hWnd, const CContexteDessin& contexte) {
   if (!pclSaisie || !hWnd || !contexte.hDC || !pclSaisie->bUtiliseThemeSysteme()) return false;
   // The edit part of a combo box lies inside the field that its combo draws, theme and all: a second edit frame
   // would show as a rectangle around the text.
   if (pclSaisie->bEstPartieCombo(nullptr)) return false;
-  // Without an active theme no theme opens.
-  return bThemeActif();
-}
-
-bool CVueChampSaisie_Win32::bDessineCadreThemeAvec(CChampSaisie* pclSaisie, HTHEME_OX hTheme, CContexteDessin& contexte,
-                                                   RECT rect) {
+  CTheme theme;
+  // Without the theme's edit class the style's own frame is drawn.
+  if (!bOuvreTheme(theme, hWnd, L"EDIT")) return false;
   const bool bStatique = (pclSaisie->EtatAffichage().nDrapeauxChamp & ox::kControlFlagStaticDisplay) != 0;
   int32_t nEtat = kEtatThemeNormal;
   if (pclSaisie->EtatAffichage().nEtat == ox::kStateNoInput)
@@ -608,16 +592,14 @@ bool CVueChampSaisie_Win32::bDessineCadreThemeAvec(CChampSaisie* pclSaisie, HTHE
   else if (pclSaisie->bAFocus() && !bStatique)
     nEtat = kEtatThemeFocus;
   contexte.DecaleRect(rect);
-  if (!ox::gTheme.DrawThemeBackground ||
-      FAILED(ox::gTheme.DrawThemeBackground(hTheme, contexte.hDC, kPartieTexteTheme, nEtat, &rect, nullptr)))
-    return false;
+  if (FAILED(nDessineFondTheme(theme, contexte.hDC, kPartieTexteTheme, nEtat, rect))) return false;
   // Inside the theme's border, the margins around the text take the edit's own background, as its text area does.
   uint32_t nFond = ox::kCouleurDefaut;
   pclSaisie->nGetCouleurFond(nFond);
   RECT contenu = rect;
   if (!bCouleurParDefaut(nFond) && ox::gTheme.GetThemeBackgroundContentRect &&
-      SUCCEEDED(
-          ox::gTheme.GetThemeBackgroundContentRect(hTheme, contexte.hDC, kPartieTexteTheme, nEtat, &rect, &contenu))) {
+      SUCCEEDED(ox::gTheme.GetThemeBackgroundContentRect(theme.hTheme, contexte.hDC, kPartieTexteTheme, nEtat, &rect,
+                                                         &contenu))) {
     const COLORREF nAncienne = SetBkColor(contexte.hDC, nCouleurRGB(nFond));
     ExtTextOutW(contexte.hDC, 0, 0, ETO_OPAQUE, &contenu, nullptr, 0, nullptr);
     SetBkColor(contexte.hDC, nAncienne);

@@ -9,7 +9,6 @@
 #include "controls/base/control_view.h"
 #include "controls/edit/edit/edit.h"
 #include "core/system/owned_handle.h"
-#include "draw/images/theme_loader.h"
 
 class CChaine;
 class CChampSaisie;
@@ -191,10 +190,6 @@ class CVueChampSaisie_Win32 : public CVueChamp_Win32, public CInterfaceVueSaisie
   // The text drawn without the window, in the style's font and the text colour, with the edit's alignment, over
   // the background colour unless it is a marked-up text; a masked password as its characters.
   void DessineTexte(CContexteDessin& contexte, uint32_t nFond);
-  // Whether the edit takes the theme's frame on that window (the system's look, not a combo box's part, a theme
-  // active), and the frame drawn with the theme.
-  static bool bCadreThemePossible(CChampSaisie* pclSaisie, HWND hWnd, const CContexteDessin& contexte);
-  static bool bDessineCadreThemeAvec(CChampSaisie* pclSaisie, HTHEME_OX hTheme, CContexteDessin& contexte, RECT rect);
   void DessineCaracteresMotDePasse(CContexteDessin& contexte);
 
   bool m_bFenetreSysteme;
@@ -212,7 +207,6 @@ class CVueChampSaisie_Win32 : public CVueChamp_Win32, public CInterfaceVueSaisie
   bool m_bModeFondSignale = false;
   bool m_bTranslucideSignale = false;
   bool m_bTransparentSignale = false;
-  CThemeOuvert m_theme;  // the window's "EDIT" theme, opened at the first themed frame
 };
 
 #endif  // CONTROLS_EDIT_EDIT_EDIT_VIEW_H_
