@@ -91,6 +91,25 @@ CControleur* CChampZoneRepetee::pclCreeControleur(int32_t nGenre) {
   return nGenre == ox::kCompanionKindOwn ? new (std::nothrow) CControleurZoneRepetee(this) : nullptr;
 }
 
+ox::Handled CChampZoneRepetee::TraiteMessageControleInterne(HWND hControle, UINT nMessage, WPARAM wParam, LPARAM lParam,
+                                                            LRESULT& lResultat) {
+  switch (nMessage) {
+    // The messages that the table's look at its column controls acts on.
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_CHAR:
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_NCLBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      return CChampTable::TraiteMessageControleInterne(hControle, nMessage, wParam, lParam, lResultat);
+    default:
+      return CChampListe::TraiteMessageControleInterne(hControle, nMessage, wParam, lParam, lResultat);
+  }
+}
+
 bool CChampZoneRepetee::bAvecFenetresSupport() { return !bFenetreMarquee() && m_nOptionN == 1; }
 
 CChamp* CChampZoneRepetee::pclGetChampEnSaisie() {

@@ -164,6 +164,11 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   int32_t nGetIdTexteType() const override { return ox::kLooperKindText; }
   CVueChamp* pclCreeVue() override;
   CControleur* pclCreeControleur(int32_t nGenre) override;
+  // The table looks at a few keys and mouse messages of its column controls; every other message of a template
+  // control (most of them come while the rows are painted, hundreds a row) goes on without the table's search for
+  // the control's column, which asks the control's window for its object at each message.
+  ox::Handled TraiteMessageControleInterne(HWND hControle, UINT nMessage, WPARAM wParam, LPARAM lParam,
+                                           LRESULT& lResultat) override;
   // The interface object (looper_interface.cpp), and the table of the template controls inside it.
   void* OXTHISCALL pclCreeInterface() override;
   void* pclGetInterfaceConteneur() override;

@@ -140,8 +140,14 @@ void CChampZoneRepetee::LibereObjets() {
 void CChampZoneRepetee::RangeFenSupport() {
   m_nLigneSupportDefaut = -1;
   if (!m_pclSupportDefaut || !m_pclSupportDefaut->hGetHwnd()) return;
-  SetWindowPos(m_pclSupportDefaut->hGetHwnd(), nullptr, ox::kLooperParked, ox::kLooperParked, 0, 0,
-               kDeplacementSupport);
+  // A window already parked stays where it is: a move, even to the same place, goes through the system and tells
+  // the window and its controls of it, and the caret row parks it again at each move of the caret.
+  const HWND hSupport = m_pclSupportDefaut->hGetHwnd();
+  RECT place{};
+  GetWindowRect(hSupport, &place);
+  MapWindowPoints(nullptr, GetParent(hSupport), reinterpret_cast<POINT*>(&place), 1);
+  if (place.left != ox::kLooperParked || place.top != ox::kLooperParked)
+    SetWindowPos(hSupport, nullptr, ox::kLooperParked, ox::kLooperParked, 0, 0, kDeplacementSupport);
   m_pclSupportDefaut->Geometrie().nX = ox::kLooperParked;
   m_pclSupportDefaut->Geometrie().nY = ox::kLooperParked;
   PlaceControlesRuptures(-1);

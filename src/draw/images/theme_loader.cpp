@@ -17,9 +17,15 @@ template <typename Function>
 void Lie(Function& entree, const char* nom) {
   entree = reinterpret_cast<Function>(GetProcAddress(ghUxTheme, nom));
 }
+uint32_t gnGenerationTheme = 0;
 }  // namespace
 
-void ox::OublieThemeActif() { gbActifConnu = false; }
+void ox::OublieThemeActif() {
+  gbActifConnu = false;
+  ++gnGenerationTheme;
+}
+
+uint32_t ox::nGenerationTheme() { return gnGenerationTheme; }
 
 bool ChargeUxTheme() {
   ghUxTheme = LoadLibraryW(L"UxTheme.dll");
@@ -51,6 +57,8 @@ void LibereUxTheme() {
   ox::gTheme = {};
   gbThemeCharge = false;
   gbActifConnu = false;
+  // The themes kept open belonged to the library just freed.
+  ++gnGenerationTheme;
 }
 
 bool bUxThemeDisponible() {
@@ -81,4 +89,23 @@ void FermeTheme(CTheme& theme) {
 int32_t nDessineFondTheme(CTheme& theme, HDC dc, int32_t partie, int32_t etat, const RECT& rect) {
   if (!ox::gTheme.DrawThemeBackground) return E_FAIL;
   return ox::gTheme.DrawThemeBackground(theme.hTheme, dc, partie, etat, &rect, nullptr);
+}
+
+HTHEME_OX CThemeOuvert::hGetTheme(HWND fenetre, const wchar_t* classes, int32_t nDpi) {
+  if (m_bOuvert && m_hFenetre == fenetre && m_nDpi == nDpi && m_nGeneration == ox::nGenerationTheme())
+    return m_theme.hTheme;
+  Ferme();
+  m_hFenetre = fenetre;
+  m_nDpi = nDpi;
+  m_nGeneration = ox::nGenerationTheme();
+  m_bOuvert = true;
+  bOuvreTheme(m_theme, fenetre, classes);
+  return m_theme.hTheme;
+}
+
+void CThemeOuvert::Ferme() {
+  FermeTheme(m_theme);
+  m_theme.hTheme = nullptr;
+  m_bOuvert = false;
+  m_hFenetre = nullptr;
 }

@@ -24,8 +24,11 @@ struct ThemeEntries {
   HRESULT(WINAPI* GetThemeColor)(HTHEME_OX, int, int, int, COLORREF*);
 };
 extern ThemeEntries gTheme;
-// Empties the cache of the theme's activity, so that the next question asks the system again.
+// Empties the cache of the theme's activity, so that the next question asks the system again; the themes that
+// `CThemeOuvert` keeps open are opened again at their next use.
 void OublieThemeActif();
+// Counts the changes of the system's theme that `OublieThemeActif` was told of.
+uint32_t nGenerationTheme();
 }  // namespace ox
 
 // Holds one theme handle; closes it on destruction.
@@ -38,6 +41,28 @@ class CTheme {
   friend void FermeTheme(CTheme& theme);
 
   HTHEME_OX hTheme = nullptr;
+};
+
+// A theme kept open for a control that paints often (a looper's template control paints once a row): it is
+// opened at its first use and again when the window, its DPI or the system's theme changed since; closed on
+// destruction. The class list is a literal of the caller's, the same at each use.
+class CThemeOuvert {
+ public:
+  CThemeOuvert() = default;
+  CThemeOuvert(const CThemeOuvert&) = delete;
+  CThemeOuvert& operator=(const CThemeOuvert&) = delete;
+  ~CThemeOuvert() { Ferme(); }
+
+  // The window's theme of the class list at that DPI, null when none opens.
+  HTHEME_OX hGetTheme(HWND fenetre, const wchar_t* classes, int32_t nDpi);
+  void Ferme();
+
+ private:
+  CTheme m_theme;
+  HWND m_hFenetre = nullptr;
+  int32_t m_nDpi = 0;
+  uint32_t m_nGeneration = 0;
+  bool m_bOuvert = false;  // a theme was asked for those: m_theme holds its answer, null or not
 };
 
 bool bUxThemeDisponible();

@@ -23,8 +23,8 @@ CChampInterrupteur& CVueChampInterrupteur_Win32::Champ() const { return *static_
 bool CVueChampInterrupteur_Win32::bPeintAvecTheme(CContexteDessin& contexte) {
   CChampInterrupteur& champ = Champ();
   if (!champ.bUtiliseThemeSysteme() || !bThemeActif()) return false;
-  CTheme theme;
-  if (!bOuvreTheme(theme, champ.hGetHwnd(), L"BUTTON")) return false;
+  const HTHEME_OX hTheme = m_theme.hGetTheme(champ.hGetHwnd(), L"BUTTON", champ.nDpiDepuis96(ox::kDpiReference));
+  if (!hTheme) return false;
   CElementStyleInterrupteur& style = *champ.pclGetStyleInterrupteur();
   const int32_t nPartie = champ.nGetStyleCoche() == 1 ? kPartieCaseACocher : kPartieBoutonRadio;
   const bool bChampGrise = champ.bEstInactif();
@@ -36,7 +36,7 @@ bool CVueChampInterrupteur_Win32::bPeintAvecTheme(CContexteDessin& contexte) {
     const bool bDesactive = bChampGrise || option.nGetEtat() == ox::kOptionGreyed;
     option.Dessine(contexte, nullptr, nullptr, style,
                    ox::kOptionDrawOwnGlyph | (bChampGrise ? ox::kOptionDrawDisabled : 0), 0, nullptr);
-    option.DessineCocheTheme(contexte, theme.hTheme, nPartie, bDesactive, option.GetRectCoche());
+    option.DessineCocheTheme(contexte, hTheme, nPartie, bDesactive, option.GetRectCoche());
   }
   return true;
 }

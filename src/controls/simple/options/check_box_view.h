@@ -3,6 +3,7 @@
 #define CONTROLS_SIMPLE_OPTIONS_CHECK_BOX_VIEW_H_
 
 #include "controls/base/control_view.h"
+#include "draw/images/theme_loader.h"
 
 class CChampInterrupteur;
 
@@ -22,6 +23,8 @@ class CVueChampInterrupteur_Win32 : public CVueChamp_Win32 {
  private:
   CChampInterrupteur& Champ() const;
   bool bPeintAvecTheme(CContexteDessin& contexte);
+
+  CThemeOuvert m_theme;  // the window's "BUTTON" theme, opened at the first themed paint
 };
 
 #endif  // CONTROLS_SIMPLE_OPTIONS_CHECK_BOX_VIEW_H_
