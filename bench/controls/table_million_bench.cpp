@@ -1,10 +1,12 @@
-// A table that reads the records of a million orders of the stand-in host's engine, opened through the real library
-// as the VM opens it: its window opened and shown with its first rows, a sort on the customer column, then Page Down
-// from the first row until the last is in view, each page painted before the next key as a held key shows it.
-// Against a system list view in virtual mode (LVS_OWNERDATA, report view) of the same columns and height over the
-// same records: LVN_GETDISPINFO reads each shown item from the engine by record number, its sort reads the customer
-// of every record from the engine and sorts the record numbers by it, then the same Page Down walk. Each sample
-// prints its phases (open, sort, paging) on a line of its own; the figures are the whole run's. Near 1 means that
+// A table that reads the records of a million orders of the stand-in host's engine (its rows read from the source,
+// all of them), opened through the real library as the VM opens it: its window opened and shown with its first
+// rows, a sort on the customer column as a click on its title asks for it (which reads every record first), then
+// Page Down from the first row until the last is current, each page painted before the next key as a held key
+// shows it. Against a system list view in virtual mode (LVS_OWNERDATA, report view) of the same columns and height
+// over the same records: LVN_GETDISPINFO reads each shown item from the engine by record number, its sort reads
+// the customer of every record from the engine and sorts the record numbers by it, then the same Page Down walk
+// until its last row is in view. One sample of each side: a run lasts minutes. Each side's phases (open, sort,
+// paging) are printed after its run; with OX_BENCH_PROGRESS set, as they end, with the paging's pace. Near 1 means that
 // the table's reads of the source, its sort and its paging cost what the system's virtual list costs with the same
 // reads.
 #include <windows.h>
@@ -290,8 +292,9 @@ double Reference() {
   Pump();
   UpdateWindow(view);
   phases.paging = ox::bench::Time([&] {
+    // The last row in view, from the top row: the focused item is found by a walk from the first.
     phases.keys = PageToTheEnd("reference", view, [&] {
-      return int64_t{SendMessageW(view, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED)};
+      return int64_t{SendMessageW(view, LVM_GETTOPINDEX, 0, 0)} + SendMessageW(view, LVM_GETCOUNTPERPAGE, 0, 0) - 1;
     });
   });
   PrintPhases("reference", phases);
