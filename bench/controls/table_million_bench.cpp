@@ -83,11 +83,14 @@ bool Progress() {
 // Page Down until the end as `PageDown` sends it, in steps whose pace is printed when asked.
 template <typename Row>
 int32_t PageToTheEnd(const char* side, HWND hWnd, Row row) {
-  // The end, or a key that moved nothing: the walk's figure is no result then, and the run stops.
+  // The end, or two keys in a row that moved nothing (the list view's first key only takes the focus to the foot
+  // of the page): the walk's figure is no result then, and the run stops.
   int64_t last = -1;
+  int32_t still = 0;
   const auto atEnd = [&] {
     const int64_t now = row();
-    if (now == last) {
+    still = now == last ? still + 1 : 0;
+    if (still >= 2) {
       fprintf(stderr, "table-million: %s stopped at row %lld of %lld\n", side, static_cast<long long>(now),
               static_cast<long long>(kRecords));
       ExitProcess(1);
@@ -101,6 +104,7 @@ int32_t PageToTheEnd(const char* side, HWND hWnd, Row row) {
   for (;;) {
     int32_t step = 0;
     last = -1;
+    still = 0;
     const double seconds = ox::bench::Time([&] { step = ox::bench::PageDown(hWnd, atEnd, kStep); });
     keys += step;
     printf("  table-million %s: %d keys to row %lld, the last %d in %.1fms\n", side, keys,
