@@ -482,9 +482,6 @@ class CChampListe : public CChampWin32, public IDefilable {
   // Empties the selection in row order, which an empty selection is.
   void VideSelectionTriee();
   int32_t m_bChargementEnCours = 0;  // rows are being loaded up to a row
-  // While rows are loaded up to a row, each row read from the source is only counted: the load applies the count to
-  // the display and redraws the new rows once, at its end.
-  int32_t m_bAjoutsEnBloc = 0;
 
   // ---- Data source: the binding's target, source properties, browse order, source rows (list_source.cpp)
   void AjouteLigneSource(const wchar_t* pszTexte, int64_t nPosition, int64_t nLigne);

@@ -54,11 +54,6 @@ void CChampListe::AjouteDonneesSource(void* pDonnees, int64_t nPosition) {
   else
     m_tabLignes.Insere(ligne, static_cast<int32_t>(nPosition));
   m_bLignesMarquees = 1;
-  if (m_bAjoutsEnBloc && bAuBout) {
-    InvalideHauteurTotale();
-    ++m_nNbLignes;
-    return;
-  }
   const bool bEtaitEnBas = bEstEnBas();
   InvalideHauteurTotale();
   ++m_nNbLignes;
