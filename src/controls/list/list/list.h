@@ -487,9 +487,6 @@ class CChampListe : public CChampWin32, public IDefilable {
   void AjouteLigneSource(const wchar_t* pszTexte, int64_t nPosition, int64_t nLigne);
   // A mode-2 row of the data word that the list made from a value, which the row then owns.
   void AjouteDonneesSource(void* pDonnees, int64_t nPosition);
-  // The grow step of the rows' records for the count they hold: bigger as they grow, so that a fill of n rows,
-  // from a program or from a source, copies the records a bounded number of times.
-  static void FixePasLignes(CTableau<ox::RowRecord>& lignes);
   void RemplaceDonneesLigne(int64_t nLigne, void* pDonnees);
   void ChoisitRubriqueAffichee();
   void OuvreSource(CContexteQF* pclContexte, const wchar_t* pszNom, bool bRequete);

@@ -27,6 +27,14 @@ constexpr int32_t kPasMoyen = 128;
 constexpr int32_t kSeuilPasMoyen = 200;
 constexpr int32_t kPasGrand = 1024;
 constexpr int32_t kSeuilPasGrand = 2048;
+
+void FixePasLignes(CTableau<ox::RowRecord>& lignes) {
+  const int32_t n = lignes.nNombre();
+  if (n > kSeuilPasGrand)
+    lignes.FixePas(std::max(kPasGrand, std::min(n / 2, std::numeric_limits<int32_t>::max() - n)));
+  else if (n > kSeuilPasMoyen)
+    lignes.FixePas(kPasMoyen);
+}
 // A single added row leaves the scroll bar unpainted past this many rows per row shown.
 constexpr int64_t kLignesParLigneAfficheeSansPeinture = 100;
 // The table's control type, which fills from a text only through its own add.
@@ -44,14 +52,6 @@ int32_t nCompareUnites(const wchar_t* a, const wchar_t* b) {
   return nSigne(c);
 }
 }  // namespace
-
-void CChampListe::FixePasLignes(CTableau<ox::RowRecord>& lignes) {
-  const int32_t n = lignes.nNombre();
-  if (n > kSeuilPasGrand)
-    lignes.FixePas(std::max(kPasGrand, std::min(n / 2, std::numeric_limits<int32_t>::max() - n)));
-  else if (n > kSeuilPasMoyen)
-    lignes.FixePas(kPasMoyen);
-}
 
 // ---- Adding and inserting
 

@@ -48,7 +48,6 @@ void CChampListe::AjouteDonneesSource(void* pDonnees, int64_t nPosition) {
   ligne.nDrapeaux = ox::kRowMarked;
   const bool bAuBout = nPosition < 0 || nPosition >= m_tabLignes.nNombre();
   const int64_t nNouvelle = bAuBout ? m_tabLignes.nNombre() : nPosition;
-  FixePasLignes(m_tabLignes);
   if (bAuBout)
     m_tabLignes.Ajoute(ligne);
   else
