@@ -21,14 +21,17 @@ inline constexpr int kRows = 100000;
 inline constexpr int kColumns = 5;
 inline constexpr int kColumnWidth = 80;
 
+// The texts of row i, one field per column; rows past the benchmarks' 100,000 follow the same pattern.
+inline std::vector<std::wstring> RowFields(int i) {
+  return {L"R" + std::to_wstring(i), L"Town " + std::to_wstring(i % 97), std::to_wstring(i * 7 % 1000),
+          i % 3 ? L"open" : L"closed", L"Note " + std::to_wstring(i % 11)};
+}
+
 // The rows' texts, one field per column.
 inline const std::vector<std::vector<std::wstring>>& Fields() {
   static const std::vector<std::vector<std::wstring>> fields = [] {
     std::vector<std::vector<std::wstring>> f(kRows);
-    for (int i = 0; i < kRows; ++i) {
-      f[i] = {L"R" + std::to_wstring(i), L"Town " + std::to_wstring(i % 97), std::to_wstring(i * 7 % 1000),
-              i % 3 ? L"open" : L"closed", L"Note " + std::to_wstring(i % 11)};
-    }
+    for (int i = 0; i < kRows; ++i) f[i] = RowFields(i);
     return f;
   }();
   return fields;

@@ -29,6 +29,7 @@ struct Comparison {
   Unit unit;
   Sampler ours;
   Sampler reference;
+  int samples;  // 0: the harness's count
 };
 
 std::vector<Comparison>& Comparisons() {
@@ -111,13 +112,16 @@ void Run(const Comparison& comparison) {
   std::vector<double> ours, reference;
   LARGE_INTEGER begun;
   QueryPerformanceCounter(&begun);
-  for (int sample = 0; sample < kSamples; ++sample) {
+  const int samples = comparison.samples > 0 ? comparison.samples : kSamples;
+  for (int sample = 0; sample < samples; ++sample) {
     // In turn, so that a change of the machine's load falls on both.
     ours.push_back(comparison.ours());
     reference.push_back(comparison.reference());
     LARGE_INTEGER now;
     QueryPerformanceCounter(&now);
-    if (sample + 1 >= kFewestSamples && Seconds(now.QuadPart - begun.QuadPart) > kComparisonSeconds) break;
+    if (comparison.samples == 0 && sample + 1 >= kFewestSamples &&
+        Seconds(now.QuadPart - begun.QuadPart) > kComparisonSeconds)
+      break;
   }
   const double oursMedian = Median(ours), referenceMedian = Median(reference);
   printf("%s %s %s %.2f\n", comparison.name, Figure(oursMedian, comparison.unit).c_str(),
@@ -131,8 +135,8 @@ bool Register(const char* name, Function function) {
   return true;
 }
 
-bool Compare(const char* name, Unit unit, Sampler ours, Sampler reference) {
-  Comparisons().push_back({name, unit, std::move(ours), std::move(reference)});
+bool Compare(const char* name, Unit unit, Sampler ours, Sampler reference, int samples) {
+  Comparisons().push_back({name, unit, std::move(ours), std::move(reference), samples});
   return true;
 }
 

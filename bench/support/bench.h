@@ -38,8 +38,9 @@ enum class Unit { kSeconds, kBytes };
 // One figure of a comparison, in its unit: a time that the sampler measured itself, or an amount.
 using Sampler = std::function<double()>;
 
-// Adds a comparison of our figure against the reference's.
-bool Compare(const char* name, Unit unit, Sampler ours, Sampler reference);
+// Adds a comparison of our figure against the reference's. A comparison whose one sample lasts minutes takes
+// fewer than the harness's own count: `samples` of each side when given.
+bool Compare(const char* name, Unit unit, Sampler ours, Sampler reference, int samples = 0);
 
 // The time of one repetition of a benchmark function, repeated until a run lasts long enough to time; the count
 // of repetitions is found once per function.

@@ -2206,6 +2206,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // The quicksort's part of a sort: the first nLignes memory rows ordered by the record's keys, the rows that
   // compare equal in their order of before.
   void TrieSelon(const ox::CTriTable& tri, int64_t nLignes);
+  // The UTF-16 text of the column's cell in each of the first nLignes memory rows, as a sort compares them; empty
+  // when a row has no cells or holds another kind of value there.
+  void LitTextesCle(int32_t nColonne, int32_t nLignes, std::vector<const wchar_t*>& textes);
   // ---- Filtering rows (table_filtering.cpp)
   // While a filter has a condition, every memory row is kept in the store (`m_tabLignesEcartees`) and the row
   // array holds copies of the records of the rows that pass, sharing their cells.

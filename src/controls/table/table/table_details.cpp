@@ -153,7 +153,7 @@ int32_t CChampTable::nGetHauteurDetailDeployee(int64_t nLigne) {
 }
 
 int64_t CChampTable::nGetLigneDeFenetreDetail(CChamp* pclFenetre) {
-  if (!pclFenetre) return -1;
+  if (!pclFenetre || !m_pclDetails->bDetailDeplie) return -1;
   const int64_t n = nGetNbLignes();
   for (int64_t i = 0; i < n; ++i)
     if ((nGetDrapeauxLigne(i) & ox::kRowDetailExpanded) && pclGetFenetreDetail(i) == pclFenetre) return i;
@@ -259,10 +259,12 @@ void CChampTable::DeplieDetailLigne(int64_t nLigne, bool bDeplie, CXError* pclEr
   }
   pclLigne = pclGetLigne(nLigne);
   if (!pclLigne) return;
-  if (bDeplie)
+  if (bDeplie) {
     pclLigne->nDrapeaux |= ox::kRowDetailExpanded;
-  else
+    m_pclDetails->bDetailDeplie = 1;
+  } else {
     pclLigne->nDrapeaux &= ~ox::kRowDetailExpanded;
+  }
   // The row's height takes the detail's: rows of different heights from now on.
   m_bHauteursVariables = 1;
   ApresChangementHauteurLigne(nLigne, 0, nHauteurLigne(nLigne) - nAvant);
@@ -400,7 +402,7 @@ void CChampTable::PlaceFenetreDetail(int64_t nLigne, CChamp& fenetre) {
 }
 
 void CChampTable::ReplaceDetailsLignes() {
-  if (!hGetHwnd()) return;
+  if (!hGetHwnd() || !m_pclDetails->bDetailDeplie) return;
   const int64_t n = nGetNbLignes();
   for (int64_t i = 0; i < n; ++i) {
     if (!(nGetDrapeauxLigne(i) & ox::kRowDetailExpanded)) continue;

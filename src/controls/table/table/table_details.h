@@ -74,6 +74,8 @@ struct EtatDetailsLignes {
   int32_t bEvenementEnCours = 0;
   int64_t nLigneEvenement = -1;
   CChamp* pclFenetreDonnee = nullptr;  // the window that the expansion event's code gave the row; not counted
+  // Whether a row's detail was ever expanded: until then no row has one to place, and the rows are not walked.
+  int32_t bDetailDeplie = 0;
 };
 }  // namespace ox
 

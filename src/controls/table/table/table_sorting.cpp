@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bridge/values/value_readers.h"
+#include "bridge/values/value_result.h"
 #include "bridge/values/vm_calc_binding.h"
 #include "bridge/vm/vm_string.h"
 #include "controls/list/combo/combo.h"
@@ -263,6 +264,24 @@ void CChampTable::DetacheFusionsLigne(int64_t nLigne, int64_t /*nPorte*/) {
   }
 }
 
+void CChampTable::LitTextesCle(int32_t nColonne, int32_t nLignes, std::vector<const wchar_t*>& textes) {
+  textes.clear();
+  if (!bIndiceColonneValide(nColonne) || m_tabColonnes[nColonne]->m_nTypeCellule == ox::kTableKindPlanning) return;
+  textes.resize(static_cast<size_t>(nLignes));
+  for (int32_t i = 0; i < nLignes; ++i) {
+    const CCelluleTable* pclCellules = pclGetCellulesMemoire(i);
+    const CValeur* pclValeur = pclCellules ? &pclCellules[nColonne].valeur : nullptr;
+    // A row without cells, a cell of another type or a text that is not held as such: the rows compare one by one.
+    const wchar_t* pszTexte = nullptr;
+    if (!pclValeur || !bCelluleTexte(*pclValeur) || bTexteOctets(pclValeur->nCode()) ||
+        pclValeur->Conv().nGetTexteW(&pszTexte) != ox::kResultOk || !pszTexte) {
+      textes.clear();
+      return;
+    }
+    textes[static_cast<size_t>(i)] = pszTexte;
+  }
+}
+
 void CChampTable::TrieSelon(const ox::CTriTable& tri, int64_t nLignes) {
   const int32_t n = static_cast<int32_t>(std::min<int64_t>(nLignes, m_tabLignes.nNombre()));
   const int32_t nCles = tri.tabCles.nNombre();
@@ -274,9 +293,24 @@ void CChampTable::TrieSelon(const ox::CTriTable& tri, int64_t nLignes) {
   std::vector<int32_t> ordre(static_cast<size_t>(m_tabLignes.nNombre()));
   for (size_t i = 0; i < ordre.size(); ++i) ordre[i] = static_cast<int32_t>(i);
   const bool bTextes = tri.nComparaison == kComparaisonTextesAffiches;
+  // A key whose cells all hold UTF-16 texts has each row's text read once, before the sort, rather than at each
+  // of the comparisons of the row: they compare as `nCompareLignes` compares them.
+  std::vector<std::vector<const wchar_t*>> textesCles(static_cast<size_t>(nCles));
+  if (!bTextes)
+    for (int32_t k = 0; k < nCles; ++k) LitTextesCle(tri.tabCles[k].nColonne, n, textesCles[static_cast<size_t>(k)]);
+  const bool bOrdinal = m_bModeEdition != 0;
   std::sort(ordre.begin(), ordre.begin() + n, [&](int32_t a, int32_t b) {
-    for (const ox::CleTriTable& cle : tri.tabCles) {
-      const int32_t r = bTextes ? nCompareTextesAffiches(a, b, cle.nColonne) : nCompareLignes(a, b, cle.nColonne);
+    for (int32_t k = 0; k < nCles; ++k) {
+      const ox::CleTriTable& cle = tri.tabCles[k];
+      const std::vector<const wchar_t*>& textes = textesCles[static_cast<size_t>(k)];
+      int32_t r = 0;
+      if (!textes.empty()) {
+        const wchar_t* pszA = textes[static_cast<size_t>(a)];
+        const wchar_t* pszB = textes[static_cast<size_t>(b)];
+        r = bOrdinal ? nCompareOrdinal(pszA, pszB) : nSigne(nCompareTexteVM(pszA, pszB, kComparaisonTexteVM));
+      } else {
+        r = bTextes ? nCompareTextesAffiches(a, b, cle.nColonne) : nCompareLignes(a, b, cle.nColonne);
+      }
       if (r != 0) return cle.bCroissant ? r < 0 : r > 0;
     }
     return a < b;

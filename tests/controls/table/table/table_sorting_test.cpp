@@ -67,6 +67,18 @@ TEST_F(TableSorting, TextsCompareIgnoringCaseUnlessTheTableIsEditedInPlaceAndEqu
   EXPECT_EQ(CChampTable::nCompareOrdinal(L"Z", L"a"), -1);
 }
 
+// A key whose texts tie leaves the order to the next key; a column that holds a number among its texts sorts as
+// its rows compare one by one, the number as its text.
+TEST_F(TableSorting, TiesGoToTheNextKeyAndAColumnOfMixedValuesSortsAsItsRowsCompare) {
+  Rows({L"b\t2\tx", L"a\t9\ty", L"B\t1\tx", L"c\t3\ty"});
+  Sort({2, 0}, {1, 0}, 0);
+  EXPECT_EQ(Names(), (std::vector<std::wstring>{L"b", L"B", L"c", L"a"}));
+  table->pclGetCellulesMemoire(1)[1].valeur.SetEntier(0);
+  Sort({1}, {1}, 0);
+  EXPECT_EQ(Names(), (std::vector<std::wstring>{L"B", L"b", L"c", L"a"}));
+  EXPECT_EQ(Cell(3, 1), L"9");
+}
+
 TEST_F(TableSorting, EmptyCellsAreEqualAndTheOrderTestAnswersByColumn) {
   Rows({L"b", L"a"});
   table->pclGetCellulesMemoire(0)[1].valeur.Vide();

@@ -1,0 +1,116 @@
+// The library heap that a row costs: a shown table of five columns and a shown list box filled with 10,000,
+// 100,000 and 1,000,000 rows of the table benchmarks' texts (the list's row is the row's whole text), as a program
+// adds them, the heap in use after the fill less the heap of the same control emptied, divided by the rows.
+// "row-heap-table-N OURS REFERENCE RATIO" gives the bytes per row at N rows against those at 10,000: a ratio of 1
+// means that a row costs the same whatever the count, nothing in the rows' store growing faster than the rows.
+#include <windows.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "controls/list/list/list.h"
+#include "support/bench.h"
+#include "table_bench_setup.h"
+
+namespace {
+
+using namespace ox::bench::tables;
+
+constexpr int kSmallest = 10000;
+
+// The bytes of the blocks in use in every heap of the process: the library's objects are linked into the program,
+// its allocations are the program's own.
+double HeapBytes() {
+  std::vector<HANDLE> heaps(GetProcessHeaps(0, nullptr) + 16);
+  heaps.resize(GetProcessHeaps(static_cast<DWORD>(heaps.size()), heaps.data()));
+  double bytes = 0;
+  for (HANDLE heap : heaps) {
+    if (!HeapLock(heap)) continue;
+    PROCESS_HEAP_ENTRY entry{};
+    while (HeapWalk(heap, &entry))
+      if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) bytes += static_cast<double>(entry.cbData);
+    HeapUnlock(heap);
+  }
+  return bytes;
+}
+
+CChampListe* ShownList() {
+  static CChampListe* list = [] {
+    CObjet* object = nullptr;
+    if (!CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr))) return static_cast<CChampListe*>(nullptr);
+    if (FAILED(pclCreeChampParType(ox::kListType, &object))) return static_cast<CChampListe*>(nullptr);
+    auto* l = static_cast<CChampListe*>(object->pclGetChamp());
+    l->Geometrie().nLargeur96 = 200;
+    l->Geometrie().nHauteur96 = 300;
+    if (!l->bCreeFenetreSimple(Parent(), 1)) return static_cast<CChampListe*>(nullptr);
+    return l;
+  }();
+  return list;
+}
+
+// The heap per row of the control filled with `rows` rows, measured once per count: the figure does not vary.
+template <typename Empty, typename Add>
+double PerRow(std::map<int, double>& measured, int rows, Empty empty, Add add) {
+  auto found = measured.find(rows);
+  if (found != measured.end()) return found->second;
+  empty();
+  const double before = HeapBytes();
+  std::wstring text;
+  for (int i = 0; i < rows; ++i) {
+    text = RowText(RowFields(i));
+    add(text.c_str());
+  }
+  text.clear();
+  text.shrink_to_fit();
+  const double after = HeapBytes();
+  empty();
+  return measured[rows] = (after - before) / rows;
+}
+
+double TableRow(int rows) {
+  static std::map<int, double> measured;
+  CChampTable* table = ShownTable();
+  if (!table) return 0;
+  return PerRow(
+      measured, rows,
+      [&] {
+        table->SupprimeTout();
+        Paint(table->hGetHwnd());
+      },
+      [&](const wchar_t* text) { table->nAjouteLigneTexte(text, ox::kAddRedraw); });
+}
+
+double ListRow(int rows) {
+  static std::map<int, double> measured;
+  CChampListe* list = ShownList();
+  if (!list) return 0;
+  return PerRow(
+      measured, rows,
+      [&] {
+        list->SupprimeTout();
+        Paint(list->hGetHwnd());
+      },
+      [&](const wchar_t* text) { list->AjouteLigne(text); });
+}
+
+[[maybe_unused]] const bool gRegistered = ox::bench::Compare(
+                                              "row-heap-table-10000", ox::bench::Unit::kBytes,
+                                              [] { return TableRow(10000); }, [] { return TableRow(kSmallest); }) &&
+                                          ox::bench::Compare(
+                                              "row-heap-table-100000", ox::bench::Unit::kBytes,
+                                              [] { return TableRow(100000); }, [] { return TableRow(kSmallest); }) &&
+                                          ox::bench::Compare(
+                                              "row-heap-table-1000000", ox::bench::Unit::kBytes,
+                                              [] { return TableRow(1000000); }, [] { return TableRow(kSmallest); }) &&
+                                          ox::bench::Compare(
+                                              "row-heap-list-10000", ox::bench::Unit::kBytes,
+                                              [] { return ListRow(10000); }, [] { return ListRow(kSmallest); }) &&
+                                          ox::bench::Compare(
+                                              "row-heap-list-100000", ox::bench::Unit::kBytes,
+                                              [] { return ListRow(100000); }, [] { return ListRow(kSmallest); }) &&
+                                          ox::bench::Compare(
+                                              "row-heap-list-1000000", ox::bench::Unit::kBytes,
+                                              [] { return ListRow(1000000); }, [] { return ListRow(kSmallest); });
+
+}  // namespace
