@@ -376,6 +376,10 @@ class IMachineVirtuelle {
   // the application context's report flag is clear. Null or empty: no report file is looked for.
   OX_SLOT(336) virtual const wchar_t* OXSTDCALL pszGetRepertoireEtats() = 0;
 
+  // The application's directory, without a final backslash (our choice too): the application context reads it
+  // when it is given the runtime, and puts it before the relative names of the files it opens. Null or empty: none.
+  OX_SLOT(337) virtual const wchar_t* OXSTDCALL pszGetRepertoireApplication() = 0;
+
   OX_INTERFACE_BODY(IMachineVirtuelle)
 };
 

@@ -2,11 +2,12 @@
 // 65 slots that every control type's table starts with (`IInterfaceChampTete`, <ox220obj/control_type_interface.h>),
 // acting on the window as on any control, and goes on from slot 65 with the window's own operations in their known
 // order: loading, opening and running the window, the fields of its description, its menus, groups, status-bar panes,
-// named sub-objects and registrations, closing; the last one deletes the interface object. Getters and setters read or
-// write one field of the window; a text getter answers the empty text for none. The library implements it
-// (windows/window: CInterfaceFenetre); the VM and the language functions call it by place. Calling convention: stdcall
-// with the object first. The names of the operations that only answer 0 or do nothing are ours; so are the argument
-// lists where the window's own operation has none that callers could rely on.
+// named sub-objects and registrations, closing; slot 279 deletes the interface object, and one more slot of ours hands
+// out a host object of internal windows. Getters and setters read or write one field of the window; a text getter
+// answers the empty text for none. The library implements it (windows/window: CInterfaceFenetre); the VM and the
+// language functions call it by place. Calling convention: stdcall with the object first. The names of the operations
+// that only answer 0 or do nothing are ours; so are the argument lists where the window's own operation has none that
+// callers could rely on.
 //
 // OX220OBJ_WINDOW_TYPE_SLOTS(X) lists the window's slots as X(slot, result, name, parameters, arguments).
 #ifndef OX220OBJ_WINDOW_INTERFACE_H
@@ -21,6 +22,7 @@
 class CChaineVM;  // <ox220obj/vm_string.h>
 class CChamp;     // a control of the library; opaque to the host
 class CObjet;
+class IHoteFenetreInterne;  // <ox220obj/internal_window_host.h>
 
 // Called on each control of the window (slot of AppliqueATousChamps) with the control's interface object.
 typedef void(OXSTDCALL* OXPFN_RappelChampFenetre)(void* pInterfaceChamp, OXMOT nArgument);
@@ -28,7 +30,7 @@ typedef void(OXSTDCALL* OXPFN_RappelChampFenetre)(void* pInterfaceChamp, OXMOT n
 typedef void(OXSTDCALL* OXPFN_RappelGroupe)(CChaineVM* psGroupe, OXMOT nArgument);
 
 namespace ox {
-inline constexpr int32_t kWindowTypeSlotCount = 280;
+inline constexpr int32_t kWindowTypeSlotCount = 281;
 }  // namespace ox
 
 #define OX220OBJ_WINDOW_TYPE_SLOTS(X)                                                                              \
@@ -288,11 +290,14 @@ inline constexpr int32_t kWindowTypeSlotCount = 280;
   X(277, int32_t, nGetValeurVersion7255, (), ())                                                                   \
   X(278, void, SetValeurVersion7255, (int32_t nValeur), (nValeur))                                                 \
   /* Deletes the interface object when bit 0 of the flags is set (slot 0 calls it with 1). */                      \
-  X(279, void, DetruitInterface, (uint32_t nDrapeaux), (nDrapeaux))
+  X(279, void, DetruitInterface, (uint32_t nDrapeaux), (nDrapeaux))                                                \
+  /* A new host object of internal windows for the window (<ox220obj/internal_window_host.h>), with one reference  \
+     that the caller releases; null when the window is being destroyed. The slot is our choice. */                 \
+  X(280, IHoteFenetreInterne*, pclCreeHoteFenetreInterne, (), ())
 
 class IInterfaceFenetre : public IInterfaceChampTete {
  public:
-  OX220OBJ_TYPE_OWN_SLOTS_FROM(65, OX220OBJ_WINDOW_TYPE_SLOTS, 280);
+  OX220OBJ_TYPE_OWN_SLOTS_FROM(65, OX220OBJ_WINDOW_TYPE_SLOTS, 281);
 
   OX_INTERFACE_BODY(IInterfaceFenetre)
 };

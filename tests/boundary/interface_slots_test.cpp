@@ -6,6 +6,7 @@
 #include <ox220obj/check_box_interface.h>
 #include <ox220obj/control_type_interface.h>
 #include <ox220obj/edit_interface.h>
+#include <ox220obj/internal_window_host.h>
 #include <ox220obj/label_interface.h>
 #include <ox220obj/list_element_interface.h>
 #include <ox220obj/procedure_call.h>
@@ -105,9 +106,15 @@ TEST(InterfaceSlots, EachTypesOwnOperationsStartAfterTheSharedPart) {
       OX_SLOT_CASE(IInterfaceFenetre, SetAffichageRegles, 212),
       OX_SLOT_CASE(IInterfaceFenetre, bGetAffichageRegles, 213),
       OX_SLOT_CASE(IInterfaceFenetre, DetruitInterface, 279),
+      OX_SLOT_CASE(IInterfaceFenetre, pclCreeHoteFenetreInterne, 280),
+      // The host object of internal windows that slot 280 hands out.
+      OX_SLOT_CASE(IHoteFenetreInterne, nLibere, 1),
+      OX_SLOT_CASE(IHoteFenetreInterne, bOuvreDansFenetre, 2),
+      OX_SLOT_CASE(IHoteFenetreInterne, bOuvreFenetreSeparee, 6),
+      OX_SLOT_CASE(IHoteFenetreInterne, Neutre7, 7),
   };
   for (const Slot& slot : cases) EXPECT_EQ(slot.actual, slot.expected) << slot.name;
-  EXPECT_EQ(ox::kWindowTypeSlotCount, 280);
+  EXPECT_EQ(ox::kWindowTypeSlotCount, 281);
 }
 
 // The window's table over its child controls, and the part that every style element's table shares.

@@ -404,6 +404,9 @@ class HostRuntime final : public IMachineVirtuelle {
     return 1;
   }
   const wchar_t* OXSTDCALL pszGetRepertoireEtats() override { return TheState().answers.reportsFolder.c_str(); }
+  const wchar_t* OXSTDCALL pszGetRepertoireApplication() override {
+    return TheState().answers.applicationFolder.c_str();
+  }
   OXMOT OXSTDCALL nGetValeurImages() override { return {}; }
   int32_t OXSTDCALL nOperation52() override { return {}; }
   OXBOOL OXSTDCALL bEmpileParametre(const CValeur* pValeur, CXError* /*pErreur*/) override {

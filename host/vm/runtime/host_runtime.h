@@ -41,6 +41,9 @@ struct RuntimeAnswers {
   bool reportsForbidden = false;
   bool refusesReportFiles = false;  // the runtime takes no file of the reports folder as a report
   int32_t printOrientation = 0;
+  // The application's directory (operation 337), before the relative names of the files that the library opens;
+  // empty for none. The application context reads it when it is given the runtime.
+  std::wstring applicationFolder;
 };
 OX_HOST_API RuntimeAnswers& Answers();
 
@@ -151,7 +154,9 @@ OX_HOST_API void SetKnownReport(const std::wstring& control, const std::wstring&
 
 // ---- Window descriptions
 // The compiled descriptions that the library asks for by name (compared without regard to case). Kind 2 is an
-// ordinary window, 8 an internal window: a request for the other kind is answered "found, other kind".
+// ordinary window, 8 an internal window: a request for the other kind is answered "found, other kind". Kind 0 is
+// one of the project's files, which the library asks for with a request of no kind and reads from the buffer.
+inline constexpr int32_t kProjectFile = 0;
 inline constexpr int32_t kOrdinaryWindow = 2;
 inline constexpr int32_t kInternalWindow = 8;
 OX_HOST_API void RegisterDescription(const std::wstring& name, const std::vector<uint8_t>& bytes,

@@ -564,6 +564,9 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   // The texts that a value too wide for its mask shows, by index: "+++++", "#####", "###", "".
   const CChaine& sGetTexteDebordement(int32_t nIndice) const { return tabTextesDebordement[nIndice]; }
   const CChaine& sGetRepertoireFichiersUtilisateur() const { return sRepertoireFichiersUtilisateur; }
+  // The application's directory, which the runtime gives with itself; empty for none. Relative names of the files
+  // that the library opens for reading lie in it.
+  const CChaine& sGetRepertoireApplication() const { return sRepertoireApplication; }
   void SetRepertoireFichiersUtilisateur(const wchar_t* pszRepertoire) {
     sRepertoireFichiersUtilisateur.Affecte(pszRepertoire);
   }
@@ -972,6 +975,7 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   CChaine tabTextesDebordement[4];  // "+++++", "#####", "###", ""
   // The folder that file choices for end-user files start in (empty for none).
   CChaine sRepertoireFichiersUtilisateur;
+  CChaine sRepertoireApplication;
   CChaine sCurseurSaisie;  // the edits' cursor file; empty for none
   CChaine sTexteMotDePasse;
   CChaine sTexteRecherche;

@@ -39,7 +39,11 @@ int32_t nAliasAutomatiqueSuivant() { return gnCompteurAlias++; }
 
 void CContexteApplication::SetRuntimeVM(IMachineVirtuelle* pclRuntime) {
   pclRuntimeVM = pclRuntime;
-  if (pclRuntime) LitAppelDepuisVM();
+  sRepertoireApplication.Vide();
+  if (!pclRuntime) return;
+  LitAppelDepuisVM();
+  if (const wchar_t* pszRepertoire = pclRuntime->pszGetRepertoireApplication())
+    sRepertoireApplication.Affecte(pszRepertoire);
 }
 
 void CContexteApplication::LitAppelDepuisVM() { bVeilleVM = pclRuntimeVM->nGetVeille(1) > 0 ? 1 : 0; }

@@ -203,8 +203,7 @@ void CChampOnglet::SetVoletCourant(int32_t n, int32_t nRaison) {
       SetFocus(pclFenetre->hGetHwnd());
   }
   // 8. A program's selection brings its header into view.
-  if (nRaison == ox::kPaneReasonProgram && nGenreBandeau() == ox::kStripScrolling && n >= 0 && n < m_nPremierVisible)
-    m_nPremierVisible = n;
+  if (nRaison == ox::kPaneReasonProgram && nGenreBandeau() == ox::kStripScrolling && n >= 0) AmeneOngletEnVue(n);
   // 9.
   if (nGenreBandeau() == ox::kStripThree) m_nPremierVisible = n < 1 ? 0 : n - 1;
   // 10.

@@ -238,6 +238,8 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   int32_t nGetPremierVisible() const { return m_nPremierVisible; }
   // The index after the last header that the strip shows.
   int32_t nFinOngletsVisibles();
+  // Scrolls a scrolling strip until the header of pane n shows whole.
+  void AmeneOngletEnVue(int32_t n);
   // Drawing: the page frame, then the headers.
   void PeintContenu(CContexteDessin& contexte) override;
   void DessineRectFocus(CContexteDessin& contexte, int32_t nRetrait) override;

@@ -349,6 +349,17 @@ bool CChampOnglet::bGetRectOnglet(int32_t n, RECT& rect) {
   return true;
 }
 
+void CChampOnglet::AmeneOngletEnVue(int32_t n) {
+  if (!bIndexValide(n)) return;
+  if (n < m_nPremierVisible) {
+    m_nPremierVisible = n;
+    return;
+  }
+  // Forward one header at a time: a header beyond the strip's end has no rectangle until it fits.
+  RECT rect{};
+  while (m_nPremierVisible < n && !bGetRectOnglet(n, rect)) ++m_nPremierVisible;
+}
+
 int32_t CChampOnglet::nFinOngletsVisibles() {
   for (int32_t i = m_nPremierVisible; i < nGetNombreVoletsListe(); ++i) {
     CChampVolet* pclVolet = pclGetVoletListe(i);

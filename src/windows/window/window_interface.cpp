@@ -825,6 +825,8 @@ void* CInterfaceFenetre::pclNouveauDessin(intptr_t, intptr_t, intptr_t) {
 }
 
 void CInterfaceFenetre::Neutre25(intptr_t, intptr_t) {}
+
+IHoteFenetreInterne* CInterfaceFenetre::pclCreeHoteFenetreInterne() { return ox::pclCreeHoteFenetreInterne(Fenetre()); }
 int32_t CInterfaceFenetre::nGetValeurVersion7154() { return Fenetre().Description().nValeurVersion7154; }
 void CInterfaceFenetre::SetValeurVersion7154(int32_t nValeur) { Fenetre().Description().nValeurVersion7154 = nValeur; }
 int32_t CInterfaceFenetre::nGetValeurVersion7255() { return Fenetre().Description().nValeurVersion7255; }

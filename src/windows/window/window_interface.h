@@ -30,6 +30,12 @@ inline constexpr int32_t kMaximumPaneObjects = 256;
 
 class CInterfaceFenetre;
 
+namespace ox {
+// A new host object of internal windows for the window, with one reference; null while the window is being
+// destroyed. The internal windows' folder (controls/container) makes it.
+IHoteFenetreInterne* pclCreeHoteFenetreInterne(CFenetre& fenetre);
+}  // namespace ox
+
 // The window's container table, the third table of its interface object: the window's child controls. It lives
 // inside the interface object and reaches the window through it.
 class CInterfaceConteneurFenetre : public IConteneurFenetre {

@@ -179,6 +179,8 @@ class FakeRuntime : public IMachineVirtuelle {
   void OXSTDCALL ExecuteExpression(int32_t, void*, CContexteQF*, CValeur*, CXError*) override {}
   ISourceVM* OXSTDCALL pclChercheSource(const wchar_t*, CXError*) override { return {}; }
   const wchar_t* OXSTDCALL pszGetRepertoireEtats() override { return {}; }
+  const wchar_t* OXSTDCALL pszGetRepertoireApplication() override { return repertoireApplication.c_str(); }
+  std::wstring repertoireApplication;
 };
 
 class FakeProjet : public IProjetVM {

@@ -8,13 +8,18 @@
 #include <vector>
 
 #include <ox220obj/container_interface.h>
+#include <ox220obj/internal_window_host.h>
+#include <ox220obj/module_object.h>
 #include <ox220obj/root_object.h>
+#include <ox220obj/window_interface.h>
 
 #include "authoring.h"
 #include "controls/containers.h"
 #include "controls/edit.h"
+#include "host.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "runtime/descriptions.h"
+#include "runtime/host_runtime.h"
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
@@ -280,6 +285,123 @@ TEST_F(InternalWindowOnAWindow, ThePagingPropertiesOfAControlWithoutPagesAndItsO
   EXPECT_EQ(inner.Text(Property::kModificationRights), L"5");
   EXPECT_EQ(inner.Text(Property::kText67), L"");
   EXPECT_THROW(inner.Get(Property::kReturnedValue), std::runtime_error) << "no values were handed to the window";
+}
+
+// The host object of internal windows that a window's interface object hands out: an internal window shown in a
+// control of that window, or loaded with pushed parameters into a window of the host's own under another parent.
+class InternalWindowHostObject : public AuthoredWindowTest {
+ protected:
+  void TearDown() override {
+    if (host_) host_->nLibere();
+    AuthoredWindowTest::TearDown();
+    for (const wchar_t* name : {L"IW_A", L"IW_P"}) host::UnregisterDescription(name);
+  }
+  // An empty window "Plain" and a host object made by its interface object; "IW_A" holds the button B.
+  OpenWindow& OpenPlain() {
+    button_ = Button(L"B").Caption(L"Press").At(10, 10, 90, 26);
+    TheHost().Register(InternalWindowOf(L"IW_A", 200, 90, {button_}));
+    OpenWindow& window = Open(Window(L"Plain").Size(320, 220));
+    auto* face = reinterpret_cast<IInterfaceFenetre*>(TheHost().Module()->nAppelChampFenetre(window.Hwnd()));
+    if (face) {
+      host_ = face->pclCreeHoteFenetreInterne();
+      face->nLibere();
+    }
+    return window;
+  }
+  static POINT ClientOffset(HWND child, HWND parent) {
+    RECT rc{};
+    GetWindowRect(child, &rc);
+    POINT origin{0, 0};
+    ClientToScreen(parent, &origin);
+    return POINT{rc.left - origin.x, rc.top - origin.y};
+  }
+
+  IHoteFenetreInterne* host_ = nullptr;
+  Control button_ = Button(L"B");
+  ox::test::Mouse mouse;
+};
+
+TEST_F(InternalWindowHostObject, OpensInTheWindowAtItsDesignedSizeMovesAndTakesClicksUntilReleased) {
+  OpenWindow& window = OpenPlain();
+  ASSERT_NE(host_, nullptr);
+  SIZE size{-1, -1};
+  EXPECT_EQ(host_->bGetTaille(&size), 1);
+  EXPECT_EQ(size.cx, 0) << "nothing opened yet";
+  host_->Deplace(5, 5);  // nothing to move yet
+
+  ASSERT_EQ(host_->bOuvreDansFenetre(L"IW_A", nullptr, nullptr), 1);
+  EXPECT_EQ(host_->bGetTaille(&size), 1);
+  EXPECT_EQ(size.cx, Px(200)) << "the internal window's designed width at the DPI";
+  EXPECT_EQ(size.cy, Px(90));
+  const HWND control = GetWindow(window.Hwnd(), GW_CHILD);
+  ASSERT_NE(control, nullptr) << "the internal window's control is a child of the window";
+  const HWND button = GetWindow(control, GW_CHILD);
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(ClientOffset(button, control).x, Px(10));
+
+  host_->Deplace(Px(30), Px(40));
+  EXPECT_EQ(ClientOffset(control, window.Hwnd()).x, Px(30)) << "moved in the window's pixels";
+  EXPECT_EQ(ClientOffset(control, window.Hwnd()).y, Px(40));
+
+  int clicks = 0;
+  ControlHandle(window.GetHost(), window.Name(), button_.Name(), button_.Identifier()).On(Event::kClick, [&] {
+    ++clicks;
+  });
+  mouse.Click(Centre(button));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return clicks == 1; })) << "the button's click code runs";
+
+  host_->nLibere();
+  host_ = nullptr;
+  EXPECT_FALSE(IsWindow(control)) << "the last release takes the internal window down";
+  EXPECT_TRUE(IsWindow(window.Hwnd())) << "the window stays";
+}
+
+TEST_F(InternalWindowHostObject, AWindowThatIsNotThereOpensNothing) {
+  OpenWindow& window = OpenPlain();
+  ASSERT_NE(host_, nullptr);
+  EXPECT_EQ(host_->bOuvreDansFenetre(L"IW_Nowhere", nullptr, nullptr), 0);
+  SIZE size{-1, -1};
+  host_->bGetTaille(&size);
+  EXPECT_EQ(size.cx, 0);
+  EXPECT_EQ(GetWindow(window.Hwnd(), GW_CHILD), nullptr);
+}
+
+TEST_F(InternalWindowHostObject, TheSeparateWindowLoadsUnderTheGivenParentWithThePushedParameters) {
+  OpenWindow& window = OpenPlain();
+  ASSERT_NE(host_, nullptr);
+  OpenWindow& other = Open(Window(L"Other").Size(320, 220));
+  ASSERT_EQ(host_->bOuvreDansFenetre(L"IW_A", nullptr, nullptr), 1);
+  const HWND inWindow = GetWindow(window.Hwnd(), GW_CHILD);
+  ASSERT_NE(inWindow, nullptr);
+
+  // A first separate opening, without parameters, tells which object the internal window's initialisation is.
+  host::ClearRaisedEvents();
+  ASSERT_EQ(host_->bOuvreFenetreSeparee(other.Hwnd(), nullptr), 1);
+  uint64_t initialisation = 0;
+  for (const host::RaisedEvent& raised : host::RaisedEvents())
+    if (raised.event == 0) initialisation = raised.identifier;
+  ASSERT_NE(initialisation, 0u) << "the internal window is initialised";
+  EXPECT_FALSE(IsWindow(inWindow)) << "the control left the host's window";
+  const HWND control = GetWindow(other.Hwnd(), GW_CHILD);
+  ASSERT_NE(control, nullptr) << "the control's window is a child of the given parent";
+  EXPECT_NE(GetWindow(control, GW_CHILD), nullptr) << "with the internal window's button";
+  EXPECT_EQ(GetWindow(window.Hwnd(), GW_CHILD), nullptr);
+
+  // Two parameters pushed, and the window loaded again: its initialisation receives them in order.
+  std::vector<std::wstring> received;
+  int runs = 0;
+  host::SetEventCode(initialisation, 0, [&] {
+    ++runs;
+    received = host::EventArguments();
+  });
+  host::HostValue first(7);
+  host::HostValue text(std::wstring(L"two"));
+  EXPECT_EQ(host_->bAjouteParametre(static_cast<CValeur*>(first.Raw())), 1);
+  EXPECT_EQ(host_->bAjouteParametre(static_cast<CValeur*>(text.Raw())), 1);
+  EXPECT_EQ(host_->bOuvreFenetreSeparee(other.Hwnd(), nullptr), 1);
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(received, (std::vector<std::wstring>{L"7", L"two"}));
+  EXPECT_EQ(host_->bOuvreFenetreSeparee(nullptr, nullptr), 0) << "no parent, no window";
 }
 
 }  // namespace

@@ -169,6 +169,23 @@ TEST_F(TabOnAWindow, TheProgramSelectsAPaneWithoutTheChangeEvent) {
   EXPECT_EQ(Changes(), 0u);
 }
 
+TEST_F(TabOnAWindow, AProgramsSelectionScrollsAScrollingStripUntilItsHeaderShows) {
+  Control tab = Tab(L"Tabs").At(10, 10, 340, 200);
+  TabPart& part = tab.Own<TabPart>();
+  part.maximumTabLength = kHeader;
+  part.StripMode(3);
+  for (int32_t i = 0; i < 6; ++i) part.AddPane(kLong, {});
+  window_ = &Open(Window(L"ScrollingTabs").Size(380, 240).Add(tab));
+  tab_ = (*window_)[L"Tabs"].Hwnd();
+  ASSERT_NE(tab_, nullptr);
+  (*window_)[L"Tabs"].Set(Property::kValue, 6);
+  EXPECT_EQ(Value(), 6);
+  // The first place of the strip now shows a later header: a click there selects it.
+  mouse.Click(Header(0));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Value() != 6; }));
+  EXPECT_GT(Value(), 1) << "the strip scrolled so that the sixth header shows";
+}
+
 TEST_F(TabOnAWindow, TheStripIsDrawnInItsStyle) {
   OpenTabs(false);
   ASSERT_TRUE(ox::test::PumpUntil([&] {
