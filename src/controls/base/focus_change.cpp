@@ -37,6 +37,36 @@ bool bSortieNavigation(CChamp& C, CChamp& P, CChamp* S, bool bS2) {
   return true;
 }
 
+// The nearest looper above a control: the looper whose rows hold it, null when none.
+CChamp* pclZoneAuDessus(CChamp* pclChamp) {
+  CChamp* pclEnfant = pclChamp;
+  for (int32_t n = 0; pclEnfant && n < 64; ++n) {
+    CChamp* pclParent = pclEnfant->pclGetChampParent();
+    if (!pclParent || pclParent == pclEnfant) return nullptr;
+    if (pclParent->nGetType() == ox::nIdType(ox::ControlType::Looper)) return pclParent;
+    pclEnfant = pclParent;
+  }
+  return nullptr;
+}
+
+bool bDansChamp(CChamp* pclChamp, CChamp* pclEnsemble) {
+  for (int32_t n = 0; pclChamp && n < 64; ++n) {
+    if (pclChamp == pclEnsemble) return true;
+    CChamp* pclParent = pclChamp->pclGetChampParent();
+    if (pclParent == pclChamp) return false;
+    pclChamp = pclParent;
+  }
+  return false;
+}
+
+// A control of a looper's row left for a control outside that looper leaves the looper too (its row exit and
+// its own exit), from the innermost looper out. False when one refuses.
+bool bQuitteZones(CChamp& P, CChamp& C) {
+  for (CChamp* pclZone = pclZoneAuDessus(&P); pclZone && !bDansChamp(&C, pclZone); pclZone = pclZoneAuDessus(pclZone))
+    if (!pclZone->bEvenementSortie()) return false;
+  return true;
+}
+
 }  // namespace
 
 CChamp* ox::pclDerniereSortie() { return gpclDerniereSortie; }
@@ -75,7 +105,7 @@ bool CChamp::bPrendFocus(int32_t nRaison, HWND H, CChamp* P, CChamp* S) {
     else if (nRaison == ox::kFocusReasonNavigation)
       bSortie = bSortieNavigation(C, *P, S, bS2);
     if (bSortie) {
-      const bool bAccepte = P->bEvenementSortie();
+      const bool bAccepte = P->bEvenementSortie() && bQuitteZones(*P, C);
       gpclDerniereSortie = P;
       if (!bAccepte) {
         OublieDemande();

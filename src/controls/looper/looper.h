@@ -516,8 +516,9 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // row is entered (its first control takes the input) once the looper holds the focus; during entry (or for
   // code's focus) the entry goes on in the live row's control. The flags' bit 1 keeps the focus on the looper.
   bool bRecoitFocus(int32_t nRaison, uint32_t nDrapeaux);
-  // The focus leaving the looper itself for a control outside it: during entry the control being typed into is
-  // left first, else the table's row exit; then the control's exit event. False when one refuses.
+  // The focus leaving the looper, or a control of its live row, for a control outside it: during entry the control
+  // being typed into is left first (its row's exit), then the looper's exit event, and the entry ends; outside
+  // entry the table's row exit and the exit event. False when one refuses.
   bool bPerdFocus();
   bool bEvenementEntree(int32_t nRaison) override { return bRecoitFocus(nRaison, 0); }
   bool bEvenementSortie() override { return bPerdFocus(); }

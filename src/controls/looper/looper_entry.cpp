@@ -396,11 +396,15 @@ void CChampZoneRepetee::QuitteSaisie(bool bAvant) {
   if (!pclConteneur)
     if (CChamp* pclFenetre = pclGetChampFenetreMere()) pclConteneur = pclFenetre->pclGetConteneurEnfants();
   if (!pclConteneur || !alive.Continue()) return;
+  // The row was left above: the move out of the looper does not leave it again.
+  const int32_t bDepart = std::exchange(m_bDepartFocus, 1);
   if (bAvant)
     pclConteneur->DeplaceFocusInverse(this, 1);
   else
     pclConteneur->DeplaceFocus(this);
-  if (alive.Continue() && m_nModeSelection == kModeSaisieDirecte) m_bEnSaisie = 0;
+  if (!alive.Continue()) return;
+  m_bDepartFocus = bDepart;
+  if (m_nModeSelection == kModeSaisieDirecte) m_bEnSaisie = 0;
 }
 
 bool CChampZoneRepetee::bChangeLigneSaisie(int64_t nLigne) {
@@ -668,9 +672,17 @@ bool CChampZoneRepetee::bPerdFocus() {
     // The table's row exit (its row events), then the control's exit event.
     bAccepte = CChampTable::bEvenementSortie();
   if (!alive.Continue()) return false;
-  // Past the table's exit, which would leave the attributes' cells.
-  if (bAccepte && m_bEnSaisie)
+  if (bAccepte && m_bEnSaisie) {
+    // Past the table's exit, which would leave the attributes' cells.
     bAccepte = CChampListe::bEvenementSortie() && alive.Continue();  // NOLINT(bugprone-parent-virtual-call)
+    // The row was left: the entry ends, and coming back enters the row again.
+    if (bAccepte) {
+      m_bEnSaisie = 0;
+      SetChampFocusLigne(nullptr);
+      PositionneSupportDefaut(false);
+      if (alive.Continue()) Invalide(nullptr, 0);
+    }
+  }
   if (alive.Continue()) m_bDepartFocus = 0;
   return bAccepte;
 }

@@ -187,6 +187,14 @@ class LooperOnAWindow : public AuthoredWindowTest {
     keyboard.Press(key);
     ox::test::PumpFor(std::chrono::milliseconds(40));
   }
+  // Selects all the live edit holds and deletes it.
+  void EmptyTown() {
+    keyboard.Press(VK_END);
+    keyboard.Down(VK_SHIFT);
+    Key(VK_HOME);
+    keyboard.Up(VK_SHIFT);
+    Key(VK_DELETE);
+  }
   // A click in the middle of a window of the looper's window.
   void ClickOn(HWND other) {
     RECT rect{};
@@ -671,11 +679,7 @@ TEST_F(LooperOnAWindow, AMandatoryEditLeftEmptyKeepsItsRowLiveUntilItIsFilledIn)
   ClickAt(EditOf(3));
   const HWND edit = window->Member(L"Town").Hwnd();
   ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == edit; }));
-  keyboard.Press(VK_END);
-  keyboard.Down(VK_SHIFT);
-  Key(VK_HOME);
-  keyboard.Up(VK_SHIFT);
-  Key(VK_DELETE);
+  EmptyTown();
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Town().empty(); }));
   // Each press on another row shows why, and leaves the input in the edit.
   MessageBoxes::closed = 0;
@@ -817,6 +821,66 @@ TEST_F(LooperRowEvents, ARowWhoseEntryEventRefusesIsChosenButNotTypedInto) {
   EXPECT_EQ(Take(), std::vector<std::wstring>{L"entry 3"});
 }
 
+// A click from a row's edit onto a control outside the looper leaves the row once, and coming back enters it
+// again; Tab out of the looper leaves its row once too.
+TEST_F(LooperRowEvents, AClickOutsideTheLooperLeavesTheRowItsEditWasIn) {
+  OpenPeople();
+  Watch();
+  const HWND edit = window->Member(L"Town").Hwnd();
+  ClickAt(EditOf(3));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == edit; }));
+  EXPECT_EQ(Take(), std::vector<std::wstring>{L"entry 3"});
+  const HWND after = (*window)[L"After"].Hwnd();
+  ClickOn(after);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == after; }));
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  EXPECT_EQ(Take(), std::vector<std::wstring>{L"exit 3"});
+  EXPECT_EQ(Current(), 3);
+  ClickAt(EditOf(3));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == edit; }));
+  EXPECT_EQ(Take(), std::vector<std::wstring>{L"entry 3"});
+  EXPECT_EQ(LiveTop(), 3 * Pitch() + Screen::Scaled(6));
+  // A click on another row's edit stays in the looper: the rows' own exit and entry, nothing more.
+  ClickAt(EditOf(0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; }));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == edit; }));
+  EXPECT_EQ(Take(), (std::vector<std::wstring>{L"exit 3", L"entry 0"}));
+  keyboard.Down(VK_SHIFT);
+  Key(VK_TAB);
+  keyboard.Up(VK_SHIFT);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == (*window)[L"Before"].Hwnd(); }));
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  EXPECT_EQ(Take(), std::vector<std::wstring>{L"exit 0"});
+}
+
+// An edit that refuses to be left keeps the input in its row when the click goes outside the looper.
+TEST_F(LooperRowEvents, AnEmptyMandatoryEditKeepsTheRowWhenAControlOutsideIsClicked) {
+  townMandatory = true;
+  OpenPeople();
+  Watch();
+  const HWND edit = window->Member(L"Town").Hwnd();
+  ClickAt(EditOf(3));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == edit; }));
+  EmptyTown();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Town().empty(); }));
+  Take();
+  MessageBoxes::closed = 0;
+  MessageBoxes::CloseTheNext();
+  const HWND after = (*window)[L"After"].Hwnd();
+  ClickOn(after);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(MessageBoxes::closed, 1) << "one message says why";
+  EXPECT_EQ(GetFocus(), edit);
+  EXPECT_EQ(Take(), std::vector<std::wstring>{}) << "the row was not left";
+  EXPECT_EQ(LiveTop(), 3 * Pitch() + Screen::Scaled(6));
+  keyboard.Type(L"Z");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Town() == L"Z"; }));
+  ClickOn(after);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == after; }));
+  EXPECT_EQ(Take(), std::vector<std::wstring>{L"exit 3"});
+  EXPECT_EQ(RowValue(4).find(L"\tZ\t"), 5u) << RowValue(4);
+}
+
 TEST_F(LooperOnAWindow, TheArrowsScrollToTheLastRowAndBack) {
   OpenPeople();
   ClickAt(LabelOf(0));
@@ -934,6 +998,18 @@ TEST_F(LooperRowEvents, ExitCodeThatDeletesTheRowLeftOrClosesTheWindowLeavesNoCr
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 2; }));
   host::SetEventCode(id, static_cast<int32_t>(Event::kRowExit), [&] { window->Close(); });
   ClickAt(EditOf(4));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return !IsWindow(hwnd); }));
+}
+
+// Row exit code that closes the window when a click leaves the row for a control outside the looper.
+TEST_F(LooperRowEvents, ExitCodeThatClosesTheWindowOnAClickOutsideLeavesNoCrash) {
+  OpenPeople();
+  const uint64_t id = (*window)[L"People"].Identifier();
+  host::SetEventCode(id, static_cast<int32_t>(Event::kRowExit), [&] { window->Close(); });
+  ClickAt(EditOf(3));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window->Member(L"Town").Hwnd(); }));
+  keyboard.Type(L"Y");
+  ClickOn((*window)[L"After"].Hwnd());
   EXPECT_TRUE(ox::test::PumpUntil([&] { return !IsWindow(hwnd); }));
 }
 
