@@ -17,6 +17,11 @@
 #include "core/system/sent_requests.h"
 #include "draw/elements/list_element.h"
 
+namespace {
+// The loading state of `ChargeLignesJusqua`: rows are read up to a row, and each is only counted as it comes.
+constexpr int32_t kChargementEnBloc = 2;
+}  // namespace
+
 // ---- Row texts
 
 wchar_t* ox::pszNouveauTexteLigne(const wchar_t* pszTexte) {
@@ -611,9 +616,21 @@ void CChampListe::ChargeLignesJusqua(int64_t nLigne) {
       !(bChargementProgressif() || m_clLiaison.bChargementActif()))
     return;
   m_bChargementEnCours = 1;
+  const int64_t nAvant = nGetNbLignes();
+  const bool bEtaitEnBas = bEstEnBas();
+  // Each row read is only counted (see `AjouteDonneesSource`): the count goes to the display once, at the end.
+  m_bChargementEnCours = kChargementEnBloc;
   while (nLitBlocSuivant() > 0)
     if (nLigne > 0 && nLigne < nGetNbLignes()) break;
   m_bChargementEnCours = 0;
+  const int64_t n = nGetNbLignes();
+  if (n <= nAvant) return;
+  // The rows read, at once: the count and the bars, the new rows in view, and the last row kept in view by a list
+  // that was showing it.
+  MetAJourNbLignes(ox::kCountRowAdded, nAvant, 1, 0);
+  const int64_t nFinVue = std::min(n, m_nPremiereLigneVisible + std::max(m_nNbLignesAffichees, 1) + 1);
+  for (int64_t r = std::max(nAvant, m_nPremiereLigneVisible); r < nFinVue; ++r) RedessineLigne(r, ox::kRedrawRowAdded);
+  if (bEtaitEnBas && !bLigneVisible(n - 1)) AmeneLigneEnVue(n - 1, 0);
 }
 
 void CChampListe::ChargeLignesVisibles() {

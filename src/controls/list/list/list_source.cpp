@@ -19,6 +19,8 @@
 #include "draw/elements/list_element.h"
 
 namespace {
+// The loading state of `CChampListe::ChargeLignesJusqua` while it reads the rows up to a row.
+constexpr int32_t kChargementEnBloc = 2;
 // A copy of a row text that the row's record owns.
 wchar_t* pszCopieTexte(const wchar_t* pszTexte) {
   const size_t n = pszTexte ? wcslen(pszTexte) : 0;
@@ -53,6 +55,12 @@ void CChampListe::AjouteDonneesSource(void* pDonnees, int64_t nPosition) {
   else
     m_tabLignes.Insere(ligne, static_cast<int32_t>(nPosition));
   m_bLignesMarquees = 1;
+  // Rows loaded up to a row by `ChargeLignesJusqua` are only counted: the load applies the count once, at its end.
+  if (m_bChargementEnCours == kChargementEnBloc && bAuBout) {
+    InvalideHauteurTotale();
+    ++m_nNbLignes;
+    return;
+  }
   const bool bEtaitEnBas = bEstEnBas();
   InvalideHauteurTotale();
   ++m_nNbLignes;
