@@ -27,6 +27,8 @@ constexpr int32_t kMillisecondes = 1000;
 // ---- The picture as the strip animation sees it
 
 void CPlancheImage::SetGrille(int32_t nColonnes, int32_t nLignes) {
+  // A strip of a single cell of its own plays the cells of the display parameters: their cut stays.
+  if (nColonnes * nLignes <= 1) return;
   m_image.ParamImage().SetNombreDessins(nColonnes, nLignes);
 }
 
@@ -177,12 +179,15 @@ void CChampImage::DemarreAnimation(int32_t nMode) {
     return;
   }
   if (!m_pclAnimation) return;
-  // An animation given no frames of its own plays the cells that the display parameters cut the picture into.
+  // An animation given no frames of its own plays its own grid's cells or, when that is a single cell, those that
+  // the display parameters cut the picture into. Those are only played: the animation's own frames across and
+  // down (and so its record) stay as they were.
   if (m_pclAnimation->nGetNbImages() <= 1) {
     const int32_t nx = std::max(1, m_clParamImage.nGetDessinsX()), ny = std::max(1, m_clParamImage.nGetDessinsY());
     if (m_pclAnimation->nGetGenre() == ox::kAnimationImage) {
-      m_pclAnimation->SetParametre(ox::kParameterFramesAcross, CValeur(nx));
-      m_pclAnimation->SetParametre(ox::kParameterFramesDown, CValeur(ny));
+      const auto* pclPlanche = static_cast<const CAnimationPlanche*>(m_pclAnimation);
+      const int32_t nPropres = std::max(1, pclPlanche->nGetImagesX()) * std::max(1, pclPlanche->nGetImagesY());
+      m_pclAnimation->SetNbImages(nPropres > 1 ? nPropres : nx * ny);
     } else {
       m_pclAnimation->SetNbImages(nx);
     }
@@ -215,10 +220,7 @@ bool CChampImage::bAccelereAnimation() {
   const HWND hFenetre = pclFenetre ? pclFenetre->hGetHwnd() : nullptr;
   if (!hWnd || !hFenetre || IsIconic(hFenetre)) return false;
   const bool bControle = bAnimationControleEnMarche();
-  if (bControle) {
-    if (m_pclAnimation->nGetFacteurRalenti() >= kRalentiMaximum) return false;
-  } else {
-    if (m_nRalentiAnimation >= kRalentiMaximum) return false;
+  if (!bControle) {
     IAnimationImage* pclAnimation = m_pclImage ? m_pclImage->pclGetAnimation() : nullptr;
     if (!pclAnimation || !pclAnimation->bEstActive()) return false;
   }
@@ -228,12 +230,16 @@ bool CChampImage::bAccelereAnimation() {
   if (!PeekMessageW(&message, nullptr, WM_TIMER, WM_TIMER, PM_NOREMOVE | PM_NOYIELD | PM_QS_POSTMESSAGE)) return false;
   const int32_t nIndice = int32_t(message.wParam) - 1 - 1;
   if (nIndice < 0 || !gclIdentifiantsImages.bEstUtilise(nIndice)) return false;
+  // At the slowest the factor stays, but the frame is still skipped: the waiting tick draws the next one.
   if (bControle) {
-    m_pclAnimation->SetFacteurRalenti(m_pclAnimation->nGetFacteurRalenti() + 1);
+    const int32_t nFacteur = m_pclAnimation->nGetFacteurRalenti();
+    if (nFacteur < kRalentiMaximum) m_pclAnimation->SetFacteurRalenti(nFacteur + 1);
     return true;
   }
-  ++m_nRalentiAnimation;
-  SetTimer(hWnd, UINT_PTR(m_nIdMinuterie), kDelaiImage * UINT(1 + m_nRalentiAnimation), nullptr);
+  if (m_nRalentiAnimation < kRalentiMaximum) {
+    ++m_nRalentiAnimation;
+    SetTimer(hWnd, UINT_PTR(m_nIdMinuterie), kDelaiImage * UINT(1 + m_nRalentiAnimation), nullptr);
+  }
   return true;
 }
 

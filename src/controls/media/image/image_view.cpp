@@ -47,9 +47,9 @@ void CRenduControle::PeintContenu(CContexteDessin& contexte) {
     DessineChargement(contexte);
     return;
   }
-  // A frame still drawn when the next one is due slows the animation down; it is drawn all the same, so that the
-  // area never shows without its picture.
-  image.bAccelereAnimation();
+  // A frame still to draw when the next one is due slows the animation down and is skipped: the waiting tick
+  // draws the next one.
+  if (image.bAccelereAnimation()) return;
   if (!bUtiliseCache()) {
     DessineContenu(contexte);
     return;

@@ -105,8 +105,10 @@ void CChampJaugeInfinie::RedemarreBande() {
 }
 
 LRESULT CChampJaugeInfinie::OnMinuterieRafraichissement(WPARAM wParam, LPARAM lParam) {
+  // A hidden gauge, or one whose updates are held back, lets every tick go.
+  if (!bEstVisible() || bDessinSuspendu()) return 0;
   if (m_nMinuterie && wParam == m_nMinuterie) {
-    if (bEstVisible() && !bDessinSuspendu()) Invalide(nullptr, 0);
+    Invalide(nullptr, 0);
     return 0;
   }
   const Traitement pfnSuivant = CChampImage::CarteMessages().pfnCherche(WM_TIMER);

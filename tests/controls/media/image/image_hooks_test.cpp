@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
@@ -15,7 +16,11 @@
 #include "controls/base/object_creator.h"
 #include "controls/base/paint_fixture.h"
 #include "controls/media/image/image.h"
+#include "core/containers/identifier_allocator.h"
+#include "draw/effects/timed_animation.h"
+#include "draw/images/image_parameters.h"
 #include "support/fake_picture.h"
+#include "support/memory_bitmap.h"
 
 namespace ox::test {
 namespace {
@@ -30,6 +35,27 @@ class SizedPicture : public FakePicture {
  private:
   int32_t width_;
   int32_t height_;
+};
+
+// The animation of a picture of three frames, always running.
+class ThreeFrames : public IAnimationImage {
+ public:
+  OXBOOL OXTHISCALL bEstActive() override { return 1; }
+  void OXTHISCALL SetRectangle(const RectPeintre*) override {}
+  void OXTHISCALL SetParametres(IParamImage*) override {}
+  int32_t OXTHISCALL nGetNombreImages() override { return 3; }
+  void OXTHISCALL SetImageCourante(int32_t) override {}
+};
+
+// An animated picture that counts the references that drawing it takes.
+class AnimatedFake : public SizedPicture {
+ public:
+  AnimatedFake() : SizedPicture(50, 50) {}
+  int32_t OXTHISCALL nAjouteReference() override { return ++references; }
+  IAnimationImage* OXTHISCALL pclGetAnimation() override { return &frames; }
+
+  int32_t references = 0;
+  ThreeFrames frames;
 };
 
 // An image control that draws into a picture of its own, as a chart does, under a type of the test's choice.
@@ -175,6 +201,80 @@ TEST_F(ImageHooks, ScrollPositionsAreTakenAgainFromTheWindowsBars) {
   image->ResynchroniseDefilement();
   EXPECT_EQ(image->Defilement().nGetPositionH(), 1);
   EXPECT_EQ(image->Defilement().nGetPositionV(), 2);
+  image->LibereImage();
+}
+
+// While a tick of some picture's animation already waits, painting falls behind: each paint skips its frame and
+// slows the animation down, and at the slowest it still skips. With no tick waiting the frame is drawn.
+TEST_F(ImageHooks, APaintBehindAWaitingTickSkipsItsFrameEvenAtTheSlowest) {
+  CChampImage* image = Place(nullptr, 10);
+  AnimatedFake picture;
+  CValeur on(int32_t(1));
+  image->SetProprieteParId(Property::Animated, on);
+  image->SetImageObjet(&picture);
+  image->DemarreAnimation(0);
+  const HWND hWnd = image->hGetHwnd();
+  const int32_t other = gclIdentifiantsImages.nAlloue();  // another picture's timer
+  const auto tick = [&] { PostMessageW(hWnd, WM_TIMER, WPARAM(other + 1 + 1), 0); };
+  const auto drop = [&] {
+    MSG message{};
+    while (PeekMessageW(&message, hWnd, WM_TIMER, WM_TIMER, PM_REMOVE)) {
+    }
+  };
+  drop();
+  for (int paint = 0; paint < 12; ++paint) {
+    tick();
+    EXPECT_TRUE(image->bAccelereAnimation()) << paint;
+    drop();
+  }
+  EXPECT_FALSE(image->bAccelereAnimation());
+
+  image->Geometrie().nLargeurClient = 50;
+  image->Geometrie().nHauteurClient = 50;
+  MemoryBitmap bitmap(50, 50);
+  picture.references = 0;
+  tick();
+  image->DessineParVue(bitmap.Dc());
+  EXPECT_EQ(picture.references, 0) << "the frame is skipped";
+  drop();
+  image->DessineParVue(bitmap.Dc());
+  EXPECT_GT(picture.references, 0) << "the frame is drawn";
+  image->ArreteAnimation();
+  gclIdentifiantsImages.Libere(other + 1);
+  image->LibereImage();
+}
+
+// A strip of a single cell of its own plays the cells that the display parameters cut the picture into, without
+// taking their counts into its own frames across and down (which its record keeps).
+TEST_F(ImageHooks, AStripOfOneCellPlaysTheDisplayCellsWithoutTakingThemIntoItsRecord) {
+  CChampImage* image = Place(nullptr, 10);
+  SizedPicture picture(90, 30);
+  CValeur on(int32_t(1));
+  image->SetProprieteParId(Property::Animated, on);
+  image->ParamImage().SetNombreDessins(3, 1);
+  image->SetImageObjet(&picture);
+  ASSERT_NE(image->pclAnimation(), nullptr);
+  ASSERT_EQ(image->pclAnimation()->nGetGenre(), kAnimationImage);
+  image->DemarreAnimation(0);
+  EXPECT_EQ(image->pclAnimation()->nGetNbImages(), 3);
+  const auto parameter = [&](const wchar_t* name) {
+    CValeur value;
+    image->GetParametreAnimation(value, name);
+    return nValeurEntier(value);
+  };
+  EXPECT_EQ(parameter(L"NombreImageX"), 1);
+  EXPECT_EQ(parameter(L"NombreImageY"), 1);
+  EXPECT_EQ(image->ParamImage().nGetDessinsX(), 3);
+
+  // A strip of cells of its own plays those.
+  image->ArreteAnimation();
+  image->pclAnimation()->SetNbImages(1);
+  ASSERT_TRUE(image->SetParametreAnimation(L"NombreImageX", CValeur(int32_t(2))));
+  ASSERT_TRUE(image->SetParametreAnimation(L"NombreImageY", CValeur(int32_t(2))));
+  image->pclAnimation()->SetNbImages(1);
+  image->DemarreAnimation(0);
+  EXPECT_EQ(image->pclAnimation()->nGetNbImages(), 4);
+  image->ArreteAnimation();
   image->LibereImage();
 }
 
