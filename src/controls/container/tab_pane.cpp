@@ -4,6 +4,7 @@
 #include <wchar.h>
 
 #include <new>
+#include <utility>
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
@@ -20,6 +21,7 @@
 #include "draw/effects/value_list.h"
 #include "draw/elements/control_elements.h"
 #include "draw/styles/versioned_record.h"
+#include "ox220obj/painter_image.h"
 
 namespace {
 
@@ -46,7 +48,21 @@ void CChampVolet::NommeDapresIndice() {
   m_sAlias.Affecte(szAlias);
 }
 
-CChampVolet::~CChampVolet() { DetruitFenetre(); }
+CChampVolet::~CChampVolet() {
+  if (m_pclImage) std::exchange(m_pclImage, nullptr)->nLibere();
+  DetruitFenetre();
+}
+
+IImagePeintre* CChampVolet::pclImageEntete(SIZE& taille) {
+  if (!m_sNomImage.bEgalChaine(m_sImageChargee)) {
+    if (m_pclImage) std::exchange(m_pclImage, nullptr)->nLibere();
+    m_tailleImage = SIZE{};
+    m_sImageChargee = m_sNomImage;
+    if (!m_sNomImage.bVide()) ChargeImageAvecTaille(m_sNomImage.psz(), 0, 0, m_pclImage, m_tailleImage);
+  }
+  taille = m_tailleImage;
+  return m_pclImage;
+}
 
 HRESULT CChampVolet::hrInitialise() { return FAILED(hrInitialiseStyle()) ? E_FAIL : S_OK; }
 
