@@ -44,7 +44,8 @@ constexpr wchar_t kLong[] = L"A caption far longer than its header";
 class TabOnAWindow : public AuthoredWindowTest {
  protected:
   // A tab of three panes, each with a button; the third pane greyed when asked. Its headers are 84 long.
-  OpenWindow& OpenTabs(bool thirdGreyed, std::vector<Control>* buttons = nullptr) {
+  OpenWindow& OpenTabs(bool thirdGreyed, std::vector<Control>* buttons = nullptr,
+                       const std::function<void(TabPart&)>& dress = {}) {
     Control tab = Tab(L"Tabs").At(10, 10, 340, 200);
     TabPart& part = tab.Own<TabPart>();
     part.maximumTabLength = kHeader;
@@ -57,6 +58,7 @@ class TabOnAWindow : public AuthoredWindowTest {
     part.style.header.background = kHeaderColour;
     part.style.selectedBackground = kSelectedColour;
     part.style.pane.background = kPageColour;
+    if (dress) dress(part);
     window_ = &Open(Window(L"TabWindow").Size(380, 240).Add(tab));
     tab_ = (*window_)[L"Tabs"].Hwnd();
     return *window_;
@@ -505,6 +507,29 @@ TEST_F(TabPictures, TheCloseButtonsPictureFollowsTheMouseAndTheAddPictureMakesAP
   mouse.Release(OnScreen(tab_, Px(20), Px(120)));
   ox::test::PumpFor(std::chrono::milliseconds(50));
   EXPECT_EQ(Alias().rfind(L"ALIAS_", 0), 0u) << "released off the button, the pane stays";
+}
+
+// A header image of two drawings (the current header's, the others') and two frames, one below the other.
+TEST_F(TabOnAWindow, AnAnimatedHeaderImageShowsEachHeadersDrawingAndStepsToItsNextFrame) {
+  static constexpr COLORREF kDrawings[2][2] = {{RGB(250, 0, 0), RGB(0, 0, 250)}, {RGB(0, 160, 0), RGB(250, 250, 0)}};
+  const std::wstring image = ox::test::WriteTemporaryFile(
+      L"tab_header.bmp", ox::test::BmpFile(32, 32, [](int x, int y) { return kDrawings[y / 16][x / 16]; }));
+  ASSERT_FALSE(image.empty());
+  OpenTabs(false, nullptr, [&](TabPart& part) {
+    part.style.topImage = image;
+    part.style.headerFrames = 2;
+    part.imageStates = 2;
+  });
+  const int32_t step = Px(kHeader + kSlack);
+  const RECT current{Px(10), Px(6), step - Px(10), Px(kTabHeight) - Px(4)};
+  const RECT other{step + Px(10), Px(6), 2 * step - Px(10), Px(kTabHeight) - Px(4)};
+  const int32_t area = (current.right - current.left) * (current.bottom - current.top);
+  // The last frame stays three seconds, long enough to be seen; the first passes after a few milliseconds.
+  EXPECT_TRUE(ox::test::PumpUntil([&] {
+    const auto capture = ox::test::Capture::Window(tab_);
+    return capture.Count(current, kDrawings[1][0], 8) > area / 2 && capture.Count(other, kDrawings[1][1], 8) > area / 2;
+  })) << "the second frame: the current header's drawing and the others'";
+  DeleteFileW(image.c_str());
 }
 
 }  // namespace
