@@ -368,8 +368,7 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   // A header's background without a header image (its colour, lit under the mouse, and its edge), then its
   // picture, caption and close button; `rect` is where it draws, `rectOnglet` its place in the strip.
   void DessineFondOnglet(HDC hdc, const RECT& rect, const RECT& rectOnglet, int32_t n, uint32_t nFond);
-  void DessineLibelleOnglet(HDC hdc, POINT origine, int32_t n, const RECT& rect, const RECT& rectOnglet,
-                            bool bCourant);
+  void DessineLibelleOnglet(HDC hdc, POINT origine, int32_t n, const RECT& rect, const RECT& rectOnglet, bool bCourant);
   // A drawing of a picture cut into a grid of `nColonnes` by `nLignes`, stretched into the rectangle.
   void DessineImageGrille(HDC hdc, IImagePeintre* pclImage, int32_t nColonnes, int32_t nLignes, int32_t nColonne,
                           int32_t nLigne, const RECT& rect);

@@ -437,14 +437,13 @@ class TabPictures : public DynamicTab {
  protected:
   static constexpr COLORREF kCloseStates[5] = {RGB(220, 0, 0), RGB(0, 0, 220), RGB(128, 128, 128), RGB(40, 40, 40),
                                                RGB(0, 200, 0)};
-  static constexpr COLORREF kAddStates[4] = {RGB(200, 0, 200), RGB(0, 200, 200), RGB(128, 128, 128),
-                                             RGB(230, 230, 0)};
+  static constexpr COLORREF kAddStates[4] = {RGB(200, 0, 200), RGB(0, 200, 200), RGB(128, 128, 128), RGB(230, 230, 0)};
   static constexpr COLORREF kPanePicture = RGB(255, 128, 0);
 
   void SetUp() override {
     DynamicTab::SetUp();
-    close_ = ox::test::WriteTemporaryFile(
-        L"tab_close.bmp", ox::test::BmpFile(80, 16, [](int x, int) { return kCloseStates[x / 16]; }));
+    close_ = ox::test::WriteTemporaryFile(L"tab_close.bmp",
+                                          ox::test::BmpFile(80, 16, [](int x, int) { return kCloseStates[x / 16]; }));
     add_ = ox::test::WriteTemporaryFile(L"tab_add.bmp",
                                         ox::test::BmpFile(64, 16, [](int x, int) { return kAddStates[x / 16]; }));
     picture_ = ox::test::WriteTemporaryFile(L"tab_pane.bmp", ox::test::BmpFile(12, 12, kPanePicture));
