@@ -485,7 +485,7 @@ TEST_F(TabPictures, TheCloseButtonsPictureFollowsTheMouseAndTheAddPictureMakesAP
   std::optional<RECT> add;
   ASSERT_TRUE(ox::test::PumpUntil([&] { return (add = Where(tab_, Strip(), kAddStates[0])).has_value(); }))
       << "the add button shows its picture's first state";
-  EXPECT_NEAR(add->bottom - add->top, Px(16), Px(4)) << "stretched into the button";
+  EXPECT_NEAR(add->bottom - add->top, Px(kTabHeight), 2) << "stretched into the button";
   mouse.Click(Centre(*add));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Alias().rfind(L"ALIAS_", 0) == 0; })) << "a click on it adds a pane";
 
