@@ -10,6 +10,7 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_images.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/object_creator.h"
 #include "controls/container/internal_window.h"
@@ -58,7 +59,7 @@ IImagePeintre* CChampVolet::pclImageEntete(SIZE& taille) {
     if (m_pclImage) std::exchange(m_pclImage, nullptr)->nLibere();
     m_tailleImage = SIZE{};
     m_sImageChargee = m_sNomImage;
-    if (!m_sNomImage.bVide()) ChargeImageAvecTaille(m_sNomImage.psz(), 0, 0, m_pclImage, m_tailleImage);
+    if (!m_sNomImage.bVide()) m_pclImage = ChargeImagePeintre(m_sNomImage.psz(), 0, m_tailleImage);
   }
   taille = m_tailleImage;
   return m_pclImage;

@@ -3,6 +3,7 @@
 
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_images.h"
 #include "controls/container/tab.h"
 #include "controls/container/tab_pane.h"
 #include "controls/container/tab_style.h"
@@ -613,7 +614,7 @@ IImagePeintre* CChampOnglet::pclImageStyle(const CChaine& sNom, CChaine& sCharge
     if (pclImage) std::exchange(pclImage, nullptr)->nLibere();
     sCharge = sNom;
     SIZE taille{};
-    if (!sNom.bVide()) ChargeImageAvecTaille(sNom.psz(), 0, 0, pclImage, taille);
+    if (!sNom.bVide()) pclImage = ChargeImagePeintre(sNom.psz(), 0, taille);
   }
   return pclImage;
 }
