@@ -3,6 +3,10 @@
 // window shows a described window's controls inside a control of the page; a paged internal window shows three
 // pages that the mouse swipes between; a tab control shows one of its three panes at a time; a toolbox stacks its
 // panes' headers and slides to the pane whose header is clicked.
+#include <windows.h>
+
+#include <stdio.h>
+
 #include <string>
 
 #include <ox220obj/functions.h>
@@ -38,6 +42,44 @@ constexpr int32_t kToolsHeight = 130;
 constexpr int32_t kToolWidth = (kWidth - 48) / 3;
 // The paged internal window under the internal window, and the language function that adds a page to it.
 constexpr int32_t kToursTop = kInnerTop + kInnerHeight + 12;
+
+// A pane's header picture: a small badge of the colour with a white dot, written as a 24-bit bitmap file of the
+// temporary folder; its path, or an empty one when it could not be written.
+std::wstring PaneBadge(const wchar_t* name, COLORREF colour) {
+  constexpr int32_t kSide = 12;
+  constexpr int32_t kRow = (kSide * 3 + 3) & ~3;
+  wchar_t folder[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, folder);
+  const std::wstring path = std::wstring(folder) + name;
+  std::string bytes(size_t(kRow * kSide), '\0');
+  for (int32_t y = 0; y < kSide; ++y)
+    for (int32_t x = 0; x < kSide; ++x) {
+      const bool edge = x == 0 || y == 0 || x == kSide - 1 || y == kSide - 1;
+      const bool dot = x >= 4 && x < 8 && y >= 4 && y < 8;
+      const COLORREF c = dot    ? RGB(255, 255, 255)
+                         : edge ? RGB(GetRValue(colour) * 3 / 4, GetGValue(colour) * 3 / 4, GetBValue(colour) * 3 / 4)
+                                : colour;
+      char* pixel = &bytes[size_t((kSide - 1 - y) * kRow + x * 3)];
+      pixel[0] = char(GetBValue(c)), pixel[1] = char(GetGValue(c)), pixel[2] = char(GetRValue(c));
+    }
+  BITMAPINFOHEADER info{};
+  info.biSize = sizeof info;
+  info.biWidth = kSide;
+  info.biHeight = kSide;
+  info.biPlanes = 1;
+  info.biBitCount = 24;
+  BITMAPFILEHEADER file{};
+  file.bfType = 0x4D42;
+  file.bfOffBits = sizeof file + sizeof info;
+  file.bfSize = DWORD(file.bfOffBits + bytes.size());
+  bool written = false;
+  if (FILE* out = _wfopen(path.c_str(), L"wb")) {
+    written = fwrite(&file, sizeof file, 1, out) == 1 && fwrite(&info, sizeof info, 1, out) == 1 &&
+              fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+    fclose(out);
+  }
+  return written ? path : std::wstring();
+}
 constexpr int32_t kToursHeight = 56;
 constexpr int32_t kPageCount = 3;
 constexpr int32_t kAddPage = 527;
@@ -117,6 +159,9 @@ OX_GALLERY_PAGE(containers, L"Containers") {
                             Button(L"Fewer").Caption(L"Fewer").At(12, 40, 86, 26),
                             Button(L"More").Caption(L"More").At(106, 40, 86, 26)})
       .AddPane(L"&Sharing", {Line(L"SharingLabel", L"Not available in this edition", 12, 14, paneWidth - 24)}, 4);
+  // The first two headers show a picture before their caption.
+  tab.Own<TabPart>().panes[0].image = PaneBadge(L"ox_gallery_general.bmp", RGB(70, 130, 200));
+  tab.Own<TabPart>().panes[1].image = PaneBadge(L"ox_gallery_layout.bmp", RGB(220, 140, 50));
 
   // A toolbox across the bottom: its headers stack at the top up to the open pane and at the bottom after it;
   // opening another pane slides the bodies. The third pane is greyed: only Ctrl+End opens it.

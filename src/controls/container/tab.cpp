@@ -1,8 +1,10 @@
 #include "controls/container/tab.h"
 
 #include <new>
+#include <utility>
 
 #include <ox220obj/events.h>
+#include <ox220obj/painter_image.h>
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
@@ -85,6 +87,11 @@ ox::Handled CControleurOnglet::OnTaille(ox::SizeEvent& evenement) {
   return ox::Handled::No;
 }
 
+ox::Handled CControleurOnglet::OnMinuterie(ox::StateEvent& evenement) {
+  CChampOnglet* pclTab = pclOnglet();
+  return pclTab && pclTab->bOnMinuterieImageEntete(UINT_PTR(evenement.nValeur)) ? ox::Handled::Yes : ox::Handled::No;
+}
+
 // ---- Life
 
 HRESULT CChampOnglet::hrCree(CObjet** ppObjet) {
@@ -97,6 +104,9 @@ CChampOnglet::CChampOnglet() {
 }
 
 CChampOnglet::~CChampOnglet() {
+  if (m_pclImageFermeture) std::exchange(m_pclImageFermeture, nullptr)->nLibere();
+  if (m_pclImageNouveau) std::exchange(m_pclImageNouveau, nullptr)->nLibere();
+  if (m_pclImageEntete) std::exchange(m_pclImageEntete, nullptr)->nLibere();
   DetruitFenetre();
   SupprimeTousVolets();
 }
@@ -463,6 +473,7 @@ const ox::PropertyTable& CChampOnglet::ProprietesClasse() {
            [](CChampOnglet& t, CValeur& valeur) {
              CValeur porteur;
              t.m_sImageBandeau.Affecte(pszValeurEnChaine(valeur, porteur));
+             t.RedemarreAnimationEntete();
              t.Redispose();
              t.InvalideTout(1, 0);
            }},

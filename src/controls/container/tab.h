@@ -20,6 +20,7 @@
 
 class CElementStyleOngletBase;
 class CFenetreFantome;
+class IImagePeintre;
 class CListeValeurs;
 class CMenu;
 class CVoletOnglet;
@@ -64,6 +65,10 @@ inline constexpr int32_t kArrowReserve = 32;
 inline constexpr int32_t kNewPaneButtonLength = 34;
 inline constexpr int32_t kCloseCrossWidth = 16;
 inline constexpr int32_t kCloseCrossGap = 2;
+// The timer of an animated header image, and its delays: a pause on the last frame, then the frames run.
+inline constexpr UINT_PTR kTabHeaderImageTimer = 0x6F4E;
+inline constexpr int32_t kTabHeaderImageLastDelay = 3000;
+inline constexpr int32_t kTabHeaderImageDelay = 25;
 inline constexpr int32_t kTabExtraLength = 2;
 inline constexpr int32_t kTabMarginDynamic = 4;
 inline constexpr int32_t kTabSlackMaximum = 4;
@@ -106,6 +111,8 @@ class CControleurOnglet : public CControleurStandard {
   // Without a context menu of its own, a right click outside the headers goes to the window.
   ox::Handled OnBoutonDroitRelache(ox::MouseEvent& evenement) override;
   ox::Handled OnTaille(ox::SizeEvent& evenement) override;
+  // The animated header image's timer.
+  ox::Handled OnMinuterie(ox::StateEvent& evenement) override;
 
  protected:
   CChampOnglet* pclOnglet() const;
@@ -339,6 +346,10 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   void ChargeConfiguration();
 
   // Fields that the description and the properties set.
+  // The timer of an animated header image: the next frame (true when it was that timer's); the restart goes back
+  // to the first frame.
+  bool bOnMinuterieImageEntete(UINT_PTR nIdentifiant);
+  void RedemarreAnimationEntete();
   void SetOrientation(int32_t nOrientation);
   int32_t nGetOrientation() const { return m_nOrientation; }
   bool bModeDynamique() const { return m_bModeDynamique; }
@@ -354,6 +365,23 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   HFONT hPoliceBandeau(bool bSelection);
   void DessineOnglet(HDC hdc, POINT origine, int32_t n, const RECT& rect, bool bCourant);
   void DessineBoutonFermeture(HDC hdc, POINT origine, int32_t n, const RECT& rectOnglet);
+  // A header's background without a header image (its colour, lit under the mouse, and its edge), then its
+  // picture, caption and close button; `rect` is where it draws, `rectOnglet` its place in the strip.
+  void DessineFondOnglet(HDC hdc, const RECT& rect, const RECT& rectOnglet, int32_t n, uint32_t nFond);
+  void DessineLibelleOnglet(HDC hdc, POINT origine, int32_t n, const RECT& rect, const RECT& rectOnglet, bool bCourant);
+  // A drawing of a picture cut into a grid of `nColonnes` by `nLignes`, stretched into the rectangle.
+  void DessineImageGrille(HDC hdc, IImagePeintre* pclImage, int32_t nColonnes, int32_t nLignes, int32_t nColonne,
+                          int32_t nLigne, const RECT& rect);
+  // The name of the header image: the tab's own, else the style's for the strip's side and mode.
+  const CChaine& sNomImageEntete();
+  void DemarreAnimationEntete();
+  int32_t nDelaiImageEntete();
+  // A picture of the style's, loaded from its name when first asked for and again when the name has changed since
+  // (`sCharge` keeps the name it came from); null without a name or when it does not load.
+  IImagePeintre* pclImageStyle(const CChaine& sNom, CChaine& sCharge, IImagePeintre*& pclImage);
+  // The picture of a button of the strip cut into `nEtats` states side by side, its state `nEtat` (0 first)
+  // stretched into the rectangle.
+  void DessineImageBouton(HDC hdc, IImagePeintre* pclImage, int32_t nEtats, int32_t nEtat, const RECT& rect);
 
  public:
   // One header alone, for the tear-off preview: at (0, 0) of the context, as long as it is in the strip.
@@ -398,6 +426,16 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   CChampVolet* m_pclCourantAvantApercu = nullptr;
   std::vector<CChampVolet*> m_ordreAvantApercu;
   ox::EtatBoutonsOnglet m_etatBoutons;
+  // The pictures of the close and add buttons, from the style's names.
+  IImagePeintre* m_pclImageFermeture = nullptr;
+  IImagePeintre* m_pclImageNouveau = nullptr;
+  CChaine m_sImageFermetureChargee;
+  CChaine m_sImageNouveauChargee;
+  // The header image, and the frame of it that shows while it is animated.
+  IImagePeintre* m_pclImageEntete = nullptr;
+  CChaine m_sImageEnteteChargee;
+  int32_t m_nImageEnteteCourante = 0;
+  bool m_bAnimationEntete = false;
 };
 
 #endif  // CONTROLS_CONTAINER_TAB_H_

@@ -4,11 +4,13 @@
 #include <wchar.h>
 
 #include <new>
+#include <utility>
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_images.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/object_creator.h"
 #include "controls/container/internal_window.h"
@@ -20,6 +22,7 @@
 #include "draw/effects/value_list.h"
 #include "draw/elements/control_elements.h"
 #include "draw/styles/versioned_record.h"
+#include "ox220obj/painter_image.h"
 
 namespace {
 
@@ -46,7 +49,21 @@ void CChampVolet::NommeDapresIndice() {
   m_sAlias.Affecte(szAlias);
 }
 
-CChampVolet::~CChampVolet() { DetruitFenetre(); }
+CChampVolet::~CChampVolet() {
+  if (m_pclImage) std::exchange(m_pclImage, nullptr)->nLibere();
+  DetruitFenetre();
+}
+
+IImagePeintre* CChampVolet::pclImageEntete(SIZE& taille) {
+  if (!m_sNomImage.bEgalChaine(m_sImageChargee)) {
+    if (m_pclImage) std::exchange(m_pclImage, nullptr)->nLibere();
+    m_tailleImage = SIZE{};
+    m_sImageChargee = m_sNomImage;
+    if (!m_sNomImage.bVide()) m_pclImage = ChargeImagePeintre(m_sNomImage.psz(), 0, m_tailleImage);
+  }
+  taille = m_tailleImage;
+  return m_pclImage;
+}
 
 HRESULT CChampVolet::hrInitialise() { return FAILED(hrInitialiseStyle()) ? E_FAIL : S_OK; }
 

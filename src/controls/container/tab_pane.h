@@ -34,6 +34,7 @@ inline constexpr int32_t kPaneStateShowBit = 0x4000;
 }  // namespace ox
 
 class CChampOngletBase;
+class IImagePeintre;
 
 // One page of a tab control: its header's caption, image and colours, its state (0 normal, 2 hidden from the
 // strip, 4 greyed: its header refuses clicks) and visibility, and the controls of the page, whose native windows
@@ -88,6 +89,10 @@ class CChampVolet : public CChampVoletBase, public ox::IVoletOnglet {
   // The designed visibility and state that each window creation starts from.
   void ReprendEtatInitial();
 
+  // The header's picture, loaded from the pane's image name when it is first asked for and again whenever the
+  // name has changed since; null when there is no name or it does not load. Its size in `taille`, pixels at 96 dpi.
+  IImagePeintre* pclImageEntete(SIZE& taille);
+
   // What the layout of the strip writes.
   int32_t nLongueurOnglet = 0;
   bool bTronque = false;
@@ -123,6 +128,9 @@ class CChampVolet : public CChampVoletBase, public ox::IVoletOnglet {
 
   CChaine m_sLibelle;
   CChaine m_sNomImage;
+  CChaine m_sImageChargee;  // the name that `m_pclImage` was loaded from
+  IImagePeintre* m_pclImage = nullptr;
+  SIZE m_tailleImage{};
   CChaine m_sTexte;
   CChaine m_sAlias;
   int32_t m_nEtatInitial = 0;

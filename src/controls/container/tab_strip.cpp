@@ -3,12 +3,17 @@
 
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_images.h"
 #include "controls/container/tab.h"
 #include "controls/container/tab_pane.h"
 #include "controls/container/tab_style.h"
 #include "core/colours/colour.h"
 #include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
+#include "draw/images/image_parameters.h"
+#include "draw/images/theme_loader.h"
+#include "ox220obj/painter.h"
+#include "ox220obj/painter_image.h"
 
 namespace {
 // The pane frame's thickness around the page (the system's raised edge, in pixels), and the height by which the current
@@ -33,6 +38,21 @@ void RemplitDegradeLumiere(HDC hdc, const RECT& rect, COLORREF nCouleur, int32_t
 // The close cross drawn as a letter: its font and height at 96 dpi.
 constexpr wchar_t kPoliceCroix[] = L"Courier New";
 constexpr int32_t kHauteurCroix = 14;
+// The gap between a header's picture and its caption, at 96 dpi.
+constexpr int32_t kEcartImageLibelle = 3;
+// The theme's close button of a child window, and its states: normal, under the mouse, pressed under it.
+constexpr wchar_t kClasseThemeFenetre[] = L"WINDOW";
+constexpr int32_t kPartieFermetureEnfant = 20;
+constexpr int32_t kThemeNormal = 1;
+constexpr int32_t kThemeChaud = 2;
+constexpr int32_t kThemePresse = 3;
+
+// The state of a button's picture: 1 pressed with the mouse on it, 2 greyed (which wins), 4 under the mouse, else
+// 0; a state the picture does not hold shows its first one.
+int32_t nEtatImageBouton(bool bPresse, bool bChaud, bool bGrise, int32_t nEtats) {
+  const int32_t n = bGrise ? 2 : bPresse && bChaud ? 1 : bChaud ? 4 : 0;
+  return n < nEtats ? n : 0;
+}
 
 }  // namespace
 
@@ -101,6 +121,9 @@ int32_t CChampOnglet::nMesureOnglet(int32_t n, bool& bTronque) {
     if (!sLibelle.bVide()) GetTextExtentPoint32W(dc.get(), sLibelle.pszOuVide(), sLibelle.nLongueur(), &taille);
     nLongueur = taille.cx;
   }
+  SIZE image{};
+  if (pclVolet->pclImageEntete(image) && image.cx > 0)
+    nLongueur += nDpiDepuis96(image.cx) + (pclVolet->sLibelle().bVide() ? 0 : nDpiDepuis96(kEcartImageLibelle));
   nLongueur += nDpiDepuis96(ox::kTabExtraLength);
   if (pclStyle) {
     nLongueur += 2 * nDpiDepuis96(pclStyle->nMargeHorizontale);
@@ -450,6 +473,21 @@ void CChampOnglet::DessineOnglet(HDC hdc, POINT origine, int32_t n, const RECT& 
     }
   }
   const uint32_t nFond = bCourant ? pclStyle->nCouleurFondSelection : pclStyle->cadreEntete.nCouleurFond;
+  if (IImagePeintre* pclImageEntete = pclImageStyle(sNomImageEntete(), m_sImageEnteteChargee, m_pclImageEntete)) {
+    // The header image: the current header's drawing first, the others' second, each frame of an animated image
+    // below the previous one.
+    const int32_t nEtats = std::max(m_nEtatsImage, 1);
+    const int32_t nImages = std::max(pclStyle->nNombreImagesEntete, 1);
+    DessineImageGrille(hdc, pclImageEntete, nEtats, nImages, std::min(bCourant ? 0 : 1, nEtats - 1),
+                       std::min(m_nImageEnteteCourante, nImages - 1), rect);
+    if (nImages > 1) DemarreAnimationEntete();
+  } else {
+    DessineFondOnglet(hdc, rect, rectOnglet, n, nFond);
+  }
+  DessineLibelleOnglet(hdc, origine, n, rect, rectOnglet, bCourant);
+}
+
+void CChampOnglet::DessineFondOnglet(HDC hdc, const RECT& rect, const RECT& rectOnglet, int32_t n, uint32_t nFond) {
   const bool bSurvole = m_etatBoutons.survol.nGenre == ox::kTabPartHeader && m_etatBoutons.survol.nIndice == n &&
                         m_etatBoutons.presse.nGenre == ox::kTabPartNone && rectOnglet.right > rectOnglet.left;
   if (bSurvole) {
@@ -477,8 +515,15 @@ void CChampOnglet::DessineOnglet(HDC hdc, POINT origine, int32_t n, const RECT& 
       nBords = BF_LEFT | BF_TOP | BF_RIGHT;
       break;
   }
-  DrawEdge(hdc, &rect, EDGE_RAISED, nBords | BF_SOFT);
-  // The caption.
+  RECT bord = rect;
+  DrawEdge(hdc, &bord, EDGE_RAISED, nBords | BF_SOFT);
+}
+
+void CChampOnglet::DessineLibelleOnglet(HDC hdc, POINT origine, int32_t n, const RECT& rect, const RECT& rectOnglet,
+                                        bool bCourant) {
+  CChampVolet* pclVolet = pclGetVoletListe(n);
+  CElementStyleOngletBase* pclStyle = pclGetStyleOnglet();
+  if (!pclVolet || !pclStyle) return;
   RECT texte = rect;
   const int32_t nMarge = nDpiDepuis96(pclStyle->nMargeHorizontale);
   InflateRect(&texte, -nMarge, 0);
@@ -500,6 +545,25 @@ void CChampOnglet::DessineOnglet(HDC hdc, POINT origine, int32_t n, const RECT& 
   UINT nFormat = kFormatLibelle & ~DT_NOPREFIX;
   if (pclVolet->bTronque) nFormat |= DT_END_ELLIPSIS;
   const CChaine& sLibelle = pclVolet->sLibelle();
+  // The pane's picture stands before its caption, centred across the header; the pair is centred along it.
+  SIZE tailleImage{};
+  if (IImagePeintre* pclImage = pclVolet->pclImageEntete(tailleImage);
+      pclImage && tailleImage.cx > 0 && tailleImage.cy > 0) {
+    const int32_t nLargeur = nDpiDepuis96(tailleImage.cx);
+    const int32_t nHauteur = std::min<int32_t>(nDpiDepuis96(tailleImage.cy), texte.bottom - texte.top);
+    int32_t nEnsemble = nLargeur;
+    if (!sLibelle.bVide()) {
+      SIZE mesure{};
+      GetTextExtentPoint32W(hdc, sLibelle.pszOuVide(), sLibelle.nLongueur(), &mesure);
+      nEnsemble += nDpiDepuis96(kEcartImageLibelle) + mesure.cx;
+    }
+    const int32_t x = texte.left + std::max<int32_t>((texte.right - texte.left - nEnsemble) / 2, 0);
+    const int32_t y = texte.top + (texte.bottom - texte.top - nHauteur) / 2;
+    const RECT cible{x, y, std::min<int32_t>(x + nLargeur, texte.right), y + nHauteur};
+    DessineImageBouton(hdc, pclImage, 1, 0, cible);
+    texte.left = std::min<int32_t>(cible.right + nDpiDepuis96(kEcartImageLibelle), texte.right);
+    nFormat = (nFormat & ~DT_CENTER) | DT_LEFT;
+  }
   DrawTextW(hdc, sLibelle.pszOuVide(), sLibelle.nLongueur(), &texte, nFormat);
   SetBkMode(hdc, nAncienMode);
   SetTextColor(hdc, nAncienneCouleur);
@@ -514,9 +578,23 @@ void CChampOnglet::DessineBoutonFermeture(HDC hdc, POINT origine, int32_t n, con
   const bool bGrise = bEstInactif();
   const bool bPresse = m_etatBoutons.presse.nGenre == ox::kTabPartCloseButton && m_etatBoutons.presse.nIndice == n;
   const bool bSurvol = m_etatBoutons.survol.nGenre == ox::kTabPartCloseButton && m_etatBoutons.survol.nIndice == n;
+  CElementStyleOngletBase* pclStyle = pclGetStyleOnglet();
+  if (pclStyle) {
+    if (IImagePeintre* pclImage =
+            pclImageStyle(pclStyle->sImageFermeture, m_sImageFermetureChargee, m_pclImageFermeture)) {
+      DessineImageBouton(hdc, pclImage, pclStyle->nEtatsFermeture,
+                         nEtatImageBouton(bPresse, bSurvol, bGrise, pclStyle->nEtatsFermeture), croix);
+      return;
+    }
+  }
   if (!bGrise && (bPresse || bSurvol)) {
-    // Under the mouse or pressed, the classic caption close button, pushed while pressed with the mouse on it: the
-    // tab draws nothing of its own with the theme.
+    // Under the mouse or pressed: the theme's close button of a child window when the tab follows the theme,
+    // else the classic caption close button, pushed while pressed with the mouse on it.
+    CTheme theme;
+    if (bUtiliseThemeSysteme() && bOuvreTheme(theme, hGetHwnd(), kClasseThemeFenetre)) {
+      const int32_t nEtat = bPresse && bSurvol ? kThemePresse : bSurvol ? kThemeChaud : kThemeNormal;
+      if (SUCCEEDED(nDessineFondTheme(theme, hdc, kPartieFermetureEnfant, nEtat, croix))) return;
+    }
     DrawFrameControl(hdc, &croix, DFC_CAPTION, DFCS_CAPTIONCLOSE | (bPresse && bSurvol ? DFCS_PUSHED : 0));
     return;
   }
@@ -529,6 +607,95 @@ void CChampOnglet::DessineBoutonFermeture(HDC hdc, POINT origine, int32_t n, con
   DrawTextW(hdc, L"x", 1, &croix, kFormatLibelle);
   SetBkMode(hdc, nMode);
   SetTextColor(hdc, nAncienne);
+}
+
+IImagePeintre* CChampOnglet::pclImageStyle(const CChaine& sNom, CChaine& sCharge, IImagePeintre*& pclImage) {
+  if (!sNom.bEgalChaine(sCharge)) {
+    if (pclImage) std::exchange(pclImage, nullptr)->nLibere();
+    sCharge = sNom;
+    SIZE taille{};
+    if (!sNom.bVide()) pclImage = ChargeImagePeintre(sNom.psz(), 0, taille);
+  }
+  return pclImage;
+}
+
+void CChampOnglet::DessineImageBouton(HDC hdc, IImagePeintre* pclImage, int32_t nEtats, int32_t nEtat,
+                                      const RECT& rect) {
+  DessineImageGrille(hdc, pclImage, nEtats, 1, nEtat, 0, rect);
+}
+
+void CChampOnglet::DessineImageGrille(HDC hdc, IImagePeintre* pclImage, int32_t nColonnes, int32_t nLignes,
+                                      int32_t nColonne, int32_t nLigne, const RECT& rect) {
+  if (!hdc || !pclImage || rect.right <= rect.left || rect.bottom <= rect.top) return;
+  CContexteDessin contexte(hdc, POINT{0, 0}, 0);
+  IPeintre* pclPeintre = contexte.pclGetPeintre();
+  if (!pclPeintre) return;
+  nColonnes = std::max(nColonnes, 1);
+  nLignes = std::max(nLignes, 1);
+  CParamImage parametres;
+  parametres.SetModeAffichage(int32_t(ox::kImageModeStretched));
+  parametres.SetNombreDessins(nColonnes, nLignes);
+  parametres.SetDessinCourant(std::clamp(nLigne, 0, nLignes - 1) * nColonnes + std::clamp(nColonne, 0, nColonnes - 1) +
+                              1);
+  const RectPeintre destination{rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+  pclPeintre->DessineImage(pclImage, &parametres, &destination);
+}
+
+const CChaine& CChampOnglet::sNomImageEntete() {
+  if (!m_sImageBandeau.bVide()) return m_sImageBandeau;
+  static const CChaine sVide;
+  CElementStyleOngletBase* pclStyle = pclGetStyleOnglet();
+  if (!pclStyle || nGenreBandeau() == ox::kStripNone) return sVide;
+  if (nGenreBandeau() == ox::kStripThree)
+    return pclStyle->sImageEntete(m_nOrientation == ox::kStripTop ? ox::kTabImageThreeTop : ox::kTabImageThreeOther);
+  switch (m_nOrientation) {
+    case ox::kStripBottom:
+      return pclStyle->sImageEntete(ox::kTabImageBottom);
+    case ox::kStripLeft:
+      return pclStyle->sImageEntete(ox::kTabImageLeft);
+    case ox::kStripRight:
+      return pclStyle->sImageEntete(ox::kTabImageRight);
+    default:
+      return pclStyle->sImageEntete(ox::kTabImageTop);
+  }
+}
+
+void CChampOnglet::DemarreAnimationEntete() {
+  if (m_bAnimationEntete || !hGetHwnd()) return;
+  m_bAnimationEntete = SetTimer(hGetHwnd(), ox::kTabHeaderImageTimer, UINT(nDelaiImageEntete()), nullptr) != 0;
+}
+
+int32_t CChampOnglet::nDelaiImageEntete() {
+  CElementStyleOngletBase* pclStyle = pclGetStyleOnglet();
+  const int32_t nImages = pclStyle ? std::max(pclStyle->nNombreImagesEntete, 1) : 1;
+  return m_nImageEnteteCourante >= nImages - 1 ? ox::kTabHeaderImageLastDelay : ox::kTabHeaderImageDelay;
+}
+
+bool CChampOnglet::bOnMinuterieImageEntete(UINT_PTR nIdentifiant) {
+  if (nIdentifiant != ox::kTabHeaderImageTimer) return false;
+  CElementStyleOngletBase* pclStyle = pclGetStyleOnglet();
+  const int32_t nImages = pclStyle ? std::max(pclStyle->nNombreImagesEntete, 1) : 1;
+  if (!hGetHwnd() || nImages <= 1 || !pclImageStyle(sNomImageEntete(), m_sImageEnteteChargee, m_pclImageEntete)) {
+    // Nothing to animate any more.
+    if (hGetHwnd()) KillTimer(hGetHwnd(), ox::kTabHeaderImageTimer);
+    m_bAnimationEntete = false;
+    return true;
+  }
+  // A disabled window holds its headers still.
+  const HWND hFenetre = GetAncestor(hGetHwnd(), GA_ROOT);
+  if (hFenetre && !IsWindowEnabled(hFenetre)) return true;
+  m_nImageEnteteCourante = (m_nImageEnteteCourante + 1) % nImages;
+  SetTimer(hGetHwnd(), ox::kTabHeaderImageTimer, UINT(nDelaiImageEntete()), nullptr);
+  RECT bandeau{};
+  GetRectangleBandeau(bandeau, 0);
+  InvalidateRect(hGetHwnd(), &bandeau, FALSE);
+  return true;
+}
+
+void CChampOnglet::RedemarreAnimationEntete() {
+  m_nImageEnteteCourante = 0;
+  if (m_bAnimationEntete && hGetHwnd())
+    SetTimer(hGetHwnd(), ox::kTabHeaderImageTimer, UINT(nDelaiImageEntete()), nullptr);
 }
 
 void CChampOnglet::DessineOngletSeul(HDC hdc, int32_t n, const RECT& rect) {
@@ -624,6 +791,14 @@ void CChampOnglet::PeintContenu(CContexteDessin& contexte) {
     const bool bSurvole = m_etatBoutons.survol.nGenre == ox::kTabPartAddButton;
     const bool bPresse = m_etatBoutons.presse.nGenre == ox::kTabPartAddButton;
     const bool bGrise = bEstInactif();
+    if (IImagePeintre* pclImage =
+            pclImageStyle(pclStyle->sImageBoutonNouveau, m_sImageNouveauChargee, m_pclImageNouveau)) {
+      // The style's picture of the button, in the state of the moment.
+      DessineImageBouton(hdc, pclImage, pclStyle->nEtatsBoutonNouveau,
+                         nEtatImageBouton(bPresse && bSurvole, bSurvole, bGrise, pclStyle->nEtatsBoutonNouveau),
+                         bouton);
+      return;
+    }
     if (!bGrise && (bSurvole || bPresse)) {
       RECT bord = bouton;
       InflateRect(&bord, -nDpiDepuis96(2), -nDpiDepuis96(2));

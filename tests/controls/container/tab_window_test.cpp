@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "controls/edit.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "ox220obj/private_messages.h"
+#include "support/bmp_file.h"
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
@@ -41,7 +44,8 @@ constexpr wchar_t kLong[] = L"A caption far longer than its header";
 class TabOnAWindow : public AuthoredWindowTest {
  protected:
   // A tab of three panes, each with a button; the third pane greyed when asked. Its headers are 84 long.
-  OpenWindow& OpenTabs(bool thirdGreyed, std::vector<Control>* buttons = nullptr) {
+  OpenWindow& OpenTabs(bool thirdGreyed, std::vector<Control>* buttons = nullptr,
+                       const std::function<void(TabPart&)>& dress = {}) {
     Control tab = Tab(L"Tabs").At(10, 10, 340, 200);
     TabPart& part = tab.Own<TabPart>();
     part.maximumTabLength = kHeader;
@@ -54,6 +58,7 @@ class TabOnAWindow : public AuthoredWindowTest {
     part.style.header.background = kHeaderColour;
     part.style.selectedBackground = kSelectedColour;
     part.style.pane.background = kPageColour;
+    if (dress) dress(part);
     window_ = &Open(Window(L"TabWindow").Size(380, 240).Add(tab));
     tab_ = (*window_)[L"Tabs"].Hwnd();
     return *window_;
@@ -347,7 +352,7 @@ constexpr auto kPaneClosed = static_cast<Event>(236);
 class DynamicTab : public TabOnAWindow {
  protected:
   // A tab in its dynamic mode with one pane of its description; new panes show the internal window "IW_Pane".
-  void OpenDynamic() {
+  void OpenDynamic(const std::function<void(TabPart&)>& dress = {}) {
     paneButton_ = Button(L"PaneButton").Caption(L"In the pane").At(8, 8, 100, 26);
     TheHost().Register(InternalWindowOf(L"IW_Pane", 300, 140, {paneButton_}));
     Control tab = Tab(L"Tabs").At(10, 10, 340, 200);
@@ -357,6 +362,7 @@ class DynamicTab : public TabOnAWindow {
     part.defaultWindow = L"IW_Pane";
     part.defaultCaption = L"New";
     part.AddPane(kLong, {Button(L"Home").At(12, 12, 100, 26)});
+    if (dress) dress(part);
     window_ = &Open(Window(L"DynamicTabs").Size(380, 240).Add(tab));
     tab_ = (*window_)[L"Tabs"].Hwnd();
   }
@@ -410,6 +416,119 @@ TEST_F(DynamicTab, AMiddleClickClosesADynamicPaneUnlessItsEventSaysFalse) {
   mouse.Click(Header(0), ox::test::MouseButton::Middle);
   ox::test::PumpFor(std::chrono::milliseconds(50));
   EXPECT_EQ(Count((*window_)[L"Tabs"].Identifier(), kPaneClosed), 2u);
+}
+
+// The box of the pixels of a colour in a region of the tab, in client coordinates; none when there are none.
+std::optional<RECT> Where(HWND window, const RECT& region, COLORREF colour) {
+  const auto capture = ox::test::Capture::Window(window);
+  RECT box{LONG_MAX, LONG_MAX, LONG_MIN, LONG_MIN};
+  for (int32_t y = std::max<LONG>(region.top, 0); y < std::min<LONG>(region.bottom, capture.Height()); ++y)
+    for (int32_t x = std::max<LONG>(region.left, 0); x < std::min<LONG>(region.right, capture.Width()); ++x)
+      if (capture.Pixel(POINT{x, y}) == colour) {
+        box.left = std::min<LONG>(box.left, x), box.top = std::min<LONG>(box.top, y);
+        box.right = std::max<LONG>(box.right, x + 1), box.bottom = std::max<LONG>(box.bottom, y + 1);
+      }
+  if (box.left > box.right) return std::nullopt;
+  return box;
+}
+
+// The pictures of the style's close and add buttons, each cut into states side by side, and a pane's picture.
+class TabPictures : public DynamicTab {
+ protected:
+  static constexpr COLORREF kCloseStates[5] = {RGB(220, 0, 0), RGB(0, 0, 220), RGB(128, 128, 128), RGB(40, 40, 40),
+                                               RGB(0, 200, 0)};
+  static constexpr COLORREF kAddStates[4] = {RGB(200, 0, 200), RGB(0, 200, 200), RGB(128, 128, 128), RGB(230, 230, 0)};
+  static constexpr COLORREF kPanePicture = RGB(255, 128, 0);
+
+  void SetUp() override {
+    DynamicTab::SetUp();
+    close_ = ox::test::WriteTemporaryFile(L"tab_close.bmp",
+                                          ox::test::BmpFile(80, 16, [](int x, int) { return kCloseStates[x / 16]; }));
+    add_ = ox::test::WriteTemporaryFile(L"tab_add.bmp",
+                                        ox::test::BmpFile(64, 16, [](int x, int) { return kAddStates[x / 16]; }));
+    picture_ = ox::test::WriteTemporaryFile(L"tab_pane.bmp", ox::test::BmpFile(12, 12, kPanePicture));
+  }
+  void TearDown() override {
+    for (const std::wstring* file : {&close_, &add_, &picture_})
+      if (!file->empty()) DeleteFileW(file->c_str());
+    DynamicTab::TearDown();
+  }
+  void OpenWithPictures() {
+    OpenDynamic([&](TabPart& part) {
+      part.style.closeImage = close_;
+      part.style.closeStates = 5;
+      part.style.newPaneImage = add_;
+      part.style.newPaneStates = 4;
+      part.panes[0].image = picture_;
+    });
+  }
+  RECT Strip() { return RECT{0, 0, Px(340), Px(kTabHeight) + 2}; }
+  POINT Centre(const RECT& box) { return OnScreen(tab_, (box.left + box.right) / 2, (box.top + box.bottom) / 2); }
+
+  std::wstring close_, add_, picture_;
+};
+
+TEST_F(TabPictures, APanesPictureStandsBeforeItsCaptionAtTheScreensScale) {
+  OpenWithPictures();
+  ASSERT_FALSE(picture_.empty());
+  std::optional<RECT> box;
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return (box = Where(tab_, Strip(), kPanePicture)).has_value(); }))
+      << "the first header shows its pane's picture";
+  EXPECT_NEAR(box->right - box->left, Px(12), 1);
+  EXPECT_NEAR(box->bottom - box->top, Px(12), 1);
+  EXPECT_LT(box->right, Px(kHeader + kSlack) / 2) << "before the caption, in the first header";
+}
+
+TEST_F(TabPictures, TheCloseButtonsPictureFollowsTheMouseAndTheAddPictureMakesAPane) {
+  OpenWithPictures();
+  (*window_)[L"Tabs"].On(kPaneAdded, [] {});
+  std::optional<RECT> add;
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return (add = Where(tab_, Strip(), kAddStates[0])).has_value(); }))
+      << "the add button shows its picture's first state";
+  EXPECT_NEAR(add->bottom - add->top, Px(kTabHeight), 2) << "stretched into the button";
+  mouse.Click(Centre(*add));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Alias().rfind(L"ALIAS_", 0) == 0; })) << "a click on it adds a pane";
+
+  std::optional<RECT> cross;
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return (cross = Where(tab_, Strip(), kCloseStates[0])).has_value(); }))
+      << "the new pane's close button shows its normal state";
+  EXPECT_NEAR(cross->right - cross->left, Px(16), 1);
+  mouse.MoveTo(Centre(*cross));
+  EXPECT_TRUE(ox::test::PumpUntil([&] {
+    return Where(tab_, *cross, kCloseStates[4]).has_value() && !Where(tab_, *cross, kCloseStates[0]).has_value();
+  })) << "under the mouse, its hover state";
+  mouse.Press(Centre(*cross));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Where(tab_, *cross, kCloseStates[1]).has_value(); }))
+      << "pressed with the mouse on it";
+  mouse.MoveTo(OnScreen(tab_, Px(20), Px(120)));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Where(tab_, *cross, kCloseStates[0]).has_value(); }))
+      << "the mouse gone, its normal state";
+  mouse.Release(OnScreen(tab_, Px(20), Px(120)));
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(Alias().rfind(L"ALIAS_", 0), 0u) << "released off the button, the pane stays";
+}
+
+// A header image of two drawings (the current header's, the others') and two frames, one below the other.
+TEST_F(TabOnAWindow, AnAnimatedHeaderImageShowsEachHeadersDrawingAndStepsToItsNextFrame) {
+  static constexpr COLORREF kDrawings[2][2] = {{RGB(250, 0, 0), RGB(0, 0, 250)}, {RGB(0, 160, 0), RGB(250, 250, 0)}};
+  const std::wstring image = ox::test::WriteTemporaryFile(
+      L"tab_header.bmp", ox::test::BmpFile(32, 32, [](int x, int y) { return kDrawings[y / 16][x / 16]; }));
+  ASSERT_FALSE(image.empty());
+  OpenTabs(false, nullptr, [&](TabPart& part) {
+    part.style.topImage = image;
+    part.style.headerFrames = 2;
+    part.imageStates = 2;
+  });
+  const int32_t step = Px(kHeader + kSlack);
+  const RECT current{Px(10), Px(6), step - Px(10), Px(kTabHeight) - Px(4)};
+  const RECT other{step + Px(10), Px(6), 2 * step - Px(10), Px(kTabHeight) - Px(4)};
+  const int32_t area = (current.right - current.left) * (current.bottom - current.top);
+  // The last frame stays three seconds, long enough to be seen; the first passes after a few milliseconds.
+  EXPECT_TRUE(ox::test::PumpUntil([&] {
+    const auto capture = ox::test::Capture::Window(tab_);
+    return capture.Count(current, kDrawings[1][0], 8) > area / 2 && capture.Count(other, kDrawings[1][1], 8) > area / 2;
+  })) << "the second frame: the current header's drawing and the others'";
+  DeleteFileW(image.c_str());
 }
 
 }  // namespace
