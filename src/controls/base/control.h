@@ -1274,8 +1274,8 @@ class CChamp : public CObjet, public CFenetreWin {
   bool bFondDeTable();
   void GetCouleurFond(uint32_t& nCouleur);
   // Adds the control's background colour, as RGB, to the colours of a window's palette; the default colour and no
-  // colour add nothing.
-  void AjouteCouleurs(CListeCouleursPalette& liste);
+  // colour add nothing. A control that draws in more colours adds them after.
+  virtual void AjouteCouleurs(CListeCouleursPalette& liste);
   // Whether the control gives a background colour, written only then; the common layer gives its background
   // colour (above) unless it is the default or none.
   virtual bool bDonneCouleurFond(uint32_t& nCouleur);

@@ -952,6 +952,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // The table's check box and progress bar styles given to the controls of its columns of those kinds; with 1, only
   // its check box and combo columns take them (table_column_styles.cpp).
   void AppliqueStylesColonnes(int32_t nCasesEtCombosSeuls);
+  // After the control's own colour, the colours of the table's style: the backgrounds and texts of the row, odd-row
+  // and selected-row styles, then its further colours (the default colour and no colour add nothing).
+  void AjouteCouleurs(CListeCouleursPalette& liste) override;
   // The table's progress bar style given to its first progress bar column.
   void AppliqueStyleJauges();
   // A row's redraw: a special row of the active totals, a table with merged cells and the forced row of the
