@@ -127,6 +127,10 @@ class CChampListePanneaux : public CChampListe, public ox::ProprietairePanneaux 
   bool bCopieModele(int32_t nLigne) override;
   void SupprimeLigne(int32_t nLigne, int32_t nMode) override;
   void ModifieHauteur(int32_t nDelta) override;
+  // The parent window grows by the delta below the list, unless a container places the list or the list stands in
+  // a pane; nothing before the window has its native window. The window grows no lower than its monitor's work
+  // area.
+  void AgranditFenetre(int32_t nDelta);
   void DeplacePanneauxApres(int32_t nPremiere, int32_t nDelta, uint32_t nDrapeaux) override;
   void DeplaceModele(int32_t nDelta, uint32_t nDrapeaux) override;
   void LacheModele() override;
@@ -164,6 +168,9 @@ class CChampListePanneaux : public CChampListe, public ox::ProprietairePanneaux 
   CElementPanneauListe* m_pclModele = nullptr;  // one reference
   uint32_t m_nOptionHote = 0;
   int32_t m_nHauteurInitiale = -1;
+  // What the window could not grow by, its bottom at the bottom of its monitor's work area: given back first when
+  // the list shrinks.
+  int32_t m_nCroissanceRefusee = 0;
   int32_t m_nDefilementApplique = 0;
   int32_t m_nLargeurConcue96 = -1;  // the width the list was designed at, -1 before its description
   CChaine m_sNomComplet;

@@ -115,6 +115,12 @@ TEST_F(WarmUp, TheSecondListOfPanesInsertsAndDeletesPanes) {
   EXPECT_FALSE(Call(kInsert, {Argument::Integer(3)}).Failed());
   EXPECT_FALSE(Call(kDelete, {Argument::Integer(4)}).Failed());
 }
+// A list that grows its window down to the bottom of the screen draws its panes in the largest buffers.
+TEST_F(WarmUp, AListOfPanesGrowsItsWindowToTheBottomOfTheScreen) {
+  OpenList();
+  for (int i = 0; i < 30; ++i) Add();
+  ox::test::PumpPending();
+}
 
 TEST_F(PaneListWindow, AddedPanesTakeTheTemplatesPlaceAndTheLabelBelowFollows) {
   OpenWindow& window = OpenList();
@@ -154,6 +160,28 @@ TEST_F(PaneListWindow, AddedPanesTakeTheTemplatesPlaceAndTheLabelBelowFollows) {
   ox::test::PumpPending();
   EXPECT_EQ(Top(below) - belowTop, 4 * Px(kTemplate));
   EXPECT_EQ(Buttons(list).size(), 4u);
+}
+
+// The window makes room below the list for the panes added, and gives it back as they go.
+TEST_F(PaneListWindow, TheWindowGrowsAndShrinksBelowTheListWithItsPanes) {
+  OpenWindow& window = OpenList();
+  ox::test::PumpPending();
+  const auto clientHeight = [&] {
+    RECT rc{};
+    GetClientRect(window.Hwnd(), &rc);
+    return static_cast<int32_t>(rc.bottom - rc.top);
+  };
+  const int32_t opened = clientHeight();
+  Add();
+  Add();
+  ox::test::PumpPending();
+  EXPECT_EQ(clientHeight() - opened, 2 * Px(kTemplate));
+  EXPECT_FALSE(Call(kDelete, {Argument::Integer(4)}).Failed());
+  ox::test::PumpPending();
+  EXPECT_EQ(clientHeight() - opened, Px(kTemplate));
+  EXPECT_FALSE(Call(kDeleteAll).Failed());
+  ox::test::PumpPending();
+  EXPECT_EQ(clientHeight(), opened);
 }
 
 TEST_F(PaneListWindow, DeletingPanesShrinksTheListAndOnlyAddedPanesGo) {
