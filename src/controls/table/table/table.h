@@ -1684,9 +1684,10 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // Whether the table is being printed (a printing procedure of the runtime runs on it).
   bool bImpressionEnCours() const { return m_bImpression != 0; }
   void SetImpressionEnCours(bool bEnCours) { m_bImpression = bEnCours ? 1 : 0; }
-  // What the printing hands to the runtime: the table's full name, with the window's alias in place of its name;
-  // the count row's caption (its default when empty); an integer of the table's style (its text margin).
-  void GetNomCompletImpression(CChaine& sNom);
+  // The full name under which the table's report is looked for: the window's alias in place of its name. What the
+  // printing hands to the runtime besides its full name: the count row's caption (its default when empty) and an
+  // integer of the table's style (its text margin).
+  void GetNomCompletEtat(CChaine& sNom);
   CChaine sGetLibelleNombreImpression() const;
   int32_t nGetEntierImpression() const;
   // Whether a column shows progress planning: such a table always prints with a report.
