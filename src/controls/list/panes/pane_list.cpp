@@ -17,6 +17,7 @@
 #include "controls/list/panes/pane.h"
 #include "controls/list/panes/pane_list_interface.h"
 #include "core/objects/reference_snapshot.h"
+#include "draw/services/scaling_memory.h"
 #include "windows/window/window.h"
 
 namespace {
@@ -353,6 +354,11 @@ void CChampListePanneaux::ModifieHauteur(int32_t nDelta) {
   RecalculeAffichage(0, nullptr);
   ActualiseBarresDefilement(false);
   InvalideTout(0, 0);
+}
+
+void CChampListePanneaux::ChangeEchelle(const stEchelle& changement) {
+  CChampListe::ChangeEchelle(changement);
+  if (m_nHauteurInitiale >= 0) AdapteValeurDpi(m_nHauteurInitiale, changement);
 }
 
 void CChampListePanneaux::AgranditFenetre(int32_t nDelta) {

@@ -112,6 +112,8 @@ class CChampListePanneaux : public CChampListe, public ox::ProprietairePanneaux 
   void IndexeEnfantsDans(CConteneurChamps& conteneur) override;
   void DesindexeEnfantsDans(CConteneurChamps& conteneur) override;
   void SetEtat(int32_t nEtat) override;
+  // A change of DPI or zoom: the height at first display follows it with the list's other lengths.
+  void ChangeEchelle(const stEchelle& changement) override;
 
   // The description: the list box's part, then the panes, the template and the host's option.
   void SauveDescriptionType(CFluxMemoire& flux) override;
