@@ -356,6 +356,16 @@ void CChampListePanneaux::ModifieHauteur(int32_t nDelta) {
   InvalideTout(0, 0);
 }
 
+void CChampListePanneaux::GetCouleurFondEnfants(uint32_t& nCouleur) {
+  const CElementStyleListePanneaux* pclStyle = pclGetStyleListePanneaux();
+  const uint32_t nFond = pclStyle ? pclStyle->panneaux.nCouleurFondPanneau : ox::kPaneBackgroundFromList;
+  if (nFond == ox::kPaneBackgroundFromList) {
+    CChampListe::GetCouleurFondEnfants(nCouleur);
+    return;
+  }
+  nCouleur = nFond;
+}
+
 void CChampListePanneaux::ChangeEchelle(const stEchelle& changement) {
   CChampListe::ChangeEchelle(changement);
   if (m_nHauteurInitiale >= 0) AdapteValeurDpi(m_nHauteurInitiale, changement);

@@ -114,6 +114,9 @@ class CChampListePanneaux : public CChampListe, public ox::ProprietairePanneaux 
   void SetEtat(int32_t nEtat) override;
   // A change of DPI or zoom: the height at first display follows it with the list's other lengths.
   void ChangeEchelle(const stEchelle& changement) override;
+  // The panes' controls that take their parent's background take the style's pane background, unless it leaves
+  // the list's own.
+  void GetCouleurFondEnfants(uint32_t& nCouleur) override;
 
   // The description: the list box's part, then the panes, the template and the host's option.
   void SauveDescriptionType(CFluxMemoire& flux) override;

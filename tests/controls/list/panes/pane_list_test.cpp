@@ -122,6 +122,25 @@ TEST(PaneListControlRecord, HidingAPaneAtRunTimeShrinksTheListOnceAndItsColourRe
   list->nLibereReference();
 }
 
+// A pane's control whose background is its parent's takes the panes' background of the list's style, or the list's
+// own background while the style leaves it to the list.
+TEST(PaneListControlRecord, APanesControlTakesThePanesBackground) {
+  CChampListePanneaux* list = NewPaneList();
+  ASSERT_EQ(Load(*list, OwnPart(Orders())), 0u);
+  CChamp* label = list->pclGetPanneau(0)->Conteneur().pclGetChamp(0);
+  ASSERT_NE(label, nullptr);
+  ASSERT_NE(label->pclGetStyle(), nullptr);
+  label->pclGetStyle()->cadre().nCouleurFond = ox::kCouleurDefaut2;
+  list->pclGetStyle()->cadre().nCouleurFond = 0x00C0FFEE;
+  uint32_t colour = 0;
+  label->GetCouleurFond(colour);
+  EXPECT_EQ(colour, 0x00C0FFEEu) << "the list's own background while the style leaves it";
+  list->pclGetStyleListePanneaux()->panneaux.nCouleurFondPanneau = 0x00123456;
+  label->GetCouleurFond(colour);
+  EXPECT_EQ(colour, 0x00123456u);
+  list->nLibereReference();
+}
+
 // The height at first display is one of the list's lengths that a change of DPI rescales.
 TEST(PaneListControlRecord, TheHeightAtFirstDisplayFollowsTheDpi) {
   CChampListePanneaux* list = NewPaneList();
