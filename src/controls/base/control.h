@@ -1273,9 +1273,12 @@ class CChamp : public CObjet, public CFenetreWin {
   bool bAfficheFantome();
   bool bFondDeTable();
   void GetCouleurFond(uint32_t& nCouleur);
+  // The background colour that the control gives the controls it holds whose own is their parent's: its own, unless
+  // a control type gives its children another.
+  virtual void GetCouleurFondEnfants(uint32_t& nCouleur) { GetCouleurFond(nCouleur); }
   // Adds the control's background colour, as RGB, to the colours of a window's palette; the default colour and no
-  // colour add nothing.
-  void AjouteCouleurs(CListeCouleursPalette& liste);
+  // colour add nothing. A control that draws in more colours adds them after.
+  virtual void AjouteCouleurs(CListeCouleursPalette& liste);
   // Whether the control gives a background colour, written only then; the common layer gives its background
   // colour (above) unless it is the default or none.
   virtual bool bDonneCouleurFond(uint32_t& nCouleur);

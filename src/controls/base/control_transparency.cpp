@@ -114,7 +114,7 @@ void CChamp::GetCouleurFond(uint32_t& nCouleur) {
   // The colour of the control that holds this one, asked the same way.
   CChamp* pclParent = pclGetChampParent();
   nCouleur = ox::kCouleurDefaut;
-  if (pclParent && pclParent != this) pclParent->GetCouleurFond(nCouleur);
+  if (pclParent && pclParent != this) pclParent->GetCouleurFondEnfants(nCouleur);
 }
 
 void CChamp::AjouteCouleurs(CListeCouleursPalette& liste) {

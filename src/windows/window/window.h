@@ -83,6 +83,12 @@ inline constexpr wchar_t kNomPostIt[] = L"Post_it_Open";
 inline constexpr uint32_t kChangeStarts = 0x1;
 inline constexpr uint32_t kChangeQuiet = 0x2;
 
+// Flags of `CFenetre::AjusteHauteurZoneRepliable`: the drawing suspended during the change, the host of the window
+// resized too, and the scrolled area growing instead of the window while the window scrolls.
+inline constexpr uint32_t kZoneDessinSuspendu = 0x1;
+inline constexpr uint32_t kZoneHoteAussi = 0x2;
+inline constexpr uint32_t kZoneDefilement = 0x4;
+
 }  // namespace ox
 
 // Makes each control that it is handed read its remembered-value choice again.
@@ -403,7 +409,8 @@ class CFenetre : public CChamp,
   CChamp* pclGetBoutonDefaut();
 
   // Opening rectangle, size, monitors, DPI and zoom (window_size.cpp).
-  // (zone control, int height, int delta, flags) called by the collapsible zone while it opens or closes.
+  // (zone control, int height, int delta, flags `ox::kZone*`) called by the collapsible zone while it opens or
+  // closes, and by a control that grows (a list of panes): the window grows by the delta below the control.
   void AjusteHauteurZoneRepliable(CChamp*, int32_t, int32_t, uint32_t);
   void AppliqueStyles();
   // (new rectangle, record) resizes and rescales everything.

@@ -37,13 +37,6 @@ enum DecalageFenetre : uint32_t {
   kDecalageVersHaut = 0x4,   // move up and left
 };
 
-// Flags of `AjusteHauteurZoneRepliable`.
-enum ZoneRepliable : uint32_t {
-  kZoneDessinSuspendu = 0x1,
-  kZoneHoteAussi = 0x2,
-  kZoneDefilement = 0x4,
-};
-
 int32_t nVersDpi(int32_t n, int32_t nDpi) { return MulDiv(n, nDpi, ox::kDesignDpi); }
 int32_t nVers96(int32_t n, int32_t nDpi) { return nDpi > 0 ? MulDiv(n, ox::kDesignDpi, nDpi) : n; }
 
@@ -413,7 +406,7 @@ bool CFenetre::bParentEstEnfant() {
 // ---- Collapsible zones
 
 void CFenetre::AjusteHauteurZoneRepliable(CChamp* /*pclZone*/, int32_t nHauteur, int32_t nDelta, uint32_t nDrapeaux) {
-  const bool bSuspendre = (nDrapeaux & kZoneDessinSuspendu) != 0;
+  const bool bSuspendre = (nDrapeaux & ox::kZoneDessinSuspendu) != 0;
   const bool bSuspenduAvant = bEstSuspendu();
   const bool bChangeSuspension = bSuspendre != bSuspenduAvant;
   // The window's drawing and its controls' drawing are suspended (or resumed) together for the change.
@@ -421,7 +414,7 @@ void CFenetre::AjusteHauteurZoneRepliable(CChamp* /*pclZone*/, int32_t nHauteur,
   const int32_t bSansAncrageAvant = m_taille.bSansAncrage;
   m_taille.bSansAncrage = 1;
 
-  if ((nDrapeaux & kZoneDefilement) && bAscenseursActifs()) {
+  if ((nDrapeaux & ox::kZoneDefilement) && bAscenseursActifs()) {
     m_taille.nHauteurDescriptionDpi += nDelta;
     MetAJourAscenseurs();
   } else if (HWND hWnd = hGetHwnd()) {

@@ -6,6 +6,7 @@
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_container.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
@@ -16,6 +17,8 @@
 #include "controls/list/panes/pane.h"
 #include "controls/list/panes/pane_list_interface.h"
 #include "core/objects/reference_snapshot.h"
+#include "draw/services/scaling_memory.h"
+#include "windows/window/window.h"
 
 namespace {
 const ox::FactoryRegistration gEnregistrement(ox::ControlType::ListBoxVariant, &CChampListePanneaux::hrCree);
@@ -323,6 +326,7 @@ void CChampListePanneaux::SupprimePanneauxDynamiques() { m_rangees.SupprimePanne
 void CChampListePanneaux::ModifieHauteur(int32_t nDelta) {
   if (nDelta == 0 || bEdition()) return;
   const ox::ControlGeometry& g = Geometrie();
+  AgranditFenetre(nDelta);
   // The controls below the list follow it: those of its container that lie under its first-display bottom.
   if (CConteneurChamps* pclConteneur = pclGetConteneur()) {
     ox::ReferenceSnapshot<CChamp> champs;
@@ -350,6 +354,62 @@ void CChampListePanneaux::ModifieHauteur(int32_t nDelta) {
   RecalculeAffichage(0, nullptr);
   ActualiseBarresDefilement(false);
   InvalideTout(0, 0);
+}
+
+void CChampListePanneaux::GetCouleurFondEnfants(uint32_t& nCouleur) {
+  const CElementStyleListePanneaux* pclStyle = pclGetStyleListePanneaux();
+  const uint32_t nFond = pclStyle ? pclStyle->panneaux.nCouleurFondPanneau : ox::kPaneBackgroundFromList;
+  if (nFond == ox::kPaneBackgroundFromList) {
+    CChampListe::GetCouleurFondEnfants(nCouleur);
+    return;
+  }
+  nCouleur = nFond;
+}
+
+void CChampListePanneaux::ChangeEchelle(const stEchelle& changement) {
+  CChampListe::ChangeEchelle(changement);
+  if (m_nHauteurInitiale >= 0) AdapteValeurDpi(m_nHauteurInitiale, changement);
+}
+
+void CChampListePanneaux::AgranditFenetre(int32_t nDelta) {
+  // A container that places the list, or the pane of another list that holds it, gives it its room itself.
+  // TODO(containers): a container that arranges its children grows by the delta, or its layout grows the list's row.
+  if (Geometrie().nDrapeauxPlacement & ox::kPlacedByContainer) return;
+  CConteneurChamps* pclConteneur = pclGetConteneur();
+  if (pclConteneur && pclConteneur->Proprietaire().pclGetChampType98()) return;
+  auto* pclFenetre = dynamic_cast<CFenetre*>(pclGetChampFenetreMere());
+  const HWND hFenetre = pclFenetre ? pclFenetre->hGetHwnd() : nullptr;
+  if (!hFenetre) return;
+  // A window that scrolls grows its scrolled area; any other grows no lower than the work area of its monitor, and
+  // gives back what it could not take before it shrinks.
+  if (!pclFenetre->bAscenseursActifs()) {
+    if (nDelta > 0) {
+      RECT fenetre{};
+      GetWindowRect(hFenetre, &fenetre);
+      MONITORINFO moniteur{};
+      moniteur.cbSize = sizeof moniteur;
+      GetMonitorInfoW(MonitorFromWindow(hFenetre, MONITOR_DEFAULTTONEAREST), &moniteur);
+      const int32_t nPlace = std::max<int32_t>(moniteur.rcWork.bottom - fenetre.bottom, 0);
+      const int32_t nAccorde = std::min(nDelta, nPlace);
+      m_nCroissanceRefusee += nDelta - nAccorde;
+      nDelta = nAccorde;
+    } else {
+      const int32_t nRendu = std::min(m_nCroissanceRefusee, -nDelta);
+      m_nCroissanceRefusee -= nRendu;
+      nDelta += nRendu;
+    }
+    if (nDelta == 0) return;
+  }
+  RECT client{};
+  GetClientRect(hFenetre, &client);
+  // The window grows below the list (its scrolled area, when it scrolls), and keeps its controls where they are:
+  // those below the list move with it.
+  const ox::KeepAlive alive(*this);
+  pclFenetre->AjusteHauteurZoneRepliable(this, client.bottom - client.top, nDelta, ox::kZoneDefilement);
+  if (!alive.Continue()) return;
+  pclFenetre->MetAJourAscenseurs();
+  const ox::ControlGeometry& f = pclFenetre->Geometrie();
+  pclFenetre->SetReferenceTaille(f.nLargeurReference, f.nHauteurReference + nDelta, ox::kKeepFirst);
 }
 
 void CChampListePanneaux::DeplacePanneauxApres(int32_t nPremiere, int32_t nDelta, uint32_t nDrapeaux) {
@@ -609,6 +669,16 @@ CElementStyleListePanneaux::CElementStyleListePanneaux(CSourceDPI* source) : CEl
 void CElementStyleListePanneaux::AppliqueDefautsNouveau() {
   panneaux.AppliqueDefauts();
   ligne.nHauteur = ox::kPaneListRowHeight;
+  // A new list of panes is a light rounded box without caption.
+  cadreLigne.nGenre = ox::kFrameRoundedButton;
+  cadreLigne.nCouleurFond = ox::kPaneListFrameBackground;
+  cadreLigne.SetCouleur(ox::kPaneListFrameColour);
+  cadreLigne.nLargeur = 1;
+  cadreLigne.nHauteurCoin = ox::kPaneListFrameCorner;
+  cadreLigne.nLargeurCoin = ox::kPaneListFrameCorner;
+  cadre().SetLibelleVisible(false);
+  cadre().nGenre = ox::kFrameBackground;
+  cadre().nCouleurFond = ox::kCouleurDefaut;
 }
 
 void CElementStyleListePanneaux::Ecrit(CFluxMemoire& flux) {

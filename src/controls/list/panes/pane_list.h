@@ -112,6 +112,11 @@ class CChampListePanneaux : public CChampListe, public ox::ProprietairePanneaux 
   void IndexeEnfantsDans(CConteneurChamps& conteneur) override;
   void DesindexeEnfantsDans(CConteneurChamps& conteneur) override;
   void SetEtat(int32_t nEtat) override;
+  // A change of DPI or zoom: the height at first display follows it with the list's other lengths.
+  void ChangeEchelle(const stEchelle& changement) override;
+  // The panes' controls that take their parent's background take the style's pane background, unless it leaves
+  // the list's own.
+  void GetCouleurFondEnfants(uint32_t& nCouleur) override;
 
   // The description: the list box's part, then the panes, the template and the host's option.
   void SauveDescriptionType(CFluxMemoire& flux) override;
@@ -127,6 +132,10 @@ class CChampListePanneaux : public CChampListe, public ox::ProprietairePanneaux 
   bool bCopieModele(int32_t nLigne) override;
   void SupprimeLigne(int32_t nLigne, int32_t nMode) override;
   void ModifieHauteur(int32_t nDelta) override;
+  // The parent window grows by the delta below the list, unless a container places the list or the list stands in
+  // a pane; nothing before the window has its native window. The window grows no lower than its monitor's work
+  // area.
+  void AgranditFenetre(int32_t nDelta);
   void DeplacePanneauxApres(int32_t nPremiere, int32_t nDelta, uint32_t nDrapeaux) override;
   void DeplaceModele(int32_t nDelta, uint32_t nDrapeaux) override;
   void LacheModele() override;
@@ -164,6 +173,9 @@ class CChampListePanneaux : public CChampListe, public ox::ProprietairePanneaux 
   CElementPanneauListe* m_pclModele = nullptr;  // one reference
   uint32_t m_nOptionHote = 0;
   int32_t m_nHauteurInitiale = -1;
+  // What the window could not grow by, its bottom at the bottom of its monitor's work area: given back first when
+  // the list shrinks.
+  int32_t m_nCroissanceRefusee = 0;
   int32_t m_nDefilementApplique = 0;
   int32_t m_nLargeurConcue96 = -1;  // the width the list was designed at, -1 before its description
   CChaine m_sNomComplet;

@@ -21,6 +21,10 @@ inline constexpr uint32_t kPaneSelectionColourEnd = 0xE65E01;
 inline constexpr int32_t kPaneSelectionAngle = 90;
 // The panes' background colour that leaves the list's own answer.
 inline constexpr uint32_t kPaneBackgroundFromList = kCouleurDefaut2;
+// The list frame of a new list of panes: a rounded box of these colours and corners (at 96 dpi).
+inline constexpr uint32_t kPaneListFrameBackground = 0xF7F7F7;
+inline constexpr uint32_t kPaneListFrameColour = 0xAEA7A1;
+inline constexpr int32_t kPaneListFrameCorner = 9;
 
 }  // namespace ox
 

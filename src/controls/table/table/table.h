@@ -952,6 +952,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // The table's check box and progress bar styles given to the controls of its columns of those kinds; with 1, only
   // its check box and combo columns take them (table_column_styles.cpp).
   void AppliqueStylesColonnes(int32_t nCasesEtCombosSeuls);
+  // After the control's own colour, the colours of the table's style: the backgrounds and texts of the row, odd-row
+  // and selected-row styles, then its further colours (the default colour and no colour add nothing).
+  void AjouteCouleurs(CListeCouleursPalette& liste) override;
   // The table's progress bar style given to its first progress bar column.
   void AppliqueStyleJauges();
   // A row's redraw: a special row of the active totals, a table with merged cells and the forced row of the
@@ -1681,9 +1684,10 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // Whether the table is being printed (a printing procedure of the runtime runs on it).
   bool bImpressionEnCours() const { return m_bImpression != 0; }
   void SetImpressionEnCours(bool bEnCours) { m_bImpression = bEnCours ? 1 : 0; }
-  // What the printing hands to the runtime: the table's full name, with the window's alias in place of its name;
-  // the count row's caption (its default when empty); an integer of the table's style (its text margin).
-  void GetNomCompletImpression(CChaine& sNom);
+  // The full name under which the table's report is looked for: the window's alias in place of its name. What the
+  // printing hands to the runtime besides its full name: the count row's caption (its default when empty) and an
+  // integer of the table's style (its text margin).
+  void GetNomCompletEtat(CChaine& sNom);
   CChaine sGetLibelleNombreImpression() const;
   int32_t nGetEntierImpression() const;
   // Whether a column shows progress planning: such a table always prints with a report.

@@ -17,6 +17,7 @@
 #include "controls/media/image/image.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "core/files/file_system.h"
 #include "draw/text/cell_attributes.h"
 
 namespace {
@@ -24,6 +25,17 @@ namespace {
 // released; later cells keep their values as they are.
 constexpr int32_t kConversionsFondLimite = 101;
 constexpr int32_t kTypeCelluleImage = 8;
+
+// A picture that a cell names by its path is read from this machine only: never from a network share (two
+// separators at its start, whichever they are, or a remote drive) nor from a device.
+bool bImageLocale(const CValeur& valeur) {
+  CChaine sChemin;
+  nTexteValeur(sChemin, &valeur);
+  const wchar_t* psz = sChemin.pszOuVide();
+  const bool bSeparateur0 = psz[0] == L'\\' || psz[0] == L'/';
+  const bool bSeparateur1 = psz[0] != L'\0' && (psz[1] == L'\\' || psz[1] == L'/');
+  return !(bSeparateur0 && bSeparateur1) && !bCheminDistant(psz);
+}
 
 // The column's image control when it loads its pictures in the background, else null.
 CChampImage* pclImageChargeantEnFond(CColonne* pclColonne) {
@@ -118,7 +130,7 @@ void CChampTable::SurValeurCelluleModifiee(int32_t nColonne, int64_t nLigne) {
   if (m_nConversionsFond >= kConversionsFondLimite) return;
   const CValeur* pclValeur = pclGetValeurCellule(nColonne, nLigne, 1);
   if (!pclValeur || (pclValeur->nCode() != uint8_t(ox::TypeCode::kVmBytes) && !pclValeur->bEstChaine())) return;
-  if (pclValeur->bEstChaine() && bValeurTexteVide(*pclValeur)) return;
+  if (pclValeur->bEstChaine() && (bValeurTexteVide(*pclValeur) || !bImageLocale(*pclValeur))) return;
   CInfoCellule* pclInfo = pclCreeInfoCellule(nLigne, nColonne);
   if (!pclInfo) return;
   auto* pclTache = new CTacheValeurCellule(*this, nLigne, nColonne, *pclValeur);

@@ -1,5 +1,5 @@
 // The table's style pushed into the controls of its columns: each check box and progress bar of a column looks
-// like the table that holds it.
+// like the table that holds it; and the colours of that style, for a window's palette.
 #include <windows.h>
 
 #include "controls/simple/options/check_box.h"
@@ -7,8 +7,11 @@
 #include "controls/simple/progress_bar/progress_bar_element.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "controls/table/table/table_painter.h"
+#include "core/colours/colour.h"
 #include "draw/elements/check_box_element.h"
 #include "draw/elements/table_element.h"
+#include "draw/palette/palette_colours.h"
 
 namespace {
 
@@ -83,4 +86,19 @@ void CChampTable::AppliqueStyleJauges() {
     if (CChamp* pclControle = colonne.pclGetChampCellule()) AppliqueStyleJauge(*pclControle, *pclStyle);
     return;
   }
+}
+
+void CChampTable::AjouteCouleurs(CListeCouleursPalette& liste) {
+  CChamp::AjouteCouleurs(liste);
+  CElementStyleTable* pclStyle = pclGetStyleTable();
+  if (!pclStyle) return;
+  const CStyleTexte& ligne = ox::styleLigne(*pclStyle);
+  const CStyleTexte& impaire = ox::styleLigneImpaire(*pclStyle);
+  const CStyleTexte& selection = ox::styleLigneSelectionnee(*pclStyle);
+  const uint32_t couleurs[] = {ligne.nGetCouleurFond(), impaire.nGetCouleurFond(),   ligne.nGetCouleur(),
+                               impaire.nGetCouleur(),   selection.nGetCouleurFond(), selection.nGetCouleur(),
+                               pclStyle->nCouleur1,     pclStyle->nCouleur2,         pclStyle->nCouleur3,
+                               pclStyle->nCouleur4};
+  for (const uint32_t nCouleur : couleurs)
+    if (nCouleur != ox::kCouleurDefaut && nCouleur != ox::kSansCouleur) liste.Ajoute(nCouleurRGB(nCouleur));
 }

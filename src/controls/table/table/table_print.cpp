@@ -165,7 +165,7 @@ bool CChampTable::bAColonnePlanning() const {
   return false;
 }
 
-void CChampTable::GetNomCompletImpression(CChaine& sNom) {
+void CChampTable::GetNomCompletEtat(CChaine& sNom) {
   GetNomComplet(sNom);
   CFenetre* pclFenetre = pclGetFenetreMere();
   if (!pclFenetre) return;
@@ -200,7 +200,7 @@ bool CChampTable::bChercheEtatTable(CChaine& sEtat) {
   IMachineVirtuelle* pclVM = ox::ContexteExecution(*this);
   if (!pclVM) return false;
   CChaine sNomComplet;
-  GetNomCompletImpression(sNomComplet);
+  GetNomCompletEtat(sNomComplet);
   CChaine sChemin = m_sCheminEtat;
   if (sChemin.bVide()) sChemin = sGetNomFichierEtat(sNomComplet.pszOuVide(), kNomExistant);
   if (bFichierPresent(sChemin.pszOuVide())) {
@@ -233,7 +233,7 @@ void CChampTable::ImprimeXev() {
   IMachineVirtuelle* pclVM = ox::ContexteExecution(*this);
   if (!pclVM) return;
   CChaine sNomComplet;
-  GetNomCompletImpression(sNomComplet);
+  GetNomComplet(sNomComplet);
   const bool bCreationPossible = pclVM->nCreationEtatsInterdite() == 0;
   CChaine sEtat;
   if (bChercheEtatTable(sEtat)) {
@@ -307,7 +307,7 @@ bool CChampTable::bCalculeOrientationIdeale(int32_t& nOrientation) {
   IMachineVirtuelle* pclVM = ox::ContexteExecution(*this);
   if (!pclVM) return false;
   CChaine sNomComplet;
-  GetNomCompletImpression(sNomComplet);
+  GetNomComplet(sNomComplet);
   CValeur resultat;
   if (!bAppelleProcedureImpression(*this, pclVM, kProcedureOrientation, {{sNomComplet.pszOuVide(), 0}}, false,
                                    &resultat))
@@ -354,7 +354,7 @@ bool CChampTable::bImprimeTableXev(int32_t nOrientation) {
   IMachineVirtuelle* pclVM = ox::ContexteExecution(*this);
   if (!pclVM) return false;
   CChaine sNomComplet;
-  GetNomCompletImpression(sNomComplet);
+  GetNomComplet(sNomComplet);
   const CChaine sLibelle = sGetLibelleNombreImpression();
   return bAppelleProcedureImpression(*this, pclVM, kProcedureImprime,
                                      {{sNomComplet.pszOuVide(), 0},
@@ -368,7 +368,7 @@ bool CChampTable::bImprimeTableAvecEtat(uint32_t nOptions) {
   IMachineVirtuelle* pclVM = ox::ContexteExecution(*this);
   if (!pclVM) return false;
   CChaine sNomComplet;
-  GetNomCompletImpression(sNomComplet);
+  GetNomComplet(sNomComplet);
   const CChaine sLibelle = sGetLibelleNombreImpression();
   return bAppelleProcedureImpression(*this, pclVM, kProcedureImprimeAvecEtat,
                                      {{sNomComplet.pszOuVide(), 0},
@@ -390,7 +390,7 @@ bool CChampTable::bImprime(uint32_t nOptions, CXError* /*pclErreur*/) {
     return bImprimeTableAvecEtat(bSans100 ? nOptions : nOptions | kOptionImpressionLangage);
   }
   CChaine sNomComplet;
-  GetNomCompletImpression(sNomComplet);
+  GetNomComplet(sNomComplet);
   const CChaine sLibelle = sGetLibelleNombreImpression();
   return bAppelleProcedureImpression(*this, pclVM, kProcedureImprimeLangage,
                                      {{sNomComplet.pszOuVide(), 0},

@@ -13,6 +13,7 @@
 #include "controls/panes.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
+#include "draw/services/scaling_memory.h"
 #include "draw/styles/versioned_record.h"
 
 namespace ox::test {
@@ -118,6 +119,43 @@ TEST(PaneListControlRecord, HidingAPaneAtRunTimeShrinksTheListOnceAndItsColourRe
   pane->SetProprieteParId(Property::BackgroundColour, red);
   pane->GetProprieteParId(Property::BackgroundColour, colour);
   EXPECT_EQ(nValeurEntier(colour), 0x0000FF);
+  list->nLibereReference();
+}
+
+// A pane's control whose background is its parent's takes the panes' background of the list's style, or the list's
+// own background while the style leaves it to the list.
+TEST(PaneListControlRecord, APanesControlTakesThePanesBackground) {
+  CChampListePanneaux* list = NewPaneList();
+  ASSERT_EQ(Load(*list, OwnPart(Orders())), 0u);
+  CChamp* label = list->pclGetPanneau(0)->Conteneur().pclGetChamp(0);
+  ASSERT_NE(label, nullptr);
+  ASSERT_NE(label->pclGetStyle(), nullptr);
+  label->pclGetStyle()->cadre().nCouleurFond = ox::kCouleurDefaut2;
+  list->pclGetStyle()->cadre().nCouleurFond = 0x00C0FFEE;
+  uint32_t colour = 0;
+  label->GetCouleurFond(colour);
+  EXPECT_EQ(colour, 0x00C0FFEEu) << "the list's own background while the style leaves it";
+  list->pclGetStyleListePanneaux()->panneaux.nCouleurFondPanneau = 0x00123456;
+  label->GetCouleurFond(colour);
+  EXPECT_EQ(colour, 0x00123456u);
+  list->nLibereReference();
+}
+
+// The height at first display is one of the list's lengths that a change of DPI rescales.
+TEST(PaneListControlRecord, TheHeightAtFirstDisplayFollowsTheDpi) {
+  CChampListePanneaux* list = NewPaneList();
+  ASSERT_EQ(Load(*list, OwnPart(Orders())), 0u);
+  list->SetTailleDpi(300, 60);
+  list->SetTaille(300, 60);
+  // The client height that the list's window would give it.
+  list->Geometrie().nHauteurClient = 40;
+  CValeur hidden(0);
+  list->pclGetPanneau(1)->SetProprieteParId(Property::Visible, hidden);
+  const int32_t height = list->nGetHauteurInitiale();
+  EXPECT_EQ(height, 40) << "a change of height at run time brings it up to date";
+  const stEchelle up{1, 96, 144, 1, 1};
+  list->ChangeEchelle(up);
+  EXPECT_EQ(list->nGetHauteurInitiale(), MulDiv(height, 144, 96));
   list->nLibereReference();
 }
 

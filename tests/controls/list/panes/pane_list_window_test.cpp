@@ -17,6 +17,7 @@
 
 #include "authoring.h"
 #include "calls/function_calls.h"
+#include "controls/containers.h"
 #include "controls/panes.h"
 #include "host/authoring/running_code_fixture.h"
 #include "support/input.h"
@@ -115,6 +116,12 @@ TEST_F(WarmUp, TheSecondListOfPanesInsertsAndDeletesPanes) {
   EXPECT_FALSE(Call(kInsert, {Argument::Integer(3)}).Failed());
   EXPECT_FALSE(Call(kDelete, {Argument::Integer(4)}).Failed());
 }
+// A list that grows its window down to the bottom of the screen draws its panes in the largest buffers.
+TEST_F(WarmUp, AListOfPanesGrowsItsWindowToTheBottomOfTheScreen) {
+  OpenList();
+  for (int i = 0; i < 30; ++i) Add();
+  ox::test::PumpPending();
+}
 
 TEST_F(PaneListWindow, AddedPanesTakeTheTemplatesPlaceAndTheLabelBelowFollows) {
   OpenWindow& window = OpenList();
@@ -154,6 +161,50 @@ TEST_F(PaneListWindow, AddedPanesTakeTheTemplatesPlaceAndTheLabelBelowFollows) {
   ox::test::PumpPending();
   EXPECT_EQ(Top(below) - belowTop, 4 * Px(kTemplate));
   EXPECT_EQ(Buttons(list).size(), 4u);
+}
+
+// The window makes room below the list for the panes added, and gives it back as they go.
+TEST_F(PaneListWindow, TheWindowGrowsAndShrinksBelowTheListWithItsPanes) {
+  OpenWindow& window = OpenList();
+  ox::test::PumpPending();
+  const auto clientHeight = [&] {
+    RECT rc{};
+    GetClientRect(window.Hwnd(), &rc);
+    return static_cast<int32_t>(rc.bottom - rc.top);
+  };
+  const int32_t opened = clientHeight();
+  Add();
+  Add();
+  ox::test::PumpPending();
+  EXPECT_EQ(clientHeight() - opened, 2 * Px(kTemplate));
+  EXPECT_FALSE(Call(kDelete, {Argument::Integer(4)}).Failed());
+  ox::test::PumpPending();
+  EXPECT_EQ(clientHeight() - opened, Px(kTemplate));
+  EXPECT_FALSE(Call(kDeleteAll).Failed());
+  ox::test::PumpPending();
+  EXPECT_EQ(clientHeight(), opened);
+}
+
+// In a group drawn as a container (type 43), the controls below the list in the group follow it.
+TEST_F(PaneListWindow, InAGroupTheControlsBelowTheListInTheGroupFollowIt) {
+  Control list = PaneList(L"Orders").At(8, 8, 300, kTemplate + 2 * kFrame);
+  list.Own<PaneListPart>().Template(kTemplate, {Button(L"Act").Caption(L"Act").At(8, 8, 80, 24)});
+  Control below = Label(L"Below").Caption(L"Below").At(8, kTemplate + 2 * kFrame + 16, 200, 20);
+  Control group = Group(L"Box").At(16, 16, 320, 300);
+  group.Own<ContainerPart>().Add(list).Add(below);
+  OpenWindow& window = Open(Window(L"Shop").Size(360, 420).Add(group));
+  RunIn(window.Hwnd());
+  const ControlHandle orders(window.GetHost(), window.Name(), list.Name(), list.Identifier());
+  const ControlHandle label(window.GetHost(), window.Name(), below.Name(), below.Identifier());
+  control_ = Argument::Object(ReferenceOf(Face(orders.Hwnd()))->pclGetElement(), arg::kControlDesignation);
+  ox::test::PumpPending();
+  const int32_t belowTop = Top(label.Hwnd());
+  const int32_t listHeight = Height(orders.Hwnd());
+  EXPECT_EQ(Add(), 1);
+  EXPECT_EQ(Add(), 2);
+  ox::test::PumpPending();
+  EXPECT_GT(Height(orders.Hwnd()), listHeight);
+  EXPECT_EQ(Top(label.Hwnd()) - belowTop, Height(orders.Hwnd()) - listHeight) << "the label follows the list";
 }
 
 TEST_F(PaneListWindow, DeletingPanesShrinksTheListAndOnlyAddedPanesGo) {

@@ -27,6 +27,21 @@ TEST(PaneStyle, ANewControlHasGreyLinesAndAnOrangeSelection) {
   EXPECT_EQ(fond->nCouleurReference2, 0xE65E01u);
 }
 
+TEST(PaneStyle, ANewListOfPanesIsALightRoundedBoxWithoutCaption) {
+  CElementStyleListePanneaux style(nullptr);
+  style.AppliqueDefautsNouveau();
+  EXPECT_EQ(style.cadreLigne.nGenre, 29);
+  EXPECT_EQ(style.cadreLigne.nCouleurFond, 0xF7F7F7u);
+  EXPECT_EQ(style.cadreLigne.nCouleurLigne, 0xAEA7A1u);
+  EXPECT_EQ(style.cadreLigne.nLargeur, 1);
+  EXPECT_EQ(style.cadreLigne.nHauteurCoin, 9);
+  EXPECT_EQ(style.cadreLigne.nLargeurCoin, 9);
+  EXPECT_EQ(style.ligne.nHauteur, 23);
+  EXPECT_EQ(style.cadre().bLibelleVisible, 0);
+  EXPECT_EQ(style.cadre().nGenre, 1);
+  EXPECT_EQ(style.cadre().nCouleurFond, 0xFF000000u);
+}
+
 TEST(PaneStyle, ReadsBackWhatItWritesAndOlderVersionsKeepOrRestoreTheDefaults) {
   CStyleListePanneaux written;
   written.nCouleurSeparateur = 0x123456;

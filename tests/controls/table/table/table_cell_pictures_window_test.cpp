@@ -54,6 +54,9 @@ TEST_F(WarmUp, AFirstTableOfPictures) {
   ASSERT_NE(OpenPhotos(), nullptr);
   SetPhoto(0, ox::test::WriteTemporaryFile(L"ox_table_cell_warm.png", ox::host::test::MakePng(40, 30, &Halves)));
   ox::test::PumpUntil([&] { return Photo(0).code == kBufferCode; });
+  // Enough rows for the table's scroll bar.
+  for (int r = 2; r < 102; ++r) face->nAjouteLigneTexte(L"row\t", 1);
+  ox::test::PumpPending();
 }
 
 TEST_F(CellPictures, ACellNamingAPictureFileGetsThePicturesBytesFromTheWorker) {
@@ -77,6 +80,22 @@ TEST_F(CellPictures, ANewerValueWinsOverAConversionStillRunning) {
   ox::test::PumpFor(std::chrono::milliseconds(800));
   EXPECT_EQ(Photo(0).text, L"no such picture.png");
   EXPECT_NE(Photo(0).code, kBufferCode);
+}
+
+// A cell that names a picture on a network share or a device is not read: it keeps its text and does not count
+// among the table's conversions, of which only the first hundred and one are made.
+TEST_F(CellPictures, PicturesOnNetworkSharesOrDevicesAreNotRead) {
+  const std::wstring path =
+      ox::test::WriteTemporaryFile(L"ox_table_cell_after.png", ox::host::test::MakePng(40, 30, &Halves));
+  ASSERT_NE(OpenPhotos(), nullptr);
+  const std::wstring remote[] = {L"\\\\nohost\\share\\a.png", L"//nohost/share/a.png", L"\\/nohost/share/a.png",
+                                 L"\\\\?\\UNC\\nohost\\share\\a.png", L"\\\\.\\PhysicalDrive0"};
+  for (int r = 2; r < 102; ++r) face->nAjouteLigneTexte(L"row\t", 1);
+  for (int r = 0; r < 101; ++r) SetPhoto(r, remote[r % 5]);
+  SetPhoto(101, path);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Photo(101).code == kBufferCode; }))
+      << "the remote names did not take the table's conversions";
+  for (int r = 0; r < 5; ++r) EXPECT_EQ(Photo(r).text, remote[r]) << r;
 }
 
 TEST_F(CellPictures, WithoutBackgroundLoadingTheCellKeepsTheFileName) {

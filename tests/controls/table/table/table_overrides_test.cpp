@@ -18,6 +18,7 @@
 #include "draw/elements/check_box_element.h"
 #include "draw/elements/table_element.h"
 #include "draw/frames/frame_style.h"
+#include "draw/palette/palette_colours.h"
 
 namespace ox::test {
 namespace {
@@ -225,6 +226,32 @@ TEST_F(TableOverrides, TheColumnsCellControlsFollowTheTablesDrawingSuspension) {
 
 // At the end of an animated change the table resumes its drawing and its cell controls', and nothing of its
 // window is left valid: asked to, it has painted at once.
+// A window's palette takes the colours of the table's style after the table's own, in the style's order, without
+// the default colour, no colour or a colour twice.
+TEST_F(TableOverrides, ThePaletteTakesTheColoursOfTheTablesStyle) {
+  CElementStyleTable* style = table->pclGetStyleTable();
+  ASSERT_NE(style, nullptr);
+  ox::styleLigne(*style).SetCouleurFond(RGB(10, 0, 0));
+  ox::styleLigneImpaire(*style).SetCouleurFond(RGB(20, 0, 0));
+  ox::styleLigne(*style).SetCouleur(RGB(30, 0, 0));
+  ox::styleLigneImpaire(*style).SetCouleur(ox::kCouleurDefaut);
+  ox::styleLigneSelectionnee(*style).SetCouleurFond(RGB(50, 0, 0));
+  ox::styleLigneSelectionnee(*style).SetCouleur(ox::kSansCouleur);
+  style->nCouleur1 = RGB(70, 0, 0);
+  style->nCouleur2 = RGB(10, 0, 0);
+  style->nCouleur3 = RGB(90, 0, 0);
+  style->nCouleur4 = RGB(100, 0, 0);
+  CListeCouleursPalette own;
+  table->CChamp::AjouteCouleurs(own);
+  CListeCouleursPalette palette;
+  table->AjouteCouleurs(palette);
+  const std::vector<uint32_t> expected = {RGB(10, 0, 0), RGB(20, 0, 0), RGB(30, 0, 0), RGB(50, 0, 0),
+                                          RGB(70, 0, 0), RGB(90, 0, 0), RGB(100, 0, 0)};
+  ASSERT_EQ(palette.nNombre, own.nNombre + static_cast<int32_t>(expected.size()));
+  const std::vector<uint32_t> added(palette.tabCouleurs + own.nNombre, palette.tabCouleurs + palette.nNombre);
+  EXPECT_EQ(added, expected);
+}
+
 TEST_F(TableOverrides, AfterAnAnimatedChangeTheWholeTableIsDrawnAgain) {
   OnAShownWindow();
   CChamp& champ = *table;
