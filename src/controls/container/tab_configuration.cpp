@@ -16,6 +16,7 @@
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
 #include "draw/effects/value_list.h"
+#include "windows/window/monitors.h"
 
 namespace {
 constexpr wchar_t kNomConfiguration[] = L"Configuration";
@@ -28,6 +29,7 @@ constexpr int32_t kChampFlottant = 3;
 constexpr int32_t kChampRectangle = 4;
 // The floating rectangle: its four sides and whether they are relative to the tab's window.
 constexpr wchar_t kFormatRectangle[] = L"%d,%d,%d,%d,%d";
+constexpr int32_t kNombresRectangle = 5;
 // Four Base64 characters per group, eight groups per line.
 constexpr int32_t kGroupesParLigne = 8;
 // A record of the configuration that misses a field: %1 the record, %2 the field's number.
@@ -46,6 +48,23 @@ void AjouteChamp(CChaine& sTexte, const wchar_t* pszChamp) {
   sTexte.Ajoute(pszChamp ? pszChamp : L"");
   const wchar_t fin[2] = {kFinChamp, 0};
   sTexte.Ajoute(fin);
+}
+
+bool bAscii(const std::wstring& texte) {
+  for (const wchar_t c : texte)
+    if (c > 0x7F) return false;
+  return true;
+}
+
+// The numbers of the floating rectangle, separated by commas: a missing one reads as 0.
+void LitNombresRectangle(const std::wstring& champ, int32_t (&nombres)[kNombresRectangle]) {
+  size_t nDebut = 0;
+  for (int32_t i = 0; i < kNombresRectangle && nDebut <= champ.size(); ++i) {
+    size_t nFin = champ.find(L',', nDebut);
+    if (nFin == std::wstring::npos) nFin = champ.size();
+    nombres[i] = _wtoi(champ.substr(nDebut, nFin - nDebut).c_str());
+    nDebut = nFin + 1;
+  }
 }
 
 // The fields of one record: each one ends with a tab; false when the record ends before field n.
@@ -147,7 +166,10 @@ bool CChampOnglet::bAppliqueConfiguration(const wchar_t* pszTexte, CXError* pclE
     CListeValeurs parametres;
     if (!nManquant && !champs[2].empty()) {
       std::string octets;
-      if (!ox::bDecodeBase64(std::string(champs[2].begin(), champs[2].end()), octets) || octets.empty()) return false;
+      // Base64 is plain ASCII: any other character makes a text that decodes to nothing.
+      if (!bAscii(champs[2]) || !ox::bDecodeBase64(std::string(champs[2].begin(), champs[2].end()), octets) ||
+          octets.empty())
+        return false;
       CFluxMemoire flux;
       flux.Ecrit(octets.data(), uint32_t(octets.size()));
       flux.Positionne(0, ox::kSeekFromStart);
@@ -165,16 +187,17 @@ bool CChampOnglet::bAppliqueConfiguration(const wchar_t* pszTexte, CXError* pclE
       return false;
     }
     DemandeVolet demande;
-    if (_wtoi(champs[kChampFlottant].c_str()) != 0) {
-      // A rectangle that does not read keeps the pane docked.
-      int nGauche = 0, nHaut = 0, nDroite = 0, nBas = 0, nRelatif = 0;
-      if (swscanf(champs[kChampRectangle].c_str(), kFormatRectangle, &nGauche, &nHaut, &nDroite, &nBas, &nRelatif) ==
-              5 &&
-          nDroite > nGauche && nBas > nHaut) {
-        demande.rectFlottant = RECT{nGauche, nHaut, nDroite, nBas};
-        RECT fenetre{};
-        if (nRelatif && hGetHwnd() && GetWindowRect(GetAncestor(hGetHwnd(), GA_ROOT), &fenetre))
-          OffsetRect(&demande.rectFlottant, fenetre.left, fenetre.top);
+    // The pane floats only where the tab lets its panes float, in a window, and where its title can be grabbed.
+    CChamp* pclFenetre = pclGetChampFenetreMere();
+    if (_wtoi(champs[kChampFlottant].c_str()) != 0 && m_bFlottantPermis && pclFenetre) {
+      int32_t nombres[kNombresRectangle] = {};
+      LitNombresRectangle(champs[kChampRectangle], nombres);
+      RECT rect{nombres[0], nombres[1], nombres[2], nombres[3]};
+      RECT fenetre{};
+      if (nombres[4] && hGetHwnd() && GetWindowRect(GetAncestor(hGetHwnd(), GA_ROOT), &fenetre))
+        OffsetRect(&rect, fenetre.left, fenetre.top);
+      if (bZoneTitreVisible(rect)) {
+        demande.rectFlottant = rect;
         demande.nDrapeaux |= kDemandeFlottante;
       }
     }

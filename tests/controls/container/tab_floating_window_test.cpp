@@ -492,6 +492,26 @@ TEST_F(FloatingTab, AFloatingRecordWrittenByHandFloatsItsPaneAtItsRectangleRelat
   EXPECT_EQ(Alias(), L"") << "the pane of the description keeps the page";
 }
 
+TEST_F(FloatingTab, AFloatingRectangleWithoutItsFlagIsReadInScreenCoordinates) {
+  OpenTabs();
+  mouse.Click(AddButton(1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Alias().rfind(L"ALIAS_", 0) == 0; }));
+  ASSERT_NO_FATAL_FAILURE(CloseAndWait());
+  // The missing fifth number reads as 0: the rectangle is absolute.
+  const std::wstring record = std::wstring(L"IW_Pane\t") + kNewCaption + L"\t\t1\t40,50,360,290\tALIAS_78\t";
+  const std::wstring key = SettingKey(store_, L"Configuration");
+  ASSERT_FALSE(key.empty());
+  host::SetPersistedSetting(key, L"Configuration", record);
+
+  OpenTabs();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Shows(Frame()); })) << "the pane floats";
+  RECT frame{};
+  GetWindowRect(Frame(), &frame);
+  EXPECT_EQ(frame.left, 40);
+  EXPECT_EQ(frame.top, 50);
+  EXPECT_EQ(frame.right - frame.left, 320);
+}
+
 // The dynamic tab's context menu, with the host's texts for its options.
 class TabMenu : public FloatingTab {
  protected:

@@ -556,5 +556,23 @@ TEST_F(TabConfiguration, ACutParameterListRefusesItsRecordWithAnError) {
   EXPECT_EQ(tab->nGetNombreVoletsListe(), 0) << "no pane is made for it";
 }
 
+TEST_F(TabConfiguration, ParametersWithCharactersOutsideBase64AreRefusedWithoutAnErrorAndWithoutAPane) {
+  CFluxMemoire stream;
+  CListeValeurs parameters;
+  CValeur text;
+  text.SetChaine(L"abc");
+  parameters.Ajoute(text);
+  parameters.Ecrit(stream);
+  const std::string encoded = ox::EncodeBase64Lignes(stream.pDonnees(), stream.nTaille(), 8);
+  std::wstring field(encoded.begin(), encoded.end());
+  // A wide character whose low byte is a Base64 letter must not read as that letter.
+  field[4] = wchar_t(0x0141);
+  const std::wstring record = L"\tCaption\t" + field + L"\t0\t\tA\t";
+  CXError error;
+  EXPECT_FALSE(tab->bAppliqueConfiguration(record.c_str(), &error));
+  EXPECT_EQ(error.nIdentifiant, 0u);
+  EXPECT_EQ(tab->nGetNombreVoletsListe(), 0);
+}
+
 }  // namespace
 }  // namespace ox::test
