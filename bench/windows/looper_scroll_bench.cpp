@@ -1,7 +1,7 @@
 // A looper of 10,000 rows of a label, an edit and a check box, opened through the real library as the VM opens it
 // and paged with Page Down from its first row to its last, each page painted before the next key as a held key
-// shows it; against a system list view in report mode with check boxes that shows the same texts and checks,
-// paged the same way. Both start with their first row current at the top of the view; only the keys and their
+// shows it; against a system list view in report mode with check boxes that shows the same texts and checks in
+// rows of the looper's height, paged the same way. Both start with their first row current at the top of the view; only the keys and their
 // paints are timed. Near 1 means that paging costs the looper what it costs the list view: only the rows in view
 // are painted, and a page far down costs what the first page costs.
 #include <windows.h>
@@ -110,6 +110,10 @@ HWND NativeView() {
     const HWND list = CreateWindowExW(0, WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SINGLESEL, 0, 0,
                                       kWidth, kHeight, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
     SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_CHECKBOXES, LVS_EX_CHECKBOXES);
+    // Rows as tall as the looper's lines, so that a page shows as many rows in both and each takes as many keys: a
+    // small image list sets a report view's row height. It is left to the view, which destroys it.
+    SendMessageW(list, LVM_SETIMAGELIST, LVSIL_SMALL,
+                 reinterpret_cast<LPARAM>(ImageList_Create(1, kLine, ILC_COLOR32, 1, 0)));
     int32_t c = 0;
     for (const auto& [title, width] : {std::pair<const wchar_t*, int32_t>{L"Name", 136}, {L"Town", 128}, {L"", 88}}) {
       LVCOLUMNW column{};
