@@ -12,6 +12,7 @@
 #include "controls/base/content_scrolling.h"
 #include "controls/base/control_type.h"
 #include "controls/base/property_table.h"
+#include "controls/base/state_images.h"
 #include "controls/base/windowed_control.h"
 #include "controls/media/image/image_source.h"
 #include "controls/media/image/image_style.h"
@@ -126,6 +127,30 @@ class CPlancheImage : public ox::AnimatedPicture {
   void SetGrille(int32_t nColonnes, int32_t nLignes) override;
   void SelectionneImage(int32_t nImage) override;
   RECT RectImage() override;
+
+ private:
+  CChampImage& m_image;
+};
+
+// What a picture of states asks of its image control: the state images' host.
+class CHoteEtatsImage : public CHoteImagesEtats {
+ public:
+  explicit CHoteEtatsImage(CChampImage& image) : m_image(image) {}
+  void GetTailleContenu(SIZE& taille) override;
+  CAnimationsEtats* pclGetAnimations() override;
+  int32_t nGetEtatVisuelHote(int32_t nRequete) override;
+  void RecalculeDisposition() override {}
+  IImagePeintre* pclChargeSource() override;
+  bool bHotePasPret() override { return false; }
+  void RedessineHote() override;
+  bool bEtatInterrupteur(bool& bCoche) override {
+    bCoche = false;
+    return false;
+  }
+  int32_t nGetNombreEtatsImage() override;
+  int32_t nGetNombreEtatsMax() override { return ox::kStateRecords; }
+  HWND hGetFenetreMinuterie() override;
+  const wchar_t* pszGetNomSource() override;
 
  private:
   CChampImage& m_image;
@@ -309,6 +334,16 @@ class CChampImage : public CChampWin32 {
   bool bDansTableau();
   void DemarreAnimation(int32_t nMode);
   void ArreteAnimation();
+  // True when the picture is a strip of states played cell by cell; pclImages (may be null) then receives the
+  // state images.
+  bool bImageAEtats(CImagesEtats** ppImages);
+  CImagesEtats& ImagesEtats() { return m_clImagesEtats; }
+  int32_t nGetEtatCourant() const { return m_nEtatImage; }
+  // Takes a 1-based state number of a picture of states; false, and nothing changes, when it is out of range.
+  bool bSelectionneEtat(int32_t nEtat);
+  // Cuts the picture again into its states from the animation's settings and attaches the state images.
+  void RelieImagesEtats();
+
   // Asked before painting: when a tick of a picture's animation is waiting already, the picture's animation
   // slows down by one more frame length (ten at most); true then.
   bool bAccelereAnimation();
@@ -468,6 +503,13 @@ class CChampImage : public CChampWin32 {
   IImagePeintre* m_pclImage = nullptr;        // one reference
   IImagePeintre* m_pclImageRendue = nullptr;  // one reference
   CEffetAnimation* m_pclAnimation = nullptr;  // one reference
+  // A picture of states: its cells, the settings they are played with, how many states and the current one.
+  friend class CHoteEtatsImage;
+  CHoteEtatsImage m_clHoteEtats{*this};
+  CAnimationsEtats m_animationsEtats;
+  CImagesEtats m_clImagesEtats;
+  int32_t m_nEtatsImage = 0;
+  int32_t m_nEtatImage = 0;
   CPlancheImage m_clPlanche{*this};
   int32_t m_bAnimationActive = 0;
   int32_t m_bDessinSuspendu = 0;

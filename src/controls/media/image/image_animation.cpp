@@ -170,6 +170,16 @@ void CChampImage::DemarreAnimation(int32_t nMode) {
   if (!bAnimationPossible(nMode)) return;
   ArreteAnimation();
   const HWND hWnd = hGetHwnd();
+  // A strip without a decoder plays its cells through the state images, when they hold any.
+  if (m_pclImage && !bImageADecodeur() && !m_clSource.pclGetConsommateur() && !m_clProprietaire.pclGetSource() &&
+      m_pclAnimation && m_pclAnimation->nGetNbImages() > 1) {
+    if (!hWnd || !bEstVisible()) return;
+    RelieImagesEtats();
+    if (!m_clImagesEtats.bAttache()) return;
+    m_clImagesEtats.Prepare();
+    if (m_clImagesEtats.nGetCellules(m_nEtatImage + 1) > 0) m_clImagesEtats.SelectionneEtat(m_nEtatImage + 1);
+    return;
+  }
   if (!m_pclImage || !hWnd) return;
   IAnimationImage* pclAnimation = m_pclImage->pclGetAnimation();
   if (pclAnimation && pclAnimation->nGetNombreImages() > 1) {
@@ -203,6 +213,7 @@ void CChampImage::DemarreAnimation(int32_t nMode) {
 }
 
 void CChampImage::ArreteAnimation() {
+  m_clImagesEtats.Reinitialise();
   if (m_pclAnimation) m_pclAnimation->Arrete();
   if (!m_nIdMinuterie) return;
   if (const HWND hWnd = hGetHwnd()) KillTimer(hWnd, UINT_PTR(m_nIdMinuterie));

@@ -171,6 +171,8 @@ void CChampImage::ChargeImage() {
 
 void CChampImage::LibereImage() {
   ArreteAnimation();
+  // The cells of a picture of states are cut again from the next picture.
+  m_clImagesEtats.DetacheHote();
   if (m_pclImage) std::exchange(m_pclImage, nullptr)->nLibere();
   if (m_bCadreImage) m_clCadreImage.SetSource(nullptr);
 }

@@ -106,6 +106,7 @@ const ox::PropertyTable& CChampImage::ProprietesClasse() {
              if (bActive == image.m_bAnimationActive) return PropertyChange::Unchanged;
              image.m_bAnimationActive = bActive;
              if (bActive) {
+               if (image.bImageAEtats(nullptr)) image.RelieImagesEtats();
                image.DemarreAnimation(0);
                image.m_bPremiereImageAnimee = 1;
              } else {
@@ -146,10 +147,15 @@ const ox::PropertyTable& CChampImage::ProprietesClasse() {
            PropertyEffect::Repaint},
           {Property::SourceY, [](CChampImage& image, CValeur& resultat) { resultat.SetEntier(image.m_rcSource.top); },
            [](CChampImage& image, CValeur& valeur) {
-             // TODO(media): a picture of states takes the value as its 1-based state number, with the state images.
+             // A picture of states takes the value as its 1-based state number; a number out of range is ignored.
+             if (image.bImageAEtats(nullptr)) {
+               image.bSelectionneEtat(nValeurEntier(valeur));
+               return PropertyChange::Unchanged;
+             }
              const int32_t n = image.nEntierPropriete(valeur);
              if (n < 0) throw _CXErrorModule1(ox::kErrorImageSourceYNegative, image.pszGetNom());
              image.m_rcSource.top = n;
+             return PropertyChange::Changed;
            },
            PropertyEffect::Repaint},
           {Property::SourceWidth,

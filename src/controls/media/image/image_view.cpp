@@ -182,6 +182,12 @@ void CRenduControle::DessineImage(CContexteDessin& contexte, int32_t x, int32_t 
   const ox::ScopeExit libere([pclImage] { pclImage->nLibere(); });
   CParamImage& param = image.ParamImage();
   RECT destination = RectDestination(x, y, nLargeur, nHauteur);
+  // A picture of states shows its current state's cell.
+  CImagesEtats* pclEtats = nullptr;
+  if (image.bImageAEtats(&pclEtats) && pclEtats->bAttache()) {
+    pclEtats->Dessine(contexte, destination);
+    return;
+  }
   if (IAnimationImage* pclAnimation = pclImage->pclGetAnimation()) {
     const RectPeintre rect = RectVersPeintre(destination);
     pclAnimation->SetRectangle(&rect);

@@ -11,7 +11,7 @@
 
 #include "controls/base/control_type.h"
 #include "controls/base/standard_control.h"
-#include "controls/simple/button/state_images.h"
+#include "controls/base/state_images.h"
 #include "core/colours/colour.h"
 #include "core/strings/wide_string.h"
 #include "draw/frames/frame_style.h"

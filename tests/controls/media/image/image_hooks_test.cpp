@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <utility>
 #include <vector>
 
 #include "bridge/values/value.h"
@@ -274,6 +275,76 @@ TEST_F(ImageHooks, AStripOfOneCellPlaysTheDisplayCellsWithoutTakingThemIntoItsRe
   image->pclAnimation()->SetNbImages(1);
   image->DemarreAnimation(0);
   EXPECT_EQ(image->pclAnimation()->nGetNbImages(), 4);
+  image->ArreteAnimation();
+  image->LibereImage();
+}
+
+// A strip without a decoder whose animation counts states plays the cells of its current state through the state
+// images; stopping the animation stops them and goes back to the first frame, and the source's y then selects a
+// state, ignoring numbers out of range, until the animation is off.
+TEST_F(ImageHooks, AStripOfStatesPlaysItsCellsAndTheSourceYSelectsAState) {
+  CChampImage* image = Place(nullptr, 10);
+  SizedPicture picture(120, 60);
+  CValeur on(int32_t(1));
+  image->SetProprieteParId(Property::Animated, on);
+  image->SetImageObjet(&picture);
+  ASSERT_TRUE(image->SetParametreAnimation(L"NombreImageX", CValeur(int32_t(3))));
+  ASSERT_TRUE(image->SetParametreAnimation(L"NombreImageY", CValeur(int32_t(2))));
+  image->DemarreAnimation(0);
+  CImagesEtats* states = nullptr;
+  ASSERT_TRUE(image->bImageAEtats(&states));
+  ASSERT_EQ(states, &image->ImagesEtats());
+  ASSERT_TRUE(states->bAttache());
+  EXPECT_EQ(states->nGetNombreEtats(), 2);
+  EXPECT_EQ(states->nGetCellules(1), 3);
+  EXPECT_EQ(states->nGetCellules(2), 3);
+  EXPECT_TRUE(states->bEnMarche());
+  const auto cell = [&] {
+    int32_t state = 0, frame = 0;
+    states->GetCelluleCourante(state, frame);
+    return std::pair(state, frame);
+  };
+  states->Etape(0.5);
+  EXPECT_EQ(cell(), std::pair(1, 1));
+  MemoryBitmap bitmap(100, 100);
+  image->DessineParVue(bitmap.Dc());  // draws the cell, without cutting the strip again
+  EXPECT_EQ(states->nGetCellules(1), 3);
+
+  image->ArreteAnimation();
+  EXPECT_FALSE(states->bEnMarche());
+  EXPECT_EQ(cell(), std::pair(1, 0));
+
+  struct Case {
+    int32_t value;
+    int32_t state;
+  };
+  for (const Case c : {Case{2, 2}, Case{3, 2}, Case{0, 2}, Case{-4, 2}, Case{1, 1}}) {
+    CValeur value(c.value);
+    image->SetProprieteParId(Property::SourceY, value);
+    EXPECT_EQ(cell().first, c.state) << c.value;
+    EXPECT_EQ(image->nGetEtatCourant(), c.state - 1) << c.value;
+    CValeur y;
+    image->GetProprieteParId(Property::SourceY, y);
+    EXPECT_EQ(nValeurEntier(y), 0) << "the source rectangle stays";
+  }
+  // A state of several frames plays them when it is selected.
+  EXPECT_TRUE(states->bEnMarche());
+
+  CValeur off(int32_t(0));
+  image->SetProprieteParId(Property::Animated, off);
+  EXPECT_FALSE(image->bImageAEtats(nullptr));
+  EXPECT_FALSE(states->bEnMarche());
+  CValeur five(int32_t(5));
+  image->SetProprieteParId(Property::SourceY, five);
+  CValeur y;
+  image->GetProprieteParId(Property::SourceY, y);
+  EXPECT_EQ(nValeurEntier(y), 5);
+
+  // Turned on again, the control's states are cut again and play from its current state.
+  image->SetProprieteParId(Property::Animated, on);
+  ASSERT_TRUE(image->bImageAEtats(&states));
+  EXPECT_EQ(cell(), std::pair(1, 0));
+  EXPECT_TRUE(states->bEnMarche());
   image->ArreteAnimation();
   image->LibereImage();
 }

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "controls/simple/button/state_images.h"
+#include "controls/base/state_images.h"
 #include "core/errors/error.h"
 #include "core/files/path_split.h"
 #include "core/objects/owned_objects.h"

@@ -1,7 +1,7 @@
 // State images: a content image cut into up to five states side by side (normal, pressed, greyed, default,
 // hover), each of which may be an animation whose frames stand below it.
-#ifndef CONTROLS_SIMPLE_BUTTON_STATE_IMAGES_H_
-#define CONTROLS_SIMPLE_BUTTON_STATE_IMAGES_H_
+#ifndef CONTROLS_BASE_STATE_IMAGES_H_
+#define CONTROLS_BASE_STATE_IMAGES_H_
 
 #include <windows.h>
 
@@ -113,7 +113,8 @@ class CImagesEtats : private IRappelMinuterie {
   CImagesEtats& operator=(const CImagesEtats&) = delete;
   ~CImagesEtats();
 
-  void AttacheHote(CHoteImagesEtats* pclHote);
+  // Attaches a host whose states animate; with bFixes, also one whose states are all still pictures.
+  void AttacheHote(CHoteImagesEtats* pclHote, bool bFixes = false);
   void DetacheHote();
   bool bAttache() const { return m_pclHote != nullptr; }
   bool bPrepare() const { return m_bPrepare; }
@@ -121,6 +122,10 @@ class CImagesEtats : private IRappelMinuterie {
   void VerifieTaille();
   void Dessine(CContexteDessin& contexte, const RECT& rect);
   void DemarreEtat(int32_t nEtat, int32_t nDrapeau);
+  // Stops the running transition and shows an image state (1 to 5), playing its frames when it has several.
+  void SelectionneEtat(int32_t nEtatImage);
+  // Stops the timer and goes back to the first frame; the cells stay cut.
+  void Reinitialise();
   // Stops the timer and frees the cells; the host stays attached.
   void Arrete();
   void EnumereImages(const std::function<void(int32_t, int32_t, IImagePeintre*, const wchar_t*)>& rappel);
@@ -146,6 +151,7 @@ class CImagesEtats : private IRappelMinuterie {
   void LibereCellules();
   void ArreteMinuterie();
   IImagePeintre* pclCellule(int32_t nEtat, int32_t nImage) const;
+  void JoueEtat(int32_t nEtatImage, bool bInverse);
 
   CHoteImagesEtats* m_pclHote = nullptr;
   SIZE m_tailleSource{};
@@ -167,4 +173,4 @@ class CImagesEtats : private IRappelMinuterie {
   CMinuterie m_minuterie;
 };
 
-#endif  // CONTROLS_SIMPLE_BUTTON_STATE_IMAGES_H_
+#endif  // CONTROLS_BASE_STATE_IMAGES_H_

@@ -1,4 +1,4 @@
-#include "controls/simple/button/state_images.h"
+#include "controls/base/state_images.h"
 
 #include <math.h>
 
@@ -111,9 +111,9 @@ CImagesEtats::~CImagesEtats() {
   m_minuterie.SetRappel(nullptr);
 }
 
-void CImagesEtats::AttacheHote(CHoteImagesEtats* pclHote) {
+void CImagesEtats::AttacheHote(CHoteImagesEtats* pclHote, bool bFixes) {
   CAnimationsEtats* pclAnimations = pclHote ? pclHote->pclGetAnimations() : nullptr;
-  if (!pclAnimations || !pclAnimations->bEstAnimee()) return;
+  if (!pclAnimations || (!bFixes && !pclAnimations->bEstAnimee())) return;
   m_pclHote = pclHote;
   m_nLignes = pclAnimations->nGetImagesMax();
 }
@@ -241,7 +241,25 @@ void CImagesEtats::DemarreEtat(int32_t nEtat, int32_t nDrapeau) {
   }
   m_nCleCourante = nCle;
   if (nCle == kKeyPressed && bAppuiUnique && !bInterrupteur) return;  // it plays at the release
+  JoueEtat(nEtatImage, bInverse);
+}
 
+void CImagesEtats::SelectionneEtat(int32_t nEtatImage) {
+  if (!m_pclHote || nEtatImage < 1 || nEtatImage > ox::kStateRecords) return;
+  ArreteMinuterie();
+  m_bRelachement = false;
+  JoueEtat(nEtatImage, false);
+}
+
+void CImagesEtats::Reinitialise() {
+  ArreteMinuterie();
+  m_bRelachement = false;
+  m_nCompteur = 0;
+}
+
+void CImagesEtats::JoueEtat(int32_t nEtatImage, bool bInverse) {
+  CAnimationsEtats* pclAnimations = m_pclHote->pclGetAnimations();
+  if (!pclAnimations) return;
   const CAnimationEtat* pclEtat = pclAnimations->pclGetEtat(nEtatImage);
   m_pclAnimation = pclEtat;
   m_nEtatAnimation = nEtatImage;
