@@ -14,6 +14,7 @@
 #include "bridge/context/application_context.h"
 #include "bridge/context/shell_requests.h"
 #include "bridge/values/value.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/control_remembered_value.h"
 #include "controls/base/control_services.h"
 #include "controls/base/keep_alive.h"
@@ -21,6 +22,8 @@
 #include "controls/edit/edit/edit_menu.h"
 #include "controls/edit/edit/edit_view.h"
 #include "controls/edit/preview/file_preview.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
 #include "core/errors/error.h"
 #include "core/files/file_system.h"
 #include "windows/window/window.h"
@@ -97,6 +100,17 @@ std::wstring VersionMoteurNavigateur() {
     return std::wstring();
   return szVersion;
 }
+// The table column whose control the edit is, or the column of the combo box whose edit part it is; null for an
+// edit of no column.
+CColonne* pclColonneDuChamp(CChampSaisie& saisie) {
+  CChamp* pclCombo = nullptr;
+  CChamp* pclControle = saisie.bEstPartieCombo(&pclCombo) ? pclCombo : &saisie;
+  auto* pclTable = dynamic_cast<CChampTable*>(pclControle->Hierarchie().pclProprietaire);
+  if (!pclTable) return nullptr;
+  const int32_t nColonne = pclTable->nGetIndiceColonneDuChamp(pclControle);
+  return nColonne >= 0 ? pclTable->pclGetColonne(nColonne) : nullptr;
+}
+
 }  // namespace
 
 namespace ox {
@@ -188,10 +202,13 @@ void CChampSaisie::VerifieOrthographe() {
   CXError erreur;
   CAppelProcedureVM appel;
   if (!appel.bInitialise(pclVM->pclResoutDesignation(OXMOT(kProcedureOrthographe), kComposantXev, &erreur))) return;
-  // TODO(table): a column's editor names its column instead (a combo box's edit part asks its combo box), through
-  // the control layer's column query; until tables answer it the edit gives its own name.
+  // A column's editor names its column (a combo box's edit part, the column of its combo box).
   CChaine sNomComplet;
-  GetNomComplet(sNomComplet);
+  if (CColonne* pclColonne = pclColonneDuChamp(*this)) {
+    pclColonne->GetNomComplet(sNomComplet);
+  } else {
+    GetNomComplet(sNomComplet);
+  }
   // The caller's interface holds a reference to the edit while the procedure runs, dropped after it.
   const ox::KeepAlive alive(*this);
   void* pclInterface = pclGetInterface();

@@ -7,6 +7,7 @@
 #include "bridge/context/application_context.h"
 #include "bridge/context/feature_set.h"
 #include "controls/base/control_display_state.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/control_remembered_value.h"
 #include "controls/base/keep_alive.h"
 #include "controls/edit/edit/edit.h"
@@ -14,6 +15,7 @@
 #include "controls/edit/edit/edit_menu.h"
 #include "controls/edit/edit/edit_view.h"
 #include "controls/edit/rich_bar/rich_text_bar.h"
+#include "controls/table/table/table.h"
 #include "core/errors/error.h"
 #include "core/files/file_system.h"
 #include "core/text/host_texts.h"
@@ -361,8 +363,11 @@ bool CChampSaisie::bOnCommandeMenu(uint16_t nCommande) {
   CChamp* pclCombo = nullptr;
   if (bEstPartieCombo(&pclCombo) && pclCombo->bTraiteCommandeMenu(nCommande)) return true;
   if (bExecuteCommandeXev(nCommande)) return true;
-  // TODO(table): a table's in-place editor hands the command to its table's own command operation.
-  return false;
+  // A table's menu over its in-place editor holds the edit's options and the table's: the table runs its own.
+  CChamp* pclProprietaire = Hierarchie().pclProprietaire;
+  if (!bEstDeType(pclProprietaire, ox::ControlType::Table)) return false;
+  auto* pclTable = dynamic_cast<CChampTable*>(pclProprietaire);
+  return pclTable && pclTable->bTraiteCommande(nCommande);
 }
 
 bool CChampSaisie::bExecuteCommandeXev(uint16_t nCommande) {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cwchar>
 #include <string>
 #include <utility>
 #include <vector>
@@ -201,6 +202,49 @@ TEST_F(TableEditedInPlace, AClickEditsTheCellTypingAndTabStoreTheTextAndRaiseThe
   EXPECT_STREQ(text, L"abc");
   EXPECT_EQ(CellText(0, 1), L"Paris") << "the other rows keep their cells";
   EXPECT_EQ(CellText(2, 1), L"Rome");
+}
+
+// An option of the table's own in the menu over its in-place editor reaches the table: "copy all" chosen while
+// the town's edit has the focus puts the table's rows on the clipboard; an option of the edit's stays the edit's.
+TEST_F(TableEditedInPlace, ATableCommandChosenInTheEditorsMenuRunsOnTheTable) {
+  ASSERT_TRUE(EditTheLastTown());
+  const HWND editor = GetFocus();
+  auto clipboard = [] {
+    std::wstring text;
+    if (!OpenClipboard(nullptr)) return text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+      if (const auto* units = static_cast<const wchar_t*>(GlobalLock(data))) {
+        text.assign(units, wcsnlen(units, GlobalSize(data) / sizeof(wchar_t)));
+        GlobalUnlock(data);
+      }
+    }
+    CloseClipboard();
+    return text;
+  };
+  auto empty = [] {
+    if (OpenClipboard(nullptr)) {
+      EmptyClipboard();
+      CloseClipboard();
+    }
+  };
+  constexpr WPARAM kCopyAll = 31911;  // the table's "copy all"
+  empty();
+  SendMessageW(editor, WM_COMMAND, kCopyAll, 0);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  const std::wstring copied = clipboard();
+  EXPECT_NE(copied.find(L"Paris"), std::wstring::npos) << copied;
+  EXPECT_NE(copied.find(L"B2"), std::wstring::npos) << copied;
+  EXPECT_EQ(GetFocus(), editor) << "the editing goes on";
+  // The edit's own "select all" stays with the edit.
+  constexpr WPARAM kSelectAll = 31920;
+  SendMessageW(editor, EM_SETSEL, 0, 0);
+  SendMessageW(editor, WM_COMMAND, kSelectAll, 0);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  DWORD start = 1;
+  DWORD end = 0;
+  SendMessageW(editor, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, 0u);
+  EXPECT_EQ(end, 4u) << "Rome";
 }
 
 // F2 on a table that edits by keys starts editing the current row from its first editable column.
