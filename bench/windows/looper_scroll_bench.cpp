@@ -1,9 +1,9 @@
 // A looper of 10,000 rows of a label, an edit and a check box, opened through the real library as the VM opens it
 // and paged with Page Down from its first row to its last, each page painted before the next key as a held key
 // shows it; against a system list view in report mode with check boxes that shows the same texts and checks in
-// rows of the looper's height, paged the same way. Both start with their first row current at the top of the view; only the keys and their
-// paints are timed. Near 1 means that paging costs the looper what it costs the list view: only the rows in view
-// are painted, and a page far down costs what the first page costs.
+// rows of the looper's height, paged the same way. Both start with their first row current at the top of the view; only
+// the keys and their paints are timed. Near 1 means that paging costs the looper what it costs the list view: only the
+// rows in view are painted, and a page far down costs what the first page costs.
 #include <windows.h>
 
 #include <commctrl.h>
