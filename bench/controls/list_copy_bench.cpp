@@ -6,10 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "controls/base/control_factory.h"
-#include "controls/base/control_geometry.h"
-#include "controls/base/native_window.h"
 #include "controls/list/list/list.h"
+#include "list_bench_setup.h"
 #include "support/bench.h"
 
 namespace {
@@ -39,15 +37,9 @@ void PutOnClipboard(const std::wstring& text) {
 
 CChampListe* List() {
   static CChampListe* list = [] {
-    CObjet* object = nullptr;
-    if (!CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr))) return static_cast<CChampListe*>(nullptr);
-    if (FAILED(pclCreeChampParType(ox::kListType, &object))) return static_cast<CChampListe*>(nullptr);
-    auto* l = static_cast<CChampListe*>(object->pclGetChamp());
-    l->Geometrie().nLargeur96 = 200;
-    l->Geometrie().nHauteur96 = 300;
-    l->m_bMultiSelection = 1;
-    if (!l->bCreeFenetreSimple(Parent(), 1)) return static_cast<CChampListe*>(nullptr);
-    for (int i = 0; i < kRows; ++i) l->nAjouteTexte(Text(i).c_str(), 0);
+    CChampListe* l = ox::bench::lists::NewShownList(Parent(), [](CChampListe& l) { l.m_bMultiSelection = 1; });
+    if (l)
+      for (int i = 0; i < kRows; ++i) l->nAjouteTexte(Text(i).c_str(), 0);
     return l;
   }();
   return list;

@@ -6,10 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "controls/base/control_factory.h"
-#include "controls/base/control_geometry.h"
-#include "controls/base/native_window.h"
 #include "controls/list/list/list.h"
+#include "list_bench_setup.h"
 #include "support/bench.h"
 
 namespace {
@@ -35,18 +33,7 @@ HWND Parent() {
 }
 
 CChampListe* List() {
-  static CChampListe* list = [] {
-    CObjet* object = nullptr;
-    // The library's window classes, as the library registers them when it loads.
-    if (!CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr))) return static_cast<CChampListe*>(nullptr);
-    if (FAILED(pclCreeChampParType(ox::kListType, &object))) return static_cast<CChampListe*>(nullptr);
-    auto* l = static_cast<CChampListe*>(object->pclGetChamp());
-    l->Geometrie().nLargeur96 = 200;
-    l->Geometrie().nHauteur96 = 300;
-    l->m_bTrie = 1;
-    if (!l->bCreeFenetreSimple(Parent(), 1)) return static_cast<CChampListe*>(nullptr);
-    return l;
-  }();
+  static CChampListe* const list = ox::bench::lists::NewShownList(Parent(), [](CChampListe& l) { l.m_bTrie = 1; });
   return list;
 }
 

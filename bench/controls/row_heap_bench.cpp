@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "controls/list/list/list.h"
+#include "list_bench_setup.h"
 #include "support/bench.h"
 #include "table_bench_setup.h"
 
@@ -36,16 +37,7 @@ double HeapBytes() {
 }
 
 CChampListe* ShownList() {
-  static CChampListe* list = [] {
-    CObjet* object = nullptr;
-    if (!CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr))) return static_cast<CChampListe*>(nullptr);
-    if (FAILED(pclCreeChampParType(ox::kListType, &object))) return static_cast<CChampListe*>(nullptr);
-    auto* l = static_cast<CChampListe*>(object->pclGetChamp());
-    l->Geometrie().nLargeur96 = 200;
-    l->Geometrie().nHauteur96 = 300;
-    if (!l->bCreeFenetreSimple(Parent(), 1)) return static_cast<CChampListe*>(nullptr);
-    return l;
-  }();
+  static CChampListe* const list = ox::bench::lists::NewShownList(Parent());
   return list;
 }
 

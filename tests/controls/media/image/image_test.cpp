@@ -25,6 +25,14 @@
 namespace ox::test {
 namespace {
 
+// A source attached to an image, counting the references the image takes on it.
+struct AttachedSource : IUnknown {
+  ULONG count = 1;
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void**) override { return E_NOINTERFACE; }
+  ULONG STDMETHODCALLTYPE AddRef() override { return ++count; }
+  ULONG STDMETHODCALLTYPE Release() override { return --count; }
+};
+
 class Image : public ::testing::Test {
  protected:
   void SetUp() override { image = Make(kImageType); }
@@ -462,12 +470,7 @@ TEST_F(Image, LayerOperationsAnswerFromTheControlsState) {
   EXPECT_FALSE(image->bDefilementParGlisser());
   ISourceImage* source = image->pclGetSousInterface(1);
   IProprietaireSourceImage* owner = source->pclGetProprietaire();
-  struct Attached : IUnknown {
-    ULONG count = 1;
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void**) override { return E_NOINTERFACE; }
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++count; }
-    ULONG STDMETHODCALLTYPE Release() override { return --count; }
-  } attached;
+  AttachedSource attached;
   owner->AttacheSource(&attached);
   EXPECT_TRUE(image->bDefilementParGlisser());
   image->SetSourceActive(true);
@@ -496,12 +499,7 @@ TEST_F(Image, LayerOperationsAnswerFromTheControlsState) {
 TEST_F(Image, AValueLetsTheAttachedSourceGo) {
   ISourceImage* source = image->pclGetSousInterface(1);
   IProprietaireSourceImage* owner = source->pclGetProprietaire();
-  struct Attached : IUnknown {
-    ULONG count = 1;
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void**) override { return E_NOINTERFACE; }
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++count; }
-    ULONG STDMETHODCALLTYPE Release() override { return --count; }
-  } attached;
+  AttachedSource attached;
   owner->AttacheSource(&attached);
   ASSERT_EQ(attached.count, 2u);
   Set(Property::Value, CValeur(L"missing-picture.png"));
