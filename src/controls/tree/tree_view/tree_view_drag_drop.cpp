@@ -241,7 +241,8 @@ bool CChampArbre::bDepotAuto(IDataObject* pclDonnees, DWORD nEffet, POINT point)
       const int64_t nDerniere = nLigne + (pclNoeud ? pclNoeud->nDescendants : 0);
       const auto dansBranche = [&](int64_t r) { return r >= nLigne && r <= nDerniere; };
       if (bFinDeBranche && dansBranche(nParentFin)) return false;
-      if (nCible == nLigne) return false;
+      // At the end of a branch the rows go under the row above's parent, outside the one dropped on.
+      if (!bFinDeBranche && nCible == nLigne) return false;
       if (dansBranche(nCible) && (m_nMarqueDepot == ox::kTreeDropOnto || nCible > nLigne)) return false;
     }
   }
