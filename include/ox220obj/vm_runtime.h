@@ -380,6 +380,11 @@ class IMachineVirtuelle {
   // when it is given the runtime, and puts it before the relative names of the files it opens. Null or empty: none.
   OX_SLOT(337) virtual const wchar_t* OXSTDCALL pszGetRepertoireApplication() = 0;
 
+  // The application context's report flag, which the VM sets (our choice too): non-zero when the application's
+  // reports live in the folder of text 7 (slot 21), and the print choice offers its other texts. Asked each time a
+  // table prints, so that the VM may change it while the application runs.
+  OX_SLOT(338) virtual OXBOOL OXSTDCALL bDrapeauEtats() = 0;
+
   OX_INTERFACE_BODY(IMachineVirtuelle)
 };
 

@@ -213,6 +213,7 @@ TEST(BoundarySlots, NamedSlotsSitAtTheirNumbers) {
       OX_SLOT_CASE(IMachineVirtuelle, bGabaritsInactifs, 329),
       OX_SLOT_CASE(IMachineVirtuelle, pszGetRepertoireEtats, 336),
       OX_SLOT_CASE(IMachineVirtuelle, pszGetRepertoireApplication, 337),
+      OX_SLOT_CASE(IMachineVirtuelle, bDrapeauEtats, 338),
       OX_SLOT_CASE(IObjetFenetreVM, nLibere, 0),
       OX_SLOT_CASE(IObjetFenetreVM, Termine, 2),
       OX_SLOT_CASE(IObjetFenetreVM, Affichee, 7),

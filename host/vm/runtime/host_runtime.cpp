@@ -398,12 +398,14 @@ class HostRuntime final : public IMachineVirtuelle {
   int32_t OXSTDCALL nCreationEtatsInterdite() override { return TheState().answers.reportsForbidden ? 1 : 0; }
   // Text 7 is the folder of the reports.
   OXBOOL OXSTDCALL bLitTexte(wchar_t* pBuffer, int32_t nTexte, int32_t) override {
-    const std::wstring& folder = TheState().answers.reportsFolder;
+    const RuntimeAnswers& answers = TheState().answers;
+    const std::wstring& folder = answers.ownReportsFolder.empty() ? answers.reportsFolder : answers.ownReportsFolder;
     if (nTexte != kReportsFolderText || !pBuffer || folder.empty() || folder.size() >= kReportsFolderCapacity) return 0;
     wcscpy(pBuffer, folder.c_str());
     return 1;
   }
   const wchar_t* OXSTDCALL pszGetRepertoireEtats() override { return TheState().answers.reportsFolder.c_str(); }
+  OXBOOL OXSTDCALL bDrapeauEtats() override { return TheState().answers.reportFlag ? 1 : 0; }
   const wchar_t* OXSTDCALL pszGetRepertoireApplication() override {
     return TheState().answers.applicationFolder.c_str();
   }

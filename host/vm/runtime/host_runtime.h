@@ -33,7 +33,8 @@ struct RuntimeAnswers {
   bool loadsLibraries = true;       // operation 7 loads a compiled library that begins with "BRW"
   HMODULE projectModule = nullptr;  // module manager slot 11; null answers ox220obj.dll, which allows persistence
   HWND messageOwner = nullptr;      // the window that owns the messages about the code's controls (none by default)
-  // Printing: the folder of the application's reports (operation 21 with 7, and operation 336), empty for none;
+  // Printing: the folder of the application's reports (operation 336; operation 21 with 7 too unless
+  // `ownReportsFolder` is set), empty for none;
   // whether the application may not create reports (operation 20); whether it refuses the report files that the
   // library hands it (operation 297 with kind 3); the orientation code that the printing window's
   // "CalculeOrientationIdéale" answers.
@@ -41,6 +42,10 @@ struct RuntimeAnswers {
   bool reportsForbidden = false;
   bool refusesReportFiles = false;  // the runtime takes no file of the reports folder as a report
   int32_t printOrientation = 0;
+  // The application context's report flag (operation 338): the reports folder is then text 7, and the print
+  // choice offers the texts of the application's own reports; text 7 names `ownReportsFolder` when it is set.
+  bool reportFlag = false;
+  std::wstring ownReportsFolder;
   // The application's directory (operation 337), before the relative names of the files that the library opens;
   // empty for none. The application context reads it when it is given the runtime.
   std::wstring applicationFolder;

@@ -539,15 +539,17 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   int32_t bEstOptionVM3() const { return bOptionVM3; }
   int32_t bEstOptionVM4() const { return bOptionVM4; }
   int32_t nGetOption30000() const { return nOption30000; }
+  // Application options 31904 and 31905: the words that a table's spreadsheet export, and its RTF and XML exports,
+  // start their options from.
+  int32_t nGetOptionExportTableur() const { return nOptionExport1; }
+  int32_t nGetOptionExportTexte() const { return nOptionExport2; }
   // Application option 31940, the tables' print options: bit 0 prints through the orientation that the printing
   // window computes, bit 1 leaves option 0x100 out of the printing that the language asks for.
   int32_t nGetOptionImpression() const { return nOptionImpression; }
   void SetOptionImpression(int32_t nOptions) { nOptionImpression = nOptions; }
-  // The report flag, which the VM sets: the reports folder is then the runtime's text 7 (RepertoireEtats), else
-  // the text of the runtime's reports-folder object.
-  // TODO(bridge): the VM sets it through the context once the context interface carries the setting.
-  bool bDrapeauEtats() const { return bEtatsActifs != 0; }
-  void SetDrapeauEtats(bool bActif) { bEtatsActifs = bActif ? 1 : 0; }
+  // The report flag, which the VM sets (the runtime answers it when asked; false without a runtime): the reports
+  // folder is then the runtime's text 7 (RepertoireEtats), else the text of the runtime's reports-folder object.
+  bool bDrapeauEtats() const;
   // The application's template of the edits' web search ("%s" or "%1" marks the searched text); empty for none.
   const wchar_t* pszGetModeleRechercheWeb() const { return sTexteRecherche.pszOuVide(); }
   void SetModeleRechercheWeb(const wchar_t* pszModele) { sTexteRecherche.Affecte(pszModele ? pszModele : L""); }
@@ -961,7 +963,6 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   int32_t nOption31906 = 0;
   int32_t nOption30000 = 4;
   int32_t nOptionImpression = 0;
-  int32_t bEtatsActifs = 0;
   int32_t bQualitePoliceForcee = 0;
   CCatalogueAutorisations* pclCatalogueAutorisations;  // one reference
   int32_t bFonctionsAutoRestreintes = 0;

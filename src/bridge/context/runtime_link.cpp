@@ -46,6 +46,8 @@ void CContexteApplication::SetRuntimeVM(IMachineVirtuelle* pclRuntime) {
     sRepertoireApplication.Affecte(pszRepertoire);
 }
 
+bool CContexteApplication::bDrapeauEtats() const { return pclRuntimeVM && pclRuntimeVM->bDrapeauEtats() != 0; }
+
 void CContexteApplication::LitAppelDepuisVM() { bVeilleVM = pclRuntimeVM->nGetVeille(1) > 0 ? 1 : 0; }
 
 void CContexteApplication::ChargeReglagesVM() {

@@ -1,6 +1,7 @@
 #include "core/system/office_suite.h"
 
 #include <cwchar>
+#include <string>
 
 #include "core/files/file_system.h"
 #include "core/strings/wide_string.h"
@@ -25,6 +26,15 @@ bool bGestionnaire(const wchar_t* extension, CChaine& identifiant) {
 bool bEnregistree(const wchar_t* sousCle, const wchar_t* valeur) {
   const ox::RegistryKey cle(hOuvre(HKEY_CLASSES_ROOT, sousCle));
   return cle && RegQueryValueExW(cle.get(), valeur, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+}
+
+// The file type of an extension has an open command, or the extension has one of its own.
+bool bCommandeOuverture(const wchar_t* extension) {
+  constexpr wchar_t kCommande[] = L"\\shell\\open\\command";
+  if (ox::RegistryKey(hOuvre(HKEY_CLASSES_ROOT, (std::wstring(extension) + kCommande).c_str()))) return true;
+  CChaine identifiant;
+  if (!bGestionnaire(extension, identifiant) || identifiant.bVide()) return false;
+  return bool(ox::RegistryKey(hOuvre(HKEY_CLASSES_ROOT, (std::wstring(identifiant.psz()) + kCommande).c_str())));
 }
 
 bool bInstallee() {
@@ -66,4 +76,8 @@ bool bSuiteBureautiquePourExport(int32_t genre) {
     if (!bEnregistree(L".xls\\OpenWithProgIDs", L"opendocument.CalcDocument.1")) return false;
   }
   return bInstallee();
+}
+
+bool bProgrammeAssociePourExport(int32_t genre) {
+  return bCommandeOuverture(genre == ox::kExportTraitementTexte ? L".rtf" : L".xls");
 }

@@ -17,6 +17,9 @@ enum ExportKind : int32_t {
 }  // namespace ox
 
 bool bSuiteBureautiquePourExport(int32_t genre);
+// Whether Windows associates a program with the file type of an export (the spreadsheet's ".xls", the word
+// processor's ".rtf"): the extension names a file type that has a command to open its files.
+bool bProgrammeAssociePourExport(int32_t genre);
 // The office suite's program folder.
 bool bCheminSuiteBureautique(CChaine& chemin);
 // Reads a value of an open key (null name: its default value) and always closes the key; the text is left

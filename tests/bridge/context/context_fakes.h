@@ -180,6 +180,8 @@ class FakeRuntime : public IMachineVirtuelle {
   ISourceVM* OXSTDCALL pclChercheSource(const wchar_t*, CXError*) override { return {}; }
   const wchar_t* OXSTDCALL pszGetRepertoireEtats() override { return {}; }
   const wchar_t* OXSTDCALL pszGetRepertoireApplication() override { return repertoireApplication.c_str(); }
+  OXBOOL OXSTDCALL bDrapeauEtats() override { return drapeauEtats ? 1 : 0; }
+  bool drapeauEtats = false;
   std::wstring repertoireApplication;
 };
 

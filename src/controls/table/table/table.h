@@ -1793,6 +1793,11 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void AjouteOptionsCopie(CMenu* pclMenu, bool bCopie);
   COptionMenu* AjouteOptionCopieCellule(CMenu* pclMenu);
   CChaine sGetTexteCelluleMenu();
+  // The three exports, each offered when the runtime has what it needs and the control does not block it.
+  void AjouteMenuExport(CMenu* pclMenu);
+  // The label of an export option: a looper's and a tree view's are their own, and the spreadsheet and word-processing
+  // labels say whether Windows associates a program with the file type.
+  int32_t nGetMessageExport(int32_t nIdentifiant, bool bAssocie);
   void AjouteMenuTotaux(CMenu* pclMenu);
   void AjouteMenuColonnes(CMenu* pclMenu);
   // ---- The colour sub-menu (table_menu_colours.cpp)

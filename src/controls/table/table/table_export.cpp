@@ -101,8 +101,8 @@ bool bExportPossible(CChampTable& table) {
 void CChampTable::ExporteExcel() {
   if (!bExportPossible(*this)) return;
   const int64_t nSelection = m_lstSelection.nNombre();
-  // TODO(bridge): the options start from the application's spreadsheet export word, once the context hands it out.
-  uint32_t nOptions = 0;
+  uint32_t nOptions =
+      gpclContexteApplication ? static_cast<uint32_t>(gpclContexteApplication->nGetOptionExportTableur()) : 0;
   if (nSelection >= 2) nOptions |= kOptionSelectedRows;
   const int64_t nLignes = (nOptions & kOptionSelectedRows) ? nSelection : nGetNbLignes();
   const ox::ChoixExportTableur choix =
@@ -128,9 +128,8 @@ void CChampTable::ExporteXML() { ExporteDocument(kTextXmlFile, L"xml", kFunction
 
 void CChampTable::ExporteDocument(uint32_t nTexteType, const wchar_t* pszExtension, int32_t nFonction) {
   if (!bExportPossible(*this)) return;
-  // TODO(bridge): the options start from the application's word of the RTF and XML exports, once the context hands
-  // it out.
-  uint32_t nOptions = 0;
+  uint32_t nOptions =
+      gpclContexteApplication ? static_cast<uint32_t>(gpclContexteApplication->nGetOptionExportTexte()) : 0;
   if (m_lstSelection.nNombre() >= 2) nOptions |= kOptionSelectedRows;
   const std::wstring sFiltre = TexteHote(nTexteType) + L" (*." + pszExtension + L")\t*." + pszExtension;
   CChaine sChemin;

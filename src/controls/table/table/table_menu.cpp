@@ -19,6 +19,7 @@
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_menu_commands.h"
 #include "core/errors/error.h"
+#include "core/system/office_suite.h"
 #include "windows/menu/menu.h"
 #include "windows/menu/menu_option.h"
 
@@ -32,12 +33,18 @@ constexpr int32_t kActionCouper = 0x4;
 constexpr int32_t kActionColler = 0x8;
 
 // The table's automatic members that a control may block.
+constexpr int32_t kMembreExportTableur = 0;
+constexpr int32_t kMembreExportTexte = 1;
+constexpr int32_t kMembreExportXml = 2;
 constexpr int32_t kMembreGraphe = 3;
 constexpr int32_t kMembreColonnes = 4;
 constexpr int32_t kMembreTotaux = 5;
 constexpr int32_t kMembreImpression = 18;
 
 // The runtime's modules behind the features.
+constexpr int32_t kModuleXml = 4;
+constexpr int32_t kModuleFichiers = 8;
+constexpr int32_t kModuleTableur = 46;
 constexpr int32_t kModuleGraphe = 6;
 constexpr int32_t kModuleImpression = 9;
 constexpr int32_t kModuleEtats = 53;
@@ -296,7 +303,7 @@ void CChampTable::AjouteOptionsMenuAuto(CMenu* pclMenu) {
     AjouteMenuTotaux(pclMenu);
     if (pclColonne->bJournalDisponible()) AjouteOptionMenu(pclMenu, kTextLog, kIdJournal, true, 0, false);
   }
-  // TODO(table): the export options, once the table knows the images of the associated programs.
+  AjouteMenuExport(pclMenu);
   const bool bGraphe = bGrapheDisponible();
   const bool bImpression = bImpressionDisponible();
   const bool bMasquables = bColonnesMasquables();
@@ -365,6 +372,47 @@ CChaine CChampTable::sGetTexteCelluleMenu() {
   while (!s.empty() && s.back() == L' ') s.pop_back();
   sTexte.Affecte(s.c_str());
   return sTexte;
+}
+
+void CChampTable::AjouteMenuExport(CMenu* pclMenu) {
+  if (!pclMenu) return;
+  const bool bFichiers = bModuleAutorise(kModuleFichiers);
+  const bool bTableur = !bMembreBloque(*this, kMembreExportTableur) && bFichiers && bModuleAutorise(kModuleTableur);
+  const bool bTexte = !bMembreBloque(*this, kMembreExportTexte) && bFichiers;
+  const bool bXml = !bMembreBloque(*this, kMembreExportXml) && bFichiers && bModuleAutorise(kModuleXml);
+  if (!bTableur && !bTexte && !bXml) return;
+  // The derived tables' refusal of the exports: the table refuses none.
+  const bool bActives = !bEstVide();
+  AjouteSeparateurUnique(pclMenu);
+  // Each option stands under the conditions of its own format; a derived table may still refuse them all above.
+  if (bTableur) {
+    const bool bAssocie = bProgrammeAssociePourExport(ox::kExportTableur);
+    AjouteOptionMenu(pclMenu, nGetMessageExport(kIdExportTableur, bAssocie), kIdExportTableur, bActives,
+                     bAssocie ? kImageExportSpreadsheetAssociated : kImageExportSpreadsheet, false);
+  }
+  if (nGetType() == ox::nIdType(ox::ControlType::PivotTable)) return;
+  if (bTexte && !m_bTransposee) {
+    const bool bAssocie = bProgrammeAssociePourExport(ox::kExportTraitementTexte);
+    AjouteOptionMenu(pclMenu, nGetMessageExport(kIdExportTexte, bAssocie), kIdExportTexte, bActives,
+                     bAssocie ? kImageExportDocumentAssociated : kImageExportDocument, false);
+  }
+  if (bXml)
+    AjouteOptionMenu(pclMenu, nGetMessageExport(kIdExportXml, false), kIdExportXml, bActives, kImageExportXml, false);
+}
+
+int32_t CChampTable::nGetMessageExport(int32_t nIdentifiant, bool bAssocie) {
+  const int32_t nType = nGetType();
+  const bool bListe = nType == ox::nIdType(ox::ControlType::Looper) || nType == ox::nIdType(ox::ControlType::TreeView);
+  switch (nIdentifiant) {
+    case kIdExportTableur:
+      if (bListe) return bAssocie ? kTextExportSpreadsheetAssociatedList : kTextExportSpreadsheetList;
+      return bAssocie ? kTextExportSpreadsheetAssociated : kTextExportSpreadsheet;
+    case kIdExportTexte:
+      if (bListe) return bAssocie ? kTextExportDocumentAssociatedList : kTextExportDocumentList;
+      return bAssocie ? kTextExportDocumentAssociated : kTextExportDocument;
+    default:
+      return bListe ? kTextExportXmlList : kTextExportXml;
+  }
 }
 
 void CChampTable::AjouteMenuTotaux(CMenu* pclMenu) {

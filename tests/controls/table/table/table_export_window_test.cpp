@@ -18,6 +18,7 @@
 #include "controls/edit.h"
 #include "controls/table.h"
 #include "runtime/host_runtime.h"
+#include "support/context_menu.h"
 #include "support/input.h"
 #include "support/pump.h"
 #include "table_column_window_fixture.h"
@@ -36,9 +37,42 @@ constexpr int32_t kSpreadsheetExport = 0x0B;
 constexpr int32_t kRtfExport = 0xE0;
 constexpr int32_t kXmlExport = 0xF6;
 
-const std::map<uint32_t, std::wstring> kTexts = {{1951, L"Spreadsheet"}, {1952, L"Rich text"}, {2273, L"XML"},
-                                                 {5163, L"%1 exists."},  {5164, L"Replace"},   {5165, L"Add"},
-                                                 {4544, L"Cancel"}};
+const std::map<uint32_t, std::wstring> kTexts = {{1951, L"Spreadsheet"},
+                                                 {1952, L"Rich text"},
+                                                 {2273, L"XML"},
+                                                 {5163, L"%1 exists."},
+                                                 {5164, L"Replace"},
+                                                 {5165, L"Add"},
+                                                 {4544, L"Cancel"},
+                                                 {1949, L"To a spreadsheet"},
+                                                 {4874, L"Open in the spreadsheet"},
+                                                 {1950, L"To a document"},
+                                                 {4873, L"Open in the word processor"},
+                                                 {2110, L"To XML"}};
+
+// A file type of the test's own that Windows associates with a program for an extension (in the test's own prefix).
+class Association {
+ public:
+  explicit Association(const wchar_t* extension) : extension_(extension) {
+    HKEY key = nullptr;
+    RegCreateKeyExW(HKEY_CLASSES_ROOT, extension_.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr);
+    RegSetValueExW(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(kType), sizeof kType);
+    RegCloseKey(key);
+    const std::wstring command = std::wstring(kType) + L"\\shell\\open\\command";
+    RegCreateKeyExW(HKEY_CLASSES_ROOT, command.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr);
+    constexpr wchar_t kLine[] = L"notepad.exe \"%1\"";
+    RegSetValueExW(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(kLine), sizeof kLine);
+    RegCloseKey(key);
+  }
+  ~Association() {
+    RegDeleteTreeW(HKEY_CLASSES_ROOT, extension_.c_str());
+    RegDeleteTreeW(HKEY_CLASSES_ROOT, kType);
+  }
+
+ private:
+  static constexpr wchar_t kType[] = L"OxTest.Sheet";
+  std::wstring extension_;
+};
 
 std::string FileBytes(const std::wstring& path) {
   std::string bytes;
@@ -151,8 +185,22 @@ class TableExports : public ColumnsOnAWindowBase {
     return shown;
   }
 
+  // Right-clicks a cell and chooses the command in the table's menu (0 closes it); false when it did not show.
+  bool ChooseInMenu(UINT command) {
+    RECT title{};
+    face->GetRectangleTitreColonne(1, &title);
+    POINT cell{(title.left + title.right) / 2, RowPitch() / 2};
+    ClientToScreen(hwnd, &cell);
+    ox::test::MenuOnScreen::Choose(command);
+    mouse.Click(cell, ox::test::MouseButton::Right);
+    const bool seen = ox::test::MenuOnScreen::WaitSeenAndClosed();
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+    return seen;
+  }
+
   std::vector<std::wstring> paths;
   ox::test::Keyboard keyboard;
+  ox::test::Mouse mouse;
 };
 
 // The first table painted, the first cursor set and the first file written keep their system resources for the
@@ -163,6 +211,8 @@ TEST_F(WarmUp, AFirstExport) {
   Export(kExportSpreadsheet, paths[0]);
   Export(kExportRtf, paths[1]);
   FailingExport();
+  host::SetBuiltinAnswer(kFileFamily, kFileChoice, paths[2]);
+  ChooseInMenu(kExportXml);
 }
 
 TEST_F(TableExports, TheSpreadsheetFileReadsBackWithTheTablesTexts) {
@@ -264,6 +314,56 @@ TEST_F(TableExports, AnExportThatAnswersFalseShowsTheRuntimesLastErrorAndOffersN
   EXPECT_TRUE(seen);
   // The open question (runtime's yes/no) is not asked.
   EXPECT_TRUE(CallsOf(1, 6).empty());
+}
+
+TEST_F(TableExports, TheMenuOffersTheThreeExportsAndTheOneChosenWritesItsFile) {
+  using ox::test::MenuOnScreen;
+  OpenTable(2);
+  host::SetBuiltinAnswer(kFileFamily, kFileChoice, paths[0]);
+  ASSERT_TRUE(ChooseInMenu(kExportSpreadsheet));
+  // The three, in their order, enabled, after a separator when options come before them (here the runtime has no
+  // texts for the copy options: none shows).
+  const auto& items = MenuOnScreen::Items();
+  size_t at = 0;
+  while (at < items.size() && items[at].id != kExportSpreadsheet) ++at;
+  ASSERT_LT(at + 2, items.size());
+  if (at > 0) EXPECT_TRUE(items[at - 1].separator);
+  EXPECT_EQ(items[at].text, L"To a spreadsheet");
+  EXPECT_EQ(items[at + 1].id, kExportRtf);
+  // Wine opens RTF files with a program of its own: the option's text says so.
+  EXPECT_EQ(items[at + 1].text, L"Open in the word processor");
+  EXPECT_EQ(items[at + 2].id, kExportXml);
+  EXPECT_EQ(items[at + 2].text, L"To XML");
+  for (size_t i = at; i < at + 3; ++i) EXPECT_FALSE(items[i].greyed) << items[i].text;
+  // The chosen export wrote the table's texts.
+  ASSERT_EQ(CallsOf(kSpreadsheetFamily, kSpreadsheetExport).size(), 1u);
+  EXPECT_EQ(FileBytes(paths[0]),
+            "\xEF\xBB\xBF"
+            "Code\tTown\tPrice\r\n0\tTown 0\t0\r\n1\tTown 1\t3\r\n");
+  // The document export chosen in the menu writes its own file.
+  host::SetBuiltinAnswer(kFileFamily, kFileChoice, paths[1]);
+  ASSERT_TRUE(ChooseInMenu(kExportRtf));
+  EXPECT_NE(FileBytes(paths[1]).find("1\\tab Town 1\\tab 3\\par"), std::string::npos);
+}
+
+TEST_F(TableExports, AnEmptyTablesExportsAreGreyedAndAnAssociatedProgramNamesTheOption) {
+  using ox::test::MenuOnScreen;
+  OpenTable(0);
+  ASSERT_TRUE(ChooseInMenu(0));
+  for (UINT command : {kExportSpreadsheet, kExportRtf, kExportXml}) {
+    const auto* item = MenuOnScreen::Find(command);
+    ASSERT_NE(item, nullptr) << command;
+    EXPECT_TRUE(item->greyed) << command;
+  }
+  EXPECT_EQ(MenuOnScreen::Find(kExportSpreadsheet)->text, L"To a spreadsheet");
+  // A program that Windows opens spreadsheets with: the option says so.
+  const Association sheets(L".xls");
+  AddRows(0, 1);
+  ASSERT_TRUE(ChooseInMenu(0));
+  ASSERT_NE(MenuOnScreen::Find(kExportSpreadsheet), nullptr);
+  EXPECT_EQ(MenuOnScreen::Find(kExportSpreadsheet)->text, L"Open in the spreadsheet");
+  EXPECT_FALSE(MenuOnScreen::Find(kExportSpreadsheet)->greyed);
+  EXPECT_TRUE(CallsOf(kSpreadsheetFamily, kSpreadsheetExport).empty());
 }
 
 // The chart command asks the runtime to open its chart window with the table's full name, for the table.

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "controls/base/box_entry.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "core/text/host_texts.h"
 
 namespace ox::test {
 namespace {
@@ -151,6 +153,41 @@ class OrientationPrinting : public ::testing::Test {
   ox::PFN_QuestionChamp question = nullptr;
   TableOfTheTest* table = nullptr;
 };
+
+// The runtime's texts of the print choice, and the choice as the user saw it: its message and its buttons' texts.
+int32_t ChoiceText(uint32_t id, wchar_t* buffer, int32_t capacity) {
+  static const std::map<uint32_t, std::wstring> texts = {{5579, L"Print or make a report?"},
+                                                         {5581, L"Print or make one of your reports?"},
+                                                         {5580, L"Make a report"},
+                                                         {5582, L"Make one of your reports"},
+                                                         {5678, L"Print"},
+                                                         {4544, L"Cancel"}};
+  const auto found = texts.find(id);
+  if (found == texts.end()) return 0;
+  const auto length = static_cast<int32_t>(found->second.size());
+  if (length <= capacity) wmemcpy(buffer, found->second.c_str(), size_t(length));
+  return length;
+}
+std::vector<std::wstring> gChoiceSeen;
+int32_t SeeChoice(CChamp&, const wchar_t*, const wchar_t* message, const BoutonQuestion* buttons, int32_t count) {
+  gChoiceSeen = {message ? message : L""};
+  for (int32_t i = 0; i < count; ++i) gChoiceSeen.push_back(buttons[i].pszTexte ? buttons[i].pszTexte : L"");
+  return 0;
+}
+
+TEST_F(OrientationPrinting, TheRuntimesReportFlagOffersTheApplicationsOwnReports) {
+  pfnChargeTexteHote = &ChoiceText;
+  ox::gpfnQuestionChamp = SeeChoice;
+  EXPECT_EQ(table->nDemandeModeImpression(), 0);
+  EXPECT_EQ(gChoiceSeen,
+            (std::vector<std::wstring>{L"Print or make a report?", L"Print", L"Make a report", L"Cancel"}));
+  // The runtime may change its flag while the application runs: the next choice follows it.
+  runtime.drapeauEtats = true;
+  EXPECT_EQ(table->nDemandeModeImpression(), 0);
+  EXPECT_EQ(gChoiceSeen, (std::vector<std::wstring>{L"Print or make one of your reports?", L"Print",
+                                                    L"Make one of your reports", L"Cancel"}));
+  pfnChargeTexteHote = nullptr;
+}
 
 TEST_F(OrientationPrinting, TheOrientationThatTheWindowComputesIsPassedToThePrinting) {
   AddRows(3);

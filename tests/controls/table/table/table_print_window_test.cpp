@@ -261,6 +261,30 @@ TEST_F(TablePrinting, WithoutAReportTheChoicePrintsMakesAReportOrCancels) {
   EXPECT_EQ(prints[0].arguments, (std::vector<std::wstring>{L"4", Report()}));
 }
 
+TEST_F(TablePrinting, TheRuntimesReportFlagLooksForTheReportInTheApplicationsOwnFolder) {
+  OpenTable(2);
+  // The table's report in the application's own folder, and none in the other.
+  const std::wstring own = folder + L"\\own";
+  CreateDirectoryW(own.c_str(), nullptr);
+  const std::wstring report = own + L"\\RPT_Tables_Orders.oxe";
+  MakeFile(report);
+  host::Answers().ownReportsFolder = own;
+  // Without the flag the folder of the runtime's object is searched: the choice is asked.
+  answer = kCancel;
+  ASSERT_TRUE(Choose(kPrint));
+  EXPECT_EQ(questions, 1);
+  EXPECT_TRUE(ReportPrints().empty());
+  // With it, the report of the own folder prints unasked.
+  host::Answers().reportFlag = true;
+  ASSERT_TRUE(Choose(kPrint));
+  EXPECT_EQ(questions, 1);
+  const auto prints = ReportPrints();
+  ASSERT_EQ(prints.size(), 1u);
+  EXPECT_EQ(prints[0].arguments, (std::vector<std::wstring>{L"4", report}));
+  DeleteFileW(report.c_str());
+  RemoveDirectoryW(own.c_str());
+}
+
 TEST_F(TablePrinting, AReportIsMadeUnderTheFirstFreeNameBesideFilesThatAreNoReports) {
   OpenTable(1);
   // The plain name and "_2" are taken by files that the runtime does not take as reports.
