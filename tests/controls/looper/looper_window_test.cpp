@@ -85,6 +85,7 @@ class LooperOnAWindow : public AuthoredWindowTest {
     if (face) face->nLibere();
     face = nullptr;
     AuthoredWindowTest::TearDown();
+    TheHost().Library().StopHostTexts();
   }
   // Opens the window: a button, the looper "People" of ten rows (a name, a town, a member flag on even rows), and a
   // button after it.
@@ -142,6 +143,32 @@ class LooperOnAWindow : public AuthoredWindowTest {
     ox::test::PumpFor(std::chrono::milliseconds(80));
   }
   void ScrollsUnderBreaks(int perLine);
+  // A grouped looper's own menu, with the window's after it: its option that remembers the breaks, chosen, shows
+  // the other state the next time (the choice outlives the window).
+  void RemembersBreaksThroughItsMenu() {
+    constexpr UINT kRememberBreaks = 32110;
+    withMenu = true;
+    TheHost().Library().UseHostTexts(
+        {{0x1005, L"Copy the row"}, {0x0A4F, L"Copy all"}, {0x1FF5, L"Remember the breaks"}});
+    OpenPeople(1, false, 0, true);
+    // The window's menu after the looper's own options.
+    (*window)[L"People"].Set(Property::kPopupMenu, L"+MnuRows");
+    SetForegroundWindow(window->Hwnd());
+    ox::test::PumpFor(std::chrono::milliseconds(40));
+    const POINT row1{Screen::Scaled(20), Screen::Scaled(kHeader96) + Pitch() + Screen::Scaled(18)};
+    ox::test::MenuOnScreen::Choose(kRememberBreaks);
+    mouse.Click(ToScreen(row1), ox::test::MouseButton::Right);
+    ASSERT_TRUE(ox::test::MenuOnScreen::WaitSeenAndClosed()) << "no menu showed";
+    const ox::test::MenuOnScreen::Item* option = ox::test::MenuOnScreen::Find(kRememberBreaks);
+    ASSERT_NE(option, nullptr);
+    const bool before = option->checked;
+    ox::test::MenuOnScreen::Choose(0);
+    mouse.Click(ToScreen(row1), ox::test::MouseButton::Right);
+    ASSERT_TRUE(ox::test::MenuOnScreen::WaitSeenAndClosed()) << "no menu showed the second time";
+    option = ox::test::MenuOnScreen::Find(kRememberBreaks);
+    ASSERT_NE(option, nullptr);
+    EXPECT_NE(option->checked, before) << "chosen, the option shows the other state";
+  }
   // With row 3's edit in the live row: an X typed at its end stays in row 3 while row 5 is visited.
   void TypesIntoRow3AndComesBack() {
     keyboard.Press(VK_END);
@@ -355,6 +382,9 @@ TEST_F(WarmUp, AFirstToggleButtonPressedInARow) {
   ClickAt(LabelOf(4));
 }
 
+// The system makes the check mark of a menu option the first time a checked option shows.
+TEST_F(WarmUp, AFirstCheckedMenuOption) { RemembersBreaksThroughItsMenu(); }
+
 TEST_F(LooperOnAWindow, EachRowIsDrawnWithItsOwnValues) {
   OpenPeople();
   const ox::test::Capture image = ox::test::Capture::Window(hwnd);
@@ -539,6 +569,8 @@ TEST_F(LooperOnAWindow, ARightClickOnARowChoosesItAndShowsTheLoopersMenu) {
   EXPECT_NE(ox::test::MenuOnScreen::Find(kOpenCommand), nullptr);
   EXPECT_EQ(Current(), 2);
 }
+
+TEST_F(LooperOnAWindow, AGroupedLoopersOwnMenuRemembersItsBreaksOnRequest) { RemembersBreaksThroughItsMenu(); }
 
 TEST_F(LooperOnAWindow, TabIntoTheLooperPutsTheInputInTheFirstRowsFirstEdit) {
   OpenPeople();
