@@ -363,8 +363,9 @@ CObjet* CChampZoneRepetee::pclChercheObjet(const wchar_t* pszNom, int32_t nMode)
   if (nAttribut >= 0) return pclGetAttribut(nAttribut);
   if (CObjet* pclTrouve = m_clConteneurModeles.pclChercheObjet(pszNom, nMode)) return pclTrouve;
   if (CObjet* pclTrouve = pclChercheDansZones(pszNom, nMode)) return pclTrouve;
-  // TODO(table): the pull-to-refresh window of that name, once the table opens one.
-  return nullptr;
+  // Last, the window that a pull to refresh shows above the rows.
+  CChamp* pclTirer = pclGetFenetreTirer();
+  return pclTirer && pszNom && *pszNom && ox::bNomsEgaux(pclTirer->pszGetNom(), pszNom) ? pclTirer : nullptr;
 }
 
 CChamp* CChampZoneRepetee::pclChercheChampParNom(const wchar_t* pszNom) {

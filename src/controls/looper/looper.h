@@ -213,6 +213,8 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   void CollecteDescendants(ox::ReferenceSnapshot<CChamp>& liste) override;
   // The value-change hook of the template controls, and their repaint requests.
   void SousChampModifie(CChamp* pclSousChamp, int32_t nCode) override;
+  // A changed row: the table's refresh, then the range of rows with windows of their own follows the rows.
+  void NotifieLigneModifiee(int64_t nLigne, uint32_t nDrapeaux) override;
   // A template control may look otherwise: its rectangle is painted again in every visible row.
   void TraiteDemandeRedessin(CChamp* pclChamp, uint32_t nDrapeaux);
   // A rectangle of a repetition, in the repetition's coordinates, invalidated in every visible row.

@@ -18,6 +18,7 @@
 #include "controls/looper/looper.h"
 #include "controls/looper/looper_row_control.h"
 #include "controls/looper/looper_support.h"
+#include "controls/simple/button/button.h"
 #include "controls/table/table/table_attribute_columns.h"
 #include "core/errors/error.h"
 #include "core/objects/reference_snapshot.h"
@@ -40,6 +41,7 @@ constexpr int32_t kGenreVisible = 73;
 // The control types that a row's entry counts as enterable.
 constexpr int32_t kTypesSaisissables[] = {2, 5, 6, 7, 14};
 constexpr int32_t kTypeImage = 8;
+constexpr int32_t kTypeBouton = 4;
 // The flag of a focus arrival that keeps the focus on the looper itself.
 constexpr uint32_t kArriveeGardeFocus = 0x2;
 
@@ -68,8 +70,11 @@ bool CChampZoneRepetee::bChampSaisissable(CChamp& champ, int32_t /*nDrapeau*/) {
 
 // ---- Values
 
-int32_t CChampZoneRepetee::nGenreValeur(CChamp&) {
-  // TODO(simple): a button with its alternative value keeps its property 132 per row, once buttons have it.
+int32_t CChampZoneRepetee::nGenreValeur(CChamp& champ) {
+  // A toggle button keeps its checked state per row, in place of its value.
+  if (champ.nGetTypeChamp() == kTypeBouton)
+    if (const auto* pclBouton = dynamic_cast<const CChampBouton*>(&champ); pclBouton && pclBouton->bEstInterrupteur())
+      return ox::kLooperAlternativeValue;
   return ox::kAttributeValue;
 }
 
@@ -130,7 +135,9 @@ void CChampZoneRepetee::ValeurChampSaisie(CChamp* pclChamp) {
   const ox::KeepAlive alive(*this);
   nEnvoieNotification(ox::kEventModified);
   if (!alive.HasNativeWindow()) return;
-  if (nLigne >= 0 && nLigne == m_nLigneCurseur && !bAvecFenetresSupport()) RedessineLigne(nLigne, 0);
+  // The row typed into is still the live row: the table keeps what depends on the cell in step (its search index,
+  // its totals, the row's display event).
+  if (nLigne >= 0 && nLigne == m_nLigneCurseur && m_bEnSaisie && nColonne >= 0) RafraichitLigne(nLigne, nColonne, 0);
 }
 
 // ---- In-place entry

@@ -11,11 +11,13 @@
 #include "controls/base/control_hierarchy.h"
 #include "controls/looper/looper.h"
 #include "controls/table/table/table_attribute_columns.h"
+#include "controls/table/table/table_menu_commands.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/strings/wide_string.h"
 #include "draw/markup/markup_drawing.h"
 #include "draw/text/text_style.h"
 #include "draw/tooltips/tooltip.h"
+#include "windows/menu/menu.h"
 
 namespace {
 constexpr int32_t kProprieteBulle = 4;
@@ -134,7 +136,14 @@ void CChampZoneRepetee::AjouteOptionsMenuAuto(CMenu* pclMenu) {
   const int32_t nTexte = bPlusieursParLigne() ? (nSelection > 1 ? kTexteCopieRepetitions : kTexteCopieRepetition)
                                               : (nSelection > 1 ? kTexteCopieLignes : kTexteCopieLigne);
   AjouteOptionMenu(pclMenu, nTexte, kCommandeCopieSelection, bCopie && nSelection > 0, kImageCopie, false);
-  // TODO(table): the copy of the current column's value, once the table gives its text.
+  // The value of the attribute under the pointer, when it has a text.
+  if (bOptionDisponible(ox::table_menu::kIdCopierCellule)) AjouteOptionCopieCellule(pclMenu);
   AjouteOptionMenu(pclMenu, kTexteCopieTout, kCommandeCopieTout, bCopie && nGetNbLignes() > 0, kImageCopieTout, false);
-  // TODO(table): the option that shows the breaks, and the table's export options, once the table has them.
+  // The breaks' collapsed groups remembered from one opening to the next, checked while they are.
+  if (bRupturesActives() && !m_bTransposee) {
+    pclMenu->AjouteSeparateurFinal();
+    AjouteOptionMenu(pclMenu, ox::table_menu::kTextRememberBreaks, ox::table_menu::kIdMemoRupture, true, 0,
+                     m_bMemoriseRuptures != 0);
+  }
+  // TODO(table): the table's export options, once the table adds them to its own menu.
 }

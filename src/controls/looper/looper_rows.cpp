@@ -328,6 +328,12 @@ void CChampZoneRepetee::SetValeurCelluleZR(int32_t nAttribut, int64_t nLigne, co
   }
 }
 
+void CChampZoneRepetee::NotifieLigneModifiee(int64_t nLigne, uint32_t nDrapeaux) {
+  const ox::KeepAlive alive(*this);
+  CChampTable::NotifieLigneModifiee(nLigne, nDrapeaux);
+  if (alive.Continue()) m_clPlageSupport.Notifie(ox::SupportRangeEvent::kRowChanged, nLigne);
+}
+
 void CChampZoneRepetee::SetValeurCelluleEtChamp(int32_t nAttribut, int64_t nLigne, const CValeur& valeur) {
   SetValeurCelluleZR(nAttribut, nLigne, valeur);
   // TODO(tree): a row's embedded control (bound property -100) takes the property too, once controls are embedded.

@@ -85,6 +85,7 @@ class LooperOnAWindow : public AuthoredWindowTest {
     if (face) face->nLibere();
     face = nullptr;
     AuthoredWindowTest::TearDown();
+    TheHost().Library().StopHostTexts();
   }
   // Opens the window: a button, the looper "People" of ten rows (a name, a town, a member flag on even rows), and a
   // button after it.
@@ -116,6 +117,7 @@ class LooperOnAWindow : public AuthoredWindowTest {
     town.Common().anchoring = townAnchoring;
     if (townMandatory) town.Own<EditPart>().mandatory = 1;
     part.Add(Label(L"Name").At(8, 8, 120, 20)).Add(std::move(town)).Add(std::move(member));
+    if (withToggle) part.Add(Button(L"Starred").Caption(L"*").Toggle().At(96, 6, 32, 24));
     Window loopers(L"Loopers");
     loopers.Size(400, 340)
         .Add(Button(L"Before").Caption(L"Before").At(16, 8, 96, 28))
@@ -141,6 +143,32 @@ class LooperOnAWindow : public AuthoredWindowTest {
     ox::test::PumpFor(std::chrono::milliseconds(80));
   }
   void ScrollsUnderBreaks(int perLine);
+  // A grouped looper's own menu, with the window's after it: its option that remembers the breaks, chosen, shows
+  // the other state the next time (the choice outlives the window).
+  void RemembersBreaksThroughItsMenu() {
+    constexpr UINT kRememberBreaks = 32110;
+    withMenu = true;
+    TheHost().Library().UseHostTexts(
+        {{0x1005, L"Copy the row"}, {0x0A4F, L"Copy all"}, {0x1FF5, L"Remember the breaks"}});
+    OpenPeople(1, false, 0, true);
+    // The window's menu after the looper's own options.
+    (*window)[L"People"].Set(Property::kPopupMenu, L"+MnuRows");
+    SetForegroundWindow(window->Hwnd());
+    ox::test::PumpFor(std::chrono::milliseconds(40));
+    const POINT row1{Screen::Scaled(20), Screen::Scaled(kHeader96) + Pitch() + Screen::Scaled(18)};
+    ox::test::MenuOnScreen::Choose(kRememberBreaks);
+    mouse.Click(ToScreen(row1), ox::test::MouseButton::Right);
+    ASSERT_TRUE(ox::test::MenuOnScreen::WaitSeenAndClosed()) << "no menu showed";
+    const ox::test::MenuOnScreen::Item* option = ox::test::MenuOnScreen::Find(kRememberBreaks);
+    ASSERT_NE(option, nullptr);
+    const bool before = option->checked;
+    ox::test::MenuOnScreen::Choose(0);
+    mouse.Click(ToScreen(row1), ox::test::MouseButton::Right);
+    ASSERT_TRUE(ox::test::MenuOnScreen::WaitSeenAndClosed()) << "no menu showed the second time";
+    option = ox::test::MenuOnScreen::Find(kRememberBreaks);
+    ASSERT_NE(option, nullptr);
+    EXPECT_NE(option->checked, before) << "chosen, the option shows the other state";
+  }
   // With row 3's edit in the live row: an X typed at its end stays in row 3 while row 5 is visited.
   void TypesIntoRow3AndComesBack() {
     keyboard.Press(VK_END);
@@ -271,6 +299,8 @@ class LooperOnAWindow : public AuthoredWindowTest {
   bool townMandatory = false;
   // The window has a popup menu of one option, kOpenCommand (set before OpenPeople).
   bool withMenu = false;
+  // Each row also has a toggle button over the end of its name (set before OpenPeople).
+  bool withToggle = false;
   static constexpr uint16_t kOpenCommand = 401;
   OpenWindow* window = nullptr;
   HWND hwnd = nullptr;
@@ -342,6 +372,18 @@ TEST_F(WarmUp, AFirstMenuOverARow) {
   mouse.Click(ToScreen(LabelOf(1)), ox::test::MouseButton::Right);
   EXPECT_TRUE(ox::test::MenuOnScreen::WaitSeenAndClosed());
 }
+
+// A toggle button's first pressed drawing makes the system's objects for it once.
+TEST_F(WarmUp, AFirstToggleButtonPressedInARow) {
+  withToggle = true;
+  OpenPeople();
+  ClickAt(EditOf(2));
+  ClickAt(POINT{Screen::Scaled(112), 2 * Pitch() + Screen::Scaled(18)});
+  ClickAt(LabelOf(4));
+}
+
+// The system makes the check mark of a menu option the first time a checked option shows.
+TEST_F(WarmUp, AFirstCheckedMenuOption) { RemembersBreaksThroughItsMenu(); }
 
 TEST_F(LooperOnAWindow, EachRowIsDrawnWithItsOwnValues) {
   OpenPeople();
@@ -528,6 +570,8 @@ TEST_F(LooperOnAWindow, ARightClickOnARowChoosesItAndShowsTheLoopersMenu) {
   EXPECT_EQ(Current(), 2);
 }
 
+TEST_F(LooperOnAWindow, AGroupedLoopersOwnMenuRemembersItsBreaksOnRequest) { RemembersBreaksThroughItsMenu(); }
+
 TEST_F(LooperOnAWindow, TabIntoTheLooperPutsTheInputInTheFirstRowsFirstEdit) {
   OpenPeople();
   ClickOn((*window)[L"Before"].Hwnd());
@@ -633,6 +677,43 @@ TEST_F(LooperOnAWindow, TypingIntoARowsEditStoresItsValueInTheRow) {
   ClickAt(EditOf(3));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 3; }));
   TypesIntoRow3AndComesBack();
+}
+
+TEST_F(LooperOnAWindow, AToggleButtonKeepsItsCheckedStatePerRow) {
+  withToggle = true;
+  OpenPeople();
+  const auto starred = [&] { return window->Member(L"Starred").Text(Property::kSelectionValue); };
+  const auto toggleOf = [&](int row) { return POINT{Screen::Scaled(112), row * Pitch() + Screen::Scaled(18)}; };
+  ClickAt(LabelOf(1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 1; }));
+  const std::wstring off = starred();
+  // The live row over row 3, then its own button pressed.
+  ClickAt(EditOf(3));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 3 && LiveTop() > 0; }));
+  ClickAt(toggleOf(3));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return starred() != off; }));
+  const std::wstring on = starred();
+  ClickAt(LabelOf(5));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 5; }));
+  EXPECT_EQ(starred(), off) << "row 5 was never pressed";
+  ClickAt(LabelOf(3));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 3; }));
+  EXPECT_EQ(starred(), on) << "row 3 kept its pressed state";
+  // Painted from the row values while row 4 is current, the pressed row 3 differs from rows 1 and 5, which match.
+  ClickAt(LabelOf(4));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 4; }));
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  const ox::test::Capture image = ox::test::Capture::Window(hwnd);
+  const auto button = [&](int row) {
+    const POINT c = toggleOf(row);
+    return RECT{c.x - Screen::Scaled(12), c.y - Screen::Scaled(8), c.x + Screen::Scaled(12), c.y + Screen::Scaled(8)};
+  };
+  const auto corner = [&](int row) {
+    const RECT r = button(row);
+    return POINT{r.left, r.top};
+  };
+  EXPECT_TRUE(image.SameAs(button(1), image, corner(5), 8));
+  EXPECT_FALSE(image.SameAs(button(3), image, corner(5), 8));
 }
 
 TEST_F(LooperOnAWindow, PaintingTheOtherRowsKeepsTheLiveEditsCaretAndSelection) {

@@ -14,6 +14,7 @@
 #include "controls/base/control_container.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/control_images.h"
 #include "controls/base/control_services.h"
 #include "controls/base/controller.h"
@@ -330,6 +331,12 @@ void CChampBouton::Clic() {
   }
   nEnvoieNotification(ox::kEventClick);
   if (!alive.Continue() || !hGetHwnd()) return;
+  // A toggle's owner (a looper that keeps its state per row) hears that the user changed it.
+  if (m_bInterrupteur)
+    if (CChamp* pclProprietaire = Hierarchie().pclProprietaire) {
+      pclProprietaire->SousChampModifie(this, ox::kEventClick);
+      if (!alive.Continue() || !hGetHwnd()) return;
+    }
   if (m_nGenre == ox::kButtonHelp) {
     // The window's current control shows its help message first; the button's own help runs when it has none.
     auto* pclFenetre = dynamic_cast<CFenetre*>(pclGetChampFenetreMere());
