@@ -248,12 +248,12 @@ class IMachineVirtuelle {
   OX_SLOT(287) virtual void OXSTDCALL SignaleFinAttente() = 0;
   // Asks the application to end; the library passes two zeros.
   OX_SLOT(288) virtual void OXSTDCALL DemandeFin(int32_t nZero1, int32_t nZero2) = 0;
-  // Slots 289 to 291 and 338 run a fetch away from the caller's own context, as a background load does (our
+  // Slots 289 to 291 and 339 run a fetch away from the caller's own context, as a background load does (our
   // choice). Readies the runtime's service of a kind (ox::kRuntimeServiceSeparateContext); the library asks it
   // once per process, before its first context of that kind. True when the service is ready.
   OX_SLOT(289) virtual OXBOOL OXSTDCALL bInitialiseService(int32_t nGenre, CXError* pErreur) = 0;
   // A new execution context of a kind, named (empty: no name), that runs calls of its own on any thread, and its
-  // auxiliary object (null when none); null when the runtime makes none. Given back with slot 338.
+  // auxiliary object (null when none); null when the runtime makes none. Given back with slot 339.
   OX_SLOT(290)
   virtual IMachineVirtuelle* OXSTDCALL pclCreeContexte(int32_t nGenre, const wchar_t* pszNom, void** ppAuxiliaire,
                                                        CXError* pErreur) = 0;
@@ -390,13 +390,14 @@ class IMachineVirtuelle {
   // The application's directory, without a final backslash (our choice too): the application context reads it
   // when it is given the runtime, and puts it before the relative names of the files it opens. Null or empty: none.
   OX_SLOT(337) virtual const wchar_t* OXSTDCALL pszGetRepertoireApplication() = 0;
-  // Gives back a context that slot 290 made, and its auxiliary object; on any other context, nothing.
-  OX_SLOT(338) virtual void OXSTDCALL LibereContexte(void* pAuxiliaire) = 0;
 
   // The application context's report flag, which the VM sets (our choice too): non-zero when the application's
   // reports live in the folder of text 7 (slot 21), and the print choice offers its other texts. Asked each time a
   // table prints, so that the VM may change it while the application runs.
   OX_SLOT(338) virtual OXBOOL OXSTDCALL bDrapeauEtats() = 0;
+
+  // Gives back a context that slot 290 made, and its auxiliary object; on any other context, nothing.
+  OX_SLOT(339) virtual void OXSTDCALL LibereContexte(void* pAuxiliaire) = 0;
 
   OX_INTERFACE_BODY(IMachineVirtuelle)
 };
