@@ -139,6 +139,20 @@ OXBOOL Picture::bEstTransparent() {
 
 const wchar_t* Picture::pszGetFormat() { return format_.c_str(); }
 
+int32_t Picture::nGetNumeroFormat() {
+  struct Number {
+    const wchar_t* name;
+    int32_t number;
+  };
+  static constexpr Number numbers[] = {{L"BMP", ox::kImageNumberBmp},   {L"JPEG", ox::kImageNumberJpeg},
+                                       {L"GIF", ox::kImageNumberGif},   {L"PNG", ox::kImageNumberPng},
+                                       {L"TIFF", ox::kImageNumberTiff}, {L"EMF", ox::kImageNumberEmf},
+                                       {L"WMF", ox::kImageNumberWmf},   {L"ICO", ox::kImageNumberIconSizes}};
+  for (const Number& number : numbers)
+    if (format_ == number.name) return number.number;
+  return ox::kImageNumberNone;
+}
+
 OXBOOL Picture::bChargeRessource(const void*, HINSTANCE instance, OXMOT identifier, OXMOT type, OXMOT) {
   const auto* name = reinterpret_cast<const wchar_t*>(identifier);
   if (type == ox::kImageResourceBitmap) {
@@ -478,6 +492,7 @@ void PictureAnimation::SetRectangle(const RectPeintre* rect) {
 void PictureAnimation::SetParametres(IParamImage* parameters) { parameters_ = parameters; }
 int32_t PictureAnimation::nGetNombreImages() { return picture_.FrameCount(); }
 void PictureAnimation::SetImageCourante(int32_t frame) { picture_.SelectFrame(frame); }
+int32_t PictureAnimation::nGetDelaiImage(int32_t frame) { return picture_.FrameDelay(frame); }
 
 int32_t PictureFrames::nSelectionneImage(int32_t frame) { return picture_.SelectFrame(frame); }
 IImagePeintre* PictureFrames::pclGetImageCourante() { return &picture_; }

@@ -29,6 +29,7 @@ class PictureAnimation final : public IAnimationImage {
   void OXTHISCALL SetParametres(IParamImage* pParametres) override;
   int32_t OXTHISCALL nGetNombreImages() override;
   void OXTHISCALL SetImageCourante(int32_t nImage) override;
+  int32_t OXTHISCALL nGetDelaiImage(int32_t nImage) override;
 
   RectPeintre Rectangle() const { return rectangle_; }
   IParamImage* Parameters() const { return parameters_; }
@@ -129,6 +130,8 @@ class Picture final : public IImagePeintre {
   ISourceImages* OXTHISCALL pclGetSourceImages() override;
   OXBOOL OXTHISCALL bChargeFlux(IXStream* pFlux, int32_t nFormat, int32_t nZero) override;
   OXBOOL OXTHISCALL bCreeSurface(int32_t nLargeur, int32_t nHauteur) override;
+  // From the format name: see ox::kImageNumber*.
+  int32_t OXTHISCALL nGetNumeroFormat() override;
   double OXTHISCALL dGetEchelle() override;
   void OXTHISCALL SetEchelle(double dEchelle) override;
 

@@ -36,6 +36,16 @@ inline constexpr int32_t kImageMirrorVertical = 1;
 inline constexpr int32_t kImageMirrorHorizontal = 2;
 inline constexpr int32_t kImageFormatStream = 3;  // the format of images loaded from a stream wrapper
 inline constexpr int32_t kImageFileKind = 2;      // the kind of a picture loaded from a file path
+// The format numbers that IImagePeintre::nGetNumeroFormat answers. An icon file holds several sizes of its icon.
+inline constexpr int32_t kImageNumberNone = 0;
+inline constexpr int32_t kImageNumberBmp = 1;
+inline constexpr int32_t kImageNumberJpeg = 2;
+inline constexpr int32_t kImageNumberGif = 3;
+inline constexpr int32_t kImageNumberPng = 4;
+inline constexpr int32_t kImageNumberTiff = 5;
+inline constexpr int32_t kImageNumberEmf = 6;
+inline constexpr int32_t kImageNumberWmf = 7;
+inline constexpr int32_t kImageNumberIconSizes = 9;
 }  // namespace ox
 
 // A picture among the resources of a module: the module, the resource's identifier (a number made a pointer, or a
@@ -103,6 +113,8 @@ class IAnimationImage {
   OX_SLOT(2) virtual void OXTHISCALL SetParametres(IParamImage* pParametres) = 0;
   OX_SLOT(3) virtual int32_t OXTHISCALL nGetNombreImages() = 0;
   OX_SLOT(4) virtual void OXTHISCALL SetImageCourante(int32_t nImage) = 0;
+  // How long a frame shows, in milliseconds, as the file gives it; 0 for a frame out of range (our choice).
+  OX_SLOT(5) virtual int32_t OXTHISCALL nGetDelaiImage(int32_t nImage) = 0;
 
   OX_INTERFACE_BODY(IAnimationImage)
 };
@@ -167,7 +179,7 @@ class IImagePeintre {
   virtual OXBOOL OXTHISCALL bChargeRessource(const void* pErreurs, HINSTANCE hInstance, OXMOT nIdentifiant, OXMOT nType,
                                              OXMOT nZero) = 0;
 
-  // Slots 40 to 44, 47, 48 and 50 are our choice.
+  // Slots 40 to 44, 47, 48, 50 and 51 are our choice.
   // A painter that draws into the image; released by the caller.
   OX_SLOT(40) virtual IPeintre* OXTHISCALL pclGetPeintre() = 0;
   // The image's own device context, or null.
@@ -190,8 +202,10 @@ class IImagePeintre {
   OX_SLOT(49) virtual OXBOOL OXTHISCALL bEstVectorielle() = 0;
   // Makes the image a transparent picture of a size, to be drawn into through its painter; true on success.
   OX_SLOT(50) virtual OXBOOL OXTHISCALL bCreeSurface(int32_t nLargeur, int32_t nHauteur) = 0;
-  OX_RESERVED_2(OXTHISCALL);
-  OX_RESERVED_1(OXTHISCALL);  // 51 to 53
+  // The format number of the picture's decoder (ox::kImageNumber*), ox::kImageNumberNone without a picture (our
+  // choice).
+  OX_SLOT(51) virtual int32_t OXTHISCALL nGetNumeroFormat() = 0;
+  OX_RESERVED_2(OXTHISCALL);  // 52, 53
   // 54 loads through a control's picture source; it is declared with the sources.
   OX_RESERVED_1(OXTHISCALL);  // 54
   // Loads a picture from a resource description (the library passes null as pZero); true on success.

@@ -72,6 +72,8 @@ inline constexpr int32_t kQueryStateIgnoreActivation =
 // Services of slot 80.
 inline constexpr int32_t kRuntimeServiceSettings = 1;
 inline constexpr int32_t kRuntimeServiceModuleDirectory = 8;
+// The service of slot 289 and the kind of slot 290 that give separate execution contexts.
+inline constexpr int32_t kRuntimeServiceSeparateContext = 15;
 // String modes of nGetModeChaine: 1 and 2 mean 8-bit language strings.
 inline constexpr int32_t kStringModeAnsi1 = 1;
 inline constexpr int32_t kStringModeAnsi2 = 2;
@@ -246,8 +248,17 @@ class IMachineVirtuelle {
   OX_SLOT(287) virtual void OXSTDCALL SignaleFinAttente() = 0;
   // Asks the application to end; the library passes two zeros.
   OX_SLOT(288) virtual void OXSTDCALL DemandeFin(int32_t nZero1, int32_t nZero2) = 0;
-  OX_RESERVED_2(OXSTDCALL);
-  OX_RESERVED_1(OXSTDCALL);  // 289 to 291, free
+  // Slots 289 to 291 and 339 run a fetch away from the caller's own context, as a background load does (our
+  // choice). Readies the runtime's service of a kind (ox::kRuntimeServiceSeparateContext); the library asks it
+  // once per process, before its first context of that kind. True when the service is ready.
+  OX_SLOT(289) virtual OXBOOL OXSTDCALL bInitialiseService(int32_t nGenre, CXError* pErreur) = 0;
+  // A new execution context of a kind, named (empty: no name), that runs calls of its own on any thread, and its
+  // auxiliary object (null when none); null when the runtime makes none. Given back with slot 339.
+  OX_SLOT(290)
+  virtual IMachineVirtuelle* OXSTDCALL pclCreeContexte(int32_t nGenre, const wchar_t* pszNom, void** ppAuxiliaire,
+                                                       CXError* pErreur) = 0;
+  // Whether the run time reports diagnostics (slow operations among them).
+  OX_SLOT(291) virtual OXBOOL OXSTDCALL bModeDiagnostic() = 0;
   // The text of a message built from a text and the call's further arguments from nPremier on, assigned to a VM
   // string variable.
   OX_SLOT(292)
@@ -384,6 +395,9 @@ class IMachineVirtuelle {
   // reports live in the folder of text 7 (slot 21), and the print choice offers its other texts. Asked each time a
   // table prints, so that the VM may change it while the application runs.
   OX_SLOT(338) virtual OXBOOL OXSTDCALL bDrapeauEtats() = 0;
+
+  // Gives back a context that slot 290 made, and its auxiliary object; on any other context, nothing.
+  OX_SLOT(339) virtual void OXSTDCALL LibereContexte(void* pAuxiliaire) = 0;
 
   OX_INTERFACE_BODY(IMachineVirtuelle)
 };

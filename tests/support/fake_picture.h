@@ -36,6 +36,7 @@ class FakePicture : public IImagePeintre {
   ISourceImages* OXTHISCALL pclGetSourceImages() override { return nullptr; }
   OXBOOL OXTHISCALL bEstVectorielle() override { return 0; }
   OXBOOL OXTHISCALL bCreeSurface(int32_t, int32_t) override { return 0; }
+  int32_t OXTHISCALL nGetNumeroFormat() override { return ox::kImageNumberBmp; }
   OXBOOL OXTHISCALL bChargeDescriptionRessource(const void*, const DescRessourceImage*) override { return 0; }
   double OXTHISCALL dGetEchelle() override { return 1.0; }
   void OXTHISCALL SetEchelle(double) override {}

@@ -18,6 +18,7 @@
 
 #include <ox220obj/barcode_engine.h>
 #include <ox220obj/byte_buffer.h>
+#include <ox220obj/error.h>
 #include <ox220obj/module_manager.h>
 #include <ox220obj/persistence.h>
 #include <ox220obj/procedure_call.h>
@@ -72,9 +73,6 @@ struct State {
   std::vector<OXMOT> tasks;
   // The settings record as the library reads it: never shorter than a whole record.
   std::vector<int32_t> settingsRecord;
-  // A call of one of the VM's functions being prepared: the texts of its arguments and the value of its result.
-  std::vector<std::wstring> pushedTexts;
-  CValeur* result = nullptr;
   // The arguments of each event code that runs, the innermost last: what was pushed before it was raised.
   std::vector<std::vector<std::wstring>> eventArguments;
   std::function<bool(const std::wstring&)> lockAnswer;
@@ -91,6 +89,11 @@ struct State {
   std::map<std::wstring, ControlProcedureEntry> controlProcedures;  // by upper-case name
   std::map<std::wstring, std::wstring> webFiles;                    // by upper-case address
   int32_t webFetches = 0;
+  int32_t separateFetches = 0;  // of webFetches, those that ran on a separate context
+  bool separateServiceReady = false;
+  int32_t serviceInitialisations = 0;
+  int32_t liveSeparateContexts = 0;
+  std::vector<ReportedError> reportedErrors;
 };
 
 // The whole settings record that the library may read.
@@ -339,6 +342,36 @@ class DesignatedProcedure final : public ISourceProcedureVM {
 
 class HostRuntime final : public IMachineVirtuelle {
  public:
+  // The runtime itself, or a separate context that runs the calls of a thread of its own (only the web's fetch
+  // does anything different there: it is counted as separate).
+  explicit HostRuntime(bool separate = false) : separate_(separate) {}
+
+  // The separate contexts of kind 15: the service readied first.
+  OXBOOL OXSTDCALL bInitialiseService(int32_t kind, CXError*) override {
+    if (kind != ox::kRuntimeServiceSeparateContext) return 0;
+    std::lock_guard guard(TheState().lock);
+    ++TheState().serviceInitialisations;
+    TheState().separateServiceReady = true;
+    return 1;
+  }
+  IMachineVirtuelle* OXSTDCALL pclCreeContexte(int32_t kind, const wchar_t*, void** auxiliary, CXError*) override {
+    if (auxiliary) *auxiliary = nullptr;
+    State& state = TheState();
+    std::lock_guard guard(state.lock);
+    if (kind != ox::kRuntimeServiceSeparateContext || !state.separateServiceReady || !state.answers.separateContexts)
+      return nullptr;
+    ++state.liveSeparateContexts;
+    return new HostRuntime(true);
+  }
+  OXBOOL OXSTDCALL bModeDiagnostic() override { return TheState().answers.diagnostics ? 1 : 0; }
+  void OXSTDCALL LibereContexte(void*) override {
+    if (!separate_) return;
+    {
+      std::lock_guard guard(TheState().lock);
+      --TheState().liveSeparateContexts;
+    }
+    delete this;
+  }
   int32_t OXSTDCALL nGetVeille(int32_t) override { return TheState().answers.idleHooks; }
   const int32_t* OXSTDCALL pGetReglages(int32_t) override {
     const auto& settings = TheState().answers.settings;
@@ -412,18 +445,18 @@ class HostRuntime final : public IMachineVirtuelle {
   OXMOT OXSTDCALL nGetValeurImages() override { return {}; }
   int32_t OXSTDCALL nOperation52() override { return {}; }
   OXBOOL OXSTDCALL bEmpileParametre(const CValeur* pValeur, CXError* /*pErreur*/) override {
-    TheState().pushedTexts.push_back(calls::TextOfValue(pValeur));
+    pushed_.push_back(calls::TextOfValue(pValeur));
     return 1;
   }
   void OXSTDCALL SetObjetAppelant(void* pObjet) override { TheState().callingObject = pObjet; }
-  void OXSTDCALL PrepareResultat(CValeur* pResultat) override { TheState().result = pResultat; }
+  void OXSTDCALL PrepareResultat(CValeur* pResultat) override { result_ = pResultat; }
   int32_t OXSTDCALL nOperation64(OXMOT /*nZero1*/, OXMOT /*nZero2*/, OXMOT /*nValeur*/) override { return {}; }
   int32_t OXSTDCALL nAppelleFonction(int32_t nFamille, int32_t nNumero, int32_t /*nMode*/, int32_t nArguments,
                                      CXError* /*pErreur*/) override {
     State& state = TheState();
-    const std::vector<std::wstring> texts = std::move(state.pushedTexts);
-    CValeur* result = std::exchange(state.result, nullptr);
-    state.pushedTexts.clear();
+    const std::vector<std::wstring> texts = std::move(pushed_);
+    CValeur* result = std::exchange(result_, nullptr);
+    pushed_.clear();
     const bool opening =
         nFamille == kOpeningFamily && (nNumero == kOpeningFunction || nNumero == kOpeningWithoutWaiting);
     if (opening && !texts.empty()) {
@@ -445,12 +478,16 @@ class HostRuntime final : public IMachineVirtuelle {
     if (nFamille == kWebFamily && nNumero == kWebFetchEnd) return 0;
     if (nFamille == kWebFamily && nNumero == kWebFetch) {
       std::wstring path;
+      DWORD wait = 0;
       {
         std::lock_guard guard(state.lock);
         ++state.webFetches;
+        if (separate_) ++state.separateFetches;
+        wait = state.answers.webFetchMilliseconds;
         if (auto it = state.webFiles.find(texts.empty() ? std::wstring() : Upper(texts[0])); it != state.webFiles.end())
           path = it->second;
       }
+      if (wait > 0) Sleep(wait);
       std::string bytes;
       if (path.empty() || result == nullptr || !ReadWholeFileBytes(path, bytes)) return 1;
       return calls::FillBytes(result, bytes) ? 0 : 1;
@@ -571,7 +608,7 @@ class HostRuntime final : public IMachineVirtuelle {
     const uint64_t identifier = (uint64_t(nIdentifiantHaut) << 32) | nIdentifiantBas;
     {
       std::lock_guard guard(TheState().lock);
-      TheState().eventArguments.push_back(std::exchange(TheState().pushedTexts, {}));
+      TheState().eventArguments.push_back(std::exchange(pushed_, {}));
     }
     struct PopArguments {
       ~PopArguments() {
@@ -583,10 +620,10 @@ class HostRuntime final : public IMachineVirtuelle {
   }
   void OXSTDCALL FinAppel() override { EndEventCall(); }
   CXError* OXSTDCALL pclGetErreurAppel() override { return {}; }
-  OXBOOL OXSTDCALL bAvertissementsActifs() override { return {}; }
+  OXBOOL OXSTDCALL bAvertissementsActifs() override { return TheState().answers.warnings ? 1 : 0; }
   OXBOOL OXSTDCALL bVerificationValeurs() override { return {}; }
-  void OXSTDCALL SignaleErreurObjet(CXError* /*pErreur*/, void* /*pObjetVM*/) override {}
-  void OXSTDCALL SignaleErreurDirecte(CXError* /*pErreur*/) override {}
+  void OXSTDCALL SignaleErreurObjet(CXError* pErreur, void* /*pObjetVM*/) override { Record(pErreur); }
+  void OXSTDCALL SignaleErreurDirecte(CXError* pErreur) override { Record(pErreur); }
   HWND OXSTDCALL hGetFenetreProprietaire(CXError* /*pErreur*/) override { return TheState().answers.messageOwner; }
   void* OXSTDCALL pclGetObjetVM(const wchar_t* /*pszNomComplet*/) override { return {}; }
   OXBOOL OXSTDCALL bErreurEnCours() override { return {}; }
@@ -623,6 +660,22 @@ class HostRuntime final : public IMachineVirtuelle {
   ISourceVM* OXSTDCALL pclChercheSource(const wchar_t* pszNom, CXError* pErreur) override {
     return FindSource(pszNom, pErreur);
   }
+
+ private:
+  // A reported error, kept while the test has warnings on; error objects share one layout.
+  static void Record(CXError* error) {
+    if (error == nullptr || !TheState().answers.warnings) return;
+    const auto* fields = reinterpret_cast<const ox::ErrorLayout*>(error);
+    const uint32_t identifier = fields->nIdentifiant;
+    const wchar_t* message = fields->pszMessage;
+    std::lock_guard guard(TheState().lock);
+    TheState().reportedErrors.push_back(ReportedError{identifier, message ? message : L""});
+  }
+
+  const bool separate_;
+  // A call of one of the VM's functions being prepared: the texts of its arguments and the value of its result.
+  std::vector<std::wstring> pushed_;
+  CValeur* result_ = nullptr;
 };
 
 class HostModuleManager final : public IGestionnaireModules {
@@ -689,6 +742,31 @@ int32_t WebFetches() {
   State& state = TheState();
   std::lock_guard guard(state.lock);
   return state.webFetches;
+}
+
+int32_t SeparateWebFetches() {
+  std::lock_guard guard(TheState().lock);
+  return TheState().separateFetches;
+}
+
+int32_t SeparateServiceInitialisations() {
+  std::lock_guard guard(TheState().lock);
+  return TheState().serviceInitialisations;
+}
+
+int32_t LiveSeparateContexts() {
+  std::lock_guard guard(TheState().lock);
+  return TheState().liveSeparateContexts;
+}
+
+std::vector<ReportedError> ReportedErrors() {
+  std::lock_guard guard(TheState().lock);
+  return TheState().reportedErrors;
+}
+
+void ClearReportedErrors() {
+  std::lock_guard guard(TheState().lock);
+  TheState().reportedErrors.clear();
 }
 
 IMachineVirtuelle* Runtime() {

@@ -49,7 +49,23 @@ struct RuntimeAnswers {
   // The application's directory (operation 337), before the relative names of the files that the library opens;
   // empty for none. The application context reads it when it is given the runtime.
   std::wstring applicationFolder;
+  // Whether the runtime makes separate execution contexts (operation 290, once its service is ready through 289).
+  bool separateContexts = true;
+  // How long a fetch of a web address takes at least, in milliseconds (runtime/web_addresses.h).
+  DWORD webFetchMilliseconds = 0;
+  // Operation 291: the run time reports diagnostics.
+  bool diagnostics = false;
+  // Operation 315: warnings are reported; the runtime then keeps what it is told (ReportedErrors).
+  bool warnings = false;
 };
+
+// An error or warning that the library reported to the runtime while `warnings` was on.
+struct ReportedError {
+  uint32_t identifier = 0;
+  std::wstring message;
+};
+OX_HOST_API std::vector<ReportedError> ReportedErrors();
+OX_HOST_API void ClearReportedErrors();
 OX_HOST_API RuntimeAnswers& Answers();
 
 // The runtime interface (one per process) and the module manager.

@@ -127,7 +127,8 @@ enum ErrorNumber : uint32_t {
   kWarningTableNotInMemory = 10636,        // the rows of a table bound to data are not deleted by the program
   kWarningPictureNoFile = 10640,           // an image control's picture has no file to give
   kWarningPictureTooLarge = 10694,         // %1 picture name, %2 how many times the control's area it covers
-  kWarningPictureNotAnimatable = 10755,    // %1 the picture's format: it cannot be animated cell by cell
+  kWarningPictureNotAnimatable = 10755,    // %1 the picture's format number: it cannot be animated cell by cell
+  kWarningSlowWebFetch = 10753,            // %1 the web address, %2 the seconds its fetch took ("%1.3f")
   kWarningTemplateNotFound = 10628,        // %1 style template name
   kWarningTemplateImageMissing = 10638,    // %1 image path, %2 the template's name text
   kWarningStateShowBit = 10610,            // a display state (property 22) written with its show bit

@@ -11,6 +11,7 @@
 #include "bridge/values/value_result.h"
 #include "bridge/vm/vm_string.h"
 #include "core/errors/error.h"
+#include "windows/window/image_value.h"
 
 namespace {
 ox::DrawingModuleSource gSource = nullptr;
@@ -44,8 +45,15 @@ IImagePeintre* pclCreeImagePeintre(uint32_t nDrapeaux) {
 
 IImagePeintre* pclCreeImageDepuisValeur(const CValeur& valeur) {
   if (valeur.bNull() || valeur.nCode() == 0) return nullptr;
-  // TODO(media): a value holding an image object gives that object's picture; until image objects exist, an
-  // object value gives none.
+  // An image value gives a copy of its picture (the picture itself when it cannot be copied); another object
+  // value gives none.
+  if (const CImageValeur* objet = CImageValeur::pclDepuisValeur(valeur)) {
+    IImagePeintre* image = objet->pclGetImage();
+    if (!image) return nullptr;
+    if (IImagePeintre* copie = image->pclCopie(0)) return copie;
+    image->nAjouteReference();
+    return image;
+  }
   if (valeur.nCode() == uint8_t(ox::TypeCode::kLibraryObject) || valeur.nCode() == uint8_t(ox::TypeCode::kVmObject))
     return nullptr;
   CChaineVMA octets;

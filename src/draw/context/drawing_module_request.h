@@ -17,9 +17,9 @@ IFabriquePeintre* pclGetFabriquePeintre(CXError* pErreur = nullptr);
 bool bModulePeintreDisponible();
 // A new image object of the drawing module, made with the module's image flags, or null.
 IImagePeintre* pclCreeImagePeintre(uint32_t nDrapeaux = 0);
-// A new image object holding the picture that a value gives: the bytes of a byte-string value, or the file
-// that any other value names by its text. Null when the value is null or empty, when it holds an object, or
-// when nothing could be loaded. The caller takes the reference.
+// A new image object holding the picture that a value gives: the bytes of a byte-string value, a copy of an
+// image value's picture, or the file that any other value names by its text. Null when the value is null or
+// empty, when it holds another object, or when nothing could be loaded. The caller takes the reference.
 IImagePeintre* pclCreeImageDepuisValeur(const CValeur& valeur);
 
 namespace ox {

@@ -2,11 +2,36 @@
 
 #include <windows.h>
 
+#include <string.h>
+
 #include <ox220obj/painter_image.h>
 
+#include "bridge/values/value.h"
+#include "bridge/values/value_result.h"
 #include "windows/window/window.h"
 
-CImageValeur::CImageValeur(CFenetre* fenetre) : m_fenetre(fenetre) { nRef = 1; }
+namespace {
+// The operation table of the image values: a library object of code 30 that starts with it is one of them.
+const void* gpTableImageValeur = nullptr;
+}  // namespace
+
+CImageValeur::CImageValeur(CFenetre* fenetre) : m_fenetre(fenetre) {
+  nRef = 1;
+  // The class is final: every value shares this table.
+  if (!gpTableImageValeur) memcpy(&gpTableImageValeur, static_cast<const void*>(this), sizeof gpTableImageValeur);
+}
+
+CImageValeur* CImageValeur::pclDepuisValeur(const CValeur& valeur) {
+  COXUnknown* objet = nullptr;
+  if (valeur.nGetCodeGenre(&objet) != ox::kResultOk || !objet || !gpTableImageValeur) return nullptr;
+  // The shape is packed: an object of another kind may lie on any boundary.
+  const void* table = nullptr;
+  memcpy(&table, static_cast<const void*>(objet), sizeof table);
+  if (table != gpTableImageValeur) return nullptr;
+  return static_cast<CImageValeur*>(objet);
+}
+
+void CImageValeur::StockeDans(CValeur& valeur) { valeur.SetType30(this); }
 
 CImageValeur::~CImageValeur() { Vide(); }
 

@@ -1748,6 +1748,7 @@ class CFenetre : public CChamp,
   bool bZoomMolette(ox::WheelEvent& evenement) override;
   bool bEnCapture() override;
   bool bEnFermeture() override;
+  bool bEstOccupee() override;
   bool bACodeEvenement(int32_t nEvenement) override;
   const wchar_t* pszGetFichierAide() override;
   const wchar_t* pszGetFichierAidePremierActif() override;

@@ -1,15 +1,18 @@
 // The window's answers to its controls' painting and display questions (`ox::WindowDisplayServices`), and to the
-// capture question of `ox::WindowPaintHost`.
+// capture and busy questions of `ox::WindowPaintHost`.
 #include <utility>
 
 #include "core/objects/reference_snapshot.h"
 #include "core/system/owned_handle.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
+#include "windows/window/window_frame.h"
 #include "windows/window/window_opening.h"
 #include "windows/window/window_painting.h"
 
 bool CFenetre::bEnCapture() { return Ouverture().bCaptureEnCours != 0; }
+
+bool CFenetre::bEstOccupee() { return Cadre().bBoucleTailleDeplacement != 0 || bEnFermeture(); }
 
 bool CFenetre::bCaptureServie() { return PeintureFenetre().bImageEnCours != 0; }
 

@@ -148,6 +148,13 @@ class FakeRuntime : public IMachineVirtuelle {
   }
   void OXSTDCALL FinAppel() override {}
   CXError* OXSTDCALL pclGetErreurAppel() override { return {}; }
+  OXBOOL OXSTDCALL bInitialiseService(int32_t /*nGenre*/, CXError* /*pErreur*/) override { return {}; }
+  IMachineVirtuelle* OXSTDCALL pclCreeContexte(int32_t /*nGenre*/, const wchar_t* /*pszNom*/, void** /*ppAuxiliaire*/,
+                                               CXError* /*pErreur*/) override {
+    return {};
+  }
+  OXBOOL OXSTDCALL bModeDiagnostic() override { return {}; }
+  void OXSTDCALL LibereContexte(void* /*pAuxiliaire*/) override {}
   OXBOOL OXSTDCALL bAvertissementsActifs() override { return {}; }
   OXBOOL OXSTDCALL bVerificationValeurs() override { return {}; }
   void OXSTDCALL SignaleErreurObjet(CXError* /*pErreur*/, void* /*pObjetVM*/) override {}

@@ -14,6 +14,7 @@
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/control_view.h"
 #include "controls/base/window_display_services.h"
+#include "controls/base/window_paint_host.h"
 #include "controls/base/windowed_control.h"
 #include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
@@ -82,7 +83,7 @@ class PaintsItself : public Base {
 };
 
 // The window: a top-level popup on screen, with display services that do nothing particular.
-class TestWindow : public PaintsItself<CChamp>, public ox::WindowDisplayServices {
+class TestWindow : public PaintsItself<CChamp>, public ox::WindowDisplayServices, public ox::WindowPaintHost {
  public:
   static constexpr int kWidth = 320;
   static constexpr int kHeight = 200;
@@ -101,6 +102,11 @@ class TestWindow : public PaintsItself<CChamp>, public ox::WindowDisplayServices
   bool bDansCalqueEdition(CChamp& /*champ*/) override { return editLayer; }
   // The execution context that its controls report to, when the test gives one.
   void* pclGetContexteExecution() override { return runtime; }
+  // Its painting state, only when the test sets `paintHost`: busy when told.
+  ox::WindowPaintHost* pclGetHotePeinture() override { return paintHost ? this : nullptr; }
+  bool bEnCapture() override { return false; }
+  bool bEnFermeture() override { return false; }
+  bool bEstOccupee() override { return busy; }
 
   void Open(POINT at) {
     auto& geometrie = Geometrie();
@@ -117,6 +123,8 @@ class TestWindow : public PaintsItself<CChamp>, public ox::WindowDisplayServices
   bool animations = false;
   bool focusLock = false;
   bool editLayer = false;
+  bool paintHost = false;
+  bool busy = false;
   void* runtime = nullptr;
   CChamp* current = nullptr;
 };

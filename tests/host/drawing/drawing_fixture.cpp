@@ -94,7 +94,8 @@ std::vector<uint8_t> MakeBmp24(int width, int height, uint32_t (*pixel)(int x, i
 
 // Frames of one colour each: a two-entry palette per frame (the colour, black), 2-bit LZW codes, and a clear
 // code before every pixel so that the code width never grows.
-std::vector<uint8_t> MakeGif(int width, int height, const std::vector<uint32_t>& frameColours) {
+std::vector<uint8_t> MakeGif(int width, int height, const std::vector<uint32_t>& frameColours,
+                             const std::vector<uint16_t>& hundredths) {
   std::vector<uint8_t> bytes;
   Append(bytes, "GIF89a", 6);
   Append16(bytes, static_cast<uint16_t>(width));
@@ -104,8 +105,11 @@ std::vector<uint8_t> MakeGif(int width, int height, const std::vector<uint32_t>&
   bytes.insert(bytes.end(), {0x21, 0xFF, 0x0B});
   Append(bytes, "NETSCAPE2.0", 11);
   bytes.insert(bytes.end(), {0x03, 0x01, 0x00, 0x00, 0x00});
-  for (const uint32_t colour : frameColours) {
-    bytes.insert(bytes.end(), {0x21, 0xF9, 0x04, 0x04, 0x05, 0x00, 0x00, 0x00});  // 50 ms, no transparency
+  for (size_t frame = 0; frame < frameColours.size(); ++frame) {
+    const uint32_t colour = frameColours[frame];
+    bytes.insert(bytes.end(), {0x21, 0xF9, 0x04, 0x04});  // no transparency
+    Append16(bytes, frame < hundredths.size() ? hundredths[frame] : uint16_t(5));
+    bytes.insert(bytes.end(), {0x00, 0x00});
     bytes.push_back(0x2C);
     Append16(bytes, 0);
     Append16(bytes, 0);

@@ -88,7 +88,9 @@ class Parameters final : public IParamImage {
 // a 24-bit BMP of the same, and a GIF of single-colour frames (0x00RRGGBB each).
 std::vector<uint8_t> MakePng(int width, int height, uint32_t (*pixel)(int x, int y));
 std::vector<uint8_t> MakeBmp24(int width, int height, uint32_t (*pixel)(int x, int y));
-std::vector<uint8_t> MakeGif(int width, int height, const std::vector<uint32_t>& frameColours);
+// Each frame shows for its entry of `hundredths` (in hundredths of a second; 5 for a frame without one).
+std::vector<uint8_t> MakeGif(int width, int height, const std::vector<uint32_t>& frameColours,
+                             const std::vector<uint16_t>& hundredths = {});
 
 // Holds a counted object of the drawing module and releases it.
 template <typename Object>

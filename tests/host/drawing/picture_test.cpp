@@ -220,6 +220,18 @@ TEST_F(PictureTest, ColourKeyMakesItsPixelsTransparentInPicturesWithoutAlpha) {
   EXPECT_EQ(bitmap.Pixel(45, 5), RGB(255, 0, 255));
 }
 
+// Each frame of an animated picture keeps its own length from the file; a frame that gives none shows 100 ms.
+TEST_F(PictureTest, GifFramesKeepTheirOwnLengths) {
+  IImagePeintre* gif = PictureOf(MakeGif(4, 4, {0xFF0000, 0x00FF00, 0x0000FF}, {150, 0, 7}));
+  IAnimationImage* animation = gif->pclGetAnimation();
+  ASSERT_NE(animation, nullptr);
+  EXPECT_EQ(animation->nGetDelaiImage(0), 1500);
+  EXPECT_EQ(animation->nGetDelaiImage(1), 100);
+  EXPECT_EQ(animation->nGetDelaiImage(2), 70);
+  EXPECT_EQ(animation->nGetDelaiImage(3), 0);
+  EXPECT_EQ(animation->nGetDelaiImage(-1), 0);
+}
+
 TEST_F(PictureTest, GifFramesAreCountedAndSelected) {
   IImagePeintre* gif = PictureOf(MakeGif(4, 4, {0xFF0000, 0x00FF00, 0x0000FF}));
   EXPECT_STREQ(gif->pszGetFormat(), L"GIF");
@@ -240,6 +252,8 @@ TEST_F(PictureTest, GifFramesAreCountedAndSelected) {
   IImagePeintre* png = PictureOf(MakePng(4, 4, &SolidBlue));
   EXPECT_EQ(png->pclGetAnimation(), nullptr);
   EXPECT_EQ(png->pclGetSourceImages(), nullptr);
+  EXPECT_EQ(gif->nGetNumeroFormat(), ox::kImageNumberGif);
+  EXPECT_EQ(png->nGetNumeroFormat(), ox::kImageNumberPng);
   // The depth is the file's, though every picture is drawn from 32-bit surfaces.
   EXPECT_EQ(png->nGetBitsParPixel(), 32);
   EXPECT_EQ(PictureOf(MakeBmp24(4, 4, &SolidBlue))->nGetBitsParPixel(), 24);

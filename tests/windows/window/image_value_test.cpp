@@ -102,4 +102,28 @@ TEST(ImageValue, TravelsAsATypedLibraryObject) {
   EXPECT_EQ(value->Release(), 0);
 }
 
+// Given a typed value, an image value is known again with what it carries; another library object of the same code,
+// a text or an empty value is none.
+TEST(ImageValue, IsKnownAgainInATypedValueAndNoOtherObjectIs) {
+  struct OtherObject final : COXUnknown {
+    void OXTHISCALL Detruit(uint32_t) override {}
+    int32_t OXTHISCALL Release() override { return --nRef; }
+  } other;
+  other.nRef = 1;
+  auto* value = new CImageValeur(nullptr);
+  value->SetNom(L"photo.png");
+  value->SetDrapeaux(ox::kImageValueAdoptable);
+  CValeur typed, foreign, text(L"photo.png");
+  value->StockeDans(typed);
+  foreign.SetType30(&other);
+  value->Release();
+  const CImageValeur* back = CImageValeur::pclDepuisValeur(typed);
+  ASSERT_EQ(back, value);
+  EXPECT_STREQ(back->pszGetNom(), L"photo.png");
+  EXPECT_EQ(back->nGetDrapeaux(), ox::kImageValueAdoptable);
+  EXPECT_EQ(CImageValeur::pclDepuisValeur(foreign), nullptr);
+  EXPECT_EQ(CImageValeur::pclDepuisValeur(text), nullptr);
+  EXPECT_EQ(CImageValeur::pclDepuisValeur(CValeur()), nullptr);
+}
+
 }  // namespace

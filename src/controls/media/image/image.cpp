@@ -176,9 +176,8 @@ bool CChampImage::bLaissePasserSouris() {
   if (*pszGetBulle() || Curseur().bEstDefini()) return false;
   // So is a style that shows the mouse over the control.
   if (bEtatSurvol(true)) return false;
-  // TODO(bridge): an image with application code for its hover events (152 and 153) keeps the mouse too, once the
-  // virtual machine's runtime interface answers whether a control's event has code (`bCodeEvenement`).
-  return true;
+  // So does an image whose window has code for the hover events.
+  return !bNotificationEntreeSortie();
 }
 
 bool CChampImage::bPrendMolette() { return m_bDefilement != 0 && CChamp::bEstActif(); }

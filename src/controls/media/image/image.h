@@ -27,6 +27,7 @@ class CChampImage;
 class CControleurImage;
 class CRenduControle;
 class IImagePeintre;
+class IAnimationImage;
 
 namespace ox {
 inline constexpr int32_t kImageType = ox::nIdType(ox::ControlType::Image);
@@ -82,8 +83,6 @@ inline constexpr UINT kImageCommandCopy = 31901;
 inline constexpr UINT kImageCommandSaveAs = 31921;
 inline constexpr UINT kImageCommandQuality = 31971;
 inline constexpr UINT kImageCommandOpen = 31972;
-// A picture format that holds several sizes of an icon, as its decoder reports it.
-inline constexpr int32_t kImageFormatIconSizes = 9;
 // The library's drag-scroll cursor resource.
 inline constexpr int32_t kImageScrollCursor = 8199;
 // A picture this many times the control's area is reported once (warning 10694).
@@ -94,6 +93,7 @@ inline constexpr int32_t kLargeClientArea = 307200;
 
 // A picture value handed to the background worker: its bytes, or the name of the file that holds them. Two are
 // the same value when their contents are.
+// The name is a file's or a web address.
 struct CValeurAsynchrone {
   bool bOctets = false;
   std::vector<uint8_t> octets;
@@ -229,6 +229,26 @@ class CChampImage : public CChampWin32 {
   void AfficheChargement(const RECT& rect);
   // Takes a decoded picture (its reference) with the name it came from (null for bytes), on the window's thread.
   void AdopteImage(IImagePeintre* pclImage, const wchar_t* pszNom);
+  // ---- Image values (a picture in a value of code 30, `CImageValeur`)
+  // The value's picture in an image value: its bytes, or the file or web address it names, decoded into the empty
+  // picture given (which the image value then holds); true with the value in the result. Runs on the background
+  // worker: a web address is fetched through a separate context of the virtual machine.
+  bool bValeurVersObjetImage(const CValeurAsynchrone& valeur, IImagePeintre* pclImage, CValeur& resultat);
+  // The picture that a name designates in an image value. Mode 0 (a preload on the control's thread) refuses
+  // named images, empty names, icons, web addresses and remote sessions, and loads through the ordinary loader;
+  // mode 1 (the background worker) decodes a file's or a web address's bytes into the picture given.
+  bool bNomVersObjetImage(const wchar_t* pszNom, IImagePeintre* pclImage, CValeur& resultat, int32_t nMode);
+  // Takes the picture of an image value given as the control's value (a reference added), and keeps the value to
+  // take it again when the display mode changes.
+  void SetImageDepuisObjet(const CValeur& valeur);
+  // An adoptable image value's picture becomes the control's as it is, with its name; true when taken.
+  bool bAdopteObjetImage(const CValeur& valeur);
+  // Decodes bytes into a picture: the one given (an empty picture), or a new one for null; null on failure (the
+  // picture given is kept by its caller).
+  IImagePeintre* pclDecodeOctets(const void* pOctets, uint32_t nTaille, IImagePeintre* pclImage);
+  // A new image value (adoptable, made by this control) holding the picture (a reference added) and its name, in
+  // the result; false without a picture.
+  bool bImageVersObjet(IImagePeintre* pclImage, const wchar_t* pszNom, CValeur& resultat);
   // A GIF animates as soon as it is set.
   void DemarreAnimationGif();
   // Turns the picture upright as its EXIF orientation says (mirrored, turned, or both).
@@ -345,10 +365,15 @@ class CChampImage : public CChampWin32 {
   void RelieImagesEtats();
 
   // Asked before painting: when a tick of a picture's animation is waiting already, the picture's animation
-  // slows down by one more frame length (ten at most); true then.
+  // slows down by one more frame length (ten at most); true then. Never while the parent window is minimised or
+  // busy.
   bool bAccelereAnimation();
   // One tick of the picture's own animation; true when the tick was the animation's.
   bool bOnMinuterieAnimation(UINT_PTR nIdentifiant);
+  // How long frame n of the picture's own animation shows: its own length from the file, slowed down.
+  int32_t nDureeImage(IAnimationImage* pclAnimation, int32_t nImage) const;
+  // Sets the animation's timer for frame n's length.
+  void ArmeImageSuivante(HWND hWnd, IAnimationImage* pclAnimation, int32_t nImage);
   bool bRendHorsEcran(int32_t nLargeur, int32_t nHauteur, uint32_t nDrapeaux);
   IImagePeintre* pclGetImageRendue(int32_t nMode);
   IImagePeintre* pclGetRenduVerifie(bool bErreur);
@@ -419,6 +444,12 @@ class CChampImage : public CChampWin32 {
   void ApresChargementDescription() override;
   // The control's view draws its content into the device context, at its origin.
   void DessineParVue(HDC hdc);
+  // Draws as DessineParVue does into a caller's device context, which the control holds meanwhile with the top
+  // left of the caller's rectangle as its origin; the former ones come back afterwards.
+  void DessineAvecContexte(HDC hdc, const RECT& rect);
+  // The device context and origin that a caller's drawing lends the control; null outside such a drawing.
+  HDC hGetContexteTemporaire() const { return m_hdcTemporaire; }
+  POINT ptGetOrigineTemporaire() const { return m_ptOrigineTemporaire; }
   // Whether every child window of the control's window belongs to the library (true without a window): a foreign
   // window (a native control, another program's) cannot be drawn by the library into a picture of the control.
   bool bFenetresEnfantsConnues();
@@ -515,6 +546,8 @@ class CChampImage : public CChampWin32 {
   int32_t m_bDessinSuspendu = 0;
   int32_t m_nIdMinuterie = 0;
   int32_t m_nRalentiAnimation = 0;  // the frame length's multiple less one, 0 to 10
+  HDC m_hdcTemporaire = nullptr;
+  POINT m_ptOrigineTemporaire{};
   double m_dZoom = 100.0;
   double m_dZoomAjuste = 0.0;
   double m_dZoomMinimum = 1.0;
@@ -543,6 +576,9 @@ class CChampImage : public CChampWin32 {
   CValeurAsynchrone m_vValeurAsynchrone;
   // The value last given while the window is only described (`bModeInerte`), which the value then reads back.
   CValeur m_vValeurInerte;
+  // The image value that the picture was last taken from, kept to take it again; emptied by each new value.
+  CValeur m_vValeurConservee;
+  bool m_bValeurConservee = false;
 };
 
 #endif  // CONTROLS_MEDIA_IMAGE_IMAGE_H_

@@ -11,15 +11,17 @@
 
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/control_warnings.h"
+#include "controls/base/window_paint_host.h"
 #include "controls/media/image/image.h"
 #include "core/containers/identifier_allocator.h"
 #include "core/errors/error_definitions.h"
 #include "core/system/remote_session.h"
 
 namespace {
-// How long a frame of a picture's own animation shows, and how many times longer it may become when painting
-// falls behind.
-constexpr UINT kDelaiImage = 100;
+// How long a frame of a picture's own animation shows when its file gives no usable length (as browsers do, a
+// length of 10 ms or less counts as none), and how many times longer it may become when painting falls behind.
+constexpr int32_t kDelaiImageParDefaut = 100;
+constexpr int32_t kDelaiImageMinimum = 10;
 constexpr int32_t kRalentiMaximum = 10;
 constexpr int32_t kMillisecondes = 1000;
 }  // namespace
@@ -185,7 +187,7 @@ void CChampImage::DemarreAnimation(int32_t nMode) {
   if (pclAnimation && pclAnimation->nGetNombreImages() > 1) {
     m_nIdMinuterie = gclIdentifiantsImages.nAlloue() + 1 + 1;
     m_nRalentiAnimation = 0;
-    SetTimer(hWnd, UINT_PTR(m_nIdMinuterie), kDelaiImage, nullptr);
+    ArmeImageSuivante(hWnd, pclAnimation, 0);
     return;
   }
   if (!m_pclAnimation) return;
@@ -203,7 +205,7 @@ void CChampImage::DemarreAnimation(int32_t nMode) {
     }
   }
   if (!bImageADecodeur()) {
-    ErreurAvertissement(this, false, ox::kWarningPictureNotAnimatable, m_pclImage->pszGetFormat());
+    ErreurAvertissement(this, false, ox::kWarningPictureNotAnimatable, m_pclImage->nGetNumeroFormat());
     return;
   }
   m_nIdMinuterie = gclIdentifiantsImages.nAlloue() + 1 + 1;
@@ -230,6 +232,8 @@ bool CChampImage::bAccelereAnimation() {
   CChamp* pclFenetre = pclGetChampFenetreMere();
   const HWND hFenetre = pclFenetre ? pclFenetre->hGetHwnd() : nullptr;
   if (!hWnd || !hFenetre || IsIconic(hFenetre)) return false;
+  if (ox::WindowPaintHost* pclPeinture = pclGetHotePeintureMere(); pclPeinture && pclPeinture->bEstOccupee())
+    return false;
   const bool bControle = bAnimationControleEnMarche();
   if (!bControle) {
     IAnimationImage* pclAnimation = m_pclImage ? m_pclImage->pclGetAnimation() : nullptr;
@@ -247,11 +251,18 @@ bool CChampImage::bAccelereAnimation() {
     if (nFacteur < kRalentiMaximum) m_pclAnimation->SetFacteurRalenti(nFacteur + 1);
     return true;
   }
-  if (m_nRalentiAnimation < kRalentiMaximum) {
-    ++m_nRalentiAnimation;
-    SetTimer(hWnd, UINT_PTR(m_nIdMinuterie), kDelaiImage * UINT(1 + m_nRalentiAnimation), nullptr);
-  }
+  // The longer frames take effect from the next one on.
+  if (m_nRalentiAnimation < kRalentiMaximum) ++m_nRalentiAnimation;
   return true;
+}
+
+int32_t CChampImage::nDureeImage(IAnimationImage* pclAnimation, int32_t nImage) const {
+  const int32_t nDelai = pclAnimation->nGetDelaiImage(nImage);
+  return (nDelai > kDelaiImageMinimum ? nDelai : kDelaiImageParDefaut) * (1 + m_nRalentiAnimation);
+}
+
+void CChampImage::ArmeImageSuivante(HWND hWnd, IAnimationImage* pclAnimation, int32_t nImage) {
+  SetTimer(hWnd, UINT_PTR(m_nIdMinuterie), UINT(nDureeImage(pclAnimation, nImage)), nullptr);
 }
 
 bool CChampImage::bOnMinuterieAnimation(UINT_PTR nIdentifiant) {
@@ -268,7 +279,10 @@ bool CChampImage::bOnMinuterieAnimation(UINT_PTR nIdentifiant) {
   }
   const int32_t nImages = pclAnimation->nGetNombreImages();
   const int32_t nPrecedente = pclFrames->nSelectionneImage(0);
-  pclFrames->nSelectionneImage(nImages > 0 ? (nPrecedente + 1) % nImages : 0);
+  const int32_t nSuivante = nImages > 0 ? (nPrecedente + 1) % nImages : 0;
+  pclFrames->nSelectionneImage(nSuivante);
+  // Each frame shows for its own length: the timer is set again for the frame just shown.
+  if (const HWND hWnd = hGetHwnd()) ArmeImageSuivante(hWnd, pclAnimation, nSuivante);
   if (bEstVisible()) Invalide(nullptr, 0);
   return true;
 }

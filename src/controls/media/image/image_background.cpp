@@ -1,6 +1,7 @@
-// The image control's background loading: a picture value (bytes, a file, a web address) decoded on the
-// application's background worker while the control shows that it is loading; only the latest value's picture is
-// ever shown. A library-wide limiter bounds how many decodes run at once.
+// The image control's background loading: a picture value (bytes, a file, a web address) fetched and decoded on
+// the application's background worker into an image value, which the control then takes as its value, while it
+// shows that it is loading; only the latest value's picture is ever shown. A library-wide limiter bounds how many
+// loads run at once.
 #include <windows.h>
 
 #include <algorithm>
@@ -16,11 +17,15 @@
 #include "bridge/values/value_readers.h"
 #include "bridge/vm/vm_string.h"
 #include "controls/base/control_hierarchy.h"
+#include "controls/base/control_images.h"
 #include "controls/container/internal_window.h"
 #include "controls/media/background_worker/background_worker.h"
 #include "controls/media/image/image.h"
 #include "controls/table/table/table_details.h"
+#include "core/files/file_extensions.h"
+#include "core/system/remote_session.h"
 #include "draw/context/drawing_module_request.h"
+#include "windows/window/image_value.h"
 
 bool bEstURL(const wchar_t* pszTexte);
 
@@ -30,7 +35,8 @@ namespace {
 std::atomic<int32_t> gLimiteurChargements{-1};
 // The internal window shown while a picture loads in the background.
 constexpr wchar_t kFenetreChargement[] = L"Fi_OmbrixChargementImageEnCours";
-constexpr DWORD kPauseLimiteur = 5;  // ms between two looks at a limiter at 0
+constexpr DWORD kPauseLimiteur = 5;        // ms between two looks at a limiter at 0
+constexpr wchar_t kEchappementNom = 0x1B;  // a named image's text holds it
 
 // A unit of the limiter held for one decode and given back when the decode ends, whatever its outcome.
 class UniteChargement {
@@ -79,7 +85,8 @@ bool CValeurAsynchrone::bEgale(const CValeurAsynchrone& autre) const {
   return bOctets == autre.bOctets && octets == autre.octets && sNom.bEgal(autre.sNom.pszOuVide());
 }
 
-// One background load: the picture object is made on the control's thread, its bytes decoded on the worker's.
+// One background load: the picture object is made on the control's thread, its bytes fetched and decoded on the
+// worker's into an image value, which the control's thread assigns.
 class CTacheChargementImage : public ITacheFond {
  public:
   CTacheChargementImage(CChampImage& image, CValeurAsynchrone valeur, IImagePeintre* pclImage)
@@ -100,19 +107,12 @@ class CTacheChargementImage : public ITacheFond {
     }
     if (!bCourante()) return 0;
     const UniteChargement unite;
-    std::vector<uint8_t> lus;
-    const std::vector<uint8_t>* pOctets = &m_valeur.octets;
-    if (!m_valeur.bOctets) {
-      if (!bLitFichier(m_valeur.sNom.pszOuVide(), lus)) return 0;
-      pOctets = &lus;
-    }
-    if (pOctets->empty() || !m_pclImage) return 0;
-    return m_pclImage->bChargeMemoire(pOctets->data(), uint32_t(pOctets->size()), ox::kImageFormatMemory, 0) ? 1 : 0;
+    return m_image.bValeurVersObjetImage(m_valeur, m_pclImage, m_resultat) ? 1 : 0;
   }
 
   void TermineSucces() override {
     if (!bCourante()) return;
-    m_image.AdopteImage(std::exchange(m_pclImage, nullptr), m_valeur.bOctets ? nullptr : m_valeur.sNom.pszOuVide());
+    m_image.AffecteValeur(m_resultat);
     m_image.SetChargementEnCours(false);
   }
   void TermineEchec() override {
@@ -129,6 +129,7 @@ class CTacheChargementImage : public ITacheFond {
   CChampImage& m_image;  // kept alive by the worker's reference on it
   CValeurAsynchrone m_valeur;
   IImagePeintre* m_pclImage;  // one reference
+  CValeur m_resultat;         // the image value, once loaded
 };
 
 // ---- The control's side
@@ -188,17 +189,7 @@ bool CChampImage::bLanceChargementAsynchrone(const CValeur& valeur) {
     CValeur porteur;
     const wchar_t* pszTexte = pszValeurEnChaine(valeur, porteur);
     if (!pszTexte || !*pszTexte) return false;
-    if (bEstURL(pszTexte)) {
-      // TODO(media): the fetch runs on the worker through a separate execution object of the virtual machine
-      // once the runtime offers one; until then it runs here and only the decoding is left to the worker.
-      CValeur recu;
-      ChargeURL(pszTexte, recu, true);
-      CChaineVMA octets;
-      if (recu.nCode() != uint8_t(ox::TypeCode::kVmBytes) || recu.nGetTamponVM(octets) != 0) return false;
-      const auto* p = reinterpret_cast<const uint8_t*>(octets.pTexte());
-      copie.bOctets = true;
-      copie.octets.assign(p, p + std::max(0, int32_t(octets.nLongueur())));
-    } else if (bFichierExiste(pszTexte)) {
+    if (bEstURL(pszTexte) || bFichierExiste(pszTexte)) {
       copie.sNom.Affecte(pszTexte);
     } else {
       return false;
@@ -213,6 +204,53 @@ bool CChampImage::bLanceChargementAsynchrone(const CValeur& valeur) {
   auto* pclTache = new CTacheChargementImage(*this, std::move(copie), pclImage);
   gpclContexteApplication->PosteTache(pclTache);
   pclTache->Libere();
+  return true;
+}
+
+// ---- Image values
+
+bool CChampImage::bValeurVersObjetImage(const CValeurAsynchrone& valeur, IImagePeintre* pclImage, CValeur& resultat) {
+  if (!valeur.bOctets) return bNomVersObjetImage(valeur.sNom.pszOuVide(), pclImage, resultat, 1);
+  if (!pclDecodeOctets(valeur.octets.data(), uint32_t(valeur.octets.size()), pclImage)) return false;
+  return bImageVersObjet(pclImage, nullptr, resultat);
+}
+
+bool CChampImage::bNomVersObjetImage(const wchar_t* pszNom, IImagePeintre* pclImage, CValeur& resultat, int32_t nMode) {
+  if (!pszNom) return false;
+  if (nMode == 0 && (!*pszNom || wcschr(pszNom, kEchappementNom) || bExtensionIco(pszNom) || bSessionDistante()))
+    return false;
+  IImagePeintre* pclCharge = nullptr;
+  if (bEstURL(pszNom)) {
+    if (nMode == 0) return false;
+    CValeur recu;
+    ChargeURL(pszNom, recu, true);
+    CChaineVMA octets;
+    if (recu.nCode() != uint8_t(ox::TypeCode::kVmBytes) || recu.nGetTamponVM(octets) != 0) return false;
+    pclCharge = pclDecodeOctets(octets.pTexte(), uint32_t(std::max(0, int32_t(octets.nLongueur()))), pclImage);
+  } else if (nMode == 0) {
+    SIZE taille{};
+    pclCharge = ChargeImagePeintre(pszNom, uint32_t(nGetModeChargement(pszNom)), taille);
+  } else {
+    // On the worker, a file's bytes are read and decoded there.
+    std::vector<uint8_t> octets;
+    if (!bLitFichier(pszNom, octets)) return false;
+    pclCharge = pclDecodeOctets(octets.data(), uint32_t(octets.size()), pclImage);
+  }
+  const bool bFait = bImageVersObjet(pclCharge, pszNom, resultat);
+  // The image value holds a reference of its own; the one given stays its caller's.
+  if (pclCharge && pclCharge != pclImage) pclCharge->nLibere();
+  return bFait;
+}
+
+bool CChampImage::bImageVersObjet(IImagePeintre* pclImage, const wchar_t* pszNom, CValeur& resultat) {
+  if (!pclImage) return false;
+  auto* pclObjet = new CImageValeur(nullptr);
+  pclObjet->SetNom(pszNom);
+  pclObjet->SetProprietaire(this);
+  pclObjet->SetDrapeaux(ox::kImageValueAdoptable);
+  pclObjet->SetImage(pclImage);
+  pclObjet->StockeDans(resultat);
+  pclObjet->Release();
   return true;
 }
 

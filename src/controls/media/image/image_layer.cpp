@@ -3,6 +3,8 @@
 // drawing through the view, the child windows' test and the bars taken again from the window.
 #include <windows.h>
 
+#include <utility>
+
 #include <shellapi.h>
 #include <wchar.h>
 
@@ -270,6 +272,14 @@ void CChampImage::DessineParVue(HDC hdc) {
   CContexteDessin contexte(hdc, POINT{0, 0}, 0);
   if (CVueChamp* pclVue = pclGetVue()) pclVue->PeintContenu(contexte);
   contexte.LiberePeintre();
+}
+
+void CChampImage::DessineAvecContexte(HDC hdc, const RECT& rect) {
+  const HDC hdcPrecedent = std::exchange(m_hdcTemporaire, hdc);
+  const POINT ptPrecedent = std::exchange(m_ptOrigineTemporaire, POINT{rect.left, rect.top});
+  DessineParVue(hdc);
+  m_hdcTemporaire = hdcPrecedent;
+  m_ptOrigineTemporaire = ptPrecedent;
 }
 
 bool CChampImage::bFenetresEnfantsConnues() {

@@ -2,10 +2,12 @@
 // displayed size, the best size of an icon, the source rectangle and the warning for pictures far too large.
 #include <windows.h>
 
+#include <stdio.h>
 #include <string.h>
 #include <wchar.h>
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include <ox220obj/drawing_module.h>
@@ -25,6 +27,7 @@
 #include "core/system/remote_session.h"
 #include "draw/context/drawing_module_request.h"
 #include "draw/frames/frame_style.h"
+#include "windows/window/image_value.h"
 
 namespace {
 constexpr wchar_t kEchappement = 0x1B;
@@ -41,6 +44,8 @@ bool bContientEchappement(const wchar_t* psz) { return psz && wcschr(psz, kEchap
 constexpr int32_t kFamilleWeb = 10;
 constexpr int32_t kFonctionChargeURL = 61;
 constexpr int32_t kFonctionFinChargeURL = 62;
+// A fetch on the control's own context that takes this long (ms) is reported in the runtime's diagnostic mode.
+constexpr uint32_t kDureeFetchLente = 1000;
 }  // namespace
 
 bool bEstURL(const wchar_t* pszTexte) {
@@ -189,20 +194,41 @@ void CChampImage::SetImageObjet(IImagePeintre* pclImage) {
 
 // ---- From the web
 
-// TODO(media): with bContexteSepare the fetch runs on a separate execution object of the virtual machine (kind 15),
-// as background loads need, and a slow fetch in the runtime's diagnostic mode raises warning 10753; until the
-// runtime offers both, every fetch runs on the control's own context.
-void CChampImage::ChargeURL(const wchar_t* pszAdresse, CValeur& resultat, bool /*bContexteSepare*/) {
+void CChampImage::ChargeURL(const wchar_t* pszAdresse, CValeur& resultat, bool bContexteSepare) {
   auto* pclVM = static_cast<IMachineVirtuelle*>(pclGetContexteExecution());
   if (!pclVM || !pszAdresse) return;
+  const DWORD nDebut = GetTickCount();
+  // A fetch away from the control's thread runs on a context of its own, made for it and given back after it.
+  IMachineVirtuelle* pclSepare = nullptr;
+  void* pclAuxiliaire = nullptr;
+  if (bContexteSepare) {
+    // Once per process, whoever asks first.
+    static const bool gbServicePret = [pclVM] {
+      CXError erreur;
+      return pclVM->bInitialiseService(ox::kRuntimeServiceSeparateContext, &erreur) != 0;
+    }();
+    (void)gbServicePret;
+    CXError erreur;
+    pclSepare = pclVM->pclCreeContexte(ox::kRuntimeServiceSeparateContext, L"", &pclAuxiliaire, &erreur);
+    if (!pclSepare) return;
+  }
+  IMachineVirtuelle* pclAppel = pclSepare ? pclSepare : pclVM;
   // The fetch's errors are the virtual machine's: an unreachable address leaves the result without bytes.
   CXError erreur;
   CValeur adresse(pszAdresse);
-  if (!pclVM->bEmpileParametre(&adresse, &erreur)) return;
-  pclVM->PrepareResultat(&resultat);
-  pclVM->nAppelleFonction(kFamilleWeb, kFonctionChargeURL, pclVM->nGetModeChaine(), 1, &erreur);
-  CXError erreurFin;
-  pclVM->nAppelleFonction(kFamilleWeb, kFonctionFinChargeURL, pclVM->nGetModeChaine(), 0, &erreurFin);
+  if (pclAppel->bEmpileParametre(&adresse, &erreur)) {
+    pclAppel->PrepareResultat(&resultat);
+    pclAppel->nAppelleFonction(kFamilleWeb, kFonctionChargeURL, pclAppel->nGetModeChaine(), 1, &erreur);
+    CXError erreurFin;
+    pclAppel->nAppelleFonction(kFamilleWeb, kFonctionFinChargeURL, pclAppel->nGetModeChaine(), 0, &erreurFin);
+  }
+  const uint32_t nDuree = GetTickCount() - nDebut;
+  if (!pclSepare && nDuree >= kDureeFetchLente && pclVM->bModeDiagnostic()) {
+    wchar_t szSecondes[32];
+    swprintf(szSecondes, std::size(szSecondes), L"%1.3f", double(nDuree) / 1000.0);
+    ErreurAvertissement(this, false, ox::kWarningSlowWebFetch, pszAdresse, szSecondes);
+  }
+  if (pclSepare) pclSepare->LibereContexte(pclAuxiliaire);
 }
 
 // ---- From bytes
@@ -219,17 +245,22 @@ int32_t CChampImage::nGetModeChargementOctets(const void* pOctets, uint32_t nTai
   return kModeChargementNormal;
 }
 
+IImagePeintre* CChampImage::pclDecodeOctets(const void* pOctets, uint32_t nTaille, IImagePeintre* pclImage) {
+  if (!pOctets || nTaille == 0) return nullptr;
+  IImagePeintre* pclNouvelle =
+      pclImage ? pclImage : pclCreeImagePeintre(uint32_t(nGetModeChargementOctets(pOctets, nTaille)));
+  if (!pclNouvelle) return nullptr;
+  if (pclNouvelle->bChargeMemoire(pOctets, nTaille, ox::kImageFormatMemory, 0)) return pclNouvelle;
+  if (!pclImage) pclNouvelle->nLibere();
+  return nullptr;
+}
+
 bool CChampImage::SetImageMemoire(const void* pOctets, uint32_t nTaille) {
   ArreteAnimation();
   m_sNomImage.Vide();
   LibereImage();
-  if (!pOctets || nTaille == 0) return false;
-  IImagePeintre* pclNouvelle = pclCreeImagePeintre(uint32_t(nGetModeChargementOctets(pOctets, nTaille)));
+  IImagePeintre* pclNouvelle = pclDecodeOctets(pOctets, nTaille, nullptr);
   if (!pclNouvelle) return false;
-  if (!pclNouvelle->bChargeMemoire(pOctets, nTaille, ox::kImageFormatMemory, 0)) {
-    pclNouvelle->nLibere();
-    return false;
-  }
   m_pclImage = pclNouvelle;
   PrendTailleImage();
   AttacheCadre();
@@ -242,9 +273,15 @@ bool CChampImage::SetImageMemoire(const void* pOctets, uint32_t nTaille) {
 // ---- Values
 
 bool CChampImage::bConvertitValeur(bool bLibereSiEchec, CValeur valeur) {
+  // An image value: its picture is taken as it is when it may be, else it stands for the name it was loaded from.
+  if (const CImageValeur* pclObjet = CImageValeur::pclDepuisValeur(valeur)) {
+    if (bAdopteObjetImage(valeur)) return true;
+    const wchar_t* pszNom = pclObjet->pszGetNom();
+    if (pszNom && *pszNom && !bEstURL(pszNom)) valeur = CValeur(pszNom);
+  }
+  m_vValeurConservee.Vide();
+  m_bValeurConservee = false;
   const uint8_t nCode = valeur.nCode();
-  // TODO(media): an image value object (type 30) is adopted or replaced by its name, and the editor's modification
-  // flag is cleared, with the image value objects and the editor.
   if (nCode != uint8_t(ox::TypeCode::kVmBytes) && m_pclImageRendue) {
     // A named picture given while a rendering exists is drawn over that rendering, which stays. Its 8-bit text is
     // read in the control's code page.
@@ -267,6 +304,10 @@ bool CChampImage::bConvertitValeur(bool bLibereSiEchec, CValeur valeur) {
 }
 
 bool CChampImage::bConvertitEnImage(bool bLibereSiEchec, const CValeur& valeur) {
+  if (valeur.nCode() == uint8_t(ox::TypeCode::kLibraryObject)) {
+    SetImageDepuisObjet(valeur);
+    return true;
+  }
   if (valeur.nCode() == uint8_t(ox::TypeCode::kVmBytes)) {
     CChaineVMA octets;
     if (valeur.nGetTamponVM(octets) != 0) return false;
@@ -289,6 +330,37 @@ bool CChampImage::bConvertitEnImage(bool bLibereSiEchec, const CValeur& valeur) 
     }
   }
   return true;
+}
+
+bool CChampImage::bAdopteObjetImage(const CValeur& valeur) {
+  const CImageValeur* pclObjet = CImageValeur::pclDepuisValeur(valeur);
+  if (!pclObjet || bOptionGroupe() || !(pclObjet->nGetDrapeaux() & ox::kImageValueAdoptable)) return false;
+  IImagePeintre* pclImage = pclObjet->pclGetImage();
+  if (!pclImage) return false;
+  // A GIF taken so plays, as one given by name does.
+  pclImage->nAjouteReference();
+  AdopteImage(pclImage, pclObjet->pszGetNom());
+  return true;
+}
+
+void CChampImage::SetImageDepuisObjet(const CValeur& valeur) {
+  ArreteAnimation();
+  LibereImage();
+  const CImageValeur* pclObjet = CImageValeur::pclDepuisValeur(valeur);
+  IImagePeintre* pclImage = pclObjet ? pclObjet->pclGetImage() : nullptr;
+  if (!pclImage) return;
+  // Kept to be taken again when the display mode changes.
+  if (&valeur != &m_vValeurConservee) {
+    m_vValeurConservee = valeur;
+    m_bValeurConservee = true;
+  }
+  pclImage->nAjouteReference();
+  m_pclImage = pclImage;
+  PrendTailleImage();
+  AttacheCadre();
+  CalculeRectSource();
+  BorneRectSource();
+  DemarreAnimation(0);
 }
 
 // ---- EXIF orientation

@@ -134,6 +134,8 @@ const ox::PropertyTable& CChampImage::ProprietesClasse() {
              image.CalculeRectSource();
              image.BorneRectSource();
              if (((nMode ^ nAncien) & ox::kImageFlagQuality) && !image.m_sNomImage.bVide()) image.ChargeImage();
+             // A picture taken from an image value is taken again under the new mode.
+             if (image.m_bValeurConservee) image.SetImageDepuisObjet(image.m_vValeurConservee);
              image.MetAJourDefilement(false);
              image.Invalide(nullptr, 0);
              return PropertyChange::Changed;

@@ -16,10 +16,12 @@
 #include "controls/base/focus_change.h"
 #include "controls/base/object_creator.h"
 #include "controls/base/paint_fixture.h"
+#include "controls/base/window_event_host.h"
 #include "controls/media/image/image.h"
 #include "core/containers/identifier_allocator.h"
 #include "draw/effects/timed_animation.h"
 #include "draw/images/image_parameters.h"
+#include "ox220obj/events.h"
 #include "support/fake_picture.h"
 #include "support/memory_bitmap.h"
 
@@ -46,6 +48,7 @@ class ThreeFrames : public IAnimationImage {
   void OXTHISCALL SetParametres(IParamImage*) override {}
   int32_t OXTHISCALL nGetNombreImages() override { return 3; }
   void OXTHISCALL SetImageCourante(int32_t) override {}
+  int32_t OXTHISCALL nGetDelaiImage(int32_t) override { return 100; }
 };
 
 // An animated picture that counts the references that drawing it takes.
@@ -67,6 +70,28 @@ class DrawingImage : public CChampImage {
 
   int32_t type = kImageType;
   SizedPicture drawing{10, 10};
+};
+
+// A window with code for the hover events of its controls, or none.
+class HoverWindow : public TestWindow, public ox::WindowEventHost {
+ public:
+  ox::WindowEventHost* pclGetEvenementsFenetre() override { return this; }
+  bool bACodeEvenement(int32_t event) override {
+    return hoverCode && (event == ox::kEventHoverEnter || event == ox::kEventHoverLeave);
+  }
+  ox::CurrentEventRecord& EvenementCourant() override { return record; }
+  bool bExecuteEvenementMessage(UINT, CChamp&, int32_t, bool& stop) override {
+    stop = false;
+    return false;
+  }
+  OXPFN_ObservateurEvenement pfnGetObservateurEvenement(int32_t& flag) override {
+    flag = 0;
+    return nullptr;
+  }
+  OXMOT nGetProcedureEvenement(const CChamp&, int32_t, int32_t) override { return 0; }
+
+  bool hoverCode = false;
+  ox::CurrentEventRecord record;
 };
 
 class ImageHooks : public PaintTest {
@@ -115,6 +140,61 @@ TEST_F(WarmUp, AnImageShowsItsScrollBars) {
   image->MetAJourDefilement(false);
   Settle();
   image->LibereImage();
+}
+
+// A picture that notes, each time the control's drawing takes it, the device context and origin the control holds.
+class WatchingPicture : public SizedPicture {
+ public:
+  WatchingPicture() : SizedPicture(50, 50) {}
+  int32_t OXTHISCALL nAjouteReference() override {
+    if (control) {
+      dc = control->hGetContexteTemporaire();
+      origin = control->ptGetOrigineTemporaire();
+    }
+    return 2;
+  }
+  CChampImage* control = nullptr;
+  HDC dc = nullptr;
+  POINT origin{};
+};
+
+// Drawing with a caller's device context lends the control that context and the rectangle's top left for the time
+// of the drawing only.
+TEST_F(ImageHooks, DrawingWithACallersContextLendsItToTheControlMeanwhile) {
+  CChampImage* image = Place(nullptr, 10);
+  WatchingPicture picture;
+  image->SetImageObjet(&picture);
+  picture.control = image;
+  image->Geometrie().nLargeurClient = 50;
+  image->Geometrie().nHauteurClient = 50;
+  MemoryBitmap bitmap(50, 50);
+  image->DessineAvecContexte(bitmap.Dc(), RECT{7, 9, 50, 50});
+  EXPECT_EQ(picture.dc, bitmap.Dc());
+  EXPECT_EQ(picture.origin.x, 7);
+  EXPECT_EQ(picture.origin.y, 9);
+  EXPECT_EQ(image->hGetContexteTemporaire(), nullptr);
+  EXPECT_EQ(image->ptGetOrigineTemporaire().x, 0);
+  picture.control = nullptr;
+  image->LibereImage();
+}
+
+// A plain picture lets the mouse through to what lies below, unless its window has code for its hover events.
+TEST_F(ImageHooks, APictureKeepsTheMouseWhenItsWindowHasCodeForTheHoverEvents) {
+  auto* hover = new HoverWindow;
+  hover->Open(POINT{400, 40});
+  CObjet* pclObjet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kImageType, &pclObjet), S_OK);
+  auto* image = static_cast<CChampImage*>(pclObjet->pclGetChamp());
+  CChaine reason;
+  ASSERT_TRUE(PlaceOnWindow(*image, *hover, RECT{10, 10, 60, 60}, reason)) << reason.pszOuVide();
+  image->SetCliquable(false);
+  EXPECT_TRUE(image->bLaissePasserSouris());
+  hover->hoverCode = true;
+  EXPECT_FALSE(image->bLaissePasserSouris());
+  image->Detruit();
+  image->nLibereReference();
+  hover->Detruit();
+  hover->nLibereReference();
 }
 
 // A control that draws into a picture of its own is entered only by a click (or a holder's or a forced entry); a
@@ -229,6 +309,14 @@ TEST_F(ImageHooks, APaintBehindAWaitingTickSkipsItsFrameEvenAtTheSlowest) {
     drop();
   }
   EXPECT_FALSE(image->bAccelereAnimation());
+  // While the window is busy (its frame dragged, or closing), the lag is the window's: nothing is skipped.
+  window->paintHost = window->busy = true;
+  tick();
+  EXPECT_FALSE(image->bAccelereAnimation()) << "busy window";
+  window->busy = false;
+  EXPECT_TRUE(image->bAccelereAnimation()) << "no longer busy";
+  drop();
+  window->paintHost = false;
 
   image->Geometrie().nLargeurClient = 50;
   image->Geometrie().nHauteurClient = 50;

@@ -20,7 +20,9 @@
 #include "draw/elements/scroll_bar_element.h"
 #include "draw/images/image_parameters.h"
 #include "draw/styles/versioned_record.h"
+#include "support/fake_picture.h"
 #include "support/memory_bitmap.h"
+#include "windows/window/image_value.h"
 
 namespace ox::test {
 namespace {
@@ -508,6 +510,54 @@ TEST_F(Image, AValueLetsTheAttachedSourceGo) {
 
   owner->nLibere();
   source->nLibere();
+}
+
+// A picture that counts the references taken on it, of a size.
+class CountedPicture final : public FakePicture {
+ public:
+  int32_t OXTHISCALL nAjouteReference() override { return ++references; }
+  int32_t OXTHISCALL nLibere() override { return --references; }
+  int32_t OXTHISCALL nGetLargeur() override { return 40; }
+  int32_t OXTHISCALL nGetHauteur() override { return 30; }
+  int32_t references = 1;
+};
+
+// An image value of code 30 holding the picture, with a name and flags.
+CValeur ImageValue(IImagePeintre* picture, const wchar_t* name, uint32_t flags) {
+  auto* object = new CImageValeur(nullptr);
+  object->SetNom(name);
+  object->SetDrapeaux(flags);
+  object->SetImage(picture);
+  CValeur value;
+  object->StockeDans(value);
+  object->Release();
+  return value;
+}
+
+// An adoptable image value gives the control its very picture and its name; one that is not stands for its name,
+// unless it has none: then its picture is shown and kept, to be shown again under a new display mode. A later
+// value lets the kept one go.
+TEST_F(Image, AnImageValueGivesItsPictureOrItsName) {
+  CountedPicture picture;
+  Set(Property::Value, ImageValue(&picture, L"taken.png", kImageValueAdoptable));
+  EXPECT_EQ(image->pclGetImage(), &picture);
+  EXPECT_STREQ(image->sGetNomImage().pszOuVide(), L"taken.png");
+
+  Set(Property::Value, ImageValue(&picture, L"by-name.png", 0));
+  EXPECT_STREQ(image->sGetNomImage().pszOuVide(), L"by-name.png");
+  EXPECT_EQ(image->pclGetImage(), nullptr) << "no such file";
+
+  {
+    CValeur kept = ImageValue(&picture, nullptr, 0);
+    Set(Property::Value, kept);
+  }
+  EXPECT_EQ(image->pclGetImage(), &picture);
+  image->LibereImage();
+  Set(Property::ImageMode, CValeur(int32_t((image->ParamImage().nGetOptions() & 0xFFFF) == 4 ? 5 : 4)));
+  EXPECT_EQ(image->pclGetImage(), &picture) << "taken again";
+  Set(Property::Value, CValeur(L"missing-picture.png"));
+  EXPECT_EQ(image->pclGetImage(), nullptr);
+  EXPECT_EQ(picture.references, 1) << "nothing holds the picture any more";
 }
 
 // The layer's hooks reach the image's operations: the copy command's value text is more than one line (so data

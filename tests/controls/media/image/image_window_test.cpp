@@ -194,6 +194,71 @@ TEST_F(ImageOnAWindow, AWebAddressShowsThePictureTheRuntimeFetches) {
   ox::host::ServeWebAddress(L"https://pictures.example/halves.png", L"");
 }
 
+// In the background a web address is fetched on a separate context of the runtime, readied once and given back
+// after each fetch; a runtime that makes no such context leaves the address unfetched.
+TEST_F(ImageOnAWindow, ABackgroundLoadFetchesItsWebAddressOnASeparateContext) {
+  const std::wstring path =
+      ox::test::WriteTemporaryFile(L"ox_image_web_bg.png", ox::host::test::MakePng(400, 400, &Halves));
+  const std::wstring address = L"https://pictures.example/background.png";
+  ox::host::ServeWebAddress(address, path);
+  Control design = Picture(L"Photo", 20, 20, 250, 250, 3);
+  design.Own<ImagePart>().backgroundLoading = 1;
+  OpenWindow& window = OpenWith({std::move(design)});
+  ControlHandle image = window[L"Photo"];
+  const int32_t separate = ox::host::SeparateWebFetches();
+  image.Set(Property::kValue, address);
+  EXPECT_TRUE(Shows(image, 20, 125, kRed));
+  EXPECT_TRUE(Shows(image, 230, 125, kBlue));
+  EXPECT_EQ(ox::host::SeparateWebFetches(), separate + 1);
+  EXPECT_EQ(ox::host::SeparateServiceInitialisations(), 1);
+  EXPECT_EQ(ox::host::LiveSeparateContexts(), 0);
+  EXPECT_EQ(image.Text(Property::kValue), address);
+
+  ox::host::Answers().separateContexts = false;
+  const int32_t fetches = ox::host::WebFetches();
+  image.Set(Property::kValue, std::wstring(L"https://pictures.example/Background.png"));
+  ox::test::PumpFor(std::chrono::milliseconds(300));
+  ox::host::Answers().separateContexts = true;
+  EXPECT_EQ(ox::host::WebFetches(), fetches);
+  EXPECT_EQ(ox::host::SeparateServiceInitialisations(), 1);
+  ox::host::ServeWebAddress(address, L"");
+}
+
+// A fetch of 1 s or more on the control's own context is reported in the runtime's diagnostic mode (warning 10753,
+// with the address); in the background, on a separate context, it is not.
+TEST_F(ImageOnAWindow, ASlowFetchIsReportedInDiagnosticModeOnlyOnTheControlsOwnContext) {
+  const std::wstring path =
+      ox::test::WriteTemporaryFile(L"ox_image_web_slow.png", ox::host::test::MakePng(40, 40, &Small));
+  const std::wstring address = L"https://pictures.example/slow.png";
+  ox::host::ServeWebAddress(address, path);
+  Control background = Picture(L"Later", 20, 150, 100, 100, 3);
+  background.Own<ImagePart>().backgroundLoading = 1;
+  OpenWindow& window = OpenWith({Picture(L"Now", 20, 20, 100, 100, 3), std::move(background)});
+  ox::host::RuntimeAnswers& answers = ox::host::Answers();
+  answers.diagnostics = answers.warnings = true;
+  answers.webFetchMilliseconds = 1100;
+  ox::host::ClearReportedErrors();
+  const auto slowFetches = [] {
+    int count = 0;
+    for (const ox::host::ReportedError& error : ox::host::ReportedErrors())
+      if (error.identifier == 10753) ++count;
+    return count;
+  };
+  window[L"Now"].Set(Property::kValue, address);
+  EXPECT_EQ(slowFetches(), 1);
+  ControlHandle later = window[L"Later"];
+  later.Set(Property::kValue, address);
+  EXPECT_TRUE(Shows(later, 50, 50, kGreen));
+  EXPECT_EQ(slowFetches(), 1);
+  answers.diagnostics = false;
+  window[L"Now"].Set(Property::kValue, address);
+  EXPECT_EQ(slowFetches(), 1) << "without diagnostics";
+  answers.warnings = false;
+  answers.webFetchMilliseconds = 0;
+  ox::host::ClearReportedErrors();
+  ox::host::ServeWebAddress(address, L"");
+}
+
 // With background loading, the worker decodes the pictures; of two values given one after the other only the
 // second one's picture shows, and it stays.
 TEST_F(ImageOnAWindow, BackgroundLoadingShowsOnlyTheLatestValue) {
@@ -468,6 +533,30 @@ TEST_F(ImageOnAWindow, AThreeFrameGifCyclesUntilTheAnimationStops) {
   const COLORREF frozen = PixelAt(image, 30, 30);
   ox::test::PumpFor(std::chrono::milliseconds(500));
   EXPECT_EQ(PixelAt(image, 30, 30), frozen);
+}
+
+// Each frame shows for the length the file gives it: a red frame of 1.5 s between two frames of 50 ms shows
+// most of the time, and the short ones still come round.
+TEST_F(ImageOnAWindow, AGifPlaysItsFramesAtTheirOwnLengths) {
+  const std::wstring path = ox::test::WriteTemporaryFile(
+      L"ox_image_lengths.gif", ox::host::test::MakeGif(60, 60, {0xFF0000, 0x00A000, 0x0000FF}, {150, 5, 5}));
+  OpenWindow& window = OpenWith({Picture(L"Anim", 20, 20, 60, 60, 1)});
+  ControlHandle image = window[L"Anim"];
+  image.Set(Property::kValue, path);
+  int red = 0, others = 0;
+  const auto start = std::chrono::steady_clock::now();
+  ox::test::PumpUntil(
+      [&] {
+        const COLORREF c = PixelAt(image, 30, 30);
+        if (Near(c, kRed, kTolerance))
+          ++red;
+        else if (Near(c, kGreen, kTolerance) || Near(c, kBlue, kTolerance))
+          ++others;
+        return std::chrono::steady_clock::now() - start > std::chrono::milliseconds(3500);
+      },
+      std::chrono::seconds(6));
+  EXPECT_GT(others, 0);
+  EXPECT_GT(red, 3 * others);
 }
 
 // A picture of one frame whose record makes it a strip of three cells across shows one cell at a time, in turn,
