@@ -138,6 +138,10 @@ bool DecodePicture(const void* bytes, size_t size, DecodedPicture* picture) {
   Gdiplus::Bitmap bitmap(stream.get());
   if (!DecodeGdiplus(bitmap, picture)) return false;
   picture->orientation = ExifOrientation(bytes, size);
+  // GDI+ may name a decoded icon a memory bitmap: an icon file's header (reserved 0, type 1, a count) tells.
+  const auto* header = static_cast<const uint8_t*>(bytes);
+  if (size >= 6 && header[0] == 0 && header[1] == 0 && header[2] == 1 && header[3] == 0 && (header[4] | header[5]))
+    picture->format = L"ICO";
   return true;
 }
 

@@ -254,6 +254,13 @@ TEST_F(PictureTest, GifFramesAreCountedAndSelected) {
   EXPECT_EQ(png->pclGetSourceImages(), nullptr);
   EXPECT_EQ(gif->nGetNumeroFormat(), ox::kImageNumberGif);
   EXPECT_EQ(png->nGetNumeroFormat(), ox::kImageNumberPng);
+  // An icon file (here of one size, held as a PNG) is a picture of an icon's sizes.
+  const std::vector<uint8_t> inner = MakePng(16, 16, &SolidBlue);
+  std::vector<uint8_t> ico = {0, 0, 1, 0, 1, 0, 16, 16, 0, 0, 1, 0, 32, 0};
+  for (const uint32_t word : {uint32_t(inner.size()), 22u})
+    for (int shift = 0; shift < 32; shift += 8) ico.push_back(uint8_t(word >> shift));
+  ico.insert(ico.end(), inner.begin(), inner.end());
+  EXPECT_EQ(PictureOf(ico)->nGetNumeroFormat(), ox::kImageNumberIconSizes);
   // The depth is the file's, though every picture is drawn from 32-bit surfaces.
   EXPECT_EQ(png->nGetBitsParPixel(), 32);
   EXPECT_EQ(PictureOf(MakeBmp24(4, 4, &SolidBlue))->nGetBitsParPixel(), 24);

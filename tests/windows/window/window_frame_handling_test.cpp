@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/base/control_geometry.h"
+#include "controls/base/window_paint_host.h"
 #include "support/pump.h"
 #include "window_fixture.h"
 #include "windows/window/window_frame.h"
@@ -53,6 +54,19 @@ TEST_F(FrameHandling, ABorderlessWindowWithItsOwnFrameMarginsIsAllClientArea) {
   EXPECT_EQ(fenetre->Geometrie().nLargeurClient, ClientDe(hWnd).cx);
   EXPECT_EQ(fenetre->Geometrie().nHauteurClient, ClientDe(hWnd).cy);
   EXPECT_EQ(fenetre->Geometrie().ptOrigineClient.x, 0);
+}
+
+// The window is busy for its controls' painting while the user moves or resizes it, and no longer afterwards.
+TEST_F(FrameHandling, AWindowIsBusyForItsControlsWhileTheUserMovesOrResizesIt) {
+  CFenetre* fenetre = Fenetre(300, 200, kStyleFenetre);
+  const HWND hWnd = fenetre->hGetHwnd();
+  ox::WindowPaintHost* peinture = fenetre->pclGetHotePeinture();
+  ASSERT_NE(peinture, nullptr);
+  EXPECT_FALSE(peinture->bEstOccupee());
+  SendMessageW(hWnd, WM_ENTERSIZEMOVE, 0, 0);
+  EXPECT_TRUE(peinture->bEstOccupee());
+  SendMessageW(hWnd, WM_EXITSIZEMOVE, 0, 0);
+  EXPECT_FALSE(peinture->bEstOccupee());
 }
 
 TEST_F(FrameHandling, APopupSizedByItsCornerIsPlacedAtOnce) {

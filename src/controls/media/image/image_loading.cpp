@@ -466,9 +466,8 @@ void CChampImage::PrendTailleImage() {
 void CChampImage::ChoisitImageIcone() {
   ISourceImages* pclFrames = m_pclImage ? m_pclImage->pclGetSourceImages() : nullptr;
   IAnimationImage* pclAnimation = m_pclImage ? m_pclImage->pclGetAnimation() : nullptr;
-  const wchar_t* pszFormat = m_pclImage ? m_pclImage->pszGetFormat() : nullptr;
-  // Only an icon holds sizes rather than frames.
-  if (!pclFrames || !pclAnimation || !pszFormat || _wcsicmp(pszFormat, L"ICO") != 0) return;
+  // Only a picture of an icon's sizes holds sizes rather than frames.
+  if (!pclFrames || !pclAnimation || m_pclImage->nGetNumeroFormat() != ox::kImageNumberIconSizes) return;
   SIZE client{};
   GetTailleClient(client);
   const int32_t nImages = pclAnimation->nGetNombreImages();
