@@ -2572,6 +2572,11 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void ReplaceControlesZones();
   // Some zone control has a window of its own.
   bool bZonesAvecFenetres();
+  // Some zone holds a control that follows the table's width (its anchoring moves or stretches it sideways).
+  bool bZonesAvecChamps();
+  // The controls of every zone follow the table's width change since its first size, as its anchored columns do,
+  // and are placed again over their rows.
+  void ReancreZonesRuptures();
   // A row shows that zone of its own: not when it is hidden, and in a collapsed group only as the painter draws it.
   bool bZoneMontreeLigne(int64_t nLigne, int32_t nNiveau, bool bEntete);
   // Where a zone's controls wait for a row: the zone of the row's group (the pinned header when it shows), and the

@@ -11,6 +11,7 @@
 #include "bridge/values/vm_calc_binding.h"
 #include "controls/base/container_child_fields.h"
 #include "controls/base/control.h"
+#include "controls/base/control_anchoring.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/focus_change.h"
 #include "controls/base/keep_alive.h"
@@ -21,6 +22,7 @@
 #include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_column.h"
 #include "core/geometry/rectangle.h"
+#include "core/objects/reference_snapshot.h"
 #include "core/streams/memory_stream.h"
 #include "draw/context/drawing_context.h"
 #include "draw/styles/versioned_record.h"
@@ -947,6 +949,44 @@ void CChampTable::ReplaceControlesZones() {
   if (!bPlaceSesZones() || !hGetHwnd() || !bRupturesActives() || m_ruptures.bPlacement || !bZonesAvecFenetres()) return;
   m_ruptures.pclZonePlacee = nullptr;
   PlaceControlesZones(m_nLigneCurseur >= 0 ? m_nLigneCurseur : ox::kBreakRowNone);
+}
+
+bool CChampTable::bZonesAvecChamps() {
+  for (CRuptureTable* pclRupture : m_ruptures.tabRuptures)
+    for (bool bEntete : {true, false}) {
+      CConteneurChamps& conteneur = pclRupture->Zone(bEntete).Conteneur();
+      for (int32_t c = 0; c < conteneur.nGetNbChamps(); ++c)
+        if (CChamp* pclChamp = conteneur.pclGetChamp(c);
+            pclChamp && (pclChamp->nGetAncrage() & (ox::kAnchorLeft | ox::kAnchorWidth)))
+          return true;
+    }
+  return false;
+}
+
+void CChampTable::ReancreZonesRuptures() {
+  const HWND hWnd = hGetHwnd();
+  const int32_t nReference = m_tabEtatLargeurs[ox::kTableWidthSlotReferenceWidth];
+  if (!hWnd || nReference <= 0 || !bZonesAvecChamps()) return;
+  RECT client{};
+  GetRectClient(client);
+  const int32_t dx = (m_bTransposee ? client.bottom - client.top : client.right - client.left) - nReference;
+  ox::ReferenceSnapshot<CChamp> champs;
+  for (CRuptureTable* pclRupture : m_ruptures.tabRuptures)
+    for (bool bEntete : {true, false}) {
+      CConteneurChamps& conteneur = pclRupture->Zone(bEntete).Conteneur();
+      conteneur.AppliqueAncrageDiffere(hWnd, dx, 0, true);
+      conteneur.CopieListeChamps(champs);
+    }
+  // The controls keep their new places in their zones, from which they are placed over the rows and drawn.
+  for (CChamp* pclChamp : champs) {
+    if (!pclChamp->hGetHwnd()) continue;
+    pclChamp->MemoriseOrigineFenetre();
+    pclChamp->MemoriseTailleFenetre();
+    pclChamp->RecalculeTailleClient();
+    pclChamp->MemorisePosition96();
+  }
+  ReplaceControlesZones();
+  Invalide(nullptr, 0);
 }
 
 void CChampTable::PeintZone(CZoneRupture& zone, CContexteDessin& contexte, int32_t dx, int32_t dy) {
