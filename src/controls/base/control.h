@@ -1105,6 +1105,8 @@ class CChamp : public CObjet, public CFenetreWin {
   bool bNotifieSortie();
   // Whether the entry notification is running.
   bool bDansEntree() const { return m_bEntreeEnCours; }
+  // Set around a focus given back to the control after a pass that only lent it away: its entry does not run.
+  void SetDansEntree(bool b) { m_bEntreeEnCours = b; }
   // Sends a notification through the parent window; flag 1 reads the event code's answer as a boolean, flag 2
   // records it as the application's current event. True while the control keeps its native window.
   bool bNotifie(int32_t nNotification, uint32_t nDrapeaux, int32_t nArguments, const OXMOT* pArguments);

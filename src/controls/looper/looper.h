@@ -414,6 +414,11 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // Every value of a row to the template controls.
   void ChargeTout(int64_t nLigne) { ChargeLigne(nLigne, -1); }
   void DimensionneHoteLigne(int64_t nLigne, bool bPlace);
+  // A template control's horizontal position (property 8) at a row: the row's host is sized for that row while
+  // the property is read, the input state kept around it; the empty text when the control cannot answer.
+  void LitProprieteChampLigne(CChamp* pclChamp, int64_t nLigne, CValeur& valeur);
+  // The template controls come first among the controls the looper hosts.
+  void ListeChampsHeberges(ox::ReferenceSnapshot<CChamp>& champs) override;
   void AncreChampsModeles(int32_t dx, int32_t dy);
   // In the mode with windows per row, the copies in a row's first support control follow the row's growth.
   void AncreLigneInterne(int64_t nLigne);

@@ -13,6 +13,7 @@
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/window_options.h"
+#include "controls/looper/input_state.h"
 #include "controls/looper/looper.h"
 #include "controls/looper/looper_row_control.h"
 #include "controls/looper/looper_support.h"
@@ -400,6 +401,28 @@ void CChampZoneRepetee::DimensionneHoteLigne(int64_t nLigne, bool bPlace) {
   } else if (bPlace) {
     SetWindowPos(pclHote->hGetHwnd(), nullptr, 0, 0, taille.cx, taille.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
+}
+
+void CChampZoneRepetee::LitProprieteChampLigne(CChamp* pclChamp, int64_t nLigne, CValeur& valeur) {
+  if (!pclChamp) return;
+  const ox::KeepAlive alive(*this);
+  const ox::KeepAlive champ(*pclChamp);
+  ox::InputStateRecord etat;
+  SauveEtatChampsZones(etat);
+  DimensionneHoteLigne(nLigne, true);
+  if (!pclChamp->bGetProprieteParId(Property::X, valeur, nullptr)) valeur.SetChaine(L"");
+  if (alive.ObjectGone()) return;
+  // The live row's host takes back the live row's size.
+  const int64_t nVivante = m_nLigneCurseur >= 0 ? m_nLigneCurseur : nGetLigneSelectionnee(0);
+  if (nVivante >= 0 && nVivante != nLigne) DimensionneHoteLigne(nVivante, true);
+  RestaureEtatChampsZones(etat);
+}
+
+void CChampZoneRepetee::ListeChampsHeberges(ox::ReferenceSnapshot<CChamp>& champs) {
+  ox::ReferenceSnapshot<CChamp> modeles;
+  m_clConteneurModeles.CopieListeChamps(modeles);
+  for (CChamp* pclChamp : modeles) champs.Add(pclChamp);
+  CChampTable::ListeChampsHeberges(champs);
 }
 
 void CChampZoneRepetee::AncreChampsModeles(int32_t dx, int32_t dy) {

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
@@ -20,6 +22,7 @@
 #include "controls/table/table/table_painter.h"
 #include "core/colours/colour.h"
 #include "core/errors/error.h"
+#include "core/objects/reference_snapshot.h"
 #include "core/streams/memory_stream.h"
 #include "draw/elements/table_element.h"
 #include "draw/styles/versioned_record.h"
@@ -305,6 +308,35 @@ TEST_F(Looper, AGreyedLooperPaintsRowsOfTheWindowsBackgroundInTheGreyedFacesColo
 
 // Which rows take input, by the table's input mode and the template's controls: in the row and column modes every
 // row does; in direct input, a row with an active, visible control that takes input.
+// The looper hosts its template controls first, then its zones' controls; a template control's horizontal position
+// read for a row is the control's own when no row's host stands in its way, and no control gives nothing.
+TEST_F(Looper, ATemplatesPositionIsReadForARowAndTheTemplatesComeFirstAmongTheHostedControls) {
+  AddRows(2);
+  CObjet* pclObjet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(ox::nIdType(ox::ControlType::Label), &pclObjet), S_OK);
+  CChamp* label = pclObjet->pclGetChamp();
+  zone->ConteneurModeles().AjouteChamp(label, 0);
+  ASSERT_EQ(pclCreeChampParType(ox::nIdType(ox::ControlType::Label), &pclObjet), S_OK);
+  CChamp* title = pclObjet->pclGetChamp();
+  zone->pclGetEntete(zone->nAjouteRupture())->Conteneur().AjouteChamp(title, 0);
+  ox::ReferenceSnapshot<CChamp> hosted;
+  zone->ListeChampsHeberges(hosted);
+  ASSERT_EQ(hosted.Count(), 2);
+  EXPECT_EQ(hosted[0], label);
+  EXPECT_EQ(hosted[1], title);
+  CValeur expected;
+  ASSERT_TRUE(label->bGetProprieteParId(Property::X, expected, nullptr));
+  CValeur read;
+  zone->LitProprieteChampLigne(label, 1, read);
+  EXPECT_EQ(nValeurEntier(read), nValeurEntier(expected));
+  CValeur untouched;
+  untouched.SetEntier(7);
+  zone->LitProprieteChampLigne(nullptr, 1, untouched);
+  EXPECT_EQ(nValeurEntier(untouched), 7);
+  label->nLibereReference();
+  title->nLibereReference();
+}
+
 TEST_F(Looper, RowsTakeInputByTheInputModeAndTheTemplatesControls) {
   AddRows(2);
   const auto add = [&](ox::ControlType type) {

@@ -57,6 +57,7 @@ class CXError;
 
 namespace ox {
 struct EtatDetailsLignes;
+struct InputStateRecord;
 struct KeyEvent;
 struct MouseEvent;
 
@@ -2571,6 +2572,11 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void ReplaceControlesZones();
   // Some zone control has a window of its own.
   bool bZonesAvecFenetres();
+  // Some zone holds a control that follows the table's width (its anchoring moves or stretches it sideways).
+  bool bZonesAvecChamps();
+  // The controls of every zone follow the table's width change since its first size, as its anchored columns do,
+  // and are placed again over their rows.
+  void ReancreZonesRuptures();
   // A row shows that zone of its own: not when it is hidden, and in a collapsed group only as the painter draws it.
   bool bZoneMontreeLigne(int64_t nLigne, int32_t nNiveau, bool bEntete);
   // Where a zone's controls wait for a row: the zone of the row's group (the pinned header when it shows), and the
@@ -2584,6 +2590,13 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void RetablitChampsZone(CZoneRupture& zone, int32_t nNiveau, int64_t nLigne);
   // The column whose value a zone control shows: the column named by the item of its data link; -1 for none.
   int32_t nGetColonneChampZone(CChamp& champ);
+  // The attribute columns bound to a control of a zone: each gives the control, for its bound property, the value
+  // of a row. The second form leaves out the columns of one property (-1 for none), only gives to a control that is
+  // not going away, and without its notifications meanwhile.
+  void ListeColonnesLieesZones(std::vector<int32_t>& colonnes);
+  void RemplitZonesRupture(int64_t nLigne, CZoneRupture* pclZone);
+  void RemplitZonesRuptureSauf(int64_t nLigne, int32_t nProprieteExclue);
+  void DonneValeursColonnesLiees(int64_t nLigne, CZoneRupture* pclZone, int32_t nProprieteExclue, bool bRetenue);
   void CreeFenetresZones();
   // Every zone's controls (or one break's) join the table: they notify its window and their names are indexed in
   // its container; and leave a container's index again.
@@ -2593,6 +2606,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // A break's zone controls give up the focus and leave the navigation order.
   void RetireZonesDuFocus(CRuptureTable& rupture);
   void SetLigneRupturePendante(int64_t nLigne);
+  // Whether a row's zones have their values for it (the row's mark), and its setter.
+  bool bValeursRuptureCalculees(int64_t nLigne);
+  void SetValeursRuptureCalculees(int64_t nLigne, bool bCalculees);
   void MajPiedsDifferee();
   void RecalculeMarquesRupture();
   // A zone's height changed by a difference: the table lays itself out again.
@@ -2676,6 +2692,22 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // A control of the table by its name: in the cell controls' containers and the zones while the breaks are in
   // force, then among the controls that the table hosts.
   CChamp* pclChercheChamp(const wchar_t* pszNom);
+  // The controls that the table hosts, each with one reference: its columns' cell controls, then the controls of
+  // the shown zones, break after break (a looper lists its template controls first).
+  virtual void ListeChampsHeberges(ox::ReferenceSnapshot<CChamp>& champs);
+  // The focus and input state of the hosted controls, kept while the zones compute for another row, and given back
+  // with the caret row as the row whose values the controls hold.
+  void SauveEtatChampsZones(ox::InputStateRecord& etat);
+  void RestaureEtatChampsZones(ox::InputStateRecord& etat);
+  bool bSauvegardeZonesEnCours() const { return m_ruptures.bSauvegardeSaisie != 0; }
+  int64_t nGetLigneRestaurationZones() const { return m_ruptures.nLigneRestauration; }
+  // The zones at a row: the footers of the groups that the row before it ends compute and run their event, the
+  // headers of the groups it opens run theirs, then (unless `kBreakFillNoBounds`) every zone takes its group's
+  // values; a row without its footers' values arms the deferred update. False when an event closed the window.
+  static constexpr uint32_t kBreakFillNoBounds = 0x2;
+  bool bRemplitZonesLigne(int64_t nLigne, uint32_t nDrapeaux);
+  // The column whose attribute part answers to a name (an owner part before a dot is dropped); -1.
+  int32_t nChercheColonneAttribut(const wchar_t* pszNom);
   // Puts a break record at a clamped level and lays the table out again; the level.
   int32_t nPlaceRupture(int32_t nIndice, CRuptureTable* pclRupture);
   // A hidden column for a break's data item that no column shows yet.

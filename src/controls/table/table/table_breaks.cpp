@@ -3,6 +3,7 @@
 #include "controls/table/table/table_breaks.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "bridge/values/value.h"
@@ -10,6 +11,7 @@
 #include "bridge/values/vm_calc_binding.h"
 #include "controls/base/container_child_fields.h"
 #include "controls/base/control.h"
+#include "controls/base/control_anchoring.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/focus_change.h"
 #include "controls/base/keep_alive.h"
@@ -17,8 +19,10 @@
 #include "controls/base/standard_control.h"
 #include "controls/list/list/list_attributes.h"
 #include "controls/table/table/table.h"
+#include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_column.h"
 #include "core/geometry/rectangle.h"
+#include "core/objects/reference_snapshot.h"
 #include "core/streams/memory_stream.h"
 #include "draw/context/drawing_context.h"
 #include "draw/styles/versioned_record.h"
@@ -31,6 +35,9 @@ constexpr int32_t kZoomNeutre = 0;
 // The colours that leave a zone without a background of its own.
 constexpr uint32_t kCouleurDefautZone = 0xFF000000;
 constexpr uint32_t kSansCouleurZone = 0xFFFFFFFF;
+// The bound properties that a hit test gives a zone's controls one pass after the other.
+constexpr int32_t kProprieteEtat = static_cast<int32_t>(Property::State);
+constexpr int32_t kProprieteVisibilite = static_cast<int32_t>(Property::Visible);
 
 int32_t nCouleurLueZone(uint32_t nCouleur) {
   return nCouleur == kCouleurDefautZone || nCouleur == kSansCouleurZone ? -1 : static_cast<int32_t>(nCouleur);
@@ -760,7 +767,17 @@ bool CChampTable::bTraiteSourisZone(uint32_t nMessage, POINT point) {
   if (nMessage != WM_LBUTTONDOWN && nMessage != WM_LBUTTONDBLCLK) return true;
   const ox::KeepAlive alive(*this);
   RECT rectChamp{};
-  if (CChamp* pclChamp = pclGetChampZoneAuPoint(*pclZone, rect, point, rectChamp)) {
+  // The controls that attribute columns make show or hide by row are searched as that row shows them, then given
+  // back the values of the row they stand on.
+  const auto DonneValeurs = [this](int64_t r) {
+    for (const int32_t nExclue : {kProprieteEtat, kProprieteVisibilite}) RemplitZonesRuptureSauf(r, nExclue);
+  };
+  DonneValeurs(nLigne);
+  CChamp* pclSousPoint = pclGetChampZoneAuPoint(*pclZone, rect, point, rectChamp);
+  if (!alive.Continue()) return true;
+  DonneValeurs(m_ruptures.nLignePlacee >= 0 ? m_ruptures.nLignePlacee : m_nLigneCurseur);
+  if (!alive.Continue()) return true;
+  if (CChamp* pclChamp = pclSousPoint) {
     // A control of another row's zone: that row becomes current, and the zone's controls come to it.
     if (nLigne >= 0 && nLigne != m_nLigneCurseur) {
       SetLigneCurseur(nLigne, 0);
@@ -934,6 +951,44 @@ void CChampTable::ReplaceControlesZones() {
   PlaceControlesZones(m_nLigneCurseur >= 0 ? m_nLigneCurseur : ox::kBreakRowNone);
 }
 
+bool CChampTable::bZonesAvecChamps() {
+  for (CRuptureTable* pclRupture : m_ruptures.tabRuptures)
+    for (bool bEntete : {true, false}) {
+      CConteneurChamps& conteneur = pclRupture->Zone(bEntete).Conteneur();
+      for (int32_t c = 0; c < conteneur.nGetNbChamps(); ++c)
+        if (CChamp* pclChamp = conteneur.pclGetChamp(c);
+            pclChamp && (pclChamp->nGetAncrage() & (ox::kAnchorLeft | ox::kAnchorWidth)))
+          return true;
+    }
+  return false;
+}
+
+void CChampTable::ReancreZonesRuptures() {
+  const HWND hWnd = hGetHwnd();
+  const int32_t nReference = m_tabEtatLargeurs[ox::kTableWidthSlotReferenceWidth];
+  if (!hWnd || nReference <= 0 || !bZonesAvecChamps()) return;
+  RECT client{};
+  GetRectClient(client);
+  const int32_t dx = (m_bTransposee ? client.bottom - client.top : client.right - client.left) - nReference;
+  ox::ReferenceSnapshot<CChamp> champs;
+  for (CRuptureTable* pclRupture : m_ruptures.tabRuptures)
+    for (bool bEntete : {true, false}) {
+      CConteneurChamps& conteneur = pclRupture->Zone(bEntete).Conteneur();
+      conteneur.AppliqueAncrageDiffere(hWnd, dx, 0, true);
+      conteneur.CopieListeChamps(champs);
+    }
+  // The controls keep their new places in their zones, from which they are placed over the rows and drawn.
+  for (CChamp* pclChamp : champs) {
+    if (!pclChamp->hGetHwnd()) continue;
+    pclChamp->MemoriseOrigineFenetre();
+    pclChamp->MemoriseTailleFenetre();
+    pclChamp->RecalculeTailleClient();
+    pclChamp->MemorisePosition96();
+  }
+  ReplaceControlesZones();
+  Invalide(nullptr, 0);
+}
+
 void CChampTable::PeintZone(CZoneRupture& zone, CContexteDessin& contexte, int32_t dx, int32_t dy) {
   CConteneurChamps& conteneur = zone.Conteneur();
   // Each control at its place in the zone: its window, when it has one, waits elsewhere for the row it serves.
@@ -974,6 +1029,51 @@ void CChampTable::RemplitChampsZone(CZoneRupture& zone, int32_t nNiveau, int64_t
       pclChamp->SetSuspendu(false);
     }
   }
+  // The zone's controls that attribute columns are bound to take those columns' values at the same row.
+  DonneValeursColonnesLiees(r, &zone, -1, bPeinture);
+  m_ruptures.bRemplissage = 0;
+}
+
+void CChampTable::ListeColonnesLieesZones(std::vector<int32_t>& colonnes) {
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+    const CElementBase907* pclAttribut = m_tabColonnes[c]->pclEstAttribut();
+    CChamp* pclLie = pclAttribut ? pclAttribut->pclGetChampLie() : nullptr;
+    if (pclLie && pclGetZoneControle(*pclLie)) colonnes.push_back(c);
+  }
+}
+
+void CChampTable::DonneValeursColonnesLiees(int64_t nLigne, CZoneRupture* pclZone, int32_t nProprieteExclue,
+                                            bool bRetenue) {
+  if (nLigne < 0 || nLigne >= nGetNbLignes()) return;
+  std::vector<int32_t> colonnes;
+  ListeColonnesLieesZones(colonnes);
+  for (const int32_t c : colonnes) {
+    CElementBase907* pclAttribut = m_tabColonnes[c]->pclEstAttribut();
+    CChamp* pclLie = pclAttribut->pclGetChampLie();
+    const int32_t nPropriete = pclAttribut->m_nProprieteLiee;
+    if ((pclZone && pclGetZoneControle(*pclLie) != pclZone) || nPropriete == nProprieteExclue) continue;
+    const CValeur* pclValeur = pclGetValeurCellule(c, nLigne, 0);
+    if (!pclValeur) continue;
+    if (bRetenue && pclLie->bAbandonne()) continue;
+    const ox::KeepAlive alive(*pclLie);
+    const bool bSuspendu = pclLie->bEstSuspendu();
+    if (bRetenue) pclLie->SetSuspendu(true);
+    AppliqueProprieteControle(pclLie, c, nPropriete, *pclValeur);
+    if (bRetenue && !alive.ObjectGone()) pclLie->SetSuspendu(bSuspendu);
+  }
+}
+
+void CChampTable::RemplitZonesRupture(int64_t nLigne, CZoneRupture* pclZone) {
+  if (!bRupturesActives() || m_ruptures.bRemplissage) return;
+  m_ruptures.bRemplissage = 1;
+  DonneValeursColonnesLiees(nLigne, pclZone, -1, false);
+  m_ruptures.bRemplissage = 0;
+}
+
+void CChampTable::RemplitZonesRuptureSauf(int64_t nLigne, int32_t nProprieteExclue) {
+  if (!bRupturesActives() || nLigne < 0 || m_ruptures.bRemplissage) return;
+  m_ruptures.bRemplissage = 1;
+  DonneValeursColonnesLiees(nLigne, nullptr, nProprieteExclue, true);
   m_ruptures.bRemplissage = 0;
 }
 
@@ -1044,16 +1144,30 @@ void CChampTable::SetLigneRupturePendante(int64_t nLigne) {
   m_ruptures.nLignePiedEnAttente = nLigne;
 }
 
+bool CChampTable::bValeursRuptureCalculees(int64_t nLigne) {
+  const ox::RowRecord* pclLigne = nLigne >= 0 ? pclGetLigne(nLigne) : nullptr;
+  return pclLigne && (pclLigne->nDrapeaux & ox::kRowBreakValuesComputed);
+}
+
+void CChampTable::SetValeursRuptureCalculees(int64_t nLigne, bool bCalculees) {
+  ox::RowRecord* pclLigne = nLigne >= 0 ? pclGetLigne(nLigne) : nullptr;
+  if (!pclLigne) return;
+  if (bCalculees)
+    pclLigne->nDrapeaux |= ox::kRowBreakValuesComputed;
+  else
+    pclLigne->nDrapeaux &= ~ox::kRowBreakValuesComputed;
+}
+
 void CChampTable::MajPiedsDifferee() {
   if (!bRupturesActives() || !m_ruptures.bPiedEnAttente || m_ruptures.bGarde) return;
   m_ruptures.bPiedEnAttente = 0;
   const int64_t nLigne = m_ruptures.nLignePiedEnAttente;
   m_ruptures.nLignePiedEnAttente = -1;
-  ox::RowRecord* pclLigne = nLigne >= 0 ? pclGetLigne(nLigne) : nullptr;
-  if (!pclLigne || (pclLigne->nDrapeaux & ox::kRowBreakValuesComputed)) return;
+  if (nLigne < 0 || !pclGetLigne(nLigne) || bValeursRuptureCalculees(nLigne)) return;
+  const ox::KeepAlive alive(*this);
   m_ruptures.bGarde = 1;
-  const int64_t nPrecedente = m_ruptures.nLigneEnAttente;
-  m_ruptures.nLigneEnAttente = nLigne;
+  // The application's footer code reads the table's current row: the footer's row meanwhile.
+  const int64_t nPrecedente = std::exchange(m_nLigneEnAttente, nLigne);
   for (int32_t n = nGetNbRuptures() - 1; n >= 0; --n) {
     CRuptureTable* pclRupture = pclGetRupture(n);
     CZoneRupture& pied = pclRupture->Pied();
@@ -1063,21 +1177,23 @@ void CChampTable::MajPiedsDifferee() {
         break;
       }
       pied.Notifie(ox::kBreakZoneEvent);
-      if (!hGetHwnd()) return;
-      if (ox::RowRecord* pclApres = pclGetLigne(nLigne)) pclApres->nDrapeaux |= ox::kRowBreakValuesComputed;
+      // The footer's code may have closed the window, or let the table go with it.
+      if (alive.ObjectGone()) return;
+      if (!hGetHwnd()) break;
+      SetValeursRuptureCalculees(nLigne, true);
     }
     CZoneRupture& entete = pclRupture->Entete();
     if (pclRupture->bEnteteAffiche && entete.nGetEtatZone() != ox::kBreakZoneInactive &&
         entete.Conteneur().nGetNbChamps() > 0) {
       const int64_t nPremiere = nGetLigneBorne(n, nLigne, true);
       if (!entete.bCalcule(nPremiere, -1)) {
-        if (ox::RowRecord* pclApres = pclGetLigne(nLigne)) pclApres->nDrapeaux &= ~ox::kRowBreakValuesComputed;
+        SetValeursRuptureCalculees(nLigne, false);
         SetLigneRupturePendante(nLigne);
         break;
       }
     }
   }
-  m_ruptures.nLigneEnAttente = nPrecedente;
+  m_nLigneEnAttente = nPrecedente;
   m_ruptures.bGarde = 0;
 }
 
@@ -1087,7 +1203,7 @@ void CChampTable::RecalculeMarquesRupture() {
   const int64_t n = nGetNbLignes();
   if (n > 0) {
     SetLigneRupturePendante(n - 1);
-    if (ox::RowRecord* pclLigne = pclGetLigne(n - 1)) pclLigne->nDrapeaux &= ~ox::kRowBreakValuesComputed;
+    SetValeursRuptureCalculees(n - 1, false);
   }
   InvalideHauteurTotale();
   // The rows moved under the zones' controls: their windows go to the caret row's groups and take their values.

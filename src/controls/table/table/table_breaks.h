@@ -101,12 +101,13 @@ struct EtatRupturesTable {
   int64_t nDerniereLigneRupture = -1;
   int64_t nLignePlacee = kBreakRowNone;  // the zone controls are placed for this row
   CZoneRupture* pclZonePlacee = nullptr;
-  int32_t bBoitesRepli = 1;      // the headers show collapse boxes
-  int32_t bRemplissage = 0;      // the zone controls are being filled from a row
-  int32_t bPlacement = 0;        // the zone controls are being placed
-  int32_t bGarde = 0;            // the deferred footer update runs
-  int32_t bTransmission = 0;     // a press over a zone goes on to one of its controls
-  int64_t nLigneEnAttente = -1;  // the row that the zones compute for while they run their events
+  int32_t bBoitesRepli = 1;         // the headers show collapse boxes
+  int32_t bRemplissage = 0;         // the zone controls are being filled from a row
+  int32_t bPlacement = 0;           // the zone controls are being placed
+  int32_t bGarde = 0;               // the deferred footer update runs
+  int32_t bTransmission = 0;        // a press over a zone goes on to one of its controls
+  int32_t bSauvegardeSaisie = 0;    // the hosted controls' input state is being kept
+  int64_t nLigneRestauration = -1;  // the row whose values they hold while it is given back
   // The answers of the rule already computed, kept only while a looper keeps a window for each row it shows; made
   // on the first question, destroyed whenever the rows change.
   CCacheRupture* pclCache = nullptr;

@@ -1,21 +1,30 @@
 // The groups of a table's breaks: whether breaks are in force, the heights that the zones add to a row, the first
 // and last rows of a group, the collapsing and expanding of groups with the row marks that record it, the pinned
 // headers that stay at the top while their group scrolls, and the sort that keeps the groups together.
+#include <wchar.h>
+
 #include <algorithm>
 #include <utility>
 #include <vector>
 
+#include "controls/base/keep_alive.h"
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_attributes.h"
+#include "controls/looper/input_state.h"
 #include "controls/table/table/table.h"
+#include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_breaks.h"
 #include "controls/table/table/table_column.h"
+#include "core/objects/reference_snapshot.h"
+#include "core/strings/text_compare.h"
 #include "draw/elements/list_element.h"
 
 namespace {
 // The sort options of the break sort: as a title click asks them.
 constexpr int32_t kSensCroissant = 1;
 constexpr int32_t kSensDecroissant = 0;
+// Names of attributes compare as the language compares texts.
+constexpr uint32_t kComparaisonNoms = 3;
 }  // namespace
 
 // ---- Whether breaks are in force
@@ -595,15 +604,116 @@ CChamp* CChampTable::pclChercheChamp(const wchar_t* pszNom) {
     }
     if (CChamp* pclTrouve = pclChercheDansRuptures(pszNom)) return pclTrouve;
   }
-  // The controls that the table hosts: its columns' cell controls, then those of the shown zones.
-  for (int32_t c = 0; c < m_nNbColonnes; ++c)
-    if (CChamp* pclCellule = m_tabColonnes[c]->pclGetChampCellule(); pclCellule && pclCellule->bEstNomme(pszNom))
-      return pclCellule;
-  CChamp* pclTrouve = nullptr;
-  VisiteChampsZones([&](CChamp& champ, int32_t) {
-    if (!pclTrouve && champ.bEstNomme(pszNom)) pclTrouve = &champ;
-  });
-  return pclTrouve;
+  ox::ReferenceSnapshot<CChamp> heberges;
+  ListeChampsHeberges(heberges);
+  for (CChamp* pclChamp : heberges)
+    if (pclChamp->bEstNomme(pszNom)) return pclChamp;
+  return nullptr;
+}
+
+void CChampTable::ListeChampsHeberges(ox::ReferenceSnapshot<CChamp>& champs) {
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) champs.Add(m_tabColonnes[c]->pclGetChampCellule());
+  for (CRuptureTable* pclRupture : m_ruptures.tabRuptures) {
+    std::vector<CChamp*> zones;
+    pclRupture->CollecteChamps(zones);
+    for (CChamp* pclChamp : zones) champs.Add(pclChamp);
+  }
+}
+
+int32_t CChampTable::nChercheColonneAttribut(const wchar_t* pszNom) {
+  if (!pszNom) return -1;
+  // "Owner.Name" names the attribute by its last part.
+  if (const wchar_t* pszPoint = wcsrchr(pszNom, L'.')) pszNom = pszPoint + 1;
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+    const CElementBase907* pclAttribut = m_tabColonnes[c]->pclEstAttribut();
+    if (pclAttribut && nCompareTexteVM(pclAttribut->pszGetNom(), pszNom, kComparaisonNoms) == 0) return c;
+  }
+  return -1;
+}
+
+// ---- The zones at a row, and the hosted controls' input state around them
+
+namespace {
+// The hosted controls of a table as a group whose input state is kept: the table's window shows them.
+class ChampsHebergesTable final : public ox::InputStateGroup {
+ public:
+  explicit ChampsHebergesTable(CChampTable& table) : m_table(table) {}
+  void ListeChampsSaisie(ox::ReferenceSnapshot<CChamp>& champs) override { m_table.ListeChampsHeberges(champs); }
+  HWND hGetFenetreSaisie() override { return m_table.hGetHwnd(); }
+  void RedessineSaisie() override { m_table.Invalide(nullptr, 0); }
+
+ private:
+  CChampTable& m_table;
+};
+}  // namespace
+
+void CChampTable::SauveEtatChampsZones(ox::InputStateRecord& etat) {
+  ChampsHebergesTable groupe(*this);
+  m_ruptures.bSauvegardeSaisie = 1;
+  ox::SauveEtatSaisie(groupe, etat);
+  m_ruptures.bSauvegardeSaisie = 0;
+}
+
+void CChampTable::RestaureEtatChampsZones(ox::InputStateRecord& etat) {
+  ChampsHebergesTable groupe(*this);
+  const ox::KeepAlive alive(*this);
+  m_ruptures.nLigneRestauration = m_nLigneCurseur;
+  ox::RestaureEtatSaisie(groupe, etat);
+  if (!alive.ObjectGone()) m_ruptures.nLigneRestauration = -1;
+}
+
+bool CChampTable::bRemplitZonesLigne(int64_t nLigne, uint32_t nDrapeaux) {
+  if (!bRupturesActives()) return true;
+  const ox::KeepAlive alive(*this);
+  const int32_t nNiveaux = nGetNbRuptures();
+  // The application's zone code reads the table's current row: the zone's row while it runs.
+  const int64_t nAttente = m_nLigneEnAttente;
+  const bool bAvecFenetre = hGetHwnd() != nullptr;
+  const auto bFenetrePerdue = [&]() {
+    if (alive.ObjectGone()) return true;
+    if (!bAvecFenetre || hGetHwnd()) return false;
+    m_nLigneEnAttente = nAttente;
+    return true;
+  };
+  // The footers of the groups that the row before this one closes.
+  for (int32_t n = nNiveaux - 1; n >= 0 && nLigne > 0; --n) {
+    const int64_t nPrecedente = nLigne - 1;
+    if (!bBorneRuptureCache(nPrecedente, n, false)) continue;
+    CZoneRupture& pied = pclGetRupture(n)->Pied();
+    m_nLigneEnAttente = nPrecedente;
+    pied.bCalcule(nPrecedente, -1);
+    pied.Notifie(ox::kBreakZoneEvent);
+    if (bFenetrePerdue()) return false;
+    SetValeursRuptureCalculees(nPrecedente, true);
+    // A footer that waits for its deferred update: the outer header shows its group's values meanwhile.
+    if (m_ruptures.bPiedEnAttente && n > 0 && pclGetRupture(n - 1)->bEnteteAffiche)
+      pclGetRupture(n - 1)->Entete().bCalcule(nGetLigneBorne(n - 1, nPrecedente, true), -1);
+  }
+  // The headers of the groups that the row opens.
+  for (int32_t n = 0; n < nNiveaux; ++n) {
+    if (!bBorneRuptureCache(nLigne, n, true)) continue;
+    ox::InputStateRecord etat;
+    const bool bSaisie = m_bEnSaisie != 0;
+    if (bSaisie) SauveEtatChampsZones(etat);
+    m_nLigneEnAttente = nLigne;
+    pclGetRupture(n)->Entete().Notifie(ox::kBreakZoneEvent);
+    if (bFenetrePerdue()) return false;
+    if (bSaisie) RestaureEtatChampsZones(etat);
+  }
+  m_nLigneEnAttente = nAttente;
+  if (!(nDrapeaux & kBreakFillNoBounds)) {
+    for (int32_t n = 0; n < nNiveaux; ++n) {
+      CRuptureTable* pclRupture = pclGetRupture(n);
+      if (pclRupture->bEnteteAffiche) RemplitChampsZone(pclRupture->Entete(), n, nLigne, false);
+      if (pclRupture->bPiedAffiche) RemplitChampsZone(pclRupture->Pied(), n, nLigne, false);
+    }
+  }
+  // A memory row whose footers have not computed yet gets them from the deferred update.
+  if (nGetModeContenu() == ox::kListRowsInMemory && pclGetLigne(nLigne) && !bValeursRuptureCalculees(nLigne))
+    SetLigneRupturePendante(nLigne);
+  // TODO(base): a bound table whose row count is known refreshes, from the last break, the footers that report
+  // values still to come for the row, once its zones report them.
+  return true;
 }
 
 // ---- Breaks added by the language

@@ -290,6 +290,7 @@ void CChampTable::RedimensionneTable(int32_t dx, int32_t dy, int32_t nMode) {
 
 void CChampTable::CadreModifie(int32_t dx, int32_t dy) {
   RedimensionneTable(dx, dy, 0);
+  if (dx != 0 && bPlaceSesZones()) ReancreZonesRuptures();
   ReplaceDetailsLignes();
   ApresRedimensionnementElemSuppl();
 }

@@ -5,12 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/native_window.h"
+#include "controls/looper/input_state.h"
 #include "controls/table/table/table.h"
+#include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_breaks.h"
 #include "controls/table/table/table_column.h"
 #include "core/errors/error.h"
@@ -403,5 +408,176 @@ TEST_F(TableBreaks, ATransposedTableWritesABreakBlockOfNoBreak) {
   EXPECT_EQ(words[1], 0);
   table->m_bTransposee = 0;
 }
+}  // namespace
+}  // namespace ox::test
+
+namespace ox::test {
+namespace {
+
+CChamp* NewControl(ControlType type, const wchar_t* name) {
+  CObjet* objet = nullptr;
+  EXPECT_EQ(pclCreeChampParType(nIdType(type), &objet), S_OK);
+  CChamp* champ = objet ? objet->pclGetChamp() : nullptr;
+  if (champ) champ->SetNom(name);
+  return champ;
+}
+
+std::wstring Caption(CChamp& champ) {
+  CValeur valeur;
+  champ.bGetProprieteParId(Property::Caption, valeur, nullptr);
+  CValeur porteur;
+  return pszValeurEnChaine(valeur, porteur);
+}
+
+// An attribute column bound to a header's label gives the label, for its bound property, the value of the row that
+// the zone shows: the group's first row; a fill that leaves that property out changes nothing.
+TEST_F(TableBreaks, AZoneLabelBoundToAnAttributeColumnShowsItsGroupsFirstRow) {
+  Rows({L"A\ta", L"A\tb", L"B\tc"});
+  Breaks({0});
+  CChamp* label = NewControl(ControlType::Label, L"Title");
+  ASSERT_NE(label, nullptr);
+  table->pclGetRupture(0)->Entete().Conteneur().AjouteChamp(label, 0);
+  label->nLibereReference();
+  int32_t column = -1;
+  ASSERT_NE(table->pclCreeAttribut(label, static_cast<int32_t>(Property::Caption), &column, false), nullptr);
+  for (const auto& [row, text] :
+       std::vector<std::pair<int64_t, const wchar_t*>>{{0, L"first"}, {1, L"second"}, {2, L"third"}}) {
+    CValeur valeur;
+    valeur.SetChaine(text);
+    table->SetValeurCellule(column, row, valeur);
+  }
+  std::vector<int32_t> linked;
+  table->ListeColonnesLieesZones(linked);
+  EXPECT_EQ(linked, std::vector<int32_t>{column});
+  table->RemplitChampsZone(table->pclGetRupture(0)->Entete(), 0, 1, false);
+  EXPECT_EQ(Caption(*label), L"first") << "row 1's group starts at row 0";
+  table->RemplitZonesRuptureSauf(2, static_cast<int32_t>(Property::Caption));
+  EXPECT_EQ(Caption(*label), L"first");
+  table->RemplitZonesRuptureSauf(2, -1);
+  EXPECT_EQ(Caption(*label), L"third");
+  table->RemplitZonesRupture(1, &table->pclGetRupture(0)->Pied());
+  EXPECT_EQ(Caption(*label), L"third") << "a fill for the footer leaves the header's label alone";
+  // The attribute answers its name, with or without its owner's.
+  const std::wstring name = table->pclGetColonne(column)->pszGetNom();
+  EXPECT_EQ(table->nChercheColonneAttribut(name.c_str()), column);
+  EXPECT_EQ(table->nChercheColonneAttribut((L"Orders." + name).c_str()), column);
+  EXPECT_EQ(table->nChercheColonneAttribut(L"X"), -1) << "an ordinary column has no attribute part";
+}
+
+// The zones at a row: the footer of the group that the row before closes has its values, the table's current row
+// is back as it was, and a row whose own footers have not computed arms the deferred update.
+TEST_F(TableBreaks, TheZonesAtARowComputeTheFooterBeforeItAndArmTheDeferredUpdate) {
+  Rows({L"A", L"A", L"B", L"B"});
+  EXPECT_TRUE(table->bRemplitZonesLigne(2, 0)) << "without breaks there is nothing to do";
+  Breaks({0});
+  table->m_ruptures.bPiedEnAttente = 0;
+  EXPECT_TRUE(table->bRemplitZonesLigne(2, 0));
+  EXPECT_NE(table->nGetDrapeauxLigne(1) & kRowBreakValuesComputed, 0u);
+  EXPECT_EQ(table->nGetDrapeauxLigne(0) & kRowBreakValuesComputed, 0u);
+  EXPECT_EQ(table->m_nLigneEnAttente, -1);
+  EXPECT_EQ(table->m_ruptures.bPiedEnAttente, 1);
+  EXPECT_EQ(table->m_ruptures.nLignePiedEnAttente, 2);
+}
+
+// The system keeps the bitmaps and regions of the first focused edit and the first activated pop-up for the whole
+// process: one is made before the tests count handles.
+TEST(WarmUp, AFirstEditOnATableTakesTheFocus) {
+  ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+  const HWND parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 400, 300, nullptr, nullptr,
+                                      GetModuleHandleW(nullptr), nullptr);
+  CObjet* objet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kTableType, &objet), S_OK);
+  CChampTable* table = objet->pclGetChamp()->pclGetChampTable();
+  table->Geometrie().nLargeur96 = 300;
+  table->Geometrie().nHauteur96 = 200;
+  EXPECT_TRUE(table->bCreeFenetreSimple(parent, 1));
+  ShowWindow(parent, SW_SHOW);
+  ShowWindow(table->hGetHwnd(), SW_SHOW);
+  ASSERT_NE(table->AjouteNouvelleColonne(L"X", kColumnKindEdit), nullptr);
+  for (const wchar_t* row : {L"A", L"A", L"B"}) table->nAjouteLigneTexte(row, 0);
+  table->SetColonneRupture(table->nAjouteRupture(), 0);
+  UpdateWindow(parent);
+  UpdateWindow(table->hGetHwnd());
+  CChamp* note = NewControl(ControlType::Edit, L"Note");
+  note->Geometrie().nLargeur96 = 120;
+  note->Geometrie().nHauteur96 = 20;
+  EXPECT_TRUE(note->bCreeFenetreSimple(table->hGetHwnd(), 1));
+  SetFocus(note->hGetHwnd());
+  SendMessageW(note->hGetHwnd(), EM_SETSEL, 2, 5);
+  SetFocus(table->hGetHwnd());
+  note->DetruitFenetre();
+  note->nLibereReference();
+  table->DetruitFenetre();
+  table->nLibereReference();
+  DestroyWindow(parent);
+}
+
+// A table on a window with an edit in its header zone: the edit's focus, caret and selection are kept while the
+// zones compute for another row, its drawing is held meanwhile, and all comes back.
+class TableZonesInputState : public TableBreaks {
+ protected:
+  void TearDown() override {
+    if (table->hGetHwnd()) table->DetruitFenetre();
+    if (parent) DestroyWindow(parent);
+    TableBreaks::TearDown();
+  }
+  void OnAWindow() {
+    ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+    parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 400, 300, nullptr, nullptr, GetModuleHandleW(nullptr),
+                             nullptr);
+    table->Geometrie().nLargeur96 = 300;
+    table->Geometrie().nHauteur96 = 200;
+    ASSERT_TRUE(table->bCreeFenetreSimple(parent, 1));
+    ShowWindow(parent, SW_SHOW);
+    ShowWindow(table->hGetHwnd(), SW_SHOW);
+  }
+  HWND parent = nullptr;
+};
+
+TEST_F(TableZonesInputState, AnEditInAZoneKeepsItsFocusAndSelection) {
+  OnAWindow();
+  Rows({L"A", L"A", L"B"});
+  Breaks({0});
+  CChamp* note = NewControl(ControlType::Edit, L"Note");
+  ASSERT_NE(note, nullptr);
+  note->Geometrie().nLargeur96 = 120;
+  note->Geometrie().nHauteur96 = 20;
+  table->pclGetRupture(0)->Entete().Conteneur().AjouteChamp(note, 0);
+  note->nLibereReference();
+  ASSERT_TRUE(note->bCreeFenetreSimple(table->hGetHwnd(), 1));
+  const HWND edit = note->hGetHwnd();
+  SetWindowTextW(edit, L"Gothenburg");
+  SetFocus(edit);
+  ASSERT_EQ(GetFocus(), edit);
+  SendMessageW(edit, EM_SETSEL, 2, 5);
+
+  InputStateRecord state;
+  table->SauveEtatChampsZones(state);
+  EXPECT_FALSE(table->bSauvegardeZonesEnCours());
+  EXPECT_FALSE(note->bRedessinActif()) << "the edit holds its drawing while its state is kept";
+  EXPECT_EQ(state.hFocus, edit);
+  // Meanwhile the focus goes elsewhere and the selection changes.
+  SetFocus(table->hGetHwnd());
+  SendMessageW(edit, EM_SETSEL, 0, 0);
+  table->RestaureEtatChampsZones(state);
+  EXPECT_EQ(GetFocus(), edit);
+  DWORD start = 0, end = 0;
+  SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, 2u);
+  EXPECT_EQ(end, 5u);
+  wchar_t text[32] = {};
+  GetWindowTextW(edit, text, 32);
+  EXPECT_STREQ(text, L"Gothenburg");
+  EXPECT_TRUE(note->bRedessinActif());
+  EXPECT_EQ(table->nGetLigneRestaurationZones(), -1);
+
+  // A focus window that went away meanwhile is not given the focus back; the edit draws again all the same.
+  table->SauveEtatChampsZones(state);
+  note->DetruitFenetre();
+  table->RestaureEtatChampsZones(state);
+  EXPECT_NE(GetFocus(), edit);
+  EXPECT_TRUE(note->bRedessinActif());
+}
+
 }  // namespace
 }  // namespace ox::test

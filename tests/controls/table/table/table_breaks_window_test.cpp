@@ -66,6 +66,13 @@ class TableBreaksOnAWindow : public ColumnsOnAWindowBase {
   static int X() { return Screen::Scaled(kInZone96); }
   // The middle of the header's collapse box, in the table's client area, for a header whose top is at y.
   static POINT Box(int y) { return POINT{Screen::Scaled(5) + Screen::Scaled(9) / 2, y + H() / 2}; }
+  // A child window's rectangle in the table's client area.
+  RECT InTable(HWND child) const {
+    RECT r{};
+    GetWindowRect(child, &r);
+    MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+  }
 };
 
 class WarmUp : public TableBreaksOnAWindow {};
@@ -239,12 +246,7 @@ TEST_F(TableBreaksOnAWindow, APinnedHeadersButtonStaysWithItWhileTheRowsScroll) 
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Count(buttonId, Event::kClick) == 1; }));
   const HWND buttonWindow = FindWindowExW(hwnd, nullptr, L"Button", nullptr);
   ASSERT_NE(buttonWindow, nullptr);
-  const auto top = [&] {
-    RECT r{};
-    GetWindowRect(buttonWindow, &r);
-    MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&r), 2);
-    return static_cast<int>(r.top);
-  };
+  const auto top = [&] { return static_cast<int>(InTable(buttonWindow).top); };
   EXPECT_EQ(top(), Screen::Scaled(2));
   mouse.MoveTo(POINT{onButton.x, onButton.y + Screen::Scaled(50)});
   mouse.Wheel(-1);
@@ -253,6 +255,52 @@ TEST_F(TableBreaksOnAWindow, APinnedHeadersButtonStaysWithItWhileTheRowsScroll) 
   EXPECT_TRUE(IsWindowVisible(buttonWindow));
   mouse.Click(onButton);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Count(buttonId, Event::kClick) == 2; }));
+}
+
+// A header's button anchored to the right follows the table's width: the window 60 pixels wider, the table shows
+// the button 60 pixels further right, where a click reaches it.
+TEST_F(TableBreaksOnAWindow, AnAnchoredHeaderButtonFollowsTheTablesWidth) {
+  Control design = Table(L"Orders").At(16, 16, 220, 200).StretchWidth();
+  auto& part = design.Own<TablePart>();
+  part.Column(L"Group", Edit(L"cellGroup"), 60).Column(L"Name", Edit(L"cellName"), 120);
+  Stripe(part);
+  TableBreak group;
+  group.column = 0;
+  group.header.height = kHeader96;
+  group.header.background = kHeaderColour;
+  group.footer.height = kFooter96;
+  group.footer.background = kFooterColour;
+  Control button = Button(L"groupButton").Caption(L"Go").At(100, 2, 60, 16).AnchorRight();
+  const uint64_t buttonId = button.Identifier();
+  group.header.controls.push_back(std::move(button));
+  part.breaks.push_back(group);
+  ASSERT_NE(OpenOrders(std::move(design), 280, 260), nullptr);
+  for (const wchar_t* row : {L"A\tone", L"A\ttwo", L"B\tthree"}) ASSERT_GE(face->nAjouteLigneTexte(row, 0), 0);
+  SetForegroundWindow(window->Hwnd());
+  host::ClearRaisedEvents();
+  ox::test::Mouse mouse;
+  const auto onButton = [&](int dx) {
+    POINT p{Screen::Scaled(130) + dx, Screen::Scaled(10)};
+    ClientToScreen(hwnd, &p);
+    return p;
+  };
+  mouse.Click(onButton(0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Count(buttonId, Event::kClick) == 1; }));
+  const HWND buttonWindow = FindWindowExW(hwnd, nullptr, L"Button", nullptr);
+  ASSERT_NE(buttonWindow, nullptr);
+  const auto left = [&] { return static_cast<int>(InTable(buttonWindow).left); };
+  EXPECT_EQ(left(), Screen::Scaled(100));
+  RECT outer{};
+  GetWindowRect(window->Hwnd(), &outer);
+  SetWindowPos(window->Hwnd(), nullptr, 0, 0, outer.right - outer.left + 60, outer.bottom - outer.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ox::test::PumpFor(std::chrono::milliseconds(200));
+  EXPECT_EQ(left(), Screen::Scaled(100) + 60);
+  mouse.Click(onButton(60));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Count(buttonId, Event::kClick) == 2; }));
+  // Where the button stood, the header shows its own background again.
+  const ox::test::Capture capture = Repainted();
+  EXPECT_EQ(capture.Pixel(POINT{Screen::Scaled(104), Screen::Scaled(10)}), kHeaderColour);
 }
 
 // Tab past a header's edit goes on to the table, at the same row; Tab past a footer's edit goes on to the row
