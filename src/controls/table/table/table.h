@@ -1294,7 +1294,12 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // table's data context, counted for the caller; null without a source name, an item name or a context
   // (table_data_source.cpp).
   IRubriqueQF* pclGetDescriptionRubrique(const wchar_t* pszRubrique);
-  void CompleteValeursLiees(const CValeur& valeur, int64_t nLigne);
+  // A new row's cells of the columns linked to a currency column: each that the row leaves empty takes the amount
+  // of the column that names it, converted into its own currency (table_control_values.cpp).
+  void CompleteValeursLiees(const CValeur* pValeurs, int64_t nLigne);
+  // A currency column's amount goes to the column that its edit names, in that column's currency, in the list's
+  // forced row (else the current row).
+  void RemplitValeurLiee(int32_t nColonne, const CValeur& valeur);
   void AppliqueStyleEdition(int64_t nLigne, int32_t nColonne);
   void FormateValeurColonne(int32_t nColonne, const CValeur& valeur, const wchar_t* pszMasque, CChaine& sTexte);
   bool bAjouteLigneDepuisSource(const wchar_t* pszSource, bool bEnTexte);
@@ -1883,6 +1888,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // Runs a pending recomputation of the totals at once: true when one was pending.
   bool bRecalculeTotauxEnAttente();
   // ---- Cell selection and header release
+  // The release of a press on a table that pans its rows, when the press moved nothing: a click on what lies under
+  // the pointer (a break zone, a tree mark, a cell's box or image, a row detail's expand button, else the row and
+  // its cell), then the header's end of the press (table_cell_selection.cpp).
   void ClicSansDefilement(ox::MouseEvent& evenement);
   bool bRelacheEntete(int32_t nColonne, ox::MouseEvent& evenement);
   // The three cell selections (table_cell_selection.cpp): each refuses a negative row, an invalid column and a

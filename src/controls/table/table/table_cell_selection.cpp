@@ -29,6 +29,34 @@ bool bCtrl(const ox::MouseEvent& evenement) {
 }
 }  // namespace
 
+// ---- The release of a press that did not pan
+
+void CChampTable::ClicSansDefilement(ox::MouseEvent& evenement) {
+  const ox::KeepAlive alive(*this);
+  const int64_t nLigne = nGetLigneEnPoint(evenement.x, evenement.y);
+  const int32_t nColonne = nGetColonneCelluleEnPoint(evenement.x, evenement.y);
+  const bool bCellule = nLigne >= 0 && nColonne >= 0;
+  // The parts of a row that take a click themselves, in this order: a break zone, a tree's expand mark, a cell's
+  // control zone (a check box's box), an image column's cell.
+  if (bRupturesActives() && bTraiteSourisZone(WM_LBUTTONDOWN, POINT{evenement.x, evenement.y})) return;
+  if (!alive.Continue() || bBoutonEnfonceArbre(evenement) || !alive.Continue()) return;
+  if (bCellule && (bClicZoneControleCellule(nLigne, nColonne, evenement) || !alive.Continue())) return;
+  if (bCellule && !m_bTransposee && (bClicColonneImage(nLigne, nColonne, evenement) || !alive.Continue())) return;
+  // The expand button of a row's detail opens or closes it, and is no click on the row.
+  if (int64_t nDetail = -1; bSurBoutonDetail(evenement.x, evenement.y, &nDetail)) {
+    if (nDetail >= 0 && bLignePeutAvoirDetail(nDetail)) BasculeDetailLigne(nDetail);
+    return;
+  }
+  // The ordinary click: the row's selection as a press makes it, then the cell's (which edits it in place in an
+  // edit-mode table), then the header's end of the press.
+  if (!bClicLigne(evenement, false) || !alive.Continue() || !hGetHwnd()) return;
+  if (m_bModeEdition && !m_bTransposee && nLigne >= 0) {
+    bClicCellule(nLigne, nColonne, evenement);
+    if (!alive.Continue() || !hGetHwnd()) return;
+  }
+  bRelacheEntete(nColonne, evenement);
+}
+
 bool CChampTable::bLigneAvecCelluleSelectionnee(int64_t nLigne) {
   // Cells are selected one by one, or columns whole.
   if (!bSelectionCellules() && m_tabOptionsS[0] == 0) return false;

@@ -14,6 +14,7 @@
 #include "controls/base/control_display_state.h"
 #include "controls/base/keep_alive.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/edit/edit/edit_currency.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 
@@ -25,7 +26,68 @@ constexpr int32_t kNoticeSecondChange = ox::kEventListSelection;
 constexpr int32_t kTypeSaisie = ox::nIdType(ox::ControlType::Edit);
 // The row-height fit asked for while an editor grows.
 constexpr uint32_t kAjustementSaisie = 0x4;
+
+// The conversion of a column's currency edit when it names a linked control, else null.
+CConvertisseurMonetaire* pclConversionLiee(CColonne& colonne) {
+  CChamp* pclChamp = colonne.pclGetChampCellule();
+  if (!pclChamp || pclChamp->nGetType() != kTypeSaisie) return nullptr;
+  auto* pclSaisie = static_cast<CChampSaisie*>(pclChamp);
+  if (!pclSaisie->m_nConversion || !pclSaisie->m_pclConversion || pclSaisie->m_pclConversion->m_sChampLie.bVide())
+    return nullptr;
+  return pclSaisie->m_pclConversion;
+}
+
+// The conversion of a column's currency edit, linked or not, else null.
+CConvertisseurMonetaire* pclConversion(CColonne& colonne) {
+  CChamp* pclChamp = colonne.pclGetChampCellule();
+  if (!pclChamp || pclChamp->nGetType() != kTypeSaisie) return nullptr;
+  auto* pclSaisie = static_cast<CChampSaisie*>(pclChamp);
+  return pclSaisie->m_nConversion ? pclSaisie->m_pclConversion : nullptr;
+}
+
+bool bTexteVide(const CValeur& valeur) { return valeur.bEstChaine() && bValeurTexteVide(valeur); }
+
+// No value at all, a null or blank one, or the empty text.
+bool bValeurVide(const CValeur& valeur) {
+  return valeur.nCode() == 0 || (valeur.nType() & (VAL_NULL | VAL_BLANC)) != 0 || bTexteVide(valeur);
+}
 }  // namespace
+
+// ---- Linked currency columns
+
+void CChampTable::RemplitValeurLiee(int32_t nColonne, const CValeur& valeur) {
+  if (!bIndiceColonneValide(nColonne)) return;
+  CConvertisseurMonetaire* pclSource = pclConversionLiee(*m_tabColonnes[nColonne]);
+  if (!pclSource) return;
+  const int32_t nLiee = nChercheColonne(pclSource->m_sChampLie.psz());
+  if (nLiee < 0 || nLiee == nColonne) return;
+  // The linked column takes the amount in its own currency, as a linked edit does; one without a conversion takes
+  // nothing.
+  CConvertisseurMonetaire* pclCible = pclConversion(*m_tabColonnes[nLiee]);
+  const int64_t nLigne = m_nLigneForcee >= 0 ? m_nLigneForcee : m_nLigneCurseur;
+  if (!pclCible || nLigne < 0 || nLigne >= nGetNbLignes()) return;
+  CValeur montant(valeur);
+  if (montant.nCode() != ox::kVmTypeCurrency && montant.nConvertitType(ox::kVmTypeCurrency) != 0) return;
+  CValeur converti;
+  pclCible->ConvertitDepuis(montant, pclSource->m_nDeviseValeur, converti);
+  SetValeurCellule(nLiee, nLigne, converti);
+}
+
+void CChampTable::CompleteValeursLiees(const CValeur* pValeurs, int64_t nLigne) {
+  if (!pValeurs || nLigne < 0 || nLigne >= nGetNbLignes()) return;
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+    CColonne& colonne = *m_tabColonnes[c];
+    if (colonne.nGetTypeCellule() != ox::kColumnKindEdit || bTexteVide(pValeurs[c])) continue;
+    CConvertisseurMonetaire* pclSource = pclConversionLiee(colonne);
+    if (!pclSource) continue;
+    // Only a linked cell that the row leaves empty is filled: a value given for it stays.
+    const int32_t nLiee = nChercheColonne(pclSource->m_sChampLie.psz());
+    if (nLiee < 0 || nLiee == c || !bValeurVide(pValeurs[nLiee])) continue;
+    m_nLigneForcee = nLigne;
+    RemplitValeurLiee(c, pValeurs[c]);
+    m_nLigneForcee = -1;
+  }
+}
 
 void CChampTable::OnModificationControle(CChamp* pclChamp) {
   const ox::KeepAlive alive(*this);

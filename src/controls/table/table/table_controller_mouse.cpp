@@ -142,11 +142,10 @@ ox::Handled CControleurTable::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {
   const ox::KeepAlive alive(*pclTable);
   SuitBulle(evenement);
   if (bDefileParGlisser()) {
+    // A press that did not move the rows is a click.
     if (!m_clInertie.bActif() && bACapture()) {
-      // TODO(table): the release is the table's click without scrolling, with the cell selection; the list's row
-      // click meanwhile.
-      pclTable->bClicLigne(evenement, false);
-      if (!alive.HasNativeWindow()) return ox::Handled::Yes;
+      pclTable->ClicSansDefilement(evenement);
+      if (!alive.Continue() || !alive.HasNativeWindow()) return ox::Handled::Yes;
     }
     m_clInertie.Lance(POINT{evenement.x, evenement.y});
     pclTable->SetCurseur(ox::kTableMouseNone);

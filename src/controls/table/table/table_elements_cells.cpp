@@ -367,11 +367,10 @@ const ox::PropertyTable& CElementCellule::ProprietesClasse() {
                                                     return PropertyChange::Unchanged;
                                                   if (pclTable->bEstLigneSaisie(cellule.nGetLigne()))
                                                     pclTable->nAjouteLigneTexte(L"", kAjoutDepuisSaisie);
-                                                  pclTable->SetValeurCellule(cellule.nGetColonne(), cellule.nGetLigne(),
-                                                                             valeur);
-                                                  // TODO(table): the table's change handling of a written cell (its row
-                                                  // refreshed and fitted).
-                                                  cellule.RedessineLigne();
+                                                  // The row is refreshed as for any change of its cell: fitted,
+                                                  // redrawn, the editor over the cell showing the new value.
+                                                  pclTable->ModifieValeurCellule(cellule.nGetColonne(),
+                                                                                 cellule.nGetLigne(), valeur);
                                                   return PropertyChange::Changed;
                                                 }},
                                                {Property::Type,

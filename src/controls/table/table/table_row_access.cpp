@@ -4,6 +4,8 @@
 
 #include <stdint.h>
 
+#include <utility>
+
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_type.h"
 #include "controls/base/keep_alive.h"
@@ -92,6 +94,10 @@ bool CChampTable::bOperateurFiltreValide(int32_t nCommande) {
 void CChampTable::ModifieValeurCellule(int32_t nColonne, int64_t nLigne, const CValeur& valeur) {
   if (!pclGetCellule(nColonne, nLigne, 1)) return;
   SetValeurCellule(nColonne, nLigne, valeur);
+  // A currency column's linked column follows, in this row.
+  const int64_t nForcee = std::exchange(m_nLigneForcee, nLigne);
+  RemplitValeurLiee(nColonne, valeur);
+  m_nLigneForcee = nForcee;
   const ox::KeepAlive alive(*this);
   RafraichitLigne(nLigne, nColonne, ox::kTableRefreshRedraw | ox::kTableRefreshHeightFlag4 | ox::kTableRefreshCellOnly);
   if (!alive.Continue() || !hGetHwnd()) return;

@@ -273,8 +273,8 @@ int64_t CChampTable::nAjouteLigne(const CValeur* pValeurs, uint32_t nOptions) {
   return nLigne;
 }
 
-void CChampTable::ApresAjoutLigne(const CValeur* /*pValeurs*/, int64_t nLigne) {
-  // TODO(table): the linked edit columns refresh their cell of the row, with the columns' links.
+void CChampTable::ApresAjoutLigne(const CValeur* pValeurs, int64_t nLigne) {
+  CompleteValeursLiees(pValeurs, nLigne);
   // The new row is measured again and the totals are counted again.
   if (ox::RowRecord* pclLigne = pclGetLigne(nLigne)) pclLigne->nReserve = 0;
   m_bTotauxPerimes = 1;

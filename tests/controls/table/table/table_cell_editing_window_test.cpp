@@ -630,6 +630,44 @@ TEST_F(TableEditedInPlace, EachKeyTypedInACellControlReachesTheCellAtOnceAndRais
   EXPECT_EQ(CellText(1, 1), L"Romexy");
 }
 
+// A cell that the program writes while its editor stands over it shows the new text in the editor, which the user
+// then edits; writing another row's cell leaves the editor as it is. The program's writes are no typing: the
+// column raises no modification.
+TEST_F(TableEditedInPlace, ACellWrittenByTheProgramUnderItsEditorShowsInTheEditor) {
+  ASSERT_TRUE(EditTheLastTown());
+  const HWND editor = GetFocus();
+  int modifications = 0;
+  host::SetEventCode(townId, static_cast<int32_t>(Event::kModified), [&] { ++modifications; });
+  const auto write = [this](int32_t row, const std::wstring& text) {
+    auto* reference = static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(1));
+    ASSERT_NE(reference, nullptr);
+    CObjet* cell = reference->pclGetElementIndice(row + 1);
+    reference->nLibere();
+    ASSERT_NE(cell, nullptr);
+    host::HostValue value(text);
+    window->GetHost().Module()->SetPropriete(reinterpret_cast<CChamp*>(cell), static_cast<int32_t>(Property::kValue),
+                                             static_cast<CValeur*>(value.Raw()));
+    reinterpret_cast<IObjetRacine*>(cell)->nLibereReference();
+  };
+  const auto shown = [editor] {
+    wchar_t text[64] = {};
+    GetWindowTextW(editor, text, 64);
+    return std::wstring(text);
+  };
+  write(1, L"Lyon");
+  EXPECT_EQ(CellText(1, 1), L"Lyon");
+  EXPECT_EQ(shown(), L"Lyon");
+  write(0, L"Nice");
+  EXPECT_EQ(CellText(0, 1), L"Nice");
+  EXPECT_EQ(shown(), L"Lyon");
+  EXPECT_EQ(modifications, 0);
+  Press(VK_END);
+  Type(L"s");
+  EXPECT_EQ(CellText(1, 1), L"Lyons");
+  EXPECT_EQ(GetFocus(), editor);
+  host::ClearEventCode(townId);
+}
+
 // The first key typed into the blank input row makes it a row before its value is stored, and the column's event
 // sees that row; the next keys go into the same row.
 TEST_F(TableEditedInPlace, TheFirstKeyInTheInputRowMakesTheRowBeforeTheColumnsEventRuns) {

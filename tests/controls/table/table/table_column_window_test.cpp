@@ -9,6 +9,10 @@
 #include <vector>
 
 #include "controls/edit.h"
+#include "controls/options.h"
+#include "controls/progress.h"
+#include "controls/rating.h"
+#include "support/pump.h"
 #include "support/screen.h"
 #include "table_column_window_fixture.h"
 
@@ -36,6 +40,22 @@ class WarmUp : public ColumnsOnAWindow {};
 TEST_F(WarmUp, AFirstTableOnAWindow) {
   ASSERT_NE(OpenTable(), nullptr);
   ox::test::Capture::Window(hwnd);
+}
+// The system keeps what it makes for the first gauge and rating cells that a table repaints at once after their values
+// were written, for the whole process.
+TEST_F(WarmUp, AFirstTableWithAGaugeAndARatingCellWritten) {
+  Control design = Table(L"Orders").At(8, 8, 600, 120);
+  auto& part = design.Own<TablePart>();
+  part.Column(L"Code", Edit(L"cellCode"), 60).Column(L"Done", CheckBox(L"cellDone"), 40);
+  part.Column(L"Level", ProgressBar(L"cellLevel"), 80).Column(L"Stars", Rating(L"cellStars"), 80);
+  ASSERT_NE(OpenOrders(std::move(design), 620, 160), nullptr);
+  face->nAjouteLigneTexte(L"A1\t0\t0\t0", 1);
+  (*window)[L"Orders"].Set(Property::kValue, 1);
+  for (int32_t column : {1, 2, 3}) {
+    host::HostValue value(std::wstring(L"1"));
+    Set(Column(column, 1), Property::kValue, value);
+  }
+  ox::test::PumpFor(std::chrono::milliseconds(50));
 }
 
 // The child windows of a window, with their rectangles in its client area.

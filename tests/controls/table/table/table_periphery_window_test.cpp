@@ -55,7 +55,7 @@ class TablePeriphery : public ColumnsOnAWindowBase {
     ColumnsOnAWindowBase::TearDown();
   }
   // The table "Orders" of three rows, whose rows open the detail window "IW_RowDetail" (60 high at 96 dpi).
-  bool OpenWithDetails(int32_t expandOnHover = 0) {
+  bool OpenWithDetails(int32_t expandOnHover = 0, int32_t pans = 0) {
     TheHost().Register(InternalWindowOf(L"IW_RowDetail", 200, kDetailHeight96,
                                         {Label(L"Said").Caption(L"Details").At(8, 8, 120, 20)}));
     Control design = Table(L"Orders").At(10, 10, 300, 200);
@@ -63,6 +63,7 @@ class TablePeriphery : public ColumnsOnAWindowBase {
     part.Column(L"Code", Edit(L"cellCode"), 120).Column(L"Town", Edit(L"cellTown"), 120);
     part.detailWindow = L"IW_RowDetail";
     part.expandOnHover = expandOnHover;
+    part.forcedPixelScrolling = pans;
     Stripe(part);
     if (!OpenOrders(std::move(design), 340, 260)) return false;
     tableId = Orders().Identifier();
@@ -156,6 +157,37 @@ TEST_F(TablePeriphery, AnExpansionEventThatRefusesLeavesTheRowAsItWas) {
   mouse.Click(InRow(0, 100));
   ox::test::PumpFor(milliseconds(200));
   EXPECT_TRUE(VisibleChildren(hwnd).empty()) << "only the button's zone expands";
+}
+
+// A table that pans its rows takes a press for the start of a pan: released where it was pressed, the press is a
+// click on what lies there, the row that it selects or the detail's expand button; a pan selects nothing.
+TEST_F(TablePeriphery, APanningTableTakesAPressReleasedInPlaceForAClick) {
+  ASSERT_TRUE(OpenWithDetails(0, 1));
+  for (int i = 0; i < 30; ++i) face->nAjouteLigneTexte(L"X\tY", 1);
+  ox::test::PumpFor(milliseconds(50));
+  // The column's editor may show over the current row: the detail is one window more.
+  const size_t before = VisibleChildren(hwnd).size();
+  mouse.Click(InRow(2, 150));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Orders().Text(Property::kValue) == L"3"; }))
+      << std::string(Orders().Text(Property::kValue).begin(), Orders().Text(Property::kValue).end());
+  EXPECT_EQ(VisibleChildren(hwnd).size(), before);
+
+  ox::test::PumpFor(milliseconds(GetDoubleClickTime() + 50));
+  mouse.Click(ButtonOf(1));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return VisibleChildren(hwnd).size() == before + 1; })) << "the detail opens";
+  EXPECT_EQ(Orders().Text(Property::kValue), L"3") << "the button is no click on its row";
+
+  // A drag of the rows pans them and selects nothing.
+  ox::test::PumpFor(milliseconds(GetDoubleClickTime() + 50));
+  const POINT from = InRow(6, 150);
+  mouse.Press(from);
+  for (int dy = 8; dy <= 48; dy += 8) {
+    mouse.MoveTo(POINT{from.x, from.y - dy});
+    ox::test::PumpFor(milliseconds(20));
+  }
+  mouse.Release(POINT{from.x, from.y - 48});
+  ox::test::PumpFor(milliseconds(300));
+  EXPECT_EQ(Orders().Text(Property::kValue), L"3");
 }
 
 // The application's hover delay (here the system's double-click time) of 5,000 ms waits 1,000 ms at most.

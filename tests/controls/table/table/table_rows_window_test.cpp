@@ -19,6 +19,7 @@
 #include "authoring.h"
 #include "controls/edit.h"
 #include "controls/table.h"
+#include "record_writer.h"
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
@@ -314,6 +315,53 @@ TEST_F(TableRowsOnAWindow, AWorkerThreadsAppendsAnswerTheSameRowNumbersAsTheWind
   EXPECT_EQ(rows, (std::vector<int32_t>{1, 2}));
   EXPECT_EQ(t->nAjouteLigneTexte(L"D4", 1), 3);
   EXPECT_EQ(t->nGetNbLignes(), 4);
+}
+
+// Two currency columns linked to each other, the euros' and the dollars' (at the stand-in runtime's rate, 100 euros
+// are 110 dollars): a row added with an amount in one of them and the other left empty gets the converted amount
+// there; an amount given in both keeps both, and a row without an amount leaves the other empty (an empty amount
+// reads 0).
+TEST_F(TableRowsOnAWindow, ARowAddedWithAnAmountFillsTheEmptyLinkedCurrencyColumn) {
+  const auto currency = [](const wchar_t* name, uint16_t code, const wchar_t* linked) {
+    RecordWriter out;
+    out.Word(701);
+    out.Half(code);
+    out.Half(code);
+    out.Signed(1);
+    out.Signed(1);
+    out.Signed(1);
+    out.Text(linked);
+    out.Signed(0);
+    out.Signed(2);
+    out.Half(0xFFFF);
+    Control edit = Edit(name);
+    EditPart& part = edit.Own<EditPart>().Kind(EditKind::kNumeric).Mask(L"999 999,99");
+    part.vmType = 10;
+    part.conversion = 1;
+    part.conversionRecord = out.Take();
+    return edit;
+  };
+  Control design = Table(L"Orders").At(16, 16, 220, 120);
+  auto& part = design.Own<TablePart>();
+  part.Column(L"EUROS", currency(L"cellEuros", 0, L"DOLLARS"), 100)
+      .Column(L"DOLLARS", currency(L"cellDollars", 1, L"EUROS"), 100);
+  Stripe(part);
+  IInterfaceChampTable* t = OpenOrders(std::move(design), 280, 200);
+  ASSERT_NE(t, nullptr);
+  t->nAjouteLigneTexte(L"100\t", 1);
+  t->nAjouteLigneTexte(L"\t110", 1);
+  t->nAjouteLigneTexte(L"100\t5", 1);
+  t->nAjouteLigneTexte(L"\t", 1);
+  ASSERT_EQ(t->nGetNbLignes(), 4);
+  struct Row {
+    const wchar_t* euros;
+    const wchar_t* dollars;
+  };
+  const Row expected[] = {{L"100", L"110"}, {L"100", L"110"}, {L"100", L"5"}, {L"0", L"0"}};
+  for (int32_t row = 0; row < 4; ++row) {
+    EXPECT_EQ(GetCell(row, 0, Property::kValue).text, expected[row].euros) << row;
+    EXPECT_EQ(GetCell(row, 1, Property::kValue).text, expected[row].dollars) << row;
+  }
 }
 
 }  // namespace
