@@ -814,6 +814,40 @@ TEST_F(LooperOnAWindow, TabLeavesTheLastRowForwardAndShiftTabTheFirstRowBackward
   EXPECT_EQ(Current(), kRows - 1);
 }
 
+// With its input row asked for, four rows are followed by an empty one: Tab goes onto it, typing there adds a
+// row, Tab goes on to the input row that follows, and Tab from an input row left as it is leaves the looper.
+TEST_F(LooperOnAWindow, TheInputRowTakesTabAndTypingIntoItAddsARow) {
+  OpenPeople();
+  for (int r = 4; r < kRows; ++r) face->SupprimeLigne(4);
+  face->SetLigneSaisie(OXTRUE);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  ASSERT_EQ(Count(), 4) << "the input row is no row";
+  ClickAt(EditOf(3));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window->Member(L"Town").Hwnd(); }));
+  Key(VK_TAB);
+  Key(VK_TAB);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 4; })) << "Tab goes on onto the input row";
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window->Member(L"Town").Hwnd(); }));
+  EXPECT_EQ(LiveTop(), 4 * Pitch() + Screen::Scaled(6));
+  EXPECT_EQ(Town(), L"") << "the input row's controls are empty";
+  EXPECT_EQ(Count(), 4);
+  keyboard.Type(L"Quay");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Count() == 5; })) << "typing made the input row a row";
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  ox::test::SaveWindowSheet(hwnd, L"looper-input-row");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Town() == L"Quay"; })) << Town();
+  EXPECT_EQ(Current(), 4);
+  Key(VK_TAB);
+  Key(VK_TAB);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 5; })) << "the input row follows the new row";
+  EXPECT_NE(RowValue(5).find(L"Quay"), std::wstring::npos) << RowValue(5);
+  EXPECT_EQ(Town(), L"");
+  Key(VK_TAB);
+  Key(VK_TAB);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == (*window)[L"After"].Hwnd(); }));
+  EXPECT_EQ(Count(), 5) << "an input row left untouched adds nothing";
+}
+
 TEST_F(LooperOnAWindow, TabFromARowsLastControlGoesToTheNextRow) {
   OpenPeople();
   ClickAt(EditOf(2));
