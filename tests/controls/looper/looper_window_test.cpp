@@ -143,13 +143,19 @@ class LooperOnAWindow : public AuthoredWindowTest {
     ox::test::PumpFor(std::chrono::milliseconds(80));
   }
   void ScrollsUnderBreaks(int perLine);
-  // A grouped looper's own menu, with the window's after it: its option that remembers the breaks, chosen, shows
-  // the other state the next time (the choice outlives the window).
+  // A grouped looper's own menu, with the window's after it: the table's exports, and its option that remembers the
+  // breaks, which chosen shows the other state the next time (the choice outlives the window).
   void RemembersBreaksThroughItsMenu() {
     constexpr UINT kRememberBreaks = 32110;
+    constexpr UINT kExportDocument = 31905;
     withMenu = true;
-    TheHost().Library().UseHostTexts(
-        {{0x1005, L"Copy the row"}, {0x0A4F, L"Copy all"}, {0x1FF5, L"Remember the breaks"}});
+    TheHost().Library().UseHostTexts({{0x1005, L"Copy the row"},
+                                      {0x0A4F, L"Copy all"},
+                                      {0x1FF5, L"Remember the breaks"},
+                                      {1950, L"To a document"},
+                                      {4873, L"Open in the word processor"},
+                                      {4682, L"To a document"},
+                                      {4876, L"Open in the word processor"}});
     OpenPeople(1, false, 0, true);
     // The window's menu after the looper's own options.
     (*window)[L"People"].Set(Property::kPopupMenu, L"+MnuRows");
@@ -162,6 +168,7 @@ class LooperOnAWindow : public AuthoredWindowTest {
     const ox::test::MenuOnScreen::Item* option = ox::test::MenuOnScreen::Find(kRememberBreaks);
     ASSERT_NE(option, nullptr);
     const bool before = option->checked;
+    EXPECT_NE(ox::test::MenuOnScreen::Find(kExportDocument), nullptr) << "the rows' values export";
     ox::test::MenuOnScreen::Choose(0);
     mouse.Click(ToScreen(row1), ox::test::MouseButton::Right);
     ASSERT_TRUE(ox::test::MenuOnScreen::WaitSeenAndClosed()) << "no menu showed the second time";
