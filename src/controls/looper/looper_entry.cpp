@@ -699,9 +699,13 @@ bool CChampZoneRepetee::bPerdFocus() {
   if (m_bEnSaisie)
     // The control being typed into is validated before the input leaves the row.
     bAccepte = bQuitteChampEnCours(-1, nullptr);
-  else
-    // The table's row exit (its row events), then the control's exit event.
+  else {
+    // The table's row exit (its row events), then the control's exit event. A row leaving with the focus forgets
+    // a row still pending, so that the exit's code reads the row it leaves.
+    if (m_bModeEdition && m_nLigneCurseur >= 0 && !bEstVide() && (CChamp::bSaisieAutorisee() || bEstInactif()))
+      SetLigneEnAttente(-1);
     bAccepte = CChampTable::bEvenementSortie();
+  }
   if (!alive.Continue()) return false;
   if (bAccepte && m_bEnSaisie) {
     // Past the table's exit, which would leave the attributes' cells.
