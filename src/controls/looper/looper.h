@@ -211,6 +211,13 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   int32_t nCompteDescendants() override { return m_clConteneurModeles.nCompteChamps(); }
   CChamp* pclGetDescendant(int32_t nIndice) override { return m_clConteneurModeles.pclGetDescendant(nIndice); }
   void CollecteDescendants(ox::ReferenceSnapshot<CChamp>& liste) override;
+  // The input row, after the last row: shown when the option asks for it and the looper takes input, in a looper
+  // without breaks whose rows are in memory and have no windows of their own. Typing into it adds a row.
+  bool bLigneSaisieVisible() override;
+  // The rows laid out: the rows, and the input row when it shows.
+  int64_t nGetNbRepetitions();
+  // The input row shows and takes input.
+  bool bAvecLigneAjout();
   // The value-change hook of the template controls, and their repaint requests.
   void SousChampModifie(CChamp* pclSousChamp, int32_t nCode) override;
   // A changed row: the table's refresh, then the range of rows with windows of their own follows the rows.

@@ -124,20 +124,34 @@ void CChampZoneRepetee::ValeurChampModifiee(CChamp* pclChamp) {
 
 void CChampZoneRepetee::ValeurChampSaisie(CChamp* pclChamp) {
   if (!pclChamp || m_bChargementLigne) return;
+  const bool bAjout = bEstLigneSaisie(m_nLigneCurseur);
+  const ox::KeepAlive alive(*this);
+  if (bAjout && bLigneVide(m_nLigneCurseur)) {
+    // The first change typed into the input row makes it a row, at its place: the input row moves down.
+    const int64_t nNouvelle = AjouteLigne(L"");
+    if (!alive.HasNativeWindow()) return;
+    if (nNouvelle >= 0) SelectionneLigne(nNouvelle);
+  }
   const int64_t nLigne = nGetLigneEcrite(pclChamp);
   int32_t nColonne = -1;
   const int32_t nGenre = nGenreValeur(*pclChamp);
   if (!pclGetAttributDuChamp(pclChamp, nGenre, &nColonne) && !bAvecFenetresSupport())
     pclAjouteAttributChamp(pclGetModele(pclChamp), nGenre, nullptr, &nColonne);
   SetModifie(true);
-  // TODO(table): typing into the table's new-row placeholder adds the row, once the table has one.
   if (nColonne >= 0 && nLigne >= 0) StockeValeurChamp(pclChamp, nColonne, nLigne);
-  const ox::KeepAlive alive(*this);
   nEnvoieNotification(ox::kEventModified);
   if (!alive.HasNativeWindow()) return;
+  if (nLigne < 0 || nLigne != m_nLigneCurseur || !m_bEnSaisie) return;
+  // A row made of the input row shows, with the input row after it.
+  if (bAjout) {
+    RedessineLigne(nLigne, 0);
+    RedessineLigne(nLigne + 1, 0);
+    PositionneSupportDefaut(false);
+    if (!alive.Continue()) return;
+  }
   // The row typed into is still the live row: the table keeps what depends on the cell in step (its search index,
   // its totals, the row's display event).
-  if (nLigne >= 0 && nLigne == m_nLigneCurseur && m_bEnSaisie && nColonne >= 0) RafraichitLigne(nLigne, nColonne, 0);
+  if (nColonne >= 0) RafraichitLigne(nLigne, nColonne, 0);
 }
 
 // ---- In-place entry
@@ -149,6 +163,15 @@ bool CChampZoneRepetee::bLigneSaisissable(int64_t nLigne, int32_t nDrapeau) {
 }
 
 bool CChampZoneRepetee::bControleAccepteSaisie(int32_t nDrapeau) { return bLigneSaisissable(-1, nDrapeau); }
+
+bool CChampZoneRepetee::bLigneSaisieVisible() {
+  return m_bLigneSaisie != 0 && m_nModeContenu == ox::kListRowsInMemory && !bAvecFenetresSupport() &&
+         nGetNbNiveauxRupture() == 0 && bControleAccepteSaisie(1);
+}
+
+int64_t CChampZoneRepetee::nGetNbRepetitions() { return nGetNbLignesTotal(); }
+
+bool CChampZoneRepetee::bAvecLigneAjout() { return bLigneSaisieVisible() && bTestSaisie(-1, 1); }
 
 bool CChampZoneRepetee::bLigneEnCoursLectureSeule(int32_t nDrapeau) {
   return !bLigneSaisissable(m_nLigneCurseur, nDrapeau);
@@ -415,7 +438,7 @@ void CChampZoneRepetee::QuitteSaisie(bool bAvant) {
 }
 
 bool CChampZoneRepetee::bChangeLigneSaisie(int64_t nLigne) {
-  if (nLigne < 0 || nLigne >= nGetNbLignes()) return false;
+  if (nLigne < 0 || nLigne >= nGetNbRepetitions()) return false;
   const ox::KeepAlive alive(*this);
   SelectionneLigne(nLigne);
   SetLigneCurseur(nLigne, 0);
@@ -449,8 +472,9 @@ void CChampZoneRepetee::TabulationSuivante(int32_t) {
       break;
     }
   }
-  // TODO(table): with the table's new-row placeholder, the navigation goes on by one row onto it.
-  if (nTrouvee < 0 || m_nLigneCurseur >= nNombre - 1) {
+  // With an input row, the last row goes on onto it; the input row itself is left forward.
+  if (nTrouvee < 0 && bAvecLigneAjout() && m_nLigneCurseur == nNombre - 1) nTrouvee = nNombre;
+  if (nTrouvee < 0 || m_nLigneCurseur >= nNombre) {
     QuitteSaisie(true);
     return;
   }
@@ -501,7 +525,7 @@ bool CChampZoneRepetee::bAFocus() {
 void CChampZoneRepetee::PositionneSupportDefaut(bool bAppliqueValeurs) {
   if (!hGetHwnd()) return;
   const int64_t nLigne = m_nLigneCurseur;
-  if (m_bEnSaisie && nLigne >= 0 && nLigne < nGetNbLignes() && bLigneVisible(nLigne)) {
+  if (m_bEnSaisie && nLigne >= 0 && nLigne < nGetNbRepetitions() && bLigneVisible(nLigne)) {
     m_nLigneSupportDefaut = nLigne;
     DimensionneHoteLigne(nLigne, true);
     if (bAppliqueValeurs) ChargeLigne(nLigne, -1);
@@ -512,7 +536,7 @@ void CChampZoneRepetee::PositionneSupportDefaut(bool bAppliqueValeurs) {
 }
 
 void CChampZoneRepetee::SetLigneCurseur(int64_t nLigne, uint32_t nDrapeaux) {
-  if (nLigne >= nGetNbLignes()) return;
+  if (nLigne >= nGetNbRepetitions()) return;
   const int64_t nAvant = m_nLigneCurseur;
   // The looper's live row replaces the table's cell editors.
   CChampListe::SetLigneCurseur(nLigne, nDrapeaux);  // NOLINT(bugprone-parent-virtual-call)
@@ -531,7 +555,7 @@ void CChampZoneRepetee::SetLigneCurseur(int64_t nLigne, uint32_t nDrapeaux) {
 }
 
 bool CChampZoneRepetee::bClicSurChamp(int64_t nLigne, CChamp* pclChamp) {
-  if (nLigne < 0 || nLigne >= nGetNbLignes()) return false;
+  if (nLigne < 0 || nLigne >= nGetNbRepetitions()) return false;
   const ox::KeepAlive alive(*this);
   if (nLigne != m_nLigneCurseur) {
     if (!bQuitteChampEnCours(nLigne, pclChamp)) {
@@ -675,9 +699,13 @@ bool CChampZoneRepetee::bPerdFocus() {
   if (m_bEnSaisie)
     // The control being typed into is validated before the input leaves the row.
     bAccepte = bQuitteChampEnCours(-1, nullptr);
-  else
-    // The table's row exit (its row events), then the control's exit event.
+  else {
+    // The table's row exit (its row events), then the control's exit event. A row leaving with the focus forgets
+    // a row still pending, so that the exit's code reads the row it leaves.
+    if (m_bModeEdition && m_nLigneCurseur >= 0 && !bEstVide() && (CChamp::bSaisieAutorisee() || bEstInactif()))
+      SetLigneEnAttente(-1);
     bAccepte = CChampTable::bEvenementSortie();
+  }
   if (!alive.Continue()) return false;
   if (bAccepte && m_bEnSaisie) {
     // Past the table's exit, which would leave the attributes' cells.

@@ -567,7 +567,7 @@ void CChampZoneRepetee::GetRectangleBandeRupture(int64_t nLigne, bool bEntete, R
 void CChampZoneRepetee::ListeLignesVisibles(std::vector<std::pair<int64_t, RECT>>& lignes) {
   lignes.clear();
   const ox::ControlGeometry& g = Geometrie();
-  const int64_t nNombre = nGetNbLignes();
+  const int64_t nNombre = nGetNbRepetitions();
   const int32_t nFinClient = m_bTransposee ? g.nLargeurClient : g.nHauteurClient;
   if (bPlusieursParLigneAvecRuptures()) {
     bParcourtMiseEnPage(m_nPremiereLigneVisible, nNombre, [&](int64_t r, const CMiseEnPageLigneZR& m) {
@@ -613,7 +613,7 @@ int64_t CChampZoneRepetee::nGetLigneAuPoint(int32_t x, int32_t y) {
 int64_t CChampZoneRepetee::nGetLigneEnPoint(int32_t x, int32_t y) { return nGetLigneAuPoint(x, y); }
 
 void CChampZoneRepetee::RedessineLigne(int64_t nLigne, uint32_t nMode) {
-  if (!hGetHwnd() || nLigne < 0 || nLigne >= nGetNbLignes()) return;
+  if (!hGetHwnd() || nLigne < 0 || nLigne >= nGetNbRepetitions()) return;
   RECT rect{};
   GetRectangleLigne(nLigne, rect);
   if (IsRectEmpty(&rect)) return;
@@ -649,7 +649,7 @@ bool CChampZoneRepetee::bDepasseHauteur(int32_t nHauteur) {
   if (bPlusieursParLigneAvecRuptures())
     return nInterrogeMiseEnPage(ox::LooperQuery::kTallerThan, nHauteur, 0, nullptr) != 0;
   int64_t nTotal = 0;
-  const int64_t nNombre = nGetNbLignes();
+  const int64_t nNombre = nGetNbRepetitions();
   const int64_t n = std::max(m_nRepetitionsParLigne, 1);
   for (int64_t r = 0; r < nNombre && nTotal <= nHauteur; r += n) nTotal += nGetHauteurLigneRepetitions(r);
   return nTotal > nHauteur;
@@ -729,7 +729,7 @@ int64_t CChampZoneRepetee::nDebutLigneApres(int64_t nLigne) {
 
 int64_t CChampZoneRepetee::nGetNbLignesDefilementPixels(int32_t nPixels, int64_t nLigne, bool& bPartielle) {
   bPartielle = false;
-  const int64_t nNombre = nGetNbLignes();
+  const int64_t nNombre = nGetNbRepetitions();
   int32_t nSomme = 0;
   int64_t r = std::max<int64_t>(nLigne, 0);
   const int64_t nDebut = r;
@@ -758,7 +758,7 @@ int64_t CChampZoneRepetee::nNbLignesDansHauteur(int32_t nHauteur, int64_t nPremi
 
 int64_t CChampZoneRepetee::nCalculePremiereLigneVisible(int64_t nLigne, int32_t& nDecalage) {
   nDecalage = 0;
-  const int64_t nNombre = nGetNbLignes();
+  const int64_t nNombre = nGetNbRepetitions();
   if (nNombre <= 0 || nLigne <= 0) return 0;
   nLigne = std::min(nLigne, nNombre - 1);
   const ox::ControlGeometry& g = Geometrie();

@@ -116,10 +116,11 @@ void CPeintreZoneRepetee::DessineContenu(CContexteDessin& contexte) {
     }
   }
   // Past the last row, the rows the view can still hold follow in the odd and even rows' styles when asked.
-  if (bPartielles && !lignes.empty() && lignes.back().first == pclZone->nGetNbLignes() - 1 && nFinLignes < nFin) {
+  const int64_t nRepetitions = pclZone->nGetNbRepetitions();
+  if (bPartielles && !lignes.empty() && lignes.back().first == nRepetitions - 1 && nFinLignes < nFin) {
     const RECT& der = lignes.back().second;
     const int32_t e = bTransp ? der.right - der.left : der.bottom - der.top;
-    int64_t n = pclZone->nGetNbLignes();
+    int64_t n = nRepetitions;
     for (int32_t v = nFinLignes; e > 0 && v < nFin; v += e, ++n) {
       const RECT vide = bTransp ? RECT{v, client.top, v + e, client.bottom} : RECT{client.left, v, client.right, v + e};
       dessinees.push_back(vide);

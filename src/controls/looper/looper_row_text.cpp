@@ -145,5 +145,6 @@ void CChampZoneRepetee::AjouteOptionsMenuAuto(CMenu* pclMenu) {
     AjouteOptionMenu(pclMenu, ox::table_menu::kTextRememberBreaks, ox::table_menu::kIdMemoRupture, true, 0,
                      m_bMemoriseRuptures != 0);
   }
-  // TODO(table): the table's export options, once the table adds them to its own menu.
+  // The table's exports, for the rows' values.
+  if (nCompteAttributsValeur() > 0) AjouteMenuExport(pclMenu);
 }

@@ -270,7 +270,9 @@ CChamp* CChampZoneRepetee::pclGetHoteLigne(int64_t nLigne) { return pclGetSuppor
 // ---- Row values
 
 void CChampZoneRepetee::ChargeLigne(int64_t nLigne, int32_t nFiltre, CChampInterneZoneRepetee* pclSupport) {
-  if (nLigne < 0 || nLigne >= nGetNbLignes()) return;
+  // The input row holds no values: its controls show empty ones, and keep their other properties.
+  const bool bLigneSaisie = !pclSupport && bEstLigneSaisie(nLigne);
+  if (nLigne < 0 || (nLigne >= nGetNbLignes() && !bLigneSaisie)) return;
   if (nGetNbColonnes() == 0) return;
   std::vector<EntreeChargement> entrees;
   for (int32_t c = 0; c < nGetNbColonnes(); ++c) {
@@ -289,8 +291,11 @@ void CChampZoneRepetee::ChargeLigne(int64_t nLigne, int32_t nFiltre, CChampInter
     return pa != pb ? pa < pb : a.nAttribut < b.nAttribut;
   });
   const int32_t nChargementPrecedent = std::exchange(m_tabEtatAttributsLigne[0], 1);
+  const CValeur vide;
   for (const EntreeChargement& entree : entrees) {
-    const CValeur* pclValeur = pclGetValeurCellule(entree.nAttribut, nLigne, 0);
+    const bool bValeur = entree.nPropriete == ox::kAttributeValue || entree.nPropriete == ox::kLooperAlternativeValue;
+    if (bLigneSaisie && !bValeur) continue;
+    const CValeur* pclValeur = bLigneSaisie ? &vide : pclGetValeurCellule(entree.nAttribut, nLigne, 0);
     if (!pclValeur) continue;
     CChamp& champ = *entree.pclChamp;
     // TODO(media): an image bound by its value or its property 52 asks the table's image test for the row first.

@@ -143,13 +143,19 @@ class LooperOnAWindow : public AuthoredWindowTest {
     ox::test::PumpFor(std::chrono::milliseconds(80));
   }
   void ScrollsUnderBreaks(int perLine);
-  // A grouped looper's own menu, with the window's after it: its option that remembers the breaks, chosen, shows
-  // the other state the next time (the choice outlives the window).
+  // A grouped looper's own menu, with the window's after it: the table's exports, and its option that remembers the
+  // breaks, which chosen shows the other state the next time (the choice outlives the window).
   void RemembersBreaksThroughItsMenu() {
     constexpr UINT kRememberBreaks = 32110;
+    constexpr UINT kExportDocument = 31905;
     withMenu = true;
-    TheHost().Library().UseHostTexts(
-        {{0x1005, L"Copy the row"}, {0x0A4F, L"Copy all"}, {0x1FF5, L"Remember the breaks"}});
+    TheHost().Library().UseHostTexts({{0x1005, L"Copy the row"},
+                                      {0x0A4F, L"Copy all"},
+                                      {0x1FF5, L"Remember the breaks"},
+                                      {1950, L"To a document"},
+                                      {4873, L"Open in the word processor"},
+                                      {4682, L"To a document"},
+                                      {4876, L"Open in the word processor"}});
     OpenPeople(1, false, 0, true);
     // The window's menu after the looper's own options.
     (*window)[L"People"].Set(Property::kPopupMenu, L"+MnuRows");
@@ -162,6 +168,7 @@ class LooperOnAWindow : public AuthoredWindowTest {
     const ox::test::MenuOnScreen::Item* option = ox::test::MenuOnScreen::Find(kRememberBreaks);
     ASSERT_NE(option, nullptr);
     const bool before = option->checked;
+    EXPECT_NE(ox::test::MenuOnScreen::Find(kExportDocument), nullptr) << "the rows' values export";
     ox::test::MenuOnScreen::Choose(0);
     mouse.Click(ToScreen(row1), ox::test::MouseButton::Right);
     ASSERT_TRUE(ox::test::MenuOnScreen::WaitSeenAndClosed()) << "no menu showed the second time";
@@ -812,6 +819,40 @@ TEST_F(LooperOnAWindow, TabLeavesTheLastRowForwardAndShiftTabTheFirstRowBackward
   Key(VK_TAB);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == (*window)[L"After"].Hwnd(); }));
   EXPECT_EQ(Current(), kRows - 1);
+}
+
+// With its input row asked for, four rows are followed by an empty one: Tab goes onto it, typing there adds a
+// row, Tab goes on to the input row that follows, and Tab from an input row left as it is leaves the looper.
+TEST_F(LooperOnAWindow, TheInputRowTakesTabAndTypingIntoItAddsARow) {
+  OpenPeople();
+  for (int r = 4; r < kRows; ++r) face->SupprimeLigne(4);
+  face->SetLigneSaisie(OXTRUE);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  ASSERT_EQ(Count(), 4) << "the input row is no row";
+  ClickAt(EditOf(3));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window->Member(L"Town").Hwnd(); }));
+  Key(VK_TAB);
+  Key(VK_TAB);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 4; })) << "Tab goes on onto the input row";
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window->Member(L"Town").Hwnd(); }));
+  EXPECT_EQ(LiveTop(), 4 * Pitch() + Screen::Scaled(6));
+  EXPECT_EQ(Town(), L"") << "the input row's controls are empty";
+  EXPECT_EQ(Count(), 4);
+  keyboard.Type(L"Quay");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Count() == 5; })) << "typing made the input row a row";
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  ox::test::SaveWindowSheet(hwnd, L"looper-input-row");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Town() == L"Quay"; })) << Town();
+  EXPECT_EQ(Current(), 4);
+  Key(VK_TAB);
+  Key(VK_TAB);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 5; })) << "the input row follows the new row";
+  EXPECT_NE(RowValue(5).find(L"Quay"), std::wstring::npos) << RowValue(5);
+  EXPECT_EQ(Town(), L"");
+  Key(VK_TAB);
+  Key(VK_TAB);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == (*window)[L"After"].Hwnd(); }));
+  EXPECT_EQ(Count(), 5) << "an input row left untouched adds nothing";
 }
 
 TEST_F(LooperOnAWindow, TabFromARowsLastControlGoesToTheNextRow) {

@@ -679,7 +679,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // ---- Column cell values, widths and background images
   // The table's blank input row, which the first write turns into a row (table_rows.cpp).
   bool bEstLigneSaisie(int64_t nLigne);
-  bool bLigneSaisieVisible();
+  // Whether the input row shows; a looper shows it on its own terms.
+  virtual bool bLigneSaisieVisible();
   void SetLigneSaisie(bool bLigne);
   // The row being added to a bound table's source: none until the bound tables add rows in place.
   bool bEstLigneEnAjout(int64_t nLigne);
