@@ -1,27 +1,36 @@
 // A table that reads the records of a million orders of the stand-in host's engine (its rows read from the source,
 // all of them), opened through the real library as the VM opens it: its window opened and shown with its first
 // rows, a sort on the customer column as a click on its title asks for it (which reads every record first), then
-// Page Down from the first row until the last is current, each page painted before the next key as a held key
-// shows it. Against a system list view in virtual mode (LVS_OWNERDATA, report view) of the same columns and height
-// over the same records: LVN_GETDISPINFO reads each shown item from the engine by record number, its sort reads
-// the customer of every record from the engine and sorts the record numbers by it, then the same Page Down walk
-// until its last row is in view. One sample of each side: a run lasts minutes. Each side's phases (open, sort,
-// paging) are printed after its run; with OX_BENCH_PROGRESS set, as they end, with the paging's pace. Near 1 means that
-// the table's reads of the source, its sort and its paging cost what the system's virtual list costs with the same
-// reads.
+// a fixed number of Page Down keys from the first row, each page painted before the next key as a held key shows
+// it. Against a system list view in virtual mode (LVS_OWNERDATA, report view) of the same columns and height over
+// the same records: LVN_GETDISPINFO reads each shown item from the engine by record number, its sort reads the
+// customer of every record from the engine and sorts the record numbers by it with the system's comparison under
+// the rule of the table's (which compares through the runtime's: case and width ignored, ties in their order), then
+// the same number of Page Down keys.
+//
+// The list view's own Page Down is not used: under Wine each key that moves the selection first deselects every
+// item one by one (a million calls, about 2.5 s a key), which a system list view does not do. The reference moves
+// its focus and selection a page down with the list view's state messages and brings the row in view, the work
+// that the key does, so that the pages cost what a virtual list costs. Paging to the end would take longer than a
+// benchmark program may run (33,334 keys for the table, 25,000 for the list view, 4 to 8 minutes together): both
+// sides page the same number of keys instead (`kPagingKeys`).
+//
+// One sample of each side: a run lasts minutes. Each side's phases (open, sort with its load and its ordering,
+// paging) are printed after its run; with OX_BENCH_PROGRESS set, as they end, with the paging's pace. Near 1 means
+// that the table's reads of the source, its sort and its paging cost what the system's virtual list costs with the
+// same reads.
 #include <windows.h>
 
 #include <commctrl.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <numeric>
 #include <string>
 #include <vector>
 
 #include <ox220obj/private_messages.h>
-#include <ox220obj/root_object.h>
-#include <ox220obj/table_interface.h>
 
 #include "authoring.h"
 #include "controls/edit.h"
@@ -73,54 +82,67 @@ void MakeFile() {
   (void)made;
 }
 
-// With OX_BENCH_PROGRESS set, each phase is printed as it ends and the paging every 2,000 keys, to see where the
+// With OX_BENCH_PROGRESS set, each phase is printed as it ends and the paging every 1,000 keys, to see where the
 // time goes while a run lasts.
 bool Progress() {
   static const bool progress = GetEnvironmentVariableW(L"OX_BENCH_PROGRESS", nullptr, 0) > 0;
   return progress;
 }
 
-// Page Down until the end as `PageDown` sends it, in steps whose pace is printed when asked.
+// The Page Down keys of each side: 10,000 pages (300,000 rows of the table's 30 to a page, 400,000 of the list
+// view's 40) keep both sides' runs well inside the time a benchmark program has, on a loaded machine too.
+constexpr int32_t kPagingKeys = 10000;
+
+// The paging keys as `PageDown` sends them, in steps whose pace is printed when asked; answers the row reached.
 template <typename Row>
-int32_t PageToTheEnd(const char* side, HWND hWnd, Row row) {
-  // The end, or two keys in a row that moved nothing (the list view's first key only takes the focus to the foot
-  // of the page): the walk's figure is no result then, and the run stops.
+int64_t PageKeys(const char* side, HWND hWnd, Row row) {
+  // Two keys in a row that moved nothing (the list view's first key may only take the focus to the foot of the
+  // page): the walk's figure is no result then, and the run stops.
   int64_t last = -1;
   int32_t still = 0;
-  const auto atEnd = [&] {
+  int32_t keys = 0;
+  const auto done = [&] {
     const int64_t now = row();
     still = now == last ? still + 1 : 0;
     if (still >= 2) {
-      fprintf(stderr, "table-million: %s stopped at row %lld of %lld\n", side, static_cast<long long>(now),
-              static_cast<long long>(kRecords));
+      fprintf(stderr, "table-million: %s stopped at row %lld of %lld after %d keys\n", side,
+              static_cast<long long>(now), static_cast<long long>(kRecords), keys);
       ExitProcess(1);
     }
     last = now;
     return now >= kRecords - 1;
   };
-  if (!Progress()) return ox::bench::PageDown(hWnd, atEnd, static_cast<int>(kRecords));
-  constexpr int kStep = 2000;
-  int32_t keys = 0;
-  for (;;) {
-    int32_t step = 0;
-    last = -1;
-    still = 0;
-    const double seconds = ox::bench::Time([&] { step = ox::bench::PageDown(hWnd, atEnd, kStep); });
-    keys += step;
-    printf("  table-million %s: %d keys to row %lld, the last %d in %.1fms\n", side, keys,
-           static_cast<long long>(row()), step, seconds * 1e3);
-    if (step < kStep || keys >= kRecords) return keys;
+  const int32_t step = Progress() ? 1000 : kPagingKeys;
+  while (keys < kPagingKeys) {
+    int32_t made = 0;
+    const double seconds = ox::bench::Time([&] { made = ox::bench::PageDown(hWnd, done, step); });
+    keys += made;
+    if (Progress())
+      printf("  table-million %s: %d keys to row %lld, the last %d in %.1fms\n", side, keys,
+             static_cast<long long>(row()), made, seconds * 1e3);
+    if (made < step) break;
   }
+  if (keys < kPagingKeys) {
+    fprintf(stderr, "table-million: %s reached its last row after %d keys of %d\n", side, keys, kPagingKeys);
+    ExitProcess(1);
+  }
+  return row();
 }
 
 struct Phases {
-  double open = 0, sort = 0, paging = 0;
-  int32_t keys = 0;
+  // The sort is its load (every record read) and its ordering.
+  double open = 0, load = 0, order = 0, paging = 0;
+  int64_t row = 0;
+  double Sort() const { return load + order; }
+  double Total() const { return open + Sort() + paging; }
 };
 
 void PrintPhases(const char* side, const Phases& phases) {
-  printf("  table-million %s: open %.1fms sort %.1fms paging %.1fms (%d keys)\n", side, phases.open * 1e3,
-         phases.sort * 1e3, phases.paging * 1e3, phases.keys);
+  printf(
+      "  table-million %s: open %.1fms sort %.1fms (load %.1fms, order %.1fms) paging %.1fms (%d keys to row %lld, "
+      "%.2fms a key)\n",
+      side, phases.open * 1e3, phases.Sort() * 1e3, phases.load * 1e3, phases.order * 1e3, phases.paging * 1e3,
+      kPagingKeys, static_cast<long long>(phases.row), phases.paging * 1e3 / kPagingKeys);
 }
 
 // ---- Ours
@@ -166,30 +188,33 @@ double Ours() {
   });
   if (Progress()) printf("  table-million ours: open %.1fms\n", phases.open * 1e3);
   ControlHandle orders(host, kWindow, L"Orders", 0);
-  phases.sort = ox::bench::Time([&] {
+  // The sort reads every record first: reading the count of rows does that alone, so that the two halves are seen.
+  int32_t rows = 0;
+  phases.load = ox::bench::Time([&] { rows = _wtoi(orders.Text(Property::kCount).c_str()); });
+  phases.order = ox::bench::Time([&] {
     SendMessageW(table, ox::kMessageTableSortOnColumn, kSortColumn + 1, 1);
     UpdateWindow(table);
   });
-  if (Progress()) {
-    auto* root = static_cast<IObjetRacine*>(orders.Object());
-    void* raw = root ? root->pclGetInterface() : nullptr;
-    auto* face = raw ? static_cast<IInterfaceChampTable*>(static_cast<IInterfaceChampType*>(raw)) : nullptr;
-    printf("  table-million ours: sort %.1fms, %d rows\n", phases.sort * 1e3, face ? face->nGetNbLignes() : -1);
+  if (rows != kRecords) {
+    fprintf(stderr, "table-million: the table holds %d rows of %lld\n", rows, static_cast<long long>(kRecords));
+    ExitProcess(1);
   }
+  if (Progress())
+    printf("  table-million ours: sort %.1fms (load %.1fms, order %.1fms)\n", phases.Sort() * 1e3, phases.load * 1e3,
+           phases.order * 1e3);
   SetFocus(table);
   orders.Set(Property::kValue, 1);
   Pump();
   UpdateWindow(table);
   phases.paging = ox::bench::Time([&] {
-    phases.keys =
-        PageToTheEnd("ours", table, [&] { return int64_t{_wtoi(orders.Text(Property::kValue).c_str())} - 1; });
+    phases.row = PageKeys("ours", table, [&] { return int64_t{_wtoi(orders.Text(Property::kValue).c_str())} - 1; });
   });
   PrintPhases("ours", phases);
   OpenWindow window(host, kWindow);
   window.Close();
   while (window.IsOpen()) Pump();
   Pump();
-  return phases.open + phases.sort + phases.paging;
+  return phases.Total();
 }
 
 // ---- The reference: a system list view in virtual mode over the engine
@@ -223,6 +248,36 @@ LRESULT CALLBACK VirtualParentProcedure(HWND window, UINT message, WPARAM wParam
   return DefWindowProcW(window, message, wParam, lParam);
 }
 
+void SetItemState(HWND view, int32_t item, UINT state) {
+  LVITEMW change{};
+  change.stateMask = LVIS_FOCUSED | LVIS_SELECTED;
+  change.state = state;
+  SendMessageW(view, LVM_SETITEMSTATE, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&change));
+}
+
+// Page Down as the list view's own key moves it, without its deselection of every item: the focus and the
+// selection go from the focused row to the foot of the page, or a page further when they are there already, and
+// that row comes in view.
+LRESULT CALLBACK VirtualViewProcedure(HWND view, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR /*id*/,
+                                      DWORD_PTR /*data*/) {
+  if (message == WM_KEYDOWN && wParam == VK_NEXT) {
+    const auto count = static_cast<int32_t>(SendMessageW(view, LVM_GETITEMCOUNT, 0, 0));
+    const auto focused =
+        static_cast<int32_t>(SendMessageW(view, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
+    const auto top = static_cast<int32_t>(SendMessageW(view, LVM_GETTOPINDEX, 0, 0));
+    const auto page = std::max(1, static_cast<int32_t>(SendMessageW(view, LVM_GETCOUNTPERPAGE, 0, 0)));
+    const int32_t foot = std::min(count - 1, top + page - 1);
+    const int32_t target = std::min(count - 1, focused == foot ? focused + page - 1 : foot);
+    if (target < 0 || target == focused) return 0;
+    if (focused >= 0) SetItemState(view, focused, 0);
+    SetItemState(view, target, LVIS_FOCUSED | LVIS_SELECTED);
+    SendMessageW(view, LVM_SETSELECTIONMARK, 0, target);
+    SendMessageW(view, LVM_ENSUREVISIBLE, static_cast<WPARAM>(target), FALSE);
+    return 0;
+  }
+  return DefSubclassProc(view, message, wParam, lParam);
+}
+
 HWND OpenVirtual() {
   static const ATOM parentClass = [] {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES};
@@ -240,6 +295,7 @@ HWND OpenVirtual() {
   const HWND view = CreateWindowExW(
       0, WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDATA | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 0,
       0, kWidth, kHeight, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+  SetWindowSubclass(view, VirtualViewProcedure, 1, 0);
   SendMessageW(view, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES,
                LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
   for (int32_t c = 0; c < kColumnCount; ++c) {
@@ -250,30 +306,32 @@ HWND OpenVirtual() {
     SendMessageW(view, LVM_INSERTCOLUMNW, c, reinterpret_cast<LPARAM>(&column));
   }
   SendMessageW(view, LVM_SETITEMCOUNT, static_cast<WPARAM>(data::RecordCount(kFile)), 0);
-  LVITEMW state{};
-  state.stateMask = LVIS_FOCUSED | LVIS_SELECTED;
-  state.state = LVIS_FOCUSED | LVIS_SELECTED;
-  SendMessageW(view, LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&state));
+  SetItemState(view, 0, LVIS_FOCUSED | LVIS_SELECTED);
   Pump();
   UpdateWindow(view);
   return view;
 }
 
-// The customers of every record read from the engine, and the record numbers sorted by them (ignoring case, as
-// the table compares texts; equal ones keep their order).
-void SortVirtual(HWND view) {
+// The customers of every record read from the engine.
+std::vector<std::wstring> ReadSortItems() {
   const int64_t count = data::RecordCount(kFile);
   std::vector<std::wstring> values(static_cast<size_t>(count));
   for (int64_t r = 0; r < count; ++r)
     values[static_cast<size_t>(r)] = data::ReadItem(kFile, r + 1, kColumns[kSortColumn].item);
+  return values;
+}
+
+// The record numbers sorted by their customers with the system's comparison under the table's rule (case and
+// width ignored; equal ones keep their order), then shown.
+void SortVirtual(HWND view, const std::vector<std::wstring>& values) {
   std::vector<int64_t>& order = TheVirtual().order;
-  order.resize(static_cast<size_t>(count));
+  order.resize(values.size());
   std::iota(order.begin(), order.end(), int64_t{1});
   std::sort(order.begin(), order.end(), [&](int64_t a, int64_t b) {
     const std::wstring& x = values[static_cast<size_t>(a - 1)];
     const std::wstring& y = values[static_cast<size_t>(b - 1)];
-    const int r = CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, x.c_str(), static_cast<int>(x.size()), y.c_str(),
-                                 static_cast<int>(y.size()));
+    const int r = CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE | NORM_IGNOREWIDTH, x.c_str(),
+                                 static_cast<int>(x.size()), y.c_str(), static_cast<int>(y.size()));
     return r != CSTR_EQUAL ? r == CSTR_LESS_THAN : a < b;
   });
   InvalidateRect(view, nullptr, TRUE);
@@ -285,26 +343,27 @@ double Reference() {
   Phases phases;
   HWND view = nullptr;
   phases.open = ox::bench::Time([&] { view = OpenVirtual(); });
-  phases.sort = ox::bench::Time([&] { SortVirtual(view); });
-  if (Progress()) printf("  table-million reference: open %.1fms sort %.1fms\n", phases.open * 1e3, phases.sort * 1e3);
+  std::vector<std::wstring> values;
+  phases.load = ox::bench::Time([&] { values = ReadSortItems(); });
+  phases.order = ox::bench::Time([&] { SortVirtual(view, values); });
+  if (Progress())
+    printf("  table-million reference: open %.1fms sort %.1fms (load %.1fms, order %.1fms)\n", phases.open * 1e3,
+           phases.Sort() * 1e3, phases.load * 1e3, phases.order * 1e3);
+  values = {};
   SetFocus(view);
-  LVITEMW state{};
-  state.stateMask = LVIS_FOCUSED | LVIS_SELECTED;
-  state.state = LVIS_FOCUSED | LVIS_SELECTED;
-  SendMessageW(view, LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&state));
+  SetItemState(view, 0, LVIS_FOCUSED | LVIS_SELECTED);
   SendMessageW(view, LVM_ENSUREVISIBLE, 0, FALSE);
   Pump();
   UpdateWindow(view);
   phases.paging = ox::bench::Time([&] {
-    // The last row in view, from the top row: the focused item is found by a walk from the first.
-    phases.keys = PageToTheEnd("reference", view, [&] {
-      return int64_t{SendMessageW(view, LVM_GETTOPINDEX, 0, 0)} + SendMessageW(view, LVM_GETCOUNTPERPAGE, 0, 0) - 1;
+    phases.row = PageKeys("reference", view, [&] {
+      return int64_t{SendMessageW(view, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED)};
     });
   });
   PrintPhases("reference", phases);
   DestroyWindow(GetParent(view));
   Pump();
-  return phases.open + phases.sort + phases.paging;
+  return phases.Total();
 }
 
 [[maybe_unused]] const bool gRegistered =

@@ -11,6 +11,7 @@
 #include "controls/base/control_scroll_bars.h"
 #include "controls/list/combo/combo.h"
 #include "controls/list/list/list.h"
+#include "controls/list/list/list_source.h"
 #include "core/errors/error.h"
 #include "core/strings/text_compare.h"
 #include "core/system/owned_handle.h"
@@ -22,19 +23,11 @@ namespace {
 // The mark that opens a marked-up part of a row text: ESC "CD".
 constexpr wchar_t kMarqueTexteMarque[] = {0x1B, L'C', L'D', 0};
 // The record array grows by bigger steps as the list grows, so that a large fill reallocates rarely: past the
-// second threshold by half its count, so that a fill of n rows copies the records a bounded number of times.
+// second threshold by half its count.
 constexpr int32_t kPasMoyen = 128;
 constexpr int32_t kSeuilPasMoyen = 200;
 constexpr int32_t kPasGrand = 1024;
 constexpr int32_t kSeuilPasGrand = 2048;
-
-void FixePasLignes(CTableau<ox::RowRecord>& lignes) {
-  const int32_t n = lignes.nNombre();
-  if (n > kSeuilPasGrand)
-    lignes.FixePas(std::max(kPasGrand, std::min(n / 2, std::numeric_limits<int32_t>::max() - n)));
-  else if (n > kSeuilPasMoyen)
-    lignes.FixePas(kPasMoyen);
-}
 // A single added row leaves the scroll bar unpainted past this many rows per row shown.
 constexpr int64_t kLignesParLigneAfficheeSansPeinture = 100;
 // The table's control type, which fills from a text only through its own add.
@@ -53,6 +46,14 @@ int32_t nCompareUnites(const wchar_t* a, const wchar_t* b) {
 }
 }  // namespace
 
+void ox::FixePasLignes(CTableau<ox::RowRecord>& lignes) {
+  const int32_t n = lignes.nNombre();
+  if (n > kSeuilPasGrand)
+    lignes.FixePas(std::max(kPasGrand, std::min(n / 2, std::numeric_limits<int32_t>::max() - n)));
+  else if (n > kSeuilPasMoyen)
+    lignes.FixePas(kPasMoyen);
+}
+
 // ---- Adding and inserting
 
 int64_t CChampListe::nAjoute(const wchar_t* pszTexte, uint32_t nOptions) {
@@ -67,7 +68,7 @@ int64_t CChampListe::nAjoute(const wchar_t* pszTexte, uint32_t nOptions) {
     return -1;
   }
   const int32_t n = m_tabLignes.nNombre();
-  FixePasLignes(m_tabLignes);
+  ox::FixePasLignes(m_tabLignes);
   ox::RowRecord ligne;
   ligne.pDonnees = const_cast<wchar_t*>(pszTexte);
   if (nOptions & ox::kAddFlagged) ligne.nDrapeaux |= ox::kRowAddedFlagged;
@@ -104,7 +105,7 @@ int64_t CChampListe::nInsere(const wchar_t* pszTexte, int64_t nPosition, uint32_
   if (nPosition >= m_tabLignes.nNombre()) return nAjoute(pszTexte, nOptions);
   ox::RowRecord ligne;
   ligne.pDonnees = const_cast<wchar_t*>(pszTexte);
-  FixePasLignes(m_tabLignes);
+  ox::FixePasLignes(m_tabLignes);
   m_tabLignes.Insere(ligne, static_cast<int32_t>(nPosition));
   AjouteHauteurLigne(nPosition);
   // The redraw is frozen while the stored rows and the layout follow, and the control is redrawn once after.

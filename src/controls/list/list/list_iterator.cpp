@@ -11,6 +11,7 @@
 #include "controls/base/data_link.h"
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_painter.h"
+#include "controls/list/list/list_source.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 
@@ -139,11 +140,14 @@ int32_t CChampListe::nLitBlocSuivant() {
   const int64_t nAvant = nGetNbLignes();
   const int32_t nAffichees = m_nNbLignesAffichees;
   const int32_t r = m_clLiaison.nChargeBloc();
-  MetAJourNbLignes(1, nAvant, 0, 0);
-  if (m_nNbLignesAffichees > nAffichees)
-    RedessineDepuisLigne(std::max<int64_t>(m_nPremiereLigneVisible + nAffichees - 1, 0));
-  // The caption shows the count while chunks remain, its plain text after the last.
-  MetAJourLibelleCompte(r != 0, true);
+  // A load of many chunks at once applies the count, the layout and the caption itself (`ChargeLignesJusqua`).
+  if (m_bChargementEnCours != kChargementEnBloc) {
+    MetAJourNbLignes(1, nAvant, 0, 0);
+    if (m_nNbLignesAffichees > nAffichees)
+      RedessineDepuisLigne(std::max<int64_t>(m_nPremiereLigneVisible + nAffichees - 1, 0));
+    // The caption shows the count while chunks remain, its plain text after the last.
+    MetAJourLibelleCompte(r != 0, true);
+  }
   if (HWND hWnd = hGetHwnd()) SendMessageW(hWnd, kMessageChunkRead, static_cast<WPARAM>(r), 0);
   if (r == 0 && m_nModeContenu != ox::kListRowsFromSource) NotifieModification();
   return r;

@@ -12,15 +12,11 @@
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_painter.h"
 #include "controls/list/list/list_recent.h"
+#include "controls/list/list/list_source.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/system/sent_requests.h"
 #include "draw/elements/list_element.h"
-
-namespace {
-// The loading state of `ChargeLignesJusqua`: rows are read up to a row, and each is only counted as it comes.
-constexpr int32_t kChargementEnBloc = 2;
-}  // namespace
 
 // ---- Row texts
 
@@ -620,17 +616,30 @@ void CChampListe::ChargeLignesJusqua(int64_t nLigne) {
   const bool bEtaitEnBas = bEstEnBas();
   // Each row read is only counted (see `AjouteDonneesSource`): the count goes to the display once, at the end.
   m_bChargementEnCours = kChargementEnBloc;
-  while (nLitBlocSuivant() > 0)
+  // The caption shows the count while chunks remain, a few times a second during a long load, and its plain text
+  // once the last is read.
+  constexpr ULONGLONG kPasLibelleMs = 250;
+  ULONGLONG nLibelle = GetTickCount64();
+  int32_t r = 0;
+  while ((r = nLitBlocSuivant()) > 0) {
     if (nLigne > 0 && nLigne < nGetNbLignes()) break;
+    if (GetTickCount64() - nLibelle >= kPasLibelleMs) {
+      MetAJourLibelleCompte(true, true);
+      nLibelle = GetTickCount64();
+    }
+  }
   m_bChargementEnCours = 0;
   const int64_t n = nGetNbLignes();
-  if (n <= nAvant) return;
-  // The rows read, at once: the count and the bars, the new rows in view, and the last row kept in view by a list
-  // that was showing it.
-  MetAJourNbLignes(ox::kCountRowAdded, nAvant, 1, 0);
-  const int64_t nFinVue = std::min(n, m_nPremiereLigneVisible + std::max(m_nNbLignesAffichees, 1) + 1);
-  for (int64_t r = std::max(nAvant, m_nPremiereLigneVisible); r < nFinVue; ++r) RedessineLigne(r, ox::kRedrawRowAdded);
-  if (bEtaitEnBas && !bLigneVisible(n - 1)) AmeneLigneEnVue(n - 1, 0);
+  if (n > nAvant) {
+    // The rows read, at once: the count and the bars, the new rows in view, and the last row kept in view by a
+    // list that was showing it.
+    MetAJourNbLignes(ox::kCountRowAdded, nAvant, 1, 0);
+    const int64_t nFinVue = std::min(n, m_nPremiereLigneVisible + std::max(m_nNbLignesAffichees, 1) + 1);
+    for (int64_t l = std::max(nAvant, m_nPremiereLigneVisible); l < nFinVue; ++l)
+      RedessineLigne(l, ox::kRedrawRowAdded);
+    if (bEtaitEnBas && !bLigneVisible(n - 1)) AmeneLigneEnVue(n - 1, 0);
+  }
+  MetAJourLibelleCompte(r != 0, true);
 }
 
 void CChampListe::ChargeLignesVisibles() {

@@ -19,8 +19,6 @@
 #include "draw/elements/list_element.h"
 
 namespace {
-// The loading state of `CChampListe::ChargeLignesJusqua` while it reads the rows up to a row.
-constexpr int32_t kChargementEnBloc = 2;
 // A copy of a row text that the row's record owns.
 wchar_t* pszCopieTexte(const wchar_t* pszTexte) {
   const size_t n = pszTexte ? wcslen(pszTexte) : 0;
@@ -50,6 +48,7 @@ void CChampListe::AjouteDonneesSource(void* pDonnees, int64_t nPosition) {
   ligne.nDrapeaux = ox::kRowMarked;
   const bool bAuBout = nPosition < 0 || nPosition >= m_tabLignes.nNombre();
   const int64_t nNouvelle = bAuBout ? m_tabLignes.nNombre() : nPosition;
+  ox::FixePasLignes(m_tabLignes);
   if (bAuBout)
     m_tabLignes.Ajoute(ligne);
   else

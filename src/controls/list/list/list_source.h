@@ -6,8 +6,19 @@
 
 #include "bridge/values/value.h"
 #include "controls/base/data/browsing_binding.h"
+#include "core/containers/growable_array.h"
 
 class CChampListe;
+
+// `CChampListe::m_bChargementEnCours` while `ChargeLignesJusqua` reads the rows up to a row: each row is only
+// counted as it comes, and the count, the layout and the caption are applied once, at the end.
+inline constexpr int32_t kChargementEnBloc = 2;
+
+namespace ox {
+// The grow step of a list's row records for the count they hold: bigger as they grow, so that a fill of n rows,
+// by a program or from a source, copies the records a bounded number of times.
+void FixePasLignes(CTableau<RowRecord>& lignes);
+}  // namespace ox
 
 // The list box as its binding's list and owner: the source and its items, the rows read into memory rows
 // (content mode 2) or into the binding's window of records (1) or from a variable (3), each row's text made from
