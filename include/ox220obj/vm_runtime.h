@@ -17,21 +17,22 @@
 
 #include <ox220obj/abi.h>
 
-class CContexteQF;          // <ox220obj/database_manager.h>
-class CValeur;              // <ox220obj/value.h>
-class CXError;              // <ox220obj/error.h>
-class IContexteCode;        // <ox220obj/vm_code_context.h>
-class IElementVM;           // <ox220obj/vm_elements.h>
-class IEcouteurFenetresVM;  // <ox220obj/vm_window_listener.h>
-class IObjetFenetreVM;      // <ox220obj/vm_window_object.h>
-class IProjetVM;            // <ox220obj/vm_project.h>
-class IReferenceChamp;      // <ox220obj/control_reference.h>
-class ISourceVM;            // <ox220obj/vm_elements.h>
-class ISourceProcedureVM;   // <ox220obj/procedure_call.h>
-class ITampon;              // <ox220obj/byte_buffer.h>
-class IVariableVM;          // <ox220obj/vm_elements.h>
-struct CContexteAppel;      // <ox220obj/functions.h>
-struct DemandeDescription;  // <ox220obj/window_description_request.h>
+class CContexteQF;              // <ox220obj/database_manager.h>
+class CValeur;                  // <ox220obj/value.h>
+class CXError;                  // <ox220obj/error.h>
+class IContexteCode;            // <ox220obj/vm_code_context.h>
+class IElementVM;               // <ox220obj/vm_elements.h>
+class IEcouteurFenetresVM;      // <ox220obj/vm_window_listener.h>
+class IObjetFenetreVM;          // <ox220obj/vm_window_object.h>
+class IObservateurApplication;  // <ox220obj/application_observer.h>
+class IProjetVM;                // <ox220obj/vm_project.h>
+class IReferenceChamp;          // <ox220obj/control_reference.h>
+class ISourceVM;                // <ox220obj/vm_elements.h>
+class ISourceProcedureVM;       // <ox220obj/procedure_call.h>
+class ITampon;                  // <ox220obj/byte_buffer.h>
+class IVariableVM;              // <ox220obj/vm_elements.h>
+struct CContexteAppel;          // <ox220obj/functions.h>
+struct DemandeDescription;      // <ox220obj/window_description_request.h>
 
 // The resource that slot 7 loads: a compiled language library of the library's resources.
 struct DescRessourceBibliotheque {
@@ -398,6 +399,10 @@ class IMachineVirtuelle {
 
   // Gives back a context that slot 290 made, and its auxiliary object; on any other context, nothing.
   OX_SLOT(339) virtual void OXSTDCALL LibereContexte(void* pAuxiliaire) = 0;
+
+  // The application's observer (<ox220obj/application_observer.h>; our choice too), asked each time the library
+  // has something to tell it; null for none. Not counted: it lives as long as the runtime.
+  OX_SLOT(340) virtual IObservateurApplication* OXSTDCALL pclGetObservateurApplication() = 0;
 
   OX_INTERFACE_BODY(IMachineVirtuelle)
 };

@@ -11,6 +11,7 @@
 
 #include <ox220obj/abi.h>
 #include <ox220obj/activity_module.h>
+#include <ox220obj/application_observer.h>
 #include <ox220obj/barcode_description.h>
 #include <ox220obj/barcode_engine.h>
 #include <ox220obj/border_elements.h>
@@ -214,6 +215,9 @@ TEST(BoundarySlots, NamedSlotsSitAtTheirNumbers) {
       OX_SLOT_CASE(IMachineVirtuelle, pszGetRepertoireEtats, 336),
       OX_SLOT_CASE(IMachineVirtuelle, pszGetRepertoireApplication, 337),
       OX_SLOT_CASE(IMachineVirtuelle, bDrapeauEtats, 338),
+      OX_SLOT_CASE(IMachineVirtuelle, LibereContexte, 339),
+      OX_SLOT_CASE(IMachineVirtuelle, pclGetObservateurApplication, 340),
+      OX_SLOT_CASE(IObservateurApplication, Notifie, 0),
       OX_SLOT_CASE(IObjetFenetreVM, nLibere, 0),
       OX_SLOT_CASE(IObjetFenetreVM, Termine, 2),
       OX_SLOT_CASE(IObjetFenetreVM, Affichee, 7),

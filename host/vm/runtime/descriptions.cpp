@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include <ox220obj/application_observer.h>
 #include <ox220obj/byte_buffer.h>
 #include <ox220obj/window_description_request.h>
 
@@ -98,6 +99,7 @@ struct EventCode {
   std::mutex lock;
   std::map<std::pair<uint64_t, int32_t>, std::function<void()>> code;
   std::vector<RaisedEvent> raised;
+  std::vector<ObserverNotification> notifications;
   std::vector<void*> currentObjects;  // one entry per call that runs, the innermost last
   void* pendingObject = nullptr;
   void* receptacle = nullptr;  // the library's value that receives what the running event's code returns
@@ -290,6 +292,21 @@ void ClearRaisedEvents() {
   EventCode& events = TheEventCode();
   std::lock_guard guard(events.lock);
   events.raised.clear();
+  events.notifications.clear();
+}
+
+std::vector<ObserverNotification> ObserverNotifications() {
+  EventCode& events = TheEventCode();
+  std::lock_guard guard(events.lock);
+  return events.notifications;
+}
+
+void RecordObserverNotification(const CNotificationObservateur& notification) {
+  EventCode& events = TheEventCode();
+  std::lock_guard guard(events.lock);
+  events.notifications.push_back(ObserverNotification{notification.nCode,
+                                                      notification.pszTexte ? notification.pszTexte : L"",
+                                                      notification.nIndice, notification.rect, events.raised.size()});
 }
 
 void* CurrentEventObject() {

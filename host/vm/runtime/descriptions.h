@@ -11,6 +11,8 @@ class CXError;
 class ITampon;
 struct DemandeDescription;
 
+struct CNotificationObservateur;  // <ox220obj/application_observer.h>
+
 namespace ox::host {
 
 // The answer to a description request: null when found (the buffer and outputs filled), else the VM's error.
@@ -22,6 +24,8 @@ CXError* AnswerFallbackLookup(const wchar_t* name, ITampon* buffer, int32_t kind
 void BeginEventCall();
 void SetCurrentObject(void* interfaceObject);
 int32_t RunEventCode(uint64_t identifier, int32_t event);
+// Keeps what the library told the application's observer, for ObserverNotifications.
+void RecordObserverNotification(const CNotificationObservateur& notification);
 // Runs the code of an object's event when there is some (a menu option's, for one); false when there is none.
 bool RunObjectEventCode(uint64_t identifier, int32_t event);
 void EndEventCall();

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include <ox220obj/application_observer.h>
 #include <ox220obj/barcode_engine.h>
 #include <ox220obj/byte_buffer.h>
 #include <ox220obj/error.h>
@@ -442,6 +443,7 @@ class HostRuntime final : public IMachineVirtuelle {
   const wchar_t* OXSTDCALL pszGetRepertoireApplication() override {
     return TheState().answers.applicationFolder.c_str();
   }
+  IObservateurApplication* OXSTDCALL pclGetObservateurApplication() override { return &observer_; }
   OXMOT OXSTDCALL nGetValeurImages() override { return {}; }
   int32_t OXSTDCALL nOperation52() override { return {}; }
   OXBOOL OXSTDCALL bEmpileParametre(const CValeur* pValeur, CXError* /*pErreur*/) override {
@@ -676,6 +678,15 @@ class HostRuntime final : public IMachineVirtuelle {
   // A call of one of the VM's functions being prepared: the texts of its arguments and the value of its result.
   std::vector<std::wstring> pushed_;
   CValeur* result_ = nullptr;
+
+  // The application's observer keeps what it is told, for the tests to read.
+  class Observer final : public IObservateurApplication {
+   public:
+    void OXSTDCALL Notifie(const CNotificationObservateur* pNotification) override {
+      if (pNotification) RecordObserverNotification(*pNotification);
+    }
+  };
+  Observer observer_;
 };
 
 class HostModuleManager final : public IGestionnaireModules {

@@ -215,7 +215,18 @@ struct RaisedEvent {
   friend bool operator==(const RaisedEvent&, const RaisedEvent&) = default;
 };
 OX_HOST_API std::vector<RaisedEvent> RaisedEvents();
+// Forgets the raised events and the observer's notifications.
 OX_HOST_API void ClearRaisedEvents();
+// What the application's observer was told, in order: the notification's code, its text (empty for none), its
+// index and rectangle, and how many events had been raised before it.
+struct ObserverNotification {
+  int32_t code;
+  std::wstring text;
+  int32_t index;
+  RECT rect;
+  size_t eventsBefore;
+};
+OX_HOST_API std::vector<ObserverNotification> ObserverNotifications();
 // The value that the running event code returns: the library reads it for the events that can refuse (the
 // others ignore it); event code that does not call it returns nothing.
 OX_HOST_API void AnswerEvent(int32_t value);

@@ -45,6 +45,7 @@ class CInterfaceContexte;
 class CObjetReference;
 class CTampon;
 class IMachineVirtuelle;
+class IObservateurApplication;
 class IOXCanevasDessin;
 class IGestionnaireDonnees;
 class IGestionnaireModules;
@@ -479,6 +480,8 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   // ---- The virtual machine, the host and its modules. The raw exchanges leave aside the rules of the operations
   // above (`SetRuntimeVM`, `SetGestionnaireModules`, `pclGetModuleImage`) and answer what they replace.
   IMachineVirtuelle* pclGetRuntimeVM() const { return pclRuntimeVM; }
+  // The application's observer that the runtime gives, asked again each time; null without one.
+  IObservateurApplication* pclGetObservateurApplication() const;
   IMachineVirtuelle* pclRemplaceRuntimeVM(IMachineVirtuelle* pclRuntime) {
     return std::exchange(pclRuntimeVM, pclRuntime);
   }

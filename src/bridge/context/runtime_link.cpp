@@ -48,6 +48,10 @@ void CContexteApplication::SetRuntimeVM(IMachineVirtuelle* pclRuntime) {
 
 bool CContexteApplication::bDrapeauEtats() const { return pclRuntimeVM && pclRuntimeVM->bDrapeauEtats() != 0; }
 
+IObservateurApplication* CContexteApplication::pclGetObservateurApplication() const {
+  return pclRuntimeVM ? pclRuntimeVM->pclGetObservateurApplication() : nullptr;
+}
+
 void CContexteApplication::LitAppelDepuisVM() { bVeilleVM = pclRuntimeVM->nGetVeille(1) > 0 ? 1 : 0; }
 
 void CContexteApplication::ChargeReglagesVM() {

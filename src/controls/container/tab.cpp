@@ -3,6 +3,7 @@
 #include <new>
 #include <utility>
 
+#include <ox220obj/application_observer.h>
 #include <ox220obj/events.h>
 #include <ox220obj/painter_image.h>
 
@@ -11,6 +12,7 @@
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_warnings.h"
+#include "controls/base/focus_change.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/object_creator.h"
 #include "controls/base/shortcut_code.h"
@@ -45,6 +47,7 @@ ox::Handled CControleurOnglet::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) 
   CChampOnglet* pclTab = pclOnglet();
   if (!pclTab) return ox::Handled::No;
   const POINT point{evenement.x, evenement.y};
+  if (pclTab->bCliqueFleche(point)) return ox::Handled::Yes;
   const int32_t n = pclTab->nVoletSousPoint(point);
   if (n < 0) return ox::Handled::No;
   pclTab->ActiveOnglet(n);
@@ -223,26 +226,56 @@ void CChampOnglet::SetVoletCourant(int32_t n, int32_t nRaison) {
   }
 }
 
+bool CChampOnglet::bPrendFocusControle() {
+  if (!hGetHwnd()) return false;
+  // The tab's own window takes it (its DonneFocus hands the focus to the current pane): the control that had it
+  // runs its exit event, which may refuse.
+  CChamp* pclCible = nullptr;
+  return CChamp::DonneFocus(ox::kFocusReasonFunction, &pclCible);
+}
+
 void CChampOnglet::ActiveOnglet(int32_t n) {
   CChampVolet* pclVolet = pclGetVoletListe(n);
   if (!pclVolet) return;
   const ox::KeepAlive alive(*this);
+  NotifieObservateur(kNotificationTabActivated, nullptr, n, nullptr);
+  if (!alive.Continue()) return;
+  // A scrolling strip moves by one header when the first header past either end of what shows is reached: the
+  // last header that shows brings the next one in.
+  if (nGenreBandeau() == ox::kStripScrolling) {
+    const int32_t nFin = nFinOngletsVisibles();
+    if (n == m_nPremierVisible - 1 && m_nPremierVisible > 0) {
+      --m_nPremierVisible;
+      Redispose();
+    } else if (n == nFin - 1 && nFin < nGetNombreVoletsListe()) {
+      ++m_nPremierVisible;
+      Redispose();
+    }
+  }
   if (n == nGetVoletCourant()) {
     if (!bAFocus() && !bFocusDansVolet(n)) DonneFocusAuVolet(n);
     return;
   }
   // A greyed pane refuses the click.
   if (pclVolet->nGetEtatVolet() != ox::kStateActive || !bVoletSelectionnable(n)) return;
+  // The control that has the focus lets it go first: its exit event may keep the pane.
+  if (!bFocusDansVolet(n) && !bAFocus() && (!bPrendFocusControle() || !alive.Continue())) return;
   SetVoletCourant(n, ox::kPaneReasonClick);
   if (!alive.Continue()) return;
   if (!bExecuteChangementVolet() || !alive.Continue()) return;
-  if (!bFocusDansVolet(n)) DonneFocusAuVolet(n);
+  if (bFocusDansVolet(n)) return;
+  // The first control of the pane that accepts the focus takes it; without one the tab keeps it.
+  CChamp* pclCible = nullptr;
+  if (CChampVolet* pclNouveau = pclGetVoletListe(n); pclNouveau && pclNouveau->bPeutPrendreFocus())
+    pclNouveau->DonneFocus(kModeFocusEnfant, &pclCible);
 }
 
 bool CChampOnglet::bTraiteRaccourci(uint32_t nCodeTouche) {
   const int32_t n = nChercheVoletRaccourci(nCodeTouche);
   if (n < 0) return false;
   const ox::KeepAlive alive(*this);
+  // A tab that a click gives the focus takes it first, so that the control that had it runs its exit event.
+  if (Focus().bFocusAuClic && !bAFocus() && (!bPrendFocusControle() || !alive.Continue())) return true;
   SetVoletCourant(n, ox::kPaneReasonKeyboard);
   if (alive.Continue()) bExecuteChangementVolet();
   return true;

@@ -62,6 +62,9 @@ inline constexpr int32_t kStripSpacing = 2;
 inline constexpr int32_t kArrowSideMaximum = 32;
 inline constexpr int32_t kArrowInset = 2;
 inline constexpr int32_t kArrowReserve = 32;
+// The scroll arrows: 0 moves the strip on to the next header, 1 back to the previous one.
+inline constexpr int32_t kArrowNext = 0;
+inline constexpr int32_t kArrowPrevious = 1;
 inline constexpr int32_t kNewPaneButtonLength = 34;
 inline constexpr int32_t kCloseCrossWidth = 16;
 inline constexpr int32_t kCloseCrossGap = 2;
@@ -199,6 +202,9 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   void SetVoletCourant(int32_t n, int32_t nRaison) override;
   // A press on header i, as its controller reports it.
   void ActiveOnglet(int32_t n);
+  // The tab's own window takes the focus from the control that has it; false when that control's exit event
+  // refused or the tab has no window.
+  bool bPrendFocusControle();
   // The shortcut letter of a pane's caption: false when no pane has it.
   bool bTraiteRaccourci(uint32_t nCodeTouche);
   // The window's shortcut search: Alt and the shortcut letter of a pane's caption belong to the tab, which then
@@ -247,6 +253,21 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   int32_t nFinOngletsVisibles();
   // Scrolls a scrolling strip until the header of pane n shows whole.
   void AmeneOngletEnVue(int32_t n);
+  // Whether pane n has a header in the strip: visible, not hidden and not floating.
+  bool bOngletMontrable(int32_t n);
+  // The scroll arrows of a scrolling strip (`ox::kArrowNext`, `ox::kArrowPrevious`): their rectangles in client
+  // coordinates (false without a scrolling strip), the arrow under a point (-1 for none), whether the strip is at
+  // its start or its end, whether an arrow can be used, and the moves by one header. A press on an arrow scrolls;
+  // true when the point was on an arrow.
+  bool bGetRectFleche(int32_t nFleche, RECT& rect);
+  int32_t nFlecheSousPoint(POINT point);
+  bool bDefileAuDebut();
+  bool bDefileAuBout();
+  bool bFlecheActive(int32_t nFleche);
+  void DefileSuivant();
+  void DefilePrecedent();
+  bool bCliqueFleche(POINT point);
+  void DessineFleche(HDC hdc, const RECT& rect, int32_t nFleche, bool bActive);
   // Drawing: the page frame, then the headers.
   void PeintContenu(CContexteDessin& contexte) override;
   void DessineRectFocus(CContexteDessin& contexte, int32_t nRetrait) override;

@@ -1,6 +1,9 @@
 #include "controls/container/tab_base.h"
 
+#include <ox220obj/application_observer.h>
 #include <ox220obj/events.h>
+
+#include "bridge/context/application_context.h"
 
 #include "controls/base/control_display_state.h"
 #include "controls/base/keep_alive.h"
@@ -18,6 +21,19 @@ constexpr uint32_t kNotifyAsCurrentEvent = 0x2;
 }  // namespace
 
 CChampOngletBase::CChampOngletBase() = default;
+
+void CChampOngletBase::NotifieObservateur(int32_t nCode, const wchar_t* pszTexte, int32_t nIndice, const RECT* pRect) {
+  IObservateurApplication* pclObservateur =
+      gpclContexteApplication ? gpclContexteApplication->pclGetObservateurApplication() : nullptr;
+  if (!pclObservateur) return;
+  CNotificationObservateur notification{};
+  notification.nCode = nCode;
+  notification.pInterfaceChamp = pclGetInterface();
+  notification.pszTexte = pszTexte;
+  notification.nIndice = nIndice;
+  if (pRect) notification.rect = *pRect;
+  pclObservateur->Notifie(&notification);
+}
 
 CChampOngletBase::~CChampOngletBase() {
   // The container lets its children go after this; the list gives back its own references first.
@@ -107,13 +123,9 @@ CChampVolet* CChampOngletBase::pclDupliqueVolet(CChampVolet& source, const wchar
   }
   pclVolet->SetLibelle(pszLibelle ? pszLibelle : L"");
   pclVolet->SetCreeALExecution(true);
-  AjouteVolet(pclVolet, 0);
-  // The copied controls hear that they were made, then run their step after creation, the control held meanwhile.
+  // The attachment initialises the copied controls.
   const ox::KeepAlive alive(*this);
-  ox::ReferenceSnapshot<CChamp> champs;
-  pclVolet->Conteneur().CopieDescendants(champs);
-  for (CChamp* pclChamp : champs) pclChamp->nEnvoieNotification(ox::kEventReset);
-  for (CChamp* pclChamp : champs) pclChamp->FinCreation();
+  AjouteVolet(pclVolet, 0);
   if (!alive.Continue()) return nullptr;
   RafraichitVolets();
   return pclVolet;
@@ -147,6 +159,24 @@ void CChampOngletBase::TermineAttachement(CChampVolet& volet, uint32_t nDrapeaux
   }
   CalculeBandeau();
   InvalideTout(0, 0);
+  if (nDrapeaux & ox::kPaneAttachEditState) return;
+  // The pane's controls hear that they were made, then run their step after creation, the control held meanwhile;
+  // the walk stops when the control loses its window. In a window that shows, each takes the window's DPI.
+  const ox::KeepAlive alive(*this);
+  ox::ReferenceSnapshot<CChamp> champs;
+  volet.Conteneur().CopieDescendants(champs);
+  for (CChamp* pclChamp : champs) {
+    pclChamp->nEnvoieNotification(ox::kEventReset);
+    if (!alive.HasNativeWindow()) return;
+  }
+  for (CChamp* pclChamp : champs) {
+    pclChamp->FinCreation();
+    if (!alive.HasNativeWindow()) return;
+  }
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  if (!pclFenetre || !pclFenetre->hGetHwnd() || !IsWindowVisible(pclFenetre->hGetHwnd())) return;
+  for (CChamp* pclChamp : champs)
+    if (CChampStandard* pclStandard = pclChamp->pclGetSupport()) pclStandard->AppliqueDPI();
 }
 
 bool CChampOngletBase::bSupprimeVolet(int32_t nIndice, uint32_t nDrapeaux) {

@@ -94,6 +94,9 @@ class CChampOngletBase : public CChampConteneur, public ox::IOngletVolets {
   // A pane's visibility changed: a control that counts its visible panes counts them again.
   virtual void MajVoletsVisibles() {}
   virtual bool bEstFlottant(int32_t /*n*/) { return false; }
+  // Tells the application's observer, when there is one, of a user's action on the control: the notification's
+  // code with the pane's alias (or null), its index (or -1) and a rectangle on the screen (or null).
+  void NotifieObservateur(int32_t nCode, const wchar_t* pszTexte, int32_t nIndice, const RECT* pRect);
 
   // As the panes' members see the control.
   const wchar_t* pszGetNomOnglet() override { return pszGetNom(); }

@@ -4,11 +4,14 @@
 #include <utility>
 #include <vector>
 
+#include <ox220obj/application_observer.h>
+
 #include "controls/base/keep_alive.h"
 #include "controls/container/floating_pane_frame.h"
 #include "controls/container/tab.h"
 #include "controls/container/tab_pane.h"
 #include "controls/container/tab_style.h"
+#include "core/objects/counted_reference.h"
 #include "draw/elements/control_elements.h"
 #include "windows/window/window.h"
 #include "windows/window/window_menus.h"
@@ -246,16 +249,22 @@ bool CChampOnglet::bEstFlottant(int32_t n) {
 
 bool CChampOnglet::bDetacheVolet(int32_t n, const RECT& rectEcran) {
   CVoletOnglet* pclVolet = pclGetVoletDynamique(n);
-  if (!pclVolet || pclVolet->bEstFlottant() || !hGetHwnd()) return false;
+  if (!pclVolet || pclVolet->bEstFlottant() || !m_bFlottantPermis || !hGetHwnd()) return false;
+  const ox::KeepAlive alive(*this);
+  NotifieObservateur(kNotificationPaneDetached, pclVolet->sAlias().pszOuVide(), -1, &rectEcran);
+  if (!alive.Continue() || nIndiceVolet(pclVolet) != n || pclVolet->bEstFlottant()) return false;
   const bool bCourant = n == nGetVoletCourant();
   pclVolet->Detache(rectEcran);
   if (!pclVolet->bEstFlottant()) return false;
   m_bDispositionModifiee = true;
   if (bCourant) {
-    // The next pane that can be selected takes the page, else the first one.
+    // The nearest pane that can be selected takes the page: after it, else before it, else the first one.
     int32_t nSuivant = nPremierVoletSelectionnable(n + 1);
+    for (int32_t i = n - 1; nSuivant < 0 && i >= 0; --i)
+      if (bVoletSelectionnable(i)) nSuivant = i;
     if (nSuivant < 0) nSuivant = nPremierVoletSelectionnable(0);
     SetVoletCourant(nSuivant, ox::kPaneReasonClick);
+    if (!alive.Continue()) return true;
   }
   Redispose();
   // The frame comes forward last: the selection may have activated the tab's window, which Wine then raises over
@@ -264,12 +273,16 @@ bool CChampOnglet::bDetacheVolet(int32_t n, const RECT& rectEcran) {
     SetWindowPos(pclCadre->hGetHwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     SetActiveWindow(pclCadre->hGetHwnd());
   }
+  bExecuteChangementVolet();
   return true;
 }
 
 void CChampOnglet::RattacheVolet(CVoletOnglet* pclVolet, int32_t nIndice) {
   if (!pclVolet || nIndiceVolet(pclVolet) < 0 || !pclVolet->bEstFlottant()) return;
   const ox::KeepAlive alive(*this);
+  const ox::Reference<CChampVolet> garde(pclVolet);
+  NotifieObservateur(kNotificationPaneAttached, pclVolet->sAlias().pszOuVide(), nIndice, nullptr);
+  if (!alive.Continue() || nIndiceVolet(pclVolet) < 0 || !pclVolet->bEstFlottant()) return;
   if (m_pclApercu == pclVolet) FinApercuRattachement();
   pclVolet->Rattache();
   m_bDispositionModifiee = true;
@@ -281,6 +294,7 @@ void CChampOnglet::RattacheVolet(CVoletOnglet* pclVolet, int32_t nIndice) {
   }
   Redispose();
   SetVoletCourant(nIndiceVolet(pclVolet), ox::kPaneReasonClick);
+  if (alive.Continue()) bExecuteChangementVolet();
 }
 
 void CChampOnglet::ApercuRattachement(CVoletOnglet* pclVolet, int32_t nIndice) {

@@ -258,8 +258,116 @@ void CChampOnglet::JustifieRangee(int32_t nRangee, int32_t nLongueur) {
 void CChampOnglet::Redispose() {
   if (!hGetHwnd()) return;
   CalculeBandeau();
+  // A scrolling strip that has grown takes back the headers scrolled out before its start while every header from
+  // there still fits, with room left for the add button in the dynamic mode.
+  if (nGenreBandeau() == ox::kStripScrolling && m_nPremierVisible > 0) {
+    const int32_t nPlace = nLongueurBandeau() - nDpiDepuis96(m_bModeDynamique && m_bNouveauVolet
+                                                                 ? ox::kArrowReserve + ox::kNewPaneButtonLength
+                                                                 : ox::kArrowReserve);
+    const auto nLongueurDepuis = [&](int32_t nDebut) {
+      int32_t nSomme = 0;
+      for (int32_t i = nDebut; i < nGetNombreVoletsListe(); ++i)
+        if (bOngletMontrable(i)) nSomme += pclGetVoletListe(i)->nLongueurOnglet;
+      return nSomme;
+    };
+    const int32_t nAvant = m_nPremierVisible;
+    while (m_nPremierVisible > 0 && nLongueurDepuis(m_nPremierVisible - 1) <= nPlace) --m_nPremierVisible;
+    if (m_nPremierVisible != nAvant) CalculeBandeau();
+  }
   PlaceVolets();
   InvalideTout(0, 0);
+}
+
+bool CChampOnglet::bOngletMontrable(int32_t n) {
+  CChampVolet* pclVolet = pclGetVoletListe(n);
+  return pclVolet && pclVolet->bVisibleVolet() && pclVolet->nGetEtatVolet() != ox::kStateHidden && !bEstFlottant(n);
+}
+
+// ---- The scroll arrows of a scrolling strip
+
+bool CChampOnglet::bGetRectFleche(int32_t nFleche, RECT& rect) {
+  if (nGenreBandeau() != ox::kStripScrolling || !bHorizontal()) return false;
+  const int32_t nBord = nDpiDepuis96(ox::kArrowInset);
+  const int32_t nCote = std::min(nHauteurOnglet() - 2 * nBord, nDpiDepuis96(ox::kArrowSideMaximum));
+  if (nCote <= 0) return false;
+  // At the far end of the strip, 2 pixels in from its outer edge: arrow 0 on the right, arrow 1 beside it.
+  const int32_t nDroite = Geometrie().nLargeurClient - nBord;
+  const int32_t y = m_nOrientation == ox::kStripBottom ? Geometrie().nHauteurClient - nBord - nCote : nBord;
+  const int32_t nGauche = nFleche == ox::kArrowNext ? nDroite - nCote : nDroite - 2 * nCote;
+  rect = RECT{nGauche, y, nGauche + nCote, y + nCote};
+  return true;
+}
+
+int32_t CChampOnglet::nFlecheSousPoint(POINT point) {
+  for (int32_t nFleche : {ox::kArrowNext, ox::kArrowPrevious}) {
+    RECT rect{};
+    if (bGetRectFleche(nFleche, rect) && PtInRect(&rect, point)) return nFleche;
+  }
+  return -1;
+}
+
+bool CChampOnglet::bDefileAuDebut() {
+  for (int32_t i = m_nPremierVisible - 1; i >= 0; --i)
+    if (bOngletMontrable(i)) return false;
+  return true;
+}
+
+bool CChampOnglet::bDefileAuBout() { return nFinOngletsVisibles() >= nGetNombreVoletsListe(); }
+
+bool CChampOnglet::bFlecheActive(int32_t nFleche) {
+  if (!bEstActif()) return false;
+  return nFleche == ox::kArrowNext ? !bDefileAuBout() : !bDefileAuDebut();
+}
+
+void CChampOnglet::DefileSuivant() {
+  if (bDefileAuBout()) return;
+  for (int32_t i = m_nPremierVisible + 1; i < nGetNombreVoletsListe(); ++i) {
+    if (!bOngletMontrable(i)) continue;
+    m_nPremierVisible = i;
+    Redispose();
+    return;
+  }
+}
+
+void CChampOnglet::DefilePrecedent() {
+  for (int32_t i = m_nPremierVisible - 1; i >= 0; --i) {
+    if (!bOngletMontrable(i)) continue;
+    m_nPremierVisible = i;
+    Redispose();
+    return;
+  }
+}
+
+void CChampOnglet::DessineFleche(HDC hdc, const RECT& rect, int32_t nFleche, bool bActive) {
+  // A raised square with a triangle pointing the way it scrolls, greyed when it cannot.
+  {
+    const ox::GdiObject<HBRUSH> fond(CreateSolidBrush(GetSysColor(COLOR_BTNFACE)));
+    FillRect(hdc, &rect, fond.get());
+  }
+  RECT bord = rect;
+  DrawEdge(hdc, &bord, EDGE_RAISED, BF_RECT | BF_SOFT);
+  const int32_t nCote = rect.right - rect.left;
+  const int32_t nDemi = std::max<int32_t>(nCote / 4, 1);
+  const int32_t xCentre = (rect.left + rect.right) / 2;
+  const int32_t yCentre = (rect.top + rect.bottom) / 2;
+  const int32_t nPointe = nFleche == ox::kArrowNext ? nDemi / 2 + 1 : -(nDemi / 2 + 1);
+  const POINT triangle[3] = {
+      {xCentre + nPointe, yCentre}, {xCentre - nPointe, yCentre - nDemi}, {xCentre - nPointe, yCentre + nDemi}};
+  const ox::GdiObject<HBRUSH> brosse(CreateSolidBrush(GetSysColor(bActive ? COLOR_BTNTEXT : COLOR_GRAYTEXT)));
+  const ox::ScopedSelect pinceau(hdc, GetStockObject(NULL_PEN));
+  const ox::ScopedSelect remplissage(hdc, brosse.get());
+  Polygon(hdc, triangle, 3);
+}
+
+bool CChampOnglet::bCliqueFleche(POINT point) {
+  const int32_t nFleche = nFlecheSousPoint(point);
+  if (nFleche < 0) return false;
+  if (!bFlecheActive(nFleche)) return true;
+  if (nFleche == ox::kArrowNext)
+    DefileSuivant();
+  else
+    DefilePrecedent();
+  return true;
 }
 
 void CChampOnglet::PlaceVolets() {
@@ -783,6 +891,13 @@ void CChampOnglet::PeintContenu(CContexteDessin& contexte) {
   }
   RECT rect{};
   if (bGetRectOnglet(nCourant, rect)) DessineOnglet(hdc, origine, nCourant, rect, true);
+  // The scroll arrows, greyed at either end and while the control takes no input.
+  for (int32_t nFleche : {ox::kArrowNext, ox::kArrowPrevious}) {
+    RECT fleche{};
+    if (!bGetRectFleche(nFleche, fleche)) continue;
+    OffsetRect(&fleche, origine.x, origine.y);
+    DessineFleche(hdc, fleche, nFleche, bFlecheActive(nFleche));
+  }
   // The add button: its text, or a plus sign, in the new-pane button's colour.
   RECT bouton{};
   if (bGetRectBoutonNouveau(bouton)) {
@@ -820,9 +935,21 @@ void CChampOnglet::PeintContenu(CContexteDessin& contexte) {
 void CChampOnglet::DessineRectFocus(CContexteDessin& contexte, int32_t /*nRetrait*/) {
   CElementStyleOngletBase* pclStyle = pclGetStyleOnglet();
   RECT rect{};
-  if (!contexte.hDC || !pclStyle || !pclStyle->bRectangleFocus || !bGetRectOnglet(nGetVoletCourant(), rect)) return;
+  if (!contexte.hDC || !pclStyle || !pclStyle->bRectangleFocus || !bAFocus() ||
+      !bGetRectOnglet(nGetVoletCourant(), rect))
+    return;
   OffsetRect(&rect, contexte.nOrigineX, contexte.nOrigineY);
-  const int32_t nMarge = nDpiDepuis96(3);
-  InflateRect(&rect, -nMarge, -nMarge);
+  if (pclImageStyle(sNomImageEntete(), m_sImageEnteteChargee, m_pclImageEntete)) {
+    // Over a header image the frame hugs the caption's place: 4 in from the header's outer sides, 2 or 4 from its
+    // far end, then grown by 1.
+    rect.left += 4;
+    rect.top += 4;
+    rect.right -= m_nOrientation == ox::kStripTop ? 2 : m_nOrientation == ox::kStripLeft ? 0 : 4;
+    if (m_nOrientation != ox::kStripTop) rect.bottom -= 4;
+    InflateRect(&rect, 1, 1);
+    if (m_nOrientation == ox::kStripLeft || m_nOrientation == ox::kStripRight) ++rect.right;
+  } else {
+    InflateRect(&rect, -2, -2);
+  }
   DrawFocusRect(contexte.hDC, &rect);
 }

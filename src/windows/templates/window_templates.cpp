@@ -20,6 +20,7 @@
 #include "controls/base/control_services.h"
 #include "controls/base/control_type.h"
 #include "controls/base/control_warnings.h"
+#include "controls/container/tab.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/files/file_system.h"
@@ -190,7 +191,10 @@ CChamp* CFenetre::pclChercheModeleParType(CChamp* pclChamp, int32_t nMode) {
       if (tailleModele.cy + kEcartHauteurBouton < tailleChamp.cy && !bFondBoutonEtirable(*pclModele)) continue;
       // TODO(containers): a button inside a container control takes the model only when the container accepts it.
     } else if (nType == kTypeOnglet) {
-      // TODO(containers): a tab control takes only a model of its own kind word.
+      // A tab takes only a model that lays its headers out the same way.
+      const auto* pclOnglet = dynamic_cast<const CChampOnglet*>(pclChamp);
+      const auto* pclOngletModele = dynamic_cast<const CChampOnglet*>(pclModele);
+      if (pclOnglet && pclOngletModele && pclOnglet->nGenreBandeau() != pclOngletModele->nGenreBandeau()) continue;
     }
     if (nMode == kModeVisible && !pclModele->EtatAffichage().bVisibiliteInitiale) continue;
     return pclModele;

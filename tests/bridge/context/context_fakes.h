@@ -189,6 +189,7 @@ class FakeRuntime : public IMachineVirtuelle {
   const wchar_t* OXSTDCALL pszGetRepertoireApplication() override { return repertoireApplication.c_str(); }
   OXBOOL OXSTDCALL bDrapeauEtats() override { return drapeauEtats ? 1 : 0; }
   bool drapeauEtats = false;
+  IObservateurApplication* OXSTDCALL pclGetObservateurApplication() override { return {}; }
   std::wstring repertoireApplication;
 };
 

@@ -8,6 +8,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <string>
@@ -187,6 +188,33 @@ class FloatingTab : public AuthoredWindowTest {
   ox::test::Mouse mouse;
 };
 
+// The dynamic tab's context menu, with the host's texts for its options.
+class TabMenu : public FloatingTab {
+ protected:
+  void SetUp() override {
+    FloatingTab::SetUp();
+    TheHost().Library().UseHostTexts({{8027, L"New pane"},
+                                      {8028, L"Close %1"},
+                                      {8029, L"Close the others"},
+                                      {8030, L"Close those after"},
+                                      {8031, L"Close those before"}});
+  }
+  void TearDown() override {
+    TheHost().Library().StopHostTexts();
+    FloatingTab::TearDown();
+  }
+};
+
+// The system's pop-up menus make lasting drawing objects the first time they show.
+class WarmUp : public TabMenu {};
+
+// The first press that drags a header makes lasting drawing objects too.
+TEST_F(WarmUp, AHeaderIsDraggedOnce) {
+  OpenTabs();
+  AddAndDrag(Px(8));
+  EXPECT_EQ(Frame(), nullptr);
+}
+
 TEST_F(FloatingTab, AHeaderDraggedLessThanTheStripsDepthStaysDocked) {
   OpenTabs();
   AddAndDrag(Px(8));
@@ -199,6 +227,23 @@ TEST_F(FloatingTab, ATornOffPaneFloatsWhereItWasReleasedAndItsMenuDocksItBack) {
   OpenTabs();
   ASSERT_NO_FATAL_FAILURE(TearOff());
   const HWND frame = Frame();
+  // The application's observer heard of the tear-off first, with the pane's alias and where its frame floats;
+  // the change event follows.
+  std::vector<host::ObserverNotification> told = host::ObserverNotifications();
+  ASSERT_FALSE(told.empty());
+  const host::ObserverNotification& detached = told.back();
+  EXPECT_EQ(detached.code, 19);
+  EXPECT_EQ(detached.text.rfind(L"ALIAS_", 0), 0u);
+  RECT frameRect{};
+  GetWindowRect(frame, &frameRect);
+  EXPECT_NEAR(detached.rect.left, frameRect.left, 2);
+  EXPECT_NEAR(detached.rect.top, frameRect.top, 2);
+  const auto changesAfter = [&](size_t before) {
+    const auto events = host::RaisedEvents();
+    return std::count(events.begin() + static_cast<std::ptrdiff_t>(std::min(before, events.size())), events.end(),
+                      host::RaisedEvent{kTabIdentifier, static_cast<int32_t>(Event::kModified)});
+  };
+  EXPECT_EQ(changesAfter(detached.eventsBefore), 1) << "one change event after the tear-off";
   EXPECT_EQ(GetAncestor(PaneButton(), GA_ROOT), frame) << "the pane's controls went with it";
   EXPECT_TRUE(Shows(PaneButton()));
   EXPECT_EQ(Alias(), L"") << "the pane of the description took the page";
@@ -217,6 +262,11 @@ TEST_F(FloatingTab, ATornOffPaneFloatsWhereItWasReleasedAndItsMenuDocksItBack) {
   EXPECT_EQ(GetAncestor(PaneButton(), GA_ROOT), window_->Hwnd());
   EXPECT_TRUE(Shows(PaneButton())) << "the docked pane is selected";
   EXPECT_EQ(Alias().rfind(L"ALIAS_", 0), 0u);
+  told = host::ObserverNotifications();
+  ASSERT_FALSE(told.empty());
+  EXPECT_EQ(told.back().code, 20);
+  EXPECT_EQ(told.back().text, detached.text);
+  EXPECT_EQ(changesAfter(told.back().eventsBefore), 1) << "one change event after docking";
 }
 
 // The frame moves with the real mouse through the system's move loop; then the loop's own messages rest it over the
@@ -512,25 +562,6 @@ TEST_F(FloatingTab, AFloatingRectangleWithoutItsFlagIsReadInScreenCoordinates) {
   EXPECT_EQ(frame.right - frame.left, 320);
 }
 
-// The dynamic tab's context menu, with the host's texts for its options.
-class TabMenu : public FloatingTab {
- protected:
-  void SetUp() override {
-    FloatingTab::SetUp();
-    TheHost().Library().UseHostTexts({{8027, L"New pane"},
-                                      {8028, L"Close %1"},
-                                      {8029, L"Close the others"},
-                                      {8030, L"Close those after"},
-                                      {8031, L"Close those before"}});
-  }
-  void TearDown() override {
-    TheHost().Library().StopHostTexts();
-    FloatingTab::TearDown();
-  }
-};
-
-// The system's pop-up menus make lasting drawing objects the first time they show.
-class WarmUp : public TabMenu {};
 TEST_F(WarmUp, TheMenuShowsOnce) {
   OpenTabs();
   mouse.Click(AddButton(1));

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -53,7 +54,9 @@ class TabOnAWindow : public AuthoredWindowTest {
       const std::wstring number = std::to_wstring(i + 1);
       Control button = Button(L"Button" + number).Caption(L"Pane " + number).At(12, 12, 100, 26);
       if (buttons) buttons->push_back(button);
-      part.AddPane(kLong, {button, Edit(L"Edit" + number).At(12, 50, 120, 24)}, i == 2 && thirdGreyed ? 4 : 0);
+      Control edit = Edit(L"Edit" + number).At(12, 50, 120, 24);
+      edits_.push_back(edit);
+      part.AddPane(kLong, {button, edit}, i == 2 && thirdGreyed ? 4 : 0);
     }
     part.style.header.background = kHeaderColour;
     part.style.selectedBackground = kSelectedColour;
@@ -62,6 +65,16 @@ class TabOnAWindow : public AuthoredWindowTest {
     window_ = &Open(Window(L"TabWindow").Size(380, 240).Add(tab));
     tab_ = (*window_)[L"Tabs"].Hwnd();
     return *window_;
+  }
+  // A tab of six empty panes in a scrolling strip, their headers 80 long.
+  void OpenScrollingTabs() {
+    Control tab = Tab(L"Tabs").At(10, 10, 340, 200);
+    TabPart& part = tab.Own<TabPart>();
+    part.maximumTabLength = kHeader;
+    part.StripMode(3);
+    for (int32_t i = 0; i < 6; ++i) part.AddPane(kLong, {});
+    window_ = &Open(Window(L"ScrollingTabs").Size(380, 240).Add(tab));
+    tab_ = (*window_)[L"Tabs"].Hwnd();
   }
   ControlHandle Child(const Control& child) {
     return ControlHandle(window_->GetHost(), window_->Name(), child.Name(), child.Identifier());
@@ -77,9 +90,18 @@ class TabOnAWindow : public AuthoredWindowTest {
 
   OpenWindow* window_ = nullptr;
   HWND tab_ = nullptr;
+  std::vector<Control> edits_;
   ox::test::Mouse mouse;
   ox::test::Keyboard keys;
 };
+
+// The first time a tab's own window takes the focus the process keeps one lasting region.
+class WarmUp : public TabOnAWindow {};
+TEST_F(WarmUp, TheTabTakesTheFocusOnce) {
+  OpenTabs(false);
+  mouse.Click(Header(1));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Value() == 2; }));
+}
 
 TEST_F(TabOnAWindow, ClickingTheSecondHeaderShowsItsPaneAloneWithOneChangeEvent) {
   std::vector<Control> buttons;
@@ -101,6 +123,53 @@ TEST_F(TabOnAWindow, ClickingTheSecondHeaderShowsItsPaneAloneWithOneChangeEvent)
   ox::test::PumpFor(std::chrono::milliseconds(50));
   EXPECT_EQ(Changes(), 1u);
   EXPECT_EQ(GetFocus(), Child(buttons[1]).Hwnd()) << "the focus goes to the pane's first control";
+}
+
+// A click on a header tells the application's observer first; the control that has the focus then lets it go,
+// and its exit event may keep the page as it is (here it moves the focus to the pane's button). Once the pane
+// changes, its first control takes the focus.
+TEST_F(TabOnAWindow, AClickOnAHeaderTellsTheObserverThenLetsTheFocusedControlsExitEventKeepThePage) {
+  std::vector<Control> buttons;
+  OpenTabs(false, &buttons);
+  const ControlHandle edit = Child(edits_[0]);
+  const HWND firstButton = Child(buttons[0]).Hwnd();
+  mouse.Click(edit.Centre());
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == edit.Hwnd(); }));
+  host::ClearRaisedEvents();
+  host::SetEventCode(edit.Identifier(), static_cast<int32_t>(Event::kExit), [firstButton] { SetFocus(firstButton); });
+  mouse.Click(Header(1));
+  ox::test::PumpFor(std::chrono::milliseconds(80));
+  EXPECT_EQ(Value(), 1) << "the exit that moved the focus keeps the first pane";
+  EXPECT_EQ(GetFocus(), firstButton);
+  EXPECT_EQ(Changes(), 0u);
+  EXPECT_EQ(Count(edit.Identifier(), Event::kExit), 1u);
+  std::vector<host::ObserverNotification> told = host::ObserverNotifications();
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].code, 11);
+  EXPECT_EQ(told[0].index, 1);
+  EXPECT_EQ(told[0].eventsBefore, 0u) << "the observer hears of the click before the exit event";
+
+  // Back in the edit, an exit that lets the focus go lets the pane change after it.
+  mouse.Click(edit.Centre());
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == edit.Hwnd(); }));
+  host::SetEventCode(edit.Identifier(), static_cast<int32_t>(Event::kExit), [] {});
+  host::ClearRaisedEvents();
+  mouse.Click(Header(1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Value() == 2; }));
+  EXPECT_EQ(GetFocus(), Child(buttons[1]).Hwnd()) << "the new pane's first control takes the focus";
+  const std::vector<host::RaisedEvent> events = host::RaisedEvents();
+  const auto exit =
+      std::find(events.begin(), events.end(), host::RaisedEvent{edit.Identifier(), static_cast<int32_t>(Event::kExit)});
+  const auto change =
+      std::find(events.begin(), events.end(),
+                host::RaisedEvent{(*window_)[L"Tabs"].Identifier(), static_cast<int32_t>(Event::kModified)});
+  ASSERT_NE(exit, events.end());
+  ASSERT_NE(change, events.end());
+  EXPECT_LT(exit, change) << "the edit's exit runs before the pane changes";
+  EXPECT_EQ(Changes(), 1u);
+  told = host::ObserverNotifications();
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].index, 1);
 }
 
 TEST_F(TabOnAWindow, CtrlTabGoesRoundThePanesThatCanBeSelected) {
@@ -175,13 +244,7 @@ TEST_F(TabOnAWindow, TheProgramSelectsAPaneWithoutTheChangeEvent) {
 }
 
 TEST_F(TabOnAWindow, AProgramsSelectionScrollsAScrollingStripUntilItsHeaderShows) {
-  Control tab = Tab(L"Tabs").At(10, 10, 340, 200);
-  TabPart& part = tab.Own<TabPart>();
-  part.maximumTabLength = kHeader;
-  part.StripMode(3);
-  for (int32_t i = 0; i < 6; ++i) part.AddPane(kLong, {});
-  window_ = &Open(Window(L"ScrollingTabs").Size(380, 240).Add(tab));
-  tab_ = (*window_)[L"Tabs"].Hwnd();
+  OpenScrollingTabs();
   ASSERT_NE(tab_, nullptr);
   (*window_)[L"Tabs"].Set(Property::kValue, 6);
   EXPECT_EQ(Value(), 6);
@@ -189,6 +252,45 @@ TEST_F(TabOnAWindow, AProgramsSelectionScrollsAScrollingStripUntilItsHeaderShows
   mouse.Click(Header(0));
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Value() != 6; }));
   EXPECT_GT(Value(), 1) << "the strip scrolled so that the sixth header shows";
+}
+
+// A scrolling strip's arrows move it by one header, and stop at either end; a click on the last header that shows
+// brings the next one in.
+TEST_F(TabOnAWindow, TheArrowsOfAScrollingStripMoveItByOneHeaderUpToEitherEnd) {
+  OpenScrollingTabs();
+  ASSERT_NE(tab_, nullptr);
+  // Three headers of 80 show (no slack is left to share); the arrows stand at the strip's far end, 16 square.
+  const auto place = [&](int32_t i) { return OnScreen(tab_, Px(kHeader) * i + Px(kHeader) / 2, Px(10)); };
+  const POINT next = OnScreen(tab_, Px(340 - 2 - 8), Px(10));
+  const POINT previous = OnScreen(tab_, Px(340 - 2 - 16 - 8), Px(10));
+  const auto clickAndRead = [&](POINT point) {
+    const int32_t before = Value();
+    mouse.Click(point);
+    ox::test::PumpUntil([&] { return Value() != before; }, std::chrono::milliseconds(300));
+    return Value();
+  };
+  mouse.Click(previous);
+  EXPECT_EQ(clickAndRead(place(0)), 1) << "the arrow back does nothing at the start";
+  mouse.Click(next);
+  ox::test::PumpFor(std::chrono::milliseconds(30));
+  EXPECT_EQ(clickAndRead(place(0)), 2) << "the arrow on moves the strip by one header";
+  for (int32_t i = 0; i < 4; ++i) {
+    mouse.Click(next);
+    ox::test::PumpFor(std::chrono::milliseconds(30));
+  }
+  EXPECT_EQ(clickAndRead(place(0)), 4) << "the strip stops once the last header shows";
+  EXPECT_EQ(clickAndRead(place(2)), 6);
+  mouse.Click(previous);
+  ox::test::PumpFor(std::chrono::milliseconds(30));
+  EXPECT_EQ(clickAndRead(place(0)), 3) << "the arrow back moves the strip back by one";
+  // Back at the start, a click on the third header, the last that shows, selects it and brings the fourth in.
+  mouse.Click(previous);
+  mouse.Click(previous);
+  ox::test::PumpFor(std::chrono::milliseconds(30));
+  EXPECT_EQ(clickAndRead(place(0)), 1);
+  EXPECT_EQ(clickAndRead(place(2)), 3);
+  EXPECT_EQ(clickAndRead(place(0)), 2) << "the strip moved on by one";
+  EXPECT_EQ(clickAndRead(place(2)), 4);
 }
 
 TEST_F(TabOnAWindow, TheStripIsDrawnInItsStyle) {
