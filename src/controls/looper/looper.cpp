@@ -106,7 +106,9 @@ ox::Handled CChampZoneRepetee::TraiteMessageControleInterne(HWND hControle, UINT
     case WM_LBUTTONDBLCLK:
       return CChampTable::TraiteMessageControleInterne(hControle, nMessage, wParam, lParam, lResultat);
     default:
-      return CChampListe::TraiteMessageControleInterne(hControle, nMessage, wParam, lParam, lResultat);
+      // Past the table's column search, which finds no column for a template control.
+      return CChampListe::TraiteMessageControleInterne(  // NOLINT(bugprone-parent-virtual-call)
+          hControle, nMessage, wParam, lParam, lResultat);
   }
 }
 

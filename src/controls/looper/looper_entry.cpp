@@ -441,6 +441,9 @@ bool CChampZoneRepetee::bChangeLigneSaisie(int64_t nLigne) {
   if (nLigne < 0 || nLigne >= nGetNbRepetitions()) return false;
   const ox::KeepAlive alive(*this);
   SelectionneLigne(nLigne);
+  // The row comes into view first, so that the live row moves over it.
+  AfficheLigne(nLigne);
+  if (!alive.Continue()) return false;
   SetLigneCurseur(nLigne, 0);
   if (!alive.Continue()) return false;
   // The application hears that the selection moved; its code may close the window.

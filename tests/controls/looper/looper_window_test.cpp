@@ -855,6 +855,25 @@ TEST_F(LooperOnAWindow, TheInputRowTakesTabAndTypingIntoItAddsARow) {
   EXPECT_EQ(Count(), 5) << "an input row left untouched adds nothing";
 }
 
+TEST_F(LooperOnAWindow, TabOntoAnInputRowOutOfSightBringsItIntoView) {
+  OpenPeople();
+  face->SetLigneSaisie(OXTRUE);
+  ClickAt(LabelOf(0));
+  for (int r = 0; r < kRows; ++r) Key(VK_DOWN);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == kRows - 1; })) << "the arrows stop at the last row";
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  POINT last{Screen::Scaled(190), client.bottom - Screen::Scaled(18)};
+  ASSERT_EQ(RowClickedAt(last), kRows - 1);
+  ClickAt(last);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window->Member(L"Town").Hwnd(); }));
+  Key(VK_TAB);
+  Key(VK_TAB);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == kRows; }));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return LiveTop() > 0 && LiveTop() < client.bottom; })) << LiveTop();
+  EXPECT_EQ(GetFocus(), window->Member(L"Town").Hwnd());
+}
+
 TEST_F(LooperOnAWindow, TabFromARowsLastControlGoesToTheNextRow) {
   OpenPeople();
   ClickAt(EditOf(2));
