@@ -386,9 +386,8 @@ void CChampTable::AjouteMenuExport(CMenu* pclMenu) {
   const bool bLignes = !bEstVide();
   AjouteSeparateurUnique(pclMenu);
   const bool bTableurAssocie = bProgrammeAssociePourExport(ox::kExportTableur);
-  AjouteOptionMenu(pclMenu, nGetMessageExport(kIdExportTableur, bTableurAssocie), kIdExportTableur,
-                   bTableur && bLignes, bTableurAssocie ? kImageExportSpreadsheetAssociated : kImageExportSpreadsheet,
-                   false);
+  AjouteOptionMenu(pclMenu, nGetMessageExport(kIdExportTableur, bTableurAssocie), kIdExportTableur, bTableur && bLignes,
+                   bTableurAssocie ? kImageExportSpreadsheetAssociated : kImageExportSpreadsheet, false);
   if (nGetType() == ox::nIdType(ox::ControlType::PivotTable)) return;
   if (!m_bTransposee) {
     const bool bTexteAssocie = bProgrammeAssociePourExport(ox::kExportTraitementTexte);

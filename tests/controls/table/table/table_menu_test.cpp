@@ -23,11 +23,10 @@ constexpr UINT kCopy = 31901;
 constexpr UINT kFirstValue = 29900;
 
 const std::map<uint32_t, std::wstring>& Texts() {
-  static const std::map<uint32_t, std::wstring> texts = {{3937, L"Columns"},       {4101, L"Copy the row"},
-                                                         {4166, L"Copy the rows"}, {2639, L"Copy all"},
-                                                         {5567, L"= %1"},          {5556, L"starts with %1"},
-                                                         {1949, L"To a sheet"},    {1950, L"To a document"},
-                                                         {4873, L"In the writer"}, {2110, L"To XML"}};
+  static const std::map<uint32_t, std::wstring> texts = {
+      {3937, L"Columns"},       {4101, L"Copy the row"},   {4166, L"Copy the rows"}, {2639, L"Copy all"},
+      {5567, L"= %1"},          {5556, L"starts with %1"}, {1949, L"To a sheet"},    {1950, L"To a document"},
+      {4873, L"In the writer"}, {2110, L"To XML"}};
   return texts;
 }
 
