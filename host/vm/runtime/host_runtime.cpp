@@ -9,6 +9,7 @@
 #include <string.h>
 #include <wctype.h>
 
+#include <algorithm>
 #include <atomic>
 #include <map>
 #include <mutex>
@@ -713,8 +714,12 @@ class HostModuleManager final : public IGestionnaireModules {
       return nullptr;
     return new ProjectSettings;
   }
-  // The host has no licensing of its modules: every feature may be offered.
-  OXBOOL OXSTDCALL bModuleAutorise(int32_t, int32_t) override { return 1; }
+  // The host has no licensing of its modules: every feature may be offered, but those of the modules that a test
+  // withholds.
+  OXBOOL OXSTDCALL bModuleAutorise(int32_t nNumero, int32_t) override {
+    const std::vector<int32_t>& refused = TheState().answers.withheldModules;
+    return std::find(refused.begin(), refused.end(), nNumero) == refused.end() ? 1 : 0;
+  }
 };
 
 }  // namespace

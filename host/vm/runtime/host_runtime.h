@@ -57,6 +57,8 @@ struct RuntimeAnswers {
   bool diagnostics = false;
   // Operation 315: warnings are reported; the runtime then keeps what it is told (ReportedErrors).
   bool warnings = false;
+  // The runtime's modules whose features may not be offered (module manager slot 15); none by default.
+  std::vector<int32_t> withheldModules;
 };
 
 // An error or warning that the library reported to the runtime while `warnings` was on.

@@ -190,9 +190,8 @@ void MasqueEtatChargementZone(CObjetComposante& appelant, CObjet* pclObjet) {
 // 199: whether the table or hierarchical table is loading its rows.
 bool bTableEnChargement(CObjetComposante& appelant, CObjet* pclObjet) {
   CChampTable* pclTable = pclTableOuTableHierarchique(appelant, pclChampDesigne(pclObjet));
-  if (pclTable == nullptr) return false;
-  const int32_t nEtat = pclTable->nGetEtatChargement();
-  return nEtat == kTableLoadingRunning || nEtat == kTableLoadingProgressive;
+  // TODO(table): a table not busy loading answers its pending-state word, once the table keeps one.
+  return pclTable != nullptr && pclTable->bEtatEnCours();
 }
 
 // 669: the looper's row slid aside to uncover a window slides back, and its window goes.

@@ -356,6 +356,18 @@ void CChampListePanneaux::ModifieHauteur(int32_t nDelta) {
   InvalideTout(0, 0);
 }
 
+void CChampListePanneaux::LimiteRectangle(RECT& rc) {
+  CChampListe::LimiteRectangle(rc);
+  const bool bEdite = bEdition();
+  if (rc.bottom <= rc.top && m_nLargeurConcue96 < 0 && !bEdite) return;
+  if (!bEdite && m_nHauteurInitiale < 0) return;
+  const int64_t nLignes = nGetNbLignes();
+  const int32_t nContenu = nLignes > 0 ? nHautLigneContenu(nLignes) : m_rangees.nHauteurVideListe();
+  // The frame: what the control's height holds beyond its client area.
+  const ox::ControlGeometry& g = Geometrie();
+  rc.bottom = rc.top + nContenu + std::max(g.nHauteur - g.nHauteurClient, 0);
+}
+
 void CChampListePanneaux::GetCouleurFondEnfants(uint32_t& nCouleur) {
   const CElementStyleListePanneaux* pclStyle = pclGetStyleListePanneaux();
   const uint32_t nFond = pclStyle ? pclStyle->panneaux.nCouleurFondPanneau : ox::kPaneBackgroundFromList;

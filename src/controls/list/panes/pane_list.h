@@ -117,6 +117,9 @@ class CChampListePanneaux : public CChampListe, public ox::ProprietairePanneaux 
   // The panes' controls that take their parent's background take the style's pane background, unless it leaves
   // the list's own.
   void GetCouleurFondEnfants(uint32_t& nCouleur) override;
+  // A list shown for editing, or shown at run time with its height at first display known, is as high as its rows
+  // (or as the empty list) and its frame, whatever height it is asked to take.
+  void LimiteRectangle(RECT& rc) override;
 
   // The description: the list box's part, then the panes, the template and the host's option.
   void SauveDescriptionType(CFluxMemoire& flux) override;

@@ -2502,7 +2502,10 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // Forgets the sort of several columns and the memorised sort; option bit 0 also clears the sort indicator.
   void AnnuleTri(uint32_t nOptions);
   // ---- List and table functions
-  bool bEtatEnCours();
+  // Whether the table is busy loading its rows, at once or progressively.
+  bool bEtatEnCours() const {
+    return m_nEtatChargement == ox::kTableLoadingRunning || m_nEtatChargement == ox::kTableLoadingProgressive;
+  }
 
   // ---- Breaks: the list of breaks and their zones (table_breaks.cpp)
   CRuptureTable* pclGetRupture(int32_t nNiveau);

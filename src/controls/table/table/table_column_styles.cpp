@@ -22,8 +22,8 @@ void AppliqueStyleCase(CChamp& controle, const CElementStyleTable& style) {
   if (!pclStyle) return;
   pclStyle->Copie(style.interrupteurs);
   pclCase->AppliqueStyleFenetre();
-  // TODO(windows): in a window whose controls keep their own origin, the check box lays itself out again, once
-  // the window tells which of its controls do.
+  // In a window whose controls keep their own origin, the check box lays its options out again at once.
+  if (pclCase->bFenetreAvecOrigine()) pclCase->PositionneOptions(false, false);
   pclCase->Invalide(nullptr, 0);
 }
 

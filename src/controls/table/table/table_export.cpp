@@ -108,8 +108,8 @@ void CChampTable::ExporteExcel() {
   const ox::ChoixExportTableur choix =
       ox::ChoixExportTableurPour(TexteHote(kTextSpreadsheetFile).c_str(), nLignes, nGetNbColonnes());
   CChaine sChemin;
-  if (!bSelectionneFichier(choix.sFiltre.c_str(), choix.sExtension.c_str(), sChemin, pszGetNom(), nullptr,
-                           kFileChoiceSave, nullptr))
+  if (!bChoisitFichierExport(choix.sFiltre.c_str(), choix.sExtension.c_str(), sChemin, pszGetNom(), nullptr,
+                             kFileChoiceSave, nullptr))
     return;
   const bool bPivot = nGetType() == ox::nIdType(ox::ControlType::PivotTable);
   // The save dialog confirms the overwriting of a pivot table's file; a table asks its own question.
@@ -133,7 +133,7 @@ void CChampTable::ExporteDocument(uint32_t nTexteType, const wchar_t* pszExtensi
   if (m_lstSelection.nNombre() >= 2) nOptions |= kOptionSelectedRows;
   const std::wstring sFiltre = TexteHote(nTexteType) + L" (*." + pszExtension + L")\t*." + pszExtension;
   CChaine sChemin;
-  if (!bSelectionneFichier(sFiltre.c_str(), pszExtension, sChemin, pszGetNom(), nullptr, kFileChoiceSave, nullptr))
+  if (!bChoisitFichierExport(sFiltre.c_str(), pszExtension, sChemin, pszGetNom(), nullptr, kFileChoiceSave, nullptr))
     return;
   if (nGetType() == ox::nIdType(ox::ControlType::PivotTable)) nOptions |= kOptionPivotDocument;
   ExporteParFonction(kFamilyDocuments, nFonction, sChemin.pszOuVide(), nOptions != 0, nOptions);

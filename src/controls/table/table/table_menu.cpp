@@ -381,23 +381,21 @@ void CChampTable::AjouteMenuExport(CMenu* pclMenu) {
   const bool bTexte = !bMembreBloque(*this, kMembreExportTexte) && bFichiers;
   const bool bXml = !bMembreBloque(*this, kMembreExportXml) && bFichiers && bModuleAutorise(kModuleXml);
   if (!bTableur && !bTexte && !bXml) return;
-  // The derived tables' refusal of the exports: the table refuses none.
-  const bool bActives = !bEstVide();
+  // Each option shows once one export is possible, and is enabled when its own is and the table has rows (the
+  // derived tables' refusal of the exports: the table refuses none).
+  const bool bLignes = !bEstVide();
   AjouteSeparateurUnique(pclMenu);
-  // Each option stands under the conditions of its own format; a derived table may still refuse them all above.
-  if (bTableur) {
-    const bool bAssocie = bProgrammeAssociePourExport(ox::kExportTableur);
-    AjouteOptionMenu(pclMenu, nGetMessageExport(kIdExportTableur, bAssocie), kIdExportTableur, bActives,
-                     bAssocie ? kImageExportSpreadsheetAssociated : kImageExportSpreadsheet, false);
-  }
+  const bool bTableurAssocie = bProgrammeAssociePourExport(ox::kExportTableur);
+  AjouteOptionMenu(pclMenu, nGetMessageExport(kIdExportTableur, bTableurAssocie), kIdExportTableur, bTableur && bLignes,
+                   bTableurAssocie ? kImageExportSpreadsheetAssociated : kImageExportSpreadsheet, false);
   if (nGetType() == ox::nIdType(ox::ControlType::PivotTable)) return;
-  if (bTexte && !m_bTransposee) {
-    const bool bAssocie = bProgrammeAssociePourExport(ox::kExportTraitementTexte);
-    AjouteOptionMenu(pclMenu, nGetMessageExport(kIdExportTexte, bAssocie), kIdExportTexte, bActives,
-                     bAssocie ? kImageExportDocumentAssociated : kImageExportDocument, false);
+  if (!m_bTransposee) {
+    const bool bTexteAssocie = bProgrammeAssociePourExport(ox::kExportTraitementTexte);
+    AjouteOptionMenu(pclMenu, nGetMessageExport(kIdExportTexte, bTexteAssocie), kIdExportTexte, bTexte && bLignes,
+                     bTexteAssocie ? kImageExportDocumentAssociated : kImageExportDocument, false);
   }
-  if (bXml)
-    AjouteOptionMenu(pclMenu, nGetMessageExport(kIdExportXml, false), kIdExportXml, bActives, kImageExportXml, false);
+  AjouteOptionMenu(pclMenu, nGetMessageExport(kIdExportXml, false), kIdExportXml, bXml && bLignes, kImageExportXml,
+                   false);
 }
 
 int32_t CChampTable::nGetMessageExport(int32_t nIdentifiant, bool bAssocie) {

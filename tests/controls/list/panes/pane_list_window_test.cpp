@@ -458,6 +458,45 @@ TEST_F(PaneListWindow, ThePanesControlsFollowTheListsWidth) {
   EXPECT_LE(button.right, listRect.right);
 }
 
+// Once shown, a list with a template is as high as its rows and its frame, whatever height its window is asked to
+// take from outside (by its window's layout, say); a list without one keeps the height asked and scrolls.
+TEST_F(PaneListWindow, AListWithATemplateKeepsTheHeightOfItsRows) {
+  OpenWindow& window = OpenList();
+  const HWND list = window[L"Orders"].Hwnd();
+  Add();
+  ox::test::PumpPending();
+  // The rows and the frame that the list draws outside its client area.
+  RECT client{};
+  GetClientRect(list, &client);
+  const int32_t frame = Height(list) - client.bottom;
+  const int32_t rows = 2 * Px(kDesigned) + Px(kTemplate) + frame;
+  RECT rect{};
+  GetWindowRect(list, &rect);
+  const int32_t width = rect.right - rect.left;
+  for (int32_t asked : {300, 20}) {
+    SetWindowPos(list, nullptr, 0, 0, width, Px(asked), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ox::test::PumpPending();
+    EXPECT_EQ(Height(list), rows) << asked;
+  }
+  // The width is still the list's to change.
+  SetWindowPos(list, nullptr, 0, 0, width + Px(20), Px(300), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ox::test::PumpPending();
+  GetWindowRect(list, &rect);
+  EXPECT_EQ(rect.right - rect.left, width + Px(20));
+  EXPECT_EQ(Height(list), rows);
+  // Deleting the added pane: the designed panes alone.
+  EXPECT_FALSE(Call(kDelete, {Argument::Integer(3)}).Failed());
+  ox::test::PumpPending();
+  EXPECT_EQ(Height(list), 2 * Px(kDesigned) + frame);
+
+  OpenWindow& other = OpenLongList();
+  const HWND longList = other[L"Long"].Hwnd();
+  GetWindowRect(longList, &rect);
+  SetWindowPos(longList, nullptr, 0, 0, rect.right - rect.left, Px(80), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ox::test::PumpPending();
+  EXPECT_EQ(Height(longList), Px(80));
+}
+
 // A drag whose capture another window takes ends there: the next click on a pane selects it, and nothing is thrown.
 TEST_F(PaneListWindow, ADragThatLosesTheCaptureLeavesTheNextClickToSelect) {
   OpenWindow& window = OpenLongList();

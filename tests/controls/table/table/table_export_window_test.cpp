@@ -113,6 +113,7 @@ class TableExports : public ColumnsOnAWindowBase {
     host::SetVmWindow(L"OmbrixQuestionDefaut", nullptr);
     host::SetVmWindow(L"OmbrixMessageBox", nullptr);
     host::Answers().messageOwner = nullptr;
+    host::Answers().withheldModules.clear();
     ColumnsOnAWindowBase::TearDown();
     TheHost().Library().StopHostTexts();
     for (const auto& path : paths) DeleteFileW(path.c_str());
@@ -364,6 +365,24 @@ TEST_F(TableExports, AnEmptyTablesExportsAreGreyedAndAnAssociatedProgramNamesThe
   EXPECT_EQ(MenuOnScreen::Find(kExportSpreadsheet)->text, L"Open in the spreadsheet");
   EXPECT_FALSE(MenuOnScreen::Find(kExportSpreadsheet)->greyed);
   EXPECT_TRUE(CallsOf(kSpreadsheetFamily, kSpreadsheetExport).empty());
+}
+
+TEST_F(TableExports, AnExportWhoseModuleTheRuntimeWithholdsIsGreyedAndWithoutTheFilesModuleNoneShows) {
+  using ox::test::MenuOnScreen;
+  OpenTable(2);
+  // Without the spreadsheet module: its option is greyed, the others stay enabled.
+  host::Answers().withheldModules = {46};
+  ASSERT_TRUE(ChooseInMenu(0));
+  ASSERT_NE(MenuOnScreen::Find(kExportSpreadsheet), nullptr);
+  EXPECT_TRUE(MenuOnScreen::Find(kExportSpreadsheet)->greyed);
+  ASSERT_NE(MenuOnScreen::Find(kExportRtf), nullptr);
+  EXPECT_FALSE(MenuOnScreen::Find(kExportRtf)->greyed);
+  ASSERT_NE(MenuOnScreen::Find(kExportXml), nullptr);
+  EXPECT_FALSE(MenuOnScreen::Find(kExportXml)->greyed);
+  // Without the files module no export is possible: none is offered.
+  host::Answers().withheldModules = {8};
+  ChooseInMenu(0);
+  for (UINT command : {kExportSpreadsheet, kExportRtf, kExportXml}) EXPECT_EQ(MenuOnScreen::Find(command), nullptr);
 }
 
 // The chart command asks the runtime to open its chart window with the table's full name, for the table.

@@ -23,9 +23,10 @@ constexpr UINT kCopy = 31901;
 constexpr UINT kFirstValue = 29900;
 
 const std::map<uint32_t, std::wstring>& Texts() {
-  static const std::map<uint32_t, std::wstring> texts = {{3937, L"Columns"},       {4101, L"Copy the row"},
-                                                         {4166, L"Copy the rows"}, {2639, L"Copy all"},
-                                                         {5567, L"= %1"},          {5556, L"starts with %1"}};
+  static const std::map<uint32_t, std::wstring> texts = {
+      {3937, L"Columns"},       {4101, L"Copy the row"},   {4166, L"Copy the rows"}, {2639, L"Copy all"},
+      {5567, L"= %1"},          {5556, L"starts with %1"}, {1949, L"To a sheet"},    {1950, L"To a document"},
+      {4873, L"In the writer"}, {2110, L"To XML"}};
   return texts;
 }
 
@@ -122,6 +123,35 @@ TEST_F(TableMenu, AValueOfTheValueListIsTheOneTheMenuOfferedWhateverTheRowsBecam
   CChaine text;
   table->sGetTexteCellule(0, 0, text, 0);
   EXPECT_STREQ(text.pszOuVide(), L"Nice");
+}
+
+TEST_F(TableMenu, TheExportsFollowTheTransposedDisplayAndTheBlockedFeatures) {
+  constexpr UINT kSheet = 31904, kDocument = 31905, kXml = 31906;
+  table->AjouteNouvelleColonne(L"Town", kColumnKindEdit);
+  table->nAjouteLignesTexte(L"Paris\r\nLyon", -1);
+  table->AjouteMenuExport(&NewMenu());
+  for (UINT command : {kSheet, kDocument, kXml}) {
+    ASSERT_NE(Find(*menu, command), nullptr) << command;
+    EXPECT_EQ(const_cast<COptionMenu*>(Find(*menu, command))->nGetEtat(), ox::kOptionActive) << command;
+  }
+  // A transposed table has no document export.
+  table->SetTransposee(true);
+  table->AjouteMenuExport(&NewMenu());
+  EXPECT_NE(Find(*menu, kSheet), nullptr);
+  EXPECT_EQ(Find(*menu, kDocument), nullptr);
+  EXPECT_NE(Find(*menu, kXml), nullptr);
+  table->SetTransposee(false);
+  // The spreadsheet export blocked for the control: the others stay.
+  table->pclGetEnsembleBloquePropre()->Ajoute(0);
+  table->AjouteMenuExport(&NewMenu());
+  EXPECT_EQ(Find(*menu, kSheet), nullptr);
+  EXPECT_NE(Find(*menu, kDocument), nullptr);
+  EXPECT_NE(Find(*menu, kXml), nullptr);
+  // All three blocked: nothing, not even the separator.
+  table->pclGetEnsembleBloquePropre()->Ajoute(1);
+  table->pclGetEnsembleBloquePropre()->Ajoute(2);
+  table->AjouteMenuExport(&NewMenu());
+  EXPECT_EQ(menu->nGetNbOptions(), 0);
 }
 
 TEST_F(TableMenu, TheFiltersSummaryNamesEachFilteredColumnItsKindAndItsValue) {
