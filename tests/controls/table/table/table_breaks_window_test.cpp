@@ -10,10 +10,12 @@
 #include <chrono>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <ox220obj/table_interface.h>
 
 #include "authoring.h"
+#include "controls/containers.h"
 #include "controls/edit.h"
 #include "controls/table.h"
 #include "support/input.h"
@@ -75,7 +77,58 @@ class TableBreaksOnAWindow : public ColumnsOnAWindowBase {
   }
 };
 
-class WarmUp : public TableBreaksOnAWindow {};
+// A group of rows one of which shows its detail window: collapsing the group takes the window away with the row,
+// expanding it brings the window back below its row.
+class BreaksWithDetails : public TableBreaksOnAWindow {
+ protected:
+  void TearDown() override {
+    host::UnregisterDescription(L"IW_RowDetail");
+    TableBreaksOnAWindow::TearDown();
+  }
+  void OpenWithDetails() {
+    TheHost().Register(
+        InternalWindowOf(L"IW_RowDetail", 160, 40, {Label(L"Said").Caption(L"Details").At(8, 8, 120, 20)}));
+    Control design = Table(L"Orders").At(16, 16, 220, 240);
+    auto& part = design.Own<TablePart>();
+    part.Column(L"Group", Edit(L"cellGroup"), 60).Column(L"Name", Edit(L"cellName"), 120);
+    part.detailWindow = L"IW_RowDetail";
+    Stripe(part);
+    TableBreak group;
+    group.column = 0;
+    group.header.height = kHeader96;
+    group.header.background = kHeaderColour;
+    group.footer.height = kFooter96;
+    group.footer.background = kFooterColour;
+    part.breaks.push_back(group);
+    ASSERT_NE(OpenOrders(std::move(design), 280, 300), nullptr);
+    for (const wchar_t* row : {L"A\tone", L"A\ttwo", L"B\tthree"}) ASSERT_GE(face->nAjouteLigneTexte(row, 1), 0);
+    SetForegroundWindow(window->Hwnd());
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+  }
+  // The detail window that the table hosts, once shown: its only visible child.
+  HWND ShownDetail() const {
+    HWND shown = nullptr;
+    int count = 0;
+    for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+      if (IsWindowVisible(child)) {
+        shown = child;
+        ++count;
+      }
+    return count == 1 ? shown : nullptr;
+  }
+  // The screen point of the expand button of row 1, the second row of the first group.
+  POINT ExpandButtonOfRow1() const {
+    POINT point{Screen::Scaled(5) + Screen::Scaled(16) / 2, H() + RowPitch() + Screen::Scaled(3) + Screen::Scaled(8)};
+    ClientToScreen(hwnd, &point);
+    return point;
+  }
+  POINT InTableToScreen(POINT point) const {
+    ClientToScreen(hwnd, &point);
+    return point;
+  }
+};
+
+class WarmUp : public BreaksWithDetails {};
 // The system keeps the bitmaps and regions of the first native scroll bars that it draws for the whole process: a
 // first table is opened and scrolled before the tests count handles.
 TEST_F(WarmUp, AFirstTableWithBreaksOnAWindowScrolled) {
@@ -449,6 +502,30 @@ TEST_F(TableBreaksOnAWindow, APinnedHeaderStaysOnTopWhileItsGroupScrollsUnderIt)
     window->Close();
     EXPECT_TRUE(ox::test::PumpUntil([&] { return !window->IsOpen(); }));
   }
+}
+
+TEST_F(WarmUp, AFirstDetailWindowInAGroup) {
+  OpenWithDetails();
+  ox::test::Mouse mouse;
+  mouse.Click(ExpandButtonOfRow1());
+  ox::test::PumpUntil([&] { return ShownDetail() != nullptr; });
+}
+
+TEST_F(BreaksWithDetails, ACollapsedGroupTakesItsRowsDetailWindowAwayAndBringsItBack) {
+  OpenWithDetails();
+  ox::test::Mouse mouse;
+  mouse.Click(ExpandButtonOfRow1());
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return ShownDetail() != nullptr; })) << "the detail window shows";
+  const HWND detail = ShownDetail();
+  const int below = static_cast<int>(InTable(detail).top);
+  EXPECT_GE(below, H() + 2 * RowPitch()) << "below row 1";
+  ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+  mouse.Click(InTableToScreen(Box(0)));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return !IsWindowVisible(detail); })) << "collapsed with its group";
+  ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+  mouse.Click(InTableToScreen(Box(0)));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(detail) != FALSE; })) << "back with it";
+  EXPECT_EQ(static_cast<int>(InTable(detail).top), below);
 }
 
 }  // namespace
