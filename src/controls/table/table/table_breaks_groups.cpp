@@ -478,6 +478,11 @@ void CChampTable::InitialiseRuptures() {
     } else if (bIndiceColonneValide(pclRupture->nColonne)) {
       pclRupture->nColonneResolue = pclRupture->nColonne;
     }
+    // The column that holds the break's item is marked as a data item's.
+    CElementBase907* pclAttribut = bIndiceColonneValide(pclRupture->nColonneResolue)
+                                       ? pclGetColonne(pclRupture->nColonneResolue)->pclEstAttribut()
+                                       : nullptr;
+    if (pclAttribut) pclAttribut->m_nDrapeauxAttribut |= ox::kAttributeForDataItem;
   }
   CreeFenetresZones();
 }
