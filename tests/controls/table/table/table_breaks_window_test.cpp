@@ -33,6 +33,8 @@ constexpr COLORREF kFooterColour = RGB(120, 200, 250);
 constexpr COLORREF kGridColour = RGB(200, 0, 0);
 constexpr int kHeader96 = 20;
 constexpr int kFooter96 = 12;
+// The application's event of a zone: a footer to compute.
+constexpr int32_t kFooterEvent = 0x15;
 // Inside a zone, right of its collapse box.
 constexpr int kInZone96 = 120;
 
@@ -354,6 +356,29 @@ TEST_F(TableBreaksOnAWindow, AnAnchoredHeaderButtonFollowsTheTablesWidth) {
   // Where the button stood, the header shows its own background again.
   const ox::test::Capture capture = Repainted();
   EXPECT_EQ(capture.Pixel(POINT{Screen::Scaled(104), Screen::Scaled(10)}), kHeaderColour);
+}
+
+// After a title click sorts the rows, the last group's footer computes and runs its code with the footer's row as
+// the table's current row.
+TEST_F(TableBreaksOnAWindow, TheFooterCodeSeesTheFootersRowAsTheTablesCurrentRow) {
+  std::vector<Control> footer;
+  footer.push_back(Label(L"groupNote").Caption(L"Total").At(100, 0, 80, 12));
+  ASSERT_NE(OpenTable({L"A\tb", L"A\ta", L"B\td", L"B\tc"}, false, 200, {}, std::move(footer)), nullptr);
+  SetForegroundWindow(window->Hwnd());
+  const uint64_t tableId = Orders().Identifier();
+  std::vector<std::wstring> current;
+  host::SetEventCode(tableId, kFooterEvent, [&] { current.push_back(Orders().Text(Property::kValue)); });
+  RECT outer{};
+  GetWindowRect(hwnd, &outer);
+  POINT client{0, 0};
+  ClientToScreen(hwnd, &client);
+  ox::test::Mouse mouse;
+  mouse.Click(POINT{client.x + Screen::Scaled(120), (outer.top + client.y) / 2});
+  ox::test::PumpFor(std::chrono::milliseconds(300));
+  Repainted();
+  host::ClearEventCode(tableId);
+  EXPECT_NE(std::find(current.begin(), current.end(), std::wstring(L"4")), current.end())
+      << ::testing::PrintToString(current);
 }
 
 // Tab past a header's edit goes on to the table, at the same row; Tab past a footer's edit goes on to the row
