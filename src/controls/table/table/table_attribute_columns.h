@@ -23,8 +23,10 @@ inline constexpr int32_t kAttributeInternalWindow = -100;
 inline constexpr int32_t kAttributeLooperSupport = -99;
 inline constexpr int32_t kAttributeUnchanged52 = 52;
 inline constexpr int32_t kAttributeUnchanged54 = 54;
-// The flag bits: made by the table for a binding; kept up to date by the template-index resolution.
+// The flag bits: made by the table for a binding; added for a data item (a break's item, say); kept up to date by
+// the template-index resolution.
 inline constexpr uint32_t kAttributeMadeForBinding = 0x1;
+inline constexpr uint32_t kAttributeForDataItem = 0x2;
 inline constexpr uint32_t kAttributeFollowsTemplate = 0x4;
 // The VM type code of a value that the column keeps as it is, and the image display mode without parameters.
 inline constexpr int32_t kAttributeValueTypeAny = 110;

@@ -769,13 +769,17 @@ bool CChampTable::bTraiteSourisZone(uint32_t nMessage, POINT point) {
   RECT rectChamp{};
   // The controls that attribute columns make show or hide by row are searched as that row shows them, then given
   // back the values of the row they stand on.
-  const auto DonneValeurs = [this](int64_t r) {
-    for (const int32_t nExclue : {kProprieteEtat, kProprieteVisibilite}) RemplitZonesRuptureSauf(r, nExclue);
-  };
-  DonneValeurs(nLigne);
+  for (const int32_t nExclue : {kProprieteEtat, kProprieteVisibilite}) RemplitZonesRuptureSauf(nLigne, nExclue);
   CChamp* pclSousPoint = pclGetChampZoneAuPoint(*pclZone, rect, point, rectChamp);
   if (!alive.Continue()) return true;
-  DonneValeurs(m_ruptures.nLignePlacee >= 0 ? m_ruptures.nLignePlacee : m_nLigneCurseur);
+  // Each zone's controls take back the values of the group that they stand over.
+  if (const int64_t nPlacee = m_ruptures.nLignePlacee >= 0 ? m_ruptures.nLignePlacee : m_nLigneCurseur; nPlacee >= 0) {
+    for (const int32_t nExclue : {kProprieteEtat, kProprieteVisibilite})
+      for (int32_t n = 0; n < nGetNbRuptures(); ++n)
+        for (bool bEntete : {true, false})
+          if (const int64_t nBorne = nGetLigneBorne(n, nPlacee, bEntete); nBorne >= 0)
+            DonneValeursColonnesLiees(nBorne, &pclGetRupture(n)->Zone(bEntete), nExclue, true);
+  }
   if (!alive.Continue()) return true;
   if (CChamp* pclChamp = pclSousPoint) {
     // A control of another row's zone: that row becomes current, and the zone's controls come to it.

@@ -15,6 +15,7 @@
 #include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_breaks.h"
 #include "controls/table/table/table_column.h"
+#include "controls/table/table/table_details.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/strings/text_compare.h"
 #include "draw/elements/list_element.h"
@@ -204,6 +205,11 @@ void CChampTable::ChangeEtatGroupe(int64_t nLigne, int32_t nNiveau, bool bEnroul
     } else if (nGetNiveauLigne(r) < 0) {
       pclLigne->nDrapeaux &= ~ox::kRowCollapsedMarks;
     }
+    // A row's open detail window goes with the group, and comes back with it unless an outer group still hides
+    // the row.
+    if (pclLigne->nDrapeaux & ox::kRowDetailExpanded)
+      if (CChamp* pclDetail = pclGetFenetreDetail(r))
+        ox::AfficheFenInterneHote(pclDetail, !bEnroule && !bLigneMasqueeRupture(r));
   }
   // The caret leaves the rows that it can no longer show.
   if (bEnroule && m_nLigneCurseur > nLigne && m_nLigneCurseur < nFin) m_nLigneCurseur = nLigne;
@@ -211,6 +217,8 @@ void CChampTable::ChangeEtatGroupe(int64_t nLigne, int32_t nNiveau, bool bEnroul
   m_ruptures.pclZonePlacee = nullptr;
   if (!(nDrapeaux & ox::kBreakChangeNoLayout) && hGetHwnd()) RecalculeAffichage(0, nullptr);
   if (hGetHwnd()) InvalideTout(0, 0);
+  // The detail windows of the rows below follow their rows.
+  ReplaceDetailsLignes();
   // The editor follows its cell, which the rows above it may have moved.
   if (m_bEnSaisie) ReplaceControlesEdition(0);
   if (!(nDrapeaux & ox::kBreakChangeNoLayout)) ReplaceControlesZones();
@@ -470,6 +478,11 @@ void CChampTable::InitialiseRuptures() {
     } else if (bIndiceColonneValide(pclRupture->nColonne)) {
       pclRupture->nColonneResolue = pclRupture->nColonne;
     }
+    // The column that holds the break's item is marked as a data item's.
+    CElementBase907* pclAttribut = bIndiceColonneValide(pclRupture->nColonneResolue)
+                                       ? pclGetColonne(pclRupture->nColonneResolue)->pclEstAttribut()
+                                       : nullptr;
+    if (pclAttribut) pclAttribut->m_nDrapeauxAttribut |= ox::kAttributeForDataItem;
   }
   CreeFenetresZones();
 }

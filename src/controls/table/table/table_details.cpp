@@ -18,6 +18,7 @@
 #include "controls/base/name_index.h"
 #include "controls/container/internal_window.h"
 #include "controls/table/table/table.h"
+#include "controls/table/table/table_breaks.h"
 #include "controls/table/table/table_event_answer.h"
 #include "core/errors/error.h"
 #include "draw/effects/value_list.h"
@@ -204,6 +205,13 @@ bool CChampTable::bSurBoutonDetail(int32_t x, int32_t y, int64_t* pnLigne) {
   if (nLigne < 0 || !bLignePeutAvoirDetail(nLigne)) return false;
   if (nGetDrapeauxLigne(nLigne) & (ox::kRowHiddenInGroup | ox::kRowGroupHeader)) return false;
   RECT r = rcGetPartieNormale(nLigne);
+  // The button is drawn in the row's cells, between its break zones: a press in a header (on its collapse box) or a
+  // footer is not the button's.
+  if (bRupturesActives()) {
+    RECT zones{};
+    r.top += GetRectEntetesLigne(nLigne, ox::kBreakGapWhole, zones);
+    r.bottom -= GetRectPiedsLigne(nLigne, zones);
+  }
   r.left += ox::nLargeurSelecteur(*this);
   const RECT b = rcGetBoutonDetail(r);
   // From the row's left edge to the button's right edge, and as far again as the button stands from that edge.
@@ -417,7 +425,8 @@ void CChampTable::ReplaceDetailsLignes() {
       continue;
     }
     ox::PlaceFenInterneHote(pclFenetre, d);
-    ox::AfficheFenInterneHote(pclFenetre, nHauteurLigne(i) > 0);
+    // A row of a collapsed group keeps its detail window out of sight, even the group's first row that stays.
+    ox::AfficheFenInterneHote(pclFenetre, nHauteurLigne(i) > 0 && !bLigneDeGroupeReplie(i));
   }
 }
 

@@ -534,6 +534,20 @@ class TableZonesInputState : public TableBreaks {
   HWND parent = nullptr;
 };
 
+// On its window, a break on an item that no column shows gets a hidden column for it, marked as a data item's.
+TEST_F(TableZonesInputState, ABreaksItemWithoutColumnGetsAHiddenOneOnTheWindow) {
+  OnAWindow();
+  Rows({L"A", L"B"});
+  Breaks({0});
+  table->SetRubriqueRupture(0, L"Town");
+  table->InitialiseRuptures();
+  const int32_t column = table->pclGetRupture(0)->nColonneResolue;
+  ASSERT_GE(column, 0);
+  const CElementBase907* attribute = table->pclGetColonne(column)->pclEstAttribut();
+  ASSERT_NE(attribute, nullptr);
+  EXPECT_NE(attribute->m_nDrapeauxAttribut & kAttributeForDataItem, 0u);
+}
+
 TEST_F(TableZonesInputState, AnEditInAZoneKeepsItsFocusAndSelection) {
   OnAWindow();
   Rows({L"A", L"A", L"B"});

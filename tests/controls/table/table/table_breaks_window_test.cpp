@@ -10,10 +10,12 @@
 #include <chrono>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <ox220obj/table_interface.h>
 
 #include "authoring.h"
+#include "controls/containers.h"
 #include "controls/edit.h"
 #include "controls/table.h"
 #include "support/input.h"
@@ -31,6 +33,8 @@ constexpr COLORREF kFooterColour = RGB(120, 200, 250);
 constexpr COLORREF kGridColour = RGB(200, 0, 0);
 constexpr int kHeader96 = 20;
 constexpr int kFooter96 = 12;
+// The application's event of a zone: a footer to compute.
+constexpr int32_t kFooterEvent = 0x15;
 // Inside a zone, right of its collapse box.
 constexpr int kInZone96 = 120;
 
@@ -75,7 +79,58 @@ class TableBreaksOnAWindow : public ColumnsOnAWindowBase {
   }
 };
 
-class WarmUp : public TableBreaksOnAWindow {};
+// A group of rows one of which shows its detail window: collapsing the group takes the window away with the row,
+// expanding it brings the window back below its row.
+class BreaksWithDetails : public TableBreaksOnAWindow {
+ protected:
+  void TearDown() override {
+    host::UnregisterDescription(L"IW_RowDetail");
+    TableBreaksOnAWindow::TearDown();
+  }
+  void OpenWithDetails() {
+    TheHost().Register(
+        InternalWindowOf(L"IW_RowDetail", 160, 40, {Label(L"Said").Caption(L"Details").At(8, 8, 120, 20)}));
+    Control design = Table(L"Orders").At(16, 16, 220, 240);
+    auto& part = design.Own<TablePart>();
+    part.Column(L"Group", Edit(L"cellGroup"), 60).Column(L"Name", Edit(L"cellName"), 120);
+    part.detailWindow = L"IW_RowDetail";
+    Stripe(part);
+    TableBreak group;
+    group.column = 0;
+    group.header.height = kHeader96;
+    group.header.background = kHeaderColour;
+    group.footer.height = kFooter96;
+    group.footer.background = kFooterColour;
+    part.breaks.push_back(group);
+    ASSERT_NE(OpenOrders(std::move(design), 280, 300), nullptr);
+    for (const wchar_t* row : {L"A\tone", L"A\ttwo", L"B\tthree"}) ASSERT_GE(face->nAjouteLigneTexte(row, 1), 0);
+    SetForegroundWindow(window->Hwnd());
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+  }
+  // The detail window that the table hosts, once shown: its only visible child.
+  HWND ShownDetail() const {
+    HWND shown = nullptr;
+    int count = 0;
+    for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+      if (IsWindowVisible(child)) {
+        shown = child;
+        ++count;
+      }
+    return count == 1 ? shown : nullptr;
+  }
+  // The screen point of the expand button of row 1, the second row of the first group.
+  POINT ExpandButtonOfRow1() const {
+    POINT point{Screen::Scaled(5) + Screen::Scaled(16) / 2, H() + RowPitch() + Screen::Scaled(3) + Screen::Scaled(8)};
+    ClientToScreen(hwnd, &point);
+    return point;
+  }
+  POINT InTableToScreen(POINT point) const {
+    ClientToScreen(hwnd, &point);
+    return point;
+  }
+};
+
+class WarmUp : public BreaksWithDetails {};
 // The system keeps the bitmaps and regions of the first native scroll bars that it draws for the whole process: a
 // first table is opened and scrolled before the tests count handles.
 TEST_F(WarmUp, AFirstTableWithBreaksOnAWindowScrolled) {
@@ -303,6 +358,29 @@ TEST_F(TableBreaksOnAWindow, AnAnchoredHeaderButtonFollowsTheTablesWidth) {
   EXPECT_EQ(capture.Pixel(POINT{Screen::Scaled(104), Screen::Scaled(10)}), kHeaderColour);
 }
 
+// After a title click sorts the rows, the last group's footer computes and runs its code with the footer's row as
+// the table's current row.
+TEST_F(TableBreaksOnAWindow, TheFooterCodeSeesTheFootersRowAsTheTablesCurrentRow) {
+  std::vector<Control> footer;
+  footer.push_back(Label(L"groupNote").Caption(L"Total").At(100, 0, 80, 12));
+  ASSERT_NE(OpenTable({L"A\tb", L"A\ta", L"B\td", L"B\tc"}, false, 200, {}, std::move(footer)), nullptr);
+  SetForegroundWindow(window->Hwnd());
+  const uint64_t tableId = Orders().Identifier();
+  std::vector<std::wstring> current;
+  host::SetEventCode(tableId, kFooterEvent, [&] { current.push_back(Orders().Text(Property::kValue)); });
+  RECT outer{};
+  GetWindowRect(hwnd, &outer);
+  POINT client{0, 0};
+  ClientToScreen(hwnd, &client);
+  ox::test::Mouse mouse;
+  mouse.Click(POINT{client.x + Screen::Scaled(120), (outer.top + client.y) / 2});
+  ox::test::PumpFor(std::chrono::milliseconds(300));
+  Repainted();
+  host::ClearEventCode(tableId);
+  EXPECT_NE(std::find(current.begin(), current.end(), std::wstring(L"4")), current.end())
+      << ::testing::PrintToString(current);
+}
+
 // Tab past a header's edit goes on to the table, at the same row; Tab past a footer's edit goes on to the row
 // below it, and Shift+Tab before a header's edit to the row above it. The control after the table is not reached.
 TEST_F(TableBreaksOnAWindow, TheKeyboardLeavesAZoneForTheTableAndItsNeighbouringRow) {
@@ -449,6 +527,30 @@ TEST_F(TableBreaksOnAWindow, APinnedHeaderStaysOnTopWhileItsGroupScrollsUnderIt)
     window->Close();
     EXPECT_TRUE(ox::test::PumpUntil([&] { return !window->IsOpen(); }));
   }
+}
+
+TEST_F(WarmUp, AFirstDetailWindowInAGroup) {
+  OpenWithDetails();
+  ox::test::Mouse mouse;
+  mouse.Click(ExpandButtonOfRow1());
+  ox::test::PumpUntil([&] { return ShownDetail() != nullptr; });
+}
+
+TEST_F(BreaksWithDetails, ACollapsedGroupTakesItsRowsDetailWindowAwayAndBringsItBack) {
+  OpenWithDetails();
+  ox::test::Mouse mouse;
+  mouse.Click(ExpandButtonOfRow1());
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return ShownDetail() != nullptr; })) << "the detail window shows";
+  const HWND detail = ShownDetail();
+  const int below = static_cast<int>(InTable(detail).top);
+  EXPECT_GE(below, H() + 2 * RowPitch()) << "below row 1";
+  ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+  mouse.Click(InTableToScreen(Box(0)));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return !IsWindowVisible(detail); })) << "collapsed with its group";
+  ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+  mouse.Click(InTableToScreen(Box(0)));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(detail) != FALSE; })) << "back with it";
+  EXPECT_EQ(static_cast<int>(InTable(detail).top), below);
 }
 
 }  // namespace
