@@ -414,11 +414,11 @@ void ox::GrilleAnimation::SetParametre(int32_t nIndice, const CValeur& valeur, C
   switch (nIndice) {
     case 0:
       nImagesX = nEntierDe(valeur);
-      animation.SetNbImages(nImagesX * nImagesY);
+      animation.SetNbImages(nEtapes());
       break;
     case 1:
       nImagesY = nEntierDe(valeur);
-      animation.SetNbImages(nImagesX * nImagesY);
+      animation.SetNbImages(nEtapes());
       break;
     case 2:
       nPas = nEntierDe(valeur);
@@ -445,9 +445,19 @@ void ox::GrilleAnimation::Ecrit(CFluxMemoire& flux) const {
   flux.EcritEntier(uint32_t(nImagesY));
 }
 
+int32_t ox::GrilleAnimation::nEtapes() const {
+  if (nImagesX < 1 || nImagesY < 1) return 0;
+  return int32_t(std::min<int64_t>(int64_t(nImagesX) * nImagesY, kMostSteps));
+}
+
+// Counts below 0, or more frames than any strip holds, are a damaged record: refused before the grid changes.
 void ox::GrilleAnimation::Lit(CFluxMemoire& flux) {
-  nImagesX = ox::nLitMotSigne(flux);
-  nImagesY = ox::nLitMotSigne(flux);
+  const int32_t nX = ox::nLitMotSigne(flux);
+  const int32_t nY = ox::nLitMotSigne(flux);
+  if (nX < 0) ox::ThrowInvalidRecord(uint32_t(nX));
+  if (nY < 0 || int64_t(nX) * nY > kMostSteps) ox::ThrowInvalidRecord(uint32_t(nY));
+  nImagesX = nX;
+  nImagesY = nY;
 }
 
 void CAnimationPlanche::Prepare(ox::AnimatedPicture* pclImage) const {

@@ -9,6 +9,7 @@
 
 #include <stdint.h>
 
+#include <algorithm>
 #include <vector>
 
 class CChaine;
@@ -227,7 +228,10 @@ struct GrilleAnimation {
   int32_t nPremiere = 0;
   // The sub-image of a step, from 1.
   int32_t nImageCourante(int32_t nEtape) const { return nPremiere + 1 + (nEtape - 1) * nPas; }
-  int32_t nColonnes() const { return nImagesX * nPas; }
+  int32_t nColonnes() const { return int32_t(std::clamp<int64_t>(int64_t(nImagesX) * nPas, 0, kMostSteps)); }
+  // The steps of the grid: frames across times frames down, none when either is below 1, at most kMostSteps.
+  int32_t nEtapes() const;
+  static constexpr int32_t kMostSteps = 1 << 20;
   // The level's parameters: 0 frames across, 1 frames down (each sets the animation's step count), 2 sub-images
   // per frame, 3 the sub-image that shows.
   void SetParametre(int32_t nIndice, const CValeur& valeur, CAnimation& animation);
@@ -261,7 +265,7 @@ class CNiveauGrille : public Base {
   // A read strip plays as many steps as its grid has frames.
   void LitChampsNiveau(CFluxMemoire& flux) override {
     m_grille.Lit(flux);
-    this->SetNbImages(m_grille.nImagesX * m_grille.nImagesY);
+    this->SetNbImages(m_grille.nEtapes());
   }
 
   ox::GrilleAnimation m_grille;

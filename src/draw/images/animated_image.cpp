@@ -17,7 +17,7 @@ uint32_t gnSequence = kSequenceDepart;
 
 void CAnimationImage::SetImagesY(int32_t n) {
   m_grille.nImagesY = n < 1 ? 1 : n;
-  SetNbImages(m_grille.nImagesX * m_grille.nImagesY);
+  SetNbImages(m_grille.nEtapes());
 }
 
 void CAnimationImage::AppliqueImage(CParamImage& parametres) const {

@@ -30,7 +30,7 @@ constexpr int32_t kMillisecondes = 1000;
 
 void CPlancheImage::SetGrille(int32_t nColonnes, int32_t nLignes) {
   // A strip of a single cell of its own plays the cells of the display parameters: their cut stays.
-  if (nColonnes * nLignes <= 1) return;
+  if (int64_t(nColonnes) * nLignes <= 1) return;
   m_image.ParamImage().SetNombreDessins(nColonnes, nLignes);
 }
 
@@ -47,8 +47,9 @@ RECT CChampImage::GetRectSourceCourant() {
   // Only a source of one whole cell follows the strip's current drawing.
   if (m_rcSource.right != -1 || m_rcSource.bottom != -1) return rect;
   const int32_t nx = std::max(1, m_clParamImage.nGetDessinsX()), ny = std::max(1, m_clParamImage.nGetDessinsY());
-  if (nx * ny <= 1) return rect;
-  const int32_t nCellule = std::clamp(m_clParamImage.nGetDessinCourant(), 0, nx * ny - 1);
+  const int64_t nCellules = int64_t(nx) * ny;
+  if (nCellules <= 1) return rect;
+  const int32_t nCellule = int32_t(std::clamp<int64_t>(m_clParamImage.nGetDessinCourant(), 0, nCellules - 1));
   const int32_t nLargeur = m_nLargeurImage / nx, nHauteur = m_nHauteurImage / ny;
   rect.left = std::min<LONG>(m_rcSourcePixels.left + (nCellule % nx) * nLargeur, m_nLargeurImage);
   rect.top = std::min<LONG>(m_rcSourcePixels.top + (nCellule / nx) * nHauteur, m_nHauteurImage);
