@@ -67,6 +67,7 @@ void CPeintreZoneRepetee::DessineContenu(CContexteDessin& contexte) {
   if (!pclZone || !contexte.hDC || m_bPeintureEnCours) return;
   m_bPeintureEnCours = 1;
   m_bModelesCharges = 0;
+  m_nLigneChargee = -1;
   const ox::KeepAlive alive(*pclZone);
   RECT client{};
   GetRectClient(client);
@@ -97,23 +98,41 @@ void CPeintreZoneRepetee::DessineContenu(CContexteDessin& contexte) {
   };
   std::vector<RECT> dessinees;
   dessinees.reserve(lignes.size());
-  for (auto& [nLigne, rect] : lignes) {
-    const int32_t nBout = bTransp ? rect.right : rect.bottom;
-    if (nBout > nFin && !bPartielles && nLigne != lignes.front().first) continue;
-    nFinLignes = std::max(nFinLignes, nBout);
-    dessinees.push_back(rect);
-    if (!contexte.bRectVisible(&rect)) continue;
+  // The rows do not overlap: the caret row is drawn last, so that the template controls hold its values when the
+  // pass ends and need not take them again.
+  const int64_t nCurseur = pclZone->m_nLigneCurseur;
+  const std::pair<int64_t, RECT>* pclLigneCurseur = nullptr;
+  const auto dessine = [&](int64_t nLigne, const RECT& rect) {
     // A row's band holds the header zones of the groups it opens and the footer zones of those it closes.
     RECT corps = rect;
     if (bZonesDansBande) pclZone->DessineBandesRupture(*this, contexte, nLigne, corps);
     if (corps.bottom > corps.top) DessineRepetition(contexte, nLigne, corps);
+    return alive.Continue();
+  };
+  for (const auto& ligne : lignes) {
+    const auto& [nLigne, rect] = ligne;
+    const int32_t nBout = bTransp ? rect.right : rect.bottom;
+    if (nBout > nFin && !bPartielles && nLigne != lignes.front().first) continue;
+    nFinLignes = std::max(nFinLignes, nBout);
+    dessinees.push_back(rect);
+    if (RECT zone = rect; !contexte.bRectVisible(&zone)) continue;
+    if (nLigne == nCurseur && nCurseur >= 0) {
+      pclLigneCurseur = &ligne;
+      continue;
+    }
     // A template control's code may close the window: the pass stops there.
-    if (!alive.Continue()) {
+    if (!dessine(nLigne, rect)) {
       fin();
       contexte.RestaureDC(nEtat, 0);
       m_bPeintureEnCours = 0;
       return;
     }
+  }
+  if (pclLigneCurseur && !dessine(pclLigneCurseur->first, pclLigneCurseur->second)) {
+    fin();
+    contexte.RestaureDC(nEtat, 0);
+    m_bPeintureEnCours = 0;
+    return;
   }
   // Past the last row, the rows the view can still hold follow in the odd and even rows' styles when asked.
   const int64_t nRepetitions = pclZone->nGetNbRepetitions();
@@ -139,7 +158,7 @@ void CPeintreZoneRepetee::DessineContenu(CContexteDessin& contexte) {
   if (m_bModelesCharges) {
     const int64_t nCourante = pclZone->m_nLigneCurseur;
     if (nCourante >= 0) {
-      pclZone->ChargeLigne(nCourante, -1);
+      if (m_nLigneChargee != nCourante) pclZone->ChargeLigne(nCourante, -1);
       AncreModeles(nCourante);
     }
     if (alive.Continue()) focus.Restaure();
@@ -257,6 +276,7 @@ void CPeintreZoneRepetee::DessineRepetition(CContexteDessin& contexte, int64_t n
   }
   if (bModeles) {
     pclZone->ChargeLigne(nLigne, -1);
+    m_nLigneChargee = nLigne;
     AncreModeles(nLigne);
     m_bModelesCharges = 1;
     CConteneurChamps& modeles = pclZone->ConteneurModeles();

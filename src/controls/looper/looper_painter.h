@@ -54,6 +54,7 @@ class CPeintreZoneRepetee : public CPeintreTable {
 
   int32_t m_bPeintureEnCours = 0;
   int32_t m_bModelesCharges = 0;  // this pass gave the template controls another row's values
+  int64_t m_nLigneChargee = -1;   // the row whose values the template controls took last in this pass
   // The rows of a pass are composed one after the other in one image, made at the pass's first row for the
   // largest row listed; its size, and whether the row values bind only the controls' values.
   CDCMemoire* m_pclImagePasse = nullptr;

@@ -345,6 +345,15 @@ void CMenu::ParcourtOptions(const std::function<void(COptionMenu&)>& visiteur, b
   }
 }
 
+bool CMenu::bContientRaccourci(uint32_t nTouche) {
+  if (bPorteRaccourci(nTouche)) return true;
+  for (COptionMenu* pclOption : m_tabOptions) {
+    CMenu* pclSousMenu = pclOption->pclGetMenu();
+    if (pclSousMenu ? pclSousMenu->bContientRaccourci(nTouche) : pclOption->bPorteRaccourci(nTouche)) return true;
+  }
+  return false;
+}
+
 void CMenu::ChercheParAlias(const wchar_t* pszTexte, CListeChainee<COptionMenu*>& liste) {
   COptionMenu::ChercheParAlias(pszTexte, liste);
   for (COptionMenu* pclOption : m_tabOptions) pclOption->ChercheParAlias(pszTexte, liste);

@@ -134,6 +134,9 @@ class CMenu : public COptionMenu {
   uint16_t nGetIdMax() const;
   // The visitor sees the menu (when asked), then every option, descending into sub-menus.
   void ParcourtOptions(const std::function<void(COptionMenu&)>& visiteur, bool bAvecSoi);
+  // Whether the menu, or an option at any depth, carries the key as its own shortcut, whatever their states: a
+  // copy of the menu can match the key only then.
+  bool bContientRaccourci(uint32_t nTouche);
 
   // Fields.
   bool bPopup() const { return m_bPopup != 0; }

@@ -455,6 +455,10 @@ bool COptionMenu::bRaccourciCorrespond(uint32_t nTouche, uint32_t nDrapeaux) con
   return nCode != 0 && nNormaliseChiffre(nCode) == nNormaliseChiffre(nTouche);
 }
 
+bool COptionMenu::bPorteRaccourci(uint32_t nTouche) const {
+  return m_nRaccourci != 0 && nNormaliseChiffre(m_nRaccourci) == nNormaliseChiffre(nTouche);
+}
+
 COptionMenu* COptionMenu::pclChercheRaccourci(uint32_t nTouche, uint32_t nDrapeaux) {
   return bRaccourciCorrespond(nTouche, nDrapeaux) ? this : nullptr;
 }

@@ -190,6 +190,8 @@ class COptionMenu : public CObjetElement {
   // The character after the first "&" of the text, else the shortcut key's low 16 bits.
   wchar_t nGetMnemonique() const;
   bool bRaccourciCorrespond(uint32_t nTouche, uint32_t nDrapeaux) const;
+  // Whether the option's own shortcut is the key, whatever its state (enabled, shown) now.
+  bool bPorteRaccourci(uint32_t nTouche) const;
   bool bAliasCorrespond(const wchar_t* pszTexte) const;
   // The number of the option in a listing: none without a prefix, "%d" with an empty one, else "%s.%d".
   static bool bNumeroListe(const wchar_t* pszPrefixe, int32_t nIndice, CChaine& sNumero);

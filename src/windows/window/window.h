@@ -1053,6 +1053,9 @@ class CFenetre : public CChamp,
   void RedessineCadre();
   // (menu) control-interface operation that fills a menu being built with the options.
   void RemplitMenuAutomatique(CMenu* pclMenu);
+  // Whether the window's context menu, once built, could hold an option whose shortcut is the code (false only
+  // when it surely holds none, so that a key need not build the menu to learn it).
+  bool bMenuContextuelPeutPorterRaccourci(uint32_t nCode);
   void RestaureTailleInitiale();
   // (rectangle out) the opening rectangle as computed without the remembered size and position.
   void CalculeRectInitial(RECT& rect);

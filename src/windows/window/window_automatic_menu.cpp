@@ -12,6 +12,7 @@
 
 #include "bridge/context/application_context.h"
 #include "bridge/context/feature_set.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/control_menu_names.h"
 #include "controls/base/keep_alive.h"
 #include "core/objects/reference_snapshot.h"
@@ -170,6 +171,8 @@ bool CFenetre::bAjouteMenuNotes(CMenu* pclMenu) {
 }
 
 void CFenetre::RemplitMenuAutomatique(CMenu* pclMenu) {
+  // The options added here carry no shortcut of their own: a key finds one only among the help menu's copied
+  // options (bMenuContextuelPeutPorterRaccourci counts on it).
   if (!pclMenu) return;
   CContexteApplication* pclContexte = gpclContexteApplication;
   const bool bGrisageOffert = pclContexte && pclContexte->bEstGrisageFenetres() && !m_liens.bFenetreMarquee &&
@@ -237,6 +240,27 @@ void CFenetre::RemplitMenuAutomatique(CMenu* pclMenu) {
       if (CMenu* pclSousMenu = pclOption->pclGetMenu()) pclSousMenu->CopieOptions(pclAide, -1, ox::kCopieLiee, nullptr);
     }
   }
+}
+
+bool CFenetre::bMenuContextuelPeutPorterRaccourci(uint32_t nCode) {
+  // A window that an owner's menu answers for, or one whose menu is a popup menu or none, is asked in full: that
+  // costs no building.
+  CChamp* pclProprietaire = Hierarchie().pclProprietaire;
+  if (pclProprietaire && pclProprietaire != this) return true;
+  const wchar_t* pszNom = sGetNomMenuContextuel().pszOuVide();
+  if (ox::ChoixMenuContextuel(pszNom, bAMenuAutomatique(), pclGetMenusPourMenuContextuel() != nullptr, 0) !=
+      ox::MenuChoice::kAutomatic)
+    return true;
+  // The automatic menu holds copies of the help menu's options and of the merged popup menu's: only those can
+  // carry a shortcut.
+  CEnsemble128* pclBloque = pclGetEnsembleBloque();
+  if (!pclBloque || !pclBloque->bContient(kMembreAide)) {
+    if (CMenu* pclAide = pclGetMenuAide(); pclAide && pclAide->bContientRaccourci(nCode)) return true;
+  }
+  if (ox::bEstNomMenuFusion(pszNom)) {
+    if (CMenu* pclPopup = pclChercheMenuFenetre(pszNom); pclPopup && pclPopup->bContientRaccourci(nCode)) return true;
+  }
+  return false;
 }
 
 // ---- The commands

@@ -265,7 +265,9 @@ bool CFenetre::bTraiteRaccourciMenuContextuel(int32_t nCodeEntree) {
     const ox::KeepAlive courant(*pclCourant);
     if (pclCourant->bTraiteRaccourciClavier(static_cast<int32_t>(nCode))) return true;
   }
-  // 3. An option of the window's own context menu whose shortcut matches.
+  // 3. An option of the window's own context menu whose shortcut matches. Building the menu measures the window
+  // against the work area, which asks the taskbar: a key that no option can carry is answered at once.
+  if (!bMenuContextuelPeutPorterRaccourci(nCode)) return false;
   CMenu* pclMenu = pclGetMenuContextuel(0);
   if (!pclMenu) return false;
   const ox::KeepAlive garde(*this);

@@ -14,6 +14,7 @@
 
 #include "authoring.h"
 #include "calls/function_calls.h"
+#include "controls/edit.h"
 #include "controls/options.h"
 #include "host/authoring/running_code_fixture.h"
 #include "menu_font_rows.h"
@@ -235,6 +236,42 @@ TEST_F(ContextMenu, TheMenuKeyShowsItAtTheControlAndKeysChooseInTheSubMenu) {
   ox::test::Keyboard().Chord({VK_SHIFT, VK_F10});
   ASSERT_TRUE(ox::test::PumpUntil([&] { return hellos == 1; }));
   EXPECT_EQ(deeps, 1);
+}
+
+// A window's own automatic menu, merged with a popup menu, answers the popup option's shortcut from any control;
+// a key that no option carries goes on to the control.
+TEST_F(ContextMenu, TheWindowsMergedMenuTakesItsOptionsShortcutAndLeavesOtherKeysToTheControl) {
+  MenuItem hello = Option(L"OptHello", L"&Hello", kHello);
+  hello.shortcut = 0x20000000 | 'K';  // Ctrl+K
+  Window design(L"WindowShortcuts");
+  design.Size(320, 160).At(200, 160).Add(Edit(L"Notes").At(20, 20, 200, 24));
+  design.PopupMenu(L"MnuCtx", {hello});
+  OpenWindow& window = Open(design);
+  int hellos = 0;
+  OptionOf(window, design, L"OptHello").On(Event::kMenuOption, [&] { ++hellos; });
+  window[L"Notes"].Set(Property::kValue, L"one two");
+  Foreground(window);
+  const HWND notes = window[L"Notes"].Hwnd();
+  SetFocus(notes);
+  SendMessageW(notes, EM_SETSEL, 0, 0);
+  ox::test::PumpPending();
+
+  // Without the merge the window's menu holds no shortcut: Ctrl+K runs nothing.
+  ox::test::Keyboard().Chord({VK_CONTROL, 'K'});
+  ox::test::PumpPending();
+  EXPECT_EQ(hellos, 0);
+  window.Self().Set(Property::kPopupMenu, L"+MnuCtx");
+  ox::test::Keyboard().Chord({VK_CONTROL, 'K'});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return hellos == 1; }));
+  // Ctrl+Right is no option's: the edit moves its caret to the next word.
+  ox::test::Keyboard().Chord({VK_CONTROL, VK_RIGHT});
+  DWORD start = 0, end = 0;
+  EXPECT_TRUE(ox::test::PumpUntil([&] {
+    SendMessageW(notes, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return start == 4;
+  })) << start;
+  EXPECT_EQ(hellos, 1);
+  EXPECT_EQ(window[L"Notes"].Text(Property::kValue), L"one two");
 }
 
 // The runs of consecutive rows (or columns) of a region of the capture that hold a pixel of the colour.

@@ -17,6 +17,12 @@ int32_t gnSeuilGlisser = -1;
 
 bool bBoutonGaucheEnfonce() { return (GetKeyState(VK_LBUTTON) & 0x8000) != 0; }
 bool bEchapEnfonce() { return (GetKeyState(VK_ESCAPE) & 0x8000) != 0; }
+// Escape's press waiting among the messages about to be dispatched: a press and its release that come together are
+// both dispatched before the key's state is looked at, which then shows it up.
+bool bEchapEnAttente() {
+  MSG message;
+  return PeekMessageW(&message, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE) && message.wParam == VK_ESCAPE;
+}
 
 // The cursor in the table's client coordinates.
 POINT CurseurClient(HWND hWnd) {
@@ -73,9 +79,10 @@ bool CDeplaceurColonne::bDebutGlisser(int32_t x, int32_t y) {
   const int32_t nSeuil = nSeuilGlisser(m_table);
   const HWND hWnd = m_table.hGetHwnd();
   for (;;) {
+    const bool bEchap = bEchapEnAttente();
     bTraiteMessagesEnAttente(-1, nullptr, false);
     // The release of the button is one of the messages dispatched: the table's release handling ran already.
-    if (!bBoutonGaucheEnfonce() || bEchapEnfonce() || !IsWindow(hWnd) || GetCapture() != hWnd) return false;
+    if (!bBoutonGaucheEnfonce() || bEchap || bEchapEnfonce() || !IsWindow(hWnd) || GetCapture() != hWnd) return false;
     const DWORD nMaintenant = GetTickCount();
     if (nMaintenant < nDebut || nMaintenant - nDebut > nLimite) return true;
     const POINT point = CurseurClient(hWnd);
@@ -107,9 +114,10 @@ void CDeplaceurColonne::Glisse(int32_t x, int32_t y) {
   m_table.AjouteReference();
   Commence(x, y);
   while (IsWindow(hWnd) && GetCapture() == hWnd) {
+    const bool bEchap = bEchapEnAttente();
     bTraiteMessagesEnAttente(0, nullptr, false);
     if (!IsWindow(hWnd) || GetCapture() != hWnd) break;
-    if (bEchapEnfonce()) {
+    if (bEchap || bEchapEnfonce()) {
       // Escape cancels the gesture: the release that follows moves nothing.
       m_table.SetCurseur(ox::kTableMouseNone);
       ReleaseCapture();
