@@ -269,6 +269,18 @@ TEST_F(TabOnAWindow, TheArrowsOfAScrollingStripMoveItByOneHeaderUpToEitherEnd) {
     ox::test::PumpUntil([&] { return Value() != before; }, std::chrono::milliseconds(300));
     return Value();
   };
+  // An arrow that cannot move the strip is greyed.
+  const auto arrowColour = [&](POINT screen) {
+    ox::test::PumpFor(std::chrono::milliseconds(30));
+    POINT client = screen;
+    ScreenToClient(tab_, &client);
+    return ox::test::Capture::Window(tab_).Pixel(client);
+  };
+  EXPECT_EQ(arrowColour(previous), GetSysColor(COLOR_GRAYTEXT)) << "the arrow back is greyed at the start";
+  RECT strip{};
+  GetWindowRect(tab_, &strip);
+  ox::test::SaveScreenSheet(strip, L"tab_scrolling_strip");
+  EXPECT_EQ(arrowColour(next), GetSysColor(COLOR_BTNTEXT));
   mouse.Click(previous);
   EXPECT_EQ(clickAndRead(place(0)), 1) << "the arrow back does nothing at the start";
   mouse.Click(next);
@@ -279,6 +291,8 @@ TEST_F(TabOnAWindow, TheArrowsOfAScrollingStripMoveItByOneHeaderUpToEitherEnd) {
     ox::test::PumpFor(std::chrono::milliseconds(30));
   }
   EXPECT_EQ(clickAndRead(place(0)), 4) << "the strip stops once the last header shows";
+  EXPECT_EQ(arrowColour(next), GetSysColor(COLOR_GRAYTEXT)) << "the arrow on is greyed at the end";
+  EXPECT_EQ(arrowColour(previous), GetSysColor(COLOR_BTNTEXT));
   EXPECT_EQ(clickAndRead(place(2)), 6);
   mouse.Click(previous);
   ox::test::PumpFor(std::chrono::milliseconds(30));
