@@ -243,6 +243,20 @@ TEST_F(TabOnAWindow, TheProgramSelectsAPaneWithoutTheChangeEvent) {
   EXPECT_EQ(Changes(), 0u);
 }
 
+// Until the program stores a value of its own, the tab's user value says whether it has a pane.
+TEST_F(TabOnAWindow, ItsUserValueSaysWhetherItHasAPaneUntilTheProgramStoresOne) {
+  Control empty = Tab(L"Empty").At(10, 10, 150, 100);
+  Control full = Tab(L"Full").At(170, 10, 150, 100);
+  full.Own<TabPart>().AddPane(L"One", {});
+  window_ = &Open(Window(L"TwoTabs").Size(380, 240).Add(empty).Add(full));
+  const std::wstring none = (*window_)[L"Empty"].Text(Property::kUserValue);
+  const std::wstring some = (*window_)[L"Full"].Text(Property::kUserValue);
+  EXPECT_NE(none, some);
+  EXPECT_EQ(std::stoi(some), 1);
+  (*window_)[L"Empty"].Set(Property::kUserValue, 7);
+  EXPECT_EQ((*window_)[L"Empty"].Text(Property::kUserValue), L"7");
+}
+
 TEST_F(TabOnAWindow, AProgramsSelectionScrollsAScrollingStripUntilItsHeaderShows) {
   OpenScrollingTabs();
   ASSERT_NE(tab_, nullptr);
