@@ -27,6 +27,8 @@
 
 namespace {
 
+constexpr int32_t kPageCodeUtf8 = 65001;
+
 const int32_t kEvenementsOnglet[] = {ox::kEventReset, ox::kEventModified, ox::kEventTabPaneAdded,
                                      ox::kEventTabPaneClosed, ox::kEndOfIdentifierList};
 
@@ -486,98 +488,148 @@ void CChampOnglet::ChargeDescriptionType(CFluxMemoire& flux) {
 const ox::PropertyTable& CChampOnglet::ProprietesClasse() {
   using ox::PropertyChange;
   using ox::PropertyEffect;
-  static const ox::PropertyTable table = ox::PropertyTable::De<CChampOnglet>(
-      CChampStandard::ProprietesClasse(),
-      {
-          // The program's selection raises no change event.
-          {Property::Value, [](CChampOnglet& t, CValeur& resultat) { t.LitValeurOnglet(resultat); },
-           [](CChampOnglet& t, CValeur& valeur) { t.EcritValeurOnglet(valeur); }},
-          // Every pane's controls take it.
-          {Property::Checked, nullptr,
-           [](CChampOnglet& t, CValeur& valeur) {
-             ox::ReferenceSnapshot<CChamp> enfants;
-             t.CollecteDescendants(enfants);
-             for (CChamp* pclEnfant : enfants)
-               if (pclEnfant->pclGetConteneur() && pclEnfant->pclGetConteneur()->Proprietaire().pclGetVoletOnglet())
-                 pclEnfant->bSetProprieteParId(Property::Checked, valeur, nullptr);
-           }},
-          {Property::Image,
-           [](CChampOnglet& t, CValeur& resultat) { resultat.SetChaine(t.m_sImageBandeau.pszOuVide()); },
-           [](CChampOnglet& t, CValeur& valeur) {
-             CValeur porteur;
-             t.m_sImageBandeau.Affecte(pszValeurEnChaine(valeur, porteur));
-             t.RedemarreAnimationEntete();
-             t.Redispose();
-             t.InvalideTout(1, 0);
-           }},
-          {Property::ImageStateCount, [](CChampOnglet& t, CValeur& resultat) { resultat.SetEntier(t.m_nEtatsImage); },
-           [](CChampOnglet& t, CValeur& valeur) {
-             int32_t n = nValeurEntier(valeur);
-             t.m_nEtatsImage = n < 1 ? 1 : (n > 5 ? 5 : n);
-             t.Redispose();
-             t.InvalideTout(1, 0);
-           }},
-          // The option word: bit 0x40 says that each header is as long as its own content.
-          {Property::Options,
-           [](CChampOnglet& t, Property propriete, CValeur& resultat) {
-             CChampStandard::ProprietesClasse().Lit(t, propriete, resultat);
-             uint32_t nMot = uint32_t(nValeurEntier(resultat));
-             if (t.m_bLargeursInegales) nMot |= ox::kTabOptionUnevenWidths;
-             resultat.SetEntier(int32_t(nMot));
-           },
-           [](CChampOnglet& t, Property propriete, CValeur& valeur) {
-             t.m_bLargeursInegales = (uint32_t(nValeurEntier(valeur)) & ox::kTabOptionUnevenWidths) ? 1 : 0;
-             CChampStandard::ProprietesClasse().Ecrit(t, propriete, valeur);
-             t.Redispose();
-           }},
-          {Property::MaximumTabLength,
-           [](CChampOnglet& t, CValeur& resultat) { resultat.SetEntier(t.m_nLongueurMax96); },
-           [](CChampOnglet& t, CValeur& valeur) {
-             const int32_t n = nValeurEntier(valeur);
-             t.m_nLongueurMax96 = n < 0 ? 0 : n;
-             t.Redispose();
-             t.InvalideTout(0, 0);
-           }},
-          {Property::DynamicMode,
-           [](CChampOnglet& t, CValeur& resultat) { resultat.SetType1(t.m_bModeDynamique ? 1 : 0); },
-           [](CChampOnglet& t, CValeur& valeur) {
-             const bool b = bValeurBooleen(valeur) != 0;
-             if (b == t.m_bModeDynamique) return;
-             t.m_bModeDynamique = b;
-             if (b && t.m_nMargeOnglet96 == 0) t.m_nMargeOnglet96 = ox::kTabMarginDynamic;
-             t.Redispose();
-             t.InvalideTout(1, 0);
-           }},
-          {Property::ClosablePanes,
-           [](CChampOnglet& t, CValeur& resultat) { resultat.SetType1(t.m_bOptionsFermeture ? 1 : 0); },
-           [](CChampOnglet& t, CValeur& valeur) {
-             t.m_bOptionsFermeture = bValeurBooleen(valeur) != 0;
-             t.Redispose();
-           }},
-          {Property::NewPaneOffered,
-           [](CChampOnglet& t, CValeur& resultat) { resultat.SetType1(t.m_bNouveauVolet ? 1 : 0); },
-           [](CChampOnglet& t, CValeur& valeur) {
-             t.m_bNouveauVolet = bValeurBooleen(valeur) != 0;
-             t.Redispose();
-           }},
-          {Property::NewPaneWindow,
-           [](CChampOnglet& t, CValeur& resultat) { resultat.SetChaine(t.m_sFenetreDefaut.pszOuVide()); },
-           [](CChampOnglet& t, CValeur& valeur) {
-             CValeur porteur;
-             t.m_sFenetreDefaut.Affecte(pszValeurEnChaine(valeur, porteur));
-           }},
-          {Property::NewPaneCaption,
-           [](CChampOnglet& t, CValeur& resultat) { resultat.SetChaine(t.m_sLibelleDefaut.pszOuVide()); },
-           [](CChampOnglet& t, CValeur& valeur) {
-             CValeur porteur;
-             t.m_sLibelleDefaut.Affecte(pszValeurEnChaine(valeur, porteur));
-           }},
-          {Property::PaneOption281,
-           [](CChampOnglet& t, CValeur& resultat) { resultat.SetType1(t.m_bFlottantPermis ? 1 : 0); },
-           [](CChampOnglet& t, CValeur& valeur) { t.m_bFlottantPermis = bValeurBooleen(valeur) != 0; }},
-          {Property::SaveConfiguration,
-           [](CChampOnglet& t, CValeur& resultat) { resultat.SetType1(t.m_bSauveConfiguration ? 1 : 0); },
-           [](CChampOnglet& t, CValeur& valeur) { t.m_bSauveConfiguration = bValeurBooleen(valeur) != 0; }},
-      });
+  static const ox::PropertyTable table =
+      ox::PropertyTable::De<
+          CChampOnglet>(CChampStandard::ProprietesClasse(),
+                        {
+                            // The program's selection raises no change event.
+                            {Property::Value, [](CChampOnglet& t, CValeur& resultat) { t.LitValeurOnglet(resultat); },
+                             [](CChampOnglet& t, CValeur& valeur) { t.EcritValeurOnglet(valeur); }},
+                            // Every pane's controls take it.
+                            {Property::Checked, nullptr,
+                             [](CChampOnglet& t, CValeur& valeur) {
+                               ox::ReferenceSnapshot<CChamp> enfants;
+                               t.CollecteDescendants(enfants);
+                               for (CChamp* pclEnfant : enfants)
+                                 if (pclEnfant->pclGetConteneur() &&
+                                     pclEnfant->pclGetConteneur()->Proprietaire().pclGetVoletOnglet())
+                                   pclEnfant->bSetProprieteParId(Property::Checked, valeur, nullptr);
+                             }},
+                            {Property::Image,
+                             [](CChampOnglet& t, CValeur& resultat) {
+                               resultat.SetChaine(t.m_sImageBandeau.pszOuVide());
+                             },
+                             [](CChampOnglet& t, CValeur& valeur) {
+                               CValeur porteur;
+                               t.m_sImageBandeau.Affecte(pszValeurEnChaine(valeur, porteur));
+                               t.RedemarreAnimationEntete();
+                               t.Redispose();
+                               t.InvalideTout(1, 0);
+                             }},
+                            {Property::ImageStateCount,
+                             [](CChampOnglet& t, CValeur& resultat) { resultat.SetEntier(t.m_nEtatsImage); },
+                             [](CChampOnglet& t, CValeur& valeur) {
+                               int32_t n = nValeurEntier(valeur);
+                               t.m_nEtatsImage = n < 1 ? 1 : (n > 5 ? 5 : n);
+                               t.Redispose();
+                               t.InvalideTout(1, 0);
+                             }},
+                            // The option word: bit 0x40 says that each header is as long as its own content.
+                            {Property::Options,
+                             [](CChampOnglet& t, Property propriete, CValeur& resultat) {
+                               CChampStandard::ProprietesClasse().Lit(t, propriete, resultat);
+                               uint32_t nMot = uint32_t(nValeurEntier(resultat));
+                               if (t.m_bLargeursInegales) nMot |= ox::kTabOptionUnevenWidths;
+                               resultat.SetEntier(int32_t(nMot));
+                             },
+                             [](CChampOnglet& t, Property propriete, CValeur& valeur) {
+                               t.m_bLargeursInegales =
+                                   (uint32_t(nValeurEntier(valeur)) & ox::kTabOptionUnevenWidths) ? 1 : 0;
+                               CChampStandard::ProprietesClasse().Ecrit(t, propriete, valeur);
+                               t.Redispose();
+                             }},
+                            {Property::MaximumTabLength,
+                             [](CChampOnglet& t, CValeur& resultat) { resultat.SetEntier(t.m_nLongueurMax96); },
+                             [](CChampOnglet& t, CValeur& valeur) {
+                               const int32_t n = nValeurEntier(valeur);
+                               t.m_nLongueurMax96 = n < 0 ? 0 : n;
+                               t.Redispose();
+                               t.InvalideTout(0, 0);
+                             }},
+                            {Property::DynamicMode,
+                             [](CChampOnglet& t, CValeur& resultat) { resultat.SetType1(t.m_bModeDynamique ? 1 : 0); },
+                             [](CChampOnglet& t, CValeur& valeur) {
+                               const bool b = bValeurBooleen(valeur) != 0;
+                               if (b == t.m_bModeDynamique) return;
+                               t.m_bModeDynamique = b;
+                               if (b && t.m_nMargeOnglet96 == 0) t.m_nMargeOnglet96 = ox::kTabMarginDynamic;
+                               t.Redispose();
+                               t.InvalideTout(1, 0);
+                             }},
+                            {Property::ClosablePanes,
+                             [](CChampOnglet& t, CValeur& resultat) {
+                               resultat.SetType1(t.m_bOptionsFermeture ? 1 : 0);
+                             },
+                             [](CChampOnglet& t, CValeur& valeur) {
+                               t.m_bOptionsFermeture = bValeurBooleen(valeur) != 0;
+                               t.Redispose();
+                             }},
+                            {Property::NewPaneOffered,
+                             [](CChampOnglet& t, CValeur& resultat) { resultat.SetType1(t.m_bNouveauVolet ? 1 : 0); },
+                             [](CChampOnglet& t, CValeur& valeur) {
+                               t.m_bNouveauVolet = bValeurBooleen(valeur) != 0;
+                               t.Redispose();
+                             }},
+                            {Property::NewPaneWindow,
+                             [](CChampOnglet& t, CValeur& resultat) {
+                               resultat.SetChaine(t.m_sFenetreDefaut.pszOuVide());
+                             },
+                             [](CChampOnglet& t, CValeur& valeur) {
+                               CValeur porteur;
+                               t.m_sFenetreDefaut.Affecte(pszValeurEnChaine(valeur, porteur));
+                             }},
+                            {Property::NewPaneCaption,
+                             [](CChampOnglet& t, CValeur& resultat) {
+                               resultat.SetChaine(t.m_sLibelleDefaut.pszOuVide());
+                             },
+                             [](CChampOnglet& t, CValeur& valeur) {
+                               CValeur porteur;
+                               t.m_sLibelleDefaut.Affecte(pszValeurEnChaine(valeur, porteur));
+                             }},
+                            {Property::PaneOption281,
+                             [](CChampOnglet& t, CValeur& resultat) { resultat.SetType1(t.m_bFlottantPermis ? 1 : 0); },
+                             [](CChampOnglet& t, CValeur& valeur) {
+                               t.m_bFlottantPermis = bValeurBooleen(valeur) != 0;
+                             }},
+                            {Property::SaveConfiguration,
+                             [](CChampOnglet& t, CValeur& resultat) {
+                               resultat.SetType1(t.m_bSauveConfiguration ? 1 : 0);
+                             },
+                             [](CChampOnglet& t, CValeur& valeur) {
+                               t.m_bSauveConfiguration = bValeurBooleen(valeur) != 0;
+                             }},
+                            // The value the program stored, else whether the tab has a pane.
+                            {Property::UserValue,
+                             [](CChampOnglet& t, Property nPropriete, CValeur& resultat) {
+                               if (t.ValeurUtilisateur().nType() != 0)
+                                 CChampStandard::ProprietesClasse().Lit(t, nPropriete, resultat);
+                               else
+                                 resultat.SetType1(t.nGetNombreVoletsListe() > 0 ? 1 : 0);
+                             },
+                             [](CChampOnglet& t, Property nPropriete, CValeur& valeur) {
+                               CChampStandard::ProprietesClasse().Ecrit(t, nPropriete, valeur);
+                             }},
+                            // A tab out of the navigation order that takes no focus still answers its place.
+                            {Property::TabNumber,
+                             [](CChampOnglet& t, Property nPropriete, CValeur& resultat) {
+                               if (!t.Focus().bDansOrdreTab && !t.bPeutPrendreFocus())
+                                 resultat.SetEntier(t.Focus().nNumeroOrdre + 1);
+                               else
+                                 CChampStandard::ProprietesClasse().Lit(t, nPropriete, resultat);
+                             },
+                             [](CChampOnglet& t, Property nPropriete, CValeur& valeur) {
+                               CChampStandard::ProprietesClasse().Ecrit(t, nPropriete, valeur);
+                             }},
+                            // The headers' captions follow the code page: UTF-8 or the default.
+                            {Property::CharacterSet, nullptr,
+                             [](CChampOnglet& t, Property nPropriete, CValeur& valeur) {
+                               if (CElementStyleOngletBase* pclStyle = t.pclGetStyleOnglet()) {
+                                 const int32_t nPage = t.nEntierPropriete(valeur) == kPageCodeUtf8 ? kPageCodeUtf8 : 0;
+                                 pclStyle->styleNormal.SetPageCode(nPage);
+                                 pclStyle->styleSelection.SetPageCode(nPage);
+                               }
+                               CChampStandard::ProprietesClasse().Ecrit(t, nPropriete, valeur);
+                             }},
+                        });
   return table;
 }

@@ -243,6 +243,20 @@ TEST_F(TabOnAWindow, TheProgramSelectsAPaneWithoutTheChangeEvent) {
   EXPECT_EQ(Changes(), 0u);
 }
 
+// Until the program stores a value of its own, the tab's user value says whether it has a pane.
+TEST_F(TabOnAWindow, ItsUserValueSaysWhetherItHasAPaneUntilTheProgramStoresOne) {
+  Control empty = Tab(L"Empty").At(10, 10, 150, 100);
+  Control full = Tab(L"Full").At(170, 10, 150, 100);
+  full.Own<TabPart>().AddPane(L"One", {});
+  window_ = &Open(Window(L"TwoTabs").Size(380, 240).Add(empty).Add(full));
+  const std::wstring none = (*window_)[L"Empty"].Text(Property::kUserValue);
+  const std::wstring some = (*window_)[L"Full"].Text(Property::kUserValue);
+  EXPECT_NE(none, some);
+  EXPECT_EQ(std::stoi(some), 1);
+  (*window_)[L"Empty"].Set(Property::kUserValue, 7);
+  EXPECT_EQ((*window_)[L"Empty"].Text(Property::kUserValue), L"7");
+}
+
 TEST_F(TabOnAWindow, AProgramsSelectionScrollsAScrollingStripUntilItsHeaderShows) {
   OpenScrollingTabs();
   ASSERT_NE(tab_, nullptr);
@@ -269,6 +283,18 @@ TEST_F(TabOnAWindow, TheArrowsOfAScrollingStripMoveItByOneHeaderUpToEitherEnd) {
     ox::test::PumpUntil([&] { return Value() != before; }, std::chrono::milliseconds(300));
     return Value();
   };
+  // An arrow that cannot move the strip is greyed.
+  const auto arrowColour = [&](POINT screen) {
+    ox::test::PumpFor(std::chrono::milliseconds(30));
+    POINT client = screen;
+    ScreenToClient(tab_, &client);
+    return ox::test::Capture::Window(tab_).Pixel(client);
+  };
+  EXPECT_EQ(arrowColour(previous), GetSysColor(COLOR_GRAYTEXT)) << "the arrow back is greyed at the start";
+  RECT strip{};
+  GetWindowRect(tab_, &strip);
+  ox::test::SaveScreenSheet(strip, L"tab_scrolling_strip");
+  EXPECT_EQ(arrowColour(next), GetSysColor(COLOR_BTNTEXT));
   mouse.Click(previous);
   EXPECT_EQ(clickAndRead(place(0)), 1) << "the arrow back does nothing at the start";
   mouse.Click(next);
@@ -279,6 +305,8 @@ TEST_F(TabOnAWindow, TheArrowsOfAScrollingStripMoveItByOneHeaderUpToEitherEnd) {
     ox::test::PumpFor(std::chrono::milliseconds(30));
   }
   EXPECT_EQ(clickAndRead(place(0)), 4) << "the strip stops once the last header shows";
+  EXPECT_EQ(arrowColour(next), GetSysColor(COLOR_GRAYTEXT)) << "the arrow on is greyed at the end";
+  EXPECT_EQ(arrowColour(previous), GetSysColor(COLOR_BTNTEXT));
   EXPECT_EQ(clickAndRead(place(2)), 6);
   mouse.Click(previous);
   ox::test::PumpFor(std::chrono::milliseconds(30));

@@ -12,6 +12,7 @@
 
 #include "authoring.h"
 #include "calls/function_calls.h"
+#include "controls/containers.h"
 #include "controls/edit.h"
 #include "host/authoring/running_code_fixture.h"
 #include "runtime/host_runtime.h"
@@ -303,6 +304,38 @@ TEST_F(WindowTemplatesEndToEnd, ATemplateIsReadFromTheInstallationsTemplatesFold
   DeleteFileW(file.c_str());
   for (const std::wstring& f : {folder, root + L"\\Templates\\OX", root + L"\\Templates", root})
     RemoveDirectoryW(f.c_str());
+}
+
+// A tab takes its model among the template's tabs whose headers are laid out the same way: the scrolling one,
+// although a tab in rows comes first.
+TEST_F(WindowTemplatesEndToEnd, ATabTakesTheModelThatLaysItsHeadersOutTheSameWay) {
+  const auto tab = [](const wchar_t* name, int32_t mode, COLORREF colour, int32_t y) {
+    Control control = Tab(name).At(10, y, 180, 80);
+    TabPart& part = control.Own<TabPart>();
+    part.StripMode(mode);
+    part.style.header.background = Rgb(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+    part.AddPane(L"One", {});
+    part.AddPane(L"Two", {});
+    return control;
+  };
+  host::RegisterDescription(
+      L"Tabs",
+      Window(L"Tabs").Size(200, 200).Add(tab(L"Rows", 0, kRed, 10)).Add(tab(L"Scroll", 3, kGreen, 100)).Bytes(),
+      kTemplateKind);
+  for (const int32_t mode : {3, 0}) {
+    SCOPED_TRACE(mode);
+    OpenWindow& window = Open(
+        Window(L"TabOrder" + std::to_wstring(mode)).Size(260, 120).Add(tab(L"Mine", mode, RGB(250, 250, 250), 10)));
+    EXPECT_EQ(Change(window.Name().c_str(), L"Tabs").integer, 1);
+    // The strip's band, over both headers.
+    constexpr RECT kStrip{12, 12, 150, 28};
+    const COLORREF expected = mode == 3 ? kGreen : kRed;
+    const COLORREF other = mode == 3 ? kRed : kGreen;
+    EXPECT_GT(Count(window.Hwnd(), kStrip, expected), 40) << "the headers take their model's colour";
+    EXPECT_EQ(Count(window.Hwnd(), kStrip, other), 0);
+    window.Close();
+  }
+  host::UnregisterDescription(L"Tabs");
 }
 
 }  // namespace
