@@ -819,6 +819,13 @@ class CChampListe : public CChampWin32, public IDefilable {
   // A row's value written back into its element, into the member of the displayed item.
   // The image list view writes its caption and its image source.
   virtual bool bEcritMembreDescription(IElementVM* pclObjet, CValeur& valeur, int32_t nDrapeau);
+  // A row made of an element of the browsed variable, added for a fill that lays the rows out after it: with
+  // `bEnTexte`, the element's member named as the search source gives the row's text; otherwise the member of the
+  // displayed item does, the stored item's member, when there is one, kept hidden after it. False when the element
+  // lacks the member (list_services.cpp).
+  virtual bool bAjouteLigneDepuisSource(IElementVM* pclElement, bool bEnTexte);
+  // The member of that name of an element into the value: false when the element has none or refuses it.
+  static bool bLitMembreNomme(IElementVM* pclElement, const wchar_t* pszNom, CValeur& valeur);
   bool bEstListeSimple();
   bool bMembreAccepte(IElementVM* pclObjet, const CValeur& valeur);
   virtual bool bMultiSelectionPossible();

@@ -31,6 +31,8 @@
 namespace {
 // The list-based control with sub-controls, which tracks its single selection by default.
 constexpr int32_t kTypeListeSousChamps = 97;
+// The marker on either side of a row's hidden stored value.
+constexpr wchar_t kMarqueValeurCachee[] = {0x1B, L'K', 0};
 // The notification that tells the application of one row (the pending current row meanwhile).
 constexpr int32_t kNotificationLigne = 224;
 constexpr int32_t kOpaciteEntiere = 100;
@@ -275,6 +277,36 @@ bool CChampListe::bEcritMembreTexte(CValeur& valeur, IElementVM* pclObjet, const
 bool CChampListe::bEcritMembreDescription(IElementVM* pclObjet, CValeur& valeur, int32_t nDrapeau) {
   return bEcritMembre(valeur, pclObjet, m_sRubriqueAffichee.pszOuVide(),
                       nDrapeau ? ox::kMemberLookup2 | ox::kMemberReadBack : ox::kMemberReadBack);
+}
+
+bool CChampListe::bLitMembreNomme(IElementVM* pclElement, const wchar_t* pszNom, CValeur& valeur) {
+  if (!pclElement || !pszNom || !*pszNom) return false;
+  CXError erreur;
+  const int32_t nMembre = pclElement->nIndiceMembre(pszNom, &erreur);
+  return nMembre >= 0 && pclElement->bLitMembre(nMembre, &valeur, &erreur);
+}
+
+bool CChampListe::bAjouteLigneDepuisSource(IElementVM* pclElement, bool bEnTexte) {
+  if (bEnTexte) {
+    CValeur valeur;
+    if (!bLitMembreNomme(pclElement, pszGetSourceRecherche(), valeur)) return false;
+    nAjoute(pszTexteValeur(valeur), ox::kAddCountOnly);
+    return true;
+  }
+  CValeur affichee;
+  if (!bLitMembreNomme(pclElement, m_sRubriqueAffichee.pszOuVide(), affichee)) return false;
+  const auto texte = [this](const CValeur& valeur) {
+    CValeur porteur;
+    return std::wstring(
+        pszValeurEnChaine(valeur, porteur, static_cast<int32_t>(nGetPageCodeListe()), bFenetreActive(this) ? 1 : 0));
+  };
+  std::wstring sLigne = texte(affichee);
+  // The stored value rides hidden after the displayed text, between two markers.
+  CValeur memorisee;
+  if (!m_sRubriqueMemorisee.bVide() && bLitMembreNomme(pclElement, m_sRubriqueMemorisee.psz(), memorisee))
+    sLigne += kMarqueValeurCachee + texte(memorisee) + kMarqueValeurCachee;
+  nAjoute(ox::pszNouveauTexteLigne(sLigne.c_str()), ox::kAddCountOnly);
+  return true;
 }
 
 bool CChampListe::bMembreAccepte(IElementVM* pclObjet, const CValeur& /*valeur*/) {

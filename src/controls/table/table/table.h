@@ -1303,7 +1303,10 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void RemplitValeurLiee(int32_t nColonne, const CValeur& valeur);
   void AppliqueStyleEdition(int64_t nLigne, int32_t nColonne);
   void FormateValeurColonne(int32_t nColonne, const CValeur& valeur, const wchar_t* pszMasque, CChaine& sTexte);
-  bool bAjouteLigneDepuisSource(const wchar_t* pszSource, bool bEnTexte);
+  // A row made of an element of the browsed variable: with `bEnTexte`, its member named as the search source is the
+  // row's text when it has one; otherwise each linked column reads its item's member and each other column gives
+  // its current value, added as values or, with `bEnTexte`, as their text (table_rows.cpp).
+  bool bAjouteLigneDepuisSource(IElementVM* pclElement, bool bEnTexte) override;
   // A row whose first cell holds the value, the others empty (table_rows.cpp).
   int64_t nAjouteLigneValeur(const CValeur& valeur);
   // A table whose rows are not in memory keeps them through a reset that the program asks for; with the selection

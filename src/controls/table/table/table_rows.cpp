@@ -4,6 +4,7 @@
 #include <wchar.h>
 
 #include <algorithm>
+#include <memory>
 #include <new>
 #include <string>
 #include <string_view>
@@ -216,6 +217,33 @@ int64_t CChampTable::nAjouteLigneValeur(const CValeur& valeur) {
   std::vector<CValeur> valeurs(static_cast<size_t>(std::max(m_nNbColonnes, 1)));
   valeurs[0] = valeur;
   return nAjouteLigne(valeurs.data(), ox::kAddRedraw);
+}
+
+bool CChampTable::bAjouteLigneDepuisSource(IElementVM* pclElement, bool bEnTexte) {
+  if (bEnTexte) {
+    CValeur texte;
+    if (bLitMembreNomme(pclElement, pszGetSourceRecherche(), texte)) {
+      CValeur porteur;
+      nAjouteLigneTexteW(pszValeurEnChaine(texte, porteur), 0);
+      return true;
+    }
+  }
+  std::unique_ptr<CValeur[]> valeurs(new (std::nothrow) CValeur[static_cast<size_t>(std::max(m_nNbColonnes, 1))]);
+  if (!valeurs) return false;
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+    CColonne& colonne = *m_tabColonnes[c];
+    const wchar_t* pszRubrique = colonne.pszGetNomLiaison();
+    if (colonne.m_bLiee && pszRubrique && *pszRubrique) {
+      bLitMembreNomme(pclElement, pszRubrique, valeurs[c]);
+    } else if (const CValeur* pclValeur = pclGetValeurCellule(c, m_nLigneCurseur, 0)) {
+      valeurs[c] = *pclValeur;
+    }
+  }
+  if (bEnTexte)
+    nAjouteLigneTexte(sValeursEnTexte(valeurs.get(), m_nNbColonnes).pszOuVide(), 0);
+  else
+    nAjouteLigne(valeurs.get(), 0);
+  return true;
 }
 
 bool CChampTable::bGetTriConserve(CTableau<ox::CleTriTable>& cles) {

@@ -194,6 +194,28 @@ TEST_F(ListServices, AValueGoesIntoTheNamedMemberOfAnElement) {
   EXPECT_TRUE(list->bMembreAccepte(&element, row));
 }
 
+// A row made of an element: the displayed item's member, with the stored item's member hidden after it when the list
+// stores one; as a text, the member named as the search source. An element without the member adds no row.
+TEST_F(ListServices, AnElementOfTheBrowsedVariableAddsARowOfItsMembers) {
+  TwoMembers element;
+  element.members[0] = L"Bali";
+  element.members[1] = L"42";
+  list->m_sRubriqueAffichee.Affecte(L"Town");
+  EXPECT_TRUE(list->bAjouteLigneDepuisSource(&element, false));
+  list->m_sRubriqueMemorisee.Affecte(L"Code");
+  EXPECT_TRUE(list->bAjouteLigneDepuisSource(&element, false));
+  list->m_sSource.Affecte(L"Code");
+  EXPECT_TRUE(list->bAjouteLigneDepuisSource(&element, true));
+  list->m_sRubriqueAffichee.Affecte(L"Country");
+  EXPECT_FALSE(list->bAjouteLigneDepuisSource(&element, false));
+  list->m_sSource.Affecte(L"Country");
+  EXPECT_FALSE(list->bAjouteLigneDepuisSource(&element, true));
+  ASSERT_EQ(list->nGetNbLignes(), 3);
+  EXPECT_STREQ(list->pszGetTexteLigne(0), L"Bali");
+  EXPECT_STREQ(list->pszGetTexteLigne(1), L"Bali\x1BK42\x1BK");
+  EXPECT_STREQ(list->pszGetTexteLigne(2), L"42");
+}
+
 // Rows that all fit the page need the bar only while the list is scrolled down: back at the top, the bar goes.
 TEST_F(ListServices, RowsThatFitLoseTheBarWhenTheListGoesBackToTheTop) {
   Fill(6);

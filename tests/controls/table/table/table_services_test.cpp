@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include <ox220obj/vm_elements.h>
+
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_container.h"
@@ -103,6 +105,47 @@ TEST(WarmUp, AFirstTableScrollsOnAWindow) {
 }
 
 // ---- Columns
+
+// An element of two members, "Town" and "Code".
+class TownAndCode : public IElementVM {
+ public:
+  int32_t OXSTDCALL nAjouteReference() override { return 1; }
+  int32_t OXSTDCALL nLibereReference() override { return 1; }
+  int32_t OXSTDCALL nNombreMembres() override { return 2; }
+  OXBOOL OXSTDCALL bLitMembre(int32_t member, CValeur* value, CXError*) override {
+    if (member < 0 || member > 1) return 0;
+    value->SetChaine(member == 0 ? L"Bali" : L"42");
+    return 1;
+  }
+  OXBOOL OXSTDCALL bEcritMembre(int32_t, const CValeur*, CXError*) override { return 0; }
+  int32_t OXSTDCALL nIndiceMembre(const wchar_t* name, CXError*) override {
+    const std::wstring n = name ? name : L"";
+    return n == L"Town" ? 0 : n == L"Code" ? 1 : -1;
+  }
+};
+
+// A row made of an element of the browsed variable: the linked column reads its item's member, the others keep the
+// current row's values; as a text, the member named as the search source is the row's text, and without one the
+// values go through the row's text. An element without the linked member leaves that cell empty.
+TEST_F(TableServices, AnElementOfTheBrowsedVariableAddsARow) {
+  table->pclGetColonne(1)->SetLiaison(L"PEOPLE.Town");
+  table->nAjouteLigneTexte(L"A1\tParis\t5", 0);
+  table->SetLigneCurseur(0, 0);
+  TownAndCode element;
+  EXPECT_TRUE(table->bAjouteLigneDepuisSource(&element, false));
+  table->m_sSource.Affecte(L"Code");
+  EXPECT_TRUE(table->bAjouteLigneDepuisSource(&element, true));
+  table->m_sSource.Affecte(L"Country");
+  EXPECT_TRUE(table->bAjouteLigneDepuisSource(&element, true));
+  table->pclGetColonne(1)->SetLiaison(L"PEOPLE.Country");
+  EXPECT_TRUE(table->bAjouteLigneDepuisSource(&element, false));
+  ASSERT_EQ(table->nGetNbLignes(), 5);
+  const std::wstring expected[4][3] = {
+      {L"A1", L"Bali", L"5"}, {L"42", L"", L""}, {L"A1", L"Bali", L"5"}, {L"A1", L"", L"5"}};
+  for (int32_t row = 0; row < 4; ++row)
+    for (int32_t column = 0; column < 3; ++column)
+      EXPECT_EQ(CellText(row + 1, column), expected[row][column]) << row << " " << column;
+}
 
 TEST_F(TableServices, TheFirstAndLastVisibleColumnsFollowTheDisplayOrderAndSkipHiddenOnes) {
   EXPECT_EQ(table->nGetPremiereColonneVisible(), 0);
