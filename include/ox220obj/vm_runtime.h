@@ -404,6 +404,12 @@ class IMachineVirtuelle {
   // has something to tell it; null for none. Not counted: it lives as long as the runtime.
   OX_SLOT(340) virtual IObservateurApplication* OXSTDCALL pclGetObservateurApplication() = 0;
 
+  // Whether the application has code for an event of a control or a window (identifier halves, event number, the
+  // object's code handle), without running it (our choice too).
+  OX_SLOT(341)
+  virtual OXBOOL OXSTDCALL bACodeEvenement(uint32_t nIdentifiantBas, uint32_t nIdentifiantHaut, int32_t nEvenement,
+                                           OXMOT nCode) = 0;
+
   OX_INTERFACE_BODY(IMachineVirtuelle)
 };
 

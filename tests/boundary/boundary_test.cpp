@@ -217,6 +217,7 @@ TEST(BoundarySlots, NamedSlotsSitAtTheirNumbers) {
       OX_SLOT_CASE(IMachineVirtuelle, bDrapeauEtats, 338),
       OX_SLOT_CASE(IMachineVirtuelle, LibereContexte, 339),
       OX_SLOT_CASE(IMachineVirtuelle, pclGetObservateurApplication, 340),
+      OX_SLOT_CASE(IMachineVirtuelle, bACodeEvenement, 341),
       OX_SLOT_CASE(IObservateurApplication, Notifie, 0),
       OX_SLOT_CASE(IObjetFenetreVM, nLibere, 0),
       OX_SLOT_CASE(IObjetFenetreVM, Termine, 2),

@@ -235,6 +235,12 @@ bool RunObjectEventCode(uint64_t identifier, int32_t event) {
   return true;
 }
 
+bool HasEventCode(uint64_t identifier, int32_t event) {
+  EventCode& events = TheEventCode();
+  std::lock_guard guard(events.lock);
+  return events.code.count({identifier, event}) != 0;
+}
+
 void SetEventReceptacle(void* value) {
   EventCode& events = TheEventCode();
   std::lock_guard guard(events.lock);

@@ -28,6 +28,8 @@ int32_t RunEventCode(uint64_t identifier, int32_t event);
 void RecordObserverNotification(const CNotificationObservateur& notification);
 // Runs the code of an object's event when there is some (a menu option's, for one); false when there is none.
 bool RunObjectEventCode(uint64_t identifier, int32_t event);
+// Whether a program registered code for that event of the control or window of that identifier.
+bool HasEventCode(uint64_t identifier, int32_t event);
 void EndEventCall();
 // The library's value that receives what the running event's code returns (null: none).
 void SetEventReceptacle(void* value);

@@ -640,6 +640,11 @@ class HostRuntime final : public IMachineVirtuelle {
     const uint64_t identifier = (uint64_t(nIdentifiantHaut) << 32) | nIdentifiantBas;
     return RunObjectEventCode(identifier, nEvenement) ? 1 : 0;
   }
+  // A program has code for an event when it registered a callback for it.
+  OXBOOL OXSTDCALL bACodeEvenement(uint32_t nIdentifiantBas, uint32_t nIdentifiantHaut, int32_t nEvenement,
+                                   OXMOT /*nCode*/) override {
+    return HasEventCode((uint64_t(nIdentifiantHaut) << 32) | nIdentifiantBas, nEvenement) ? 1 : 0;
+  }
   const void* OXSTDCALL pGetAttributCode(uint32_t /*nIdentifiantBas*/, uint32_t /*nIdentifiantHaut*/,
                                          int32_t /*nAttribut*/, uint32_t* /*pnOctets*/) override {
     return {};

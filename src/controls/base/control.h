@@ -1117,7 +1117,11 @@ class CChamp : public CObjet, public CFenetreWin {
   // The after-focus updates, then the automatic-feature structure that the control belongs to hears of the change.
   void MetAJourEtat();
   virtual bool bEditionEnCours();
+  // Whether the application has code for the control's hover events (entry or exit).
   bool bNotificationEntreeSortie();
+  // Whether the application has code for that event of the control, asked of its execution context without running
+  // it; false without a context.
+  bool bCodeEvenement(int32_t nEvenement);
   // Whether the control hands the wheel to its window (its controller's answer; false without one).
   bool bRelaieMolette();
   bool bHorsElementSelection();

@@ -6,7 +6,6 @@
 #include "controls/base/controller.h"
 #include "controls/base/event_raising.h"
 #include "controls/base/standard_control.h"
-#include "controls/base/window_event_host.h"
 #include "controls/base/windowed_control.h"
 
 namespace {
@@ -27,9 +26,7 @@ void CChamp::NotifieSortie() {
 }
 
 bool CChamp::bNotificationEntreeSortie() {
-  ox::WindowEventHost* pclFenetre = pclGetEvenementsFenetreMere();
-  return pclFenetre &&
-         (pclFenetre->bACodeEvenement(ox::kEventHoverEnter) || pclFenetre->bACodeEvenement(ox::kEventHoverLeave));
+  return bCodeEvenement(ox::kEventHoverEnter) || bCodeEvenement(ox::kEventHoverLeave);
 }
 
 LRESULT CChamp::ActiveMolette(WPARAM wParam, LPARAM lParam) {

@@ -334,6 +334,14 @@ namespace {
 constexpr int32_t kNotification250 = ox::kEventUnknown250;
 }  // namespace
 
+bool CChamp::bCodeEvenement(int32_t nEvenement) {
+  IMachineVirtuelle* pclVM = ox::ContexteExecution(*this);
+  if (!pclVM) return false;
+  const uint64_t nId = nGetIdentifiant();
+  return pclVM->bACodeEvenement(static_cast<uint32_t>(nId), static_cast<uint32_t>(nId >> 32), nEvenement & 0xFFFF,
+                                Evenements().nCode) != 0;
+}
+
 int32_t CChamp::nGetAttributCode(int32_t nAttribut) {
   IMachineVirtuelle* pclVM = ox::ContexteExecution(*this);
   if (!pclVM) return 0;

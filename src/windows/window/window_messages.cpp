@@ -156,6 +156,9 @@ LRESULT CFenetre::nTraiteDemandeActivation(WPARAM wParam, LPARAM) {
 
 ox::CurrentEventRecord& CFenetre::EvenementCourant() { return EtatMessages().evenementCourant; }
 
+// The window's own events are asked of the runtime like a control's, under the window's identifier.
+bool CFenetre::bACodeEvenement(int32_t nEvenement) { return bCodeEvenement(nEvenement); }
+
 LRESULT CFenetre::ProcDefaut(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam) {
   if (WNDPROC pfnPrecedente = pfnGetProcedurePrecedente())
     return CallWindowProcW(pfnPrecedente, hWnd, nMessage, wParam, lParam);

@@ -34,10 +34,8 @@ void CFenetre::SetEnMiseAJour(bool bEnCours) { ox::WindowDisplayServices::SetEnM
 // TODO(usermodif): window_menus.cpp, once the window has its note manager.
 void CFenetre::AjouteNote(CChamp& /*champ*/) {}
 
-// TODO(bridge): window_messages.cpp, once the window's language object answers whether it has code for an event,
-// controls declare optional message events, and the window keeps its own event observer and its table of
-// procedures registered around its controls' events.
-bool CFenetre::bACodeEvenement(int32_t /*nEvenement*/) { return false; }
+// TODO(bridge): window_messages.cpp, once controls declare optional message events, and the window keeps its own
+// event observer and its table of procedures registered around its controls' events.
 bool CFenetre::bExecuteEvenementMessage(UINT /*nMessage*/, CChamp& /*champ*/, int32_t /*nMode*/, bool& bStop) {
   bStop = false;
   return false;

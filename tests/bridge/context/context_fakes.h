@@ -8,7 +8,9 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <ox220obj/abi.h>
@@ -188,8 +190,15 @@ class FakeRuntime : public IMachineVirtuelle {
   const wchar_t* OXSTDCALL pszGetRepertoireEtats() override { return {}; }
   const wchar_t* OXSTDCALL pszGetRepertoireApplication() override { return repertoireApplication.c_str(); }
   OXBOOL OXSTDCALL bDrapeauEtats() override { return drapeauEtats ? 1 : 0; }
+  // The application's code: the events that it has code for, by the identifier of their control or window.
+  OXBOOL OXSTDCALL bACodeEvenement(uint32_t nIdentifiantBas, uint32_t nIdentifiantHaut, int32_t nEvenement,
+                                   OXMOT /*nCode*/) override {
+    const uint64_t identifiant = (uint64_t(nIdentifiantHaut) << 32) | nIdentifiantBas;
+    return codeEvenements.count({identifiant, nEvenement}) ? 1 : 0;
+  }
   bool drapeauEtats = false;
   IObservateurApplication* OXSTDCALL pclGetObservateurApplication() override { return {}; }
+  std::set<std::pair<uint64_t, int32_t>> codeEvenements;
   std::wstring repertoireApplication;
 };
 

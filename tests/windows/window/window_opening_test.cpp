@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <ox220obj/activity_module.h>
+#include <ox220obj/events.h>
 #include <ox220obj/vm_window_listener.h>
 
 #include <algorithm>
@@ -161,6 +162,19 @@ TEST_F(WindowOpening, TheNativeWindowHasItsMenuBarAndDataContextAndTheListenerHe
   w.DetruitFenetre();
   gpclContexteApplication->pclRemplaceRuntimeVM(nullptr);
   gpclContexteApplication->SetContexteDonneesDefaut(nullptr);
+}
+
+// The window asks the application's runtime whether it has code for one of the window's own events, under the
+// window's identifier; without a runtime it has none.
+TEST_F(WindowOpening, TheWindowAsksTheRuntimeWhetherItHasCodeForItsOwnEvents) {
+  CFenetre& w = Nouvelle(L"FEN_Code", 200, 100);
+  ox::testing::FakeRuntime runtime;
+  runtime.codeEvenements = {{w.nGetIdentifiant(), ox::kEventResized}, {w.nGetIdentifiant() + 1, ox::kEventClosing}};
+  gpclContexteApplication->pclRemplaceRuntimeVM(&runtime);
+  EXPECT_TRUE(w.bACodeEvenement(ox::kEventResized));
+  EXPECT_FALSE(w.bACodeEvenement(ox::kEventClosing)) << "another object's code";
+  gpclContexteApplication->pclRemplaceRuntimeVM(nullptr);
+  EXPECT_FALSE(w.bACodeEvenement(ox::kEventResized));
 }
 
 // A control that counts the restores of its remembered value.

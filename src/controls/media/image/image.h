@@ -545,7 +545,7 @@ class CChampImage : public CChampWin32 {
   int32_t m_bAnimationActive = 0;
   int32_t m_bDessinSuspendu = 0;
   int32_t m_nIdMinuterie = 0;
-  int32_t m_nRalentiAnimation = 0;  // the frame length's multiple less one, 0 to 10
+  int32_t m_nRalentiAnimation = 1;  // the frame length's multiple, 1 to 10
   HDC m_hdcTemporaire = nullptr;
   POINT m_ptOrigineTemporaire{};
   double m_dZoom = 100.0;

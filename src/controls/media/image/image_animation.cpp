@@ -187,7 +187,7 @@ void CChampImage::DemarreAnimation(int32_t nMode) {
   IAnimationImage* pclAnimation = m_pclImage->pclGetAnimation();
   if (pclAnimation && pclAnimation->nGetNombreImages() > 1) {
     m_nIdMinuterie = gclIdentifiantsImages.nAlloue() + 1 + 1;
-    m_nRalentiAnimation = 0;
+    m_nRalentiAnimation = 1;
     ArmeImageSuivante(hWnd, pclAnimation, 0);
     return;
   }
@@ -259,7 +259,7 @@ bool CChampImage::bAccelereAnimation() {
 
 int32_t CChampImage::nDureeImage(IAnimationImage* pclAnimation, int32_t nImage) const {
   const int32_t nDelai = pclAnimation->nGetDelaiImage(nImage);
-  return (nDelai > kDelaiImageMinimum ? nDelai : kDelaiImageParDefaut) * (1 + m_nRalentiAnimation);
+  return (nDelai > kDelaiImageMinimum ? nDelai : kDelaiImageParDefaut) * m_nRalentiAnimation;
 }
 
 void CChampImage::ArmeImageSuivante(HWND hWnd, IAnimationImage* pclAnimation, int32_t nImage) {

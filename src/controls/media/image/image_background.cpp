@@ -223,7 +223,7 @@ bool CChampImage::bNomVersObjetImage(const wchar_t* pszNom, IImagePeintre* pclIm
   if (bEstURL(pszNom)) {
     if (nMode == 0) return false;
     CValeur recu;
-    ChargeURL(pszNom, recu, true);
+    ChargeURL(pszNom, recu, nMode == 1);
     CChaineVMA octets;
     if (recu.nCode() != uint8_t(ox::TypeCode::kVmBytes) || recu.nGetTamponVM(octets) != 0) return false;
     pclCharge = pclDecodeOctets(octets.pTexte(), uint32_t(std::max(0, int32_t(octets.nLongueur()))), pclImage);

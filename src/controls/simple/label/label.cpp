@@ -596,9 +596,8 @@ void CChampLibelle::SetPolice(const LOGFONTW& police, uint32_t nCouleur) {
 
 bool CChampLibelle::bTransparentSourisLibelle() {
   if (bABulle() || m_bHorsEcran) return false;
-  // TODO(bridge): a label with application code for its hover events (152 and 153) receives the mouse too, once
-  // the virtual machine's runtime interface answers whether a control's event has code (`bCodeEvenement`).
-  return !Curseur().bEstDefini();
+  // A label whose hover events have code receives the mouse, so that they arrive.
+  return !Curseur().bEstDefini() && !bNotificationEntreeSortie();
 }
 
 void CChampLibelle::MetAJourDisposition() {

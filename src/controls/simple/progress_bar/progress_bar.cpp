@@ -492,9 +492,8 @@ POINT CChampJauge::ConvertitTaille(int32_t nMillemesX, int32_t nMillemesY) const
 
 bool CChampJauge::bTransparentSouris() {
   if (!Description().sTexteAffiche.bVide() || Curseur().bEstDefini()) return false;
-  // TODO(bridge): application code for the control's hover events (152 and 153) keeps the mouse too, once the
-  // virtual machine's runtime interface answers whether a control's event has code (`bCodeEvenement`).
-  return !bAEvenementsSouris();
+  // Application code for the control's hover events keeps the mouse too.
+  return !bNotificationEntreeSortie() && !bAEvenementsSouris();
 }
 
 double CChampJauge::dValeurVersAngle(double dValeur) const {

@@ -16,7 +16,6 @@
 #include "controls/base/focus_change.h"
 #include "controls/base/object_creator.h"
 #include "controls/base/paint_fixture.h"
-#include "controls/base/window_event_host.h"
 #include "controls/media/image/image.h"
 #include "core/containers/identifier_allocator.h"
 #include "draw/effects/timed_animation.h"
@@ -24,6 +23,9 @@
 #include "ox220obj/events.h"
 #include "support/fake_picture.h"
 #include "support/memory_bitmap.h"
+
+// After the paint fixture, whose names of the test framework it would otherwise hide.
+#include "bridge/context/context_fakes.h"
 
 namespace ox::test {
 namespace {
@@ -70,28 +72,6 @@ class DrawingImage : public CChampImage {
 
   int32_t type = kImageType;
   SizedPicture drawing{10, 10};
-};
-
-// A window with code for the hover events of its controls, or none.
-class HoverWindow : public TestWindow, public ox::WindowEventHost {
- public:
-  ox::WindowEventHost* pclGetEvenementsFenetre() override { return this; }
-  bool bACodeEvenement(int32_t event) override {
-    return hoverCode && (event == ox::kEventHoverEnter || event == ox::kEventHoverLeave);
-  }
-  ox::CurrentEventRecord& EvenementCourant() override { return record; }
-  bool bExecuteEvenementMessage(UINT, CChamp&, int32_t, bool& stop) override {
-    stop = false;
-    return false;
-  }
-  OXPFN_ObservateurEvenement pfnGetObservateurEvenement(int32_t& flag) override {
-    flag = 0;
-    return nullptr;
-  }
-  OXMOT nGetProcedureEvenement(const CChamp&, int32_t, int32_t) override { return 0; }
-
-  bool hoverCode = false;
-  ox::CurrentEventRecord record;
 };
 
 class ImageHooks : public PaintTest {
@@ -178,23 +158,25 @@ TEST_F(ImageHooks, DrawingWithACallersContextLendsItToTheControlMeanwhile) {
   image->LibereImage();
 }
 
-// A plain picture lets the mouse through to what lies below, unless its window has code for its hover events.
-TEST_F(ImageHooks, APictureKeepsTheMouseWhenItsWindowHasCodeForTheHoverEvents) {
-  auto* hover = new HoverWindow;
-  hover->Open(POINT{400, 40});
-  CObjet* pclObjet = nullptr;
-  ASSERT_EQ(pclCreeChampParType(kImageType, &pclObjet), S_OK);
-  auto* image = static_cast<CChampImage*>(pclObjet->pclGetChamp());
-  CChaine reason;
-  ASSERT_TRUE(PlaceOnWindow(*image, *hover, RECT{10, 10, 60, 60}, reason)) << reason.pszOuVide();
+// A plain picture lets the mouse through to what lies below, unless the application has code for one of its hover
+// events; code for another control's, or for other events of its own, changes nothing.
+TEST_F(ImageHooks, APictureKeepsTheMouseWhenTheApplicationHasCodeForItsHoverEvents) {
+  ox::testing::FakeRuntime runtime;
+  window->runtime = &runtime;
+  CChampImage* image = Place(nullptr, 10);
+  CChampImage* other = Place(nullptr, 120);
   image->SetCliquable(false);
+  const uint64_t id = image->nGetIdentifiant();
   EXPECT_TRUE(image->bLaissePasserSouris());
-  hover->hoverCode = true;
-  EXPECT_FALSE(image->bLaissePasserSouris());
-  image->Detruit();
-  image->nLibereReference();
-  hover->Detruit();
-  hover->nLibereReference();
+  runtime.codeEvenements = {{other->nGetIdentifiant(), ox::kEventHoverEnter}, {id, ox::kEventClick}};
+  EXPECT_TRUE(image->bLaissePasserSouris());
+  for (const int32_t event : {ox::kEventHoverEnter, ox::kEventHoverLeave}) {
+    runtime.codeEvenements = {{id, event}};
+    EXPECT_TRUE(image->bCodeEvenement(event)) << event;
+    EXPECT_FALSE(image->bLaissePasserSouris()) << event;
+  }
+  window->runtime = nullptr;
+  EXPECT_FALSE(image->bCodeEvenement(ox::kEventHoverLeave)) << "without an execution context";
 }
 
 // A control that draws into a picture of its own is entered only by a click (or a holder's or a forced entry); a
@@ -303,12 +285,14 @@ TEST_F(ImageHooks, APaintBehindAWaitingTickSkipsItsFrameEvenAtTheSlowest) {
     }
   };
   drop();
+  EXPECT_EQ(image->nDureeImage(&picture.frames, 0), 100) << "at its own pace";
   for (int paint = 0; paint < 12; ++paint) {
     tick();
     EXPECT_TRUE(image->bAccelereAnimation()) << paint;
     drop();
   }
   EXPECT_FALSE(image->bAccelereAnimation());
+  EXPECT_EQ(image->nDureeImage(&picture.frames, 0), 1000) << "ten times slower at the slowest";
   // While the window is busy (its frame dragged, or closing), the lag is the window's: nothing is skipped.
   window->paintHost = window->busy = true;
   tick();

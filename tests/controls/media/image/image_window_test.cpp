@@ -654,6 +654,43 @@ TEST_F(ImageOnAWindow, AClickableImageIsAButtonThatRaisesOneClick) {
   EXPECT_EQ(Count(still.Identifier(), Event::kClick), 0u);
 }
 
+// A plain picture lets the mouse through, unless the application has code for its hover events: then the real
+// mouse's entry and exit raise them. The picture beside it, without such code, neither keeps the mouse nor hears it.
+TEST_F(ImageOnAWindow, APictureWithCodeForItsHoverEventsKeepsTheMouseAndHearsItComeAndGo) {
+  const std::wstring path =
+      ox::test::WriteTemporaryFile(L"ox_image_hover.png", ox::host::test::MakePng(40, 40, &Small));
+  OpenWindow& window = OpenWith({Picture(L"Watched", 20, 20, 60, 60, 3), Picture(L"Plain", 120, 20, 60, 60, 3)});
+  ControlHandle watched = window[L"Watched"];
+  ControlHandle plain = window[L"Plain"];
+  int entries = 0, exits = 0;
+  watched.On(Event::kHoverEnter, [&] { ++entries; });
+  watched.On(Event::kHoverLeave, [&] { ++exits; });
+  watched.Set(Property::kValue, path);
+  plain.Set(Property::kValue, path);
+  const auto hitTest = [](const ControlHandle& control) {
+    const POINT centre = control.Centre();
+    return SendMessageW(control.Hwnd(), WM_NCHITTEST, 0, MAKELPARAM(centre.x, centre.y));
+  };
+  EXPECT_EQ(hitTest(watched), HTCLIENT);
+  EXPECT_EQ(hitTest(plain), HTTRANSPARENT);
+
+  const POINT away{watched.Centre().x, watched.Centre().y + Screen::Scaled(80)};
+  mouse.MoveTo(away);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  mouse.MoveTo(watched.Centre());
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return entries == 1; })) << entries;
+  mouse.MoveTo(away);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return exits == 1; })) << exits;
+  mouse.MoveTo(plain.Centre());
+  ox::test::PumpFor(std::chrono::milliseconds(150));
+  mouse.MoveTo(away);
+  ox::test::PumpFor(std::chrono::milliseconds(150));
+  EXPECT_EQ(Count(plain.Identifier(), Event::kHoverEnter), 0u);
+  EXPECT_EQ(Count(plain.Identifier(), Event::kHoverLeave), 0u);
+  EXPECT_EQ(entries, 1);
+  EXPECT_EQ(exits, 1);
+}
+
 // The click's code runs with the focus on the picture; the control that had the focus then gets it back.
 TEST_F(ImageOnAWindow, AClickOnAPictureGivesTheFocusBackToTheControlThatHadIt) {
   const std::wstring path =

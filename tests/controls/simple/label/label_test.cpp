@@ -57,6 +57,22 @@ TEST_F(LabelTest, ValueIsTheTextAndNullShowsTheApplicationsText) {
   EXPECT_STREQ(l->pszGetTexte(), L"Again");
 }
 
+// A label lets the mouse through, unless the application has code for one of its hover events; code for another of
+// its events does not keep it.
+TEST_F(LabelTest, LetsTheMouseThroughUnlessItsHoverEventsHaveCode) {
+  Libelle libelle = NouveauLibelle();
+  FenetreTest fenetre(L"Hover", nullptr);
+  libelle->Hierarchie().pclFenetreMere = &fenetre;
+  const uint64_t id = libelle->nGetIdentifiant();
+  fenetre.runtime.codeEvenements = {{id, ox::kEventClick}};
+  EXPECT_TRUE(libelle->bTransparentSourisLibelle());
+  for (const int32_t event : {ox::kEventHoverEnter, ox::kEventHoverLeave}) {
+    fenetre.runtime.codeEvenements = {{id, event}};
+    EXPECT_FALSE(libelle->bTransparentSourisLibelle()) << event;
+  }
+  libelle->Hierarchie().pclFenetreMere = nullptr;
+}
+
 TEST_F(LabelTest, PopupMenuUserValueAndTabNumberAreNotAvailable) {
   Libelle l = NouveauLibelle();
   for (Property p : {Property::PopupMenu, Property::UserValue, Property::TabNumber}) {

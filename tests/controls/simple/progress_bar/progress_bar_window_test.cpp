@@ -72,6 +72,26 @@ TEST_F(ProgressBarOnAWindow, AWorkerSettingHalfFillsHalfTheBar) {
   EXPECT_EQ(std::stod(window[L"Done"].Text(Property::kValue)), 50.0);
 }
 
+// A bar lets the mouse through to its window, unless the application has code for its hover events.
+TEST_F(ProgressBarOnAWindow, ABarWithCodeForItsHoverEventsKeepsTheMouse) {
+  Control plain = Bar(L"Plain", 100, 20);
+  plain.At(140, 20, 100, 20);
+  OpenWindow& window = Open(Window(L"Task").Size(260, 80).Add(Bar(L"Watched", 100, 20)).Add(std::move(plain)));
+  ControlHandle watched = window[L"Watched"];
+  ControlHandle other = window[L"Plain"];
+  watched.On(Event::kHoverEnter, [] {});
+  watched.On(Event::kHoverLeave, [] {});
+  const auto hitTest = [](const ControlHandle& control) {
+    const POINT centre = control.Centre();
+    return SendMessageW(control.Hwnd(), WM_NCHITTEST, 0, MAKELPARAM(centre.x, centre.y));
+  };
+  EXPECT_EQ(hitTest(watched), HTCLIENT);
+  EXPECT_EQ(hitTest(other), HTTRANSPARENT);
+  // What the mouse would reach at each bar's centre.
+  EXPECT_EQ(WindowFromPoint(watched.Centre()), watched.Hwnd());
+  EXPECT_EQ(WindowFromPoint(other.Centre()), window.Hwnd());
+}
+
 TEST_F(ProgressBarOnAWindow, AWorkerSettingHalfTurnsTheDialsNeedleStraightUp) {
   Control dial = ProgressBar(L"Gauge").At(20, 20, 160, 160);
   dial.Own<ProgressBarPart>().Dial().style.element.option = 0;
