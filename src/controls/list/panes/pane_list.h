@@ -162,6 +162,9 @@ class CChampListePanneaux : public CChampListe, public ox::ProprietairePanneaux 
   int32_t nGetHauteurInitiale() const { return m_nHauteurInitiale; }
 
  private:
+  // A pane that holds a reference for the row enters the list box's rows at a row; false when the list refused it
+  // and let the pane go.
+  bool bPlaceLigne(CElementPanneauListe* pclPanneau, int64_t nLigne);
   // The list's own row that holds a new pane, at a row (the end for the row count).
   CElementPanneauListe* pclNouvelleLigne(int64_t nLigne);
   // A pane that holds a reference for the row enters the rows at a row; -1 when the list refused the row.
