@@ -377,6 +377,14 @@ void CChampListePanneaux::LimiteRectangle(RECT& rc) {
   rc.bottom = rc.top + nContenu + std::max(g.nHauteur - g.nHauteurClient, 0);
 }
 
+int32_t CChampListePanneaux::nRechercheTexte(RequeteRecherche& requete) {
+  int32_t nTotal = CChampListe::nRechercheTexte(requete);
+  ox::ReferenceSnapshot<CChamp> champs;
+  PourChaquePanneau([&champs](CElementPanneauListe& panneau) { panneau.Conteneur().CopieDescendants(champs); }, false);
+  for (CChamp* pclChamp : champs) nTotal += pclChamp->nRechercheTexte(requete);
+  return nTotal;
+}
+
 void CChampListePanneaux::GetCouleurFondEnfants(uint32_t& nCouleur) {
   const CElementStyleListePanneaux* pclStyle = pclGetStyleListePanneaux();
   const uint32_t nFond = pclStyle ? pclStyle->panneaux.nCouleurFondPanneau : ox::kPaneBackgroundFromList;

@@ -120,6 +120,9 @@ class CChampListePanneaux : public CChampListe, public ox::ProprietairePanneaux 
   // A list shown for editing, or shown at run time with its height at first display known, is as high as its rows
   // (or as the empty list) and its frame, whatever height it is asked to take.
   void LimiteRectangle(RECT& rc) override;
+  // A search of the window's texts: the list's own caption, then every control of every row's pane (the window
+  // leaves the panes' controls to their list).
+  int32_t nRechercheTexte(RequeteRecherche& requete) override;
 
   // The description: the list box's part, then the panes, the template and the host's option.
   void SauveDescriptionType(CFluxMemoire& flux) override;
