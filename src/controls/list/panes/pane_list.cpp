@@ -11,6 +11,7 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/keep_alive.h"
+#include "controls/base/move_batch.h"
 #include "controls/base/object_creator.h"
 #include "controls/base/property_table.h"
 #include "controls/base/window_display_services.h"
@@ -340,6 +341,9 @@ void CChampListePanneaux::ModifieHauteur(int32_t nDelta) {
   if (CConteneurChamps* pclConteneur = pclGetConteneur()) {
     ox::ReferenceSnapshot<CChamp> champs;
     pclConteneur->CopieListeChamps(champs);
+    // They reach their new places together, and are redrawn once there.
+    const HWND hListe = hGetHwnd();
+    const CLotDeplacements lot(hListe ? GetParent(hListe) : nullptr, int32_t(champs.Count()));
     for (CChamp* pclChamp : champs) {
       const ox::ControlGeometry& autre = pclChamp->Geometrie();
       ox::ChampSousListe champ;
