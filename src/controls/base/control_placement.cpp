@@ -9,6 +9,7 @@
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/control_transparency.h"
 #include "controls/base/control_type.h"
+#include "controls/base/move_batch.h"
 #include "controls/base/standard_control.h"
 #include "controls/base/window_display_services.h"
 #include "draw/services/deferred_updates.h"
@@ -146,12 +147,19 @@ void CChamp::SetPosition(int32_t x, int32_t y) {
     g.nY = y;
     return;
   }
+  // In a batch of moves the window reaches its place, and the redraws that the move asks for run, when the batch
+  // closes.
+  CLotDeplacements* pclLot = CLotDeplacements::pclPour(hWnd);
   CListeMajDifferee liste;
-  NotifieDeplacement(x - g.nX, y - g.nY, &liste, 0);
+  NotifieDeplacement(x - g.nX, y - g.nY, pclLot ? &pclLot->MisesAJour() : &liste, 0);
   // TODO(windows): a pending selection of the parent window is held during the move.
   g.nX = x;
   g.nY = y;
-  SetWindowPos(hWnd, nullptr, cible.x, cible.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+  constexpr UINT kDrapeauxDeplacement = SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW;
+  if (pclLot)
+    pclLot->Deplacements().Ajoute(hWnd, RECT{cible.x, cible.y, cible.x, cible.y}, kDrapeauxDeplacement);
+  else
+    SetWindowPos(hWnd, nullptr, cible.x, cible.y, 0, 0, kDrapeauxDeplacement);
   // Only this control's place in the stacking and its own overlaps change.
   if (!m_hierarchie.pclProprietaire) RecalculeChevauchementsPropres();
   if (ox::WindowDisplayServices* pclServices = pclGetServicesAffichageMere()) pclServices->ChampPlaceChange(*this);

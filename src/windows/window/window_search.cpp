@@ -1,6 +1,8 @@
 // Searches of a window's texts: the window asks each of its controls, and keeps the occurrence list of its last
 // search, through which the language steps from one occurrence to the next.
+#include "controls/base/control_container.h"
 #include "controls/base/control_search.h"
+#include "controls/list/panes/pane.h"
 #include "core/objects/reference_snapshot.h"
 #include "draw/highlight/occurrence_list.h"
 #include "windows/menu/menu.h"
@@ -9,14 +11,24 @@
 #include "windows/window/window_links.h"
 #include "windows/window/window_menus.h"
 
+namespace {
+// A control that stands in a pane of a list of panes, at any depth: the list searches it.
+bool bDansPanneau(CChamp& champ) {
+  for (CConteneurChamps* pclConteneur = champ.pclGetConteneur(); pclConteneur;
+       pclConteneur = pclConteneur->pclGetConteneurParent())
+    if (dynamic_cast<CElementPanneauListe*>(&pclConteneur->Proprietaire())) return true;
+  return false;
+}
+}  // namespace
+
 int32_t CFenetre::nRechercheTexte(RequeteRecherche& requete) {
   // Every control of the window is asked, nested ones too, not only the window's direct children: no container
   // searches the controls it holds, so asking the direct children alone would leave the nested ones out. The
-  // status-bar panes have no texts to search.
+  // status-bar panes have no texts to search. A list of panes searches its panes' controls itself.
   int32_t nTotal = 0;
   ox::ReferenceSnapshot<CChamp> champs(FocusFenetre().lstChamps);
   for (CChamp* pclChamp : champs)
-    if (pclChamp != this) nTotal += pclChamp->nRechercheTexte(requete);
+    if (pclChamp != this && !bDansPanneau(*pclChamp)) nTotal += pclChamp->nRechercheTexte(requete);
   // The options of the window's menu bar are among its texts.
   if (CMenu* pclMenu = Menus().pclMenuPrincipal) nTotal += pclMenu->nRechercheTexte(requete);
   return nTotal;

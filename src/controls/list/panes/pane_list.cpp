@@ -11,6 +11,7 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/keep_alive.h"
+#include "controls/base/move_batch.h"
 #include "controls/base/object_creator.h"
 #include "controls/base/property_table.h"
 #include "controls/base/window_display_services.h"
@@ -112,10 +113,19 @@ CElementPanneauListe* CChampListePanneaux::pclGetPanneau(int64_t nLigne) {
   return pclLigne ? static_cast<CElementPanneauListe*>(pclLigne->pDonnees) : nullptr;
 }
 
+bool CChampListePanneaux::bPlaceLigne(CElementPanneauListe* pclPanneau, int64_t nLigne) {
+  // The row holds the pane's reference; the list box takes the pointer for its row's data word. A list whose rows
+  // come from data makes none, and would let the pane go as a row's text.
+  if (bEstLiee() || CChampListe::nInsere(reinterpret_cast<const wchar_t*>(pclPanneau), nLigne, ox::kAddRedraw) < 0) {
+    pclPanneau->nLibereReference();
+    return false;
+  }
+  return true;
+}
+
 CElementPanneauListe* CChampListePanneaux::pclNouvelleLigne(int64_t nLigne) {
   auto* pclPanneau = new CElementPanneauListe(this);
-  // The row holds the pane's reference; the list box takes the pointer for its row's data word.
-  if (CChampListe::nInsere(reinterpret_cast<const wchar_t*>(pclPanneau), nLigne, ox::kAddRedraw) < 0) return nullptr;
+  if (!bPlaceLigne(pclPanneau, nLigne)) return nullptr;
   InvalideHauteurTotale();
   return pclPanneau;
 }
@@ -331,6 +341,9 @@ void CChampListePanneaux::ModifieHauteur(int32_t nDelta) {
   if (CConteneurChamps* pclConteneur = pclGetConteneur()) {
     ox::ReferenceSnapshot<CChamp> champs;
     pclConteneur->CopieListeChamps(champs);
+    // They reach their new places together, and are redrawn once there.
+    const HWND hListe = hGetHwnd();
+    const CLotDeplacements lot(hListe ? GetParent(hListe) : nullptr, int32_t(champs.Count()));
     for (CChamp* pclChamp : champs) {
       const ox::ControlGeometry& autre = pclChamp->Geometrie();
       ox::ChampSousListe champ;
@@ -366,6 +379,14 @@ void CChampListePanneaux::LimiteRectangle(RECT& rc) {
   // The frame: what the control's height holds beyond its client area.
   const ox::ControlGeometry& g = Geometrie();
   rc.bottom = rc.top + nContenu + std::max(g.nHauteur - g.nHauteurClient, 0);
+}
+
+int32_t CChampListePanneaux::nRechercheTexte(RequeteRecherche& requete) {
+  int32_t nTotal = CChampListe::nRechercheTexte(requete);
+  ox::ReferenceSnapshot<CChamp> champs;
+  PourChaquePanneau([&champs](CElementPanneauListe& panneau) { panneau.Conteneur().CopieDescendants(champs); }, false);
+  for (CChamp* pclChamp : champs) nTotal += pclChamp->nRechercheTexte(requete);
+  return nTotal;
 }
 
 void CChampListePanneaux::GetCouleurFondEnfants(uint32_t& nCouleur) {
@@ -501,10 +522,7 @@ bool CChampListePanneaux::bSelectionSouris(int64_t nLigne, bool bRafraichit) {
 int32_t CChampListePanneaux::nPlacePanneau(int32_t nLigne, CElementPanneauListe* pclPanneau) {
   nLigne = std::clamp<int32_t>(nLigne, 0, int32_t(nGetNbLignes()));
   // The row holds the pane's reference from here on, or lets it go when it is refused.
-  if (CChampListe::nInsere(reinterpret_cast<const wchar_t*>(pclPanneau), nLigne, ox::kAddRedraw) < 0) {
-    pclPanneau->nLibereReference();
-    return -1;
-  }
+  if (!bPlaceLigne(pclPanneau, nLigne)) return -1;
   InvalideHauteurTotale();
   pclPanneau->SetLigneCache(nLigne);
   const int32_t nHauteur = nHauteurLigne(nLigne);
@@ -616,14 +634,23 @@ void CChampListePanneaux::ChargeDescriptionType(CFluxMemoire& flux) {
         if (hGetHwnd()) pclPanneau->CreeFenetres(hGetHwnd());
       },
       [this, &pclModele, bEditionFenetre](CFluxMemoire& f, int32_t nPosition) {
+        CElementPanneauListe* pclLu = nullptr;
         if (bEditionFenetre) {
           // While the window is edited the template is a row of its own, which holds a reference too.
-          pclModele = pclNouvelleLigne(std::min<int64_t>(nPosition, nGetNbLignes()));
-          if (pclModele) pclModele->AjouteReference();
+          pclLu = pclNouvelleLigne(std::min<int64_t>(nPosition, nGetNbLignes()));
+          if (pclLu) pclLu->AjouteReference();
         } else {
-          pclModele = new CElementPanneauListe(this);
+          pclLu = new CElementPanneauListe(this);
         }
-        if (pclModele) pclModele->Charge(f);
+        if (!pclLu) return;
+        // A damaged record lets the template go, with the controls it read: only the row keeps its pane.
+        try {
+          pclLu->Charge(f);
+        } catch (...) {
+          pclLu->nLibereReference();
+          throw;
+        }
+        pclModele = pclLu;
       });
   m_nOptionHote = liste.nOptionHote;
   m_pclModele = pclModele;

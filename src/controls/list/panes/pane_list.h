@@ -120,6 +120,9 @@ class CChampListePanneaux : public CChampListe, public ox::ProprietairePanneaux 
   // A list shown for editing, or shown at run time with its height at first display known, is as high as its rows
   // (or as the empty list) and its frame, whatever height it is asked to take.
   void LimiteRectangle(RECT& rc) override;
+  // A search of the window's texts: the list's own caption, then every control of every row's pane (the window
+  // leaves the panes' controls to their list).
+  int32_t nRechercheTexte(RequeteRecherche& requete) override;
 
   // The description: the list box's part, then the panes, the template and the host's option.
   void SauveDescriptionType(CFluxMemoire& flux) override;
@@ -162,6 +165,9 @@ class CChampListePanneaux : public CChampListe, public ox::ProprietairePanneaux 
   int32_t nGetHauteurInitiale() const { return m_nHauteurInitiale; }
 
  private:
+  // A pane that holds a reference for the row enters the list box's rows at a row; false when the list refused it
+  // and let the pane go.
+  bool bPlaceLigne(CElementPanneauListe* pclPanneau, int64_t nLigne);
   // The list's own row that holds a new pane, at a row (the end for the row count).
   CElementPanneauListe* pclNouvelleLigne(int64_t nLigne);
   // A pane that holds a reference for the row enters the rows at a row; -1 when the list refused the row.

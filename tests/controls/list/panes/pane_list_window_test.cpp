@@ -30,7 +30,7 @@ namespace {
 using host::Argument;
 using host::CallResult;
 
-constexpr int32_t kAdd = 499, kInsert = 500, kDelete = 501, kDeleteAll = 502;
+constexpr int32_t kAdd = 499, kInsert = 500, kDelete = 501, kDeleteAll = 502, kSearch = 560;
 constexpr uint32_t kNoTemplate = 10465, kFull = 10466, kOutside = 10467, kDescribed = 10468;
 constexpr uint32_t kNoSuchRow = 10038;
 
@@ -355,6 +355,29 @@ TEST_F(PaneListWindow, ThePanesControlsAreFoundByName) {
   EXPECT_TRUE(window.Member(L"Act").Exists()) << "the name still finds the template's button";
   EXPECT_EQ(window.Member(L"Act").Hwnd(), nullptr) << "which stays apart, without a window";
   EXPECT_EQ(window.Member(L"First").Hwnd(), first);
+}
+
+// A search of the window's texts finds the panes' texts once, whether the window or the list is searched: the
+// copies in the added panes count, the template held apart does not.
+TEST_F(PaneListWindow, ASearchCountsThePanesTextsOnce) {
+  OpenWindow& window = OpenList();
+  Add();
+  Add();
+  ox::test::PumpPending();
+  const auto found = [this](const Argument& searched, const wchar_t* text) {
+    const CallResult result = functions->Call(kSearch, {searched, Argument::Text(text)}, {});
+    EXPECT_FALSE(result.Failed()) << result.error.message;
+    return result.integer;
+  };
+  const Argument whole = Argument::Object(window.Self().Object(), arg::kObjectDesignation);
+  const Argument list =
+      Argument::Object(ReferenceOf(Face(window[L"Orders"].Hwnd()))->pclGetElement(), arg::kObjectDesignation);
+  EXPECT_EQ(found(whole, L"Line"), 2) << "the two copies of the template's label";
+  EXPECT_EQ(found(list, L"Line"), 2) << "the list searches its panes";
+  EXPECT_EQ(found(whole, L"First"), 1);
+  EXPECT_EQ(found(list, L"Second"), 1);
+  EXPECT_EQ(found(whole, L"Below"), 1) << "the controls outside the list";
+  EXPECT_EQ(found(list, L"Below"), 0);
 }
 
 // A list deleted by the program takes its panes' names out of the window's index: no name finds a control of a
