@@ -964,6 +964,34 @@ TEST_F(TableFunctions, TheProgramEntersACell) {
   EXPECT_EQ(Call(kEditCell, {button, Int(1)}).error.number, kWrongType);
 }
 
+// A column answers for itself where the language asks about controls: its parent is its table, the table's index
+// functions give the column being edited and the row of the table's code, and the name at a point is the column's.
+TEST_F(TableFunctions, AColumnAnswersForItselfAsAControlWould) {
+  constexpr int32_t kParent = 123, kCurrentColumn = 184, kCurrentIndex = 179, kNameAtPoint = 524;
+  OpenGrid(true);
+  Fill({L"A\tParis\t1", L"B\tRome\t2", L"C\tOslo\t3"});
+  ox::test::PumpPending();
+  const CallResult parent = Call(kParent, {ColumnReference(1)});
+  ASSERT_EQ(parent.members.size(), 2u);
+  EXPECT_EQ(parent.members[0].text, L"Grid");
+  EXPECT_NE(parent.members[1].pointer, nullptr);
+  EXPECT_EQ(Call(kCurrentColumn, {grid}).integer, 0) << "no column edited yet";
+  ASSERT_EQ(Call(kEditCell, {grid, Int(2), ColumnReference(2)}).integer, 1);
+  EXPECT_EQ(Call(kCurrentColumn, {grid}).integer, 3);
+  EXPECT_EQ(Call(kCurrentColumn, {button}).integer, -1);
+  RunIn(hwnd);
+  EXPECT_EQ(Call(kCurrentIndex, {}).integer, 2) << "the table's code runs for its current row";
+  // The name under a screen point in a cell is its column's.
+  SetForegroundWindow(GetAncestor(hwnd, GA_ROOT));
+  ox::test::PumpPending();
+  for (const POINT cell : {CellCentre96(0, 1), CellCentre96(2, 0)}) {
+    POINT screen{ox::test::Screen::Scaled(cell.x), ox::test::Screen::Scaled(cell.y)};
+    ClientToScreen(hwnd, &screen);
+    const CallResult name = Call(kNameAtPoint, {Int(screen.x), Int(screen.y)});
+    EXPECT_EQ(name.text, cell.x == CellCentre96(0, 1).x ? L"Town" : L"Code") << cell.x << "," << cell.y;
+  }
+}
+
 // The focus given to a column now, from another control: the table edits that column's cell in its current row.
 TEST_F(TableFunctions, AColumnGivenTheFocusEditsItsCell) {
   constexpr int32_t kFocusNow = 264;

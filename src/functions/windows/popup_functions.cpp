@@ -50,7 +50,8 @@ CFenetre* pclFenetreDe(CChamp& champ) {
 // that window, the given control, else the calling control), runs its modal loop and answers its return value.
 void OuvreFenetrePopupSur(CObjetComposante& appelant, CValeur& resultat, const wchar_t* pszNom, uint32_t nOptions,
                           int32_t nPremierParametre, const wchar_t* pszAncre, CChamp* pclAncre) {
-  CChamp* pclAppelant = pclGetChampCourant(appelant, ox::fn::kChampSeul);
+  // The code of a table column opens the pop-up for the table that holds the column.
+  CChamp* pclAppelant = pclGetChampCourant(appelant, ox::fn::kChampOuTableDeColonne);
   CFenetre* pclFenetre = nullptr;
   bool bAncreInconnue = false;
   if (pclAppelant != nullptr) {
@@ -80,7 +81,6 @@ void OuvreFenetrePopupSur(CObjetComposante& appelant, CValeur& resultat, const w
 
   CFenetre* pclPopup = pclCreeFenetreTitree(&appelant, pszNom, pclFenetre);
   if (pclPopup == nullptr) return;
-  // TODO(table): the code of a table column opens the pop-up for the table that holds the column.
   CChamp* pclOuvreur = pclAppelant;
   pclPopup->DeclarePopup(pclOuvreur, nOptions, pclAncre);
   const ox::Reference<CChamp> ouvreur(pclOuvreur);
