@@ -547,6 +547,28 @@ TEST_F(TableFunctions, TheExpansionCodeOfARowGivesItAnotherDetailWindow) {
   for (const wchar_t* name : {L"IW_OwnDetail", L"IW_OtherDetail"}) host::UnregisterDescription(name);
 }
 
+// A row that can show a detail window opens and closes it when the program expands or collapses the row.
+TEST_F(TableFunctions, ExpandingARowByProgramOpensItsDetailWindow) {
+  constexpr int32_t kCollapse = 319, kExpand = 320;
+  TheHost().Register(InternalWindowOf(L"IW_RowDetail", 200, 40, {Label(L"More").Caption(L"More").At(4, 4, 80, 20)}));
+  OpenGrid(false, [](TablePart& part) { part.detailWindow = L"IW_RowDetail"; });
+  Fill({L"A\ta\t1", L"B\tb\t2"});
+  const auto detailShown = [&] {
+    for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+      wchar_t name[32] = {};
+      GetClassNameW(child, name, 32);
+      if (IsWindowVisible(child) && std::wstring(name) != L"Edit") return true;
+    }
+    return false;
+  };
+  ASSERT_FALSE(detailShown());
+  EXPECT_FALSE(Call(kExpand, {grid, Int(2)}).Failed());
+  EXPECT_TRUE(ox::test::PumpUntil(detailShown)) << "the second row's detail window opens";
+  EXPECT_FALSE(Call(kCollapse, {grid, Int(2)}).Failed());
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return !detailShown(); })) << "and closes";
+  host::UnregisterDescription(L"IW_RowDetail");
+}
+
 // The table's own flag is raised from its own code, or on a table named; other controls refuse it.
 TEST_F(TableFunctions, TheTablesFlagIsRaisedFromItsCodeOrByName) {
   OpenWindow& window = OpenGrid();

@@ -50,8 +50,7 @@ CFenetre* pclFenetreDe(CChamp& champ) {
 // that window, the given control, else the calling control), runs its modal loop and answers its return value.
 void OuvreFenetrePopupSur(CObjetComposante& appelant, CValeur& resultat, const wchar_t* pszNom, uint32_t nOptions,
                           int32_t nPremierParametre, const wchar_t* pszAncre, CChamp* pclAncre) {
-  // The code of a table column opens the pop-up for the table that holds the column.
-  CChamp* pclAppelant = pclGetChampCourant(appelant, ox::fn::kChampOuTableDeColonne);
+  CChamp* pclAppelant = pclGetChampCourant(appelant, ox::fn::kChampSeul);
   CFenetre* pclFenetre = nullptr;
   bool bAncreInconnue = false;
   if (pclAppelant != nullptr) {
@@ -81,7 +80,9 @@ void OuvreFenetrePopupSur(CObjetComposante& appelant, CValeur& resultat, const w
 
   CFenetre* pclPopup = pclCreeFenetreTitree(&appelant, pszNom, pclFenetre);
   if (pclPopup == nullptr) return;
-  CChamp* pclOuvreur = pclAppelant;
+  // The code of a table column opens the pop-up for the table that holds the column.
+  CChamp* pclOuvreur =
+      pclAppelant != nullptr ? pclAppelant : pclGetChampCourant(appelant, ox::fn::kChampOuTableDeColonne);
   pclPopup->DeclarePopup(pclOuvreur, nOptions, pclAncre);
   const ox::Reference<CChamp> ouvreur(pclOuvreur);
   // TODO(edit): the opener is told that its pop-up is open, and then closed (an edit or a combo box shows it).
