@@ -547,6 +547,28 @@ TEST_F(TableFunctions, TheExpansionCodeOfARowGivesItAnotherDetailWindow) {
   for (const wchar_t* name : {L"IW_OwnDetail", L"IW_OtherDetail"}) host::UnregisterDescription(name);
 }
 
+// A row that can show a detail window opens and closes it when the program expands or collapses the row.
+TEST_F(TableFunctions, ExpandingARowByProgramOpensItsDetailWindow) {
+  constexpr int32_t kCollapse = 319, kExpand = 320;
+  TheHost().Register(InternalWindowOf(L"IW_RowDetail", 200, 40, {Label(L"More").Caption(L"More").At(4, 4, 80, 20)}));
+  OpenGrid(false, [](TablePart& part) { part.detailWindow = L"IW_RowDetail"; });
+  Fill({L"A\ta\t1", L"B\tb\t2"});
+  const auto detailShown = [&] {
+    for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+      wchar_t name[32] = {};
+      GetClassNameW(child, name, 32);
+      if (IsWindowVisible(child) && std::wstring(name) != L"Edit") return true;
+    }
+    return false;
+  };
+  ASSERT_FALSE(detailShown());
+  EXPECT_FALSE(Call(kExpand, {grid, Int(2)}).Failed());
+  EXPECT_TRUE(ox::test::PumpUntil(detailShown)) << "the second row's detail window opens";
+  EXPECT_FALSE(Call(kCollapse, {grid, Int(2)}).Failed());
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return !detailShown(); })) << "and closes";
+  host::UnregisterDescription(L"IW_RowDetail");
+}
+
 // The table's own flag is raised from its own code, or on a table named; other controls refuse it.
 TEST_F(TableFunctions, TheTablesFlagIsRaisedFromItsCodeOrByName) {
   OpenWindow& window = OpenGrid();
@@ -962,6 +984,34 @@ TEST_F(TableFunctions, TheProgramEntersACell) {
   // No such row: false.
   EXPECT_EQ(Call(kEditCell, {grid, Int(9)}).integer, 0);
   EXPECT_EQ(Call(kEditCell, {button, Int(1)}).error.number, kWrongType);
+}
+
+// A column answers for itself where the language asks about controls: its parent is its table, the table's index
+// functions give the column being edited and the row of the table's code, and the name at a point is the column's.
+TEST_F(TableFunctions, AColumnAnswersForItselfAsAControlWould) {
+  constexpr int32_t kParent = 123, kCurrentColumn = 184, kCurrentIndex = 179, kNameAtPoint = 524;
+  OpenGrid(true);
+  Fill({L"A\tParis\t1", L"B\tRome\t2", L"C\tOslo\t3"});
+  ox::test::PumpPending();
+  const CallResult parent = Call(kParent, {ColumnReference(1)});
+  ASSERT_EQ(parent.members.size(), 2u);
+  EXPECT_EQ(parent.members[0].text, L"Grid");
+  EXPECT_NE(parent.members[1].pointer, nullptr);
+  EXPECT_EQ(Call(kCurrentColumn, {grid}).integer, 0) << "no column edited yet";
+  ASSERT_EQ(Call(kEditCell, {grid, Int(2), ColumnReference(2)}).integer, 1);
+  EXPECT_EQ(Call(kCurrentColumn, {grid}).integer, 3);
+  EXPECT_EQ(Call(kCurrentColumn, {button}).integer, -1);
+  RunIn(hwnd);
+  EXPECT_EQ(Call(kCurrentIndex, {}).integer, 2) << "the table's code runs for its current row";
+  // The name under a screen point in a cell is its column's.
+  SetForegroundWindow(GetAncestor(hwnd, GA_ROOT));
+  ox::test::PumpPending();
+  for (const POINT cell : {CellCentre96(0, 1), CellCentre96(2, 0)}) {
+    POINT screen{ox::test::Screen::Scaled(cell.x), ox::test::Screen::Scaled(cell.y)};
+    ClientToScreen(hwnd, &screen);
+    const CallResult name = Call(kNameAtPoint, {Int(screen.x), Int(screen.y)});
+    EXPECT_EQ(name.text, cell.x == CellCentre96(0, 1).x ? L"Town" : L"Code") << cell.x << "," << cell.y;
+  }
 }
 
 // The focus given to a column now, from another control: the table edits that column's cell in its current row.

@@ -9,6 +9,8 @@
 #include "controls/base/control_container.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/simple/options/check_box.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
 #include "functions/frame/call_frame.h"
 #include "functions/frame/lookups.h"
 #include "windows/window/window.h"
@@ -44,8 +46,14 @@ void NomCompletChamp(CObjetComposante& appelant, CChamp& champ, CChaine& sNom) {
     return;
   }
   sNom.Affecte(champ.pszGetNom());
-  // TODO(table): a control held by a table or tree table is named by the column whose own control it is, else by
-  // the table's name.
+  // A control held by a table or tree table is named by the column whose own control it is, else by the table.
+  if (CChamp* pclPorteur = champ.Hierarchie().pclProprietaire;
+      pclPorteur != nullptr && pclPorteur != &champ &&
+      (bEstDeType(pclPorteur, ox::ControlType::Table) || bEstDeType(pclPorteur, ox::ControlType::HierarchicalTable))) {
+    CChampTable* pclTable = pclPorteur->pclGetChampTable();
+    const int32_t nColonne = pclTable != nullptr ? pclTable->nGetIndiceColonneDuChamp(&champ) : -1;
+    sNom.Affecte(nColonne >= 0 ? pclTable->pclGetColonne(nColonne)->pszGetNom() : pclPorteur->pszGetNom());
+  }
   // TODO(containers): a container that belongs to a pane is passed over, the naming going on from the pane's tab
   // control.
   if (CChamp* pclConteneur = pclChampConteneur(champ)) {

@@ -20,6 +20,9 @@
 
 namespace {
 
+// The name that a column without a table gives as its parent's.
+constexpr wchar_t kSansTable[] = L"(_NULL)";
+
 using ox::fn::Fonction;
 
 constexpr int32_t kTypeFenetre = static_cast<int32_t>(ox::ControlType::Window);
@@ -49,7 +52,11 @@ void* pclParentObjet(CObjetComposante& appelant, IReferenceChamp* pclReference) 
   pclReference = pclReferenceOuCourante(appelant, pclReference);
   CObjet* pclElement = pclReference != nullptr ? pclReference->pclGetElement() : nullptr;
   if (pclElement == nullptr) return pclDesignationVide(appelant);
-  // TODO(table): a column answers {its table's name ("(_NULL)" without table), the table}.
+  if (CObjet* pclColonne = pclElement->pclCommeColonne()) {
+    // A column's parent is its table.
+    CChamp* pclTable = pclColonne->pclGetChamp();
+    return pclCreeResultatNomReference(appelant, pclTable != nullptr ? pclTable->pszGetNom() : kSansTable, pclTable);
+  }
   CChamp* pclChamp = pclElement->pclCommeChamp();
   if (pclChamp == nullptr) return pclDesignationVide(appelant);
   if (pclChamp->nGetType() == kTypeFenetre) {

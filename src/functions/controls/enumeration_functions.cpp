@@ -12,11 +12,13 @@
 #include "bridge/vm/vm_string.h"
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/control_type.h"
 #include "controls/base/default_element.h"
 #include "controls/base/property.h"
 #include "controls/container/tab_base.h"
 #include "controls/container/tab_pane.h"
+#include "controls/table/table/table.h"
 #include "functions/controls/control_names.h"
 #include "functions/frame/adapters.h"
 #include "functions/frame/call_frame.h"
@@ -36,6 +38,9 @@ constexpr int32_t kTypeEdit = static_cast<int32_t>(ox::ControlType::Edit);
 constexpr int32_t kTypeCaseACocher = static_cast<int32_t>(ox::ControlType::CheckBox);
 constexpr int32_t kTypeSelecteur = static_cast<int32_t>(ox::ControlType::RadioButton);
 constexpr int32_t kTypeNumerote = static_cast<int32_t>(ox::ControlType::EditVariant);
+constexpr int32_t kTypeTable = static_cast<int32_t>(ox::ControlType::Table);
+constexpr int32_t kTypeTableHierarchique = static_cast<int32_t>(ox::ControlType::HierarchicalTable);
+constexpr int32_t kTypeZoneRepetee = static_cast<int32_t>(ox::ControlType::Looper);
 // Orders of an enumeration.
 constexpr int32_t kOrdreListe = 0;
 constexpr int32_t kOrdrePlan = 1;
@@ -168,8 +173,19 @@ int32_t nNombreOccurrences(CObjetComposante& appelant, const wchar_t* pszNom) {
   CObjet* pclObjet = pclObjetDesigne(appelant, pszNom);
   if (pclObjet == nullptr) return 0;
   if (CElementDefaut* pclGroupe = pclObjet->pclCommeGroupe()) return pclGroupe->nGetNombreControles();
-  // TODO(table): a column named with an index in brackets counts the columns "NAME[1]", "NAME[2]"...
-  if (pclObjet->pclCommeColonne() != nullptr) return 1;
+  if (CObjet* pclColonne = pclObjet->pclCommeColonne()) {
+    // A column named with an index in brackets counts its table's columns "NAME[1]", "NAME[2]"...
+    const wchar_t* pszNomColonne = pszOuVide(pclColonne->pszGetNom());
+    const wchar_t* pszCrochet = wcschr(pszNomColonne, L'[');
+    CChamp* pclProprietaire = pclColonne->pclGetChamp();
+    CChampTable* pclTable = pclProprietaire != nullptr ? pclProprietaire->pclGetChampTable() : nullptr;
+    if (pszCrochet == nullptr || pclTable == nullptr) return 1;
+    CChaine sBase;
+    sBase.AffecteN(pszNomColonne, static_cast<int32_t>(pszCrochet - pszNomColonne));
+    int32_t n = 0;
+    while (pclTable->nChercheColonne(CChaine(L"%s[%d]", sBase.pszOuVide(), n + 1).pszOuVide()) >= 0) ++n;
+    return n;
+  }
   CChamp* pclChamp = pclObjet->pclCommeChamp();
   if (pclChamp == nullptr) return 0;
   CFenetre* pclMere = pclChamp->pclGetFenetreMere();
@@ -186,11 +202,28 @@ int32_t nNombreOccurrences(CObjetComposante& appelant, const wchar_t* pszNom) {
 
 // ---- 179 and 185
 
+// Tables, hierarchical tables and loopers: the controls whose current row numbers their rows' controls.
+CChampTable* pclTableLignes(CChamp* pclChamp) {
+  if (pclChamp == nullptr) return nullptr;
+  const int32_t nType = pclChamp->nGetType();
+  if (nType != kTypeTable && nType != kTypeTableHierarchique && nType != kTypeZoneRepetee) return nullptr;
+  return pclChamp->pclGetChampTable();
+}
+
 int32_t nIndiceCourant(CObjetComposante& appelant) {
-  // TODO(table): a table, a looper or an org chart whose code runs answers its current row first; so does a focused
-  // table, looper or org chart, and a focused control held in a looper's row or by a table.
+  // The code of a table, a looper or one of their columns runs for their current row.
+  if (CChampTable* pclTable = pclTableLignes(pclGetChampCourant(appelant, ox::fn::kChampOuTableDeColonne))) {
+    const int64_t nLigne = pclTable->nGetLigneEnCours();
+    if (nLigne >= 0) return static_cast<int32_t>(nLigne + 1);
+  }
+  // TODO(containers): an org chart whose code runs, or that has the focus, answers its current element first.
   CChamp* pclFocus = pclGetChampFocus();
   if (pclFocus == nullptr) return 0;
+  // A focused table or looper, or a control held in a looper's row or by a table, answers the current row.
+  for (CChamp* pclPorteur = pclFocus; pclPorteur != nullptr; pclPorteur = pclPorteur->Hierarchie().pclProprietaire) {
+    if (CChampTable* pclTable = pclTableLignes(pclPorteur))
+      return static_cast<int32_t>(pclTable->nGetLigneEnCoursValide() + 1);
+  }
   const int32_t nType = pclFocus->nGetTypeChamp();
   if (nType == kTypeCaseACocher || nType == kTypeSelecteur) {
     const int32_t nOption = nOptionCouranteInterrupteur(*pclFocus);

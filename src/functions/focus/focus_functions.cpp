@@ -11,11 +11,13 @@
 #include "controls/base/container_child_fields.h"
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/control_panes.h"
 #include "controls/base/control_type.h"
 #include "controls/base/control_warnings.h"
 #include "controls/base/focus_change.h"
 #include "controls/base/tab_keyboard.h"
+#include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "functions/frame/adapters.h"
 #include "functions/frame/call_frame.h"
@@ -38,6 +40,8 @@ constexpr int32_t kDemandeImmediate = ox::kFocusRequestNow;
 
 // The focus is given as the program's navigation does it.
 constexpr int32_t kModeFocusProgramme = 4;
+constexpr int32_t kTypeTable = static_cast<int32_t>(ox::ControlType::Table);
+constexpr int32_t kTypeTableHierarchique = static_cast<int32_t>(ox::ControlType::HierarchicalTable);
 // SetWindowPos flags that activate a window without moving, sizing or reordering it.
 constexpr UINT kActivationSeule = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER;
 // The relative lookup of an indexed name searches the referenced object's siblings.
@@ -74,6 +78,15 @@ void ActiveFenetre(CFenetre& fenetre) {
   if (hFenetre) SetWindowPos(hFenetre, nullptr, 0, 0, 0, 0, kActivationSeule);
 }
 
+// The control of a table column whose table edits its cells in place and can take the focus: hidden between two
+// editings, it takes the focus all the same, the table showing it over the current row.
+bool bCelluleEditable(CChamp& objet) {
+  CChamp* pclParent = objet.Hierarchie().pclProprietaire;
+  CChampTable* pclTable = pclParent != nullptr ? pclParent->pclGetChampTable() : nullptr;
+  if (pclTable == nullptr || pclTable->nGetIndiceColonneDuChamp(&objet) < 0) return false;
+  return pclTable->m_bModeEdition != 0 && pclTable->bPeutPrendreFocus();
+}
+
 }  // namespace
 
 HWND hGetHandleObjet(CChamp& objet) {
@@ -92,8 +105,15 @@ ox::IVoletOnglet* pclGetVoletDeChamp(CChamp& champ) {
 
 CChamp* pclGetChampActifFenetre(CFenetre* pclFenetre) {
   if (pclFenetre == nullptr) return nullptr;
-  // TODO(table): a table or tree table whose cell is edited answers the column being edited.
-  return pclFenetre->pclGetChampEnCours();
+  CChamp* pclChamp = pclFenetre->pclGetChampEnCours();
+  // A table or tree table whose cell is edited in place answers the column being edited, through the column's own
+  // control.
+  const int32_t nType = pclChamp != nullptr ? pclChamp->nGetType() : 0;
+  if (nType != kTypeTable && nType != kTypeTableHierarchique) return pclChamp;
+  CChampTable* pclTable = pclChamp->pclGetChampTable();
+  CColonne* pclColonne = pclTable != nullptr ? pclTable->pclGetColonneEditee() : nullptr;
+  CChamp* pclCellule = pclColonne != nullptr ? pclColonne->pclGetChampCellule() : nullptr;
+  return pclCellule != nullptr ? pclCellule : pclChamp;
 }
 
 void DonneFocusObjet(CChamp& objet, CObjet* pclSource, CObjetComposante* pclAppelant) {
@@ -118,7 +138,7 @@ void DonneFocusObjet(CChamp& objet, CObjet* pclSource, CObjetComposante* pclAppe
   if (!hObjet) return;
   // TODO(tree): a control of a looper that is not in edit mode has the looper prepare the edit of its current row.
   const HWND hFenetre = pclFenetre != nullptr ? pclFenetre->hGetHwnd() : nullptr;
-  if (!IsWindowVisible(hObjet) && hFenetre && IsWindowVisible(hFenetre)) {
+  if (!IsWindowVisible(hObjet) && hFenetre && IsWindowVisible(hFenetre) && !bCelluleEditable(objet)) {
     // A hidden control hands the focus to the one that follows it in its container's tab order.
     CConteneurChamps* pclConteneur = objet.pclGetConteneur();
     CChamp* pclSuivant = pclConteneur != nullptr ? pclConteneur->pclGetSuivantOrdre(ox::nNumeroOrdre(objet)) : nullptr;
@@ -146,8 +166,10 @@ CChamp* pclObjetFocus(CObjetComposante& appelant, IReferenceChamp* pclReference)
     SignaleErreur(appelant, ox::kErrorReferenceEmpty, pszOuVide(pclReference->pszGetNom()), L"?");
     return nullptr;
   }
-  // TODO(table): a table column takes the focus as its cell's control.
+  // A table column is the deferred target as its cell's control.
   CChamp* pclChamp = pclElement->pclCommeChamp();
+  if (pclChamp == nullptr && pclElement->pclCommeColonne() != nullptr)
+    pclChamp = static_cast<CColonne*>(pclElement->pclCommeColonne())->pclGetChampCellule();
   if (pclChamp == nullptr) {
     CChaine sGenre;
     SignaleErreur(appelant, ox::kErrorReferenceEmpty, pszOuVide(pclElement->pszGetNom()),
@@ -155,6 +177,16 @@ CChamp* pclObjetFocus(CObjetComposante& appelant, IReferenceChamp* pclReference)
     return nullptr;
   }
   return pclChamp;
+}
+
+// A table column takes the focus through its own operation: the table edits its cell in the current row. False
+// when the reference designates no column.
+bool bColonnePrendFocus(IReferenceChamp* pclReference) {
+  CObjet* pclElement = pclReference != nullptr ? pclReference->pclGetElement() : nullptr;
+  auto* pclColonne = pclElement != nullptr ? dynamic_cast<CColonne*>(pclElement->pclCommeColonne()) : nullptr;
+  if (pclColonne == nullptr) return false;
+  pclColonne->bPrendFocus(ox::kFocusReasonNavigation);
+  return true;
 }
 
 void RetientCible(CChamp& objet, int32_t nGenre) {
@@ -171,6 +203,10 @@ void DonneFocusChampEtInterrompt(CObjetComposante& appelant, CChamp& objet) {
   if (IMachineVirtuelle* pclVM = appelant.pclGetVM()) pclVM->InterromptTraitement(ox::kInterruptEventCode);
 }
 void DonneFocusEtInterrompt(CObjetComposante& appelant, IReferenceChamp* pclReference) {
+  if (bColonnePrendFocus(pclReference)) {
+    if (IMachineVirtuelle* pclVM = appelant.pclGetVM()) pclVM->InterromptTraitement(ox::kInterruptEventCode);
+    return;
+  }
   if (CChamp* pclObjet = pclObjetFocus(appelant, pclReference)) DonneFocusChampEtInterrompt(appelant, *pclObjet);
 }
 void DonneFocusCodeEtInterrompt(CObjetComposante& appelant) { DonneFocusEtInterrompt(appelant, nullptr); }
@@ -186,13 +222,7 @@ void DonneFocusDiffere(CObjetComposante& appelant, IReferenceChamp* pclReference
 
 // 264: the focus now; the running processing goes on.
 void DonneFocusImmediat(CObjetComposante& appelant, IReferenceChamp* pclReference) {
-  // A table column takes the focus through its own operation: the table edits its cell in the current row.
-  if (CObjet* pclElement = pclReference != nullptr ? pclReference->pclGetElement() : nullptr) {
-    if (auto* pclColonne = dynamic_cast<CColonne*>(pclElement->pclCommeColonne())) {
-      pclColonne->bPrendFocus(ox::kFocusReasonNavigation);
-      return;
-    }
-  }
+  if (bColonnePrendFocus(pclReference)) return;
   CChamp* pclObjet = pclObjetFocus(appelant, pclReference);
   if (pclObjet == nullptr) return;
   RetientCible(*pclObjet, kDemandeImmediate);

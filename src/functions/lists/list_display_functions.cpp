@@ -13,6 +13,7 @@
 #include "controls/base/keep_alive.h"
 #include "controls/list/combo/combo.h"
 #include "controls/list/list/list.h"
+#include "controls/table/table/table.h"
 #include "core/errors/error_definitions.h"
 #include "functions/frame/adapters.h"
 #include "functions/frame/call_frame.h"
@@ -109,12 +110,8 @@ void AfficheGardeeListe(CObjetComposante& appelant, CChampListe& liste, const CC
 namespace ox::fn {
 
 CChampListe* pclListeAvecSource(CObjetComposante& appelant, CChamp& champ) {
+  // A combo box, the one with a table as its drop-down too, displays its drop-down.
   CChamp* pclChamp = &champ;
-  // TODO(table): the combo box with a table as its drop-down displays its table.
-  if (pclChamp->nGetType() == kTypeComboTable) {
-    SignaleControleNonDisponible(appelant);
-    return nullptr;
-  }
   if (!bEstListeAvecSource(*pclChamp)) {
     CChaine sGenre;
     SignaleErreur(appelant, ox::kErrorListWithoutSource, pclChamp->pszGetNom(),
@@ -371,13 +368,20 @@ bool bVerifieLigneDeplacement(CObjetComposante& appelant, CChamp& champ, int32_t
     }
     return true;
   }
-  // TODO(table): a table whose last row is its reserved entry row counts one row less, and refuses that row.
-  const int32_t nMaximum = static_cast<int32_t>(pclListe->nGetNbLignes());
+  // A table's blank entry row, kept last for input, is no row to move.
+  CChampTable* pclTable = pclListe->pclGetChampTable();
+  int32_t nMaximum = static_cast<int32_t>(pclListe->nGetNbLignes());
+  if (pclTable != nullptr && nMaximum > 0 && pclTable->bEstLigneSaisie(nMaximum - 1)) --nMaximum;
   if (n <= 0) {
     SignaleErreur(appelant, kErrorIndexOutOfRange, nParametre, n, 1, nMaximum);
     return false;
   }
-  return bGetLigneListe(appelant, champ, n, nLigne);
+  if (!bGetLigneListe(appelant, champ, n, nLigne)) return false;
+  if (pclTable != nullptr && pclTable->bEstLigneSaisie(nLigne)) {
+    SignaleErreur(appelant, kErrorIndexOutOfRange, nParametre, n, 1, nMaximum);
+    return false;
+  }
+  return true;
 }
 
 // Moves the source row to the destination, or swaps them; the destination from 1, 0 after a failure.

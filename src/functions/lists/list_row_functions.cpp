@@ -569,11 +569,6 @@ void RemplitListeDepuisSource(CObjetComposante& appelant, IReferenceChamp* pclRe
   CChamp* pclChamp = pclGetChampListe(appelant, pclReference);
   if (pclChamp == nullptr || !bRefuseListeLiee(appelant, *pclChamp)) return;
   const int32_t nType = pclChamp->nGetType();
-  if (nType == kTypeComboTable) {
-    // TODO(table): the combo box with a table as its drop-down fills its table.
-    SignaleControleNonDisponible(appelant);
-    return;
-  }
   if (nType == kTypeTable || nType == kTypeTableHierarchique) {
     // A table builds its columns from the source and fills its cells: until it can, the call says so rather than
     // leave the table as it was without a word.
@@ -581,7 +576,8 @@ void RemplitListeDepuisSource(CObjetComposante& appelant, IReferenceChamp* pclRe
     SignaleControleNonDisponible(appelant);
     return;
   }
-  if (nType != kTypeListe && nType != kTypeListeImage && nType != kTypeCombo) return;
+  // A combo box fills its drop-down: a list box, or the table of a combo box with a table as its drop-down.
+  if (nType != kTypeListe && nType != kTypeListeImage && nType != kTypeCombo && nType != kTypeComboTable) return;
   CChampListe* pclListe = pclListeDeChamp(*pclChamp);
   if (pclListe == nullptr) return;
   if (!bMemoriseeDonnee && pszSource != nullptr) {

@@ -19,6 +19,7 @@
 #include "controls/edit/rich_bar/rich_text_bar.h"
 #include "controls/list/combo/combo.h"
 #include "controls/list/list/list.h"
+#include "controls/table/table/table.h"
 #include "draw/tooltips/tooltip.h"
 #include "functions/controls/control_names.h"
 #include "functions/frame/adapters.h"
@@ -36,6 +37,8 @@ using ox::fn::Fonction;
 // Control types that these functions accept.
 constexpr int32_t kTypeBarreAncrable = static_cast<int32_t>(ox::ControlType::DockableBar);
 constexpr int32_t kTypeHtml = static_cast<int32_t>(ox::ControlType::Html);
+constexpr int32_t kTypeTable = static_cast<int32_t>(ox::ControlType::Table);
+constexpr int32_t kTypeTableHierarchique = static_cast<int32_t>(ox::ControlType::HierarchicalTable);
 // The docking positions of a dockable bar; 4 is refused with its own error.
 constexpr int32_t kPositionAncrageMax = 3;
 constexpr int32_t kPositionAncrageRefusee = 4;
@@ -133,7 +136,12 @@ int32_t nSetNomImage(CObjetComposante& appelant, IReferenceChamp* pclReference, 
   pclReference = pclReferenceOuCourante(appelant, pclReference);
   CObjet* pclElement = pclReference != nullptr ? pclReference->pclGetElement() : nullptr;
   if (pclElement == nullptr) return kImageSansElement;
-  // TODO(table): a table column takes the image name as its column image.
+  if (pclElement->pclCommeColonne() != nullptr) {
+    // A column's image is its column image, drawn in its title.
+    CValeur image(pszOuVide(pszImage));
+    return pclElement->bSetProprieteParId(Property::ImageReference, image, appelant.pclGetErreur()) ? kImageChangee
+                                                                                                    : kImageErreur;
+  }
   CChamp* pclChamp = pclElement->pclCommeChamp();
   if (pclChamp == nullptr) return kImageSansElement;
   CValeur image(pszOuVide(pszImage));
@@ -146,16 +154,20 @@ int32_t nSetNomImage(CObjetComposante& appelant, IReferenceChamp* pclReference, 
 int32_t nSetImageColonne(CObjetComposante& appelant, IReferenceChamp* pclReference, int32_t nImage) {
   pclReference = pclReferenceOuCourante(appelant, pclReference);
   CObjet* pclElement = pclReference != nullptr ? pclReference->pclGetElement() : nullptr;
-  // TODO(table): a table column shows the image of that index (its column image, given as the index's text).
-  (void)pclElement;
-  (void)nImage;
+  if (pclElement == nullptr || pclElement->pclCommeColonne() == nullptr) return 0;
+  CChaine sImage;
+  sImage.AjouteFormate(L"%d", nImage);
+  CValeur image(sImage.pszOuVide());
+  pclElement->bSetProprieteParId(Property::ImageReference, image, appelant.pclGetErreur());
   return 0;
 }
 
 // The table column of the running code's window that a name designates; null for any other object.
-CObjet* pclColonneFenetreCourante(CObjetComposante&, const wchar_t*) {
-  // TODO(table): the window's child of that name (its look-up in mode 4) when it answers its column test.
-  return nullptr;
+CObjet* pclColonneFenetreCourante(CObjetComposante& appelant, const wchar_t* pszNom) {
+  CFenetre* pclFenetre = pclGetFenetreCourante(appelant);
+  if (pclFenetre == nullptr || pszNom == nullptr) return nullptr;
+  CObjet* pclObjet = pclFenetre->pclChercheObjet(pszNom, ox::kFindIndexOnly);
+  return pclObjet != nullptr && pclObjet->pclCommeColonne() != nullptr ? pclObjet : nullptr;
 }
 
 // The index that a column's full name carries: the decimal number after its first '[', else after its first '_';
@@ -182,9 +194,10 @@ int32_t nIndiceColonneCourante(CObjetComposante&, CObjet* pclObjet) {
   CChamp* pclChamp = pclObjet != nullptr ? pclObjet->pclCommeChamp() : nullptr;
   if (pclChamp == nullptr) return -1;
   const int32_t nType = pclChamp->nGetType();
-  // TODO(table): a table (type 9) or tree table (type 35) answers its current column + 1, 0 when none.
-  (void)nType;
-  return -1;
+  if (nType != kTypeTable && nType != kTypeTableHierarchique) return -1;
+  CChampTable* pclTable = pclChamp->pclGetChampTable();
+  CColonne* pclColonne = pclTable != nullptr ? pclTable->pclGetColonneEnCours() : nullptr;
+  return pclColonne != nullptr ? pclTable->nGetIndiceColonne(pclColonne) + 1 : 0;
 }
 
 // 193 and 208: a window's pending paint messages are processed and it is updated.
@@ -336,7 +349,7 @@ OXMOT nGetHandlePartieChamp(CObjetComposante& appelant, IReferenceChamp* pclRefe
   switch (nPartie) {
     case kPartieSaisieCombo:
     case kPartieListeCombo: {
-      // TODO(table): the combo box with a table as its drop-down (type 70) answers its edit part and its table.
+      // The combo box with a table as its drop-down answers its table as its list part.
       auto* pclCombo = dynamic_cast<CChampCombo*>(pclChamp);
       if (pclCombo == nullptr) return 0;
       return nPartie == kPartieSaisieCombo ? handle(pclCombo->pclGetSaisie()) : handle(pclCombo->pclGetListe());

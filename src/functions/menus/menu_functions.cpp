@@ -639,9 +639,12 @@ bool bMenuContientOption(CObjetComposante&, IReferenceChamp* m, const wchar_t* p
 void sDecritMenuContextuel(CObjetComposante&, CChaineVM& resultat, IReferenceChamp* pclReference) {
   resultat.nAffecte(L"", -1);
   CChamp* pclChamp = pclReference ? pclChampDeReference(pclReference) : nullptr;
+  // A table's column lists its table's menu.
+  CObjet* pclElement = pclChamp == nullptr && pclReference ? pclReference->pclGetElement() : nullptr;
+  if (pclElement != nullptr && pclElement->pclCommeColonne() != nullptr) pclChamp = pclElement->pclGetChamp();
   if (!pclChamp) return;
   // TODO(usermodif): while the window's end-user edit layer is active, the menu is the one it builds for the
-  // control. TODO(table): a table's column lists its table's menu.
+  // control.
   const ox::KeepAlive garde(*pclChamp);
   CMenu* pclMenu = pclChamp->pclGetMenuContextuel(0);
   if (!pclMenu) return;

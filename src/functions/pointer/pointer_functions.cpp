@@ -14,6 +14,8 @@
 #include "controls/container/tab_base.h"
 #include "controls/container/tab_pane.h"
 #include "controls/media/image/image.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
 #include "functions/frame/adapters.h"
 #include "functions/frame/call_frame.h"
 #include "functions/frame/families.h"
@@ -26,6 +28,8 @@ namespace {
 using ox::fn::Fonction;
 
 constexpr int32_t kTypeFenetre = static_cast<int32_t>(ox::ControlType::Window);
+constexpr int32_t kTypeTable = static_cast<int32_t>(ox::ControlType::Table);
+constexpr int32_t kTypeTableHierarchique = static_cast<int32_t>(ox::ControlType::HierarchicalTable);
 // Options of the lookup: every control (not only those that can take the focus now), and the window's name when
 // no control lies there.
 constexpr uint32_t kTousChamps = 0x1;
@@ -36,9 +40,10 @@ int32_t nPlan(CChamp& champ) {
   return pclEmpilement != nullptr ? pclEmpilement->nNumeroPlan : 0;
 }
 
-// The control of the container whose system window holds the screen point: the first candidate in the container's
-// order, replaced only by one on a strictly higher plane.
-CChamp* pclChercheChampSousPoint(CConteneurChamps& conteneur, bool bTous, POINT pt) {
+// The name of what lies under the screen point in the container: its control whose system window holds the point
+// (the first candidate in the container's order, replaced only by one on a strictly higher plane), or the column
+// under the point when that control is a table or a tree table; null for none.
+const wchar_t* pszChercheChampSousPoint(CConteneurChamps& conteneur, bool bTous, POINT pt) {
   CChamp* pclTrouve = nullptr;
   for (int32_t i = 0; i < conteneur.nGetNbChamps(); ++i) {
     CChamp* pclChamp = conteneur.pclGetChamp(i);
@@ -48,8 +53,19 @@ CChamp* pclChercheChampSousPoint(CConteneurChamps& conteneur, bool bTous, POINT 
     if (!hChamp || !GetWindowRect(hChamp, &rc) || !PtInRect(&rc, pt)) continue;
     if (pclTrouve == nullptr || nPlan(*pclChamp) > nPlan(*pclTrouve)) pclTrouve = pclChamp;
   }
-  // TODO(table): a table or tree table answers the name of its column under the point.
-  return pclTrouve;
+  if (pclTrouve == nullptr) return nullptr;
+  const int32_t nType = pclTrouve->nGetType();
+  CChampTable* pclTable =
+      nType == kTypeTable || nType == kTypeTableHierarchique ? pclTrouve->pclGetChampTable() : nullptr;
+  if (pclTable != nullptr) {
+    POINT client = pt;
+    pclTable->EcranVersClient(client);
+    // A cell's column, else the column of a title or another part of the table's zones.
+    int32_t nColonne = pclTable->nGetColonneCelluleEnPoint(client.x, client.y);
+    if (nColonne < 0) pclTable->nGetColonneEnPoint(client.x, client.y, nColonne);
+    if (pclTable->bIndiceColonneValide(nColonne)) return pclTable->pclGetColonne(nColonne)->pszGetNom();
+  }
+  return pclTrouve->pszGetNom();
 }
 
 // The name of the control at the screen point, as a VM string; the empty text when none.
@@ -68,21 +84,21 @@ void sNomChampAuPoint(CChaineVM& sResultat, uint32_t nOptions, POINT pt) {
   CFenetre* pclFenetre =
       pclChamp->nGetType() == kTypeFenetre ? dynamic_cast<CFenetre*>(pclChamp) : pclChamp->pclGetFenetreMere();
   CConteneurChamps* pclConteneur = nullptr;
-  CChamp* pclTrouve = nullptr;
+  const wchar_t* pszTrouve = nullptr;
   if (bAttache && pclChamp->nGetType() != kTypeFenetre) {
     // A tab control with a current pane searches that pane first.
     auto* pclOnglet = dynamic_cast<CChampOngletBase*>(pclChamp);
     CChampVolet* pclVolet = pclOnglet != nullptr ? pclOnglet->pclGetVoletCourant() : nullptr;
     if (CConteneurChamps* pclPage = pclVolet != nullptr ? pclVolet->pclGetConteneurEnfants() : nullptr)
-      pclTrouve = pclChercheChampSousPoint(*pclPage, (nOptions & kTousChamps) != 0, pt);
+      pszTrouve = pszChercheChampSousPoint(*pclPage, (nOptions & kTousChamps) != 0, pt);
     pclConteneur = pclChamp->pclGetConteneur();
   } else if (pclFenetre != nullptr) {
     pclConteneur = pclFenetre->pclGetConteneurEnfants();
   }
-  if (pclTrouve == nullptr && pclConteneur != nullptr)
-    pclTrouve = pclChercheChampSousPoint(*pclConteneur, (nOptions & kTousChamps) != 0, pt);
-  if (pclTrouve != nullptr)
-    sResultat.nAffecte(pclTrouve->pszGetNom());
+  if (pszTrouve == nullptr && pclConteneur != nullptr)
+    pszTrouve = pszChercheChampSousPoint(*pclConteneur, (nOptions & kTousChamps) != 0, pt);
+  if (pszTrouve != nullptr)
+    sResultat.nAffecte(pszTrouve);
   else if ((nOptions & kNomFenetreSiAucun) != 0 && pclFenetre != nullptr)
     sResultat.nAffecte(pclFenetre->pszGetNom());
 }

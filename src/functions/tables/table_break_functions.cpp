@@ -9,6 +9,7 @@
 
 #include "bridge/vm/vm_string.h"
 #include "controls/base/control.h"
+#include "controls/list/combo/combo_table.h"
 #include "controls/list/list/list.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_breaks.h"
@@ -55,9 +56,10 @@ CChampTable* pclGetTableEnroulable(CObjetComposante& appelant, CObjet* pclObjet)
     return pclTable;
   }
   if (nType == kTypeComboTable) {
-    // TODO(list): the combo box with a table as its drop-down hands its table.
-    SignaleControleNonDisponible(appelant);
-    return nullptr;
+    // The combo box with a table as its drop-down hands its table, whatever fills it.
+    CChampTable* pclTable = static_cast<CChampComboTable*>(pclChamp)->pclGetTable();
+    if (pclTable == nullptr) SignaleControleNonDisponible(appelant);
+    return pclTable;
   }
   SignaleErreur(appelant, kErrorNotACollapsibleTable, pclChamp != nullptr ? pszOuVide(pclChamp->pszGetNom()) : L"");
   return nullptr;
@@ -89,7 +91,11 @@ void EnrouleDerouleTable(CObjetComposante& appelant, CObjet* pclObjet, int32_t n
         pclArbre->DerouleNoeud(nLigne, false);
       return;
     }
-    // TODO(table): a row with a detail window opens or closes it instead, with the row details.
+    // A row that can show a detail window opens or closes it rather than a group.
+    if (pclTable->bLignePeutAvoirDetail(nLigne)) {
+      pclTable->DeplieDetailLigne(nLigne, !bEnroule, appelant.pclGetErreur());
+      return;
+    }
     if (bEnroule)
       pclTable->EnrouleLigne(nLigne);
     else

@@ -12,6 +12,7 @@
 #include "controls/base/control.h"
 #include "controls/base/property.h"
 #include "controls/list/combo/combo.h"
+#include "controls/list/combo/combo_table.h"
 #include "controls/list/list/list.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
@@ -398,9 +399,12 @@ bool bRemplitListeSource(CObjetComposante& appelant, CChamp* pclChamp, const wch
 void RemplitListeSource(CObjetComposante& appelant, CObjet* pclObjet, OXMOT nSource) {
   CChamp* pclChamp = pclChampDesigne(pclObjet);
   if (pclChamp != nullptr && pclChamp->nGetType() == kTypeComboTable) {
-    // TODO(table): the combo box with a table as its drop-down fills its table.
-    SignaleControleNonDisponible(appelant);
-    return;
+    // The combo box with a table as its drop-down fills its table.
+    pclChamp = static_cast<CChampComboTable*>(pclChamp)->pclGetTable();
+    if (pclChamp == nullptr) {
+      SignaleControleNonDisponible(appelant);
+      return;
+    }
   }
   bRemplitListeSource(appelant, pclChamp, pszMot(nSource), 0, appelant.pclGetErreur(), kRemplissageSource);
 }
@@ -435,9 +439,7 @@ bool bRemplitListeSourceNommee(CObjetComposante& appelant, const wchar_t* pszSou
   } else if (nType == kTypeCombo) {
     pclListe = pclListeDeChamp(*pclChamp);
   } else if (nType == kTypeComboTable) {
-    // TODO(table): the combo box with a table as its drop-down fills its table.
-    SignaleControleNonDisponible(appelant);
-    return false;
+    pclListe = static_cast<CChampComboTable*>(pclChamp)->pclGetTable();
   }
   if (pclListe == nullptr) {
     SignaleErreur(appelant, kErrorControlNotFound, pszOuVide(pclChamp->pszGetNom()));

@@ -80,8 +80,9 @@ void OuvreFenetrePopupSur(CObjetComposante& appelant, CValeur& resultat, const w
 
   CFenetre* pclPopup = pclCreeFenetreTitree(&appelant, pszNom, pclFenetre);
   if (pclPopup == nullptr) return;
-  // TODO(table): the code of a table column opens the pop-up for the table that holds the column.
-  CChamp* pclOuvreur = pclAppelant;
+  // The code of a table column opens the pop-up for the table that holds the column.
+  CChamp* pclOuvreur =
+      pclAppelant != nullptr ? pclAppelant : pclGetChampCourant(appelant, ox::fn::kChampOuTableDeColonne);
   pclPopup->DeclarePopup(pclOuvreur, nOptions, pclAncre);
   const ox::Reference<CChamp> ouvreur(pclOuvreur);
   // TODO(edit): the opener is told that its pop-up is open, and then closed (an edit or a combo box shows it).

@@ -1398,6 +1398,11 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   bool bOuvreSaisie(int32_t nColonne, int32_t nFacon);
   void SetColonneEditee(int32_t nColonne, bool bSansDefilement);
   CColonne* pclGetColonneEditee();
+  // The current column: the one edited in place, or the last one edited while the editing is closed; null for
+  // none.
+  CColonne* pclGetColonneEnCours() const {
+    return bIndiceColonneValide(m_nColonneSaisie) ? m_tabColonnes[m_nColonneSaisie] : nullptr;
+  }
   // Starts the editing (way 2 for mode 2, else 1), or only opens the controls, at the current row's first editable
   // column.
   bool DemarreSaisiePremiereColonne(int32_t nMode);
