@@ -1788,6 +1788,8 @@ class CChamp : public CObjet, public CFenetreWin {
   bool bDansChampType98(CChamp*& pclConteneur);
   bool bDansHoteFenetreInterne();
   virtual bool bHebergeFenetreInterne();
+  // The internal window that an internal-window control shows once it has loaded one; null for any other control.
+  virtual CChamp* pclGetFenetreInterneAffichee() { return nullptr; }
   // The internal-window control (type 31 or 32) that holds the control; mode 0 searches through the containers.
   bool pclGetProprietaireLecture(int32_t nMode, CChamp*& pclSortie);
   // Where the control sits: a tab pane (the tab returned), a pane base, a caret-and-selection element (mode 1
