@@ -1472,8 +1472,13 @@ class CChamp : public CObjet, public CFenetreWin {
   // a caret may open it there.
   virtual void GetPointMenuDefaut(POINT& point);
   // The menu to show, with a reference that the caller releases; null when none, or none of its options is visible.
-  // With `kMenuFlagPopupOnly`, a merging name gives the popup menu alone. A control held by another asks it first.
+  // With `kMenuFlagPopupOnly`, a merging name gives the popup menu alone. A control held by another asks it first;
+  // a table's column control makes its column the one of the pending menu, and answers its own menu when it names
+  // one, else the table's (an edit that edits a cell: its own under a table without a menu, the automatic menu
+  // merged with a table's merging menu).
   virtual CMenu* pclGetMenuContextuel(uint32_t nDrapeaux);
+  // The control's own menu, whoever holds it: the window's popup menu that it names, or its automatic menu.
+  CMenu* pclGetMenuContextuelPropre(uint32_t nDrapeaux);
   // A new empty context menu for the control, attached to its window, with a reference.
   CMenu* pclCreeMenu();
   // The automatic-feature menu, merged with the window's popup menu that a merging name designates.
