@@ -6,6 +6,7 @@
 #include "bridge/values/value.h"
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/control_type.h"
 #include "controls/base/scroll_requests.h"
 #include "core/colours/colour.h"
@@ -288,7 +289,8 @@ void CDefilementTexte::RendVisible(CChamp& champ, bool bVerticale) {
   const int32_t nTravers = bVerticale ? rc.left : rc.top;
   const int32_t nClient = bVerticale ? client.cy : client.cx;
   if (nDebut >= 0 && nFin <= nClient) return;
-  // TODO(table): the in-place editor of a table cell is left where it is.
+  // The in-place editor of a table cell is left where it is: the table places it.
+  if (bEstDeType(champ.Hierarchie().pclProprietaire, ox::ControlType::Table)) return;
   if (nTravers < 0 || nFin - nDebut > nClient) return;
   const int32_t nBarre = bVerticale ? SB_VERT : SB_HORZ;
   int nMin = 0;

@@ -1476,8 +1476,13 @@ class CChamp : public CObjet, public CFenetreWin {
   // a caret may open it there.
   virtual void GetPointMenuDefaut(POINT& point);
   // The menu to show, with a reference that the caller releases; null when none, or none of its options is visible.
-  // With `kMenuFlagPopupOnly`, a merging name gives the popup menu alone. A control held by another asks it first.
+  // With `kMenuFlagPopupOnly`, a merging name gives the popup menu alone. A control held by another asks it first;
+  // a table's column control makes its column the one of the pending menu, and answers its own menu when it names
+  // one, else the table's (an edit that edits a cell: its own under a table without a menu, the automatic menu
+  // merged with a table's merging menu).
   virtual CMenu* pclGetMenuContextuel(uint32_t nDrapeaux);
+  // The control's own menu, whoever holds it: the window's popup menu that it names, or its automatic menu.
+  CMenu* pclGetMenuContextuelPropre(uint32_t nDrapeaux);
   // A new empty context menu for the control, attached to its window, with a reference.
   CMenu* pclCreeMenu();
   // The automatic-feature menu, merged with the window's popup menu that a merging name designates.
@@ -1792,6 +1797,8 @@ class CChamp : public CObjet, public CFenetreWin {
   bool bDansChampType98(CChamp*& pclConteneur);
   bool bDansHoteFenetreInterne();
   virtual bool bHebergeFenetreInterne();
+  // The internal window that an internal-window control shows once it has loaded one; null for any other control.
+  virtual CChamp* pclGetFenetreInterneAffichee() { return nullptr; }
   // The internal-window control (type 31 or 32) that holds the control; mode 0 searches through the containers.
   bool pclGetProprietaireLecture(int32_t nMode, CChamp*& pclSortie);
   // Where the control sits: a tab pane (the tab returned), a pane base, a caret-and-selection element (mode 1

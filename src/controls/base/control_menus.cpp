@@ -10,6 +10,7 @@
 #include "controls/base/control_menu_names.h"
 #include "controls/base/control_type.h"
 #include "controls/base/control_warnings.h"
+#include "controls/base/in_place_editor_host.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/window_event_host.h"
 #include "controls/base/window_menu_host.h"
@@ -165,12 +166,26 @@ int32_t CChamp::AfficheMenuContextuel(int32_t x, int32_t y) {
 CMenu* CChamp::pclGetMenuContextuel(uint32_t nDrapeaux) {
   // A control held by another one (a container's, a table's column) lets its owner answer, except in a looper.
   CChamp* pclProprietaire = Hierarchie().pclProprietaire;
-  if (pclProprietaire && pclProprietaire != this && !bEstDeType(pclProprietaire, ox::ControlType::Looper)) {
-    // TODO(table): a table's column control records its column as the one of the pending menu, and answers its
-    // own menu, the merged automatic menu of an edit in a cell, or the table's menu; until tables exist a column
-    // answers its own.
-    if (!bEstDeType(pclProprietaire, ox::ControlType::Table)) return pclProprietaire->pclGetMenuContextuel(nDrapeaux);
+  if (!pclProprietaire || pclProprietaire == this || bEstDeType(pclProprietaire, ox::ControlType::Looper))
+    return pclGetMenuContextuelPropre(nDrapeaux);
+  ox::HoteEditeurEnPlace* pclTable = ox::pclCommeHoteEditeurEnPlace(pclProprietaire);
+  if (!pclTable) return pclProprietaire->pclGetMenuContextuel(nDrapeaux);
+  // A table's column control: its column becomes the one of the pending menu; a control that is no column's has
+  // none.
+  if (!pclTable->bMemoriseColonneMenu(*this)) return nullptr;
+  if (!m_sMenuContextuel.bVide() || bEstDeType(this, ox::ControlType::ProgressPlanning))
+    return pclGetMenuContextuelPropre(nDrapeaux);
+  // The edit of the cell being edited: its own menu under a table without one, the automatic menu merged with a
+  // table's merging menu, else the table's.
+  if (pclTable->pclEditeurEnPlace() && bEstDeType(this, ox::ControlType::Edit)) {
+    const wchar_t* pszNomTable = pclProprietaire->sGetNomMenuContextuel().pszOuVide();
+    if (!pszNomTable[0]) return pclGetMenuContextuelPropre(nDrapeaux);
+    if (ox::bEstNomMenuFusion(pszNomTable)) return pclConstruitMenuAutomatique(pszNomTable);
   }
+  return pclProprietaire->pclGetMenuContextuel(nDrapeaux);
+}
+
+CMenu* CChamp::pclGetMenuContextuelPropre(uint32_t nDrapeaux) {
   const wchar_t* pszNom = m_sMenuContextuel.pszOuVide();
   CMenu* pclMenu = nullptr;
   switch (ox::ChoixMenuContextuel(pszNom, bAMenuAutomatique(), pclGetMenusPourMenuContextuel() != nullptr, nDrapeaux)) {

@@ -164,8 +164,12 @@ CChamp* CConteneurChamps::pclChercheParNom(const wchar_t* pszNom) const {
   return nullptr;
 }
 
-CObjet* CConteneurChamps::pclChercheDansFenInternes(const wchar_t*) {
-  // TODO(containers): the internal window that an internal-window child shows, when it bears the name.
+CObjet* CConteneurChamps::pclChercheDansFenInternes(const wchar_t* pszNom) {
+  // The internal window that an internal-window child shows, when it bears the name.
+  for (CChamp* pclChamp : m_lstChamps) {
+    CChamp* pclFenetre = pclChamp ? pclChamp->pclGetFenetreInterneAffichee() : nullptr;
+    if (pclFenetre && ox::bNomsEgaux(pclFenetre->pszGetNom(), pszNom)) return pclFenetre;
+  }
   return nullptr;
 }
 

@@ -181,7 +181,8 @@ bool CChamp::bVoileFenetre() {
 }
 
 bool CChamp::bAfficheFantome() {
-  // TODO(tree): a control in a repeated row answers as its row host does.
+  // A control in a repeated row answers as its row host does.
+  if (CChamp* pclHote = pclGetRangeeHote(); pclHote && pclHote != this) return pclHote->bAfficheFantome();
   ox::WindowDisplayServices* pclServices = pclGetServicesAffichageMere();
   return pclServices && pclServices->bDansCalqueEdition(*this) && !m_etat.bVisible && m_peinture.nFantome != 0;
 }

@@ -33,6 +33,9 @@ class HoteEditeurEnPlace {
   // The completion of the text typed so far in that entry, given in the value: the row whose cell in the entry's
   // column completes it, the value then holding the cell's text; -1 when no row does.
   virtual int64_t nCompleteSaisieEntete(CValeur& valeur) = 0;
+  // A column's control asked for its context menu: the column whose control it is becomes the column of the
+  // pending menu. False when the control is none of the columns' (the menu is then none).
+  virtual bool bMemoriseColonneMenu(CChamp& champ) = 0;
 
  protected:
   ~HoteEditeurEnPlace() = default;

@@ -141,9 +141,15 @@ CListeDecorations* CChampStandard::pclCreeDecorations() {
 void CChampStandard::RedessineDecorations(bool bSeulementEnAttente) {
   if (!m_pclDecorations) return;
   if (!bSeulementEnAttente) m_bDecorationsEnAttente = true;
-  if (!m_bDecorationsEnAttente) return;
-  // TODO(edit): the rules are evaluated and their decorations redrawn on the control (the pending flag
-  // is cleared then), unless the parent window is in its marked state.
+  if (!m_bDecorationsEnAttente || bFenetreMarquee()) return;
+  m_bDecorationsEnAttente = false;
+  // A window that shows its rules shows every picture they name; otherwise the live rules are evaluated on the
+  // control again, which puts their decorations in force or takes them away.
+  if (bModeAffichageRegles()) {
+    AfficheImagesMef();
+  } else {
+    AppliqueReglesMef(ox::kRaisonValeur);
+  }
 }
 
 void CChampStandard::InvalideAvecDecorations() {

@@ -155,7 +155,9 @@ class CChampStandard : public CChamp {
   // A written value is followed by the formatting rules.
   void SetProprieteParId(Property nPropriete, CValeur& valeur) override;
   CListeDecorations* pclGetDecorations() const { return m_pclDecorations; }
-  // With false, marks a redraw pending and redraws; with true, redraws only when one is pending.
+  // With false, marks a redraw pending and redraws; with true, redraws only when one is pending. The redraw
+  // evaluates the live rules on the control again (or shows all their pictures while the window shows its rules);
+  // while the window is marked it waits, still pending.
   void RedessineDecorations(bool bSeulementEnAttente);
   void InvalideAvecDecorations();
   bool bDecorationsEnAttente() const { return m_bDecorationsEnAttente; }

@@ -165,6 +165,8 @@ bool CChampFenInterne::bBoucleFenetres(CFenetre& fenetre, CXError* pclErreur) {
   return false;
 }
 
+CChamp* CChampFenInterne::pclGetFenetreInterneAffichee() { return m_fen.pclFenetreChargee; }
+
 CFenetre* CChampFenInterne::bOuvre(IMachineVirtuelle* pclDonnee, CXError* pclErreur) {
   if (pclErreur) pclErreur->VideInfos();
   if (m_fen.sNomFenetre.bVide() && m_fen.sNomAlternatif.bVide()) return nullptr;

@@ -162,6 +162,7 @@ class CChampFenInterne : public CChampConteneurBase, public ox::ControleFenetreI
   const wchar_t* pszGetNomFenetre() const { return m_fen.sNomFenetre.pszOuVide(); }
   const wchar_t* pszGetNomFenetreChargee() const { return m_fen.sNomFenetreChargee.pszOuVide(); }
   CFenetre* pclGetFenetreChargee() const { return m_fen.pclFenetreChargee; }
+  CChamp* pclGetFenetreInterneAffichee() override;
   uint32_t nGetOptions() const { return m_fen.nOptions; }
   void SetOptions(uint32_t nOptions) { m_fen.nOptions = nOptions; }
   void SetSource(IMachineVirtuelle* pclSource) { m_fen.pclSource = pclSource; }

@@ -235,6 +235,28 @@ TEST(ControlNames, NestedControlsAreFoundThroughEveryAncestor) {
   EXPECT_EQ(c.IndexDescendants().nNombre(), 0);
 }
 
+// A child that shows an internal window, found under that window's name when the indexes do not know it.
+class ChampFenetreInterne : public ChampSimple {
+ public:
+  CChamp* pclGetFenetreInterneAffichee() override { return affichee; }
+  CChamp* affichee = nullptr;
+};
+
+TEST(ControlNames, TheInternalWindowThatAChildShowsIsFoundByItsName) {
+  FenetreTest fenetre;
+  CConteneurChamps& c = fenetre.Conteneur();
+  auto* hote = Ajoute<ChampFenetreInterne>(c, L"Inner");
+  FenetreTest interne;
+  interne.SetNom(L"IW_Orders");
+  EXPECT_EQ(c.pclChercheObjet(L"IW_Orders", ox::kFindExact), nullptr) << "nothing loaded yet";
+  hote->affichee = &interne;
+  EXPECT_EQ(c.pclChercheObjet(L"iw_orders", ox::kFindExact), &interne);
+  EXPECT_EQ(c.pclChercheObjet(L"IW_Orders", ox::kFindIndexOnly), &interne);
+  EXPECT_EQ(c.pclChercheObjet(L"Inner", ox::kFindExact), hote) << "the index answers first";
+  EXPECT_EQ(c.pclChercheObjet(L"IW_Other", ox::kFindExact), nullptr);
+  hote->affichee = nullptr;
+}
+
 TEST(ControlNames, WhoHoldsAKeyWhenTwoControlsShareIt) {
   FenetreTest fenetre;
   CConteneurChamps& c = fenetre.Conteneur();

@@ -6,6 +6,7 @@
 #include "controls/base/control_container.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
+#include "controls/base/control_type.h"
 #include "core/system/windows_probes.h"
 #include "geometry_fixture.h"
 #include "support/pump.h"
@@ -112,6 +113,30 @@ TEST(ContentScrolling, TheBarsRequestsMoveTheChildrenByTheScrolledDistance) {
   EXPECT_EQ(d.Enfant().y, 100);
   EXPECT_TRUE(d.bOnMolette(-WHEEL_DELTA));
   EXPECT_GT(d.nGetPositionV(), 0);
+}
+
+// A child scrolled out of view is brought back into it, unless a table holds it: that is the table's in-place
+// editor, which the table places itself.
+TEST(ContentScrolling, AChildOutOfViewIsBroughtIntoItUnlessATableHoldsIt) {
+  class Table : public CChampStandard {
+   public:
+    int32_t nGetType() const override { return ox::nIdType(ox::ControlType::Table); }
+    int32_t nGetIdTexteType() const override { return 738; }
+  };
+  for (const bool held : {false, true}) {
+    Defilement d;
+    d.contenu = SIZE{150, 1000};
+    d.Initialise();
+    d.OnDefilementVertical(MAKEWPARAM(SB_THUMBTRACK, 300), false);
+    ASSERT_EQ(d.Enfant().y, 100 - 300);
+    auto* table = new Table;
+    if (held) d.champ->Hierarchie().pclProprietaire = table;
+    d.RendVisibleV(*d.champ);
+    d.champ->Hierarchie().pclProprietaire = nullptr;
+    table->nLibereReference();
+    EXPECT_EQ(d.nGetPositionV(), held ? 300 : 100) << held;
+    EXPECT_EQ(d.Enfant().y, held ? -200 : 0) << held;
+  }
 }
 
 TEST(ContentScrolling, AFineWheelAddsUpItsSmallTurnsIntoLines) {

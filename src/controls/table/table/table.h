@@ -1467,6 +1467,7 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void ReplaceEditeurs() override;
   void RafraichitAffichage() override;
   bool bEstSaisieEntete(const CChamp& champ) override;
+  bool bMemoriseColonneMenu(CChamp& champ) override;
   // The column controls parked off every cell, and whether they are.
   void RangeControles();
   bool bControleColonneRange(int32_t nColonne);

@@ -102,6 +102,13 @@ void CChampTable::InitColonneMenu(int32_t nColonne) {
   m_menu.bSurGroupe = 0;
 }
 
+bool CChampTable::bMemoriseColonneMenu(CChamp& champ) {
+  const int32_t nColonne = nGetIndiceColonneDuChamp(&champ);
+  if (!bIndiceColonneValide(nColonne)) return false;
+  InitColonneMenu(nColonne);
+  return true;
+}
+
 bool CChampTable::bMenuAutomatiqueActif() {
   if (m_bColonnesMasquables) return true;
   // TODO(windows): without the column-hiding option the window's automatic-menu option decides, once windows keep it.

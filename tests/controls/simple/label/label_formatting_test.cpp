@@ -18,7 +18,9 @@ class RulesWindow : public FenetreTest {
  public:
   RulesWindow() : FenetreTest(L"Rules", nullptr) {}
   bool bModeAffichageRegles() override { return showRules; }
+  bool bEtatMarque() override { return marked; }
   bool showRules = false;
+  bool marked = false;
 };
 
 // A table cell as its column's rules see it: properties held as values.
@@ -150,6 +152,35 @@ TEST_F(LabelFormatting, AWrittenValueIsFollowedOnceTheRulesAreLive) {
   EXPECT_EQ(Texte(*label, Property::Tooltip), L"");
   Ecrit(*label, Property::Value, L"Again!");
   EXPECT_EQ(Texte(*label, Property::Tooltip), L"Alert");
+}
+
+// A redraw of the decorations evaluates the live rules again, which catches a change that no rule follows by
+// itself (here the name); a marked window keeps the redraw pending, and one that shows its rules shows pictures.
+TEST_F(LabelFormatting, ARedrawOfTheDecorationsEvaluatesTheRulesUnlessTheWindowIsMarked) {
+  CChampStandard& standard = *label->pclGetSupport();
+  AddRule(ox::kConditionProperty, int32_t(Property::Name), ox::kOperateurDifferent, L"", Property::Tooltip, L"Named");
+  label->PrepareAffichage();
+  EXPECT_EQ(Texte(*label, Property::Tooltip), L"");
+  label->SetNom(L"Status");
+  EXPECT_EQ(Texte(*label, Property::Tooltip), L"") << "a new name alone is not followed";
+
+  window.marked = true;
+  standard.InvalideAvecDecorations();
+  EXPECT_TRUE(standard.bDecorationsEnAttente());
+  EXPECT_EQ(Texte(*label, Property::Tooltip), L"");
+
+  window.marked = false;
+  standard.RedessineDecorations(true);  // the pending redraw runs now
+  EXPECT_FALSE(standard.bDecorationsEnAttente());
+  EXPECT_EQ(Texte(*label, Property::Tooltip), L"Named");
+
+  FakePicture picture;
+  standard.CibleMef().SetImageMef(&picture, true);
+  window.showRules = true;
+  standard.RedessineDecorations(true);  // nothing pending: nothing done
+  EXPECT_EQ(standard.CibleMef().pclGetImage(), &picture);
+  standard.RedessineDecorations(false);
+  EXPECT_EQ(standard.CibleMef().pclGetImage(), nullptr) << "the pictures are shown again from the rules";
 }
 
 // An effect that writes the value, which its own rule's evaluation would follow, runs no evaluation inside itself.

@@ -237,6 +237,40 @@ TEST_F(TableMenus, AZoomedTableOffersTheZoomBackToAHundred) {
   EXPECT_EQ(Orders().Text(kListZoom), L"100");
 }
 
+// A right click on the edit that stands over a cell shows the table's menu once the table names one, the column's
+// control naming none; before, the edit's own.
+TEST_F(TableMenus, TheEditOverACellShowsTheTablesMenuOnceTheTableNamesOne) {
+  constexpr UINT kLog = 301;
+  constexpr UINT kCut = 31916;  // the edit's "cut"
+  Control design = Table(L"Orders").At(16, 16, 320, 160);
+  auto& part = design.Own<TablePart>();
+  part.Column(L"Code", Edit(L"cellCode"), 80).Column(L"Town", Edit(L"cellTown"), 80);
+  part.editMode = 1;
+  Window tables = Window(L"Tables")
+                      .Size(380, 220)
+                      .PopupMenu(L"MnuTable", {Option(L"OptLog", L"&Log", kLog)})
+                      .Add(std::move(design));
+  ASSERT_NE(FindOrders(Open(tables)), nullptr);
+  face->nAjouteLigneTexte(L"1\tParis", 0);
+  SetForegroundWindow(window->Hwnd());
+  ox::test::PumpPending();
+  mouse.Click(CellPoint(0, 1));
+  ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+  const HWND editor = GetFocus();
+  ASSERT_TRUE(editor && GetParent(editor) == hwnd) << "the town's edit stands over the cell";
+  RECT rc{};
+  GetWindowRect(editor, &rc);
+  const POINT centre{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+  ASSERT_TRUE(Choose(centre, 0));
+  EXPECT_EQ(MenuOnScreen::Find(kLog), nullptr);
+  EXPECT_NE(MenuOnScreen::Find(kCut), nullptr) << "the edit's own menu";
+  Orders().Set(Property::kPopupMenu, std::wstring(L"MnuTable"));
+  ASSERT_TRUE(Choose(centre, 0));
+  EXPECT_NE(MenuOnScreen::Find(kLog), nullptr) << "the table's menu";
+  EXPECT_EQ(MenuOnScreen::Find(kCut), nullptr);
+  EXPECT_EQ(GetFocus(), editor) << "the editing goes on";
+}
+
 // A key that the table does not take itself runs the option whose shortcut it is in a shown column's own menu.
 TEST_F(TableMenus, AShortcutOfAColumnsOwnMenuRunsItsOption) {
   constexpr int32_t kCtrlP = 0x20000050;
