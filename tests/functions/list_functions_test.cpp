@@ -213,6 +213,11 @@ TEST_F(ListFunctions, AComboWithATableAddsInsertsAndEmptiesTheRowsOfItsTable) {
   ASSERT_EQ(Count(), 1);
   Call(kTableDeleteAll, {Designation(window, L"Towns")});
   EXPECT_EQ(Count(), 0);
+  // So do the collapse functions, and a display from the source finds that its table has none.
+  constexpr int32_t kCollapseAll = 316, kDisplayFromSource = 115;
+  constexpr uint32_t kListWithoutSource = 10050;
+  EXPECT_FALSE(Call(kCollapseAll, {Designation(window, L"Towns")}).Failed());
+  EXPECT_EQ(Call(kDisplayFromSource, {towns}).error.number, kListWithoutSource);
 }
 
 TEST_F(ListFunctions, InsertingGoesBeforeTheCurrentRowOrAtTheRowGiven) {

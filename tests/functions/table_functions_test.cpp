@@ -547,6 +547,24 @@ TEST_F(TableFunctions, TheExpansionCodeOfARowGivesItAnotherDetailWindow) {
   for (const wchar_t* name : {L"IW_OwnDetail", L"IW_OtherDetail"}) host::UnregisterDescription(name);
 }
 
+// The program makes columns: an edit column, a combo column, and a type that no column holds is refused.
+TEST_F(TableFunctions, TheProgramMakesColumnsOfTheCellTypesThatColumnsHold) {
+  constexpr int32_t kCreate = 564, kColumnType = 56, kComboOfAList = 10002, kListBox = 7;
+  constexpr uint32_t kParentInvalid = 10650;
+  OpenWindow& window = OpenGrid();
+  Fill({L"A\ta\t1"});
+  const CallResult note = Call(kCreate, {Argument::Object(L"Grid.Note", 0x7F), Int(kColumnType)});
+  ASSERT_FALSE(note.Failed()) << note.error.number;
+  EXPECT_NE(Keep(note), nullptr);
+  const CallResult pick = Call(kCreate, {Argument::Object(L"Grid.Pick", 0x7F), Int(kComboOfAList)});
+  ASSERT_FALSE(pick.Failed()) << pick.error.number;
+  EXPECT_NE(Keep(pick), nullptr);
+  EXPECT_EQ(window[L"Grid"].Text(Property::kColumnCount), L"5");
+  EXPECT_EQ(Call(kColumnByNumber, {grid, Int(4)}).members[0].text, L"Note");
+  EXPECT_EQ(Call(kCreate, {Argument::Object(L"Grid.Box", 0x7F), Int(kListBox)}).error.number, kParentInvalid);
+  EXPECT_EQ(window[L"Grid"].Text(Property::kColumnCount), L"5");
+}
+
 // A row that can show a detail window opens and closes it when the program expands or collapses the row.
 TEST_F(TableFunctions, ExpandingARowByProgramOpensItsDetailWindow) {
   constexpr int32_t kCollapse = 319, kExpand = 320;

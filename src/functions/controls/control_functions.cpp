@@ -14,6 +14,8 @@
 #include "controls/container/internal_window.h"
 #include "controls/container/tab.h"
 #include "controls/container/tab_pane.h"
+#include "controls/edit/edit/edit.h"
+#include "controls/list/combo/combo.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "core/objects/reference_snapshot.h"
@@ -25,6 +27,7 @@
 #include "functions/frame/call_frame.h"
 #include "functions/frame/families.h"
 #include "functions/frame/lookups.h"
+#include "functions/tables/table_access.h"
 #include "windows/window/window.h"
 
 namespace {
@@ -72,8 +75,17 @@ CChamp* pclElementDesigne(CObjetComposante& appelant, const wchar_t* pszNom) {
   return pclObjet != nullptr ? pclObjet->pclGetChamp() : nullptr;
 }
 
-// A column made at run time: the name is "TABLE.COLUMN".
-IReferenceChamp* pclCreeColonneDynamique(CObjetComposante& appelant, const wchar_t* pszNom) {
+// The control types that a column's cells can hold.
+constexpr int32_t kTypesCellule[] = {2, 3, 5, 8, 10, 14, 23, 31, 40, 85, 110};
+
+bool bTypeCellulePossible(int32_t nType) {
+  for (const int32_t nPossible : kTypesCellule)
+    if (nPossible == nType) return true;
+  return false;
+}
+
+// A column made at run time: the name is "TABLE.COLUMN", the type a creation constant of its cells' control.
+IReferenceChamp* pclCreeColonneDynamique(CObjetComposante& appelant, const wchar_t* pszNom, int32_t nType) {
   CChaine sTable;
   if (!bCoupeAuPoint(pszNom, sTable)) {
     SignaleErreur(appelant, ox::kErrorColumnNameWithoutParent);
@@ -89,9 +101,29 @@ IReferenceChamp* pclCreeColonneDynamique(CObjetComposante& appelant, const wchar
     SignaleErreur(appelant, ox::kErrorColumnParentNotTable, sTable.pszOuVide());
     return nullptr;
   }
-  // TODO(table): the table makes the column with its cell type once tables are built.
-  SignaleErreur(appelant, ox::kErrorNotAvailable, pclTable->pszGetNom());
-  return nullptr;
+  ox::DemandeCreationChamp demande;
+  const int32_t nCellule = nType == kTypeColonne ? kTypeEdit : nTypeCreationChamp(nType, demande);
+  if (!bTypeCellulePossible(nCellule)) {
+    SignaleErreur(appelant, ox::kErrorCreationParentInvalid, sTable.pszOuVide(), pszColonne);
+    return nullptr;
+  }
+  CColonne* pclColonne = pclTable->pclGetChampTable()->AjouteNouvelleColonne(pszColonne, nCellule);
+  if (pclColonne == nullptr) {
+    SignaleErreur(appelant, ox::kErrorOutOfMemoryRow, ox::fn::kTailleCelluleTable);
+    return nullptr;
+  }
+  CChamp* pclCellule = pclColonne->pclGetChampCellule();
+  if (auto* pclCombo = dynamic_cast<CChampCombo*>(pclCellule); pclCombo != nullptr && nType != kTypeCombo) {
+    // A combo that takes typing gets its edit part.
+    pclCombo->SetSaisissable(nType == kComboSaisie);
+    if (nType == kComboSaisie) pclCombo->CreeChampSaisie();
+  } else if (auto* pclSaisie = dynamic_cast<CChampSaisie*>(pclCellule);
+             pclSaisie != nullptr && nType >= kSaisiePremiere && nType <= kSaisieDerniere) {
+    pclSaisie->SetTypeSaisie(demande.nPropriete61);
+  }
+  // The column has no mark of its own: its cells' control tells that the program made it.
+  if (pclCellule != nullptr) pclCellule->SetCreeALExecution(true);
+  return static_cast<IReferenceChamp*>(pclColonne->pclGetInterface());
 }
 
 // A pane made at run time in the tab control of that name.
@@ -158,13 +190,13 @@ IReferenceChamp* pclCreeChampDynamique(CObjetComposante& appelant, const wchar_t
     SignaleErreur(appelant, ox::kErrorCreationRefused);
     return nullptr;
   }
-  if (nType == kTypeColonne || nType == kTypeColonneVariante) return pclCreeColonneDynamique(appelant, pszNom);
+  if (nType == kTypeColonne || nType == kTypeColonneVariante) return pclCreeColonneDynamique(appelant, pszNom, nType);
   if (nType == kTypeVolet) return pclCreeVoletDynamique(appelant, pszNom);
 
   CChaine sNouveau;
   bool bColonne = false;
   CConteneurChamps* pclConteneur = pclConteneurCreation(appelant, pszNom, sNouveau, bColonne);
-  if (bColonne) return pclCreeColonneDynamique(appelant, pszNom);
+  if (bColonne) return pclCreeColonneDynamique(appelant, pszNom, nType);
   if (pclConteneur == nullptr) return nullptr;
 
   ox::DemandeCreationChamp demande;

@@ -8,6 +8,7 @@
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_hierarchy.h"
+#include "controls/base/control_panes.h"
 #include "controls/simple/options/check_box.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
@@ -83,7 +84,17 @@ void NomCompletChamp(CObjetComposante& appelant, CChamp& champ, CChaine& sNom) {
     const CChaine sBase(L"%s", sNom.pszOuVide());
     sNom.AffecteConcatenation(pclFenetre != nullptr ? pclFenetre->pszGetNom() : kSansFenetre, L".", sBase.pszOuVide());
   }
-  // TODO(containers): a control of a pane made at run time is named "TAB[INDEX].NAME" once tab controls are built.
+  // A control of a pane made at run time is named after the pane's tab control and the pane's number.
+  CConteneurChamps* pclConteneur = champ.pclGetConteneur();
+  ox::IVoletOnglet* pclVolet = pclConteneur != nullptr ? pclConteneur->Proprietaire().pclGetVoletPropre() : nullptr;
+  auto* pclChampVolet = dynamic_cast<CChamp*>(pclVolet);
+  if (pclChampVolet == nullptr || !pclChampVolet->bCreeALExecution()) return;
+  auto* pclOnglet = dynamic_cast<CChamp*>(pclVolet->pclGetOnglet());
+  if (pclOnglet == nullptr) return;
+  const CChaine sBase(L"%s", sNom.pszOuVide());
+  sNom.Affecte(
+      CChaine(L"%s[%d].%s", pszOuVide(pclOnglet->pszGetNom()), pclVolet->nGetIndiceVolet() + 1, sBase.pszOuVide())
+          .pszOuVide());
 }
 
 void* pclCreeResultatNomReference(CObjetComposante& appelant, const wchar_t* pszNom, CChamp* pclChamp) {

@@ -18,6 +18,8 @@
 #include "controls/base/property.h"
 #include "controls/container/tab_base.h"
 #include "controls/container/tab_pane.h"
+#include "controls/looper/looper.h"
+#include "controls/looper/looper_row_control.h"
 #include "controls/table/table/table.h"
 #include "functions/controls/control_names.h"
 #include "functions/frame/adapters.h"
@@ -97,6 +99,16 @@ CChamp* pclEnfantOrdre(CConteneurChamps& conteneur, int32_t i, int32_t nOrdre) {
                                                 : nullptr;
 }
 
+// The name of a control as the program knows it: a repeated copy in a looper's row window is named by its model.
+const wchar_t* pszNomLangage(CChamp& champ) {
+  CConteneurChamps* pclConteneur = champ.pclGetConteneur();
+  auto* pclLigne =
+      pclConteneur != nullptr ? dynamic_cast<CChampLigneZoneRepetee*>(&pclConteneur->Proprietaire()) : nullptr;
+  CChampZoneRepetee* pclZone = pclLigne != nullptr ? pclLigne->pclGetZoneRepetee() : nullptr;
+  CChamp* pclModele = pclZone != nullptr ? pclZone->pclGetModele(&champ) : nullptr;
+  return (pclModele != nullptr ? pclModele : &champ)->pszGetNom();
+}
+
 void* pclElementObjet(CObjetComposante& appelant, IReferenceChamp* pclReference, int32_t n, int32_t nOrdre) {
   pclReference = pclReferenceOuCourante(appelant, pclReference);
   CObjet* pclObjet = pclReference != nullptr ? pclReference->pclGetElement() : nullptr;
@@ -129,8 +141,7 @@ void* pclElementObjet(CObjetComposante& appelant, IReferenceChamp* pclReference,
   if (nOrdre < kOrdreListe || nOrdre > kOrdreDisposition) return pclDesignationVide(appelant);
   CChamp* pclEnfant = pclEnfantOrdre(*pclConteneur, n - 1, nOrdre);
   if (pclEnfant == nullptr) return pclDesignationVide(appelant);
-  // TODO(tree): a repeated copy of a looper's row is named by its model.
-  return pclCreeResultatNomReference(appelant, pclEnfant->pszGetNom(), pclEnfant);
+  return pclCreeResultatNomReference(appelant, pszNomLangage(*pclEnfant), pclEnfant);
 }
 void* pclElementObjetListe(CObjetComposante& appelant, IReferenceChamp* pclReference, int32_t n) {
   return pclElementObjet(appelant, pclReference, n, kOrdreListe);
