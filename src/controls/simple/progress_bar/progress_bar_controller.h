@@ -7,7 +7,8 @@
 class CChampJauge;
 
 // The bounds and value that a worker posts or sends (the private messages of `ox::ProgressBarMessage`, the
-// integer in wParam), the deferred repaint of a throttled value, the mouse's hovering and the steps of the bar fill's animated picture.
+// integer in wParam), the deferred repaint of a throttled value, the mouse's hovering and the steps of the bar fill's
+// animated picture.
 class CControleurJauge : public CControleurStandard {
  public:
   explicit CControleurJauge(CChampJauge* pclJauge);
