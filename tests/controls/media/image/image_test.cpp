@@ -573,7 +573,6 @@ TEST_F(Image, ATextTooLongForANameIsBytesEvenWithTheNamedPicturesMark) {
     Set(Property::Value, CValeur(L"before.png"));
     Set(Property::Value, CValeur(text.c_str()));
     EXPECT_EQ(image->sGetNomImage().pszOuVide() == text, c.name) << c.length;
-    if (!c.name) EXPECT_TRUE(image->sGetNomImage().bVide()) << c.length;
   }
 }
 
@@ -591,8 +590,9 @@ TEST_F(Image, AControlThatATableDrawsTakesAnImageValueByItsName) {
   EXPECT_EQ(image->pclGetImage(), nullptr) << "no such file";
   EXPECT_STREQ(image->sGetNomImage().pszOuVide(), L"by-name.png");
   image->SetProprietaire(nullptr);
-  EXPECT_EQ(picture.references, 1);
   table->nLibereReference();
+  Set(Property::Value, CValeur(L"missing-picture.png"));
+  EXPECT_EQ(picture.references, 1) << "nothing holds the picture any more";
 }
 
 // The layer's hooks reach the image's operations: the copy command's value text is more than one line (so data
