@@ -1664,6 +1664,9 @@ class CChamp : public CObjet, public CFenetreWin {
   // The control that holds this one as a table's cell control or a looper's row control; null for a free
   // control.
   virtual CChamp* pclGetDetenteur();
+  // The control that hosts and draws this one: a table draws its columns' controls into its cells itself; null for
+  // a control that draws itself.
+  CChamp* pclGetHoteDessin();
   // The control that this one stands for, which a lookup by its name should reach instead; null for an ordinary
   // control.
   virtual CChamp* pclGetChampDesigne() { return nullptr; }

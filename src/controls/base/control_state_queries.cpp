@@ -74,6 +74,11 @@ CChamp* CChamp::pclGetDetenteur() {
   return Hierarchie().pclProprietaire;
 }
 
+CChamp* CChamp::pclGetHoteDessin() {
+  CChamp* pclDetenteur = pclGetDetenteur();
+  return pclDetenteur && pclDetenteur != this && pclDetenteur->pclGetChampTable() ? pclDetenteur : nullptr;
+}
+
 bool CChamp::bPeutPrendreFocus() {
   CChampStandard* pclStandard = pclGetSupport();
   return pclStandard && pclStandard->Focus().bDansOrdreTab && bEstVisible() && bEstActif();

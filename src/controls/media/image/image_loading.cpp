@@ -316,8 +316,9 @@ bool CChampImage::bConvertitEnImage(bool bLibereSiEchec, const CValeur& valeur) 
     CValeur porteur;
     const wchar_t* pszTexte = pszValeurEnChaine(valeur, porteur);
     if (!pszTexte) return false;
-    // A text too long for a name holds the picture's bytes; a named picture's marked-up text stays a name.
-    if (wcslen(pszTexte) > kCaracteresNomMaximum && !bContientEchappement(pszTexte)) {
+    // A text too long for a name holds the picture's bytes, marked up or not: a named picture's text shorter than
+    // that stays a name.
+    if (wcslen(pszTexte) > kCaracteresNomMaximum) {
       CValeur octets(valeur);
       CChaineVMA tampon;
       if (octets.nConvertitType(uint16_t(ox::TypeCode::kVmBytes)) != 0 || octets.nGetTamponVM(tampon) != 0) {
@@ -334,7 +335,9 @@ bool CChampImage::bConvertitEnImage(bool bLibereSiEchec, const CValeur& valeur) 
 
 bool CChampImage::bAdopteObjetImage(const CValeur& valeur) {
   const CImageValeur* pclObjet = CImageValeur::pclDepuisValeur(valeur);
-  if (!pclObjet || bOptionGroupe() || !(pclObjet->nGetDrapeaux() & ox::kImageValueAdoptable)) return false;
+  // A control that a host draws (a table's column control) takes the value by its name.
+  if (!pclObjet || bOptionGroupe() || !(pclObjet->nGetDrapeaux() & ox::kImageValueAdoptable) || pclGetHoteDessin())
+    return false;
   IImagePeintre* pclImage = pclObjet->pclGetImage();
   if (!pclImage) return false;
   // A GIF taken so plays, as one given by name does.

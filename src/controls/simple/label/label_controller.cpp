@@ -45,6 +45,11 @@ LRESULT CControleurLibelle::OnAppuiGauche(WPARAM wParam, LPARAM lParam) {
 
 LRESULT CControleurLibelle::OnPeintureNonClient(WPARAM, LPARAM) { return 0; }
 
+ox::Handled CControleurLibelle::OnSourisDeplacee(ox::MouseEvent&) {
+  SurvolDebut();
+  return ox::Handled::No;
+}
+
 ox::Handled CControleurLibelle::OnMinuterie(ox::StateEvent& evenement) {
   CChampLibelle& libelle = Libelle();
   CEffetTexte* pclEffet = libelle.pclEffet();

@@ -37,6 +37,11 @@ LRESULT CControleurJauge::OnTestZone(WPARAM, LPARAM) {
   return Jauge().bTransparentSouris() ? HTTRANSPARENT : HTCLIENT;
 }
 
+ox::Handled CControleurJauge::OnSourisDeplacee(ox::MouseEvent&) {
+  SurvolDebut();
+  return ox::Handled::No;
+}
+
 ox::Handled CControleurJauge::OnMinuterie(ox::StateEvent& evenement) {
   if (!m_pclChamp) return ox::Handled::No;
   if (static_cast<UINT_PTR>(evenement.nValeur) == CChampJauge::kMinuterieRepeintDiffere) {

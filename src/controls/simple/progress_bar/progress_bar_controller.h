@@ -7,13 +7,16 @@
 class CChampJauge;
 
 // The bounds and value that a worker posts or sends (the private messages of `ox::ProgressBarMessage`, the
-// integer in wParam), the deferred repaint of a throttled value, and the steps of the bar fill's animated picture.
+// integer in wParam), the deferred repaint of a throttled value, the mouse's hovering and the steps of the bar fill's
+// animated picture.
 class CControleurJauge : public CControleurStandard {
  public:
   explicit CControleurJauge(CChampJauge* pclJauge);
 
   const Carte& CarteMessages() const override;
   ox::Handled OnMinuterie(ox::StateEvent& evenement) override;
+  // A bar that keeps the mouse follows its hovering, as every ordinary control does.
+  ox::Handled OnSourisDeplacee(ox::MouseEvent& evenement) override;
 
   LRESULT OnMinimum(WPARAM wParam, LPARAM lParam);
   LRESULT OnMaximum(WPARAM wParam, LPARAM lParam);

@@ -560,6 +560,41 @@ TEST_F(Image, AnImageValueGivesItsPictureOrItsName) {
   EXPECT_EQ(picture.references, 1) << "nothing holds the picture any more";
 }
 
+// A text longer than a name can be holds the picture's bytes, even when it holds the escape that marks a named
+// picture; a shorter marked-up text is taken as a named picture.
+TEST_F(Image, ATextTooLongForANameIsBytesEvenWithTheNamedPicturesMark) {
+  struct Case {
+    size_t length;
+    bool name;
+  };
+  for (const Case c : {Case{20, true}, Case{260, true}, Case{261, false}, Case{300, false}}) {
+    std::wstring text(c.length, L'a');
+    text[3] = wchar_t(0x1B);
+    Set(Property::Value, CValeur(L"before.png"));
+    Set(Property::Value, CValeur(text.c_str()));
+    EXPECT_EQ(image->sGetNomImage().pszOuVide() == text, c.name) << c.length;
+  }
+}
+
+// A table draws its column's control itself: that control takes an image value by its name, never its picture.
+TEST_F(Image, AControlThatATableDrawsTakesAnImageValueByItsName) {
+  CObjet* tableObject = nullptr;
+  ASSERT_EQ(pclCreeChampParType(ox::nIdType(ox::ControlType::Table), &tableObject), S_OK);
+  CChamp* table = tableObject->pclGetChamp();
+  EXPECT_EQ(image->pclGetHoteDessin(), nullptr);
+  image->SetProprietaire(table);
+  EXPECT_EQ(image->pclGetHoteDessin(), table);
+  EXPECT_EQ(table->pclGetHoteDessin(), nullptr);
+  CountedPicture picture;
+  Set(Property::Value, ImageValue(&picture, L"by-name.png", kImageValueAdoptable));
+  EXPECT_EQ(image->pclGetImage(), nullptr) << "no such file";
+  EXPECT_STREQ(image->sGetNomImage().pszOuVide(), L"by-name.png");
+  image->SetProprietaire(nullptr);
+  table->nLibereReference();
+  Set(Property::Value, CValeur(L"missing-picture.png"));
+  EXPECT_EQ(picture.references, 1) << "nothing holds the picture any more";
+}
+
 // The layer's hooks reach the image's operations: the copy command's value text is more than one line (so data
 // protection restricts the option), and after a language change a picture left as the former version had it
 // becomes the new version's, while one that the program changed stays.

@@ -18,6 +18,7 @@
 #include "authoring.h"
 #include "controls/progress.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
 
@@ -72,15 +73,17 @@ TEST_F(ProgressBarOnAWindow, AWorkerSettingHalfFillsHalfTheBar) {
   EXPECT_EQ(std::stod(window[L"Done"].Text(Property::kValue)), 50.0);
 }
 
-// A bar lets the mouse through to its window, unless the application has code for its hover events.
-TEST_F(ProgressBarOnAWindow, ABarWithCodeForItsHoverEventsKeepsTheMouse) {
+// A bar lets the mouse through to its window, unless the application has code for its hover events: then the real
+// mouse's entry and exit raise them. The bar beside it, without such code, neither keeps the mouse nor hears it.
+TEST_F(ProgressBarOnAWindow, ABarWithCodeForItsHoverEventsKeepsTheMouseAndHearsItComeAndGo) {
   Control plain = Bar(L"Plain", 100, 20);
   plain.At(140, 20, 100, 20);
   OpenWindow& window = Open(Window(L"Task").Size(260, 80).Add(Bar(L"Watched", 100, 20)).Add(std::move(plain)));
   ControlHandle watched = window[L"Watched"];
   ControlHandle other = window[L"Plain"];
-  watched.On(Event::kHoverEnter, [] {});
-  watched.On(Event::kHoverLeave, [] {});
+  int entries = 0, exits = 0;
+  watched.On(Event::kHoverEnter, [&] { ++entries; });
+  watched.On(Event::kHoverLeave, [&] { ++exits; });
   const auto hitTest = [](const ControlHandle& control) {
     const POINT centre = control.Centre();
     return SendMessageW(control.Hwnd(), WM_NCHITTEST, 0, MAKELPARAM(centre.x, centre.y));
@@ -90,6 +93,23 @@ TEST_F(ProgressBarOnAWindow, ABarWithCodeForItsHoverEventsKeepsTheMouse) {
   // What the mouse would reach at each bar's centre.
   EXPECT_EQ(WindowFromPoint(watched.Centre()), watched.Hwnd());
   EXPECT_EQ(WindowFromPoint(other.Centre()), window.Hwnd());
+
+  ox::test::Mouse mouse;
+  const POINT away{watched.Centre().x, watched.Centre().y + ox::test::Screen::Scaled(30)};
+  mouse.MoveTo(away);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  mouse.MoveTo(watched.Centre());
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return entries == 1; })) << entries;
+  mouse.MoveTo(away);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return exits == 1; })) << exits;
+  mouse.MoveTo(other.Centre());
+  ox::test::PumpFor(std::chrono::milliseconds(150));
+  mouse.MoveTo(away);
+  ox::test::PumpFor(std::chrono::milliseconds(150));
+  EXPECT_EQ(Count(other.Identifier(), Event::kHoverEnter), 0u);
+  EXPECT_EQ(Count(other.Identifier(), Event::kHoverLeave), 0u);
+  EXPECT_EQ(entries, 1);
+  EXPECT_EQ(exits, 1);
 }
 
 TEST_F(ProgressBarOnAWindow, AWorkerSettingHalfTurnsTheDialsNeedleStraightUp) {
