@@ -11,6 +11,7 @@
 #include "controls/base/keep_alive.h"
 #include "controls/base/property_table.h"
 #include "controls/list/list/list.h"
+#include "controls/list/list/list_source.h"
 #include "core/containers/hash_table.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
@@ -163,8 +164,18 @@ bool CChampListe::bRemplitDepuisSource(uint32_t nDrapeaux, CContexteQF* pclConte
     VerrouDessin verrouListe(hGetHwnd());
     VerrouDessin verrouParent(hParent);
     if (!m_bEnNotification) m_bModificationNotifiee = 0;
-    bRempli = m_clLiaison.bLieEtRemplit(
-        pclGetCibleParcours(), nDrapeaux & (ox::kRefreshReexecute | ox::kRefreshFillOption10), 0, pclContexte, &erreur);
+    // Memory rows read by the fill are only counted as they come: the count and the layout follow once, below.
+    const bool bEnBloc = m_nModeContenu == ox::kListRowsFromSource && m_bChargementEnCours == 0;
+    if (bEnBloc) m_bChargementEnCours = kChargementEnBloc;
+    try {
+      bRempli = m_clLiaison.bLieEtRemplit(pclGetCibleParcours(),
+                                          nDrapeaux & (ox::kRefreshReexecute | ox::kRefreshFillOption10), 0,
+                                          pclContexte, &erreur);
+    } catch (...) {
+      if (bEnBloc) m_bChargementEnCours = 0;
+      throw;
+    }
+    if (bEnBloc) m_bChargementEnCours = 0;
     verrouParent.Libere();
     // A parent that was drawing is told once that its frame may have changed with the rows.
     if (hParent && !verrouParent.bEtaitVerrouille()) PosteMessageUnique();

@@ -1,5 +1,7 @@
 // A column's link to an item of its table's data source: the link text turned into a source and an item, and the
 // tests that the table makes on it.
+#include <wchar.h>
+
 #include <vector>
 
 #include "controls/base/control.h"
@@ -109,7 +111,11 @@ const wchar_t* CColonne::pszGetNomLiaison() {
 
 const wchar_t* CColonne::pszGetRubriqueLiee(int64_t nLigne) {
   if (bEstLieeFormule()) return L"";
-  if (!m_clLien.sFichier().bEgalSansCasse(pszGetSourceProprietaire(nLigne))) return L"";
+  // Read for each cell of each row a source loads: the same text first, before the runtime's comparison.
+  const wchar_t* pszSource = pszGetSourceProprietaire(nLigne);
+  if (wcscmp(m_clLien.sFichier().pszOuVide(), pszSource ? pszSource : L"") != 0 &&
+      !m_clLien.sFichier().bEgalSansCasse(pszSource))
+    return L"";
   if (m_clLien.sFichier().bVide() && !m_sLiaison.bVide()) return m_sLiaison.psz();
   return m_clLien.sRubrique().pszOuVide();
 }

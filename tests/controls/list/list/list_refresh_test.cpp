@@ -287,6 +287,36 @@ TEST_F(BoundList, TheRowCountCaptionShowsTheCountAndGoesBackToItsOwnText) {
   EXPECT_EQ(std::wstring(list->Description().sTexteAffiche.pszOuVide()), L"Orders");
 }
 
+// Memory rows read from a source, by the fill and then up to a row or to the end: each row is kept in order, the
+// count and the layout follow the rows read, and the caption counts them while more remain and goes back to its
+// own text once the last is read.
+TEST_F(BoundList, MemoryRowsReadInChunksAreCountedAndLaidOutWithTheirCaption) {
+  list->m_nModeContenu = kListRowsFromSource;
+  list->m_sLibelleBase.Affecte(L"Orders");
+  list->pclGetStyleListe()->cadre().bLibelleVisible = 1;
+  const auto caption = [&] { return std::wstring(list->Description().sTexteAffiche.pszOuVide()); };
+  ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
+  const int64_t filled = list->nGetNbLignes();
+  ASSERT_GT(filled, 0);
+  ASSERT_LT(filled, 500) << "the fill reads the first rows only";
+  EXPECT_EQ(Row(filled - 1), std::to_wstring(filled));
+
+  list->ChargeLignesJusqua(filled + 10);
+  const int64_t part = list->nGetNbLignes();
+  ASSERT_GT(part, filled);
+  ASSERT_LT(part, 500);
+  EXPECT_EQ(caption(), L"Orders (" + std::to_wstring(part) + L")");
+
+  list->ChargeLignesJusqua(-1);
+  ASSERT_EQ(list->nGetNbLignes(), 500);
+  EXPECT_EQ(Row(part), std::to_wstring(part + 1));
+  EXPECT_EQ(Row(499), L"500");
+  EXPECT_EQ(caption(), L"Orders");
+  // The layout took in every row: the end of the list shows the last one.
+  SendMessageW(list->hGetHwnd(), WM_VSCROLL, MAKEWPARAM(SB_BOTTOM, 0), 0);
+  EXPECT_EQ(list->m_nPremiereLigneVisible + list->m_nNbLignesAffichees, 500);
+}
+
 // A list bound to 12,345 records browsed by a duplicate key, scrolled by line, page, thumb and to its ends: after
 // each move the binding holds the records of the rows shown, in the source's order of that key, without reading
 // them from elsewhere.
