@@ -238,8 +238,8 @@ TEST_F(WarmUp, TextIsDraggedOnce) {
 }
 
 // Text dragged through the system's drag loop and held over a header shows that header's pane, with one change
-// event, so that the text can be dropped into it; the header itself takes no drop. The current header and a greyed
-// pane's header change nothing.
+// event, so that the text can be dropped into it; the header itself takes no drop. The current header, a greyed
+// pane's header and a tab that takes no input change nothing.
 TEST_F(TabOnAWindow, TextDraggedOverAnotherPanesHeaderShowsThatPane) {
   std::vector<Control> buttons;
   OpenTabs(true, &buttons);
@@ -261,6 +261,11 @@ TEST_F(TabOnAWindow, TextDraggedOverAnotherPanesHeaderShowsThatPane) {
     EXPECT_EQ(Changes(), c.changes);
     EXPECT_TRUE(Shows(Child(buttons[static_cast<size_t>(c.shown - 1)]).Hwnd()));
   }
+  // A tab that takes no input (state 1) keeps its pane.
+  (*window_)[L"Tabs"].Set(static_cast<Property>(22), 1);
+  ox::test::DragTextThroughDragLoop(L"dragged words", from, Header(1));
+  EXPECT_EQ(Value(), 1);
+  EXPECT_EQ(Changes(), 2u);
 }
 
 TEST_F(TabOnAWindow, TheProgramSelectsAPaneWithoutTheChangeEvent) {
