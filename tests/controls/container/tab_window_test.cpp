@@ -96,12 +96,12 @@ class TabOnAWindow : public AuthoredWindowTest {
   ox::test::Keyboard keys;
 };
 
-// The first time a tab's own window takes the focus the process keeps one lasting region.
 class WarmUp : public TabOnAWindow {};
-TEST_F(WarmUp, TheTabTakesTheFocusOnce) {
+// The first drag loop of a process keeps the bitmaps of its cursors.
+TEST_F(WarmUp, TextIsDraggedOnce) {
   OpenTabs(false);
-  mouse.Click(Header(1));
-  EXPECT_TRUE(ox::test::PumpUntil([&] { return Value() == 2; }));
+  ox::test::DragTextThroughDragLoop(L"warm", OnScreen(window_->Hwnd(), Px(362), Px(100)), Header(1));
+  EXPECT_EQ(Value(), 2);
 }
 
 TEST_F(TabOnAWindow, ClickingTheSecondHeaderShowsItsPaneAloneWithOneChangeEvent) {
@@ -228,13 +228,6 @@ TEST_F(TabOnAWindow, AGreyedPaneRefusesClicksAndCtrlTabPassesOverIt) {
   keys.Chord({VK_CONTROL, VK_TAB});
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Value() == 1; })) << "the greyed pane is passed over";
   EXPECT_FALSE(Shows(Child(buttons[2]).Hwnd()));
-}
-
-// The first drag loop of a process keeps the bitmaps of its cursors.
-TEST_F(WarmUp, TextIsDraggedOnce) {
-  OpenTabs(false);
-  ox::test::DragTextThroughDragLoop(L"warm", OnScreen(window_->Hwnd(), Px(362), Px(100)), Header(1));
-  EXPECT_EQ(Value(), 2);
 }
 
 // Text dragged through the system's drag loop and held over a header shows that header's pane, with one change
