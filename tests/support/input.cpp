@@ -1,5 +1,9 @@
 #include "support/input.h"
 
+#include <ole2.h>
+#include <string.h>
+
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -205,7 +209,123 @@ DWORD WINAPI EndSizingDrag(void* parameter) {
   return 0;
 }
 
+struct DataDrag {
+  DWORD thread = 0;
+  POINT from{};
+  POINT to{};
+  DWORD hold = 0;
+};
+
+// Waits for the drag loop of the pressing thread (its capture), then moves in steps, holds and releases.
+DWORD WINAPI EndDataDrag(void* parameter) {
+  auto& drag = *static_cast<DataDrag*>(parameter);
+  const ULONGLONG deadline = GetTickCount64() + 5000;
+  while (GetTickCount64() < deadline) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (GetGUIThreadInfo(drag.thread, &info) && info.hwndCapture) break;
+    Sleep(5);
+  }
+  const POINT steps[] = {{drag.from.x, drag.from.y + 8}, {drag.to.x, drag.to.y - 1}, drag.to};
+  for (const POINT& step : steps) {
+    INPUT move = AbsoluteMove(step);
+    SendInput(1, &move, sizeof(INPUT));
+    Sleep(60);
+  }
+  Sleep(drag.hold);
+  INPUT release = MouseInput(MOUSEEVENTF_LEFTUP);
+  SendInput(1, &release, sizeof(INPUT));
+  return 0;
+}
+
+// Text as a drag from an edit carries it: in Unicode only.
+class DraggedText : public IDataObject {
+ public:
+  explicit DraggedText(std::wstring text) : text_(std::move(text)) {}
+  virtual ~DraggedText() = default;
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
+    if (iid == IID_IUnknown || iid == IID_IDataObject) {
+      *object = this;
+      return S_OK;
+    }
+    *object = nullptr;
+    return E_NOINTERFACE;
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
+  ULONG STDMETHODCALLTYPE Release() override { return 1; }
+  HRESULT STDMETHODCALLTYPE GetData(FORMATETC* format, STGMEDIUM* medium) override {
+    if (QueryGetData(format) != S_OK) return DV_E_FORMATETC;
+    const size_t bytes = (text_.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    if (!memory) return E_OUTOFMEMORY;
+    memcpy(GlobalLock(memory), text_.c_str(), bytes);
+    GlobalUnlock(memory);
+    *medium = STGMEDIUM{};
+    medium->tymed = TYMED_HGLOBAL;
+    medium->hGlobal = memory;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE GetDataHere(FORMATETC*, STGMEDIUM*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE QueryGetData(FORMATETC* format) override {
+    return format && format->cfFormat == CF_UNICODETEXT && (format->tymed & TYMED_HGLOBAL) ? S_OK : DV_E_FORMATETC;
+  }
+  HRESULT STDMETHODCALLTYPE GetCanonicalFormatEtc(FORMATETC*, FORMATETC* out) override {
+    if (out) out->ptd = nullptr;
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE SetData(FORMATETC*, STGMEDIUM*, BOOL) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE EnumFormatEtc(DWORD, IEnumFORMATETC**) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE DAdvise(FORMATETC*, DWORD, IAdviseSink*, DWORD*) override {
+    return OLE_E_ADVISENOTSUPPORTED;
+  }
+  HRESULT STDMETHODCALLTYPE DUnadvise(DWORD) override { return OLE_E_ADVISENOTSUPPORTED; }
+  HRESULT STDMETHODCALLTYPE EnumDAdvise(IEnumSTATDATA**) override { return OLE_E_ADVISENOTSUPPORTED; }
+
+ private:
+  std::wstring text_;
+};
+
+// A drag source that drops on the release and gives up on Escape.
+class ReleaseDropSource : public IDropSource {
+ public:
+  virtual ~ReleaseDropSource() = default;
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
+    if (iid == IID_IUnknown || iid == IID_IDropSource) {
+      *object = this;
+      return S_OK;
+    }
+    *object = nullptr;
+    return E_NOINTERFACE;
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
+  ULONG STDMETHODCALLTYPE Release() override { return 1; }
+  HRESULT STDMETHODCALLTYPE QueryContinueDrag(BOOL escape, DWORD keys) override {
+    if (escape) return DRAGDROP_S_CANCEL;
+    return (keys & MK_LBUTTON) ? S_OK : DRAGDROP_S_DROP;
+  }
+  HRESULT STDMETHODCALLTYPE GiveFeedback(DWORD) override { return DRAGDROP_S_USEDEFAULTCURSORS; }
+};
+
 }  // namespace
+
+DWORD DragTextThroughDragLoop(const wchar_t* text, POINT from, POINT to, DWORD hold) {
+  Mouse().MoveTo(from);
+  DataDrag drag{GetCurrentThreadId(), from, to, hold};
+  const KernelHandle ender(CreateThread(nullptr, 0, EndDataDrag, &drag, 0, nullptr));
+  if (!ender) return DROPEFFECT_NONE;
+  Send({MouseInput(MOUSEEVENTF_LEFTDOWN)});
+  ReleaseDropSource source;
+  DWORD effect = DROPEFFECT_NONE;
+  DraggedText data(text);
+  if (DoDragDrop(&data, &source, DROPEFFECT_COPY | DROPEFFECT_MOVE, &effect) != DRAGDROP_S_DROP)
+    effect = DROPEFFECT_NONE;
+  WaitForSingleObject(ender.get(), 5000);
+  if (GetKeyState(VK_LBUTTON) < 0) Send({MouseInput(MOUSEEVENTF_LEFTUP)});
+  // The drop's work ends in messages that the loop posted.
+  PumpFor(std::chrono::milliseconds(100));
+  PumpPending();
+  return effect;
+}
 
 bool DragThroughSizingLoop(POINT from, POINT to) {
   Mouse().MoveTo(from);

@@ -60,6 +60,12 @@ class InputBatch {
 // key is held from the press to the release.
 void DragThroughDragLoop(POINT from, POINT to, bool copy = false);
 
+// Text that the test drags itself through the system's drag loop, in Unicode as a drag from an edit carries it: the
+// press at `from`, the loop run on this thread, and, from another thread once the loop holds the mouse, a step down,
+// the moves to `to`, the mouse held there for `hold` and the release. The effect that the drop answered
+// (DROPEFFECT_NONE when refused).
+DWORD DragTextThroughDragLoop(const wchar_t* text, POINT from, POINT to, DWORD hold = 300);
+
 // A drag whose press starts the system's sizing loop (a sizing border, a size grip). Under Wine that loop takes only
 // the input that arrives while it runs: input queued before it starts is lost and the loop never ends. So the press
 // is sent here, and the move and the release go from another thread once this thread's sizing loop runs (or after

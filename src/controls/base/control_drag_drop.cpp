@@ -145,9 +145,20 @@ class GlisserChampStandard : public DragDropControl {
 // The OLE drop target of a control's native window.
 class CibleDepotChamp : public CCibleDeposer {
  public:
-  explicit CibleDepotChamp(CChampStandard& champ) : CCibleDeposer(&m_glisser), m_glisser(champ) {}
+  explicit CibleDepotChamp(CChampStandard& champ) : CCibleDeposer(&m_glisser), m_champ(champ), m_glisser(champ) {}
+  DWORD nOnDragEnter(IDataObject* pclDonnees, DWORD nTouches, POINT point) override {
+    DWORD nEffet = DROPEFFECT_NONE;
+    if (!bOublie() && m_champ.bSurvolDepotPropre(pclDonnees, nTouches, point, nEffet)) return nEffet;
+    return CCibleDeposer::nOnDragEnter(pclDonnees, nTouches, point);
+  }
+  DWORD nOnDragOver(IDataObject* pclDonnees, DWORD nTouches, POINT point) override {
+    DWORD nEffet = DROPEFFECT_NONE;
+    if (!bOublie() && m_champ.bSurvolDepotPropre(pclDonnees, nTouches, point, nEffet)) return nEffet;
+    return CCibleDeposer::nOnDragOver(pclDonnees, nTouches, point);
+  }
 
  private:
+  CChampStandard& m_champ;
   GlisserChampStandard m_glisser;
 };
 
@@ -155,7 +166,7 @@ class CibleDepotChamp : public CCibleDeposer {
 
 bool CChampStandard::bEnregistreCible() {
   HWND hWnd = hGetHwnd();
-  if (!m_nModeCible || !hWnd) return false;
+  if ((!m_nModeCible && !bCibleSansMode()) || !hWnd) return false;
   if (!m_cibleDepot) m_cibleDepot = ox::ComPtr<IDropTarget>(new ox::CibleDepotChamp(*this));
   return static_cast<ox::CibleDepotChamp*>(m_cibleDepot.get())->bEnregistre();
 }
@@ -173,7 +184,7 @@ void CChampStandard::SetAccepteDepot(bool bAccepte) { SetModeCible(bAccepte ? ox
 void CChampStandard::SetModeCible(int32_t nMode) {
   m_nModeCible = nMode;
   if (!hGetHwnd()) return;
-  if (nMode) {
+  if (nMode || bCibleSansMode()) {
     if (!m_cibleDepot) bEnregistreCible();
   } else {
     RevoqueCible();

@@ -226,6 +226,14 @@ class CChampStandard : public CChamp {
   // formats on request in a control that offers them.
   virtual CSourceDonnees* pclCreeDonneesGlisser();
   bool bAccepteDepot() const { return m_nModeCible != 0; }
+  // A control whose window takes drags whatever its drop-target mode (a tab, whose headers switch panes under a
+  // drag): its target is registered when it asks for it and stays while the mode is none.
+  virtual bool bCibleSansMode() const { return false; }
+  // A drag enters or moves over the control, before its drop-target mode is consulted: true when the control took
+  // the step itself, with the effect it answers.
+  virtual bool bSurvolDepotPropre(IDataObject* /*pclDonnees*/, DWORD /*nTouches*/, POINT /*point*/, DWORD& /*nEffet*/) {
+    return false;
+  }
 
   // The formatting rules of edits, combo boxes and type-70 controls, with a reference.
   IReglesMef* pclGetReglesMef() override;

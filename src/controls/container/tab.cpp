@@ -1,5 +1,7 @@
 #include "controls/container/tab.h"
 
+#include <ole2.h>
+
 #include <new>
 #include <utility>
 
@@ -23,6 +25,7 @@
 #include "core/objects/reference_snapshot.h"
 #include "core/streams/memory_stream.h"
 #include "core/text/host_texts.h"
+#include "draw/drag_drop/drag_control.h"
 #include "draw/styles/versioned_record.h"
 
 namespace {
@@ -155,6 +158,7 @@ void CChampOnglet::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM 
   }
   CalculeBandeau();
   PlaceVolets();
+  bEnregistreCible();
   try {
     Conteneur().CreeFenetresChamps(hGetHwnd(), 1);
   } catch (const CXError&) {
@@ -270,6 +274,27 @@ void CChampOnglet::ActiveOnglet(int32_t n) {
   CChamp* pclCible = nullptr;
   if (CChampVolet* pclNouveau = pclGetVoletListe(n); pclNouveau && pclNouveau->bPeutPrendreFocus())
     pclNouveau->DonneFocus(kModeFocusEnfant, &pclCible);
+}
+
+bool CChampOnglet::bSurvolDepotPropre(IDataObject* /*pclDonnees*/, DWORD /*nTouches*/, POINT point, DWORD& nEffet) {
+  const int32_t n = nVoletSousPoint(point);
+  if (n < 0 || n == nGetVoletCourant()) return false;
+  CChampVolet* pclVolet = pclGetVoletListe(n);
+  if (!pclVolet) return false;
+  nEffet = DROPEFFECT_NONE;
+  if (pclVolet->nGetEtatVolet() == ox::kStateGreyed || !bSaisieAutorisee()) return true;
+  if (nGetModeCible() != ox::kDragDropNone) return false;
+  if (!bVoletSelectionnable(n)) return true;
+  const ox::KeepAlive alive(*this);
+  SetVoletCourant(n, ox::kPaneReasonClick);
+  if (alive.Continue()) bExecuteChangementVolet();
+  return true;
+}
+
+void CChampOnglet::LibereObjets() {
+  // The drop target goes with the window that it serves.
+  RevoqueCible();
+  CChampOngletBase::LibereObjets();
 }
 
 bool CChampOnglet::bTraiteRaccourci(uint32_t nCodeTouche) {

@@ -202,6 +202,11 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   void SetVoletCourant(int32_t n, int32_t nRaison) override;
   // A press on header i, as its controller reports it.
   void ActiveOnglet(int32_t n);
+  // Data dragged over a header other than the current one shows its pane, so that the user can drop into it; the
+  // header itself takes no drop. A tab in a drop-target mode of its own handles the drag as any control.
+  bool bCibleSansMode() const override { return true; }
+  bool bSurvolDepotPropre(IDataObject* pclDonnees, DWORD nTouches, POINT point, DWORD& nEffet) override;
+  void LibereObjets() override;
   // The tab's own window takes the focus from the control that has it; false when that control's exit event
   // refused or the tab has no window.
   bool bPrendFocusControle();

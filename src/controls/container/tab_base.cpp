@@ -6,6 +6,7 @@
 #include "bridge/context/application_context.h"
 
 #include "controls/base/control_display_state.h"
+#include "controls/base/interface_object.h"
 #include "controls/base/keep_alive.h"
 #include "controls/container/tab_pane.h"
 #include "core/errors/error.h"
@@ -28,11 +29,14 @@ void CChampOngletBase::NotifieObservateur(int32_t nCode, const wchar_t* pszTexte
   if (!pclObservateur) return;
   CNotificationObservateur notification{};
   notification.nCode = nCode;
-  notification.pInterfaceChamp = pclGetInterface();
+  // The interface object is lent for the notification only: its reference goes back after it.
+  CInterfaceChampTete* pclInterface = pclGetInterfaceChamp();
+  notification.pInterfaceChamp = pclInterface;
   notification.pszTexte = pszTexte;
   notification.nIndice = nIndice;
   if (pRect) notification.rect = *pRect;
   pclObservateur->Notifie(&notification);
+  if (pclInterface) pclInterface->nLibere();
 }
 
 CChampOngletBase::~CChampOngletBase() {

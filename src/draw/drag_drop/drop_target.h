@@ -51,6 +51,7 @@ class CCibleDeposer : public IDropTarget {
   void Revoque();
   // The control goes away while OLE may still hold the target: every later step refuses.
   void Oublie() { m_pclChamp = nullptr; }
+  bool bOublie() const { return m_pclChamp == nullptr; }
 
   void DessineRetour(POINT point);
   uint32_t nGetBords() const { return m_nBords; }

@@ -208,13 +208,6 @@ class TabMenu : public FloatingTab {
 // The system's pop-up menus make lasting drawing objects the first time they show.
 class WarmUp : public TabMenu {};
 
-// The first press that drags a header makes lasting drawing objects too.
-TEST_F(WarmUp, AHeaderIsDraggedOnce) {
-  OpenTabs();
-  AddAndDrag(Px(8));
-  EXPECT_EQ(Frame(), nullptr);
-}
-
 TEST_F(FloatingTab, AHeaderDraggedLessThanTheStripsDepthStaysDocked) {
   OpenTabs();
   AddAndDrag(Px(8));

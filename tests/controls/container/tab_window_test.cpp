@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "authoring.h"
@@ -95,12 +96,12 @@ class TabOnAWindow : public AuthoredWindowTest {
   ox::test::Keyboard keys;
 };
 
-// The first time a tab's own window takes the focus the process keeps one lasting region.
 class WarmUp : public TabOnAWindow {};
-TEST_F(WarmUp, TheTabTakesTheFocusOnce) {
+// The first drag loop of a process keeps the bitmaps of its cursors.
+TEST_F(WarmUp, TextIsDraggedOnce) {
   OpenTabs(false);
-  mouse.Click(Header(1));
-  EXPECT_TRUE(ox::test::PumpUntil([&] { return Value() == 2; }));
+  ox::test::DragTextThroughDragLoop(L"warm", OnScreen(window_->Hwnd(), Px(362), Px(100)), Header(1));
+  EXPECT_EQ(Value(), 2);
 }
 
 TEST_F(TabOnAWindow, ClickingTheSecondHeaderShowsItsPaneAloneWithOneChangeEvent) {
@@ -227,6 +228,37 @@ TEST_F(TabOnAWindow, AGreyedPaneRefusesClicksAndCtrlTabPassesOverIt) {
   keys.Chord({VK_CONTROL, VK_TAB});
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Value() == 1; })) << "the greyed pane is passed over";
   EXPECT_FALSE(Shows(Child(buttons[2]).Hwnd()));
+}
+
+// Text dragged through the system's drag loop and held over a header shows that header's pane, with one change
+// event, so that the text can be dropped into it; the header itself takes no drop. The current header, a greyed
+// pane's header and a tab that takes no input change nothing.
+TEST_F(TabOnAWindow, TextDraggedOverAnotherPanesHeaderShowsThatPane) {
+  std::vector<Control> buttons;
+  OpenTabs(true, &buttons);
+  ASSERT_EQ(Value(), 1);
+  // From the window's empty band right of the tab.
+  const POINT from = OnScreen(window_->Hwnd(), Px(362), Px(100));
+  struct Case {
+    int32_t header;
+    int32_t shown;
+    size_t changes;
+  };
+  // The current header, the greyed one, another one, and back to the first.
+  for (const Case& c : {Case{0, 1, 0}, Case{2, 1, 0}, Case{1, 2, 1}, Case{0, 1, 2}}) {
+    SCOPED_TRACE(c.header);
+    EXPECT_EQ(ox::test::DragTextThroughDragLoop(L"dragged words", from, Header(c.header)),
+              static_cast<DWORD>(DROPEFFECT_NONE))
+        << "a header takes no drop";
+    EXPECT_EQ(Value(), c.shown);
+    EXPECT_EQ(Changes(), c.changes);
+    EXPECT_TRUE(Shows(Child(buttons[static_cast<size_t>(c.shown - 1)]).Hwnd()));
+  }
+  // A tab that takes no input (state 1) keeps its pane.
+  (*window_)[L"Tabs"].Set(static_cast<Property>(22), 1);
+  ox::test::DragTextThroughDragLoop(L"dragged words", from, Header(1));
+  EXPECT_EQ(Value(), 1);
+  EXPECT_EQ(Changes(), 2u);
 }
 
 TEST_F(TabOnAWindow, TheProgramSelectsAPaneWithoutTheChangeEvent) {
