@@ -17,11 +17,20 @@ int32_t gnSeuilGlisser = -1;
 
 bool bBoutonGaucheEnfonce() { return (GetKeyState(VK_LBUTTON) & 0x8000) != 0; }
 bool bEchapEnfonce() { return (GetKeyState(VK_ESCAPE) & 0x8000) != 0; }
-// Escape's press waiting among the messages about to be dispatched: a press and its release that come together are
-// both dispatched before the key's state is looked at, which then shows it up.
-bool bEchapEnAttente() {
+// Dispatches the messages waiting for the thread one by one, for at most nDelaiMax milliseconds (-1: no limit), and
+// answers whether one of them was Escape's press, which it takes without dispatching: a press and its release that
+// come together, or that arrive while the others are dispatched, are seen however quickly the key is handled.
+constexpr int32_t kPassagesMax = 1000;
+bool bTraiteMessagesJusquEchap(int32_t nDelaiMax) {
+  const DWORD nDebut = GetTickCount();
   MSG message;
-  return PeekMessageW(&message, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE) && message.wParam == VK_ESCAPE;
+  for (int32_t nPassages = 0; nPassages < kPassagesMax && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);
+       ++nPassages) {
+    if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE) return true;
+    TraiteMessage(message);
+    if (nDelaiMax != -1 && GetTickCount() - nDebut > static_cast<DWORD>(nDelaiMax)) break;
+  }
+  return false;
 }
 
 // The cursor in the table's client coordinates.
@@ -79,8 +88,7 @@ bool CDeplaceurColonne::bDebutGlisser(int32_t x, int32_t y) {
   const int32_t nSeuil = nSeuilGlisser(m_table);
   const HWND hWnd = m_table.hGetHwnd();
   for (;;) {
-    const bool bEchap = bEchapEnAttente();
-    bTraiteMessagesEnAttente(-1, nullptr, false);
+    const bool bEchap = bTraiteMessagesJusquEchap(-1);
     // The release of the button is one of the messages dispatched: the table's release handling ran already.
     if (!bBoutonGaucheEnfonce() || bEchap || bEchapEnfonce() || !IsWindow(hWnd) || GetCapture() != hWnd) return false;
     const DWORD nMaintenant = GetTickCount();
@@ -114,8 +122,7 @@ void CDeplaceurColonne::Glisse(int32_t x, int32_t y) {
   m_table.AjouteReference();
   Commence(x, y);
   while (IsWindow(hWnd) && GetCapture() == hWnd) {
-    const bool bEchap = bEchapEnAttente();
-    bTraiteMessagesEnAttente(0, nullptr, false);
+    const bool bEchap = bTraiteMessagesJusquEchap(0);
     if (!IsWindow(hWnd) || GetCapture() != hWnd) break;
     if (bEchap || bEchapEnfonce()) {
       // Escape cancels the gesture: the release that follows moves nothing.
