@@ -213,11 +213,11 @@ void CChamp::JoueTransition(ox::EnregAnimation& enregistrement) {
   CTransitionVue* pclTransition = ox::pclCreeTransitionVue(enregistrement.nEffet, hWnd, rect);
   if (enregistrement.nBande > 0) pclTransition->SetParametre(ox::kTransitionBand, enregistrement.nBande);
   if (enregistrement.bAdoucie) pclTransition->SetParametre(ox::kTransitionEasing, 1);
-  CMinuterieRappels runner;
-  runner.SetHote(new CHoteTransitionChamp(*this, true));
-  runner.SetRect(rect);
-  runner.SetDuree(uint32_t(enregistrement.nDuree));
-  runner.AjouteTransition(pclTransition);
+  const auto runner = ox::Reference<CMinuterieRappels>::Adopt(new CMinuterieRappels);
+  runner->SetHote(new CHoteTransitionChamp(*this, true));
+  runner->SetRect(rect);
+  runner->SetDuree(uint32_t(enregistrement.nDuree));
+  runner->AjouteTransition(pclTransition);
   // The old look as captured, the new one painted now, and the background for the kinds that pass through it.
   CDCMemoire& apres = *pclTransition->pclImageApres();
   bool bPret = false;
@@ -237,9 +237,20 @@ void CChamp::JoueTransition(ox::EnregAnimation& enregistrement) {
           ->PeintDans(pclTierce->hDC, rect, 0);
     }
   }
-  // The runner lives here: the references that its frames take and drop never reach its last one. It ends on the
-  // new look, validates the rectangle and has the child controls paint themselves again.
-  runner.bJoue();
+  if (enregistrement.bMinutee) {
+    // The control holds the run, which steps on its window's timer: the next run, or the control's end, stops it.
+    // The rectangle shows the run's frames, not the new look that the change asked to paint.
+    if (IMinuterie* pclEnCours = m_peinture.pclAnimation) pclEnCours->Arrete();
+    SetAnimationCourante(runner.Get());
+    if (runner->bDemarre())
+      ValidateRect(hWnd, &rect);
+    else
+      LibereImage();
+    return;
+  }
+  // The reference held here outlives the frames' own. The run ends on the new look, validates the rectangle and has
+  // the child controls paint themselves again.
+  runner->bJoue();
 }
 
 bool CChamp::bAnimeZone(const RECT& rect, ox::EnregAnimation& enregistrement) {

@@ -39,6 +39,8 @@ struct EnregAnimation {
   // The distance that a push travels (0: the whole area), and whether it eases.
   int32_t nBande = 0;
   bool bAdoucie = false;
+  // Played on the window's timer while the program goes on, rather than to its end before the call returns.
+  bool bMinutee = false;
   // How the look after the change is painted: the painting code and its value.
   int32_t nCodeApres = kTransitionPaintCode;
   CValeur valeurApres;

@@ -1949,8 +1949,14 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void SetObjetCellule(int64_t nLigne, int32_t nColonne, CObjet* pclObjet);
   CObjet* pclGetObjetCellule(int64_t nLigne, int32_t nColonne);
   void MemoriseImageCellule(int64_t nLigne, int32_t nColonne, CChamp* pclChamp, const CValeur& valeur);
-  void PrepareAnimationInsertion(int64_t nLigne);
-  void AnimeInsertionLigne(int64_t nLigne);
+  // The animation of a row inserted among the rows shown: the look from the row's place down to the table's bottom
+  // is taken before the insertion, then the rows below slide down by the new row's height over it, on the window's
+  // timer; rows inserted together slide by their heights together. False when the row is not shown or the look
+  // was taken too recently (table_insertion_animation.cpp).
+  bool PrepareAnimationInsertion(int64_t nLigne);
+  void AnimeInsertionLigne(int64_t nLigne, int64_t nNombre = 1);
+  // A run still playing ends where it is and the table shows its current look (a scroll, another insertion).
+  void ArreteAnimationInsertion();
   bool bAColonneNotationVisible();
   // Every row copy of a cell control that the row's cells hold, in column order.
   void ParcourtControlesCellules(int64_t nLigne, const std::function<void(CChamp*)>& fonction);
@@ -2944,6 +2950,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   int32_t m_bLigneSaisie = 1;
   // The number of cells whose mark is set, and whether any cell was given an object of its own.
   int32_t m_nNbMarquesCellules = 0;
+  uint32_t m_nTopCaptureInsertion = 0;  // the tick count of the last look taken for an insertion, 0 for none
+  int32_t m_bAnimationInsertion = 0;    // the control's running animation is an insertion's
   // The column under the pointer in the list's hot row, -1 without one.
   int32_t m_nColonneChaude = -1;
   int32_t m_bObjetCellule = 0;

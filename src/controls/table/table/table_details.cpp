@@ -432,6 +432,7 @@ void CChampTable::ReplaceDetailsLignes() {
 
 void CChampTable::ApresDefilement() {
   CChampListe::ApresDefilement();
+  ArreteAnimationInsertion();
   const ox::KeepAlive alive(*this);
   ApresDefilementElemSuppl();
   if (!alive.Continue()) return;

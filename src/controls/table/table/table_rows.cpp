@@ -350,11 +350,19 @@ int64_t CChampTable::nInsereLigne(const CValeur* pValeurs, int64_t nLigne, uint3
     std::vector<CValeur> valeurs(pValeurs, pValeurs + m_nNbColonnes);
     nLigne = nGetPositionTriee(cles.begin(), cles.nNombre(), valeurs.data());
   }
+  // A row counted only belongs to a batch, whose caller lays the rows out and animates them together.
+  const bool bLot = (nOptions & ox::kAddCountOnly) != 0;
+  if (bLot) ArreteAnimationInsertion();
+  const bool bAnimee = !bLot && PrepareAnimationInsertion(nLigne);
   const int64_t nInseree = nInsereLigneMemoire(pValeurs, nLigne, nOptions);
   if (nInseree != -1) ApresAjoutLigne(pValeurs, nInseree);
   // The break positions are found again, whether or not the row went in, and the zones' controls follow them.
   LibereCacheRuptures();
   ReplaceControlesZones();
+  if (bAnimee && nInseree != -1)
+    AnimeInsertionLigne(nInseree);
+  else if (bAnimee)
+    AnnuleCaptureTransition();
   return nInseree;
 }
 
@@ -624,6 +632,8 @@ bool CChampTable::bSupprimeLigne(int64_t nLigne, int32_t /*nGenre*/, CXError* pc
 
 bool CChampTable::bSupprimeLigneMemoire(int64_t nLigne) {
   if (bEstLigneSaisie(nLigne) || nLigne < 0 || nLigne >= m_tabLignes.nNombre()) return false;
+  // An insertion still sliding would show the deleted row again.
+  ArreteAnimationInsertion();
   // A single selection stays on the row that takes the deleted one's place.
   const bool bReselectionne = !m_bMultiSelection && bEstLigneSelectionnee(nLigne);
   // The first row of a collapsed group hands that place to the row after it, in the same group. (The filter's store

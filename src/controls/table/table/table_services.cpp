@@ -137,6 +137,7 @@ bool CChampTable::bRecalculeTotauxEnAttente() {
 int64_t CChampTable::nAjouteLignesTexte(const wchar_t* pszTexte, int64_t nDepart) {
   if (!pszTexte || !*pszTexte) return 0;
   const int64_t nAncien = nGetNbLignes();
+  const bool bAnimee = nDepart != -1 && PrepareAnimationInsertion(nDepart);
   int64_t nLigne = nDepart;
   int64_t nLignes = 0;
   std::wstring sLigne;
@@ -155,6 +156,10 @@ int64_t CChampTable::nAjouteLignesTexte(const wchar_t* pszTexte, int64_t nDepart
   }
   AppliqueNbLignes(0, nAncien, nGetNbLignes());
   InvalideTout(0, 0);
+  if (bAnimee && nLigne > nDepart)
+    AnimeInsertionLigne(nDepart, nLigne - nDepart);
+  else if (bAnimee)
+    AnnuleCaptureTransition();
   return nLignes;
 }
 

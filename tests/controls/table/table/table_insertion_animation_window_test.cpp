@@ -1,0 +1,119 @@
+// A row inserted among a table's shown rows, on a window that the library opens by name, through the real DLLs:
+// with an insertion animation in the table's style the rows below slide down over a time and the table ends on its
+// own look; a row inserted out of view, or a table without the setting, shows its new look at once; a window closed
+// while the rows slide leaves nothing behind (the fixture counts what a test leaves).
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <chrono>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <ox220obj/table_interface.h>
+
+#include "authoring.h"
+#include "controls/edit.h"
+#include "controls/table.h"
+#include "support/pump.h"
+#include "support/screen.h"
+#include "table_column_window_fixture.h"
+
+namespace ox::authoring {
+namespace {
+
+using std::chrono::milliseconds;
+
+// The table style's setting for a row insertion: the effect that slides the rows the way they move, for this long.
+constexpr int32_t kInsertion = 33;
+constexpr int32_t kByDirection = 1000;
+constexpr int32_t kDuration = 600;
+
+bool Same(const ox::test::Capture& a, const ox::test::Capture& b) {
+  return a.Width() == b.Width() && a.Height() == b.Height() &&
+         a.SameAs(RECT{0, 0, a.Width(), a.Height()}, b, POINT{0, 0});
+}
+
+class TableInsertionAnimation : public ColumnsOnAWindowBase {
+ protected:
+  // A table of `rows` rows "Rn\trow n" in a window that shows about six of them.
+  IInterfaceChampTable* OpenTable(bool animated, int rows) {
+    Control design = Table(L"Orders").At(16, 16, 220, 130);
+    auto& part = design.Own<TablePart>();
+    part.Column(L"Code", Edit(L"cellCode"), 60).Column(L"Name", Edit(L"cellName"));
+    if (animated) part.style.element.animations.push_back({kInsertion, kByDirection, kDuration});
+    Stripe(part);
+    IInterfaceChampTable* t = OpenOrders(std::move(design), 280, 200);
+    if (!t) return nullptr;
+    for (int n = 0; n < rows; ++n) t->nAjouteLigneTexte((L"R" + std::to_wstring(n) + L"\trow").c_str(), 1);
+    ox::test::PumpFor(milliseconds(100));
+    return t;
+  }
+  // A row inserted at `at` shows at once: soon after, the table looks as it paints itself.
+  void ExpectNoSlide(bool animated, int rows, int at) {
+    IInterfaceChampTable* t = OpenTable(animated, rows);
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->nInsereLigneTexte(at, L"NEW\tinserted"), at);
+    ox::test::PumpFor(milliseconds(60));
+    const ox::test::Capture soon = ox::test::Capture::Window(hwnd);
+    EXPECT_TRUE(Same(soon, Repainted()));
+  }
+};
+
+// The system keeps the bitmaps and regions of the first windows, slides and captures that it draws for the whole
+// process: a first table, with its scroll bar, slides an inserted row and is painted again before the tests count
+// handles.
+class WarmUp : public TableInsertionAnimation {};
+TEST_F(WarmUp, AFirstTableSlidesAnInsertedRow) {
+  IInterfaceChampTable* t = OpenTable(true, 30);
+  ASSERT_NE(t, nullptr);
+  t->nInsereLigneTexte(1, L"NEW\tinserted");
+  ox::test::PumpFor(milliseconds(kDuration + 200));
+  ox::test::Capture::Window(hwnd);
+  Repainted();
+}
+
+TEST_F(TableInsertionAnimation, ARowInsertedInViewSlidesTheRowsBelowAndEndsOnTheTablesLook) {
+  IInterfaceChampTable* t = OpenTable(true, 4);
+  ASSERT_NE(t, nullptr);
+  const ox::test::Capture before = ox::test::Capture::Window(hwnd);
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_EQ(t->nInsereLigneTexte(1, L"NEW\tinserted"), 1);
+  // The frames while the rows slide: at least one is neither the look before nor the look after.
+  std::vector<ox::test::Capture> frames;
+  while (std::chrono::steady_clock::now() - start < milliseconds(kDuration * 2 / 3)) {
+    ox::test::PumpFor(milliseconds(40));
+    frames.push_back(ox::test::Capture::Window(hwnd));
+  }
+  ox::test::PumpFor(milliseconds(kDuration));
+  const ox::test::Capture after = ox::test::Capture::Window(hwnd);
+  EXPECT_FALSE(Same(after, before)) << "the new row never showed";
+  int between = 0;
+  for (const ox::test::Capture& frame : frames) between += !Same(frame, before) && !Same(frame, after) ? 1 : 0;
+  EXPECT_GT(between, 0) << "no frame of a slide among " << frames.size();
+  // The end is the table's own look, as it paints itself without any animation.
+  EXPECT_TRUE(Same(after, Repainted()));
+  EXPECT_EQ(t->nGetNbLignes(), 5);
+}
+
+TEST_F(TableInsertionAnimation, ARowInsertedPastTheRowsShownShowsAtOnce) { ExpectNoSlide(true, 30, 25); }
+
+TEST_F(TableInsertionAnimation, ARowInsertedWithoutTheSettingShowsAtOnce) {
+  // The application's default gives the effect no duration.
+  ExpectNoSlide(false, 4, 1);
+}
+
+TEST_F(TableInsertionAnimation, AWindowClosedWhileTheRowsSlideLeavesNothingBehind) {
+  IInterfaceChampTable* t = OpenTable(true, 4);
+  ASSERT_NE(t, nullptr);
+  ASSERT_EQ(t->nInsereLigneTexte(0, L"NEW\tinserted"), 0);
+  ox::test::PumpFor(milliseconds(kDuration / 4));
+  window->Close();
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return !window->IsOpen(); }));
+  // The stopped run's timer never steps again on the closed table.
+  ox::test::PumpFor(milliseconds(kDuration));
+}
+
+}  // namespace
+}  // namespace ox::authoring
