@@ -13,6 +13,7 @@
 #include "bridge/values/value_receiver.h"
 #include "controls/base/control.h"
 #include "controls/base/data_link.h"
+#include "controls/base/keep_alive.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_currency.h"
 #include "controls/table/table/table.h"
@@ -256,8 +257,10 @@ void CColonne::EcritValeurCellule() {
   CValeur valeur;
   if (!m_pclChampCellule->bGetProprieteParId(Property::Value, valeur, nullptr)) return;
   pclTable->SetValeurCellule(nColonne, nLigne, valeur);
-  // TODO(table): the table hears that the cell was modified (reason 4), with the table's change handling.
-  pclTable->RedessineLigne(nLigne, 0);
+  // The table refreshes the row for the cell: its display event, its height, its totals and its redraw.
+  const ox::KeepAlive alive(*pclTable);
+  pclTable->RafraichitLigne(nLigne, nColonne, ox::kTableRefreshHeightFlag4 | ox::kTableRefreshCellOnly);
+  if (!alive.ObjectGone()) pclTable->RedessineLigne(nLigne, 0);
 }
 
 void CColonne::SetValeurLigneEnCours(const CValeur& valeur) {
