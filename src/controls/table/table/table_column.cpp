@@ -11,6 +11,7 @@
 #include "controls/simple/options/check_box.h"
 #include "controls/table/table/table_check_box_cell.h"
 #include "draw/elements/edit_element.h"
+#include "draw/elements/list_element.h"
 #include "draw/elements/style_element.h"
 #include "draw/frames/frame_style.h"
 
@@ -129,7 +130,11 @@ void CColonne::AdapteChampCellule(bool bPremiere) {
     // A new edit cell of a table that shows its rules, or of no table, keeps a sunken frame.
     if (bPremiere && (!m_pclProprietaire || m_pclProprietaire->bModeAffichageRegles()))
       pclStyle->cadre().SetGenre(ox::kFrameSunkenLine);
-    // TODO(table): the table's four-state frame element is copied into the edit cell's style.
+    // A multi-line edit cell's scroll bar looks like its table's.
+    auto* pclStyleSaisie = dynamic_cast<CElementStyleSaisie*>(pclStyle);
+    auto* pclStyleListe =
+        m_pclProprietaire ? dynamic_cast<CElementStyleListe*>(m_pclProprietaire->pclGetStyle()) : nullptr;
+    if (pclStyleSaisie && pclStyleListe) pclStyleSaisie->etats.Copie(pclStyleListe->etats);
   }
   if (m_nTypeCellule == ox::kColumnKindCheckBox) {
     // One option without a caption: the cell's value is its check state, a caption is drawn beside it by the cell.

@@ -204,9 +204,11 @@ CValeur Integer(int64_t n) {
 }
 
 TEST_F(ColumnTest, EditCellsDrawAPlainFrameWithTheirTextMargins) {
+  table->pclGetStyleTable()->etats.nCouleurFleches = 0x00AB12;
   CColonne* column = Add(L"COL");
   auto* style = dynamic_cast<CElementStyleSaisie*>(column->pclGetChampCellule()->pclGetStyle());
   ASSERT_NE(style, nullptr);
+  EXPECT_EQ(style->etats.nCouleurFleches, 0x00AB12u) << "the scroll bar of a multi-line cell looks like its table's";
   EXPECT_EQ(style->cadre().nGenre, kFrameSunkenLine) << "a table of no window shows its rules";
   EXPECT_TRUE(column->bCelluleAvecCadre());
   column->AdapteChampCellule(false);
