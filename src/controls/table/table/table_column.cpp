@@ -7,9 +7,11 @@
 #include "controls/base/control.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/object_creator.h"
+#include "controls/list/combo/combo.h"
 #include "controls/simple/options/check_box.h"
 #include "controls/table/table/table_check_box_cell.h"
 #include "draw/elements/edit_element.h"
+#include "draw/elements/list_element.h"
 #include "draw/elements/style_element.h"
 #include "draw/frames/frame_style.h"
 
@@ -97,7 +99,9 @@ CColonne::CColonne(CChamp* pclProprietaire, const wchar_t* pszNom, int32_t nType
   if (nTypeCellule == kTypeCelluleNotation) m_pclChampCellule->SetIdentifiant(nGetIdentifiant());
   // TODO(table): the other per-type settings of the cell control (the edit's field, the image's and the progress
   // bar's settings, the rating's mode) come with the column's cell settings.
-  // TODO(table): a combo cell makes its edit part, with the combo box.
+  // A combo cell types into its edit part.
+  if (nTypeCellule == ox::kColumnKindCombo)
+    if (auto* pclCombo = dynamic_cast<CChampCombo*>(m_pclChampCellule)) pclCombo->CreeChampSaisie();
 }
 
 CColonne::~CColonne() {
@@ -126,7 +130,11 @@ void CColonne::AdapteChampCellule(bool bPremiere) {
     // A new edit cell of a table that shows its rules, or of no table, keeps a sunken frame.
     if (bPremiere && (!m_pclProprietaire || m_pclProprietaire->bModeAffichageRegles()))
       pclStyle->cadre().SetGenre(ox::kFrameSunkenLine);
-    // TODO(table): the table's four-state frame element is copied into the edit cell's style.
+    // A multi-line edit cell's scroll bar looks like its table's.
+    auto* pclStyleSaisie = dynamic_cast<CElementStyleSaisie*>(pclStyle);
+    auto* pclStyleListe =
+        m_pclProprietaire ? dynamic_cast<CElementStyleListe*>(m_pclProprietaire->pclGetStyle()) : nullptr;
+    if (pclStyleSaisie && pclStyleListe) pclStyleSaisie->etats.Copie(pclStyleListe->etats);
   }
   if (m_nTypeCellule == ox::kColumnKindCheckBox) {
     // One option without a caption: the cell's value is its check state, a caption is drawn beside it by the cell.
@@ -135,13 +143,36 @@ void CColonne::AdapteChampCellule(bool bPremiere) {
       pclCase->SetLibelleOption(0, L"");
     }
   }
+  if (m_nTypeCellule == ox::kColumnKindCombo) {
+    // The combo draws no margin or frame of its own in a cell; its edit part keeps an edit cell's text margins.
+    if (auto* pclStyleCombo = dynamic_cast<CElementStyleCombo*>(pclStyle)) {
+      pclStyleCombo->nMargeGauche = 0;
+      pclStyleCombo->nMargeDroite = 0;
+      pclStyleCombo->cadreChamp.SetGenre(kGenreCadreFond);
+      CElementStyleSaisie& partie = pclStyleCombo->partieSaisie();
+      partie.cadre().SetGenre(kGenreCadreFond);
+      partie.cadreChamp.SetGenre(kGenreCadreFond);
+      partie.nMargeGauche = kMargeSaisieGauche;
+      partie.nMargeDroite = kMargeSaisieDroite;
+    }
+  }
   // TODO(table): the check box's style colours and box frame, the image's and progress bar's display settings and
-  // the combo box's edit and list parts, with the cell controls' settings in a column.
+  // the combo box's list part, with the cell controls' settings in a column.
 }
 
 void CColonne::SetCouleurTexteCellule(uint32_t nCouleur) {
-  if (!m_pclChampCellule || m_nTypeCellule != ox::kColumnKindEdit) return;
-  // TODO(table): a combo cell's edit part takes the same margins and colour.
+  if (!m_pclChampCellule) return;
+  if (m_nTypeCellule == ox::kColumnKindCombo) {
+    // A combo cell's edit part takes an edit cell's margins and the colour.
+    if (auto* pclStyleCombo = dynamic_cast<CElementStyleCombo*>(m_pclChampCellule->pclGetStyle())) {
+      CElementStyleSaisie& partie = pclStyleCombo->partieSaisie();
+      partie.nMargeGauche = kMargeSaisieGauche;
+      partie.nMargeDroite = kMargeSaisieDroite;
+      partie.nCouleurTexte = nCouleur;
+    }
+    return;
+  }
+  if (m_nTypeCellule != ox::kColumnKindEdit) return;
   auto* pclStyle = dynamic_cast<CElementStyleSaisie*>(m_pclChampCellule->pclGetStyle());
   if (!pclStyle) return;
   const bool bModele = pclStyle->cadreChamp.nGenre == ox::kFrameModel;

@@ -16,6 +16,8 @@
 #include "controls/base/control.h"
 #include "controls/base/control_geometry.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/list/combo/combo.h"
+#include "controls/list/combo/combo_view.h"
 #include "controls/simple/options/check_box.h"
 #include "controls/simple/options/check_box_view.h"
 #include "controls/simple/options/option.h"
@@ -46,6 +48,15 @@ constexpr uint32_t kSansCouleur = 0xFFFFFFFF;
 constexpr wchar_t kEchappement = L'\x1B';
 constexpr wchar_t kEtoileMotDePasse = L'*';
 constexpr uint32_t kPdfNomMax = 260;
+
+constexpr int32_t kBoutonComboToujours = 2;  // the column's combo button mode that always shows the button
+constexpr int32_t kGenreTexteBalise = 2;     // the text kind whose texts carry marks
+
+// The combo's list is filled by the program, not from a source.
+bool bListeParProgramme(CChampCombo& combo) {
+  CChampListe* pclListe = combo.pclGetListe();
+  return !pclListe || pclListe->nGetModeContenu() == ox::kListRowsInMemory;
+}
 
 bool bCouleurDefinie(uint32_t nCouleur) { return nCouleur != kCouleurDefaut && nCouleur != kSansCouleur; }
 
@@ -156,6 +167,42 @@ template <typename Vue>
 Vue* pclVueDe(CChamp& champ) {
   if (!champ.pclGetVue()) champ.CreeVue();
   return dynamic_cast<Vue*>(champ.pclGetVue());
+}
+
+// A combo cell: the text that the combo shows for the value on one line, and its drop-down button when the column
+// always shows it, drawn by the combo's view.
+void DessineCombo(CColonne& colonne, CContexteDessin& contexte, const CValeur& valeur, int64_t nLigne, RECT rect,
+                  CStyleTexte& style) {
+  auto* pclCombo = dynamic_cast<CChampCombo*>(colonne.m_pclChampCellule);
+  auto* pclVue = pclCombo ? pclVueDe<CVueChampCombo_Win32>(*pclCombo) : nullptr;
+  if (!pclVue) return;
+  const bool bBouton = colonne.m_nModeBoutonCombo == kBoutonComboToujours;
+  RECT rectBouton{};
+  if (bBouton) {
+    colonne.CalculeRectBoutonCombo(rect, rectBouton);
+    contexte.RemplitRect(rectBouton, style.nGetCouleurFond());
+  } else if (colonne.m_nModeBoutonCombo != 0 && colonne.m_nGenreTexte == kGenreTexteBalise) {
+    rect.right -= colonne.nGetLargeurBoutonCombo();
+  }
+  if (colonne.m_nGenreTexte == kGenreTexteBalise) --rect.right;
+  if (bListeParProgramme(*pclCombo)) {
+    // A list filled by program: the row's text, drawn as an edit cell draws its text.
+    CChaine sTexte;
+    colonne.ValeurEnTexte(nLigne, valeur, sTexte);
+    PrepareStyle(style, rect, sTexte.pszOuVide(), false, colonne.m_nEllipse);
+    style.SetRTF(0, nullptr);
+    if (wcschr(sTexte.pszOuVide(), kEchappement)) {
+      contexte.RemplitRect(RECT{rect.left - 1, rect.top, rect.right + kLongueurMargeDefaut, rect.bottom},
+                           style.nGetCouleurFond());
+      style.DessineBalise(&contexte, sTexte.pszOuVide(), 0, false);
+    } else {
+      style.DessineAvecFond(&contexte, sTexte.pszOuVide(), false, 1, kLongueurMargeDefaut);
+    }
+  } else {
+    PrepareStyle(style, rect, L"", false, colonne.m_nEllipse);
+    pclVue->DessineValeur(contexte, valeur, rect, &style, pclCombo->bEstInactif());
+  }
+  if (bBouton) pclVue->DessineBouton(contexte, rectBouton, pclCombo->bEstInactif());
 }
 
 // A check box's box showing the cell's value, and the caption given beside it; the check box keeps its own value.
@@ -315,7 +362,8 @@ void CColonne::DessineCellule(CContexteDessin& contexte, const CValeur& valeur, 
         bTampon = pclSaisie && pclSaisie->bEstRTF();
         break;
       case ox::kColumnKindCombo:
-        // TODO(table): a combo box whose list is not filled by program draws through a buffer.
+        // A combo box whose list is not filled by program draws its value through its own view.
+        if (auto* pclCombo = dynamic_cast<CChampCombo*>(m_pclChampCellule)) bTampon = !bListeParProgramme(*pclCombo);
         break;
       default:
         bTampon = true;
@@ -373,10 +421,12 @@ void CColonne::DessineCellule(CContexteDessin& contexte, const CValeur& valeur, 
     case kTypeCelluleNotation:
       DessineNotation(*this, *pclCible, valeur, rectCellule);
       break;
+    case ox::kColumnKindCombo:
+      DessineCombo(*this, *pclCible, valeur, nLigne, rectCellule, *pclStyle);
+      break;
     default:
       // TODO(media): an image cell lends the image control's drawing (its margins, its loading mark, a PDF left
       // undrawn under the display option), with the image control.
-      // TODO(table): a combo cell draws its text like an edit cell and its drop-down button, with the combo box.
       // TODO(table): cells of type 31 draw through their container and cells of type 23 through the table's column,
       // with the row instances.
       break;

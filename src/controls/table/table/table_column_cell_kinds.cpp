@@ -3,6 +3,7 @@
 #include "bridge/values/value.h"
 #include "controls/base/control.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/list/combo/combo.h"
 #include "controls/simple/options/check_box.h"
 #include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_column.h"
@@ -77,7 +78,13 @@ void CColonne::GetValeurDefautCellule(CValeur& valeur, CChamp* pclChamp, int32_t
       valeur.SetType12(0.0);
       return;
     case ox::kColumnKindCombo:
-      // TODO(table): a combo box answers its own empty value, with the combo's values; the empty text meanwhile.
+      // The combo's own empty value: the empty text of its edit part, or no row of a list of stored values.
+      if (auto* pclCombo = dynamic_cast<CChampCombo*>(pclChamp)) {
+        pclCombo->GetValeurVide(valeur);
+        return;
+      }
+      valeur.SetChaine(L"");
+      return;
     default:
       valeur.SetChaine(L"");
       return;

@@ -9,8 +9,10 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/list/combo/combo.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "controls/table/table/table_painter.h"
 #include "draw/context/drawing_context.h"
 #include "draw/markup/markup_drawing.h"
 #include "draw/text/text_style.h"
@@ -36,8 +38,11 @@ void CColonne::ValeurEnTexte(int64_t nLigne, const CValeur& valeur, CChaine& sTe
       // A row's cell lends the combo box its own properties (its list, for one) while its text is found.
       ox::ColumnSavedProperties sauvees;
       if (nLigne >= 0) AppliqueProprietesCellule(nLigne, sauvees);
-      // TODO(table): the text that the combo box shows for the value, with the combo's displayed value.
-      sTexte.Affecte(pszValeurEnChaine(valeur, porteur));
+      // The text that the combo box shows for the value: its edit part's, or its list's row for it.
+      if (auto* pclCombo = dynamic_cast<CChampCombo*>(m_pclChampCellule))
+        pclCombo->GetTexteAfficheValeur(valeur, sTexte);
+      else
+        sTexte.Affecte(pszValeurEnChaine(valeur, porteur));
       RestaureProprietesCellule(sauvees);
       break;
     }
@@ -180,8 +185,10 @@ int32_t CColonne::nGetLargeurBoutonCombo() {
 }
 
 void CColonne::CalculeRectBoutonCombo(RECT& rect, RECT& rectBouton) {
-  // TODO(table): a table that draws its grid lines keeps the cell's right edge.
-  rect.right += 2;
+  // Without the table's vertical grid line at its right, the button takes the cell's last two pixels too.
+  CChampTable* pclTable = m_pclProprietaire ? m_pclProprietaire->pclGetChampTable() : nullptr;
+  CElementStyleTable* pclStyleTable = pclTable ? pclTable->pclGetStyleTable() : nullptr;
+  if (!pclStyleTable || !ox::bGrilleVerticale(*pclStyleTable)) rect.right += 2;
   const int32_t nLargeur = std::min<int32_t>(nGetLargeurBoutonCombo(), std::max<int32_t>(0, rect.right - rect.left));
   rectBouton = RECT{rect.right - nLargeur, rect.top + 2, rect.right, rect.bottom - 2};
   rect.right -= nLargeur;

@@ -3,6 +3,7 @@
 #include "controls/base/focus_change.h"
 #include "controls/base/keep_alive.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/list/combo/combo.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 
@@ -72,15 +73,19 @@ void CColonne::GetSelectionCellule(int32_t& nDebut, int32_t& nFin) {
   nFin = 0;
   if (m_nTypeCellule == ox::kColumnKindEdit) {
     if (auto* pclSaisie = dynamic_cast<CChampSaisie*>(m_pclChampCellule)) pclSaisie->GetSelection(nDebut, nFin);
+  } else if (m_nTypeCellule == ox::kColumnKindCombo) {
+    if (auto* pclCombo = dynamic_cast<CChampCombo*>(m_pclChampCellule)) pclCombo->GetSelectionSaisie(nDebut, nFin);
   }
-  // TODO(table): the selection of a combo cell's edit text.
 }
 
 void CColonne::SetSelectionCellule(int32_t nDebut, int32_t nFin) {
   if (m_nTypeCellule == ox::kColumnKindEdit) {
     if (auto* pclSaisie = dynamic_cast<CChampSaisie*>(m_pclChampCellule)) pclSaisie->SetSelection(nDebut, nFin, true);
+  } else if (m_nTypeCellule == ox::kColumnKindCombo) {
+    // The combo's edit selection: start in the low word, end in the high word.
+    if (auto* pclCombo = dynamic_cast<CChampCombo*>(m_pclChampCellule))
+      pclCombo->SetSelectionSaisie(0, MAKELPARAM(static_cast<WORD>(nDebut), static_cast<WORD>(nFin)));
   }
-  // TODO(table): the selection of a combo cell's edit text.
 }
 
 void CColonne::EffaceSelectionsAutres() {

@@ -24,6 +24,15 @@ constexpr int32_t kGenreCadrePlat = 1;
 
 uint32_t nMasqueOption(int32_t nGenre) { return nGenre >= 0 && nGenre < kNombreOptionsLignes ? 1u << nGenre : 0u; }
 
+// After a change of a special-row option: the totals area takes its height from the options, so the rows shown
+// above it are counted again.
+void RedisposeLignesSpeciales(CChamp* pclProprietaire) {
+  CChampTable* pclTable = pclProprietaire ? pclProprietaire->pclGetChampTable() : nullptr;
+  if (!pclTable || !pclTable->bAFenetreSysteme()) return;
+  pclTable->RecalculeAffichage(0, nullptr);
+  InvalidateRect(pclTable->hGetHwnd(), nullptr, FALSE);
+}
+
 // The owner's zoom percentage; a column without an owning table has none (100).
 int32_t nZoomDe(CChamp* pclProprietaire) {
   CChampTable* pclTable = pclProprietaire ? pclProprietaire->pclGetChampTable() : nullptr;
@@ -91,12 +100,12 @@ void CColonne::SetOptionLigneSpeciale(int32_t nGenre, bool bActive, bool bForced
   const uint32_t nMasque = nMasqueOption(nGenre);
   m_nMasqueOptions = bActive ? m_nMasqueOptions | nMasque : m_nMasqueOptions & ~nMasque;
   m_nMasqueOptionsForcees = bActive && bForced ? m_nMasqueOptionsForcees | nMasque : m_nMasqueOptionsForcees & ~nMasque;
-  // TODO(table): the table lays its special rows out again.
+  RedisposeLignesSpeciales(m_pclProprietaire);
 }
 
 void CColonne::ChangeOptionLigneSpeciale(int32_t nGenre, bool bActive) {
   SetOptionLigneSpeciale(nGenre, bActive, false);
-  // TODO(table): the table lays its special rows out again.
+  RedisposeLignesSpeciales(m_pclProprietaire);
 }
 
 bool CColonne::bOptionLigneSpeciale(int32_t nGenre) {
@@ -114,10 +123,11 @@ void CColonne::SetMultiligne(bool bActif) {
 
 void CColonne::SetMultiligneTable(bool bActif) {
   if ((m_bMultiligneTable != 0) == bActif) return;
-  // TODO(table): the table ends the edit in progress first.
+  // The edit in progress ends first: its control changes under it.
+  CChampTable* pclTable = m_pclProprietaire ? m_pclProprietaire->pclGetChampTable() : nullptr;
+  if (pclTable && pclTable->m_bEnSaisie) pclTable->TermineSaisieCellule(0);
   SetMultiligne(bActif);
   m_bMultiligneTable = bActif ? 1 : 0;
-  CChampTable* pclTable = m_pclProprietaire ? m_pclProprietaire->pclGetChampTable() : nullptr;
   if (!pclTable || !pclTable->bAFenetreSysteme()) return;
   pclTable->RecalculeHauteursLignes(0);
   InvalidateRect(pclTable->hGetHwnd(), nullptr, TRUE);

@@ -78,9 +78,12 @@ void CColonne::EffaceLiaison() {
 
 void CColonne::RenommeSourceLiaison(const wchar_t* pszAncien, const wchar_t* pszNouveau) {
   const bool bRegles = m_pclProprietaire && m_pclProprietaire->bModeAffichageRegles();
-  // TODO(table): the table tells whether its source is a variable of the application; until then a link text in
-  // the variable form says so.
-  if (!m_sLiaison.bVide() && m_sLiaison.psz()[0] == kMarqueVariable && !bRegles) {
+  // The table tells whether its source is a variable of the application; a column of no table has only its link
+  // text's form to tell.
+  CChampListe* pclListe = m_pclProprietaire ? m_pclProprietaire->pclGetChampListe() : nullptr;
+  const bool bSourceVariable =
+      pclListe ? pclListe->bEstSourceVariable() : !m_sLiaison.bVide() && m_sLiaison.psz()[0] == kMarqueVariable;
+  if (bSourceVariable && !m_sLiaison.bVide() && !bRegles) {
     m_sLiaison.Remplace(pszAncien, pszNouveau);
     return;
   }

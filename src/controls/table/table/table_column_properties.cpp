@@ -8,6 +8,7 @@
 #include "controls/base/control_warnings.h"
 #include "controls/base/property_table.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/list/combo/combo.h"
 #include "controls/table/table/table_column_property_access.h"
 #include "core/colours/colour.h"
 #include "core/errors/error.h"
@@ -256,7 +257,8 @@ void CColonne::SetVisibilite(bool bVisible) {
       ShowWindow(hCellule, SW_SHOWNA);
   }
   SetVisibiliteInterne(bVisible);
-  // TODO(table): a column shown again while the table edits in place restarts the editing on it.
+  // A column shown again while the table edits in place gets its control on the edited row.
+  if (!bAvant && m_bVisible && pclTable && pclTable->m_bEnSaisie) pclTable->ReplaceControlesEdition(1);
   if ((m_bVisible != 0) != bAvant && pclTable && pclTable->GetAffichageActif()) {
     const int32_t nPosition = pclTable->nGetPositionAffichageColonne(pclTable->nGetIndiceColonne(this));
     for (int32_t p = nPosition + 1; p < pclTable->nGetNbColonnes(); ++p) {
@@ -521,10 +523,17 @@ void CColonne::SetEtatPropriete(int32_t nEtat) {
         ShowWindow(hCellule, SW_SHOWNA);
     }
   }
-  // TODO(table): a combo cell enabled again refreshes its list, with the combo's list operations.
-  // TODO(table): the table's in-place editing hears that the state changed, with in-place editing.
+  // A combo cell enabled again shows its list's rows as they are now.
+  if (nAvant == 1 && nEtat == 0 && m_nTypeCellule == ox::kColumnKindCombo)
+    if (auto* pclCombo = dynamic_cast<CChampCombo*>(m_pclChampCellule))
+      if (CChampListe* pclListe = pclCombo->pclGetListe()) pclListe->Rafraichit();
   if (CChampTable* pclTable = pclTableDe(*this); pclTable && pclTable->bAFenetreSysteme()) {
-    if (nAvant != nGetEtat() && pclTable->m_bEnSaisie) InvalidateRect(pclTable->hGetHwnd(), nullptr, TRUE);
+    // The editing places the controls again: a control that was parked while its column was not enabled shows the
+    // cell's value when it comes back.
+    if (nAvant != nGetEtat() && pclTable->m_bEnSaisie) {
+      pclTable->ReplaceControlesEdition(nAvant != 0 ? 1 : 0);
+      InvalidateRect(pclTable->hGetHwnd(), nullptr, TRUE);
+    }
     RedrawWindow(pclTable->hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
   }
 }

@@ -34,9 +34,10 @@ bool bToucheEnfoncee(int nTouche) { return (GetKeyState(nTouche) & 0x8000) != 0;
 
 uint32_t CChampTable::nOptionsRechercheColonne(int32_t nColonne, uint32_t nOptions) {
   if (!bIndiceColonneValide(nColonne)) return nOptions;
-  // TODO(table): a column whose edit holds rich text searches its plain text (option 0x1000), with the rich text
-  // columns.
-  return bColonneComboRecherche(nColonne) ? nOptions | ox::kTableSearchComboText : nOptions;
+  // A column of combo boxes searches the texts that they show, one whose edit holds rich text its plain text.
+  if (bColonneComboRecherche(nColonne)) nOptions |= ox::kTableSearchComboText;
+  if (m_tabColonnes[nColonne]->bEstSaisieRTF()) nOptions |= ox::kTableSearchRichText;
+  return nOptions;
 }
 
 // ---- The event before a search

@@ -13,8 +13,10 @@
 #include "bridge/values/value_receiver.h"
 #include "controls/base/control.h"
 #include "controls/base/data_link.h"
+#include "controls/base/keep_alive.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_currency.h"
+#include "controls/list/combo/combo.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "draw/text/cell_attributes.h"
@@ -239,9 +241,13 @@ void CColonne::LitValeur(CRecepteurValeur& recepteur) {
     recepteur.SetTexte(L"");
     return;
   }
-  // TODO(table): a combo box's drop-down list without a current value reads row -1, with the combo's list.
+  // The drop-down of a combo box that reads its rows from a source and has no current value reads no row.
+  int64_t nLigne = pclTable->nGetLigneEnCours();
+  if (const CChampCombo* pclCombo = pclTable->m_pclComboProprietaire;
+      pclCombo && pclTable->nGetModeContenu() != ox::kListRowsInMemory && pclCombo->m_ligne.nLigneCourante < 0)
+    nLigne = -1;
   CValeur valeur;
-  GetValeurCellule(valeur, pclTable->nGetLigneEnCours());
+  GetValeurCellule(valeur, nLigne);
   const uint8_t nCode = valeur.nCode();
   if ((nCode == 16 || nCode == 110) && bConversionAnsi())
     valeur.nConvertitType(static_cast<uint16_t>(ox::TypeCode::kVmString8));
@@ -256,8 +262,10 @@ void CColonne::EcritValeurCellule() {
   CValeur valeur;
   if (!m_pclChampCellule->bGetProprieteParId(Property::Value, valeur, nullptr)) return;
   pclTable->SetValeurCellule(nColonne, nLigne, valeur);
-  // TODO(table): the table hears that the cell was modified (reason 4), with the table's change handling.
-  pclTable->RedessineLigne(nLigne, 0);
+  // The table refreshes the row for the cell: its display event, its height, its totals and its redraw.
+  const ox::KeepAlive alive(*pclTable);
+  pclTable->RafraichitLigne(nLigne, nColonne, ox::kTableRefreshHeightFlag4 | ox::kTableRefreshCellOnly);
+  if (!alive.ObjectGone()) pclTable->RedessineLigne(nLigne, 0);
 }
 
 void CColonne::SetValeurLigneEnCours(const CValeur& valeur) {

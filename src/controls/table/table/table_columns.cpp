@@ -11,6 +11,7 @@
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_container_column.h"
 #include "controls/table/table/table_header_grid.h"
+#include "controls/table/table/table_painter.h"
 #include "controls/table/table/table_titles_layout.h"
 #include "core/system/sent_requests.h"
 #include "draw/text/cell_attributes.h"
@@ -74,7 +75,6 @@ void CChampTable::InsereColonne(CColonne* pclColonne, int32_t nPosition) {
   nPosition = std::min(nPosition, m_nNbColonnes);
   if (!bRedimensionneToutesCellules(m_nNbColonnes, m_nNbColonnes + 1, nPosition)) return;
   pclColonne->AjouteReference();
-  // TODO(tree): the derived tables' hook on a column being added runs here.
   m_tabColonnes.Insere(pclColonne, nPosition);
   for (int32_t& nIndice : m_tabOrdreAffichage)
     if (nIndice >= nPosition) ++nIndice;
@@ -136,7 +136,6 @@ void CChampTable::TermineAjoutColonne(CColonne* pclColonne) {
 
 bool CChampTable::bAjouteColonneAuxTableaux(CColonne* pclColonne) {
   if (!bRedimensionneToutesCellules(m_nNbColonnes, m_nNbColonnes + 1)) return false;
-  // TODO(tree): the derived tables' hook on a column being added runs here.
   m_tabColonnes.Ajoute(pclColonne);
   m_tabOrdreAffichage.Ajoute(m_nNbColonnes);
   ++m_nNbColonnes;
@@ -148,7 +147,7 @@ void CChampTable::MetAJourApresAjoutColonne(int32_t nColonne) {
   CColonne* pclColonne = m_tabColonnes[nColonne];
   // The special rows of active totals get one empty cell per column again.
   if (m_bTotauxActifs) AttacheLignesSpeciales();
-  // TODO(table): the painter forgets its cached cell, once it keeps one.
+  if (auto* pclPeintre = dynamic_cast<CPeintreTable*>(pclGetVue())) pclPeintre->OublieColonnes();
   if (pclColonne->nGetTypeCellule() == ox::kColumnKindPlanning) m_bColonnePlanning = 1;
   if (m_pclDispositionTitres) m_pclDispositionTitres->SynchroniseColonnes(m_nNbColonnes, 0, -1);
   if (m_pclGrilleEntete) m_pclGrilleEntete->SetNbColonnes(nGetNbColonnesDecrites());
@@ -249,6 +248,7 @@ bool CChampTable::bRetireColonneDesTableaux(int32_t nColonne) {
   if (m_pclGrilleEntete) m_pclGrilleEntete->SetNbColonnes(nGetNbColonnesDecrites());
   pclColonne->Release();
   if (m_bTotauxActifs) AttacheLignesSpeciales();
+  if (auto* pclPeintre = dynamic_cast<CPeintreTable*>(pclGetVue())) pclPeintre->OublieColonnes();
   if (hGetHwnd()) MajHauteurEntete(true);
   if (bConditionRetiree) AppliqueFiltre();
   return true;

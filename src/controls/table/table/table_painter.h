@@ -105,6 +105,8 @@ class CPeintreTable : public CPeintreListe {
   int32_t nExclutColonnesPlanning(CContexteDessin& contexte);
   void DessineColonnesPlanning(CContexteDessin& contexte);
   bool bAColonnePlanning();
+  // After the table's columns changed: what the painter knows of them is found again at the next drawing.
+  void OublieColonnes() { m_nColonnePlanningConnue = -1; }
   bool bAColonneImagePDF();
   // ---- Drawing table rows and cells
   // One row at (x, y); `bMesure` is the list's measuring call, which a table does not make.

@@ -13,11 +13,13 @@
 #include "controls/base/control_factory.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_currency.h"
+#include "controls/list/combo/combo.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "core/errors/error.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/edit_element.h"
+#include "draw/elements/table_element.h"
 #include "draw/frames/frame_style.h"
 #include "draw/services/scaling_memory.h"
 #include "draw/text/cell_attributes.h"
@@ -55,9 +57,10 @@ constexpr const wchar_t* kRichText = L"{\\rtf1\\ansi {\\fonttbl{\\f0 Arial;}} \\
 // The check box's glyph strip, the rating's marks and the rich editors' hidden window are made once for the process.
 class WarmUp : public ColumnTest {};
 TEST_F(WarmUp, TheFirstCellControlsDrawnFillTheSharedCaches) {
-  for (int32_t kind : {kColumnKindCheckBox, kColumnKindProgress, kRating}) {
+  for (int32_t kind : {kColumnKindCheckBox, kColumnKindProgress, kRating, kColumnKindCombo}) {
     CColonne* column = Add(L"CELL", kind);
     ASSERT_NE(column, nullptr);
+    column->m_nModeBoutonCombo = 2;
     MemoryBitmap canvas(120, 30);
     CStyleTexte style;
     CContexteDessin context(canvas.Dc(), POINT{0, 0}, 0);
@@ -201,9 +204,11 @@ CValeur Integer(int64_t n) {
 }
 
 TEST_F(ColumnTest, EditCellsDrawAPlainFrameWithTheirTextMargins) {
+  table->pclGetStyleTable()->etats.nCouleurFleches = 0x00AB12;
   CColonne* column = Add(L"COL");
   auto* style = dynamic_cast<CElementStyleSaisie*>(column->pclGetChampCellule()->pclGetStyle());
   ASSERT_NE(style, nullptr);
+  EXPECT_EQ(style->etats.nCouleurFleches, 0x00AB12u) << "the scroll bar of a multi-line cell looks like its table's";
   EXPECT_EQ(style->cadre().nGenre, kFrameSunkenLine) << "a table of no window shows its rules";
   EXPECT_TRUE(column->bCelluleAvecCadre());
   column->AdapteChampCellule(false);
@@ -283,20 +288,57 @@ TEST_F(ColumnTest, ContentWidthsAndTextHeights) {
   screen.LiberePeintre();
 }
 
+// Without vertical grid lines the button also covers the two pixels that the line would take at the cell's right.
 TEST_F(ColumnTest, ComboButtonTakesTheCellsRightPart) {
   CColonne* column = Add(L"COL");
-  RECT cell{10, 0, 110, 20};
-  RECT button{};
-  column->CalculeRectBoutonCombo(cell, button);
+  CElementStyleTable* style = table->pclGetStyleTable();
+  ASSERT_NE(style, nullptr);
   const int32_t width = column->nGetLargeurBoutonCombo();
-  EXPECT_EQ(button.right, 112);
-  EXPECT_EQ(button.left, 112 - width);
-  EXPECT_EQ(button.top, 2);
-  EXPECT_EQ(button.bottom, 18);
-  EXPECT_EQ(cell.right, 112 - width);
-  RECT narrow{0, 0, 3, 20};
-  column->CalculeRectBoutonCombo(narrow, button);
-  EXPECT_EQ(narrow.right, narrow.left);
+  for (const bool grid : {false, true}) {
+    style->motsDisposition[2] = grid ? 1 : 0;
+    const int32_t right = grid ? 110 : 112;
+    RECT cell{10, 0, 110, 20};
+    RECT button{};
+    column->CalculeRectBoutonCombo(cell, button);
+    EXPECT_EQ(button.right, right) << grid;
+    EXPECT_EQ(button.left, right - width) << grid;
+    EXPECT_EQ(button.top, 2);
+    EXPECT_EQ(button.bottom, 18);
+    EXPECT_EQ(cell.right, right - width) << grid;
+    RECT narrow{0, 0, 3, 20};
+    column->CalculeRectBoutonCombo(narrow, button);
+    EXPECT_EQ(narrow.right, narrow.left) << grid;
+  }
+}
+
+// A combo cell types into an edit part that keeps an edit cell's margins and takes the text colour, and shows the
+// text of the list's row that a value designates, or the value's own text while the combo is typed into.
+TEST_F(ColumnTest, ComboCellsTypeIntoAnEditPartAndShowTheirListsTexts) {
+  CColonne* column = Add(L"TOWN", kColumnKindCombo);
+  auto* combo = dynamic_cast<CChampCombo*>(column->pclGetChampCellule());
+  ASSERT_NE(combo, nullptr);
+  EXPECT_NE(combo->pclGetSaisie(), nullptr) << "the column makes the combo's edit part";
+  CElementStyleCombo* style = combo->pclGetStyleCombo();
+  ASSERT_NE(style, nullptr);
+  EXPECT_EQ(style->nMargeGauche, 0);
+  EXPECT_EQ(style->nMargeDroite, 0);
+  EXPECT_EQ(style->cadre().nGenre, kFrameBackground);
+  EXPECT_EQ(style->cadreChamp.nGenre, kFrameBackground);
+  CElementStyleSaisie& part = style->partieSaisie();
+  EXPECT_EQ(part.cadre().nGenre, kFrameBackground);
+  EXPECT_EQ(part.cadreChamp.nGenre, kFrameBackground);
+  EXPECT_EQ(part.nMargeGauche, 1);
+  EXPECT_EQ(part.nMargeDroite, 4);
+  column->SetCouleurTexteCellule(0x123456);
+  EXPECT_EQ(part.nCouleurTexte, 0x123456u);
+
+  combo->AjouteLigneTexte(L"Paris");
+  combo->AjouteLigneTexte(L"Rome");
+  EXPECT_EQ(Text(*column, CValeur(L"Oslo")), L"Oslo") << "typed into, the combo shows the value itself";
+  combo->m_bSaisissable = 0;
+  EXPECT_EQ(Text(*column, CValeur(2)), L"Rome");
+  EXPECT_EQ(Text(*column, CValeur(1)), L"Paris");
+  EXPECT_EQ(Text(*column, CValeur(3)), L"") << "no row of the list";
 }
 
 TEST_F(ColumnTest, PdfValuesAreRecognisedByTheirExtension) {
@@ -388,6 +430,44 @@ void DrawValue(CColonne& column, MemoryBitmap& canvas, RECT cell, int32_t number
   CContexteDessin context(canvas.Dc(), POINT{0, 0}, 0);
   column.DessineCellule(context, value, 0, cell, &style, nullptr, false, false, true, nullptr, false);
   context.LiberePeintre();
+}
+
+// A combo cell draws the text of the list's row that its value designates, and its drop-down button at its right
+// when the column always shows it.
+TEST_F(ColumnTest, ComboCellsDrawTheTextOfTheirRowAndTheirButton) {
+  CColonne* column = Add(L"TOWN", kColumnKindCombo);
+  auto* combo = dynamic_cast<CChampCombo*>(column->pclGetChampCellule());
+  ASSERT_NE(combo, nullptr);
+  combo->AjouteLigneTexte(L"Paris");
+  combo->AjouteLigneTexte(L"Rome");
+  combo->m_bSaisissable = 0;
+  const int32_t width = table->nDpiDepuis96(100), height = table->nDpiDepuis96(20);
+  const RECT cell{8, 4, 8 + width, 4 + height};
+  const auto draw = [&](int32_t number, int32_t buttonMode, MemoryBitmap& canvas) {
+    column->m_nModeBoutonCombo = buttonMode;
+    CStyleTexte style;
+    style.SetCouleur(RGB(0, 0, 0));
+    style.SetCouleurFond(kWhite);
+    CContexteDessin context(canvas.Dc(), POINT{0, 0}, 0);
+    RECT rect = cell;
+    column->DessineCellule(context, CValeur(number), 0, rect, &style, nullptr, false, false, true, nullptr, false);
+    context.LiberePeintre();
+  };
+  MemoryBitmap paris(width + 16, height + 8, kWhite);
+  MemoryBitmap rome(width + 16, height + 8, kWhite);
+  MemoryBitmap button(width + 16, height + 8, kWhite);
+  draw(1, 0, paris);
+  draw(2, 0, rome);
+  draw(2, 2, button);
+  EXPECT_GT(InkIn(paris, cell, kWhite), 0);
+  int32_t differ = 0;
+  for (int32_t y = cell.top; y < cell.bottom; ++y)
+    for (int32_t x = cell.left; x < cell.right; ++x) differ += paris.Pixel(x, y) != rome.Pixel(x, y);
+  EXPECT_GT(differ, 0) << "each row's own text";
+  const RECT right{cell.right - column->nGetLargeurBoutonCombo() + 2, cell.top + 3, cell.right - 2, cell.bottom - 3};
+  EXPECT_EQ(InkIn(rome, right, kWhite), 0) << "a short text leaves the cell's right end blank";
+  EXPECT_GT(InkIn(button, right, kWhite), 0) << "the button stands there";
+  EXPECT_EQ(InkIn(button, RECT{0, 0, width + 16, cell.top}, kWhite), 0) << "nothing above the cell";
 }
 
 // Check boxes, progress bars and ratings lend their own drawing to their cells: what they draw follows the value,

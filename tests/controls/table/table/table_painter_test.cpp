@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "controls/base/container_fixture.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/native_window.h"
@@ -126,6 +127,23 @@ TEST_F(TablePainter, RowsAlternateTheirStylesAndTheBlankRowsBelowContinueTheStri
 
 // A table painted for another owner (a looper's row, a print) draws at the context's origin: its stripes move with
 // it, and nothing lands twice as far.
+// The painter looks once for a progress planning among the columns, and again after a column came or went.
+TEST_F(TablePainter, APlanningColumnAddedOrRemovedAfterADrawingIsSeenAtTheNext) {
+  // The planning's cell control, a stand-in: the painter reads only the column's kind.
+  const FactoryRegistration planning(kColumnKindPlanning, [](CObjet** ppObjet) -> HRESULT {
+    *ppObjet = new ChampSimple(kColumnKindPlanning);
+    return S_OK;
+  });
+  Columns(2);
+  CPeintreTable* painter = table->pclGetPeintreTable();
+  ASSERT_NE(painter, nullptr);
+  EXPECT_FALSE(painter->bAColonnePlanning());
+  ASSERT_NE(table->AjouteNouvelleColonne(L"PLAN", kColumnKindPlanning), nullptr);
+  EXPECT_TRUE(painter->bAColonnePlanning());
+  ASSERT_TRUE(table->bSupprimeColonne(2));
+  EXPECT_FALSE(painter->bAColonnePlanning());
+}
+
 TEST_F(TablePainter, RowsPaintedAtAContextsOriginLandThere) {
   Columns(2);
   Rows(4);
