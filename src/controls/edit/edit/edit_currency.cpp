@@ -13,7 +13,9 @@
 #include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/table/table/table.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
 #include "draw/styles/versioned_record.h"
@@ -269,7 +271,16 @@ CChampSaisie* CConvertisseurMonetaire::pclGetChampLie(CChampSaisie& saisie) cons
 void CConvertisseurMonetaire::PropageChampLie(CChampSaisie& saisie, const CValeur& montant,
                                               const wchar_t* pszChaine) const {
   if (m_sChampLie.bVide()) return;
-  // TODO(table): an edit that is a table's in-place editor hands the amount to the column of the same position.
+  // A table's in-place editor hands the amount to its own column, which passes it on to the column linked to it in
+  // the current row: the name then names a column, not an edit of the window.
+  if (saisie.bEstEditeurDeTable()) {
+    auto* pclTable = dynamic_cast<CChampTable*>(saisie.Hierarchie().pclProprietaire);
+    const int32_t nColonne = pclTable ? pclTable->nGetIndiceColonneDuChamp(&saisie) : -1;
+    if (nColonne < 0) return;
+    pclTable->RemplitValeurLiee(nColonne, montant);
+    if (pclTable->m_nLigneCurseur >= 0) pclTable->RedessineLigne(pclTable->m_nLigneCurseur, 0);
+    return;
+  }
   CChampSaisie* pclLie = pclGetChampLie(saisie);
   if (pclLie == nullptr) return;
   CMonetaire a{};

@@ -176,7 +176,7 @@ void CChampCombo::SelectionneLigne(int32_t nLigne) {
     MajLigneCourante();
   }
   m_ligne.nLigneCourante = nLigne;
-  // TODO(table): a table that holds the combo copies its value into its current cell and redraws that row.
+  if (CChampTable* pclTable = pclGetTableParente()) pclTable->MajCelluleDepuisChamp(this);
   // TODO(base): the control's bindings hear that its value changed.
 }
 
@@ -239,7 +239,7 @@ void CChampCombo::GetValeurVide(CValeur& valeur) {
 void CChampCombo::VideSelection() {
   if (m_pclListe) m_pclListe->DeselectionneTout();
   SetValeur(m_bSaisissable ? CValeur(L"") : CValeur(int32_t{-1}));
-  // TODO(table): a table that holds the combo copies its value into its current cell.
+  if (CChampTable* pclTable = pclGetTableParente()) pclTable->MajCelluleDepuisChamp(this);
 }
 
 // ---- Texts

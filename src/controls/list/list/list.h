@@ -1074,6 +1074,8 @@ class CChampListe : public CChampWin32, public IDefilable {
   void GereAscenseurColonnes(int32_t nCode, int32_t nPosition);
   void GereAscenseurSansFin(int32_t nCode, int32_t nPosition);
   void GereAscenseurVertical(int32_t nCode, int32_t nPosition);
+  // Runs first in the vertical scroll-bar commands, before anything moves: nothing in the list box.
+  virtual void AvantDefilement(int32_t /*nCode*/) {}
   void GetRectClient(RECT& rect);
   void MetAJourAscenseurs();
   // Told that a row changed: its text width and its redraw (the image list view reloads its image).

@@ -6,6 +6,7 @@
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_scroll_bars.h"
+#include "controls/base/keep_alive.h"
 #include "controls/list/combo/combo.h"
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_painter.h"
@@ -65,7 +66,9 @@ int32_t nPosition32(CChampListe& liste, int32_t nGenre) {
 // ---- The scroll bars' commands
 
 void CChampListe::GereAscenseurVertical(int32_t nCode, int32_t nPosition) {
-  // TODO(table): a table whose columns hold combo boxes closes an open drop-down before it scrolls.
+  const ox::KeepAlive alive(*this);
+  AvantDefilement(0);
+  if (!alive.Continue()) return;
   if (bParcoursSansFinActif()) {
     GereAscenseurSansFin(nCode, nPosition);
     return;

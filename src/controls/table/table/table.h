@@ -1783,8 +1783,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   bool bEvenementColonneApres(int32_t nColonne, int32_t nCode);
   // The empty cells of a new row take what their numeric edit columns' controls hold.
   void CopieValeursControles(int64_t nLigne);
-  // A combo box's chosen value goes into the current row's cell.
-  void ValideControleCellule(CChamp* pclChamp);
+  // A column control's value (a combo box's chosen row) goes into the current row's cell, and that row is redrawn;
+  // nothing for a control without a window or of no column.
+  void MajCelluleDepuisChamp(CChamp* pclChamp);
   // ---- Context menus and automatic commands (table_menu.cpp)
   // The menu of the place right-clicked: a cell's column, else the control's own; (-1, -1) asks from the keyboard.
   int32_t AfficheMenuContextuel(int32_t x, int32_t y) override;
@@ -1973,6 +1974,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // The window closes its controls' pop-ups (a press elsewhere, Escape): the first column whose combo box shows its
   // drop-down closes it for that reason; the others are left as they are (table_cell_marks.cpp).
   bool bFermePopup(int32_t nRaison) override;
+  // A column's combo box closes its open drop-down before the rows scroll under it.
+  void AvantDefilement(int32_t /*nCode*/) override { bFermePopup(0); }
   // The text colour of the current row as a combo's drop-down shows it: the selected-row style's when the row is
   // selected, the row style's otherwise; the default colour without a current row.
   uint32_t nGetCouleurTexteLigneCourante(uint32_t& nCouleur);

@@ -219,7 +219,7 @@ void CChampTable::CopieValeursControles(int64_t nLigne) {
   }
 }
 
-void CChampTable::ValideControleCellule(CChamp* pclChamp) {
+void CChampTable::MajCelluleDepuisChamp(CChamp* pclChamp) {
   if (!pclChamp || !pclChamp->hGetHwnd()) return;
   const int32_t nColonne = nGetIndiceColonneDuChamp(pclChamp);
   const int64_t nLigne = m_nLigneCurseur;
