@@ -42,6 +42,17 @@ class FakePicture : public IImagePeintre {
   void OXTHISCALL SetEchelle(double) override {}
 };
 
+// The animation of a picture that plays three frames of its own, 100 ms each, always running.
+class ThreeFrames : public IAnimationImage {
+ public:
+  OXBOOL OXTHISCALL bEstActive() override { return 1; }
+  void OXTHISCALL SetRectangle(const RectPeintre*) override {}
+  void OXTHISCALL SetParametres(IParamImage*) override {}
+  int32_t OXTHISCALL nGetNombreImages() override { return 3; }
+  void OXTHISCALL SetImageCourante(int32_t) override {}
+  int32_t OXTHISCALL nGetDelaiImage(int32_t) override { return 100; }
+};
+
 }  // namespace ox::test
 
 #endif  // SUPPORT_FAKE_PICTURE_H_

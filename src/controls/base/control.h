@@ -1769,10 +1769,12 @@ class CChamp : public CObjet, public CFenetreWin {
   void RemonteErreur(CXError& erreur);
   // Asks the user for an end-user file through the execution context (the given one, else the parent window's):
   // the proposed path is the base name with the characters a file name cannot hold made "_", ".", the
-  // extension, behind the default folder unless bit 2 of the flags. Bit 1 asks for a file to write, bit 0 for
-  // another title and mode, bit 2 adds a password entry (filled into pMotDePasse). True with the chosen path.
+  // extension, behind the folder given (when not empty), else the default folder unless bit 2 of the flags. Bit 1
+  // asks for a file to write, bit 0 for another title and mode, bit 2 adds a password entry (filled into
+  // pMotDePasse). True with the chosen path.
   bool bSelectionneFichier(const wchar_t* pszTexte, const wchar_t* pszExtension, CChaine& sChemin,
-                           const wchar_t* pszNomBase, void* pclContexte, uint32_t nDrapeaux, CValeur* pMotDePasse);
+                           const wchar_t* pszNomBase, void* pclContexte, uint32_t nDrapeaux, CValeur* pMotDePasse,
+                           const wchar_t* pszDossier = nullptr);
   // Sending data by e-mail through the host's service: whether the service can send, and the sending, owned by
   // the control's parent window (nothing without one, or without the service).
   bool bExportVersMailDisponible();

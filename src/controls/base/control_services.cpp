@@ -167,8 +167,8 @@ int32_t CChamp::nBoiteMessage(const wchar_t* pszTexte, UINT nStyle, intptr_t /*n
 // ---- File choices for end-user files
 
 bool CChamp::bSelectionneFichier(const wchar_t* pszTexte, const wchar_t* pszExtension, CChaine& sChemin,
-                                 const wchar_t* pszNomBase, void* pclContexte, uint32_t nDrapeaux,
-                                 CValeur* pMotDePasse) {
+                                 const wchar_t* pszNomBase, void* pclContexte, uint32_t nDrapeaux, CValeur* pMotDePasse,
+                                 const wchar_t* pszDossier) {
   if (!pclContexte) {
     CChamp* pclFenetre = pclGetChampFenetreMere();
     if (pclFenetre) pclContexte = pclFenetre->pclGetContexteExecution();
@@ -182,7 +182,10 @@ bool CChamp::bSelectionneFichier(const wchar_t* pszTexte, const wchar_t* pszExte
   sPropose += L".";
   if (pszExtension) sPropose += pszExtension;
   const bool bMotDePasse = (nDrapeaux & kFileChoicePassword) != 0;
-  if (!bMotDePasse && gpclContexteApplication && !gpclContexteApplication->sGetRepertoireFichiersUtilisateur().bVide())
+  if (pszDossier && *pszDossier)
+    sPropose = std::wstring(pszDossier) + L"\\" + sPropose;
+  else if (!bMotDePasse && gpclContexteApplication &&
+           !gpclContexteApplication->sGetRepertoireFichiersUtilisateur().bVide())
     sPropose =
         std::wstring(gpclContexteApplication->sGetRepertoireFichiersUtilisateur().pszOuVide()) + L"\\" + sPropose;
 

@@ -91,6 +91,9 @@ inline constexpr int32_t kPictureTooLargeRatio = 50;
 inline constexpr int32_t kLargeClientArea = 307200;
 }  // namespace ox
 
+// The text begins with "http:" or "https:", in any case.
+bool bEstURL(const wchar_t* pszTexte);
+
 // A picture value handed to the background worker: its bytes, or the name of the file that holds them. Two are
 // the same value when their contents are.
 // The name is a file's or a web address.
@@ -254,6 +257,8 @@ class CChampImage : public CChampWin32 {
   // Turns the picture upright as its EXIF orientation says (mirrored, turned, or both).
   void RedresseImageExif();
   int32_t nGetModeChargement(const wchar_t* pszNom);
+  // The style frames the control with an image part of its own.
+  bool bStyleAPartieImage() const;
   // The loading mode of picture bytes: smoothed for a PNG shown in quality and not animated, or in a circular frame.
   int32_t nGetModeChargementOctets(const void* pOctets, uint32_t nTaille);
   void SetTailleImage(int32_t nLargeur, int32_t nHauteur);

@@ -23,11 +23,10 @@
 #include "controls/media/image/image.h"
 #include "controls/table/table/table_details.h"
 #include "core/files/file_extensions.h"
+#include "core/files/file_system.h"
 #include "core/system/remote_session.h"
 #include "draw/context/drawing_module_request.h"
 #include "windows/window/image_value.h"
-
-bool bEstURL(const wchar_t* pszTexte);
 
 namespace {
 
@@ -70,11 +69,6 @@ bool bLitFichier(const wchar_t* pszChemin, std::vector<uint8_t>& octets) {
   }
   CloseHandle(hFichier);
   return bLu;
-}
-
-bool bFichierExiste(const wchar_t* pszChemin) {
-  const DWORD nAttributs = GetFileAttributesW(pszChemin);
-  return nAttributs != INVALID_FILE_ATTRIBUTES && !(nAttributs & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 }  // namespace

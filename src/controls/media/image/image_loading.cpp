@@ -61,9 +61,15 @@ int32_t CChampImage::nGetModeChargement(const wchar_t* pszNom) {
   const uint32_t nOptions = m_clParamImage.nGetOptions();
   const bool bAjuste =
       (nOptions & ox::kImageFlagQuality) || m_clParamImage.nGetReglageA() || m_clParamImage.nGetReglageB();
-  if ((bExtensionPng(pszNom) || bExtensionIco(pszNom)) && bAjuste && !bAnimationPossible(0))
+  if ((bExtensionPng(pszNom) || bExtensionIco(pszNom)) && bAjuste && !bAnimationPossible(0) && !bStyleAPartieImage())
     return kModeChargementQualite;
   return kModeChargementNormal;
+}
+
+// Under a style with an image part, a picture keeps the ordinary decoding.
+bool CChampImage::bStyleAPartieImage() const {
+  CElementStyleImage* pclStyle = pclGetStyleImage();
+  return pclStyle && pclStyle->bAPartieImage();
 }
 
 // ---- By name
@@ -109,8 +115,11 @@ bool CChampImage::SetImage(const wchar_t* pszNom, bool bLibereSiEchec) {
       SetImageMemoire(nullptr, 0);
     return true;
   }
-  if (ISourceImages* pclFrames = m_pclImage ? m_pclImage->pclGetSourceImages() : nullptr)
-    pclFrames->nSelectionneImage(0);
+  // Under a group, a new picture starts the display parameters' drawings again from the first.
+  if (bOptionGroupe())
+    if (IAnimationImage* pclFrames = m_pclImage ? m_pclImage->pclGetAnimation() : nullptr;
+        pclFrames && pclFrames->nGetNombreImages() > 1)
+      m_clParamImage.SetDessinCourant(1);
   const int32_t nMode = nGetModeChargement(pszNom);
   m_sNomImage.Affecte(pszNom);
   IImagePeintre* pclNouvelle = nullptr;
@@ -123,10 +132,12 @@ bool CChampImage::SetImage(const wchar_t* pszNom, bool bLibereSiEchec) {
   }
   AppliqueImageChargee(pclNouvelle, taille);
   if (hGetHwnd()) {
+    // A picture of one frame of its own plays the control's cells: that start also runs over a remote session.
     IAnimationImage* pclAnimation = m_pclImage->pclGetAnimation();
-    if ((!pclAnimation || pclAnimation->nGetNombreImages() <= 1) && m_nModeAnimation == ox::kImageAnimationCells)
-      m_bPremiereImageAnimee = 1;
-    DemarreAnimation(1);
+    const bool bPremiere =
+        (!pclAnimation || pclAnimation->nGetNombreImages() <= 1) && m_nModeAnimation == ox::kImageAnimationCells;
+    if (bPremiere) m_bPremiereImageAnimee = 1;
+    DemarreAnimation(bPremiere ? 1 : 0);
   }
   if (!bDansTableau()) {
     SIZE client{};
@@ -237,7 +248,7 @@ int32_t CChampImage::nGetModeChargementOctets(const void* pOctets, uint32_t nTai
   static constexpr uint8_t kSignaturePng[] = {0x89, 'P', 'N', 'G'};
   const bool bPng =
       pOctets && nTaille >= sizeof kSignaturePng && memcmp(pOctets, kSignaturePng, sizeof kSignaturePng) == 0;
-  if (bPng && (m_clParamImage.nGetOptions() & ox::kImageFlagQuality) && !bAnimationPossible(0))
+  if (bPng && (m_clParamImage.nGetOptions() & ox::kImageFlagQuality) && !bAnimationPossible(0) && !bStyleAPartieImage())
     return kModeChargementQualite;
   // A circular frame draws the picture smoothed whatever it holds.
   CElementStyle* pclStyle = pclGetStyle();

@@ -22,6 +22,7 @@
 #include "controls/media/image/image_view.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
+#include "core/files/file_system.h"
 #include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/context/drawing_module_request.h"
@@ -55,8 +56,8 @@ bool CChampImage::bAMenuAutomatique() { return true; }
 void CChampImage::AjouteOptionsAutomatiques(CMenu* pclMenu) {
   AjouteOptionMenu(pclMenu, kTexteCopier, ox::kImageCommandCopy, true, kIconeCopier, false);
   AjouteOptionMenu(pclMenu, kTexteEnregistrer, ox::kImageCommandSaveAs, true, 0, false);
-  const bool bOuvrir =
-      !m_sNomImage.bVide() && !m_bDessinSuspendu && GetFileAttributesW(m_sNomImage.psz()) != INVALID_FILE_ATTRIBUTES;
+  // Only a picture file opens: a folder, a resource or a named picture does not.
+  const bool bOuvrir = !m_sNomImage.bVide() && !m_bDessinSuspendu && bFichierExiste(m_sNomImage.psz());
   AjouteOptionMenu(pclMenu, kTexteOuvrir, ox::kImageCommandOpen, bOuvrir, 0, false);
   if (!bOuvrir) return;
   AjouteSeparateurMenu(pclMenu);
@@ -139,9 +140,11 @@ void CChampImage::EnregistreImageSous() {
   bChargeTexteModule(kTexteFiltreEnregistrer, sFiltre);
   sFiltre.Remplace(L"\r\n", L"\t");
   sFiltre.Remplace(L"\n", L"\t");
-  // The dialog proposes the picture file's own name, else the control's.
+  // The dialog proposes the picture file's own name in its own folder, else the control's name in the user's
+  // folder.
   std::wstring sPropose = pszGetNom();
-  if (!m_sNomImage.bVide() && !wcschr(m_sNomImage.psz(), kEchappement)) {
+  std::wstring sDossier;
+  if (!m_sNomImage.bVide() && !wcschr(m_sNomImage.psz(), kEchappement) && !bEstURL(m_sNomImage.psz())) {
     const std::wstring nom(m_sNomImage.psz());
     const size_t nFin = nom.find_last_of(L"\\/:");
     const size_t nDebut = nFin == std::wstring::npos ? 0 : nFin + 1;
@@ -149,11 +152,13 @@ void CChampImage::EnregistreImageSous() {
     const std::wstring base =
         nom.substr(nDebut, nPoint == std::wstring::npos || nPoint < nDebut ? std::wstring::npos : nPoint - nDebut);
     if (!base.empty()) sPropose = base;
+    // The folder without its last separator; a drive's letter and colon alone stand for the drive.
+    if (nFin != std::wstring::npos) sDossier = nom.substr(0, nom[nFin] == L':' ? nFin + 1 : nFin);
   }
   CChaine sChemin;
   const ox::KeepAlive alive(*this);
   if (!bSelectionneFichier(sFiltre.bVide() ? nullptr : sFiltre.psz(), L"jpg", sChemin, sPropose.c_str(), nullptr,
-                           kChoixEcriture, nullptr) ||
+                           kChoixEcriture, nullptr, sDossier.c_str()) ||
       !alive.Continue())
     return;
   bEnregistreImage(sChemin.pszOuVide());

@@ -215,14 +215,16 @@ const ox::PropertyTable& CChampImage::ProprietesClasse() {
            [](CChampImage& image, CValeur& valeur) { image.m_bOption199 = bValeurBooleen(valeur) ? 1 : 0; }},
           {Property::Option335, [](CChampImage&, CValeur& resultat) { resultat.SetType1(0); },
            [](CChampImage& image, CValeur& valeur) { image.m_bOption335 = bValeurBooleen(valeur) ? 1 : 0; }},
+          // The rendering option is the display parameters' second word, which the image frame copies; it is not
+          // one of their animation settings.
           {Property::RenderingOption,
-           [](CChampImage& image, CValeur& resultat) { resultat.SetEntier(image.m_clParamImage.nGetReglageD()); },
+           [](CChampImage& image, CValeur& resultat) { resultat.SetEntier(image.m_clParamImage.nGetGenre()); },
            [](CChampImage& image, CValeur& valeur) {
              const int32_t n = bValeurEntiere(valeur) ? nValeurEntier(valeur) : kOptionRenduMinimum;
              if (n < kOptionRenduMinimum || n > kOptionRenduMaximum)
                throw _CXErrorModule1(ox::kErrorImageRenderingOption, image.pszGetNom());
-             if (n == image.m_clParamImage.nGetReglageD()) return PropertyChange::Unchanged;
-             image.m_clParamImage.SetReglageD(n);
+             if (n == image.m_clParamImage.nGetGenre()) return PropertyChange::Unchanged;
+             image.m_clParamImage.SetGenre(n);
              image.ChargeImage();
              image.Invalide(nullptr, 0);
              return PropertyChange::Changed;

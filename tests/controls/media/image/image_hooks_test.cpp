@@ -42,17 +42,6 @@ class SizedPicture : public FakePicture {
   int32_t height_;
 };
 
-// The animation of a picture of three frames, always running.
-class ThreeFrames : public IAnimationImage {
- public:
-  OXBOOL OXTHISCALL bEstActive() override { return 1; }
-  void OXTHISCALL SetRectangle(const RectPeintre*) override {}
-  void OXTHISCALL SetParametres(IParamImage*) override {}
-  int32_t OXTHISCALL nGetNombreImages() override { return 3; }
-  void OXTHISCALL SetImageCourante(int32_t) override {}
-  int32_t OXTHISCALL nGetDelaiImage(int32_t) override { return 100; }
-};
-
 // An animated picture that counts the references that drawing it takes.
 class AnimatedFake : public SizedPicture {
  public:

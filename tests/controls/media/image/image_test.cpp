@@ -18,6 +18,8 @@
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
 #include "draw/elements/scroll_bar_element.h"
+#include "draw/elements/style_element.h"
+#include "draw/frames/frame_style.h"
 #include "draw/images/image_parameters.h"
 #include "draw/styles/versioned_record.h"
 #include "support/fake_picture.h"
@@ -300,8 +302,12 @@ TEST_F(Image, PropertiesCheckTheirValues) {
   EXPECT_EQ(ErrorOf(Property::SourceX, CValeur(-1)), 10081u);
   EXPECT_EQ(ErrorOf(Property::SourceY, CValeur(-1)), 10082u);
   EXPECT_EQ(ErrorOf(Property::RenderingOption, CValeur(4)), 10703u);
+  const int32_t framesPerSecond = image->ParamImage().nGetReglageD();
   EXPECT_EQ(ErrorOf(Property::RenderingOption, CValeur(2)), 0u);
   EXPECT_EQ(ReadInt(Property::RenderingOption), 2);
+  // The option is the display parameters' second word, which an image frame copies, not the animation's speed.
+  EXPECT_EQ(image->ParamImage().nGetGenre(), 2);
+  EXPECT_EQ(image->ParamImage().nGetReglageD(), framesPerSecond);
   Set(Property::Option199, CValeur(1));
   EXPECT_EQ(ReadInt(Property::Option199), 0);
   Set(Property::Option335, CValeur(1));
@@ -574,6 +580,50 @@ TEST_F(Image, ATextTooLongForANameIsBytesEvenWithTheNamedPicturesMark) {
     Set(Property::Value, CValeur(text.c_str()));
     EXPECT_EQ(image->sGetNomImage().pszOuVide() == text, c.name) << c.length;
   }
+}
+
+// A picture that plays three frames of its own.
+class FramedPicture final : public FakePicture {
+ public:
+  IAnimationImage* OXTHISCALL pclGetAnimation() override { return &frames; }
+  ThreeFrames frames;
+};
+
+// Under a group, a picture given by name starts the display parameters' drawings again from the first when the
+// picture shown plays frames of its own; outside a group, or after a picture of one frame, the drawing stays.
+TEST_F(Image, UnderAGroupANewPictureStartsTheDrawingsAgain) {
+  struct Case {
+    bool group;
+    bool frames;
+    int32_t drawing;
+  };
+  for (const Case c : {Case{false, true, 2}, Case{true, true, 0}, Case{true, false, 2}}) {
+    FramedPicture framed;
+    CountedPicture still;
+    image->SetImageObjet(c.frames ? static_cast<IImagePeintre*>(&framed) : &still);
+    image->SetOptionGroupe(c.group);
+    image->ParamImage().SetDessinCourant(3);
+    EXPECT_FALSE(image->SetImage(L"missing-picture.png", false));
+    EXPECT_EQ(image->ParamImage().nGetDessinCourant(), c.drawing) << c.group << c.frames;
+    image->SetOptionGroupe(false);
+    image->LibereImage();
+  }
+}
+
+// A PNG shown in quality and not animated is decoded smoothed, by name or from bytes, unless the style frames the
+// control with an image part of its own; other pictures never are.
+TEST_F(Image, APngInQualityLoadsSmoothedUnlessTheStyleHasAnImagePart) {
+  static const uint8_t kPng[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+  EXPECT_EQ(image->nGetModeChargement(L"photo.PNG"), 0);
+  image->ParamImage().SetOptions(uint32_t(kDisplayNatural) | kImageFlagQuality);
+  EXPECT_EQ(image->nGetModeChargement(L"photo.PNG"), 1);
+  EXPECT_EQ(image->nGetModeChargement(L"photo.bmp"), 0);
+  EXPECT_EQ(image->nGetModeChargementOctets(kPng, sizeof kPng), 1);
+  CCadreLibelle& frame = image->pclGetStyle()->cadre();
+  frame.nGenre = kFrameImage;
+  frame.sNomImage.Affecte(L"frame.png");
+  EXPECT_EQ(image->nGetModeChargement(L"photo.PNG"), 0);
+  EXPECT_EQ(image->nGetModeChargementOctets(kPng, sizeof kPng), 0);
 }
 
 // A table draws its column's control itself: that control takes an image value by its name, never its picture.

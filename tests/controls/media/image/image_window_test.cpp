@@ -9,6 +9,7 @@
 
 #include <shlobj.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -749,6 +750,15 @@ TEST_F(ImageOnAWindow, TheMenuCopiesTheShownPictureAsABitmap) {
   // The clipboard's bitmap is deleted with its content.
   EmptyClipboard();
   CloseClipboard();
+
+  // A folder is no picture file: open is greyed and the quality toggle is not offered.
+  image.Set(Property::kValue, path.substr(0, path.find_last_of(L'\\')));
+  ox::test::MenuOnScreen::Choose(0);
+  mouse.Click(image.Centre(), ox::test::MouseButton::Right);
+  ASSERT_TRUE(ox::test::MenuOnScreen::WaitSeenAndClosed());
+  ASSERT_NE(ox::test::MenuOnScreen::Find(31972), nullptr);
+  EXPECT_TRUE(ox::test::MenuOnScreen::Find(31972)->greyed);
+  EXPECT_EQ(ox::test::MenuOnScreen::Find(31971), nullptr);
 }
 
 // Save as writes the format that the chosen name's extension says, whatever its case, and nothing for another one;
@@ -787,8 +797,17 @@ TEST_F(ImageOnAWindow, TheMenuSavesInTheFormatOfTheExtensionAndOpensThroughTheRu
     const std::wstring target = std::wstring(folder) + c.name;
     DeleteFileW(target.c_str());
     ox::host::SetBuiltinAnswer(kFileFamily, kFileDialog, target);
+    ox::host::ClearBuiltinCalls();
     ASSERT_TRUE(choose(kCommandSaveAs));
     ox::host::SetBuiltinAnswer(kFileFamily, kFileDialog, std::nullopt);
+    // The dialog proposes the picture's own name, in the picture's own folder.
+    const auto calls = ox::host::RecordedBuiltinCalls();
+    const auto dialog = std::find_if(calls.begin(), calls.end(), [&](const auto& call) {
+      return call.family == kFileFamily && call.number == kFileDialog;
+    });
+    ASSERT_NE(dialog, calls.end());
+    ASSERT_FALSE(dialog->arguments.empty());
+    EXPECT_EQ(dialog->arguments[0], path.substr(0, path.find_last_of(L'.')) + L".jpg");
     const HANDLE file = CreateFileW(target.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     EXPECT_EQ(file != INVALID_HANDLE_VALUE, !c.signature.empty());
     if (file == INVALID_HANDLE_VALUE) continue;
