@@ -207,7 +207,8 @@ ox::Handled CControleurImage::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {
 ox::Handled CControleurImage::OnDoubleClicGauche(ox::MouseEvent& evenement) {
   CChampImage* pclChamp = pclImage();
   if (!pclChamp) return ox::Handled::No;
-  if (!pclChamp->bEstCliquable()) {
+  // A picture that is no button still hears its double click when the application has code for it.
+  if (!pclChamp->bEstCliquable() && !pclChamp->bCodeEvenement(ox::kEventDoubleClick)) {
     TransmetDessous(WM_LBUTTONDBLCLK, evenement.wParam, POINT{evenement.x, evenement.y});
     return ox::Handled::Yes;
   }

@@ -5,9 +5,11 @@
 
 #include <windows.h>
 
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
+#include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
@@ -18,9 +20,13 @@
 #include "controls/base/paint_fixture.h"
 #include "controls/media/image/image.h"
 #include "core/containers/identifier_allocator.h"
+#include "draw/context/drawing_module_request.h"
 #include "draw/effects/timed_animation.h"
+#include "draw/frames/frame_fixture.h"
 #include "draw/images/image_parameters.h"
 #include "ox220obj/events.h"
+#include "ox220obj/image_editor_module.h"
+#include "ox220obj/module_manager.h"
 #include "support/fake_picture.h"
 #include "support/memory_bitmap.h"
 
@@ -408,6 +414,99 @@ TEST_F(ImageHooks, AStripOfStatesPlaysItsCellsAndTheSourceYSelectsAState) {
   EXPECT_TRUE(states->bEnMarche());
   image->ArreteAnimation();
   image->LibereImage();
+}
+
+// A burst of redraw requests from an attached source is folded into one paint; that paint takes requests again, so
+// that the source's later drawing shows.
+TEST_F(ImageHooks, ThePaintThatABurstOfRedrawRequestsAskedForTakesRequestsAgain) {
+  CChampImage* image = Place(nullptr, 10);
+  ISourceImage* source = image->pclGetSousInterface(1);
+  ASSERT_NE(source, nullptr);
+  const HWND hWnd = image->hGetHwnd();
+  Settle();
+  for (int i = 0; i < 11; ++i) source->DemandeInvalidation(0, OXFALSE);
+  ASSERT_TRUE(image->bInvalidationsSuspendues());
+  EXPECT_TRUE(GetUpdateRect(hWnd, nullptr, FALSE)) << "the burst's one redraw is asked for";
+  source->DemandeInvalidation(0, OXFALSE);
+  UpdateWindow(hWnd);
+  EXPECT_FALSE(image->bInvalidationsSuspendues());
+  EXPECT_FALSE(GetUpdateRect(hWnd, nullptr, FALSE));
+  source->DemandeInvalidation(ox::kRepaintWhole, OXFALSE);
+  EXPECT_TRUE(GetUpdateRect(hWnd, nullptr, FALSE)) << "a later request is taken";
+  source->nLibere();
+}
+
+// The runtime's picture editor, which notes the source it was given.
+class FakeEditor : public IModuleEditeurImage {
+ public:
+  void OXSTDCALL EditeSource(ISourceImage* source) override {
+    given = source;
+    kind = source ? source->nGetGenre() : 0;
+  }
+  void OXSTDCALL Libere() override { ++released; }
+  ISourceImage* given = nullptr;
+  int32_t kind = 0;
+  int released = 0;
+};
+
+// The picture goes to the runtime's editor through the control's image source, and the control lets it go; without
+// the editor the control keeps its picture, since nobody would take it.
+TEST_F(ImageHooks, ThePictureGoesToTheEditorOnlyWhenTheRuntimeHasOne) {
+  if (gpclContexteApplication) GTEST_SKIP() << "an application context of another test";
+  ASSERT_NE(CContexteApplication::pclCree(), nullptr);
+  ox::testing::FakeModuleManager modules;
+  gpclContexteApplication->SetGestionnaireModules(&modules);
+  CChampImage* image = Place(nullptr, 10);
+  SizedPicture picture(40, 40);
+  image->SetImageObjet(&picture);
+  image->EditeImage();
+  EXPECT_EQ(image->pclGetImage(), &picture);
+  ASSERT_EQ(modules.asked.size(), 1u);
+  EXPECT_EQ(modules.asked[0], L"ZLangPNT 48/61");
+
+  FakeEditor editor;
+  modules.modules[kModulePainting.pszCle] = &editor;
+  image->EditeImage();
+  EXPECT_EQ(editor.kind, kImageSourceKind);
+  ISourceImage* source = image->pclGetSousInterface(1);
+  EXPECT_EQ(editor.given, source);
+  source->nLibere();
+  EXPECT_EQ(editor.released, 1);
+  EXPECT_EQ(image->pclGetImage(), nullptr);
+  gpclContexteApplication->nLibereReference();
+}
+
+// Making the rendering opaque touches the pixels inside the rectangle only, and a rectangle or a size larger than the
+// rendering stops at its edges.
+TEST_F(ImageHooks, MakingTheRenderingOpaqueStaysInsideIt) {
+  if (!HostDrawingModule()) GTEST_SKIP() << "no drawing module";
+  RemplaceSourceModuleDessin(&HostDrawingModule);
+  CChampImage* image = Place(nullptr, 10);
+  ASSERT_NE(image->pclGetImageRendue(0), nullptr);
+  BITMAP bitmap{};
+  ASSERT_TRUE(image->bInfoBitmapRendu(bitmap));
+  ASSERT_EQ(bitmap.bmBitsPixel, 32);
+  const int width = bitmap.bmWidth, height = std::abs(bitmap.bmHeight);
+  uint32_t size = 0;
+  uint8_t* bytes = image->pOctetsRendu(size);
+  ASSERT_NE(bytes, nullptr);
+  ASSERT_EQ(size, uint32_t(bitmap.bmWidthBytes) * uint32_t(height));
+  for (uint32_t i = 3; i < size; i += 4) bytes[i] = 0;
+  image->LibereOctetsRendu();
+  const auto alpha = [&](int x, int y) { return bytes[y * bitmap.bmWidthBytes + x * 4 + 3]; };
+
+  image->RendOpaqueRect(RECT{width - 10, height - 10, width + 500, height + 500}, width + 1000, height + 1000);
+  EXPECT_EQ(alpha(width - 1, height - 1), 0xFF);
+  EXPECT_EQ(alpha(width - 10, height - 10), 0xFF);
+  EXPECT_EQ(alpha(width - 11, height - 10), 0);
+  EXPECT_EQ(alpha(0, 0), 0);
+  image->RendOpaqueRect(RECT{-5, -5, 0, 0}, width, height);
+  EXPECT_EQ(alpha(0, 0), 0) << "an empty rectangle changes nothing";
+  image->RendOpaque(width * 4, height * 4);
+  EXPECT_EQ(alpha(0, 0), 0xFF);
+  EXPECT_EQ(alpha(width / 2, height / 2), 0xFF);
+  image->LibereRenduImage();
+  RemplaceSourceModuleDessin(nullptr);
 }
 
 }  // namespace

@@ -692,6 +692,32 @@ TEST_F(ImageOnAWindow, APictureWithCodeForItsHoverEventsKeepsTheMouseAndHearsItC
   EXPECT_EQ(exits, 1);
 }
 
+// A picture that keeps the mouse without being a button hears its double click when the application has code for
+// it; without such code the double click goes to what lies below.
+TEST_F(ImageOnAWindow, APictureWithCodeForItsDoubleClickHearsIt) {
+  const std::wstring path =
+      ox::test::WriteTemporaryFile(L"ox_image_double.png", ox::host::test::MakePng(40, 40, &Small));
+  OpenWindow& window = OpenWith({Picture(L"Heard", 20, 20, 60, 60, 3), Picture(L"Deaf", 120, 20, 60, 60, 3)});
+  ControlHandle heard = window[L"Heard"];
+  ControlHandle deaf = window[L"Deaf"];
+  int doubleClicks = 0;
+  for (ControlHandle* control : {&heard, &deaf}) {
+    control->On(Event::kHoverEnter, [] {});
+    control->Set(Property::kValue, path);
+  }
+  heard.On(Event::kDoubleClick, [&] { ++doubleClicks; });
+  ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+  mouse.Click(heard.Centre());
+  mouse.Click(heard.Centre());
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return doubleClicks == 1; })) << doubleClicks;
+  ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+  mouse.Click(deaf.Centre());
+  mouse.Click(deaf.Centre());
+  ox::test::PumpFor(std::chrono::milliseconds(200));
+  EXPECT_EQ(Count(deaf.Identifier(), Event::kDoubleClick), 0u);
+  EXPECT_EQ(doubleClicks, 1);
+}
+
 // The click's code runs with the focus on the picture; the control that had the focus then gets it back.
 TEST_F(ImageOnAWindow, AClickOnAPictureGivesTheFocusBackToTheControlThatHadIt) {
   const std::wstring path =
