@@ -537,7 +537,7 @@ class CChampListe : public CChampWin32, public IDefilable {
   bool bLigneDeGroupe(int64_t nLigne);
   bool bLigneEnGroupe(int64_t nLigne);
   bool bLigneHorsSource(int64_t nLigne);
-  bool bLigneMasquee(int64_t nLigne, const ox::RowRecord* pclLigne);
+  virtual bool bLigneMasquee(int64_t nLigne, const ox::RowRecord* pclLigne);
   bool bLigneSansObjetSource(int64_t nLigne);
   bool bLigneVisibleEntiere(int64_t nLigne, uint32_t nDrapeaux);
   bool bSourceAvecValeur();

@@ -2626,7 +2626,16 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void ListeColonnesLieesZones(std::vector<int32_t>& colonnes);
   void RemplitZonesRupture(int64_t nLigne, CZoneRupture* pclZone);
   void RemplitZonesRuptureSauf(int64_t nLigne, int32_t nProprieteExclue);
-  void DonneValeursColonnesLiees(int64_t nLigne, CZoneRupture* pclZone, int32_t nProprieteExclue, bool bRetenue);
+  // `bRetenue`: without the control's notifications meanwhile; `bPret`: only to a control that is not going away.
+  void DonneValeursColonnesLiees(int64_t nLigne, CZoneRupture* pclZone, int32_t nProprieteExclue, bool bRetenue,
+                                 bool bPret);
+  // The zones' bound controls take the values of a row's groups: each header its first row's, each footer its last
+  // row's.
+  void RafraichitZonesRupture(int64_t nLigne);
+  // Some zone of a break holds controls and is active.
+  bool bZonesActivesPresentes();
+  // A mouse message over a zone goes on to a control's window, at the point in the control's coordinates.
+  void TransmetSourisZone(HWND hChamp, uint32_t nMessage, POINT point);
   void CreeFenetresZones();
   // Every zone's controls (or one break's) join the table: they notify its window and their names are indexed in
   // its container; and leave a container's index again.
@@ -2654,7 +2663,10 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   int32_t nGetNiveauZone(const CZoneRupture* pclZone);
   int32_t nGetHauteurZone(int32_t nNiveau, bool bEntete);
   bool bEstBorne(int64_t nLigne, int32_t nNiveau, uint32_t nDrapeaux);
-  int64_t nGetLigneBorne(int32_t nNiveau, int64_t nLigne, bool bEntete);
+  // The first (header) or last row of the row's group at a level, -1 when none; with `ppCellule`, that row's cell in
+  // column `nColonne` (null for a column the row has not).
+  int64_t nGetLigneBorne(int32_t nNiveau, int64_t nLigne, bool bEntete, int32_t nColonne = -1,
+                         CCelluleTable** ppCellule = nullptr);
   int32_t nGetHauteurEntetes(int64_t nLigne, int32_t nDernierNiveau, int32_t nMode);
   int32_t nGetHauteurPieds(int64_t nLigne, int32_t nDernierNiveau);
   int32_t nGetHauteurPiedsInterieurs(int32_t nNiveau);
@@ -2666,6 +2678,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // A row in a collapsed group, by its marks.
   bool bLigneDeGroupeReplie(int64_t nLigne);
   bool bLigneMasqueeRupture(int64_t nLigne);
+  // A row is hidden in the list's sense when hidden for the list's own reason or folded into a collapsed group.
+  bool bLigneMasquee(int64_t nLigne, const ox::RowRecord* pclLigne) override;
   bool bEstReplie(int64_t nLigne, int32_t nNiveau);
   int32_t nGetNiveauLigne(int64_t nLigne);
   bool bEnteteFixe(int32_t nNiveau);
@@ -2675,6 +2689,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void ChangeEtatSiBorne(int64_t nLigne, int32_t nNiveau, bool bEnroule, uint32_t nDrapeaux);
   void InverseEtatGroupe(int64_t nLigne, int32_t nNiveau, bool* pbResultat);
   void ChangeEtatGroupesLigne(int64_t nLigne, bool bEnroule, uint32_t nDrapeaux);
+  // The groups that start at a row change, the inner ones first when collapsing (the outer ones when expanding).
+  void ChangeEtatGroupesALigne(int64_t nLigne, bool bEnroule, uint32_t nDrapeaux);
   void ChangeEtatTousGroupes(bool bEnroule);
   void DeplieTout() { ChangeEtatTousGroupes(false); }
   void ReplieTout() { ChangeEtatTousGroupes(true); }

@@ -567,9 +567,12 @@ CCelluleTable* CChampTable::pclGetValeurRupture(int32_t nNiveau, int64_t nLigne)
   if (pclRupture->sRubrique.bVide()) {
     nColonne = pclRupture->nColonne;
   } else {
-    // The column of the item: the resolved one, else the column of that name.
-    nColonne =
-        pclRupture->nColonneResolue >= 0 ? pclRupture->nColonneResolue : nChercheColonne(pclRupture->sRubrique.psz());
+    // A table fed from data finds the column bound to the item. A memory table's break names its column, as does a
+    // bound one whose item no column is bound to: the column resolved on the window, else the column of that name.
+    if (nGetModeContenu() != ox::kListRowsInMemory) nColonne = nChercheColonneLiee(pclRupture->sRubrique.psz());
+    if (nColonne < 0)
+      nColonne =
+          pclRupture->nColonneResolue >= 0 ? pclRupture->nColonneResolue : nChercheColonne(pclRupture->sRubrique.psz());
   }
   if (!bIndiceColonneValide(nColonne)) return nullptr;
   return pclGetCelluleTableau(pclCellules, nColonne);
@@ -594,14 +597,15 @@ bool CChampTable::bValeurRuptureEgale(int32_t nNiveau, int64_t nLigneA, int64_t 
 bool CChampTable::bBorneRupture(int64_t nLigne, int32_t nNiveau, bool bDebut) {
   if (nLigne < 0 || !pclGetRupture(nNiveau)) return false;
   const int64_t n = nGetNbLignes();
-  if (nLigne >= n) return false;
+  // The blank input row and the row being added belong to no group.
+  if (nLigne >= n || bEstLigneSaisie(nLigne) || bEstLigneEnAjout(nLigne)) return false;
   if (bDebut) {
     if (nLigne == 0) return true;
     for (int32_t k = nNiveau; k >= 0; --k)
       if (!bValeurRuptureEgale(k, nLigne, nLigne - 1)) return true;
     return false;
   }
-  if (nLigne == n - 1) return true;
+  if (nLigne == n - 1 || bEstLigneSaisie(nLigne + 1) || bEstLigneEnAjout(nLigne + 1)) return true;
   for (int32_t k = nNiveau; k >= 0; --k)
     if (!bValeurRuptureEgale(k, nLigne, nLigne + 1)) return true;
   return false;
@@ -764,7 +768,7 @@ bool CChampTable::bTraiteSourisZone(uint32_t nMessage, POINT point) {
   RECT rect{};
   CZoneRupture* pclZone = pclGetZoneAuPoint(point, nLigne, nNiveau, rect);
   if (!pclZone) return false;
-  if (nMessage != WM_LBUTTONDOWN && nMessage != WM_LBUTTONDBLCLK) return true;
+  if (nMessage != WM_LBUTTONDOWN && nMessage != WM_LBUTTONDBLCLK && nMessage != WM_MOUSEMOVE) return true;
   const ox::KeepAlive alive(*this);
   RECT rectChamp{};
   // The controls that attribute columns make show or hide by row are searched as that row shows them, then given
@@ -778,9 +782,15 @@ bool CChampTable::bTraiteSourisZone(uint32_t nMessage, POINT point) {
       for (int32_t n = 0; n < nGetNbRuptures(); ++n)
         for (bool bEntete : {true, false})
           if (const int64_t nBorne = nGetLigneBorne(n, nPlacee, bEntete); nBorne >= 0)
-            DonneValeursColonnesLiees(nBorne, &pclGetRupture(n)->Zone(bEntete), nExclue, true);
+            DonneValeursColonnesLiees(nBorne, &pclGetRupture(n)->Zone(bEntete), nExclue, true, true);
   }
   if (!alive.Continue()) return true;
+  if (nMessage == WM_MOUSEMOVE) {
+    // The pointer moving over a zone control reaches its window.
+    const HWND hChamp = pclSousPoint ? pclSousPoint->hGetHwnd() : nullptr;
+    if (hChamp && IsWindow(hChamp) && IsWindowVisible(hChamp)) TransmetSourisZone(hChamp, nMessage, point);
+    return true;
+  }
   if (CChamp* pclChamp = pclSousPoint) {
     // A control of another row's zone: that row becomes current, and the zone's controls come to it.
     if (nLigne >= 0 && nLigne != m_nLigneCurseur) {
@@ -791,14 +801,8 @@ bool CChampTable::bTraiteSourisZone(uint32_t nMessage, POINT point) {
     // A control whose window stays hidden (a label) takes no press: its row alone becomes current.
     const HWND hChamp = pclChamp->hGetHwnd();
     if (!hChamp || !IsWindow(hChamp) || !IsWindowVisible(hChamp)) return true;
-    // The press goes on to the control's window, in its own coordinates, where it now stands under the pointer.
-    POINT local = point;
-    MapWindowPoints(hGetHwnd(), hChamp, &local, 1);
-    const WPARAM wEtat =
-        (GetKeyState(VK_CONTROL) < 0 ? MK_CONTROL : 0) | (GetKeyState(VK_SHIFT) < 0 ? MK_SHIFT : 0) | MK_LBUTTON;
-    m_ruptures.bTransmission = 1;
-    SendMessageW(hChamp, nMessage, wEtat, MAKELPARAM(local.x, local.y));
-    if (alive.Continue()) m_ruptures.bTransmission = 0;
+    // The press goes on to the control's window, where it now stands under the pointer.
+    TransmetSourisZone(hChamp, nMessage, point);
     return true;
   }
   if (pclZone->bEstEntete() && bRupturesRepliables()) {
@@ -807,14 +811,28 @@ bool CChampTable::bTraiteSourisZone(uint32_t nMessage, POINT point) {
     InflateRect(&boite, c, c);
     if (PtInRect(&boite, point)) {
       const int64_t nPremiere = nGetLigneBorne(nNiveau, nLigne, true);
-      bool bChange = false;
-      InverseEtatGroupe(nPremiere >= 0 ? nPremiere : nLigne, nNiveau, &bChange);
+      bool bReplie = false;
+      InverseEtatGroupe(nPremiere >= 0 ? nPremiere : nLigne, nNiveau, &bReplie);
+      // An expanded group gives its rows back: the current row is drawn again with them.
+      if (alive.Continue() && !bReplie && m_nLigneCurseur >= 0) RedessineLigne(m_nLigneCurseur, 0);
       return true;
     }
   }
   // A click on a zone makes its row current.
   if (nLigne >= 0 && nLigne != m_nLigneCurseur) SetLigneCurseur(nLigne, 0);
   return true;
+}
+
+void CChampTable::TransmetSourisZone(HWND hChamp, uint32_t nMessage, POINT point) {
+  // In the control's own coordinates, with the keys and the left button as they stand.
+  const ox::KeepAlive alive(*this);
+  POINT local = point;
+  MapWindowPoints(hGetHwnd(), hChamp, &local, 1);
+  const WPARAM wEtat = (GetKeyState(VK_CONTROL) < 0 ? MK_CONTROL : 0) | (GetKeyState(VK_SHIFT) < 0 ? MK_SHIFT : 0) |
+                       (nMessage != WM_MOUSEMOVE || GetKeyState(VK_LBUTTON) < 0 ? MK_LBUTTON : 0);
+  m_ruptures.bTransmission = 1;
+  SendMessageW(hChamp, nMessage, wEtat, MAKELPARAM(local.x, local.y));
+  if (alive.Continue()) m_ruptures.bTransmission = 0;
 }
 
 // ---- The keyboard leaving a zone
@@ -950,6 +968,9 @@ bool CChampTable::bZonesAvecFenetres() {
 bool CChampTable::bPlaceSesZones() { return nGetType() != nIdType(ox::ControlType::Looper); }
 
 void CChampTable::ReplaceControlesZones() {
+  // A new current row: the zones' bound controls take its groups' values.
+  if (bRupturesActives() && m_nLigneCurseur >= 0 && m_nLigneCurseur != m_ruptures.nLigneZonesRemplies)
+    RafraichitZonesRupture(m_nLigneCurseur);
   if (!bPlaceSesZones() || !hGetHwnd() || !bRupturesActives() || m_ruptures.bPlacement || !bZonesAvecFenetres()) return;
   m_ruptures.pclZonePlacee = nullptr;
   PlaceControlesZones(m_nLigneCurseur >= 0 ? m_nLigneCurseur : ox::kBreakRowNone);
@@ -1034,7 +1055,7 @@ void CChampTable::RemplitChampsZone(CZoneRupture& zone, int32_t nNiveau, int64_t
     }
   }
   // The zone's controls that attribute columns are bound to take those columns' values at the same row.
-  DonneValeursColonnesLiees(r, &zone, -1, bPeinture);
+  DonneValeursColonnesLiees(r, &zone, -1, bPeinture, bPeinture);
   m_ruptures.bRemplissage = 0;
 }
 
@@ -1047,7 +1068,7 @@ void CChampTable::ListeColonnesLieesZones(std::vector<int32_t>& colonnes) {
 }
 
 void CChampTable::DonneValeursColonnesLiees(int64_t nLigne, CZoneRupture* pclZone, int32_t nProprieteExclue,
-                                            bool bRetenue) {
+                                            bool bRetenue, bool bPret) {
   if (nLigne < 0 || nLigne >= nGetNbLignes()) return;
   std::vector<int32_t> colonnes;
   ListeColonnesLieesZones(colonnes);
@@ -1058,7 +1079,7 @@ void CChampTable::DonneValeursColonnesLiees(int64_t nLigne, CZoneRupture* pclZon
     if ((pclZone && pclGetZoneControle(*pclLie) != pclZone) || nPropriete == nProprieteExclue) continue;
     const CValeur* pclValeur = pclGetValeurCellule(c, nLigne, 0);
     if (!pclValeur) continue;
-    if (bRetenue && pclLie->bAbandonne()) continue;
+    if (bPret && pclLie->bAbandonne()) continue;
     const ox::KeepAlive alive(*pclLie);
     const bool bSuspendu = pclLie->bEstSuspendu();
     if (bRetenue) pclLie->SetSuspendu(true);
@@ -1069,15 +1090,32 @@ void CChampTable::DonneValeursColonnesLiees(int64_t nLigne, CZoneRupture* pclZon
 
 void CChampTable::RemplitZonesRupture(int64_t nLigne, CZoneRupture* pclZone) {
   if (!bRupturesActives() || m_ruptures.bRemplissage) return;
+  // TODO(base): a table of a window shown in its window mode fills them only once its source is read, once
+  // controls answer their window mode and tables keep their source-loaded flag.
   m_ruptures.bRemplissage = 1;
-  DonneValeursColonnesLiees(nLigne, pclZone, -1, false);
+  // Each control takes its value without telling of the change: the table writes, not the user.
+  DonneValeursColonnesLiees(nLigne, pclZone, -1, true, false);
   m_ruptures.bRemplissage = 0;
+}
+
+void CChampTable::RafraichitZonesRupture(int64_t nLigne) {
+  if (!bRupturesActives() || nLigne < 0 || nLigne >= nGetNbLignes()) return;
+  m_ruptures.nLigneZonesRemplies = nLigne;
+  // Each zone shows the values of the row's group: a header those of its first row, a footer those of its last.
+  for (int32_t n = 0; n < nGetNbRuptures(); ++n) {
+    CRuptureTable* pclRupture = pclGetRupture(n);
+    for (bool bEntete : {true, false}) {
+      if (!(bEntete ? pclRupture->bEnteteAffiche : pclRupture->bPiedAffiche)) continue;
+      const int64_t nBorne = nGetLigneBorne(n, nLigne, bEntete);
+      if (nBorne >= 0) RemplitZonesRupture(nBorne, &pclRupture->Zone(bEntete));
+    }
+  }
 }
 
 void CChampTable::RemplitZonesRuptureSauf(int64_t nLigne, int32_t nProprieteExclue) {
   if (!bRupturesActives() || nLigne < 0 || m_ruptures.bRemplissage) return;
   m_ruptures.bRemplissage = 1;
-  DonneValeursColonnesLiees(nLigne, nullptr, nProprieteExclue, true);
+  DonneValeursColonnesLiees(nLigne, nullptr, nProprieteExclue, true, true);
   m_ruptures.bRemplissage = 0;
 }
 
@@ -1210,8 +1248,31 @@ void CChampTable::RecalculeMarquesRupture() {
     SetValeursRuptureCalculees(n - 1, false);
   }
   InvalideHauteurTotale();
+  // Every zone that is there and active is refreshed at each group that it heads or closes.
+  if (bZonesActivesPresentes()) {
+    const ox::KeepAlive alive(*this);
+    for (int64_t r = 0; r < n; ++r)
+      for (int32_t k = 0; k < nGetNbRuptures(); ++k)
+        for (bool bEntete : {true, false}) {
+          CZoneRupture& zone = pclGetRupture(k)->Zone(bEntete);
+          if (zone.nGetEtatZone() == ox::kBreakZoneInactive || zone.Conteneur().nGetNbChamps() == 0) continue;
+          if (!bBorneRupture(r, k, bEntete)) continue;
+          RemplitZonesRupture(r, &zone);
+          if (!alive.Continue()) return;
+        }
+  }
   // The rows moved under the zones' controls: their windows go to the caret row's groups and take their values.
+  m_ruptures.nLigneZonesRemplies = -1;
   ReplaceControlesZones();
+}
+
+bool CChampTable::bZonesActivesPresentes() {
+  for (CRuptureTable* pclRupture : m_ruptures.tabRuptures)
+    for (bool bEntete : {true, false}) {
+      CZoneRupture& zone = pclRupture->Zone(bEntete);
+      if (zone.nGetEtatZone() != ox::kBreakZoneInactive && zone.Conteneur().nGetNbChamps() > 0) return true;
+    }
+  return false;
 }
 
 // ---- The description

@@ -100,6 +100,7 @@ struct EtatRupturesTable {
   int64_t nLignePiedEnAttente = -1;
   int64_t nDerniereLigneRupture = -1;
   int64_t nLignePlacee = kBreakRowNone;  // the zone controls are placed for this row
+  int64_t nLigneZonesRemplies = -1;      // the zones' bound controls show this row's groups
   CZoneRupture* pclZonePlacee = nullptr;
   int32_t bBoitesRepli = 1;         // the headers show collapse boxes
   int32_t bRemplissage = 0;         // the zone controls are being filled from a row

@@ -16,6 +16,7 @@
 #include "controls/table/table/table_breaks.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_details.h"
+#include "controls/tree/tree_table/tree_table.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/strings/text_compare.h"
 #include "draw/elements/list_element.h"
@@ -67,17 +68,25 @@ bool CChampTable::bEstBorne(int64_t nLigne, int32_t nNiveau, uint32_t nDrapeaux)
   return bBorneRuptureCache(nLigne, nNiveau, bDebut);
 }
 
-int64_t CChampTable::nGetLigneBorne(int32_t nNiveau, int64_t nLigne, bool bEntete) {
+int64_t CChampTable::nGetLigneBorne(int32_t nNiveau, int64_t nLigne, bool bEntete, int32_t nColonne,
+                                    CCelluleTable** ppCellule) {
+  if (ppCellule) *ppCellule = nullptr;
   const int64_t n = nGetNbLignes();
   if (nLigne < 0 || nLigne >= n || !pclGetCellulesMemoire(nLigne)) return -1;
+  int64_t nBorne = -1;
   if (bEntete) {
-    for (int64_t r = nLigne; r >= 0; --r)
-      if (bEstBorne(r, nNiveau, ox::kBreakStart | ox::kBreakEvenHidden)) return r;
-    return -1;
+    for (int64_t r = nLigne; r >= 0 && nBorne < 0; --r)
+      if (bEstBorne(r, nNiveau, ox::kBreakStart | ox::kBreakEvenHidden)) nBorne = r;
+  } else {
+    // TODO(table): a table whose rows go on past the last one read (the end-of-rows option) has no last row there
+    // yet, once the table keeps that option.
+    for (int64_t r = nLigne; r < n && nBorne < 0; ++r)
+      if (bEstBorne(r, nNiveau, ox::kBreakEvenHidden)) nBorne = r;
   }
-  for (int64_t r = nLigne; r < n; ++r)
-    if (bEstBorne(r, nNiveau, ox::kBreakEvenHidden)) return r;
-  return -1;
+  if (nBorne >= 0 && ppCellule && bIndiceColonneValide(nColonne))
+    if (CCelluleTable* pclCellules = pclGetCellulesMemoire(nBorne))
+      *ppCellule = pclGetCelluleTableau(pclCellules, nColonne);
+  return nBorne;
 }
 
 int32_t CChampTable::nGetHauteurEntetes(int64_t nLigne, int32_t nDernierNiveau, int32_t nMode) {
@@ -149,6 +158,11 @@ bool CChampTable::bLigneMasqueeRupture(int64_t nLigne) {
   return nNiveau < 0 || !bBorneRuptureCache(nLigne, nNiveau, true);
 }
 
+bool CChampTable::bLigneMasquee(int64_t nLigne, const ox::RowRecord* pclLigne) {
+  if (pclLigne && (pclLigne->nDrapeaux & ox::kRowHiddenInGroup)) return true;
+  return bLigneMasqueeRupture(nLigne);
+}
+
 bool CChampTable::bEstReplie(int64_t nLigne, int32_t nNiveau) {
   if (nLigne < 0 || !bLigneDeGroupeReplie(nLigne)) return false;
   return nGetNbRuptures() == 1 || nGetNiveauLigne(nLigne) <= nNiveau;
@@ -184,6 +198,11 @@ void CChampTable::ChangeEtatGroupe(int64_t nLigne, int32_t nNiveau, bool bEnroul
   m_bGroupes = 1;
   for (int64_t r = nLigne; r < nFin; ++r) {
     ox::RowRecord* pclLigne = pclGetLigne(r);
+    // A bound row that the binding has not read yet is read first: its marks live in its record.
+    if (!pclLigne && nGetModeContenu() == ox::kListRowsBound) {
+      ChargeLignesJusqua(r + 1);
+      pclLigne = pclGetLigne(r);
+    }
     if (!pclLigne) continue;
     // Every row of the group keeps the levels collapsed over it, so that an inner group opened inside a collapsed
     // outer one stays hidden.
@@ -252,28 +271,47 @@ void CChampTable::ChangeEtatGroupesLigne(int64_t nLigne, bool bEnroule, uint32_t
   }
 }
 
-void CChampTable::ChangeEtatTousGroupes(bool bEnroule) {
-  if (!bRupturesActives()) return;
-  AjouteReference();
+void CChampTable::ChangeEtatGroupesALigne(int64_t nLigne, bool bEnroule, uint32_t nDrapeaux) {
   const int32_t N = nGetNbRuptures();
-  for (int64_t r = nGetNbLignes() - 1; r >= 0; --r) {
-    if (bEnroule) {
-      for (int32_t n = N - 1; n >= 0; --n)
-        if ((n == 0 || pclGetRupture(n)->bEnteteAffiche) && bEstBorne(r, n, ox::kBreakStart | ox::kBreakEvenHidden) &&
-            !bEstReplie(r, n))
-          ChangeEtatGroupe(r, n, true, ox::kBreakChangeNoLayout, nullptr);
-    } else {
-      for (int32_t n = 0; n < N; ++n)
-        if (bEstBorne(r, n, ox::kBreakStart | ox::kBreakEvenHidden))
-          ChangeEtatGroupe(r, n, false, ox::kBreakChangeNoLayout, nullptr);
+  if (bEnroule) {
+    for (int32_t n = N - 1; n >= 0; --n)
+      if (n == 0 || pclGetRupture(n)->bEnteteAffiche) ChangeEtatSiBorne(nLigne, n, true, nDrapeaux);
+    return;
+  }
+  for (int32_t n = 0; n < N; ++n) ChangeEtatSiBorne(nLigne, n, false, nDrapeaux);
+}
+
+void CChampTable::ChangeEtatTousGroupes(bool bEnroule) {
+  if (nGetNbRuptures() == 0) {
+    // Without breaks the request is the tree's: every node opens or closes.
+    if (CChampTableHierarchique* pclArbre = pclCommeTableHierarchique()) {
+      if (bEnroule)
+        pclArbre->EnrouleTout();
+      else
+        pclArbre->DerouleTout();
     }
+    return;
+  }
+  if (!bRupturesActives()) return;
+  const ox::KeepAlive alive(*this);
+  // Rows read from a source end the row waiting to be current; collapsing everything brings the caret to the first
+  // row of its outermost group, which stays in view.
+  if (nGetModeContenu() == ox::kListRowsFromSource) SetLigneEnAttente(-1);
+  if (bEnroule && m_nLigneCurseur >= 0) {
+    const int64_t nPremiere = nGetLigneBorne(0, m_nLigneCurseur, true);
+    if (nPremiere >= 0 && nPremiere != m_nLigneCurseur) SetLigneCurseur(nPremiere, 0);
+    if (!alive.Continue()) return;
+  }
+  // From the last row up: each group changes once its inner groups have.
+  for (int64_t r = nGetNbLignes() - 1; r >= 0; --r) {
+    ChangeEtatGroupesALigne(r, bEnroule, ox::kBreakChangeNoLayout);
+    if (!alive.Continue()) return;
   }
   if (hGetHwnd()) {
     RecalculeAffichage(0, nullptr);
     InvalideTout(0, 0);
   }
   ReplaceControlesZones();
-  nLibereReference();
 }
 
 void CChampTable::MarqueGroupeReplie(int64_t nPremiere, int64_t nDerniere, int32_t nNiveau) {
@@ -284,8 +322,13 @@ void CChampTable::MarqueGroupeReplie(int64_t nPremiere, int64_t nDerniere, int32
     pclLigne->nDrapeaux |= ox::kRowInCollapsedGroup;
     if (r == nPremiere) pclLigne->nDrapeaux |= ox::kRowCollapsedFirst;
     if (r == nDerniere) pclLigne->nDrapeaux |= ox::kRowCollapsedLast;
-    CAttributsLigne* pclAttributs = pclCreeAttributsLigne(r);
-    if (pclAttributs) pclAttributs->AjouteNiveauReplie(nNiveau);
+    // Only the range's first and last rows keep the level: the first carries the group's headers, the last its
+    // footers.
+    const bool bBorne = r == nPremiere || r == nDerniere;
+    CAttributsLigne* pclAttributs = bBorne ? pclCreeAttributsLigne(r) : static_cast<CAttributsLigne*>(pclLigne->pObjet);
+    if (!pclAttributs) continue;
+    pclAttributs->RetireNiveauReplie(nNiveau);
+    if (bBorne) pclAttributs->AjouteNiveauReplie(nNiveau);
   }
 }
 
@@ -346,18 +389,20 @@ bool CChampTable::bVisiteEntetesFixes(const std::function<void(int64_t, int32_t,
   if (t < 0 || t >= N) return false;
   RECT client{};
   GetRectClient(client);
-  const int32_t x = bPremiereColonneFigee() ? 0 : -m_nPositionHorizontale;
+  // Under the row-selector band the headers stay put; without it they scroll sideways with the cells.
+  const int32_t x = ox::nLargeurSelecteur(*this) > 0 ? 0 : -m_nPositionHorizontale;
   const int32_t w = nGetLargeurZones(client.right - client.left);
   int32_t y = 0;
   bool bVisite = false;
   RECT uni{};
   bool bPrecedentFixe = false;
-  int32_t hPrecedent = 0;
   for (int32_t n = 0; n < nGetNbRuptures(); ++n) {
     if (!bEnteteFixe(n)) {
       bPrecedentFixe = false;
       continue;
     }
+    // The level above's header: an unpinned one scrolls away with the top row until the row has moved past it.
+    const int32_t hPrecedent = n > 0 ? nGetHauteurZone(n - 1, true) : 0;
     // A top row in a collapsed group shows its own headers from its group's level on; the looper's per-row layout
     // only those deeper than it.
     const bool bParLigne = bModeFenSupport();
@@ -395,7 +440,6 @@ bool CChampTable::bVisiteEntetesFixes(const std::function<void(int64_t, int32_t,
     }
     y += h;
     bPrecedentFixe = true;
-    hPrecedent = h;
   }
   if (pRect) *pRect = uni;
   return bVisite;

@@ -216,8 +216,11 @@ ox::Handled CControleurTable::OnSourisDeplacee(ox::MouseEvent& evenement) {
                         pclTable->m_nEtatSouris == ox::kTableMouseSelectingCells;
   pclTable->SourisDeplaceeClient(evenement);
   if (bBordure) return ox::Handled::Yes;
-  // The hot row and cell follow the pointer, and a row detail that opens on hover with them.
+  // The hot row and cell follow the pointer, and a row detail that opens on hover with them; over a break zone the
+  // move reaches the zone's control there too.
   const ox::KeepAlive alive(*pclTable);
+  if (pclTable->bRupturesActives()) pclTable->bTraiteSourisZone(WM_MOUSEMOVE, POINT{evenement.x, evenement.y});
+  if (!alive.Continue()) return ox::Handled::Yes;
   pclTable->SuitCelluleChaude(evenement.x, evenement.y);
   if (!alive.Continue()) return ox::Handled::Yes;
   return CControleurListe::OnSourisDeplacee(evenement);

@@ -112,6 +112,90 @@ TEST_F(TableBreaks, ACollapsedGroupMarksItsRowsAndHidesAllButItsFirst) {
   EXPECT_FALSE(table->bEstReplie(0, 0) || table->bEstReplie(10, 0) || table->bEstReplie(15, 0));
 }
 
+// After a sort the collapsed group is marked again from its new rows: only its first and last rows keep its level,
+// and the list's own test of a hidden row sees the rows that the group hides.
+TEST_F(TableBreaks, AGroupCollapsedBeforeASortIsRegroupedWithItsLevelOnItsBoundsOnly) {
+  Rows({L"B	1", L"A	4", L"B	2", L"A	3", L"B	5"});
+  Breaks({0});
+  int32_t colonne = 1;
+  int32_t sens = 1;
+  table->TrieAvecRuptures(&colonne, &sens, 1, 0);  // B1 B2 B5 A3 A4 (the break's column keeps its direction)
+  table->ChangeEtatGroupe(0, 0, true, 0, nullptr);
+  sens = 0;
+  table->TrieAvecRuptures(&colonne, &sens, 1, 0);  // B5 B2 B1 A4 A3
+  table->RecalculeGroupesReplies();
+  CChampListe& liste = *table;
+  struct Case {
+    int64_t row;
+    uint32_t marks;
+    int32_t level;
+    bool hidden;
+  };
+  for (const Case& c : std::vector<Case>{{0, kRowInCollapsedGroup | kRowCollapsedFirst, 0, false},
+                                         {1, kRowInCollapsedGroup, -1, true},
+                                         {2, kRowInCollapsedGroup | kRowCollapsedLast, 0, true},
+                                         {3, 0, -1, false},
+                                         {4, 0, -1, false}}) {
+    SCOPED_TRACE(c.row);
+    EXPECT_EQ(Cell(c.row, 0), c.row < 3 ? L"B" : L"A");
+    EXPECT_EQ(Marks(c.row), c.marks);
+    EXPECT_EQ(table->nGetNiveauLigne(c.row), c.level);
+    EXPECT_EQ(liste.bLigneMasquee(c.row, table->pclGetLigne(c.row)), c.hidden);
+  }
+  // Expanding gives every row back.
+  table->InverseEtatGroupe(0, 0, nullptr);
+  for (int64_t r = 0; r < 5; ++r) EXPECT_FALSE(liste.bLigneMasquee(r, table->pclGetLigne(r))) << r;
+}
+
+// The first or last row of a group, with that row's cell in a column when asked.
+TEST_F(TableBreaks, AGroupsBoundRowGivesItsCellInTheColumnAsked) {
+  Rows({L"A	a1", L"A	a2", L"B	b1"});
+  Breaks({0});
+  struct Case {
+    int64_t row;
+    bool first;
+    int32_t column;
+    int64_t bound;
+    const wchar_t* cell;
+  };
+  for (const Case& c : std::vector<Case>{{1, true, 1, 0, L"a1"},
+                                         {0, false, 1, 1, L"a2"},
+                                         {2, true, 0, 2, L"B"},
+                                         {1, true, 7, 0, nullptr},
+                                         {9, true, 1, -1, nullptr}}) {
+    SCOPED_TRACE(testing::Message() << c.row << (c.first ? " first" : " last") << " column " << c.column);
+    CCelluleTable* cell = reinterpret_cast<CCelluleTable*>(1);
+    EXPECT_EQ(table->nGetLigneBorne(0, c.row, c.first, c.column, &cell), c.bound);
+    if (!c.cell) {
+      EXPECT_EQ(cell, nullptr);
+      continue;
+    }
+    ASSERT_NE(cell, nullptr);
+    CValeur porteur;
+    EXPECT_STREQ(pszValeurTexte(cell->valeur, porteur, nullptr), c.cell);
+  }
+}
+
+// With two breaks, collapsing everything collapses the inner groups under the outer ones and brings the caret to
+// its outer group's first row; expanding everything shows every row again.
+TEST_F(TableBreaks, CollapsingAllFoldsBothLevelsAndTheCaretGoesToItsOuterGroup) {
+  Rows({L"A	a", L"A	a", L"A	b", L"B	c", L"B	c"});
+  Breaks({0, 1});
+  table->SetLigneCurseur(2, 0);
+  table->ReplieTout();
+  EXPECT_EQ(table->m_nLigneCurseur, 0);
+  for (const auto& [row, level] : std::vector<std::pair<int64_t, int32_t>>{{0, 0}, {3, 0}}) {
+    EXPECT_TRUE(table->bEstReplie(row, level)) << row;
+    EXPECT_FALSE(table->bLigneMasqueeRupture(row)) << row;
+  }
+  for (int64_t r : {1, 2, 4}) EXPECT_TRUE(table->bLigneMasqueeRupture(r)) << r;
+  table->DeplieTout();
+  for (int64_t r = 0; r < 5; ++r) {
+    EXPECT_EQ(Marks(r), 0u) << r;
+    EXPECT_FALSE(table->bLigneMasqueeRupture(r)) << r;
+  }
+}
+
 // Deleting the first row of a collapsed group hands its place to the next row of the group, which then shows the
 // group; removing the column of a break leaves the break without a column, and a break on a later column keeps its.
 TEST_F(TableBreaks, ADeletedFirstRowHandsItsGroupOnAndARemovedColumnTakesItsBreakAlong) {

@@ -529,6 +529,43 @@ TEST_F(TableBreaksOnAWindow, APinnedHeaderStaysOnTopWhileItsGroupScrollsUnderIt)
   }
 }
 
+// Two pinned levels stack: the inner group's header is drawn under the outer one's while both groups scroll.
+TEST_F(TableBreaksOnAWindow, TwoPinnedLevelsStackTheInnerHeaderUnderTheOuterOne) {
+  constexpr COLORREF kInnerColour = RGB(150, 250, 150);
+  Control design = Table(L"Orders").At(16, 16, 220, 140);
+  auto& part = design.Own<TablePart>();
+  part.Column(L"Group", Edit(L"cellGroup"), 60).Column(L"Name", Edit(L"cellName"), 120);
+  Stripe(part);
+  part.tableStyle.layout[0] = 1;
+  part.tableStyle.layout[2] = 0;
+  part.tableStyle.colour1 = kGridColour;
+  for (const int32_t column : {0, 1}) {
+    TableBreak level;
+    level.column = column;
+    level.header.height = kHeader96;
+    level.header.background = column == 0 ? kHeaderColour : kInnerColour;
+    level.header.pinned = true;
+    level.footer.height = kFooter96;
+    level.footer.background = kFooterColour;
+    part.breaks.push_back(level);
+  }
+  OpenOrders(std::move(design), 280, 200);
+  ASSERT_NE(face, nullptr);
+  for (const wchar_t* name : {L"A\tp", L"A\tq", L"B\tp"})
+    for (int i = 0; i < 10; ++i) EXPECT_GE(face->nAjouteLigneTexte(name, 0), 0);
+  SetForegroundWindow(window->Hwnd());
+  ox::test::Mouse mouse;
+  POINT over{X(), 80};
+  ClientToScreen(hwnd, &over);
+  mouse.MoveTo(over);
+  mouse.Wheel(-1);
+  ox::test::PumpFor(std::chrono::milliseconds(200));
+  ox::test::Capture scrolled = Repainted();
+  EXPECT_EQ(scrolled.Pixel(POINT{X(), H() / 2}), kHeaderColour) << "the outer header on top";
+  EXPECT_EQ(scrolled.Pixel(POINT{X(), H() + H() / 2}), kInnerColour) << "the inner header under it";
+  EXPECT_NE(scrolled.Pixel(POINT{X(), 2 * H() + RowPitch() / 2}), kInnerColour) << "then the rows";
+}
+
 TEST_F(WarmUp, AFirstDetailWindowInAGroup) {
   OpenWithDetails();
   ox::test::Mouse mouse;
