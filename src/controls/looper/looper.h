@@ -531,6 +531,10 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // During entry, the new caret row's entry event; a refusal ends the entry, the row chosen, and the looper keeps
   // the keyboard. False when refused or the window went.
   bool bEntreeLigneEnSaisie();
+  // Tab's move to a row with the control that takes the input there: the row change, then the control's focus; with
+  // `bAnime`, the looper's look slides from before the move to after it (the slide is dropped when the row refuses).
+  // False when the row refuses or the window went.
+  bool bTabuleVersLigne(int64_t nLigne, CChamp* pclChamp, bool bAnime);
   void TabulationSuivante(int32_t nGenre);
   void TabulationPrecedente();
   bool bAFocus() override;

@@ -42,6 +42,11 @@ constexpr int32_t kGenreVisible = 73;
 constexpr int32_t kTypesSaisissables[] = {2, 5, 6, 7, 14};
 constexpr int32_t kTypeImage = 8;
 constexpr int32_t kTypeBouton = 4;
+// The animation codes of a move of rows: none, and a plain slide.
+constexpr int32_t kAnimationAucune = 0;
+constexpr int32_t kAnimationTabulation = 1;
+// The kind of a forward navigation that a plain Tab makes.
+constexpr int32_t kTabulationSimple = 1;
 // The flag of a focus arrival that keeps the focus on the looper itself.
 constexpr uint32_t kArriveeGardeFocus = 0x2;
 
@@ -516,7 +521,26 @@ bool CChampZoneRepetee::bEntreeLigneEnSaisie() {
   return false;
 }
 
-void CChampZoneRepetee::TabulationSuivante(int32_t) {
+bool CChampZoneRepetee::bTabuleVersLigne(int64_t nLigne, CChamp* pclChamp, bool bAnime) {
+  const ox::KeepAlive alive(*this);
+  // The look before the move slides to the look after it when the settings give such a slide.
+  const bool bTransition = bPrepareAnimation(bAnime ? kAnimationTabulation : kAnimationAucune);
+  if (!alive.Continue()) return false;
+  if (!bChangeLigneSaisie(nLigne) || !alive.Continue()) {
+    // The row stays: the look taken before the move goes, and the looper shows as it is.
+    if (bTransition && alive.HasNativeWindow()) {
+      AnnuleCaptureTransition();
+      Invalide(nullptr, 0);
+      RedrawWindow(hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    }
+    return false;
+  }
+  DonneFocusChamp(pclChamp, false);
+  if (bTransition && alive.Continue()) JoueAnimationDeplacement(0);
+  return true;
+}
+
+void CChampZoneRepetee::TabulationSuivante(int32_t nGenre) {
   const int64_t nNombre = nGetNbLignes();
   int64_t nTrouvee = -1;
   for (int64_t r = m_nLigneCurseur + 1; r < nNombre; ++r) {
@@ -533,9 +557,8 @@ void CChampZoneRepetee::TabulationSuivante(int32_t) {
   }
   CChamp* pclPremier = pclGetPremierChampSaisissable();
   if (!pclPremier || !bQuitteChampEnCours(nTrouvee, pclPremier)) return;
-  const ox::KeepAlive alive(*this);
-  if (!bChangeLigneSaisie(nTrouvee) || !alive.Continue()) return;
-  DonneFocusChamp(pclPremier, false);
+  // Only the plain Tab slides; the other moves forward (a control's own navigation) do not.
+  bTabuleVersLigne(nTrouvee, pclPremier, nGenre == kTabulationSimple);
 }
 
 void CChampZoneRepetee::TabulationPrecedente() {
@@ -552,9 +575,7 @@ void CChampZoneRepetee::TabulationPrecedente() {
   }
   CChamp* pclDernier = pclGetDernierChampSaisissable();
   if (!pclDernier || !bQuitteChampEnCours(nTrouvee, pclDernier)) return;
-  const ox::KeepAlive alive(*this);
-  if (!bChangeLigneSaisie(nTrouvee) || !alive.Continue()) return;
-  DonneFocusChamp(pclDernier, false);
+  bTabuleVersLigne(nTrouvee, pclDernier, true);
 }
 
 bool CChampZoneRepetee::bAFocus() {
