@@ -333,8 +333,10 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   int32_t nGetNbNiveauxRupture();
 
   // The header and footer zones of a row's band drawn across the client area, with one repetition a line; the
-  // band's rectangle becomes what is left for the row's controls.
-  void DessineBandesRupture(CPeintreTable& peintre, CContexteDessin& contexte, int64_t nLigne, RECT& corps);
+  // band's rectangle becomes what is left for the row's controls. `nDrapeauxZone` goes to each zone's drawing (its
+  // bit 1 leaves the zone's controls out).
+  void DessineBandesRupture(CPeintreTable& peintre, CContexteDessin& contexte, int64_t nLigne, RECT& corps,
+                            uint32_t nDrapeauxZone = 0);
   // With several repetitions a line under breaks, the zones of the rows in view where the layout walk puts them.
   void DessineBandesMosaique(CPeintreTable& peintre, CContexteDessin& contexte);
 
@@ -487,10 +489,17 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   void StockeValeurChamp(CChamp* pclChamp, int32_t nColonne, int64_t nLigne);
   void ValeurChampModifiee(CChamp* pclChamp);
   void ValeurChampSaisie(CChamp* pclChamp);
+  // The attribute column of a control's value, made on the spot when it has none and may keep one: outside the mode
+  // with windows per row, for a control whose window runs application code, and not for a table among the
+  // template controls while it edits its own cells. -1 when none.
+  int32_t nColonneValeurChamp(CChamp* pclChamp);
+  bool bCreeAttributSurPlace(CChamp* pclChamp);
   // The row support control that holds this control among its copies (in the mode with windows per row), or null
   // for a template control; and the row that a control of a row writes: its support's row, else the caret row.
   CChampInterneZoneRepetee* pclGetSupportDeCopie(CChamp* pclChamp);
   int64_t nGetLigneEcrite(CChamp* pclChamp);
+  // Whether a control lies in a header or footer zone of a break.
+  bool bDansZoneRupture(CChamp* pclChamp);
   // Starts in-place entry on the caret row with a control (null: the first that can take the focus): the row's
   // entry test for the reason, then the row's entry event, whose refusal leaves no entry (or the entry in a control
   // of the looper that its code focused); accepted, the control is activated.
@@ -522,6 +531,10 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // During entry, the new caret row's entry event; a refusal ends the entry, the row chosen, and the looper keeps
   // the keyboard. False when refused or the window went.
   bool bEntreeLigneEnSaisie();
+  // Tab's move to a row with the control that takes the input there: the row change, then the control's focus; with
+  // `bAnime`, the looper's look slides from before the move to after it (the slide is dropped when the row refuses).
+  // False when the row refuses or the window went.
+  bool bTabuleVersLigne(int64_t nLigne, CChamp* pclChamp, bool bAnime);
   void TabulationSuivante(int32_t nGenre);
   void TabulationPrecedente();
   bool bAFocus() override;
@@ -560,8 +573,14 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // input column follows it (unless kept) and it takes the focus for the reason (`ox::FocusReason`).
   bool DonneFocusChamp(CChamp* pclChamp, bool bGardeColonne, int32_t nRaison = ox::kFocusReasonNavigation);
   bool bLigneVide(int64_t nLigne);
+  // The first template control that can take the focus, else the first of the controls inside them and the caret
+  // row's own copies.
   CChamp* pclGetPremierChampSaisissable();
   CChamp* pclGetDernierChampSaisissable();
+  // Every control of the templates, nested ones included, then, with windows per row, the caret row's copies.
+  void ListeChampsEtCopies(ox::ReferenceSnapshot<CChamp>& champs);
+  // The table's input column follows a control of the live row.
+  void SuitColonneSaisie(CChamp* pclChamp);
   // The caret moves: the row's values go to the template controls, and the live row follows during entry.
   void SetLigneCurseur(int64_t nLigne, uint32_t nDrapeaux) override;
   // A typed letter: a looper has no header band to search in, so the rows are searched by their text, as a list's.

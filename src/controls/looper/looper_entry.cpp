@@ -42,15 +42,23 @@ constexpr int32_t kGenreVisible = 73;
 constexpr int32_t kTypesSaisissables[] = {2, 5, 6, 7, 14};
 constexpr int32_t kTypeImage = 8;
 constexpr int32_t kTypeBouton = 4;
+// The animation codes of a move of rows: none, and a plain slide.
+constexpr int32_t kAnimationAucune = 0;
+constexpr int32_t kAnimationTabulation = 1;
+// The kind of a forward navigation that a plain Tab makes.
+constexpr int32_t kTabulationSimple = 1;
 // The flag of a focus arrival that keeps the focus on the looper itself.
 constexpr uint32_t kArriveeGardeFocus = 0x2;
 
 bool bRaisonSouris(int32_t nRaison) {
   return nRaison == kRaisonSouris || nRaison == kRaisonSourisDouble || nRaison == kRaisonAutre;
 }
-// The library's reason of a focus change for an entry's reason.
+// The library's reason of a focus change for an entry's reason: the mouse's is a click, another source's a forced
+// move, the keyboard's and navigation's a move through the controls.
 int32_t nRaisonFocus(int32_t nRaison) {
-  return bRaisonSouris(nRaison) ? ox::kFocusReasonClick : ox::kFocusReasonNavigation;
+  if (nRaison == kRaisonSouris || nRaison == kRaisonSourisDouble) return ox::kFocusReasonClick;
+  if (nRaison == kRaisonAutre) return ox::kFocusReasonForced9;
+  return ox::kFocusReasonNavigation;
 }
 bool bTypeSaisissable(CChamp& champ) {
   const int32_t nType = champ.nGetTypeChamp();
@@ -103,19 +111,42 @@ CChampInterneZoneRepetee* CChampZoneRepetee::pclGetSupportDeCopie(CChamp* pclCha
   return nullptr;
 }
 
+bool CChampZoneRepetee::bDansZoneRupture(CChamp* pclChamp) {
+  if (!pclChamp) return false;
+  for (int32_t n = 0; n < nGetNbNiveauxRupture(); ++n)
+    for (bool bEntete : {true, false})
+      if (pclGetRupture(n)->Zone(bEntete).Conteneur().bContientDescendant(pclChamp)) return true;
+  return false;
+}
+
 int64_t CChampZoneRepetee::nGetLigneEcrite(CChamp* pclChamp) {
-  // TODO(table): a control of a break zone writes the table's pending row, once break zones hold controls.
+  // A control of a break zone writes the row the table is about to make current, when it has one.
+  if (m_nLigneEnAttente >= 0 && bDansZoneRupture(pclChamp)) return m_nLigneEnAttente;
   if (CChampInterneZoneRepetee* pclSupport = pclGetSupportDeCopie(pclChamp)) return pclSupport->nGetLigne();
   return m_nLigneCurseur;
+}
+
+bool CChampZoneRepetee::bCreeAttributSurPlace(CChamp* pclChamp) {
+  if (!pclChamp || bAvecFenetresSupport()) return false;
+  // A control whose window runs no application code keeps no value per row.
+  if (!pclChamp->pclGetContexteExecution()) return false;
+  // A table among the template controls that edits its own cells is not a row's value.
+  auto* pclTable = dynamic_cast<CChampTable*>(pclChamp);
+  return !(pclTable && pclTable != this && pclTable->m_bEnSaisie);
+}
+
+int32_t CChampZoneRepetee::nColonneValeurChamp(CChamp* pclChamp) {
+  int32_t nColonne = -1;
+  const int32_t nGenre = nGenreValeur(*pclChamp);
+  if (!pclGetAttributDuChamp(pclChamp, nGenre, &nColonne) && bCreeAttributSurPlace(pclChamp))
+    pclAjouteAttributChamp(pclGetModele(pclChamp), nGenre, nullptr, &nColonne);
+  return nColonne;
 }
 
 void CChampZoneRepetee::ValeurChampModifiee(CChamp* pclChamp) {
   if (!pclChamp || m_bChargementLigne || m_nLigneCurseur < 0 || bEstLigneSaisie(m_nLigneCurseur)) return;
   if (m_bRemplissageEnCours) return;
-  int32_t nColonne = -1;
-  const int32_t nGenre = nGenreValeur(*pclChamp);
-  if (!pclGetAttributDuChamp(pclChamp, nGenre, &nColonne) && !bAvecFenetresSupport())
-    pclAjouteAttributChamp(pclGetModele(pclChamp), nGenre, nullptr, &nColonne);
+  const int32_t nColonne = nColonneValeurChamp(pclChamp);
   if (nColonne < 0) return;
   const int64_t nLigne = nGetLigneEcrite(pclChamp);
   StockeValeurChamp(pclChamp, nColonne, nLigne);
@@ -133,10 +164,7 @@ void CChampZoneRepetee::ValeurChampSaisie(CChamp* pclChamp) {
     if (nNouvelle >= 0) SelectionneLigne(nNouvelle);
   }
   const int64_t nLigne = nGetLigneEcrite(pclChamp);
-  int32_t nColonne = -1;
-  const int32_t nGenre = nGenreValeur(*pclChamp);
-  if (!pclGetAttributDuChamp(pclChamp, nGenre, &nColonne) && !bAvecFenetresSupport())
-    pclAjouteAttributChamp(pclGetModele(pclChamp), nGenre, nullptr, &nColonne);
+  const int32_t nColonne = nColonneValeurChamp(pclChamp);
   SetModifie(true);
   if (nColonne >= 0 && nLigne >= 0) StockeValeurChamp(pclChamp, nColonne, nLigne);
   nEnvoieNotification(ox::kEventModified);
@@ -234,7 +262,23 @@ CChamp* CChampZoneRepetee::pclGetPremierChampSaisissable() {
     CChamp* pclChamp = m_clConteneurModeles.pclGetChampTrie(i);
     if (pclChamp && pclChamp->hGetHwnd() && pclChamp->bPeutPrendreFocus()) return pclChamp;
   }
+  // None among the template controls themselves: the controls inside them, then the caret row's own copies in the
+  // mode with windows per row.
+  ox::ReferenceSnapshot<CChamp> tous;
+  ListeChampsEtCopies(tous);
+  for (CChamp* pclChamp : tous)
+    if (pclChamp->hGetHwnd() && pclChamp->bPeutPrendreFocus()) return pclChamp;
   return nullptr;
+}
+
+void CChampZoneRepetee::ListeChampsEtCopies(ox::ReferenceSnapshot<CChamp>& champs) {
+  m_clConteneurModeles.CopieDescendants(champs);
+  if (!bAvecFenetresSupport() || m_nLigneCurseur < 0 || m_nLigneCurseur >= nGetNbLignes()) return;
+  auto* pclSupport = dynamic_cast<CChampInterneZoneRepetee*>(pclGetSupportLigne(m_nLigneCurseur));
+  if (!pclSupport) return;
+  for (int32_t i = 0; i < m_clConteneurModeles.nGetNbChamps(); ++i)
+    if (CChamp* pclModele = m_clConteneurModeles.pclGetChampTrie(i))
+      if (CChamp* pclCopie = pclSupport->pclGetCopie(pclModele)) champs.Add(pclCopie);
 }
 
 CChamp* CChampZoneRepetee::pclGetDernierChampSaisissable() {
@@ -300,7 +344,11 @@ bool CChampZoneRepetee::bLignePeutEtreSaisie(int64_t nLigne) {
 bool CChampZoneRepetee::bEntreSaisie(CChamp* pclChamp, int32_t nRaison) {
   const int32_t nNiveau = bRaisonSouris(nRaison) ? 2 : 3;
   if (!bTestSaisie(m_nLigneCurseur, nNiveau) && !bLignePeutEtreSaisie(m_nLigneCurseur)) return false;
-  if (m_bEnSaisie) return true;
+  if (m_bEnSaisie) {
+    // Entry goes on: the live row comes back over the caret row.
+    PositionneSupportDefaut(false);
+    return true;
+  }
   if (!pclChamp) pclChamp = pclGetPremierChampSaisissable();
   if (!pclChamp) return false;
   const ox::KeepAlive alive(*this);
@@ -343,7 +391,8 @@ bool CChampZoneRepetee::bEntreSaisie(CChamp* pclChamp, int32_t nRaison) {
 
 bool CChampZoneRepetee::bActiveChamp(CChamp* pclChamp, int32_t nRaison) {
   if (m_bActivationEnCours) return true;
-  if (!pclChamp) return false;
+  // While the caret row is being left, its exit code may not start an entry of its own.
+  if (!pclChamp || m_bSortieLigneEnCours) return false;
   if (!bTestSaisie(m_nLigneCurseur, bRaisonSouris(nRaison) ? 2 : 3) && !bLignePeutEtreSaisie(m_nLigneCurseur))
     return false;
   m_bActivationEnCours = 1;
@@ -364,9 +413,15 @@ bool CChampZoneRepetee::bActiveChamp(CChamp* pclChamp, int32_t nRaison) {
     } else {
       SetChampFocusLigne(pclChamp);
       const int32_t bAvant = std::exchange(m_bFocusVersLigne, 1);
-      pclChamp->DonneFocus(nRaisonFocus(nRaison), nullptr);
-      if (alive.Continue()) m_bFocusVersLigne = bAvant;
+      const bool bDonne = pclChamp->DonneFocus(nRaisonFocus(nRaison), nullptr);
+      if (!alive.Continue()) return false;
+      m_bFocusVersLigne = bAvant;
+      // The entry started: the table's input column follows the control that took the focus.
+      if (bDonne) SuitColonneSaisie(pclChamp);
     }
+  } else {
+    // Entry goes on: the live row comes back over the caret row.
+    PositionneSupportDefaut(false);
   }
   if (alive.Continue()) m_bActivationEnCours = 0;
   return bResultat;
@@ -466,7 +521,26 @@ bool CChampZoneRepetee::bEntreeLigneEnSaisie() {
   return false;
 }
 
-void CChampZoneRepetee::TabulationSuivante(int32_t) {
+bool CChampZoneRepetee::bTabuleVersLigne(int64_t nLigne, CChamp* pclChamp, bool bAnime) {
+  const ox::KeepAlive alive(*this);
+  // The look before the move slides to the look after it when the settings give such a slide.
+  const bool bTransition = bPrepareAnimation(bAnime ? kAnimationTabulation : kAnimationAucune);
+  if (!alive.Continue()) return false;
+  if (!bChangeLigneSaisie(nLigne) || !alive.Continue()) {
+    // The row stays: the look taken before the move goes, and the looper shows as it is.
+    if (bTransition && alive.HasNativeWindow()) {
+      AnnuleCaptureTransition();
+      Invalide(nullptr, 0);
+      RedrawWindow(hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    }
+    return false;
+  }
+  DonneFocusChamp(pclChamp, false);
+  if (bTransition && alive.Continue()) JoueAnimationDeplacement(0);
+  return true;
+}
+
+void CChampZoneRepetee::TabulationSuivante(int32_t nGenre) {
   const int64_t nNombre = nGetNbLignes();
   int64_t nTrouvee = -1;
   for (int64_t r = m_nLigneCurseur + 1; r < nNombre; ++r) {
@@ -483,9 +557,8 @@ void CChampZoneRepetee::TabulationSuivante(int32_t) {
   }
   CChamp* pclPremier = pclGetPremierChampSaisissable();
   if (!pclPremier || !bQuitteChampEnCours(nTrouvee, pclPremier)) return;
-  const ox::KeepAlive alive(*this);
-  if (!bChangeLigneSaisie(nTrouvee) || !alive.Continue()) return;
-  DonneFocusChamp(pclPremier, false);
+  // Only the plain Tab slides; the other moves forward (a control's own navigation) do not.
+  bTabuleVersLigne(nTrouvee, pclPremier, nGenre == kTabulationSimple);
 }
 
 void CChampZoneRepetee::TabulationPrecedente() {
@@ -502,16 +575,15 @@ void CChampZoneRepetee::TabulationPrecedente() {
   }
   CChamp* pclDernier = pclGetDernierChampSaisissable();
   if (!pclDernier || !bQuitteChampEnCours(nTrouvee, pclDernier)) return;
-  const ox::KeepAlive alive(*this);
-  if (!bChangeLigneSaisie(nTrouvee) || !alive.Continue()) return;
-  DonneFocusChamp(pclDernier, false);
+  bTabuleVersLigne(nTrouvee, pclDernier, true);
 }
 
 bool CChampZoneRepetee::bAFocus() {
   const HWND hFocus = GetFocus();
   if (!hFocus) return false;
   if (hFocus == hGetHwnd()) return true;
-  if (m_pclSupportDefaut && hFocus == m_pclSupportDefaut->hGetHwnd()) return true;
+  // A control of a row has the looper's focus only while the row takes input in place.
+  if (!m_bEnSaisie) return false;
   ox::ReferenceSnapshot<CChamp> tous;
   m_clConteneurModeles.CopieDescendants(tous);
   for (CChamp* pclChamp : tous)
@@ -527,6 +599,10 @@ bool CChampZoneRepetee::bAFocus() {
 
 void CChampZoneRepetee::PositionneSupportDefaut(bool bAppliqueValeurs) {
   if (!hGetHwnd()) return;
+  // The row under the mouse loses its highlight (the mouse's capture stays as it is): the live row or the rows' own
+  // look shows there.
+  if (const int64_t nSurvolee = std::exchange(m_nLigneSurvolee, -1); nSurvolee >= 0 && nSurvolee < nGetNbLignes())
+    RedessineLigne(nSurvolee, 0);
   const int64_t nLigne = m_nLigneCurseur;
   if (m_bEnSaisie && nLigne >= 0 && nLigne < nGetNbRepetitions() && bLigneVisible(nLigne)) {
     m_nLigneSupportDefaut = nLigne;
@@ -582,6 +658,12 @@ bool CChampZoneRepetee::bClicSurChamp(int64_t nLigne, CChamp* pclChamp) {
   return DonneFocusChamp(pclChamp, false, ox::kFocusReasonClick);
 }
 
+void CChampZoneRepetee::SuitColonneSaisie(CChamp* pclChamp) {
+  int32_t nColonne = -1;
+  if (pclChamp && pclGetAttributDuChamp(pclChamp, nGenreValeur(*pclChamp), &nColonne) && nColonne >= 0)
+    m_nColonneSaisie = nColonne;
+}
+
 void CChampZoneRepetee::SetChampFocusLigne(CChamp* pclChamp) {
   if (pclChamp == m_pclChampEnSaisie) return;
   if (pclChamp) pclChamp->AjouteReference();
@@ -591,11 +673,7 @@ void CChampZoneRepetee::SetChampFocusLigne(CChamp* pclChamp) {
 bool CChampZoneRepetee::DonneFocusChamp(CChamp* pclChamp, bool bGardeColonne, int32_t nRaison) {
   if (!pclChamp || pclChamp == this) return false;
   if (!m_bEnSaisie) return bEntreSaisie(pclChamp, nRaison == ox::kFocusReasonClick ? kRaisonSouris : 1);
-  if (!bGardeColonne) {
-    int32_t nColonne = -1;
-    if (pclGetAttributDuChamp(pclChamp, nGenreValeur(*pclChamp), &nColonne) && nColonne >= 0)
-      m_nColonneSaisie = nColonne;
-  }
+  if (!bGardeColonne) SuitColonneSaisie(pclChamp);
   if (!pclChamp->hGetHwnd()) return false;
   // The control's focus change makes it the window's current control and gives its window the system focus.
   SetChampFocusLigne(pclChamp);
@@ -634,8 +712,7 @@ bool CChampZoneRepetee::DonneFocusSouris(CChamp* pclChamp, UINT /*nMessage*/) {
     if (!bQuitteChampEnCours(nLigne, pclChamp) || !alive.Continue()) return false;
     if (!bChangeLigneSaisie(nLigne) || !alive.Continue()) return false;
   }
-  int32_t nColonne = -1;
-  if (pclGetAttributDuChamp(pclChamp, nGenreValeur(*pclChamp), &nColonne) && nColonne >= 0) m_nColonneSaisie = nColonne;
+  SuitColonneSaisie(pclChamp);
   SetChampFocusLigne(pclChamp);
   return true;
 }

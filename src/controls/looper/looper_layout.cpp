@@ -470,7 +470,7 @@ int64_t CChampZoneRepetee::nInterrogeMiseEnPage(ox::LooperQuery nGenre, int64_t 
 // ---- The break bands of a row
 
 void CChampZoneRepetee::DessineBandesRupture(CPeintreTable& peintre, CContexteDessin& contexte, int64_t nLigne,
-                                             RECT& corps) {
+                                             RECT& corps, uint32_t nDrapeauxZone) {
   const int32_t N = nGetNbNiveauxRupture();
   if (N <= 0 || nLigne < 0) return;
   // A row of a collapsed group shows the headers up to its group's level on its first row and the footers of the
@@ -488,14 +488,14 @@ void CChampZoneRepetee::DessineBandesRupture(CPeintreTable& peintre, CContexteDe
   const int32_t w = Geometrie().nLargeurClient + m_nPositionHorizontale;
   for (int32_t n = 0; n < N; ++n) {
     if (n > nDernierEntete || !bEstBorne(nLigne, n, ox::kBreakStart)) continue;
-    peintre.DessineZoneLigne(nLigne, n, 1, contexte, x, corps.top, w);
+    peintre.DessineZoneLigne(nLigne, n, 1 | nDrapeauxZone, contexte, x, corps.top, w);
     corps.top += nGetHauteurZone(n, true);
   }
   // The footers stack up from the bottom: the outer one lowest, so the inner ones are drawn first from the top.
   for (int32_t n = N - 1; n >= 0; --n) {
     if (n > nDernierPied || !bEstBorne(nLigne, n, 0)) continue;
     corps.bottom -= nGetHauteurZone(n, false);
-    peintre.DessineZoneLigne(nLigne, n, 0, contexte, x, corps.bottom, w);
+    peintre.DessineZoneLigne(nLigne, n, nDrapeauxZone, contexte, x, corps.bottom, w);
   }
   if (corps.bottom < corps.top) corps.bottom = corps.top;
 }

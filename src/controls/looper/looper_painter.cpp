@@ -25,6 +25,8 @@ constexpr uint32_t kOptionsRepetition = ox::kPaintInto | ox::kPaintHidden | ox::
 constexpr uint32_t kDrapeauContexteLignes = 0x1000;
 constexpr uint32_t kDrapeauContextePremiereLigne = 0x10000;
 constexpr int32_t kCadreSansSurvol = 1;
+// A break zone drawn without its controls.
+constexpr uint32_t kZoneSansControles = 0x2;
 
 bool bCouleurPropre(uint32_t nCouleur) { return nCouleur != ox::kCouleurDefaut && nCouleur != ox::kSansCouleur; }
 
@@ -62,9 +64,13 @@ bool CPeintreZoneRepetee::bMosaique() const {
 
 void CPeintreZoneRepetee::DessineContenu(CContexteDessin& contexte) {
   CChampZoneRepetee* pclZone = pclGetZoneRepetee();
-  // A paint that arrives during the pass (a template control asking for what lies under it) finds the rows
-  // being composed: it draws nothing.
-  if (!pclZone || !contexte.hDC || m_bPeintureEnCours) return;
+  if (!pclZone || !contexte.hDC) return;
+  // A paint that arrives during the pass finds the rows being composed: while the pass takes note of the focus it
+  // fills the rows' backgrounds, and later (a template control asking for what lies under it) it draws nothing.
+  if (m_bPeintureEnCours) {
+    if (m_bPreparationEnCours) DessineFondsLignes(contexte);
+    return;
+  }
   m_bPeintureEnCours = 1;
   m_bModelesCharges = 0;
   m_nLigneChargee = -1;
@@ -72,9 +78,12 @@ void CPeintreZoneRepetee::DessineContenu(CContexteDessin& contexte) {
   RECT client{};
   GetRectClient(client);
   const int32_t nEtat = contexte.nRestreintRect(client, 0);
-  const EtatFocus focus;
-  std::vector<std::pair<int64_t, RECT>> lignes;
+  std::vector<std::pair<int64_t, RECT>>& lignes = m_lignesPasse;
+  lignes.clear();
   pclZone->ListeLignesVisibles(lignes);
+  m_bPreparationEnCours = 1;
+  const EtatFocus focus;
+  m_bPreparationEnCours = 0;
   // A last line that the client area cuts is drawn only when the style asks for partly shown rows.
   CElementStyleTable* pclStyle = pclZone->pclGetStyleTable();
   const bool bPartielles = pclStyle && ox::bRemplitLignesVides(*pclStyle);
@@ -165,6 +174,21 @@ void CPeintreZoneRepetee::DessineContenu(CContexteDessin& contexte) {
   }
   contexte.RestaureDC(nEtat, 0);
   m_bPeintureEnCours = 0;
+}
+
+void CPeintreZoneRepetee::DessineFondsLignes(CContexteDessin& contexte) {
+  CChampZoneRepetee* pclZone = pclGetZoneRepetee();
+  if (!pclZone) return;
+  const bool bZonesDansBande = pclZone->nGetNbNiveauxRupture() > 0 && !pclZone->bPlusieursParLigneAvecRuptures();
+  for (const auto& [nLigne, rect] : m_lignesPasse) {
+    if (nLigne < 0 || nLigne >= pclZone->nGetNbLignes()) continue;
+    RECT corps = rect;
+    // The break bands without their zones' controls, then the row's own colour over what is left.
+    if (bZonesDansBande) pclZone->DessineBandesRupture(*this, contexte, nLigne, corps, kZoneSansControles);
+    uint32_t nCouleur = ox::kCouleurDefaut;
+    pclZone->GetCouleurFondLigne(nLigne, nCouleur);
+    if (bCouleurPropre(nCouleur) && corps.bottom > corps.top) contexte.RemplitRect(corps, nCouleur);
+  }
 }
 
 void CPeintreZoneRepetee::RemplitFond(CContexteDessin& contexte, const RECT& rect) {

@@ -6,6 +6,9 @@
 
 #include <stdint.h>
 
+#include <utility>
+#include <vector>
+
 #include "controls/table/table/table_painter.h"
 #include "draw/effects/off_screen_buffers.h"
 
@@ -42,6 +45,9 @@ class CPeintreZoneRepetee : public CPeintreTable {
   bool bMosaique() const;
 
  private:
+  // A paint that arrives while a pass takes note of the focus: the rows of the pass take their own colours and
+  // their break bands, without any control.
+  void DessineFondsLignes(CContexteDessin& contexte);
   // The control's background over the rectangle: its colour, else what lies under it.
   void RemplitFond(CContexteDessin& contexte, const RECT& rect);
   // The anchored template controls follow the extent of a row of its own size.
@@ -53,6 +59,9 @@ class CPeintreZoneRepetee : public CPeintreTable {
   CDCMemoire* pclImageLigne(CContexteDessin& contexte, int32_t w, int32_t h, CDCMemoire& propre);
 
   int32_t m_bPeintureEnCours = 0;
+  int32_t m_bPreparationEnCours = 0;  // the pass takes note of the focus and the edit's selection
+  // The rows of the pass under way (or the last one), each with its rectangle.
+  std::vector<std::pair<int64_t, RECT>> m_lignesPasse;
   int32_t m_bModelesCharges = 0;  // this pass gave the template controls another row's values
   int64_t m_nLigneChargee = -1;   // the row whose values the template controls took last in this pass
   // The rows of a pass are composed one after the other in one image, made at the pass's first row for the

@@ -374,6 +374,27 @@ TEST_F(Looper, RowsTakeInputByTheInputModeAndTheTemplatesControls) {
   edit->nLibereReference();
 }
 
+// While the caret row is being left (its exit code runs), activating a control of the row starts no entry; once
+// the row is left, the same activation does.
+TEST_F(Looper, ActivatingAControlWhileTheCaretRowIsLeftStartsNoEntry) {
+  AddRows(2);
+  CObjet* pclObjet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(ox::nIdType(ox::ControlType::Edit), &pclObjet), S_OK);
+  CChamp* edit = pclObjet->pclGetChamp();
+  zone->ConteneurModeles().AjouteChamp(edit, 0);
+  zone->AppliqueModeSelection(3);
+  zone->SetLigneCurseur(1, 0);
+  for (const int32_t leaving : {1, 0}) {
+    zone->m_bSortieLigneEnCours = leaving;
+    zone->m_bEnSaisie = 0;
+    // Without a window the edit never takes the focus: the activation answers false either way.
+    EXPECT_FALSE(zone->bActiveChamp(edit, 2));
+    EXPECT_EQ(zone->m_bEnSaisie, leaving ? 0 : 1) << "while the row is left: " << leaving;
+  }
+  zone->m_bEnSaisie = 0;
+  edit->nLibereReference();
+}
+
 TEST_F(Looper, AttributesAreFoundByNameAndCountedByValue) {
   int32_t a = -1, b = -1;
   ASSERT_NE(zone->pclAjouteAttribut(L"ATT_Name", &a, false), nullptr);

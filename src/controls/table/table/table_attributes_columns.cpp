@@ -35,6 +35,7 @@ constexpr Property kProprieteValeurNotation = Property(34);
 constexpr int32_t kProprieteCouleur = 20;
 constexpr int32_t kProprieteCouleurFond = 21;
 constexpr int32_t kProprieteVisible = 73;
+constexpr int32_t kProprieteEtat = 22;
 constexpr int32_t kCouleurPropre = -3;
 // The code page of a control that works in UTF-16 texts.
 constexpr int32_t kCodePageUtf8 = 65001;
@@ -397,8 +398,10 @@ void CChampTable::AttacheAttribut(CElementBase907* pclColonne, int32_t nIndice, 
   if (nGenre == ox::kAttributeValue) LieAttributValeur(pclChamp, pclColonne);
   if (!hGetHwnd() || !pclChamp) return;
   pclColonne->MetAJourCellule();
-  // A rating's value and a visibility start every existing row as the control has them; other kinds start empty.
-  if (!((nGenre == ox::kAttributeValue && pclChamp->nGetTypeChamp() == kTypeNotation) || nGenre == kProprieteVisible))
+  // A rating's value, a state and a visibility start every existing row as the control has them; other kinds start
+  // empty.
+  if (!((nGenre == ox::kAttributeValue && pclChamp->nGetTypeChamp() == kTypeNotation) || nGenre == kProprieteEtat ||
+        nGenre == kProprieteVisible))
     return;
   CValeur valeur;
   if (!pclColonne->bGetValeurChampLie(valeur)) return;

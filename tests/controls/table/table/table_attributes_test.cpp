@@ -11,8 +11,10 @@
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/native_window.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_attribute_columns.h"
@@ -463,6 +465,44 @@ TEST_F(TableAttributes, AnAttributeColumnAddedForAControlKeepsTheRowsAndIsNamedA
   EXPECT_EQ(first->nGetLigneFenetreInterne(edit), -1);
   EXPECT_FALSE(second->bCreeFenetreInterneLigne(0, 4)) << "the value is not the row's internal window";
   EXPECT_EQ(table->pclGetInfoCellule(0, 4), nullptr);
+  edit->nLibereReference();
+}
+
+// On a table with a window, a column made for a control's state or visibility starts every row as the control is,
+// so that the rows keep the look they had; a column of any other kind (a colour) starts empty.
+TEST_F(TableAttributes, AStateOrVisibilityColumnStartsEveryRowAsTheControlIs) {
+  ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+  const HWND parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr,
+                                      GetModuleHandleW(nullptr), nullptr);
+  ASSERT_TRUE(table->bCreeFenetreSimple(parent, 1));
+  CObjet* made = nullptr;
+  ASSERT_EQ(pclCreeChampParType(nIdType(ControlType::Edit), &made), S_OK);
+  CChamp* edit = made->pclGetChamp();
+  edit->SetNom(L"Town");
+  edit->SetEtat(kStateGreyed);
+  struct Case {
+    int32_t kind;
+    bool copied;
+  };
+  for (const Case c : {Case{22, true}, Case{73, true}, Case{20, false}}) {
+    int32_t index = -1;
+    CElementBase907* attribute = table->pclCreeAttribut(edit, c.kind, &index, false);
+    ASSERT_NE(attribute, nullptr) << c.kind;
+    CValeur expected;
+    ASSERT_TRUE(attribute->bGetValeurChampLie(expected)) << c.kind;
+    CValeur holder, holder2;
+    if (c.copied) ASSERT_FALSE(bValeurTexteVide(expected)) << c.kind;
+    for (int64_t r = 0; r < table->nGetNbLignes(); ++r) {
+      const CValeur& cell = table->pclGetCellule(index, r, 0)->valeur;
+      if (c.copied)
+        EXPECT_STREQ(pszValeurTexte(cell, holder, nullptr), pszValeurTexte(expected, holder2, nullptr))
+            << "kind " << c.kind << ", row " << r;
+      else
+        EXPECT_TRUE(bValeurTexteVide(cell)) << "kind " << c.kind << ", row " << r;
+    }
+  }
+  table->DetruitFenetre();
+  DestroyWindow(parent);
   edit->nLibereReference();
 }
 
