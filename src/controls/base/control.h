@@ -1770,8 +1770,9 @@ class CChamp : public CObjet, public CFenetreWin {
   // Asks the user for an end-user file through the execution context (the given one, else the parent window's):
   // the proposed path is the base name with the characters a file name cannot hold made "_", ".", the
   // extension, behind the folder given (when not empty), else the default folder unless bit 2 of the flags. Bit 1
-  // asks for a file to write, bit 0 for another title and mode, bit 2 adds a password entry (filled into
-  // pMotDePasse). True with the chosen path.
+  // asks for the runtime's save dialog, bit 0 (without bit 1) has the dialog confirm the replacing of a file that
+  // exists, bit 2 adds a password entry (filled into pMotDePasse); the flags are `ox::kFileChoice...`. True with the
+  // chosen path.
   bool bSelectionneFichier(const wchar_t* pszTexte, const wchar_t* pszExtension, CChaine& sChemin,
                            const wchar_t* pszNomBase, void* pclContexte, uint32_t nDrapeaux, CValeur* pMotDePasse,
                            const wchar_t* pszDossier = nullptr);

@@ -55,14 +55,11 @@ constexpr uint32_t kMemoryWithoutControl = 0x1;
 constexpr uint32_t kMemoryWithoutStyle = 0x2;
 
 // File choices: the flags, the texts of the dialog's title, the modes, the language functions and their family.
-constexpr uint32_t kFileChoiceOtherMode = 0x1;
-constexpr uint32_t kFileChoiceSave = 0x2;
-constexpr uint32_t kFileChoicePassword = 0x4;
 constexpr uint32_t kTitleSaveText = 8758;
-constexpr uint32_t kTitleOpenText = 1953;
+constexpr uint32_t kTitleText = 1953;
 constexpr int32_t kModeSave = 6;
-constexpr int32_t kModeOpen = 1;
-constexpr int32_t kModeOther = 5;
+constexpr int32_t kModeChoose = 1;
+constexpr int32_t kModeConfirmOverwrite = 5;
 constexpr int32_t kFileFunctionFamily = 8;
 constexpr int32_t kFileFunction = 186;
 constexpr int32_t kFileFunctionWithPassword = 488;
@@ -181,7 +178,7 @@ bool CChamp::bSelectionneFichier(const wchar_t* pszTexte, const wchar_t* pszExte
     if (wcschr(kFileNameForbidden, c)) c = L'_';
   sPropose += L".";
   if (pszExtension) sPropose += pszExtension;
-  const bool bMotDePasse = (nDrapeaux & kFileChoicePassword) != 0;
+  const bool bMotDePasse = (nDrapeaux & ox::kFileChoicePassword) != 0;
   if (pszDossier && *pszDossier)
     sPropose = std::wstring(pszDossier) + L"\\" + sPropose;
   else if (!bMotDePasse && gpclContexteApplication &&
@@ -189,10 +186,11 @@ bool CChamp::bSelectionneFichier(const wchar_t* pszTexte, const wchar_t* pszExte
     sPropose =
         std::wstring(gpclContexteApplication->sGetRepertoireFichiersUtilisateur().pszOuVide()) + L"\\" + sPropose;
 
-  const bool bEcriture = (nDrapeaux & kFileChoiceSave) != 0;
+  const bool bEcriture = (nDrapeaux & ox::kFileChoiceSave) != 0;
   CChaine sTitre;
-  bChargeTexteModule(bEcriture ? kTitleSaveText : kTitleOpenText, sTitre);
-  const int32_t nMode = bEcriture ? kModeSave : ((nDrapeaux & kFileChoiceOtherMode) ? kModeOther : kModeOpen);
+  bChargeTexteModule(bEcriture ? kTitleSaveText : kTitleText, sTitre);
+  const int32_t nMode =
+      bEcriture ? kModeSave : ((nDrapeaux & ox::kFileChoiceConfirmOverwrite) ? kModeConfirmOverwrite : kModeChoose);
 
   CXError erreur;
   Empile(*pclVM, sPropose.c_str(), erreur);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <wchar.h>
@@ -192,6 +193,14 @@ TEST_F(ControlServices, AFileChoiceProposesASafeNameAndAsksTheVm) {
   contexte.parametres.clear();
   EXPECT_TRUE(champ->bSelectionneFichier(L"Choose", L"txt", chemin, L"x", &contexte, 0x4, nullptr));
   EXPECT_EQ(contexte.parametres.size(), withPassword);
+
+  // The dialog that confirms the replacing of a file, and the save dialog, which the first flag does not change.
+  for (const auto& [drapeaux, mode] : {std::pair{0x1u, L"5"}, std::pair{0x2u, L"6"}, std::pair{0x3u, L"6"}}) {
+    contexte.parametres.clear();
+    EXPECT_TRUE(champ->bSelectionneFichier(L"Choose", L"txt", chemin, L"x", &contexte, drapeaux, nullptr));
+    ASSERT_EQ(contexte.parametres.size(), 5u);
+    EXPECT_EQ(contexte.parametres[4], mode) << drapeaux;
+  }
 
   // An empty answer is no choice.
   contexte.reponse.clear();

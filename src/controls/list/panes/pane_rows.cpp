@@ -7,7 +7,8 @@
 
 namespace ox {
 namespace {
-// The area below a list of panes in which controls follow it: this far each side of its left edge, down to here.
+// The area below a list of panes in which controls follow it: from this far left of the container's origin to this
+// far right of the list's left edge, and down to here.
 constexpr int32_t kFollowSpan = 30000;
 }  // namespace
 
@@ -18,7 +19,7 @@ bool bSuitLaListe(const ChampSousListe& champ, int32_t nGaucheListe, int32_t nHa
     return false;
   if (champ.y < nHautListe) return false;
   const int32_t nHautZone = nHautListe + (nHauteurInitiale != -1 ? nHauteurInitiale : nHauteurConcue);
-  return champ.x >= nGaucheListe - kFollowSpan && champ.x < nGaucheListe + kFollowSpan && champ.y >= nHautZone &&
+  return champ.x >= -kFollowSpan && champ.x < nGaucheListe + kFollowSpan && champ.y >= nHautZone &&
          champ.y < kFollowSpan;
 }
 

@@ -157,7 +157,8 @@ struct ChampSousListe {
   bool bGardeSaPlace = false;
   bool bEtat0 = false;  // bit 0 of its state flags
 };
-// Whether it moves: below the list's first-display bottom, within 30000 pixels each side, and free to move.
+// Whether it moves: below the list's first-display bottom, right of x -30000 and less than 30000 pixels right of
+// the list's left edge, and free to move.
 // `nHauteurInitiale` is the list's height at first display (-1: the designed height is given instead).
 bool bSuitLaListe(const ChampSousListe& champ, int32_t nGaucheListe, int32_t nHautListe, int32_t nHauteurInitiale,
                   int32_t nHauteurConcue);

@@ -51,8 +51,6 @@ constexpr uint32_t kOptionSelectedRows = 0x10;
 constexpr uint32_t kOptionFileExists = 0x20;
 constexpr uint32_t kOptionPivotSpreadsheet = 0x42;
 constexpr uint32_t kOptionPivotDocument = 0x2;
-// The control's save-file choice: a file to write.
-constexpr uint32_t kFileChoiceSave = 0x2;
 
 BOOL CALLBACK bRedessineFenetre(HWND hFenetre, LPARAM) {
   if (IsWindowVisible(hFenetre)) RedrawWindow(hFenetre, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
@@ -107,12 +105,12 @@ void CChampTable::ExporteExcel() {
   const int64_t nLignes = (nOptions & kOptionSelectedRows) ? nSelection : nGetNbLignes();
   const ox::ChoixExportTableur choix =
       ox::ChoixExportTableurPour(TexteHote(kTextSpreadsheetFile).c_str(), nLignes, nGetNbColonnes());
+  // The save dialog confirms the replacing of a pivot table's file; a table asks its own question after it.
+  const bool bPivot = nGetType() == ox::nIdType(ox::ControlType::PivotTable);
   CChaine sChemin;
   if (!bChoisitFichierExport(choix.sFiltre.c_str(), choix.sExtension.c_str(), sChemin, pszGetNom(), nullptr,
-                             kFileChoiceSave, nullptr))
+                             bPivot ? ox::kFileChoiceConfirmOverwrite : 0, nullptr))
     return;
-  const bool bPivot = nGetType() == ox::nIdType(ox::ControlType::PivotTable);
-  // The save dialog confirms the overwriting of a pivot table's file; a table asks its own question.
   if (!bPivot && bFichierExiste(sChemin.pszOuVide())) {
     const int32_t nReponse = nDemandeRemplacerFichier(sChemin.pszOuVide());
     if (nReponse == kAnswerCancel) return;
@@ -133,7 +131,9 @@ void CChampTable::ExporteDocument(uint32_t nTexteType, const wchar_t* pszExtensi
   if (m_lstSelection.nNombre() >= 2) nOptions |= kOptionSelectedRows;
   const std::wstring sFiltre = TexteHote(nTexteType) + L" (*." + pszExtension + L")\t*." + pszExtension;
   CChaine sChemin;
-  if (!bChoisitFichierExport(sFiltre.c_str(), pszExtension, sChemin, pszGetNom(), nullptr, kFileChoiceSave, nullptr))
+  // The save dialog confirms the replacing of a file that exists.
+  if (!bChoisitFichierExport(sFiltre.c_str(), pszExtension, sChemin, pszGetNom(), nullptr,
+                             ox::kFileChoiceConfirmOverwrite, nullptr))
     return;
   if (nGetType() == ox::nIdType(ox::ControlType::PivotTable)) nOptions |= kOptionPivotDocument;
   ExporteParFonction(kFamilyDocuments, nFonction, sChemin.pszOuVide(), nOptions != 0, nOptions);

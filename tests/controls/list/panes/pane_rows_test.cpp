@@ -286,6 +286,8 @@ TEST(ControlsBelowAPaneList, FollowWhenBelowItsFirstHeightAndFreeToMove) {
       {"beside the list, above its bottom", at(400, 100), false},
       {"above the list", at(100, 10), false},
       {"far to the left, within the span", at(100 - 30000, 200), true},
+      {"on the zone's left edge, whatever the list's place", at(-30000, 200), true},
+      {"past the zone's left edge", at(-30001, 200), false},
       {"past the span to the right", at(100 + 30000, 200), false},
       {"the list itself", with(at(100, 140), &ox::ChampSousListe::bEstLaListe), false},
       {"a dockable bar", with(at(100, 140), &ox::ChampSousListe::bBarreAncrable), false},

@@ -226,6 +226,9 @@ TEST_F(TableExports, TheSpreadsheetFileReadsBackWithTheTablesTexts) {
   EXPECT_NE(choices[0].arguments[0].find(L"Orders.xls"), std::wstring::npos) << choices[0].arguments[0];
   EXPECT_EQ(choices[0].arguments[2], L"Spreadsheet (*.xlsx)\t*.xlsx\r\nSpreadsheet 97 - 2003 (*.xls)\t*.xls");
   EXPECT_EQ(choices[0].arguments[3], L"xls");
+  // The dialog leaves a file that exists to the table's own question.
+  ASSERT_GE(choices[0].arguments.size(), 5u);
+  EXPECT_EQ(choices[0].arguments[4], L"1");
   // An empty text and the path; no options word when there are no options.
   const auto exports = CallsOf(kSpreadsheetFamily, kSpreadsheetExport);
   ASSERT_EQ(exports.size(), 1u);
@@ -259,6 +262,11 @@ TEST_F(TableExports, TwoSelectedRowsAreAllThatIsExported) {
   EXPECT_EQ(choices[0].arguments[2], L"XML (*.xml)\t*.xml");
   EXPECT_EQ(choices[1].arguments[2], L"Rich text (*.rtf)\t*.rtf");
   EXPECT_EQ(choices[1].arguments[3], L"rtf");
+  // Both dialogs confirm the replacing of a file that exists.
+  for (const auto& choice : choices) {
+    ASSERT_GE(choice.arguments.size(), 5u);
+    EXPECT_EQ(choice.arguments[4], L"5") << choice.arguments[2];
+  }
 }
 
 TEST_F(TableExports, OnlyTheNewerFormatFromTheSixtyFiveThousandFiveHundredAndThirtyFirstRow) {
