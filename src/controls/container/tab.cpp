@@ -21,6 +21,7 @@
 #include "controls/base/window_display_services.h"
 #include "controls/container/tab_pane.h"
 #include "controls/container/tab_style.h"
+#include "controls/simple/button/button.h"
 #include "core/errors/error.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/streams/memory_stream.h"
@@ -113,7 +114,8 @@ CChampOnglet::CChampOnglet() {
 
 CChampOnglet::~CChampOnglet() {
   if (m_pclImageFermeture) std::exchange(m_pclImageFermeture, nullptr)->nLibere();
-  if (m_pclImageNouveau) std::exchange(m_pclImageNouveau, nullptr)->nLibere();
+  if (m_pclImageFondNouveau) std::exchange(m_pclImageFondNouveau, nullptr)->nLibere();
+  if (m_pclBoutonNouveau) std::exchange(m_pclBoutonNouveau, nullptr)->nLibereReference();
   if (m_pclImageEntete) std::exchange(m_pclImageEntete, nullptr)->nLibere();
   DetruitFenetre();
   SupprimeTousVolets();

@@ -18,6 +18,7 @@
 #include "controls/container/tab_header_positions.h"
 #include "core/strings/wide_string.h"
 
+class CChampBouton;
 class CElementStyleOngletBase;
 class CFenetreFantome;
 class IImagePeintre;
@@ -251,6 +252,13 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   int32_t nVoletSousPoint(POINT point) override;
   // The add button after the last header, in the dynamic mode with the new-pane option; false when none shows.
   bool bGetRectBoutonNouveau(RECT& rect);
+  // The add button's control: a button that the tab keeps without a window of its own while its strip shows the
+  // add button, given the look that the tab's style asks for (colour, picture, text); its face is drawn by the
+  // strip. Null while no add button shows.
+  CChampBouton* pclGetBoutonNouveau() const { return m_pclBoutonNouveau; }
+  // Makes the add button's control when the strip needs one and none is there, lets it go when the strip no longer
+  // does, and gives it the style's look again.
+  void MetAJourBoutonNouveau();
   int32_t nGetNombreRangees() const { return m_nRangees; }
   int32_t nGetEpaisseur() const { return m_nEpaisseur; }
   int32_t nGetPremierVisible() const { return m_nPremierVisible; }
@@ -391,6 +399,10 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   HFONT hPoliceBandeau(bool bSelection);
   void DessineOnglet(HDC hdc, POINT origine, int32_t n, const RECT& rect, bool bCourant);
   void DessineBoutonFermeture(HDC hdc, POINT origine, int32_t n, const RECT& rectOnglet);
+  // The add button at its place in the strip: its background (the style's button image 1 in the hot or normal
+  // state, else a header's background unless that image is named "*AUCUNE*"), then its face: the button control's
+  // picture in the state of the moment with its caption, or a plus sign in its caption colour.
+  void DessineBoutonNouveau(HDC hdc, POINT origine, const RECT& rectBouton);
   // A header's background without a header image (its colour, lit under the mouse, and its edge), then its
   // picture, caption and close button; `rect` is where it draws, `rectOnglet` its place in the strip.
   void DessineFondOnglet(HDC hdc, const RECT& rect, const RECT& rectOnglet, int32_t n, uint32_t nFond);
@@ -404,7 +416,8 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   int32_t nDelaiImageEntete();
   // A picture of the style's, loaded from its name when first asked for and again when the name has changed since
   // (`sCharge` keeps the name it came from); null without a name or when it does not load.
-  IImagePeintre* pclImageStyle(const CChaine& sNom, CChaine& sCharge, IImagePeintre*& pclImage);
+  IImagePeintre* pclImageStyle(const CChaine& sNom, CChaine& sCharge, IImagePeintre*& pclImage,
+                               SIZE* pTaille = nullptr);
   // The picture of a button of the strip cut into `nEtats` states side by side, its state `nEtat` (0 first)
   // stretched into the rectangle.
   void DessineImageBouton(HDC hdc, IImagePeintre* pclImage, int32_t nEtats, int32_t nEtat, const RECT& rect);
@@ -452,11 +465,13 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   CChampVolet* m_pclCourantAvantApercu = nullptr;
   std::vector<CChampVolet*> m_ordreAvantApercu;
   ox::EtatBoutonsOnglet m_etatBoutons;
-  // The pictures of the close and add buttons, from the style's names.
+  // The pictures of the close buttons and of the add button's background, from the style's names.
   IImagePeintre* m_pclImageFermeture = nullptr;
-  IImagePeintre* m_pclImageNouveau = nullptr;
+  IImagePeintre* m_pclImageFondNouveau = nullptr;
   CChaine m_sImageFermetureChargee;
-  CChaine m_sImageNouveauChargee;
+  CChaine m_sImageFondNouveauChargee;
+  SIZE m_tailleImageFondNouveau{};
+  CChampBouton* m_pclBoutonNouveau = nullptr;
   // The header image, and the frame of it that shows while it is animated.
   IImagePeintre* m_pclImageEntete = nullptr;
   CChaine m_sImageEnteteChargee;

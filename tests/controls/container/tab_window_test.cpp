@@ -670,6 +670,61 @@ TEST_F(TabPictures, TheCloseButtonsPictureFollowsTheMouseAndTheAddPictureMakesAP
   EXPECT_EQ(Alias().rfind(L"ALIAS_", 0), 0u) << "released off the button, the pane stays";
 }
 
+// The add button's background: a header's; none when the style names its background image "*AUCUNE*"; or that image,
+// its second drawing normally and its first under the mouse. Its plus sign takes the new-pane colour.
+class AddButtonLook : public TabPictures {
+ protected:
+  static constexpr COLORREF kHeaderColour = RGB(0, 170, 0);
+  static constexpr COLORREF kPlus = RGB(210, 0, 0);
+  static constexpr COLORREF kBackground[2] = {RGB(0, 0, 230), RGB(240, 240, 0)};  // hot, normal
+
+  void OpenWithBackground(const std::wstring& background) {
+    OpenDynamic([&](TabPart& part) {
+      part.style.header.background = kHeaderColour;
+      part.style.newPaneColour = kPlus;
+      part.style.button1 = background;
+      part.style.button1States = 2;
+    });
+  }
+  // Inside the add button, clear of the header before it.
+  RECT Button() {
+    const int32_t left = Px(kHeader + kSlack);
+    return RECT{left + 3, 3, left + Px(34) - 3, Px(kTabHeight) - 3};
+  }
+};
+
+TEST_F(AddButtonLook, ItStandsOnAHeadersBackgroundWithItsPlusInTheNewPaneColour) {
+  OpenWithBackground(L"");
+  EXPECT_TRUE(ox::test::PumpUntil(
+      [&] { return Where(tab_, Button(), kHeaderColour).has_value() && Where(tab_, Button(), kPlus).has_value(); }));
+}
+
+TEST_F(AddButtonLook, NamedNoneItShowsItsPlusAlone) {
+  OpenWithBackground(L"*AUCUNE*");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Where(tab_, Button(), kPlus).has_value(); }));
+  EXPECT_FALSE(Where(tab_, Button(), kHeaderColour).has_value()) << "no header background behind the plus";
+}
+
+TEST_F(AddButtonLook, ItsBackgroundImageLightsUpUnderTheMouse) {
+  const std::wstring image = ox::test::WriteTemporaryFile(
+      L"tab_add_background.bmp", ox::test::BmpFile(32, 16, [](int x, int) { return kBackground[x / 16]; }));
+  ASSERT_FALSE(image.empty());
+  OpenWithBackground(image);
+  std::optional<RECT> box;
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return (box = Where(tab_, Button(), kBackground[1])).has_value(); }))
+      << "the normal drawing";
+  EXPECT_FALSE(Where(tab_, Button(), kHeaderColour).has_value()) << "the image instead of a header's background";
+  EXPECT_TRUE(Where(tab_, Button(), kPlus).has_value()) << "the plus over it";
+  mouse.MoveTo(AddButton(1));
+  EXPECT_TRUE(ox::test::PumpUntil([&] {
+    return Where(tab_, Button(), kBackground[0]).has_value() && !Where(tab_, Button(), kBackground[1]).has_value();
+  })) << "under the mouse, the hot drawing";
+  mouse.MoveTo(OnScreen(tab_, Px(20), Px(120)));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Where(tab_, Button(), kBackground[1]).has_value(); }))
+      << "the mouse gone, the normal one again";
+  DeleteFileW(image.c_str());
+}
+
 // A header image of two drawings (the current header's, the others') and two frames, one below the other.
 TEST_F(TabOnAWindow, AnAnimatedHeaderImageShowsEachHeadersDrawingAndStepsToItsNextFrame) {
   static constexpr COLORREF kDrawings[2][2] = {{RGB(250, 0, 0), RGB(0, 0, 250)}, {RGB(0, 160, 0), RGB(250, 250, 0)}};
