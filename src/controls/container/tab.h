@@ -6,6 +6,7 @@
 
 #include <stdint.h>
 
+#include <memory>
 #include <vector>
 
 #include <ox220obj/drag_feedback.h>
@@ -24,6 +25,8 @@ class CFenetreFantome;
 class IImagePeintre;
 class CListeValeurs;
 class CMenu;
+class CDefilementPages;
+class CSourcePagesOnglet;
 class CVoletOnglet;
 class CXError;
 
@@ -106,7 +109,10 @@ class CChampOnglet;
 class CControleurOnglet : public CControleurStandard {
  public:
   explicit CControleurOnglet(CChampOnglet* pclOnglet);
+  // A press off the headers may start a swipe between the panes, which the mouse's moves and release then follow.
   ox::Handled OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) override;
+  ox::Handled OnBoutonGaucheRelache(ox::MouseEvent& evenement) override;
+  ox::Handled OnSourisDeplacee(ox::MouseEvent& evenement) override;
   // A second press soon after the first is one more press, not a double click.
   ox::Handled OnDoubleClicGauche(ox::MouseEvent& evenement) override { return OnBoutonGaucheEnfonce(evenement); }
   ox::Handled OnToucheEnfoncee(ox::KeyEvent& evenement) override;
@@ -198,6 +204,11 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   OX_PROPERTY_TABLE
 
   void TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM lSecond) override;
+
+  // The swipe between the shown panes (tab_swipe.cpp): a press off the headers, the moves and the release of the
+  // left button; true when the swipe took the message.
+  bool bSourisPage(UINT nMessage, POINT point);
+  CDefilementPages& DefilementPages();
 
   // Switching panes (tab.cpp).
   void SetVoletCourant(int32_t n, int32_t nRaison) override;
@@ -472,6 +483,8 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   CChaine m_sImageFondNouveauChargee;
   SIZE m_tailleImageFondNouveau{};
   CChampBouton* m_pclBoutonNouveau = nullptr;
+  // The swipe navigator with the tab's page source, made at the first swipe or selection that it follows.
+  std::unique_ptr<CSourcePagesOnglet> m_pclPages;
   // The header image, and the frame of it that shows while it is animated.
   IImagePeintre* m_pclImageEntete = nullptr;
   CChaine m_sImageEnteteChargee;

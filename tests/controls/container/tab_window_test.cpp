@@ -506,6 +506,33 @@ TEST_F(TabOnAWindow, APaneHandsNotificationsBackOnlyToItsOwnChildWindows) {
   EXPECT_EQ(alone.colours, 0);
 }
 
+// A drag from the empty part of the strip swipes between the panes: more than half the page's width moves to the
+// neighbour on that side, less bounces back, and there is no pane before the first.
+TEST_F(TabOnAWindow, ASwipeFromTheEmptyStripMovesToTheNeighbouringPane) {
+  std::vector<Control> buttons;
+  OpenTabs(false, &buttons);
+  ASSERT_NE(tab_, nullptr);
+  // A press at `from` on the strip past the last header, moved in steps to `to` and released there.
+  const auto swipe = [&](int32_t from, int32_t to) {
+    const int32_t before = Value();
+    mouse.Press(OnScreen(tab_, Px(from), Px(10)));
+    const int32_t step = from < to ? Px(20) : -Px(20);
+    for (int32_t x = Px(from); step > 0 ? x < Px(to) : x > Px(to); x += step) mouse.MoveTo(OnScreen(tab_, x, Px(10)));
+    mouse.Release(OnScreen(tab_, Px(to), Px(10)));
+    ox::test::PumpUntil([&] { return Value() != before; }, std::chrono::milliseconds(400));
+    return Value();
+  };
+  EXPECT_EQ(swipe(320, 280), 1) << "a short drag bounces back";
+  EXPECT_EQ(swipe(300, 60), 2) << "dragged left past half the page: the next pane";
+  EXPECT_TRUE(Shows(Child(buttons[1]).Hwnd())) << "its controls show";
+  EXPECT_EQ(swipe(270, 330), 2) << "a short drag back bounces";
+  // From the first pane a drag to the right has no pane to show.
+  (*window_)[L"Tabs"].Set(Property::kValue, 1);
+  EXPECT_EQ(swipe(260, 500), 1);
+  EXPECT_EQ(swipe(300, 60), 2);
+  EXPECT_EQ(swipe(300, 60), 3) << "the strip follows the pane in view";
+}
+
 // ---- Dynamic panes
 
 constexpr auto kPaneAdded = static_cast<Event>(235);
