@@ -21,6 +21,8 @@
 #include "controls/base/window_display_services.h"
 #include "controls/container/tab_pane.h"
 #include "controls/container/tab_style.h"
+#include "controls/container/tab_swipe.h"
+#include "controls/simple/button/button.h"
 #include "core/errors/error.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/streams/memory_stream.h"
@@ -54,9 +56,21 @@ ox::Handled CControleurOnglet::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) 
   const POINT point{evenement.x, evenement.y};
   if (pclTab->bCliqueFleche(point)) return ox::Handled::Yes;
   const int32_t n = pclTab->nVoletSousPoint(point);
-  if (n < 0) return ox::Handled::No;
+  if (n < 0) return pclTab->bSourisPage(WM_LBUTTONDOWN, point) ? ox::Handled::Yes : ox::Handled::No;
   pclTab->ActiveOnglet(n);
   return ox::Handled::Yes;
+}
+
+ox::Handled CControleurOnglet::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {
+  CChampOnglet* pclTab = pclOnglet();
+  if (pclTab && pclTab->bSourisPage(WM_LBUTTONUP, POINT{evenement.x, evenement.y})) return ox::Handled::Yes;
+  return CControleurStandard::OnBoutonGaucheRelache(evenement);
+}
+
+ox::Handled CControleurOnglet::OnSourisDeplacee(ox::MouseEvent& evenement) {
+  CChampOnglet* pclTab = pclOnglet();
+  if (pclTab && pclTab->bSourisPage(WM_MOUSEMOVE, POINT{evenement.x, evenement.y})) return ox::Handled::Yes;
+  return CControleurStandard::OnSourisDeplacee(evenement);
 }
 
 ox::Handled CControleurOnglet::OnBoutonMilieuRelache(ox::MouseEvent& evenement) {
@@ -113,7 +127,8 @@ CChampOnglet::CChampOnglet() {
 
 CChampOnglet::~CChampOnglet() {
   if (m_pclImageFermeture) std::exchange(m_pclImageFermeture, nullptr)->nLibere();
-  if (m_pclImageNouveau) std::exchange(m_pclImageNouveau, nullptr)->nLibere();
+  if (m_pclImageFondNouveau) std::exchange(m_pclImageFondNouveau, nullptr)->nLibere();
+  if (m_pclBoutonNouveau) std::exchange(m_pclBoutonNouveau, nullptr)->nLibereReference();
   if (m_pclImageEntete) std::exchange(m_pclImageEntete, nullptr)->nLibere();
   DetruitFenetre();
   SupprimeTousVolets();
@@ -221,7 +236,10 @@ void CChampOnglet::SetVoletCourant(int32_t n, int32_t nRaison) {
     else if (CChamp* pclFenetre = pclGetChampFenetreMere())
       SetFocus(pclFenetre->hGetHwnd());
   }
-  // 8. A program's selection brings its header into view.
+  // 8. The swipe follows the new pane, without showing it again.
+  if (nRaison != ox::kPaneReasonNoEffect && m_pclPages)
+    m_pclPages->defilement.SetPageCourante(m_pclPages->nPageDuVolet(n), ox::kPageNoActivate);
+  // A program's selection brings its header into view.
   if (nRaison == ox::kPaneReasonProgram && nGenreBandeau() == ox::kStripScrolling && n >= 0) AmeneOngletEnVue(n);
   // 9.
   if (nGenreBandeau() == ox::kStripThree) m_nPremierVisible = n < 1 ? 0 : n - 1;

@@ -6,6 +6,7 @@
 
 #include <stdint.h>
 
+#include <memory>
 #include <vector>
 
 #include <ox220obj/drag_feedback.h>
@@ -18,11 +19,14 @@
 #include "controls/container/tab_header_positions.h"
 #include "core/strings/wide_string.h"
 
+class CChampBouton;
 class CElementStyleOngletBase;
 class CFenetreFantome;
 class IImagePeintre;
 class CListeValeurs;
 class CMenu;
+class CDefilementPages;
+class CSourcePagesOnglet;
 class CVoletOnglet;
 class CXError;
 
@@ -105,7 +109,10 @@ class CChampOnglet;
 class CControleurOnglet : public CControleurStandard {
  public:
   explicit CControleurOnglet(CChampOnglet* pclOnglet);
+  // A press off the headers may start a swipe between the panes, which the mouse's moves and release then follow.
   ox::Handled OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) override;
+  ox::Handled OnBoutonGaucheRelache(ox::MouseEvent& evenement) override;
+  ox::Handled OnSourisDeplacee(ox::MouseEvent& evenement) override;
   // A second press soon after the first is one more press, not a double click.
   ox::Handled OnDoubleClicGauche(ox::MouseEvent& evenement) override { return OnBoutonGaucheEnfonce(evenement); }
   ox::Handled OnToucheEnfoncee(ox::KeyEvent& evenement) override;
@@ -198,6 +205,11 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
 
   void TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM lSecond) override;
 
+  // The swipe between the shown panes (tab_swipe.cpp): a press off the headers, the moves and the release of the
+  // left button; true when the swipe took the message.
+  bool bSourisPage(UINT nMessage, POINT point);
+  CDefilementPages& DefilementPages();
+
   // Switching panes (tab.cpp).
   void SetVoletCourant(int32_t n, int32_t nRaison) override;
   // A press on header i, as its controller reports it.
@@ -251,6 +263,13 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   int32_t nVoletSousPoint(POINT point) override;
   // The add button after the last header, in the dynamic mode with the new-pane option; false when none shows.
   bool bGetRectBoutonNouveau(RECT& rect);
+  // The add button's control: a button that the tab keeps without a window of its own while its strip shows the
+  // add button, given the look that the tab's style asks for (colour, picture, text); its face is drawn by the
+  // strip. Null while no add button shows.
+  CChampBouton* pclGetBoutonNouveau() const { return m_pclBoutonNouveau; }
+  // Makes the add button's control when the strip needs one and none is there, lets it go when the strip no longer
+  // does, and gives it the style's look again.
+  void MetAJourBoutonNouveau();
   int32_t nGetNombreRangees() const { return m_nRangees; }
   int32_t nGetEpaisseur() const { return m_nEpaisseur; }
   int32_t nGetPremierVisible() const { return m_nPremierVisible; }
@@ -391,6 +410,10 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   HFONT hPoliceBandeau(bool bSelection);
   void DessineOnglet(HDC hdc, POINT origine, int32_t n, const RECT& rect, bool bCourant);
   void DessineBoutonFermeture(HDC hdc, POINT origine, int32_t n, const RECT& rectOnglet);
+  // The add button at its place in the strip: its background (the style's button image 1 in the hot or normal
+  // state, else a header's background unless that image is named "*AUCUNE*"), then its face: the button control's
+  // picture in the state of the moment with its caption, or a plus sign in its caption colour.
+  void DessineBoutonNouveau(HDC hdc, POINT origine, const RECT& rectBouton);
   // A header's background without a header image (its colour, lit under the mouse, and its edge), then its
   // picture, caption and close button; `rect` is where it draws, `rectOnglet` its place in the strip.
   void DessineFondOnglet(HDC hdc, const RECT& rect, const RECT& rectOnglet, int32_t n, uint32_t nFond);
@@ -404,7 +427,8 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   int32_t nDelaiImageEntete();
   // A picture of the style's, loaded from its name when first asked for and again when the name has changed since
   // (`sCharge` keeps the name it came from); null without a name or when it does not load.
-  IImagePeintre* pclImageStyle(const CChaine& sNom, CChaine& sCharge, IImagePeintre*& pclImage);
+  IImagePeintre* pclImageStyle(const CChaine& sNom, CChaine& sCharge, IImagePeintre*& pclImage,
+                               SIZE* pTaille = nullptr);
   // The picture of a button of the strip cut into `nEtats` states side by side, its state `nEtat` (0 first)
   // stretched into the rectangle.
   void DessineImageBouton(HDC hdc, IImagePeintre* pclImage, int32_t nEtats, int32_t nEtat, const RECT& rect);
@@ -452,11 +476,15 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   CChampVolet* m_pclCourantAvantApercu = nullptr;
   std::vector<CChampVolet*> m_ordreAvantApercu;
   ox::EtatBoutonsOnglet m_etatBoutons;
-  // The pictures of the close and add buttons, from the style's names.
+  // The pictures of the close buttons and of the add button's background, from the style's names.
   IImagePeintre* m_pclImageFermeture = nullptr;
-  IImagePeintre* m_pclImageNouveau = nullptr;
+  IImagePeintre* m_pclImageFondNouveau = nullptr;
   CChaine m_sImageFermetureChargee;
-  CChaine m_sImageNouveauChargee;
+  CChaine m_sImageFondNouveauChargee;
+  SIZE m_tailleImageFondNouveau{};
+  CChampBouton* m_pclBoutonNouveau = nullptr;
+  // The swipe navigator with the tab's page source, made at the first swipe or selection that it follows.
+  std::unique_ptr<CSourcePagesOnglet> m_pclPages;
   // The header image, and the frame of it that shows while it is animated.
   IImagePeintre* m_pclImageEntete = nullptr;
   CChaine m_sImageEnteteChargee;

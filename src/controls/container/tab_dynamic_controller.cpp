@@ -87,6 +87,7 @@ ox::Handled CControleurOngletDynamique::OnBoutonGaucheEnfonce(ox::MouseEvent& ev
 ox::Handled CControleurOngletDynamique::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {
   CChampOnglet* pclTab = pclOnglet();
   if (!pclTab) return ox::Handled::No;
+  if (!pclTab->bModeDynamique() && !m_bGlisse && !m_bPresse) return CControleurOnglet::OnBoutonGaucheRelache(evenement);
   const HWND hWnd = pclTab->hGetHwnd();
   if (m_bGlisse) {
     const bool bApercu = m_bApercuAffiche;

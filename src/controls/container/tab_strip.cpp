@@ -7,9 +7,11 @@
 #include "controls/container/tab.h"
 #include "controls/container/tab_pane.h"
 #include "controls/container/tab_style.h"
+#include "controls/simple/button/button.h"
 #include "core/colours/colour.h"
 #include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
+#include "draw/elements/button_element.h"
 #include "draw/images/image_parameters.h"
 #include "draw/images/theme_loader.h"
 #include "ox220obj/painter.h"
@@ -36,7 +38,9 @@ void RemplitDegradeLumiere(HDC hdc, const RECT& rect, COLORREF nCouleur, int32_t
 }
 
 // The close cross drawn as a letter: its font and height at 96 dpi.
-constexpr wchar_t kPoliceCroix[] = L"Courier New";
+constexpr wchar_t kPoliceCroix[] = L"Courrier";
+// The name that the style gives the add button's background image to leave the button without a background.
+constexpr wchar_t kFondAucun[] = L"*AUCUNE*";
 constexpr int32_t kHauteurCroix = 14;
 // The gap between a header's picture and its caption, at 96 dpi.
 constexpr int32_t kEcartImageLibelle = 3;
@@ -274,6 +278,7 @@ void CChampOnglet::Redispose() {
     while (m_nPremierVisible > 0 && nLongueurDepuis(m_nPremierVisible - 1) <= nPlace) --m_nPremierVisible;
     if (m_nPremierVisible != nAvant) CalculeBandeau();
   }
+  MetAJourBoutonNouveau();
   PlaceVolets();
   InvalideTout(0, 0);
 }
@@ -717,14 +722,88 @@ void CChampOnglet::DessineBoutonFermeture(HDC hdc, POINT origine, int32_t n, con
   SetTextColor(hdc, nAncienne);
 }
 
-IImagePeintre* CChampOnglet::pclImageStyle(const CChaine& sNom, CChaine& sCharge, IImagePeintre*& pclImage) {
+IImagePeintre* CChampOnglet::pclImageStyle(const CChaine& sNom, CChaine& sCharge, IImagePeintre*& pclImage,
+                                           SIZE* pTaille) {
   if (!sNom.bEgalChaine(sCharge)) {
     if (pclImage) std::exchange(pclImage, nullptr)->nLibere();
     sCharge = sNom;
     SIZE taille{};
     if (!sNom.bVide()) pclImage = ChargeImagePeintre(sNom.psz(), 0, taille);
+    if (pTaille) *pTaille = pclImage ? taille : SIZE{};
   }
   return pclImage;
+}
+
+void CChampOnglet::MetAJourBoutonNouveau() {
+  RECT rect{};
+  const bool bMontre = bGetRectBoutonNouveau(rect);
+  if (!bMontre) {
+    if (m_pclBoutonNouveau) std::exchange(m_pclBoutonNouveau, nullptr)->nLibereReference();
+    return;
+  }
+  if (!m_pclBoutonNouveau) {
+    CObjet* pclObjet = nullptr;
+    if (FAILED(CChampBouton::hrCree(&pclObjet)) || !pclObjet) return;
+    m_pclBoutonNouveau = static_cast<CChampBouton*>(pclObjet);
+    m_pclBoutonNouveau->SetProprietaire(this);
+  }
+  CElementStyleOngletBase* pclStyle = pclGetStyleOnglet();
+  CElementStyleBouton* pclStyleBouton = m_pclBoutonNouveau->pclGetStyleBouton();
+  if (pclStyle && pclStyleBouton) pclStyle->AppliqueBoutonNouveau(*pclStyleBouton, *m_pclBoutonNouveau);
+}
+
+void CChampOnglet::DessineBoutonNouveau(HDC hdc, POINT origine, const RECT& rectBouton) {
+  CElementStyleOngletBase* pclStyle = pclGetStyleOnglet();
+  if (!pclStyle) return;
+  if (!m_pclBoutonNouveau) MetAJourBoutonNouveau();
+  RECT rect = rectBouton;
+  OffsetRect(&rect, origine.x, origine.y);
+  const bool bChaud = m_etatBoutons.survol.nGenre == ox::kTabPartAddButton;
+  const bool bPresse = m_etatBoutons.presse.nGenre == ox::kTabPartAddButton;
+  const bool bGrise = bEstInactif();
+  // The background: the style's first button image, whose first drawing is the hot one and whose second the
+  // normal one, as for the headers; as high as the picture. That image named "*AUCUNE*" leaves the strip bare.
+  const bool bSansFond = pclStyle->sImageBouton1.bEgalChaine(CChaine(kFondAucun));
+  if (IImagePeintre* pclFond = bSansFond ? nullptr
+                                         : pclImageStyle(pclStyle->sImageBouton1, m_sImageFondNouveauChargee,
+                                                         m_pclImageFondNouveau, &m_tailleImageFondNouveau)) {
+    const int32_t nEtats = std::max(pclStyle->nEtatsBouton1, 1);
+    if (m_tailleImageFondNouveau.cy > 0) rect.bottom = rect.top + nDpiDepuis96(m_tailleImageFondNouveau.cy);
+    DessineImageGrille(hdc, pclFond, nEtats, 1, std::min(bChaud ? 0 : 1, nEtats - 1), 0, rect);
+  } else if (!bSansFond) {
+    DessineFondOnglet(hdc, rect, rectBouton, -1, pclStyle->cadreEntete.nCouleurFond);
+    if (!bGrise && (bChaud || bPresse)) {
+      // Under the mouse it stands out, pressed with the mouse on it it sinks.
+      RECT bord = rect;
+      InflateRect(&bord, -nDpiDepuis96(2), -nDpiDepuis96(2));
+      DrawEdge(hdc, &bord, bPresse && bChaud ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);
+    }
+  }
+  // The face: the picture that the style gave the button's frames, in the state of the moment, with the button's
+  // caption over it; without one, a plus sign in the button's caption colour.
+  CElementStyleBouton* pclStyleBouton = m_pclBoutonNouveau ? m_pclBoutonNouveau->pclGetStyleBouton() : nullptr;
+  CImageCadre* pclCadreImage =
+      pclStyleBouton && !pclStyleBouton->bOption() ? pclStyleBouton->etat(0).cadre.pclGetImageCadre() : nullptr;
+  if (IImagePeintre* pclImage = pclCadreImage ? pclCadreImage->pclGetSource() : nullptr) {
+    const int32_t nEtats = std::max(pclStyle->nEtatsBoutonNouveau, 1);
+    DessineImageBouton(hdc, pclImage, nEtats, nEtatImageBouton(bPresse, bChaud, bGrise, nEtats), rect);
+  }
+  const CChaine& sLibelle = m_pclBoutonNouveau ? m_pclBoutonNouveau->sGetLibelle() : CChaine();
+  const bool bImage = pclCadreImage && pclCadreImage->pclGetSource();
+  if (bImage && sLibelle.bVide()) return;
+  const uint32_t nCouleur =
+      pclStyleBouton ? pclStyleBouton->etat(0).style.nGetCouleur() : pclStyle->nCouleurBoutonNouveauEffective();
+  const ox::GdiObject<HFONT> police(CreateFontW(-nDpiDepuis96(kHauteurCroix), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE,
+                                                DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                                DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN, kPoliceCroix));
+  const ox::ScopedSelect choix(hdc, bImage ? hPoliceBandeau(false) : police.get());
+  const COLORREF nAncienne = SetTextColor(hdc, bGrise                        ? GetSysColor(COLOR_GRAYTEXT)
+                                               : bCouleurParDefaut(nCouleur) ? GetSysColor(COLOR_BTNTEXT)
+                                                                             : nCouleurRGB(nCouleur));
+  const int nMode = SetBkMode(hdc, TRANSPARENT);
+  DrawTextW(hdc, bImage ? sLibelle.pszOuVide() : L"+", -1, &rect, kFormatLibelle);
+  SetBkMode(hdc, nMode);
+  SetTextColor(hdc, nAncienne);
 }
 
 void CChampOnglet::DessineImageBouton(HDC hdc, IImagePeintre* pclImage, int32_t nEtats, int32_t nEtat,
@@ -898,38 +977,9 @@ void CChampOnglet::PeintContenu(CContexteDessin& contexte) {
     OffsetRect(&fleche, origine.x, origine.y);
     DessineFleche(hdc, fleche, nFleche, bFlecheActive(nFleche));
   }
-  // The add button: its text, or a plus sign, in the new-pane button's colour.
+  // The add button.
   RECT bouton{};
-  if (bGetRectBoutonNouveau(bouton)) {
-    OffsetRect(&bouton, origine.x, origine.y);
-    // Under the mouse it stands out, pressed with the mouse on it it sinks; greyed with the tab.
-    const bool bSurvole = m_etatBoutons.survol.nGenre == ox::kTabPartAddButton;
-    const bool bPresse = m_etatBoutons.presse.nGenre == ox::kTabPartAddButton;
-    const bool bGrise = bEstInactif();
-    if (IImagePeintre* pclImage =
-            pclImageStyle(pclStyle->sImageBoutonNouveau, m_sImageNouveauChargee, m_pclImageNouveau)) {
-      // The style's picture of the button, in the state of the moment.
-      DessineImageBouton(hdc, pclImage, pclStyle->nEtatsBoutonNouveau,
-                         nEtatImageBouton(bPresse && bSurvole, bSurvole, bGrise, pclStyle->nEtatsBoutonNouveau),
-                         bouton);
-      return;
-    }
-    if (!bGrise && (bSurvole || bPresse)) {
-      RECT bord = bouton;
-      InflateRect(&bord, -nDpiDepuis96(2), -nDpiDepuis96(2));
-      DrawEdge(hdc, &bord, bPresse && bSurvole ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);
-    }
-    const ox::ScopedSelect police(hdc, hPoliceBandeau(false));
-    const uint32_t nCouleur = pclStyle->nCouleurBoutonNouveauEffective();
-    const COLORREF nAncienne = SetTextColor(hdc, bGrise                        ? GetSysColor(COLOR_GRAYTEXT)
-                                                 : bCouleurParDefaut(nCouleur) ? GetSysColor(COLOR_BTNTEXT)
-                                                                               : nCouleurRGB(nCouleur));
-    const int nMode = SetBkMode(hdc, TRANSPARENT);
-    const wchar_t* pszTexte = pclStyle->sTexteBoutonNouveau.bVide() ? L"+" : pclStyle->sTexteBoutonNouveau.pszOuVide();
-    DrawTextW(hdc, pszTexte, -1, &bouton, kFormatLibelle);
-    SetBkMode(hdc, nMode);
-    SetTextColor(hdc, nAncienne);
-  }
+  if (bGetRectBoutonNouveau(bouton)) DessineBoutonNouveau(hdc, origine, bouton);
 }
 
 void CChampOnglet::DessineRectFocus(CContexteDessin& contexte, int32_t /*nRetrait*/) {

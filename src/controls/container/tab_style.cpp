@@ -1,5 +1,10 @@
 #include "controls/container/tab_style.h"
 
+#include <algorithm>
+
+#include "controls/base/control_measure.h"
+#include "controls/simple/button/button.h"
+#include "draw/elements/button_element.h"
 #include "draw/styles/versioned_record.h"
 
 namespace {
@@ -32,6 +37,28 @@ void CElementStyleOngletBase::PourChaqueStyleTexte(const std::function<void(CSty
 
 uint32_t CElementStyleOngletBase::nCouleurBoutonNouveauEffective() {
   return nCouleurBoutonNouveau == ox::kTabColourFromNextLevel ? styleNormal.nGetCouleur() : nCouleurBoutonNouveau;
+}
+
+void CElementStyleOngletBase::AppliqueBoutonNouveau(CElementStyleBouton& style, CChampBouton& bouton) {
+  const uint32_t nCouleur = nCouleurBoutonNouveauEffective();
+  for (int32_t n = 0; n < ox::kEtatsBouton; ++n) style.etat(n).style.SetCouleur(nCouleur);
+  if (sImageBoutonNouveau.bVide()) {
+    style.SetOption(true);
+    return;
+  }
+  style.SetOption(false);
+  for (int32_t n = 0; n < ox::kEtatsBouton; ++n) {
+    CCadre& cadre = style.etat(n).cadre;
+    // A frame that already shows a picture loads the new name again; another takes the picture frame first.
+    if (cadre.nGenre != ox::kFrameImage || !cadre.pclGetImageCadre()) cadre.SetGenre(ox::kFrameImage);
+    cadre.SetNombreImages(std::max(nEtatsBoutonNouveau, 1));
+    cadre.SetNomImage(sImageBoutonNouveau.psz());
+    cadre.SetProprietaire(ox::pclProprietaireCadres(bouton), nullptr);
+    // The button may have no window of its own: the picture is loaded here rather than when one is made.
+    cadre.bChargeImage();
+    cadre.SetEtatImageCourant(0);
+  }
+  bouton.SetLibelle(sTexteBoutonNouveau.pszOuVide());
 }
 
 void CElementStyleOngletBase::Ecrit(CFluxMemoire& flux) {

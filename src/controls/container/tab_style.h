@@ -62,6 +62,9 @@ enum TabHeaderImage : int32_t {
 // header) share an image mode and a last option word, which the element keeps equal. The header frame's
 // background colour is the one of normal headers, its second colour (`nCouleurFondSelection`) the current
 // header's. Lengths are at 96 dpi.
+class CChampBouton;
+class CElementStyleBouton;
+
 class CElementStyleOngletBase : public CElementStyle {
  public:
   explicit CElementStyleOngletBase(CSourceDPI* source);
@@ -84,6 +87,10 @@ class CElementStyleOngletBase : public CElementStyle {
   void SetImageEntete(ox::TabHeaderImage n, const wchar_t* pszNom) { m_sImagesEntete[n].Affecte(pszNom); }
   // The colour of the new-pane button's caption: its own, else the normal caption's text colour.
   uint32_t nCouleurBoutonNouveauEffective();
+  // Gives a new-pane button (the tab's add button, a sheet strip's new-sheet button) the look this element asks
+  // for: its caption colour; without a new-pane image, the button's own default look; with one, each state's frame
+  // becomes that picture cut into its states, bound to the button, and the button's caption the new-pane text.
+  void AppliqueBoutonNouveau(CElementStyleBouton& style, CChampBouton& bouton);
 
   CStyleTexteImage styleNormal;
   CStyleTexteImage styleSelection;

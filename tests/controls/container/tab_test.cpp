@@ -14,9 +14,11 @@
 #include "controls/container/tab_header_positions.h"
 #include "controls/container/tab_pane.h"
 #include "controls/container/tab_style.h"
+#include "controls/simple/button/button.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
 #include "draw/effects/value_list.h"
+#include "draw/elements/button_element.h"
 #include "draw/styles/versioned_record.h"
 
 namespace ox::test {
@@ -372,6 +374,53 @@ TEST(TabStyle, TheCurrentRecordReadsBackWhole) {
   EXPECT_EQ(read.nEtatsBoutonNouveau, 3);
   EXPECT_EQ(read.nCouleurFondHeritee, 0x123456u);
   EXPECT_EQ(read.nEspacementEntetes, 7);
+}
+
+// The new-pane button takes its caption colour from the element (the normal caption's when the element defers), its
+// own default look without a picture, and with one the picture in every state's frame and the element's text.
+TEST(TabStyle, TheNewPaneButtonTakesTheElementsColourPictureAndText) {
+  struct Case {
+    uint32_t colour;
+    const wchar_t* image;
+    uint32_t expectedColour;
+    bool defaultLook;
+  };
+  const Case cases[] = {
+      {ox::kTabColourFromNextLevel, L"", 0x00204060u, true},
+      {0x00112233u, L"", 0x00112233u, true},
+      {0x00112233u, L"new_pane.bmp", 0x00112233u, false},
+  };
+  for (const Case& c : cases) {
+    CElementStyleOngletBase element(nullptr);
+    element.styleNormal.SetCouleur(0x00204060u);
+    element.nCouleurBoutonNouveau = c.colour;
+    element.sImageBoutonNouveau.Affecte(c.image);
+    element.nEtatsBoutonNouveau = 3;
+    element.sTexteBoutonNouveau.Affecte(L"New");
+    CChamp* control = NewControl(ox::nIdType(ox::ControlType::Button));
+    auto* button = dynamic_cast<CChampBouton*>(control);
+    ASSERT_NE(button, nullptr);
+    button->SetLibelle(L"Before");
+    CElementStyleBouton* style = button->pclGetStyleBouton();
+    ASSERT_NE(style, nullptr);
+    style->SetOption(!c.defaultLook);
+    element.AppliqueBoutonNouveau(*style, *button);
+    for (int32_t n = 0; n < ox::kEtatsBouton; ++n) EXPECT_EQ(style->etat(n).style.nGetCouleur(), c.expectedColour) << n;
+    EXPECT_EQ(style->bOption(), c.defaultLook) << c.image;
+    if (c.defaultLook) {
+      EXPECT_STREQ(button->sGetLibelle().pszOuVide(), L"Before") << "the caption stays without a picture";
+    } else {
+      for (int32_t n = 0; n < ox::kEtatsBouton; ++n) {
+        const CCadre& frame = style->etat(n).cadre;
+        EXPECT_EQ(frame.nGenre, ox::kFrameImage) << n;
+        EXPECT_NE(frame.pclGetImageCadre(), nullptr) << n;
+        EXPECT_STREQ(frame.sNomImage.pszOuVide(), L"new_pane.bmp") << n;
+        EXPECT_EQ(frame.nNombreImages, 3) << n;
+      }
+      EXPECT_STREQ(button->sGetLibelle().pszOuVide(), L"New");
+    }
+    control->nLibereReference();
+  }
 }
 
 // ---- Header positions

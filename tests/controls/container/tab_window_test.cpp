@@ -506,6 +506,33 @@ TEST_F(TabOnAWindow, APaneHandsNotificationsBackOnlyToItsOwnChildWindows) {
   EXPECT_EQ(alone.colours, 0);
 }
 
+// A drag from the empty part of the strip swipes between the panes: more than half the page's width moves to the
+// neighbour on that side, less bounces back, and there is no pane before the first.
+TEST_F(TabOnAWindow, ASwipeFromTheEmptyStripMovesToTheNeighbouringPane) {
+  std::vector<Control> buttons;
+  OpenTabs(false, &buttons);
+  ASSERT_NE(tab_, nullptr);
+  // A press at `from` on the strip past the last header, moved in steps to `to` and released there.
+  const auto swipe = [&](int32_t from, int32_t to) {
+    const int32_t before = Value();
+    mouse.Press(OnScreen(tab_, Px(from), Px(10)));
+    const int32_t step = from < to ? Px(20) : -Px(20);
+    for (int32_t x = Px(from); step > 0 ? x < Px(to) : x > Px(to); x += step) mouse.MoveTo(OnScreen(tab_, x, Px(10)));
+    mouse.Release(OnScreen(tab_, Px(to), Px(10)));
+    ox::test::PumpUntil([&] { return Value() != before; }, std::chrono::milliseconds(400));
+    return Value();
+  };
+  EXPECT_EQ(swipe(320, 280), 1) << "a short drag bounces back";
+  EXPECT_EQ(swipe(300, 60), 2) << "dragged left past half the page: the next pane";
+  EXPECT_TRUE(Shows(Child(buttons[1]).Hwnd())) << "its controls show";
+  EXPECT_EQ(swipe(270, 330), 2) << "a short drag back bounces";
+  // From the first pane a drag to the right has no pane to show.
+  (*window_)[L"Tabs"].Set(Property::kValue, 1);
+  EXPECT_EQ(swipe(260, 500), 1);
+  EXPECT_EQ(swipe(300, 60), 2);
+  EXPECT_EQ(swipe(300, 60), 3) << "the strip follows the pane in view";
+}
+
 // ---- Dynamic panes
 
 constexpr auto kPaneAdded = static_cast<Event>(235);
@@ -668,6 +695,61 @@ TEST_F(TabPictures, TheCloseButtonsPictureFollowsTheMouseAndTheAddPictureMakesAP
   mouse.Release(OnScreen(tab_, Px(20), Px(120)));
   ox::test::PumpFor(std::chrono::milliseconds(50));
   EXPECT_EQ(Alias().rfind(L"ALIAS_", 0), 0u) << "released off the button, the pane stays";
+}
+
+// The add button's background: a header's; none when the style names its background image "*AUCUNE*"; or that image,
+// its second drawing normally and its first under the mouse. Its plus sign takes the new-pane colour.
+class AddButtonLook : public TabPictures {
+ protected:
+  static constexpr COLORREF kHeaderColour = RGB(0, 170, 0);
+  static constexpr COLORREF kPlus = RGB(210, 0, 0);
+  static constexpr COLORREF kBackground[2] = {RGB(0, 0, 230), RGB(240, 240, 0)};  // hot, normal
+
+  void OpenWithBackground(const std::wstring& background) {
+    OpenDynamic([&](TabPart& part) {
+      part.style.header.background = kHeaderColour;
+      part.style.newPaneColour = kPlus;
+      part.style.button1 = background;
+      part.style.button1States = 2;
+    });
+  }
+  // Inside the add button, clear of the header before it.
+  RECT Button() {
+    const int32_t left = Px(kHeader + kSlack);
+    return RECT{left + 3, 3, left + Px(34) - 3, Px(kTabHeight) - 3};
+  }
+};
+
+TEST_F(AddButtonLook, ItStandsOnAHeadersBackgroundWithItsPlusInTheNewPaneColour) {
+  OpenWithBackground(L"");
+  EXPECT_TRUE(ox::test::PumpUntil(
+      [&] { return Where(tab_, Button(), kHeaderColour).has_value() && Where(tab_, Button(), kPlus).has_value(); }));
+}
+
+TEST_F(AddButtonLook, NamedNoneItShowsItsPlusAlone) {
+  OpenWithBackground(L"*AUCUNE*");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Where(tab_, Button(), kPlus).has_value(); }));
+  EXPECT_FALSE(Where(tab_, Button(), kHeaderColour).has_value()) << "no header background behind the plus";
+}
+
+TEST_F(AddButtonLook, ItsBackgroundImageLightsUpUnderTheMouse) {
+  const std::wstring image = ox::test::WriteTemporaryFile(
+      L"tab_add_background.bmp", ox::test::BmpFile(32, 16, [](int x, int) { return kBackground[x / 16]; }));
+  ASSERT_FALSE(image.empty());
+  OpenWithBackground(image);
+  std::optional<RECT> box;
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return (box = Where(tab_, Button(), kBackground[1])).has_value(); }))
+      << "the normal drawing";
+  EXPECT_FALSE(Where(tab_, Button(), kHeaderColour).has_value()) << "the image instead of a header's background";
+  EXPECT_TRUE(Where(tab_, Button(), kPlus).has_value()) << "the plus over it";
+  mouse.MoveTo(AddButton(1));
+  EXPECT_TRUE(ox::test::PumpUntil([&] {
+    return Where(tab_, Button(), kBackground[0]).has_value() && !Where(tab_, Button(), kBackground[1]).has_value();
+  })) << "under the mouse, the hot drawing";
+  mouse.MoveTo(OnScreen(tab_, Px(20), Px(120)));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Where(tab_, Button(), kBackground[1]).has_value(); }))
+      << "the mouse gone, the normal one again";
+  DeleteFileW(image.c_str());
 }
 
 // A header image of two drawings (the current header's, the others') and two frames, one below the other.
