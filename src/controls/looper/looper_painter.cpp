@@ -81,6 +81,12 @@ void CPeintreZoneRepetee::DessineContenu(CContexteDessin& contexte) {
   std::vector<std::pair<int64_t, RECT>>& lignes = m_lignesPasse;
   lignes.clear();
   pclZone->ListeLignesVisibles(lignes);
+  // A pull under way pushes the rows along their flow, below the pull zone that the table paints first.
+  if (const int32_t nTirer = pclZone->nGetDecalageTirer(); nTirer != 0) {
+    if (pclZone->bTirerPourRafraichirActif() && pclZone->pclGetFenetreTirer()) DessineZoneTirer(contexte);
+    const bool bEnTravers = pclZone->m_bTransposee != 0;
+    for (auto& ligne : lignes) OffsetRect(&ligne.second, bEnTravers ? nTirer : 0, bEnTravers ? 0 : nTirer);
+  }
   m_bPreparationEnCours = 1;
   const EtatFocus focus;
   m_bPreparationEnCours = 0;

@@ -14,6 +14,7 @@
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/native_window.h"
 #include "controls/looper/looper.h"
 #include "controls/looper/looper_interface.h"
 #include "controls/looper/looper_support_range.h"
@@ -24,8 +25,10 @@
 #include "core/errors/error.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/streams/memory_stream.h"
+#include "draw/context/drawing_context.h"
 #include "draw/elements/table_element.h"
 #include "draw/styles/versioned_record.h"
+#include "support/memory_bitmap.h"
 
 namespace ox::test {
 namespace {
@@ -302,6 +305,97 @@ TEST_F(Looper, AGreyedLooperPaintsRowsOfTheWindowsBackgroundInTheGreyedFacesColo
   }
   zone->EtatAffichage().nEtat = kStateActive;
   EXPECT_EQ(background(0), even);
+}
+
+// ---- Painting
+
+// A looper 200 x 150 on a window of the test, its rows in one colour, painted into memory.
+class LooperPainter : public Looper {
+ protected:
+  static constexpr COLORREF kRow = RGB(40, 160, 90);
+  void SetUp() override {
+    Looper::SetUp();
+    ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+    parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 400, 300, nullptr, nullptr, GetModuleHandleW(nullptr),
+                             nullptr);
+    zone->Geometrie().nLargeur96 = 200;
+    zone->Geometrie().nHauteur96 = 150;
+    ASSERT_TRUE(zone->bCreeFenetreSimple(parent, 1));
+    CElementStyleTable* style = zone->pclGetStyleTable();
+    ASSERT_NE(style, nullptr);
+    ox::styleLigne(*style).SetCouleurFond(kRow);
+    ox::styleLigneImpaire(*style).SetCouleurFond(kRow);
+  }
+  void TearDown() override {
+    zone->DetruitFenetre();
+    DestroyWindow(parent);
+    Looper::TearDown();
+  }
+  void Paint(MemoryBitmap& canvas) {
+    CContexteDessin context(canvas.Dc(), POINT{0, 0}, 0);
+    zone->pclGetPeintreTable()->DessineContenu(context);
+    context.LiberePeintre();
+  }
+  HWND parent = nullptr;
+};
+
+// A pull to refresh under way pushes the rows down by its distance: the top of the looper shows no row there.
+TEST_F(LooperPainter, APullUnderWayPushesTheRowsDownByItsDistance) {
+  AddRows(3);
+  const int32_t w = zone->Geometrie().nLargeurClient;
+  const int32_t pull = zone->nDpiDepuis96(30);
+  ASSERT_GT(zone->Geometrie().nHauteurClient, pull + 10);
+  MemoryBitmap still(w, zone->Geometrie().nHauteurClient, RGB(0, 0, 0));
+  Paint(still);
+  EXPECT_EQ(still.Pixel(w / 2, 2), kRow);
+  zone->m_nDecalageTirer = -pull;
+  MemoryBitmap pulled(w, zone->Geometrie().nHauteurClient, RGB(0, 0, 0));
+  Paint(pulled);
+  zone->m_nDecalageTirer = 0;
+  EXPECT_NE(pulled.Pixel(w / 2, 2), kRow) << "the pull zone above the rows";
+  EXPECT_EQ(pulled.Pixel(w / 2, pull + 2), kRow) << "the first row below it";
+}
+
+// An edit that paints the looper again into a canvas of its own when asked for its selection: the paint that the
+// looper's pass causes while it takes note of the focus.
+struct PaintOnSelectionQuery {
+  static inline WNDPROC original = nullptr;
+  static inline CChampZoneRepetee* zone = nullptr;
+  static inline MemoryBitmap* canvas = nullptr;
+  static LRESULT CALLBACK Proc(HWND h, UINT message, WPARAM w, LPARAM l) {
+    if (message == EM_GETSEL && zone && canvas) {
+      CContexteDessin context(canvas->Dc(), POINT{0, 0}, 0);
+      zone->pclGetPeintreTable()->DessineContenu(context);
+      context.LiberePeintre();
+    }
+    return CallWindowProcW(original, h, message, w, l);
+  }
+};
+
+// A paint that arrives while the pass takes note of the focus fills the rows with their colours, and nothing else.
+TEST_F(LooperPainter, APaintDuringThePassPreparationFillsTheRowsColours) {
+  AddRows(3);
+  const int32_t w = zone->Geometrie().nLargeurClient;
+  const int32_t h = zone->Geometrie().nHauteurClient;
+  ShowWindow(parent, SW_SHOWNOACTIVATE);
+  const HWND edit = CreateWindowExW(0, L"Edit", L"", WS_CHILD | WS_VISIBLE, 300, 0, 80, 20, parent, nullptr,
+                                    GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(edit, nullptr);
+  PaintOnSelectionQuery::original = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&PaintOnSelectionQuery::Proc)));
+  SetFocus(edit);
+  ASSERT_EQ(GetFocus(), edit);
+  MemoryBitmap inner(w, h, RGB(0, 0, 0));
+  PaintOnSelectionQuery::zone = zone;
+  PaintOnSelectionQuery::canvas = &inner;
+  MemoryBitmap outer(w, h, RGB(0, 0, 0));
+  Paint(outer);
+  PaintOnSelectionQuery::zone = nullptr;
+  PaintOnSelectionQuery::canvas = nullptr;
+  EXPECT_EQ(outer.Pixel(w / 2, 2), kRow);
+  EXPECT_EQ(inner.Pixel(w / 2, 2), kRow) << "the first row's colour";
+  EXPECT_EQ(inner.Pixel(w / 2, zone->nGetHauteurLigneDefaut() + 2), kRow) << "the second row's colour";
+  DestroyWindow(edit);
 }
 
 // ---- Attributes
