@@ -45,6 +45,16 @@ class Looper : public ::testing::Test {
   void AddRows(int n) {
     for (int r = 0; r < n; ++r) zone->nAjouteLigneTexte(L"", 0);
   }
+  // A template edit (one reference for the test), in a looper whose rows all take input, on a caret row.
+  CChamp* EnterableEditOnRow(int64_t row) {
+    CObjet* pclObjet = nullptr;
+    if (pclCreeChampParType(ox::nIdType(ox::ControlType::Edit), &pclObjet) != S_OK || !pclObjet) return nullptr;
+    CChamp* edit = pclObjet->pclGetChamp();
+    zone->ConteneurModeles().AjouteChamp(edit, 0);
+    zone->AppliqueModeSelection(3);
+    zone->SetLigneCurseur(row, 0);
+    return edit;
+  }
 
   CChampZoneRepetee* zone = nullptr;
 };
@@ -398,6 +408,30 @@ TEST_F(LooperPainter, APaintDuringThePassPreparationFillsTheRowsColours) {
   DestroyWindow(edit);
 }
 
+// Entry that goes on (started again, or a control activated again) brings the live row back over the caret row,
+// and the row under the mouse loses its highlight there.
+TEST_F(LooperPainter, EntryThatGoesOnBringsTheLiveRowBackOverTheCaretRowWithoutTheHoverHighlight) {
+  AddRows(3);
+  // The first row: the only one that the looper shows whole.
+  CChamp* edit = EnterableEditOnRow(0);
+  ASSERT_NE(edit, nullptr);
+  const std::vector<std::pair<const char*, bool (*)(CChampZoneRepetee&, CChamp*)>> ways{
+      {"entry started again", [](CChampZoneRepetee& z, CChamp* c) { return z.bEntreSaisie(c, 2); }},
+      {"a control activated again", [](CChampZoneRepetee& z, CChamp* c) { return z.bActiveChamp(c, 6); }},
+  };
+  for (const auto& [way, run] : ways) {
+    zone->m_bEnSaisie = 1;
+    zone->RangeFenSupport();
+    zone->m_nLigneSurvolee = 2;
+    ASSERT_EQ(zone->nGetLigneSupport(), -1);
+    EXPECT_TRUE(run(*zone, edit)) << way;
+    EXPECT_EQ(zone->nGetLigneSupport(), 0) << way;
+    EXPECT_EQ(zone->m_nLigneSurvolee, -1) << way;
+  }
+  zone->m_bEnSaisie = 0;
+  edit->nLibereReference();
+}
+
 // ---- Attributes
 
 // Which rows take input, by the table's input mode and the template's controls: in the row and column modes every
@@ -472,12 +506,8 @@ TEST_F(Looper, RowsTakeInputByTheInputModeAndTheTemplatesControls) {
 // the row is left, the same activation does.
 TEST_F(Looper, ActivatingAControlWhileTheCaretRowIsLeftStartsNoEntry) {
   AddRows(2);
-  CObjet* pclObjet = nullptr;
-  ASSERT_EQ(pclCreeChampParType(ox::nIdType(ox::ControlType::Edit), &pclObjet), S_OK);
-  CChamp* edit = pclObjet->pclGetChamp();
-  zone->ConteneurModeles().AjouteChamp(edit, 0);
-  zone->AppliqueModeSelection(3);
-  zone->SetLigneCurseur(1, 0);
+  CChamp* edit = EnterableEditOnRow(1);
+  ASSERT_NE(edit, nullptr);
   for (const int32_t leaving : {1, 0}) {
     zone->m_bSortieLigneEnCours = leaving;
     zone->m_bEnSaisie = 0;
