@@ -236,6 +236,11 @@ void CPeintreZoneRepetee::DessineRepetition(CContexteDessin& contexte, int64_t n
   if (w <= 0 || h <= 0) return;
   CElementStyleTable* pclStyle = pclZone->pclGetStyleTable();
   const bool bReelle = nLigne >= 0 && nLigne < pclZone->nGetNbLignes();
+  // A row still to be completed on demand is completed first (outside the table's own fill); one that cannot be is
+  // not drawn.
+  if (bReelle && !pclZone->m_bRemplissageEnCours && pclZone->bEstLigneMarquee(nLigne) &&
+      !pclZone->bPrepareLigne(nLigne, 0))
+    return;
   const bool bSelectionnee = bReelle && pclZone->bEstLigneSelectionnee(nLigne);
   const bool bSurvolee = bReelle && !bSelectionnee && nLigne == pclZone->m_nLigneSurvolee && pclStyle &&
                          ox::cadreSurvol(*pclStyle).nGenre != kCadreSansSurvol;

@@ -366,6 +366,18 @@ TEST_F(LooperPainter, APullUnderWayPushesTheRowsDownByItsDistance) {
   EXPECT_EQ(pulled.Pixel(w / 2, pull + 2), kRow) << "the first row below it";
 }
 
+// A row still to be completed on demand is completed as it is painted, and then drawn.
+TEST_F(LooperPainter, ARowMarkedToBeCompletedIsCompletedAsItIsPainted) {
+  AddRows(3);
+  zone->MarqueLigne(0, true);
+  ASSERT_TRUE(zone->bEstLigneMarquee(0));
+  const int32_t w = zone->Geometrie().nLargeurClient;
+  MemoryBitmap canvas(w, zone->Geometrie().nHauteurClient, RGB(0, 0, 0));
+  Paint(canvas);
+  EXPECT_FALSE(zone->bEstLigneMarquee(0));
+  EXPECT_EQ(canvas.Pixel(w / 2, 2), kRow);
+}
+
 // An edit that paints the looper again into a canvas of its own when asked for its selection: the paint that the
 // looper's pass causes while it takes note of the focus.
 struct PaintOnSelectionQuery {
