@@ -282,6 +282,31 @@ TEST_F(Looper, ABreaksZonesAndTheirControlsAnswerTheirNames) {
   title->nLibereReference();
 }
 
+// A control of a break zone writes the row that the table is about to make current when it has one, a template
+// control always the caret row.
+TEST_F(Looper, AControlOfABreakZoneWritesThePendingRow) {
+  AddRows(4);
+  CChamp* edit = EnterableEditOnRow(1);
+  ASSERT_NE(edit, nullptr);
+  CObjet* pclObjet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(ox::nIdType(ox::ControlType::Edit), &pclObjet), S_OK);
+  CChamp* total = pclObjet->pclGetChamp();
+  zone->pclGetPied(zone->nAjouteRupture())->Conteneur().AjouteChamp(total, 0);
+  ASSERT_GT(zone->nGetNbNiveauxRupture(), 0);
+  struct Case {
+    int64_t pending;
+    int64_t zoneRow, templateRow;
+  };
+  for (const Case c : {Case{-1, 1, 1}, Case{3, 3, 1}}) {
+    zone->m_nLigneEnAttente = c.pending;
+    EXPECT_EQ(zone->nGetLigneEcrite(total), c.zoneRow) << "pending " << c.pending;
+    EXPECT_EQ(zone->nGetLigneEcrite(edit), c.templateRow) << "pending " << c.pending;
+  }
+  zone->m_nLigneEnAttente = -1;
+  total->nLibereReference();
+  edit->nLibereReference();
+}
+
 TEST_F(Looper, ChangingTheRepetitionsToTheSameNumberOrZeroDoesNothing) {
   zone->SetNbRepetitionsParLigne(3);
   zone->SetNbRepetitionsParLigne(0);
