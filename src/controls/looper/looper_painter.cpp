@@ -81,6 +81,12 @@ void CPeintreZoneRepetee::DessineContenu(CContexteDessin& contexte) {
   std::vector<std::pair<int64_t, RECT>>& lignes = m_lignesPasse;
   lignes.clear();
   pclZone->ListeLignesVisibles(lignes);
+  // A pull under way pushes the rows along their flow, below the pull zone that the table paints first.
+  if (const int32_t nTirer = pclZone->nGetDecalageTirer(); nTirer != 0) {
+    if (pclZone->bTirerPourRafraichirActif() && pclZone->pclGetFenetreTirer()) DessineZoneTirer(contexte);
+    const bool bEnTravers = pclZone->m_bTransposee != 0;
+    for (auto& ligne : lignes) OffsetRect(&ligne.second, bEnTravers ? nTirer : 0, bEnTravers ? 0 : nTirer);
+  }
   m_bPreparationEnCours = 1;
   const EtatFocus focus;
   m_bPreparationEnCours = 0;
@@ -230,6 +236,11 @@ void CPeintreZoneRepetee::DessineRepetition(CContexteDessin& contexte, int64_t n
   if (w <= 0 || h <= 0) return;
   CElementStyleTable* pclStyle = pclZone->pclGetStyleTable();
   const bool bReelle = nLigne >= 0 && nLigne < pclZone->nGetNbLignes();
+  // A row still to be completed on demand is completed first (outside the table's own fill); one that cannot be is
+  // not drawn.
+  if (bReelle && !pclZone->m_bRemplissageEnCours && pclZone->bEstLigneMarquee(nLigne) &&
+      !pclZone->bPrepareLigne(nLigne, 0))
+    return;
   const bool bSelectionnee = bReelle && pclZone->bEstLigneSelectionnee(nLigne);
   const bool bSurvolee = bReelle && !bSelectionnee && nLigne == pclZone->m_nLigneSurvolee && pclStyle &&
                          ox::cadreSurvol(*pclStyle).nGenre != kCadreSansSurvol;

@@ -14,6 +14,7 @@
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/native_window.h"
 #include "controls/looper/looper.h"
 #include "controls/looper/looper_interface.h"
 #include "controls/looper/looper_support_range.h"
@@ -24,8 +25,10 @@
 #include "core/errors/error.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/streams/memory_stream.h"
+#include "draw/context/drawing_context.h"
 #include "draw/elements/table_element.h"
 #include "draw/styles/versioned_record.h"
+#include "support/memory_bitmap.h"
 
 namespace ox::test {
 namespace {
@@ -41,6 +44,16 @@ class Looper : public ::testing::Test {
   void TearDown() override { zone->nLibereReference(); }
   void AddRows(int n) {
     for (int r = 0; r < n; ++r) zone->nAjouteLigneTexte(L"", 0);
+  }
+  // A template edit (one reference for the test), in a looper whose rows all take input, on a caret row.
+  CChamp* EnterableEditOnRow(int64_t row) {
+    CObjet* pclObjet = nullptr;
+    if (pclCreeChampParType(ox::nIdType(ox::ControlType::Edit), &pclObjet) != S_OK || !pclObjet) return nullptr;
+    CChamp* edit = pclObjet->pclGetChamp();
+    zone->ConteneurModeles().AjouteChamp(edit, 0);
+    zone->AppliqueModeSelection(3);
+    zone->SetLigneCurseur(row, 0);
+    return edit;
   }
 
   CChampZoneRepetee* zone = nullptr;
@@ -269,6 +282,31 @@ TEST_F(Looper, ABreaksZonesAndTheirControlsAnswerTheirNames) {
   title->nLibereReference();
 }
 
+// A control of a break zone writes the row that the table is about to make current when it has one, a template
+// control always the caret row.
+TEST_F(Looper, AControlOfABreakZoneWritesThePendingRow) {
+  AddRows(4);
+  CChamp* edit = EnterableEditOnRow(1);
+  ASSERT_NE(edit, nullptr);
+  CObjet* pclObjet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(ox::nIdType(ox::ControlType::Edit), &pclObjet), S_OK);
+  CChamp* total = pclObjet->pclGetChamp();
+  zone->pclGetPied(zone->nAjouteRupture())->Conteneur().AjouteChamp(total, 0);
+  ASSERT_GT(zone->nGetNbNiveauxRupture(), 0);
+  struct Case {
+    int64_t pending;
+    int64_t zoneRow, templateRow;
+  };
+  for (const Case c : {Case{-1, 1, 1}, Case{3, 3, 1}}) {
+    zone->m_nLigneEnAttente = c.pending;
+    EXPECT_EQ(zone->nGetLigneEcrite(total), c.zoneRow) << "pending " << c.pending;
+    EXPECT_EQ(zone->nGetLigneEcrite(edit), c.templateRow) << "pending " << c.pending;
+  }
+  zone->m_nLigneEnAttente = -1;
+  total->nLibereReference();
+  edit->nLibereReference();
+}
+
 TEST_F(Looper, ChangingTheRepetitionsToTheSameNumberOrZeroDoesNothing) {
   zone->SetNbRepetitionsParLigne(3);
   zone->SetNbRepetitionsParLigne(0);
@@ -302,6 +340,133 @@ TEST_F(Looper, AGreyedLooperPaintsRowsOfTheWindowsBackgroundInTheGreyedFacesColo
   }
   zone->EtatAffichage().nEtat = kStateActive;
   EXPECT_EQ(background(0), even);
+}
+
+// ---- Painting
+
+// A looper 200 x 150 on a window of the test, its rows in one colour, painted into memory.
+class LooperPainter : public Looper {
+ protected:
+  static constexpr COLORREF kRow = RGB(40, 160, 90);
+  void SetUp() override {
+    Looper::SetUp();
+    ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+    parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 400, 300, nullptr, nullptr, GetModuleHandleW(nullptr),
+                             nullptr);
+    zone->Geometrie().nLargeur96 = 200;
+    zone->Geometrie().nHauteur96 = 150;
+    ASSERT_TRUE(zone->bCreeFenetreSimple(parent, 1));
+    CElementStyleTable* style = zone->pclGetStyleTable();
+    ASSERT_NE(style, nullptr);
+    ox::styleLigne(*style).SetCouleurFond(kRow);
+    ox::styleLigneImpaire(*style).SetCouleurFond(kRow);
+  }
+  void TearDown() override {
+    zone->DetruitFenetre();
+    DestroyWindow(parent);
+    Looper::TearDown();
+  }
+  void Paint(MemoryBitmap& canvas) {
+    CContexteDessin context(canvas.Dc(), POINT{0, 0}, 0);
+    zone->pclGetPeintreTable()->DessineContenu(context);
+    context.LiberePeintre();
+  }
+  HWND parent = nullptr;
+};
+
+// A pull to refresh under way pushes the rows down by its distance: the top of the looper shows no row there.
+TEST_F(LooperPainter, APullUnderWayPushesTheRowsDownByItsDistance) {
+  AddRows(3);
+  const int32_t w = zone->Geometrie().nLargeurClient;
+  const int32_t pull = zone->nDpiDepuis96(30);
+  ASSERT_GT(zone->Geometrie().nHauteurClient, pull + 10);
+  MemoryBitmap still(w, zone->Geometrie().nHauteurClient, RGB(0, 0, 0));
+  Paint(still);
+  EXPECT_EQ(still.Pixel(w / 2, 2), kRow);
+  zone->m_nDecalageTirer = -pull;
+  MemoryBitmap pulled(w, zone->Geometrie().nHauteurClient, RGB(0, 0, 0));
+  Paint(pulled);
+  zone->m_nDecalageTirer = 0;
+  EXPECT_NE(pulled.Pixel(w / 2, 2), kRow) << "the pull zone above the rows";
+  EXPECT_EQ(pulled.Pixel(w / 2, pull + 2), kRow) << "the first row below it";
+}
+
+// A row still to be completed on demand is completed as it is painted, and then drawn.
+TEST_F(LooperPainter, ARowMarkedToBeCompletedIsCompletedAsItIsPainted) {
+  AddRows(3);
+  zone->MarqueLigne(0, true);
+  ASSERT_TRUE(zone->bEstLigneMarquee(0));
+  const int32_t w = zone->Geometrie().nLargeurClient;
+  MemoryBitmap canvas(w, zone->Geometrie().nHauteurClient, RGB(0, 0, 0));
+  Paint(canvas);
+  EXPECT_FALSE(zone->bEstLigneMarquee(0));
+  EXPECT_EQ(canvas.Pixel(w / 2, 2), kRow);
+}
+
+// An edit that paints the looper again into a canvas of its own when asked for its selection: the paint that the
+// looper's pass causes while it takes note of the focus.
+struct PaintOnSelectionQuery {
+  static inline WNDPROC original = nullptr;
+  static inline CChampZoneRepetee* zone = nullptr;
+  static inline MemoryBitmap* canvas = nullptr;
+  static LRESULT CALLBACK Proc(HWND h, UINT message, WPARAM w, LPARAM l) {
+    if (message == EM_GETSEL && zone && canvas) {
+      CContexteDessin context(canvas->Dc(), POINT{0, 0}, 0);
+      zone->pclGetPeintreTable()->DessineContenu(context);
+      context.LiberePeintre();
+    }
+    return CallWindowProcW(original, h, message, w, l);
+  }
+};
+
+// A paint that arrives while the pass takes note of the focus fills the rows with their colours, and nothing else.
+TEST_F(LooperPainter, APaintDuringThePassPreparationFillsTheRowsColours) {
+  AddRows(3);
+  const int32_t w = zone->Geometrie().nLargeurClient;
+  const int32_t h = zone->Geometrie().nHauteurClient;
+  ShowWindow(parent, SW_SHOWNOACTIVATE);
+  const HWND edit = CreateWindowExW(0, L"Edit", L"", WS_CHILD | WS_VISIBLE, 300, 0, 80, 20, parent, nullptr,
+                                    GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(edit, nullptr);
+  PaintOnSelectionQuery::original = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&PaintOnSelectionQuery::Proc)));
+  SetFocus(edit);
+  ASSERT_EQ(GetFocus(), edit);
+  MemoryBitmap inner(w, h, RGB(0, 0, 0));
+  PaintOnSelectionQuery::zone = zone;
+  PaintOnSelectionQuery::canvas = &inner;
+  MemoryBitmap outer(w, h, RGB(0, 0, 0));
+  Paint(outer);
+  PaintOnSelectionQuery::zone = nullptr;
+  PaintOnSelectionQuery::canvas = nullptr;
+  EXPECT_EQ(outer.Pixel(w / 2, 2), kRow);
+  EXPECT_EQ(inner.Pixel(w / 2, 2), kRow) << "the first row's colour";
+  EXPECT_EQ(inner.Pixel(w / 2, zone->nGetHauteurLigneDefaut() + 2), kRow) << "the second row's colour";
+  DestroyWindow(edit);
+}
+
+// Entry that goes on (started again, or a control activated again) brings the live row back over the caret row,
+// and the row under the mouse loses its highlight there.
+TEST_F(LooperPainter, EntryThatGoesOnBringsTheLiveRowBackOverTheCaretRowWithoutTheHoverHighlight) {
+  AddRows(3);
+  // The first row: the only one that the looper shows whole.
+  CChamp* edit = EnterableEditOnRow(0);
+  ASSERT_NE(edit, nullptr);
+  const std::vector<std::pair<const char*, bool (*)(CChampZoneRepetee&, CChamp*)>> ways{
+      {"entry started again", [](CChampZoneRepetee& z, CChamp* c) { return z.bEntreSaisie(c, 2); }},
+      {"a control activated again", [](CChampZoneRepetee& z, CChamp* c) { return z.bActiveChamp(c, 6); }},
+  };
+  for (const auto& [way, run] : ways) {
+    zone->m_bEnSaisie = 1;
+    zone->RangeFenSupport();
+    zone->m_nLigneSurvolee = 2;
+    ASSERT_EQ(zone->nGetLigneSupport(), -1);
+    EXPECT_TRUE(run(*zone, edit)) << way;
+    EXPECT_EQ(zone->nGetLigneSupport(), 0) << way;
+    EXPECT_EQ(zone->m_nLigneSurvolee, -1) << way;
+  }
+  zone->m_bEnSaisie = 0;
+  edit->nLibereReference();
 }
 
 // ---- Attributes
@@ -378,12 +543,8 @@ TEST_F(Looper, RowsTakeInputByTheInputModeAndTheTemplatesControls) {
 // the row is left, the same activation does.
 TEST_F(Looper, ActivatingAControlWhileTheCaretRowIsLeftStartsNoEntry) {
   AddRows(2);
-  CObjet* pclObjet = nullptr;
-  ASSERT_EQ(pclCreeChampParType(ox::nIdType(ox::ControlType::Edit), &pclObjet), S_OK);
-  CChamp* edit = pclObjet->pclGetChamp();
-  zone->ConteneurModeles().AjouteChamp(edit, 0);
-  zone->AppliqueModeSelection(3);
-  zone->SetLigneCurseur(1, 0);
+  CChamp* edit = EnterableEditOnRow(1);
+  ASSERT_NE(edit, nullptr);
   for (const int32_t leaving : {1, 0}) {
     zone->m_bSortieLigneEnCours = leaving;
     zone->m_bEnSaisie = 0;
