@@ -675,6 +675,18 @@ TEST_F(Image, TheLayersHooksReachTheImagesOperations) {
   next->nLibereReference();
 }
 
+// The indeterminate gauge, an image underneath, answers the core's list of numbers alone: the image's click and
+// drag events are not the gauge's.
+TEST_F(Image, TheIndeterminateGaugeAnswersTheCoresListOfNumbers) {
+  CChampImage* gauge = Make(nIdType(ControlType::IndeterminateGauge));
+  ASSERT_NE(gauge, nullptr);
+  EXPECT_TRUE(gauge->bSupporteIdentifiant(kEventReset, kIdentifierListFirst));
+  EXPECT_FALSE(gauge->bSupporteIdentifiant(kEventClick, kIdentifierListFirst));
+  EXPECT_FALSE(gauge->bSupporteIdentifiant(kEventPictureDrag, kIdentifierListFirst));
+  EXPECT_TRUE(image->bSupporteIdentifiant(kEventClick, kIdentifierListFirst));
+  gauge->nLibereReference();
+}
+
 // Ten requests are taken; the eleventh within 20 ms folds the burst into one redraw and later ones wait for it.
 TEST_F(Image, TheEleventhRedrawRequestOfABurstTripsTheThrottle) {
   ISourceImage* source = image->pclGetSousInterface(1);
