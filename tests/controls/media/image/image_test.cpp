@@ -696,6 +696,11 @@ TEST_F(Image, TheEleventhRedrawRequestOfABurstTripsTheThrottle) {
   EXPECT_TRUE(image->bInvalidationsSuspendues());
   source->DemandeInvalidation(0, OXFALSE);
   EXPECT_TRUE(image->bInvalidationsSuspendues());
+  // The control has no window: its container's drawing of it is the paint the burst asked for.
+  image->CreeVue();
+  MemoryBitmap bitmap(20, 20);
+  image->DessineParVue(bitmap.Dc());
+  EXPECT_FALSE(image->bInvalidationsSuspendues());
   source->nLibere();
 }
 
