@@ -481,6 +481,9 @@ TEST_F(ImageHooks, ThePictureGoesToTheEditorOnlyWhenTheRuntimeHasOne) {
 TEST_F(ImageHooks, MakingTheRenderingOpaqueStaysInsideIt) {
   if (!HostDrawingModule()) GTEST_SKIP() << "no drawing module";
   RemplaceSourceModuleDessin(&HostDrawingModule);
+  struct Restore {
+    ~Restore() { RemplaceSourceModuleDessin(nullptr); }
+  } restore;
   CChampImage* image = Place(nullptr, 10);
   ASSERT_NE(image->pclGetImageRendue(0), nullptr);
   BITMAP bitmap{};
@@ -506,7 +509,6 @@ TEST_F(ImageHooks, MakingTheRenderingOpaqueStaysInsideIt) {
   EXPECT_EQ(alpha(0, 0), 0xFF);
   EXPECT_EQ(alpha(width / 2, height / 2), 0xFF);
   image->LibereRenduImage();
-  RemplaceSourceModuleDessin(nullptr);
 }
 
 // The fit codes compute the zoom from the control's area: the whole picture, its width with room left for the
