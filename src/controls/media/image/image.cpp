@@ -148,8 +148,8 @@ const CChampImage::Carte& CChampImage::CarteMessages() const {
 }
 
 LRESULT CChampImage::OnPeinture(WPARAM wParam, LPARAM lParam) {
-  // The paint that a burst of redraw requests asked for takes requests again.
-  if (m_limiteur.bDeclenche) m_limiteur = LimiteurInvalidation{};
+  // The paint that a burst of redraw requests asked for takes requests again, even while drawing is suspended.
+  ReprendInvalidations();
   if (m_bDessinSuspendu) {
     ValidateRect(hGetHwnd(), nullptr);
     return 0;

@@ -323,6 +323,9 @@ class CChampImage : public CChampWin32 {
   // requests are taken again.
   void DemandeInvalidation(uint32_t nDrapeaux, bool bForce);
   bool bInvalidationsSuspendues() const { return m_limiteur.bDeclenche; }
+  // The paint that a burst asked for came, through the window's paint or a container's drawing of the control: the
+  // requests are taken again.
+  void ReprendInvalidations();
 
   // ---- Automatic menu
   bool bAMenuAutomatique() override;

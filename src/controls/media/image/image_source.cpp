@@ -210,6 +210,10 @@ void CChampImage::DemandeInvalidation(uint32_t nDrapeaux, bool bForce) {
   EtatAffichage().nDemandeRepeint = ox::kRepaintWhole;
 }
 
+void CChampImage::ReprendInvalidations() {
+  if (m_limiteur.bDeclenche) m_limiteur = LimiteurInvalidation{};
+}
+
 HBITMAP CChampImage::hCaptureControle() {
   const HWND hWnd = hGetHwnd();
   RECT rect{};

@@ -43,6 +43,8 @@ void CRenduControle::PeintContenu(CContexteDessin& contexte) {
   if (!m_pclChamp) return;
   CChampImage& image = Image();
   CVueChamp_Win32::PeintContenuDefaut(contexte);
+  // A control without a window of its own is painted by its container: this is the paint a burst asked for.
+  image.ReprendInvalidations();
   if (image.bChargementEnCours()) {
     DessineChargement(contexte);
     return;

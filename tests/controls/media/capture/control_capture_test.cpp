@@ -17,11 +17,15 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_result.h"
 #include "bridge/vm/vm_string.h"
+#include "controls/base/control_factory.h"
 #include "controls/media/capture/control_capture.h"
+#include "controls/media/image/image.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/strings/wide_string.h"
 #include "draw/context/drawing_context.h"
+#include "support/fake_picture.h"
+#include "support/memory_bitmap.h"
 #include "windows/window/window_fixture.h"
 
 namespace {
@@ -174,6 +178,50 @@ TEST_F(ControlCaptureTest, TheControlsDrawingReachesTheModuleAsAFileOrAsBytes) {
   EXPECT_EQ(module.options, (std::vector<int32_t>{1, 0, int32_t(ox::kImageColourUnset), 0, 0}));
   clCaptureChampBmp(&erreur, *graphe, L"C:\\out\\chart", resultat);
   EXPECT_EQ(module.bits, 32);
+  EXPECT_EQ(uint32_t(erreur.nIdentifiant), 0u);
+}
+
+// A loaded picture with transparent pixels: green, 8 by 6, in a bitmap of its own.
+class PictureTransparente : public ox::test::FakePicture {
+ public:
+  int32_t OXTHISCALL nGetLargeur() override { return 8; }
+  int32_t OXTHISCALL nGetHauteur() override { return 6; }
+  OXBOOL OXTHISCALL bEstTransparent() override { return transparente ? 1 : 0; }
+  HDC OXTHISCALL hGetDC() override { return bitmap.Dc(); }
+  bool transparente = true;
+  ox::test::MemoryBitmap bitmap{8, 6, RGB(0, 200, 0)};
+};
+
+// An image that shows a transparent picture saves that picture's own pixels as a PNG, and says so in the record;
+// an opaque one is drawn at the control's size. A JPEG's record carries the image's description value.
+TEST_F(ControlCaptureTest, AnImagesTransparentPictureIsSavedAsItsOwnPixels) {
+  CFenetre* fenetre = Fenetre(200, 120);
+  CObjet* objet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(ox::kImageType, &objet), S_OK);
+  auto* image = Place(fenetre, static_cast<CChampImage*>(objet->pclGetChamp()), 60, 40);
+  PictureTransparente picture;
+  image->SetImageObjet(&picture);
+  CXError erreur;
+  CValeur resultat;
+
+  clCaptureChampPng(&erreur, *image, L"C:\\out\\own", resultat);
+  ASSERT_EQ(module.appels, std::vector<std::wstring>{L"save 8 C:\\out\\own.png"});
+  EXPECT_EQ(module.largeur, 8);
+  EXPECT_EQ(module.hauteur, 6);
+  EXPECT_EQ(module.centre, RGB(0, 200, 0));
+  EXPECT_EQ(module.options, (std::vector<int32_t>{1, 0, int32_t(ox::kImageColourUnset), 1, 0}));
+
+  picture.transparente = false;
+  clCaptureChampPng(&erreur, *image, L"C:\\out\\drawn", resultat);
+  EXPECT_EQ(module.largeur, 60);
+  EXPECT_EQ(module.hauteur, 40);
+  EXPECT_EQ(module.options[3], 0);
+
+  clCaptureChampJpeg(&erreur, *image, L"C:\\out\\drawn", resultat);
+  EXPECT_EQ(module.options, (std::vector<int32_t>{16, 80, 0, ox::kImageDescriptionValueDefault, 0}));
+  image->LibereImage();
+  clCaptureChampJpeg(&erreur, *image, L"C:\\out\\drawn", resultat);
+  EXPECT_EQ(module.options[3], 0) << "without a loaded picture";
   EXPECT_EQ(uint32_t(erreur.nIdentifiant), 0u);
 }
 

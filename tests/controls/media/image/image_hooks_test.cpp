@@ -481,6 +481,9 @@ TEST_F(ImageHooks, ThePictureGoesToTheEditorOnlyWhenTheRuntimeHasOne) {
 TEST_F(ImageHooks, MakingTheRenderingOpaqueStaysInsideIt) {
   if (!HostDrawingModule()) GTEST_SKIP() << "no drawing module";
   RemplaceSourceModuleDessin(&HostDrawingModule);
+  struct Restore {
+    ~Restore() { RemplaceSourceModuleDessin(nullptr); }
+  } restore;
   CChampImage* image = Place(nullptr, 10);
   ASSERT_NE(image->pclGetImageRendue(0), nullptr);
   BITMAP bitmap{};
@@ -506,7 +509,39 @@ TEST_F(ImageHooks, MakingTheRenderingOpaqueStaysInsideIt) {
   EXPECT_EQ(alpha(0, 0), 0xFF);
   EXPECT_EQ(alpha(width / 2, height / 2), 0xFF);
   image->LibereRenduImage();
-  RemplaceSourceModuleDessin(nullptr);
+}
+
+// The fit codes compute the zoom from the control's area: the whole picture, its width with room left for the
+// vertical bar that a taller picture needs, its height with room for the horizontal bar; a client point then
+// converts to the picture's coordinates at that zoom.
+TEST_F(ImageHooks, TheFitCodesComputeTheZoomFromTheArea) {
+  CChampImage* image = Place(nullptr, 10);
+  SIZE client{};
+  image->GetTailleClient(client);
+  ASSERT_GT(client.cx, 50);
+  const int bar = GetSystemMetrics(SM_CXVSCROLL), band = GetSystemMetrics(SM_CYHSCROLL);
+  const struct {
+    int width, height;
+    double code, zoom;
+  } cases[] = {
+      {int(client.cx) * 2, int(client.cy) * 2, kZoomFitAll, 50.0},
+      {int(client.cx), int(client.cy) * 4, kZoomFitWidth, 100.0 * (client.cx - bar) / client.cx},
+      {int(client.cx) * 4, int(client.cy), kZoomFitHeight, 100.0 * (client.cy - band) / client.cy},
+      {int(client.cx) / 2, int(client.cy) / 4, kZoomFitWidth, 100.0 * client.cx / (client.cx / 2)},
+  };
+  for (const auto& c : cases) {
+    SizedPicture picture(c.width, c.height);
+    image->SetImageObjet(&picture);
+    image->AppliqueZoom(c.code);
+    EXPECT_NEAR(image->dGetZoom(), c.zoom, 1e-9) << c.width << " x " << c.height << " " << c.code;
+    EXPECT_FALSE(image->bZoomExplicite());
+    image->LibereImage();
+  }
+  image->AppliqueZoom(200.0);
+  POINT point{10, 10};
+  image->ClientVersImage(point);
+  EXPECT_EQ(point.x, 5);
+  EXPECT_EQ(point.y, 5);
 }
 
 }  // namespace

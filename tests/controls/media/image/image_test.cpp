@@ -675,6 +675,18 @@ TEST_F(Image, TheLayersHooksReachTheImagesOperations) {
   next->nLibereReference();
 }
 
+// The indeterminate gauge, an image underneath, answers the core's list of numbers alone: the image's click and
+// drag events are not the gauge's.
+TEST_F(Image, TheIndeterminateGaugeAnswersTheCoresListOfNumbers) {
+  CChampImage* gauge = Make(nIdType(ControlType::IndeterminateGauge));
+  ASSERT_NE(gauge, nullptr);
+  EXPECT_TRUE(gauge->bSupporteIdentifiant(kEventReset, kIdentifierListFirst));
+  EXPECT_FALSE(gauge->bSupporteIdentifiant(kEventClick, kIdentifierListFirst));
+  EXPECT_FALSE(gauge->bSupporteIdentifiant(kEventPictureDrag, kIdentifierListFirst));
+  EXPECT_TRUE(image->bSupporteIdentifiant(kEventClick, kIdentifierListFirst));
+  gauge->nLibereReference();
+}
+
 // Ten requests are taken; the eleventh within 20 ms folds the burst into one redraw and later ones wait for it.
 TEST_F(Image, TheEleventhRedrawRequestOfABurstTripsTheThrottle) {
   ISourceImage* source = image->pclGetSousInterface(1);
@@ -684,6 +696,11 @@ TEST_F(Image, TheEleventhRedrawRequestOfABurstTripsTheThrottle) {
   EXPECT_TRUE(image->bInvalidationsSuspendues());
   source->DemandeInvalidation(0, OXFALSE);
   EXPECT_TRUE(image->bInvalidationsSuspendues());
+  // The control has no window: its container's drawing of it is the paint the burst asked for.
+  image->CreeVue();
+  MemoryBitmap bitmap(20, 20);
+  image->DessineParVue(bitmap.Dc());
+  EXPECT_FALSE(image->bInvalidationsSuspendues());
   source->nLibere();
 }
 
