@@ -626,6 +626,39 @@ TEST_F(Image, APngInQualityLoadsSmoothedUnlessTheStyleHasAnImagePart) {
   EXPECT_EQ(image->nGetModeChargementOctets(kPng, sizeof kPng), 0);
 }
 
+// A raster picture of 40 x 30 pixels of 32 bits, decoded through its companion.
+class DecodedPicture final : public FakePicture {
+ public:
+  class Companion final : public ICompagnonImage {
+   public:
+    int32_t OXTHISCALL nAjouteReference() override { return 1; }
+    int32_t OXTHISCALL nLibere() override { return 1; }
+    void OXTHISCALL DessineZone(HDC, const RectPeintre*, const RectPeintre*, IParamImage*) override {}
+    void OXTHISCALL SetParametres(IParamImage*) override {}
+    void OXTHISCALL SetDestination(const RECT*) override {}
+    void OXTHISCALL DessineGrise(HDC) override {}
+    void OXTHISCALL GetTaille(int32_t* width, int32_t* height) override { *width = 40, *height = 30; }
+    OXBOOL OXTHISCALL bEstVectoriel() override { return 0; }
+  };
+  int32_t OXTHISCALL nGetLargeur() override { return 40; }
+  int32_t OXTHISCALL nGetHauteur() override { return 30; }
+  ICompagnonImage* OXTHISCALL pclGetCompagnon() override { return &companion; }
+  Companion companion;
+};
+
+// The control's memory counts its object unless asked not to, and the pixels of a decoded picture.
+TEST_F(Image, TheMemoryEstimateCountsTheObjectAndTheDecodedPixels) {
+  const int32_t alone = image->nGetTailleMemoire(1);
+  EXPECT_EQ(image->nGetTailleMemoire(0) - alone, int32_t(sizeof(CChampImage)));
+  CountedPicture described;
+  image->SetImageObjet(&described);
+  EXPECT_EQ(image->nGetTailleMemoire(1), alone) << "a picture without a decoder holds no pixels of its own";
+  DecodedPicture decoded;
+  image->SetImageObjet(&decoded);
+  EXPECT_EQ(image->nGetTailleMemoire(1) - alone, 40 * 30 * 4);
+  image->LibereImage();
+}
+
 // A table draws its column's control itself: that control takes an image value by its name, never its picture.
 TEST_F(Image, AControlThatATableDrawsTakesAnImageValueByItsName) {
   CObjet* tableObject = nullptr;
