@@ -260,6 +260,33 @@ TEST_F(ImageOnAWindow, ASlowFetchIsReportedInDiagnosticModeOnlyOnTheControlsOwnC
   ox::host::ServeWebAddress(address, L"");
 }
 
+// A picture fifty times the control's area or more is reported once in checking mode; the same
+// picture again is not, another one is, and then the first one again is.
+TEST_F(ImageOnAWindow, APictureFarLargerThanTheControlIsReportedOnceInARow) {
+  const std::wstring large =
+      ox::test::WriteTemporaryFile(L"ox_image_large.png", ox::host::test::MakePng(400, 400, &Small));
+  const std::wstring other =
+      ox::test::WriteTemporaryFile(L"ox_image_large_other.png", ox::host::test::MakePng(400, 300, &Small));
+  OpenWindow& window = OpenWith({Picture(L"Small", 20, 20, 40, 40, 1), Picture(L"Large", 100, 20, 100, 100, 1)});
+  ox::host::RuntimeAnswers& answers = ox::host::Answers();
+  answers.warnings = true;
+  ox::host::ClearReportedErrors();
+  const auto warnings = [] {
+    std::vector<ox::host::ReportedError> found;
+    for (const ox::host::ReportedError& error : ox::host::ReportedErrors())
+      if (error.identifier == 10694) found.push_back(error);
+    return found;
+  };
+  // 400 x 400 in 100 x 100 is 16 times the area: no warning.
+  window[L"Large"].Set(Property::kValue, large);
+  EXPECT_TRUE(warnings().empty());
+  ControlHandle small = window[L"Small"];
+  for (const std::wstring& path : {large, large, other, large}) small.Set(Property::kValue, path);
+  EXPECT_EQ(warnings().size(), 3u) << "the second load of the same picture is not reported";
+  answers.warnings = false;
+  ox::host::ClearReportedErrors();
+}
+
 // With background loading, the worker decodes the pictures; of two values given one after the other only the
 // second one's picture shows, and it stays.
 TEST_F(ImageOnAWindow, BackgroundLoadingShowsOnlyTheLatestValue) {
