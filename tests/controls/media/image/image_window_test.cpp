@@ -371,6 +371,45 @@ TEST_F(ImageOnAWindow, TheExifOrientationTurnsThePictureUpright) {
   }
 }
 
+uint32_t SolidRed(int, int) { return 0xFFFF0000u; }
+uint32_t SolidGreen(int, int) { return 0xFF00A000u; }
+uint32_t SolidBlue(int, int) { return 0xFF0000FFu; }
+
+// An icon file holding a red 16-pixel, a green 32-pixel and a blue 64-pixel picture, each stored as a PNG.
+std::vector<uint8_t> ThreeSizeIcon() {
+  const std::vector<uint8_t> pictures[] = {ox::host::test::MakePng(16, 16, &SolidRed),
+                                           ox::host::test::MakePng(32, 32, &SolidGreen),
+                                           ox::host::test::MakePng(64, 64, &SolidBlue)};
+  std::vector<uint8_t> icon = {0, 0, 1, 0, 3, 0};
+  const auto word = [&icon](uint32_t n, int bytes) {
+    for (int i = 0; i < bytes; ++i) icon.push_back(uint8_t(n >> (8 * i)));
+  };
+  uint32_t offset = 6 + 16 * 3;
+  for (int i = 0; i < 3; ++i) {
+    const uint8_t side = uint8_t(16 << i);
+    icon.insert(icon.end(), {side, side, 0, 0});
+    word(1, 2);
+    word(32, 2);
+    word(uint32_t(pictures[i].size()), 4);
+    word(offset, 4);
+    offset += uint32_t(pictures[i].size());
+  }
+  for (const std::vector<uint8_t>& picture : pictures) icon.insert(icon.end(), picture.begin(), picture.end());
+  return icon;
+}
+
+// An icon of several sizes shows the largest that fits in the control, else its smallest.
+TEST_F(ImageOnAWindow, AnIconShowsTheLargestOfItsSizesThatFits) {
+  const std::wstring path = ox::test::WriteTemporaryFile(L"ox_image_sizes.ico", ThreeSizeIcon());
+  OpenWindow& window = OpenWith({Picture(L"Middle", 20, 20, 40, 40, 1), Picture(L"Tiny", 100, 20, 10, 10, 1)});
+  ControlHandle middle = window[L"Middle"], tiny = window[L"Tiny"];
+  middle.Set(Property::kValue, path);
+  tiny.Set(Property::kValue, path);
+  EXPECT_TRUE(Shows(middle, 20, 20, kGreen)) << std::hex << PixelAt(middle, 20, 20);
+  EXPECT_TRUE(Shows(middle, 36, 36, kWindowColour)) << std::hex << PixelAt(middle, 36, 36);
+  EXPECT_TRUE(Shows(tiny, 5, 5, kRed)) << std::hex << PixelAt(tiny, 5, 5);
+}
+
 TEST_F(ImageOnAWindow, ABmpShowsAtItsSize) {
   const std::wstring path =
       ox::test::WriteTemporaryFile(L"ox_image_small.bmp", ox::host::test::MakeBmp24(50, 40, &Small));
