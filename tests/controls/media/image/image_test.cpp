@@ -659,6 +659,40 @@ TEST_F(Image, TheMemoryEstimateCountsTheObjectAndTheDecodedPixels) {
   image->LibereImage();
 }
 
+// A web address begins with "http:" or "https:" in any case; the scheme without its colon, another scheme or no
+// text at all is none.
+TEST_F(Image, AWebAddressIsTheSchemeAndItsColonInAnyCase) {
+  struct Case {
+    const wchar_t* text;
+    bool address;
+  };
+  for (const Case c : {Case{L"HTTPS://pictures.example/a.png", true}, Case{L"Http:x", true}, Case{L"https", false},
+                       Case{L"http", false}, Case{L"httpx:", false}, Case{L"ftp://a", false}, Case{nullptr, false}})
+    EXPECT_EQ(bEstURL(c.text), c.address) << (c.text ? std::string(c.text, c.text + wcslen(c.text)) : "null");
+}
+
+// A picture 400 pixels wide cut into 4 cells across: the whole-width source is one cell, 100 pixels; a width
+// given starts at the source's left, and the right side never passes the picture's.
+TEST_F(Image, TheSourceOfAStripIsOneCellUnlessAWidthIsGiven) {
+  struct StripPicture final : FakePicture {
+    int32_t OXTHISCALL nGetLargeur() override { return 400; }
+    int32_t OXTHISCALL nGetHauteur() override { return 100; }
+  } strip;
+  image->ParamImage().SetNombreDessins(4, 1);
+  image->SetImageObjet(&strip);
+  struct Case {
+    int32_t x, width;
+    RECT source;
+  };
+  for (const Case c : {Case{0, -1, {0, 0, 100, 100}}, Case{50, -1, {50, 0, 100, 100}}, Case{50, 120, {50, 0, 170, 100}},
+                       Case{350, 120, {350, 0, 400, 100}}}) {
+    Set(Property::SourceX, CValeur(c.x));
+    Set(Property::SourceWidth, CValeur(c.width));
+    EXPECT_TRUE(EqualRect(&image->GetRectSourcePixels(), &c.source)) << c.x << " " << c.width;
+  }
+  image->LibereImage();
+}
+
 // A table draws its column's control itself: that control takes an image value by its name, never its picture.
 TEST_F(Image, AControlThatATableDrawsTakesAnImageValueByItsName) {
   CObjet* tableObject = nullptr;
