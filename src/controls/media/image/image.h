@@ -468,6 +468,10 @@ class CChampImage : public CChampWin32 {
   // control repainted at once, before the caller's code goes on.
   void AfficheImagePrise();
 
+  // The control's memory: the ordinary estimate (with the object itself unless flag bit 0), and the pixels of its
+  // off-screen rendering, else those of its decoded picture.
+  int32_t nGetTailleMemoire(uint32_t nDrapeaux) override;
+
   // ---- Mouse and state
   bool bEstInteractif() const { return m_bCliquable != 0 || m_bDefilement != 0; }
   bool bEstCliquable() const { return m_bCliquable != 0; }

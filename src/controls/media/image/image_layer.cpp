@@ -3,6 +3,10 @@
 // drawing through the view, the child windows' test and the bars taken again from the window.
 #include <windows.h>
 
+#include <stdint.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include <shellapi.h>
@@ -294,4 +298,19 @@ void CChampImage::ResynchroniseDefilement() {
   m_clDefilement.MemorisePositionV();
   m_clDefilement.MemorisePositionH();
   MetAJourBarres();
+}
+
+int32_t CChampImage::nGetTailleMemoire(uint32_t nDrapeaux) {
+  constexpr uint32_t kSansObjet = 0x1;
+  int32_t nTaille = CChampWin32::nGetTailleMemoire(nDrapeaux | kSansObjet);
+  if (!(nDrapeaux & kSansObjet)) nTaille += static_cast<int32_t>(sizeof(CChampImage));
+  const auto nPixels = [](int64_t nLargeur, int64_t nHauteur, int64_t nBits) {
+    return int32_t(std::min<int64_t>(nLargeur * nHauteur * nBits / 8, INT32_MAX));
+  };
+  BITMAP rendu{};
+  if (bInfoBitmapRendu(rendu))
+    nTaille += nPixels(rendu.bmWidth, std::abs(rendu.bmHeight), rendu.bmBitsPixel);
+  else if (bImageADecodeur())
+    nTaille += nPixels(m_pclImage->nGetLargeur(), m_pclImage->nGetHauteur(), m_pclImage->nGetBitsParPixel());
+  return nTaille;
 }

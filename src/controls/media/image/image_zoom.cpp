@@ -253,8 +253,6 @@ bool CChampImage::bSetCurseurImage(int32_t nCodeZone) {
 }
 
 void CChampImage::OnTailleImage() {
-  // A picture taken from an image value that no longer fills the larger area is taken from the value again.
-  if (m_bValeurConservee && bImagePlusPetite()) SetImageDepuisObjet(m_vValeurConservee);
   // A rendering that the program keeps grows with the control, what it holds staying in place; a narrower control
   // keeps it as it is.
   BITMAP rendu{};

@@ -626,6 +626,73 @@ TEST_F(Image, APngInQualityLoadsSmoothedUnlessTheStyleHasAnImagePart) {
   EXPECT_EQ(image->nGetModeChargementOctets(kPng, sizeof kPng), 0);
 }
 
+// A raster picture of 40 x 30 pixels of 32 bits, decoded through its companion.
+class DecodedPicture final : public FakePicture {
+ public:
+  class Companion final : public ICompagnonImage {
+   public:
+    int32_t OXTHISCALL nAjouteReference() override { return 1; }
+    int32_t OXTHISCALL nLibere() override { return 1; }
+    void OXTHISCALL DessineZone(HDC, const RectPeintre*, const RectPeintre*, IParamImage*) override {}
+    void OXTHISCALL SetParametres(IParamImage*) override {}
+    void OXTHISCALL SetDestination(const RECT*) override {}
+    void OXTHISCALL DessineGrise(HDC) override {}
+    void OXTHISCALL GetTaille(int32_t* width, int32_t* height) override { *width = 40, *height = 30; }
+    OXBOOL OXTHISCALL bEstVectoriel() override { return 0; }
+  };
+  int32_t OXTHISCALL nGetLargeur() override { return 40; }
+  int32_t OXTHISCALL nGetHauteur() override { return 30; }
+  ICompagnonImage* OXTHISCALL pclGetCompagnon() override { return &companion; }
+  Companion companion;
+};
+
+// The control's memory counts its object unless asked not to, and the pixels of a decoded picture.
+TEST_F(Image, TheMemoryEstimateCountsTheObjectAndTheDecodedPixels) {
+  const int32_t alone = image->nGetTailleMemoire(1);
+  EXPECT_EQ(image->nGetTailleMemoire(0) - alone, int32_t(sizeof(CChampImage)));
+  CountedPicture described;
+  image->SetImageObjet(&described);
+  EXPECT_EQ(image->nGetTailleMemoire(1), alone) << "a picture without a decoder holds no pixels of its own";
+  DecodedPicture decoded;
+  image->SetImageObjet(&decoded);
+  EXPECT_EQ(image->nGetTailleMemoire(1) - alone, 40 * 30 * 4);
+  image->LibereImage();
+}
+
+// A web address begins with "http:" or "https:" in any case; the scheme without its colon, another scheme or no
+// text at all is none.
+TEST_F(Image, AWebAddressIsTheSchemeAndItsColonInAnyCase) {
+  struct Case {
+    const wchar_t* text;
+    bool address;
+  };
+  for (const Case c : {Case{L"HTTPS://pictures.example/a.png", true}, Case{L"Http:x", true}, Case{L"https", false},
+                       Case{L"http", false}, Case{L"httpx:", false}, Case{L"ftp://a", false}, Case{nullptr, false}})
+    EXPECT_EQ(bEstURL(c.text), c.address) << (c.text ? std::string(c.text, c.text + wcslen(c.text)) : "null");
+}
+
+// A picture 400 pixels wide cut into 4 cells across: the whole-width source is one cell, 100 pixels; a width
+// given starts at the source's left, and the right side never passes the picture's.
+TEST_F(Image, TheSourceOfAStripIsOneCellUnlessAWidthIsGiven) {
+  struct StripPicture final : FakePicture {
+    int32_t OXTHISCALL nGetLargeur() override { return 400; }
+    int32_t OXTHISCALL nGetHauteur() override { return 100; }
+  } strip;
+  image->ParamImage().SetNombreDessins(4, 1);
+  image->SetImageObjet(&strip);
+  struct Case {
+    int32_t x, width;
+    RECT source;
+  };
+  for (const Case c : {Case{0, -1, {0, 0, 100, 100}}, Case{50, -1, {50, 0, 100, 100}}, Case{50, 120, {50, 0, 170, 100}},
+                       Case{350, 120, {350, 0, 400, 100}}}) {
+    Set(Property::SourceX, CValeur(c.x));
+    Set(Property::SourceWidth, CValeur(c.width));
+    EXPECT_TRUE(EqualRect(&image->GetRectSourcePixels(), &c.source)) << c.x << " " << c.width;
+  }
+  image->LibereImage();
+}
+
 // A table draws its column's control itself: that control takes an image value by its name, never its picture.
 TEST_F(Image, AControlThatATableDrawsTakesAnImageValueByItsName) {
   CObjet* tableObject = nullptr;

@@ -260,6 +260,33 @@ TEST_F(ImageOnAWindow, ASlowFetchIsReportedInDiagnosticModeOnlyOnTheControlsOwnC
   ox::host::ServeWebAddress(address, L"");
 }
 
+// A picture fifty times the control's area or more is reported once in checking mode; the same
+// picture again is not, another one is, and then the first one again is.
+TEST_F(ImageOnAWindow, APictureFarLargerThanTheControlIsReportedOnceInARow) {
+  const std::wstring large =
+      ox::test::WriteTemporaryFile(L"ox_image_large.png", ox::host::test::MakePng(400, 400, &Small));
+  const std::wstring other =
+      ox::test::WriteTemporaryFile(L"ox_image_large_other.png", ox::host::test::MakePng(400, 300, &Small));
+  OpenWindow& window = OpenWith({Picture(L"Small", 20, 20, 40, 40, 1), Picture(L"Large", 100, 20, 100, 100, 1)});
+  ox::host::RuntimeAnswers& answers = ox::host::Answers();
+  answers.warnings = true;
+  ox::host::ClearReportedErrors();
+  const auto warnings = [] {
+    std::vector<ox::host::ReportedError> found;
+    for (const ox::host::ReportedError& error : ox::host::ReportedErrors())
+      if (error.identifier == 10694) found.push_back(error);
+    return found;
+  };
+  // 400 x 400 in 100 x 100 is 16 times the area: no warning.
+  window[L"Large"].Set(Property::kValue, large);
+  EXPECT_TRUE(warnings().empty());
+  ControlHandle small = window[L"Small"];
+  for (const std::wstring& path : {large, large, other, large}) small.Set(Property::kValue, path);
+  EXPECT_EQ(warnings().size(), 3u) << "the second load of the same picture is not reported";
+  answers.warnings = false;
+  ox::host::ClearReportedErrors();
+}
+
 // With background loading, the worker decodes the pictures; of two values given one after the other only the
 // second one's picture shows, and it stays.
 TEST_F(ImageOnAWindow, BackgroundLoadingShowsOnlyTheLatestValue) {
@@ -342,6 +369,45 @@ TEST_F(ImageOnAWindow, TheExifOrientationTurnsThePictureUpright) {
     window.Close();
     ox::test::PumpUntil([&] { return !window.IsOpen(); });
   }
+}
+
+uint32_t SolidRed(int, int) { return 0xFFFF0000u; }
+uint32_t SolidGreen(int, int) { return 0xFF00A000u; }
+uint32_t SolidBlue(int, int) { return 0xFF0000FFu; }
+
+// An icon file holding a red 16-pixel, a green 32-pixel and a blue 64-pixel picture, each stored as a PNG.
+std::vector<uint8_t> ThreeSizeIcon() {
+  const std::vector<uint8_t> pictures[] = {ox::host::test::MakePng(16, 16, &SolidRed),
+                                           ox::host::test::MakePng(32, 32, &SolidGreen),
+                                           ox::host::test::MakePng(64, 64, &SolidBlue)};
+  std::vector<uint8_t> icon = {0, 0, 1, 0, 3, 0};
+  const auto word = [&icon](uint32_t n, int bytes) {
+    for (int i = 0; i < bytes; ++i) icon.push_back(uint8_t(n >> (8 * i)));
+  };
+  uint32_t offset = 6 + 16 * 3;
+  for (int i = 0; i < 3; ++i) {
+    const uint8_t side = uint8_t(16 << i);
+    icon.insert(icon.end(), {side, side, 0, 0});
+    word(1, 2);
+    word(32, 2);
+    word(uint32_t(pictures[i].size()), 4);
+    word(offset, 4);
+    offset += uint32_t(pictures[i].size());
+  }
+  for (const std::vector<uint8_t>& picture : pictures) icon.insert(icon.end(), picture.begin(), picture.end());
+  return icon;
+}
+
+// An icon of several sizes shows the largest that fits in the control, else its smallest.
+TEST_F(ImageOnAWindow, AnIconShowsTheLargestOfItsSizesThatFits) {
+  const std::wstring path = ox::test::WriteTemporaryFile(L"ox_image_sizes.ico", ThreeSizeIcon());
+  OpenWindow& window = OpenWith({Picture(L"Middle", 20, 20, 40, 40, 1), Picture(L"Tiny", 100, 20, 10, 10, 1)});
+  ControlHandle middle = window[L"Middle"], tiny = window[L"Tiny"];
+  middle.Set(Property::kValue, path);
+  tiny.Set(Property::kValue, path);
+  EXPECT_TRUE(Shows(middle, 20, 20, kGreen)) << std::hex << PixelAt(middle, 20, 20);
+  EXPECT_TRUE(Shows(middle, 36, 36, kWindowColour)) << std::hex << PixelAt(middle, 36, 36);
+  EXPECT_TRUE(Shows(tiny, 5, 5, kRed)) << std::hex << PixelAt(tiny, 5, 5);
 }
 
 TEST_F(ImageOnAWindow, ABmpShowsAtItsSize) {
