@@ -742,13 +742,13 @@ bool CChampZoneRepetee::DonneFocusSouris(CChamp* pclChamp, UINT /*nMessage*/) {
 bool CChampZoneRepetee::bRecoitFocus(int32_t nRaison, uint32_t nDrapeaux) {
   if (m_bArriveeFocus || m_bClicTransmis) return true;
   m_nRaisonArrivee = -1;
+  // A caret row that cannot be reached (any of its marks 7 to 10) refuses the focus before anything runs.
+  if (m_nLigneCurseur >= 0 && bLigneAvecAttributs(m_nLigneCurseur)) return false;
   const ox::KeepAlive alive(*this);
   // The table's own entry would start its cell editing: the looper's rows are entered through their controls.
   if (!CChampListe::bEvenementEntree(nRaison) || !alive.Continue())  // NOLINT(bugprone-parent-virtual-call)
     return false;
-  // A caret row that cannot be reached (any of its marks 7 to 10) refuses the focus; a focus without a native move
-  // or a forced one enters no row.
-  if (m_nLigneCurseur >= 0 && bLigneAvecAttributs(m_nLigneCurseur)) return false;
+  // A focus without a native move or a forced one enters no row.
   if (nRaison == ox::kFocusReasonHolder || nRaison == ox::kFocusReasonForced9) return true;
   if (m_nModeSelection != kModeSaisieLigne && m_nModeSelection != kModeSaisieColonne &&
       m_nModeSelection != kModeSaisieDirecte)
