@@ -563,6 +563,10 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // control, or a row's own copy with windows per row) that no window of it holds the mouse for, the control takes
   // the input in its row. True when the press is handled here (the row refused the change).
   bool bTraiteSourisFils(HWND hFenetre, UINT nMessage);
+  // The window's current control, and whether a control belongs to a row (a template control, a row's copy, or a
+  // control inside one).
+  CChamp* pclGetChampCourantFenetre();
+  bool bChampDeLigne(CChamp* pclChamp);
   // The mouse gives the input to a control of a row: its row becomes the caret row (the control being typed into
   // is left first), the input column follows the control and it becomes the live row's focused control; false
   // when the row refuses.

@@ -15,6 +15,7 @@
 #include "controls/base/focus_change.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/standard_control.h"
+#include "controls/base/window_display_services.h"
 #include "controls/looper/looper.h"
 #include "controls/looper/looper_row_control.h"
 #include "controls/looper/looper_support.h"
@@ -684,6 +685,21 @@ bool CChampZoneRepetee::DonneFocusChamp(CChamp* pclChamp, bool bGardeColonne, in
   return bDonne;
 }
 
+CChamp* CChampZoneRepetee::pclGetChampCourantFenetre() {
+  ox::WindowDisplayServices* pclServices = pclGetServicesAffichageMere();
+  return pclServices ? pclServices->pclGetChampEnCours() : nullptr;
+}
+
+bool CChampZoneRepetee::bChampDeLigne(CChamp* pclChamp) {
+  // A template control or one of a row's copies, or a control inside one of them.
+  for (CChamp* p = pclChamp; p && p != this;) {
+    if (m_clConteneurModeles.bContientDescendant(p) || pclGetSupportDeCopie(p)) return true;
+    CConteneurChamps* pclConteneur = p->pclGetConteneur();
+    p = pclConteneur ? &pclConteneur->ChampProprietaire() : nullptr;
+  }
+  return false;
+}
+
 bool CChampZoneRepetee::bTraiteSourisFils(HWND hFenetre, UINT nMessage) {
   if (nMessage != WM_LBUTTONDOWN && nMessage != WM_RBUTTONDOWN && nMessage != WM_NCLBUTTONDOWN) return false;
   // The nearest control of a row that owns the window: a template control or a row's copy.
@@ -707,6 +723,10 @@ bool CChampZoneRepetee::DonneFocusSouris(CChamp* pclChamp, UINT /*nMessage*/) {
   if (CChamp* pclFenetre = pclGetChampFenetreMere()) pclFenetre->SetRaisonFocus(ox::kFocusReasonClick);
   CChampInterneZoneRepetee* pclSupport = pclGetSupportDeCopie(pclChamp);
   const int64_t nLigne = pclSupport ? pclSupport->nGetLigne() : m_nLigneCurseur;
+  // From outside the looper, the press enters it only when the looper takes row input: else it is eaten.
+  CChamp* pclCourant = pclGetChampCourantFenetre();
+  const bool bFocusDedans = pclCourant == this || bChampDeLigne(pclCourant);
+  if (!bFocusDedans && !bControleAccepteSaisie(0)) return false;
   if (pclChamp == m_pclChampEnSaisie && nLigne == m_nLigneCurseur) return true;
   if (nLigne >= 0 && nLigne != m_nLigneCurseur) {
     if (!bQuitteChampEnCours(nLigne, pclChamp) || !alive.Continue()) return false;
@@ -722,13 +742,14 @@ bool CChampZoneRepetee::DonneFocusSouris(CChamp* pclChamp, UINT /*nMessage*/) {
 bool CChampZoneRepetee::bRecoitFocus(int32_t nRaison, uint32_t nDrapeaux) {
   if (m_bArriveeFocus || m_bClicTransmis) return true;
   m_nRaisonArrivee = -1;
+  // A caret row that cannot be reached (any of its marks 7 to 10) refuses the focus before anything runs.
+  if (m_nLigneCurseur >= 0 && bLigneAvecAttributs(m_nLigneCurseur)) return false;
   const ox::KeepAlive alive(*this);
   // The table's own entry would start its cell editing: the looper's rows are entered through their controls.
   if (!CChampListe::bEvenementEntree(nRaison) || !alive.Continue())  // NOLINT(bugprone-parent-virtual-call)
     return false;
-  // A focus without a native move, a forced one, or a caret row whose attributes decide enters no row.
+  // A focus without a native move or a forced one enters no row.
   if (nRaison == ox::kFocusReasonHolder || nRaison == ox::kFocusReasonForced9) return true;
-  if (m_nLigneCurseur >= 0 && bLigneAvecAttributs(m_nLigneCurseur)) return true;
   if (m_nModeSelection != kModeSaisieLigne && m_nModeSelection != kModeSaisieColonne &&
       m_nModeSelection != kModeSaisieDirecte)
     return true;

@@ -573,6 +573,25 @@ TEST_F(Looper, AttributesAreFoundByNameAndCountedByValue) {
 
 // A looper as the range sees it: rows of which some have a window (a number, in the order they were made), and the
 // view's rows given by the test.
+// A press from outside on a row's control is eaten unless the looper takes row input.
+TEST_F(Looper, APressFromOutsideEntersOnlyALooperThatTakesRowInput) {
+  AddRows(2);
+  CObjet* pclObjet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(ox::nIdType(ox::ControlType::Edit), &pclObjet), S_OK);
+  CChamp* edit = pclObjet->pclGetChamp();
+  zone->ConteneurModeles().AjouteChamp(edit, 0);
+  zone->AppliqueModeSelection(5);
+  struct Case {
+    int32_t mode;
+    bool goesOn;
+  };
+  for (const Case c : {Case{5, true}, Case{1, false}}) {
+    zone->AppliqueModeSelection(c.mode);
+    EXPECT_EQ(zone->DonneFocusSouris(edit, WM_LBUTTONDOWN), c.goesOn) << "mode " << c.mode;
+  }
+  edit->nLibereReference();
+}
+
 class FakeRows : public ISupportPlageLignes {
  public:
   bool bAvecFenetresSupport() override { return active; }

@@ -548,6 +548,39 @@ TEST_F(TableBreaks, AZoneLabelBoundToAnAttributeColumnShowsItsGroupsFirstRow) {
   EXPECT_EQ(table->nChercheColonneAttribut(L"X"), -1) << "an ordinary column has no attribute part";
 }
 
+// The zones' bound controls follow the current row: a header's label shows its group's first row, a footer's its
+// last row, as the caret moves between groups.
+TEST_F(TableBreaks, ZoneLabelsBoundToAttributesFollowTheCurrentRowsGroups) {
+  Rows({L"A\ta", L"A\tb", L"B\tc", L"B\td"});
+  Breaks({0});
+  std::vector<std::pair<CChamp*, int32_t>> labels;
+  for (const bool header : {true, false}) {
+    CChamp* label = NewControl(ControlType::Label, header ? L"Top" : L"Bottom");
+    ASSERT_NE(label, nullptr);
+    table->pclGetRupture(0)->Zone(header).Conteneur().AjouteChamp(label, 0);
+    label->nLibereReference();
+    int32_t column = -1;
+    ASSERT_NE(table->pclCreeAttribut(label, static_cast<int32_t>(Property::Caption), &column, false), nullptr);
+    for (int64_t row = 0; row < 4; ++row) {
+      CValeur valeur;
+      valeur.SetChaine((std::wstring(header ? L"top" : L"bottom") + std::to_wstring(row)).c_str());
+      table->SetValeurCellule(column, row, valeur);
+    }
+    labels.emplace_back(label, column);
+  }
+  struct Case {
+    int64_t caret;
+    const wchar_t* top;
+    const wchar_t* bottom;
+  };
+  for (const Case& c :
+       std::vector<Case>{{1, L"top0", L"bottom1"}, {2, L"top2", L"bottom3"}, {0, L"top0", L"bottom1"}}) {
+    table->SetLigneCurseur(c.caret, 0);
+    EXPECT_EQ(Caption(*labels[0].first), c.top) << "caret " << c.caret;
+    EXPECT_EQ(Caption(*labels[1].first), c.bottom) << "caret " << c.caret;
+  }
+}
+
 // The zones at a row: the footer of the group that the row before closes has its values, the table's current row
 // is back as it was, and a row whose own footers have not computed arms the deferred update.
 TEST_F(TableBreaks, TheZonesAtARowComputeTheFooterBeforeItAndArmTheDeferredUpdate) {
