@@ -409,6 +409,10 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   void DonneFocusAuVolet(int32_t n);
   HFONT hPoliceBandeau(bool bSelection);
   void DessineOnglet(HDC hdc, POINT origine, int32_t n, const RECT& rect, bool bCourant);
+  // With the system's theme, a strip on top draws its headers and its page with the theme's tab parts; false when
+  // the theme does not draw them (another side, no theme, or one that fails), and the frames draw instead.
+  bool bDessineOngletTheme(HDC hdc, const RECT& rect, const RECT& rectOnglet, bool bCourant);
+  bool bDessineVoletTheme(HDC hdc, const RECT& page);
   void DessineBoutonFermeture(HDC hdc, POINT origine, int32_t n, const RECT& rectOnglet);
   // The add button at its place in the strip: its background (the style's button image 1 in the hot or normal
   // state, else a header's background unless that image is named "*AUCUNE*"), then its face: the button control's

@@ -46,6 +46,20 @@ constexpr int32_t kHauteurCroix = 14;
 constexpr int32_t kEcartImageLibelle = 3;
 // The theme's close button of a child window, and its states: normal, under the mouse, pressed under it.
 constexpr wchar_t kClasseThemeFenetre[] = L"WINDOW";
+// The theme's tab parts: the headers of a strip on top (one alone at its left end, one at its right end, one at both)
+// in their normal and selected states, and the page.
+constexpr wchar_t kClasseThemeOnglet[] = L"TAB";
+enum PartieThemeOnglet : int32_t {
+  kPartieOnglet = 5,
+  kPartieOngletGauche = 6,
+  kPartieOngletDroite = 7,
+  kPartieOngletDeuxBords = 8,
+  kPartieVolet = 9,
+};
+constexpr int32_t kEtatOngletNormal = 1;
+constexpr int32_t kEtatOngletSelection = 3;
+// A header whose end lies this close to the control's edge takes that edge's part.
+constexpr int32_t kBordOngletTheme = 2;
 constexpr int32_t kPartieFermetureEnfant = 20;
 constexpr int32_t kThemeNormal = 1;
 constexpr int32_t kThemeChaud = 2;
@@ -586,7 +600,9 @@ void CChampOnglet::DessineOnglet(HDC hdc, POINT origine, int32_t n, const RECT& 
     }
   }
   const uint32_t nFond = bCourant ? pclStyle->nCouleurFondSelection : pclStyle->cadreEntete.nCouleurFond;
-  if (IImagePeintre* pclImageEntete = pclImageStyle(sNomImageEntete(), m_sImageEnteteChargee, m_pclImageEntete)) {
+  if (bDessineOngletTheme(hdc, rect, rectOnglet, bCourant)) {
+    // The theme drew the header.
+  } else if (IImagePeintre* pclImageEntete = pclImageStyle(sNomImageEntete(), m_sImageEnteteChargee, m_pclImageEntete)) {
     // The header image: the current header's drawing first, the others' second, each frame of an animated image
     // below the previous one.
     const int32_t nEtats = std::max(m_nEtatsImage, 1);
@@ -598,6 +614,42 @@ void CChampOnglet::DessineOnglet(HDC hdc, POINT origine, int32_t n, const RECT& 
     DessineFondOnglet(hdc, rect, rectOnglet, n, nFond);
   }
   DessineLibelleOnglet(hdc, origine, n, rect, rectOnglet, bCourant);
+}
+
+bool CChampOnglet::bDessineOngletTheme(HDC hdc, const RECT& rect, const RECT& rectOnglet, bool bCourant) {
+  if (m_nOrientation != ox::kStripTop || !hGetHwnd() || !bUtiliseThemeSysteme()) return false;
+  CTheme theme;
+  if (!bOuvreTheme(theme, hGetHwnd(), kClasseThemeOnglet)) return false;
+  RECT place = rect;
+  int32_t nPartie = kPartieOnglet;
+  // Where the header meets the strip's ends.
+  const int32_t nGauche = rectOnglet.left;
+  if (rectOnglet.right + kBordOngletTheme < Geometrie().nLargeurClient) {
+    nPartie = nGauche <= kBordOngletTheme ? kPartieOngletGauche : kPartieOnglet;
+  } else {
+    --place.right;
+    nPartie = nGauche <= kBordOngletTheme ? kPartieOngletDeuxBords : kPartieOngletDroite;
+  }
+  return SUCCEEDED(
+      nDessineFondTheme(theme, hdc, nPartie, bCourant ? kEtatOngletSelection : kEtatOngletNormal, place));
+}
+
+bool CChampOnglet::bDessineVoletTheme(HDC hdc, const RECT& page) {
+  CElementStyleOngletBase* pclStyle = pclGetStyleOnglet();
+  if (!pclStyle || m_nOrientation != ox::kStripTop || !hGetHwnd() || !bUtiliseThemeSysteme()) return false;
+  CTheme theme;
+  if (!bOuvreTheme(theme, hGetHwnd(), kClasseThemeOnglet)) return false;
+  const int nEtat = SaveDC(hdc);
+  // Without a page colour of its own only the theme's frame band is painted: the page keeps what lies behind it.
+  const uint32_t nCouleur = pclStyle->cadreVolet.nCouleurFond;
+  if (bCouleurParDefaut(nCouleur) || nCouleur == ox::kSansCouleur) {
+    RECT interieur{};
+    pclStyle->cadreVolet.GetRectInterieur(page, &interieur);
+    ExcludeClipRect(hdc, interieur.left, interieur.top, interieur.right, interieur.bottom);
+  }
+  const bool bDessine = SUCCEEDED(nDessineFondTheme(theme, hdc, kPartieVolet, 0, page));
+  RestoreDC(hdc, nEtat);
+  return bDessine;
 }
 
 void CChampOnglet::DessineFondOnglet(HDC hdc, const RECT& rect, const RECT& rectOnglet, int32_t n, uint32_t nFond) {
@@ -937,21 +989,23 @@ void CChampOnglet::PeintContenu(CContexteDessin& contexte) {
   CElementStyleOngletBase* pclStyle = pclGetStyleOnglet();
   if (!hdc || !pclStyle) return;
   const POINT origine{contexte.nOrigineX, contexte.nOrigineY};
-  // The page: its colour, inside a raised frame.
+  // The page: the theme's, or its colour inside a raised frame.
   RECT page{};
   GetRectanglePage(page, 0);
   OffsetRect(&page, origine.x, origine.y);
-  {
+  if (bDessineVoletTheme(hdc, page)) {
+    // The theme drew the page and its frame.
+  } else {
     const uint32_t nCouleurPage = pclStyle->cadreVolet.nCouleurFond;
     if (!bCouleurParDefaut(nCouleurPage) && nCouleurPage != ox::kSansCouleur) {
       const ox::GdiObject<HBRUSH> brosse(CreateSolidBrush(nCouleurRGB(nCouleurPage)));
       FillRect(hdc, &page, brosse.get());
     }
+    if (pclStyle->cadreVolet.nGenre != ox::kTabPaneFrameFlat)
+      DrawEdge(hdc, &page, EDGE_RAISED, BF_RECT | BF_SOFT);
+    else
+      FrameRect(hdc, &page, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
   }
-  if (pclStyle->cadreVolet.nGenre != ox::kTabPaneFrameFlat)
-    DrawEdge(hdc, &page, EDGE_RAISED, BF_RECT | BF_SOFT);
-  else
-    FrameRect(hdc, &page, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
   // A floating pane held over the strip would dock here: the page's frame, which its pane leaves uncovered, takes
   // the selection colour.
   if (m_bCibleRattachement) {
