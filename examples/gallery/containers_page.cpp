@@ -151,10 +151,9 @@ OX_GALLERY_PAGE(containers, L"Containers") {
 
   // A tab control of three panes; the third is greyed and refuses clicks. In its dynamic mode the add button after
   // the headers opens one more pane, showing a note's internal window, which its cross or a middle click closes.
-  const Window note = InternalWindowOf(
-      L"IW_GalleryNote", kZoneWidth - 8, kTabHeight - 30,
-      {Line(L"NoteLabel", L"A pane added with the + button", 12, 14, kZoneWidth - 32),
-       Edit(L"NoteText").At(12, 40, kZoneWidth - 32, 24)});
+  const Window note = InternalWindowOf(L"IW_GalleryNote", kZoneWidth - 8, kTabHeight - 30,
+                                       {Line(L"NoteLabel", L"A pane added with the + button", 12, 14, kZoneWidth - 32),
+                                        Edit(L"NoteText").At(12, 40, kZoneWidth - 32, 24)});
   ox::host::RegisterDescription(note.Name(), note.Bytes(), ox::host::kInternalWindow);
   Control tab = Tab(L"Settings").At(kZoneLeft, kInnerTop, kZoneWidth, kTabHeight).Font(ox::gallery::kFace, 9);
   const int32_t paneWidth = kZoneWidth - 8;

@@ -72,6 +72,8 @@ inline constexpr int32_t kArrowPrevious = 1;
 inline constexpr int32_t kNewPaneButtonLength = 34;
 inline constexpr int32_t kCloseCrossWidth = 16;
 inline constexpr int32_t kCloseCrossGap = 2;
+// The room that a scrolling strip keeps at either end, while headers are hidden there, for their fading previews.
+inline constexpr int32_t kTabEdgePreview = 16;
 // The timer of an animated header image, and its delays: a pause on the last frame, then the frames run.
 inline constexpr UINT_PTR kTabHeaderImageTimer = 0x6F4E;
 inline constexpr int32_t kTabHeaderImageLastDelay = 3000;
@@ -279,6 +281,16 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   void AmeneOngletEnVue(int32_t n);
   // Whether pane n has a header in the strip: visible, not hidden and not floating.
   bool bOngletMontrable(int32_t n);
+  // A scrolling strip with headers hidden before its first shown header (`bDebut`) or after its last keeps room at
+  // that end for a fading preview of the next hidden header: its length there, 0 without. The end of the room the
+  // shown headers may take.
+  int32_t nRetraitApercu(bool bDebut);
+  int32_t nFinPlaceOnglets();
+  // The preview at one end: the hidden header it shows, where it shows in the client area and where that header
+  // lies in the preview's own image; false when that end has none. Its drawing fades from that header into what
+  // lies behind the strip, towards the strip's outer end.
+  bool bGetApercuBord(bool bDebut, int32_t& nIndice, RECT& rectEcran, RECT& rectDessin);
+  void DessineApercuBord(HDC hdc, POINT origine, bool bDebut);
   // The scroll arrows of a scrolling strip (`ox::kArrowNext`, `ox::kArrowPrevious`): their rectangles in client
   // coordinates (false without a scrolling strip), the arrow under a point (-1 for none), whether the strip is at
   // its start or its end, whether an arrow can be used, and the moves by one header. A press on an arrow scrolls;

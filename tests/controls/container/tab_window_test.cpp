@@ -68,12 +68,13 @@ class TabOnAWindow : public AuthoredWindowTest {
     return *window_;
   }
   // A tab of six empty panes in a scrolling strip, their headers 80 long.
-  void OpenScrollingTabs() {
+  void OpenScrollingTabs(const std::function<void(TabPart&)>& dress = {}) {
     Control tab = Tab(L"Tabs").At(10, 10, 340, 200);
     TabPart& part = tab.Own<TabPart>();
     part.maximumTabLength = kHeader;
     part.StripMode(3);
     for (int32_t i = 0; i < 6; ++i) part.AddPane(kLong, {});
+    if (dress) dress(part);
     window_ = &Open(Window(L"ScrollingTabs").Size(380, 240).Add(tab));
     tab_ = (*window_)[L"Tabs"].Hwnd();
   }
@@ -504,6 +505,34 @@ TEST_F(TabOnAWindow, APaneHandsNotificationsBackOnlyToItsOwnChildWindows) {
   ReleaseDC(pane, dc);
   EXPECT_EQ(inside.colours, 1);
   EXPECT_EQ(alone.colours, 0);
+}
+
+// While headers are hidden beyond either end of a scrolling strip, that end keeps 16 pixels where the next hidden
+// header shows, fading into what lies behind the strip towards the strip's outer end.
+TEST_F(TabOnAWindow, AScrollingStripShowsItsHiddenHeadersFadingAtItsEnds) {
+  OpenScrollingTabs([](TabPart& part) { part.style.header.background = kHeaderColour; });
+  ASSERT_NE(tab_, nullptr);
+  const int32_t top = Px(4), bottom = Px(kTabHeight) - Px(4);
+  const auto mostly = [&](const RECT& band, uint32_t colour) {
+    const auto capture = ox::test::Capture::Window(tab_);
+    return capture.Count(band, colour, 24) > (band.right - band.left) * (band.bottom - band.top) / 2;
+  };
+  const auto behind = [&] { return ox::test::Capture::Window(tab_).Pixel(POINT{Px(340) - 1, Px(1)}); };
+  // Three headers show, the fourth's start after them, faded out where the arrows begin.
+  const int32_t arrows = Px(340) - Px(2) - 2 * (Px(kTabHeight) - 2 * Px(2));
+  EXPECT_TRUE(ox::test::PumpUntil([&] {
+    return mostly(RECT{3 * Px(kHeader) + Px(3), top, 3 * Px(kHeader) + Px(6), bottom}, kHeaderColour);
+  })) << "the hidden header begins as it is";
+  EXPECT_TRUE(mostly(RECT{arrows - Px(3), top, arrows - 1, bottom}, behind())) << "and is gone by the arrows";
+
+  mouse.Click(OnScreen(tab_, Px(340 - 2 - 8), Px(10)));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return mostly(RECT{0, top, Px(2), bottom}, behind()); }))
+      << "scrolled: the strip's start fades in from what lies behind it";
+  EXPECT_TRUE(mostly(RECT{Px(16) - Px(5), top, Px(16) - Px(3), bottom}, kHeaderColour))
+      << "to the first header's end just before the first shown header";
+  mouse.Click(OnScreen(tab_, Px(16) + Px(40), Px(10)));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Value() == 2; })) << "the first shown header starts after the preview";
+  ox::test::SaveWindowSheet(tab_, L"tab_previews_scrolled");
 }
 
 // A drag from the empty part of the strip swipes between the panes: more than half the page's width moves to the
