@@ -69,8 +69,17 @@ ox::Handled CControleurOnglet::OnBoutonGaucheRelache(ox::MouseEvent& evenement) 
 
 ox::Handled CControleurOnglet::OnSourisDeplacee(ox::MouseEvent& evenement) {
   CChampOnglet* pclTab = pclOnglet();
-  if (pclTab && pclTab->bSourisPage(WM_MOUSEMOVE, POINT{evenement.x, evenement.y})) return ox::Handled::Yes;
-  return CControleurStandard::OnSourisDeplacee(evenement);
+  if (!pclTab) return ox::Handled::No;
+  const POINT point{evenement.x, evenement.y};
+  if (pclTab->bSourisPage(WM_MOUSEMOVE, point)) return ox::Handled::Yes;
+  const int32_t n = pclTab->nVoletSousPoint(point);
+  if (n != pclTab->nGetOngletSurvole()) pclTab->ChangeSurvol(n);
+  return SurvolDebut();
+}
+
+ox::Handled CControleurOnglet::OnSourisSortie() {
+  if (CChampOnglet* pclTab = pclOnglet(); pclTab && pclTab->nGetOngletSurvole() >= 0) pclTab->ChangeSurvol(-1);
+  return CControleurStandard::OnSourisSortie();
 }
 
 ox::Handled CControleurOnglet::OnBoutonMilieuRelache(ox::MouseEvent& evenement) {
@@ -249,6 +258,20 @@ void CChampOnglet::SetVoletCourant(int32_t n, int32_t nRaison) {
     UpdateWindow(hGetHwnd());
   }
 }
+
+void CChampOnglet::ChangeSurvol(int32_t n) {
+  const int32_t nAncien = std::exchange(m_nSurvol, n);
+  if (nAncien == n) return;
+  CChampVolet* pclVolet = pclGetVoletListe(n);
+  MontreTexteBulle(pclVolet ? pclVolet->pszGetBulle() : L"");
+  if (!hGetHwnd() || !bAspectModerne()) return;
+  for (int32_t i : {nAncien, n}) {
+    RECT rect{};
+    if (bGetRectOnglet(i, rect)) InvalidateRect(hGetHwnd(), &rect, FALSE);
+  }
+}
+
+bool CChampOnglet::bAspectModerne() { return bUtiliseThemeSysteme(); }
 
 bool CChampOnglet::bPrendFocusControle() {
   if (!hGetHwnd()) return false;

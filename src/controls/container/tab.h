@@ -115,6 +115,8 @@ class CControleurOnglet : public CControleurStandard {
   ox::Handled OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) override;
   ox::Handled OnBoutonGaucheRelache(ox::MouseEvent& evenement) override;
   ox::Handled OnSourisDeplacee(ox::MouseEvent& evenement) override;
+  // The mouse leaves: no header is under it any more.
+  ox::Handled OnSourisSortie() override;
   // A second press soon after the first is one more press, not a double click.
   ox::Handled OnDoubleClicGauche(ox::MouseEvent& evenement) override { return OnBoutonGaucheEnfonce(evenement); }
   ox::Handled OnToucheEnfoncee(ox::KeyEvent& evenement) override;
@@ -211,6 +213,13 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   // left button; true when the swipe took the message.
   bool bSourisPage(UINT nMessage, POINT point);
   CDefilementPages& DefilementPages();
+
+  // The header under the mouse (-1 for none): the tab's tooltip becomes that pane's, and in the modern look the
+  // header left and the one reached are repainted.
+  void ChangeSurvol(int32_t n);
+  int32_t nGetOngletSurvole() const { return m_nSurvol; }
+  // The modern look: the system's theme in use (the tab's style records no look of its own).
+  bool bAspectModerne();
 
   // Switching panes (tab.cpp).
   void SetVoletCourant(int32_t n, int32_t nRaison) override;
@@ -486,6 +495,7 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   bool m_bDispositionModifiee = false;
   int32_t m_nVoletEvenement = -1;  // the dynamic pane whose close event runs
   int32_t m_nVoletClicDroit = -1;  // the pane under the last right press, which the context menu acts on
+  int32_t m_nSurvol = -1;          // the header under the mouse
   // Floating panes: the dock target, and the pane previewed in the strip with what it displaced.
   bool m_bCibleRattachement = false;
   CVoletOnglet* m_pclApercu = nullptr;  // held by the list

@@ -137,6 +137,9 @@ TEST_F(TabOnAWindow, AClickOnAHeaderTellsTheObserverThenLetsTheFocusedControlsEx
   const HWND firstButton = Child(buttons[0]).Hwnd();
   mouse.Click(edit.Centre());
   ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == edit.Hwnd(); }));
+  // The mouse enters the tab first, which raises its entry event.
+  mouse.MoveTo(Header(1));
+  ox::test::PumpFor(std::chrono::milliseconds(30));
   host::ClearRaisedEvents();
   host::SetEventCode(edit.Identifier(), static_cast<int32_t>(Event::kExit), [firstButton] { SetFocus(firstButton); });
   mouse.Click(Header(1));
