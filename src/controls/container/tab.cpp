@@ -386,6 +386,19 @@ bool CChampOnglet::bToucheBandeau(uint32_t nCodeTouche, bool bCtrl, bool bMaj) {
       if (alive.Continue()) bExecuteChangementVolet();
       return true;
     }
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN: {
+      // The arrows go round the panes that can be selected; a right-to-left window reads Left and Right the other
+      // way.
+      const bool bDroiteAGauche = hGetHwnd() && (GetWindowLongW(hGetHwnd(), GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0;
+      bool bSuivant = nCodeTouche == VK_RIGHT || nCodeTouche == VK_DOWN;
+      if (bDroiteAGauche && (nCodeTouche == VK_LEFT || nCodeTouche == VK_RIGHT)) bSuivant = !bSuivant;
+      const bool bChange = bSuivant ? bSelectionneVoletSuivant(0) : bSelectionneVoletPrecedent();
+      if (bChange && alive.Continue()) bExecuteChangementVolet();
+      return true;
+    }
     default:
       return false;
   }

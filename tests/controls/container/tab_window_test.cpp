@@ -613,6 +613,36 @@ TEST_F(DynamicTab, TheAddButtonMakesAPaneShowingTheDefaultInternalWindowUnlessIt
   EXPECT_EQ(Changes(), 0u) << "a new pane raises no change event";
 }
 
+// A press on the current header of a dynamic pane gives the strip the focus; there the arrows go round the panes and
+// Home goes to the first, each change raising the change event.
+TEST_F(DynamicTab, TheArrowsAndHomeMoveBetweenThePanesFromTheStrip) {
+  OpenDynamic();
+  (*window_)[L"Tabs"].On(kPaneAdded, [] {});
+  mouse.Click(AddButton(1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Alias().rfind(L"ALIAS_", 0) == 0; }));
+  const std::wstring added = Alias();
+  // The strip takes the focus from a press on the added pane's header once that pane is current.
+  const auto focusStrip = [&] {
+    for (int32_t i = 0; i < 2 && GetFocus() != tab_; ++i) {
+      mouse.Click(SecondHeader());
+      ox::test::PumpUntil([&] { return GetFocus() == tab_; }, std::chrono::milliseconds(300));
+    }
+    return GetFocus() == tab_ && Alias() == added;
+  };
+  const auto press = [&](WORD key) {
+    const std::wstring alias = Alias();
+    keys.Press(key);
+    ox::test::PumpUntil([&] { return Alias() != alias; }, std::chrono::milliseconds(300));
+    return Alias();
+  };
+  for (const WORD key : {VK_RIGHT, VK_DOWN, VK_LEFT, VK_UP, VK_HOME}) {
+    ASSERT_TRUE(focusStrip());
+    const size_t before = Changes();
+    EXPECT_EQ(press(key), L"") << "from the last pane, key " << key << " goes to the first";
+    EXPECT_EQ(Changes() - before, 1u);
+  }
+}
+
 TEST_F(DynamicTab, AMiddleClickClosesADynamicPaneUnlessItsEventSaysFalse) {
   OpenDynamic();
   (*window_)[L"Tabs"].On(kPaneAdded, [] {});
