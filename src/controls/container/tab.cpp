@@ -29,6 +29,7 @@
 #include "core/text/host_texts.h"
 #include "draw/drag_drop/drag_control.h"
 #include "draw/styles/versioned_record.h"
+#include "windows/window/window.h"
 
 namespace {
 
@@ -384,6 +385,13 @@ bool CChampOnglet::bToucheBandeau(uint32_t nCodeTouche, bool bCtrl, bool bMaj) {
       if (n < 0 || n == nGetVoletCourant()) return true;
       SetVoletCourant(n, ox::kPaneReasonKeyboard);
       if (alive.Continue()) bExecuteChangementVolet();
+      return true;
+    }
+    case VK_RETURN: {
+      // Enter goes into the current pane, unless the window has a default button, which Enter presses.
+      CFenetre* pclFenetre = pclGetFenetreMere();
+      if (bCtrl || !pclFenetre || pclFenetre->pclGetBoutonDefaut() || nGetVoletCourant() < 0) return false;
+      DonneFocusAuVolet(nGetVoletCourant());
       return true;
     }
     case VK_LEFT:

@@ -239,7 +239,7 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   // switches to that pane when the window activates it.
   bool bRevendiqueTouche(int32_t nTouche, intptr_t nDonnees) override;
   void ActiveParClavier() override;
-  // Ctrl+Tab, Ctrl+Shift+Tab, Home, End and the arrows on the strip.
+  // Ctrl+Tab, Ctrl+Shift+Tab, Home, End, the arrows and Enter on the strip.
   bool bToucheBandeau(uint32_t nCodeTouche, bool bCtrl, bool bMaj);
   bool bPrendCtrlTab() override;
   bool bCtrlTab(bool bArriere) override;

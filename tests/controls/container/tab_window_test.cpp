@@ -614,7 +614,7 @@ TEST_F(DynamicTab, TheAddButtonMakesAPaneShowingTheDefaultInternalWindowUnlessIt
 }
 
 // A press on the current header of a dynamic pane gives the strip the focus; there the arrows go round the panes and
-// Home goes to the first, each change raising the change event.
+// Home goes to the first, each change raising the change event, and Enter goes into the pane.
 TEST_F(DynamicTab, TheArrowsAndHomeMoveBetweenThePanesFromTheStrip) {
   OpenDynamic();
   (*window_)[L"Tabs"].On(kPaneAdded, [] {});
@@ -641,6 +641,10 @@ TEST_F(DynamicTab, TheArrowsAndHomeMoveBetweenThePanesFromTheStrip) {
     EXPECT_EQ(press(key), L"") << "from the last pane, key " << key << " goes to the first";
     EXPECT_EQ(Changes() - before, 1u);
   }
+  // Without a default button in the window, Enter on the strip goes into the current pane.
+  ASSERT_TRUE(focusStrip());
+  keys.Press(VK_RETURN);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == Child(paneButton_).Hwnd(); }));
 }
 
 TEST_F(DynamicTab, AMiddleClickClosesADynamicPaneUnlessItsEventSaysFalse) {
