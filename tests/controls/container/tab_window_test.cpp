@@ -641,10 +641,12 @@ TEST_F(DynamicTab, TheArrowsAndHomeMoveBetweenThePanesFromTheStrip) {
     EXPECT_EQ(press(key), L"") << "from the last pane, key " << key << " goes to the first";
     EXPECT_EQ(Changes() - before, 1u);
   }
-  // Without a default button in the window, Enter on the strip goes into the current pane.
-  ASSERT_TRUE(focusStrip());
-  keys.Press(VK_RETURN);
-  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == Child(paneButton_).Hwnd(); }));
+  // Without a default button in the window, Enter on the strip goes into the current pane, and so does Tab.
+  for (const WORD key : {VK_RETURN, VK_TAB}) {
+    ASSERT_TRUE(focusStrip());
+    keys.Press(key);
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == Child(paneButton_).Hwnd(); })) << key;
+  }
 }
 
 TEST_F(DynamicTab, AMiddleClickClosesADynamicPaneUnlessItsEventSaysFalse) {
