@@ -1,8 +1,8 @@
 // Containers: a container whose area is taller than itself scrolls its cards; a collapsible zone of options
 // folds to its caption and the note below it moves up, while the line anchored at the bottom stays; an internal
 // window shows a described window's controls inside a control of the page; a paged internal window shows three
-// pages that the mouse swipes between; a tab control shows one of its three panes at a time; a toolbox stacks its
-// panes' headers and slides to the pane whose header is clicked.
+// pages that the mouse swipes between; a tab control shows one of its panes at a time and adds more with its add
+// button; a toolbox stacks its panes' headers and slides to the pane whose header is clicked.
 #include <windows.h>
 
 #include <stdio.h>
@@ -149,7 +149,12 @@ OX_GALLERY_PAGE(containers, L"Containers") {
   Control tours = InternalWindow(L"Tours", kTourWindows[0]).At(kLeft, kToursTop, kInnerWidth, kToursHeight);
   tours.Own<InternalWindowPart>().paged = 1;
 
-  // A tab control of three panes; the third is greyed and refuses clicks.
+  // A tab control of three panes; the third is greyed and refuses clicks. In its dynamic mode the add button after
+  // the headers opens one more pane, showing a note's internal window, which its cross or a middle click closes.
+  const Window note = InternalWindowOf(L"IW_GalleryNote", kZoneWidth - 8, kTabHeight - 30,
+                                       {Line(L"NoteLabel", L"A pane added with the + button", 12, 14, kZoneWidth - 32),
+                                        Edit(L"NoteText").At(12, 40, kZoneWidth - 32, 24)});
+  ox::host::RegisterDescription(note.Name(), note.Bytes(), ox::host::kInternalWindow);
   Control tab = Tab(L"Settings").At(kZoneLeft, kInnerTop, kZoneWidth, kTabHeight).Font(ox::gallery::kFace, 9);
   const int32_t paneWidth = kZoneWidth - 8;
   tab.Own<TabPart>()
@@ -162,6 +167,9 @@ OX_GALLERY_PAGE(containers, L"Containers") {
   // The first two headers show a picture before their caption.
   tab.Own<TabPart>().panes[0].image = PaneBadge(L"ox_gallery_general.bmp", RGB(70, 130, 200));
   tab.Own<TabPart>().panes[1].image = PaneBadge(L"ox_gallery_layout.bmp", RGB(220, 140, 50));
+  tab.Own<TabPart>().dynamicMode = 1;
+  tab.Own<TabPart>().defaultWindow = L"IW_GalleryNote";
+  tab.Own<TabPart>().defaultCaption = L"Note";
 
   // A toolbox across the bottom: its headers stack at the top up to the open pane and at the bottom after it;
   // opening another pane slides the bodies. The third pane is greyed: only Ctrl+End opens it.
@@ -185,7 +193,7 @@ OX_GALLERY_PAGE(containers, L"Containers") {
                     .Add(ox::gallery::Heading(L"Heading", L"Containers", kLeft, 20, kWidth))
                     .Add(ox::gallery::Note(L"Hint",
                                            L"Scroll the cards; click the zone's caption to fold it; drag the tinted "
-                                           L"page sideways; click a tab or press Ctrl+Tab.",
+                                           L"page sideways; click a tab or its +.",
                                            kLeft, 56, kWidth))
                     .Add(area)
                     .Add(zone)

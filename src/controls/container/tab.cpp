@@ -29,6 +29,7 @@
 #include "core/text/host_texts.h"
 #include "draw/drag_drop/drag_control.h"
 #include "draw/styles/versioned_record.h"
+#include "windows/window/window.h"
 
 namespace {
 
@@ -69,8 +70,17 @@ ox::Handled CControleurOnglet::OnBoutonGaucheRelache(ox::MouseEvent& evenement) 
 
 ox::Handled CControleurOnglet::OnSourisDeplacee(ox::MouseEvent& evenement) {
   CChampOnglet* pclTab = pclOnglet();
-  if (pclTab && pclTab->bSourisPage(WM_MOUSEMOVE, POINT{evenement.x, evenement.y})) return ox::Handled::Yes;
-  return CControleurStandard::OnSourisDeplacee(evenement);
+  if (!pclTab) return ox::Handled::No;
+  const POINT point{evenement.x, evenement.y};
+  if (pclTab->bSourisPage(WM_MOUSEMOVE, point)) return ox::Handled::Yes;
+  const int32_t n = pclTab->nVoletSousPoint(point);
+  if (n != pclTab->nGetOngletSurvole()) pclTab->ChangeSurvol(n);
+  return SurvolDebut();
+}
+
+ox::Handled CControleurOnglet::OnSourisSortie() {
+  if (CChampOnglet* pclTab = pclOnglet(); pclTab && pclTab->nGetOngletSurvole() >= 0) pclTab->ChangeSurvol(-1);
+  return CControleurStandard::OnSourisSortie();
 }
 
 ox::Handled CControleurOnglet::OnBoutonMilieuRelache(ox::MouseEvent& evenement) {
@@ -250,6 +260,20 @@ void CChampOnglet::SetVoletCourant(int32_t n, int32_t nRaison) {
   }
 }
 
+void CChampOnglet::ChangeSurvol(int32_t n) {
+  const int32_t nAncien = std::exchange(m_nSurvol, n);
+  if (nAncien == n) return;
+  CChampVolet* pclVolet = pclGetVoletListe(n);
+  MontreTexteBulle(pclVolet ? pclVolet->pszGetBulle() : L"");
+  if (!hGetHwnd() || !bAspectModerne()) return;
+  for (int32_t i : {nAncien, n}) {
+    RECT rect{};
+    if (bGetRectOnglet(i, rect)) InvalidateRect(hGetHwnd(), &rect, FALSE);
+  }
+}
+
+bool CChampOnglet::bAspectModerne() { return bUtiliseThemeSysteme(); }
+
 bool CChampOnglet::bPrendFocusControle() {
   if (!hGetHwnd()) return false;
   // The tab's own window takes it (its DonneFocus hands the focus to the current pane): the control that had it
@@ -361,6 +385,26 @@ bool CChampOnglet::bToucheBandeau(uint32_t nCodeTouche, bool bCtrl, bool bMaj) {
       if (n < 0 || n == nGetVoletCourant()) return true;
       SetVoletCourant(n, ox::kPaneReasonKeyboard);
       if (alive.Continue()) bExecuteChangementVolet();
+      return true;
+    }
+    case VK_RETURN: {
+      // Enter goes into the current pane, unless the window has a default button, which Enter presses.
+      CFenetre* pclFenetre = pclGetFenetreMere();
+      if (bCtrl || !pclFenetre || pclFenetre->pclGetBoutonDefaut() || nGetVoletCourant() < 0) return false;
+      DonneFocusAuVolet(nGetVoletCourant());
+      return true;
+    }
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN: {
+      // The arrows go round the panes that can be selected; a right-to-left window reads Left and Right the other
+      // way.
+      const bool bDroiteAGauche = hGetHwnd() && (GetWindowLongW(hGetHwnd(), GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0;
+      bool bSuivant = nCodeTouche == VK_RIGHT || nCodeTouche == VK_DOWN;
+      if (bDroiteAGauche && (nCodeTouche == VK_LEFT || nCodeTouche == VK_RIGHT)) bSuivant = !bSuivant;
+      const bool bChange = bSuivant ? bSelectionneVoletSuivant(0) : bSelectionneVoletPrecedent();
+      if (bChange && alive.Continue()) bExecuteChangementVolet();
       return true;
     }
     default:

@@ -72,6 +72,8 @@ inline constexpr int32_t kArrowPrevious = 1;
 inline constexpr int32_t kNewPaneButtonLength = 34;
 inline constexpr int32_t kCloseCrossWidth = 16;
 inline constexpr int32_t kCloseCrossGap = 2;
+// The room that a scrolling strip keeps at either end, while headers are hidden there, for their fading previews.
+inline constexpr int32_t kTabEdgePreview = 16;
 // The timer of an animated header image, and its delays: a pause on the last frame, then the frames run.
 inline constexpr UINT_PTR kTabHeaderImageTimer = 0x6F4E;
 inline constexpr int32_t kTabHeaderImageLastDelay = 3000;
@@ -113,6 +115,8 @@ class CControleurOnglet : public CControleurStandard {
   ox::Handled OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) override;
   ox::Handled OnBoutonGaucheRelache(ox::MouseEvent& evenement) override;
   ox::Handled OnSourisDeplacee(ox::MouseEvent& evenement) override;
+  // The mouse leaves: no header is under it any more.
+  ox::Handled OnSourisSortie() override;
   // A second press soon after the first is one more press, not a double click.
   ox::Handled OnDoubleClicGauche(ox::MouseEvent& evenement) override { return OnBoutonGaucheEnfonce(evenement); }
   ox::Handled OnToucheEnfoncee(ox::KeyEvent& evenement) override;
@@ -210,6 +214,13 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   bool bSourisPage(UINT nMessage, POINT point);
   CDefilementPages& DefilementPages();
 
+  // The header under the mouse (-1 for none): the tab's tooltip becomes that pane's, and in the modern look the
+  // header left and the one reached are repainted.
+  void ChangeSurvol(int32_t n);
+  int32_t nGetOngletSurvole() const { return m_nSurvol; }
+  // The modern look: the system's theme in use (the tab's style records no look of its own).
+  bool bAspectModerne();
+
   // Switching panes (tab.cpp).
   void SetVoletCourant(int32_t n, int32_t nRaison) override;
   // A press on header i, as its controller reports it.
@@ -228,7 +239,7 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   // switches to that pane when the window activates it.
   bool bRevendiqueTouche(int32_t nTouche, intptr_t nDonnees) override;
   void ActiveParClavier() override;
-  // Ctrl+Tab, Ctrl+Shift+Tab, Home and End on the strip.
+  // Ctrl+Tab, Ctrl+Shift+Tab, Home, End, the arrows and Enter on the strip.
   bool bToucheBandeau(uint32_t nCodeTouche, bool bCtrl, bool bMaj);
   bool bPrendCtrlTab() override;
   bool bCtrlTab(bool bArriere) override;
@@ -279,6 +290,16 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   void AmeneOngletEnVue(int32_t n);
   // Whether pane n has a header in the strip: visible, not hidden and not floating.
   bool bOngletMontrable(int32_t n);
+  // A scrolling strip with headers hidden before its first shown header (`bDebut`) or after its last keeps room at
+  // that end for a fading preview of the next hidden header: its length there, 0 without. The end of the room the
+  // shown headers may take.
+  int32_t nRetraitApercu(bool bDebut);
+  int32_t nFinPlaceOnglets();
+  // The preview at one end: the hidden header it shows, where it shows in the client area and where that header
+  // lies in the preview's own image; false when that end has none. Its drawing fades from that header into what
+  // lies behind the strip, towards the strip's outer end.
+  bool bGetApercuBord(bool bDebut, int32_t& nIndice, RECT& rectEcran, RECT& rectDessin);
+  void DessineApercuBord(HDC hdc, POINT origine, bool bDebut);
   // The scroll arrows of a scrolling strip (`ox::kArrowNext`, `ox::kArrowPrevious`): their rectangles in client
   // coordinates (false without a scrolling strip), the arrow under a point (-1 for none), whether the strip is at
   // its start or its end, whether an arrow can be used, and the moves by one header. A press on an arrow scrolls;
@@ -409,6 +430,10 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   void DonneFocusAuVolet(int32_t n);
   HFONT hPoliceBandeau(bool bSelection);
   void DessineOnglet(HDC hdc, POINT origine, int32_t n, const RECT& rect, bool bCourant);
+  // With the system's theme, a strip on top draws its headers and its page with the theme's tab parts; false when
+  // the theme does not draw them (another side, no theme, or one that fails), and the frames draw instead.
+  bool bDessineOngletTheme(HDC hdc, const RECT& rect, const RECT& rectOnglet, bool bCourant);
+  bool bDessineVoletTheme(HDC hdc, const RECT& page);
   void DessineBoutonFermeture(HDC hdc, POINT origine, int32_t n, const RECT& rectOnglet);
   // The add button at its place in the strip: its background (the style's button image 1 in the hot or normal
   // state, else a header's background unless that image is named "*AUCUNE*"), then its face: the button control's
@@ -470,6 +495,7 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   bool m_bDispositionModifiee = false;
   int32_t m_nVoletEvenement = -1;  // the dynamic pane whose close event runs
   int32_t m_nVoletClicDroit = -1;  // the pane under the last right press, which the context menu acts on
+  int32_t m_nSurvol = -1;          // the header under the mouse
   // Floating panes: the dock target, and the pane previewed in the strip with what it displaced.
   bool m_bCibleRattachement = false;
   CVoletOnglet* m_pclApercu = nullptr;  // held by the list

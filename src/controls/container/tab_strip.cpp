@@ -46,6 +46,20 @@ constexpr int32_t kHauteurCroix = 14;
 constexpr int32_t kEcartImageLibelle = 3;
 // The theme's close button of a child window, and its states: normal, under the mouse, pressed under it.
 constexpr wchar_t kClasseThemeFenetre[] = L"WINDOW";
+// The theme's tab parts: the headers of a strip on top (one alone at its left end, one at its right end, one at both)
+// in their normal and selected states, and the page.
+constexpr wchar_t kClasseThemeOnglet[] = L"TAB";
+enum PartieThemeOnglet : int32_t {
+  kPartieOnglet = 5,
+  kPartieOngletGauche = 6,
+  kPartieOngletDroite = 7,
+  kPartieOngletDeuxBords = 8,
+  kPartieVolet = 9,
+};
+constexpr int32_t kEtatOngletNormal = 1;
+constexpr int32_t kEtatOngletSelection = 3;
+// A header whose end lies this close to the control's edge takes that edge's part.
+constexpr int32_t kBordOngletTheme = 2;
 constexpr int32_t kPartieFermetureEnfant = 20;
 constexpr int32_t kThemeNormal = 1;
 constexpr int32_t kThemeChaud = 2;
@@ -283,6 +297,20 @@ void CChampOnglet::Redispose() {
   InvalideTout(0, 0);
 }
 
+int32_t CChampOnglet::nRetraitApercu(bool bDebut) {
+  if (nGenreBandeau() != ox::kStripScrolling || !bHorizontal()) return 0;
+  if (bDebut) return bDefileAuDebut() ? 0 : nDpiDepuis96(ox::kTabEdgePreview);
+  // The end keeps room for the preview unless every header from the first shown one fits without it.
+  int32_t nFin = nDpiDepuis96(m_nRetrait96) + nRetraitApercu(true);
+  for (int32_t i = m_nPremierVisible; i < nGetNombreVoletsListe(); ++i)
+    if (bOngletMontrable(i)) nFin += pclGetVoletListe(i)->nLongueurOnglet;
+  return nFin <= nLongueurBandeau() + nDpiDepuis96(m_nRetrait96) ? 0 : nDpiDepuis96(ox::kTabEdgePreview);
+}
+
+int32_t CChampOnglet::nFinPlaceOnglets() {
+  return nLongueurBandeau() + nDpiDepuis96(m_nRetrait96) - nRetraitApercu(false);
+}
+
 bool CChampOnglet::bOngletMontrable(int32_t n) {
   CChampVolet* pclVolet = pclGetVoletListe(n);
   return pclVolet && pclVolet->bVisibleVolet() && pclVolet->nGetEtatVolet() != ox::kStateHidden && !bEstFlottant(n);
@@ -448,7 +476,7 @@ bool CChampOnglet::bGetRectOnglet(int32_t n, RECT& rect) {
   if (nGenre == ox::kStripNone) return false;
   const int32_t nPremier = nGenre == ox::kStripScrolling || nGenre == ox::kStripThree ? m_nPremierVisible : 0;
   if (n < nPremier) return false;
-  int32_t nDebut = nDpiDepuis96(m_nRetrait96);
+  int32_t nDebut = nDpiDepuis96(m_nRetrait96) + nRetraitApercu(true);
   for (int32_t i = nPremier; i < n; ++i) {
     CChampVolet* pclVolet = pclGetVoletListe(i);
     if (pclVolet->nRangee != pclCible->nRangee || !pclVolet->bVisibleVolet() ||
@@ -458,7 +486,7 @@ bool CChampOnglet::bGetRectOnglet(int32_t n, RECT& rect) {
   }
   const int32_t nFin = nDebut + pclCible->nLongueurOnglet;
   if (nGenre == ox::kStripThree && n > nPremier + 2) return false;
-  if (nGenre == ox::kStripScrolling && nFin > nLongueurBandeau() + nDpiDepuis96(m_nRetrait96)) return false;
+  if (nGenre == ox::kStripScrolling && nFin > nFinPlaceOnglets()) return false;
   const int32_t nHauteur = nHauteurOnglet();
   const int32_t nLargeur = Geometrie().nLargeurClient;
   const int32_t nHauteurClient = Geometrie().nHauteurClient;
@@ -586,7 +614,10 @@ void CChampOnglet::DessineOnglet(HDC hdc, POINT origine, int32_t n, const RECT& 
     }
   }
   const uint32_t nFond = bCourant ? pclStyle->nCouleurFondSelection : pclStyle->cadreEntete.nCouleurFond;
-  if (IImagePeintre* pclImageEntete = pclImageStyle(sNomImageEntete(), m_sImageEnteteChargee, m_pclImageEntete)) {
+  if (bDessineOngletTheme(hdc, rect, rectOnglet, bCourant)) {
+    // The theme drew the header.
+  } else if (IImagePeintre* pclImageEntete =
+                 pclImageStyle(sNomImageEntete(), m_sImageEnteteChargee, m_pclImageEntete)) {
     // The header image: the current header's drawing first, the others' second, each frame of an animated image
     // below the previous one.
     const int32_t nEtats = std::max(m_nEtatsImage, 1);
@@ -598,6 +629,41 @@ void CChampOnglet::DessineOnglet(HDC hdc, POINT origine, int32_t n, const RECT& 
     DessineFondOnglet(hdc, rect, rectOnglet, n, nFond);
   }
   DessineLibelleOnglet(hdc, origine, n, rect, rectOnglet, bCourant);
+}
+
+bool CChampOnglet::bDessineOngletTheme(HDC hdc, const RECT& rect, const RECT& rectOnglet, bool bCourant) {
+  if (m_nOrientation != ox::kStripTop || !hGetHwnd() || !bUtiliseThemeSysteme()) return false;
+  CTheme theme;
+  if (!bOuvreTheme(theme, hGetHwnd(), kClasseThemeOnglet)) return false;
+  RECT place = rect;
+  int32_t nPartie = kPartieOnglet;
+  // Where the header meets the strip's ends.
+  const int32_t nGauche = rectOnglet.left;
+  if (rectOnglet.right + kBordOngletTheme < Geometrie().nLargeurClient) {
+    nPartie = nGauche <= kBordOngletTheme ? kPartieOngletGauche : kPartieOnglet;
+  } else {
+    --place.right;
+    nPartie = nGauche <= kBordOngletTheme ? kPartieOngletDeuxBords : kPartieOngletDroite;
+  }
+  return SUCCEEDED(nDessineFondTheme(theme, hdc, nPartie, bCourant ? kEtatOngletSelection : kEtatOngletNormal, place));
+}
+
+bool CChampOnglet::bDessineVoletTheme(HDC hdc, const RECT& page) {
+  CElementStyleOngletBase* pclStyle = pclGetStyleOnglet();
+  if (!pclStyle || m_nOrientation != ox::kStripTop || !hGetHwnd() || !bUtiliseThemeSysteme()) return false;
+  CTheme theme;
+  if (!bOuvreTheme(theme, hGetHwnd(), kClasseThemeOnglet)) return false;
+  const int nEtat = SaveDC(hdc);
+  // Without a page colour of its own only the theme's frame band is painted: the page keeps what lies behind it.
+  const uint32_t nCouleur = pclStyle->cadreVolet.nCouleurFond;
+  if (bCouleurParDefaut(nCouleur) || nCouleur == ox::kSansCouleur) {
+    RECT interieur{};
+    pclStyle->cadreVolet.GetRectInterieur(page, &interieur);
+    ExcludeClipRect(hdc, interieur.left, interieur.top, interieur.right, interieur.bottom);
+  }
+  const bool bDessine = SUCCEEDED(nDessineFondTheme(theme, hdc, kPartieVolet, 0, page));
+  RestoreDC(hdc, nEtat);
+  return bDessine;
 }
 
 void CChampOnglet::DessineFondOnglet(HDC hdc, const RECT& rect, const RECT& rectOnglet, int32_t n, uint32_t nFond) {
@@ -937,21 +1003,23 @@ void CChampOnglet::PeintContenu(CContexteDessin& contexte) {
   CElementStyleOngletBase* pclStyle = pclGetStyleOnglet();
   if (!hdc || !pclStyle) return;
   const POINT origine{contexte.nOrigineX, contexte.nOrigineY};
-  // The page: its colour, inside a raised frame.
+  // The page: the theme's, or its colour inside a raised frame.
   RECT page{};
   GetRectanglePage(page, 0);
   OffsetRect(&page, origine.x, origine.y);
-  {
+  if (bDessineVoletTheme(hdc, page)) {
+    // The theme drew the page and its frame.
+  } else {
     const uint32_t nCouleurPage = pclStyle->cadreVolet.nCouleurFond;
     if (!bCouleurParDefaut(nCouleurPage) && nCouleurPage != ox::kSansCouleur) {
       const ox::GdiObject<HBRUSH> brosse(CreateSolidBrush(nCouleurRGB(nCouleurPage)));
       FillRect(hdc, &page, brosse.get());
     }
+    if (pclStyle->cadreVolet.nGenre != ox::kTabPaneFrameFlat)
+      DrawEdge(hdc, &page, EDGE_RAISED, BF_RECT | BF_SOFT);
+    else
+      FrameRect(hdc, &page, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
   }
-  if (pclStyle->cadreVolet.nGenre != ox::kTabPaneFrameFlat)
-    DrawEdge(hdc, &page, EDGE_RAISED, BF_RECT | BF_SOFT);
-  else
-    FrameRect(hdc, &page, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
   // A floating pane held over the strip would dock here: the page's frame, which its pane leaves uncovered, takes
   // the selection colour.
   if (m_bCibleRattachement) {
@@ -962,6 +1030,9 @@ void CChampOnglet::PeintContenu(CContexteDessin& contexte) {
       InflateRect(&bord, -1, -1);
     }
   }
+  // The previews of the headers hidden before and after a scrolling strip.
+  DessineApercuBord(hdc, origine, true);
+  DessineApercuBord(hdc, origine, false);
   // The headers, the current one last so that it stands over its neighbours.
   const int32_t nCourant = nGetVoletCourant();
   for (int32_t i = 0; i < nGetNombreVoletsListe(); ++i) {
@@ -980,6 +1051,84 @@ void CChampOnglet::PeintContenu(CContexteDessin& contexte) {
   // The add button.
   RECT bouton{};
   if (bGetRectBoutonNouveau(bouton)) DessineBoutonNouveau(hdc, origine, bouton);
+}
+
+bool CChampOnglet::bGetApercuBord(bool bDebut, int32_t& nIndice, RECT& rectEcran, RECT& rectDessin) {
+  const int32_t nRetrait = nRetraitApercu(bDebut);
+  if (nRetrait <= 0) return false;
+  const int32_t nHauteur = nHauteurOnglet();
+  const int32_t nHaut = m_nOrientation == ox::kStripBottom ? Geometrie().nHauteurClient - m_nEpaisseur : 0;
+  const int32_t nPlace = nDpiDepuis96(m_nRetrait96);
+  if (bDebut) {
+    // The last header before the first shown one, its end showing just before the strip's first header.
+    nIndice = -1;
+    for (int32_t i = m_nPremierVisible - 1; i >= 0 && nIndice < 0; --i)
+      if (bOngletMontrable(i)) nIndice = i;
+    if (nIndice < 0) return false;
+    const int32_t nLongueur = pclGetVoletListe(nIndice)->nLongueurOnglet;
+    rectEcran = RECT{nPlace, nHaut, nPlace + nRetrait, nHaut + nHauteur};
+    rectDessin = RECT{nRetrait - nLongueur, 0, nRetrait, nHauteur};
+    return true;
+  }
+  // The first header that no longer fits, its start showing after the last one that does, up to the arrows.
+  nIndice = nFinOngletsVisibles();
+  if (nIndice >= nGetNombreVoletsListe()) return false;
+  int32_t nDroite = nPlace + nRetraitApercu(true);
+  for (int32_t i = nIndice - 1; i >= m_nPremierVisible; --i) {
+    RECT onglet{};
+    if (bGetRectOnglet(i, onglet)) {
+      nDroite = onglet.right;
+      break;
+    }
+  }
+  const int32_t nLongueur = pclGetVoletListe(nIndice)->nLongueurOnglet;
+  int32_t nBout = nDroite + nLongueur;
+  RECT fleche{};
+  if (bGetRectFleche(ox::kArrowPrevious, fleche)) nBout = std::min<int32_t>(nBout, fleche.left);
+  if (nBout <= nDroite) return false;
+  rectEcran = RECT{nDroite, nHaut, nBout, nHaut + nHauteur};
+  rectDessin = RECT{0, 0, nLongueur, nHauteur};
+  return true;
+}
+
+void CChampOnglet::DessineApercuBord(HDC hdc, POINT origine, bool bDebut) {
+  int32_t n = -1;
+  RECT ecran{};
+  RECT dessin{};
+  if (!hdc || !bGetApercuBord(bDebut, n, ecran, dessin)) return;
+  OffsetRect(&ecran, origine.x, origine.y);
+  const int32_t nLargeur = ecran.right - ecran.left;
+  const int32_t nHauteur = ecran.bottom - ecran.top;
+  // A copy of what lies there, whose first pixel gives the colour that the hidden header fades into.
+  BITMAPINFO info{};
+  info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), nLargeur, -nHauteur, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* pBits = nullptr;
+  const ox::GdiObject<HBITMAP> image(CreateDIBSection(hdc, &info, DIB_RGB_COLORS, &pBits, nullptr, 0));
+  const ox::MemoryDc tampon(CreateCompatibleDC(hdc));
+  if (!image.get() || !pBits || !tampon.get()) return;
+  const ox::ScopedSelect choix(tampon.get(), image.get());
+  BitBlt(tampon.get(), 0, 0, nLargeur, nHauteur, hdc, ecran.left, ecran.top, SRCCOPY);
+  GdiFlush();
+  auto* pPixels = static_cast<uint32_t*>(pBits);
+  const uint32_t nFond = pPixels[0];
+  DessineOnglet(tampon.get(), POINT{0, 0}, n, dessin, false);
+  GdiFlush();
+  // Fully the background at the strip's outer end, the header itself where the strip's headers begin or end.
+  for (int32_t x = 0; x < nLargeur; ++x) {
+    const int32_t nVers = bDebut ? x : nLargeur - 1 - x;
+    const int32_t nFondPart = nLargeur > 1 ? 255 - MulDiv(255, nVers, nLargeur - 1) : 255;
+    for (int32_t y = 0; y < nHauteur; ++y) {
+      uint32_t& p = pPixels[y * nLargeur + x];
+      uint32_t nMelange = 0;
+      for (int32_t nDecalage = 0; nDecalage < 24; nDecalage += 8) {
+        const int32_t a = int32_t((nFond >> nDecalage) & 0xFF);
+        const int32_t b = int32_t((p >> nDecalage) & 0xFF);
+        nMelange |= uint32_t((a * nFondPart + b * (255 - nFondPart)) / 255) << nDecalage;
+      }
+      p = nMelange;
+    }
+  }
+  BitBlt(hdc, ecran.left, ecran.top, nLargeur, nHauteur, tampon.get(), 0, 0, SRCCOPY);
 }
 
 void CChampOnglet::DessineRectFocus(CContexteDessin& contexte, int32_t /*nRetrait*/) {

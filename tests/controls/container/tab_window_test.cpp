@@ -68,12 +68,13 @@ class TabOnAWindow : public AuthoredWindowTest {
     return *window_;
   }
   // A tab of six empty panes in a scrolling strip, their headers 80 long.
-  void OpenScrollingTabs() {
+  void OpenScrollingTabs(const std::function<void(TabPart&)>& dress = {}) {
     Control tab = Tab(L"Tabs").At(10, 10, 340, 200);
     TabPart& part = tab.Own<TabPart>();
     part.maximumTabLength = kHeader;
     part.StripMode(3);
     for (int32_t i = 0; i < 6; ++i) part.AddPane(kLong, {});
+    if (dress) dress(part);
     window_ = &Open(Window(L"ScrollingTabs").Size(380, 240).Add(tab));
     tab_ = (*window_)[L"Tabs"].Hwnd();
   }
@@ -136,6 +137,9 @@ TEST_F(TabOnAWindow, AClickOnAHeaderTellsTheObserverThenLetsTheFocusedControlsEx
   const HWND firstButton = Child(buttons[0]).Hwnd();
   mouse.Click(edit.Centre());
   ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == edit.Hwnd(); }));
+  // The mouse enters the tab first, which raises its entry event.
+  mouse.MoveTo(Header(1));
+  ox::test::PumpFor(std::chrono::milliseconds(30));
   host::ClearRaisedEvents();
   host::SetEventCode(edit.Identifier(), static_cast<int32_t>(Event::kExit), [firstButton] { SetFocus(firstButton); });
   mouse.Click(Header(1));
@@ -506,6 +510,34 @@ TEST_F(TabOnAWindow, APaneHandsNotificationsBackOnlyToItsOwnChildWindows) {
   EXPECT_EQ(alone.colours, 0);
 }
 
+// While headers are hidden beyond either end of a scrolling strip, that end keeps 16 pixels where the next hidden
+// header shows, fading into what lies behind the strip towards the strip's outer end.
+TEST_F(TabOnAWindow, AScrollingStripShowsItsHiddenHeadersFadingAtItsEnds) {
+  OpenScrollingTabs([](TabPart& part) { part.style.header.background = kHeaderColour; });
+  ASSERT_NE(tab_, nullptr);
+  const int32_t top = Px(4), bottom = Px(kTabHeight) - Px(4);
+  const auto mostly = [&](const RECT& band, uint32_t colour) {
+    const auto capture = ox::test::Capture::Window(tab_);
+    return capture.Count(band, colour, 24) > (band.right - band.left) * (band.bottom - band.top) / 2;
+  };
+  const auto behind = [&] { return ox::test::Capture::Window(tab_).Pixel(POINT{Px(340) - 1, Px(1)}); };
+  // Three headers show, the fourth's start after them, faded out where the arrows begin.
+  const int32_t arrows = Px(340) - Px(2) - 2 * (Px(kTabHeight) - 2 * Px(2));
+  EXPECT_TRUE(ox::test::PumpUntil([&] {
+    return mostly(RECT{3 * Px(kHeader) + Px(3), top, 3 * Px(kHeader) + Px(6), bottom}, kHeaderColour);
+  })) << "the hidden header begins as it is";
+  EXPECT_TRUE(mostly(RECT{arrows - Px(3), top, arrows - 1, bottom}, behind())) << "and is gone by the arrows";
+
+  mouse.Click(OnScreen(tab_, Px(340 - 2 - 8), Px(10)));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return mostly(RECT{0, top, Px(2), bottom}, behind()); }))
+      << "scrolled: the strip's start fades in from what lies behind it";
+  EXPECT_TRUE(mostly(RECT{Px(16) - Px(5), top, Px(16) - Px(3), bottom}, kHeaderColour))
+      << "to the first header's end just before the first shown header";
+  mouse.Click(OnScreen(tab_, Px(16) + Px(40), Px(10)));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Value() == 2; })) << "the first shown header starts after the preview";
+  ox::test::SaveWindowSheet(tab_, L"tab_previews_scrolled");
+}
+
 // A drag from the empty part of the strip swipes between the panes: more than half the page's width moves to the
 // neighbour on that side, less bounces back, and there is no pane before the first.
 TEST_F(TabOnAWindow, ASwipeFromTheEmptyStripMovesToTheNeighbouringPane) {
@@ -579,6 +611,42 @@ TEST_F(DynamicTab, TheAddButtonMakesAPaneShowingTheDefaultInternalWindowUnlessIt
   const HWND button = Child(paneButton_).Hwnd();
   EXPECT_TRUE(Shows(button)) << "the pane shows the internal window's controls";
   EXPECT_EQ(Changes(), 0u) << "a new pane raises no change event";
+}
+
+// A press on the current header of a dynamic pane gives the strip the focus; there the arrows go round the panes and
+// Home goes to the first, each change raising the change event, and Enter goes into the pane.
+TEST_F(DynamicTab, TheArrowsAndHomeMoveBetweenThePanesFromTheStrip) {
+  OpenDynamic();
+  (*window_)[L"Tabs"].On(kPaneAdded, [] {});
+  mouse.Click(AddButton(1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Alias().rfind(L"ALIAS_", 0) == 0; }));
+  const std::wstring added = Alias();
+  // The strip takes the focus from a press on the added pane's header once that pane is current.
+  const auto focusStrip = [&] {
+    for (int32_t i = 0; i < 2 && GetFocus() != tab_; ++i) {
+      mouse.Click(SecondHeader());
+      ox::test::PumpUntil([&] { return GetFocus() == tab_; }, std::chrono::milliseconds(300));
+    }
+    return GetFocus() == tab_ && Alias() == added;
+  };
+  const auto press = [&](WORD key) {
+    const std::wstring alias = Alias();
+    keys.Press(key);
+    ox::test::PumpUntil([&] { return Alias() != alias; }, std::chrono::milliseconds(300));
+    return Alias();
+  };
+  for (const WORD key : {VK_RIGHT, VK_DOWN, VK_LEFT, VK_UP, VK_HOME}) {
+    ASSERT_TRUE(focusStrip());
+    const size_t before = Changes();
+    EXPECT_EQ(press(key), L"") << "from the last pane, key " << key << " goes to the first";
+    EXPECT_EQ(Changes() - before, 1u);
+  }
+  // Without a default button in the window, Enter on the strip goes into the current pane, and so does Tab.
+  for (const WORD key : {VK_RETURN, VK_TAB}) {
+    ASSERT_TRUE(focusStrip());
+    keys.Press(key);
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == Child(paneButton_).Hwnd(); })) << key;
+  }
 }
 
 TEST_F(DynamicTab, AMiddleClickClosesADynamicPaneUnlessItsEventSaysFalse) {
