@@ -1950,6 +1950,10 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // The object that the application keeps with a cell: the cell holds one reference; the row is redrawn.
   void SetObjetCellule(int64_t nLigne, int32_t nColonne, CObjet* pclObjet);
   CObjet* pclGetObjetCellule(int64_t nLigne, int32_t nColonne);
+  // A cell whose text names a picture file gets the picture as its value, read by the column's image control, at most
+  // 101 times until the table's content is released (a text that names no picture stays); not for a table whose rows
+  // are made of controls (table_cell_value_task.cpp).
+  static constexpr int32_t kConversionsImagesMax = 100;
   void MemoriseImageCellule(int64_t nLigne, int32_t nColonne, CChamp* pclChamp, const CValeur& valeur);
   // The animation of a row inserted among the rows shown: the look from the row's place down to the table's bottom
   // is taken before the insertion, then the rows below slide down by the new row's height over it, on the window's
@@ -2861,6 +2865,7 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   int32_t m_nCellulesEnChargement = 0;
   int32_t m_nConversionsFond = 0;
   int32_t m_nConversionsTerminees = 0;
+  int32_t m_nConversionsImages = 0;  // cell texts turned into pictures on the window's thread
   CChaine m_sTexteEnteteCherche;  // the entry's text at its last search
   int32_t m_tabEtatTri[7] = {};
   int32_t m_tabEtatDeplacementColonne[4] = {-1, -1, 0, 0};

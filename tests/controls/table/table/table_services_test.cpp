@@ -22,6 +22,7 @@
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_column_move_animation.h"
 #include "masks/numeric_mask.h"
+#include "support/bmp_file.h"
 
 namespace ox::test {
 namespace {
@@ -349,6 +350,32 @@ TEST_F(TableServices, ADraggedColumnClosesWhereItWasAndOpensAGapWhereItWouldLand
   table->AvanceDeplacementColonne(0, 3);
   EXPECT_TRUE(table->bTermineDeplacementColonne(false));
   EXPECT_EQ(table->nGetColonneAffichee(1), 0);
+}
+
+// A cell text that names no picture the table may read stays as it is and is not counted: without an image control,
+// a missing file, a path on a network share, and past the 101st conversion (the pictures themselves need
+// the application's image loader, which the windows of the end-to-end tests have).
+TEST_F(TableServices, CellTextsThatNameNoReadablePictureStayTexts) {
+  CObjet* pclObjet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(int32_t(ControlType::Image), &pclObjet), S_OK);
+  CChamp* image = pclObjet->pclGetChamp();
+  table->nAjouteLignesTexte(L"x\ty\tz", -1);
+  ASSERT_EQ(table->nGetNbLignes(), 1);
+  auto memorise = [&](const CValeur& value, CChamp* control) {
+    table->SetValeurCellule(1, 0, value);
+    table->MemoriseImageCellule(0, 1, control, *table->pclGetValeurCellule(1, 0, 1));
+    return CellText(0, 1);
+  };
+  const std::wstring path = WriteTemporaryFile(L"ox_table_memorised.bmp", BmpFile(8, 6, RGB(0, 128, 255)));
+  EXPECT_EQ(memorise(CValeur(path.c_str()), nullptr), path) << "no image control";
+  EXPECT_EQ(memorise(CValeur(L"C:\\no\\such.bmp"), image), L"C:\\no\\such.bmp");
+  EXPECT_EQ(memorise(CValeur(L"\\\\server\\share\\a.bmp"), image), L"\\\\server\\share\\a.bmp");
+  EXPECT_EQ(table->m_nConversionsImages, 0);
+  table->m_nConversionsImages = CChampTable::kConversionsImagesMax + 1;
+  EXPECT_EQ(memorise(CValeur(path.c_str()), image), path) << "past the 101st";
+  table->LibereContenu();
+  EXPECT_EQ(table->m_nConversionsImages, 0) << "the count starts again with the content";
+  pclObjet->nLibereReference();
 }
 
 TEST_F(TableServices, ACellHoldsOneReferenceOnItsObjectUntilReplacedOrItsRowGoes) {
