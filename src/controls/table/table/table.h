@@ -2866,7 +2866,7 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   int32_t m_nConversionsFond = 0;
   int32_t m_nConversionsTerminees = 0;
   int32_t m_nConversionsImages = 0;  // cell texts turned into pictures on the window's thread
-  CChaine m_sTexteEnteteCherche;  // the entry's text at its last search
+  CChaine m_sTexteEnteteCherche;     // the entry's text at its last search
   int32_t m_tabEtatTri[7] = {};
   int32_t m_tabEtatDeplacementColonne[4] = {-1, -1, 0, 0};
   CDeplaceurColonne* m_pclDeplaceurColonne = nullptr;               // one reference, made on the first title drag
