@@ -1887,6 +1887,9 @@ class CChamp : public CObjet, public CFenetreWin {
   int32_t nChargeModifUser(const wchar_t* pszCle, CTampon& tampon);
   virtual void GetValeurChamp(CValeur& valeur);
   virtual void SetValeurChamp(CValeur& valeur);
+  // A value of the control's own, numbered from `ox::kFirstExtendedProperty` (the animated values that a control
+  // offers the property transitions); false for a number that the control does not know.
+  virtual bool bSetValeurEtendue(int32_t /*nIdentifiant*/, const CValeur& /*valeur*/) { return false; }
   // The application asks every control to show its value again: the edit, table and list controls redisplay it (an
   // edit reads its value and sets it again); the others show nothing that could be stale.
   virtual void RafraichitValeur() {}

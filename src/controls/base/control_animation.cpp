@@ -94,7 +94,7 @@ bool CHoteTransitionChamp::bLitPropriete(int32_t nNumero, CValeur& valeur) {
 }
 
 bool CHoteTransitionChamp::bEcritPropriete(int32_t nNumero, CValeur& valeur) {
-  if (nNumero >= ox::kFirstExtendedProperty) return false;
+  if (nNumero >= ox::kFirstExtendedProperty) return m_champ.bSetValeurEtendue(nNumero, valeur);
   return m_champ.bSetProprieteParId(Property(nNumero), valeur, nullptr);
 }
 

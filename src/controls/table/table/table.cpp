@@ -11,6 +11,7 @@
 #include "controls/base/control_geometry.h"
 #include "controls/base/object_creator.h"
 #include "controls/table/table/table_column.h"
+#include "controls/table/table/table_column_move_animation.h"
 #include "controls/table/table/table_controller.h"
 #include "controls/table/table/table_details.h"
 #include "controls/table/table/table_header_grid.h"
@@ -85,6 +86,7 @@ CChampTable::~CChampTable() {
   ox::CTriTable::Vide(m_triMemorise);
   m_tabLignesEcartees.Libere();
   if (m_pclDeplaceurColonne) m_pclDeplaceurColonne->nLibereReference();
+  if (m_pclDeplacementColonne) m_pclDeplacementColonne->nLibereReference();
   delete m_pclGrilleEntete;
   m_tabOrdreAffichage.Libere();
 }

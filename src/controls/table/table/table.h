@@ -36,6 +36,7 @@ class CColonne;
 class CContexteDessin;
 class CControleurTable;
 class CDeplaceurColonne;
+class CAnimationDeplacementColonne;
 class CTacheValeurCellule;
 class CElementBase907;
 class CCelluleTitre;
@@ -1949,6 +1950,10 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // The object that the application keeps with a cell: the cell holds one reference; the row is redrawn.
   void SetObjetCellule(int64_t nLigne, int32_t nColonne, CObjet* pclObjet);
   CObjet* pclGetObjetCellule(int64_t nLigne, int32_t nColonne);
+  // A cell whose text names a picture file gets the picture as its value, read by the column's image control, at most
+  // 101 times until the table's content is released (a text that names no picture stays); not for a table whose rows
+  // are made of controls (table_cell_value_task.cpp).
+  static constexpr int32_t kConversionsImagesMax = 100;
   void MemoriseImageCellule(int64_t nLigne, int32_t nColonne, CChamp* pclChamp, const CValeur& valeur);
   // The animation of a row inserted among the rows shown: the look from the row's place down to the table's bottom
   // is taken before the insertion, then the rows below slide down by the new row's height over it, on the window's
@@ -2374,6 +2379,27 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // ---- Moving a column by dragging its title
   // The column mover, made on first use and kept for the table's life.
   CDeplaceurColonne* pclGetDeplaceurColonne();
+  // The animated move of the dragged column (table_column_move_animation.cpp): the object, made on first request
+  // and kept for the table's life; whether a column is the one moving; the run's progress (false while none runs);
+  // whether a gap opens or closes before a display position; the moving column's width and a position's gap as the
+  // run stands; and a walk of the shown columns of the data area laid out so, each with its rectangle, that
+  // rectangle clipped to the data area and the same across the whole client area, until the function answers false.
+  CAnimationDeplacementColonne* pclGetDeplacementColonne();
+  bool bColonneEnDeplacement(int32_t nColonne) const;
+  bool bGetRatioDeplacement(double& dRatio) const;
+  bool bColonneDansDeplacement(int32_t nPosition) const;
+  void AjusteLargeurDeplacement(int32_t nColonne, int32_t& nLargeur) const;
+  void AjustePositionDeplacement(int32_t nPosition, int32_t& x) const;
+  int32_t nGetLargeurDeplacement(int32_t nPosition) const;
+  void ParcourtColonnesAnimees(const std::function<bool(int32_t, const RECT&, const RECT&, const RECT&)>& fonction);
+  // A step of a title drag: the gap goes to the display position where the column would land (-1: back to its own
+  // place). The end of the drag stops the run and, with `bDeplace`, moves the column to its destination; false when
+  // no move was animated.
+  void AvanceDeplacementColonne(int32_t nColonne, int32_t nDestination);
+  bool bTermineDeplacementColonne(bool bDeplace);
+  void ArreteAnimationDeplacementColonne();
+  // Value 140021 is the column move's progress; the others are the list's.
+  bool bSetValeurEtendue(int32_t nIdentifiant, const CValeur& valeur) override;
   // ---- Element services and break-zone control positions
   void GetRectangleLigne(int64_t nLigne, RECT& rect, int32_t nArgument);
   void SurHauteurZoneTable();
@@ -2839,10 +2865,13 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   int32_t m_nCellulesEnChargement = 0;
   int32_t m_nConversionsFond = 0;
   int32_t m_nConversionsTerminees = 0;
-  CChaine m_sTexteEnteteCherche;  // the entry's text at its last search
+  int32_t m_nConversionsImages = 0;  // cell texts turned into pictures on the window's thread
+  CChaine m_sTexteEnteteCherche;     // the entry's text at its last search
   int32_t m_tabEtatTri[7] = {};
   int32_t m_tabEtatDeplacementColonne[4] = {-1, -1, 0, 0};
-  CDeplaceurColonne* m_pclDeplaceurColonne = nullptr;  // one reference, made on the first title drag
+  CDeplaceurColonne* m_pclDeplaceurColonne = nullptr;               // one reference, made on the first title drag
+  CAnimationDeplacementColonne* m_pclDeplacementColonne = nullptr;  // one reference, made on first request
+  int32_t m_bAnimationDeplacementColonne = 0;                       // the table's current run is the column move's
   int32_t m_tabEtatNavigation[3] = {};
   int32_t m_tabEtatSurvol[2] = {};
   int32_t m_bModeEdition = 0;         // cells are edited in place; forbids a multiple selection

@@ -203,19 +203,9 @@ bool CChampTable::GereToucheSaisie(int32_t nColonne, WPARAM nTouche, LPARAM lPar
     case VK_ESCAPE: {
       AvantAnnulationSaisie();
       if (!alive.Continue()) return true;
-      // The cell gets back the value it held when it was entered (its control's changes reached it as they were
-      // typed), that value goes back into its control, and the editing ends.
-      if (pclColonne && m_nLigneCurseur >= 0) {
-        if (m_celluleEntree.nLigne == m_nLigneCurseur && m_celluleEntree.nColonne == m_nColonneSaisie &&
-            pclGetCelluleStockee(m_nColonneSaisie, m_nLigneCurseur)) {
-          SetValeurCellule(m_nColonneSaisie, m_nLigneCurseur, m_celluleEntree.valeur);
-          RedessineLigne(m_nLigneCurseur, 0);
-        }
-        const CValeur* pclValeur = pclGetValeurCellule(m_nColonneSaisie, m_nLigneCurseur, 0);
-        CValeur vide;
-        pclColonne->DonneValeurCellule(pclValeur ? *pclValeur : vide, false);
-      }
-      TermineSaisieCellule(0);
+      bool bTraite = false;
+      bool bDefaut = true;
+      TermineSaisieClavier(bTraite, pclControle, bDefaut, true);
       if (alive.Continue()) ApresAnnulationSaisie();
       return true;
     }
@@ -253,6 +243,45 @@ bool CChampTable::GereToucheSaisie(int32_t nColonne, WPARAM nTouche, LPARAM lPar
       return true;
     default:
       return false;
+  }
+}
+
+void CChampTable::TermineSaisieClavier(bool& bTraite, CChamp* pclChamp, bool& bTraitementDefaut, bool bAnnule) {
+  bTraite = true;
+  const ox::KeepAlive alive(*this);
+  const HWND hWnd = hGetHwnd();
+  // TODO(list): a combo box takes in the text typed in its edit part first, once the combo offers that step.
+  if (pclChamp && pclChamp->nGetType() == ox::kComboType && !IsWindow(hWnd)) {
+    bTraitementDefaut = false;
+    return;
+  }
+  const bool bArbre = nGetType() == ox::nIdType(ox::ControlType::TreeView);
+  const int32_t c = bIndiceColonneValide(m_nColonneSaisie) ? m_nColonneSaisie : 0;
+  // Cancelled, the cell gets back the value it held when it was entered (its control's changes reached it as they
+  // were typed), and that value goes back into its control before the cell is left.
+  CColonne* pclColonne = bIndiceColonneValide(c) ? m_tabColonnes[c] : nullptr;
+  if (bAnnule && pclColonne && m_nLigneCurseur >= 0 && m_bEnSaisie) {
+    if (m_celluleEntree.nLigne == m_nLigneCurseur && m_celluleEntree.nColonne == c &&
+        pclGetCelluleStockee(c, m_nLigneCurseur)) {
+      SetValeurCellule(c, m_nLigneCurseur, m_celluleEntree.valeur);
+      RedessineLigne(m_nLigneCurseur, 0);
+    }
+    const CValeur* pclValeur = pclGetValeurCellule(c, m_nLigneCurseur, 0);
+    CValeur vide;
+    pclColonne->DonneValeurCellule(pclValeur ? *pclValeur : vide, false);
+  }
+  if (!bQuitteCellule(m_nLigneCurseur, c, 0, bArbre && !bAnnule)) return;
+  if (!alive.Continue() || !IsWindow(hWnd)) return;
+  // TODO(list): a bound row that is neither being added nor inserted is read again from the source, dropping what
+  // was typed into it, once the bound rows' cache can read one row again.
+  // An edit-mode table keeps its editor open.
+  if (nGetModeSelectionEffectif() == ox::kTableEffectiveEdit) return;
+  TermineSaisieCellule(0);
+  if (!alive.Continue()) return;
+  // The row that a bound table was adding goes with the editing.
+  if (m_nModeContenu == ox::kListRowsBound && bEstLigneEnAjout(m_nLigneCurseur)) {
+    CXError erreur;
+    bSupprimeLigne(m_nLigneCurseur, 0, &erreur);
   }
 }
 

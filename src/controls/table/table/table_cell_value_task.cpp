@@ -171,6 +171,7 @@ void CChampTable::AnnuleConversionsCellules() {
   for (CTacheValeurCellule* pclTache : m_tachesCellules) AnnuleConversionCellule(*pclTache);
   m_nCellulesEnChargement = 0;
   m_nConversionsFond = 0;
+  m_nConversionsImages = 0;
 }
 
 void CChampTable::LibereConversionsCellules() {
@@ -184,4 +185,26 @@ void CChampTable::LibereConversionsCellules() {
 void CChampTable::FermetureFenetre() {
   AnnuleConversionsCellules();
   CChampListe::FermetureFenetre();
+}
+
+// ---- A cell's text turned into its picture on the window's thread
+
+void CChampTable::MemoriseImageCellule(int64_t nLigne, int32_t nColonne, CChamp* pclChamp, const CValeur& valeur) {
+  auto* pclImage = dynamic_cast<CChampImage*>(pclChamp);
+  if (!pclImage || m_nConversionsImages > kConversionsImagesMax || bLignesEnControles()) return;
+  const auto code = static_cast<ox::TypeCode>(valeur.nCode());
+  if (code != ox::TypeCode::kVmString && code != ox::TypeCode::kHeapText8 && code != ox::TypeCode::kVmString8 &&
+      code != ox::TypeCode::kHeapTextW)
+    return;
+  if (bValeurTexteVide(valeur) || !bImageLocale(valeur)) return;
+  CCelluleTable* pclCellule = pclGetCelluleStockee(nColonne, nLigne);
+  if (!pclCellule) return;
+  CChaine sNom;
+  nTexteValeur(sNom, &valeur);
+  // The image control reads the picture that the text names (never a web address here: that would wait on the
+  // network while the table draws); a text that names none stays as it is and is not counted.
+  CValeur resultat;
+  if (!pclImage->bNomVersObjetImage(sNom.pszOuVide(), nullptr, resultat, 0)) return;
+  pclCellule->valeur = resultat;
+  ++m_nConversionsImages;
 }

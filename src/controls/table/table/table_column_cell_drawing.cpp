@@ -426,7 +426,8 @@ void CColonne::DessineCellule(CContexteDessin& contexte, const CValeur& valeur, 
       break;
     default:
       // TODO(media): an image cell lends the image control's drawing (its margins, its loading mark, a PDF left
-      // undrawn under the display option), with the image control.
+      // undrawn under the display option), with the image control; a cell whose text names a picture is turned into
+      // the picture first (`CChampTable::MemoriseImageCellule`) when the control does not load in the background.
       // TODO(table): cells of type 31 draw through their container and cells of type 23 through the table's column,
       // with the row instances.
       break;

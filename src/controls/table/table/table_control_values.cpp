@@ -143,7 +143,10 @@ void CChampTable::OnNotificationControle(CChamp* pclChamp, int32_t nCode) {
   }
   int64_t nLigne = m_nLigneCurseur;
   const bool bLigneSaisie = nLigne >= 0 && bEstLigneSaisie(nLigne);
-  const int32_t nColonne = nGetIndiceColonneDuChamp(pclChamp);
+  int32_t nColonne = nGetIndiceColonneDuChamp(pclChamp);
+  // Under column groups a control that no column holds is its column's by name.
+  if (nColonne < 0 && bAvecGroupesColonnes() && pclChamp->pszGetNom() && *pclChamp->pszGetNom())
+    nColonne = nChercheColonne(pclChamp->pszGetNom());
   if (nColonne < 0) {
     if (nLigne >= 0) RafraichitLigne(nLigne, -1, 0);
     return;

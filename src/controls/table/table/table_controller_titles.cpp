@@ -168,6 +168,8 @@ void CChampTable::OnBoutonGaucheRelache(ox::MouseEvent& evenement, bool& bTraite
   if (m_pclDeplaceurColonne && m_pclDeplaceurColonne->bDeplacementEffectif()) {
     const int32_t nDepot = m_pclDeplaceurColonne->nGetPositionDepotCourante();
     SetCurseur(ox::kTableMouseNone);
+    // The parted columns close up: the column itself goes to the drop position.
+    bTermineDeplacementColonne(false);
     m_pclDeplaceurColonne->Termine(nDepot);
     bTraite = true;
     return;
@@ -190,8 +192,8 @@ bool CChampTable::bRelacheEntete(int32_t nColonne, ox::MouseEvent& evenement) {
     }
     case ox::kTableMouseHeaderDragged: {
       SetCurseur(ox::kTableMouseNone);
-      // TODO(table): a running column-move animation ends and places the column at its destination, with the
-      // drag-and-drop of columns.
+      // A running move ends and its column goes to its destination.
+      if (bTermineDeplacementColonne(true)) return true;
       const int32_t nPressee = m_nColonneSouris2;
       if (nColonne >= 0 && nColonne != nPressee && bIndiceColonneValide(nPressee)) {
         const int32_t t = nGetPositionAffichageColonne(nColonne);

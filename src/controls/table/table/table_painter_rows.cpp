@@ -186,6 +186,21 @@ void CPeintreTable::DessineLigneDepuis(int64_t nLigne, CContexteDessin& contexte
   const ox::GdiObject<HPEN> stylo(hCreeStyloColonnes());
   bool bClipFige = false;
   for (int32_t p = nPremierePosition; p < pclTable->nGetNbColonnes(); ++p) {
+    // Where a dragged column would land, the row opens a gap as wide as it.
+    if (int32_t& v = bTransp ? y : x; pclTable->bColonneDansDeplacement(p)) {
+      const int32_t v0 = v;
+      pclTable->AjustePositionDeplacement(p, v);
+      if (v > v0) {
+        RemplitFond(contexte, v - v0, bTransp ? x : v0, bTransp ? v0 : y, h);
+        // The gap is an empty cell, with its separator.
+        if (!bSansGrille) {
+          if (bTransp)
+            DessineTraitHorizontal(contexte, x, y, h, stylo.get());
+          else
+            DessineTraitVertical(contexte, x, y, h, stylo.get());
+        }
+      }
+    }
     const int32_t c = pclTable->nGetColonneAffichee(p);
     if (c < 0 || !pclTable->pclGetColonne(c)->bEstAffichee()) continue;
     // A row with cells selected one by one shows those; any other selected row shows all its cells selected.
@@ -281,11 +296,10 @@ void CPeintreTable::DessineCellule(CContexteDessin& contexte, int64_t nLigne, in
   // A cell merged across columns is as wide as what it covers; a covered one draws nothing.
   int32_t w =
       pclTable->m_bCellulesFusionnees ? pclTable->nGetLargeurCellule(nLigne, c, pclCellules) : colonne.nGetValeurZoom();
-  // The column dragged by its title closes up under the titles once the move would change the order.
-  // TODO(table): it shrinks with the animation while the mark slides, with the title animation.
+  // The column dragged by its title closes up, with the animation, once the move would change the order.
   const CDeplaceurColonne* pclDeplaceur = pclTable->m_pclDeplaceurColonne;
   const bool bDeplacee = pclDeplaceur && c == pclDeplaceur->nGetColonne();
-  if (bDeplacee && pclDeplaceur->bDeplacementEffectif()) w = 0;
+  pclTable->AjusteLargeurDeplacement(c, w);
   if (w <= 0) return;
   RECT rect = bTransp ? RECT{x, y, x + hCellule, y + w} : RECT{x, y, x + w, y + hCellule};
   if (bTransp)

@@ -140,6 +140,8 @@ void CDeplaceurColonne::Glisse(int32_t x, int32_t y) {
       const int32_t nPrecedente = m_nPositionDepot;
       m_nPositionDepot = nDepot;
       m_dFractionAnimation = -1.0;
+      // The other columns part where the column would land.
+      m_table.AvanceDeplacementColonne(m_nColonne, nDepot);
       if (m_pclFantome) {
         m_pclFantome->SetOpacite(ox::kTitleGhostOpacity);
         if (bDeplacementEffectif()) LanceGlissementMarque(nPrecedente);
@@ -161,6 +163,8 @@ void CDeplaceurColonne::FinGlisser() {
   }
   m_pclImageTitre.reset();
   m_bGlisseEnCours = 0;
+  // A drag that ends without its release's move (Escape, the capture lost) closes the gap it opened.
+  m_table.bTermineDeplacementColonne(false);
   if (m_table.hGetHwnd()) RedessineTitres();
   m_nPositionDepot = -1;
   m_dFractionAnimation = -1.0;

@@ -126,8 +126,18 @@ void CPeintreTable::DessineTitresColonnes(CContexteDessin& contexte, int32_t nCo
   POINT cadre{};
   table.GetDecalageCadre(cadre);
   for (int32_t nPosition = 0; nPosition < table.nGetNbColonnes() && p < nFin; ++nPosition) {
+    // Where the dragged column would land, the titles part as the rows do.
+    if (table.bColonneDansDeplacement(nPosition)) {
+      const int32_t p0 = p;
+      table.AjustePositionDeplacement(nPosition, p);
+      if (p > p0)
+        RemplitFinTitres(contexte,
+                         bTransposee ? RECT{zone.left, p0, zone.right, p} : RECT{p0, zone.top, p, zone.bottom},
+                         bTransposee);
+    }
     if (bDeplacement && pclDeplaceur->bMarqueVisible(nPosition)) {
-      // The insertion mark where the column would land, from the table's client coordinates.
+      // The insertion mark where the column would land, from the table's client coordinates (over the gap, as in
+      // the rows).
       RECT marque{};
       pclDeplaceur->GetRectMarque(nPosition, 1, marque);
       OffsetRect(&marque, cadre.x, cadre.y);
@@ -146,8 +156,9 @@ void CPeintreTable::DessineTitresColonnes(CContexteDessin& contexte, int32_t nCo
         p -= table.m_nPositionHorizontale;
       }
     }
-    // TODO(table): while the mark slides, the dragged title shrinks with the animation, with the title animation.
-    const int32_t w = bDeplacement && c == pclDeplaceur->nGetColonne() ? 0 : table.nGetLargeurTitre(c);
+    // The dragged title closes up with the animation, once the move would change the order.
+    int32_t w = table.nGetLargeurTitre(c);
+    table.AjusteLargeurDeplacement(c, w);
     if (w != 0 && (nColonne == -1 || nColonne == c)) {
       RECT rect = bTransposee ? RECT{zone.left, p, zone.right, p + w} : RECT{p, zone.top, p + w, zone.bottom};
       const ox::TitreColonne titre{pclColonne, c, pclColonne->sGetTitre().pszOuVide(), ox::kTitleKindColumn, 0};

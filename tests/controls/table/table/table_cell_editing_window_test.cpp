@@ -255,8 +255,11 @@ TEST_F(TableEditedInPlace, F2EditsTheCurrentRowFromItsFirstColumn) {
   ox::test::PumpFor(std::chrono::milliseconds(50));
   Click(CellPoint(1, kCodeWidth + 20));
   ASSERT_TRUE(EditorOver(1, kCodeWidth + 20));
+  // An edit-mode table keeps its editor on Escape; out of edit mode Escape ends the editing.
+  t->SetModeEdition(0);
   Press(VK_ESCAPE);
   ASSERT_FALSE(EditorOver(1, kCodeWidth + 20)) << "Escape ends the editing";
+  t->SetModeEdition(1);
   Press(VK_F2);
   EXPECT_TRUE(EditorOver(1, 20)) << "the row's first column is edited";
 }
@@ -445,7 +448,9 @@ TEST_F(TableEditedInPlace, AMultiLineEditorThatNeedsMoreLinesGrowsWithItsRowWhil
   Press(VK_ESCAPE);
 }
 
-TEST_F(TableEditedInPlace, EscapeGivesTheCellItsValueBackAndEndsTheEditing) {
+// In an edit-mode table the editor stays on its cell, which shows its value again; out of edit mode the editing
+// ends and the table keeps the keyboard.
+TEST_F(TableEditedInPlace, EscapeGivesTheCellItsValueBackAndEndsTheEditingOutOfEditMode) {
   IInterfaceChampTable* t = OpenEditable();
   ASSERT_NE(t, nullptr);
   t->nAjouteLigneTexte(L"A1\tParis", 1);
@@ -453,6 +458,15 @@ TEST_F(TableEditedInPlace, EscapeGivesTheCellItsValueBackAndEndsTheEditing) {
   ASSERT_TRUE(EditorOver(0, kCodeWidth + 20));
   Type(L"zz");
   Press(VK_ESCAPE);
+  EXPECT_EQ(CellText(0, 1), L"Paris");
+  ASSERT_TRUE(EditorOver(0, kCodeWidth + 20)) << "the edit-mode table goes on editing";
+  wchar_t text[32] = {};
+  GetWindowTextW(GetFocus(), text, 32);
+  EXPECT_STREQ(text, L"Paris") << "its editor shows the value back";
+  Type(L"yy");
+  t->SetModeEdition(0);
+  Press(VK_ESCAPE);
+  EXPECT_FALSE(EditorOver(0, kCodeWidth + 20));
   EXPECT_EQ(GetFocus(), hwnd) << "the table keeps the keyboard";
   EXPECT_EQ(CellText(0, 1), L"Paris");
 }

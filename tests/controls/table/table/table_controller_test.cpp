@@ -501,5 +501,50 @@ TEST_F(TableControllerOnAWindow, ASilverMarkShowsBeforeTheTitleWhereTheDraggedCo
   EXPECT_EQ(Order(), (std::vector<int32_t>{0, 2, 1}));
 }
 
+TEST_F(TableControllerOnAWindow, ADraggedColumnPartsTheRowsWhereItWouldLandAndGoesThereAtTheRelease) {
+  OpenTable();
+  for (int r = 0; r < 3; ++r) face->nAjouteLigneTexte(L"A1\tLyon\t7", 0);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  RECT town{};
+  face->GetRectangleTitreColonne(1, &town);
+  const int32_t width = town.right - town.left;
+  const int32_t height = RowHeight(0);
+  ASSERT_GT(width, 0);
+  ASSERT_GT(height, 4);
+  // The dark pixels of the third row's strip (the first is current) from x to x + the column's width, in client
+  // pixels.
+  const int32_t top = RowBottom(1);
+  auto dark = [&](int32_t x) {
+    int count = 0;
+    for (int32_t y = top + 2; y < top + height - 2; ++y)
+      for (int32_t dx = Screen::Scaled(3); dx < width - Screen::Scaled(3); ++dx) {
+        POINT point{x + dx, y};
+        ClientToScreen(hwnd, &point);
+        const COLORREF c = Screen::Pixel(point);
+        if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 100) ++count;
+      }
+    return count;
+  };
+  const int lyon = dark(town.left);
+  ASSERT_GT(lyon, 0);
+  int gap = -1, moved = -1;
+  // Price dragged over the right half of Town would land before it: Town's cells move right by Price's width.
+  Gesture(mouse, Title(2), [&] {
+    ox::test::Mouse other;
+    other.MoveTo(Title(2, -Screen::Scaled(20)));
+    other.MoveTo(Title(1, Screen::Scaled(30)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    ox::test::SaveWindowSheet(GetAncestor(hwnd, GA_ROOT), L"table-column-parted", false);
+    gap = dark(town.left);
+    moved = dark(town.left + width);
+    other.Release(Title(1, Screen::Scaled(30)));
+  });
+  EXPECT_EQ(gap, 0) << "the gap where Price lands shows no text";
+  EXPECT_EQ(moved, lyon) << "Town's cells one column further";
+  EXPECT_EQ(Order(), (std::vector<int32_t>{0, 2, 1}));
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(dark(town.left + width), lyon) << "Town stays there after the release";
+}
+
 }  // namespace
 }  // namespace ox::authoring

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <ox220obj/vm_elements.h>
 
@@ -18,7 +20,9 @@
 #include "controls/base/standard_control.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "controls/table/table/table_column_move_animation.h"
 #include "masks/numeric_mask.h"
+#include "support/bmp_file.h"
 
 namespace ox::test {
 namespace {
@@ -285,6 +289,93 @@ TEST_F(TableServices, CellMarksAreCountedOnceEachAndACellWithoutAttributesStaysW
   table->SetMarqueCellule(7, 0, 1);
   table->SetMarqueCellule(0, 9, 1);
   EXPECT_EQ(table->m_nNbMarquesCellules, 0);
+}
+
+// A column dragged by its title: the gap where it would land opens as the column closes at its place, then moves on
+// as the drop position changes; the progress comes as the table's value 140021, and the end moves the column.
+TEST_F(TableServices, ADraggedColumnClosesWhereItWasAndOpensAGapWhereItWouldLand) {
+  const int32_t W = table->pclGetColonne(2)->nGetValeurZoom();
+  ASSERT_GT(W, 0);
+  const int32_t left = table->rcGetZoneDonnees().left;
+  // The shown columns' rectangles as the move lays them out, from the data area's edge.
+  auto layout = [&] {
+    std::vector<std::pair<int32_t, int32_t>> spans;
+    table->ParcourtColonnesAnimees([&](int32_t, const RECT& rect, const RECT&, const RECT& across) {
+      EXPECT_EQ(across.left, rect.left);
+      spans.emplace_back(rect.left - left, rect.right - left);
+      return true;
+    });
+    return spans;
+  };
+  using Spans = std::vector<std::pair<int32_t, int32_t>>;
+  CValeur quarter(0.25);
+  double ratio = -1;
+  EXPECT_FALSE(table->bGetRatioDeplacement(ratio));
+  // Nothing runs: the value is taken and changes nothing; another value is not the table's.
+  EXPECT_TRUE(table->bSetValeurEtendue(kTableValueColumnMoveRatio, quarter));
+  EXPECT_FALSE(table->bSetValeurEtendue(kTableValueColumnMoveRatio + 1, quarter));
+  EXPECT_EQ(layout(), (Spans{{0, W}, {W, 2 * W}, {2 * W, 3 * W}}));
+  // Over its own place nothing starts.
+  table->AvanceDeplacementColonne(2, -1);
+  EXPECT_FALSE(table->bColonneEnDeplacement(2));
+  // Price over Town: without a window the gap is open at once; at a quarter, Price has three quarters of its width
+  // and a quarter opens before Town.
+  table->AvanceDeplacementColonne(2, 1);
+  EXPECT_TRUE(table->bColonneEnDeplacement(2));
+  EXPECT_FALSE(table->bColonneEnDeplacement(1));
+  ASSERT_TRUE(table->bGetRatioDeplacement(ratio));
+  EXPECT_EQ(ratio, 1.0);
+  EXPECT_EQ(layout(), (Spans{{0, W}, {2 * W, 3 * W}}));
+  table->bSetValeurEtendue(kTableValueColumnMoveRatio, quarter);
+  const int32_t q = static_cast<int32_t>(W * 0.25), rest = static_cast<int32_t>(W * 0.75);
+  EXPECT_EQ(layout(), (Spans{{0, W}, {W + q, 2 * W + q}, {2 * W + q, 2 * W + q + rest}}));
+  EXPECT_TRUE(table->bColonneDansDeplacement(1));
+  EXPECT_FALSE(table->bColonneDansDeplacement(0));
+  // On over Code: Price is out of the row, the gap before Town closes while one before Code opens.
+  table->AvanceDeplacementColonne(2, 0);
+  table->bSetValeurEtendue(kTableValueColumnMoveRatio, quarter);
+  EXPECT_EQ(table->nGetLargeurDeplacement(0), q);
+  EXPECT_EQ(table->nGetLargeurDeplacement(1), rest);
+  EXPECT_EQ(table->nGetLargeurDeplacement(-1), q);
+  EXPECT_EQ(layout(), (Spans{{q, W + q}, {W + q + rest, 2 * W + q + rest}}));
+  // The release: the run ends, Price goes first and the columns are laid out as they stand.
+  EXPECT_TRUE(table->bTermineDeplacementColonne(true));
+  EXPECT_FALSE(table->bGetRatioDeplacement(ratio));
+  EXPECT_FALSE(table->bColonneEnDeplacement(2));
+  EXPECT_EQ(table->nGetColonneAffichee(0), 2);
+  EXPECT_EQ(table->nGetColonneAffichee(1), 0);
+  EXPECT_EQ(layout(), (Spans{{0, W}, {W, 2 * W}, {2 * W, 3 * W}}));
+  EXPECT_FALSE(table->bTermineDeplacementColonne(true)) << "nothing left to end";
+  // A drag cancelled closes its gap and moves nothing.
+  table->AvanceDeplacementColonne(0, 3);
+  EXPECT_TRUE(table->bTermineDeplacementColonne(false));
+  EXPECT_EQ(table->nGetColonneAffichee(1), 0);
+}
+
+// A cell text that names no picture the table may read stays as it is and is not counted: without an image control,
+// a missing file, a path on a network share, and past the 101st conversion (the pictures themselves need
+// the application's image loader, which the windows of the end-to-end tests have).
+TEST_F(TableServices, CellTextsThatNameNoReadablePictureStayTexts) {
+  CObjet* pclObjet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(int32_t(ControlType::Image), &pclObjet), S_OK);
+  CChamp* image = pclObjet->pclGetChamp();
+  table->nAjouteLignesTexte(L"x\ty\tz", -1);
+  ASSERT_EQ(table->nGetNbLignes(), 1);
+  auto memorise = [&](const CValeur& value, CChamp* control) {
+    table->SetValeurCellule(1, 0, value);
+    table->MemoriseImageCellule(0, 1, control, *table->pclGetValeurCellule(1, 0, 1));
+    return CellText(0, 1);
+  };
+  const std::wstring path = WriteTemporaryFile(L"ox_table_memorised.bmp", BmpFile(8, 6, RGB(0, 128, 255)));
+  EXPECT_EQ(memorise(CValeur(path.c_str()), nullptr), path) << "no image control";
+  EXPECT_EQ(memorise(CValeur(L"C:\\no\\such.bmp"), image), L"C:\\no\\such.bmp");
+  EXPECT_EQ(memorise(CValeur(L"\\\\server\\share\\a.bmp"), image), L"\\\\server\\share\\a.bmp");
+  EXPECT_EQ(table->m_nConversionsImages, 0);
+  table->m_nConversionsImages = CChampTable::kConversionsImagesMax + 1;
+  EXPECT_EQ(memorise(CValeur(path.c_str()), image), path) << "past the 101st";
+  table->LibereContenu();
+  EXPECT_EQ(table->m_nConversionsImages, 0) << "the count starts again with the content";
+  pclObjet->nLibereReference();
 }
 
 TEST_F(TableServices, ACellHoldsOneReferenceOnItsObjectUntilReplacedOrItsRowGoes) {
