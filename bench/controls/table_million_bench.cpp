@@ -11,9 +11,10 @@
 // The list view's own Page Down is not used: under Wine each key that moves the selection first deselects every
 // item one by one (a million calls, about 2.5 s a key), which a system list view does not do. The reference moves
 // its focus and selection a page down with the list view's state messages and brings the row in view, the work
-// that the key does, so that the pages cost what a virtual list costs. Paging to the end would take longer than a
-// benchmark program may run (33,334 keys for the table, 25,000 for the list view, 4 to 8 minutes together): both
-// sides page the same number of keys instead (`kPagingKeys`).
+// that the key does, so that the pages cost what a virtual list costs. Paging to the end takes too much of the ten
+// minutes a benchmark program has (33,334 keys for the table, 25,000 for the list view: the whole program ran 6 min
+// 8 s to the end on a lightly loaded machine, and the table paged some 40% slower on a loaded one): both sides page
+// the same number of keys instead (`kPagingKeys`), unless OX_BENCH_TO_END is set, when both page to their last row.
 //
 // One sample of each side: a run lasts minutes. Each side's phases (open, sort with its load and its ordering,
 // paging) are printed after its run; with OX_BENCH_PROGRESS set, as they end, with the paging's pace. Near 1 means
@@ -93,9 +94,15 @@ bool Progress() {
 // view's 40) keep both sides' runs well inside the time a benchmark program has, on a loaded machine too.
 constexpr int32_t kPagingKeys = 10000;
 
-// The paging keys as `PageDown` sends them, in steps whose pace is printed when asked; answers the row reached.
+// With OX_BENCH_TO_END set, each side pages from its first row to its last instead.
+bool ToEnd() {
+  static const bool toEnd = GetEnvironmentVariableW(L"OX_BENCH_TO_END", nullptr, 0) > 0;
+  return toEnd;
+}
+
+// The paging keys as `PageDown` sends them, in steps whose pace is printed when asked; answers the keys pressed.
 template <typename Row>
-int64_t PageKeys(const char* side, HWND hWnd, Row row) {
+int32_t PageKeys(const char* side, HWND hWnd, Row row) {
   // Two keys in a row that moved nothing (the list view's first key may only take the focus to the foot of the
   // page): the walk's figure is no result then, and the run stops.
   int64_t last = -1;
@@ -112,8 +119,9 @@ int64_t PageKeys(const char* side, HWND hWnd, Row row) {
     last = now;
     return now >= kRecords - 1;
   };
-  const int32_t step = Progress() ? 1000 : kPagingKeys;
-  while (keys < kPagingKeys) {
+  const int32_t keysWanted = ToEnd() ? static_cast<int32_t>(kRecords) : kPagingKeys;
+  const int32_t step = Progress() ? 1000 : keysWanted;
+  while (keys < keysWanted) {
     int32_t made = 0;
     const double seconds = ox::bench::Time([&] { made = ox::bench::PageDown(hWnd, done, step); });
     keys += made;
@@ -122,16 +130,17 @@ int64_t PageKeys(const char* side, HWND hWnd, Row row) {
              static_cast<long long>(row()), made, seconds * 1e3);
     if (made < step) break;
   }
-  if (keys < kPagingKeys) {
+  if (!ToEnd() && keys < kPagingKeys) {
     fprintf(stderr, "table-million: %s reached its last row after %d keys of %d\n", side, keys, kPagingKeys);
     ExitProcess(1);
   }
-  return row();
+  return keys;
 }
 
 struct Phases {
   // The sort is its load (every record read) and its ordering.
   double open = 0, load = 0, order = 0, paging = 0;
+  int32_t keys = 0;
   int64_t row = 0;
   double Sort() const { return load + order; }
   double Total() const { return open + Sort() + paging; }
@@ -142,7 +151,7 @@ void PrintPhases(const char* side, const Phases& phases) {
       "  table-million %s: open %.1fms sort %.1fms (load %.1fms, order %.1fms) paging %.1fms (%d keys to row %lld, "
       "%.2fms a key)\n",
       side, phases.open * 1e3, phases.Sort() * 1e3, phases.load * 1e3, phases.order * 1e3, phases.paging * 1e3,
-      kPagingKeys, static_cast<long long>(phases.row), phases.paging * 1e3 / kPagingKeys);
+      phases.keys, static_cast<long long>(phases.row), phases.paging * 1e3 / std::max(phases.keys, 1));
 }
 
 // ---- Ours
@@ -206,9 +215,9 @@ double Ours() {
   orders.Set(Property::kValue, 1);
   Pump();
   UpdateWindow(table);
-  phases.paging = ox::bench::Time([&] {
-    phases.row = PageKeys("ours", table, [&] { return int64_t{_wtoi(orders.Text(Property::kValue).c_str())} - 1; });
-  });
+  const auto current = [&] { return int64_t{_wtoi(orders.Text(Property::kValue).c_str())} - 1; };
+  phases.paging = ox::bench::Time([&] { phases.keys = PageKeys("ours", table, current); });
+  phases.row = current();
   PrintPhases("ours", phases);
   OpenWindow window(host, kWindow);
   window.Close();
@@ -355,11 +364,11 @@ double Reference() {
   SendMessageW(view, LVM_ENSUREVISIBLE, 0, FALSE);
   Pump();
   UpdateWindow(view);
-  phases.paging = ox::bench::Time([&] {
-    phases.row = PageKeys("reference", view, [&] {
-      return int64_t{SendMessageW(view, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED)};
-    });
-  });
+  const auto focused = [&] {
+    return int64_t{SendMessageW(view, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED)};
+  };
+  phases.paging = ox::bench::Time([&] { phases.keys = PageKeys("reference", view, focused); });
+  phases.row = focused();
   PrintPhases("reference", phases);
   DestroyWindow(GetParent(view));
   Pump();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 #include <string.h>
+#include <utility>
 
 #include "data/data_failures.h"
 #include "value_codes.h"
@@ -187,6 +188,7 @@ bool Context::Injected(const wchar_t* operation) {
 
 void Context::Forget() {
   cursors_.clear();
+  opened_ = {};
   last_ = nullptr;
   Database::Instance().counts.livePositions -= static_cast<int64_t>(positions_.size());
   positions_.clear();
@@ -255,10 +257,16 @@ CXError* OXSTDCALL Context::pclGetErreur() { return reinterpret_cast<CXError*>(s
 // ---- Sources and cursors
 
 bool Context::Open(const wchar_t* name, Source& source, Cursor*& cursor) {
-  const std::wstring text = Text(name);
+  const wchar_t* text = name ? name : L"";
   if (!Database::Instance().Find(text, source))
-    return Fail(kQfErrorUnknownSource, L"There is no file or query " + text + L".");
-  Cursor& found = cursors_[Upper(text)];
+    return Fail(kQfErrorUnknownSource, L"There is no file or query " + std::wstring(text) + L".");
+  // The cursor opened last, for the same name as the caller wrote it: a walk names one source call after call.
+  const size_t length = wcslen(text);
+  if (!opened_.cursor || opened_.name.size() != length || wmemcmp(opened_.name.data(), text, length) != 0) {
+    opened_.name.assign(text, length);
+    opened_.cursor = &cursors_[Upper(opened_.name)];
+  }
+  Cursor& found = *opened_.cursor;
   if (found.identity != source.Identity()) {
     found = Cursor{};
     found.identity = source.Identity();
@@ -269,15 +277,15 @@ bool Context::Open(const wchar_t* name, Source& source, Cursor*& cursor) {
 }
 
 bool Context::ItemOf(Source& source, const wchar_t* name, int& item) {
-  const std::wstring text = Text(name);
+  const wchar_t* text = name ? name : L"";
   // The marker item of a browse without item names the order of addition.
-  if (!text.empty() && text.front() == L'\x04') {
+  if (text[0] == L'\x04') {
     item = -2;
     return true;
   }
   item = source.file->ItemIndex(text);
   if (item != -1) return true;
-  return Fail(kQfErrorUnknownItem, L"The source has no item " + text + L".");
+  return Fail(kQfErrorUnknownItem, L"The source has no item " + std::wstring(text) + L".");
 }
 
 bool Context::Passes(Source& source, const Cursor& cursor, uint32_t record) const {
@@ -674,6 +682,12 @@ OXBOOL OXSTDCALL Context::bProgression(const wchar_t*, int64_t* pnCompte, OXBOOL
 
 // ---- Positions
 
+std::shared_ptr<const std::wstring> Context::Shared(std::shared_ptr<const std::wstring>& last, const wchar_t* text) {
+  const wchar_t* name = text ? text : L"";
+  if (!last || *last != name) last = std::make_shared<const std::wstring>(name);
+  return last;
+}
+
 OXBOOL OXSTDCALL Context::bSauvePosition(int32_t* pnPosition, const wchar_t* pszSource, const wchar_t* pszRubrique) {
   if (pnPosition) *pnPosition = -1;
   if (Injected(L"bSauvePosition")) return 0;
@@ -683,17 +697,18 @@ OXBOOL OXSTDCALL Context::bSauvePosition(int32_t* pnPosition, const wchar_t* psz
   if (cursor->current < 0 || cursor->out || !source.file->Exists(static_cast<uint32_t>(cursor->current)))
     return Fail(kQfErrorNoRecordToSave, L"No record is current: there is no position to save.");
   Position position;
-  position.source = Text(pszSource);
+  position.source = Shared(savedSource_, pszSource);
   position.identity = source.Identity();
   position.record = static_cast<uint32_t>(cursor->current);
   position.version = source.file->Version(position.record);
-  position.order = Text(pszRubrique);
+  position.order = Shared(savedOrder_, pszRubrique);
   position.ranged = cursor->ranged;
   position.rangeItem = cursor->rangeItem;
   position.rangeLow = cursor->rangeLow;
   position.rangeHigh = cursor->rangeHigh;
   *pnPosition = nextPosition_++;
-  positions_[*pnPosition] = position;
+  // Each position is numbered after the last: it goes at the end.
+  positions_.insert_or_assign(positions_.end(), *pnPosition, std::move(position));
   ++Database::Instance().counts.livePositions;
   Succeed();
   return 1;
@@ -719,14 +734,14 @@ OXBOOL OXSTDCALL Context::bRestaurePosition(int32_t nPosition, uint32_t nOptions
   }
   Source source;
   Cursor* cursor = nullptr;
-  if (!Open(position.source.c_str(), source, cursor)) return 0;
+  if (!Open(position.source->c_str(), source, cursor)) return 0;
   if (source.Identity() != position.identity || !source.file->Exists(position.record))
     return Fail(kQfErrorPositionGone, L"The record of that position has been deleted.");
   if ((nOptions & kQfRestoreCheck) && source.file->Version(position.record) != position.version)
     return Fail(kQfErrorOrderChanged, L"The record of that position changed since it was saved.");
   cursor->current = position.record;
   cursor->version = source.file->Version(position.record);
-  cursor->order = position.order;
+  cursor->order = *position.order;
   cursor->out = false;
   cursor->ranged = position.ranged;
   cursor->rangeItem = position.rangeItem;
@@ -753,7 +768,7 @@ OXBOOL OXSTDCALL Context::bPositionValide(int32_t nPosition) {
   const auto found = positions_.find(nPosition);
   if (found == positions_.end()) return Fail(kQfErrorUnknownPosition, L"The context never gave that position.");
   Source source;
-  if (!Database::Instance().Find(found->second.source, source) || source.Identity() != found->second.identity ||
+  if (!Database::Instance().Find(*found->second.source, source) || source.Identity() != found->second.identity ||
       !source.file->Exists(found->second.record))
     return Fail(kQfErrorPositionGone, L"The record of that position has been deleted.");
   Succeed();
@@ -1096,6 +1111,7 @@ OXBOOL OXSTDCALL Context::bFermeSource(const wchar_t* pszSource) {
   Cursor* cursor = nullptr;
   if (!Open(pszSource, source, cursor)) return 0;
   if (last_ == cursor) last_ = nullptr;
+  if (opened_.cursor == cursor) opened_ = {};
   cursors_.erase(Upper(Text(pszSource)));
   ++Database::Instance().counts.closes;
   if (window_) ++Database::Instance().counts.closesForWindow;

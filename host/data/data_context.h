@@ -140,11 +140,12 @@ class Context final : public CContexteQF {
 
  private:
   struct Position {
-    std::wstring source;
+    // The source's name and the order's item as the caller gave them, shared by the positions saved with the same.
+    std::shared_ptr<const std::wstring> source;
     uint64_t identity = 0;
     uint32_t record = 0;
     uint32_t version = 0;
-    std::wstring order;
+    std::shared_ptr<const std::wstring> order;
     bool ranged = false;
     int rangeItem = -1;
     Datum rangeLow, rangeHigh;
@@ -175,6 +176,8 @@ class Context final : public CContexteQF {
   int64_t PlaceOf(Source& source, const Order& order, uint32_t record, bool& present);
   std::vector<uint32_t> Visible(Source& source, const Cursor& cursor, const Order& order);
   bool Written(Source& source, Cursor& cursor, bool adding);
+  // The text, as `last` holds it when it is the same, else made anew and kept there.
+  static std::shared_ptr<const std::wstring> Shared(std::shared_ptr<const std::wstring>& last, const wchar_t* text);
 
   LONG references_ = 1;
   int32_t windows_ = 0;
@@ -184,7 +187,13 @@ class Context final : public CContexteQF {
   int32_t nextPosition_ = 1;
   std::wstring text_;       // what a text answer points at until the next call
   Cursor* last_ = nullptr;  // the cursor of the source used last, whose state `kQfInfoRecordState` reads
-  HWND window_ = nullptr;   // the window handed for the calls after it
+  struct Opened {
+    std::wstring name;  // as the caller wrote it
+    Cursor* cursor = nullptr;
+  };
+  Opened opened_;                                                 // the cursor that `Open` found last, in `cursors_`
+  std::shared_ptr<const std::wstring> savedSource_, savedOrder_;  // of the position saved last
+  HWND window_ = nullptr;                                         // the window handed for the calls after it
 };
 
 // Every context alive, so that a reset of the database reaches them.

@@ -75,7 +75,16 @@ Datum::Kind KindOf(uint8_t code) {
 
 std::wstring Upper(const std::wstring& text) {
   std::wstring upper = text;
-  if (!upper.empty()) CharUpperBuffW(upper.data(), static_cast<DWORD>(upper.size()));
+  // The system's upper case of a plain ASCII name is its letters a to z raised: no call needed.
+  bool ascii = true;
+  for (wchar_t& unit : upper) {
+    if (unit >= 0x80) {
+      ascii = false;
+      break;
+    }
+    if (unit >= L'a' && unit <= L'z') unit = static_cast<wchar_t>(unit - (L'a' - L'A'));
+  }
+  if (!ascii) CharUpperBuffW(upper.data(), static_cast<DWORD>(upper.size()));
   return upper;
 }
 
@@ -254,10 +263,9 @@ File::File(std::wstring name, std::vector<Item> items, uint64_t identity)
   for (const Item& item : items_) columns_.emplace_back(item.kind, IsUnsignedCode(item.code));
 }
 
-int File::ItemIndex(const std::wstring& name) const {
-  if (name.empty()) return -2;
+int File::ItemNamed(const wchar_t* name) const {
   for (size_t i = 0; i < items_.size(); ++i)
-    if (_wcsicmp(items_[i].spec.name.c_str(), name.c_str()) == 0) return static_cast<int>(i);
+    if (_wcsicmp(items_[i].spec.name.c_str(), name) == 0) return static_cast<int>(i);
   return -1;
 }
 
@@ -535,6 +543,7 @@ bool Database::CreateQuery(const std::wstring& name, const std::wstring& file, c
 void Database::Reset() {
   files_.clear();
   queries_.clear();
+  found_ = {};
   counts = Counts{};
 }
 
@@ -543,7 +552,29 @@ File* Database::FindFile(const std::wstring& name) {
   return found == files_.end() ? nullptr : found->second.get();
 }
 
+bool Database::Find(const wchar_t* name, Source& source) {
+  const wchar_t* text = name ? name : L"";
+  const size_t length = wcslen(text);
+  if (found_.source.file && found_.name.size() == length && wmemcmp(found_.name.data(), text, length) == 0) {
+    source = found_.source;
+    return true;
+  }
+  return Find(std::wstring(text, length), source);
+}
+
 bool Database::Find(const std::wstring& name, Source& source) {
+  if (found_.source.file && found_.name == name) {
+    source = found_.source;
+    return true;
+  }
+  if (!FindByKey(name, source)) return false;
+  // Names are only ever added, and a reset forgets them all: a name found stays what it names until then.
+  found_.name = name;
+  found_.source = source;
+  return true;
+}
+
+bool Database::FindByKey(const std::wstring& name, Source& source) {
   source = Source{};
   const std::wstring key = Upper(name);
   if (const auto file = files_.find(key); file != files_.end()) {

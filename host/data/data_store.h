@@ -73,7 +73,8 @@ class File {
   const std::wstring& Name() const { return name_; }
   uint64_t Identity() const { return identity_; }
   // -1 when the file has no item of that name; empty names are the order of addition (-2).
-  int ItemIndex(const std::wstring& name) const;
+  int ItemIndex(const std::wstring& name) const { return name.empty() ? -2 : ItemNamed(name.c_str()); }
+  int ItemIndex(const wchar_t* name) const { return name == nullptr || name[0] == 0 ? -2 : ItemNamed(name); }
   const std::vector<Item>& Items() const { return items_; }
   const Item& ItemAt(int item) const { return items_[static_cast<size_t>(item)]; }
 
@@ -108,6 +109,7 @@ class File {
   size_t Place(const Order& order, uint32_t record, bool& present) const;
 
  private:
+  int ItemNamed(const wchar_t* name) const;  // -1 when none has that name
   size_t Cell(uint32_t record, int item, int32_t index) const;
   bool UniqueKeysFree(const Row& row, int64_t except, int32_t& error, std::wstring& text);
   void InsertInOrders(uint32_t record);
@@ -160,14 +162,23 @@ class Database {
                    std::wstring& error);
   void Reset();
   File* FindFile(const std::wstring& name);
-  // False when no file or query has that name.
+  // False when no file or query has that name. The name found last is kept, so that the calls of a walk over one
+  // source find it without a look-up.
   bool Find(const std::wstring& name, Source& source);
+  bool Find(const wchar_t* name, Source& source);
   // The records of a source in the order of an item (-2 the source's own order).
   const Order& OrderOf(Source& source, int item);
 
   Counts counts;
 
  private:
+  bool FindByKey(const std::wstring& name, Source& source);
+
+  struct Found {
+    std::wstring name;  // as the caller wrote it
+    Source source;
+  };
+  Found found_;
   uint64_t nextIdentity_ = 1;
   std::map<std::wstring, std::unique_ptr<File>> files_;  // by upper-case name
   std::map<std::wstring, std::unique_ptr<Query>> queries_;

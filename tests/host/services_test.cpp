@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
+#include <utility>
 
 #include <ox220obj/vm_execution.h>
 
@@ -131,6 +133,50 @@ TEST(StringService, ComparesIgnoringCaseAndAccentsOnRequest) {
   EXPECT_LT(strings->nCompareW(0x10000000, L"abc", -1, L"abd", -1), 0);
   EXPECT_EQ(strings->nCompareW(0x20000000 | 1, L"abcX", 3, L"ABC", 3), 0);
   EXPECT_EQ(strings->nCompareLocaleA(0x400, 0x40000000 | 3, "\xC9T\xC9", -1, "ete", -1), 0);
+}
+
+// The comparison folds the texts as the mapping does (case lowered, accents and symbols removed on request), then
+// compares their units, the shorter first when one begins the other: checked against the mapping of both texts.
+TEST(StringService, ComparesAsTheMappedTextsCompare) {
+  auto* strings = Ask<IServiceChainesVM>(VmService::kStrings);
+  ASSERT_NE(strings, nullptr);
+  const auto mapped = [&](uint32_t flags, const std::wstring& text) {
+    const uint32_t mapping = ((flags & 1) ? 0x100u : 0u) | (flags & 6);
+    std::wstring result(text.size() + 1, L'\0');
+    const int32_t length = strings->nMappeW(mapping | 1, result.data(), static_cast<int32_t>(result.size()),
+                                            text.c_str(), static_cast<int32_t>(text.size()));
+    result.resize(static_cast<size_t>(length));
+    return result;
+  };
+  const std::pair<std::wstring, std::wstring> pairs[] = {
+      {L"B", L"a"},
+      {L"abc", L"ABCD"},
+      {L"", L""},
+      {L"", L"a"},
+      {L"\u00C9t\u00E9", L"ete"},
+      {L"O'Neil", L"oneil"},
+      {L"a b-c", L"ABC"},
+      {L"\u03A9mega", L"\u03C9MEGA"},
+      {L"Stra\u00DFe", L"STRASSE"},
+      {L"z", L"\u00E9"},
+      {L"\uFF21", L"\uFF41"},
+      {L"x\U00010400", L"X\U00010428"},
+      {L"x\U00010400a", L"x\U00010400B"},
+  };
+  for (const uint32_t flags : {0u, 1u, 2u, 3u, 4u, 7u})
+    for (const auto& [a, b] : pairs) {
+      const int expected = mapped(flags, a).compare(mapped(flags, b));
+      const int32_t sign = expected == 0 ? 0 : (expected < 0 ? -1 : 1);
+      EXPECT_EQ(strings->nCompareW(flags, a.c_str(), -1, b.c_str(), -1), sign) << flags << " " << a << " " << b;
+      EXPECT_EQ(strings->nCompareLocaleW(0x400, flags, b.c_str(), static_cast<int32_t>(b.size()), a.c_str(),
+                                         static_cast<int32_t>(a.size())),
+                -sign)
+          << flags << " " << b << " " << a;
+    }
+  // A count that takes in the terminator compares as the text without it; units after a terminator inside the
+  // count are compared.
+  EXPECT_EQ(strings->nCompareW(1, L"abc", 4, L"ABC", 3), 0);
+  EXPECT_LT(strings->nCompareW(0, L"ab\0c", 4, L"ab\0d", 4), 0);
 }
 
 TEST(StringService, MapsInPlaceWithoutAccents) {

@@ -68,6 +68,89 @@ int32_t Compare(uint32_t flags, const std::wstring& a, const std::wstring& b) {
   return c == 0 ? 0 : (c < 0 ? -1 : 1);
 }
 
+// Each UTF-16 unit as Fold leaves it in a comparison, made once for the four ways of treating case and accents
+// (the case rules do not depend on the locale, and the C library's classes are those of its one locale), and
+// whether Fold drops it as a space or a punctuation mark.
+struct FoldTables {
+  std::wstring units[4];  // by the flags' case and accent bits
+  std::string symbol;     // 1 for a space or punctuation mark
+};
+
+const FoldTables& Tables() {
+  static const FoldTables tables = [] {
+    FoldTables made;
+    made.symbol.assign(0x10000, 0);
+    for (uint32_t flags = 0; flags < 4; ++flags) {
+      std::wstring& units = made.units[flags];
+      units.resize(0x10000);
+      for (size_t u = 0; u < units.size(); ++u) {
+        const auto unit = static_cast<wchar_t>(u);
+        units[u] = (flags & kIgnoreAccents) ? WithoutAccent(unit) : unit;
+      }
+      if (flags & kIgnoreCase) CharLowerBuffW(units.data(), static_cast<DWORD>(units.size()));
+    }
+    for (size_t u = 0; u < made.symbol.size(); ++u) {
+      const auto unit = static_cast<wchar_t>(u);
+      made.symbol[u] = (iswspace(unit) || iswpunct(unit)) ? 1 : 0;
+    }
+    return made;
+  }();
+  return tables;
+}
+
+// A text as the comparison reads it: its units without the terminators that a count may take in.
+struct Units {
+  const wchar_t* text;
+  size_t length;
+};
+
+Units UnitsOf(const wchar_t* text, int32_t length) {
+  if (text == nullptr) return {L"", 0};
+  size_t units = length < 0 ? wcslen(text) : static_cast<size_t>(length);
+  while (units > 0 && text[units - 1] == 0) --units;
+  return {text, units};
+}
+
+// The next unit of a text as Fold leaves it, from `at` on; false at the end. A surrogate stops the reading: its
+// case belongs to the pair.
+bool NextUnit(const Units& text, size_t& at, bool symbols, const wchar_t* folded, const char* symbol, wchar_t& unit,
+              bool& surrogate) {
+  for (; at < text.length; ++at) {
+    const wchar_t u = text.text[at];
+    if (u >= 0xD800 && u <= 0xDFFF) {
+      surrogate = true;
+      return false;
+    }
+    if (symbols && symbol[u]) continue;
+    unit = folded[u];
+    ++at;
+    return true;
+  }
+  return false;
+}
+
+// Compare without copying: the texts are folded unit by unit as they are read. A text with a surrogate is
+// compared as a whole by Compare, whose case mapping sees the pair.
+int32_t CompareUnits(uint32_t flags, const wchar_t* a, int32_t na, const wchar_t* b, int32_t nb) {
+  flags &= ~kMarkerBits;
+  const Units x = UnitsOf(a, na), y = UnitsOf(b, nb);
+  const FoldTables& tables = Tables();
+  const wchar_t* folded = tables.units[flags & (kIgnoreCase | kIgnoreAccents)].data();
+  const char* symbol = tables.symbol.data();
+  const bool symbols = (flags & kIgnoreSymbols) != 0;
+  size_t i = 0, j = 0;
+  bool surrogate = false;
+  for (;;) {
+    wchar_t u = 0, v = 0;
+    const bool more = NextUnit(x, i, symbols, folded, symbol, u, surrogate);
+    const bool moreToo = !surrogate && NextUnit(y, j, symbols, folded, symbol, v, surrogate);
+    if (surrogate) break;
+    if (!more || !moreToo) return more == moreToo ? 0 : (more ? 1 : -1);
+    if (u != v) return u < v ? -1 : 1;
+  }
+  return Compare(flags, std::wstring(x.text, x.length), std::wstring(y.text, y.length));
+}
+
 // Copies the mapped text into the destination (at most `capacity` units, terminated when there is room) and
 // answers its length; with no destination, only the length.
 int32_t Deliver(const std::wstring& mapped, wchar_t* destination, int32_t capacity) {
@@ -96,14 +179,14 @@ class StringService final : public IServiceChainesVM {
   int32_t OXSTDCALL nInfo() override { return kServiceVersion; }
   uint32_t OXSTDCALL nGetLocale() override { return CurrentLocale(); }
   int32_t OXSTDCALL nCompareW(uint32_t flags, const wchar_t* a, int32_t na, const wchar_t* b, int32_t nb) override {
-    return Compare(flags, Span(a, na), Span(b, nb));
+    return CompareUnits(flags, a, na, b, nb);
   }
   int32_t OXSTDCALL nCompareA(uint32_t flags, const char* a, int32_t na, const char* b, int32_t nb) override {
     return Compare(flags, SpanA(a, na), SpanA(b, nb));
   }
   int32_t OXSTDCALL nCompareLocaleW(uint32_t, uint32_t flags, const wchar_t* a, int32_t na, const wchar_t* b,
                                     int32_t nb) override {
-    return Compare(flags, Span(a, na), Span(b, nb));
+    return CompareUnits(flags, a, na, b, nb);
   }
   int32_t OXSTDCALL nCompareLocaleA(uint32_t, uint32_t flags, const char* a, int32_t na, const char* b,
                                     int32_t nb) override {

@@ -41,6 +41,8 @@ Decimal Decimal::Normalised() const {
 }
 
 BigInteger Decimal::Truncated() const {
+  // An integer already: dividing by 10^0 would give it back (a zero without its sign).
+  if (scale == 0) return mantissa.IsZero() ? BigInteger() : mantissa;
   BigInteger quotient, remainder;
   BigInteger::Divide(mantissa, BigInteger::PowerOfTen(scale), quotient, remainder);
   return quotient;

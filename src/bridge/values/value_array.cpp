@@ -15,8 +15,11 @@ constexpr size_t kEnTeteBloc = alignof(CValeur) > sizeof(int32_t) ? alignof(CVal
 }  // namespace
 
 // A negative count holds no value rather than an array that ends before it begins.
-CTableauValeurs::CTableauValeurs(int32_t nValeurs) : m_pValeurs(m_aInternes), m_nNombre(nValeurs < 0 ? 0 : nValeurs) {
-  if (nValeurs <= kValeursInternes) return;
+CTableauValeurs::CTableauValeurs(int32_t nValeurs) : m_pValeurs(pInternes()), m_nNombre(nValeurs < 0 ? 0 : nValeurs) {
+  if (m_nNombre <= kValeursInternes) {
+    for (int32_t i = 0; i < m_nNombre; ++i) new (&m_pValeurs[i]) CValeur();
+    return;
+  }
   void* pBloc = ::operator new(kEnTeteBloc + sizeof(CValeur) * static_cast<size_t>(nValeurs));
   *static_cast<int32_t*>(pBloc) = nValeurs;
   m_pValeurs = reinterpret_cast<CValeur*>(static_cast<char*>(pBloc) + kEnTeteBloc);
@@ -24,12 +27,14 @@ CTableauValeurs::CTableauValeurs(int32_t nValeurs) : m_pValeurs(m_aInternes), m_
 }
 
 CTableauValeurs::~CTableauValeurs() {
-  if (m_pValeurs != m_aInternes) {
-    char* pBloc = reinterpret_cast<char*>(m_pValeurs) - kEnTeteBloc;
-    const int32_t nValeurs = *reinterpret_cast<int32_t*>(pBloc);
-    for (int32_t i = 0; i < nValeurs; ++i) m_pValeurs[i].~CValeur();
-    ::operator delete(pBloc);
+  if (m_pValeurs == pInternes()) {
+    for (int32_t i = 0; i < m_nNombre; ++i) m_pValeurs[i].~CValeur();
+    return;
   }
+  char* pBloc = reinterpret_cast<char*>(m_pValeurs) - kEnTeteBloc;
+  const int32_t nValeurs = *reinterpret_cast<int32_t*>(pBloc);
+  for (int32_t i = 0; i < nValeurs; ++i) m_pValeurs[i].~CValeur();
+  ::operator delete(pBloc);
 }
 
 CPtrObjet::~CPtrObjet() { ox::Reference<COXUnknown>::Adopt(m_pObjet).Reset(); }

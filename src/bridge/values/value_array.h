@@ -12,7 +12,9 @@ class CContexteQF;
 class IRubriqueQF;
 
 // Typed values for a count known at construction (argument lists, rows read from a data source). Up to 128
-// values live inline; more live in one heap block that records its own count.
+// values live inline; more live in one heap block that records its own count. Only the values in use are built:
+// the inline room holds as many as the count when they fit there, and none when they live in the block, so that
+// an array of a few values (a row of a table read from its source) costs those few.
 class CTableauValeurs {
  public:
   static constexpr int32_t kValeursInternes = 128;
@@ -26,12 +28,16 @@ class CTableauValeurs {
   const CValeur& operator[](int32_t i) const { return m_pValeurs[i]; }
   CValeur* pValeurs() { return m_pValeurs; }
   int32_t nNombre() const { return m_nNombre; }
-  bool bInterne() const { return m_pValeurs == m_aInternes; }
+  bool bInterne() const { return m_pValeurs == pInternes(); }
   CValeur* begin() { return m_pValeurs; }
   CValeur* end() { return m_pValeurs + m_nNombre; }
 
  private:
-  CValeur m_aInternes[kValeursInternes];
+  const CValeur* pInternes() const { return reinterpret_cast<const CValeur*>(m_aInternes); }
+  CValeur* pInternes() { return reinterpret_cast<CValeur*>(m_aInternes); }
+
+  // The room of the 128 inline values, of their size and alignment.
+  alignas(CValeur) unsigned char m_aInternes[kValeursInternes * sizeof(CValeur)];
   CValeur* m_pValeurs;
   int32_t m_nNombre;
 };

@@ -192,6 +192,40 @@ TEST_F(Engine, SavedPositionsComeBackAndARecordThatWentIsRefused) {
   EXPECT_EQ(EngineCounts().livePositions, 0);
 }
 
+// A walk names its source call after call, in any case; what the engine keeps of the name it found last never
+// outlives the source: a closed source is walked anew, a reset database's file of the same name is the new one.
+TEST_F(Engine, ASourceNamedInAnyCaseIsTheSameUntilItGoes) {
+  People();
+  ASSERT_TRUE(context_->bLitPremier(L"people", L"AGE", 0));
+  EXPECT_EQ(Read(L"PEOPLE", L"NAME"), L"Bruno");
+  ASSERT_TRUE(context_->bLitSuivant(L"People", L"AGE", 0));
+  EXPECT_EQ(Read(L"people", L"name"), L"Ali");
+  // Positions saved on the same name and order, and on others, each restore their own.
+  int32_t ali = -1, zoe = -1;
+  ASSERT_TRUE(context_->bSauvePosition(&ali, L"people", L"AGE"));
+  ASSERT_TRUE(context_->bLitSuivant(L"PEOPLE", L"AGE", 0));
+  ASSERT_TRUE(context_->bSauvePosition(&zoe, L"PEOPLE", L"NAME"));
+  ASSERT_TRUE(context_->bRestaurePosition(ali, kQfRestoreRelease));
+  EXPECT_EQ(Read(L"PEOPLE", L"NAME"), L"Ali");
+  ASSERT_TRUE(context_->bLitSuivant(L"PEOPLE", L"AGE", 0));
+  EXPECT_EQ(Read(L"PEOPLE", L"NAME"), L"Zoé");
+  ASSERT_TRUE(context_->bRestaurePosition(zoe, kQfRestoreRelease));
+  ASSERT_TRUE(context_->bLitPrecedent(L"PEOPLE", L"NAME", 0));
+  EXPECT_EQ(Read(L"PEOPLE", L"NAME"), L"Marie");
+
+  ASSERT_TRUE(context_->bFermeSource(L"people"));
+  EXPECT_EQ(Read(L"people", L"NAME"), L"<error " + std::to_wstring(kQfErrorNoCurrentRecord) + L">");
+
+  context_->nLibereReference();
+  ResetDatabase();
+  context_ = NewContext();
+  EXPECT_EQ(Read(L"people", L"NAME"), L"<no item " + std::to_wstring(kQfErrorUnknownSource) + L">");
+  ASSERT_TRUE(CreateDataFile(L"PEOPLE", {Item(L"NAME", QfType::kText, QfKey::kDuplicates, 20)}));
+  ASSERT_TRUE(AddRecord(L"PEOPLE", {L"Yann"}));
+  ASSERT_TRUE(context_->bLitPremier(L"people", L"NAME", 0));
+  EXPECT_EQ(Read(L"people", L"NAME"), L"Yann");
+}
+
 TEST_F(Engine, WritesOnlyInsideABracketAndKeepsKeysUnique) {
   People();
   ASSERT_TRUE(context_->bLitPremier(L"PEOPLE", L"AGE", 0));
