@@ -200,10 +200,11 @@ bool bSauveImageDCFormat(CObjetComposante& appelant, OXMOT nDC, OXMOT nDestinati
 // ---- 122: what a picture holds
 
 // The image module's two yes/no answers and the three numbers of a frame, as this library reads them: whether the
-// picture has transparent pixels, whether it holds several frames, and each frame's width, height and bits per pixel.
+// picture has transparent pixels, whether its frames are an animation (pages are not), and each frame's width, height
+// and bits per pixel.
 bool bImageAnimee(IImagePeintre& image) {
   IAnimationImage* pclAnimation = image.pclGetAnimation();
-  return pclAnimation && pclAnimation->nGetNombreImages() > 1;
+  return pclAnimation && pclAnimation->bEstActive() && pclAnimation->nGetNombreImages() > 1;
 }
 
 constexpr int32_t kInfoTransparence = 0, kInfoAnimation = 1, kInfoImages = 2;

@@ -295,6 +295,11 @@ class CChampImage : public CChampWin32 {
   bool bAnimationEnCours();
   // The control's own animation object holds the animation timer now.
   bool bAnimationControleEnMarche() const;
+  // An animation's timer runs: the picture's own frames or the control's animation object play.
+  bool bAnimationEnMarche() const { return m_nIdMinuterie != 0; }
+  // Drawn while no animation runs, a picture's own animation rests on its last frame (a group that drives the
+  // control chooses the frame itself); the control is drawn again when that changed the frame shown.
+  void PoseDerniereImage();
   // The picture is a raster one, decoded into pixels that can be cut into cells; a picture drawn from its
   // description is not.
   bool bImageADecodeur() const;

@@ -595,11 +595,11 @@ TEST_F(ImageOnAWindow, AThreeFrameGifCyclesUntilTheAnimationStops) {
       std::chrono::seconds(5));
   EXPECT_EQ(seen.size(), 3u);
 
+  // Stopped, it rests on its last frame.
   image.Set(Property::kAnimated, 0);
-  ox::test::PumpFor(std::chrono::milliseconds(150));
-  const COLORREF frozen = PixelAt(image, 30, 30);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Near(PixelAt(image, 30, 30), kBlue, kTolerance); }));
   ox::test::PumpFor(std::chrono::milliseconds(500));
-  EXPECT_EQ(PixelAt(image, 30, 30), frozen);
+  EXPECT_TRUE(Near(PixelAt(image, 30, 30), kBlue, kTolerance));
 }
 
 // Each frame shows for the length the file gives it: a red frame of 1.5 s between two frames of 50 ms shows
@@ -719,6 +719,42 @@ TEST_F(ImageOnAWindow, AClickableImageIsAButtonThatRaisesOneClick) {
   mouse.Click(still.Centre());
   ox::test::PumpFor(std::chrono::milliseconds(200));
   EXPECT_EQ(Count(still.Identifier(), Event::kClick), 0u);
+}
+
+// What the window beneath a picture was given of the non-client mouse messages: each message and its point.
+std::vector<std::pair<UINT, LPARAM>> gNonClientBeneath;
+WNDPROC gBeneathProcedure = nullptr;
+LRESULT CALLBACK RecordNonClient(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCMOUSEMOVE || message == WM_NCLBUTTONDOWN || message == WM_NCLBUTTONUP)
+    gNonClientBeneath.emplace_back(message, lParam);
+  return CallWindowProcW(gBeneathProcedure, hwnd, message, wParam, lParam);
+}
+
+// A plain picture passes the non-client mouse messages (on its border, say) to the window beneath, with their
+// screen point; a clickable one keeps them.
+TEST_F(ImageOnAWindow, APlainPicturePassesNonClientMouseMessagesBeneath) {
+  Control clickable = Picture(L"Go", 120, 20, 60, 60, 3);
+  clickable.Own<ImagePart>().Clickable();
+  OpenWindow& window = OpenWith({Picture(L"Still", 20, 20, 60, 60, 3), std::move(clickable)});
+  ControlHandle still = window[L"Still"];
+  ControlHandle go = window[L"Go"];
+  const HWND parent = GetParent(still.Hwnd());
+  gNonClientBeneath.clear();
+  gBeneathProcedure =
+      reinterpret_cast<WNDPROC>(SetWindowLongPtrW(parent, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RecordNonClient)));
+  const POINT at = still.Centre();
+  const LPARAM point = MAKELPARAM(at.x, at.y);
+  for (const UINT message : {WM_NCMOUSEMOVE, WM_NCLBUTTONDOWN, WM_NCLBUTTONUP})
+    SendMessageW(still.Hwnd(), message, HTBORDER, point);
+  const std::vector<std::pair<UINT, LPARAM>> passed = gNonClientBeneath;
+  gNonClientBeneath.clear();
+  for (const UINT message : {WM_NCLBUTTONDOWN, WM_NCLBUTTONUP}) SendMessageW(go.Hwnd(), message, HTBORDER, point);
+  const std::vector<std::pair<UINT, LPARAM>> kept = gNonClientBeneath;
+  SetWindowLongPtrW(parent, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(gBeneathProcedure));
+  const std::vector<std::pair<UINT, LPARAM>> expected{
+      {WM_NCMOUSEMOVE, point}, {WM_NCLBUTTONDOWN, point}, {WM_NCLBUTTONUP, point}};
+  EXPECT_EQ(passed, expected);
+  EXPECT_TRUE(kept.empty());
 }
 
 // A plain picture lets the mouse through, unless the application has code for its hover events: then the real
