@@ -262,20 +262,7 @@ TEST_F(PictureTest, GifFramesAreCountedAndSelected) {
   ico.insert(ico.end(), inner.begin(), inner.end());
   EXPECT_EQ(PictureOf(ico)->nGetNumeroFormat(), ox::kImageNumberIconSizes);
   // Two sizes are two frames that are counted and selected but never played.
-  const std::vector<uint8_t> large = MakePng(32, 32, &SolidBlue);
-  std::vector<uint8_t> sizes = {0, 0, 1, 0, 2, 0};
-  uint32_t offset = 6 + 2 * 16;
-  for (const auto* entry : {&inner, &large}) {
-    const uint8_t side = entry == &inner ? 16 : 32;
-    for (const uint8_t byte : {side, side, uint8_t(0), uint8_t(0), uint8_t(1), uint8_t(0), uint8_t(32), uint8_t(0)})
-      sizes.push_back(byte);
-    for (const uint32_t word : {uint32_t(entry->size()), offset})
-      for (int shift = 0; shift < 32; shift += 8) sizes.push_back(uint8_t(word >> shift));
-    offset += uint32_t(entry->size());
-  }
-  sizes.insert(sizes.end(), inner.begin(), inner.end());
-  sizes.insert(sizes.end(), large.begin(), large.end());
-  IAnimationImage* sizesOfAnIcon = PictureOf(sizes)->pclGetAnimation();
+  IAnimationImage* sizesOfAnIcon = PictureOf(MakeIcon({{16, 0xFF0000FFu}, {32, 0xFF0000FFu}}))->pclGetAnimation();
   ASSERT_NE(sizesOfAnIcon, nullptr);
   EXPECT_EQ(sizesOfAnIcon->nGetNombreImages(), 2);
   EXPECT_FALSE(sizesOfAnIcon->bEstActive());

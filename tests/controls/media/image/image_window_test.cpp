@@ -371,31 +371,9 @@ TEST_F(ImageOnAWindow, TheExifOrientationTurnsThePictureUpright) {
   }
 }
 
-uint32_t SolidRed(int, int) { return 0xFFFF0000u; }
-uint32_t SolidGreen(int, int) { return 0xFF00A000u; }
-uint32_t SolidBlue(int, int) { return 0xFF0000FFu; }
-
-// An icon file holding a red 16-pixel, a green 32-pixel and a blue 64-pixel picture, each stored as a PNG.
+// An icon file holding a red 16-pixel, a green 32-pixel and a blue 64-pixel picture.
 std::vector<uint8_t> ThreeSizeIcon() {
-  const std::vector<uint8_t> pictures[] = {ox::host::test::MakePng(16, 16, &SolidRed),
-                                           ox::host::test::MakePng(32, 32, &SolidGreen),
-                                           ox::host::test::MakePng(64, 64, &SolidBlue)};
-  std::vector<uint8_t> icon = {0, 0, 1, 0, 3, 0};
-  const auto word = [&icon](uint32_t n, int bytes) {
-    for (int i = 0; i < bytes; ++i) icon.push_back(uint8_t(n >> (8 * i)));
-  };
-  uint32_t offset = 6 + 16 * 3;
-  for (int i = 0; i < 3; ++i) {
-    const uint8_t side = uint8_t(16 << i);
-    icon.insert(icon.end(), {side, side, 0, 0});
-    word(1, 2);
-    word(32, 2);
-    word(uint32_t(pictures[i].size()), 4);
-    word(offset, 4);
-    offset += uint32_t(pictures[i].size());
-  }
-  for (const std::vector<uint8_t>& picture : pictures) icon.insert(icon.end(), picture.begin(), picture.end());
-  return icon;
+  return ox::host::test::MakeIcon({{16, 0xFFFF0000u}, {32, 0xFF00A000u}, {64, 0xFF0000FFu}});
 }
 
 // An icon of several sizes shows the largest that fits in the control, else its smallest.
@@ -408,6 +386,9 @@ TEST_F(ImageOnAWindow, AnIconShowsTheLargestOfItsSizesThatFits) {
   EXPECT_TRUE(Shows(middle, 20, 20, kGreen)) << std::hex << PixelAt(middle, 20, 20);
   EXPECT_TRUE(Shows(middle, 36, 36, kWindowColour)) << std::hex << PixelAt(middle, 36, 36);
   EXPECT_TRUE(Shows(tiny, 5, 5, kRed)) << std::hex << PixelAt(tiny, 5, 5);
+  // The sizes are not an animation: the size shown stays.
+  ox::test::PumpFor(std::chrono::milliseconds(500));
+  EXPECT_TRUE(Near(PixelAt(middle, 20, 20), kGreen, kTolerance)) << std::hex << PixelAt(middle, 20, 20);
 }
 
 TEST_F(ImageOnAWindow, ABmpShowsAtItsSize) {
