@@ -278,6 +278,7 @@ IImagePeintre* Picture::pclCopie(int32_t) {
     copy->frames_.push_back(std::move(pixels));
   }
   copy->delays_ = delays_;
+  copy->animated_ = animated_;
   copy->format_ = format_;
   copy->current_ = current_;
   copy->scale_ = scale_;
@@ -364,6 +365,7 @@ IImagePeintre* Picture::pclTourne(double degrees) {
     turned->frames_.push_back(std::move(target));
   }
   turned->delays_ = delays_;
+  turned->animated_ = animated_;
   turned->format_ = format_;
   turned->current_ = current_;
   turned->scale_ = scale_;
@@ -438,6 +440,7 @@ Surface* Picture::KeyedSurface(COLORREF key) {
 void Picture::Take(DecodedPicture&& decoded) {
   frames_ = std::move(decoded.frames);
   delays_ = std::move(decoded.delays);
+  animated_ = decoded.animated;
   format_ = std::move(decoded.format);
   orientation_ = decoded.orientation;
   current_ = 0;
@@ -485,7 +488,8 @@ Surface* Picture::ScaledZone(const Surface& surface, const RECT& zone, int width
   return scaled_.front().pixels.get();
 }
 
-OXBOOL PictureAnimation::bEstActive() { return picture_.FrameCount() > 1 ? OXTRUE : OXFALSE; }
+// Pages and an icon's sizes are counted and selected through the same object, which says it is no animation.
+OXBOOL PictureAnimation::bEstActive() { return picture_.Animated() ? OXTRUE : OXFALSE; }
 void PictureAnimation::SetRectangle(const RectPeintre* rect) {
   if (rect != nullptr) rectangle_ = *rect;
 }

@@ -139,6 +139,8 @@ class Picture final : public IImagePeintre {
   bool LoadBitmap(HBITMAP bitmap);
 
   int FrameCount() const { return static_cast<int>(frames_.size()); }
+  // The frames are played in time; pages and an icon's sizes are only selected.
+  bool Animated() const { return animated_ && frames_.size() > 1; }
   int CurrentFrame() const { return current_; }
   // Selects a frame (clamped to the frames); answers the previous one.
   int SelectFrame(int frame);
@@ -170,6 +172,7 @@ class Picture final : public IImagePeintre {
   std::vector<std::unique_ptr<Surface>> frames_;
   int32_t orientation_ = 0;  // the EXIF orientation tag's value, 0 without one
   std::vector<int32_t> delays_;
+  bool animated_ = false;  // the frames are an animation's rather than pages or sizes
   std::wstring format_;
   int current_ = 0;
   double scale_ = 1.0;

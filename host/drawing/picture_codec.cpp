@@ -118,6 +118,7 @@ bool DecodeGdiplus(Gdiplus::Bitmap& bitmap, DecodedPicture* picture) {
     decoded.frames.push_back(std::move(surface));
   }
   decoded.delays = frames > 1 ? FrameDelays(bitmap, frames) : std::vector<int32_t>(1, 0);
+  decoded.animated = frames > 1 && IsEqualGUID(dimension, Gdiplus::FrameDimensionTime);
   *picture = std::move(decoded);
   return true;
 }

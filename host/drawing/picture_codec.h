@@ -20,8 +20,10 @@ namespace ox::host {
 struct DecodedPicture {
   std::vector<std::unique_ptr<Surface>> frames;
   std::vector<int32_t> delays;  // milliseconds per frame, for animated pictures
-  std::wstring format;          // "PNG", "GIF", ...
-  int32_t orientation = 0;      // the EXIF orientation tag (a JPEG's APP1 or a PNG's eXIf chunk), 0 without one
+  // The frames follow one another in time (an animated GIF); other frames are pages or an icon's sizes.
+  bool animated = false;
+  std::wstring format;      // "PNG", "GIF", ...
+  int32_t orientation = 0;  // the EXIF orientation tag (a JPEG's APP1 or a PNG's eXIf chunk), 0 without one
 };
 
 // The EXIF orientation tag of a JPEG or PNG file's bytes, 0 when it has none.

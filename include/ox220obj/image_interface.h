@@ -13,6 +13,7 @@
 #include <ox220obj/control_type_interface.h>
 #include <ox220obj/painter_records.h>
 
+class CEffetAnimation;  // the library's animation of a control
 class IAnimationImage;  // <ox220obj/painter_image.h>
 class IImagePeintre;    // <ox220obj/painter_image.h>
 class IParamImage;      // <ox220obj/image_parameters.h>
@@ -68,8 +69,8 @@ class IParamImage;      // <ox220obj/image_parameters.h>
   X(171, int32_t, nGetOptionCliquable, (), ())                                                             \
   X(172, void, SetOptionCliquable, (int32_t nOption), (nOption))                                           \
   X(173, void, Redessine, (), ())                                                                          \
-  /* The picture's animation, owned by the picture; none without an animated picture. */                   \
-  X(174, IAnimationImage*, pclGetAnimation, (), ())                                                        \
+  /* The control's own animation object with a reference for the caller; none without one. */              \
+  X(174, CEffetAnimation*, pclGetAnimation, (), ())                                                        \
   /* Kind 0: cells of a strip in turn, 1: steps; the animation restarts in its kind; -1 keeps the kind. */ \
   X(175, void, SetModeAnimation, (int32_t nMode), (nMode))                                                 \
   X(176, void, SetCadreImage, (OXBOOL bCadre), (bCadre))                                                   \

@@ -108,6 +108,8 @@ class ICompagnonImage {
 class IAnimationImage {
  public:
   OX_SLOTS_BEGIN();
+  // The frames are an animation played in time; false for pages or an icon's sizes, which are only counted and
+  // selected (our choice of meaning).
   OX_SLOT(0) virtual OXBOOL OXTHISCALL bEstActive() = 0;
   OX_SLOT(1) virtual void OXTHISCALL SetRectangle(const RectPeintre* pRect) = 0;
   OX_SLOT(2) virtual void OXTHISCALL SetParametres(IParamImage* pParametres) = 0;

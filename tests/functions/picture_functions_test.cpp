@@ -320,6 +320,11 @@ TEST_F(PictureFunctions, APictureFileTellsWhatItHolds) {
   EXPECT_EQ(frames.substr(0, 2), L"1\t");
   EXPECT_EQ(std::count(frames.begin(), frames.end(), L'\n'), 2) << "three lines";
   EXPECT_EQ(frames.find(L"3\t12\t8"), frames.rfind(L"\r\n") + 2);
+  // An icon's sizes are frames but no animation.
+  const std::wstring icon = ox::test::WriteTemporaryFile(L"ox_pictures_sizes.ico",
+                                                         host::test::MakeIcon({{16, 0xFF0000FFu}, {32, 0xFF0000FFu}}));
+  EXPECT_EQ(Info(icon, 1), L"0");
+  EXPECT_EQ(Info(icon, 2), L"1\t16\t16\t32\r\n2\t32\t32\t32");
   // Another kind, or a name that loads nothing, answers the empty text.
   EXPECT_EQ(Info(gif, 5), L"");
   EXPECT_EQ(Info(TempPath(L"ox_pictures_missing.png"), 0), L"");

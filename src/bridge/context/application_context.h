@@ -616,6 +616,9 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   bool bSaisieInterdite() const { return bSaisieInterditeApplication != 0; }
   void SetSaisieInterdite(bool bInterdite) { bSaisieInterditeApplication = bInterdite ? 1 : 0; }
   void CoupeAnimations(bool bCoupe) { bAnimationsCoupeesApplication = bCoupe ? 1 : 0; }
+  // The indeterminate gauges' refresh: while off, their timers repaint nothing (on unless the application says).
+  bool bJaugesInfiniesAnimees() const { return bJaugesInfiniesAnimeesApplication != 0; }
+  void SetJaugesInfiniesAnimees(bool bAnimees) { bJaugesInfiniesAnimeesApplication = bAnimees ? 1 : 0; }
   int32_t nGetCadenceMinimaleTransitions() const { return nCadenceMinimaleTransitions; }
   void SetCadenceMinimaleTransitions(int32_t nCadence) { nCadenceMinimaleTransitions = nCadence; }
   void SetPeintureEnTransition(int32_t bEnTransition) { bPeintureEnTransition = bEnTransition; }
@@ -1018,6 +1021,7 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   int32_t bPeintureDoubleTamponForcee = 0;
   int32_t bEffetsTransitionDesactives = 0;
   int32_t bAnimationsCoupeesApplication = 0;
+  int32_t bJaugesInfiniesAnimeesApplication = 1;
   int32_t bSaisieInterditeApplication = 0;
   int32_t nCadenceMinimaleTransitions = 0;
   int32_t bPeintureEnTransition = 0;

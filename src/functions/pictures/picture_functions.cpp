@@ -57,13 +57,6 @@ void ResultatTexte(CValeur& resultat, const wchar_t* pszTexte) {
 // Whether the control's picture can be read and written: the image and the controls built on it.
 CChampImage* pclImageDeChamp(CChamp* pclChamp) { return dynamic_cast<CChampImage*>(pclChamp); }
 
-// The picture that an image-capable control keeps: the drawing of a control built on the image (a bar code's
-// symbol), else the image's loaded picture; null without one.
-IImagePeintre* pclImageGardee(CChampImage& image) {
-  if (IImagePeintre* pclDessin = image.pclGetImageDessin()) return pclDessin;
-  return image.pclGetImage();
-}
-
 // The device context that holds the control's picture; a control without a picture records error 10044.
 HDC hDCImage(CChamp& champ, CXError* pclErreur) {
   CChampImage* pclImage = pclImageDeChamp(&champ);
@@ -71,7 +64,7 @@ HDC hDCImage(CChamp& champ, CXError* pclErreur) {
     champ.ErreurImageRefusee(pclErreur);
     return nullptr;
   }
-  IImagePeintre* pclPicture = pclImageGardee(*pclImage);
+  IImagePeintre* pclPicture = pclImage->pclGetImageVue();
   return pclPicture ? pclPicture->hGetDC() : nullptr;
 }
 
@@ -200,10 +193,11 @@ bool bSauveImageDCFormat(CObjetComposante& appelant, OXMOT nDC, OXMOT nDestinati
 // ---- 122: what a picture holds
 
 // The image module's two yes/no answers and the three numbers of a frame, as this library reads them: whether the
-// picture has transparent pixels, whether it holds several frames, and each frame's width, height and bits per pixel.
+// picture has transparent pixels, whether its frames are an animation (pages are not), and each frame's width, height
+// and bits per pixel.
 bool bImageAnimee(IImagePeintre& image) {
   IAnimationImage* pclAnimation = image.pclGetAnimation();
-  return pclAnimation && pclAnimation->nGetNombreImages() > 1;
+  return pclAnimation && pclAnimation->bEstActive() && pclAnimation->nGetNombreImages() > 1;
 }
 
 constexpr int32_t kInfoTransparence = 0, kInfoAnimation = 1, kInfoImages = 2;
@@ -547,7 +541,7 @@ void TeinteImageChamp(CObjetComposante& appelant, CObjet* pclDesignation, int32_
     return;
   }
   CChampImage* pclImage = pclImageDeChamp(pclChamp);
-  IImagePeintre* pclPicture = pclImage ? pclImageGardee(*pclImage) : nullptr;
+  IImagePeintre* pclPicture = pclImage ? pclImage->pclGetImageVue() : nullptr;
   if (!pclPicture) return;
   const uint32_t r = uint32_t(nCouleur) & 0xFF, g = (uint32_t(nCouleur) >> 8) & 0xFF,
                  b = (uint32_t(nCouleur) >> 16) & 0xFF;

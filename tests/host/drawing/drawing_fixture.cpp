@@ -94,6 +94,32 @@ std::vector<uint8_t> MakeBmp24(int width, int height, uint32_t (*pixel)(int x, i
 
 // Frames of one colour each: a two-entry palette per frame (the colour, black), 2-bit LZW codes, and a clear
 // code before every pixel so that the code width never grows.
+namespace {
+uint32_t gIconColour = 0;
+uint32_t IconColour(int, int) { return gIconColour; }
+}  // namespace
+
+std::vector<uint8_t> MakeIcon(const std::vector<std::pair<int, uint32_t>>& sizes) {
+  std::vector<std::vector<uint8_t>> images;
+  for (const auto& [side, colour] : sizes) {
+    gIconColour = colour;
+    images.push_back(MakePng(side, side, &IconColour));
+  }
+  // The header (reserved, type 1, count), a 16-byte entry per image, then the images.
+  std::vector<uint8_t> icon = {0, 0, 1, 0, uint8_t(sizes.size()), 0};
+  uint32_t offset = uint32_t(6 + 16 * sizes.size());
+  for (size_t i = 0; i < sizes.size(); ++i) {
+    const auto side = uint8_t(sizes[i].first >= 256 ? 0 : sizes[i].first);
+    for (const uint8_t byte : {side, side, uint8_t(0), uint8_t(0), uint8_t(1), uint8_t(0), uint8_t(32), uint8_t(0)})
+      icon.push_back(byte);
+    for (const uint32_t word : {uint32_t(images[i].size()), offset})
+      for (int shift = 0; shift < 32; shift += 8) icon.push_back(uint8_t(word >> shift));
+    offset += uint32_t(images[i].size());
+  }
+  for (const auto& image : images) icon.insert(icon.end(), image.begin(), image.end());
+  return icon;
+}
+
 std::vector<uint8_t> MakeGif(int width, int height, const std::vector<uint32_t>& frameColours,
                              const std::vector<uint16_t>& hundredths) {
   std::vector<uint8_t> bytes;

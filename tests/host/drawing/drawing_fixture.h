@@ -7,6 +7,7 @@
 #include <stdint.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -91,6 +92,8 @@ std::vector<uint8_t> MakeBmp24(int width, int height, uint32_t (*pixel)(int x, i
 // Each frame shows for its entry of `hundredths` (in hundredths of a second; 5 for a frame without one).
 std::vector<uint8_t> MakeGif(int width, int height, const std::vector<uint32_t>& frameColours,
                              const std::vector<uint16_t>& hundredths = {});
+// An icon file of square images stored as PNGs: one of each side given, in its colour (0xAARRGGBB).
+std::vector<uint8_t> MakeIcon(const std::vector<std::pair<int, uint32_t>>& sizes);
 
 // Holds a counted object of the drawing module and releases it.
 template <typename Object>

@@ -261,6 +261,11 @@ TEST_F(PictureTest, GifFramesAreCountedAndSelected) {
     for (int shift = 0; shift < 32; shift += 8) ico.push_back(uint8_t(word >> shift));
   ico.insert(ico.end(), inner.begin(), inner.end());
   EXPECT_EQ(PictureOf(ico)->nGetNumeroFormat(), ox::kImageNumberIconSizes);
+  // Two sizes are two frames that are counted and selected but never played.
+  IAnimationImage* sizesOfAnIcon = PictureOf(MakeIcon({{16, 0xFF0000FFu}, {32, 0xFF0000FFu}}))->pclGetAnimation();
+  ASSERT_NE(sizesOfAnIcon, nullptr);
+  EXPECT_EQ(sizesOfAnIcon->nGetNombreImages(), 2);
+  EXPECT_FALSE(sizesOfAnIcon->bEstActive());
   // The depth is the file's, though every picture is drawn from 32-bit surfaces.
   EXPECT_EQ(png->nGetBitsParPixel(), 32);
   EXPECT_EQ(PictureOf(MakeBmp24(4, 4, &SolidBlue))->nGetBitsParPixel(), 24);

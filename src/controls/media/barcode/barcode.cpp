@@ -30,9 +30,11 @@ const wchar_t* pszTexteDe(const CValeur& valeur, CValeur& porteur) {
   const wchar_t* psz = pszValeurEnChaine(valeur, porteur);
   return psz ? psz : L"";
 }
-// A colour as the engine takes it: the role's own for the default colour or the description's, else its RGB value.
+// A colour as the engine takes it: its RGB value; the role's own (black bars on white) for the default colour, no
+// colour, or a description's colour that no description gave.
 uint32_t nCouleurResolue(uint32_t nCouleur, uint32_t nDefautRole) {
-  if (nCouleur == ox::kCouleurDefautRole || bCouleurParDefaut(nCouleur)) return nDefautRole;
+  if (nCouleur == ox::kCouleurDefautRole || nCouleur == ox::kCouleurNonFixee || bCouleurParDefaut(nCouleur))
+    return nDefautRole;
   return nCouleurRGB(nCouleur);
 }
 }  // namespace
@@ -215,6 +217,8 @@ void CChampCodeBarre::SetOption(int32_t nNumero, int32_t nValeur) {
 // ---- Colours
 
 void CChampCodeBarre::SetCouleurTrait(uint32_t nCouleur) {
+  // The control's own colour for the role is the one its description gave.
+  if (nCouleur == ox::kCouleurDefautRole) nCouleur = nCouleurArgument(ox::kColourArgumentDescription, false);
   nCouleur = nCouleurResolue(nCouleur, ox::kBarcodeDefaultBars);
   if (nCouleur == m_clParamCodeBarre.nCouleurBarres()) return;
   m_clParamCodeBarre.SetMot1(int32_t(nCouleur));
@@ -226,7 +230,9 @@ void CChampCodeBarre::SetCouleurTrait(uint32_t nCouleur) {
 }
 
 void CChampCodeBarre::SetCouleurFond(uint32_t nCouleur) {
-  // The frame keeps it too, for the property's reading.
+  // The control's own colour for the role is the one its description gave; the frame keeps the colour too, for the
+  // property's reading.
+  if (nCouleur == ox::kCouleurDefautRole) nCouleur = nCouleurArgument(ox::kColourArgumentDescription, true);
   CChampImage::SetCouleurFond(nCouleur);
   nCouleur = nCouleurResolue(nCouleur, ox::kBarcodeDefaultBackground);
   if (nCouleur == m_clParamCodeBarre.nCouleurFond()) return;

@@ -295,6 +295,11 @@ class CChampImage : public CChampWin32 {
   bool bAnimationEnCours();
   // The control's own animation object holds the animation timer now.
   bool bAnimationControleEnMarche() const;
+  // An animation's timer runs: the picture's own frames or the control's animation object play.
+  bool bAnimationEnMarche() const { return m_nIdMinuterie != 0; }
+  // Drawn while no animation runs, a picture's own animation rests on its last frame (a group that drives the
+  // control chooses the frame itself); the control is drawn again when that changed the frame shown.
+  void PoseDerniereImage();
   // The picture is a raster one, decoded into pixels that can be cut into cells; a picture drawn from its
   // description is not.
   bool bImageADecodeur() const;
@@ -305,6 +310,12 @@ class CChampImage : public CChampWin32 {
   // The drawing picture that a control built on the image draws its content into, and its bitmap; an image has
   // none.
   virtual IImagePeintre* pclGetImageDessin() { return nullptr; }
+  // The picture that the view shows now (no reference added): the drawing picture of a control built on the image
+  // (a bar code's symbol), else the loaded picture; null without one.
+  IImagePeintre* pclGetImageVue() {
+    IImagePeintre* pclDessin = pclGetImageDessin();
+    return pclDessin ? pclDessin : m_pclImage;
+  }
   virtual HBITMAP hGetBitmapDessin() { return nullptr; }
   // A new drawing picture at the control's size in pixels, with the control's scale as its resolution (made in
   // the smoothed mode when asked), for the caller to release; null without the drawing module or an area.
@@ -323,6 +334,8 @@ class CChampImage : public CChampWin32 {
   // requests are taken again.
   void DemandeInvalidation(uint32_t nDrapeaux, bool bForce);
   bool bInvalidationsSuspendues() const { return m_limiteur.bDeclenche; }
+  // The control, or its window, is drawn with an opacity other than full.
+  bool bRenduAjuste();
   // The paint that a burst asked for came, through the window's paint or a container's drawing of the control: the
   // requests are taken again.
   void ReprendInvalidations();

@@ -184,8 +184,9 @@ void CChampImage::DemarreAnimation(int32_t nMode) {
     return;
   }
   if (!m_pclImage || !hWnd) return;
+  // Pages and an icon's sizes are frames that are not played.
   IAnimationImage* pclAnimation = m_pclImage->pclGetAnimation();
-  if (pclAnimation && pclAnimation->nGetNombreImages() > 1) {
+  if (pclAnimation && pclAnimation->bEstActive() && pclAnimation->nGetNombreImages() > 1) {
     m_nIdMinuterie = gclIdentifiantsImages.nAlloue() + 1 + 1;
     m_nRalentiAnimation = 1;
     ArmeImageSuivante(hWnd, pclAnimation, 0);
@@ -221,6 +222,17 @@ void CChampImage::ArreteAnimation() {
   if (!m_nIdMinuterie) return;
   if (const HWND hWnd = hGetHwnd()) KillTimer(hWnd, UINT_PTR(m_nIdMinuterie));
   gclIdentifiantsImages.Libere(std::exchange(m_nIdMinuterie, 0) - 1);
+}
+
+void CChampImage::PoseDerniereImage() {
+  if (bAnimationEnMarche() || bOptionGroupe() || !m_pclImage) return;
+  IAnimationImage* pclAnimation = m_pclImage->pclGetAnimation();
+  ISourceImages* pclFrames = m_pclImage->pclGetSourceImages();
+  if (!pclAnimation || !pclFrames || !pclAnimation->bEstActive()) return;
+  const int32_t nImages = pclAnimation->nGetNombreImages();
+  if (nImages <= 1) return;
+  const int32_t nPrecedente = pclFrames->nSelectionneImage(nImages - 1);
+  if (nPrecedente != nImages - 1 && hGetHwnd()) Invalide(nullptr, 0);
 }
 
 bool CChampImage::bAnimationControleEnMarche() const {

@@ -39,6 +39,7 @@ const CControleur::Carte& CControleurImage::CarteMessages() const {
   static const Carte carte(CControleurStandard::CarteMessages(),
                            {
                                Entree(WM_NCHITTEST, &CControleurImage::OnTestZone),
+                               Entree(WM_NCLBUTTONUP, &CControleurImage::OnNcLButtonUp),
                                Entree(WM_VSCROLL, &CControleurImage::OnDefilementVertical),
                                Entree(WM_HSCROLL, &CControleurImage::OnDefilementHorizontal),
                                Entree(WM_SETCURSOR, &CControleurImage::OnCurseur),
@@ -69,6 +70,11 @@ void CControleurImage::TransmetDessous(UINT nMessage, WPARAM wParam, POINT point
   if (!hCible) return;
   ScreenToClient(hCible, &point);
   SendMessageW(hCible, nMessage, wParam, MAKELPARAM(point.x, point.y));
+}
+
+void CControleurImage::TransmetDessousNonClient(UINT nMessage, WPARAM wParam, LPARAM lParam) {
+  const POINT ecran{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  if (const HWND hCible = hFenetreDessous(ecran)) SendMessageW(hCible, nMessage, wParam, lParam);
 }
 
 // ---- Mouse
@@ -377,12 +383,39 @@ LRESULT CControleurImage::OnCurseur(WPARAM wParam, LPARAM lParam) {
   return nProcDefaut(WM_SETCURSOR, wParam, lParam);
 }
 
+namespace {
+bool bSurBarre(WPARAM nZone) { return nZone == HTHSCROLL || nZone == HTVSCROLL; }
+}  // namespace
+
+LRESULT CControleurImage::OnNcMouseMove(WPARAM wParam, LPARAM lParam) {
+  CChampImage* pclChamp = pclImage();
+  if (pclChamp && !pclChamp->bEstInteractif() && !bSurBarre(wParam)) {
+    TransmetDessousNonClient(WM_NCMOUSEMOVE, wParam, lParam);
+    return 0;
+  }
+  return CControleurStandard::OnNcMouseMove(wParam, lParam);
+}
+
 LRESULT CControleurImage::OnNcLButtonDown(WPARAM wParam, LPARAM lParam) {
+  CChampImage* pclChamp = pclImage();
+  if (pclChamp && !pclChamp->bEstInteractif() && !bSurBarre(wParam)) {
+    TransmetDessousNonClient(WM_NCLBUTTONDOWN, wParam, lParam);
+    return 0;
+  }
   // A static window takes a press anywhere as its own: on the scroll bars the system's tracking starts instead.
   const HWND hWnd = hGetHwnd();
-  if (hWnd && (wParam == HTHSCROLL || wParam == HTVSCROLL))
-    return DefWindowProcW(hWnd, WM_NCLBUTTONDOWN, wParam, lParam);
+  if (hWnd && bSurBarre(wParam)) return DefWindowProcW(hWnd, WM_NCLBUTTONDOWN, wParam, lParam);
   return CControleurStandard::OnNcLButtonDown(wParam, lParam);
+}
+
+LRESULT CControleurImage::OnNcLButtonUp(WPARAM wParam, LPARAM lParam) {
+  CChampImage* pclChamp = pclImage();
+  if (pclChamp && !pclChamp->bEstInteractif()) {
+    TransmetDessousNonClient(WM_NCLBUTTONUP, wParam, lParam);
+    return 0;
+  }
+  const HWND hWnd = hGetHwnd();
+  return hWnd && bSurBarre(wParam) ? DefWindowProcW(hWnd, WM_NCLBUTTONUP, wParam, lParam) : 0;
 }
 
 LRESULT CControleurImage::OnCommandeSysteme(WPARAM wParam, LPARAM lParam) {

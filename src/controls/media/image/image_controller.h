@@ -40,11 +40,17 @@ class CControleurImage : public CControleurStandard {
   void OnLiberation() override;
   // The control's frame, then the room of the window's own scroll bars, which the scroll manager shows.
   LRESULT OnNcCalcSize(WPARAM wParam, LPARAM lParam) override;
+  // A picture that lets the mouse through passes the non-client mouse messages beneath too, except on its own
+  // scroll bars, which take them.
+  LRESULT OnNcMouseMove(WPARAM wParam, LPARAM lParam) override;
   LRESULT OnNcLButtonDown(WPARAM wParam, LPARAM lParam) override;
+  LRESULT OnNcLButtonUp(WPARAM wParam, LPARAM lParam);
 
   // The window under a client point that takes the mouse there, and a mouse message passed to it.
   HWND hFenetreDessous(POINT ecran);
   void TransmetDessous(UINT nMessage, WPARAM wParam, POINT point);
+  // A non-client message, whose point is on the screen, passed to the window under it with the same point.
+  void TransmetDessousNonClient(UINT nMessage, WPARAM wParam, LPARAM lParam);
   // The zoom after a number of wheel lines (positive in, negative out), within the bounds.
   static double dZoomMolette(double dZoom, int32_t nLignes, double dMinimum, double dMaximum);
   // The arrow keys' step for a bar's range and page.

@@ -75,10 +75,7 @@ int32_t CInterfaceChampImage::nGetOptionCliquable() { return Image().m_nOptionCl
 void CInterfaceChampImage::SetOptionCliquable(int32_t nOption) { Image().m_nOptionCliquable = nOption; }
 void CInterfaceChampImage::Redessine() { Image().Invalide(nullptr, 0); }
 
-IAnimationImage* CInterfaceChampImage::pclGetAnimation() {
-  IImagePeintre* pclImage = Image().pclGetImage();
-  return pclImage ? pclImage->pclGetAnimation() : nullptr;
-}
+CEffetAnimation* CInterfaceChampImage::pclGetAnimation() { return Image().pclGetAnimation(); }
 
 // The slot takes the animation's kind: 0 the cells of a strip, 1 the steps; -1 changes nothing.
 void CInterfaceChampImage::SetModeAnimation(int32_t nGenre) {

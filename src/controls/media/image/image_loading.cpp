@@ -134,8 +134,8 @@ bool CChampImage::SetImage(const wchar_t* pszNom, bool bLibereSiEchec) {
   if (hGetHwnd()) {
     // A picture of one frame of its own plays the control's cells: that start also runs over a remote session.
     IAnimationImage* pclAnimation = m_pclImage->pclGetAnimation();
-    const bool bPremiere =
-        (!pclAnimation || pclAnimation->nGetNombreImages() <= 1) && m_nModeAnimation == ox::kImageAnimationCells;
+    const bool bPremiere = (!pclAnimation || !pclAnimation->bEstActive() || pclAnimation->nGetNombreImages() <= 1) &&
+                           m_nModeAnimation == ox::kImageAnimationCells;
     if (bPremiere) m_bPremiereImageAnimee = 1;
     DemarreAnimation(bPremiere ? 1 : 0);
   }

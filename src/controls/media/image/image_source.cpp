@@ -192,7 +192,9 @@ void CChampImage::DemandeInvalidation(uint32_t nDrapeaux, bool bForce) {
   LimiteurInvalidation& limiteur = m_limiteur;
   // Tripped: the paint already asked for shows this request too, and takes requests again.
   if (limiteur.bDeclenche) return;
-  (void)bForce;  // TODO(media): a forced request redraws at once when the control's rendering is adjusted
+  // A forced request for a control drawn translucent (it, or its window) redraws it the ordinary way, which
+  // blends it again with what lies under it.
+  if (bForce && bRenduAjuste()) nDrapeaux = 0;
   const DWORD nMaintenant = GetTickCount();
   if (limiteur.nDemandes == 0) limiteur.nDebut = nMaintenant;
   if (limiteur.nDemandes >= ox::kInvalidationBurst && nMaintenant - limiteur.nDebut < ox::kInvalidationWindowMs) {
@@ -208,6 +210,12 @@ void CChampImage::DemandeInvalidation(uint32_t nDrapeaux, bool bForce) {
   }
   InvalidateRect(hWnd, nullptr, TRUE);
   EtatAffichage().nDemandeRepeint = ox::kRepaintWhole;
+}
+
+bool CChampImage::bRenduAjuste() {
+  if (nGetOpacite() != ox::kOpaquePercent) return true;
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  return pclFenetre && pclFenetre != this && pclFenetre->nGetOpacite() != ox::kOpaquePercent;
 }
 
 void CChampImage::ReprendInvalidations() {

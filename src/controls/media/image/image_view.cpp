@@ -190,7 +190,8 @@ void CRenduControle::DessineImage(CContexteDessin& contexte, int32_t x, int32_t 
     pclEtats->Dessine(contexte, destination);
     return;
   }
-  if (IAnimationImage* pclAnimation = pclImage->pclGetAnimation()) {
+  // The picture's own animation follows where and how the picture is drawn.
+  if (IAnimationImage* pclAnimation = pclImage->pclGetAnimation(); pclAnimation && pclAnimation->bEstActive()) {
     const RectPeintre rect = RectVersPeintre(destination);
     pclAnimation->SetRectangle(&rect);
     pclAnimation->SetParametres(&param);
@@ -213,6 +214,7 @@ void CRenduControle::DessineImage(CContexteDessin& contexte, int32_t x, int32_t 
     uint32_t nFond = 0;
     image.GetCouleurFond(nFond);
     cadre.Dessine(contexte, taille.cx, taille.cy, nFond, destination.left, destination.top);
+    image.PoseDerniereImage();
     return;
   }
   OffsetRect(&destination, contexte.nOrigineX, contexte.nOrigineY);
@@ -246,4 +248,5 @@ void CRenduControle::DessineImage(CContexteDessin& contexte, int32_t x, int32_t 
   } else {
     pclPeintre->DessineImage(pclImage, &param, &rect);
   }
+  image.PoseDerniereImage();
 }

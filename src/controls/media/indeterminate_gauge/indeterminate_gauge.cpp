@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
@@ -105,8 +106,10 @@ void CChampJaugeInfinie::RedemarreBande() {
 }
 
 LRESULT CChampJaugeInfinie::OnMinuterieRafraichissement(WPARAM wParam, LPARAM lParam) {
-  // A hidden gauge, or one whose updates are held back, lets every tick go.
-  if (!bEstVisible() || bDessinSuspendu()) return 0;
+  // A hidden gauge, one whose updates are held back, or any gauge while the application has switched their
+  // refresh off, lets every tick go.
+  const CContexteApplication* pclContexte = gpclContexteApplication;
+  if ((pclContexte && !pclContexte->bJaugesInfiniesAnimees()) || !bEstVisible() || bDessinSuspendu()) return 0;
   if (m_nMinuterie && wParam == m_nMinuterie) {
     Invalide(nullptr, 0);
     return 0;

@@ -359,6 +359,13 @@ TEST_F(BarcodeOnAWindow, TheColoursOfBarsAndBackgroundFollowTheColourProperties)
     return x > Screen::Scaled(20) && colour == RGB(255, 255, 0);
   })) << firstBar().first
       << " " << std::hex << firstBar().second;
+  // -3, the description's colour, which this description leaves to the control: black bars.
+  code.Set(Property::kTextColour, -3);
+  EXPECT_TRUE(ox::test::PumpUntil([&] {
+    const auto [x, colour] = firstBar();
+    return x > Screen::Scaled(20) && colour == RGB(0, 0, 0);
+  })) << firstBar().first
+      << " " << std::hex << firstBar().second;
 }
 
 TEST_F(BarcodeOnAWindow, ClosingTheWindowReleasesTheEngine) {

@@ -423,9 +423,13 @@ TEST_F(Image, TheTypeSlotsReachTheirFieldsInTheirOrder) {
   EXPECT_EQ(slots->pclGetParamCadre(), static_cast<IParamImage*>(&image->CadreImage().paramImage));
   EXPECT_EQ(slots->dReserve193(), 100.0);
   EXPECT_EQ(slots->dReserve195(), 100.0);
+  // The animation is the control's own object, with a reference for the caller.
+  CEffetAnimation* animation = slots->pclGetAnimation();
+  ASSERT_NE(animation, nullptr);
+  EXPECT_EQ(animation, image->pclAnimation());
+  animation->Release();
   // Without a picture or a window there is nothing to hand out.
   EXPECT_EQ(slots->pclGetDecodeur(), nullptr);
-  EXPECT_EQ(slots->pclGetAnimation(), nullptr);
   EXPECT_EQ(slots->hCaptureControle(), nullptr);
   slots->nLibere();
 }

@@ -371,31 +371,9 @@ TEST_F(ImageOnAWindow, TheExifOrientationTurnsThePictureUpright) {
   }
 }
 
-uint32_t SolidRed(int, int) { return 0xFFFF0000u; }
-uint32_t SolidGreen(int, int) { return 0xFF00A000u; }
-uint32_t SolidBlue(int, int) { return 0xFF0000FFu; }
-
-// An icon file holding a red 16-pixel, a green 32-pixel and a blue 64-pixel picture, each stored as a PNG.
+// An icon file holding a red 16-pixel, a green 32-pixel and a blue 64-pixel picture.
 std::vector<uint8_t> ThreeSizeIcon() {
-  const std::vector<uint8_t> pictures[] = {ox::host::test::MakePng(16, 16, &SolidRed),
-                                           ox::host::test::MakePng(32, 32, &SolidGreen),
-                                           ox::host::test::MakePng(64, 64, &SolidBlue)};
-  std::vector<uint8_t> icon = {0, 0, 1, 0, 3, 0};
-  const auto word = [&icon](uint32_t n, int bytes) {
-    for (int i = 0; i < bytes; ++i) icon.push_back(uint8_t(n >> (8 * i)));
-  };
-  uint32_t offset = 6 + 16 * 3;
-  for (int i = 0; i < 3; ++i) {
-    const uint8_t side = uint8_t(16 << i);
-    icon.insert(icon.end(), {side, side, 0, 0});
-    word(1, 2);
-    word(32, 2);
-    word(uint32_t(pictures[i].size()), 4);
-    word(offset, 4);
-    offset += uint32_t(pictures[i].size());
-  }
-  for (const std::vector<uint8_t>& picture : pictures) icon.insert(icon.end(), picture.begin(), picture.end());
-  return icon;
+  return ox::host::test::MakeIcon({{16, 0xFFFF0000u}, {32, 0xFF00A000u}, {64, 0xFF0000FFu}});
 }
 
 // An icon of several sizes shows the largest that fits in the control, else its smallest.
@@ -408,6 +386,9 @@ TEST_F(ImageOnAWindow, AnIconShowsTheLargestOfItsSizesThatFits) {
   EXPECT_TRUE(Shows(middle, 20, 20, kGreen)) << std::hex << PixelAt(middle, 20, 20);
   EXPECT_TRUE(Shows(middle, 36, 36, kWindowColour)) << std::hex << PixelAt(middle, 36, 36);
   EXPECT_TRUE(Shows(tiny, 5, 5, kRed)) << std::hex << PixelAt(tiny, 5, 5);
+  // The sizes are not an animation: the size shown stays.
+  ox::test::PumpFor(std::chrono::milliseconds(500));
+  EXPECT_TRUE(Near(PixelAt(middle, 20, 20), kGreen, kTolerance)) << std::hex << PixelAt(middle, 20, 20);
 }
 
 TEST_F(ImageOnAWindow, ABmpShowsAtItsSize) {
@@ -595,11 +576,11 @@ TEST_F(ImageOnAWindow, AThreeFrameGifCyclesUntilTheAnimationStops) {
       std::chrono::seconds(5));
   EXPECT_EQ(seen.size(), 3u);
 
+  // Stopped, it rests on its last frame.
   image.Set(Property::kAnimated, 0);
-  ox::test::PumpFor(std::chrono::milliseconds(150));
-  const COLORREF frozen = PixelAt(image, 30, 30);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Near(PixelAt(image, 30, 30), kBlue, kTolerance); }));
   ox::test::PumpFor(std::chrono::milliseconds(500));
-  EXPECT_EQ(PixelAt(image, 30, 30), frozen);
+  EXPECT_TRUE(Near(PixelAt(image, 30, 30), kBlue, kTolerance));
 }
 
 // Each frame shows for the length the file gives it: a red frame of 1.5 s between two frames of 50 ms shows
@@ -719,6 +700,42 @@ TEST_F(ImageOnAWindow, AClickableImageIsAButtonThatRaisesOneClick) {
   mouse.Click(still.Centre());
   ox::test::PumpFor(std::chrono::milliseconds(200));
   EXPECT_EQ(Count(still.Identifier(), Event::kClick), 0u);
+}
+
+// What the window beneath a picture was given of the non-client mouse messages: each message and its point.
+std::vector<std::pair<UINT, LPARAM>> gNonClientBeneath;
+WNDPROC gBeneathProcedure = nullptr;
+LRESULT CALLBACK RecordNonClient(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCMOUSEMOVE || message == WM_NCLBUTTONDOWN || message == WM_NCLBUTTONUP)
+    gNonClientBeneath.emplace_back(message, lParam);
+  return CallWindowProcW(gBeneathProcedure, hwnd, message, wParam, lParam);
+}
+
+// A plain picture passes the non-client mouse messages (on its border, say) to the window beneath, with their
+// screen point; a clickable one keeps them.
+TEST_F(ImageOnAWindow, APlainPicturePassesNonClientMouseMessagesBeneath) {
+  Control clickable = Picture(L"Go", 120, 20, 60, 60, 3);
+  clickable.Own<ImagePart>().Clickable();
+  OpenWindow& window = OpenWith({Picture(L"Still", 20, 20, 60, 60, 3), std::move(clickable)});
+  ControlHandle still = window[L"Still"];
+  ControlHandle go = window[L"Go"];
+  const HWND parent = GetParent(still.Hwnd());
+  gNonClientBeneath.clear();
+  gBeneathProcedure =
+      reinterpret_cast<WNDPROC>(SetWindowLongPtrW(parent, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RecordNonClient)));
+  const POINT at = still.Centre();
+  const LPARAM point = MAKELPARAM(at.x, at.y);
+  for (const UINT message : {WM_NCMOUSEMOVE, WM_NCLBUTTONDOWN, WM_NCLBUTTONUP})
+    SendMessageW(still.Hwnd(), message, HTBORDER, point);
+  const std::vector<std::pair<UINT, LPARAM>> passed = gNonClientBeneath;
+  gNonClientBeneath.clear();
+  for (const UINT message : {WM_NCLBUTTONDOWN, WM_NCLBUTTONUP}) SendMessageW(go.Hwnd(), message, HTBORDER, point);
+  const std::vector<std::pair<UINT, LPARAM>> kept = gNonClientBeneath;
+  SetWindowLongPtrW(parent, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(gBeneathProcedure));
+  const std::vector<std::pair<UINT, LPARAM>> expected{
+      {WM_NCMOUSEMOVE, point}, {WM_NCLBUTTONDOWN, point}, {WM_NCLBUTTONUP, point}};
+  EXPECT_EQ(passed, expected);
+  EXPECT_TRUE(kept.empty());
 }
 
 // A plain picture lets the mouse through, unless the application has code for its hover events: then the real
