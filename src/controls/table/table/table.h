@@ -698,7 +698,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   bool bImageCelluleChargee();
   void PlanifieChargementImage();
   bool bValideCellule();
-  bool bQuitteLigne();
+  // Whether the row being edited may be left for another: the edited cell is left with its checks, then the row's
+  // own checks and exit event; true when no row is edited (table_cell_editing.cpp).
+  bool bQuitteLigne(int64_t nLigne, int64_t nCible);
   void EchangeControlesInternes();
   void TraiteClicCellule();
   void GetRectangleCelluleColonne();

@@ -500,16 +500,22 @@ void CChampTable::EcritCelluleSource(int64_t nLigne, int32_t nColonne) {
 
 // ---- Moving to another row, ending
 
+bool CChampTable::bQuitteLigne(int64_t nLigne, int64_t nCible) {
+  if (!m_bEnSaisie || nLigne < 0) return true;
+  const ox::KeepAlive alive(*this);
+  if (!bQuitteCellule(nLigne, m_nColonneSaisie, 0, true)) return false;
+  if (!alive.Continue() || !hGetHwnd()) return false;
+  // The row that is left runs its checks and its exit event.
+  if (!bValideSortieLigne(nCible, true)) return false;
+  return alive.Continue() && hGetHwnd();
+}
+
 bool CChampTable::bChangeLigneEnSaisie(int64_t nCible, uint32_t nDrapeaux) {
   const ox::KeepAlive alive(*this);
   if (m_bEnSaisie && !(nDrapeaux & ox::kTableMoveNoCellChecks)) {
     // A row past the last (the input row aside) is refused before any event runs.
     if (nCible >= nGetNbLignesTotal()) return false;
-    if (!bQuitteCellule(m_nLigneCurseur, m_nColonneSaisie, 0, true)) return false;
-    if (!alive.Continue() || !hGetHwnd()) return false;
-    // The row that is left runs its checks and its exit event.
-    if (!bValideSortieLigne(nCible, true)) return false;
-    if (!alive.Continue() || !hGetHwnd()) return false;
+    if (!bQuitteLigne(m_nLigneCurseur, nCible)) return false;
   }
   if (!m_bEnSaisie && m_bModeEdition && nGetModeSelectionEffectif() == ox::kTableEffectiveRowEvents &&
       !(nDrapeaux & ox::kTableMoveNoRowExit) && m_nLigneCurseur >= 0) {

@@ -19,8 +19,10 @@
 #include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_container_column.h"
 #include "core/colours/colour.h"
+#include "core/graphics/blending.h"
 #include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
+#include "draw/effects/off_screen_buffers.h"
 #include "draw/text/text_style.h"
 #include "windows/window/window.h"
 
@@ -28,6 +30,7 @@ namespace {
 constexpr int32_t kTypeSaisie = 2;
 constexpr int32_t kTypeLibelle = 3;
 constexpr int32_t kTypeBouton = 4;
+constexpr int32_t kTypeCombo = 14;
 // The properties that change a child's visibility, the only ones a hit test loads.
 constexpr int32_t kProprieteEtat = 22;
 constexpr int32_t kProprieteVisible = 73;
@@ -41,12 +44,32 @@ constexpr uint32_t kOptionsEnfant = ox::kPaintInto | ox::kPaintHidden | ox::kPai
 // The focus reasons: by the mouse, by program.
 constexpr int32_t kRaisonSouris = 2;
 constexpr int32_t kRaisonProgramme = 3;
+// The rows after the first in rules display mode: a faint copy (alpha out of 255) over light grey.
+constexpr uint32_t kGrisEstompe = 0x00C0C0C0;
+constexpr uint8_t kAlphaEstompe = 40;
 
 int32_t nRangAttribut(int32_t nPropriete) {
   const auto* pFin = std::end(kOrdreAttributs);
   const auto* p = std::find(std::begin(kOrdreAttributs), pFin, nPropriete);
   return p == pFin ? static_cast<int32_t>(std::size(kOrdreAttributs)) : static_cast<int32_t>(p - kOrdreAttributs);
 }
+
+// The rules display mode of the table's window: rows are not loaded into the children, which keep their design
+// places. A table without a window is never in it.
+bool bModeRegles(CChampTable& table) { return table.pclGetFenetreMere() && table.bModeAffichageRegles(); }
+
+// Sets a loading flag for a scope and puts the former value back on every exit, an exception's too.
+class DrapeauChargement {
+ public:
+  explicit DrapeauChargement(int32_t& bDrapeau) : m_bDrapeau(bDrapeau), m_bAvant(std::exchange(bDrapeau, 1)) {}
+  ~DrapeauChargement() { m_bDrapeau = m_bAvant; }
+  DrapeauChargement(const DrapeauChargement&) = delete;
+  DrapeauChargement& operator=(const DrapeauChargement&) = delete;
+
+ private:
+  int32_t& m_bDrapeau;
+  int32_t m_bAvant;
+};
 
 bool bTexteVide(const CValeur& valeur) {
   if (!valeur.bEstChaine()) return false;
@@ -103,11 +126,11 @@ void CColonneConteneur::ChargeLigne(int64_t nLigne, const CValeur* pclValeur, co
   if (nLigne == -1) return;
   CChampTable* pclTable = pclGetTableProprietaire();
   if (!pclTable) return;
-  if (m_pclEnfantValeur && pclValeur) {
+  if (m_pclEnfantValeur && pclValeur && (!bModeRegles(*pclTable) || bEstLiee())) {
     // The user's typing in the focused value child is not overwritten by its own row.
     const bool bGarde = m_pclEnfantValeur->bAFocus() && nLigne == pclTable->m_nLigneCurseur;
     if (!bGarde) {
-      const int32_t bAvant = std::exchange(m_bChargement, 1);
+      const DrapeauChargement chargement(m_bChargement);
       CValeur copie(*pclValeur);
       if (m_pclEnfantValeur->nGetTypeChamp() == kTypeSaisie) {
         if (auto* pclSaisie = dynamic_cast<CChampSaisie*>(m_pclEnfantValeur))
@@ -117,7 +140,6 @@ void CColonneConteneur::ChargeLigne(int64_t nLigne, const CValeur* pclValeur, co
       } else {
         m_pclEnfantValeur->bSetProprieteParId(Property::Value, copie, nullptr);
       }
-      m_bChargement = bAvant;
     }
   }
   AppliqueAttributs(nLigne, kTousAttributs);
@@ -136,6 +158,8 @@ std::vector<int32_t> CColonneConteneur::tabListeAttributs() {
 void CColonneConteneur::AppliqueAttributs(int64_t nLigne, int32_t nFiltre) {
   CChampTable* pclTable = pclGetTableProprietaire();
   if (!pclTable || !pclTable->bVerifieIndiceLigne(nLigne, 0, nullptr)) return;
+  // In rules display mode the children keep their design state, but for a table whose rows come from a source.
+  if (bModeRegles(*pclTable) && pclTable->nGetModeContenu() == 0) return;
   const std::vector<int32_t> indices = tabListeAttributs();
   if (indices.empty()) return;
   struct Attribut {
@@ -154,9 +178,8 @@ void CColonneConteneur::AppliqueAttributs(int64_t nLigne, int32_t nFiltre) {
     const int32_t ra = nRangAttribut(a.nPropriete), rb = nRangAttribut(b.nPropriete);
     return ra != rb ? ra < rb : a.nIndice < b.nIndice;
   });
-  const int32_t bAvant = std::exchange(m_bChargement, 1);
+  const DrapeauChargement chargement(m_bChargement);
   for (const Attribut& attribut : attributs) AppliqueAttribut(nLigne, attribut.nIndice, nFiltre);
-  m_bChargement = bAvant;
 }
 
 void CColonneConteneur::AppliqueAttribut(int64_t nLigne, int32_t nIndice, int32_t nFiltre) {
@@ -183,7 +206,7 @@ void CColonneConteneur::AppliqueValeurAttribut(CChamp* pclChamp, int32_t nPropri
         pclChamp->SetVisible(pclChamp->EtatAffichage().bVisibiliteInitiale, nullptr, nullptr);
       break;
     case kProprieteVisible:
-      if (!pclTable || !pclTable->hGetHwnd()) {
+      if (!pclTable || !pclTable->hGetHwnd() || bModeRegles(*pclTable)) {
         pclChamp->SetVisible(pclChamp->EtatAffichage().bVisibiliteInitiale, nullptr, nullptr);
         return;
       }
@@ -220,23 +243,43 @@ void CColonneConteneur::AjusteConteneur(int64_t nLigne, bool bRedimensionne, con
   CChampTable* pclTable = pclGetTableProprietaire();
   if (!pclTable || !m_pclChampCellule) return;
   CConteneurChamps* pclEnfants = m_pclChampCellule->pclGetConteneurEnfants();
-  const bool bHauteurNulle = m_pclChampCellule->Geometrie().nHauteur == 0;
-  const bool bAncreTaille = pclEnfants && (pclEnfants->bUnEnfantAncreX() || pclEnfants->bUnEnfantAncreY());
+  ox::ControlGeometry& g = m_pclChampCellule->Geometrie();
+  const bool bHauteurNulle = g.nHauteur == 0;
+  // A child that follows the width (left or width anchoring) is anchored in size; one that follows the height, in
+  // position: the row's height is what changes from row to row.
+  const bool bAncreTaille = pclEnfants && pclEnfants->bUnEnfantAncreX();
   if (!pclTable->bHauteursVariables() && !bHauteurNulle && !bAncreTaille) return;
-  RECT rect{};
-  if (!prc || pclTable->m_bTransposee || bHauteurNulle || bRedimensionne) {
+  const bool bAncrage = bHauteurNulle || (pclEnfants && pclEnfants->bUnEnfantAncreY());
+  RECT rect{0, 0, -1, pclTable->nGetHauteurLigneTotale(nLigne, 0)};
+  if (pclTable->m_bTransposee || bAncrage || bRedimensionne) {
     const int32_t nPosition = pclTable->nGetPositionAffichageColonne(nGetIndice());
     rect = pclTable->rcGetCellule(nLigne, nPosition, nullptr);
-  } else {
+  } else if (prc) {
     rect = *prc;
   }
   const int32_t nLargeur = rect.right - rect.left;
   const int32_t nHauteur = rect.bottom - rect.top;
-  if (bRedimensionne) m_pclChampCellule->Redimensionne(nLargeur, nHauteur, 0);
+  if (!bAncrage) {
+    if (bRedimensionne) m_pclChampCellule->Redimensionne(nLargeur, nHauteur, 0);
+    return;
+  }
+  if (bRedimensionne) {
+    m_pclChampCellule->Redimensionne(nLargeur, nHauteur, 0);
+  } else {
+    // A row drawn or examined: the children take the row's size, no window moves.
+    g.nLargeur = g.nLargeurClient = nLargeur;
+    g.nHauteur = g.nHauteurClient = nHauteur;
+  }
   // The children follow the cell's size under their anchoring.
-  const int32_t dx = pclTable->m_bTransposee ? nLargeur - pclTable->nHauteurLigneDefaut() : nLargeur - m_nLargeur;
-  const int32_t dy = pclTable->m_bTransposee ? nHauteur - m_nLargeur : nHauteur - pclTable->nHauteurLigneDefaut();
-  if (pclEnfants && bAncreTaille && m_pclChampCellule->hGetHwnd())
+  int32_t dx = 0, dy = 0;
+  if (pclTable->m_bTransposee) {
+    dx = nLargeur - pclTable->nHauteurLigneDefaut();
+    dy = nHauteur - m_nLargeurRefAncrage;
+  } else if (!bModeRegles(*pclTable)) {
+    dx = nLargeur - m_nLargeurRefAncrage;
+    dy = nHauteur - pclTable->nHauteurLigneDefaut();
+  }
+  if (pclEnfants && m_pclChampCellule->hGetHwnd())
     pclEnfants->AppliqueAncrageDiffere(m_pclChampCellule->hGetHwnd(), dx, dy, bRedimensionne);
 }
 
@@ -251,13 +294,16 @@ void CColonneConteneur::NotifieLargeur(int32_t nLargeur) {
   }
   m_pclChampCellule->SetTailleDpi(w, h);
   CConteneurChamps* pclEnfants = m_pclChampCellule->pclGetConteneurEnfants();
-  if (pclEnfants && (pclEnfants->bUnEnfantAncreX() || pclEnfants->bUnEnfantAncreY()) && m_pclChampCellule->hGetHwnd()) {
-    const int32_t dx = w - m_nLargeurRefAncrage;
+  if (pclEnfants && pclEnfants->bUnEnfantAncreX() && m_pclChampCellule->hGetHwnd()) {
+    // Anchoring is measured from the container's own reference width.
+    const int32_t dx = w - m_pclChampCellule->Geometrie().nLargeurReference;
     const int32_t dy =
         pclTable->m_nLigneCurseur >= 0 ? pclTable->nGetHauteurLigneTotale(pclTable->m_nLigneCurseur, 0) - h : 0;
     pclEnfants->AppliqueAncrageDiffere(m_pclChampCellule->hGetHwnd(), dx, dy, true);
     RedrawWindow(m_pclChampCellule->hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   }
+  // In rules display mode the children are carried with the container's new size.
+  if (bModeRegles(*pclTable)) m_pclChampCellule->Redimensionne(w, h, 0);
   RafraichitGraphes(0);
 }
 
@@ -292,7 +338,7 @@ void CColonneConteneur::PlaceCellule(const RECT* prc, const CValeur* pclValeur, 
       m_pclChampCellule->SetTailleDpi(nLargeur, nHauteur);
       m_pclChampCellule->bCreeFenetreSimple(pclTable->hGetHwnd(), 1);
       bSetGenreTexte(m_nGenreTexte);
-    } else {
+    } else if (pclTable->bRedessinActif()) {
       m_pclChampCellule->SetTailleDpi(nLargeur, nHauteur);
       m_pclChampCellule->SetPosition(rc.left, rc.top);
       const UINT nDrapeaux =
@@ -302,11 +348,15 @@ void CColonneConteneur::PlaceCellule(const RECT* prc, const CValeur* pclValeur, 
                               nDrapeaux);
       else
         SetWindowPos(m_pclChampCellule->hGetHwnd(), nullptr, rc.left, rc.top, nLargeur, nHauteur, nDrapeaux);
+    } else {
+      // The table's redraw is suspended: the size is kept, the window stays until the table redraws.
+      m_pclChampCellule->SetTailleDpi(nLargeur, nHauteur);
     }
   }
   if (HWND hConteneur = m_pclChampCellule->hGetHwnd())
     RedrawWindow(hConteneur, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   if (pclValeur) ChargeLigne(pclTable->m_nLigneCurseur, pclValeur, nullptr, true);
+  if (!pclTable->bRedessinActif()) ReplaceEnfants();
 }
 
 void CColonneConteneur::ReplaceEnfants() {
@@ -352,18 +402,14 @@ bool CColonneConteneur::bDessineCelluleConteneur(CContexteDessin& contexte, int6
       couleurs.emplace_back(std::move(enfant), nAncienne);
     }
   }
-  {
+  if (bModeRegles(*pclTable) && nLigne != 0) {
+    DessineCopieEstompee(contexte, rect);
+  } else {
     const ox::ScopedDcState etat(contexte.hDC);
     RECT zone = rect;
     contexte.DecaleRect(zone);
     IntersectClipRect(contexte.hDC, zone.left, zone.top, zone.right, zone.bottom);
-    CConteneurChamps* pclEnfants = m_pclChampCellule->pclGetConteneurEnfants();
-    for (int32_t i = 0; pclEnfants && i < pclEnfants->nGetNbPlans(); ++i) {
-      CChamp* pclChamp = pclEnfants->pclGetChampPlan(i);
-      if (!pclChamp || !pclChamp->EtatAffichage().bVisible) continue;
-      const ox::ControlGeometry& g = pclChamp->Geometrie();
-      pclChamp->PeintDans(contexte, rect.left + g.nX, rect.top + g.nY, 0, kOptionsEnfant);
-    }
+    PeintEnfantsLigne(contexte, rect);
   }
   for (auto& [enfant, nAncienne] : couleurs) enfant->SetCouleurTrait(nAncienne);
   m_nLigneEnMain = -1;
@@ -376,6 +422,33 @@ bool CColonneConteneur::bDessineCelluleConteneur(CContexteDessin& contexte, int6
                 nullptr, false);
   }
   return true;
+}
+
+void CColonneConteneur::PeintEnfantsLigne(CContexteDessin& contexte, const RECT& rect) {
+  CConteneurChamps* pclEnfants = m_pclChampCellule->pclGetConteneurEnfants();
+  for (int32_t i = 0; pclEnfants && i < pclEnfants->nGetNbPlans(); ++i) {
+    CChamp* pclChamp = pclEnfants->pclGetChampPlan(i);
+    if (!pclChamp || !pclChamp->EtatAffichage().bVisible) continue;
+    const ox::ControlGeometry& g = pclChamp->Geometrie();
+    pclChamp->PeintDans(contexte, rect.left + g.nX, rect.top + g.nY, 0, kOptionsEnfant);
+  }
+}
+
+void CColonneConteneur::DessineCopieEstompee(CContexteDessin& contexte, const RECT& rect) {
+  // The row is painted over what the cell shows into a buffer, and the buffer blended faintly over light grey.
+  CDoubleTampon tampon(contexte, rect);
+  if (!tampon.hDC) return;
+  tampon.CopieDepuisCible();
+  {
+    CContexteDessin contexteTampon(tampon.hDC, POINT{contexte.nOrigineX, contexte.nOrigineY}, contexte.nDrapeaux);
+    PeintEnfantsLigne(contexteTampon, rect);
+  }
+  SetWindowOrgEx(tampon.hDC, 0, 0, nullptr);
+  const RECT& zone = tampon.rect;
+  const ox::GdiObject<HBRUSH> gris(hCreeBrosse(kGrisEstompe));
+  FillRect(contexte.hDC, &zone, gris.get());
+  bAlphaBlend(contexte.hDC, zone.left, zone.top, zone.right - zone.left, zone.bottom - zone.top, tampon.hDC, 0, 0,
+              kAlphaEstompe, false);
 }
 
 // ---- The child under a point
@@ -425,10 +498,20 @@ void CColonneConteneur::TraiteClicEnfant(CChamp* pclChamp, UINT nMessage, WPARAM
   const ox::Reference<CChamp> champ(pclChamp);
   CFenetre* pclFenetre = pclTable->pclGetFenetreMere();
   CChamp* pclEnCours = pclFenetre ? pclFenetre->pclGetChampEnCours() : nullptr;
-  pclChamp->SetRaisonFocus(kRaisonSouris);
+  const int32_t nType = pclChamp->nGetTypeChamp();
+  // The focus that follows comes from the mouse.
+  if (pclFenetre) pclFenetre->SetRaisonFocus(kRaisonSouris);
   const bool bDansConteneur = pclEnCours && (pclEnCours == m_pclChampCellule ||
                                              pclEnCours->pclGetChampConteneurBaseEnglobant() == m_pclChampCellule);
-  if (bDansConteneur) {
+  if (!bDansConteneur) {
+    // The focus comes from elsewhere: the cell being edited must be left and validated first.
+    if (pclTable->m_bEnSaisie && !pclTable->bValideCellule()) {
+      nResultat = 0;
+      bTraite = true;
+      return;
+    }
+    if (!alive.Continue()) return;
+  } else {
     if (pclChamp == m_enfantCourant.Get()) return;
     nResultat = 0;
     if (!bActiveEnfantLigne(pclTable->m_nLigneCurseur, pclChamp)) {
@@ -437,9 +520,14 @@ void CColonneConteneur::TraiteClicEnfant(CChamp* pclChamp, UINT nMessage, WPARAM
     }
   }
   if (!alive.Continue()) return;
-  // The press goes on to the child's window, in its own client coordinates.
-  if (HWND hEnfant = pclChamp->hGetHwnd()) {
+  // The press goes on to the child's window (a combo box's to its edit part), in its own client coordinates.
+  CChamp* pclCible = pclChamp;
+  if (nType == kTypeCombo) {
+    if (CChamp* pclSaisie = pclChamp->pclGetPartieSaisie(); pclSaisie && pclSaisie->hGetHwnd()) pclCible = pclSaisie;
+  }
+  if (HWND hEnfant = pclCible->hGetHwnd()) {
     POINT point{static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))};
+    if (pclCible != pclChamp && pclChamp->hGetHwnd()) MapWindowPoints(pclChamp->hGetHwnd(), hEnfant, &point, 1);
     SendMessageW(hEnfant, nMessage, wParam, MAKELPARAM(point.x, point.y));
   }
   if (!alive.Continue()) return;
@@ -451,6 +539,8 @@ void CColonneConteneur::TraiteClicEnfant(CChamp* pclChamp, UINT nMessage, WPARAM
 bool CColonneConteneur::bActiveEnfantLigne(int64_t nLigne, CChamp* pclChamp) {
   CChampTable* pclTable = pclGetTableProprietaire();
   if (!pclTable) return false;
+  // While the table validates its edited cell, a first child is let in.
+  if (!m_enfantCourant && pclTable->m_bSortieLigneEnCours) return true;
   return bPeutChangerPosition(pclTable->m_nLigneCurseur, m_enfantCourant.Get(), nLigne,
                               pclChamp ? pclChamp : m_enfantCourant.Get());
 }
@@ -460,9 +550,11 @@ bool CColonneConteneur::bPeutChangerPosition(int64_t nAncienneLigne, CChamp* pcl
   CChampTable* pclTable = pclGetTableProprietaire();
   if (!pclTable || !pclTable->hGetHwnd()) return false;
   if (nAncienneLigne == nNouvelleLigne && pclAncien == pclNouveau) return false;
-  if ((nAncienneLigne != nNouvelleLigne || nAncienneLigne == -1) && nAncienneLigne >= 0 &&
-      !pclTable->bChangeLigneEnSaisie(nNouvelleLigne, 0))
-    return false;
+  // The child that had the focus must accept to lose it: its input check.
+  if (pclAncien && !pclAncien->bVerifieSaisie()) return false;
+  if (nAncienneLigne != nNouvelleLigne || nAncienneLigne == -1) {
+    if (!pclTable->bQuitteLigne(nAncienneLigne, nNouvelleLigne)) return false;
+  }
   return true;
 }
 
@@ -500,9 +592,11 @@ void CColonneConteneur::DonneFocusCellule() {
 // ---- Calls from the container and its children
 
 void CColonneConteneur::AjouteEnfant(CChamp* pclChamp) {
-  // TODO(table): only a table in rules display mode indexes and registers a child added at run time; no window is
-  // in that mode yet.
-  (void)pclChamp;
+  // A child added at run time is indexed and registered only while the table shows its rules.
+  CChampTable* pclTable = pclGetTableProprietaire();
+  if (!pclChamp || !pclTable || !pclTable->hGetHwnd() || !bModeRegles(*pclTable) || !m_pclChampCellule) return;
+  if (CConteneurChamps* pclEnfants = m_pclChampCellule->pclGetConteneurEnfants()) pclEnfants->IndexeChamp(pclChamp);
+  EnregistreEnfant(pclChamp);
 }
 
 void CColonneConteneur::TraiteMessageEnfant(CChamp* pclChamp, UINT nMessage, WPARAM wParam, LPARAM lParam) {

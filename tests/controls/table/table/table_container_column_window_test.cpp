@@ -13,6 +13,7 @@
 #include <ox220obj/control_reference.h>
 #include <ox220obj/root_object.h>
 #include <ox220obj/table_interface.h>
+#include <ox220obj/window_interface.h>
 
 #include "authoring.h"
 #include "controls/containers.h"
@@ -133,6 +134,36 @@ TEST_F(ContainerColumnOnAWindow, EveryRowShowsItsLabelAndItsButton) {
   const POINT label{cell.left + Screen::Scaled(4), RowTop(1) + Screen::Scaled(4)};
   EXPECT_EQ(DarkIn(selected, label, 60, 16), 0);
   EXPECT_GT(DarkIn(selected, POINT{label.x, RowTop(0) + Screen::Scaled(4)}, 60, 16), 0) << "row 0 keeps its colour";
+}
+
+// While the window shows its rules, the first row draws the container as designed and every other row a faint copy
+// over light grey: no dark caption, and a grey that is not the table's white.
+TEST_F(ContainerColumnOnAWindow, InRulesDisplayTheRowsAfterTheFirstAreFadedCopies) {
+  OpenTable(0);
+  auto* root = static_cast<IObjetRacine*>(window->Self().Object());
+  ASSERT_NE(root, nullptr);
+  auto* fenetre = static_cast<IInterfaceFenetre*>(root->pclGetInterface());
+  ASSERT_NE(fenetre, nullptr);
+  fenetre->SetAffichageRegles(OXTRUE);
+  const ox::test::Capture capture = Repainted();
+  fenetre->SetAffichageRegles(OXFALSE);
+  root->nLibereReference();  // the interface request's reference
+  const RECT cell = ColumnRect(1);
+  const POINT caption0{cell.left + Screen::Scaled(kButtonX + 20), RowTop(0) + Screen::Scaled(6)};
+  EXPECT_GT(DarkIn(capture, caption0, 30, 14), 0) << "row 0's button caption";
+  for (int32_t r = 1; r < kRows; ++r) {
+    SCOPED_TRACE(r);
+    const int32_t top = RowTop(r);
+    EXPECT_EQ(DarkIn(capture, POINT{cell.left + Screen::Scaled(kButtonX + 20), top + Screen::Scaled(6)}, 30, 14), 0);
+    // Beside the button: the light grey that the copy is blended over (0xC0 at alpha 40 of white: about 0xCA).
+    const COLORREF c =
+        capture.Pixel(POINT{cell.left + Screen::Scaled(kButtonX + kButtonWidth + 3), top + Screen::Scaled(12)});
+    EXPECT_GE(GetRValue(c), 0xC0);
+    EXPECT_LE(GetRValue(c), 0xD8);
+  }
+  // Out of rules display the rows show their buttons again.
+  const ox::test::Capture again = Repainted();
+  EXPECT_GT(DarkIn(again, POINT{cell.left + Screen::Scaled(kButtonX + 20), RowTop(1) + Screen::Scaled(6)}, 30, 14), 0);
 }
 
 // A click on row 3's button runs its code with row 3 current, in a display table and in an edit-mode table; a
