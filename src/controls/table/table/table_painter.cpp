@@ -9,9 +9,12 @@
 #include <wchar.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_transparency.h"
+#include "controls/base/paint_options.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "core/colours/colour.h"
@@ -26,6 +29,8 @@ namespace {
 constexpr Property kRaisonHauteurTitres = static_cast<Property>(204);
 // A combo box's drop-down list paints on white when its background is left default.
 constexpr uint32_t kFondDeroulante = ox::kBlanc;
+// The pull window drawn into the strip above the rows: its client and children, as an image.
+constexpr uint32_t kOptionsFenetreTirer = ox::kPaintAsImage | ox::kPaintChildren | ox::kPaintClient;
 // The column kind that shows images, whose cells may show a PDF document.
 constexpr int32_t kGenreColonneImage = 8;
 
@@ -171,7 +176,8 @@ void CPeintreTable::DessineLignes(CContexteDessin& contexte) {
   const ox::ControlGeometry& geometrie = pclTable->Geometrie();
   const int32_t nLargeur = geometrie.nLargeurClient;
   const int32_t nHauteur = geometrie.nHauteurClient;
-  // The pull window, a child window, draws the strip above the rows itself while a pull is under way.
+  // A pull under way uncovers the strip above the rows.
+  if (pclTable->bZoneTirerOuverte()) DessineZoneTirer(contexte);
   if (bTransposee()) {
     DessineLignesTransposees(contexte);
     return;
@@ -319,8 +325,36 @@ void CPeintreTable::DessineZoneVideAxe(CContexteDessin& contexte, int32_t nPosit
   contexte.RestaureDC(nEtat, 0);
 }
 
-void CPeintreTable::DessineZoneTirer(CContexteDessin& /*contexte*/) {
-  // TODO(table): the strip above the rows and the pull window's own drawing, once pull-to-refresh opens it.
+void CPeintreTable::DessineZoneTirer(CContexteDessin& contexte) {
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable || !pclTable->bTirerPourRafraichirActif()) return;
+  CChamp* pclFenetre = pclTable->pclGetFenetreTirer();
+  const int32_t nDecalage = pclTable->nGetDecalageTirer();
+  if (!pclFenetre || nDecalage <= 0) return;
+  // The strip that the pull uncovers above the rows: the pull window's height, its bottom on the first row's top.
+  const int32_t h = pclTable->nGetHauteurZoneTirer();
+  RECT fenetre{};
+  if (const HWND hWnd = pclTable->hGetHwnd()) GetWindowRect(hWnd, &fenetre);
+  const int32_t nLargeur = std::max<int32_t>(fenetre.right - fenetre.left, pclTable->Geometrie().nLargeurClient);
+  const RECT zone{0, nDecalage - h, nLargeur, nDecalage};
+  const uint32_t nFond = nGetCouleurFond();
+  if (!bCouleurParDefaut(nFond)) {
+    contexte.RemplitRect(zone, nFond);
+  } else {
+    const int32_t nEtat = contexte.nRestreintRect(zone, 0);
+    pclTable->bPeintFond(contexte);
+    contexte.RestaureDC(nEtat, 0);
+  }
+  // Into an image of the table (a capture, a print), the pull window is drawn there too: on screen it is a child
+  // window that paints itself.
+  if (!(contexte.nDrapeaux & ox::kTableDrawChildren)) return;
+  CContexteDessin copie(contexte);
+  copie.nDrapeaux |= ox::kTableDrawPullWindow;
+  const POINT position{zone.left, zone.top};
+  ox::PaintState& peinture = pclFenetre->Peinture();
+  const bool bAvant = std::exchange(peinture.bPeintPourAutre, true);
+  pclFenetre->PeintAvecOptions(copie, kOptionsFenetreTirer, &position);
+  peinture.bPeintPourAutre = bAvant;
 }
 
 // ---- Column backgrounds and progress-planning columns
