@@ -10,9 +10,11 @@
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/paint_options.h"
+#include "controls/base/control_transparency.h"
 #include "controls/looper/looper.h"
 #include "controls/looper/looper_row_control.h"
 #include "core/colours/colour.h"
+#include "core/graphics/blending.h"
 #include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/effects/off_screen_buffers.h"
@@ -27,6 +29,13 @@ constexpr uint32_t kDrapeauContextePremiereLigne = 0x10000;
 constexpr int32_t kCadreSansSurvol = 1;
 // A break zone drawn without its controls.
 constexpr uint32_t kZoneSansControles = 0x2;
+
+// The display kind of a control repeated by the rows of another (`bEstRepete`).
+constexpr int32_t kRepeteParLigne = 1;
+// The ghost rows of a marked window: up to this index, faint (40 of 255) over light grey.
+constexpr int64_t kDernierFantome = 29;
+constexpr uint8_t kAlphaFantome = 0x28;
+constexpr uint32_t kGrisFantome = 0x00C0C0C0;
 
 bool bCouleurPropre(uint32_t nCouleur) { return nCouleur != ox::kCouleurDefaut && nCouleur != ox::kSansCouleur; }
 
@@ -81,9 +90,18 @@ void CPeintreZoneRepetee::DessineContenu(CContexteDessin& contexte) {
   std::vector<std::pair<int64_t, RECT>>& lignes = m_lignesPasse;
   lignes.clear();
   pclZone->ListeLignesVisibles(lignes);
+  // A marked window shows one row, the others as ghosts after it.
+  CChamp* pclFenetre = pclZone->pclGetChampFenetreMere();
+  const bool bMarquee = pclFenetre && pclFenetre->bEtatMarque();
+  if (bMarquee && lignes.size() > 1) lignes.resize(1);
   // A pull under way pushes the rows along their flow, below the pull zone that the table paints first.
+  RECT zoneTirer{};
   if (const int32_t nTirer = pclZone->nGetDecalageTirer(); nTirer != 0) {
-    if (pclZone->bTirerPourRafraichirActif() && pclZone->pclGetFenetreTirer()) DessineZoneTirer(contexte);
+    if (pclZone->bTirerPourRafraichirActif() && pclZone->pclGetFenetreTirer()) {
+      DessineZoneTirer(contexte);
+      // The background that follows the rows leaves the strip as it was drawn.
+      zoneTirer = RECT{client.left, nTirer - pclZone->nGetHauteurZoneTirer(), client.right, nTirer};
+    }
     const bool bEnTravers = pclZone->m_bTransposee != 0;
     for (auto& ligne : lignes) OffsetRect(&ligne.second, bEnTravers ? nTirer : 0, bEnTravers ? 0 : nTirer);
   }
@@ -112,7 +130,8 @@ void CPeintreZoneRepetee::DessineContenu(CContexteDessin& contexte) {
     imagePasse.Libere();
   };
   std::vector<RECT> dessinees;
-  dessinees.reserve(lignes.size());
+  dessinees.reserve(lignes.size() + 1);
+  if (!IsRectEmpty(&zoneTirer)) dessinees.push_back(zoneTirer);
   // The rows do not overlap: the caret row is drawn last, so that the template controls hold its values when the
   // pass ends and need not take them again.
   const int64_t nCurseur = pclZone->m_nLigneCurseur;
@@ -151,7 +170,17 @@ void CPeintreZoneRepetee::DessineContenu(CContexteDessin& contexte) {
   }
   // Past the last row, the rows the view can still hold follow in the odd and even rows' styles when asked.
   const int64_t nRepetitions = pclZone->nGetNbRepetitions();
-  if (bPartielles && !lignes.empty() && lignes.back().first == nRepetitions - 1 && nFinLignes < nFin) {
+  if (bMarquee) {
+    RECT premiere{client.left, client.top, client.left, client.top};
+    if (!lignes.empty()) premiere = lignes.front().second;
+    DessineLignesFantomes(contexte, premiere, lignes.empty() ? 0 : 1, dessinees);
+    if (!alive.Continue()) {
+      fin();
+      contexte.RestaureDC(nEtat, 0);
+      m_bPeintureEnCours = 0;
+      return;
+    }
+  } else if (bPartielles && !lignes.empty() && lignes.back().first == nRepetitions - 1 && nFinLignes < nFin) {
     const RECT& der = lignes.back().second;
     const int32_t e = bTransp ? der.right - der.left : der.bottom - der.top;
     int64_t n = nRepetitions;
@@ -195,6 +224,84 @@ void CPeintreZoneRepetee::DessineFondsLignes(CContexteDessin& contexte) {
     pclZone->GetCouleurFondLigne(nLigne, nCouleur);
     if (bCouleurPropre(nCouleur) && corps.bottom > corps.top) contexte.RemplitRect(corps, nCouleur);
   }
+}
+
+void CPeintreZoneRepetee::DessineLignesFantomes(CContexteDessin& contexte, const RECT& premiere, int64_t nPremier,
+                                                std::vector<RECT>& dessinees) {
+  CChampZoneRepetee* pclZone = pclGetZoneRepetee();
+  if (!pclZone) return;
+  const bool bTransp = pclZone->m_bTransposee != 0;
+  const int32_t nParLigne = std::max(1, pclZone->nGetNbRepetitionsParLigne());
+  RECT client{};
+  GetRectClient(client);
+  // Each ghost takes the first row's size; without a row, a repetition's default size.
+  int32_t w = bTransp ? premiere.bottom - premiere.top : premiere.right - premiere.left;
+  int32_t e = bTransp ? premiere.right - premiere.left : premiere.bottom - premiere.top;
+  if (w <= 0) {
+    const int32_t nLargeurClient = bTransp ? client.bottom - client.top : client.right - client.left;
+    w = nParLigne > 1 ? pclZone->nGetTailleRepetitionDefaut() : nLargeurClient;
+  }
+  if (e <= 0) e = pclZone->nGetHauteurLigneDefaut();
+  if (w <= 0 || e <= 0) return;
+  // A bound looper that shows several rows shows as many ghosts as it has rows in view.
+  int64_t nDernier = kDernierFantome;
+  if (pclZone->m_nModeContenu != ox::kListRowsInMemory && pclZone->nGetNbLignes() > 1)
+    nDernier = std::min<int64_t>(nDernier, pclZone->m_nNbLignesAffichees - 1);
+  const ox::KeepAlive alive(*pclZone);
+  for (int64_t i = nPremier; i <= nDernier; ++i) {
+    const int32_t nColonne = static_cast<int32_t>(i % nParLigne);
+    const int32_t nLigne = static_cast<int32_t>(i / nParLigne);
+    const int32_t a = nColonne * w;  // across the line
+    const int32_t b = nLigne * e;    // along the rows
+    const RECT rect = bTransp ? RECT{premiere.left + b, premiere.top + a, premiere.left + b + e, premiere.top + a + w}
+                              : RECT{premiere.left + a, premiere.top + b, premiere.left + a + w, premiere.top + b + e};
+    if ((bTransp ? rect.left : rect.top) >= (bTransp ? client.right : client.bottom)) break;
+    dessinees.push_back(rect);
+    if (RECT zone = rect; !contexte.bRectVisible(&zone)) continue;
+    // Without a row in view, row 0 itself stands in the first place.
+    if (i == 0 && nPremier == 0 && pclZone->nGetNbLignes() > 0)
+      DessineRepetition(contexte, 0, rect);
+    else
+      DessineLigneFantome(contexte, i, rect);
+    if (!alive.Continue()) return;
+  }
+}
+
+void CPeintreZoneRepetee::DessineLigneFantome(CContexteDessin& contexte, int64_t nIndice, const RECT& rect) {
+  CChampZoneRepetee* pclZone = pclGetZoneRepetee();
+  if (!pclZone) return;
+  const int32_t w = rect.right - rect.left;
+  const int32_t h = rect.bottom - rect.top;
+  CDCMemoire image;
+  if (w <= 0 || h <= 0 || !image.bCree(contexte.hDC, w, h, 0, 0)) return;
+  CContexteDessin ligne(image.hDC, POINT{0, 0}, 0);
+  const RECT local{0, 0, w, h};
+  const bool bReelle = nIndice >= 0 && nIndice < pclZone->nGetNbLignes();
+  uint32_t nCouleur = ox::kCouleurDefaut;
+  if (bReelle) pclZone->GetCouleurFondLigne(nIndice, nCouleur);
+  if (bCouleurPropre(nCouleur)) ligne.RemplitRect(local, nCouleur);
+  pclZone->SetCouleurLigne(nCouleur);
+  // A ghost of a real row shows that row's values; the others, the template's own.
+  if (bReelle && !pclZone->bAvecFenetresSupport()) {
+    pclZone->ChargeLigne(nIndice, -1);
+    m_nLigneChargee = nIndice;
+    m_bModelesCharges = 1;
+  }
+  if (!pclZone->bAvecFenetresSupport()) {
+    CConteneurChamps& modeles = pclZone->ConteneurModeles();
+    for (int32_t i = 0; i < modeles.nGetNbPlans(); ++i) {
+      CChamp* pclChamp = modeles.pclGetChampPlan(i);
+      if (!pclChamp || !pclChamp->EtatAffichage().bVisible) continue;
+      const ox::ControlGeometry& g = pclChamp->Geometrie();
+      pclChamp->PeintDans(ligne, g.nX, g.nY, 0, kOptionsRepetition);
+    }
+  }
+  DessineSeparateurs(ligne, bTransposee() ? h : w, bTransposee() ? w : h);
+  // Light grey under a faint copy of the row.
+  RECT cible = rect;
+  contexte.RemplitRect(cible, kGrisFantome);
+  contexte.DecaleRect(cible);
+  bAlphaBlend(contexte.hDC, cible.left, cible.top, w, h, image.hDC, 0, 0, kAlphaFantome, false);
 }
 
 void CPeintreZoneRepetee::RemplitFond(CContexteDessin& contexte, const RECT& rect) {
@@ -250,7 +357,10 @@ void CPeintreZoneRepetee::DessineRepetition(CContexteDessin& contexte, int64_t n
       bSelectionnee && pclStyle && ox::cadreSelection(*pclStyle).nGenre == ox::kFrameImage && !bSaisieCourante;
   const bool bFenetres = pclZone->bAvecFenetresSupport();
   // The live row's controls are the support window's own; with windows per row, every row's are.
-  bool bModeles = bReelle && !bFenetres && nLigne != pclZone->nGetLigneSupport();
+  // A looper that is itself repeated (a template control of another's rows) and is painted into that other's image
+  // has no live controls showing there: its live row is drawn with its template controls as well.
+  const bool bSupportDessine = pclZone->bEstRepete(kRepeteParLigne) && pclZone->Peinture().bPeintPourAutre;
+  bool bModeles = bReelle && !bFenetres && (nLigne != pclZone->nGetLigneSupport() || bSupportDessine);
 
   CDCMemoire propre;
   CDCMemoire* pclImage = pclImageLigne(contexte, w, h, propre);

@@ -48,6 +48,11 @@ class CPeintreZoneRepetee : public CPeintreTable {
   // A paint that arrives while a pass takes note of the focus: the rows of the pass take their own colours and
   // their break bands, without any control.
   void DessineFondsLignes(CContexteDessin& contexte);
+  // In a marked window the looper shows its first row live, followed by ghost rows up to index 29 (each laid as the
+  // rows are, from the first row's place), which give the look of a filled looper.
+  void DessineLignesFantomes(CContexteDessin& contexte, const RECT& premiere, int64_t nPremier,
+                             std::vector<RECT>& dessinees);
+  void DessineLigneFantome(CContexteDessin& contexte, int64_t nIndice, const RECT& rect);
   // The control's background over the rectangle: its colour, else what lies under it.
   void RemplitFond(CContexteDessin& contexte, const RECT& rect);
   // The anchored template controls follow the extent of a row of its own size.

@@ -391,6 +391,58 @@ TEST_F(LooperPainter, APullUnderWayPushesTheRowsDownByItsDistance) {
   EXPECT_EQ(pulled.Pixel(w / 2, pull + 2), kRow) << "the first row below it";
 }
 
+// While a pull uncovers the strip above the rows, the strip takes the looper's background; drawn into an image that
+// asks for the child windows, the pull window is drawn at the strip's top-left corner.
+TEST_F(LooperPainter, APullUnderWayFillsTheStripAboveTheRowsAndDrawsThePullWindowIntoAnImage) {
+  constexpr COLORREF kBackground = RGB(200, 20, 20);
+  constexpr COLORREF kPullColour = RGB(20, 20, 200);
+  AddRows(3);
+  zone->SetCouleurFond(kBackground);
+  zone->SetTirerPourRafraichir(true);
+  CObjet* pclObjet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(ox::nIdType(ox::ControlType::Label), &pclObjet), S_OK);
+  CChamp* pull = pclObjet->pclGetChamp();
+  pull->Geometrie().nLargeur96 = 40;
+  pull->Geometrie().nHauteur96 = 20;
+  ASSERT_TRUE(pull->bCreeFenetreSimple(parent, 1));
+  pull->SetCouleurFond(kPullColour);
+  zone->m_pclFenetreTirer = pull;
+  const int32_t w = zone->Geometrie().nLargeurClient;
+  const int32_t h = zone->nGetHauteurZoneTirer();
+  const int32_t distance = zone->nDpiDepuis96(30);
+  ASSERT_GT(h, distance) << "the strip is only partly uncovered";
+  zone->m_nDecalageTirer = -distance;
+  struct Case {
+    uint32_t flags;
+    COLORREF corner;  // just inside the strip's top-left corner, where the pull window lies
+  };
+  for (const Case c : {Case{0, kBackground}, Case{kTableDrawChildren, kPullColour}}) {
+    MemoryBitmap canvas(w, zone->Geometrie().nHauteurClient, RGB(0, 0, 0));
+    CContexteDessin context(canvas.Dc(), POINT{0, 0}, c.flags);
+    zone->pclGetPeintreTable()->DessineContenu(context);
+    context.LiberePeintre();
+    // The strip is {0, distance - h, width, distance}: its part that shows is the top of the looper.
+    EXPECT_EQ(canvas.Pixel(w - 3, distance - 2), kBackground) << "flags " << c.flags;
+    EXPECT_EQ(canvas.Pixel(w / 2, distance + 2), kRow) << "the first row below it, flags " << c.flags;
+  }
+  // The pull window's own corner shows in the image only: at the strip's top (above the client area here, so the
+  // strip is shifted into view to look at it).
+  zone->m_nDecalageTirer = -h;
+  for (const Case c : {Case{0, kBackground}, Case{kTableDrawChildren, kPullColour}}) {
+    MemoryBitmap canvas(w, zone->Geometrie().nHauteurClient, RGB(0, 0, 0));
+    CContexteDessin context(canvas.Dc(), POINT{0, 0}, c.flags);
+    zone->pclGetPeintreTable()->DessineContenu(context);
+    context.LiberePeintre();
+    EXPECT_EQ(canvas.Pixel(3, 3), c.corner) << "flags " << c.flags;
+    EXPECT_EQ(canvas.Pixel(w - 3, h - 2), kBackground) << "flags " << c.flags;
+  }
+  zone->m_nDecalageTirer = 0;
+  zone->m_pclFenetreTirer = nullptr;
+  pull->DetruitFenetre();
+  pull->nLibereReference();
+  zone->SetTirerPourRafraichir(false);
+}
+
 // A row still to be completed on demand is completed as it is painted, and then drawn.
 TEST_F(LooperPainter, ARowMarkedToBeCompletedIsCompletedAsItIsPainted) {
   AddRows(3);
