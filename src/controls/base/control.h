@@ -1081,6 +1081,10 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual bool bAFocus();
   // The control's exit notification or exit check is running.
   bool bSortieEnCours() const { return m_bSortieEnCours; }
+  // A control whose exit check is skipped when the input leaves it for another row's control (a looper's): its
+  // value still goes to the row.
+  bool bSansValidation() const { return m_bSansValidation; }
+  void SetSansValidation(bool bSans) { m_bSansValidation = bSans; }
   // Focus: (mode, control out) passes the focus to a child by tab order.
   virtual bool DonneFocus(int32_t nMode, CChamp** ppclCible);
   virtual bool bPeutPrendreFocus();
@@ -2124,6 +2128,7 @@ class CChamp : public CObjet, public CFenetreWin {
   bool m_bBulleEnregistree = false;  // the native window is a tool of the window's tooltip
   bool m_bEntreeEnCours = false;     // the entry notification runs
   bool m_bSortieEnCours = false;     // the exit notification or the exit check runs
+  bool m_bSansValidation = false;    // the exit check is skipped when a looper's row is left
 };
 
 // A screen point packed in lParam (signed 16-bit halves), in the control's client coordinates, packed again.

@@ -12,6 +12,7 @@
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
+#include "controls/base/control_scroll_bars.h"
 #include "controls/base/focus_change.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/standard_control.h"
@@ -156,6 +157,10 @@ void CChampZoneRepetee::ValeurChampModifiee(CChamp* pclChamp) {
 
 void CChampZoneRepetee::ValeurChampSaisie(CChamp* pclChamp) {
   if (!pclChamp || m_bChargementLigne) return;
+  // The looper's own scroll bars are no row's controls.
+  if (pclChamp == pclGetBarreDefilement(ox::kScrollBarHorizontal) ||
+      pclChamp == pclGetBarreDefilement(ox::kScrollBarVertical))
+    return;
   const bool bAjout = bEstLigneSaisie(m_nLigneCurseur);
   const ox::KeepAlive alive(*this);
   if (bAjout && bLigneVide(m_nLigneCurseur)) {
@@ -447,11 +452,12 @@ bool CChampZoneRepetee::bValideChampQuitte(CChamp* pclChamp) {
   // A control that runs its own exit is being left already.
   if (!pclChamp || pclChamp->bSortieEnCours()) return true;
   // The control being left checks its input (a mandatory input, a mask, bounds): a failure keeps the input there.
+  // A control that asks for no check is left as it is.
   if (pclChamp->hGetHwnd() && !m_bValidationChamp) {
     const ox::KeepAlive alive(*this);
     const ox::Reference<CChamp> tenu(pclChamp);
     m_bValidationChamp = 1;
-    const bool bValide = pclChamp->bVerifieSaisie();
+    const bool bValide = pclChamp->bSansValidation() || pclChamp->bVerifieSaisie();
     if (!alive.Continue()) return false;
     m_bValidationChamp = 0;
     if (!bValide) return false;
