@@ -762,7 +762,7 @@ class CFenetre : public CChamp,
   // The window's own marked flag: the control layer's `bFenetreMarquee` asks about a control's window instead.
   bool bEstMarquee() const;
   // The control layer's question about the window of its controls.
-  bool bEtatMarque() override { return bEstMarquee(); }
+  bool bEtatMarque() override;
   // The window's paint operation: its background, the caption and menu bar drawn in the client area, the size grip
   // and the MDI tab bar (the `Peint` override above). Greyed painting goes through a buffer painted by `PeintDansDC`.
   // The control part's background operation for a window: the frame of its style element over the rectangle.

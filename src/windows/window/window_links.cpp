@@ -70,6 +70,8 @@ void* CFenetre::pclGetBoiteDialogue() { return m_liens.pclBoiteDialogue; }
 
 bool CFenetre::bEstMarquee() const { return m_liens.bFenetreMarquee != 0; }
 
+bool CFenetre::bEtatMarque() { return bEstMarquee(); }
+
 void* CFenetre::pclGetInterfaceVMParente() {
   if (m_liens.bFenetreMarquee) return nullptr;
   if (m_mdi.pclFenetreParente) return m_mdi.pclFenetreParente->pclGetInterfaceVMParente();

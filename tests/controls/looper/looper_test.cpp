@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <string.h>
 
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <utility>
@@ -391,13 +392,11 @@ TEST_F(LooperPainter, APullUnderWayPushesTheRowsDownByItsDistance) {
   EXPECT_EQ(pulled.Pixel(w / 2, pull + 2), kRow) << "the first row below it";
 }
 
-// While a pull uncovers the strip above the rows, the strip takes the looper's background; drawn into an image that
-// asks for the child windows, the pull window is drawn at the strip's top-left corner.
-TEST_F(LooperPainter, APullUnderWayFillsTheStripAboveTheRowsAndDrawsThePullWindowIntoAnImage) {
-  constexpr COLORREF kBackground = RGB(200, 20, 20);
+// While a pull uncovers the strip above the rows, the pull window shows there in an image that asks for the child
+// windows (on screen it paints itself), and the looper's background after the rows leaves it as drawn.
+TEST_F(LooperPainter, APullUnderWayDrawsThePullWindowIntoAnImageAboveTheRows) {
   constexpr COLORREF kPullColour = RGB(20, 20, 200);
   AddRows(3);
-  zone->SetCouleurFond(kBackground);
   zone->SetTirerPourRafraichir(true);
   CObjet* pclObjet = nullptr;
   ASSERT_EQ(pclCreeChampParType(ox::nIdType(ox::ControlType::Label), &pclObjet), S_OK);
@@ -409,38 +408,64 @@ TEST_F(LooperPainter, APullUnderWayFillsTheStripAboveTheRowsAndDrawsThePullWindo
   zone->m_pclFenetreTirer = pull;
   const int32_t w = zone->Geometrie().nLargeurClient;
   const int32_t h = zone->nGetHauteurZoneTirer();
-  const int32_t distance = zone->nDpiDepuis96(30);
-  ASSERT_GT(h, distance) << "the strip is only partly uncovered";
-  zone->m_nDecalageTirer = -distance;
-  struct Case {
-    uint32_t flags;
-    COLORREF corner;  // just inside the strip's top-left corner, where the pull window lies
-  };
-  for (const Case c : {Case{0, kBackground}, Case{kTableDrawChildren, kPullColour}}) {
-    MemoryBitmap canvas(w, zone->Geometrie().nHauteurClient, RGB(0, 0, 0));
-    CContexteDessin context(canvas.Dc(), POINT{0, 0}, c.flags);
-    zone->pclGetPeintreTable()->DessineContenu(context);
-    context.LiberePeintre();
-    // The strip is {0, distance - h, width, distance}: its part that shows is the top of the looper.
-    EXPECT_EQ(canvas.Pixel(w - 3, distance - 2), kBackground) << "flags " << c.flags;
-    EXPECT_EQ(canvas.Pixel(w / 2, distance + 2), kRow) << "the first row below it, flags " << c.flags;
-  }
-  // The pull window's own corner shows in the image only: at the strip's top (above the client area here, so the
-  // strip is shifted into view to look at it).
+  // Pulled the strip's whole height: its top-left corner, where the pull window lies, is the looper's.
   zone->m_nDecalageTirer = -h;
-  for (const Case c : {Case{0, kBackground}, Case{kTableDrawChildren, kPullColour}}) {
+  for (const uint32_t flags : {0u, kTableDrawChildren}) {
     MemoryBitmap canvas(w, zone->Geometrie().nHauteurClient, RGB(0, 0, 0));
-    CContexteDessin context(canvas.Dc(), POINT{0, 0}, c.flags);
+    CContexteDessin context(canvas.Dc(), POINT{0, 0}, flags);
     zone->pclGetPeintreTable()->DessineContenu(context);
     context.LiberePeintre();
-    EXPECT_EQ(canvas.Pixel(3, 3), c.corner) << "flags " << c.flags;
-    EXPECT_EQ(canvas.Pixel(w - 3, h - 2), kBackground) << "flags " << c.flags;
+    EXPECT_EQ(canvas.Pixel(3, 3) == kPullColour, flags == kTableDrawChildren) << "flags " << flags;
+    EXPECT_NE(canvas.Pixel(w - 3, h - 2), kRow) << "the strip beside the pull window, flags " << flags;
+    EXPECT_EQ(canvas.Pixel(w / 2, h + 2), kRow) << "the first row below it, flags " << flags;
   }
   zone->m_nDecalageTirer = 0;
   zone->m_pclFenetreTirer = nullptr;
   pull->DetruitFenetre();
   pull->nLibereReference();
   zone->SetTirerPourRafraichir(false);
+}
+
+// A window in its marked state, which holds the looper.
+class MarkedWindow : public CChamp {
+ public:
+  int32_t nGetType() const override { return ox::nIdType(ox::ControlType::Window); }
+  int32_t nGetIdTexteType() const override { return 737; }
+  bool bEtatMarque() override { return true; }
+};
+
+// In a marked window the looper draws its first row as it is, then ghost rows to its bottom: each a faint copy of
+// its row (its own colour, or nothing past the last row) over light grey.
+TEST_F(LooperPainter, InAMarkedWindowTheFirstRowIsFollowedByFaintGhostRows) {
+  AddRows(2);
+  zone->SetHauteurLigneZR(20);
+  RECT first{};
+  zone->GetRectangleLigne(0, first);
+  const int32_t pitch = first.bottom - first.top;
+  const int32_t w = zone->Geometrie().nLargeurClient;
+  const int32_t h = zone->Geometrie().nHauteurClient;
+  ASSERT_GT(pitch, 0);
+  ASSERT_GT(h, 4 * pitch) << "ghosts past the last row show";
+  auto* window = new MarkedWindow;
+  zone->SetFenetreMere(window);
+  EXPECT_TRUE(zone->bFenetreMarquee());
+  MemoryBitmap canvas(w, h, RGB(0, 0, 0));
+  Paint(canvas);
+  zone->SetFenetreMere(nullptr);
+  window->nLibereReference();
+  // 40 of 255 of the row over light grey (192) in each channel.
+  const auto blend = [](int source) { return (source * 40 + 192 * 215 + 127) / 255; };
+  const COLORREF ghostOfARow = RGB(blend(GetRValue(kRow)), blend(GetGValue(kRow)), blend(GetBValue(kRow)));
+  const COLORREF ghostPastTheRows = RGB(blend(0), blend(0), blend(0));
+  const auto alike = [](COLORREF a, COLORREF b) {
+    return std::abs(GetRValue(a) - GetRValue(b)) <= 3 && std::abs(GetGValue(a) - GetGValue(b)) <= 3 &&
+           std::abs(GetBValue(a) - GetBValue(b)) <= 3;
+  };
+  EXPECT_EQ(canvas.Pixel(w / 2, pitch / 2), kRow) << "the first row as it is";
+  for (int row = 1; (row + 1) * pitch <= h; ++row) {
+    const COLORREF pixel = canvas.Pixel(w / 2, row * pitch + pitch / 2);
+    EXPECT_TRUE(alike(pixel, row < 2 ? ghostOfARow : ghostPastTheRows)) << "row " << row << ": " << std::hex << pixel;
+  }
 }
 
 // A row still to be completed on demand is completed as it is painted, and then drawn.

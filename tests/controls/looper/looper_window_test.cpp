@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,7 +16,6 @@
 #include <ox220obj/looper_interface.h>
 #include <ox220obj/module_object.h>
 #include <ox220obj/root_object.h>
-#include <ox220obj/window_interface.h>
 
 #include <commctrl.h>
 #include <shlobj.h>
@@ -405,35 +403,6 @@ TEST_F(LooperOnAWindow, EachRowIsDrawnWithItsOwnValues) {
   const RECT town0 = TownOf(0), town1 = TownOf(1);
   EXPECT_FALSE(image.SameAs(town0, image, POINT{town1.left, town1.top}, 8));
   ox::test::SaveWindowSheet(hwnd, L"looper-rows");
-}
-
-// In a marked window the looper shows its first row as it is, and after it faint ghosts of the rows on light grey,
-// each with its own values, down to the looper's bottom.
-TEST_F(LooperOnAWindow, InAMarkedWindowTheFirstRowIsFollowedByFaintGhostRows) {
-  OpenPeople();
-  const POINT gap0{Screen::Scaled(131), Screen::Scaled(3)};
-  const COLORREF plain = ox::test::Capture::Window(hwnd).Pixel(gap0);
-  auto* own = reinterpret_cast<IInterfaceFenetre*>(TheHost().Module()->nAppelChampFenetre(window->Hwnd()));
-  ASSERT_NE(own, nullptr);
-  own->Marque();
-  RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-  ox::test::PumpFor(std::chrono::milliseconds(80));
-  const ox::test::Capture image = ox::test::Capture::Window(hwnd);
-  EXPECT_EQ(image.Pixel(gap0), plain) << "the first row is drawn as it is";
-  const auto grey = [](COLORREF c) {
-    const int r = GetRValue(c), g = GetGValue(c), b = GetBValue(c);
-    return std::abs(r - g) <= 4 && std::abs(g - b) <= 4 && r >= 140 && r <= 215;
-  };
-  RECT client{};
-  GetClientRect(hwnd, &client);
-  for (int row = 1; (row + 1) * Pitch() <= client.bottom; ++row) {
-    const COLORREF ghost = image.Pixel(POINT{gap0.x, row * Pitch() + Screen::Scaled(3)});
-    EXPECT_TRUE(grey(ghost)) << "row " << row << ": " << std::hex << ghost;
-  }
-  // The ghosts show their rows' own towns, faintly.
-  const RECT town1 = TownOf(1), town2 = TownOf(2);
-  EXPECT_FALSE(image.SameAs(town1, image, POINT{town2.left, town2.top}, 1));
-  ox::test::SaveWindowSheet(hwnd, L"looper-marked-window");
 }
 
 // Code that changes how a template control looks repaints it in every row, not only in the live row.
