@@ -15,6 +15,7 @@
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_transparency.h"
 #include "controls/base/native_window.h"
 #include "controls/looper/looper.h"
 #include "controls/looper/looper_interface.h"
@@ -466,6 +467,44 @@ TEST_F(LooperPainter, InAMarkedWindowTheFirstRowIsFollowedByFaintGhostRows) {
     const COLORREF pixel = canvas.Pixel(w / 2, row * pitch + pitch / 2);
     EXPECT_TRUE(alike(pixel, row < 2 ? ghostOfARow : ghostPastTheRows)) << "row " << row << ": " << std::hex << pixel;
   }
+}
+
+// The row under the live row is drawn without its template controls, since the live controls show there; a looper
+// repeated by another's rows and painted into that other's image has no live controls showing, and draws them.
+TEST_F(LooperPainter, TheLiveRowsControlsAreDrawnOnlyWhenARepeatedLooperIsPaintedForAnother) {
+  constexpr COLORREF kLabel = RGB(230, 200, 20);
+  AddRows(2);
+  zone->SetHauteurLigneZR(30);
+  CObjet* pclObjet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(ox::nIdType(ox::ControlType::Label), &pclObjet), S_OK);
+  CChamp* label = pclObjet->pclGetChamp();
+  zone->ConteneurModeles().AjouteChamp(label, 0);
+  label->Geometrie().nLargeur96 = 20;
+  label->Geometrie().nHauteur96 = 10;
+  ASSERT_TRUE(label->bCreeFenetreSimple(parent, 1));
+  label->SetCouleurFond(kLabel);
+  ASSERT_EQ(zone->nGetLigneSupport(), 0) << "the live row stands over row 0";
+  RECT second{};
+  zone->GetRectangleLigne(1, second);
+  const int32_t w = zone->Geometrie().nLargeurClient;
+  const int32_t h = zone->Geometrie().nHauteurClient;
+  struct Case {
+    bool repeated, forAnother;
+    COLORREF row0;
+  };
+  for (const Case c :
+       {Case{false, false, kRow}, Case{false, true, kRow}, Case{true, false, kRow}, Case{true, true, kLabel}}) {
+    zone->SetGenreRepetition(c.repeated ? 4 : 0);
+    zone->Peinture().bPeintPourAutre = c.forAnother;
+    MemoryBitmap canvas(w, h, RGB(0, 0, 0));
+    Paint(canvas);
+    EXPECT_EQ(canvas.Pixel(3, 3), c.row0) << "repeated " << c.repeated << ", for another " << c.forAnother;
+    EXPECT_EQ(canvas.Pixel(3, second.top + 3), kLabel) << "row 1 always shows its controls";
+  }
+  zone->Peinture().bPeintPourAutre = false;
+  zone->SetGenreRepetition(0);
+  label->DetruitFenetre();
+  label->nLibereReference();
 }
 
 // A row still to be completed on demand is completed as it is painted, and then drawn.
