@@ -59,6 +59,7 @@ class CXError;
 namespace ox {
 struct EtatDetailsLignes;
 struct InputStateRecord;
+class KeepAlive;
 struct KeyEvent;
 struct MouseEvent;
 
@@ -2492,6 +2493,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // Asks the program for more rows (event 241), the zone shown at least 500 ms; nothing at the row limit or while
   // a request runs.
   void DemandeElemSuppl();
+  // After the code ran: true when the request stops there, the table let go (left untouched) or without its window
+  // (the request ended).
+  bool bFinDemandeElemSuppl(const ox::KeepAlive& alive);
   // After a scroll that reached the end of the rows, and after a size change that opened room below full rows.
   void ApresDefilementElemSuppl();
   void ApresRedimensionnementElemSuppl();
