@@ -955,6 +955,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   int64_t nGetLigneSelectionnee(int64_t i);
   // Whether some column has a set of sub-elements of its own.
   bool bColonneAvecSousElements();
+  // No drag of the rows while the edit of a rich-text cell holds selected text.
+  bool bPeutCommencerGlisser(POINT point) override;
   // The table's check box and progress bar styles given to the controls of its columns of those kinds; with 1, only
   // its check box and combo columns take them (table_column_styles.cpp).
   void AppliqueStylesColonnes(int32_t nCasesEtCombosSeuls);
