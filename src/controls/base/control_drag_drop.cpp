@@ -302,7 +302,7 @@ void CChampStandard::FinGlisser() {
 }
 
 bool CChampStandard::bDemarreGlisser(POINT point) {
-  if (nGetModeGlisser() == ox::kDragDropNone || !hGetHwnd()) return false;
+  if (nGetModeGlisser() == ox::kDragDropNone || !hGetHwnd() || !bPeutCommencerGlisser(point)) return false;
   bool bCommence = false;
   bLanceGlisser(point, DROPEFFECT_COPY | DROPEFFECT_MOVE, nullptr, &bCommence);
   return bCommence;

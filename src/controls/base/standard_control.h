@@ -184,6 +184,9 @@ class CChampStandard : public CChamp {
   // From a press at the point (client coordinates), a drag of the control when it may be dragged: the drag
   // detection, then the OLE drag loop. True when a drag started, whatever became of it.
   bool bDemarreGlisser(POINT point);
+  // Whether a press at the point may become a drag of the control: yes, unless a derived control keeps the press
+  // for a part of its own (a table whose cell editor holds selected text).
+  virtual bool bPeutCommencerGlisser(POINT /*point*/) { return true; }
   const wchar_t* pszNomFenetreSource();
   // The OLE drop events: the effect answered; an effect the application leaves undecided gives a refusal over
   // the control, and a copy (Ctrl) or a move while the mouse moves.

@@ -59,6 +59,7 @@ class CXError;
 namespace ox {
 struct EtatDetailsLignes;
 struct InputStateRecord;
+class KeepAlive;
 struct KeyEvent;
 struct MouseEvent;
 
@@ -954,6 +955,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   int64_t nGetLigneSelectionnee(int64_t i);
   // Whether some column has a set of sub-elements of its own.
   bool bColonneAvecSousElements();
+  // No drag of the rows while the edit of a rich-text cell holds selected text.
+  bool bPeutCommencerGlisser(POINT point) override;
   // The table's check box and progress bar styles given to the controls of its columns of those kinds; with 1, only
   // its check box and combo columns take them (table_column_styles.cpp).
   void AppliqueStylesColonnes(int32_t nCasesEtCombosSeuls);
@@ -2492,6 +2495,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // Asks the program for more rows (event 241), the zone shown at least 500 ms; nothing at the row limit or while
   // a request runs.
   void DemandeElemSuppl();
+  // After the code ran: true when the request stops there, the table let go (left untouched) or without its window
+  // (the request ended).
+  bool bFinDemandeElemSuppl(const ox::KeepAlive& alive);
   // After a scroll that reached the end of the rows, and after a size change that opened room below full rows.
   void ApresDefilementElemSuppl();
   void ApresRedimensionnementElemSuppl();

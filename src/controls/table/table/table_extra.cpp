@@ -70,12 +70,12 @@ void CChampTable::DemandeElemSuppl() {
   m_nEtatElemSuppl = 1;
   AfficheZoneElemSuppl(true);
   nEnvoieNotification(ox::kEventExtraRowsWanted);
-  if (!alive.Continue() || !hGetHwnd()) return;
+  if (bFinDemandeElemSuppl(alive)) return;
   if (m_nEtatElemSuppl != 2) {
     // The zone stays up half a second in all, the window's messages handled meanwhile.
     while (ox::Horloge().TickCount() < t0 + kDureeMinElemSuppl) {
       bTraiteMessagesEnAttente(static_cast<int32_t>(kDureeMinElemSuppl), nullptr, false);
-      if (!alive.Continue() || !hGetHwnd()) return;
+      if (bFinDemandeElemSuppl(alive)) return;
       Sleep(1);
     }
     if (m_nEtatElemSuppl != 2) {
@@ -84,6 +84,16 @@ void CChampTable::DemandeElemSuppl() {
     }
   }
   m_bDemandeElemSupplEnCours = 0;
+}
+
+bool CChampTable::bFinDemandeElemSuppl(const ox::KeepAlive& alive) {
+  // A table that the code let go is left as it is.
+  if (alive.ObjectGone()) return true;
+  if (alive.Continue() && hGetHwnd()) return false;
+  // Its window gone, the table ends the request, so that it asks again once it has one; the zone went with it.
+  m_nEtatElemSuppl = 0;
+  m_bDemandeElemSupplEnCours = 0;
+  return true;
 }
 
 void CChampTable::ApresDefilementElemSuppl() {

@@ -123,6 +123,19 @@ int64_t CChampTable::nGetLigneSelectionnee(int64_t i) {
   return bPrepareLigne(nLigne, 0) ? nLigne : -1;
 }
 
+bool CChampTable::bPeutCommencerGlisser(POINT point) {
+  // Selected text of a rich-text cell being edited is the edit's to drag, not the row's.
+  if (m_bEnSaisie) {
+    if (CColonne* pclColonne = pclGetColonneEnCours(); pclColonne && pclColonne->bEstSaisieRTF()) {
+      int32_t nDebut = 0;
+      int32_t nFin = 0;
+      pclColonne->GetSelectionCellule(nDebut, nFin);
+      if (nDebut < nFin) return false;
+    }
+  }
+  return CChampListe::bPeutCommencerGlisser(point);
+}
+
 bool CChampTable::bColonneAvecSousElements() {
   for (int32_t c = 0; c < m_nNbColonnes; ++c)
     if (m_tabColonnes[c]->pclGetSousElements()) return true;

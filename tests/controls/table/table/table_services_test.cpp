@@ -507,6 +507,37 @@ TEST_F(TableServices, TheProgramEditsACellOfAnEditableTableButNotOfAnotherOrOfAR
   EXPECT_EQ(table->m_nLigneCurseur, 1);
 }
 
+// A press on a table whose rich-text cell is being edited with text selected is the edit's, to drag its text: the
+// rows may not be dragged then; without selected text, or for a plain text cell, they may.
+TEST_F(TableServices, SelectedTextOfARichTextCellBeingEditedKeepsTheRowsFromBeingDragged) {
+  CValeur yes(1);
+  table->pclGetColonne(1)->pclGetChampCellule()->bSetProprieteParId(Property::RichText, yes, nullptr);
+  OnAWindow();
+  table->nAjouteLignesTexte(L"A1\tParis\t12\r\nB2\tLyon\t7", -1);
+  table->m_bModeEdition = 1;
+  table->pclGetSupport()->Focus().bDansOrdreTab = true;
+  SetForegroundWindow(parent);
+  const POINT press{5, 5};
+  EXPECT_TRUE(table->bPeutCommencerGlisser(press)) << "nothing edited";
+  ASSERT_TRUE(table->bSaisitCellule(1, 0));
+  table->pclGetColonne(0)->SetSelectionCellule(0, 2);
+  EXPECT_TRUE(table->bPeutCommencerGlisser(press)) << "a plain text cell";
+  table->TermineSaisieCellule(0);
+  ASSERT_TRUE(table->bSaisitCellule(1, 1));
+  CColonne* rich = table->pclGetColonne(1);
+  ASSERT_TRUE(rich->bEstSaisieRTF());
+  rich->SetSelectionCellule(0, 0);
+  EXPECT_TRUE(table->bPeutCommencerGlisser(press)) << "no text selected";
+  rich->SetSelectionCellule(1, 3);
+  int32_t start = 0;
+  int32_t end = 0;
+  rich->GetSelectionCellule(start, end);
+  ASSERT_LT(start, end);
+  EXPECT_FALSE(table->bPeutCommencerGlisser(press));
+  table->TermineSaisieCellule(0);
+  EXPECT_TRUE(table->bPeutCommencerGlisser(press)) << "the editing is over";
+}
+
 TEST_F(TableServices, APixelScrollRedrawsTheWholeTableWhileItsScrollingIsLockedOrItRedrawsFully) {
   OnAWindow();
   for (int i = 0; i < 40; ++i) table->nAjouteLignesTexte(L"row", -1);
