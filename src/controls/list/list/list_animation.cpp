@@ -109,8 +109,7 @@ int64_t CChampListe::nHauteurLignesBornee(int64_t nDe, int64_t nA) {
   return nHauteur;
 }
 
-void CChampListe::JoueGlissementLignes(int32_t nGenre, int32_t nEffet, int32_t nDuree, int64_t nBande,
-                                       bool bMinutee) {
+void CChampListe::JoueGlissementLignes(int32_t nGenre, int32_t nEffet, int32_t nDuree, int64_t nBande, bool bMinutee) {
   ox::EnregAnimation enregistrement;
   enregistrement.nIndice = nGenre;
   enregistrement.nEffet = nEffet;

@@ -56,7 +56,8 @@ void CChampTable::AnimeInsertionLigne(int64_t nLigne, int64_t nNombre) {
   // The new rows' whole height, breaks and details included; the client height at most.
   RECT client{};
   GetRectClient(client);
-  const int64_t nHauteur = std::min<int64_t>(nHauteurLignesBornee(nLigne, nLigne + nNombre), client.bottom - client.top);
+  const int64_t nHauteur =
+      std::min<int64_t>(nHauteurLignesBornee(nLigne, nLigne + nNombre), client.bottom - client.top);
   if (nEffet == kEffectByDirection) nEffet = ox::kTransitionPushDown;
   if (nEffet == ox::kTransitionNone || nHauteur <= 0) {
     AnnuleCaptureTransition();
