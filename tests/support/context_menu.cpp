@@ -1,5 +1,7 @@
 #include "support/context_menu.h"
 
+#include <wchar.h>
+
 #include <utility>
 
 #include "support/pump.h"
@@ -33,7 +35,52 @@ void QueueClick(POINT point) {
   SendInput(3, inputs, sizeof(INPUT));
 }
 
+BOOL CALLBACK AddDrawnPopup(HWND window, LPARAM list) {
+  wchar_t name[32] = {};
+  GetClassNameW(window, name, 32);
+  const LONG_PTR styles = GetWindowLongPtrW(window, GWL_EXSTYLE);
+  if (IsWindowVisible(window) && wcscmp(name, L"OmbrixObject") == 0 && (styles & WS_EX_TOOLWINDOW) &&
+      (styles & WS_EX_TOPMOST))
+    reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+  return TRUE;
+}
+
 }  // namespace
+
+std::vector<HWND> DrawnMenuPopups() {
+  std::vector<HWND> found;
+  EnumThreadWindows(GetCurrentThreadId(), &AddDrawnPopup, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+void QueueKeys(std::initializer_list<WORD> keys) {
+  std::vector<INPUT> inputs;
+  for (WORD key : keys) {
+    for (bool down : {true, false}) {
+      INPUT input{};
+      input.type = INPUT_KEYBOARD;
+      input.ki.wVk = key;
+      input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
+      const bool extended = key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN;
+      input.ki.dwFlags = (down ? 0 : KEYEVENTF_KEYUP) | (extended ? KEYEVENTF_EXTENDEDKEY : 0);
+      inputs.push_back(input);
+    }
+  }
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+void QueueMouse(POINT point, bool click) {
+  if (click) {
+    QueueClick(point);
+    return;
+  }
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dx = MulDiv(point.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+  input.mi.dy = MulDiv(point.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+  input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  SendInput(1, &input, sizeof(INPUT));
+}
 
 // The options of a shown menu window.
 std::vector<MenuOnScreen::Item> ItemsOf(HMENU menu) {

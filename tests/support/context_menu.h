@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -56,5 +57,13 @@ class MenuOnScreen {
   static inline UINT choose_ = 0;
   static inline int ticks_ = 0;
 };
+
+// The popup windows of this thread that the library draws itself (a window that draws its menus shows its context
+// menus so), as they show: topmost tool windows of the library's class.
+std::vector<HWND> DrawnMenuPopups();
+// Real input left in the queue for a menu loop that runs (called from a thread timer inside it), nothing pumped:
+// the keys pressed and released in order; the mouse moved to a point and, with `click`, its left button clicked.
+void QueueKeys(std::initializer_list<WORD> keys);
+void QueueMouse(POINT point, bool click);
 
 }  // namespace ox::test

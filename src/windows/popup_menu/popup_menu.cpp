@@ -5,10 +5,14 @@
 #include <algorithm>
 #include <utility>
 
+#include "bridge/context/application_context.h"
 #include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/action_stopwatch.h"
 #include "controls/base/control.h"
+#include "controls/base/control_type.h"
 #include "controls/base/controller.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_menu_commands.h"
 #include "core/colours/colour.h"
 #include "core/graphics/blending.h"
 #include "core/system/owned_handle.h"
@@ -26,6 +30,8 @@ constexpr UINT_PTR kMinuterieFermeture = 213;
 constexpr UINT_PTR kMinuterieDefilement = 214;
 constexpr UINT kDelaiSousMenu = 500;
 constexpr UINT kPeriodeDefilement = 20;
+// The highest column that a table's column option names (its identifier less the first column's).
+constexpr int32_t kDerniereColonneMenu = 200;
 constexpr DWORD kDureeApparition = 100;
 // Room kept for the two scroll arrows.
 constexpr int32_t kHauteurFleches = 2 * ox::kLargeurOmbreMenu * 2;
@@ -842,14 +848,46 @@ void CMenuContextuel::ActiveOption(int32_t nIndice, bool bBascule) {
       FermeSousMenu();
       bOuvreSousMenu(nIndice, 0);
     }
+  } else if (CChampTable* pclTable = pclTableDeColonne(*pclOption)) {
+    BasculeColonne(*pclTable, nIndice, *pclOption);
   } else {
-    // TODO(table): an option that shows or hides a column of a table's context menu keeps the menu open.
     FermeSousMenu();
     FermeTout();
     Choisit(*pclOption);
   }
   pclOption->nLibereReference();
   nLibereReference();
+}
+
+CChampTable* CMenuContextuel::pclTableDeColonne(const COptionMenu& option) const {
+  if (!m_pclProprietaire || !m_pclMenu) return nullptr;
+  const int32_t nType = m_pclProprietaire->nGetType();
+  if (nType != ox::nIdType(ox::ControlType::Table) && nType != ox::nIdType(ox::ControlType::HierarchicalTable))
+    return nullptr;
+  const int32_t nColonne = int32_t(option.nGetIdOption()) - ox::table_menu::kIdColonnes;
+  if (nColonne < 0 || nColonne > kDerniereColonneMenu) return nullptr;
+  // A short menu closes as any other: the application sets how many options keep it open.
+  const int32_t nMinimum = gpclContexteApplication ? gpclContexteApplication->nGetOption30000() : 4;
+  if (m_pclMenu->nGetNbOptions() < nMinimum) return nullptr;
+  return static_cast<CChampTable*>(m_pclProprietaire);
+}
+
+void CMenuContextuel::BasculeColonne(CChampTable& table, int32_t nIndice, COptionMenu& option) {
+  // The popup stays open: it hides while the table lays out its columns again, so that the shadow, captured anew,
+  // shows the table as it now is.
+  const HWND hFenetre = hGetHwnd();
+  if (hFenetre) ShowWindow(hFenetre, SW_HIDE);
+  table.BasculeVisibiliteColonne(int32_t(option.nGetIdOption()) - ox::table_menu::kIdColonnes, &option);
+  RedessineOption(nIndice);
+  if (m_hProprietaire && IsWindow(m_hProprietaire)) UpdateWindow(m_hProprietaire);
+  m_ombreBas.Libere();
+  m_ombreCote.Libere();
+  if (!hFenetre || !IsWindow(hFenetre)) return;
+  RECT rc{};
+  GetWindowRect(hFenetre, &rc);
+  CaptureOmbre(rc);
+  ShowWindow(hFenetre, SW_SHOW);
+  SetCapture(hFenetre);
 }
 
 void CMenuContextuel::Choisit(COptionMenu& option) {

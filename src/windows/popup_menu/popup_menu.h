@@ -17,6 +17,7 @@
 #include "draw/effects/off_screen_buffers.h"
 
 class CChamp;
+class CChampTable;
 class CFenetre;
 class CMenu;
 class COptionMenu;
@@ -117,6 +118,9 @@ class CMenuContextuel : public CFenetreWinAutonome {
   bool bSelectionnable(int32_t nIndice) const;
   void ChercheTouche(WPARAM nTouche);
   void Choisit(COptionMenu& option);
+  // The table whose column the option shows or hides while the menu stays open; null when the option closes it.
+  CChampTable* pclTableDeColonne(const COptionMenu& option) const;
+  void BasculeColonne(CChampTable& table, int32_t nIndice, COptionMenu& option);
   bool bPossedeCapture() const;
   void RedirigeSouris(MSG& msg);
 

@@ -222,6 +222,26 @@ class LooperOnAWindow : public AuthoredWindowTest {
     keyboard.Press(key);
     ox::test::PumpFor(std::chrono::milliseconds(40));
   }
+  // Tab from a row's edit past its check box: the input goes on to what follows the row.
+  void TabPastTheRowsControls() {
+    Key(VK_TAB);
+    Key(VK_TAB);
+  }
+  bool TownHasFocus() { return GetFocus() == window->Member(L"Town").Hwnd(); }
+  // The arrows down from the first row to the last, shown at the bottom of `client` (the looper's client area),
+  // then a click in its edit, which takes the input.
+  void IntoTheLastRowsTown(RECT* client = nullptr) {
+    ClickAt(LabelOf(0));
+    for (int r = 0; r < kRows; ++r) Key(VK_DOWN);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == kRows - 1; })) << "the arrows stop at the last row";
+    RECT area{};
+    GetClientRect(hwnd, &area);
+    if (client) *client = area;
+    const POINT last{Screen::Scaled(190), area.bottom - Screen::Scaled(18)};
+    ASSERT_EQ(RowClickedAt(last), kRows - 1);
+    ClickAt(last);
+    ASSERT_TRUE(ox::test::PumpUntil([this] { return TownHasFocus(); }));
+  }
   // Selects all the live edit holds and deletes it.
   void EmptyTown() {
     keyboard.Press(VK_END);
@@ -534,7 +554,7 @@ TEST_F(LooperOnAWindow, AClickOnTheCaretRowBesideItsEditsTellsTheApplicationTheR
   EXPECT_EQ(chosen, (std::vector<int>{2, 2}));
   // An edit takes its clicks itself: no click on the row.
   ClickAt(EditOf(4));
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window->Member(L"Town").Hwnd(); }));
+  ASSERT_TRUE(ox::test::PumpUntil([this] { return TownHasFocus(); }));
   EXPECT_EQ(chosen, (std::vector<int>{2, 2}));
   EXPECT_NE(GetCapture(), hwnd) << "the release lets the mouse go";
 }
@@ -569,7 +589,7 @@ TEST_F(LooperOnAWindow, ARightClickOnARowChoosesItAndShowsTheLoopersMenu) {
   EXPECT_EQ(GetFocus(), hwnd) << "the looper keeps the keyboard";
   // Over the live row's edit, the edit's own menu shows, and the row stays the live one.
   ClickAt(EditOf(2));
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window->Member(L"Town").Hwnd(); }));
+  ASSERT_TRUE(ox::test::PumpUntil([this] { return TownHasFocus(); }));
   ox::test::MenuOnScreen::Choose(0);
   mouse.Click(ToScreen(LabelOf(2)), ox::test::MouseButton::Right);
   ASSERT_TRUE(ox::test::MenuOnScreen::WaitSeenAndClosed()) << "no menu showed over the live row";
@@ -584,7 +604,7 @@ TEST_F(LooperOnAWindow, TabIntoTheLooperPutsTheInputInTheFirstRowsFirstEdit) {
   ClickOn((*window)[L"Before"].Hwnd());
   ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == (*window)[L"Before"].Hwnd(); }));
   Key(VK_TAB);
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window->Member(L"Town").Hwnd(); }));
+  ASSERT_TRUE(ox::test::PumpUntil([this] { return TownHasFocus(); }));
   EXPECT_EQ(Current(), 0);
   EXPECT_EQ(LiveTop(), Screen::Scaled(6)) << "the live row stands over row 0";
   EXPECT_EQ(Town(), L"Town0");
@@ -634,7 +654,7 @@ TEST_F(DragScrollingLooper, APressOnAnEditWaitsForTheReleaseWhichPutsTheLiveRowO
   EXPECT_NE(Current(), 3) << "an edit takes its own clicks: the press chooses nothing yet";
   EXPECT_LT(LiveTop(), -1000);
   mouse.Release(ToScreen(EditOf(3)));
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window->Member(L"Town").Hwnd(); }));
+  ASSERT_TRUE(ox::test::PumpUntil([this] { return TownHasFocus(); }));
   EXPECT_EQ(Current(), 3);
   EXPECT_EQ(LiveTop(), 3 * Pitch() + Screen::Scaled(6));
   EXPECT_EQ(Town(), L"Town3");
@@ -726,7 +746,7 @@ TEST_F(LooperOnAWindow, AToggleButtonKeepsItsCheckedStatePerRow) {
 TEST_F(LooperOnAWindow, PaintingTheOtherRowsKeepsTheLiveEditsCaretAndSelection) {
   OpenPeople();
   ClickAt(EditOf(3));
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window->Member(L"Town").Hwnd(); }));
+  ASSERT_TRUE(ox::test::PumpUntil([this] { return TownHasFocus(); }));
   const HWND edit = window->Member(L"Town").Hwnd();
   keyboard.Press(VK_END);
   keyboard.Type(L"X");
@@ -791,7 +811,7 @@ TEST_F(LooperOnAWindow, F2PutsTheInputInTheCaretRowsFirstEdit) {
   ClickAt(LabelOf(2));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 2 && GetFocus() == hwnd; }));
   Key(VK_F2);
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window->Member(L"Town").Hwnd(); }));
+  ASSERT_TRUE(ox::test::PumpUntil([this] { return TownHasFocus(); }));
   EXPECT_EQ(Current(), 2);
   EXPECT_EQ(LiveTop(), 2 * Pitch() + Screen::Scaled(6));
   EXPECT_EQ(Town(), L"Town2");
@@ -806,17 +826,9 @@ TEST_F(LooperOnAWindow, TabLeavesTheLastRowForwardAndShiftTabTheFirstRowBackward
   keyboard.Up(VK_SHIFT);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == (*window)[L"Before"].Hwnd(); }));
   // The down arrow brings the last row, whose edit then takes the input; Tab passes the check box, then leaves.
-  ClickAt(LabelOf(0));
-  for (int r = 0; r < kRows; ++r) Key(VK_DOWN);
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == kRows - 1; }));
-  RECT client{};
-  GetClientRect(hwnd, &client);
-  POINT last{Screen::Scaled(190), client.bottom - Screen::Scaled(18)};
-  ASSERT_EQ(RowClickedAt(last), kRows - 1);
-  ClickAt(last);
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window->Member(L"Town").Hwnd(); }));
-  Key(VK_TAB);
-  Key(VK_TAB);
+  IntoTheLastRowsTown();
+  if (HasFatalFailure()) return;
+  TabPastTheRowsControls();
   EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == (*window)[L"After"].Hwnd(); }));
   EXPECT_EQ(Current(), kRows - 1);
 }
@@ -830,11 +842,10 @@ TEST_F(LooperOnAWindow, TheInputRowTakesTabAndTypingIntoItAddsARow) {
   ox::test::PumpFor(std::chrono::milliseconds(60));
   ASSERT_EQ(Count(), 4) << "the input row is no row";
   ClickAt(EditOf(3));
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window->Member(L"Town").Hwnd(); }));
-  Key(VK_TAB);
-  Key(VK_TAB);
+  ASSERT_TRUE(ox::test::PumpUntil([this] { return TownHasFocus(); }));
+  TabPastTheRowsControls();
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 4; })) << "Tab goes on onto the input row";
-  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window->Member(L"Town").Hwnd(); }));
+  EXPECT_TRUE(ox::test::PumpUntil([this] { return TownHasFocus(); }));
   EXPECT_EQ(LiveTop(), 4 * Pitch() + Screen::Scaled(6));
   EXPECT_EQ(Town(), L"") << "the input row's controls are empty";
   EXPECT_EQ(Count(), 4);
@@ -844,13 +855,11 @@ TEST_F(LooperOnAWindow, TheInputRowTakesTabAndTypingIntoItAddsARow) {
   ox::test::SaveWindowSheet(hwnd, L"looper-input-row");
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Town() == L"Quay"; })) << Town();
   EXPECT_EQ(Current(), 4);
-  Key(VK_TAB);
-  Key(VK_TAB);
+  TabPastTheRowsControls();
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 5; })) << "the input row follows the new row";
   EXPECT_NE(RowValue(5).find(L"Quay"), std::wstring::npos) << RowValue(5);
   EXPECT_EQ(Town(), L"");
-  Key(VK_TAB);
-  Key(VK_TAB);
+  TabPastTheRowsControls();
   EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == (*window)[L"After"].Hwnd(); }));
   EXPECT_EQ(Count(), 5) << "an input row left untouched adds nothing";
 }
@@ -858,17 +867,10 @@ TEST_F(LooperOnAWindow, TheInputRowTakesTabAndTypingIntoItAddsARow) {
 TEST_F(LooperOnAWindow, TabOntoAnInputRowOutOfSightBringsItIntoView) {
   OpenPeople();
   face->SetLigneSaisie(OXTRUE);
-  ClickAt(LabelOf(0));
-  for (int r = 0; r < kRows; ++r) Key(VK_DOWN);
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == kRows - 1; })) << "the arrows stop at the last row";
   RECT client{};
-  GetClientRect(hwnd, &client);
-  POINT last{Screen::Scaled(190), client.bottom - Screen::Scaled(18)};
-  ASSERT_EQ(RowClickedAt(last), kRows - 1);
-  ClickAt(last);
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window->Member(L"Town").Hwnd(); }));
-  Key(VK_TAB);
-  Key(VK_TAB);
+  IntoTheLastRowsTown(&client);
+  if (HasFatalFailure()) return;
+  TabPastTheRowsControls();
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == kRows; }));
   EXPECT_TRUE(ox::test::PumpUntil([&] { return LiveTop() > 0 && LiveTop() < client.bottom; })) << LiveTop();
   EXPECT_EQ(GetFocus(), window->Member(L"Town").Hwnd());
@@ -877,14 +879,13 @@ TEST_F(LooperOnAWindow, TabOntoAnInputRowOutOfSightBringsItIntoView) {
 TEST_F(LooperOnAWindow, TabFromARowsLastControlGoesToTheNextRow) {
   OpenPeople();
   ClickAt(EditOf(2));
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window->Member(L"Town").Hwnd(); }));
+  ASSERT_TRUE(ox::test::PumpUntil([this] { return TownHasFocus(); }));
   // The move to the next row is a selection move: the application hears of it once, on the new row.
   std::vector<int> selected;
   (*window)[L"People"].On(Event::kListSelection, [&] { selected.push_back(Current()); });
-  Key(VK_TAB);
-  Key(VK_TAB);
+  TabPastTheRowsControls();
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 3; }));
-  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window->Member(L"Town").Hwnd(); }));
+  EXPECT_TRUE(ox::test::PumpUntil([this] { return TownHasFocus(); }));
   EXPECT_EQ(LiveTop(), 3 * Pitch() + Screen::Scaled(6));
   EXPECT_EQ(selected, std::vector<int>{3});
 }
@@ -911,17 +912,16 @@ TEST_F(LooperRowEvents, EnteringARowRaisesItsEntryAndLeavingItItsExitByMouseAndT
   OpenPeople();
   Watch();
   ClickAt(EditOf(3));
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window->Member(L"Town").Hwnd(); }));
+  ASSERT_TRUE(ox::test::PumpUntil([this] { return TownHasFocus(); }));
   EXPECT_EQ(Take(), std::vector<std::wstring>{L"entry 3"});
   // Tab past the check box goes to row 4: row 3 is left, then row 4 entered.
-  Key(VK_TAB);
-  Key(VK_TAB);
+  TabPastTheRowsControls();
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 4; }));
   EXPECT_EQ(Take(), (std::vector<std::wstring>{L"exit 3", L"entry 4"}));
   // A click on another row's edit does the same.
   ClickAt(EditOf(6));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 6; }));
-  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window->Member(L"Town").Hwnd(); }));
+  EXPECT_TRUE(ox::test::PumpUntil([this] { return TownHasFocus(); }));
   EXPECT_EQ(Take(), (std::vector<std::wstring>{L"exit 4", L"entry 6"}));
   // Shift+Tab from the first control of row 6 goes back to row 5.
   keyboard.Down(VK_SHIFT);
@@ -935,7 +935,7 @@ TEST_F(LooperRowEvents, ARowRefusedDuringEntryIsChosenAndTheLooperKeepsTheKeyboa
   OpenPeople();
   Watch();
   ClickAt(EditOf(2));
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window->Member(L"Town").Hwnd(); }));
+  ASSERT_TRUE(ox::test::PumpUntil([this] { return TownHasFocus(); }));
   refuseEntry = true;
   ClickAt(EditOf(5));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 5; }));
@@ -958,7 +958,7 @@ TEST_F(LooperRowEvents, ARowWhoseEntryEventRefusesIsChosenButNotTypedInto) {
   // Accepted again, the same row takes the input.
   refuseEntry = false;
   ClickAt(EditOf(3));
-  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window->Member(L"Town").Hwnd(); }));
+  EXPECT_TRUE(ox::test::PumpUntil([this] { return TownHasFocus(); }));
   EXPECT_EQ(Take(), std::vector<std::wstring>{L"entry 3"});
 }
 
@@ -1103,7 +1103,7 @@ TEST_F(LooperOnAWindow, EventCodeThatClosesTheWindowWhileARowIsTypedIntoLeavesNo
   OpenPeople();
   (*window)[L"People"].On(Event::kModified, [&] { window->Close(); });
   ClickAt(EditOf(3));
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window->Member(L"Town").Hwnd(); }));
+  ASSERT_TRUE(ox::test::PumpUntil([this] { return TownHasFocus(); }));
   keyboard.Type(L"Y");
   EXPECT_TRUE(ox::test::PumpUntil([&] { return !IsWindow(hwnd); }));
 }
@@ -1114,7 +1114,7 @@ TEST_F(LooperOnAWindow, EventCodeThatDeletesTheCurrentRowWhileItIsTypedInto) {
     if (Count() == kRows) face->SupprimeLigne(3);
   });
   ClickAt(EditOf(3));
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window->Member(L"Town").Hwnd(); }));
+  ASSERT_TRUE(ox::test::PumpUntil([this] { return TownHasFocus(); }));
   keyboard.Type(L"YZ");
   ox::test::PumpFor(std::chrono::milliseconds(80));
   EXPECT_EQ(Count(), kRows - 1);
@@ -1130,7 +1130,7 @@ TEST_F(LooperRowEvents, ExitCodeThatDeletesTheRowLeftOrClosesTheWindowLeavesNoCr
     if (Count() == kRows) face->SupprimeLigne(Current() + 1);
   });
   ClickAt(EditOf(3));
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window->Member(L"Town").Hwnd(); }));
+  ASSERT_TRUE(ox::test::PumpUntil([this] { return TownHasFocus(); }));
   keyboard.Type(L"Y");
   ClickAt(EditOf(6));
   ox::test::PumpFor(std::chrono::milliseconds(80));
@@ -1148,7 +1148,7 @@ TEST_F(LooperRowEvents, ExitCodeThatClosesTheWindowOnAClickOutsideLeavesNoCrash)
   const uint64_t id = (*window)[L"People"].Identifier();
   host::SetEventCode(id, static_cast<int32_t>(Event::kRowExit), [&] { window->Close(); });
   ClickAt(EditOf(3));
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window->Member(L"Town").Hwnd(); }));
+  ASSERT_TRUE(ox::test::PumpUntil([this] { return TownHasFocus(); }));
   keyboard.Type(L"Y");
   ClickOn((*window)[L"After"].Hwnd());
   EXPECT_TRUE(ox::test::PumpUntil([&] { return !IsWindow(hwnd); }));

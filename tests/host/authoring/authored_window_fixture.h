@@ -9,13 +9,16 @@
 #include <stdint.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <vector>
 
 #include "authoring.h"
 #include "runtime/host_runtime.h"
+#include "support/input.h"
 #include "support/leak_check.h"
 #include "support/pump.h"
+#include "support/screen.h"
 
 namespace ox::authoring {
 
@@ -57,6 +60,44 @@ class AuthoredWindowTest : public ::testing::Test {
     const auto events = host::RaisedEvents();
     return static_cast<size_t>(
         std::count(events.begin(), events.end(), host::RaisedEvent{identifier, static_cast<int32_t>(event)}));
+  }
+
+  // A control lets the mouse through to its window unless the application has code for its hover events: gives
+  // `watched` such code, then moves the real mouse over it, within it and off it (to `below` pixels at 96 DPI under
+  // its centre), and over `plain`, which has none. `watched` keeps the mouse and hears one entry and one exit;
+  // `plain` neither keeps the mouse nor hears anything.
+  void ExpectHoverHeardOnlyWithCode(ControlHandle& watched, ControlHandle& plain, int below) {
+    // The counts outlive this call: the code stays with the control until the test ends.
+    const auto entries = std::make_shared<int>(0), exits = std::make_shared<int>(0);
+    watched.On(Event::kHoverEnter, [entries] { ++*entries; });
+    watched.On(Event::kHoverLeave, [exits] { ++*exits; });
+    const auto hitTest = [](const ControlHandle& control) {
+      const POINT centre = control.Centre();
+      return SendMessageW(control.Hwnd(), WM_NCHITTEST, 0, MAKELPARAM(centre.x, centre.y));
+    };
+    EXPECT_EQ(hitTest(watched), HTCLIENT);
+    EXPECT_EQ(hitTest(plain), HTTRANSPARENT);
+
+    ox::test::Mouse mouse;
+    const POINT centre = watched.Centre();
+    const POINT away{centre.x, centre.y + ox::test::Screen::Scaled(below)};
+    mouse.MoveTo(away);
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+    mouse.MoveTo(centre);
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return *entries == 1; })) << *entries;
+    // Moving within the control raises nothing more.
+    mouse.MoveTo(POINT{centre.x + ox::test::Screen::Scaled(20), centre.y});
+    ox::test::PumpFor(std::chrono::milliseconds(100));
+    mouse.MoveTo(away);
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return *exits == 1; })) << *exits;
+    mouse.MoveTo(plain.Centre());
+    ox::test::PumpFor(std::chrono::milliseconds(150));
+    mouse.MoveTo(away);
+    ox::test::PumpFor(std::chrono::milliseconds(150));
+    EXPECT_EQ(Count(plain.Identifier(), Event::kHoverEnter), 0u);
+    EXPECT_EQ(Count(plain.Identifier(), Event::kHoverLeave), 0u);
+    EXPECT_EQ(*entries, 1);
+    EXPECT_EQ(*exits, 1);
   }
 
   std::vector<std::unique_ptr<OpenWindow>> opened_;

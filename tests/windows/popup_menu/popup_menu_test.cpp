@@ -15,6 +15,7 @@
 #include "authoring.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "support/compatible_bitmap.h"
+#include "support/context_menu.h"
 #include "support/holders.h"
 #include "support/input.h"
 #include "support/pump.h"
@@ -33,21 +34,7 @@ constexpr UINT kGreyed = 304;
 
 // Real key strokes for a menu loop that is running: they are left in the queue for the loop, which takes them
 // itself (the input helpers would pump them away).
-void PressKeys(std::initializer_list<WORD> keys) {
-  std::vector<INPUT> inputs;
-  for (WORD key : keys) {
-    for (bool down : {true, false}) {
-      INPUT input{};
-      input.type = INPUT_KEYBOARD;
-      input.ki.wVk = key;
-      input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
-      const bool extended = key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN;
-      input.ki.dwFlags = (down ? 0 : KEYEVENTF_KEYUP) | (extended ? KEYEVENTF_EXTENDEDKEY : 0);
-      inputs.push_back(input);
-    }
-  }
-  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-}
+void PressKeys(std::initializer_list<WORD> keys) { ox::test::QueueKeys(keys); }
 
 // The mouse, moved and pressed for real, without pumping.
 void MouseAt(POINT point, DWORD button) {
@@ -60,23 +47,8 @@ void MouseAt(POINT point, DWORD button) {
   SendInput(1, &input, sizeof input);
 }
 
-// The popup windows of this thread that the library shows: topmost tool windows of its class.
-std::vector<HWND> Popups() {
-  std::vector<HWND> found;
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND window, LPARAM list) WINAPI -> BOOL {
-        wchar_t name[32] = {};
-        GetClassNameW(window, name, 32);
-        const LONG_PTR styles = GetWindowLongPtrW(window, GWL_EXSTYLE);
-        if (IsWindowVisible(window) && wcscmp(name, L"OmbrixObject") == 0 && (styles & WS_EX_TOOLWINDOW) &&
-            (styles & WS_EX_TOPMOST))
-          reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&found));
-  return found;
-}
+// The popup windows of this thread that the library shows.
+std::vector<HWND> Popups() { return ox::test::DrawnMenuPopups(); }
 
 // Runs `look` from inside the menu's own loop, once the menu shows, then each of `steps` on the ticks that follow
 // (50 ms apart). The loop dispatches timers, so a thread timer reaches the code while the export is still running.

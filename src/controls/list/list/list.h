@@ -1117,8 +1117,13 @@ class CChampListe : public CChampWin32, public IDefilable {
   int64_t m_nLigneBulle = -1;  // the row whose text the row tip shows
   CChaine m_sBulleLigne;       // the row tip's text, apart from the control's own tooltip text
 
-  // ---- Scroll animations (list_animations.cpp)
+  // ---- Scroll animations (list_animation.cpp)
   void AnimeDecalageHorizontal(int32_t dx);
+  // The rows' height from nDe up to nA (excluded), counted only until it passes the client area's height.
+  int64_t nHauteurLignesBornee(int64_t nDe, int64_t nA);
+  // Plays the captured look pushed by nBande pixels, eased: the slide of rows that a scroll or an insertion moved
+  // (`bMinutee`: on the window's timer, the program going on).
+  void JoueGlissementLignes(int32_t nGenre, int32_t nEffet, int32_t nDuree, int64_t nBande, bool bMinutee);
   void JoueAnimationButee(bool bEnHaut);
   void JoueAnimationDeplacement(int32_t nDistance);
   void JoueAnimationHorizontale(int32_t nGenre, int32_t nDistance);

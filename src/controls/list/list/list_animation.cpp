@@ -92,20 +92,32 @@ void CChampListe::JoueAnimationDeplacement(int32_t /*nDistance*/) {
   const int64_t nA = std::max(m_nPremiereLigneVisible, m_nAnimPremiereLigne);
   RECT client{};
   GetRectClient(client);
-  int64_t nDistance = 0;
-  for (int64_t i = nDe; i < nA && nDistance <= client.bottom - client.top; ++i) nDistance += nHauteurLigne(i);
+  int64_t nDistance = nHauteurLignesBornee(nDe, nA);
   if (m_nDecalagePixels < m_nAnimDecalage) nDistance += m_nAnimDecalage - m_nDecalagePixels;
   if (nDistance == 0 || nDistance > client.bottom - client.top) {
     Repeint();
     return;
   }
+  JoueGlissementLignes(kKindRows, nEffet, nDuree, nDistance, false);
+}
+
+int64_t CChampListe::nHauteurLignesBornee(int64_t nDe, int64_t nA) {
+  RECT client{};
+  GetRectClient(client);
+  int64_t nHauteur = 0;
+  for (int64_t i = nDe; i < nA && nHauteur <= client.bottom - client.top; ++i) nHauteur += nHauteurLigne(i);
+  return nHauteur;
+}
+
+void CChampListe::JoueGlissementLignes(int32_t nGenre, int32_t nEffet, int32_t nDuree, int64_t nBande, bool bMinutee) {
   ox::EnregAnimation enregistrement;
-  enregistrement.nIndice = kKindRows;
+  enregistrement.nIndice = nGenre;
   enregistrement.nEffet = nEffet;
   enregistrement.nDuree = nDuree;
   enregistrement.nDrapeaux = 1;
-  enregistrement.nBande = static_cast<int32_t>(nDistance);
+  enregistrement.nBande = static_cast<int32_t>(nBande);
   enregistrement.bAdoucie = true;
+  enregistrement.bMinutee = bMinutee;
   JoueTransition(enregistrement);
 }
 

@@ -56,23 +56,13 @@ void CChampTable::AnimeInsertionLigne(int64_t nLigne, int64_t nNombre) {
   // The new rows' whole height, breaks and details included; the client height at most.
   RECT client{};
   GetRectClient(client);
-  int64_t nHauteur = 0;
-  for (int64_t i = nLigne; i < nLigne + nNombre && nHauteur < client.bottom - client.top; ++i)
-    nHauteur += nHauteurLigne(i);
-  nHauteur = std::min<int64_t>(nHauteur, client.bottom - client.top);
+  const int64_t nHauteur =
+      std::min<int64_t>(nHauteurLignesBornee(nLigne, nLigne + nNombre), client.bottom - client.top);
   if (nEffet == kEffectByDirection) nEffet = ox::kTransitionPushDown;
   if (nEffet == ox::kTransitionNone || nHauteur <= 0) {
     AnnuleCaptureTransition();
     return;
   }
-  ox::EnregAnimation enregistrement;
-  enregistrement.nIndice = kSituationInsertion;
-  enregistrement.nEffet = nEffet;
-  enregistrement.nDuree = nDuree;
-  enregistrement.nDrapeaux = 1;
-  enregistrement.nBande = static_cast<int32_t>(nHauteur);
-  enregistrement.bAdoucie = true;
-  enregistrement.bMinutee = true;
-  JoueTransition(enregistrement);
+  JoueGlissementLignes(kSituationInsertion, nEffet, nDuree, nHauteur, true);
   m_bAnimationInsertion = Peinture().pclAnimation ? 1 : 0;
 }

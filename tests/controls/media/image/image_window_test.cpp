@@ -746,33 +746,9 @@ TEST_F(ImageOnAWindow, APictureWithCodeForItsHoverEventsKeepsTheMouseAndHearsItC
   OpenWindow& window = OpenWith({Picture(L"Watched", 20, 20, 60, 60, 3), Picture(L"Plain", 120, 20, 60, 60, 3)});
   ControlHandle watched = window[L"Watched"];
   ControlHandle plain = window[L"Plain"];
-  int entries = 0, exits = 0;
-  watched.On(Event::kHoverEnter, [&] { ++entries; });
-  watched.On(Event::kHoverLeave, [&] { ++exits; });
   watched.Set(Property::kValue, path);
   plain.Set(Property::kValue, path);
-  const auto hitTest = [](const ControlHandle& control) {
-    const POINT centre = control.Centre();
-    return SendMessageW(control.Hwnd(), WM_NCHITTEST, 0, MAKELPARAM(centre.x, centre.y));
-  };
-  EXPECT_EQ(hitTest(watched), HTCLIENT);
-  EXPECT_EQ(hitTest(plain), HTTRANSPARENT);
-
-  const POINT away{watched.Centre().x, watched.Centre().y + Screen::Scaled(80)};
-  mouse.MoveTo(away);
-  ox::test::PumpFor(std::chrono::milliseconds(50));
-  mouse.MoveTo(watched.Centre());
-  EXPECT_TRUE(ox::test::PumpUntil([&] { return entries == 1; })) << entries;
-  mouse.MoveTo(away);
-  EXPECT_TRUE(ox::test::PumpUntil([&] { return exits == 1; })) << exits;
-  mouse.MoveTo(plain.Centre());
-  ox::test::PumpFor(std::chrono::milliseconds(150));
-  mouse.MoveTo(away);
-  ox::test::PumpFor(std::chrono::milliseconds(150));
-  EXPECT_EQ(Count(plain.Identifier(), Event::kHoverEnter), 0u);
-  EXPECT_EQ(Count(plain.Identifier(), Event::kHoverLeave), 0u);
-  EXPECT_EQ(entries, 1);
-  EXPECT_EQ(exits, 1);
+  ExpectHoverHeardOnlyWithCode(watched, plain, 80);
 }
 
 // A picture that keeps the mouse without being a button hears its double click when the application has code for

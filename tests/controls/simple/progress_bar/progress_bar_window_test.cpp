@@ -81,35 +81,10 @@ TEST_F(ProgressBarOnAWindow, ABarWithCodeForItsHoverEventsKeepsTheMouseAndHearsI
   OpenWindow& window = Open(Window(L"Task").Size(260, 80).Add(Bar(L"Watched", 100, 20)).Add(std::move(plain)));
   ControlHandle watched = window[L"Watched"];
   ControlHandle other = window[L"Plain"];
-  int entries = 0, exits = 0;
-  watched.On(Event::kHoverEnter, [&] { ++entries; });
-  watched.On(Event::kHoverLeave, [&] { ++exits; });
-  const auto hitTest = [](const ControlHandle& control) {
-    const POINT centre = control.Centre();
-    return SendMessageW(control.Hwnd(), WM_NCHITTEST, 0, MAKELPARAM(centre.x, centre.y));
-  };
-  EXPECT_EQ(hitTest(watched), HTCLIENT);
-  EXPECT_EQ(hitTest(other), HTTRANSPARENT);
-  // What the mouse would reach at each bar's centre.
+  ExpectHoverHeardOnlyWithCode(watched, other, 30);
+  // What the mouse reaches at each bar's centre, the code still in place.
   EXPECT_EQ(WindowFromPoint(watched.Centre()), watched.Hwnd());
   EXPECT_EQ(WindowFromPoint(other.Centre()), window.Hwnd());
-
-  ox::test::Mouse mouse;
-  const POINT away{watched.Centre().x, watched.Centre().y + ox::test::Screen::Scaled(30)};
-  mouse.MoveTo(away);
-  ox::test::PumpFor(std::chrono::milliseconds(50));
-  mouse.MoveTo(watched.Centre());
-  EXPECT_TRUE(ox::test::PumpUntil([&] { return entries == 1; })) << entries;
-  mouse.MoveTo(away);
-  EXPECT_TRUE(ox::test::PumpUntil([&] { return exits == 1; })) << exits;
-  mouse.MoveTo(other.Centre());
-  ox::test::PumpFor(std::chrono::milliseconds(150));
-  mouse.MoveTo(away);
-  ox::test::PumpFor(std::chrono::milliseconds(150));
-  EXPECT_EQ(Count(other.Identifier(), Event::kHoverEnter), 0u);
-  EXPECT_EQ(Count(other.Identifier(), Event::kHoverLeave), 0u);
-  EXPECT_EQ(entries, 1);
-  EXPECT_EQ(exits, 1);
 }
 
 TEST_F(ProgressBarOnAWindow, AWorkerSettingHalfTurnsTheDialsNeedleStraightUp) {

@@ -38,25 +38,42 @@ constexpr int32_t kFooterEvent = 0x15;
 // Inside a zone, right of its collapse box.
 constexpr int kInZone96 = 120;
 
+// The rows' separators, in the grid colour.
+void GridLines(TablePart& part) {
+  part.tableStyle.layout[0] = 1;
+  part.tableStyle.layout[2] = 0;
+  part.tableStyle.colour1 = kGridColour;
+}
+
+// A break on the column, with a header and a footer zone of the usual heights in these colours.
+TableBreak Level(int32_t column, COLORREF header = kHeaderColour, COLORREF footer = kFooterColour) {
+  TableBreak level;
+  level.column = column;
+  level.header.height = kHeader96;
+  level.header.background = header;
+  level.footer.height = kFooter96;
+  level.footer.background = footer;
+  return level;
+}
+
 class TableBreaksOnAWindow : public ColumnsOnAWindowBase {
  protected:
-  // A table of a group and a name column with a break on the group, at 16, 16; each text is "group\tname".
-  IInterfaceChampTable* OpenTable(const std::vector<std::wstring>& rows, bool pinned, int height = 200,
-                                  std::vector<Control> headerControls = {}, std::vector<Control> footerControls = {}) {
+  // A striped table of a group and a name column, at 16, 16.
+  static Control OrdersTable(int height) {
     Control design = Table(L"Orders").At(16, 16, 220, height);
     auto& part = design.Own<TablePart>();
     part.Column(L"Group", Edit(L"cellGroup"), 60).Column(L"Name", Edit(L"cellName"), 120);
     Stripe(part);
-    part.tableStyle.layout[0] = 1;  // the rows' separators
-    part.tableStyle.layout[2] = 0;
-    part.tableStyle.colour1 = kGridColour;
-    TableBreak group;
-    group.column = 0;
-    group.header.height = kHeader96;
-    group.header.background = kHeaderColour;
+    return design;
+  }
+  // A table of a group and a name column with a break on the group, at 16, 16; each text is "group\tname".
+  IInterfaceChampTable* OpenTable(const std::vector<std::wstring>& rows, bool pinned, int height = 200,
+                                  std::vector<Control> headerControls = {}, std::vector<Control> footerControls = {}) {
+    Control design = OrdersTable(height);
+    auto& part = design.Own<TablePart>();
+    GridLines(part);
+    TableBreak group = Level(0);
     group.header.pinned = pinned;
-    group.footer.height = kFooter96;
-    group.footer.background = kFooterColour;
     group.header.controls = std::move(headerControls);
     group.footer.controls = std::move(footerControls);
     part.breaks.push_back(group);
@@ -64,6 +81,16 @@ class TableBreaksOnAWindow : public ColumnsOnAWindowBase {
     if (face)
       for (const std::wstring& row : rows) EXPECT_GE(face->nAjouteLigneTexte(row.c_str(), 0), 0);
     return face;
+  }
+  // The window takes the activation, the real mouse moves over the table at `y` of its client area, and the wheel
+  // turns a notch down.
+  void WheelDownOver(ox::test::Mouse& mouse, int y) {
+    SetForegroundWindow(window->Hwnd());
+    POINT over{X(), y};
+    ClientToScreen(hwnd, &over);
+    mouse.MoveTo(over);
+    mouse.Wheel(-1);
+    ox::test::PumpFor(std::chrono::milliseconds(200));
   }
   static int H() { return Screen::Scaled(kHeader96); }
   static int F() { return Screen::Scaled(kFooter96); }
@@ -90,18 +117,10 @@ class BreaksWithDetails : public TableBreaksOnAWindow {
   void OpenWithDetails() {
     TheHost().Register(
         InternalWindowOf(L"IW_RowDetail", 160, 40, {Label(L"Said").Caption(L"Details").At(8, 8, 120, 20)}));
-    Control design = Table(L"Orders").At(16, 16, 220, 240);
+    Control design = OrdersTable(240);
     auto& part = design.Own<TablePart>();
-    part.Column(L"Group", Edit(L"cellGroup"), 60).Column(L"Name", Edit(L"cellName"), 120);
     part.detailWindow = L"IW_RowDetail";
-    Stripe(part);
-    TableBreak group;
-    group.column = 0;
-    group.header.height = kHeader96;
-    group.header.background = kHeaderColour;
-    group.footer.height = kFooter96;
-    group.footer.background = kFooterColour;
-    part.breaks.push_back(group);
+    part.breaks.push_back(Level(0));
     ASSERT_NE(OpenOrders(std::move(design), 280, 300), nullptr);
     for (const wchar_t* row : {L"A\tone", L"A\ttwo", L"B\tthree"}) ASSERT_GE(face->nAjouteLigneTexte(row, 1), 0);
     SetForegroundWindow(window->Hwnd());
@@ -140,13 +159,8 @@ TEST_F(WarmUp, AFirstTableWithBreaksOnAWindowScrolled) {
   std::vector<Control> header;
   header.push_back(Button(L"groupButton").Caption(L"Go").At(100, 2, 60, 16));
   ASSERT_NE(OpenTable(rows, true, 120, std::move(header)), nullptr);
-  SetForegroundWindow(window->Hwnd());
   ox::test::Mouse mouse;
-  POINT over{X(), 60};
-  ClientToScreen(hwnd, &over);
-  mouse.MoveTo(over);
-  mouse.Wheel(-1);
-  ox::test::PumpFor(std::chrono::milliseconds(200));
+  WheelDownOver(mouse, 60);
   ox::test::Capture::Window(hwnd);
 }
 
@@ -175,19 +189,10 @@ TEST_F(TableBreaksOnAWindow, HeadersOpenAndFootersCloseEachGroup) {
 // it, where their controls are placed.
 TEST_F(TableBreaksOnAWindow, TheOuterFooterLiesBelowTheInnerOne) {
   constexpr COLORREF kInnerFooterColour = RGB(120, 250, 120);
-  Control design = Table(L"Orders").At(16, 16, 220, 200);
+  Control design = OrdersTable(200);
   auto& part = design.Own<TablePart>();
-  part.Column(L"Group", Edit(L"cellGroup"), 60).Column(L"Name", Edit(L"cellName"), 120);
-  Stripe(part);
-  for (const int column : {0, 1}) {
-    TableBreak level;
-    level.column = column;
-    level.header.height = kHeader96;
-    level.header.background = kHeaderColour;
-    level.footer.height = kFooter96;
-    level.footer.background = column == 0 ? kFooterColour : kInnerFooterColour;
-    part.breaks.push_back(level);
-  }
+  for (const int column : {0, 1})
+    part.breaks.push_back(Level(column, kHeaderColour, column == 0 ? kFooterColour : kInnerFooterColour));
   ASSERT_NE(OpenOrders(std::move(design), 280, 260), nullptr);
   for (const wchar_t* row : {L"A\tx", L"A\tx"}) ASSERT_GE(face->nAjouteLigneTexte(row, 0), 0);
   ASSERT_EQ(face->nGetNbRuptures(), 2);
@@ -315,16 +320,10 @@ TEST_F(TableBreaksOnAWindow, APinnedHeadersButtonStaysWithItWhileTheRowsScroll) 
 // A header's button anchored to the right follows the table's width: the window 60 pixels wider, the table shows
 // the button 60 pixels further right, where a click reaches it.
 TEST_F(TableBreaksOnAWindow, AnAnchoredHeaderButtonFollowsTheTablesWidth) {
-  Control design = Table(L"Orders").At(16, 16, 220, 200).StretchWidth();
+  Control design = OrdersTable(200);
+  design.StretchWidth();
   auto& part = design.Own<TablePart>();
-  part.Column(L"Group", Edit(L"cellGroup"), 60).Column(L"Name", Edit(L"cellName"), 120);
-  Stripe(part);
-  TableBreak group;
-  group.column = 0;
-  group.header.height = kHeader96;
-  group.header.background = kHeaderColour;
-  group.footer.height = kFooter96;
-  group.footer.background = kFooterColour;
+  TableBreak group = Level(0);
   Control button = Button(L"groupButton").Caption(L"Go").At(100, 2, 60, 16).AnchorRight();
   const uint64_t buttonId = button.Identifier();
   group.header.controls.push_back(std::move(button));
@@ -384,10 +383,8 @@ TEST_F(TableBreaksOnAWindow, TheFooterCodeSeesTheFootersRowAsTheTablesCurrentRow
 // Tab past a header's edit goes on to the table, at the same row; Tab past a footer's edit goes on to the row
 // below it, and Shift+Tab before a header's edit to the row above it. The control after the table is not reached.
 TEST_F(TableBreaksOnAWindow, TheKeyboardLeavesAZoneForTheTableAndItsNeighbouringRow) {
-  Control design = Table(L"Orders").At(16, 16, 220, 200);
+  Control design = OrdersTable(200);
   auto& part = design.Own<TablePart>();
-  part.Column(L"Group", Edit(L"cellGroup"), 60).Column(L"Name", Edit(L"cellName"), 120);
-  Stripe(part);
   TableBreak group;
   group.column = 0;
   group.header.height = kHeader96;
@@ -504,14 +501,9 @@ TEST_F(TableBreaksOnAWindow, APinnedHeaderStaysOnTopWhileItsGroupScrollsUnderIt)
     for (int i = 0; i < 12; ++i) rows.push_back(L"A\ta" + std::to_wstring(i));
     for (int i = 0; i < 12; ++i) rows.push_back(L"B\tb" + std::to_wstring(i));
     ASSERT_NE(OpenTable(rows, pinned, 120), nullptr);
-    SetForegroundWindow(window->Hwnd());
     ox::test::Mouse mouse;
-    POINT over{X(), 60};
-    ClientToScreen(hwnd, &over);
-    mouse.MoveTo(over);
     // A notch of the wheel scrolls group A's header and first rows out of sight.
-    mouse.Wheel(-1);
-    ox::test::PumpFor(std::chrono::milliseconds(200));
+    WheelDownOver(mouse, 60);
     ox::test::Capture scrolled = Repainted();
     EXPECT_EQ(scrolled.Pixel(POINT{X(), H() / 2}) == kHeaderColour, pinned);
     if (pinned) EXPECT_EQ(scrolled.Pixel(POINT{X(), H() - 1}), kGridColour) << "the whole header";
@@ -532,34 +524,20 @@ TEST_F(TableBreaksOnAWindow, APinnedHeaderStaysOnTopWhileItsGroupScrollsUnderIt)
 // Two pinned levels stack: the inner group's header is drawn under the outer one's while both groups scroll.
 TEST_F(TableBreaksOnAWindow, TwoPinnedLevelsStackTheInnerHeaderUnderTheOuterOne) {
   constexpr COLORREF kInnerColour = RGB(150, 250, 150);
-  Control design = Table(L"Orders").At(16, 16, 220, 140);
+  Control design = OrdersTable(140);
   auto& part = design.Own<TablePart>();
-  part.Column(L"Group", Edit(L"cellGroup"), 60).Column(L"Name", Edit(L"cellName"), 120);
-  Stripe(part);
-  part.tableStyle.layout[0] = 1;
-  part.tableStyle.layout[2] = 0;
-  part.tableStyle.colour1 = kGridColour;
+  GridLines(part);
   for (const int32_t column : {0, 1}) {
-    TableBreak level;
-    level.column = column;
-    level.header.height = kHeader96;
-    level.header.background = column == 0 ? kHeaderColour : kInnerColour;
+    TableBreak level = Level(column, column == 0 ? kHeaderColour : kInnerColour);
     level.header.pinned = true;
-    level.footer.height = kFooter96;
-    level.footer.background = kFooterColour;
     part.breaks.push_back(level);
   }
   OpenOrders(std::move(design), 280, 200);
   ASSERT_NE(face, nullptr);
   for (const wchar_t* name : {L"A\tp", L"A\tq", L"B\tp"})
     for (int i = 0; i < 10; ++i) EXPECT_GE(face->nAjouteLigneTexte(name, 0), 0);
-  SetForegroundWindow(window->Hwnd());
   ox::test::Mouse mouse;
-  POINT over{X(), 80};
-  ClientToScreen(hwnd, &over);
-  mouse.MoveTo(over);
-  mouse.Wheel(-1);
-  ox::test::PumpFor(std::chrono::milliseconds(200));
+  WheelDownOver(mouse, 80);
   ox::test::Capture scrolled = Repainted();
   EXPECT_EQ(scrolled.Pixel(POINT{X(), H() / 2}), kHeaderColour) << "the outer header on top";
   EXPECT_EQ(scrolled.Pixel(POINT{X(), H() + H() / 2}), kInnerColour) << "the inner header under it";

@@ -6,9 +6,11 @@
 #include <windows.h>
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <ox220obj/table_interface.h>
 
@@ -26,6 +28,7 @@
 namespace ox::authoring {
 namespace {
 
+using ox::test::DrawnMenuPopups;
 using ox::test::MenuOnScreen;
 using ox::test::MouseButton;
 using ox::test::Screen;
@@ -91,6 +94,31 @@ void EmptyTheClipboard() {
   EmptyClipboard();
   CloseClipboard();
 }
+
+// Steps run from inside the loop of a menu that the library draws, which dispatches thread timers: one a tick (50 ms
+// apart), a step that answers false tried again on the next tick. After ten seconds the menu's windows are
+// destroyed, which ends its loop.
+struct InTheDrawnMenu {
+  static inline std::vector<std::function<bool()>> steps;
+  static inline int ticks = 0;
+  static void Start(std::vector<std::function<bool()>> run) {
+    steps = std::move(run);
+    ticks = 0;
+    SetTimer(nullptr, 0, 50, &Tick);
+  }
+  static void CALLBACK Tick(HWND, UINT, UINT_PTR timer, DWORD) {
+    if (!steps.empty() && ++ticks > 200) {
+      ADD_FAILURE() << "the menu's steps did not end: " << steps.size() << " left";
+      steps.clear();
+      for (HWND popup : DrawnMenuPopups()) DestroyWindow(popup);
+    }
+    if (steps.empty()) {
+      KillTimer(nullptr, timer);
+      return;
+    }
+    if (steps.front()()) steps.erase(steps.begin());
+  }
+};
 
 class TableMenus : public ColumnsOnAWindowBase {
  protected:
@@ -171,6 +199,96 @@ class TableMenus : public ColumnsOnAWindowBase {
     return seen;
   }
   std::wstring Visible(int32_t column) { return Get(Column(column), Property::kVisible).text; }
+  // What the menu showed while a right click on a table of four columns on a window that draws its menus (the table's
+  // context menu is then the library's own popup) opened its columns sub-menu and the real mouse clicked the third
+  // column's option; then Escape twice.
+  struct DrawnMenuRun {
+    bool menu = false, columns = false;
+    int popupsAfter = -1, tickedBefore = -1, tickedAfter = -1;
+    std::wstring hiddenWhileOpen;
+  };
+  DrawnMenuRun HideTheThirdColumnFromTheDrawnMenu() {
+    // Without a caption for the totals, the columns are the menu's only sub-menu.
+    std::map<uint32_t, std::wstring> texts = kTexts;
+    texts.erase(4507);
+    TheHost().Library().UseHostTexts(texts);
+    OpenDrawnTable();
+    DrawnMenuRun run;
+    if (!face) return run;
+    HWND menu = nullptr, columns = nullptr;
+    RECT sub{};
+    int tries = 0;
+    // An option of the columns sub-menu (its four options share its height above the shadow): its middle, and the
+    // selection-coloured pixels of its tick's frame in the menu's left column.
+    const auto pitch = [&] { return (sub.bottom - sub.top - Screen::Scaled(6)) / 4; };
+    const auto row = [&](int option) {
+      return POINT{(sub.left + sub.right) / 2, sub.top + pitch() * option + pitch() / 2};
+    };
+    const auto tickPixels = [&](int option) {
+      const ox::test::Capture shot = ox::test::Capture::Screen(sub);
+      return shot.Count(RECT{0, pitch() * option + 2, Screen::Scaled(24), pitch() * (option + 1) - 2},
+                        GetSysColor(COLOR_HIGHLIGHT), 40);
+    };
+    InTheDrawnMenu::Start({
+        [&] {
+          const std::vector<HWND> shown = DrawnMenuPopups();
+          if (shown.size() != 1) return false;
+          menu = shown.front();
+          return true;
+        },
+        // Down then Right until an option opens a sub-menu: the columns.
+        [&] {
+          for (HWND popup : DrawnMenuPopups())
+            if (popup != menu) columns = popup;
+          if (columns) return GetWindowRect(columns, &sub) != FALSE;
+          if (++tries > 30) return true;
+          ox::test::QueueKeys({VK_DOWN, VK_RIGHT});
+          return false;
+        },
+        [&] {
+          if (columns) ox::test::QueueMouse(row(0), false);
+          return true;
+        },
+        [&] {
+          if (!columns) return true;
+          run.tickedBefore = tickPixels(2);
+          ox::test::QueueMouse(row(2), true);
+          return true;
+        },
+        // The mouse back on the first option, so that the third shows its tick alone.
+        [&] {
+          if (columns) ox::test::QueueMouse(row(0), false);
+          return true;
+        },
+        [&] {
+          run.hiddenWhileOpen = Visible(2);
+          run.popupsAfter = static_cast<int>(DrawnMenuPopups().size());
+          if (columns) run.tickedAfter = tickPixels(2);
+          ox::test::QueueKeys({VK_ESCAPE, VK_ESCAPE});
+          return true;
+        },
+    });
+    mouse.Click(CellPoint(0, 0), MouseButton::Right);
+    EXPECT_TRUE(ox::test::PumpUntil([] { return InTheDrawnMenu::steps.empty() && DrawnMenuPopups().empty(); }));
+    run.menu = menu != nullptr;
+    run.columns = columns != nullptr;
+    return run;
+  }
+  // Four columns on a window that draws its menus: the table's context menu is the library's own popup.
+  void OpenDrawnTable() {
+    Control design = Table(L"Orders").At(16, 16, 340, 160);
+    design.Own<TablePart>()
+        .Column(L"Code", Edit(L"cellCode"), 70)
+        .Column(L"Town", Edit(L"cellTown"), 70)
+        .Column(L"Price", Edit(L"cellPrice"), 70)
+        .Column(L"Stock", Edit(L"cellStock"), 70);
+    Window tables = Window(L"Tables").Size(400, 220).Add(std::move(design));
+    tables.Menu({Option(L"OptFile", L"&File", 401)}, true);
+    ASSERT_NE(FindOrders(Open(tables)), nullptr);
+    for (const wchar_t* row : {L"1\tLyon\t3\t7", L"2\tNice\t6\t9"}) face->nAjouteLigneTexte(row, 0);
+    SetForegroundWindow(window->Hwnd());
+    ox::test::PumpPending();
+  }
 
   std::wstring store;
   ox::test::Mouse mouse;
@@ -191,6 +309,8 @@ TEST_F(WarmUp, AFirstTableMenuShownWithItsSubMenusAndTheHeaderEntry) {
   ox::test::PumpFor(std::chrono::milliseconds(100));
   Close();
 }
+// And the first popup that the library draws itself, with its shadow captured again.
+TEST_F(WarmUp, AFirstDrawnTableMenuWithItsColumnsSubMenu) { HideTheThirdColumnFromTheDrawnMenu(); }
 
 TEST_F(TableMenus, ACellsMenuCopiesItsCellTheSelectedRowsOrAllTheRows) {
   OpenTable(3);
@@ -225,6 +345,20 @@ TEST_F(TableMenus, TheColumnsSubMenuHidesAColumnButNeverTheLastOne) {
   EXPECT_TRUE(MenuOnScreen::SubItems()[0].checked);
   EXPECT_FALSE(MenuOnScreen::SubItems()[1].checked);
   EXPECT_EQ(Visible(0), L"1");
+}
+
+// A column option of a menu that the library draws, clicked with the real mouse, shows or hides its column while the
+// menu stays open with the option's tick changed; Escape closes it.
+TEST_F(TableMenus, AColumnOptionOfADrawnMenuKeepsTheMenuOpenWhileItHidesTheColumn) {
+  const DrawnMenuRun run = HideTheThirdColumnFromTheDrawnMenu();
+  ASSERT_TRUE(run.menu) << "the menu drawn by the library showed";
+  ASSERT_TRUE(run.columns) << "its columns sub-menu opened";
+  EXPECT_EQ(run.popupsAfter, 2) << "the menu and its sub-menu stay open";
+  EXPECT_EQ(run.hiddenWhileOpen, L"0") << "the column hid while the menu showed";
+  EXPECT_GT(run.tickedBefore, 10);
+  EXPECT_LT(run.tickedAfter, run.tickedBefore / 2) << "the option lost its tick";
+  EXPECT_EQ(Visible(2), L"0");
+  EXPECT_EQ(Visible(3), L"1");
 }
 
 TEST_F(TableMenus, AZoomedTableOffersTheZoomBackToAHundred) {
