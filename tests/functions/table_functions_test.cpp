@@ -16,6 +16,7 @@
 
 #include "authoring.h"
 #include "calls/function_calls.h"
+#include "controls/combo.h"
 #include "controls/containers.h"
 #include "controls/edit.h"
 #include "controls/list.h"
@@ -161,6 +162,14 @@ TEST_F(WarmUp, AFirstTableMenu) {
   Fill({L"A1\tParis\t3"});
   EXPECT_TRUE(MenuOpenedAndClosed(0, 1));
 }
+// The system keeps the bitmaps and regions of the first combo box that it draws for the whole process.
+TEST_F(WarmUp, AFirstComboBox) {
+  Control combo = ComboBox(L"Ports").At(16, 16, 160, 24);
+  combo.Own<ComboPart>().Rows(L"Bali\r\nBerne");
+  OpenWindow& window = Open(Window(L"Atlas").Size(320, 200).Add(combo));
+  RunIn(window.Hwnd());
+  ox::test::PumpPending();
+}
 // The system keeps the bitmaps and regions of the first list scroll bars that it draws for the whole process.
 TEST_F(WarmUp, AListWhoseBarIsShownAndTakenAway) {
   Control list = ListBox(L"Towns").At(16, 16, 160, 95);
@@ -207,8 +216,17 @@ TEST_F(TableFunctions, RowsOfValuesAreAddedAndReplacedColumnByColumn) {
        {Text(L"B9"), Text(L"Bern"), Int(5)},
        0,
        {L"A1|Paris|3", L"B9|Bern|5", L"C3|Rome|7", L"D4|Oslo|1"}},
-      {kModifyValuesOption, {grid, Int(4)}, {Text(L"D5")}, 0, {L"A1|Paris|3", L"B9|Bern|5", L"C3|Rome|7", L"D5||0"}},
-      {kModifyText, {grid, Text(L"A0\tLima"), Int(1)}, {}, 1, {L"A0|Lima|0", L"B9|Bern|5", L"C3|Rome|7", L"D5||0"}},
+      // The option form inserts its row before the one given.
+      {kModifyValuesOption,
+       {grid, Int(4)},
+       {Text(L"D5")},
+       0,
+       {L"A1|Paris|3", L"B9|Bern|5", L"C3|Rome|7", L"D5||0", L"D4|Oslo|1"}},
+      {kModifyText,
+       {grid, Text(L"A0\tLima"), Int(1)},
+       {},
+       1,
+       {L"A0|Lima|0", L"B9|Bern|5", L"C3|Rome|7", L"D5||0", L"D4|Oslo|1"}},
   };
   for (const Case& c : cases) {
     const CallResult result = Call(c.number, c.arguments, c.further);
@@ -247,7 +265,7 @@ TEST_F(TableFunctions, DeletingARowOrTheSelection) {
   // Several selected rows go together.
   face->SetModeSelection(2);
   ASSERT_FALSE(Call(kListSelect, {gridReference, Int(1)}, {Int(3)}).Failed());
-  EXPECT_FALSE(Call(kDeleteRowAside, {grid}).Failed());
+  EXPECT_FALSE(Call(kDeleteRow, {grid}).Failed());
   EXPECT_EQ(RowsOf(), (Rows{L"C|c|3", L"E|e|5"}));
   EXPECT_EQ(Call(kDeleteRow, {grid, Int(7)}).error.number, kOutOfRange);
   EXPECT_EQ(Call(kListCount, {gridReference}).integer, 2);
@@ -261,6 +279,90 @@ TEST_F(TableFunctions, DeletingARowOrTheSelection) {
   EXPECT_EQ(RowsOf(), (Rows{L"F|f|6"}));
   EXPECT_EQ(Call(kListDelete, {gridReference, Int(4)}).error.number, kOutOfRange);
   EXPECT_EQ(RowsOf(), (Rows{L"F|f|6"}));
+}
+
+// The functions shared by every list-like control add, insert and delete a row of a list box and of a combo box as
+// of a table; the deletion that sets rows aside takes only the current row of a table, never its whole selection.
+TEST_F(TableFunctions, TheListLikeFunctionsWorkOnListsCombosAndTables) {
+  OpenGrid();
+  Fill({L"A\ta\t1", L"B\tb\t2", L"C\tc\t3"});
+  Control list = ListBox(L"Towns").At(16, 16, 160, 95);
+  list.Own<ListPart>().Rows(L"Bali\r\nBerne\r\nCork").RowHeight(20);
+  Control combo = ComboBox(L"Ports").At(16, 120, 160, 24);
+  combo.Own<ComboPart>().Rows(L"Bali\r\nBerne\r\nCork");
+  OpenWindow& atlas = Open(Window(L"Atlas").Size(320, 200).Add(list).Add(combo));
+  RunIn(atlas.Hwnd());
+  const auto designate = [&](const wchar_t* name) {
+    return Argument::Object(ReferenceOf(Face(atlas[name].Hwnd()))->pclGetElement(), arg::kControlDesignation);
+  };
+  const Argument towns = designate(L"Towns"), ports = designate(L"Ports");
+  const Argument portsReference =
+      Argument::Object(ReferenceOf(Face(atlas[L"Ports"].Hwnd())), arg::kControlReference);
+  const auto listRows = [&] {
+    const std::wstring all = atlas[L"Towns"].Text(Property::kSecondLine);
+    Rows rows;
+    size_t start = 0;
+    if (all.empty()) return rows;
+    for (size_t end; (end = all.find(L"\r\n", start)) != std::wstring::npos; start = end + 2)
+      rows.push_back(all.substr(start, end - start));
+    rows.push_back(all.substr(start));
+    return rows;
+  };
+  const auto comboRows = [&] {
+    Rows rows;
+    const HWND hwndCombo = atlas[L"Ports"].Hwnd();
+    for (int64_t i = 0, n = Call(kListCount, {portsReference}).integer; i < n; ++i) {
+      wchar_t text[64] = {};
+      SendMessageW(hwndCombo, CB_GETLBTEXT, WPARAM(i), reinterpret_cast<LPARAM>(text));
+      rows.push_back(text);
+    }
+    return rows;
+  };
+  struct Case {
+    int32_t number;
+    std::vector<Argument> arguments;
+    std::vector<Argument> further;
+    int64_t answer;  // for function 709
+    uint32_t error;
+    bool onCombo;
+    Rows rows;
+  };
+  const Case cases[] = {
+      {kAddValuesOption, {towns}, {Text(L"Dax")}, 4, 0, false, {L"Bali", L"Berne", L"Cork", L"Dax"}},
+      {kModifyValuesOption, {towns, Int(2)}, {Text(L"Agen")}, 0, 0, false, {L"Bali", L"Agen", L"Berne", L"Cork", L"Dax"}},
+      {kDeleteRowAside, {towns, Int(1)}, {}, 0, 0, false, {L"Agen", L"Berne", L"Cork", L"Dax"}},
+      {kDeleteRowAside, {towns, Int(9)}, {}, 0, kOutOfRange, false, {L"Agen", L"Berne", L"Cork", L"Dax"}},
+      {kAddValuesOption, {ports}, {Text(L"Dax")}, 4, 0, true, {L"Bali", L"Berne", L"Cork", L"Dax"}},
+      {kModifyValuesOption, {ports, Int(1)}, {Text(L"Agen")}, 0, 0, true, {L"Agen", L"Bali", L"Berne", L"Cork", L"Dax"}},
+      {kDeleteRowAside, {ports, Int(3)}, {}, 0, 0, true, {L"Agen", L"Bali", L"Cork", L"Dax"}},
+      // Another kind of control is refused, and the add answers -1.
+      {kAddValuesOption, {button}, {Text(L"Dax")}, -1, kWrongType, true, {L"Agen", L"Bali", L"Cork", L"Dax"}},
+      {kModifyValuesOption, {button, Int(1)}, {Text(L"Dax")}, 0, kWrongType, true, {L"Agen", L"Bali", L"Cork", L"Dax"}},
+      {kDeleteRowAside, {button, Int(1)}, {}, 0, kWrongType, true, {L"Agen", L"Bali", L"Cork", L"Dax"}},
+  };
+  for (const Case& c : cases) {
+    const CallResult result = Call(c.number, c.arguments, c.further);
+    EXPECT_EQ(result.error.number, c.error) << c.number;
+    if (c.number == kAddValuesOption) EXPECT_EQ(result.integer, c.answer) << c.number;
+    EXPECT_EQ(c.onCombo ? comboRows() : listRows(), c.rows) << c.number;
+  }
+  // On the table: without a row, the insertion goes before the current row and the deletion takes that row alone.
+  face->SetModeSelection(2);
+  ASSERT_FALSE(Call(kListDeselect, {gridReference}).Failed());
+  ASSERT_FALSE(Call(kListSelect, {gridReference, Int(2)}).Failed());
+  EXPECT_FALSE(Call(kModifyValuesOption, {grid, Int(-1)}, {Text(L"N"), Text(L"n"), Int(9)}).Failed());
+  EXPECT_EQ(RowsOf(), (Rows{L"A|a|1", L"N|n|9", L"B|b|2", L"C|c|3"}));
+  ASSERT_FALSE(Call(kListSelect, {gridReference, Int(1)}, {Int(3)}).Failed());
+  const int64_t before = face->nGetNbLignes();
+  EXPECT_FALSE(Call(kDeleteRowAside, {grid}).Failed());
+  EXPECT_EQ(face->nGetNbLignes(), before - 1) << "one row, not the selection";
+  // The cell count of a selection answers alike under both its numbers, a list box counting no cells.
+  constexpr int32_t kCellCount = 441, kCellCount2 = 682;
+  for (const Argument& control : {towns, grid}) {
+    const CallResult first = Call(kCellCount, {control}), second = Call(kCellCount2, {control});
+    EXPECT_EQ(first.error.number, second.error.number);
+    EXPECT_EQ(first.integer, second.integer);
+  }
 }
 
 // Rows added, inserted, selected and deleted through the functions, counted from 1, end as the same rows added,
@@ -1234,6 +1336,10 @@ TEST_F(TableBreakFunctions, ATreeTableWithoutBreaksTogglesWithoutAnError) {
   ASSERT_NE(planFace, nullptr);
   const Argument tree = Argument::Object(ReferenceOf(planFace)->pclGetElement(), arg::kControlDesignation);
   EXPECT_FALSE(Call(kToggle, {tree, Int(1)}).Failed());
+  // Entering a cell and clearing the custom totals are for tables alone.
+  constexpr int32_t kClearTotals = 691;
+  EXPECT_EQ(Call(kEditCell, {tree}).error.number, kWrongType);
+  EXPECT_EQ(Call(kClearTotals, {tree}).error.number, kWrongType);
 }
 
 TEST_F(TableBreakFunctions, AddingABreakRefusesWhatItCannotBuild) {

@@ -246,8 +246,14 @@ int32_t nAjouteTotalPersonnalise(CObjetComposante& appelant, IReferenceChamp* pc
 // 691: every column's totals that the application computes taken away, the others computed again, the table drawn
 // once at the end.
 void SupprimeTotauxPersonnalises(CObjetComposante& appelant, CObjet* pclObjet) {
-  CChampTable* pclTable = pclTableOuTableHierarchique(appelant, pclChampDesigne(pclObjet));
-  if (pclTable == nullptr) return;
+  // Only a table: a hierarchical table keeps the totals that its code added.
+  CChamp* pclChamp = pclChampDesigne(pclObjet);
+  CChampTable* pclTable =
+      pclChamp != nullptr && pclChamp->nGetType() == kTypeTable ? pclChamp->pclGetChampTable() : nullptr;
+  if (pclTable == nullptr) {
+    SignaleErreur(appelant, kErrorWrongControlType, pszNomChamp(pclChamp));
+    return;
+  }
   const bool bAvant = pclTable->bEstSuspendu();
   pclTable->SetSuspendu(true);
   pclTable->SupprimeTotauxPersonnalises();

@@ -11,8 +11,11 @@
 
 #include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
 #include "bridge/vm/vm_string.h"
 #include "controls/base/control.h"
+#include "controls/list/combo/combo.h"
+#include "controls/list/list/list.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "core/errors/error_definitions.h"
@@ -35,7 +38,7 @@ constexpr uint32_t kOptionsAjout = 5;
 constexpr uint32_t kOptionsInsertionTexte = 1;
 constexpr uint32_t kOptionsAjoutOption = 0x8005;
 constexpr uint32_t kOptionsRemplacement = 1;
-constexpr uint32_t kOptionsRemplacementOption = 0x8001;
+constexpr uint32_t kOptionsInsertionOption = 0x8001;
 constexpr int32_t kOptionSuppressionEcartee = 0x40000;
 constexpr int32_t kModeSuppressionEcartee = 2;
 constexpr int32_t kOptionEchangeLignes = static_cast<int32_t>(0x80000000u);
@@ -78,6 +81,30 @@ bool bLitLigne(CObjetComposante& appelant, CChampTable& table, int32_t nPremier,
   return bLitValeursLigne(appelant, table, nPremier, valeurs.data(), table.nGetNbColonnes());
 }
 
+// The list box or plain combo box that a designation names, null for any other control: the functions that work
+// on any list-like control reach these through their list, a row of values being the text of its first value.
+CChamp* pclListeSimpleDesignee(CObjet* pclObjet) {
+  CChamp* pclChamp = pclChampDesigne(pclObjet);
+  if (pclChamp == nullptr) return nullptr;
+  const int32_t nType = pclChamp->nGetType();
+  return nType == kTypeListe || nType == kTypeCombo ? pclChamp : nullptr;
+}
+
+// The text of a list row from the call's argument at nPremier (empty when it is missing); false after an argument
+// that could not be read.
+bool bLitTexteLigneListe(CObjetComposante& appelant, int32_t nPremier, CChaine& sTexte) {
+  CValeur valeur;
+  if (!bLitParametreAppel(appelant, nPremier, valeur)) {
+    CXError* pclErreur = appelant.pclGetErreur();
+    if (pclErreur != nullptr && !pclErreur->bVide()) return false;
+    sTexte = CChaine(L"");
+    return true;
+  }
+  CValeur porteur;
+  sTexte = CChaine(pszOuVide(pszValeurEnChaine(valeur, porteur)));
+  return true;
+}
+
 }  // namespace
 
 // The bodies that the looper's functions share.
@@ -85,7 +112,7 @@ namespace ox::fn {
 
 // ---- Deleting rows
 
-// 8 and 711: a row, or without one every selected row; option 0x40000 deletes in the mode that sets the row aside.
+// 8: a row, or without one every selected row; option 0x40000 deletes in the mode that sets the row aside.
 void SupprimeLigneTable(CObjetComposante& appelant, CObjet* pclObjet, int32_t n, int32_t nOption) {
   CChampTable* pclTable = pclTableDesignee(appelant, pclObjet);
   if (pclTable == nullptr || bChangementRefuse(appelant, *pclTable)) return;
@@ -110,12 +137,31 @@ void SupprimeLigneTable(CObjetComposante& appelant, CObjet* pclObjet, int32_t n,
 }
 void SupprimeLigneSelection(CObjetComposante& a, CObjet* o) { SupprimeLigneTable(a, o, -1, 0); }
 void SupprimeLigne(CObjetComposante& a, CObjet* o, int32_t n) { SupprimeLigneTable(a, o, n, 0); }
-void SupprimeLigneEcarteeSelection(CObjetComposante& a, CObjet* o) {
-  SupprimeLigneTable(a, o, -1, kOptionSuppressionEcartee);
+// 711: the row (the current one without a row) of any list-like control deleted in the mode that sets it aside;
+// error 10139 when the control refuses.
+void SupprimeLigneEcartee(CObjetComposante& appelant, CObjet* pclObjet, int32_t n) {
+  if (CChamp* pclChamp = pclListeSimpleDesignee(pclObjet)) {
+    int64_t nLigne = -1;
+    if (!bRefuseListeLiee(appelant, *pclChamp) || !bGetLigneListe(appelant, *pclChamp, n, nLigne)) return;
+    if (CChampCombo* pclCombo = pclComboDeChamp(*pclChamp)) {
+      pclCombo->SupprimeLigne(static_cast<int32_t>(nLigne));
+      return;
+    }
+    if (CChampListe* pclListe = pclListeDeChamp(*pclChamp)) {
+      pclListe->SupprimeLigne(nLigne, 0);
+      pclListe->Invalide(nullptr, 0);
+    }
+    return;
+  }
+  CChampTable* pclTable = pclTableDesignee(appelant, pclObjet);
+  if (pclTable == nullptr || bChangementRefuse(appelant, *pclTable)) return;
+  int64_t nLigne = -1;
+  if (!bGetLigneListe(appelant, *pclTable, n, nLigne)) return;
+  CXError erreur;
+  if (!pclTable->bSupprimeLigne(nLigne, kModeSuppressionEcartee, &erreur) && !erreur.bVide())
+    SignaleErreur(appelant, kErrorRowChangeRefused);
 }
-void SupprimeLigneEcartee(CObjetComposante& a, CObjet* o, int32_t n) {
-  SupprimeLigneTable(a, o, n, kOptionSuppressionEcartee);
-}
+void SupprimeLigneEcarteeSelection(CObjetComposante& a, CObjet* o) { SupprimeLigneEcartee(a, o, -1); }
 
 // ---- Adding rows
 
@@ -139,8 +185,22 @@ int32_t nAjouteLigneValeursOption(CObjetComposante& appelant, CObjet* pclObjet, 
   }
 }
 int32_t nAjouteLigneValeurs(CObjetComposante& a, CObjet* o) { return nAjouteLigneValeursOption(a, o, kOptionsAjout); }
-int32_t nAjouteLigneValeursAvecOption(CObjetComposante& a, CObjet* o) {
-  return nAjouteLigneValeursOption(a, o, kOptionsAjoutOption);
+// 709: the same on any list-like control; -1 when the row was not added.
+int32_t nAjouteLigneValeursAvecOption(CObjetComposante& appelant, CObjet* pclObjet) {
+  if (CChamp* pclChamp = pclListeSimpleDesignee(pclObjet)) {
+    CChaine sTexte;
+    if (!bRefuseListeLiee(appelant, *pclChamp) || !bLitTexteLigneListe(appelant, 2, sTexte)) return -1;
+    int64_t nLigne = -1;
+    if (CChampCombo* pclCombo = pclComboDeChamp(*pclChamp)) {
+      if (pclCombo->pclGetListe() != nullptr) nLigne = pclCombo->nAjouteLigne(sTexte.pszOuVide(), kAddRedraw);
+    } else if (CChampListe* pclListe = pclListeDeChamp(*pclChamp)) {
+      nLigne = pclListe->nAjouteTexte(sTexte.pszOuVide(), kAddRedraw);
+    }
+    if (nLigne < 0) SignaleErreur(appelant, kErrorRowNotAdded, pszOuVide(pclChamp->pszGetNom()));
+    return nLigne < 0 ? -1 : static_cast<int32_t>(nLigne + 1);
+  }
+  const int32_t nLigne = nAjouteLigneValeursOption(appelant, pclObjet, kOptionsAjoutOption);
+  return nLigne <= 0 ? -1 : nLigne;
 }
 // Whether the end user may add rows to the table (its description's input row): never to a combo box's drop-down.
 static bool bAjoutLignesPermis(CChampTable& table) {
@@ -194,7 +254,7 @@ bool bModifieLigneCouranteTable(CObjetComposante& a, CObjet* o, const wchar_t* t
   return bModifieLigneTexteTable(a, o, t, -1);
 }
 
-// 77, 710 and 341: a row replaced by the values of the further arguments.
+// 77 and 341: a row replaced by the values of the further arguments.
 void ModifieLigneValeursOption(CObjetComposante& appelant, CObjet* pclObjet, int32_t n, uint32_t nOptions) {
   CChampTable* pclTable = pclTableDesignee(appelant, pclObjet);
   if (pclTable == nullptr) return;
@@ -214,12 +274,6 @@ void ModifieLigneValeurs(CObjetComposante& a, CObjet* o, int32_t n) {
 }
 void ModifieLigneCouranteValeurs(CObjetComposante& a, CObjet* o) {
   ModifieLigneValeursOption(a, o, -1, kOptionsRemplacement);
-}
-void ModifieLigneValeursAvecOption(CObjetComposante& a, CObjet* o, int32_t n) {
-  ModifieLigneValeursOption(a, o, n, kOptionsRemplacementOption);
-}
-void ModifieLigneCouranteValeursAvecOption(CObjetComposante& a, CObjet* o) {
-  ModifieLigneValeursOption(a, o, -1, kOptionsRemplacementOption);
 }
 void ModifieLigneValeursSaisie(CObjetComposante& appelant, CObjet* pclObjet, int32_t n) {
   CChampTable* pclTable = pclTableDesignee(appelant, pclObjet);
@@ -251,6 +305,43 @@ void InsereLigneValeurs(CObjetComposante& appelant, CObjet* pclObjet, int32_t n)
     SignaleMemoireLigne(appelant, *pclTable);
   }
 }
+
+// 710: a row of the further arguments' values inserted into any list-like control at a row; without one (or -1)
+// at the current row, else where the control inserts (after its last row).
+void InsereLigneValeursAvecOption(CObjetComposante& appelant, CObjet* pclObjet, int32_t n) {
+  if (CChamp* pclChamp = pclListeSimpleDesignee(pclObjet)) {
+    CChaine sTexte;
+    if (!bRefuseListeLiee(appelant, *pclChamp) || !bLitTexteLigneListe(appelant, 3, sTexte)) return;
+    CChampCombo* pclCombo = pclComboDeChamp(*pclChamp);
+    CChampListe* pclListe = pclListeDeChamp(*pclChamp);
+    if (pclListe == nullptr) return;
+    int64_t nLigne = pclListe->nGetLigneEnCours();
+    if (n != -1 || nLigne == -1) {
+      if (n != -1 && !bGetLigneListe(appelant, *pclChamp, n, nLigne)) return;
+      if (n == -1) nLigne = pclListe->nGetNbLignes();
+    }
+    if (pclCombo != nullptr)
+      pclCombo->InsereLigne(sTexte.pszOuVide(), static_cast<int32_t>(nLigne));
+    else
+      pclListe->nInsereTexte(sTexte.pszOuVide(), nLigne);
+    return;
+  }
+  CChampTable* pclTable = pclTableDesignee(appelant, pclObjet);
+  if (pclTable == nullptr) return;
+  int64_t nLigne = -1;
+  if (n == -1)
+    nLigne = nLigneOuDefaut(*pclTable, -1);
+  else if (!bGetLigneListe(appelant, *pclTable, n, nLigne))
+    return;
+  try {
+    std::vector<CValeur> valeurs;
+    if (!bLitLigne(appelant, *pclTable, 3, valeurs)) return;
+    pclTable->nInsereLigne(valeurs.data(), nLigne, kOptionsInsertionOption);
+  } catch (const std::bad_alloc&) {
+    SignaleMemoireLigne(appelant, *pclTable);
+  }
+}
+void InsereLigneCouranteValeursAvecOption(CObjetComposante& a, CObjet* o) { InsereLigneValeursAvecOption(a, o, -1); }
 
 // 146: a text inserted as a row, or written into one cell when the reference designates a column.
 bool bInsereLigneTexteTable(CObjetComposante& appelant, IReferenceChamp* pclReference, const wchar_t* pszTexte,
@@ -543,8 +634,8 @@ constexpr DescSyntaxe k77[] = {
     Syntaxe<Fonction::kTableModifyValues, ModifieLigneCouranteValeurs, kAucun, kDesigne>(),
     SyntaxeVariable<Fonction::kTableModifyValues, ModifieLigneValeurs, kAucun, kDesigne, kEntier>()};
 constexpr DescSyntaxe k710[] = {
-    Syntaxe<Fonction::kTableModifyValuesOption, ModifieLigneCouranteValeursAvecOption, kAucun, kDesigne>(),
-    SyntaxeVariable<Fonction::kTableModifyValuesOption, ModifieLigneValeursAvecOption, kAucun, kDesigne, kEntier>()};
+    Syntaxe<Fonction::kTableModifyValuesOption, InsereLigneCouranteValeursAvecOption, kAucun, kDesigne>(),
+    SyntaxeVariable<Fonction::kTableModifyValuesOption, InsereLigneValeursAvecOption, kAucun, kDesigne, kEntier>()};
 constexpr DescSyntaxe k341[] = {
     Syntaxe<Fonction::kTableModifyValuesEdit, ModifieLigneCouranteValeursSaisie, kAucun, kDesigne>(),
     SyntaxeVariable<Fonction::kTableModifyValuesEdit, ModifieLigneValeursSaisie, kAucun, kDesigne, kEntier>()};

@@ -80,7 +80,7 @@ int32_t nNiemeCelluleSelectionnee(CObjetComposante& a, CObjet* o, int32_t n, int
   return nListeSelectionColonne(a, o, n, nQuoi == 0 ? kGenreLigneCellule : kGenreColonneCellule);
 }
 
-// 439 and 441: how many columns, or cells, are selected.
+// 439, and 441 and 682: how many columns, or cells, are selected.
 int32_t nListeNbSelection(CObjetComposante& appelant, CObjet* pclObjet, int32_t nGenre) {
   CChampListe* pclListe = pclVerifieListe(appelant, pclObjet);
   if (pclListe == nullptr) return 0;
@@ -118,7 +118,7 @@ int32_t nGetNiemeLigneSelectionTable(CObjetComposante& a, CObjet* o, int32_t n) 
   return nGetNiemeSelectionTable(a, o, n, kGenreLignes);
 }
 
-// 223 and 682: the number of selected rows (mode 0), of columns carrying the selected flag (1), or of selected
+// 223: the number of selected rows (mode 0), of columns carrying the selected flag (1), or of selected
 // cells (2, 0 while the table selects no cells); error 10042 for any other mode.
 int32_t nCompteSelectionsTable(CObjetComposante& appelant, CObjet* pclObjet, int32_t nMode) {
   CChampTable* pclTable = nullptr;
@@ -141,9 +141,6 @@ int32_t nCompteSelectionsTable(CObjetComposante& appelant, CObjet* pclObjet, int
 }
 int32_t nCompteLignesSelectionneesTable(CObjetComposante& a, CObjet* o) {
   return nCompteSelectionsTable(a, o, kGenreLignes);
-}
-int32_t nCompteCellulesSelectionneesTable(CObjetComposante& a, CObjet* o) {
-  return nCompteSelectionsTable(a, o, kGenreCellules);
 }
 
 // 437: the number of selected rows of a tree view; error 10132 for any other control.
@@ -187,7 +184,7 @@ constexpr DescSyntaxe k223[] = {
     Syntaxe<Fonction::kTableSelectionCount, nCompteLignesSelectionneesTable, kEntier, kDesigne>(),
     Syntaxe<Fonction::kTableSelectionCount, nCompteSelectionsTable, kEntier, kDesigne, kEntier>()};
 constexpr DescSyntaxe k682[] = {
-    Syntaxe<Fonction::kTableSelectedCellCount2, nCompteCellulesSelectionneesTable, kEntier, kDesigne>()};
+    Syntaxe<Fonction::kTableSelectedCellCount2, nNbCellulesSelectionnees, kEntier, kDesigne>()};
 constexpr DescSyntaxe k542[] = {Syntaxe<Fonction::kTableSortSelection, TrieSelection, kAucun, kDesigne>()};
 
 constexpr LigneFonction kLignes[] = {

@@ -234,8 +234,10 @@ void EntreEnSaisieColonneLigne(CObjetComposante& a, IReferenceChamp* r, int32_t 
 // that can be edited in the row; whether it started.
 bool bEntreEnSaisieCelluleColonne(CObjetComposante& appelant, CObjet* pclObjet, int32_t n,
                                   IReferenceChamp* pclReference) {
+  // Only a table: not a hierarchical table, a looper or a combo box's drop-down.
   CChamp* pclChamp = pclChampDesigne(pclObjet);
-  CChampTable* pclTable = pclChamp != nullptr ? pclChamp->pclGetChampTable() : nullptr;
+  CChampTable* pclTable =
+      pclChamp != nullptr && pclChamp->nGetType() == kTypeTable ? pclChamp->pclGetChampTable() : nullptr;
   if (pclTable == nullptr) {
     SignaleErreur(appelant, kErrorWrongControlType, pclChamp != nullptr ? pszOuVide(pclChamp->pszGetNom()) : L"");
     return false;

@@ -92,9 +92,12 @@ void CElementPanneauListe::GetProprieteParId(Property nPropriete, CValeur& resul
     case Property::InitialVisible:
       resultat.SetEntier(m_champs.bVisible ? 1 : 0);
       return;
-    case Property::Height:
-      resultat.SetEntier(m_nHauteurLigne96);
+    case Property::Height: {
+      // The row's height as the list has it now, at 96 dpi: 0 for a pane in no row.
+      const int64_t nLigne = nGetLigne();
+      resultat.SetEntier(nLigne >= 0 ? m_pclProprietaire->nDpiVers96(m_pclProprietaire->nHauteurLigne(nLigne)) : 0);
       return;
+    }
     case Property::InitialHeight:
       resultat.SetEntier(m_champs.nHauteur);
       return;
@@ -128,8 +131,10 @@ void CElementPanneauListe::Charge(CFluxMemoire& flux) {
 }
 
 void CElementPanneauListe::AppliqueHauteur(int32_t nHauteur96, int32_t nRaison) {
+  // A pane in no row (the template held apart) has no row to give a height to.
+  if (nGetLigne() < 0) return;
   m_nHauteurLigne96 = std::max(nHauteur96, 0);
-  if (m_pclProprietaire) m_pclProprietaire->HauteurLigneModifiee(*this, m_nHauteurLigne96, nRaison);
+  m_pclProprietaire->HauteurLigneModifiee(*this, m_nHauteurLigne96, nRaison);
 }
 
 void CElementPanneauListe::CreeFenetres(HWND hParent) {
@@ -197,6 +202,18 @@ bool CElementPanneauListe::bCopieModele(CElementPanneauListe& modele, int32_t nD
   if (!m_pclProprietaire || !m_pclProprietaire->pclGetChampFenetreMere()) return false;
   ox::ReferenceSnapshot<CChamp> sources;
   modele.m_conteneur.CopieListeChamps(sources);
+  std::vector<CChamp*> copies;
+  // A copy that cannot be made takes back those made before it: the pane gets all of the template's controls or
+  // none of them.
+  const auto Annule = [&] {
+    for (CChamp* pclCopie : copies) {
+      if (!m_conteneur.bContient(pclCopie)) continue;
+      if (CChamp* pclFenetre = pclCopie->pclGetChampFenetreMere()) pclFenetre->OnChampSupprime(pclCopie);
+      if (pclCopie->bAFenetreSysteme()) pclCopie->CFenetreWin::Detruit();
+      m_conteneur.RetireArborescence(pclCopie, ox::kOptionStrict);
+    }
+    return false;
+  };
   for (CChamp* pclSource : sources) {
     CDemandeDuplication demande;
     demande.pclConteneur = &m_conteneur;
@@ -212,7 +229,8 @@ bool CElementPanneauListe::bCopieModele(CElementPanneauListe& modele, int32_t nD
     } catch (const CXError&) {
       pclCopie = nullptr;
     }
-    if (!pclCopie) return false;
+    if (!pclCopie) return Annule();
+    copies.push_back(pclCopie);
     pclCopie->SetReferencePosition(pclCopie->Geometrie().nX, pclCopie->Geometrie().nY, 0);
   }
   return true;
@@ -230,7 +248,8 @@ bool CElementPanneauListe::bSelectionnable() {
 }
 
 void CElementPanneauListe::Dessine(CContexteDessin& contexte, int32_t x, int32_t y) {
-  if (!m_pclProprietaire) return;
+  // Drawn only by a list that draws its rows itself.
+  if (!m_pclProprietaire || !m_pclProprietaire->pclGetPeintre()) return;
   const int64_t nLigne = nGetLigne();
   if (nLigne < 0) return;
   const int32_t nHaut = m_pclProprietaire->nHautLigneContenu(nLigne) - m_pclProprietaire->nDefilementContenu();
@@ -239,16 +258,21 @@ void CElementPanneauListe::Dessine(CContexteDessin& contexte, int32_t x, int32_t
   uint32_t nFond = m_pclProprietaire->pclGetStyleListe()->cadreLigne.nCouleurFond;
   if (bCouleurParDefaut(nFond)) nFond = ox::kBlanc;
   contexte.RemplitRect(rect, nFond);
+  // The controls stay inside the row: a control taller than its row is cut at the row's edges.
+  RECT decoupe = rect;
+  contexte.DecaleRect(decoupe);
+  const int nEtat = contexte.hDC ? SaveDC(contexte.hDC) : 0;
+  if (contexte.hDC) ::RestreintDC(contexte.hDC, decoupe);
   m_conteneur.PeintEnfants(contexte, x, y, 0);
+  if (nEtat) RestoreDC(contexte.hDC, nEtat);
 }
 
 CChamp& CElementPanneauListe::ChampProprietaire() { return *m_pclProprietaire; }
 
 bool CElementPanneauListe::bProprietaireVisible() {
-  if (!m_pclProprietaire || !m_pclProprietaire->EtatAffichage().bVisible) return false;
-  if (m_pclProprietaire->bEdition()) return true;
-  // The template held apart while the application runs is never shown.
-  if (this == m_pclProprietaire->pclGetModele() && nGetLigne() < 0) return false;
+  if (!m_pclProprietaire) return false;
+  // The template held apart while the application runs is never shown; a pane is shown while its row is.
+  if (!m_pclProprietaire->bEdition() && this == m_pclProprietaire->pclGetModele() && nGetLigne() < 0) return false;
   const int64_t nLigne = nGetLigne();
   return nLigne >= 0 && !m_pclProprietaire->bLigneCachee(nLigne);
 }

@@ -116,7 +116,8 @@ void CVueChampInterrupteurColonne_Win32::DessineCoche(CContexteDessin& contexte,
   if (!cellule.bImageCocheAJour()) cellule.ConstruitImageCoche();
   IImagePeintre* pclImage = cellule.pclGetImageCoche();
   const HBITMAP hBitmap = cellule.hGetBitmapCoche();
-  if (!pclImage && !hBitmap) return;
+  // Without the built-in strip nothing is drawn, even over a glyph image of the application's.
+  if (!hBitmap) return;
   const RECT coche = cellule.GetRectCoche(rect);
   if (cellule.bUtiliseThemeSysteme() && bThemeActif()) {
     CTheme theme;

@@ -30,6 +30,7 @@
 #include "controls/table/table/table_column.h"
 #include "draw/context/drawing_context.h"
 #include "draw/effects/off_screen_buffers.h"
+#include "draw/elements/style_element.h"
 #include "draw/text/cell_attributes.h"
 #include "draw/text/text_style.h"
 
@@ -227,8 +228,13 @@ void DessineCaseACocher(CColonne& colonne, CContexteDessin& contexte, const CVal
     if (auto* pclCellule = dynamic_cast<CChampInterrupteurColonne*>(pclCase)) {
       pclCellule->SetAlignementsCoche(style.nGetAlignementH(),
                                       style.nGetAlignementV() == ox::kBas ? ox::kCellGlyphEnd : ox::kCellGlyphCentre);
+      // The cell's background is lent to the cell control's style for the glyph, and its own comes back after.
+      CElementStyle* pclStyleCellule = pclCellule->pclGetStyle();
+      const uint32_t nFondAvant = pclStyleCellule ? pclStyleCellule->cadre().nCouleurFond : ox::kCouleurDefaut;
+      if (pclStyleCellule) pclStyleCellule->cadre().nCouleurFond = style.nGetCouleurFond();
       if (auto* pclVue = pclVueDe<CVueChampInterrupteurColonne_Win32>(*pclCellule))
         pclVue->DessineCoche(contexte, rect, pclCellule->bEstInactif());
+      if (pclStyleCellule) pclStyleCellule->cadre().nCouleurFond = nFondAvant;
       rectCase = pclCellule->GetRectCoche(rect);
     }
   }
