@@ -296,8 +296,7 @@ TEST_F(TableFunctions, TheListLikeFunctionsWorkOnListsCombosAndTables) {
     return Argument::Object(ReferenceOf(Face(atlas[name].Hwnd()))->pclGetElement(), arg::kControlDesignation);
   };
   const Argument towns = designate(L"Towns"), ports = designate(L"Ports");
-  const Argument portsReference =
-      Argument::Object(ReferenceOf(Face(atlas[L"Ports"].Hwnd())), arg::kControlReference);
+  const Argument portsReference = Argument::Object(ReferenceOf(Face(atlas[L"Ports"].Hwnd())), arg::kControlReference);
   const auto listRows = [&] {
     const std::wstring all = atlas[L"Towns"].Text(Property::kSecondLine);
     Rows rows;
@@ -329,11 +328,23 @@ TEST_F(TableFunctions, TheListLikeFunctionsWorkOnListsCombosAndTables) {
   };
   const Case cases[] = {
       {kAddValuesOption, {towns}, {Text(L"Dax")}, 4, 0, false, {L"Bali", L"Berne", L"Cork", L"Dax"}},
-      {kModifyValuesOption, {towns, Int(2)}, {Text(L"Agen")}, 0, 0, false, {L"Bali", L"Agen", L"Berne", L"Cork", L"Dax"}},
+      {kModifyValuesOption,
+       {towns, Int(2)},
+       {Text(L"Agen")},
+       0,
+       0,
+       false,
+       {L"Bali", L"Agen", L"Berne", L"Cork", L"Dax"}},
       {kDeleteRowAside, {towns, Int(1)}, {}, 0, 0, false, {L"Agen", L"Berne", L"Cork", L"Dax"}},
       {kDeleteRowAside, {towns, Int(9)}, {}, 0, kOutOfRange, false, {L"Agen", L"Berne", L"Cork", L"Dax"}},
       {kAddValuesOption, {ports}, {Text(L"Dax")}, 4, 0, true, {L"Bali", L"Berne", L"Cork", L"Dax"}},
-      {kModifyValuesOption, {ports, Int(1)}, {Text(L"Agen")}, 0, 0, true, {L"Agen", L"Bali", L"Berne", L"Cork", L"Dax"}},
+      {kModifyValuesOption,
+       {ports, Int(1)},
+       {Text(L"Agen")},
+       0,
+       0,
+       true,
+       {L"Agen", L"Bali", L"Berne", L"Cork", L"Dax"}},
       {kDeleteRowAside, {ports, Int(3)}, {}, 0, 0, true, {L"Agen", L"Bali", L"Cork", L"Dax"}},
       // Another kind of control is refused, and the add answers -1.
       {kAddValuesOption, {button}, {Text(L"Dax")}, -1, kWrongType, true, {L"Agen", L"Bali", L"Cork", L"Dax"}},
