@@ -94,6 +94,26 @@ class ImageOnAWindow : public AuthoredWindowTest {
     return ox::test::PumpUntil([&] { return Near(PixelAt(control, x96, y96), colour, kTolerance); });
   }
   void PlaysItsCellsInTurn(bool byTheAnimation);
+  // A right click on the image with the real mouse, and that command of its menu chosen (0 closes the menu); false
+  // when no menu showed.
+  bool ChooseFromMenu(const ControlHandle& image, UINT command) {
+    ox::test::MenuOnScreen::Choose(command);
+    mouse.Click(image.Centre(), ox::test::MouseButton::Right);
+    return ox::test::MenuOnScreen::WaitSeenAndClosed();
+  }
+  // The stretched picture "Photo", 100 pixels square, that scrolls, showing a file of that name of a red and a blue
+  // half, on the foreground window, with the texts of the menu.
+  ControlHandle OpenPhoto(const wchar_t* file, std::wstring& path) {
+    TheHost().Library().UseHostTexts(kMenuTexts);
+    path = ox::test::WriteTemporaryFile(file, ox::host::test::MakePng(400, 400, &Halves));
+    OpenWindow& window = OpenWith({Picture(L"Photo", 20, 20, 100, 100, 3, true)});
+    ControlHandle image = window[L"Photo"];
+    image.Set(Property::kValue, path);
+    EXPECT_TRUE(Shows(image, 90, 50, kBlue));
+    SetForegroundWindow(window.Hwnd());
+    ox::test::PumpPending();
+    return image;
+  }
 
   ox::test::Mouse mouse;
   ox::test::Keyboard keyboard;
@@ -120,17 +140,13 @@ TEST_F(WarmUp, ScrollBarsAndTheMenuShowOnce) {
             ox::test::WriteTemporaryFile(L"ox_image_warm_file.png", ox::host::test::MakePng(400, 400, &Halves)));
   SetForegroundWindow(window.Hwnd());
   ox::test::PumpPending();
-  ox::test::MenuOnScreen::Choose(0);
-  mouse.Click(image.Centre(), ox::test::MouseButton::Right);
-  EXPECT_TRUE(ox::test::MenuOnScreen::WaitSeenAndClosed());
+  EXPECT_TRUE(ChooseFromMenu(image, 0));
   // Saving asks the host for its image module, which the application keeps from then on.
   wchar_t folder[MAX_PATH];
   GetTempPathW(MAX_PATH, folder);
   const std::wstring saved = std::wstring(folder) + L"ox_image_warm_saved.bmp";
   ox::host::SetBuiltinAnswer(8, 186, saved);
-  ox::test::MenuOnScreen::Choose(31921);
-  mouse.Click(image.Centre(), ox::test::MouseButton::Right);
-  EXPECT_TRUE(ox::test::MenuOnScreen::WaitSeenAndClosed());
+  EXPECT_TRUE(ChooseFromMenu(image, 31921));
   ox::host::SetBuiltinAnswer(8, 186, std::nullopt);
   DeleteFileW(saved.c_str());
 }
@@ -798,20 +814,12 @@ TEST_F(ImageOnAWindow, AClickOnAPictureGivesTheFocusBackToTheControlThatHadIt) {
 }
 
 TEST_F(ImageOnAWindow, TheMenuCopiesTheShownPictureAsABitmap) {
-  TheHost().Library().UseHostTexts(kMenuTexts);
-  const std::wstring path =
-      ox::test::WriteTemporaryFile(L"ox_image_copy.png", ox::host::test::MakePng(400, 400, &Halves));
   // A stretched picture that scrolls takes the mouse (a plain one lets it through) and shows no bar.
-  OpenWindow& window = OpenWith({Picture(L"Photo", 20, 20, 100, 100, 3, true)});
-  ControlHandle image = window[L"Photo"];
-  image.Set(Property::kValue, path);
-  ASSERT_TRUE(Shows(image, 90, 50, kBlue));
-  SetForegroundWindow(window.Hwnd());
-  ox::test::PumpPending();
+  std::wstring path;
+  ControlHandle image = OpenPhoto(L"ox_image_copy.png", path);
+  if (HasFailure()) return;
 
-  ox::test::MenuOnScreen::Choose(kCommandCopy);
-  mouse.Click(image.Centre(), ox::test::MouseButton::Right);
-  ASSERT_TRUE(ox::test::MenuOnScreen::WaitSeenAndClosed());
+  ASSERT_TRUE(ChooseFromMenu(image, kCommandCopy));
   ASSERT_NE(ox::test::MenuOnScreen::Find(kCommandCopy), nullptr);
   // The file exists: open and the quality toggle are offered.
   ASSERT_NE(ox::test::MenuOnScreen::Find(31972), nullptr);
@@ -838,9 +846,7 @@ TEST_F(ImageOnAWindow, TheMenuCopiesTheShownPictureAsABitmap) {
 
   // A folder is no picture file: open is greyed and the quality toggle is not offered.
   image.Set(Property::kValue, path.substr(0, path.find_last_of(L'\\')));
-  ox::test::MenuOnScreen::Choose(0);
-  mouse.Click(image.Centre(), ox::test::MouseButton::Right);
-  ASSERT_TRUE(ox::test::MenuOnScreen::WaitSeenAndClosed());
+  ASSERT_TRUE(ChooseFromMenu(image, 0));
   ASSERT_NE(ox::test::MenuOnScreen::Find(31972), nullptr);
   EXPECT_TRUE(ox::test::MenuOnScreen::Find(31972)->greyed);
   EXPECT_EQ(ox::test::MenuOnScreen::Find(31971), nullptr);
@@ -849,20 +855,10 @@ TEST_F(ImageOnAWindow, TheMenuCopiesTheShownPictureAsABitmap) {
 // Save as writes the format that the chosen name's extension says, whatever its case, and nothing for another one;
 // open has the runtime open the picture's file.
 TEST_F(ImageOnAWindow, TheMenuSavesInTheFormatOfTheExtensionAndOpensThroughTheRuntime) {
-  TheHost().Library().UseHostTexts(kMenuTexts);
-  const std::wstring path =
-      ox::test::WriteTemporaryFile(L"ox_image_save.png", ox::host::test::MakePng(400, 400, &Halves));
-  OpenWindow& window = OpenWith({Picture(L"Photo", 20, 20, 100, 100, 3, true)});
-  ControlHandle image = window[L"Photo"];
-  image.Set(Property::kValue, path);
-  ASSERT_TRUE(Shows(image, 90, 50, kBlue));
-  SetForegroundWindow(window.Hwnd());
-  ox::test::PumpPending();
-  const auto choose = [&](UINT command) {
-    ox::test::MenuOnScreen::Choose(command);
-    mouse.Click(image.Centre(), ox::test::MouseButton::Right);
-    return ox::test::MenuOnScreen::WaitSeenAndClosed();
-  };
+  std::wstring path;
+  ControlHandle image = OpenPhoto(L"ox_image_save.png", path);
+  if (HasFailure()) return;
+  const auto choose = [&](UINT command) { return ChooseFromMenu(image, command); };
   constexpr int32_t kFileFamily = 8, kFileDialog = 186, kOpenFile = 119;
   constexpr UINT kCommandSaveAs = 31921, kCommandOpen = 31972;
   wchar_t folder[MAX_PATH];
