@@ -71,6 +71,7 @@ void CChampTable::ChangeLargeurColonne(int32_t nColonne, int32_t nLargeur, int32
   }
   AppliqueLargeurColonne(nColonne, nLargeur);
   colonne.AdapteTailleCellule(nLargeur, 0);
+  colonne.NotifieLargeur(nLargeur);
   // TODO(schedule): in mode 1 a progress-planning column's planning takes the width too, with the planning.
   // The columns shown after it have moved: the editors over the edited row follow them.
   if (!bRetenu && m_bEnSaisie && m_tabEtatLargeurs[ox::kTableWidthSlotGuard] == 0) ReplaceControlesEdition(0);

@@ -130,9 +130,9 @@ class CColonneConteneur : public CColonne, public CHoteZoneRepetee, public CHote
   void TraiteMessageEnfant(CChamp* pclChamp, UINT nMessage, WPARAM wParam, LPARAM lParam);
   // A point of the container's client area into the table's.
   void ConvertitPointVersTable(POINT& point);
-  // A row's children painted into the row's cell (context coordinates), and the faded copy of a row that rules
-  // display mode shows after the first.
-  void PeintEnfantsLigne(CContexteDessin& contexte, const RECT& rect);
+  // The container painted with the row in hand into the row's cell (context coordinates), and the faded copy of a row
+  // that rules display mode shows after the first.
+  void PeintConteneurLigne(CContexteDessin& contexte, const RECT& rect);
   void DessineCopieEstompee(CContexteDessin& contexte, const RECT& rect);
   // The container is over a cell (not parked).
   bool bConteneurPlace();

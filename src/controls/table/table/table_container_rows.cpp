@@ -39,8 +39,9 @@ constexpr int32_t kProprieteY = 9;
 // The properties given first when a row is loaded, in this order; then the others by column index.
 constexpr int32_t kOrdreAttributs[] = {61, 164, 57, 75, 16};
 constexpr int32_t kTousAttributs = -1;
-// A child painted into a row: frame, client and background, whatever its window shows, and no clip to a layout cell.
-constexpr uint32_t kOptionsEnfant = ox::kPaintInto | ox::kPaintHidden | ox::kPaintForCapture | ox::kPaintNoCellClip;
+// The container painted into a row with its children: frame, client and background, whatever its window shows, and
+// no clip to a layout cell.
+constexpr uint32_t kOptionsConteneur = ox::kPaintInto | ox::kPaintHidden | ox::kPaintForCapture | ox::kPaintNoCellClip;
 // The focus reasons: by the mouse, by program.
 constexpr int32_t kRaisonSouris = 2;
 constexpr int32_t kRaisonProgramme = 3;
@@ -292,7 +293,8 @@ void CColonneConteneur::NotifieLargeur(int32_t nLargeur) {
     w = nLargeur;
     h = nGetValeurZoom();
   }
-  m_pclChampCellule->SetTailleDpi(w, h);
+  // The current size only: the design size stays the reference that the children's anchoring is measured from.
+  m_pclChampCellule->SetTaille(w, h);
   CConteneurChamps* pclEnfants = m_pclChampCellule->pclGetConteneurEnfants();
   if (pclEnfants && pclEnfants->bUnEnfantAncreX() && m_pclChampCellule->hGetHwnd()) {
     // Anchoring is measured from the container's own reference width.
@@ -339,7 +341,7 @@ void CColonneConteneur::PlaceCellule(const RECT* prc, const CValeur* pclValeur, 
       m_pclChampCellule->bCreeFenetreSimple(pclTable->hGetHwnd(), 1);
       bSetGenreTexte(m_nGenreTexte);
     } else if (pclTable->bRedessinActif()) {
-      m_pclChampCellule->SetTailleDpi(nLargeur, nHauteur);
+      m_pclChampCellule->SetTaille(nLargeur, nHauteur);
       m_pclChampCellule->SetPosition(rc.left, rc.top);
       const UINT nDrapeaux =
           SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW | SWP_NOOWNERZORDER | (pclValeur ? SWP_NOCOPYBITS : 0);
@@ -350,7 +352,7 @@ void CColonneConteneur::PlaceCellule(const RECT* prc, const CValeur* pclValeur, 
         SetWindowPos(m_pclChampCellule->hGetHwnd(), nullptr, rc.left, rc.top, nLargeur, nHauteur, nDrapeaux);
     } else {
       // The table's redraw is suspended: the size is kept, the window stays until the table redraws.
-      m_pclChampCellule->SetTailleDpi(nLargeur, nHauteur);
+      m_pclChampCellule->SetTaille(nLargeur, nHauteur);
     }
   }
   if (HWND hConteneur = m_pclChampCellule->hGetHwnd())
@@ -409,7 +411,7 @@ bool CColonneConteneur::bDessineCelluleConteneur(CContexteDessin& contexte, int6
     RECT zone = rect;
     contexte.DecaleRect(zone);
     IntersectClipRect(contexte.hDC, zone.left, zone.top, zone.right, zone.bottom);
-    PeintEnfantsLigne(contexte, rect);
+    PeintConteneurLigne(contexte, rect);
   }
   for (auto& [enfant, nAncienne] : couleurs) enfant->SetCouleurTrait(nAncienne);
   m_nLigneEnMain = -1;
@@ -424,14 +426,8 @@ bool CColonneConteneur::bDessineCelluleConteneur(CContexteDessin& contexte, int6
   return true;
 }
 
-void CColonneConteneur::PeintEnfantsLigne(CContexteDessin& contexte, const RECT& rect) {
-  CConteneurChamps* pclEnfants = m_pclChampCellule->pclGetConteneurEnfants();
-  for (int32_t i = 0; pclEnfants && i < pclEnfants->nGetNbPlans(); ++i) {
-    CChamp* pclChamp = pclEnfants->pclGetChampPlan(i);
-    if (!pclChamp || !pclChamp->EtatAffichage().bVisible) continue;
-    const ox::ControlGeometry& g = pclChamp->Geometrie();
-    pclChamp->PeintDans(contexte, rect.left + g.nX, rect.top + g.nY, 0, kOptionsEnfant);
-  }
+void CColonneConteneur::PeintConteneurLigne(CContexteDessin& contexte, const RECT& rect) {
+  m_pclChampCellule->PeintDans(contexte, rect.left, rect.top, 0, kOptionsConteneur);
 }
 
 void CColonneConteneur::DessineCopieEstompee(CContexteDessin& contexte, const RECT& rect) {
@@ -441,7 +437,7 @@ void CColonneConteneur::DessineCopieEstompee(CContexteDessin& contexte, const RE
   tampon.CopieDepuisCible();
   {
     CContexteDessin contexteTampon(tampon.hDC, POINT{contexte.nOrigineX, contexte.nOrigineY}, contexte.nDrapeaux);
-    PeintEnfantsLigne(contexteTampon, rect);
+    PeintConteneurLigne(contexteTampon, rect);
   }
   SetWindowOrgEx(tampon.hDC, 0, 0, nullptr);
   const RECT& zone = tampon.rect;

@@ -38,9 +38,10 @@ constexpr int32_t kRows = 5;
 
 class ContainerColumnOnAWindow : public ColumnsOnAWindowBase {
  protected:
-  void OpenTable(int32_t editMode) {
+  void OpenTable(int32_t editMode, bool anchorButton = false) {
     Control box = Container(L"cellBox");
     Control button = Button(L"btnGo").Caption(L"Go").At(kButtonX, kButtonY, kButtonWidth, kButtonHeight);
+    if (anchorButton) button.AnchorRight();
     buttonId = button.Identifier();
     box.Own<ContainerPart>().Add(Label(L"lblRow").At(4, 4, 80, 18)).Add(std::move(button));
     Control design = Table(L"Orders").At(16, 16, kNameWidth + kBoxWidth + 30, 180);
@@ -71,9 +72,9 @@ class ContainerColumnOnAWindow : public ColumnsOnAWindowBase {
     return -1;
   }
   // A point of the button in a row, in the client area.
-  POINT ButtonPoint(int32_t row) {
+  POINT ButtonPoint(int32_t row, int32_t shift = 0) {
     const RECT cell = ColumnRect(1);
-    return POINT{cell.left + Screen::Scaled(kButtonX + kButtonWidth / 2),
+    return POINT{cell.left + shift + Screen::Scaled(kButtonX + kButtonWidth / 2),
                  RowTop(row) + Screen::Scaled(kButtonY + kButtonHeight / 2)};
   }
   void Click(POINT client) {
@@ -98,11 +99,15 @@ class ContainerColumnOnAWindow : public ColumnsOnAWindowBase {
 };
 
 class WarmUp : public ContainerColumnOnAWindow {};
-// The first native buttons and themed parts that the process draws keep their handles: one table is opened and one
-// button pressed first.
+// The first native buttons and themed parts that the process draws keep their handles: one table is opened, one
+// button pressed and the column widened first.
 TEST_F(WarmUp, AFirstButtonPressed) {
   OpenTable(0);
   Click(ButtonPoint(0));
+  const RECT cell = ColumnRect(1);
+  face->SetLargeurColonne(1, cell.right - cell.left + Screen::Scaled(40));
+  Repainted();
+  Click(ButtonPoint(2));
 }
 
 // Every row draws the container with its own label text and its button; the texts differ from row to row, and a
@@ -164,6 +169,31 @@ TEST_F(ContainerColumnOnAWindow, InRulesDisplayTheRowsAfterTheFirstAreFadedCopie
   // Out of rules display the rows show their buttons again.
   const ox::test::Capture again = Repainted();
   EXPECT_GT(DarkIn(again, POINT{cell.left + Screen::Scaled(kButtonX + 20), RowTop(1) + Screen::Scaled(6)}, 30, 14), 0);
+}
+
+// A button anchored to the container's right follows the column when it widens, in every row drawn and under the
+// mouse: its caption leaves its design place, and a click at its new place runs its code with that row current.
+TEST_F(ContainerColumnOnAWindow, AButtonAnchoredRightFollowsTheColumnsNewWidth) {
+  OpenTable(0, true);
+  Click(ButtonPoint(0));
+  clickedRows.clear();
+  const RECT before = ColumnRect(1);
+  const int32_t wider = Screen::Scaled(40);
+  face->SetLargeurColonne(1, before.right - before.left + wider);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  ASSERT_EQ(ColumnRect(1).right - ColumnRect(1).left, before.right - before.left + wider);
+  const ox::test::Capture capture = Repainted();
+  const RECT cell = ColumnRect(1);
+  for (int32_t r = 0; r < kRows; ++r) {
+    SCOPED_TRACE(r);
+    const int32_t top = RowTop(r) + Screen::Scaled(6);
+    EXPECT_GT(DarkIn(capture, POINT{cell.left + wider + Screen::Scaled(kButtonX + 20), top}, 30, 14), 0)
+        << "the caption at the button's new place";
+    EXPECT_EQ(DarkIn(capture, POINT{cell.left + Screen::Scaled(kButtonX + 20), top}, 16, 14), 0)
+        << "nothing left at its design place";
+  }
+  Click(ButtonPoint(2, wider));
+  EXPECT_EQ(clickedRows, (std::vector<std::wstring>{L"3"}));
 }
 
 // A click on row 3's button runs its code with row 3 current, in a display table and in an edit-mode table; a
