@@ -186,7 +186,8 @@ void CChampListePanneaux::ApresDefilement() {
   const int32_t nDelta = m_nDefilementApplique - nDefilement;
   m_nDefilementApplique = nDefilement;
   if (nDelta == 0) return;
-  PourChaquePanneau([nDelta](CElementPanneauListe& panneau) { panneau.DeplaceControles(nDelta, ox::kPaneMoveWindows); }, true);
+  PourChaquePanneau([nDelta](CElementPanneauListe& panneau) { panneau.DeplaceControles(nDelta, ox::kPaneMoveWindows); },
+                    true);
   ReplaceControlesLignes();
 }
 
