@@ -158,8 +158,8 @@ void CElementPanneauListe::DeplaceControles(int32_t nDelta, uint32_t nDrapeaux) 
       reference.y += nDelta;
       pclChamp->SetReferencePosition(reference.x, reference.y, 0);
     }
-    // The native windows follow at once: the list's rows are drawn where the bookkeeping says they are.
-    pclChamp->SetPosition(x, y);
+    // Asked to, the native windows follow at once.
+    if (nDrapeaux & ox::kPaneMoveWindows) pclChamp->SetPosition(x, y);
   }
 }
 

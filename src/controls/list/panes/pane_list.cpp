@@ -186,7 +186,8 @@ void CChampListePanneaux::ApresDefilement() {
   const int32_t nDelta = m_nDefilementApplique - nDefilement;
   m_nDefilementApplique = nDefilement;
   if (nDelta == 0) return;
-  PourChaquePanneau([nDelta](CElementPanneauListe& panneau) { panneau.DeplaceControles(nDelta, 0); }, true);
+  PourChaquePanneau([nDelta](CElementPanneauListe& panneau) { panneau.DeplaceControles(nDelta, ox::kPaneMoveWindows); },
+                    true);
   ReplaceControlesLignes();
 }
 
@@ -528,7 +529,7 @@ int32_t CChampListePanneaux::nPlacePanneau(int32_t nLigne, CElementPanneauListe*
   const int32_t nHauteur = nHauteurLigne(nLigne);
   m_rangees.InsereRangee(nLigne, ox::RangeePanneau{pclPanneau->bDecrit(), nHauteur, false});
   if (hGetHwnd()) pclPanneau->CreeFenetres(hGetHwnd());
-  DeplacePanneauxApres(nLigne + 1, nHauteur, 0);
+  DeplacePanneauxApres(nLigne + 1, nHauteur, ox::kPaneMoveWindows);
   if (!bEdition()) ModifieHauteur(nHauteur);
   ApresChangementLigne(nLigne, true);
   return nLigne;
@@ -580,7 +581,7 @@ void CChampListePanneaux::EchangeLignesPanneaux(int32_t nLigneA, int32_t nLigneB
   InvalideHauteurTotale();
   for (auto& [pclPanneau, nAncienHaut] : hauts) {
     const int64_t nLigne = pclPanneau->nGetLigne();
-    if (nLigne >= 0) pclPanneau->DeplaceControles(nHautLigneContenu(nLigne) - nAncienHaut, 0);
+    if (nLigne >= 0) pclPanneau->DeplaceControles(nHautLigneContenu(nLigne) - nAncienHaut, ox::kPaneMoveWindows);
   }
   ReplaceControlesLignes();
   Redessine();
@@ -674,7 +675,7 @@ void CChampListePanneaux::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, 
     // close up on it.
     const int32_t nPosition = m_rangees.nGetPositionModele();
     m_rangees.SetModele(nPosition, true, nHauteurModele());
-    DeplacePanneauxApres(nPosition, -nHauteurModele(), 0);
+    DeplacePanneauxApres(nPosition, -nHauteurModele(), ox::kPaneMoveWindows);
   }
   if (!bEdition() && nGetNbLignes() == 0) {
     // A list without rows at run time is as high as an empty list and its frame, whatever height it was drawn at;

@@ -140,8 +140,9 @@ int32_t CRangeesPanneaux::nHauteurVideListe() {
 }
 
 void CRangeesPanneaux::DeplacePanneaux(int32_t nPremiere, int32_t nDelta, uint32_t nDrapeaux) {
+  // The panes' controls live in the list's client area: their windows move with their rows, at run time too.
   const bool bEdition = m_proprietaire.bEdition();
-  m_proprietaire.DeplacePanneauxApres(nPremiere, nDelta, bEdition ? nDrapeaux | ox::kPaneMoveWindows : nDrapeaux);
+  m_proprietaire.DeplacePanneauxApres(nPremiere, nDelta, nDrapeaux | ox::kPaneMoveWindows);
   if (!bEdition && m_bModele && nPremiere < m_nPositionModele)
     m_proprietaire.DeplaceModele(nDelta, ox::kPaneMoveWindows);
 }

@@ -652,6 +652,11 @@ TEST_F(PaneListWindow, APanesInterfaceObjectSetsItsHeightAndSelectionAndDrawsIt)
   ox::test::PumpPending();
   EXPECT_EQ(Top(second) - secondTop, Px(kDesigned + 20) - Px(kDesigned)) << "the next pane moved down";
   EXPECT_EQ(Height(list) - listHeight, Px(kDesigned + 20) - Px(kDesigned)) << "the list grew";
+  // The pane's height reads as the list has its row now, at 96 dpi.
+  host::HostValue height;
+  TheHost().Module()->GetPropriete(reinterpret_cast<CChamp*>(pane->pclGetElement()),
+                                   static_cast<int32_t>(Property::kHeight), static_cast<CValeur*>(height.Raw()));
+  EXPECT_NEAR(std::stoi(height.Read().text), kDesigned + 20, 1);
 
   // The first pane always takes a click; told never to, it does not.
   pane->SetModeSelection(0);
