@@ -258,8 +258,9 @@ void CChampTable::BasculeDetailLigne(int64_t nLigne) {
 
 void CChampTable::DeplieDetailLigne(int64_t nLigne, bool bDeplie, CXError* pclErreur) {
   if (!bLignePeutAvoirDetail(nLigne)) return;
+  // A row without its record yet is collapsed: its record is made with its detail's attributes.
   ox::RowRecord* pclLigne = pclGetLigne(nLigne);
-  if (!pclLigne || ((pclLigne->nDrapeaux & ox::kRowDetailExpanded) != 0) == bDeplie) return;
+  if ((pclLigne && (pclLigne->nDrapeaux & ox::kRowDetailExpanded) != 0) == bDeplie) return;
   const ox::KeepAlive alive(*this);
   const int32_t nAvant = nHauteurLigne(nLigne);
   if (bDeplie) {
