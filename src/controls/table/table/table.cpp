@@ -146,7 +146,10 @@ void CChampTable::ChangeEchelle(const stEchelle& changement) {
   AdapteValeurDpi(m_tabEtatLargeurs[ox::kTableWidthSlotReferenceWidth], changement);
   AdapteValeurDpi(m_tabEtatLargeurs[ox::kTableWidthSlotCorrection], changement);
   AdapteRectDpi(reinterpret_cast<int32_t*>(&m_rcEntete), changement);
+  AdapteValeurDpi(m_nHauteurClientElemSuppl, changement);
   AppliqueDpiImages();
+  // The windows that the table hosts are no controls of its window: they take the change from the table.
+  AppliqueEchelleFenetres(changement);
 }
 
 namespace {

@@ -1747,8 +1747,11 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void SetZoom(int32_t nZoom) override;
   // Not scrolled, one column shown, and its width the client width within 2 pixels without a horizontal bar.
   bool bColonneUniqueRemplit();
-  // The internal windows that the table hosts follow a change of scale.
-  void AppliqueEchelleFenetres();
+  // The internal windows that the table hosts (row details, the pull window, the loading window) take a change of
+  // scale, a zoom or a DPI change, and go back to their places.
+  void AppliqueEchelleFenetres(const stEchelle& changement);
+  // A zoom of the table's own counts as a zoom in effect, besides its window's.
+  bool bEstZoome() override;
   // The table zooms its own content under Ctrl+wheel: its window does not zoom while the cursor is over it.
   bool bGereGesteZoom() override;
   bool bDefilementParPage();
@@ -2528,7 +2531,7 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // During the expansion event: the row's detail window becomes that of the window named, with those parameters.
   bool DefinitFenetreDetail(const wchar_t* pszNom, const CListeValeurs* pclParametres, CXError* pclErreur);
   // A click inside a detail window selects its row; true when nothing had to be done.
-  bool SurClicDansDetail(CChamp* pclFenetre, POINT pointClient);
+  bool SurClicDansDetail(CChamp* pclEnfant, CChamp* pclFenetre, const ox::MouseEvent& evenement);
   // The row without its detail, the expand button of such a row rectangle, the detail's area (empty out of view).
   RECT rcGetPartieNormale(int64_t nLigne);
   RECT rcGetBoutonDetail(const RECT& ligne);
@@ -2943,6 +2946,7 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   int32_t m_nOptionChargement = 0;
   CChaine m_sTexteChargement;
   int32_t m_nEtatChargement = 0;  // ox::kTableLoading...
+  int32_t m_bZoomEnCours = 0;     // set while the table changes its zoom
   int32_t m_bFinChargementAffichee = 0;
   uint32_t m_nDernierRafraichissementJauges = 0;
   CChamp* m_pclFenetreChargement = nullptr;  // one reference, while the loading window shows

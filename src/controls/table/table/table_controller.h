@@ -56,8 +56,8 @@ class CControleurTable : public CControleurListe, public CCibleMinuterie {
   // Key-down pre-processing: Alt+F4 goes on to the system, every other key is the table's.
   bool bTraiteToucheAvant(ox::KeyEvent& evenement) override;
   bool bCurseurEnPoint(int32_t x, int32_t y) override;
-  // The zoom steps of a Ctrl+wheel turn of that delta: by its sign, the turns below a notch added up until they
-  // make one, the remainder kept the same way.
+  // The zoom step of a Ctrl+wheel turn of that delta: one step by its sign, the turns below a notch added up until
+  // they make one, what a longer turn goes beyond it not kept.
   static int32_t nPasZoomMolette(int32_t nDelta, int32_t& nReste);
 
   // ---- Table controller: the messages that no event operation of the base covers.

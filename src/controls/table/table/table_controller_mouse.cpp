@@ -253,9 +253,11 @@ int32_t CControleurTable::nPasZoomMolette(int32_t nDelta, int32_t& nReste) {
   // A turn the other way forgets what the turns before it left.
   if ((nReste > 0 && nDelta < 0) || (nReste < 0 && nDelta > 0)) nReste = 0;
   nReste += nDelta;
-  const int32_t nCrans = nReste / WHEEL_DELTA;
-  nReste -= nCrans * WHEEL_DELTA;
-  return nCrans * ox::kTableWheelZoomStep;
+  if (nReste > -WHEEL_DELTA && nReste < WHEEL_DELTA) return 0;
+  // One step for one turn of the wheel, however far it went: the rest of a long turn is not kept.
+  const int32_t nPas = nReste > 0 ? ox::kTableWheelZoomStep : -ox::kTableWheelZoomStep;
+  nReste = 0;
+  return nPas;
 }
 
 ox::Handled CControleurTable::OnMolette(ox::WheelEvent& evenement) {
@@ -263,7 +265,7 @@ ox::Handled CControleurTable::OnMolette(ox::WheelEvent& evenement) {
   if (!pclTable) return ox::Handled::No;
   if (bOnMoletteAvant(evenement)) return ox::Handled::Yes;
   const bool bCtrl = evenement.nTouche == ox::kModifierCtrl || (evenement.nModificateurs & ox::kModifierCtrl) != 0;
-  if (bCtrl && pclTable->bEstAutorise(ox::kFeatureCtrlWheelZoom) && pclTable->bAFocus()) {
+  if (bCtrl && pclTable->bEstAutorise(ox::kFeatureCtrlWheelZoom)) {
     if (const int32_t nPas = nPasZoomMolette(evenement.nDelta, m_nResteZoom))
       pclTable->ZoomMolette(nPas, evenement.x, evenement.y);
     return ox::Handled::Yes;

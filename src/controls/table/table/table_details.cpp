@@ -21,6 +21,7 @@
 #include "controls/table/table/table_breaks.h"
 #include "controls/table/table/table_event_answer.h"
 #include "core/errors/error.h"
+#include "core/objects/reference_snapshot.h"
 #include "draw/effects/value_list.h"
 #include "draw/timers/timer.h"
 
@@ -107,6 +108,20 @@ void AfficheFenInterneHote(CChamp* pclFenetre, bool bVisible) {
   pclFenetre->SetVisible(bVisible, nullptr, nullptr);
   if (const HWND hWnd = pclFenetre->hGetHwnd(); hWnd && (IsWindowVisible(hWnd) != 0) != bVisible)
     ShowWindow(hWnd, bVisible ? SW_SHOWNA : SW_HIDE);
+}
+
+void ChangeEchelleFenInterneHote(CChamp* pclFenetre, const stEchelle& changement) {
+  auto* pclInterne = dynamic_cast<CChampFenInterne*>(pclFenetre);
+  if (!pclInterne) return;
+  const ox::KeepAlive alive(*pclInterne);
+  pclInterne->ChangeEchelle(changement);
+  ox::ReferenceSnapshot<CChamp> enfants;
+  pclInterne->Conteneur().CopieListeChamps(enfants);
+  for (CChamp* pclEnfant : enfants) {
+    if (!alive.Continue()) return;
+    pclEnfant->ChangeEchelle(changement);
+  }
+  if (alive.Continue()) pclInterne->Conteneur().MetAJourStylesDescendants();
 }
 
 void SetModeFenInterneHote(CChamp* pclFenetre, int32_t nMode) {
@@ -231,9 +246,11 @@ void CChampTable::BasculeDetailLigne(int64_t nLigne) {
   DeplieDetailLigne(nLigne, bDeplie, &erreur);
   if (!alive.Continue()) return;
   if (bDeplie && (nGetDrapeauxLigne(nLigne) & ox::kRowDetailExpanded) && !bLigneVisibleEntiere(nLigne, 0)) {
-    // The expanded row is brought into view whole.
+    // The expanded row is brought into view whole, with the first row shown from its top.
+    const int32_t nOptionA = std::exchange(m_nOptionA, 0);
     m_nDecalagePixels = 0;
     AfficheLigne(nLigne);
+    m_nOptionA = nOptionA;
     ReplaceDetailsLignes();
   }
   if (!erreur.bVide()) RemonteErreur(erreur);
@@ -241,8 +258,9 @@ void CChampTable::BasculeDetailLigne(int64_t nLigne) {
 
 void CChampTable::DeplieDetailLigne(int64_t nLigne, bool bDeplie, CXError* pclErreur) {
   if (!bLignePeutAvoirDetail(nLigne)) return;
+  // A row without its record yet is collapsed: its record is made with its detail's attributes.
   ox::RowRecord* pclLigne = pclGetLigne(nLigne);
-  if (!pclLigne || ((pclLigne->nDrapeaux & ox::kRowDetailExpanded) != 0) == bDeplie) return;
+  if ((pclLigne && (pclLigne->nDrapeaux & ox::kRowDetailExpanded) != 0) == bDeplie) return;
   const ox::KeepAlive alive(*this);
   const int32_t nAvant = nHauteurLigne(nLigne);
   if (bDeplie) {
@@ -310,6 +328,8 @@ bool CChampTable::bAvantDeploiement(int64_t nLigne, CChamp*& pclDonnee) {
   etat.bEvenementEnCours = 1;
   etat.nLigneEvenement = nLigne;
   etat.pclFenetreDonnee = nullptr;
+  // The event's code reads the expanding row's cells.
+  const int64_t nForcee = std::exchange(m_nLigneForcee, nLigne);
   bool bAccepte = true;
   {
     ox::ReponseEvenement reponse(*this);
@@ -319,6 +339,7 @@ bool CChampTable::bAvantDeploiement(int64_t nLigne, CChamp*& pclDonnee) {
   if (alive.ObjectGone()) return false;
   etat.bEvenementEnCours = 0;
   etat.nLigneEvenement = -1;
+  m_nLigneForcee = nForcee;
   if (!alive.Continue() || !bAccepte) return false;
   CChamp* pclApres = pclGetFenetreDetail(nLigne);
   if (pclApres && pclApres != pclAvant) pclDonnee = pclApres;
@@ -330,6 +351,8 @@ CChamp* CChampTable::pclCreeFenetreDetail(int64_t nLigne, const wchar_t* pszNom,
   CListeValeurs parametres;
   if (!pclParametres) {
     // The table goes by its full name, by which the window's code reaches it.
+    // TODO(table): a reference to the table (a language object value) once a control has an object of the
+    // virtual machine's to put in one.
     CChaine sTable;
     GetNomComplet(sTable);
     CValeur table;
@@ -387,12 +410,17 @@ bool CChampTable::DefinitFenetreDetail(const wchar_t* pszNom, const CListeValeur
   return true;
 }
 
-bool CChampTable::SurClicDansDetail(CChamp* pclFenetre, POINT pointClient) {
+bool CChampTable::SurClicDansDetail(CChamp* pclEnfant, CChamp* pclFenetre, const ox::MouseEvent& evenement) {
   const int64_t nLigne = nGetLigneDeFenetreDetail(pclFenetre);
-  if (nLigne < 0 || bEstLigneSelectionnee(nLigne) || m_nModeSelection == 0) return true;
-  // The row of the clicked detail becomes the current and selected one, as a click on the row would make it.
-  (void)pointClient;
-  SelectionneLigne(nLigne);
+  if (nLigne < 0 || bEstLigneSelectionnee(nLigne) || m_nModeSelection == 0 || !hGetHwnd()) return true;
+  // The press is the row's, at its place in the table, on no column: the row becomes the current and selected one.
+  POINT point{evenement.x, evenement.y};
+  const HWND hSource = pclEnfant && pclEnfant->hGetHwnd() ? pclEnfant->hGetHwnd() : pclFenetre->hGetHwnd();
+  if (hSource) MapWindowPoints(hSource, hGetHwnd(), &point, 1);
+  ox::MouseEvent clic = evenement;
+  clic.x = point.x;
+  clic.y = point.y;
+  bClicCellule(nLigne, -1, clic);
   return false;
 }
 
@@ -451,7 +479,6 @@ void CChampTable::SurvolLigne(int64_t nLigne) {
     BasculeDetailLigne(nRepliee);
     return;
   }
-  if (nLigne == etat.nLigneCandidate && etat.pclMinuterie && etat.pclMinuterie->bEnMarche()) return;
   if (etat.pclMinuterie) etat.pclMinuterie->Arrete();
   etat.nLigneCandidate = -1;
   if (nLigne < 0 || (nGetDrapeauxLigne(nLigne) & ox::kRowDetailExpanded) || !hGetHwnd()) return;

@@ -14,6 +14,7 @@ class CChampTable;
 class CListeValeurs;
 class CMinuterie;
 class CXError;
+struct stEchelle;
 
 namespace ox {
 // The row flag of an expanded detail.
@@ -48,6 +49,9 @@ int32_t nHauteurFenInterneHote(CChamp* pclFenetre);
 // Places such a control in the table's client coordinates, and shows or hides it.
 void PlaceFenInterneHote(CChamp* pclFenetre, const RECT& rect);
 void AfficheFenInterneHote(CChamp* pclFenetre, bool bVisible);
+
+// Passes a change of scale (a zoom or a DPI change) to such a control and to every control of its hosted window.
+void ChangeEchelleFenInterneHote(CChamp* pclFenetre, const stEchelle& changement);
 
 // Switches the hosted window of such a control to a display mode of its own (what each mode shows is the window's).
 void SetModeFenInterneHote(CChamp* pclFenetre, int32_t nMode);

@@ -48,6 +48,7 @@ void CChampTable::FermeFenetreChargement() {
   if (CChamp* pclFenetre = std::exchange(m_pclFenetreChargement, nullptr)) ox::LibereFenInterneHote(pclFenetre);
   m_bFinChargementAffichee = 0;
   Invalide(nullptr, 0);
+  ActualisePlacement();
 }
 
 void CChampTable::SetEtatChargement(int32_t nEtat) {
@@ -81,6 +82,7 @@ void CChampTable::SetEtatChargement(int32_t nEtat) {
   ox::SetModeFenInterneHote(m_pclFenetreChargement, nMode);
   m_pclFenetreChargement->Invalide(nullptr, 0);
   Invalide(nullptr, 0);
+  ActualisePlacement();
 }
 
 void CChampTable::ActualiseEtatChargement() {

@@ -74,6 +74,9 @@ int32_t CChampTable::nLibereCache(int32_t x) {
 
 void CChampTable::InvalideTout(int32_t nEnfants, uint32_t nDrapeaux) {
   CChampListe::InvalideTout(nEnfants, nDrapeaux);
+  // The loading window over the rows is drawn again with them.
+  if (m_pclFenetreChargement && m_pclFenetreChargement->hGetHwnd())
+    m_pclFenetreChargement->InvalideTout(nEnfants, nDrapeaux);
   if (!m_bEnSaisie) return;
   for (int32_t c = 0; c < m_nNbColonnes; ++c) {
     CChamp* pclChamp = m_tabColonnes[c]->pclGetChampCellule();

@@ -5,12 +5,21 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
+#include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/keep_alive.h"
 #include "controls/table/table/table.h"
+#include "controls/table/table/table_breaks.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_controller.h"
+#include "controls/table/table/table_details.h"
+#include "core/objects/reference_snapshot.h"
+#include "draw/elements/style_element.h"
+#include "draw/frames/frame_caption.h"
+#include "draw/services/scaling_memory.h"
 
 namespace {
 // The total width of the columns may miss the client width by this much and still fill it.
@@ -31,9 +40,27 @@ void CChampTable::SetZoom(int32_t nZoom) {
   // A cell being edited is validated first: a refused value keeps the zoom.
   if (m_bEnSaisie && (!bValideCellule() || !alive.Continue())) return;
   const bool bUnique = bColonneUniqueRemplit();
+  // Nothing is drawn until every part has its new scale.
+  const bool bBloque = (EtatAffichage().nDrapeauxAffichage & ox::kDisplayRedrawBlocked) != 0;
+  SetRedessinBloque(true);
+  const int32_t bZoomAvant = std::exchange(m_bZoomEnCours, 1);
   TermineSaisieCellule(0);
   CChampListe::SetZoom(nZoom);
-  AppliqueEchelleFenetres();
+  // The controls of the break headers and the hosted windows take the zoom, from the last break level up.
+  const int32_t nDpi = nGetDpi(0);
+  const stEchelle changement{nAncien == ox::kZoomNone ? 1 : 0, nAncien, nZoom, nDpi, nDpi};
+  for (int32_t nNiveau = nGetNbRuptures() - 1; nNiveau >= 0; --nNiveau) {
+    CRuptureTable* pclRupture = pclGetRupture(nNiveau);
+    if (!pclRupture) continue;
+    ox::ReferenceSnapshot<CChamp> champs;
+    pclRupture->Entete().Conteneur().CopieListeChamps(champs);
+    for (CChamp* pclChamp : champs) {
+      if (!alive.Continue()) return;
+      pclChamp->ChangeEchelle(changement);
+    }
+  }
+  AppliqueEchelleFenetres(changement);
+  if (!alive.Continue()) return;
   // Scrolled too far for the narrower columns, the table goes back to its left edge.
   if (m_nPositionHorizontale > 0 && nGetLargeurTotale() - m_nPositionHorizontale < nGetLargeurVisible()) {
     m_nPositionHorizontale = 0;
@@ -49,15 +76,39 @@ void CChampTable::SetZoom(int32_t nZoom) {
       break;
     }
   }
+  // The caption takes the height of its zoomed font.
+  if (CElementStyle* pclStyle = pclGetStyle()) {
+    CCadreLibelle& cadre = pclStyle->cadre();
+    cadre.nHauteurLigne = cadre.nHauteurTexte();
+  }
   RecalculeAffichage(0, nullptr);
+  ActualisePlacement();
+  m_bZoomEnCours = bZoomAvant;
+  SetRedessinBloque(bBloque);
   Invalide(nullptr, 0);
 }
 
-void CChampTable::AppliqueEchelleFenetres() {
-  // The windows keep their own sizes: the detail windows follow their rows, the pull window its zone.
+void CChampTable::AppliqueEchelleFenetres(const stEchelle& changement) {
+  // Each hosted window takes the new scale, then goes back to its place: the detail windows follow their rows,
+  // the pull window its zone and the loading window the client area.
+  const ox::KeepAlive alive(*this);
+  std::vector<CChamp*> fenetres;
+  for (int64_t i = 0, n = m_pclDetails->bDetailDeplie ? nGetNbLignes() : 0; i < n; ++i)
+    if (CChamp* pclFenetre = (nGetDrapeauxLigne(i) & ox::kRowDetailExpanded) ? pclGetFenetreDetail(i) : nullptr)
+      fenetres.push_back(pclFenetre);
+  if (m_pclFenetreTirer) fenetres.push_back(m_pclFenetreTirer);
+  if (m_pclFenetreChargement) fenetres.push_back(m_pclFenetreChargement);
+  const ox::ReferenceSnapshot<CChamp> tenues(fenetres);
+  for (CChamp* pclFenetre : fenetres) {
+    ox::ChangeEchelleFenInterneHote(pclFenetre, changement);
+    if (!alive.Continue()) return;
+  }
   ReplaceDetailsLignes();
   PlaceFenetreTirer();
+  PlaceFenetreChargement();
 }
+
+bool CChampTable::bEstZoome() { return nGetZoom() != ox::kZoomNone || CChampListe::bEstZoome(); }
 
 void CChampTable::ZoomMolette(int32_t nPas, int32_t x, int32_t /*y*/) {
   if (!bEstAutorise(ox::kFeatureTableZoom)) return;

@@ -190,6 +190,20 @@ TEST_F(TablePeriphery, APanningTableTakesAPressReleasedInPlaceForAClick) {
   EXPECT_EQ(Orders().Text(Property::kValue), L"3");
 }
 
+// Each move over the hovered row starts the wait again: the row expands once the mouse rests on it.
+TEST_F(TablePeriphery, HoveringWaitsAgainAfterEachMoveOverTheSameRow) {
+  ASSERT_TRUE(OpenWithDetails(1));
+  const UINT delay = std::min<UINT>(GetDoubleClickTime(), 1000);
+  mouse.MoveTo(InRow(0, 150));
+  ox::test::PumpFor(milliseconds(delay * 2 / 3));
+  const Clock::time_point moved = Clock::now();
+  mouse.MoveTo(InRow(0, 170));
+  ox::test::PumpFor(milliseconds(delay * 2 / 3));
+  EXPECT_TRUE(VisibleChildren(hwnd).empty()) << "the second move started the wait again";
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return VisibleChildren(hwnd).size() == 1; }, milliseconds(3000)));
+  EXPECT_GE(std::chrono::duration_cast<milliseconds>(Clock::now() - moved).count(), delay * 9 / 10);
+}
+
 // The application's hover delay (here the system's double-click time) of 5,000 ms waits 1,000 ms at most.
 TEST_F(TablePeriphery, HoveringARowExpandsItAfterTheCappedDelayNotBefore) {
   const UINT before = GetDoubleClickTime();
@@ -359,6 +373,22 @@ TEST_F(TablePeriphery, CtrlWheelZoomKeepsTheContentUnderThePointer) {
   EXPECT_NEAR(BorderAfter(hwnd, 100), MulDiv(before + 1, 115, 100) - 1 - 30, 2);
 }
 
+// A zoom of the table zooms the detail window of an expanded row, which stays below the row's cells.
+TEST_F(TablePeriphery, AZoomedTableZoomsTheDetailWindowOfAnExpandedRow) {
+  ASSERT_TRUE(OpenWithDetails());
+  mouse.Click(ButtonOf(0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return VisibleChildren(hwnd).size() == 1; }));
+  const HWND detail = VisibleChildren(hwnd).front();
+  for (const int32_t zoom : {150, 100}) {
+    Orders().Set(Property::kSelectedText, zoom);
+    ox::test::PumpFor(milliseconds(50));
+    const RECT rc = InParent(detail);
+    EXPECT_NEAR(rc.bottom - rc.top, MulDiv(Px(kDetailHeight96), zoom, 100), 1) << zoom;
+    EXPECT_TRUE(IsWindowVisible(detail)) << zoom;
+  }
+  EXPECT_EQ(InParent(detail).top, RowPitch()) << "back at 100, below the row as at first";
+}
+
 // Ctrl+wheel at the ends of the zoom: the step stops at 400 and at 10 percent, and a turn beyond them does nothing.
 TEST_F(TablePeriphery, CtrlWheelZoomStopsAtItsEnds) {
   Control design = Table(L"Orders").At(10, 10, 300, 200);
@@ -370,7 +400,8 @@ TEST_F(TablePeriphery, CtrlWheelZoomStopsAtItsEnds) {
   POINT point{50, 20};
   ClientToScreen(hwnd, &point);
   mouse.MoveTo(point);
-  const auto turn = [&](int notches) {
+  const auto turn = [&](int notches, bool focused) {
+    SetFocus(focused ? hwnd : nullptr);
     ox::test::Keyboard keyboard;
     keyboard.Down(VK_CONTROL);
     PostMessageW(hwnd, WM_MOUSEWHEEL, MAKEWPARAM(MK_CONTROL, notches * WHEEL_DELTA), MAKELPARAM(point.x, point.y));
@@ -378,15 +409,19 @@ TEST_F(TablePeriphery, CtrlWheelZoomStopsAtItsEnds) {
     keyboard.Up(VK_CONTROL);
     return Orders().Text(Property::kSelectedText);
   };
+  // A turn of several notches in one message is one step; the table under the pointer zooms without the focus.
   struct Case {
     int32_t from;
     int notches;
+    bool focused;
     const wchar_t* after;
   };
-  for (const Case& c : {Case{395, 1, L"400"}, Case{400, 1, L"400"}, Case{20, -1, L"10"}, Case{10, -1, L"10"}}) {
+  for (const Case& c :
+       {Case{395, 1, true, L"400"}, Case{400, 1, true, L"400"}, Case{20, -1, true, L"10"}, Case{10, -1, true, L"10"},
+        Case{100, 2, true, L"115"}, Case{100, -3, true, L"85"}, Case{100, 1, false, L"115"}}) {
     Orders().Set(Property::kSelectedText, c.from);
     ASSERT_EQ(Orders().Text(Property::kSelectedText), std::to_wstring(c.from));
-    EXPECT_EQ(turn(c.notches), c.after) << c.from;
+    EXPECT_EQ(turn(c.notches, c.focused), c.after) << c.from << " by " << c.notches << (c.focused ? "" : " unfocused");
   }
 }
 

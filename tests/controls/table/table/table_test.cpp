@@ -23,6 +23,7 @@
 #include "controls/table/table/table_pull.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
+#include "draw/services/scaling_memory.h"
 #include "draw/styles/versioned_record.h"
 
 namespace ox::test {
@@ -181,6 +182,20 @@ class Table : public ::testing::Test {
 };
 
 // ---- The object and its columns
+
+// A change of DPI and the opposite one give back every length the table rescales, without rounding piling up.
+TEST_F(Table, ADpiChangeAndTheOppositeOneRestoreTheRescaledLengths) {
+  table->m_nHauteurClientElemSuppl = 301;
+  table->m_rcEntete = RECT{1, 2, 203, 17};
+  const int32_t dpi = table->nGetDpi(0);
+  table->ChangeEchelle(stEchelle{table->bATableEchelle() ? 0 : 1, 100, 100, dpi, dpi * 3 / 2});
+  EXPECT_NEAR(table->m_nHauteurClientElemSuppl, 451, 1);
+  EXPECT_NEAR(table->m_rcEntete.right, 304, 1);
+  table->ChangeEchelle(stEchelle{table->bATableEchelle() ? 0 : 1, 100, 100, dpi * 3 / 2, dpi});
+  EXPECT_EQ(table->m_nHauteurClientElemSuppl, 301);
+  EXPECT_EQ(table->m_rcEntete.right, 203);
+  EXPECT_EQ(table->m_rcEntete.bottom, 17);
+}
 
 TEST_F(Table, ATableMadeByItsTypeHasNoColumnAndTheDefaultsOfItsFields) {
   ASSERT_NE(table, nullptr);

@@ -145,7 +145,7 @@ TEST_F(TableTitles, AColumnLandsBeforeThePositionItIsDroppedAtAndTheCountIsTheEn
   }
 }
 
-TEST(TableWheelZoom, StepsBySignAddingUpTurnsBelowANotchAndForgettingThemWhenTheTurnReverses) {
+TEST(TableWheelZoom, StepsOnceBySignAddingUpTurnsBelowANotchAndForgettingThemWhenTheTurnReverses) {
   struct Case {
     std::vector<int32_t> deltas;
     std::vector<int32_t> steps;
@@ -153,7 +153,9 @@ TEST(TableWheelZoom, StepsBySignAddingUpTurnsBelowANotchAndForgettingThemWhenThe
   for (const Case& c : std::vector<Case>{
            {{120}, {15}},
            {{-120}, {-15}},
-           {{240}, {30}},
+           {{240}, {15}},
+           {{240, 60, 60}, {15, 0, 15}},
+           {{-360}, {-15}},
            {{60, 60}, {0, 15}},
            {{40, 40, 40}, {0, 0, 15}},
            {{60, -60, -60}, {0, 0, -15}},
