@@ -707,6 +707,7 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void GetRectangleCelluleColonne();
   // ---- Row-host interface of the container column
   void AfficheControleCellule();
+  // Whether the table is bound to a variable or to data through a source that it names (table_container_table.cpp).
   bool bEstLieeSource();
   void LieImageAttribut();
   // The attribute column that keeps, row by row, property p of a child of a container column, made for that column
@@ -717,7 +718,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // placed over the cell; false when no child is under the point (table_container_table.cpp).
   bool bClicEnfantConteneur(const ox::MouseEvent& evenement);
   void DessineFondLigne();
-  void TransformeLigneAjout();
+  // The blank input row becomes a row of its own, which is answered (-1 when none could be made); the editing goes
+  // on in it (table_container_table.cpp).
+  int64_t nTransformeLigneAjout(int64_t nLigne);
   void ValideLigneAjout();
   bool bDeclencheEvenementColonne();
   // ---- Rows: records whose data word is the row's cell array, freed and copied with their cells (table_rows.cpp)

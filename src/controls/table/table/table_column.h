@@ -294,7 +294,8 @@ class CColonne : public CObjetElement {
   // given, lowered to 65535; nothing for a column that its table no longer holds.
   void SetLargeur(int32_t nLargeur, uint32_t nOptions);
   void SetLargeur96(int32_t nLargeur);
-  virtual void ChangeLargeur(int32_t nLargeur);
+  // A new width from the program; `bSansRedimension` leaves whatever the column shows in its cells at its size.
+  virtual void ChangeLargeur(int32_t nLargeur, bool bSansRedimension);
   // Width, visibility and state again from the declaration, and the cell control parked off the cells with its
   // window (or its view, in a drop-down list).
   virtual void MetAJourCellule();

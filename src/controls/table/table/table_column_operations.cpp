@@ -58,7 +58,7 @@ void CColonne::SetLargeur96(int32_t nLargeur) {
   SetLargeur(m_pclProprietaire ? m_pclProprietaire->nDpiDepuis96(nLargeur) : nLargeur, 0);
 }
 
-void CColonne::ChangeLargeur(int32_t nLargeur) { SetLargeur(nLargeur, 0); }
+void CColonne::ChangeLargeur(int32_t nLargeur, bool /*bSansRedimension*/) { SetLargeur(nLargeur, 0); }
 
 // ---- The cell control
 

@@ -145,14 +145,12 @@ CObjet* CColonneConteneur::pclCreeMembre(const wchar_t* pszNom, int64_t nLigne) 
 
 // ---- Widths
 
-void CColonneConteneur::ChangeLargeur(int32_t nLargeur) {
+void CColonneConteneur::ChangeLargeur(int32_t nLargeur, bool bSansRedimension) {
   CChampTable* pclTable = pclGetTableProprietaire();
-  if (m_pclChampCellule && pclTable)
+  if (!bSansRedimension && m_pclChampCellule && pclTable)
     m_pclChampCellule->Redimensionne(nGetValeurZoom(), pclTable->nHauteurLigneDefaut(), 0);
   SetLargeur(nLargeur, 0);
 }
-
-void CColonneConteneur::ChangeLargeurSeule(int32_t nLargeur) { SetLargeur(nLargeur, 0); }
 
 int32_t CColonneConteneur::nGetLargeurContenu(CContexteDessin& /*contexte*/, CStyleTexte* /*pclStyle*/,
                                               const CValeur& /*valeur*/, int32_t /*nMode*/) {
@@ -252,7 +250,7 @@ bool CColonneConteneur::bSetGenreTexte(int32_t nGenre) {
 
 void CColonneConteneur::NotifieCode14() {
   // TODO(table): the column's event 14 and then the container's first-display notices (itself once, then its
-  // children), once columns deliver their events.
+  // children), once columns deliver their events and containers notify their first display.
 }
 
 // ---- Description: the column's record, then the container column's block

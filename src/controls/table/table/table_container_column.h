@@ -58,9 +58,8 @@ class CColonneConteneur : public CColonne, public CHoteZoneRepetee, public CHote
   CObjet* pclChercheObjet(const wchar_t* pszNom, int32_t nGenre) override;
   // The container's names, and its controls', leave a container's indexes.
   void DesindexeNoms(CConteneurChamps& conteneur);
-  void ChangeLargeur(int32_t nLargeur) override;
-  // `ChangeLargeur` with the container left at its size.
-  void ChangeLargeurSeule(int32_t nLargeur);
+  // The container takes the new width and the standard row height unless `bSansRedimension`.
+  void ChangeLargeur(int32_t nLargeur, bool bSansRedimension) override;
   void ConvertitValeurCellule(CValeur& resultat, const CValeur& source) override;
   int32_t nGetLargeurContenu(CContexteDessin& contexte, CStyleTexte* pclStyle, const CValeur& valeur,
                              int32_t nMode) override;

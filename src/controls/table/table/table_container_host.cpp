@@ -61,7 +61,7 @@ CColonne* CColonneConteneur::pclCreeAttribut(CChamp* pclChamp, int32_t nPropriet
 
 bool CColonneConteneur::bTableLiee() {
   CChampTable* pclTable = pclGetTableProprietaire();
-  return pclTable && pclTable->bEstLiee();
+  return pclTable && pclTable->bEstLieeSource();
 }
 
 CConteneurChamps* CColonneConteneur::pclGetConteneurTable() {
@@ -179,27 +179,36 @@ void CColonneConteneur::StockeValeurEnfant(CChamp* pclChamp, int32_t nIndice, in
 void CColonneConteneur::EnfantModifie(CChamp* pclChamp) {
   CChampTable* pclTable = pclGetTableProprietaire();
   if (!pclTable || !pclChamp || m_bChargement) return;
-  const int64_t nLigne = pclTable->m_nLigneCurseur;
+  int64_t nLigne = pclTable->m_nLigneCurseur;
   if (nLigne < 0) return;
   const bool bLigneAjout = pclTable->bEstLigneSaisie(nLigne);
   const int32_t nPropriete = nProprieteStockee(pclChamp);
-  const bool bValeur = pclChamp == m_pclEnfantValeur;
+  const bool bValeur = m_pclEnfantValeur && pclChamp == m_pclEnfantValeur;
+  const bool bStockage = bStockageVoulu(pclChamp);
   int32_t nIndice = -1;
-  if (!bValeur && bStockageVoulu(pclChamp)) {
+  if (!bValeur && bStockage) {
     if (!pclGetAttribut(pclChamp, nPropriete, &nIndice) && !pclCreeAttribut(pclChamp, nPropriete, &nIndice)) return;
   }
   m_bModifieProp28 = 1;
+  pclTable->SetModifie(true);
+  // A change typed into the blank input row makes it a row of its own, which takes the change.
+  if (bLigneAjout) {
+    nLigne = pclTable->nTransformeLigneAjout(nLigne);
+    if (nLigne < 0) return;
+  }
   if (bValeur)
     StockeValeurEnfant(pclChamp, nGetIndice(), nLigne);
   else if (nIndice >= 0)
     StockeValeurEnfant(pclChamp, nIndice, nLigne);
   const HWND hTable = pclTable->hGetHwnd();
   if (bValeur) {
-    // TODO(table): the column's event 17 first, once columns deliver their events.
+    // TODO(table): the column's change event (17) first, once columns deliver their events; its code may close
+    // the editing, end the row or the table's window, which the checks below see.
     if (!hTable || !IsWindow(hTable) || pclTable->m_nLigneCurseur != nLigne || !pclTable->m_bEnSaisie) return;
   }
   pclTable->nEnvoieNotification(kNotificationModifie);
-  (void)bLigneAjout;
+  // TODO(table): a new row made from the input row is validated by the table while its editing goes on, once the
+  // table validates new rows.
 }
 
 void CColonneConteneur::EnfantValide(CChamp* pclChamp) {
@@ -207,10 +216,12 @@ void CColonneConteneur::EnfantValide(CChamp* pclChamp) {
   if (!pclTable || !pclChamp || m_bChargement) return;
   const int64_t nLigne = pclTable->m_nLigneCurseur;
   if (nLigne < 0 || pclTable->bEstLigneSaisie(nLigne)) return;
-  if (pclChamp == m_pclEnfantValeur) {
+  if (m_pclEnfantValeur && pclChamp == m_pclEnfantValeur) {
     StockeValeurEnfant(pclChamp, nGetIndice(), nLigne);
+    // TODO(table): the table hears that the control validated the cell, once the table validates cells.
     return;
   }
+  // TODO(base): a child that refuses its validation stores nothing, once controls answer their validation test.
   if (!bStockageVoulu(pclChamp)) return;
   const int32_t nPropriete = nProprieteStockee(pclChamp);
   int32_t nIndice = -1;
@@ -281,6 +292,10 @@ void CColonneConteneur::GetRectangleModele(RECT& rect) {
   if (!pclTable) return;
   const RECT colonne = pclTable->rcGetColonne(nGetIndice(), 0);
   rect = RECT{colonne.left, 0, colonne.right, pclTable->nHauteurLigneDefaut()};
+  // Under a mirrored window the place is counted from the other edge.
+  CChamp* pclFenetre = pclTable->pclGetChampFenetreMere();
+  if (pclFenetre && pclFenetre->hGetHwnd() && CChamp::bFenetreDroiteAGauche(pclFenetre->hGetHwnd()))
+    pclTable->DecaleSiParentDroiteAGauche(rect);
 }
 
 bool CColonneConteneur::bEstEnfantDirect(CChamp* pclChamp) {

@@ -5,8 +5,11 @@
 
 #include <new>
 
+#include "bridge/values/value_readers.h"
+#include "bridge/values/value_receiver.h"
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
+#include "controls/table/table/table.h"
 #include "controls/table/table/table_container_column.h"
 #include "controls/table/table/table_container_row_host.h"
 #include "core/errors/error.h"
@@ -15,6 +18,34 @@
 namespace {
 constexpr int32_t kProprieteNom = 0;
 constexpr int32_t kProprieteValeur = 1;
+constexpr int32_t kProprieteEtat = 22;
+constexpr int32_t kProprieteX = 8;
+constexpr int32_t kProprieteY = 9;
+constexpr int32_t kProprieteLargeur = 11;
+constexpr int32_t kProprieteHauteur = 10;
+constexpr int32_t kProprieteVisible = 73;
+
+// Only the internal windows (types 31 and 32) have a container part: they are answered as containers, and they
+// format a value handed to them themselves.
+bool bPartieConteneur(CChamp* pclChamp) {
+  if (!pclChamp) return false;
+  const int32_t nType = pclChamp->nGetType();
+  return nType == ox::nIdType(ox::ControlType::InternalWindow) ||
+         nType == ox::nIdType(ox::ControlType::InternalWindowLocked);
+}
+
+// Texts that a window working with 8-bit strings reads in its code page.
+bool bTypeTexte(const CValeur& valeur) {
+  switch (valeur.nCode()) {
+    case 16:
+    case 20:
+    case 81:
+    case 110:
+      return true;
+    default:
+      return false;
+  }
+}
 
 bool bAUneLigne(int64_t nLigne) { return nLigne != -1 && nLigne != ox::kMemberAppendRow; }
 }  // namespace
@@ -32,8 +63,41 @@ CElementMembreIndice::CElementMembreIndice(CHoteZoneRepetee* pclHote, CChamp* pc
 CChamp* CElementMembreIndice::pclGetChamp() { return m_pclMembre; }
 
 int32_t CElementMembreIndice::nGetType() const {
-  return m_pclMembre && m_pclMembre->pclGetConteneurEnfants() ? ox::kMemberTypeContainer : ox::kMemberType;
+  return bPartieConteneur(m_pclMembre) ? ox::kMemberTypeContainer : ox::kMemberType;
 }
+
+CObjet* CElementMembreIndice::pclGetParent() { return m_pclMembre ? m_pclMembre->pclGetParent() : nullptr; }
+
+HWND CElementMembreIndice::hGetFenetreSysteme() { return m_pclMembre ? m_pclMembre->hGetHwnd() : nullptr; }
+
+void* CElementMembreIndice::pclGetContexteDonnees() {
+  CChampTable* pclTable = m_pclHote ? m_pclHote->pclGetTable() : nullptr;
+  return pclTable ? pclTable->pclGetContexteDonnees() : CObjetElement::pclGetContexteDonnees();
+}
+
+void CElementMembreIndice::LitValeur(CRecepteurValeur& recepteur) { LitPropriete(kProprieteValeur, recepteur.Cible()); }
+
+int32_t CElementMembreIndice::nLitEntier(int32_t nPropriete) {
+  CValeur valeur;
+  LitPropriete(nPropriete, valeur);
+  return nValeurEntier(valeur);
+}
+
+bool CElementMembreIndice::bEstVisible() { return nLitEntier(kProprieteVisible) != 0; }
+
+int32_t CElementMembreIndice::nGetEtat() { return nLitEntier(kProprieteEtat); }
+
+int32_t CElementMembreIndice::nGetX() {
+  // TODO(base): a member placed row by row (its row-placement test) reads its position on the row from the host,
+  // once controls answer that test; until then property 8 is read as any other.
+  return nLitEntier(kProprieteX);
+}
+
+int32_t CElementMembreIndice::nGetY() { return nLitEntier(kProprieteY); }
+
+int32_t CElementMembreIndice::nGetLargeur() { return nLitEntier(kProprieteLargeur); }
+
+int32_t CElementMembreIndice::nGetHauteur() { return nLitEntier(kProprieteHauteur); }
 
 CObjet* CElementMembreIndice::pclChercheObjet(const wchar_t* pszNom, int32_t nGenre) {
   if (nGenre != ox::kFindChildren && nGenre != ox::kFindIndexOnly && pszNom && bEstNomme(pszNom)) return this;
@@ -57,7 +121,8 @@ int32_t CElementMembreIndice::nSlot(int32_t nPropriete, bool bCree) {
 }
 
 void CElementMembreIndice::LitPropriete(int32_t nPropriete, CValeur& resultat) {
-  if (!bAUneLigne(m_nLigne)) {
+  // Without a row, or without the store that keeps the rows, there is nothing to read.
+  if (!bAUneLigne(m_nLigne) || !m_pclHote) {
     resultat.SetChaine(L"");
     return;
   }
@@ -74,6 +139,20 @@ void CElementMembreIndice::LitPropriete(int32_t nPropriete, CValeur& resultat) {
   const CValeur* pclValeur = m_pclHote->pclGetValeurCellule(nIndice, m_nLigne);
   if (!pclValeur || pclValeur->nCode() == 0) {
     resultat.SetChaine(L"");
+    return;
+  }
+  // A container that formats its own value is handed a copy and answers it as it shows it.
+  if (bPartieConteneur(m_pclMembre)) {
+    CValeur copie(*pclValeur);
+    m_pclMembre->SetProprieteParId(Property::Value, copie);
+    CRecepteurValeur recepteur(resultat);
+    m_pclMembre->LitValeur(recepteur);
+    return;
+  }
+  if (pclValeur->bEstChaine() && bTypeTexte(*pclValeur) && CChamp::bFenetreActive(m_pclMembre)) {
+    CValeur porteur;
+    const CChaine sTexte(pszValeurEnChaine(*pclValeur, porteur));
+    m_pclMembre->SetTexteDansValeur(resultat, sTexte.pszOuVide());
     return;
   }
   resultat.Affecte(*pclValeur);

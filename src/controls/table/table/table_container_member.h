@@ -2,6 +2,8 @@
 #ifndef CONTROLS_TABLE_TABLE_TABLE_CONTAINER_MEMBER_H_
 #define CONTROLS_TABLE_TABLE_TABLE_CONTAINER_MEMBER_H_
 
+#include <windows.h>
+
 #include <stdint.h>
 
 #include "controls/base/element.h"
@@ -37,6 +39,19 @@ class CElementMembreIndice : public CObjetElement {
   int32_t nGetIdTexteType() const override { return ox::kMemberKindText; }
   CChamp* pclGetChamp() override;
   CObjet* pclChercheObjet(const wchar_t* pszNom, int32_t nGenre) override;
+  // The member's relatives and window handle; the data context is the row host's table's.
+  CObjet* pclGetParent() override;
+  HWND hGetFenetreSysteme() override;
+  void* pclGetContexteDonnees() override;
+  // The native readers read the member's property in the element's row: value (1), visibility (73), state (22),
+  // position and size (8, 9, 11, 10).
+  void LitValeur(CRecepteurValeur& recepteur) override;
+  bool bEstVisible() override;
+  int32_t nGetEtat() override;
+  int32_t nGetX() override;
+  int32_t nGetY() override;
+  int32_t nGetLargeur() override;
+  int32_t nGetHauteur() override;
   void SetProprieteParId(Property nPropriete, CValeur& valeur) override;
   void GetProprieteParId(Property nPropriete, CValeur& resultat) override;
   CChamp* pclGetMembre() const { return m_pclMembre; }
@@ -49,6 +64,7 @@ class CElementMembreIndice : public CObjetElement {
  private:
   // The host's slot of (member, property): its column index, -1 when none.
   int32_t nSlot(int32_t nPropriete, bool bCree);
+  int32_t nLitEntier(int32_t nPropriete);
 
   CHoteZoneRepetee* m_pclHote;  // not counted: the repeating object outlives the element's use
   CChamp* m_pclMembre;          // not counted: one of the host's controls

@@ -54,6 +54,16 @@ CColonne* CChampTable::pclAjouteAttributColonne(CColonne* pclConteneur, CChamp* 
   return pclColonne;
 }
 
+bool CChampTable::bEstLieeSource() { return !m_sSource.bVide() && nGetModeContenu() != ox::kListRowsInMemory; }
+
+int64_t CChampTable::nTransformeLigneAjout(int64_t nLigne) {
+  if (!bEstLigneSaisie(nLigne)) return nLigne;
+  const int64_t nNouvelle = nCreeLigneSiVide(nLigne);
+  if (nNouvelle < 0) return -1;
+  m_nLigneSaisie = nNouvelle;
+  return nNouvelle;
+}
+
 bool CChampTable::bClicEnfantConteneur(const ox::MouseEvent& evenement) {
   if (!hGetHwnd() || m_bTransposee || m_nLigneCurseur < 0) return false;
   const int64_t nLigne = nGetLigneEnPoint(evenement.x, evenement.y);

@@ -198,7 +198,7 @@ void* OXSTDCALL CInterfaceColonneCommune::pclGetRenduSecond() {
 intptr_t OXSTDCALL CInterfaceColonneCommune::nColonne139() {
   return reinterpret_cast<intptr_t>(Colonne().pclGetInterfaceColonne());
 }
-void OXSTDCALL CInterfaceColonneCommune::SetLargeur(int32_t nLargeur) { Colonne().ChangeLargeur(nLargeur); }
+void OXSTDCALL CInterfaceColonneCommune::SetLargeur(int32_t nLargeur) { Colonne().ChangeLargeur(nLargeur, false); }
 intptr_t OXSTDCALL CInterfaceColonneCommune::nColonne141(intptr_t) {
   return reinterpret_cast<intptr_t>(Colonne().pclGetReglesMef());
 }

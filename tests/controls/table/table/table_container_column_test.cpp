@@ -9,9 +9,11 @@
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "bridge/values/value_receiver.h"
 #include "controls/base/container_fixture.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_column.h"
@@ -180,6 +182,93 @@ TEST_F(ContainerColumnRows, AMemberInARowWritesThatRowOnlyAndIsNamedAfterTheColu
   EXPECT_EQ(column->pclCreeMembre(L"cellNone", 1), nullptr);
   member->nLibereReference();
   other->nLibereReference();
+}
+
+// What a program reads through "Box[row].child": the row's own value where the column keeps one, else the
+// child's, the same on every row; nothing without the column's rows.
+TEST_F(ContainerColumnRows, AMemberReadsItsRowsValueElseTheChildsOwnAndNothingWithoutTheColumnsRows) {
+  for (const wchar_t* row : {L"1", L"2", L"3"}) table->nAjouteLigneTexte(row, 0);
+  CValeur caption(L"Handle with care");
+  note->SetProprieteParId(Property::Caption, caption);
+  CObjet* row1 = column->pclCreeMembre(L"cellNote", 1);
+  CObjet* row2 = column->pclCreeMembre(L"cellNote", 2);
+  ASSERT_NE(row1, nullptr);
+  ASSERT_NE(row2, nullptr);
+  CValeur greyed(4);
+  row1->SetProprieteParId(Property::State, greyed);
+  CValeur written(L"fragile");
+  row1->SetProprieteParId(Property::Value, written);
+  CElementMembreIndice alone(nullptr, note, 1);
+
+  struct Case {
+    const char* what;
+    CObjet* member;
+    Property property;
+    const wchar_t* expected;
+  };
+  for (const Case& c : {Case{"row 1's caption: the child's own", row1, Property::Caption, L"Handle with care"},
+                        Case{"row 2's caption: the same", row2, Property::Caption, L"Handle with care"},
+                        Case{"row 1's value: written for it", row1, Property::Value, L"fragile"},
+                        Case{"row 2's value: none written", row2, Property::Value, L""},
+                        Case{"no rows: no caption", &alone, Property::Caption, L""},
+                        Case{"no rows: no value", &alone, Property::Value, L""}}) {
+    SCOPED_TRACE(c.what);
+    CValeur read;
+    c.member->GetProprieteParId(c.property, read);
+    EXPECT_EQ(Text(read), c.expected);
+  }
+  // The native readers that the language's functions call read the same row.
+  CValeur value;
+  CRecepteurValeur receiver(value);
+  row1->LitValeur(receiver);
+  EXPECT_EQ(Text(value), L"fragile");
+  EXPECT_EQ(row1->nGetEtat(), 4);
+  // Another row reads the child's own position.
+  CValeur x, y;
+  note->GetProprieteParId(Property::X, x);
+  note->GetProprieteParId(Property::Y, y);
+  EXPECT_EQ(row2->nGetX(), nValeurEntier(x));
+  EXPECT_EQ(row2->nGetY(), nValeurEntier(y));
+  EXPECT_EQ(row1->pclGetChamp(), note);
+  row1->nLibereReference();
+  row2->nLibereReference();
+}
+
+// Only an internal window answers as a container: the container of a row's cell, or a plain group, does not.
+TEST_F(ContainerColumnRows, AMemberIsAContainerOnlyForAnInternalWindow) {
+  auto* window = new ConteneurTest(31);
+  window->SetNom(L"cellPage");
+  box->Conteneur().AjouteChamp(window, kOptionIndex);
+  window->nLibereReference();
+  auto* group = new ConteneurTest(34);
+  group->SetNom(L"cellGroup");
+  box->Conteneur().AjouteChamp(group, kOptionIndex);
+  group->nLibereReference();
+  for (const auto& [name, type] : {std::pair{L"cellPage", kMemberTypeContainer}, std::pair{L"cellGroup", kMemberType},
+                                   std::pair{L"cellNote", kMemberType}}) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(name)));
+    CObjet* member = column->pclCreeMembre(name, 0);
+    ASSERT_NE(member, nullptr);
+    EXPECT_EQ(member->nGetType(), type);
+    member->nLibereReference();
+  }
+}
+
+// A child changed by the user in the current row: the row keeps the change and the table shows itself modified.
+TEST_F(ContainerColumnRows, AChildsChangeIsKeptInTheCurrentRowAndMarksTheTableModified) {
+  for (const wchar_t* row : {L"1", L"2", L"3"}) table->nAjouteLigneTexte(row, 0);
+  table->m_nLigneCurseur = 1;
+  ASSERT_FALSE(table->bEstModifie());
+  CHoteZoneRepetee& host = *column->pclGetInterfaceHote();
+  host.EnfantModifie(note);
+  EXPECT_TRUE(table->bEstModifie());
+  EXPECT_TRUE(host.bEstLie(note, kAttributeValue)) << "the change gets the child a slot";
+}
+
+TEST_F(ContainerColumnRows, ANewWidthFitsTheContainerToTheColumnAndTheRow) {
+  column->ChangeLargeur(60, false);
+  EXPECT_EQ(box->Geometrie().nLargeur, column->nGetValeurZoom());
+  EXPECT_EQ(box->Geometrie().nHauteur, table->nHauteurLigneDefaut());
 }
 
 }  // namespace

@@ -221,6 +221,37 @@ TEST_F(ContainerColumnOnAWindow, AClickOnARowsButtonRunsItsCodeWithThatRowCurren
   }
 }
 
+// A program reads and writes a row's controls as "Orders[row].control": the label stands for the column's value of
+// that row, the button's caption is its own until the program gives one row a caption of its own.
+TEST_F(ContainerColumnOnAWindow, AProgramReadsARowsControlsThroughTheRowAndWritesThatRowOnly) {
+  OpenTable(1);
+  struct Row {
+    CObjet* element;
+    CChamp* button;  // kept by its row element
+  };
+  std::vector<Row> rows;
+  for (int32_t row : {2, 3}) {
+    CObjet* element = Common()->pclGetElementIndice(row + 1);
+    ASSERT_NE(element, nullptr);
+    auto* face = static_cast<IReferenceChamp*>(reinterpret_cast<IObjetRacine*>(element)->pclGetInterface());
+    ASSERT_NE(face, nullptr);
+    // The row keeps the last member it answered: the label is read before the button is asked for.
+    auto* label = reinterpret_cast<CChamp*>(face->pclChercheMembre(L"lblRow", 1));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(Get(label, Property::kValue).text, L"Row " + std::to_wstring(row + 1));
+    auto* button = reinterpret_cast<CChamp*>(face->pclChercheMembre(L"btnGo", 1));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(Get(button, Property::kCaption).text, L"Go") << "the button's own caption";
+    rows.push_back(Row{element, button});
+    face->nLibere();
+  }
+  host::HostValue stop(std::wstring(L"Stop"));
+  Set(rows[0].button, Property::kCaption, stop);
+  EXPECT_EQ(Get(rows[0].button, Property::kCaption).text, L"Stop");
+  EXPECT_EQ(Get(rows[1].button, Property::kCaption).text, L"") << "a row of its own, with nothing written";
+  for (const Row& row : rows) reinterpret_cast<IObjetRacine*>(row.element)->nLibereReference();
+}
+
 // From the keyboard: in an edit-mode table, Tab from a row's name cell gives the focus to the row's button, whose
 // space bar runs its code with that row current.
 TEST_F(ContainerColumnOnAWindow, TabGivesTheFocusToTheRowsButtonAndItsSpaceBarRunsItsCode) {
