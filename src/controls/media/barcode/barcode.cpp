@@ -55,9 +55,7 @@ HRESULT CChampCodeBarre::hrCree(CObjet** ppObjet) {
 
 CChampCodeBarre::CChampCodeBarre() : m_sTexteExemple(kTexteExempleInitial) {}
 
-CChampCodeBarre::~CChampCodeBarre() {
-  if (m_pclImageDessin) std::exchange(m_pclImageDessin, nullptr)->nLibere();
-}
+CChampCodeBarre::~CChampCodeBarre() = default;
 
 void* CChampCodeBarre::pclCreeInterface() { return static_cast<CInterfaceChamp*>(new CInterfaceChampCodeBarre(*this)); }
 
@@ -89,36 +87,19 @@ CInterfaceCodeBarre* CChampCodeBarre::pclGetInterfaceVue() const {
 }
 
 IImagePeintre* CChampCodeBarre::pclGetImageDessin() {
-  SIZE taille{};
-  GetTailleClient(taille);
-  if (taille.cx <= 0 || taille.cy <= 0) {
-    taille.cx = nDpiDepuis96(Geometrie().nLargeur96);
-    taille.cy = nDpiDepuis96(Geometrie().nHauteur96);
+  // The symbol is drawn into it at each regeneration, never the control's paint; a picture of another size is made
+  // again, so that the symbol follows the control's size.
+  const SIZE taille = TailleImageDessin();
+  IImagePeintre* pclDessin = pclImageDessinCourante();
+  if (pclDessin && (pclDessin->nGetLargeur() != taille.cx || pclDessin->nGetHauteur() != taille.cy)) {
+    PrendImageDessin(nullptr);
+    pclDessin = nullptr;
   }
-  if (taille.cx <= 0 || taille.cy <= 0) return nullptr;
-  const int32_t nLargeur = taille.cx, nHauteur = taille.cy;
-  // A picture of another size is made again: the symbol follows the control's size.
-  if (m_pclImageDessin && (m_pclImageDessin->nGetLargeur() != nLargeur || m_pclImageDessin->nGetHauteur() != nHauteur))
-    std::exchange(m_pclImageDessin, nullptr)->nLibere();
-  if (!m_pclImageDessin) {
-    IImagePeintre* pclImage = pclCreeImagePeintre();
-    if (!pclImage) return nullptr;
-    if (!pclImage->bCreeSurface(nLargeur, nHauteur)) {
-      pclImage->nLibere();
-      return nullptr;
-    }
-    m_pclImageDessin = pclImage;
+  if (!pclDessin) {
+    pclDessin = pclCreeImageDessin(false);
+    PrendImageDessin(pclDessin);
   }
-  // The picture is already at the control's resolution; its factor tells those who draw into it how large a 96-dpi
-  // pixel is.
-  m_pclImageDessin->SetEchelle(double(nGetDpi(0)) / 96.0);
-  return m_pclImageDessin;
-}
-
-HBITMAP CChampCodeBarre::hGetBitmapDessin() {
-  IImagePeintre* pclImage = pclGetImageDessin();
-  const HDC hdc = pclImage ? pclImage->hGetDC() : nullptr;
-  return hdc ? static_cast<HBITMAP>(GetCurrentObject(hdc, OBJ_BITMAP)) : nullptr;
+  return pclDessin;
 }
 
 bool CChampCodeBarre::Regenere(const CValeur* pValeur) {

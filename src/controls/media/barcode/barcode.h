@@ -99,8 +99,8 @@ class CChampCodeBarre : public CChampImage {
   void SetCouleurFond(uint32_t nCouleur) override;
   // What the engine said of the last symbol ("" when it was sound).
   const wchar_t* pszGetErreur();
-  // The bitmap of the drawing picture, made at the control's size on first use; none without a size.
-  HBITMAP hGetBitmapDessin() override;
+  // The drawing picture, made at the control's size on first use and again when the size changes; none without a
+  // size.
   IImagePeintre* pclGetImageDessin() override;
   // In the window's mode, the sample text becomes the value again.
   void AppliqueExempleEnModeInerte();
@@ -114,7 +114,6 @@ class CChampCodeBarre : public CChampImage {
 
   CParamCodeBarre m_clParamCodeBarre;
   CChaine m_sTexteExemple;
-  IImagePeintre* m_pclImageDessin = nullptr;  // one reference
 };
 
 #endif  // CONTROLS_MEDIA_BARCODE_BARCODE_H_

@@ -79,6 +79,7 @@ CChampImage::~CChampImage() {
   m_clSource.Libere();
   m_clProprietaire.Libere();
   LibereRenduImage();
+  if (m_pclImageDessin) std::exchange(m_pclImageDessin, nullptr)->nLibere();
   if (m_pclImage) std::exchange(m_pclImage, nullptr)->nLibere();
   LibereRendu();
   DeleteCriticalSection(&m_csValeurAsynchrone);

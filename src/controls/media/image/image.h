@@ -307,19 +307,29 @@ class CChampImage : public CChampWin32 {
   // source is one whole cell.
   RECT GetRectSourceCourant();
   void SetCadreImage(bool bCadre);
-  // The drawing picture that a control built on the image draws its content into, and its bitmap; an image has
-  // none.
-  virtual IImagePeintre* pclGetImageDessin() { return nullptr; }
-  // The picture that the view shows now (no reference added): the drawing picture of a control built on the image
-  // (a bar code's symbol), else the loaded picture; null without one.
+  // The drawing picture, on which the language's drawing functions draw: made on first use at the control's size
+  // in pixels and holding what the control showed then; kept until drawing ends. While it exists the control shows
+  // it in place of its picture. Null without the drawing module.
+  virtual IImagePeintre* pclGetImageDessin();
+  // The bitmap of the drawing picture (made when missing); none without one.
+  HBITMAP hGetBitmapDessin();
+  // A drawing picture exists (a control built on the image may keep its own).
+  virtual bool bADessin() const { return m_pclImageDessin != nullptr; }
+  bool bRenduEnCours() const { return m_bRendu != 0; }
+  // Drawing ends: the drawing picture goes and the control shows its picture again.
+  void FinDessin();
+  // The picture that the view shows now (no reference added): the drawing picture while there is one (a bar
+  // code's symbol), else the loaded picture; null without either. It makes no drawing picture.
   IImagePeintre* pclGetImageVue() {
-    IImagePeintre* pclDessin = pclGetImageDessin();
+    IImagePeintre* pclDessin = bADessin() ? pclGetImageDessin() : nullptr;
     return pclDessin ? pclDessin : m_pclImage;
   }
-  virtual HBITMAP hGetBitmapDessin() { return nullptr; }
-  // A new drawing picture at the control's size in pixels, with the control's scale as its resolution (made in
-  // the smoothed mode when asked), for the caller to release; null without the drawing module or an area.
+  // A new drawing picture at the control's size in pixels (`TailleImageDessin`), with the control's scale as its
+  // resolution (made in the smoothed mode when asked), for the caller to release; null without the drawing module
+  // or an area.
   IImagePeintre* pclCreeImageDessin(bool bLisse);
+  // The client size, else (a control not laid out yet) the described size in pixels; never negative.
+  SIZE TailleImageDessin();
   // A bitmap of the whole control as it paints, for the caller to delete; none without a window.
   HBITMAP hCaptureControle();
 
@@ -399,6 +409,12 @@ class CChampImage : public CChampWin32 {
   IImagePeintre* pclGetImageRendue(int32_t nMode);
   IImagePeintre* pclGetRenduVerifie(bool bErreur);
   void LibereRenduImage();
+  // The rendering goes and the control is drawn again from its picture.
+  void LibereRenduEtRedessine();
+  // The picture at the control's zoom: the picture itself when its pixels are at that size already, else a copy
+  // kept until the picture or the zoom changes; null without a picture.
+  IImagePeintre* pclGetImageZoomee();
+  void LibereImageZoomee();
   // The rendering made again at the client size, its former pixels kept at their place.
   void AgranditRendu();
   // The pixel bytes of the rendering (32 bits a pixel, rows padded to 4 bytes) and their size; null without one.
@@ -520,6 +536,12 @@ class CChampImage : public CChampWin32 {
   // Whether the current zoom came from a percentage rather than a fit.
   bool bZoomExplicite() const { return m_bZoomExplicite != 0; }
 
+ protected:
+  // The drawing picture kept now (none made), and another taking its place (the old one released, no redraw): a
+  // control that draws its own content into the picture makes it without the control's paint.
+  IImagePeintre* pclImageDessinCourante() const { return m_pclImageDessin; }
+  void PrendImageDessin(IImagePeintre* pclDessin);
+
  private:
   friend class CInterfaceChampImage;
   friend class CSourceImage;
@@ -558,6 +580,11 @@ class CChampImage : public CChampWin32 {
   int32_t m_nHauteurImage = 0;
   IImagePeintre* m_pclImage = nullptr;        // one reference
   IImagePeintre* m_pclImageRendue = nullptr;  // one reference
+  IImagePeintre* m_pclImageDessin = nullptr;  // one reference
+  // The picture at the control's zoom that the rendering's mode 1 gives, and the picture and zoom it was made from.
+  IImagePeintre* m_pclImageZoomee = nullptr;   // one reference
+  IImagePeintre* m_pclSourceZoomee = nullptr;  // one reference
+  double m_dZoomZoomee = 0;
   CEffetAnimation* m_pclAnimation = nullptr;  // one reference
   // A picture of states: its cells, the settings they are played with, how many states and the current one.
   friend class CHoteEtatsImage;

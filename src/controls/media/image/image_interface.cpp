@@ -64,9 +64,8 @@ IParamImage* CInterfaceChampImage::pclGetParamImage() {
 void CInterfaceChampImage::SetCliquable(OXBOOL bCliquable) { Image().SetCliquable(bCliquable != OXFALSE); }
 OXBOOL CInterfaceChampImage::bGetCliquable() { return Booleen(Image().bEstCliquable()); }
 
-// TODO(draw): the drawing functions bring the control's drawing picture; until then the control has none.
 HBITMAP CInterfaceChampImage::hGetBitmapDessin() { return Image().hGetBitmapDessin(); }
-void CInterfaceChampImage::FinDessin() {}
+void CInterfaceChampImage::FinDessin() { Image().FinDessin(); }
 void CInterfaceChampImage::RafraichitDessin() { Image().Invalide(nullptr, 0); }
 IImagePeintre* CInterfaceChampImage::pclGetImageDessin() { return Image().pclGetImageDessin(); }
 void CInterfaceChampImage::FinDessin2() { FinDessin(); }

@@ -142,6 +142,9 @@ void CChampImage::Invalide(const RECT* pRect, uint32_t nDrapeaux) {
 }
 
 bool CChampImage::bImageCouvre() {
+  // The drawing picture shows over the whole client area (a bar code draws its symbol itself), and a rendering
+  // draws the control alone.
+  if ((bADessin() && nGetType() != ox::nIdType(ox::ControlType::BarCode)) || m_bRendu) return true;
   if (!m_pclImage || m_pclImage->bEstTransparent() || m_bCadreImage || m_bChargementEnCours || m_dZoom < kCentPourCent)
     return false;
   // A modelled or circular frame shapes the control: its own transparency rules.
@@ -224,20 +227,6 @@ bool CChampImage::bDeposeFichiers(HDROP hDepot) {
   return false;
 }
 
-IImagePeintre* CChampImage::pclCreeImageDessin(bool bLisse) {
-  SIZE taille{};
-  GetTailleClient(taille);
-  if (taille.cx <= 0 || taille.cy <= 0) return nullptr;
-  IImagePeintre* pclDessin = pclCreeImagePeintre(bLisse ? 2u : 0u);
-  if (!pclDessin) return nullptr;
-  if (!pclDessin->bCreeSurface(taille.cx, taille.cy)) {
-    pclDessin->nLibere();
-    return nullptr;
-  }
-  pclDessin->SetEchelle(double(nGetDpi(0)) / 96.0);
-  return pclDessin;
-}
-
 // ---- Focus, description, drawing and scrolling
 
 namespace {
@@ -248,8 +237,7 @@ constexpr int32_t kRaisonActivation = 0x1;
 
 bool CChampImage::bPeutRecevoirFocus(int32_t nRaison) {
   // A bar code draws into a picture of its own too, but is entered as any control.
-  if (!(nRaison & kRaisonActivation) && nGetType() != ox::nIdType(ox::ControlType::BarCode) && pclGetImageDessin())
-    return false;
+  if (!(nRaison & kRaisonActivation) && nGetType() != ox::nIdType(ox::ControlType::BarCode) && bADessin()) return false;
   return CChampWin32::bPeutRecevoirFocus(nRaison);
 }
 

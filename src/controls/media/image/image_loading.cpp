@@ -303,8 +303,9 @@ bool CChampImage::bConvertitValeur(bool bLibereSiEchec, CValeur valeur) {
       return true;
     }
   }
-  // Any other value replaces what the rendering shows.
+  // Any other value replaces what the rendering and the drawing show.
   LibereRenduImage();
+  FinDessin();
   const bool bPris = bConvertitEnImage(bLibereSiEchec, valeur);
   // A source attached to the control gives way to the value, except in a chart, whose source draws it.
   if (nGetType() != ox::nIdType(ox::ControlType::Chart)) m_clProprietaire.Libere();

@@ -196,6 +196,8 @@ bool CChampImage::bRendHorsEcran(int32_t nLargeur, int32_t nHauteur, uint32_t nD
     pclRendu->nLibere();
     return false;
   }
+  // Its resolution factor tells those who draw on it how large a 96-dpi pixel is.
+  pclRendu->SetEchelle(double(nGetDpi(0)) / 96.0);
   m_pclImageRendue = pclRendu;
   const HDC hdc = pclRendu->hGetDC();
   m_bRendu = 1;
@@ -229,7 +231,7 @@ void CChampImage::AgranditRendu() {
 }
 
 IImagePeintre* CChampImage::pclGetImageRendue(int32_t nMode) {
-  if (nMode == 1) return m_pclImage;
+  if (nMode == 1) return pclGetImageZoomee();
   if (!m_pclImageRendue) {
     SIZE client{};
     GetTailleClient(client);
@@ -251,6 +253,7 @@ IImagePeintre* CChampImage::pclGetRenduVerifie(bool bErreur) {
 
 void CChampImage::LibereRenduImage() {
   if (m_pclImageRendue) std::exchange(m_pclImageRendue, nullptr)->nLibere();
+  LibereImageZoomee();
 }
 
 // ---- Pixel access

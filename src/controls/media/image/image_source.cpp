@@ -42,6 +42,8 @@ HBITMAP CSourceImage::hGetBitmap(uint32_t nDrapeaux, int32_t nFormat) {
 void CSourceImage::Dessine(HDC hdc) {
   const HWND hWnd = m_image.hGetHwnd();
   if (!hdc || !hWnd) return;
+  // A rendering asked for ends the drawing: the control paints from its picture.
+  if (m_image.m_pclImageRendue) m_image.FinDessin();
   // The rendering stays aside while the control paints for the caller, so that the paint is the control's own.
   IImagePeintre* pclRendu = std::exchange(m_image.m_pclImageRendue, nullptr);
   SendMessageW(hWnd, WM_PRINT, reinterpret_cast<WPARAM>(hdc), PRF_CLIENT | PRF_ERASEBKGND | PRF_NONCLIENT);
@@ -82,7 +84,8 @@ HBITMAP CSourceImage::hGetBitmapRendu(uint32_t nDrapeaux) {
 }
 
 void CSourceImage::LibereRendu(OXBOOL bRendu) {
-  if (bRendu) m_image.LibereRenduImage();
+  m_image.LibereImageZoomee();
+  if (bRendu) m_image.LibereRenduEtRedessine();
 }
 
 HWND CSourceImage::hGetFenetre() { return m_image.hGetHwnd(); }

@@ -49,6 +49,12 @@ void CRenduControle::PeintContenu(CContexteDessin& contexte) {
     DessineChargement(contexte);
     return;
   }
+  // While the program draws, the control shows what it drew; the drawing picture is painted from the control when
+  // it is made.
+  if (image.bADessin() && !image.bRenduEnCours()) {
+    DessineImageDessin(contexte);
+    return;
+  }
   // A frame still to draw when the next one is due slows the animation down and is skipped: the waiting tick
   // draws the next one.
   if (image.bAccelereAnimation()) return;
@@ -58,6 +64,25 @@ void CRenduControle::PeintContenu(CContexteDessin& contexte) {
   }
   if (!m_bCacheValide) PrepareCache();
   if (image.bAFenetreSysteme()) CopieCache(contexte);
+}
+
+void CRenduControle::DessineImageDessin(CContexteDessin& contexte) {
+  IImagePeintre* pclDessin = Image().pclGetImageDessin();
+  const HDC hdcDessin = pclDessin ? pclDessin->hGetDC() : nullptr;
+  if (!hdcDessin) return;
+  // Its pixels are the control's, copied one for one at the client's top left: the drawing functions leave their
+  // pixels' alpha unset, so the picture is copied, not blended.
+  const int32_t nLargeur = pclDessin->nGetLargeur(), nHauteur = pclDessin->nGetHauteur();
+  if (contexte.hDC) {
+    GdiFlush();
+    BitBlt(contexte.hDC, contexte.nOrigineX, contexte.nOrigineY, nLargeur, nHauteur, hdcDessin, 0, 0, SRCCOPY);
+    return;
+  }
+  if (IPeintre* pclPeintre = contexte.pclGetPeintre()) {
+    const RectPeintre source{0, 0, nLargeur, nHauteur};
+    const RectPeintre destination{contexte.nOrigineX, contexte.nOrigineY, nLargeur, nHauteur};
+    pclPeintre->DessinePartieImage(pclDessin, &source, &destination, nullptr);
+  }
 }
 
 void CRenduControle::DessineChargement(CContexteDessin& contexte) {

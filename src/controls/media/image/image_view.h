@@ -54,6 +54,8 @@ class CRenduControle : public CVueChamp_Win32, public CDessinHorsEcran {
  private:
   CChampImage& Image() const;
   void DessineChargement(CContexteDessin& contexte);
+  // The drawing picture that the program draws on, in place of the picture.
+  void DessineImageDessin(CContexteDessin& contexte);
   bool bUtiliseCache();
   void PrepareCache();
   void CopieCache(CContexteDessin& contexte);

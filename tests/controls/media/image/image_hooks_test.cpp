@@ -64,9 +64,16 @@ class DrawingImage : public CChampImage {
  public:
   int32_t nGetType() const override { return type; }
   IImagePeintre* pclGetImageDessin() override { return &drawing; }
+  bool bADessin() const override { return true; }
 
   int32_t type = kImageType;
   SizedPicture drawing{10, 10};
+};
+
+// The host's drawing module makes the pictures for the time of a test.
+struct WithHostPictures {
+  WithHostPictures() { RemplaceSourceModuleDessin(&HostDrawingModule); }
+  ~WithHostPictures() { RemplaceSourceModuleDessin(nullptr); }
 };
 
 class ImageHooks : public PaintTest {
@@ -480,10 +487,7 @@ TEST_F(ImageHooks, ThePictureGoesToTheEditorOnlyWhenTheRuntimeHasOne) {
 // rendering stops at its edges.
 TEST_F(ImageHooks, MakingTheRenderingOpaqueStaysInsideIt) {
   if (!HostDrawingModule()) GTEST_SKIP() << "no drawing module";
-  RemplaceSourceModuleDessin(&HostDrawingModule);
-  struct Restore {
-    ~Restore() { RemplaceSourceModuleDessin(nullptr); }
-  } restore;
+  const WithHostPictures pictures;
   CChampImage* image = Place(nullptr, 10);
   ASSERT_NE(image->pclGetImageRendue(0), nullptr);
   BITMAP bitmap{};
@@ -509,6 +513,49 @@ TEST_F(ImageHooks, MakingTheRenderingOpaqueStaysInsideIt) {
   EXPECT_EQ(alpha(0, 0), 0xFF);
   EXPECT_EQ(alpha(width / 2, height / 2), 0xFF);
   image->LibereRenduImage();
+}
+
+// The rendering's mode 1 is the picture at the control's zoom: the picture itself at 100, else a stretched copy that
+// stands until the zoom changes.
+TEST_F(ImageHooks, TheRenderingsFirstModeIsThePictureAtTheControlsZoom) {
+  if (!HostDrawingModule()) GTEST_SKIP() << "no drawing module";
+  const WithHostPictures pictures;
+  CChampImage* image = Place(nullptr, 10);
+  IImagePeintre* picture = pclCreeImagePeintre();
+  ASSERT_NE(picture, nullptr);
+  ASSERT_TRUE(picture->bCreeSurface(80, 40));
+  const HDC dc = picture->hGetDC();
+  ASSERT_NE(dc, nullptr);
+  // Opaque pixels, as a decoded picture's: left half red, right half blue.
+  DIBSECTION section{};
+  ASSERT_EQ(GetObjectW(GetCurrentObject(dc, OBJ_BITMAP), sizeof section, &section), int(sizeof section));
+  ASSERT_EQ(section.dsBm.bmBitsPixel, 32);
+  GdiFlush();
+  for (int y = 0; y < 40; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(section.dsBm.bmBits) + y * section.dsBm.bmWidthBytes);
+    for (int x = 0; x < 80; ++x) row[x] = x < 40 ? 0xFFFF0000u : 0xFF0000FFu;
+  }
+  image->SetImageObjet(picture);
+  picture->nLibere();
+  image->AppliqueZoom(100.0);
+  EXPECT_EQ(image->pclGetImageRendue(1), image->pclGetImage());
+  const struct {
+    double zoom;
+    int width, height;
+  } cases[] = {{50.0, 40, 20}, {200.0, 160, 80}};
+  for (const auto& c : cases) {
+    image->AppliqueZoom(c.zoom);
+    IImagePeintre* zoomed = image->pclGetImageRendue(1);
+    ASSERT_NE(zoomed, nullptr) << c.zoom;
+    ASSERT_NE(zoomed, image->pclGetImage()) << c.zoom;
+    EXPECT_EQ(zoomed->nGetLargeur(), c.width) << c.zoom;
+    EXPECT_EQ(zoomed->nGetHauteur(), c.height) << c.zoom;
+    EXPECT_EQ(GetPixel(zoomed->hGetDC(), c.width / 4, c.height / 2), RGB(255, 0, 0)) << c.zoom;
+    EXPECT_EQ(GetPixel(zoomed->hGetDC(), c.width * 3 / 4, c.height / 2), RGB(0, 0, 255)) << c.zoom;
+    EXPECT_EQ(image->pclGetImageRendue(1), zoomed) << "the copy stands while the zoom does";
+  }
+  image->LibereImage();
+  EXPECT_EQ(image->pclGetImageRendue(1), nullptr);
 }
 
 // The fit codes compute the zoom from the control's area: the whole picture, its width with room left for the

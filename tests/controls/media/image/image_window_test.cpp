@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ox220obj/image_interface.h>
+#include <ox220obj/painter_image.h>
 #include <ox220obj/root_object.h>
 
 #include <windows.h>
@@ -113,6 +114,12 @@ class ImageOnAWindow : public AuthoredWindowTest {
     SetForegroundWindow(window.Hwnd());
     ox::test::PumpPending();
     return image;
+  }
+  // The type slots of the control's interface object, with a reference for the caller.
+  static IInterfaceChampImage* Slots(const ControlHandle& image) {
+    auto* root = static_cast<IObjetRacine*>(image.Object());
+    return root ? static_cast<IInterfaceChampImage*>(static_cast<IInterfaceChampType*>(root->pclGetInterface()))
+                : nullptr;
   }
 
   ox::test::Mouse mouse;
@@ -983,9 +990,8 @@ TEST_F(ImageOnAWindow, TheTypeSlotsSetTheModeAndCaptureTheControl) {
   ControlHandle image = window[L"Photo"];
   image.Set(Property::kValue, path);
   ASSERT_TRUE(Shows(image, 190, 100, kBlue));
-  auto* root = static_cast<IObjetRacine*>(image.Object());
-  ASSERT_NE(root, nullptr);
-  auto* slots = static_cast<IInterfaceChampImage*>(static_cast<IInterfaceChampType*>(root->pclGetInterface()));
+  IInterfaceChampImage* slots = Slots(image);
+  ASSERT_NE(slots, nullptr);
   slots->SetModeAffichage(1);
   EXPECT_EQ(slots->nGetModeAffichage() & 0xFFFFu, 1u);
   EXPECT_TRUE(Shows(image, 190, 100, kRed));
@@ -1002,6 +1008,71 @@ TEST_F(ImageOnAWindow, TheTypeSlotsSetTheModeAndCaptureTheControl) {
   SelectObject(dc, old);
   DeleteDC(dc);
   DeleteObject(capture);
+  slots->nLibere();
+}
+
+// The drawing functions' picture, as the runtime reaches it through the type slots: it has the control's pixels and
+// resolution, starts from what the control shows, shows what is drawn on it, and goes when drawing ends.
+TEST_F(ImageOnAWindow, TheDrawingPictureStartsFromTheControlAndShowsWhatIsDrawnUntilDrawingEnds) {
+  const std::wstring path =
+      ox::test::WriteTemporaryFile(L"ox_image_drawing.png", ox::host::test::MakePng(400, 400, &Halves));
+  OpenWindow& window = OpenWith({Picture(L"Canvas", 20, 20, 200, 200, 3)});
+  ControlHandle image = window[L"Canvas"];
+  image.Set(Property::kValue, path);
+  ASSERT_TRUE(Shows(image, 190, 100, kBlue));
+  IInterfaceChampImage* slots = Slots(image);
+  ASSERT_NE(slots, nullptr);
+
+  const HBITMAP bitmap = slots->hGetBitmapDessin();
+  ASSERT_NE(bitmap, nullptr);
+  IImagePeintre* drawing = slots->pclGetImageDessin();
+  ASSERT_NE(drawing, nullptr);
+  EXPECT_EQ(slots->hGetBitmapDessin(), bitmap) << "the picture is kept";
+  // The client's own pixels, which are its 96-dpi size times the resolution factor that the picture carries.
+  RECT client{};
+  GetClientRect(image.Hwnd(), &client);
+  BITMAP info{};
+  ASSERT_NE(GetObjectW(bitmap, sizeof info, &info), 0);
+  EXPECT_EQ(info.bmWidth, client.right);
+  EXPECT_EQ(std::abs(info.bmHeight), client.bottom);
+  EXPECT_EQ(info.bmWidth, Screen::Scaled(200));
+  EXPECT_DOUBLE_EQ(drawing->dGetEchelle(), Screen::Dpi() / 96.0);
+  const HDC dc = drawing->hGetDC();
+  ASSERT_NE(dc, nullptr);
+  GdiFlush();
+  EXPECT_TRUE(Near(GetPixel(dc, Screen::Scaled(190), Screen::Scaled(100)), kBlue, kTolerance));
+  EXPECT_TRUE(Near(GetPixel(dc, Screen::Scaled(10), Screen::Scaled(100)), kRed, kTolerance));
+
+  // What the program draws shows in place of the picture.
+  const HBRUSH green = CreateSolidBrush(kGreen);
+  const RECT square{Screen::Scaled(50), Screen::Scaled(50), Screen::Scaled(100), Screen::Scaled(100)};
+  FillRect(dc, &square, green);
+  DeleteObject(green);
+  GdiFlush();
+  slots->RafraichitDessin();
+  EXPECT_TRUE(Shows(image, 75, 75, kGreen));
+  EXPECT_TRUE(Shows(image, 190, 100, kBlue));
+  EXPECT_TRUE(Shows(image, 20, 150, kRed));
+
+  // Ending the drawing lets the picture go: the control shows its own picture again, and a new drawing starts
+  // from it.
+  slots->FinDessin();
+  EXPECT_TRUE(Shows(image, 75, 75, kRed));
+  IImagePeintre* again = slots->pclGetImageDessin();
+  ASSERT_NE(again, nullptr);
+  GdiFlush();
+  EXPECT_TRUE(Near(GetPixel(again->hGetDC(), Screen::Scaled(75), Screen::Scaled(75)), kRed, kTolerance));
+  // A new value ends the drawing too.
+  const HBRUSH blue = CreateSolidBrush(kBlue);
+  FillRect(again->hGetDC(), &square, blue);
+  DeleteObject(blue);
+  GdiFlush();
+  slots->RafraichitDessin();
+  EXPECT_TRUE(Shows(image, 75, 75, kBlue));
+  image.Set(Property::kValue,
+            ox::test::WriteTemporaryFile(L"ox_image_drawing_next.png", ox::host::test::MakePng(400, 400, &Halves)));
+  EXPECT_TRUE(Shows(image, 75, 75, kRed));
+  slots->FinDessin2();
   slots->nLibere();
 }
 
