@@ -375,6 +375,10 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   int64_t nDerniereLigneVisibleDepuis(int64_t nPremiere, bool bDispositionStockee) override;
   // The rows of the visible area, each with its rectangle, in order; the painter walks them.
   void ListeLignesVisibles(std::vector<std::pair<int64_t, RECT>>& lignes);
+  // With several repetitions a line under breaks, the cells that the layout walk gives the rows from the first
+  // shown up to (not including) a row that may lie past the last one, as far as the client area reaches; the cells
+  // past the last row take the default sizes and no break zones.
+  void ListeCellulesPosees(int64_t nFin, std::vector<std::pair<int64_t, RECT>>& cellules);
   // The rows of the line whose start is given: the line start of a row costs nothing after the first walk.
   void InvalideDebutsDeLigne() { m_tabDebutsDeLigne.clear(); }
   // A row's repetition is painted again where the looper lays it out; the live row's controls with it.

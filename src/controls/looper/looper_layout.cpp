@@ -308,16 +308,21 @@ bool CChampZoneRepetee::bParcourtMiseEnPage(int64_t nPremiere, int64_t nFin, Vis
   int32_t nAvance = 0;
   int32_t nHauteurLigne = 0;
   int64_t nDebutLigne = nPremiere;
+  // A walk may go on past the last row (the ghost rows of a marked window): those cells take the default sizes
+  // and belong to no group, so that they follow the last row's line and, after its footers, make lines of their own.
+  const int64_t nNombre = nGetNbRepetitions();
   for (int64_t r = nPremiere; r < nFin; ++r) {
+    const bool bAuDela = r >= nNombre;
+    const int64_t nTaille = bAuDela ? -1 : r;
     if (bNouvelleLigne) {
-      nAvance = nGetHauteurLigneRepetitions(r);
-      nHauteurLigne = nHauteurTable(r);
+      nAvance = bAuDela ? nHauteurTable(-1) : nGetHauteurLigneRepetitions(r);
+      nHauteurLigne = nHauteurTable(nTaille);
       nDebutLigne = r;
       bNouvelleLigne = false;
     }
-    const int32_t w = nGetTailleRepetition(r);
-    const int32_t nEntetes = nGetHauteurEntetesOuvertes(r);
-    const int32_t nPieds = nGetHauteurPiedsFermes(r);
+    const int32_t w = nGetTailleRepetition(nTaille);
+    const int32_t nEntetes = bAuDela ? 0 : nGetHauteurEntetesOuvertes(r);
+    const int32_t nPieds = bAuDela ? 0 : nGetHauteurPiedsFermes(r);
     CMiseEnPageLigneZR m;
     m.bEnteteTrouvee = nEntetes > 0;
     m.bPiedTrouve = nPieds > 0;
@@ -336,13 +341,13 @@ bool CChampZoneRepetee::bParcourtMiseEnPage(int64_t nPremiere, int64_t nFin, Vis
     }
     if (nPosition >= n) bFin = true;
     // A row that opens a group starts a line of its own.
-    if (r + 1 < nFin && bOuvreGroupe(r + 1)) bFin = true;
+    if (r + 1 < nFin && r + 1 < nNombre && bOuvreGroupe(r + 1)) bFin = true;
     m.bFinLigne = bFin ? 1 : 0;
     m.bDerniere = r + 1 >= nFin ? 1 : 0;
     if (!visiteur(r, m)) return false;
     // A collapsed group shows its first row: the walk goes on at its last row when that row's footer shows, else
     // after it on a new line.
-    if (m_bGroupes && (nGetDrapeauxLigne(r) & ox::kRowCollapsedFirst)) {
+    if (!bAuDela && m_bGroupes && (nGetDrapeauxLigne(r) & ox::kRowCollapsedFirst)) {
       int64_t e = r;
       while (e + 1 < nFin && !(nGetDrapeauxLigne(e) & ox::kRowCollapsedLast)) ++e;
       if (e > r + 1 && nGetHauteurPiedsFermes(e) > 0) {
@@ -564,17 +569,23 @@ void CChampZoneRepetee::GetRectangleBandeRupture(int64_t nLigne, bool bEntete, R
   nInterrogeMiseEnPage(bEntete ? ox::LooperQuery::kHeaderRect : ox::LooperQuery::kFooterRect, nLigne, 0, &rect);
 }
 
+void CChampZoneRepetee::ListeCellulesPosees(int64_t nFin, std::vector<std::pair<int64_t, RECT>>& cellules) {
+  cellules.clear();
+  const int32_t nFinClient = m_bTransposee ? Geometrie().nLargeurClient : Geometrie().nHauteurClient;
+  bParcourtMiseEnPage(std::max<int64_t>(m_nPremiereLigneVisible, 0), nFin, [&](int64_t r, const CMiseEnPageLigneZR& m) {
+    if (m.rcLigne.top >= nFinClient) return false;
+    cellules.emplace_back(r, m.rcLigne);
+    return true;
+  });
+}
+
 void CChampZoneRepetee::ListeLignesVisibles(std::vector<std::pair<int64_t, RECT>>& lignes) {
   lignes.clear();
   const ox::ControlGeometry& g = Geometrie();
   const int64_t nNombre = nGetNbRepetitions();
   const int32_t nFinClient = m_bTransposee ? g.nLargeurClient : g.nHauteurClient;
   if (bPlusieursParLigneAvecRuptures()) {
-    bParcourtMiseEnPage(m_nPremiereLigneVisible, nNombre, [&](int64_t r, const CMiseEnPageLigneZR& m) {
-      if (m.rcLigne.top >= nFinClient) return false;
-      lignes.emplace_back(r, m.rcLigne);
-      return true;
-    });
+    ListeCellulesPosees(nNombre, lignes);
     return;
   }
   // Line after line from the first row shown, each row placed after the ones before it on its line.

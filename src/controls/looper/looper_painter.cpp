@@ -93,10 +93,18 @@ void CPeintreZoneRepetee::DessineContenu(CContexteDessin& contexte) {
   // A marked window shows one row, the others as ghosts after it.
   CChamp* pclFenetre = pclZone->pclGetChampFenetreMere();
   const bool bMarquee = pclFenetre && pclFenetre->bEtatMarque();
+  // Several repetitions a line under breaks: the ghosts take the cells that the layout walk gives the rows after
+  // the first, to index 29 at least, past the last row too.
+  std::vector<std::pair<int64_t, RECT>> cellules;
+  const bool bCellulesFantomes = bMarquee && pclZone->bPlusieursParLigneAvecRuptures();
+  const int64_t nPremiere = std::max<int64_t>(pclZone->m_nPremiereLigneVisible, 0);
+  const int64_t nVisibles = lignes.empty() ? 0 : 1;
+  if (bCellulesFantomes) pclZone->ListeCellulesPosees(std::max(nPremiere + nVisibles, kDernierFantome + 1), cellules);
   if (bMarquee && lignes.size() > 1) lignes.resize(1);
   // A pull under way pushes the rows along their flow, below the pull zone that the table paints first.
   RECT zoneTirer{};
-  if (const int32_t nTirer = pclZone->nGetDecalageTirer(); nTirer != 0) {
+  const int32_t nTirer = pclZone->nGetDecalageTirer();
+  if (nTirer != 0) {
     if (pclZone->bTirerPourRafraichirActif() && pclZone->pclGetFenetreTirer()) {
       DessineZoneTirer(contexte);
       // The background that follows the rows leaves the strip as it was drawn.
@@ -104,6 +112,7 @@ void CPeintreZoneRepetee::DessineContenu(CContexteDessin& contexte) {
     }
     const bool bEnTravers = pclZone->m_bTransposee != 0;
     for (auto& ligne : lignes) OffsetRect(&ligne.second, bEnTravers ? nTirer : 0, bEnTravers ? 0 : nTirer);
+    for (auto& cellule : cellules) OffsetRect(&cellule.second, bEnTravers ? nTirer : 0, bEnTravers ? 0 : nTirer);
   }
   m_bPreparationEnCours = 1;
   const EtatFocus focus;
@@ -170,7 +179,20 @@ void CPeintreZoneRepetee::DessineContenu(CContexteDessin& contexte) {
   }
   // Past the last row, the rows the view can still hold follow in the odd and even rows' styles when asked.
   const int64_t nRepetitions = pclZone->nGetNbRepetitions();
-  if (bMarquee) {
+  if (bCellulesFantomes) {
+    for (const auto& [nLigne, rect] : cellules) {
+      if (nVisibles > 0 && nLigne < nPremiere + nVisibles) continue;  // drawn as it is above
+      dessinees.push_back(rect);
+      if (RECT zone = rect; !contexte.bRectVisible(&zone)) continue;
+      DessineLignePosee(contexte, nLigne, rect, nPremiere, nVisibles);
+      if (!alive.Continue()) {
+        fin();
+        contexte.RestaureDC(nEtat, 0);
+        m_bPeintureEnCours = 0;
+        return;
+      }
+    }
+  } else if (bMarquee) {
     RECT premiere{client.left, client.top, client.left, client.top};
     if (!lignes.empty()) premiere = lignes.front().second;
     DessineLignesFantomes(contexte, premiere, lignes.empty() ? 0 : 1, dessinees);
@@ -179,6 +201,20 @@ void CPeintreZoneRepetee::DessineContenu(CContexteDessin& contexte) {
       contexte.RestaureDC(nEtat, 0);
       m_bPeintureEnCours = 0;
       return;
+    }
+  } else if (bPartielles && !lignes.empty() && lignes.back().first == nRepetitions - 1 &&
+             pclZone->bPlusieursParLigneAvecRuptures()) {
+    // Under breaks the blank rows take the cells that the layout gives the rows past the last one: the rest of its
+    // line first, then whole lines, as many as the view can hold.
+    const int32_t e = std::max(1, pclZone->nGetHauteurLigneDefaut());
+    const int64_t nParLigne = std::max(1, pclZone->nGetNbRepetitionsParLigne());
+    const int64_t nPlaces = (static_cast<int64_t>(nFin) / e + 2) * nParLigne;
+    pclZone->ListeCellulesPosees(nRepetitions + nPlaces, cellules);
+    for (auto& [nLigne, rect] : cellules) {
+      if (nLigne < nRepetitions) continue;
+      OffsetRect(&rect, bTransp ? nTirer : 0, bTransp ? 0 : nTirer);
+      dessinees.push_back(rect);
+      if (RECT zone = rect; contexte.bRectVisible(&zone)) DessineLignePosee(contexte, nLigne, rect, 0, 0);
     }
   } else if (bPartielles && !lignes.empty() && lignes.back().first == nRepetitions - 1 && nFinLignes < nFin) {
     const RECT& der = lignes.back().second;
@@ -265,6 +301,27 @@ void CPeintreZoneRepetee::DessineLignesFantomes(CContexteDessin& contexte, const
       DessineLigneFantome(contexte, i, rect);
     if (!alive.Continue()) return;
   }
+}
+
+void CPeintreZoneRepetee::DessineLignePosee(CContexteDessin& contexte, int64_t nLigne, const RECT& rect,
+                                            int64_t nPremiere, int64_t nVisibles) {
+  CChampZoneRepetee* pclZone = pclGetZoneRepetee();
+  if (!pclZone) return;
+  const bool bReelle = nLigne >= 0 && nLigne < pclZone->nGetNbLignes();
+  if (bReelle && nLigne >= nPremiere && nLigne < nPremiere + nVisibles) {
+    DessineRepetition(contexte, nLigne, rect);
+    return;
+  }
+  CChamp* pclFenetre = pclZone->pclGetChampFenetreMere();
+  if (pclFenetre && pclFenetre->bEtatMarque()) {
+    // Without a row in view, row 0 itself stands in the first place; every other cell is a ghost.
+    if (nVisibles == 0 && nLigne == 0 && bReelle)
+      DessineRepetition(contexte, 0, rect);
+    else
+      DessineLigneFantome(contexte, nLigne, rect);
+    return;
+  }
+  DessineRepetition(contexte, (nLigne & 1) ? ox::kTableBlankOddRow : ox::kTableBlankEvenRow, rect);
 }
 
 void CPeintreZoneRepetee::DessineLigneFantome(CContexteDessin& contexte, int64_t nIndice, const RECT& rect) {

@@ -53,6 +53,10 @@ class CPeintreZoneRepetee : public CPeintreTable {
   void DessineLignesFantomes(CContexteDessin& contexte, const RECT& premiere, int64_t nPremier,
                              std::vector<RECT>& dessinees);
   void DessineLigneFantome(CContexteDessin& contexte, int64_t nIndice, const RECT& rect);
+  // A row in the cell that the layout walk of several repetitions a line under breaks gives it: as it is when it is
+  // among the rows in view (nVisibles from nPremiere), a ghost in a marked window, else an odd or even blank row.
+  void DessineLignePosee(CContexteDessin& contexte, int64_t nLigne, const RECT& rect, int64_t nPremiere,
+                         int64_t nVisibles);
   // The control's background over the rectangle: its colour, else what lies under it.
   void RemplitFond(CContexteDessin& contexte, const RECT& rect);
   // The anchored template controls follow the extent of a row of its own size.

@@ -13,6 +13,8 @@
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/window_options.h"
+#include "controls/edit/edit/edit.h"
+#include "controls/list/combo/combo.h"
 #include "controls/looper/input_state.h"
 #include "controls/looper/looper.h"
 #include "controls/looper/looper_row_control.h"
@@ -370,14 +372,24 @@ void CChampZoneRepetee::TexteValeurPourChamp(CChamp* pclChamp, const CValeur& va
       sTexte.Formate(L"%d", nValeurEntier(valeur));
       return;
     case kTypeSaisie:
-    case kTypeImage:
+      // An edit shows the value through its currency conversion and its mask.
+      if (auto* pclSaisie = dynamic_cast<CChampSaisie*>(pclChamp)) {
+        pclSaisie->FormateValeurConvertie(valeur, sTexte, false);
+        return;
+      }
+      break;
     case kTypeCombo:
+      // A combo box shows the text of its row that holds the value.
+      if (auto* pclCombo = dynamic_cast<CChampCombo*>(pclChamp)) {
+        pclCombo->GetTexteAffichePourValeur(valeur, sTexte);
+        return;
+      }
+      break;
+    case kTypeImage:  // an image shows its value's text, as every other kind
     default:
-      // TODO(tree): an edit converts through its mask, and a combo box answers its displayed text, with their
-      // conversions; until then every kind shows the value's text.
-      sTexte.Affecte(pszValeurEnChaine(valeur, porteur));
-      return;
+      break;
   }
+  sTexte.Affecte(pszValeurEnChaine(valeur, porteur));
 }
 
 // ---- Size and anchoring of the repetition
@@ -549,7 +561,8 @@ void CChampZoneRepetee::SuitProprietesModeles() {
     if (pclChercheAttribut(pclChamp, nGenre, nullptr)) continue;
     pclAjouteAttributChamp(pclChamp, nGenre, nullptr, nullptr);
   }
-  // TODO(tree): in per-row mode the hidden support attribute is made here, with the support controls.
+  // With windows per row, each row's support controls are filed under the hidden support attribute.
+  if (bAvecFenetresSupport() && m_nIndiceAttributSupport == -1) AjouteAttributSupport();
 }
 
 void CChampZoneRepetee::SetSuspendu(bool bSuspendu) {

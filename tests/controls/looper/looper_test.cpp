@@ -17,6 +17,8 @@
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_transparency.h"
 #include "controls/base/native_window.h"
+#include "controls/edit/edit/edit.h"
+#include "controls/list/combo/combo.h"
 #include "controls/looper/looper.h"
 #include "controls/looper/looper_interface.h"
 #include "controls/looper/looper_support_range.h"
@@ -435,6 +437,17 @@ class MarkedWindow : public CChamp {
   bool bEtatMarque() override { return true; }
 };
 
+// A ghost row's colour: 40 of 255 of the row's over light grey (192) in each channel; and colours alike within the
+// blend's rounding.
+COLORREF Ghost(COLORREF row) {
+  const auto blend = [](int source) { return (source * 40 + 192 * 215 + 127) / 255; };
+  return RGB(blend(GetRValue(row)), blend(GetGValue(row)), blend(GetBValue(row)));
+}
+bool Alike(COLORREF a, COLORREF b) {
+  return std::abs(GetRValue(a) - GetRValue(b)) <= 3 && std::abs(GetGValue(a) - GetGValue(b)) <= 3 &&
+         std::abs(GetBValue(a) - GetBValue(b)) <= 3;
+}
+
 // In a marked window the looper draws its first row as it is, then ghost rows to its bottom: each a faint copy of
 // its row (its own colour, or nothing past the last row) over light grey.
 TEST_F(LooperPainter, InAMarkedWindowTheFirstRowIsFollowedByFaintGhostRows) {
@@ -454,19 +467,137 @@ TEST_F(LooperPainter, InAMarkedWindowTheFirstRowIsFollowedByFaintGhostRows) {
   Paint(canvas);
   zone->SetFenetreMere(nullptr);
   window->nLibereReference();
-  // 40 of 255 of the row over light grey (192) in each channel.
-  const auto blend = [](int source) { return (source * 40 + 192 * 215 + 127) / 255; };
-  const COLORREF ghostOfARow = RGB(blend(GetRValue(kRow)), blend(GetGValue(kRow)), blend(GetBValue(kRow)));
-  const COLORREF ghostPastTheRows = RGB(blend(0), blend(0), blend(0));
-  const auto alike = [](COLORREF a, COLORREF b) {
-    return std::abs(GetRValue(a) - GetRValue(b)) <= 3 && std::abs(GetGValue(a) - GetGValue(b)) <= 3 &&
-           std::abs(GetBValue(a) - GetBValue(b)) <= 3;
-  };
+  const COLORREF ghostOfARow = Ghost(kRow), ghostPastTheRows = Ghost(RGB(0, 0, 0));
   EXPECT_EQ(canvas.Pixel(w / 2, pitch / 2), kRow) << "the first row as it is";
   for (int row = 1; (row + 1) * pitch <= h; ++row) {
     const COLORREF pixel = canvas.Pixel(w / 2, row * pitch + pitch / 2);
-    EXPECT_TRUE(alike(pixel, row < 2 ? ghostOfARow : ghostPastTheRows)) << "row " << row << ": " << std::hex << pixel;
+    EXPECT_TRUE(Alike(pixel, row < 2 ? ghostOfARow : ghostPastTheRows)) << "row " << row << ": " << std::hex << pixel;
   }
+}
+
+// With several rows a line, the ghosts take the cells that the rows are laid out in: under breaks, a group's first
+// row starts a line below its header, and the cells past the last row follow it on its line, then line after line.
+TEST_F(LooperPainter, InAMarkedWindowTheGhostsOfAMosaicTakeTheirCellsInTheLayout) {
+  int32_t attribute = -1;
+  ASSERT_NE(zone->pclAjouteAttribut(L"ATT_Group", &attribute, false), nullptr);
+  zone->SetHauteurLigneZR(20);
+  const int32_t w = zone->Geometrie().nLargeurClient;
+  const int32_t h = zone->Geometrie().nHauteurClient;
+  const COLORREF ghostOfARow = Ghost(kRow), ghostPastTheRows = Ghost(RGB(0, 0, 0));
+  enum Kind { kAsItIs, kGhostOfARow, kGhostPastTheRows, kNoGhost };
+  struct Spot {
+    int column;  // the cell's place across its line
+    int line;    // 0, 1, 2: the lines from the top
+    Kind kind;
+  };
+  struct Case {
+    bool breaks;
+    std::vector<Spot> spots;
+  };
+  // Rows 0 and 1 in group A, row 2 in group B.
+  const std::vector<Case> cases = {
+      {false,
+       {{0, 0, kAsItIs},
+        {1, 0, kGhostOfARow},
+        {2, 0, kGhostOfARow},
+        {0, 1, kGhostPastTheRows},
+        {2, 2, kGhostPastTheRows}}},
+      {true,
+       {{0, 0, kAsItIs},
+        {1, 0, kGhostOfARow},
+        {2, 0, kNoGhost},
+        {0, 1, kGhostOfARow},
+        {1, 1, kGhostPastTheRows},
+        {2, 1, kGhostPastTheRows},
+        {0, 2, kGhostPastTheRows},
+        {2, 2, kGhostPastTheRows}}},
+  };
+  for (const wchar_t* group : {L"A", L"A", L"B"}) zone->nAjouteTexte(group, 0);
+  // The case without breaks comes first: the second adds them.
+  for (const Case& c : cases) {
+    int32_t header = 0;
+    if (c.breaks) {
+      const int32_t level = zone->nAjouteRupture();
+      zone->SetColonneRupture(level, attribute);
+      zone->SetPiedVisible(level, false);
+      header = zone->nGetHauteurZone(level, true);
+      ASSERT_GT(header, 0);
+    }
+    zone->SetNbRepetitionsParLigne(1);
+    zone->SetNbRepetitionsParLigne(3);
+    ASSERT_EQ(zone->bPlusieursParLigneAvecRuptures(), c.breaks);
+    const int32_t cell = zone->nGetTailleRepetition(0);
+    RECT first{};
+    zone->GetRectangleLigne(0, first);
+    const int32_t pitch = first.bottom - first.top;
+    ASSERT_GT(cell, 0);
+    ASSERT_GT(pitch, 0);
+    // Where each line's rows stand: a line that opens a group has its header above its rows.
+    const int32_t line1 = zone->nGetHauteurLigneRepetitions(0);
+    const int32_t tops[] = {header, line1 + header, line1 + zone->nGetHauteurLigneRepetitions(2)};
+    ASSERT_LT(tops[2] + pitch, h);
+    ASSERT_LE(3 * cell, w);
+    auto* window = new MarkedWindow;
+    zone->SetFenetreMere(window);
+    MemoryBitmap canvas(w, h, RGB(0, 0, 0));
+    Paint(canvas);
+    zone->SetFenetreMere(nullptr);
+    window->nLibereReference();
+    for (const Spot& spot : c.spots) {
+      const COLORREF pixel = canvas.Pixel(spot.column * cell + cell / 2, tops[spot.line] + pitch / 2);
+      const std::string where = std::string(c.breaks ? "breaks" : "no breaks") + ", cell " +
+                                std::to_string(spot.column) + " of line " + std::to_string(spot.line);
+      switch (spot.kind) {
+        case kAsItIs:
+          EXPECT_EQ(pixel, kRow) << where;
+          break;
+        case kGhostOfARow:
+          EXPECT_TRUE(Alike(pixel, ghostOfARow)) << where << ": " << std::hex << pixel;
+          break;
+        case kGhostPastTheRows:
+          EXPECT_TRUE(Alike(pixel, ghostPastTheRows)) << where << ": " << std::hex << pixel;
+          break;
+        case kNoGhost:
+          EXPECT_FALSE(Alike(pixel, ghostOfARow) || Alike(pixel, ghostPastTheRows))
+              << where << ": " << std::hex << pixel;
+          break;
+      }
+    }
+  }
+}
+
+// Under breaks with several rows a line, the blank rows that the style asks for take the cells past the last row:
+// the rest of its line, then whole lines, alternating the odd and even rows' styles.
+TEST_F(LooperPainter, BlankRowsOfAMosaicUnderBreaksTakeTheCellsPastTheLastRow) {
+  constexpr COLORREF kOdd = RGB(200, 30, 30);
+  int32_t attribute = -1;
+  ASSERT_NE(zone->pclAjouteAttribut(L"ATT_Group", &attribute, false), nullptr);
+  zone->SetHauteurLigneZR(20);
+  for (const wchar_t* group : {L"A", L"A", L"B"}) zone->nAjouteTexte(group, 0);
+  const int32_t level = zone->nAjouteRupture();
+  zone->SetColonneRupture(level, attribute);
+  zone->SetPiedVisible(level, false);
+  zone->SetNbRepetitionsParLigne(3);
+  ASSERT_TRUE(zone->bPlusieursParLigneAvecRuptures());
+  CElementStyleTable* style = zone->pclGetStyleTable();
+  style->motsDisposition[4] = 1;
+  ox::styleLigneImpaire(*style).SetCouleurFond(kOdd);
+  const int32_t w = zone->Geometrie().nLargeurClient;
+  const int32_t h = zone->Geometrie().nHauteurClient;
+  const int32_t cell = zone->nGetTailleRepetition(0);
+  RECT third{};
+  zone->GetRectangleLigne(2, third);
+  const int32_t pitch = third.bottom - third.top;
+  const int32_t line2 = zone->nGetHauteurLigneRepetitions(0) + zone->nGetHauteurLigneRepetitions(2);
+  ASSERT_GT(pitch, 0);
+  ASSERT_LT(line2 + pitch, h);
+  MemoryBitmap canvas(w, h, RGB(0, 0, 0));
+  Paint(canvas);
+  // Rows 3 (odd) and 4 (even) beside row 2, then rows 5, 6 and 7 on the next line.
+  EXPECT_EQ(canvas.Pixel(cell + cell / 2, third.top + pitch / 2), kOdd);
+  EXPECT_EQ(canvas.Pixel(2 * cell + cell / 2, third.top + pitch / 2), kRow);
+  EXPECT_EQ(canvas.Pixel(cell / 2, line2 + pitch / 2), kOdd);
+  EXPECT_EQ(canvas.Pixel(cell + cell / 2, line2 + pitch / 2), kRow);
 }
 
 // The row under the live row is drawn without its template controls, since the live controls show there; a looper
@@ -670,6 +801,33 @@ TEST_F(Looper, ActivatingAControlWhileTheCaretRowIsLeftStartsNoEntry) {
   }
   zone->m_bEnSaisie = 0;
   edit->nLibereReference();
+}
+
+// A row's value reads as its control would show it: an edit's through its mask, a combo box's as the text of its
+// row that holds the value.
+TEST_F(Looper, AValueReadsAsItsControlWouldShowIt) {
+  CObjet* pclObjet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(ox::nIdType(ox::ControlType::Edit), &pclObjet), S_OK);
+  auto* edit = dynamic_cast<CChampSaisie*>(pclObjet->pclGetChamp());
+  ASSERT_NE(edit, nullptr);
+  edit->SetTypeSaisie(kEditDate);
+  CValeur mask;
+  mask.SetChaine(L"JJ/MM/AAAA");
+  edit->AppliqueMasque(mask, nullptr, L"AAAAMMJJ", 0);
+  ASSERT_EQ(pclCreeChampParType(kComboType, &pclObjet), S_OK);
+  auto* combo = dynamic_cast<CChampCombo*>(pclObjet->pclGetChamp());
+  ASSERT_NE(combo, nullptr);
+  combo->m_bSaisissable = 0;
+  for (const wchar_t* row : {L"Bali", L"Berne", L"Cork"}) combo->AjouteLigneTexte(row);
+  CValeur date;
+  date.SetChaine(L"20270115");
+  CChaine text;
+  zone->TexteValeurPourChamp(edit, date, text);
+  EXPECT_EQ(std::wstring(text.pszOuVide()), L"15/01/2027");
+  zone->TexteValeurPourChamp(combo, CValeur(3), text);
+  EXPECT_EQ(std::wstring(text.pszOuVide()), L"Cork");
+  edit->nLibereReference();
+  combo->nLibereReference();
 }
 
 TEST_F(Looper, AttributesAreFoundByNameAndCountedByValue) {
