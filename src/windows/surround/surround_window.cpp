@@ -2,6 +2,7 @@
 
 #include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/control.h"
+#include "controls/base/controller.h"
 #include "core/system/owned_handle.h"
 #include "core/system/windows_version.h"
 #include "draw/effects/off_screen_buffers.h"
@@ -141,10 +142,14 @@ LRESULT CFenImage::nTraitePositionChangee(WPARAM wParam, LPARAM lParam) {
   return 0;
 }
 
-// The mouse acts on whatever lies beneath the ring.
-LRESULT CFenImage::nTraiteTestZone(WPARAM, LPARAM) {
-  // TODO(base): the owner's controller and the owner's window hear the hit test through their forwarding
-  // operations.
+// The owner's controller and the controller of the owner's window hear the hit test as their own windows would;
+// then the mouse acts on whatever lies beneath the ring.
+LRESULT CFenImage::nTraiteTestZone(WPARAM wParam, LPARAM lParam) {
+  if (CControleur* pclControleur = m_proprietaire.pclGetControleur()) pclControleur->OnNcHitTest(wParam, lParam);
+  CChamp* pclFenetre = m_proprietaire.pclGetChampFenetreMere();
+  if (CControleur* pclControleur =
+          pclFenetre && pclFenetre != &m_proprietaire ? pclFenetre->pclGetControleur() : nullptr)
+    pclControleur->OnNcHitTest(wParam, lParam);
   return HTTRANSPARENT;
 }
 

@@ -7,11 +7,21 @@
 #include "controls/base/control.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/control_type.h"
+#include "controls/base/controller.h"
 #include "core/system/owned_handle.h"
 #include "support/pump.h"
 #include "windows/surround/surround_window.h"
 
 namespace {
+
+// A controller of its own, whose hit tests a class counts: each one asks the control whether it takes the input.
+#define COUNTED_HIT_TESTS                                                            \
+  CControleur* pclCreeControleur(int32_t) override { return new CControleur(this); } \
+  bool bAccepteSaisieContexte() override {                                           \
+    ++testsZone;                                                                     \
+    return false;                                                                    \
+  }                                                                                  \
+  int testsZone = 0;
 
 // A control of the library's class inside a top-level window of the library's class, that records the surround
 // paints it is asked for.
@@ -26,12 +36,14 @@ class ChampEntoure : public CChamp {
   }
   int peintures = 0;
   POINT origine{};
+  COUNTED_HIT_TESTS
 };
 
 class Parent : public CChamp {
  public:
   int32_t nGetType() const override { return static_cast<int32_t>(ox::ControlType::Window); }
   int32_t nGetIdTexteType() const override { return 737; }
+  COUNTED_HIT_TESTS
 };
 
 class SurroundTest : public testing::Test {
@@ -112,6 +124,25 @@ TEST_F(SurroundTest, NoOneButTheRingMovesIt) {
   // Released while shown, it goes with its window.
   anneau->nLibereReference();
   EXPECT_FALSE(IsWindow(hAnneau));
+}
+
+// The owner and its window hear the hit test that the ring lets through.
+TEST_F(SurroundTest, TheOwnerAndItsWindowHearTheRingsHitTest) {
+  champ->CreeVue();
+  parent->CreeVue();
+  ASSERT_NE(champ->pclGetControleur(), nullptr);
+  auto* anneau = new CFenImage(*champ, 6, 4);
+  anneau->Affiche();
+  const HWND hAnneau = anneau->hGetHwnd();
+  ASSERT_NE(hAnneau, nullptr);
+  const int champAvant = champ->testsZone, parentAvant = parent->testsZone;
+  EXPECT_EQ(SendMessageW(hAnneau, WM_NCHITTEST, 0, MAKELPARAM(96, 98)), HTTRANSPARENT);
+  EXPECT_EQ(champ->testsZone, champAvant + 1);
+  EXPECT_EQ(parent->testsZone, parentAvant + 1);
+  anneau->Masque();
+  anneau->nLibereReference();
+  champ->DetruitVues();
+  parent->DetruitVues();
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include <ox220obj/painter_image.h>
 
 #include "bridge/lifecycle/process_lifecycle.h"
+#include "controls/base/action_stopwatch.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/keep_alive.h"
 #include "controls/base/mouse_cursor.h"
 #include "controls/base/object_creator.h"
 #include "controls/media/image/image_controller.h"
@@ -32,6 +34,8 @@ const ox::FactoryRegistration gEnregistrementVariante(ox::kImageVariantType, &CC
 
 // Two reserved words of version 8, three of versions 9 and 10, stored as zero and skipped on reading.
 constexpr double kZoomReserve = 100.0;
+// The action code under which the statistics time a click on a picture.
+constexpr int32_t kActionClicImage = 11;
 }  // namespace
 
 // ---- The scroll manager
@@ -170,6 +174,26 @@ LRESULT CChampImage::OnRechargeImage(WPARAM, LPARAM) {
 }
 
 void CChampImage::EnvoieNotification18() { nEnvoieNotification(ox::kEventClick); }
+
+void CChampImage::EnvoieNotification18Chronometree() {
+  const ox::KeepAlive alive(*this);
+  CChronoAction chrono;
+  chrono.nCodeAction = kActionClicImage;
+  chrono.Demarre(this);
+  nEnvoieNotification(ox::kEventClick);
+  if (!alive.Continue()) {
+    chrono.Annule();
+    return;
+  }
+  chrono.Arrete();
+}
+
+void CChampImage::GetLibelleTrace(CChaine& sLibelle) {
+  if (bImageADecodeur() && !m_sNomImage.bVide())
+    sLibelle.AffecteConcatenation(pszGetNom(), L" - ", m_sNomImage.psz());
+  else
+    sLibelle.Affecte(pszGetNom());
+}
 
 bool CChampImage::bLaissePasserSouris() {
   if (m_bCliquable || m_bDefilement) return false;

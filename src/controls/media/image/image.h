@@ -406,6 +406,8 @@ class CChampImage : public CChampWin32 {
   // Sets the animation's timer for frame n's length.
   void ArmeImageSuivante(HWND hWnd, IAnimationImage* pclAnimation, int32_t nImage);
   bool bRendHorsEcran(int32_t nLargeur, int32_t nHauteur, uint32_t nDrapeaux);
+  // Whether the control's window reaches outside its parent's client area.
+  bool bDepasseFenetreParente();
   IImagePeintre* pclGetImageRendue(int32_t nMode);
   IImagePeintre* pclGetRenduVerifie(bool bErreur);
   void LibereRenduImage();
@@ -417,6 +419,14 @@ class CChampImage : public CChampWin32 {
   void LibereImageZoomee();
   // The rendering made again at the client size, its former pixels kept at their place.
   void AgranditRendu();
+  // The rendering made again at the client size, with the picture (or, without one, the former rendering)
+  // stretched over the client size less the change.
+  void RedimensionneRendu(int32_t nDeltaLargeur, int32_t nDeltaHauteur, IImagePeintre* pclImage);
+  // A bitmap compatible with the screen holding the pixels of the section, which is deleted; null when it cannot.
+  static HBITMAP hConvertitDIB(HBITMAP hDib);
+  // The control's rendering copied to the device context at its origin; a size larger than the control of a control
+  // that draws into a picture of its own draws the picture itself at that size.
+  bool bCopieVersDC(HDC hdc, int32_t nLargeur, int32_t nHauteur, uint32_t nDrapeaux);
   // The pixel bytes of the rendering (32 bits a pixel, rows padded to 4 bytes) and their size; null without one.
   uint8_t* pOctetsRendu(uint32_t& nTaille);
   void LibereOctetsRendu();
@@ -509,6 +519,12 @@ class CChampImage : public CChampWin32 {
   int32_t nGetOptionVersion13() const { return m_nOptionVersion13; }
   bool bChargementAsynchroneDemande() const { return m_bChargementAsynchrone != 0; }
   void EnvoieNotification18();
+  // The click event, timed as a user action of the control.
+  void EnvoieNotification18Chronometree();
+  // The control's label in diagnostics: its name, with the picture's name after it when a decoded picture is shown.
+  void GetLibelleTrace(CChaine& sLibelle);
+  // The picture name from the value's text.
+  void SetNomImageValeur(const CValeur& valeur);
   bool bLaissePasserSouris();
   bool bPrendMolette();
 

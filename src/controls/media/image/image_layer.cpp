@@ -58,7 +58,13 @@ void CChampImage::ApresChargementNom(const CValeur& valeur, const CValeur& charg
   const wchar_t* pszValeur = pszValeurEnChaine(valeur, porteurValeur);
   const wchar_t* pszChargee = pszValeurEnChaine(chargee, porteurChargee);
   if (!pszValeur || !pszChargee || wcscmp(pszValeur, pszChargee) != 0) return;
-  SetNomImage(pszValeur);
+  SetNomImageValeur(valeur);
+}
+
+void CChampImage::SetNomImageValeur(const CValeur& valeur) {
+  CValeur porteur;
+  const wchar_t* pszNom = pszValeurEnChaine(valeur, porteur);
+  SetNomImage(pszNom ? pszNom : L"");
 }
 
 void CChampImage::CompleteTexteCommande(UINT nCommande, CChaine& sTexte) {

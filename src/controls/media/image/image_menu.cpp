@@ -14,7 +14,9 @@
 #include <ox220obj/vm_runtime.h>
 
 #include "bridge/values/value_result.h"
+#include "controls/base/control_display_state.h"
 #include "controls/base/keep_alive.h"
+#include "controls/base/paint_options.h"
 #include "controls/base/text_link.h"
 #include "controls/base/type_labels.h"
 #include "controls/media/capture/control_capture.h"
@@ -42,6 +44,12 @@ constexpr wchar_t kEchappement = 0x1B;
 // Flags of `bRendHorsEcran`: no drawing by the view over it, sizes taken as they are.
 constexpr uint32_t kRenduSansVue = 0x1;
 constexpr uint32_t kRenduSansDpi = 0x2;
+// What the control paints into its rendering: its background and content, its client area at the origin, as into
+// another picture.
+constexpr uint32_t kOptionsRendu = ox::kPaintBackground | ox::kPaintClient | ox::kPaintOriginOuter |
+                                   ox::kPaintForAnother | ox::kPaintNoCellClip | ox::kPaintNoVisibilityTest;
+// The control-flag bit by which a control keeps its own painting: its parent window does not paint it then.
+constexpr uint8_t kPeintureLocale = 0x10;
 
 bool bExtensionEgale(const wchar_t* pszChemin, const wchar_t* pszExtension) {
   const wchar_t* pszPoint = pszChemin ? wcsrchr(pszChemin, L'.') : nullptr;
@@ -200,19 +208,39 @@ bool CChampImage::bRendHorsEcran(int32_t nLargeur, int32_t nHauteur, uint32_t nD
   pclRendu->SetEchelle(double(nGetDpi(0)) / 96.0);
   m_pclImageRendue = pclRendu;
   const HDC hdc = pclRendu->hGetDC();
+  // A control that sticks out of its parent window is not painted by that window meanwhile: the window would
+  // paint it clipped to its own client area.
+  uint8_t& nDrapeauxChamp = EtatAffichage().nDrapeauxChamp;
+  const uint8_t nDrapeauxAvant = nDrapeauxChamp;
+  if (bDepasseFenetreParente()) nDrapeauxChamp |= kPeintureLocale;
   m_bRendu = 1;
+  const ox::ScopeExit retablit([this, &nDrapeauxChamp, nDrapeauxAvant] {
+    m_bRendu = 0;
+    nDrapeauxChamp = uint8_t((nDrapeauxChamp & ~kPeintureLocale) | (nDrapeauxAvant & kPeintureLocale));
+  });
   {
     // An opaque background under the picture, then the control as it paints itself.
     const RECT rect{0, 0, nLargeur, nHauteur};
     ox::GdiObject<HBRUSH> fond(CreateSolidBrush(GetSysColor(COLOR_WINDOW)));
     FillRect(hdc, &rect, fond.get());
     CContexteDessin contexte(hdc, POINT{0, 0}, 0);
+    PeintDans(contexte, 0, 0, 0, kOptionsRendu);
     if (!(nDrapeaux & kRenduSansVue))
       if (CRenduControle* pclVue = pclGetRendu()) pclVue->DessineContenu(contexte);
     contexte.LiberePeintre();
   }
-  m_bRendu = 0;
   return true;
+}
+
+bool CChampImage::bDepasseFenetreParente() {
+  const HWND hWnd = hGetHwnd();
+  const HWND hParent = hWnd ? GetParent(hWnd) : nullptr;
+  if (!hParent) return false;
+  RECT rect{};
+  RECT client{};
+  if (!GetWindowRect(hWnd, &rect) || !GetClientRect(hParent, &client)) return false;
+  MapWindowPoints(nullptr, hParent, reinterpret_cast<POINT*>(&rect), 2);
+  return rect.left < 0 || rect.top < 0 || rect.right > client.right || rect.bottom > client.bottom;
 }
 
 void CChampImage::AgranditRendu() {
@@ -228,6 +256,73 @@ void CChampImage::AgranditRendu() {
   BitBlt(m_pclImageRendue->hGetDC(), 0, 0, ancien.bmWidth, std::abs(ancien.bmHeight), pclAncien->hGetDC(), 0, 0,
          SRCCOPY);
   pclAncien->nLibere();
+}
+
+void CChampImage::RedimensionneRendu(int32_t nDeltaLargeur, int32_t nDeltaHauteur, IImagePeintre* pclImage) {
+  BITMAP ancien{};
+  const bool bAncien = bInfoBitmapRendu(ancien);
+  if (!pclImage && !bAncien) return;
+  SIZE client{};
+  GetTailleClient(client);
+  IImagePeintre* pclAncien = std::exchange(m_pclImageRendue, nullptr);
+  if (!bRendHorsEcran(client.cx, client.cy, kRenduSansDpi)) {
+    m_pclImageRendue = pclAncien;
+    return;
+  }
+  // The given picture, or the former rendering, stretched smoothly over the new size less the change.
+  IImagePeintre* pclSource = pclImage ? pclImage : pclAncien;
+  const HDC hdcSource = pclSource ? pclSource->hGetDC() : nullptr;
+  int32_t nLargeurSource = pclImage ? pclImage->nGetLargeur() : ancien.bmWidth;
+  int32_t nHauteurSource = pclImage ? pclImage->nGetHauteur() : std::abs(ancien.bmHeight);
+  const int32_t nLargeur = client.cx - nDeltaLargeur, nHauteur = client.cy - nDeltaHauteur;
+  if (hdcSource && nLargeurSource > 0 && nHauteurSource > 0 && nLargeur > 0 && nHauteur > 0) {
+    const HDC hdc = m_pclImageRendue->hGetDC();
+    const int nModeAvant = SetStretchBltMode(hdc, HALFTONE);
+    SetBrushOrgEx(hdc, 0, 0, nullptr);
+    StretchBlt(hdc, 0, 0, nLargeur, nHauteur, hdcSource, 0, 0, nLargeurSource, nHauteurSource, SRCCOPY);
+    SetStretchBltMode(hdc, nModeAvant);
+  }
+  if (pclAncien) pclAncien->nLibere();
+}
+
+HBITMAP CChampImage::hConvertitDIB(HBITMAP hDib) {
+  BITMAP info{};
+  if (!hDib || !GetObjectW(hDib, sizeof info, &info)) return nullptr;
+  const int32_t nLargeur = info.bmWidth, nHauteur = std::abs(info.bmHeight);
+  HBITMAP hBitmap = nullptr;
+  {
+    const ox::WindowDc ecran(nullptr);
+    hBitmap = CreateCompatibleBitmap(ecran.get(), nLargeur, nHauteur);
+    if (hBitmap) {
+      const ox::MemoryDc source(CreateCompatibleDC(ecran.get()));
+      const ox::MemoryDc destination(CreateCompatibleDC(ecran.get()));
+      const ox::ScopedSelect choixSource(source.get(), hDib);
+      const ox::ScopedSelect choixDestination(destination.get(), hBitmap);
+      BitBlt(destination.get(), 0, 0, nLargeur, nHauteur, source.get(), 0, 0, SRCCOPY);
+    }
+  }
+  DeleteObject(hDib);
+  return hBitmap;
+}
+
+bool CChampImage::bCopieVersDC(HDC hdc, int32_t nLargeur, int32_t nHauteur, uint32_t /*nDrapeaux*/) {
+  if (!hdc) return false;
+  SIZE client{};
+  GetTailleClient(client);
+  if (!bADessin() || (nLargeur <= client.cx && nHauteur <= client.cy)) {
+    IImagePeintre* pclRendu = pclGetImageRendue(0);
+    const HDC hdcRendu = pclRendu ? pclRendu->hGetDC() : nullptr;
+    return hdcRendu && BitBlt(hdc, 0, 0, nLargeur, nHauteur, hdcRendu, 0, 0, SRCCOPY);
+  }
+  // Larger than the control: the picture itself is drawn at the size asked.
+  IImagePeintre* pclImage = pclGetImageRendue(1);
+  ICompagnonImage* pclCompagnon = pclImage ? pclImage->pclGetCompagnon() : nullptr;
+  if (!pclCompagnon) return false;
+  const RectPeintre source{0, 0, pclImage->nGetLargeur(), pclImage->nGetHauteur()};
+  const RectPeintre destination{0, 0, nLargeur, nHauteur};
+  pclCompagnon->DessineZone(hdc, &source, &destination, nullptr);
+  pclCompagnon->nLibere();
+  return true;
 }
 
 IImagePeintre* CChampImage::pclGetImageRendue(int32_t nMode) {

@@ -12,6 +12,7 @@
 #include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
@@ -20,6 +21,7 @@
 #include "controls/base/paint_fixture.h"
 #include "controls/media/image/image.h"
 #include "core/containers/identifier_allocator.h"
+#include "core/system/owned_handle.h"
 #include "draw/context/drawing_module_request.h"
 #include "draw/effects/timed_animation.h"
 #include "draw/frames/frame_fixture.h"
@@ -74,6 +76,18 @@ class DrawingImage : public CChampImage {
 struct WithHostPictures {
   WithHostPictures() { RemplaceSourceModuleDessin(&HostDrawingModule); }
   ~WithHostPictures() { RemplaceSourceModuleDessin(nullptr); }
+};
+
+// An image control that notes its control flags each time the ordinary paint draws its content.
+class WatchedImage : public CChampImage {
+ public:
+  void PeintContenu(CContexteDessin& contexte) override {
+    ++paints;
+    flags = EtatAffichage().nDrapeauxChamp;
+    CChampImage::PeintContenu(contexte);
+  }
+  int paints = 0;
+  uint8_t flags = 0;
 };
 
 class ImageHooks : public PaintTest {
@@ -589,6 +603,61 @@ TEST_F(ImageHooks, TheFitCodesComputeTheZoomFromTheArea) {
   image->ClientVersImage(point);
   EXPECT_EQ(point.x, 5);
   EXPECT_EQ(point.y, 5);
+}
+
+// The rendering is painted the way the control paints itself; while a control that sticks out of its window is
+// rendered, that window leaves its painting to the control, and takes it back afterwards.
+TEST_F(ImageHooks, ARenderingIsTheControlsOwnPaintingAndKeepsItsWindowOutMeanwhile) {
+  if (!HostDrawingModule()) GTEST_SKIP() << "no drawing module";
+  RemplaceSourceModuleDessin(&HostDrawingModule);
+  struct Restore {
+    ~Restore() { RemplaceSourceModuleDessin(nullptr); }
+  } restore;
+  constexpr uint8_t kOwnPainting = 0x10;
+  for (const int x : {10, -50}) {
+    CObjet* pclObjet = nullptr;
+    ASSERT_EQ(ox::hrCreeObjet<WatchedImage>(&pclObjet, &CChampImage::hrInitialise), S_OK);
+    auto* image = static_cast<WatchedImage*>(pclObjet->pclGetChamp());
+    Place(image, x);
+    image->paints = 0;
+    ASSERT_NE(image->pclGetImageRendue(0), nullptr);
+    EXPECT_GT(image->paints, 0) << x;
+    EXPECT_EQ((image->flags & kOwnPainting) != 0, x < 0) << x;
+    EXPECT_EQ(image->EtatAffichage().nDrapeauxChamp & kOwnPainting, 0) << x;
+    image->LibereRenduImage();
+  }
+}
+
+// Copying to a device context gives the rendering's pixels; a rendering made again for a size change keeps its
+// former content stretched over the new size less the change.
+TEST_F(ImageHooks, TheRenderingCopiesToADeviceContextAndStretchesForASizeChange) {
+  if (!HostDrawingModule()) GTEST_SKIP() << "no drawing module";
+  RemplaceSourceModuleDessin(&HostDrawingModule);
+  struct Restore {
+    ~Restore() { RemplaceSourceModuleDessin(nullptr); }
+  } restore;
+  CChampImage* image = Place(nullptr, 10);
+  SIZE client{};
+  image->GetTailleClient(client);
+  IImagePeintre* rendering = image->pclGetImageRendue(0);
+  ASSERT_NE(rendering, nullptr);
+  const RECT all{0, 0, client.cx, client.cy};
+  const ox::GdiObject<HBRUSH> red(CreateSolidBrush(RGB(255, 0, 0)));
+  FillRect(rendering->hGetDC(), &all, red.get());
+  MemoryBitmap target(client.cx + 20, client.cy + 20);
+  EXPECT_TRUE(image->bCopieVersDC(target.Dc(), client.cx, client.cy, 0));
+  EXPECT_TRUE(target.RegionIs(RECT{0, 0, client.cx, client.cy}, RGB(255, 0, 0)));
+  EXPECT_FALSE(image->bCopieVersDC(nullptr, client.cx, client.cy, 0));
+
+  image->RedimensionneRendu(client.cx / 2, client.cy / 2, nullptr);
+  ASSERT_NE(image->pclGetImageRendue(0), nullptr);
+  BITMAP bitmap{};
+  ASSERT_TRUE(image->bInfoBitmapRendu(bitmap));
+  EXPECT_EQ(bitmap.bmWidth, client.cx);
+  const HDC hdc = image->pclGetImageRendue(0)->hGetDC();
+  EXPECT_EQ(GetPixel(hdc, client.cx / 2 - 2, client.cy / 2 - 2) & 0xFFFFFF, RGB(255, 0, 0));
+  EXPECT_NE(GetPixel(hdc, client.cx - 2, client.cy - 2) & 0xFFFFFF, RGB(255, 0, 0));
+  image->LibereRenduImage();
 }
 
 }  // namespace

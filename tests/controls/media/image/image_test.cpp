@@ -663,6 +663,56 @@ TEST_F(Image, TheMemoryEstimateCountsTheObjectAndTheDecodedPixels) {
   image->LibereImage();
 }
 
+// The diagnostics label is the control's name, followed by the picture's name once a decoded picture shows; a value
+// names the picture by its text.
+TEST_F(Image, TheTraceLabelNamesThePictureOfADecodedPicture) {
+  image->SetNom(L"IMG_LOGO");
+  image->SetNomImageValeur(CValeur(L"logo.png"));
+  EXPECT_STREQ(image->sGetNomImage().pszOuVide(), L"logo.png");
+  CChaine label;
+  image->GetLibelleTrace(label);
+  EXPECT_STREQ(label.pszOuVide(), L"IMG_LOGO") << "no picture yet";
+  CountedPicture described;
+  image->SetImageObjet(&described);
+  image->SetNomImageValeur(CValeur(L"logo.png"));
+  image->GetLibelleTrace(label);
+  EXPECT_STREQ(label.pszOuVide(), L"IMG_LOGO") << "a picture without a decoder";
+  DecodedPicture decoded;
+  image->SetImageObjet(&decoded);
+  image->SetNomImageValeur(CValeur(L"logo.png"));
+  image->GetLibelleTrace(label);
+  EXPECT_STREQ(label.pszOuVide(), L"IMG_LOGO - logo.png");
+  image->LibereImage();
+}
+
+// A section converts into a bitmap of the screen's format with the same pixels, and the section goes.
+TEST_F(Image, ASectionConvertsIntoAScreenBitmap) {
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof info.bmiHeader, 8, -6, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  const HBITMAP section = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  ASSERT_NE(section, nullptr);
+  auto* pixels = static_cast<uint32_t*>(bits);
+  for (int i = 0; i < 8 * 6; ++i) pixels[i] = i % 8 < 4 ? 0x00FF0000u : 0x000000FFu;  // red, then blue
+  const HBITMAP converted = CChampImage::hConvertitDIB(section);
+  ASSERT_NE(converted, nullptr);
+  EXPECT_EQ(GetObjectType(section), 0u) << "the section is deleted";
+  DIBSECTION described{};
+  EXPECT_NE(GetObjectW(converted, sizeof described, &described), int(sizeof described)) << "no section any more";
+  EXPECT_EQ(described.dsBm.bmWidth, 8);
+  EXPECT_EQ(described.dsBm.bmHeight, 6);
+  const HDC screen = GetDC(nullptr);
+  const HDC memory = CreateCompatibleDC(screen);
+  const HGDIOBJ old = SelectObject(memory, converted);
+  EXPECT_EQ(GetPixel(memory, 1, 5), RGB(255, 0, 0));
+  EXPECT_EQ(GetPixel(memory, 6, 0), RGB(0, 0, 255));
+  SelectObject(memory, old);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  DeleteObject(converted);
+  EXPECT_EQ(CChampImage::hConvertitDIB(nullptr), nullptr);
+}
+
 // A web address begins with "http:" or "https:" in any case; the scheme without its colon, another scheme or no
 // text at all is none.
 TEST_F(Image, AWebAddressIsTheSchemeAndItsColonInAnyCase) {
