@@ -1,5 +1,6 @@
 // A modal window opened by name through the real library: its parent stays disabled while it runs, and the value
-// that its own event code gives it comes back to the host when a real click closes it.
+// that its own event code gives it comes back to the host when a real click closes it; and a window marked while it
+// is open leaves nothing behind when it closes.
 #include <gtest/gtest.h>
 
 #include <windows.h>
