@@ -164,16 +164,16 @@ std::vector<std::pair<const char*, Window>> MarkedDesigns() {
 }
 
 // Opens the design, marks it through its interface when asked, makes it paint, size and lose and take the
-// activation as marked, and closes it.
+// activation as marked, and closes it (a marked one through its interface).
 void OpenMarkAndClose(const Window& design, bool marked) {
   OpenWindow window = TheHost().Open(design);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(window.Hwnd()) != 0; }));
   const HWND native = window.Hwnd();
+  IInterfaceFenetre* face = nullptr;
   if (marked) {
-    auto* face = reinterpret_cast<IInterfaceFenetre*>(TheHost().Module()->nAppelChampFenetre(native));
+    face = reinterpret_cast<IInterfaceFenetre*>(TheHost().Module()->nAppelChampFenetre(native));
     ASSERT_NE(face, nullptr);
     face->Marque();
-    face->nLibere();
   }
   RECT outer{};
   GetWindowRect(native, &outer);
@@ -183,8 +183,14 @@ void OpenMarkAndClose(const Window& design, bool marked) {
   SendMessageW(native, WM_NCACTIVATE, TRUE, 0);
   RedrawWindow(native, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
   ox::test::PumpPending();
-  window.Close();
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
+  // A marked window is closed through the same interface, which is held until the window has gone.
+  if (face)
+    face->Ferme();
+  else
+    window.Close();
+  const bool closed = ox::test::PumpUntil([&] { return !window.IsOpen(); });
+  if (face) face->nLibere();
+  ASSERT_TRUE(closed);
   ox::test::PumpPending();
 }
 
