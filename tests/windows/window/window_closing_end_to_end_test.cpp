@@ -163,18 +163,25 @@ std::vector<std::pair<const char*, Window>> MarkedDesigns() {
   return designs;
 }
 
-// Opens the design, marks it through its interface when asked, makes it paint, size and lose and take the
-// activation as marked, and closes it (a marked one through its interface).
+// Opens the design; through its interface marks it when asked and changes its frame back and forth; makes it
+// size, lose and take the activation and paint; and closes it through its interface.
 void OpenMarkAndClose(const Window& design, bool marked) {
   OpenWindow window = TheHost().Open(design);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(window.Hwnd()) != 0; }));
   const HWND native = window.Hwnd();
-  IInterfaceFenetre* face = nullptr;
-  if (marked) {
-    face = reinterpret_cast<IInterfaceFenetre*>(TheHost().Module()->nAppelChampFenetre(native));
-    ASSERT_NE(face, nullptr);
-    face->Marque();
-  }
+  auto* face = reinterpret_cast<IInterfaceFenetre*>(TheHost().Module()->nAppelChampFenetre(native));
+  ASSERT_NE(face, nullptr);
+  if (marked) face->Marque();
+  // The frame changes as the window is: its status bar, title bar and frame kind go and come back.
+  const OXBOOL statusBar = face->bGetBarreEtat();
+  const OXBOOL titleBar = face->bGetBarreTitre();
+  const int32_t frame = face->nGetCadre();
+  face->SetBarreEtat(!statusBar);
+  face->SetBarreTitre(!titleBar);
+  face->SetCadre(frame == 2 ? 0 : 2);
+  face->SetBarreEtat(statusBar);
+  face->SetBarreTitre(titleBar);
+  face->SetCadre(frame);
   RECT outer{};
   GetWindowRect(native, &outer);
   SetWindowPos(native, nullptr, 0, 0, outer.right - outer.left + 40, outer.bottom - outer.top + 30,
@@ -183,13 +190,10 @@ void OpenMarkAndClose(const Window& design, bool marked) {
   SendMessageW(native, WM_NCACTIVATE, TRUE, 0);
   RedrawWindow(native, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
   ox::test::PumpPending();
-  // A marked window is closed through the same interface, which is held until the window has gone.
-  if (face)
-    face->Ferme();
-  else
-    window.Close();
+  // The interface is held until the window has gone.
+  face->Ferme();
   const bool closed = ox::test::PumpUntil([&] { return !window.IsOpen(); });
-  if (face) face->nLibere();
+  face->nLibere();
   ASSERT_TRUE(closed);
   ox::test::PumpPending();
 }
