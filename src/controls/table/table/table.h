@@ -800,6 +800,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // ---- Cell display value (table_elements_cells.cpp)
   // The value as the cell shows it, a text (or an empty value of the column's type for a cell without value).
   void AfficheValeurCellule(int64_t nLigne, int32_t nColonne, CValeur& resultat);
+  // The text of a totals row's value in a column: a text as it stands, any other value as the column formats it.
+  void TexteLigneSpeciale(CColonne& colonne, const CValeur& valeur, CChaine& sTexte);
   // ---- Combo box with a table drop-down
   void RechargeDepuisLiaison();
   // ---- Table control object

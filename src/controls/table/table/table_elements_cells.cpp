@@ -238,7 +238,8 @@ void CElementCellule::LitValeur(CRecepteurValeur& recepteur) {
     recepteur.SetTexte(L"");
     return;
   }
-  // TODO(table): the totals bring a special row's value of this column up to date first (`CalculeLigneSpeciale`).
+  // A totals row's value of this column is brought up to date first: it may wait for the next paint.
+  if (pclTable->bLigneSpecialeExiste(m_nLigne)) pclTable->CalculeLigneSpeciale(m_nColonne, m_nLigne);
   if (!pclTable->bVerifieIndiceLigne(m_nLigne, ox::kRowCheckNumber, nullptr) && !bLigneCalculee(*pclTable, m_nLigne)) {
     recepteur.SetTexte(L"");
     return;
@@ -420,8 +421,8 @@ const ox::PropertyTable& CElementCellule::ProprietesClasse() {
                                                   if (CInfoCellule* pclInfo = pclTable->pclCreeInfoCellule(
                                                           cellule.nGetLigne(), cellule.nGetColonne()))
                                                     pclInfo->SetCouleurFond(nCouleur);
-                                                  // TODO(table): the current row's in-place editor is refreshed
-                                                  // (`RafraichitEditeur`).
+                                                  if (cellule.nGetLigne() == pclTable->nGetLigneEnCours())
+                                                    pclTable->RafraichitEditeur();
                                                   cellule.RedessineLigne();
                                                   return PropertyChange::Changed;
                                                 }},
@@ -595,10 +596,16 @@ void CChampTable::AfficheValeurCellule(int64_t nLigne, int32_t nColonne, CValeur
     return;
   }
   CChaine sTexte;
-  // TODO(table): a cell with properties of its own lends them to its column for the time of the formatting, once
-  // the column applies and restores them (`AppliqueProprietesCellule`).
-  pclColonne->ValeurEnTexte(nLigne, pclCellule->valeur, sTexte);
-  // TODO(table): the special rows shown supply their own text of the column, with the totals.
+  if (m_bTotauxAffiches && bEstLigneSpeciale(nLigne)) {
+    // A totals row shows its value as its area draws it.
+    TexteLigneSpeciale(*pclColonne, pclCellule->valeur, sTexte);
+  } else {
+    // A cell with properties of its own lends them to its column for the time of the formatting.
+    ox::ColumnSavedProperties sauvees;
+    pclColonne->AppliqueProprietesCellule(nLigne, sauvees);
+    pclColonne->ValeurEnTexte(nLigne, pclCellule->valeur, sTexte);
+    pclColonne->RestaureProprietesCellule(sauvees);
+  }
   // TODO(draw): a multilingual text is resolved to the current language.
   // A number cell holding an empty text or a null value shows nothing.
   if ((pclCellule->valeur.bNull() || bValeurTexteVide(pclCellule->valeur)) &&
@@ -648,7 +655,18 @@ int32_t CChampTable::nGetColonneSuivante(int32_t nColonne) {
 void CChampTable::RafraichitCellule(int64_t nLigne, int32_t nColonne) {
   if (bIndiceColonneValide(nColonne)) pclGetColonne(nColonne)->m_bEtatForce = 1;
   RedessineLigne(nLigne, 0);
-  // TODO(table): an in-place editor on that row is refreshed.
+  if (m_bEnSaisie && m_nLigneSaisie == nLigne) RafraichitEditeur();
+}
+
+void CChampTable::RafraichitEditeur() {
+  // The controls placed on the edited row take its cells' states and values again.
+  if (m_bEnSaisie) ReplaceControlesEdition(0);
+}
+
+void CChampTable::CalculeLigneSpeciale(int32_t nColonne, int64_t nLigne) {
+  if (!bLigneSpecialeExiste(nLigne) || !bIndiceColonneValide(nColonne)) return;
+  // The totals wait for the next paint after a change of the rows; a reader of one of them gets them now.
+  bRecalculeTotauxEnAttente();
 }
 
 void CChampTable::MetAJourEditeurCellule(int64_t nLigne, int32_t nColonne) {

@@ -12,12 +12,14 @@
 #include <utility>
 
 #include "bridge/values/value_readers.h"
+#include "controls/base/container_control.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_transparency.h"
 #include "controls/base/paint_options.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "core/colours/colour.h"
+#include "core/objects/reference_snapshot.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/table_element.h"
 #include "draw/fills/fill.h"
@@ -165,8 +167,17 @@ void CPeintreTable::DessineContenu(CContexteDessin& contexte) {
 void CPeintreTable::PrepareEditeurs() {
   CChampTable* pclTable = pclGetTable();
   if (!pclTable || !pclTable->m_bEnSaisie) return;
-  // TODO(table): the controls of a container column's cell control bring their windows up to date, so that they
-  // are painted before the table under them, with the container column.
+  // The controls of a container column's cell control bring their windows up to date, so that they are painted
+  // before the table under them.
+  for (int32_t c = 0; c < pclTable->nGetNbColonnes(); ++c) {
+    CColonne* pclColonne = pclTable->pclGetColonne(c);
+    if (pclColonne->nGetTypeCellule() != ox::kColumnKindContainer) continue;
+    auto* pclConteneur = dynamic_cast<CChampConteneur*>(pclColonne->pclGetChampCellule());
+    if (!pclConteneur) continue;
+    ox::ReferenceSnapshot<CChamp> enfants;
+    pclConteneur->AjouteEnfantsA(enfants);
+    for (CChamp* pclEnfant : enfants) pclEnfant->MetAJourFenetre();
+  }
 }
 
 void CPeintreTable::DessineLignes(CContexteDessin& contexte) {

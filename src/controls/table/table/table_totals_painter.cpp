@@ -36,6 +36,16 @@ void CChampTable::RedessineZoneTotaux() {
   if (!IsRectEmpty(&r)) InvalidateRect(hGetHwnd(), &r, FALSE);
 }
 
+void CChampTable::TexteLigneSpeciale(CColonne& colonne, const CValeur& valeur, CChaine& sTexte) {
+  // A text is shown as it stands; any other value as the column shows its cells' values.
+  if (valeur.bEstChaine()) {
+    CValeur porteur;
+    sTexte.Affecte(pszValeurEnChaine(valeur, porteur));
+  } else {
+    colonne.ValeurEnTexte(-1, valeur, sTexte);
+  }
+}
+
 void CPeintreTable::DessineTotaux(CContexteDessin& contexte, RECT& rect) {
   CChampTable* pclTable = pclGetTable();
   if (!pclTable || IsRectEmpty(&rect) || !contexte.bRectVisible(&rect)) return;
@@ -104,14 +114,8 @@ void CPeintreTable::DessineCelluleTotal(CContexteDessin& contexte, RECT& rect, C
                                         CStyleTexte& style) {
   CChampTable* pclTable = pclGetTable();
   if (!pclTable) return;
-  // A text is shown as it stands; any other value as the column shows its cells' values.
   CChaine sTexte;
-  if (valeur.bEstChaine()) {
-    CValeur porteur;
-    sTexte.Affecte(pszValeurEnChaine(valeur, porteur));
-  } else {
-    colonne.ValeurEnTexte(-1, valeur, sTexte);
-  }
+  pclTable->TexteLigneSpeciale(colonne, valeur, sTexte);
   if (sTexte.bVide()) return;
   RECT texte{rect.left + kMargeGaucheTotal, rect.top, rect.right - kMargeDroiteTotal, rect.bottom};
   if (texte.right <= texte.left) return;

@@ -10,9 +10,11 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/property.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "controls/table/table/table_elements.h"
 #include "core/errors/error.h"
 
 namespace ox::test {
@@ -81,6 +83,34 @@ TEST_F(TableTotals, RowsMovedOutByADragLeaveTheTotalsOfTheRowsThatStay) {
   table->sGetTexteLigne(0, text, kTableTextShown);
   EXPECT_STREQ(text.pszOuVide(), L"ink\t4.5");
   EXPECT_EQ(Total(kPrice, 0), L"4.5");
+}
+
+// A totals cell read through its cell element is brought up to date first, though the totals still wait for the
+// next paint; the displayed value of a totals cell is the text that its area shows.
+TEST_F(TableTotals, ATotalReadThroughItsCellIsUpToDateAndDisplaysAsItsAreaShowsIt) {
+  table->ActiveTotal(kPrice, 0, true);
+  table->ActiveTotal(kPrice, 1, true);
+  table->m_bMultiSelection = 1;
+  table->AjouteSelection(0);  // pen 3
+  table->FinDeplacementSource();
+  ASSERT_EQ(Total(kPrice, 0), L"6") << "the totals wait for the next paint";
+  auto* cell = new CElementCellule(table, kTableSpecialRowFirst + 0, kPrice);
+  CValeur value;
+  cell->GetProprieteParId(Property::Value, value);
+  cell->nLibereReference();
+  CValeur carrier;
+  EXPECT_STREQ(pszValeurEnChaine(value, carrier), L"3");
+  EXPECT_FALSE(table->bRecalculeTotauxEnAttente()) << "the read computed them all";
+  const struct {
+    int32_t kind;
+    const wchar_t* shown;
+  } cases[] = {{0, L"3"}, {1, L"2"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    CValeur shown;
+    table->AfficheValeurCellule(kTableSpecialRowFirst + c.kind, kPrice, shown);
+    EXPECT_STREQ(pszValeurEnChaine(shown, carrier), c.shown);
+  }
 }
 
 // A cell control's value copied into its cell computes a memory table's totals again at once; a row without cells
