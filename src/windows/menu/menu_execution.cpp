@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <ox220obj/procedure_call.h>
+#include <ox220obj/vm_object.h>
 #include <ox220obj/vm_runtime.h>
 
 #include "bridge/context/application_context.h"
@@ -111,14 +112,17 @@ void COptionMenu::AppelleProcedure() {
   if (!pclAppel) return;
   pclAppel->Debute();
   int32_t nArguments = 0;
-  // The procedure receives the option, then its parameter when it was given one.
+  // The procedure receives the option, then its parameter when it was given one. An object value holds an object of
+  // the virtual machine's, whose first two slots take and drop a reference: the option's own interface object would
+  // be destroyed by the value's first slot call, so the value holds the machine's object of the option's name.
   CValeur option;
-  option.SetType6C(pclGetInterface());
+  void* pclObjet = pclGetObjetVM();
+  option.SetType6C(pclObjet);
+  if (pclObjet) static_cast<IObjetVM*>(pclObjet)->nLibereReference();
   if (pclAppel->bAjouteValeur(&option, 0)) ++nArguments;
   if (m_pParametre && pclAppel->bAjouteValeur(m_pParametre.get(), 0)) ++nArguments;
   pclAppel->nExecute(pclProcedure, nArguments, nullptr, 0);
   pclAppel->Libere();
-  nLibereReference();
 }
 
 void COptionMenu::Execute(CChamp* pclDonne) {

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include <ox220obj/byte_buffer.h>
+#include <ox220obj/control_reference.h>
 #include <ox220obj/frame_interface.h>
+#include <ox220obj/procedure_call.h>
 
 #include "../../controls/base/standard_fixture.h"
 #include "bridge/values/value.h"
@@ -571,6 +573,61 @@ TEST_F(MenuTest, AWindowsMainMenuIsABarThatKnowsItsWindow) {
   EXPECT_TRUE(option->bEstDansBarre());
   barre->SetFenetre(fenetre, ox::kProprietaireFenetre);
   EXPECT_EQ(option->pclGetFenetre(), fenetre) << "attaching the bar gives every option the window";
+  fenetre->nLibereReference();
+}
+
+// A call of an option's procedure that records the values it is given.
+struct AppelEnregistre final : IAppelVM {
+  void OXSTDCALL Libere() override {}
+  void OXSTDCALL Debute() override {}
+  void OXSTDCALL SetObjetAppelant(void*) override {}
+  void OXSTDCALL PrepareResultat(CValeur*) override {}
+  OXBOOL OXSTDCALL bAjouteValeur(const CValeur* pValeur, OXMOT) override {
+    codes.push_back(pValeur ? pValeur->nCode() : 0);
+    return 1;
+  }
+  OXBOOL OXSTDCALL bAjouteEntier(int32_t, OXMOT) override { return 1; }
+  OXBOOL OXSTDCALL bAjouteTexte(const wchar_t*, CXError*) override { return 1; }
+  int32_t OXSTDCALL nExecute(ISourceProcedureVM*, int32_t nArguments, CXError*, OXMOT) override {
+    arguments = nArguments;
+    return 0;
+  }
+  std::vector<uint8_t> codes;
+  int32_t arguments = -1;
+};
+struct ProcedureEnregistree final : ISourceProcedureVM {
+  void OXTHISCALL Libere() override {}
+  OXBOOL OXTHISCALL bUtilisable() override { return 1; }
+  int32_t OXTHISCALL nPrepare() override { return 0; }
+  IAppelVM* OXTHISCALL pclCreeAppel(CXError*) override { return &appel; }
+  AppelEnregistre appel;
+};
+
+// The option's procedure receives an object value then the option's parameter; the option's interface object and its
+// references come out of the call as they went in.
+TEST_F(MenuTest, AnOptionsProcedureReceivesAnObjectValueAndLeavesTheOptionWhole) {
+  CObjet* objet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(static_cast<int32_t>(ox::ControlType::Window), &objet), S_OK);
+  auto* fenetre = dynamic_cast<CFenetre*>(objet);
+  ASSERT_NE(fenetre, nullptr);
+  Menu menu = NouveauMenu();
+  menu->SetFenetre(fenetre, ox::kProprietaireFenetre);
+  COptionMenu* option = menu->pclAjouteOption(L"Run", 12, false, 0);
+  ProcedureEnregistree procedure;
+  const CValeur parametre(7);
+  option->SetProcedure(&procedure, &parametre);
+  auto* pclInterface = static_cast<IReferenceChamp*>(option->pclGetInterface());
+  option->nLibereReference();
+  const int32_t references = option->nGetReferences();
+  option->Execute(fenetre);
+  EXPECT_EQ(procedure.appel.arguments, 2);
+  EXPECT_EQ(procedure.appel.codes, (std::vector<uint8_t>{uint8_t(ox::TypeCode::kVmObject108), parametre.nCode()}));
+  EXPECT_EQ(option->nGetReferences(), references);
+  EXPECT_EQ(option->pclGetInterface(), pclInterface);
+  EXPECT_EQ(pclInterface->pclGetElement(), option) << "the interface object is still the option's";
+  option->nLibereReference();
+  option->SetProcedure(nullptr, nullptr);
+  menu.reset();
   fenetre->nLibereReference();
 }
 

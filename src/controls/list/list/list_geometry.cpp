@@ -409,12 +409,19 @@ int64_t CChampListe::nPremiereLignePourDerniere(int64_t nLigne, int32_t& nDecala
 void CChampListe::AfficheLigne(int64_t nLigne) {
   const int64_t nDerniere = nGetDerniereLigneVisible();
   if (bLigneVisible(nLigne) && nLigne <= nDerniere) return;
-  if (nLigne > nDerniere) {
+  // A row cut by the bottom edge (the last one shown, counted among the shown rows when the list ends on it) is
+  // below as much as a row past the edge.
+  const bool bCoupee = !bMultiColonne() && nLigne > m_nPremiereLigneVisible && nLigne <= nDerniere;
+  if (nLigne > nDerniere || bCoupee) {
     int32_t nDecalage = 0;
     const int64_t nPremiere = nPremiereLignePourDerniere(nLigne, nDecalage);
     PlacePremiere(*this, nPremiere, nDecalage);
-    // Rows of other heights may still leave it below: one row more at a time, until a step is refused.
-    for (int64_t nAvant = -1; nLigne > nGetDerniereLigneVisible() && m_nPremiereLigneVisible != nAvant;) {
+    // Rows of other heights may still leave it below: one row more at a time, until a step is refused, and never
+    // past the row itself.
+    const auto resteEnBas = [&] {
+      return nLigne > nGetDerniereLigneVisible() || (!bMultiColonne() && !bLigneVisible(nLigne));
+    };
+    for (int64_t nAvant = -1; resteEnBas() && m_nPremiereLigneVisible < nLigne && m_nPremiereLigneVisible != nAvant;) {
       nAvant = m_nPremiereLigneVisible;
       if (!bDefileLigneSuivante(0)) break;
     }

@@ -184,7 +184,8 @@ int64_t CChampTable::nGetLigneEvenementDetail() const { return m_pclDetails->nLi
 
 RECT CChampTable::rcGetPartieNormale(int64_t nLigne) {
   RECT r{};
-  if (!bLigneVisible(nLigne)) return r;
+  // A row that the bottom edge cuts is shown too: its button can be pressed.
+  if (!bLigneVisible(nLigne) && !bLigneVisibleEntiere(nLigne, 0)) return r;
   RectangleLigne(nLigne, r);
   r.bottom = r.top + std::max(0, static_cast<int32_t>(r.bottom - r.top) - nGetHauteurDetailDeployee(nLigne));
   return r;
@@ -245,8 +246,9 @@ void CChampTable::BasculeDetailLigne(int64_t nLigne) {
   CXError erreur;
   DeplieDetailLigne(nLigne, bDeplie, &erreur);
   if (!alive.Continue()) return;
-  if (bDeplie && (nGetDrapeauxLigne(nLigne) & ox::kRowDetailExpanded) && !bLigneVisibleEntiere(nLigne, 0)) {
-    // The expanded row is brought into view whole, with the first row shown from its top.
+  if (bDeplie && (nGetDrapeauxLigne(nLigne) & ox::kRowDetailExpanded) && !bLigneVisible(nLigne)) {
+    // The expanded row is brought into view whole, with the first row shown from its top: a row that the bottom edge
+    // cuts counts among the shown rows but is not whole, and its detail would have no place to show.
     const int32_t nOptionA = std::exchange(m_nOptionA, 0);
     m_nDecalagePixels = 0;
     AfficheLigne(nLigne);

@@ -389,6 +389,45 @@ TEST_F(TablePeriphery, AZoomedTableZoomsTheDetailWindowOfAnExpandedRow) {
   EXPECT_EQ(InParent(detail).top, RowPitch()) << "back at 100, below the row as at first";
 }
 
+// The last row, cut by the table's bottom edge, comes into view whole when it expands, and its detail shows under it
+// rather than out of sight.
+TEST_F(TablePeriphery, ExpandingTheLastRowCutByTheBottomEdgeBringsItAndItsDetailIntoView) {
+  ASSERT_TRUE(OpenWithDetails());
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  // The table's height leaves the cut row a few pixels short of whole, its button in view.
+  RECT outer{};
+  GetWindowRect(hwnd, &outer);
+  const int shortBy = Px(3);
+  const int grow = ((RowPitch() - shortBy - client.bottom % RowPitch()) % RowPitch() + RowPitch()) % RowPitch();
+  Orders().Set(Property::kHeight, static_cast<int32_t>(outer.bottom - outer.top + grow));
+  ox::test::PumpFor(milliseconds(50));
+  GetClientRect(hwnd, &client);
+  const int whole = client.bottom / RowPitch();
+  ASSERT_EQ(client.bottom % RowPitch(), RowPitch() - shortBy) << "the last row is cut";
+  // As many rows as the view holds whole, and one more that the edge cuts.
+  for (int i = 3; i <= whole; ++i) face->nAjouteLigneTexte(L"D4\tLima", 1);
+  ox::test::PumpFor(milliseconds(50));
+  const int last = whole;
+  ASSERT_LT(last * RowPitch() + Px(3) + Px(16) / 2, client.bottom) << "the cut row's button is in view";
+  // The rows that overflow the view give the table a scroll bar of its own, a child window beside the detail.
+  const std::vector<HWND> before = VisibleChildren(hwnd);
+  mouse.Click(ButtonOf(last));
+  HWND shown = nullptr;
+  ASSERT_TRUE(ox::test::PumpUntil([&] {
+    for (HWND child : VisibleChildren(hwnd))
+      if (std::find(before.begin(), before.end(), child) == before.end()) shown = child;
+    return shown != nullptr;
+  })) << "the detail window shows";
+  ox::test::PumpFor(milliseconds(50));
+  GetClientRect(hwnd, &client);
+  const RECT detail = InParent(shown);
+  EXPECT_EQ(detail.bottom - detail.top, Px(kDetailHeight96));
+  EXPECT_GE(detail.top, RowPitch()) << "under the row's own cells, in view";
+  EXPECT_LE(detail.bottom, client.bottom) << "the row and its detail are whole at the bottom";
+  EXPECT_GT(detail.bottom, client.bottom - RowPitch()) << "the table ends on the expanded row";
+}
+
 // Ctrl+wheel at the ends of the zoom: the step stops at 400 and at 10 percent, and a turn beyond them does nothing.
 TEST_F(TablePeriphery, CtrlWheelZoomStopsAtItsEnds) {
   Control design = Table(L"Orders").At(10, 10, 300, 200);
