@@ -832,7 +832,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // its sort at the release), a move with a pressed title follows it (states 3 and 4); true when taken.
   bool bBoutonGaucheEnfonceEntete(int32_t nZone, int32_t nColonne, int32_t x, int32_t y);
   bool bSourisDeplaceeTitrePresse(int32_t x, int32_t y);
-  void DoubleClicEntete();
+  // A left double click on the header band at a point of the screen: a border fits the widths, a title's button
+  // opens its filter menu; true when taken.
+  bool bDoubleClicEntete(int32_t nZone, int32_t nColonne, int32_t x, int32_t y);
   // A right release on the header band at a point of the screen: the menu of the zone released on; always taken.
   void BoutonDroitRelacheEntete(int32_t nZone, int32_t nColonne, int32_t x, int32_t y);
   void BoutonDroitEnfonce();
@@ -1935,6 +1937,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // row (a table that selects cells or columns is redrawn when it changes), and a row detail that opens on hover
   // follows the hot row (table_cell_selection.cpp).
   void SuitCelluleChaude(int32_t x, int32_t y);
+  // The pointer left the window: no cell and no title is hot any more, and what showed them is redrawn.
+  void OublieCelluleChaude();
   // Whether the hot row follows the pointer: not when the style's hover frame is of the kind without hover, nor in
   // an edit-mode table.
   bool bSuitPointeur();

@@ -89,6 +89,17 @@ void CChampTable::SuitCelluleChaude(int32_t x, int32_t y) {
   SurvolLigne(nLigne);
 }
 
+void CChampTable::OublieCelluleChaude() {
+  if (m_nColonneChaude != -1) {
+    m_nColonneChaude = -1;
+    if (m_tabOptionsS[0] != 0 || m_tabOptionsS[1] != 0) InvalideTout(0);
+  }
+  if (m_tabEtatSurvol[0] != -1) {
+    m_tabEtatSurvol[0] = -1;
+    DessineBandeEntete();
+  }
+}
+
 bool CChampTable::bSuitPointeur() {
   CElementStyleTable* pclStyle = pclGetStyleTable();
   if (pclStyle && ox::cadreSurvol(*pclStyle).nGenre == ox::kCadreSansSurvol) return false;

@@ -10,6 +10,7 @@
 #include "controls/base/interface_thread.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/window_input.h"
+#include "controls/list/combo/combo.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "draw/timers/timer.h"
@@ -149,12 +150,18 @@ bool CControleurTable::bTraiteToucheAvant(ox::KeyEvent& evenement) {
     pclTable->AnnuleRedimensionnementLigne();
     return true;
   }
-  // TODO(table): Enter starts the editing of the current row, before or after the window's keys as the columns
-  // say, with the table's keyboard operation.
-  if (bTraiteToucheParFenetre(copie) || !alive.Continue()) return true;
-  // F2 edits the current row from its first editable column.
-  if (evenement.nCodeTouche == VK_F2 && pclTable->bSaisieAutorisee(ox::kTableEditByKeys) &&
-      pclTable->m_nLigneCurseur >= 0) {
+  // Enter and F2 edit the current row from its first editable column. Enter does so before the window sees it,
+  // unless the only editable columns are check boxes: then the window (its default button) takes it first.
+  const bool bEditeLigne = pclTable->bSaisieAutorisee(ox::kTableEditByKeys) && pclTable->m_nLigneCurseur >= 0;
+  bool bOfferte = false;
+  if (evenement.nCodeTouche == VK_RETURN && pclTable->bAucuneColonneSaisissable(true, ox::kTableEditByKeys)) {
+    if (bTraiteToucheParFenetre(copie) || !alive.Continue()) return true;
+    bOfferte = true;
+  }
+  if (!(evenement.nCodeTouche == VK_RETURN && bEditeLigne) && !bOfferte &&
+      (bTraiteToucheParFenetre(copie) || !alive.Continue()))
+    return true;
+  if ((evenement.nCodeTouche == VK_RETURN || evenement.nCodeTouche == VK_F2) && bEditeLigne) {
     pclTable->bDemarreSaisie(pclTable->nColonneSaisissableVoisine(pclTable->m_nLigneCurseur, -1, false), 1);
     return true;
   }
@@ -260,7 +267,8 @@ LRESULT CControleurTable::nSurDefilementHorizontal(WPARAM wParam, LPARAM lParam)
   CChampTable* pclTable = pclGetTable();
   if (!pclTable) return 1;
   if (!pclTable->m_bTransposee) {
-    // TODO(table): an open title control is closed first, with the header entry.
+    // The title control stands over a title that the scrolling moves.
+    pclTable->FermeSaisieEntete();
     pclTable->CalculeDefilementHorizontal();
     OnDefilementHorizontal(wParam, lParam);
     return 0;
@@ -279,7 +287,7 @@ LRESULT CControleurTable::OnSortieSourisPrive(WPARAM wParam, LPARAM lParam) {
   CChampTable* pclTable = pclGetTable();
   if (!pclTable) return 1;
   if (pclTable->m_nEtatSouris == ox::kTableMouseHeaderHot) pclTable->SetCurseur(ox::kTableMouseNone);
-  // TODO(table): the hovered cell goes back to none and its title is redrawn, with the header's hover.
+  pclTable->OublieCelluleChaude();
   return CControleurListe::OnSortieSourisPrive(wParam, lParam);
 }
 
@@ -302,16 +310,21 @@ ox::Handled CControleurTable::OnTaille(ox::SizeEvent& evenement) {
 }
 
 ox::Handled CControleurTable::OnDeplacement(ox::SizeEvent& evenement) {
-  if (!pclGetTable()) return ox::Handled::No;
-  // TODO(table): an open title control is closed first, with the header entry.
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable) return ox::Handled::No;
+  // The title control lies in the parent, where it would stay behind the table that moves.
+  pclTable->FermeSaisieEntete();
   return CControleurListe::OnDeplacement(evenement);
 }
 
 LRESULT CControleurTable::nSurChangementPosition(WPARAM wParam, LPARAM lParam) {
   CChampTable* pclTable = pclGetTable();
   if (!pclTable) return 1;
-  // TODO(table): the layout's position lock answers 0 at once, and a window being hidden closes an open title
-  // control, with the header entry.
+  // TODO(table): the layout's position lock answers 0 at once, with the column position locks.
+  // A table being hidden takes its title control with it.
+  if (const auto* pPosition = reinterpret_cast<const WINDOWPOS*>(lParam);
+      pPosition && (pPosition->flags & SWP_HIDEWINDOW))
+    pclTable->FermeSaisieEntete();
   return OnPositionEnChangement(wParam, lParam);
 }
 
@@ -337,8 +350,15 @@ LRESULT CControleurTable::nSurTestZone(WPARAM wParam, LPARAM lParam) {
   CChampTable* pclTable = pclGetTable();
   if (!pclTable) return 1;
   if (ox::bEstThreadInterface() || pclTable->bAccepteSaisieContexte()) return HTTRANSPARENT;
-  // TODO(table): over the title that holds an open title control the control takes the mouse (HTTRANSPARENT),
-  // with the header entry.
+  // Over the title that holds the open title control, the control takes the mouse.
+  if (pclTable->bSaisieEnteteAffichee()) {
+    POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    pclTable->EcranVersClient(point);
+    int32_t nColonne = -1;
+    if (nZoneEnPoint(*pclTable, point.x, point.y, nColonne) == ox::kTableZoneTitle &&
+        nColonne == pclTable->m_saisieEntete.nColonne)
+      return HTTRANSPARENT;
+  }
   return OnTestZone(wParam, lParam);
 }
 
@@ -385,9 +405,13 @@ LRESULT CControleurTable::nSurDeplacementSourisNonClient(WPARAM wParam, LPARAM l
 }
 
 LRESULT CControleurTable::nSurDoubleClicGaucheNonClient(WPARAM wParam, LPARAM lParam) {
-  if (!pclGetTable()) return 1;
-  // TODO(table): a double click on a column border fits the widths and one on a title's button opens its filter
-  // menu, with the header's mouse handling.
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable) return 1;
+  POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  pclTable->EcranVersClient(point);
+  int32_t nColonne = -1;
+  const int32_t nZone = nZoneEnPoint(*pclTable, point.x, point.y, nColonne);
+  if (pclTable->bDoubleClicEntete(nZone, nColonne, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))) return 0;
   return OnNcLButtonDblClk(wParam, lParam);
 }
 
@@ -419,11 +443,13 @@ void CControleurTable::RedimensionneListeDeroulante(int32_t x, int32_t y) {
   RECT fenetre{};
   GetWindowRect(pclTable->hGetHwnd(), &fenetre);
   if (!pclTable->bEstDroiteAGauche()) {
+    pclTable->m_rcDeroulante = RECT{fenetre.left, fenetre.top, fenetre.left + nLargeur, fenetre.top + nHauteur};
     SetWindowPos(pclTable->hGetHwnd(), nullptr, 0, 0, nLargeur, nHauteur, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   } else {
     // The grip is at the bottom left: the right edge stays.
     POINT point{x, y};
     ClientToScreen(pclTable->hGetHwnd(), &point);
+    pclTable->m_rcDeroulante = RECT{point.x - 1, fenetre.top, fenetre.right, fenetre.top + nHauteur};
     POINT coin{point.x - 1, fenetre.top};
     if (HWND hParent = GetParent(pclTable->hGetHwnd())) ScreenToClient(hParent, &coin);
     SetWindowPos(pclTable->hGetHwnd(), nullptr, coin.x, coin.y, nLargeur, nHauteur, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -431,5 +457,12 @@ void CControleurTable::RedimensionneListeDeroulante(int32_t x, int32_t y) {
     while (PeekMessageW(&message, pclTable->hGetHwnd(), WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE)) {
     }
   }
-  // TODO(table): the combo box whose drop-down this is remembers the size that the user gave it.
+  // The list keeps the size that the user gave it, and the combo box whose drop-down it is remembers it.
+  pclTable->m_nLargeurUtilisateur = nLargeur;
+  pclTable->m_nHauteurUtilisateur = nHauteur;
+  if (CChampCombo* pclCombo = pclTable->m_pclComboProprietaire) {
+    pclCombo->m_tailleListe.bTailleListeModifiee = 1;
+    pclCombo->m_tailleListe.nLargeurListeUtilisateur = nLargeur;
+    pclCombo->m_tailleListe.nHauteurListeUtilisateur = nHauteur;
+  }
 }

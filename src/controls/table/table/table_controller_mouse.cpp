@@ -63,8 +63,9 @@ ox::Handled CControleurTable::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
     pclFenetre->EvenementCourant() = ox::CurrentEventRecord{pclTable->hGetHwnd(), pclTable->pszGetNom(), WM_LBUTTONUP,
                                                             evenement.wParam, evenement.lParam};
   if (bDefileParGlisser()) {
-    // TODO(table): an open title control is closed, and a cell control that scrolls by dragging itself keeps the
-    // press, with the header entry and the column controls.
+    pclTable->FermeSaisieEntete();
+    if (!alive.Continue()) return ox::Handled::Yes;
+    // TODO(table): a cell control that scrolls by dragging itself keeps the press, with the column controls.
     SetCapture(pclTable->hGetHwnd());
     m_clInertie.Commence(evenement.x, evenement.y);
     return ox::Handled::Yes;

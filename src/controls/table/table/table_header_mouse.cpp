@@ -14,14 +14,15 @@ namespace {
 constexpr int32_t kMargeCadenas96 = 64;
 }  // namespace
 
-void CChampTable::SourisDeplaceeEntete(int32_t nZone, int32_t nColonne, uint32_t /*nEtatTouches*/, int32_t /*x*/,
-                                       int32_t /*y*/) {
+void CChampTable::SourisDeplaceeEntete(int32_t nZone, int32_t nColonne, uint32_t /*nEtatTouches*/, int32_t x,
+                                       int32_t y) {
   if (!bIndiceColonneValide(nColonne)) nColonne = -1;
   if (m_nLigneSurvolee != -1) SetLigneSurvolee(-1);
   if (m_nEtatSouris == ox::kTableMouseDraggingColumnBorder) {
-    // TODO(table): while the left button is down the live width goes to the window (its private message), with the
-    // controller's column resizing.
-    if (!(GetKeyState(VK_LBUTTON) & 0x8000)) SetCurseur(ox::kTableMouseNone);
+    // The border dragged over the band sizes its column as over the rows; a released button ends the drag.
+    POINT point{x, y};
+    EcranVersClient(point);
+    RedimensionneColonneGlisse(point.x, point.y);
     return;
   }
   // The menu button pressed stays so until the release opens its menu.
@@ -109,6 +110,22 @@ void CChampTable::FigeColonne(int32_t nColonne, bool bFigee) {
 }
 
 // ---- The header's menus
+
+bool CChampTable::bDoubleClicEntete(int32_t nZone, int32_t nColonne, int32_t x, int32_t y) {
+  switch (nZone) {
+    case ox::kTableZoneColumnBorder:
+      AjusteLargeursColonnes(false, true);
+      if (m_bEnSaisie) ReplaceControlesEdition(0);
+      return true;
+    case ox::kTableZoneTitleButton:
+      if (bEstInactif() || !bIndiceColonneValide(nColonne)) return false;
+      InitColonneMenu(nColonne);
+      m_menu.nLigne = -1;
+      return bAfficheMenuFiltre(x, y, nZone);
+    default:
+      return false;
+  }
+}
 
 void CChampTable::BoutonDroitRelacheEntete(int32_t nZone, int32_t nColonne, int32_t x, int32_t y) {
   if (bEstInactif()) return;

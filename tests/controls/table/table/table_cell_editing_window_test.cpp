@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cwchar>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -247,21 +248,24 @@ TEST_F(TableEditedInPlace, ATableCommandChosenInTheEditorsMenuRunsOnTheTable) {
   EXPECT_EQ(end, 4u) << "Rome";
 }
 
-// F2 on a table that edits by keys starts editing the current row from its first editable column.
-TEST_F(TableEditedInPlace, F2EditsTheCurrentRowFromItsFirstColumn) {
+// F2 and Enter on a table that edits by keys start editing the current row from its first editable column.
+TEST_F(TableEditedInPlace, F2AndEnterEditTheCurrentRowFromItsFirstColumn) {
   IInterfaceChampTable* t = OpenEditable();
   ASSERT_NE(t, nullptr);
   for (const wchar_t* row : {L"A1\tParis", L"B2\tLyon", L"C3\tRome"}) t->nAjouteLigneTexte(row, 1);
   ox::test::PumpFor(std::chrono::milliseconds(50));
   Click(CellPoint(1, kCodeWidth + 20));
   ASSERT_TRUE(EditorOver(1, kCodeWidth + 20));
-  // An edit-mode table keeps its editor on Escape; out of edit mode Escape ends the editing.
-  t->SetModeEdition(0);
-  Press(VK_ESCAPE);
-  ASSERT_FALSE(EditorOver(1, kCodeWidth + 20)) << "Escape ends the editing";
-  t->SetModeEdition(1);
-  Press(VK_F2);
-  EXPECT_TRUE(EditorOver(1, 20)) << "the row's first column is edited";
+  for (const WORD key : {VK_F2, VK_RETURN}) {
+    SCOPED_TRACE(key == VK_F2 ? "F2" : "Enter");
+    // An edit-mode table keeps its editor on Escape; out of edit mode Escape ends the editing.
+    t->SetModeEdition(0);
+    Press(VK_ESCAPE);
+    ASSERT_FALSE(EditorOver(1, 20) || EditorOver(1, kCodeWidth + 20)) << "Escape ends the editing";
+    t->SetModeEdition(1);
+    Press(key);
+    EXPECT_TRUE(EditorOver(1, 20)) << "the row's first column is edited";
+  }
 }
 
 TEST_F(TableEditedInPlace, TabInTheLastCellGivesTheFocusToTheNextControl) {
@@ -559,6 +563,33 @@ TEST_F(TableEditedInPlace, ALetterTypedIntoTheTableSearchesItsColumnFromTheHeade
   Press(VK_ESCAPE);
   EXPECT_EQ(GetFocus(), hwnd);
   EXPECT_FALSE(IsWindowVisible(entry));
+}
+
+// Over its own title the open header entry takes the mouse; a horizontal scroll, a move or the hiding of the table
+// closes it.
+TEST_F(TableEditedInPlace, TheHeaderEntryTakesTheMouseOverItsTitleAndClosesWhenTheTableScrollsMovesOrHides) {
+  const std::vector<std::pair<const char*, std::function<void(HWND)>>> closers{
+      {"scrolled", [](HWND table) { SendMessageW(table, WM_HSCROLL, SB_LINERIGHT, 0); }},
+      {"moved", [](HWND table) { SetWindowPos(table, nullptr, 20, 18, 0, 0, SWP_NOSIZE | SWP_NOZORDER); }},
+      {"hidden", [](HWND table) { ShowWindow(table, SW_HIDE); }},
+  };
+  ASSERT_TRUE(OpenSearchable());
+  for (const auto& [name, close] : closers) {
+    SCOPED_TRACE(name);
+    SetFocus(hwnd);
+    Type(L"b");
+    const HWND entry = GetFocus();
+    ASSERT_NE(entry, hwnd);
+    ASSERT_TRUE(IsWindowVisible(entry));
+    RECT rc{};
+    GetWindowRect(entry, &rc);
+    const LPARAM middle = MAKELPARAM((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+    EXPECT_EQ(SendMessageW(hwnd, WM_NCHITTEST, 0, middle), HTTRANSPARENT);
+    close(hwnd);
+    ox::test::PumpFor(std::chrono::milliseconds(30));
+    EXPECT_FALSE(IsWindowVisible(entry));
+    EXPECT_NE(SendMessageW(hwnd, WM_NCHITTEST, 0, middle), HTTRANSPARENT);
+  }
 }
 
 // The column's event before a search may refuse it, and a deletion in the entry searches nothing: the current row

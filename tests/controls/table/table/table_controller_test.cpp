@@ -417,6 +417,27 @@ TEST_F(TableControllerOnAWindow, CtrlKeypadPlusFitsTheWidthsAndSharesWhatIsLeftW
   EXPECT_EQ(face->nGetLargeurTotale(), client.right - client.left);
 }
 
+// A double click on a title's right border fits the widths as Ctrl with the keypad's plus does.
+TEST_F(TableControllerOnAWindow, ADoubleClickOnATitlesBorderFitsTheWidths) {
+  OpenTable();
+  for (const wchar_t* row : {L"a\t1\t7", L"b\t2\t8"}) face->nAjouteLigneTexte(row, 0);
+  const std::vector<int32_t> before = TitleWidths(face);
+  RECT title{};
+  face->GetRectangleTitreColonne(0, &title);
+  POINT edge{title.right - 1, (title.top + title.bottom) / 2};
+  ClientToScreen(hwnd, &edge);
+  mouse.MoveTo(POINT{edge.x - 20, edge.y});
+  mouse.MoveTo(edge);
+  ox::test::PumpFor(std::chrono::milliseconds(30));
+  ox::test::InputBatch().MoveTo(edge).Click().Click().Send();
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  const std::vector<int32_t> after = TitleWidths(face);
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  EXPECT_NE(after, before);
+  EXPECT_EQ(after[0] + after[1] + after[2], client.right - client.left);
+}
+
 TEST_F(TableControllerOnAWindow, ABorderDraggedBeforeTheStretchingColumnNarrowsItByAsMuch) {
   OpenTable();
   face->SetColonneEtiree(2);
