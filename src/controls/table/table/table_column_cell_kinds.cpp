@@ -46,8 +46,11 @@ uint16_t ox::nTypeValeurTypeCellule(int32_t nTypeCellule, CChamp* pclChamp) {
     case kTypeCelluleConteneur31:
     case ox::kColumnKindContainer:
       return kTypeQuelconque;
+    case ox::kColumnKindCombo:
+      if (auto* pclCombo = dynamic_cast<CChampCombo*>(pclChamp))
+        return static_cast<uint16_t>(pclCombo->nGetTypeValeur());
+      return nTexte;
     default:
-      // TODO(table): a combo box answers the type of its own values, with the combo's values; a text meanwhile.
       return nTexte;
   }
 }

@@ -232,8 +232,8 @@ void CPeintreTable::DessineTitreColonne(CContexteDessin& contexte, RECT& rect, c
   }
   bool bTri = false;
   bool bCroissant = true;
-  if (!bGroupe && c >= 0) {
-    // TODO(table): only a column that the table can sort shows its sort mark, with the sorting.
+  // Only a column whose rows may be sorted on it shows a sort mark.
+  if (!bGroupe && c >= 0 && pclColonne && pclColonne->m_bTriable) {
     if (c == table.m_nColonneTri) {
       bTri = true;
       bCroissant = table.m_bParcoursCroissant != 0;
