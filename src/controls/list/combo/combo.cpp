@@ -235,3 +235,8 @@ void CChampCombo::LibereEnregistrementCourantDe(CChampListe& liste) {
   }
   m_ligne.stLigneCourante = ox::EnregistrementLigneVide();
 }
+
+int32_t CChampCombo::nGetTypeValeur() {
+  if (m_bSaisissable) return m_pclSaisie ? m_pclSaisie->nGetTypeVMEffectif() : ox::kVmTypeText;
+  return m_pclListe ? m_pclListe->nGetTypeValeur() : ox::kVmTypeInteger;
+}

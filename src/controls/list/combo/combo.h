@@ -127,6 +127,9 @@ class CChampCombo : public CChampWin32 {
   CChampListe* pclGetListe() const { return m_pclListe; }
   // Whether the combo's list holds its rows in memory (not bound to a data source).
   bool bListeMemoire() const;
+  // The VM type of the combo's values: the edit part's when it accepts typing, else its list's (an integer, the row
+  // number, for a memory list or a list without a stored item).
+  int32_t nGetTypeValeur();
   CChampSaisie* pclGetSaisie() const { return m_pclSaisie; }
   CChampSaisie* pclGetPartieSaisie() override { return m_pclSaisie; }
   // The combo becomes the parent control of its drop-down or edit part, which takes the combo's window too.

@@ -58,15 +58,7 @@ void CInterfaceChampCombo::SetSousTypeNumerique(int32_t nSousType) {
   if (combo.m_bSaisissable && pclSaisie && pclSaisie->eGetTypeSaisie() == ox::kEditNumeric)
     pclSaisie->SetSousTypeNumerique(nSousType);
 }
-int32_t CInterfaceChampCombo::nGetTypeValeurCombo() {
-  CChampCombo& combo = Combo();
-  if (combo.m_bSaisissable) {
-    CChampSaisie* pclSaisie = combo.pclGetSaisie();
-    return pclSaisie ? pclSaisie->nGetTypeVMEffectif() : ox::kVmTypeText;
-  }
-  CChampListe* pclListe = combo.pclGetListe();
-  return pclListe ? pclListe->nGetTypeValeur() : ox::kVmTypeInteger;
-}
+int32_t CInterfaceChampCombo::nGetTypeValeurCombo() { return Combo().nGetTypeValeur(); }
 void CInterfaceChampCombo::GetRectBouton(RECT* pRect) {
   if (pRect) Combo().GetRectBouton(*pRect);
 }

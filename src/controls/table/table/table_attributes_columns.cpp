@@ -16,6 +16,8 @@
 #include "controls/base/object_creator.h"
 #include "controls/base/standard_control.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/list/combo/combo.h"
+#include "controls/list/list/list.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_attribute_columns.h"
 #include "core/streams/memory_stream.h"
@@ -121,7 +123,8 @@ int32_t CElementBase907::nGetTypeValeurCellules() const {
     auto* pclSaisie =
         m_pclChampLie->nGetTypeChamp() == ox::kColumnKindEdit ? dynamic_cast<CChampSaisie*>(m_pclChampLie) : nullptr;
     if (pclSaisie) return pclSaisie->nGetTypeValeur(ox::kAttributeValue);
-    // TODO(table): a combo box gives its own value type.
+    if (m_pclChampLie->nGetTypeChamp() == ox::kColumnKindCombo)
+      if (auto* pclCombo = dynamic_cast<CChampCombo*>(m_pclChampLie)) return pclCombo->nGetTypeValeur();
     // TODO(simple): a check box gives 110 or 1 as its own test says, once the check box answers it.
     // A label, an image and every other control keep any value.
     return ox::kAttributeValueTypeAny;
@@ -250,8 +253,13 @@ void CElementBase907::ConvertitValeurCellule(CValeur& resultat, const CValeur& s
   if (nTypeChamp == kTypeImage) return;
   // TODO(simple): an empty text becomes the text that a check box without a fixed value gives, once the check box
   // answers it.
-  // TODO(table): a combo box fed from a variable keeps the value, another may store it as an integer, with the combo
-  // box.
+  // A combo box whose list is fed from a program variable takes the variable's values as they are.
+  if (nTypeChamp == ox::kColumnKindCombo)
+    if (auto* pclCombo = dynamic_cast<CChampCombo*>(m_pclChampLie);
+        pclCombo && pclCombo->pclGetListe() && pclCombo->pclGetListe()->bEstSourceVariable())
+      return;
+  // TODO(table): another combo box stores the value as a text (type 16) when its list's flag says so, once the list
+  // keeps that flag; the combo's own value type decides meanwhile.
   const int32_t nType = nGetTypeValeurCellules();
   if (nType == kTypeValeurVariant || nType == resultat.nCode()) return;
   CValeur converti(resultat);

@@ -4,6 +4,7 @@
 #include "controls/base/control.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/list/combo/combo.h"
+#include "controls/simple/label/label.h"
 #include "controls/simple/options/check_box.h"
 #include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_column.h"
@@ -20,6 +21,12 @@ constexpr uint16_t kTypeQuelconque = 31;
 constexpr int32_t kGenreAutre = 6;
 
 uint16_t nType(ox::TypeCode n) { return static_cast<uint16_t>(n); }
+
+// A label's mask kinds are numbered as an edit's input kinds.
+constexpr bool bMemeNumero(int32_t nMasque, int32_t nSaisie) { return nMasque == nSaisie; }
+static_assert(bMemeNumero(ox::kMasqueAucun, ox::kEditText) && bMemeNumero(ox::kMasqueNumerique, ox::kEditNumeric) &&
+              bMemeNumero(ox::kMasqueDate, ox::kEditDate) && bMemeNumero(ox::kMasqueHeure, ox::kEditTime) &&
+              bMemeNumero(ox::kMasqueMonetaire, ox::kEditCurrency) && bMemeNumero(ox::kMasqueDuree, ox::kEditDuration));
 
 CChampSaisie* pclSaisieDe(int32_t nTypeCellule, CChamp* pclChamp) {
   return nTypeCellule == ox::kColumnKindEdit ? dynamic_cast<CChampSaisie*>(pclChamp) : nullptr;
@@ -46,16 +53,22 @@ uint16_t ox::nTypeValeurTypeCellule(int32_t nTypeCellule, CChamp* pclChamp) {
     case kTypeCelluleConteneur31:
     case ox::kColumnKindContainer:
       return kTypeQuelconque;
+    case ox::kColumnKindCombo:
+      if (auto* pclCombo = dynamic_cast<CChampCombo*>(pclChamp))
+        return static_cast<uint16_t>(pclCombo->nGetTypeValeur());
+      return nTexte;
     default:
-      // TODO(table): a combo box answers the type of its own values, with the combo's values; a text meanwhile.
       return nTexte;
   }
 }
 
 int32_t ox::nGenreSaisieCellule(int32_t nTypeCellule, CChamp* pclChamp) {
   if (CChampSaisie* pclSaisie = pclSaisieDe(nTypeCellule, pclChamp)) return pclSaisie->eGetTypeSaisie();
-  // TODO(table): a label answers its own input kind, with the label's formats; a text meanwhile.
-  if (nTypeCellule == kTypeCelluleLibelle) return ox::kEditText;
+  // A label answers the kind of its display mask, whose numbers are those of an edit's input kinds.
+  if (nTypeCellule == kTypeCelluleLibelle) {
+    auto* pclLibelle = dynamic_cast<CChampLibelle*>(pclChamp);
+    return pclLibelle ? pclLibelle->nGetGenreMasque() : ox::kEditText;
+  }
   return kGenreAutre;
 }
 

@@ -25,7 +25,6 @@ constexpr int32_t kTypeCelluleNotation = 85;
 constexpr int32_t kLargeurCaseACocher = 20;  // the content width of a cell that shows no text
 constexpr int32_t kMargeContenu = 9;
 constexpr int32_t kMargeHauteur = 6;
-constexpr int32_t kLargeurBoutonCombo96 = 17;
 constexpr wchar_t kEchappement = L'\x1B';  // starts the marks of a styled text
 
 bool bTexteAvecRetourComplet(const wchar_t* psz) { return wcsstr(psz, L"\r\n") != nullptr; }
@@ -180,8 +179,10 @@ int32_t CColonne::nGetHauteurTexte(CStyleTexte* pclStyle, const CValeur& valeur,
 }
 
 int32_t CColonne::nGetLargeurBoutonCombo() {
-  // TODO(table): the combo box's theme gives its button's width; until then the width of a system scroll arrow.
-  return m_pclProprietaire ? m_pclProprietaire->nDpiDepuis96(kLargeurBoutonCombo96) : kLargeurBoutonCombo96;
+  // The cells draw the themed button whatever the combo's own window shows: the themed combo's width, at the table's
+  // resolution.
+  return m_pclProprietaire ? m_pclProprietaire->nDpiDepuis96(ox::kComboThemedButtonWidth96)
+                           : ox::kComboThemedButtonWidth96;
 }
 
 void CColonne::CalculeRectBoutonCombo(RECT& rect, RECT& rectBouton) {

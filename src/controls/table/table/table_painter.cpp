@@ -79,8 +79,7 @@ void CPeintreTable::Dessine(CContexteDessin& contexte) {
   // The titles are drawn with the window's frame, in the band above the client area (`CChampTable::PeintNonClient`).
   // TODO(table): the strips beside the horizontal scroll bar take the scroll-bar area's colour and the band's corner
   // cell meets the titles, with the header band; the floating totals are drawn at the bottom, with the totals.
-  // TODO(table): a combo box's resizable drop-down table shows its size grip in the bottom-right corner, once the
-  // combo box drops a table down.
+  // A combo box's resizable drop-down table has its size grip in the corner from the list's drawing of the frame.
 }
 
 void CPeintreTable::Redessine(Property nRaison, uint32_t nDrapeaux, intptr_t nArgument) {

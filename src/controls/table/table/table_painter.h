@@ -132,6 +132,9 @@ class CPeintreTable : public CPeintreListe {
   bool bFondCelluleSpecial(CContexteDessin& contexte, int64_t nLigne, int32_t nColonne, CCelluleTable* pclCellules,
                            RECT& rect);
   bool bCadreImageActif(bool bSelectionnee, bool bSurvolee);
+  // Whether the cell being edited in place shows a control of another kind than an edit or a combo box (a check
+  // box, a slider...): such an editor does not cover the cell, which keeps its background and its selection.
+  bool bEditeurAutreGenre();
   void DessineFondsCellules(CContexteDessin& contexte, RECT& rect, int64_t nLigne, int32_t nPremierePosition);
   void DessineFondsFusion(CContexteDessin& contexte, RECT& rect, int64_t nLigne, CCadre& cadre);
   bool bDessineCadreSelection(int64_t nLigne, CContexteDessin& contexte, RECT& rect);

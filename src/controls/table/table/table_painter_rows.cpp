@@ -313,9 +313,9 @@ void CPeintreTable::DessineCellule(CContexteDessin& contexte, int64_t nLigne, in
   if ((!bTransp && rect.right < 0) || !contexte.bRectVisible(&rect)) return;
 
   if (pclTable->m_nModeSelection == ox::kTableSelectionNone) bSelectionnee = false;
-  // TODO(table): an editor that shows a control other than an edit or a combo box keeps the cell selected, with
-  // in-place editing.
-  if (pclTable->m_bEnSaisie) bSelectionnee = false;
+  // Editing in place shows the row unselected, unless the editor leaves the cells visible.
+  const bool bEditeurAutre = bEditeurAutreGenre();
+  if (pclTable->m_bEnSaisie && !bEditeurAutre) bSelectionnee = false;
   const bool bImageSelection = ox::cadreSelection(*pclStyle).nGenre == ox::kFrameImage;
   const bool bHabillee = ((contexte.nDrapeaux & ox::kTableDrawNoGrid) && (!bSelectionnee || bImageSelection)) ||
                          (bSelectionnee && bImageSelection) || (nLigne >= 0 && bCadreImageActif(false, false));
@@ -323,13 +323,18 @@ void CPeintreTable::DessineCellule(CContexteDessin& contexte, int64_t nLigne, in
   if (bDeplacee && pclDeplaceur->bGlisseEnCours() && !pclDeplaceur->bPeintEnCours()) {
     // The column being dragged shows the mark colour in its cells, as its title does.
     RemplitColonneDeplacee(contexte, rect, false);
+  } else if (bEditee && colonne.nGetTypeCellule() == ox::kColumnKindContainer &&
+             (contexte.nDrapeaux & ox::kTableDrawChildren) && pclCellules) {
+    // A drawing that takes the child controls into the image shows a container cell's controls as they are.
+    DessineContenuCellule(contexte, rect, pclCellules, nLigne, c, bSelectionnee, bSurvolee, bHabillee,
+                          bLigneInactive || bSaisieRefusee, true);
   } else if (bEditee) {
-    // An edit or combo box editor covers the cell but for its separator; another keeps the cell's background.
-    // TODO(table): a container column's editor, and an editor showing a control of another kind, with in-place
-    // editing.
+    // An edit, a combo box or a container editor covers the cell but for its separator; an editor that shows a
+    // control of another kind, or a dotted grid, keeps the cell's background.
     const int32_t nGenre = colonne.nGetTypeCellule();
     const bool bCouvre =
-        (nGenre == ox::kColumnKindEdit || nGenre == ox::kColumnKindCombo) && !ox::bGrillePointillee(*pclStyle);
+        (nGenre == ox::kColumnKindEdit || nGenre == ox::kColumnKindCombo || nGenre == ox::kColumnKindContainer) &&
+        !ox::bGrillePointillee(*pclStyle) && !bEditeurAutre;
     if (!bCouvre) RemplitCellule(contexte, rect, nLigne, c, pclCellules, bSelectionnee, bHabillee);
   } else if (!pclCellules) {
     RemplitCellule(contexte, rect, nLigne, c, pclCellules, bSelectionnee, bHabillee);
@@ -339,6 +344,18 @@ void CPeintreTable::DessineCellule(CContexteDessin& contexte, int64_t nLigne, in
   }
   DessineSeparateurCellule(contexte, rect);
   if (pclCellules) DessineModeleCellule(contexte, rect, pclCellules, c);
+}
+
+bool CPeintreTable::bEditeurAutreGenre() {
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable || !pclTable->m_bEnSaisie) return false;
+  // A container column's editor shows the container's own controls, which cover the cell as an edit does.
+  CColonne* pclColonne = pclTable->pclGetColonneEditee();
+  if (!pclColonne || pclColonne->nGetTypeCellule() == ox::kColumnKindContainer) return false;
+  CChamp* pclEditeur = pclTable->pclEditeurEnPlace();
+  if (!pclEditeur) return false;
+  const int32_t nType = pclEditeur->nGetTypeChamp();
+  return nType != ox::kColumnKindEdit && nType != ox::kColumnKindCombo;
 }
 
 void CPeintreTable::RemplitCellule(CContexteDessin& contexte, RECT& rect, int64_t nLigne, int32_t nColonne,
@@ -581,10 +598,10 @@ void CPeintreTable::DessineCadresLigne(int64_t nLigne, CContexteDessin& contexte
                                        bool bSurvolee, bool bCellulesSelectionnees) {
   CChampTable* pclTable = pclGetTable();
   if (!pclTable) return;
-  // On the caret row, editing in place shows no frame.
+  // On the caret row, editing in place shows no frame, unless the editor leaves the cells visible.
   // TODO(table): unless the row's detail is expanded, then over the row and its detail, with the row details.
   if (nLigne == pclTable->m_nLigneCurseur &&
-      (pclTable->m_bEnSaisie || pclTable->m_nModeSelection == ox::kTableSelectionNone))
+      (pclTable->m_bEnSaisie || pclTable->m_nModeSelection == ox::kTableSelectionNone) && !bEditeurAutreGenre())
     return;
   if (bCellulesSelectionnees) {
     if (bSurvolee) bDessineCadreSurvol(nLigne, contexte, rect);

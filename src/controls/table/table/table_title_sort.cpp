@@ -22,6 +22,10 @@ namespace {
 // Options of the sort: the header click's own bit, alone or with bit 0x10.
 constexpr uint32_t kTriClicTitre = 0x4;
 constexpr uint32_t kTriClicTitreSeul = 0x14;
+// The column-selection option that takes columns one by one with Ctrl.
+constexpr int32_t kColonnesUneParUne = 2;
+// The redraw of a changed column selection.
+constexpr uint32_t kRedessinSelectionColonnes = 0x80;
 }  // namespace
 
 // ---- The title click
@@ -29,8 +33,23 @@ constexpr uint32_t kTriClicTitreSeul = 0x14;
 void CChampTable::ClicEnteteColonne(int32_t nColonne, ox::MouseEvent& evenement) {
   (void)evenement;
   if (!bIndiceColonneValide(nColonne)) return;
-  // TODO(table): with the column-selection option the click selects the column (Ctrl toggles it) before it sorts,
-  // with the column selection.
+  // A table that selects columns selects the clicked one first (Ctrl toggles it when columns are taken one by
+  // one); only a click on a column already selected sorts.
+  const int32_t nSelectionColonnes = m_tabOptionsS[0];
+  if (nSelectionColonnes != 0) {
+    if (nSelectionColonnes == kColonnesUneParUne && (GetKeyState(VK_CONTROL) & 0x8000)) {
+      InverseSelectionColonne(nColonne);
+      return;
+    }
+    if (!bColonneSelectionnee(nColonne)) {
+      DeselectionneTout();
+      DemarqueCellulesSelectionnees();
+      EffaceMarquesColonnes();
+      MarqueColonne(nColonne);
+      InvalideTout(0, kRedessinSelectionColonnes);
+      return;
+    }
+  }
   // TODO(table): the first real column of a column group takes the click, with the header groups.
   if (nColonne != m_nColonneSouris2) return;
   // A planning column and a column whose rows may not be sorted on it do not sort.

@@ -120,7 +120,11 @@ void CPeintreTable::DessineTitresColonnes(CContexteDessin& contexte, int32_t nCo
   int32_t p = bTransposee ? zone.top : zone.left;
   int32_t nEtatClip = 0;
   bool bDefilee = false;
-  // TODO(table): the title animation fills the area first, with the title animation.
+  // While the titles are animated (a column moving to its new place), the area is filled first: the titles slide
+  // over it and leave no trace behind.
+  double dRatio = 0.0;
+  const bool bAnimes = table.bGetRatioDeplacement(dRatio);
+  if (bAnimes && nColonne == -1) RemplitFinTitres(contexte, zone, bTransposee);
   CDeplaceurColonne* pclDeplaceur = table.m_pclDeplaceurColonne;
   const bool bDeplacement = pclDeplaceur && pclDeplaceur->bDeplacementEffectif();
   POINT cadre{};
@@ -166,7 +170,7 @@ void CPeintreTable::DessineTitresColonnes(CContexteDessin& contexte, int32_t nCo
     }
     p += w;
   }
-  if (nColonne == -1) {
+  if (nColonne == -1 && !bAnimes) {
     if (bTransposee)
       DessineFinTitresTransposee(contexte, p);
     else
@@ -232,8 +236,8 @@ void CPeintreTable::DessineTitreColonne(CContexteDessin& contexte, RECT& rect, c
   }
   bool bTri = false;
   bool bCroissant = true;
-  if (!bGroupe && c >= 0) {
-    // TODO(table): only a column that the table can sort shows its sort mark, with the sorting.
+  // Only a column whose rows may be sorted on it shows a sort mark.
+  if (!bGroupe && c >= 0 && pclColonne && pclColonne->m_bTriable) {
     if (c == table.m_nColonneTri) {
       bTri = true;
       bCroissant = table.m_bParcoursCroissant != 0;
@@ -311,8 +315,9 @@ void CPeintreTable::DessineBoutonMenu(CContexteDessin& contexte) {
 void CPeintreTable::RemplitColonneDeplacee(CContexteDessin& contexte, RECT& rect, bool bTitre) {
   CChampTable& table = *pclGetTable();
   CDeplaceurColonne* pclDeplaceur = table.m_pclDeplaceurColonne;
-  // TODO(table): nothing for a title while the title animation runs, with the title animation.
-  (void)bTitre;
+  // A title of the dragged column shows nothing while the titles are animated: the area is filled already.
+  double dRatio = 0.0;
+  if (bTitre && table.bGetRatioDeplacement(dRatio)) return;
   contexte.RemplitRect(rect, pclDeplaceur ? pclDeplaceur->nGetCouleurMarque() : ox::kTitleMarkColourLast);
 }
 

@@ -16,6 +16,8 @@
 #include "controls/base/control_geometry.h"
 #include "controls/base/native_window.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/list/combo/combo.h"
+#include "controls/list/list/list.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_column.h"
@@ -300,6 +302,32 @@ TEST_F(TableAttributes, AnAttributeColumnsValueTypeFollowsItsBoundProperty) {
   column->SetChampLie(nullptr);
   EXPECT_EQ(stored(1, CValeur(5)).nCode(), CValeur(5).nCode()) << "without a control the value stays";
   column->nLibereReference();
+}
+
+TEST_F(TableAttributes, AComboBoundByItsValueGivesItsOwnValueTypeAndAVariablesValuesAreKeptAsTheyAre) {
+  CObjet* objet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kComboType, &objet), S_OK);
+  auto* combo = static_cast<CChampCombo*>(objet->pclGetChamp());
+  ASSERT_NE(combo->pclGetListe(), nullptr);
+  combo->m_bSaisissable = 0;
+  auto* column = new CColonneAttribut(table, L"ATT_COMBO");
+  column->SetChampLie(combo);
+  column->m_nProprieteLiee = kAttributeValue;
+  // A list of rows in memory answers the row number; a combo that takes typing the type of what is typed.
+  EXPECT_EQ(column->nGetTypeValeurCellules(), kVmTypeInteger);
+  EXPECT_EQ(nTypeValeurTypeCellule(kColumnKindCombo, combo), kVmTypeInteger);
+  combo->m_bSaisissable = 1;
+  EXPECT_EQ(column->nGetTypeValeurCellules(), combo->nGetTypeValeur());
+  EXPECT_EQ(nTypeValeurTypeCellule(kColumnKindCombo, combo), combo->nGetTypeValeur());
+  combo->m_bSaisissable = 0;
+  // The values of a list fed from a program variable are stored as they come.
+  combo->pclGetListe()->SetModeContenu(kListRowsOfVariable);
+  CValeur result;
+  column->ConvertitValeurCellule(result, CValeur(L"12"));
+  EXPECT_TRUE(result.bEstChaine());
+  column->SetChampLie(nullptr);
+  column->nLibereReference();
+  objet->nLibereReference();
 }
 
 TEST_F(TableAttributes, AnAttributeBindsNothingWithoutANameOrWithANameThatMatchesNoControl) {

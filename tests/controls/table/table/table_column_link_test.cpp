@@ -10,6 +10,8 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/property.h"
+#include "controls/edit/edit/edit.h"
+#include "controls/simple/label/label.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_column.h"
@@ -316,6 +318,18 @@ TEST_F(ColumnLinkTest, ACellTypeGivesItsValuesTypeAndItsEmptyValue) {
   CColonne* progress = table->AjouteNouvelleColonne(L"PROGRESS", kColumnKindProgress);
   ASSERT_NE(progress, nullptr);
   EXPECT_FALSE(progress->bSaisissable(0));
+  // A label's cells take the kind of its display mask: dates and numbers sort and convert as such.
+  CColonne* label = table->AjouteNouvelleColonne(L"LABEL", kTypeLibelle);
+  ASSERT_NE(label, nullptr);
+  auto* labelControl = dynamic_cast<CChampLibelle*>(label->pclGetChampCellule());
+  ASSERT_NE(labelControl, nullptr);
+  EXPECT_EQ(nGenreSaisieCellule(kTypeLibelle, labelControl), kEditText);
+  labelControl->SetGenreMasque(kMasqueDate);
+  EXPECT_EQ(nGenreSaisieCellule(kTypeLibelle, labelControl), kEditDate);
+  EXPECT_TRUE(label->bEstDateHeure());
+  labelControl->SetGenreMasque(kMasqueMonetaire);
+  EXPECT_TRUE(label->bEstNumerique());
+  EXPECT_TRUE(label->bEstTexte()) << "a label's cells are texts whatever they show";
 }
 
 }  // namespace

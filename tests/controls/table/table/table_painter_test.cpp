@@ -13,6 +13,7 @@
 #include "controls/base/control_geometry.h"
 #include "controls/base/native_window.h"
 #include "controls/list/list/list.h"
+#include "controls/simple/label/label.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_painter.h"
@@ -402,6 +403,17 @@ TEST_F(TablePainter, TheCellEditedInPlaceIsLeftToItsEditorAndItsRowShowsNoSelect
   EXPECT_EQ(At(canvas, 0, 0), kBlack) << "the edit's window covers its cell";
   EXPECT_EQ(At(canvas, 0, 1), kEven) << "while a cell is edited, its row is drawn unselected";
   EXPECT_EQ(At(canvas, 1, 0), kOdd);
+  // An editor that shows another kind of control than an edit or a combo box (here a label, whose drawing keeps
+  // no GDI object of its own) leaves the cells to the painter: the row keeps its selection.
+  CColonne* other = table->AjouteNouvelleColonne(L"OTHER", kTypeLibelle);
+  ASSERT_NE(other, nullptr);
+  other->m_nLargeur = table->nDpiDepuis96(60);
+  table->m_nColonneSaisie = 2;
+  MemoryBitmap boxCanvas(Width(), Height(), kBlack);
+  Paint(boxCanvas);
+  EXPECT_EQ(At(boxCanvas, 0, 0), kSelected);
+  EXPECT_EQ(At(boxCanvas, 0, 1), kSelected);
+  table->m_bEnSaisie = 0;
 }
 
 TEST_F(TablePainter, ACellsDisplayDataGivesItAHatchOrAGradientUnderItsContent) {

@@ -104,6 +104,27 @@ TEST_F(TableTitles, AClickOnTheSameTitleAgainReversesItsDirectionAndOnlyThePress
   EXPECT_EQ(table->m_nDerniereColonneTriee, 1);
 }
 
+TEST_F(TableTitles, ATableThatSelectsColumnsSelectsTheClickedColumnAloneAndSortsOnlyOnAClickOnASelectedOne) {
+  Rows({L"b\tx", L"a\ty"});
+  table->m_tabOptionsS[0] = 2;
+  table->MarqueColonne(2);
+  ClickTitle(0);
+  // The first click selects A alone and sorts nothing.
+  EXPECT_TRUE(table->bColonneSelectionnee(0));
+  EXPECT_FALSE(table->bColonneSelectionnee(2));
+  EXPECT_EQ(table->m_nDerniereColonneTriee, -1);
+  EXPECT_EQ(Shown(), (std::vector<std::wstring>{L"b,x", L"a,y"}));
+  // The second click, on the selected column, sorts; the column stays selected.
+  ClickTitle(0);
+  EXPECT_EQ(table->m_nDerniereColonneTriee, 0);
+  EXPECT_TRUE(table->bColonneSelectionnee(0));
+  // Without the option a title click selects nothing.
+  table->m_tabOptionsS[0] = 0;
+  ClickTitle(1);
+  EXPECT_FALSE(table->bColonneSelectionnee(1));
+  EXPECT_EQ(table->m_nDerniereColonneTriee, 1);
+}
+
 TEST_F(TableTitles, TheMultiColumnSortKeepsThePlainSortFirstAndAColumnAgainReversesItAndDropsTheKeysAfter) {
   Rows({L"2\tb", L"1\tb", L"1\ta"});
   table->m_nDerniereColonneTriee = 1;
