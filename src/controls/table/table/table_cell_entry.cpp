@@ -103,8 +103,13 @@ bool CChampTable::bValideSortieLigne(int64_t nCible, bool bForce) {
 // ---- Rows in a page
 
 int32_t CChampTable::nGetNbLignesDonneesPage(int32_t nLignesPage, int64_t nPremiere) {
+  int32_t n = nLignesPage;
+  const int64_t nAjout = m_source.nLigneEnAjout;
+  // The blank input row below the last row takes a place of the page that reaches it, and so does the row being
+  // added where it falls in the page.
+  if (bLigneSaisieVisible() && nAjout == -1 && nPremiere + nLignesPage >= nGetNbLignesAffichage()) --n;
+  if (nAjout != -1 && nAjout >= nPremiere && nAjout < nPremiere + nLignesPage) --n;
   // The totals rows stand below the last row: those that reach into the page take its places.
-  const int32_t n = nLignesPage - nGetNbLignesTotauxVisibles(nPremiere, nLignesPage, nLignesPage);
-  // TODO(table): the blank input row and the row being added take a place too, with the input row.
+  n -= nGetNbLignesTotauxVisibles(nPremiere, nLignesPage, nLignesPage);
   return std::max(n, 1);
 }

@@ -221,8 +221,10 @@ LRESULT CControleurTable::nSurCommande(WPARAM wParam, LPARAM lParam) {
   if (!pclTable) return 1;
   const auto hExpediteur = reinterpret_cast<HWND>(lParam);
   if (!hExpediteur) {
-    // TODO(table): a menu or accelerator command goes to the table's command operation first, with the context
-    // menus and automatic commands.
+    // A menu's or an accelerator's command is the table's first: its automatic commands, and while a cell is
+    // edited the edited column's control's.
+    const ox::KeepAlive alive(*pclTable);
+    if (pclTable->bTraiteCommandeMenu(LOWORD(wParam)) || !alive.Continue()) return 0;
     return OnCommand(wParam, lParam);
   }
   if (pclTable->m_pclChampEntete && pclTable->m_pclChampEntete->hGetHwnd() == hExpediteur)
@@ -303,10 +305,14 @@ bool CControleurTable::bCurseurEnPoint(int32_t x, int32_t y) {
 // ---- Size, move, position
 
 ox::Handled CControleurTable::OnTaille(ox::SizeEvent& evenement) {
-  if (!pclGetTable()) return ox::Handled::No;
-  // TODO(table): with its first row visible and two rows counting the blank input row and the row being added,
-  // row 1 is fitted to its content, with the in-place editing's rows.
-  return CControleurListe::OnTaille(evenement);
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable) return ox::Handled::No;
+  const ox::Handled nSuite = CControleurListe::OnTaille(evenement);
+  // A table that shows its first row and holds two, its blank input row and the row being added counted, fits the
+  // second one to its content.
+  if (pclTable->m_nPremiereLigneVisible == 0 && pclTable->nGetNbLignesTotal() == 2)
+    pclTable->AjusteHauteurLigne(1, ox::kTableRowHeightKeepControls, -1);
+  return nSuite;
 }
 
 ox::Handled CControleurTable::OnDeplacement(ox::SizeEvent& evenement) {
@@ -338,7 +344,11 @@ LRESULT CControleurTable::nSurCreationNonClient(WPARAM wParam, LPARAM lParam) {
   // Each cell control lays out its parts again for the size and style that it was given.
   for (int32_t c = 0, n = pclTable->nGetNbColonnes(); c < n; ++c)
     if (CChamp* pclChamp = pclTable->pclGetColonne(c)->pclGetChampCellule()) pclChamp->ActualisePlacement();
-  // TODO(table): with the totals active, the special rows' values are computed again here, with the totals.
+  // The totals are computed for the rows that the table holds when it gets its window.
+  if (pclTable->m_bTotauxActifs) {
+    pclTable->m_bTotauxPerimes = 1;
+    pclTable->RecalculeTotaux();
+  }
   // The band's height is known before the system first lays out the frame, which makes room for it.
   pclTable->MajHauteurEntete(false);
   return OnProcDefaut(wParam, lParam);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "bridge/context/feature_set.h"
 #include "controls/base/keep_alive.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
@@ -19,6 +20,8 @@ namespace {
 constexpr int32_t kHauteurLigneMinimale = 3;
 // A pointer operation that the release simply ends.
 constexpr int32_t kEtatOperationPointeur = 18;
+// The blocked member that takes the rows' resizing from the user, as a mask of the members 0 to 31.
+constexpr uint32_t kMembreRedimensionnementLignes = 0x8000;
 
 // Whether a point in client coordinates lies on a column's title.
 bool bSurTitre(CChampTable& table, int32_t x, int32_t y, int32_t nColonne) {
@@ -70,8 +73,8 @@ bool CChampTable::bBoutonGaucheEnfonceEntete(int32_t nZone, int32_t nColonne, in
   FermeSaisieEntete();
   if (bEstInactif() || !hGetHwnd()) return false;
   SetCapture(hGetHwnd());
-  // TODO(table): with column groups the first real column at or after the column is the pressed one.
-  m_nColonneSouris2 = nColonne;
+  // Under a group's title the pressed column is the group's first real column.
+  m_nColonneSouris2 = nGetColonneMenu(nColonne);
   SetCurseur(ox::kTableMouseHeaderPressed);
   RedessineZoneTitres();
   // The press may become a drag of the column; the release inside it sorts or moves.
@@ -274,9 +277,10 @@ void CChampTable::RedessineZoneTitres() {
 // ---- Row resizing
 
 bool CChampTable::bLignesRedimensionnables() {
-  // TODO(table): the control's blocked members may block member 0x8000, the rows' resizing, with the blocked
-  // members.
-  return m_bLignesRedimensionnables != 0;
+  // The application may take the rows' resizing from the user through the control's blocked members.
+  CEnsemble128 bloque;
+  GetEnsembleBloque(bloque);
+  return m_bLignesRedimensionnables != 0 && !bloque.bTesteBas(kMembreRedimensionnementLignes, 0);
 }
 
 void CChampTable::DebutRedimensionnementLigne(int64_t nLigne, int32_t x, int32_t y) {

@@ -223,7 +223,11 @@ void CChampTable::AppliqueFiltre() {
   // stored.
   if (!bFiltre && m_nColonneTri != -1 && nGetType() != ox::nIdType(ox::ControlType::HierarchicalTable))
     RetrieEtLibere(pclCreeTriMemorise());
-  // TODO(table): the special rows are computed again for all rows, with the special rows.
+  // The totals count the rows that the filter keeps.
+  if (m_bTotauxActifs) {
+    m_bTotauxPerimes = 1;
+    RecalculeTotaux();
+  }
   if (m_nNbLignes > 0 && m_lstSelection.nNombre() == 0 && m_nModeSelection != ox::kTableSelectionNone) {
     const ox::KeepAlive alive(*this);
     SelectionneEtMontre(0);
@@ -248,7 +252,8 @@ void CChampTable::FiltreColonne(int32_t nColonne, int32_t nOperateur, const CVal
   m_filtre.tabConditions.push_back(condition);
   AppliqueFiltre();
   m_nColonneFiltre = nColonne;
-  // TODO(table): the description of the column's condition is shown to the user, with the filter's menus.
+  // The user sees what the rows now answer: the column's condition as the table's tooltip.
+  AfficheResumeFiltre(nColonne);
 }
 
 void CChampTable::SupprimeFiltreColonne(int32_t nColonne) {

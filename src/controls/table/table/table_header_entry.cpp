@@ -91,9 +91,10 @@ bool CChampTable::OuvreSaisieEntete(int32_t nColonne, int32_t nLigneEntete, bool
   SendMessageW(hGetHwnd(), ox::kMessageTableHeaderEntryOpening, static_cast<WPARAM>(nColonne + 1), 0);
   if (!alive.Continue() || !hGetHwnd()) return false;
   TermineSaisieCellule(0);
-  // TODO(table): mode 1 enters the column's default filter kind (31980 over a group of columns), with the filters;
-  // until then it searches. Modes 0 and 2 keep the kind that their caller set.
-  if (nMode == ox::kTableHeaderEntrySearchOrFilter) m_saisieEntete.nGenre = 0;
+  // Mode 1 enters the column's default filter kind, "contains" over a group of columns, and searches when the
+  // column has none. Modes 0 and 2 keep the kind that their caller set.
+  if (nMode == ox::kTableHeaderEntrySearchOrFilter)
+    m_saisieEntete.nGenre = bGroupe && bAvecGroupesColonnes() ? ox::kFilterContains : nGetTypeFiltreDefaut(nColonne);
   // A search runs in the sort order: the table is sorted on the column first, unless its before-sort event refuses.
   if (nMode != ox::kTableHeaderEntryFilter && m_nColonneTri != nColonne && nLigneEntete == -1) {
     if (bEvenementAvantTri(nColonne, true) && alive.Continue() && hGetHwnd()) {

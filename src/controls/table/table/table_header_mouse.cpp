@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <stdint.h>
+#include <wchar.h>
 
 #include "controls/base/control_geometry.h"
 #include "controls/base/keep_alive.h"
@@ -12,6 +13,25 @@
 namespace {
 // Scrolled, the padlock is offered only to the titles that start this far from the band's right end (at 96 DPI).
 constexpr int32_t kMargeCadenas96 = 64;
+
+// Over a title, the column's header tooltip text becomes the table's tooltip until the pointer moves on to the rows;
+// a title without one gives the table its own text back.
+void MontreBulleEntete(CChampTable& table, int32_t nColonne) {
+  CChaine sBulle;
+  table.pclGetColonne(nColonne)->sGetTexteBulle(sBulle, -1, true);
+  if (sBulle.bVide()) {
+    if (table.m_nRestaureBulle != -1) {
+      table.SetBulleAffichee(table.pszGetBulle());
+      table.MontreTexteBulle(table.pszGetBulle());
+      table.m_nRestaureBulle = -1;
+    }
+    return;
+  }
+  if (wcscmp(sBulle.pszOuVide(), table.m_sBulleAffichee.pszOuVide()) == 0) return;
+  table.SetBulleAffichee(sBulle.pszOuVide());
+  table.AppliqueBulleAffichee(0);
+  table.m_nRestaureBulle = nColonne;
+}
 }  // namespace
 
 void CChampTable::SourisDeplaceeEntete(int32_t nZone, int32_t nColonne, uint32_t /*nEtatTouches*/, int32_t x,
@@ -32,8 +52,16 @@ void CChampTable::SourisDeplaceeEntete(int32_t nZone, int32_t nColonne, uint32_t
                                                                              : ox::kTableMouseHeaderPressed);
     return;
   }
-  // TODO(table): the hovered cell follows the pointer and the header entry shows the text cursor over its title,
-  // with the cell hover and the header entry.
+  // Over the band no cell of the rows is hot.
+  if (m_nColonneChaude != -1) {
+    m_nColonneChaude = -1;
+    if (m_tabOptionsS[0] != 0 || m_tabOptionsS[1] != 0) InvalideTout(0);
+  }
+  // The open header entry shows the text cursor over its own title, where it takes the mouse.
+  if (nZone == ox::kTableZoneTitle && nColonne >= 0 && bSaisieEnteteAffichee() && m_saisieEntete.nColonne == nColonne) {
+    SetCursor(LoadCursorW(nullptr, IDC_IBEAM));
+    return;
+  }
   int32_t nPosition = -1;
   for (int32_t p = 0; p < m_nNbColonnes && nColonne >= 0; ++p)
     if (nGetColonneAffichee(p) == nColonne) nPosition = p;
@@ -43,7 +71,7 @@ void CChampTable::SourisDeplaceeEntete(int32_t nZone, int32_t nColonne, uint32_t
       // The hot column is set after the state: leaving state 10 forgets it.
       SetCurseur(ox::kTableMouseHeaderHot);
       m_tabEtatSurvol[0] = nColonne;
-      // TODO(table): the column's header tooltip shows, with the cell tooltips.
+      if (hGetHwnd()) MontreBulleEntete(*this, nColonne);
       if (bChange) DessineBandeEntete();
       break;
     }

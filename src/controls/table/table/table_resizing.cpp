@@ -98,7 +98,8 @@ void CChampTable::SetCurseur(int32_t nEtat) {
   if (nFin == ox::kTableMouseHeaderPressed) {
     DessineBandeEntete();
   } else if (nFin == ox::kTableMouseSelectionZone) {
-    // TODO(table): the end-of-selection step of the table's controller runs here, with the selection zone.
+    // The pressed menu button of the band is drawn released.
+    DessineBandeEntete();
   } else if (nFin == ox::kTableMouseHeaderHot) {
     m_tabEtatSurvol[0] = -1;  // the hot header column
     DessineBandeEntete();
@@ -188,10 +189,11 @@ void CChampTable::AppliqueAncrage(int32_t nNouvelleLargeur, int32_t nMode) {
     bChange = true;
   }
   if (!bChange) return;
-  // TODO(table): the header layout and the edit controls of the current row follow, with the header band and
-  // in-place editing.
+  // The titles may wrap differently in their new widths, and the editors over the edited row follow their columns.
+  MajHauteurEntete(false);
   CalculeDefilementHorizontal();
   MetAJourAscenseurHorizontal();
+  if (m_bEnSaisie) ReplaceControlesEdition(0);
   InvalideTout(0);
 }
 

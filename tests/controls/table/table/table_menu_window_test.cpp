@@ -138,7 +138,8 @@ class TableMenus : public ColumnsOnAWindowBase {
     DeleteFileW(store.c_str());
   }
   // Columns "Code", "Town" and "Price", 80 pixels wide; the window's code adds the rows "n\tTown n\t3n".
-  void OpenTable(int rows, bool rememberFilters = false) {
+  // `filterKind`: the filter that a letter typed on the table enters, 0 for the search.
+  void OpenTable(int rows, bool rememberFilters = false, int32_t filterKind = 0) {
     Control design = Table(L"Orders").At(16, 16, 320, 160);
     auto& part = design.Own<TablePart>();
     part.Column(L"Code", Edit(L"cellCode"), 80)
@@ -146,6 +147,7 @@ class TableMenus : public ColumnsOnAWindowBase {
         .Column(L"Price", Edit(L"cellPrice"), 80);
     part.MultiSelection(true);
     part.rememberFilters = rememberFilters ? 1 : 0;
+    part.filterKind = filterKind;
     design.Common().base.identifier = kOrdersIdentifier;
     Window tables = Window(L"Tables").Size(380, 220).Add(std::move(design));
     tables.On(Event::kInitialise, [rows] {
@@ -331,6 +333,14 @@ TEST_F(TableMenus, ACellsMenuCopiesItsCellTheSelectedRowsOrAllTheRows) {
   EXPECT_EQ(Clipboard(), L"0\tTown 0\t0\r\n1\tTown 1\t3\r\n2\tTown 2\t6");
 }
 
+// A command that reaches the table from an accelerator, with no menu shown, is the table's too.
+TEST_F(TableMenus, AnAcceleratorsCommandRunsTheTablesOwnCommand) {
+  OpenTable(3);
+  EmptyTheClipboard();
+  SendMessageW(hwnd, WM_COMMAND, MAKEWPARAM(kCopyAll, 1), 0);
+  EXPECT_EQ(Clipboard(), L"0\tTown 0\t0\r\n1\tTown 1\t3\r\n2\tTown 2\t6");
+}
+
 TEST_F(TableMenus, TheColumnsSubMenuHidesAColumnButNeverTheLastOne) {
   OpenTable(3);
   ASSERT_TRUE(Choose(CellPoint(0, 0), kFirstColumn + 2, 0));
@@ -452,6 +462,18 @@ TEST_F(TableMenus, TheHeadersStartsWithThenATypedTextAndEnterKeepTheMatchingRows
   // Removing it from the menu brings every row back.
   ASSERT_TRUE(Choose(Title(1), 31976));
   EXPECT_EQ(face->nGetNbLignes(), 40);
+}
+
+// A table whose typed entries filter: the first character typed on it opens the title's entry with the table's
+// filter kind, and the rows follow the entry.
+TEST_F(TableMenus, ATypedCharacterFiltersWithTheTablesDefaultFilterKind) {
+  OpenTable(40, false, kStartsWith);
+  SetFocus(hwnd);
+  ox::test::PumpPending();
+  keyboard.Type(L"1");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 11; })) << face->nGetNbLignes();
+  keyboard.Press(VK_ESCAPE);
+  ox::test::PumpPending();
 }
 
 TEST_F(TableMenus, ALeftClickOnTheHeadersMenuButtonOpensTheTablesMenu) {

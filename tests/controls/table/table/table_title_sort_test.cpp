@@ -283,6 +283,13 @@ TEST_F(TableTitlesOnAWindow, ADoubleClickWithinThreePixelsOfARowsBottomFitsItsHe
   ox::test::PumpFor(std::chrono::milliseconds(30));
   DoubleClick(POINT{40, table->rcGetLigneSansRuptures(0).bottom - 2});
   EXPECT_EQ(table->nGetHauteurLigneTotale(0, 1), 3 * fitted);
+  // Nor do the rows of a table whose resizing the application blocked.
+  table->m_bLignesRedimensionnables = 1;
+  table->EnsembleBloque().Ajoute(15);
+  ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 30));
+  DoubleClick(POINT{40, table->rcGetLigneSansRuptures(0).bottom - 2});
+  EXPECT_EQ(table->nGetHauteurLigneTotale(0, 1), 3 * fitted);
+  table->EnsembleBloque().Retire(15);
 }
 
 }  // namespace

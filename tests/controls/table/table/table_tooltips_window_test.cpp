@@ -104,6 +104,14 @@ class TableTooltipsOnAWindow : public ColumnsOnAWindowBase {
     EnumThreadWindows(GetCurrentThreadId(), FindTool, reinterpret_cast<LPARAM>(&search));
     return search.found;
   }
+  // The middle of a column's title on the screen.
+  POINT TitlePoint(int32_t column) {
+    RECT rect{};
+    face->GetRectangleTitreColonne(column, &rect);
+    POINT point{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    ClientToScreen(hwnd, &point);
+    return point;
+  }
   ox::test::Mouse mouse;
 };
 
@@ -153,6 +161,22 @@ TEST_F(TableTooltipsOnAWindow, AHeldButtonHidesTheTip) {
   mouse.Release(POINT{cell.x + 2, cell.y});
   ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
   HoverOver(POINT{cell.x + 4, cell.y});
+  EXPECT_FALSE(HasTip());
+}
+
+// A title whose column has a tooltip text shows it; a title without one, and a cell that fits, show none.
+TEST_F(TableTooltipsOnAWindow, ATitleShowsItsColumnsTooltipText) {
+  OpenTable();
+  host::HostValue text(L"What the customer wrote");
+  Set(Column(1), Property::kTooltipText, text);
+  HoverOver(TitlePoint(1));
+  EXPECT_TRUE(HasTip());
+  HoverOver(TitlePoint(0));
+  EXPECT_FALSE(HasTip());
+  HoverOver(TitlePoint(1));
+  EXPECT_TRUE(HasTip());
+  // Down in a cell that fits, the title's text is gone.
+  HoverOver(CellPoint(1, 1));
   EXPECT_FALSE(HasTip());
 }
 

@@ -113,6 +113,22 @@ TEST_F(TableTotals, ATotalReadThroughItsCellIsUpToDateAndDisplaysAsItsAreaShowsI
   }
 }
 
+// A filter's conditions, set and taken off, leave the totals of the rows shown, at once.
+TEST_F(TableTotals, TheTotalsCountTheRowsThatTheFilterKeeps) {
+  table->ActiveTotal(kPrice, 0, true);
+  table->ActiveTotal(kPrice, 1, true);
+  ASSERT_EQ(Total(kPrice, 0), L"6");
+  CValeur value;
+  value.SetChaine(L"p");
+  table->FiltreColonne(kName, kFilterStartsWith, value);
+  ASSERT_EQ(table->nGetNbLignes(), 2);
+  EXPECT_EQ(Total(kPrice, 0), L"1.5") << "pen 3 and pad -1.5";
+  EXPECT_EQ(Total(kPrice, 1), L"2");
+  table->SupprimeFiltreColonne(kName);
+  EXPECT_EQ(Total(kPrice, 0), L"6");
+  EXPECT_EQ(Total(kPrice, 1), L"3");
+}
+
 // A cell control's value copied into its cell computes a memory table's totals again at once; a row without cells
 // (the input row, a row beyond the last) takes nothing.
 TEST_F(TableTotals, ACellControlsValueCopiedIntoItsCellComputesTheTotalsAgain) {
