@@ -2545,8 +2545,13 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   RECT rcGetPartieNormale(int64_t nLigne);
   RECT rcGetBoutonDetail(const RECT& ligne);
   RECT rcGetZoneDetail(int64_t nLigne);
-  // The detail windows follow their rows; a row out of view keeps its window far out of sight.
+  // The detail windows follow their rows; a row out of view keeps its window far out of sight, and a window under
+  // the pinned break headers shows only below them.
   void ReplaceDetailsLignes();
+  // The table's painting leaves out the areas of the detail windows shown, none of them above `nBasEntetes` (the
+  // bottom of the pinned break headers); the DC is saved before the first exclusion when `nEtat` is 0. The saved
+  // state, `nEtat` when nothing was left out.
+  int32_t nExclutDetailsClip(CContexteDessin& contexte, int32_t nBasEntetes, int32_t nEtat);
   // After a scroll: the detail windows follow their rows.
   void ApresDefilement() override;
   // Hover expansion: the row under the mouse, and the hover timer's tick.
@@ -3043,6 +3048,10 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   CChamp* pclCreeFenetreDetail(int64_t nLigne, const wchar_t* pszNom, const CListeValeurs* pclParametres,
                                CXError* pclErreur);
   void PlaceFenetreDetail(int64_t nLigne, CChamp& fenetre);
+  // The slide of the rows below a row that expands or collapses: the look from the row's cells down is taken
+  // before, and pushed by the height that the row took or gave back after.
+  bool bPrepareAnimationDetail(int64_t nLigne);
+  void JoueAnimationDetail(int32_t nDifference);
   void DetruitDetailsLignes();
 };
 

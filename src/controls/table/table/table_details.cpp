@@ -13,6 +13,7 @@
 
 #include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
+#include "controls/base/control_animation.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/name_index.h"
@@ -22,10 +23,53 @@
 #include "controls/table/table/table_event_answer.h"
 #include "core/errors/error.h"
 #include "core/objects/reference_snapshot.h"
+#include "draw/context/drawing_context.h"
 #include "draw/effects/value_list.h"
 #include "draw/timers/timer.h"
+#include "draw/transitions/transition_settings.h"
+#include "draw/transitions/view_transition.h"
 
 namespace {
+// The animation setting of a row's expansion or collapse, and its effect that leaves the direction to the move.
+constexpr int32_t kSituationDetail = 32;
+constexpr int32_t kEffectByDirection = 1000;
+// A look is taken at most once in this time: a burst of toggles slides its first one only.
+constexpr DWORD kIntervalleCaptures = 300;
+
+// A detail window that runs under the pinned break headers shows only below them: its window region starts `nHaut`
+// pixels down (none when it starts at its top).
+void DecoupeSousEntetes(CChamp* pclFenetre, int32_t nHaut) {
+  const HWND hWnd = pclFenetre ? pclFenetre->hGetHwnd() : nullptr;
+  if (!hWnd) return;
+  RECT fenetre{};
+  GetWindowRect(hWnd, &fenetre);
+  const RECT voulue{0, std::max(nHaut, 0), fenetre.right - fenetre.left, fenetre.bottom - fenetre.top};
+  RECT actuelle{};
+  const bool bRegion = GetWindowRgnBox(hWnd, &actuelle) != ERROR;
+  if (nHaut <= 0) {
+    if (bRegion) SetWindowRgn(hWnd, nullptr, TRUE);
+    return;
+  }
+  if (bRegion && EqualRect(&actuelle, &voulue)) return;
+  // The window owns the region once it is set.
+  if (HRGN hRegion = CreateRectRgnIndirect(&voulue); hRegion && !SetWindowRgn(hWnd, hRegion, TRUE))
+    DeleteObject(hRegion);
+}
+
+// A collapsed detail near the end leaves room below the last row: the rows scroll back down so that the last row
+// ends at the bottom edge again.
+void RecaleFin(CChampTable& table) {
+  const int64_t N = table.nGetNbLignes();
+  if (!table.hGetHwnd() || N <= 0 || table.bEstEnHaut()) return;
+  int32_t nDecalage = 0;
+  const int64_t nPremiere = table.nPremiereLignePourDerniere(N - 1, nDecalage);
+  if (nPremiere > table.m_nPremiereLigneVisible ||
+      (nPremiere == table.m_nPremiereLigneVisible && nDecalage >= table.m_nDecalagePixels))
+    return;
+  table.DefileFin(true, false);
+  table.ReplaceDetailsLignes();
+}
+
 // The hover timer's tick: the table's hover step.
 class RappelSurvolDetail : public IRappelMinuterie {
  public:
@@ -204,10 +248,13 @@ RECT CChampTable::rcGetBoutonDetail(const RECT& ligne) {
 
 RECT CChampTable::rcGetZoneDetail(int64_t nLigne) {
   RECT d{};
-  if (!bLigneVisible(nLigne)) return d;
   RECT r{};
   RectangleLigne(nLigne, r);
-  if (IsRectEmpty(&r)) return d;
+  // A row partly in view shows its detail too: one scrolled by pixels past the top, one cut by the bottom edge, one
+  // taller than the table.
+  RECT client{};
+  GetRectClient(client);
+  if (IsRectEmpty(&r) || r.bottom <= 0 || r.top >= client.bottom - client.top) return d;
   const int32_t nNormale = std::max(0, static_cast<int32_t>(r.bottom - r.top) - nGetHauteurDetailDeployee(nLigne));
   d = RECT{r.left + nDpiDepuis96(m_nRetraitDetailLigne) + ox::nLargeurSelecteur(*this), r.top + nNormale, r.right,
            r.bottom};
@@ -242,6 +289,8 @@ bool CChampTable::bSurBoutonDetail(int32_t x, int32_t y, int64_t* pnLigne) {
 void CChampTable::BasculeDetailLigne(int64_t nLigne) {
   const ox::KeepAlive alive(*this);
   if (!bLignePeutAvoirDetail(nLigne)) return;
+  const bool bAnime = bPrepareAnimationDetail(nLigne);
+  const int32_t nAvant = nHauteurLigne(nLigne);
   const bool bDeplie = !(nGetDrapeauxLigne(nLigne) & ox::kRowDetailExpanded);
   CXError erreur;
   DeplieDetailLigne(nLigne, bDeplie, &erreur);
@@ -255,7 +304,44 @@ void CChampTable::BasculeDetailLigne(int64_t nLigne) {
     m_nOptionA = nOptionA;
     ReplaceDetailsLignes();
   }
+  if (bAnime) JoueAnimationDetail(nHauteurLigne(nLigne) - nAvant);
+  if (!alive.Continue()) return;
+  if (!bDeplie) RecaleFin(*this);
   if (!erreur.bVide()) RemonteErreur(erreur);
+}
+
+bool CChampTable::bPrepareAnimationDetail(int64_t nLigne) {
+  if (!hGetHwnd() || m_bTransposee || !bAnimationJouable(kSituationDetail)) return false;
+  // The rows below the row's cells, down to the table's bottom; nothing for a row out of view.
+  const RECT normale = rcGetPartieNormale(nLigne);
+  if (IsRectEmpty(&normale)) return false;
+  RECT client{};
+  GetRectClient(client);
+  const RECT rect{client.left, normale.bottom, client.right, client.bottom};
+  if (IsRectEmpty(&rect)) return false;
+  const DWORD nMaintenant = GetTickCount();
+  uint32_t& nTop = m_pclDetails->nTopCapture;
+  if (nTop != 0 && nMaintenant - nTop < kIntervalleCaptures) return false;
+  if (!bCaptureAvantTransition(kSituationDetail, rect)) return false;
+  nTop = nMaintenant != 0 ? nMaintenant : 1;
+  return true;
+}
+
+void CChampTable::JoueAnimationDetail(int32_t nDifference) {
+  if (!bCaptureEnCours()) return;
+  int32_t nDuree = 0;
+  int32_t nEffet = nGenreAnimation(kSituationDetail, &nDuree);
+  // The rows below go down by the height that the row took, or up by the height that it gave back.
+  if (nEffet == kEffectByDirection) nEffet = nDifference > 0 ? ox::kTransitionPushDown : ox::kTransitionPushUp;
+  RECT client{};
+  GetRectClient(client);
+  const int64_t nBande =
+      std::min<int64_t>(nDifference < 0 ? -int64_t{nDifference} : nDifference, client.bottom - client.top);
+  if (nEffet == ox::kTransitionNone || nBande <= 0) {
+    AnnuleCaptureTransition();
+    return;
+  }
+  JoueGlissementLignes(kSituationDetail, nEffet, nDuree, nBande, false);
 }
 
 void CChampTable::DeplieDetailLigne(int64_t nLigne, bool bDeplie, CXError* pclErreur) {
@@ -315,10 +401,12 @@ bool CChampTable::DeplieToutesLesLignes(bool bReplie) {
     DeplieDetailLigne(i, !bReplie, &erreur);
     if (!alive.Continue()) return false;
     if (!erreur.bVide()) {
+      if (bReplie) RecaleFin(*this);
       RemonteErreur(erreur);
       return false;
     }
   }
+  if (bReplie) RecaleFin(*this);
   return true;
 }
 
@@ -442,6 +530,7 @@ void CChampTable::PlaceFenetreDetail(int64_t nLigne, CChamp& fenetre) {
 void CChampTable::ReplaceDetailsLignes() {
   if (!hGetHwnd() || !m_pclDetails->bDetailDeplie) return;
   const int64_t n = nGetNbLignes();
+  const int32_t nBasEntetes = bAEntetesFixes() ? nGetHauteurEntetesFixes() : 0;
   for (int64_t i = 0; i < n; ++i) {
     if (!(nGetDrapeauxLigne(i) & ox::kRowDetailExpanded)) continue;
     CChamp* pclFenetre = pclGetFenetreDetail(i);
@@ -455,9 +544,32 @@ void CChampTable::ReplaceDetailsLignes() {
       continue;
     }
     ox::PlaceFenInterneHote(pclFenetre, d);
+    DecoupeSousEntetes(pclFenetre, nBasEntetes - d.top);
     // A row of a collapsed group keeps its detail window out of sight, even the group's first row that stays.
     ox::AfficheFenInterneHote(pclFenetre, nHauteurLigne(i) > 0 && !bLigneDeGroupeReplie(i));
   }
+}
+
+int32_t CChampTable::nExclutDetailsClip(CContexteDessin& contexte, int32_t nBasEntetes, int32_t nEtat) {
+  // A picture of the table (a buffer, a look taken for a slide, a print) keeps its rows whole under the detail
+  // windows: only the window's own device context leaves their areas to them.
+  if (!hGetHwnd() || !m_pclDetails->bDetailDeplie || !contexte.hDC || GetObjectType(contexte.hDC) == OBJ_MEMDC)
+    return nEtat;
+  const int64_t n = nGetNbLignes();
+  const int64_t nFin = std::min<int64_t>(n, m_nPremiereLigneVisible + m_nNbLignesAffichees + 1);
+  for (int64_t i = std::max<int64_t>(m_nPremiereLigneVisible, 0); i < nFin; ++i) {
+    if (!(nGetDrapeauxLigne(i) & ox::kRowDetailExpanded)) continue;
+    CChamp* pclFenetre = pclGetFenetreDetail(i);
+    if (!pclFenetre || !pclFenetre->hGetHwnd() || !IsWindowVisible(pclFenetre->hGetHwnd())) continue;
+    RECT d = rcGetZoneDetail(i);
+    d.top = std::max<LONG>(d.top, nBasEntetes);
+    if (IsRectEmpty(&d)) continue;
+    if (nEtat == 0)
+      nEtat = contexte.nExclutRect(d, 0);
+    else
+      contexte.ExclutRect(d);
+  }
+  return nEtat;
 }
 
 void CChampTable::ApresDefilement() {

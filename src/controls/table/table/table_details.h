@@ -80,6 +80,8 @@ struct EtatDetailsLignes {
   CChamp* pclFenetreDonnee = nullptr;  // the window that the expansion event's code gave the row; not counted
   // Whether a row's detail was ever expanded: until then no row has one to place, and the rows are not walked.
   int32_t bDetailDeplie = 0;
+  // The tick count of the last look taken for an expansion's slide, 0 for none.
+  uint32_t nTopCapture = 0;
 };
 }  // namespace ox
 

@@ -231,7 +231,9 @@ void CPeintreTable::DessineLignes(CContexteDessin& contexte) {
     }
   const int64_t nNombre = std::max<int64_t>(pclTable->nGetNbLignesTotal() - nPremiere, 0);
   // The pinned break headers stay at the top: the rows drawn after them leave them untouched.
-  const int32_t nEtatFixe = nDessineEnteteFixe(contexte);
+  // The detail windows draw their own areas, which start below the pinned headers.
+  const int32_t nEtatFixe =
+      pclTable->nExclutDetailsClip(contexte, pclTable->nGetHauteurEntetesFixes(), nDessineEnteteFixe(contexte));
   const bool bRuptures = pclTable->bRupturesActives();
   int64_t i = 0;
   for (; i < nNombre && y < nHauteur; ++i) {

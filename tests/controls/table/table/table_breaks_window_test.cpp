@@ -126,15 +126,18 @@ class BreaksWithDetails : public TableBreaksOnAWindow {
     SetForegroundWindow(window->Hwnd());
     ox::test::PumpFor(std::chrono::milliseconds(50));
   }
-  // The detail window that the table hosts, once shown: its only visible child.
+  // The detail window that the table hosts, once shown: its only visible child but the scroll bar.
   HWND ShownDetail() const {
     HWND shown = nullptr;
     int count = 0;
-    for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-      if (IsWindowVisible(child)) {
+    for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+      wchar_t name[32] = {};
+      GetClassNameW(child, name, 32);
+      if (IsWindowVisible(child) && std::wstring(name) != L"OXSCROLLBAR") {
         shown = child;
         ++count;
       }
+    }
     return count == 1 ? shown : nullptr;
   }
   // The screen point of the expand button of row 1, the second row of the first group.
@@ -549,6 +552,49 @@ TEST_F(WarmUp, AFirstDetailWindowInAGroup) {
   ox::test::Mouse mouse;
   mouse.Click(ExpandButtonOfRow1());
   ox::test::PumpUntil([&] { return ShownDetail() != nullptr; });
+}
+
+// A pinned header stays over the rows that scroll under it, a detail window included: the window shows only below the
+// header, which keeps its colour.
+TEST_F(BreaksWithDetails, APinnedHeaderStaysOverADetailWindowScrolledUnderIt) {
+  // The detail's top is a label filled with its own colour.
+  constexpr COLORREF kDetailColour = RGB(40, 160, 40);
+  TheHost().Register(InternalWindowOf(
+      L"IW_RowDetail", 160, 200, {Label(L"Said").Caption(L"Details").At(0, 0, 160, 60).Background(kDetailColour)}));
+  Control design = OrdersTable(160);
+  auto& part = design.Own<TablePart>();
+  part.detailWindow = L"IW_RowDetail";
+  part.forcedPixelScrolling = 1;
+  GridLines(part);
+  TableBreak group = Level(0);
+  group.header.pinned = true;
+  part.breaks.push_back(group);
+  ASSERT_NE(OpenOrders(std::move(design), 280, 220), nullptr);
+  for (const wchar_t* row : {L"A\tone", L"A\ttwo", L"A\tthree", L"B\tfour"})
+    ASSERT_GE(face->nAjouteLigneTexte(row, 1), 0);
+  SetForegroundWindow(window->Hwnd());
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  ox::test::Mouse mouse;
+  mouse.Click(
+      InTableToScreen(POINT{Screen::Scaled(5) + Screen::Scaled(8), H() + Screen::Scaled(3) + Screen::Scaled(8)}));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return ShownDetail() != nullptr; })) << "row 0's detail opens";
+  EXPECT_EQ(InTable(ShownDetail()).top, H() + RowPitch()) << "below the header and the row's cells";
+  // The wheel over the header moves the rows by pixels until the detail's top has passed under the header.
+  SetForegroundWindow(window->Hwnd());
+  mouse.MoveTo(InTableToScreen(POINT{X(), H() / 2}));
+  for (int turn = 0; turn < 8 && ShownDetail() && InTable(ShownDetail()).top >= H(); ++turn) {
+    mouse.Wheel(-1);
+    ox::test::PumpFor(std::chrono::milliseconds(150));
+  }
+  ASSERT_NE(ShownDetail(), nullptr);
+  const RECT scrolled = InTable(ShownDetail());
+  ASSERT_LT(scrolled.top, H()) << "the detail runs under the header";
+  ASSERT_GT(scrolled.bottom, H() + Screen::Scaled(20));
+  const ox::test::Capture capture = Repainted();
+  EXPECT_EQ(capture.Pixel(POINT{X(), H() / 2}), kHeaderColour) << "the header over the detail window";
+  EXPECT_EQ(capture.Pixel(POINT{Screen::Scaled(20), H() / 2}), kHeaderColour);
+  EXPECT_EQ(capture.Pixel(POINT{X(), H() - 1}), kGridColour) << "the whole header";
+  EXPECT_EQ(capture.Pixel(POINT{X(), H() + Screen::Scaled(4)}), kDetailColour) << "the detail window below it";
 }
 
 TEST_F(BreaksWithDetails, ACollapsedGroupTakesItsRowsDetailWindowAwayAndBringsItBack) {

@@ -47,6 +47,8 @@ RECT InParent(HWND child) {
 class TablePeriphery : public ColumnsOnAWindowBase {
  protected:
   static constexpr int kDetailHeight96 = 60;
+  static constexpr int32_t kExpansion = 32;
+  static constexpr int32_t kByDirection = 1000;
   void TearDown() override {
     if (tableId) host::ClearEventCode(tableId);
     for (const wchar_t* name :
@@ -55,7 +57,7 @@ class TablePeriphery : public ColumnsOnAWindowBase {
     ColumnsOnAWindowBase::TearDown();
   }
   // The table "Orders" of three rows, whose rows open the detail window "IW_RowDetail" (60 high at 96 dpi).
-  bool OpenWithDetails(int32_t expandOnHover = 0, int32_t pans = 0) {
+  bool OpenWithDetails(int32_t expandOnHover = 0, int32_t pans = 0, int32_t slide = -1) {
     TheHost().Register(InternalWindowOf(L"IW_RowDetail", 200, kDetailHeight96,
                                         {Label(L"Said").Caption(L"Details").At(8, 8, 120, 20)}));
     Control design = Table(L"Orders").At(10, 10, 300, 200);
@@ -64,6 +66,8 @@ class TablePeriphery : public ColumnsOnAWindowBase {
     part.detailWindow = L"IW_RowDetail";
     part.expandOnHover = expandOnHover;
     part.forcedPixelScrolling = pans;
+    // The table's own setting for an expansion: the effect that slides the rows the way they move, or none.
+    if (slide >= 0) part.style.element.animations.push_back({kExpansion, slide > 0 ? kByDirection : -1, slide});
     Stripe(part);
     if (!OpenOrders(std::move(design), 340, 260)) return false;
     tableId = Orders().Identifier();
@@ -82,14 +86,26 @@ class TablePeriphery : public ColumnsOnAWindowBase {
     ClientToScreen(hwnd, &point);
     return point;
   }
-  // The internal window that the table hosts: its child other than the column's edit.
+  // The internal window that the table hosts: its child other than the column's edit and the scroll bar.
   HWND HostedWindow() const {
     for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
       wchar_t name[32] = {};
       GetClassNameW(child, name, 32);
-      if (std::wstring(name) != L"Edit") return child;
+      if (std::wstring(name) != L"Edit" && std::wstring(name) != L"OXSCROLLBAR") return child;
     }
     return nullptr;
+  }
+  // The real wheel turns down over the middle of the table, a notch at a time.
+  void WheelDown(int turns) {
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    POINT middle{client.right / 2, client.bottom / 2};
+    ClientToScreen(hwnd, &middle);
+    mouse.MoveTo(middle);
+    for (int turn = 0; turn < turns; ++turn) {
+      mouse.Wheel(-1);
+      ox::test::PumpFor(milliseconds(30));
+    }
   }
   std::vector<int32_t> TableEvents() {
     std::vector<int32_t> events;
@@ -113,15 +129,7 @@ TEST_F(WarmUp, ADetailWindowOpensOnce) {
 TEST_F(WarmUp, ATableScrollsByTheWheelOnce) {
   ASSERT_TRUE(OpenWithDetails());
   for (int i = 0; i < 30; ++i) face->nAjouteLigneTexte(L"X\tY", 1);
-  RECT client{};
-  GetClientRect(hwnd, &client);
-  POINT middle{client.right / 2, client.bottom / 2};
-  ClientToScreen(hwnd, &middle);
-  mouse.MoveTo(middle);
-  for (int turn = 0; turn < 10; ++turn) {
-    mouse.Wheel(-1);
-    ox::test::PumpFor(milliseconds(30));
-  }
+  WheelDown(10);
 }
 
 TEST_F(TablePeriphery, TheExpandButtonRaisesItsEventThenTheRowGrowsByItsDetailWindowAndCollapsesBack) {
@@ -157,6 +165,88 @@ TEST_F(TablePeriphery, AnExpansionEventThatRefusesLeavesTheRowAsItWas) {
   mouse.Click(InRow(0, 100));
   ox::test::PumpFor(milliseconds(200));
   EXPECT_TRUE(VisibleChildren(hwnd).empty()) << "only the button's zone expands";
+}
+
+// Collapsing the detail of a row at the end of a scrolled table scrolls the rows back down to the end: no blank band
+// stays below the last row, and the scroll bar is where it was before the row expanded.
+TEST_F(TablePeriphery, CollapsingADetailAtTheEndLeavesNoBlankBandBelowTheLastRow) {
+  ASSERT_TRUE(OpenWithDetails());
+  for (int i = 0; i < 9; ++i) face->nAjouteLigneTexte(L"X\tY", 1);
+  WheelDown(12);
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  const auto position = [&] {
+    SCROLLINFO info{};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_POS | SIF_RANGE | SIF_PAGE;
+    GetScrollInfo(hwnd, SB_VERT, &info);
+    return info;
+  };
+  const SCROLLINFO atEnd = position();
+  ASSERT_GT(atEnd.nPos, 0) << "the table scrolled";
+  // At the end, the last of the twelve rows is the last whole row shown.
+  const int whole = static_cast<int>(client.bottom / RowPitch());
+  ASSERT_GT(whole, 2);
+  mouse.Click(ButtonOf(whole - 1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return HostedWindow() && IsWindowVisible(HostedWindow()); }))
+      << "the last row's detail opens";
+  const RECT detail = InParent(HostedWindow());
+  EXPECT_LE(detail.bottom, client.bottom) << "the expanded row is shown whole";
+  EXPECT_GT(position().nPos, atEnd.nPos) << "the rows scrolled up to show the detail";
+  POINT button{Px(5) + Px(16) / 2, detail.top - RowPitch() + Px(3) + Px(16) / 2};
+  ClientToScreen(hwnd, &button);
+  ox::test::PumpFor(milliseconds(GetDoubleClickTime() + 50));
+  mouse.Click(button);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return !HostedWindow() || !IsWindowVisible(HostedWindow()); }))
+      << "the detail closes";
+  ox::test::PumpFor(milliseconds(100));
+  const SCROLLINFO collapsed = position();
+  EXPECT_EQ(collapsed.nPos, atEnd.nPos) << "the rows are back at the end";
+  EXPECT_EQ(collapsed.nMax, atEnd.nMax);
+}
+
+// A row that expands and collapses with the rows below it sliding ends on the same look, its detail window at the
+// same place, as one that does it at once.
+TEST_F(TablePeriphery, AnExpansionThatSlidesEndsAsOneThatDoesNot) {
+  struct Looks {
+    ox::test::Capture before, expanded, collapsed;
+    RECT detail{};
+  };
+  std::vector<Looks> looks;
+  for (const int32_t slide : {0, 400}) {
+    SCOPED_TRACE(slide ? "sliding" : "at once");
+    ASSERT_TRUE(OpenWithDetails(0, 0, slide));
+    Looks look;
+    look.before = ox::test::Capture::Window(hwnd);
+    mouse.Click(ButtonOf(0));
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return VisibleChildren(hwnd).size() == 1; }));
+    ox::test::PumpFor(milliseconds(600));
+    look.expanded = ox::test::Capture::Window(hwnd);
+    EXPECT_TRUE(
+        look.expanded.SameAs(RECT{0, 0, look.expanded.Width(), look.expanded.Height()}, Repainted(), POINT{0, 0}))
+        << "the table's own look once expanded";
+    look.detail = InParent(VisibleChildren(hwnd).front());
+    ox::test::PumpFor(milliseconds(GetDoubleClickTime() + 50));
+    mouse.Click(ButtonOf(0));
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return VisibleChildren(hwnd).empty(); }));
+    ox::test::PumpFor(milliseconds(600));
+    look.collapsed = ox::test::Capture::Window(hwnd);
+    looks.push_back(std::move(look));
+    host::ClearEventCode(tableId);
+    if (face) face->nLibere();
+    face = nullptr;
+    window->Close();
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return !window->IsOpen(); }));
+  }
+  const auto same = [](const ox::test::Capture& a, const ox::test::Capture& b) {
+    return a.Width() == b.Width() && a.Height() == b.Height() &&
+           a.SameAs(RECT{0, 0, a.Width(), a.Height()}, b, POINT{0, 0});
+  };
+  ASSERT_EQ(looks.size(), 2u);
+  EXPECT_TRUE(same(looks[0].expanded, looks[1].expanded)) << "the same look expanded";
+  EXPECT_TRUE(EqualRect(&looks[0].detail, &looks[1].detail)) << "the detail window at the same place";
+  EXPECT_TRUE(same(looks[1].collapsed, looks[1].before)) << "collapsed, the table as it was";
+  EXPECT_TRUE(same(looks[0].collapsed, looks[1].collapsed));
 }
 
 // A table that pans its rows takes a press for the start of a pan: released where it was pressed, the press is a
