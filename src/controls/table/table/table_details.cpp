@@ -28,6 +28,7 @@
 #include "draw/timers/timer.h"
 #include "draw/transitions/transition_settings.h"
 #include "draw/transitions/view_transition.h"
+#include "ox220obj/database_manager.h"
 
 namespace {
 // The animation setting of a row's expansion or collapse, and its effect that leaves the direction to the move.
@@ -69,6 +70,32 @@ void RecaleFin(CChampTable& table) {
   table.DefileFin(true, false);
   table.ReplaceDetailsLignes();
 }
+
+// The table's data source on a row's record while the application's code for the row runs, put back on the record
+// it was on afterwards: the code reads the row's record. Nothing for rows in memory.
+class SourceSurLigne {
+ public:
+  SourceSurLigne(CChampTable& table, int64_t nLigne) {
+    CLiaisonParcours& liaison = table.m_clLiaison;
+    if (table.m_nModeContenu == ox::kListRowsInMemory || nLigne < 0 || !liaison.pclGetContexte()) return;
+    const int32_t nNote = liaison.nSauvePositionCourante();
+    if (nNote == -1) return;
+    m_pclLiaison = &liaison;
+    m_nNote = nNote;
+    liaison.bPositionneSurLigne(nLigne);
+  }
+  SourceSurLigne(const SourceSurLigne&) = delete;
+  SourceSurLigne& operator=(const SourceSurLigne&) = delete;
+  ~SourceSurLigne() { Restaure(); }
+  void Restaure() {
+    if (m_pclLiaison && m_nNote != -1)
+      m_pclLiaison->bEcritElement(std::exchange(m_nNote, -1), ox::kQfRestoreRelease, 0);
+  }
+
+ private:
+  CLiaisonParcours* m_pclLiaison = nullptr;
+  int32_t m_nNote = -1;
+};
 
 // The hover timer's tick: the table's hover step.
 class RappelSurvolDetail : public IRappelMinuterie {
@@ -422,6 +449,7 @@ bool CChampTable::bAvantDeploiement(int64_t nLigne, CChamp*& pclDonnee) {
   const int64_t nForcee = std::exchange(m_nLigneForcee, nLigne);
   bool bAccepte = true;
   {
+    SourceSurLigne source(*this, nLigne);
     ox::ReponseEvenement reponse(*this);
     nEnvoieNotification(ox::kEventRowExpanding);
     bAccepte = reponse.bAccepte();
@@ -465,8 +493,11 @@ CChamp* CChampTable::pclCreeFenetreDetail(int64_t nLigne, const wchar_t* pszNom,
   m_pclDetails->nLigneEvenement = nLigne;
   const ox::KeepAlive alive(*this);
   CXError erreur;
-  CChamp* pclFenetre =
-      ox::pclCreeFenInterneHote(*this, sNom.pszOuVide(), ox::kDetailWindowOptions, pclParametres, &erreur);
+  CChamp* pclFenetre = nullptr;
+  {
+    SourceSurLigne source(*this, nLigne);
+    pclFenetre = ox::pclCreeFenInterneHote(*this, sNom.pszOuVide(), ox::kDetailWindowOptions, pclParametres, &erreur);
+  }
   if (alive.ObjectGone()) return nullptr;
   m_pclDetails->nLigneEvenement = nLigneAvant;
   if (!pclFenetre) {

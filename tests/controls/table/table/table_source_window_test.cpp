@@ -9,11 +9,13 @@
 #include <utility>
 
 #include <ox220obj/control_reference.h>
+#include <ox220obj/database_manager.h>
 #include <ox220obj/module_object.h>
 #include <ox220obj/root_object.h>
 #include <ox220obj/table_interface.h>
 
 #include "authoring.h"
+#include "controls/containers.h"
 #include "controls/edit.h"
 #include "controls/table.h"
 #include "data/data_engine.h"
@@ -45,7 +47,8 @@ class TableBoundOnAWindow : public ColumnsOnAWindowBase {
     data::ResetDatabase();
   }
   // An edit-mode table whose columns Name and City are bound to the items of PEOPLE, in the file's order.
-  IInterfaceChampTable* OpenBound(bool immediateWrite = true) {
+  // With a detail window name, its rows open that window below their cells.
+  IInterfaceChampTable* OpenBound(bool immediateWrite = true, const wchar_t* detailWindow = nullptr) {
     Control design = Table(L"Orders").At(16, 16, 240, 150);
     auto& part = design.Own<TablePart>();
     part.Content(ListContent::kBound);
@@ -56,6 +59,7 @@ class TableBoundOnAWindow : public ColumnsOnAWindowBase {
     part.editMode = 1;
     part.immediateWrite = immediateWrite ? 1 : 0;
     part.Selection(3);
+    if (detailWindow) part.detailWindow = detailWindow;
     Stripe(part);
     return FindOrders(Open(Window(L"Tables").Size(300, 220).Add(std::move(design))));
   }
@@ -127,6 +131,38 @@ TEST_F(TableBoundOnAWindow, WithoutTheImmediateWriteTheRowIsWrittenWhenItIsLeft)
   EXPECT_TRUE(ox::test::PumpUntil([] { return data::ReadItem(L"PEOPLE", 2, L"NAME") == L"Ada"; }))
       << data::ReadItem(L"PEOPLE", 2, L"NAME");
   EXPECT_EQ(data::ReadItem(L"PEOPLE", 2, L"CITY"), L"Town2");
+}
+
+// A row's expansion event and its detail window's code read the row's record: the source is put on it while they
+// run and back on the record it was on afterwards, without a position left behind.
+TEST_F(TableBoundOnAWindow, ARowsExpansionRunsOnItsRecordAndPutsTheSourceBack) {
+  TheHost().Register(
+      InternalWindowOf(L"IW_PersonDetail", 200, 40, {Label(L"Said").Caption(L"Details").At(8, 8, 120, 20)}));
+  ASSERT_NE(OpenBound(true, L"IW_PersonDetail"), nullptr);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(3, 0) == L"P4"; }));
+  const auto current = [] {
+    IRubriqueQF* item = data::DefaultContext()->pclGetRubrique(L"PEOPLE", L"NAME");
+    if (!item) return std::wstring(L"?");
+    host::HostValue value;
+    const bool read = item->bLitValeur(static_cast<CValeur*>(value.Raw()), -1, nullptr) != 0;
+    item->nLibere();
+    return read ? value.Read().text : std::wstring(L"?");
+  };
+  const std::wstring before = current();
+  const int64_t positions = data::EngineCounts().livePositions;
+  std::wstring duringEvent;
+  const uint64_t id = (*window)[L"Orders"].Identifier();
+  host::SetEventCode(id, static_cast<int32_t>(Event::kRowExpanding), [&] { duringEvent = current(); });
+  POINT button{ox::test::Screen::Scaled(5) + ox::test::Screen::Scaled(8),
+               3 * RowPitch() + ox::test::Screen::Scaled(3) + ox::test::Screen::Scaled(8)};
+  ClientToScreen(hwnd, &button);
+  Click(button);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return !duringEvent.empty(); }));
+  host::ClearEventCode(id);
+  EXPECT_EQ(duringEvent, L"P4") << "the event runs on row 3's record";
+  EXPECT_EQ(current(), before) << "the source is back where it was";
+  EXPECT_LE(data::EngineCounts().livePositions, positions) << "no position left behind";
+  host::UnregisterDescription(L"IW_PersonDetail");
 }
 
 }  // namespace
