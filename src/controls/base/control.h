@@ -262,6 +262,8 @@ class CChamp : public CObjet, public CFenetreWin {
   // The window was shown or hidden: a floating dockable bar shows its frame only while the window and the bar are
   // both visible. Any other control has no frame of its own.
   virtual void MontreCadreFlottant(bool /*bFenetreVisible*/) {}
+  // The native window of the frame in which a dockable bar floats; null for a docked bar and any other control.
+  virtual HWND hGetCadreFlottant() { return nullptr; }
   // The steps of the opening of the control's window: its initialisation code (notification 0), the preparation
   // of its display, the end of the opening, and the news that the window's native window exists.
   virtual void ExecuteInitialisation();
@@ -1008,6 +1010,9 @@ class CChamp : public CObjet, public CFenetreWin {
   // The nearest pane, and whether it or a pane around it is marked; a control in a marked pane gets no frame
   // of its parent window.
   bool bDansVoletMarque(CChamp*& pclVolet);
+  // Whether the control, or the tab of a pane around it, lies in a tab pane floating in a frame of its own; gives
+  // that pane.
+  bool bDansVoletFlottant(CChamp*& pclVolet);
   CChamp* pclGetCadreFenetreParenteLibre();
   // The pane mark that a tab pane answers; other objects answer false.
   virtual bool bMarqueVolet() { return false; }

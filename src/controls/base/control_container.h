@@ -127,6 +127,8 @@ class IProprietaireConteneur {
   // The owner's auxiliary object (the argument asks for the second kind), or null.
   virtual void* pclGetObjetAuxiliaire(bool /*bSecond*/) { return nullptr; }
   virtual CChamp* pclGetVoletOnglet() { return nullptr; }
+  // The tab pane that this owner is while it floats in a frame window of its own; null otherwise.
+  virtual CChamp* pclGetVoletFlottant() { return nullptr; }
   // The tab pane that this owner is, as the pane records of its members see it; null for any other owner.
   virtual IVoletOnglet* pclGetVoletPropre() { return nullptr; }
   virtual CChamp* pclGetBarreOutils() { return nullptr; }

@@ -65,6 +65,16 @@ bool CChamp::bDansVoletMarque(CChamp*& pclVolet) {
   return false;
 }
 
+bool CChamp::bDansVoletFlottant(CChamp*& pclVolet) {
+  pclVolet = nullptr;
+  int32_t nNiveaux = 0;
+  for (CConteneurChamps* pclConteneur = Hierarchie().pclConteneur; pclConteneur && nNiveaux < kNiveauxVoletsMax;
+       pclConteneur = pclConteneur->Proprietaire().pclGetConteneurParent(), ++nNiveaux) {
+    if ((pclVolet = pclConteneur->Proprietaire().pclGetVoletFlottant())) return true;
+  }
+  return false;
+}
+
 CChamp* CChamp::pclGetCadreFenetreParenteLibre() {
   CChamp* pclVolet = nullptr;
   if (bDansVoletMarque(pclVolet)) return nullptr;

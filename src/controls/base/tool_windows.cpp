@@ -122,25 +122,27 @@ LRESULT CCadreBarreFlottante::nTraiteRedimensionnement(WPARAM wParam, LPARAM lPa
   return 0;
 }
 
+void ox::AppliqueCommandeCadreFlottant(HWND hCadre, HWND hParent, WPARAM nCommande) {
+  if (!hCadre) return;
+  // Showing is tested first: with both bits the frame is shown.
+  if (nCommande & ox::kFrameShow)
+    SetWindowPos(hCadre, nullptr, 0, 0, 0, 0, kMontre);
+  else if (nCommande & ox::kFrameHide)
+    SetWindowPos(hCadre, nullptr, 0, 0, 0, 0, kCache);
+  if (nCommande & (ox::kFrameEnable | ox::kFrameDisable)) EnableWindow(hCadre, (nCommande & ox::kFrameEnable) != 0);
+  if ((nCommande & ox::kFrameAboveParent) && hParent && GetWindow(hParent, GW_HWNDPREV) != hCadre) {
+    // Just above its parent window: after the window that stands above the parent.
+    const HWND hDessus = GetWindow(hParent, GW_HWNDPREV);
+    SetWindowPos(hCadre, hDessus ? hDessus : HWND_TOP, 0, 0, 0, 0, kAuDessusParent);
+  }
+}
+
 LRESULT CCadreBarreFlottante::nTraiteCommande(WPARAM wParam, LPARAM) {
   const HWND hWnd = hGetHwnd();
-  // Showing is tested first: with both bits the frame is shown.
-  if (wParam & ox::kFrameShow)
-    SetWindowPos(hWnd, nullptr, 0, 0, 0, 0, kMontre);
-  else if (wParam & ox::kFrameHide)
-    SetWindowPos(hWnd, nullptr, 0, 0, 0, 0, kCache);
-  if (wParam & (ox::kFrameEnable | ox::kFrameDisable)) EnableWindow(hWnd, (wParam & ox::kFrameEnable) != 0);
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  ox::AppliqueCommandeCadreFlottant(hWnd, pclFenetre ? pclFenetre->hGetHwnd() : nullptr, wParam);
   if (wParam & (ox::kFrameActive | ox::kFrameInactive))
     ProcDefaut(hWnd, WM_NCACTIVATE, (wParam & ox::kFrameActive) != 0, 0);
-  if (wParam & ox::kFrameAboveParent) {
-    CChamp* pclFenetre = pclGetChampFenetreMere();
-    const HWND hParent = pclFenetre ? pclFenetre->hGetHwnd() : nullptr;
-    if (hParent && GetWindow(hParent, GW_HWNDPREV) != hWnd) {
-      // Just above its parent window: after the window that stands above the parent.
-      const HWND hDessus = GetWindow(hParent, GW_HWNDPREV);
-      SetWindowPos(hWnd, hDessus ? hDessus : HWND_TOP, 0, 0, 0, 0, kAuDessusParent);
-    }
-  }
   return 0;
 }
 

@@ -24,6 +24,11 @@ enum FloatingFrameCommand : WPARAM {
   kFrameAboveParent = 0x1000,
 };
 
+// Applies a floating frame's command word to its native window: shown or hidden (showing wins), enabled or
+// disabled, and put just above its parent window; the activation bits are the caller's, which passes
+// WM_NCACTIVATE to its own original procedure.
+void AppliqueCommandeCadreFlottant(HWND hCadre, HWND hParent, WPARAM nCommande);
+
 // What the floating frame asks of the dockable bar that made it. The bar (a control of its own family) answers;
 // base code never includes it.
 class FloatingBarOwner {

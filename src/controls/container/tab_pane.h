@@ -185,6 +185,7 @@ class CVoletOnglet : public CChampVolet, public ox::VoletFlottant {
   void Detache(const RECT& rectEcran);
   void Rattache();
   bool bEstFlottant() const override { return m_bFlottant; }
+  CChamp* pclGetVoletFlottant() override { return m_bFlottant ? this : nullptr; }
   CFenetreVoletFlottant* pclGetCadre() const { return m_pclCadre; }
   // The frame's rectangle as the configuration keeps it: relative to the tab's window (and `bRelatif` set) when
   // both lie on the same monitor, else on the screen.

@@ -214,6 +214,7 @@ class CChampBarreOutils : public CChampConteneur, public ox::DockBarFrameOwner {
   // Starts a drag with the pointer at (x, y) of the bar's client area.
   void CommenceDeplacement(int32_t x, int32_t y);
   void MontreCadreFlottant(bool bFenetreVisible) override;
+  HWND hGetCadreFlottant() override { return bFlottante() ? m_cadre.hGetHwnd() : nullptr; }
   // X and Y as the properties read them, in the window's client coordinates; and written.
   POINT GetPositionDansFenetre();
   void SetXDansFenetre(int32_t x);

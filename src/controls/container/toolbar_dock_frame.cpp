@@ -1,6 +1,9 @@
 #include "controls/container/toolbar_dock_frame.h"
 
+#include <ox220obj/private_messages.h>
+
 #include "bridge/lifecycle/process_lifecycle.h"
+#include "controls/base/tool_windows.h"
 
 namespace {
 constexpr wchar_t kClasseCadre[] = L"OmbrixBarreAncrableFlottante";
@@ -94,6 +97,13 @@ LRESULT CFenetreBarreAncrableFlottante::nTraite(UINT nMessage, WPARAM wParam, LP
         return 0;
       break;
     case WM_CLOSE:
+      return 0;
+    case ox::kMessageFloatingFrameCommand:
+      // The bar's window tells its floating frames what happens to it: they show, take its state and follow it
+      // in the z-order.
+      ox::AppliqueCommandeCadreFlottant(hWnd, GetWindow(hWnd, GW_OWNER), wParam);
+      if (wParam & (ox::kFrameActive | ox::kFrameInactive))
+        DefWindowProcW(hWnd, WM_NCACTIVATE, (wParam & ox::kFrameActive) != 0, 0);
       return 0;
     case WM_SIZING: {
       // The client width proposed by the user's drag becomes the width and height that the bar's rows need.

@@ -559,6 +559,8 @@ class CFenetre : public CChamp,
   // The set exists and holds more than one layout.
   bool bAAgencements();
   bool bContientBarreAncrable();
+  // Sends the floating frames of the window's dockable bars a command word (`ox::FloatingFrameCommand`).
+  void NotifieBarresFlottantes(WPARAM nCommande);
   // (dx, dy, rectangle out) the part of the background to repaint after a size change; false for none.
   bool bGetRectARedessinerApresTaille(int32_t dx, int32_t dy, RECT& rc);
   // The system composes the native window with its children off screen (WS_EX_COMPOSITED): a layout pass then

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include <ox220obj/private_messages.h>
+
 #include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
@@ -14,6 +16,7 @@
 #include "controls/base/controller.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/property.h"
+#include "controls/base/tool_windows.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/system/remote_session.h"
 #include "core/system/windows_version.h"
@@ -174,7 +177,8 @@ LRESULT CCadreFenetre::OnActivate(WPARAM wParam, LPARAM lParam) {
     RegleDesactivation(hAutre);
   }
   if (!garde.Continue() || !IsWindow(hFenetre)) return 0;
-  // TODO(containers): the floating dockable bars of the window hear the change (0x36D with 0x1004 or 0x1008).
+  pclFenetre->NotifieBarresFlottantes(ox::kFrameAboveParent | (bActivation ? ox::kFrameActive : ox::kFrameInactive));
+  if (!garde.Continue() || !IsWindow(hFenetre)) return 0;
   pclFenetre->MetAJourOmbre(0);
   return nResultat;
 }
@@ -231,7 +235,9 @@ LRESULT CCadreFenetre::OnEnable(WPARAM wParam, LPARAM) {
     pclFenetre->ActiveFenetresInternes(bActive ? 1 : 0);
     if (!garde.Continue() || !pclFenetre->hGetHwnd()) return 0;
     pclFenetre->RetablitStyleVisible();
-    // TODO(containers): the floating dockable bars of the window follow its state (0x36D with 0x10 or 0x20).
+    // The frames of its floating bars are enabled and disabled with it.
+    pclFenetre->NotifieBarresFlottantes(bActive ? ox::kFrameEnable : ox::kFrameDisable);
+    if (!garde.Continue() || !pclFenetre->hGetHwnd()) return 0;
     if (CInfoBulle* pclBulle = pclFenetre->pclGetInfoBulle()) {
       if (gpclContexteApplication && gpclContexteApplication->bEstInfoBullesActives() && pclBulle->hGetFenetre())
         SendMessageW(pclBulle->hGetFenetre(), TTM_ACTIVATE, bActive, 0);

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include <ox220obj/private_messages.h>
+
 #include "controls/base/control_anchoring.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_transparency.h"
@@ -196,6 +198,14 @@ bool CFenetre::bContientBarreAncrable() {
     if (pclChamp && pclChamp->nGetTypeChamp() == static_cast<int32_t>(ox::ControlType::DockableBar)) return true;
   }
   return false;
+}
+
+void CFenetre::NotifieBarresFlottantes(WPARAM nCommande) {
+  if (!bContientBarreAncrable()) return;
+  ox::ReferenceSnapshot<CChamp> champs(m_focus.lstChamps);
+  for (CChamp* pclChamp : champs)
+    if (const HWND hCadre = pclChamp->hGetCadreFlottant())
+      SendMessageW(hCadre, ox::kMessageFloatingFrameCommand, nCommande, 0);
 }
 
 void CFenetre::RecalculeZonesAncrage() { RangeBarresAncrables(kRangementBarresSerre); }

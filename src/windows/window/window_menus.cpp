@@ -8,8 +8,10 @@
 #include "bridge/context/application_context.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_menu_names.h"
+#include "controls/base/control_services.h"
 #include "controls/base/controller.h"
 #include "controls/base/keep_alive.h"
+#include "controls/container/internal_window.h"
 #include "core/colours/colour.h"
 #include "core/system/owned_handle.h"
 #include "core/system/windows_version.h"
@@ -484,11 +486,38 @@ CMenu* CFenetre::pclGetMenuAide() {
   if (Menus().bMenuAideIndisponible) return nullptr;
   for (CMenu* pclMenu : Menus().lstMenusSupplementaires)
     if (pclMenu->bEstNomme(kMenuAide)) return pclMenu;
-  // TODO(containers): a temporary internal-window control loads the runtime's window "FI_MenuHOmbrixHelp" in the
-  // project's code context, else in the window's own, and its menu is borrowed (`pclEmprunteMenuAide`). Until the
-  // internal-window control exists the window cannot be opened, and the window stops trying.
-  Menus().bMenuAideIndisponible = 1;
-  return nullptr;
+  // The runtime's window that defines the menu opens through a temporary internal-window control: in the project's
+  // code context, else in the window's own.
+  CObjet* pclObjet = nullptr;
+  if (FAILED(CChampFenInterne::hrCree(&pclObjet)) || !pclObjet) {
+    Menus().bMenuAideIndisponible = 1;
+    return nullptr;
+  }
+  auto* pclTemporaire = static_cast<CChampFenInterne*>(pclObjet);
+  pclTemporaire->EtatFenetre().sNomFenetre.Affecte(kFenetreMenuAide);
+  pclTemporaire->SetFenetreMere(this);
+  const ox::KeepAlive garde(*this);
+  IMachineVirtuelle* pclProjet = gpclContexteApplication ? gpclContexteApplication->pclGetRuntimeVM() : nullptr;
+  IMachineVirtuelle* pclPropre = ox::ContexteExecution(pclGetContexteExecution());
+  CXError erreur;
+  CFenetre* pclInterne = pclProjet ? pclTemporaire->bOuvre(pclProjet, &erreur) : nullptr;
+  if (!pclInterne && garde.Continue() && pclPropre && pclPropre != pclProjet)
+    pclInterne = pclTemporaire->bOuvre(pclPropre, &erreur);
+  pclTemporaire->SetFenetreMere(nullptr);
+  pclTemporaire->nLibereReference();
+  if (!garde.Continue()) {
+    if (pclInterne) pclInterne->nLibereReference();
+    return nullptr;
+  }
+  if (!pclInterne) {
+    Menus().bMenuAideIndisponible = 1;
+    return nullptr;
+  }
+  // A window without the menu is asked again next time.
+  CMenu* pclMenu =
+      pclInterne->pclChercheMenuSupplementaire(kMenuAide, nullptr) ? pclEmprunteMenuAide(*pclInterne) : nullptr;
+  pclInterne->nLibereReference();
+  return pclMenu;
 }
 
 CMenu* CFenetre::pclEmprunteMenuAide(CFenetre& interne) {
@@ -535,9 +564,15 @@ void CFenetre::FusionneMenuAide() {
 }
 
 void CFenetre::RafraichitMenuAide() {
+  if (Menus().bMenuAideEnRafraichissement) return;
   CMenu* pclSousMenu = pclSousMenuAide(Menus().pclMenuPrincipal);
   CMenu* pclAide = pclSousMenu ? pclGetMenuAide() : nullptr;
   if (!pclAide) return;
+  const ox::KeepAlive garde(*this);
+  const ox::ScopeExit fin([&] {
+    if (garde.Continue()) Menus().bMenuAideEnRafraichissement = 0;
+  });
+  Menus().bMenuAideEnRafraichissement = 1;
   for (int32_t i = pclSousMenu->nGetNbOptions() - 1; i >= 0; --i) pclSousMenu->SupprimeOption(i);
   int32_t nCompteur = nGetIdMenuMax() + 1;
   pclSousMenu->CopieOptions(pclAide, -1, ox::kCopieLiee, &nCompteur);

@@ -51,6 +51,9 @@ struct WindowMenus {
   int32_t bPoigneeTaille = 1;             // a size grip is wanted
   int32_t bPoigneeSansDessin = 0;
   int32_t bMenuAideIndisponible = 0;
+  // The "OmbrixHelp" option's copies are being made again: removing a linked copy touches its source option,
+  // whose change would ask for the same work in the middle of it.
+  int32_t bMenuAideEnRafraichissement = 0;
   // The last status message and whether it stays until another replaces it.
   CChaine sDernierMessage;
   int32_t bMessagePersistant = 0;

@@ -10,11 +10,14 @@
 
 #include <ox220obj/activity_module.h>
 
+#include <ox220obj/private_messages.h>
+
 #include "bridge/context/application_context.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/keep_alive.h"
+#include "controls/base/tool_windows.h"
 #include "controls/base/windowed_control.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/system/desktop_composition.h"
@@ -383,7 +386,11 @@ LRESULT CFenetre::OnPositionChangee(WPARAM wParam, LPARAM lParam) {
   const LRESULT lResultat = CChamp::nTraitePositionChangee(wParam, lParam);
   if (!alive.Continue() || !pPosition) return lResultat;
 
-  // TODO(containers): unless the z-order is kept, every floating dock bar of the window follows it (0x36D, 0x1000).
+  // The frames of its floating bars stay just above it.
+  if (!(pPosition->flags & SWP_NOZORDER)) {
+    NotifieBarresFlottantes(ox::kFrameAboveParent);
+    if (!alive.Continue()) return lResultat;
+  }
   if (m_pclInfoBulle && m_pclInfoBulle->hGetFenetre())
     SetWindowPos(m_pclInfoBulle->hGetFenetre(), HWND_TOP, 0, 0, 0, 0,
                  SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);

@@ -264,6 +264,22 @@ TEST_F(DockableBarOnAWindow, DraggedToTheLeftEdgeItBecomesAColumnAndDraggedOutIt
   EXPECT_EQ(bar.top, 0);
 }
 
+// The frame of a floating bar, which the system leaves enabled when its owner is disabled, is disabled and
+// enabled with its window.
+TEST_F(DockableBarOnAWindow, AFloatingBarsFrameIsDisabledAndEnabledWithItsWindow) {
+  OpenBar(true, 0x7C00);
+  const HWND window = window_->Hwnd();
+  const SIZE client = Client();
+  Drag(Grip(), ClientToScreenPoint(window, POINT{client.cx / 2, client.cy / 2}));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return face_->nGetPosition() == 4; }));
+  const HWND frame = GetParent(bar_);
+  ASSERT_NE(frame, window);
+  EnableWindow(window, FALSE);
+  EXPECT_FALSE(IsWindowEnabled(frame));
+  EnableWindow(window, TRUE);
+  EXPECT_TRUE(IsWindowEnabled(frame));
+}
+
 TEST_F(DockableBarOnAWindow, AFloatingPlaceIsRememberedAndTheBarFloatsThereWhenReopened) {
   POINT place{};
   {

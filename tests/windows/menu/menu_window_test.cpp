@@ -9,7 +9,9 @@
 
 #include "authoring.h"
 #include "client_top.h"
+#include "controls/containers.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "runtime/host_runtime.h"
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
@@ -173,6 +175,47 @@ TEST_F(MenuOnAWindow, TheRecordBecomesTheNativeBarAndStatesShowAtOnce) {
   EXPECT_EQ(GetMenuState(file, kOpen, MF_BYCOMMAND), UINT(-1));
   OptionOf(window, design, L"OptOpen").Set(Property::kVisible, 1);
   EXPECT_EQ(GetMenuItemID(file, 0), kOpen);
+}
+
+// A main-menu option named "OmbrixHelp" becomes the runtime's help menu, which the window borrows from the internal
+// window "FI_MenuHOmbrixHelp"; without that window the option stays as designed, and the window stops asking.
+TEST_F(MenuOnAWindow, TheOmbrixHelpOptionTakesTheOptionsOfTheRuntimesHelpMenu) {
+  const auto helpBar = [](uint16_t highest) {
+    return Window(L"HelpMenus")
+        .Size(320, 120)
+        .Menu({SubMenu(L"MnuFile", L"&File", {Option(L"OptOpen", L"&Open", highest)}),
+               Option(L"OmbrixHelp", L"&Help", 2)});
+  };
+  const auto requestsForHelp = [] {
+    int count = 0;
+    for (const host::DescriptionRequest& request : host::DescriptionRequests())
+      if (request.name == L"FI_MenuHOmbrixHelp") ++count;
+    return count;
+  };
+  {
+    SCOPED_TRACE("without the runtime's window");
+    host::ClearDescriptionRequests();
+    OpenWindow& window = Open(helpBar(kOpen));
+    const HMENU bar = GetMenu(window.Hwnd());
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(GetMenuItemCount(bar), 2);
+    EXPECT_EQ(GetSubMenu(bar, 1), nullptr);
+    EXPECT_GE(requestsForHelp(), 1);
+    window.Close();
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
+  }
+  Window help = InternalWindowOf(L"FI_MenuHOmbrixHelp", 100, 40, {});
+  help.PopupMenu(L"MENU_OmbrixHelp", {Option(L"HlpIndex", L"&Index", 1), Option(L"HlpAbout", L"&About the help", 2)});
+  TheHost().Register(help);
+  OpenWindow& window = Open(helpBar(kOpen));
+  const HMENU bar = GetMenu(window.Hwnd());
+  ASSERT_NE(bar, nullptr);
+  const HMENU sub = GetSubMenu(bar, 1);
+  ASSERT_NE(sub, nullptr) << "the option became a sub-menu";
+  ASSERT_EQ(GetMenuItemCount(sub), 2);
+  // The borrowed options are numbered above the window's own.
+  for (int i = 0; i < 2; ++i) EXPECT_GT(GetMenuItemID(sub, i), UINT(kOpen)) << i;
+  host::UnregisterDescription(L"FI_MenuHOmbrixHelp");
 }
 
 TEST_F(MenuOnAWindow, ChoosingAnOptionWithTheKeyboardRunsItsCode) {

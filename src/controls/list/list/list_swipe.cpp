@@ -8,8 +8,46 @@
 #include <utility>
 
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/keep_alive.h"
+#include "controls/container/internal_window.h"
 #include "controls/list/list/list.h"
+#include "controls/table/table/table_details.h"
+#include "draw/effects/value_list.h"
+
+namespace {
+// The anchoring that a row's window takes: it follows the row's width and keeps its height.
+constexpr uint16_t kAncrageFenetreLigne = 10;
+
+// A row's window: an internal-window control owned by the list, in the list's native window.
+class FenetreLigneInterne : public ox::RowWindow {
+ public:
+  explicit FenetreLigneInterne(CChamp& champ) : m_pclChamp(&champ) {}
+  ~FenetreLigneInterne() override { ox::LibereFenInterneHote(std::exchange(m_pclChamp, nullptr)); }
+  FenetreLigneInterne(const FenetreLigneInterne&) = delete;
+  FenetreLigneInterne& operator=(const FenetreLigneInterne&) = delete;
+
+  int32_t nGetLargeur() override { return m_pclChamp ? m_pclChamp->Geometrie().nLargeur : 0; }
+  int32_t nGetLargeurConception() override {
+    auto* pclInterne = dynamic_cast<CChampFenInterne*>(m_pclChamp);
+    if (!pclInterne) return 0;
+    const int32_t w96 = pclInterne->EtatFenetre().nLargeurVirtuelle96;
+    return w96 > 0 ? pclInterne->nDpiDepuis96(w96) : nGetLargeur();
+  }
+  void Deplace(const RECT& rect) override { ox::PlaceFenInterneHote(m_pclChamp, rect); }
+  void SetZoneVisible(const RECT& zone) override {
+    const HWND hWnd = m_pclChamp ? m_pclChamp->hGetHwnd() : nullptr;
+    // The window owns the region from here on.
+    if (hWnd) SetWindowRgn(hWnd, CreateRectRgnIndirect(&zone), TRUE);
+  }
+  void Montre() override { ox::AfficheFenInterneHote(m_pclChamp, true); }
+  bool bAFenetreSysteme() override { return m_pclChamp && m_pclChamp->hGetHwnd(); }
+  void Ferme() override { ox::LibereFenInterneHote(std::exchange(m_pclChamp, nullptr)); }
+
+ private:
+  CChamp* m_pclChamp;  // one reference, null once closed
+};
+}  // namespace
 
 CGestionFenetresLignes::~CGestionFenetresLignes() {
   delete std::exchange(m_pclFenetreGauche, nullptr);
@@ -119,13 +157,29 @@ bool CGestionFenetresLignes::bCreeFenetre() {
   return true;
 }
 
-ox::RowWindow* CGestionFenetresLignes::pclCreeFenetre(const wchar_t* /*pszNom*/, const RECT& /*rect*/,
-                                                      int64_t /*nLigne*/) {
-  // TODO(containers): an internal-window control from the private heap, in the list's window and container, over
-  // the rectangle, anchored with 10, its system window made and the named window loaded with the list's full name
-  // and the row + 1 as parameters; a load error is reported through the list. Until internal windows exist no row
-  // window is made and the row does not move.
-  return nullptr;
+ox::RowWindow* CGestionFenetresLignes::pclCreeFenetre(const wchar_t* pszNom, const RECT& rect, int64_t nLigne) {
+  // The window's initialisation gets the list's full name and the row, counted from 1.
+  CChaine sNomComplet;
+  m_pclListe->GetNomComplet(sNomComplet);
+  CListeValeurs parametres;
+  parametres.Ajoute(CValeur(sNomComplet.pszOuVide()));
+  CValeur ligne;
+  ligne.SetEntier64(nLigne + 1);
+  parametres.Ajoute(ligne);
+  CXError erreur;
+  const ox::KeepAlive vivante(*m_pclListe);
+  CChamp* pclChamp = ox::pclCreeFenInterneHote(*m_pclListe, pszNom, 0, &parametres, &erreur);
+  if (!vivante.Continue()) {
+    ox::LibereFenInterneHote(pclChamp);
+    return nullptr;
+  }
+  if (!pclChamp) {
+    if (!erreur.bVide()) m_pclListe->RemonteErreur(erreur);
+    return nullptr;
+  }
+  if (ox::Anchoring* pclAncrage = pclChamp->pclGetAncrage()) pclAncrage->nDrapeaux = kAncrageFenetreLigne;
+  ox::PlaceFenInterneHote(pclChamp, rect);
+  return new FenetreLigneInterne(*pclChamp);
 }
 
 void CGestionFenetresLignes::RetireFenetres() {

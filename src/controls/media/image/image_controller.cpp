@@ -202,11 +202,16 @@ ox::Handled CControleurImage::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {
   }
   pclChamp->EnvoieNotification18();
   if (!alive.Continue() || !pclChamp->hGetHwnd()) return ox::Handled::Yes;
-  // A picture that pans keeps the focus for its keys.
-  // TODO(containers): the focus stays on the image when it lies in a floating tab pane that the noted control
-  // does not lie in, once panes float.
-  if (pclChamp->bAFocus() && !pclChamp->bDefilementActif() && precedent && precedent->hGetHwnd())
-    precedent->DonneFocus(ox::kFocusReasonFunction, nullptr);
+  // A picture that pans keeps the focus for its keys, and so does one in a floating pane whose frame the noted
+  // control does not lie in: the focus would leave the frame that the user just clicked.
+  if (!pclChamp->bAFocus() || pclChamp->bDefilementActif() || !precedent || !precedent->hGetHwnd())
+    return ox::Handled::Yes;
+  CChamp* pclVolet = nullptr;
+  CChamp* pclVoletPrecedent = nullptr;
+  if (pclChamp->bDansVoletFlottant(pclVolet) &&
+      (!precedent->bDansVoletFlottant(pclVoletPrecedent) || pclVoletPrecedent != pclVolet))
+    return ox::Handled::Yes;
+  precedent->DonneFocus(ox::kFocusReasonFunction, nullptr);
   return ox::Handled::Yes;
 }
 

@@ -14,6 +14,7 @@
 #include "controls/base/control_geometry.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "controls/table/table/table_container_column.h"
 #include "controls/table/table/table_elements.h"
 #include "controls/table/table/table_painter.h"
 #include "core/strings/wide_string.h"
@@ -143,7 +144,11 @@ void CChampTable::DefinitHauteurLigne(int64_t nLigne, int32_t nHauteur, uint32_t
   CElementColonne ligne(this, nLigne);
   ligne.SetHauteurLigne(nHauteur, (nDrapeaux & ox::kTableRowHeightAdjust) != 0,
                         (nDrapeaux & ox::kTableRowHeightBase) == 0);
-  // TODO(containers): unless asked not to, every container column fits its children to the row.
+  if (nDrapeaux & ox::kTableRowHeightKeepControls) return;
+  // The container columns' children follow the row's new height under their anchoring.
+  for (int32_t c = 0; c < m_nNbColonnes; ++c)
+    if (auto* pclConteneur = dynamic_cast<CColonneConteneur*>(pclGetColonne(c)->pclGetColonneConteneur()))
+      pclConteneur->AjusteConteneur(nLigne, false, nullptr);
 }
 
 void CChampTable::SetHauteurLigne(int64_t nLigne, int32_t nHauteur, uint32_t nOptions) {
