@@ -482,13 +482,16 @@ TEST_F(LooperPainter, InAMarkedWindowTheGhostsOfAMosaicTakeTheirCellsInTheLayout
   int32_t attribute = -1;
   ASSERT_NE(zone->pclAjouteAttribut(L"ATT_Group", &attribute, false), nullptr);
   zone->SetHauteurLigneZR(20);
+  // Tall enough for four lines of one row under two headers: row 0, row 1, row 2 under its header, and a ghost
+  // past the rows.
+  zone->SetTaille(zone->Geometrie().nLargeur, zone->nDpiDepuis96(240));
   const int32_t w = zone->Geometrie().nLargeurClient;
   const int32_t h = zone->Geometrie().nHauteurClient;
   const COLORREF ghostOfARow = Ghost(kRow), ghostPastTheRows = Ghost(RGB(0, 0, 0));
   enum Kind { kAsItIs, kGhostOfARow, kGhostPastTheRows, kNoGhost };
   struct Spot {
     int column;  // the cell's place across its line
-    int line;    // 0, 1, 2: the lines from the top
+    int line;    // 0, 1, 2, 3: the lines from the top
     Kind kind;
   };
   struct Case {
@@ -519,15 +522,16 @@ TEST_F(LooperPainter, InAMarkedWindowTheGhostsOfAMosaicTakeTheirCellsInTheLayout
       {true, 1, {{0, 0, kAsItIs}, {0, 1, kGhostOfARow}, {0, 2, kGhostOfARow}, {0, 3, kGhostPastTheRows}}},
   };
   for (const wchar_t* group : {L"A", L"A", L"B"}) zone->nAjouteTexte(group, 0);
-  // The case without breaks comes first: the second adds them.
+  // The case without breaks comes first: the first with breaks adds them, the others keep them.
   for (const Case& c : cases) {
     int32_t header = 0;
-    if (c.breaks && zone->nGetNbNiveauxRupture() > 0) header = zone->nGetHauteurZone(0, true);
     if (c.breaks && zone->nGetNbNiveauxRupture() == 0) {
       const int32_t level = zone->nAjouteRupture();
       zone->SetColonneRupture(level, attribute);
       zone->SetPiedVisible(level, false);
-      header = zone->nGetHauteurZone(level, true);
+    }
+    if (c.breaks) {
+      header = zone->nGetHauteurZone(0, true);
       ASSERT_GT(header, 0);
     }
     zone->SetNbRepetitionsParLigne(1);
@@ -543,7 +547,6 @@ TEST_F(LooperPainter, InAMarkedWindowTheGhostsOfAMosaicTakeTheirCellsInTheLayout
     const int32_t line1 = zone->nGetHauteurLigneRepetitions(0);
     int32_t tops[] = {header, line1 + header, line1 + zone->nGetHauteurLigneRepetitions(2), 0};
     if (c.perLine == 1) {
-      ASSERT_GT(header, 0);
       const int32_t each[] = {header, header + pitch, 2 * header + 2 * pitch, 2 * header + 3 * pitch};
       std::copy(std::begin(each), std::end(each), std::begin(tops));
     }
