@@ -283,14 +283,34 @@ void CPeintreZoneRepetee::DessineLignesFantomes(CContexteDessin& contexte, const
   int64_t nDernier = kDernierFantome;
   if (pclZone->m_nModeContenu != ox::kListRowsInMemory && pclZone->nGetNbLignes() > 1)
     nDernier = std::min<int64_t>(nDernier, pclZone->m_nNbLignesAffichees - 1);
+  // Under breaks with one row a line, a ghost of a real row holds that row's break bands, so it takes its own
+  // extent; the ghosts past the rows take the first row's extent without its bands.
+  const bool bBandes = nParLigne == 1 && !bTransp && pclZone->nGetNbNiveauxRupture() > 0;
+  int32_t eSansBandes = e;
+  if (bBandes && nPremier > 0) {
+    const int64_t nPremiereLigne = std::max<int64_t>(pclZone->m_nPremiereLigneVisible, 0);
+    eSansBandes = std::max(
+        1, e - pclZone->nGetHauteurEntetesOuvertes(nPremiereLigne) - pclZone->nGetHauteurPiedsFermes(nPremiereLigne));
+  }
   const ox::KeepAlive alive(*pclZone);
+  int32_t bSuivant = nPremier > 0 ? e : 0;
   for (int64_t i = nPremier; i <= nDernier; ++i) {
     const int32_t nColonne = static_cast<int32_t>(i % nParLigne);
     const int32_t nLigne = static_cast<int32_t>(i / nParLigne);
     const int32_t a = nColonne * w;  // across the line
-    const int32_t b = nLigne * e;    // along the rows
-    const RECT rect = bTransp ? RECT{premiere.left + b, premiere.top + a, premiere.left + b + e, premiere.top + a + w}
-                              : RECT{premiere.left + a, premiere.top + b, premiere.left + a + w, premiere.top + b + e};
+    int32_t b = nLigne * e;          // along the rows
+    int32_t ei = e;
+    if (bBandes) {
+      ei = eSansBandes;
+      if (i < pclZone->nGetNbLignes()) {
+        const int32_t nPropre = pclZone->nGetHauteurLigneRepetitions(i);
+        if (nPropre > 0) ei = nPropre;
+      }
+      b = bSuivant;
+      bSuivant += ei;
+    }
+    const RECT rect = bTransp ? RECT{premiere.left + b, premiere.top + a, premiere.left + b + ei, premiere.top + a + w}
+                              : RECT{premiere.left + a, premiere.top + b, premiere.left + a + w, premiere.top + b + ei};
     if ((bTransp ? rect.left : rect.top) >= (bTransp ? client.right : client.bottom)) break;
     dessinees.push_back(rect);
     if (RECT zone = rect; !contexte.bRectVisible(&zone)) continue;
@@ -344,13 +364,18 @@ void CPeintreZoneRepetee::DessineLigneFantome(CContexteDessin& contexte, int64_t
     m_nLigneChargee = nIndice;
     m_bModelesCharges = 1;
   }
-  if (!pclZone->bAvecFenetresSupport()) {
+  // With one row a line, a real row's ghost shows the headers it opens and the footers it closes around its
+  // controls, as the row itself does.
+  RECT corps = local;
+  if (bReelle && !bTransposee() && pclZone->nGetNbNiveauxRupture() > 0 && !pclZone->bPlusieursParLigneAvecRuptures())
+    pclZone->DessineBandesRupture(*this, ligne, nIndice, corps);
+  if (!pclZone->bAvecFenetresSupport() && corps.bottom > corps.top) {
     CConteneurChamps& modeles = pclZone->ConteneurModeles();
     for (int32_t i = 0; i < modeles.nGetNbPlans(); ++i) {
       CChamp* pclChamp = modeles.pclGetChampPlan(i);
       if (!pclChamp || !pclChamp->EtatAffichage().bVisible) continue;
       const ox::ControlGeometry& g = pclChamp->Geometrie();
-      pclChamp->PeintDans(ligne, g.nX, g.nY, 0, kOptionsRepetition);
+      pclChamp->PeintDans(ligne, g.nX, g.nY + corps.top, 0, kOptionsRepetition);
     }
   }
   DessineSeparateurs(ligne, bTransposee() ? h : w, bTransposee() ? w : h);

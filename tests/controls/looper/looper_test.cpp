@@ -477,32 +477,39 @@ TEST_F(LooperPainter, InAMarkedWindowTheFirstRowIsFollowedByFaintGhostRows) {
 
 // With several rows a line, the ghosts take the cells that the rows are laid out in: under breaks, a group's first
 // row starts a line below its header, and the cells past the last row follow it on its line, then line after line.
+// With one row a line under breaks, a row's ghost holds the row's bands and takes its extent.
 TEST_F(LooperPainter, InAMarkedWindowTheGhostsOfAMosaicTakeTheirCellsInTheLayout) {
   int32_t attribute = -1;
   ASSERT_NE(zone->pclAjouteAttribut(L"ATT_Group", &attribute, false), nullptr);
   zone->SetHauteurLigneZR(20);
+  // Tall enough for four lines of one row under two headers: row 0, row 1, row 2 under its header, and a ghost
+  // past the rows.
+  zone->SetTaille(zone->Geometrie().nLargeur, zone->nDpiDepuis96(240));
   const int32_t w = zone->Geometrie().nLargeurClient;
   const int32_t h = zone->Geometrie().nHauteurClient;
   const COLORREF ghostOfARow = Ghost(kRow), ghostPastTheRows = Ghost(RGB(0, 0, 0));
   enum Kind { kAsItIs, kGhostOfARow, kGhostPastTheRows, kNoGhost };
   struct Spot {
     int column;  // the cell's place across its line
-    int line;    // 0, 1, 2: the lines from the top
+    int line;    // 0, 1, 2, 3: the lines from the top
     Kind kind;
   };
   struct Case {
     bool breaks;
+    int perLine;
     std::vector<Spot> spots;
   };
   // Rows 0 and 1 in group A, row 2 in group B.
   const std::vector<Case> cases = {
       {false,
+       3,
        {{0, 0, kAsItIs},
         {1, 0, kGhostOfARow},
         {2, 0, kGhostOfARow},
         {0, 1, kGhostPastTheRows},
         {2, 2, kGhostPastTheRows}}},
       {true,
+       3,
        {{0, 0, kAsItIs},
         {1, 0, kGhostOfARow},
         {2, 0, kNoGhost},
@@ -511,22 +518,26 @@ TEST_F(LooperPainter, InAMarkedWindowTheGhostsOfAMosaicTakeTheirCellsInTheLayout
         {2, 1, kGhostPastTheRows},
         {0, 2, kGhostPastTheRows},
         {2, 2, kGhostPastTheRows}}},
+      // Row 2's ghost opens group B below row 1's: the ghosts past the rows follow it.
+      {true, 1, {{0, 0, kAsItIs}, {0, 1, kGhostOfARow}, {0, 2, kGhostOfARow}, {0, 3, kGhostPastTheRows}}},
   };
   for (const wchar_t* group : {L"A", L"A", L"B"}) zone->nAjouteTexte(group, 0);
-  // The case without breaks comes first: the second adds them.
+  // The case without breaks comes first: the first with breaks adds them, the others keep them.
   for (const Case& c : cases) {
     int32_t header = 0;
-    if (c.breaks) {
+    if (c.breaks && zone->nGetNbNiveauxRupture() == 0) {
       const int32_t level = zone->nAjouteRupture();
       zone->SetColonneRupture(level, attribute);
       zone->SetPiedVisible(level, false);
-      header = zone->nGetHauteurZone(level, true);
+    }
+    if (c.breaks) {
+      header = zone->nGetHauteurZone(0, true);
       ASSERT_GT(header, 0);
     }
     zone->SetNbRepetitionsParLigne(1);
-    zone->SetNbRepetitionsParLigne(3);
-    ASSERT_EQ(zone->bPlusieursParLigneAvecRuptures(), c.breaks);
-    const int32_t cell = zone->nGetTailleRepetition(0);
+    zone->SetNbRepetitionsParLigne(c.perLine);
+    ASSERT_EQ(zone->bPlusieursParLigneAvecRuptures(), c.breaks && c.perLine > 1);
+    const int32_t cell = c.perLine > 1 ? zone->nGetTailleRepetition(0) : w;
     RECT first{};
     zone->GetRectangleLigne(0, first);
     const int32_t pitch = first.bottom - first.top;
@@ -534,9 +545,13 @@ TEST_F(LooperPainter, InAMarkedWindowTheGhostsOfAMosaicTakeTheirCellsInTheLayout
     ASSERT_GT(pitch, 0);
     // Where each line's rows stand: a line that opens a group has its header above its rows.
     const int32_t line1 = zone->nGetHauteurLigneRepetitions(0);
-    const int32_t tops[] = {header, line1 + header, line1 + zone->nGetHauteurLigneRepetitions(2)};
-    ASSERT_LT(tops[2] + pitch, h);
-    ASSERT_LE(3 * cell, w);
+    int32_t tops[] = {header, line1 + header, line1 + zone->nGetHauteurLigneRepetitions(2), 0};
+    if (c.perLine == 1) {
+      const int32_t each[] = {header, header + pitch, 2 * header + 2 * pitch, 2 * header + 3 * pitch};
+      std::copy(std::begin(each), std::end(each), std::begin(tops));
+    }
+    ASSERT_LT(tops[c.perLine > 1 ? 2 : 3] + pitch, h);
+    ASSERT_LE(c.perLine * cell, w);
     auto* window = new MarkedWindow;
     zone->SetFenetreMere(window);
     MemoryBitmap canvas(w, h, RGB(0, 0, 0));
@@ -545,8 +560,9 @@ TEST_F(LooperPainter, InAMarkedWindowTheGhostsOfAMosaicTakeTheirCellsInTheLayout
     window->nLibereReference();
     for (const Spot& spot : c.spots) {
       const COLORREF pixel = canvas.Pixel(spot.column * cell + cell / 2, tops[spot.line] + pitch / 2);
-      const std::string where = std::string(c.breaks ? "breaks" : "no breaks") + ", cell " +
-                                std::to_string(spot.column) + " of line " + std::to_string(spot.line);
+      const std::string where = std::string(c.breaks ? "breaks" : "no breaks") + ", " + std::to_string(c.perLine) +
+                                " a line, cell " + std::to_string(spot.column) + " of line " +
+                                std::to_string(spot.line);
       switch (spot.kind) {
         case kAsItIs:
           EXPECT_EQ(pixel, kRow) << where;
