@@ -448,8 +448,15 @@ bool CChampTable::bValideEditeurColonne(CColonne* pclColonne) {
   auto* pclSaisie = dynamic_cast<CChampSaisie*>(pclColonne->pclGetChampCellule());
   if (!pclSaisie) return true;
   if (pclSaisie->hGetHwnd() && GetFocus() == pclSaisie->hGetHwnd() && !pclSaisie->bVerifieSaisie()) return false;
-  // TODO(table): the input-history pop-up closes, and the text is recorded in the history, with the edit's
-  // histories; the edit finishes its entry.
+  // An edit that keeps its input history closes its pop-up list and records the text entered; then the text typed
+  // becomes the edit's value.
+  if (pclSaisie->bMemoriseHistorique()) {
+    const ox::KeepAlive alive(*this);
+    pclSaisie->bFermePopupSiOuverte(ox::kPopupCloseExit);
+    if (!alive.Continue()) return false;
+    pclSaisie->AjouteHistoriqueSaisie();
+  }
+  if (pclSaisie->hGetHwnd()) pclSaisie->MajValeurDepuisFenetre();
   return true;
 }
 
