@@ -38,6 +38,7 @@ constexpr UINT kCopyCell = 31924;
 constexpr UINT kCopyAll = 31911;
 constexpr UINT kZoom100 = 32105;
 constexpr UINT kStartsWith = 31979;
+constexpr UINT kFirstColour = 29800;
 constexpr UINT kRememberSort = 32037;
 constexpr UINT kFirstColumn = 30000;
 constexpr Property kListZoom = Property::kSelectedText;
@@ -474,6 +475,26 @@ TEST_F(TableMenus, ATypedCharacterFiltersWithTheTablesDefaultFilterKind) {
   EXPECT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 11; })) << face->nGetNbLignes();
   keyboard.Press(VK_ESCAPE);
   ox::test::PumpPending();
+}
+
+// A title's menu ends with the colour sub-menu, whose colours colour that column's texts.
+TEST_F(TableMenus, TheTitlesMenuEndsWithTheColoursThatColourItsColumn) {
+  std::map<uint32_t, std::wstring> texts = kTexts;
+  texts[7663] = L"Colours";
+  texts[7664] = L"No colour";
+  TheHost().Library().UseHostTexts(texts);
+  OpenTable(3);
+  ASSERT_TRUE(Choose(Title(1), 0));
+  const std::vector<MenuOnScreen::Item> items = MenuOnScreen::Items();
+  ASSERT_FALSE(items.empty());
+  EXPECT_EQ(items.back().id, UINT(-1)) << "a sub-menu ends the menu";
+  int last = -1;
+  for (const MenuOnScreen::Item& item : items)
+    if (item.id == UINT(-1)) ++last;
+  const std::wstring before = Get(Column(1), Property::kTextColour).text;
+  ASSERT_TRUE(Choose(Title(1), kFirstColour, last));
+  EXPECT_NE(Get(Column(1), Property::kTextColour).text, before);
+  EXPECT_EQ(Get(Column(0), Property::kTextColour).text, before) << "the other columns keep theirs";
 }
 
 TEST_F(TableMenus, ALeftClickOnTheHeadersMenuButtonOpensTheTablesMenu) {
