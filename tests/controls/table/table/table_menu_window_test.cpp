@@ -37,6 +37,7 @@ constexpr UINT kCopy = 31901;
 constexpr UINT kCopyCell = 31924;
 constexpr UINT kCopyAll = 31911;
 constexpr UINT kZoom100 = 32105;
+constexpr UINT kEqual = 31978;
 constexpr UINT kStartsWith = 31979;
 constexpr UINT kFirstColour = 29800;
 constexpr UINT kRememberSort = 32037;
@@ -140,12 +141,15 @@ class TableMenus : public ColumnsOnAWindowBase {
   }
   // Columns "Code", "Town" and "Price", 80 pixels wide; the window's code adds the rows "n\tTown n\t3n".
   // `filterKind`: the filter that a letter typed on the table enters, 0 for the search.
-  void OpenTable(int rows, bool rememberFilters = false, int32_t filterKind = 0) {
+  // `numericPrice`: the prices are typed in a numeric edit.
+  void OpenTable(int rows, bool rememberFilters = false, int32_t filterKind = 0, bool numericPrice = false) {
     Control design = Table(L"Orders").At(16, 16, 320, 160);
     auto& part = design.Own<TablePart>();
+    Control price = Edit(L"cellPrice");
+    if (numericPrice) price.Own<EditPart>().Kind(EditKind::kNumeric);
     part.Column(L"Code", Edit(L"cellCode"), 80)
         .Column(L"Town", Edit(L"cellTown"), 80)
-        .Column(L"Price", Edit(L"cellPrice"), 80);
+        .Column(L"Price", std::move(price), 80);
     part.MultiSelection(true);
     part.rememberFilters = rememberFilters ? 1 : 0;
     part.filterKind = filterKind;
@@ -495,6 +499,20 @@ TEST_F(TableMenus, TheTitlesMenuEndsWithTheColoursThatColourItsColumn) {
   ASSERT_TRUE(Choose(Title(1), kFirstColour, last));
   EXPECT_NE(Get(Column(1), Property::kTextColour).text, before);
   EXPECT_EQ(Get(Column(0), Property::kTextColour).text, before) << "the other columns keep theirs";
+}
+
+// The title's entry takes its column's kind of input: over a column of numbers it takes digits only.
+TEST_F(TableMenus, TheEntryOfANumberColumnsTitleTakesDigitsOnly) {
+  OpenTable(3, false, 0, true);
+  ASSERT_TRUE(Choose(Title(2), kEqual, 0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() != nullptr && GetFocus() != hwnd; }));
+  keyboard.Type(L"a1b2");
+  ox::test::PumpPending();
+  wchar_t text[32] = {};
+  GetWindowTextW(GetFocus(), text, 32);
+  EXPECT_STREQ(text, L"12");
+  keyboard.Press(VK_ESCAPE);
+  ox::test::PumpPending();
 }
 
 TEST_F(TableMenus, ALeftClickOnTheHeadersMenuButtonOpensTheTablesMenu) {
