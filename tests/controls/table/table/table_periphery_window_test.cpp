@@ -123,6 +123,11 @@ class TablePeriphery : public ColumnsOnAWindowBase {
 class WarmUp : public TablePeriphery {};
 TEST_F(WarmUp, ADetailWindowOpensOnce) {
   ASSERT_TRUE(OpenWithDetails());
+  // So does the cursor of a column's border, over the rows.
+  mouse.MoveTo(InRow(1, 119));
+  ox::test::PumpFor(milliseconds(50));
+  mouse.MoveTo(InRow(1, 150));
+  ox::test::PumpFor(milliseconds(50));
   mouse.Click(ButtonOf(0));
   EXPECT_TRUE(ox::test::PumpUntil([&] { return VisibleChildren(hwnd).size() == 1; }));
 }
