@@ -3,6 +3,7 @@
 // cell that starts it.
 #include <windows.h>
 
+#include <algorithm>
 #include <utility>
 
 #include <ox220obj/vm_runtime.h>
@@ -206,8 +207,16 @@ void CChampTable::CalculeRectangleControle(int64_t nLigne, int32_t nColonne, REC
   }
   rect = m_bCellulesFusionnees ? rcGetCelluleFusionnee(nLigne, nColonne)
                                : rcGetCellule(nLigne, nGetPositionAffichageColonne(nColonne), nullptr);
-  // TODO(table): a row that shows its detail window gives the control the height above it, and a row that can have
-  // a detail starts its first column after the detail button, with the rows' details.
+  // An expanded row's detail window lies below its cells: the control keeps to the cells. In a row that can have a
+  // detail, the first column's control leaves the expand button and its margin free.
+  if (!m_bTransposee && nLigne >= 0 && bDetailLigneActif()) {
+    const int32_t nDetail = nGetHauteurDetailDeployee(nLigne);
+    if (nDetail > 0 && nDetail < rect.bottom - rect.top) rect.bottom -= nDetail;
+    if (bLignePeutAvoirDetail(nLigne) && nColonne == nGetPremiereColonneVisible()) {
+      const RECT bouton = rcGetBoutonDetail(rect);
+      rect.left = std::min(std::max<LONG>(rect.left, bouton.right + (bouton.left - rect.left)), rect.right);
+    }
+  }
   CColonne& colonne = *m_tabColonnes[nColonne];
   // A column scrolled under the frozen ones is cut at their edge, and parked when nothing of it is left.
   if (!colonne.m_bFigee) {
@@ -448,8 +457,15 @@ bool CChampTable::bValideEditeurColonne(CColonne* pclColonne) {
   auto* pclSaisie = dynamic_cast<CChampSaisie*>(pclColonne->pclGetChampCellule());
   if (!pclSaisie) return true;
   if (pclSaisie->hGetHwnd() && GetFocus() == pclSaisie->hGetHwnd() && !pclSaisie->bVerifieSaisie()) return false;
-  // TODO(table): the input-history pop-up closes, and the text is recorded in the history, with the edit's
-  // histories; the edit finishes its entry.
+  // An edit that keeps its input history closes its pop-up list and records the text entered; then the text typed
+  // becomes the edit's value.
+  if (pclSaisie->bMemoriseHistorique()) {
+    const ox::KeepAlive alive(*this);
+    pclSaisie->bFermePopupSiOuverte(ox::kPopupCloseExit);
+    if (!alive.Continue()) return false;
+    pclSaisie->AjouteHistoriqueSaisie();
+  }
+  if (pclSaisie->hGetHwnd()) pclSaisie->MajValeurDepuisFenetre();
   return true;
 }
 

@@ -50,9 +50,8 @@ bool CChampTable::bEntreCellule(int64_t nLigne, int32_t /*nColonne*/) {
   bNotifie(kNotificationAffichageLigne, 0, 0, nullptr);
   if (!alive.Continue() || !hTable || !IsWindow(hTable)) return false;
   if (bEditeursSurLigne && m_bEnSaisie && nLigne == m_nLigneCurseur) ReplaceControlesEdition(1);
-  // TODO(table): the break zones refresh their controls for the row, and a refusal there answers false, with the
-  // break zones' row refresh.
-  return true;
+  // The break zones at the row run their events and show their groups' values again.
+  return bRemplitZonesLigne(nLigne, 0) && alive.Continue() && IsWindow(hTable);
 }
 
 // ---- Leaving the caret row

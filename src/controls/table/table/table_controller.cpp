@@ -10,6 +10,7 @@
 #include "controls/base/interface_thread.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/window_input.h"
+#include "controls/base/window_paint_host.h"
 #include "controls/list/combo/combo.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
@@ -24,6 +25,12 @@ constexpr WPARAM kShortcutCtrl = 0x20000000;
 constexpr WPARAM kShortcutAlt = 0x40000000;
 // The edit notification that a column's control took the focus.
 constexpr WORD kNotificationFocusTaken = EN_SETFOCUS;
+
+// Whether the table's window is busy: the user moves or sizes it, or it closes.
+bool bFenetreOccupee(CChampTable& table) {
+  ox::WindowPaintHost* pclFenetre = table.pclGetHotePeintureMere();
+  return pclFenetre && pclFenetre->bEstOccupee();
+}
 }  // namespace
 
 CControleurTable::CControleurTable(CChampTable* pclTable) : CControleurListe(pclTable) {}
@@ -108,10 +115,8 @@ LRESULT CControleurTable::OnAjouteColonne(WPARAM wParam, LPARAM lParam) {
 LRESULT CControleurTable::OnDispositionDifferee(WPARAM /*wParam*/, LPARAM /*lParam*/) {
   CChampTable* pclTable = pclGetTable();
   if (!pclTable) return 1;
-  // TODO(table): while the window reports a resizing or an animation under way (its busy flag, with the window's
-  // size handling) the step waits on the timer every 250 ms; the window is never busy meanwhile.
-  const bool bOccupee = false;
-  if (!bOccupee) {
+  // While the window is busy (the user moves or sizes it) the step waits on the timer, every 250 ms.
+  if (!bFenetreOccupee(*pclTable)) {
     EtapeDispositionDifferee(0);
     return 0;
   }
@@ -125,7 +130,7 @@ LRESULT CControleurTable::OnDispositionDifferee(WPARAM /*wParam*/, LPARAM /*lPar
 
 void CControleurTable::EtapeDispositionDifferee(uintptr_t /*nArgument*/) {
   CChampTable* pclTable = pclGetTable();
-  if (!pclTable) return;
+  if (!pclTable || bFenetreOccupee(*pclTable)) return;
   pclTable->TermineDispositionLignes();
   if (m_pclMinuterieDisposition) m_pclMinuterieDisposition->Arrete();
 }

@@ -71,7 +71,13 @@ ox::Handled CControleurTable::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
     return ox::Handled::Yes;
   }
   if (pclTable->bEstDeroulanteOuPopup()) return CControleurListe::OnBoutonGaucheEnfonce(evenement);
-  // A press on a row's lower border starts the row's resizing, before anything that the row under it offers.
+  // A press on a column's border in the rows starts the column's resizing, and one on a row's lower border the
+  // row's, before anything that the row under it offers.
+  if (pclTable->m_nEtatSouris == ox::kTableMouseOverColumnBorder && pclTable->m_nColonneSouris1 >= 0 &&
+      pclTable->m_nColonneSouris1 < pclTable->nGetNbColonnes()) {
+    pclTable->DebutRedimensionnementColonne(pclTable->m_nColonneSouris1, evenement.x, evenement.y);
+    return ox::Handled::Yes;
+  }
   if (pclTable->m_nEtatSouris == ox::kTableMouseOverRowBorder && pclTable->bLignesRedimensionnables()) {
     const int64_t nBord = nLigneABordure(*pclTable, evenement.x, evenement.y);
     if (nBord >= 0) {

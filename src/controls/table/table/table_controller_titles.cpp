@@ -132,8 +132,17 @@ void CChampTable::SourisDeplaceeClient(const ox::MouseEvent& evenement) {
     GlisseSelectionCellules(evenement.x, evenement.y);
     return;
   }
-  // Over a row's lower border, a table whose rows may be resized offers the row's resizing.
+  // Over a column's border in the rows, the column's resizing is offered as over its title's border; else, over a
+  // row's lower border, a table whose rows may be resized offers the row's resizing.
   if (m_nEtatSouris != ox::kTableMouseHeaderPressed && m_nEtatSouris != ox::kTableMouseHeaderDragged) {
+    int32_t nPosition = -1;
+    if ((m_bTransposee ? bBordureColonneTransposee(evenement.x, evenement.y, nPosition)
+                       : bBordureColonne(evenement.x, evenement.y, nPosition)) &&
+        nPosition >= 0 && nGetColonneAffichee(nPosition) >= 0) {
+      m_nColonneSouris1 = nPosition;
+      SetCurseur(ox::kTableMouseOverColumnBorder);
+      return;
+    }
     int64_t nLigne = -1;
     const bool bBord =
         bLignesRedimensionnables() && (m_bTransposee ? bBordureLigneTransposee(evenement.x, evenement.y, nLigne)
@@ -145,8 +154,8 @@ void CChampTable::SourisDeplaceeClient(const ox::MouseEvent& evenement) {
     }
     if (m_nEtatSouris == ox::kTableMouseOverRowBorder) SetCurseur(ox::kTableMouseNone);
   }
-  // TODO(table): the hovered cell and its tips, the drop-down's grip, and the borders of columns (state 1) in the
-  // rows with their cursors come with the header's mouse handling.
+  // TODO(table): the drop-down's grip and its cursor come with the list's drop-down; the controller follows the
+  // hovered cell and its tips.
   // The pointer came down from the band into the rows: a hot title, or a title's border that offered resizing,
   // is left behind (else a double click on a row's border would not fit it).
   if (m_nEtatSouris == ox::kTableMouseHeaderHot || m_nEtatSouris == ox::kTableMouseOverColumnBorder)

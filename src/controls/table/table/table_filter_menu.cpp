@@ -352,7 +352,8 @@ void CChampTable::RempliMenuFiltre(CMenu* pclMenu, int32_t nZone) {
   if (bAjout) AjouteSeparateurUnique(pclMenu);
   AjouteMenuColonnes(pclMenu);
   AjouteSeparateurUnique(pclMenu);
-  // TODO(table): the colour sub-menu ends the menu, with the automatic series colours.
+  // The colour sub-menu ends the menu: on a title it colours that column's texts.
+  AjouteMenuCouleur(pclMenu);
   const int32_t nDerniere = pclMenu->nGetNbOptions() - 1;
   if (nDerniere >= 0 && pclMenu->pclGetOption(nDerniere)->bSeparateur()) pclMenu->SupprimeOption(nDerniere);
 }

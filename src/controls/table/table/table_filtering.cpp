@@ -316,6 +316,7 @@ void CChampTable::VerifieLigneInsereeFiltre(const CCelluleTable* pclCellules) {
   // The column of the last context menu opened on the titles.
   const int32_t nColonneMenu = m_tabEtatMenuXev[0];
   if (nColonneMenu >= 0 && m_filtre.bSupprime(nColonneMenu)) AppliqueFiltre();
-  // TODO(table): the default filter operator of that column is refreshed, and a table whose store was empty asks
-  // its binding to refresh, with the filter's menus and the bound tables.
+  // The title's entry goes back to that column's default filter kind.
+  if (bIndiceColonneValide(nColonneMenu)) m_saisieEntete.nGenre = nGetTypeFiltreDefaut(nColonneMenu);
+  // TODO(table): a table whose store was empty asks its binding to refresh, with the bound tables.
 }

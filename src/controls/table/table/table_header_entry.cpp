@@ -40,6 +40,48 @@ bool bTypeSansFrappe(int32_t nType) {
   return nType == ox::kColumnKindCheckBox || nType == kTypeImage || nType == ox::kColumnKindProgress ||
          nType == ox::kColumnKindContainer || nType == ox::kColumnKindPlanning;
 }
+// The title's entry takes the kind of input of its column: an edit column's input kind, mask and display format
+// (a group's entry takes texts), a column of numbers that no combo box shows and that holds no currency takes
+// digits, any other column texts.
+constexpr wchar_t kMasqueNumeriqueEntete[] = L"99999999999999999999";
+
+void ConfigureSaisieEntete(CChampSaisie& entete, CColonne& colonne, bool bGroupe) {
+  CXError erreur;
+  auto* pclSaisie = dynamic_cast<CChampSaisie*>(colonne.pclGetChampCellule());
+  if (pclSaisie && !bGroupe) {
+    const int32_t nGenre = pclSaisie->eGetTypeSaisie();
+    const bool bTemps = nGenre == ox::kEditDate || nGenre == ox::kEditTime || nGenre == ox::kEditDuration;
+    CValeur vide;
+    vide.SetChaine(L"");
+    if (bTemps) entete.bSetProprieteParId(Property::DisplayFormat, vide, &erreur);
+    CValeur valeur;
+    if (pclSaisie->bGetProprieteParId(Property::InputType, valeur, &erreur))
+      entete.bSetProprieteParId(Property::InputType, valeur, &erreur);
+    CValeur masque;
+    if (pclSaisie->bGetProprieteParId(Property::InputMask, masque, &erreur))
+      entete.bSetProprieteParId(Property::InputMask, masque, &erreur);
+    CValeur format;
+    if (bTemps && pclSaisie->bGetProprieteParId(Property::DisplayFormat, format, &erreur))
+      entete.bSetProprieteParId(Property::DisplayFormat, format, &erreur);
+    return;
+  }
+  const uint16_t nType = colonne.nGetTypeValeurCellule();
+  CValeur genre;
+  if (!bGroupe && nType >= 2 && nType <= 15 && nType != ox::kVmTypeCurrency &&
+      colonne.nGetTypeCellule() != ox::kColumnKindCombo) {
+    genre.SetEntier(ox::kEditNumeric);
+    entete.bSetProprieteParId(Property::InputType, genre, &erreur);
+    CValeur masque;
+    masque.SetChaine(kMasqueNumeriqueEntete);
+    entete.bSetProprieteParId(Property::InputMask, masque, &erreur);
+    return;
+  }
+  genre.SetEntier(ox::kEditText);
+  entete.bSetProprieteParId(Property::InputType, genre, &erreur);
+  CValeur sansMasque;
+  sansMasque.SetChaine(L"");
+  entete.bSetProprieteParId(Property::InputMask, sansMasque, &erreur);
+}
 }  // namespace
 
 bool CChampTable::bColonneFiltrable(int32_t nColonne) {
@@ -119,8 +161,7 @@ bool CChampTable::OuvreSaisieEntete(int32_t nColonne, int32_t nLigneEntete, bool
     m_saisieEntete = ox::SaisieEnteteTable{};
     return false;
   }
-  // TODO(table): the entry takes the input kind and mask of the column's edit, or a numeric mask for a numeric
-  // column (the edit's input kinds and masks are there to set).
+  ConfigureSaisieEntete(*pclEntete, *m_tabColonnes[nColonne], bGroupe);
   PlaceSaisieEntete();
   const HWND hEntete = pclEntete->hGetHwnd();
   SetWindowTextW(hEntete, L"");

@@ -173,8 +173,8 @@ CMenu* CChampTable::pclCreeMenuColonne(int32_t x, int32_t y) {
   CColonne& colonne = *m_tabColonnes[nColonne];
   CChamp* pclControle = colonne.pclGetChampCellule();
   const wchar_t* pszNomColonne = pclControle ? pclControle->sGetNomMenuContextuel().pszOuVide() : L"";
-  // TODO(table): outside in-place editing, a rich-text edit column without a menu of its own gets none, and a
-  // control column answers its control's automatic menu, once those columns exist.
+  // A column whose control names no menu, a rich-text one included, leaves the point to the control's own.
+  // TODO(schedule): a planning-progress column answers its control's automatic menu, with the planning columns.
   const wchar_t* pszNomTable = sGetNomMenuContextuel().pszOuVide();
   if (!pszNomColonne[0]) return nullptr;
   if (wcscmp(pszNomTable, ox::kNoAutomaticMenu) == 0 || !pclGetMenusPourMenuContextuel()) return nullptr;

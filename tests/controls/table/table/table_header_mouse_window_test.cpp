@@ -70,6 +70,9 @@ TEST_F(WarmUp, AFirstRowBorderDragged) {
   Step();
   mouse.MoveTo(POINT{border.x, border.y - 30});
   Step();
+  // And the cursor of a column's border, over the rows.
+  mouse.MoveTo(OnScreen(ColumnRect(0).right - 1, 2 * RowPitch() + RowPitch() / 2));
+  Step();
   ox::test::Capture::Window(hwnd);
 }
 
@@ -109,6 +112,30 @@ TEST_F(RowBorderDrag, ADraggedRowBorderStopsAtThreePixelsAndEscapeGivesTheHeight
   mouse.Release(POINT{shrunk.x, shrunk.y + 30});
   Step();
   EXPECT_EQ(Height(0), 3 + 1);
+}
+
+// A column's border in the rows sizes the column as its title's border does.
+TEST_F(RowBorderDrag, AColumnsBorderDraggedInTheRowsSizesTheColumn) {
+  ASSERT_NE(OpenTable(), nullptr);
+  SetForegroundWindow(window->Hwnd());
+  const RECT code = ColumnRect(0);
+  const int before = code.right - code.left;
+  const POINT border = OnScreen(code.right - 1, RowPitch() + RowPitch() / 2);
+  mouse.MoveTo(POINT{border.x - 1, border.y});
+  Step();
+  mouse.MoveTo(border);
+  Step();
+  mouse.Press(border);
+  Step();
+  mouse.MoveTo(POINT{border.x + 10, border.y});
+  Step();
+  mouse.MoveTo(POINT{border.x + 30, border.y});
+  Step();
+  mouse.Release(POINT{border.x + 30, border.y});
+  Step();
+  const RECT after = ColumnRect(0);
+  EXPECT_EQ(after.right - after.left, before + 30);
+  EXPECT_EQ(Height(0), Height(1)) << "no row was resized";
 }
 
 }  // namespace

@@ -37,7 +37,9 @@ constexpr UINT kCopy = 31901;
 constexpr UINT kCopyCell = 31924;
 constexpr UINT kCopyAll = 31911;
 constexpr UINT kZoom100 = 32105;
+constexpr UINT kEqual = 31978;
 constexpr UINT kStartsWith = 31979;
+constexpr UINT kFirstColour = 29800;
 constexpr UINT kRememberSort = 32037;
 constexpr UINT kFirstColumn = 30000;
 constexpr Property kListZoom = Property::kSelectedText;
@@ -139,12 +141,15 @@ class TableMenus : public ColumnsOnAWindowBase {
   }
   // Columns "Code", "Town" and "Price", 80 pixels wide; the window's code adds the rows "n\tTown n\t3n".
   // `filterKind`: the filter that a letter typed on the table enters, 0 for the search.
-  void OpenTable(int rows, bool rememberFilters = false, int32_t filterKind = 0) {
+  // `numericPrice`: the prices are typed in a numeric edit.
+  void OpenTable(int rows, bool rememberFilters = false, int32_t filterKind = 0, bool numericPrice = false) {
     Control design = Table(L"Orders").At(16, 16, 320, 160);
     auto& part = design.Own<TablePart>();
+    Control price = Edit(L"cellPrice");
+    if (numericPrice) price.Own<EditPart>().Kind(EditKind::kNumeric);
     part.Column(L"Code", Edit(L"cellCode"), 80)
         .Column(L"Town", Edit(L"cellTown"), 80)
-        .Column(L"Price", Edit(L"cellPrice"), 80);
+        .Column(L"Price", std::move(price), 80);
     part.MultiSelection(true);
     part.rememberFilters = rememberFilters ? 1 : 0;
     part.filterKind = filterKind;
@@ -472,6 +477,40 @@ TEST_F(TableMenus, ATypedCharacterFiltersWithTheTablesDefaultFilterKind) {
   ox::test::PumpPending();
   keyboard.Type(L"1");
   EXPECT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 11; })) << face->nGetNbLignes();
+  keyboard.Press(VK_ESCAPE);
+  ox::test::PumpPending();
+}
+
+// A title's menu ends with the colour sub-menu, whose colours colour that column's texts.
+TEST_F(TableMenus, TheTitlesMenuEndsWithTheColoursThatColourItsColumn) {
+  std::map<uint32_t, std::wstring> texts = kTexts;
+  texts[7663] = L"Colours";
+  texts[7664] = L"No colour";
+  TheHost().Library().UseHostTexts(texts);
+  OpenTable(3);
+  ASSERT_TRUE(Choose(Title(1), 0));
+  const std::vector<MenuOnScreen::Item> items = MenuOnScreen::Items();
+  ASSERT_FALSE(items.empty());
+  EXPECT_EQ(items.back().id, UINT(-1)) << "a sub-menu ends the menu";
+  int last = -1;
+  for (const MenuOnScreen::Item& item : items)
+    if (item.id == UINT(-1)) ++last;
+  const std::wstring before = Get(Column(1), Property::kTextColour).text;
+  ASSERT_TRUE(Choose(Title(1), kFirstColour, last));
+  EXPECT_NE(Get(Column(1), Property::kTextColour).text, before);
+  EXPECT_EQ(Get(Column(0), Property::kTextColour).text, before) << "the other columns keep theirs";
+}
+
+// The title's entry takes its column's kind of input: over a column of numbers it takes digits only.
+TEST_F(TableMenus, TheEntryOfANumberColumnsTitleTakesDigitsOnly) {
+  OpenTable(3, false, 0, true);
+  ASSERT_TRUE(Choose(Title(2), kEqual, 0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() != nullptr && GetFocus() != hwnd; }));
+  keyboard.Type(L"a1b2");
+  ox::test::PumpPending();
+  wchar_t text[32] = {};
+  GetWindowTextW(GetFocus(), text, 32);
+  EXPECT_STREQ(text, L"12");
   keyboard.Press(VK_ESCAPE);
   ox::test::PumpPending();
 }

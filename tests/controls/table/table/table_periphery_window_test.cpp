@@ -57,7 +57,7 @@ class TablePeriphery : public ColumnsOnAWindowBase {
     ColumnsOnAWindowBase::TearDown();
   }
   // The table "Orders" of three rows, whose rows open the detail window "IW_RowDetail" (60 high at 96 dpi).
-  bool OpenWithDetails(int32_t expandOnHover = 0, int32_t pans = 0, int32_t slide = -1) {
+  bool OpenWithDetails(int32_t expandOnHover = 0, int32_t pans = 0, int32_t slide = -1, int32_t editMode = 0) {
     TheHost().Register(InternalWindowOf(L"IW_RowDetail", 200, kDetailHeight96,
                                         {Label(L"Said").Caption(L"Details").At(8, 8, 120, 20)}));
     Control design = Table(L"Orders").At(10, 10, 300, 200);
@@ -68,6 +68,7 @@ class TablePeriphery : public ColumnsOnAWindowBase {
     part.forcedPixelScrolling = pans;
     // The table's own setting for an expansion: the effect that slides the rows the way they move, or none.
     if (slide >= 0) part.style.element.animations.push_back({kExpansion, slide > 0 ? kByDirection : -1, slide});
+    part.editMode = editMode;
     Stripe(part);
     if (!OpenOrders(std::move(design), 340, 260)) return false;
     tableId = Orders().Identifier();
@@ -122,6 +123,11 @@ class TablePeriphery : public ColumnsOnAWindowBase {
 class WarmUp : public TablePeriphery {};
 TEST_F(WarmUp, ADetailWindowOpensOnce) {
   ASSERT_TRUE(OpenWithDetails());
+  // So does the cursor of a column's border, over the rows.
+  mouse.MoveTo(InRow(1, 119));
+  ox::test::PumpFor(milliseconds(50));
+  mouse.MoveTo(InRow(1, 150));
+  ox::test::PumpFor(milliseconds(50));
   mouse.Click(ButtonOf(0));
   EXPECT_TRUE(ox::test::PumpUntil([&] { return VisibleChildren(hwnd).size() == 1; }));
 }
@@ -152,6 +158,29 @@ TEST_F(TablePeriphery, TheExpandButtonRaisesItsEventThenTheRowGrowsByItsDetailWi
   mouse.Click(ButtonOf(1));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return VisibleChildren(hwnd).empty(); })) << "the detail closes";
   EXPECT_EQ(TableEvents(), std::vector<int32_t>{263});
+}
+
+// A cell edited in an expanded row: its editor keeps to the row's own cells, above the detail window, and in the
+// first column leaves the expand button free.
+TEST_F(TablePeriphery, TheEditorOfAnExpandedRowsCellKeepsToTheCellBesideTheButton) {
+  ASSERT_TRUE(OpenWithDetails(0, 0, -1, 1));
+  mouse.Click(ButtonOf(0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return HostedWindow() && IsWindowVisible(HostedWindow()); }));
+  ox::test::PumpFor(milliseconds(GetDoubleClickTime() + 50));
+  mouse.Click(InRow(0, 80));
+  HWND editor = nullptr;
+  ASSERT_TRUE(ox::test::PumpUntil([&] {
+    for (HWND child : VisibleChildren(hwnd)) {
+      wchar_t name[32] = {};
+      GetClassNameW(child, name, 32);
+      const RECT r = InParent(child);
+      if (std::wstring(name) == L"Edit" && r.left < Px(120)) editor = child;
+    }
+    return editor != nullptr;
+  })) << "the first column's editor shows";
+  const RECT r = InParent(editor);
+  EXPECT_LE(r.bottom, RowPitch()) << "above the detail window";
+  EXPECT_GE(r.left, Px(5) + Px(16) + Px(5)) << "beside the expand button and its margin";
 }
 
 TEST_F(TablePeriphery, AnExpansionEventThatRefusesLeavesTheRowAsItWas) {
