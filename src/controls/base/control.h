@@ -1596,6 +1596,11 @@ class CChamp : public CObjet, public CFenetreWin {
   int32_t nZoomFenetre(int32_t nValeur);
   int32_t nAppliqueZoom(int32_t nValeur);
   int32_t nGetZoomFenetre();
+  // The zoom of the control's fonts: its window's, times the zoom that each control hosting it (a table for its
+  // cell controls) applies to its content.
+  int32_t nGetZoomPolices();
+  // The zoom that the control applies to the controls it hosts (100: none of its own).
+  virtual int32_t nGetZoomContenu();
   int32_t nGetEchelleFixeFenetre();
   int32_t nZoomPolice(int32_t nValeur);
   int32_t nZoomPoliceVariable(int32_t nValeur);

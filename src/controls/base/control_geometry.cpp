@@ -113,6 +113,20 @@ int32_t CChamp::nGetZoomFenetre() {
   return pclFenetre ? pclFenetre->nGetZoomPropre() : ox::kZoomNone;
 }
 
+int32_t CChamp::nGetZoomContenu() { return ox::kZoomNone; }
+
+int32_t CChamp::nGetZoomPolices() {
+  int32_t nZoom = nGetZoomFenetre();
+  // Owners never loop, but a bad chain must not hang: a few levels are all that a control can be hosted in.
+  constexpr int32_t kNiveauxHotes = 8;
+  int32_t nNiveau = 0;
+  for (CChamp* pclHote = m_hierarchie.pclProprietaire; pclHote && pclHote != this && nNiveau < kNiveauxHotes;
+       pclHote = pclHote->m_hierarchie.pclProprietaire, ++nNiveau)
+    if (const int32_t nContenu = pclHote->nGetZoomContenu(); nContenu != ox::kZoomNone)
+      nZoom = MulDiv(nZoom, nContenu, ox::kZoomNone);
+  return nZoom;
+}
+
 int32_t CChamp::nGetEchelleFixeFenetre() {
   CChamp* pclFenetre = pclGetChampFenetreMere();
   return pclFenetre ? pclFenetre->nGetEchelleFixePropre() : 0;

@@ -226,12 +226,12 @@ void CChampStandard::ChangeEchelle(const stEchelle& changement) {
   const int32_t nDpi = nGetDpi(0);
   if (CPolice* pclPolice = pclGetPolice()) {
     pclPolice->SetDPI(nDpi);
-    pclPolice->SetZoom(nGetZoomFenetre());
+    pclPolice->SetZoom(nGetZoomPolices());
   }
   // The captions that the style element draws (a button's) follow the zoom too.
   if (CElementStyle* pclStyle = pclGetStyle()) {
     pclStyle->SetDPI(nDpi);
-    pclStyle->SetZoom(nGetZoomFenetre());
+    pclStyle->SetZoom(nGetZoomPolices());
   }
   InvalideTout(0u);
 }

@@ -143,6 +143,8 @@ void CChampTable::ChangeEchelle(const stEchelle& changement) {
     AdapteValeurDpi(pclColonne->m_nLargeurRefAncrage, changement);
     pclColonne->ChangeEchelle(changement);
   }
+  // The fonts of the cells and of their controls follow the new DPI, or keep the table's zoom in a zoomed window.
+  MetPolicesAEchelle();
   AdapteValeurDpi(m_tabEtatLargeurs[ox::kTableWidthSlotReferenceWidth], changement);
   AdapteValeurDpi(m_tabEtatLargeurs[ox::kTableWidthSlotCorrection], changement);
   AdapteRectDpi(reinterpret_cast<int32_t*>(&m_rcEntete), changement);
@@ -172,6 +174,7 @@ void CChampTable::AppliqueDPI() {
     CChamp* pclChamp = pclColonne->pclGetChampCellule();
     if (CChampStandard* pclStandard = pclChamp ? pclChamp->pclGetSupport() : nullptr) pclStandard->AppliqueDPI();
   }
+  MetPolicesAEchelle();
   if (!bRemplissait) return;
   GetRectClient(client);
   const int32_t nLibre = client.right - client.left - nGetLargeurInitialeTotale();

@@ -1759,6 +1759,15 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void AppliqueEchelleFenetres(const stEchelle& changement);
   // A zoom of the table's own counts as a zoom in effect, besides its window's.
   bool bEstZoome() override;
+  // The table's cell controls show their fonts at the table's zoom, on top of their window's.
+  int32_t nGetZoomContenu() override;
+  // Zoomed away from 100, the table's fonts follow its window's scale; otherwise its own.
+  CChamp* pclGetObjetEchelle() override;
+  // The fonts of everything the table draws or shows in its cells take its DPI and its zoom (times its window's):
+  // the row styles, each column's own style, the title cells' own fonts, the cells' attribute fonts and the cell
+  // controls of every column and cell; their measured heights are forgotten. The fonts keep their sizes at 96 dpi
+  // and 100 %, so that any number of changes lands back on the same sizes.
+  void MetPolicesAEchelle();
   // The table zooms its own content under Ctrl+wheel: its window does not zoom while the cursor is over it.
   bool bGereGesteZoom() override;
   bool bDefilementParPage();

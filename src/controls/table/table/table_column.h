@@ -6,6 +6,7 @@
 
 #include <stdint.h>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -440,6 +441,8 @@ class CColonne : public CObjetElement {
   // A change of the table's DPI or zoom: the cell control's window and the column's own font follow it (the table
   // rescales the widths itself).
   void ChangeEchelle(const stEchelle& changement);
+  // The controls that show the column's cells: its cell control, and a container column's children too.
+  virtual void PourChaqueControleCellule(const std::function<void(CChamp&)>& visite);
   // ---- Column link to a data item
   bool bEstLiee();
   const wchar_t* pszGetSourceProprietaire(int64_t nLigne);

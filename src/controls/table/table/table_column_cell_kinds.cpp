@@ -167,3 +167,7 @@ void CColonne::ChangeEchelle(const stEchelle& changement) {
   if (m_pclChampCellule && m_pclChampCellule->bAFenetreSysteme()) m_pclChampCellule->ChangeEchelle(changement);
   if (m_pclStyle && m_pclProprietaire) m_pclStyle->police().SetDPI(m_pclProprietaire->nGetDpi(0));
 }
+
+void CColonne::PourChaqueControleCellule(const std::function<void(CChamp&)>& visite) {
+  if (m_pclChampCellule) visite(*m_pclChampCellule);
+}

@@ -108,6 +108,13 @@ void CColonneConteneur::CopieEnfants(std::vector<ox::Reference<CChamp>>& enfants
     if (CChamp* pclChamp = pclEnfants->pclGetChampI(i)) enfants.emplace_back(pclChamp);
 }
 
+void CColonneConteneur::PourChaqueControleCellule(const std::function<void(CChamp&)>& visite) {
+  CColonne::PourChaqueControleCellule(visite);
+  std::vector<ox::Reference<CChamp>> enfants;
+  CopieEnfants(enfants);
+  for (const ox::Reference<CChamp>& enfant : enfants) visite(*enfant);
+}
+
 void CColonneConteneur::SetEnfantCourant(CChamp* pclChamp) {
   if (pclChamp == m_enfantCourant.Get()) return;
   // The new child is held before the old one is let go: they may be one object's parts.

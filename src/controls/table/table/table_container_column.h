@@ -58,6 +58,8 @@ class CColonneConteneur : public CColonne, public CHoteZoneRepetee, public CHote
   CObjet* pclChercheObjet(const wchar_t* pszNom, int32_t nGenre) override;
   // The container's names, and its controls', leave a container's indexes.
   void DesindexeNoms(CConteneurChamps& conteneur);
+  // The container and each of its children.
+  void PourChaqueControleCellule(const std::function<void(CChamp&)>& visite) override;
   // The container takes the new width and the standard row height unless `bSansRedimension`.
   void ChangeLargeur(int32_t nLargeur, bool bSansRedimension) override;
   void ConvertitValeurCellule(CValeur& resultat, const CValeur& source) override;

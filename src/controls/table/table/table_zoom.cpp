@@ -11,20 +11,98 @@
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/keep_alive.h"
+#include "controls/edit/edit/edit.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_breaks.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_controller.h"
 #include "controls/table/table/table_details.h"
+#include "controls/table/table/table_titles_layout.h"
 #include "core/objects/reference_snapshot.h"
 #include "draw/elements/style_element.h"
 #include "draw/frames/frame_caption.h"
 #include "draw/services/scaling_memory.h"
+#include "draw/text/cell_attributes.h"
+#include "draw/text/text_style.h"
 
 namespace {
 // The total width of the columns may miss the client width by this much and still fill it.
 constexpr int32_t kEcartRemplissage = 2;
+
+// A text style of the table's content at the table's DPI and that zoom; it measures its line again.
+void MetStyleAEchelle(CStyleTexte& style, CChampTable& table, int32_t nZoom) {
+  style.police().SetZoom(nZoom);
+  style.SetSourceDPI(table.pclGetMesure());
+}
+
+// A control shown in the table's cells takes that zoom in its own font and its style element's fonts, at its DPI;
+// an edit (or a combo's edit part) hands the new font to its window at once, the others redraw with it.
+void MetControleAEchelle(CChamp& champ, int32_t nZoom) {
+  const int32_t nDpi = champ.nGetDpi(0);
+  if (CPolice* pclPolice = champ.pclGetPolice()) {
+    pclPolice->SetDPI(nDpi);
+    pclPolice->SetZoom(nZoom);
+  }
+  if (CElementStyle* pclStyle = champ.pclGetStyle()) {
+    pclStyle->SetDPI(nDpi);
+    pclStyle->SetZoom(nZoom);
+    pclStyle->cadre().nHauteurTexte();
+  }
+  CChampSaisie* pclSaisie = dynamic_cast<CChampSaisie*>(&champ);
+  if (!pclSaisie) pclSaisie = champ.pclGetPartieSaisie();
+  if (pclSaisie && pclSaisie != &champ) {
+    if (CElementStyle* pclStyle = pclSaisie->pclGetStyle()) {
+      pclStyle->SetDPI(pclSaisie->nGetDpi(0));
+      pclStyle->SetZoom(nZoom);
+    }
+  }
+  if (pclSaisie && pclSaisie->hGetHwnd()) pclSaisie->DonnePoliceVue(5);
+  if (champ.hGetHwnd()) champ.InvalideTout(0u);
+}
 }  // namespace
+
+int32_t CChampTable::nGetZoomContenu() { return nGetZoom(); }
+
+CChamp* CChampTable::pclGetObjetEchelle() {
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  if (nGetZoom() != ox::kZoomNone && pclFenetre && pclFenetre != this) return pclFenetre->pclGetObjetEchelle();
+  return this;
+}
+
+void CChampTable::MetPolicesAEchelle() {
+  // The table's content shows at its zoom on top of its window's.
+  const int32_t nZoom = MulDiv(nGetZoomPolices(), nGetZoom(), ox::kZoomNone);
+  if (CElementStyle* pclStyle = pclGetStyle()) pclStyle->SetZoom(nZoom);
+  for (CColonne* pclColonne : m_tabColonnes) {
+    if (pclColonne->m_pclStyle) MetStyleAEchelle(*pclColonne->m_pclStyle, *this, nZoom);
+    pclColonne->PourChaqueControleCellule([nZoom](CChamp& champ) { MetControleAEchelle(champ, nZoom); });
+  }
+  // The title cells that override the titles' font.
+  if (CDispositionTitres* pclDisposition = pclGetDispositionTitres(false)) {
+    for (int32_t nLigne = 0; nLigne < pclDisposition->nGetNbLignes(); ++nLigne) {
+      for (int32_t p = 0; p < pclDisposition->nGetNbColonnes(); ++p) {
+        CCelluleTitre* pclCellule = pclDisposition->pclGetCellule(p, nLigne);
+        if (!pclCellule) continue;
+        MetStyleAEchelle(pclCellule->cadre.styleLibelle, *this, nZoom);
+        pclCellule->Libere();
+      }
+    }
+  }
+  // The cells' attribute fonts and the controls that cells hold of their own, in every row and special row.
+  ParcourtLignes(
+      [&](int64_t nLigne) {
+        CCelluleTable* pclCellules = pclGetCellulesLigne(nLigne);
+        for (int32_t c = 0; pclCellules && c < m_nNbColonnes; ++c) {
+          CInfoCellule* pclInfo = pclCellules[c].pclInfo;
+          if (!pclInfo) continue;
+          MetStyleAEchelle(*pclInfo, *this, nZoom);
+          if (CChamp* pclChamp = pclInfo->pclGetChampPropre()) MetControleAEchelle(*pclChamp, nZoom);
+        }
+        return true;
+      },
+      kParcoursAvecSpeciales);
+  InvalideHauteurTotale();
+}
 
 bool CChampTable::bColonneUniqueRemplit() {
   if (m_nPositionHorizontale != 0 || nGetNbColonnesVisibles() != 1) return false;
@@ -46,6 +124,8 @@ void CChampTable::SetZoom(int32_t nZoom) {
   const int32_t bZoomAvant = std::exchange(m_bZoomEnCours, 1);
   TermineSaisieCellule(0);
   CChampListe::SetZoom(nZoom);
+  // The fonts of the cells, of their controls and of the columns' own styles follow.
+  MetPolicesAEchelle();
   // The controls of the break headers and the hosted windows take the zoom, from the last break level up.
   const int32_t nDpi = nGetDpi(0);
   const stEchelle changement{nAncien == ox::kZoomNone ? 1 : 0, nAncien, nZoom, nDpi, nDpi};
@@ -67,15 +147,24 @@ void CChampTable::SetZoom(int32_t nZoom) {
     CalculeDefilementHorizontal();
   }
   MajHauteurEntete(true);
-  // The only column keeps filling the table.
+  // The only column keeps filling the table: at the new zoom it takes the client width less what the table adds
+  // to its columns (the column's width setter takes a zoomed width and keeps it at 100 %, as width x 100 / zoom).
   if (bUnique) {
     for (int32_t p = 0; p < m_nNbColonnes; ++p) {
       const int32_t c = nGetColonneAffichee(p);
       if (c < 0 || !m_tabColonnes[c]->bEstAffichee()) continue;
-      m_tabColonnes[c]->SetLargeur(MulDiv(Geometrie().nLargeurClient, 100, nZoom), 0);
+      CColonne& colonne = *m_tabColonnes[c];
+      const int32_t nLibre = Geometrie().nLargeurClient - (nGetLargeurTotale() - colonne.nGetValeurZoom());
+      // Kept at 100 % and read back at the zoom, the width rounds: it must never come back wider than the room,
+      // which would bring a scroll bar.
+      int32_t nLargeur = nLibre;
+      while (nLargeur > 0 && MulDiv(MulDiv(nLargeur, 100, nZoom), nZoom, 100) > nLibre) --nLargeur;
+      colonne.SetLargeur(nLargeur, 0);
       break;
     }
   }
+  // The horizontal range follows the zoomed widths of the columns.
+  CalculeDefilementHorizontal();
   // The caption takes the height of its zoomed font.
   if (CElementStyle* pclStyle = pclGetStyle()) {
     CCadreLibelle& cadre = pclStyle->cadre();

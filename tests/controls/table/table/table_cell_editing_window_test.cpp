@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cwchar>
 #include <functional>
 #include <string>
@@ -155,6 +156,26 @@ class TableEditedInPlace : public ColumnsOnAWindowBase {
     MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&rc), 2);
     return rc;
   }
+  // The first row's code at any zoom: the editor that a click puts there, and the height of its window's font.
+  int EditorFontHeight() {
+    Click(CellPoint(0, 20));
+    if (!EditorOver(0, 20)) return 0;
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(GetFocus(), WM_GETFONT, 0, 0)), sizeof font, &font);
+    return static_cast<int>(std::abs(font.lfHeight));
+  }
+  // One turn of Ctrl+wheel over the table's first cell; the zoom that it leaves.
+  std::wstring TurnWheel(int notches) {
+    const POINT point = CellPoint(0, 20);
+    ox::test::InputBatch().MoveTo(point).Send();
+    ox::test::Keyboard keyboard;
+    keyboard.Down(VK_CONTROL);
+    // Under Wine a wheel sent with SendInput loses the keys held: the turn is posted with them.
+    PostMessageW(hwnd, WM_MOUSEWHEEL, MAKEWPARAM(MK_CONTROL, notches * WHEEL_DELTA), MAKELPARAM(point.x, point.y));
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+    keyboard.Up(VK_CONTROL);
+    return Orders().Text(Property::kSelectedText);
+  }
   uint64_t tableId = 0;
   uint64_t codeId = 0;
   uint64_t townId = 0;
@@ -170,6 +191,19 @@ TEST_F(WarmUp, AFirstTableScrolledAcross) {
   Click(CellPoint(0, kCodeWidth + 20));
   Press(VK_TAB);
   Press(VK_ESCAPE);
+}
+// The first table zoomed past its width draws its scroll bar's pictures at that size into the system's caches.
+TEST_F(WarmUp, AFirstZoomedTable) {
+  IInterfaceChampTable* t = OpenEditable();
+  ASSERT_NE(t, nullptr);
+  t->nAjouteLigneTexte(L"A1\tParis", 1);
+  EditorFontHeight();
+  Orders().Set(Property::kSelectedText, 135);
+  TurnWheel(1);
+  EditorFontHeight();
+  Orders().Set(Property::kSelectedText, 115);
+  TurnWheel(-1);
+  EditorFontHeight();
 }
 // The first sort and header entry draw their title pictures into the system's caches.
 TEST_F(WarmUp, AFirstHeaderEntry) {
@@ -773,6 +807,25 @@ TEST_F(TableEditedInPlace, AWindowClosedByTheColumnsExitEventEndsTheMoveQuietly)
   Press(VK_TAB);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return !IsWindow(top); }));
   ox::test::PumpFor(std::chrono::milliseconds(100));
+}
+
+// Ctrl+wheel zooms the edited cell's editor with the table: at 150 % its font is half as tall again, and a zoom
+// back to 100 gives it its first size.
+TEST_F(TableEditedInPlace, TheEditorsFontFollowsACtrlWheelZoomAndComesBackToItsSize) {
+  IInterfaceChampTable* t = OpenEditable();
+  ASSERT_NE(t, nullptr);
+  t->nAjouteLigneTexte(L"A1\tParis", 1);
+  t->nAjouteLigneTexte(L"B2\tRome", 1);
+  const int first = EditorFontHeight();
+  ASSERT_GT(first, 0);
+  Orders().Set(Property::kSelectedText, 135);
+  ASSERT_EQ(TurnWheel(1), L"150");
+  const int zoomed = EditorFontHeight();
+  EXPECT_NEAR(zoomed, first * 3 / 2, 1) << "at 150 %";
+  ox::test::SaveWindowSheet(hwnd, L"table-zoomed-150-editing");
+  Orders().Set(Property::kSelectedText, 115);
+  ASSERT_EQ(TurnWheel(-1), L"100");
+  EXPECT_EQ(EditorFontHeight(), first) << "back at 100 %";
 }
 
 }  // namespace

@@ -49,6 +49,31 @@ class ColumnTest : public ::testing::Test {
     EXPECT_NE(column, nullptr);
     return column;
   }
+  // An Arial font of that height given to the column, which makes its own style.
+  static LOGFONTW GiveOwnFont(CColonne& column, int32_t height) {
+    LOGFONTW font{};
+    font.lfHeight = height;
+    wcscpy_s(font.lfFaceName, L"Arial");
+    column.SetPolice(font, kKeepColour);
+    return font;
+  }
+  // An edit column "CODE" with an Arial font of that height of its own, a row "A1" whose cell has an attribute
+  // object, and the column's edit with the same font (a described edit has one; the system's default never zooms).
+  struct CellFonts {
+    CColonne* column = nullptr;
+    CInfoCellule* attribute = nullptr;
+    CElementStyleSaisie* edit = nullptr;
+  };
+  CellFonts WithCellFonts(int32_t height) {
+    CellFonts cells;
+    cells.column = Add(L"CODE");
+    const LOGFONTW font = GiveOwnFont(*cells.column, height);
+    if (!cells.column->m_pclStyle || table->nAjouteLigneTexte(L"A1", 0) < 0) return CellFonts{};
+    cells.attribute = table->pclCreeInfoCellule(0, 0);
+    cells.edit = dynamic_cast<CElementStyleSaisie*>(cells.column->pclGetChampCellule()->pclGetStyle());
+    if (cells.edit) cells.edit->police.SetLogFont(&font);
+    return cells;
+  }
   CChampTable* table = nullptr;
 };
 
@@ -91,6 +116,43 @@ TEST_F(ColumnTest, WidthFollowsTheZoomBothWays) {
   column->SetValeurZoom(77);
   EXPECT_EQ(column->m_nLargeur, 77);
   EXPECT_EQ(column->nGetValeurZoom(), 77);
+}
+
+// The height of the font that a description makes, as the system made it (zoom and DPI applied).
+int32_t MadeHeight(CPolice& font) {
+  LOGFONTW made{};
+  GetObjectW(font.hGetFont(), sizeof made, &made);
+  return made.lfHeight;
+}
+
+// The zoom reaches every font of the table's content: a column's own style, a cell's attribute style and the
+// column's edit, and on a return to 100 each font is back at its exact size, however many zooms came between.
+TEST_F(ColumnTest, TheFontsOfTheColumnsCellsAndCellControlsFollowTheZoomAndComeBackExactly) {
+  const auto [column, attribute, editStyle] = WithCellFonts(-19);
+  ASSERT_TRUE(column && attribute && editStyle);
+  struct Font {
+    const char* name;
+    CPolice* font;
+    int32_t height = 0;
+  };
+  Font fonts[] = {{"column style", &column->m_pclStyle->police()},
+                  {"cell attribute", &attribute->police()},
+                  {"cell edit", &editStyle->police}};
+  for (Font& f : fonts) f.height = MadeHeight(*f.font);
+  for (const int32_t zoom : {150, 100, 115, 100, 400, 10, 135, 100}) {
+    table->SetZoom(zoom);
+    for (Font& f : fonts) {
+      SCOPED_TRACE(f.name);
+      if (zoom == 100) {
+        EXPECT_EQ(MadeHeight(*f.font), f.height) << "back at 100 after " << zoom;
+      } else {
+        EXPECT_NEAR(MadeHeight(*f.font), MulDiv(f.height, zoom, 100), 1) << zoom;
+      }
+    }
+  }
+  LOGFONTW kept{};
+  column->m_pclStyle->police().GetLogFont(kept);
+  EXPECT_EQ(kept.lfHeight, -19) << "the description keeps its unzoomed size";
 }
 
 TEST_F(ColumnTest, ResetBringsTheDeclaredWidthAndTheVisibilityOfTheRestrictionLevel) {
@@ -764,17 +826,16 @@ TEST_F(ColumnTest, ColoursMakeAndDiscardTheColumnsOwnStyle) {
   EXPECT_NE(column->pclGetPolice(), nullptr) << "the table's row style's font";
 }
 
-TEST_F(ColumnTest, AColumnsOwnFontFollowsItsTablesResolution) {
-  CColonne* column = Add(L"COL");
-  LOGFONTW font{};
-  font.lfHeight = -12;
-  wcscpy_s(font.lfFaceName, L"Arial");
-  column->SetPolice(font, kKeepColour);
-  ASSERT_NE(column->m_pclStyle, nullptr);
-  // A font left at another resolution than the table's takes the table's at the table's next change of scale.
-  column->m_pclStyle->police().SetDPI(72);
+// A font left at another resolution than the table's takes the table's at the table's next change of scale: the
+// column's own font, a cell's attribute font and the column's edit's.
+TEST_F(ColumnTest, TheFontsOfAColumnItsCellsAndItsEditFollowTheTablesResolution) {
+  const auto [column, attribute, editStyle] = WithCellFonts(-12);
+  ASSERT_TRUE(column && attribute && editStyle);
+  for (CPolice* font : {&column->m_pclStyle->police(), &attribute->police(), &editStyle->police}) font->SetDPI(72);
   table->ChangeEchelle(stEchelle{0, 100, 100, 100, 100});
   EXPECT_EQ(column->pclGetPolice()->nGetDPI(), table->nGetDpi(0));
+  EXPECT_EQ(attribute->police().nGetDPI(), table->nGetDpi(0));
+  EXPECT_EQ(editStyle->police.nGetDPI(), column->pclGetChampCellule()->nGetDpi(0));
 }
 
 TEST_F(ColumnTest, IndexLikeTexts) {

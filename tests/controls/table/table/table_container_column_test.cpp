@@ -6,6 +6,7 @@
 #include <string.h>
 
 #include <string>
+#include <vector>
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
@@ -115,6 +116,13 @@ TEST_F(ContainerColumnRows, ItsNameAnswersForItselfButInSearchesOfChildrenWhichF
 }
 
 // The state is the container's: written through the column, read back from the container.
+// The controls that show the column's cells, which take the table's zoom and DPI: the container and its children.
+TEST_F(ContainerColumnRows, ItsCellControlsAreTheContainerAndEachOfItsChildren) {
+  std::vector<CChamp*> visited;
+  column->PourChaqueControleCellule([&](CChamp& champ) { visited.push_back(&champ); });
+  EXPECT_EQ(visited, (std::vector<CChamp*>{box, quantity, note}));
+}
+
 TEST_F(ContainerColumnRows, ItsStateIsTheContainers) {
   constexpr Property kState = static_cast<Property>(22);
   constexpr int32_t kGreyed = 4;

@@ -361,6 +361,21 @@ TEST_F(TableGeometry, TheStretchingColumnTakesTheWidthThatTheOthersLeave) {
   EXPECT_EQ(table->nGetColonneEtiree(0), -1);
 }
 
+// The only column, filling the table, keeps filling it at every zoom, without a horizontal scroll bar.
+TEST_F(TableGeometry, TheOnlyColumnThatFillsTheTableKeepsFillingItAtEveryZoom) {
+  OnAWindow();
+  RECT client{};
+  table->GetRectClient(client);
+  Columns({client.right - client.left});
+  ASSERT_TRUE(table->bColonneUniqueRemplit());
+  for (const int32_t zoom : {150, 115, 400, 10, 135, 100}) {
+    table->SetZoom(zoom);
+    table->GetRectClient(client);
+    EXPECT_NEAR(table->nGetLargeurTotale(), client.right - client.left, 1) << zoom;
+    EXPECT_TRUE(table->bColonneUniqueRemplit()) << zoom;
+  }
+}
+
 HCURSOR System(LPCWSTR id) { return LoadCursorW(nullptr, id); }
 
 TEST_F(TableGeometry, EachMouseStateShowsItsCursorAndTransposingSwapsTheBorderCursors) {
