@@ -818,6 +818,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void ModifieValeurCellule(int32_t nColonne, int64_t nLigne, const CValeur& valeur);
   // The looper answers its own permission: the extent option when transposed, and the blocked members.
   virtual bool bLignesRedimensionnables();
+  // The cell under the pointer changed: its column's title is drawn again.
+  void SetCelluleSurvolee(int32_t nColonne, int64_t nLigne);
   RECT rcGetCellule(int64_t nLigne, int32_t nPosition, const RECT* pRect);
   void MarqueCelluleSelectionnee();
   // A cell's record as it is stored: `pclGetCellule` without the pending new row (table_attributes.cpp).
@@ -856,6 +858,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   const CChaine& sGetBulle() const { return m_sBulleAffichee; }
   bool bAUneBulle() const { return !m_sBulleAffichee.bVide(); }
   void SetBulleAffichee(const wchar_t* pszTexte) { m_sBulleAffichee.Affecte(pszTexte ? pszTexte : L""); }
+  // The text that the window's tooltip shows for the table: the one the table chose for the pointer's place.
+  const wchar_t* pszGetBulleAffichee() const override;
   void AppliqueBulleAffichee(int32_t nMode);
   void MetAJourBulle(int32_t nColonne, int64_t nLigne, int32_t x, int32_t y, uint32_t nOptions);
   void AfficheBulleTexteTronque(int64_t nLigne, int32_t x, int32_t nColonne);
@@ -1263,7 +1267,7 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void EtapesRafraichitLigne(int64_t nLigne, int32_t nColonne, uint32_t nOptions);
   bool bPrepareLigneRafraichie(int64_t nLigne);
   // The totals of the special rows are due again: one message 0x742 at most is posted.
-  void DemandeRecalculTotaux(int32_t nColonne);
+  void DemandeRafraichissementLignesSpeciales();
   void RafraichitColonnesLigne(int64_t nLigne, int32_t nColonne);
   void RecalculeControlesCellules(int64_t nLigne);
   // The search index hears of a changed row: an inserted one moves the rows after it, a change of the indexed
@@ -2193,6 +2197,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // Writes the current row back into the source (`ox::kWriteRowModify` or `kWriteRowAdd`): false with the error in
   // the caller's record when the engine refused it; a refused addition is cancelled first.
   bool EnregistreLigne(int32_t nMode, bool bDrapeau, CXError* pclErreur);
+  // A row whose record the binding stands on goes into that record (a modification).
+  bool bEcritLigneSource(int64_t nLigne, CXError* pclErreur);
   bool AjouteEnregistrement(CContexteQF* pclContexte, int64_t nLigne, bool bRapport, CXError* pclErreur);
   bool ModifieEnregistrement(CContexteQF* pclContexte, int64_t nLigne, CXError* pclErreur);
   void CopieLigneVersEnregistrement(CContexteQF* pclContexte, int64_t nLigne);
@@ -2908,6 +2914,11 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   int32_t m_bAnimationDeplacementColonne = 0;                       // the table's current run is the column move's
   int32_t m_tabEtatNavigation[3] = {};
   int32_t m_tabEtatSurvol[2] = {};
+  // The cell under the pointer {column, row}, -1 when none, and the one before it.
+  int32_t m_nColonneCelluleSurvolee = -1;
+  int64_t m_nLigneCelluleSurvolee = -1;
+  int32_t m_nColonneCelluleSurvoleePrecedente = -1;
+  int64_t m_nLigneCelluleSurvoleePrecedente = -1;
   int32_t m_bModeEdition = 0;         // cells are edited in place; forbids a multiple selection
   int32_t m_tabEtatClavier[11] = {};  // the break-update and zoom-in-progress flags among them
   int32_t m_tabEtatDepot[4] = {-1, 0, -1, 0};

@@ -9,6 +9,7 @@
 
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_display_state.h"
+#include "controls/base/control_warnings.h"
 #include "controls/base/keep_alive.h"
 #include "controls/simple/options/check_box.h"
 #include "controls/simple/options/option.h"
@@ -139,15 +140,36 @@ void CChampTable::BasculeCaseACocher(int64_t nLigne, int32_t nColonne, const ox:
       if (!alive.Continue() || (hTable && !IsWindow(hTable))) return;
     }
   }
-  if (m_bTotauxActifs && nGetModeContenu() == ox::kListRowsBound) DemandeRecalculTotaux(nColonne);
+  if (m_bTotauxActifs && nGetModeContenu() == ox::kListRowsBound) DemandeRafraichissementLignesSpeciales();
+  // The plain table has no hook of its own after a toggle.
 }
 
 void CChampTable::EcritCaseACocher(int32_t nColonne, int64_t nLigne, const CValeur& valeur, uint32_t nDrapeaux) {
-  // TODO(table): a table bound to a source positions its binding on the row first and writes the row's cell back
-  // to the source (or to its variable) after, with the bound tables.
+  // A table bound to a data file puts its binding on the row's record, and gives the binding back the record it
+  // stood on once the value is written.
+  CColonne& colonne = *m_tabColonnes[nColonne];
+  int32_t nNote = -1;
+  bool bPlacee = false;
+  if (m_nModeContenu != ox::kListRowsInMemory && m_clLiaison.bEstLiee() && !m_clLiaison.bLieeVariable() &&
+      colonne.pszGetRubriqueLiee(nLigne)[0]) {
+    nNote = m_clLiaison.nSauvePositionCourante();
+    if (!m_clLiaison.bPositionneSurLigne(nLigne)) {
+      if (nNote != -1) m_clLiaison.pclLitElement(nNote);
+      return;
+    }
+    bPlacee = true;
+  }
+  const ox::KeepAlive alive(*this);
+  const HWND hTable = hGetHwnd();
+  const auto rend = [&] {
+    if (bPlacee && nNote != -1 && alive.Continue()) m_clLiaison.bEcritElement(nNote, ox::kQfRestoreRelease, 0);
+  };
   CCelluleTable* pclCellule = pclGetCelluleStockee(nColonne, nLigne);
-  if (!pclCellule) return;
-  CChamp* pclChamp = m_tabColonnes[nColonne]->pclGetChampCellule();
+  if (!pclCellule) {
+    rend();
+    return;
+  }
+  CChamp* pclChamp = colonne.pclGetChampCellule();
   if (pclChamp) pclChamp->SetModifie(true);
   SetModifie(true);
   const int32_t n = nValeurEntier(valeur);
@@ -159,16 +181,32 @@ void CChampTable::EcritCaseACocher(int32_t nColonne, int64_t nLigne, const CVale
   } else {
     pclCellule->valeur = CValeur(n);
   }
-  const ox::KeepAlive alive(*this);
-  const HWND hTable = hGetHwnd();
+  // The cell being edited holds its box in the column's control too: leaving the cell writes what the control holds.
+  if (pclChamp && m_bEnSaisie && nColonne == m_nColonneSaisie && nLigne == m_nLigneCurseur) {
+    CValeur copie(pclCellule->valeur);
+    pclChamp->SetValeurChamp(copie);
+  }
+  const auto detruite = [&] { return !alive.Continue() || (hTable && !IsWindow(hTable)); };
   if ((nDrapeaux & ox::kCheckWriteEvent) && pclChamp) {
     SetLigneEnAttente(nLigne);
     pclChamp->bNotifie(ox::kEventModified, 0, 0, nullptr);
-    if (!alive.Continue() || (hTable && !IsWindow(hTable))) return;
+    if (detruite()) return;
     SetLigneEnAttente(-1);
   }
   RedessineLigne(nLigne, kRedessinCellule);
-  if (!hTable) return;
-  if (CFenetre* pclFenetre = pclGetFenetreMere(); pclFenetre && !pclFenetre->bEnFermeture())
-    pclFenetre->SignaleModificationChamp(this, ox::kChangeStarts);
+  if (hTable) {
+    if (CFenetre* pclFenetre = pclGetFenetreMere(); pclFenetre && !pclFenetre->bEnFermeture()) {
+      pclFenetre->SignaleModificationChamp(this, ox::kChangeStarts);
+      if (detruite()) return;
+    }
+  }
+  // The row goes into its record at once; a refusal of the engine is reported about the table.
+  if (bPlacee) {
+    CXError erreur;
+    if (!bEcritLigneSource(nLigne, &erreur)) ::SignaleErreur(this, false, erreur);
+    if (detruite()) return;
+  }
+  // TODO(table): a table bound to a variable writes the row into the variable's element, once the host's variables
+  // take written elements.
+  rend();
 }

@@ -36,7 +36,7 @@ int32_t CControleurTable::nZoneEnPoint(CChampTable& table, int32_t x, int32_t y,
 
 void CControleurTable::SuitBulle(const ox::MouseEvent& evenement) {
   CChampTable* pclTable = pclGetTable();
-  if (!pclTable || pclTable->m_bTransposee) return;
+  if (!pclTable) return;
   const int64_t nLigne = pclTable->nGetLigneEnPoint(evenement.x, evenement.y);
   const int32_t nColonne = nLigne >= 0 ? pclTable->nGetColonneCelluleEnPoint(evenement.x, evenement.y) : -1;
   // A pressed row shows no truncated-text tip until the pointer leaves it.

@@ -22,6 +22,10 @@ constexpr int32_t kHauteurLigneMinimale = 3;
 constexpr int32_t kEtatOperationPointeur = 18;
 // The blocked member that takes the rows' resizing from the user, as a mask of the members 0 to 31.
 constexpr uint32_t kMembreRedimensionnementLignes = 0x8000;
+// Two states that a pointer move over the rows leaves as they are besides the selection zone's: a drag-scroll, and
+// one that the derived tables use.
+constexpr int32_t kEtatSourisDefilement = 15;
+constexpr int32_t kEtatSourisReserve = 23;
 
 // Whether a point in client coordinates lies on a column's title.
 bool bSurTitre(CChampTable& table, int32_t x, int32_t y, int32_t nColonne) {
@@ -120,6 +124,11 @@ void CChampTable::RedimensionneColonneGlisse(int32_t x, int32_t y) {
 // ---- The pointer over the rows
 
 void CChampTable::SourisDeplaceeClient(const ox::MouseEvent& evenement) {
+  {
+    // The cell under the pointer; the tooltip has followed it already.
+    const int64_t nLigne = nGetLigneEnPoint(evenement.x, evenement.y);
+    SetCelluleSurvolee(nLigne >= 0 ? nGetColonneCelluleEnPoint(evenement.x, evenement.y) : -1, nLigne);
+  }
   if (m_nEtatSouris == ox::kTableMouseDraggingColumnBorder) {
     RedimensionneColonneGlisse(evenement.x, evenement.y);
     return;
@@ -152,10 +161,15 @@ void CChampTable::SourisDeplaceeClient(const ox::MouseEvent& evenement) {
       SetCurseur(ox::kTableMouseOverRowBorder);
       return;
     }
-    if (m_nEtatSouris == ox::kTableMouseOverRowBorder) SetCurseur(ox::kTableMouseNone);
+    // Anything else rests, the press in the selection zone and a drag-scroll aside: a hot title, a border or a
+    // padlock that the pointer left in the band is forgotten (else a double click on a row's border would fit
+    // the column).
+    if (m_nEtatSouris != ox::kTableMouseSelectionZone && m_nEtatSouris != kEtatSourisDefilement &&
+        m_nEtatSouris != kEtatSourisReserve)
+      SetCurseur(ox::kTableMouseNone);
   }
-  // TODO(table): the drop-down's grip and its cursor come with the list's drop-down; the controller follows the
-  // hovered cell and its tips.
+  // TODO(table): the drop-down's grip and its cursor come with the list's drop-down; a column's border in the rows
+  // follows the column's resizing option once columns keep one.
   // The pointer came down from the band into the rows: a hot title, or a title's border that offered resizing,
   // is left behind (else a double click on a row's border would not fit it).
   if (m_nEtatSouris == ox::kTableMouseHeaderHot || m_nEtatSouris == ox::kTableMouseOverColumnBorder)

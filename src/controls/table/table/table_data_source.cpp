@@ -299,6 +299,24 @@ bool CChampTable::EnregistreLigne(int32_t nMode, bool /*bDrapeau*/, CXError* pcl
   return true;
 }
 
+bool CChampTable::bEcritLigneSource(int64_t nLigne, CXError* pclErreur) {
+  // The binding stands on the row's record already.
+  CContexteQF* pclContexte = ContexteTable(*this);
+  if (!pclContexte || m_nModeContenu == ox::kListRowsInMemory || !m_clLiaison.bEstLiee()) return true;
+  const wchar_t* pszSource = pszGetSourceNom();
+  pclContexte->DonneFenetre(hGetHwnd(), nullptr);
+  bool bEcrit = pclContexte->bDebutEcriture(pszSource, 0) != 0;
+  if (!bEcrit) {
+    CopieErreurMoteur(pclContexte, pclErreur);
+  } else {
+    CopieLigneVersEnregistrement(pclContexte, nLigne);
+    bEcrit = ModifieEnregistrement(pclContexte, nLigne, pclErreur);
+  }
+  pclContexte->DonneFenetre(nullptr, nullptr);
+  if (bEcrit) m_bTotauxPerimes = 1;
+  return bEcrit;
+}
+
 bool CChampTable::AjouteEnregistrement(CContexteQF* pclContexte, int64_t nLigne, bool bRapport, CXError* pclErreur) {
   const wchar_t* pszSource = pszGetSourceNom();
   if (bEstHierarchique()) {

@@ -52,6 +52,7 @@ void CChampTable::SourisDeplaceeEntete(int32_t nZone, int32_t nColonne, uint32_t
                                                                              : ox::kTableMouseHeaderPressed);
     return;
   }
+  SetCelluleSurvolee(nColonne, -1);
   // Over the band no cell of the rows is hot.
   if (m_nColonneChaude != -1) {
     m_nColonneChaude = -1;
@@ -91,7 +92,8 @@ void CChampTable::SourisDeplaceeEntete(int32_t nZone, int32_t nColonne, uint32_t
       break;
     // A filtered column's filter shows as the tooltip over its button.
     case ox::kTableZoneTitleButton:
-      if (nColonne >= 0 && m_filtre.pclCherche(nColonne)) AfficheResumeFiltre(nColonne);
+      // Only while a kind chosen from the menu waits for its typed value.
+      if (nColonne >= 0 && m_filtre.pclCherche(nColonne) && m_saisieEntete.bFrappeSaisie) AfficheResumeFiltre(nColonne);
       SetCurseur(ox::kTableMouseNone);
       break;
     // TODO(table): over the totals band the tooltip of the total under the pointer is prepared, with the totals'
@@ -104,6 +106,19 @@ void CChampTable::SourisDeplaceeEntete(int32_t nZone, int32_t nColonne, uint32_t
     default:
       break;
   }
+}
+
+void CChampTable::SetCelluleSurvolee(int32_t nColonne, int64_t nLigne) {
+  if (nColonne == m_nColonneCelluleSurvolee && nLigne == m_nLigneCelluleSurvolee) return;
+  m_nColonneCelluleSurvoleePrecedente = m_nColonneCelluleSurvolee;
+  m_nLigneCelluleSurvoleePrecedente = m_nLigneCelluleSurvolee;
+  m_nColonneCelluleSurvolee = nColonne;
+  m_nLigneCelluleSurvolee = nLigne;
+  // The title of the hovered cell's column is drawn again, unless the header entry stands over the band.
+  if (m_saisieEntete.bAffichee || nColonne < 0 || m_nNbColonnes == 0 || !bIndiceColonneValide(nColonne) ||
+      m_tabColonnes[nColonne]->nGetTypeCellule() == ox::kColumnKindProgress)
+    return;
+  if (hGetHwnd() && nColonne != m_nColonneCelluleSurvoleePrecedente) DessineBandeEntete();
 }
 
 // ---- The freeze padlocks

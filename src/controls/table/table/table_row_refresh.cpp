@@ -78,7 +78,7 @@ void CChampTable::EtapesRafraichitLigne(int64_t nLigne, int32_t nColonne, uint32
     AjusteHauteurLigne(r, nHauteur, nColonne);
   }
   PrepareTextesBalises(r, nColonne);
-  DemandeRecalculTotaux(nColonne);
+  DemandeRafraichissementLignesSpeciales();
   if (bLigneVisible(r) || nGetModeContenu() == ox::kListRowsBound) RafraichitColonnesLigne(r, nColonne);
   CChampListe::NotifieLigneModifiee(r, nOptions);
   if (r >= 0 && bIndiceColonneValide(nColonne) &&
@@ -92,9 +92,9 @@ bool CChampTable::bPrepareLigneRafraichie(int64_t nLigne) {
   return nLigne >= 0 && nLigne < nGetNbLignes();
 }
 
-void CChampTable::DemandeRecalculTotaux(int32_t nColonne) {
-  (void)nColonne;
-  if (!bZoneTotauxAffichee() || !hGetHwnd() || m_rafraichissement.bTotauxEnAttente) return;
+void CChampTable::DemandeRafraichissementLignesSpeciales() {
+  // A bound table shows no totals band but computes its totals all the same.
+  if (!m_bTotauxActifs || !hGetHwnd() || m_rafraichissement.bTotauxEnAttente) return;
   // One message at most stands in the queue until the controller takes it.
   m_rafraichissement.bTotauxEnAttente = 1;
   PostMessageW(hGetHwnd(), ox::kMessageTableTotalsDue, 0, 0);

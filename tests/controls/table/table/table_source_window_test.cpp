@@ -17,6 +17,7 @@
 #include "authoring.h"
 #include "controls/containers.h"
 #include "controls/edit.h"
+#include "controls/options.h"
 #include "controls/table.h"
 #include "data/data_engine.h"
 #include "support/input.h"
@@ -90,14 +91,61 @@ class TableBoundOnAWindow : public ColumnsOnAWindowBase {
   }
 };
 
-// The first bound table edited draws its pictures and its editor into the system's caches.
-class WarmUp : public TableBoundOnAWindow {};
+// A check box of a bound table clicked with the real mouse: its value goes into the row's record at once, and only
+// the clicked row changes.
+class TableBoundCheckBoxes : public TableBoundOnAWindow {
+ protected:
+  void SetUp() override {
+    TableBoundOnAWindow::SetUp();
+    ASSERT_TRUE(data::CreateDataFile(L"TASKS", {{.name = L"TITLE", .key = QfKey::kUnique}, {.name = L"DONE"}}));
+    for (int i = 1; i <= 5; ++i) ASSERT_TRUE(data::AddRecord(L"TASKS", {L"T" + std::to_wstring(i), L"0"}));
+  }
+  IInterfaceChampTable* OpenTasks() {
+    Control design = Table(L"Orders").At(16, 16, 240, 150);
+    auto& part = design.Own<TablePart>();
+    part.Content(ListContent::kBound);
+    part.source = L"TASKS";
+    part.Column(L"Title", Edit(L"cellTitle"), kNameWidth).Column(L"Done", CheckBox(L"cellDone"), 60);
+    part.columns[0].link = L"TITLE";
+    part.columns[1].link = L"DONE";
+    part.editMode = 1;
+    Stripe(part);
+    return FindOrders(Open(Window(L"Tables").Size(300, 220).Add(std::move(design))));
+  }
+  // The middle of a row's box on the screen: a few pixels inside the first pixel of the box's grey frame on the
+  // row's middle line in the Done column (the stripes are lighter).
+  POINT Box(int row) {
+    const int y = row * RowPitch() + RowPitch() / 2;
+    const ox::test::Capture capture = Repainted();
+    const RECT cell = ColumnRect(1);
+    for (int x = cell.left + 1; x < cell.right; ++x) {
+      const COLORREF c = capture.Pixel(POINT{x, y});
+      if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 190) {
+        POINT point{x + ox::test::Screen::Scaled(6), y};
+        ClientToScreen(hwnd, &point);
+        return point;
+      }
+    }
+    return POINT{-1, -1};
+  }
+};
+
+// The first bound table edited draws its pictures and its editor into the system's caches, and the first box clicked
+// its themed parts.
+class WarmUp : public TableBoundCheckBoxes {};
 TEST_F(WarmUp, AFirstBoundTableEdited) {
   ASSERT_NE(OpenBound(), nullptr);
   ox::test::PumpUntil([&] { return CellText(0, 0) == L"P1"; });
   Click(CellPoint(0, kNameWidth + 20));
   Press(VK_TAB);
   Press(VK_ESCAPE);
+}
+TEST_F(WarmUp, AFirstBoundBoxClicked) {
+  ASSERT_NE(OpenTasks(), nullptr);
+  ox::test::PumpUntil([&] { return CellText(0, 0) == L"T1"; });
+  SetForegroundWindow(window->Hwnd());
+  Click(Box(1));
+  Click(Box(1));
 }
 
 TEST_F(TableBoundOnAWindow, ItShowsTheRecordsAndWritesATypedCellIntoItsRecord) {
@@ -163,6 +211,28 @@ TEST_F(TableBoundOnAWindow, ARowsExpansionRunsOnItsRecordAndPutsTheSourceBack) {
   EXPECT_EQ(current(), before) << "the source is back where it was";
   EXPECT_LE(data::EngineCounts().livePositions, positions) << "no position left behind";
   host::UnregisterDescription(L"IW_PersonDetail");
+}
+
+TEST_F(TableBoundCheckBoxes, AClickedBoxIsWrittenIntoItsRecordAndOnlyItsRowChanges) {
+  ASSERT_NE(OpenTasks(), nullptr);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(0, 0) == L"T1"; })) << CellText(0, 0);
+  SetForegroundWindow(window->Hwnd());
+  const POINT box = Box(2);
+  ASSERT_GE(box.x, 0) << "the box is drawn";
+  Click(box);
+  EXPECT_TRUE(ox::test::PumpUntil([] { return data::ReadItem(L"TASKS", 3, L"DONE") == L"1"; }))
+      << data::ReadItem(L"TASKS", 3, L"DONE");
+  EXPECT_EQ(CellText(2, 1), L"1");
+  for (int record : {1, 2, 4, 5}) EXPECT_EQ(data::ReadItem(L"TASKS", record, L"DONE"), L"0") << record;
+  // Another row's box, then the first one again, cleared in its record too.
+  Click(Box(4));
+  EXPECT_TRUE(ox::test::PumpUntil([] { return data::ReadItem(L"TASKS", 5, L"DONE") == L"1"; }))
+      << data::ReadItem(L"TASKS", 5, L"DONE");
+  EXPECT_EQ(data::ReadItem(L"TASKS", 3, L"DONE"), L"1");
+  Click(box);
+  EXPECT_TRUE(ox::test::PumpUntil([] { return data::ReadItem(L"TASKS", 3, L"DONE") == L"0"; }))
+      << data::ReadItem(L"TASKS", 3, L"DONE");
+  EXPECT_EQ(data::RecordCount(L"TASKS"), 5);
 }
 
 }  // namespace

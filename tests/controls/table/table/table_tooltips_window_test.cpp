@@ -115,12 +115,74 @@ class TableTooltipsOnAWindow : public ColumnsOnAWindowBase {
   ox::test::Mouse mouse;
 };
 
-class WarmUp : public TableTooltipsOnAWindow {};
+// The visible tooltip window of this thread, or null.
+struct VisibleSearch {
+  HWND found = nullptr;
+};
+
+BOOL CALLBACK FindVisibleTip(HWND window, LPARAM parameter) {
+  wchar_t name[32] = {};
+  GetClassNameW(window, name, 32);
+  if (_wcsicmp(name, L"tooltips_class32") != 0 || !IsWindowVisible(window)) return TRUE;
+  reinterpret_cast<VisibleSearch*>(parameter)->found = window;
+  return FALSE;
+}
+
+// The tip that shows is the one the table chose for the pointer's place, whatever its length or its lines: a
+// column's tooltip of two lines, the whole first line of a cut cell longer than a tool's own text can hold, and
+// elsewhere the table's own short text.
+class TableShownTips : public TableTooltipsOnAWindow {
+ protected:
+  static constexpr const wchar_t* kLong =
+      L"A first line longer than any tooltip tool keeps as its own text, so the tip asks for it\r\n"
+      L"and a second line";
+  void OpenWithTips() {
+    Control design = Table(L"Orders").At(16, 16, 300, 140);
+    design.Tooltip(L"T");
+    auto& part = design.Own<TablePart>();
+    Control note = Edit(L"cellNote");
+    note.Tooltip(L"The note of the row\r\nwritten on two lines");
+    part.Column(L"Name", Edit(L"cellName"), 70).Column(L"Note", std::move(note), 70);
+    ASSERT_NE(OpenOrders(std::move(design), 360, 200), nullptr);
+    face->nAjouteLigneTexte((std::wstring(kLong) + L"\tshort").c_str(), 0);
+    SetForegroundWindow(window->Hwnd());
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+    Repainted();
+  }
+  // The pointer leaves the table, then rests on the point until the tip shows: its size on the screen.
+  SIZE TipAt(POINT point) {
+    mouse.MoveTo(POINT{point.x, point.y + ox::test::Screen::Scaled(200)});
+    ox::test::PumpUntil([] {
+      VisibleSearch search;
+      EnumThreadWindows(GetCurrentThreadId(), FindVisibleTip, reinterpret_cast<LPARAM>(&search));
+      return search.found == nullptr;
+    });
+    HoverOver(point);
+    VisibleSearch search;
+    ox::test::PumpUntil(
+        [&] {
+          EnumThreadWindows(GetCurrentThreadId(), FindVisibleTip, reinterpret_cast<LPARAM>(&search));
+          return search.found != nullptr;
+        },
+        std::chrono::milliseconds(3000));
+    RECT rect{};
+    if (search.found) GetWindowRect(search.found, &rect);
+    return SIZE{rect.right - rect.left, rect.bottom - rect.top};
+  }
+};
+
+class WarmUp : public TableShownTips {};
 // The system keeps the resources of the first table and tooltip that it draws for the whole process: a first table
 // is opened and hovered before the tests count handles.
 TEST_F(WarmUp, AFirstTableHovered) {
   OpenTable();
   HoverOver(CellPoint(0, 0));
+}
+// And the regions of the first tip that it shows.
+TEST_F(WarmUp, AFirstTipShown) {
+  OpenWithTips();
+  TipAt(CellPoint(1, 0));
+  TipAt(CellPoint(0, 0));
 }
 
 TEST_F(TableTooltipsOnAWindow, ACutCellShowsItsWholeTextAndACellThatFitsShowsNone) {
@@ -178,6 +240,22 @@ TEST_F(TableTooltipsOnAWindow, ATitleShowsItsColumnsTooltipText) {
   // Down in a cell that fits, the title's text is gone.
   HoverOver(CellPoint(1, 1));
   EXPECT_FALSE(HasTip());
+}
+
+TEST_F(TableShownTips, TheTipShowsTheTextChosenForThePointersPlace) {
+  OpenWithTips();
+  // The cut cell of a table with a text of its own shows that text: one short line.
+  const SIZE own = TipAt(CellPoint(0, 0));
+  ASSERT_GT(own.cy, 0) << "the table's own tip shows";
+  // The column's tip of two lines is twice as high at least.
+  const SIZE note = TipAt(CellPoint(1, 0));
+  EXPECT_GT(note.cy, own.cy + ox::test::Screen::Scaled(8)) << own.cy << " " << note.cy;
+  EXPECT_GT(note.cx, own.cx * 3) << own.cx << " " << note.cx;
+  // Without a text of its own, the cut cell shows its whole first line: one line, far wider than the note's.
+  Orders().Set(Property::kTooltip, std::wstring());
+  const SIZE cut = TipAt(CellPoint(0, 0));
+  EXPECT_GT(cut.cx, note.cx * 2) << note.cx << " " << cut.cx;
+  EXPECT_LT(cut.cy, note.cy) << "the first line only";
 }
 
 }  // namespace
