@@ -25,6 +25,7 @@ constexpr int32_t kTypeCelluleNotation = 85;
 constexpr int32_t kLargeurCaseACocher = 20;  // the content width of a cell that shows no text
 constexpr int32_t kMargeContenu = 9;
 constexpr int32_t kMargeHauteur = 6;
+constexpr int32_t kMargeLargeurRiche = 4;  // the edit's own margins, taken off the width that it lays its text out in
 constexpr wchar_t kEchappement = L'\x1B';  // starts the marks of a styled text
 
 bool bTexteAvecRetourComplet(const wchar_t* psz) { return wcsstr(psz, L"\r\n") != nullptr; }
@@ -153,10 +154,27 @@ int32_t CColonne::nGetHauteurTexte(CStyleTexte* pclStyle, const CValeur& valeur,
   if (sTexte.bVide()) return 0;
   const wchar_t* pszTexte = sTexte.pszOuVide();
   CChampTable* pclTable = m_pclProprietaire ? m_pclProprietaire->pclGetChampTable() : nullptr;
-  // TODO(table): a rich text of a multi-line edit cell is measured by the edit itself (its rich view measures a
-  // height for a width).
-  if (pclStyle->bMultiligne() && !pclStyle->bCoupureMots() && !wcschr(pszTexte, L'\n'))
+  const bool bRiche = bEstTexteRTF(pszTexte);
+  if (pclStyle->bMultiligne() && !pclStyle->bCoupureMots() && !bRiche && !wcschr(pszTexte, L'\n'))
     return pclTable ? pclTable->nHauteurLigneDefaut() : 0;
+  // A rich text of a multi-line edit cell is measured by the edit itself, its rich view laying the text out for
+  // the width; not while a cell is edited in place, when the edit holds what the user types.
+  auto* pclSaisie = m_nTypeCellule == ox::kColumnKindEdit ? dynamic_cast<CChampSaisie*>(m_pclChampCellule) : nullptr;
+  if (bRiche && pclSaisie && m_bMultiligne && (pclStyle->nGetRTF() != 0 || m_bMesureParChamp) && pclTable &&
+      !pclTable->m_bEnSaisie) {
+    if (m_bMesureParChamp) {
+      CValeur riche;
+      riche.SetType1(1);
+      pclSaisie->SetProprieteParId(Property::RichText, riche);
+    }
+    // An edit without its window yet, or without a rich view (its rich text refused), leaves the text to the
+    // style's own measure below rather than answering a row of no text.
+    if (pclSaisie->hGetHwnd()) {
+      pclSaisie->SetTexteFenetre(pszTexte, true);
+      if (const int32_t nHauteurRiche = pclSaisie->nMesureHauteurRTF(nLargeur - kMargeLargeurRiche, nHauteurMax))
+        return nHauteurRiche + kMargeHauteur;
+    }
+  }
   CContexteDessinEcran contexte;
   pclStyle->SetRect(RECT{1, 0, nLargeur - 3, nHauteurMax});
   int32_t nHauteur = 0;

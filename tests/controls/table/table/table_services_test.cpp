@@ -538,6 +538,21 @@ TEST_F(TableServices, SelectedTextOfARichTextCellBeingEditedKeepsTheRowsFromBein
   EXPECT_TRUE(table->bPeutCommencerGlisser(press)) << "the editing is over";
 }
 
+// A rich text in a multi-line rich edit column is laid out by the column's edit for the cell's width: seven
+// paragraphs need seven lines, where the markup on its own fits on one or two.
+TEST_F(TableServices, TheEditOfAMultiLineRichColumnMeasuresARichCellsHeight) {
+  CValeur yes(1);
+  CColonne* rich = table->pclGetColonne(1);
+  rich->pclGetChampCellule()->bSetProprieteParId(Property::RichText, yes, nullptr);
+  rich->SetMultiligne(true);
+  OnAWindow();
+  ASSERT_NE(rich->pclGetChampCellule()->hGetHwnd(), nullptr) << "the column's edit has its window";
+  table->nAjouteLignesTexte(L"A1\tParis\t12", -1);
+  table->SetValeurCellule(1, 0, CValeur(L"{\\rtf1 a\\par b\\par c\\par d\\par e\\par f\\par g}"));
+  const int32_t height = table->nGetHauteurTexteCellule(0, 1, 0, 10000, nullptr);
+  EXPECT_GT(height, 5 * table->nHauteurLigneDefaut()) << height;
+}
+
 TEST_F(TableServices, APixelScrollRedrawsTheWholeTableWhileItsScrollingIsLockedOrItRedrawsFully) {
   OnAWindow();
   for (int i = 0; i < 40; ++i) table->nAjouteLignesTexte(L"row", -1);
