@@ -65,7 +65,6 @@ void CChampZoneRepetee::ModifieTexteLigne(int64_t nLigne, const wchar_t* pszText
   nModifieLigneTexte(pszTexte, nLigne);
   // The row's break values may have changed: the line starts are found again.
   InvalideDebutsDeLigne();
-  m_bTotalMiseEnPageValide = 0;
   if (hGetHwnd()) UpdateWindow(hGetHwnd());
 }
 

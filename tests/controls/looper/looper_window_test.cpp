@@ -543,6 +543,59 @@ TEST_F(LooperOnAWindow, UnderBreaksTheArrowsScrollToTheLastRowAndBack) { Scrolls
 
 TEST_F(LooperOnAWindow, UnderBreaksWithThreeRowsALineTheArrowsScrollToTheLastLineAndBack) { ScrollsUnderBreaks(3); }
 
+// Groups A, B, C, D and E of two rows each, three rows a line: code that names row 1 "B" through its live label moves
+// it into group B, which now starts a line of rows 1 to 3 under its header; the arrows, which stepped between the
+// old line starts before, step between the new ones (0, 1, 4).
+TEST_F(LooperOnAWindow, WithThreeRowsALineAValueThatMovesARowToAnotherGroupMovesTheLineStarts) {
+  OpenPeople(3, false, 0, true);
+  const int header = Screen::Scaled(kHeader96), third = Width() / 3;
+  ClickAt(POINT{Screen::Scaled(20), header + Screen::Scaled(18)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; }));
+  // Every line start asked for before the change.
+  Key(VK_DOWN);
+  Key(VK_DOWN);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 4; }));
+  Key(VK_UP);
+  Key(VK_UP);
+  ASSERT_EQ(RowClickedAt(POINT{third + Screen::Scaled(20), header + Screen::Scaled(18)}), 1);
+  window->Member(L"Name").Set(Property::kValue, L"B");
+  // (Rows are read 1-based.)
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return RowValue(2).rfind(L"B\t", 0) == 0; })) << RowValue(2);
+  InvalidateRect(hwnd, nullptr, TRUE);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  // Group A's header over row 0 alone, group B's header over rows 1, 2 and 3.
+  const int lineB = 2 * header + Pitch() + Screen::Scaled(18);
+  EXPECT_EQ(RowClickedAt(POINT{2 * third + Screen::Scaled(20), lineB}), 3);
+  EXPECT_EQ(RowClickedAt(POINT{Screen::Scaled(20), lineB}), 1);
+  Key(VK_DOWN);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 4; })) << "down from row 1 to " << Current();
+  Key(VK_UP);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 1; })) << "up from row 4 to " << Current();
+  Key(VK_UP);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; })) << "up from row 1 to " << Current();
+}
+
+// Thirty rows, three a line, no breaks: the page holds whole lines of three rows, and Page Down from row 0 goes to
+// the last row shown whole, the last of the last whole line, without scrolling.
+TEST_F(LooperOnAWindow, WithThreeRowsALinePageDownGoesToTheLastLineShownWhole) {
+  OpenPeople(3);
+  for (int r = kRows; r < 30; ++r) face->nAjouteLigne((L"Name" + std::to_wstring(r) + L"\tTown\t0").c_str());
+  ASSERT_EQ(Count(), 30);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  ClickAt(LabelOf(0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; }));
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  const int wholeLines = client.bottom / Pitch();
+  ASSERT_GE(wholeLines, 3);
+  Key(VK_NEXT);
+  const int lastShown = wholeLines * 3 - 1;
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == lastShown; }))
+      << "at " << Current() << ", the last row shown whole is " << lastShown;
+  // Still the first line at the top: the page did not scroll.
+  EXPECT_EQ(RowClickedAt(LabelOf(0)), 0);
+}
+
 TEST_F(LooperOnAWindow, AClickOnTheCaretRowBesideItsEditsTellsTheApplicationTheRowWasChosen) {
   OpenPeople();
   std::vector<int> chosen;
