@@ -389,6 +389,23 @@ TEST_F(Looper, ACollapsedGroupKeepsItsFooterAndTheLastOneItsExtent) {
   }
 }
 
+// The growth of a repetition is measured from the extent memorised for the client size (which a resize that keeps
+// the extent leaves as it was), not from the default extent of the present size.
+TEST_F(Looper, ARepetitionGrowsFromTheExtentMemorisedForTheClientSize) {
+  AddRows(2);
+  zone->MemoriseTailleRepetitionDefaut(400, 200);
+  zone->SetTailleRepetition(1, 430);
+  struct Case {
+    int64_t row;
+    int32_t growth;
+  };
+  for (const Case c : {Case{0, zone->nGetTailleRepetitionDefaut() - 400}, Case{1, 30}}) {
+    SIZE d{};
+    zone->GetAgrandissementRepetition(c.row, d);
+    EXPECT_EQ(d.cx, c.growth) << c.row;
+  }
+}
+
 TEST_F(Looper, ABreaksZonesAndTheirControlsAnswerTheirNames) {
   const int32_t level = zone->nAjouteRupture();
   CZoneRupture* header = zone->pclGetEntete(level);
