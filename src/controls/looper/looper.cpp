@@ -478,7 +478,6 @@ int32_t CChampZoneRepetee::nCompteAttributsDecrits() {
 void CChampZoneRepetee::DeplaceLigne(int64_t nDe, int64_t nA, bool bMontre) {
   if (nDe == nA) return;
   InvalideDebutsDeLigne();
-  m_bTotalMiseEnPageValide = 0;
   CChampTable::DeplaceLigne(nDe, nA, bMontre);
   AfficheLigneCourante();
   Invalide(nullptr, 0);
@@ -486,10 +485,28 @@ void CChampZoneRepetee::DeplaceLigne(int64_t nDe, int64_t nA, bool bMontre) {
 
 void CChampZoneRepetee::EchangeLignes(int64_t nLigneA, int64_t nLigneB, bool bMontre) {
   InvalideDebutsDeLigne();
-  m_bTotalMiseEnPageValide = 0;
   CChampTable::EchangeLignes(nLigneA, nLigneB, bMontre);
   AfficheLigneCourante();
   Invalide(nullptr, 0);
+}
+
+void CChampZoneRepetee::ReordonneLignes(const int32_t* pnOrdre) {
+  CChampTable::ReordonneLignes(pnOrdre);
+  // The groups are found again among the rows in their new order.
+  LibereCacheRuptures();
+  InvalideDebutsDeLigne();
+}
+
+void CChampZoneRepetee::RecalculeMarquesRupture() {
+  // The zones placed while the groups are found again ask for the line starts of the rows as they are now.
+  InvalideDebutsDeLigne();
+  CChampTable::RecalculeMarquesRupture();
+  InvalideDebutsDeLigne();
+}
+
+void CChampZoneRepetee::SetDerniereModification(int32_t nGenre) {
+  CChampTable::SetDerniereModification(nGenre);
+  InvalideDebutsDeLigne();
 }
 
 void CChampZoneRepetee::SupprimeTout() {
@@ -498,6 +515,5 @@ void CChampZoneRepetee::SupprimeTout() {
   m_clPlageSupport.Notifie(ox::SupportRangeEvent::kAllDeleted);
   RangeFenSupport();
   InvalideDebutsDeLigne();
-  m_bTotalMiseEnPageValide = 0;
   CChampTable::SupprimeTout();
 }

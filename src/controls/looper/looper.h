@@ -70,6 +70,8 @@ enum class LooperQuery : int32_t {
 };
 // The navigation flag of `nLigneSuivante` and `nLignePrecedente` that asks for a move across lines.
 inline constexpr uint32_t kLooperAcrossLines = 0x1;
+// The flag that the list's page down gives its step forward from the row before the last one shown.
+inline constexpr uint32_t kLooperPageProbe = 0x10;
 // The flags of a row's text (`CChampZoneRepetee::sGetTexteLigne`): rich text made plain, the values as the controls
 // show them (a hidden control left out), marked-up text made plain.
 inline constexpr uint32_t kLooperTextPlainRich = 0x1;
@@ -258,6 +260,12 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // values where it now is.
   void DeplaceLigne(int64_t nDe, int64_t nA, bool bMontre) override;
   void EchangeLignes(int64_t nLigneA, int64_t nLigneB, bool bMontre) override;
+  // Whatever may move a group's bounds (rows put in a new order, a filter, the groups found again, a deleted row, a
+  // cell's new value) makes the line starts and the total extent be found again.
+  void ReordonneLignes(const int32_t* pnOrdre) override;
+  void RecalculeMarquesRupture() override;
+  void SetDerniereModification(int32_t nGenre) override;
+  void SetValeurCellule(int32_t nColonne, int64_t nLigne, const CValeur& valeur) override;
   // A row added or replaced from a text takes its tab-separated cells, as the table's rows do (inserted, it goes in
   // as the table's): the list's own operations would store the text itself where the table keeps its cells
   // (looper_interface.cpp).
@@ -380,11 +388,16 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // past the last row take the default sizes and no break zones.
   void ListeCellulesPosees(int64_t nFin, std::vector<std::pair<int64_t, RECT>>& cellules);
   // The rows of the line whose start is given: the line start of a row costs nothing after the first walk.
-  void InvalideDebutsDeLigne() { m_tabDebutsDeLigne.clear(); }
+  void InvalideDebutsDeLigne() {
+    m_tabDebutsDeLigne.clear();
+    m_bTotalMiseEnPageValide = 0;
+  }
   // A row's repetition is painted again where the looper lays it out; the live row's controls with it.
   void RedessineLigne(int64_t nLigne, uint32_t nMode) override;
 
   // ---- Selection in a grid and resizing by the user (looper_layout.cpp)
+  // A bound row is read from its source before it joins the selection.
+  void ChargeLigneLieeAvantSelection(int64_t nLigne);
   void SelectionnePlage(int64_t a, int64_t b, uint32_t nDrapeaux) override;
   void SelectionneRectangle(int64_t a, int64_t b);
   void SelectionneTout(uint32_t nDrapeaux);
@@ -669,6 +682,8 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   int32_t m_bTotalMiseEnPageValide = 0;
   // The line start of each row, computed once and kept until the rows change.
   std::vector<int64_t> m_tabDebutsDeLigne;
+  // The break column of each level that the kept line starts were found with.
+  std::vector<int32_t> m_tabRupturesDebutsDeLigne;
   // The drag of a repetition's edge: the row, the start point and the start extent.
   int64_t m_nLigneRedimension = -1;
   int32_t m_bPasRepetition = 0;  // the neighbours asked for are the next and previous rows, not lines

@@ -4,6 +4,8 @@
 
 #include <wchar.h>
 
+#include <vector>
+
 #include "bridge/vm/vm_string.h"
 #include "controls/looper/looper.h"
 #include "controls/table/table/table_attribute_columns.h"
@@ -65,7 +67,6 @@ void CChampZoneRepetee::ModifieTexteLigne(int64_t nLigne, const wchar_t* pszText
   nModifieLigneTexte(pszTexte, nLigne);
   // The row's break values may have changed: the line starts are found again.
   InvalideDebutsDeLigne();
-  m_bTotalMiseEnPageValide = 0;
   if (hGetHwnd()) UpdateWindow(hGetHwnd());
 }
 
@@ -77,6 +78,18 @@ CChampZoneRepetee& CInterfaceChampZoneRepetee::Zone() const { return static_cast
 // A row deleted through the list's slot goes as the table deletes it (its merges, breaks and selection with it); a
 // row out of range is refused and nothing changes.
 void CInterfaceChampZoneRepetee::SupprimeLigne(int32_t nLigne) { Zone().bSupprimeLigne(nLigne, 0, nullptr); }
+
+void CInterfaceChampZoneRepetee::Trie() {
+  CChampZoneRepetee& zone = Zone();
+  // As the list's sort, nothing for bound rows; the hidden support attribute holds the rows' windows, no values.
+  if (zone.nGetModeContenu() == ox::kListRowsBound || zone.nGetNbLignes() < 2) return;
+  std::vector<int32_t> colonnes;
+  for (int32_t c = 0; c < zone.nGetNbColonnes(); ++c)
+    if (c != zone.nGetIndiceAttributSupport()) colonnes.push_back(c);
+  if (colonnes.empty()) return;
+  const std::vector<int32_t> sens(colonnes.size(), 1);
+  zone.Trie(colonnes.data(), sens.data(), static_cast<int32_t>(colonnes.size()), 0, -1);
+}
 
 // ---- Attributes
 

@@ -21,6 +21,9 @@ class CInterfaceChampZoneRepetee : public CInterfaceChampListe {
 
   void OXSTDCALL Detruit() override { DetruitInterfaceZR(1); }
   void OXSTDCALL SupprimeLigne(int32_t nLigne) override;
+  // A looper's row holds its attributes' cells, not a text: the list's sort of the memory rows sorts them on their
+  // attributes, the first first, ascending.
+  void OXSTDCALL Trie() override;
 
 #define OX_LOOPER_OWN_SLOTS_(X) \
   OX220OBJ_LOOPER_RESERVED_SLOTS(X) OX220OBJ_LOOPER_OPERATION_SLOTS(X) OX220OBJ_LOOPER_DESTRUCTOR_SLOT(X)

@@ -106,7 +106,10 @@ void CChampZoneRepetee::SetTailleRepetition(int64_t nLigne, int32_t nTaille) {
 }
 
 void CChampZoneRepetee::GetAgrandissementRepetition(int64_t nLigne, SIZE& taille) {
-  const int32_t dx = nGetTailleRepetition(nLigne) - nGetTailleRepetitionDefaut();
+  // The growth over the extent that the template controls were laid out for: the default extent memorised for the
+  // client size (the live default before any was memorised).
+  const int32_t nReference = m_nTailleReference > 0 ? m_nTailleReference : nGetTailleRepetitionDefaut();
+  const int32_t dx = nGetTailleRepetition(nLigne) - nReference;
   const int32_t dy = nGetHauteurLigneRepetitions(nLigne) - nGetHauteurLigneDefaut();
   taille = m_bTransposee ? SIZE{dy, dx} : SIZE{dx, dy};
 }
@@ -209,8 +212,8 @@ bool CChampZoneRepetee::bPlusieursParLigneAvecRuptures() { return bPlusieursParL
 int64_t CChampZoneRepetee::nGetDebutDeLigne(int64_t nLigne) {
   if (nLigne <= 0) return 0;
   if (bOuvreGroupe(nLigne)) return nLigne;
-  // The nearest group start at or before each row, kept with the rows: one pass when the rows changed, so that
-  // the line start of any row costs the same.
+  // The nearest group start at or before each row, kept with the rows: one pass after the rows, their order, their
+  // values or the breaks changed, so that the line start of any row costs the same.
   const int64_t nNombre = nGetNbLignes();
   if (nLigne >= nNombre) {
     int64_t g = -1;
@@ -219,7 +222,15 @@ int64_t CChampZoneRepetee::nGetDebutDeLigne(int64_t nLigne) {
     if (g < 0) return 0;
     return g + ((nLigne - g) / m_nRepetitionsParLigne) * m_nRepetitionsParLigne;
   }
-  if (static_cast<int64_t>(m_tabDebutsDeLigne.size()) != nNombre) {
+  // A break added, removed or set on another column moves the groups too.
+  const int32_t nNiveaux = nGetNbNiveauxRupture();
+  bool bValides = static_cast<int64_t>(m_tabDebutsDeLigne.size()) == nNombre &&
+                  static_cast<int32_t>(m_tabRupturesDebutsDeLigne.size()) == nNiveaux;
+  for (int32_t k = 0; bValides && k < nNiveaux; ++k)
+    bValides = m_tabRupturesDebutsDeLigne[static_cast<size_t>(k)] == nGetColonneRupture(k);
+  if (!bValides) {
+    m_tabRupturesDebutsDeLigne.resize(static_cast<size_t>(nNiveaux));
+    for (int32_t k = 0; k < nNiveaux; ++k) m_tabRupturesDebutsDeLigne[static_cast<size_t>(k)] = nGetColonneRupture(k);
     m_tabDebutsDeLigne.assign(static_cast<size_t>(nNombre), -1);
     int64_t g = -1;
     for (int64_t r = 0; r < nNombre; ++r) {
@@ -252,7 +263,8 @@ void CChampZoneRepetee::PasseRepetitionVoisine(bool bSuivante) {
 }
 
 int64_t CChampZoneRepetee::nLigneSuivante(int64_t nLigne, uint32_t nDrapeaux) {
-  if (m_bPasRepetition) nDrapeaux &= ~ox::kLooperAcrossLines;
+  // The page down looks for the row after the one before the last row shown: that row, not the row a line below.
+  if (m_bPasRepetition || (nDrapeaux & ox::kLooperPageProbe)) nDrapeaux &= ~ox::kLooperAcrossLines;
   const int64_t n = m_nRepetitionsParLigne;
   if (!(nDrapeaux & ox::kLooperAcrossLines) || n <= 1) return CChampTable::nLigneSuivante(nLigne, nDrapeaux);
   if (!bPlusieursParLigneAvecRuptures()) return nLigne + n;
@@ -275,7 +287,6 @@ void CChampZoneRepetee::SetNbRepetitionsParLigne(int32_t n) {
   if (n <= 0 || m_bChangeColonnesEnCours || n == m_nRepetitionsParLigne) return;
   m_nRepetitionsParLigne = n;
   InvalideDebutsDeLigne();
-  m_bTotalMiseEnPageValide = 0;
   InvalideHauteurTotale();
   if (!hGetHwnd()) return;
   m_bChangeColonnesEnCours = 1;
@@ -342,21 +353,24 @@ bool CChampZoneRepetee::bParcourtMiseEnPage(int64_t nPremiere, int64_t nFin, Vis
     if (nPosition >= n) bFin = true;
     // A row that opens a group starts a line of its own.
     if (r + 1 < nFin && r + 1 < nNombre && bOuvreGroupe(r + 1)) bFin = true;
-    m.bFinLigne = bFin ? 1 : 0;
-    m.bDerniere = r + 1 >= nFin ? 1 : 0;
-    if (!visiteur(r, m)) return false;
-    // A collapsed group shows its first row: the walk goes on at its last row when that row's footer shows, else
-    // after it on a new line.
+    // A collapsed group shows its first row: the walk goes on at its last row when that row's footer shows (the
+    // row right after included, so that no footer is lost), else after it on a new line; a group collapsed to the
+    // end makes its first row the last one laid out, so that the total extent counts it.
+    int64_t nReprise = r;
     if (!bAuDela && m_bGroupes && (nGetDrapeauxLigne(r) & ox::kRowCollapsedFirst)) {
       int64_t e = r;
       while (e + 1 < nFin && !(nGetDrapeauxLigne(e) & ox::kRowCollapsedLast)) ++e;
-      if (e > r + 1 && nGetHauteurPiedsFermes(e) > 0) {
-        r = e - 1;
+      if (e > r && nGetHauteurPiedsFermes(e) > 0) {
+        nReprise = e - 1;
       } else {
-        r = e;
+        nReprise = e;
         bFin = true;
       }
     }
+    m.bFinLigne = bFin ? 1 : 0;
+    m.bDerniere = nReprise + 1 >= nFin ? 1 : 0;
+    if (!visiteur(r, m)) return false;
+    r = nReprise;
     if (bFin) {
       x = -m_nPositionHorizontale;
       nDecalageEntete = 0;
@@ -534,7 +548,8 @@ void CChampZoneRepetee::DessineBandesMosaique(CPeintreTable& peintre, CContexteD
 
 void CChampZoneRepetee::GetRectangleLigne(int64_t nLigne, RECT& rect) {
   rect = RECT{};
-  if (nLigne < m_nPremiereLigneVisible || nLigne < 0) return;
+  // Nothing before the first row shown, nor past the repetitions laid out.
+  if (nLigne < m_nPremiereLigneVisible || nLigne < 0 || nLigne >= nGetNbRepetitions()) return;
   if (bPlusieursParLigneAvecRuptures()) {
     nInterrogeMiseEnPage(ox::LooperQuery::kRowRect, nLigne, 0, &rect);
     return;
@@ -762,8 +777,8 @@ int64_t CChampZoneRepetee::nGetNbLignesDefilementPixels(int32_t nPixels, int64_t
 }
 
 int64_t CChampZoneRepetee::nNbLignesDansHauteur(int32_t nHauteur, int64_t nPremiere, bool& bPartielle) {
-  if (!bPlusieursParLigneAvecRuptures() || nHauteur <= 0)
-    return CChampTable::nNbLignesDansHauteur(nHauteur, nPremiere, bPartielle);
+  // Several repetitions a line, with breaks or without: whole lines, each of n rows, not one row per line height.
+  if (!bPlusieursParLigne() || nHauteur <= 0) return CChampTable::nNbLignesDansHauteur(nHauteur, nPremiere, bPartielle);
   return nGetNbLignesDefilementPixels(nHauteur, nPremiere, bPartielle);
 }
 
@@ -805,8 +820,17 @@ int64_t CChampZoneRepetee::nCalculePremiereLigneVisible(int64_t nLigne, int32_t&
 }
 
 int64_t CChampZoneRepetee::nDerniereLigneVisibleDepuis(int64_t nPremiere, bool bDispositionStockee) {
-  if (!bPlusieursParLigneAvecRuptures() || nPremiere < 0)
+  if (nPremiere < 0 || !bPlusieursParLigne())
     return CChampTable::nDerniereLigneVisibleDepuis(nPremiere, bDispositionStockee);
+  if (!bPlusieursParLigneAvecRuptures()) {
+    // Several a line without breaks: the last row of the last line shown whole, a line cut at the bottom left out.
+    const int64_t n = m_nRepetitionsParLigne;
+    int64_t nDerniere = std::min<int64_t>(nPremiere + m_nNbLignesAffichees, nGetNbLignes()) - 1;
+    const bool bPartielle = bDispositionStockee ? m_bDerniereLignePartielle != 0 : !bDerniereLigneEntiere(nPremiere);
+    const int64_t nDebut = nDerniere - nDerniere % n;
+    if (bPartielle && nDebut > nPremiere) nDerniere = nDebut - 1;
+    return std::max(nDerniere, nPremiere);
+  }
   // Everything from the row fits: the last row; else the last row whose zones and controls fit.
   if (bToutVisibleDepuis(nPremiere)) return nGetNbLignes() - 1;
   return std::max(nGetDerniereLigneComplete(nPremiere), nPremiere);
@@ -828,6 +852,13 @@ void CChampZoneRepetee::SelectionnePlage(int64_t a, int64_t b, uint32_t nDrapeau
   CChampTable::SelectionnePlage(a, b, nDrapeaux);
 }
 
+void CChampZoneRepetee::ChargeLigneLieeAvantSelection(int64_t nLigne) {
+  // A bound row not read yet is fetched before it is selected, as the list's range selection does.
+  if (m_nModeContenu != ox::kListRowsBound || nLigne < 0) return;
+  const int64_t nEnregistrement = nLigne - (m_bLigneVide ? 1 : 0);
+  if (m_clLiaison.nGetIndiceCache(nEnregistrement) < 0) m_clLiaison.bLigneExiste(nEnregistrement);
+}
+
 void CChampZoneRepetee::SelectionneRectangle(int64_t a, int64_t b) {
   const int64_t ca = a - nGetDebutLigneGrille(a);
   const int64_t cb = b - nGetDebutLigneGrille(b);
@@ -836,6 +867,7 @@ void CChampZoneRepetee::SelectionneRectangle(int64_t a, int64_t b) {
   for (int64_t r = a; r != b; r += nPas) {
     const int64_t c = r - nGetDebutLigneGrille(r);
     if (c < cMin || c > cMax) continue;
+    ChargeLigneLieeAvantSelection(r);
     MSG message;
     if (PeekMessageW(&message, nullptr, WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_NOREMOVE)) return;
     AjouteSelection(r);
@@ -849,6 +881,7 @@ void CChampZoneRepetee::SelectionneTout(uint32_t nDrapeaux) {
   const int64_t nNombre = nGetNbLignes();
   if (nNombre <= 0 || !bMultiSelectionPossible()) return;
   DeselectionneTout();
+  ChargeLigneLieeAvantSelection(0);
   SelectionneLigne(0);
   CChampTable::SelectionnePlage(0, nNombre - 1, nDrapeaux);
 }

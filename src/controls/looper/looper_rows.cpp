@@ -227,6 +227,10 @@ void CChampZoneRepetee::PlaceFenSupport(int64_t nLigne) {
   if (bAvecFenetresSupport() || !m_pclSupportDefaut || !m_pclSupportDefaut->hGetHwnd()) return;
   RECT rect{};
   GetRectangleLigne(nLigne, rect);
+  // A row out of view (above the first row shown, say) has no place: its live controls wait out of sight rather
+  // than over another row.
+  if (IsRectEmpty(&rect) && rect.left == 0 && rect.top == 0 && rect.right == 0 && rect.bottom == 0)
+    rect = RECT{ox::kLooperParked, ox::kLooperParked, ox::kLooperParked, ox::kLooperParked};
   m_nLigneSupportDefaut = nLigne;
   const HWND hSupport = m_pclSupportDefaut->hGetHwnd();
   SetWindowPos(hSupport, nullptr, rect.left, rect.top, 0, 0, kDeplacementSupport);
@@ -261,6 +265,8 @@ void CChampZoneRepetee::AjusteFenSupport() {
     SIZE d{};
     GetAgrandissementRepetition(nLigne, d);
     AncreChampsModeles(d.cx, d.cy);
+    // With windows of its own, the caret row's controls follow its growth too.
+    if (bAvecFenetresSupport()) AncreLigneInterne(nLigne);
     if (!m_bTransposee) PlaceControlesRuptures(m_nLigneSupportDefaut);
     Invalide(nullptr, 0);
   }
@@ -326,14 +332,14 @@ void CChampZoneRepetee::AfficheLigneCourante() {
 
 void CChampZoneRepetee::SetValeurCelluleZR(int32_t nAttribut, int64_t nLigne, const CValeur& valeur) {
   if (!bIndiceColonneValide(nAttribut) || nLigne < 0 || nLigne >= nGetNbLignes()) return;
-  CValeur convertie;
-  pclGetColonne(nAttribut)->ConvertitValeurCellule(convertie, valeur);
-  SetValeurCellule(nAttribut, nLigne, convertie);
+  // The attribute converts the value once, as it writes it into the cell.
+  SetValeurCellule(nAttribut, nLigne, valeur);
+}
+
+void CChampZoneRepetee::SetValeurCellule(int32_t nColonne, int64_t nLigne, const CValeur& valeur) {
+  CChampTable::SetValeurCellule(nColonne, nLigne, valeur);
   // A new value may open or close a group: the line starts and the total extent are found again.
-  if (nGetNbNiveauxRupture() > 0) {
-    InvalideDebutsDeLigne();
-    m_bTotalMiseEnPageValide = 0;
-  }
+  if (nGetNbNiveauxRupture() > 0) InvalideDebutsDeLigne();
 }
 
 void CChampZoneRepetee::NotifieLigneModifiee(int64_t nLigne, uint32_t nDrapeaux) {
@@ -402,7 +408,8 @@ void CChampZoneRepetee::DimensionneHoteLigne(int64_t nLigne, bool bPlace) {
   if (CElementStyleTable* pclStyle = pclGetStyleTable(); pclStyle && ox::bGrilleHorizontale(*pclStyle)) h -= 1;
   RECT actuel{};
   GetClientRect(pclHote->hGetHwnd(), &actuel);
-  if (!m_bHauteursVariablesZR && actuel.bottom == h && nGetNbNiveauxRupture() == 0) return;
+  // Rows of their own heights or extents, or breaks, may change the host's size whatever its present height.
+  if (!m_bHauteursVariablesZR && !bHauteursVariables() && actuel.bottom == h && nGetNbNiveauxRupture() == 0) return;
   const int32_t w = nGetTailleRepetition(nLigne);
   const SIZE taille = m_bTransposee ? SIZE{h, w} : SIZE{w, h};
   if (bChampModeleAncre()) {

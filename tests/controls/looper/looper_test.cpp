@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -265,6 +266,144 @@ TEST_F(Looper, BreaksStartLinesAndTheWalkLaysTheirHeadersAboveTheirFirstLine) {
   EXPECT_EQ(header.top, h) << "group A's header alone";
   zone->GetRectangleLigne(0, row);
   EXPECT_EQ(row.bottom - row.top, 0) << "the collapsed group's first row shows no controls";
+}
+
+// Three repetitions a line under a break: whatever moves the groups without changing the number of rows (a sort,
+// a value written through the table, the break set on another column) gives the line starts of the rows as they
+// now are, even when every line start was asked for before.
+TEST_F(Looper, LineStartsFollowTheRowsAfterASortANewValueOrAnotherBreakColumn) {
+  int32_t group = -1, other = -1;
+  ASSERT_NE(zone->pclAjouteAttribut(L"ATT_Group", &group, false), nullptr);
+  ASSERT_NE(zone->pclAjouteAttribut(L"ATT_Other", &other, false), nullptr);
+  for (const wchar_t* row : {L"B\tX", L"A\tX", L"B\tY", L"A\tY", L"A\tY", L"B\tY", L"A\tZ", L"B\tZ"})
+    zone->nAjouteTexte(row, 0);
+  const int32_t level = zone->nAjouteRupture();
+  zone->SetColonneRupture(level, group);
+  zone->SetPiedVisible(level, false);
+  zone->SetNbRepetitionsParLigne(3);
+  ASSERT_TRUE(zone->bPlusieursParLigneAvecRuptures());
+  CChampTable& table = *zone;
+  // The line start by its definition: the nearest row at or before that opens a group, then whole lines of three.
+  const auto expected = [&](int64_t row) -> int64_t {
+    if (row == 0 || zone->bBorneRupture(row, level, true)) return row;
+    for (int64_t g = row - 1; g >= 0; --g)
+      if (zone->bBorneRupture(g, level, true)) return g + (row - g) / 3 * 3;
+    return 0;
+  };
+  const auto askAll = [&] {
+    for (int64_t r = 0; r < 8; ++r) zone->nGetDebutDeLigne(r);
+  };
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    std::vector<std::pair<int64_t, int64_t>> starts;  // a few rows and their line starts, as a reader would count
+  };
+  const Case cases[] = {
+      {"sorted through the table",
+       [&] {
+         const int32_t column = group, ascending = 1;
+         table.Trie(&column, &ascending, 1, 0, -1);
+       },
+       {{2, 0}, {3, 3}, {4, 4}, {6, 4}, {7, 7}}},  // A A A | A | B B B | B
+      {"put in a new order by the list, as the interface's sort does",
+       [&] {
+         const int32_t reversed[] = {7, 6, 5, 4, 3, 2, 1, 0};
+         zone->ReordonneLignes(reversed);
+       },
+       {{2, 0}, {3, 3}, {4, 4}, {6, 4}, {7, 7}}},  // B B B | B | A A A | A
+      {"sorted again",
+       [&] {
+         const int32_t column = group, ascending = 1;
+         table.Trie(&column, &ascending, 1, 0, -1);
+       },
+       {{7, 7}}},
+      {"a value written through the table",
+       [&] { table.SetValeurCellule(group, 2, CValeur(L"B")); },
+       {{2, 2}, {3, 3}, {4, 4}, {7, 7}}},  // A A | B | A | B B B | B
+      {"the break set on another column", [&] { zone->SetColonneRupture(level, other); }, {}},
+  };
+  for (const Case& c : cases) {
+    askAll();
+    c.apply();
+    for (int64_t r = 0; r < 8; ++r) EXPECT_EQ(zone->nGetDebutDeLigne(r), expected(r)) << c.change << ", row " << r;
+    for (const auto& [row, start] : c.starts)
+      EXPECT_EQ(zone->nGetDebutDeLigne(row), start) << c.change << ", row " << row;
+  }
+}
+
+// Several repetitions a line without breaks: a height holds whole lines of n rows; one a line, rows.
+TEST_F(Looper, AHeightHoldsWholeLinesOfRepetitions) {
+  AddRows(30);
+  struct Case {
+    int perLine;
+    int lines, extra;  // the height: whole lines plus pixels
+    int64_t rows;
+    bool partial;
+  };
+  const Case cases[] = {
+      {3, 2, 0, 6, false},  // two lines of three
+      {3, 2, 5, 9, true},   // a third line cut
+      {3, 1, 1, 6, true},   // one pixel into the second line
+      {1, 2, 0, 2, false},  // one a line: rows
+  };
+  for (const Case& c : cases) {
+    zone->SetNbRepetitionsParLigne(c.perLine);
+    const int32_t line = zone->nGetHauteurLigneRepetitions(0);
+    ASSERT_GT(line, 6);
+    bool partial = false;
+    EXPECT_EQ(zone->nNbLignesDansHauteur(c.lines * line + c.extra, 0, partial), c.rows) << c.perLine << " " << c.lines;
+    EXPECT_EQ(partial, c.partial) << c.perLine << " " << c.lines << " " << c.extra;
+  }
+}
+
+// Groups A (rows 0 and 1) and B (rows 2 to 4), three a line. A collapsed group whose last row follows its first
+// still lays out its footer, and a group collapsed to the end still counts in the total extent.
+TEST_F(Looper, ACollapsedGroupKeepsItsFooterAndTheLastOneItsExtent) {
+  int32_t group = -1;
+  ASSERT_NE(zone->pclAjouteAttribut(L"ATT_Group", &group, false), nullptr);
+  for (const wchar_t* row : {L"A", L"A", L"B", L"B", L"B"}) zone->nAjouteTexte(row, 0);
+  const int32_t level = zone->nAjouteRupture();
+  zone->SetColonneRupture(level, group);
+  zone->SetNbRepetitionsParLigne(3);
+  ASSERT_TRUE(zone->bPlusieursParLigneAvecRuptures());
+  struct Case {
+    bool footerShown;
+    int64_t collapsed;  // the first row of the collapsed group
+  };
+  for (const Case c : {Case{true, 0}, Case{false, 2}, Case{true, 2}}) {
+    zone->SetPiedVisible(level, c.footerShown);
+    zone->ChangeEtatGroupe(c.collapsed, level, true, 0, nullptr);
+    const int64_t last = c.collapsed == 0 ? 1 : 4;
+    RECT footer{};
+    zone->GetRectangleBandeRupture(last, false, footer);
+    if (c.footerShown)
+      EXPECT_EQ(footer.bottom - footer.top, zone->nGetHauteurZone(level, false)) << "the footer of row " << last;
+    int64_t total = 0;
+    int32_t page = 0;
+    zone->GetPlageDefilement(total, page);
+    RECT header{};
+    zone->GetRectangleBandeRupture(2, true, header);
+    EXPECT_GT(total, header.bottom - 1) << "the total extent reaches group B, collapsed at " << c.collapsed;
+    if (!c.footerShown) EXPECT_EQ(total, header.bottom) << "group B's first row, without controls, ends the rows";
+    zone->ChangeEtatGroupe(c.collapsed, level, false, 0, nullptr);
+  }
+}
+
+// The growth of a repetition is measured from the extent memorised for the client size (which a resize that keeps
+// the extent leaves as it was), not from the default extent of the present size.
+TEST_F(Looper, ARepetitionGrowsFromTheExtentMemorisedForTheClientSize) {
+  AddRows(2);
+  zone->MemoriseTailleRepetitionDefaut(400, 200);
+  zone->SetTailleRepetition(1, 430);
+  struct Case {
+    int64_t row;
+    int32_t growth;
+  };
+  for (const Case c : {Case{0, zone->nGetTailleRepetitionDefaut() - 400}, Case{1, 30}}) {
+    SIZE d{};
+    zone->GetAgrandissementRepetition(c.row, d);
+    EXPECT_EQ(d.cx, c.growth) << c.row;
+  }
 }
 
 TEST_F(Looper, ABreaksZonesAndTheirControlsAnswerTheirNames) {

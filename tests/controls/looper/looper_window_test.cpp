@@ -134,8 +134,8 @@ class LooperOnAWindow : public AuthoredWindowTest {
     ASSERT_NE(face, nullptr);
     if (perLine > 1) people.Set(Property::kColumnCount, perLine);
     for (int r = 0; r < kRows; ++r) {
-      const std::wstring name =
-          grouped ? std::wstring(1, static_cast<wchar_t>(L'A' + r / 2)) : L"Name" + std::to_wstring(r);
+      std::wstring name = grouped ? std::wstring(1, static_cast<wchar_t>(L'A' + r / 2)) : L"Name" + std::to_wstring(r);
+      if (grouped && r < static_cast<int>(names.size())) name = names[static_cast<size_t>(r)];
       const std::wstring row = name + L"\tTown" + std::to_wstring(r) + L"\t" + std::to_wstring(r % 2 == 0 ? 1 : 0);
       face->nAjouteLigne(row.c_str());
     }
@@ -328,6 +328,8 @@ class LooperOnAWindow : public AuthoredWindowTest {
   bool withMenu = false;
   // Each row also has a toggle button over the end of its name (set before OpenPeople).
   bool withToggle = false;
+  // The grouped rows' names, in place of A, A, B, B, C...
+  std::vector<std::wstring> names;
   static constexpr uint16_t kOpenCommand = 401;
   OpenWindow* window = nullptr;
   HWND hwnd = nullptr;
@@ -542,6 +544,90 @@ void LooperOnAWindow::ScrollsUnderBreaks(int perLine) {
 TEST_F(LooperOnAWindow, UnderBreaksTheArrowsScrollToTheLastRowAndBack) { ScrollsUnderBreaks(1); }
 
 TEST_F(LooperOnAWindow, UnderBreaksWithThreeRowsALineTheArrowsScrollToTheLastLineAndBack) { ScrollsUnderBreaks(3); }
+
+// Groups B|A|B|A A|B|A|B B|A sorted by the looper's own sort into A A A A A and B B B B B, three rows a line: the
+// rows lie on the new lines and the arrows step between the new line starts (0, 3, 5, 8), not the old ones.
+TEST_F(LooperOnAWindow, AfterASortWithThreeRowsALineTheArrowsStepBetweenTheNewLineStarts) {
+  names = {L"B", L"A", L"B", L"A", L"A", L"B", L"A", L"B", L"B", L"A"};
+  OpenPeople(3, false, 0, true);
+  const int header = Screen::Scaled(kHeader96);
+  const POINT first{Screen::Scaled(20), header + Screen::Scaled(18)};
+  // Every line start asked for before the sort.
+  ClickAt(first);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; }));
+  for (int r = 0; r < kRows; ++r) Key(VK_DOWN);
+  face->Trie();
+  EXPECT_EQ(RowValue(2).rfind(L"A\tTown3\t", 0), 0u) << RowValue(2);
+  Key(VK_HOME);
+  InvalidateRect(hwnd, nullptr, TRUE);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  // Group A's header, its lines of rows 0 to 2 and 3 to 4, group B's header, its lines of rows 5 to 7 and 8 to 9.
+  EXPECT_EQ(RowClickedAt(POINT{Screen::Scaled(20), 2 * header + 2 * Pitch() + Screen::Scaled(18)}), 5);
+  EXPECT_EQ(RowClickedAt(first), 0);
+  for (const int expected : {3, 5, 8}) {
+    Key(VK_DOWN);
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == expected; }))
+        << "down to " << expected << ", at " << Current();
+  }
+  for (const int expected : {5, 3, 0}) {
+    Key(VK_UP);
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == expected; }))
+        << "up to " << expected << ", at " << Current();
+  }
+}
+
+// Groups A, B, C, D and E of two rows each, three rows a line: code that names row 1 "B" through its live label moves
+// it into group B, which now starts a line of rows 1 to 3 under its header; the arrows, which stepped between the
+// old line starts before, step between the new ones (0, 1, 4).
+TEST_F(LooperOnAWindow, WithThreeRowsALineAValueThatMovesARowToAnotherGroupMovesTheLineStarts) {
+  OpenPeople(3, false, 0, true);
+  const int header = Screen::Scaled(kHeader96), third = Width() / 3;
+  ClickAt(POINT{Screen::Scaled(20), header + Screen::Scaled(18)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; }));
+  // Every line start asked for before the change.
+  Key(VK_DOWN);
+  Key(VK_DOWN);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 4; }));
+  Key(VK_UP);
+  Key(VK_UP);
+  ASSERT_EQ(RowClickedAt(POINT{third + Screen::Scaled(20), header + Screen::Scaled(18)}), 1);
+  window->Member(L"Name").Set(Property::kValue, L"B");
+  // (Rows are read 1-based.)
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return RowValue(2).rfind(L"B\t", 0) == 0; })) << RowValue(2);
+  InvalidateRect(hwnd, nullptr, TRUE);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  // Group A's header over row 0 alone, group B's header over rows 1, 2 and 3.
+  const int lineB = 2 * header + Pitch() + Screen::Scaled(18);
+  EXPECT_EQ(RowClickedAt(POINT{2 * third + Screen::Scaled(20), lineB}), 3);
+  EXPECT_EQ(RowClickedAt(POINT{Screen::Scaled(20), lineB}), 1);
+  Key(VK_DOWN);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 4; })) << "down from row 1 to " << Current();
+  Key(VK_UP);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 1; })) << "up from row 4 to " << Current();
+  Key(VK_UP);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; })) << "up from row 1 to " << Current();
+}
+
+// Thirty rows, three a line, no breaks: the page holds whole lines of three rows, and Page Down from row 0 goes to
+// the last row shown whole, the last of the last whole line, without scrolling.
+TEST_F(LooperOnAWindow, WithThreeRowsALinePageDownGoesToTheLastLineShownWhole) {
+  OpenPeople(3);
+  for (int r = kRows; r < 30; ++r) face->nAjouteLigne((L"Name" + std::to_wstring(r) + L"\tTown\t0").c_str());
+  ASSERT_EQ(Count(), 30);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  ClickAt(LabelOf(0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; }));
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  const int wholeLines = client.bottom / Pitch();
+  ASSERT_GE(wholeLines, 3);
+  Key(VK_NEXT);
+  const int lastShown = wholeLines * 3 - 1;
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == lastShown; }))
+      << "at " << Current() << ", the last row shown whole is " << lastShown;
+  // Still the first line at the top: the page did not scroll.
+  EXPECT_EQ(RowClickedAt(LabelOf(0)), 0);
+}
 
 TEST_F(LooperOnAWindow, AClickOnTheCaretRowBesideItsEditsTellsTheApplicationTheRowWasChosen) {
   OpenPeople();

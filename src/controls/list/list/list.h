@@ -996,7 +996,8 @@ class CChampListe : public CChampWin32, public IDefilable {
   void GetValeurDeLigne(int64_t nLigne, CValeur& resultat, uint32_t nOptions);
   // Sorts the memory rows (`ox::kSortAscending`...); a sort option other than -1 holds for this sort only.
   void Trie(uint32_t nDrapeaux, int32_t nOptionTri);
-  void ReordonneLignes(const int32_t* pnOrdre);
+  // Puts the rows in a new order (the old number of each new row); a looper finds its lines again after it.
+  virtual void ReordonneLignes(const int32_t* pnOrdre);
   void GetValeurTexte(const wchar_t* pszTexte, CValeur& valeur, bool bSansCachee, uint32_t nMode);
   void GetTexteComparaison(const wchar_t* pszTexte, CChaine& sResultat, bool bSansCachee, uint32_t nMode);
   void GetValeurAffichee(int64_t nLigne, CValeur& valeur, uint32_t nMode);

@@ -807,7 +807,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // ---- Table control object
   // The column that takes up the width left over, -1 for none; an invalid index is ignored.
   void SetColonneEtiree(int32_t nColonne);
-  void SetValeurCellule(int32_t nColonne, int64_t nLigne, const CValeur& valeur);
+  // A cell's value, converted by its column; a looper also finds its lines again when a value moves a group.
+  virtual void SetValeurCellule(int32_t nColonne, int64_t nLigne, const CValeur& valeur);
   // The column under a point through the zone test: the zone, and the column in `nColonne`.
   int32_t nGetColonneEnPoint(int32_t x, int32_t y, int32_t& nColonne);
   CColonne* pclChercheColonneElement(const wchar_t* pszNom, int32_t nGenre, int32_t& nIndice);
@@ -2715,7 +2716,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   bool bValeursRuptureCalculees(int64_t nLigne);
   void SetValeursRuptureCalculees(int64_t nLigne, bool bCalculees);
   void MajPiedsDifferee();
-  void RecalculeMarquesRupture();
+  // The groups found again after the rows moved; a looper's line starts follow them.
+  virtual void RecalculeMarquesRupture();
   // A zone's height changed by a difference: the table lays itself out again.
   void SurHauteurZone(int32_t nAncienne, int32_t nNouvelle);
   // The zone's own lookup of the break state at the current row, and its change.
