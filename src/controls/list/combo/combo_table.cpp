@@ -224,7 +224,7 @@ void CChampComboTable::GetTexteLigneCourante(CValeur& valeur) {
 void CChampComboTable::SetValeur(const CValeur& valeur) {
   if (m_pclTable && !bValeurTexteVide(valeur) && m_pclTable->nGetModeContenu() != kModeContenuMemoire &&
       !m_pclTable->m_bRemplissageManuel && pclGetContexteExecution())
-    m_pclTable->RafraichitDepuisSource(kRechargeAvantValeur, 0, nullptr);
+    m_pclTable->RechargeDepuisLiaison(kRechargeAvantValeur, nullptr, 0);
   CChampCombo::SetValeur(valeur);
 }
 

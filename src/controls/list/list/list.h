@@ -962,7 +962,10 @@ class CChampListe : public CChampWin32, public IDefilable {
   // Re-reads the rows from the source (`ox::kRefreshCount`...); the argument goes to the error report, and the
   // flag tells whether the change notification was sent.
   // False when the source recorded an error (reported through the list).
-  bool RafraichitDepuisSource(uint32_t nDrapeaux, intptr_t nArgument = 0, int32_t* pbModificationNotifiee = nullptr);
+  // Fills the rows again through the binding. An error of the source goes into the caller's record when one is
+  // given; otherwise the list raises it.
+  bool RafraichitDepuisSource(uint32_t nDrapeaux, intptr_t nArgument = 0, int32_t* pbModificationNotifiee = nullptr,
+                              CXError* pclErreur = nullptr);
   bool bRemplitDepuisSource(uint32_t nDrapeaux, CContexteQF* pclContexte, CXError& erreur, int32_t& bNotifiee);
   void SignaleErreurSource(CXError& erreur, intptr_t nArgument);
   void SourceModifiee();

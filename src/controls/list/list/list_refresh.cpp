@@ -113,7 +113,8 @@ struct CChampListe::SelectionGardee {
 
 // ---- The refresh
 
-bool CChampListe::RafraichitDepuisSource(uint32_t nDrapeaux, intptr_t nArgument, int32_t* pbModificationNotifiee) {
+bool CChampListe::RafraichitDepuisSource(uint32_t nDrapeaux, intptr_t nArgument, int32_t* pbModificationNotifiee,
+                                         CXError* pclErreur) {
   if (pbModificationNotifiee) *pbModificationNotifiee = 0;
   if (m_nModeContenu == ox::kListRowsInMemory) return true;
   CContexteQF* pclContexte = ox::ContexteQF(*this);
@@ -134,9 +135,10 @@ bool CChampListe::RafraichitDepuisSource(uint32_t nDrapeaux, intptr_t nArgument,
   if (bDonneFenetre) pclContexte->DonneFenetre(nullptr, nullptr);
   if (pbModificationNotifiee) *pbModificationNotifiee = bNotifiee;
   const bool bSansErreur = erreur.nNiveau == ox::kErrorLevelNone;
+  if (!bSansErreur && pclErreur) pclErreur->Affecte(erreur);
   if (garde.ObjectGone()) return bSansErreur;
   if (!garde.WindowGone() && hGetHwnd()) {
-    if (!bRempli && !bSansErreur) SignaleErreurSource(erreur, nArgument);
+    if (!bRempli && !bSansErreur && !pclErreur) SignaleErreurSource(erreur, nArgument);
     if (nSauve != -1 && pclContexte) pclContexte->bRestaurePosition(nSauve, ox::kQfRestoreRelease);
   } else if (nSauve != -1 && pclContexte) {
     pclContexte->bLiberePosition(nSauve);

@@ -802,8 +802,14 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void AfficheValeurCellule(int64_t nLigne, int32_t nColonne, CValeur& resultat);
   // The text of a totals row's value in a column: a text as it stands, any other value as the column formats it.
   void TexteLigneSpeciale(CColonne& colonne, const CValeur& valeur, CChaine& sTexte);
-  // ---- Combo box with a table drop-down
-  void RechargeDepuisLiaison();
+  // ---- Reloading through the binding (table_binding_reload.cpp)
+  // Reads the rows again through the existing binding, with the refresh flags of the list; an error of the source
+  // goes into the record when one is given, else the table raises it. A memory table has nothing to reload.
+  void RechargeDepuisLiaison(uint32_t nOptions, CXError* pclErreur, intptr_t nArgument);
+  // Browses the source in the order of an item and fills the table again, the item and its order becoming the
+  // browse item; nothing happens when they are those recorded while a sort column is set, unless
+  // `ox::kBrowseAgain` is given.
+  void ParcourtSource(const wchar_t* pszRubrique, bool bCroissant, uint32_t nOptions, CXError* pclErreur);
   // ---- Table control object
   // The column that takes up the width left over, -1 for none; an invalid index is ignored.
   void SetColonneEtiree(int32_t nColonne);

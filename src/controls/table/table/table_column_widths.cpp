@@ -10,8 +10,11 @@
 #include <algorithm>
 #include <vector>
 
+#include <ox220obj/database_manager.h>
+
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/data_link.h"
 #include "controls/base/property.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
@@ -197,13 +200,22 @@ int32_t CChampTable::nGetNbColonnesAjustables() {
 
 bool CChampTable::bColonneTriable(int32_t nColonne) {
   if (!bIndiceColonneValide(nColonne)) return false;
-  const CColonne& colonne = *m_tabColonnes[nColonne];
+  CColonne& colonne = *m_tabColonnes[nColonne];
   if (colonne.nGetTypeCellule() == ox::kColumnKindPlanning || !colonne.m_bTriable || bEstDeroulanteOuPopup())
     return false;
   if (m_nModeContenu != ox::kListRowsBound) return true;
-  // TODO(table): a table that browses a data file sorts on a column when the virtual machine's context says that
-  // its bound item is a key of the source, with the data-source browsing; the host has none.
-  return false;
+  // A table that browses a data file sorts on a column by browsing the file on the column's item: the item must be a
+  // key of the file.
+  // TODO(table): while the list attaches its source, a restricted browse, a window with an origin and the source's
+  // own sort item refuse the sort too, once the binding answers them.
+  CContexteQF* pclContexte = ox::ContexteQF(*this);
+  if (!pclContexte || !colonne.bEstLiee()) return false;
+  const wchar_t* pszRubrique = colonne.pszGetRubriqueLiee(-1);
+  if (!pszRubrique || !pszRubrique[0]) return false;
+  int32_t nType = 0;
+  int32_t nCle = 0;
+  if (!pclContexte->bDecritRubrique(pszGetSourceNom(), pszRubrique, &nType, &nCle)) return false;
+  return nCle != static_cast<int32_t>(ox::QfKey::kNone);
 }
 
 void CChampTable::MesureTitresColonnes(int32_t* pnLargeurs) {

@@ -441,7 +441,7 @@ void CChampTable::AfficheDepuisSource(uint32_t nOptions, CXError* pclErreur) {
   m_tabTriMultiple.Libere();
   if (!(nOptions & ox::kDisplayKeepsSort)) OublieTri(0);
   const ox::KeepAlive garde(*this);
-  RafraichitDepuisSource(ox::kRefreshCount);
+  RechargeDepuisLiaison(nOptions | ox::kReloadRows, pclErreur, 0);
   if (!garde.Continue() || !hGetHwnd()) return;
   if (!m_clLiaison.bEstLiee()) m_nModeSelectionCompagnon = 1;
   if (!(nOptions & ox::kDisplayKeepsSpecialRows)) m_bTotauxPerimes = 1;
@@ -449,7 +449,8 @@ void CChampTable::AfficheDepuisSource(uint32_t nOptions, CXError* pclErreur) {
     CContexteQF* pclContexte = ContexteTable(*this);
     if (nGetColonneLien(pclContexte, nullptr) == -1) EcritLienDansSource(pclContexte);
   }
-  // The filter's conditions hold again over the rows read.
+  // The filter's conditions hold again over the rows read; a bound table's binding judged its records as it read
+  // them.
   if (bFiltreActif() && m_nModeContenu != ox::kListRowsBound && !(nOptions & ox::kDisplayKeepsSort)) AppliqueFiltre();
 }
 

@@ -20,6 +20,12 @@ inline constexpr int32_t kEngineErrorReportCode = 2000;
 // Options of `CChampTable::AfficheDepuisSource`.
 inline constexpr uint32_t kDisplayKeepsSpecialRows = 0x4;
 inline constexpr uint32_t kDisplayKeepsSort = 0x20;
+// The display after a change of filter: the rows counted again, the order kept.
+inline constexpr uint32_t kDisplayFiltered = 0x21;
+// Options of `CChampTable::ParcourtSource`: browse again even in the order already recorded.
+inline constexpr uint32_t kBrowseAgain = 0x20;
+// Options of `CChampTable::RechargeDepuisLiaison` (refresh flags of the list): the rows counted again.
+inline constexpr uint32_t kReloadRows = 0x01;
 // Of a value: the flag that marks it null for the data engine.
 inline constexpr uint32_t kValueNullFlag = 0x400;
 // Columns of this kind keep no value of the source and are never written to it.
@@ -44,6 +50,9 @@ class CCibleParcoursTable : public CCibleParcoursListe {
   // ox::BoundList
   void LitValeurs(CTableauValeurs& valeurs, CContexteQF* pclContexte) override;
   void* pCreeDonnees(CTableauValeurs& valeurs) override;
+  // The table's filter judges each record as the binding reads it: its conditions hold over the record's values.
+  bool bFiltreLignes() override;
+  int32_t nJugeValeurs(CTableauValeurs& valeurs) override;
 
   // CProprietaireLiaison
   int32_t nGetNbValeurs() override;

@@ -16,6 +16,7 @@
 #include "controls/simple/rating/rating.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "controls/table/table/table_data_source.h"
 #include "controls/table/table/table_menu_commands.h"
 #include "core/strings/text_compare.h"
 #include "windows/menu/menu.h"
@@ -127,14 +128,17 @@ void CChampTable::SupprimeFiltreColonne() {
   const int32_t nColonne = nGetColonneMenu(m_tabEtatMenuXev[0]);
   FermeSaisieEntete();
   if (!bIndiceColonneValide(nColonne)) return;
+  bool bSansReserve = false;
   if (m_filtre.bSupprime(nColonne)) {
+    // A bound table never sets rows aside.
+    bSansReserve = nGetModeContenu() == ox::kListRowsBound || !m_bReserveActive;
     AppliqueFiltre();
     if (hGetHwnd()) InvalideTout(0);
-    // TODO(table): a condition removed while no rows were set aside (a bound table's) refreshes the rows from their
-    // source, with the bound tables.
   }
   m_saisieEntete.bFrappeSaisie = false;
   m_saisieEntete.nGenre = nGetTypeFiltreDefaut(nColonne);
+  // Without rows set aside to put back, the rows come from their source again.
+  if (bSansReserve) RechargeDepuisLiaison(ox::kReloadRows, nullptr, 0);
 }
 
 void CChampTable::FiltreValeurListe(int32_t nIdentifiant) {

@@ -15,6 +15,7 @@
 #include "controls/base/keep_alive.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "controls/table/table/table_data_source.h"
 #include "controls/table/table/table_text_fold.h"
 #include "core/strings/text_compare.h"
 
@@ -197,7 +198,9 @@ void CChampTable::ReconstruitLignesFiltrees() {
 
 void CChampTable::AppliqueFiltre() {
   if (nGetModeContenu() == ox::kListRowsBound) {
-    // TODO(table): a bound table shows its rows again from its source, which filters them, with the bound tables.
+    // A bound table holds no rows of its own: it shows its records again, keeping its order, and its filter judges
+    // each record as the binding reads it.
+    AfficheDepuisSource(ox::kDisplayFiltered, nullptr);
     return;
   }
   if (nGetModeContenu() == ox::kListRowsFromSource) ChargeLignesJusqua(-1);

@@ -18,6 +18,7 @@
 #include "controls/list/combo/combo.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "controls/table/table/table_data_source.h"
 #include "core/strings/text_compare.h"
 #include "draw/text/cell_attributes.h"
 
@@ -457,8 +458,12 @@ bool CChampTable::bAppliqueTriSauve(const wchar_t* pszTri) {
   }
   if (colonnes.empty()) return true;
   if (nGetModeContenu() == ox::kListRowsBound) {
-    // TODO(table): a bound table sorts through its binding on the first key, with the bound tables.
-    return false;
+    // A bound table browses its source on the first key alone, when its item is a key of the source.
+    if (!bColonneTriable(colonnes[0])) return false;
+    const wchar_t* pszRubrique = m_tabColonnes[colonnes[0]]->pszGetRubriqueLiee(-1);
+    ParcourtSource(pszRubrique, sens[0] != 0, ox::kBrowseAgain, nullptr);
+    m_nColonneTri = colonnes[0];
+    return true;
   }
   Trie(colonnes.data(), sens.data(), static_cast<int32_t>(colonnes.size()), kTriMemorise | kTriEnregistreCles, -1);
   return true;

@@ -16,6 +16,7 @@
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_controller.h"
+#include "controls/table/table/table_data_source.h"
 #include "controls/table/table/table_event_answer.h"
 
 namespace {
@@ -132,9 +133,17 @@ bool CChampTable::bTrieSurColonne(int32_t nColonne, int32_t bCroissant) {
   // A hidden column's title is never clicked: the program's request for it sorts nothing.
   if (!bIndiceColonneValide(nColonne) || !bColonneVisible(nColonne)) return false;
   if (nGetModeContenu() == ox::kListRowsBound) {
-    // TODO(table): a bound table passes the sort to its binding and keeps its current record, with the bound
-    // tables.
-    return false;
+    // A bound table browses its source in the order of the column's item, which must be a key of the source.
+    if (!bColonneTriable(nColonne)) return false;
+    const wchar_t* pszRubrique = m_tabColonnes[nColonne]->pszGetRubriqueLiee(-1);
+    m_tabTriMultiple.Libere();
+    // TODO(table): the current record stays current across the new browse, with the record synchronisation.
+    ParcourtSource(pszRubrique, bCroissant != 0, ox::kBrowseAgain, nullptr);
+    m_nColonneTri = nColonne;
+    m_nDerniereColonneTriee = nColonne;
+    m_bDernierTriCroissant = bCroissant ? 1 : 0;
+    if (hGetHwnd()) InvalideTout(0);
+    return true;
   }
   int32_t colonnes[2] = {nColonne, -1};
   int32_t sens[2] = {bCroissant ? 1 : 0, 1};

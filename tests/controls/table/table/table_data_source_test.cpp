@@ -263,6 +263,61 @@ TEST_P(TableOnSource, AnItemOfTheSourceIsDescribedToTheColumnsOnlyWhenTheRowsAre
   table->m_sSource.Affecte(L"PEOPLE");
 }
 
+// The binding asks the table's filter about each record that it reads: a bound table shows the records that pass.
+// A table that loads its records filters its memory rows, and the rows that it reads again pass the filter again.
+TEST_P(TableOnSource, TheRecordsReadAgainAreThoseThatPassTheFilter) {
+  CConditionFiltre startsWithP1;
+  startsWithP1.nPremiereColonne = startsWithP1.nDerniereColonne = 0;
+  startsWithP1.nOperateur = kFilterStartsWith;
+  startsWithP1.valeur = CValeur(L"P1");
+  if (Bound()) {
+    table->m_filtre.tabConditions.push_back(startsWithP1);
+    Fill();
+  } else {
+    Fill();
+    table->m_filtre.tabConditions.push_back(startsWithP1);
+    table->AppliqueFiltre();
+    EXPECT_EQ(Rows(), 11);
+  }
+  // P1, then P10 to P19, in the file's order; the other records are not rows.
+  EXPECT_EQ(Cell(0, 0), L"P1");
+  EXPECT_EQ(Cell(0, 1), L"P10");
+  EXPECT_EQ(Cell(2, 1), L"Town10");
+  EXPECT_EQ(Cell(0, 10), L"P19");
+  EXPECT_NE(Cell(0, 11), L"P2");
+  // A record added to the file meanwhile comes with the reload when it passes; one that does not stays out.
+  ASSERT_TRUE(data::AddRecord(L"PEOPLE", {L"P100", L"40", L"Harbour"}));
+  ASSERT_TRUE(data::AddRecord(L"PEOPLE", {L"Q7", L"41", L"Harbour"}));
+  CXError error;
+  table->RechargeDepuisLiaison(kReloadRows, &error, 0);
+  EXPECT_EQ(error.nIdentifiant, 0u);
+  if (Bound()) Fill();
+  EXPECT_EQ(Cell(0, 11), L"P100");
+  EXPECT_EQ(Cell(2, 11), L"Harbour");
+  if (!Bound()) EXPECT_EQ(Rows(), 12);
+  // Without the condition every record is a row again.
+  table->m_filtre.tabConditions.clear();
+  table->RechargeDepuisLiaison(kReloadRows, &error, 0);
+  if (Bound()) Fill();
+  EXPECT_EQ(Cell(0, 1), L"P2");
+  if (!Bound()) EXPECT_EQ(Rows(), kPeople + 2);
+}
+
+// An error of the engine while the rows are read again goes into the caller's record.
+TEST_P(TableOnSource, AnEngineErrorDuringTheReloadGoesIntoTheCallersRecord) {
+  Fill();
+  data::FailCall(L"bPrepareParcours", kDiskFull, L"The disk is full.");
+  CXError error;
+  table->RechargeDepuisLiaison(kReloadRows, &error, 0);
+  EXPECT_EQ(error.nIdentifiant, static_cast<uint32_t>(kDiskFull));
+  // The next reload reads the records again.
+  CXError again;
+  table->RechargeDepuisLiaison(kReloadRows, &again, 0);
+  EXPECT_EQ(again.nIdentifiant, 0u);
+  if (Bound()) Fill();
+  EXPECT_EQ(Cell(0, 0), L"P1");
+}
+
 INSTANTIATE_TEST_SUITE_P(ContentModes, TableOnSource, ::testing::Values(kListRowsFromSource, kListRowsBound),
                          [](const ::testing::TestParamInfo<int32_t>& info) {
                            return info.param == kListRowsBound ? std::string("Browsed") : std::string("Loaded");

@@ -1,5 +1,6 @@
 // A table bound to a data file of the stand-in host's engine, on a window that the library opens by name, with the
-// real mouse and keyboard: it shows the records, and a cell typed into and left is written into its record.
+// real mouse and keyboard: it shows the records, a cell typed into and left is written into its record, and the
+// records are read again when the header's menu filters them or a title sorts them.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -20,6 +21,8 @@
 #include "controls/options.h"
 #include "controls/table.h"
 #include "data/data_engine.h"
+#include "runtime/host_runtime.h"
+#include "support/context_menu.h"
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
@@ -29,6 +32,10 @@ namespace ox::authoring {
 namespace {
 
 namespace data = ox::host::data;
+
+constexpr UINT kStartsWith = 31979;
+constexpr UINT kRemoveFilter = 31976;
+constexpr int32_t kDiskFull = 70999;
 
 class TableBoundOnAWindow : public ColumnsOnAWindowBase {
  protected:
@@ -130,15 +137,81 @@ class TableBoundCheckBoxes : public TableBoundOnAWindow {
   }
 };
 
-// The first bound table edited draws its pictures and its editor into the system's caches, and the first box clicked
-// its themed parts.
-class WarmUp : public TableBoundCheckBoxes {};
+// The titles of a bound table: the header's menu filters its records, a click sorts them, and an engine that fails
+// while the records are read again raises its error.
+class TableBoundTitles : public TableBoundCheckBoxes {
+ protected:
+  void SetUp() override {
+    TableBoundCheckBoxes::SetUp();
+    // The header's menu names its options with the texts of the host.
+    TheHost().Library().UseHostTexts({{5534, L"Search"},
+                                      {5535, L"Filter"},
+                                      {5536, L"Remove the filter"},
+                                      {5537, L"Equal to"},
+                                      {5538, L"Starts with"},
+                                      {5556, L"starts with %1"}});
+  }
+  void TearDown() override {
+    TheHost().Library().StopHostTexts();
+    host::Answers().warnings = false;
+    host::ClearReportedErrors();
+    TableBoundCheckBoxes::TearDown();
+  }
+  POINT Title(int32_t column) {
+    RECT rect{};
+    face->GetRectangleTitreColonne(column, &rect);
+    POINT point{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    ClientToScreen(hwnd, &point);
+    return point;
+  }
+  // Right-clicks the title and chooses the command, in the sub-menu of that rank when one is given.
+  bool Choose(POINT point, UINT command, int subMenu = -1) {
+    if (subMenu >= 0)
+      ox::test::MenuOnScreen::ChooseIn(subMenu, command);
+    else
+      ox::test::MenuOnScreen::Choose(command);
+    mouse.Click(point, ox::test::MouseButton::Right);
+    const bool seen = ox::test::MenuOnScreen::WaitSeenAndClosed();
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+    return seen;
+  }
+  std::wstring Names(int32_t count) {
+    std::wstring names;
+    for (int32_t row = 0; row < count; ++row) names += (row ? L" " : L"") + CellText(row, 0);
+    return names;
+  }
+  // "Starts with" chosen in the City title's menu, "Town2" typed and Enter.
+  void FilterTheTownsStartingWithTown2() {
+    ASSERT_TRUE(Choose(Title(1), kStartsWith, 0));
+    ASSERT_TRUE(ox::test::PumpUntil([] { return GetFocus() != nullptr; }));
+    ox::test::Keyboard().Type(L"Town2");
+    ox::test::Keyboard().Press(VK_RETURN);
+  }
+  bool Reported(uint32_t number) {
+    for (const host::ReportedError& error : host::ReportedErrors())
+      if (error.identifier == number) return true;
+    return false;
+  }
+  ox::test::Mouse mouse;
+};
+
+// The first bound table edited draws its pictures and its editor into the system's caches, the first box clicked
+// its themed parts, and the first menu shown its bitmaps.
+class WarmUp : public TableBoundTitles {};
 TEST_F(WarmUp, AFirstBoundTableEdited) {
   ASSERT_NE(OpenBound(), nullptr);
   ox::test::PumpUntil([&] { return CellText(0, 0) == L"P1"; });
   Click(CellPoint(0, kNameWidth + 20));
   Press(VK_TAB);
   Press(VK_ESCAPE);
+}
+TEST_F(WarmUp, AFirstHeaderMenuShown) {
+  ASSERT_NE(OpenBound(), nullptr);
+  ox::test::PumpUntil([&] { return CellText(0, 0) == L"P1"; });
+  SetForegroundWindow(window->Hwnd());
+  FilterTheTownsStartingWithTown2();
+  ox::test::PumpUntil([&] { return face->nGetNbLignes() == 11; });
+  Choose(Title(1), kRemoveFilter);
 }
 TEST_F(WarmUp, AFirstBoundBoxClicked) {
   ASSERT_NE(OpenTasks(), nullptr);
@@ -233,6 +306,55 @@ TEST_F(TableBoundCheckBoxes, AClickedBoxIsWrittenIntoItsRecordAndOnlyItsRowChang
   EXPECT_TRUE(ox::test::PumpUntil([] { return data::ReadItem(L"TASKS", 3, L"DONE") == L"0"; }))
       << data::ReadItem(L"TASKS", 3, L"DONE");
   EXPECT_EQ(data::RecordCount(L"TASKS"), 5);
+}
+
+// The filter reaches the records as the binding reads them: the table judges each one with its conditions, here on
+// an item that is no key of the file.
+TEST_F(TableBoundTitles, TheHeadersFilterShowsTheMatchingRecordsAndRemovingItShowsThemAll) {
+  ASSERT_NE(OpenBound(), nullptr);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(0, 0) == L"P1"; })) << CellText(0, 0);
+  SetForegroundWindow(window->Hwnd());
+  FilterTheTownsStartingWithTown2();
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 11; })) << face->nGetNbLignes();
+  EXPECT_EQ(Names(3), L"P2 P20 P21");
+  EXPECT_EQ(CellText(2, 1), L"Town21");
+  EXPECT_EQ(data::RecordCount(L"PEOPLE"), 30) << "the file keeps every record";
+  ASSERT_TRUE(Choose(Title(1), kRemoveFilter));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 30; })) << face->nGetNbLignes();
+  EXPECT_EQ(Names(3), L"P1 P2 P3");
+}
+
+// A title click browses the file in the order of the column's key, the other way on a second click; a column whose
+// item is no key of the file keeps the order.
+TEST_F(TableBoundTitles, ATitleClickOrdersTheRecordsOnTheColumnsKey) {
+  ASSERT_NE(OpenBound(), nullptr);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(0, 0) == L"P1"; })) << CellText(0, 0);
+  SetForegroundWindow(window->Hwnd());
+  Click(Title(0));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return CellText(1, 0) == L"P10"; })) << Names(4);
+  EXPECT_EQ(Names(6), L"P1 P10 P11 P12 P13 P14");
+  EXPECT_EQ(CellText(1, 1), L"Town10") << "a row keeps its record's items together";
+  Click(Title(0));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return CellText(0, 0) == L"P9"; })) << Names(4);
+  EXPECT_EQ(Names(4), L"P9 P8 P7 P6");
+  Click(Title(1));
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(Names(4), L"P9 P8 P7 P6");
+}
+
+TEST_F(TableBoundTitles, AnEngineErrorWhileTheRecordsAreReadAgainIsRaised) {
+  ASSERT_NE(OpenBound(), nullptr);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(0, 0) == L"P1"; })) << CellText(0, 0);
+  SetForegroundWindow(window->Hwnd());
+  host::Answers().warnings = true;
+  host::ClearReportedErrors();
+  data::FailCall(L"bPrepareParcours", kDiskFull, L"The disk is full.");
+  Click(Title(0));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Reported(kDiskFull); }));
+  // Once the engine works again, the next click reads the records in the column's order.
+  Click(Title(0));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return CellText(0, 0) != L"?" && face->nGetNbLignes() == 30; }))
+      << face->nGetNbLignes();
 }
 
 }  // namespace
