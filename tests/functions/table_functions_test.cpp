@@ -795,6 +795,19 @@ TEST_F(TableFunctions, FunctionsOfSourceFilledTablesRefuseAMemoryTable) {
   EXPECT_EQ(face->nGetNbLignes(), 0);
 }
 
+// A table that reads its rows from a source writes its current row back to it; a table with no source behind it
+// has nothing to write, and the call succeeds without changing the row.
+TEST_F(TableFunctions, SavingTheCurrentRowOfASourceFilledTableIsCarriedOut) {
+  OpenGrid();
+  Fill({L"A\ta\t1", L"B\tb\t2"});
+  face->SetModeContenu(2);
+  face->SelectionneLigne(1);
+  const CallResult saved = Call(kSaveRow, {grid});
+  EXPECT_FALSE(saved.Failed()) << saved.error.number;
+  EXPECT_EQ(face->nGetNbLignes(), 2);
+  face->SetModeContenu(0);
+}
+
 TEST_F(TableFunctions, SortingOnColumnsAndSwitchingTheSortOffAndOn) {
   OpenGrid();
   Fill({L"B\tRome\t2", L"A\tParis\t2", L"C\tOslo\t1"});

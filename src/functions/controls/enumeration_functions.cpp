@@ -247,7 +247,12 @@ int32_t nIndiceCourant(CObjetComposante& appelant) {
 }
 
 int32_t nIndiceCibleFocus(CObjetComposante& appelant) {
-  // TODO(table): the running table's recorded row comes first once tables are built.
+  // The code of a table or of one of its columns that runs for a row (its display event) answers that row.
+  CChamp* pclCourant = pclGetChampCourant(appelant, ox::fn::kChampOuTableDeColonne);
+  if (pclCourant != nullptr && pclCourant->nGetType() == kTypeTable) {
+    const int64_t nLigne = static_cast<CChampTable*>(pclCourant)->m_nLigneEnAttente;
+    if (static_cast<int32_t>(nLigne) != -1) return static_cast<int32_t>(nLigne + 1);
+  }
   CFenetre* pclFenetre = pclGetFenetreCouranteOuProjet(appelant);
   CChamp* pclCible = pclFenetre != nullptr ? pclFenetre->FocusFenetre().pclChampFocusDemande : nullptr;
   if (pclCible == nullptr) return 0;

@@ -25,6 +25,8 @@
 #include "controls/edit/edit/edit_html_view.h"
 #include "controls/edit/edit/edit_rich_view.h"
 #include "controls/simple/label/label.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
 #include "core/errors/error.h"
 #include "core/strings/wide_string.h"
 #include "draw/services/module_buffer.h"
@@ -496,6 +498,16 @@ int32_t nChercheTexteRTF3(CObjetComposante& a, const wchar_t* pszContenu, const 
 
 // ---- 207: replacement
 
+// The editor of a table's column writes what it now holds into the cell of the current row, as when the user
+// leaves it; any other edit keeps its text to itself.
+void ValideEditeurColonne(CChampSaisie& saisie) {
+  CChamp* pclProprietaire = nullptr;
+  if (!saisie.bEstEditeurDeColonne(&pclProprietaire) || pclProprietaire == nullptr) return;
+  CChampTable* pclTable = pclProprietaire->pclGetChampTable();
+  const int32_t nColonne = pclTable != nullptr ? pclTable->nGetIndiceColonneDuChamp(&saisie) : -1;
+  if (nColonne >= 0) pclTable->pclGetColonne(nColonne)->EcritValeurCellule();
+}
+
 void Remplace(CChampSaisie& saisie, const wchar_t* pszTexte, int32_t nDebut, int32_t nFin) {
   const HWND hWnd = saisie.hGetHwnd();
   if (nFin < nDebut) nFin = nDebut;
@@ -511,7 +523,7 @@ void Remplace(CChampSaisie& saisie, const wchar_t* pszTexte, int32_t nDebut, int
     SendMessageW(hWnd, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(pszTexte ? pszTexte : L""));
   }
   if (bChange) SendMessageW(hWnd, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&avant));
-  // TODO(table): a table column's editor is committed.
+  ValideEditeurColonne(saisie);
 }
 
 void RemplaceSelectionRTF(CObjetComposante& appelant, IReferenceChamp* pclReference, const wchar_t* pszTexte,
@@ -575,7 +587,10 @@ void InsereRTF(CObjetComposante& appelant, IReferenceChamp* pclReference, const 
 }
 void InsereRTF1(CObjetComposante& a, IReferenceChamp* r, const wchar_t* t) { InsereRTF(a, r, t, 1); }
 void AjouteRTF(CObjetComposante& appelant, IReferenceChamp* pclReference, const wchar_t* pszTexte) {
-  if (CChampSaisie* pclSaisie = pclGetSaisieInsertion(appelant, pclReference)) Insere(*pclSaisie, pszTexte, -1);
+  if (CChampSaisie* pclSaisie = pclGetSaisieInsertion(appelant, pclReference)) {
+    Insere(*pclSaisie, pszTexte, -1);
+    ValideEditeurColonne(*pclSaisie);
+  }
 }
 
 // The edit that a source text names as the running code sees it: a name is not empty, is shorter than
@@ -729,8 +744,8 @@ bool bChargeFichierRTF(CObjetComposante& appelant, IReferenceChamp* pclReference
   std::wstring texte;
   if (!bLitFichier(appelant, pszChemin, texte)) return false;
   if (pclSaisie) {
-    // TODO(table): a table column's editor commits the loaded text to its cell.
     pclSaisie->SetTexteFenetre(texte.c_str());
+    ValideEditeurColonne(*pclSaisie);
   } else {
     pclLibelle->SetLibelle(texte.c_str());
   }

@@ -409,9 +409,13 @@ void EnregistreLigneEnCours(CObjetComposante& appelant, CObjet* pclObjet, int32_
     SignaleAvertissementVM(appelant, kWarningNoCaretRow, pclTable->pszGetNom());
     return;
   }
-  // TODO(table): the table writes its current row back to its source within the duration, with the bound tables.
+  // The table's write takes no time limit of its own: the duration is read for the syntax that gives it and goes no
+  // further. An engine's refusal comes back in the caller's record.
   static_cast<void>(nDuree);
-  SignaleControleNonDisponible(appelant);
+  CXError erreur;
+  CXError* pclErreur = appelant.pclGetErreur() != nullptr ? appelant.pclGetErreur() : &erreur;
+  if (!pclTable->EnregistreLigne(kWriteRowModify, false, pclErreur) && pclErreur->bVide())
+    SignaleErreur(appelant, kErrorRowChangeRefused);
 }
 void EnregistreLigneCourante(CObjetComposante& a, CObjet* o) { EnregistreLigneEnCours(a, o, nullptr); }
 

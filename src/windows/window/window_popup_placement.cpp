@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/simple/window_controls/window_controls.h"
+#include "controls/table/table/table.h"
 #include "windows/window/monitors.h"
 #include "windows/window/window.h"
 #include "windows/window/window_effects.h"
@@ -13,6 +15,19 @@
 #include "windows/window/window_mdi.h"
 #include "windows/window/window_menus.h"
 #include "windows/window/window_opening.h"
+
+namespace {
+// The table whose column holds the control: a table, a hierarchical table or a tree view that owns it.
+CChampTable* pclTableDeColonne(CChamp& champ) {
+  CChamp* pclProprietaire = champ.Hierarchie().pclProprietaire;
+  if (!pclProprietaire) return nullptr;
+  const int32_t nType = pclProprietaire->nGetTypeChamp();
+  if (nType != ox::nIdType(ox::ControlType::Table) && nType != ox::nIdType(ox::ControlType::HierarchicalTable) &&
+      nType != ox::nIdType(ox::ControlType::TreeView))
+    return nullptr;
+  return pclProprietaire->pclGetChampTable();
+}
+}  // namespace
 
 void CFenetre::DeclarePopup(CChamp* pclOuvreur, uint32_t nOptions, CChamp* pclAncre) {
   m_ouverture.nOptionsPopup = nOptions;
@@ -35,8 +50,19 @@ void CFenetre::PlacePopup(RECT& rect, bool bGardeDirection) {
     pclSaisie->GetRectZoneSaisieEcran(ancre);
     if (bDroiteAGauche() && m_ouverture.nOptionsPopup == 0)
       OffsetRect(&ancre, -nDpiDepuis96(Geometrie().nLargeur96), 0);
+  } else if (CChampTable* pclTable = pclTableDeColonne(*pclAncre)) {
+    // An anchor that is a table column's control glues the popup to that column's cell in the current row, as
+    // much of it as the table shows.
+    const int32_t nColonne = pclTable->nGetIndiceColonneDuChamp(pclAncre);
+    const int64_t nLigne = pclTable->nGetLigneEnCoursValide();
+    if (nColonne >= 0 && nLigne >= 0 && pclTable->hGetHwnd()) {
+      const RECT cellule = pclTable->rcGetCellule(nLigne, pclTable->nGetPositionAffichageColonne(nColonne), nullptr);
+      RECT table{};
+      GetClientRect(pclTable->hGetHwnd(), &table);
+      IntersectRect(&ancre, &cellule, &table);
+      MapWindowPoints(pclTable->hGetHwnd(), nullptr, reinterpret_cast<POINT*>(&ancre), 2);
+    }
   }
-  // TODO(table): an anchor that is a table column glues the popup to the cell of the table's current row.
 
   const int32_t w = rect.right - rect.left;
   const int32_t h = rect.bottom - rect.top;

@@ -12,6 +12,7 @@
 #include "controls/list/combo/combo.h"
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_source.h"
+#include "controls/table/table/table.h"
 #include "core/errors/error.h"
 #include "core/strings/text_compare.h"
 #include "core/system/owned_handle.h"
@@ -125,8 +126,12 @@ int64_t CChampListe::nInsere(const wchar_t* pszTexte, int64_t nPosition, uint32_
 }
 
 int64_t CChampListe::nAjouteTexte(const wchar_t* pszTexte, uint32_t nOptions) {
-  // TODO(table): a table given option 0x4000 adds through its own text add.
-  if (nGetType() == kTypeTable || m_nModeContenu == ox::kListRowsBound) return -1;
+  // A table's text is a row of cells cut at its tabs: the table adds it itself, when asked to.
+  if (nGetType() == kTypeTable) {
+    CChampTable* pclTable = (nOptions & ox::kFillTableToo) ? pclGetChampTable() : nullptr;
+    return pclTable ? pclTable->nAjouteLigneTexte(pszTexte, nOptions) : -1;
+  }
+  if (m_nModeContenu == ox::kListRowsBound) return -1;
   wchar_t* pszCopie = ox::pszNouveauTexteLigne(pszTexte);
   if (m_bValeurMemorisee && m_pclComboProprietaire) {
     // An empty hidden value is a value that an empty text selects; marked texts scroll by their pixels.

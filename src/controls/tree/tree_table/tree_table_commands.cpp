@@ -30,10 +30,13 @@ bool CChampTableHierarchique::bTraiteToucheArbre(int32_t nTouche) {
     case VK_LEFT: {
       const CNoeudTableHierarchique* pclNoeud = pclGetNoeudLigne(nLigne);
       if (pclNoeud && !(pclNoeud->bAEnfants() && pclNoeud->bDeplie()) && pclNoeud->pclParent) {
-        // A child that is not an open branch: the caret climbs to its parent, once an edit under way let go.
-        // TODO(table): the table's guarded row action validates and ends an in-place edit first, and gives up when
-        // the edit refuses, once the table has it; a running edit ends meanwhile.
-        if (m_bEnSaisie) TermineSaisieCellule(0);
+        // A child that is not an open branch: the caret climbs to its parent, once an edit under way has passed
+        // its checks and ended; an edit that refuses keeps the caret where it is.
+        if (m_bEnSaisie) {
+          if (!bValideCellule() || !alive.Continue()) return true;
+          if (m_bEnSaisie) TermineSaisieCellule(0);
+          if (!alive.Continue()) return true;
+        }
         AllerAuParent(nLigne);
         return true;
       }

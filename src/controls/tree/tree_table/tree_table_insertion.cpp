@@ -143,10 +143,18 @@ void CChampTableHierarchique::FinDeplacementSource() {
 
 bool CChampTableHierarchique::bSupprimeBranche(int64_t nLigne, bool bCurseur, int32_t nGenre, CXError* pclErreur) {
   if (bEstLigneSpeciale(nLigne) || bEstLigneSaisie(nLigne)) return false;
-  // TODO(table): a bound tree deletes its rows' records, with the bound tables.
+  // The tree's nodes live in its memory rows: a table that reads the binding's cache alone has none to delete.
   if (m_nModeContenu == ox::kListRowsBound) return false;
   if (!bVerifieIndiceLigne(nLigne, ox::kRowCheckMustExist, pclErreur)) return false;
   CNoeudTableHierarchique* pclNoeud = pclGetNoeudLigne(nLigne);
+  // Rows read from a data file take their records with them, the descendants' first, from the last one up (each is
+  // a leaf by the time it goes); the first record that the engine refuses stops the deletion there.
+  const bool bSurFichier =
+      m_nModeContenu == ox::kListRowsFromSource && m_clLiaison.bLieeFichier() && m_clLiaison.bEstLiee();
+  if (bSurFichier && pclNoeud) {
+    for (int64_t r = nLigne + pclNoeud->nDescendants; r > nLigne; --r)
+      if (!bSupprimeBranche(r, false, nGenre, pclErreur)) return false;
+  }
   // An in-place edit on the caret row ends first; a check box being edited opens again afterwards.
   bool bCaseEditee = false;
   int32_t nColonneEditee = -1;
@@ -156,14 +164,17 @@ bool CChampTableHierarchique::bSupprimeBranche(int64_t nLigne, bool bCurseur, in
                   pclGetColonne(nColonneEditee)->nGetTypeCellule() == ox::kColumnKindCheckBox;
     TermineSaisieCellule(0);
   }
-  if (pclNoeud) SupprimeDescendants(nLigne, *pclNoeud);
-  if (!bSupprimeLigneMemoire(nLigne)) return false;
+  if (bSurFichier) {
+    if (!CChampTable::bSupprimeLigne(nLigne, nGenre, pclErreur)) return false;
+  } else {
+    if (pclNoeud) SupprimeDescendants(nLigne, *pclNoeud);
+    if (!bSupprimeLigneMemoire(nLigne)) return false;
+  }
   if (bCurseur && !bEstVide()) {
     const int64_t n = nGetNbLignes();
     SelectionneEtAffiche(std::min(nLigne, n - 1));
   }
   if (bCaseEditee && !bEstVide()) bEntreSaisieCellule(std::min(nLigne, nGetNbLignes() - 1), nColonneEditee, 0, 0);
-  (void)nGenre;
   if (hGetHwnd()) Rafraichit();
   return true;
 }

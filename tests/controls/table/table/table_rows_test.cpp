@@ -95,6 +95,21 @@ TEST_F(TableRows, ARowFromATextTakesOneValuePerColumnCutAtItsTabs) {
   EXPECT_EQ(CellText(0, 2), L"");
 }
 
+// The list's own text add and its fill from a text leave a table alone, unless they are told that it takes them:
+// then each text is a row cut at its tabs.
+TEST_F(TableRows, TheListsTextAddGoesToTheTableOnlyWhenItIsAskedTo) {
+  EXPECT_EQ(table->nAjouteTexte(L"A1\tParis", 0), -1);
+  EXPECT_EQ(table->nGetNbLignes(), 0);
+  EXPECT_EQ(table->nAjouteTexte(L"A1\tParis\t12", kFillTableToo), 0);
+  CChaine texte;
+  texte.Affecte(L"B2\tRome\r\nC3\tLyon\t7");
+  table->RemplitDepuisTexte(texte, kFillTableToo);
+  ASSERT_EQ(table->nGetNbLignes(), 2);
+  EXPECT_EQ(CellText(0, 1), L"Rome");
+  EXPECT_EQ(CellText(1, 0), L"C3");
+  EXPECT_EQ(CellText(1, 2), L"7");
+}
+
 // A row's cells resized keep their first values and attribute objects and take empty texts; a copy takes the
 // values only.
 TEST_F(TableRows, CellArraysResizedKeepTheirFirstCellsAndCopiesTakeTheValuesOnly) {
