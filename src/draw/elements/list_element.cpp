@@ -26,6 +26,7 @@ CAttributsLigne::~CAttributsLigne() {
 
 void CAttributsLigne::Copie(const CAttributsLigne& source) {
   nHauteur = source.nHauteur;
+  nHauteurInitiale = source.nHauteurInitiale;
   nMotLigne = source.nMotLigne;
   styleNormal.Copie(source.styleNormal);
   styleSecond.Copie(source.styleSecond);

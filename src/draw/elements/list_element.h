@@ -63,6 +63,8 @@ class CAttributsLigne {
   void SetObjetPartage(IUnknown* object);
 
   int32_t nHauteur = ox::kHauteurLigneDefaut;
+  // The height that the program gave the row, at 96 dpi, from which the automatic heights start; 0 for none.
+  int32_t nHauteurInitiale = 0;
   int32_t nMotLigne = 0;
   CStyleTexte styleNormal;
   CStyleTexte styleSecond;

@@ -226,8 +226,8 @@ void CChampTable::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM l
     // The pen service's property would turn the table's presses into gestures: the table gives it up.
     if (GlobalAddAtomW(kProprieteStylet) != 0) RemovePropW(hGetHwnd(), kProprieteStylet);
   }
-  // TODO(table): the extra elements at the end and the tree signs' images are set up here once the extra elements
-  // and the tree signs come.
+  // The pull zone and the extra rows' zone are made once the window is there (OnFenetreCreee).
+  // TODO(table): the tree signs' expand and collapse images are loaded here once the hierarchical table draws them.
   AjusteColonnesCreation();
 }
 

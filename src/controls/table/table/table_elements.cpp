@@ -162,8 +162,7 @@ void CElementColonne::SetHauteurLigne(int32_t nHauteur, bool bAjuste, bool bGard
     CAttributsLigne* pclAttributs = pclTable->pclCreeAttributsLigne(m_nLigne);
     if (!pclAttributs) return;
     pclAttributs->nHauteur = pclTable->nDpiVers96(nHauteur);
-    // TODO(table): the row attributes keep it as the row's initial height too unless `bGardeInitiale`.
-    (void)bGardeInitiale;
+    if (!bGardeInitiale) pclAttributs->nHauteurInitiale = pclAttributs->nHauteur;
     pclTable->m_bHauteursVariables = 1;
   }
   if (bGardeInitiale && bAjuste && pclTable->m_bEnSaisie && pclTable->m_nLigneSaisie == m_nLigne &&

@@ -376,10 +376,11 @@ HRGN CChampTable::ExclutCellulesClip(CContexteDessin& contexte, int64_t nLigne, 
   for (int32_t p = std::max(nPremierePosition, 0); p < m_nNbColonnes; ++p) {
     const int32_t c = nGetColonneAffichee(p);
     if (c < 0 || !m_tabColonnes[c]->bEstAffichee()) continue;
-    // TODO(table): a cell of a column selected whole counts as selected, with the column selection.
-    const bool bExclue = (nDrapeaux & ox::kTableClipUnselected)
-                             ? !bCelluleSelectionnee(nLigne, c, 0) && !bEstLigneSelectionnee(nLigne)
-                             : m_tabColonnes[c]->nGetPourcentageAncrage() != 0;
+    // A cell counts as selected through itself, its column or its row.
+    const bool bExclue =
+        (nDrapeaux & ox::kTableClipUnselected)
+            ? !bCelluleSelectionnee(nLigne, c, 0) && !bColonneSelectionnee(c) && !bEstLigneSelectionnee(nLigne)
+            : m_tabColonnes[c]->nGetPourcentageAncrage() != 0;
     if (!bExclue) continue;
     if (!hSauvee) {
       // The clip region as it was, saved before the first exclusion (none: the whole context).

@@ -123,10 +123,11 @@ int32_t CChampTable::nGetNbLignesTitre(int32_t nColonne) {
   if (!pclStyle) return 0;
   int32_t w = (colonne.m_nDrapeauxEntete & ox::kColumnHeaderSpans) ? nGetLargeurEnteteEtendue(nColonne)
                                                                    : colonne.nGetValeurZoom();
+  // Room for the sort mark of a column that can be sorted (when the style shows the indicator) and for the filter
+  // mark of a column that can be filtered.
   const int32_t nReserve = nDpiDepuis96(kReserveMarqueTitre);
-  // TODO(table): a column that the table can sort keeps room for the sort mark (with the style's indicator) and a
-  // filtered column for its filter mark, with the sorting and the filters.
-  (void)nReserve;
+  if (m_bIndicateurTri && bColonneTriable(nColonne)) w -= nReserve;
+  if (bColonneFiltrable(nColonne)) w -= nReserve;
   if (const CElementStyleTable* pclStyleTable = pclGetStyleTable()) {
     const RECT& marges = pclStyleTable->cadreEntete.margesLibelle;
     if (marges.left > 0) w -= marges.left;

@@ -217,7 +217,8 @@ void* CInterfaceChampTable::pclGetInterfaceGrilleEntete() {
 void CInterfaceChampTable::SetChampRechercheEnfant(int32_t nValeur) { Table().m_bCellulesEnfants = nValeur; }
 int32_t CInterfaceChampTable::nGetChampRechercheEnfant() { return Table().m_bCellulesEnfants; }
 void* CInterfaceChampTable::pclGetParamTirer() {
-  return nullptr;  // TODO(table): the pull-to-refresh settings, once pull-to-refresh is built.
+  // Made when the table has none yet.
+  return Table().pclGetParamTirer();
 }
 int32_t CInterfaceChampTable::nGetEntierListe633() { return Table().m_nEntierListe633; }
 void CInterfaceChampTable::SetEntierListe633(int32_t nValeur) { Table().m_nEntierListe633 = nValeur; }

@@ -2,6 +2,8 @@
 // cell with what it covers.
 #include <stdint.h>
 
+#include <algorithm>
+
 #include "controls/base/control_geometry.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
@@ -79,9 +81,10 @@ int32_t CChampTable::nGetLargeurCellule(int64_t nLigne, int32_t nColonne, CCellu
 }
 
 int32_t CChampTable::nGetHauteurCellule(int64_t nLigne, int32_t nColonne) {
-  // TODO(table): the row's own line, without the break headers and footers drawn with it, once the breaks come.
   int32_t h = nHauteurLigne(nLigne);
   if (nLigne < 0) return h;
+  // The row's own line, without the break headers and footers drawn with it; a collapsed group's row has none.
+  if (bRupturesActives()) h = bLigneDeGroupeReplie(nLigne) ? 0 : std::max(0, h - nGetHauteurRupturesLigne(nLigne));
   const CInfoCellule* pclInfo = pclGetInfoCellule(nLigne, nColonne);
   if (!pclInfo) return h;
   if (pclInfo->nFusion & kFusionCouverteHaut) return 0;

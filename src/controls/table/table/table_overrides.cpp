@@ -183,10 +183,11 @@ bool CChampTable::bTransparenceParticuliere() {
   if (bCouleurParDefaut(ox::styleLigne(*pclStyle).nGetCouleurFond()) &&
       bCouleurParDefaut(ox::styleLigneImpaire(*pclStyle).nGetCouleurFond()) && bFondTransparent())
     return true;
-  // A picture frame draws the selected or hovered rows, and a picture may leave parts of them clear.
-  // TODO(table): in the edit mode of the selection (effective mode 5) these frames draw no rows and count for
-  // nothing, with the effective selection mode.
-  if (ox::cadreSelection(*pclStyle).nGenre == ox::kFrameImage || ox::cadreSurvol(*pclStyle).nGenre == ox::kFrameImage)
+  // A picture frame draws the selected or hovered rows, and a picture may leave parts of them clear; in edit mode
+  // on an active table these frames draw no rows.
+  if ((ox::cadreSelection(*pclStyle).nGenre == ox::kFrameImage ||
+       ox::cadreSurvol(*pclStyle).nGenre == ox::kFrameImage) &&
+      nGetModeSelectionEffectif() != ox::kTableEffectiveEdit)
     return true;
   const CCadre& cadre = pclStyle->cadre();
   if (cadre.nGenre == ox::kFrameImage && !cadre.sNomImage.bVide()) return true;

@@ -250,11 +250,13 @@ int32_t CChampTable::nGetHauteurTexteCellule(int64_t nLigne, int32_t nColonne, u
 }
 
 int32_t CChampTable::nGetHauteurNecessaire(int64_t nLigne, int32_t nColonne, uint32_t nDrapeaux, int32_t nMax) {
-  // TODO(table): a row whose attributes carry a base height given to it starts from that height, once the row
-  // attributes keep the base height apart from the height.
   CCelluleTable* pclCellules = pclGetCellulesMemoire(nLigne);
-  // The row's own height, without the grid line below it.
-  const int32_t nBase = nHauteurLigneDefaut();
+  // The row's own height, without the grid line below it; a row that the program gave a height starts from it.
+  int32_t nBase = nHauteurLigneDefaut();
+  const ox::RowRecord* pclLigne = nLigne >= 0 ? pclGetLigne(nLigne) : nullptr;
+  if (const auto* pclAttributs = pclLigne ? static_cast<const CAttributsLigne*>(pclLigne->pObjet) : nullptr;
+      pclAttributs && pclAttributs->nHauteurInitiale > 0)
+    nBase = nDpiDepuis96(pclAttributs->nHauteurInitiale);
   if (nColonne == -1) {
     int32_t n = nBase;
     for (int32_t c = 0; c < m_nNbColonnes; ++c)

@@ -59,7 +59,11 @@ CObjet* CChampTable::pclChercheObjet(const wchar_t* pszNom, int32_t nMode) {
   if (nMode != ox::kFindIndexOnly)
     for (CRuptureTable* pclRupture : m_ruptures.tabRuptures)
       if (CObjet* pclTrouve = pclRupture->pclChercheObjet(pszNom, ox::kFindExact)) return pclTrouve;
-  // TODO(table): the pull-to-refresh window and the extra elements answer their names once they exist.
+  // The pull-to-refresh window and the extra rows' zone window answer their own names.
+  if (bTirerPourRafraichirActif() && m_pclFenetreTirer && m_pclFenetreTirer->bEstNomme(pszNom))
+    return m_pclFenetreTirer;
+  if (bElemSupplActif() && m_pclFenetreElemSuppl && m_pclFenetreElemSuppl->bEstNomme(pszNom))
+    return m_pclFenetreElemSuppl;
   return nMode == ox::kFindOutward ? CChampListe::pclChercheObjet(pszNom, nMode) : nullptr;
 }
 
@@ -120,7 +124,7 @@ bool CChampTable::bGetTailleContenu(SIZE& taille) {
 // ---- Selection and totals
 
 void CChampTable::SelectionneLigneSeule(int64_t nLigne) {
-  // TODO(table): the selected columns are cleared too, once the table selects columns.
+  EffaceMarquesColonnes();
   DemarqueCellulesSelectionnees();
   SelectionneLigne(nLigne);
 }

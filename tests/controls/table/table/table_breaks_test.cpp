@@ -251,6 +251,17 @@ TEST_F(TableBreaks, ZonesAnswerTheirLevelsAndRowsTheHeadersTheyOpen) {
   table->m_bTransposee = 0;
 }
 
+// A cell is as high as its row's own line: the break header above the first row of a group and the footer below
+// its last are drawn with those rows but are not their cells'.
+TEST_F(TableBreaks, ACellsHeightLeavesOutTheBreakZonesDrawnWithItsRow) {
+  Rows({L"A\ta", L"A\tb", L"A\tc"});
+  Breaks({0});
+  ASSERT_TRUE(table->bRupturesActives());
+  const int32_t line = table->nHauteurLigne(1);
+  ASSERT_GT(table->nHauteurLigne(0), line) << "the first row carries the group's header";
+  for (int64_t row : {0, 1, 2}) EXPECT_EQ(table->nGetHauteurCellule(row, 1), line) << row;
+}
+
 // A break taken out of the list is put back at a level clamped to the list, and a break on a data item that no
 // column shows gets a hidden column of its own.
 TEST_F(TableBreaks, ABreakPutBackLandsAtAClampedLevelAndAnItemWithoutColumnGetsOne) {

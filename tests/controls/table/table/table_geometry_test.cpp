@@ -161,8 +161,8 @@ TEST_F(TableGeometry, TheMenuButtonStandsOnlyWhereTheColumnsDoNotFitWithoutAVert
   EXPECT_FALSE(table->bBoutonMenuTitres());
 }
 
-// Painting around the anchored cells of a row (or around the unselected ones) takes them out of the clip, once
-// the clip as it was is saved; a row with nothing to take out saves nothing.
+// Painting around the anchored cells of a row (or around the unselected ones: a cell selected by its column is
+// not) takes them out of the clip, once the clip as it was is saved; a row with nothing to take out saves nothing.
 TEST_F(TableGeometry, TheCellsLeftOutOfARowsClipAreItsAnchoredOrItsUnselectedOnes) {
   Columns({100, 80, 60}, {0, 1, 0});
   const HDC hdc = CreateCompatibleDC(nullptr);
@@ -175,9 +175,13 @@ TEST_F(TableGeometry, TheCellsLeftOutOfARowsClipAreItsAnchoredOrItsUnselectedOne
   const auto visible = [&](int32_t x) { return PtVisible(hdc, x, 30) != FALSE; };
   struct Case {
     uint32_t flags;
+    int32_t selectedColumn;
     bool first, second, third;
   };
-  for (const Case& c : {Case{0, true, false, true}, Case{kTableClipUnselected, false, false, false}}) {
+  for (const Case& c : {Case{0, -1, true, false, true}, Case{kTableClipUnselected, -1, false, false, false},
+                        Case{kTableClipUnselected, 2, false, false, true}}) {
+    table->EffaceMarquesColonnes();
+    if (c.selectedColumn >= 0) table->MarqueColonne(c.selectedColumn);
     HRGN saved = table->ExclutCellulesClip(contexte, 0, 0, c.flags, &row);
     ASSERT_NE(saved, nullptr);
     EXPECT_EQ(visible(50), c.first);

@@ -172,7 +172,7 @@ TEST_F(TableOverrides, ASourceGivenAsATextNamesWhatComesBeforeItsFirstDot) {
 
 // Besides the control core's own reasons, a table shows what lies under it where its rows have no colours over a
 // background that lets it through, where a picture frame draws its selected or hovered rows or its own frame, and
-// while it redraws fully.
+// while it redraws fully; in edit mode on an active table the picture frames draw no rows and count for nothing.
 TEST_F(TableOverrides, TheTableTellsTheControlCoreWhereItShowsWhatLiesUnderIt) {
   CElementStyleTable& style = *table->pclGetStyleTable();
   struct Case {
@@ -184,6 +184,7 @@ TEST_F(TableOverrides, TheTableTellsTheControlCoreWhereItShowsWhatLiesUnderIt) {
     int32_t hoverFrame;
     bool fullRedraw;
     bool shows;
+    bool editMode = false;
   };
   const Case cases[] = {
       {"coloured rows", false, ox::kFrameLine, L"", ox::kFrameLine, ox::kFrameLine, false, false},
@@ -197,6 +198,12 @@ TEST_F(TableOverrides, TheTableTellsTheControlCoreWhereItShowsWhatLiesUnderIt) {
       {"a picture frame", false, ox::kFrameImage, L"skin.png", ox::kFrameLine, ox::kFrameLine, false, true},
       {"a picture frame without a picture", false, ox::kFrameImage, L"", ox::kFrameLine, ox::kFrameLine, false, false},
       {"a full redraw", false, ox::kFrameLine, L"", ox::kFrameLine, ox::kFrameLine, true, true},
+      {"selected rows drawn by a picture in edit mode", false, ox::kFrameLine, L"", ox::kFrameImage, ox::kFrameLine,
+       false, false, true},
+      {"hovered rows drawn by a picture in edit mode", false, ox::kFrameLine, L"", ox::kFrameLine, ox::kFrameImage,
+       false, false, true},
+      {"a picture frame in edit mode", false, ox::kFrameImage, L"skin.png", ox::kFrameLine, ox::kFrameLine, false, true,
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -209,6 +216,8 @@ TEST_F(TableOverrides, TheTableTellsTheControlCoreWhereItShowsWhatLiesUnderIt) {
     ox::cadreSelection(style).nGenre = c.selectionFrame;
     ox::cadreSurvol(style).nGenre = c.hoverFrame;
     table->m_bRedessinComplet = c.fullRedraw;
+    table->m_bModeEdition = c.editMode;
+    ASSERT_EQ(table->nGetModeSelectionEffectif() == kTableEffectiveEdit, c.editMode);
     EXPECT_EQ(static_cast<CChamp&>(*table).bTransparenceParticuliere(), c.shows);
   }
 }

@@ -555,11 +555,18 @@ TEST_F(TablePainter, CellStylesMergeTheirSourcesAndShareWhatTheyDoNotChange) {
   EXPECT_EQ(selected->nGetCouleur(), kGrid);
   nLibereReference(selected);
 
-  // In edit mode without a cell being edited, nothing is drawn selected.
+  // A table that selects nothing, and one in edit mode without a cell being edited, draw nothing selected.
   table->m_nModeSelection = kTableSelectionNone;
+  CStyleTexte* noSelection = table->pclGetStyleCellule(cells, 0, 0, true);
+  EXPECT_EQ(noSelection->nGetCouleurFond(), kColumn);
+  nLibereReference(noSelection);
+  table->m_nModeSelection = kTableSelectionSingle;
+  table->m_bModeEdition = 1;
+  ASSERT_EQ(table->nGetModeSelectionEffectif(), kTableEffectiveEdit);
   CStyleTexte* editMode = table->pclGetStyleCellule(cells, 0, 0, true);
   EXPECT_EQ(editMode->nGetCouleurFond(), kColumn);
   nLibereReference(editMode);
+  table->m_bModeEdition = 0;
   cells[0].pclInfo = nullptr;
   delete attribute;
 }

@@ -854,6 +854,22 @@ TEST_F(TableRowHeights, ARowGrowsForItsLongestMultiLineCellAndShrinksBack) {
   EXPECT_EQ(Height(), D);
 }
 
+// A height that the program gave the row is where its automatic height starts: a taller text grows the row, a
+// shorter one brings it back to that height, not below; a height that the fitting itself set is no such start.
+TEST_F(TableRowHeights, ARowShrinksBackToTheHeightTheProgramGaveItNotBelow) {
+  const int32_t D = table->nHauteurLigneDefaut();
+  table->DefinitHauteurLigne(0, 3 * D, kTableRowHeightAdjust | kTableRowHeightBase);
+  ASSERT_EQ(Height(), 3 * D);
+  SetCell(1, L"1\n2\n3\n4\n5\n6");
+  EXPECT_GT(Height(), 3 * D);
+  SetCell(1, L"one");
+  EXPECT_EQ(Height(), 3 * D);
+  table->DefinitHauteurLigne(0, 2 * D, kTableRowHeightAdjust);
+  EXPECT_EQ(Height(), 2 * D);
+  SetCell(1, L"two");
+  EXPECT_EQ(Height(), 3 * D) << "the program's height stays the start";
+}
+
 TEST_F(TableRowHeights, WithGridLinesBetweenTheRowsAFittedRowKeepsItsGridPixel) {
   table->SetValeurCellule(1, 0, CValeur(L"1\n2\n3"));
   const int32_t need = table->nGetHauteurNecessaire(0, -1, 0, 10000);

@@ -207,6 +207,38 @@ TEST_F(TableServices, AChildByNameIsTheTableAColumnOrACellControlThatTheTableOff
   EXPECT_EQ(table->pclChercheObjet(L"Nothing", ox::kFindOutward), nullptr);
 }
 
+// The pull window and the extra rows' zone window answer their own names, while their features are on only.
+TEST_F(TableServices, ThePullWindowAndTheExtraRowsZoneAnswerTheirNamesWhileTheirFeaturesAreOn) {
+  const auto made = [](const wchar_t* name) {
+    CObjet* pclObjet = nullptr;
+    EXPECT_EQ(pclCreeChampParType(kTableType, &pclObjet), S_OK);
+    CChamp* champ = pclObjet->pclGetChamp();
+    champ->SetNom(name);
+    return champ;
+  };
+  table->m_pclFenetreTirer = made(L"PullZone");
+  table->m_pclFenetreElemSuppl = made(L"MoreRows");
+  EXPECT_EQ(table->pclChercheObjet(L"PullZone", ox::kFindExact), nullptr) << "pull-to-refresh is off";
+  EXPECT_EQ(table->pclChercheObjet(L"MoreRows", ox::kFindExact), nullptr) << "extra rows are off";
+  table->SetTirerPourRafraichir(true);
+  table->m_nOptionElementsEnFin = 1;
+  EXPECT_EQ(table->pclChercheObjet(L"pullzone", ox::kFindExact), table->m_pclFenetreTirer);
+  EXPECT_EQ(table->pclChercheObjet(L"MoreRows", ox::kFindChildren), table->m_pclFenetreElemSuppl);
+  EXPECT_EQ(table->pclChercheObjet(L"Nothing", ox::kFindExact), nullptr);
+}
+
+// Selecting one row clears the selected cells and the selected columns.
+TEST_F(TableServices, SelectingOneRowClearsTheSelectedCellsAndColumns) {
+  table->nAjouteLignesTexte(L"A1\tParis\t12\r\nB2\tLyon\t7", -1);
+  table->MarqueColonne(2);
+  table->SelectionneCellule(0, 1);
+  ASSERT_TRUE(table->bColonneSelectionnee(2));
+  table->SelectionneLigneSeule(1);
+  EXPECT_FALSE(table->bColonneSelectionnee(2));
+  EXPECT_FALSE(table->bCelluleSelectionnee(0, 1, 0));
+  EXPECT_TRUE(table->bEstLigneSelectionnee(1));
+}
+
 TEST_F(TableServices, AColumnIsFoundByItsIdentifierInColumnOrder) {
   table->pclGetColonne(1)->SetIdentifiant(0x1234567890ULL);
   table->pclGetColonne(2)->SetIdentifiant(0x1234567890ULL);

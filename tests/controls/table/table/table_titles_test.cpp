@@ -62,6 +62,32 @@ class TableTitles : public ::testing::Test {
   CChampTable* table = nullptr;
 };
 
+// A wrapped title keeps room for the marks its title may show: 11 pixels for the sort mark when the style shows the
+// indicator and the column can be sorted, 11 more for the filter mark when it can be filtered.
+TEST_F(TableTitles, AWrappedTitleKeepsRoomForItsSortAndFilterMarks) {
+  Columns({200});
+  Sized();
+  table->pclGetStyleTable()->cadreEntete.styleLibelle.SetMultiligne(true);
+  CColonne& colonne = *table->pclGetColonne(0);
+  colonne.SetTitre(L"Quantity ordered");
+  // The narrowest width at which the title still holds on one line.
+  const auto narrowest = [&] {
+    for (int32_t w = 30; w <= 200; ++w) {
+      colonne.m_nLargeur = w;
+      if (table->nGetNbLignesTitre(0) == 1) return w;
+    }
+    return -1;
+  };
+  ASSERT_TRUE(table->bColonneFiltrable(0));
+  table->m_bIndicateurTri = 0;
+  const int32_t filterOnly = narrowest();
+  ASSERT_GT(filterOnly, 30);
+  table->m_bIndicateurTri = 1;
+  EXPECT_EQ(narrowest(), filterOnly + 11) << "a sortable column";
+  colonne.m_bTriable = 0;
+  EXPECT_EQ(narrowest(), filterOnly) << "a column that cannot be sorted";
+}
+
 TEST_F(TableTitles, TheBorderIsThreePixelsEitherSideOfATitlesRightEdgeAndTheGripFiveToEightFromItsLeft) {
   Columns({60, 80});
   Sized();
