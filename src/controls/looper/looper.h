@@ -471,6 +471,10 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   CChamp* pclGetSupportLigne(int64_t nLigne);
   void AjouteAttributSupport();
   void RectangleBande(int64_t nLigne, int32_t nBande, RECT& rect, bool& bEpingle);
+  // A swipe slides a row of records only: not the input row, which has none to act on.
+  bool bBalayageLigne(int64_t nLigne) override;
+  // The row's own window slides with the row, and goes back to its place when the row does.
+  void DecaleFenetreLigne(int64_t nLigne, int32_t nDelta, int32_t nDecalage) override;
   void PlaceSupport(int64_t nLigne, int32_t nBande);
   void AfficheLigneSupport(int64_t nLigne);
   void LibereLigneSupport(int64_t nLigne);

@@ -295,6 +295,23 @@ void CChampZoneRepetee::DeplaceSupports(int64_t nDe, int64_t nA) {
   }
 }
 
+bool CChampZoneRepetee::bBalayageLigne(int64_t nLigne) {
+  return nLigne >= 0 && nLigne < nGetNbLignes() && !bEstLigneSaisie(nLigne);
+}
+
+void CChampZoneRepetee::DecaleFenetreLigne(int64_t nLigne, int32_t nDelta, int32_t nDecalage) {
+  CChampInterneZoneRepetee* pclSupport = nGetInfoFenSupport(nLigne, 0);
+  if (!pclSupport || !pclSupport->hGetHwnd()) return;
+  if (nDecalage == 0) {
+    RepositionneSupport(nLigne, 0);
+    return;
+  }
+  ox::ControlGeometry& geometrie = pclSupport->Geometrie();
+  geometrie.nX += nDelta;
+  SetWindowPos(pclSupport->hGetHwnd(), nullptr, geometrie.nX, geometrie.nY, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void CChampZoneRepetee::RepositionneSupports(int64_t nLigne) {
   for (const int32_t b : {1, 2, 3, 0}) RepositionneSupport(nLigne, b);
 }

@@ -941,6 +941,19 @@ TEST_F(Looper, RowsTakeInputByTheInputModeAndTheTemplatesControls) {
   edit->nLibereReference();
 }
 
+// A swipe slides the rows of records aside, never the input row below them nor a place without a row.
+TEST_F(Looper, ASwipeSlidesTheRowsOfRecordsOnly) {
+  AddRows(2);
+  CChamp* edit = EnterableEditOnRow(0);
+  ASSERT_NE(edit, nullptr);
+  zone->m_bLigneSaisie = 1;
+  ASSERT_TRUE(zone->bLigneSaisieVisible());
+  const int64_t input = zone->nGetNbLignesTotal() - 1;
+  for (const int64_t row : {int64_t{0}, int64_t{1}}) EXPECT_TRUE(zone->bBalayageLigne(row)) << row;
+  for (const int64_t row : {input, input + 1, int64_t{-1}}) EXPECT_FALSE(zone->bBalayageLigne(row)) << row;
+  edit->nLibereReference();
+}
+
 // While the caret row is being left (its exit code runs), activating a control of the row starts no entry; once
 // the row is left, the same activation does.
 TEST_F(Looper, ActivatingAControlWhileTheCaretRowIsLeftStartsNoEntry) {

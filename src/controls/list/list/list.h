@@ -658,6 +658,10 @@ class CChampListe : public CChampWin32, public IDefilable {
   void RedessineDepuisLigne(int64_t nLigne);
   // The table redraws its merged cells, its totals and its edited row's cell controls with the row.
   virtual void RedessineLigne(int64_t nLigne, uint32_t nMode);
+  // A row swipe: whether the row may slide aside (every row of a list box may), and the row's own window that
+  // slides with it, moved by `nDelta` pixels while the row is `nDecalage` aside (none in a list box).
+  virtual bool bBalayageLigne(int64_t /*nLigne*/) { return true; }
+  virtual void DecaleFenetreLigne(int64_t /*nLigne*/, int32_t /*nDelta*/, int32_t /*nDecalage*/) {}
   void SetAscenseurVisible(bool bVertical, bool bVisible);
   void SetModeAscenseur(int32_t nMode, bool bVertical);
   int32_t nGetModeAscenseur(bool bVertical) const;

@@ -66,7 +66,7 @@ void CGestionFenetresLignes::Geste(const ox::SwipeGesture& geste) {
   const ox::KeepAlive vivante(*m_pclListe);
   const int64_t nLigne = nLigneEnPoint(geste.debut);
   if (nLigne < 0) return;
-  // TODO(tree): a looper's row slides only when it accepts a swipe.
+  if (!m_pclListe->bBalayageLigne(nLigne)) return;
   m_nLigne = nLigne;
   if (nLigne != nLigneAppui() || m_nMode != ox::kSwipeOn) return;
   if (m_nEtat == ox::kSwipeLeftOpen || m_nEtat == ox::kSwipeRightOpen) return;
@@ -111,6 +111,7 @@ bool CGestionFenetresLignes::bFinGeste(const ox::SwipeGesture& geste) {
 
 void CGestionFenetresLignes::SetDecalage(int32_t nDecalage) {
   if (m_nMode != ox::kSwipeOn || nDecalage == m_nDecalage) return;
+  const int32_t nDelta = nDecalage - m_nDecalage;
   m_nDecalage = nDecalage;
   const int32_t w = nLargeur();
   ox::RowWindow* pclFenetre = bGauche() ? m_pclFenetreGauche : m_pclFenetreDroite;
@@ -120,7 +121,7 @@ void CGestionFenetresLignes::SetDecalage(int32_t nDecalage) {
     const RECT zone = m_nEtat == ox::kSwipeLeftSliding ? RECT{0, 0, nDecalage, h} : RECT{w + nDecalage, 0, w, h};
     if (pclFenetre->bAFenetreSysteme()) pclFenetre->SetZoneVisible(zone);
   }
-  // TODO(tree): a looper's row moves its support window across with the offset, back to 0 at the end.
+  m_pclListe->DecaleFenetreLigne(m_nLigne, nDelta, nDecalage);
   m_pclListe->RedessineLigne(m_nLigne, 0);
 }
 

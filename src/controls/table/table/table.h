@@ -2849,7 +2849,10 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void DerouleLigne(int64_t nLigne) { DeplieLigne(nLigne); }
   // Collapses or expands the row's group of a break, when it has one and is not already so.
   void EnrouleDerouleRupture(int64_t nLigne, int32_t nRupture, bool bEnroule);
+  // Toggles the row's group of a break; break -1 stands for the row's node in a table that has nodes.
   void BasculeLigne(int64_t nLigne, int32_t nRupture);
+  // The row's node opens or closes as by a click on its mark; a table without nodes has none to toggle.
+  virtual void BasculeNoeudLigne(int64_t /*nLigne*/) {}
 
   // ---- Fields, in the order of the object (the list box keeps the rows, the selection and the scrolling)
   int32_t m_nModeSelectionDecrit = ox::kTableSelectionDefault;  // the description's selection mode

@@ -372,7 +372,10 @@ void CChampTable::EnrouleDerouleRupture(int64_t nLigne, int32_t nRupture, bool b
 }
 
 void CChampTable::BasculeLigne(int64_t nLigne, int32_t nRupture) {
-  // TODO(tree): break -1 toggles the row's node in a tree table, once tree tables give their node toggle.
+  if (nRupture == -1) {
+    if (nLigne >= 0) BasculeNoeudLigne(nLigne);
+    return;
+  }
   if (nLigne < 0 || !pclGetRupture(nRupture)) return;
   const int64_t nPremiere = nGetLigneBorne(nRupture, nLigne, true);
   if (nPremiere < 0) return;

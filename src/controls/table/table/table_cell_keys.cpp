@@ -272,8 +272,14 @@ void CChampTable::TermineSaisieClavier(bool& bTraite, CChamp* pclChamp, bool& bT
   }
   if (!bQuitteCellule(m_nLigneCurseur, c, 0, bArbre && !bAnnule)) return;
   if (!alive.Continue() || !IsWindow(hWnd)) return;
-  // TODO(list): a bound row that is neither being added nor inserted is read again from the source, dropping what
-  // was typed into it, once the bound rows' cache can read one row again.
+  // A bound row that the source already holds is read again from it: what was typed into the row goes. A tree view's
+  // validation keeps it; the row being added has no record to read yet (a bound table inserts no row of its own).
+  if (m_nModeContenu != ox::kListRowsInMemory && !(bArbre && !bAnnule) && m_nLigneCurseur >= 0 &&
+      !bEstLigneEnAjout(m_nLigneCurseur)) {
+    if (m_clLiaison.bRelitLigne(m_nLigneCurseur, 0) && alive.Continue() && hGetHwnd())
+      RedessineLigne(m_nLigneCurseur, 0);
+    if (!alive.Continue()) return;
+  }
   // An edit-mode table keeps its editor open.
   if (nGetModeSelectionEffectif() == ox::kTableEffectiveEdit) return;
   TermineSaisieCellule(0);

@@ -74,7 +74,8 @@ void CChampTable::CalculeDefilementHorizontal() {
   const int32_t nBande = ox::nLargeurSelecteur(*this);
   m_nLargeurDefilable = nGetLargeurColonnes(false) - nBande;
   m_nLargeurVisibleH = nGetLargeurVisible() - nBande;
-  // TODO(list): the list box keeps no frozen width of its own yet; the table answers it (`nGetLargeurFigee`).
+  // The frozen columns' width is the table's own (`nGetLargeurFigee`): the list box keeps none, so every reader
+  // asks the table.
   m_nLargeurVisibleH = std::min(m_nLargeurVisibleH, m_nLargeurDefilable);
   m_nLargeurDefilable = std::max(m_nLargeurDefilable, m_nLargeurVisibleH + m_nPositionHorizontale);
 }

@@ -326,6 +326,8 @@ class CChampTableHierarchique : public CChampTable {
   // Every collapsed ancestor opened (no procedure, no event), then the row brought into view.
   void AfficheLigne(int64_t nLigne);
   void BasculeNoeud(int64_t nLigne, bool bEvenement);
+  // The code's toggle of a row (break -1): the node changes as by a click, its event first.
+  void BasculeNoeudLigne(int64_t nLigne) override { BasculeNoeud(nLigne, true); }
   void EnrouleNoeud(int64_t nLigne, bool bEvenement);
   void DerouleNoeud(int64_t nLigne, bool bEvenement);
   void EnrouleTout();

@@ -254,6 +254,24 @@ TEST_F(TableBoundOnAWindow, WithoutTheImmediateWriteTheRowIsWrittenWhenItIsLeft)
   EXPECT_EQ(data::ReadItem(L"PEOPLE", 2, L"CITY"), L"Town2");
 }
 
+// Escape in a bound row that is not written yet reads the row again from its record: what was typed into its other
+// cells goes too, and the record keeps its values.
+TEST_F(TableBoundOnAWindow, EscapeReadsABoundRowAgainFromItsRecord) {
+  IInterfaceChampTable* t = OpenBound(false);
+  ASSERT_NE(t, nullptr);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(0, 0) == L"P1"; })) << CellText(0, 0);
+  Click(CellPoint(1, 20));
+  ox::test::Keyboard().Chord({VK_CONTROL, 'A'});
+  ox::test::Keyboard().Type(L"Ada");
+  Press(VK_TAB);
+  ASSERT_EQ(CellText(1, 0), L"Ada");
+  Press(VK_ESCAPE);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return CellText(1, 0) == L"P2"; })) << CellText(1, 0);
+  EXPECT_EQ(CellText(1, 1), L"Town2");
+  EXPECT_EQ(data::ReadItem(L"PEOPLE", 2, L"NAME"), L"P2");
+  EXPECT_EQ(CellText(0, 0), L"P1") << "the other rows stay";
+}
+
 // A row's expansion event and its detail window's code read the row's record: the source is put on it while they
 // run and back on the record it was on afterwards, without a position left behind.
 TEST_F(TableBoundOnAWindow, ARowsExpansionRunsOnItsRecordAndPutsTheSourceBack) {

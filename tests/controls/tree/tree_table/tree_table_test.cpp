@@ -629,6 +629,25 @@ TEST_F(TreeTableWithWindow, AProcedureAnsweringFalseStaysPending) {
   EXPECT_EQ(procedure.runs, 3);
 }
 
+// The code's toggle of a row without a break (break -1) opens and closes the row's node, as a click on its mark
+// does; a leaf and a row past the end stay as they are.
+TEST_F(TreeTableWithWindow, TheCodesToggleOfARowWithoutABreakOpensAndClosesItsNode) {
+  Fill();
+  arbre->EnrouleTout();
+  ASSERT_EQ(arbre->nGetEtatNoeud(4), kTreeNodeCollapsed);
+  arbre->BasculeLigne(4, -1);
+  EXPECT_EQ(arbre->nGetEtatNoeud(4), kTreeNodeExpanded);
+  EXPECT_EQ(arbre->nGetEtatNoeud(0), kTreeNodeCollapsed) << "only the row's own node";
+  arbre->BasculeLigne(4, -1);
+  EXPECT_EQ(arbre->nGetEtatNoeud(4), kTreeNodeCollapsed);
+  const int32_t leaf = arbre->nGetEtatNoeud(6);
+  arbre->BasculeLigne(6, -1);
+  EXPECT_EQ(arbre->nGetEtatNoeud(6), leaf);
+  arbre->BasculeLigne(99, -1);
+  arbre->BasculeLigne(-1, -1);
+  EXPECT_EQ(arbre->nGetEtatNoeud(4), kTreeNodeCollapsed);
+}
+
 // The walks over the rows' heights pass over a collapsed branch in one step, and find what a walk row by row finds:
 // the rows that fill a height from every first row (hidden ones too), each row's top and whether it is in view.
 // Open and closed branches nested three deep, a row of a closed branch left open.
