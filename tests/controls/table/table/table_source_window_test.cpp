@@ -22,7 +22,6 @@
 #include "controls/table.h"
 #include "data/data_engine.h"
 #include "runtime/host_runtime.h"
-#include "support/context_menu.h"
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
@@ -157,24 +156,6 @@ class TableBoundTitles : public TableBoundCheckBoxes {
     host::ClearReportedErrors();
     TableBoundCheckBoxes::TearDown();
   }
-  POINT Title(int32_t column) {
-    RECT rect{};
-    face->GetRectangleTitreColonne(column, &rect);
-    POINT point{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-    ClientToScreen(hwnd, &point);
-    return point;
-  }
-  // Right-clicks the title and chooses the command, in the sub-menu of that rank when one is given.
-  bool Choose(POINT point, UINT command, int subMenu = -1) {
-    if (subMenu >= 0)
-      ox::test::MenuOnScreen::ChooseIn(subMenu, command);
-    else
-      ox::test::MenuOnScreen::Choose(command);
-    mouse.Click(point, ox::test::MouseButton::Right);
-    const bool seen = ox::test::MenuOnScreen::WaitSeenAndClosed();
-    ox::test::PumpFor(std::chrono::milliseconds(50));
-    return seen;
-  }
   std::wstring Names(int32_t count) {
     std::wstring names;
     for (int32_t row = 0; row < count; ++row) names += (row ? L" " : L"") + CellText(row, 0);
@@ -192,7 +173,6 @@ class TableBoundTitles : public TableBoundCheckBoxes {
       if (error.identifier == number) return true;
     return false;
   }
-  ox::test::Mouse mouse;
 };
 
 // The first bound table edited draws its pictures and its editor into the system's caches, the first box clicked
