@@ -351,10 +351,11 @@ TEST_F(TableBoundTitles, AnEngineErrorWhileTheRecordsAreReadAgainIsRaised) {
   data::FailCall(L"bPrepareParcours", kDiskFull, L"The disk is full.");
   Click(Title(0));
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Reported(kDiskFull); }));
-  // Once the engine works again, the next click reads the records in the column's order.
+  // Once the engine works again, the next click reads the records in the column's order: the other way, since
+  // the first click counts as the last one.
   Click(Title(0));
-  EXPECT_TRUE(ox::test::PumpUntil([&] { return CellText(0, 0) != L"?" && face->nGetNbLignes() == 30; }))
-      << face->nGetNbLignes();
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 30; })) << face->nGetNbLignes();
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return CellText(0, 0) == L"P9"; })) << CellText(0, 0);
 }
 
 }  // namespace
