@@ -808,8 +808,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void RechargeDepuisLiaison(uint32_t nOptions, CXError* pclErreur, intptr_t nArgument);
   // Browses the source in the order of an item and fills the table again, the item and its order becoming the
   // browse item; nothing happens when they are those recorded while a sort column is set, unless
-  // `ox::kBrowseAgain` is given.
-  void ParcourtSource(const wchar_t* pszRubrique, bool bCroissant, uint32_t nOptions, CXError* pclErreur);
+  // `ox::kBrowseAgain` is given. False when the source refused the browse: the order recorded stays the one before.
+  bool ParcourtSource(const wchar_t* pszRubrique, bool bCroissant, uint32_t nOptions, CXError* pclErreur);
   // ---- Table control object
   // The column that takes up the width left over, -1 for none; an invalid index is ignored.
   void SetColonneEtiree(int32_t nColonne);

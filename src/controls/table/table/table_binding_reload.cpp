@@ -36,15 +36,28 @@ void CChampTable::RechargeDepuisLiaison(uint32_t nOptions, CXError* pclErreur, i
   if (bLu && bEcartees && m_nModeContenu != ox::kListRowsBound && bFiltreActif()) AppliqueFiltre();
 }
 
-void CChampTable::ParcourtSource(const wchar_t* pszRubrique, bool bCroissant, uint32_t nOptions, CXError* pclErreur) {
+bool CChampTable::ParcourtSource(const wchar_t* pszRubrique, bool bCroissant, uint32_t nOptions, CXError* pclErreur) {
   const wchar_t* pszItem = pszRubrique ? pszRubrique : L"";
   const bool bMemeOrdre = m_sRubriqueParcours.bEgalSansCasse(pszItem) && (m_bParcoursCroissant != 0) == bCroissant;
-  if (bMemeOrdre && m_nColonneTri != -1 && !(nOptions & ox::kBrowseAgain)) return;
+  if (bMemeOrdre && m_nColonneTri != -1 && !(nOptions & ox::kBrowseAgain)) return true;
+  const CChaine sAvant(L"%s", m_sRubriqueParcours.pszOuVide());
+  const int32_t bCroissantAvant = m_bParcoursCroissant;
   m_sRubriqueParcours.Affecte(pszItem);
   m_bParcoursCroissant = bCroissant ? 1 : 0;
   // The binding browses on the item from now on, in the source it has.
   const wchar_t* pszSource = m_clLiaison.pszGetSource();
   const CChaine sSource(L"%s", pszSource ? pszSource : m_sSource.pszOuVide());
   m_clLiaison.SetNoms(sSource.pszOuVide(), m_sRubriqueParcours.pszOuVide());
-  RechargeDepuisLiaison(ox::kReloadRows, pclErreur, 0);
+  CXError erreur;
+  const ox::KeepAlive garde(*this);
+  RechargeDepuisLiaison(ox::kReloadRows, &erreur, 0);
+  if (erreur.nNiveau == ox::kErrorLevelNone) return true;
+  if (pclErreur) pclErreur->Affecte(erreur);
+  if (!garde.Continue()) return false;
+  // The source was not browsed in the new order: the order recorded stays the one before.
+  m_sRubriqueParcours.Affecte(sAvant.pszOuVide());
+  m_bParcoursCroissant = bCroissantAvant;
+  m_clLiaison.SetNoms(sSource.pszOuVide(), m_sRubriqueParcours.pszOuVide());
+  if (!pclErreur && hGetHwnd()) SignaleErreurSource(erreur, 0);
+  return false;
 }

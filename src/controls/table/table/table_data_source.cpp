@@ -438,6 +438,8 @@ void CChampTable::AfficheDepuisSource(uint32_t nOptions, CXError* pclErreur) {
   if (m_bReserveActive) RestaureToutesLignes();
   m_nModeSelectionCompagnon = 0;
   AnnuleAjout();
+  // The rows read owe nothing to an earlier title click.
+  m_nDerniereColonneTriee = -1;
   m_tabTriMultiple.Libere();
   if (!(nOptions & ox::kDisplayKeepsSort)) OublieTri(0);
   const ox::KeepAlive garde(*this);

@@ -316,10 +316,12 @@ void CChampTable::SupprimeLigneReserve(int64_t nLigne) {
 
 void CChampTable::VerifieLigneInsereeFiltre(const CCelluleTable* pclCellules) {
   if (!m_bReserveActive || m_filtre.bLignePasse(pclCellules, m_nNbColonnes)) return;
+  const bool bReserveVide = m_tabLignesEcartees.nNombre() == 0;
   // The column of the last context menu opened on the titles.
   const int32_t nColonneMenu = m_tabEtatMenuXev[0];
   if (nColonneMenu >= 0 && m_filtre.bSupprime(nColonneMenu)) AppliqueFiltre();
   // The title's entry goes back to that column's default filter kind.
   if (bIndiceColonneValide(nColonneMenu)) m_saisieEntete.nGenre = nGetTypeFiltreDefaut(nColonneMenu);
-  // TODO(table): a table whose store was empty asks its binding to refresh, with the bound tables.
+  // With no row set aside to show again, the rows come from the source again.
+  if (bReserveVide) RechargeDepuisLiaison(ox::kReloadRows, nullptr, 0);
 }

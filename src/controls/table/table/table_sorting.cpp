@@ -461,7 +461,7 @@ bool CChampTable::bAppliqueTriSauve(const wchar_t* pszTri) {
     // A bound table browses its source on the first key alone, when its item is a key of the source.
     if (!bColonneTriable(colonnes[0])) return false;
     const wchar_t* pszRubrique = m_tabColonnes[colonnes[0]]->pszGetRubriqueLiee(-1);
-    ParcourtSource(pszRubrique, sens[0] != 0, ox::kBrowseAgain, nullptr);
+    if (!ParcourtSource(pszRubrique, sens[0] != 0, ox::kBrowseAgain, nullptr)) return false;
     m_nColonneTri = colonnes[0];
     return true;
   }

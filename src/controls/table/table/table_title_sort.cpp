@@ -138,7 +138,7 @@ bool CChampTable::bTrieSurColonne(int32_t nColonne, int32_t bCroissant) {
     const wchar_t* pszRubrique = m_tabColonnes[nColonne]->pszGetRubriqueLiee(-1);
     m_tabTriMultiple.Libere();
     // TODO(table): the current record stays current across the new browse, with the record synchronisation.
-    ParcourtSource(pszRubrique, bCroissant != 0, ox::kBrowseAgain, nullptr);
+    if (!ParcourtSource(pszRubrique, bCroissant != 0, ox::kBrowseAgain, nullptr)) return false;
     m_nColonneTri = nColonne;
     m_nDerniereColonneTriee = nColonne;
     m_bDernierTriCroissant = bCroissant ? 1 : 0;

@@ -21,6 +21,8 @@
 #include "authoring.h"
 #include "controls/table.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "support/context_menu.h"
+#include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
 
@@ -154,6 +156,26 @@ class ColumnsOnAWindowBase : public AuthoredWindowTest {
     RECT rc{};
     face->GetRectangleColonneAvecTitre(n, &rc);
     return rc;
+  }
+  // The centre of a column's title on the screen.
+  POINT Title(int32_t column) {
+    RECT rect{};
+    face->GetRectangleTitreColonne(column, &rect);
+    POINT point{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    ClientToScreen(hwnd, &point);
+    return point;
+  }
+  // Right-clicks there and chooses that command (0 closes the menu), in the sub-menu of that rank when one is given;
+  // false when no menu showed. The options are drawn by the library: their texts are not the system's to read.
+  static bool Choose(POINT point, UINT command, int subMenu = -1) {
+    if (subMenu >= 0)
+      ox::test::MenuOnScreen::ChooseIn(subMenu, command);
+    else
+      ox::test::MenuOnScreen::Choose(command);
+    ox::test::Mouse().Click(point, ox::test::MouseButton::Right);
+    const bool seen = ox::test::MenuOnScreen::WaitSeenAndClosed();
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+    return seen;
   }
 
   std::vector<CChamp*> cells;

@@ -186,25 +186,6 @@ class TableMenus : public ColumnsOnAWindowBase {
     ClientToScreen(hwnd, &point);
     return point;
   }
-  POINT Title(int32_t column) {
-    RECT rect{};
-    face->GetRectangleTitreColonne(column, &rect);
-    POINT point{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-    ClientToScreen(hwnd, &point);
-    return point;
-  }
-  // Right-clicks there and chooses that command (0 closes the menu), in the sub-menu of that rank when one is given;
-  // false when no menu showed. The options are drawn by the library: their texts are not the system's to read.
-  bool Choose(POINT point, UINT command, int subMenu = -1) {
-    if (subMenu >= 0)
-      MenuOnScreen::ChooseIn(subMenu, command);
-    else
-      MenuOnScreen::Choose(command);
-    mouse.Click(point, MouseButton::Right);
-    const bool seen = MenuOnScreen::WaitSeenAndClosed();
-    ox::test::PumpFor(std::chrono::milliseconds(50));
-    return seen;
-  }
   std::wstring Visible(int32_t column) { return Get(Column(column), Property::kVisible).text; }
   // What the menu showed while a right click on a table of four columns on a window that draws its menus (the table's
   // context menu is then the library's own popup) opened its columns sub-menu and the real mouse clicked the third

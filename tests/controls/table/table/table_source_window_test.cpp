@@ -22,7 +22,6 @@
 #include "controls/table.h"
 #include "data/data_engine.h"
 #include "runtime/host_runtime.h"
-#include "support/context_menu.h"
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
@@ -157,34 +156,16 @@ class TableBoundTitles : public TableBoundCheckBoxes {
     host::ClearReportedErrors();
     TableBoundCheckBoxes::TearDown();
   }
-  POINT Title(int32_t column) {
-    RECT rect{};
-    face->GetRectangleTitreColonne(column, &rect);
-    POINT point{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-    ClientToScreen(hwnd, &point);
-    return point;
-  }
-  // Right-clicks the title and chooses the command, in the sub-menu of that rank when one is given.
-  bool Choose(POINT point, UINT command, int subMenu = -1) {
-    if (subMenu >= 0)
-      ox::test::MenuOnScreen::ChooseIn(subMenu, command);
-    else
-      ox::test::MenuOnScreen::Choose(command);
-    mouse.Click(point, ox::test::MouseButton::Right);
-    const bool seen = ox::test::MenuOnScreen::WaitSeenAndClosed();
-    ox::test::PumpFor(std::chrono::milliseconds(50));
-    return seen;
-  }
   std::wstring Names(int32_t count) {
     std::wstring names;
     for (int32_t row = 0; row < count; ++row) names += (row ? L" " : L"") + CellText(row, 0);
     return names;
   }
-  // "Starts with" chosen in the City title's menu, "Town2" typed and Enter.
-  void FilterTheTownsStartingWithTown2() {
-    ASSERT_TRUE(Choose(Title(1), kStartsWith, 0));
+  // "Starts with" chosen in the Name title's menu, "P2" typed and Enter.
+  void FilterTheNamesStartingWithP2() {
+    ASSERT_TRUE(Choose(Title(0), kStartsWith, 0));
     ASSERT_TRUE(ox::test::PumpUntil([] { return GetFocus() != nullptr; }));
-    ox::test::Keyboard().Type(L"Town2");
+    ox::test::Keyboard().Type(L"P2");
     ox::test::Keyboard().Press(VK_RETURN);
   }
   bool Reported(uint32_t number) {
@@ -192,7 +173,6 @@ class TableBoundTitles : public TableBoundCheckBoxes {
       if (error.identifier == number) return true;
     return false;
   }
-  ox::test::Mouse mouse;
 };
 
 // The first bound table edited draws its pictures and its editor into the system's caches, the first box clicked
@@ -209,9 +189,9 @@ TEST_F(WarmUp, AFirstHeaderMenuShown) {
   ASSERT_NE(OpenBound(), nullptr);
   ox::test::PumpUntil([&] { return CellText(0, 0) == L"P1"; });
   SetForegroundWindow(window->Hwnd());
-  FilterTheTownsStartingWithTown2();
+  FilterTheNamesStartingWithP2();
   ox::test::PumpUntil([&] { return face->nGetNbLignes() == 11; });
-  Choose(Title(1), kRemoveFilter);
+  Choose(Title(0), kRemoveFilter);
 }
 TEST_F(WarmUp, AFirstBoundBoxClicked) {
   ASSERT_NE(OpenTasks(), nullptr);
@@ -326,24 +306,23 @@ TEST_F(TableBoundCheckBoxes, AClickedBoxIsWrittenIntoItsRecordAndOnlyItsRowChang
   EXPECT_EQ(data::RecordCount(L"TASKS"), 5);
 }
 
-// The filter reaches the records as the binding reads them: the table judges each one with its conditions, here on
-// an item that is no key of the file.
+// The filter reaches the records as the binding reads them: the table judges each one with its conditions.
 TEST_F(TableBoundTitles, TheHeadersFilterShowsTheMatchingRecordsAndRemovingItShowsThemAll) {
   ASSERT_NE(OpenBound(), nullptr);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(0, 0) == L"P1"; })) << CellText(0, 0);
   SetForegroundWindow(window->Hwnd());
-  FilterTheTownsStartingWithTown2();
+  FilterTheNamesStartingWithP2();
   EXPECT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 11; })) << face->nGetNbLignes();
   EXPECT_EQ(Names(3), L"P2 P20 P21");
   EXPECT_EQ(CellText(2, 1), L"Town21");
   EXPECT_EQ(data::RecordCount(L"PEOPLE"), 30) << "the file keeps every record";
-  ASSERT_TRUE(Choose(Title(1), kRemoveFilter));
+  ASSERT_TRUE(Choose(Title(0), kRemoveFilter));
   EXPECT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 30; })) << face->nGetNbLignes();
   EXPECT_EQ(Names(3), L"P1 P2 P3");
 }
 
 // A title click browses the file in the order of the column's key, the other way on a second click; a column whose
-// item is no key of the file keeps the order.
+// item is no key of the file keeps the order, and so does a filter.
 TEST_F(TableBoundTitles, ATitleClickOrdersTheRecordsOnTheColumnsKey) {
   ASSERT_NE(OpenBound(), nullptr);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(0, 0) == L"P1"; })) << CellText(0, 0);
@@ -358,6 +337,9 @@ TEST_F(TableBoundTitles, ATitleClickOrdersTheRecordsOnTheColumnsKey) {
   Click(Title(1));
   ox::test::PumpFor(std::chrono::milliseconds(100));
   EXPECT_EQ(Names(4), L"P9 P8 P7 P6");
+  FilterTheNamesStartingWithP2();
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 11; })) << face->nGetNbLignes();
+  EXPECT_EQ(Names(4), L"P29 P28 P27 P26");
 }
 
 TEST_F(TableBoundTitles, AnEngineErrorWhileTheRecordsAreReadAgainIsRaised) {
@@ -369,10 +351,11 @@ TEST_F(TableBoundTitles, AnEngineErrorWhileTheRecordsAreReadAgainIsRaised) {
   data::FailCall(L"bPrepareParcours", kDiskFull, L"The disk is full.");
   Click(Title(0));
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Reported(kDiskFull); }));
-  // Once the engine works again, the next click reads the records in the column's order.
+  // Once the engine works again, the next click reads the records in the column's order: the other way, since
+  // the first click counts as the last one.
   Click(Title(0));
-  EXPECT_TRUE(ox::test::PumpUntil([&] { return CellText(0, 0) != L"?" && face->nGetNbLignes() == 30; }))
-      << face->nGetNbLignes();
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 30; })) << face->nGetNbLignes();
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return CellText(0, 0) == L"P9"; })) << CellText(0, 0);
 }
 
 }  // namespace

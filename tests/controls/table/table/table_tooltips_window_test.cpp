@@ -104,14 +104,6 @@ class TableTooltipsOnAWindow : public ColumnsOnAWindowBase {
     EnumThreadWindows(GetCurrentThreadId(), FindTool, reinterpret_cast<LPARAM>(&search));
     return search.found;
   }
-  // The middle of a column's title on the screen.
-  POINT TitlePoint(int32_t column) {
-    RECT rect{};
-    face->GetRectangleTitreColonne(column, &rect);
-    POINT point{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-    ClientToScreen(hwnd, &point);
-    return point;
-  }
   ox::test::Mouse mouse;
 };
 
@@ -231,11 +223,11 @@ TEST_F(TableTooltipsOnAWindow, ATitleShowsItsColumnsTooltipText) {
   OpenTable();
   host::HostValue text(L"What the customer wrote");
   Set(Column(1), Property::kTooltipText, text);
-  HoverOver(TitlePoint(1));
+  HoverOver(Title(1));
   EXPECT_TRUE(HasTip());
-  HoverOver(TitlePoint(0));
+  HoverOver(Title(0));
   EXPECT_FALSE(HasTip());
-  HoverOver(TitlePoint(1));
+  HoverOver(Title(1));
   EXPECT_TRUE(HasTip());
   // Down in a cell that fits, the title's text is gone.
   HoverOver(CellPoint(1, 1));
