@@ -49,7 +49,9 @@ int64_t CChampListe::nLignePrecedente(int64_t nLigne, uint32_t nDrapeaux) {
 }
 
 int64_t CChampListe::nLigneDecaleeDeColonne(int64_t nLigne) {
-  // TODO(table): with a table's folded break groups, the row is first taken as an index among the rows shown.
+  // With folded groups (a table's breaks) the scroll bar counts the rows shown: the row is first taken as an index
+  // among them.
+  if (m_bGroupes && !bDefilementPixelActif() && nLigne > 0) nLigne = nLigneDepuisIndexVisible(nLigne);
   const int64_t c = std::max<int32_t>(m_nNbColonnes, 1);
   if (nLigne > m_nPremiereLigneVisible) return nLigne - c + 1;
   if (nLigne == m_nPremiereLigneVisible) return nLigne;

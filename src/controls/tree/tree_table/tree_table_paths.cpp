@@ -7,6 +7,8 @@
 #include <string>
 
 #include "bridge/values/value_readers.h"
+#include "controls/list/combo/combo.h"
+#include "controls/table/table/table_column.h"
 #include "controls/tree/tree_table/tree_table.h"
 #include "core/strings/text_compare.h"
 
@@ -102,8 +104,11 @@ int64_t CChampTableHierarchique::nChercheValeurArbre(const CValeur& valeur, int3
   if ((nParent < 0 || !pclGetNoeudLigne(nParent)) && valeur.nCode() >= kCodeNumeriquePremier &&
       valeur.nCode() <= kCodeNumeriqueDernier)
     return nChercheValeur(valeur, nColonne, static_cast<int32_t>(nMode), nDebut);
-  // TODO(table): flag 0x200 compares a combo box column's displayed text and flag 0x8 the translated text of a
-  // multilingual one, with the column controls; the cell's own text is compared meanwhile.
+  // A combo box column is compared on the texts that its combo box shows for the cells' values.
+  // TODO(draw): with flag 0x8 a multilingual text is compared in the current language, once such texts are resolved.
+  CChamp* pclControleColonne = bIndiceColonneValide(nColonne) ? pclGetColonne(nColonne)->pclGetChampCellule() : nullptr;
+  const bool bTexteCombo =
+      (nDrapeaux & ox::kTreeSearchComboText) && pclControleColonne && pclControleColonne->nGetType() == ox::kComboType;
   CValeur porteur;
   const wchar_t* pszCherche = pszSansEspacesDebut(pszValeurEnChaine(valeur, porteur));
   const int32_t n = static_cast<int32_t>(wcslen(pszCherche));
@@ -121,7 +126,14 @@ int64_t CChampTableHierarchique::nChercheValeurArbre(const CValeur& valeur, int3
       r = nApresBranche;
       continue;
     }
-    const std::wstring sTexte = sTexteLigne(r, nColonne, false);
+    std::wstring sTexte;
+    if (bTexteCombo) {
+      CChaine sAffiche;
+      GetTexteCelluleCherchee(nColonne, r, ox::kTableSearchComboText, sAffiche);
+      sTexte = sAffiche.pszOuVide();
+    } else {
+      sTexte = sTexteLigne(r, nColonne, false);
+    }
     const wchar_t* pszTexte = pszSansEspacesDebut(sTexte.c_str());
     bool bTrouve = false;
     switch (nMode) {

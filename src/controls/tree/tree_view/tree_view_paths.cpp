@@ -18,6 +18,13 @@ constexpr wchar_t kTab = L'\t';
 constexpr wchar_t kEsc = L'\x1B';
 // The comparison of the sorted place: case ignored.
 constexpr uint32_t kCompareSansCasse = 0x1;
+// The cell attribute that keeps an item's attribute text: the tooltip of its cell in the tree column.
+constexpr int32_t kAttributElement = 4;
+
+// An item's attribute text is kept with its cell in the tree column, where the program reads it back.
+void NoteAttribut(CChampArbre& arbre, int64_t nLigne, const wchar_t* pszAttribut) {
+  arbre.SetProprieteCellule(kAttributElement, nLigne, arbre.nGetColonneArbre(), CValeur(pszAttribut));
+}
 
 // An element's caption and identifier: the text before its first marker, and the text between its first two.
 struct ElementChemin {
@@ -374,9 +381,7 @@ int32_t CChampArbre::bAjouteElement(const wchar_t* pszChemin, const ArgumentImag
     }
     SetSecondeImage(nLigne, pImage2, false);
     SetPremiereImage(nLigne, pImage1, false);
-    // TODO(table): the attribute text goes to the cell's text attribute of kind 4, once the table keeps per-cell
-    // text attributes.
-    (void)pszAttribut;
+    if (pszAttribut) NoteAttribut(*this, nLigne, pszAttribut);
   }
   if (hGetHwnd()) Rafraichit();
   if (pnLigne) *pnLigne = nLigne;
@@ -426,9 +431,7 @@ int32_t CChampArbre::bInsereElement(const wchar_t* pszReference, const wchar_t* 
   if (pszIdentifiant) pclNouveau->sIdentifiant.Affecte(pszIdentifiant);
   SetSecondeImage(nLigne, pImage2, false);
   SetPremiereImage(nLigne, pImage1, false);
-  // TODO(table): the attribute text goes to the cell's text attribute of kind 4, once the table keeps per-cell
-  // text attributes.
-  (void)pszAttribut;
+  if (pszAttribut) NoteAttribut(*this, nLigne, pszAttribut);
   DerouleAscendants(nLigne);
   if (pnLigne) *pnLigne = nLigne;
   return 1;
@@ -457,9 +460,7 @@ int32_t CChampArbre::bModifieElement(const wchar_t* pszChemin, const wchar_t* ps
   if (pImage1 || bReinitialise1) SetPremiereImage(nLigne, pImage1, bReinitialise1);
   if ((pclNoeud = pclGetNoeudLigne(nLigne)) == nullptr) return 0;
   if (pszIdentifiant) pclNoeud->sIdentifiant.Affecte(pszIdentifiant);
-  // TODO(table): the attribute text goes to the cell's text attribute of kind 4, once the table keeps per-cell
-  // text attributes.
-  (void)pszAttribut;
+  if (pszAttribut) NoteAttribut(*this, nLigne, pszAttribut);
   LieHomonymes(nLigne);
   return 1;
 }

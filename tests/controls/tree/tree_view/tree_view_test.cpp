@@ -215,6 +215,28 @@ TEST_F(TreeView, DeletingChildrenKeepsTheItem) {
   EXPECT_EQ(arbre->bSupprimeFils(L"Z"), 0);
 }
 
+// An item's attribute text, given when it is added, inserted or changed, is kept with its cell in the tree column;
+// a change without one leaves it.
+TEST_F(TreeView, AnItemsAttributeTextIsKeptWithItsCell) {
+  constexpr int32_t kAttribute = 4;
+  const auto attribute = [&](int64_t row) {
+    CValeur value;
+    if (!arbre->bGetProprieteCellule(kAttribute, row, arbre->nGetColonneArbre(), value)) return std::wstring(L"(none)");
+    CValeur holder;
+    return std::wstring(pszValeurEnChaine(value, holder));
+  };
+  int64_t row = -1;
+  ASSERT_EQ(arbre->bAjouteElement(L"P\ta", nullptr, nullptr, nullptr, 0, L"first", &row), 1);
+  EXPECT_EQ(attribute(row), L"first");
+  EXPECT_EQ(attribute(Row(L"P")), L"(none)");
+  ASSERT_EQ(arbre->bInsereElement(L"P\ta", L"b", nullptr, nullptr, nullptr, 0, L"second", &row), 1);
+  EXPECT_EQ(attribute(row), L"second");
+  arbre->bModifieElement(L"P\ta", nullptr, nullptr, false, nullptr, false, nullptr, L"changed");
+  EXPECT_EQ(attribute(Row(L"P\ta")), L"changed");
+  arbre->bModifieElement(L"P\ta", nullptr, nullptr, false, nullptr, false, L"id", nullptr);
+  EXPECT_EQ(attribute(Row(L"P\ta")), L"changed");
+}
+
 TEST_F(TreeView, FirstAndNextChildrenAndTheSearchByIdentifier) {
   Add(L"P\ta", 0, L"x");
   Add(L"P\tb\tc", 0, nullptr);
