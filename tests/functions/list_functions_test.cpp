@@ -13,6 +13,7 @@
 
 #include <ox220obj/combo_interface.h>
 #include <ox220obj/control_reference.h>
+#include <ox220obj/file_designation.h>
 #include <ox220obj/list_interface.h>
 
 #include "authoring.h"
@@ -20,10 +21,12 @@
 #include "controls/combo.h"
 #include "controls/combo_table.h"
 #include "controls/edit.h"
+#include "controls/image_view.h"
 #include "controls/list.h"
 #include "controls/table.h"
 #include "data/data_engine.h"
 #include "host/authoring/running_code_fixture.h"
+#include "support/bmp_file.h"
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
@@ -291,6 +294,51 @@ TEST_F(ListFunctions, ImageFunctionsNameAListBoxThatHoldsNoImages) {
   EXPECT_EQ(Call(kModify, {towns, Text(L"X"), Argument::Object(nullptr, arg::kFileDesignation)}).error.number,
             kNoImages);
   EXPECT_EQ(Count(), 3);
+}
+
+// An image list view takes rows with the pictures of designated files: added, inserted before a row and changed;
+// a block in memory is not read, and a combo box whose drop-down holds no images has none.
+TEST_F(ListFunctions, AnImageListViewTakesRowsWithTheirPictures) {
+  const std::wstring red = ox::test::WriteTemporaryFile(L"list_red.bmp", ox::test::BmpFile(16, 16, RGB(255, 0, 0)));
+  const std::wstring blue = ox::test::WriteTemporaryFile(L"list_blue.bmp", ox::test::BmpFile(16, 16, RGB(0, 0, 255)));
+  ASSERT_FALSE(red.empty());
+  ASSERT_FALSE(blue.empty());
+  struct Files {
+    std::vector<std::wstring> paths;
+    ~Files() {
+      for (const std::wstring& path : paths) DeleteFileW(path.c_str());
+    }
+  } files{{red, blue}};
+  DesignationFichierVM redFile{}, blueFile{}, inMemory{};
+  redFile.pszChemin = red.c_str();
+  blueFile.pszChemin = blue.c_str();
+  inMemory.nDrapeaux = kDesignationBlocMemoire;
+  const auto File = [](const DesignationFichierVM& d) { return Argument::Object(&d, arg::kFileDesignation); };
+  Control view = ImageView(L"Towns").At(8, 8, 300, 150);
+  Control combo = ComboBox(L"Plain").At(8, 170, 160, 24);
+  combo.Own<ComboPart>().Rows(L"Bali");
+  OpenWindow& window = Open(Window(L"Atlas").Size(340, 220).Add(view).Add(combo));
+  RunIn(window.Hwnd());
+  towns = Reference(window, L"Towns");
+  const HWND hwnd = window[L"Towns"].Hwnd();
+  const auto Pixels = [&](COLORREF colour) {
+    const ox::test::Capture capture = ox::test::Capture::Window(hwnd);
+    return capture.Count({0, 0, capture.Width(), capture.Height()}, colour, 40);
+  };
+
+  EXPECT_EQ(Call(kAdd, {towns, Text(L"Cork"), File(redFile)}).integer, 1);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Pixels(RGB(255, 0, 0)) >= 100; }));
+  EXPECT_EQ(Call(kInsert, {towns, Text(L"Bali"), File(redFile), Int(1)}).integer, 1);
+  EXPECT_EQ(RowsOf(window), (Rows{L"Bali", L"Cork"}));
+  Call(kModify, {towns, Text(L"Berne"), File(blueFile), Int(1)});
+  EXPECT_EQ(RowsOf(window), (Rows{L"Berne", L"Cork"}));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Pixels(RGB(0, 0, 255)) >= 100; }));
+
+  const CallResult memory = Call(kAdd, {towns, Text(L"Dover"), File(inMemory)});
+  EXPECT_EQ(memory.integer, 0);
+  EXPECT_TRUE(memory.Failed());
+  EXPECT_EQ(Count(), 2);
+  EXPECT_EQ(Call(kAdd, {Reference(window, L"Plain"), Text(L"Dover"), File(redFile)}).error.number, kNoImages);
 }
 
 TEST_F(ListFunctions, ABoundListRefusesRowsGivenByProgram) {

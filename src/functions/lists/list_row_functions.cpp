@@ -2,13 +2,16 @@
 // and fill a list from a data source. Rows are 1-based in the language and 0-based in the list; -1 is no row.
 #include <ox220obj/control_reference.h>
 #include <ox220obj/database_manager.h>
+#include <ox220obj/file_designation.h>
 
+#include <algorithm>
 #include <cwchar>
 
 #include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
 #include "controls/base/data_link.h"
 #include "controls/list/combo/combo.h"
+#include "controls/list/imageview/image_view.h"
 #include "controls/list/list/list.h"
 #include "controls/table/table/table.h"
 #include "core/errors/error_definitions.h"
@@ -118,29 +121,51 @@ bool bAjouteListeVide(CObjetComposante& appelant, IReferenceChamp* pclReference)
   return bAjouteListe(appelant, pclReference, L"");
 }
 
-// The list that holds images for the image functions: an image list view, or a combo box whose drop-down is one.
-// A list box holds none: error 10126 with the reference's name.
-bool bGetListeAvecImages(CObjetComposante& appelant, IReferenceChamp* pclReference, CChamp*& pclChamp) {
+// The list that holds images for the image functions: an image list view, or the drop-down of a combo box when
+// that is one. Anything else holds none: error 10126 with the reference's name. `pclChamp` is the control named.
+CChampListeImage* pclGetListeAvecImages(CObjetComposante& appelant, IReferenceChamp* pclReference, CChamp*& pclChamp) {
   pclReference = pclReferenceOuCourante(appelant, pclReference);
   pclChamp = pclChampDeReference(pclReference);
   const int32_t nType = pclChamp != nullptr ? pclChamp->nGetType() : 0;
-  if (nType == kTypeListeImage || nType == kTypeCombo || nType == kTypeListeXaml) {
-    // TODO(functions): the image list view, and a combo box whose drop-down is one, take rows with their images,
-    // once the image argument reaches the function as a typed value.
+  if (nType == kTypeListeImage) {
+    if (auto* pclImages = dynamic_cast<CChampListeImage*>(pclChamp)) return pclImages;
+  } else if (nType == kTypeCombo) {
+    CChampCombo* pclCombo = pclComboDeChamp(*pclChamp);
+    if (auto* pclImages = pclCombo != nullptr ? dynamic_cast<CChampListeImage*>(pclCombo->pclGetListe()) : nullptr)
+      return pclImages;
+  } else if (nType == kTypeListeXaml) {
     // TODO(hosted): the XAML list takes the text and the image of an element.
     SignaleControleNonDisponible(appelant);
-    return false;
+    return nullptr;
   }
   SignaleErreur(appelant, kErrorListWithoutImages,
                 pclReference != nullptr ? pszOuVide(pclReference->pszGetNom()) : L"");
-  return false;
+  return nullptr;
+}
+
+// The image argument as the source of a row: the designated file's path. A part of a container file and a block in
+// memory are not read yet: "not available" and false.
+bool bSourceImage(CObjetComposante& appelant, void* pImage, CValeur& source) {
+  const auto* pclDesignation = static_cast<const DesignationFichierVM*>(pImage);
+  if (pclDesignation != nullptr &&
+      ((pclDesignation->nDrapeaux & kDesignationBlocMemoire) != 0 || pclDesignation->pclConteneur != nullptr)) {
+    // TODO(bridge): an image read from a part of a container file or from a block in memory.
+    SignaleControleNonDisponible(appelant);
+    return false;
+  }
+  source.SetChaine(pclDesignation != nullptr ? pszOuVide(pclDesignation->pszChemin) : L"");
+  return true;
 }
 
 // 9, syntax 3: adds a row with an image.
-bool bAjouteImageListe(CObjetComposante& appelant, IReferenceChamp* pclReference, const wchar_t*, void*) {
+bool bAjouteImageListe(CObjetComposante& appelant, IReferenceChamp* pclReference, const wchar_t* pszTexte,
+                       void* pImage) {
   CChamp* pclChamp = nullptr;
-  if (!bGetListeAvecImages(appelant, pclReference, pclChamp)) return false;
-  return bRefuseListeLiee(appelant, *pclChamp);
+  CChampListeImage* pclImages = pclGetListeAvecImages(appelant, pclReference, pclChamp);
+  if (pclImages == nullptr || !bRefuseListeLiee(appelant, *pclChamp)) return false;
+  CValeur source;
+  if (!bSourceImage(appelant, pImage, source)) return false;
+  return pclImages->nAjouteLigne(pszOuVide(pszTexte), &source, kAddRedraw) >= 0;
 }
 
 // 133, syntax 1: inserted before the current row, added without one.
@@ -201,11 +226,19 @@ bool bInsereLigneListe(CObjetComposante& appelant, IReferenceChamp* pclReference
   return false;
 }
 
-// 133, syntaxes 3 and 4: inserted with an image.
-bool bInsereImageListe(CObjetComposante& appelant, IReferenceChamp* pclReference, const wchar_t*, void*, int32_t) {
+// 133, syntaxes 3 and 4: inserted with an image before the row (the current one without a row), at the start for
+// none.
+bool bInsereImageListe(CObjetComposante& appelant, IReferenceChamp* pclReference, const wchar_t* pszTexte, void* pImage,
+                       int32_t n) {
   CChamp* pclChamp = nullptr;
-  if (!bGetListeAvecImages(appelant, pclReference, pclChamp)) return false;
-  return bRefuseListeLiee(appelant, *pclChamp);
+  CChampListeImage* pclImages = pclGetListeAvecImages(appelant, pclReference, pclChamp);
+  if (pclImages == nullptr || !bRefuseListeLiee(appelant, *pclChamp)) return false;
+  CValeur source;
+  if (!bSourceImage(appelant, pImage, source)) return false;
+  const int64_t nPosition = std::max<int64_t>(n < 0 ? pclImages->nGetLigneEnCours() : int64_t(n) - 1, 0);
+  pclImages->InsereLigne(pszOuVide(pszTexte), nPosition, &source);
+  pclImages->Invalide(nullptr, 0);
+  return true;
 }
 bool bInsereImageListeCourante(CObjetComposante& appelant, IReferenceChamp* pclReference, const wchar_t* pszTexte,
                                void* pImage) {
@@ -234,10 +267,17 @@ void ModifieListe(CObjetComposante& appelant, IReferenceChamp* pclReference, con
   ModifieListeLigne(appelant, pclReference, pszTexte, -1);
 }
 
-// 15, syntaxes 3 and 4: a new text and image for a row.
-void ModifieImageListeLigne(CObjetComposante& appelant, IReferenceChamp* pclReference, const wchar_t*, void*, int32_t) {
+// 15, syntaxes 3 and 4: a new text and image for a row, the current row without one.
+void ModifieImageListeLigne(CObjetComposante& appelant, IReferenceChamp* pclReference, const wchar_t* pszTexte,
+                            void* pImage, int32_t n) {
   CChamp* pclChamp = nullptr;
-  bGetListeAvecImages(appelant, pclReference, pclChamp);
+  CChampListeImage* pclImages = pclGetListeAvecImages(appelant, pclReference, pclChamp);
+  if (pclImages == nullptr) return;
+  int64_t nLigne = -1;
+  if (!bGetLigneListe(appelant, *pclChamp, n, nLigne)) return;
+  CValeur source;
+  if (!bSourceImage(appelant, pImage, source)) return;
+  pclImages->ModifieLigne(nLigne, pszOuVide(pszTexte), &source);
 }
 void ModifieImageListe(CObjetComposante& appelant, IReferenceChamp* pclReference, const wchar_t* pszTexte,
                        void* pImage) {

@@ -73,6 +73,7 @@ CChampBouton::CChampBouton() : m_cadre(ox::kFrameBackground) {
 }
 
 CChampBouton::~CChampBouton() {
+  LibereHalo();
   DetruitFenetre();
   ReinitialiseImagesAnimees();
   ArreteImagesEtats();

@@ -16,6 +16,7 @@
 #include "core/strings/wide_string.h"
 #include "draw/frames/frame_style.h"
 #include "draw/images/animated_image.h"
+#include "windows/surround/surround_window.h"
 
 class CChampBouton;
 class CElementStyleBouton;
@@ -268,12 +269,16 @@ class CChampBouton : public CChampStandard, public CHoteImagesEtats {
   void Montre(int32_t nMode);
   void FenetreActivee();
 
-  // The halo window drawn around the button when its style has halo margins. The window itself is the image
-  // control's (a ring of the screen behind the button); until it exists the button has none and these do nothing.
+  // The halo window drawn around the button when its style has halo margins: a ring over the screen behind the
+  // button, made when the controller attaches, shown while the pointer is over the face and hidden when it leaves.
   bool bHaloVoulu();
+  void CreeHalo();
+  void MontreHalo();
   void RedessineHalo();
   void MetAJourHalo();
-  CFenetreWin* pclGetHalo() const { return m_pclHalo; }
+  void LibereHalo();
+  CFenImage* pclGetHalo() const { return m_pclHalo.get(); }
+  bool bHaloMontre() const;
 
   // Associated menu and procedure.
   void OuvreMenuAssocie();
@@ -441,8 +446,8 @@ class CChampBouton : public CChampStandard, public CHoteImagesEtats {
   CImagesEtats m_imagesEtats;
   bool m_bCapture = false;
   bool m_bGroupe = false;
-  CChaine m_sBulleSansTouche;        // the tooltip before a user shortcut joined it
-  CFenetreWin* m_pclHalo = nullptr;  // the halo window, not made yet (see `bHaloVoulu`)
+  CChaine m_sBulleSansTouche;            // the tooltip before a user shortcut joined it
+  std::unique_ptr<CFenImage> m_pclHalo;  // the halo window, when the style has halo margins
 };
 
 #endif  // CONTROLS_SIMPLE_BUTTON_BUTTON_H_

@@ -83,7 +83,7 @@ void CControleurBouton::OnInitialisation() {
   if (bouton.bEstBoutonValidation()) bouton.DevientBoutonDefaut();
   bouton.FenetreCreee();
   bouton.ChargeRaccourci();
-  // TODO(media): with halo margins in the style, the halo window is made for the button here.
+  bouton.CreeHalo();
 }
 
 void CControleurBouton::OnLiberation() {
@@ -91,6 +91,7 @@ void CControleurBouton::OnLiberation() {
   bouton.ArreteImagesEtats();
   bouton.ReinitialiseImagesAnimees();
   bouton.LibereObjetsAttaches();
+  bouton.LibereHalo();
 }
 
 // ---- Mouse
@@ -222,14 +223,16 @@ ox::Handled CControleurBouton::OnSourisDeplacee(ox::MouseEvent& evenement) {
     // Back inside with the button still held: pressed again.
     bouton.MetAJourEtatSouris({.nEtat = ox::kVisualPressed, .pPoint = &point, .nRedessin = ox::kRedrawMove});
   }
-  if (bouton.bHaloVoulu() && bouton.pclGetHalo() && bouton.pclGetHalo()->hGetHwnd()) {
+  if (bouton.bHaloVoulu() && bouton.pclGetHalo()) {
     const RECT& face = pclVue->GetRectFace();
-    const bool bHaloMontre = IsWindowVisible(bouton.pclGetHalo()->hGetHwnd()) != FALSE;
-    if (PtInRect(&face, point) != bHaloMontre) {
-      if (bHaloMontre)
+    const bool bHaloMontre = bouton.bHaloMontre();
+    if ((PtInRect(&face, point) != FALSE) != bHaloMontre) {
+      if (bHaloMontre) {
         bouton.MetAJourHalo();
-      else
-        bouton.DessineImagesAnimees();  // TODO(media): entering shows the halo window first.
+      } else {
+        bouton.MontreHalo();
+        bouton.DessineImagesAnimees();
+      }
     }
   }
   ox::DemandeSortieSouris(hWnd);

@@ -34,6 +34,7 @@
 #include "draw/images/image_parameters.h"
 #include "draw/images/theme_loader.h"
 #include "windows/menu/menu.h"
+#include "windows/window/image_value.h"
 #include "windows/window/window.h"
 #include "windows/window/window_focus.h"
 
@@ -508,20 +509,43 @@ void CChampBouton::FenetreActivee() {
 
 bool CChampBouton::bHaloVoulu() {
   CElementStyleBouton* pclStyle = pclGetStyleBouton();
-  // TODO(media): the application context's setting that allows halos is read here with the halo window.
+  // TODO(media): the application context's setting that allows halos is read here, once the context keeps one.
   return pclStyle && (pclStyle->nMargeH > 0 || pclStyle->nMargeV > 0);
 }
 
-void CChampBouton::RedessineHalo() {
-  if (m_pclHalo && m_pclHalo->hGetHwnd()) InvalidateRect(m_pclHalo->hGetHwnd(), nullptr, FALSE);
+void CChampBouton::CreeHalo() {
+  CElementStyleBouton* pclStyle = pclGetStyleBouton();
+  if (!pclStyle || !bHaloVoulu()) return;
+  LibereHalo();
+  // The margins are lengths at 96 dpi.
+  m_pclHalo = std::make_unique<CFenImage>(*this, nDpiDepuis96(pclStyle->nMargeH), nDpiDepuis96(pclStyle->nMargeV));
 }
+
+void CChampBouton::MontreHalo() {
+  if (!m_pclHalo) return;
+  m_pclHalo->Affiche();
+  RedessineHalo();
+}
+
+bool CChampBouton::bHaloMontre() const {
+  return m_pclHalo && m_pclHalo->hGetHwnd() && IsWindowVisible(m_pclHalo->hGetHwnd());
+}
+
+void CChampBouton::RedessineHalo() {
+  if (!m_pclHalo || !m_pclHalo->hGetHwnd()) return;
+  InvalidateRect(m_pclHalo->hGetHwnd(), nullptr, FALSE);
+  UpdateWindow(m_pclHalo->hGetHwnd());
+}
+
+void CChampBouton::LibereHalo() { m_pclHalo.reset(); }
 
 void CChampBouton::MetAJourHalo() {
   if (!m_pclHalo || !m_pclHalo->hGetHwnd()) return;
   if (nGetEtatVisuel(ox::kRequestFace) != ox::kVisualNormal)
     MetAJourEtatSouris({.nEtat = ox::kVisualNormal, .nRedessin = ox::kRedrawMouse});
   DessineImagesAnimees();
-  // TODO(media): the halo window hides itself here (its capture of the screen goes with it).
+  // The ring goes, and its snapshot of the screen with it.
+  m_pclHalo->Masque();
   DessineImagesAnimees();
   if (m_bAnimation) ReinitialiseImagesAnimees();
   Redessine(ox::kRedrawMouse);
@@ -786,10 +810,14 @@ IImagePeintre* CChampBouton::pclValeurVersImage(const CValeur& valeur, SIZE& tai
   if (!bPng && pszTexte && nOctets <= kMaxNameBytes && bEstNomImage(pszTexte)) {
     return pclChargeImageNom(pszTexte, nTransparence, taille);
   }
-  // 2 to 4. An image object of the virtual machine.
+  // 2 to 4. An image object of the virtual machine gives its own picture, shared; any other object none.
   if (valeur.nType() == kTypeObject) {
-    // TODO(media): the image held by an image object of the virtual machine, or by its image reference.
-    return nullptr;
+    const CImageValeur* pclObjet = CImageValeur::pclDepuisValeur(valeur);
+    IImagePeintre* pclImage = pclObjet ? pclObjet->pclGetImage() : nullptr;
+    if (!pclImage) return nullptr;
+    pclImage->nAjouteReference();
+    taille = SIZE{pclImage->nGetLargeur(), pclImage->nGetHauteur()};
+    return pclImage;
   }
   // 5. Picture bytes.
   if (bPng || nOctets > kMaxNameCharacters) {

@@ -15,15 +15,10 @@
 #include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/frames/frame_caption.h"
+#include "draw/services/automatic_colours.h"
 #include "masks/numeric_mask.h"
 
 namespace {
-// The automatic colours, in the order in which extensions and paths are first met.
-// TODO(functions): colour n is the built-in functions' automatic series (mode 1), shared with the other
-// controls that colour by series, once that palette is built; until then the view keeps this one.
-constexpr COLORREF kSerie[] = {RGB(66, 133, 244), RGB(234, 67, 53),  RGB(251, 188, 5),  RGB(52, 168, 83),
-                               RGB(255, 112, 67), RGB(171, 71, 188), RGB(0, 172, 193),  RGB(158, 157, 36),
-                               RGB(236, 64, 122), RGB(92, 107, 192), RGB(38, 166, 154), RGB(141, 110, 99)};
 constexpr int32_t kTailleMinLibelle = 40;
 constexpr int32_t kHauteurMinLibelle = 10;
 constexpr int32_t kOpaciteMarque = 63;
@@ -122,7 +117,8 @@ uint32_t CVueChampTreeMap_Win32::CouleurAutomatique(const CItemTreeMap& item) {
                                 : nSommeMajuscules(item.sCheminParent.pszOuVide(), bMonoOctet, nPage) + 89;
   auto it = m_couleurs.find(nCle);
   if (it != m_couleurs.end()) return it->second;
-  const uint32_t nCouleur = kSerie[m_couleurs.size() % (sizeof(kSerie) / sizeof(kSerie[0]))];
+  // Colour n of the second automatic series, n the number of keys met before: the order of first meeting.
+  const uint32_t nCouleur = nCouleurAutomatique(uint32_t(m_couleurs.size()), ox::kAutomaticColoursSecond);
   m_couleurs.emplace(nCle, nCouleur);
   return nCouleur;
 }

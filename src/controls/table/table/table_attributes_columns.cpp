@@ -18,6 +18,7 @@
 #include "controls/edit/edit/edit.h"
 #include "controls/list/combo/combo.h"
 #include "controls/list/list/list.h"
+#include "controls/media/image/image.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_attribute_columns.h"
 #include "core/streams/memory_stream.h"
@@ -136,8 +137,9 @@ int32_t CElementBase907::nGetTypeValeurCellules() const {
 }
 
 int32_t CElementBase907::nGetGenreImage() const {
-  // TODO(media): the first word of the bound control's image display parameters, once image controls keep them.
-  return ox::kAttributeImageModeDefault;
+  // The bound image control's display mode; any other control has no image display parameters.
+  auto* pclImage = dynamic_cast<CChampImage*>(m_pclChampLie);
+  return pclImage ? int32_t(pclImage->ParamImage().nGetGenre()) : ox::kAttributeImageModeDefault;
 }
 
 CChamp* CElementBase907::pclChercheChampLie() {

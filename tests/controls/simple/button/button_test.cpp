@@ -43,6 +43,7 @@
 #include "support/pump.h"
 #include "support/screen.h"
 #include "windows/menu/menu.h"
+#include "windows/window/image_value.h"
 #include "windows/window/window.h"
 // Last: its namespace ox::testing hides gtest's inside ox.
 #include "../../../bridge/context/context_fakes.h"
@@ -328,6 +329,41 @@ TEST_F(ButtonTest, DraggingOutBeforeReleaseDoesNotClick) {
   EXPECT_NE(button.nGetEtatVisuel(ox::kRequestFace), ox::kVisualPressed);
 }
 
+// A style with halo margins lays a ring around the face while the pointer is over it, as wide as the margins at
+// the window's dpi, and takes it away when the pointer leaves; a style without them has none.
+TEST_F(ButtonTest, TheHaloRingShowsWhileThePointerIsOverTheFace) {
+  Open();
+  CChampBouton& plain = Add(L"Plain", RECT{160, 20, 260, 48});
+  CChampBouton& button = Make(ox::kButtonType);
+  const CRectangle place = Place(button, RECT{20, 20, 120, 48});
+  button.SetLibelle(L"Glow");
+  button.pclGetStyleBouton()->nMargeH = 6;
+  button.pclGetStyleBouton()->nMargeV = 4;
+  Show(button, place, true);
+  Settle();
+  EXPECT_EQ(plain.pclGetHalo(), nullptr);
+  ASSERT_NE(button.pclGetHalo(), nullptr);
+  EXPECT_FALSE(button.bHaloMontre());
+
+  mouse.MoveTo(Centre(button));
+  ASSERT_TRUE(PumpUntil([&] { return button.bHaloMontre(); }));
+  RECT face{}, ring{};
+  GetWindowRect(button.hGetHwnd(), &face);
+  GetWindowRect(button.pclGetHalo()->hGetHwnd(), &ring);
+  const int mx = button.nDpiDepuis96(6), my = button.nDpiDepuis96(4);
+  EXPECT_EQ(ring.left, face.left - mx);
+  EXPECT_EQ(ring.top, face.top - my);
+  EXPECT_EQ(ring.right, face.right + mx);
+  EXPECT_EQ(ring.bottom, face.bottom + my);
+
+  mouse.MoveTo(Outside(button));
+  ASSERT_TRUE(PumpUntil([&] { return !button.bHaloMontre(); }));
+  EXPECT_EQ(button.pclGetHalo()->hGetHwnd(), nullptr) << "the ring's window goes with it";
+  mouse.MoveTo(Centre(plain));
+  PumpPending();
+  EXPECT_EQ(plain.pclGetHalo(), nullptr);
+}
+
 TEST_F(ButtonTest, AClickWhoseCodeDestroysTheButtonEndsQuietly) {
   Open();
   CChampBouton& button = Add(L"Close", RECT{20, 20, 120, 48});
@@ -416,6 +452,37 @@ TEST_F(ButtonTest, AContentImageStandsBeforeTheCaption) {
   ox::test::SaveWindowSheet(window->hGetHwnd(), L"button_content_image");
   EXPECT_TRUE(Near(look.Pixel(POINT{(image.left + image.right) / 2, (image.top + image.bottom) / 2}), colours[0],
                    kColourTolerance));
+  DeleteFileW(strip.c_str());
+}
+
+// An image object of the language given as the button's value shows its own picture, shared with the object.
+TEST_F(ButtonTest, AnImageObjectGivenAsContentShowsItsPicture) {
+  if (!bModulePeintreDisponible()) GTEST_SKIP() << "no drawing module";
+  const COLORREF colours[5] = {RGB(0, 0, 200), RGB(0, 160, 0), RGB(128, 128, 128), RGB(200, 0, 0), RGB(230, 200, 0)};
+  const std::wstring strip = WriteStrip(colours, 16);
+  Open();
+  CChampBouton& button = Add(L"Print", RECT{20, 20, 160, 52});
+  IImagePeintre* picture = pclCreeImageDepuisValeur(CValeur(strip.c_str()));
+  ASSERT_NE(picture, nullptr);
+  auto* object = new CImageValeur(nullptr);
+  object->SetImage(picture);
+  CValeur value;
+  object->StockeDans(value);
+  object->Release();
+  SIZE size{};
+  IImagePeintre* given = button.pclValeurVersImage(value, size, 0);
+  EXPECT_EQ(given, picture) << "the object's own picture, shared";
+  EXPECT_EQ(size.cx, 80);
+  EXPECT_EQ(size.cy, 16);
+  if (given) given->nLibere();
+  // Given as the button's value, the object's picture becomes the content image.
+  button.SetProprieteParId(Property::Value, value);
+  ASSERT_EQ(button.pclGetImageValeur(), picture);
+  const RECT image = button.pclGetVueBouton()->GetRectImage();
+  EXPECT_GT(image.right, image.left);
+  const Capture look = Look(button);
+  EXPECT_TRUE(Near(look.Pixel(POINT{image.left + 4, (image.top + image.bottom) / 2}), colours[0], kColourTolerance));
+  picture->nLibere();
   DeleteFileW(strip.c_str());
 }
 

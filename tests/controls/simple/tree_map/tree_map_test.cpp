@@ -19,6 +19,7 @@
 #include "draw/context/drawing_context.h"
 #include "draw/context/drawing_module_request.h"
 #include "draw/frames/frame_fixture.h"
+#include "draw/services/automatic_colours.h"
 #include "draw/styles/versioned_record.h"
 #include "support/memory_bitmap.h"
 
@@ -220,6 +221,11 @@ TEST_F(TreeMap, AutomaticColoursFollowTheExtensionOrTheParentPath) {
   EXPECT_NE(colour(2), colour(3));
   const uint32_t first = colour(0);
   EXPECT_EQ(colour(1), first) << "kept";
+  // The colours are those of the second automatic series, in the order the keys were first met.
+  EXPECT_EQ(colour(0), nCouleurAutomatique(0, ox::kAutomaticColoursSecond));
+  EXPECT_EQ(colour(2), nCouleurAutomatique(1, ox::kAutomaticColoursSecond));
+  EXPECT_EQ(colour(3), nCouleurAutomatique(2, ox::kAutomaticColoursSecond));
+  EXPECT_EQ(colour(5), nCouleurAutomatique(3, ox::kAutomaticColoursSecond));
 }
 
 TEST_F(TreeMap, NodesGroupTheirItemsAndShareTheAreaByTotal) {

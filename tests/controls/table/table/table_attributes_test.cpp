@@ -18,6 +18,7 @@
 #include "controls/edit/edit/edit.h"
 #include "controls/list/combo/combo.h"
 #include "controls/list/list/list.h"
+#include "controls/media/image/image.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_column.h"
@@ -250,6 +251,17 @@ TEST_F(TableAttributes, TheThreeAttributeColumnsAnswerTheirKindsAndStayHidden) {
   EXPECT_EQ(type41->m_nProprieteLiee, 1);
   EXPECT_EQ(type41->nGetTypeValeur(), 31) << "no bound control";
   EXPECT_EQ(type41->nGetGenreImage(), 6);
+  // Bound to an image control, the column's image kind is the image's display mode; any other control gives 6.
+  CObjet* madeImage = nullptr;
+  ASSERT_EQ(pclCreeChampParType(ox::nIdType(ox::ControlType::Image), &madeImage), S_OK);
+  auto* image = static_cast<CChampImage*>(madeImage);
+  image->ParamImage().nGenre = 3;
+  type41->SetChampLie(image);
+  EXPECT_EQ(type41->nGetGenreImage(), 3);
+  type41->SetChampLie(table);
+  EXPECT_EQ(type41->nGetGenreImage(), 6);
+  type41->SetChampLie(nullptr);
+  image->nLibereReference();
   type41->nLibereReference();
 
   auto* attribute = new CColonneAttribut(table, L"ATT_Total");
