@@ -109,7 +109,9 @@ void CChampTable::AfficheColonne(int32_t nColonne) {
   if (bEstDroiteAGauche()) x = m_nLargeurDefilable - m_nLargeurVisibleH - x;
   SetPositionHorizontale(std::max(0, x));
   DessineBandeEntete();
-  // TODO(table): the edit controls of the current row and the totals rows follow, with in-place editing and totals.
+  // The edit controls of the current row and the totals rows follow the columns.
+  if (m_bEnSaisie) ReplaceControlesEdition(0);
+  if (bZoneTotauxAffichee()) RedessineZoneTotaux();
 }
 
 int32_t CChampTable::nGetIndiceColonne(CColonne* pclColonne) {

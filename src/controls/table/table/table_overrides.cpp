@@ -41,7 +41,9 @@ void CChampTable::RedessineLigne(int64_t nLigne, uint32_t nMode) {
   if (m_bCellulesFusionnees) Invalide(nullptr, nMode);
   // The row's break zones are part of its rectangle; a pinned header over it is redrawn with it.
   if (bAEntetesFixes()) Invalide(nullptr, nMode);
-  // TODO(table): the row's detail window is redrawn with it once it exists.
+  // The detail window below the row's cells is redrawn with it.
+  if (bLignePeutAvoirDetail(nLigne))
+    if (CChamp* pclDetail = pclGetFenetreDetail(nLigne)) pclDetail->Invalide(nullptr, nMode);
   if (m_bEnSaisie && nLigne == nGetLigneEnCours()) {
     for (int32_t c = 0; c < m_nNbColonnes; ++c)
       if (CChamp* pclChamp = m_tabColonnes[c]->pclGetChampCellule()) pclChamp->Invalide(nullptr, nMode);

@@ -140,8 +140,9 @@ int64_t CChampTable::nChercheValeur(const CValeur& valeur, int32_t nColonne, int
     else if (nColonne == m_nColonneTri && !m_bParcoursCroissant)
       nOrdre = -1;
   }
-  // TODO(table): the blank input row and the row being added answer their cells too, with the input row.
-  const int64_t n = nFin >= 0 ? std::min(nFin, nGetNbLignes()) : nGetNbLignes();
+  // Down to the last row shown: the blank input row and the row being added answer through the cell lookup too.
+  const int64_t nAffichees = nGetNbLignesAffichage();
+  const int64_t n = nFin >= 0 ? std::min(nFin, nAffichees) : nAffichees;
   for (int64_t nLigne = std::max<int64_t>(nDepart, 0); nLigne < n; ++nLigne) {
     const CCelluleTable* pclCellule = pclGetCellule(nColonne, nLigne, 1);
     if (!pclCellule) continue;

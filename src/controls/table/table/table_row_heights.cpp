@@ -295,7 +295,10 @@ void CChampTable::AjusteHauteurLigne(int64_t nLigne, uint32_t nDrapeaux, int32_t
 }
 
 void CChampTable::AjusteHauteurLigneAuContenu(int64_t nLigne) {
-  if (nLigne < 0 || !pclGetLigne(nLigne)) return;
+  const ox::RowRecord* pclLigne = nLigne >= 0 ? pclGetLigne(nLigne) : nullptr;
+  if (!pclLigne) return;
+  // Fitted by the user, the row forgets the height that the program gave it: its content alone decides.
+  if (auto* pclAttributs = static_cast<CAttributsLigne*>(pclLigne->pObjet)) pclAttributs->nHauteurInitiale = 0;
   const int32_t N = nGetHauteurNecessaire(nLigne, -1, 0, nGetHauteurMaxLigne(nLigne));
   if (N == nGetHauteurLigneTotale(nLigne, kHauteurSimple)) return;
   SetHauteurLigne(nLigne, N, ox::kTableRowHeightRedraw);

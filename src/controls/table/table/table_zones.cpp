@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "controls/list/list/list_painter.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_header_column.h"
@@ -62,8 +63,14 @@ int32_t CChampTable::nGetColonneEnPoint(int32_t x, int32_t y, int32_t& nColonne)
 
 int32_t CChampTable::nGetZone(int32_t x, int32_t y, ox::ResultatZoneTable& resultat) {
   resultat = ox::ResultatZoneTable{};
-  // TODO(table): the grip of a combo box's drop-down list (12 pixels square at the bottom right, zone 7) wins
-  // first, once the list keeps its drop-down grip.
+  // The grip of a drop-down list that the user may resize wins first: the square at the client area's bottom right.
+  if (bEstDeroulanteOuPopup() && bEstEnPopup()) {
+    RECT client{};
+    GetRectClient(client);
+    const int32_t g = nDpiDepuis96(ox::kListGripSize);
+    if (x >= client.right - g && x < client.right && y >= client.bottom - g && y < client.bottom)
+      return ox::kTableZoneDropDownGrip;
+  }
   if (bBoutonMenuTitres()) {
     const RECT bouton = rcGetBoutonMenu();
     POINT cadre{};

@@ -868,6 +868,11 @@ TEST_F(TableRowHeights, ARowShrinksBackToTheHeightTheProgramGaveItNotBelow) {
   EXPECT_EQ(Height(), 2 * D);
   SetCell(1, L"two");
   EXPECT_EQ(Height(), 3 * D) << "the program's height stays the start";
+  // Fitted to its content by the user (the double click on its border), the row forgets it.
+  table->AjusteHauteurLigneAuContenu(0);
+  EXPECT_EQ(Height(), D);
+  SetCell(1, L"one");
+  EXPECT_EQ(Height(), D);
 }
 
 TEST_F(TableRowHeights, WithGridLinesBetweenTheRowsAFittedRowKeepsItsGridPixel) {
