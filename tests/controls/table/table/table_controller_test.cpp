@@ -215,8 +215,8 @@ TEST_F(TableControllerOnAWindow, CtrlWheelZoomsByFifteenAWholeNotchAtATimeWithin
 }
 
 // Zoomed to 150 % by the wheel, the rows grow with their text: the second row starts half as low again, each row
-// shows its text whole (nothing drawn on its first or last line, where a cut glyph would touch), the scroll bar
-// counts half as many pages again, and back at 100 % the rows have their height to the pixel.
+// shows its text whole (nothing drawn on its first or last line, where a cut glyph would touch), the vertical
+// range grows with them, and back at 100 % the rows have their height to the pixel.
 TEST_F(TableControllerOnAWindow, ZoomedTo150TheRowsGrowWithTheirTextAndComeBackAt100) {
   ControlHandle table = OpenTable();
   for (int i = 0; i < 30; ++i) face->nAjouteLigneTexte(L"\u00C9bgjy\t\u00C5kq\t12", 0);
