@@ -144,6 +144,8 @@ void CChampListe::SetZoom(int32_t nZoom) {
   if (CElementStyleListe* pclStyle = pclGetStyleListe()) pclStyle->SetZoom(nZoom);
   m_bHauteurTotaleValide = 0;
   RecalculeAffichage(0, nullptr);
+  // The rows' heights follow the zoom: so do the vertical range and page.
+  if (hGetHwnd()) MetAJourAscenseurVertical();
   ActualisePlacement();
   Invalide(nullptr, 0);
 }

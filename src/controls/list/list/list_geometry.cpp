@@ -1,6 +1,8 @@
 // Where the rows of a list lie in its window: row heights, the single- and multi-column layouts, the three layout
 // numbers (rows shown, rows per page, partial last row) that painting, hit testing and navigation read instead of
 // measuring again, row rectangles, and the first row that brings a row into view.
+#include <windows.h>
+
 #include <stdint.h>
 
 #include <algorithm>
@@ -8,6 +10,7 @@
 
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_recent.h"
+#include "controls/list/list/row_height_scale.h"
 #include "draw/elements/list_element.h"
 
 namespace {
@@ -43,10 +46,25 @@ void PlacePremiere(CChampListe& liste, int64_t nLigne, int32_t nDecalage) {
 
 // ---- Row heights and columns
 
+int32_t ox::nHauteurLigneAEchelle(CChampListe& liste, int32_t nHauteur96) {
+  const int32_t h = liste.nDpiDepuis96Force(nHauteur96);
+  const int32_t nZoom = liste.nGetZoom();
+  return nZoom == ox::kListZoomDefault ? h : MulDiv(h, nZoom, ox::kListZoomDefault);
+}
+
+int32_t ox::nHauteurLigneHorsEchelle(CChampListe& liste, int32_t nPixels) {
+  const int32_t nZoom = liste.nGetZoom();
+  if (nZoom == ox::kListZoomDefault || nPixels <= 0) return liste.nDpiVers96Force(nPixels);
+  int32_t h = std::max(liste.nDpiVers96Force(MulDiv(nPixels, ox::kListZoomDefault, nZoom)), 0);
+  while (nHauteurLigneAEchelle(liste, h) < nPixels && h < std::numeric_limits<int32_t>::max() / 4) ++h;
+  while (h > 0 && nHauteurLigneAEchelle(liste, h - 1) >= nPixels) --h;
+  return h;
+}
+
 int32_t CChampListe::nHauteurLigneDefaut() {
   // TODO(table): the drop-down list of a combo box whose own list is a table takes the table's row height.
   const CElementStyleListe* pclStyle = pclGetStyleListe();
-  return nDpiDepuis96Force(pclStyle ? pclStyle->ligne.nHauteur : ox::kHauteurLigneDefaut);
+  return ox::nHauteurLigneAEchelle(*this, pclStyle ? pclStyle->ligne.nHauteur : ox::kHauteurLigneDefaut);
 }
 
 int32_t CChampListe::nHauteurLigne(int64_t nLigne) {
@@ -54,7 +72,7 @@ int32_t CChampListe::nHauteurLigne(int64_t nLigne) {
     // A row with attributes of its own keeps its own height, even 0.
     const ox::RowRecord* pclLigne = pclGetLigne(nLigne);
     if (pclLigne && pclLigne->pObjet)
-      return nDpiDepuis96Force(static_cast<CAttributsLigne*>(pclLigne->pObjet)->nHauteur);
+      return ox::nHauteurLigneAEchelle(*this, static_cast<CAttributsLigne*>(pclLigne->pObjet)->nHauteur);
   }
   return nHauteurLigneDefaut();
 }

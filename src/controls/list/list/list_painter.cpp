@@ -2,6 +2,7 @@
 // its state's colours with its tab columns, the caret row's focus rectangle, the size grip of resizable drop-down
 // lists, the off-screen copy of the rows and the row-change listener.
 #include "controls/list/list/list_painter.h"
+#include "controls/list/list/row_height_scale.h"
 
 #include <wchar.h>
 
@@ -402,7 +403,8 @@ bool CPeintreListe::DessineTexteCellule(int64_t /*nLigne*/, const wchar_t* pszTe
     nLargeur += pclListe->m_nPositionHorizontale;  // the right edge stays where the unscrolled row ends
 
   CAttributsLigne& attributs = pclAttributs ? *pclAttributs : defaut;
-  int32_t h = pclAttributs ? pclListe->nDpiDepuis96Force(pclAttributs->nHauteur) : pclListe->nHauteurLigneDefaut();
+  int32_t h =
+      pclAttributs ? ox::nHauteurLigneAEchelle(*pclListe, pclAttributs->nHauteur) : pclListe->nHauteurLigneDefaut();
   if (nHauteur != 0) h = nHauteur;
   RECT rect{x, y, x + nLargeur, y + h};
   if (!contexte.bRectVisible(&rect)) return true;

@@ -1,6 +1,7 @@
 // The breaks of a table: the zones and the break records, the list of breaks, the rule that finds where a group
 // starts and ends, the gaps that a row's zones take, and the mouse over a zone.
 #include "controls/table/table/table_breaks.h"
+#include "controls/list/list/row_height_scale.h"
 
 #include <algorithm>
 #include <utility>
@@ -64,11 +65,13 @@ bool CZoneRupture::bFondAbsent() const {
   return m_cadre.nCouleurFond == kCouleurDefautZone || m_cadre.nCouleurFond == kSansCouleurZone;
 }
 
-int32_t CZoneRupture::nHauteurPixels() { return m_pclTable ? m_pclTable->nDpiDepuis96(m_nHauteur) : m_nHauteur; }
+int32_t CZoneRupture::nHauteurPixels() {
+  return m_pclTable ? ox::nHauteurLigneAEchelle(*m_pclTable, m_nHauteur) : m_nHauteur;
+}
 
 void CZoneRupture::SetHauteurPixels(int32_t nPixels) {
   const int32_t nAncienne = nHauteurPixels();
-  m_nHauteur = std::max(m_pclTable ? m_pclTable->nDpiVers96(nPixels) : nPixels, 0);
+  m_nHauteur = std::max(m_pclTable ? ox::nHauteurLigneHorsEchelle(*m_pclTable, nPixels) : nPixels, 0);
   if (m_pclTable) m_pclTable->SurHauteurZone(nAncienne, nHauteurPixels());
 }
 

@@ -1,6 +1,7 @@
 // A table's row element: the properties of one row read and written through the table, the cell of a column index,
 // and the height that the table gives a row through it.
 #include "controls/table/table/table_elements.h"
+#include "controls/list/list/row_height_scale.h"
 
 #include <stdio.h>
 
@@ -156,13 +157,18 @@ void CElementColonne::SetHauteurLigne(int32_t nHauteur, bool bAjuste, bool bGard
   // A row that shrinks may leave the scroll range too long.
   if (nAvant > nHauteur) pclTable->DemandeMajAscenseurVertical();
   if (ox::LigneSpecialeTable* pclSpeciale = pclTable->pclGetLigneSpeciale(m_nLigne)) {
-    pclSpeciale->nHauteur = nHauteur == ox::kTableSpecialRowOrdinaryHeight ? nHauteur : pclTable->nDpiVers96(nHauteur);
+    pclSpeciale->nHauteur =
+        nHauteur == ox::kTableSpecialRowOrdinaryHeight ? nHauteur : ox::nHauteurLigneHorsEchelle(*pclTable, nHauteur);
     // TODO(table): a table that keeps a layout of its special rows lays it out again.
   } else {
     CAttributsLigne* pclAttributs = pclTable->pclCreeAttributsLigne(m_nLigne);
     if (!pclAttributs) return;
-    pclAttributs->nHauteur = pclTable->nDpiVers96(nHauteur);
+    // Kept out of the zoom: measured from zoomed fonts or dragged on a zoomed table, the row takes its place at
+    // 100 % and shows at every zoom from there.
+    pclAttributs->nHauteur = ox::nHauteurLigneHorsEchelle(*pclTable, nHauteur);
     if (!bGardeInitiale) pclAttributs->nHauteurInitiale = pclAttributs->nHauteur;
+    // A fit to the content says afterwards which column it measured.
+    pclAttributs->nColonneHauteur = ox::kTableRowHeightGiven;
     pclTable->m_bHauteursVariables = 1;
   }
   if (bGardeInitiale && bAjuste && pclTable->m_bEnSaisie && pclTable->m_nLigneSaisie == m_nLigne &&

@@ -12,6 +12,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_geometry.h"
+#include "controls/list/list/row_height_scale.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_container_column.h"
@@ -203,7 +204,7 @@ int32_t CChampTable::nGetHauteurMaxLigne(int64_t nLigne) {
     return std::max(m_nLignesTexteParLigne * style.nHauteurLigne(nullptr), nDefaut);
   }
   const int32_t nMax96 = Geometrie().nHauteurMax96;
-  int32_t nMax = nMax96 == ox::kNoMaximumLength ? nMax96 : nDpiDepuis96(nMax96);
+  int32_t nMax = nMax96 == ox::kNoMaximumLength ? nMax96 : ox::nHauteurLigneAEchelle(*this, nMax96);
   nMax = std::max(nMax, nDefaut);
   if (!bEstDeroulanteOuPopup()) {
     // A row never grows past the table; a tall table keeps a row's worth of room under it.
@@ -256,7 +257,7 @@ int32_t CChampTable::nGetHauteurNecessaire(int64_t nLigne, int32_t nColonne, uin
   const ox::RowRecord* pclLigne = nLigne >= 0 ? pclGetLigne(nLigne) : nullptr;
   if (const auto* pclAttributs = pclLigne ? static_cast<const CAttributsLigne*>(pclLigne->pObjet) : nullptr;
       pclAttributs && pclAttributs->nHauteurInitiale > 0)
-    nBase = nDpiDepuis96(pclAttributs->nHauteurInitiale);
+    nBase = ox::nHauteurLigneAEchelle(*this, pclAttributs->nHauteurInitiale);
   if (nColonne == -1) {
     int32_t n = nBase;
     for (int32_t c = 0; c < m_nNbColonnes; ++c)
@@ -285,7 +286,7 @@ void CChampTable::AjusteHauteurLigne(int64_t nLigne, uint32_t nDrapeaux, int32_t
   auto* pclAttributs = static_cast<CAttributsLigne*>(pclGetLigne(nLigne)->pObjet);
   if (nColonne != -1 && N < H) {
     // One column needs less than the row has: only the column that set the height may shrink it, over all columns.
-    if (pclAttributs && pclAttributs->nColonneHauteur != -1 && pclAttributs->nColonneHauteur != nColonne) return;
+    if (pclAttributs && pclAttributs->nColonneHauteur >= 0 && pclAttributs->nColonneHauteur != nColonne) return;
     AjusteHauteurLigne(nLigne, nDrapeaux, -1);
     return;
   }

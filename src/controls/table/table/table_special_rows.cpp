@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "controls/list/list/row_height_scale.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
-#include "draw/fonts/dpi_source.h"
 
 namespace {
 // The kind of the count, and the first of the kinds that the application calculates.
@@ -170,5 +170,5 @@ int32_t CChampTable::nGetHauteurLigneSpeciale(int32_t nGenre) {
   if (nGenre < 0 || nGenre >= ox::kTableSpecialRowCount) return nHauteurLigneDefaut();
   const int32_t nHauteur = m_tabLignesSpeciales[nGenre].nHauteur;
   if (nHauteur == ox::kTableSpecialRowOrdinaryHeight) return nHauteurLigneDefaut();
-  return MulDiv(nHauteur, nGetDpi(0), ox::kDpiReference);
+  return ox::nHauteurLigneAEchelle(*this, nHauteur);
 }

@@ -12,6 +12,7 @@
 #include "controls/base/control_geometry.h"
 #include "controls/base/keep_alive.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/list/list/row_height_scale.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_breaks.h"
 #include "controls/table/table/table_column.h"
@@ -19,6 +20,7 @@
 #include "controls/table/table/table_details.h"
 #include "controls/table/table/table_titles_layout.h"
 #include "core/objects/reference_snapshot.h"
+#include "draw/elements/list_element.h"
 #include "draw/elements/style_element.h"
 #include "draw/frames/frame_caption.h"
 #include "draw/services/scaling_memory.h"
@@ -58,6 +60,23 @@ void MetControleAEchelle(CChamp& champ, int32_t nZoom) {
   }
   if (pclSaisie && pclSaisie->hGetHwnd()) pclSaisie->DonnePoliceVue(5);
   if (champ.hGetHwnd()) champ.InvalideTout(0u);
+}
+
+// After a zoom the rows fitted to their content fit it again in the zoomed fonts; rows given a height keep it.
+void AjusteHauteursLignesAuZoom(CChampTable& table) {
+  if (!table.m_bHauteurLigneAuto || table.bEnCreation()) return;
+  // Bound rows are fitted as they are shown: only those in view.
+  const bool bLiees = table.m_nModeContenu == ox::kListRowsBound;
+  const int64_t nPremiere = bLiees ? table.m_nPremiereLigneVisible : 0;
+  const int64_t nFin = bLiees ? nPremiere + table.m_nNbLignesAffichees : table.m_tabLignes.nNombre();
+  for (int64_t r = nPremiere; r < nFin; ++r) {
+    // A height given by hand or by the program stays, at the new zoom.
+    const ox::RowRecord* pclLigne = table.pclGetLigne(r);
+    const auto* pclAttributs = pclLigne ? static_cast<const CAttributsLigne*>(pclLigne->pObjet) : nullptr;
+    if (pclAttributs && pclAttributs->nColonneHauteur == ox::kTableRowHeightGiven) continue;
+    table.AjusteHauteurLigne(r, 0, -1);
+  }
+  table.InvalideHauteurTotale();
 }
 }  // namespace
 
@@ -126,6 +145,9 @@ void CChampTable::SetZoom(int32_t nZoom) {
   CChampListe::SetZoom(nZoom);
   // The fonts of the cells, of their controls and of the columns' own styles follow.
   MetPolicesAEchelle();
+  // The rows keep their heights at 100 % and show them at the zoom; those fitted to their content measure it again
+  // in the zoomed fonts.
+  AjusteHauteursLignesAuZoom(*this);
   // The controls of the break headers and the hosted windows take the zoom, from the last break level up.
   const int32_t nDpi = nGetDpi(0);
   const stEchelle changement{nAncien == ox::kZoomNone ? 1 : 0, nAncien, nZoom, nDpi, nDpi};
@@ -171,6 +193,8 @@ void CChampTable::SetZoom(int32_t nZoom) {
     cadre.nHauteurLigne = cadre.nHauteurTexte();
   }
   RecalculeAffichage(0, nullptr);
+  // The rows were fitted again and the caption may have grown: the vertical range and page follow.
+  if (hGetHwnd()) MetAJourAscenseurVertical();
   ActualisePlacement();
   m_bZoomEnCours = bZoomAvant;
   SetRedessinBloque(bBloque);

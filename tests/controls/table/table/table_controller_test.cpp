@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -144,8 +145,19 @@ class TableControllerOnAWindow : public ColumnsOnAWindowBase {
 // draws for the whole process: a first table is opened, and a first title dragged, before the tests count handles.
 class WarmUp : public TableControllerOnAWindow {};
 TEST_F(WarmUp, AFirstTableOnAWindowAndAFirstTitleDragged) {
-  OpenTable();
+  ControlHandle table = OpenTable();
   ox::test::PumpUntil([&] { return hwnd && IsWindowVisible(hwnd); });
+  // A first table of thirty rows, with a scroll bar and accented capitals, zoomed by the wheel and back; its rows
+  // go before the rest.
+  for (int i = 0; i < 30; ++i) face->nAjouteLigneTexte(L"\u00C9bgjy\t\u00C5kq\t12", 0);
+  SetFocus(hwnd);
+  table.Set(kListZoom, 135);
+  CtrlWheel(WHEEL_DELTA);
+  Repainted();
+  CtrlWheel(-WHEEL_DELTA);
+  table.Set(kListZoom, 100);
+  Repainted();
+  while (face->nGetNbLignes() > 0) face->SupprimeLigne32(0);
   Gesture(mouse, Title(0), [&] {
     ox::test::Mouse other;
     other.MoveTo(Title(1, Screen::Scaled(10)));
@@ -200,6 +212,60 @@ TEST_F(TableControllerOnAWindow, CtrlWheelZoomsByFifteenAWholeNotchAtATimeWithin
   mouse.Wheel(1);
   ox::test::PumpFor(std::chrono::milliseconds(30));
   EXPECT_EQ(Zoom(table), 10);
+}
+
+// Zoomed to 150 % by the wheel, the rows grow with their text: the second row starts half as low again, each row
+// shows its text whole (nothing drawn on its first or last line, where a cut glyph would touch), the vertical
+// range grows with them, and back at 100 % the rows have their height to the pixel.
+TEST_F(TableControllerOnAWindow, ZoomedTo150TheRowsGrowWithTheirTextAndComeBackAt100) {
+  ControlHandle table = OpenTable();
+  for (int i = 0; i < 30; ++i) face->nAjouteLigneTexte(L"\u00C9bgjy\t\u00C5kq\t12", 0);
+  SetFocus(hwnd);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  // The vertical bar's range over the rows, in its own units.
+  const auto range = [&] {
+    SCROLLINFO info{};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_RANGE | SIF_PAGE;
+    GetScrollInfo(hwnd, SB_VERT, &info);
+    return info.nMax - info.nMin + 1 - static_cast<int>(info.nPage);
+  };
+  const int32_t height = RowHeight(0);
+  const int32_t second = RowBottom(0);
+  const int rangeBefore = range();
+  ASSERT_GT(rangeBefore, 0) << "thirty rows need the scroll bar";
+  table.Set(kListZoom, 135);
+  CtrlWheel(WHEEL_DELTA);
+  ASSERT_EQ(Zoom(table), 150);
+  EXPECT_NEAR(RowBottom(0), second * 3 / 2.0, 1.0) << "the second row's top, at " << second << " unzoomed";
+  // Rows half as tall again (their grid lines as thin as before): the range grows by nearly half.
+  EXPECT_GE(range(), rangeBefore * 14 / 10) << rangeBefore;
+  RECT zone{};
+  face->GetRectangleZoneDonnees(&zone);
+  const ox::test::Capture capture = Repainted();
+  ox::test::SaveWindowSheet(hwnd, L"table-zoomed-150");
+  // The text of the second column, darker than the grey grid lines, on the rows' light background.
+  RECT town{};
+  face->GetRectangleColonneAvecTitre(1, &town);
+  const int32_t left = std::max<int32_t>(town.left, zone.left) + Screen::Scaled(2);
+  const int32_t right = std::min<int32_t>(town.right, zone.right) - Screen::Scaled(2);
+  ASSERT_GT(right, left + Screen::Scaled(20)) << "the column is in view";
+  const COLORREF ink = RGB(0, 0, 0);
+  constexpr int kInkTolerance = 80;
+  for (int32_t row = 1; row <= 2; ++row) {
+    const int32_t top = zone.top + RowBottom(row - 1);
+    const int32_t bottom = top + RowHeight(row);
+    EXPECT_GT(capture.Count(RECT{left, top, right, bottom}, ink, kInkTolerance), 0) << "row " << row << " shows text";
+    EXPECT_EQ(capture.Count(RECT{left, top, right, top + 1}, ink, kInkTolerance), 0) << "row " << row << "'s top line";
+    EXPECT_EQ(capture.Count(RECT{left, bottom - 1, right, bottom}, ink, kInkTolerance), 0)
+        << "row " << row << "'s last line";
+  }
+  CtrlWheel(-WHEEL_DELTA);
+  table.Set(kListZoom, 100);
+  ox::test::PumpFor(std::chrono::milliseconds(30));
+  EXPECT_EQ(RowHeight(0), height);
+  EXPECT_EQ(RowBottom(0), second);
+  EXPECT_EQ(range(), rangeBefore);
 }
 
 TEST_F(TableControllerOnAWindow, ClickingTitleBAfterASortsByBThenAAndBAgainByBAlone) {

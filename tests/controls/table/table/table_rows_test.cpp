@@ -936,6 +936,39 @@ TEST_F(TableRowHeights, FittingARowToItsContentUndoesAHeightGivenByHand) {
   EXPECT_GT(Height(), 2 * table->nHauteurLigneDefaut());
 }
 
+// A zoom shows every row at its scale from the height it keeps at 100 %: a height given by hand and the
+// default one scale, a special row's too, a fitted row fits its zoomed text (not its scaled height), and each is
+// back to the pixel at 100 whatever zooms came before.
+TEST_F(TableRowHeights, AZoomScalesEveryRowAndGivesItsExactHeightBackAt100) {
+  table->nAjouteLigneTexte(L"b\tx\tx", 0);
+  table->nAjouteLigneTexte(L"c\t1\n2\n3\tx", 0);
+  table->SetHauteurLigne(0, 40, kTableRowHeightRedraw);
+  table->AjusteHauteurLigne(2, 0, -1);
+  table->m_tabLignesSpeciales[0].nHauteur = 30;
+  auto height = [&](int64_t row) { return table->nGetHauteurLigneTotale(row, 1); };
+  const int32_t plain = height(1);
+  const int32_t fitted = height(2);
+  ASSERT_GT(fitted, 2 * plain);
+  for (const int32_t zoom : {150, 100, 115, 100, 400, 10, 135, 100}) {
+    table->SetZoom(zoom);
+    ASSERT_EQ(table->nGetZoom(), zoom);
+    EXPECT_EQ(height(0), MulDiv(40, zoom, 100)) << zoom;
+    // A row of one line fits that line: the default height, unless the zoomed font needs more.
+    EXPECT_EQ(table->nHauteurLigneDefaut(), MulDiv(plain, zoom, 100)) << zoom;
+    EXPECT_EQ(height(1), table->nGetHauteurNecessaire(1, -1, 0, 100000)) << zoom;
+    if (zoom >= 100) EXPECT_EQ(height(1), MulDiv(plain, zoom, 100)) << zoom;
+    EXPECT_EQ(table->nGetHauteurLigneSpeciale(0), MulDiv(30, zoom, 100)) << zoom;
+    EXPECT_EQ(height(2), table->nGetHauteurNecessaire(2, -1, 0, 100000)) << zoom;
+    if (zoom == 100) EXPECT_EQ(height(2), fitted);
+  }
+  // Dragged to a height at 150 %, a row keeps it there and shows two thirds of it at 100 %.
+  table->SetZoom(150);
+  table->SetHauteurLigne(1, 45, kTableRowHeightRedraw);
+  EXPECT_EQ(height(1), 45);
+  table->SetZoom(100);
+  EXPECT_EQ(height(1), 30);
+}
+
 TEST_F(TableRowHeights, ARowElementsHeightIsGivenInTheLanguagesLengths) {
   CElementColonne row(table, 0);
   Write(row, Property::Height, 40);
