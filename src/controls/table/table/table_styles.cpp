@@ -101,9 +101,10 @@ CStyleTexte* CChampTable::pclGetStyleCellule(CCelluleTable* pclCellules, int64_t
                                              bool bSelectionnee) {
   CElementStyleTable* pclElement = pclGetStyleTable();
   if (!pclElement || !bIndiceColonneValide(nColonne)) return nullptr;
-  // Without a cell being edited, a table in edit mode shows no selection.
-  // TODO(table): the effective selection mode, which the control's state and loading also decide, once it comes.
-  if (m_nModeSelection == ox::kTableSelectionNone && !m_bEnSaisie) bSelectionnee = false;
+  // Without a cell being edited, a table that selects nothing, or one in edit mode, shows no selection.
+  if ((m_nModeSelection == ox::kTableSelectionNone || nGetModeSelectionEffectif() == ox::kTableEffectiveEdit) &&
+      !m_bEnSaisie)
+    bSelectionnee = false;
   CColonne& colonne = *m_tabColonnes[nColonne];
   CInfoCellule* pclAttribut = pclCellules ? pclGetCelluleTableau(pclCellules, nColonne)->pclInfo : nullptr;
   CStyleTexte* pclColonne = colonne.m_pclStyle;
