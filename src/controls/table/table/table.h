@@ -2566,7 +2566,7 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // During the expansion event: the row's detail window becomes that of the window named, with those parameters.
   bool DefinitFenetreDetail(const wchar_t* pszNom, const CListeValeurs* pclParametres, CXError* pclErreur);
   // A click inside a detail window selects its row; true when nothing had to be done.
-  bool SurClicDansDetail(CChamp* pclEnfant, CChamp* pclFenetre, const ox::MouseEvent& evenement);
+  bool SurClicDansDetail(CChamp* pclEnfant, CChamp* pclFenetre, const ox::MouseEvent& evenement) override;
   // The row without its detail, the expand button of such a row rectangle, the detail's area (empty out of view).
   RECT rcGetPartieNormale(int64_t nLigne);
   RECT rcGetBoutonDetail(const RECT& ligne);
