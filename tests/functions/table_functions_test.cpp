@@ -287,16 +287,7 @@ TEST_F(TableFunctions, TheListLikeFunctionsWorkOnListsCombosAndTables) {
   };
   const Argument towns = designate(L"Towns"), ports = designate(L"Ports");
   const Argument portsReference = Argument::Object(ReferenceOf(Face(atlas[L"Ports"].Hwnd())), arg::kControlReference);
-  const auto listRows = [&] {
-    const std::wstring all = atlas[L"Towns"].Text(Property::kSecondLine);
-    Rows rows;
-    size_t start = 0;
-    if (all.empty()) return rows;
-    for (size_t end; (end = all.find(L"\r\n", start)) != std::wstring::npos; start = end + 2)
-      rows.push_back(all.substr(start, end - start));
-    rows.push_back(all.substr(start));
-    return rows;
-  };
+  const auto listRows = [&] { return LinesOf(atlas[L"Towns"].Text(Property::kSecondLine)); };
   const auto comboRows = [&] {
     Rows rows;
     const HWND hwndCombo = atlas[L"Ports"].Hwnd();
