@@ -29,6 +29,7 @@
 #include "draw/styles/versioned_record.h"
 #include "masks/date_mask.h"
 #include "masks/mask.h"
+#include "support/saved_description.h"
 
 namespace ox::test {
 namespace {
@@ -76,21 +77,6 @@ uint32_t Load(CChampSaisie& edit, const std::vector<uint8_t>& own) {
   }
   EXPECT_EQ(flux.nReste(), 0u);
   return 0;
-}
-
-// The own part that the library writes for the edit.
-std::vector<uint8_t> Saved(CChampSaisie& edit) {
-  CFluxMemoire complet;
-  edit.SauveDescriptionType(complet);
-  CFluxMemoire commun;
-  edit.SauveDescription(commun, &edit);
-  const uint8_t* p = complet.pDonnees();
-  return std::vector<uint8_t>(p + commun.nTaille(), p + complet.nTaille());
-}
-
-std::wstring Text(const CValeur& value) {
-  CValeur holder;
-  return pszValeurEnChaine(value, holder);
 }
 
 // An own part with a value in every field of the current version.

@@ -33,6 +33,7 @@
 #include "draw/services/scaling_memory.h"
 #include "draw/styles/versioned_record.h"
 #include "support/compatible_bitmap.h"
+#include "support/saved_description.h"
 
 namespace ox::test {
 namespace {
@@ -76,22 +77,6 @@ uint32_t Load(CChampCombo& combo, const std::vector<uint8_t>& own) {
   }
   EXPECT_EQ(flux.nReste(), 0u);
   return 0;
-}
-
-// The own part that the library writes for the combo.
-std::vector<uint8_t> Saved(CChampCombo& combo) {
-  CFluxMemoire complet;
-  combo.SauveDescriptionType(complet);
-  CFluxMemoire commun;
-  combo.SauveDescription(commun, &combo);
-  const uint8_t* p = complet.pDonnees();
-  return std::vector<uint8_t>(p + commun.nTaille(), p + complet.nTaille());
-}
-
-std::wstring Text(const CValeur& value) {
-  CValeur holder;
-  const wchar_t* text = pszValeurEnChaine(value, holder);
-  return text ? text : L"";
 }
 
 // An own part with a value other than the default in every field of the current version.

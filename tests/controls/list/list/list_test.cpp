@@ -16,6 +16,7 @@
 #include "core/streams/memory_stream.h"
 #include "draw/elements/list_element.h"
 #include "draw/styles/versioned_record.h"
+#include "support/saved_description.h"
 
 namespace ox::test {
 namespace {
@@ -62,22 +63,6 @@ uint32_t Load(CChampListe& list, const std::vector<uint8_t>& own) {
   }
   EXPECT_EQ(flux.nReste(), 0u);
   return 0;
-}
-
-// The own part that the library writes for the list.
-std::vector<uint8_t> Saved(CChampListe& list) {
-  CFluxMemoire complet;
-  list.SauveDescriptionType(complet);
-  CFluxMemoire commun;
-  list.SauveDescription(commun, &list);
-  const uint8_t* p = complet.pDonnees();
-  return std::vector<uint8_t>(p + commun.nTaille(), p + complet.nTaille());
-}
-
-std::wstring Text(const CValeur& value) {
-  CValeur holder;
-  const wchar_t* text = pszValeurEnChaine(value, holder);
-  return text ? text : L"";
 }
 
 std::wstring Row(CChampListe& list, int64_t row) {

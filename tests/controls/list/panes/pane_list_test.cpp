@@ -15,6 +15,7 @@
 #include "core/streams/memory_stream.h"
 #include "draw/services/scaling_memory.h"
 #include "draw/styles/versioned_record.h"
+#include "support/saved_description.h"
 
 namespace ox::test {
 namespace {
@@ -50,15 +51,6 @@ uint32_t Load(CChampListePanneaux& list, const std::vector<uint8_t>& own) {
   }
   EXPECT_EQ(flux.nReste(), 0u);
   return 0;
-}
-
-std::vector<uint8_t> Saved(CChampListePanneaux& list) {
-  CFluxMemoire complet;
-  list.SauveDescriptionType(complet);
-  CFluxMemoire commun;
-  list.SauveDescription(commun, &list);
-  const uint8_t* p = complet.pDonnees();
-  return std::vector<uint8_t>(p + commun.nTaille(), p + complet.nTaille());
 }
 
 PaneListPart Orders() {

@@ -25,6 +25,7 @@
 #include "core/streams/memory_stream.h"
 #include "draw/services/scaling_memory.h"
 #include "draw/styles/versioned_record.h"
+#include "support/saved_description.h"
 
 namespace ox::test {
 namespace {
@@ -75,16 +76,6 @@ uint32_t Load(CChampTable& table, const std::vector<uint8_t>& own, uint32_t* res
   else
     EXPECT_EQ(flux.nReste(), 0u);
   return 0;
-}
-
-// The own part that the library writes for the table.
-std::vector<uint8_t> Saved(CChampTable& table) {
-  CFluxMemoire complet;
-  table.SauveDescriptionType(complet);
-  CFluxMemoire commun;
-  table.SauveDescription(commun, &table);
-  const uint8_t* p = complet.pDonnees();
-  return std::vector<uint8_t>(p + commun.nTaille(), p + complet.nTaille());
 }
 
 // A table's own part with a value other than the default in every field that the table writes back.
