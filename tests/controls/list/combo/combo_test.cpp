@@ -63,20 +63,10 @@ std::vector<uint8_t> OwnPart(const ComboPart& part) {
 // Loads an own part into the combo after the common part of a new combo, the stream left after the type word as
 // the window's loader hands it over; the error's number, 0 when it loaded and used every byte.
 uint32_t Load(CChampCombo& combo, const std::vector<uint8_t>& own) {
-  CFluxMemoire flux;
   CChampCombo* blank = NewCombo();
-  blank->SauveDescription(flux, blank);
+  const uint32_t error = LoadOwnPart(combo, *blank, own);
   blank->nLibereReference();
-  flux.Ecrit(own.data(), uint32_t(own.size()));
-  flux.nRembobine();
-  nLitMot(flux);
-  try {
-    combo.ChargeDescriptionType(flux);
-  } catch (CXError& e) {
-    return e.nIdentifiant;
-  }
-  EXPECT_EQ(flux.nReste(), 0u);
-  return 0;
+  return error;
 }
 
 // An own part with a value other than the default in every field of the current version.

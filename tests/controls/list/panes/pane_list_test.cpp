@@ -38,19 +38,9 @@ std::vector<uint8_t> OwnPart(const PaneListPart& part) {
 // Loads an own part after the common part of a new list; the error's number, 0 when every byte was used.
 uint32_t Load(CChampListePanneaux& list, const std::vector<uint8_t>& own) {
   CChampListePanneaux* blank = NewPaneList();
-  CFluxMemoire flux;
-  blank->SauveDescription(flux, blank);
+  const uint32_t error = LoadOwnPart(list, *blank, own);
   blank->nLibereReference();
-  flux.Ecrit(own.data(), uint32_t(own.size()));
-  flux.nRembobine();
-  nLitMot(flux);
-  try {
-    list.ChargeDescriptionType(flux);
-  } catch (CXError& e) {
-    return e.nIdentifiant;
-  }
-  EXPECT_EQ(flux.nReste(), 0u);
-  return 0;
+  return error;
 }
 
 PaneListPart Orders() {

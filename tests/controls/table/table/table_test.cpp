@@ -59,23 +59,10 @@ std::vector<uint8_t> ListPartOf(const TablePart& part) {
 // Loads the own part (the list's, then the table's) after the common part of a new table; the error's number, 0
 // when it loaded and used every byte.
 uint32_t Load(CChampTable& table, const std::vector<uint8_t>& own, uint32_t* reste = nullptr) {
-  CFluxMemoire flux;
   CChampTable* blank = NewTable();
-  blank->SauveDescription(flux, blank);
+  const uint32_t error = LoadOwnPart(table, *blank, own, reste);
   blank->nLibereReference();
-  flux.Ecrit(own.data(), uint32_t(own.size()));
-  flux.nRembobine();
-  nLitMot(flux);
-  try {
-    table.ChargeDescriptionType(flux);
-  } catch (CXError& e) {
-    return e.nIdentifiant;
-  }
-  if (reste)
-    *reste = flux.nReste();
-  else
-    EXPECT_EQ(flux.nReste(), 0u);
-  return 0;
+  return error;
 }
 
 // A table's own part with a value other than the default in every field that the table writes back.
