@@ -2251,7 +2251,7 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   virtual void Trie(const int32_t* pnColonnes, const int32_t* pnSens, int32_t nCles, uint32_t nOptions, int64_t nPorte);
   // The list's sort of the memory rows, as a table answers it: a row holds its cells, not a text, so the rows are
   // sorted on their columns' cell values, the first column first, ascending; one column may be left out (-1: none).
-  // Nothing for bound rows or fewer than two rows (table_sorting.cpp).
+  // Nothing for bound rows; a combo box whose drop-down the table is shows its current row again (table_sorting.cpp).
   void TrieSurToutesColonnes(int32_t nColonneSautee);
   // After a sort: its keys recorded (option 2) and the sort remembered (option 1) or forgotten.
   void RetientTri(const ox::CTriTable& tri, const int32_t* pnColonnes, const int32_t* pnSens, int32_t nCles,
