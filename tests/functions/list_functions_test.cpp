@@ -77,16 +77,7 @@ class ListFunctions : public RunningCodeTest {
   static Argument Int(int32_t n) { return Argument::Integer(n); }
 
   // The rows of the list, read through its text property.
-  Rows RowsOf(OpenWindow& window) {
-    const std::wstring all = window[L"Towns"].Text(Property::kSecondLine);
-    Rows rows;
-    size_t start = 0;
-    if (all.empty()) return rows;
-    for (size_t end; (end = all.find(L"\r\n", start)) != std::wstring::npos; start = end + 2)
-      rows.push_back(all.substr(start, end - start));
-    rows.push_back(all.substr(start));
-    return rows;
-  }
+  Rows RowsOf(OpenWindow& window) { return LinesOf(window[L"Towns"].Text(Property::kSecondLine)); }
   int64_t Count() { return Call(kCount, {towns}).integer; }
   // The selected rows in row order, from 1.
   std::vector<int64_t> Selected() {

@@ -24,6 +24,7 @@
 #include "controls/tree_table.h"
 #include "data/data_engine.h"
 #include "host/authoring/running_code_fixture.h"
+#include "host/authoring/table_cells.h"
 #include "support/context_menu.h"
 #include "support/input.h"
 #include "support/pump.h"
@@ -88,18 +89,7 @@ class TableFunctions : public RunningCodeTest {
     return Argument::Object(reference, arg::kControlReference);
   }
   // The value of a cell of a 0-based row and column, as text.
-  std::wstring Cell(int32_t row, int32_t column) {
-    auto* reference = static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(column));
-    if (!reference) return L"?";
-    CObjet* cell = reference->pclGetElementIndice(row + 1);
-    reference->nLibere();
-    if (!cell) return L"?";
-    host::HostValue value;
-    TheHost().Module()->GetPropriete(reinterpret_cast<CChamp*>(cell), static_cast<int32_t>(Property::kValue),
-                                     static_cast<CValeur*>(value.Raw()));
-    reinterpret_cast<IObjetRacine*>(cell)->nLibereReference();
-    return value.Read().text;
-  }
+  std::wstring Cell(int32_t row, int32_t column) { return CellValue(*face, row, column); }
   // Each row as its cells joined by "|".
   Rows RowsOf() {
     Rows rows;
@@ -297,16 +287,7 @@ TEST_F(TableFunctions, TheListLikeFunctionsWorkOnListsCombosAndTables) {
   };
   const Argument towns = designate(L"Towns"), ports = designate(L"Ports");
   const Argument portsReference = Argument::Object(ReferenceOf(Face(atlas[L"Ports"].Hwnd())), arg::kControlReference);
-  const auto listRows = [&] {
-    const std::wstring all = atlas[L"Towns"].Text(Property::kSecondLine);
-    Rows rows;
-    size_t start = 0;
-    if (all.empty()) return rows;
-    for (size_t end; (end = all.find(L"\r\n", start)) != std::wstring::npos; start = end + 2)
-      rows.push_back(all.substr(start, end - start));
-    rows.push_back(all.substr(start));
-    return rows;
-  };
+  const auto listRows = [&] { return LinesOf(atlas[L"Towns"].Text(Property::kSecondLine)); };
   const auto comboRows = [&] {
     Rows rows;
     const HWND hwndCombo = atlas[L"Ports"].Hwnd();

@@ -53,7 +53,7 @@ std::vector<HWND> DrawnMenuPopups() {
   return found;
 }
 
-void QueueKeys(std::initializer_list<WORD> keys) {
+void QueueKeys(const std::vector<WORD>& keys) {
   std::vector<INPUT> inputs;
   for (WORD key : keys) {
     for (bool down : {true, false}) {

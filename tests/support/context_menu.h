@@ -5,7 +5,6 @@
 
 #include <windows.h>
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -63,7 +62,7 @@ class MenuOnScreen {
 std::vector<HWND> DrawnMenuPopups();
 // Real input left in the queue for a menu loop that runs (called from a thread timer inside it), nothing pumped:
 // the keys pressed and released in order; the mouse moved to a point and, with `click`, its left button clicked.
-void QueueKeys(std::initializer_list<WORD> keys);
+void QueueKeys(const std::vector<WORD>& keys);
 void QueueMouse(POINT point, bool click);
 
 }  // namespace ox::test

@@ -67,6 +67,7 @@ struct NamedTextsDeleter {
 class CVoletsChamp;
 namespace ox {
 struct DescriptionFields;
+struct MouseEvent;
 struct Stacking;
 }  // namespace ox
 class CListeMajDifferee;
@@ -474,6 +475,11 @@ class CChamp : public CObjet, public CFenetreWin {
   // keys of their own answer; the common layer takes the options of the control's own context menu).
   virtual bool bTraiteRaccourciClavier(int32_t nCode) { return bTraiteRaccourciMenuContextuel(uint32_t(nCode)); }
   virtual void Clic() {}
+  // A press on a control (the child) inside an internal-window control (the window) that this control owns, before
+  // the child handles it: a table makes the row of its detail window current. True when nothing had to be done.
+  virtual bool SurClicDansDetail(CChamp* /*pclEnfant*/, CChamp* /*pclFenetre*/, const ox::MouseEvent& /*evenement*/) {
+    return true;
+  }
   // Whether the control may be pressed by its window's automatic validation (only a button can).
   virtual bool bAccepteValidationAuto() { return false; }
   LRESULT nExecuteCommande(WPARAM wParam, LPARAM lParam);

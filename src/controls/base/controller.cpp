@@ -6,6 +6,7 @@
 #include "controls/base/box_entry.h"
 #include "controls/base/control.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/control_messages.h"
 #include "controls/base/control_services.h"
 #include "controls/base/control_type.h"
@@ -15,6 +16,7 @@
 #include "controls/base/window_input.h"
 #include "controls/base/window_menu_host.h"
 #include "controls/base/windowed_control.h"
+#include "core/objects/counted_reference.h"
 
 namespace ox {
 
@@ -416,11 +418,35 @@ LRESULT CControleur::OnKeyUp(WPARAM wParam, LPARAM lParam) {
 
 // ---- Mouse buttons
 
+void CControleur::SignaleClicDansFenetreHebergee(const ox::MouseEvent& evenement) {
+  if (!m_pclChamp->hGetHwnd()) return;
+  // From the control up its native parents to the nearest internal-window control, whose owner hosts it; the
+  // top-level window ends the walk.
+  for (HWND h = m_pclChamp->hGetHwnd(); h && (GetWindowLongPtrW(h, GWL_STYLE) & WS_CHILD); h = GetParent(h)) {
+    CChamp* pclHote = CChamp::pclGetChampParHwnd(h);
+    if (!pclHote) continue;
+    const int32_t nType = pclHote->nGetTypeChamp();
+    if (nType != ox::nIdType(ox::ControlType::InternalWindow) &&
+        nType != ox::nIdType(ox::ControlType::InternalWindowLocked))
+      continue;
+    if (CChamp* pclProprietaire = pclHote->Hierarchie().pclProprietaire) {
+      const ox::Reference<CChamp> proprietaire(pclProprietaire);
+      pclProprietaire->SurClicDansDetail(m_pclChamp, pclHote, evenement);
+    }
+    return;
+  }
+}
+
 LRESULT CControleur::OnLButtonDown(WPARAM wParam, LPARAM lParam) {
   const ox::KeepAlive alive(m_pclChamp);
   ox::MouseEvent evenement = ox::EvenementSouris(WM_LBUTTONDOWN, wParam, lParam);
   if (m_pclChamp && !m_pclChamp->bPreTraiteSouris(WM_LBUTTONDOWN, evenement)) return 0;
-  // TODO(list): a sub-control of a row of a list-based control gives the list the press first.
+  // A press on a control inside a window that another control hosts (a table's row detail) is first the host's.
+  if (m_pclChamp) {
+    SignaleClicDansFenetreHebergee(evenement);
+    if (!alive.Continue()) return 0;
+  }
+  // TODO(list): a sub-control of a repeated row of a list-based control gives the list the press first.
   if (ox::InputRelay* pclRelais = pclGetRelaisSaisie();
       pclRelais && pclRelais->BoutonGaucheEnfonce(evenement) == ox::Handled::Yes)
     return 0;

@@ -232,6 +232,8 @@ class CControleur {
   LRESULT OnKeyUp(WPARAM wParam, LPARAM lParam);
   LRESULT OnSysKeyDown(WPARAM wParam, LPARAM lParam);
   LRESULT OnLButtonDown(WPARAM wParam, LPARAM lParam);
+  // Tells the owner of the internal-window control that holds the control, when there is one, of the press.
+  void SignaleClicDansFenetreHebergee(const ox::MouseEvent& evenement);
   LRESULT OnLButtonUp(WPARAM wParam, LPARAM lParam);
   LRESULT OnRButtonDown(WPARAM wParam, LPARAM lParam);
   LRESULT OnRButtonUp(WPARAM wParam, LPARAM lParam);

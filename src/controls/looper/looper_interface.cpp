@@ -4,8 +4,6 @@
 
 #include <wchar.h>
 
-#include <vector>
-
 #include "bridge/vm/vm_string.h"
 #include "controls/looper/looper.h"
 #include "controls/table/table/table_attribute_columns.h"
@@ -80,15 +78,9 @@ CChampZoneRepetee& CInterfaceChampZoneRepetee::Zone() const { return static_cast
 void CInterfaceChampZoneRepetee::SupprimeLigne(int32_t nLigne) { Zone().bSupprimeLigne(nLigne, 0, nullptr); }
 
 void CInterfaceChampZoneRepetee::Trie() {
+  // The hidden support attribute holds the rows' windows, no values.
   CChampZoneRepetee& zone = Zone();
-  // As the list's sort, nothing for bound rows; the hidden support attribute holds the rows' windows, no values.
-  if (zone.nGetModeContenu() == ox::kListRowsBound || zone.nGetNbLignes() < 2) return;
-  std::vector<int32_t> colonnes;
-  for (int32_t c = 0; c < zone.nGetNbColonnes(); ++c)
-    if (c != zone.nGetIndiceAttributSupport()) colonnes.push_back(c);
-  if (colonnes.empty()) return;
-  const std::vector<int32_t> sens(colonnes.size(), 1);
-  zone.Trie(colonnes.data(), sens.data(), static_cast<int32_t>(colonnes.size()), 0, -1);
+  zone.TrieSurToutesColonnes(zone.nGetIndiceAttributSupport());
 }
 
 // ---- Attributes

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <ox220obj/control_reference.h>
@@ -21,6 +22,18 @@ namespace ox::authoring {
 // The VM holds a control by the second table of its interface object.
 inline IReferenceChamp* ReferenceOf(void* face) {
   return reinterpret_cast<IReferenceChamp*>(static_cast<void**>(face) + 1);
+}
+
+// The lines of a text that separates them with CR LF, as a list's text property gives its rows; none for the empty
+// text.
+inline std::vector<std::wstring> LinesOf(const std::wstring& all) {
+  std::vector<std::wstring> lines;
+  if (all.empty()) return lines;
+  size_t start = 0;
+  for (size_t end; (end = all.find(L"\r\n", start)) != std::wstring::npos; start = end + 2)
+    lines.push_back(all.substr(start, end - start));
+  lines.push_back(all.substr(start));
+  return lines;
 }
 
 class RunningCodeTest : public AuthoredWindowTest {

@@ -71,18 +71,7 @@ struct InTheMenu {
       }
     }
     KillTimer(nullptr, timer);
-    std::vector<INPUT> inputs;
-    for (WORD key : keys)
-      for (bool down : {true, false}) {
-        INPUT input{};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = key;
-        input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
-        const bool extended = key == VK_UP || key == VK_DOWN || key == VK_LEFT || key == VK_RIGHT;
-        input.ki.dwFlags = (down ? 0 : KEYEVENTF_KEYUP) | (extended ? KEYEVENTF_EXTENDEDKEY : 0);
-        inputs.push_back(input);
-      }
-    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    ox::test::QueueKeys(keys);
   }
 };
 

@@ -2249,6 +2249,10 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // Option bit 0 memorises the sort, to apply it again when a filter goes; without it the memorised sort is
   // forgotten. The rows, the selection and the current row stay together (table_sorting.cpp).
   virtual void Trie(const int32_t* pnColonnes, const int32_t* pnSens, int32_t nCles, uint32_t nOptions, int64_t nPorte);
+  // The list's sort of the memory rows, as a table answers it: a row holds its cells, not a text, so the rows are
+  // sorted on their columns' cell values, the first column first, ascending; one column may be left out (-1: none).
+  // Nothing for bound rows; a combo box whose drop-down the table is shows its current row again (table_sorting.cpp).
+  void TrieSurToutesColonnes(int32_t nColonneSautee);
   // After a sort: its keys recorded (option 2) and the sort remembered (option 1) or forgotten.
   void RetientTri(const ox::CTriTable& tri, const int32_t* pnColonnes, const int32_t* pnSens, int32_t nCles,
                   uint32_t nOptions);
@@ -2562,7 +2566,7 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // During the expansion event: the row's detail window becomes that of the window named, with those parameters.
   bool DefinitFenetreDetail(const wchar_t* pszNom, const CListeValeurs* pclParametres, CXError* pclErreur);
   // A click inside a detail window selects its row; true when nothing had to be done.
-  bool SurClicDansDetail(CChamp* pclEnfant, CChamp* pclFenetre, const ox::MouseEvent& evenement);
+  bool SurClicDansDetail(CChamp* pclEnfant, CChamp* pclFenetre, const ox::MouseEvent& evenement) override;
   // The row without its detail, the expand button of such a row rectangle, the detail's area (empty out of view).
   RECT rcGetPartieNormale(int64_t nLigne);
   RECT rcGetBoutonDetail(const RECT& ligne);

@@ -38,6 +38,8 @@ CInterfaceChampTable::CInterfaceChampTable(CChampTable& table) : CInterfaceChamp
 
 CChampTable& CInterfaceChampTable::Table() const { return static_cast<CChampTable&>(Champ()); }
 
+void CInterfaceChampTable::Trie() { Table().TrieSurToutesColonnes(-1); }
+
 // ---- Columns
 
 void CInterfaceChampTable::AjouteColonneExistante(CObjet* pclColonne) {

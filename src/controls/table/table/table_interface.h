@@ -23,6 +23,10 @@ class CInterfaceChampTable : public CInterfaceChampListe {
   explicit CInterfaceChampTable(CChampTable& table);
   CChampTable& Table() const;
 
+  // A table's row holds its cells, not a text: the list's sort of the memory rows sorts them on their columns' cell
+  // values, the first column first, ascending.
+  void OXSTDCALL Trie() override;
+
   OX_TYPE_OWN_SLOTS_FROM(ox::kTableInterfaceFirstSlot, OX220OBJ_TABLE_OPERATION_SLOTS,
                          ox::kTableInterfaceSlotCount - 1);
 };

@@ -355,6 +355,19 @@ void CChampTable::Trie(const int32_t* pnColonnes, const int32_t* pnSens, int32_t
   }
 }
 
+void CChampTable::TrieSurToutesColonnes(int32_t nColonneSautee) {
+  if (nGetModeContenu() == ox::kListRowsBound) return;
+  std::vector<int32_t> colonnes;
+  for (int32_t c = 0; c < nGetNbColonnes(); ++c)
+    if (c != nColonneSautee) colonnes.push_back(c);
+  if (nGetNbLignes() >= 2 && !colonnes.empty()) {
+    const std::vector<int32_t> sens(colonnes.size(), 1);
+    Trie(colonnes.data(), sens.data(), static_cast<int32_t>(colonnes.size()), 0, -1);
+  }
+  // As after the list's sort, the combo box whose drop-down the table is shows its current row again.
+  if (m_pclComboProprietaire) m_pclComboProprietaire->MajLigneCourante();
+}
+
 void CChampTable::RetientTri(const ox::CTriTable& tri, const int32_t* pnColonnes, const int32_t* pnSens, int32_t nCles,
                              uint32_t nOptions) {
   if (nOptions & kTriEnregistreCles) {

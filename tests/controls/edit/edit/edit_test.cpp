@@ -29,6 +29,7 @@
 #include "draw/styles/versioned_record.h"
 #include "masks/date_mask.h"
 #include "masks/mask.h"
+#include "support/saved_description.h"
 
 namespace ox::test {
 namespace {
@@ -54,43 +55,12 @@ std::vector<uint8_t> OwnPart(const EditPart& part) {
   return out.Take();
 }
 
-// A whole description of the edit: the common part of a new control, then the given own part; the stream is
-// left after the type word, where the window's loader hands it over.
-void Describe(CFluxMemoire& flux, const std::vector<uint8_t>& own) {
-  CChampSaisie* blank = NewEdit();
-  blank->SauveDescription(flux, blank);
-  blank->nLibereReference();
-  if (!own.empty()) flux.Ecrit(own.data(), uint32_t(own.size()));
-  flux.nRembobine();
-  nLitMot(flux);
-}
-
 // Loads the own part into the edit; the error's number, 0 when it loaded.
 uint32_t Load(CChampSaisie& edit, const std::vector<uint8_t>& own) {
-  CFluxMemoire flux;
-  Describe(flux, own);
-  try {
-    edit.ChargeDescriptionType(flux);
-  } catch (CXError& e) {
-    return e.nIdentifiant;
-  }
-  EXPECT_EQ(flux.nReste(), 0u);
-  return 0;
-}
-
-// The own part that the library writes for the edit.
-std::vector<uint8_t> Saved(CChampSaisie& edit) {
-  CFluxMemoire complet;
-  edit.SauveDescriptionType(complet);
-  CFluxMemoire commun;
-  edit.SauveDescription(commun, &edit);
-  const uint8_t* p = complet.pDonnees();
-  return std::vector<uint8_t>(p + commun.nTaille(), p + complet.nTaille());
-}
-
-std::wstring Text(const CValeur& value) {
-  CValeur holder;
-  return pszValeurEnChaine(value, holder);
+  CChampSaisie* blank = NewEdit();
+  const uint32_t error = LoadOwnPart(edit, *blank, own);
+  blank->nLibereReference();
+  return error;
 }
 
 // An own part with a value in every field of the current version.

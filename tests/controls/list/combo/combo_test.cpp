@@ -33,6 +33,7 @@
 #include "draw/services/scaling_memory.h"
 #include "draw/styles/versioned_record.h"
 #include "support/compatible_bitmap.h"
+#include "support/saved_description.h"
 
 namespace ox::test {
 namespace {
@@ -62,36 +63,10 @@ std::vector<uint8_t> OwnPart(const ComboPart& part) {
 // Loads an own part into the combo after the common part of a new combo, the stream left after the type word as
 // the window's loader hands it over; the error's number, 0 when it loaded and used every byte.
 uint32_t Load(CChampCombo& combo, const std::vector<uint8_t>& own) {
-  CFluxMemoire flux;
   CChampCombo* blank = NewCombo();
-  blank->SauveDescription(flux, blank);
+  const uint32_t error = LoadOwnPart(combo, *blank, own);
   blank->nLibereReference();
-  flux.Ecrit(own.data(), uint32_t(own.size()));
-  flux.nRembobine();
-  nLitMot(flux);
-  try {
-    combo.ChargeDescriptionType(flux);
-  } catch (CXError& e) {
-    return e.nIdentifiant;
-  }
-  EXPECT_EQ(flux.nReste(), 0u);
-  return 0;
-}
-
-// The own part that the library writes for the combo.
-std::vector<uint8_t> Saved(CChampCombo& combo) {
-  CFluxMemoire complet;
-  combo.SauveDescriptionType(complet);
-  CFluxMemoire commun;
-  combo.SauveDescription(commun, &combo);
-  const uint8_t* p = complet.pDonnees();
-  return std::vector<uint8_t>(p + commun.nTaille(), p + complet.nTaille());
-}
-
-std::wstring Text(const CValeur& value) {
-  CValeur holder;
-  const wchar_t* text = pszValeurEnChaine(value, holder);
-  return text ? text : L"";
+  return error;
 }
 
 // An own part with a value other than the default in every field of the current version.

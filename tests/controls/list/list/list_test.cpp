@@ -16,6 +16,7 @@
 #include "core/streams/memory_stream.h"
 #include "draw/elements/list_element.h"
 #include "draw/styles/versioned_record.h"
+#include "support/saved_description.h"
 
 namespace ox::test {
 namespace {
@@ -40,44 +41,12 @@ std::vector<uint8_t> OwnPart(const ListPart& part) {
   return out.Take();
 }
 
-// A whole description of the list: the common part of a new list, then the given own part; the stream is left
-// after the type word, where the window's loader hands it over.
-void Describe(CFluxMemoire& flux, const std::vector<uint8_t>& own) {
-  CChampListe* blank = NewList();
-  blank->SauveDescription(flux, blank);
-  blank->nLibereReference();
-  if (!own.empty()) flux.Ecrit(own.data(), uint32_t(own.size()));
-  flux.nRembobine();
-  nLitMot(flux);
-}
-
 // Loads the own part into the list; the error's number, 0 when it loaded and used every byte.
 uint32_t Load(CChampListe& list, const std::vector<uint8_t>& own) {
-  CFluxMemoire flux;
-  Describe(flux, own);
-  try {
-    list.ChargeDescriptionType(flux);
-  } catch (CXError& e) {
-    return e.nIdentifiant;
-  }
-  EXPECT_EQ(flux.nReste(), 0u);
-  return 0;
-}
-
-// The own part that the library writes for the list.
-std::vector<uint8_t> Saved(CChampListe& list) {
-  CFluxMemoire complet;
-  list.SauveDescriptionType(complet);
-  CFluxMemoire commun;
-  list.SauveDescription(commun, &list);
-  const uint8_t* p = complet.pDonnees();
-  return std::vector<uint8_t>(p + commun.nTaille(), p + complet.nTaille());
-}
-
-std::wstring Text(const CValeur& value) {
-  CValeur holder;
-  const wchar_t* text = pszValeurEnChaine(value, holder);
-  return text ? text : L"";
+  CChampListe* blank = NewList();
+  const uint32_t error = LoadOwnPart(list, *blank, own);
+  blank->nLibereReference();
+  return error;
 }
 
 std::wstring Row(CChampListe& list, int64_t row) {

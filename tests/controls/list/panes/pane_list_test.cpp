@@ -15,6 +15,7 @@
 #include "core/streams/memory_stream.h"
 #include "draw/services/scaling_memory.h"
 #include "draw/styles/versioned_record.h"
+#include "support/saved_description.h"
 
 namespace ox::test {
 namespace {
@@ -37,28 +38,9 @@ std::vector<uint8_t> OwnPart(const PaneListPart& part) {
 // Loads an own part after the common part of a new list; the error's number, 0 when every byte was used.
 uint32_t Load(CChampListePanneaux& list, const std::vector<uint8_t>& own) {
   CChampListePanneaux* blank = NewPaneList();
-  CFluxMemoire flux;
-  blank->SauveDescription(flux, blank);
+  const uint32_t error = LoadOwnPart(list, *blank, own);
   blank->nLibereReference();
-  flux.Ecrit(own.data(), uint32_t(own.size()));
-  flux.nRembobine();
-  nLitMot(flux);
-  try {
-    list.ChargeDescriptionType(flux);
-  } catch (CXError& e) {
-    return e.nIdentifiant;
-  }
-  EXPECT_EQ(flux.nReste(), 0u);
-  return 0;
-}
-
-std::vector<uint8_t> Saved(CChampListePanneaux& list) {
-  CFluxMemoire complet;
-  list.SauveDescriptionType(complet);
-  CFluxMemoire commun;
-  list.SauveDescription(commun, &list);
-  const uint8_t* p = complet.pDonnees();
-  return std::vector<uint8_t>(p + commun.nTaille(), p + complet.nTaille());
+  return error;
 }
 
 PaneListPart Orders() {

@@ -115,6 +115,15 @@ class ImageOnAWindow : public AuthoredWindowTest {
     ox::test::PumpPending();
     return image;
   }
+  // The picture of that name at 20, 20, 200 pixels square, stretched, given a file of that name of a red and a blue
+  // half.
+  ControlHandle OpenHalves(const wchar_t* file, const wchar_t* name) {
+    const std::wstring path = ox::test::WriteTemporaryFile(file, ox::host::test::MakePng(400, 400, &Halves));
+    OpenWindow& window = OpenWith({Picture(name, 20, 20, 200, 200, 3)});
+    ControlHandle image = window[name];
+    image.Set(Property::kValue, path);
+    return image;
+  }
   // The type slots of the control's interface object, with a reference for the caller.
   static IInterfaceChampImage* Slots(const ControlHandle& image) {
     auto* root = static_cast<IObjetRacine*>(image.Object());
@@ -984,11 +993,7 @@ TEST_F(ImageOnAWindow, TheStylesImageFrameShowsItsHoverCellUnderTheMouse) {
 // Through the type slots of the interface object: the display word changes what shows, and the capture is the
 // control as it paints.
 TEST_F(ImageOnAWindow, TheTypeSlotsSetTheModeAndCaptureTheControl) {
-  const std::wstring path =
-      ox::test::WriteTemporaryFile(L"ox_image_slots.png", ox::host::test::MakePng(400, 400, &Halves));
-  OpenWindow& window = OpenWith({Picture(L"Photo", 20, 20, 200, 200, 3)});
-  ControlHandle image = window[L"Photo"];
-  image.Set(Property::kValue, path);
+  ControlHandle image = OpenHalves(L"ox_image_slots.png", L"Photo");
   ASSERT_TRUE(Shows(image, 190, 100, kBlue));
   IInterfaceChampImage* slots = Slots(image);
   ASSERT_NE(slots, nullptr);
@@ -1014,11 +1019,7 @@ TEST_F(ImageOnAWindow, TheTypeSlotsSetTheModeAndCaptureTheControl) {
 // The drawing functions' picture, as the runtime reaches it through the type slots: it has the control's pixels and
 // resolution, starts from what the control shows, shows what is drawn on it, and goes when drawing ends.
 TEST_F(ImageOnAWindow, TheDrawingPictureStartsFromTheControlAndShowsWhatIsDrawnUntilDrawingEnds) {
-  const std::wstring path =
-      ox::test::WriteTemporaryFile(L"ox_image_drawing.png", ox::host::test::MakePng(400, 400, &Halves));
-  OpenWindow& window = OpenWith({Picture(L"Canvas", 20, 20, 200, 200, 3)});
-  ControlHandle image = window[L"Canvas"];
-  image.Set(Property::kValue, path);
+  ControlHandle image = OpenHalves(L"ox_image_drawing.png", L"Canvas");
   ASSERT_TRUE(Shows(image, 190, 100, kBlue));
   IInterfaceChampImage* slots = Slots(image);
   ASSERT_NE(slots, nullptr);

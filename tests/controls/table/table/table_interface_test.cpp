@@ -20,6 +20,7 @@
 #include "controls/edit.h"
 #include "controls/table.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "host/authoring/table_cells.h"
 #include "support/pump.h"
 
 namespace ox::authoring {
@@ -338,6 +339,38 @@ TEST_F(TableInterface, TheListsSlotsAndTheCommonTableReachTheSameTable) {
   EXPECT_EQ(common->nGetTypeChamp(), kTableType);
   EXPECT_EQ(common->hGetHwnd(), hwnd);
   EXPECT_EQ(std::wstring(common->pszGetNom()), L"Orders");
+}
+
+// The list's sort of the memory rows sorts a table's rows on their cells, column by column, ascending: numbers as
+// numbers, texts as texts, and the second column where the first is equal. A row's cells are not a text to read.
+TEST_F(TableInterface, TheListsSortOrdersTheRowsOnTheirCellValues) {
+  Control design = Table(L"Orders").At(16, 16, 220, 120);
+  Control quantity = Edit(L"cellQuantity");
+  quantity.Own<EditPart>().Kind(EditKind::kNumeric);
+  design.Own<TablePart>().Column(L"Quantity", std::move(quantity), 60).Column(L"Town", Edit(L"cellTown"));
+  IInterfaceChampTable* t = OpenTable(std::move(design));
+  ASSERT_NE(t, nullptr);
+  // A row's cells, separated by tabs.
+  auto row = [&](int32_t index) { return CellValue(*t, index, 0) + L"\t" + CellValue(*t, index, 1); };
+  struct Case {
+    const char* what;
+    std::vector<std::wstring> rows;
+    std::vector<std::wstring> sorted;
+  };
+  const Case cases[] = {
+      {"numbers", {L"10\tOslo", L"9\tOslo", L"100\tOslo"}, {L"9\tOslo", L"10\tOslo", L"100\tOslo"}},
+      {"texts", {L"5\tRome", L"5\tOslo", L"5\tBern"}, {L"5\tBern", L"5\tOslo", L"5\tRome"}},
+      {"descending", {L"3\tCork", L"2\tBern", L"1\tAvila"}, {L"1\tAvila", L"2\tBern", L"3\tCork"}},
+      {"one row", {L"7\tLyon"}, {L"7\tLyon"}},
+  };
+  for (const Case& c : cases) {
+    t->SupprimeTout();
+    for (const std::wstring& text : c.rows) t->nAjouteLigneTexte(text.c_str(), 0);
+    t->Trie();
+    ASSERT_EQ(t->nGetNbLignes(), static_cast<int32_t>(c.sorted.size())) << c.what;
+    for (size_t r = 0; r < c.sorted.size(); ++r)
+      EXPECT_EQ(row(static_cast<int32_t>(r)), c.sorted[r]) << c.what << ", row " << r;
+  }
 }
 
 // A column's interface object: the column's own slots after the common ones.

@@ -58,8 +58,10 @@ class TablePeriphery : public ColumnsOnAWindowBase {
   }
   // The table "Orders" of three rows, whose rows open the detail window "IW_RowDetail" (60 high at 96 dpi).
   bool OpenWithDetails(int32_t expandOnHover = 0, int32_t pans = 0, int32_t slide = -1, int32_t editMode = 0) {
-    TheHost().Register(InternalWindowOf(L"IW_RowDetail", 200, kDetailHeight96,
-                                        {Label(L"Said").Caption(L"Details").At(8, 8, 120, 20)}));
+    std::vector<Control> details;
+    details.push_back(Label(L"Said").Caption(L"Details").At(8, 8, 120, 20));
+    if (detailButton) details.push_back(Button(L"Act").Caption(L"Act").At(kButtonX96, 8, 60, 24));
+    TheHost().Register(InternalWindowOf(L"IW_RowDetail", 200, kDetailHeight96, std::move(details)));
     Control design = Table(L"Orders").At(10, 10, 300, 200);
     auto& part = design.Own<TablePart>();
     part.Column(L"Code", Edit(L"cellCode"), 120).Column(L"Town", Edit(L"cellTown"), 120);
@@ -115,6 +117,8 @@ class TablePeriphery : public ColumnsOnAWindowBase {
     return events;
   }
 
+  static constexpr int kButtonX96 = 130;
+  bool detailButton = false;  // the detail window also holds the button "Act" at 130, 8, 60 x 24
   uint64_t tableId = 0;
   ox::test::Mouse mouse;
 };
@@ -287,8 +291,8 @@ TEST_F(TablePeriphery, APanningTableTakesAPressReleasedInPlaceForAClick) {
   // The column's editor may show over the current row: the detail is one window more.
   const size_t before = VisibleChildren(hwnd).size();
   mouse.Click(InRow(2, 150));
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return Orders().Text(Property::kValue) == L"3"; }))
-      << std::string(Orders().Text(Property::kValue).begin(), Orders().Text(Property::kValue).end());
+  ox::test::PumpUntil([&] { return Orders().Text(Property::kValue) == L"3"; });
+  ASSERT_EQ(Orders().Text(Property::kValue), L"3");
   EXPECT_EQ(VisibleChildren(hwnd).size(), before);
 
   ox::test::PumpFor(milliseconds(GetDoubleClickTime() + 50));
@@ -307,6 +311,33 @@ TEST_F(TablePeriphery, APanningTableTakesAPressReleasedInPlaceForAClick) {
   mouse.Release(POINT{from.x, from.y - 48});
   ox::test::PumpFor(milliseconds(300));
   EXPECT_EQ(Orders().Text(Property::kValue), L"3");
+}
+
+// A press on a control inside a row's detail window is a press on that row: the row becomes current, and the
+// control still takes its click.
+TEST_F(TablePeriphery, AClickOnAControlInARowsDetailMakesThatRowCurrent) {
+  detailButton = true;
+  ASSERT_TRUE(OpenWithDetails());
+  mouse.Click(InRow(0, 150));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Orders().Text(Property::kValue) == L"1"; }));
+  ox::test::PumpFor(milliseconds(GetDoubleClickTime() + 50));
+  mouse.Click(ButtonOf(2));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return HostedWindow() && IsWindowVisible(HostedWindow()); }));
+  ASSERT_EQ(Orders().Text(Property::kValue), L"1") << "the expand button is no click on its row";
+
+  RECT detail{};
+  GetWindowRect(HostedWindow(), &detail);
+  host::ClearRaisedEvents();
+  ox::test::PumpFor(milliseconds(GetDoubleClickTime() + 50));
+  mouse.Click(POINT{detail.left + Px(kButtonX96 + 30), detail.top + Px(8 + 12)});
+  ox::test::PumpUntil([&] { return Orders().Text(Property::kValue) == L"3"; });
+  EXPECT_EQ(Orders().Text(Property::kValue), L"3") << "the detail's row is current";
+  EXPECT_TRUE(ox::test::PumpUntil([&] {
+    const std::vector<host::RaisedEvent> raised = host::RaisedEvents();
+    return std::any_of(raised.begin(), raised.end(), [&](const host::RaisedEvent& e) {
+      return e.identifier != tableId && e.event == static_cast<int32_t>(Event::kClick);
+    });
+  })) << "the button's click";
 }
 
 // Each move over the hovered row starts the wait again: the row expands once the mouse rests on it.

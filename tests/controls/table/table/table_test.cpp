@@ -25,6 +25,7 @@
 #include "core/streams/memory_stream.h"
 #include "draw/services/scaling_memory.h"
 #include "draw/styles/versioned_record.h"
+#include "support/saved_description.h"
 
 namespace ox::test {
 namespace {
@@ -58,33 +59,10 @@ std::vector<uint8_t> ListPartOf(const TablePart& part) {
 // Loads the own part (the list's, then the table's) after the common part of a new table; the error's number, 0
 // when it loaded and used every byte.
 uint32_t Load(CChampTable& table, const std::vector<uint8_t>& own, uint32_t* reste = nullptr) {
-  CFluxMemoire flux;
   CChampTable* blank = NewTable();
-  blank->SauveDescription(flux, blank);
+  const uint32_t error = LoadOwnPart(table, *blank, own, reste);
   blank->nLibereReference();
-  flux.Ecrit(own.data(), uint32_t(own.size()));
-  flux.nRembobine();
-  nLitMot(flux);
-  try {
-    table.ChargeDescriptionType(flux);
-  } catch (CXError& e) {
-    return e.nIdentifiant;
-  }
-  if (reste)
-    *reste = flux.nReste();
-  else
-    EXPECT_EQ(flux.nReste(), 0u);
-  return 0;
-}
-
-// The own part that the library writes for the table.
-std::vector<uint8_t> Saved(CChampTable& table) {
-  CFluxMemoire complet;
-  table.SauveDescriptionType(complet);
-  CFluxMemoire commun;
-  table.SauveDescription(commun, &table);
-  const uint8_t* p = complet.pDonnees();
-  return std::vector<uint8_t>(p + commun.nTaille(), p + complet.nTaille());
+  return error;
 }
 
 // A table's own part with a value other than the default in every field that the table writes back.
