@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -422,6 +423,42 @@ TEST_F(TableMenus, AShortcutOfAColumnsOwnMenuRunsItsOption) {
   ox::test::PumpPending();
   keyboard.Chord({VK_CONTROL, 'P'});
   EXPECT_TRUE(ox::test::PumpUntil([&] { return runs == 1; })) << runs;
+}
+
+// A column's menu named with a plus sign joins the table's own options, before or after them, with one separator
+// between the two groups and none at either end.
+TEST_F(TableMenus, AColumnsMenuMergedWithThePlusSignHasOneSeparatorBetweenTheGroups) {
+  constexpr UINT kLog = 301;
+  Control design = Table(L"Orders").At(16, 16, 320, 160);
+  design.Own<TablePart>().Column(L"Code", Edit(L"cellCode"), 80).Column(L"Town", Edit(L"cellTown"), 80);
+  Window tables =
+      Window(L"Tables").Size(380, 220).PopupMenu(L"MnuCol", {Option(L"OptLog", L"&Log", kLog)}).Add(std::move(design));
+  ASSERT_NE(FindOrders(Open(tables)), nullptr);
+  face->nAjouteLigneTexte(L"1\tParis", 0);
+  SetForegroundWindow(window->Hwnd());
+  ox::test::PumpPending();
+  for (const wchar_t* name : {L"+MnuCol", L"MnuCol+"}) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(name)));
+    host::HostValue menuName{std::wstring(name)};
+    Set(Column(1), Property::kPopupMenu, menuName);
+    ASSERT_TRUE(Choose(CellPoint(0, 1), 0));
+    const std::vector<MenuOnScreen::Item>& items = MenuOnScreen::Items();
+    ASSERT_GE(items.size(), 3u);
+    EXPECT_FALSE(items.front().separator);
+    EXPECT_FALSE(items.back().separator);
+    for (size_t i = 1; i < items.size(); ++i)
+      EXPECT_FALSE(items[i - 1].separator && items[i].separator) << "two separators at " << i;
+    const auto log = std::find_if(items.begin(), items.end(), [](const MenuOnScreen::Item& i) { return i.id == kLog; });
+    ASSERT_NE(log, items.end());
+    if (name[0] == L'+') {
+      EXPECT_EQ(log + 1, items.end()) << "the column's menu comes last";
+      EXPECT_TRUE((log - 1)->separator);
+    } else {
+      EXPECT_EQ(log, items.begin()) << "the column's menu comes first";
+      EXPECT_TRUE((log + 1)->separator);
+    }
+    EXPECT_NE(MenuOnScreen::Find(kCopyAll), nullptr) << "with the table's own options";
+  }
 }
 
 TEST_F(TableMenus, TheHeadersStartsWithThenATypedTextAndEnterKeepTheMatchingRowsAndTheFilterIsSaved) {
