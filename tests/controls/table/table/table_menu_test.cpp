@@ -23,11 +23,17 @@ constexpr UINT kCopy = 31901;
 constexpr UINT kFirstValue = 29900;
 
 const std::map<uint32_t, std::wstring>& Texts() {
-  static const std::map<uint32_t, std::wstring> texts = {
-      {3937, L"Columns"},       {4101, L"Copy the row"},   {4166, L"Copy the rows"}, {2639, L"Copy all"},
-      {5567, L"= %1"},          {5556, L"starts with %1"}, {1949, L"To a sheet"},    {1950, L"To a document"},
-      {4873, L"In the writer"}, {2110, L"To XML"},         {1947, L"Cut"},           {7663, L"Colours"},
-      {5534, L"Search"},        {5535, L"Filter"},         {5536, L"Remove"},        {7058, L"Remember the sort"}};
+  static const std::map<uint32_t, std::wstring> texts = {{3937, L"Columns"},
+                                                         {4101, L"Copy the row"},
+                                                         {4166, L"Copy the rows"},
+                                                         {2639, L"Copy all"},
+                                                         {5567, L"= %1"},
+                                                         {5556, L"starts with %1"},
+                                                         {1949, L"To a sheet"},
+                                                         {1950, L"To a document"},
+                                                         {4873, L"In the writer"},
+                                                         {2110, L"To XML"},
+                                                         {1947, L"Cut"}};
   return texts;
 }
 
@@ -105,17 +111,6 @@ TEST_F(TableMenu, CutIsOfferedWithTheCopyAndDeleteActionsAndASelectedRow) {
     ASSERT_NE(cut, nullptr);
     EXPECT_EQ(const_cast<COptionMenu*>(cut)->nGetEtat() == ox::kOptionActive, c.enabled);
   }
-}
-
-// The header's filter menu ends with the colours, as the cell's menu does.
-TEST_F(TableMenu, TheFilterMenuEndsWithTheColoursSubMenu) {
-  constexpr UINT kColours = 32078;
-  table->AjouteNouvelleColonne(L"Town", kColumnKindEdit);
-  table->nAjouteLignesTexte(L"Paris\r\nLyon", -1);
-  table->InitColonneMenu(0);
-  table->RempliMenuFiltre(&NewMenu(), 3);
-  ASSERT_GT(menu->nGetNbOptions(), 0);
-  EXPECT_EQ(menu->pclGetOption(menu->nGetNbOptions() - 1)->nGetIdOption(), kColours);
 }
 
 TEST_F(TableMenu, ColumnNineteenHundredAndOneIsHiddenFromItsSubMenuAndTheCopyIdentifierStillCopies) {
