@@ -142,12 +142,14 @@ class TableMenus : public ColumnsOnAWindowBase {
   }
   // Columns "Code", "Town" and "Price", 80 pixels wide; the window's code adds the rows "n\tTown n\t3n".
   // `filterKind`: the filter that a letter typed on the table enters, 0 for the search.
-  // `numericPrice`: the prices are typed in a numeric edit.
-  void OpenTable(int rows, bool rememberFilters = false, int32_t filterKind = 0, bool numericPrice = false) {
+  // `numericPrice`: the prices are typed in a numeric edit, with that mask when one is given.
+  void OpenTable(int rows, bool rememberFilters = false, int32_t filterKind = 0, bool numericPrice = false,
+                 const wchar_t* priceMask = nullptr) {
     Control design = Table(L"Orders").At(16, 16, 320, 160);
     auto& part = design.Own<TablePart>();
     Control price = Edit(L"cellPrice");
     if (numericPrice) price.Own<EditPart>().Kind(EditKind::kNumeric);
+    if (priceMask) price.Own<EditPart>().mask = priceMask;
     part.Column(L"Code", Edit(L"cellCode"), 80)
         .Column(L"Town", Edit(L"cellTown"), 80)
         .Column(L"Price", std::move(price), 80);
@@ -531,6 +533,27 @@ TEST_F(TableMenus, TheEntryOfANumberColumnsTitleTakesDigitsOnly) {
   EXPECT_STREQ(text, L"12");
   keyboard.Press(VK_ESCAPE);
   ox::test::PumpPending();
+}
+
+// A number typed in the title's entry of a masked number column filters on the number, not on the text that the
+// mask shows for it.
+TEST_F(TableMenus, AMaskedNumberTypedInTheTitlesEntryFiltersOnItsValue) {
+  constexpr UINT kGreaterOrEqual = 31987;
+  std::map<uint32_t, std::wstring> texts = kTexts;
+  texts[5547] = L"Greater or equal";
+  TheHost().Library().UseHostTexts(texts);
+  OpenTable(0, false, 0, true, L"999 999");
+  for (int r = 0; r < 6; ++r)
+    face->nAjouteLigneTexte((std::to_wstring(r) + L"\tTown\t" + std::to_wstring(r * 500)).c_str(), 0);
+  ASSERT_TRUE(Choose(Title(2), kGreaterOrEqual, 0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() != nullptr && GetFocus() != hwnd; }));
+  keyboard.Type(L"1500");
+  ox::test::PumpPending();
+  wchar_t text[32] = {};
+  GetWindowTextW(GetFocus(), text, 32);
+  keyboard.Press(VK_RETURN);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 3; }))
+      << face->nGetNbLignes() << " rows after typing, shown as " << testing::PrintToString(std::wstring(text));
 }
 
 TEST_F(TableMenus, ALeftClickOnTheHeadersMenuButtonOpensTheTablesMenu) {
