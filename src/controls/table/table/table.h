@@ -367,6 +367,8 @@ struct CFiltreTable {
   CConditionFiltre* pclCherche(int32_t nColonne);
   // Removes the condition on that column; false when there is none.
   bool bSupprime(int32_t nColonne);
+  // Appends the condition after removing any other whose first column is its own: one condition a column.
+  void AjouteCondition(const CConditionFiltre& condition);
   // Whether a row's cells (nColonnes of them) satisfy every condition; a condition on a column beyond them is left
   // out.
   bool bLignePasse(const CCelluleTable* pclCellules, int32_t nColonnes) const;

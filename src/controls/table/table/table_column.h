@@ -485,9 +485,9 @@ class CColonne : public CObjetElement {
   // ---- Filters
   bool bComboAvecTextes();
   bool bComboListeLiee();
-  void GetFormatAffichage();
-  void GetMasqueSaisie();
-  CChaine sGetTexteAffiche();
+  // The cell control's display format and input mask (its properties 75 and 16), left unchanged without them.
+  void GetFormatAffichage(CValeur& resultat);
+  void GetMasqueSaisie(CValeur& resultat);
   // ---- Table properties
   CChaine sGetLiaison();
   // ---- Row walk, cell marks and other table services

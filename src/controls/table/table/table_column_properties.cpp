@@ -123,6 +123,14 @@ bool CColonne::bGetProprieteCellule(int32_t nPropriete, CValeur& resultat) {
          m_pclChampCellule->bGetProprieteParId(static_cast<Property>(nPropriete), resultat, nullptr);
 }
 
+void CColonne::GetFormatAffichage(CValeur& resultat) {
+  bGetProprieteCellule(static_cast<int32_t>(Property::DisplayFormat), resultat);
+}
+
+void CColonne::GetMasqueSaisie(CValeur& resultat) {
+  bGetProprieteCellule(static_cast<int32_t>(Property::InputMask), resultat);
+}
+
 // ---- Native readers
 
 int32_t CColonne::nGetNombreElements() {

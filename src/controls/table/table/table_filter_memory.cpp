@@ -82,7 +82,7 @@ CChaine CChampTable::sGetTexteFiltre() {
 bool CChampTable::bRestaureFiltre(const wchar_t* pszTexte) {
   m_filtre.tabConditions.clear();
   if (!pszTexte || !*pszTexte) return true;
-  std::vector<ox::CConditionFiltre> conditions;
+  ox::CFiltreTable filtre;
   for (const std::wstring& sEnregistrement : Decoupe(pszTexte, kSeparateurConditions)) {
     std::vector<std::wstring> champs = Decoupe(sEnregistrement, std::wstring(1, kSeparateurChamps));
     int32_t nColonne = -1;
@@ -91,11 +91,11 @@ bool CChampTable::bRestaureFiltre(const wchar_t* pszTexte) {
     if (champs.size() < kNbChamps || !bEntier(champs[0], nColonne) || !bIndiceColonneValide(nColonne) ||
         !m_tabColonnes[nColonne]->bEstNomme(champs[1].c_str()) || !bEntier(champs[2], nGenre))
       return false;
-    // The between kind's value is its two bounds joined by a tab: its record has one field more.
-    const bool bEntre = nGenre == ox::kFilterBetween && champs.size() == kNbChamps + 1;
-    if (!bEntre && (champs.size() != kNbChamps || nGenre < kPremierGenre || nGenre > kDernierGenre)) return false;
+    if ((nGenre < kPremierGenre || nGenre > kDernierGenre) && nGenre != ox::kFilterBetween) return false;
+    // The value is everything between the kind and the type: the between kind's two bounds are joined by a tab,
+    // and so is any value that held one when it was written.
     std::wstring sValeur = champs[3];
-    if (bEntre) sValeur += kSeparateurChamps + champs[4];
+    for (size_t i = 4; i + 1 < champs.size(); ++i) sValeur += kSeparateurChamps + champs[i];
     if (!bEntier(champs.back(), nType) || nType < 0 || nType > 0xFF) return false;
     ox::CConditionFiltre condition;
     condition.nPremiereColonne = nColonne;
@@ -105,9 +105,10 @@ bool CChampTable::bRestaureFiltre(const wchar_t* pszTexte) {
     if (condition.valeur.nCode() != nType &&
         condition.valeur.nConvertitType(static_cast<uint16_t>(nType)) >= kConversionEchouee)
       return false;
-    conditions.push_back(condition);
+    // A column named twice keeps its last condition, as when the user sets one after another.
+    filtre.AjouteCondition(condition);
   }
-  m_filtre.tabConditions = std::move(conditions);
+  m_filtre.tabConditions = std::move(filtre.tabConditions);
   return true;
 }
 

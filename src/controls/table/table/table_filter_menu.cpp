@@ -206,19 +206,20 @@ void CChampTable::ValideSaisieFiltre(int32_t nColonne, int32_t /*nLigneEntete*/,
   auto* pclEntete = dynamic_cast<CChampSaisie*>(m_pclChampEntete);
   if (!pclEntete || !pclEntete->hGetHwnd() || sbEnCours || !bIndiceColonneValide(nColonne)) return;
   // TODO(table): a bound table lets the queued keys reach the entry first, with the bound tables.
-  const int n = GetWindowTextLengthW(pclEntete->hGetHwnd());
-  std::wstring sTexte(size_t(n) + 1, L'\0');
-  GetWindowTextW(pclEntete->hGetHwnd(), sTexte.data(), n + 1);
-  sTexte.resize(size_t(n));
+  // The entry's value, not its text: a masked entry gives the value that its text stands for.
+  CValeur valeur;
+  pclEntete->GetValeur(valeur);
+  CValeur porteur;
+  const wchar_t* pszValeur = valeur.nCode() == 0 ? L"" : pszValeurEnChaine(valeur, porteur);
+  const bool bVide = !pszValeur || !*pszValeur;
   const bool bLiee = m_nModeContenu == ox::kListRowsBound;
-  if ((nOptions & 1) && bLiee && sTexte.empty()) return;
-  if (!m_saisieEntete.bFrappeSaisie && sTexte.empty()) {
+  if ((nOptions & 1) && bLiee && bVide) return;
+  if (!m_saisieEntete.bFrappeSaisie && bVide) {
     SupprimeFiltre(nColonne);
     return;
   }
   // TODO(table): over a column group's header the condition covers the group's columns, once headers have groups.
-  CValeur valeur;
-  valeur.SetChaine(sTexte.c_str());
+  if (bVide) valeur.SetChaine(L"");
   SetFiltre(nColonne, m_saisieEntete.nGenre, valeur);
 }
 
@@ -384,8 +385,9 @@ void CChampTable::RempliValeursColonne(int32_t nColonne, std::vector<std::wstrin
   const DWORD nDebut = GetTickCount();
   const bool bAffichage = nMode == kModeMenu && (colonne.bEstNumerique() || colonne.bEstDateHeure());
   for (int64_t nLigne = 0; nLigne < nGetNbLignes(); ++nLigne) {
-    // TODO(table): a bound table skips the rows that are neither cached nor loadable, and a row marked for deferred
-    // filling is filled first, with the bound tables.
+    // TODO(table): a bound table skips the rows that are neither cached nor loadable, with the bound tables.
+    // A row marked for a later fill is filled first; a fill that fails ends the collection.
+    if (!bPrepareLigne(nLigne, 0)) break;
     if (nMode == kModeMenu && GetTickCount() - nDebut > kDureeMaxValeursMs) break;
     CCelluleTable* pclCellule = pclGetCellule(nColonne, nLigne, 1);
     if (!pclCellule || pclCellule->valeur.nCode() == 0) continue;

@@ -140,6 +140,12 @@ bool CFiltreTable::bSupprime(int32_t nColonne) {
   return true;
 }
 
+void CFiltreTable::AjouteCondition(const CConditionFiltre& condition) {
+  std::erase_if(tabConditions,
+                [&](const CConditionFiltre& c) { return c.nPremiereColonne == condition.nPremiereColonne; });
+  tabConditions.push_back(condition);
+}
+
 bool CFiltreTable::bLignePasse(const CCelluleTable* pclCellules, int32_t nColonnes) const {
   if (!pclCellules) return false;
   for (const CConditionFiltre& condition : tabConditions) {
@@ -246,13 +252,12 @@ void CChampTable::FiltreColonne(int32_t nColonne, int32_t nOperateur, const CVal
   if (!bIndiceColonneValide(nColonne)) return;
   // A cell edited in place ends its editing first: its row may be filtered out.
   if (m_bEnSaisie) TermineSaisieCellule(0);
-  m_filtre.bSupprime(nColonne);
   ox::CConditionFiltre condition;
   condition.nPremiereColonne = nColonne;
   condition.nDerniereColonne = nColonne;
   condition.nOperateur = nOperateur;
   condition.valeur = valeur;
-  m_filtre.tabConditions.push_back(condition);
+  m_filtre.AjouteCondition(condition);
   AppliqueFiltre();
   m_nColonneFiltre = nColonne;
   // The user sees what the rows now answer: the column's condition as the table's tooltip.

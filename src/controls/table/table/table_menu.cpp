@@ -29,7 +29,6 @@ using namespace ox::table_menu;
 // The list box's edit-action flags that decide the editing options.
 constexpr int32_t kActionSupprimer = 0x1;
 constexpr int32_t kActionCopier = 0x2;
-constexpr int32_t kActionCouper = 0x4;
 constexpr int32_t kActionColler = 0x8;
 
 // The table's automatic members that a control may block.
@@ -185,7 +184,7 @@ CMenu* CChampTable::pclCreeMenuColonne(int32_t x, int32_t y) {
   }
   CMenu* pclMenu = pclCreeMenu();
   AjouteOptionsMenuAuto(pclMenu);
-  AjouteSeparateurUnique(pclMenu);
+  // The merge puts its own separator between the two groups.
   if (CMenu* pclPopup = pclChercheMenuFenetre(pszNomColonne)) pclMenu->FusionneMenu(pclPopup, pszNomColonne[0] == L'+');
   const int32_t nDerniere = pclMenu->nGetNbOptions() - 1;
   if (nDerniere >= 0 && pclMenu->pclGetOption(nDerniere)->bSeparateur()) pclMenu->SupprimeOption(nDerniere);
@@ -280,8 +279,7 @@ void CChampTable::AjouteOptionsMenuAuto(CMenu* pclMenu) {
   const int64_t nLignes = m_lstSelection.nNombre();
   const bool bSaisie = CChamp::bSaisieAutorisee();
   const bool bCopie = (m_nOptionsPressePapier & kActionCopier) && (nLignes > 0 || bCellules);
-  const bool bCoupe = bCopie && (m_nOptionsPressePapier & kActionSupprimer) && nLignes > 0 && bSaisie &&
-                      (m_nOptionsPressePapier & kActionCouper);
+  const bool bCoupe = bCopie && (m_nOptionsPressePapier & kActionSupprimer) && nLignes > 0 && bSaisie;
   const int32_t nColonne = m_tabEtatMenuXev[0];
   CColonne* pclColonne = bIndiceColonneValide(nColonne) ? m_tabColonnes[nColonne] : nullptr;
   const bool bColonneSaisie = pclColonne && pclColonne->nGetTypeCellule() == ox::kColumnKindEdit;
@@ -534,7 +532,6 @@ void CChampTable::AfficheMenuZoneVide(int32_t x, int32_t y) {
   AjouteOptionsMenuAuto(pclMenu);
   const wchar_t* pszNom = sGetNomMenuContextuel().pszOuVide();
   if (ox::bEstNomMenuFusion(pszNom) && hGetHwnd()) {
-    AjouteSeparateurUnique(pclMenu);
     if (CMenu* pclPopup = pclChercheMenuFenetre(pszNom)) pclMenu->FusionneMenu(pclPopup, pszNom[0] == L'+');
     AdopteMenu(*pclMenu);
   }
@@ -546,9 +543,7 @@ void CChampTable::AfficheMenuTotaux(int32_t x, int32_t y) {
   if (bMembreBloque(*this, kMembreTotaux)) return;
   CMenu* pclMenu = pclCreeMenu();
   AjouteMenuTotaux(pclMenu);
-  // The totals' options, without the sub-menu that holds them in the automatic menu.
-  CMenu* pclTotaux = pclMenu->nGetNbOptions() == 1 ? pclMenu->pclGetOption(0)->pclGetMenu() : nullptr;
-  if (pclTotaux && pclTotaux->nGetNbOptions() > 0 && !bMenuContextuelInterdit()) AfficheMenuTable(*pclTotaux, {x, y});
+  if (pclMenu->nGetNbOptions() > 0 && !bMenuContextuelInterdit()) AfficheMenuTable(*pclMenu, {x, y});
   pclMenu->nLibereReference();
 }
 

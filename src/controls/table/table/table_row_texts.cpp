@@ -172,8 +172,9 @@ void CChampTable::sGetTexteCellulesSelectionnees(CChaine& sTexte, uint32_t nOpti
 }
 
 void CChampTable::sGetTexteColonne(int32_t nColonne, CChaine& sTexte) {
-  // TODO(list): a memory table shown transposed fills the rows marked for a deferred filling first, once the list
-  // defers them.
+  // Shown transposed, a memory table's column is a line of the screen: its rows marked for a later fill are filled
+  // first.
+  if (m_bTransposee && m_nModeContenu == ox::kListRowsInMemory) bCompleteLignesMarquees(0);
   std::wstring s;
   CChaine sCellule;
   const int64_t n = nGetNbLignes();

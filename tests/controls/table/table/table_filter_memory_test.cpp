@@ -57,6 +57,20 @@ TEST_F(TableFilterText, ABetweenConditionKeepsItsTwoBounds) {
   EXPECT_EQ(Value(1), L"ar");
 }
 
+// One condition a column: a column named twice keeps its last condition, and a value holding a tab comes back whole.
+TEST_F(TableFilterText, AColumnNamedTwiceKeepsItsLastConditionAndAValueKeepsItsTab) {
+  ASSERT_TRUE(table->bRestaureFiltre(L"1\tTown\t31979\tPar\t110\r\n0\tCode\t31978\t2\t110\r\n1\tTown\t31980\tyo\t110"));
+  ASSERT_EQ(table->m_filtre.nGetNbConditions(), 2);
+  EXPECT_EQ(table->m_filtre.tabConditions[0].nPremiereColonne, 0);
+  EXPECT_EQ(table->m_filtre.tabConditions[1].nOperateur, kFilterContains);
+  EXPECT_EQ(Value(1), L"yo");
+  table->FiltreColonne(1, kFilterEqual, CValeur(L"a\tb"));
+  const CChaine text = table->sGetTexteFiltre();
+  ASSERT_TRUE(table->bRestaureFiltre(text.pszOuVide())) << text.pszOuVide();
+  ASSERT_EQ(table->m_filtre.nGetNbConditions(), 2);
+  EXPECT_EQ(Value(1), L"a\tb");
+}
+
 TEST_F(TableFilterText, OneBadRecordRefusesTheWholeText) {
   const std::wstring good = L"1\tTown\t31979\tPar\t110";
   for (const std::wstring& text :

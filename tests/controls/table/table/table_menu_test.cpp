@@ -23,10 +23,17 @@ constexpr UINT kCopy = 31901;
 constexpr UINT kFirstValue = 29900;
 
 const std::map<uint32_t, std::wstring>& Texts() {
-  static const std::map<uint32_t, std::wstring> texts = {
-      {3937, L"Columns"},       {4101, L"Copy the row"},   {4166, L"Copy the rows"}, {2639, L"Copy all"},
-      {5567, L"= %1"},          {5556, L"starts with %1"}, {1949, L"To a sheet"},    {1950, L"To a document"},
-      {4873, L"In the writer"}, {2110, L"To XML"}};
+  static const std::map<uint32_t, std::wstring> texts = {{3937, L"Columns"},
+                                                         {4101, L"Copy the row"},
+                                                         {4166, L"Copy the rows"},
+                                                         {2639, L"Copy all"},
+                                                         {5567, L"= %1"},
+                                                         {5556, L"starts with %1"},
+                                                         {1949, L"To a sheet"},
+                                                         {1950, L"To a document"},
+                                                         {4873, L"In the writer"},
+                                                         {2110, L"To XML"},
+                                                         {1947, L"Cut"}};
   return texts;
 }
 
@@ -82,6 +89,28 @@ TEST_F(TableMenu, TheCopyOptionSaysRowsFromTwoSelectedRows) {
   table->AjouteSelection(2);
   table->AjouteOptionsMenuAuto(&NewMenu());
   EXPECT_STREQ(Find(*menu, kCopy)->pszGetTexte(), L"Copy the rows");
+}
+
+// Cut asks for the copy, the delete action and a selected row; the cut action of Ctrl+X is not the menu's.
+TEST_F(TableMenu, CutIsOfferedWithTheCopyAndDeleteActionsAndASelectedRow) {
+  constexpr UINT kCut = 31902;
+  table->AjouteNouvelleColonne(L"Town", kColumnKindEdit);
+  table->nAjouteLignesTexte(L"Paris\r\nLyon", -1);
+  struct Case {
+    int32_t actions;
+    bool selected, enabled;
+  };
+  for (const Case& c : {Case{0x3, true, true}, Case{0x2, true, false}, Case{0x7, false, false}, Case{0x5, true, false},
+                        Case{0xF, true, true}}) {
+    SCOPED_TRACE(::testing::Message() << "actions " << c.actions << (c.selected ? ", a row selected" : ""));
+    table->m_nOptionsPressePapier = c.actions;
+    table->DeselectionneTout();
+    if (c.selected) table->SelectionneLigne(1);
+    table->AjouteOptionsMenuAuto(&NewMenu());
+    const COptionMenu* cut = Find(*menu, kCut);
+    ASSERT_NE(cut, nullptr);
+    EXPECT_EQ(const_cast<COptionMenu*>(cut)->nGetEtat() == ox::kOptionActive, c.enabled);
+  }
 }
 
 TEST_F(TableMenu, ColumnNineteenHundredAndOneIsHiddenFromItsSubMenuAndTheCopyIdentifierStillCopies) {

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -141,12 +142,14 @@ class TableMenus : public ColumnsOnAWindowBase {
   }
   // Columns "Code", "Town" and "Price", 80 pixels wide; the window's code adds the rows "n\tTown n\t3n".
   // `filterKind`: the filter that a letter typed on the table enters, 0 for the search.
-  // `numericPrice`: the prices are typed in a numeric edit.
-  void OpenTable(int rows, bool rememberFilters = false, int32_t filterKind = 0, bool numericPrice = false) {
+  // `numericPrice`: the prices are typed in a numeric edit, with that mask when one is given.
+  void OpenTable(int rows, bool rememberFilters = false, int32_t filterKind = 0, bool numericPrice = false,
+                 const wchar_t* priceMask = nullptr) {
     Control design = Table(L"Orders").At(16, 16, 320, 160);
     auto& part = design.Own<TablePart>();
     Control price = Edit(L"cellPrice");
     if (numericPrice) price.Own<EditPart>().Kind(EditKind::kNumeric);
+    if (priceMask) price.Own<EditPart>().mask = priceMask;
     part.Column(L"Code", Edit(L"cellCode"), 80)
         .Column(L"Town", Edit(L"cellTown"), 80)
         .Column(L"Price", std::move(price), 80);
@@ -424,6 +427,42 @@ TEST_F(TableMenus, AShortcutOfAColumnsOwnMenuRunsItsOption) {
   EXPECT_TRUE(ox::test::PumpUntil([&] { return runs == 1; })) << runs;
 }
 
+// A column's menu named with a plus sign joins the table's own options, before or after them, with one separator
+// between the two groups and none at either end.
+TEST_F(TableMenus, AColumnsMenuMergedWithThePlusSignHasOneSeparatorBetweenTheGroups) {
+  constexpr UINT kLog = 301;
+  Control design = Table(L"Orders").At(16, 16, 320, 160);
+  design.Own<TablePart>().Column(L"Code", Edit(L"cellCode"), 80).Column(L"Town", Edit(L"cellTown"), 80);
+  Window tables =
+      Window(L"Tables").Size(380, 220).PopupMenu(L"MnuCol", {Option(L"OptLog", L"&Log", kLog)}).Add(std::move(design));
+  ASSERT_NE(FindOrders(Open(tables)), nullptr);
+  face->nAjouteLigneTexte(L"1\tParis", 0);
+  SetForegroundWindow(window->Hwnd());
+  ox::test::PumpPending();
+  for (const wchar_t* name : {L"+MnuCol", L"MnuCol+"}) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(name)));
+    host::HostValue menuName{std::wstring(name)};
+    Set(Column(1), Property::kPopupMenu, menuName);
+    ASSERT_TRUE(Choose(CellPoint(0, 1), 0));
+    const std::vector<MenuOnScreen::Item>& items = MenuOnScreen::Items();
+    ASSERT_GE(items.size(), 3u);
+    EXPECT_FALSE(items.front().separator);
+    EXPECT_FALSE(items.back().separator);
+    for (size_t i = 1; i < items.size(); ++i)
+      EXPECT_FALSE(items[i - 1].separator && items[i].separator) << "two separators at " << i;
+    const auto log = std::find_if(items.begin(), items.end(), [](const MenuOnScreen::Item& i) { return i.id == kLog; });
+    ASSERT_NE(log, items.end());
+    if (name[0] == L'+') {
+      EXPECT_EQ(log + 1, items.end()) << "the column's menu comes last";
+      EXPECT_TRUE((log - 1)->separator);
+    } else {
+      EXPECT_EQ(log, items.begin()) << "the column's menu comes first";
+      EXPECT_TRUE((log + 1)->separator);
+    }
+    EXPECT_NE(MenuOnScreen::Find(kCopyAll), nullptr) << "with the table's own options";
+  }
+}
+
 TEST_F(TableMenus, TheHeadersStartsWithThenATypedTextAndEnterKeepTheMatchingRowsAndTheFilterIsSaved) {
   OpenTable(40, true);
   MenuOnScreen::SaveAs(L"table_header_menu");
@@ -494,6 +533,27 @@ TEST_F(TableMenus, TheEntryOfANumberColumnsTitleTakesDigitsOnly) {
   EXPECT_STREQ(text, L"12");
   keyboard.Press(VK_ESCAPE);
   ox::test::PumpPending();
+}
+
+// A number typed in the title's entry of a masked number column filters on the number, not on the text that the
+// mask shows for it.
+TEST_F(TableMenus, AMaskedNumberTypedInTheTitlesEntryFiltersOnItsValue) {
+  constexpr UINT kGreaterOrEqual = 31987;
+  std::map<uint32_t, std::wstring> texts = kTexts;
+  texts[5547] = L"Greater or equal";
+  TheHost().Library().UseHostTexts(texts);
+  OpenTable(0, false, 0, true, L"999 999");
+  for (int r = 0; r < 6; ++r)
+    face->nAjouteLigneTexte((std::to_wstring(r) + L"\tTown\t" + std::to_wstring(r * 500)).c_str(), 0);
+  ASSERT_TRUE(Choose(Title(2), kGreaterOrEqual, 0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() != nullptr && GetFocus() != hwnd; }));
+  keyboard.Type(L"1500");
+  ox::test::PumpPending();
+  wchar_t text[32] = {};
+  GetWindowTextW(GetFocus(), text, 32);
+  keyboard.Press(VK_RETURN);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 3; }))
+      << face->nGetNbLignes() << " rows after typing, shown as " << testing::PrintToString(std::wstring(text));
 }
 
 TEST_F(TableMenus, ALeftClickOnTheHeadersMenuButtonOpensTheTablesMenu) {

@@ -89,12 +89,9 @@ class TableTotalsOnAWindow : public ColumnsOnAWindowBase {
     return ChooseSumAt(POINT{(title.left + title.right) / 2, row * RowPitch() + RowPitch() / 2});
   }
   // The same at a point of the table's client area.
-  bool ChooseSumAt(POINT point, bool inSubMenu = true) {
+  bool ChooseSumAt(POINT point) {
     ClientToScreen(hwnd, &point);
-    if (inSubMenu)
-      MenuOnScreen::ChooseIn(0, kSum);
-    else
-      MenuOnScreen::Choose(kSum);
+    MenuOnScreen::ChooseIn(0, kSum);
     mouse.Click(point, MouseButton::Right);
     const bool seen = MenuOnScreen::WaitSeenAndClosed();
     ox::test::PumpFor(std::chrono::milliseconds(50));
@@ -152,12 +149,15 @@ class TableTotalsOnAWindow : public ColumnsOnAWindowBase {
     EXPECT_GT(InkBetween(last, rows.bottom + 2, client.bottom - 1, 1), 0) << "the band stays at the bottom";
     ox::test::SaveWindowSheet(hwnd, L"table-totals-sum-last-row");
 
-    // Chosen again from the menu of the totals themselves, the sum goes off and the rows take their room back.
+    // Chosen again from the menu of the totals themselves, the sum goes off and the rows take their room back. That
+    // menu is the totals' sub-menu alone, as in the cell's menu.
     RECT title{};
     face->GetRectangleTitreColonne(1, &title);
-    ASSERT_TRUE(ChooseSumAt(POINT{(title.left + title.right) / 2, (rows.bottom + client.bottom) / 2}, false));
-    ASSERT_FALSE(MenuOnScreen::Items().empty());
-    EXPECT_TRUE(MenuOnScreen::Items()[0].checked) << "the sum is on: its option is checked";
+    ASSERT_TRUE(ChooseSumAt(POINT{(title.left + title.right) / 2, (rows.bottom + client.bottom) / 2}));
+    ASSERT_EQ(MenuOnScreen::Items().size(), 1u);
+    EXPECT_EQ(MenuOnScreen::Items()[0].id, static_cast<UINT>(-1)) << "the totals' sub-menu";
+    ASSERT_FALSE(MenuOnScreen::SubItems().empty());
+    EXPECT_TRUE(MenuOnScreen::SubItems()[0].checked) << "the sum is on: its option is checked";
     EXPECT_EQ(DataArea().bottom, client.bottom);
     EXPECT_GT(InkBetween(Repainted(), 0, client.bottom, 0, &Highlight), 0) << "the current row stays in view";
   }
