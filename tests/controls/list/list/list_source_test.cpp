@@ -226,6 +226,29 @@ TEST_F(ListFromSource, TheCaretOfABoundListLeavesTheSourceWhereItStood) {
   list->m_clLiaison.Ferme();
 }
 
+// The value that stands for "no row": -1 without a stored item, else what the source says of the stored item's
+// type: 0 for a number, the empty text for a text.
+TEST_F(ListFromSource, TheEmptyValueOfABoundListFollowsItsStoredItemsType) {
+  list->m_nModeContenu = kListRowsBound;
+  list->m_sSource.Affecte(L"ORDERS");
+  list->m_nNbLignesPage = 20;
+  CXError error;
+  ASSERT_TRUE(list->m_clLiaison.bLieEtRemplit(list->pclGetCibleParcours(), 0, 0, context, &error))
+      << error.nIdentifiant;
+  list->m_clLiaison.ArreteChargement();
+  struct Case {
+    const wchar_t* item;
+    const wchar_t* empty;
+  };
+  for (const Case c : {Case{L"", L"-1"}, Case{L"QUANTITY", L"0"}, Case{L"ID", L"0"}, Case{L"CUSTOMER", L""}}) {
+    list->m_sRubriqueMemorisee.Affecte(c.item);
+    CValeur value;
+    list->GetValeurVide(value);
+    EXPECT_EQ(Text(value), c.empty) << c.item;
+  }
+  list->m_clLiaison.Ferme();
+}
+
 // A bound list whose binding reaches its first shown record passes its check; once the records are gone, the check
 // fails with the record message and the list's name in the details.
 TEST_F(ListFromSource, ABoundListThatCannotReachItsFirstShownRecordFailsItsBindingCheck) {
