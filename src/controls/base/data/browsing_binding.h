@@ -274,6 +274,8 @@ class CLiaisonParcours : public CLiaisonSource {
   void GardeLigne(int64_t nLigne);
   void OublieLigneGardee(int64_t nLigne) { m_tabGardees.Supprime(nLigne); }
   void OublieLignesGardees() { m_tabGardees.ViderListeObjets(); }
+  // Frees every record of the window of records; the owner asks it when it frees its rows with their records.
+  void VideCache();
   void DemandeArret() { m_bArretDemande = 1; }
   // The binding's own typed value, which the control's description keeps (a list's property 62).
   CValeur& ValeurPropre() { return m_valeurPropre; }
@@ -309,7 +311,6 @@ class CLiaisonParcours : public CLiaisonSource {
   void* pLitDonnees();
   CEntreeParcours* pclNouvelleEntree(void* pDonnees);
   CEntreeParcours* pclEntreeRecord(int64_t nLigne, const CListePaires& liste) const;
-  void VideCache();
   void AjouteEntreeVide();
   void LibereMarqueurs();
   bool bAtteintDernier();
