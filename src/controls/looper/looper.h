@@ -329,6 +329,7 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // The first row of a row's line as the rows are laid out: the line start with breaks, else the row rounded down
   // to a multiple of the repetitions per line.
   int64_t nGetDebutLigneGrille(int64_t nLigne);
+  int64_t nDebutDeLigneAffichee(int64_t nLigne) override { return nGetDebutLigneGrille(nLigne); }
   int64_t nLigneSuivante(int64_t nLigne, uint32_t nDrapeaux) override;
   // Left and Right in a line of several repetitions: the caret steps to the previous or next row, across the line's
   // end, through the list's own row change.

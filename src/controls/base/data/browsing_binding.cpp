@@ -1141,6 +1141,6 @@ bool CLiaisonParcours::bComptageFinal() {
 
 void CLiaisonParcours::GardeLigne(int64_t nLigne) {
   CEntreeParcours* pclEntree = pclGetEntree(nLigne, 0);
-  if (!pclEntree) return;
+  if (!pclEntree || m_tabGardees.bCherche(nLigne, nullptr)) return;
   m_tabGardees.Ajoute(pclEntree, nLigne);
 }

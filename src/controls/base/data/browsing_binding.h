@@ -269,7 +269,13 @@ class CLiaisonParcours : public CLiaisonSource {
   void SetLigneEnAttente(int64_t nLigne, int32_t nApres, int32_t nAvant);
   int64_t nGetLigneEnAttente() const { return m_nLigneEnAttente; }
   size_t nGetNbPlaces() const { return m_places.size(); }
+  // The records kept for rows drawn while they are not loaded (a list's recent-selection band): keeping a row's
+  // record (nothing without one, once per row), forgetting one row's, forgetting all.
   void GardeLigne(int64_t nLigne);
+  void OublieLigneGardee(int64_t nLigne) { m_tabGardees.Supprime(nLigne); }
+  void OublieLignesGardees() { m_tabGardees.ViderListeObjets(); }
+  // Frees every record of the window of records; the owner asks it when it frees its rows with their records.
+  void VideCache();
   void DemandeArret() { m_bArretDemande = 1; }
   // The binding's own typed value, which the control's description keeps (a list's property 62).
   CValeur& ValeurPropre() { return m_valeurPropre; }
@@ -305,7 +311,6 @@ class CLiaisonParcours : public CLiaisonSource {
   void* pLitDonnees();
   CEntreeParcours* pclNouvelleEntree(void* pDonnees);
   CEntreeParcours* pclEntreeRecord(int64_t nLigne, const CListePaires& liste) const;
-  void VideCache();
   void AjouteEntreeVide();
   void LibereMarqueurs();
   bool bAtteintDernier();

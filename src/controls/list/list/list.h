@@ -555,6 +555,9 @@ class CChampListe : public CChampWin32, public IDefilable {
   bool bOptionFenetre(int32_t nOption);
   // Rows laid out in a grid (derived controls; not the list box).
   virtual bool bEnGrille() { return false; }
+  // The first row of the line that holds the row, for a list that lays several rows out on a line: the row itself
+  // in the list box.
+  virtual int64_t nDebutDeLigneAffichee(int64_t nLigne) { return nLigne; }
   // A list laid out as a grid computes its rows shown, its scroll bars, the scrolling that brings a row into view
   // and the redraw from a row on from its cells; the list box calls them only while `bEnGrille` answers true.
   // `bLiaison`: a bound list's binding may be given the rows shown (the layout does not keep the cache as it is).

@@ -104,7 +104,8 @@ void CChampListe::AjouteHistoriqueSelection(int64_t nLigne, int32_t nPosition) {
       if (!pszSource || !pszSource[0]) return;
       // A row whose record the binding cannot give is not added.
       if (!m_clLiaison.bLigneExiste(nLiee)) return;
-      // TODO(base): the binding keeps a copy of the row's record for the band, so that it draws unloaded.
+      // The binding keeps a copy of the row's record for the band, so that the band draws it unloaded.
+      m_clLiaison.GardeLigne(nLiee);
     }
   }
   if (!m_pclHistoriqueSelection) m_pclHistoriqueSelection = new CBandeHistoriqueListe(*this);
@@ -121,15 +122,16 @@ void CChampListe::SelectionneDepuisHistorique(int64_t nLigne, int32_t nIndex) {
 
 void CChampListe::SupprimeHistoriqueSelection(int32_t nIndex) {
   if (!m_pclHistoriqueSelection || nIndex < 0 || nIndex >= m_pclHistoriqueSelection->nGetNbEntrees()) return;
+  const int64_t nLigne = m_pclHistoriqueSelection->nGetEntree(nIndex);
   m_pclHistoriqueSelection->Supprime(nIndex);
-  // TODO(base): a bound list's binding forgets the record it kept for that row.
+  if (m_nModeContenu == ox::kListRowsBound) m_clLiaison.OublieLigneGardee(m_bLigneVide ? nLigne - 1 : nLigne);
 }
 
 void CChampListe::LibereHistoriqueSelection() {
   if (!m_pclHistoriqueSelection) return;
   delete m_pclHistoriqueSelection;
   m_pclHistoriqueSelection = nullptr;
-  // TODO(base): a bound list's binding forgets every record it kept for the band.
+  if (m_nModeContenu == ox::kListRowsBound) m_clLiaison.OublieLignesGardees();
   if (!hGetHwnd()) return;
   RecalculeAffichage(0, nullptr);
   Invalide(nullptr, 0);

@@ -256,9 +256,9 @@ void CChampListe::SupprimeTout() {
     pclEcouteur->LignesEffacees();
 }
 
-void CChampListe::LibereLignes(bool bTout, bool /*bVideCache*/) {
+void CChampListe::LibereLignes(bool bTout, bool bVideCache) {
   for (int32_t i = m_tabLignes.nNombre() - 1; i >= 0; --i) LibereLigne(m_tabLignes[i], 0);
-  // TODO(base): when asked, the binding's cache is emptied too, once the binding lets its owner ask for it.
+  if (bVideCache) m_clLiaison.VideCache();
   if (bTout)
     m_tabLignes.Libere();
   else

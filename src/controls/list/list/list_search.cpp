@@ -182,7 +182,17 @@ void CChampListe::GetValeurVide(CValeur& valeur) {
     valeur.SetEntier(-1);
     return;
   }
-  // TODO(base): a stored item of a numeric type gives the integer 0 once the source tells the item's type.
+  // The source tells the stored item's type: "no row" is 0 for a numeric item, else the empty text.
+  CContexteQF* pclContexte = m_clLiaison.pclGetContexte();
+  if (!pclContexte) pclContexte = pclGetSourceLiaison();
+  int32_t nType = 0;
+  int32_t nCle = 0;
+  if (pclContexte &&
+      pclContexte->bDecritRubrique(pszGetSourceRecherche(), m_sRubriqueMemorisee.pszOuVide(), &nType, &nCle) &&
+      CLiaisonSource::bRubriqueNumerique(nType)) {
+    valeur.SetEntier(0);
+    return;
+  }
   valeur.SetChaine(L"");
 }
 
@@ -329,9 +339,9 @@ int64_t CChampListe::nChercheLigneLiee(const wchar_t* pszRubrique, const CValeur
       ++nLigne;
       ++nPremiere;
     }
-    // TODO(tree): a looper laid out in a grid moves the row shown first back to the start of its line, the binding
-    // moving back by as many records.
-    if (nPremiere >= 0) AfficheLigneLiee(nPremiere);
+    // A list with several rows a line shows the found row's line from its start: the binding's window of records
+    // moves back with the first row shown.
+    if (nPremiere >= 0) AfficheLigneLiee(nDebutDeLigneAffichee(nPremiere));
   }
   return nLigne;
 }

@@ -158,11 +158,21 @@ void CChampTable::PremiereCellule() { bDeplaceDansLigne(nColonneSaisissableVoisi
 
 void CChampTable::DerniereCellule() { bDeplaceDansLigne(nColonneSaisissableVoisine(m_nLigneCurseur, -1, true)); }
 
+namespace {
+// The search of the row above that can be entered: past the rows whose cell is hidden or inactive, upwards.
+constexpr uint32_t kPasVersLeHaut = 0x10;
+constexpr uint32_t kPasLigneSaisissable = ox::kRowStepSkipAttributes | ox::kRowStepSkipAttributesToo | kPasVersLeHaut;
+}  // namespace
+
 void CChampTable::LignePrecedenteSaisie() {
   if (!m_bEnSaisie || m_nLigneCurseur <= 0) return;
-  // TODO(list): the target is the previous row that can be entered, and without one the list scrolls one line up,
-  // once the list searches rows that can be entered.
-  const int64_t nCible = m_nLigneCurseur - 1;
+  // The rows whose cell of the edited column is hidden or inactive are stepped over; with none left above, the
+  // list scrolls one line up instead.
+  const int64_t nCible = nLignePrecedente(m_nLigneCurseur, kPasLigneSaisissable);
+  if (nCible < 0) {
+    DefileHaut(0);
+    return;
+  }
   bChangeLigneDeplacement(nCible, nCible, -1, -1);
   if (hGetHwnd() && m_nLigneCurseur >= 0) AfficheLigne(m_nLigneCurseur);
 }

@@ -11,6 +11,7 @@
 #include "controls/base/control_factory.h"
 #include "controls/list/imageview/image_view.h"
 #include "controls/list/list/list.h"
+#include "controls/list/list/list_recent.h"
 #include "controls/list/list/list_source.h"
 #include "core/errors/error.h"
 #include "core/records/error_detail.h"
@@ -223,6 +224,53 @@ TEST_F(ListFromSource, TheCaretOfABoundListLeavesTheSourceWhereItStood) {
     EXPECT_TRUE(list->m_clLiaison.MarqueurCourant().bEgal(5)) << flags;
     EXPECT_EQ(current(), before) << flags;
   }
+  list->m_clLiaison.Ferme();
+}
+
+// The value that stands for "no row": -1 without a stored item, else what the source says of the stored item's
+// type: 0 for a number, the empty text for a text.
+TEST_F(ListFromSource, TheEmptyValueOfABoundListFollowsItsStoredItemsType) {
+  list->m_nModeContenu = kListRowsBound;
+  list->m_sSource.Affecte(L"ORDERS");
+  list->m_nNbLignesPage = 20;
+  CXError error;
+  ASSERT_TRUE(list->m_clLiaison.bLieEtRemplit(list->pclGetCibleParcours(), 0, 0, context, &error))
+      << error.nIdentifiant;
+  list->m_clLiaison.ArreteChargement();
+  struct Case {
+    const wchar_t* item;
+    const wchar_t* empty;
+  };
+  for (const Case c : {Case{L"", L"-1"}, Case{L"QUANTITY", L"0"}, Case{L"ID", L"0"}, Case{L"CUSTOMER", L""}}) {
+    list->m_sRubriqueMemorisee.Affecte(c.item);
+    CValeur value;
+    list->GetValeurVide(value);
+    EXPECT_EQ(Text(value), c.empty) << c.item;
+  }
+  list->m_clLiaison.Ferme();
+}
+
+// The recent-selection band of a bound list keeps the records of its rows, so that it draws them while the binding's
+// window of records is elsewhere; a row that leaves the band, or the band freed, lets its record go.
+TEST_F(ListFromSource, TheRecentBandKeepsTheRecordsOfItsBoundRowsWhileTheyAreInIt) {
+  list->m_nModeContenu = kListRowsBound;
+  list->m_sSource.Affecte(L"ORDERS");
+  list->m_nNbLignesPage = 20;
+  CXError error;
+  ASSERT_TRUE(list->m_clLiaison.bLieEtRemplit(list->pclGetCibleParcours(), 0, 0, context, &error))
+      << error.nIdentifiant;
+  list->m_clLiaison.ArreteChargement();
+  list->AjouteHistoriqueSelection(5, 0);
+  list->AjouteHistoriqueSelection(7, 0);
+  list->AjouteHistoriqueSelection(9, 0);
+  list->m_clLiaison.PlaceDebut(200);
+  for (const int64_t row : {5, 7}) EXPECT_NE(list->m_clLiaison.pclGetEntree(row, 0), nullptr) << row;
+  EXPECT_EQ(list->m_clLiaison.pclGetEntree(6, 0), nullptr) << "not in the band";
+  list->SupprimeHistoriqueSelection(list->m_pclHistoriqueSelection->nIndexDe(5));
+  EXPECT_EQ(list->m_clLiaison.pclGetEntree(5, 0), nullptr);
+  EXPECT_NE(list->m_clLiaison.pclGetEntree(7, 0), nullptr);
+  list->LibereHistoriqueSelection();
+  EXPECT_EQ(list->m_clLiaison.pclGetEntree(7, 0), nullptr);
   list->m_clLiaison.Ferme();
 }
 
