@@ -1,13 +1,15 @@
 // The floating frame of a dockable bar and the popup of the formatting toolbar.
 #include "controls/base/tool_windows.h"
 
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/window_display_services.h"
 
 namespace {
-// Styles of the floating frame: a topmost tool window with a caption and a system menu.
-constexpr DWORD kStyleCadre = WS_POPUP | WS_CLIPCHILDREN | WS_BORDER | WS_DLGFRAME | WS_SYSMENU;
+// Styles of the floating frame: a topmost tool window with a caption, a system menu and a sizing border, by which
+// the user reflows the bar's controls into rows.
+constexpr DWORD kStyleCadre = WS_POPUP | WS_CLIPCHILDREN | WS_BORDER | WS_DLGFRAME | WS_SYSMENU | WS_THICKFRAME;
 constexpr DWORD kStyleEtenduCadre = WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_WINDOWEDGE | WS_EX_DLGMODALFRAME;
 constexpr DWORD kStyleEtenduMiroir = WS_EX_LAYOUTRTL | WS_EX_RTLREADING;
 // Caption states that the window shows for an active and an inactive tool window.
@@ -34,6 +36,58 @@ CCadreBarreFlottante::~CCadreBarreFlottante() = default;
 void CCadreBarreFlottante::AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) {
   nStyle |= kStyleCadre;
   nStyleEtendu |= kStyleEtenduCadre;
+  // A bar that reads from right to left floats in a mirrored frame.
+  if (m_pclBarre && m_pclBarre->ChampBarre().bEstDroiteAGauche()) nStyleEtendu |= kStyleEtenduMiroir;
+}
+
+bool CCadreBarreFlottante::bCree(HWND hProprietaire, const wchar_t* pszTitre) {
+  if (bAFenetreSysteme()) return true;
+  // The bar may have been made before it had a window: its window is the one it has now.
+  if (m_pclBarre) Hierarchie().pclFenetreMere = m_pclBarre->ChampBarre().pclGetChampFenetreMere();
+  const HINSTANCE hInstance = ghModuleBibliotheque ? ghModuleBibliotheque : GetModuleHandleW(nullptr);
+  bCreeEx(pszTitre ? pszTitre : L"", 0, hProprietaire, nullptr, hInstance, m_rect);
+  return bAFenetreSysteme();
+}
+
+void CCadreBarreFlottante::DetruitCadre() {
+  if (!bAFenetreSysteme()) return;
+  GetWindowRect(hGetHwnd(), &m_rect);
+  DetruitFenetre();
+}
+
+void CCadreBarreFlottante::DeplaceEcran(POINT ecran) {
+  OffsetRect(&m_rect, ecran.x - m_rect.left, ecran.y - m_rect.top);
+  if (bAFenetreSysteme())
+    SetWindowPos(hGetHwnd(), nullptr, ecran.x, ecran.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+SIZE CCadreBarreFlottante::TailleExterieure(int32_t nLargeurClient, int32_t nHauteurClient) {
+  RECT rect{0, 0, nLargeurClient, nHauteurClient};
+  AjusteRectangle(rect);
+  return SIZE{rect.right - rect.left, rect.bottom - rect.top};
+}
+
+void CCadreBarreFlottante::SetTailleClientCadre(int32_t nLargeur, int32_t nHauteur) {
+  const SIZE taille = TailleExterieure(nLargeur, nHauteur);
+  m_rect.right = m_rect.left + taille.cx;
+  m_rect.bottom = m_rect.top + taille.cy;
+  if (bAFenetreSysteme())
+    SetWindowPos(hGetHwnd(), nullptr, 0, 0, taille.cx, taille.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+POINT CCadreBarreFlottante::GetPositionEcran() const {
+  if (!bAFenetreSysteme()) return POINT{m_rect.left, m_rect.top};
+  RECT rect{};
+  GetWindowRect(hGetHwnd(), &rect);
+  return POINT{rect.left, rect.top};
+}
+
+void CCadreBarreFlottante::SetTitre(const wchar_t* pszTitre) {
+  if (bAFenetreSysteme()) SetWindowTextW(hGetHwnd(), pszTitre ? pszTitre : L"");
+}
+
+void CCadreBarreFlottante::Montre(int32_t nMode) {
+  if (bAFenetreSysteme()) ShowWindow(hGetHwnd(), nMode);
 }
 
 void CCadreBarreFlottante::CadreModifie(int32_t, int32_t) {
@@ -122,27 +176,24 @@ LRESULT CCadreBarreFlottante::nTraiteRedimensionnement(WPARAM wParam, LPARAM lPa
   return 0;
 }
 
-void ox::AppliqueCommandeCadreFlottant(HWND hCadre, HWND hParent, WPARAM nCommande) {
-  if (!hCadre) return;
+LRESULT CCadreBarreFlottante::nTraiteCommande(WPARAM wParam, LPARAM) {
+  const HWND hCadre = hGetHwnd();
+  if (!hCadre) return 0;
   // Showing is tested first: with both bits the frame is shown.
-  if (nCommande & ox::kFrameShow)
+  if (wParam & ox::kFrameShow)
     SetWindowPos(hCadre, nullptr, 0, 0, 0, 0, kMontre);
-  else if (nCommande & ox::kFrameHide)
+  else if (wParam & ox::kFrameHide)
     SetWindowPos(hCadre, nullptr, 0, 0, 0, 0, kCache);
-  if (nCommande & (ox::kFrameEnable | ox::kFrameDisable)) EnableWindow(hCadre, (nCommande & ox::kFrameEnable) != 0);
-  if ((nCommande & ox::kFrameAboveParent) && hParent && GetWindow(hParent, GW_HWNDPREV) != hCadre) {
+  if (wParam & (ox::kFrameEnable | ox::kFrameDisable)) EnableWindow(hCadre, (wParam & ox::kFrameEnable) != 0);
+  if (wParam & (ox::kFrameActive | ox::kFrameInactive))
+    ProcDefaut(hCadre, WM_NCACTIVATE, (wParam & ox::kFrameActive) != 0, 0);
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  const HWND hParent = pclFenetre ? pclFenetre->hGetHwnd() : nullptr;
+  if ((wParam & ox::kFrameAboveParent) && hParent && GetWindow(hParent, GW_HWNDPREV) != hCadre) {
     // Just above its parent window: after the window that stands above the parent.
     const HWND hDessus = GetWindow(hParent, GW_HWNDPREV);
     SetWindowPos(hCadre, hDessus ? hDessus : HWND_TOP, 0, 0, 0, 0, kAuDessusParent);
   }
-}
-
-LRESULT CCadreBarreFlottante::nTraiteCommande(WPARAM wParam, LPARAM) {
-  const HWND hWnd = hGetHwnd();
-  CChamp* pclFenetre = pclGetChampFenetreMere();
-  ox::AppliqueCommandeCadreFlottant(hWnd, pclFenetre ? pclFenetre->hGetHwnd() : nullptr, wParam);
-  if (wParam & (ox::kFrameActive | ox::kFrameInactive))
-    ProcDefaut(hWnd, WM_NCACTIVATE, (wParam & ox::kFrameActive) != 0, 0);
   return 0;
 }
 

@@ -24,11 +24,6 @@ enum FloatingFrameCommand : WPARAM {
   kFrameAboveParent = 0x1000,
 };
 
-// Applies a floating frame's command word to its native window: shown or hidden (showing wins), enabled or
-// disabled, and put just above its parent window; the activation bits are the caller's, which passes
-// WM_NCACTIVATE to its own original procedure.
-void AppliqueCommandeCadreFlottant(HWND hCadre, HWND hParent, WPARAM nCommande);
-
 // What the floating frame asks of the dockable bar that made it. The bar (a control of its own family) answers;
 // base code never includes it.
 class FloatingBarOwner {
@@ -58,12 +53,30 @@ struct TextBarRecord {
 }  // namespace ox
 
 // The floating frame of a dockable bar that the user detached: a topmost tool window with a caption and a system
-// menu, which belongs to the bar and forwards the control layer's questions to the bar's window. It has no
-// factory type (its type number is 0). Closing it only tells the bar.
+// menu, which belongs to the bar and forwards the control layer's questions to the bar's window. The bar makes it
+// once and gives it a native window only while it floats: the bar's own window is then its child at (0, 0). It has
+// no factory type (its type number is 0). Closing it only tells the bar.
 class CCadreBarreFlottante : public CChamp {
  public:
   explicit CCadreBarreFlottante(ox::FloatingBarOwner* pclBarre);
   ~CCadreBarreFlottante() override;
+
+  // Makes the native window, hidden, at the stored place (screen pixels), owned by hProprietaire. True when the
+  // frame has its window.
+  bool bCree(HWND hProprietaire, const wchar_t* pszTitre);
+  // Destroys the native window, keeping its last place.
+  void DetruitCadre();
+  // The stored place, which the native window takes when it is made or moved.
+  void SetRectStocke(const RECT& rect) { m_rect = rect; }
+  const RECT& GetRectStocke() const { return m_rect; }
+  void DeplaceEcran(POINT ecran);
+  // The outer size of a client area of that size.
+  SIZE TailleExterieure(int32_t nLargeurClient, int32_t nHauteurClient);
+  void SetTailleClientCadre(int32_t nLargeur, int32_t nHauteur);
+  // Top-left of the frame on the screen.
+  POINT GetPositionEcran() const;
+  void SetTitre(const wchar_t* pszTitre);
+  void Montre(int32_t nMode);
 
   int32_t nGetType() const override { return 0; }
   int32_t nGetIdTexteType() const override { return 0; }
@@ -82,6 +95,7 @@ class CCadreBarreFlottante : public CChamp {
 
  private:
   ox::FloatingBarOwner* m_pclBarre;  // not counted: the bar owns the frame
+  RECT m_rect{};
 };
 
 // The popup window of the automatic formatting toolbar of rich-text edits: a tool window that belongs to the

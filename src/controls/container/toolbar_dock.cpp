@@ -127,7 +127,7 @@ HRESULT CChampBarreOutils::hrCree(CObjet** ppObjet) {
   return ox::hrCreeObjet<CChampBarreOutils>(ppObjet, &CChampBarreOutils::hrInitialise);
 }
 
-CChampBarreOutils::CChampBarreOutils() : m_cadre(*this) {
+CChampBarreOutils::CChampBarreOutils() : m_pclCadre(new CCadreBarreFlottante(this)) {
   ox::ControlGeometry& g = Geometrie();
   g.nLargeurMin96 = ox::kDockMinimumSize96;
   g.nHauteurMin96 = ox::kDockMinimumSize96;
@@ -140,7 +140,8 @@ CChampBarreOutils::CChampBarreOutils() : m_cadre(*this) {
 CChampBarreOutils::~CChampBarreOutils() {
   CacheFantome();
   DetruitFenetre();
-  m_cadre.Detruit();
+  m_pclCadre->DetruitCadre();
+  m_pclCadre->nLibereReference();
 }
 
 HRESULT CChampBarreOutils::hrInitialise() { return FAILED(hrInitialiseStyle()) ? E_FAIL : S_OK; }
@@ -494,7 +495,7 @@ RECT CChampBarreOutils::GetRectAncrage(CChamp& fenetre, int32_t nPosition, int32
     default:
       rect = RECT{x, y, x + cx, y + cy};
       {
-        const SIZE exterieur = m_cadre.TailleExterieure(cx, cy);
+        const SIZE exterieur = m_pclCadre->TailleExterieure(cx, cy);
         rect.right = rect.left + exterieur.cx;
         rect.bottom = rect.top + exterieur.cy;
       }
@@ -703,7 +704,7 @@ void CChampBarreOutils::PlaceRect(const RECT& rect) {
 
 RECT CChampBarreOutils::RectCadreEcran(const RECT& rectClient) {
   RECT rect = rectClient;
-  const SIZE exterieur = m_cadre.TailleExterieure(rect.right - rect.left, rect.bottom - rect.top);
+  const SIZE exterieur = m_pclCadre->TailleExterieure(rect.right - rect.left, rect.bottom - rect.top);
   rect.right = rect.left + exterieur.cx;
   rect.bottom = rect.top + exterieur.cy;
   return rect;
@@ -743,13 +744,13 @@ void CChampBarreOutils::FlotteA(const RECT& rect) {
   if (bEstDroiteAGauche()) coin.x = rect.right;
   ClientToScreen(pclFenetre->hGetHwnd(), &coin);
   if (bEstDroiteAGauche()) coin.x -= rect.right - rect.left;
-  if (bFlottante() && m_cadre.hGetHwnd()) {
-    m_cadre.Deplace(coin);
+  if (bFlottante() && m_pclCadre->hGetHwnd()) {
+    m_pclCadre->DeplaceEcran(coin);
     return;
   }
   const int32_t nAncienne = m_nPosition;
   const ox::ZoneLibre avant = GetZoneLibre(*pclFenetre, nullptr);
-  m_cadre.Detruit();
+  m_pclCadre->DetruitCadre();
   Flotte(RECT{coin.x, coin.y, coin.x + (rect.right - rect.left), coin.y + (rect.bottom - rect.top)});
   if (nAncienne != ox::kDockFloating) {
     RangeCote(*pclFenetre, nAncienne, 0);
@@ -760,14 +761,14 @@ void CChampBarreOutils::FlotteA(const RECT& rect) {
 void CChampBarreOutils::Flotte(const RECT& rect) {
   CChamp* pclFenetre = pclFenetreUtilisable();
   if (!pclFenetre) return;
-  m_cadre.SetRectStocke(rect);
+  m_pclCadre->SetRectStocke(rect);
   m_bReparentage = true;
   const HWND hWnd = hGetHwnd();
-  if (hWnd && m_cadre.bCree(pclFenetre->hGetHwnd(), Description().sTexteAffiche.pszOuVide(), bEstDroiteAGauche())) {
-    SetParent(hWnd, m_cadre.hGetHwnd());
-    m_cadre.SetTitre(Description().sTexteAffiche.pszOuVide());
+  if (hWnd && m_pclCadre->bCree(pclFenetre->hGetHwnd(), Description().sTexteAffiche.pszOuVide())) {
+    SetParent(hWnd, m_pclCadre->hGetHwnd());
+    m_pclCadre->SetTitre(Description().sTexteAffiche.pszOuVide());
     RECT client{};
-    GetClientRect(m_cadre.hGetHwnd(), &client);
+    GetClientRect(m_pclCadre->hGetHwnd(), &client);
     m_nPosition = ox::kDockFloating;
     Geometrie().nX = 0;
     Geometrie().nY = 0;
@@ -780,8 +781,8 @@ void CChampBarreOutils::Flotte(const RECT& rect) {
   m_nPosition = ox::kDockFloating;
   MetDrapeauxAncrage();
   if (m_bTailleAuto) RepositionneChamps();
-  if (EtatAffichage().bVisible && m_cadre.hGetHwnd()) {
-    const HWND hCadre = m_cadre.hGetHwnd();
+  if (EtatAffichage().bVisible && m_pclCadre->hGetHwnd()) {
+    const HWND hCadre = m_pclCadre->hGetHwnd();
     ShowWindow(hCadre, SW_SHOWNA);
     SetWindowPos(hCadre, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     SendMessageW(hCadre, WM_NCACTIVATE, TRUE, 0);
@@ -811,7 +812,7 @@ void CChampBarreOutils::Ancre(int32_t nPosition, const RECT& rect) {
   MemorisePosition96();
   RepositionneChamps();
   MetDrapeauxAncrage();
-  m_cadre.Detruit();
+  m_pclCadre->DetruitCadre();
   if (hWnd && EtatAffichage().bVisible) ShowWindow(hWnd, SW_SHOWNA);
   RangeCote(*pclFenetre, nPosition, 0);
   DecaleChampsFenetre(nPosition, avant, GetZoneLibre(*pclFenetre, nullptr));
@@ -895,7 +896,7 @@ void CChampBarreOutils::Reorganise() {
   if (bGetTailleAncree(m_nPosition, taille)) {
     if (bFlottante()) {
       m_bRedimensionCadre = true;
-      m_cadre.SetTailleClient(taille.cx, taille.cy);
+      m_pclCadre->SetTailleClientCadre(taille.cx, taille.cy);
       m_bRedimensionCadre = false;
       SetTaille(taille.cx, taille.cy);
     } else {
@@ -911,8 +912,8 @@ void CChampBarreOutils::Reorganise() {
 
 POINT CChampBarreOutils::GetPositionDansFenetre() {
   CChamp* pclFenetre = pclGetChampFenetreMere();
-  if (bFlottante() && m_cadre.hGetHwnd() && pclFenetre && pclFenetre->hGetHwnd()) {
-    POINT point = m_cadre.GetPositionEcran();
+  if (bFlottante() && m_pclCadre->hGetHwnd() && pclFenetre && pclFenetre->hGetHwnd()) {
+    POINT point = m_pclCadre->GetPositionEcran();
     ScreenToClient(pclFenetre->hGetHwnd(), &point);
     return point;
   }
@@ -925,11 +926,11 @@ POINT CChampBarreOutils::GetPositionDansFenetre() {
 
 void CChampBarreOutils::SetXDansFenetre(int32_t x) {
   CChamp* pclFenetre = pclGetChampFenetreMere();
-  if (bFlottante() && m_cadre.hGetHwnd() && pclFenetre && pclFenetre->hGetHwnd()) {
+  if (bFlottante() && m_pclCadre->hGetHwnd() && pclFenetre && pclFenetre->hGetHwnd()) {
     POINT point = GetPositionDansFenetre();
     point.x = x;
     ClientToScreen(pclFenetre->hGetHwnd(), &point);
-    m_cadre.Deplace(point);
+    m_pclCadre->DeplaceEcran(point);
     return;
   }
   const POINT position = GetPositionDansFenetre();
@@ -941,11 +942,11 @@ void CChampBarreOutils::SetXDansFenetre(int32_t x) {
 
 void CChampBarreOutils::SetYDansFenetre(int32_t y) {
   CChamp* pclFenetre = pclGetChampFenetreMere();
-  if (bFlottante() && m_cadre.hGetHwnd() && pclFenetre && pclFenetre->hGetHwnd()) {
+  if (bFlottante() && m_pclCadre->hGetHwnd() && pclFenetre && pclFenetre->hGetHwnd()) {
     POINT point = GetPositionDansFenetre();
     point.y = y;
     ClientToScreen(pclFenetre->hGetHwnd(), &point);
-    m_cadre.Deplace(point);
+    m_pclCadre->DeplaceEcran(point);
     return;
   }
   const POINT position = GetPositionDansFenetre();
@@ -957,10 +958,10 @@ void CChampBarreOutils::SetYDansFenetre(int32_t y) {
 
 void CChampBarreOutils::PlaceFenetre(int32_t x, int32_t y) {
   CChamp* pclFenetre = pclGetChampFenetreMere();
-  if (bFlottante() && m_cadre.hGetHwnd() && pclFenetre && pclFenetre->hGetHwnd()) {
+  if (bFlottante() && m_pclCadre->hGetHwnd() && pclFenetre && pclFenetre->hGetHwnd()) {
     POINT point{x, y};
     ClientToScreen(pclFenetre->hGetHwnd(), &point);
-    m_cadre.Deplace(point);
+    m_pclCadre->DeplaceEcran(point);
     return;
   }
   CChampConteneur::PlaceFenetre(x, y);
@@ -970,7 +971,7 @@ void CChampBarreOutils::Redimensionne(int32_t nLargeur, int32_t nHauteur, uint32
   if (bFlottante()) {
     if (m_bReparentage) return;
     m_bRedimensionCadre = true;
-    m_cadre.SetTailleClient(nLargeur, nHauteur);
+    m_pclCadre->SetTailleClientCadre(nLargeur, nHauteur);
     m_bRedimensionCadre = false;
     CChampConteneur::Redimensionne(nLargeur, nHauteur, nOptions);
     return;
@@ -995,7 +996,7 @@ void CChampBarreOutils::SetVisibiliteFenetre(int32_t nMode, HDWP* phLot, HWND hP
     MontreCadreFlottant(bVisible && nMode != SW_HIDE && pclFenetre && pclFenetre->hGetHwnd() &&
                         IsWindowVisible(pclFenetre->hGetHwnd()));
     // The bar's window stays shown inside its frame, whose visibility stands for the bar's.
-    if (hGetHwnd() && GetParent(hGetHwnd()) == m_cadre.hGetHwnd()) {
+    if (hGetHwnd() && GetParent(hGetHwnd()) == m_pclCadre->hGetHwnd()) {
       CChampConteneur::SetVisibiliteFenetre(nMode, nullptr, nullptr);
       return;
     }
@@ -1011,8 +1012,8 @@ void CChampBarreOutils::SetVisibiliteFenetre(int32_t nMode, HDWP* phLot, HWND hP
 }
 
 void CChampBarreOutils::MontreCadreFlottant(bool bFenetreVisible) {
-  if (!bFlottante() || !m_cadre.hGetHwnd()) return;
-  m_cadre.Montre(bFenetreVisible && EtatAffichage().bVisible ? SW_SHOWNA : SW_HIDE);
+  if (!bFlottante() || !m_pclCadre->hGetHwnd()) return;
+  m_pclCadre->Montre(bFenetreVisible && EtatAffichage().bVisible ? SW_SHOWNA : SW_HIDE);
 }
 
 void CChampBarreOutils::AppliqueAncrage(const CParamAncrage& parametres) {
@@ -1022,7 +1023,7 @@ void CChampBarreOutils::AppliqueAncrage(const CParamAncrage& parametres) {
 
 // ---- The floating frame's callbacks
 
-void CChampBarreOutils::CadreTailleClient(int32_t nLargeur, int32_t nHauteur) {
+void CChampBarreOutils::PrendTaille(int32_t nLargeur, int32_t nHauteur) {
   if (m_bRedimensionCadre || m_bReparentage || !bFlottante()) return;
   const HWND hWnd = hGetHwnd();
   if (!hWnd) return;
@@ -1031,13 +1032,6 @@ void CChampBarreOutils::CadreTailleClient(int32_t nLargeur, int32_t nHauteur) {
   Geometrie().nHauteur = nHauteur;
   RecalculeTailleClient();
   RepositionneChamps();
-}
-
-void CChampBarreOutils::CadreDeplacementSysteme(POINT ecran) {
-  const HWND hWnd = hGetHwnd();
-  if (!hWnd) return;
-  ScreenToClient(hWnd, &ecran);
-  CommenceDeplacement(ecran.x, ecran.y);
 }
 
 // ---- The drag
@@ -1332,7 +1326,7 @@ void CChampBarreOutils::ChargePosition() {
     ClientToScreen(pclFenetre->hGetHwnd(), &ecran);
     if (!MonitorFromPoint(ecran, MONITOR_DEFAULTTONULL)) return;
     if (!bFlottante()) FlotteEn(x, y);
-    m_cadre.Deplace(ecran);
+    m_pclCadre->DeplaceEcran(ecran);
     return;
   }
   SIZE taille{};

@@ -17,8 +17,8 @@
 #include "controls/base/control_type.h"
 #include "controls/base/property_table.h"
 #include "controls/base/standard_controller.h"
+#include "controls/base/tool_windows.h"
 #include "controls/container/container_interface.h"
-#include "controls/container/toolbar_dock_frame.h"
 
 class CFenetre;
 class CFenetreFantome;
@@ -100,7 +100,7 @@ class CControleurBarreOutils : public CControleurStandard {
 // a column. Several bars at one edge stand in lines along it. The user drags it by its grip (or, floating, by its
 // frame's caption): a translucent picture shows where it would land. Its position and place are remembered
 // between runs when asked. Lengths are pixels of the window's client area unless named 96.
-class CChampBarreOutils : public CChampConteneur, public ox::DockBarFrameOwner {
+class CChampBarreOutils : public CChampConteneur, public ox::FloatingBarOwner {
  public:
   static HRESULT hrCree(CObjet** ppObjet);
   CChampBarreOutils();
@@ -176,7 +176,7 @@ class CChampBarreOutils : public CChampConteneur, public ox::DockBarFrameOwner {
   bool bDeplacementEnCours() const { return m_bDeplacement; }
   // Escape during a drag: the capture goes, and with it the drag, the bar staying where it was.
   bool bAnnuleGlissement() override;
-  CFenetreBarreAncrableFlottante& CadreFlottant() { return m_cadre; }
+  CCadreBarreFlottante& CadreFlottant() { return *m_pclCadre; }
 
   // The window's visible bars docked at an edge, the excluded one left out, from the edge inwards.
   static std::vector<CChampBarreOutils*> ListeBarres(CChamp& fenetre, int32_t nCote, CChampBarreOutils* pclExclue);
@@ -214,7 +214,7 @@ class CChampBarreOutils : public CChampConteneur, public ox::DockBarFrameOwner {
   // Starts a drag with the pointer at (x, y) of the bar's client area.
   void CommenceDeplacement(int32_t x, int32_t y);
   void MontreCadreFlottant(bool bFenetreVisible) override;
-  HWND hGetCadreFlottant() override { return bFlottante() ? m_cadre.hGetHwnd() : nullptr; }
+  HWND hGetCadreFlottant() override { return bFlottante() ? m_pclCadre->hGetHwnd() : nullptr; }
   // X and Y as the properties read them, in the window's client coordinates; and written.
   POINT GetPositionDansFenetre();
   void SetXDansFenetre(int32_t x);
@@ -228,11 +228,18 @@ class CChampBarreOutils : public CChampConteneur, public ox::DockBarFrameOwner {
   void DessineImage(HDC hdc, const RECT& rect, int32_t nPositionCible);
 
   // The floating frame's callbacks.
-  void CadreMesure(int32_t& nLargeur, int32_t& nHauteur, int32_t nLargeurProposee) override {
-    MesureFlottant(nLargeur, nHauteur, nLargeurProposee);
+  CChamp& ChampBarre() override { return *this; }
+  bool bDispositionEnCours() override { return m_bRedimensionCadre || m_bReparentage; }
+  void PrendTaille(int32_t nLargeur, int32_t nHauteur) override;
+  // The user's drag proposes a client width: the bar answers the width and height that its rows need.
+  SIZE TailleAdmise(SIZE proposee) override {
+    int32_t nLargeur = 0;
+    int32_t nHauteur = 0;
+    MesureFlottant(nLargeur, nHauteur, proposee.cx);
+    return SIZE{nLargeur, nHauteur};
   }
-  void CadreTailleClient(int32_t nLargeur, int32_t nHauteur) override;
-  void CadreDeplacementSysteme(POINT ecran) override;
+  void DemarreDeplacement(POINT point) override { CommenceDeplacement(point.x, point.y); }
+  void Notifie(int32_t nNotification) override { nEnvoieNotification(nNotification); }
 
  private:
   class Dessinateur : public IDessinateurFantome {
@@ -284,7 +291,7 @@ class CChampBarreOutils : public CChampConteneur, public ox::DockBarFrameOwner {
   bool m_bDeplacement = false;
   POINT m_prise{};
   CFenetreFantome* m_pclFantome = nullptr;  // counted; made for each drag
-  CFenetreBarreAncrableFlottante m_cadre;
+  CCadreBarreFlottante* m_pclCadre;  // counted; made by the constructor, with a native window only while floating
   bool m_bReparentage = false;
   bool m_bRedimensionCadre = false;
   // The visible flag last seen by the window's show and hide.

@@ -63,6 +63,25 @@ TEST_F(ToolWindowTest, ClosingTheFloatingFrameOnlyTellsTheBar) {
   frame->nLibereReference();
 }
 
+TEST_F(ToolWindowTest, TheFloatingFrameOfARightToLeftBarIsMirroredAndKeepsItsPlace) {
+  SetWindowLongW(window->hGetHwnd(), GWL_EXSTYLE, GetWindowLongW(window->hGetHwnd(), GWL_EXSTYLE) | WS_EX_LAYOUTRTL);
+  Bar bar(*window);
+  auto* frame = new CCadreBarreFlottante(&bar);
+  frame->SetRectStocke(RECT{300, 300, 400, 360});
+  ASSERT_TRUE(frame->bCree(window->hGetHwnd(), L"bar"));
+  const HWND hWnd = frame->hGetHwnd();
+  EXPECT_TRUE(GetWindowLongW(hWnd, GWL_EXSTYLE) & WS_EX_LAYOUTRTL);
+  EXPECT_FALSE(IsWindowVisible(hWnd)) << "made hidden";
+  EXPECT_EQ(GetWindow(hWnd, GW_OWNER), window->hGetHwnd());
+  frame->DeplaceEcran(POINT{320, 310});
+  // Destroyed, the frame keeps its last place for the next time the bar floats.
+  frame->DetruitCadre();
+  EXPECT_FALSE(IsWindow(hWnd));
+  EXPECT_EQ(frame->GetPositionEcran().x, 320);
+  EXPECT_EQ(frame->GetPositionEcran().y, 310);
+  frame->nLibereReference();
+}
+
 TEST_F(ToolWindowTest, TextBarPopupIsMirroredUnderARightToLeftWindowAndHidesOnClose) {
   SetWindowLongW(window->hGetHwnd(), GWL_EXSTYLE, GetWindowLongW(window->hGetHwnd(), GWL_EXSTYLE) | WS_EX_LAYOUTRTL);
   TextBarRecord record;

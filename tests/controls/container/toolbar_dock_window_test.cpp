@@ -249,6 +249,20 @@ TEST_F(DockableBarOnAWindow, DraggedToTheLeftEdgeItBecomesAColumnAndDraggedOutIt
   EXPECT_TRUE(GetWindowLongW(frame, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
   EXPECT_EQ(RectIn(bar_, frame).left, 0);
   EXPECT_EQ(RectIn(Item(1), bar_).top, RectIn(Item(0), bar_).top);
+  // Closing the frame from its system menu leaves the frame and the bar where they are.
+  EXPECT_EQ(GetWindowLongW(frame, GWL_STYLE) & (WS_SYSMENU | WS_THICKFRAME), WS_SYSMENU | WS_THICKFRAME);
+  EXPECT_TRUE(GetWindowLongW(frame, GWL_EXSTYLE) & WS_EX_TOPMOST);
+  SendMessageW(frame, WM_SYSCOMMAND, SC_CLOSE, 0);
+  EXPECT_TRUE(IsWindowVisible(frame));
+  EXPECT_EQ(GetParent(bar_), frame);
+  EXPECT_EQ(face_->nGetPosition(), 4);
+  // Narrowed by its border, the frame snaps to the rows that the bar's controls then need.
+  RECT sizing{};
+  GetWindowRect(frame, &sizing);
+  const LONG rowHeight = sizing.bottom - sizing.top;
+  sizing.right = sizing.left + (sizing.right - sizing.left) / 2;
+  SendMessageW(frame, WM_SIZING, WMSZ_RIGHT, reinterpret_cast<LPARAM>(&sizing));
+  EXPECT_GT(sizing.bottom - sizing.top, rowHeight);
 
   // Its frame's caption drags it back onto the top edge.
   RECT frameRect{};
