@@ -203,8 +203,44 @@ bool CLiaisonParcours::bForcee() {
 
 bool CLiaisonParcours::bLie(ox::BoundList* pclListe, CProprietaireLiaison* pclProprietaire, uint32_t nOptions,
                             CContexteQF* pclSource, CXError* pclErreur) {
+  // The same list bound again to a source of the engine keeps the records it holds, with the context and the source
+  // they were read from, until the engine has started the new browse: a refused browse leaves them shown. Any other
+  // binding starts afresh.
+  const int32_t nValeurs = pclProprietaire ? pclProprietaire->nGetNbValeurs() : 0;
+  const int32_t bModeMemoire = pclListe && pclListe->nGetModeContenu() == ox::kContentModeMemory ? 1 : 0;
+  const wchar_t* pszListe = pclListe ? pclListe->pszGetSourceListe(0) : L"";
+  const bool bGarde = m_bLie && m_pclContexte && pclListe && pclListe == m_pclListe && m_sNomVariable.bVide() &&
+                      nValeurs > 0 && nValeurs == m_nValeursParEnregistrement && bModeMemoire == m_bModeMemoire &&
+                      pszListe[pszListe[0] == L'@' ? 1 : 0] != L':';
+  if (!bGarde) {
+    m_bLie = 0;
+    return bLieSource(pclListe, pclProprietaire, nOptions, pclSource, pclErreur, true);
+  }
+  m_pclContexte->nAjouteReference();
+  const auto pclContexteAvant = ox::Reference<CContexteQF>::Adopt(m_pclContexte);
+  const CChaine sSourceAvant(L"%s", m_sNomSource.pszOuVide());
+  const int32_t bProcedureFiltreAvant = m_bProcedureFiltre;
+  if (!bLieSource(pclListe, pclProprietaire, nOptions, pclSource, pclErreur, false)) {
+    SetContexte(pclContexteAvant.Get());
+    m_sNomSource = sSourceAvant;
+    m_bProcedureFiltre = bProcedureFiltreAvant;
+    return false;
+  }
+  // The browse has started: the records held before give way to the ones it reads, their positions freed in the
+  // context that gave them.
+  CContexteQF* pclContexte = m_pclContexte;
+  pclContexte->nAjouteReference();
+  const auto pclContexteApres = ox::Reference<CContexteQF>::Adopt(pclContexte);
+  SetContexte(pclContexteAvant.Get());
+  Reinitialise();
+  SetContexte(pclContexteApres.Get());
+  return true;
+}
+
+bool CLiaisonParcours::bLieSource(ox::BoundList* pclListe, CProprietaireLiaison* pclProprietaire, uint32_t nOptions,
+                                  CContexteQF* pclSource, CXError* pclErreur, bool bVide) {
   m_pclListe = pclListe;
-  m_nLignesChargees = 0;
+  if (bVide) m_nLignesChargees = 0;
   m_nValeursParEnregistrement = pclProprietaire ? pclProprietaire->nGetNbValeurs() : 0;
   if (m_nValeursParEnregistrement == 0 && pclListe && pclListe->Champ().pclGetParent()) return false;
   m_pclProprietaire = pclProprietaire;
@@ -212,7 +248,7 @@ bool CLiaisonParcours::bLie(ox::BoundList* pclListe, CProprietaireLiaison* pclPr
   CChaine sSource(L"%s", pclListe ? pclListe->pszGetSourceListe(0) : L"");
   if (sSource.cCaractere(0) == L'@') sSource.Supprime(0, 1);
   const bool bVariable = sSource.cCaractere(0) == L':';
-  Reinitialise();
+  if (bVide) Reinitialise();
   if (pclSource || bVariable) {
     SetContexte(pclSource);
     if (pclListe && bResoutParLaFenetre(&pclListe->Champ(), sSource)) {

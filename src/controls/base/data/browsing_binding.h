@@ -97,6 +97,9 @@ class BoundList {
   virtual void PrepareRelecture(int64_t nLigne) = 0;
   virtual void ChargeBlocSuivant() = 0;
   virtual void ReinitialiseAffichage() = 0;
+  // The engine has started the browse of a fill: the rows that the records read replace go now, not before, so that
+  // a refused browse leaves the rows shown as they were.
+  virtual void VideAvantRemplissage() {}
   virtual void TraiteLigne(ox::RowRecord& ligne, intptr_t nMot1, intptr_t nMot2) = 0;
   virtual int64_t nGetLigneCourante() = 0;
   // The forced current row and its flag: held when the row is not -1 and the flag is 0.
@@ -164,6 +167,9 @@ class CLiaisonParcours : public CLiaisonSource {
   bool bLie(ox::BoundList* pclListe, CProprietaireLiaison* pclProprietaire, uint32_t nOptions, CContexteQF* pclSource,
             CXError* pclErreur);
   bool bLieSiNecessaire(ox::BoundList* pclListe, CContexteQF* pclSource, CXError* pclErreur);
+  // The binding itself, emptying the records held first when `bVide`, else leaving that to the caller.
+  bool bLieSource(ox::BoundList* pclListe, CProprietaireLiaison* pclProprietaire, uint32_t nOptions,
+                  CContexteQF* pclSource, CXError* pclErreur, bool bVide);
   // Binds to a language variable and fills a row from each of its elements.
   bool bLieVariable(const wchar_t* pszNom, CXError* pclErreur);
   // A variable walk's elements judged by the control's own filter (through their values) and its filter process.

@@ -208,9 +208,10 @@ bool CLiaisonParcours::bDeplaceRelatif(int64_t nNombre, int64_t nDepuis) {
 
 bool CLiaisonParcours::bLieEtRemplit(ox::BoundList* pclListe, uint32_t nOptions, uint32_t nMode, CContexteQF* pclSource,
                                      CXError* pclErreur) {
-  m_bLie = 0;
+  // A refused binding leaves the list as it was: the binding keeps the records it held, the list its rows.
   if (!bLie(pclListe, &pclListe->Proprietaire(), nOptions, pclSource, pclErreur)) return false;
   m_bLie = 1;
+  pclListe->VideAvantRemplissage();
   if (m_bModeMemoire) return bEstArbre(pclListe) ? bRemplitHierarchie(0, pclErreur) : bRemplitMemoire(nMode, pclErreur);
   CalculeBesoinChargement();
   if (!m_bBesoinChargement || pclListe->bChargeADemande()) {

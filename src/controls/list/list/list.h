@@ -964,6 +964,8 @@ class CChampListe : public CChampWin32, public IDefilable {
   int64_t m_nLigneClic = -1;            // the row hit by the last press
   int32_t m_bModificationNotifiee = 0;  // the change notification went out since the last refresh of a bound list
   int32_t m_bEnNotification = 0;        // the list is sending its change notification
+  bool m_bVidageEnAttente = false;      // a refill empties the list once its browse has started
+  uint32_t m_nDrapeauxVidage = 0;       // the refill's flags, for that emptying
 
   // ---- Data-bound refresh (list_refresh.cpp)
   // Re-reads the rows from the source (`ox::kRefreshCount`...); the argument goes to the error report, and the
@@ -974,6 +976,8 @@ class CChampListe : public CChampWin32, public IDefilable {
   bool RafraichitDepuisSource(uint32_t nDrapeaux, intptr_t nArgument = 0, int32_t* pbModificationNotifiee = nullptr,
                               CXError* pclErreur = nullptr);
   bool bRemplitDepuisSource(uint32_t nDrapeaux, CContexteQF* pclContexte, CXError& erreur, int32_t& bNotifiee);
+  // Once the engine has started the browse of a refill: the rows, selection and caret that the records read replace.
+  void VideAvantRemplissage();
   void SignaleErreurSource(CXError& erreur, intptr_t nArgument);
   void SourceModifiee();
   void AfficheEnregistrementCourant();

@@ -4,6 +4,7 @@
 #include <wchar.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "controls/base/control_warnings.h"
@@ -146,20 +147,28 @@ bool CChampListe::RafraichitDepuisSource(uint32_t nDrapeaux, intptr_t nArgument,
   return bSansErreur;
 }
 
-bool CChampListe::bRemplitDepuisSource(uint32_t nDrapeaux, CContexteQF* pclContexte, CXError& erreur,
-                                       int32_t& bNotifiee) {
-  m_clLiaison.SetRemplissageManuel(m_nModeContenu == ox::kListRowsBound && m_bRemplissageManuel);
-  if (m_clLiaison.bChargementActif()) m_clLiaison.Reinitialise();
+void CChampListe::VideAvantRemplissage() {
+  if (!std::exchange(m_bVidageEnAttente, false)) return;
   LibereHistoriqueSelection();
-  const int64_t nAncien = nGetNbLignes();
   DeselectionneTout();
-  SetLigneCurseur(-1, (nDrapeaux & ox::kRefreshForceCaret) ? kCaretClearQuiet : 0);
+  SetLigneCurseur(-1, (m_nDrapeauxVidage & ox::kRefreshForceCaret) ? kCaretClearQuiet : 0);
   if (m_nModeContenu == ox::kListRowsFromSource || bEstSourceVariable()) {
     SupprimeTout();
     if (m_bLigneVide) AjouteLigneSource(m_sTexteLigneVide.pszOuVide(), -1, -1);
   }
   SetPremiereLigneVisible(0, 0);
   if (m_clLiaison.bChargementActif()) MetAJourLibelleCompte(true, false);
+}
+
+bool CChampListe::bRemplitDepuisSource(uint32_t nDrapeaux, CContexteQF* pclContexte, CXError& erreur,
+                                       int32_t& bNotifiee) {
+  m_clLiaison.SetRemplissageManuel(m_nModeContenu == ox::kListRowsBound && m_bRemplissageManuel);
+  // A loading under way stops; the records it read stay until the engine has started the new browse.
+  if (m_clLiaison.bChargementActif()) m_clLiaison.ArreteChargement();
+  const int64_t nAncien = nGetNbLignes();
+  // The rows go once the engine has started the browse (the binding calls back): a refusal loses nothing shown.
+  m_bVidageEnAttente = true;
+  m_nDrapeauxVidage = nDrapeaux;
   bool bRempli = false;
   {
     const HWND hParent = GetParent(hGetHwnd());
@@ -174,9 +183,11 @@ bool CChampListe::bRemplitDepuisSource(uint32_t nDrapeaux, CContexteQF* pclConte
                                           nDrapeaux & (ox::kRefreshReexecute | ox::kRefreshFillOption10), 0,
                                           pclContexte, &erreur);
     } catch (...) {
+      m_bVidageEnAttente = false;
       if (bEnBloc) m_bChargementEnCours = 0;
       throw;
     }
+    m_bVidageEnAttente = false;
     if (bEnBloc) m_bChargementEnCours = 0;
     verrouParent.Libere();
     // A parent that was drawing is told once that its frame may have changed with the rows.

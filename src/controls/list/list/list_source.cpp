@@ -279,6 +279,7 @@ CCibleParcoursListe* CChampListe::pclCreeCibleParcours() { return new CCibleParc
 
 CChamp& CCibleParcoursListe::Champ() { return m_liste; }
 int32_t CCibleParcoursListe::nGetModeContenu() { return m_liste.m_nModeContenu; }
+void CCibleParcoursListe::VideAvantRemplissage() { m_liste.VideAvantRemplissage(); }
 const wchar_t* CCibleParcoursListe::pszGetSourceListe(int64_t /*nLigne*/) { return m_liste.m_sSource.pszOuVide(); }
 void CCibleParcoursListe::SetSourceListe(const wchar_t* pszSource) { m_liste.m_sSource.Affecte(pszSource); }
 

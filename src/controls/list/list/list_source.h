@@ -60,6 +60,7 @@ class CCibleParcoursListe : public ox::BoundList, public CProprietaireLiaison {
   void PrepareRelecture(int64_t /*nLigne*/) override {}
   void ChargeBlocSuivant() override;
   void ReinitialiseAffichage() override {}
+  void VideAvantRemplissage() override;
   void TraiteLigne(ox::RowRecord& /*ligne*/, intptr_t /*nMot1*/, intptr_t /*nMot2*/) override {}
   int64_t nGetLigneCourante() override;
   int64_t nGetLigneForcee() override;

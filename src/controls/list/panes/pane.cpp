@@ -15,6 +15,7 @@
 #include "controls/base/keep_alive.h"
 #include "controls/base/object_creator.h"
 #include "controls/base/property_not_implemented.h"
+#include "controls/list/list/row_height_scale.h"
 #include "controls/list/panes/pane_list.h"
 #include "controls/list/panes/pane_list_interface.h"
 #include "core/errors/error.h"
@@ -35,7 +36,9 @@ HRESULT CElementPanneauListe::hrCree(CObjet** ppObjet) {
 
 CElementPanneauListe::CElementPanneauListe(CChampListePanneaux* pclProprietaire)
     : m_pclProprietaire(pclProprietaire), m_conteneur(*this) {
-  if (pclProprietaire) m_champs.nHauteur = pclProprietaire->nDpiVers96(pclProprietaire->nHauteurLigneDefaut());
+  // The list's default row height is shown at its DPI and zoom: the pane keeps it at 96 dpi and 100 %.
+  if (pclProprietaire)
+    m_champs.nHauteur = ox::nHauteurLigneHorsEchelle(*pclProprietaire, pclProprietaire->nHauteurLigneDefaut());
   m_nHauteurLigne96 = m_champs.nHauteur;
 }
 

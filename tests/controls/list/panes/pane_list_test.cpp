@@ -141,5 +141,21 @@ TEST(PaneListControlRecord, TheHeightAtFirstDisplayFollowsTheDpi) {
   list->nLibereReference();
 }
 
+// A pane added while the list is zoomed keeps the list's default row height unzoomed: back at 100 % its row is as
+// high as one added at 100 %.
+TEST(PaneListControlRecord, APaneAddedInAZoomedListKeepsTheDefaultHeight) {
+  CChampListePanneaux* list = NewPaneList();
+  ASSERT_EQ(Load(*list, OwnPart(Orders())), 0u);
+  const int32_t unzoomed = list->nHauteurLigneDefaut();
+  list->SetZoom(150);
+  ASSERT_NE(list->nHauteurLigneDefaut(), unzoomed);
+  CElementPanneauListe* pane = list->pclInserePanneauHote(static_cast<int32_t>(list->nGetNbLignes()));
+  ASSERT_NE(pane, nullptr);
+  EXPECT_EQ(pane->nGetHauteur96(), list->nDpiVers96(unzoomed));
+  list->SetZoom(100);
+  EXPECT_EQ(list->nHauteurLigne(pane->nGetLigne()), unzoomed);
+  list->nLibereReference();
+}
+
 }  // namespace
 }  // namespace ox::test

@@ -303,13 +303,18 @@ TEST_P(TableOnSource, TheRecordsReadAgainAreThoseThatPassTheFilter) {
   if (!Bound()) EXPECT_EQ(Rows(), kPeople + 2);
 }
 
-// An error of the engine while the rows are read again goes into the caller's record.
+// An error of the engine while the rows are read again goes into the caller's record, and the rows read before
+// stay shown.
 TEST_P(TableOnSource, AnEngineErrorDuringTheReloadGoesIntoTheCallersRecord) {
   Fill();
   data::FailCall(L"bPrepareParcours", kDiskFull, L"The disk is full.");
   CXError error;
   table->RechargeDepuisLiaison(kReloadRows, &error, 0);
   EXPECT_EQ(error.nIdentifiant, static_cast<uint32_t>(kDiskFull));
+  table->ActualiseNbLignes(1);
+  EXPECT_EQ(Rows(), kPeople) << "a refused reload loses no row";
+  EXPECT_EQ(Cell(0, 0), L"P1");
+  EXPECT_EQ(Cell(2, 7), L"Town8");
   // The next reload reads the records again.
   CXError again;
   table->RechargeDepuisLiaison(kReloadRows, &again, 0);

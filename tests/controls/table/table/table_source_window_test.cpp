@@ -351,6 +351,9 @@ TEST_F(TableBoundTitles, AnEngineErrorWhileTheRecordsAreReadAgainIsRaised) {
   data::FailCall(L"bPrepareParcours", kDiskFull, L"The disk is full.");
   Click(Title(0));
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Reported(kDiskFull); }));
+  // The refusal loses nothing shown: the rows read before stay, in their order.
+  EXPECT_EQ(face->nGetNbLignes(), 30);
+  EXPECT_EQ(CellText(0, 0), L"P1");
   // Once the engine works again, the next click reads the records in the column's order: the other way, since
   // the first click counts as the last one.
   Click(Title(0));
