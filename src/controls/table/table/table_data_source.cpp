@@ -106,8 +106,11 @@ void CChampTable::LitEnregistrementValeurs(CTableauValeurs& valeurs) {
       m_clLiaison.LitValeurRubrique(valeurs[c], pszRubrique, 0);
       continue;
     }
-    // A column without an item shows what its cell control holds before anything is typed: its default value.
-    pclColonne->GetValeurDefautCellule(valeurs[c], pclColonne->pclGetChampCellule(), pclColonne->nGetTypeCellule());
+    // A column without an item shows what its cell control holds now; without a control, the kind's empty value.
+    if (CChamp* pclChamp = pclColonne->pclGetChampCellule())
+      pclChamp->GetValeurChamp(valeurs[c]);
+    else
+      pclColonne->GetValeurDefautCellule(valeurs[c], nullptr, pclColonne->nGetTypeCellule());
   }
 }
 

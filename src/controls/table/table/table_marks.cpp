@@ -3,6 +3,11 @@
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 
+namespace {
+// The redraw of a change of the column marks.
+constexpr uint32_t kRedessinMarquesColonnes = 0x80;
+}  // namespace
+
 bool CChampTable::bMarquageCellulesPossible() {
   return m_nOptionMarquageCellules != 0 && !bEstSansSaisie() && !bEstLiee();
 }
@@ -69,13 +74,13 @@ void CChampTable::RestaureMarquesCellules(const CTableau<ox::MarqueCelluleTable>
 void CChampTable::MarqueColonne(int32_t nColonne) {
   if (!bIndiceColonneValide(nColonne)) return;
   pclGetColonne(nColonne)->m_bMarquee = 1;
-  if (hGetHwnd()) Invalide(nullptr, 0);
+  if (hGetHwnd()) Invalide(nullptr, kRedessinMarquesColonnes);
 }
 
 void CChampTable::DemarqueColonne(int32_t nColonne) {
   if (!bIndiceColonneValide(nColonne)) return;
   pclGetColonne(nColonne)->m_bMarquee = 0;
-  if (hGetHwnd()) Invalide(nullptr, 0);
+  if (hGetHwnd()) Invalide(nullptr, kRedessinMarquesColonnes);
 }
 
 bool CChampTable::bColonneMarquee(int32_t nColonne) {
@@ -90,5 +95,5 @@ int32_t CChampTable::nGetNbColonnesMarquees() {
 
 void CChampTable::EffaceMarquesColonnes() {
   for (CColonne* pclColonne : m_tabColonnes) pclColonne->m_bMarquee = 0;
-  if (hGetHwnd()) Invalide(nullptr, 0);
+  if (hGetHwnd()) Invalide(nullptr, kRedessinMarquesColonnes);
 }

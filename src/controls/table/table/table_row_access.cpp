@@ -7,9 +7,11 @@
 #include <utility>
 
 #include "controls/base/control_display_state.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/control_type.h"
 #include "controls/base/keep_alive.h"
 #include "controls/table/table/table.h"
+#include "controls/table/table/table_breaks.h"
 #include "controls/table/table/table_column.h"
 #include "draw/elements/list_element.h"
 #include "draw/elements/table_element.h"
@@ -26,7 +28,10 @@ void CChampTable::SupprimeTout() {
   CChampListe::SupprimeTout();
   ReplaceControlesZones();
   if (m_bTotauxActifs) RecalculeTotaux();
-  if (hGetHwnd()) Invalide(nullptr, 0);
+  if (!hGetHwnd()) return;
+  // The scroll bars lose the rows' range.
+  MetAJourAscenseurs();
+  Invalide(nullptr, 0);
 }
 
 void CChampTable::SetCellulesLigne(int64_t nLigne, CCelluleTable* pclCellules) {
@@ -49,6 +54,25 @@ int64_t CChampTable::nGetNbLignesAvecSpeciales() {
 
 void CChampTable::ChangeHauteurLigne(int32_t nAncienne, int32_t nNouvelle) {
   const int32_t nDelta = nNouvelle - nAncienne;
+  // The controls of the shown footers follow the rows' height: they move down and grow by the difference.
+  if (hGetHwnd() && nDelta != 0 && bRupturesActives())
+    for (int32_t n = 0; n < nGetNbRuptures(); ++n) {
+      CRuptureTable* pclRupture = pclGetRupture(n);
+      if (!pclRupture || !pclRupture->bPiedAffiche) continue;
+      CConteneurChamps& conteneur = pclRupture->Pied().Conteneur();
+      for (int32_t i = 0; i < conteneur.nGetNbChamps(); ++i)
+        if (CChamp* pclChamp = conteneur.pclGetChamp(i)) {
+          const int32_t nY96 = pclChamp->Geometrie().nY96 + nDpiVers96(nDelta);
+          const int32_t nHauteur96 = pclChamp->Geometrie().nHauteur96 + nDpiVers96(nDelta);
+          RECT rc{};
+          pclChamp->GetRectangle(rc);
+          rc.top += nDelta;
+          rc.bottom += 2 * nDelta;
+          pclChamp->SetRectangle(CRectangle(rc), 0);
+          pclChamp->Geometrie().nY96 = nY96;
+          pclChamp->Geometrie().nHauteur96 = nHauteur96;
+        }
+    }
   if (nDelta != 0) {
     // A row that has a height of its own keeps its difference to the others.
     const int32_t nDelta96 = nDpiVers96(nDelta);

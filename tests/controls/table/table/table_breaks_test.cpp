@@ -676,6 +676,40 @@ TEST_F(TableZonesInputState, ABreaksItemWithoutColumnGetsAHiddenOneOnTheWindow) 
   EXPECT_NE(attribute->m_nDrapeauxAttribut & kAttributeForDataItem, 0u);
 }
 
+// A change of the rows' height moves every control of a shown footer down by the difference and makes it that much
+// taller; a header's controls, and a footer's without breaks, stay.
+TEST_F(TableZonesInputState, ARowHeightChangeMovesAndGrowsTheControlsOfTheShownFootersOnly) {
+  OnAWindow();
+  Rows({L"A", L"A", L"B"});
+  Breaks({0});
+  CChamp* controls[2] = {NewControl(ControlType::Edit, L"Head"), NewControl(ControlType::Edit, L"Foot")};
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_NE(controls[i], nullptr);
+    table->pclGetRupture(0)->Zone(i == 0).Conteneur().AjouteChamp(controls[i], 0);
+    controls[i]->nLibereReference();
+    controls[i]->SetRectangle(CRectangle(RECT{4, 2, 84, 22}), 0);
+    controls[i]->Geometrie().nY96 = 2;
+    controls[i]->Geometrie().nHauteur96 = 20;
+  }
+  const int32_t delta = table->nDpiDepuis96(6);
+  table->ChangeHauteurLigne(20, 20 + delta);
+  RECT head{}, foot{};
+  controls[0]->GetRectangle(head);
+  controls[1]->GetRectangle(foot);
+  EXPECT_EQ(head.top, 2);
+  EXPECT_EQ(head.bottom, 22);
+  EXPECT_EQ(foot.top, 2 + delta);
+  EXPECT_EQ(foot.bottom - foot.top, 20 + delta);
+  EXPECT_EQ(controls[1]->Geometrie().nY96, 8);
+  EXPECT_EQ(controls[1]->Geometrie().nHauteur96, 26);
+  EXPECT_EQ(controls[0]->Geometrie().nY96, 2);
+  // Hidden, the footer's controls stay where they are.
+  table->pclGetRupture(0)->bPiedAffiche = 0;
+  table->ChangeHauteurLigne(20 + delta, 20);
+  controls[1]->GetRectangle(foot);
+  EXPECT_EQ(foot.top, 2 + delta);
+}
+
 TEST_F(TableZonesInputState, AnEditInAZoneKeepsItsFocusAndSelection) {
   OnAWindow();
   Rows({L"A", L"A", L"B"});

@@ -110,6 +110,24 @@ TEST_P(TableOnSource, EveryRecordIsARowOfItsColumnsItems) {
   EXPECT_EQ(Cell(2, 45), L"Town46");
 }
 
+TEST_P(TableOnSource, AColumnWithoutAnItemTakesWhatItsControlHoldsWhenARecordIsRead) {
+  table->AjouteNouvelleColonne(L"DONE", kColumnKindProgress);
+  CChamp* control = table->pclGetColonne(3)->pclGetChampCellule();
+  ASSERT_NE(control, nullptr);
+  CValeur held;
+  held.SetEntier(42);
+  control->SetValeurChamp(held);
+  CValeur readBack;
+  control->GetValeurChamp(readBack);
+  ASSERT_EQ(Text(&readBack), L"42");
+  Fill();
+  ASSERT_GT(Rows(), 1);
+  for (int64_t row : {int64_t{0}, int64_t{1}}) {
+    EXPECT_EQ(Cell(3, row), L"42") << row;
+    EXPECT_EQ(Cell(0, row), L"P" + std::to_wstring(row + 1)) << row;
+  }
+}
+
 TEST_P(TableOnSource, AModifiedRowIsWrittenIntoItsRecordAndANullValueMarksTheFieldNull) {
   Fill();
   // The user stands on the row and changes two of its cells.

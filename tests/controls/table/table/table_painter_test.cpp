@@ -239,6 +239,27 @@ TEST_F(TablePainter, AMarkedCellAndEveryCellOfAMarkedColumnShowAsSelected) {
   EXPECT_NE(At(canvas, 1, 2), kSelected);
 }
 
+TEST_F(TablePainter, MarkingUnmarkingAndClearingColumnMarksRedrawTheTableAsAMarksChange) {
+  Columns(3);
+  Rows(3);
+  struct Case {
+    const char* name;
+    void (*change)(CChampTable&);
+  };
+  const Case cases[] = {
+      {"mark", [](CChampTable& t) { t.MarqueColonne(1); }},
+      {"unmark", [](CChampTable& t) { t.DemarqueColonne(1); }},
+      {"clear", [](CChampTable& t) { t.EffaceMarquesColonnes(); }},
+  };
+  table->MarqueColonne(2);
+  for (const Case& c : cases) {
+    table->Peinture().nDrapeauxMiseAJour = 0;
+    c.change(*table);
+    EXPECT_EQ(table->Peinture().nDrapeauxMiseAJour, 0x80u) << c.name;
+  }
+  EXPECT_EQ(table->nGetNbColonnesMarquees(), 0);
+}
+
 // A cell merged down over the next row is drawn as one cell across both rows, without the separator between them,
 // and whole when its first row lies above the top row shown.
 TEST_F(TablePainter, ACellMergedDownIsDrawnAsOneAcrossItsRowsEvenFromAboveTheTopRow) {
