@@ -54,14 +54,20 @@ class TableCheckBoxesOnAWindow : public ColumnsOnAWindowBase {
       }
     return (first + last) / 2;
   }
-  // The middle of a cell's box on the screen: a few pixels inside the first dark pixel of the cell's middle line.
+  // A cell's box on the screen: a few pixels inside the box's left edge, the first pixel of the cell's middle line
+  // that differs from the row's background. The background is read beside the box, near the cell's right edge: an
+  // unchecked box is drawn light, and an edit-mode table draws its selected row as any other.
   POINT Box(int32_t column, int32_t row) {
     const int32_t y = RowMiddle(row);
     const RECT cell = ColumnRect(column);
     const ox::test::Capture capture = Repainted();
-    for (int32_t x = cell.left; x < cell.right; ++x) {
+    const COLORREF background = capture.Pixel(POINT{cell.right - Screen::Scaled(4), y});
+    const auto distance = [](int a, int b) { return a > b ? a - b : b - a; };
+    for (int32_t x = cell.left; x < cell.right - Screen::Scaled(4); ++x) {
       const COLORREF c = capture.Pixel(POINT{x, y});
-      if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 150) {
+      if (distance(GetRValue(c), GetRValue(background)) + distance(GetGValue(c), GetGValue(background)) +
+              distance(GetBValue(c), GetBValue(background)) >
+          3 * 24) {
         POINT point{x + Screen::Scaled(5), y};
         ClientToScreen(hwnd, &point);
         return point;
