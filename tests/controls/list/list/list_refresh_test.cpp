@@ -145,10 +145,13 @@ TEST_F(BoundList, ResetOverASourceThatFailsReportsTheErrorAndDoesNotAnnounceNewR
   EXPECT_FALSE(list->RafraichitDepuisSource(kRefreshCount));
   data::ClearFailures();
   data::FailCall(L"bDeclareSource");
+  const int64_t selected = list->nGetLigneSelectionnee(0);
   list->RafraichitSelonMode(L"Reset");
   EXPECT_EQ(Count(14), 1);
   EXPECT_EQ(Count(0x23), 0);
-  EXPECT_EQ(list->nGetLigneSelectionnee(0), -1);
+  // The refusal loses nothing: the rows and the selection stay as they were.
+  EXPECT_EQ(list->nGetNbLignes(), 500);
+  EXPECT_EQ(list->nGetLigneSelectionnee(0), selected);
 
   // An unknown keyword is refused with its text.
   uint32_t error = 0;
