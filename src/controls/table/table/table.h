@@ -848,8 +848,18 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   bool bDoubleClicEntete(int32_t nZone, int32_t nColonne, int32_t x, int32_t y);
   // A right release on the header band at a point of the screen: the menu of the zone released on; always taken.
   void BoutonDroitRelacheEntete(int32_t nZone, int32_t nColonne, int32_t x, int32_t y);
-  void BoutonDroitEnfonce();
-  bool bMenuContextuelPermis();
+  // A right press in the rows at a point of the client area: before the context menu, the row (or the cell, when the
+  // table selects cells) under the pointer is selected and the table takes the focus; `bTraite` is set when nothing
+  // else may follow the press.
+  void BoutonDroitEnfonce(int32_t x, int32_t y, bool& bTraite);
+  // A right release in the rows: whether the table's context menu may open there (not over a column whose control
+  // names a context menu of its own).
+  bool bMenuContextuelPermis(int32_t x, int32_t y);
+  // A double click in the rows: a row that has a detail opens or closes it; true when taken.
+  bool bDoubleClic(int32_t x, int32_t y);
+  void DoubleClic(int32_t x, int32_t y) override;
+  // The capture goes to the table while its header's menu button is pressed.
+  bool bPrendCapture() override;
   int64_t nGetDerniereLigne();
   RECT rcGetBlocNonAncre(int64_t nLigne, int32_t x, int32_t y, int32_t nHauteur, uint32_t nDrapeaux);
   int32_t nGetLargeurAffichageCellule(int32_t nColonne, int64_t nLigne);

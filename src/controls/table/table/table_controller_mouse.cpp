@@ -241,16 +241,21 @@ ox::Handled CControleurTable::OnBoutonDroitEnfonce(ox::MouseEvent& evenement) {
   if (pclTable->bEstInactif()) return ox::Handled::Yes;
   const ox::KeepAlive alive(*pclTable);
   SuitBulle(evenement);
-  // TODO(table): the table's right press (its cell controls, the context-menu selection) comes with the header's
-  // mouse handling; the list's meanwhile.
-  return CControleurListe::OnBoutonDroitEnfonce(evenement);
+  // A drop-down or pop-up table closes as the list does.
+  if (pclTable->bEstDeroulanteOuPopup()) return CControleurListe::OnBoutonDroitEnfonce(evenement);
+  bool bTraite = false;
+  pclTable->BoutonDroitEnfonce(evenement.x, evenement.y, bTraite);
+  if (bTraite || !alive.Continue() || !alive.HasNativeWindow()) return ox::Handled::Yes;
+  return CControleurStandard::OnBoutonDroitEnfonce(evenement);
 }
 
 ox::Handled CControleurTable::OnBoutonDroitRelache(ox::MouseEvent& evenement) {
-  if (!pclGetTable()) return ox::Handled::No;
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable) return ox::Handled::No;
   SuitBulle(evenement);
-  // TODO(table): the table may refuse its context menu over a column whose control has its own, with the header's
-  // mouse handling.
+  if (pclTable->bEstDeroulanteOuPopup()) return CControleurListe::OnBoutonDroitRelache(evenement);
+  // A release that may not open the table's context menu ends here.
+  if (!pclTable->bMenuContextuelPermis(evenement.x, evenement.y)) return ox::Handled::Yes;
   return CControleurListe::OnBoutonDroitRelache(evenement);
 }
 

@@ -6,6 +6,7 @@
 #include <wchar.h>
 
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_menu_names.h"
 #include "controls/base/keep_alive.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
@@ -13,6 +14,8 @@
 namespace {
 // Scrolled, the padlock is offered only to the titles that start this far from the band's right end (at 96 DPI).
 constexpr int32_t kMargeCadenas96 = 64;
+// The focus reason of a mouse press.
+constexpr int32_t kFocusParSouris = 2;
 
 // Over a title, the column's header tooltip text becomes the table's tooltip until the pointer moves on to the rows;
 // a title without one gives the table its own text back.
@@ -206,4 +209,75 @@ void CChampTable::BoutonDroitRelacheEntete(int32_t nZone, int32_t nColonne, int3
     default:
       break;
   }
+}
+
+// ---- The right button and the double click in the rows
+
+void CChampTable::BoutonDroitEnfonce(int32_t x, int32_t y, bool& bTraite) {
+  bTraite = false;
+  if (bEstInactif()) return;
+  const int64_t nLigne = nGetLigneEnPoint(x, y);
+  const int32_t nColonne = nLigne >= 0 ? nGetColonneCelluleEnPoint(x, y) : -1;
+  const bool bColonne = bIndiceColonneValide(nColonne);
+  // TODO(table): a column control that takes the right press itself stops here, and the others hear that a right
+  // press started, with the column controls.
+  const ox::KeepAlive alive(*this);
+  // A progress planning's cells that neither are edited nor can be keep their selection under a right press.
+  const bool bPlanningFige = bColonne && m_tabColonnes[nColonne]->bEstColonnePlanning() &&
+                             pclGetColonneEditee() != m_tabColonnes[nColonne] && !m_bModeEdition;
+  if (!bPlanningFige && !sGetNomMenuContextuel().bEgalSansCasse(ox::kNoContextMenu) && CChamp::bEstActif() &&
+      !m_bEnSaisie) {
+    if (!bAFocus() && !bPrendFocus(kFocusParSouris, hGetHwnd(), nullptr, this)) {
+      bTraite = true;
+      return;
+    }
+    if (!alive.Continue() || !alive.HasNativeWindow()) {
+      bTraite = true;
+      return;
+    }
+    if (nLigne >= 0) {
+      if (bSelectionCellules() && bColonne) {
+        if (!bCelluleSelectionnee(nLigne, nColonne, 0)) bSelectionneCellule(nLigne, nColonne);
+      } else if (!bEstLigneSelectionnee(nLigne)) {
+        ExecuteAction(&CChampTable::SelectionneEtAffiche, nLigne, 0);
+      }
+      if (!alive.Continue() || !alive.HasNativeWindow()) {
+        bTraite = true;
+        return;
+      }
+    }
+  }
+  // TODO(table): the right press goes on to the cell's embedded control once its row is current, with the cell
+  // controls' mouse.
+}
+
+bool CChampTable::bMenuContextuelPermis(int32_t x, int32_t y) {
+  if (bEstInactif()) return false;
+  const int64_t nLigne = nGetLigneEnPoint(x, y);
+  const int32_t nColonne = nLigne >= 0 ? nGetColonneCelluleEnPoint(x, y) : -1;
+  // A column's control that names a menu has it shown by the table over its cells; one that refuses every menu
+  // refuses the table's there too.
+  if (bIndiceColonneValide(nColonne)) {
+    const CChamp* pclControle = m_tabColonnes[nColonne]->pclGetChampCellule();
+    if (pclControle && pclControle->sGetNomMenuContextuel().bEgalSansCasse(ox::kNoContextMenu)) return false;
+  }
+  // TODO(table): a cell's embedded control that takes the right button itself refuses the menu too, with the cell
+  // controls' mouse.
+  return true;
+}
+
+bool CChampTable::bDoubleClic(int32_t x, int32_t y) {
+  // TODO(table): the table's own double-click action runs first, with the controls' double-click actions.
+  if (!bDetailLigneActif()) return false;
+  const int64_t nLigne = nGetLigneEnPoint(x, y);
+  if (nLigne < 0 || !bIndiceColonneValide(nGetColonneCelluleEnPoint(x, y))) return false;
+  if (!bLignePeutAvoirDetail(nLigne)) return false;
+  BasculeDetailLigne(nLigne);
+  return true;
+}
+
+void CChampTable::DoubleClic(int32_t x, int32_t y) { bDoubleClic(x, y); }
+
+bool CChampTable::bPrendCapture() {
+  return m_nEtatSouris == ox::kTableMouseSelectionZone || CChampListe::bPrendCapture();
 }

@@ -322,6 +322,30 @@ TEST_F(TableMenus, ACellsMenuCopiesItsCellTheSelectedRowsOrAllTheRows) {
   EXPECT_EQ(Clipboard(), L"0\tTown 0\t0\r\n1\tTown 1\t3\r\n2\tTown 2\t6");
 }
 
+// A right press on a row that is not selected makes it the current and only selected row before the menu shows; a
+// table that refuses every menu, or a column whose control refuses it, shows none, and the table's refusal keeps the
+// selection as it was.
+TEST_F(TableMenus, ARightPressSelectsItsRowAndTheMenuShowsOnlyWherePermitted) {
+  OpenTable(3);
+  face->SelectionneLigne(0);
+  face->AjouteSelection(1);
+  EmptyTheClipboard();
+  ASSERT_TRUE(Choose(CellPoint(2, 1), kCopy));
+  EXPECT_EQ(Clipboard(), L"2\tTown 2\t6");
+  EXPECT_EQ(Orders().Text(Property::kValue), L"3");
+  // Over a column whose control refuses every menu: the row is still selected, and no menu shows.
+  host::HostValue none{std::wstring(L"<NO CONTEXT MENU>")};
+  Set(Column(1), Property::kPopupMenu, none);
+  EXPECT_FALSE(Choose(CellPoint(1, 1), 0));
+  EXPECT_EQ(Orders().Text(Property::kValue), L"2");
+  ASSERT_TRUE(Choose(CellPoint(0, 0), 0)) << "another column keeps the table's menu";
+  EXPECT_EQ(Orders().Text(Property::kValue), L"1");
+  // A table that refuses every menu: the press selects nothing.
+  Orders().Set(Property::kPopupMenu, std::wstring(L"<NO CONTEXT MENU>"));
+  EXPECT_FALSE(Choose(CellPoint(2, 0), 0));
+  EXPECT_EQ(Orders().Text(Property::kValue), L"1");
+}
+
 // A command that reaches the table from an accelerator, with no menu shown, is the table's too.
 TEST_F(TableMenus, AnAcceleratorsCommandRunsTheTablesOwnCommand) {
   OpenTable(3);

@@ -164,6 +164,20 @@ TEST_F(TablePeriphery, TheExpandButtonRaisesItsEventThenTheRowGrowsByItsDetailWi
   EXPECT_EQ(TableEvents(), std::vector<int32_t>{263});
 }
 
+// A double click on a row's cells opens its detail as its expand button does, and another closes it.
+TEST_F(TablePeriphery, ADoubleClickOnARowsCellsOpensItsDetailAndAnotherClosesIt) {
+  ASSERT_TRUE(OpenWithDetails());
+  const POINT cell = InRow(1, 180);
+  mouse.Click(cell);
+  mouse.Click(cell);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return VisibleChildren(hwnd).size() == 1; })) << "the detail window shows";
+  EXPECT_EQ(InParent(VisibleChildren(hwnd).front()).top, 2 * RowPitch()) << "below the double-clicked row";
+  ox::test::PumpFor(milliseconds(GetDoubleClickTime() + 50));
+  mouse.Click(cell);
+  mouse.Click(cell);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return VisibleChildren(hwnd).empty(); })) << "the detail closes";
+}
+
 // A cell edited in an expanded row: its editor keeps to the row's own cells, above the detail window, and in the
 // first column leaves the expand button free.
 TEST_F(TablePeriphery, TheEditorOfAnExpandedRowsCellKeepsToTheCellBesideTheButton) {
