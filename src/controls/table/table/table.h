@@ -302,6 +302,8 @@ inline constexpr uint32_t kTableSearchRichText = 0x1000;  // a rich text cell is
 inline constexpr uint32_t kTableSearchIndex = 0x2000;     // the column's index may serve a search from row 0
 inline constexpr uint32_t kTableSearchSorted = 0x4000;    // the column is sorted: the binary search, an insertion place
 inline constexpr uint32_t kTableSearchSortedExact = 0x8000;  // ... and an equal row is required
+// The header entry's completion asks this of the search.
+inline constexpr uint32_t kTableSearchEntryCompletion = 0x400;
 // The search index's states: dropped by a change of rows; never to be built.
 inline constexpr int32_t kTableSearchIndexDropped = 3;
 inline constexpr int32_t kTableSearchIndexNever = 4;
@@ -860,7 +862,7 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void DoubleClic(int32_t x, int32_t y) override;
   // The capture goes to the table while its header's menu button is pressed.
   bool bPrendCapture() override;
-  int64_t nGetDerniereLigne();
+  virtual int64_t nGetDerniereLigne();
   RECT rcGetBlocNonAncre(int64_t nLigne, int32_t x, int32_t y, int32_t nHauteur, uint32_t nDrapeaux);
   int32_t nGetLargeurAffichageCellule(int32_t nColonne, int64_t nLigne);
   // The row-height setter of the control interface: options `kTableRowHeightRedraw`, `kTableRowHeightBase`,

@@ -45,9 +45,10 @@ uint32_t CChampTable::nOptionsRechercheColonne(int32_t nColonne, uint32_t nOptio
 bool CChampTable::bEvenementAvantRecherche(int32_t nColonne) {
   const HWND hTable = hGetHwnd();
   if (!hTable || !bIndiceColonneValide(nColonne)) return false;
+  // Without a runtime the search is not asked for: nothing searches.
+  if (!ox::ContexteExecution(*this)) return false;
   CChamp* pclChamp = m_tabColonnes[nColonne]->pclGetChampCellule();
-  // Without a runtime there is no code to run.
-  if (!pclChamp || !ox::ContexteExecution(*this)) return true;
+  if (!pclChamp) return true;
   const int64_t nPremiere = m_nPremiereLigneVisible;
   const ox::KeepAlive alive(*this);
   const ox::Reference<CChamp> champ(pclChamp);
@@ -174,8 +175,9 @@ int64_t CChampTable::nCompleteSaisieEntete(CValeur& valeur) {
         nOptionsRechercheColonne(nColonne, ox::kTableSearchStartsWithCase | ox::kTableSearchPlainMarkup), 0, nullptr);
     if (nLigne >= 0) return trouve(nLigne);
   }
-  const int64_t nLigne =
-      nCherche(cherchee, nColonne, nOptionsRechercheColonne(nColonne, ox::kTableSearchPlainMarkup), 0, nullptr);
+  const int64_t nLigne = nCherche(
+      cherchee, nColonne,
+      nOptionsRechercheColonne(nColonne, ox::kTableSearchEntryCompletion | ox::kTableSearchPlainMarkup), 0, nullptr);
   if (nLigne >= 0) return trouve(nLigne);
   if (nGetModeContenu() == ox::kListRowsBound) {
     std::wstring sMajuscules(sTexte);
@@ -199,6 +201,7 @@ void CChampTable::GetTexteCelluleRecherche(int32_t nColonne, int64_t nLigne, CVa
       ox::kTableSearchPlainMarkup | (bColonneComboRecherche(nColonne) ? ox::kTableSearchComboText : 0);
   GetTexteCelluleCherchee(nColonne, nLigne, nOptions, sTexte);
   valeur.SetChaine(sTexte.pszOuVide());
+  SupprimeEspacesDebutValeur(valeur);
   SupprimeEspacesFinValeur(valeur);
 }
 

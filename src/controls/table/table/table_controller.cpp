@@ -150,11 +150,6 @@ bool CControleurTable::bTraiteToucheAvant(ox::KeyEvent& evenement) {
   // The table's keyboard operation takes a copy: every other key is the table's, which offers it to its window
   // first.
   ox::KeyEvent copie = evenement;
-  // Escape during a row's resizing gives the row back its height.
-  if (evenement.nCodeTouche == VK_ESCAPE && pclTable->m_nEtatSouris == ox::kTableMouseDraggingRowBorder) {
-    pclTable->AnnuleRedimensionnementLigne();
-    return true;
-  }
   // Enter and F2 edit the current row from its first editable column. Enter does so before the window sees it,
   // unless the only editable columns are check boxes: then the window (its default button) takes it first.
   const bool bEditeLigne = pclTable->bSaisieAutorisee(ox::kTableEditByKeys) && pclTable->m_nLigneCurseur >= 0;
@@ -182,6 +177,11 @@ bool CControleurTable::bTraiteToucheAvant(ox::KeyEvent& evenement) {
   // Ctrl with the keypad's plus fits the widths of the columns that take part in fits to their contents.
   if (evenement.nCodeTouche == VK_ADD && (GetKeyState(VK_CONTROL) & 0x8000)) {
     pclTable->AjusteLargeursColonnes(false, true);
+    return true;
+  }
+  // Escape during a row's resizing, when the window left it, gives the row back its height.
+  if (evenement.nCodeTouche == VK_ESCAPE && pclTable->m_nEtatSouris == ox::kTableMouseDraggingRowBorder) {
+    pclTable->AnnuleRedimensionnementLigne();
     return true;
   }
   // A table that selects cells moves its one selected cell with the arrows and the page keys.

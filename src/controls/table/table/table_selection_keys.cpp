@@ -11,6 +11,10 @@
 
 namespace {
 constexpr uint32_t kAltEnfonce = 0x20000000;  // the key message's context bit
+// The test of a cell that the keyboard may enter.
+constexpr int32_t kSaisieCelluleClavier = 2;
+// The redraw of a changed selection.
+constexpr uint32_t kRedessinSelection = 1;
 
 bool bCtrlEnfonce() { return (GetKeyState(VK_CONTROL) & 0x8000) != 0; }
 
@@ -22,11 +26,14 @@ int32_t nColonneVisibleVoisine(CChampTable& table, int32_t nColonne, int32_t nPa
 }
 }  // namespace
 
-// The first (or last) column of a row in display order that is shown, not disabled and not covered by a merge.
+// The first (or last) column of a row in display order that is shown, may be edited, is not disabled and is not
+// covered by a merge.
 int32_t CChampTable::nColonneAccessibleExtreme(int64_t nLigne, bool bDerniere) {
   for (int32_t i = 0; i < m_nNbColonnes; ++i) {
     const int32_t c = nGetColonneAffichee(bDerniere ? m_nNbColonnes - 1 - i : i);
-    if (c >= 0 && m_tabColonnes[c]->bEstAffichee() && !bCelluleInaccessible(nLigne, c)) return c;
+    if (c >= 0 && m_tabColonnes[c]->bEstAffichee() && bCelluleSaisissable(nLigne, c, kSaisieCelluleClavier) &&
+        !bCelluleInaccessible(nLigne, c))
+      return c;
   }
   return -1;
 }
@@ -88,18 +95,19 @@ bool CChampTable::bDeplaceCelluleClavier(ox::KeyEvent& evenement) {
 }
 
 bool CChampTable::bAtteintCellule(int64_t nLigne, int32_t nColonne) {
-  if (!bIndiceColonneValide(nColonne) || nLigne < 0 || nLigne >= nGetNbLignes()) return false;
+  if (!bIndiceColonneValide(nColonne) || !bVerifieIndiceLigne(nLigne, ox::kRowCheckNoLoading, nullptr)) return false;
   if (!m_tabColonnes[nColonne]->bEstAffichee()) return false;
   const ox::KeepAlive alive(*this);
   DeselectionneTout();
   DemarqueCellulesSelectionnees();
+  EffaceMarquesColonnes();
   SelectionneEtAffiche(nLigne);
   if (!alive.Continue() || !hGetHwnd()) return false;
   DeselectionneTout();
   SelectionneCellule(nLigne, nColonne);
   AfficheColonne(nColonne);
   AfficheLigne(nLigne);
-  InvalideTout(0, 0);
+  InvalideTout(0, kRedessinSelection);
   return bSelectionModifiee();
 }
 

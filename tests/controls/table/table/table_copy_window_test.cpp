@@ -133,7 +133,7 @@ TEST_F(TableCopyOnAWindow, CtrlClickTogglesCellsAndShiftClickOrADragSelectsTheir
 }
 
 // One selected cell moves with the keys: the arrows step to the next row or visible column, Ctrl+End goes to the
-// last row and the last visible column, Home to the row's first column.
+// last row and the last visible column, Home to the row's first column that takes input.
 TEST_F(TableCopyOnAWindow, TheArrowsMoveTheOneSelectedCell) {
   OpenTable();
   face->SetOptionS2(2);
@@ -156,6 +156,12 @@ TEST_F(TableCopyOnAWindow, TheArrowsMoveTheOneSelectedCell) {
   EXPECT_EQ(CopyWithCtrlC(), L"A2");
   press(VK_END, true);
   EXPECT_EQ(CopyWithCtrlC(), L"B3");
+  // Home takes the row's first column that takes input; Ctrl+Home the first row's first visible one all the same.
+  Set(Column(0), Property::kState, 1);
+  press(VK_HOME);
+  EXPECT_EQ(CopyWithCtrlC(), L"B3") << "column A takes no input";
+  press(VK_HOME, true);
+  EXPECT_EQ(CopyWithCtrlC(), L"A1");
 }
 
 }  // namespace

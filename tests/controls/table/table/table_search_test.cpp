@@ -148,5 +148,37 @@ TEST_F(TableSearch, ShownTextsAreSearchedOnlyInAComboBoxColumn) {
   EXPECT_EQ(Find(L"Martin", kTableSearchEquals), 0);
 }
 
+// The completion that the header entry asks for: in memory a cell that begins with the text in its own case first,
+// then one that begins with it in any case; the text given back is the cell's, without blanks at either end.
+TEST_F(TableSearch, TheHeaderEntrysCompletionPrefersItsOwnCaseAndGivesTheCellsTextWithoutItsBlanks) {
+  Rows({L"Paris\t1", L"  oslo  \t2", L"pavia\t3", L"Rome \t4"});
+  struct Case {
+    const wchar_t* typed;
+    int64_t row;
+    const wchar_t* given;  // what the entry's value holds afterwards
+  };
+  for (const Case& c : std::vector<Case>{
+           {L"pa", 2, L"pavia"},  // its own case before an earlier row in another
+           {L"Pa", 0, L"Paris"},
+           {L"PAV", 2, L"pavia"},  // no row in its case: any case
+           {L"os", 1, L"oslo"},    // leading and trailing blanks dropped
+           {L"ro", 3, L"Rome"},
+           {L"x", -1, L"x"},  // nothing found: the text stays
+           {L"", -1, L""},
+       }) {
+    CValeur value;
+    value.SetChaine(c.typed);
+    table->m_saisieEntete.nColonne = 0;
+    EXPECT_EQ(table->nCompleteSaisieEntete(value), c.row) << std::wstring(c.typed).size();
+    CValeur holder;
+    const wchar_t* text = pszValeurTexte(value, holder, nullptr);
+    EXPECT_EQ(std::wstring(text ? text : L""), c.given);
+  }
+  CValeur value;
+  value.SetChaine(L"pa");
+  table->m_saisieEntete.nColonne = 5;
+  EXPECT_EQ(table->nCompleteSaisieEntete(value), -1) << "no column under the entry";
+}
+
 }  // namespace
 }  // namespace ox::test
