@@ -648,7 +648,7 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   int32_t m_nHauteurLigne = ox::kLooperLineHeight;  // at 96 dpi
   int32_t m_bAscenseurVertical = 0;
   int32_t m_nOptionClic = 0;
-  int64_t m_nLigneSupportDefaut = -1;                    // -1 while the support window is parked
+  int64_t m_nLigneSupportDefaut = 0;
   CChamp* m_pclChampEnSaisie = nullptr;                  // one reference
   int32_t m_nTailleReference = 0;                        // at the control's DPI
   CChamp* m_pclChampSurvole = nullptr;                   // not counted

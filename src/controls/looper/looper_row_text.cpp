@@ -123,9 +123,8 @@ void CChampZoneRepetee::RelaieBulle(UINT nMessage, WPARAM wParam, LPARAM lParam)
     CValeur porteur;
     sTexte.Affecte(pszValeurEnChaine(pclCellule->valeur, porteur, static_cast<int32_t>(nGetPageCodeListe())));
   }
-  // An empty text is a tip too: the mouse message goes on to the tooltip whatever the text.
   MontreBulleZone(sTexte.pszOuVide());
-  RelaieMessageBulle(nMessage, wParam, lParam);
+  if (!sTexte.bVide()) RelaieMessageBulle(nMessage, wParam, lParam);
 }
 
 // ---- The automatic menu

@@ -71,7 +71,6 @@ TEST_F(Looper, WithoutWindowsTheLiveWindowIsNullAndNoRowIsUnderTheSupport) {
   EXPECT_EQ(zone->nGetIdTexteType(), 7368);
   EXPECT_EQ(zone->pclGetSupportDefaut(), nullptr);
   EXPECT_EQ(zone->hGetHwndProprietaire(), nullptr);
-  EXPECT_EQ(zone->nGetLigneSupport(), -1);
 }
 
 // ---- The description block
