@@ -230,10 +230,17 @@ void CChampZoneRepetee::CollecteDescendants(ox::ReferenceSnapshot<CChamp>& liste
   m_clConteneurModeles.CopieDescendants(liste);
 }
 
+void CChampZoneRepetee::SauveDisposition(int32_t /*nExclusions*/) {
+  if (bTesteMode(0)) return;
+  SauvePositionEtSelection();
+  SauveEtatRupture();
+}
+
 bool CChampZoneRepetee::bProprietaireVisible() { return EtatAffichage().bVisible; }
 
 HWND CChampZoneRepetee::hGetHwndProprietaire() {
-  return m_pclSupportDefaut ? m_pclSupportDefaut->hGetHwnd() : hGetHwnd();
+  // The live controls live in the support window; without one there is no such window.
+  return m_pclSupportDefaut ? m_pclSupportDefaut->hGetHwnd() : nullptr;
 }
 
 void CChampZoneRepetee::AjouteOrigineClient(POINT& point) {

@@ -27,7 +27,7 @@ class CContexteDessin;
 
 namespace ox {
 inline constexpr int32_t kLooperType = ox::nIdType(ox::ControlType::Looper);
-inline constexpr int32_t kLooperKindText = 7412;
+inline constexpr int32_t kLooperKindText = 7368;
 // The looper's description block, after the table's and its template controls' block: the version written, the
 // range read, and the version that brought each field.
 inline constexpr uint32_t kLooperVersion = 1013;
@@ -228,6 +228,11 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   void TraiteDemandeRedessin(CChamp* pclChamp, uint32_t nDrapeaux);
   // A rectangle of a repetition, in the repetition's coordinates, invalidated in every visible row.
   void RedessineZoneDansLignes(const RECT& zone, uint32_t nDrapeaux);
+
+  // On closing the looper keeps its position and selection, and the state of its breaks, but not the table's
+  // column layout or sort; on opening it restores none of the table's layout.
+  void SauveDisposition(int32_t nExclusions) override;
+  void RestaureEtatMemorise() override {}
 
   // The owner's answers to the template container.
   CChamp& ChampProprietaire() override { return *this; }

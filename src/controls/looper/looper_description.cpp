@@ -71,8 +71,9 @@ void CChampZoneRepetee::EcritDescriptionZoneRepetee(CFluxMemoire& flux) {
     } else {
       POINT cadre{};
       GetDecalageCadre(cadre);
-      bAscenseur =
-          nDpiDepuis96(m_nLargeurColonne) <= Geometrie().nLargeur - 2 * cadre.x - GetSystemMetrics(SM_CXVSCROLL);
+      // Rows that fit beside the bar take it; otherwise the looper keeps what it had.
+      if (nDpiDepuis96(m_nLargeurColonne) <= Geometrie().nLargeur - 2 * cadre.x - GetSystemMetrics(SM_CXVSCROLL))
+        bAscenseur = 1;
     }
   }
   flux.EcritEntier(uint32_t(bAscenseur));

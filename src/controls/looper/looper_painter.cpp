@@ -560,7 +560,8 @@ void CPeintreZoneRepetee::DessineSeparateurs(CContexteDessin& contexte, int32_t 
 
 void CPeintreZoneRepetee::DessineFocus(CContexteDessin& contexte) {
   CChampZoneRepetee* pclZone = pclGetZoneRepetee();
-  if (!pclZone || !contexte.hDC || pclZone->m_bEnSaisie) return;
+  // A looper in state 5, or one editing in place, shows no focus rectangle.
+  if (!pclZone || !contexte.hDC || pclZone->m_bEnSaisie || pclZone->nGetEtatTable() == ox::kTableStateExtra) return;
   const int64_t nLigne = pclZone->m_nLigneCurseur;
   if (nLigne < 0) {
     pclZone->CChamp::DessineRectFocus(contexte, 0);

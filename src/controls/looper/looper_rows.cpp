@@ -104,7 +104,7 @@ void CChampZoneRepetee::CreeFenetres(HWND, int32_t) {
   }
   if (!alive.HasNativeWindow() || !m_pclSupportDefaut) return;
   RangeFenSupport();
-  if (m_bAscenseurVertical && !bDepasseHauteur(Geometrie().nHauteurClient)) {
+  if (m_bAscenseurVertical && bDepasseHauteur(Geometrie().nHauteurClient)) {
     MemoriseTailleRepetitionDefaut(g.nLargeur - 2 * cadre.x - GetSystemMetrics(SM_CXVSCROLL), g.nHauteur);
     MetAJourAscenseurs();
   }
@@ -578,4 +578,10 @@ void CChampZoneRepetee::SetSuspendu(bool bSuspendu) {
   ox::ReferenceSnapshot<CChamp> modeles;
   m_clConteneurModeles.CopieListeChamps(modeles);
   for (CChamp* pclChamp : modeles) pclChamp->SetSuspendu(bSuspendu);
+  // Paint messages were skipped meanwhile: once drawing resumes the looper is drawn again, unless its window
+  // still holds drawing or the rows are being filled (the filling draws them when done).
+  if (bSuspendu || m_bRemplissageEnCours) return;
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  if (pclFenetre && pclFenetre->bEstSuspendu()) return;
+  Invalide(nullptr, 0);
 }

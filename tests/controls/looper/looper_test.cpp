@@ -66,6 +66,13 @@ class Looper : public ::testing::Test {
 
 TEST_F(Looper, IsTheFactorysTypeThirty) { EXPECT_EQ(zone->nGetType(), 30); }
 
+// Before its windows exist a looper has no support window: no live window, no row under it, and its own kind text.
+TEST_F(Looper, WithoutWindowsTheLiveWindowIsNullAndNoRowIsUnderTheSupport) {
+  EXPECT_EQ(zone->nGetIdTexteType(), 7368);
+  EXPECT_EQ(zone->pclGetSupportDefaut(), nullptr);
+  EXPECT_EQ(zone->hGetHwndProprietaire(), nullptr);
+}
+
 // ---- The description block
 
 class LooperBlock : public Looper {
