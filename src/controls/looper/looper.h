@@ -437,6 +437,9 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // Every attribute bound to a control gives it its value, none another property (a place, a size, a visibility):
   // a row's values then leave the controls where they stand.
   bool bAttributsValeursSeules();
+  // The control that shows a row's values of a control's attributes: a control in row mode has a copy of its own
+  // per row (null while the row has none), every other control shows them itself.
+  CChamp* pclInstanceLigne(CChamp* pclChamp, int64_t nLigne);
   void AfficheLigneCourante();
   void SetValeurCelluleZR(int32_t nAttribut, int64_t nLigne, const CValeur& valeur);
   void SetValeurCelluleEtChamp(int32_t nAttribut, int64_t nLigne, const CValeur& valeur);
@@ -466,6 +469,8 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // A template control, or a control of a break zone, follows the repetition's size.
   bool bChampModeleAncre();
   bool bZoneRuptureAncree();
+  // The properties of a template control that its rows keep, each in an attribute of its own, made when missing.
+  void SuitProprietesChamp(CChamp& champ);
   void SuitProprietesModeles();
   void SetSuspendu(bool bSuspendu) override;
 
@@ -648,7 +653,7 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   int32_t m_nHauteurLigne = ox::kLooperLineHeight;  // at 96 dpi
   int32_t m_bAscenseurVertical = 0;
   int32_t m_nOptionClic = 0;
-  int64_t m_nLigneSupportDefaut = 0;
+  int64_t m_nLigneSupportDefaut = -1;                    // -1 while the support window is parked
   CChamp* m_pclChampEnSaisie = nullptr;                  // one reference
   int32_t m_nTailleReference = 0;                        // at the control's DPI
   CChamp* m_pclChampSurvole = nullptr;                   // not counted

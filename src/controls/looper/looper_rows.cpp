@@ -44,6 +44,9 @@ constexpr int32_t kTypeInterrupteur = ox::nIdType(ox::ControlType::CheckBox);
 // The redraw mode of a row whose cell changed, as the table's cell writers pass it: 5, its background erased.
 constexpr uint32_t kRedessinLigneEfface = 0x5;
 
+// The control core's row-mode query that says a control has one copy per row (any of its two kinds).
+constexpr int32_t kEnModeRangee = 0;
+
 // A row's value to give to a control: the attribute, its bound property and its control.
 struct EntreeChargement {
   int32_t nAttribut;
@@ -141,6 +144,8 @@ void CChampZoneRepetee::LibereObjets() {
 }
 
 void CChampZoneRepetee::RangeFenSupport() {
+  // No row is live any more: the row whose controls were active is told so.
+  SetLigneControlesActifs(-1);
   m_nLigneSupportDefaut = -1;
   if (!m_pclSupportDefaut || !m_pclSupportDefaut->hGetHwnd()) return;
   // A window already parked stays where it is: a move, even to the same place, goes through the system and tells
@@ -305,7 +310,14 @@ void CChampZoneRepetee::ChargeLigne(int64_t nLigne, int32_t nFiltre, CChampInter
     if (bLigneSaisie && !bValeur) continue;
     const CValeur* pclValeur = bLigneSaisie ? &vide : pclGetValeurCellule(entree.nAttribut, nLigne, 0);
     if (!pclValeur) continue;
-    CChamp& champ = *entree.pclChamp;
+    // The row's internal window itself takes no value: the table keeps the row's copy in its cell.
+    if (entree.nPropriete == ox::kAttributeInternalWindow) continue;
+    CChamp* pclCible = pclInstanceLigne(entree.pclChamp, nLigne);
+    if (!pclCible) continue;
+    // The row's copy whose value is being typed keeps what is typed.
+    if (pclCible != entree.pclChamp && entree.nPropriete == ox::kAttributeValue && pclCible->bEditionEnCours())
+      continue;
+    CChamp& champ = *pclCible;
     // TODO(media): an image bound by its value or its property 52 asks the table's image test for the row first.
     const ox::KeepAlive alive(champ);
     CValeur valeur(*pclValeur);
@@ -319,6 +331,13 @@ void CChampZoneRepetee::ChargeLigne(int64_t nLigne, int32_t nFiltre, CChampInter
     if (!alive.Continue()) break;
   }
   m_tabEtatAttributsLigne[0] = nChargementPrecedent;
+}
+
+CChamp* CChampZoneRepetee::pclInstanceLigne(CChamp* pclChamp, int64_t nLigne) {
+  if (!pclChamp || !pclChamp->bEstEnModeRangee(kEnModeRangee)) return pclChamp;
+  // A control in row mode has one copy per row, which its row-window attribute keeps in the row's cell.
+  CElementBase907* pclAttribut = pclGetAttributDuChamp(pclChamp, ox::kAttributeInternalWindow, nullptr);
+  return pclAttribut ? pclAttribut->pclGetFenetreInterneLigne(nLigne) : nullptr;
 }
 
 void CChampZoneRepetee::AfficheLigneCourante() {
@@ -350,7 +369,23 @@ void CChampZoneRepetee::NotifieLigneModifiee(int64_t nLigne, uint32_t nDrapeaux)
 
 void CChampZoneRepetee::SetValeurCelluleEtChamp(int32_t nAttribut, int64_t nLigne, const CValeur& valeur) {
   SetValeurCelluleZR(nAttribut, nLigne, valeur);
-  // TODO(tree): a row's embedded control (bound property -100) takes the property too, once controls are embedded.
+  const ox::KeepAlive alive(*this);
+  // A control in row mode shows the row's value in the row's own copy, which takes the property at once.
+  CElementBase907* pclAttribut = bIndiceColonneValide(nAttribut) ? pclGetColonne(nAttribut)->pclEstAttribut() : nullptr;
+  CChamp* pclChamp = pclAttribut ? pclAttribut->pclGetChampLie() : nullptr;
+  if (pclChamp && pclAttribut->m_nProprieteLiee != ox::kAttributeInternalWindow) {
+    CChamp* pclCopie = pclInstanceLigne(pclChamp, nLigne);
+    if (pclCopie && pclCopie != pclChamp) {
+      const ox::KeepAlive copie(*pclCopie);
+      CValeur valeurCopie(valeur);
+      try {
+        pclCopie->bSetProprieteParId(static_cast<Property>(pclAttribut->m_nProprieteLiee), valeurCopie, nullptr);
+      } catch (const CXError&) {
+      }
+      if (!alive.Continue()) return;
+    }
+  }
+  // TODO(table): an attribute of a bound table's data item drops the table's cached row, once the table caches it.
   // The row is drawn again with its background erased.
   RedessineLigne(nLigne, kRedessinLigneEfface);
 }
@@ -556,18 +591,26 @@ bool CChampZoneRepetee::bChampModeleAncre() { return bConteneurAncre(m_clContene
 
 // ---- Tracked properties
 
-void CChampZoneRepetee::SuitProprietesModeles() {
-  // Every template control that shows a value keeps it per row, in an attribute of its own.
-  // TODO(tree): the row-service interface's property set decides, with the embedded controls (-100) and the
-  // buttons' property 132; the looper's own set takes the value controls and the labels.
-  for (int32_t i = 0; i < m_clConteneurModeles.nGetNbChamps(); ++i) {
-    CChamp* pclChamp = m_clConteneurModeles.pclGetChamp(i);
-    if (!pclChamp) continue;
-    if (!bTypeAValeur(*pclChamp) && pclChamp->nGetTypeChamp() != kTypeLibelle) continue;
-    const int32_t nGenre = nGenreValeur(*pclChamp);
-    if (pclChercheAttribut(pclChamp, nGenre, nullptr)) continue;
-    pclAjouteAttributChamp(pclChamp, nGenre, nullptr, nullptr);
+void CChampZoneRepetee::SuitProprietesChamp(CChamp& champ) {
+  const auto suit = [&](int32_t nPropriete) {
+    if (!pclChercheAttribut(&champ, nPropriete, nullptr)) pclAjouteAttributChamp(&champ, nPropriete, nullptr, nullptr);
+  };
+  // A control in row mode keeps a copy of itself per row, and that copy keeps its own values.
+  if (champ.bEstEnModeRangee(kEnModeRangee)) {
+    suit(ox::kAttributeInternalWindow);
+    return;
   }
+  // Every control that shows a value keeps it per row; the looper keeps its labels' captions too.
+  if (bTypeAValeur(champ) || champ.nGetTypeChamp() == kTypeLibelle) suit(ox::kAttributeValue);
+  // A toggle button keeps its checked state.
+  if (nGenreValeur(champ) == ox::kLooperAlternativeValue) suit(ox::kLooperAlternativeValue);
+}
+
+void CChampZoneRepetee::SuitProprietesModeles() {
+  // TODO(tree): the row-service interface's property set decides, once it exists; the looper's own answers are
+  // the value controls, the labels, the toggle buttons and the controls in row mode.
+  for (int32_t i = 0; i < m_clConteneurModeles.nGetNbChamps(); ++i)
+    if (CChamp* pclChamp = m_clConteneurModeles.pclGetChamp(i)) SuitProprietesChamp(*pclChamp);
   // With windows per row, each row's support controls are filed under the hidden support attribute.
   if (bAvecFenetresSupport() && m_nIndiceAttributSupport == -1) AjouteAttributSupport();
 }

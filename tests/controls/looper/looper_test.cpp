@@ -23,6 +23,7 @@
 #include "controls/looper/looper.h"
 #include "controls/looper/looper_interface.h"
 #include "controls/looper/looper_support_range.h"
+#include "controls/simple/button/button.h"
 #include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_breaks.h"
 #include "controls/table/table/table_painter.h"
@@ -768,6 +769,7 @@ TEST_F(LooperPainter, TheLiveRowsControlsAreDrawnOnlyWhenARepeatedLooperIsPainte
   constexpr COLORREF kLabel = RGB(230, 200, 20);
   AddRows(2);
   zone->SetHauteurLigneZR(30);
+  zone->CreeFenetres(nullptr, 0);
   CObjet* pclObjet = nullptr;
   ASSERT_EQ(pclCreeChampParType(ox::nIdType(ox::ControlType::Label), &pclObjet), S_OK);
   CChamp* label = pclObjet->pclGetChamp();
@@ -776,6 +778,7 @@ TEST_F(LooperPainter, TheLiveRowsControlsAreDrawnOnlyWhenARepeatedLooperIsPainte
   label->Geometrie().nHauteur96 = 10;
   ASSERT_TRUE(label->bCreeFenetreSimple(parent, 1));
   label->SetCouleurFond(kLabel);
+  zone->PlaceFenSupport(0);
   ASSERT_EQ(zone->nGetLigneSupport(), 0) << "the live row stands over row 0";
   RECT second{};
   zone->GetRectangleLigne(1, second);
@@ -884,6 +887,68 @@ TEST_F(LooperPainter, EntryThatGoesOnBringsTheLiveRowBackOverTheCaretRowWithoutT
 // row does; in direct input, a row with an active, visible control that takes input.
 // The looper hosts its template controls first, then its zones' controls; a template control's horizontal position
 // read for a row is the control's own when no row's host stands in its way, and no control gives nothing.
+// A template control in row mode keeps a copy of itself per row, and a row's values go to that row's copy: a row
+// without one leaves the template as it is, where an ordinary template takes them.
+TEST_F(LooperPainter, AControlInRowModeTakesNoRowsValuesItself) {
+  AddRows(1);
+  for (const bool rowMode : {false, true}) {
+    CObjet* pclObjet = nullptr;
+    ASSERT_EQ(pclCreeChampParType(ox::nIdType(ox::ControlType::Edit), &pclObjet), S_OK);
+    CChamp* edit = pclObjet->pclGetChamp();
+    zone->ConteneurModeles().AjouteChamp(edit, 0);
+    ASSERT_TRUE(edit->bCreeFenetreSimple(parent, 1));
+    if (rowMode) edit->SetGenreRepetition(2);
+    ASSERT_EQ(edit->bEstEnModeRangee(0), rowMode);
+    zone->SuitProprietesModeles();
+    EXPECT_EQ(zone->pclChercheAttribut(edit, ox::kAttributeInternalWindow, nullptr) != nullptr, rowMode);
+    int32_t value = -1;
+    EXPECT_EQ(zone->pclChercheAttribut(edit, ox::kAttributeValue, &value) != nullptr, !rowMode);
+    if (rowMode) ASSERT_NE(zone->pclAjouteAttributChamp(edit, ox::kAttributeValue, nullptr, &value), nullptr);
+    const auto text = [&] {
+      CValeur v;
+      edit->bGetProprieteParId(Property(ox::kAttributeValue), v, nullptr);
+      CValeur porteur;
+      return std::wstring(pszValeurEnChaine(v, porteur));
+    };
+    CValeur v;
+    v.SetChaine(L"template");
+    edit->bSetProprieteParId(Property(ox::kAttributeValue), v, nullptr);
+    v.SetChaine(L"zero");
+    zone->SetValeurCellule(value, 0, v);
+    zone->ChargeLigne(0, -1);
+    EXPECT_EQ(text(), rowMode ? L"template" : L"zero") << "row mode " << rowMode;
+    v.SetChaine(L"again");
+    zone->SetValeurCelluleEtChamp(value, 0, v);
+    EXPECT_EQ(text(), rowMode ? L"template" : L"zero") << "row mode " << rowMode;
+    zone->RetireChamp(edit, 0);
+    edit->DetruitFenetre();
+    edit->nLibereReference();
+  }
+}
+
+// A toggle button keeps its checked state per row, a label its caption, and a push button nothing.
+TEST_F(Looper, TemplatesKeepTheirValuesCaptionsAndCheckedStatesPerRow) {
+  struct Case {
+    ox::ControlType type;
+    bool toggle;
+    int32_t kept;
+  };
+  for (const Case c :
+       {Case{ox::ControlType::Button, true, kLooperAlternativeValue}, Case{ox::ControlType::Button, false, -1},
+        Case{ox::ControlType::Label, false, 1}, Case{ox::ControlType::Edit, false, 1}}) {
+    CObjet* pclObjet = nullptr;
+    ASSERT_EQ(pclCreeChampParType(ox::nIdType(c.type), &pclObjet), S_OK);
+    CChamp* control = pclObjet->pclGetChamp();
+    if (auto* button = dynamic_cast<CChampBouton*>(control)) button->SetInterrupteur(c.toggle);
+    zone->ConteneurModeles().AjouteChamp(control, 0);
+    zone->SuitProprietesModeles();
+    for (const int32_t property : {1, int32_t(kLooperAlternativeValue)})
+      EXPECT_EQ(zone->pclChercheAttribut(control, property, nullptr) != nullptr, property == c.kept)
+          << int(c.type) << " toggle " << c.toggle << " property " << property;
+    control->nLibereReference();
+  }
+}
+
 TEST_F(Looper, ATemplatesPositionIsReadForARowAndTheTemplatesComeFirstAmongTheHostedControls) {
   AddRows(2);
   CObjet* pclObjet = nullptr;

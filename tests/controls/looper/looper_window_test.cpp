@@ -455,6 +455,27 @@ TEST_F(LooperOnAWindow, AClickOnARowsControlSelectsTheRowAndMovesTheLiveRowOverI
   EXPECT_EQ(Town(), L"Town3") << "the live controls hold the row's values";
 }
 
+// A template control that code hides while a row is live stays hidden when the live row moves on, and shows again
+// on the next move once code shows it.
+TEST_F(LooperOnAWindow, ATemplateHiddenByCodeStaysHiddenWhenTheLiveRowMoves) {
+  OpenPeople();
+  ClickAt(EditOf(3));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 3; }));
+  const HWND member = window->Member(L"Member").Hwnd();
+  ASSERT_NE(member, nullptr);
+  ASSERT_TRUE(IsWindowVisible(member));
+  window->Member(L"Member").Set(Property::kVisible, 0);
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+  ClickAt(EditOf(5));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 5; }));
+  EXPECT_EQ(LiveTop(), 5 * Pitch() + Screen::Scaled(6));
+  EXPECT_FALSE(IsWindowVisible(member)) << "the check box stays hidden over row 5";
+  window->Member(L"Member").Set(Property::kVisible, 1);
+  ClickAt(EditOf(2));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 2; }));
+  EXPECT_TRUE(IsWindowVisible(member)) << "shown again, it shows over row 2";
+}
+
 TEST_F(LooperOnAWindow, ABreakShowsItsHeaderAboveTheFirstRowOfEachGroupAndTheLiveRowBelowIt) {
   OpenPeople(1, false, 0, true);
   ox::test::SaveWindowSheet(hwnd, L"looper-breaks");
