@@ -394,8 +394,11 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   void GetRectangleLigne(int64_t nLigne, RECT& rect);
   void GetRectangleBandeRupture(int64_t nLigne, bool bEntete, RECT& rect);
   int64_t nGetLigneAuPoint(int32_t x, int32_t y);
-  // A looper has no titles, column borders or totals under the pointer: no zone, and no column.
+  // A looper has no titles, column borders or totals under the pointer: no zone, and no column; no title band,
+  // and no column at any position.
   int32_t nGetZone(int32_t x, int32_t y, ox::ResultatZoneTable& resultat) override;
+  bool bEnteteAffichee() override { return false; }
+  int32_t nGetColonneEnX(int32_t /*x*/, int32_t /*y*/, int64_t /*nLigne*/) override { return -1; }
   int64_t nGetLigneEnPoint(int32_t x, int32_t y) override;
   bool bDepasseHauteur(int32_t nHauteur);
   bool bDepasseLargeur(int32_t nTaille);
