@@ -311,9 +311,8 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   CColonne* pclGetAttributPropriete(CChamp* pclChamp, int32_t nPropriete, int32_t* pnEtat);
   // The live row's focused control, while it has a window.
   CChamp* pclGetChampFocusFenetre();
-  // The row waiting to become the current row: a row, or the input row; -1 otherwise.
+  // The row waiting to become the current row: a row, or the input row; -1 otherwise (the list sets it).
   int64_t nGetLigneEnAttente();
-  void SetLigneEnAttente(int64_t nLigne) { m_nLigneEnAttente = nLigne; }
   // The row being drawn (its values are in the template controls): the caret row while it is typed into; the row
   // under the pointer, and the control under it; a row marked by the application.
   bool bLigneDessineeEnCours();
