@@ -1326,6 +1326,25 @@ TEST_F(LooperOnAWindow, ARowsValueJoinsItsControlsValuesAndItsDisplayedValueLeav
   EXPECT_EQ(RowValue(3, Property::kDisplayedValue), L"Name2\t1");
 }
 
+TEST_F(LooperOnAWindow, ARowsValueTakesTheBoundControlsOfTheBreakZonesAfterTheTemplates) {
+  OpenPeople(1, false, 0, true);
+  const int32_t title = face->nGetNbAttributs();
+  ASSERT_NE(face->pclAjouteAttribut(L"Title"), nullptr);
+  face->LieAttribut(title, L"GroupTitle", 1);
+  auto* titles = static_cast<IReferenceChamp*>(face->pclGetInterfaceAttribut(title));
+  ASSERT_NE(titles, nullptr);
+  CObjet* cell = titles->pclGetElementIndice(3);
+  ASSERT_NE(cell, nullptr);
+  host::HostValue value{std::wstring(L"Second group")};
+  TheHost().Module()->SetPropriete(reinterpret_cast<CChamp*>(cell), static_cast<int32_t>(Property::kValue),
+                                   static_cast<CValeur*>(value.Raw()));
+  reinterpret_cast<IObjetRacine*>(cell)->nLibereReference();
+  titles->nLibere();
+  const std::wstring row = RowValue(3);
+  EXPECT_EQ(row.substr(row.rfind(L'\t') + 1), L"Second group") << row;
+  EXPECT_EQ(std::count(row.begin(), row.end(), L'\t'), 3) << row;
+}
+
 TEST_F(LooperOnAWindow, TheTooltipFollowsTheRowsTooltipAttributeAndAnEmptyOneShowsNoOtherText) {
   OpenPeople();
   (*window)[L"People"].Set(Property::kTooltip, L"People");
