@@ -397,6 +397,8 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // and no column at any position.
   int32_t nGetZone(int32_t x, int32_t y, ox::ResultatZoneTable& resultat) override;
   bool bEnteteAffichee() override { return false; }
+  // The break zones span the width asked for, whatever the attributes' widths.
+  int32_t nGetLargeurZones(int32_t nLargeurClient) override { return nLargeurClient; }
   int32_t nGetColonneEnX(int32_t /*x*/, int32_t /*y*/, int64_t /*nLigne*/) override { return -1; }
   int64_t nGetLigneEnPoint(int32_t x, int32_t y) override;
   bool bDepasseHauteur(int32_t nHauteur);

@@ -453,6 +453,25 @@ TEST_F(Looper, AnswersItsOwnNumbersAndCommands) {
   EXPECT_EQ(row->nRessourceImage, 0u);
 }
 
+// The attributes are columns that the looper never shows as a table's: no titles, no column or border under the
+// pointer, break zones as wide as asked whatever the attributes' widths.
+TEST_F(Looper, ShowsNoneOfTheTablesColumnsWhateverTheAttributesWidths) {
+  for (const wchar_t* name : {L"ATT_Name", L"ATT_Town"})
+    ASSERT_NE(zone->pclAjouteAttribut(name, nullptr, false), nullptr);
+  zone->ChangeLargeurColonne(0, 500, 3);
+  zone->ChangeLargeurColonne(1, 500, 3);
+  AddRows(3);
+  EXPECT_FALSE(zone->bEnteteAffichee());
+  EXPECT_EQ(zone->nGetLargeurZones(321), 321);
+  for (const POINT p : {POINT{2, 2}, POINT{499, 10}, POINT{501, 40}}) {
+    ox::ResultatZoneTable found;
+    found.nColonne = 7;
+    EXPECT_EQ(zone->nGetZone(p.x, p.y, found), ox::kTableZoneNone) << p.x;
+    EXPECT_EQ(found.nColonne, ox::ResultatZoneTable{}.nColonne) << "no column is reported";
+    EXPECT_EQ(zone->nGetColonneEnX(p.x, p.y, 0), -1) << p.x;
+  }
+}
+
 // Every control the looper holds is listed: the templates with the controls inside them, then the break zones'.
 TEST_F(Looper, ListsItsTemplatesTheControlsInsideThemAndTheBreakZonesControls) {
   const auto make = [](ox::ControlType type, const wchar_t* name) {

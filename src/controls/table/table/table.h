@@ -2668,8 +2668,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   int32_t GetPositionZone(int64_t nLigne, int32_t nNiveau, bool bEntete, int32_t nHauteur);
   // The rectangle of one zone for a row; empty when the row has none.
   RECT rcGetRectangleZone(int64_t nLigne, int32_t nNiveau, bool bEntete);
-  // The zones' width: every column, or the client width when a stretching column makes that larger.
-  int32_t nGetLargeurZones(int32_t nLargeurClient);
+  // The zones' width: every column, or the client width when a stretching column makes that larger (a looper's
+  // span the width asked for).
+  virtual int32_t nGetLargeurZones(int32_t nLargeurClient);
   // The zone under a point of the client area, its level and its rectangle; null.
   CZoneRupture* pclGetZoneAuPoint(POINT point, int64_t& nLigne, int32_t& nNiveau, RECT& rect);
   // The collapse box of a header zone's rectangle.
