@@ -492,6 +492,14 @@ TEST_F(Looper, ListsItsTemplatesTheControlsInsideThemAndTheBreakZonesControls) {
   for (CChamp* champ : all) names.push_back(champ->pszGetNom());
   EXPECT_EQ(names, (std::vector<std::wstring>{L"Town", L"GroupTitle"}));
   EXPECT_TRUE(zone->bEstDescendant(label));
+  // A new window reaches the break zones' controls as it reaches the templates.
+  CChamp* stand = make(ox::ControlType::Label, L"StandIn");
+  zone->SetFenetreMere(stand);
+  EXPECT_EQ(edit->pclGetChampFenetreMere(), stand);
+  EXPECT_EQ(label->pclGetChampFenetreMere(), stand);
+  zone->SetFenetreMere(nullptr);
+  EXPECT_EQ(label->pclGetChampFenetreMere(), nullptr);
+  stand->nLibereReference();
   edit->nLibereReference();
   label->nLibereReference();
 }
