@@ -32,6 +32,7 @@
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/objects/reference_snapshot.h"
+#include "draw/elements/list_element.h"
 #include "draw/elements/table_element.h"
 
 namespace {
@@ -41,6 +42,20 @@ const ox::FactoryRegistration gEnregistrement(ox::kLooperType, &CChampZoneRepete
 constexpr int32_t kOptionTableZoneRepetee = 3;
 // The attribute property of a label's caption, counted with the value among the value attributes.
 constexpr int32_t kProprieteLibelle = 5;
+
+// The numbers the looper answers among the control core's first list, ended by -1.
+constexpr int32_t kNumerosZoneRepetee[] = {
+    14, 35, 33, 15, 16, 17, 19, 20, 21, 22, 23, 24, 25, 222, 223, 224, 230, 241, ox::kEndOfIdentifierList};
+// The looper's commands: {command, label, picture}, ended by zeros.
+constexpr ox::FeatureRow kCommandesZoneRepetee[] = {
+    {0x7C9D, 0x1005, 0x1AB6}, {0x7CB4, 0x1006, 0x1AB6}, {0x7CA7, 0x0A4F, 0x1AB9},
+    {0x7D6E, 0x1FF5, 0},      {0x7CA0, 0x079D, 0x1AB0}, {0x7CA1, 0x079E, 0x1AB2},
+    {0x7CA2, 0x083E, 0x1AB1}, {0x7CC4, 0x123F, 0x1AAB}, {0, 0, 0},
+};
+// The bands of a row with windows of its own: its controls, then its header and footer zones.
+constexpr int32_t kBandesLigne = 4;
+// The row flag that the application sets to mark a row.
+constexpr uint32_t kDrapeauLigneMarquee = 0x80;
 
 // The attribute that the looper makes for a name: one of factory type 41.
 struct CreateurAttributZoneRepetee final : ox::CreateurColonne {
@@ -110,6 +125,14 @@ ox::Handled CChampZoneRepetee::TraiteMessageControleInterne(HWND hControle, UINT
       return CChampListe::TraiteMessageControleInterne(  // NOLINT(bugprone-parent-virtual-call)
           hControle, nMessage, wParam, lParam, lResultat);
   }
+}
+
+const int32_t* CChampZoneRepetee::pnGetListeIdentifiants1() const { return kNumerosZoneRepetee; }
+
+const ox::FeatureRow* CChampZoneRepetee::pGetTableCommandes() { return kCommandesZoneRepetee; }
+
+int32_t CChampZoneRepetee::AfficheMenuContextuel(int32_t x, int32_t y) {
+  return CChamp::AfficheMenuContextuel(x, y);  // NOLINT(bugprone-parent-virtual-call): past the table's column menus
 }
 
 bool CChampZoneRepetee::bAvecFenetresSupport() { return !bFenetreMarquee() && m_nOptionN == 1; }
@@ -193,6 +216,7 @@ void CChampZoneRepetee::AjouteChamp(CChamp* pclChamp, int32_t nPlace) {
 void CChampZoneRepetee::RetireChamp(CChamp* pclChamp, uint32_t nOptions) {
   if (!pclChamp) return;
   if (pclChamp == m_pclChampEnSaisie) SetChampFocusLigne(nullptr);
+  if (pclChamp == m_pclChampSurvole) m_pclChampSurvole = nullptr;
   m_clConteneurModeles.RetireChamp(pclChamp, nOptions);
 }
 
@@ -213,21 +237,35 @@ void CChampZoneRepetee::VideEnfants() {
 void CChampZoneRepetee::SetFenetreMere(CChamp* pclFenetre) {
   // The models and their controls leave the list of the window that the looper leaves (a looper removed, or
   // dropped because its record did not load): that window keeps no pointer to them.
+  // The controls of the break zones go with them.
   if (pclFenetre != pclGetChampFenetreMere()) {
     ox::ReferenceSnapshot<CChamp> descendants;
     m_clConteneurModeles.CopieDescendants(descendants);
+    for (int32_t n = 0; n < nGetNbRuptures(); ++n)
+      for (bool bEntete : {true, false}) pclGetRupture(n)->Zone(bEntete).Conteneur().CopieDescendants(descendants);
     for (CChamp* pclChamp : descendants)
       if (ox::WindowDisplayServices* pclServices = pclChamp->pclGetServicesAffichageMere())
         pclServices->OublieChamp(pclChamp);
   }
   ox::ReferenceSnapshot<CChamp> modeles;
   m_clConteneurModeles.CopieListeChamps(modeles);
+  for (int32_t n = 0; n < nGetNbRuptures(); ++n)
+    for (bool bEntete : {true, false}) pclGetRupture(n)->Zone(bEntete).Conteneur().CopieListeChamps(modeles);
   for (CChamp* pclChamp : modeles) pclChamp->SetFenetreMere(pclFenetre);
   CChampTable::SetFenetreMere(pclFenetre);
 }
 
 void CChampZoneRepetee::CollecteDescendants(ox::ReferenceSnapshot<CChamp>& liste) {
+  if (bAvecFenetresSupport()) {
+    std::vector<std::pair<int64_t, RECT>> lignes;
+    ListeLignesVisibles(lignes);
+    for (const auto& ligne : lignes)
+      for (int32_t b = 0; b < kBandesLigne; ++b)
+        if (CChampInterneZoneRepetee* pclSupport = nGetInfoFenSupport(ligne.first, b)) liste.Add(pclSupport);
+  }
   m_clConteneurModeles.CopieDescendants(liste);
+  for (int32_t n = 0; n < nGetNbRuptures(); ++n)
+    for (bool bEntete : {true, false}) pclGetRupture(n)->Zone(bEntete).Conteneur().CopieDescendants(liste);
 }
 
 void CChampZoneRepetee::SauveDisposition(int32_t /*nExclusions*/) {
@@ -401,6 +439,61 @@ CChamp* CChampZoneRepetee::pclChercheChampParNom(const wchar_t* pszNom) {
         if (ox::bNomsEgaux(pclChamp->pszGetNom(), pszNom)) return pclChamp;
     }
   return nullptr;
+}
+
+// ---- What the rows' elements, the painter and the table ask
+
+CColonne* CChampZoneRepetee::pclGetAttributPropriete(CChamp* pclChamp, int32_t nPropriete, int32_t* pnEtat) {
+  if (pnEtat) *pnEtat = 0;
+  pclChamp = pclGetModele(pclChamp);
+  if (!pclChamp) return nullptr;
+  int32_t nIndice = -1;
+  CElementBase907* pclAttribut = pclChercheAttribut(pclChamp, nPropriete, &nIndice);
+  if (!pclAttribut) {
+    // Made now, the attribute starts the rows with the control's present state or visibility.
+    pclAttribut = CChampTable::pclCreeAttribut(pclChamp, nPropriete, &nIndice, false);
+    if (!pclAttribut) return nullptr;
+    if (pnEtat) *pnEtat = 1;
+    if (hGetHwnd()) Invalide(nullptr, 0);
+  }
+  return pclGetColonne(nIndice);
+}
+
+CChamp* CChampZoneRepetee::pclGetChampFocusFenetre() {
+  return m_pclChampEnSaisie && m_pclChampEnSaisie->hGetHwnd() ? m_pclChampEnSaisie : nullptr;
+}
+
+int64_t CChampZoneRepetee::nGetLigneEnAttente() {
+  const int64_t nLigne = m_nLigneEnAttente;
+  if (nLigne < 0) return -1;
+  const int64_t nNombre = nGetNbLignes();
+  if (nLigne < nNombre || pclGetLigne(nLigne) || (nLigne == nNombre && bLigneSaisieVisible())) return nLigne;
+  return -1;
+}
+
+bool CChampZoneRepetee::bLigneDessineeEnCours() {
+  return m_nLignePeinte >= 0 && m_nLignePeinte == m_nLigneCurseur && m_bEnSaisie;
+}
+
+bool CChampZoneRepetee::bLigneDessineeSurvolee() { return m_nLignePeinte >= 0 && m_nLignePeinte == m_nLigneSurvolee; }
+
+bool CChampZoneRepetee::bChampSurvole(CChamp* pclChamp) {
+  return pclChamp && bLigneDessineeSurvolee() && pclGetModele(pclChamp) == m_pclChampSurvole;
+}
+
+bool CChampZoneRepetee::bLigneDessineeMarquee() {
+  return m_nLignePeinte >= 0 && m_nLignePeinte < nGetNbLignes() &&
+         (nGetDrapeauxLigne(m_nLignePeinte) & kDrapeauLigneMarquee) != 0;
+}
+
+int32_t CChampZoneRepetee::nGetMotLigne(int64_t nLigne) {
+  const CAttributsLigne* pclAttributs = nLigne >= 0 && nLigne < nGetNbLignes() ? pclGetAttributsLigne(nLigne) : nullptr;
+  return pclAttributs ? pclAttributs->nMotLigne : 0;
+}
+
+void CChampZoneRepetee::SetMotLigne(int64_t nLigne, int32_t nMot) {
+  if (nLigne < 0 || nLigne >= nGetNbLignes()) return;
+  if (CAttributsLigne* pclAttributs = pclCreeAttributsLigne(nLigne)) pclAttributs->nMotLigne = nMot;
 }
 
 // ---- Attributes

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "controls/base/control_container.h"
+#include "controls/base/control_feature_list.h"
 #include "controls/base/focus_change.h"
 #include "controls/looper/looper_support_range.h"
 #include "controls/table/table/table.h"
@@ -171,6 +172,13 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // the control's column, which asks the control's window for its object at each message.
   ox::Handled TraiteMessageControleInterne(HWND hControle, UINT nMessage, WPARAM wParam, LPARAM lParam,
                                            LRESULT& lResultat) override;
+  // The numbers the looper answers among the control core's first list (the table answers none of its own).
+  const int32_t* pnGetListeIdentifiants1() const override;
+  // The looper's commands, each with its label and picture: the table's copies, exports and printing that a looper
+  // offers, and the memory of its collapsed groups; ended by a row of zeros.
+  static const ox::FeatureRow* pGetTableCommandes();
+  // A right click asks for the control's own menu: a looper has no column titles or totals with menus of theirs.
+  int32_t AfficheMenuContextuel(int32_t x, int32_t y) override;
   // The interface object (looper_interface.cpp), and the table of the template controls inside it.
   void* OXTHISCALL pclCreeInterface() override;
   void* pclGetInterfaceConteneur() override;
@@ -212,6 +220,8 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   CObjet* pclChercheDansZones(const wchar_t* pszNom, int32_t nMode);
   int32_t nCompteDescendants() override { return m_clConteneurModeles.nCompteChamps(); }
   CChamp* pclGetDescendant(int32_t nIndice) override { return m_clConteneurModeles.pclGetDescendant(nIndice); }
+  // Every control the looper holds: with windows per row first the internal controls of the rows in view, then each
+  // template control and the controls it holds, then the controls of every break's header and footer zones.
   void CollecteDescendants(ox::ReferenceSnapshot<CChamp>& liste) override;
   // The input row, after the last row: shown when the option asks for it and the looper takes input, in a looper
   // without breaks whose rows are in memory and have no windows of their own. Typing into it adds a row.
@@ -294,6 +304,28 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // The tip of the row part under the mouse, once the mouse has been over the rows.
   const wchar_t* pszGetBulleAffichee() const override;
 
+  // ---- What the rows' elements, the painter and the table ask of the looper (looper.cpp)
+  // The attribute that keeps a property of a control per row (of its template for a row's copy), made when it is
+  // missing; with a window, the value the control shows now goes into the rows of the properties that a row starts
+  // from (22 and 73) unless it is empty. `pnEtat` answers 1 when the attribute is new, and the looper is drawn again.
+  CColonne* pclGetAttributPropriete(CChamp* pclChamp, int32_t nPropriete, int32_t* pnEtat);
+  // The live row's focused control, while it has a window.
+  CChamp* pclGetChampFocusFenetre();
+  // The row waiting to become the current row: a row, or the input row; -1 otherwise (the list sets it).
+  int64_t nGetLigneEnAttente();
+  // The row being drawn (its values are in the template controls): the caret row while it is typed into; the row
+  // under the pointer, and the control under it; a row marked by the application.
+  bool bLigneDessineeEnCours();
+  bool bLigneDessineeSurvolee();
+  bool bChampSurvole(CChamp* pclChamp);
+  bool bLigneDessineeMarquee();
+  void SetChampSurvole(CChamp* pclChamp) { m_pclChampSurvole = pclChamp; }
+  // A word that the application keeps per row; 0 for a row without attributes (setting one makes them).
+  int32_t nGetMotLigne(int64_t nLigne);
+  void SetMotLigne(int64_t nLigne, int32_t nMot);
+  // A looper fits no row to its cells' contents: its rows take the looper's heights.
+  void AjusteHauteurLigne(int64_t /*nLigne*/, uint32_t /*nDrapeaux*/, int32_t /*nColonne*/) override {}
+
   // ---- Description (looper_description.cpp)
   void SauveDescriptionType(CFluxMemoire& flux) override;
   void ChargeDescriptionType(CFluxMemoire& flux) override;
@@ -361,6 +393,13 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   void GetRectangleLigne(int64_t nLigne, RECT& rect);
   void GetRectangleBandeRupture(int64_t nLigne, bool bEntete, RECT& rect);
   int64_t nGetLigneAuPoint(int32_t x, int32_t y);
+  // A looper has no titles, column borders or totals under the pointer: no zone, and no column; no title band,
+  // and no column at any position.
+  int32_t nGetZone(int32_t x, int32_t y, ox::ResultatZoneTable& resultat) override;
+  bool bEnteteAffichee() override { return false; }
+  // The break zones span the width asked for, whatever the attributes' widths.
+  int32_t nGetLargeurZones(int32_t nLargeurClient) override { return nLargeurClient; }
+  int32_t nGetColonneEnX(int32_t /*x*/, int32_t /*y*/, int64_t /*nLigne*/) override { return -1; }
   int64_t nGetLigneEnPoint(int32_t x, int32_t y) override;
   bool bDepasseHauteur(int32_t nHauteur);
   bool bDepasseLargeur(int32_t nTaille);

@@ -245,6 +245,10 @@ ox::Handled CControleurZoneRepetee::OnSourisDeplacee(ox::MouseEvent& evenement) 
   CElementStyleTable* pclStyle = pclZone->pclGetStyleTable();
   if (pclStyle && ox::cadreSurvol(*pclStyle).nGenre == ox::kFrameImage && !(evenement.wParam & MK_LBUTTON))
     pclZone->SetLigneSurvolee(pclZone->nGetLigneAuPoint(evenement.x, evenement.y));
+  // The template control under the pointer, which the rows' painting may show as hovered.
+  const int64_t nLigneSouris = pclZone->nGetLigneAuPoint(evenement.x, evenement.y);
+  pclZone->SetChampSurvole(nLigneSouris >= 0 ? pclZone->pclGetChampAuPoint(nLigneSouris, evenement.x, evenement.y)
+                                             : nullptr);
   const ox::KeepAlive alive(*pclZone);
   pclZone->NotifieSouris(WM_MOUSEMOVE, evenement.x, evenement.y, evenement);
   // The mouse leaving the window lets a held row go.

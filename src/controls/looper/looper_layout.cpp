@@ -669,6 +669,11 @@ void CChampZoneRepetee::RedessineLigne(int64_t nLigne, uint32_t nMode) {
     RedrawWindow(m_pclSupportDefaut->hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
+int32_t CChampZoneRepetee::nGetZone(int32_t /*x*/, int32_t /*y*/, ox::ResultatZoneTable& resultat) {
+  resultat = ox::ResultatZoneTable{};
+  return ox::kTableZoneNone;
+}
+
 // ---- Scrolling questions
 
 bool CChampZoneRepetee::bDepasseHauteur(int32_t nHauteur) {

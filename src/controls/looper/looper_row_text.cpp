@@ -11,6 +11,7 @@
 #include "controls/base/control_hierarchy.h"
 #include "controls/looper/looper.h"
 #include "controls/table/table/table_attribute_columns.h"
+#include "controls/table/table/table_breaks.h"
 #include "controls/table/table/table_menu_commands.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/strings/wide_string.h"
@@ -40,8 +41,11 @@ void CChampZoneRepetee::sGetTexteLigne(CChaine& sTexte, int64_t nLigne, uint32_t
   // Only a looper on a window has controls to give their values.
   if (!pclGetChampFenetreMere()) return;
   const bool bAffiche = (nDrapeaux & ox::kLooperTextDisplayed) != 0;
+  // The template controls and those of the break zones, in the order the looper lists them.
   ox::ReferenceSnapshot<CChamp> champs;
   m_clConteneurModeles.CopieDescendants(champs);
+  for (int32_t n = 0; n < nGetNbRuptures(); ++n)
+    for (bool bEntete : {true, false}) pclGetRupture(n)->Zone(bEntete).Conteneur().CopieDescendants(champs);
   std::wstring sLigne;
   bool bPremier = true;
   for (CChamp* pclChamp : champs) {

@@ -444,6 +444,10 @@ void CChampZoneRepetee::SetPremiereLigneVisible(int64_t nLigne, uint32_t nDrapea
 }
 
 void CChampZoneRepetee::DefilePixels(int32_t dy) {
+  // The live row's window leaves while the pixels move, and comes back over the caret row where it now is.
+  const bool bLigneVivante = !bAvecFenetresSupport();
+  if (bLigneVivante) RangeFenSupport();
   CChampTable::DefilePixels(dy);
   PlaceSupportsVisibles();
+  if (bLigneVivante) PositionneSupportDefaut(false);
 }

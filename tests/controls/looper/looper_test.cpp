@@ -433,6 +433,119 @@ TEST_F(Looper, ABreaksZonesAndTheirControlsAnswerTheirNames) {
   title->nLibereReference();
 }
 
+// The looper's numbers and commands are its own, not the table's.
+TEST_F(Looper, AnswersItsOwnNumbersAndCommands) {
+  for (const int32_t n : {14, 35, 33, 25, 222, 224, 230, 241}) EXPECT_TRUE(zone->bEstDansListe(n, 0)) << n;
+  for (const int32_t n : {36, 18, 0, -1}) EXPECT_FALSE(zone->bEstDansListe(n, 0)) << n;
+  EXPECT_EQ(zone->nGetIdTexteType(), 7368);
+  const ox::FeatureRow* row = CChampZoneRepetee::pGetTableCommandes();
+  std::vector<std::vector<uint32_t>> rows;
+  for (; row->nNumero != 0; ++row) rows.push_back({uint32_t(row->nNumero), row->nTexteHote, row->nRessourceImage});
+  EXPECT_EQ(rows, (std::vector<std::vector<uint32_t>>{{0x7C9D, 0x1005, 0x1AB6},
+                                                      {0x7CB4, 0x1006, 0x1AB6},
+                                                      {0x7CA7, 0x0A4F, 0x1AB9},
+                                                      {0x7D6E, 0x1FF5, 0},
+                                                      {0x7CA0, 0x079D, 0x1AB0},
+                                                      {0x7CA1, 0x079E, 0x1AB2},
+                                                      {0x7CA2, 0x083E, 0x1AB1},
+                                                      {0x7CC4, 0x123F, 0x1AAB}}));
+  EXPECT_EQ(row->nTexteHote, 0u);
+  EXPECT_EQ(row->nRessourceImage, 0u);
+}
+
+// The attributes are columns that the looper never shows as a table's: no titles, no column or border under the
+// pointer, break zones as wide as asked whatever the attributes' widths.
+TEST_F(Looper, ShowsNoneOfTheTablesColumnsWhateverTheAttributesWidths) {
+  for (const wchar_t* name : {L"ATT_Name", L"ATT_Town"})
+    ASSERT_NE(zone->pclAjouteAttribut(name, nullptr, false), nullptr);
+  zone->ChangeLargeurColonne(0, 500, 3);
+  zone->ChangeLargeurColonne(1, 500, 3);
+  AddRows(3);
+  EXPECT_FALSE(zone->bEnteteAffichee());
+  EXPECT_EQ(zone->nGetLargeurZones(321), 321);
+  for (const POINT p : {POINT{2, 2}, POINT{499, 10}, POINT{501, 40}}) {
+    ox::ResultatZoneTable found;
+    found.nColonne = 7;
+    EXPECT_EQ(zone->nGetZone(p.x, p.y, found), ox::kTableZoneNone) << p.x;
+    EXPECT_EQ(found.nColonne, ox::ResultatZoneTable{}.nColonne) << "no column is reported";
+    EXPECT_EQ(zone->nGetColonneEnX(p.x, p.y, 0), -1) << p.x;
+  }
+}
+
+// Every control the looper holds is listed: the templates with the controls inside them, then the break zones'.
+TEST_F(Looper, ListsItsTemplatesTheControlsInsideThemAndTheBreakZonesControls) {
+  const auto make = [](ox::ControlType type, const wchar_t* name) {
+    CObjet* pclObjet = nullptr;
+    EXPECT_EQ(pclCreeChampParType(ox::nIdType(type), &pclObjet), S_OK);
+    CChamp* champ = pclObjet->pclGetChamp();
+    champ->SetNom(name);
+    return champ;
+  };
+  CChamp* edit = make(ox::ControlType::Edit, L"Town");
+  CChamp* label = make(ox::ControlType::Label, L"GroupTitle");
+  zone->ConteneurModeles().AjouteChamp(edit, 0);
+  const int32_t level = zone->nAjouteRupture();
+  zone->pclGetEntete(level)->Conteneur().AjouteChamp(label, 0);
+  ox::ReferenceSnapshot<CChamp> all;
+  zone->CollecteDescendants(all);
+  std::vector<std::wstring> names;
+  for (CChamp* champ : all) names.push_back(champ->pszGetNom());
+  EXPECT_EQ(names, (std::vector<std::wstring>{L"Town", L"GroupTitle"}));
+  EXPECT_TRUE(zone->bEstDescendant(label));
+  // A new window reaches the break zones' controls as it reaches the templates.
+  CChamp* stand = make(ox::ControlType::Label, L"StandIn");
+  zone->SetFenetreMere(stand);
+  EXPECT_EQ(edit->pclGetChampFenetreMere(), stand);
+  EXPECT_EQ(label->pclGetChampFenetreMere(), stand);
+  zone->SetFenetreMere(nullptr);
+  EXPECT_EQ(label->pclGetChampFenetreMere(), nullptr);
+  stand->nLibereReference();
+  edit->nLibereReference();
+  label->nLibereReference();
+}
+
+// What the rows' elements and the painter ask: a word per row, the pending row, the row being drawn.
+TEST_F(Looper, KeepsAWordPerRowAndAnswersForThePendingRowAndTheRowBeingDrawn) {
+  AddRows(3);
+  EXPECT_EQ(zone->nGetMotLigne(1), 0) << "a row without attributes";
+  zone->SetMotLigne(1, 0x5A5A);
+  zone->SetMotLigne(7, 1);  // past the rows: nothing
+  EXPECT_EQ(zone->nGetMotLigne(1), 0x5A5A);
+  EXPECT_EQ(zone->nGetMotLigne(0), 0);
+  EXPECT_EQ(zone->nGetMotLigne(7), 0);
+  for (const auto& [pending, answer] : {std::pair<int64_t, int64_t>{2, 2}, {3, -1}, {9, -1}, {-1, -1}}) {
+    zone->SetLigneEnAttente(pending);
+    EXPECT_EQ(zone->nGetLigneEnAttente(), answer) << pending;
+  }
+  zone->SetLigneEnAttente(-1);
+  zone->SetLigneCurseur(1, 0);
+  zone->SetLignePeinte(1);
+  EXPECT_FALSE(zone->bLigneDessineeEnCours()) << "the caret row, but no entry";
+  EXPECT_FALSE(zone->bLigneDessineeSurvolee());
+  EXPECT_FALSE(zone->bLigneDessineeMarquee());
+  EXPECT_FALSE(zone->bChampSurvole(nullptr));
+  zone->SetLignePeinte(-1);
+  EXPECT_EQ(zone->pclGetChampFocusFenetre(), nullptr) << "no live row without a window";
+}
+
+// A row-service request for a control's property makes its attribute once.
+TEST_F(Looper, AskingForAControlsPropertyMakesItsAttributeOnce) {
+  CChamp* edit = EnterableEditOnRow(0);
+  ASSERT_NE(edit, nullptr);
+  edit->SetNom(L"Town");
+  const int32_t before = zone->nGetNbAttributs();
+  int32_t state = -1;
+  CColonne* made = zone->pclGetAttributPropriete(edit, 73, &state);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(state, 1);
+  EXPECT_EQ(zone->nGetNbAttributs(), before + 1);
+  EXPECT_EQ(zone->pclGetAttributPropriete(edit, 73, &state), made);
+  EXPECT_EQ(state, 0) << "found, not made";
+  EXPECT_EQ(zone->nGetNbAttributs(), before + 1);
+  EXPECT_EQ(zone->pclGetAttributPropriete(nullptr, 73, &state), nullptr);
+  edit->nLibereReference();
+}
+
 // A control of a break zone writes the row that the table is about to make current when it has one, a template
 // control always the caret row.
 TEST_F(Looper, AControlOfABreakZoneWritesThePendingRow) {

@@ -793,6 +793,30 @@ TEST_F(DragScrollingLooper, DraggingTheRowsScrollsThemAndIsNoClick) {
   EXPECT_GT(RowClickedAt(LabelOf(0)), 0) << "the rows moved up under the pointer: row 0 went out of sight";
 }
 
+TEST_F(DragScrollingLooper, TheWheelMovesTheLiveRowWithItsRowAndTypingGoesOnInIt) {
+  OpenPeople();
+  ClickAt(EditOf(3));
+  ASSERT_TRUE(ox::test::PumpUntil([this] { return TownHasFocus(); }));
+  const int before = LiveTop();
+  ASSERT_EQ(before, 3 * Pitch() + Screen::Scaled(6));
+  mouse.MoveTo(ToScreen(LabelOf(5)));
+  mouse.Wheel(-1);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return LiveTop() < before; })) << "the rows did not move";
+  ox::test::PumpFor(std::chrono::milliseconds(200));
+  const int moved = before - LiveTop();
+  EXPECT_TRUE(TownHasFocus()) << "the entry goes on";
+  keyboard.Press(VK_END);
+  keyboard.Type(L"X");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return RowValue(4).find(L"Town3X") != std::wstring::npos; })) << RowValue(4);
+  mouse.Wheel(1);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return LiveTop() == before; })) << LiveTop() << ", scrolled by " << moved;
+  // Scrolled again, the row under the live row is still row 3: a press on its label keeps the caret there.
+  mouse.Wheel(-1);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return LiveTop() == before - moved; })) << LiveTop();
+  ClickAt(POINT{Screen::Scaled(20), LiveTop() + Screen::Scaled(12)});
+  EXPECT_EQ(Current(), 3);
+}
+
 TEST_F(LooperOnAWindow, CodeThatSetsALiveControlsValueWritesTheCaretRow) {
   OpenPeople();
   window->Member(L"Town").Set(Property::kValue, L"Nowhere");
@@ -1300,6 +1324,25 @@ TEST_F(LooperOnAWindow, ARowsValueJoinsItsControlsValuesAndItsDisplayedValueLeav
   window->Member(L"Town").Set(Property::kVisible, 0);
   EXPECT_EQ(RowValue(3), L"Name2\tTown2\t1") << "the value keeps a hidden control's";
   EXPECT_EQ(RowValue(3, Property::kDisplayedValue), L"Name2\t1");
+}
+
+TEST_F(LooperOnAWindow, ARowsValueTakesTheBoundControlsOfTheBreakZonesAfterTheTemplates) {
+  OpenPeople(1, false, 0, true);
+  const int32_t title = face->nGetNbAttributs();
+  ASSERT_NE(face->pclAjouteAttribut(L"Title"), nullptr);
+  face->LieAttribut(title, L"GroupTitle", 1);
+  auto* titles = static_cast<IReferenceChamp*>(face->pclGetInterfaceAttribut(title));
+  ASSERT_NE(titles, nullptr);
+  CObjet* cell = titles->pclGetElementIndice(3);
+  ASSERT_NE(cell, nullptr);
+  host::HostValue value{std::wstring(L"Second group")};
+  TheHost().Module()->SetPropriete(reinterpret_cast<CChamp*>(cell), static_cast<int32_t>(Property::kValue),
+                                   static_cast<CValeur*>(value.Raw()));
+  reinterpret_cast<IObjetRacine*>(cell)->nLibereReference();
+  titles->nLibere();
+  const std::wstring row = RowValue(3);
+  EXPECT_EQ(row.substr(row.rfind(L'\t') + 1), L"Second group") << row;
+  EXPECT_EQ(std::count(row.begin(), row.end(), L'\t'), 3) << row;
 }
 
 TEST_F(LooperOnAWindow, TheTooltipFollowsTheRowsTooltipAttributeAndAnEmptyOneShowsNoOtherText) {

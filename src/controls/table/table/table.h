@@ -823,7 +823,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   int32_t nGetColonneEnPoint(int32_t x, int32_t y, int32_t& nColonne);
   CColonne* pclChercheColonneElement(const wchar_t* pszNom, int32_t nGenre, int32_t& nIndice);
   int32_t nGetColonneCelluleEnPoint(int32_t x, int32_t y);
-  int32_t nGetColonneEnX(int32_t x, int32_t y, int64_t nLigne);
+  // A looper has no column at any position.
+  virtual int32_t nGetColonneEnX(int32_t x, int32_t y, int64_t nLigne);
   RECT rcGetColonne(int32_t nColonne, uint32_t nDrapeaux);
   RECT rcGetLigneSansRuptures(int64_t nLigne);
   void ModifieValeurCellule(int32_t nColonne, int64_t nLigne, const CValeur& valeur);
@@ -1181,8 +1182,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // The lines that a column's title takes in its width (1 to 5), 0 when the title is not measured.
   int32_t nGetNbLignesTitre(int32_t nColonne);
   // The style block's values that the band reads: shown, titles on several lines, the header text style and the
-  // header's visual kind (24 themed, 17 and 18 two other kinds).
-  bool bEnteteAffichee();
+  // header's visual kind (24 themed, 17 and 18 two other kinds). A looper shows no titles.
+  virtual bool bEnteteAffichee();
   bool bTitresMultilignes();
   CStyleTexte* pclGetStyleEntete();
   int32_t nGetGenreEntete();
@@ -2667,8 +2668,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   int32_t GetPositionZone(int64_t nLigne, int32_t nNiveau, bool bEntete, int32_t nHauteur);
   // The rectangle of one zone for a row; empty when the row has none.
   RECT rcGetRectangleZone(int64_t nLigne, int32_t nNiveau, bool bEntete);
-  // The zones' width: every column, or the client width when a stretching column makes that larger.
-  int32_t nGetLargeurZones(int32_t nLargeurClient);
+  // The zones' width: every column, or the client width when a stretching column makes that larger (a looper's
+  // span the width asked for).
+  virtual int32_t nGetLargeurZones(int32_t nLargeurClient);
   // The zone under a point of the client area, its level and its rectangle; null.
   CZoneRupture* pclGetZoneAuPoint(POINT point, int64_t& nLigne, int32_t& nNiveau, RECT& rect);
   // The collapse box of a header zone's rectangle.
