@@ -405,6 +405,7 @@ TEST_F(TablePeriphery, ARowBorderDraggedUnderAnOpenDetailSizesTheDetailAndNotThe
   const RECT taller = DragRowBorder(opened.bottom, 24, false);
   EXPECT_EQ(taller.top, opened.top) << "the row's cells keep their height";
   EXPECT_EQ(taller.bottom - taller.top, Px(kDetailHeight96) + 24);
+  ox::test::SaveWindowSheet(hwnd, L"table-row-detail-dragged-taller");
   const RECT shorter = DragRowBorder(taller.bottom, -40, false);
   EXPECT_EQ(shorter.top, opened.top);
   EXPECT_EQ(shorter.bottom - shorter.top, Px(kDetailHeight96) - 16);
