@@ -73,8 +73,9 @@ bool CChampTable::bBoutonGaucheEnfonceEntete(int32_t nZone, int32_t nColonne, in
     SetCurseur(bFige ? ox::kTableMouseToggleClosed : ox::kTableMouseToggleOpen);
     return true;
   }
+  // Any other press but on a border closes the header entry, one beside the titles too.
+  if (nZone != ox::kTableZoneColumnBorder) FermeSaisieEntete();
   if (nZone != ox::kTableZoneTitle || !bIndiceColonneValide(nColonne)) return false;
-  FermeSaisieEntete();
   if (bEstInactif() || !hGetHwnd()) return false;
   SetCapture(hGetHwnd());
   // Under a group's title the pressed column is the group's first real column.
@@ -322,8 +323,7 @@ void CChampTable::RedimensionneLigneGlissee(int32_t x, int32_t y) {
   const int32_t nHauteur =
       std::max(m_nHauteurLignePressee + (m_bTransposee ? x : y) - m_nPressionLigne, kHauteurLigneMinimale);
   if (m_nLigneSouris < 0 || nHauteur == nGetHauteurLigne(m_nLigneSouris, 1)) return;
-  // TODO(table): an expanded row detail follows the row's height, with the row details.
-  SetHauteurLigne(m_nLigneSouris, nHauteur, ox::kTableRowHeightRedraw);
+  SetHauteurLigne(m_nLigneSouris, nSuitDetailHauteurLigne(m_nLigneSouris, nHauteur), ox::kTableRowHeightRedraw);
 }
 
 void CChampTable::AnnuleRedimensionnementLigne() {
@@ -331,7 +331,8 @@ void CChampTable::AnnuleRedimensionnementLigne() {
   SetCurseur(ox::kTableMouseNone);
   ReleaseCapture();
   if (m_nLigneSouris >= 0 && m_nLigneSouris < nGetNbLignes())
-    SetHauteurLigne(m_nLigneSouris, m_nHauteurLignePressee, ox::kTableRowHeightRedraw);
+    SetHauteurLigne(m_nLigneSouris, nSuitDetailHauteurLigne(m_nLigneSouris, m_nHauteurLignePressee),
+                    ox::kTableRowHeightRedraw);
 }
 
 // ---- The zoom of the wheel

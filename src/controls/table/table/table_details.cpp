@@ -36,6 +36,8 @@ constexpr int32_t kSituationDetail = 32;
 constexpr int32_t kEffectByDirection = 1000;
 // A look is taken at most once in this time: a burst of toggles slides its first one only.
 constexpr DWORD kIntervalleCaptures = 300;
+// The mode of a row's height that leaves out its grid line.
+constexpr int32_t kHauteurSansGrille = 1;
 
 // A detail window that runs under the pinned break headers shows only below them: its window region starts `nHaut`
 // pixels down (none when it starts at its top).
@@ -552,10 +554,39 @@ void CChampTable::PlaceFenetreDetail(int64_t nLigne, CChamp& fenetre) {
   RectangleLigne(nLigne, r);
   const int32_t nNormale = std::max(0, static_cast<int32_t>(r.bottom - r.top) - nGetHauteurDetailDeployee(nLigne));
   const int32_t x = r.left + nDpiDepuis96(m_nRetraitDetailLigne) + ox::nLargeurSelecteur(*this);
-  const int32_t h = ox::nHauteurFenInterneHote(&fenetre);
+  // A detail that the user sized by its row's border keeps that height; else its hosted window's own.
+  const ox::CFenetreDetailLigne* pclDetail = pclDetailDe(*this, nLigne);
+  const int32_t nGlissee96 = pclDetail ? pclDetail->nGetHauteurGlissee96() : 0;
+  const int32_t h = nGlissee96 > 0 ? nDpiDepuis96(nGlissee96) : ox::nHauteurFenInterneHote(&fenetre);
   const int32_t y = r.top + nNormale;
   ox::PlaceFenInterneHote(&fenetre,
                           RECT{x, y, std::max<int32_t>(r.right, x), y + (h > 0 ? h : fenetre.Geometrie().nHauteur)});
+}
+
+int32_t CChampTable::nSuitDetailHauteurLigne(int64_t nLigne, int32_t nHauteur) {
+  const int32_t nDetail = nGetHauteurDetailDeployee(nLigne);
+  ox::CFenetreDetailLigne* pclDetail = nDetail > 0 && bDetailLigneActif() ? pclDetailDe(*this, nLigne) : nullptr;
+  if (!pclDetail || !pclDetail->pclGetFenetre()) return nHauteur;
+  CChamp& fenetre = *pclDetail->pclGetFenetre();
+  // The row's own cells keep their height and its detail takes the pointer's move; a row dragged above its cells'
+  // bottom has its detail closed up to nothing and its cells shrink.
+  const int32_t nCellules = nGetHauteurLigne(nLigne, kHauteurSansGrille) - nDetail;
+  const int32_t nNouvelle = std::max(nHauteur - nCellules, 0);
+  if (nNouvelle != nDetail) {
+    pclDetail->SetHauteurGlissee96(std::max(nDpiVers96(nNouvelle), 1));
+    const HWND hWnd = hGetHwnd();
+    // The detail's control is sized without drawing: the table draws once, with its rows laid out again.
+    if (hWnd) SendMessageW(hWnd, WM_SETREDRAW, FALSE, 0);
+    RECT r{fenetre.Geometrie().nX, fenetre.Geometrie().nY, 0, 0};
+    r.right = r.left + fenetre.Geometrie().nLargeur;
+    r.bottom = r.top + nNouvelle;
+    ox::PlaceFenInterneHote(&fenetre, r);
+    if (hWnd) {
+      SendMessageW(hWnd, WM_SETREDRAW, TRUE, 0);
+      InvalidateRect(hWnd, nullptr, TRUE);
+    }
+  }
+  return nHauteur - nNouvelle;
 }
 
 void CChampTable::ReplaceDetailsLignes() {

@@ -64,10 +64,15 @@ class CFenetreDetailLigne : public IDetailLigne {
   CFenetreDetailLigne& operator=(const CFenetreDetailLigne&) = delete;
   void Libere() override;
   CChamp* pclGetFenetre() const { return m_pclFenetre; }
+  // The height that the user gave the detail by dragging its row's border, at 96 dpi; 0 while the detail keeps
+  // its hosted window's own height.
+  int32_t nGetHauteurGlissee96() const { return m_nHauteurGlissee96; }
+  void SetHauteurGlissee96(int32_t nHauteur) { m_nHauteurGlissee96 = nHauteur; }
 
  private:
   virtual ~CFenetreDetailLigne() = default;
   CChamp* m_pclFenetre;  // one reference
+  int32_t m_nHauteurGlissee96 = 0;
 };
 
 // The table's state of its row details: the hover timer and its rows, and the row whose expansion event runs.

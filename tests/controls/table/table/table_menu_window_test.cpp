@@ -580,6 +580,21 @@ TEST_F(TableMenus, AMaskedNumberTypedInTheTitlesEntryFiltersOnItsValue) {
       << face->nGetNbLignes() << " rows after typing, shown as " << testing::PrintToString(std::wstring(text));
 }
 
+// The title's entry opened from the menu closes at a press on the header band beside the titles.
+TEST_F(TableMenus, APressOnTheHeaderBandBesideTheTitlesClosesTheTitlesEntry) {
+  OpenTable(40);
+  ASSERT_TRUE(Choose(Title(1), kStartsWith, 0));
+  ASSERT_TRUE(ox::test::PumpUntil([] { return GetFocus() != nullptr; }));
+  const HWND entry = GetFocus();
+  ASSERT_NE(entry, hwnd);
+  ASSERT_TRUE(IsWindowVisible(entry));
+  // Past the three titles and short of the menu button at the band's end.
+  POINT beside{ox::test::Screen::Scaled(3 * 80 + 20), -face->nGetHauteurEntete() / 2};
+  ClientToScreen(hwnd, &beside);
+  mouse.Click(beside);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return !IsWindowVisible(entry); })) << "the entry closes";
+}
+
 TEST_F(TableMenus, ALeftClickOnTheHeadersMenuButtonOpensTheTablesMenu) {
   OpenTable(3);
   Set(Column(1), Property::kWidth, 300);  // the columns no longer fit: the band ends on the menu button

@@ -71,6 +71,7 @@ class TablePeriphery : public ColumnsOnAWindowBase {
     // The table's own setting for an expansion: the effect that slides the rows the way they move, or none.
     if (slide >= 0) part.style.element.animations.push_back({kExpansion, slide > 0 ? kByDirection : -1, slide});
     part.editMode = editMode;
+    part.rowResizing = rowResizing;
     Stripe(part);
     if (!OpenOrders(std::move(design), 340, 260)) return false;
     tableId = Orders().Identifier();
@@ -117,10 +118,41 @@ class TablePeriphery : public ColumnsOnAWindowBase {
     return events;
   }
 
+  // Row 2 clicked (the table takes the keyboard), then row 0's detail opened.
+  bool OpenRowZero() {
+    mouse.Click(InRow(2, 150));
+    ox::test::PumpFor(milliseconds(GetDoubleClickTime() + 50));
+    mouse.Click(ButtonOf(0));
+    return ox::test::PumpUntil([&] { return HostedWindow() && IsWindowVisible(HostedWindow()); });
+  }
+  // A row's lower border at `from` (client y) dragged by `by` pixels with the real mouse, Escape pressed before the
+  // release when asked; the detail window's rectangle afterwards.
+  RECT DragRowBorder(int from, int by, bool escape) {
+    POINT border{Px(150), from + 1};
+    ClientToScreen(hwnd, &border);
+    mouse.MoveTo(border);
+    ox::test::PumpFor(milliseconds(60));
+    mouse.Press(border);
+    ox::test::PumpFor(milliseconds(60));
+    for (int step = 1; step <= 4; ++step) {
+      mouse.MoveTo(POINT{border.x, border.y + by * step / 4});
+      ox::test::PumpFor(milliseconds(40));
+    }
+    if (escape) {
+      keyboard.Press(VK_ESCAPE);
+      ox::test::PumpFor(milliseconds(60));
+    }
+    mouse.Release(POINT{border.x, border.y + by});
+    ox::test::PumpFor(milliseconds(100));
+    return HostedWindow() ? InParent(HostedWindow()) : RECT{};
+  }
+
   static constexpr int kButtonX96 = 130;
   bool detailButton = false;  // the detail window also holds the button "Act" at 130, 8, 60 x 24
+  int32_t rowResizing = 0;    // the user may resize the rows by their lower borders
   uint64_t tableId = 0;
   ox::test::Mouse mouse;
+  ox::test::Keyboard keyboard;
 };
 
 // The first detail window of the process makes what the library keeps for every later one.
@@ -134,6 +166,13 @@ TEST_F(WarmUp, ADetailWindowOpensOnce) {
   ox::test::PumpFor(milliseconds(50));
   mouse.Click(ButtonOf(0));
   EXPECT_TRUE(ox::test::PumpUntil([&] { return VisibleChildren(hwnd).size() == 1; }));
+}
+// So does the first row border dragged under an open detail, with its cursor.
+TEST_F(WarmUp, ARowBorderDraggedUnderADetailOnce) {
+  rowResizing = 1;
+  ASSERT_TRUE(OpenWithDetails());
+  ASSERT_TRUE(OpenRowZero());
+  DragRowBorder(InParent(HostedWindow()).bottom, 10, true);
 }
 // So does the first table scrolled by the wheel.
 TEST_F(WarmUp, ATableScrollsByTheWheelOnce) {
@@ -354,6 +393,37 @@ TEST_F(TablePeriphery, AClickOnAControlInARowsDetailMakesThatRowCurrent) {
   })) << "the button's click";
 }
 
+// A row whose detail is open, dragged by its lower border (the detail's bottom): the detail takes the move and the
+// row's cells keep their height, in both directions; Escape gives the detail its height at the press, and a row
+// added below (which lays the details out again) keeps the dragged height.
+TEST_F(TablePeriphery, ARowBorderDraggedUnderAnOpenDetailSizesTheDetailAndNotTheCells) {
+  rowResizing = 1;
+  ASSERT_TRUE(OpenWithDetails());
+  ASSERT_TRUE(OpenRowZero());
+  const RECT opened = InParent(HostedWindow());
+  ASSERT_EQ(opened.bottom - opened.top, Px(kDetailHeight96));
+  const RECT taller = DragRowBorder(opened.bottom, 24, false);
+  EXPECT_EQ(taller.top, opened.top) << "the row's cells keep their height";
+  EXPECT_EQ(taller.bottom - taller.top, Px(kDetailHeight96) + 24);
+  ox::test::SaveWindowSheet(hwnd, L"table-row-detail-dragged-taller");
+  const RECT shorter = DragRowBorder(taller.bottom, -40, false);
+  EXPECT_EQ(shorter.top, opened.top);
+  EXPECT_EQ(shorter.bottom - shorter.top, Px(kDetailHeight96) - 16);
+  const RECT escaped = DragRowBorder(shorter.bottom, 30, true);
+  EXPECT_EQ(escaped.top, opened.top);
+  EXPECT_EQ(escaped.bottom - escaped.top, Px(kDetailHeight96) - 16) << "Escape gives back the height of the press";
+  face->nAjouteLigneTexte(L"D4\tBern", 1);
+  ox::test::PumpFor(milliseconds(100));
+  const RECT kept = InParent(HostedWindow());
+  EXPECT_EQ(kept.bottom - kept.top, Px(kDetailHeight96) - 16) << "laid out again, the detail keeps its height";
+  POINT below{Px(150), kept.bottom + RowPitch() / 2};
+  ClientToScreen(hwnd, &below);
+  ox::test::PumpFor(milliseconds(GetDoubleClickTime() + 50));
+  mouse.Click(below);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Orders().Text(Property::kValue) == L"2"; }))
+      << "the row after it starts at the detail's bottom";
+}
+
 // Each move over the hovered row starts the wait again: the row expands once the mouse rests on it.
 TEST_F(TablePeriphery, HoveringWaitsAgainAfterEachMoveOverTheSameRow) {
   ASSERT_TRUE(OpenWithDetails(1));
@@ -524,7 +594,6 @@ TEST_F(TablePeriphery, CtrlWheelZoomKeepsTheContentUnderThePointer) {
   POINT point{200, 20};
   ClientToScreen(hwnd, &point);
   mouse.MoveTo(point);
-  ox::test::Keyboard keyboard;
   keyboard.Down(VK_CONTROL);
   // Under Wine a wheel sent with SendInput loses the keys held: the turn is posted with them.
   PostMessageW(hwnd, WM_MOUSEWHEEL, MAKEWPARAM(MK_CONTROL, WHEEL_DELTA), MAKELPARAM(point.x, point.y));
@@ -605,7 +674,6 @@ TEST_F(TablePeriphery, CtrlWheelZoomStopsAtItsEnds) {
   mouse.MoveTo(point);
   const auto turn = [&](int notches, bool focused) {
     SetFocus(focused ? hwnd : nullptr);
-    ox::test::Keyboard keyboard;
     keyboard.Down(VK_CONTROL);
     PostMessageW(hwnd, WM_MOUSEWHEEL, MAKEWPARAM(MK_CONTROL, notches * WHEEL_DELTA), MAKELPARAM(point.x, point.y));
     ox::test::PumpFor(milliseconds(50));
