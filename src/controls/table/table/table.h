@@ -710,7 +710,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void TraiteClicCellule();
   void GetRectangleCelluleColonne();
   // ---- Row-host interface of the container column
-  void AfficheControleCellule();
+  // When the current row is shown, scrolls across so that a control of a container column, placed in the current
+  // row's cell, comes into view (table_container_table.cpp).
+  void AfficheControleCellule(CChamp* pclChamp);
   // Whether the table is bound to a variable or to data through a source that it names (table_container_table.cpp).
   bool bEstLieeSource();
   void LieImageAttribut();

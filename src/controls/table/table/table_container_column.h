@@ -16,6 +16,7 @@
 class CChamp;
 class CChampTable;
 class CObjet;
+struct EtatFocusConteneur;
 
 namespace ox {
 // The container column's block after the column's record: the version written and the range read.
@@ -127,6 +128,10 @@ class CColonneConteneur : public CColonne, public CHoteZoneRepetee, public CHote
   void ReplaceEnfants();
   // Every chart among the children redraws itself (flag 1: only those on the default background).
   void RafraichitGraphes(uint32_t nDrapeaux);
+  // The children's focus, caret, selection and focused text kept around a row lent to them for a while (a row
+  // drawn or examined), and given back with the table's current row in hand.
+  void SauveEtatFocus(EtatFocusConteneur& etat);
+  void RestaureEtatFocus(EtatFocusConteneur& etat);
   void AjouteEnfant(CChamp* pclChamp);
   void TraiteMessageEnfant(CChamp* pclChamp, UINT nMessage, WPARAM wParam, LPARAM lParam);
   // A point of the container's client area into the table's.

@@ -11,6 +11,7 @@
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_container_column.h"
+#include "controls/table/table/table_container_focus.h"
 #include "core/colours/colour.h"
 #include "draw/text/text_style.h"
 #include "windows/window/window.h"
@@ -97,8 +98,12 @@ const CValeur* CColonneConteneur::pclGetValeurCellule(int32_t nIndice, int64_t n
 }
 
 void CColonneConteneur::GetXEnfantLigne(CChamp* pclChamp, int64_t nLigne, CValeur& valeur) {
+  // The children are fitted to that row for the reading: the child being typed in keeps its caret.
+  EtatFocusConteneur focus;
+  SauveEtatFocus(focus);
   AjusteConteneur(nLigne, false, nullptr);
   if (!pclChamp || !pclChamp->bGetProprieteParId(static_cast<Property>(8), valeur, nullptr)) valeur.SetChaine(L"");
+  RestaureEtatFocus(focus);
 }
 
 // ---- The row being drawn or examined
@@ -249,7 +254,7 @@ void CColonneConteneur::DonneFocusEnfant(CChamp* pclChamp, bool bSansDefilement)
     if (pclTable->hGetHwnd()) SetFocus(pclTable->hGetHwnd());
     return;
   }
-  if (!bSansDefilement) pclTable->AfficheColonne(nGetIndice());
+  if (!bSansDefilement) pclTable->AfficheControleCellule(pclChamp);
   if (CFenetre* pclFenetre = pclTable->pclGetFenetreMere()) pclFenetre->SetChampEnCours(pclChamp);
   if (pclChamp->hGetHwnd()) SetFocus(pclChamp->hGetHwnd());
   SetEnfantCourant(pclChamp);

@@ -35,15 +35,20 @@ constexpr int32_t kRowHeight = 26;
 // The button's place in the container, at 96 dpi.
 constexpr int32_t kButtonX = 90, kButtonY = 2, kButtonWidth = 70, kButtonHeight = 22;
 constexpr int32_t kRows = 5;
+// The edit that shows a row's text in place of the label, at 96 dpi.
+constexpr int32_t kEditX = 4, kEditY = 2, kEditWidth = 80, kEditHeight = 22;
 
 class ContainerColumnOnAWindow : public ColumnsOnAWindowBase {
  protected:
-  void OpenTable(int32_t editMode, bool anchorButton = false) {
+  // With `valueEdit`, the row's text is shown by an edit in place of the label.
+  void OpenTable(int32_t editMode, bool anchorButton = false, bool valueEdit = false) {
     Control box = Container(L"cellBox");
     Control button = Button(L"btnGo").Caption(L"Go").At(kButtonX, kButtonY, kButtonWidth, kButtonHeight);
     if (anchorButton) button.AnchorRight();
     buttonId = button.Identifier();
-    box.Own<ContainerPart>().Add(Label(L"lblRow").At(4, 4, 80, 18)).Add(std::move(button));
+    box.Own<ContainerPart>()
+        .Add(valueEdit ? Edit(L"lblRow").At(kEditX, kEditY, kEditWidth, kEditHeight) : Label(L"lblRow").At(4, 4, 80, 18))
+        .Add(std::move(button));
     Control design = Table(L"Orders").At(16, 16, kNameWidth + kBoxWidth + 30, 180);
     auto& part = design.Own<TablePart>();
     part.style.rowHeight = kRowHeight;
@@ -269,6 +274,39 @@ TEST_F(ContainerColumnOnAWindow, TabGivesTheFocusToTheRowsButtonAndItsSpaceBarRu
   keyboard.Press(VK_SPACE);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return !clickedRows.empty(); }));
   EXPECT_EQ(clickedRows, (std::vector<std::wstring>{L"2"}));
+}
+
+// A row's text typed into its edit survives the table's repaints: every row drawn lends the edit its own text, and
+// the edit gets back what the user typed, with the caret where the user left it.
+TEST_F(ContainerColumnOnAWindow, TypingInARowsEditSurvivesTheRowsDrawnMeanwhile) {
+  OpenTable(1, false, true);
+  const RECT cell = ColumnRect(1);
+  Click(POINT{cell.left + Screen::Scaled(kEditX + kEditWidth / 2), RowTop(2) + Screen::Scaled(kEditY + kEditHeight / 2)});
+  auto focusText = [] {
+    wchar_t text[32] = {};
+    GetWindowTextW(GetFocus(), text, 32);
+    return std::wstring(text);
+  };
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return focusText() == L"Row 3"; })) << "the focus is on row 3's edit";
+  ox::test::Keyboard keyboard;
+  keyboard.Press(VK_END);
+  keyboard.Type(L"Q");
+  keyboard.Press(VK_HOME);
+  keyboard.Press(VK_RIGHT);
+  keyboard.Press(VK_RIGHT);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  ASSERT_EQ(focusText(), L"Row 3Q");
+  // Every row is drawn again, the last one being row 5.
+  for (int i = 0; i < 2; ++i) Repainted();
+  EXPECT_EQ(focusText(), L"Row 3Q") << "the text typed, not the last row drawn";
+  keyboard.Type(L"Z");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return focusText() != L"Row 3Q"; }));
+  EXPECT_EQ(focusText(), L"RoZw 3Q") << "the caret stayed after the second character";
+  // The row keeps what was typed, the others their own texts.
+  const ox::test::Capture capture = Repainted();
+  EXPECT_EQ(focusText(), L"RoZw 3Q");
+  EXPECT_GT(DarkIn(capture, POINT{cell.left + Screen::Scaled(8), RowTop(4) + Screen::Scaled(6)}, 40, 14), 0)
+      << "row 5 still shows its own text";
 }
 
 }  // namespace
