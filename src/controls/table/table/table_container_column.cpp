@@ -36,7 +36,10 @@ CColonneConteneur::CColonneConteneur(CChamp* pclProprietaire, const wchar_t* psz
   m_pclChampCellule->Deplace(ox::kContainerColumnParked, ox::kContainerColumnParked, 0);
 }
 
-CColonneConteneur::~CColonneConteneur() { m_enfantCourant.Reset(); }
+CColonneConteneur::~CColonneConteneur() {
+  OublieEnfants();
+  m_enfantCourant.Reset();
+}
 
 void* CColonneConteneur::pclCreeInterface() {
   return static_cast<IReferenceChamp*>(new CInterfaceColonneConteneur(*this));

@@ -3,11 +3,13 @@
 // companion's list of the children.
 #include <windows.h>
 
+#include <memory>
 #include <vector>
 
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/event_raising.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_container_column.h"
@@ -205,12 +207,9 @@ void CColonneConteneur::EnfantModifie(CChamp* pclChamp) {
     StockeValeurEnfant(pclChamp, nGetIndice(), nLigne);
   else if (nIndice >= 0)
     StockeValeurEnfant(pclChamp, nIndice, nLigne);
-  const HWND hTable = pclTable->hGetHwnd();
-  if (bValeur) {
-    // TODO(table): the column's change event (17) first, once columns deliver their events; its code may close
-    // the editing, end the row or the table's window, which the checks below see.
-    if (!hTable || !IsWindow(hTable) || pclTable->m_nLigneCurseur != nLigne || !pclTable->m_bEnSaisie) return;
-  }
+  // The column's change event comes first; its code may close the editing, move the row or close the window, after
+  // which the table hears nothing.
+  if (bValeur && !pclTable->bDeclencheEvenementColonne(nGetIndice(), kNotificationModifie)) return;
   pclTable->nEnvoieNotification(kNotificationModifie);
   // TODO(table): a new row made from the input row is validated by the table while its editing goes on, once the
   // table validates new rows.
@@ -232,6 +231,34 @@ void CColonneConteneur::EnfantValide(CChamp* pclChamp) {
   int32_t nIndice = -1;
   if (!pclGetAttribut(pclChamp, nPropriete, &nIndice)) pclCreeAttribut(pclChamp, nPropriete, &nIndice);
   if (nIndice >= 0) StockeValeurEnfant(pclChamp, nIndice, nLigne);
+}
+
+// ---- The children's changes and exits
+
+void CColonneConteneur::CrochetEnfant::AvantEvenement(int32_t nEvenement) {
+  // The column may go during the change's storing (its change code runs then): nothing is read after it.
+  if (nEvenement == ox::kEventModified)
+    m_colonne.EnfantModifie(m_champ.Get());
+  else if (nEvenement == ox::kEventExit)
+    m_colonne.EnfantValide(m_champ.Get());
+}
+
+void CColonneConteneur::EcouteEnfant(CChamp* pclChamp) {
+  if (!pclChamp) return;
+  for (const auto& crochet : m_tabCrochets)
+    if (crochet->pclGetChamp() == pclChamp) return;
+  // A control that is heard already by something else keeps its listener.
+  if (pclChamp->Evenements().pclCrochet) return;
+  m_tabCrochets.push_back(std::make_unique<CrochetEnfant>(*this, *pclChamp));
+  pclChamp->Evenements().pclCrochet = m_tabCrochets.back().get();
+}
+
+void CColonneConteneur::OublieEnfants() {
+  for (const auto& crochet : m_tabCrochets) {
+    CChamp* pclChamp = crochet->pclGetChamp();
+    if (pclChamp && pclChamp->Evenements().pclCrochet == crochet.get()) pclChamp->Evenements().pclCrochet = nullptr;
+  }
+  m_tabCrochets.clear();
 }
 
 void CColonneConteneur::SuiviSouris(WPARAM /*a*/, LPARAM /*b*/) {

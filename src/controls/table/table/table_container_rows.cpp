@@ -102,7 +102,10 @@ void CColonneConteneur::MetAJourCellule() {
   if (pclTable && pclTable->hGetHwnd()) {
     std::vector<ox::Reference<CChamp>> enfants;
     CopieEnfants(enfants);
-    for (const ox::Reference<CChamp>& enfant : enfants) EnregistreEnfant(enfant.Get());
+    for (const ox::Reference<CChamp>& enfant : enfants) {
+      EnregistreEnfant(enfant.Get());
+      EcouteEnfant(enfant.Get());
+    }
   }
   m_pclChampCellule->SetVisible(true, nullptr, nullptr);
   m_pclChampCellule->SetPosition96(ox::kContainerColumnParked, ox::kContainerColumnParked, 0);
@@ -665,6 +668,7 @@ void CColonneConteneur::AjouteEnfant(CChamp* pclChamp) {
   if (!pclChamp || !pclTable || !pclTable->hGetHwnd() || !bModeRegles(*pclTable) || !m_pclChampCellule) return;
   if (CConteneurChamps* pclEnfants = m_pclChampCellule->pclGetConteneurEnfants()) pclEnfants->IndexeChamp(pclChamp);
   EnregistreEnfant(pclChamp);
+  EcouteEnfant(pclChamp);
 }
 
 void CColonneConteneur::TraiteMessageEnfant(CChamp* pclChamp, UINT nMessage, WPARAM wParam, LPARAM lParam) {

@@ -130,3 +130,13 @@ void CChampTable::AfficheControleCellule(CChamp* pclChamp) {
   if (m_bEnSaisie) ReplaceControlesEdition(0);
   if (bZoneTotauxAffichee()) RedessineZoneTotaux();
 }
+
+bool CChampTable::bDeclencheEvenementColonne(int32_t nColonne, int32_t nEvenement) {
+  if (!bIndiceColonneValide(nColonne)) return false;
+  const HWND hTable = hGetHwnd();
+  const int64_t nLigne = m_nLigneCurseur;
+  const ox::KeepAlive alive(*this);
+  m_tabColonnes[nColonne]->DeclencheEvenement(nEvenement, 0);
+  if (!alive.Continue()) return false;
+  return hTable && IsWindow(hTable) && m_nLigneCurseur == nLigne && m_bEnSaisie;
+}

@@ -47,13 +47,16 @@ class ContainerColumnOnAWindow : public ColumnsOnAWindowBase {
     if (anchorButton) button.AnchorRight();
     buttonId = button.Identifier();
     box.Own<ContainerPart>()
-        .Add(valueEdit ? Edit(L"lblRow").At(kEditX, kEditY, kEditWidth, kEditHeight) : Label(L"lblRow").At(4, 4, 80, 18))
+        .Add(valueEdit ? Edit(L"lblRow").At(kEditX, kEditY, kEditWidth, kEditHeight)
+                       : Label(L"lblRow").At(4, 4, 80, 18))
         .Add(std::move(button));
     Control design = Table(L"Orders").At(16, 16, kNameWidth + kBoxWidth + 30, 180);
     auto& part = design.Own<TablePart>();
     part.style.rowHeight = kRowHeight;
     part.Column(L"Name", Edit(L"cellName"), kNameWidth).Column(L"Box", std::move(box), kBoxWidth);
     part.columns.back().valueChild = L"lblRow";
+    tableId = design.Identifier();
+    boxColumnId = part.columns.back().identifier;
     part.editMode = editMode;
     ASSERT_NE(OpenOrders(std::move(design), kNameWidth + kBoxWidth + 80, 240), nullptr);
     for (int32_t r = 1; r <= kRows; ++r) {
@@ -67,6 +70,8 @@ class ContainerColumnOnAWindow : public ColumnsOnAWindowBase {
   }
   void TearDown() override {
     host::ClearEventCode(buttonId);
+    host::ClearEventCode(tableId);
+    host::ClearEventCode(boxColumnId);
     ColumnsOnAWindowBase::TearDown();
   }
   // The top of a 0-based row in the client area, found through the table's own point test.
@@ -99,6 +104,8 @@ class ContainerColumnOnAWindow : public ColumnsOnAWindowBase {
   }
 
   uint64_t buttonId = 0;
+  uint64_t tableId = 0;
+  uint64_t boxColumnId = 0;
   std::vector<std::wstring> clickedRows;
   ox::test::Mouse mouse;
 };
@@ -281,7 +288,8 @@ TEST_F(ContainerColumnOnAWindow, TabGivesTheFocusToTheRowsButtonAndItsSpaceBarRu
 TEST_F(ContainerColumnOnAWindow, TypingInARowsEditSurvivesTheRowsDrawnMeanwhile) {
   OpenTable(1, false, true);
   const RECT cell = ColumnRect(1);
-  Click(POINT{cell.left + Screen::Scaled(kEditX + kEditWidth / 2), RowTop(2) + Screen::Scaled(kEditY + kEditHeight / 2)});
+  Click(
+      POINT{cell.left + Screen::Scaled(kEditX + kEditWidth / 2), RowTop(2) + Screen::Scaled(kEditY + kEditHeight / 2)});
   auto focusText = [] {
     wchar_t text[32] = {};
     GetWindowTextW(GetFocus(), text, 32);
@@ -307,6 +315,52 @@ TEST_F(ContainerColumnOnAWindow, TypingInARowsEditSurvivesTheRowsDrawnMeanwhile)
   EXPECT_EQ(focusText(), L"RoZw 3Q");
   EXPECT_GT(DarkIn(capture, POINT{cell.left + Screen::Scaled(8), RowTop(4) + Screen::Scaled(6)}, 40, 14), 0)
       << "row 5 still shows its own text";
+}
+
+// Typing in a row's edit that stands for the column's value runs the column's change code with that row current,
+// then the table's; column code that moves to another row leaves the table's change code unrun.
+TEST_F(ContainerColumnOnAWindow, TypingInTheValueEditRunsTheColumnsChangeCodeThenTheTables) {
+  OpenTable(1, false, true);
+  std::vector<std::wstring> columnRuns;
+  int tableRuns = 0;
+  bool moveRow = false;
+  host::SetEventCode(boxColumnId, static_cast<int32_t>(Event::kModified), [&] {
+    columnRuns.push_back(Orders().Text(Property::kValue));
+    if (moveRow) Orders().Set(Property::kValue, 1);
+  });
+  host::SetEventCode(tableId, static_cast<int32_t>(Event::kModified), [&] { ++tableRuns; });
+  // Row 3's name cell, then Tab into the row's edit: the cell is edited in place.
+  const RECT name = ColumnRect(0);
+  Click(POINT{name.left + Screen::Scaled(20), RowTop(2) + Screen::Scaled(8)});
+  ox::test::Keyboard keyboard;
+  keyboard.Press(VK_TAB);
+  ASSERT_TRUE(ox::test::PumpUntil([&] {
+    wchar_t text[16] = {};
+    GetWindowTextW(GetFocus(), text, 16);
+    return std::wstring(text) == L"Row 3";
+  })) << "the focus is on row 3's edit";
+  keyboard.Press(VK_END);
+  keyboard.Type(L"Q");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return tableRuns == 1; }));
+  EXPECT_EQ(columnRuns, (std::vector<std::wstring>{L"3"}));
+
+  moveRow = true;
+  keyboard.Type(L"R");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return columnRuns.size() == 2; }));
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(columnRuns.back(), L"3");
+  EXPECT_EQ(tableRuns, 1) << "the row moved: the table's change code does not run";
+  EXPECT_EQ(Orders().Text(Property::kValue), L"1");
+  // Row 3 kept both keys, stored before each change code ran.
+  CObjet* element = Common()->pclGetElementIndice(3);
+  ASSERT_NE(element, nullptr);
+  auto* row = static_cast<IReferenceChamp*>(reinterpret_cast<IObjetRacine*>(element)->pclGetInterface());
+  ASSERT_NE(row, nullptr);
+  auto* edit = reinterpret_cast<CChamp*>(row->pclChercheMembre(L"lblRow", 1));
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(Get(edit, Property::kValue).text, L"Row 3QR");
+  row->nLibere();
+  reinterpret_cast<IObjetRacine*>(element)->nLibereReference();
 }
 
 }  // namespace
