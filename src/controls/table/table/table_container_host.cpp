@@ -21,6 +21,9 @@
 namespace {
 // The property that keeps the selection of a control that keeps one, in place of its value.
 constexpr int32_t kProprieteSelection = 132;
+// The controls whose value is their caption.
+constexpr int32_t kTypeLibelle = 3;
+constexpr int32_t kTypeBouton = 4;
 // The notice sent to the table when a child's value changed.
 constexpr int32_t kNotificationModifie = 17;
 // The row flag that the interface reports.
@@ -244,7 +247,11 @@ void CColonneConteneur::CrochetEnfant::AvantEvenement(int32_t nEvenement) {
 }
 
 void CColonneConteneur::EcouteEnfant(CChamp* pclChamp) {
-  if (!pclChamp) return;
+  // Only a child that the user types into or chooses in, once it has its window: the events of a control without a
+  // window stop at a listener, and labels, buttons and inner containers keep no value of the user's.
+  if (!pclChamp || !pclChamp->bAFenetreSysteme() || pclChamp->pclGetConteneurEnfants()) return;
+  const int32_t nType = pclChamp->nGetTypeChamp();
+  if (nType == kTypeLibelle || nType == kTypeBouton) return;
   for (const auto& crochet : m_tabCrochets)
     if (crochet->pclGetChamp() == pclChamp) return;
   // A control that is heard already by something else keeps its listener.

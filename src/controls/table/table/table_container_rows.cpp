@@ -347,6 +347,10 @@ void CColonneConteneur::PlaceCellule(const RECT* prc, const CValeur* pclValeur, 
       m_pclChampCellule->SetTailleDpi(nLargeur, nHauteur);
       m_pclChampCellule->bCreeFenetreSimple(pclTable->hGetHwnd(), 1);
       bSetGenreTexte(m_nGenreTexte);
+      // The children have their windows now: their changes are heard.
+      std::vector<ox::Reference<CChamp>> enfants;
+      CopieEnfants(enfants);
+      for (const ox::Reference<CChamp>& enfant : enfants) EcouteEnfant(enfant.Get());
     } else if (pclTable->bRedessinActif()) {
       m_pclChampCellule->SetTaille(nLargeur, nHauteur);
       m_pclChampCellule->SetPosition(rc.left, rc.top);
