@@ -87,6 +87,19 @@ class ContainerColumnOnAWindow : public ColumnsOnAWindowBase {
     return POINT{cell.left + shift + Screen::Scaled(kButtonX + kButtonWidth / 2),
                  RowTop(row) + Screen::Scaled(kButtonY + kButtonHeight / 2)};
   }
+  // The text of the window that has the focus.
+  static std::wstring FocusText() {
+    wchar_t text[32] = {};
+    GetWindowTextW(GetFocus(), text, 32);
+    return std::wstring(text);
+  }
+  // A press on a row's name cell, then Tab into the row's container.
+  void TabIntoRow(int32_t row, ox::test::Keyboard& keyboard) {
+    const RECT name = ColumnRect(0);
+    Click(POINT{name.left + Screen::Scaled(20), RowTop(row) + Screen::Scaled(8)});
+    keyboard.Press(VK_TAB);
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+  }
   void Click(POINT client) {
     ClientToScreen(hwnd, &client);
     mouse.Click(client);
@@ -268,16 +281,9 @@ TEST_F(ContainerColumnOnAWindow, AProgramReadsARowsControlsThroughTheRowAndWrite
 // space bar runs its code with that row current.
 TEST_F(ContainerColumnOnAWindow, TabGivesTheFocusToTheRowsButtonAndItsSpaceBarRunsItsCode) {
   OpenTable(1);
-  const RECT name = ColumnRect(0);
-  Click(POINT{name.left + Screen::Scaled(20), RowTop(1) + Screen::Scaled(8)});
   ox::test::Keyboard keyboard;
-  keyboard.Press(VK_TAB);
-  ox::test::PumpFor(std::chrono::milliseconds(50));
-  ASSERT_TRUE(ox::test::PumpUntil([&] {
-    wchar_t text[16] = {};
-    GetWindowTextW(GetFocus(), text, 16);
-    return std::wstring(text) == L"Go";
-  })) << "the focus is on the row's button";
+  TabIntoRow(1, keyboard);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"Go"; })) << "the focus is on the row's button";
   keyboard.Press(VK_SPACE);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return !clickedRows.empty(); }));
   EXPECT_EQ(clickedRows, (std::vector<std::wstring>{L"2"}));
@@ -290,12 +296,7 @@ TEST_F(ContainerColumnOnAWindow, TypingInARowsEditSurvivesTheRowsDrawnMeanwhile)
   const RECT cell = ColumnRect(1);
   Click(
       POINT{cell.left + Screen::Scaled(kEditX + kEditWidth / 2), RowTop(2) + Screen::Scaled(kEditY + kEditHeight / 2)});
-  auto focusText = [] {
-    wchar_t text[32] = {};
-    GetWindowTextW(GetFocus(), text, 32);
-    return std::wstring(text);
-  };
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return focusText() == L"Row 3"; })) << "the focus is on row 3's edit";
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"Row 3"; })) << "the focus is on row 3's edit";
   ox::test::Keyboard keyboard;
   keyboard.Press(VK_END);
   keyboard.Type(L"Q");
@@ -303,16 +304,16 @@ TEST_F(ContainerColumnOnAWindow, TypingInARowsEditSurvivesTheRowsDrawnMeanwhile)
   keyboard.Press(VK_RIGHT);
   keyboard.Press(VK_RIGHT);
   ox::test::PumpFor(std::chrono::milliseconds(50));
-  ASSERT_EQ(focusText(), L"Row 3Q");
+  ASSERT_EQ(FocusText(), L"Row 3Q");
   // Every row is drawn again, the last one being row 5.
   for (int i = 0; i < 2; ++i) Repainted();
-  EXPECT_EQ(focusText(), L"Row 3Q") << "the text typed, not the last row drawn";
+  EXPECT_EQ(FocusText(), L"Row 3Q") << "the text typed, not the last row drawn";
   keyboard.Type(L"Z");
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return focusText() != L"Row 3Q"; }));
-  EXPECT_EQ(focusText(), L"RoZw 3Q") << "the caret stayed after the second character";
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() != L"Row 3Q"; }));
+  EXPECT_EQ(FocusText(), L"RoZw 3Q") << "the caret stayed after the second character";
   // The row keeps what was typed, the others their own texts.
   const ox::test::Capture capture = Repainted();
-  EXPECT_EQ(focusText(), L"RoZw 3Q");
+  EXPECT_EQ(FocusText(), L"RoZw 3Q");
   EXPECT_GT(DarkIn(capture, POINT{cell.left + Screen::Scaled(8), RowTop(4) + Screen::Scaled(6)}, 40, 14), 0)
       << "row 5 still shows its own text";
 }
@@ -329,16 +330,10 @@ TEST_F(ContainerColumnOnAWindow, TypingInTheValueEditRunsTheColumnsChangeCodeThe
     if (moveRow) Orders().Set(Property::kValue, 1);
   });
   host::SetEventCode(tableId, static_cast<int32_t>(Event::kModified), [&] { ++tableRuns; });
-  // Row 3's name cell, then Tab into the row's edit: the cell is edited in place.
-  const RECT name = ColumnRect(0);
-  Click(POINT{name.left + Screen::Scaled(20), RowTop(2) + Screen::Scaled(8)});
+  // Tab into row 3's edit: the cell is edited in place.
   ox::test::Keyboard keyboard;
-  keyboard.Press(VK_TAB);
-  ASSERT_TRUE(ox::test::PumpUntil([&] {
-    wchar_t text[16] = {};
-    GetWindowTextW(GetFocus(), text, 16);
-    return std::wstring(text) == L"Row 3";
-  })) << "the focus is on row 3's edit";
+  TabIntoRow(2, keyboard);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"Row 3"; })) << "the focus is on row 3's edit";
   keyboard.Press(VK_END);
   keyboard.Type(L"Q");
   ASSERT_TRUE(ox::test::PumpUntil([&] { return tableRuns == 1; }));
