@@ -46,10 +46,10 @@ class ContainerColumnOnAWindow : public ColumnsOnAWindowBase {
     Control button = Button(L"btnGo").Caption(L"Go").At(kButtonX, kButtonY, kButtonWidth, kButtonHeight);
     if (anchorButton) button.AnchorRight();
     buttonId = button.Identifier();
-    box.Own<ContainerPart>()
-        .Add(valueEdit ? Edit(L"lblRow").At(kEditX, kEditY, kEditWidth, kEditHeight)
-                       : Label(L"lblRow").At(4, 4, 80, 18))
-        .Add(std::move(button));
+    Control value =
+        valueEdit ? Edit(L"lblRow").At(kEditX, kEditY, kEditWidth, kEditHeight) : Label(L"lblRow").At(4, 4, 80, 18);
+    valueId = value.Identifier();
+    box.Own<ContainerPart>().Add(std::move(value)).Add(std::move(button));
     Control design = Table(L"Orders").At(16, 16, kNameWidth + kBoxWidth + 30, 180);
     auto& part = design.Own<TablePart>();
     part.style.rowHeight = kRowHeight;
@@ -72,6 +72,7 @@ class ContainerColumnOnAWindow : public ColumnsOnAWindowBase {
     host::ClearEventCode(buttonId);
     host::ClearEventCode(tableId);
     host::ClearEventCode(boxColumnId);
+    host::ClearEventCode(valueId);
     ColumnsOnAWindowBase::TearDown();
   }
   // The top of a 0-based row in the client area, found through the table's own point test.
@@ -119,6 +120,7 @@ class ContainerColumnOnAWindow : public ColumnsOnAWindowBase {
   uint64_t buttonId = 0;
   uint64_t tableId = 0;
   uint64_t boxColumnId = 0;
+  uint64_t valueId = 0;
   std::vector<std::wstring> clickedRows;
   ox::test::Mouse mouse;
 };
@@ -305,12 +307,16 @@ TEST_F(ContainerColumnOnAWindow, TypingInARowsEditSurvivesTheRowsDrawnMeanwhile)
   keyboard.Press(VK_RIGHT);
   ox::test::PumpFor(std::chrono::milliseconds(50));
   ASSERT_EQ(FocusText(), L"Row 3Q");
-  // Every row is drawn again, the last one being row 5.
+  // Every row is drawn again, the last one being row 5; the edit's change code hears nothing of the rows lent.
+  int changes = 0;
+  host::SetEventCode(valueId, static_cast<int32_t>(Event::kModified), [&] { ++changes; });
   for (int i = 0; i < 2; ++i) Repainted();
   EXPECT_EQ(FocusText(), L"Row 3Q") << "the text typed, not the last row drawn";
+  EXPECT_EQ(changes, 0);
   keyboard.Type(L"Z");
   ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() != L"Row 3Q"; }));
   EXPECT_EQ(FocusText(), L"RoZw 3Q") << "the caret stayed after the second character";
+  EXPECT_EQ(changes, 1) << "the key typed";
   // The row keeps what was typed, the others their own texts.
   const ox::test::Capture capture = Repainted();
   EXPECT_EQ(FocusText(), L"RoZw 3Q");
