@@ -40,10 +40,12 @@ constexpr int32_t kEditX = 4, kEditY = 2, kEditWidth = 80, kEditHeight = 22;
 
 class ContainerColumnOnAWindow : public ColumnsOnAWindowBase {
  protected:
-  // With `valueEdit`, the row's text is shown by an edit in place of the label.
-  void OpenTable(int32_t editMode, bool anchorButton = false, bool valueEdit = false) {
+  // With `valueEdit`, the row's text is shown by an edit in place of the label; with `noteEdit`, an edit of its own
+  // (a note kept row by row) stands in place of the button.
+  void OpenTable(int32_t editMode, bool anchorButton = false, bool valueEdit = false, bool noteEdit = false) {
     Control box = Container(L"cellBox");
-    Control button = Button(L"btnGo").Caption(L"Go").At(kButtonX, kButtonY, kButtonWidth, kButtonHeight);
+    Control button = noteEdit ? Edit(L"edNote").At(kButtonX, kButtonY, kButtonWidth, kButtonHeight)
+                              : Button(L"btnGo").Caption(L"Go").At(kButtonX, kButtonY, kButtonWidth, kButtonHeight);
     if (anchorButton) button.AnchorRight();
     buttonId = button.Identifier();
     Control value =
@@ -362,6 +364,33 @@ TEST_F(ContainerColumnOnAWindow, TypingInTheValueEditRunsTheColumnsChangeCodeThe
   EXPECT_EQ(Get(edit, Property::kValue).text, L"Row 3QR");
   row->nLibere();
   reinterpret_cast<IObjetRacine*>(element)->nLibereReference();
+}
+
+// A row's own edit keeps what was typed into it in that row alone: the note typed into row 3 is there when row 3 is
+// entered again, and row 4 shows none.
+TEST_F(ContainerColumnOnAWindow, ANoteTypedIntoARowsEditStaysWithThatRow) {
+  OpenTable(1, false, false, true);
+  ox::test::Keyboard keyboard;
+  TabIntoRow(2, keyboard);
+  keyboard.Type(L"hi");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"hi"; })) << "typed into row 3's note";
+  TabIntoRow(3, keyboard);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(FocusText(), L"") << "row 4's note";
+  TabIntoRow(2, keyboard);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"hi"; })) << FocusText();
+  // A program reads each row's note through the row.
+  for (const auto& [row, note] : std::vector<std::pair<int32_t, std::wstring>>{{3, L"hi"}, {4, L""}}) {
+    CObjet* element = Common()->pclGetElementIndice(row);
+    ASSERT_NE(element, nullptr);
+    auto* rowFace = static_cast<IReferenceChamp*>(reinterpret_cast<IObjetRacine*>(element)->pclGetInterface());
+    ASSERT_NE(rowFace, nullptr);
+    auto* edit = reinterpret_cast<CChamp*>(rowFace->pclChercheMembre(L"edNote", 1));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(Get(edit, Property::kValue).text, note) << "row " << row;
+    rowFace->nLibere();
+    reinterpret_cast<IObjetRacine*>(element)->nLibereReference();
+  }
 }
 
 }  // namespace
