@@ -710,7 +710,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void TraiteClicCellule();
   void GetRectangleCelluleColonne();
   // ---- Row-host interface of the container column
-  void AfficheControleCellule();
+  // When the current row is shown, scrolls across so that a control of a container column, placed in the current
+  // row's cell, comes into view (table_container_table.cpp).
+  void AfficheControleCellule(CChamp* pclChamp);
   // Whether the table is bound to a variable or to data through a source that it names (table_container_table.cpp).
   bool bEstLieeSource();
   void LieImageAttribut();
@@ -726,7 +728,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // on in it (table_container_table.cpp).
   int64_t nTransformeLigneAjout(int64_t nLigne);
   void ValideLigneAjout();
-  bool bDeclencheEvenementColonne();
+  // Delivers a column's event; true only when the table's window is still there, its current row unchanged and its
+  // in-place editing still on (table_container_table.cpp).
+  bool bDeclencheEvenementColonne(int32_t nColonne, int32_t nEvenement);
   // ---- Rows: records whose data word is the row's cell array, freed and copied with their cells (table_rows.cpp)
   void LibereLigne(ox::RowRecord& ligne, int32_t nMode) override;
   void CopieLigne(const ox::RowRecord& source, ox::RowRecord& destination) override;

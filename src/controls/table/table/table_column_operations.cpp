@@ -4,8 +4,13 @@
 
 #include <algorithm>
 
+#include <ox220obj/vm_runtime.h>
+
+#include "bridge/context/application_context.h"
 #include "controls/base/control.h"
 #include "controls/base/control_display_state.h"
+#include "controls/base/control_services.h"
+#include "controls/base/keep_alive.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
@@ -205,6 +210,31 @@ void CColonne::RedessineCellule(int64_t nLigne) {
   const RECT rc = pclTable->rcGetCellule(
       nLigne, pclTable->nGetPositionAffichageColonne(pclTable->nGetIndiceColonne(this)), nullptr);
   if (!IsRectEmpty(&rc)) InvalidateRect(pclTable->hGetHwnd(), &rc, TRUE);
+}
+
+// ---- Events
+
+void CColonne::DeclencheEvenement(int32_t nEvenement, intptr_t nArgument) {
+  CChamp* pclTable = m_pclProprietaire;
+  CFenetre* pclFenetre = pclTable ? pclTable->pclGetFenetreMere() : nullptr;
+  // Until the window's controls are initialised, only event 0 goes through.
+  if (!pclFenetre || !pclFenetre->hGetHwnd() || !pclFenetre->bAccepteNotification(pclTable, nEvenement)) return;
+  IMachineVirtuelle* pclRuntime = ox::ContexteExecution(*pclTable);
+  if (!pclRuntime) return;
+  // The code may delete the column or close the window: both stay in memory until it is over (the interface's
+  // reference keeps the column).
+  const ox::KeepAlive alive(*pclTable);
+  void* pclInterface = pclGetInterface();
+  const uint64_t nIdentifiant = nGetIdentifiant();
+  CContexteApplication* pclContexte = gpclContexteApplication;
+  pclRuntime->DebutAppel();
+  if (pclContexte) pclContexte->SetRuntimeEvenement(pclRuntime);
+  pclRuntime->SetObjetCourant(pclInterface);
+  pclRuntime->nExecuteCodeChamp(static_cast<uint32_t>(nIdentifiant), static_cast<uint32_t>(nIdentifiant >> 32),
+                                static_cast<OXMOT>(nEvenement), 0, 0, static_cast<OXMOT>(nArgument), 0);
+  if (pclContexte) pclContexte->SetRuntimeEvenement(nullptr);
+  pclRuntime->FinAppel();
+  nLibereReference();
 }
 
 // ---- Root answers taken from the owning table or the cell control

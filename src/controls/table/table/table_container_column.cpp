@@ -36,7 +36,10 @@ CColonneConteneur::CColonneConteneur(CChamp* pclProprietaire, const wchar_t* psz
   m_pclChampCellule->Deplace(ox::kContainerColumnParked, ox::kContainerColumnParked, 0);
 }
 
-CColonneConteneur::~CColonneConteneur() { m_enfantCourant.Reset(); }
+CColonneConteneur::~CColonneConteneur() {
+  OublieEnfants();
+  m_enfantCourant.Reset();
+}
 
 void* CColonneConteneur::pclCreeInterface() {
   return static_cast<IReferenceChamp*>(new CInterfaceColonneConteneur(*this));
@@ -256,8 +259,9 @@ bool CColonneConteneur::bSetGenreTexte(int32_t nGenre) {
 }
 
 void CColonneConteneur::NotifieCode14() {
-  // TODO(table): the column's event 14 and then the container's first-display notices (itself once, then its
-  // children), once columns deliver their events and containers notify their first display.
+  DeclencheEvenement(ox::kEventReset, 0);
+  // TODO(containers): the container's first-display notices (itself once, then its children), once containers
+  // notify their first display.
 }
 
 // ---- Description: the column's record, then the container column's block

@@ -6,8 +6,10 @@
 
 #include <stdint.h>
 
+#include <memory>
 #include <vector>
 
+#include "controls/base/event_raising.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_container_row_host.h"
 #include "core/objects/counted_reference.h"
@@ -16,6 +18,7 @@
 class CChamp;
 class CChampTable;
 class CObjet;
+struct EtatFocusConteneur;
 
 namespace ox {
 // The container column's block after the column's record: the version written and the range read.
@@ -127,6 +130,10 @@ class CColonneConteneur : public CColonne, public CHoteZoneRepetee, public CHote
   void ReplaceEnfants();
   // Every chart among the children redraws itself (flag 1: only those on the default background).
   void RafraichitGraphes(uint32_t nDrapeaux);
+  // The children's focus, caret, selection and focused text kept around a row lent to them for a while (a row
+  // drawn or examined), and given back with the table's current row in hand.
+  void SauveEtatFocus(EtatFocusConteneur& etat);
+  void RestaureEtatFocus(EtatFocusConteneur& etat);
   void AjouteEnfant(CChamp* pclChamp);
   void TraiteMessageEnfant(CChamp* pclChamp, UINT nMessage, WPARAM wParam, LPARAM lParam);
   // A point of the container's client area into the table's.
@@ -199,6 +206,21 @@ class CColonneConteneur : public CColonne, public CHoteZoneRepetee, public CHote
   static int32_t nProprieteStockee(CChamp* pclChamp);
   // Registers a child: the attribute column of its value, and of its selection for one that keeps one.
   void EnregistreEnfant(CChamp* pclChamp);
+  // Hears a child's change and exit before its own code runs, to store its value into the current row; one for each
+  // child, which the column lets go when it goes.
+  class CrochetEnfant : public ox::EventHook {
+   public:
+    CrochetEnfant(CColonneConteneur& colonne, CChamp& champ) : m_colonne(colonne), m_champ(&champ) {}
+    virtual ~CrochetEnfant() = default;
+    void AvantEvenement(int32_t nEvenement) override;
+    CChamp* pclGetChamp() const { return m_champ.Get(); }
+
+   private:
+    CColonneConteneur& m_colonne;
+    ox::Reference<CChamp> m_champ;
+  };
+  void EcouteEnfant(CChamp* pclChamp);
+  void OublieEnfants();
 
   CChaine m_sNomEnfantValeur;
   CChamp* m_pclEnfantValeur = nullptr;  // not counted: a child of the cells' container
@@ -209,6 +231,7 @@ class CColonneConteneur : public CColonne, public CHoteZoneRepetee, public CHote
   ox::Reference<CChamp> m_enfantCourant;
   // The row over which the container was placed for a press outside in-place editing, -1 when none.
   int64_t m_nLigneClic = -1;
+  std::vector<std::unique_ptr<CrochetEnfant>> m_tabCrochets;
 };
 
 #endif  // CONTROLS_TABLE_TABLE_TABLE_CONTAINER_COLUMN_H_

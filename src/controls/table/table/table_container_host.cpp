@@ -3,14 +3,17 @@
 // companion's list of the children.
 #include <windows.h>
 
+#include <memory>
 #include <vector>
 
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/event_raising.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_container_column.h"
+#include "controls/table/table/table_container_focus.h"
 #include "core/colours/colour.h"
 #include "draw/text/text_style.h"
 #include "windows/window/window.h"
@@ -18,6 +21,9 @@
 namespace {
 // The property that keeps the selection of a control that keeps one, in place of its value.
 constexpr int32_t kProprieteSelection = 132;
+// The controls whose value is their caption.
+constexpr int32_t kTypeLibelle = 3;
+constexpr int32_t kTypeBouton = 4;
 // The notice sent to the table when a child's value changed.
 constexpr int32_t kNotificationModifie = 17;
 // The row flag that the interface reports.
@@ -97,8 +103,12 @@ const CValeur* CColonneConteneur::pclGetValeurCellule(int32_t nIndice, int64_t n
 }
 
 void CColonneConteneur::GetXEnfantLigne(CChamp* pclChamp, int64_t nLigne, CValeur& valeur) {
+  // The children are fitted to that row for the reading: the child being typed in keeps its caret.
+  EtatFocusConteneur focus;
+  SauveEtatFocus(focus);
   AjusteConteneur(nLigne, false, nullptr);
   if (!pclChamp || !pclChamp->bGetProprieteParId(static_cast<Property>(8), valeur, nullptr)) valeur.SetChaine(L"");
+  RestaureEtatFocus(focus);
 }
 
 // ---- The row being drawn or examined
@@ -200,12 +210,9 @@ void CColonneConteneur::EnfantModifie(CChamp* pclChamp) {
     StockeValeurEnfant(pclChamp, nGetIndice(), nLigne);
   else if (nIndice >= 0)
     StockeValeurEnfant(pclChamp, nIndice, nLigne);
-  const HWND hTable = pclTable->hGetHwnd();
-  if (bValeur) {
-    // TODO(table): the column's change event (17) first, once columns deliver their events; its code may close
-    // the editing, end the row or the table's window, which the checks below see.
-    if (!hTable || !IsWindow(hTable) || pclTable->m_nLigneCurseur != nLigne || !pclTable->m_bEnSaisie) return;
-  }
+  // The column's change event comes first; its code may close the editing, move the row or close the window, after
+  // which the table hears nothing.
+  if (bValeur && !pclTable->bDeclencheEvenementColonne(nGetIndice(), kNotificationModifie)) return;
   pclTable->nEnvoieNotification(kNotificationModifie);
   // TODO(table): a new row made from the input row is validated by the table while its editing goes on, once the
   // table validates new rows.
@@ -229,6 +236,38 @@ void CColonneConteneur::EnfantValide(CChamp* pclChamp) {
   if (nIndice >= 0) StockeValeurEnfant(pclChamp, nIndice, nLigne);
 }
 
+// ---- The children's changes and exits
+
+void CColonneConteneur::CrochetEnfant::AvantEvenement(int32_t nEvenement) {
+  // The column may go during the change's storing (its change code runs then): nothing is read after it.
+  if (nEvenement == ox::kEventModified)
+    m_colonne.EnfantModifie(m_champ.Get());
+  else if (nEvenement == ox::kEventExit)
+    m_colonne.EnfantValide(m_champ.Get());
+}
+
+void CColonneConteneur::EcouteEnfant(CChamp* pclChamp) {
+  // Only a child that the user types into or chooses in, once it has its window: the events of a control without a
+  // window stop at a listener, and labels, buttons and inner containers keep no value of the user's.
+  if (!pclChamp || !pclChamp->bAFenetreSysteme() || pclChamp->pclGetConteneurEnfants()) return;
+  const int32_t nType = pclChamp->nGetTypeChamp();
+  if (nType == kTypeLibelle || nType == kTypeBouton) return;
+  for (const auto& crochet : m_tabCrochets)
+    if (crochet->pclGetChamp() == pclChamp) return;
+  // A control that is heard already by something else keeps its listener.
+  if (pclChamp->Evenements().pclCrochet) return;
+  m_tabCrochets.push_back(std::make_unique<CrochetEnfant>(*this, *pclChamp));
+  pclChamp->Evenements().pclCrochet = m_tabCrochets.back().get();
+}
+
+void CColonneConteneur::OublieEnfants() {
+  for (const auto& crochet : m_tabCrochets) {
+    CChamp* pclChamp = crochet->pclGetChamp();
+    if (pclChamp && pclChamp->Evenements().pclCrochet == crochet.get()) pclChamp->Evenements().pclCrochet = nullptr;
+  }
+  m_tabCrochets.clear();
+}
+
 void CColonneConteneur::SuiviSouris(WPARAM /*a*/, LPARAM /*b*/) {
   // TODO(table): the repeated controls' mouse tracking, once the machinery of repeated controls tracks the mouse.
 }
@@ -249,7 +288,7 @@ void CColonneConteneur::DonneFocusEnfant(CChamp* pclChamp, bool bSansDefilement)
     if (pclTable->hGetHwnd()) SetFocus(pclTable->hGetHwnd());
     return;
   }
-  if (!bSansDefilement) pclTable->AfficheColonne(nGetIndice());
+  if (!bSansDefilement) pclTable->AfficheControleCellule(pclChamp);
   if (CFenetre* pclFenetre = pclTable->pclGetFenetreMere()) pclFenetre->SetChampEnCours(pclChamp);
   if (pclChamp->hGetHwnd()) SetFocus(pclChamp->hGetHwnd());
   SetEnfantCourant(pclChamp);

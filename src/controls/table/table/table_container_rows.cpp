@@ -3,6 +3,8 @@
 // on the children and the focus.
 #include <windows.h>
 
+#include <wchar.h>
+
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -15,9 +17,11 @@
 #include "controls/base/keep_alive.h"
 #include "controls/base/paint_options.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/list/combo/combo.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_container_column.h"
+#include "controls/table/table/table_container_focus.h"
 #include "core/colours/colour.h"
 #include "core/graphics/blending.h"
 #include "core/system/owned_handle.h"
@@ -98,7 +102,10 @@ void CColonneConteneur::MetAJourCellule() {
   if (pclTable && pclTable->hGetHwnd()) {
     std::vector<ox::Reference<CChamp>> enfants;
     CopieEnfants(enfants);
-    for (const ox::Reference<CChamp>& enfant : enfants) EnregistreEnfant(enfant.Get());
+    for (const ox::Reference<CChamp>& enfant : enfants) {
+      EnregistreEnfant(enfant.Get());
+      EcouteEnfant(enfant.Get());
+    }
   }
   m_pclChampCellule->SetVisible(true, nullptr, nullptr);
   m_pclChampCellule->SetPosition96(ox::kContainerColumnParked, ox::kContainerColumnParked, 0);
@@ -340,6 +347,10 @@ void CColonneConteneur::PlaceCellule(const RECT* prc, const CValeur* pclValeur, 
       m_pclChampCellule->SetTailleDpi(nLargeur, nHauteur);
       m_pclChampCellule->bCreeFenetreSimple(pclTable->hGetHwnd(), 1);
       bSetGenreTexte(m_nGenreTexte);
+      // The children have their windows now: their changes are heard.
+      std::vector<ox::Reference<CChamp>> enfants;
+      CopieEnfants(enfants);
+      for (const ox::Reference<CChamp>& enfant : enfants) EcouteEnfant(enfant.Get());
     } else if (pclTable->bRedessinActif()) {
       m_pclChampCellule->SetTaille(nLargeur, nHauteur);
       m_pclChampCellule->SetPosition(rc.left, rc.top);
@@ -377,6 +388,8 @@ bool CColonneConteneur::bDessineCelluleConteneur(CContexteDessin& contexte, int6
   m_bDessin = 1;
   m_nLigneEnMain = nLigne;
   m_nCouleurLigne = pclStyle ? pclStyle->nGetCouleurFond() : ox::kContainerColumnNoColour;
+  EtatFocusConteneur focus;
+  SauveEtatFocus(focus);
   // A container placed for a press outside editing follows its row, and goes once the row is no longer current.
   if (m_nLigneClic >= 0 && !pclTable->m_bEnSaisie && nLigne == m_nLigneClic && bConteneurPlace()) {
     const HWND hCapture = GetCapture();
@@ -414,16 +427,82 @@ bool CColonneConteneur::bDessineCelluleConteneur(CContexteDessin& contexte, int6
     PeintConteneurLigne(contexte, rect);
   }
   for (auto& [enfant, nAncienne] : couleurs) enfant->SetCouleurTrait(nAncienne);
-  m_nLigneEnMain = -1;
-  m_bDessin = 0;
-  m_nCouleurLigne = ox::kContainerColumnNoColour;
-  // The children that stand over the current row show that row again.
+  // The children that stand over the current row show that row again, and the child being typed in gets back its
+  // text, caret and selection.
   if (bConteneurPlace() && pclTable->m_nLigneCurseur >= 0 && nLigne != pclTable->m_nLigneCurseur) {
     const int32_t nColonne = nGetIndice();
     ChargeLigne(pclTable->m_nLigneCurseur, pclTable->pclGetValeurCellule(nColonne, pclTable->m_nLigneCurseur, 1),
                 nullptr, false);
   }
+  RestaureEtatFocus(focus);
+  m_nLigneEnMain = -1;
+  m_bDessin = 0;
+  m_nCouleurLigne = ox::kContainerColumnNoColour;
   return true;
+}
+
+// ---- The children's focus around a row lent to them
+
+void CColonneConteneur::SauveEtatFocus(EtatFocusConteneur& etat) {
+  if (!m_pclChampCellule || !m_pclChampCellule->hGetHwnd()) return;
+  const HWND hFocus = GetFocus();
+  if (!hFocus) return;
+  std::vector<ox::Reference<CChamp>> enfants;
+  CopieEnfants(enfants);
+  for (const ox::Reference<CChamp>& enfant : enfants) {
+    const HWND h = enfant->hGetHwnd();
+    if (!h || (h != hFocus && !IsChild(h, hFocus))) continue;
+    etat.hFocus = hFocus;
+    etat.focus = enfant;
+    break;
+  }
+  CChamp* pclFocus = etat.focus.Get();
+  if (!pclFocus) return;
+  // A combo box keeps its edit part's state with its own value and list row; an edit keeps its text too, which the
+  // rows drawn meanwhile replace with theirs.
+  if (auto* pclCombo = dynamic_cast<CChampCombo*>(pclFocus)) {
+    pclCombo->SauveEtat(etat.saisie);
+    etat.bSaisie = true;
+  } else if (auto* pclSaisie = dynamic_cast<CChampSaisie*>(pclFocus)) {
+    pclSaisie->SauveEtat(etat.saisie);
+    etat.bSaisie = true;
+  }
+}
+
+void CColonneConteneur::RestaureEtatFocus(EtatFocusConteneur& etat) {
+  CChamp* pclFocus = etat.focus.Get();
+  if (!pclFocus) return;
+  CChampTable* pclTable = pclGetTableProprietaire();
+  const int64_t nAvant = m_nLigneEnMain;
+  m_nLigneEnMain = pclTable ? pclTable->m_nLigneCurseur : -1;
+  const HWND h = pclFocus->hGetHwnd();
+  const bool bValide = h && etat.hFocus && IsWindow(etat.hFocus) && (h == etat.hFocus || IsChild(h, etat.hFocus));
+  if (bValide && etat.bSaisie) {
+    // The text given back is the row's own: nothing is stored back from it.
+    const DrapeauChargement chargement(m_bChargement);
+    if (auto* pclCombo = dynamic_cast<CChampCombo*>(pclFocus))
+      pclCombo->RestaureEtat(etat.saisie);
+    else if (auto* pclSaisie = dynamic_cast<CChampSaisie*>(pclFocus)) {
+      // A text that no row replaced is left alone: setting it again would tell of a change.
+      if (etat.saisie.pclValeur) {
+        CValeur courante;
+        pclSaisie->GetValeur(courante);
+        CValeur porteurA, porteurB;
+        const wchar_t* pszA = pszValeurEnChaine(courante, porteurA);
+        const wchar_t* pszB = pszValeurEnChaine(*etat.saisie.pclValeur, porteurB);
+        if (wcscmp(pszA ? pszA : L"", pszB ? pszB : L"") == 0) delete std::exchange(etat.saisie.pclValeur, nullptr);
+      }
+      pclSaisie->RestaureEtat(etat.saisie);
+    }
+  }
+  // The focus comes back without the child's entry running again: the user never left it.
+  if (bValide && GetFocus() != etat.hFocus) {
+    const bool bEntree = pclFocus->bDansEntree();
+    pclFocus->SetDansEntree(true);
+    SetFocus(etat.hFocus);
+    pclFocus->SetDansEntree(bEntree);
+  }
+  m_nLigneEnMain = nAvant;
 }
 
 void CColonneConteneur::PeintConteneurLigne(CContexteDessin& contexte, const RECT& rect) {
@@ -593,6 +672,7 @@ void CColonneConteneur::AjouteEnfant(CChamp* pclChamp) {
   if (!pclChamp || !pclTable || !pclTable->hGetHwnd() || !bModeRegles(*pclTable) || !m_pclChampCellule) return;
   if (CConteneurChamps* pclEnfants = m_pclChampCellule->pclGetConteneurEnfants()) pclEnfants->IndexeChamp(pclChamp);
   EnregistreEnfant(pclChamp);
+  EcouteEnfant(pclChamp);
 }
 
 void CColonneConteneur::TraiteMessageEnfant(CChamp* pclChamp, UINT nMessage, WPARAM wParam, LPARAM lParam) {

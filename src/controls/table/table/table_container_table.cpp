@@ -1,10 +1,12 @@
 // The table's services to its container columns: the attribute columns that keep their children's per-row values,
-// and a press on a child in a cell, which goes on to that child.
+// a press on a child in a cell, which goes on to that child, and the scroll that brings a child into view.
 #include <windows.h>
 
+#include <algorithm>
 #include <new>
 
 #include "controls/base/control.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/controller.h"
 #include "controls/base/keep_alive.h"
 #include "controls/table/table/table.h"
@@ -94,4 +96,47 @@ bool CChampTable::bClicEnfantConteneur(const ox::MouseEvent& evenement) {
   bool bTraite = false;
   pclColonne->TraiteClicEnfant(pclEnfant, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y), nResultat, bTraite);
   return true;
+}
+
+void CChampTable::AfficheControleCellule(CChamp* pclChamp) {
+  if (!pclChamp || !hGetHwnd() || m_nLigneCurseur < 0 || !bLigneVisible(m_nLigneCurseur)) return;
+  int32_t nColonne = -1;
+  for (int32_t c = 0; c < m_nNbColonnes && nColonne < 0; ++c) {
+    auto* pclColonne = dynamic_cast<CColonneConteneur*>(m_tabColonnes[c]);
+    if (pclColonne && pclColonne->bEstEnfantDirect(pclChamp)) nColonne = c;
+  }
+  if (nColonne < 0) return;
+  const CColonne& colonne = *m_tabColonnes[nColonne];
+  const int32_t nPosition = nGetPositionAffichageColonne(nColonne);
+  // A frozen column never scrolls; across a rotated or mirrored table the whole column is brought in.
+  if (nPosition < 0 || colonne.m_bFigee) return;
+  if (m_bTransposee || bEstDroiteAGauche()) {
+    AfficheColonne(nColonne);
+    return;
+  }
+  // The control's span across the rows, the scroll left out; it is brought in from the side it is hidden on.
+  const ox::ControlGeometry& g = pclChamp->Geometrie();
+  const int32_t nGauche = nGetLargeurPlage(0, nPosition, ox::kTableWidthPlain) + g.nX;
+  const int32_t nDroite = nGauche + g.nLargeur;
+  const int32_t nMin = nGetLargeurFigee();
+  const int32_t nMax = ox::nLargeurTable(*this);
+  int32_t x = m_nPositionHorizontale;
+  if (nDroite - x > nMax) x = nDroite - nMax;
+  if (nGauche - x < nMin) x = nGauche - nMin;
+  if (x == m_nPositionHorizontale) return;
+  CalculeDefilementHorizontal();
+  SetPositionHorizontale(std::max(0, x));
+  DessineBandeEntete();
+  if (m_bEnSaisie) ReplaceControlesEdition(0);
+  if (bZoneTotauxAffichee()) RedessineZoneTotaux();
+}
+
+bool CChampTable::bDeclencheEvenementColonne(int32_t nColonne, int32_t nEvenement) {
+  if (!bIndiceColonneValide(nColonne)) return false;
+  const HWND hTable = hGetHwnd();
+  const int64_t nLigne = m_nLigneCurseur;
+  const ox::KeepAlive alive(*this);
+  m_tabColonnes[nColonne]->DeclencheEvenement(nEvenement, 0);
+  if (!alive.Continue()) return false;
+  return hTable && IsWindow(hTable) && m_nLigneCurseur == nLigne && m_bEnSaisie;
 }

@@ -35,20 +35,30 @@ constexpr int32_t kRowHeight = 26;
 // The button's place in the container, at 96 dpi.
 constexpr int32_t kButtonX = 90, kButtonY = 2, kButtonWidth = 70, kButtonHeight = 22;
 constexpr int32_t kRows = 5;
+// The edit that shows a row's text in place of the label, at 96 dpi.
+constexpr int32_t kEditX = 4, kEditY = 2, kEditWidth = 80, kEditHeight = 22;
 
 class ContainerColumnOnAWindow : public ColumnsOnAWindowBase {
  protected:
-  void OpenTable(int32_t editMode, bool anchorButton = false) {
+  // With `valueEdit`, the row's text is shown by an edit in place of the label; with `noteEdit`, an edit of its own
+  // (a note kept row by row) stands in place of the button.
+  void OpenTable(int32_t editMode, bool anchorButton = false, bool valueEdit = false, bool noteEdit = false) {
     Control box = Container(L"cellBox");
-    Control button = Button(L"btnGo").Caption(L"Go").At(kButtonX, kButtonY, kButtonWidth, kButtonHeight);
+    Control button = noteEdit ? Edit(L"edNote").At(kButtonX, kButtonY, kButtonWidth, kButtonHeight)
+                              : Button(L"btnGo").Caption(L"Go").At(kButtonX, kButtonY, kButtonWidth, kButtonHeight);
     if (anchorButton) button.AnchorRight();
     buttonId = button.Identifier();
-    box.Own<ContainerPart>().Add(Label(L"lblRow").At(4, 4, 80, 18)).Add(std::move(button));
+    Control value =
+        valueEdit ? Edit(L"lblRow").At(kEditX, kEditY, kEditWidth, kEditHeight) : Label(L"lblRow").At(4, 4, 80, 18);
+    valueId = value.Identifier();
+    box.Own<ContainerPart>().Add(std::move(value)).Add(std::move(button));
     Control design = Table(L"Orders").At(16, 16, kNameWidth + kBoxWidth + 30, 180);
     auto& part = design.Own<TablePart>();
     part.style.rowHeight = kRowHeight;
     part.Column(L"Name", Edit(L"cellName"), kNameWidth).Column(L"Box", std::move(box), kBoxWidth);
     part.columns.back().valueChild = L"lblRow";
+    tableId = design.Identifier();
+    boxColumnId = part.columns.back().identifier;
     part.editMode = editMode;
     ASSERT_NE(OpenOrders(std::move(design), kNameWidth + kBoxWidth + 80, 240), nullptr);
     for (int32_t r = 1; r <= kRows; ++r) {
@@ -62,6 +72,9 @@ class ContainerColumnOnAWindow : public ColumnsOnAWindowBase {
   }
   void TearDown() override {
     host::ClearEventCode(buttonId);
+    host::ClearEventCode(tableId);
+    host::ClearEventCode(boxColumnId);
+    host::ClearEventCode(valueId);
     ColumnsOnAWindowBase::TearDown();
   }
   // The top of a 0-based row in the client area, found through the table's own point test.
@@ -76,6 +89,19 @@ class ContainerColumnOnAWindow : public ColumnsOnAWindowBase {
     const RECT cell = ColumnRect(1);
     return POINT{cell.left + shift + Screen::Scaled(kButtonX + kButtonWidth / 2),
                  RowTop(row) + Screen::Scaled(kButtonY + kButtonHeight / 2)};
+  }
+  // The text of the window that has the focus.
+  static std::wstring FocusText() {
+    wchar_t text[32] = {};
+    GetWindowTextW(GetFocus(), text, 32);
+    return std::wstring(text);
+  }
+  // A press on a row's name cell, then Tab into the row's container.
+  void TabIntoRow(int32_t row, ox::test::Keyboard& keyboard) {
+    const RECT name = ColumnRect(0);
+    Click(POINT{name.left + Screen::Scaled(20), RowTop(row) + Screen::Scaled(8)});
+    keyboard.Press(VK_TAB);
+    ox::test::PumpFor(std::chrono::milliseconds(50));
   }
   void Click(POINT client) {
     ClientToScreen(hwnd, &client);
@@ -94,6 +120,9 @@ class ContainerColumnOnAWindow : public ColumnsOnAWindowBase {
   }
 
   uint64_t buttonId = 0;
+  uint64_t tableId = 0;
+  uint64_t boxColumnId = 0;
+  uint64_t valueId = 0;
   std::vector<std::wstring> clickedRows;
   ox::test::Mouse mouse;
 };
@@ -256,19 +285,112 @@ TEST_F(ContainerColumnOnAWindow, AProgramReadsARowsControlsThroughTheRowAndWrite
 // space bar runs its code with that row current.
 TEST_F(ContainerColumnOnAWindow, TabGivesTheFocusToTheRowsButtonAndItsSpaceBarRunsItsCode) {
   OpenTable(1);
-  const RECT name = ColumnRect(0);
-  Click(POINT{name.left + Screen::Scaled(20), RowTop(1) + Screen::Scaled(8)});
   ox::test::Keyboard keyboard;
-  keyboard.Press(VK_TAB);
-  ox::test::PumpFor(std::chrono::milliseconds(50));
-  ASSERT_TRUE(ox::test::PumpUntil([&] {
-    wchar_t text[16] = {};
-    GetWindowTextW(GetFocus(), text, 16);
-    return std::wstring(text) == L"Go";
-  })) << "the focus is on the row's button";
+  TabIntoRow(1, keyboard);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"Go"; })) << "the focus is on the row's button";
   keyboard.Press(VK_SPACE);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return !clickedRows.empty(); }));
   EXPECT_EQ(clickedRows, (std::vector<std::wstring>{L"2"}));
+}
+
+// A row's text typed into its edit survives the table's repaints: every row drawn lends the edit its own text, and
+// the edit gets back what the user typed, with the caret where the user left it.
+TEST_F(ContainerColumnOnAWindow, TypingInARowsEditSurvivesTheRowsDrawnMeanwhile) {
+  OpenTable(1, false, true);
+  const RECT cell = ColumnRect(1);
+  Click(
+      POINT{cell.left + Screen::Scaled(kEditX + kEditWidth / 2), RowTop(2) + Screen::Scaled(kEditY + kEditHeight / 2)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"Row 3"; })) << "the focus is on row 3's edit";
+  ox::test::Keyboard keyboard;
+  keyboard.Press(VK_END);
+  keyboard.Type(L"Q");
+  keyboard.Press(VK_HOME);
+  keyboard.Press(VK_RIGHT);
+  keyboard.Press(VK_RIGHT);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  ASSERT_EQ(FocusText(), L"Row 3Q");
+  // Every row is drawn again, the last one being row 5; the edit's change code hears nothing of the rows lent.
+  int changes = 0;
+  host::SetEventCode(valueId, static_cast<int32_t>(Event::kModified), [&] { ++changes; });
+  for (int i = 0; i < 2; ++i) Repainted();
+  EXPECT_EQ(FocusText(), L"Row 3Q") << "the text typed, not the last row drawn";
+  EXPECT_EQ(changes, 0);
+  keyboard.Type(L"Z");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() != L"Row 3Q"; }));
+  EXPECT_EQ(FocusText(), L"RoZw 3Q") << "the caret stayed after the second character";
+  EXPECT_EQ(changes, 1) << "the key typed";
+  // The row keeps what was typed, the others their own texts.
+  const ox::test::Capture capture = Repainted();
+  EXPECT_EQ(FocusText(), L"RoZw 3Q");
+  EXPECT_GT(DarkIn(capture, POINT{cell.left + Screen::Scaled(8), RowTop(4) + Screen::Scaled(6)}, 40, 14), 0)
+      << "row 5 still shows its own text";
+}
+
+// Typing in a row's edit that stands for the column's value runs the column's change code with that row current,
+// then the table's; column code that moves to another row leaves the table's change code unrun.
+TEST_F(ContainerColumnOnAWindow, TypingInTheValueEditRunsTheColumnsChangeCodeThenTheTables) {
+  OpenTable(1, false, true);
+  std::vector<std::wstring> columnRuns;
+  int tableRuns = 0;
+  bool moveRow = false;
+  host::SetEventCode(boxColumnId, static_cast<int32_t>(Event::kModified), [&] {
+    columnRuns.push_back(Orders().Text(Property::kValue));
+    if (moveRow) Orders().Set(Property::kValue, 1);
+  });
+  host::SetEventCode(tableId, static_cast<int32_t>(Event::kModified), [&] { ++tableRuns; });
+  // Tab into row 3's edit: the cell is edited in place.
+  ox::test::Keyboard keyboard;
+  TabIntoRow(2, keyboard);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"Row 3"; })) << "the focus is on row 3's edit";
+  keyboard.Press(VK_END);
+  keyboard.Type(L"Q");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return tableRuns == 1; }));
+  EXPECT_EQ(columnRuns, (std::vector<std::wstring>{L"3"}));
+
+  moveRow = true;
+  keyboard.Type(L"R");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return columnRuns.size() == 2; }));
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(columnRuns.back(), L"3");
+  EXPECT_EQ(tableRuns, 1) << "the row moved: the table's change code does not run";
+  EXPECT_EQ(Orders().Text(Property::kValue), L"1");
+  // Row 3 kept both keys, stored before each change code ran.
+  CObjet* element = Common()->pclGetElementIndice(3);
+  ASSERT_NE(element, nullptr);
+  auto* row = static_cast<IReferenceChamp*>(reinterpret_cast<IObjetRacine*>(element)->pclGetInterface());
+  ASSERT_NE(row, nullptr);
+  auto* edit = reinterpret_cast<CChamp*>(row->pclChercheMembre(L"lblRow", 1));
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(Get(edit, Property::kValue).text, L"Row 3QR");
+  row->nLibere();
+  reinterpret_cast<IObjetRacine*>(element)->nLibereReference();
+}
+
+// A row's own edit keeps what was typed into it in that row alone: the note typed into row 3 is there when row 3 is
+// entered again, and row 4 shows none.
+TEST_F(ContainerColumnOnAWindow, ANoteTypedIntoARowsEditStaysWithThatRow) {
+  OpenTable(1, false, false, true);
+  ox::test::Keyboard keyboard;
+  TabIntoRow(2, keyboard);
+  keyboard.Type(L"hi");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"hi"; })) << "typed into row 3's note";
+  TabIntoRow(3, keyboard);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(FocusText(), L"") << "row 4's note";
+  TabIntoRow(2, keyboard);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"hi"; })) << FocusText();
+  // A program reads each row's note through the row.
+  for (const auto& [row, note] : std::vector<std::pair<int32_t, std::wstring>>{{3, L"hi"}, {4, L""}}) {
+    CObjet* element = Common()->pclGetElementIndice(row);
+    ASSERT_NE(element, nullptr);
+    auto* rowFace = static_cast<IReferenceChamp*>(reinterpret_cast<IObjetRacine*>(element)->pclGetInterface());
+    ASSERT_NE(rowFace, nullptr);
+    auto* edit = reinterpret_cast<CChamp*>(rowFace->pclChercheMembre(L"edNote", 1));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(Get(edit, Property::kValue).text, note) << "row " << row;
+    rowFace->nLibere();
+    reinterpret_cast<IObjetRacine*>(element)->nLibereReference();
+  }
 }
 
 }  // namespace
