@@ -46,18 +46,13 @@ std::wstring WithoutTags(const std::wstring& source) {
   return text;
 }
 
-}  // namespace
-
-class BrowserDouble;
-
-// A range over the body's text, in characters.
-class TextRange final : public HTMLTxtRangeStub {
+// The count and the interfaces of a part that lives on its own: IUnknown, IDispatch and the one it implements.
+template <class Part, class Stub, class Interface, const IID& kIid>
+class OwnCount : public Stub {
  public:
-  TextRange(BrowserDouble& owner, LONG start, LONG end);
-  ~TextRange();
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
-    if (iid == IID_IUnknown || iid == IID_IDispatch || iid == IID_IHTMLTxtRange) {
-      *out = static_cast<IHTMLTxtRange*>(this);
+    if (iid == IID_IUnknown || iid == IID_IDispatch || iid == kIid) {
+      *out = static_cast<Interface*>(this);
       AddRef();
       return S_OK;
     }
@@ -67,9 +62,23 @@ class TextRange final : public HTMLTxtRangeStub {
   ULONG STDMETHODCALLTYPE AddRef() override { return ++refs_; }
   ULONG STDMETHODCALLTYPE Release() override {
     const ULONG left = --refs_;
-    if (left == 0) delete this;
+    if (left == 0) delete static_cast<Part*>(this);
     return left;
   }
+
+ private:
+  ULONG refs_ = 1;
+};
+
+}  // namespace
+
+class BrowserDouble;
+
+// A range over the body's text, in characters.
+class TextRange final : public OwnCount<TextRange, HTMLTxtRangeStub, IHTMLTxtRange, IID_IHTMLTxtRange> {
+ public:
+  TextRange(BrowserDouble& owner, LONG start, LONG end);
+  ~TextRange();
   HRESULT STDMETHODCALLTYPE get_text(BSTR* p) override;
   HRESULT STDMETHODCALLTYPE put_text(BSTR v) override;
   HRESULT STDMETHODCALLTYPE get_htmlText(BSTR* p) override { return get_text(p); }
@@ -86,30 +95,14 @@ class TextRange final : public HTMLTxtRangeStub {
  private:
   LONG Length() const;
   BrowserDouble& owner_;
-  ULONG refs_ = 1;
   LONG start_;
   LONG end_;
 };
 
 // A link's element: its address is its "href" attribute.
-class LinkElement final : public HTMLElementStub {
+class LinkElement final : public OwnCount<LinkElement, HTMLElementStub, IHTMLElement, IID_IHTMLElement> {
  public:
   explicit LinkElement(std::wstring href) : href_(std::move(href)) {}
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
-    if (iid == IID_IUnknown || iid == IID_IDispatch || iid == IID_IHTMLElement) {
-      *out = static_cast<IHTMLElement*>(this);
-      AddRef();
-      return S_OK;
-    }
-    *out = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return ++refs_; }
-  ULONG STDMETHODCALLTYPE Release() override {
-    const ULONG left = --refs_;
-    if (left == 0) delete this;
-    return left;
-  }
   HRESULT STDMETHODCALLTYPE getAttribute(BSTR name, LONG, VARIANT* value) override {
     VariantInit(value);
     if (!name || _wcsicmp(name, L"href") != 0) return S_OK;
@@ -120,7 +113,6 @@ class LinkElement final : public HTMLElementStub {
 
  private:
   std::wstring href_;
-  ULONG refs_ = 1;
 };
 
 class Selection final : public HTMLSelectionObjectStub {

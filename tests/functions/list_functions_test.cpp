@@ -25,8 +25,8 @@
 #include "controls/list.h"
 #include "controls/table.h"
 #include "data/data_engine.h"
+#include "designated_pictures.h"
 #include "host/authoring/running_code_fixture.h"
-#include "support/bmp_file.h"
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
@@ -290,21 +290,9 @@ TEST_F(ListFunctions, ImageFunctionsNameAListBoxThatHoldsNoImages) {
 // An image list view takes rows with the pictures of designated files: added, inserted before a row and changed;
 // a block in memory is not read, and a combo box whose drop-down holds no images has none.
 TEST_F(ListFunctions, AnImageListViewTakesRowsWithTheirPictures) {
-  const std::wstring red = ox::test::WriteTemporaryFile(L"list_red.bmp", ox::test::BmpFile(16, 16, RGB(255, 0, 0)));
-  const std::wstring blue = ox::test::WriteTemporaryFile(L"list_blue.bmp", ox::test::BmpFile(16, 16, RGB(0, 0, 255)));
-  ASSERT_FALSE(red.empty());
-  ASSERT_FALSE(blue.empty());
-  struct Files {
-    std::vector<std::wstring> paths;
-    ~Files() {
-      for (const std::wstring& path : paths) DeleteFileW(path.c_str());
-    }
-  } files{{red, blue}};
-  DesignationFichierVM redFile{}, blueFile{}, inMemory{};
-  redFile.pszChemin = red.c_str();
-  blueFile.pszChemin = blue.c_str();
-  inMemory.nDrapeaux = kDesignationBlocMemoire;
-  const auto File = [](const DesignationFichierVM& d) { return Argument::Object(&d, arg::kFileDesignation); };
+  const ox::test::DesignatedPictures pictures(L"list");
+  ASSERT_TRUE(pictures.Written());
+  const auto File = &ox::test::DesignatedPictures::File;
   Control view = ImageView(L"Towns").At(8, 8, 300, 150);
   Control combo = ComboBox(L"Plain").At(8, 170, 160, 24);
   combo.Own<ComboPart>().Rows(L"Bali");
@@ -317,19 +305,19 @@ TEST_F(ListFunctions, AnImageListViewTakesRowsWithTheirPictures) {
     return capture.Count({0, 0, capture.Width(), capture.Height()}, colour, 40);
   };
 
-  EXPECT_EQ(Call(kAdd, {towns, Text(L"Cork"), File(redFile)}).integer, 1);
+  EXPECT_EQ(Call(kAdd, {towns, Text(L"Cork"), File(pictures.red)}).integer, 1);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Pixels(RGB(255, 0, 0)) >= 100; }));
-  EXPECT_EQ(Call(kInsert, {towns, Text(L"Bali"), File(redFile), Int(1)}).integer, 1);
+  EXPECT_EQ(Call(kInsert, {towns, Text(L"Bali"), File(pictures.red), Int(1)}).integer, 1);
   EXPECT_EQ(RowsOf(window), (Rows{L"Bali", L"Cork"}));
-  Call(kModify, {towns, Text(L"Berne"), File(blueFile), Int(1)});
+  Call(kModify, {towns, Text(L"Berne"), File(pictures.blue), Int(1)});
   EXPECT_EQ(RowsOf(window), (Rows{L"Berne", L"Cork"}));
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Pixels(RGB(0, 0, 255)) >= 100; }));
 
-  const CallResult memory = Call(kAdd, {towns, Text(L"Dover"), File(inMemory)});
+  const CallResult memory = Call(kAdd, {towns, Text(L"Dover"), File(pictures.inMemory)});
   EXPECT_EQ(memory.integer, 0);
   EXPECT_TRUE(memory.Failed());
   EXPECT_EQ(Count(), 2);
-  EXPECT_EQ(Call(kAdd, {Reference(window, L"Plain"), Text(L"Dover"), File(redFile)}).error.number, kNoImages);
+  EXPECT_EQ(Call(kAdd, {Reference(window, L"Plain"), Text(L"Dover"), File(pictures.red)}).error.number, kNoImages);
 }
 
 TEST_F(ListFunctions, ABoundListRefusesRowsGivenByProgram) {

@@ -24,8 +24,8 @@
 #include "controls/edit.h"
 #include "controls/tree_table.h"
 #include "controls/tree_view.h"
+#include "designated_pictures.h"
 #include "host/authoring/running_code_fixture.h"
-#include "support/bmp_file.h"
 #include "support/pump.h"
 #include "support/screen.h"
 
@@ -195,21 +195,9 @@ TEST_F(TreeViewFunctions, AnImageNumberOtherThanZeroOrSevenChangesNothing) {
 
 // Images given by the VM's designations of files: the add, the insert and the change read the file's path.
 TEST_F(TreeViewFunctions, ImagesComeFromDesignatedFiles) {
-  const std::wstring red = ox::test::WriteTemporaryFile(L"tree_red.bmp", ox::test::BmpFile(16, 16, RGB(255, 0, 0)));
-  const std::wstring blue = ox::test::WriteTemporaryFile(L"tree_blue.bmp", ox::test::BmpFile(16, 16, RGB(0, 0, 255)));
-  ASSERT_FALSE(red.empty());
-  ASSERT_FALSE(blue.empty());
-  struct Files {
-    std::vector<std::wstring> paths;
-    ~Files() {
-      for (const std::wstring& path : paths) DeleteFileW(path.c_str());
-    }
-  } files{{red, blue}};
-  DesignationFichierVM redFile{}, blueFile{}, inMemory{};
-  redFile.pszChemin = red.c_str();
-  blueFile.pszChemin = blue.c_str();
-  inMemory.nDrapeaux = kDesignationBlocMemoire;
-  const auto File = [](const DesignationFichierVM& d) { return Argument::Object(&d, arg::kFileDesignation); };
+  const ox::test::DesignatedPictures pictures(L"tree");
+  ASSERT_TRUE(pictures.Written());
+  const auto File = &ox::test::DesignatedPictures::File;
   const auto Pixels = [&](COLORREF colour) {
     const ox::test::Capture capture = ox::test::Capture::Window(hwnd);
     return capture.Count({0, 0, capture.Width(), capture.Height()}, colour, 40);
@@ -217,26 +205,26 @@ TEST_F(TreeViewFunctions, ImagesComeFromDesignatedFiles) {
   OpenFiles();
 
   // A file and a number, then a number and a file: the file's picture is shown.
-  EXPECT_EQ(Call(kAdd, {tree, Path(L"A"), File(redFile), Int(0)}).integer, 1);
+  EXPECT_EQ(Call(kAdd, {tree, Path(L"A"), File(pictures.red), Int(0)}).integer, 1);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Pixels(RGB(255, 0, 0)) >= 100; }));
-  EXPECT_EQ(Call(kAdd, {tree, Path(L"B"), Int(0), File(redFile), OptionalWord(L"b")}).integer, 1);
+  EXPECT_EQ(Call(kAdd, {tree, Path(L"B"), Int(0), File(pictures.red), OptionalWord(L"b")}).integer, 1);
   EXPECT_EQ(Call(kIdentifier, {tree, Path(L"B")}).text, L"b");
   // A change to another file keeps the caption and the identifier when they are not given.
-  EXPECT_EQ(Call(kModify, {tree, Path(L"A"), Int(0), File(blueFile), File(blueFile)}).integer, 1);
-  EXPECT_EQ(Call(kModify, {tree, Path(L"A"), Path(L"A2"), File(blueFile)}).integer, 1);
+  EXPECT_EQ(Call(kModify, {tree, Path(L"A"), Int(0), File(pictures.blue), File(pictures.blue)}).integer, 1);
+  EXPECT_EQ(Call(kModify, {tree, Path(L"A"), Path(L"A2"), File(pictures.blue)}).integer, 1);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Pixels(RGB(0, 0, 255)) >= 100; }));
   // An insert with two files, after its reference.
-  EXPECT_EQ(Call(kInsert, {tree, Path(L"A2"), Path(L"C"), File(blueFile), File(redFile)}).integer, 1);
+  EXPECT_EQ(Call(kInsert, {tree, Path(L"A2"), Path(L"C"), File(pictures.blue), File(pictures.red)}).integer, 1);
   EXPECT_EQ(Paths(), (std::vector<std::wstring>{L"A2", L"C", L"B"}));
   EXPECT_EQ(Call(kIdentifier, {tree, Path(L"B")}).text, L"b");
 
   // A number other than 0 and 7 beside a file is refused before anything; a block in memory is not read.
-  EXPECT_EQ(Call(kAdd, {tree, Path(L"D"), File(redFile), Int(3)}).error.number, kBadImage);
-  EXPECT_EQ(Call(kModify, {tree, Path(L"B"), Int(0), File(redFile), Int(3)}).error.number, kBadChange);
-  const CallResult memory = Call(kAdd, {tree, Path(L"D"), File(inMemory), Int(0)});
+  EXPECT_EQ(Call(kAdd, {tree, Path(L"D"), File(pictures.red), Int(3)}).error.number, kBadImage);
+  EXPECT_EQ(Call(kModify, {tree, Path(L"B"), Int(0), File(pictures.red), Int(3)}).error.number, kBadChange);
+  const CallResult memory = Call(kAdd, {tree, Path(L"D"), File(pictures.inMemory), Int(0)});
   EXPECT_EQ(memory.integer, 0);
   EXPECT_TRUE(memory.Failed());
-  EXPECT_EQ(Call(kAdd, {button, Path(L"D"), File(redFile), Int(0)}).error.number, kNotATree);
+  EXPECT_EQ(Call(kAdd, {button, Path(L"D"), File(pictures.red), Int(0)}).error.number, kNotATree);
   EXPECT_EQ(Call(kCount, {tree}).integer, 3);
 }
 

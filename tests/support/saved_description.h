@@ -1,6 +1,6 @@
 // What in-process tests of a control's description record write and read back: a whole description made of a new
-// control's common part and an own part, its loading, the part the control writes after the common one, and a value
-// as its text.
+// control's common part and an own part written by an authored part, its loading, the part the control writes after
+// the common one, and a value as its text.
 #ifndef TESTS_SUPPORT_SAVED_DESCRIPTION_H_
 #define TESTS_SUPPORT_SAVED_DESCRIPTION_H_
 
@@ -14,9 +14,11 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
+#include "controls/base/control_factory.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
 #include "draw/styles/versioned_record.h"
+#include "record_writer.h"
 
 namespace ox::test {
 
@@ -45,6 +47,25 @@ inline uint32_t LoadOwnPart(CChamp& control, CChamp& blank, const std::vector<ui
   else
     EXPECT_EQ(flux.nReste(), 0u);
   return 0;
+}
+
+// The same after the common part of a new control of the control's type.
+inline uint32_t Load(CChamp& control, const std::vector<uint8_t>& own, uint32_t* reste = nullptr) {
+  CObjet* pclObjet = nullptr;
+  EXPECT_EQ(pclCreeChampParType(control.nGetTypeChamp(), &pclObjet), S_OK);
+  if (!pclObjet) return ~0u;
+  CChamp* blank = pclObjet->pclGetChamp();
+  const uint32_t error = LoadOwnPart(control, *blank, own, reste);
+  blank->nLibereReference();
+  return error;
+}
+
+// The own part that an authored part writes, after the common part.
+template <class Part>
+std::vector<uint8_t> OwnPart(const Part& part) {
+  ox::authoring::RecordWriter out;
+  part.WriteOwn(out);
+  return out.Take();
 }
 
 // The control's own part of its description, as the library writes it: the whole description less its common part.

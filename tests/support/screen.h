@@ -45,6 +45,17 @@ class Capture {
   std::vector<uint32_t> pixels_;  // 0x00RRGGBB, top-down rows
 };
 
+// A length of a design, at 96 dpi, in the screen's pixels.
+inline int32_t Px(int32_t length96) { return Screen::Scaled(length96); }
+// A point of a window's client area on the screen.
+inline POINT OnScreen(HWND window, int32_t x, int32_t y) {
+  POINT point{x, y};
+  ClientToScreen(window, &point);
+  return point;
+}
+// Whether the window exists and shows.
+inline bool Shows(HWND window) { return window && IsWindowVisible(window); }
+
 // Writes a rectangle of the screen as NAME.png into the folder that OX_SHEET_DIR names, for a person to look at;
 // nothing without it. False when the picture could not be written.
 bool SaveScreenSheet(RECT rectangle, const wchar_t* name);

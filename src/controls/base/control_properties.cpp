@@ -343,6 +343,20 @@ const ox::PropertyTable& CChamp::ProprietesClasse() {
       champ.SetHauteurMax(nLimite);
     }
   };
+  // X and Y: the outer position (the control's plus its border) on one axis.
+  const auto getPosition = [](CChamp& champ, Property nPropriete, CValeur& resultat) {
+    const ox::ControlGeometry& g = champ.m_geometrie;
+    champ.SetEcranDansValeur(resultat,
+                             nPropriete == Property::X ? g.nX + champ.nGetBordureX() : g.nY + champ.nGetBordureY());
+  };
+  const auto setPosition = [](CChamp& champ, Property nPropriete, CValeur& valeur) {
+    ox::ControlGeometry& g = champ.m_geometrie;
+    const bool bX = nPropriete == Property::X;
+    const int32_t n = champ.nValeurEnLongueurEchelle(valeur) - (bX ? champ.nGetBordureX() : champ.nGetBordureY());
+    const int32_t nDecalage = n - (bX ? g.nX : g.nY);
+    champ.SetPosition(bX ? n : g.nX, bX ? g.nY : n);
+    (bX ? g.ptReferenceHautGauche.x : g.ptReferenceHautGauche.y) += nDecalage;
+  };
   const auto getTaux = [](CChamp& champ, Property nPropriete, CValeur& resultat) {
     resultat.SetEntier(champ.nGetTauxAncrage(nPropriete));
   };
@@ -389,36 +403,8 @@ const ox::PropertyTable& CChamp::ProprietesClasse() {
                                                               // Position and size, in the application's length units; a
                                                               // move or resize shifts the anchoring reference by as
                                                               // much.
-                                                              {Property::X,
-                                                               [](CChamp& champ, CValeur& resultat) {
-                                                                 champ.SetEcranDansValeur(
-                                                                     resultat,
-                                                                     champ.m_geometrie.nX + champ.nGetBordureX());
-                                                               },
-                                                               [](CChamp& champ, CValeur& valeur) {
-                                                                 ox::ControlGeometry& g = champ.m_geometrie;
-                                                                 const int32_t x =
-                                                                     champ.nValeurEnLongueurEchelle(valeur) -
-                                                                     champ.nGetBordureX();
-                                                                 const int32_t dx = x - g.nX;
-                                                                 champ.SetPosition(x, g.nY);
-                                                                 g.ptReferenceHautGauche.x += dx;
-                                                               }},
-                                                              {Property::Y,
-                                                               [](CChamp& champ, CValeur& resultat) {
-                                                                 champ.SetEcranDansValeur(
-                                                                     resultat,
-                                                                     champ.m_geometrie.nY + champ.nGetBordureY());
-                                                               },
-                                                               [](CChamp& champ, CValeur& valeur) {
-                                                                 ox::ControlGeometry& g = champ.m_geometrie;
-                                                                 const int32_t y =
-                                                                     champ.nValeurEnLongueurEchelle(valeur) -
-                                                                     champ.nGetBordureY();
-                                                                 const int32_t dy = y - g.nY;
-                                                                 champ.SetPosition(g.nX, y);
-                                                                 g.ptReferenceHautGauche.y += dy;
-                                                               }},
+                                                              {Property::X, getPosition, setPosition},
+                                                              {Property::Y, getPosition, setPosition},
                                                               {Property::Height,
                                                                [](CChamp& champ, CValeur& resultat) {
                                                                  champ.SetEcranDansValeur(resultat,

@@ -99,6 +99,17 @@ void CalculeLignesMolette(WheelEvent& evenement) {
 
 namespace {
 
+// The middle button and the double clicks other than the left one: the controller's own operation, then the
+// relay's; the message goes no further.
+LRESULT SignaleBoutonSecondaire(CControleur& controleur, UINT nMessage, WPARAM wParam, LPARAM lParam,
+                                ox::Handled (CControleur::*pfnPropre)(ox::MouseEvent&),
+                                ox::Handled (ox::InputRelay::*pfnRelais)(ox::MouseEvent&)) {
+  ox::MouseEvent evenement = ox::EvenementSouris(nMessage, wParam, lParam);
+  (controleur.*pfnPropre)(evenement);
+  if (ox::InputRelay* pclRelais = controleur.pclGetRelaisSaisie()) (pclRelais->*pfnRelais)(evenement);
+  return 0;
+}
+
 // A role of the window that holds the control, or null without a control or a window.
 template <typename Role>
 Role* pclRoleFenetre(CChamp* pclChamp, Role* (CChamp::*pfnRole)()) {
@@ -481,31 +492,23 @@ LRESULT CControleur::OnRButtonUp(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CControleur::OnMButtonDown(WPARAM wParam, LPARAM lParam) {
-  ox::MouseEvent evenement = ox::EvenementSouris(WM_MBUTTONDOWN, wParam, lParam);
-  OnBoutonMilieuEnfonce(evenement);
-  if (ox::InputRelay* pclRelais = pclGetRelaisSaisie()) pclRelais->BoutonMilieuEnfonce(evenement);
-  return 0;
+  return SignaleBoutonSecondaire(*this, WM_MBUTTONDOWN, wParam, lParam, &CControleur::OnBoutonMilieuEnfonce,
+                                 &ox::InputRelay::BoutonMilieuEnfonce);
 }
 
 LRESULT CControleur::OnMButtonUp(WPARAM wParam, LPARAM lParam) {
-  ox::MouseEvent evenement = ox::EvenementSouris(WM_MBUTTONUP, wParam, lParam);
-  OnBoutonMilieuRelache(evenement);
-  if (ox::InputRelay* pclRelais = pclGetRelaisSaisie()) pclRelais->BoutonMilieuRelache(evenement);
-  return 0;
+  return SignaleBoutonSecondaire(*this, WM_MBUTTONUP, wParam, lParam, &CControleur::OnBoutonMilieuRelache,
+                                 &ox::InputRelay::BoutonMilieuRelache);
 }
 
 LRESULT CControleur::OnRButtonDblClk(WPARAM wParam, LPARAM lParam) {
-  ox::MouseEvent evenement = ox::EvenementSouris(WM_RBUTTONDBLCLK, wParam, lParam);
-  OnDoubleClicDroit(evenement);
-  if (ox::InputRelay* pclRelais = pclGetRelaisSaisie()) pclRelais->DoubleClicDroit(evenement);
-  return 0;
+  return SignaleBoutonSecondaire(*this, WM_RBUTTONDBLCLK, wParam, lParam, &CControleur::OnDoubleClicDroit,
+                                 &ox::InputRelay::DoubleClicDroit);
 }
 
 LRESULT CControleur::OnMButtonDblClk(WPARAM wParam, LPARAM lParam) {
-  ox::MouseEvent evenement = ox::EvenementSouris(WM_MBUTTONDBLCLK, wParam, lParam);
-  OnDoubleClicMilieu(evenement);
-  if (ox::InputRelay* pclRelais = pclGetRelaisSaisie()) pclRelais->DoubleClicMilieu(evenement);
-  return 0;
+  return SignaleBoutonSecondaire(*this, WM_MBUTTONDBLCLK, wParam, lParam, &CControleur::OnDoubleClicMilieu,
+                                 &ox::InputRelay::DoubleClicMilieu);
 }
 
 LRESULT CControleur::OnLButtonDblClk(WPARAM wParam, LPARAM lParam) {

@@ -21,6 +21,12 @@ constexpr UINT kMontre = kSansChangement | SWP_SHOWWINDOW;
 constexpr UINT kCache = kSansChangement | SWP_HIDEWINDOW;
 constexpr UINT kAuDessusParent = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
 
+// The popup's private message that puts it above its owner, and the timer that does it again.
+constexpr UINT kMessageRemonteBarreTexte = WM_APP + 0x52;
+constexpr UINT_PTR kMinuterieRemonte = 1;
+constexpr UINT kDelaiRemonte = 100;
+constexpr UINT kAuDessus = SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
+
 bool bActivation(WPARAM wParam) { return LOWORD(wParam) == WA_ACTIVE || LOWORD(wParam) == WA_CLICKACTIVE; }
 }  // namespace
 
@@ -205,6 +211,39 @@ CFenetreBarreTexte::CFenetreBarreTexte(ox::TextBarRecord* pclBarre) : m_pclBarre
 
 CFenetreBarreTexte::~CFenetreBarreTexte() { DetruitFenetre(); }
 
+bool CFenetreBarreTexte::bCree(HWND hProprietaire, const RECT& rect, const wchar_t* pszTitre) {
+  if (bAFenetreSysteme()) return true;
+  const HINSTANCE hInstance = ghModuleBibliotheque ? ghModuleBibliotheque : GetModuleHandleW(nullptr);
+  bCreeEx(pszTitre ? pszTitre : L"", 0, hProprietaire, nullptr, hInstance, rect);
+  return bAFenetreSysteme();
+}
+
+void CFenetreBarreTexte::GetStyles(DWORD& nStyle, DWORD& nStyleEtendu) {
+  nStyle = 0;
+  nStyleEtendu = 0;
+  AjusteStyles(nStyle, nStyleEtendu);
+}
+
+void CFenetreBarreTexte::DeplaceEcran(POINT ecran) {
+  if (bAFenetreSysteme())
+    SetWindowPos(hGetHwnd(), nullptr, ecran.x, ecran.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CFenetreBarreTexte::SetTailleEcran(SIZE taille) {
+  if (bAFenetreSysteme())
+    SetWindowPos(hGetHwnd(), nullptr, 0, 0, taille.cx, taille.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CFenetreBarreTexte::Montre(bool bVisible) {
+  if (bAFenetreSysteme()) ShowWindow(hGetHwnd(), bVisible ? SW_SHOWNA : SW_HIDE);
+}
+
+bool CFenetreBarreTexte::bEstMontree() { return bAFenetreSysteme() && IsWindowVisible(hGetHwnd()); }
+
+void CFenetreBarreTexte::DemandeRemontee() {
+  if (bAFenetreSysteme()) PostMessageW(hGetHwnd(), kMessageRemonteBarreTexte, 0, 0);
+}
+
 void CFenetreBarreTexte::AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) {
   nStyleEtendu |= WS_EX_TOOLWINDOW;
   nStyle |= WS_POPUP;
@@ -220,6 +259,9 @@ const CFenetreWin::Carte& CFenetreBarreTexte::CarteMessages() const {
                                Entree(WM_ACTIVATE, &CFenetreBarreTexte::nTraiteActivation),
                                Entree(WM_CLOSE, &CFenetreBarreTexte::nTraiteFermeture),
                                Entree(WM_NCACTIVATE, &CFenetreBarreTexte::nTraiteActivationNonClient),
+                               Entree(WM_ERASEBKGND, &CFenetreBarreTexte::nTraiteFondBarre),
+                               Entree(WM_TIMER, &CFenetreBarreTexte::nTraiteMinuterie),
+                               Entree(kMessageRemonteBarreTexte, &CFenetreBarreTexte::nTraiteRemontee),
                            });
   return carte;
 }
@@ -240,4 +282,28 @@ LRESULT CFenetreBarreTexte::nTraiteFermeture(WPARAM, LPARAM) {
 
 LRESULT CFenetreBarreTexte::nTraiteActivationNonClient(WPARAM wParam, LPARAM lParam) {
   return ProcDefaut(hGetHwnd(), WM_NCACTIVATE, wParam, lParam);
+}
+
+LRESULT CFenetreBarreTexte::nTraiteFondBarre(WPARAM wParam, LPARAM) {
+  RECT client{};
+  GetClientRect(hGetHwnd(), &client);
+  FillRect(reinterpret_cast<HDC>(wParam), &client, GetSysColorBrush(COLOR_BTNFACE));
+  return 1;
+}
+
+LRESULT CFenetreBarreTexte::nTraiteRemontee(WPARAM, LPARAM) {
+  SetWindowPos(hGetHwnd(), HWND_TOP, 0, 0, 0, 0, kAuDessus);
+  SetTimer(hGetHwnd(), kMinuterieRemonte, kDelaiRemonte, nullptr);
+  return 0;
+}
+
+LRESULT CFenetreBarreTexte::nTraiteMinuterie(WPARAM wParam, LPARAM lParam) {
+  const HWND hWnd = hGetHwnd();
+  if (wParam != kMinuterieRemonte) return ProcDefaut(hWnd, WM_TIMER, wParam, lParam);
+  KillTimer(hWnd, kMinuterieRemonte);
+  if (IsWindowVisible(hWnd)) {
+    SetWindowPos(hWnd, HWND_BOTTOM, 0, 0, 0, 0, kAuDessus);
+    SetWindowPos(hWnd, HWND_TOP, 0, 0, 0, 0, kAuDessus);
+  }
+  return 0;
 }

@@ -99,11 +99,26 @@ class CCadreBarreFlottante : public CChamp {
 };
 
 // The popup window of the automatic formatting toolbar of rich-text edits: a tool window that belongs to the
-// toolbar and forwards the control layer's questions to the toolbar's window. Closing it only hides it.
+// toolbar and forwards the control layer's questions to the toolbar's window. The toolbar makes it hidden at its
+// place on the screen, owned by the toolbar's window, and shows it without activating it. Closing it only hides it.
 class CFenetreBarreTexte : public CChamp {
  public:
   explicit CFenetreBarreTexte(ox::TextBarRecord* pclBarre);
   ~CFenetreBarreTexte() override;
+
+  // Makes the native window, hidden, at the rectangle (screen pixels), owned by hProprietaire. True when the popup
+  // has its window.
+  bool bCree(HWND hProprietaire, const RECT& rect, const wchar_t* pszTitre);
+  // The styles that its window is made with, which its frame's thickness comes from.
+  void GetStyles(DWORD& nStyle, DWORD& nStyleEtendu);
+  void DeplaceEcran(POINT ecran);
+  void SetTailleEcran(SIZE taille);
+  // Shows it without activating it, or hides it.
+  void Montre(bool bVisible);
+  bool bEstMontree();
+  // Once its owner has come to the top, the popup goes above it, and again a moment later: the display may stack
+  // the owner's surface over it once it has shown it.
+  void DemandeRemontee();
 
   int32_t nGetType() const override { return 0; }
   int32_t nGetIdTexteType() const override { return 0; }
@@ -113,6 +128,10 @@ class CFenetreBarreTexte : public CChamp {
   LRESULT nTraiteActivation(WPARAM wParam, LPARAM lParam);
   LRESULT nTraiteFermeture(WPARAM wParam, LPARAM lParam);
   LRESULT nTraiteActivationNonClient(WPARAM wParam, LPARAM lParam);
+  // What the toolbar's window leaves unpainted between its controls shows the face of a bar.
+  LRESULT nTraiteFondBarre(WPARAM wParam, LPARAM lParam);
+  LRESULT nTraiteRemontee(WPARAM wParam, LPARAM lParam);
+  LRESULT nTraiteMinuterie(WPARAM wParam, LPARAM lParam);
 
  private:
   ox::TextBarRecord* m_pclBarre;  // not counted

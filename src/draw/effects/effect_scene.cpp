@@ -44,6 +44,16 @@ int32_t ClipPlan(const Clip* entree, int32_t n, Clip* sortie, Distance distance)
 // NOLINTNEXTLINE(bugprone-incorrect-roundings): the clamped value is never negative.
 uint8_t Octet(float f) { return uint8_t(std::clamp(f, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
+// A turn by the angle in the plane of axes i and j, from i towards j.
+Matrice4 RotationPlan(int i, int j, float a) {
+  Matrice4 r = Matrice4::Identite();
+  const float c = std::cos(a), s = std::sin(a);
+  r.m[i][i] = c;
+  r.m[i][j] = s;
+  r.m[j][i] = -s;
+  r.m[j][j] = c;
+  return r;
+}
 }  // namespace
 
 Matrice4 Matrice4::Identite() {
@@ -60,35 +70,9 @@ Matrice4 Matrice4::Translation(float x, float y, float z) {
   return r;
 }
 
-Matrice4 Matrice4::RotationX(float a) {
-  Matrice4 r = Identite();
-  const float c = std::cos(a), s = std::sin(a);
-  r.m[1][1] = c;
-  r.m[1][2] = s;
-  r.m[2][1] = -s;
-  r.m[2][2] = c;
-  return r;
-}
-
-Matrice4 Matrice4::RotationY(float a) {
-  Matrice4 r = Identite();
-  const float c = std::cos(a), s = std::sin(a);
-  r.m[0][0] = c;
-  r.m[0][2] = -s;
-  r.m[2][0] = s;
-  r.m[2][2] = c;
-  return r;
-}
-
-Matrice4 Matrice4::RotationZ(float a) {
-  Matrice4 r = Identite();
-  const float c = std::cos(a), s = std::sin(a);
-  r.m[0][0] = c;
-  r.m[0][1] = s;
-  r.m[1][0] = -s;
-  r.m[1][1] = c;
-  return r;
-}
+Matrice4 Matrice4::RotationX(float a) { return RotationPlan(1, 2, a); }
+Matrice4 Matrice4::RotationY(float a) { return RotationPlan(2, 0, a); }
+Matrice4 Matrice4::RotationZ(float a) { return RotationPlan(0, 1, a); }
 
 Vecteur3 Normalise(const Vecteur3& v) {
   const float n = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);

@@ -99,5 +99,46 @@ TEST_F(ToolWindowTest, TextBarPopupIsMirroredUnderARightToLeftWindowAndHidesOnCl
   EXPECT_FALSE(IsWindow(hWnd));
 }
 
+// The formatting bar makes its popup hidden at its place, owned by the window, with the styles that it reads
+// for the frame's thickness; shown, the popup leaves the activation where it was and paints the face of a bar.
+TEST_F(ToolWindowTest, TextBarPopupIsMadeHiddenAtItsPlaceAndShownWithoutTakingTheActivation) {
+  TextBarRecord record;
+  record.pclFenetre = window;
+  auto* popup = new CFenetreBarreTexte(&record);
+  ASSERT_TRUE(popup->bCree(window->hGetHwnd(), RECT{300, 300, 420, 330}, L"Letters"));
+  const HWND hWnd = popup->hGetHwnd();
+  EXPECT_FALSE(popup->bEstMontree());
+  EXPECT_EQ(GetWindow(hWnd, GW_OWNER), window->hGetHwnd());
+  DWORD style = 0, extended = 0;
+  popup->GetStyles(style, extended);
+  EXPECT_EQ(DWORD(GetWindowLongW(hWnd, GWL_STYLE)) & style, style);
+  EXPECT_EQ(DWORD(GetWindowLongW(hWnd, GWL_EXSTYLE)) & extended, extended);
+  popup->DeplaceEcran(POINT{310, 320});
+  popup->SetTailleEcran(SIZE{100, 24});
+  RECT place{};
+  GetWindowRect(hWnd, &place);
+  EXPECT_EQ(place.left, 310);
+  EXPECT_EQ(place.top, 320);
+  EXPECT_EQ(place.right - place.left, 100);
+  EXPECT_EQ(place.bottom - place.top, 24);
+
+  SetForegroundWindow(window->hGetHwnd());
+  PumpPending();
+  const HWND active = GetActiveWindow();
+  popup->Montre(true);
+  popup->DemandeRemontee();
+  PumpPending();
+  EXPECT_TRUE(popup->bEstMontree());
+  EXPECT_EQ(GetActiveWindow(), active);
+  const HDC screen = GetDC(nullptr);
+  const COLORREF face = GetPixel(screen, place.left + 50, place.top + 12);
+  ReleaseDC(nullptr, screen);
+  EXPECT_EQ(face, GetSysColor(COLOR_BTNFACE));
+  popup->Montre(false);
+  EXPECT_FALSE(popup->bEstMontree());
+  popup->nLibereReference();
+  EXPECT_FALSE(IsWindow(hWnd));
+}
+
 }  // namespace
 }  // namespace ox::test

@@ -22,8 +22,7 @@
 namespace ox::authoring {
 namespace {
 
-// A length of the design, at 96 dpi, in the screen's pixels.
-int32_t Px(int32_t length96) { return ox::test::Screen::Scaled(length96); }
+using ox::test::Px;
 
 int32_t Read(const ControlHandle& control, Property property) { return std::stoi(control.Text(property)); }
 

@@ -31,7 +31,7 @@ constexpr int32_t kAddPage = 527, kPageCount = 528, kPage = 529, kPreviousPage =
 constexpr auto kPageChanged = static_cast<Event>(33);
 constexpr auto kBeforeRelease = static_cast<Event>(174);
 
-int32_t Px(int32_t length96) { return ox::test::Screen::Scaled(length96); }
+using ox::test::Px;
 
 Argument WindowName(const wchar_t* name) { return Argument::Object(name, 0x5B); }
 

@@ -27,7 +27,7 @@
 namespace ox::authoring {
 namespace {
 
-int32_t Px(int32_t length96) { return ox::test::Screen::Scaled(length96); }
+using ox::test::Px;
 
 POINT Centre(HWND hwnd) {
   RECT rc{};

@@ -29,17 +29,11 @@ namespace {
 
 using std::chrono::milliseconds;
 
-int32_t Px(int32_t length96) { return ox::test::Screen::Scaled(length96); }
-
-POINT OnScreen(HWND window, int32_t x, int32_t y) {
-  POINT point{x, y};
-  ClientToScreen(window, &point);
-  return point;
-}
+using ox::test::OnScreen;
+using ox::test::Px;
+using ox::test::Shows;
 
 POINT Below(POINT point, int32_t dy) { return POINT{point.x, point.y + dy}; }
-
-bool Shows(HWND window) { return window && IsWindowVisible(window); }
 
 // Headers of a known length: the caption is cut to it, and a roomy strip adds its slack.
 constexpr int32_t kHeader = 80;

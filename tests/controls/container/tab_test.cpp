@@ -20,15 +20,10 @@
 #include "draw/effects/value_list.h"
 #include "draw/elements/button_element.h"
 #include "draw/styles/versioned_record.h"
+#include "support/new_control.h"
 
 namespace ox::test {
 namespace {
-
-CChamp* NewControl(int32_t type) {
-  CObjet* object = nullptr;
-  EXPECT_EQ(pclCreeChampParType(type, &object), S_OK);
-  return object ? object->pclGetChamp() : nullptr;
-}
 
 class TabPanes : public ::testing::Test {
  protected:
@@ -37,17 +32,7 @@ class TabPanes : public ::testing::Test {
     if (tab) tab->nLibereReference();
   }
   // A pane with that many buttons.
-  CChampVolet* AddPane(int32_t buttons) {
-    CChampVolet* pane = tab->pclCreeVolet();
-    tab->AjouteVolet(pane, 0);
-    pane->nLibereReference();
-    for (int32_t i = 0; i < buttons; ++i) {
-      CChamp* button = NewControl(kButtonTypeNumber);
-      pane->Conteneur().AjouteChamp(button, 0);
-      button->nLibereReference();
-    }
-    return pane;
-  }
+  CChampVolet* AddPane(int32_t buttons) { return AddPaneWithButtons(*tab, buttons); }
   static constexpr int32_t kButtonTypeNumber = ox::nIdType(ox::ControlType::Button);
   CChampOnglet* tab = nullptr;
 };

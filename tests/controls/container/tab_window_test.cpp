@@ -24,17 +24,9 @@
 namespace ox::authoring {
 namespace {
 
-// A length of the design, at 96 dpi, in the screen's pixels.
-int32_t Px(int32_t length96) { return ox::test::Screen::Scaled(length96); }
-
-// A point of a window's client area on the screen.
-POINT OnScreen(HWND window, int32_t x, int32_t y) {
-  POINT point{x, y};
-  ClientToScreen(window, &point);
-  return point;
-}
-
-bool Shows(HWND window) { return window && IsWindowVisible(window); }
+using ox::test::OnScreen;
+using ox::test::Px;
+using ox::test::Shows;
 
 // Long captions cut to this length make headers of a known length: the length, with the slack shared by the
 // headers of a roomy strip (4 at 96 dpi).

@@ -11,15 +11,10 @@
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
 #include "draw/styles/versioned_record.h"
+#include "support/new_control.h"
 
 namespace ox::test {
 namespace {
-
-CChamp* NewControl(int32_t type) {
-  CObjet* object = nullptr;
-  EXPECT_EQ(pclCreeChampParType(type, &object), S_OK);
-  return object ? object->pclGetChamp() : nullptr;
-}
 
 class DockableBar : public ::testing::Test {
  protected:

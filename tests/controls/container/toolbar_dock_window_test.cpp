@@ -22,7 +22,7 @@
 namespace ox::authoring {
 namespace {
 
-int32_t Px(int32_t length96) { return ox::test::Screen::Scaled(length96); }
+using ox::test::Px;
 
 // A window's rectangle in the client coordinates of another window.
 RECT RectIn(HWND window, HWND reference) {

@@ -8,15 +8,10 @@
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
 #include "draw/styles/versioned_record.h"
+#include "support/new_control.h"
 
 namespace ox::test {
 namespace {
-
-CChamp* NewControl(int32_t type) {
-  CObjet* object = nullptr;
-  EXPECT_EQ(pclCreeChampParType(type, &object), S_OK);
-  return object ? object->pclGetChamp() : nullptr;
-}
 
 class ToolBox : public ::testing::Test {
  protected:
@@ -25,15 +20,8 @@ class ToolBox : public ::testing::Test {
     if (box) box->nLibereReference();
   }
   CChampVoletBoiteAOutils* AddPane(const wchar_t* caption, int32_t buttons = 0) {
-    CChampVolet* pane = box->pclCreeVolet();
-    box->AjouteVolet(pane, 0);
-    pane->nLibereReference();
+    CChampVolet* pane = AddPaneWithButtons(*box, buttons);
     pane->SetLibelle(caption);
-    for (int32_t i = 0; i < buttons; ++i) {
-      CChamp* button = NewControl(ox::nIdType(ox::ControlType::Button));
-      pane->Conteneur().AjouteChamp(button, 0);
-      button->nLibereReference();
-    }
     return static_cast<CChampVoletBoiteAOutils*>(pane);
   }
   // Lays the toolbox out in a client area of that size.

@@ -20,15 +20,9 @@
 namespace ox::authoring {
 namespace {
 
-int32_t Px(int32_t length96) { return ox::test::Screen::Scaled(length96); }
-
-POINT OnScreen(HWND window, int32_t x, int32_t y) {
-  POINT point{x, y};
-  ClientToScreen(window, &point);
-  return point;
-}
-
-bool Shows(HWND window) { return window && IsWindowVisible(window); }
+using ox::test::OnScreen;
+using ox::test::Px;
+using ox::test::Shows;
 
 constexpr int32_t kWidth = 220;
 constexpr int32_t kHeight = 300;

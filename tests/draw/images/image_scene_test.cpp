@@ -284,6 +284,26 @@ TEST(ImageScene, CameraWorldAndMatrices) {
   EXPECT_EQ(y, 150);
 }
 
+// A rotation turns the plane of two axes and keeps the third: a quarter turn about X takes Y to Z, about Y takes
+// Z to X and about Z takes X to Y, each row the image of its axis.
+TEST(ImageScene, EachRotationTurnsOnePlaneAndKeepsItsAxis) {
+  struct Case {
+    ox::Matrice4 (*rotation)(float);
+    int from, to, axis;
+  };
+  constexpr float kQuarter = 1.57079633f;
+  for (const Case c : {Case{&ox::Matrice4::RotationX, 1, 2, 0}, Case{&ox::Matrice4::RotationY, 2, 0, 1},
+                       Case{&ox::Matrice4::RotationZ, 0, 1, 2}}) {
+    const ox::Matrice4 r = c.rotation(kQuarter);
+    EXPECT_NEAR(r.m[c.from][c.to], 1.0f, 1e-6) << c.axis;
+    EXPECT_NEAR(r.m[c.to][c.from], -1.0f, 1e-6) << c.axis;
+    EXPECT_NEAR(r.m[c.from][c.from], 0.0f, 1e-6) << c.axis;
+    EXPECT_NEAR(r.m[c.to][c.to], 0.0f, 1e-6) << c.axis;
+    EXPECT_NEAR(r.m[c.axis][c.axis], 1.0f, 1e-6) << c.axis;
+    EXPECT_NEAR(r.m[3][3], 1.0f, 1e-6) << c.axis;
+  }
+}
+
 TEST(ImageScene, HitTestAndFitZoom) {
   FlatScene scene;
   scene.ViewportDepuisSurface();

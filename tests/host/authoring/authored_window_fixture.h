@@ -40,13 +40,16 @@ class AuthoredWindowTest : public ::testing::Test {
     host::ClearRaisedEvents();
   }
   void TearDown() override {
-    for (auto& window : opened_) window->Close();
     // A window left open would meet the next test, which may open one of the same name.
-    EXPECT_TRUE(ox::test::PumpUntil([&] {
-      return std::none_of(opened_.begin(), opened_.end(), [](auto& w) { return w->IsOpen(); });
-    })) << "a window that the test opened was still open after it was asked to close";
+    EXPECT_TRUE(CloseOpened()) << "a window that the test opened was still open after it was asked to close";
     opened_.clear();
     host::ClearAllEventCode();
+  }
+  // Closes every window that the test opened; whether they are all closed in time.
+  bool CloseOpened() {
+    for (auto& window : opened_) window->Close();
+    return ox::test::PumpUntil(
+        [&] { return std::none_of(opened_.begin(), opened_.end(), [](auto& w) { return w->IsOpen(); }); });
   }
   // Opens the design and waits until it shows.
   OpenWindow& Open(const Window& design) {

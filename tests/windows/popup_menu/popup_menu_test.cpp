@@ -137,6 +137,18 @@ class PopupMenuExport : public AuthoredWindowTest {
     return menu_;
   }
 
+  // What the screen shows of the menu's popup at (150, 150), closed by Escape without a choice.
+  ox::test::Capture Shot(HMENU menu) {
+    ox::test::Capture shot = ox::test::Capture::Screen(RECT{0, 0, 1, 1});
+    WhileShown::look = [&] {
+      RECT window{};
+      GetWindowRect(Popups().front(), &window);
+      shot = ox::test::Capture::Screen(window);
+      PressKeys({VK_ESCAPE});
+    };
+    EXPECT_TRUE(Track(menu, POINT{150, 150}).empty());
+    return shot;
+  }
   // Shows the menu at the point and answers the commands that reached the owner window.
   std::vector<UINT> Track(HMENU menu, POINT at) {
     SetTimer(nullptr, 0, 50, &WhileShown::Tick);
@@ -181,14 +193,7 @@ int Darkest(const ox::test::Capture& shot, RECT region) {
 
 TEST_F(PopupMenuExport, ShowsTicksGreyedOptionsAndAShadow) {
   HMENU menu = NestedMenu();
-  ox::test::Capture shot = ox::test::Capture::Screen(RECT{0, 0, 1, 1});
-  WhileShown::look = [&] {
-    RECT window{};
-    GetWindowRect(Popups().front(), &window);
-    shot = ox::test::Capture::Screen(window);
-    PressKeys({VK_ESCAPE});
-  };
-  EXPECT_TRUE(Track(menu, POINT{150, 150}).empty());
+  const ox::test::Capture shot = Shot(menu);
   const int w = shot.Width(), h = shot.Height();
   ASSERT_GT(w, 40);
   // The shadow darkens the white window behind, along the right and the bottom edges.
@@ -228,14 +233,7 @@ TEST_F(PopupMenuExport, AnItemsBitmapShowsAsItsPicture) {
   item.fMask = MIIM_BITMAP;
   item.hbmpItem = bitmap;
   SetMenuItemInfoW(menu_, kFileA, FALSE, &item);
-  ox::test::Capture shot = ox::test::Capture::Screen(RECT{0, 0, 1, 1});
-  WhileShown::look = [&] {
-    RECT window{};
-    GetWindowRect(Popups().front(), &window);
-    shot = ox::test::Capture::Screen(window);
-    PressKeys({VK_ESCAPE});
-  };
-  EXPECT_TRUE(Track(menu_, POINT{150, 150}).empty());
+  const ox::test::Capture shot = Shot(menu_);
   ASSERT_GT(shot.Width(), 40);
   EXPECT_GT(shot.Count(RECT{0, 0, shot.Width(), shot.Height()}, kRed, 30), 100);
   DeleteObject(bitmap);
@@ -243,14 +241,7 @@ TEST_F(PopupMenuExport, AnItemsBitmapShowsAsItsPicture) {
 // A host's menu has no window of the library: its texts take the system's menu font of the screen, at any DPI.
 TEST_F(PopupMenuExport, ItsTextsTakeTheScreensMenuFont) {
   HMENU menu = NestedMenu();
-  ox::test::Capture shot = ox::test::Capture::Screen(RECT{0, 0, 1, 1});
-  WhileShown::look = [&] {
-    RECT window{};
-    GetWindowRect(Popups().front(), &window);
-    shot = ox::test::Capture::Screen(window);
-    PressKeys({VK_ESCAPE});
-  };
-  EXPECT_TRUE(Track(menu, POINT{150, 150}).empty());
+  const ox::test::Capture shot = Shot(menu);
   ASSERT_GT(shot.Width(), 40);
   // The rows of "Recent", the first run of black rows on the side of the texts, above the underline of its "R".
   int first = -1, last = -1;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/control.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/edit/edit/edit.h"
@@ -16,10 +15,6 @@
 #include "windows/window/window_opening.h"
 
 namespace {
-constexpr wchar_t kClasseFlottante[] = L"OmbrixBarreRTFFlottante";
-constexpr UINT kMessageRemonte = WM_APP + 0x52;
-constexpr UINT_PTR kMinuterieRemonte = 1;
-constexpr UINT kDelaiRemonte = 100;
 constexpr wchar_t kProcedureChangeChamp[] = L"_onChangeChampEnCours";
 constexpr wchar_t kBoutonAlignGauche[] = L"BTN_AlignGauche";
 constexpr wchar_t kBoutonAlignDroite[] = L"BTN_AlignDroite";
@@ -27,13 +22,6 @@ constexpr wchar_t kBoutonJustifie[] = L"BTN_AlignJustifié";
 constexpr wchar_t kBoutonImageHtml[] = L"BTN_InsereImageHtml";
 
 CFenBarreRTF::FabriqueControle gpfnFabrique = &ox::pclCreeControleBarreRTF;
-
-ATOM EnregistreClasse() {
-  // What the bar's window leaves unpainted between its controls shows the face of a bar, not black.
-  static const ATOM classe = nEnregistreClasseModule(kClasseFlottante, DefWindowProcW,
-                                                     reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1)));
-  return classe;
-}
 
 CChampSaisie* pclEditDe(CChamp* pclChamp) {
   return pclChamp && pclChamp->nGetTypeChamp() == ox::kEditType ? static_cast<CChampSaisie*>(pclChamp) : nullptr;
@@ -59,65 +47,6 @@ RECT ox::RectBarreRTF(const PlacementBarreRTF& p) {
   }
   return rect;
 }
-
-// ---- The floating window
-
-CFenetreBarreFlottante::~CFenetreBarreFlottante() {
-  if (m_hWnd && IsWindow(m_hWnd)) DestroyWindow(m_hWnd);
-}
-
-DWORD CFenetreBarreFlottante::nGetStyleEtendu() const {
-  return WS_EX_TOOLWINDOW | (m_bDroiteAGauche ? WS_EX_LAYOUTRTL | WS_EX_RTLREADING : 0);
-}
-
-LRESULT CALLBACK CFenetreBarreFlottante::ProcFenetre(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam) {
-  // Closing the bar's popup only hides it: the bar closes it itself.
-  if (nMessage == WM_CLOSE) {
-    ShowWindow(hWnd, SW_HIDE);
-    return 0;
-  }
-  // Shown while its window comes to the top, the bar goes above it once that is done.
-  if (nMessage == kMessageRemonte) {
-    SetWindowPos(hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
-    // The display may still stack the window's own surface over the bar once it has shown it: the bar goes over
-    // it again a moment later.
-    SetTimer(hWnd, kMinuterieRemonte, kDelaiRemonte, nullptr);
-    return 0;
-  }
-  if (nMessage == WM_TIMER && wParam == kMinuterieRemonte) {
-    KillTimer(hWnd, kMinuterieRemonte);
-    if (IsWindowVisible(hWnd)) {
-      SetWindowPos(hWnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
-      SetWindowPos(hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
-    }
-    return 0;
-  }
-  return DefWindowProcW(hWnd, nMessage, wParam, lParam);
-}
-
-bool CFenetreBarreFlottante::bCree(HWND hProprietaire, const RECT& rect, const wchar_t* pszTitre) {
-  if (m_hWnd) return true;
-  if (!EnregistreClasse()) return false;
-  m_hWnd = CreateWindowExW(nGetStyleEtendu(), kClasseFlottante, pszTitre ? pszTitre : L"", nGetStyle(), rect.left,
-                           rect.top, rect.right - rect.left, rect.bottom - rect.top, hProprietaire, nullptr,
-                           ghModuleBibliotheque ? ghModuleBibliotheque : GetModuleHandleW(nullptr), nullptr);
-  if (m_hWnd) SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ProcFenetre));
-  return m_hWnd != nullptr;
-}
-
-void CFenetreBarreFlottante::Deplace(POINT position) {
-  if (m_hWnd) SetWindowPos(m_hWnd, nullptr, position.x, position.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-void CFenetreBarreFlottante::SetTaille(SIZE taille) {
-  if (m_hWnd) SetWindowPos(m_hWnd, nullptr, 0, 0, taille.cx, taille.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-void CFenetreBarreFlottante::SetVisible(bool bVisible) {
-  if (m_hWnd) ShowWindow(m_hWnd, bVisible ? SW_SHOWNA : SW_HIDE);
-}
-
-bool CFenetreBarreFlottante::bGetVisible() const { return m_hWnd && IsWindowVisible(m_hWnd); }
 
 // ---- The bar
 
@@ -186,24 +115,24 @@ void CFenBarreRTF::Affiche(CChamp* pclChamp) {
     if (!bEdition) m_pclControle->SetVisible(true);
     if (pclFenetre->bDroiteAGauche()) InverseAlignement();
   } else if (m_pclFlottante) {
-    m_pclFlottante->Deplace(POINT{rect.left, rect.top});
+    m_pclFlottante->DeplaceEcran(POINT{rect.left, rect.top});
     RECT actuel{};
     GetWindowRect(m_pclFlottante->hGetHwnd(), &actuel);
     if (actuel.right - actuel.left != taille.cx) {
-      m_pclFlottante->SetTaille(taille);
+      m_pclFlottante->SetTailleEcran(taille);
       m_pclControle->SetTaille(taille.cx, taille.cy);
     }
   }
   if (!bEdition) {
     AppelleChangeChamp();
     if (m_pclFlottante) {
-      m_pclFlottante->SetVisible(true);
-      PostMessageW(m_pclFlottante->hGetHwnd(), kMessageRemonte, 0, 0);
+      m_pclFlottante->Montre(true);
+      m_pclFlottante->DemandeRemontee();
     }
   } else {
     CChampSaisie* pclSaisie = pclEditDe(m_pclChampCourant);
     if (pclSaisie && pclSaisie->bEstHTML()) AdapteHTML();
-    if (m_pclFlottante) m_pclFlottante->SetVisible(false);
+    if (m_pclFlottante) m_pclFlottante->Montre(false);
   }
   m_bAffichee = true;
 }
@@ -225,7 +154,9 @@ void CFenBarreRTF::CalculeRect(CChamp* pclChamp, RECT& rect, int32_t nMode) {
   CChamp* pclAncre = pclSaisie->bEstColonne() ? pclSaisie->Hierarchie().pclProprietaire : pclChamp;
   if (!pclAncre || !pclAncre->hGetHwnd()) return;
   RECT cadre{};
-  AdjustWindowRectEx(&cadre, m_pclFlottante->nGetStyle(), FALSE, m_pclFlottante->nGetStyleEtendu());
+  DWORD nStyle = 0, nStyleEtendu = 0;
+  m_pclFlottante->GetStyles(nStyle, nStyleEtendu);
+  AdjustWindowRectEx(&cadre, nStyle, FALSE, nStyleEtendu);
   ox::PlacementBarreRTF placement;
   placement.taille.cy = (cadre.bottom - cadre.top) + nHauteur();
   placement.taille.cx =
@@ -260,13 +191,14 @@ void CFenBarreRTF::Ouvre() {
   m_pclControle = gpfnFabrique(*this);
   if (!m_pclControle) return;
   m_pclControle->SetTaille(nGetLargeur(), nHauteur());
-  m_pclFlottante = new CFenetreBarreFlottante(m_pclFenetre && m_pclFenetre->bDroiteAGauche());
+  m_enregistrement.pclFenetre = m_pclFenetre;
+  m_pclFlottante = new CFenetreBarreTexte(&m_enregistrement);
 }
 
 void CFenBarreRTF::Ferme() {
   if (!m_pclControle) return;
   std::exchange(m_pclControle, nullptr)->Libere();
-  delete std::exchange(m_pclFlottante, nullptr);
+  std::exchange(m_pclFlottante, nullptr)->nLibereReference();
 }
 
 void CFenBarreRTF::Masque() {
@@ -291,14 +223,14 @@ void CFenBarreRTF::Replace() {
   if (!m_pclChampCourant || !m_pclFlottante) return;
   RECT rect{};
   CalculeRect(m_pclChampCourant, rect, bFlottante() ? ox::kPlacementEcran : ox::kPlacementAncre);
-  m_pclFlottante->Deplace(POINT{rect.left, rect.top});
+  m_pclFlottante->DeplaceEcran(POINT{rect.left, rect.top});
   SuitVisibilite();
 }
 
 void CFenBarreRTF::SuitVisibilite() {
   if (bModeEdition() || !m_pclFlottante || !m_pclFenetre || !m_pclFenetre->hGetHwnd()) return;
   const bool bVisible = IsWindowVisible(m_pclFenetre->hGetHwnd()) != FALSE;
-  if (m_pclFlottante->bGetVisible() != bVisible) m_pclFlottante->SetVisible(bVisible);
+  if (m_pclFlottante->bEstMontree() != bVisible) m_pclFlottante->Montre(bVisible);
 }
 
 void CFenBarreRTF::OnChangeDpi(CChamp* pclChamp, const stEchelle& changement) {
@@ -306,8 +238,8 @@ void CFenBarreRTF::OnChangeDpi(CChamp* pclChamp, const stEchelle& changement) {
   if (!bEstAffichee() || !pclChamp) return;
   RECT rect{};
   CalculeRect(pclChamp, rect, bFlottante() ? ox::kPlacementEcran : ox::kPlacementAncre);
-  m_pclFlottante->Deplace(POINT{rect.left, rect.top});
-  m_pclFlottante->SetTaille(SIZE{rect.right - rect.left, rect.bottom - rect.top});
+  m_pclFlottante->DeplaceEcran(POINT{rect.left, rect.top});
+  m_pclFlottante->SetTailleEcran(SIZE{rect.right - rect.left, rect.bottom - rect.top});
 }
 
 // ---- Edit-time painting
@@ -366,9 +298,9 @@ void ox::RemonteBarreRTF(CFenBarreRTF* pclBarre) {
   if (!pclBarre || !pclBarre->bEstAffichee() || !pclBarre->pclGetFlottante()) return;
   // Placed again and shown as its window is.
   pclBarre->Replace();
-  const HWND hFlottante = pclBarre->pclGetFlottante()->hGetHwnd();
   // Once the window's own change of place in the z-order is over.
-  if (hFlottante && IsWindowVisible(hFlottante)) PostMessageW(hFlottante, kMessageRemonte, 0, 0);
+  CFenetreBarreTexte* pclFlottante = pclBarre->pclGetFlottante();
+  if (pclFlottante->bEstMontree()) pclFlottante->DemandeRemontee();
 }
 
 void ox::RafraichitBarreRTF(CFenBarreRTF* pclBarre) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <utility>
 
+#include "controls/base/tool_windows.h"
+
 class CChamp;
 class CChampSaisie;
 class CContexteDessin;
@@ -79,31 +81,6 @@ class IControleBarreRTF {
   ~IControleBarreRTF() = default;
 };
 
-// The popup tool window in which the bar floats above its edit, owned by the edit's window; a close only hides it.
-class CFenetreBarreFlottante {
- public:
-  explicit CFenetreBarreFlottante(bool bDroiteAGauche) : m_bDroiteAGauche(bDroiteAGauche) {}
-  ~CFenetreBarreFlottante();
-  CFenetreBarreFlottante(const CFenetreBarreFlottante&) = delete;
-  CFenetreBarreFlottante& operator=(const CFenetreBarreFlottante&) = delete;
-
-  HWND hGetHwnd() const { return m_hWnd; }
-  // The styles that its window is made with, which the placement's frame extents come from.
-  DWORD nGetStyle() const { return WS_POPUP; }
-  DWORD nGetStyleEtendu() const;
-  // Made hidden, at the rectangle (screen coordinates), owned by hProprietaire.
-  bool bCree(HWND hProprietaire, const RECT& rect, const wchar_t* pszTitre);
-  void Deplace(POINT position);
-  void SetTaille(SIZE taille);
-  void SetVisible(bool bVisible);
-  bool bGetVisible() const;
-
- private:
-  static LRESULT CALLBACK ProcFenetre(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam);
-  bool m_bDroiteAGauche;
-  HWND m_hWnd = nullptr;
-};
-
 // The formatting bar of one window: one control at a time owns it (the current control, held by a reference);
 // showing it for a control opens it (its bar control and its floating window), places it above the control and
 // tells the internal window which control it serves; hiding it closes it whole. In a window shown for editing no
@@ -142,7 +119,7 @@ class CFenBarreRTF {
   bool bRetourDeBarre() { return std::exchange(m_bFocusDansBarre, false); }
   bool bAffichee() const { return m_bAffichee; }
   IControleBarreRTF* pclGetControle() const { return m_pclControle; }
-  CFenetreBarreFlottante* pclGetFlottante() const { return m_pclFlottante; }
+  CFenetreBarreTexte* pclGetFlottante() const { return m_pclFlottante; }
 
   virtual void Ferme();
   virtual void Ouvre();
@@ -169,10 +146,11 @@ class CFenBarreRTF {
   bool bModeEdition();
   int32_t nHauteur();
 
-  CFenetre* m_pclFenetre;                            // the window that holds the bar; not counted
-  IControleBarreRTF* m_pclControle = nullptr;        // owned; null while closed
-  CFenetreBarreFlottante* m_pclFlottante = nullptr;  // owned; null while closed
-  CChamp* m_pclChampCourant = nullptr;               // one reference
+  CFenetre* m_pclFenetre;                        // the window that holds the bar; not counted
+  IControleBarreRTF* m_pclControle = nullptr;    // owned; null while closed
+  CFenetreBarreTexte* m_pclFlottante = nullptr;  // one reference; null while closed
+  ox::TextBarRecord m_enregistrement;            // the popup's owner: its fourth word is the window
+  CChamp* m_pclChampCourant = nullptr;           // one reference
   bool m_bAffichee = false;
   bool m_bFocusDansBarre = false;
 };

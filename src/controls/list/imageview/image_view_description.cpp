@@ -70,36 +70,35 @@ void CChampListeImage::ChargeDescriptionType(CFluxMemoire& flux) {
   ChargeDescriptionImages(flux);
 }
 
+namespace {
+// The view's settings of its images' part, as the record holds them.
+void DecritImages(const CChampListeImage& vue, ox::DescriptionImages& description) {
+  description.nNbLignesLegende = vue.m_nNbLignesLegende;
+  description.nMinCellulesParLigne = vue.m_nMinCellulesParLigne;
+  description.bRemplissageHorizontal = vue.m_bRemplissageHorizontal;
+  description.nLargeurImage = vue.m_nLargeurImage;
+  description.nHauteurImage = vue.m_nHauteurImage;
+  description.nMargeHorizontale = vue.m_nMargeHorizontale;
+  description.nMargeVerticale = vue.m_nMargeVerticale;
+  description.nEspacement = vue.m_nEspacement;
+  description.bModeImage = vue.m_bModeImage;
+  description.sImageDefaut.Affecte(vue.m_sImageDefaut.pszOuVide());
+  description.sRubriqueImage.Affecte(vue.m_sRubriqueImage.pszOuVide());
+  description.b3D = vue.m_b3D;
+}
+}  // namespace
+
 void CChampListeImage::EcritDescriptionImages(CFluxMemoire& flux) {
   ox::DescriptionImages description;
-  description.nNbLignesLegende = m_nNbLignesLegende;
-  description.nMinCellulesParLigne = m_nMinCellulesParLigne;
-  description.bRemplissageHorizontal = m_bRemplissageHorizontal;
-  description.nLargeurImage = m_nLargeurImage;
-  description.nHauteurImage = m_nHauteurImage;
-  description.nMargeHorizontale = m_nMargeHorizontale;
-  description.nMargeVerticale = m_nMargeVerticale;
-  description.nEspacement = m_nEspacement;
-  description.bModeImage = m_bModeImage;
-  description.sImageDefaut.Affecte(m_sImageDefaut.pszOuVide());
-  description.sRubriqueImage.Affecte(m_sRubriqueImage.pszOuVide());
-  description.b3D = m_b3D;
+  DecritImages(*this, description);
   ox::EcritDescriptionImages(flux, description, *m_pclParamGrandeImage, *m_pclParamPetiteImage);
 }
 
 void CChampListeImage::ChargeDescriptionImages(CFluxMemoire& flux) {
   ox::DescriptionImages description;
-  description.nNbLignesLegende = m_nNbLignesLegende;
-  description.bRemplissageHorizontal = m_bRemplissageHorizontal;
-  description.nLargeurImage = m_nLargeurImage;
-  description.nHauteurImage = m_nHauteurImage;
-  description.nMargeHorizontale = m_nMargeHorizontale;
-  description.nMargeVerticale = m_nMargeVerticale;
-  description.nEspacement = m_nEspacement;
-  description.bModeImage = m_bModeImage;
-  description.sImageDefaut.Affecte(m_sImageDefaut.pszOuVide());
-  description.sRubriqueImage.Affecte(m_sRubriqueImage.pszOuVide());
-  description.b3D = m_b3D;
+  DecritImages(*this, description);
+  // The minimum of cells per row comes from the record alone, from its default.
+  description.nMinCellulesParLigne = ox::DescriptionImages{}.nMinCellulesParLigne;
   ox::LitDescriptionImages(flux, description, *m_pclParamGrandeImage, *m_pclParamPetiteImage);
   m_nNbLignesLegende = description.nNbLignesLegende;
   m_nMinCellulesParLigne = description.nMinCellulesParLigne;

@@ -96,6 +96,29 @@ class EditMenu : public AuthoredWindowTest {
     SendMessageW(field.Hwnd(), EM_SETSEL, start, end);
     return field;
   }
+  // A window with a file-name field (its mask the path one), focused, holding the text.
+  ControlHandle PathField(const std::wstring& text) {
+    Control edit = Edit(L"Field").At(20, 20, 300, 24);
+    EditPart& part = edit.Own<EditPart>();
+    part.maskIsCode = true;
+    part.maskCode = kPathMask;
+    return Field(std::move(edit), text, 0, 0);
+  }
+  // The temporary folder, its last backslash included.
+  static std::wstring TemporaryFolder() {
+    wchar_t folder[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, folder);
+    return folder;
+  }
+  // An empty file of that name in the temporary folder, which the test deletes; its path, empty when it could not
+  // be made.
+  static std::wstring NewEmptyFile(const wchar_t* name) {
+    const std::wstring file = TemporaryFolder() + name;
+    const HANDLE handle = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return L"";
+    CloseHandle(handle);
+    return file;
+  }
   // Right-clicks the field and chooses the option of that command (0: reads the menu and closes it).
   bool RightClick(HWND hwnd, UINT choose = 0) {
     MenuOnScreen::Choose(choose);
@@ -173,8 +196,7 @@ TEST_F(EditMenu, TheEditingOptionsFollowTheSelectionAndTheReadOnlyState) {
     EXPECT_TRUE(Greyed(kSpelling));
     // No calculator, search or go-to-line for a single-line text.
     EXPECT_FALSE(Shown(kCalculator) || Shown(kSearchWindow) || Shown(kGoToLine));
-    for (auto& window : opened_) window->Close();
-    ASSERT_TRUE(ox::test::PumpUntil([&] { return !opened_.back()->IsOpen(); }));
+    ASSERT_TRUE(CloseOpened());
   }
 }
 
@@ -217,12 +239,9 @@ TEST_F(EditMenu, TheCalendarsSixteenColourPictureLeavesItsKeyTransparent) {
 // A file-name field offers to browse and the shell's commands on its file, greyed unless the file exists; a
 // pattern names no file, and a path longer than 260 characters takes the section away.
 TEST_F(EditMenu, AFileNameFieldOffersTheFileCommandsOfTheFileItNames) {
-  wchar_t folder[MAX_PATH] = {};
-  GetTempPathW(MAX_PATH, folder);
-  const std::wstring file = std::wstring(folder) + L"ox-edit-menu.txt";
-  HANDLE handle = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  ASSERT_NE(handle, INVALID_HANDLE_VALUE);
-  CloseHandle(handle);
+  const std::wstring folder = TemporaryFolder();
+  const std::wstring file = NewEmptyFile(L"ox-edit-menu.txt");
+  ASSERT_FALSE(file.empty());
   struct Case {
     std::wstring text;
     bool section, exists;
@@ -232,11 +251,7 @@ TEST_F(EditMenu, AFileNameFieldOffersTheFileCommandsOfTheFileItNames) {
                         {std::wstring(folder) + L"*.txt", true, false},
                         {L"C:\\" + std::wstring(258, L'a'), false, false}};
   for (const Case& c : cases) {
-    Control edit = Edit(L"Field").At(20, 20, 300, 24);
-    EditPart& part = edit.Own<EditPart>();
-    part.maskIsCode = true;
-    part.maskCode = kPathMask;
-    ControlHandle field = Field(std::move(edit), c.text, 0, 0);
+    ControlHandle field = PathField(c.text);
     ASSERT_TRUE(RightClick(field.Hwnd())) << c.text.size();
     EXPECT_EQ(Shown(kBrowse), c.section) << c.text.size();
     EXPECT_EQ(Shown(kOpenFile), c.section) << c.text.size();
@@ -249,8 +264,7 @@ TEST_F(EditMenu, AFileNameFieldOffersTheFileCommandsOfTheFileItNames) {
       EXPECT_EQ(MenuOnScreen::Items()[0].id, kBrowse);
       EXPECT_TRUE(MenuOnScreen::Items()[1].separator);
     }
-    for (auto& window : opened_) window->Close();
-    ASSERT_TRUE(ox::test::PumpUntil([&] { return !opened_.back()->IsOpen(); }));
+    ASSERT_TRUE(CloseOpened());
   }
   DeleteFileW(file.c_str());
 }
@@ -258,12 +272,9 @@ TEST_F(EditMenu, AFileNameFieldOffersTheFileCommandsOfTheFileItNames) {
 // Each file command asks the shell for the file, for the dialog that chooses its program, or for its folder; the
 // host's stand-in records the requests and opens nothing.
 TEST_F(EditMenu, TheFileCommandsAskTheShellForTheFileItsProgramOrItsFolder) {
-  wchar_t folder[MAX_PATH] = {};
-  GetTempPathW(MAX_PATH, folder);
-  const std::wstring file = std::wstring(folder) + L"ox-edit-shell.txt";
-  HANDLE handle = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  ASSERT_NE(handle, INVALID_HANDLE_VALUE);
-  CloseHandle(handle);
+  const std::wstring folder = TemporaryFolder();
+  const std::wstring file = NewEmptyFile(L"ox-edit-shell.txt");
+  ASSERT_FALSE(file.empty());
   wchar_t system[MAX_PATH] = {};
   GetSystemDirectoryW(system, MAX_PATH);
   using Text = std::optional<std::wstring>;
@@ -280,11 +291,7 @@ TEST_F(EditMenu, TheFileCommandsAskTheShellForTheFileItsProgramOrItsFolder) {
   };
   host::RecordShellRequests(true);
   for (const Case& c : cases) {
-    Control edit = Edit(L"Field").At(20, 20, 300, 24);
-    EditPart& part = edit.Own<EditPart>();
-    part.maskIsCode = true;
-    part.maskCode = kPathMask;
-    ControlHandle field = Field(std::move(edit), file, 0, 0);
+    ControlHandle field = PathField(file);
     ASSERT_TRUE(RightClick(field.Hwnd(), c.command)) << c.command;
     const std::vector<host::ShellRequest> requests = host::ShellRequests();
     ASSERT_EQ(requests.size(), 1u) << c.command;
@@ -296,8 +303,7 @@ TEST_F(EditMenu, TheFileCommandsAskTheShellForTheFileItsProgramOrItsFolder) {
     EXPECT_EQ(request.folder, c.folder) << c.command;
     EXPECT_EQ(request.show, SW_SHOWNORMAL) << c.command;
     host::ClearShellRequests();
-    for (auto& window : opened_) window->Close();
-    ASSERT_TRUE(ox::test::PumpUntil([&] { return !opened_.back()->IsOpen(); }));
+    ASSERT_TRUE(CloseOpened());
   }
   host::RecordShellRequests(false);
   DeleteFileW(file.c_str());
@@ -306,19 +312,11 @@ TEST_F(EditMenu, TheFileCommandsAskTheShellForTheFileItsProgramOrItsFolder) {
 // With an e-mail program, a file-name field offers to send its file, after Print, and choosing it hands the path
 // over to send from the field's window; without one, the option is not there.
 TEST_F(EditMenu, AFileNameFieldSendsItsFileByEmailWhenThereIsAProgramForIt) {
-  wchar_t folder[MAX_PATH] = {};
-  GetTempPathW(MAX_PATH, folder);
-  const std::wstring file = std::wstring(folder) + L"ox-edit-mail.txt";
-  HANDLE handle = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  ASSERT_NE(handle, INVALID_HANDLE_VALUE);
-  CloseHandle(handle);
+  const std::wstring file = NewEmptyFile(L"ox-edit-mail.txt");
+  ASSERT_FALSE(file.empty());
   for (const bool program : {false, true}) {
     host::OfferMailExport(program);
-    Control edit = Edit(L"Field").At(20, 20, 300, 24);
-    EditPart& part = edit.Own<EditPart>();
-    part.maskIsCode = true;
-    part.maskCode = kPathMask;
-    ControlHandle field = Field(std::move(edit), file, 0, 0);
+    ControlHandle field = PathField(file);
     ASSERT_TRUE(RightClick(field.Hwnd(), program ? kMailFile : 0)) << program;
     ASSERT_EQ(Shown(kMailFile), program);
     if (program) {
@@ -334,8 +332,7 @@ TEST_F(EditMenu, AFileNameFieldSendsItsFileByEmailWhenThereIsAProgramForIt) {
       EXPECT_EQ(sent[0].data, file);
       EXPECT_EQ(sent[0].owner, opened_.back()->Hwnd());
     }
-    for (auto& window : opened_) window->Close();
-    ASSERT_TRUE(ox::test::PumpUntil([&] { return !opened_.back()->IsOpen(); }));
+    ASSERT_TRUE(CloseOpened());
   }
   host::OfferMailExport(false);
   DeleteFileW(file.c_str());
@@ -451,8 +448,7 @@ TEST_F(EditMenu, TheWebSearchTakesThreeToTwoHundredCharactersAndOpensTheirPage) 
     ControlHandle field = Field(Edit(L"Field").At(20, 20, 300, 24), text, 0, length);
     ASSERT_TRUE(RightClick(field.Hwnd())) << length;
     EXPECT_EQ(Shown(kWebSearch), length >= 3 && length <= 200) << length;
-    for (auto& window : opened_) window->Close();
-    ASSERT_TRUE(ox::test::PumpUntil([&] { return !opened_.back()->IsOpen(); }));
+    ASSERT_TRUE(CloseOpened());
   }
 
   ControlHandle field = Field(Edit(L"Field").At(20, 20, 300, 24), L"fish & chips #1", 0, 15);
@@ -509,8 +505,7 @@ TEST_F(EditMenu, APasswordOrANumberOffersNoWebSearch) {
     ControlHandle field = Field(std::move(*edit), L"12345", 0, 5);
     ASSERT_TRUE(RightClick(field.Hwnd()));
     EXPECT_FALSE(Shown(kWebSearch));
-    for (auto& window : opened_) window->Close();
-    ASSERT_TRUE(ox::test::PumpUntil([&] { return !opened_.back()->IsOpen(); }));
+    ASSERT_TRUE(CloseOpened());
   }
 }
 

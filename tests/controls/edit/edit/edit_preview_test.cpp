@@ -60,10 +60,7 @@ class FilePreview : public AuthoredWindowTest {
     EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == other; }));
     return edit;
   }
-  void CloseAll() {
-    for (auto& window : opened_) window->Close();
-    ASSERT_TRUE(ox::test::PumpUntil([&] { return !opened_.back()->IsOpen(); }));
-  }
+  void CloseAll() { ASSERT_TRUE(CloseOpened()); }
 
   POINT rest_{600, 700};
   ox::test::Mouse mouse;

@@ -49,20 +49,6 @@ CChampSaisie* NewEdit() {
   return pclObjet ? static_cast<CChampSaisie*>(pclObjet->pclGetChamp()) : nullptr;
 }
 
-std::vector<uint8_t> OwnPart(const EditPart& part) {
-  ox::authoring::RecordWriter out;
-  part.WriteOwn(out);
-  return out.Take();
-}
-
-// Loads the own part into the edit; the error's number, 0 when it loaded.
-uint32_t Load(CChampSaisie& edit, const std::vector<uint8_t>& own) {
-  CChampSaisie* blank = NewEdit();
-  const uint32_t error = LoadOwnPart(edit, *blank, own);
-  blank->nLibereReference();
-  return error;
-}
-
 // An own part with a value in every field of the current version.
 EditPart Full() {
   EditPart part;

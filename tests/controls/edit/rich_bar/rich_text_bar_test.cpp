@@ -245,7 +245,7 @@ TEST_P(RichTextBarCommands, InEditTimeTheBarOpensOnceIsPlacedAboveTheEditAndClos
     EXPECT_FALSE(control.visible);
     EXPECT_EQ(control.calls, 0) << "no code runs in edit time";
     ASSERT_NE(bar.pclGetFlottante(), nullptr);
-    EXPECT_FALSE(bar.pclGetFlottante()->bGetVisible());
+    EXPECT_FALSE(bar.pclGetFlottante()->bEstMontree());
     EXPECT_TRUE(bar.bEstAffichee());
     // The edit asks its window's bar whether it is up for it; without a window of its own it never is.
     EXPECT_FALSE(edit->bBarreMiseEnFormeVisible()) << "the window has no bar yet";

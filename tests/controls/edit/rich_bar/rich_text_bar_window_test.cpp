@@ -22,7 +22,7 @@
 namespace ox::authoring {
 namespace {
 
-int32_t Px(int32_t length96) { return ox::test::Screen::Scaled(length96); }
+using ox::test::Px;
 
 // The middle of a native window on the screen.
 POINT Centre(HWND hwnd) {

@@ -54,21 +54,6 @@ CChampCombo* NewCombo() {
   return pclObjet ? static_cast<CChampCombo*>(static_cast<CChamp*>(pclObjet)) : nullptr;
 }
 
-std::vector<uint8_t> OwnPart(const ComboPart& part) {
-  ox::authoring::RecordWriter out;
-  part.WriteOwn(out);
-  return out.Take();
-}
-
-// Loads an own part into the combo after the common part of a new combo, the stream left after the type word as
-// the window's loader hands it over; the error's number, 0 when it loaded and used every byte.
-uint32_t Load(CChampCombo& combo, const std::vector<uint8_t>& own) {
-  CChampCombo* blank = NewCombo();
-  const uint32_t error = LoadOwnPart(combo, *blank, own);
-  blank->nLibereReference();
-  return error;
-}
-
 // An own part with a value other than the default in every field of the current version.
 ComboPart Full() {
   ComboPart part(L"Town");

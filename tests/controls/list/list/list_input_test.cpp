@@ -19,6 +19,7 @@
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_controller.h"
 #include "controls/list/list/list_trace.h"
+#include "controls/list/list/list_window_fixture.h"
 #include "core/system/sent_requests.h"
 #include "support/input.h"
 #include "support/pump.h"
@@ -33,33 +34,17 @@ constexpr UINT kDeleteRow = 0x764;
 // Opens the context menu of a list at a point of it and presses the keys once it shows; whether it showed.
 bool ChooseInMenu(HWND hWnd, HWND own, std::initializer_list<WORD> keys);
 
-class ListInput : public PaintTest {
+class ListInput : public ListOnItsWindow {
  protected:
   void SetUp() override {
     PaintTest::SetUp();
-    CObjet* pclObjet = nullptr;
-    ASSERT_EQ(pclCreeChampParType(kListType, &pclObjet), S_OK);
-    list = static_cast<CChampListe*>(pclObjet->pclGetChamp());
-    list->Hierarchie().pclFenetreMere = window;
-    auto& geometrie = list->Geometrie();
-    geometrie.nLargeur96 = geometrie.nLargeur = 140;
-    geometrie.nHauteur96 = geometrie.nHauteur = 260;
-    list->m_bMultiSelection = 1;
-    CChaine reason;
-    ASSERT_TRUE(list->bCreeFenetreChamp(window->hGetHwnd(), 1, &reason, nullptr)) << reason.pszOuVide();
+    ASSERT_NO_FATAL_FAILURE(MakeList(260, [](CChampListe& control) { control.m_bMultiSelection = 1; }));
     for (const wchar_t* row : {L"0", L"1", L"2", L"3", L"4", L"5", L"6", L"7", L"8", L"9", L"10", L"11"})
       list->AjouteLigne(row);
     // The keys go to the list, and the modifiers that a click carries are those of the list's thread.
     SetForegroundWindow(window->hGetHwnd());
     SetFocus(list->hGetHwnd());
     PumpPending();
-  }
-  void TearDown() override {
-    if (list) {
-      list->Detruit();
-      list->nLibereReference();
-    }
-    PaintTest::TearDown();
   }
   // The middle of a row on the screen.
   POINT Row(int64_t row) {
@@ -110,7 +95,6 @@ class ListInput : public PaintTest {
     return trace;
   }
 
-  CChampListe* list = nullptr;
   Mouse mouse;
   Keyboard keyboard;
 };

@@ -24,6 +24,7 @@
 #include "draw/elements/list_element.h"
 #include "draw/elements/style_element.h"
 #include "draw/fonts/font.h"
+#include "support/memory_bitmap.h"
 #include "support/pump.h"
 
 namespace ox::test {
@@ -34,28 +35,12 @@ constexpr uint32_t kGreen = RGB(0, 160, 0);
 constexpr uint32_t kRed = RGB(200, 0, 0);
 constexpr int kRowHeight = 60;
 
-// A 32-bit bitmap in memory that one row is drawn into.
-class RowBitmap {
+// A bitmap in memory that one row is drawn into.
+class RowBitmap : public MemoryBitmap {
  public:
-  RowBitmap() : dc_(CreateCompatibleDC(nullptr)) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = kRowWidth;
-    info.bmiHeader.biHeight = -kRowHeight;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr, 0);
-    old_ = SelectObject(dc_, bitmap_);
-    std::fill(bits_, bits_ + kRowWidth * kRowHeight, 0x00FFFFFFu);
-  }
-  ~RowBitmap() {
-    SelectObject(dc_, old_);
-    DeleteObject(bitmap_);
-    DeleteDC(dc_);
-  }
-  HDC Dc() const { return dc_; }
+  RowBitmap() : MemoryBitmap(kRowWidth, kRowHeight) {}
   bool Ink(int x, int y) const {
-    const uint32_t v = bits_[y * kRowWidth + x];
+    const uint32_t v = Raw(x, y);
     return ((v >> 16) & 0xFF) + ((v >> 8) & 0xFF) + (v & 0xFF) < 3 * 128;
   }
   // The rows of pixels, top to bottom, that hold ink: their count.
@@ -71,12 +56,6 @@ class RowBitmap {
         }
     return top < 0 ? 0 : bottom - top + 1;
   }
-
- private:
-  HDC dc_;
-  HBITMAP bitmap_ = nullptr;
-  HGDIOBJ old_ = nullptr;
-  uint32_t* bits_ = nullptr;
 };
 
 // An edit of the window that a list is the pop-up list of, released at the end of the test.

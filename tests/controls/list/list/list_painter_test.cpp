@@ -13,6 +13,7 @@
 #include "core/colours/colour.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/list_element.h"
+#include "support/memory_bitmap.h"
 
 namespace ox::test {
 namespace {
@@ -20,30 +21,10 @@ namespace {
 constexpr int kWidth = 300;
 constexpr int kHeight = 20;
 
-// A 32-bit bitmap in memory that a row is drawn into, read back pixel by pixel.
-class RowBitmap {
+// A bitmap in memory that a row is drawn into, read back pixel by pixel.
+class RowBitmap : public MemoryBitmap {
  public:
-  RowBitmap() : dc_(CreateCompatibleDC(nullptr)) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = kWidth;
-    info.bmiHeader.biHeight = -kHeight;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr, 0);
-    old_ = SelectObject(dc_, bitmap_);
-    std::fill(bits_, bits_ + kWidth * kHeight, 0x00FFFFFFu);
-  }
-  ~RowBitmap() {
-    SelectObject(dc_, old_);
-    DeleteObject(bitmap_);
-    DeleteDC(dc_);
-  }
-  HDC Dc() const { return dc_; }
-  COLORREF Pixel(int x, int y) const {
-    const uint32_t v = bits_[y * kWidth + x];
-    return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
-  }
+  RowBitmap() : MemoryBitmap(kWidth, kHeight) {}
   // The darkest channel sum of a column, over the whole height.
   int Darkness(int x) const {
     int darkest = 3 * 255;
@@ -59,12 +40,6 @@ class RowBitmap {
       if (Darkness(x) < limit) return x;
     return -1;
   }
-
- private:
-  HDC dc_;
-  HBITMAP bitmap_ = nullptr;
-  HGDIOBJ old_ = nullptr;
-  uint32_t* bits_ = nullptr;
 };
 
 class ListPainter : public ::testing::Test {

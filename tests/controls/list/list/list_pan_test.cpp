@@ -9,43 +9,27 @@
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/paint_fixture.h"
 #include "controls/list/list/list.h"
+#include "controls/list/list/list_window_fixture.h"
 #include "support/input.h"
 #include "support/pump.h"
 
 namespace ox::test {
 namespace {
 
-class ListPan : public PaintTest {
+class ListPan : public ListOnItsWindow {
  protected:
   void SetUp() override {
     PaintTest::SetUp();
-    CObjet* pclObjet = nullptr;
-    ASSERT_EQ(pclCreeChampParType(kListType, &pclObjet), S_OK);
-    list = static_cast<CChampListe*>(pclObjet->pclGetChamp());
-    list->Hierarchie().pclFenetreMere = window;
-    auto& geometrie = list->Geometrie();
-    geometrie.nLargeur96 = geometrie.nLargeur = 140;
-    geometrie.nHauteur96 = geometrie.nHauteur = 200;
-    list->m_bDefilementPixelForce = 1;
-    CChaine reason;
-    ASSERT_TRUE(list->bCreeFenetreChamp(window->hGetHwnd(), 1, &reason, nullptr)) << reason.pszOuVide();
+    ASSERT_NO_FATAL_FAILURE(MakeList(200, [](CChampListe& control) { control.m_bDefilementPixelForce = 1; }));
     for (int i = 0; i < 60; ++i) list->AjouteLigne(L"row");
     SetForegroundWindow(window->hGetHwnd());
     PumpPending();
-  }
-  void TearDown() override {
-    if (list) {
-      list->Detruit();
-      list->nLibereReference();
-    }
-    PaintTest::TearDown();
   }
   POINT Screen(int x, int y) {
     POINT point{x, y};
     ClientToScreen(list->hGetHwnd(), &point);
     return point;
   }
-  CChampListe* list = nullptr;
   Mouse mouse;
 };
 

@@ -15,32 +15,18 @@
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/paint_fixture.h"
 #include "controls/list/list/list.h"
+#include "controls/list/list/list_window_fixture.h"
 #include "support/pump.h"
 
 namespace ox::test {
 namespace {
 
-class RowsOnItsWindow : public PaintTest {
+class RowsOnItsWindow : public ListOnItsWindow {
  protected:
   void SetUp() override {
     PaintTest::SetUp();
-    CObjet* pclObjet = nullptr;
-    ASSERT_EQ(pclCreeChampParType(kListType, &pclObjet), S_OK);
-    list = static_cast<CChampListe*>(pclObjet->pclGetChamp());
-    list->Hierarchie().pclFenetreMere = window;
-    auto& geometrie = list->Geometrie();
-    geometrie.nLargeur96 = geometrie.nLargeur = 140;
-    geometrie.nHauteur96 = geometrie.nHauteur = 260;
-    CChaine reason;
-    ASSERT_TRUE(list->bCreeFenetreChamp(window->hGetHwnd(), 1, &reason, nullptr)) << reason.pszOuVide();
+    ASSERT_NO_FATAL_FAILURE(MakeList(260));
     PumpPending();
-  }
-  void TearDown() override {
-    if (list) {
-      list->Detruit();
-      list->nLibereReference();
-    }
-    PaintTest::TearDown();
   }
   // Runs the work on another thread while this one serves the list's window, until the work is done.
   void OnWorker(const std::function<void()>& work) {
@@ -57,7 +43,6 @@ class RowsOnItsWindow : public PaintTest {
     for (int64_t i = 0; i < list->nGetNbLignes(); ++i) texts.push_back(list->pszGetTexteLigne(i));
     return texts;
   }
-  CChampListe* list = nullptr;
 };
 
 // The system keeps the first bitmaps and regions of a list's window and of its scroll bar, its thumb moved, for the

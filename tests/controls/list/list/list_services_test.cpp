@@ -19,6 +19,7 @@
 #include "controls/base/focus_change.h"
 #include "controls/base/paint_fixture.h"
 #include "controls/list/list/list.h"
+#include "controls/list/list/list_window_fixture.h"
 #include "controls/simple/scroll_bar/scroll_bar.h"
 #include "draw/elements/list_element.h"
 #include "support/input.h"
@@ -29,34 +30,18 @@ namespace {
 
 constexpr int kRow = 20;
 
-class ListServices : public PaintTest {
+class ListServices : public ListOnItsWindow {
  protected:
   void SetUp() override {
     PaintTest::SetUp();
-    CObjet* pclObjet = nullptr;
-    ASSERT_EQ(pclCreeChampParType(kListType, &pclObjet), S_OK);
-    list = static_cast<CChampListe*>(pclObjet->pclGetChamp());
-    list->pclGetStyleListe()->ligne.nHauteur = kRow;
-    list->Hierarchie().pclFenetreMere = window;
-    auto& geometrie = list->Geometrie();
-    geometrie.nLargeur96 = geometrie.nLargeur = 140;
-    geometrie.nHauteur96 = geometrie.nHauteur = 264;
-    CChaine reason;
-    ASSERT_TRUE(list->bCreeFenetreChamp(window->hGetHwnd(), 1, &reason, nullptr)) << reason.pszOuVide();
+    ASSERT_NO_FATAL_FAILURE(
+        MakeList(264, [](CChampListe& control) { control.pclGetStyleListe()->ligne.nHauteur = kRow; }));
     PumpPending();
-  }
-  void TearDown() override {
-    if (list) {
-      list->Detruit();
-      list->nLibereReference();
-    }
-    PaintTest::TearDown();
   }
   void Fill(int n) {
     for (int i = 0; i < n; ++i) list->AjouteLigne((L"row " + std::to_wstring(i)).c_str());
     PumpPending();
   }
-  CChampListe* list = nullptr;
 };
 
 // The system keeps the first bitmaps and regions of a list's window and of its scroll bar for the whole process.

@@ -47,6 +47,16 @@ class ListFromSource : public ::testing::Test {
     if (context) context->nLibereReference();
     data::ResetDatabase();
   }
+  // Binds the list to the source, twenty rows a page, and stops the load that goes on after the first page.
+  void BindPaged(CChampListe& target, const wchar_t* source) {
+    target.m_nModeContenu = kListRowsBound;
+    target.m_sSource.Affecte(source);
+    target.m_nNbLignesPage = 20;
+    CXError error;
+    ASSERT_TRUE(target.m_clLiaison.bLieEtRemplit(target.pclGetCibleParcours(), 0, 0, context, &error))
+        << error.nIdentifiant;
+    target.m_clLiaison.ArreteChargement();
+  }
   std::wstring Row(int64_t row) {
     const wchar_t* text = list->pszGetTexteLigne(row);
     return text ? text : L"(none)";
@@ -178,13 +188,7 @@ TEST_F(ListFromSource, AnImageViewFedByASourceHoldsImageRowsCaptionedByTheRecord
 // With the extra first row shown, row r of a bound list is record r - 1: a pending row that the cache does not
 // hold fetches that record, and the extra row itself fetches none.
 TEST_F(ListFromSource, APendingRowOfABoundListWithTheExtraFirstRowFetchesTheRecordBeforeIt) {
-  list->m_nModeContenu = kListRowsBound;
-  list->m_sSource.Affecte(L"ORDERS");
-  list->m_nNbLignesPage = 20;
-  CXError error;
-  ASSERT_TRUE(list->m_clLiaison.bLieEtRemplit(list->pclGetCibleParcours(), 0, 0, context, &error))
-      << error.nIdentifiant;
-  list->m_clLiaison.ArreteChargement();
+  ASSERT_NO_FATAL_FAILURE(BindPaged(*list, L"ORDERS"));
   list->m_clLiaison.RepartDuDebut(20);
   const int64_t held = list->m_clLiaison.nGetPremiereLigne() + list->m_clLiaison.nGetHauteur();
   ASSERT_GT(held, 0);
@@ -204,13 +208,7 @@ TEST_F(ListFromSource, APendingRowOfABoundListWithTheExtraFirstRowFetchesTheReco
 // Moving the caret of a bound list makes the caret row's record the binding's current one, and leaves the source
 // where it stood, so that a walk or a load going on from there is not disturbed.
 TEST_F(ListFromSource, TheCaretOfABoundListLeavesTheSourceWhereItStood) {
-  list->m_nModeContenu = kListRowsBound;
-  list->m_sSource.Affecte(L"ORDERS");
-  list->m_nNbLignesPage = 20;
-  CXError error;
-  ASSERT_TRUE(list->m_clLiaison.bLieEtRemplit(list->pclGetCibleParcours(), 0, 0, context, &error))
-      << error.nIdentifiant;
-  list->m_clLiaison.ArreteChargement();
+  ASSERT_NO_FATAL_FAILURE(BindPaged(*list, L"ORDERS"));
   list->m_clLiaison.RepartDuDebut(20);
   const auto current = [&] {
     CValeur value;
@@ -230,13 +228,7 @@ TEST_F(ListFromSource, TheCaretOfABoundListLeavesTheSourceWhereItStood) {
 // The value that stands for "no row": -1 without a stored item, else what the source says of the stored item's
 // type: 0 for a number, the empty text for a text.
 TEST_F(ListFromSource, TheEmptyValueOfABoundListFollowsItsStoredItemsType) {
-  list->m_nModeContenu = kListRowsBound;
-  list->m_sSource.Affecte(L"ORDERS");
-  list->m_nNbLignesPage = 20;
-  CXError error;
-  ASSERT_TRUE(list->m_clLiaison.bLieEtRemplit(list->pclGetCibleParcours(), 0, 0, context, &error))
-      << error.nIdentifiant;
-  list->m_clLiaison.ArreteChargement();
+  ASSERT_NO_FATAL_FAILURE(BindPaged(*list, L"ORDERS"));
   struct Case {
     const wchar_t* item;
     const wchar_t* empty;
@@ -253,13 +245,7 @@ TEST_F(ListFromSource, TheEmptyValueOfABoundListFollowsItsStoredItemsType) {
 // The recent-selection band of a bound list keeps the records of its rows, so that it draws them while the binding's
 // window of records is elsewhere; a row that leaves the band, or the band freed, lets its record go.
 TEST_F(ListFromSource, TheRecentBandKeepsTheRecordsOfItsBoundRowsWhileTheyAreInIt) {
-  list->m_nModeContenu = kListRowsBound;
-  list->m_sSource.Affecte(L"ORDERS");
-  list->m_nNbLignesPage = 20;
-  CXError error;
-  ASSERT_TRUE(list->m_clLiaison.bLieEtRemplit(list->pclGetCibleParcours(), 0, 0, context, &error))
-      << error.nIdentifiant;
-  list->m_clLiaison.ArreteChargement();
+  ASSERT_NO_FATAL_FAILURE(BindPaged(*list, L"ORDERS"));
   list->AjouteHistoriqueSelection(5, 0);
   list->AjouteHistoriqueSelection(7, 0);
   list->AjouteHistoriqueSelection(9, 0);
@@ -281,14 +267,8 @@ TEST_F(ListFromSource, ABoundListThatCannotReachItsFirstShownRecordFailsItsBindi
   list->m_nModeContenu = kListRowsInMemory;
   EXPECT_TRUE(list->bVerifieLiaison(memory)) << "a list filled by program passes";
   ASSERT_TRUE(data::GenerateOrders(L"FEW", 3, 1));
-  list->m_nModeContenu = kListRowsBound;
-  list->m_sSource.Affecte(L"FEW");
   list->SetNom(L"LST_Few");
-  list->m_nNbLignesPage = 20;
-  CXError error;
-  ASSERT_TRUE(list->m_clLiaison.bLieEtRemplit(list->pclGetCibleParcours(), 0, 0, context, &error))
-      << error.nIdentifiant;
-  list->m_clLiaison.ArreteChargement();
+  ASSERT_NO_FATAL_FAILURE(BindPaged(*list, L"FEW"));
   list->m_clLiaison.RepartDuDebut(20);
   CInfoErreur reached;
   EXPECT_TRUE(list->bVerifieLiaison(reached));
@@ -312,16 +292,10 @@ TEST_F(ListFromSource, ABoundImageViewLoadsARowsPictureAndLeavesTheBindingWhereI
   CObjet* object = nullptr;
   ASSERT_EQ(pclCreeChampParType(kImageViewType, &object), S_OK);
   auto* view = static_cast<CChampListeImage*>(object->pclGetChamp());
-  view->m_nModeContenu = kListRowsBound;
-  view->m_sSource.Affecte(L"PHOTOS");
   view->m_sRubriqueAffichee.Affecte(L"ID");
   view->m_sRubriqueParcours.Affecte(L"ID");
   view->m_sRubriqueImage.Affecte(L"PICTURE");
-  view->m_nNbLignesPage = 20;
-  CXError error;
-  ASSERT_TRUE(view->m_clLiaison.bLieEtRemplit(view->pclGetCibleParcours(), 0, 0, context, &error))
-      << error.nIdentifiant;
-  view->m_clLiaison.ArreteChargement();
+  ASSERT_NO_FATAL_FAILURE(BindPaged(*view, L"PHOTOS"));
   view->m_clLiaison.RepartDuDebut(20);
   const auto current = [&] {
     CValeur value;

@@ -35,20 +35,6 @@ CChampListe* NewList() {
   return pclObjet ? static_cast<CChampListe*>(pclObjet->pclGetChamp()) : nullptr;
 }
 
-std::vector<uint8_t> OwnPart(const ListPart& part) {
-  ox::authoring::RecordWriter out;
-  part.WriteOwn(out);
-  return out.Take();
-}
-
-// Loads the own part into the list; the error's number, 0 when it loaded and used every byte.
-uint32_t Load(CChampListe& list, const std::vector<uint8_t>& own) {
-  CChampListe* blank = NewList();
-  const uint32_t error = LoadOwnPart(list, *blank, own);
-  blank->nLibereReference();
-  return error;
-}
-
 std::wstring Row(CChampListe& list, int64_t row) {
   const wchar_t* text = list.pszGetTexteLigne(row);
   return text ? text : L"(none)";

@@ -29,20 +29,6 @@ CChampListePanneaux* NewPaneList() {
   return pclObjet ? static_cast<CChampListePanneaux*>(pclObjet->pclGetChamp()) : nullptr;
 }
 
-std::vector<uint8_t> OwnPart(const PaneListPart& part) {
-  ox::authoring::RecordWriter out;
-  part.WriteOwn(out);
-  return out.Take();
-}
-
-// Loads an own part after the common part of a new list; the error's number, 0 when every byte was used.
-uint32_t Load(CChampListePanneaux& list, const std::vector<uint8_t>& own) {
-  CChampListePanneaux* blank = NewPaneList();
-  const uint32_t error = LoadOwnPart(list, *blank, own);
-  blank->nLibereReference();
-  return error;
-}
-
 PaneListPart Orders() {
   PaneListPart part;
   part.Pane(30, {Label(L"Title").Caption(L"Order").At(8, 4, 200, 20)}, 1);

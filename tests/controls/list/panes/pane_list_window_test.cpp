@@ -34,7 +34,7 @@ constexpr int32_t kAdd = 499, kInsert = 500, kDelete = 501, kDeleteAll = 502, kS
 constexpr uint32_t kNoTemplate = 10465, kFull = 10466, kOutside = 10467, kDescribed = 10468;
 constexpr uint32_t kNoSuchRow = 10038;
 
-int32_t Px(int32_t length96) { return ox::test::Screen::Scaled(length96); }
+using ox::test::Px;
 
 // The list "Orders" at (16, 16): a frame of 2 pixels, two designed panes of 30 and the template of 40 at row 2,
 // whose button and label are copied into every added pane; the label "Below" under it. The panes' controls are

@@ -51,6 +51,10 @@
 namespace ox::test {
 namespace {
 
+// The colours of the strips' cells: normal, pressed, greyed, default, hover.
+constexpr COLORREF kStripColours[5] = {RGB(200, 0, 0), RGB(0, 160, 0), RGB(128, 128, 128), RGB(0, 0, 200),
+                                       RGB(230, 200, 0)};
+
 // A picture strip of five cells, one colour each, written where the test can name it.
 std::wstring WriteStrip(const COLORREF (&colours)[5], int cell) {
   MemoryBitmap strip(cell * 5, cell);
@@ -71,6 +75,14 @@ constexpr int kColourTolerance = 23;
 
 class ButtonTest : public ControlsAtDpi<CChampBouton> {
  protected:
+  // Gives the button the strip as a picture of five states through the pair of properties: its state count, then
+  // its file.
+  static void GiveStrip(CChampBouton& button, Property count, Property image, const std::wstring& strip) {
+    CValeur states(5);
+    button.SetProprieteParId(count, states);
+    CValeur name(strip.c_str());
+    button.SetProprieteParId(image, name);
+  }
   // A button of the window at a rectangle given at 96 dpi.
   CChampBouton& Add(const wchar_t* caption, RECT rect96) {
     CChampBouton& button = Make(ox::kButtonType);
@@ -433,14 +445,11 @@ TEST_F(ButtonTest, SplitButtonArrowRaisesArrowClickAndFaceRaisesClick) {
 
 TEST_F(ButtonTest, AContentImageStandsBeforeTheCaption) {
   if (!bModulePeintreDisponible()) GTEST_SKIP() << "no drawing module";
-  const COLORREF colours[5] = {RGB(200, 0, 0), RGB(0, 160, 0), RGB(128, 128, 128), RGB(0, 0, 200), RGB(230, 200, 0)};
+  const auto& colours = kStripColours;
   const std::wstring strip = WriteStrip(colours, 16);
   Open();
   CChampBouton& button = Add(L"Print", RECT{20, 20, 140, 52});
-  CValeur states(5);
-  button.SetProprieteParId(Property::ImageStateCount, states);
-  CValeur name(strip.c_str());
-  button.SetProprieteParId(Property::Image, name);
+  GiveStrip(button, Property::ImageStateCount, Property::Image, strip);
   ASSERT_NE(button.pclGetImageValeur(), nullptr);
   const RECT image = button.pclGetVueBouton()->GetRectImage();
   const RECT text = button.pclGetVueBouton()->GetRectTexte();
@@ -508,13 +517,11 @@ TEST_F(ButtonTest, AMarkedUpContentIsDrawnInTheMiddleOfTheFace) {
 // room above it; the caption keeps the face's whole width.
 TEST_F(ButtonTest, AContentImageGoesUnderACaptionAtTheTopAndOverOneAtTheBottom) {
   if (!bModulePeintreDisponible()) GTEST_SKIP() << "no drawing module";
-  const COLORREF colours[5] = {RGB(200, 0, 0), RGB(0, 160, 0), RGB(128, 128, 128), RGB(0, 0, 200), RGB(230, 200, 0)};
+  const auto& colours = kStripColours;
   const std::wstring strip = WriteStrip(colours, 16);
   Open();
   CChampBouton& button = Add(L"Print", RECT{20, 20, 140, 80});
-  CValeur states(5), name(strip.c_str());
-  button.SetProprieteParId(Property::ImageStateCount, states);
-  button.SetProprieteParId(Property::Image, name);
+  GiveStrip(button, Property::ImageStateCount, Property::Image, strip);
   ASSERT_NE(button.pclGetImageValeur(), nullptr);
   const int32_t w = button.Geometrie().nLargeurClient, h = button.Geometrie().nHauteurClient;
   for (const uint32_t vertical : {uint32_t(ox::kHaut), uint32_t(ox::kBas)}) {
@@ -535,16 +542,13 @@ TEST_F(ButtonTest, AContentImageGoesUnderACaptionAtTheTopAndOverOneAtTheBottom) 
 // The space between the content image and the caption is kept at 96 dpi and shown at the window's.
 TEST_F(ButtonTest, TheSpaceBetweenImageAndCaptionFollowsTheDpi) {
   if (!bModulePeintreDisponible()) GTEST_SKIP() << "no drawing module";
-  const COLORREF colours[5] = {RGB(200, 0, 0), RGB(0, 160, 0), RGB(128, 128, 128), RGB(0, 0, 200), RGB(230, 200, 0)};
+  const auto& colours = kStripColours;
   const std::wstring strip = WriteStrip(colours, 16);
   constexpr int32_t kSpace96 = 20;
   Open(144);
   CChampBouton& button = Add(L"Print", RECT{20, 20, 220, 52});
   button.pclGetStyleBouton()->SetEspacementTexte(kSpace96);
-  CValeur states(5);
-  button.SetProprieteParId(Property::ImageStateCount, states);
-  CValeur name(strip.c_str());
-  button.SetProprieteParId(Property::Image, name);
+  GiveStrip(button, Property::ImageStateCount, Property::Image, strip);
   ASSERT_NE(button.pclGetImageValeur(), nullptr);
   Look(button);
   const RECT image = button.pclGetVueBouton()->GetRectImage();
@@ -602,15 +606,11 @@ INSTANTIATE_TEST_SUITE_P(Dpi, ButtonLookTest,
 
 TEST_F(ButtonTest, AFiveStateStripShowsTheCellOfEachState) {
   if (!bModulePeintreDisponible()) GTEST_SKIP() << "no drawing module";
-  // Normal, pressed, greyed, default, hover.
-  const COLORREF colours[5] = {RGB(200, 0, 0), RGB(0, 160, 0), RGB(128, 128, 128), RGB(0, 0, 200), RGB(230, 200, 0)};
+  const auto& colours = kStripColours;
   const std::wstring strip = WriteStrip(colours, 30);
   Open();
   CChampBouton& button = Add(L"", RECT{20, 20, 80, 60});
-  CValeur count(5);
-  button.SetProprieteParId(Property::ButtonImageStateCount, count);
-  CValeur name(strip.c_str());
-  button.SetProprieteParId(Property::ButtonImage, name);
+  GiveStrip(button, Property::ButtonImageStateCount, Property::ButtonImage, strip);
   ASSERT_NE(button.pclGetImage(), nullptr);
   mouse.MoveTo(Outside(button));
   PumpUntil([&] { return button.nGetEtatVisuel(ox::kRequestFace) == ox::kVisualNormal; });
@@ -798,7 +798,7 @@ TEST_F(WarmUp, ADefaultSplitButtonOffScreen) {
 // picture tiles its band at 144 dpi; a button without a named picture keeps its parameters as they are.
 TEST_F(ButtonTest, AChangeOfScaleScalesANamedButtonImageByTheDpi) {
   if (!bModulePeintreDisponible()) GTEST_SKIP() << "no drawing module";
-  const COLORREF colours[5] = {RGB(200, 0, 0), RGB(0, 160, 0), RGB(128, 128, 128), RGB(0, 0, 200), RGB(230, 200, 0)};
+  const auto& colours = kStripColours;
   const std::wstring strip = WriteStrip(colours, 16);
   Open(144);
   CChampBouton& plain = Add(L"Plain", RECT{20, 60, 120, 90});
@@ -853,7 +853,7 @@ TEST_F(ButtonTest, ItsParentShowsThroughARoundFaceAndAPictureWithSeveralStates) 
   for (int32_t n = 0; n < ox::kEtatsBouton; ++n) style.etat(n).cadre.SetGenre(ox::kFrameCircle);
   EXPECT_TRUE(button.bFondTransparent()) << "a round face";
   for (int32_t n = 0; n < ox::kEtatsBouton; ++n) style.etat(n).cadre.SetGenre(ox::kFrameBackground);
-  const COLORREF colours[5] = {RGB(200, 0, 0), RGB(0, 160, 0), RGB(128, 128, 128), RGB(0, 0, 200), RGB(230, 200, 0)};
+  const auto& colours = kStripColours;
   const std::wstring strip = WriteStrip(colours, 16);
   CValeur name(strip.c_str());
   button.SetProprieteParId(Property::ButtonImage, name);
@@ -1041,7 +1041,7 @@ TEST(ButtonProperties, SizesThatLayoutsAsk) {
 // finds the size it started from.
 TEST_F(ButtonTest, AZoomScalesTheContentImagesSizeWithoutAWindow) {
   if (!bModulePeintreDisponible()) GTEST_SKIP() << "no drawing module";
-  const COLORREF colours[5] = {RGB(200, 0, 0), RGB(0, 160, 0), RGB(128, 128, 128), RGB(0, 0, 200), RGB(230, 200, 0)};
+  const auto& colours = kStripColours;
   const std::wstring strip = WriteStrip(colours, 16);
   CChampBouton* button = NewButton();
   CValeur name(strip.c_str());

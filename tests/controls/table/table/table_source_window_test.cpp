@@ -156,6 +156,12 @@ class TableBoundTitles : public TableBoundCheckBoxes {
     host::ClearReportedErrors();
     TableBoundCheckBoxes::TearDown();
   }
+  // The bound table shown with its first record, its window in front.
+  void OpenBoundInFront() {
+    ASSERT_NE(OpenBound(), nullptr);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(0, 0) == L"P1"; })) << CellText(0, 0);
+    SetForegroundWindow(window->Hwnd());
+  }
   std::wstring Names(int32_t count) {
     std::wstring names;
     for (int32_t row = 0; row < count; ++row) names += (row ? L" " : L"") + CellText(row, 0);
@@ -308,9 +314,7 @@ TEST_F(TableBoundCheckBoxes, AClickedBoxIsWrittenIntoItsRecordAndOnlyItsRowChang
 
 // The filter reaches the records as the binding reads them: the table judges each one with its conditions.
 TEST_F(TableBoundTitles, TheHeadersFilterShowsTheMatchingRecordsAndRemovingItShowsThemAll) {
-  ASSERT_NE(OpenBound(), nullptr);
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(0, 0) == L"P1"; })) << CellText(0, 0);
-  SetForegroundWindow(window->Hwnd());
+  ASSERT_NO_FATAL_FAILURE(OpenBoundInFront());
   FilterTheNamesStartingWithP2();
   EXPECT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 11; })) << face->nGetNbLignes();
   EXPECT_EQ(Names(3), L"P2 P20 P21");
@@ -324,9 +328,7 @@ TEST_F(TableBoundTitles, TheHeadersFilterShowsTheMatchingRecordsAndRemovingItSho
 // A title click browses the file in the order of the column's key, the other way on a second click; a column whose
 // item is no key of the file keeps the order, and so does a filter.
 TEST_F(TableBoundTitles, ATitleClickOrdersTheRecordsOnTheColumnsKey) {
-  ASSERT_NE(OpenBound(), nullptr);
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(0, 0) == L"P1"; })) << CellText(0, 0);
-  SetForegroundWindow(window->Hwnd());
+  ASSERT_NO_FATAL_FAILURE(OpenBoundInFront());
   Click(Title(0));
   EXPECT_TRUE(ox::test::PumpUntil([&] { return CellText(1, 0) == L"P10"; })) << Names(4);
   EXPECT_EQ(Names(6), L"P1 P10 P11 P12 P13 P14");
@@ -343,9 +345,7 @@ TEST_F(TableBoundTitles, ATitleClickOrdersTheRecordsOnTheColumnsKey) {
 }
 
 TEST_F(TableBoundTitles, AnEngineErrorWhileTheRecordsAreReadAgainIsRaised) {
-  ASSERT_NE(OpenBound(), nullptr);
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(0, 0) == L"P1"; })) << CellText(0, 0);
-  SetForegroundWindow(window->Hwnd());
+  ASSERT_NO_FATAL_FAILURE(OpenBoundInFront());
   host::Answers().warnings = true;
   host::ClearReportedErrors();
   data::FailCall(L"bPrepareParcours", kDiskFull, L"The disk is full.");

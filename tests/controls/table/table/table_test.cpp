@@ -43,26 +43,11 @@ CChampTable* NewTable() {
   return pclObjet ? pclObjet->pclGetChamp()->pclGetChampTable() : nullptr;
 }
 
-std::vector<uint8_t> OwnPart(const TablePart& part) {
-  ox::authoring::RecordWriter out;
-  part.WriteOwn(out);
-  return out.Take();
-}
-
 // The list box's own part alone, to find where the table's starts.
 std::vector<uint8_t> ListPartOf(const TablePart& part) {
   ox::authoring::RecordWriter out;
   part.ListPart::WriteOwn(out);
   return out.Take();
-}
-
-// Loads the own part (the list's, then the table's) after the common part of a new table; the error's number, 0
-// when it loaded and used every byte.
-uint32_t Load(CChampTable& table, const std::vector<uint8_t>& own, uint32_t* reste = nullptr) {
-  CChampTable* blank = NewTable();
-  const uint32_t error = LoadOwnPart(table, *blank, own, reste);
-  blank->nLibereReference();
-  return error;
 }
 
 // A table's own part with a value other than the default in every field that the table writes back.

@@ -8,23 +8,13 @@
 #include "controls/tree/tree_table/tree_node.h"
 #include "controls/tree/tree_table/tree_table.h"
 #include "controls/tree/tree_table/tree_table_column.h"
+#include "controls/tree/tree_table/tree_table_fixture.h"
 #include "core/strings/wide_string.h"
 
 namespace ox::test {
 namespace {
 
-class TreeColumns : public ::testing::Test {
- protected:
-  void SetUp() override {
-    CObjet* pclObjet = nullptr;
-    ASSERT_EQ(pclCreeChampParType(kTreeTableType, &pclObjet), S_OK);
-    arbre = dynamic_cast<CChampTableHierarchique*>(pclObjet->pclGetChamp());
-    ASSERT_NE(arbre, nullptr);
-  }
-  void TearDown() override { arbre->nLibereReference(); }
-
-  CChampTableHierarchique* arbre = nullptr;
-};
+using TreeColumns = NewTreeTable;
 
 TEST_F(TreeColumns, EveryColumnButAContainerIsATreeColumnWithoutTheTwoCellSettings) {
   ASSERT_NE(arbre->AjouteNouvelleColonne(L"Name", kColumnKindEdit), nullptr);

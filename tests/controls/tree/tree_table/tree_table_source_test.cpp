@@ -13,24 +13,14 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
 #include "controls/tree/tree_table/tree_table.h"
+#include "controls/tree/tree_table/tree_table_fixture.h"
 #include "core/strings/wide_string.h"
 
 namespace ox::test {
 namespace {
 
-class TreeTableSource : public ::testing::Test {
+class TreeTableSource : public TreeTableOfNames {
  protected:
-  void SetUp() override {
-    CObjet* pclObjet = nullptr;
-    ASSERT_EQ(pclCreeChampParType(kTreeTableType, &pclObjet), S_OK);
-    arbre = dynamic_cast<CChampTableHierarchique*>(pclObjet->pclGetChamp());
-    ASSERT_NE(arbre, nullptr);
-    arbre->AjouteNouvelleColonne(L"Name", kColumnKindEdit);
-  }
-  void TearDown() override { arbre->nLibereReference(); }
-
-  int64_t Add(int64_t parent, const wchar_t* text) { return arbre->nAjouteFilsTexte(int32_t(parent), text); }
-  std::wstring Row(int64_t row) { return arbre->sTexteLigne(row, 0, false); }
   // A (A1 (A11), A2), B (B1, B2, B3), C.
   void Fill() {
     const int64_t a = Add(-1, L"A");
@@ -52,8 +42,6 @@ class TreeTableSource : public ::testing::Test {
     if (found) *found = ok;
     return ok ? fields[field].pszOuVide() : L"<none>";
   }
-
-  CChampTableHierarchique* arbre = nullptr;
 };
 
 // ---- The source name's levels and fields

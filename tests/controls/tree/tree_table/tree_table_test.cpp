@@ -20,6 +20,7 @@
 #include "controls/base/native_window.h"
 #include "controls/table/table/table_column.h"
 #include "controls/tree/tree_table/tree_table.h"
+#include "controls/tree/tree_table/tree_table_fixture.h"
 #include "controls/tree/tree_table/tree_table_painter.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
@@ -30,23 +31,12 @@
 namespace ox::test {
 namespace {
 
-class TreeTable : public ::testing::Test {
+class TreeTable : public TreeTableOfNames {
  protected:
-  void SetUp() override {
-    CObjet* pclObjet = nullptr;
-    ASSERT_EQ(pclCreeChampParType(kTreeTableType, &pclObjet), S_OK);
-    arbre = dynamic_cast<CChampTableHierarchique*>(pclObjet->pclGetChamp());
-    ASSERT_NE(arbre, nullptr);
-    arbre->AjouteNouvelleColonne(L"Name", kColumnKindEdit);
-  }
-  void TearDown() override { arbre->nLibereReference(); }
-
-  int64_t Add(int64_t parent, const wchar_t* text) { return arbre->nAjouteFilsTexte(int32_t(parent), text); }
   int64_t Insert(int64_t parent, int64_t position, const wchar_t* text) {
     CValeur valeur(text);
     return arbre->nInsereFils(&valeur, parent, position, 0);
   }
-  std::wstring Row(int64_t row) { return arbre->sTexteLigne(row, 0, false); }
   std::vector<std::wstring> Rows() {
     std::vector<std::wstring> rows;
     for (int64_t r = 0; r < arbre->nGetNbLignes(); ++r) rows.push_back(Row(r));
@@ -77,7 +67,6 @@ class TreeTable : public ::testing::Test {
     Add(-1, L"C");
   }
 
-  CChampTableHierarchique* arbre = nullptr;
   CValeur porteur;
 };
 
