@@ -108,7 +108,9 @@ void CChampZoneRepetee::CreeFenetres(HWND, int32_t) {
   if (!alive.HasNativeWindow() || !m_pclSupportDefaut) return;
   RangeFenSupport();
   if (m_bAscenseurVertical && bDepasseHauteur(Geometrie().nHauteurClient)) {
-    MemoriseTailleRepetitionDefaut(g.nLargeur - 2 * cadre.x - GetSystemMetrics(SM_CXVSCROLL), g.nHauteur);
+    // The bar's width comes off the width; the frame stays off both extents.
+    MemoriseTailleRepetitionDefaut(interieur(g.nLargeur, cadre.x) - GetSystemMetrics(SM_CXVSCROLL),
+                                   interieur(g.nHauteur, cadre.y));
     MetAJourAscenseurs();
   }
   ShowWindow(m_pclSupportDefaut->hGetHwnd(), SW_SHOWNA);
