@@ -22,6 +22,7 @@
 #include "controls/list/combo/combo.h"
 #include "controls/looper/looper.h"
 #include "controls/looper/looper_interface.h"
+#include "controls/looper/looper_row_control.h"
 #include "controls/looper/looper_support_range.h"
 #include "controls/simple/button/button.h"
 #include "controls/table/table/table_attribute_columns.h"
@@ -916,6 +917,28 @@ TEST_F(LooperPainter, KeepingTheScrollBarsRoomLeavesTheFrameOffAnExtentAcrossTha
   int32_t reference = 0;
   memcpy(&reference, saved.pDonnees() + saved.nTaille() - 8, 4);
   EXPECT_EQ(reference, hauteur - 6);
+}
+
+// When the rows follow each other across, a row's extent along the flow is its host's width: a host whose height
+// happens to be that extent is sized all the same.
+TEST_F(LooperPainter, AcrossTheRowsAHostIsSizedByItsWidthAlongTheFlow) {
+  zone->m_bTransposee = 1;
+  AddRows(2);
+  zone->SetHauteurLigneZR(30);
+  zone->CreeFenetres(nullptr, 0);
+  ASSERT_NE(zone->pclGetSupportDefaut(), nullptr);
+  const HWND host = zone->pclGetSupportDefaut()->hGetHwnd();
+  ASSERT_NE(host, nullptr);
+  RECT before{};
+  GetClientRect(host, &before);
+  ASSERT_EQ(before.right, 30) << "the line along the flow, across the host";
+  // The line grows to the host's height: only the width is wrong now.
+  zone->SetHauteurLigneZR(before.bottom);
+  zone->DimensionneHoteLigne(0, true);
+  RECT after{};
+  GetClientRect(host, &after);
+  EXPECT_EQ(after.right, before.bottom);
+  EXPECT_EQ(after.bottom, zone->nGetTailleRepetition(0));
 }
 
 TEST_F(LooperPainter, TheLiveRowsControlsAreDrawnOnlyWhenARepeatedLooperIsPaintedForAnother) {
