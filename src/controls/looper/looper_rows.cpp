@@ -108,7 +108,9 @@ void CChampZoneRepetee::CreeFenetres(HWND, int32_t) {
   if (!alive.HasNativeWindow() || !m_pclSupportDefaut) return;
   RangeFenSupport();
   if (m_bAscenseurVertical && bDepasseHauteur(Geometrie().nHauteurClient)) {
-    MemoriseTailleRepetitionDefaut(g.nLargeur - 2 * cadre.x - GetSystemMetrics(SM_CXVSCROLL), g.nHauteur);
+    // The bar's width comes off the width; the frame stays off both extents.
+    MemoriseTailleRepetitionDefaut(interieur(g.nLargeur, cadre.x) - GetSystemMetrics(SM_CXVSCROLL),
+                                   interieur(g.nHauteur, cadre.y));
     MetAJourAscenseurs();
   }
   ShowWindow(m_pclSupportDefaut->hGetHwnd(), SW_SHOWNA);
@@ -443,8 +445,10 @@ void CChampZoneRepetee::DimensionneHoteLigne(int64_t nLigne, bool bPlace) {
   if (CElementStyleTable* pclStyle = pclGetStyleTable(); pclStyle && ox::bGrilleHorizontale(*pclStyle)) h -= 1;
   RECT actuel{};
   GetClientRect(pclHote->hGetHwnd(), &actuel);
-  // Rows of their own heights or extents, or breaks, may change the host's size whatever its present height.
-  if (!m_bHauteursVariablesZR && !bHauteursVariables() && actuel.bottom == h && nGetNbNiveauxRupture() == 0) return;
+  // Rows of their own heights or extents, or breaks, may change the host's size whatever its present extent along
+  // the flow of the rows (its width when they follow each other across).
+  const LONG nActuel = m_bTransposee ? actuel.right : actuel.bottom;
+  if (!m_bHauteursVariablesZR && !bHauteursVariables() && nActuel == h && nGetNbNiveauxRupture() == 0) return;
   const int32_t w = nGetTailleRepetition(nLigne);
   const SIZE taille = m_bTransposee ? SIZE{h, w} : SIZE{w, h};
   if (bChampModeleAncre()) {

@@ -22,6 +22,7 @@
 #include "controls/list/combo/combo.h"
 #include "controls/looper/looper.h"
 #include "controls/looper/looper_interface.h"
+#include "controls/looper/looper_row_control.h"
 #include "controls/looper/looper_support_range.h"
 #include "controls/simple/button/button.h"
 #include "controls/table/table/table_attribute_columns.h"
@@ -878,6 +879,68 @@ TEST_F(LooperPainter, BlankRowsOfAMosaicUnderBreaksTakeTheCellsPastTheLastRow) {
 
 // The row under the live row is drawn without its template controls, since the live controls show there; a looper
 // repeated by another's rows and painted into that other's image has no live controls showing, and draws them.
+// Keeping the scroll bar's room takes the bar's width off the extent across the rows once more when the windows
+// are made, the frame staying off as before; when the rows follow each other across, that extent is the height,
+// which the bar leaves as it was.
+TEST_F(LooperPainter, KeepingTheScrollBarsRoomLeavesTheFrameOffAnExtentAcrossThatIsTheHeight) {
+  // A block of version 1005 whose last field keeps the scroll bar's room, on lines of 30 pixels.
+  CFluxMemoire description;
+  for (const uint32_t word : {1005u, 0u, 0u, 30u, 0u}) description.EcritEntier(word);
+  {
+    const ox::BlocEcrit bloc(description);
+    description.EcritEntier(0);
+    description.EcritEntier(0);
+    ox::EcritTexteCompact(description, CChaine());
+    description.EcritEntier(0);
+    for (int i = 0; i < 2; ++i) {  // the two caret-and-selection records
+      description.EcritEntier(1);
+      const ox::BlocEcrit caret(description);
+      for (int w = 0; w < 4; ++w) description.EcritEntier(0);
+    }
+    for (const uint32_t word : {0u /* breaks */, 0u /* resizing across */, 1u /* the bar's room */})
+      description.EcritEntier(word);
+  }
+  description.Positionne(0, kSeekFromStart);
+  ASSERT_NO_THROW(zone->LitDescriptionZoneRepetee(description));
+  zone->m_bTransposee = 1;
+  AddRows(20);  // more than the height holds: the bar is needed
+  ox::ControlGeometry& g = zone->Geometrie();
+  g.nCadreX = g.nCadreY = 3;
+  g.nLargeurClient = g.nLargeur - 6;
+  g.nHauteurClient = g.nHauteur - 6;
+  const int32_t hauteur = g.nHauteur;
+  zone->CreeFenetres(nullptr, 0);
+  // The extent that the templates were laid out for, as the description saves it.
+  CFluxMemoire saved;
+  zone->EcritDescriptionZoneRepetee(saved);
+  ASSERT_GE(saved.nTaille(), 8u);
+  int32_t reference = 0;
+  memcpy(&reference, saved.pDonnees() + saved.nTaille() - 8, 4);
+  EXPECT_EQ(reference, hauteur - 6);
+}
+
+// When the rows follow each other across, a row's extent along the flow is its host's width: a host whose height
+// happens to be that extent is sized all the same.
+TEST_F(LooperPainter, AcrossTheRowsAHostIsSizedByItsWidthAlongTheFlow) {
+  zone->m_bTransposee = 1;
+  AddRows(2);
+  zone->SetHauteurLigneZR(30);
+  zone->CreeFenetres(nullptr, 0);
+  ASSERT_NE(zone->pclGetSupportDefaut(), nullptr);
+  const HWND host = zone->pclGetSupportDefaut()->hGetHwnd();
+  ASSERT_NE(host, nullptr);
+  RECT before{};
+  GetClientRect(host, &before);
+  ASSERT_EQ(before.right, 30) << "the line along the flow, across the host";
+  // The line grows to the host's height: only the width is wrong now.
+  zone->SetHauteurLigneZR(before.bottom);
+  zone->DimensionneHoteLigne(0, true);
+  RECT after{};
+  GetClientRect(host, &after);
+  EXPECT_EQ(after.right, before.bottom);
+  EXPECT_EQ(after.bottom, zone->nGetTailleRepetition(0));
+}
+
 TEST_F(LooperPainter, TheLiveRowsControlsAreDrawnOnlyWhenARepeatedLooperIsPaintedForAnother) {
   constexpr COLORREF kLabel = RGB(230, 200, 20);
   AddRows(2);

@@ -107,6 +107,8 @@ class LooperOnAWindow : public AuthoredWindowTest {
       part.breaks.push_back(std::move(group));
     }
     part.LineHeight(kLine96);
+    part.transposed = across ? 1 : 0;
+    part.repetitionWidth = repetitionWidth;
     part.tableStyle.layout[0] = rowLines ? 1 : 0;  // a line between the rows, or none
     part.tableStyle.layout[2] = rowLines ? 1 : 0;  // a line between the rows of a line, or none
     part.acrossResize = resizable ? 1 : 0;
@@ -143,6 +145,7 @@ class LooperOnAWindow : public AuthoredWindowTest {
     ox::test::PumpFor(std::chrono::milliseconds(80));
   }
   void ScrollsUnderBreaks(int perLine);
+  void RowSizesFollowTheFlow();
   // A grouped looper's own menu, with the window's after it: the table's exports, and its option that remembers the
   // breaks, which chosen shows the other state the next time (the choice outlives the window).
   void RemembersBreaksThroughItsMenu() {
@@ -328,6 +331,9 @@ class LooperOnAWindow : public AuthoredWindowTest {
   bool withMenu = false;
   // Each row also has a toggle button over the end of its name (set before OpenPeople).
   bool withToggle = false;
+  // The rows follow each other across, and the repetition's width as described (set before OpenPeople).
+  bool across = false;
+  int32_t repetitionWidth = 0;
   // The grouped rows' names, in place of A, A, B, B, C...
   std::vector<std::wstring> names;
   static constexpr uint16_t kOpenCommand = 401;
@@ -1380,6 +1386,45 @@ TEST_F(LooperOnAWindow, TheTooltipFollowsTheRowsTooltipAttributeAndAnEmptyOneSho
 // The interface object that other modules hold: the rows added from texts fill the attributes, the attributes are
 // named, found, renamed and bound through it, the stored settings come back, and its third table walks the template
 // controls.
+// The row height is the extent along the flow of the rows and the row width the one across it; when the rows
+// follow each other across, the two properties exchange what they stand for. A length of 0 or less is refused
+// with a warning and changes nothing.
+void LooperOnAWindow::RowSizesFollowTheFlow() {
+  repetitionWidth = 300;
+  OpenPeople();
+  ControlHandle people = (*window)[L"People"];
+  const Property along = across ? Property::kRowWidth : Property::kRowHeight;
+  const Property crosswise = across ? Property::kRowHeight : Property::kRowWidth;
+  const std::wstring line = people.Text(along), width = people.Text(crosswise);
+  // Lengths are pixels on the screen; the looper keeps its line height at 96 dpi.
+  EXPECT_EQ(_wtoi(line.c_str()), Screen::Scaled(face->nGetHauteurLigne())) << "along the flow: the line height";
+  EXPECT_NE(line, width) << "across the flow: the repetition's width";
+  ox::host::RuntimeAnswers& answers = ox::host::Answers();
+  answers.warnings = true;
+  ox::host::ClearReportedErrors();
+  for (const Property property : {Property::kRowHeight, Property::kRowWidth})
+    for (const int length : {0, -4}) people.Set(property, length);
+  int refused = 0;
+  for (const ox::host::ReportedError& error : ox::host::ReportedErrors())
+    if (error.identifier == 10620) ++refused;
+  EXPECT_EQ(refused, 4);
+  EXPECT_EQ(people.Text(along), line);
+  EXPECT_EQ(people.Text(crosswise), width);
+  answers.warnings = false;
+  ox::host::ClearReportedErrors();
+  people.Set(along, 48);
+  EXPECT_EQ(people.Text(along), L"48");
+  EXPECT_EQ(Screen::Scaled(face->nGetHauteurLigne()), 48) << "the line height took it";
+  EXPECT_EQ(people.Text(crosswise), width);
+}
+
+TEST_F(LooperOnAWindow, TheRowHeightAndWidthStandForTheExtentsAlongAndAcrossTheRows) { RowSizesFollowTheFlow(); }
+
+TEST_F(LooperOnAWindow, RowsThatFollowEachOtherAcrossExchangeTheRowHeightAndWidth) {
+  across = true;
+  RowSizesFollowTheFlow();
+}
+
 TEST_F(LooperOnAWindow, ItsInterfaceObjectReadsAndSetsTheLoopersSettings) {
   OpenPeople();
   const int32_t attributes = face->nGetNbAttributs();
