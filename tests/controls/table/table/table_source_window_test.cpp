@@ -8,6 +8,7 @@
 #include <chrono>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <ox220obj/control_reference.h>
 #include <ox220obj/database_manager.h>
@@ -256,6 +257,28 @@ TEST_F(TableBoundOnAWindow, EscapeReadsABoundRowAgainFromItsRecord) {
   EXPECT_EQ(CellText(1, 1), L"Town2");
   EXPECT_EQ(data::ReadItem(L"PEOPLE", 2, L"NAME"), L"P2");
   EXPECT_EQ(CellText(0, 0), L"P1") << "the other rows stay";
+}
+
+// The window's initialisation reaches the table's columns through the table: the table's own code runs first, then
+// each column control's, once each.
+TEST_F(TableBoundOnAWindow, TheTablesInitialisationRunsItsColumnsControlsAfterItsOwn) {
+  Control design = Table(L"Orders").At(16, 16, 240, 150);
+  Control name = Edit(L"cellName");
+  Control city = Edit(L"cellCity");
+  std::vector<std::wstring> ran;
+  host::SetEventCode(design.Identifier(), static_cast<int32_t>(Event::kInitialise), [&] { ran.push_back(L"table"); });
+  host::SetEventCode(name.Identifier(), static_cast<int32_t>(Event::kInitialise), [&] { ran.push_back(L"name"); });
+  host::SetEventCode(city.Identifier(), static_cast<int32_t>(Event::kInitialise), [&] { ran.push_back(L"city"); });
+  auto& part = design.Own<TablePart>();
+  part.Content(ListContent::kBound);
+  part.source = L"PEOPLE";
+  part.Column(L"Name", std::move(name), kNameWidth).Column(L"City", std::move(city), kCityWidth);
+  part.columns[0].link = L"NAME";
+  part.columns[1].link = L"CITY";
+  ASSERT_NE(FindOrders(Open(Window(L"Tables").Size(300, 220).Add(std::move(design)))), nullptr);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(ran, (std::vector<std::wstring>{L"table", L"name", L"city"}));
+  host::ClearAllEventCode();
 }
 
 // A row's expansion event and its detail window's code read the row's record: the source is put on it while they
