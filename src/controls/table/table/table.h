@@ -2187,6 +2187,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // Sorts a table bound to its source on a data item: through the binding before the browse starts, else the item
   // and direction are remembered for it (option 0x10 keeps the item as the default too).
   void TrieSurRubrique(const wchar_t* pszRubrique, int32_t nSens, uint32_t nOptions);
+  // The browse item given to a table on its window is its sort on that item.
+  void SetParcours(const wchar_t* pszRubrique, bool bCroissant, uint32_t nOptions, CInfoErreur* pclInfo) override;
   // The stored selection mode, 0 while the binding's refresh suspends it.
   int32_t nGetModeSelectionStocke();
   // Once the window exists: the selection mode from the description, the columns bound to their items.

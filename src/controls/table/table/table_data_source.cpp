@@ -543,6 +543,15 @@ void CChampTable::TrieSurRubrique(const wchar_t* pszRubrique, int32_t nSens, uin
   if (hGetHwnd()) InvalideTout(0);
 }
 
+void CChampTable::SetParcours(const wchar_t* pszRubrique, bool bCroissant, uint32_t nOptions, CInfoErreur* pclInfo) {
+  // Without its window, or with memory rows, the item is only recorded for the first browse.
+  if (!hGetHwnd() || m_nModeContenu == ox::kListRowsInMemory) {
+    CChampListe::SetParcours(pszRubrique, bCroissant, nOptions, pclInfo);
+    return;
+  }
+  TrieSurRubrique(pszRubrique, bCroissant ? 1 : 0, nOptions & (ox::kSortItemDefault | ox::kBrowseAgain));
+}
+
 void CChampTable::ExecuteInitialisation() { LanceInitialisation(); }
 
 void CChampTable::LanceInitialisation() {

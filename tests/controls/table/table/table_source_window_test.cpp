@@ -367,6 +367,24 @@ TEST_F(TableBoundTitles, ATitleClickOrdersTheRecordsOnTheColumnsKey) {
   EXPECT_EQ(Names(4), L"P29 P28 P27 P26");
 }
 
+// The browse item given to the open table sorts its records on that item: "-" first for the descending order; the
+// order it already has reads nothing again.
+TEST_F(TableBoundTitles, TheBrowseItemGivenToTheOpenTableSortsItsRecordsOnIt) {
+  ASSERT_NE(OpenBound(), nullptr);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(0, 0) == L"P1"; })) << CellText(0, 0);
+  (*window)[L"Orders"].Set(Property::kBrowseItem, L"-NAME");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return CellText(0, 0) == L"P9"; })) << Names(4);
+  EXPECT_EQ(Names(4), L"P9 P8 P7 P6");
+  EXPECT_EQ(CellText(0, 1), L"Town9") << "a row keeps its record's items together";
+  data::ResetCounts();
+  (*window)[L"Orders"].Set(Property::kBrowseItem, L"-name");
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(data::EngineCounts().reads, 0) << "the same order, without case";
+  (*window)[L"Orders"].Set(Property::kBrowseItem, L"NAME");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return CellText(1, 0) == L"P10"; })) << Names(4);
+  EXPECT_EQ(Names(3), L"P1 P10 P11");
+}
+
 TEST_F(TableBoundTitles, AnEngineErrorWhileTheRecordsAreReadAgainIsRaised) {
   ASSERT_NO_FATAL_FAILURE(OpenBoundInFront());
   host::Answers().warnings = true;
