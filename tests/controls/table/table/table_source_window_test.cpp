@@ -367,6 +367,23 @@ TEST_F(TableBoundTitles, ATitleClickOrdersTheRecordsOnTheColumnsKey) {
   EXPECT_EQ(Names(4), L"P29 P28 P27 P26");
 }
 
+// A title click keeps the selected record selected in the new order, at its new row.
+TEST_F(TableBoundTitles, ATitleClickKeepsTheSelectedRecordSelectedAtItsNewRow) {
+  ASSERT_NE(OpenTasks(), nullptr);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(4, 0) == L"T5"; })) << CellText(4, 0);
+  SetForegroundWindow(window->Hwnd());
+  Click(Title(0));
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  Click(CellPoint(1, 20));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return (*window)[L"Orders"].Text(Property::kValue) == L"2"; }))
+      << (*window)[L"Orders"].Text(Property::kValue);
+  Click(Title(0));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return CellText(0, 0) == L"T5"; })) << Names(5);
+  EXPECT_EQ(Names(5), L"T5 T4 T3 T2 T1");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return (*window)[L"Orders"].Text(Property::kValue) == L"4"; }))
+      << (*window)[L"Orders"].Text(Property::kValue);
+}
+
 // The browse item given to the open table sorts its records on that item: "-" first for the descending order; the
 // order it already has reads nothing again.
 TEST_F(TableBoundTitles, TheBrowseItemGivenToTheOpenTableSortsItsRecordsOnIt) {
