@@ -12,6 +12,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
+#include "controls/edit/edit/edit.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_data_source.h"
@@ -375,6 +376,24 @@ TEST_P(TableOnSource, TheLinkedItemsValueGoesIntoTheAddedRowOrStraightIntoTheSou
   // A table that follows no parent has no linked column and writes nothing.
   table->m_clLiaison.SetFiltre(CValeur());
   EXPECT_EQ(table->nGetColonneLien(context, nullptr), -1);
+}
+
+// A row written into its record brings the totals up to date at once, not at the next paint.
+TEST_P(TableOnSource, ARowWrittenBackBringsTheTotalsUpToDate) {
+  if (Bound()) GTEST_SKIP() << "a browsed table's totals are its source's";
+  static_cast<CChampSaisie*>(table->pclGetColonne(1)->pclGetChampCellule())->m_eTypeSaisie = kEditNumeric;
+  table->ActiveTotal(1, 0, true);
+  Fill();
+  table->RecalculeTotaux();
+  const auto total = [&] { return Text(table->pclGetValeurCellule(1, kTableSpecialRowFirst, 0)); };
+  // 21 + 22 + ... + 80.
+  ASSERT_EQ(total(), L"3030");
+  table->SetLigneCurseur(0, 0);
+  table->SetValeurCellule(1, 0, CValeur(121));
+  CXError error;
+  ASSERT_TRUE(table->EnregistreLigne(kWriteRowModify, false, &error)) << error.nIdentifiant;
+  EXPECT_EQ(total(), L"3130");
+  EXPECT_EQ(table->m_bTotauxPerimes, 0);
 }
 
 // A record changed in the source behind the table: the caret row reads it again, and the other rows keep what they
