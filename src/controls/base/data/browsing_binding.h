@@ -253,6 +253,9 @@ class CLiaisonParcours : public CLiaisonSource {
   // Search, filtering and placed records.
   void SetFiltre(const CValeur& valeur);
   bool bFiltreValeur() const;
+  // The linked item, through which the rows follow a parent record: the item that the filter value is searched on,
+  // and that value. False without a filter value.
+  bool bGetLien(CChaine& sRubrique, CValeur& valeur);
   int32_t nFiltreEnregistrement(CXError* pclErreur);
   bool bAccepteCourant(bool bArriere, CXError* pclErreur);
   bool bMetFiltre(const wchar_t* pszSource);

@@ -58,6 +58,21 @@ bool CLiaisonParcours::bFiltreValeur() const {
   return m_valeurFiltre.Conv().nGetTailleDonneesSansFin(&nOctets) == 0 && nOctets > 2;
 }
 
+bool CLiaisonParcours::bGetLien(CChaine& sRubrique, CValeur& valeur) {
+  sRubrique.Vide();
+  if (!bFiltreValeur()) return false;
+  if (!m_sRubriqueFiltre.bVide()) {
+    sRubrique = m_sRubriqueFiltre;
+  } else {
+    const wchar_t* pszFiltre = m_pclListe ? m_pclListe->pszGetRubriqueFiltre() : nullptr;
+    const wchar_t* pszRubrique = pszFiltre && pszFiltre[0] ? pszFiltre : pszGetRubrique();
+    sRubrique.Affecte(pszRubrique ? pszRubrique : L"");
+  }
+  if (sRubrique.bVide()) return false;
+  valeur.Affecte(m_valeurFiltre);
+  return true;
+}
+
 void CLiaisonParcours::SetFiltre(const CValeur& valeur) {
   const bool bAvant = bFiltreValeur();
   m_valeurFiltre.Affecte(valeur);

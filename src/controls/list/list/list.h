@@ -495,7 +495,7 @@ class CChampListe : public CChampWin32, public IDefilable {
   void RemplaceParEnregistrements(CContexteQF* pclContexte, int64_t n, uint32_t nOptions);
   void RemplitDepuisSource(const wchar_t* pszSource, const wchar_t* pszParcours, const wchar_t* pszAffichee,
                            const wchar_t* pszMemorisee);
-  void SetParcours(const wchar_t* pszRubrique, bool bCroissant, uint32_t nOptions, CInfoErreur* pclInfo);
+  virtual void SetParcours(const wchar_t* pszRubrique, bool bCroissant, uint32_t nOptions, CInfoErreur* pclInfo);
   bool bGetValeurMemoriseeLigne(int64_t nLigne, CValeur& resultat);
   bool bValeurEstNumeroLigne();
   // The setters and getter behind the source properties.

@@ -63,8 +63,8 @@ CChampTable::~CChampTable() {
   // The special rows' values go first, then the rows, while the columns that size their cells still exist; the
   // rows that a filter hides too.
   DetacheLignesSpeciales();
-  RestaureToutesLignes();
-  LibereLignes(true, false);
+  // The rows go with the source: the engine ends the table's browse.
+  LibereContenu();
   // The columns' own controls lose their windows before the columns go.
   for (CColonne* pclColonne : m_tabColonnes)
     if (CChamp* pclChamp = pclColonne->pclGetChampCellule(); pclChamp && pclChamp->hGetHwnd())

@@ -2187,13 +2187,23 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // Sorts a table bound to its source on a data item: through the binding before the browse starts, else the item
   // and direction are remembered for it (option 0x10 keeps the item as the default too).
   void TrieSurRubrique(const wchar_t* pszRubrique, int32_t nSens, uint32_t nOptions);
+  // The browse item given to a table on its window is its sort on that item.
+  void SetParcours(const wchar_t* pszRubrique, bool bCroissant, uint32_t nOptions, CInfoErreur* pclInfo) override;
   // The stored selection mode, 0 while the binding's refresh suspends it.
   int32_t nGetModeSelectionStocke();
   // Once the window exists: the selection mode from the description, the columns bound to their items.
   void InitApresCreation();
   void LieColonnesRubriques();
-  // Notification 14 to the break zones' controls, the table, its columns and its pull zone, once.
+  // The initialisation code of the break zones' controls, of the table, of its columns' controls and of its pull
+  // zone, in that order, until the window goes.
   void LanceInitialisation();
+  void ExecuteInitialisation() override;
+  // The caret row read again from its record in the source (not the row being added, nor the input row).
+  void RelitLigneEnCours();
+  // Every condition of the filter lies on a column bound to an item.
+  bool bFiltreSurColonnesLiees();
+  // After a row was written into its record: the totals computed again and the row's display event.
+  void ApresEcritureLigne(int64_t nLigne);
   // The rows shown again from the source (`ox::kDisplayKeepsSort`, `kDisplayKeepsSpecialRows`); a state that
   // refuses it puts error 10456 into the caller's record.
   void AfficheDepuisSource(uint32_t nOptions, CXError* pclErreur);
@@ -2251,6 +2261,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // ---- Further table operations: row access, clearing, title-click sorting, height changes
   // Every row goes, the rows that the filter held back first, and the filter with them (table_row_access.cpp).
   void SupprimeTout() override;
+  // The derived tables' step once every row is gone, before the special rows and the input row follow.
+  virtual void ApresSuppressionTout() {}
   // The row's cells become those given (the table takes them); the rows that the filter holds back follow.
   void SetCellulesLigne(int64_t nLigne, CCelluleTable* pclCellules);
   // The sort of a title click: on the column, with the column sorted before as second key. True when it ran.

@@ -3,6 +3,7 @@
 #include "controls/table/table/table_data_source.h"
 
 #include <ox220obj/database_manager.h>
+#include <ox220obj/events.h>
 #include <ox220obj/value.h>
 #include <ox220obj/vm_elements.h>
 
@@ -15,9 +16,11 @@
 #include "controls/base/data_link.h"
 #include "controls/base/keep_alive.h"
 #include "controls/table/table/table.h"
+#include "controls/table/table/table_breaks.h"
 #include "controls/table/table/table_column.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
+#include "core/objects/reference_snapshot.h"
 
 namespace {
 // The state of a row record whose saved position the binding no longer keeps.
@@ -162,10 +165,15 @@ void CChampTable::sGetPremiereRubriqueCle(const wchar_t* pszFichier, CChaine& sR
 
 void CChampTable::InitApresCreation() {
   m_source.bInitialisee = 1;
-  if (!hGetHwnd()) return;
+  const ox::KeepAlive garde(*this);
+  if (!garde.Continue() || !hGetHwnd()) return;
   m_nModeSelection = m_nModeSelectionDecrit;
   m_nModeSelectionCompagnon = 0;
-  if (m_nModeContenu == ox::kListRowsInMemory) return;
+  // The columns' own controls were made with the table's window: each takes its start-up now.
+  for (int32_t c = 0; c < m_nNbColonnes && garde.Continue(); ++c)
+    if (CChamp* pclChamp = m_tabColonnes[c]->pclGetChampCellule(); pclChamp && pclChamp->hGetHwnd())
+      pclChamp->OnFenetreCreee();
+  if (!garde.Continue() || !hGetHwnd() || m_nModeContenu == ox::kListRowsInMemory) return;
   // No row can be selected until the source is known.
   if (!m_clLiaison.bEstLiee()) {
     m_nModeSelectionCompagnon = 1;
@@ -210,10 +218,12 @@ IRubriqueQF* CChampTable::pclGetDescriptionRubrique(const wchar_t* pszRubrique) 
   return pclContexte ? pclContexte->pclGetRubrique(pszSource, pszRubrique) : nullptr;
 }
 
-int32_t CChampTable::nGetColonneLien(CContexteQF* /*pclContexte*/, CValeur* /*pValeur*/) {
-  // TODO(list): the binding's linked item (the parent record that the table follows) and its value, once the list
-  // box's binding keeps them; until then no column is bound to it.
-  return -1;
+int32_t CChampTable::nGetColonneLien(CContexteQF* /*pclContexte*/, CValeur* pValeur) {
+  CChaine sRubrique;
+  CValeur valeur;
+  if (!m_clLiaison.bGetLien(sRubrique, valeur)) return -1;
+  if (pValeur) pValeur->Affecte(valeur);
+  return nChercheColonneLiee(sRubrique.psz());
 }
 
 void CChampTable::CopieLienVersLigne(CContexteQF* pclContexte, int64_t nLigne) {
@@ -223,15 +233,16 @@ void CChampTable::CopieLienVersLigne(CContexteQF* pclContexte, int64_t nLigne) {
 }
 
 void CChampTable::EcritLienDansSource(CContexteQF* pclContexte) {
+  // The source's record takes the parent's value in its linked item, so that a record added from a table that shows
+  // none of the parent's records still belongs to the parent.
+  CChaine sRubrique;
   CValeur valeur;
-  const int32_t nColonne = nGetColonneLien(pclContexte, &valeur);
-  if (nColonne == -1 || !pclContexte) return;
-  int32_t nChamp = -1;
-  if (IRubriqueQF* pclRubrique = pclGetRubriqueCellule(-1, nColonne, m_tabColonnes[nColonne], pclContexte, &nChamp)) {
-    CXError erreur;
-    pclRubrique->bEcritValeur(&valeur, nChamp, &erreur);
-    pclRubrique->nLibere();
-  }
+  if (!pclContexte || !m_clLiaison.bGetLien(sRubrique, valeur)) return;
+  IRubriqueQF* pclRubrique = pclContexte->pclGetRubrique(pszGetSourceNom(), sRubrique.psz());
+  if (!pclRubrique) return;
+  CXError erreur;
+  pclRubrique->bEcritValeur(&valeur, 0, &erreur);
+  pclRubrique->nLibere();
 }
 
 // ---- Writing the current row back
@@ -269,8 +280,16 @@ bool CChampTable::EnregistreLigne(int32_t nMode, bool /*bDrapeau*/, CXError* pcl
   }
   CContexteQF* pclContexte = ContexteTable(*this);
   if (m_nModeContenu == ox::kListRowsInMemory || !pclContexte) return true;
-  // Every row of a progressively loaded table is read before one is added after them.
-  if (bEnAjout && m_nModeContenu == ox::kListRowsFromSource && m_clLiaison.bChargementActif()) ChargeLignesJusqua(-1);
+  // In a progressively loaded table, a row not read yet is read first; every row is read before one is added after
+  // them.
+  if (m_nModeContenu == ox::kListRowsFromSource && m_clLiaison.bChargementActif()) {
+    if (bEnAjout) {
+      ChargeLignesJusqua(-1);
+    } else if (nLigne >= nGetNbLignes()) {
+      ChargeLignesJusqua(nLigne);
+      if (nLigne >= nGetNbLignes()) return true;
+    }
+  }
   const bool bAjout = bEnAjout || nMode == ox::kWriteRowAdd;
   // A modification starts from the row's record; an addition from a blank one. Putting the source on the record
   // may read it into the row again: the row keeps what was typed into it.
@@ -298,8 +317,19 @@ bool CChampTable::EnregistreLigne(int32_t nMode, bool /*bDrapeau*/, CXError* pcl
   }
   pclContexte->DonneFenetre(nullptr, nullptr);
   if (!bEcrit) return false;
-  m_bTotauxPerimes = 1;
+  ApresEcritureLigne(bEnAjout ? m_nLigneCurseur : nLigne);
   return true;
+}
+
+void CChampTable::ApresEcritureLigne(int64_t nLigne) {
+  // The totals hold over what the source has now; the row written shows itself again to the table's code, unless
+  // that code is what wrote it.
+  m_bTotauxPerimes = 1;
+  if (m_bTotauxActifs && m_nModeContenu != ox::kListRowsInMemory) {
+    RecalculeTotaux();
+    if (hGetHwnd()) RedessineZoneTotaux();
+  }
+  if (nLigne >= 0 && hGetHwnd() && !m_ruptures.bGarde) bEntreCellule(nLigne, 0);
 }
 
 bool CChampTable::bEcritLigneSource(int64_t nLigne, CXError* pclErreur) {
@@ -316,7 +346,7 @@ bool CChampTable::bEcritLigneSource(int64_t nLigne, CXError* pclErreur) {
     bEcrit = ModifieEnregistrement(pclContexte, nLigne, pclErreur);
   }
   pclContexte->DonneFenetre(nullptr, nullptr);
-  if (bEcrit) m_bTotauxPerimes = 1;
+  if (bEcrit) ApresEcritureLigne(nLigne);
   return bEcrit;
 }
 
@@ -448,15 +478,111 @@ void CChampTable::AfficheDepuisSource(uint32_t nOptions, CXError* pclErreur) {
   const ox::KeepAlive garde(*this);
   RechargeDepuisLiaison(nOptions | ox::kReloadRows, pclErreur, 0);
   if (!garde.Continue() || !hGetHwnd()) return;
-  if (!m_clLiaison.bEstLiee()) m_nModeSelectionCompagnon = 1;
-  if (!(nOptions & ox::kDisplayKeepsSpecialRows)) m_bTotauxPerimes = 1;
-  if (m_clLiaison.bEstLiee() && bEstVide()) {
+  const bool bLiee = m_clLiaison.bEstLiee();
+  if (!bLiee) m_nModeSelectionCompagnon = 1;
+  RelitLigneEnCours();
+  if (!garde.Continue() || !hGetHwnd()) return;
+  // The totals follow the rows read, unless the caller keeps them; a table that browses its file computes them only
+  // while it has no row (its source's totals stay those of the records it read before).
+  if (m_bTotauxActifs && !(nOptions & ox::kDisplayKeepsSpecialRows) &&
+      (m_nModeContenu != ox::kListRowsBound || bEstVide())) {
+    m_bTotauxPerimes = 1;
+    RecalculeTotaux();
+    RedessineZoneTotaux();
+  }
+  // An empty table on a child file of a parent record: the source's record takes the parent's value, so that the
+  // record that the user adds next belongs to it.
+  if (bLiee && bEstVide()) {
     CContexteQF* pclContexte = ContexteTable(*this);
     if (nGetColonneLien(pclContexte, nullptr) == -1) EcritLienDansSource(pclContexte);
   }
-  // The filter's conditions hold again over the rows read; a bound table's binding judged its records as it read
-  // them.
-  if (bFiltreActif() && m_nModeContenu != ox::kListRowsBound && !(nOptions & ox::kDisplayKeepsSort)) AppliqueFiltre();
+  if (!bFiltreActif()) return;
+  // A table that browses its file had its records judged by the binding as it read them when every condition lies
+  // on a column bound to an item; otherwise the conditions hold again over the rows read.
+  if (m_nModeContenu == ox::kListRowsBound && bFiltreSurColonnesLiees()) return;
+  if (!(nOptions & ox::kDisplayKeepsSort)) AppliqueFiltre();
+}
+
+bool CChampTable::bFiltreSurColonnesLiees() {
+  for (const auto& condition : m_filtre.tabConditions)
+    if (!bIndiceColonneValide(condition.nPremiereColonne) ||
+        !m_tabColonnes[condition.nPremiereColonne]->pszGetRubriqueLiee(-1)[0])
+      return false;
+  return true;
+}
+
+void CChampTable::RelitLigneEnCours() {
+  // The caret row's record may have changed in the source: the row shows it again. The row being added and the
+  // input row have no record yet; a variable's element is read with the variable.
+  if (m_nModeContenu == ox::kListRowsInMemory || !m_clLiaison.bEstLiee() || m_sSource.psz()[0] == L':') return;
+  const int64_t nLigne = m_nLigneCurseur;
+  if (nLigne < 0 || bEstLigneEnAjout(nLigne) || bEstLigneSaisie(nLigne)) return;
+  const ox::KeepAlive garde(*this);
+  if (m_clLiaison.bRelitLigne(nLigne, 0) && garde.Continue() && hGetHwnd()) RedessineLigne(nLigne, 0);
+}
+
+void CChampTable::TrieSurRubrique(const wchar_t* pszRubrique, int32_t nSens, uint32_t nOptions) {
+  if (m_nModeContenu == ox::kListRowsInMemory) return;
+  const wchar_t* pszItem = pszRubrique ? pszRubrique : L"";
+  const bool bCroissant = nSens != 0;
+  if (m_clLiaison.bChargementActif() || m_bRemplissageEnCours) {
+    // The browse under way keeps its order: the item and direction are those of the next one.
+    m_sRubriqueParcours.Affecte(pszItem);
+    m_bParcoursCroissant = bCroissant ? 1 : 0;
+    if (nOptions & ox::kSortItemDefault) m_sRubriqueParcoursInitiale.Affecte(pszItem);
+    return;
+  }
+  const bool bMemeOrdre = m_sRubriqueParcours.bEgalSansCasse(pszItem) && (m_bParcoursCroissant != 0) == bCroissant;
+  if (bMemeOrdre && m_nColonneTri != -1 && !(nOptions & ox::kBrowseAgain)) return;
+  m_tabTriMultiple.Libere();
+  OublieTri(0);
+  if (!ParcourtSource(pszItem, bCroissant, nOptions | ox::kBrowseAgain, nullptr)) return;
+  if (nOptions & ox::kSortItemDefault) m_sRubriqueParcoursInitiale.Affecte(pszItem);
+  // The column bound to the item shows the sort.
+  m_nColonneTri = nChercheColonneLiee(pszItem);
+  if (hGetHwnd()) InvalideTout(0);
+}
+
+void CChampTable::SetParcours(const wchar_t* pszRubrique, bool bCroissant, uint32_t nOptions, CInfoErreur* pclInfo) {
+  // Without its window, or with memory rows, the item is only recorded for the first browse.
+  if (!hGetHwnd() || m_nModeContenu == ox::kListRowsInMemory) {
+    CChampListe::SetParcours(pszRubrique, bCroissant, nOptions, pclInfo);
+    return;
+  }
+  TrieSurRubrique(pszRubrique, bCroissant ? 1 : 0, nOptions & (ox::kSortItemDefault | ox::kBrowseAgain));
+}
+
+void CChampTable::ExecuteInitialisation() { LanceInitialisation(); }
+
+void CChampTable::LanceInitialisation() {
+  const ox::KeepAlive garde(*this);
+  // The controls of the break zones first, then the table's own code, its columns' and its pull zone's.
+  for (int32_t n = 0; n < nGetNbRuptures() && garde.Continue(); ++n) {
+    CRuptureTable* pclRupture = pclGetRupture(n);
+    if (!pclRupture) continue;
+    for (CZoneRupture* pclZone : {&pclRupture->Entete(), &pclRupture->Pied()}) {
+      ox::ReferenceSnapshot<CChamp> champs;
+      for (int32_t i = 0; i < pclZone->Conteneur().nGetNbChamps(); ++i) champs.Add(pclZone->Conteneur().pclGetChamp(i));
+      for (CChamp* pclChamp : champs) {
+        if (!garde.Continue()) return;
+        pclChamp->nEnvoieNotification(ox::kEventInitialise);
+      }
+    }
+  }
+  if (!garde.Continue() || !hGetHwnd()) return;
+  nEnvoieNotification(ox::kEventInitialise);
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+    if (!garde.Continue() || !hGetHwnd()) return;
+    if (CChamp* pclChamp = m_tabColonnes[c]->pclGetChampCellule()) {
+      const ox::Reference<CChamp> champ(pclChamp);
+      pclChamp->nEnvoieNotification(ox::kEventInitialise);
+    }
+  }
+  if (!garde.Continue() || !hGetHwnd()) return;
+  if (CChamp* pclTirer = m_pclFenetreTirer) {
+    const ox::Reference<CChamp> tirer(pclTirer);
+    pclTirer->ExecuteInitialisation();
+  }
 }
 
 void CChampTable::VideEtDetacheSource() {
@@ -464,11 +590,15 @@ void CChampTable::VideEtDetacheSource() {
   if (m_bReserveActive) RestaureToutesLignes();
   LibereLignes(true, true);
   ReinitialiseApresVidage();
-  m_clLiaison.Ferme();
+  // The engine ends the browse of the source (a source that the window names with its own part is closed for it).
+  m_clLiaison.FermeSource();
 }
 
 void CChampTable::LibereContenu() {
   AnnuleConversionsCellules();
+  VideTotaux();
   if (m_clLiaison.bChargementActif()) m_clLiaison.ArreteChargement();
+  m_nEtatChargement = ox::kTableLoadingNone;
+  if (m_bReserveActive) RestaureToutesLignes();
   VideEtDetacheSource();
 }

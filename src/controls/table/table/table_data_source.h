@@ -24,6 +24,8 @@ inline constexpr uint32_t kDisplayKeepsSort = 0x20;
 inline constexpr uint32_t kDisplayFiltered = 0x21;
 // Options of `CChampTable::ParcourtSource`: browse again even in the order already recorded.
 inline constexpr uint32_t kBrowseAgain = 0x20;
+// Options of `CChampTable::TrieSurRubrique`: the item becomes the browse's default one too.
+inline constexpr uint32_t kSortItemDefault = 0x10;
 // Options of `CChampTable::RechargeDepuisLiaison` (refresh flags of the list): the rows counted again.
 inline constexpr uint32_t kReloadRows = 0x01;
 // Of a value: the flag that marks it null for the data engine.

@@ -18,16 +18,27 @@
 #include "draw/frames/frame_style.h"
 
 void CChampTable::SupprimeTout() {
+  // Another thread's call runs on the window's thread, as a whole.
+  if (m_nModeContenu != ox::kListRowsBound && bThreadDifferent() && hGetHwnd()) {
+    SendMessageW(hGetHwnd(), ox::kMessageListDeleteAll, reinterpret_cast<WPARAM>(static_cast<CChampListe*>(this)), 0);
+    return;
+  }
   // The rows that the filter held back are rows of the table too: they go with the others, and the filter, which
   // would have nothing left to hold back, goes with them.
-  if (m_nModeContenu != ox::kListRowsBound && m_bReserveActive) {
+  if (m_bReserveActive) {
     RestaureToutesLignes();
     m_filtre.tabConditions.clear();
   }
   LibereCacheRuptures();
   CChampListe::SupprimeTout();
+  ApresSuppressionTout();
   ReplaceControlesZones();
-  if (m_bTotauxActifs) RecalculeTotaux();
+  if (m_bTotauxActifs) {
+    m_bTotauxPerimes = 1;
+    RecalculeTotaux();
+  }
+  // A table that shows its blank input row keeps it, current, once its rows are gone.
+  if (bEstLigneSaisie(0)) SelectionneEtAffiche(0);
   if (!hGetHwnd()) return;
   // The scroll bars lose the rows' range.
   MetAJourAscenseurs();
@@ -45,6 +56,9 @@ void CChampTable::SetCellulesLigne(int64_t nLigne, CCelluleTable* pclCellules) {
       if (ecartee.pDonnees == pAnciennes) ecartee.pDonnees = pclCellules;
   if (pAnciennes && pAnciennes != pclCellules) LibereDonneesLigne(pAnciennes);
   OublieIndexRecherche();
+  // The row's new values may start or end a group: the groups are found again and their zones show them.
+  if (m_ruptures.pclCache) LibereCacheRuptures();
+  if (bRupturesActives()) RafraichitZonesRupture(nLigne);
   if (hGetHwnd()) RedessineLigne(nLigne, 0);
 }
 

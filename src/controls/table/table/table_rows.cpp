@@ -621,13 +621,17 @@ bool CChampTable::bSupprimeLigne(int64_t nLigne, int32_t /*nGenre*/, CXError* pc
     if (!m_clLiaison.bSupprimeLigne(nLigne, nullptr, pclErreur)) return false;
     MetAJourNbLignes(0, nAvant, 1, 0);
     if (hGetHwnd()) InvalideTout(0, 0);
+    // The engine may have moved the source's current record: the caret row shows its own again.
+    RelitLigneEnCours();
     return true;
   }
   if (!bVerifieIndiceLigne(nLigne, ox::kRowCheckMustExist, pclErreur)) return false;
   if (bSurFichier && !m_clLiaison.bSupprimeLigne(nLigne, nullptr, pclErreur)) return false;
   // The merges that the row takes part in end with it.
   if (m_bCellulesFusionnees) DetacheFusionsLigne(nLigne, nGetNbLignes());
-  return bSupprimeLigneMemoire(nLigne);
+  if (!bSupprimeLigneMemoire(nLigne)) return false;
+  if (bSurFichier) RelitLigneEnCours();
+  return true;
 }
 
 bool CChampTable::bSupprimeLigneMemoire(int64_t nLigne) {

@@ -136,12 +136,33 @@ bool CChampTable::bTrieSurColonne(int32_t nColonne, int32_t bCroissant) {
     // A bound table browses its source in the order of the column's item, which must be a key of the source.
     if (!bColonneTriable(nColonne)) return false;
     const wchar_t* pszRubrique = m_tabColonnes[nColonne]->pszGetRubriqueLiee(-1);
+    // The selected row's record stays selected in the new order when its row is among those read.
+    // (A table edited in place shows its caret row as its selection.)
+    const int64_t nSelection = nGetLigneSelectionnee(0) >= 0 ? nGetLigneSelectionnee(0) : m_nLigneCurseur;
+    int32_t nEnregistrement = -1;
+    if (nSelection >= 0) m_clLiaison.bDupliquePosition(nEnregistrement, m_clLiaison.nGetPositionLigne(nSelection));
     m_tabTriMultiple.Libere();
-    // TODO(table): the current record stays current across the new browse, with the record synchronisation.
-    if (!ParcourtSource(pszRubrique, bCroissant != 0, ox::kBrowseAgain, nullptr)) return false;
+    const ox::KeepAlive garde(*this);
+    const bool bTrie = ParcourtSource(pszRubrique, bCroissant != 0, ox::kBrowseAgain, nullptr);
+    if (!garde.Continue()) return false;
+    int64_t nRetrouvee = -1;
+    if (nEnregistrement != -1) {
+      for (int32_t i = 0; bTrie && i < m_clLiaison.nGetHauteur() && nRetrouvee < 0; ++i) {
+        const int64_t nLigne = m_clLiaison.nGetLigneDeIndice(i);
+        if (m_clLiaison.bMemePosition(nEnregistrement, m_clLiaison.nGetPositionLigne(nLigne))) nRetrouvee = nLigne;
+      }
+      m_clLiaison.pclLitElement(nEnregistrement);
+    }
+    if (!bTrie) return false;
     m_nColonneTri = nColonne;
     m_nDerniereColonneTriee = nColonne;
     m_bDernierTriCroissant = bCroissant ? 1 : 0;
+    if (nRetrouvee >= 0) {
+      SetLigneCurseur(nRetrouvee, 0);
+      SelectionneLigne(nRetrouvee);
+    } else if (!bEstVide() && m_nModeSelection != ox::kTableSelectionNone) {
+      SelectionneEtAffiche(0);
+    }
     if (hGetHwnd()) InvalideTout(0);
     return true;
   }

@@ -205,6 +205,26 @@ TEST_F(TableBreaksOnAWindow, TheOuterFooterLiesBelowTheInnerOne) {
   EXPECT_EQ(capture.Pixel(POINT{X(), footers + F() + F() / 2}), kFooterColour) << "the outer one at the bottom";
 }
 
+// The controls of the break zones run their initialisation once, with the window's, before the table's own.
+TEST_F(TableBreaksOnAWindow, AZonesControlRunsItsInitialisationOnceBeforeTheTables) {
+  Control label = Label(L"groupText").At(24, 0, 80, kHeader96).DataLink(L"Orders.Group");
+  std::vector<std::wstring> ran;
+  host::SetEventCode(label.Identifier(), static_cast<int32_t>(Event::kInitialise), [&] { ran.push_back(L"zone"); });
+  std::vector<Control> header;
+  header.push_back(std::move(label));
+  Control design = OrdersTable(200);
+  host::SetEventCode(design.Identifier(), static_cast<int32_t>(Event::kInitialise), [&] { ran.push_back(L"table"); });
+  auto& part = design.Own<TablePart>();
+  TableBreak group = Level(0);
+  group.header.controls = std::move(header);
+  part.breaks.push_back(group);
+  OpenOrders(std::move(design), 280, 260);
+  ASSERT_NE(face, nullptr);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(ran, (std::vector<std::wstring>{L"zone", L"table"}));
+  host::ClearAllEventCode();
+}
+
 // A label of a zone whose data link names a column shows that column's value at its group's first row (a header)
 // or last row (a footer): each header and footer of the table shows its own group's text.
 TEST_F(TableBreaksOnAWindow, ZoneLabelsShowTheirColumnAtTheirGroupsFirstOrLastRow) {

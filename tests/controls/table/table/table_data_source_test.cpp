@@ -12,6 +12,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
+#include "controls/edit/edit/edit.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_data_source.h"
@@ -42,9 +43,9 @@ class TableOnSource : public ::testing::TestWithParam<int32_t> {
   void SetUp() override {
     ASSERT_TRUE(BindHostValues());
     data::ResetDatabase();
-    ASSERT_TRUE(data::CreateDataFile(
-        L"PEOPLE",
-        {{.name = L"NAME", .key = QfKey::kUnique}, {.name = L"AGE", .type = QfType::kInt32}, {.name = L"CITY"}}));
+    ASSERT_TRUE(data::CreateDataFile(L"PEOPLE", {{.name = L"NAME", .key = QfKey::kUnique},
+                                                 {.name = L"AGE", .type = QfType::kInt32},
+                                                 {.name = L"CITY", .key = QfKey::kDuplicates}}));
     for (int i = 1; i <= kPeople; ++i)
       ASSERT_TRUE(data::AddRecord(L"PEOPLE",
                                   {L"P" + std::to_wstring(i), std::to_wstring(20 + i), L"Town" + std::to_wstring(i)}));
@@ -339,6 +340,95 @@ TEST_P(TableOnSource, AnEngineErrorDuringTheReloadGoesIntoTheCallersRecord) {
   EXPECT_EQ(again.nIdentifiant, 0u);
   if (Bound()) Fill();
   EXPECT_EQ(Cell(0, 0), L"P1");
+}
+
+// A table that follows a parent record through its linked item (the item its binding filters on, here CITY): the
+// row being added takes the parent's value in the column bound to that item, and the record added keeps it. Without
+// such a column the value goes straight into the source's record.
+TEST_P(TableOnSource, TheLinkedItemsValueGoesIntoTheAddedRowOrStraightIntoTheSource) {
+  table->m_sRubriqueParcours.Affecte(L"CITY");
+  table->m_clLiaison.SetFiltre(CValeur(L"Town3"));
+  Fill();
+  // Town3 and Town30 to Town39.
+  EXPECT_EQ(Cell(2, 0), L"Town3");
+  if (!Bound()) EXPECT_EQ(Rows(), 11);
+  CValeur linked;
+  EXPECT_EQ(table->nGetColonneLien(context, &linked), 2);
+  EXPECT_EQ(Text(&linked), L"Town3");
+  const int64_t row = table->nDebuteAjout();
+  ASSERT_NE(row, -1);
+  EXPECT_EQ(Cell(2, row), L"Town3");
+  table->SetValeurCellule(0, row, CValeur(L"Child"));
+  CXError error;
+  ASSERT_TRUE(table->EnregistreLigne(kWriteRowAdd, false, &error)) << error.nIdentifiant;
+  EXPECT_EQ(data::ReadItem(L"PEOPLE", kPeople + 1, L"NAME"), L"Child");
+  EXPECT_EQ(data::ReadItem(L"PEOPLE", kPeople + 1, L"CITY"), L"Town3");
+  // Once no column shows the item, the source's record takes the value itself.
+  table->pclGetColonne(2)->SetLiaison(L"");
+  EXPECT_EQ(table->nGetColonneLien(context, nullptr), -1);
+  table->EcritLienDansSource(context);
+  IRubriqueQF* city = context->pclGetRubrique(L"PEOPLE", L"CITY");
+  ASSERT_NE(city, nullptr);
+  CValeur written;
+  EXPECT_TRUE(city->bLitValeur(&written, 0, nullptr));
+  city->nLibere();
+  EXPECT_EQ(Text(&written), L"Town3");
+  // A table that follows no parent has no linked column and writes nothing.
+  table->m_clLiaison.SetFiltre(CValeur());
+  EXPECT_EQ(table->nGetColonneLien(context, nullptr), -1);
+}
+
+// A row written into its record brings the totals up to date at once, not at the next paint.
+TEST_P(TableOnSource, ARowWrittenBackBringsTheTotalsUpToDate) {
+  if (Bound()) GTEST_SKIP() << "a browsed table's totals are its source's";
+  static_cast<CChampSaisie*>(table->pclGetColonne(1)->pclGetChampCellule())->m_eTypeSaisie = kEditNumeric;
+  table->ActiveTotal(1, 0, true);
+  Fill();
+  table->RecalculeTotaux();
+  const auto total = [&] { return Text(table->pclGetValeurCellule(1, kTableSpecialRowFirst, 0)); };
+  // 21 + 22 + ... + 80.
+  ASSERT_EQ(total(), L"3030");
+  table->SetLigneCurseur(0, 0);
+  table->SetValeurCellule(1, 0, CValeur(121));
+  CXError error;
+  ASSERT_TRUE(table->EnregistreLigne(kWriteRowModify, false, &error)) << error.nIdentifiant;
+  EXPECT_EQ(total(), L"3130");
+  EXPECT_EQ(table->m_bTotauxPerimes, 0);
+}
+
+// A record changed in the source behind the table: the caret row reads it again, and the other rows keep what they
+// show until they are read.
+TEST_P(TableOnSource, TheCaretRowIsReadAgainFromItsRecord) {
+  Fill();
+  table->SetLigneCurseur(4, 0);
+  ASSERT_TRUE(data::ChangeItem(L"PEOPLE", 5, L"CITY", L"Elsewhere"));
+  ASSERT_TRUE(data::ChangeItem(L"PEOPLE", 6, L"CITY", L"Nowhere"));
+  table->RelitLigneEnCours();
+  EXPECT_EQ(Cell(2, 4), L"Elsewhere");
+  EXPECT_EQ(Cell(2, 5), L"Town6");
+  // The row being added has no record to read.
+  const int64_t row = table->nDebuteAjout();
+  table->SetValeurCellule(2, row, CValeur(L"Typed"));
+  table->RelitLigneEnCours();
+  EXPECT_EQ(Cell(2, row), L"Typed");
+}
+
+// The sort on an item browses the source in that item's order; the same order asked again reads nothing.
+TEST_P(TableOnSource, ASortOnAnItemBrowsesInItsOrderOnce) {
+  Fill();
+  table->TrieSurRubrique(L"CITY", 0, 0);
+  if (Bound()) Fill();
+  // In the text order of the towns: Town1, Town10, ..., descending with direction 0.
+  EXPECT_EQ(Cell(2, 0), L"Town9");
+  EXPECT_EQ(table->m_nColonneTri, 2);
+  data::ResetCounts();
+  table->TrieSurRubrique(L"city", 0, 0);
+  EXPECT_EQ(data::EngineCounts().reads, 0) << "the same order, without case";
+  table->TrieSurRubrique(L"CITY", 1, kSortItemDefault);
+  if (Bound()) Fill();
+  EXPECT_EQ(Cell(2, 0), L"Town1");
+  EXPECT_EQ(Cell(2, 1), L"Town10");
+  EXPECT_TRUE(table->m_sRubriqueParcoursInitiale.bEgalSansCasse(L"CITY"));
 }
 
 INSTANTIATE_TEST_SUITE_P(ContentModes, TableOnSource, ::testing::Values(kListRowsFromSource, kListRowsBound),

@@ -62,6 +62,33 @@ TEST_F(TableRowAccess, ARowsCellsSetAtOnceFollowInTheFiltersStore) {
   EXPECT_EQ(CellText(2, 0), L"9") << "the third row, the second that the filter kept";
 }
 
+// A table whose breaks keep their bounds (as the looper's per-row windows do), which counts its own step after
+// every row is deleted.
+class TableCountingDeletions : public CChampTable {
+ public:
+  bool bModeFenSupport() override { return true; }
+  void ApresSuppressionTout() override { ++deletions; }
+  int deletions = 0;
+};
+
+TEST(TableRowAccessBreaks, ARowsNewCellsMoveTheGroupBoundsAndDeletingAllRunsTheDerivedStep) {
+  auto* table = new TableCountingDeletions();
+  ASSERT_NE(table->AjouteNouvelleColonne(L"X", kColumnKindEdit), nullptr);
+  for (const wchar_t* row : {L"A", L"A", L"B"}) table->nAjouteLigneTexte(row, 0);
+  table->SetColonneRupture(table->nAjouteRupture(), 0);
+  ASSERT_FALSE(table->bBorneRuptureCache(1, 0, true));
+  CCelluleTable* cells = table->pclNouvellesCellules();
+  ASSERT_NE(cells, nullptr);
+  cells[0].valeur.SetChaine(L"C");
+  table->SetCellulesLigne(1, cells);
+  EXPECT_TRUE(table->bBorneRuptureCache(1, 0, true)) << "row 1 opens a group of its own";
+  EXPECT_TRUE(table->bBorneRuptureCache(0, 0, false)) << "row 0 closes its group";
+  table->SupprimeTout();
+  EXPECT_EQ(table->deletions, 1);
+  EXPECT_EQ(table->nGetNbLignes(), 0);
+  table->nLibereReference();
+}
+
 TEST_F(TableRowAccess, AHiddenColumnIsNeverSortedByItsTitle) {
   table->pclGetColonne(0)->m_bVisible = 0;
   EXPECT_FALSE(table->bTrieSurColonne(0, 0));

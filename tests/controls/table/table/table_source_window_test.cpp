@@ -8,6 +8,7 @@
 #include <chrono>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <ox220obj/control_reference.h>
 #include <ox220obj/database_manager.h>
@@ -258,6 +259,28 @@ TEST_F(TableBoundOnAWindow, EscapeReadsABoundRowAgainFromItsRecord) {
   EXPECT_EQ(CellText(0, 0), L"P1") << "the other rows stay";
 }
 
+// The window's initialisation reaches the table's columns through the table: the table's own code runs first, then
+// each column control's, once each.
+TEST_F(TableBoundOnAWindow, TheTablesInitialisationRunsItsColumnsControlsAfterItsOwn) {
+  Control design = Table(L"Orders").At(16, 16, 240, 150);
+  Control name = Edit(L"cellName");
+  Control city = Edit(L"cellCity");
+  std::vector<std::wstring> ran;
+  host::SetEventCode(design.Identifier(), static_cast<int32_t>(Event::kInitialise), [&] { ran.push_back(L"table"); });
+  host::SetEventCode(name.Identifier(), static_cast<int32_t>(Event::kInitialise), [&] { ran.push_back(L"name"); });
+  host::SetEventCode(city.Identifier(), static_cast<int32_t>(Event::kInitialise), [&] { ran.push_back(L"city"); });
+  auto& part = design.Own<TablePart>();
+  part.Content(ListContent::kBound);
+  part.source = L"PEOPLE";
+  part.Column(L"Name", std::move(name), kNameWidth).Column(L"City", std::move(city), kCityWidth);
+  part.columns[0].link = L"NAME";
+  part.columns[1].link = L"CITY";
+  ASSERT_NE(FindOrders(Open(Window(L"Tables").Size(300, 220).Add(std::move(design)))), nullptr);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(ran, (std::vector<std::wstring>{L"table", L"name", L"city"}));
+  host::ClearAllEventCode();
+}
+
 // A row's expansion event and its detail window's code read the row's record: the source is put on it while they
 // run and back on the record it was on afterwards, without a position left behind.
 TEST_F(TableBoundOnAWindow, ARowsExpansionRunsOnItsRecordAndPutsTheSourceBack) {
@@ -342,6 +365,41 @@ TEST_F(TableBoundTitles, ATitleClickOrdersTheRecordsOnTheColumnsKey) {
   FilterTheNamesStartingWithP2();
   EXPECT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 11; })) << face->nGetNbLignes();
   EXPECT_EQ(Names(4), L"P29 P28 P27 P26");
+}
+
+// A title click keeps the selected record selected in the new order, at its new row.
+TEST_F(TableBoundTitles, ATitleClickKeepsTheSelectedRecordSelectedAtItsNewRow) {
+  ASSERT_NE(OpenTasks(), nullptr);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(4, 0) == L"T5"; })) << CellText(4, 0);
+  SetForegroundWindow(window->Hwnd());
+  Click(Title(0));
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  Click(CellPoint(1, 20));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return (*window)[L"Orders"].Text(Property::kValue) == L"2"; }))
+      << (*window)[L"Orders"].Text(Property::kValue);
+  Click(Title(0));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return CellText(0, 0) == L"T5"; })) << Names(5);
+  EXPECT_EQ(Names(5), L"T5 T4 T3 T2 T1");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return (*window)[L"Orders"].Text(Property::kValue) == L"4"; }))
+      << (*window)[L"Orders"].Text(Property::kValue);
+}
+
+// The browse item given to the open table sorts its records on that item: "-" first for the descending order; the
+// order it already has reads nothing again.
+TEST_F(TableBoundTitles, TheBrowseItemGivenToTheOpenTableSortsItsRecordsOnIt) {
+  ASSERT_NE(OpenBound(), nullptr);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(0, 0) == L"P1"; })) << CellText(0, 0);
+  (*window)[L"Orders"].Set(Property::kBrowseItem, L"-NAME");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return CellText(0, 0) == L"P9"; })) << Names(4);
+  EXPECT_EQ(Names(4), L"P9 P8 P7 P6");
+  EXPECT_EQ(CellText(0, 1), L"Town9") << "a row keeps its record's items together";
+  data::ResetCounts();
+  (*window)[L"Orders"].Set(Property::kBrowseItem, L"-name");
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(data::EngineCounts().reads, 0) << "the same order, without case";
+  (*window)[L"Orders"].Set(Property::kBrowseItem, L"NAME");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return CellText(1, 0) == L"P10"; })) << Names(4);
+  EXPECT_EQ(Names(3), L"P1 P10 P11");
 }
 
 TEST_F(TableBoundTitles, AnEngineErrorWhileTheRecordsAreReadAgainIsRaised) {
