@@ -104,7 +104,7 @@ void CChampTable::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
         MapWindowPoints(hGetHwnd(), nullptr, &fenetre, 1);
         RECT rect{};
         GetWindowRect(hGetHwnd(), &rect);
-        pclControleur->CommenceRedimension(1, POINT{fenetre.x - rect.left, fenetre.y - rect.top});
+        pclControleur->CommenceRedimension(ox::kListZoneGrip, POINT{fenetre.x - rect.left, fenetre.y - rect.top});
       }
       SetCurseur(kEtatRedimensionDeroulante);
       return;
@@ -237,8 +237,9 @@ void CChampTable::OnBoutonGaucheRelache(ox::MouseEvent& evenement, bool& bTraite
   if (bTransmetSourisColonne(nLigne, nGetColonneCelluleEnPoint(evenement.x, evenement.y), evenement) ||
       !alive.Continue())
     return;
-  // A table that takes the focus on a click takes it now, unless a modal window keeps it.
-  if (bPeutPrendreFocus() && !bAFocus() && hGetHwnd()) {
+  // A table that takes the focus on a click takes it now, unless a modal window keeps it; a drop-down leaves the
+  // focus to its owner.
+  if (!bEstDeroulanteOuPopup() && bPeutPrendreFocus() && !bAFocus() && hGetHwnd()) {
     const HWND hActive = GetActiveWindow();
     const HWND hRacine = GetAncestor(hGetHwnd(), GA_ROOT);
     if (hActive && hActive != hRacine && !IsWindowEnabled(hRacine)) return;
