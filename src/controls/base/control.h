@@ -1927,6 +1927,9 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual void OnPositionFenetreChangee(WPARAM /*wParam*/, LPARAM /*lParam*/) {}
   virtual void OnActivationFenetre(bool /*bActive*/) {}
   virtual void OnChampRetire(CChamp* /*pclChamp*/) {}
+  // The control is being taken off its window (removed, or its internal window unloads): a control that keeps
+  // controls of its own in its cells lets them go first.
+  virtual void SignaleRetraitControlesCellules() {}
   // Paints what the control draws outside its own rectangle (a glow, a shadow) into the device context of its
   // surround window, where the control's top-left corner lies at the origin given.
   virtual void DessineEntourage(HDC /*hdc*/, POINT /*ptOrigine*/) {}

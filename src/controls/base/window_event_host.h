@@ -10,6 +10,7 @@
 #include <ox220obj/event_observer.h>
 
 class CChamp;
+class CColonne;
 
 namespace ox {
 
@@ -24,6 +25,14 @@ struct CurrentEventRecord {
   int32_t nRetour = kNoReturnValue;  // set by a procedure that gives the message's result
 };
 
+// The window's record of the last press in a table's rows: its kind (2 for a press in a row) and the column object
+// under the pointer (null for none); not owned.
+inline constexpr int32_t kTableClickInRow = 2;
+struct TableClickRecord {
+  int32_t nGenre = 0;
+  CColonne* pclColonne = nullptr;
+};
+
 // The window's part in its controls' events: whether the application has code for one of the window's events,
 // the record of the message being processed, the optional events declared on a control for a Windows message,
 // and the window's own event observer and procedures. The window object implements it and answers it through
@@ -36,6 +45,7 @@ class WindowEventHost {
   // declared on a control for a Windows message (mode 1 before the procedure, 0 after); false when the control
   // has none, else true with stop set when the message must go no further.
   virtual CurrentEventRecord& EvenementCourant() = 0;
+  virtual TableClickRecord& ClicTable() = 0;
   virtual bool bExecuteEvenementMessage(UINT nMessage, CChamp& champ, int32_t nMode, bool& bStop) = 0;
   // The window's own event observer and its flag, which replace the application's; null for none.
   virtual OXPFN_ObservateurEvenement pfnGetObservateurEvenement(int32_t& nDrapeau) = 0;

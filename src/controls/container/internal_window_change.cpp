@@ -228,8 +228,11 @@ bool CChampFenInterne::bLibereFenetre() {
     RetireAlias(*pclConteneur);
     for (CChamp* pclEnfant : enfants) pclConteneur->DesindexeChamp(pclEnfant);
   }
-  for (CChamp* pclEnfant : enfants)
+  // Each control that goes lets go of the controls that it keeps in its cells first.
+  for (CChamp* pclEnfant : enfants) {
+    pclEnfant->SignaleRetraitControlesCellules();
     if (pclEnfant->hGetHwnd()) pclEnfant->DetruitFenetre();
+  }
   if (alive.ObjectGone()) return false;
   // The window's current or last focused control may be one of those that go.
   if (ox::WindowDisplayServices* pclServices = pclGetServicesAffichageMere()) {

@@ -1765,6 +1765,7 @@ class CFenetre : public CChamp,
   bool bRefuseMessagesChamps() override;
   const wchar_t* pszGetChampClicDroitDefaut() override;
   ox::CurrentEventRecord& EvenementCourant() override;
+  ox::TableClickRecord& ClicTable() override;
   bool bExecuteEvenementMessage(UINT nMessage, CChamp& champ, int32_t nMode, bool& bStop) override;
   OXPFN_ObservateurEvenement pfnGetObservateurEvenement(int32_t& nDrapeau) override;
   OXMOT nGetProcedureEvenement(const CChamp& champ, int32_t nEvenement, int32_t nMode) override;

@@ -150,6 +150,7 @@ void CFenetre::OnChampSupprime(CChamp* pclChamp) {
     // TODO(containers): the context menus of the internal window, or of a control inside it, are dropped or
     // handed to another window that shows them (`CFenetre::RetireMenus`).
   }
+  pclChamp->SignaleRetraitControlesCellules();
   if (pclChamp->bAFenetreSysteme()) pclChamp->CFenetreWin::Detruit();
 
   CChamp* pclAncienEnCours = FocusFenetre().pclChampEnCours;

@@ -159,6 +159,8 @@ LRESULT CFenetre::nTraiteDemandeActivation(WPARAM wParam, LPARAM) {
 
 ox::CurrentEventRecord& CFenetre::EvenementCourant() { return EtatMessages().evenementCourant; }
 
+ox::TableClickRecord& CFenetre::ClicTable() { return EtatMessages().clicTable; }
+
 // The window's own events are asked of the runtime like a control's, under the window's identifier.
 bool CFenetre::bACodeEvenement(int32_t nEvenement) { return bCodeEvenement(nEvenement); }
 

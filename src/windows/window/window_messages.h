@@ -38,6 +38,8 @@ struct WindowMessages {
   COLORREF nCouleurFondCreation = 0;
   // The message being processed, as the application's procedures read and answer it.
   CurrentEventRecord evenementCourant;
+  // The last press in the rows of one of the window's tables.
+  TableClickRecord clicTable;
   // The caption font given to the native window for the character set of the window's code page.
   CPolice policeTitre;
   // The handler of the taskbar thumbnail's buttons, null when none; not owned.

@@ -105,6 +105,7 @@ class FenetreTest : public CChamp,
     pointMenu = point;
   }
   ox::CurrentEventRecord& EvenementCourant() override { return evenement; }
+  ox::TableClickRecord& ClicTable() override { return clicTable; }
   bool bExecuteEvenementMessage(UINT, CChamp&, int32_t, bool&) override { return false; }
   OXPFN_ObservateurEvenement pfnGetObservateurEvenement(int32_t&) override { return nullptr; }
   OXMOT nGetProcedureEvenement(const CChamp&, int32_t nEvenement, int32_t nMode) override {
@@ -125,6 +126,7 @@ class FenetreTest : public CChamp,
   uint32_t raccourciMenu = 0;
   int32_t indiceMenu = -1;
   ox::CurrentEventRecord evenement;
+  ox::TableClickRecord clicTable;
   int32_t evenementAvecProcedure = -1;
 };
 

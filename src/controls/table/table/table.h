@@ -840,7 +840,16 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void MarqueCelluleSelectionnee();
   // A cell's record as it is stored: `pclGetCellule` without the pending new row (table_attributes.cpp).
   CCelluleTable* pclGetCelluleStockee(int32_t nColonne, int64_t nLigne);
+  // The table's left press in the rows, which the controller hands it with the point in client coordinates.
   void OnBoutonGaucheEnfonce(ox::MouseEvent& evenement);
+  // The ordinary click of a press: the list's row selection (unless a cell is edited), then in edit mode the
+  // cell's in-place editing, then a container column's control; false when the table or its window went.
+  bool bClicOrdinaire(int64_t nLigne, int32_t nColonne, ox::MouseEvent& evenement);
+  // A derived table's own share of a press on a cell, asked before the cells' controls: true when it took it.
+  // The table takes none.
+  virtual bool bAvantClicCellule(int64_t /*nLigne*/, int32_t /*nColonne*/, ox::MouseEvent& /*evenement*/) {
+    return false;
+  }
   // The tree tables' share of the keys, of the left press and of the double click, asked before the table's own
   // handling: true when they took the event. The table takes none.
   virtual bool bToucheArbre(const ox::KeyEvent& /*evenement*/) { return false; }
@@ -1754,17 +1763,28 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // ---- Data log and chart windows
   void OuvreJournalQF();
   void OuvreGrapheAuto();
-  // ---- Mouse buttons on the table
+  // ---- Mouse buttons on the table (table_mouse_buttons.cpp)
+  // The drop queries: rows drop on an enabled memory table that selects rows; data on any enabled table.
   bool bAccepteDepotLignes();
   bool bAccepteDepotDonnees();
-  // The table's left-release processing: sets bTraite when the table took the release.
+  // The table's left-release processing: sets bTraite when the release ended a resizing or panning, or the
+  // header took it.
   void OnBoutonGaucheRelache(ox::MouseEvent& evenement, bool& bTraite);
+  // A press at (x, y) of the table handed to the control shown in the column's cell of the current row, which is
+  // edited first (flags: 0x1 a double click); false when no control lies there or the cell may not be edited.
   bool bTransmetSourisControleCellule(int32_t nColonne, int32_t x, int32_t y, int32_t nA, uint32_t nDrapeaux);
+  // Opens a combo box cell's list when the point lies on the arrow that the column shows on that row.
   void OuvreComboCellule(int64_t nLigne, int32_t nColonne, int32_t x, int32_t y);
+  // The press that opened a cell's editing goes on to its control; an edit places its caret there or takes back
+  // the selection that it kept.
   void TransmetClicSaisieCellule(int32_t nColonne, int32_t x, int32_t y, int32_t nA);
-  void SignaleRetraitControlesCellules();
+  // The table's controls leave their window: the container columns' controls are told, and the breaks go.
+  void SignaleRetraitControlesCellules() override;
+  // A press or release handed to a column that keeps a copy of its control for each row, the point made relative
+  // to the cell; false for any other column.
   bool bTransmetSourisColonne(int64_t nLigne, int32_t nColonne, ox::MouseEvent& evenement);
   void DebutSelectionGlissee(int64_t nLigne, int32_t nColonne);
+  int64_t m_nLigneEnfoncee = -1;  // the row under the pointer at the last press, -1 for none
   // ---- Header sort, scrolling and keys
   bool bEvenementAvantTri(int32_t nColonne, bool bAscending);
   void ClicEnteteColonne(int32_t nColonne, ox::MouseEvent& evenement);
@@ -2915,9 +2935,10 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   int32_t m_nEtatSouris = 0;                                // the current mouse interaction, which chooses the cursor
   int32_t m_nColonneSouris1 = -1;                           // the two columns of that interaction
   int32_t m_nColonneSouris2 = -1;
-  int32_t m_nColonneSouris3 = -1;      // the column whose padlock is under the pointer
-  int64_t m_nLigneSouris = -1;         // the row whose lower border is under the pointer or dragged
-  int32_t m_nHauteurLignePressee = 0;  // that row's height at the press, and the press point along the rows
+  int32_t m_nColonneSouris3 = -1;       // the column whose padlock is under the pointer
+  int64_t m_nLigneSouris = -1;          // the row whose lower border is under the pointer or dragged
+  int32_t m_nHauteurLignePressee = 0;   // that row's height at the press, and the press point along the rows
+  int32_t m_nHauteurDetailPressee = 0;  // the height of that row's expanded detail at the press, 0 for none
   int32_t m_nPressionLigne = 0;
   int32_t m_nDebutRedimensionColonne = 0;  // a dragged border's pointer less the width it gives, along the columns
   int32_t m_nDerniereColonneTriee = -1;    // the last sort by a header click, and its direction

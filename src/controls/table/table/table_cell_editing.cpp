@@ -595,7 +595,6 @@ void CChampTable::TermineSaisieCellule(int32_t nMode) {
 // ---- The click on a cell
 
 bool CChampTable::bClicCellule(int64_t nLigne, int32_t nColonne, const ox::MouseEvent& evenement) {
-  (void)evenement;
   if (!CChamp::bSaisieAutorisee()) return false;
   const ox::KeepAlive alive(*this);
   const int32_t nMode = nGetModeSelectionEffectif();
@@ -638,10 +637,11 @@ bool CChampTable::bClicCellule(int64_t nLigne, int32_t nColonne, const ox::Mouse
     const int32_t nCible = nColonne < 0 ? nColonneSaisissableVoisine(m_nLigneCurseur, -1, false) : nColonne;
     return bDemarreSaisie(nCible, ox::kTableEditByClick);
   }
-  if (bDemarrable && nLigne >= 0) {
-    // TODO(table): a press on a combo cell's arrow opens its list, and mode 3 hands the press to the cell's edit,
-    // with the cell controls' mouse handling.
-    bDemarreSaisie(nColonne, ox::kTableEditByClick);
+  if (bDemarrable && nLigne >= 0 && bDemarreSaisie(nColonne, ox::kTableEditByClick) && alive.Continue()) {
+    // A press on a combo cell's arrow opens its list; in mode 3 the press goes on to the cell's edit.
+    OuvreComboCellule(nLigne, nColonne, evenement.x, evenement.y);
+    if (alive.Continue() && nMode == ox::kTableEffectiveRowEvents)
+      TransmetClicSaisieCellule(nColonne, evenement.x, evenement.y, 0);
   }
   return true;
 }

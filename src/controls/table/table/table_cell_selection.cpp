@@ -207,11 +207,12 @@ ox::Handled CChampTable::nAppuiSelectionCellules(int64_t nLigne, int32_t nColonn
   bSelectionnee = false;
   if (!bSelectionCellules() || nLigne < 0 || !bIndiceColonneValide(nColonne)) return ox::Handled::No;
   const bool bUneParUne = m_tabOptionsS[1] == 2;
+  // An edit-mode table counts the cell's row too.
   bSelectionnee = bCelluleSelectionnee(nLigne, nColonne, 0) ||
-                  (bSaisieAutorisee(2) && (bColonneSelectionnee(nColonne) || bEstLigneSelectionnee(nLigne)));
+                  (bSaisieAutorisee(ox::kTableEditByClick) && bEstLigneSelectionnee(nLigne));
   const bool bCtrlEnfonce = bCtrl(evenement);
   // A press on a selected cell may start dragging it: the list's drag detection follows.
-  if (bSelectionnee && nGetModeSelectionEffectif() != 0 && !bCtrlEnfonce) return ox::Handled::No;
+  if (bSelectionnee && nGetModeSelectionStocke() != 0 && !bCtrlEnfonce) return ox::Handled::No;
   const ox::KeepAlive alive(*this);
   if (bCtrlEnfonce && bUneParUne) {
     if (bInverseCellule(nLigne, nColonne) && alive.Continue() && bCelluleSelectionnee(nLigne, nColonne, 0))

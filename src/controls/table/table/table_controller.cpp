@@ -361,16 +361,22 @@ LRESULT CControleurTable::nSurCreationNonClient(WPARAM wParam, LPARAM lParam) {
 
 // ---- The non-client hit test and mouse messages
 
+int32_t CControleurTable::nZoneEnPointEcran(CChampTable& table, LPARAM lParam, POINT& point, int32_t& nColonne) {
+  point = POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  table.EcranVersClient(point);
+  nColonne = -1;
+  return nZoneEnPoint(table, point.x, point.y, nColonne);
+}
+
 LRESULT CControleurTable::nSurTestZone(WPARAM wParam, LPARAM lParam) {
   CChampTable* pclTable = pclGetTable();
   if (!pclTable) return 1;
   if (ox::bEstThreadInterface() || pclTable->bAccepteSaisieContexte()) return HTTRANSPARENT;
   // Over the title that holds the open title control, the control takes the mouse.
   if (pclTable->bSaisieEnteteAffichee()) {
-    POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-    pclTable->EcranVersClient(point);
+    POINT point{};
     int32_t nColonne = -1;
-    if (nZoneEnPoint(*pclTable, point.x, point.y, nColonne) == ox::kTableZoneTitle &&
+    if (nZoneEnPointEcran(*pclTable, lParam, point, nColonne) == ox::kTableZoneTitle &&
         nColonne == pclTable->m_saisieEntete.nColonne)
       return HTTRANSPARENT;
   }
@@ -381,11 +387,9 @@ LRESULT CControleurTable::nSurBoutonGaucheEnfonceNonClient(WPARAM wParam, LPARAM
   CChampTable* pclTable = pclGetTable();
   if (!pclTable) return 1;
   const ox::KeepAlive alive(*pclTable);
-  ox::MouseEvent evenement = ox::EvenementSourisNonClient(WM_NCLBUTTONDOWN, wParam, lParam);
-  POINT point{evenement.x, evenement.y};
-  pclTable->EcranVersClient(point);
+  POINT point{};
   int32_t nColonne = -1;
-  const int32_t nZone = nZoneEnPoint(*pclTable, point.x, point.y, nColonne);
+  const int32_t nZone = nZoneEnPointEcran(*pclTable, lParam, point, nColonne);
   if (pclTable->bBoutonGaucheEnfonceEntete(nZone, nColonne, point.x, point.y)) return 0;
   if (!alive.Continue()) return 0;
   OnNcLButtonDown(wParam, lParam);
@@ -407,12 +411,11 @@ LRESULT CControleurTable::nSurBoutonGaucheRelacheNonClient(WPARAM wParam, LPARAM
 LRESULT CControleurTable::nSurDeplacementSourisNonClient(WPARAM wParam, LPARAM lParam) {
   CChampTable* pclTable = pclGetTable();
   if (!pclTable) return 1;
-  POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-  pclTable->EcranVersClient(point);
+  POINT point{};
+  int32_t nColonne = -1;
+  const int32_t nZone = nZoneEnPointEcran(*pclTable, lParam, point, nColonne);
   if (pclTable->bSourisDeplaceeTitrePresse(point.x, point.y)) return 0;
   const ox::KeepAlive alive(*pclTable);
-  int32_t nColonne = -1;
-  const int32_t nZone = nZoneEnPoint(*pclTable, point.x, point.y, nColonne);
   pclTable->SourisDeplaceeEntete(nZone, nColonne, static_cast<uint32_t>(wParam), GET_X_LPARAM(lParam),
                                  GET_Y_LPARAM(lParam));
   if (!alive.Continue()) return 0;
@@ -422,10 +425,9 @@ LRESULT CControleurTable::nSurDeplacementSourisNonClient(WPARAM wParam, LPARAM l
 LRESULT CControleurTable::nSurDoubleClicGaucheNonClient(WPARAM wParam, LPARAM lParam) {
   CChampTable* pclTable = pclGetTable();
   if (!pclTable) return 1;
-  POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-  pclTable->EcranVersClient(point);
+  POINT point{};
   int32_t nColonne = -1;
-  const int32_t nZone = nZoneEnPoint(*pclTable, point.x, point.y, nColonne);
+  const int32_t nZone = nZoneEnPointEcran(*pclTable, lParam, point, nColonne);
   if (pclTable->bDoubleClicEntete(nZone, nColonne, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))) return 0;
   return OnNcLButtonDblClk(wParam, lParam);
 }
@@ -433,10 +435,9 @@ LRESULT CControleurTable::nSurDoubleClicGaucheNonClient(WPARAM wParam, LPARAM lP
 LRESULT CControleurTable::nSurBoutonDroitRelacheNonClient(WPARAM /*wParam*/, LPARAM lParam) {
   CChampTable* pclTable = pclGetTable();
   if (!pclTable) return 1;
-  POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-  pclTable->EcranVersClient(point);
+  POINT point{};
   int32_t nColonne = -1;
-  const int32_t nZone = nZoneEnPoint(*pclTable, point.x, point.y, nColonne);
+  const int32_t nZone = nZoneEnPointEcran(*pclTable, lParam, point, nColonne);
   pclTable->BoutonDroitRelacheEntete(nZone, nColonne, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
   return 0;
 }

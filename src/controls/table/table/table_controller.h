@@ -78,6 +78,10 @@ class CControleurTable : public CControleurListe, public CCibleMinuterie {
   LRESULT nSurCommandeParPosition(WPARAM wParam, LPARAM lParam);
   // The resizing of a combo box's drop-down table by its grip.
   void RedimensionneListeDeroulante(int32_t x, int32_t y);
+  // What the table's press asks of its controller: panning from a point (the capture and the inertial scrolling),
+  // and the list's own press on a row.
+  void CommencePanoramique(int32_t x, int32_t y);
+  void ClicLigneListe(ox::MouseEvent& evenement);
 
   // ---- Table controller: the table's private messages (their constants in `ox::`).
   LRESULT OnTriTitre(WPARAM wParam, LPARAM lParam);              // sort on column wParam - 1, direction lParam
@@ -96,6 +100,9 @@ class CControleurTable : public CControleurListe, public CCibleMinuterie {
   bool bDefileParGlisser() const;
   // The zone under a point in client coordinates, with its column.
   static int32_t nZoneEnPoint(CChampTable& table, int32_t x, int32_t y, int32_t& nColonne);
+  // The zone and column under a point of the screen (a non-client message's lParam); the point in client
+  // coordinates.
+  static int32_t nZoneEnPointEcran(CChampTable& table, LPARAM lParam, POINT& point, int32_t& nColonne);
 
   CMinuterie* m_pclMinuterieDisposition = nullptr;  // owned: the deferred row layout
   int32_t m_nResteZoom = 0;                         // Ctrl+wheel delta not yet made into a zoom step

@@ -71,77 +71,19 @@ ox::Handled CControleurTable::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
     return ox::Handled::Yes;
   }
   if (pclTable->bEstDeroulanteOuPopup()) return CControleurListe::OnBoutonGaucheEnfonce(evenement);
-  // A press on a column's border in the rows starts the column's resizing, and one on a row's lower border the
-  // row's, before anything that the row under it offers.
-  if (pclTable->m_nEtatSouris == ox::kTableMouseOverColumnBorder && pclTable->m_nColonneSouris1 >= 0 &&
-      pclTable->m_nColonneSouris1 < pclTable->nGetNbColonnes()) {
-    pclTable->DebutRedimensionnementColonne(pclTable->m_nColonneSouris1, evenement.x, evenement.y);
-    return ox::Handled::Yes;
-  }
-  if (pclTable->m_nEtatSouris == ox::kTableMouseOverRowBorder && pclTable->bLignesRedimensionnables()) {
-    const int64_t nBord = nLigneABordure(*pclTable, evenement.x, evenement.y);
-    if (nBord >= 0) {
-      pclTable->DebutRedimensionnementLigne(nBord, evenement.x, evenement.y);
-      return ox::Handled::Yes;
-    }
-  }
-  // A press on a row's expand button opens or closes its detail, and is no row press.
-  if (int64_t nDetail = -1; pclTable->bSurBoutonDetail(evenement.x, evenement.y, &nDetail)) {
-    pclTable->BasculeDetailLigne(nDetail);
-    return ox::Handled::Yes;
-  }
-  // A press on a break zone is the zone's: its header's collapse box toggles the group, elsewhere it makes its row
-  // current.
-  if (pclTable->bRupturesActives() && pclTable->bTraiteSourisZone(WM_LBUTTONDOWN, POINT{evenement.x, evenement.y}))
-    return ox::Handled::Yes;
-  // A press on a tree table's expand mark toggles its branch, and is no row press.
-  if (pclTable->bBoutonEnfonceArbre(evenement) || !alive.Continue()) return ox::Handled::Yes;
-  // The cells that take their presses themselves, in this order: a progress planning's, a check box's box (a
-  // toggle, and no row press), an image's and a kind-85 column's.
-  if (const int64_t nLigneCase = pclTable->nGetLigneEnPoint(evenement.x, evenement.y); nLigneCase >= 0) {
-    const int32_t nColonneCase = pclTable->nGetColonneCelluleEnPoint(evenement.x, evenement.y);
-    const bool bColonnes = nColonneCase >= 0 && !pclTable->m_bTransposee;
-    if (bColonnes && (pclTable->bClicColonnePlanning(nLigneCase, nColonneCase, evenement) || !alive.Continue()))
-      return ox::Handled::Yes;
-    // A table that selects cells takes the press on a cell, unless it lies on a selected cell that may be dragged.
-    bool bCelluleSelectionnee = false;
-    if (pclTable->nAppuiSelectionCellules(nLigneCase, nColonneCase, evenement, bCelluleSelectionnee) ==
-            ox::Handled::Yes ||
-        !alive.Continue())
-      return ox::Handled::Yes;
-    if (nColonneCase >= 0 && pclTable->bClicZoneControleCellule(nLigneCase, nColonneCase, evenement))
-      return ox::Handled::Yes;
-    if (!alive.Continue()) return ox::Handled::Yes;
-    if (bColonnes && (pclTable->bClicColonneImage(nLigneCase, nColonneCase, evenement) || !alive.Continue()))
-      return ox::Handled::Yes;
-    if (bColonnes && (pclTable->bClicColonne85(nLigneCase, nColonneCase, evenement) || !alive.Continue()))
-      return ox::Handled::Yes;
-  }
-  // TODO(table): the drop-down's grip and the panning with Ctrl come with the list's drop-down and the panning;
-  // the list's row press meanwhile, and the press on a cell that edits it in place.
-  const bool bEdition = pclTable->m_bModeEdition != 0 && !pclTable->m_bTransposee;
-  int64_t nLigne = bEdition ? pclTable->nGetLigneEnPoint(evenement.x, evenement.y) : -1;
-  int32_t nColonne = nLigne >= 0 ? pclTable->nGetColonneCelluleEnPoint(evenement.x, evenement.y) : -1;
-  // While a cell is edited, a press below the rows moves the editing onto the input row, when it is laid out.
-  const int64_t nLignes = pclTable->nGetNbLignes();
-  if (bEdition && nLigne < 0 && pclTable->m_bEnSaisie && evenement.x > 0 && pclTable->bEstLigneSaisie(nLignes) &&
-      nLignes < pclTable->m_nPremiereLigneVisible + pclTable->m_nNbLignesAffichees) {
-    nLigne = nLignes;
-    nColonne = pclTable->nGetColonneEnX(evenement.x, evenement.y, nLigne);
-  }
-  // A press on a control in a container column's cell goes on to that control once its row is current.
-  if (bEdition && pclTable->m_bEnSaisie && nLigne >= 0) {
-    pclTable->bClicCellule(nLigne, nColonne, evenement);
-    if (alive.Continue() && alive.HasNativeWindow()) pclTable->bClicEnfantConteneur(evenement);
-    return ox::Handled::Yes;
-  }
-  const ox::Handled nSuite = CControleurListe::OnBoutonGaucheEnfonce(evenement);
-  if (!alive.Continue() || !alive.HasNativeWindow()) return nSuite;
-  if (!bEdition || nLigne < 0) return pclTable->bClicEnfantConteneur(evenement) ? ox::Handled::Yes : nSuite;
-  pclTable->bClicCellule(nLigne, nColonne, evenement);
-  if (alive.Continue() && alive.HasNativeWindow()) pclTable->bClicEnfantConteneur(evenement);
+  // Every other press is the table's.
+  pclTable->OnBoutonGaucheEnfonce(evenement);
   return ox::Handled::Yes;
 }
+
+void CControleurTable::CommencePanoramique(int32_t x, int32_t y) {
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable || !pclTable->hGetHwnd()) return;
+  SetCapture(pclTable->hGetHwnd());
+  m_clInertie.Commence(x, y);
+}
+
+void CControleurTable::ClicLigneListe(ox::MouseEvent& evenement) { CControleurListe::OnBoutonGaucheEnfonce(evenement); }
 
 ox::Handled CControleurTable::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {
   CChampTable* pclTable = pclGetTable();

@@ -18,8 +18,6 @@
 namespace {
 // A row dragged by its border keeps at least this height, in pixels.
 constexpr int32_t kHauteurLigneMinimale = 3;
-// A pointer operation that the release simply ends.
-constexpr int32_t kEtatOperationPointeur = 18;
 // The blocked member that takes the rows' resizing from the user, as a mask of the members 0 to 31.
 constexpr uint32_t kMembreRedimensionnementLignes = 0x8000;
 // Two states that a pointer move over the rows leaves as they are besides the selection zone's: a drag-scroll, and
@@ -41,7 +39,9 @@ bool CChampTable::bBoutonGaucheEnfonceEntete(int32_t nZone, int32_t nColonne, in
   if (m_nEtatSouris == ox::kTableMouseOverColumnBorder && m_nColonneSouris1 >= 0 && m_nColonneSouris1 < m_nNbColonnes &&
       hGetHwnd()) {
     FermeSaisieEntete();
-    DebutRedimensionnementColonne(m_nColonneSouris1, x, y);
+    POINT cadre{};
+    GetDecalageCadre(cadre);
+    DebutRedimensionnementColonne(m_nColonneSouris1, x + cadre.x, y + cadre.y);
     return true;
   }
   // The header's menu button stays pressed until the release, which opens its menu.
@@ -107,7 +107,7 @@ void CChampTable::DebutRedimensionnementColonne(int32_t nPosition, int32_t x, in
   if (c < 0) return;
   SetCurseur(ox::kTableMouseDraggingColumnBorder);  // takes the capture
   m_nColonneSouris1 = nPosition;
-  // The width follows the pointer from where it took the border.
+  // The width follows the pointer from where it took the border (the point in the frame's coordinates).
   m_nDebutRedimensionColonne = (m_bTransposee ? y : x) - m_tabColonnes[c]->nGetValeurZoom();
 }
 
@@ -116,7 +116,10 @@ void CChampTable::RedimensionneColonneGlisse(int32_t x, int32_t y) {
     SetCurseur(ox::kTableMouseNone);
     return;
   }
-  const int32_t nLargeur = (m_bTransposee ? y : x) - m_nDebutRedimensionColonne;
+  // The pointer comes in client coordinates; the press was kept in the frame's.
+  POINT cadre{};
+  GetDecalageCadre(cadre);
+  const int32_t nLargeur = (m_bTransposee ? y + cadre.y : x + cadre.x) - m_nDebutRedimensionColonne;
   if (hGetHwnd())
     SendMessageW(hGetHwnd(), ox::kMessageTableColumnWidth, static_cast<WPARAM>(std::max(nLargeur, 0)),
                  static_cast<LPARAM>(m_nColonneSouris1));
@@ -177,35 +180,7 @@ void CChampTable::SourisDeplaceeClient(const ox::MouseEvent& evenement) {
     SetCurseur(ox::kTableMouseNone);
 }
 
-// ---- The release
-
-void CChampTable::OnBoutonGaucheRelache(ox::MouseEvent& evenement, bool& bTraite) {
-  // The end of a column's or a row's border drag.
-  if (m_nEtatSouris == ox::kTableMouseDraggingColumnBorder || m_nEtatSouris == ox::kTableMouseDraggingRowBorder) {
-    SetCurseur(ox::kTableMouseNone);
-    bTraite = true;
-    return;
-  }
-  // The end of a cell drag, or of a pointer operation that the release simply ends: the release goes on.
-  if (m_nEtatSouris == ox::kTableMouseSelectingCells || m_nEtatSouris == kEtatOperationPointeur) {
-    SetCurseur(ox::kTableMouseNone);
-    return;
-  }
-  // A drag of a title that landed elsewhere moves its column.
-  if (m_pclDeplaceurColonne && m_pclDeplaceurColonne->bDeplacementEffectif()) {
-    const int32_t nDepot = m_pclDeplaceurColonne->nGetPositionDepotCourante();
-    SetCurseur(ox::kTableMouseNone);
-    // The parted columns close up: the column itself goes to the drop position.
-    bTermineDeplacementColonne(false);
-    m_pclDeplaceurColonne->Termine(nDepot);
-    bTraite = true;
-    return;
-  }
-  // TODO(table): the ends of the column and row border drags, the toggles and the clicks on cells come with the
-  // table's mouse buttons; the header's release meanwhile.
-  const int32_t nColonne = nGetColonneEnX(evenement.x, evenement.y, -1);
-  if (bRelacheEntete(nColonne, evenement)) bTraite = true;
-}
+// ---- The release on the header
 
 bool CChampTable::bRelacheEntete(int32_t nColonne, ox::MouseEvent& evenement) {
   switch (m_nEtatSouris) {
@@ -311,6 +286,9 @@ void CChampTable::DebutRedimensionnementLigne(int64_t nLigne, int32_t x, int32_t
   if (nLigne < 0 || nLigne >= nGetNbLignes()) return;
   m_nLigneSouris = nLigne;
   m_nHauteurLignePressee = nGetHauteurLigne(nLigne, 1);
+  // An expanded detail below the row follows its height.
+  m_nHauteurDetailPressee =
+      bDetailLigneActif() && bLignePeutAvoirDetail(nLigne) ? nGetHauteurDetailDeployee(nLigne) : 0;
   m_nPressionLigne = m_bTransposee ? x : y;
   SetCurseur(ox::kTableMouseDraggingRowBorder);  // takes the capture
 }
@@ -323,7 +301,8 @@ void CChampTable::RedimensionneLigneGlissee(int32_t x, int32_t y) {
   const int32_t nHauteur =
       std::max(m_nHauteurLignePressee + (m_bTransposee ? x : y) - m_nPressionLigne, kHauteurLigneMinimale);
   if (m_nLigneSouris < 0 || nHauteur == nGetHauteurLigne(m_nLigneSouris, 1)) return;
-  SetHauteurLigne(m_nLigneSouris, nSuitDetailHauteurLigne(m_nLigneSouris, nHauteur), ox::kTableRowHeightRedraw);
+  SetHauteurLigne(m_nLigneSouris, nSuitDetailHauteurLigne(m_nLigneSouris, nHauteur),
+                  ox::kTableRowHeightRedraw | ox::kTableRowHeightBase);
 }
 
 void CChampTable::AnnuleRedimensionnementLigne() {

@@ -153,10 +153,14 @@ void CChampTable::DefinitHauteurLigne(int64_t nLigne, int32_t nHauteur, uint32_t
 }
 
 void CChampTable::SetHauteurLigne(int64_t nLigne, int32_t nHauteur, uint32_t nOptions) {
+  // The row's element places the container columns' controls again, unless asked not to.
   DefinitHauteurLigne(nLigne, nHauteur, nOptions);
   InvalideHauteurTotale();
-  // TODO(table): unless asked not to, the columns with cell controls place them again (a transposed table also
-  // gives them the new height as their width).
+  // Across a transposed table's rows, the height is the width of the columns' controls.
+  if ((nOptions & ox::kTableRowHeightKeepControls) || !m_bTransposee || m_pclComboProprietaire) return;
+  for (int32_t c = 0; c < m_nNbColonnes; ++c)
+    if (CColonne* pclConteneur = pclGetColonne(c)->pclGetColonneConteneur())
+      pclConteneur->ChangeLargeur(nHauteur, false);
 }
 
 // ---- Automatic heights

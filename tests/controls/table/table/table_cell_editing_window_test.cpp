@@ -239,6 +239,26 @@ TEST_F(TableEditedInPlace, AClickEditsTheCellTypingAndTabStoreTheTextAndRaiseThe
   EXPECT_EQ(CellText(2, 1), L"Rome");
 }
 
+// A press on a greyed cell of another row moves to its row without editing the cell; on that row, now selected, it
+// takes nothing; the row's other cell is edited as usual.
+TEST_F(TableEditedInPlace, AGreyedCellMovesToItsRowButIsNotEdited) {
+  IInterfaceChampTable* t = OpenEditable();
+  ASSERT_NE(t, nullptr);
+  t->nAjouteLigneTexte(L"A1\tParis", 1);
+  t->nAjouteLigneTexte(L"B2\tRome", 1);
+  SetCell(1, 1, Property::kState, 4);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  Click(CellPoint(1, kCodeWidth + 20));
+  EXPECT_EQ(SendMessageW(hwnd, CB_GETCURSEL, 0, 0), 1) << "the row of the greyed cell is current";
+  EXPECT_FALSE(EditorOver(1, kCodeWidth + 20)) << "the greyed town is not edited";
+  host::ClearRaisedEvents();
+  Click(CellPoint(1, kCodeWidth + 20));
+  EXPECT_FALSE(EditorOver(1, kCodeWidth + 20));
+  EXPECT_EQ(Events(), std::vector<std::wstring>{}) << "the press on the selected row took nothing";
+  Click(CellPoint(1, 20));
+  EXPECT_TRUE(EditorOver(1, 20)) << "the row's code is edited";
+}
+
 // An option of the table's own in the menu over its in-place editor reaches the table: "copy all" chosen while
 // the town's edit has the focus puts the table's rows on the clipboard; an option of the edit's stays the edit's.
 TEST_F(TableEditedInPlace, ATableCommandChosenInTheEditorsMenuRunsOnTheTable) {

@@ -44,6 +44,21 @@ class RowBorderDrag : public ColumnsOnAWindowBase {
     return point;
   }
   void Step() { ox::test::PumpFor(std::chrono::milliseconds(60)); }
+  // Ctrl held, a press at `from` dragged up by that many rows, held still, then released.
+  void CtrlDragUp(POINT from, int rows) {
+    mouse.MoveTo(from);
+    Step();
+    ox::test::InputBatch().KeyDown(VK_CONTROL).Press().Send();
+    Step();
+    for (int dy = 1; dy <= rows; ++dy) {
+      mouse.MoveTo(POINT{from.x, from.y - dy * RowPitch()});
+      Step();
+    }
+    // Held still before the release: the rows do not run on.
+    ox::test::PumpFor(std::chrono::milliseconds(300));
+    ox::test::InputBatch().Release().KeyUp(VK_CONTROL).Send();
+    ox::test::PumpFor(std::chrono::milliseconds(500));
+  }
 
   ox::test::Mouse mouse;
   ox::test::Keyboard keyboard;
@@ -73,6 +88,12 @@ TEST_F(WarmUp, AFirstRowBorderDragged) {
   // And the cursor of a column's border, over the rows.
   mouse.MoveTo(OnScreen(ColumnRect(0).right - 1, 2 * RowPitch() + RowPitch() / 2));
   Step();
+  ox::test::Capture::Window(hwnd);
+  // And the first vertical scroll bar, panned with Ctrl.
+  for (int i = 0; i < 30; ++i) face->nAjouteLigneTexte(L"B\tLille", 0);
+  Step();
+  CtrlDragUp(OnScreen(ox::test::Screen::Scaled(40), 6 * RowPitch() + RowPitch() / 2), 4);
+  CtrlDragUp(OnScreen(ox::test::Screen::Scaled(40), 6 * RowPitch() + RowPitch() / 2), 4);
   ox::test::Capture::Window(hwnd);
 }
 
@@ -136,6 +157,36 @@ TEST_F(RowBorderDrag, AColumnsBorderDraggedInTheRowsSizesTheColumn) {
   const RECT after = ColumnRect(0);
   EXPECT_EQ(after.right - after.left, before + 30);
   EXPECT_EQ(Height(0), Height(1)) << "no row was resized";
+}
+
+// Ctrl and a press pan a table that scrolls and selects one row at a time: the rows follow the pointer and the press
+// selects nothing; the release ends the panning, and a plain click selects again.
+TEST_F(RowBorderDrag, CtrlAndAPressPanTheRowsWithoutSelectingAny) {
+  ASSERT_NE(OpenTable(), nullptr);
+  for (int i = 0; i < 30; ++i) face->nAjouteLigneTexte(L"B\tLille", 0);
+  SetForegroundWindow(window->Hwnd());
+  const int x = ox::test::Screen::Scaled(40);
+  mouse.Click(OnScreen(x, RowPitch() / 2));
+  Step();
+  ASSERT_EQ(SendMessageW(hwnd, CB_GETCURSEL, 0, 0), 0);
+  const auto top = [&] {
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_POS;
+    GetScrollInfo(hwnd, SB_VERT, &info);
+    return info.nPos;
+  };
+  ASSERT_EQ(top(), 0);
+  const POINT from = OnScreen(x, 6 * RowPitch() + RowPitch() / 2);
+  ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+  CtrlDragUp(from, 4);
+  EXPECT_GT(top(), 0) << "the rows moved up with the pointer";
+  EXPECT_EQ(SendMessageW(hwnd, CB_GETCURSEL, 0, 0), 0) << "the press selected no row";
+  // The panning ended with the release: a plain click selects the row under it again.
+  ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+  mouse.Click(OnScreen(x, 2 * RowPitch() + RowPitch() / 2));
+  Step();
+  EXPECT_GT(SendMessageW(hwnd, CB_GETCURSEL, 0, 0), 0);
 }
 
 }  // namespace

@@ -187,8 +187,15 @@ TEST_F(TablePeriphery, TheExpandButtonRaisesItsEventThenTheRowGrowsByItsDetailWi
   host::SetEventCode(tableId, static_cast<int32_t>(Event::kRowExpanding),
                      [&] { childrenDuringEvent = static_cast<int>(VisibleChildren(hwnd).size()); });
   host::ClearRaisedEvents();
-  mouse.Click(ButtonOf(1));
+  const LRESULT selected = SendMessageW(hwnd, CB_GETCURSEL, 0, 0);
+  // The button toggles at the release, and its press selects no row.
+  mouse.Press(ButtonOf(1));
+  ox::test::PumpFor(milliseconds(100));
+  EXPECT_TRUE(VisibleChildren(hwnd).empty()) << "nothing opens at the press";
+  EXPECT_TRUE(TableEvents().empty());
+  mouse.Release(ButtonOf(1));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return VisibleChildren(hwnd).size() == 1; })) << "the detail window shows";
+  EXPECT_EQ(SendMessageW(hwnd, CB_GETCURSEL, 0, 0), selected);
   EXPECT_EQ(childrenDuringEvent, 0) << "the event runs before the row grows";
   const RECT detail = InParent(VisibleChildren(hwnd).front());
   EXPECT_EQ(detail.top, 2 * RowPitch()) << "below the row's own cells and its grid line";
