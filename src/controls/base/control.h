@@ -1273,7 +1273,7 @@ class CChamp : public CObjet, public CFenetreWin {
   void SetOpacite(int32_t nPourcentage);
   int32_t nGetModeVoile();
   bool bPeintureTamponnee();
-  bool bFondParDefaut();
+  virtual bool bFondParDefaut();
   virtual bool bFondTransparent();
   // Whether the parent's image is painted under the control before its own background.
   virtual bool bFondParentRequis();

@@ -141,16 +141,6 @@ CChamp* CChampZoneRepetee::pclGetChampEnSaisie() {
   return m_pclChampEnSaisie && m_pclChampEnSaisie->bAFenetreSysteme() ? m_pclChampEnSaisie : nullptr;
 }
 
-void CChampZoneRepetee::GetCouleurFondLigne(int64_t nLigne, uint32_t& nCouleur) {
-  CStyleTexte* pclStyle = nLigne >= 0 ? pclGetStyleLigne(nLigne) : nullptr;
-  if (!pclStyle || bCouleurParDefaut(pclStyle->nGetCouleurFond())) return;
-  nCouleur = pclStyle->nGetCouleurFond();
-  // A greyed looper paints the rows of the window's background in the colour of greyed faces.
-  const int32_t nEtat = EtatAffichage().nEtat;
-  if ((nEtat == ox::kStateGreyed || nEtat == ox::kStateNoInputGreyed) && nCouleur == ox::kCouleurFondFenetre)
-    nCouleur = ox::kCouleur3DFace;
-}
-
 // ---- Properties
 
 const ox::PropertyTable& CChampZoneRepetee::ProprietesClasse() {
@@ -159,6 +149,9 @@ const ox::PropertyTable& CChampZoneRepetee::ProprietesClasse() {
       {
           // The height of a line of repetitions; the width of a repetition is the row width (141). In the
           // transposed layout the two exchange their fields.
+          // The looper's own tip, which shows where no row gives one.
+          {Property::Tooltip, [](CChampZoneRepetee& z, CValeur& resultat) { resultat.SetChaine(z.pszGetBulle()); },
+           [](CChampZoneRepetee& z, CValeur& valeur) { z.SetBulleZone(valeur); }},
           {Property::RowHeight,
            [](CChampZoneRepetee& z, CValeur& resultat) {
              z.SetLongueurDansValeur(resultat, z.m_bTransposee ? z.m_nLargeurColonne : z.m_nHauteurLigne);
@@ -487,7 +480,7 @@ bool CChampZoneRepetee::bLigneDessineeMarquee() {
 }
 
 int32_t CChampZoneRepetee::nGetMotLigne(int64_t nLigne) {
-  const CAttributsLigne* pclAttributs = nLigne >= 0 && nLigne < nGetNbLignes() ? pclGetAttributsLigne(nLigne) : nullptr;
+  const CAttributsLigne* pclAttributs = pclAttributsExistants(nLigne);
   return pclAttributs ? pclAttributs->nMotLigne : 0;
 }
 

@@ -203,8 +203,48 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   void SetLignePeinte(int64_t nLigne) { m_nLignePeinte = nLigne; }
   // Back to the default colour once the rows are painted: the live row shows the looper's background.
   void InitCouleurLigne() { m_clCouleurLigne = ox::kCouleurDefaut; }
-  // The background of a row: its own colour, else the row style's.
+
+  // ---- Painting support and the rows' colours (looper_painting.cpp)
+  // The control's painting; then, unless it is painted as a table's cell, what follows in the context leaves the
+  // live row and the pull window alone.
+  void Peint(CContexteDessin& contexte, bool bPrepare, HRGN hRegion) override;
+  // Takes out of the clip the pull window while it shows and, while a row is typed into (unless
+  // `bAvecLigneCourante`), that row but its row line; the context is saved first when `nEtatSauve` is still 0.
+  // Rectangles in the client area, moved by `decalage`.
+  void ExclutZonesClip(HDC hdc, bool bAvecLigneCourante, int32_t& nEtatSauve, POINT decalage);
+  // The row styles, odd and even, both have a background colour of their own: the rows cover what lies under them.
+  bool bFondsLignesPropres();
+  // When they do, every visible row is taken out of the clip (the context saved first): the saved state, else 0.
+  int32_t nExclutLignesDuFond(HDC hdc, POINT decalage);
+  bool bPeintCouleurFond(CContexteDessin& contexte, const RECT& rect) override;
+  // The template controls shown that reach what the target shows of a row at `rect`, drawn at their places into
+  // the row's image (shared mode only: with windows per row each row's own controls show).
+  void DessineChampsModeles(CContexteDessin& image, CContexteDessin& cible, const RECT& rect);
+  // A break zone's controls: every control of the container shown whose place is visible, drawn at it, with the
+  // colour of the row being drawn put aside meanwhile (they show their own backgrounds).
+  void PeintZone(CZoneRupture& zone, CContexteDessin& contexte, int32_t dx, int32_t dy) override;
+  void DessineChampsConteneur(CContexteDessin& contexte, CConteneurChamps& conteneur, POINT decalage);
+  // A row's attribute record when it has one, never made by the asking; null past the rows.
+  const CAttributsLigne* pclAttributsExistants(int64_t nLigne);
+  // The style of a row: its record's when it has one, else the odd or even row style. With `bSelection`, the
+  // selected style: the record's when the row is no special row and has one, else the looper's selected-row style.
+  CStyleTexte* pclGetStyleLigneRepetee(int64_t nLigne, bool bSelection);
+  // The background of a row: its style's colour, else the stripes'; a greyed looper's window background becomes the
+  // greyed faces' colour; still none, the control's own colour when its background is not the default, then the
+  // selected style's for a selected row. Written only when a colour is found.
   void GetCouleurFondLigne(int64_t nLigne, uint32_t& nCouleur);
+  // The same, falling back on the even and then the odd rows' colour; the default colour when none has one.
+  void GetCouleurFondLigneOuDefaut(int64_t nLigne, uint32_t& nCouleur);
+  // A row's colour given by the program: the table's cells keep it, and the row's record, which paints it.
+  void SetCouleurFondLigne(int64_t nLigne, uint32_t nCouleur) override;
+  // The text colour of a row's style, 0 without a style; for a control, the not-set colour in place of the button
+  // text shade and for a row that is none.
+  void GetCouleurTexteLigne(int64_t nLigne, uint32_t& nCouleur);
+  void GetCouleurPourChamp(int64_t nLigne, uint32_t& nCouleur);
+  // The control's own background colour (its frame's), and whether its background is the default one: rows
+  // without colours of their own, or no picture and no colour of its own.
+  uint32_t nGetCouleurFondZone();
+  bool bFondParDefaut() override;
 
   // ---- Template controls (looper.cpp)
   void AjouteChamp(CChamp* pclChamp, int32_t nPlace);
@@ -297,6 +337,9 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // the mouse, else that control's own tip, else the looper's; the message then goes to the window's tooltip.
   void RelaieBulle(UINT nMessage, WPARAM wParam, LPARAM lParam);
   bool bAttributBulle();
+  // The looper's own tip (property 4), in the looper's code page. A row's tip that shows stays until the mouse
+  // leaves it: the tip's text is asked for as it is shown (`pszGetBulleAffichee`).
+  void SetBulleZone(CValeur& valeur);
   void MontreBulleZone(const wchar_t* pszTexte);
   // The automatic menu: the copy of the selected rows (its texts say repetitions when several share a line) and of
   // every row; the list's memorising and sorting are not the looper's.

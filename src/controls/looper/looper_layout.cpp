@@ -57,7 +57,7 @@ void CChampZoneRepetee::MemoriseTailleRepetitionDefaut(int32_t nLargeur, int32_t
 }
 
 int32_t CChampZoneRepetee::nGetTailleRepetition(int64_t nLigne) {
-  const CAttributsLigne* pclAttributs = nLigne >= 0 ? pclGetAttributsLigne(nLigne) : nullptr;
+  const CAttributsLigne* pclAttributs = pclAttributsExistants(nLigne);
   if (pclAttributs && pclAttributs->nTailleRepetition > 0) return nDpiDepuis96(pclAttributs->nTailleRepetition);
   return nGetTailleRepetitionDefaut();
 }
@@ -149,7 +149,7 @@ int32_t CChampZoneRepetee::nHauteurLigneSimple(int64_t nLigne) {
   // With several repetitions on a line, only the line's first row takes room along the rows.
   if (nLigne >= 0 && bPlusieursParLigne() && !bPlusieursParLigneAvecRuptures() && nLigne % m_nRepetitionsParLigne != 0)
     return 0;
-  const CAttributsLigne* pclAttributs = nLigne >= 0 ? pclGetAttributsLigne(nLigne) : nullptr;
+  const CAttributsLigne* pclAttributs = pclAttributsExistants(nLigne);
   if (pclAttributs && pclAttributs->nHauteurRepetition > 0) return nDpiDepuis96(pclAttributs->nHauteurRepetition);
   return nGetHauteurLigneDefaut();
 }
@@ -157,7 +157,7 @@ int32_t CChampZoneRepetee::nHauteurLigneSimple(int64_t nLigne) {
 int32_t CChampZoneRepetee::nHauteurTable(int64_t nLigne) {
   // A row of a collapsed group shows its group's zones only.
   if (nLigne >= 0 && ((nGetDrapeauxLigne(nLigne) & ox::kRowHiddenInGroup) || bLigneDeGroupeReplie(nLigne))) return 0;
-  const CAttributsLigne* pclAttributs = nLigne >= 0 ? pclGetAttributsLigne(nLigne) : nullptr;
+  const CAttributsLigne* pclAttributs = pclAttributsExistants(nLigne);
   const int32_t h = pclAttributs && pclAttributs->nHauteurRepetition > 0
                         ? nDpiDepuis96(pclAttributs->nHauteurRepetition)
                         : nGetHauteurLigneDefaut();

@@ -114,6 +114,10 @@ void CPeintreZoneRepetee::DessineContenu(CContexteDessin& contexte) {
     for (auto& ligne : lignes) OffsetRect(&ligne.second, bEnTravers ? nTirer : 0, bEnTravers ? 0 : nTirer);
     for (auto& cellule : cellules) OffsetRect(&cellule.second, bEnTravers ? nTirer : 0, bEnTravers ? 0 : nTirer);
   }
+  // Once the pull zone is drawn, the pull window and the row typed into keep what they show (the live row's
+  // controls stand there).
+  int32_t nEtatZones = -1;
+  pclZone->ExclutZonesClip(contexte.hDC, false, nEtatZones, POINT{contexte.nOrigineX, contexte.nOrigineY});
   m_bPreparationEnCours = 1;
   const EtatFocus focus;
   m_bPreparationEnCours = 0;
@@ -393,9 +397,11 @@ void CPeintreZoneRepetee::RemplitFond(CContexteDessin& contexte, const RECT& rec
     return;
   }
   // Without a colour, what lies under the control shows there.
+  // (The looper's own fill would leave the rows out, which the pass paints here.)
   if (CChampZoneRepetee* pclZone = pclGetZoneRepetee()) {
     const int32_t nEtat = contexte.nRestreintRect(rect, 0);
-    pclZone->bPeintFond(contexte);
+    const ox::ControlGeometry& g = pclZone->Geometrie();
+    pclZone->CChampTable::bPeintCouleurFond(contexte, RECT{0, 0, g.nLargeurClient, g.nHauteurClient});
     contexte.RestaureDC(nEtat, 0);
   }
 }
@@ -506,14 +512,7 @@ void CPeintreZoneRepetee::DessineRepetition(CContexteDessin& contexte, int64_t n
     m_nLigneChargee = nLigne;
     AncreModeles(nLigne);
     m_bModelesCharges = 1;
-    CConteneurChamps& modeles = pclZone->ConteneurModeles();
-    for (int32_t i = 0; i < modeles.nGetNbPlans(); ++i) {
-      CChamp* pclChamp = modeles.pclGetChampPlan(i);
-      if (!pclChamp || !pclChamp->EtatAffichage().bVisible) continue;
-      if (!bModeleVisible(contexte, rect, *pclChamp)) continue;
-      const ox::ControlGeometry& g = pclChamp->Geometrie();
-      pclChamp->PeintDans(ligne, g.nX, g.nY, 0, kOptionsRepetition);
-    }
+    pclZone->DessineChampsModeles(ligne, contexte, rect);
   }
   DessineSeparateurs(ligne, bTransposee() ? h : w, bTransposee() ? w : h);
   RestoreDC(image.hDC, nEtatImage);
@@ -562,6 +561,12 @@ void CPeintreZoneRepetee::DessineFocus(CContexteDessin& contexte) {
   CChampZoneRepetee* pclZone = pclGetZoneRepetee();
   // A looper in state 5, or one editing in place, shows no focus rectangle.
   if (!pclZone || !contexte.hDC || pclZone->m_bEnSaisie || pclZone->nGetEtatTable() == ox::kTableStateExtra) return;
+  // A skinned selection frame shows the selected rows itself: the focus shows only without a selection, and not
+  // in the table's first state.
+  CElementStyleTable* pclStyleTable = pclZone->pclGetStyleTable();
+  if (pclStyleTable && ox::cadreSelection(*pclStyleTable).nGenre == ox::kFrameImage &&
+      (pclZone->nGetLigneSelectionnee(0) != -1 || pclZone->nGetEtatTable() == 0))
+    return;
   const int64_t nLigne = pclZone->m_nLigneCurseur;
   if (nLigne < 0) {
     pclZone->CChamp::DessineRectFocus(contexte, 0);

@@ -90,6 +90,15 @@ bool CChampZoneRepetee::bAttributBulle() {
   return false;
 }
 
+void CChampZoneRepetee::SetBulleZone(CValeur& valeur) {
+  CValeur porteur;
+  const wchar_t* pszTexte = pszValeurEnChaine(valeur, porteur, static_cast<int32_t>(nGetPageCodeListe()));
+  if (bFenetreMarquee())
+    SetBulle(pszTexte, 0);
+  else
+    SetTexteBulle(pszTexte);
+}
+
 void CChampZoneRepetee::MontreBulleZone(const wchar_t* pszTexte) {
   if (m_bBulleCouranteFixee && m_sBulleCourante.bEgal(pszTexte)) return;
   m_bBulleCouranteFixee = 1;

@@ -607,6 +607,54 @@ TEST_F(Looper, AGreyedLooperPaintsRowsOfTheWindowsBackgroundInTheGreyedFacesColo
   EXPECT_EQ(background(0), even);
 }
 
+// A row's background: its own record's colour, else the stripes'; a selected row without either takes the selected
+// style's; reading a row's extent makes it no record. A row's text colour goes to its controls, but for the button
+// text shade, which reads as not set, and for a row that is none.
+TEST_F(Looper, ARowsColoursComeFromItsRecordThenTheStripesThenTheSelection) {
+  constexpr COLORREF kEven = RGB(10, 20, 30), kOdd = RGB(40, 50, 60), kOwn = RGB(200, 0, 0);
+  AddRows(4);
+  CElementStyleTable* style = zone->pclGetStyleTable();
+  ASSERT_NE(style, nullptr);
+  ox::styleLigne(*style).SetCouleurFond(kEven);
+  ox::styleLigneImpaire(*style).SetCouleurFond(kOdd);
+  zone->nGetTailleRepetition(3);
+  zone->nGetHauteurLigneRepetitions(3);
+  EXPECT_EQ(zone->pclAttributsExistants(3), nullptr) << "a read makes no record";
+  zone->pclCreeAttributsLigne(1)->styleNormal.SetCouleurFond(kOwn);
+  zone->pclCreeAttributsLigne(2)->styleNormal.SetCouleurFond(kCouleurDefaut);
+  const auto background = [&](int64_t row) {
+    uint32_t colour = kCouleurDefaut;
+    zone->GetCouleurFondLigne(row, colour);
+    return colour;
+  };
+  const uint32_t row0 = background(0), row3 = background(3);
+  EXPECT_TRUE((row0 == kEven && row3 == kOdd) || (row0 == kOdd && row3 == kEven)) << std::hex << row0 << " " << row3;
+  EXPECT_EQ(background(1), kOwn) << "the row's own colour";
+  EXPECT_EQ(background(2), row0) << "a record without a colour: the stripes' (rows 0 and 2 alike)";
+  // Without stripes, a selected row takes the selected style's colour and another row none.
+  ox::styleLigne(*style).SetCouleurFond(kCouleurDefaut);
+  ox::styleLigneImpaire(*style).SetCouleurFond(kCouleurDefaut);
+  ox::styleLigneSelectionnee(*style).SetCouleurFond(RGB(0, 0, 200));
+  zone->SelectionneLigne(0);
+  EXPECT_EQ(background(0), RGB(0, 0, 200));
+  EXPECT_EQ(background(3), kCouleurDefaut);
+  uint32_t fallback = 0;
+  zone->GetCouleurFondLigneOuDefaut(3, fallback);
+  EXPECT_EQ(fallback, kCouleurDefaut) << "no stripes to fall back on";
+
+  struct Case {
+    int64_t row;
+    uint32_t text, forControl;
+  };
+  for (const Case c : {Case{1, RGB(1, 2, 3), RGB(1, 2, 3)}, Case{1, kCouleurTexteBouton, kCouleurNonFixee},
+                       Case{-1, RGB(1, 2, 3), kCouleurNonFixee}, Case{9, RGB(1, 2, 3), kCouleurNonFixee}}) {
+    zone->pclCreeAttributsLigne(1)->styleNormal.SetCouleur(c.text);
+    uint32_t colour = 0;
+    zone->GetCouleurPourChamp(c.row, colour);
+    EXPECT_EQ(colour, c.forControl) << "row " << c.row << " text " << std::hex << c.text;
+  }
+}
+
 // ---- Painting
 
 // A looper 200 x 150 on a window of the test, its rows in one colour, painted into memory.
@@ -638,6 +686,58 @@ class LooperPainter : public Looper {
   }
   HWND parent = nullptr;
 };
+
+// A row with a colour of its own is painted in it among the stripes; while a row is typed into, the pass leaves its
+// rectangle as it stands (its live controls show there), down to its row line.
+TEST_F(LooperPainter, ARowsOwnColourShowsAndTheRowTypedIntoIsLeftAsItStands) {
+  constexpr COLORREF kOwn = RGB(200, 30, 30), kUnder = RGB(1, 2, 3);
+  AddRows(3);
+  zone->SetHauteurLigneZR(30);
+  zone->pclCreeAttributsLigne(1)->styleNormal.SetCouleurFond(kOwn);
+  const int32_t w = zone->Geometrie().nLargeurClient, h = zone->Geometrie().nHauteurClient;
+  RECT rows[3]{};
+  for (int r = 0; r < 3; ++r) zone->GetRectangleLigne(r, rows[r]);
+  ASSERT_LT(rows[2].bottom, h);
+  const auto middle = [&](const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; };
+  MemoryBitmap plain(w, h, kUnder);
+  Paint(plain);
+  EXPECT_EQ(plain.Pixel(middle(rows[0]).x, middle(rows[0]).y), kRow);
+  EXPECT_EQ(plain.Pixel(middle(rows[1]).x, middle(rows[1]).y), kOwn);
+  EXPECT_EQ(plain.Pixel(middle(rows[2]).x, middle(rows[2]).y), kRow);
+  zone->m_nLigneCurseur = 2;
+  zone->m_bEnSaisie = 1;
+  MemoryBitmap typing(w, h, kUnder);
+  Paint(typing);
+  zone->m_bEnSaisie = 0;
+  EXPECT_EQ(typing.Pixel(middle(rows[2]).x, middle(rows[2]).y), kUnder) << "the row typed into is not painted over";
+  EXPECT_EQ(typing.Pixel(middle(rows[1]).x, middle(rows[1]).y), kOwn);
+  EXPECT_NE(typing.Pixel(middle(rows[2]).x, rows[2].bottom + 2), kUnder) << "what follows the rows is painted";
+}
+
+// The looper's background fill leaves out the rows when the odd and even rows both have a colour of their own (they
+// cover it), and fills under them when either lets it show through.
+TEST_F(LooperPainter, TheBackgroundFillLeavesOutRowsThatCoverIt) {
+  constexpr COLORREF kBack = RGB(90, 90, 220), kUnder = RGB(1, 2, 3);
+  AddRows(2);
+  zone->SetHauteurLigneZR(30);
+  zone->CChamp::SetCouleurFond(kBack);
+  RECT row{};
+  zone->GetRectangleLigne(1, row);
+  const int32_t w = zone->Geometrie().nLargeurClient, h = zone->Geometrie().nHauteurClient;
+  ASSERT_LT(row.bottom + 4, h);
+  const auto fill = [&] {
+    MemoryBitmap canvas(w, h, kUnder);
+    CContexteDessin context(canvas.Dc(), POINT{0, 0}, 0);
+    zone->bPeintFond(context);
+    context.LiberePeintre();
+    return std::pair{canvas.Pixel(w / 2, (row.top + row.bottom) / 2), canvas.Pixel(w / 2, row.bottom + 2)};
+  };
+  EXPECT_EQ(fill(), std::pair(kUnder, kBack)) << "rows of their own colours";
+  EXPECT_FALSE(zone->bFondParDefaut()) << "the looper's own colour";
+  ox::styleLigneImpaire(*zone->pclGetStyleTable()).SetCouleurFond(kCouleurDefaut);
+  EXPECT_EQ(fill(), std::pair(kBack, kBack)) << "rows that let the background show";
+  EXPECT_TRUE(zone->bFondParDefaut()) << "a row shows what lies under the looper";
+}
 
 // A pull to refresh under way pushes the rows down by its distance: the top of the looper shows no row there.
 TEST_F(LooperPainter, APullUnderWayPushesTheRowsDownByItsDistance) {

@@ -1567,6 +1567,53 @@ TEST_F(LooperOnAWindow, TheLiveRowShowsTheRowsBackgroundAndNeverTheUnsetColour) 
   ox::test::SaveWindowSheet(hwnd, L"looper-live-row");
 }
 
+// With three rows a line under breaks, a row given a background colour of its own shows it in its cell, beside a
+// row of the stripes; the group's header band keeps its own colour.
+TEST_F(LooperOnAWindow, ARowsOwnBackgroundShowsInItsCellWithThreeRowsALineUnderBreaks) {
+  constexpr COLORREF kOwn = RGB(250, 200, 60);
+  OpenPeople(3, false, 0, true);
+  auto* common = reinterpret_cast<IReferenceChamp*>(reinterpret_cast<char*>(face) + sizeof(void*));
+  CObjet* element = common->pclGetElementIndice(2);  // the second row, 1-based
+  ASSERT_NE(element, nullptr);
+  host::HostValue colour{static_cast<int>(kOwn)};
+  TheHost().Module()->SetPropriete(reinterpret_cast<CChamp*>(element),
+                                   static_cast<int32_t>(Property::kBackgroundColour),
+                                   static_cast<CValeur*>(colour.Raw()));
+  reinterpret_cast<IObjetRacine*>(element)->nLibereReference();
+  RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  ox::test::PumpFor(std::chrono::milliseconds(80));
+  const ox::test::Capture image = ox::test::Capture::Window(hwnd);
+  const int third = Width() / 3;
+  const int top = Screen::Scaled(kHeader96) + Screen::Scaled(2);
+  // Above and left of each row's label: the row's own background.
+  const RECT second{third + Screen::Scaled(2), top, third + Screen::Scaled(6), top + Screen::Scaled(4)};
+  const RECT first{Screen::Scaled(2), top, Screen::Scaled(6), top + Screen::Scaled(4)};
+  EXPECT_TRUE(image.RegionIs(second, kOwn, 8)) << std::hex << image.Pixel(POINT{second.left, second.top});
+  EXPECT_FALSE(image.RegionIs(first, kOwn, 8)) << "the first row keeps the stripes' colour";
+  EXPECT_TRUE(image.RegionIs(RECT{Screen::Scaled(2), Screen::Scaled(2), Screen::Scaled(6), Screen::Scaled(6)},
+                             kHeaderColour, 8))
+      << "the header band";
+  ox::test::SaveWindowSheet(hwnd, L"looper-coloured-rows");
+}
+
+// While the live row's edit has the focus, the other rows' copies of it show no focus frame of their own.
+TEST_F(LooperOnAWindow, TheOtherRowsDrawTheFocusedEditWithoutItsFocusFrame) {
+  OpenPeople();
+  ClickAt(EditOf(3));
+  ASSERT_TRUE(ox::test::PumpUntil([this] { return TownHasFocus(); }));
+  RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  const ox::test::Capture image = ox::test::Capture::Window(hwnd);
+  for (const int row : {1, 5}) {
+    const RECT edit = TownOf(row);
+    const COLORREF inside = image.Pixel(POINT{edit.right - Screen::Scaled(12), (edit.top + edit.bottom) / 2});
+    // Along the right end, inside the frame, where a focus frame would run beside no text.
+    const RECT strip{edit.right - Screen::Scaled(6), edit.top + Screen::Scaled(6), edit.right - Screen::Scaled(1),
+                     edit.bottom - Screen::Scaled(6)};
+    EXPECT_TRUE(image.RegionIs(strip, inside, 8)) << "row " << row;
+  }
+}
+
 // The style's row lines close every row at its last pixel line; with several rows a line, its column lines close
 // each row at its last pixel column.
 class LooperWithLines : public LooperOnAWindow, public ::testing::WithParamInterface<int> {};

@@ -776,7 +776,7 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   int32_t nHauteurLigne(int64_t nLigne) override;
   // A row's own height, without its grid line: 0 for a hidden row.
   virtual int32_t nHauteurLigneSimple(int64_t nLigne);
-  void SetCouleurFondLigne(int64_t nLigne, uint32_t nCouleur);
+  virtual void SetCouleurFondLigne(int64_t nLigne, uint32_t nCouleur);
   // The row as one value: the cells' texts joined by tabs, all columns (options 0) or the visible columns' displayed
   // texts (any other options).
   virtual void GetValeurLigne(int64_t nLigne, CValeur& resultat, uint32_t nOptions);
@@ -2744,7 +2744,7 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // Where a zone's controls wait for a row: the zone of the row's group (the pinned header when it shows), and the
   // group's boundary row in `nBorne`; empty when the zone is not in view.
   RECT rcGetZonePlacee(int64_t nLigne, int32_t nNiveau, bool bEntete, int64_t& nBorne);
-  void PeintZone(CZoneRupture& zone, CContexteDessin& contexte, int32_t dx, int32_t dy);
+  virtual void PeintZone(CZoneRupture& zone, CContexteDessin& contexte, int32_t dx, int32_t dy);
   // The zone's controls that show a column take that column's value at the boundary row of the row's group (the
   // first row for a header, the last for a footer); for a drawing (`bPeinture`), without redrawing their windows.
   void RemplitChampsZone(CZoneRupture& zone, int32_t nNiveau, int64_t nLigne, bool bPeinture);
