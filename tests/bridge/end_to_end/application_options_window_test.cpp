@@ -1,0 +1,141 @@
+// The application's options that the run time's settings give the application context, through the real DLL: each
+// test loads the library afresh over a settings record of its own, as a VM starts an application, and watches what
+// the controls of an authored window do with the option on and off.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <stdint.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <ox220obj/control_reference.h>
+#include <ox220obj/module_object.h>
+#include <ox220obj/root_object.h>
+#include <ox220obj/table_interface.h>
+#include <ox220obj/vm_runtime.h>
+
+#include "authoring.h"
+#include "controls/edit.h"
+#include "controls/table.h"
+#include "runtime/host_runtime.h"
+#include "support/pump.h"
+
+namespace ox::authoring {
+namespace {
+
+// A settings record that gives the run time's defaults (delays, greying, the four options left off) and the
+// application's options of its version 2.
+std::vector<int32_t> Settings(bool trimTrailingSpaces) {
+  std::vector<int32_t> words(21, 0);
+  auto set = [&](VmSetting word, int32_t value) { words[static_cast<size_t>(word)] = value; };
+  set(VmSetting::kDelay2Tenths, 10);
+  set(VmSetting::kDelay3Tenths, 5);
+  set(VmSetting::kSetting2Tenths, 5);
+  for (VmSetting off : {VmSetting::kOption1Off, VmSetting::kOption2Off, VmSetting::kOption3Off, VmSetting::kOption4Off})
+    set(off, 1);
+  set(VmSetting::kVersion, kVmSettingsVersionOptions);
+  set(VmSetting::kGreyWindows, 1);
+  set(VmSetting::kTrimTrailingSpaces, trimTrailingSpaces ? 1 : 0);
+  return words;
+}
+
+std::wstring WindowText(HWND hwnd) {
+  wchar_t text[128] = {};
+  GetWindowTextW(hwnd, text, 128);
+  return text;
+}
+
+// Loads the library with the settings record that the test gives, and closes what the test opened.
+class ApplicationOptions : public ::testing::Test {
+ protected:
+  void TearDown() override { Stop(); }
+  // Closes the window and unloads the library, so that the next start reads its settings afresh.
+  void Stop() {
+    if (face) face->nLibere();
+    face = nullptr;
+    if (window) {
+      window->Close();
+      EXPECT_TRUE(ox::test::PumpUntil([&] { return !window->IsOpen(); }));
+    }
+    window.reset();
+    session.reset();
+    host::Answers().settings.clear();
+  }
+  void Start(bool trimTrailingSpaces) {
+    host::Answers().settings = Settings(trimTrailingSpaces);
+    session = std::make_unique<Host>();
+    ASSERT_TRUE(session->Ready()) << session->Failure();
+  }
+  // A window with an edit and a table of two edit columns.
+  void OpenOrders() {
+    Control table = Table(L"Orders").At(16, 48, 240, 120);
+    table.Own<TablePart>().Column(L"Code", Edit(L"cellCode"), 60).Column(L"Town", Edit(L"cellTown"), 120);
+    window = std::make_unique<OpenWindow>(
+        session->Open(Window(L"Options").Size(300, 200).Add(Edit(L"Name").At(16, 16, 200, 24)).Add(std::move(table))));
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(window->Hwnd()) != 0; }));
+    auto* root = static_cast<IObjetRacine*>((*window)[L"Orders"].Object());
+    void* raw = root ? root->pclGetInterface() : nullptr;
+    face = raw ? static_cast<IInterfaceChampTable*>(static_cast<IInterfaceChampType*>(raw)) : nullptr;
+    ASSERT_NE(face, nullptr);
+  }
+  // The value of a table cell (0-based row and column), read as the language reads it.
+  host::ValueReport Cell(int32_t row, int32_t column) {
+    auto* reference = static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(column));
+    if (!reference) return {};
+    CObjet* cell = reference->pclGetElementIndice(row + 1);
+    reference->nLibere();
+    if (!cell) return {};
+    host::HostValue value;
+    session->Module()->GetPropriete(reinterpret_cast<CChamp*>(cell), static_cast<int32_t>(Property::kValue),
+                                    static_cast<CValeur*>(value.Raw()));
+    reinterpret_cast<IObjetRacine*>(cell)->nLibereReference();
+    return value.Read();
+  }
+
+  std::unique_ptr<Host> session;
+  std::unique_ptr<OpenWindow> window;
+  IInterfaceChampTable* face = nullptr;
+};
+
+// The system keeps the bitmaps and regions of the first table that it draws for the whole process: a first window
+// is opened before the tests count handles.
+class WarmUp : public ApplicationOptions {};
+TEST_F(WarmUp, AFirstWindowWithATable) {
+  Start(false);
+  OpenOrders();
+  face->nAjouteLigneTexte(L"A1\tLyon", 0);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+}
+
+TEST_F(ApplicationOptions, TrailingBlanksGoFromEditsAndTableRowsOnlyWhenTheApplicationAsks) {
+  for (const bool trim : {false, true}) {
+    SCOPED_TRACE(trim ? "the option on" : "the option off");
+    Start(trim);
+    OpenOrders();
+    ControlHandle name = (*window)[L"Name"];
+    name.Set(Property::kValue, L"Ada Lovelace   ");
+    EXPECT_EQ(WindowText(name.Hwnd()), trim ? L"Ada Lovelace" : L"Ada Lovelace   ");
+    // Blanks inside the text and leading ones stay; a text of blanks alone becomes empty.
+    name.Set(Property::kValue, L"  two  words ");
+    EXPECT_EQ(WindowText(name.Hwnd()), trim ? L"  two  words" : L"  two  words ");
+    name.Set(Property::kValue, L"   ");
+    EXPECT_EQ(WindowText(name.Hwnd()), trim ? L"" : L"   ");
+
+    // A row added as text loses the trailing spaces of each cell; a tab is no space and ends the cell.
+    face->nAjouteLigneTexte(L"A1  \tLyon   ", 0);
+    face->nAjouteLigneTexte(L"  B2\t \t", 0);
+    ASSERT_EQ(face->nGetNbLignes(), 2);
+    EXPECT_EQ(Cell(0, 0).text, trim ? L"A1" : L"A1  ");
+    EXPECT_EQ(Cell(0, 1).text, trim ? L"Lyon" : L"Lyon   ");
+    EXPECT_EQ(Cell(1, 0).text, L"  B2");
+    EXPECT_EQ(Cell(1, 1).text, trim ? L"" : L" ");
+    Stop();
+  }
+}
+
+}  // namespace
+}  // namespace ox::authoring
