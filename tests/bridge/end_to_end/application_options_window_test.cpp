@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <stdint.h>
+#include <wchar.h>
 
 #include <chrono>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "controls/edit.h"
 #include "controls/table.h"
 #include "runtime/host_runtime.h"
+#include "support/input.h"
 #include "support/pump.h"
 
 namespace ox::authoring {
@@ -82,18 +84,55 @@ class ApplicationOptions : public ::testing::Test {
     face = raw ? static_cast<IInterfaceChampTable*>(static_cast<IInterfaceChampType*>(raw)) : nullptr;
     ASSERT_NE(face, nullptr);
   }
-  // The value of a table cell (0-based row and column), read as the language reads it.
+  // The value of a table cell (0-based row and column), read or written as the language does.
   host::ValueReport Cell(int32_t row, int32_t column) {
+    host::HostValue value;
+    WithCell(row, column, [&](CChamp* cell) {
+      session->Module()->GetPropriete(cell, static_cast<int32_t>(Property::kValue), static_cast<CValeur*>(value.Raw()));
+    });
+    return value.Read();
+  }
+  void SetCell(int32_t row, int32_t column, const std::wstring& text) {
+    host::HostValue value(text);
+    WithCell(row, column, [&](CChamp* cell) {
+      session->Module()->SetPropriete(cell, static_cast<int32_t>(Property::kValue), static_cast<CValeur*>(value.Raw()));
+    });
+  }
+  template <class Use>
+  void WithCell(int32_t row, int32_t column, Use use) {
     auto* reference = static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(column));
-    if (!reference) return {};
+    if (!reference) return;
     CObjet* cell = reference->pclGetElementIndice(row + 1);
     reference->nLibere();
-    if (!cell) return {};
-    host::HostValue value;
-    session->Module()->GetPropriete(reinterpret_cast<CChamp*>(cell), static_cast<int32_t>(Property::kValue),
-                                    static_cast<CValeur*>(value.Raw()));
+    if (!cell) return;
+    use(reinterpret_cast<CChamp*>(cell));
     reinterpret_cast<IObjetRacine*>(cell)->nLibereReference();
-    return value.Read();
+  }
+  // The selected rows as Ctrl+C puts them on the clipboard.
+  std::wstring CopyWithCtrlC() {
+    if (OpenClipboard(nullptr)) {
+      EmptyClipboard();
+      CloseClipboard();
+    }
+    const HWND table = (*window)[L"Orders"].Hwnd();
+    SetForegroundWindow(window->Hwnd());
+    SetFocus(table);
+    ox::test::PumpFor(std::chrono::milliseconds(30));
+    ox::test::Keyboard keyboard;
+    keyboard.Down(VK_CONTROL);
+    keyboard.Press('C');
+    keyboard.Up(VK_CONTROL);
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+    std::wstring text = L"(nothing)";
+    if (!OpenClipboard(nullptr)) return L"(closed)";
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+      if (const auto* units = static_cast<const wchar_t*>(GlobalLock(data))) {
+        text.assign(units, wcsnlen(units, GlobalSize(data) / sizeof(wchar_t)));
+        GlobalUnlock(data);
+      }
+    }
+    CloseClipboard();
+    return text;
   }
 
   std::unique_ptr<Host> session;
@@ -133,6 +172,12 @@ TEST_F(ApplicationOptions, TrailingBlanksGoFromEditsAndTableRowsOnlyWhenTheAppli
     EXPECT_EQ(Cell(0, 1).text, trim ? L"Lyon" : L"Lyon   ");
     EXPECT_EQ(Cell(1, 0).text, L"  B2");
     EXPECT_EQ(Cell(1, 1).text, trim ? L"" : L" ");
+
+    // A value written into a cell keeps its spaces; the copy of its row drops them when the application asks.
+    SetCell(0, 1, L"Paris  ");
+    EXPECT_EQ(Cell(0, 1).text, L"Paris  ");
+    face->SelectionneLigne(0);
+    EXPECT_EQ(CopyWithCtrlC(), trim ? L"A1\tParis" : L"A1  \tParis  ");
     Stop();
   }
 }
