@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <stdint.h>
+#include <stdio.h>
 #include <wchar.h>
 
 #include <chrono>
@@ -14,12 +15,14 @@
 #include <vector>
 
 #include <ox220obj/control_reference.h>
+#include <ox220obj/exports.h>
 #include <ox220obj/module_object.h>
 #include <ox220obj/root_object.h>
 #include <ox220obj/table_interface.h>
 #include <ox220obj/vm_runtime.h>
 
 #include "authoring.h"
+#include "builtin_windows.h"
 #include "controls/edit.h"
 #include "controls/table.h"
 #include "runtime/host_runtime.h"
@@ -31,7 +34,7 @@ namespace {
 
 // A settings record that gives the run time's defaults (delays, greying, the four options left off) and the
 // application's options of its version 2.
-std::vector<int32_t> Settings(bool trimTrailingSpaces) {
+std::vector<int32_t> Settings(bool trimTrailingSpaces, int32_t toastMilliseconds = 0) {
   std::vector<int32_t> words(21, 0);
   auto set = [&](VmSetting word, int32_t value) { words[static_cast<size_t>(word)] = value; };
   set(VmSetting::kDelay2Tenths, 10);
@@ -42,6 +45,7 @@ std::vector<int32_t> Settings(bool trimTrailingSpaces) {
   set(VmSetting::kVersion, kVmSettingsVersionOptions);
   set(VmSetting::kGreyWindows, 1);
   set(VmSetting::kTrimTrailingSpaces, trimTrailingSpaces ? 1 : 0);
+  set(VmSetting::kToastMilliseconds, toastMilliseconds);
   return words;
 }
 
@@ -49,6 +53,29 @@ std::wstring WindowText(HWND hwnd) {
   wchar_t text[128] = {};
   GetWindowTextW(hwnd, text, 128);
   return text;
+}
+
+// The key under which the persistence file holds a setting of that name (records of a kind byte, then the key and
+// the value, each a 32-bit byte count and its bytes; a key ends with a unit 0x1F and the name); empty when none.
+std::wstring KeyOfSetting(const std::wstring& file, const std::wstring& name) {
+  FILE* in = _wfopen(file.c_str(), L"rb");
+  if (!in) return L"";
+  auto get = [in](std::string& bytes) {
+    uint32_t size = 0;
+    if (fread(&size, sizeof size, 1, in) != 1 || size > (1u << 20)) return false;
+    bytes.resize(size);
+    return size == 0 || fread(bytes.data(), 1, size, in) == size;
+  };
+  const std::wstring suffix = L'\x1F' + name;
+  std::wstring found;
+  std::string key, value;
+  while (fgetc(in) != EOF && get(key) && get(value)) {
+    const std::wstring text(reinterpret_cast<const wchar_t*>(key.data()), key.size() / sizeof(wchar_t));
+    if (text.size() > suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0)
+      found = text.substr(0, text.size() - suffix.size());
+  }
+  fclose(in);
+  return found;
 }
 
 // Loads the library with the settings record that the test gives, and closes what the test opened.
@@ -67,8 +94,8 @@ class ApplicationOptions : public ::testing::Test {
     session.reset();
     host::Answers().settings.clear();
   }
-  void Start(bool trimTrailingSpaces) {
-    host::Answers().settings = Settings(trimTrailingSpaces);
+  void Start(bool trimTrailingSpaces, int32_t toastMilliseconds = 0) {
+    host::Answers().settings = Settings(trimTrailingSpaces, toastMilliseconds);
     session = std::make_unique<Host>();
     ASSERT_TRUE(session->Ready()) << session->Failure();
   }
@@ -135,6 +162,63 @@ class ApplicationOptions : public ::testing::Test {
     return text;
   }
 
+  // A table that remembers its filter tells the user at its opening that the saved filter applies, in a toast:
+  // opens it twice over a library started with the settings, and answers the toast's duration as it was asked for
+  // (hundredths of a second).
+  std::wstring ToastDurationOfARestoredFilter(int32_t duration) {
+    wchar_t folder[MAX_PATH];
+    GetTempPathW(MAX_PATH, folder);
+    const std::wstring store = std::wstring(folder) + L"ox-options-" + std::to_wstring(GetCurrentProcessId());
+    DeleteFileW(store.c_str());
+    host::UsePersistence(store);
+    Start(false, duration);
+    auto open = [&] {
+      Control table = Table(L"Orders").At(16, 16, 240, 120);
+      auto& part = table.Own<TablePart>();
+      part.Column(L"Code", Edit(L"cellCode"), 60).Column(L"Town", Edit(L"cellTown"), 120);
+      part.rememberFilters = 1;
+      table.Common().base.identifier = 0x00A00000C0FFEE77ull;  // the same design at each opening
+      Window design = Window(L"Filtered").Size(300, 200).Add(std::move(table));
+      Host* host = session.get();
+      design.On(Event::kInitialise, [host] {
+        auto* root = static_cast<IObjetRacine*>(host->FindControlObject(L"Filtered", L"Orders"));
+        void* raw = root ? root->pclGetInterface() : nullptr;
+        auto* rows = raw ? static_cast<IInterfaceChampTable*>(static_cast<IInterfaceChampType*>(raw)) : nullptr;
+        if (!rows) return;
+        for (int r = 0; r < 20; ++r)
+          rows->nAjouteLigneTexte((std::to_wstring(r) + L"\tTown " + std::to_wstring(r)).c_str(), 0);
+        rows->nLibere();
+      });
+      window = std::make_unique<OpenWindow>(session->Open(design));
+      EXPECT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(window->Hwnd()) != 0; }));
+    };
+    auto close = [&] {
+      window->Close();
+      EXPECT_TRUE(ox::test::PumpUntil([&] { return !window->IsOpen(); }));
+      window.reset();
+    };
+    open();
+    close();
+    // The towns that start with "Town 1": 1 and 10 to 19.
+    const std::wstring key = KeyOfSetting(store, L"FiltreXev");
+    if (key.empty()) return L"(no saved filter)";
+    host::SetPersistedSetting(key, L"FiltreXev", L"1\tTown\t31979\tTown 1\t110");
+    host::UsePersistence(store);
+    open();
+    std::wstring shown = L"(no toast)";
+    if (ox::test::PumpUntil([] { return LastToastArguments().size() >= 2; })) shown = LastToastArguments()[1];
+    const auto handle = reinterpret_cast<OXPFN_ZLE_hHandle>(session->Library().Entry("ZLE_hHandle"));
+    if (const HWND toast = handle ? handle(0, L"OmbrixXev_FenetreToast") : nullptr) {
+      PostMessageW(toast, WM_CLOSE, 0, 0);
+      ox::test::PumpUntil([&] { return !IsWindow(toast); });
+    }
+    close();
+    Stop();
+    host::UsePersistence(L"");
+    DeleteFileW(store.c_str());
+    return shown;
+  }
+
   std::unique_ptr<Host> session;
   std::unique_ptr<OpenWindow> window;
   IInterfaceChampTable* face = nullptr;
@@ -148,6 +232,9 @@ TEST_F(WarmUp, AFirstWindowWithATable) {
   OpenOrders();
   face->nAjouteLigneTexte(L"A1\tLyon", 0);
   ox::test::PumpFor(std::chrono::milliseconds(50));
+  Stop();
+  // The first toast too.
+  ToastDurationOfARestoredFilter(0);
 }
 
 TEST_F(ApplicationOptions, TrailingBlanksGoFromEditsAndTableRowsOnlyWhenTheApplicationAsks) {
@@ -180,6 +267,12 @@ TEST_F(ApplicationOptions, TrailingBlanksGoFromEditsAndTableRowsOnlyWhenTheAppli
     EXPECT_EQ(CopyWithCtrlC(), trim ? L"A1\tParis" : L"A1  \tParis  ");
     Stop();
   }
+}
+
+// The toast lasts seven seconds, or as long as the application's settings say.
+TEST_F(ApplicationOptions, TheRestoredFiltersToastLastsTheApplicationsToastDuration) {
+  EXPECT_EQ(ToastDurationOfARestoredFilter(0), L"700");
+  EXPECT_EQ(ToastDurationOfARestoredFilter(2500), L"250");
 }
 
 }  // namespace
