@@ -37,8 +37,7 @@ void WithdrawRichTextBar();
 // The full name of the edit that the formatting bar was last told it serves.
 std::wstring RichTextBarTarget();
 // The parameters that the last toast window of the current host was opened with, as texts: message, time in
-// hundredths, position,
-// fourth value, owner window, colour, option (the stand-in toast shows only the message).
+// hundredths, position, fourth value, owner window, colour, option (the stand-in toast shows only the message).
 std::vector<std::wstring> LastToastArguments();
 
 }  // namespace ox::authoring
