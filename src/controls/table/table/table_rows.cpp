@@ -603,7 +603,11 @@ void CChampTable::SupprimeEspacesFinValeurs(CValeur* pValeurs) {
     const size_t nFin = sTexte.find_last_not_of(L' ');
     sTexte.erase(nFin == std::wstring::npos ? 0 : nFin + 1);
     valeur.SetChaine(sTexte.c_str());
-    // TODO(bridge): with the window's code-page state, the text goes back to 8 bits in the control's code page.
+    // An application that runs with 8-bit strings gets its text back as one, in the column control's code page.
+    if (bFenetreActive(this)) {
+      CChamp* pclControle = pclColonne->pclGetChampCellule();
+      valeur.bConvertitType13((pclControle ? pclControle : this)->nGetPageCode());
+    }
   }
 }
 
