@@ -6,8 +6,6 @@
 #include <windows.h>
 
 #include <stdint.h>
-#include <stdio.h>
-#include <wchar.h>
 
 #include <chrono>
 #include <memory>
@@ -26,7 +24,9 @@
 #include "controls/edit.h"
 #include "controls/table.h"
 #include "runtime/host_runtime.h"
+#include "support/clipboard.h"
 #include "support/input.h"
+#include "support/persisted_settings.h"
 #include "support/pump.h"
 
 namespace ox::authoring {
@@ -53,29 +53,6 @@ std::wstring WindowText(HWND hwnd) {
   wchar_t text[128] = {};
   GetWindowTextW(hwnd, text, 128);
   return text;
-}
-
-// The key under which the persistence file holds a setting of that name (records of a kind byte, then the key and
-// the value, each a 32-bit byte count and its bytes; a key ends with a unit 0x1F and the name); empty when none.
-std::wstring KeyOfSetting(const std::wstring& file, const std::wstring& name) {
-  FILE* in = _wfopen(file.c_str(), L"rb");
-  if (!in) return L"";
-  auto get = [in](std::string& bytes) {
-    uint32_t size = 0;
-    if (fread(&size, sizeof size, 1, in) != 1 || size > (1u << 20)) return false;
-    bytes.resize(size);
-    return size == 0 || fread(bytes.data(), 1, size, in) == size;
-  };
-  const std::wstring suffix = L'\x1F' + name;
-  std::wstring found;
-  std::string key, value;
-  while (fgetc(in) != EOF && get(key) && get(value)) {
-    const std::wstring text(reinterpret_cast<const wchar_t*>(key.data()), key.size() / sizeof(wchar_t));
-    if (text.size() > suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0)
-      found = text.substr(0, text.size() - suffix.size());
-  }
-  fclose(in);
-  return found;
 }
 
 // Loads the library with the settings record that the test gives, and closes what the test opened.
@@ -137,10 +114,7 @@ class ApplicationOptions : public ::testing::Test {
   }
   // The selected rows as Ctrl+C puts them on the clipboard.
   std::wstring CopyWithCtrlC() {
-    if (OpenClipboard(nullptr)) {
-      EmptyClipboard();
-      CloseClipboard();
-    }
+    ox::test::EmptyTheClipboard();
     const HWND table = (*window)[L"Orders"].Hwnd();
     SetForegroundWindow(window->Hwnd());
     SetFocus(table);
@@ -150,16 +124,7 @@ class ApplicationOptions : public ::testing::Test {
     keyboard.Press('C');
     keyboard.Up(VK_CONTROL);
     ox::test::PumpFor(std::chrono::milliseconds(50));
-    std::wstring text = L"(nothing)";
-    if (!OpenClipboard(nullptr)) return L"(closed)";
-    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-      if (const auto* units = static_cast<const wchar_t*>(GlobalLock(data))) {
-        text.assign(units, wcsnlen(units, GlobalSize(data) / sizeof(wchar_t)));
-        GlobalUnlock(data);
-      }
-    }
-    CloseClipboard();
-    return text;
+    return ox::test::ClipboardText();
   }
 
   // A table that remembers its filter tells the user at its opening that the saved filter applies, in a toast:
@@ -200,7 +165,7 @@ class ApplicationOptions : public ::testing::Test {
     open();
     close();
     // The towns that start with "Town 1": 1 and 10 to 19.
-    const std::wstring key = KeyOfSetting(store, L"FiltreXev");
+    const std::wstring key = ox::test::PersistedKey(store, L"FiltreXev");
     if (key.empty()) return L"(no saved filter)";
     host::SetPersistedSetting(key, L"FiltreXev", L"1\tTown\t31979\tTown 1\t110");
     host::UsePersistence(store);
