@@ -14,6 +14,7 @@
 #include "bridge/context/application_context.h"
 #include "bridge/values/value_readers.h"
 #include "bridge/vm/vm_string.h"
+#include "controls/base/control_warnings.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/standard_controller.h"
 #include "controls/table/table/table.h"
@@ -604,10 +605,8 @@ void CChampTable::SupprimeEspacesFinValeurs(CValeur* pValeurs) {
     sTexte.erase(nFin == std::wstring::npos ? 0 : nFin + 1);
     valeur.SetChaine(sTexte.c_str());
     // An application that runs with 8-bit strings gets its text back as one, in the column control's code page.
-    if (bFenetreActive(this)) {
-      CChamp* pclControle = pclColonne->pclGetChampCellule();
-      valeur.bConvertitType13((pclControle ? pclControle : this)->nGetPageCode());
-    }
+    CChamp* pclControle = pclColonne->pclGetChampCellule();
+    ConvertitValeurSelonMode(pclControle && pclControle->nGetPageCode() != 0 ? pclControle : this, valeur);
   }
 }
 
