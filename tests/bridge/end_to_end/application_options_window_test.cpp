@@ -68,20 +68,20 @@ class ApplicationOptions : public ::testing::Test {
       EXPECT_TRUE(ox::test::PumpUntil([&] { return !window->IsOpen(); }));
     }
     window.reset();
-    session.reset();
+    loaded.reset();
     host::Answers().settings.clear();
   }
   void Start(bool trimTrailingSpaces, int32_t toastMilliseconds = 0) {
     host::Answers().settings = Settings(trimTrailingSpaces, toastMilliseconds);
-    session = std::make_unique<Host>();
-    ASSERT_TRUE(session->Ready()) << session->Failure();
+    loaded = std::make_unique<Host>();
+    ASSERT_TRUE(loaded->Ready()) << loaded->Failure();
   }
   // A window with an edit and a table of two edit columns.
   void OpenOrders() {
     Control table = Table(L"Orders").At(16, 48, 240, 120);
     table.Own<TablePart>().Column(L"Code", Edit(L"cellCode"), 60).Column(L"Town", Edit(L"cellTown"), 120);
     window = std::make_unique<OpenWindow>(
-        session->Open(Window(L"Options").Size(300, 200).Add(Edit(L"Name").At(16, 16, 200, 24)).Add(std::move(table))));
+        loaded->Open(Window(L"Options").Size(300, 200).Add(Edit(L"Name").At(16, 16, 200, 24)).Add(std::move(table))));
     ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(window->Hwnd()) != 0; }));
     auto* root = static_cast<IObjetRacine*>((*window)[L"Orders"].Object());
     void* raw = root ? root->pclGetInterface() : nullptr;
@@ -92,14 +92,14 @@ class ApplicationOptions : public ::testing::Test {
   host::ValueReport Cell(int32_t row, int32_t column) {
     host::HostValue value;
     WithCell(row, column, [&](CChamp* cell) {
-      session->Module()->GetPropriete(cell, static_cast<int32_t>(Property::kValue), static_cast<CValeur*>(value.Raw()));
+      loaded->Module()->GetPropriete(cell, static_cast<int32_t>(Property::kValue), static_cast<CValeur*>(value.Raw()));
     });
     return value.Read();
   }
   void SetCell(int32_t row, int32_t column, const std::wstring& text) {
     host::HostValue value(text);
     WithCell(row, column, [&](CChamp* cell) {
-      session->Module()->SetPropriete(cell, static_cast<int32_t>(Property::kValue), static_cast<CValeur*>(value.Raw()));
+      loaded->Module()->SetPropriete(cell, static_cast<int32_t>(Property::kValue), static_cast<CValeur*>(value.Raw()));
     });
   }
   template <class Use>
@@ -144,7 +144,7 @@ class ApplicationOptions : public ::testing::Test {
       part.rememberFilters = 1;
       table.Common().base.identifier = 0x00A00000C0FFEE77ull;  // the same design at each opening
       Window design = Window(L"Filtered").Size(300, 200).Add(std::move(table));
-      Host* host = session.get();
+      Host* host = loaded.get();
       design.On(Event::kInitialise, [host] {
         auto* root = static_cast<IObjetRacine*>(host->FindControlObject(L"Filtered", L"Orders"));
         void* raw = root ? root->pclGetInterface() : nullptr;
@@ -154,7 +154,7 @@ class ApplicationOptions : public ::testing::Test {
           rows->nAjouteLigneTexte((std::to_wstring(r) + L"\tTown " + std::to_wstring(r)).c_str(), 0);
         rows->nLibere();
       });
-      window = std::make_unique<OpenWindow>(session->Open(design));
+      window = std::make_unique<OpenWindow>(loaded->Open(design));
       EXPECT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(window->Hwnd()) != 0; }));
     };
     auto close = [&] {
@@ -172,7 +172,7 @@ class ApplicationOptions : public ::testing::Test {
     open();
     std::wstring shown = L"(no toast)";
     if (ox::test::PumpUntil([] { return LastToastArguments().size() >= 2; })) shown = LastToastArguments()[1];
-    const auto handle = reinterpret_cast<OXPFN_ZLE_hHandle>(session->Library().Entry("ZLE_hHandle"));
+    const auto handle = reinterpret_cast<OXPFN_ZLE_hHandle>(loaded->Library().Entry("ZLE_hHandle"));
     if (const HWND toast = handle ? handle(0, L"OmbrixXev_FenetreToast") : nullptr) {
       PostMessageW(toast, WM_CLOSE, 0, 0);
       ox::test::PumpUntil([&] { return !IsWindow(toast); });
@@ -184,7 +184,7 @@ class ApplicationOptions : public ::testing::Test {
     return shown;
   }
 
-  std::unique_ptr<Host> session;
+  std::unique_ptr<Host> loaded;
   std::unique_ptr<OpenWindow> window;
   IInterfaceChampTable* face = nullptr;
 };
