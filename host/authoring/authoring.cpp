@@ -6,6 +6,7 @@
 #include <atomic>
 #include <utility>
 
+#include <ox220obj/context_interface.h>
 #include <ox220obj/control_reference.h>
 #include <ox220obj/control_type_interface.h>
 #include <ox220obj/exports.h>
@@ -484,6 +485,13 @@ Host::Host() {
   request.pclRuntimeVM = host::Runtime();
   request.bAffiche = 0;
   module_->bOuvreTrace(&request, nullptr);
+  // Then the context reads the run time's settings (host::Answers().settings), as the VM has it do at start-up.
+  void* context = nullptr;
+  if (module_->bCreeChamp(static_cast<int32_t>(ControlType::kApplicationContext), &context) == 0 && context) {
+    auto* companion = static_cast<IInterfaceContexte*>(context);
+    companion->ChargeReglagesVM();
+    companion->LibereReferenceContexte();
+  }
   // The runtime's own windows that the library asks the VM for: the question window and the toast window.
   SupplyBuiltInWindows(*this);
 }

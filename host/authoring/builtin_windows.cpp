@@ -202,6 +202,7 @@ void WithdrawBuiltInWindows() {
   BuiltIns& builtIns = TheBuiltIns();
   builtIns.functions.reset();
   builtIns.host = nullptr;
+  builtIns.lastToast.clear();  // the toasts belong to the host that goes
 }
 
 std::vector<std::wstring> LastToastArguments() { return TheBuiltIns().lastToast; }

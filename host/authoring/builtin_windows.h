@@ -36,8 +36,8 @@ void SupplyRichTextBar(Host& host);
 void WithdrawRichTextBar();
 // The full name of the edit that the formatting bar was last told it serves.
 std::wstring RichTextBarTarget();
-// The parameters that the last toast window was opened with, as texts: message, time in hundredths, position,
-// fourth value, owner window, colour, option (the stand-in toast shows only the message).
+// The parameters that the last toast window of the current host was opened with, as texts: message, time in
+// hundredths, position, fourth value, owner window, colour, option (the stand-in toast shows only the message).
 std::vector<std::wstring> LastToastArguments();
 
 }  // namespace ox::authoring

@@ -62,7 +62,14 @@ enum class VmSetting : int32_t {
   kVersion = 14,  // 1 or more: words 10, 11, 15 are present
   kGreyWindows = 15,
   kSleepDelayMinutes = 16,  // the delay without activity after which the application sleeps; 0 or less: never
+  // Our choice: from version 2 on, the application's options that controls read from the application context.
+  kTrimTrailingSpaces = 17,  // non-zero: texts put into edits and tables lose their trailing blanks
+  kToastMilliseconds = 18,   // the toasts' duration; 0 or less: none, each toast keeps its own
+  kScrollByHeights = 19,     // non-zero: trees and tree tables of older descriptions scroll by row heights
+  kLegacyDefaults = 20,      // non-zero: older descriptions keep the defaults of their time
 };
+// The settings record's version from which its words 17 to 20 are present (our choice).
+inline constexpr int32_t kVmSettingsVersionOptions = 2;
 
 inline constexpr int32_t kRunModeAnsi = 3;                 // slot 238's answer tested by the character-set change
 inline constexpr int32_t kInterruptEventCode = 12;         // InterromptTraitement: end the running event processing
@@ -78,6 +85,10 @@ inline constexpr int32_t kRuntimeServiceSeparateContext = 15;
 // String modes of nGetModeChaine: 1 and 2 mean 8-bit language strings.
 inline constexpr int32_t kStringModeAnsi1 = 1;
 inline constexpr int32_t kStringModeAnsi2 = 2;
+// Whether a string mode is one in which the language's strings are 8-bit.
+inline constexpr bool bModeChaineOctets(int32_t nMode) {
+  return nMode == kStringModeAnsi1 || nMode == kStringModeAnsi2;
+}
 
 }  // namespace ox
 

@@ -9,5 +9,8 @@ namespace ox::test {
 // the value, each a 32-bit byte count and its bytes; the key ends with a unit 0x1F and the setting's name. "(no
 // file)" or "(none)" when there is none.
 std::wstring Persisted(const std::wstring& file, const std::wstring& name);
+// The key under which the setting of that name was written last (without its name), as the persistence service
+// takes it again (`host::SetPersistedSetting`); empty when there is none.
+std::wstring PersistedKey(const std::wstring& file, const std::wstring& name);
 
 }  // namespace ox::test

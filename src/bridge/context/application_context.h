@@ -550,6 +550,20 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   // window computes, bit 1 leaves option 0x100 out of the printing that the language asks for.
   int32_t nGetOptionImpression() const { return nOptionImpression; }
   void SetOptionImpression(int32_t nOptions) { nOptionImpression = nOptions; }
+  // The application's options that the run time's settings give (see `ChargeReglagesVM`): texts put into edits and
+  // tables lose their trailing blanks; the toasts' duration in milliseconds (-1: none, the toasts keep their own);
+  // trees and tree tables of older descriptions scroll by their rows' heights; descriptions older than the looper's
+  // options keep the defaults of their time.
+  int32_t bEstSupprimeEspacesFin() const { return bSupprimeEspacesFin; }
+  void SetSupprimeEspacesFin(int32_t bSupprime) { bSupprimeEspacesFin = bSupprime ? 1 : 0; }
+  int32_t nGetDureeToast() const { return nDureeToast; }
+  void SetDureeToast(int32_t nDureeMs) { nDureeToast = nDureeMs > 0 ? nDureeMs : -1; }
+  // The duration that a toast asking for the application's one takes: the configured one, else its own.
+  int32_t nDureeToastOu(int32_t nDefautMs) const { return nDureeToast != -1 ? nDureeToast : nDefautMs; }
+  int32_t bEstDefilementHauteurs() const { return bDefilementHauteurs; }
+  void SetDefilementHauteurs(int32_t bHauteurs) { bDefilementHauteurs = bHauteurs ? 1 : 0; }
+  int32_t bDefautsAnciens() const { return bAnciensDefauts; }
+  void SetDefautsAnciens(int32_t bAnciens) { bAnciensDefauts = bAnciens ? 1 : 0; }
   // The report flag, which the VM sets (the runtime answers it when asked; false without a runtime): the reports
   // folder is then the runtime's text 7 (RepertoireEtats), else the text of the runtime's reports-folder object.
   bool bDrapeauEtats() const;
@@ -969,6 +983,10 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   int32_t nOption31906 = 0;
   int32_t nOption30000 = 4;
   int32_t nOptionImpression = 0;
+  int32_t bSupprimeEspacesFin = 0;
+  int32_t nDureeToast = -1;
+  int32_t bDefilementHauteurs = 0;
+  int32_t bAnciensDefauts = 0;
   int32_t bQualitePoliceForcee = 0;
   CCatalogueAutorisations* pclCatalogueAutorisations;  // one reference
   int32_t bFonctionsAutoRestreintes = 0;

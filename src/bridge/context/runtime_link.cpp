@@ -84,6 +84,12 @@ void CContexteApplication::ChargeReglagesVM() {
     if (nMot(reglages, VmSetting::kOption3Off) == 0) bOptionVM3 = 1;
     if (nMot(reglages, VmSetting::kOption4Off) == 0) bOptionVM4 = 1;
   }
+  if (reglages && nMot(reglages, VmSetting::kVersion) >= ox::kVmSettingsVersionOptions) {
+    SetSupprimeEspacesFin(nMot(reglages, VmSetting::kTrimTrailingSpaces));
+    SetDureeToast(nMot(reglages, VmSetting::kToastMilliseconds));
+    SetDefilementHauteurs(nMot(reglages, VmSetting::kScrollByHeights));
+    SetDefautsAnciens(nMot(reglages, VmSetting::kLegacyDefaults));
+  }
 
   if (!projet) return;
   if (projet->pGetListeCollection(0)) {

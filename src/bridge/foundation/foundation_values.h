@@ -21,5 +21,9 @@ bool bExtraitTexteMarqueK(const wchar_t* texte, CChaine& destination);
 void ChaineVMAffecte(CChaineVM& destination, const CChaineVM& source);
 // The context's overflow texts: 0 "+++++", 1 "#####", 2 "###", 3 the empty text.
 const wchar_t* pszTexteDebordement(int32_t index);
+// The overflow text that a value shown blank (`VAL_BLANC`) displays.
+inline constexpr int32_t kTexteDebordementBlanc = 3;
+// The text that the application shows for a blank value.
+inline const wchar_t* pszTexteValeurBlanche() { return pszTexteDebordement(kTexteDebordementBlanc); }
 
 #endif  // BRIDGE_FOUNDATION_FOUNDATION_VALUES_H

@@ -26,8 +26,7 @@ IMachineVirtuelle* pclContexte(CChamp* pclChamp) { return pclChamp ? ox::Context
 bool bModeAnsi(CChamp* pclChamp) {
   IMachineVirtuelle* pclVM = pclContexte(pclChamp);
   if (!pclVM) return false;
-  const int32_t nMode = pclVM->nGetModeChaine();
-  return nMode == ox::kStringModeAnsi1 || nMode == ox::kStringModeAnsi2;
+  return ox::bModeChaineOctets(pclVM->nGetModeChaine());
 }
 
 // The text as an 8-bit string value of the code page.

@@ -1,6 +1,7 @@
 // The looper's description: the table's, the block of its template controls, then its own block.
 #include "controls/looper/looper.h"
 
+#include "bridge/context/application_context.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
@@ -19,9 +20,8 @@ constexpr uint32_t kVersionPositionSelection = 1;
 constexpr int32_t kMotsPositionSelection = 4;
 constexpr int32_t kRecordsPositionSelection = 2;
 
-// TODO(bridge): the application context's legacy-defaults flag, once the context keeps it; no application asks
-// for the old defaults until then.
-bool bDefautsAnciens() { return false; }
+// Whether the application asks that older descriptions keep the defaults of their time.
+bool bDefautsAnciens() { return gpclContexteApplication && gpclContexteApplication->bDefautsAnciens(); }
 
 void EcritPositionSelection(CFluxMemoire& flux) {
   flux.EcritEntier(kVersionPositionSelection);

@@ -40,8 +40,7 @@ CSourceDonnees* pclDonneesGlisser() {
 // Language strings are 8-bit in the VM's string modes 1 and 2.
 bool bChainesHuitBits(CObjetComposante& appelant) {
   IMachineVirtuelle* pclVM = appelant.pclGetVM();
-  const int32_t nMode = pclVM != nullptr ? pclVM->nGetModeChaine() : 0;
-  return nMode == 1 || nMode == 2;
+  return pclVM != nullptr && ox::bModeChaineOctets(pclVM->nGetModeChaine());
 }
 
 // The number the system gives a format name; the same name always answers the same number.

@@ -59,8 +59,7 @@ bool bLitParametreAppel(CObjetComposante& appelant, int32_t nIndice, CValeur& va
 bool bAjouteParametresTexte(CObjetComposante& appelant, CChaine& sTexte, int32_t nPremier,
                             const wchar_t* pszSeparateur) {
   IMachineVirtuelle* pclVM = appelant.pclGetVM();
-  const int32_t nMode = pclVM != nullptr ? pclVM->nGetModeChaine() : 0;
-  const bool bModeOctets = nMode == ox::kStringModeAnsi1 || nMode == ox::kStringModeAnsi2;
+  const bool bModeOctets = pclVM != nullptr && ox::bModeChaineOctets(pclVM->nGetModeChaine());
   for (int32_t n = nPremier; n <= kDernierParametreTexte; ++n) {
     CValeur valeur;
     if (!bLitParametreAppel(appelant, n, valeur)) break;

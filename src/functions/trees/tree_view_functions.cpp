@@ -560,11 +560,14 @@ void ArbreInfoPosition(CObjetComposante& a, CValeur& resultat, CObjet* o, int32_
       resultat.SetEntier(static_cast<int32_t>(nIndice + 1));
       return;
     }
-    case kInfoChemin:
-      // TODO(bridge): code that works with 8-bit strings gets the path converted to its own string type, once
-      // the value converters are asked for it.
+    case kInfoChemin: {
       resultat.SetChaine(nLigne < 0 ? L"" : pclTree->sGetCheminLigne(nLigne, bIdentifiants).c_str());
+      // Code that works with 8-bit strings gets the path as one, when the value's converter takes it there.
+      IMachineVirtuelle* pclVM = a.pclGetVM();
+      if (pclVM != nullptr && ox::bModeChaineOctets(pclVM->nGetModeChaine()))
+        resultat.bConvertitType13(pclTree->nGetPageCode());
       return;
+    }
     case kInfoZone:
       resultat.SetEntier(pclTree->pclGetPeintreArbre() != nullptr ? pclTree->nTestePoint(point.x, point.y)
                                                                   : ox::kTreeZoneNoRow);

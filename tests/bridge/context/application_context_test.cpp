@@ -270,6 +270,37 @@ TEST_F(ContextTest, ARunWithoutDelaysAndAnOldRecordKeepTheirValues) {
   EXPECT_FALSE(contexte->ensGetFonctionsAutoInterdites().bContient(5));
 }
 
+TEST_F(ContextTest, TheApplicationsOptionsComeWithTheSecondVersionOfTheSettings) {
+  FakeRuntime runtime;
+  // Version 1 has no options: they keep their defaults.
+  int32_t reglages[21] = {0, 0, 0, 5, 1, 1, 0, 10, 0, 5, 1, 1, 0, 0, 1, 1, 0, 1, 2500, 1, 1};
+  runtime.reglages = reglages;
+  contexte->SetRuntimeVM(&runtime);
+  contexte->ChargeReglagesVM();
+  EXPECT_EQ(contexte->bEstSupprimeEspacesFin(), 0);
+  EXPECT_EQ(contexte->nGetDureeToast(), -1);
+  EXPECT_EQ(contexte->nDureeToastOu(7000), 7000);
+  EXPECT_EQ(contexte->bEstDefilementHauteurs(), 0);
+  EXPECT_EQ(contexte->bDefautsAnciens(), 0);
+
+  ox::RearmeReglagesVM();
+  reglages[static_cast<int>(ox::VmSetting::kVersion)] = ox::kVmSettingsVersionOptions;
+  contexte->ChargeReglagesVM();
+  EXPECT_EQ(contexte->bEstSupprimeEspacesFin(), 1);
+  EXPECT_EQ(contexte->nDureeToastOu(7000), 2500);
+  EXPECT_EQ(contexte->bEstDefilementHauteurs(), 1);
+  EXPECT_EQ(contexte->bDefautsAnciens(), 1);
+
+  // A duration of 0 or less is none: toasts keep their own.
+  ox::RearmeReglagesVM();
+  reglages[static_cast<int>(ox::VmSetting::kToastMilliseconds)] = 0;
+  reglages[static_cast<int>(ox::VmSetting::kTrimTrailingSpaces)] = 0;
+  contexte->ChargeReglagesVM();
+  EXPECT_EQ(contexte->nGetDureeToast(), -1);
+  EXPECT_EQ(contexte->bEstSupprimeEspacesFin(), 0);
+  ox::RearmeReglagesVM();
+}
+
 TEST_F(ContextTest, ModuleLookups) {
   FakeModuleManager gestionnaire;
   EXPECT_EQ(contexte->pclGetConvertisseurHtmlRtf(), nullptr);  // no manager: nothing asked

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "bridge/context/application_context.h"
 #include "bridge/settings/text_conversions.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
@@ -337,9 +338,15 @@ void TronqueSansBalise(CChaine& sTexte, int32_t n) {
 
 void CChampSaisie::SetTexteFenetre(const wchar_t* pszTexte, bool bSansTraitement) {
   if (!pszTexte) pszTexte = L"";
-  // TODO(bridge): with the application's option for removing trailing blanks, a text that ends in a blank is shown
-  // without its trailing blanks unless it comes untouched or while loading.
-  static_cast<void>(bSansTraitement);
+  // The application may have texts lose their trailing blanks, except a text that comes untouched or while loading.
+  CChaine sSansBlancs;
+  const size_t nLongueur = wcslen(pszTexte);
+  if (gpclContexteApplication && gpclContexteApplication->bEstSupprimeEspacesFin() && !bSansTraitement &&
+      !m_bChargement && nLongueur > 0 && pszTexte[nLongueur - 1] == L' ') {
+    sSansBlancs.Affecte(pszTexte);
+    sSansBlancs.SupprimeEspacesFin();
+    pszTexte = sSansBlancs.pszOuVide();
+  }
   CInterfaceVueSaisie* pclVue = pclGetFenetreVue();
   if (!pclVue) return;
   const wchar_t szNonBalise[] = {kEchappement, kEchappementNonBalise, 0};

@@ -39,9 +39,8 @@ constexpr uint32_t kCaretOfDrop = 0x112;
 CLIPFORMAT CChampListe::nFormatTexteGlisser() const {
   // An application that runs with 8-bit strings drags 8-bit text, in the control's code page.
   IMachineVirtuelle* pclVM = ox::ContexteExecution(const_cast<CChampListe&>(*this));
-  const int32_t nMode = pclVM ? pclVM->nGetModeChaine() : 0;
-  return nMode == ox::kStringModeAnsi1 || nMode == ox::kStringModeAnsi2 ? static_cast<CLIPFORMAT>(CF_TEXT)
-                                                                        : static_cast<CLIPFORMAT>(CF_UNICODETEXT);
+  return pclVM && ox::bModeChaineOctets(pclVM->nGetModeChaine()) ? static_cast<CLIPFORMAT>(CF_TEXT)
+                                                                 : static_cast<CLIPFORMAT>(CF_UNICODETEXT);
 }
 
 int64_t CChampListe::nNbSelectionneesAvant(int64_t nLigne) {

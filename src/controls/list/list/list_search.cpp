@@ -152,8 +152,8 @@ void CChampListe::GetTexteComparaison(const wchar_t* pszTexte, CChaine& sResulta
 void CChampListe::GetValeurAffichee(int64_t nLigne, CValeur& valeur, uint32_t nMode) {
   CChaine s;
   GetTexteAfficheLigne(nLigne, s, nMode, nullptr);
-  // TODO(bridge): an application that runs with ANSI strings gets the text in the control's code page.
-  valeur.SetChaine(s.pszOuVide());
+  // An application that runs with 8-bit strings gets the text in the control's code page.
+  SetTexteDansValeur(valeur, s.pszOuVide());
 }
 
 void CChampListe::GetValeurLigne(int64_t nLigne, CValeur& valeur, bool bTexteAffiche, uint32_t nMode) {

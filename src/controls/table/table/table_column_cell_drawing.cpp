@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+#include "bridge/foundation/foundation_values.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "bridge/values/value_result.h"
@@ -78,8 +79,7 @@ void PrepareStyle(CStyleTexte& style, const RECT& rect, const wchar_t* pszTexte,
 void DessineTexteSimple(CColonne& colonne, CContexteDessin& contexte, const CValeur& valeur, const RECT& rect,
                         CStyleTexte& style, int32_t* pnMesure) {
   CValeur porteur;
-  // TODO(bridge): a value shown blank shows the application context's text for blank values.
-  const wchar_t* pszTexte = (valeur.nType() & VAL_BLANC) ? L"" : pszValeurEnChaine(valeur, porteur);
+  const wchar_t* pszTexte = (valeur.nType() & VAL_BLANC) ? pszTexteValeurBlanche() : pszValeurEnChaine(valeur, porteur);
   PrepareStyle(style, rect, pszTexte, colonne.m_bMultiligne != 0, colonne.m_nEllipse);
   style.SetRTF(0, colonne.m_pclProprietaire);
   if (pnMesure) {
@@ -102,13 +102,14 @@ void DessineTexteSaisie(CColonne& colonne, CContexteDessin& contexte, const CVal
   CChaine sTexte;
   CValeur porteur;
   const bool bNumerique = pclSaisie && pclSaisie->m_eTypeSaisie == ox::kEditNumeric;
-  // TODO(bridge): a value shown blank shows the application context's text for blank values.
-  // A numeric column shows nothing for a null or empty value.
+  // A value shown blank shows the application's text for blank values; a numeric column shows nothing for a null
+  // or empty value.
+  const bool bBlanc = (valeur.nType() & VAL_BLANC) != 0;
   const bool bVide =
-      (valeur.nType() & VAL_BLANC) ||
+      bBlanc ||
       (bNumerique && ((valeur.nType() & VAL_NULL) || (valeur.bEstChaine() && !*pszValeurEnChaine(valeur, porteur))));
   if (bVide) {
-    sTexte.Affecte(L"");
+    sTexte.Affecte(bBlanc ? pszTexteValeurBlanche() : L"");
   } else if (pclSaisie) {
     pclSaisie->ValeurVersTexte(valeur, sTexte, false);
     if (pclSaisie->bEstMotDePasse()) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "bridge/foundation/foundation_values.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
@@ -47,9 +48,8 @@ void CColonne::ValeurEnTexte(int64_t nLigne, const CValeur& valeur, CChaine& sTe
       break;
     }
     case ox::kColumnKindEdit:
-      // TODO(bridge): a value shown blank gives the application context's text for blank values.
       if (valeur.nType() & VAL_BLANC) {
-        sTexte.Affecte(L"");
+        sTexte.Affecte(pszTexteValeurBlanche());
       } else if (auto* pclSaisie = dynamic_cast<CChampSaisie*>(m_pclChampCellule)) {
         pclSaisie->ValeurVersTexte(valeur, sTexte, false);
       } else {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "bridge/values/value_receiver.h"
@@ -611,7 +612,10 @@ void CChampTable::AfficheValeurCellule(int64_t nLigne, int32_t nColonne, CValeur
   if ((pclCellule->valeur.bNull() || bValeurTexteVide(pclCellule->valeur)) &&
       pclColonne->bCelluleNumerique(pclColonne->nGetTypeCellule(), pclColonne->pclGetChampCellule()))
     sTexte.Affecte(L"");
-  // TODO(table): trailing spaces go under the application's option while printing or iterating.
+  // While the table is printed or its rows iterated, the application may have the texts lose their trailing spaces.
+  if ((bImpressionEnCours() || m_nLigneForcee != -1) && gpclContexteApplication &&
+      gpclContexteApplication->bEstSupprimeEspacesFin())
+    sTexte.SupprimeEspacesFin();
   resultat.SetChaine(sTexte.pszOuVide());
   // An 8-bit text in the code page of the column's control, or of the table, when the window works with 8-bit
   // texts.

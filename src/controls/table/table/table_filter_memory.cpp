@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bridge/context/application_context.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/box_entry.h"
 #include "controls/table/table/table.h"
@@ -163,5 +164,7 @@ void CChampTable::AfficheToastResumeFiltre(int32_t nDureeMs) {
   m_bResumeFiltreEnAttente = 0;
   if (!ox::gpfnAfficheToastChamp || !hGetHwnd()) return;
   const CChaine sResume = sGetResumeFiltre();
+  // The application's configured toast duration, when it has one, replaces the summary's own.
+  if (gpclContexteApplication) nDureeMs = gpclContexteApplication->nDureeToastOu(nDureeMs);
   ox::gpfnAfficheToastChamp(*this, sResume.pszOuVide(), nDureeMs);
 }

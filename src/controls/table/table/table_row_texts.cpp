@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bridge/context/application_context.h"
 #include "bridge/values/value_readers.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
@@ -75,8 +76,9 @@ void CChampTable::sGetTexteCellule(int64_t nLigne, int32_t nColonne, CChaine& sT
   // with option 0x04 a multilingual text the current language's, once the drawing services convert them.
   std::wstring s = sCellule.pszOuVide();
   if (nOptions & ox::kTableTextEscaped) Echappe(s);
-  // TODO(bridge): with option 0x40 the trailing spaces go when the application context's option asks it, once the
-  // context keeps that option.
+  if ((nOptions & ox::kTableTextTrimSpaces) && gpclContexteApplication &&
+      gpclContexteApplication->bEstSupprimeEspacesFin())
+    s.erase(std::min(s.size(), s.find_last_not_of(L' ') + 1));
   sTexte.Affecte(s.c_str());
 }
 

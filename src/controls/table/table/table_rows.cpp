@@ -11,8 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "bridge/context/application_context.h"
 #include "bridge/values/value_readers.h"
 #include "bridge/vm/vm_string.h"
+#include "controls/base/control_warnings.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/standard_controller.h"
 #include "controls/table/table/table.h"
@@ -146,6 +148,7 @@ void CChampTable::CopieLigne(const ox::RowRecord& source, ox::RowRecord& destina
 void CChampTable::DecoupeTexteLigne(const wchar_t* pszTexte, uint32_t nOptions, CValeur* pValeurs) {
   const wchar_t* pszReste = pszTexte && *pszTexte ? pszTexte : nullptr;
   std::wstring sMorceau;
+  const bool bSupprimeEspaces = gpclContexteApplication && gpclContexteApplication->bEstSupprimeEspacesFin();
   for (int32_t c = 0; c < m_nNbColonnes; ++c) {
     if (!pszReste || !*pszReste) {
       pValeurs[c].SetChaine(L"");
@@ -155,8 +158,7 @@ void CChampTable::DecoupeTexteLigne(const wchar_t* pszTexte, uint32_t nOptions, 
     const wchar_t* pszFin = wcschr(pszReste, kSeparateurCellules);
     sMorceau.assign(pszReste, pszFin ? static_cast<size_t>(pszFin - pszReste) : wcslen(pszReste));
     pszReste = pszFin ? pszFin + 1 : nullptr;
-    // TODO(bridge): trailing spaces go when the application's option that removes them is on, once the
-    // application context keeps it.
+    if (bSupprimeEspaces) sMorceau.erase(std::min(sMorceau.size(), sMorceau.find_last_not_of(L' ') + 1));
     if ((nOptions & ox::kTableRowEscapes) && sMorceau.find(kEchappement) != std::wstring::npos)
       DecodeEchappements(sMorceau);
     pValeurs[c].SetChaine(sMorceau.c_str());
@@ -268,8 +270,13 @@ int64_t CChampTable::nAjouteLigne(const CValeur* pValeurs, uint32_t nOptions) {
     return nLigne;
   }
   if (m_nModeContenu == ox::kListRowsBound || !pValeurs) return -1;
-  // TODO(bridge): with the application's option that removes trailing spaces, the values lose theirs first
-  // (`SupprimeEspacesFinValeurs`), once the application context keeps it.
+  // The application may have the texts of new rows lose their trailing spaces; the caller's values stay as they are.
+  std::vector<CValeur> sansEspaces;
+  if (gpclContexteApplication && gpclContexteApplication->bEstSupprimeEspacesFin()) {
+    sansEspaces.assign(pValeurs, pValeurs + m_nNbColonnes);
+    SupprimeEspacesFinValeurs(sansEspaces.data());
+    pValeurs = sansEspaces.data();
+  }
   CTableau<ox::CleTriTable> cles(4);
   if (!(nOptions & ox::kTableRowAtEnd) && !bEstVide() && bGetTriConserve(cles)) {
     // A table kept sorted puts the row at its place and keeps its sort indicator.
@@ -597,7 +604,9 @@ void CChampTable::SupprimeEspacesFinValeurs(CValeur* pValeurs) {
     const size_t nFin = sTexte.find_last_not_of(L' ');
     sTexte.erase(nFin == std::wstring::npos ? 0 : nFin + 1);
     valeur.SetChaine(sTexte.c_str());
-    // TODO(bridge): with the window's code-page state, the text goes back to 8 bits in the control's code page.
+    // An application that runs with 8-bit strings gets its text back as one, in the column control's code page.
+    CChamp* pclControle = pclColonne->pclGetChampCellule();
+    ConvertitValeurSelonMode(pclControle && pclControle->nGetPageCode() != 0 ? pclControle : this, valeur);
   }
 }
 

@@ -291,7 +291,6 @@ void CChampTable::RestaureOptionsMemorisees() {
       AppliqueFiltre();
       m_bFiltreRestaure = 1;
       // The user is told that rows are filtered: at once when the table shows, else when it first shows.
-      // TODO(bridge): the application's configured toast time replaces the default one, once the context keeps it.
       if (hGetHwnd() && bEstAffiche())
         AfficheToastResumeFiltre(kDureeToastResume);
       else

@@ -221,9 +221,8 @@ void CChampTableHierarchique::LitDescriptionArbre(CFluxMemoire& flux) {
   if (uint32_t(v) >= ox::kTreeTableVersionHeightScroll) {
     m_bDefilementHauteurs = ox::nLitMotSigne(flux) != 0;
   } else {
-    // TODO(bridge): the application context's setting of height-based scrolling gives older tables their option,
-    // once the context keeps it; off meanwhile.
-    m_bDefilementHauteurs = 0;
+    // Older tables take the application's setting.
+    m_bDefilementHauteurs = gpclContexteApplication && gpclContexteApplication->bEstDefilementHauteurs();
   }
   if (uint32_t(v) >= ox::kTreeTableVersionBlockedMembers) {
     CEnsemble128 lus;

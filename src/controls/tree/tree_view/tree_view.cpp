@@ -6,6 +6,7 @@
 #include <new>
 #include <utility>
 
+#include "bridge/context/application_context.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/interface_object.h"
@@ -405,9 +406,8 @@ void CChampArbre::LitDescriptionVue(CFluxMemoire& flux) {
     if (v >= ox::kTreeViewVersionHeightScroll) {
       SetDefilementHauteurs(ox::nLitMotSigne(flux));
     } else {
-      // TODO(bridge): the application context's setting of height-based scrolling gives older trees their option,
-      // once the context keeps it; off meanwhile.
-      SetDefilementHauteurs(0);
+      // Older trees take the application's setting.
+      SetDefilementHauteurs(gpclContexteApplication ? gpclContexteApplication->bEstDefilementHauteurs() : 0);
     }
     if (bloc.nTaille() != 0) bloc.Ferme();
   }

@@ -8,6 +8,7 @@
 
 #include <ox220obj/control_reference.h>
 
+#include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_display_state.h"
@@ -793,6 +794,29 @@ TEST_F(TableRows, TheDisplayedValueOfACellIsItsTextAndEmptyWithoutValue) {
   table->AfficheValeurCellule(0, 1, resultat);
   EXPECT_EQ(std::wstring(pszValeurEnChaine(resultat, porteur)), L"");
   WithCell(0, 0, [&](CElementCellule& cell) { EXPECT_EQ(Text(cell, Property::DisplayedValue), L"a"); });
+}
+
+// While a table is printed, the application's option for trailing spaces trims the texts that its cells show.
+TEST_F(TableRows, APrintedCellLosesItsTrailingSpacesOnlyUnderTheApplicationsOption) {
+  const bool ownContext = gpclContexteApplication == nullptr;
+  if (ownContext) gpclContexteApplication = new CContexteApplication();
+  const int32_t before = gpclContexteApplication->bEstSupprimeEspacesFin();
+  table->nAjouteLigneTexte(L"a\tb", 0);
+  table->SetValeurCellule(1, 0, CValeur(L"Paris  "));
+  CValeur porteur;
+  for (const bool trim : {false, true}) {
+    gpclContexteApplication->SetSupprimeEspacesFin(trim);
+    for (const bool printing : {false, true}) {
+      table->SetImpressionEnCours(printing);
+      CValeur resultat;
+      table->AfficheValeurCellule(0, 1, resultat);
+      EXPECT_EQ(std::wstring(pszValeurEnChaine(resultat, porteur)), trim && printing ? L"Paris" : L"Paris  ")
+          << trim << printing;
+    }
+  }
+  table->SetImpressionEnCours(false);
+  gpclContexteApplication->SetSupprimeEspacesFin(before);
+  if (ownContext) gpclContexteApplication->nLibereReference();
 }
 
 // ---- Automatic row heights

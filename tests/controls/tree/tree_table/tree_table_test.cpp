@@ -13,6 +13,7 @@
 
 #include <ox220obj/procedure_call.h>
 
+#include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
@@ -458,6 +459,22 @@ class TreeTableBlock : public TreeTable {
     EXPECT_EQ(flux.nReste(), 0u);
   }
 };
+
+TEST_F(TreeTableBlock, AnOlderRecordTakesTheApplicationsHeightScrolling) {
+  const bool ownContext = gpclContexteApplication == nullptr;
+  if (ownContext) gpclContexteApplication = new CContexteApplication();
+  const int32_t before = gpclContexteApplication->bEstDefilementHauteurs();
+  for (const int32_t setting : {1, 0}) {
+    gpclContexteApplication->SetDefilementHauteurs(setting);
+    Read({1, 8, 0});
+    EXPECT_EQ(arbre->nGetDefilementHauteurs(), setting);
+    // A record that carries the option keeps its own.
+    Read({2, 12, 0, static_cast<uint32_t>(1 - setting)});
+    EXPECT_EQ(arbre->nGetDefilementHauteurs(), 1 - setting);
+  }
+  gpclContexteApplication->SetDefilementHauteurs(before);
+  if (ownContext) gpclContexteApplication->nLibereReference();
+}
 
 TEST_F(TreeTableBlock, RecordsOfEachVersionAreRead) {
   arbre->AjouteNouvelleColonne(L"Second", kColumnKindEdit);

@@ -380,6 +380,32 @@ TEST_F(TreeView, TheDescriptionBlockOfEachVersion) {
   EXPECT_EQ(arbre->pclGetColonne(0)->nGetTypeCellule(), kColumnKindEdit);
 }
 
+// A block older than the height option takes the application's setting; a newer one keeps its own.
+TEST_F(TreeView, AnOlderBlockTakesTheApplicationsHeightScrolling) {
+  const bool ownContext = gpclContexteApplication == nullptr;
+  if (ownContext) gpclContexteApplication = new CContexteApplication();
+  const int32_t before = gpclContexteApplication->bEstDefilementHauteurs();
+  for (const int32_t setting : {1, 0}) {
+    gpclContexteApplication->SetDefilementHauteurs(setting);
+    CFluxMemoire un;
+    un.EcritEntier(1);
+    un.EcritEntier(9);
+    un.EcritEntier(4);  // an empty block
+    un.Positionne(0, kSeekFromStart);
+    arbre->LitDescriptionVue(un);
+    EXPECT_EQ(arbre->nGetDefilementHauteurs(), setting);
+    CFluxMemoire sept;
+    arbre->SetDefilementHauteurs(1 - setting);
+    arbre->EcritDescriptionVue(sept);
+    arbre->SetDefilementHauteurs(setting);
+    sept.Positionne(0, kSeekFromStart);
+    arbre->LitDescriptionVue(sept);
+    EXPECT_EQ(arbre->nGetDefilementHauteurs(), 1 - setting);
+  }
+  gpclContexteApplication->SetDefilementHauteurs(before);
+  if (ownContext) gpclContexteApplication->nLibereReference();
+}
+
 // The drag data of a tree's selection, with the program's drag record naming the tree as its source.
 ComPtr<CSourceDonnees> DragData(CChampArbre* tree) {
   ComPtr<CSourceDonnees> data(tree->pclCreeDonneesGlisser());
