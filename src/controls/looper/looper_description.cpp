@@ -60,8 +60,10 @@ void CChampZoneRepetee::EcritDescriptionZoneRepetee(CFluxMemoire& flux) {
   ox::EcritTexteCompact(flux, CChaine());
   flux.EcritEntier(0);
   for (int32_t i = 0; i < kRecordsPositionSelection; ++i) EcritPositionSelection(flux);
-  // The table's own block carries the breaks: none is written twice.
-  flux.EcritEntier(0);
+  // The break levels, each in the table's format.
+  const int32_t nRuptures = nGetNbRuptures();
+  ox::EcritSigne(flux, nRuptures);
+  for (int32_t i = 0; i < nRuptures; ++i) pclGetRupture(i)->SauveDescription(flux);
   flux.EcritEntier(uint32_t(m_bRedimTransversal));
   // The scroll-bar reserve of a marked window is what the looper shows now.
   int32_t bAscenseur = m_bAscenseurVertical;
