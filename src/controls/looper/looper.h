@@ -445,6 +445,9 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   bool bEnteteAffichee() override { return false; }
   // Nor a row-selector band, whatever its style says.
   bool bSelecteurAffiche() override { return false; }
+  // Nor the list's own layout of rows in several columns: the list's column count stays 1, and its two column
+  // modes are the looper's row-height modes.
+  void AjusteColonnes(bool /*bForce*/) override {}
   // The table's setter; with several repetitions a line, the row's neighbours on its line move with it, so the
   // whole looper is drawn again when a redraw is asked.
   void SetHauteurLigne(int64_t nLigne, int32_t nHauteur, uint32_t nOptions) override;

@@ -630,6 +630,29 @@ TEST_F(Looper, KeepsItsBreakLevelsInItsOwnBlockAndNoneInTheTablePart) {
   other->nLibereReference();
 }
 
+// The list part of a looper's description carries the number of repetitions per line as the list's column count
+// (the only word that differs between one and three a line); the list itself keeps one column, so that its own
+// layout in columns stays off. Reading it back is the window tests' (a looper designed with three a line).
+TEST_F(Looper, ItsRepetitionsPerLineGoInTheListPartsColumnCount) {
+  const auto description = [this](int32_t perLine) {
+    zone->SetNbRepetitionsParLigne(perLine);
+    CFluxMemoire flux;
+    zone->SauveDescriptionType(flux);
+    EXPECT_EQ(zone->CChampListe::m_nNbColonnes, 1);
+    return std::vector<uint8_t>(flux.pDonnees(), flux.pDonnees() + flux.nTaille());
+  };
+  const std::vector<uint8_t> one = description(1), three = description(3);
+  ASSERT_EQ(one.size(), three.size());
+  std::vector<size_t> differ;
+  for (size_t i = 0; i < one.size(); ++i)
+    if (one[i] != three[i]) differ.push_back(i);
+  ASSERT_EQ(differ.size(), 1u);
+  const size_t at = differ[0];  // the word's low byte: the stream's texts leave its words unaligned
+  ASSERT_LE(at + 4, one.size());
+  EXPECT_EQ(one[at] | one[at + 1] << 8 | one[at + 2] << 16 | one[at + 3] << 24, 1);
+  EXPECT_EQ(three[at] | three[at + 1] << 8 | three[at + 2] << 16 | three[at + 3] << 24, 3);
+}
+
 TEST_F(Looper, ChangingTheRepetitionsToTheSameNumberOrZeroDoesNothing) {
   zone->SetNbRepetitionsParLigne(3);
   zone->SetNbRepetitionsParLigne(0);
@@ -818,6 +841,19 @@ TEST_F(LooperPainter, ARowsNewHeightRedrawsTheWholeLooperWhenRowsShareALine) {
   }
   ValidateRect(hwnd, nullptr);
   ShowWindow(parent, SW_HIDE);
+}
+
+// The looper's row-height modes are the list's two column modes: a size change lays out no columns of the list's
+// (which would recreate the looper's window with a list style of several columns).
+TEST_F(LooperPainter, ASizeChangeInARowHeightModeKeepsTheWindowAndOneListColumn) {
+  AddRows(6);
+  zone->m_bColonnesSelonLargeur = 1;
+  zone->m_nLargeurColonne = 50;
+  const HWND hwnd = zone->hGetHwnd();
+  zone->OnChangeTaille(20, 0);
+  EXPECT_EQ(zone->hGetHwnd(), hwnd);
+  EXPECT_EQ(zone->CChampListe::m_nNbColonnes, 1);
+  EXPECT_EQ(zone->m_nLargeurColonne, 50);
 }
 
 // A pull to refresh under way pushes the rows down by its distance: the top of the looper shows no row there.
