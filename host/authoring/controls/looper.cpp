@@ -55,7 +55,8 @@ void LooperPart::WriteOwn(RecordWriter& out) const {
       Block caret(out);
       for (int w = 0; w < kCaretRecordWords; ++w) out.Signed(0);
     }
-    out.Signed(0);  // no break levels
+    out.Signed(static_cast<int32_t>(breaks.size()));
+    for (const TableBreak& item : breaks) item.Write(out);
   } else if (v == kReservedField) {
     for (size_t i = 0; i < kCaretBytes1002; ++i) out.Byte(0);
   }

@@ -39,6 +39,8 @@ struct LooperPart : TablePart {
   LooperPart();
   std::unique_ptr<ControlPart> Clone() const override { return std::make_unique<LooperPart>(*this); }
   void WriteOwn(RecordWriter& out) const override;
+  // The break levels are written in the looper's own block: the table's block holds none of them.
+  void WriteBreakLevels(RecordWriter& /*out*/) const override {}
 
   // A template control, at its place inside a repetition, numbered in the tab order.
   LooperPart& Add(Control control);

@@ -131,6 +131,12 @@ void TableBreak::Write(RecordWriter& out) const {
   out.Signed(column);
 }
 
+void TablePart::WriteBreakLevels(RecordWriter& out) const {
+  out.Word(kBreakWord);
+  out.Signed(static_cast<int32_t>(breaks.size()));
+  for (const TableBreak& item : breaks) item.Write(out);
+}
+
 void TablePart::WriteOwn(RecordWriter& out) const {
   ListPart::WriteOwn(out);
   const uint32_t v = tableVersion;
@@ -174,11 +180,7 @@ void TablePart::WriteOwn(RecordWriter& out) const {
   if (v >= kSpecialRowsAfter && !totalsActive) specialRows();
   if (v >= kRowResizing) out.Signed(rowResizing);
   if (v >= kTransposed) out.Signed(transposed);
-  if (v >= kBreaks) {
-    out.Word(kBreakWord);
-    out.Signed(static_cast<int32_t>(breaks.size()));
-    for (const TableBreak& item : breaks) item.Write(out);
-  }
+  if (v >= kBreaks) WriteBreakLevels(out);
   if (v >= kOptionL) out.Signed(optionL);
   if (v >= kRememberPosition) out.Signed(rememberPosition);
   if (v >= kFilterKind) out.Signed(filterKind);

@@ -157,6 +157,8 @@ struct TablePart : ListPart {
   std::unique_ptr<ControlPart> Clone() const override { return std::make_unique<TablePart>(*this); }
   void WriteElement(RecordWriter& element) const override { tableStyle.Write(element, style); }
   void WriteOwn(RecordWriter& out) const override;
+  // The break levels inside the table's block; a looper keeps them in its own block instead.
+  virtual void WriteBreakLevels(RecordWriter& out) const;
   std::vector<TextStyleRecord*> TextStyles() override {
     return {&style.normal, &style.selected, &tableStyle.header, &tableStyle.header2};
   }

@@ -182,7 +182,7 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // The interface object (looper_interface.cpp), and the table of the template controls inside it.
   void* OXTHISCALL pclCreeInterface() override;
   void* pclGetInterfaceConteneur() override;
-  CChampZoneRepetee* pclCommeZoneRepetee() { return this; }
+  CChampZoneRepetee* pclCommeZoneRepetee() override { return this; }
   CConteneurChamps& ConteneurModeles() { return m_clConteneurModeles; }
   CConteneurChamps* pclGetConteneurEnfants() override { return &m_clConteneurModeles; }
   // The per-row mode, in which every row has internal controls of its own: the window's mode flag off and the
@@ -372,6 +372,9 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // ---- Description (looper_description.cpp)
   void SauveDescriptionType(CFluxMemoire& flux) override;
   void ChargeDescriptionType(CFluxMemoire& flux) override;
+  // The break levels are in the looper's own block: the table part writes and reads none of them.
+  void EcritRuptures(CFluxMemoire& /*flux*/) override {}
+  void LitRuptures(CFluxMemoire& /*flux*/) override {}
   void EcritDescriptionZoneRepetee(CFluxMemoire& flux);
   void LitDescriptionZoneRepetee(CFluxMemoire& flux);
 
@@ -440,6 +443,14 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // and no column at any position.
   int32_t nGetZone(int32_t x, int32_t y, ox::ResultatZoneTable& resultat) override;
   bool bEnteteAffichee() override { return false; }
+  // Nor a row-selector band, whatever its style says.
+  bool bSelecteurAffiche() override { return false; }
+  // Nor the list's own layout of rows in several columns: the list's column count stays 1, and its two column
+  // modes are the looper's row-height modes.
+  void AjusteColonnes(bool /*bForce*/) override {}
+  // The table's setter; with several repetitions a line, the row's neighbours on its line move with it, so the
+  // whole looper is drawn again when a redraw is asked.
+  void SetHauteurLigne(int64_t nLigne, int32_t nHauteur, uint32_t nOptions) override;
   // The break zones span the width asked for, whatever the attributes' widths.
   int32_t nGetLargeurZones(int32_t nLargeurClient) override { return nLargeurClient; }
   int32_t nGetColonneEnX(int32_t /*x*/, int32_t /*y*/, int64_t /*nLigne*/) override { return -1; }

@@ -1,6 +1,8 @@
 // The looper's description: the table's, the block of its template controls, then its own block.
 #include "controls/looper/looper.h"
 
+#include <utility>
+
 #include "bridge/context/application_context.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
@@ -38,13 +40,33 @@ void LitPositionSelection(CFluxMemoire& flux) {
 }  // namespace
 
 void CChampZoneRepetee::SauveDescriptionType(CFluxMemoire& flux) {
-  CChampTable::EcritDescription(flux);
+  // The list part's column count is the looper's number of repetitions per line.
+  const int32_t nColonnes = std::exchange(CChampListe::m_nNbColonnes, m_nRepetitionsParLigne);
+  try {
+    CChampTable::EcritDescription(flux);
+  } catch (...) {
+    CChampListe::m_nNbColonnes = nColonnes;
+    throw;
+  }
+  CChampListe::m_nNbColonnes = nColonnes;
   m_clConteneurModeles.SauveChamps(flux);
   EcritDescriptionZoneRepetee(flux);
 }
 
 void CChampZoneRepetee::ChargeDescriptionType(CFluxMemoire& flux) {
-  CChampTable::bLitDescription(flux);
+  // The list part's column count becomes the number of repetitions per line; the list's own count stays 1, so that
+  // its layout of rows in columns stays off.
+  const auto repetitions = [this] {
+    const int32_t n = std::exchange(CChampListe::m_nNbColonnes, 1);
+    if (n > 0) SetNbRepetitionsStocke(n);
+  };
+  try {
+    CChampTable::bLitDescription(flux);
+  } catch (...) {
+    repetitions();
+    throw;
+  }
+  repetitions();
   m_clConteneurModeles.ChargeChamps(flux, false);
   LitDescriptionZoneRepetee(flux);
 }
@@ -60,8 +82,10 @@ void CChampZoneRepetee::EcritDescriptionZoneRepetee(CFluxMemoire& flux) {
   ox::EcritTexteCompact(flux, CChaine());
   flux.EcritEntier(0);
   for (int32_t i = 0; i < kRecordsPositionSelection; ++i) EcritPositionSelection(flux);
-  // The table's own block carries the breaks: none is written twice.
-  flux.EcritEntier(0);
+  // The break levels, each in the table's format.
+  const int32_t nRuptures = nGetNbRuptures();
+  ox::EcritSigne(flux, nRuptures);
+  for (int32_t i = 0; i < nRuptures; ++i) pclGetRupture(i)->SauveDescription(flux);
   flux.EcritEntier(uint32_t(m_bRedimTransversal));
   // The scroll-bar reserve of a marked window is what the looper shows now.
   int32_t bAscenseur = m_bAscenseurVertical;

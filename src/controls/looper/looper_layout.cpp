@@ -114,6 +114,11 @@ void CChampZoneRepetee::GetAgrandissementRepetition(int64_t nLigne, SIZE& taille
   taille = m_bTransposee ? SIZE{dy, dx} : SIZE{dx, dy};
 }
 
+void CChampZoneRepetee::SetHauteurLigne(int64_t nLigne, int32_t nHauteur, uint32_t nOptions) {
+  CChampTable::SetHauteurLigne(nLigne, nHauteur, nOptions);
+  if (bPlusieursParLigne() && (nOptions & ox::kTableRowHeightRedraw) && hGetHwnd()) Invalide(nullptr, 0);
+}
+
 void CChampZoneRepetee::SetHauteurLigneZR(int32_t nHauteur96) {
   if (nHauteur96 <= 0) return;
   const int32_t nAncienne = nGetHauteurLigneDefaut();

@@ -572,6 +572,87 @@ TEST_F(Looper, AControlOfABreakZoneWritesThePendingRow) {
   edit->nLibereReference();
 }
 
+// A looper is not a table with columns: whatever its style asks, it shows no row-selector band, and bound to data it
+// keeps its breaks, where a table drops them.
+TEST_F(Looper, ShowsNoRowSelectorBandAndKeepsItsBreaksWhenBound) {
+  CObjet* pclObjet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(ox::nIdType(ox::ControlType::Table), &pclObjet), S_OK);
+  auto* table = dynamic_cast<CChampTable*>(pclObjet->pclGetChamp());
+  ASSERT_NE(table, nullptr);
+  for (CChampTable* t : {static_cast<CChampTable*>(zone), table}) {
+    CElementStyleTable* style = t->pclGetStyleTable();
+    ASSERT_NE(style, nullptr);
+    style->nMotA = 1;   // the band is shown
+    style->nMotB = 24;  // and 24 pixels wide
+    t->nAjouteRupture();
+    t->m_nModeContenu = kListRowsBound;
+  }
+  EXPECT_EQ(ox::nLargeurSelecteur(*table), 24);
+  EXPECT_EQ(ox::nLargeurSelecteur(*zone), 0);
+  EXPECT_FALSE(table->bRupturesActives());
+  EXPECT_TRUE(zone->bRupturesActives());
+  EXPECT_EQ(table->pclCommeZoneRepetee(), nullptr);
+  EXPECT_EQ(static_cast<CChampTable*>(zone)->pclCommeZoneRepetee(), zone);
+  table->nLibereReference();
+}
+
+// The break levels of a looper live in its own block: its table part carries none of their bytes (a table writes
+// its break block there), and the looper's block brings them back.
+TEST_F(Looper, KeepsItsBreakLevelsInItsOwnBlockAndNoneInTheTablePart) {
+  int32_t a = -1;
+  ASSERT_NE(zone->pclAjouteAttribut(L"ATT_Group", &a, false), nullptr);
+  for (int i = 0; i < 2; ++i) zone->SetColonneRupture(zone->nAjouteRupture(), a);
+  CFluxMemoire tablePart;
+  zone->EcritRuptures(tablePart);
+  EXPECT_EQ(tablePart.nTaille(), 0u);
+
+  CFluxMemoire block;
+  zone->EcritDescriptionZoneRepetee(block);
+  CObjet* pclObjet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kLooperType, &pclObjet), S_OK);
+  auto* other = dynamic_cast<CChampZoneRepetee*>(pclObjet->pclGetChamp());
+  ASSERT_NE(other, nullptr);
+  ASSERT_NE(other->pclAjouteAttribut(L"ATT_Group", nullptr, false), nullptr);
+  block.Positionne(0, kSeekFromStart);
+  try {
+    other->LitDescriptionZoneRepetee(block);
+  } catch (const CXError& erreur) {
+    ADD_FAILURE() << "error " << erreur.nIdentifiant;
+  }
+  EXPECT_EQ(block.nReste(), 0u);
+  ASSERT_EQ(other->nGetNbRuptures(), 2);
+  EXPECT_EQ(other->nGetColonneRupture(0), a);
+  EXPECT_EQ(other->nGetColonneRupture(1), a);
+  CFluxMemoire again;
+  other->EcritDescriptionZoneRepetee(again);
+  EXPECT_EQ(std::vector<uint8_t>(again.pDonnees(), again.pDonnees() + again.nTaille()),
+            std::vector<uint8_t>(block.pDonnees(), block.pDonnees() + block.nTaille()));
+  other->nLibereReference();
+}
+
+// The list part of a looper's description carries the number of repetitions per line as the list's column count
+// (the only word that differs between one and three a line); the list itself keeps one column, so that its own
+// layout in columns stays off. Reading it back is the window tests' (a looper designed with three a line).
+TEST_F(Looper, ItsRepetitionsPerLineGoInTheListPartsColumnCount) {
+  const auto description = [this](int32_t perLine) {
+    zone->SetNbRepetitionsParLigne(perLine);
+    CFluxMemoire flux;
+    zone->SauveDescriptionType(flux);
+    EXPECT_EQ(zone->CChampListe::m_nNbColonnes, 1);
+    return std::vector<uint8_t>(flux.pDonnees(), flux.pDonnees() + flux.nTaille());
+  };
+  const std::vector<uint8_t> one = description(1), three = description(3);
+  ASSERT_EQ(one.size(), three.size());
+  std::vector<size_t> differ;
+  for (size_t i = 0; i < one.size(); ++i)
+    if (one[i] != three[i]) differ.push_back(i);
+  ASSERT_EQ(differ.size(), 1u);
+  const size_t at = differ[0];  // the word's low byte: the stream's texts leave its words unaligned
+  ASSERT_LE(at + 4, one.size());
+  EXPECT_EQ(one[at] | one[at + 1] << 8 | one[at + 2] << 16 | one[at + 3] << 24, 1);
+  EXPECT_EQ(three[at] | three[at + 1] << 8 | three[at + 2] << 16 | three[at + 3] << 24, 3);
+}
+
 TEST_F(Looper, ChangingTheRepetitionsToTheSameNumberOrZeroDoesNothing) {
   zone->SetNbRepetitionsParLigne(3);
   zone->SetNbRepetitionsParLigne(0);
@@ -737,6 +818,42 @@ TEST_F(LooperPainter, TheBackgroundFillLeavesOutRowsThatCoverIt) {
   ox::styleLigneImpaire(*zone->pclGetStyleTable()).SetCouleurFond(kCouleurDefaut);
   EXPECT_EQ(fill(), std::pair(kBack, kBack)) << "rows that let the background show";
   EXPECT_TRUE(zone->bFondParDefaut()) << "a row shows what lies under the looper";
+}
+
+// A row's new height moves the neighbours on its line: with several repetitions a line the whole looper is drawn
+// again, rows above included; without the redraw option nothing is asked to be drawn.
+TEST_F(LooperPainter, ARowsNewHeightRedrawsTheWholeLooperWhenRowsShareALine) {
+  AddRows(9);
+  zone->SetNbRepetitionsParLigne(3);
+  const HWND hwnd = zone->hGetHwnd();
+  // Only a shown window keeps what is to be drawn.
+  ShowWindow(parent, SW_SHOWNOACTIVATE);
+  ShowWindow(hwnd, SW_SHOWNOACTIVATE);
+  RECT first{};
+  zone->GetRectangleLigne(0, first);
+  for (const uint32_t options : {0u, kTableRowHeightRedraw}) {
+    ValidateRect(hwnd, nullptr);
+    zone->SetHauteurLigne(7, 60, options);
+    RECT update{};
+    GetUpdateRect(hwnd, &update, FALSE);
+    const POINT centre{(first.left + first.right) / 2, (first.top + first.bottom) / 2};
+    EXPECT_EQ(PtInRect(&update, centre) != FALSE, options != 0) << "options " << options;
+  }
+  ValidateRect(hwnd, nullptr);
+  ShowWindow(parent, SW_HIDE);
+}
+
+// The looper's row-height modes are the list's two column modes: a size change lays out no columns of the list's
+// (which would recreate the looper's window with a list style of several columns).
+TEST_F(LooperPainter, ASizeChangeInARowHeightModeKeepsTheWindowAndOneListColumn) {
+  AddRows(6);
+  zone->m_bColonnesSelonLargeur = 1;
+  zone->m_nLargeurColonne = 50;
+  const HWND hwnd = zone->hGetHwnd();
+  zone->OnChangeTaille(20, 0);
+  EXPECT_EQ(zone->hGetHwnd(), hwnd);
+  EXPECT_EQ(zone->CChampListe::m_nNbColonnes, 1);
+  EXPECT_EQ(zone->m_nLargeurColonne, 50);
 }
 
 // A pull to refresh under way pushes the rows down by its distance: the top of the looper shows no row there.

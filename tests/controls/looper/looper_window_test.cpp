@@ -109,6 +109,7 @@ class LooperOnAWindow : public AuthoredWindowTest {
     part.LineHeight(kLine96);
     part.transposed = across ? 1 : 0;
     part.repetitionWidth = repetitionWidth;
+    if (perLineDesigned) part.ListPart::columns = perLine;
     part.tableStyle.layout[0] = rowLines ? 1 : 0;  // a line between the rows, or none
     part.tableStyle.layout[2] = rowLines ? 1 : 0;  // a line between the rows of a line, or none
     part.acrossResize = resizable ? 1 : 0;
@@ -134,7 +135,7 @@ class LooperOnAWindow : public AuthoredWindowTest {
     void* raw = root ? root->pclGetInterface() : nullptr;
     face = static_cast<IInterfaceChampZoneRepetee*>(static_cast<IInterfaceChampType*>(raw));
     ASSERT_NE(face, nullptr);
-    if (perLine > 1) people.Set(Property::kColumnCount, perLine);
+    if (perLine > 1 && !perLineDesigned) people.Set(Property::kColumnCount, perLine);
     for (int r = 0; r < kRows; ++r) {
       std::wstring name = grouped ? std::wstring(1, static_cast<wchar_t>(L'A' + r / 2)) : L"Name" + std::to_wstring(r);
       if (grouped && r < static_cast<int>(names.size())) name = names[static_cast<size_t>(r)];
@@ -334,6 +335,8 @@ class LooperOnAWindow : public AuthoredWindowTest {
   // The rows follow each other across, and the repetition's width as described (set before OpenPeople).
   bool across = false;
   int32_t repetitionWidth = 0;
+  // The repetitions per line come with the looper's description instead of its property (set before OpenPeople).
+  bool perLineDesigned = false;
   // The grouped rows' names, in place of A, A, B, B, C...
   std::vector<std::wstring> names;
   static constexpr uint16_t kOpenCommand = 401;
@@ -1194,6 +1197,18 @@ TEST_F(LooperOnAWindow, ThreeRowsALineStepAcrossLinesWithTheArrows) {
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 3; }));
   Key(VK_LEFT);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 2; }));
+}
+
+// A looper designed with three repetitions a line opens with them: Down from row 4 goes to row 7.
+TEST_F(LooperOnAWindow, ThreeRowsALineAsDesignedStepAcrossLinesWithTheArrows) {
+  perLineDesigned = true;
+  OpenPeople(3);
+  EXPECT_EQ(face->nGetNbRepetitionsParLigne(), 3);
+  const int third = Width() / 3;
+  ClickAt(POINT{third + Screen::Scaled(10), Pitch() + Screen::Scaled(18)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 4; }));
+  Key(VK_DOWN);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 7; }));
 }
 
 TEST_F(LooperOnAWindow, TheFocusIsDrawnAroundTheCaretRepetitionWhereTheLooperLaysItOut) {

@@ -571,7 +571,8 @@ class CChampListe : public CChampWin32, public IDefilable {
   // Rows of different heights: the page is found by walking the rows instead of one division.
   bool bHauteursVariables() const { return m_bHauteursVariables != 0; }
   void AfficheLigne(int64_t nLigne);
-  void AjusteColonnes(bool bForce);
+  // The list's own layout of its rows in several columns, after a size change (the looper lays out its own).
+  virtual void AjusteColonnes(bool bForce);
   void CalculeLignesVisibles(int32_t nHauteur, int64_t nPremiere, int32_t& nAffichees, int32_t& nPage,
                              bool& bPartielle);
   void DefileBas(int32_t nAnimation);

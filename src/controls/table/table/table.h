@@ -650,8 +650,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // The special-row block (inside the table's block), the break block and the pull-to-refresh record.
   void EcritLignesSpeciales(CFluxMemoire& flux);
   void LitLignesSpeciales(CFluxMemoire& flux);
-  void EcritRuptures(CFluxMemoire& flux);
-  void LitRuptures(CFluxMemoire& flux);
+  // A looper keeps its break levels in its own block: its table part holds none of their bytes.
+  virtual void EcritRuptures(CFluxMemoire& flux);
+  virtual void LitRuptures(CFluxMemoire& flux);
   void EcritTirerRafraichir(CFluxMemoire& flux);
   void LitTirerRafraichir(CFluxMemoire& flux);
   // The special-row captions that the description keeps.
@@ -794,6 +795,10 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   int32_t nGetColonneSuivante(int32_t nColonne);
   // The table as a hierarchical table: null for a plain table.
   virtual CChampTableHierarchique* pclCommeTableHierarchique() { return nullptr; }
+  // The table as a looper: null for every other table. The breaks ask it (a bound looper keeps its breaks).
+  virtual CChampTable* pclCommeZoneRepetee() { return nullptr; }
+  // Whether the row-selector band is shown: the style's band option; a looper never shows one.
+  virtual bool bSelecteurAffiche();
   // The row whose parity gives a row its stripe: the row itself; a tree table's place of the row among the rows it
   // shows, so that the rows of collapsed branches do not break the stripes.
   virtual int64_t nLigneAlternance(int64_t nLigne) { return nLigne; }
@@ -881,7 +886,7 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   int32_t nGetLargeurAffichageCellule(int32_t nColonne, int64_t nLigne);
   // The row-height setter of the control interface: options `kTableRowHeightRedraw`, `kTableRowHeightBase`,
   // `kTableRowHeightKeepControls` (table_row_heights.cpp).
-  void SetHauteurLigne(int64_t nLigne, int32_t nHauteur, uint32_t nOptions);
+  virtual void SetHauteurLigne(int64_t nLigne, int32_t nHauteur, uint32_t nOptions);
   // Availability of the automatic menu's features (table_menu.cpp); a derived table may answer otherwise.
   virtual bool bColonnesMasquables();
   virtual bool bGrapheDisponible();

@@ -968,7 +968,7 @@ bool CChampTable::bZonesAvecFenetres() {
   return false;
 }
 
-bool CChampTable::bPlaceSesZones() { return nGetType() != nIdType(ox::ControlType::Looper); }
+bool CChampTable::bPlaceSesZones() { return !pclCommeZoneRepetee(); }
 
 void CChampTable::ReplaceControlesZones() {
   // A new current row: the zones' bound controls take its groups' values.

@@ -33,7 +33,7 @@ constexpr uint32_t kComparaisonNoms = 3;
 
 bool CChampTable::bRupturesPossibles() {
   if (m_bTransposee) return false;
-  if (nGetModeContenu() == ox::kListRowsBound && nGetType() != nIdType(ox::ControlType::Looper)) return false;
+  if (nGetModeContenu() == ox::kListRowsBound && !pclCommeZoneRepetee()) return false;
   return true;
 }
 

@@ -58,10 +58,14 @@ int32_t ox::nLargeurMinEffective(CChamp& /*table*/, const CColonne& colonne, int
   return nZoom == 100 || nZoom <= 0 ? nMin : MulDiv(nMin, nZoom, 100);
 }
 
+bool CChampTable::bSelecteurAffiche() {
+  CElementStyleTable* pclStyle = pclGetStyleTable();
+  return pclStyle && ox::bBandeauAffiche(*pclStyle);
+}
+
 int32_t ox::nLargeurSelecteur(CChampTable& table) {
-  CElementStyleTable* pclStyle = table.pclGetStyleTable();
-  if (!pclStyle || !ox::bBandeauAffiche(*pclStyle)) return 0;
-  return table.nDpiDepuis96(ox::nLargeurBandeau96(*pclStyle));
+  if (!table.bSelecteurAffiche()) return 0;
+  return table.nDpiDepuis96(ox::nLargeurBandeau96(*table.pclGetStyleTable()));
 }
 
 int32_t ox::nHauteurBandeTitres(const CChampTable& table) {
