@@ -393,5 +393,34 @@ TEST_F(ContainerColumnOnAWindow, ANoteTypedIntoARowsEditStaysWithThatRow) {
   }
 }
 
+// Tab goes from a row's value edit to its note edit; what is typed into the note stays with that row when a click
+// on another row's edit takes the focus there, with that row current.
+TEST_F(ContainerColumnOnAWindow, TabGoesFromChildToChildAndAClickOnAnotherRowsEditTakesThatRow) {
+  OpenTable(1, false, true, true);
+  ox::test::Keyboard keyboard;
+  TabIntoRow(2, keyboard);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"Row 3"; })) << "the focus is on row 3's value edit";
+  keyboard.Press(VK_TAB);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText().empty(); })) << "on to row 3's note: " << FocusText();
+  keyboard.Type(L"ok");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"ok"; }));
+  Repainted();
+  EXPECT_EQ(FocusText(), L"ok") << "the note typed survives the rows drawn";
+  const RECT cell = ColumnRect(1);
+  Click(
+      POINT{cell.left + Screen::Scaled(kEditX + kEditWidth / 2), RowTop(3) + Screen::Scaled(kEditY + kEditHeight / 2)});
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"Row 4"; })) << FocusText();
+  EXPECT_EQ(Orders().Text(Property::kValue), L"4");
+  CObjet* element = Common()->pclGetElementIndice(3);
+  ASSERT_NE(element, nullptr);
+  auto* row = static_cast<IReferenceChamp*>(reinterpret_cast<IObjetRacine*>(element)->pclGetInterface());
+  ASSERT_NE(row, nullptr);
+  auto* note = reinterpret_cast<CChamp*>(row->pclChercheMembre(L"edNote", 1));
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(Get(note, Property::kValue).text, L"ok");
+  row->nLibere();
+  reinterpret_cast<IObjetRacine*>(element)->nLibereReference();
+}
+
 }  // namespace
 }  // namespace ox::authoring
