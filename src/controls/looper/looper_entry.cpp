@@ -828,15 +828,10 @@ bool CChampZoneRepetee::bPerdFocus() {
 CChamp* CChampZoneRepetee::pclGetChampAuPoint(int64_t nLigne, int32_t x, int32_t y) {
   RECT rect{};
   GetRectangleLigne(nLigne, rect);
-  const POINT point{x - rect.left, y - rect.top};
-  for (int32_t i = m_clConteneurModeles.nGetNbChamps() - 1; i >= 0; --i) {
-    CChamp* pclChamp = m_clConteneurModeles.pclGetChamp(i);
-    if (!pclChamp || !pclChamp->EtatAffichage().bVisible) continue;
-    const ox::ControlGeometry& g = pclChamp->Geometrie();
-    const RECT zone{g.nX, g.nY, g.nX + g.nLargeur, g.nY + g.nHauteur};
-    if (PtInRect(&zone, point)) return pclChamp;
-  }
-  return nullptr;
+  CListeChainee<CChamp*> modeles;
+  for (int32_t i = 0; i < m_clConteneurModeles.nGetNbChamps(); ++i)
+    if (CChamp* pclChamp = m_clConteneurModeles.pclGetChamp(i)) modeles.pInsere(pclChamp, false);
+  return ox::pclControleSousPoint(modeles, x - rect.left, y - rect.top);
 }
 
 int64_t CChampZoneRepetee::nRechercheFrappe(wchar_t c) {

@@ -33,7 +33,8 @@ constexpr uint32_t kDrapeauLigne80 = 0x80;
 
 bool CColonneConteneur::bStockageVoulu(CChamp* pclChamp) {
   // TODO(base): a control whose chain of containers refuses to store its value, once controls answer that test.
-  return pclChamp != nullptr;
+  // The column that owns the child may refuse it too: its own container-chain test.
+  return pclChamp != nullptr && !bTestChaineConteneurs();
 }
 
 bool CColonneConteneur::bEstLie(CChamp* pclChamp, int32_t nPropriete) {

@@ -141,22 +141,40 @@ void VerrouilleRedessinControles(CListeChainee<CChamp*>& liste, bool bVerrouille
     if (pclChamp) pclChamp->SetRedessinBloque(bVerrouille);
 }
 
-CChamp* pclControleSousPoint(CHoteZoneRepetee& hote, int32_t x, int32_t y) {
-  CHoteZoneRepeteeListe* pclListe = hote.pclGetListe();
-  if (!pclListe) return nullptr;
-  const std::vector<Reference<CChamp>> controles = tabControles(hote);
+namespace {
+// The topmost visible control of a list under a point, each control's rectangle placed by `place`.
+template <class Placement>
+CChamp* pclControleVisibleSousPoint(CListeChainee<CChamp*>& liste, int32_t x, int32_t y, Placement place) {
+  std::vector<Reference<CChamp>> controles;
+  for (CChamp* pclChamp : liste)
+    if (pclChamp) controles.emplace_back(pclChamp);
   const POINT point{x, y};
-  // The topmost control first: the last of the set.
+  // The topmost control first: the last of the list.
   for (auto it = controles.rbegin(); it != controles.rend(); ++it) {
     CChamp* pclChamp = it->Get();
     if (!pclChamp->EtatAffichage().bVisible) continue;
     const ControlGeometry& g = pclChamp->Geometrie();
     RECT rect{g.nX, g.nY, g.nX + g.nLargeur, g.nY + g.nHauteur};
-    // A control inside another control of the set is placed in that control's area.
-    if (!hote.bEstEnfantDirect(pclChamp)) pclListe->AjouteOrigineParent(pclChamp, rect);
+    place(pclChamp, rect);
     if (PtInRect(&rect, point)) return pclChamp;
   }
   return nullptr;
+}
+}  // namespace
+
+CChamp* pclControleSousPoint(CHoteZoneRepetee& hote, int32_t x, int32_t y) {
+  CHoteZoneRepeteeListe* pclListe = hote.pclGetListe();
+  if (!pclListe) return nullptr;
+  CListeChainee<CChamp*> liste;
+  pclListe->ListeControles(liste);
+  return pclControleVisibleSousPoint(liste, x, y, [&](CChamp* pclChamp, RECT& rect) {
+    // A control inside another control of the set is placed in that control's area.
+    if (!hote.bEstEnfantDirect(pclChamp)) pclListe->AjouteOrigineParent(pclChamp, rect);
+  });
+}
+
+CChamp* pclControleSousPoint(CListeChainee<CChamp*>& liste, int32_t x, int32_t y) {
+  return pclControleVisibleSousPoint(liste, x, y, [](CChamp*, RECT&) {});
 }
 
 void RafraichitControlesInternes(CListeChainee<CChamp*>& liste) {

@@ -69,6 +69,8 @@ void VerrouilleRedessinControles(CListeChainee<CChamp*>& liste, bool bVerrouille
 // The visible control of the host's set under a point of the set's area (the coordinates that the set's direct
 // controls are placed in), the topmost first; null when none.
 CChamp* pclControleSousPoint(CHoteZoneRepetee& hote, int32_t x, int32_t y);
+// The same among a list of controls placed side by side in one area.
+CChamp* pclControleSousPoint(CListeChainee<CChamp*>& liste, int32_t x, int32_t y);
 
 // After a resize, each listed control that has a window redraws itself with the windows inside it.
 void RafraichitControlesInternes(CListeChainee<CChamp*>& liste);
