@@ -54,8 +54,6 @@ inline constexpr int32_t kLooperGrip = 3;
 inline constexpr int32_t kLooperLeastExtent = 4;
 // The number of empty rows that an unbound looper shows in a window that asks for them.
 inline constexpr int32_t kLooperEmptyRows = 20;
-// The priority of the properties when a row's values are given to its controls: these first, in this order.
-inline constexpr int32_t kLooperLoadOrder[] = {61, 164, 57, 75, 16};
 // The attribute kind of a check box's alternative value, and the property 132 that it binds.
 inline constexpr int32_t kLooperAlternativeValue = 132;
 // The kinds of the layout queries (`CChampZoneRepetee::nInterrogeMiseEnPage`).

@@ -20,8 +20,8 @@
 #include "controls/looper/looper.h"
 #include "controls/looper/looper_row_control.h"
 #include "controls/looper/looper_support.h"
-#include "controls/simple/button/button.h"
 #include "controls/table/table/table_attribute_columns.h"
+#include "controls/table/table/table_repeated_controls.h"
 #include "core/errors/error.h"
 #include "core/objects/reference_snapshot.h"
 
@@ -43,7 +43,6 @@ constexpr int32_t kGenreVisible = 73;
 // The control types that a row's entry counts as enterable.
 constexpr int32_t kTypesSaisissables[] = {2, 5, 6, 7, 14};
 constexpr int32_t kTypeImage = 8;
-constexpr int32_t kTypeBouton = 4;
 // The animation codes of a move of rows: none, and a plain slide.
 constexpr int32_t kAnimationAucune = 0;
 constexpr int32_t kAnimationTabulation = 1;
@@ -82,10 +81,7 @@ bool CChampZoneRepetee::bChampSaisissable(CChamp& champ, int32_t /*nDrapeau*/) {
 
 int32_t CChampZoneRepetee::nGenreValeur(CChamp& champ) {
   // A toggle button keeps its checked state per row, in place of its value.
-  if (champ.nGetTypeChamp() == kTypeBouton)
-    if (const auto* pclBouton = dynamic_cast<const CChampBouton*>(&champ); pclBouton && pclBouton->bEstInterrupteur())
-      return ox::kLooperAlternativeValue;
-  return ox::kAttributeValue;
+  return ox::bGardeSelection(&champ) ? ox::kLooperAlternativeValue : ox::kAttributeValue;
 }
 
 void CChampZoneRepetee::StockeValeurChamp(CChamp* pclChamp, int32_t nColonne, int64_t nLigne) {
@@ -832,15 +828,10 @@ bool CChampZoneRepetee::bPerdFocus() {
 CChamp* CChampZoneRepetee::pclGetChampAuPoint(int64_t nLigne, int32_t x, int32_t y) {
   RECT rect{};
   GetRectangleLigne(nLigne, rect);
-  const POINT point{x - rect.left, y - rect.top};
-  for (int32_t i = m_clConteneurModeles.nGetNbChamps() - 1; i >= 0; --i) {
-    CChamp* pclChamp = m_clConteneurModeles.pclGetChamp(i);
-    if (!pclChamp || !pclChamp->EtatAffichage().bVisible) continue;
-    const ox::ControlGeometry& g = pclChamp->Geometrie();
-    const RECT zone{g.nX, g.nY, g.nX + g.nLargeur, g.nY + g.nHauteur};
-    if (PtInRect(&zone, point)) return pclChamp;
-  }
-  return nullptr;
+  CListeChainee<CChamp*> modeles;
+  for (int32_t i = 0; i < m_clConteneurModeles.nGetNbChamps(); ++i)
+    if (CChamp* pclChamp = m_clConteneurModeles.pclGetChamp(i)) modeles.pInsere(pclChamp, false);
+  return ox::pclControleSousPoint(modeles, x - rect.left, y - rect.top);
 }
 
 int64_t CChampZoneRepetee::nRechercheFrappe(wchar_t c) {

@@ -22,6 +22,7 @@
 #include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_breaks.h"
 #include "controls/table/table/table_painter.h"
+#include "controls/table/table/table_repeated_controls.h"
 #include "core/errors/error.h"
 #include "core/objects/reference_snapshot.h"
 #include "draw/elements/table_element.h"
@@ -46,22 +47,6 @@ constexpr uint32_t kRedessinLigneEfface = 0x5;
 
 // The control core's row-mode query that says a control has one copy per row (any of its two kinds).
 constexpr int32_t kEnModeRangee = 0;
-
-// A row's value to give to a control: the attribute, its bound property and its control.
-struct EntreeChargement {
-  int32_t nAttribut;
-  int32_t nPropriete;
-  CChamp* pclChamp;
-};
-
-int32_t nPriorite(int32_t nPropriete) {
-  int32_t i = 0;
-  for (const int32_t p : ox::kLooperLoadOrder) {
-    if (p == nPropriete) return i;
-    ++i;
-  }
-  return i;
-}
 
 bool bTypeAValeur(CChamp& champ) {
   const int32_t nType = champ.nGetTypeChamp();
@@ -289,7 +274,7 @@ void CChampZoneRepetee::ChargeLigne(int64_t nLigne, int32_t nFiltre, CChampInter
   const bool bLigneSaisie = !pclSupport && bEstLigneSaisie(nLigne);
   if (nLigne < 0 || (nLigne >= nGetNbLignes() && !bLigneSaisie)) return;
   if (nGetNbColonnes() == 0) return;
-  std::vector<EntreeChargement> entrees;
+  std::vector<ox::AttributRepete> entrees;
   for (int32_t c = 0; c < nGetNbColonnes(); ++c) {
     CElementBase907* pclAttribut = pclGetColonne(c)->pclEstAttribut();
     if (!pclAttribut || !pclAttribut->pclGetChampLie()) continue;
@@ -298,19 +283,16 @@ void CChampZoneRepetee::ChargeLigne(int64_t nLigne, int32_t nFiltre, CChampInter
     CChamp* pclCible =
         pclSupport ? pclSupport->pclGetCopie(pclAttribut->pclGetChampLie()) : pclAttribut->pclGetChampLie();
     if (!pclCible) continue;
-    entrees.push_back(EntreeChargement{c, pclAttribut->m_nProprieteLiee, pclCible});
+    entrees.push_back(ox::AttributRepete{c, pclAttribut->m_nProprieteLiee, pclCible});
   }
-  // Equal priorities keep the attributes' order.
-  std::sort(entrees.begin(), entrees.end(), [](const EntreeChargement& a, const EntreeChargement& b) {
-    const int32_t pa = nPriorite(a.nPropriete), pb = nPriorite(b.nPropriete);
-    return pa != pb ? pa < pb : a.nAttribut < b.nAttribut;
-  });
+  std::sort(entrees.begin(), entrees.end(),
+            [](const ox::AttributRepete& a, const ox::AttributRepete& b) { return ox::nCompareAttributs(a, b) < 0; });
   const int32_t nChargementPrecedent = std::exchange(m_tabEtatAttributsLigne[0], 1);
   const CValeur vide;
-  for (const EntreeChargement& entree : entrees) {
+  for (const ox::AttributRepete& entree : entrees) {
     const bool bValeur = entree.nPropriete == ox::kAttributeValue || entree.nPropriete == ox::kLooperAlternativeValue;
     if (bLigneSaisie && !bValeur) continue;
-    const CValeur* pclValeur = bLigneSaisie ? &vide : pclGetValeurCellule(entree.nAttribut, nLigne, 0);
+    const CValeur* pclValeur = bLigneSaisie ? &vide : pclGetValeurCellule(entree.nIndice, nLigne, 0);
     if (!pclValeur) continue;
     // The row's internal window itself takes no value: the table keeps the row's copy in its cell.
     if (entree.nPropriete == ox::kAttributeInternalWindow) continue;

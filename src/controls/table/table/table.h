@@ -33,6 +33,7 @@ class CChampSaisie;
 class CChampTable;
 class CChampTableHierarchique;
 class CColonne;
+class CHoteZoneRepetee;
 class CContexteDessin;
 class CControleurTable;
 class CDeplaceurColonne;
@@ -707,7 +708,11 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // Whether the row being edited may be left for another: the edited cell is left with its checks, then the row's
   // own checks and exit event; true when no row is edited (table_cell_editing.cpp).
   bool bQuitteLigne(int64_t nLigne, int64_t nCible);
-  void EchangeControlesInternes();
+  // For each attribute column of a row host bound to the rows' internal controls: stores the bound control's value
+  // into the row's internal control (mode 0) or loads the bound control from it (mode 1, which makes the row the
+  // loaded row, -1 for none); the count of internal controls handled (table_container_table.cpp).
+  void EchangeControlesInternes(int64_t nLigne, int32_t nMode, int32_t* pnNombre, CHoteZoneRepetee& hote);
+  int64_t nGetLigneControlesInternes() const { return m_nLigneControlesInternes; }
   void TraiteClicCellule();
   void GetRectangleCelluleColonne();
   // ---- Row-host interface of the container column
@@ -2960,12 +2965,13 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   int32_t m_tabEtatSaisie[4] = {-1, -1, 0, 0};
   int64_t m_nLigneSaisie = -1;
   int32_t m_tabDrapeauxSaisie[2] = {};
-  int32_t m_bSortieLigneEnCours = 0;     // the row-exit guard: the caret row is being left
-  int32_t m_bEvenementRecherche = 0;     // a column's event before a search runs
-  int32_t m_bClicImageEnCours = 0;       // an image column's click event runs
-  int32_t m_bClicTransmis = 0;           // a press goes on to a column's control: the table's entry and exit wait
-  CChamp* m_pclChampEntete = nullptr;    // the header's own entry for searching and filtering
-  ox::SaisieEnteteTable m_saisieEntete;  // where the header entry stands while it is shown
+  int32_t m_bSortieLigneEnCours = 0;       // the row-exit guard: the caret row is being left
+  int64_t m_nLigneControlesInternes = -1;  // the row whose internal controls the bound controls show
+  int32_t m_bEvenementRecherche = 0;       // a column's event before a search runs
+  int32_t m_bClicImageEnCours = 0;         // an image column's click event runs
+  int32_t m_bClicTransmis = 0;             // a press goes on to a column's control: the table's entry and exit wait
+  CChamp* m_pclChampEntete = nullptr;      // the header's own entry for searching and filtering
+  ox::SaisieEnteteTable m_saisieEntete;    // where the header entry stands while it is shown
   // While a typed key is handed to the header entry, which then searches once: its change notice does not.
   bool m_bFrappeVersEntete = false;
   // The cell being edited as it was entered: its value, row and column (-1 when none).

@@ -18,7 +18,9 @@
 class CChamp;
 class CChampTable;
 class CObjet;
-struct EtatFocusConteneur;
+namespace ox {
+struct EtatFocusRepetes;
+}  // namespace ox
 
 namespace ox {
 // The container column's block after the column's record: the version written and the range read.
@@ -132,8 +134,10 @@ class CColonneConteneur : public CColonne, public CHoteZoneRepetee, public CHote
   void RafraichitGraphes(uint32_t nDrapeaux);
   // The children's focus, caret, selection and focused text kept around a row lent to them for a while (a row
   // drawn or examined), and given back with the table's current row in hand.
-  void SauveEtatFocus(EtatFocusConteneur& etat);
-  void RestaureEtatFocus(EtatFocusConteneur& etat);
+  void SauveEtatFocus(ox::EtatFocusRepetes& etat);
+  void RestaureEtatFocus(ox::EtatFocusRepetes& etat);
+  // The bound controls leave one row's internal controls (stored into them) for another's (loaded from them).
+  void EchangeLigneInterne(CChampTable& table, int64_t nQuittee, int64_t nChargee);
   void AjouteEnfant(CChamp* pclChamp);
   void TraiteMessageEnfant(CChamp* pclChamp, UINT nMessage, WPARAM wParam, LPARAM lParam);
   // A point of the container's client area into the table's.
@@ -199,13 +203,8 @@ class CColonneConteneur : public CColonne, public CHoteZoneRepetee, public CHote
   static void EcritProprieteConteneur(CColonneConteneur& colonne, Property nPropriete, CValeur& valeur);
   // The controls of the container, each with one reference for the walk.
   void CopieEnfants(std::vector<ox::Reference<CChamp>>& enfants);
-  // Whether a child's value is stored back into the rows, and the property that keeps it (132 for a control that
-  // keeps a selection, else its value).
+  // Whether a child's value is stored back into the rows.
   bool bStockageVoulu(CChamp* pclChamp);
-  static bool bGardeSelection(CChamp* pclChamp);
-  static int32_t nProprieteStockee(CChamp* pclChamp);
-  // Registers a child: the attribute column of its value, and of its selection for one that keeps one.
-  void EnregistreEnfant(CChamp* pclChamp);
   // Hears a child's change and exit before its own code runs, to store its value into the current row; one for each
   // child, which the column lets go when it goes.
   class CrochetEnfant : public ox::EventHook {

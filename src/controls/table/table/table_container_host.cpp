@@ -13,14 +13,13 @@
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_container_column.h"
-#include "controls/table/table/table_container_focus.h"
+#include "controls/table/table/table_repeated_controls.h"
 #include "core/colours/colour.h"
 #include "draw/text/text_style.h"
 #include "windows/window/window.h"
 
 namespace {
 // The property that keeps the selection of a control that keeps one, in place of its value.
-constexpr int32_t kProprieteSelection = 132;
 // The controls whose value is their caption.
 constexpr int32_t kTypeLibelle = 3;
 constexpr int32_t kTypeBouton = 4;
@@ -34,16 +33,8 @@ constexpr uint32_t kDrapeauLigne80 = 0x80;
 
 bool CColonneConteneur::bStockageVoulu(CChamp* pclChamp) {
   // TODO(base): a control whose chain of containers refuses to store its value, once controls answer that test.
-  return pclChamp != nullptr;
-}
-
-bool CColonneConteneur::bGardeSelection(CChamp* /*pclChamp*/) {
-  // TODO(table): the controls that keep a selection of their own, with the machinery of repeated controls.
-  return false;
-}
-
-int32_t CColonneConteneur::nProprieteStockee(CChamp* pclChamp) {
-  return bGardeSelection(pclChamp) ? kProprieteSelection : ox::kAttributeValue;
+  // The column that owns the child may refuse it too: its own container-chain test.
+  return pclChamp != nullptr && !bTestChaineConteneurs();
 }
 
 bool CColonneConteneur::bEstLie(CChamp* pclChamp, int32_t nPropriete) {
@@ -104,7 +95,7 @@ const CValeur* CColonneConteneur::pclGetValeurCellule(int32_t nIndice, int64_t n
 
 void CColonneConteneur::GetXEnfantLigne(CChamp* pclChamp, int64_t nLigne, CValeur& valeur) {
   // The children are fitted to that row for the reading: the child being typed in keeps its caret.
-  EtatFocusConteneur focus;
+  ox::EtatFocusRepetes focus;
   SauveEtatFocus(focus);
   AjusteConteneur(nLigne, false, nullptr);
   if (!pclChamp || !pclChamp->bGetProprieteParId(static_cast<Property>(8), valeur, nullptr)) valeur.SetChaine(L"");
@@ -181,7 +172,8 @@ void CColonneConteneur::StockeValeurEnfant(CChamp* pclChamp, int32_t nIndice, in
   CChampTable* pclTable = pclGetTableProprietaire();
   if (!pclChamp || !pclTable || !pclTable->bIndiceColonneValide(nIndice) || nLigne < 0) return;
   CValeur valeur;
-  const Property nPropriete = bGardeSelection(pclChamp) ? static_cast<Property>(kProprieteSelection) : Property::Value;
+  const Property nPropriete =
+      ox::bGardeSelection(pclChamp) ? static_cast<Property>(ox::kRepeatedSelection) : Property::Value;
   if (!pclChamp->bGetProprieteParId(nPropriete, valeur, nullptr)) return;
   pclTable->SetValeurCellule(nIndice, nLigne, valeur);
 }
@@ -192,7 +184,7 @@ void CColonneConteneur::EnfantModifie(CChamp* pclChamp) {
   int64_t nLigne = pclTable->m_nLigneCurseur;
   if (nLigne < 0) return;
   const bool bLigneAjout = pclTable->bEstLigneSaisie(nLigne);
-  const int32_t nPropriete = nProprieteStockee(pclChamp);
+  const int32_t nPropriete = ox::nProprieteRepetee(pclChamp);
   const bool bValeur = m_pclEnfantValeur && pclChamp == m_pclEnfantValeur;
   const bool bStockage = bStockageVoulu(pclChamp);
   int32_t nIndice = -1;
@@ -230,7 +222,7 @@ void CColonneConteneur::EnfantValide(CChamp* pclChamp) {
   }
   // TODO(base): a child that refuses its validation stores nothing, once controls answer their validation test.
   if (!bStockageVoulu(pclChamp)) return;
-  const int32_t nPropriete = nProprieteStockee(pclChamp);
+  const int32_t nPropriete = ox::nProprieteRepetee(pclChamp);
   int32_t nIndice = -1;
   if (!pclGetAttribut(pclChamp, nPropriete, &nIndice)) pclCreeAttribut(pclChamp, nPropriete, &nIndice);
   if (nIndice >= 0) StockeValeurEnfant(pclChamp, nIndice, nLigne);
@@ -268,8 +260,13 @@ void CColonneConteneur::OublieEnfants() {
   m_tabCrochets.clear();
 }
 
-void CColonneConteneur::SuiviSouris(WPARAM /*a*/, LPARAM /*b*/) {
-  // TODO(table): the repeated controls' mouse tracking, once the machinery of repeated controls tracks the mouse.
+void CColonneConteneur::SuiviSouris(WPARAM a, LPARAM b) {
+  CChampTable* pclTable = pclGetTableProprietaire();
+  if (!pclTable || m_bDessin || m_bChargement || !bEstAffichee()) return;
+  // Nothing while the table leaves its row (and validates its cell), runs a column's search event or an image
+  // column's click event.
+  if (pclTable->m_bSortieLigneEnCours || pclTable->m_bEvenementRecherche || pclTable->m_bClicImageEnCours) return;
+  if (pclTable->hGetHwnd() && IsWindowVisible(pclTable->hGetHwnd())) ox::SuitSourisRepetes(*this, a, b);
 }
 
 bool CColonneConteneur::bMenuContextuel(WPARAM a, LPARAM b) {

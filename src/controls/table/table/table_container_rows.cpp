@@ -21,7 +21,7 @@
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_container_column.h"
-#include "controls/table/table/table_container_focus.h"
+#include "controls/table/table/table_repeated_controls.h"
 #include "core/colours/colour.h"
 #include "core/graphics/blending.h"
 #include "core/system/owned_handle.h"
@@ -40,8 +40,6 @@ constexpr int32_t kProprieteEtat = 22;
 constexpr int32_t kProprieteVisible = 73;
 constexpr int32_t kProprieteX = 8;
 constexpr int32_t kProprieteY = 9;
-// The properties given first when a row is loaded, in this order; then the others by column index.
-constexpr int32_t kOrdreAttributs[] = {61, 164, 57, 75, 16};
 constexpr int32_t kTousAttributs = -1;
 // The container painted into a row with its children: frame, client and background, whatever its window shows, and
 // no clip to a layout cell.
@@ -52,12 +50,6 @@ constexpr int32_t kRaisonProgramme = 3;
 // The rows after the first in rules display mode: a faint copy (alpha out of 255) over light grey.
 constexpr uint32_t kGrisEstompe = 0x00C0C0C0;
 constexpr uint8_t kAlphaEstompe = 40;
-
-int32_t nRangAttribut(int32_t nPropriete) {
-  const auto* pFin = std::end(kOrdreAttributs);
-  const auto* p = std::find(std::begin(kOrdreAttributs), pFin, nPropriete);
-  return p == pFin ? static_cast<int32_t>(std::size(kOrdreAttributs)) : static_cast<int32_t>(p - kOrdreAttributs);
-}
 
 // The rules display mode of the table's window: rows are not loaded into the children, which keep their design
 // places. A table without a window is never in it.
@@ -103,7 +95,7 @@ void CColonneConteneur::MetAJourCellule() {
     std::vector<ox::Reference<CChamp>> enfants;
     CopieEnfants(enfants);
     for (const ox::Reference<CChamp>& enfant : enfants) {
-      EnregistreEnfant(enfant.Get());
+      ox::EnregistreControleRepete(*this, enfant.Get());
       EcouteEnfant(enfant.Get());
     }
   }
@@ -113,19 +105,6 @@ void CColonneConteneur::MetAJourCellule() {
   m_pclChampCellule->SetReferencePosition(ox::kContainerColumnParked, ox::kContainerColumnParked, 0);
   m_nLigneClic = -1;
   if (pclTable) m_pclChampCellule->Redimensionne(m_nLargeur, pclTable->nHauteurLigneDefaut(), 0);
-}
-
-void CColonneConteneur::EnregistreEnfant(CChamp* pclChamp) {
-  CChampTable* pclTable = pclGetTableProprietaire();
-  if (!pclChamp || !pclTable) return;
-  // The value child's value is the column's own cells; the other children's values need attribute columns, but for
-  // the controls whose value is their caption (labels, buttons): theirs get a slot when a row is given one.
-  if (pclChamp == m_pclEnfantValeur) return;
-  const int32_t nType = pclChamp->nGetTypeChamp();
-  if (nType == kTypeLibelle || nType == kTypeBouton || pclChamp->pclGetConteneurEnfants()) return;
-  int32_t nIndice = -1;
-  const int32_t nPropriete = nProprieteStockee(pclChamp);
-  if (!pclGetAttribut(pclChamp, nPropriete, &nIndice)) pclCreeAttribut(pclChamp, nPropriete, &nIndice);
 }
 
 // ---- Loading a row
@@ -170,24 +149,17 @@ void CColonneConteneur::AppliqueAttributs(int64_t nLigne, int32_t nFiltre) {
   if (bModeRegles(*pclTable) && pclTable->nGetModeContenu() == 0) return;
   const std::vector<int32_t> indices = tabListeAttributs();
   if (indices.empty()) return;
-  struct Attribut {
-    int32_t nIndice;
-    int32_t nPropriete;
-    CChamp* pclChamp;
-  };
-  std::vector<Attribut> attributs;
+  std::vector<ox::AttributRepete> attributs;
   for (int32_t c : indices) {
     CElementBase907* pclAttribut = pclTable->pclGetColonne(c)->pclEstAttribut();
     if (!pclAttribut || !pclAttribut->pclGetChampLie()) continue;
     if (nFiltre != kTousAttributs && pclAttribut->m_nProprieteLiee != nFiltre) continue;
     attributs.push_back({c, pclAttribut->m_nProprieteLiee, pclAttribut->pclGetChampLie()});
   }
-  std::sort(attributs.begin(), attributs.end(), [](const Attribut& a, const Attribut& b) {
-    const int32_t ra = nRangAttribut(a.nPropriete), rb = nRangAttribut(b.nPropriete);
-    return ra != rb ? ra < rb : a.nIndice < b.nIndice;
-  });
+  std::sort(attributs.begin(), attributs.end(),
+            [](const ox::AttributRepete& a, const ox::AttributRepete& b) { return ox::nCompareAttributs(a, b) < 0; });
   const DrapeauChargement chargement(m_bChargement);
-  for (const Attribut& attribut : attributs) AppliqueAttribut(nLigne, attribut.nIndice, nFiltre);
+  for (const ox::AttributRepete& attribut : attributs) AppliqueAttribut(nLigne, attribut.nIndice, nFiltre);
 }
 
 void CColonneConteneur::AppliqueAttribut(int64_t nLigne, int32_t nIndice, int32_t nFiltre) {
@@ -272,6 +244,11 @@ void CColonneConteneur::AjusteConteneur(int64_t nLigne, bool bRedimensionne, con
     return;
   }
   if (bRedimensionne) {
+    if (!bControlesInternesGeres()) {
+      CListeChainee<CChamp*> controles;
+      ListeControles(controles);
+      ox::RafraichitControlesInternes(controles);
+    }
     m_pclChampCellule->Redimensionne(nLargeur, nHauteur, 0);
   } else {
     // A row drawn or examined: the children take the row's size, no window moves.
@@ -388,8 +365,12 @@ bool CColonneConteneur::bDessineCelluleConteneur(CContexteDessin& contexte, int6
   m_bDessin = 1;
   m_nLigneEnMain = nLigne;
   m_nCouleurLigne = pclStyle ? pclStyle->nGetCouleurFond() : ox::kContainerColumnNoColour;
-  EtatFocusConteneur focus;
+  ox::EtatFocusRepetes focus;
   SauveEtatFocus(focus);
+  // Another row's internal controls take the place of the loaded row's for the drawing.
+  const int64_t nLigneInterne = pclTable->nGetLigneControlesInternes();
+  const bool bEchange = nLigne != nLigneInterne && !bModeRegles(*pclTable);
+  if (bEchange) EchangeLigneInterne(*pclTable, nLigneInterne, nLigne);
   // A container placed for a press outside editing follows its row, and goes once the row is no longer current.
   if (m_nLigneClic >= 0 && !pclTable->m_bEnSaisie && nLigne == m_nLigneClic && bConteneurPlace()) {
     const HWND hCapture = GetCapture();
@@ -434,6 +415,7 @@ bool CColonneConteneur::bDessineCelluleConteneur(CContexteDessin& contexte, int6
     ChargeLigne(pclTable->m_nLigneCurseur, pclTable->pclGetValeurCellule(nColonne, pclTable->m_nLigneCurseur, 1),
                 nullptr, false);
   }
+  if (bEchange) EchangeLigneInterne(*pclTable, nLigne, nLigneInterne);
   RestaureEtatFocus(focus);
   m_nLigneEnMain = -1;
   m_bDessin = 0;
@@ -443,66 +425,27 @@ bool CColonneConteneur::bDessineCelluleConteneur(CContexteDessin& contexte, int6
 
 // ---- The children's focus around a row lent to them
 
-void CColonneConteneur::SauveEtatFocus(EtatFocusConteneur& etat) {
+void CColonneConteneur::SauveEtatFocus(ox::EtatFocusRepetes& etat) {
   if (!m_pclChampCellule || !m_pclChampCellule->hGetHwnd()) return;
-  const HWND hFocus = GetFocus();
-  if (!hFocus) return;
-  std::vector<ox::Reference<CChamp>> enfants;
-  CopieEnfants(enfants);
-  for (const ox::Reference<CChamp>& enfant : enfants) {
-    const HWND h = enfant->hGetHwnd();
-    if (!h || (h != hFocus && !IsChild(h, hFocus))) continue;
-    etat.hFocus = hFocus;
-    etat.focus = enfant;
-    break;
-  }
-  CChamp* pclFocus = etat.focus.Get();
-  if (!pclFocus) return;
-  // A combo box keeps its edit part's state with its own value and list row; an edit keeps its text too, which the
-  // rows drawn meanwhile replace with theirs.
-  if (auto* pclCombo = dynamic_cast<CChampCombo*>(pclFocus)) {
-    pclCombo->SauveEtat(etat.saisie);
-    etat.bSaisie = true;
-  } else if (auto* pclSaisie = dynamic_cast<CChampSaisie*>(pclFocus)) {
-    pclSaisie->SauveEtat(etat.saisie);
-    etat.bSaisie = true;
-  }
+  ox::SauveFocusRepetes(*this, etat);
 }
 
-void CColonneConteneur::RestaureEtatFocus(EtatFocusConteneur& etat) {
-  CChamp* pclFocus = etat.focus.Get();
-  if (!pclFocus) return;
+void CColonneConteneur::RestaureEtatFocus(ox::EtatFocusRepetes& etat) {
+  if (!etat.focus) return;
   CChampTable* pclTable = pclGetTableProprietaire();
   const int64_t nAvant = m_nLigneEnMain;
   m_nLigneEnMain = pclTable ? pclTable->m_nLigneCurseur : -1;
-  const HWND h = pclFocus->hGetHwnd();
-  const bool bValide = h && etat.hFocus && IsWindow(etat.hFocus) && (h == etat.hFocus || IsChild(h, etat.hFocus));
-  if (bValide && etat.bSaisie) {
+  {
     // The text given back is the row's own: nothing is stored back from it.
     const DrapeauChargement chargement(m_bChargement);
-    if (auto* pclCombo = dynamic_cast<CChampCombo*>(pclFocus))
-      pclCombo->RestaureEtat(etat.saisie);
-    else if (auto* pclSaisie = dynamic_cast<CChampSaisie*>(pclFocus)) {
-      // A text that no row replaced is left alone: setting it again would tell of a change.
-      if (etat.saisie.pclValeur) {
-        CValeur courante;
-        pclSaisie->GetValeur(courante);
-        CValeur porteurA, porteurB;
-        const wchar_t* pszA = pszValeurEnChaine(courante, porteurA);
-        const wchar_t* pszB = pszValeurEnChaine(*etat.saisie.pclValeur, porteurB);
-        if (wcscmp(pszA ? pszA : L"", pszB ? pszB : L"") == 0) delete std::exchange(etat.saisie.pclValeur, nullptr);
-      }
-      pclSaisie->RestaureEtat(etat.saisie);
-    }
-  }
-  // The focus comes back without the child's entry running again: the user never left it.
-  if (bValide && GetFocus() != etat.hFocus) {
-    const bool bEntree = pclFocus->bDansEntree();
-    pclFocus->SetDansEntree(true);
-    SetFocus(etat.hFocus);
-    pclFocus->SetDansEntree(bEntree);
+    ox::RestaureFocusRepetes(*this, etat);
   }
   m_nLigneEnMain = nAvant;
+}
+
+void CColonneConteneur::EchangeLigneInterne(CChampTable& table, int64_t nQuittee, int64_t nChargee) {
+  table.EchangeControlesInternes(nQuittee, 0, nullptr, *this);
+  table.EchangeControlesInternes(nChargee, 1, nullptr, *this);
 }
 
 void CColonneConteneur::PeintConteneurLigne(CContexteDessin& contexte, const RECT& rect) {
@@ -533,25 +476,35 @@ CChamp* CColonneConteneur::pclGetEnfantSousPoint(int32_t x, int32_t y) {
   if (!pclTable || !m_pclChampCellule) return nullptr;
   const int64_t nLigne = pclTable->nGetLigneEnPoint(x, y);
   if (nLigne < 0) return nullptr;
-  AppliqueAttributs(nLigne, kProprieteEtat);
-  AppliqueAttributs(nLigne, kProprieteVisible);
+  const int64_t nLigneInterne = pclTable->nGetLigneControlesInternes();
+  // The row's visibility and internal controls are given for the test only: nothing draws meanwhile (the controls
+  // that held their drawing already keep holding it).
+  CListeChainee<CChamp*> verrouilles;
+  {
+    CListeChainee<CChamp*> controles;
+    ListeControles(controles);
+    for (CChamp* pclChamp : controles)
+      if (!(pclChamp->EtatAffichage().nDrapeauxAffichage & ox::kDisplayRedrawBlocked))
+        verrouilles.pInsere(pclChamp, false);
+  }
+  const auto chargeVisibilite = [&](int64_t nLigneVue) {
+    ox::VerrouilleRedessinControles(verrouilles, true);
+    AppliqueAttributs(nLigneVue, kProprieteEtat);
+    AppliqueAttributs(nLigneVue, kProprieteVisible);
+    ox::VerrouilleRedessinControles(verrouilles, false);
+  };
+  chargeVisibilite(nLigne);
+  const bool bEchange = nLigne != nLigneInterne;
+  if (bEchange) EchangeLigneInterne(*pclTable, nLigneInterne, nLigne);
   AjusteConteneur(nLigne, false, nullptr);
   const RECT cellule = pclTable->rcGetCellule(nLigne, pclTable->nGetPositionAffichageColonne(nGetIndice()), nullptr);
-  const POINT point{x - cellule.left, y - cellule.top};
-  CChamp* pclTrouve = nullptr;
-  CConteneurChamps* pclEnfants = m_pclChampCellule->pclGetConteneurEnfants();
-  // The topmost child first: the last of the stacking order.
-  for (int32_t i = pclEnfants ? pclEnfants->nGetNbPlans() - 1 : -1; i >= 0 && !pclTrouve; --i) {
-    CChamp* pclChamp = pclEnfants->pclGetChampPlan(i);
-    if (!pclChamp || !pclChamp->EtatAffichage().bVisible) continue;
-    const ox::ControlGeometry& g = pclChamp->Geometrie();
-    const RECT rc{g.nX, g.nY, g.nX + g.nLargeur, g.nY + g.nHauteur};
-    if (PtInRect(&rc, point)) pclTrouve = pclChamp;
-  }
-  // The current row's visibility comes back when it is edited.
-  if (pclTable->m_bEnSaisie && pclTable->m_nLigneCurseur >= 0 && pclTable->m_nLigneCurseur != nLigne) {
-    AppliqueAttributs(pclTable->m_nLigneCurseur, kProprieteEtat);
-    AppliqueAttributs(pclTable->m_nLigneCurseur, kProprieteVisible);
+  CChamp* pclTrouve = ox::pclControleSousPoint(*this, x - cellule.left, y - cellule.top);
+  // The current row's visibility and internal controls come back when it is edited.
+  if (pclTable->m_bEnSaisie && pclTable->m_nLigneCurseur >= 0) {
+    if (pclTable->m_nLigneCurseur != nLigne) chargeVisibilite(pclTable->m_nLigneCurseur);
+    if (bEchange) EchangeLigneInterne(*pclTable, nLigne, nLigneInterne);
+  } else if (bEchange) {
+    pclTable->EchangeControlesInternes(nLigne, 0, nullptr, *this);
   }
   return pclTrouve;
 }
@@ -671,7 +624,7 @@ void CColonneConteneur::AjouteEnfant(CChamp* pclChamp) {
   CChampTable* pclTable = pclGetTableProprietaire();
   if (!pclChamp || !pclTable || !pclTable->hGetHwnd() || !bModeRegles(*pclTable) || !m_pclChampCellule) return;
   if (CConteneurChamps* pclEnfants = m_pclChampCellule->pclGetConteneurEnfants()) pclEnfants->IndexeChamp(pclChamp);
-  EnregistreEnfant(pclChamp);
+  ox::EnregistreControleRepete(*this, pclChamp);
   EcouteEnfant(pclChamp);
 }
 

@@ -12,6 +12,7 @@
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_container_column.h"
+#include "controls/table/table/table_container_row_host.h"
 
 namespace {
 // Makes the attribute column that binds a child of a container column.
@@ -139,4 +140,30 @@ bool CChampTable::bDeclencheEvenementColonne(int32_t nColonne, int32_t nEvenemen
   m_tabColonnes[nColonne]->DeclencheEvenement(nEvenement, 0);
   if (!alive.Continue()) return false;
   return hTable && IsWindow(hTable) && m_nLigneCurseur == nLigne && m_bEnSaisie;
+}
+
+void CChampTable::EchangeControlesInternes(int64_t nLigne, int32_t nMode, int32_t* pnNombre, CHoteZoneRepetee& hote) {
+  if (pnNombre) *pnNombre = 0;
+  if (nMode == 1) m_nLigneControlesInternes = nLigne;
+  if (nLigne < 0 || nLigne >= nGetNbLignes()) return;
+  int32_t nNombre = 0;
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+    CElementBase907* pclAttribut = m_tabColonnes[c]->pclEstAttribut();
+    CChamp* pclModele = pclAttribut ? pclAttribut->pclGetChampLie() : nullptr;
+    if (!pclModele || pclAttribut->m_nProprieteLiee != ox::kAttributeInternalWindow) continue;
+    // Only the host's own attribute columns.
+    int32_t nIndice = -1;
+    if (hote.pclGetAttribut(pclModele, ox::kAttributeInternalWindow, &nIndice) != m_tabColonnes[c]) continue;
+    CChamp* pclInterne = pclAttribut->pclGetFenetreInterneLigne(nLigne);
+    if (!pclInterne) continue;
+    CValeur valeur;
+    if (nMode == 0) {
+      if (pclModele->bGetProprieteParId(Property::Value, valeur, nullptr))
+        pclAttribut->bSetValeurFenetreInterneLigne(nLigne, c, valeur, nullptr, nullptr);
+    } else if (pclInterne->bGetProprieteParId(Property::Value, valeur, nullptr)) {
+      pclModele->bSetProprieteParId(Property::Value, valeur, nullptr);
+    }
+    ++nNombre;
+  }
+  if (pnNombre) *pnNombre = nNombre;
 }

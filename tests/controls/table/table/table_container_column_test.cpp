@@ -1,11 +1,16 @@
 // A container column on a table made in the test, whose cells' container is a container of the test holding two
 // controls: its description block and the versions a reader takes, its lookups by name, its content width, the
-// per-row slots of its children, and the member of one child in one row.
+// per-row slots of its children, and the member of one child in one row. Then the code that repeats controls on
+// rows, with the column as the host: the order of a row's slots, the slots a registered control gets, the control
+// under a point, the hover and the drawing lock.
 #include <gtest/gtest.h>
 
 #include <string.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bridge/values/value.h"
@@ -15,11 +20,13 @@
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
+#include "controls/simple/button/button.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_container_column.h"
 #include "controls/table/table/table_container_member.h"
+#include "controls/table/table/table_repeated_controls.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/streams/memory_stream.h"
@@ -277,6 +284,105 @@ TEST_F(ContainerColumnRows, ANewWidthFitsTheContainerToTheColumnAndTheRow) {
   column->ChangeLargeur(60, false);
   EXPECT_EQ(box->Geometrie().nLargeur, column->nGetValeurZoom());
   EXPECT_EQ(box->Geometrie().nHauteur, table->nHauteurLigneDefaut());
+}
+
+// ---- The code that repeats controls on rows
+
+TEST_F(ContainerColumnRows, ARowsSlotsAreGivenInTheFixedPropertyOrderThenByColumn) {
+  std::vector<AttributRepete> slots{{5, 1, nullptr}, {2, 16, nullptr},  {7, 61, nullptr}, {1, 57, nullptr},
+                                    {3, 1, nullptr}, {4, 164, nullptr}, {6, 75, nullptr}, {0, 22, nullptr}};
+  std::sort(slots.begin(), slots.end(),
+            [](const AttributRepete& a, const AttributRepete& b) { return nCompareAttributs(a, b) < 0; });
+  std::vector<std::pair<int32_t, int32_t>> order;
+  for (const AttributRepete& slot : slots) order.emplace_back(slot.nIndice, slot.nPropriete);
+  EXPECT_EQ(order, (std::vector<std::pair<int32_t, int32_t>>{
+                       {7, 61}, {4, 164}, {1, 57}, {6, 75}, {2, 16}, {0, 22}, {3, 1}, {5, 1}}));
+  EXPECT_EQ(nCompareAttributs({3, 1, nullptr}, {3, 1, nullptr}), 0);
+}
+
+TEST_F(ContainerColumnRows, ARegisteredChildGetsTheSlotOfItsValueOrOfItsSelectionAndOnlyOnce) {
+  column->SetNomEnfantValeur(L"cellQty");
+  CHoteZoneRepetee& host = *column->pclGetInterfaceHote();
+  auto* edit = new ChampSimple(nIdType(ControlType::Edit));
+  auto* label = new ChampSimple(nIdType(ControlType::Label));
+  auto* toggle = new CChampBouton;
+  toggle->SetInterrupteur(true);
+  auto* inner = new ConteneurTest;
+  for (CChamp* child : std::initializer_list<CChamp*>{edit, label, toggle, inner}) {
+    box->Conteneur().AjouteChamp(child, kOptionIndex);
+    child->nLibereReference();
+  }
+  const int32_t before = table->nGetNbColonnes();
+  for (CChamp* child : std::initializer_list<CChamp*>{quantity, note, edit, label, toggle, inner, edit, toggle})
+    EnregistreControleRepete(host, child);
+  EXPECT_EQ(table->nGetNbColonnes(), before + 2) << "the edit's slot and the toggle button's, once each";
+  EXPECT_NE(host.pclGetAttribut(edit, kAttributeValue, nullptr), nullptr);
+  EXPECT_NE(host.pclGetAttribut(toggle, kRepeatedSelection, nullptr), nullptr) << "its checked state";
+  EXPECT_EQ(host.pclGetAttribut(toggle, kAttributeValue, nullptr), nullptr);
+  EXPECT_EQ(host.pclGetAttribut(quantity, kAttributeValue, nullptr), nullptr) << "the value child's are the cells";
+  EXPECT_EQ(host.pclGetAttribut(note, kAttributeValue, nullptr), nullptr) << "a plain button keeps its caption";
+  EXPECT_TRUE(bGardeSelection(toggle));
+  EXPECT_FALSE(bGardeSelection(note));
+  EXPECT_FALSE(bGardeSelection(nullptr));
+}
+
+TEST_F(ContainerColumnRows, TheControlUnderAPointIsTheTopmostVisibleOneAndTakesTheHover) {
+  CHoteZoneRepetee& host = *column->pclGetInterfaceHote();
+  const auto place = [](ChampSimple* child, int32_t x) {
+    ControlGeometry& g = child->Geometrie();
+    g.nX = x;
+    g.nY = 0;
+    g.nLargeur = 50;
+    g.nHauteur = 20;
+    child->EtatAffichage().bVisible = true;
+  };
+  place(quantity, 0);
+  place(note, 40);
+  struct Case {
+    int32_t x, y;
+    CChamp* expected;
+  };
+  for (const Case& c : {Case{10, 5, quantity}, Case{45, 5, note}, Case{95, 5, nullptr}, Case{10, 25, nullptr}})
+    EXPECT_EQ(pclControleSousPoint(host, c.x, c.y), c.expected) << c.x << "," << c.y;
+
+  const auto hovered = [](CChamp* child) {
+    return (child->EtatAffichage().nDrapeauxChamp & kControlFlagMouseOver) != 0;
+  };
+  SuitSourisRepetes(host, 0, MAKELPARAM(10, 5));
+  EXPECT_TRUE(hovered(quantity));
+  EXPECT_FALSE(hovered(note));
+  SuitSourisRepetes(host, 0, MAKELPARAM(45, 5));
+  EXPECT_FALSE(hovered(quantity));
+  EXPECT_TRUE(hovered(note));
+  SuitSourisRepetes(host, 0, MAKELPARAM(200, 5));
+  EXPECT_FALSE(hovered(note));
+
+  note->EtatAffichage().bVisible = false;
+  EXPECT_EQ(pclControleSousPoint(host, 45, 5), quantity) << "the hidden control lets the one below answer";
+
+  CListeChainee<CChamp*> controls;
+  host.pclGetListe()->ListeControles(controls);
+  ASSERT_EQ(controls.nNombre(), 2);
+  const auto blocked = [](CChamp* child) {
+    return (child->EtatAffichage().nDrapeauxAffichage & kDisplayRedrawBlocked) != 0;
+  };
+  VerrouilleRedessinControles(controls, true);
+  EXPECT_TRUE(blocked(quantity) && blocked(note));
+  VerrouilleRedessinControles(controls, false);
+  EXPECT_FALSE(blocked(quantity) || blocked(note));
+}
+
+TEST_F(ContainerColumnRows, WithoutInternalControlsASwapHandlesNoneAndALoadNamesTheLoadedRow) {
+  for (const wchar_t* row : {L"1", L"2"}) table->nAjouteLigneTexte(row, 0);
+  CHoteZoneRepetee& host = *column->pclGetInterfaceHote();
+  int32_t count = -1;
+  table->EchangeControlesInternes(1, 1, &count, host);
+  EXPECT_EQ(count, 0);
+  EXPECT_EQ(table->nGetLigneControlesInternes(), 1);
+  table->EchangeControlesInternes(1, 0, &count, host);
+  EXPECT_EQ(table->nGetLigneControlesInternes(), 1) << "a store keeps the loaded row";
+  table->EchangeControlesInternes(-1, 1, &count, host);
+  EXPECT_EQ(table->nGetLigneControlesInternes(), -1);
 }
 
 }  // namespace

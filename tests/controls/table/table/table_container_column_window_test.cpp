@@ -90,6 +90,20 @@ class ContainerColumnOnAWindow : public ColumnsOnAWindowBase {
     return POINT{cell.left + shift + Screen::Scaled(kButtonX + kButtonWidth / 2),
                  RowTop(row) + Screen::Scaled(kButtonY + kButtonHeight / 2)};
   }
+  // The value of a child as a program reads it through a 1-based row ("Orders[row].child"); "?" when the row or the
+  // child cannot be read.
+  std::wstring MemberValue(int32_t row, const wchar_t* child) {
+    CObjet* element = Common()->pclGetElementIndice(row);
+    if (!element) return L"?";
+    std::wstring text = L"?";
+    if (auto* face = static_cast<IReferenceChamp*>(reinterpret_cast<IObjetRacine*>(element)->pclGetInterface())) {
+      if (auto* member = reinterpret_cast<CChamp*>(face->pclChercheMembre(child, 1)))
+        text = Get(member, Property::kValue).text;
+      face->nLibere();
+    }
+    reinterpret_cast<IObjetRacine*>(element)->nLibereReference();
+    return text;
+  }
   // The text of the window that has the focus.
   static std::wstring FocusText() {
     wchar_t text[32] = {};
@@ -355,15 +369,7 @@ TEST_F(ContainerColumnOnAWindow, TypingInTheValueEditRunsTheColumnsChangeCodeThe
   EXPECT_EQ(tableRuns, 1) << "the row moved: the table's change code does not run";
   EXPECT_EQ(Orders().Text(Property::kValue), L"1");
   // Row 3 kept both keys, stored before each change code ran.
-  CObjet* element = Common()->pclGetElementIndice(3);
-  ASSERT_NE(element, nullptr);
-  auto* row = static_cast<IReferenceChamp*>(reinterpret_cast<IObjetRacine*>(element)->pclGetInterface());
-  ASSERT_NE(row, nullptr);
-  auto* edit = reinterpret_cast<CChamp*>(row->pclChercheMembre(L"lblRow", 1));
-  ASSERT_NE(edit, nullptr);
-  EXPECT_EQ(Get(edit, Property::kValue).text, L"Row 3QR");
-  row->nLibere();
-  reinterpret_cast<IObjetRacine*>(element)->nLibereReference();
+  EXPECT_EQ(MemberValue(3, L"lblRow"), L"Row 3QR");
 }
 
 // A row's own edit keeps what was typed into it in that row alone: the note typed into row 3 is there when row 3 is
@@ -380,17 +386,30 @@ TEST_F(ContainerColumnOnAWindow, ANoteTypedIntoARowsEditStaysWithThatRow) {
   TabIntoRow(2, keyboard);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"hi"; })) << FocusText();
   // A program reads each row's note through the row.
-  for (const auto& [row, note] : std::vector<std::pair<int32_t, std::wstring>>{{3, L"hi"}, {4, L""}}) {
-    CObjet* element = Common()->pclGetElementIndice(row);
-    ASSERT_NE(element, nullptr);
-    auto* rowFace = static_cast<IReferenceChamp*>(reinterpret_cast<IObjetRacine*>(element)->pclGetInterface());
-    ASSERT_NE(rowFace, nullptr);
-    auto* edit = reinterpret_cast<CChamp*>(rowFace->pclChercheMembre(L"edNote", 1));
-    ASSERT_NE(edit, nullptr);
-    EXPECT_EQ(Get(edit, Property::kValue).text, note) << "row " << row;
-    rowFace->nLibere();
-    reinterpret_cast<IObjetRacine*>(element)->nLibereReference();
-  }
+  for (const auto& [row, note] : std::vector<std::pair<int32_t, std::wstring>>{{3, L"hi"}, {4, L""}})
+    EXPECT_EQ(MemberValue(row, L"edNote"), note) << "row " << row;
+}
+
+// Tab goes from a row's value edit to its note edit; what is typed into the note stays with that row when a click
+// on another row's edit takes the focus there, with that row current.
+TEST_F(ContainerColumnOnAWindow, TabGoesFromChildToChildAndAClickOnAnotherRowsEditTakesThatRow) {
+  OpenTable(1, false, true, true);
+  ox::test::Keyboard keyboard;
+  TabIntoRow(2, keyboard);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"Row 3"; })) << "the focus is on row 3's value edit";
+  keyboard.Press(VK_TAB);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText().empty(); })) << "on to row 3's note: " << FocusText();
+  keyboard.Type(L"ok");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"ok"; }));
+  Repainted();
+  EXPECT_EQ(FocusText(), L"ok") << "the note typed survives the rows drawn";
+  const RECT cell = ColumnRect(1);
+  Click(
+      POINT{cell.left + Screen::Scaled(kEditX + kEditWidth / 2), RowTop(3) + Screen::Scaled(kEditY + kEditHeight / 2)});
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"Row 4"; })) << FocusText();
+  EXPECT_EQ(Orders().Text(Property::kValue), L"4");
+  EXPECT_EQ(MemberValue(3, L"edNote"), L"ok") << "row 3 kept its note";
+  EXPECT_EQ(MemberValue(4, L"edNote"), L"");
 }
 
 }  // namespace
