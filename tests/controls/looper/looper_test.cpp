@@ -795,6 +795,39 @@ TEST_F(LooperPainter, ARowsOwnColourShowsAndTheRowTypedIntoIsLeftAsItStands) {
   EXPECT_NE(typing.Pixel(middle(rows[2]).x, rows[2].bottom + 2), kUnder) << "what follows the rows is painted";
 }
 
+// While a row is typed into, what the caller paints over the looper after its paint (an overlay) leaves that row
+// alone; the caller's context keeps its own save level, so that the caller's restore undoes the exclusion.
+TEST_F(LooperPainter, AfterItsPaintTheCallersOverlayLeavesTheRowTypedIntoAlone) {
+  constexpr COLORREF kOverlay = RGB(250, 250, 0), kUnder = RGB(1, 2, 3);
+  AddRows(3);
+  zone->SetHauteurLigneZR(30);
+  RECT rows[2]{};
+  for (int r = 0; r < 2; ++r) zone->GetRectangleLigne(r + 1, rows[r]);
+  const int32_t w = zone->Geometrie().nLargeurClient, h = zone->Geometrie().nHauteurClient;
+  zone->m_nLigneCurseur = 2;
+  zone->m_bEnSaisie = 1;
+  MemoryBitmap canvas(w, h, kUnder);
+  const HDC dc = canvas.Dc();
+  const int level = SaveDC(dc);
+  {
+    CContexteDessin context(dc, POINT{0, 0}, 0);
+    zone->Peint(context, false, nullptr);
+    context.LiberePeintre();
+  }
+  const int after = SaveDC(dc);
+  RestoreDC(dc, after);
+  EXPECT_EQ(after, level + 1) << "the paint leaves no state of its own saved on the caller's context";
+  const HBRUSH overlay = CreateSolidBrush(kOverlay);
+  const RECT all{0, 0, w, h};
+  FillRect(dc, &all, overlay);
+  DeleteObject(overlay);
+  RestoreDC(dc, level);
+  zone->m_bEnSaisie = 0;
+  const auto middle = [&](const RECT& r) { return canvas.Pixel((r.left + r.right) / 2, (r.top + r.bottom) / 2); };
+  EXPECT_EQ(middle(rows[0]), kOverlay);
+  EXPECT_NE(middle(rows[1]), kOverlay) << "the row typed into";
+}
+
 // The looper's background fill leaves out the rows when the odd and even rows both have a colour of their own (they
 // cover it), and fills under them when either lets it show through.
 TEST_F(LooperPainter, TheBackgroundFillLeavesOutRowsThatCoverIt) {
