@@ -948,6 +948,40 @@ class MarkedWindow : public CChamp {
   bool bEtatMarque() override { return true; }
 };
 
+// A window that runs the program's code: it has an execution context.
+class RunningWindow : public MarkedWindow {
+ public:
+  bool bEtatMarque() override { return false; }
+  void* pclGetContexteExecution() override { return this; }
+};
+
+// A row's text is made of its controls' values only on a window that runs the program's code: a window in design
+// mode gives none.
+TEST_F(Looper, ARowsTextComesOnlyFromAWindowThatRunsTheProgramsCode) {
+  AddRows(1);
+  CObjet* pclObjet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(ox::nIdType(ox::ControlType::Edit), &pclObjet), S_OK);
+  CChamp* edit = pclObjet->pclGetChamp();
+  edit->SetNom(L"Town");
+  zone->ConteneurModeles().AjouteChamp(edit, 0);
+  ASSERT_NE(zone->pclGetAttributPropriete(edit, ox::kAttributeValue, nullptr), nullptr);
+  int32_t column = -1;
+  ASSERT_NE(zone->pclGetAttributDuChamp(edit, ox::kAttributeValue, &column), nullptr);
+  CValeur town;
+  town.SetChaine(L"Lyon");
+  zone->SetValeurCellule(column, 0, town);
+  for (const bool running : {true, false}) {
+    CChamp* window = running ? new RunningWindow : new MarkedWindow;
+    zone->SetFenetreMere(window);
+    CChaine text;
+    zone->sGetTexteLigne(text, 0, 0);
+    EXPECT_STREQ(text.pszOuVide(), running ? L"Lyon" : L"") << (running ? "running" : "in design mode");
+    zone->SetFenetreMere(nullptr);
+    window->nLibereReference();
+  }
+  edit->nLibereReference();
+}
+
 // A ghost row's colour: 40 of 255 of the row's over light grey (192) in each channel; and colours alike within the
 // blend's rounding.
 COLORREF Ghost(COLORREF row) {
