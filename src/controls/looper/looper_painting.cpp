@@ -35,8 +35,9 @@ bool bCouleurAbsente(uint32_t nCouleur) { return nCouleur == ox::kCouleurDefaut 
 void CChampZoneRepetee::Peint(CContexteDessin& contexte, bool bPrepare, HRGN hRegion) {
   CChampTable::Peint(contexte, bPrepare, hRegion);
   if (!contexte.hDC || (contexte.nDrapeaux & kContexteCellule)) return;
-  // What the caller paints after the looper (its overlay) leaves the live row and the pull window alone.
-  int32_t nEtat = 0;
+  // What the caller paints after the looper (its overlay) leaves the live row and the pull window alone. The
+  // caller restores its context around the paint: no state of the looper's own is saved on it.
+  int32_t nEtat = -1;
   ExclutZonesClip(contexte.hDC, false, nEtat, POINT{contexte.nOrigineX, contexte.nOrigineY});
 }
 

@@ -38,8 +38,8 @@ constexpr wchar_t kSeparateurTextes = L'\t';
 
 void CChampZoneRepetee::sGetTexteLigne(CChaine& sTexte, int64_t nLigne, uint32_t nDrapeaux) {
   sTexte.Vide();
-  // Only a looper on a window has controls to give their values.
-  if (!pclGetChampFenetreMere()) return;
+  // Only a looper on a window that runs the program's code has values to give: a window in design mode has none.
+  if (!pclGetChampFenetreMere() || !pclGetContexteExecution()) return;
   const bool bAffiche = (nDrapeaux & ox::kLooperTextDisplayed) != 0;
   // The template controls and those of the break zones, in the order the looper lists them.
   ox::ReferenceSnapshot<CChamp> champs;

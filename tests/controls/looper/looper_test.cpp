@@ -795,6 +795,39 @@ TEST_F(LooperPainter, ARowsOwnColourShowsAndTheRowTypedIntoIsLeftAsItStands) {
   EXPECT_NE(typing.Pixel(middle(rows[2]).x, rows[2].bottom + 2), kUnder) << "what follows the rows is painted";
 }
 
+// While a row is typed into, what the caller paints over the looper after its paint (an overlay) leaves that row
+// alone; the caller's context keeps its own save level, so that the caller's restore undoes the exclusion.
+TEST_F(LooperPainter, AfterItsPaintTheCallersOverlayLeavesTheRowTypedIntoAlone) {
+  constexpr COLORREF kOverlay = RGB(250, 250, 0), kUnder = RGB(1, 2, 3);
+  AddRows(3);
+  zone->SetHauteurLigneZR(30);
+  RECT rows[2]{};
+  for (int r = 0; r < 2; ++r) zone->GetRectangleLigne(r + 1, rows[r]);
+  const int32_t w = zone->Geometrie().nLargeurClient, h = zone->Geometrie().nHauteurClient;
+  zone->m_nLigneCurseur = 2;
+  zone->m_bEnSaisie = 1;
+  MemoryBitmap canvas(w, h, kUnder);
+  const HDC dc = canvas.Dc();
+  const int level = SaveDC(dc);
+  {
+    CContexteDessin context(dc, POINT{0, 0}, 0);
+    zone->Peint(context, false, nullptr);
+    context.LiberePeintre();
+  }
+  const int after = SaveDC(dc);
+  RestoreDC(dc, after);
+  EXPECT_EQ(after, level + 1) << "the paint leaves no state of its own saved on the caller's context";
+  const HBRUSH overlay = CreateSolidBrush(kOverlay);
+  const RECT all{0, 0, w, h};
+  FillRect(dc, &all, overlay);
+  DeleteObject(overlay);
+  RestoreDC(dc, level);
+  zone->m_bEnSaisie = 0;
+  const auto middle = [&](const RECT& r) { return canvas.Pixel((r.left + r.right) / 2, (r.top + r.bottom) / 2); };
+  EXPECT_EQ(middle(rows[0]), kOverlay);
+  EXPECT_NE(middle(rows[1]), kOverlay) << "the row typed into";
+}
+
 // The looper's background fill leaves out the rows when the odd and even rows both have a colour of their own (they
 // cover it), and fills under them when either lets it show through.
 TEST_F(LooperPainter, TheBackgroundFillLeavesOutRowsThatCoverIt) {
@@ -914,6 +947,40 @@ class MarkedWindow : public CChamp {
   int32_t nGetIdTexteType() const override { return 737; }
   bool bEtatMarque() override { return true; }
 };
+
+// A window that runs the program's code: it has an execution context.
+class RunningWindow : public MarkedWindow {
+ public:
+  bool bEtatMarque() override { return false; }
+  void* pclGetContexteExecution() override { return this; }
+};
+
+// A row's text is made of its controls' values only on a window that runs the program's code: a window in design
+// mode gives none.
+TEST_F(Looper, ARowsTextComesOnlyFromAWindowThatRunsTheProgramsCode) {
+  AddRows(1);
+  CObjet* pclObjet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(ox::nIdType(ox::ControlType::Edit), &pclObjet), S_OK);
+  CChamp* edit = pclObjet->pclGetChamp();
+  edit->SetNom(L"Town");
+  zone->ConteneurModeles().AjouteChamp(edit, 0);
+  ASSERT_NE(zone->pclGetAttributPropriete(edit, ox::kAttributeValue, nullptr), nullptr);
+  int32_t column = -1;
+  ASSERT_NE(zone->pclGetAttributDuChamp(edit, ox::kAttributeValue, &column), nullptr);
+  CValeur town;
+  town.SetChaine(L"Lyon");
+  zone->SetValeurCellule(column, 0, town);
+  for (const bool running : {true, false}) {
+    CChamp* window = running ? new RunningWindow : new MarkedWindow;
+    zone->SetFenetreMere(window);
+    CChaine text;
+    zone->sGetTexteLigne(text, 0, 0);
+    EXPECT_STREQ(text.pszOuVide(), running ? L"Lyon" : L"") << (running ? "running" : "in design mode");
+    zone->SetFenetreMere(nullptr);
+    window->nLibereReference();
+  }
+  edit->nLibereReference();
+}
 
 // A ghost row's colour: 40 of 255 of the row's over light grey (192) in each channel; and colours alike within the
 // blend's rounding.
