@@ -122,17 +122,7 @@ ox::Handled CControleurListe::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
   if (pclListe->bEstDeroulanteOuPopup()) {
     // A pop-up list holds the mouse while it shows: a press outside it closes it.
     const POINT point{evenement.x, evenement.y};
-    // A press on the grip or the bottom edge of a resizable one starts the resizing.
-    POINT fenetre = point;
-    if (hWnd) MapWindowPoints(hWnd, nullptr, &fenetre, 1);
-    RECT rectFenetre{};
-    if (hWnd) GetWindowRect(hWnd, &rectFenetre);
-    fenetre.x -= rectFenetre.left;
-    fenetre.y -= rectFenetre.top;
-    if (const int32_t nZone = nZoneDeroulante(fenetre); nZone != 0) {
-      CommenceRedimension(nZone, fenetre);
-      return ox::Handled::Yes;
-    }
+    if (bCommenceRedimensionEnPoint(point.x, point.y)) return ox::Handled::Yes;
     // A press on the frame goes to its scroll bars or its grip.
     if (bRenvoieNonClient(WM_NCLBUTTONDOWN, evenement.wParam, point.x, point.y)) return ox::Handled::Yes;
     // A press outside closes the owner's drop-down or pop-up.
@@ -456,6 +446,22 @@ bool CControleurListe::bCurseurEnPoint(int32_t x, int32_t y) {
   else if (nZone == ox::kListZoneGrip)
     pszCurseur = pclListe->bEstDroiteAGauche() ? IDC_SIZENESW : IDC_SIZENWSE;
   SetCursor(LoadCursorW(nullptr, pszCurseur));
+  return true;
+}
+
+bool CControleurListe::bCommenceRedimensionEnPoint(int32_t x, int32_t y) {
+  CChampListe* pclListe = pclGetListe();
+  const HWND hWnd = pclListe ? pclListe->hGetHwnd() : nullptr;
+  if (!hWnd) return false;
+  POINT fenetre{x, y};
+  MapWindowPoints(hWnd, nullptr, &fenetre, 1);
+  RECT rectFenetre{};
+  GetWindowRect(hWnd, &rectFenetre);
+  fenetre.x -= rectFenetre.left;
+  fenetre.y -= rectFenetre.top;
+  const int32_t nZone = nZoneDeroulante(fenetre);
+  if (nZone == ox::kListZoneNone) return false;
+  CommenceRedimension(nZone, fenetre);
   return true;
 }
 

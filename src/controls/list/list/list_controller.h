@@ -70,6 +70,9 @@ class CControleurListe : public CControleurStandard {
   static int32_t nPeriodeDefilementAuto(int32_t nDistance);
 
   // ---- The resizing of a drop-down list by its grip or its bottom edge.
+  // A press at a client point on the grip or the bottom edge of a resizable drop-down starts its resizing: true
+  // then.
+  bool bCommenceRedimensionEnPoint(int32_t x, int32_t y);
   void CommenceRedimension(int32_t nZone, POINT point);
   void Redimensionne(int32_t x, int32_t y);
   // A drop-down or pop-up list shows its own cursors: the sizing ones over its grip and its bottom edge and while

@@ -15,7 +15,8 @@
 #include "controls/table/table/table_controller.h"
 
 namespace {
-// The mouse state of drag scrolling.
+// The mouse states of a drop-down's grip under the pointer and of drag scrolling.
+constexpr int32_t kEtatGripDeroulante = 5;
 constexpr int32_t kEtatDefilementGlisse = 15;
 
 // The row whose lower border lies within reach of a point, -1 for none.
@@ -70,8 +71,14 @@ ox::Handled CControleurTable::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
     m_clInertie.Commence(evenement.x, evenement.y);
     return ox::Handled::Yes;
   }
-  if (pclTable->bEstDeroulanteOuPopup()) return CControleurListe::OnBoutonGaucheEnfonce(evenement);
-  // Every other press is the table's.
+  if (pclTable->bEstDeroulanteOuPopup()) {
+    // A drop-down's frame takes its own presses, unless the pointer rests on the grip; its grip and its bottom edge
+    // start its resizing. The rest of the press is the table's, as in any other table.
+    if (pclTable->m_nEtatSouris != kEtatGripDeroulante &&
+        bRenvoieNonClient(WM_NCLBUTTONDOWN, evenement.wParam, evenement.x, evenement.y))
+      return ox::Handled::Yes;
+    if (bCommenceRedimensionEnPoint(evenement.x, evenement.y) || !alive.Continue()) return ox::Handled::Yes;
+  }
   pclTable->OnBoutonGaucheEnfonce(evenement);
   return ox::Handled::Yes;
 }

@@ -86,6 +86,76 @@ class ComboTableOnAWindow : public AuthoredWindowTest {
     return rightmost;
   }
 
+  // Opens the drop-down with F4 and drags, in its first row, the border between the code and the name columns
+  // 30 pixels to the right: where the name's text began in that row before and after.
+  std::pair<int, int> DragTheDropDownsColumnBorder(const ControlHandle& combo) {
+    using ox::test::Screen;
+    keys.Press(VK_F4);
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return SendMessageW(combo.Hwnd(), CB_GETDROPPEDSTATE, 0, 0) != 0; }));
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetComboBoxInfo(combo.Hwnd(), &info)) return {-1, -1};
+    const HWND list = info.hwndList;
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(list) != FALSE; }));
+    ox::test::PumpFor(std::chrono::milliseconds(200));
+    const auto dark = [](COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 110; };
+    // The first text band in the code column: the first row's letter.
+    const int codeRight = Screen::Scaled(38);
+    int top = -1, bottom = -1;
+    {
+      const auto capture = ox::test::Capture::Window(list);
+      for (int y = 0; y < Screen::Scaled(60) && bottom < 0; ++y) {
+        bool ink = false;
+        for (int x = 0; x < codeRight && !ink; ++x) ink = dark(capture.Pixel({x, y}));
+        if (ink && top < 0) top = y;
+        if (!ink && top >= 0) bottom = y;
+      }
+    }
+    if (top < 0 || bottom <= top) return {-1, -1};
+    const int row = (top + bottom) / 2;
+    const auto nameStart = [&] {
+      const auto capture = ox::test::Capture::Window(list);
+      for (int x = Screen::Scaled(43); x < Screen::Scaled(200); ++x)
+        for (int y = top; y < bottom; ++y)
+          if (dark(capture.Pixel({x, y}))) return x;
+      return -1;
+    };
+    const int before = nameStart();
+    const auto screenPoint = [&](int x) {
+      POINT p{x, row};
+      ClientToScreen(list, &p);
+      return p;
+    };
+    // The border, found by the cursor that the pointer takes over it.
+    mouse.MoveTo(screenPoint(Screen::Scaled(20)));
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    CURSORINFO cursor{};
+    cursor.cbSize = sizeof cursor;
+    GetCursorInfo(&cursor);
+    const HCURSOR arrow = cursor.hCursor;
+    int border = -1;
+    for (int x = Screen::Scaled(34); x <= Screen::Scaled(46) && border < 0; ++x) {
+      mouse.MoveTo(screenPoint(x));
+      ox::test::PumpFor(std::chrono::milliseconds(40));
+      GetCursorInfo(&cursor);
+      if (cursor.hCursor != arrow) border = x;
+    }
+    if (border < 0) return {before, -1};
+    mouse.Press(screenPoint(border));
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    for (int step = 1; step <= 6; ++step) {
+      mouse.MoveTo(screenPoint(border + step * Screen::Scaled(5)));
+      ox::test::PumpFor(std::chrono::milliseconds(40));
+    }
+    mouse.Release(screenPoint(border + Screen::Scaled(30)));
+    ox::test::PumpFor(std::chrono::milliseconds(200));
+    return {before, nameStart()};
+  }
+  void CloseDropDown(const ControlHandle& combo) {
+    keys.Press(VK_ESCAPE);
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return SendMessageW(combo.Hwnd(), CB_GETDROPPEDSTATE, 0, 0) == 0; }));
+  }
+
   ox::test::Mouse mouse;
   ox::test::Keyboard keys;
 };
@@ -97,6 +167,9 @@ TEST_F(WarmUp, AFirstTableComboFocusedWithARowChosen) {
   Focus(town);
   keys.Type(L"b");
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Current(town) == 0; }));
+  // The first column sized in a drop-down makes system regions of its own.
+  DragTheDropDownsColumnBorder(town);
+  CloseDropDown(town);
 }
 
 TEST_F(ComboTableOnAWindow, ATypedFirstLetterChoosesTheRowWhoseDisplayCellBeginsWithIt) {
@@ -173,6 +246,20 @@ TEST_F(ComboTableOnAWindow, WithoutADisplayColumnTypingChoosesNothing) {
   wchar_t text[8] = {L'?'};
   EXPECT_EQ(SendMessageW(town.Hwnd(), CB_GETLBTEXT, 1, reinterpret_cast<LPARAM>(text)), 0);
   EXPECT_STREQ(text, L"");
+}
+
+// In the open drop-down, a press on the border between two columns in the rows sizes the first column as the
+// pointer moves, as in any table; the release ends the sizing without choosing the row or closing the list.
+TEST_F(ComboTableOnAWindow, ADragOnAColumnBorderInTheDropDownWidensTheColumnAndChoosesNothing) {
+  ControlHandle town = OpenTowns();
+  Focus(town);
+  const auto [before, after] = DragTheDropDownsColumnBorder(town);
+  ASSERT_GT(before, 0);
+  EXPECT_GE(after, before + ox::test::Screen::Scaled(24)) << "the name began at " << before << ", now at " << after;
+  EXPECT_NE(SendMessageW(town.Hwnd(), CB_GETDROPPEDSTATE, 0, 0), 0);
+  EXPECT_EQ(town.Text(Property::kDisplayedValue), L"");
+  CloseDropDown(town);
+  EXPECT_EQ(town.Text(Property::kDisplayedValue), L"");
 }
 
 }  // namespace
