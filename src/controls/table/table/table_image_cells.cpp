@@ -45,18 +45,20 @@ LONG nLargeurSurface(HDC hdc) {
 
 // ---- The store
 
-IImagePeintre* CImagesColonne::pclGetImage(int64_t nLigne, const CValeur& valeur) const {
+bool CImagesColonne::bTrouve(int64_t nLigne, const CValeur& valeur, IImagePeintre*& pclImage) const {
+  pclImage = nullptr;
   const auto it = m_entrees.find(nLigne);
-  if (it == m_entrees.end() || !bMemeValeur(it->second.source, valeur)) return nullptr;
-  return it->second.pclImage;
+  if (it == m_entrees.end() || !bMemeValeur(it->second.source, valeur)) return false;
+  pclImage = it->second.pclImage;
+  return true;
 }
 
 void CImagesColonne::Garde(int64_t nLigne, const CValeur& valeur, IImagePeintre* pclImage) {
   Oublie(nLigne);
-  if (!pclImage) return;
-  const int64_t nPixels = int64_t(std::max(0, pclImage->nGetLargeur())) * std::max(0, pclImage->nGetHauteur());
+  const int64_t nPixels =
+      pclImage ? int64_t(std::max(0, pclImage->nGetLargeur())) * std::max(0, pclImage->nGetHauteur()) : 0;
   if (m_entrees.size() >= kNombreMax || m_nPixels + nPixels > kPixelsMax) Vide();
-  pclImage->nAjouteReference();
+  if (pclImage) pclImage->nAjouteReference();
   Entree& entree = m_entrees[nLigne];
   entree.source = valeur;
   entree.pclImage = pclImage;
@@ -146,7 +148,8 @@ void CColonne::DessineCelluleImage(CContexteDessin& contexte, const CValeur& val
   // The control must not ask the table to repaint while it takes the picture.
   pclImage->SetSuspendu(true);
   pclImage->SetRedessinBloque(true);
-  if (IImagePeintre* pclGardee = m_pclImagesLignes->pclGetImage(nLigne, *pclValeur)) {
+  IImagePeintre* pclGardee = nullptr;
+  if (m_pclImagesLignes->bTrouve(nLigne, *pclValeur, pclGardee)) {
     if (pclImage->pclGetImage() != pclGardee) pclImage->SetImageObjet(pclGardee);
   } else {
     // Decoded once from the value, then kept for the row.

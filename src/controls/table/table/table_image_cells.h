@@ -23,9 +23,10 @@ class CImagesColonne {
   CImagesColonne& operator=(const CImagesColonne&) = delete;
   ~CImagesColonne() { Vide(); }
 
-  // The row's picture when it was decoded from that value (no reference added); null otherwise.
-  IImagePeintre* pclGetImage(int64_t nLigne, const CValeur& valeur) const;
-  // Keeps the picture (a reference added) for the row and the value; a null picture forgets the row.
+  // Whether the row was decoded from that value, with its picture then (no reference added; null when the value
+  // gave none, which is not tried again until the value changes or the row is refreshed).
+  bool bTrouve(int64_t nLigne, const CValeur& valeur, IImagePeintre*& pclImage) const;
+  // Keeps the picture (a reference added; null for none) for the row and the value.
   void Garde(int64_t nLigne, const CValeur& valeur, IImagePeintre* pclImage);
   void Oublie(int64_t nLigne);
   void Vide();
