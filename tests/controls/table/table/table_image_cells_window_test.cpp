@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <ox220obj/column_interface.h>
@@ -41,9 +42,9 @@ class ImageCells : public ColumnsOnAWindowBase {
  protected:
   // The table "Orders" with a name column and a photo column of 120 whose image control stretches its pictures,
   // and as many rows as there are names.
-  IInterfaceChampTable* OpenPhotos(const std::vector<std::wstring>& names, bool background = false) {
+  IInterfaceChampTable* OpenPhotos(const std::vector<std::wstring>& names, bool background = false, uint32_t mode = 3) {
     Control photo = Image(L"cellPhoto");
-    photo.Own<ImagePart>().Mode(3);
+    photo.Own<ImagePart>().Mode(mode);
     photo.Own<ImagePart>().backgroundLoading = background ? 1 : 0;
     Control design = Table(L"Orders").At(16, 16, 260, 160);
     design.Own<TablePart>().Column(L"Name", Edit(L"cellName"), 80).Column(L"Photo", std::move(photo), 120);
@@ -139,6 +140,41 @@ TEST_F(ImageCells, TheColumnsMarginShrinksThePictureOnEachSide) {
   Set(column, Property::kStyleLength, -3);
   EXPECT_EQ(Get(column, Property::kStyleLength).text, L"0");
   EXPECT_TRUE(ox::test::PumpUntil([&] { return FirstRedX(Repainted()) == without; }));
+}
+
+// The column's image control lays each cell's picture out in its display mode: at its size from the cell's corner,
+// centred, or stretched over the cell.
+TEST_F(ImageCells, TheCellsFollowTheImageControlsDisplayMode) {
+  const std::wstring red = WritePicture(L"ox_image_cell_mode.png", &Red);
+  struct Case {
+    uint32_t mode;
+    bool nearLeft, middle, nearRight;
+  };
+  const Case cases[] = {{1, true, false, false}, {2, false, true, false}, {3, true, true, true}};
+  for (const Case& c : cases) {
+    ASSERT_NE(OpenPhotos({L"one"}, false, c.mode), nullptr);
+    SetPhoto(0, red);
+    const RECT column = ColumnRect(1);
+    int row = -1;
+    ox::test::Capture shown = Repainted();
+    ASSERT_TRUE(ox::test::PumpUntil([&] {
+      shown = Repainted();
+      for (int y = 0; y < shown.Height() && row < 0; ++y)
+        for (int x = column.left; x < column.right && row < 0; ++x)
+          if (Near(shown.Pixel(POINT{x, y}), kRed, kTolerance)) row = y + Screen::Scaled(4);
+      return row >= 0;
+    })) << c.mode;
+    const auto redAt = [&](int x) { return Near(shown.Pixel(POINT{x, row}), kRed, kTolerance); };
+    EXPECT_EQ(redAt(column.left + Screen::Scaled(6)), c.nearLeft) << c.mode;
+    EXPECT_EQ(redAt((column.left + column.right) / 2), c.middle) << c.mode;
+    EXPECT_EQ(redAt(column.right - Screen::Scaled(6)), c.nearRight) << c.mode;
+    // The next mode on a window of its own.
+    for (CChamp* cell : std::exchange(cells, {}))
+      static_cast<IObjetRacine*>(static_cast<void*>(cell))->nLibereReference();
+    face->nLibere();
+    face = nullptr;
+    ASSERT_TRUE(CloseOpened());
+  }
 }
 
 // With background loading, the worker decodes the file that a cell names while the cell shows the loading mark;
