@@ -518,6 +518,10 @@ class CChampImage : public CChampWin32 {
   int32_t nGetValeurDescription() const { return m_nValeurDescription; }
   int32_t nGetOptionVersion13() const { return m_nOptionVersion13; }
   bool bChargementAsynchroneDemande() const { return m_bChargementAsynchrone != 0; }
+  // The margin left around the picture on each side when the control draws the cells of a table's column, at
+  // 96 dpi; never below 0.
+  int32_t nGetMargeCellule96() const { return m_nMargeCellule96; }
+  void SetMargeCellule96(int32_t nMarge) { m_nMargeCellule96 = nMarge > 0 ? nMarge : 0; }
   void EnvoieNotification18();
   // The click event, timed as a user action of the control.
   void EnvoieNotification18Chronometree();
@@ -574,6 +578,7 @@ class CChampImage : public CChampWin32 {
 
   // Description fields.
   int32_t m_bCliquable = 1;
+  int32_t m_nMargeCellule96 = 0;
   RECT m_rcSource{0, 0, -1, -1};  // {x, y, width, height} at 96 dpi; -1 the whole picture or one cell
   CChaine m_sNomImage;
   CParamImage m_clParamImage;

@@ -2248,7 +2248,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // On the window thread, from the task: the cell's loading mark cleared and the task forgotten; a converted cell
   // counts as done.
   void TermineChargementCellule(CTacheValeurCellule& tache, bool bConvertie);
-  // Every conversion still running is cancelled, its cell's mark cleared (the content goes, or the window).
+  // Every conversion still running is cancelled, its cell's mark cleared, and the image columns' pictures forgotten
+  // (the content goes, or the window).
   void AnnuleConversionsCellules();
   void AnnuleConversionCellule(CTacheValeurCellule& tache);
   void EffaceMarqueChargement(int64_t nLigne, int32_t nColonne);

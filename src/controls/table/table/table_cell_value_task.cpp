@@ -172,6 +172,8 @@ void CChampTable::AnnuleConversionsCellules() {
   m_nCellulesEnChargement = 0;
   m_nConversionsFond = 0;
   m_nConversionsImages = 0;
+  // The rows' pictures go with the content they were decoded from.
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) m_tabColonnes[c]->OublieImagesLignes();
 }
 
 void CChampTable::LibereConversionsCellules() {

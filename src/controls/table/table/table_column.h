@@ -7,6 +7,7 @@
 #include <stdint.h>
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,9 @@
 
 class CChamp;
 class CChampSaisie;
+class CChampImage;
+class CImagesColonne;
+class CParamImage;
 class CRecepteurValeur;
 class IReglesMef;
 class CContexteDessin;
@@ -221,7 +225,9 @@ class CColonne : public CObjetElement {
   // cell that shows text alone.
   virtual bool bTexteSimple();
   void AppliqueCadreModele();
-  void* pclGetParametresImage();
+  // The display parameters of an image column's cells (its image control's), with a reference for the caller; null
+  // for every other column (table_image_cells.cpp).
+  CParamImage* pclGetParametresImage();
   void* pclGetParametresImageFond();
   // The root's relatives and lookups, answered through the table and the cell control: the control of a column is
   // its table (whose window is the column's), its parent the table's parent; a column answers the casts to a
@@ -436,8 +442,19 @@ class CColonne : public CObjetElement {
   bool bEstAttributDe(CColonne* pclConteneur);
   bool bEstColonneDesignee();
   bool bMasqueeParP170();
+  // ---- Image cells (table_image_cells.cpp)
   // The image margin of an image column's cells at the cell control's DPI; 0 for every other column.
   int32_t nGetMargeImage();
+  // The column's image control when its cells are pictures; null for every other column.
+  CChampImage* pclGetChampImage() const;
+  // An image cell: the row's picture, decoded once from the value and kept for the row, drawn by the column's image
+  // control in its display mode over the rectangle less the image margin; the loading mark while the worker still
+  // decodes it.
+  void DessineCelluleImage(CContexteDessin& contexte, const CValeur& valeur, int64_t nLigne, RECT rect);
+  // The row's picture is decoded again from its value when it is next drawn, and the row is redrawn.
+  void RafraichitImageLigne(int64_t nLigne);
+  // Every row's picture is decoded again when it is next drawn.
+  void OublieImagesLignes();
   // A change of the table's DPI or zoom: the cell control's window and the column's own font follow it (the table
   // rescales the widths itself).
   void ChangeEchelle(const stEchelle& changement);
@@ -560,6 +577,8 @@ class CColonne : public CObjetElement {
   int32_t m_bTriable = 1;                           // the rows can be sorted on it
   int32_t m_bAjustementAuto = 1;                    // takes part in the fits of the widths to the contents
   int32_t m_bTexteRicheADecider = 0;                // a text memo whose first rich value makes it show rich text
+  // An image column's pictures, one per row drawn.
+  std::shared_ptr<CImagesColonne> m_pclImagesLignes;
 };
 
 // The class of a table's ordinary columns, of any cell type: a cell control that shows rich content of its own gets

@@ -431,10 +431,10 @@ void CColonne::DessineCellule(CContexteDessin& contexte, const CValeur& valeur, 
     case ox::kColumnKindCombo:
       DessineCombo(*this, *pclCible, valeur, nLigne, rectCellule, *pclStyle);
       break;
+    case kTypeCelluleImage:
+      DessineCelluleImage(*pclCible, valeur, nLigne, rectCellule);
+      break;
     default:
-      // TODO(media): an image cell lends the image control's drawing (its margins, its loading mark, a PDF left
-      // undrawn under the display option), with the image control; a cell whose text names a picture is turned into
-      // the picture first (`CChampTable::MemoriseImageCellule`) when the control does not load in the background.
       // TODO(table): cells of type 31 draw through their container and cells of type 23 through the table's column,
       // with the row instances.
       break;

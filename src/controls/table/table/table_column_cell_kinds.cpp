@@ -157,12 +157,6 @@ bool CColonne::bMasqueeParP170() {
   return m_pclProprietaire && m_bNonProp170 != 0;
 }
 
-int32_t CColonne::nGetMargeImage() {
-  // TODO(media): an image column's margin is property 149 in its cell control's image display parameters, with the
-  // image control; no cell control of this library has them yet.
-  return 0;
-}
-
 void CColonne::ChangeEchelle(const stEchelle& changement) {
   if (m_pclChampCellule && m_pclChampCellule->bAFenetreSysteme()) m_pclChampCellule->ChangeEchelle(changement);
   if (m_pclStyle && m_pclProprietaire) m_pclStyle->police().SetDPI(m_pclProprietaire->nGetDpi(0));

@@ -1,6 +1,7 @@
 // A column's properties that pass to its cell control or to its table, and those it keeps itself beyond its
 // geometry and texts: merging with the next column, ellipsis, colours, spacing and image name.
 #include "controls/base/property_table.h"
+#include "controls/media/image/image.h"
 #include "controls/table/table/table_column_property_access.h"
 #include "draw/text/text_style.h"
 
@@ -59,12 +60,17 @@ void SetFusionSuivante(CColonne& colonne, const CValeur& valeur) {
   RedessineTable(colonne);
 }
 // Property 149: the margin of the column's own text style, kept at the table's DPI and given in its length unit;
-// never below 0. The cell control hears the value as it came.
+// never below 0. The cell control hears the value as it came. An image column keeps it, at 96 dpi, as the margin
+// around its cells' pictures.
 void SetMargeStyle(CColonne& colonne, CValeur& valeur) {
-  // TODO(media): an image cell keeps the margin in its image display parameters, with the image control's.
   CChamp* pclProprietaire = colonne.pclGetProprietaire();
   int32_t n = pclProprietaire ? pclProprietaire->nValeurEnLongueur(valeur, kLongueurEn96) : nValeurEntier(valeur);
   if (n < 0) n = 0;
+  if (CChampImage* pclImage = colonne.pclGetChampImage()) {
+    pclImage->SetMargeCellule96(n);
+    RedessineTable(colonne);
+    return;
+  }
   colonne.pclGetStylePropre()->SetMarge(pclProprietaire ? pclProprietaire->nDpiDepuis96(n) : n);
   RedessineTable(colonne);
   if (CChamp* pclCellule = colonne.pclGetChampCellule())
@@ -73,6 +79,14 @@ void SetMargeStyle(CColonne& colonne, CValeur& valeur) {
 
 void LitMargeStyle(CColonne& colonne, CValeur& resultat) {
   CChamp* pclProprietaire = colonne.pclGetProprietaire();
+  if (CChampImage* pclImage = colonne.pclGetChampImage()) {
+    const int32_t n96 = pclImage->nGetMargeCellule96();
+    if (pclProprietaire)
+      pclProprietaire->SetEcranDansValeur(resultat, pclProprietaire->nDpiDepuis96(n96));
+    else
+      resultat.SetEntier(n96);
+    return;
+  }
   const int32_t nMarge = colonne.m_pclStyle ? colonne.m_pclStyle->nGetMarge() : 0;
   if (pclProprietaire)
     pclProprietaire->SetEcranDansValeur(resultat, nMarge);

@@ -12,6 +12,7 @@
 #include "controls/table/table/table_total_procedures.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
+#include "draw/images/image_parameters.h"
 
 namespace {
 constexpr int32_t kOptionsColonne = 10;  // option bits 0 to 9
@@ -130,8 +131,9 @@ void OXSTDCALL CInterfaceColonneCommune::SetDrapeauCase(OXBOOL b) { Colonne().m_
 
 void* OXSTDCALL CInterfaceColonneCommune::pclGetRendu() {
   // TODO(simple): a progress-bar column's first renderer object, once the progress bar keeps renderer objects.
-  // TODO(media): an image column's display parameters of its image cell, with the image control.
-  return nullptr;
+  // An image column's: the display parameters of its image cells, with a reference for the caller.
+  CParamImage* pclParametres = Colonne().pclGetParametresImage();
+  return pclParametres ? static_cast<IParamImage*>(pclParametres) : nullptr;
 }
 // The second text-kind word of the cells (property 41): kept, and given to the cell control as its own.
 int32_t OXSTDCALL CInterfaceColonneCommune::nGetOption41() { return Colonne().m_nGenreTexteSecondaire; }

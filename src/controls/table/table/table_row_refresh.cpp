@@ -102,9 +102,12 @@ void CChampTable::DemandeRafraichissementLignesSpeciales() {
 }
 
 void CChampTable::RafraichitColonnesLigne(int64_t nLigne, int32_t nColonne) {
-  // TODO(media): an image column shows the image of the row again, once image columns keep one per row.
-  (void)nLigne;
-  (void)nColonne;
+  // An image column shows the row's picture decoded again from its value; the other kinds keep nothing per row.
+  if (nColonne >= 0) {
+    if (bIndiceColonneValide(nColonne)) m_tabColonnes[nColonne]->RafraichitImageLigne(nLigne);
+    return;
+  }
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) m_tabColonnes[c]->RafraichitImageLigne(nLigne);
 }
 
 void CChampTable::PrepareTextesBalises(int64_t nLigne, int32_t nColonne) {

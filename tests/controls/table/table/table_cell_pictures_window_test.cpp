@@ -1,6 +1,7 @@
 // The pictures of a table's cells converted in the background: in a column whose image control loads in the
 // background, a cell given the name of a picture file gets the picture's bytes once the application's worker has
-// read and decoded it; a cell that changes again meanwhile keeps its newer value.
+// read and decoded it; a cell that changes again meanwhile keeps its newer value. Without it, the table's drawing
+// reads the picture itself.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -22,6 +23,7 @@ namespace ox::authoring {
 namespace {
 
 constexpr uint8_t kBufferCode = 28;
+constexpr uint8_t kImageValueCode = 30;
 
 uint32_t Halves(int x, int) { return x < 200 ? 0xFFFF0000u : 0xFF0000FFu; }
 
@@ -98,13 +100,15 @@ TEST_F(CellPictures, PicturesOnNetworkSharesOrDevicesAreNotRead) {
   for (int r = 0; r < 5; ++r) EXPECT_EQ(Photo(r).text, remote[r]) << r;
 }
 
-TEST_F(CellPictures, WithoutBackgroundLoadingTheCellKeepsTheFileName) {
+// Without background loading no worker converts the cell: the table's drawing reads the picture that the text
+// names on the window's thread, and the cell keeps it as an image value.
+TEST_F(CellPictures, WithoutBackgroundLoadingTheDrawingReadsThePicture) {
   const std::wstring path =
       ox::test::WriteTemporaryFile(L"ox_table_cell_plain.png", ox::host::test::MakePng(40, 30, &Halves));
   ASSERT_NE(OpenPhotos(false), nullptr);
   SetPhoto(0, path);
-  ox::test::PumpFor(std::chrono::milliseconds(300));
-  EXPECT_EQ(Photo(0).text, path);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Photo(0).code == kImageValueCode; }));
+  EXPECT_NE(Photo(0).code, kBufferCode);
 }
 
 }  // namespace

@@ -1,0 +1,179 @@
+// The cells of an image column: each row's picture decoded once from its value and kept with it, drawn through
+// the column's image control (its display mode, its margin, its loading mark), and refreshed with its row.
+#include "controls/table/table/table_image_cells.h"
+
+#include <windows.h>
+
+#include <ox220obj/painter_image.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "bridge/values/value_readers.h"
+#include "bridge/values/value_result.h"
+#include "bridge/values/vm_calc_binding.h"
+#include "controls/base/control_geometry.h"
+#include "controls/media/image/image.h"
+#include "controls/media/image/image_view.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+#include "core/system/owned_handle.h"
+#include "draw/context/drawing_context.h"
+
+namespace {
+constexpr int32_t kTypeCelluleImage = 8;
+
+bool bMemeValeur(const CValeur& a, const CValeur& b) {
+  if (a.nCode() != b.nCode()) return false;
+  int32_t nEgales = 0;
+  return nEgaliteValeurs(a, b, &nEgales) == ox::kResultOk && nEgales != 0;
+}
+
+// The width of what the device context draws on: its window's client area, or its bitmap.
+LONG nLargeurSurface(HDC hdc) {
+  if (const HWND hWnd = WindowFromDC(hdc)) {
+    RECT client{};
+    GetClientRect(hWnd, &client);
+    return client.right - client.left;
+  }
+  BITMAP bitmap{};
+  if (const HGDIOBJ hBitmap = GetCurrentObject(hdc, OBJ_BITMAP); hBitmap && GetObjectW(hBitmap, sizeof bitmap, &bitmap))
+    return bitmap.bmWidth;
+  return 0;
+}
+}  // namespace
+
+// ---- The store
+
+bool CImagesColonne::bTrouve(int64_t nLigne, const CValeur& valeur, IImagePeintre*& pclImage) const {
+  pclImage = nullptr;
+  const auto it = m_entrees.find(nLigne);
+  if (it == m_entrees.end() || !bMemeValeur(it->second.source, valeur)) return false;
+  pclImage = it->second.pclImage;
+  return true;
+}
+
+void CImagesColonne::Garde(int64_t nLigne, const CValeur& valeur, IImagePeintre* pclImage) {
+  Oublie(nLigne);
+  const int64_t nPixels =
+      pclImage ? int64_t(std::max(0, pclImage->nGetLargeur())) * std::max(0, pclImage->nGetHauteur()) : 0;
+  if (m_entrees.size() >= kNombreMax || m_nPixels + nPixels > kPixelsMax) Vide();
+  if (pclImage) pclImage->nAjouteReference();
+  Entree& entree = m_entrees[nLigne];
+  entree.source = valeur;
+  entree.pclImage = pclImage;
+  entree.nPixels = nPixels;
+  m_nPixels += nPixels;
+}
+
+void CImagesColonne::Oublie(int64_t nLigne) {
+  const auto it = m_entrees.find(nLigne);
+  if (it == m_entrees.end()) return;
+  if (it->second.pclImage) it->second.pclImage->nLibere();
+  m_nPixels -= it->second.nPixels;
+  m_entrees.erase(it);
+}
+
+void CImagesColonne::Vide() {
+  for (auto& [nLigne, entree] : std::exchange(m_entrees, {}))
+    if (entree.pclImage) entree.pclImage->nLibere();
+  m_nPixels = 0;
+}
+
+// ---- The column's side
+
+CChampImage* CColonne::pclGetChampImage() const {
+  return m_nTypeCellule == kTypeCelluleImage ? dynamic_cast<CChampImage*>(m_pclChampCellule) : nullptr;
+}
+
+CParamImage* CColonne::pclGetParametresImage() {
+  // TODO(simple): a progress-bar column answers the parameters of its style's first picture, once the progress bar
+  // keeps them.
+  CChampImage* pclImage = pclGetChampImage();
+  if (!pclImage) return nullptr;
+  pclImage->ParamImage().nAjouteReference();
+  return &pclImage->ParamImage();
+}
+
+int32_t CColonne::nGetMargeImage() {
+  CChampImage* pclImage = pclGetChampImage();
+  return pclImage ? pclImage->nDpiDepuis96(pclImage->nGetMargeCellule96()) : 0;
+}
+
+void CColonne::RafraichitImageLigne(int64_t nLigne) {
+  if (!pclGetChampImage()) return;
+  if (m_pclImagesLignes) m_pclImagesLignes->Oublie(nLigne);
+  if (CChampTable* pclTable = m_pclProprietaire ? m_pclProprietaire->pclGetChampTable() : nullptr)
+    if (pclTable->hGetHwnd() && nLigne >= 0 && nLigne < pclTable->nGetNbLignes()) pclTable->RedessineLigne(nLigne, 0);
+}
+
+void CColonne::OublieImagesLignes() {
+  if (m_pclImagesLignes) m_pclImagesLignes->Vide();
+}
+
+void CColonne::DessineCelluleImage(CContexteDessin& contexte, const CValeur& valeur, int64_t nLigne, RECT rect) {
+  CChampImage* pclImage = pclGetChampImage();
+  if (!pclImage) return;
+  // Under the display option a PDF is left undrawn.
+  if (m_bOptionAffichage && bEstPDF(valeur)) return;
+  const int32_t nMarge = nGetMargeImage();
+  InflateRect(&rect, -nMarge, -nMarge);
+  if (rect.right <= rect.left || rect.bottom <= rect.top) return;
+  CChampTable* pclTable = m_pclProprietaire ? m_pclProprietaire->pclGetChampTable() : nullptr;
+  const int32_t nColonne = pclTable ? pclTable->nGetIndiceColonne(this) : -1;
+  // A cell whose picture the worker still decodes shows the loading mark, as the image control does over its
+  // area while it loads.
+  if (pclImage->bChargementAsynchroneDemande() && pclTable && nColonne >= 0 &&
+      pclTable->bCelluleEnChargement(nLigne, nColonne)) {
+    contexte.RemplitRect(rect, GetSysColor(COLOR_BTNFACE));
+    return;
+  }
+  // A text that names a picture file becomes the picture first when the control does not load in the background.
+  const CValeur* pclValeur = &valeur;
+  if (pclTable && nColonne >= 0 && !pclImage->bChargementAsynchroneDemande() && valeur.bEstChaine()) {
+    pclTable->MemoriseImageCellule(nLigne, nColonne, pclImage, valeur);
+    if (const CValeur* pclStockee = pclTable->pclGetValeurCellule(nColonne, nLigne, 1)) pclValeur = pclStockee;
+  }
+  if (bValeurTexteVide(*pclValeur)) return;
+  if (!m_pclImagesLignes) m_pclImagesLignes = std::make_shared<CImagesColonne>();
+
+  // The control takes the cell's size for the time of the drawing: a fitted picture fits the cell.
+  ox::ControlGeometry& geometrie = pclImage->Geometrie();
+  const int32_t nLargeurAvant = std::exchange(geometrie.nLargeurClient, rect.right - rect.left);
+  const int32_t nHauteurAvant = std::exchange(geometrie.nHauteurClient, rect.bottom - rect.top);
+  const ox::ScopeExit restaure([&] {
+    geometrie.nLargeurClient = nLargeurAvant;
+    geometrie.nHauteurClient = nHauteurAvant;
+  });
+  // The control must not ask the table to repaint while it takes the picture.
+  pclImage->SetSuspendu(true);
+  pclImage->SetRedessinBloque(true);
+  IImagePeintre* pclGardee = nullptr;
+  if (m_pclImagesLignes->bTrouve(nLigne, *pclValeur, pclGardee)) {
+    if (pclImage->pclGetImage() != pclGardee) pclImage->SetImageObjet(pclGardee);
+  } else {
+    // Decoded once from the value, then kept for the row.
+    pclImage->bConvertitValeur(true, *pclValeur);
+    m_pclImagesLignes->Garde(nLigne, *pclValeur, pclImage->pclGetImage());
+  }
+  pclImage->SetRedessinBloque(false);
+  pclImage->SetSuspendu(false);
+  if (!pclImage->pclGetImage()) return;
+  if (!pclImage->pclGetVue()) pclImage->CreeVue();
+  auto* pclVue = dynamic_cast<CRenduControle*>(pclImage->pclGetVue());
+  if (!pclVue) return;
+  // In a right-to-left context the picture is drawn unmirrored, in the mirrored rectangle.
+  const DWORD nDisposition = contexte.hDC ? GetLayout(contexte.hDC) : 0;
+  if (nDisposition & LAYOUT_RTL) {
+    const LONG nLargeur = nLargeurSurface(contexte.hDC);
+    CContexteDessin miroir(contexte);
+    miroir.nOrigineX = 0;
+    SetLayout(contexte.hDC, nDisposition & ~LAYOUT_RTL);
+    pclVue->DessineImage(miroir, nLargeur - (rect.right + contexte.nOrigineX), rect.top, rect.right - rect.left,
+                         rect.bottom - rect.top);
+    SetLayout(contexte.hDC, nDisposition);
+    miroir.LiberePeintre();
+    return;
+  }
+  pclVue->DessineImage(contexte, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+}
