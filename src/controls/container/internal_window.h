@@ -171,6 +171,8 @@ class CChampFenInterne : public CChampConteneurBase, public ox::ControleFenetreI
   // A control that stands in for a host's control, or that keeps out of the indexes while its window is built,
   // keeps its children out of the search by name.
   bool bEnfantsVisibiliteDirecte() override { return (m_fen.nOptions & ox::internal_window::kChildrenVisibility) != 0; }
+  // The content of a table's cell stays out of the name indexes.
+  bool bHorsIndexNoms() override { return (m_fen.nOptions & ox::internal_window::kTableCell) != 0; }
   bool bEnfantsHorsRecherche() override {
     return m_fen.pclChampReference != nullptr || (m_fen.nOptions & ox::internal_window::kNotIndexedEarly) != 0;
   }
