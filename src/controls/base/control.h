@@ -1825,6 +1825,12 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual bool bHebergeFenetreInterne();
   // The internal window that an internal-window control shows once it has loaded one; null for any other control.
   virtual CChamp* pclGetFenetreInterneAffichee() { return nullptr; }
+  // Whether the controls that the control holds are left out of the search of a control by name.
+  virtual bool bEnfantsHorsRecherche() { return false; }
+  // Whether the native windows of the controls that the control holds show and hide with their visibility.
+  virtual bool bEnfantsVisibiliteDirecte() { return false; }
+  // Whether the control keeps itself out of its containers' name indexes.
+  virtual bool bHorsIndexNoms() { return false; }
   // The internal-window control (type 31 or 32) that holds the control; mode 0 searches through the containers.
   bool pclGetProprietaireLecture(int32_t nMode, CChamp*& pclSortie);
   // Where the control sits: a tab pane (the tab returned), a pane base, a caret-and-selection element (mode 1

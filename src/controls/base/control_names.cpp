@@ -56,7 +56,8 @@ void CConteneurChamps::IndexeChamp(CChamp* pclChamp) {
   const wchar_t* pszCle = pclChamp->pszGetNomIndex();
   // An unnamed control has no key: lookups of the empty name answer null anyway.
   if (bNomVide(pszCle)) return;
-  // TODO(containers): an internal-window control kept out of the indexes by its own flag is not indexed.
+  // A control that keeps itself out of the indexes (the internal window of a table's cell) is not indexed.
+  if (pclChamp->bHorsIndexNoms()) return;
   const bool bCrochets = pclChamp->bNomAvecIndice();
   const wchar_t* pszNom = pclChamp->pszGetNom();
   if (pclChamp->pclGetConteneur() == this) {

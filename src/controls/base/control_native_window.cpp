@@ -360,10 +360,10 @@ void CChamp::SetVisible(bool bVisible, HDWP* phLot, HWND hParent) {
     if (CConteneurChamps* pclConteneur = pclSupport->pclGetConteneur())
       pclConteneur->Proprietaire().NotifieEnfant(*pclSupport, bAncien, bVisible);
   if (bEstSousChamp()) return;
-  if (bDansHoteFenetreInterne()) {
-    // TODO(containers): shown or hidden only when the container's internal-window control has option 0x800.
+  // Inside an internal window the native window follows only when the internal-window control asks for it.
+  if (bDansHoteFenetreInterne() &&
+      !m_hierarchie.pclConteneur->Proprietaire().ChampProprietaire().bEnfantsVisibiliteDirecte())
     return;
-  }
   SetVisibiliteFenetre(m_etat.bVisible ? SW_SHOW : SW_HIDE, phLot, hParent);
 }
 

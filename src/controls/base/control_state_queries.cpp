@@ -27,6 +27,8 @@ constexpr int32_t kWhichAny = 0;
 constexpr int32_t kWhichFirst = 1;
 constexpr int32_t kWhichSecond = 2;
 constexpr int32_t kWhichAfresh = 4;
+// The owner query that climbs through the containers to the internal-window control that holds a control.
+constexpr int32_t kProprietaireDansConteneurs = 0;
 constexpr int32_t kStateInputOnlyFive = 5;
 }  // namespace
 
@@ -136,9 +138,11 @@ bool CChamp::bRepeteRecursif(int32_t nQuel) {
 }
 
 bool CChamp::bExcluRecherche() {
-  // TODO(containers): the controls that an internal window holds are left out while its reference or bit 8 of
-  // its flag word is set.
-  return bRepeteRecursif(kWhichAny) || bEstEnModeRangee(kWhichAny);
+  if (bRepeteRecursif(kWhichAny) || bEstEnModeRangee(kWhichAny)) return true;
+  // The internal window that holds the control may keep its controls to itself.
+  CChamp* pclInterne = nullptr;
+  return pclGetProprietaireLecture(kProprietaireDansConteneurs, pclInterne) && pclInterne &&
+         pclInterne->bEnfantsHorsRecherche();
 }
 
 bool CChamp::bEstDansGroupe(const wchar_t* pszGroupe) {

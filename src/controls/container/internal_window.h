@@ -78,7 +78,8 @@ inline constexpr uint32_t kNoTemporaryStyle = 0x20;  // no temporary style eleme
 inline constexpr uint32_t kKeepLink = 0x80;          // the window link stays when the window is released
 inline constexpr uint32_t kNotIndexedEarly = 0x100;  // not indexed while the parent window is being built
 inline constexpr uint32_t kInterfaceAnswersAtOnce = 0x200;
-inline constexpr uint32_t kDetached = 0x400;  // no closing check, registration nor context release
+inline constexpr uint32_t kDetached = 0x400;            // no closing check, registration nor context release
+inline constexpr uint32_t kChildrenVisibility = 0x800;  // the children's native windows follow their visibility
 inline constexpr uint32_t kNoHostNotice = 0x1000;
 inline constexpr uint32_t kTableCell = 0x2000;  // the content of a table's cell
 inline constexpr uint32_t kTemplateColour = 0x8000;
@@ -163,6 +164,18 @@ class CChampFenInterne : public CChampConteneurBase, public ox::ControleFenetreI
   const wchar_t* pszGetNomFenetreChargee() const { return m_fen.sNomFenetreChargee.pszOuVide(); }
   CFenetre* pclGetFenetreChargee() const { return m_fen.pclFenetreChargee; }
   CChamp* pclGetFenetreInterneAffichee() override;
+  bool bHebergeFenetreInterne() override { return m_fen.pclFenetreChargee != nullptr; }
+  // The hold flag: while the control keeps the children of its own description (type 32), it neither loads
+  // another window nor releases the one it shows.
+  bool bRetenue() const { return m_fen.bIncorpore; }
+  // A control that stands in for a host's control, or that keeps out of the indexes while its window is built,
+  // keeps its children out of the search by name.
+  bool bEnfantsVisibiliteDirecte() override { return (m_fen.nOptions & ox::internal_window::kChildrenVisibility) != 0; }
+  // The content of a table's cell stays out of the name indexes.
+  bool bHorsIndexNoms() override { return (m_fen.nOptions & ox::internal_window::kTableCell) != 0; }
+  bool bEnfantsHorsRecherche() override {
+    return m_fen.pclChampReference != nullptr || (m_fen.nOptions & ox::internal_window::kNotIndexedEarly) != 0;
+  }
   uint32_t nGetOptions() const { return m_fen.nOptions; }
   void SetOptions(uint32_t nOptions) { m_fen.nOptions = nOptions; }
   void SetSource(IMachineVirtuelle* pclSource) { m_fen.pclSource = pclSource; }

@@ -187,7 +187,7 @@ bool CChampFenInterne::bFocusDedans() {
 }
 
 bool CChampFenInterne::bPrepareChangement(EtatChangement& etat, CXError* pclErreur) {
-  if (m_fen.bIncorpore) return false;
+  if (bRetenue()) return false;
   const ox::KeepAlive alive(*this);
   // A change waits for the processing calls of the window to end before anything goes.
   if (CFenetre* pclFenetre = pclGetFenetreMere(); pclFenetre && pclFenetre->nGetNbTraitementsEnCours() > 0)
@@ -208,7 +208,7 @@ bool CChampFenInterne::bPrepareChangement(EtatChangement& etat, CXError* pclErre
 }
 
 bool CChampFenInterne::bLibereFenetre() {
-  if (m_fen.bIncorpore) return false;
+  if (bRetenue()) return false;
   const ox::KeepAlive alive(*this);
   if (m_bInitialisationNotifiee && !(m_fen.nOptions & ox::internal_window::kDetached)) {
     if (!bAutoriseFermeture() || alive.ObjectGone()) return false;

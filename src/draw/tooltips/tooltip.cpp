@@ -20,6 +20,8 @@
 namespace {
 // The tool record that the tooltip window is sent: 48 bytes on the product's 32-bit build.
 constexpr UINT kTailleOutil = sizeof(TTTOOLINFOW);
+// The owner query that climbs through the containers to the internal-window control that holds a control.
+constexpr int32_t kProprietaireDansConteneurs = 0;
 #if defined(__i386__)
 static_assert(kTailleOutil == 48, "the tool record is 48 bytes");
 #endif
@@ -424,7 +426,10 @@ bool CInfoBulle::bOnShow(const NMHDR& entete) {
   CChamp* pclChamp = m_hOutil ? CChamp::pclGetChampParHwnd(m_hOutil) : nullptr;
   if (!pclChamp) return false;
   m_sTexteAffiche.Affecte(pclChamp->pszGetBulleAffichee());
-  // TODO(containers): a window shown inside an internal-window control puts its tooltip in the topmost band.
+  // A control of a window shown inside an internal-window control puts its tooltip in the topmost band.
+  CChamp* pclInterne = nullptr;
+  if (pclChamp->pclGetProprietaireLecture(kProprietaireDansConteneurs, pclInterne) && pclInterne)
+    SetWindowPos(m_hInfoBulle, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
   if (!m_bSurControle) return false;
   RECT rect = {};
   GetWindowRect(m_hOutil, &rect);

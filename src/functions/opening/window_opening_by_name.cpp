@@ -16,6 +16,7 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/control_type.h"
 #include "controls/base/keep_alive.h"
+#include "controls/container/internal_window.h"
 #include "core/containers/growable_array.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
@@ -35,6 +36,8 @@ constexpr const wchar_t* kBoitesBibliotheque[] = {L"OmbrixMessageBox", L"OmbrixQ
                                                   L"OmbrixMobileDialogBox", L"OmbrixMobileMessageBox"};
 // The second kind of internal-window description that the application context may force (besides kind 8).
 constexpr int32_t kGenreFenetreInterneBis = 20;
+// The first argument of the call that a window opened as the support of its internal window takes as a parameter.
+constexpr int32_t kPremierParametreHote = 2;
 constexpr const wchar_t* kFenetresToast[] = {L"OmbrixXev_FenetreToast", L"OmbrixXev_ToastMobile"};
 
 bool bNomDansListe(const wchar_t* pszNom, const wchar_t* const* ppszNoms, size_t nNombre) {
@@ -442,13 +445,26 @@ CFenetre* pclOuvreFenetreDansHote(CObjetComposante& appelant, const wchar_t* psz
   if (!pclFenetre) return nullptr;
   const CConteneurChamps* pclConteneur = pclFenetre->pclGetConteneurEnfants();
   CChamp* pclSeul = pclConteneur && pclConteneur->nGetNbChamps() == 1 ? pclConteneur->pclGetChamp(0) : nullptr;
-  if (pclSeul && pclSeul->nGetTypeChamp() == static_cast<int32_t>(ox::ControlType::InternalWindowLocked)) {
-    // TODO(containers): the window becomes the support of its internal window (`PrepareSupportFenInterne`), takes
-    // the control's name, and the control, its loading lock cleared, loads its internal window by name and keeps
-    // the calling object; the window then opens (`OuvreObjetFenetre`, parameters from 2, modal for bit 0 of
-    // nDrapeaux). Until internal-window controls are built, the window is let go as any other.
-    (void)nDrapeaux;
+  auto* pclInterne = dynamic_cast<CChampFenInterne*>(pclSeul);
+  if (!pclInterne || !pclInterne->bIncorpore()) {
+    pclFenetre->nLibereReference();
+    return nullptr;
   }
-  pclFenetre->nLibereReference();
-  return nullptr;
+  // The window becomes the support of its internal window and takes its name; the control lets go of the
+  // children of its own description and loads the internal window of that name, which the window then opens.
+  pclFenetre->PrepareSupportFenInterne();
+  CChaine sNom;
+  sNom.Affecte(pclInterne->pszGetNom());
+  pclFenetre->SetNom(sNom.pszOuVide());
+  pclInterne->SetIncorpore(false);
+  pclInterne->ChargeFenetreNommee(sNom.pszOuVide());
+  try {
+    OuvreObjetFenetre(&appelant, *pclFenetre, kPremierParametreHote, appelant.pclGetVM(),
+                      (nDrapeaux & ox::kOpenModal) != 0);
+  } catch (const CXError&) {
+    // The caller reports the first failure.
+    pclFenetre->nLibereReference();
+    return nullptr;
+  }
+  return pclFenetre;
 }

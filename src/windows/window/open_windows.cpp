@@ -320,7 +320,8 @@ int32_t nOuvreFenetreModale(ITampon* pclDescription, OXPFN_RappelFenetreModale p
   try {
     CTampon tampon(pclDescription->pDonnees, pclDescription->nTaille);
     pclFenetre->ChargeDepuisTampon(tampon);
-    // TODO(containers): a window of an internal-window kind is prepared as the support of its internal window.
+    // A window that only holds an internal window is its support.
+    if (pclFenetre->bSupportFenInterne() || pclFenetre->bSupportFenInterne42()) pclFenetre->PrepareSupportFenInterne();
     const auto Rappelle = [&] {
       if (!pfnRappel) return;
       CInterfaceChampTete* pclInterface = pclFenetre->pclGetInterfaceChamp();

@@ -16,6 +16,7 @@
 #include "controls/base/control_services.h"
 #include "controls/base/control_type.h"
 #include "controls/base/standard_control.h"
+#include "controls/container/internal_window.h"
 #include "core/errors/error.h"
 #include "core/objects/reference_snapshot.h"
 #include "windows/window/window.h"
@@ -119,10 +120,11 @@ bool CFenetre::bSupportFenInterne42() {
 }
 
 bool CFenetre::bFenInterneRetenue(CFenetre* pclFenetre, CChamp** ppclChamp) {
-  // The control made under the locked type keeps its window.
-  // TODO(containers): the internal-window control's own hold flag, which its code can switch.
+  // The window's only control is an internal-window control that holds on to its window.
   if (!pclFenetre || !pclFenetre->bSupportFenInterne()) return false;
-  if (ppclChamp) *ppclChamp = pclFenetre->Conteneur().pclGetChampI(0);
+  auto* pclInterne = dynamic_cast<CChampFenInterne*>(pclFenetre->Conteneur().pclGetChampI(0));
+  if (!pclInterne || !pclInterne->bRetenue()) return false;
+  if (ppclChamp) *ppclChamp = pclInterne;
   return true;
 }
 

@@ -146,10 +146,9 @@ void CFenetre::OnChampSupprime(CChamp* pclChamp) {
   const ox::Reference<CChamp> garde(pclChamp);
   // TODO(bridge): the window's code instance is told (code 12) when it designates the removed control, once the
   // window's object in the VM offers its current-object query and its notification.
-  if (pclChamp->bHebergeFenetreInterne()) {
-    // TODO(containers): the context menus of the internal window, or of a control inside it, are dropped or
-    // handed to another window that shows them (`CFenetre::RetireMenus`).
-  }
+  // The menus of the internal window that the control shows, or of a control inside it, go with it unless another
+  // internal window shows them too.
+  if (pclChamp->bHebergeFenetreInterne()) RetireMenus(pclChamp);
   pclChamp->SignaleRetraitControlesCellules();
   if (pclChamp->bAFenetreSysteme()) pclChamp->CFenetreWin::Detruit();
 

@@ -52,14 +52,26 @@ constexpr int32_t kCadreMargesPropres = 2;
 // The attachment of a control's context menu to its window.
 constexpr int32_t kMenuContextuelChamp = 3;
 
+// The owner query that climbs through the containers to the internal-window control that holds a control.
+constexpr int32_t kProprietaireDansConteneurs = 0;
+
 }  // namespace
 
 // ---- Context menus
 
-CMenu* CFenetre::pclChercheMenuPopup(const CChamp& /*champ*/, const wchar_t* pszNom) {
-  // TODO(containers): the popup menus of the internal window that holds the control are searched first, once an
-  // internal-window host keeps its window's menus.
-  return pszNom && *pszNom ? pclChercheMenuSupplementaire(pszNom, nullptr) : nullptr;
+CMenu* CFenetre::pclChercheMenuPopup(const CChamp& champ, const wchar_t* pszNom) {
+  if (!pszNom || !*pszNom) return nullptr;
+  // The menus of the internal windows that hold the control come first, the innermost first.
+  CChamp* pclInterne = nullptr;
+  for (CChamp* pclDepuis = const_cast<CChamp*>(&champ);
+       pclDepuis->pclGetProprietaireLecture(kProprietaireDansConteneurs, pclInterne) && pclInterne &&
+       pclInterne != pclDepuis;
+       pclDepuis = pclInterne) {
+    auto* pclHebergee = dynamic_cast<CFenetre*>(pclInterne->pclGetFenetreInterneAffichee());
+    if (pclHebergee && pclHebergee != this)
+      if (CMenu* pclMenu = pclHebergee->pclChercheMenuSupplementaire(pszNom, nullptr)) return pclMenu;
+  }
+  return pclChercheMenuSupplementaire(pszNom, nullptr);
 }
 
 void CFenetre::AdopteMenuContextuel(CMenu& menu) { menu.SetFenetre(this, kMenuContextuelChamp); }

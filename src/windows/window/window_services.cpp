@@ -194,10 +194,15 @@ void CFenetre::TransfereMenus(CFenetre* pclCible, CChamp* pclProprietaire) {
   liste.Vide();
 }
 
-CFenetre* CFenetre::pclChercheFenetreMenu(CMenu* pclMenu, CFenetre* /*pclExclue*/) {
+CFenetre* CFenetre::pclChercheFenetreMenu(CMenu* pclMenu, CFenetre* pclExclue) {
   if (!pclMenu) return nullptr;
-  // TODO(containers): among the controls that host a window other than the excluded one, the first whose hosted
-  // window's further menus hold a menu of the same identifier.
+  // Among the controls that show another window, the first whose window holds a menu of the same identifier.
+  for (CChamp* pclChamp : FocusFenetre().lstChamps) {
+    auto* pclHebergee = pclChamp ? dynamic_cast<CFenetre*>(pclChamp->pclGetFenetreInterneAffichee()) : nullptr;
+    if (!pclHebergee || pclHebergee == pclExclue) continue;
+    for (CMenu* pclPresent : pclHebergee->Menus().lstMenusSupplementaires)
+      if (pclPresent->nGetIdentifiant() == pclMenu->nGetIdentifiant()) return pclHebergee;
+  }
   return nullptr;
 }
 
@@ -205,11 +210,12 @@ void CFenetre::RetireMenus(CChamp* pclProprietaire) {
   if (!pclProprietaire) return;
   CListeChainee<CMenu*>& liste = Menus().lstMenusSupplementaires;
   const std::vector<CMenu*> menus(liste.begin(), liste.end());
+  auto* pclPropre = dynamic_cast<CFenetre*>(pclProprietaire->pclGetFenetreInterneAffichee());
   for (CMenu* pclMenu : menus) {
     CChamp* pclControle = pclMenu->pclGetControleContexte();
     if (pclControle != pclProprietaire && !pclProprietaire->bEstDescendant(pclControle)) continue;
     // Another hosted window that still shows the same menu becomes its owner.
-    if (CFenetre* pclAutre = pclChercheFenetreMenu(pclMenu, nullptr)) {
+    if (CFenetre* pclAutre = pclChercheFenetreMenu(pclMenu, pclPropre)) {
       pclMenu->SetControleContexte(pclAutre);
       continue;
     }

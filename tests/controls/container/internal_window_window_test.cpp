@@ -14,10 +14,12 @@
 #include <ox220obj/window_interface.h>
 
 #include "authoring.h"
+#include "calls/function_calls.h"
 #include "controls/containers.h"
 #include "controls/edit.h"
 #include "host.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "host/authoring/running_code_fixture.h"
 #include "runtime/descriptions.h"
 #include "runtime/host_runtime.h"
 #include "support/input.h"
@@ -402,6 +404,113 @@ TEST_F(InternalWindowHostObject, TheSeparateWindowLoadsUnderTheGivenParentWithTh
   EXPECT_EQ(runs, 1);
   EXPECT_EQ(received, (std::vector<std::wstring>{L"7", L"two"}));
   EXPECT_EQ(host_->bOuvreFenetreSeparee(nullptr, nullptr), 0) << "no parent, no window";
+}
+
+// The code of a window calls the language functions on internal windows: the menus of the internal window that holds
+// a control, and an internal window's description opened as a window of its own.
+class InternalWindowFromCode : public RunningCodeTest {
+ protected:
+  void TearDown() override {
+    RunningCodeTest::TearDown();
+    for (const wchar_t* name : {L"IW_A", L"IW_M"}) host::UnregisterDescription(name);
+  }
+  // The listing of the context menu that the control would show.
+  std::wstring Listing(HWND control) {
+    RunIn(control);
+    const host::CallResult result = functions->Call(
+        kDescribeContextMenu, {host::Argument::Object(ReferenceOf(Face(control)), arg::kControlReference)});
+    host::SetRunningObject(nullptr);
+    EXPECT_FALSE(result.Failed());
+    return result.text;
+  }
+  static constexpr int32_t kDescribeContextMenu = 681;
+  static constexpr int32_t kOpenModeless = 12;
+  static constexpr int32_t kClose = 3;
+};
+
+TEST_F(InternalWindowFromCode, AControlInsideTakesThePopupMenuOfItsInternalWindowBeforeTheWindowsOwn) {
+  // Both the internal window and the window that shows it have a popup menu "MnuShared"; only the window has
+  // "MnuOuter".
+  const Control in = Button(L"In").Caption(L"In").At(10, 10, 90, 26);
+  Window inner = InternalWindowOf(L"IW_M", 200, 90, {in});
+  inner.PopupMenu(L"MnuShared", {Option(L"OptInside", L"&Inside", 501)});
+  TheHost().Register(inner);
+  Window design(L"MenuHolder");
+  design.Size(300, 180)
+      .Add(InternalWindow(L"Inner", L"IW_M").At(20, 20, 220, 110))
+      .Add(Button(L"Out").Caption(L"Out").At(20, 140, 90, 26));
+  design.PopupMenu(L"MnuShared", {Option(L"OptOutside", L"&Outside", 502)});
+  design.PopupMenu(L"MnuOuter", {Option(L"OptOuter", L"O&uter", 503)});
+  OpenWindow& window = Open(design);
+  ControlHandle inside(window.GetHost(), window.Name(), in.Name(), in.Identifier());
+  ASSERT_NE(inside.Hwnd(), nullptr);
+  inside.Set(Property::kPopupMenu, L"MnuShared");
+  EXPECT_EQ(Listing(inside.Hwnd()), L"1\t501\t&Inside");
+  // A menu that the internal window does not have is the window's.
+  inside.Set(Property::kPopupMenu, L"MnuOuter");
+  EXPECT_EQ(Listing(inside.Hwnd()), L"1\t503\tO&uter");
+  // A control of the window itself has the window's menu.
+  window[L"Out"].Set(Property::kPopupMenu, L"MnuShared");
+  EXPECT_EQ(Listing(window[L"Out"].Hwnd()), L"1\t502\t&Outside");
+}
+
+// The top-level window whose title is that text, null for none.
+HWND TopLevelTitled(const wchar_t* title) {
+  struct Search {
+    const wchar_t* title;
+    HWND found;
+  } search{title, nullptr};
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND hwnd, LPARAM lParam) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(lParam);
+        wchar_t text[64] = {};
+        GetWindowTextW(hwnd, text, 64);
+        if (IsWindowVisible(hwnd) && wcscmp(text, s->title) == 0) {
+          s->found = hwnd;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+TEST_F(InternalWindowFromCode, AnInternalWindowOpenedByNameOpensInAWindowOfItsOwnWhoseButtonRuns) {
+  const Control pressed = Button(L"B").Caption(L"Press").At(10, 10, 90, 26);
+  TheHost().Register(InternalWindowOf(L"IW_A", 200, 90, {pressed}));
+  OpenWindow& holder = Open(Window(L"Opener").Size(260, 120));
+  RunIn(holder.Hwnd());
+  EXPECT_FALSE(functions->Call(kOpenModeless, {host::Argument::String(L"IW_A")}).Failed());
+  host::SetRunningObject(nullptr);
+  ASSERT_TRUE(ox::test::PumpUntil([] { return TopLevelTitled(L"IW_A") != nullptr; }));
+  const HWND support = TopLevelTitled(L"IW_A");
+  // The window's client area is the internal window's design size.
+  RECT client{};
+  GetClientRect(support, &client);
+  EXPECT_EQ(client.right, Px(200));
+  EXPECT_EQ(client.bottom, Px(90));
+  // Its only control shows the internal window's button, which takes a click.
+  const HWND control = GetWindow(support, GW_CHILD);
+  ASSERT_NE(control, nullptr);
+  // The library answers a control's text itself, so the button is found by what it answers.
+  HWND button = nullptr;
+  for (HWND child = GetWindow(control, GW_CHILD); child && !button; child = GetWindow(child, GW_HWNDNEXT)) {
+    wchar_t text[16] = {};
+    GetWindowTextW(child, text, 16);
+    if (wcscmp(text, L"Press") == 0) button = child;
+  }
+  ASSERT_NE(button, nullptr);
+  int clicks = 0;
+  ControlHandle(holder.GetHost(), L"IW_A", pressed.Name(), pressed.Identifier()).On(Event::kClick, [&] { ++clicks; });
+  SetForegroundWindow(support);
+  ox::test::PumpPending();
+  ox::test::Mouse mouse;
+  mouse.Click(Centre(button));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return clicks == 1; }));
+  // The window answers to the internal window's name.
+  EXPECT_FALSE(functions->Call(kClose, {host::Argument::String(L"IW_A")}).Failed());
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return !IsWindow(support); }));
 }
 
 }  // namespace
