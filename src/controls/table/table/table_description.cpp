@@ -4,6 +4,7 @@
 // know.
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "bridge/context/feature_set.h"
 #include "controls/base/automatic_features.h"
@@ -72,13 +73,10 @@ void CChampTable::EcritDescription(CFluxMemoire& flux) {
         m_nLignesTexteParLigne, 0})
     Ecrit(flux, n);
   // The described columns: the numbered ones, in creation order.
-  Ecrit(flux, nGetNbColonnesDecrites());
-  for (CColonne* pclColonne : m_tabColonnes) {
-    if (pclColonne->bNonNumerotee()) continue;
-    Ecrit(flux, pclColonne->nGetTypeCellule());
-    flux.EcritChaineUTF8(pclColonne->pszGetNom(), true);
-    pclColonne->EcritDescription(flux);
-  }
+  std::vector<CColonne*> colonnes;
+  for (CColonne* pclColonne : m_tabColonnes)
+    if (!pclColonne->bNonNumerotee()) colonnes.push_back(pclColonne);
+  EcritColonnes(flux, static_cast<int32_t>(colonnes.size()), colonnes.data());
   ox::BlocEcrit bloc(flux);
   Ecrit(flux, m_bTotauxActifs);
   Ecrit(flux, m_bTotauxAffiches);
@@ -114,6 +112,49 @@ void CChampTable::EcritDescription(CFluxMemoire& flux) {
   EcritTexte(flux, m_sFenetreDetailLigne);
   Ecrit(flux, m_nRetraitDetailLigne);
   Ecrit(flux, m_bDeroulementSurvol);
+}
+
+void CChampTable::EcritColonnes(CFluxMemoire& flux, int32_t n, CColonne* const* ppclColonnes) {
+  Ecrit(flux, n);
+  for (int32_t i = 0; i < n; ++i) {
+    CColonne* pclColonne = ppclColonnes[i];
+    Ecrit(flux, pclColonne->nGetTypeCellule());
+    flux.EcritChaineUTF8(pclColonne->pszGetNom() ? pclColonne->pszGetNom() : L"", true);
+    pclColonne->EcritDescription(flux);
+  }
+}
+
+void CChampTable::EcritStyleSupplement(CFluxMemoire& flux) {
+  flux.EcritEntier(ox::kTableStyleSnapshotMarker);
+  flux.EcritEntier(static_cast<uint32_t>(m_bIndicateurTri ? ox::kTableSortIndicatorOn : ox::kTableSortIndicatorOff));
+}
+
+void CChampTable::LitStyleSupplement(CFluxMemoire& flux) {
+  if (flux.nReste() == 0) return;
+  const uint32_t nMarqueur = ox::nLitMot(flux);
+  if (nMarqueur < ox::kTableStyleSnapshotMarker || nMarqueur > ox::kTableStyleSnapshotMarkerLast) {
+    // Another reader's bytes: they stay for it.
+    flux.Positionne(-4, ox::kSeekFromCurrent);
+    return;
+  }
+  // The word as the description codes it.
+  const int32_t nIndicateur = ox::nLitMotSigne(flux);
+  if (nIndicateur == ox::kTableSortIndicatorOff)
+    m_bIndicateurTri = 0;
+  else if (nIndicateur == ox::kTableSortIndicatorOn)
+    m_bIndicateurTri = 1;
+  else
+    m_bIndicateurTri = m_nModeContenu != ox::kListRowsInMemory ? 1 : 0;
+  Invalide(nullptr, 0);
+}
+
+CObjet* CChampTable::pclGetObjetPlanning() {
+  for (CColonne* pclColonne : m_tabColonnes)
+    if (pclColonne->nGetTypeCellule() == ox::kColumnKindPlanning) {
+      CChamp* pclChamp = pclColonne->pclGetChampCellule();
+      return pclChamp ? pclChamp->pclGetObjetPlanning() : nullptr;
+    }
+  return nullptr;
 }
 
 void CChampTable::EcritLignesSpeciales(CFluxMemoire& flux) {
