@@ -66,6 +66,10 @@ class TableFunctions : public RunningCodeTest {
     quantity.Own<EditPart>().Kind(EditKind::kNumeric);
     part.Column(L"Qty", std::move(quantity), 60);
     part.editMode = editMode ? 1 : 0;
+    return OpenLedger(std::move(design));
+  }
+  // The window "Ledger" with that table "Grid" and a button "Go", shown.
+  OpenWindow& OpenLedger(Control design) {
     OpenWindow& window =
         Open(Window(L"Ledger").Size(360, 240).Add(design).Add(Button(L"Go").Caption(L"Go").At(290, 16, 60, 28)));
     RunIn(window.Hwnd());
@@ -1307,15 +1311,7 @@ class TableLoadingModes : public TableFunctionsOnData {
     part.columns[0].link = L"ID";
     part.columns[1].link = L"CUSTOMER";
     part.Selection(1);
-    OpenWindow& window =
-        Open(Window(L"Ledger").Size(360, 240).Add(design).Add(Button(L"Go").Caption(L"Go").At(290, 16, 60, 28)));
-    RunIn(window.Hwnd());
-    hwnd = window[L"Grid"].Hwnd();
-    face = static_cast<IInterfaceChampTable*>(static_cast<IInterfaceChampType*>(Face(hwnd)));
-    grid = Argument::Object(ReferenceOf(face)->pclGetElement(), arg::kControlDesignation);
-    gridReference = Argument::Object(ReferenceOf(face), arg::kControlReference);
-    button = Argument::Object(ReferenceOf(Face(window[L"Go"].Hwnd()))->pclGetElement(), arg::kControlDesignation);
-    EXPECT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(hwnd) != FALSE; }));
+    OpenLedger(std::move(design));
   }
   CallResult Mode(const wchar_t* keyword) { return Call(kLoadingOption, {grid, Word(keyword)}); }
   CallResult Mode(const wchar_t* keyword, int32_t n) { return Call(kLoadingOption, {grid, Word(keyword), Int(n)}); }

@@ -1426,6 +1426,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   int64_t nRetrouveEnregistrement(int32_t& nEnregistrement, bool bCherche);
   // The editing ended, the selection cleared and no current row, before a change of loading mode.
   void QuitteLignesAvantChargement();
+  // The list's four loading fields.
+  void SetChampsChargement(int64_t nACharger, bool bPartiel, bool bTout, bool bDirect);
   // A bound table that reads all its records at once (the "all" loading mode).
   bool bChargeToutesLignes() const {
     return m_nModeContenu == ox::kListRowsBound && !m_bChargementPartiel && !m_bLectureDirecte;
@@ -1435,6 +1437,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // The table's part of the control's style snapshot: the marker 7551 and the sort-indicator option. An older
   // snapshot that has no such part is left where it was.
   void EcritStyleSupplement(CFluxMemoire& flux);
+  // The sort-indicator option from its recorded word: 1 off, 2 on, any other on for a table on a source.
+  void SetIndicateurTriDepuisMot(int32_t nMot);
   void LitStyleSupplement(CFluxMemoire& flux);
   void EcritStyleType(CFluxMemoire& flux) override { EcritStyleSupplement(flux); }
   void LitStyleType(CFluxMemoire& flux) override { LitStyleSupplement(flux); }

@@ -73,6 +73,13 @@ namespace {
 constexpr uint32_t kRechargeMode = ox::kReloadRows;
 }  // namespace
 
+void CChampTable::SetChampsChargement(int64_t nACharger, bool bPartiel, bool bTout, bool bDirect) {
+  m_nEnregistrementsACharger = nACharger;
+  m_bChargementPartiel = bPartiel ? 1 : 0;
+  m_bChargerTout = bTout ? 1 : 0;
+  m_bLectureDirecte = bDirect ? 1 : 0;
+}
+
 void CChampTable::QuitteLignesAvantChargement() {
   TermineSaisieCellule(0);
   DeselectionneTout();
@@ -93,20 +100,14 @@ int32_t CChampTable::nChargeNbEnregistrements(int32_t n) {
         pclContexte && pclContexte->bNombreEnregistrements(&nNombre, sSource.pszOuVide(), 0))
       nACharger = std::max<int64_t>(nNombre, 0);
   }
-  m_nEnregistrementsACharger = nACharger;
-  m_bChargementPartiel = 1;
-  m_bChargerTout = 0;
-  m_bLectureDirecte = 0;
+  SetChampsChargement(nACharger, true, false, false);
   RechargeDepuisLiaison(kRechargeMode, nullptr, 0);
   return static_cast<int32_t>(m_nEnregistrementsACharger);
 }
 
 int32_t CChampTable::nChargeAuto() {
   QuitteLignesAvantChargement();
-  m_nEnregistrementsACharger = -1;
-  m_bChargementPartiel = 1;
-  m_bChargerTout = 1;
-  m_bLectureDirecte = 0;
+  SetChampsChargement(-1, true, true, false);
   const ox::KeepAlive garde(*this);
   RechargeDepuisLiaison(kRechargeMode, nullptr, 0);
   // The blocks that the reload left to the timer are read now, one after the other.
@@ -119,10 +120,7 @@ int32_t CChampTable::nChargeAuto() {
 
 int32_t CChampTable::nChargeTout() {
   // Every record is read at once; the selected row's record stays the selected and current row.
-  m_nEnregistrementsACharger = -1;
-  m_bChargementPartiel = 0;
-  m_bChargerTout = 1;
-  m_bLectureDirecte = 0;
+  SetChampsChargement(-1, false, true, false);
   int32_t nEnregistrement = nGardeEnregistrementSelectionne();
   const ox::KeepAlive garde(*this);
   RechargeDepuisLiaison(kRechargeMode, nullptr, 0);
@@ -155,10 +153,7 @@ int64_t CChampTable::nRetrouveEnregistrement(int32_t& nEnregistrement, bool bChe
 
 bool CChampTable::bChargeFixe() {
   QuitteLignesAvantChargement();
-  m_nEnregistrementsACharger = -1;
-  m_bChargementPartiel = 1;
-  m_bChargerTout = 0;
-  m_bLectureDirecte = 1;
+  SetChampsChargement(-1, true, false, true);
   RechargeDepuisLiaison(kRechargeMode, nullptr, 0);
   return true;
 }

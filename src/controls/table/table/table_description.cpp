@@ -137,15 +137,17 @@ void CChampTable::LitStyleSupplement(CFluxMemoire& flux) {
     flux.Positionne(-4, ox::kSeekFromCurrent);
     return;
   }
-  // The word as the description codes it.
-  const int32_t nIndicateur = ox::nLitMotSigne(flux);
-  if (nIndicateur == ox::kTableSortIndicatorOff)
+  SetIndicateurTriDepuisMot(ox::nLitMotSigne(flux));
+  Invalide(nullptr, 0);
+}
+
+void CChampTable::SetIndicateurTriDepuisMot(int32_t nMot) {
+  if (nMot == ox::kTableSortIndicatorOff)
     m_bIndicateurTri = 0;
-  else if (nIndicateur == ox::kTableSortIndicatorOn)
+  else if (nMot == ox::kTableSortIndicatorOn)
     m_bIndicateurTri = 1;
   else
     m_bIndicateurTri = m_nModeContenu != ox::kListRowsInMemory ? 1 : 0;
-  Invalide(nullptr, 0);
 }
 
 CObjet* CChampTable::pclGetObjetPlanning() {
@@ -209,12 +211,7 @@ bool CChampTable::bLitDescription(CFluxMemoire& flux) {
     m_nModeSelection = m_nModeSelectionDecrit;
     m_bMemoriseDisposition = 0;
   }
-  if (nIndicateurTri == ox::kTableSortIndicatorOff)
-    m_bIndicateurTri = 0;
-  else if (nIndicateurTri == ox::kTableSortIndicatorOn)
-    m_bIndicateurTri = 1;
-  else
-    m_bIndicateurTri = m_nModeContenu != ox::kListRowsInMemory ? 1 : 0;
+  SetIndicateurTriDepuisMot(nIndicateurTri);
 
   // The columns: each is made from its kind and name, added, then reads its own record.
   SupprimeColonnesNonNumerotees();
