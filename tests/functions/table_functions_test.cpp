@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
@@ -65,6 +66,10 @@ class TableFunctions : public RunningCodeTest {
     quantity.Own<EditPart>().Kind(EditKind::kNumeric);
     part.Column(L"Qty", std::move(quantity), 60);
     part.editMode = editMode ? 1 : 0;
+    return OpenLedger(std::move(design));
+  }
+  // The window "Ledger" with that table "Grid" and a button "Go", shown.
+  OpenWindow& OpenLedger(Control design) {
     OpenWindow& window =
         Open(Window(L"Ledger").Size(360, 240).Add(design).Add(Button(L"Go").Caption(L"Go").At(290, 16, 60, 28)));
     RunIn(window.Hwnd());
@@ -1282,6 +1287,104 @@ TEST_F(TableFunctionsOnData, OnlyListsAndTablesAreFilled) {
   EXPECT_EQ(onKey.error.number, kWrongType);
   EXPECT_EQ(onKey.integer, 0);
   EXPECT_EQ(Call(kFillOnKey, {Argument::Object(L"ORDERS", 0x2F), grid}).error.number, 10016u);
+}
+
+// ---- Loading modes of a bound table
+
+// A table bound to the orders, read through a query (whose count is known only by walking it, so that the table
+// reads its rows block by block) or straight from the file.
+class TableLoadingModes : public TableFunctionsOnData {
+ protected:
+  static constexpr int64_t kOrders = 30;
+  static constexpr uint32_t kUnknownLoadingOption = 10070;
+
+  void SetUp() override {
+    TableFunctionsOnData::SetUp();
+    ASSERT_TRUE(host::data::CreateQuery(L"SOME", L"ORDERS", L"", L"", L"", L"", false));
+  }
+  void OpenBound(const wchar_t* source) {
+    Control design = Table(L"Grid").At(16, 16, 260, 100);
+    auto& part = design.Own<TablePart>();
+    part.Content(ListContent::kBound);
+    part.source = source;
+    part.Column(L"Ref", Edit(L"cellRef"), 60).Column(L"Customer", Edit(L"cellCustomer"), 100);
+    part.columns[0].link = L"ID";
+    part.columns[1].link = L"CUSTOMER";
+    part.Selection(1);
+    OpenLedger(std::move(design));
+  }
+  CallResult Mode(const wchar_t* keyword) { return Call(kLoadingOption, {grid, Word(keyword)}); }
+  CallResult Mode(const wchar_t* keyword, int32_t n) { return Call(kLoadingOption, {grid, Word(keyword), Int(n)}); }
+  int64_t Selected() { return Call(kListSelection, {gridReference}).integer; }
+};
+
+// Each keyword, in any case of its letters, sets its mode and answers what it gives, and the rows are read again:
+// "Auto" and "Tout" read all of them before they answer (the query's later blocks are not left to the timer),
+// "NbEnreg" keeps at most n of them, however long the timer reads. All but "Tout" give up the selected row.
+TEST_F(TableLoadingModes, EachModeReadsTheRowsAgainAndAnswersItsResult) {
+  OpenBound(L"SOME");
+  constexpr int32_t kNoNumber = -2;
+  constexpr int64_t kAnyRows = -1;
+  struct Case {
+    const wchar_t* keyword;
+    int32_t n;
+    int64_t result;
+    int64_t rows;  // at once for "Auto" and "Tout", after the timer's blocks for a limit
+    bool keepsSelection;
+  };
+  const Case cases[] = {
+      {L"NbEnreg", 5, 5, 5, false},
+      {L"NbEnreg", -5, 0, 0, false},
+      {L"NBENREG", -1, kOrders, kOrders, false},
+      {L"nbenreg", 0, 0, 0, false},
+      {L"Auto", kNoNumber, kOrders, kOrders, false},
+      {L"NbEnreg", 12, 12, 12, false},
+      {L"tOUT", kNoNumber, kOrders, kOrders, true},
+      {L"Fixe", kNoNumber, 1, kAnyRows, false},
+      {L"Tout", kNoNumber, kOrders, kOrders, true},
+  };
+  for (const Case& c : cases) {
+    const std::wstring what = std::wstring(c.keyword) + L" " + std::to_wstring(c.n);
+    // From every record read, the third one selected.
+    ASSERT_EQ(Mode(L"Tout").integer, kOrders) << what;
+    face->SelectionneLigne(2);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return Selected() == 3; })) << what;
+    const CallResult r = c.n == kNoNumber ? Mode(c.keyword) : Mode(c.keyword, c.n);
+    ASSERT_FALSE(r.Failed()) << what << " " << r.error.number;
+    EXPECT_EQ(r.integer, c.result) << what;
+    if (c.keepsSelection)
+      EXPECT_EQ(Selected(), 3) << what;
+    else
+      EXPECT_NE(Selected(), 3) << what;
+    const bool all = c.result == kOrders && c.n == kNoNumber;
+    if (all) EXPECT_EQ(face->nGetNbLignes(), c.rows) << what;
+    if (c.rows == kAnyRows || all) continue;
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == c.rows; })) << what;
+    ox::test::PumpFor(std::chrono::milliseconds(200));
+    EXPECT_EQ(face->nGetNbLignes(), c.rows) << what;
+  }
+}
+
+TEST_F(TableLoadingModes, AFileThatCountsItsRecordsKeepsTheLimitToo) {
+  OpenBound(L"ORDERS");
+  EXPECT_EQ(face->nGetNbLignes(), kOrders);
+  EXPECT_EQ(Mode(L"NbEnreg", 4).integer, 4);
+  EXPECT_EQ(face->nGetNbLignes(), 4);
+  EXPECT_EQ(Mode(L"NbEnreg", 100).integer, 100);
+  EXPECT_EQ(face->nGetNbLignes(), kOrders);
+  EXPECT_EQ(Mode(L"Tout").integer, kOrders);
+}
+
+// An unknown keyword is refused with its text and changes nothing; a table without a source, or a control that is
+// no table, is refused with its name.
+TEST_F(TableLoadingModes, AnUnknownKeywordOrAnUnboundControlIsRefused) {
+  OpenBound(L"ORDERS");
+  ASSERT_EQ(Mode(L"NbEnreg", 3).integer, 3);
+  const CallResult unknown = Mode(L"Toutes");
+  EXPECT_EQ(unknown.error.number, kUnknownLoadingOption);
+  EXPECT_EQ(face->nGetNbLignes(), 3);
+  EXPECT_EQ(Mode(L"Tout\u00e9").error.number, kUnknownLoadingOption);
+  EXPECT_EQ(Call(kLoadingOption, {button, Word(L"Tout")}).error.number, kWithoutSource);
 }
 
 // ---- Breaks and collapsing

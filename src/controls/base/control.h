@@ -2036,6 +2036,8 @@ class CChamp : public CObjet, public CFenetreWin {
   // A class's own style block after the style element's record; the common layer has none.
   virtual void EcritStyleType(CFluxMemoire&) {}
   virtual void LitStyleType(CFluxMemoire&) {}
+  // The object that a planning control holds, with a reference added for the caller; null for other controls.
+  virtual CObjet* pclGetObjetPlanning() { return nullptr; }
   // A code page that maps to a character set (not UTF-8) gives it to the style element; mode 1 does not repaint.
   void AppliqueJeuCaracteres(uint32_t nPageCode, int32_t nMode);
   // The parent window's own code page, or -1 when it has none (the edit controls use it).

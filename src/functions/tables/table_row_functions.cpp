@@ -534,23 +534,34 @@ void* GetColonneParNumero(CObjetComposante& appelant, CObjet* pclObjet, int32_t 
 
 // ---- Loading options of a data-bound table
 
-// 154: the options of the loading of a data-bound table.
+// 154: the loading mode of a data-bound table: "NbEnreg" keeps that many records, "Auto" reads every block now,
+// "Tout" reads every record at once, "Fixe" reads the rows directly from the source.
 int32_t nOptionChargementTable(CObjetComposante& appelant, CObjet* pclObjet, const wchar_t* pszOption,
                                int32_t nValeur) {
-  CChampTable* pclTable = pclTableDesignee(appelant, pclObjet, false);
-  if (pclTable == nullptr) return 0;
-  if (pclTable->nGetModeContenu() != kListRowsBound) {
-    SignaleErreur(appelant, kErrorTableWithoutSource, pclTable->pszGetNom());
+  CChamp* pclChamp = pclChampDesigne(pclObjet);
+  auto* pclTable = dynamic_cast<CChampTable*>(pclChamp);
+  if (pclTable == nullptr || pclTable->nGetModeContenu() != kListRowsBound) {
+    SignaleErreur(appelant, kErrorTableWithoutSource, pclChamp ? pclChamp->pszGetNom() : L"");
     return 0;
   }
   const wchar_t* pszTexte = pszOuVide(pszOption);
-  for (const wchar_t* pszConnue : {L"NbEnreg", L"Auto", L"Tout", L"Fixe", L"Position"})
-    if (_wcsicmp(pszTexte, pszConnue) == 0) {
-      // TODO(bridge): the loading modes of a data-bound table need the host's data engine for tables.
-      static_cast<void>(nValeur);
-      SignaleControleNonDisponible(appelant);
-      return 0;
-    }
+  // The keywords compare without the case of A to Z only.
+  const auto bEst = [pszTexte](const wchar_t* pszConnu) {
+    const auto minuscule = [](wchar_t c) { return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c + 32) : c; };
+    const wchar_t* p = pszTexte;
+    for (; *p != L'\0' && *pszConnu != L'\0'; ++p, ++pszConnu)
+      if (minuscule(*p) != minuscule(*pszConnu)) return false;
+    return *p == L'\0' && *pszConnu == L'\0';
+  };
+  if (bEst(L"NbEnreg")) return pclTable->nChargeNbEnregistrements(nValeur);
+  if (bEst(L"Auto")) return pclTable->nChargeAuto();
+  if (bEst(L"Tout")) return pclTable->nChargeTout();
+  if (bEst(L"Fixe")) return pclTable->bChargeFixe() ? 1 : 0;
+  if (bEst(L"Position")) {
+    // TODO(table): the "Position" loading option of a data-bound table.
+    SignaleControleNonDisponible(appelant);
+    return 0;
+  }
   SignaleErreur(appelant, kErrorLoadingOptionUnknown, pszTexte);
   return 0;
 }

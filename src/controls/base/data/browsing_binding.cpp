@@ -1159,13 +1159,16 @@ void CLiaisonParcours::DiffuseLignes(intptr_t nMot1, intptr_t nMot2) {
 int64_t CLiaisonParcours::nGetNbEnregistrements() {
   if (!m_bLie || !m_pclContexte) return 0;
   if (m_pclListe && m_pclListe->nGetNbEnregistrementsPropre() != -1) return m_pclListe->nGetNbEnregistrementsPropre();
-  if (m_pclListe && m_pclListe->bChargeADemande()) return m_bFinAtteinte ? m_nPlusHauteLigne : ox::kCountUnknown;
-  if (m_bChargementActif) return m_nLignesChargees;
+  // A control that keeps at most n records loaded shows no more rows than that.
+  const int64_t nLimite = m_pclListe && !m_bModeMemoire ? m_pclListe->nGetLimiteEnregistrements() : -1;
+  const auto borne = [nLimite](int64_t n) { return nLimite >= 0 && n > nLimite ? nLimite : n; };
+  if (m_pclListe && m_pclListe->bChargeADemande()) return m_bFinAtteinte ? borne(m_nPlusHauteLigne) : ox::kCountUnknown;
+  if (m_bChargementActif) return borne(m_nLignesChargees);
   if (m_nNbEnregistrements == -1) {
     int64_t nNombre = 0;
     m_nNbEnregistrements = m_pclContexte->bNombreEnregistrements(&nNombre, pszGetSource(), 0) ? nNombre : 0;
   }
-  return m_nNbEnregistrements;
+  return borne(m_nNbEnregistrements);
 }
 
 bool CLiaisonParcours::bComptageFinal() {

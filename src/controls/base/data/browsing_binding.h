@@ -71,6 +71,10 @@ class BoundList {
   virtual int64_t nGetNbLignes() = 0;
   virtual bool bLigneSupplementaire() = 0;  // an extra first row above the records
   virtual bool bChargeADemande() = 0;       // rows loaded on demand
+  // The most records that the control keeps loaded, -1 for no limit; whether the fill reads every record at once
+  // instead of block by block.
+  virtual int64_t nGetLimiteEnregistrements() { return -1; }
+  virtual bool bChargeToutMaintenant() { return false; }
   // The control's own filter of rows: active, and its judgement of a record's values (1 keeps).
   virtual bool bFiltreLignes() = 0;
   virtual int32_t nJugeValeurs(CTableauValeurs& valeurs) = 0;

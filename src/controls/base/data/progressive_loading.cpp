@@ -236,7 +236,10 @@ bool CLiaisonParcours::bRemplitFichier(uint32_t, CXError* pclErreur) {
   }
   m_nLignesChargees = 1;
   if (m_pclListe->bChargeADemande()) return true;
-  const int32_t nBloc = std::max(m_pclListe->nGetTailleBloc(), 1);
+  // A control that asks for every record reads them all now; one that keeps at most n records reads no more.
+  const int64_t nLimite = m_pclListe->nGetLimiteEnregistrements();
+  int32_t nBloc = m_pclListe->bChargeToutMaintenant() ? INT32_MAX - 1 : std::max(m_pclListe->nGetTailleBloc(), 1);
+  if (nLimite >= 0) nBloc = static_cast<int32_t>(std::min<int64_t>(nBloc, std::max<int64_t>(nLimite - 1, 0)));
   int32_t i = 1;
   bool bTous = true;
   for (; i <= nBloc; ++i) {
@@ -253,6 +256,7 @@ bool CLiaisonParcours::bRemplitFichier(uint32_t, CXError* pclErreur) {
     m_tabCache.pop_back();
     --m_nEntrees;
   }
+  if (nLimite >= 0 && m_nLignesChargees >= nLimite) bTous = false;
   if (bTous && bPeutCompter()) {
     const bool bInverse = m_pclListe->nGetSens() != 0;
     int64_t nDeplaces = 0;
@@ -466,6 +470,14 @@ int32_t CLiaisonParcours::nChargeBloc() {
         }
       }
     }
+  }
+  // A control that keeps at most n records loaded stops at the n-th.
+  if (const int64_t nLimite = m_bModeMemoire ? -1 : m_pclListe->nGetLimiteEnregistrements();
+      nLimite >= 0 && m_nLignesChargees >= nLimite) {
+    m_nLignesChargees = nLimite;
+    m_bFinAtteinte = 1;
+    ArreteTimer();
+    nResultat = 0;
   }
   // The source goes back where the control left it. The remembered row keeps its own position.
   if (nLigneGardee != -1)

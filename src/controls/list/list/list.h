@@ -475,6 +475,14 @@ class CChampListe : public CChampWin32, public IDefilable {
   void AjouteEnFinSelection(int64_t nLigne);
   // Whether the binding still loads its rows block by block.
   bool bChargementProgressif();
+  // A bound list that reads its rows directly from its source: no sort or filter of its own, no multiple selection.
+  bool bLectureDirecte() const { return m_nModeContenu == ox::kListRowsBound && m_bLectureDirecte != 0; }
+  // The loading of a bound list: the records it keeps loaded (-1 for no limit), its rows read block by block as
+  // they are needed, every record read by the next reload, its rows read directly from the source.
+  int64_t m_nEnregistrementsACharger = -1;
+  int32_t m_bChargementPartiel = 1;
+  int32_t m_bChargerTout = 0;
+  int32_t m_bLectureDirecte = 0;
   // The selection in row order: kept while rows are chosen downwards, else sorted again when asked.
   CTableau<int64_t> m_tabSelectionTriee{64};
   int32_t m_bSelectionTrieeValide = 1;

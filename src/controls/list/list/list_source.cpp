@@ -308,6 +308,15 @@ int64_t CCibleParcoursListe::nGetNbLignes() {
                                                       : m_liste.m_nNbLignes;
 }
 
+int64_t CCibleParcoursListe::nGetLimiteEnregistrements() {
+  return m_liste.m_nModeContenu == ox::kListRowsBound ? m_liste.m_nEnregistrementsACharger : -1;
+}
+
+bool CCibleParcoursListe::bChargeToutMaintenant() {
+  // Asked for the next fill, or always by a list that does not load its rows block by block.
+  return m_liste.m_nModeContenu == ox::kListRowsBound && (m_liste.m_bChargerTout || !m_liste.m_bChargementPartiel);
+}
+
 bool CCibleParcoursListe::bLigneSupplementaire() { return m_liste.m_bLigneVide != 0; }
 
 void CCibleParcoursListe::EchangeLignes(int64_t nLigne1, int64_t nLigne2) {

@@ -40,6 +40,8 @@ class CCibleParcoursListe : public ox::BoundList, public CProprietaireLiaison {
   int64_t nGetNbLignes() override;
   bool bLigneSupplementaire() override;
   bool bChargeADemande() override { return false; }
+  int64_t nGetLimiteEnregistrements() override;
+  bool bChargeToutMaintenant() override;
   bool bFiltreLignes() override { return false; }
   int32_t nJugeValeurs(CTableauValeurs& /*valeurs*/) override { return ox::kFilterKeep; }
   int32_t nGetColonneTri(const wchar_t* /*pszRubrique*/) override { return -1; }

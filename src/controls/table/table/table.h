@@ -175,6 +175,9 @@ inline constexpr int32_t kTableEffectiveRowEvents = 3;
 // The sort-indicator word of the description: 1 off, 2 on, anything else follows the content mode.
 inline constexpr int32_t kTableSortIndicatorOff = 1;
 inline constexpr int32_t kTableSortIndicatorOn = 2;
+// The markers of the table's part of a control's style snapshot, from the first to the last that it reads.
+inline constexpr uint32_t kTableStyleSnapshotMarker = 7551;
+inline constexpr uint32_t kTableStyleSnapshotMarkerLast = 7571;
 
 // The ten special rows of the totals, kind k at `kTableSpecialRowFirst` + k; never memory rows.
 inline constexpr int64_t kTableSpecialRowFirst = 0x7FFF0001;
@@ -1408,8 +1411,39 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // ---- Edit controls over the current row
   void RafraichitSousElementsLigne(int64_t nLigne);
   bool bEtapeEntreeListe();
-  // ---- Loading modes of a bound table and the table's stream records
-  void* pclGetObjetPlanning();
+  // ---- Loading modes of a bound table (table_binding_reload.cpp)
+  // Each sets the list's loading fields and reads the rows again through the binding; all but `nChargeTout` first
+  // end the editing, clear the selection and leave no current row. They answer the records to load (low 32 bits),
+  // the row count, the row count, and 1.
+  int32_t nChargeNbEnregistrements(int32_t n);
+  int32_t nChargeAuto();
+  int32_t nChargeTout();
+  bool bChargeBloc();
+  bool bChargeFixe();
+  // A copy of the position of the selected (or caret) row's record, -1 without one; after the rows were read
+  // again, the row of that record among those read (-1 when it is not, or when `bCherche` is false), the copy freed.
+  int32_t nGardeEnregistrementSelectionne();
+  int64_t nRetrouveEnregistrement(int32_t& nEnregistrement, bool bCherche);
+  // The editing ended, the selection cleared and no current row, before a change of loading mode.
+  void QuitteLignesAvantChargement();
+  // The list's four loading fields.
+  void SetChampsChargement(int64_t nACharger, bool bPartiel, bool bTout, bool bDirect);
+  // A bound table that reads all its records at once (the "all" loading mode).
+  bool bChargeToutesLignes() const {
+    return m_nModeContenu == ox::kListRowsBound && !m_bChargementPartiel && !m_bLectureDirecte;
+  }
+  // The column list of the description: n, then the first n columns' kind, name and own record.
+  void EcritColonnes(CFluxMemoire& flux, int32_t n, CColonne* const* ppclColonnes);
+  // The table's part of the control's style snapshot: the marker 7551 and the sort-indicator option. An older
+  // snapshot that has no such part is left where it was.
+  void EcritStyleSupplement(CFluxMemoire& flux);
+  // The sort-indicator option from its recorded word: 1 off, 2 on, any other on for a table on a source.
+  void SetIndicateurTriDepuisMot(int32_t nMot);
+  void LitStyleSupplement(CFluxMemoire& flux);
+  void EcritStyleType(CFluxMemoire& flux) override { EcritStyleSupplement(flux); }
+  void LitStyleType(CFluxMemoire& flux) override { LitStyleSupplement(flux); }
+  // The planning object of the first progress-planning column's control, null without such a column.
+  CObjet* pclGetObjetPlanning() override;
   // ---- Cell moves and clicks on column controls
   // Every selected cell loses its selection; their rows are redrawn.
   void DemarqueCellulesSelectionnees();
@@ -2264,6 +2298,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // Writes the current row back into the source (`ox::kWriteRowModify` or `kWriteRowAdd`): false with the error in
   // the caller's record when the engine refused it; a refused addition is cancelled first.
   bool EnregistreLigne(int32_t nMode, bool bDrapeau, CXError* pclErreur);
+  // A row of a table bound to a program variable written into its element; a refusal goes into the caller's
+  // record (6000, the row from 1 and the table's name), or is reported about the table without one.
+  bool bEcritLigneVariable(int64_t nLigne, CXError* pclErreur);
   // A row whose record the binding stands on goes into that record (a modification).
   bool bEcritLigneSource(int64_t nLigne, CXError* pclErreur);
   bool AjouteEnregistrement(CContexteQF* pclContexte, int64_t nLigne, bool bRapport, CXError* pclErreur);

@@ -1,6 +1,10 @@
 // A table on a data source reads its rows again through its binding: after a change of filter, of browse order or
 // of loading mode. The binding walks the source again; a table that browses its records judges each one with its
 // filter as the binding reads it, and a table that loads them into memory rows filters those rows after.
+#include <algorithm>
+#include <utility>
+
+#include "controls/base/data_link.h"
 #include "controls/base/keep_alive.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
@@ -60,4 +64,101 @@ bool CChampTable::ParcourtSource(const wchar_t* pszRubrique, bool bCroissant, ui
   m_clLiaison.SetNoms(sSource.pszOuVide(), m_sRubriqueParcours.pszOuVide());
   if (!pclErreur && hGetHwnd()) SignaleErreurSource(erreur, 0);
   return false;
+}
+
+// ---- Loading modes
+
+namespace {
+// The rows read again after a change of loading mode: counted again, without an argument.
+constexpr uint32_t kRechargeMode = ox::kReloadRows;
+}  // namespace
+
+void CChampTable::SetChampsChargement(int64_t nACharger, bool bPartiel, bool bTout, bool bDirect) {
+  m_nEnregistrementsACharger = nACharger;
+  m_bChargementPartiel = bPartiel ? 1 : 0;
+  m_bChargerTout = bTout ? 1 : 0;
+  m_bLectureDirecte = bDirect ? 1 : 0;
+}
+
+void CChampTable::QuitteLignesAvantChargement() {
+  TermineSaisieCellule(0);
+  DeselectionneTout();
+  SetLigneCurseur(-1, 0);
+}
+
+int32_t CChampTable::nChargeNbEnregistrements(int32_t n) {
+  QuitteLignesAvantChargement();
+  int64_t nACharger = 0;
+  if (n >= 0) {
+    nACharger = n;
+  } else if (n == -1) {
+    // As many records as the source has.
+    const wchar_t* pszSource = m_clLiaison.pszGetSource();
+    const CChaine sSource(L"%s", pszSource ? pszSource : m_sSource.pszOuVide());
+    int64_t nNombre = 0;
+    if (CContexteQF* pclContexte = ox::ContexteQF(*this);
+        pclContexte && pclContexte->bNombreEnregistrements(&nNombre, sSource.pszOuVide(), 0))
+      nACharger = std::max<int64_t>(nNombre, 0);
+  }
+  SetChampsChargement(nACharger, true, false, false);
+  RechargeDepuisLiaison(kRechargeMode, nullptr, 0);
+  return static_cast<int32_t>(m_nEnregistrementsACharger);
+}
+
+int32_t CChampTable::nChargeAuto() {
+  QuitteLignesAvantChargement();
+  SetChampsChargement(-1, true, true, false);
+  const ox::KeepAlive garde(*this);
+  RechargeDepuisLiaison(kRechargeMode, nullptr, 0);
+  // The blocks that the reload left to the timer are read now, one after the other.
+  while (garde.Continue() && bChargeBloc()) {
+  }
+  if (!garde.Continue()) return 0;
+  m_bChargerTout = 0;
+  return static_cast<int32_t>(nGetNbLignes());
+}
+
+int32_t CChampTable::nChargeTout() {
+  // Every record is read at once; the selected row's record stays the selected and current row.
+  SetChampsChargement(-1, false, true, false);
+  int32_t nEnregistrement = nGardeEnregistrementSelectionne();
+  const ox::KeepAlive garde(*this);
+  RechargeDepuisLiaison(kRechargeMode, nullptr, 0);
+  if (!garde.Continue()) return 0;
+  if (const int64_t nRetrouvee = nRetrouveEnregistrement(nEnregistrement, true); nRetrouvee >= 0) {
+    SetLigneCurseur(nRetrouvee, 0);
+    SelectionneLigne(nRetrouvee);
+  }
+  return static_cast<int32_t>(nGetNbLignes());
+}
+
+int32_t CChampTable::nGardeEnregistrementSelectionne() {
+  // A table edited in place shows its caret row as its selection.
+  const int64_t nSelection = nGetLigneSelectionnee(0) >= 0 ? nGetLigneSelectionnee(0) : m_nLigneCurseur;
+  int32_t nEnregistrement = -1;
+  if (nSelection >= 0) m_clLiaison.bDupliquePosition(nEnregistrement, m_clLiaison.nGetPositionLigne(nSelection));
+  return nEnregistrement;
+}
+
+int64_t CChampTable::nRetrouveEnregistrement(int32_t& nEnregistrement, bool bCherche) {
+  if (nEnregistrement == -1) return -1;
+  int64_t nRetrouvee = -1;
+  for (int32_t i = 0; bCherche && i < m_clLiaison.nGetHauteur() && nRetrouvee < 0; ++i) {
+    const int64_t nLigne = m_clLiaison.nGetLigneDeIndice(i);
+    if (m_clLiaison.bMemePosition(nEnregistrement, m_clLiaison.nGetPositionLigne(nLigne))) nRetrouvee = nLigne;
+  }
+  m_clLiaison.pclLitElement(std::exchange(nEnregistrement, -1));
+  return nRetrouvee;
+}
+
+bool CChampTable::bChargeFixe() {
+  QuitteLignesAvantChargement();
+  SetChampsChargement(-1, true, false, true);
+  RechargeDepuisLiaison(kRechargeMode, nullptr, 0);
+  return true;
+}
+
+bool CChampTable::bChargeBloc() {
+  // A saved position is put back by the restore itself, which reads the rows up to it: nothing waits here.
+  return nLitBlocSuivant() != 0;
 }

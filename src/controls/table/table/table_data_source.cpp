@@ -274,10 +274,7 @@ bool CChampTable::EnregistreLigne(int32_t nMode, bool /*bDrapeau*/, CXError* pcl
     if (bEnAjout) AnnuleAjout();
     return true;
   }
-  if (m_sSource.psz()[0] == L':') {
-    // TODO(table): the row goes into the bound variable's element, once the host's variables take written elements.
-    return true;
-  }
+  if (m_sSource.psz()[0] == L':') return bEcritLigneVariable(nLigne, pclErreur);
   CContexteQF* pclContexte = ContexteTable(*this);
   if (m_nModeContenu == ox::kListRowsInMemory || !pclContexte) return true;
   // In a progressively loaded table, a row not read yet is read first; every row is read before one is added after
@@ -319,6 +316,22 @@ bool CChampTable::EnregistreLigne(int32_t nMode, bool /*bDrapeau*/, CXError* pcl
   if (!bEcrit) return false;
   ApresEcritureLigne(bEnAjout ? m_nLigneCurseur : nLigne);
   return true;
+}
+
+bool CChampTable::bEcritLigneVariable(int64_t nLigne, CXError* pclErreur) {
+  if (!pclGetLigne(nLigne)) return true;
+  // TODO(list): the row goes into its element of the bound variable, once the list keeps each row's element and
+  // writes a row into it. Until then the row is refused, never reported as written.
+  CXError erreur;
+  CXError::SetMessage(&erreur, &gstDescripteurModule, ox::kMessageVariableRowNotWritten,
+                      static_cast<int32_t>(std::min<int64_t>(nLigne + 1, INT32_MAX)), pszGetNom());
+  erreur.nIdentifiant = ox::kMessageVariableRowNotWritten;
+  erreur.SetNiveau(ox::kErrorLevelFailure);
+  if (pclErreur)
+    pclErreur->Affecte(erreur);
+  else if (hGetHwnd())
+    SignaleErreurSource(erreur, 0);
+  return false;
 }
 
 void CChampTable::ApresEcritureLigne(int64_t nLigne) {

@@ -4,6 +4,7 @@
 // know.
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "bridge/context/feature_set.h"
 #include "controls/base/automatic_features.h"
@@ -72,13 +73,10 @@ void CChampTable::EcritDescription(CFluxMemoire& flux) {
         m_nLignesTexteParLigne, 0})
     Ecrit(flux, n);
   // The described columns: the numbered ones, in creation order.
-  Ecrit(flux, nGetNbColonnesDecrites());
-  for (CColonne* pclColonne : m_tabColonnes) {
-    if (pclColonne->bNonNumerotee()) continue;
-    Ecrit(flux, pclColonne->nGetTypeCellule());
-    flux.EcritChaineUTF8(pclColonne->pszGetNom(), true);
-    pclColonne->EcritDescription(flux);
-  }
+  std::vector<CColonne*> colonnes;
+  for (CColonne* pclColonne : m_tabColonnes)
+    if (!pclColonne->bNonNumerotee()) colonnes.push_back(pclColonne);
+  EcritColonnes(flux, static_cast<int32_t>(colonnes.size()), colonnes.data());
   ox::BlocEcrit bloc(flux);
   Ecrit(flux, m_bTotauxActifs);
   Ecrit(flux, m_bTotauxAffiches);
@@ -114,6 +112,51 @@ void CChampTable::EcritDescription(CFluxMemoire& flux) {
   EcritTexte(flux, m_sFenetreDetailLigne);
   Ecrit(flux, m_nRetraitDetailLigne);
   Ecrit(flux, m_bDeroulementSurvol);
+}
+
+void CChampTable::EcritColonnes(CFluxMemoire& flux, int32_t n, CColonne* const* ppclColonnes) {
+  Ecrit(flux, n);
+  for (int32_t i = 0; i < n; ++i) {
+    CColonne* pclColonne = ppclColonnes[i];
+    Ecrit(flux, pclColonne->nGetTypeCellule());
+    flux.EcritChaineUTF8(pclColonne->pszGetNom() ? pclColonne->pszGetNom() : L"", true);
+    pclColonne->EcritDescription(flux);
+  }
+}
+
+void CChampTable::EcritStyleSupplement(CFluxMemoire& flux) {
+  flux.EcritEntier(ox::kTableStyleSnapshotMarker);
+  flux.EcritEntier(static_cast<uint32_t>(m_bIndicateurTri ? ox::kTableSortIndicatorOn : ox::kTableSortIndicatorOff));
+}
+
+void CChampTable::LitStyleSupplement(CFluxMemoire& flux) {
+  if (flux.nReste() == 0) return;
+  const uint32_t nMarqueur = ox::nLitMot(flux);
+  if (nMarqueur < ox::kTableStyleSnapshotMarker || nMarqueur > ox::kTableStyleSnapshotMarkerLast) {
+    // Another reader's bytes: they stay for it.
+    flux.Positionne(-4, ox::kSeekFromCurrent);
+    return;
+  }
+  SetIndicateurTriDepuisMot(ox::nLitMotSigne(flux));
+  Invalide(nullptr, 0);
+}
+
+void CChampTable::SetIndicateurTriDepuisMot(int32_t nMot) {
+  if (nMot == ox::kTableSortIndicatorOff)
+    m_bIndicateurTri = 0;
+  else if (nMot == ox::kTableSortIndicatorOn)
+    m_bIndicateurTri = 1;
+  else
+    m_bIndicateurTri = m_nModeContenu != ox::kListRowsInMemory ? 1 : 0;
+}
+
+CObjet* CChampTable::pclGetObjetPlanning() {
+  for (CColonne* pclColonne : m_tabColonnes)
+    if (pclColonne->nGetTypeCellule() == ox::kColumnKindPlanning) {
+      CChamp* pclChamp = pclColonne->pclGetChampCellule();
+      return pclChamp ? pclChamp->pclGetObjetPlanning() : nullptr;
+    }
+  return nullptr;
 }
 
 void CChampTable::EcritLignesSpeciales(CFluxMemoire& flux) {
@@ -168,12 +211,7 @@ bool CChampTable::bLitDescription(CFluxMemoire& flux) {
     m_nModeSelection = m_nModeSelectionDecrit;
     m_bMemoriseDisposition = 0;
   }
-  if (nIndicateurTri == ox::kTableSortIndicatorOff)
-    m_bIndicateurTri = 0;
-  else if (nIndicateurTri == ox::kTableSortIndicatorOn)
-    m_bIndicateurTri = 1;
-  else
-    m_bIndicateurTri = m_nModeContenu != ox::kListRowsInMemory ? 1 : 0;
+  SetIndicateurTriDepuisMot(nIndicateurTri);
 
   // The columns: each is made from its kind and name, added, then reads its own record.
   SupprimeColonnesNonNumerotees();

@@ -85,7 +85,8 @@ void ConfigureSaisieEntete(CChampSaisie& entete, CColonne& colonne, bool bGroupe
 }  // namespace
 
 bool CChampTable::bColonneFiltrable(int32_t nColonne) {
-  if (!bIndiceColonneValide(nColonne)) return false;
+  // A table that reads its rows straight from its source keeps no rows to filter.
+  if (!bIndiceColonneValide(nColonne) || bLectureDirecte()) return false;
   CColonne& colonne = *m_tabColonnes[nColonne];
   return !colonne.pclEstAttribut() && !bTypeSansFrappe(colonne.nGetTypeCellule());
 }

@@ -217,9 +217,10 @@ int32_t CChampTable::nCompareValeursCellules(const CValeur& valeur1, const CVale
 
 bool CChampTable::bLignesTriees(int32_t nColonne) {
   if (nGetModeContenu() == ox::kListRowsBound) {
-    // TODO(table): a bound table that loads all its records is in order when it is browsed ascending on the
-    // column's item, with the bound tables.
-    return false;
+    // Only a table that read all its records, browsed upwards on the column's item, holds its rows in its order.
+    if (!bChargeToutesLignes() || !m_bParcoursCroissant || !bIndiceColonneValide(nColonne)) return false;
+    const wchar_t* pszRubrique = m_tabColonnes[nColonne]->pszGetRubriqueLiee(-1);
+    return pszRubrique && *pszRubrique && m_sRubriqueParcours.bEgalSansCasse(pszRubrique);
   }
   const bool bTextes = bColonneTrieeParTexteAffiche(nColonne);
   const int64_t n = nGetNbLignes();

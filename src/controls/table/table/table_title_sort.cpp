@@ -138,21 +138,12 @@ bool CChampTable::bTrieSurColonne(int32_t nColonne, int32_t bCroissant) {
     const wchar_t* pszRubrique = m_tabColonnes[nColonne]->pszGetRubriqueLiee(-1);
     // The selected row's record stays selected in the new order when its row is among those read.
     // (A table edited in place shows its caret row as its selection.)
-    const int64_t nSelection = nGetLigneSelectionnee(0) >= 0 ? nGetLigneSelectionnee(0) : m_nLigneCurseur;
-    int32_t nEnregistrement = -1;
-    if (nSelection >= 0) m_clLiaison.bDupliquePosition(nEnregistrement, m_clLiaison.nGetPositionLigne(nSelection));
+    int32_t nEnregistrement = nGardeEnregistrementSelectionne();
     m_tabTriMultiple.Libere();
     const ox::KeepAlive garde(*this);
     const bool bTrie = ParcourtSource(pszRubrique, bCroissant != 0, ox::kBrowseAgain, nullptr);
     if (!garde.Continue()) return false;
-    int64_t nRetrouvee = -1;
-    if (nEnregistrement != -1) {
-      for (int32_t i = 0; bTrie && i < m_clLiaison.nGetHauteur() && nRetrouvee < 0; ++i) {
-        const int64_t nLigne = m_clLiaison.nGetLigneDeIndice(i);
-        if (m_clLiaison.bMemePosition(nEnregistrement, m_clLiaison.nGetPositionLigne(nLigne))) nRetrouvee = nLigne;
-      }
-      m_clLiaison.pclLitElement(nEnregistrement);
-    }
+    const int64_t nRetrouvee = nRetrouveEnregistrement(nEnregistrement, bTrie);
     if (!bTrie) return false;
     m_nColonneTri = nColonne;
     m_nDerniereColonneTriee = nColonne;

@@ -16,7 +16,10 @@
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_data_source.h"
+#include "core/containers/growable_array.h"
 #include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
+#include "core/streams/memory_stream.h"
 #include "data/data_engine.h"
 
 namespace ox::test {
@@ -437,6 +440,104 @@ INSTANTIATE_TEST_SUITE_P(ContentModes, TableOnSource, ::testing::Values(kListRow
                          });
 
 // A memory table shows nothing from a source and reports nothing.
+// Only a bound table that reads all its records at once, browsed upwards on a column's item, holds its rows in
+// that column's order; in the other loading modes its rows are never taken as sorted.
+TEST_P(TableOnSource, ABoundTableIsInItsColumnsOrderOnlyWhenItReadsAllItsRecords) {
+  if (!Bound()) GTEST_SKIP() << "memory rows compare their cells";
+  table->m_sRubriqueParcours.Affecte(L"NAME");
+  table->m_clLiaison.SetNoms(L"PEOPLE", L"NAME");
+  Fill();
+  EXPECT_FALSE(table->bLignesTriees(0));
+  table->m_bChargementPartiel = 0;
+  table->m_bChargerTout = 1;
+  EXPECT_TRUE(table->bLignesTriees(0));
+  EXPECT_FALSE(table->bLignesTriees(1)) << "the source is not browsed on AGE";
+  table->m_bParcoursCroissant = 0;
+  EXPECT_FALSE(table->bLignesTriees(0)) << "browsed downwards";
+  table->m_bParcoursCroissant = 1;
+  table->m_bLectureDirecte = 1;
+  EXPECT_FALSE(table->bLignesTriees(0)) << "a table that reads its rows directly";
+}
+
+// A table bound to a program variable cannot write its row into the variable's element here: the write is refused
+// with 6000 (the row and the table), never reported as done.
+TEST_P(TableOnSource, ARowOfATableOnAVariableIsNotReportedAsWritten) {
+  if (Bound()) GTEST_SKIP() << "a variable fills memory rows";
+  table->m_nModeContenu = kListRowsOfVariable;
+  table->m_sSource.Affecte(L":people");
+  CXError error;
+  ASSERT_TRUE(table->m_clLiaison.bLieEtRemplit(table->pclGetCibleParcours(), 0, 0, context, &error))
+      << error.nIdentifiant;
+  table->nAjouteLigneTexte(L"P1\t21\tTown1", 0);
+  table->nAjouteLigneTexte(L"P2\t22\tTown2", 0);
+  table->SetLigneCurseur(1, 0);
+  CXError written;
+  EXPECT_FALSE(table->EnregistreLigne(kWriteRowModify, false, &written));
+  EXPECT_EQ(written.nIdentifiant, 6000u);
+  EXPECT_NE(written.nNiveau, kErrorLevelNone);
+  EXPECT_EQ(table->nGetNbLignes(), 2) << "the row stays";
+}
+
+// The table's part of a control's style snapshot: the marker and the sort-indicator option, read back whatever the
+// content mode; a stream that ends there, or that holds another reader's word, is left as it was.
+TEST(TableStyleSnapshot, TheSortIndicatorComesBackAndAnotherReadersWordStays) {
+  CObjet* object = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kTableType, &object), S_OK);
+  CChampTable* table = object->pclGetChamp()->pclGetChampTable();
+  for (int32_t on : {0, 1}) {
+    table->m_bIndicateurTri = on;
+    CFluxMemoire stream;
+    table->EcritStyleSupplement(stream);
+    stream.nRembobine();
+    EXPECT_EQ(stream.nReste(), 8u);
+    table->m_bIndicateurTri = 1 - on;
+    table->LitStyleSupplement(stream);
+    EXPECT_EQ(table->m_bIndicateurTri, on);
+    EXPECT_EQ(stream.nReste(), 0u);
+  }
+  struct Case {
+    uint32_t marker;
+    bool read;
+  };
+  for (const Case& c : {Case{7550, false}, Case{7551, true}, Case{7571, true}, Case{7572, false}, Case{12, false}}) {
+    table->m_bIndicateurTri = 0;
+    CFluxMemoire stream;
+    stream.EcritEntier(c.marker);
+    stream.EcritEntier(kTableSortIndicatorOn);
+    stream.nRembobine();
+    table->LitStyleSupplement(stream);
+    EXPECT_EQ(table->m_bIndicateurTri, c.read ? 1 : 0) << c.marker;
+    EXPECT_EQ(stream.nReste(), c.read ? 0u : 8u) << c.marker;
+  }
+  CFluxMemoire empty;
+  table->LitStyleSupplement(empty);
+  EXPECT_EQ(empty.nReste(), 0u);
+  // A marker without its word is a cut record.
+  CFluxMemoire cut;
+  cut.EcritEntier(kTableStyleSnapshotMarker);
+  cut.EcritMot(2);
+  cut.nRembobine();
+  try {
+    table->LitStyleSupplement(cut);
+    ADD_FAILURE() << "a cut snapshot was read";
+  } catch (const CXError& error) {
+    EXPECT_EQ(error.nIdentifiant, uint32_t(kErrorBlockOverrun));
+  }
+  // Copied through the control's own snapshot, from one table to another.
+  table->m_bIndicateurTri = 1;
+  CTampon buffer;
+  table->CopieStyleVersTampon(buffer);
+  CObjet* otherObject = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kTableType, &otherObject), S_OK);
+  CChampTable* other = otherObject->pclGetChamp()->pclGetChampTable();
+  other->m_bIndicateurTri = 0;
+  other->ChargeStyleDepuisTampon(buffer);
+  EXPECT_EQ(other->m_bIndicateurTri, 1);
+  EXPECT_EQ(table->pclGetObjetPlanning(), nullptr) << "no progress-planning column";
+  other->nLibereReference();
+  table->nLibereReference();
+}
+
 TEST(TableOnNoSource, DisplayingAMemoryTableFromItsSourceDoesNothing) {
   CObjet* object = nullptr;
   ASSERT_EQ(pclCreeChampParType(kTableType, &object), S_OK);
