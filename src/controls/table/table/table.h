@@ -1035,6 +1035,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   int32_t nLibereCache(int32_t x) override;
   // The whole table invalidated, and while a cell is edited in place the cell controls that have a window too.
   void InvalideTout(int32_t nEnfants, uint32_t nDrapeaux) override;
+  // The table's frame refresh, then the same for every column control that has a window of its own.
+  void ExecuteRafraichissementCadre() override;
   using CChamp::InvalideTout;
   // The first row shown, and the pixel offset of the first row: the edit controls of the current row follow.
   void SetPremiereLigneVisible(int64_t nLigne, uint32_t nDrapeaux) override;

@@ -630,6 +630,48 @@ TEST_F(TableServices, TheProgramEditsACellOfAnEditableTableButNotOfAnotherOrOfAR
   EXPECT_EQ(table->m_nLigneCurseur, 1);
 }
 
+// The frames that the editor over cell (0, 1) takes again when the table refreshes its frame while it edits there.
+int EditorFramesOnARefresh(CChampTable* table, HWND parent) {
+  table->nAjouteLignesTexte(L"A1\tParis\t12", -1);
+  table->m_bModeEdition = 1;
+  table->pclGetSupport()->Focus().bDansOrdreTab = true;
+  SetForegroundWindow(parent);
+  if (!table->bSaisitCellule(0, 1)) return -1;
+  CChamp* editor = table->pclGetColonne(1)->pclGetChampCellule();
+  if (!editor || !editor->hGetHwnd()) return -1;
+  static int frames = 0;
+  static WNDPROC previous = nullptr;
+  frames = 0;
+  previous = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+      editor->hGetHwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(+[](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+        if (m == WM_NCCALCSIZE) ++frames;
+        return CallWindowProcW(previous, h, m, w, l);
+      })));
+  table->ExecuteRafraichissementCadre();
+  SetWindowLongPtrW(editor->hGetHwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
+  table->TermineSaisieCellule(0);
+  return frames;
+}
+
+// The system keeps what it draws an edit's frame with, the first time that frame is made again.
+TEST(WarmUp, AFirstEditorOverACellTakesItsFrameAgain) {
+  struct Refreshed : TableServices {
+    void TestBody() override {
+      SetUp();
+      OnAWindow();
+      EditorFramesOnARefresh(table, parent);
+      TearDown();
+    }
+  } refreshed;
+  refreshed.TestBody();
+}
+
+// The table's frame refresh reaches the editor over the cell that is being edited: it takes its frame again.
+TEST_F(TableServices, TheTablesFrameRefreshRefreshesTheFrameOfTheEditorOverTheCell) {
+  OnAWindow();
+  EXPECT_GT(EditorFramesOnARefresh(table, parent), 0);
+}
+
 // A press on a table whose rich-text cell is being edited with text selected is the edit's, to drag its text: the
 // rows may not be dragged then; without selected text, or for a plain text cell, they may.
 TEST_F(TableServices, SelectedTextOfARichTextCellBeingEditedKeepsTheRowsFromBeingDragged) {
