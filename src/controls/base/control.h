@@ -588,10 +588,11 @@ class CChamp : public CObjet, public CFenetreWin {
   CCurseurSouris& Curseur();
 
   // Help: the topic of the control's help context in its window's help file.
-  void AideAuPoint(int32_t x, int32_t y);
+  // Help asked at a point of the screen (F1 over the control, the caption's "?"): a table takes its column's.
+  virtual void AideAuPoint(int32_t x, int32_t y);
   void AfficheAideContexte(int32_t nContexte);
   bool bEmuleAideContexte(const wchar_t* pszFichierAide, int32_t nContexte);
-  bool bAfficheMessageAide();
+  virtual bool bAfficheMessageAide();
   // Whether help can be shown for the control: a help message or context of its own, or its owner's.
   bool bAideDisponible();
   // The help file that the control's help opens: its parent control's, else its window's (an MDI child without
@@ -761,7 +762,7 @@ class CChamp : public CObjet, public CFenetreWin {
   void SetTailleFenetre(int32_t nLargeur, int32_t nHauteur);
   // Tells the control's container that its size changed from `ancienne` (nothing when it did not).
   void SignaleTailleAuConteneur(SIZE ancienne);
-  void DeplaceFenetreControle(int32_t x, int32_t y);
+  virtual void DeplaceFenetreControle(int32_t x, int32_t y);
   void RectVers96(CRectangle& rc);
   void RectDepuis96(CRectangle& rc);
   void ClientVersEcran(POINT& point);

@@ -1038,6 +1038,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   int32_t nLibereCache(int32_t x) override;
   // The whole table invalidated, and while a cell is edited in place the cell controls that have a window too.
   void InvalideTout(int32_t nEnfants, uint32_t nDrapeaux) override;
+  // The table's frame refresh, then the same for every column control that has a window of its own.
+  void ExecuteRafraichissementCadre() override;
   using CChamp::InvalideTout;
   // The first row shown, and the pixel offset of the first row: the edit controls of the current row follow.
   void SetPremiereLigneVisible(int64_t nLigne, uint32_t nDrapeaux) override;
@@ -1407,6 +1409,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   bool bGetResumeColonne(int32_t nColonne, int32_t nMode, CChaine& sTexte);
   // The restored filter's summary as a toast on the table, shown that long.
   void AfficheToastResumeFiltre(int32_t nDureeMs);
+  // How long a restored filter's summary shows, in milliseconds.
+  static constexpr int32_t kDureeToastResumeFiltre = 7000;
   void ApresChangementHauteurLigne(int64_t nLigne, uint32_t nOptions, int32_t nDelta);
   // ---- Edit controls over the current row
   void RafraichitSousElementsLigne(int64_t nLigne);
@@ -2010,6 +2014,11 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // The size that the rows' contents need: false for a table without rows. The width is the row selector band's
   // and the visible columns' minimum widths raised by the cells of the rows shown, the height that of every row.
   bool bGetTailleContenu(SIZE& taille);
+  // A window fitted to its contents asks the table for a client size: anchored in width, its content's width;
+  // anchored in height, every row's height and the totals band under them; each within the window's limits.
+  bool bProposeTailleContenu(SIZE& taille, int32_t nLargeurMax, int32_t nHauteurMax, int32_t nReserve) override;
+  // After that fitting, a fitting of argument 0 fits the columns' widths to their contents.
+  void ApresTailleContenu(int32_t nArgument, int32_t nLargeurAvant, int32_t nHauteurAvant) override;
   int32_t nGetLargeurContenu();
   // The first column, in column order, whose identifier is the one given; null when none.
   CColonne* pclGetColonneParIdentifiant(uint64_t nIdentifiant);
@@ -2017,6 +2026,14 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void SelectionneLigneSeule(int64_t nLigne);
   // Runs a pending recomputation of the totals at once: true when one was pending.
   bool bRecalculeTotauxEnAttente();
+  // Help at a point of the screen: over a column whose cell control has a help context of its own, that context;
+  // elsewhere the table's own (`nGetContexteAideEnPoint` answers which, 0 for none).
+  void AideAuPoint(int32_t x, int32_t y) override;
+  int32_t nGetContexteAideEnPoint(int32_t x, int32_t y);
+  // F1 while a cell is edited in place shows the help message of the edited column's control.
+  bool bAfficheMessageAide() override;
+  // The table moved: a filter summary left for its first showing is shown once the table shows.
+  void DeplaceFenetreControle(int32_t x, int32_t y) override;
   // ---- Cell selection and header release
   // The release of a press on a table that pans its rows, when the press moved nothing: a click on what lies under
   // the pointer (a break zone, a tree mark, a cell's box or image, a row detail's expand button, else the row and

@@ -23,8 +23,6 @@ bool bRaisonTabulation(int32_t nRaison) {
 // column of its own.
 constexpr int32_t kTypeBoucle = 30;
 constexpr int32_t kTypeTableauCroise = 102;
-// How long a restored filter's summary shows once the table shows, in milliseconds.
-constexpr int32_t kDureeToastResumeAttente = 7000;
 }  // namespace
 
 // ---- Giving the table the focus
@@ -125,5 +123,5 @@ void CChampTable::SetVisibiliteFenetre(int32_t nMode, HDWP* phLot, HWND hParent)
   }
   if (nMode == SW_HIDE) FermeSaisieEntete();
   // A filter restored before the table showed is told now.
-  if (nMode != SW_HIDE && m_bResumeFiltreEnAttente) AfficheToastResumeFiltre(kDureeToastResumeAttente);
+  if (nMode != SW_HIDE && m_bResumeFiltreEnAttente) AfficheToastResumeFiltre(kDureeToastResumeFiltre);
 }

@@ -86,6 +86,15 @@ void CChampTable::InvalideTout(int32_t nEnfants, uint32_t nDrapeaux) {
   }
 }
 
+void CChampTable::ExecuteRafraichissementCadre() {
+  CChampListe::ExecuteRafraichissementCadre();
+  // The editors over the cells take the new frame with the table.
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+    CChamp* pclChamp = m_tabColonnes[c]->pclGetChampCellule();
+    if (pclChamp && pclChamp->hGetHwnd()) pclChamp->ExecuteRafraichissementCadre();
+  }
+}
+
 // ---- Scrolling
 
 void CChampTable::SetPremiereLigneVisible(int64_t nLigne, uint32_t nDrapeaux) {

@@ -27,8 +27,6 @@ constexpr wchar_t kNomPositionSelection[] = L"PositionEtSelection";
 constexpr wchar_t kNomTri[] = L"ColonneTrieesXev";
 constexpr wchar_t kNomFiltre[] = L"FiltreXev";
 constexpr wchar_t kNomMemoriseFiltre[] = L"MemoriseFiltreXev";
-// How long the restored filter's summary shows, in milliseconds.
-constexpr int32_t kDureeToastResume = 7000;
 constexpr wchar_t kNomMemoriseTri[] = L"MemoriseTriXev";
 constexpr wchar_t kNomChecksum[] = L"Checksum";
 constexpr wchar_t kNomLargeur[] = L"Largeur";
@@ -292,7 +290,7 @@ void CChampTable::RestaureOptionsMemorisees() {
       m_bFiltreRestaure = 1;
       // The user is told that rows are filtered: at once when the table shows, else when it first shows.
       if (hGetHwnd() && bEstAffiche())
-        AfficheToastResumeFiltre(kDureeToastResume);
+        AfficheToastResumeFiltre(kDureeToastResumeFiltre);
       else
         m_bResumeFiltreEnAttente = 1;
     }

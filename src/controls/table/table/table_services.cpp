@@ -1,12 +1,15 @@
-// A table's small services: its visible columns walked in display order, a column found by name, rows added from a
-// text of several lines, and the styles of its window.
+// A table's small services: its visible columns walked in display order, a column found by name, its content size
+// for a window fitted to its contents, help at a point, rows added from a text of several lines, and the styles of
+// its window.
 #include <windows.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "controls/base/control_anchoring.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_geometry.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_breaks.h"
 #include "controls/table/table/table_column.h"
@@ -121,6 +124,27 @@ bool CChampTable::bGetTailleContenu(SIZE& taille) {
   return true;
 }
 
+bool CChampTable::bProposeTailleContenu(SIZE& taille, int32_t nLargeurMax, int32_t nHauteurMax, int32_t /*nReserve*/) {
+  const int32_t nAncrage = nGetAncrage();
+  SIZE contenu{};
+  if (!hGetHwnd() || !(nAncrage & (ox::kAnchorWidth | ox::kAnchorHeight)) || !bGetTailleContenu(contenu)) return false;
+  SIZE voulue = taille;
+  if (nAncrage & ox::kAnchorWidth) voulue.cx = std::min<LONG>(contenu.cx, nLargeurMax);
+  if (nAncrage & ox::kAnchorHeight) {
+    // The titles lie outside the client area; the totals band under the rows keeps its height.
+    const RECT donnees = rcGetZoneDonnees();
+    const int64_t nBandes = int64_t(donnees.top) + std::max<int64_t>(Geometrie().nHauteurClient - donnees.bottom, 0);
+    voulue.cy = static_cast<LONG>(std::min<int64_t>(nBandes + contenu.cy, nHauteurMax));
+  }
+  if (voulue.cx <= 0 || voulue.cy <= 0 || (voulue.cx == taille.cx && voulue.cy == taille.cy)) return false;
+  taille = voulue;
+  return true;
+}
+
+void CChampTable::ApresTailleContenu(int32_t nArgument, int32_t /*nLargeurAvant*/, int32_t /*nHauteurAvant*/) {
+  if (nArgument == 0) AjusteLargeursColonnes(false, true);
+}
+
 // ---- Selection and totals
 
 void CChampTable::SelectionneLigneSeule(int64_t nLigne) {
@@ -134,6 +158,44 @@ bool CChampTable::bRecalculeTotauxEnAttente() {
   RecalculeTotaux();
   m_bTotauxPerimes = 0;
   return true;
+}
+
+// ---- Help
+
+int32_t CChampTable::nGetContexteAideEnPoint(int32_t x, int32_t y) {
+  POINT point{x, y};
+  if (hGetHwnd()) ScreenToClient(hGetHwnd(), &point);
+  // The column under the point gives its cell control's context when it has one.
+  const int32_t c = nGetColonneCelluleEnPoint(point.x, point.y);
+  if (bIndiceColonneValide(c))
+    if (CChamp* pclChamp = m_tabColonnes[c]->pclGetChampCellule(); pclChamp && pclChamp->nGetContexteAide() != 0)
+      return pclChamp->nGetContexteAide();
+  return nGetContexteAide();
+}
+
+void CChampTable::AideAuPoint(int32_t x, int32_t y) {
+  const int32_t nContexte = nGetContexteAideEnPoint(x, y);
+  if (nContexte != nGetContexteAide()) {
+    AfficheAideContexte(nContexte);
+    return;
+  }
+  CChampListe::AideAuPoint(x, y);
+}
+
+bool CChampTable::bAfficheMessageAide() {
+  if (m_bEnSaisie && bIndiceColonneValide(m_nColonneSaisie))
+    if (CChamp* pclChamp = m_tabColonnes[m_nColonneSaisie]->pclGetChampCellule())
+      return pclChamp->bAfficheMessageAide();
+  return CChampListe::bAfficheMessageAide();
+}
+
+// ---- Moves
+
+void CChampTable::DeplaceFenetreControle(int32_t x, int32_t y) {
+  CChampListe::DeplaceFenetreControle(x, y);
+  // A summary left for the table's first showing is shown once, when the table moves into view on screen.
+  if (m_bResumeFiltreEnAttente && hGetHwnd() && IsWindowVisible(hGetHwnd()) && bEstAffiche())
+    AfficheToastResumeFiltre(kDureeToastResumeFiltre);
 }
 
 // ---- Rows from a text

@@ -12,6 +12,8 @@
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/box_entry.h"
+#include "controls/base/control_anchoring.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_focus.h"
@@ -265,6 +267,49 @@ TEST_F(TableServices, TheContentSizeIsNoneWithoutRowsAndElseTheVisibleColumnsMin
   EXPECT_GT(size.cy, table->nGetHauteurLigne(0, 0)) << "every row counts, not the first alone";
 }
 
+// A window fitted to its contents: the table asks for what its content takes on the sides that it is anchored on,
+// within the window's limits, and for nothing when it is not anchored or has no row.
+TEST_F(TableServices, AWindowFittedToItsContentsGetsTheTablesContentSizeOnItsAnchoredSides) {
+  OnAWindow();
+  Anchoring* anchoring = table->pclGetAncrage();
+  ASSERT_NE(anchoring, nullptr);
+  SIZE size{200, 100};
+  anchoring->nDrapeaux = kAnchorWidth | kAnchorHeight;
+  EXPECT_FALSE(table->bProposeTailleContenu(size, 1000, 1000, 0)) << "no row";
+  table->nAjouteLignesTexte(L"a\tb\tc\r\nd\te\tf", -1);
+  SIZE content{};
+  ASSERT_TRUE(table->bGetTailleContenu(content));
+  ASSERT_TRUE(table->bProposeTailleContenu(size, 1000, 1000, 0));
+  EXPECT_EQ(size.cx, content.cx);
+  EXPECT_EQ(size.cy, content.cy);
+  size = SIZE{200, 100};
+  ASSERT_LT(20, content.cx);
+  ASSERT_TRUE(table->bProposeTailleContenu(size, 20, 10, 0));
+  EXPECT_EQ(size.cx, 20);
+  EXPECT_EQ(size.cy, 10);
+  anchoring->nDrapeaux = kAnchorHeight;
+  size = SIZE{200, 100};
+  ASSERT_TRUE(table->bProposeTailleContenu(size, 1000, 1000, 0));
+  EXPECT_EQ(size.cx, 200) << "the width is not anchored";
+  EXPECT_EQ(size.cy, content.cy);
+  anchoring->nDrapeaux = 0;
+  EXPECT_FALSE(table->bProposeTailleContenu(size, 1000, 1000, 0));
+}
+
+// Told after the window was fitted, a fitting of argument 0 fits the self-adjusting columns to their contents; any
+// other leaves them.
+TEST_F(TableServices, AfterAFittingOfArgumentZeroTheSelfAdjustingColumnsFitTheirContents) {
+  OnAWindow();
+  table->nAjouteLignesTexte(L"a text far wider than the column is\tb\tc", -1);
+  CColonne* code = table->pclGetColonne(0);
+  code->m_bAjustementAuto = 1;
+  const int32_t before = code->nGetValeurZoom();
+  table->ApresTailleContenu(1, 200, 100);
+  EXPECT_EQ(code->nGetValeurZoom(), before);
+  table->ApresTailleContenu(0, 200, 100);
+  EXPECT_GT(code->nGetValeurZoom(), before);
+}
+
 // ---- Rows from a text
 
 TEST_F(TableServices, RowsFromATextOfSeveralLinesAreAppendedOrInsertedInTheirOrder) {
@@ -434,6 +479,52 @@ TEST_F(TableServices, ACellHoldsOneReferenceOnItsObjectUntilReplacedOrItsRowGoes
   pclObjet->nLibereReference();
 }
 
+// ---- Help and moves
+
+// Help at a point over the table: a column whose cell control has a context of its own gives it, any other point
+// the table's own.
+TEST_F(TableServices, HelpAtAPointTakesTheContextOfTheColumnUnderItsCellControlElseTheTables) {
+  OnAWindow();
+  table->nAjouteLignesTexte(L"A\tB\tC", -1);
+  table->SetContexteAide(7);
+  CChamp* town = table->pclGetColonne(1)->pclGetChampCellule();
+  ASSERT_NE(town, nullptr);
+  town->SetContexteAide(120);
+  const RECT row = table->rcGetLigne(0);
+  const auto AtColumn = [&](int32_t column) {
+    const RECT strip = table->rcGetColonne(column, kTableStripScrolled);
+    POINT point{(strip.left + strip.right) / 2, (row.top + row.bottom) / 2};
+    ClientToScreen(window, &point);
+    return table->nGetContexteAideEnPoint(point.x, point.y);
+  };
+  EXPECT_EQ(AtColumn(1), 120);
+  EXPECT_EQ(AtColumn(0), 7);
+  POINT outside{Client().right + 50, Client().bottom + 50};
+  ClientToScreen(window, &outside);
+  EXPECT_EQ(table->nGetContexteAideEnPoint(outside.x, outside.y), 7);
+}
+
+// A filter summary left for the table's showing is told once, when the table moves while it shows; a move of a
+// hidden table leaves it waiting.
+TEST_F(TableServices, AFilterSummaryLeftForTheShowingIsToldOnceWhenTheShownTableMoves) {
+  static int toasts = 0;
+  toasts = 0;
+  const PFN_AfficheToastChamp before =
+      std::exchange(gpfnAfficheToastChamp, [](CChamp&, const wchar_t*, int32_t) { ++toasts; });
+  OnAWindow();
+  ShowWindow(window, SW_HIDE);
+  table->m_bResumeFiltreEnAttente = 1;
+  table->DeplaceFenetreControle(10, 10);
+  EXPECT_EQ(toasts, 0);
+  EXPECT_EQ(table->m_bResumeFiltreEnAttente, 1);
+  ShowWindow(window, SW_SHOWNOACTIVATE);
+  table->DeplaceFenetreControle(20, 10);
+  table->DeplaceFenetreControle(30, 10);
+  EXPECT_EQ(toasts, 1);
+  EXPECT_EQ(table->m_bResumeFiltreEnAttente, 0);
+  gpfnAfficheToastChamp = before;
+}
+
 // ---- Redrawing and scrolling
 
 TEST_F(TableServices, ARowRedrawsItsOwnStripUnlessMergedCellsOrTheTotalsReachBeyondIt) {
@@ -537,6 +628,48 @@ TEST_F(TableServices, TheProgramEditsACellOfAnEditableTableButNotOfAnotherOrOfAR
   table->pclGetLigne(2)->nDrapeaux |= 0x80;
   EXPECT_FALSE(table->bSaisitCellule(2, 0)) << "a row with attributes";
   EXPECT_EQ(table->m_nLigneCurseur, 1);
+}
+
+// The frames that the editor over cell (0, 1) takes again when the table refreshes its frame while it edits there.
+int EditorFramesOnARefresh(CChampTable* table, HWND parent) {
+  table->nAjouteLignesTexte(L"A1\tParis\t12", -1);
+  table->m_bModeEdition = 1;
+  table->pclGetSupport()->Focus().bDansOrdreTab = true;
+  SetForegroundWindow(parent);
+  if (!table->bSaisitCellule(0, 1)) return -1;
+  CChamp* editor = table->pclGetColonne(1)->pclGetChampCellule();
+  if (!editor || !editor->hGetHwnd()) return -1;
+  static int frames = 0;
+  static WNDPROC previous = nullptr;
+  frames = 0;
+  previous = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+      editor->hGetHwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(+[](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+        if (m == WM_NCCALCSIZE) ++frames;
+        return CallWindowProcW(previous, h, m, w, l);
+      })));
+  table->ExecuteRafraichissementCadre();
+  SetWindowLongPtrW(editor->hGetHwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
+  table->TermineSaisieCellule(0);
+  return frames;
+}
+
+// The system keeps what it draws an edit's frame with, the first time that frame is made again.
+TEST(WarmUp, AFirstEditorOverACellTakesItsFrameAgain) {
+  struct Refreshed : TableServices {
+    void TestBody() override {
+      SetUp();
+      OnAWindow();
+      EditorFramesOnARefresh(table, parent);
+      TearDown();
+    }
+  } refreshed;
+  refreshed.TestBody();
+}
+
+// The table's frame refresh reaches the editor over the cell that is being edited: it takes its frame again.
+TEST_F(TableServices, TheTablesFrameRefreshRefreshesTheFrameOfTheEditorOverTheCell) {
+  OnAWindow();
+  EXPECT_GT(EditorFramesOnARefresh(table, parent), 0);
 }
 
 // A press on a table whose rich-text cell is being edited with text selected is the edit's, to drag its text: the
