@@ -17,6 +17,7 @@
 #include "controls/edit.h"
 #include "controls/image.h"
 #include "controls/table.h"
+#include "drawing/drawing.h"
 #include "host/drawing/drawing_fixture.h"
 #include "support/bmp_file.h"
 #include "support/pump.h"
@@ -117,6 +118,26 @@ TEST_F(ImageCells, EachRowShowsItsOwnPictureAndANewValueShowsAgain) {
   // A row given an empty value shows none.
   SetPhoto(1, L"");
   EXPECT_TRUE(ox::test::PumpUntil([&] { return ColoursDown(Repainted()) == std::vector<COLORREF>{kBlue}; }));
+}
+
+// Repainting the rows and resizing the photo column draws the rows' pictures again from what they were decoded
+// into: no picture is decoded again, and each row still shows its own.
+TEST_F(ImageCells, RepaintsAndColumnResizesDoNotDecodeThePicturesAgain) {
+  const std::wstring red = WritePicture(L"ox_image_cell_kept_red.png", &Red);
+  const std::wstring blue = WritePicture(L"ox_image_cell_kept_blue.png", &Blue);
+  ASSERT_NE(OpenPhotos({L"one", L"two"}), nullptr);
+  SetPhoto(0, red);
+  SetPhoto(1, blue);
+  const std::vector<COLORREF> expected{kRed, kBlue};
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return ColoursDown(Repainted()) == expected; }));
+  const long decoded = ox::host::PicturesDecoded();
+  CChamp* column = Column(1);
+  ASSERT_NE(column, nullptr);
+  for (int width : {110, 100, 90, 120}) {
+    Set(column, Property::kWidth, width);
+    EXPECT_EQ(ColoursDown(Repainted()), expected) << width;
+  }
+  EXPECT_EQ(ox::host::PicturesDecoded(), decoded);
 }
 
 // The column's margin leaves that many pixels (at the table's DPI) free around each picture, and reads back as it
