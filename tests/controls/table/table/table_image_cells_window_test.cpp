@@ -140,6 +140,29 @@ TEST_F(ImageCells, RepaintsAndColumnResizesDoNotDecodeThePicturesAgain) {
   EXPECT_EQ(ox::host::PicturesDecoded(), decoded);
 }
 
+// A table laid out from right to left shows its columns from the right, and the stretched picture fills the photo
+// column where it shows.
+TEST_F(ImageCells, ARightToLeftTableShowsThePictureInItsColumn) {
+  const std::wstring red = WritePicture(L"ox_image_cell_mirrored.png", &Red);
+  ASSERT_NE(OpenPhotos({L"one"}), nullptr);
+  SetWindowLongW(hwnd, GWL_EXSTYLE, GetWindowLongW(hwnd, GWL_EXSTYLE) | WS_EX_LAYOUTRTL);
+  SetPhoto(0, red);
+  const RECT photo = ColumnRect(1), name = ColumnRect(0);
+  ASSERT_LT(photo.right, name.right) << "the photo column shows left of the name column";
+  const int y = Screen::Scaled(kRowHeight96) / 2;
+  const auto redAt = [&](const ox::test::Capture& shown, int x) {
+    return Near(shown.Pixel(POINT{x, y}), kRed, kTolerance);
+  };
+  ox::test::Capture shown = Repainted();
+  EXPECT_TRUE(ox::test::PumpUntil([&] {
+    shown = Repainted();
+    return redAt(shown, (photo.left + photo.right) / 2);
+  }));
+  EXPECT_TRUE(redAt(shown, photo.left + Screen::Scaled(6)));
+  EXPECT_TRUE(redAt(shown, photo.right - Screen::Scaled(6)));
+  EXPECT_FALSE(redAt(shown, (name.left + name.right) / 2));
+}
+
 // The column's margin leaves that many pixels (at the table's DPI) free around each picture, and reads back as it
 // was given.
 TEST_F(ImageCells, TheColumnsMarginShrinksThePictureOnEachSide) {
