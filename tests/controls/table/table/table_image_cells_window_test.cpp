@@ -17,6 +17,7 @@
 #include "controls/edit.h"
 #include "controls/image.h"
 #include "controls/table.h"
+#include "drawing/drawing.h"
 #include "host/drawing/drawing_fixture.h"
 #include "support/bmp_file.h"
 #include "support/pump.h"
@@ -117,6 +118,49 @@ TEST_F(ImageCells, EachRowShowsItsOwnPictureAndANewValueShowsAgain) {
   // A row given an empty value shows none.
   SetPhoto(1, L"");
   EXPECT_TRUE(ox::test::PumpUntil([&] { return ColoursDown(Repainted()) == std::vector<COLORREF>{kBlue}; }));
+}
+
+// Repainting the rows and resizing the photo column draws the rows' pictures again from what they were decoded
+// into: no picture is decoded again, and each row still shows its own.
+TEST_F(ImageCells, RepaintsAndColumnResizesDoNotDecodeThePicturesAgain) {
+  const std::wstring red = WritePicture(L"ox_image_cell_kept_red.png", &Red);
+  const std::wstring blue = WritePicture(L"ox_image_cell_kept_blue.png", &Blue);
+  ASSERT_NE(OpenPhotos({L"one", L"two"}), nullptr);
+  SetPhoto(0, red);
+  SetPhoto(1, blue);
+  const std::vector<COLORREF> expected{kRed, kBlue};
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return ColoursDown(Repainted()) == expected; }));
+  const long decoded = ox::host::PicturesDecoded();
+  CChamp* column = Column(1);
+  ASSERT_NE(column, nullptr);
+  for (int width : {110, 100, 90, 120}) {
+    Set(column, Property::kWidth, width);
+    EXPECT_EQ(ColoursDown(Repainted()), expected) << width;
+  }
+  EXPECT_EQ(ox::host::PicturesDecoded(), decoded);
+}
+
+// A table laid out from right to left shows its columns from the right, and the stretched picture fills the photo
+// column where it shows.
+TEST_F(ImageCells, ARightToLeftTableShowsThePictureInItsColumn) {
+  const std::wstring red = WritePicture(L"ox_image_cell_mirrored.png", &Red);
+  ASSERT_NE(OpenPhotos({L"one"}), nullptr);
+  SetWindowLongW(hwnd, GWL_EXSTYLE, GetWindowLongW(hwnd, GWL_EXSTYLE) | WS_EX_LAYOUTRTL);
+  SetPhoto(0, red);
+  const RECT photo = ColumnRect(1), name = ColumnRect(0);
+  ASSERT_LT(photo.right, name.right) << "the photo column shows left of the name column";
+  const int y = Screen::Scaled(kRowHeight96) / 2;
+  const auto redAt = [&](const ox::test::Capture& shown, int x) {
+    return Near(shown.Pixel(POINT{x, y}), kRed, kTolerance);
+  };
+  ox::test::Capture shown = Repainted();
+  EXPECT_TRUE(ox::test::PumpUntil([&] {
+    shown = Repainted();
+    return redAt(shown, (photo.left + photo.right) / 2);
+  }));
+  EXPECT_TRUE(redAt(shown, photo.left + Screen::Scaled(6)));
+  EXPECT_TRUE(redAt(shown, photo.right - Screen::Scaled(6)));
+  EXPECT_FALSE(redAt(shown, (name.left + name.right) / 2));
 }
 
 // The column's margin leaves that many pixels (at the table's DPI) free around each picture, and reads back as it
