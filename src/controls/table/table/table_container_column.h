@@ -180,6 +180,10 @@ class CColonneConteneur : public CColonne, public CHoteZoneRepetee, public CHote
   void EnfantValide(CChamp* pclChamp) override;
   void EnfantValideBis(CChamp* pclChamp) override { EnfantValide(pclChamp); }
   void SuiviSouris(WPARAM a, LPARAM b) override;
+  // The table's pointer at (x, y) of its client area: each container column follows it over the children of the row
+  // under it; `OublieSourisTable` when the pointer left the table.
+  static void SuitSourisTable(CChampTable& table, WPARAM nTouches, int32_t x, int32_t y);
+  static void OublieSourisTable(CChampTable& table);
   bool bMenuContextuel(WPARAM a, LPARAM b) override;
   void LieImage(CChamp* pclChamp) override;
   void DonneFocusEnfant(CChamp* pclChamp, bool bSansDefilement) override;
@@ -230,6 +234,8 @@ class CColonneConteneur : public CColonne, public CHoteZoneRepetee, public CHote
   ox::Reference<CChamp> m_enfantCourant;
   // The row over which the container was placed for a press outside in-place editing, -1 when none.
   int64_t m_nLigneClic = -1;
+  // The row whose children the pointer is over, -1 when none.
+  int64_t m_nLigneSurvolee = -1;
   std::vector<std::unique_ptr<CrochetEnfant>> m_tabCrochets;
 };
 
