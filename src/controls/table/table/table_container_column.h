@@ -119,6 +119,8 @@ class CColonneConteneur : public CColonne, public CHoteZoneRepetee, public CHote
                                 CStyleTexte* pclStyle) override;
   // The child under a point of the table's client area, null when none.
   CChamp* pclGetEnfantSousPoint(int32_t x, int32_t y);
+  // Only the properties of a row that show or hide its children (22 and 73) given to them, under a redraw lock.
+  void ChargeVisibiliteLigne(int64_t nLigne);
   // Presses on the children's windows.
   void TraiteMessageSouris(HWND hFenetre, UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& nResultat,
                            bool& bTraite);
