@@ -289,13 +289,15 @@ void CColonneConteneur::SuitSourisTable(CChampTable& table, WPARAM nTouches, int
     }
     if (nSurvolee < 0 || c >= table.nGetNbColonnes() || table.pclGetColonne(c) != pclColonne) continue;
     pclColonne->m_nLigneSurvolee = nSurvolee;
-    // The children are where and as that row shows them; the row being edited gets its own back afterwards.
+    // The children are where and as that row shows them; the current row gets its own back afterwards when the
+    // container stands over it.
     pclColonne->ChargeVisibiliteLigne(nSurvolee);
     pclColonne->AjusteConteneur(nSurvolee, false, nullptr);
     pclColonne->SuiviSouris(nTouches, MAKELPARAM(x - cellule.left, y - cellule.top));
     if (!alive.Continue()) return;
     if (c >= table.nGetNbColonnes() || table.pclGetColonne(c) != pclColonne) continue;
-    if (table.m_bEnSaisie && table.m_nLigneCurseur >= 0 && table.m_nLigneCurseur != nSurvolee)
+    if ((table.m_bEnSaisie || pclColonne->bConteneurPlace()) && table.m_nLigneCurseur >= 0 &&
+        table.m_nLigneCurseur != nSurvolee)
       pclColonne->ChargeVisibiliteLigne(table.m_nLigneCurseur);
   }
 }
