@@ -119,6 +119,8 @@ class CColonneConteneur : public CColonne, public CHoteZoneRepetee, public CHote
                                 CStyleTexte* pclStyle) override;
   // The child under a point of the table's client area, null when none.
   CChamp* pclGetEnfantSousPoint(int32_t x, int32_t y);
+  // Only the properties of a row that show or hide its children (22 and 73) given to them, under a redraw lock.
+  void ChargeVisibiliteLigne(int64_t nLigne);
   // Presses on the children's windows.
   void TraiteMessageSouris(HWND hFenetre, UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& nResultat,
                            bool& bTraite);
@@ -180,6 +182,10 @@ class CColonneConteneur : public CColonne, public CHoteZoneRepetee, public CHote
   void EnfantValide(CChamp* pclChamp) override;
   void EnfantValideBis(CChamp* pclChamp) override { EnfantValide(pclChamp); }
   void SuiviSouris(WPARAM a, LPARAM b) override;
+  // The table's pointer at (x, y) of its client area: each container column follows it over the children of the row
+  // under it; `OublieSourisTable` when the pointer left the table.
+  static void SuitSourisTable(CChampTable& table, WPARAM nTouches, int32_t x, int32_t y);
+  static void OublieSourisTable(CChampTable& table);
   bool bMenuContextuel(WPARAM a, LPARAM b) override;
   void LieImage(CChamp* pclChamp) override;
   void DonneFocusEnfant(CChamp* pclChamp, bool bSansDefilement) override;
@@ -230,6 +236,8 @@ class CColonneConteneur : public CColonne, public CHoteZoneRepetee, public CHote
   ox::Reference<CChamp> m_enfantCourant;
   // The row over which the container was placed for a press outside in-place editing, -1 when none.
   int64_t m_nLigneClic = -1;
+  // The row whose children the pointer is over, -1 when none.
+  int64_t m_nLigneSurvolee = -1;
   std::vector<std::unique_ptr<CrochetEnfant>> m_tabCrochets;
 };
 

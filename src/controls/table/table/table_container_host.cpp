@@ -10,6 +10,7 @@
 #include "controls/base/control_container.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/event_raising.h"
+#include "controls/base/keep_alive.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_container_column.h"
@@ -27,6 +28,8 @@ constexpr int32_t kTypeBouton = 4;
 constexpr int32_t kNotificationModifie = 17;
 // The row flag that the interface reports.
 constexpr uint32_t kDrapeauLigne80 = 0x80;
+// A point of no child's area: (-32768, -32768).
+constexpr LPARAM kPointHorsZone = MAKELPARAM(0x8000, 0x8000);
 }  // namespace
 
 // ---- Slots
@@ -267,6 +270,47 @@ void CColonneConteneur::SuiviSouris(WPARAM a, LPARAM b) {
   // column's click event.
   if (pclTable->m_bSortieLigneEnCours || pclTable->m_bEvenementRecherche || pclTable->m_bClicImageEnCours) return;
   if (pclTable->hGetHwnd() && IsWindowVisible(pclTable->hGetHwnd())) ox::SuitSourisRepetes(*this, a, b);
+}
+
+void CColonneConteneur::SuitSourisTable(CChampTable& table, WPARAM nTouches, int32_t x, int32_t y) {
+  const ox::KeepAlive alive(table);
+  const int64_t nLigne = table.nGetLigneEnPoint(x, y);
+  for (int32_t c = 0; c < table.nGetNbColonnes(); ++c) {
+    auto* pclColonne = dynamic_cast<CColonneConteneur*>(table.pclGetColonne(c));
+    if (!pclColonne) continue;
+    RECT cellule{};
+    if (nLigne >= 0) cellule = table.rcGetCellule(nLigne, table.nGetPositionAffichageColonne(c), nullptr);
+    const int64_t nSurvolee = nLigne >= 0 && PtInRect(&cellule, POINT{x, y}) ? nLigne : -1;
+    // Another row's children are other controls to the user: the ones of the row left are left first.
+    if (pclColonne->m_nLigneSurvolee >= 0 && pclColonne->m_nLigneSurvolee != nSurvolee) {
+      pclColonne->m_nLigneSurvolee = -1;
+      pclColonne->SuiviSouris(nTouches, kPointHorsZone);
+      if (!alive.Continue()) return;
+    }
+    if (nSurvolee < 0 || c >= table.nGetNbColonnes() || table.pclGetColonne(c) != pclColonne) continue;
+    pclColonne->m_nLigneSurvolee = nSurvolee;
+    // The children are where and as that row shows them; the current row gets its own back afterwards when the
+    // container stands over it.
+    pclColonne->ChargeVisibiliteLigne(nSurvolee);
+    pclColonne->AjusteConteneur(nSurvolee, false, nullptr);
+    pclColonne->SuiviSouris(nTouches, MAKELPARAM(x - cellule.left, y - cellule.top));
+    if (!alive.Continue()) return;
+    if (c >= table.nGetNbColonnes() || table.pclGetColonne(c) != pclColonne) continue;
+    if ((table.m_bEnSaisie || pclColonne->bConteneurPlace()) && table.m_nLigneCurseur >= 0 &&
+        table.m_nLigneCurseur != nSurvolee)
+      pclColonne->ChargeVisibiliteLigne(table.m_nLigneCurseur);
+  }
+}
+
+void CColonneConteneur::OublieSourisTable(CChampTable& table) {
+  const ox::KeepAlive alive(table);
+  for (int32_t c = 0; c < table.nGetNbColonnes(); ++c) {
+    auto* pclColonne = dynamic_cast<CColonneConteneur*>(table.pclGetColonne(c));
+    if (!pclColonne || pclColonne->m_nLigneSurvolee < 0) continue;
+    pclColonne->m_nLigneSurvolee = -1;
+    pclColonne->SuiviSouris(0, kPointHorsZone);
+    if (!alive.Continue()) return;
+  }
 }
 
 bool CColonneConteneur::bMenuContextuel(WPARAM a, LPARAM b) {

@@ -477,8 +477,25 @@ CChamp* CColonneConteneur::pclGetEnfantSousPoint(int32_t x, int32_t y) {
   const int64_t nLigne = pclTable->nGetLigneEnPoint(x, y);
   if (nLigne < 0) return nullptr;
   const int64_t nLigneInterne = pclTable->nGetLigneControlesInternes();
-  // The row's visibility and internal controls are given for the test only: nothing draws meanwhile (the controls
-  // that held their drawing already keep holding it).
+  ChargeVisibiliteLigne(nLigne);
+  const bool bEchange = nLigne != nLigneInterne;
+  if (bEchange) EchangeLigneInterne(*pclTable, nLigneInterne, nLigne);
+  AjusteConteneur(nLigne, false, nullptr);
+  const RECT cellule = pclTable->rcGetCellule(nLigne, pclTable->nGetPositionAffichageColonne(nGetIndice()), nullptr);
+  CChamp* pclTrouve = ox::pclControleSousPoint(*this, x - cellule.left, y - cellule.top);
+  // The current row's visibility and internal controls come back when it is edited.
+  if (pclTable->m_bEnSaisie && pclTable->m_nLigneCurseur >= 0) {
+    if (pclTable->m_nLigneCurseur != nLigne) ChargeVisibiliteLigne(pclTable->m_nLigneCurseur);
+    if (bEchange) EchangeLigneInterne(*pclTable, nLigne, nLigneInterne);
+  } else if (bEchange) {
+    pclTable->EchangeControlesInternes(nLigne, 0, nullptr, *this);
+  }
+  return pclTrouve;
+}
+
+void CColonneConteneur::ChargeVisibiliteLigne(int64_t nLigne) {
+  // The row's visibility is given for a test only: nothing draws meanwhile (the controls that held their drawing
+  // already keep holding it).
   CListeChainee<CChamp*> verrouilles;
   {
     CListeChainee<CChamp*> controles;
@@ -487,26 +504,10 @@ CChamp* CColonneConteneur::pclGetEnfantSousPoint(int32_t x, int32_t y) {
       if (!(pclChamp->EtatAffichage().nDrapeauxAffichage & ox::kDisplayRedrawBlocked))
         verrouilles.pInsere(pclChamp, false);
   }
-  const auto chargeVisibilite = [&](int64_t nLigneVue) {
-    ox::VerrouilleRedessinControles(verrouilles, true);
-    AppliqueAttributs(nLigneVue, kProprieteEtat);
-    AppliqueAttributs(nLigneVue, kProprieteVisible);
-    ox::VerrouilleRedessinControles(verrouilles, false);
-  };
-  chargeVisibilite(nLigne);
-  const bool bEchange = nLigne != nLigneInterne;
-  if (bEchange) EchangeLigneInterne(*pclTable, nLigneInterne, nLigne);
-  AjusteConteneur(nLigne, false, nullptr);
-  const RECT cellule = pclTable->rcGetCellule(nLigne, pclTable->nGetPositionAffichageColonne(nGetIndice()), nullptr);
-  CChamp* pclTrouve = ox::pclControleSousPoint(*this, x - cellule.left, y - cellule.top);
-  // The current row's visibility and internal controls come back when it is edited.
-  if (pclTable->m_bEnSaisie && pclTable->m_nLigneCurseur >= 0) {
-    if (pclTable->m_nLigneCurseur != nLigne) chargeVisibilite(pclTable->m_nLigneCurseur);
-    if (bEchange) EchangeLigneInterne(*pclTable, nLigne, nLigneInterne);
-  } else if (bEchange) {
-    pclTable->EchangeControlesInternes(nLigne, 0, nullptr, *this);
-  }
-  return pclTrouve;
+  ox::VerrouilleRedessinControles(verrouilles, true);
+  AppliqueAttributs(nLigne, kProprieteEtat);
+  AppliqueAttributs(nLigne, kProprieteVisible);
+  ox::VerrouilleRedessinControles(verrouilles, false);
 }
 
 // ---- Presses on the children

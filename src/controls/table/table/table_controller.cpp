@@ -14,6 +14,7 @@
 #include "controls/list/combo/combo.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "controls/table/table/table_container_column.h"
 #include "draw/timers/timer.h"
 
 namespace {
@@ -295,6 +296,7 @@ LRESULT CControleurTable::OnSortieSourisPrive(WPARAM wParam, LPARAM lParam) {
   if (!pclTable) return 1;
   if (pclTable->m_nEtatSouris == ox::kTableMouseHeaderHot) pclTable->SetCurseur(ox::kTableMouseNone);
   pclTable->OublieCelluleChaude();
+  CColonneConteneur::OublieSourisTable(*pclTable);
   return CControleurListe::OnSortieSourisPrive(wParam, lParam);
 }
 

@@ -12,6 +12,7 @@
 #include "controls/base/window_event_host.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "controls/table/table/table_container_column.h"
 #include "controls/table/table/table_controller.h"
 
 namespace {
@@ -178,6 +179,8 @@ ox::Handled CControleurTable::OnSourisDeplacee(ox::MouseEvent& evenement) {
   if (pclTable->bRupturesActives()) pclTable->bTraiteSourisZone(WM_MOUSEMOVE, POINT{evenement.x, evenement.y});
   if (!alive.Continue()) return ox::Handled::Yes;
   pclTable->SuitCelluleChaude(evenement.x, evenement.y);
+  if (!alive.Continue()) return ox::Handled::Yes;
+  CColonneConteneur::SuitSourisTable(*pclTable, evenement.wParam, evenement.x, evenement.y);
   if (!alive.Continue()) return ox::Handled::Yes;
   return CControleurListe::OnSourisDeplacee(evenement);
 }

@@ -188,7 +188,9 @@ void SuitSourisRepetes(CHoteZoneRepetee& hote, WPARAM /*a*/, LPARAM b) {
   const int32_t x = static_cast<int16_t>(LOWORD(b));
   const int32_t y = static_cast<int16_t>(HIWORD(b));
   CChamp* pclSous = pclControleSousPoint(hote, x, y);
-  bool bChange = false;
+  // The controls left and the one entered, kept alive while their hover code runs.
+  std::vector<Reference<CChamp>> quittes;
+  Reference<CChamp> entre;
   for (const Reference<CChamp>& controle : tabControles(hote)) {
     const bool bSurvol = controle.Get() == pclSous;
     uint8_t& nDrapeaux = controle->EtatAffichage().nDrapeauxChamp;
@@ -196,10 +198,17 @@ void SuitSourisRepetes(CHoteZoneRepetee& hote, WPARAM /*a*/, LPARAM b) {
     nDrapeaux =
         static_cast<uint8_t>(bSurvol ? (nDrapeaux | kControlFlagMouseOver) : (nDrapeaux & ~kControlFlagMouseOver));
     controle->SetSurvol(bSurvol);
-    bChange = true;
+    if (bSurvol)
+      entre = controle;
+    else
+      quittes.push_back(controle);
   }
-  // The rows show the set through the host: the host draws them again with the new hover.
-  if (bChange) hote.Redessine();
+  if (quittes.empty() && !entre) return;
+  // The rows show the set through the host: the host draws them again with the new hover. The controls' hover code
+  // runs last, the one left before the one entered, as over controls of their own.
+  hote.Redessine();
+  for (const Reference<CChamp>& controle : quittes) controle->NotifieSortie();
+  if (entre && (entre->EtatAffichage().nDrapeauxChamp & kControlFlagMouseOver)) entre->NotifieEntree();
 }
 
 }  // namespace ox

@@ -307,6 +307,55 @@ TEST_F(ContainerColumnOnAWindow, TabGivesTheFocusToTheRowsButtonAndItsSpaceBarRu
   EXPECT_EQ(clickedRows, (std::vector<std::wstring>{L"2"}));
 }
 
+// The pointer over a row's button runs the button's hover code, as over a button of its own: the pointer going to
+// another row's button leaves the first and enters the second, and going to the row's label, to a row whose button
+// a program hid, or out of the table leaves it.
+TEST_F(ContainerColumnOnAWindow, ThePointerOverARowsButtonEntersAndLeavesItRowByRow) {
+  OpenTable(0);
+  {
+    CObjet* element = Common()->pclGetElementIndice(5);
+    ASSERT_NE(element, nullptr);
+    auto* row = static_cast<IReferenceChamp*>(reinterpret_cast<IObjetRacine*>(element)->pclGetInterface());
+    ASSERT_NE(row, nullptr);
+    auto* button = reinterpret_cast<CChamp*>(row->pclChercheMembre(L"btnGo", 1));
+    ASSERT_NE(button, nullptr);
+    Set(button, Property::kVisible, 0);
+    row->nLibere();
+    reinterpret_cast<IObjetRacine*>(element)->nLibereReference();
+  }
+  std::vector<std::wstring> hovers;
+  host::SetEventCode(buttonId, static_cast<int32_t>(Event::kHoverEnter), [&] { hovers.push_back(L"in"); });
+  host::SetEventCode(buttonId, static_cast<int32_t>(Event::kHoverLeave), [&] { hovers.push_back(L"out"); });
+  const auto moveTo = [&](POINT client) {
+    ClientToScreen(hwnd, &client);
+    mouse.MoveTo(client);
+    ox::test::PumpFor(std::chrono::milliseconds(80));
+  };
+  const RECT cell = ColumnRect(1);
+  // From the name column: the pointer may still stand where an earlier press left it.
+  moveTo(POINT{ColumnRect(0).left + Screen::Scaled(10), RowTop(0) + Screen::Scaled(8)});
+  ASSERT_TRUE(hovers.empty());
+  const std::vector<std::pair<POINT, std::vector<std::wstring>>> steps = {
+      {ButtonPoint(2), {L"in"}},
+      {ButtonPoint(2, Screen::Scaled(6)), {L"in"}},
+      {ButtonPoint(3), {L"in", L"out", L"in"}},
+      {POINT{cell.left + Screen::Scaled(20), RowTop(3) + Screen::Scaled(8)}, {L"in", L"out", L"in", L"out"}},
+      {ButtonPoint(1), {L"in", L"out", L"in", L"out", L"in"}},
+      {ButtonPoint(4), {L"in", L"out", L"in", L"out", L"in", L"out"}},
+      {ButtonPoint(1), {L"in", L"out", L"in", L"out", L"in", L"out", L"in"}},
+  };
+  for (size_t i = 0; i < steps.size(); ++i) {
+    moveTo(steps[i].first);
+    EXPECT_EQ(hovers, steps[i].second) << "step " << i;
+  }
+  // Out of the table, on the window beside it.
+  RECT table{};
+  GetWindowRect(hwnd, &table);
+  mouse.MoveTo(POINT{table.right + Screen::Scaled(12), table.top + Screen::Scaled(20)});
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return hovers.size() == 8; }));
+  EXPECT_EQ(hovers.back(), L"out");
+}
+
 // A row's text typed into its edit survives the table's repaints: every row drawn lends the edit its own text, and
 // the edit gets back what the user typed, with the caret where the user left it.
 TEST_F(ContainerColumnOnAWindow, TypingInARowsEditSurvivesTheRowsDrawnMeanwhile) {
