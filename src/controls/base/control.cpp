@@ -6,6 +6,8 @@
 
 #include "bridge/lifecycle/private_heap.h"
 #include "bridge/values/value.h"
+#include "controls/base/broadcaster.h"
+#include "controls/base/change_observer.h"
 #include "controls/base/clickable_zones.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_display_state.h"
@@ -68,6 +70,7 @@ CChamp::~CChamp() {
   LibereRendu();
   AnnuleCaptureTransition();
   ox::Reference<CObjetReference>::Adopt(std::exchange(m_pclProtectionDonnees, nullptr)).Reset();
+  SetObservateurModification(nullptr);
 }
 
 void* CChamp::pclCreeInterface() { return new CInterfaceChamp(*this); }

@@ -23,6 +23,7 @@ class CTableImagesFenetre;
 class CConteneurChamps;
 class IInterfaceProgression;
 class CChampListe;
+class CDiffuseur;
 class CHoteModifications;
 class CChampStandard;
 class CChampTable;
@@ -82,6 +83,8 @@ class CCadre;
 class CListeCouleursPalette;
 
 namespace ox {
+class ChangeObserver;
+class IEcouteurDiffusion;
 struct Anchoring;
 struct AnchoringPositions;
 struct ControlEvents;
@@ -280,6 +283,21 @@ class CChamp : public CObjet, public CFenetreWin {
   // The modified-by-user state: set, it marks the control's window modified too; a window keeps its own marker.
   virtual void SetModifie(bool bModifie);
   bool bEstModifie() const;
+  // ---- Who hears of the control's changes
+  // The control's change observer (none for an ordinary control): the control holds one reference of it; setting
+  // another, or none, drops that reference.
+  ox::ChangeObserver* pclGetObservateurModification() const { return m_pclObservateurModification; }
+  void SetObservateurModification(ox::ChangeObserver* pclObservateur);
+  bool bTenuParObservateur() const { return m_pclObservateurModification != nullptr; }
+  // Hands the user's change of the control to its change observer, when it has one.
+  void NotifieObservateur();
+  // The control's bindings: the listeners that hear each change of its value, the code as their first word and the
+  // control as the second. The list holds one reference of each.
+  void AjouteLiaisonModification(ox::IEcouteurDiffusion* pclLiaison);
+  void RetireLiaisonModification(ox::IEcouteurDiffusion* pclLiaison);
+  // Tells the bindings that the control's value changed (`ox::kBindingValueChanged`). A control held by a table or
+  // a looper tells nothing: its holder answers for it.
+  void NotifieLiaisons(int32_t nCode);
   virtual bool bSaisieObligatoireManquante() { return false; }
   virtual void SignaleSaisieObligatoire() {}
   // The control checks its input (the window's check before a validation button's click): false when it fails,
@@ -2137,9 +2155,11 @@ class CChamp : public CObjet, public CFenetreWin {
   ox::ScaleTableHolder& m_tableEchelle;  // the DPI scale table, made on the first DPI change
   int32_t m_nGenreRepetition;            // computed once; ox::kRepetitionUnknown until then
   ox::PropertyFields& m_proprietes;
-  std::unique_ptr<CRechercheChamp> m_pclRecherche;            // made by the first search
-  std::unique_ptr<CCurseurSouris> m_pclCurseur;               // the mouse-cursor record, made on first use
-  std::unique_ptr<ox::InterceptionTable> m_pclInterceptions;  // made by the first interception
+  std::unique_ptr<CRechercheChamp> m_pclRecherche;             // made by the first search
+  std::unique_ptr<CCurseurSouris> m_pclCurseur;                // the mouse-cursor record, made on first use
+  std::unique_ptr<ox::InterceptionTable> m_pclInterceptions;   // made by the first interception
+  std::unique_ptr<CDiffuseur> m_pclLiaisons;                   // made with the first binding
+  ox::ChangeObserver* m_pclObservateurModification = nullptr;  // one reference held
   ox::ControlEvents& m_evenements;
   CChaine m_sMessageAide;
   CChaine m_sNomFenetreLiee;  // the window that `OuvreFenetreLiee` opens
