@@ -298,6 +298,11 @@ class CChamp : public CObjet, public CFenetreWin {
   // Tells the bindings that the control's value changed (`ox::kBindingValueChanged`). A control held by a table or
   // a looper tells nothing: its holder answers for it.
   void NotifieLiaisons(int32_t nCode);
+  // The control's own empty value, the value that stands for "nothing" in place of its kind's: none until it is
+  // given one; a value of type code 0 takes it away.
+  bool bAValeurVidePropre() const;
+  void GetValeurVidePropre(CValeur& valeur) const;
+  void SetValeurVidePropre(const CValeur& valeur);
   virtual bool bSaisieObligatoireManquante() { return false; }
   virtual void SignaleSaisieObligatoire() {}
   // The control checks its input (the window's check before a validation button's click): false when it fails,
@@ -2160,6 +2165,7 @@ class CChamp : public CObjet, public CFenetreWin {
   std::unique_ptr<ox::InterceptionTable> m_pclInterceptions;   // made by the first interception
   std::unique_ptr<CDiffuseur> m_pclLiaisons;                   // made with the first binding
   ox::ChangeObserver* m_pclObservateurModification = nullptr;  // one reference held
+  std::unique_ptr<CValeur> m_pclValeurVidePropre;              // made with the control's own empty value
   ox::ControlEvents& m_evenements;
   CChaine m_sMessageAide;
   CChaine m_sNomFenetreLiee;  // the window that `OuvreFenetreLiee` opens

@@ -223,7 +223,10 @@ void CChampCombo::AfficheLigneCouranteDansSaisie() {
 }
 
 void CChampCombo::GetValeurVide(CValeur& valeur) {
-  // TODO(base): a control with an empty value of its own answers it.
+  if (bAValeurVidePropre()) {
+    GetValeurVidePropre(valeur);
+    return;
+  }
   if (m_bSaisissable) {
     // The edit part's empty value is its empty text.
     valeur = CValeur(L"");
