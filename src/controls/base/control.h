@@ -2023,6 +2023,13 @@ class CChamp : public CObjet, public CFenetreWin {
   // in front optional); comparisons ignore case.
   bool bAUneLiaison();
   bool bLiaisonCorrespond(const wchar_t* pszTexte);
+  // Whether a binding of the control's own takes precedence over the one that a table holding it would give it, so
+  // that the table leaves the control's column unbound (the mode word is 0 for a table's value column). Ordinary
+  // controls have none.
+  virtual bool bLiaisonPrioritaire(int32_t /*nMode*/) { return false; }
+  // Whether the control takes the values handed to it as they are, so that a table's column bound to it stores a
+  // cell's value without converting it for the control's kind. Ordinary controls need the conversion.
+  virtual bool bPrendValeursBrutes() { return false; }
   // The source that the bound item is read from: the control's data context, none while its window belongs to
   // another thread than the application's main one.
   CContexteQF* pclGetSourceLiaison();
