@@ -20,6 +20,7 @@
 #include "controls/base/control_transparency.h"
 #include "controls/base/control_view.h"
 #include "controls/base/controller.h"
+#include "controls/base/display_holder.h"
 #include "controls/base/event_raising.h"
 #include "controls/base/interface_object.h"
 #include "controls/base/keep_alive.h"
@@ -71,6 +72,7 @@ CChamp::~CChamp() {
   AnnuleCaptureTransition();
   ox::Reference<CObjetReference>::Adopt(std::exchange(m_pclProtectionDonnees, nullptr)).Reset();
   SetObservateurModification(nullptr);
+  SetSupportAffichage(nullptr);
 }
 
 void* CChamp::pclCreeInterface() { return new CInterfaceChamp(*this); }

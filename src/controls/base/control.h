@@ -84,6 +84,7 @@ class CListeCouleursPalette;
 
 namespace ox {
 class ChangeObserver;
+class DisplayHolder;
 class IEcouteurDiffusion;
 struct Anchoring;
 struct AnchoringPositions;
@@ -1188,8 +1189,16 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual bool bIndicateurFocus2() { return false; }
   virtual bool bSortieVersSoi() { return false; }
   virtual CChamp* pclGetConteneurPilote() { return nullptr; }
+  // The object linked to the control that may hold its display (none for an ordinary control): the control holds
+  // one reference of it; setting another, or none, drops that reference.
+  ox::DisplayHolder* pclGetSupportAffichage() const { return m_pclSupportAffichage; }
+  void SetSupportAffichage(ox::DisplayHolder* pclSupport);
+  // Whether the linked object holds the control's display now; false without one.
+  bool bAffichageRetenu();
+  // Asks the linked object to draw the control again; nothing without one.
+  void RafraichitSupport();
   // A control shown by a display holder asks it to show the control (reason 3); false without one.
-  virtual bool bMontreParSupport(int32_t /*nMode*/) { return false; }
+  virtual bool bMontreParSupport(int32_t nMode);
   // The control's own way of taking the native focus onto its window H.
   virtual void PrendFocusNatif(HWND hWnd) { SetFocus(hWnd); }
   // What a window answers during a focus change: the reason of the last change, the control about to gain the
@@ -2030,6 +2039,9 @@ class CChamp : public CObjet, public CFenetreWin {
   // Whether the control takes the values handed to it as they are, so that a table's column bound to it stores a
   // cell's value without converting it for the control's kind. Ordinary controls need the conversion.
   virtual bool bPrendValeursBrutes() { return false; }
+  // Whether the control refuses the clicks that a table holding it would hand it from its cells; no control of the
+  // core does.
+  virtual bool bRefuseClic() { return false; }
   // The source that the bound item is read from: the control's data context, none while its window belongs to
   // another thread than the application's main one.
   CContexteQF* pclGetSourceLiaison();
@@ -2172,6 +2184,7 @@ class CChamp : public CObjet, public CFenetreWin {
   std::unique_ptr<ox::InterceptionTable> m_pclInterceptions;   // made by the first interception
   std::unique_ptr<CDiffuseur> m_pclLiaisons;                   // made with the first binding
   ox::ChangeObserver* m_pclObservateurModification = nullptr;  // one reference held
+  ox::DisplayHolder* m_pclSupportAffichage = nullptr;          // one reference held
   std::unique_ptr<CValeur> m_pclValeurVidePropre;              // made with the control's own empty value
   ox::ControlEvents& m_evenements;
   CChaine m_sMessageAide;
