@@ -6,6 +6,7 @@
 #include "controls/base/change_observer.h"
 #include "controls/base/control.h"
 #include "controls/base/keep_alive.h"
+#include "core/objects/counted_reference.h"
 
 void CChamp::SetObservateurModification(ox::ChangeObserver* pclObservateur) {
   if (pclObservateur == m_pclObservateurModification) return;
@@ -16,13 +17,11 @@ void CChamp::SetObservateurModification(ox::ChangeObserver* pclObservateur) {
 }
 
 void CChamp::NotifieObservateur() {
-  ox::ChangeObserver* pclObservateur = m_pclObservateurModification;
-  if (!pclObservateur) return;
-  // The observer may replace itself or close the window while it runs.
+  // The observer may replace itself or close the window while it runs: both stay held for the call.
+  const ox::Reference<ox::ChangeObserver> observateur(m_pclObservateurModification);
+  if (!observateur) return;
   const ox::KeepAlive alive(*this);
-  pclObservateur->AjouteReference();
-  pclObservateur->ChampModifie(*this);
-  pclObservateur->nLibereReference();
+  observateur->ChampModifie(*this);
 }
 
 void CChamp::AjouteLiaisonModification(ox::IEcouteurDiffusion* pclLiaison) {

@@ -4,6 +4,7 @@
 #include "controls/base/control.h"
 #include "controls/base/display_holder.h"
 #include "controls/base/keep_alive.h"
+#include "core/objects/counted_reference.h"
 
 void CChamp::SetSupportAffichage(ox::DisplayHolder* pclSupport) {
   if (pclSupport == m_pclSupportAffichage) return;
@@ -14,21 +15,16 @@ void CChamp::SetSupportAffichage(ox::DisplayHolder* pclSupport) {
 bool CChamp::bAffichageRetenu() { return m_pclSupportAffichage && m_pclSupportAffichage->bRetientAffichage(*this); }
 
 void CChamp::RafraichitSupport() {
-  ox::DisplayHolder* pclSupport = m_pclSupportAffichage;
-  if (!pclSupport) return;
-  // The holder's drawing may run code that lets the control go.
+  // The holder's drawing may run code that lets the control or the holder go: both stay held for the call.
+  const ox::Reference<ox::DisplayHolder> support(m_pclSupportAffichage);
+  if (!support) return;
   const ox::KeepAlive alive(*this);
-  pclSupport->AjouteReference();
-  pclSupport->Rafraichit(*this);
-  pclSupport->nLibereReference();
+  support->Rafraichit(*this);
 }
 
 bool CChamp::bMontreParSupport(int32_t nMode) {
-  ox::DisplayHolder* pclSupport = m_pclSupportAffichage;
-  if (!pclSupport) return false;
+  const ox::Reference<ox::DisplayHolder> support(m_pclSupportAffichage);
+  if (!support) return false;
   const ox::KeepAlive alive(*this);
-  pclSupport->AjouteReference();
-  const bool bMontre = pclSupport->bMontre(*this, nMode);
-  pclSupport->nLibereReference();
-  return bMontre;
+  return support->bMontre(*this, nMode);
 }
