@@ -6,6 +6,8 @@
 
 #include "bridge/lifecycle/private_heap.h"
 #include "bridge/values/value.h"
+#include "controls/base/broadcaster.h"
+#include "controls/base/change_observer.h"
 #include "controls/base/clickable_zones.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_display_state.h"
@@ -18,6 +20,7 @@
 #include "controls/base/control_transparency.h"
 #include "controls/base/control_view.h"
 #include "controls/base/controller.h"
+#include "controls/base/display_holder.h"
 #include "controls/base/event_raising.h"
 #include "controls/base/interface_object.h"
 #include "controls/base/keep_alive.h"
@@ -68,6 +71,8 @@ CChamp::~CChamp() {
   LibereRendu();
   AnnuleCaptureTransition();
   ox::Reference<CObjetReference>::Adopt(std::exchange(m_pclProtectionDonnees, nullptr)).Reset();
+  SetObservateurModification(nullptr);
+  SetSupportAffichage(nullptr);
 }
 
 void* CChamp::pclCreeInterface() { return new CInterfaceChamp(*this); }

@@ -23,6 +23,7 @@ class CTableImagesFenetre;
 class CConteneurChamps;
 class IInterfaceProgression;
 class CChampListe;
+class CDiffuseur;
 class CHoteModifications;
 class CChampStandard;
 class CChampTable;
@@ -82,6 +83,9 @@ class CCadre;
 class CListeCouleursPalette;
 
 namespace ox {
+class ChangeObserver;
+class DisplayHolder;
+class IEcouteurDiffusion;
 struct Anchoring;
 struct AnchoringPositions;
 struct ControlEvents;
@@ -280,6 +284,26 @@ class CChamp : public CObjet, public CFenetreWin {
   // The modified-by-user state: set, it marks the control's window modified too; a window keeps its own marker.
   virtual void SetModifie(bool bModifie);
   bool bEstModifie() const;
+  // ---- Who hears of the control's changes
+  // The control's change observer (none for an ordinary control): the control holds one reference of it; setting
+  // another, or none, drops that reference.
+  ox::ChangeObserver* pclGetObservateurModification() const { return m_pclObservateurModification; }
+  void SetObservateurModification(ox::ChangeObserver* pclObservateur);
+  bool bTenuParObservateur() const { return m_pclObservateurModification != nullptr; }
+  // Hands the user's change of the control to its change observer, when it has one.
+  void NotifieObservateur();
+  // The control's bindings: the listeners that hear each change of its value, the code as their first word and the
+  // control as the second. The list holds one reference of each.
+  void AjouteLiaisonModification(ox::IEcouteurDiffusion* pclLiaison);
+  void RetireLiaisonModification(ox::IEcouteurDiffusion* pclLiaison);
+  // Tells the bindings that the control's value changed (`ox::kBindingValueChanged`). A control held by a table or
+  // a looper tells nothing: its holder answers for it.
+  void NotifieLiaisons(int32_t nCode);
+  // The control's own empty value, the value that stands for "nothing" in place of its kind's: none until it is
+  // given one; a value of type code 0 takes it away.
+  bool bAValeurVidePropre() const;
+  void GetValeurVidePropre(CValeur& valeur) const;
+  void SetValeurVidePropre(const CValeur& valeur);
   virtual bool bSaisieObligatoireManquante() { return false; }
   virtual void SignaleSaisieObligatoire() {}
   // The control checks its input (the window's check before a validation button's click): false when it fails,
@@ -1165,8 +1189,16 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual bool bIndicateurFocus2() { return false; }
   virtual bool bSortieVersSoi() { return false; }
   virtual CChamp* pclGetConteneurPilote() { return nullptr; }
+  // The object linked to the control that may hold its display (none for an ordinary control): the control holds
+  // one reference of it; setting another, or none, drops that reference.
+  ox::DisplayHolder* pclGetSupportAffichage() const { return m_pclSupportAffichage; }
+  void SetSupportAffichage(ox::DisplayHolder* pclSupport);
+  // Whether the linked object holds the control's display now; false without one.
+  bool bAffichageRetenu();
+  // Asks the linked object to draw the control again; nothing without one.
+  void RafraichitSupport();
   // A control shown by a display holder asks it to show the control (reason 3); false without one.
-  virtual bool bMontreParSupport(int32_t /*nMode*/) { return false; }
+  virtual bool bMontreParSupport(int32_t nMode);
   // The control's own way of taking the native focus onto its window H.
   virtual void PrendFocusNatif(HWND hWnd) { SetFocus(hWnd); }
   // What a window answers during a focus change: the reason of the last change, the control about to gain the
@@ -2000,6 +2032,16 @@ class CChamp : public CObjet, public CFenetreWin {
   // in front optional); comparisons ignore case.
   bool bAUneLiaison();
   bool bLiaisonCorrespond(const wchar_t* pszTexte);
+  // Whether a binding of the control's own takes precedence over the one that a table holding it would give it, so
+  // that the table leaves the control's column unbound (the mode word is 0 for a table's value column). Ordinary
+  // controls have none.
+  virtual bool bLiaisonPrioritaire(int32_t /*nMode*/) { return false; }
+  // Whether the control takes the values handed to it as they are, so that a table's column bound to it stores a
+  // cell's value without converting it for the control's kind. Ordinary controls need the conversion.
+  virtual bool bPrendValeursBrutes() { return false; }
+  // Whether the control refuses the clicks that a table holding it would hand it from its cells; no control of the
+  // core does.
+  virtual bool bRefuseClic() { return false; }
   // The source that the bound item is read from: the control's data context, none while its window belongs to
   // another thread than the application's main one.
   CContexteQF* pclGetSourceLiaison();
@@ -2137,9 +2179,13 @@ class CChamp : public CObjet, public CFenetreWin {
   ox::ScaleTableHolder& m_tableEchelle;  // the DPI scale table, made on the first DPI change
   int32_t m_nGenreRepetition;            // computed once; ox::kRepetitionUnknown until then
   ox::PropertyFields& m_proprietes;
-  std::unique_ptr<CRechercheChamp> m_pclRecherche;            // made by the first search
-  std::unique_ptr<CCurseurSouris> m_pclCurseur;               // the mouse-cursor record, made on first use
-  std::unique_ptr<ox::InterceptionTable> m_pclInterceptions;  // made by the first interception
+  std::unique_ptr<CRechercheChamp> m_pclRecherche;             // made by the first search
+  std::unique_ptr<CCurseurSouris> m_pclCurseur;                // the mouse-cursor record, made on first use
+  std::unique_ptr<ox::InterceptionTable> m_pclInterceptions;   // made by the first interception
+  std::unique_ptr<CDiffuseur> m_pclLiaisons;                   // made with the first binding
+  ox::ChangeObserver* m_pclObservateurModification = nullptr;  // one reference held
+  ox::DisplayHolder* m_pclSupportAffichage = nullptr;          // one reference held
+  std::unique_ptr<CValeur> m_pclValeurVidePropre;              // made with the control's own empty value
   ox::ControlEvents& m_evenements;
   CChaine m_sMessageAide;
   CChaine m_sNomFenetreLiee;  // the window that `OuvreFenetreLiee` opens

@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "bridge/context/application_context.h"
+#include "controls/base/change_observer.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/controller.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/shortcut_code.h"
+#include "core/objects/counted_reference.h"
 #include "core/objects/reference_snapshot.h"
 #include "windows/menu/menu.h"
 #include "windows/window/open_windows.h"
@@ -136,9 +138,12 @@ bool CFenetre::bDonneesAvecTransparence(const void* pDonnees, int32_t nTaille) {
 
 void CFenetre::SignaleModificationChamp(CChamp* pclChamp, uint32_t nDrapeaux) {
   if (!pclChamp) return;
-  // TODO(base): the control's change listener hears that the change ended (bit 0 clear) or starts, once the control
-  // interface offers its change listener.
-  if (!(nDrapeaux & ox::kChangeStarts)) return;
+  // The control's change observer follows the change: it hears that it ended, or that it starts.
+  ox::Reference<ox::ChangeObserver> observateur(pclChamp->pclGetObservateurModification());
+  if (!(nDrapeaux & ox::kChangeStarts)) {
+    if (observateur) observateur->ModificationTerminee(*pclChamp);
+    return;
+  }
   ArreteDecompte();
   if (nDrapeaux & ox::kChangeQuiet) return;
 
@@ -154,6 +159,8 @@ void CFenetre::SignaleModificationChamp(CChamp* pclChamp, uint32_t nDrapeaux) {
     pclEnglobant->nEnvoieNotification(kNotificationModified);
     if (!alive.Continue()) return;
   }
+  if (observateur) observateur->ModificationCommence(*pclChamp);
+  if (!alive.Continue()) return;
   nEnvoieNotification(kNotificationModified);
 }
 

@@ -129,8 +129,8 @@ void CChampCombo::CalculeLargeurBouton() {
 bool CChampCombo::bAppliqueValeurInitiale(uint32_t nDrapeaux) {
   if (!m_pclListe || !m_pclListe->hGetHwnd()) return false;
   if (nDrapeaux & 1) m_pclListe->bAppliqueValeurInitiale(nDrapeaux);
-  // TODO(base): a combo with an empty value of its own starts with it.
-  if (!m_bSaisissable && m_pclListe->m_sRubriqueMemorisee.bVide()) {
+  // A combo with an empty value of its own starts with it, as every editable or bound one starts with its kind's.
+  if (!m_bSaisissable && m_pclListe->m_sRubriqueMemorisee.bVide() && !bAValeurVidePropre()) {
     SetValeur(CValeur(kPremiereLigne));
   } else {
     CValeur vide;

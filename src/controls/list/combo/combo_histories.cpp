@@ -341,8 +341,8 @@ bool CChampCombo::bAMenuAutomatique() {
 
 void CChampCombo::AjouteOptionsMenuAuto(CMenu* pclMenu) {
   if (!pclMenu) return;
-  // TODO(base): a combo held by a change observer offers its options greyed.
-  const bool e = bEstActif() && bSaisieAutorisee();
+  // A combo held by a change observer offers its options greyed: the observer decides about its changes.
+  const bool e = bEstActif() && bSaisieAutorisee() && !bTenuParObservateur();
   // An editable combo's options stand in a sub-menu after its edit part's own.
   CMenu* t = pclMenu;
   if (m_bSaisissable && m_pclSaisie) {

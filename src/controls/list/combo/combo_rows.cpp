@@ -5,6 +5,7 @@
 #include "bridge/context/application_context.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/action_stopwatch.h"
+#include "controls/base/change_observer.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/keep_alive.h"
 #include "controls/edit/edit/edit.h"
@@ -177,7 +178,7 @@ void CChampCombo::SelectionneLigne(int32_t nLigne) {
   }
   m_ligne.nLigneCourante = nLigne;
   if (CChampTable* pclTable = pclGetTableParente()) pclTable->MajCelluleDepuisChamp(this);
-  // TODO(base): the control's bindings hear that its value changed.
+  NotifieLiaisons(ox::kBindingValueChanged);
 }
 
 int32_t CChampCombo::nGetLigneCourante() {
@@ -222,7 +223,10 @@ void CChampCombo::AfficheLigneCouranteDansSaisie() {
 }
 
 void CChampCombo::GetValeurVide(CValeur& valeur) {
-  // TODO(base): a control with an empty value of its own answers it.
+  if (bAValeurVidePropre()) {
+    GetValeurVidePropre(valeur);
+    return;
+  }
   if (m_bSaisissable) {
     // The edit part's empty value is its empty text.
     valeur = CValeur(L"");
@@ -328,13 +332,15 @@ void CChampCombo::SurModificationSaisie(CChamp* /*pclEnfant*/) {
   if (m_completion.bCaractereTransmis) CompleteSaisie();
   if (!alive.HasNativeWindow()) return chrono.Annule();
   SetModifie(true);
-  // TODO(base): the control's change observer hears of the change.
+  NotifieObservateur();
+  if (!alive.HasNativeWindow()) return chrono.Annule();
   m_ligne.bModifNotifiee = 1;
   nEnvoieNotification(ox::kEventModified);
   if (!alive.HasNativeWindow()) return chrono.Annule();
   m_ligne.bModifNotifiee = 0;
   SignaleModificationAuxProprietaires(ox::kEventModified);
   if (!alive.HasNativeWindow()) return chrono.Annule();
+  NotifieLiaisons(ox::kBindingValueChanged);
   chrono.Arrete();
 }
 
@@ -347,8 +353,6 @@ void CChampCombo::SignaleModificationAuxProprietaires(int32_t nEvenement) {
   } else if (CFenetre* pclFenetre = pclGetFenetreMere()) {
     pclFenetre->SignaleModificationChamp(this, ox::kChangeStarts);
   }
-  if (!alive.HasNativeWindow()) return;
-  // TODO(base): the control's bindings hear that its value changed.
 }
 
 void CChampCombo::SurChangementSelection(CChamp* pclEnfant, int32_t nRaison) {
@@ -367,7 +371,7 @@ void CChampCombo::SurChangementSelection(CChamp* pclEnfant, int32_t nRaison) {
 void CChampCombo::NotifieChangementSelection(CChamp* /*pclEnfant*/, int32_t nRaison) {
   const ox::KeepAlive alive(*this);
   SetModifie(true);
-  // TODO(base): the control's change observer is handed the combo.
+  NotifieObservateur();
   if (!alive.HasNativeWindow()) return;
   m_ligne.bModifNotifiee = 1;
   nEnvoieNotification(ox::kEventListSelection);
@@ -376,6 +380,8 @@ void CChampCombo::NotifieChangementSelection(CChamp* /*pclEnfant*/, int32_t nRai
   SignaleModificationAuxProprietaires(ox::kEventListSelection);
   if (!alive.HasNativeWindow()) return;
   if (m_historiques.bMemoriserHistoriqueSelection && nRaison == ox::kComboReasonMouse) AjouteHistoriqueSelection();
+  if (!alive.HasNativeWindow()) return;
+  NotifieLiaisons(ox::kBindingValueChanged);
 }
 
 // ---- Entry and leave checks

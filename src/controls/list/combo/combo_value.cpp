@@ -2,6 +2,7 @@
 // current row; the displayed value, the null rules, the text shown for a value, the editable switch at run time,
 // and the row that a typed text names.
 #include "bridge/values/value_readers.h"
+#include "controls/base/change_observer.h"
 #include "controls/base/value_conversion.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/list/combo/combo.h"
@@ -71,7 +72,7 @@ void CChampCombo::SetValeur(const CValeur& valeur) {
     // TODO(windows): in the pop-up window mode, the object that displays the combo refreshes it.
   }
   if (hGetHwnd()) Invalide(nullptr, kRedessinValeur);
-  // TODO(base): the control's change listeners hear that its value changed.
+  NotifieLiaisons(ox::kBindingValueChanged);
 }
 
 void CChampCombo::GetValeur(CValeur& valeur) {

@@ -317,7 +317,7 @@ void CChampJauge::SetMode(int32_t nMode) {
 void CChampJauge::SetDecalageAiguille(int32_t nDecalage) {
   m_nDecalageAiguille = std::max(nDecalage, 0);
   Redessine();
-  // TODO(base): the control's linked object (a display holder) is asked to refresh once the core has one.
+  RafraichitSupport();
 }
 
 void CChampJauge::SetAiguilleSeule(bool bSeule) {
@@ -521,7 +521,7 @@ void CChampJauge::SetValeurReelle(double dValeur) {
     }
   }
   StockeValeur(dValeur);
-  // TODO(base): a bar whose display its linked object (a display holder) holds stops here, once the core has one.
+  if (bAffichageRetenu()) return;
   if (bDiffere && !bOptionGroupe()) {
     // The throttled value is shown once the interval ends, so that the last one never stays hidden.
     if (const HWND hWnd = hGetHwnd()) {

@@ -243,7 +243,7 @@ void CElementBase907::ConvertitValeurCellule(CValeur& resultat, const CValeur& s
     // library keeps them; kept as it is meanwhile.
     return;
   }
-  // TODO(base): a bound control that takes values as they are keeps them, once controls answer that test.
+  if (m_pclChampLie->bPrendValeursBrutes()) return;
   const int32_t nTypeChamp = m_pclChampLie->nGetTypeChamp();
   if (nTypeChamp == ox::kColumnKindEdit) {
     // TODO(table): unchanged when the owner's setting 61 names the control, with the table's settings.
@@ -484,8 +484,7 @@ CColonne* CChampTable::pclAjouteColonneRubrique(const wchar_t* pszRubrique, int3
 
 void CChampTable::LieAttributValeur(CChamp* pclChamp, CColonne* pclColonne) {
   if (!pclChamp || !pclColonne || nGetModeContenu() == ox::kListRowsInMemory) return;
-  // TODO(base): a control whose own binding overrides the table's keeps the column unbound, once the control core
-  // asks it; ordinary controls never do.
+  if (pclChamp->bLiaisonPrioritaire(0)) return;
   CChampStandard* pclStandard = pclChamp->pclGetSupport();
   if (!pclStandard) return;
   if (pclChamp->bAUneLiaison()) {

@@ -263,8 +263,7 @@ bool CChampTable::GereClicControle(int32_t nColonne, UINT nMessage, LRESULT& lRe
   if (!bIndiceColonneValide(nColonne)) return false;
   CColonne* pclColonne = m_tabColonnes[nColonne];
   CChamp* pclChamp = pclColonne->pclGetChampCellule();
-  if (!pclChamp || !hGetHwnd()) return false;
-  // TODO(base): a control whose own test refuses clicks keeps its press, once the control core asks it.
+  if (!pclChamp || !hGetHwnd() || pclChamp->bRefuseClic()) return false;
   const ox::KeepAlive alive(*this);
   const HWND hFocus = GetFocus();
   const bool bFocusDedans = hFocus && (hFocus == hGetHwnd() || IsChild(hGetHwnd(), hFocus));

@@ -591,6 +591,29 @@ TEST_F(Combo, TheDropDownAnswersAsItsComboForItsNameCodePageChecksumMaskAndEmpty
   EXPECT_TRUE(value.bNull());
 }
 
+// The value that stands for no selection: the combo's own empty value when it was given one, else its kind's.
+TEST_F(Combo, AnEmptyValueOfItsOwnStandsForNoSelectionInPlaceOfTheKinds) {
+  CValeur value;
+  combo->GetValeurVide(value);
+  EXPECT_EQ(Text(value), L"");
+  EXPECT_FALSE(combo->bAValeurVidePropre());
+
+  combo->SetValeurVidePropre(CValeur(int32_t{-7}));
+  EXPECT_TRUE(combo->bAValeurVidePropre());
+  for (const int32_t editable : {0, 1}) {
+    combo->m_bSaisissable = editable;
+    combo->GetValeurVide(value);
+    EXPECT_TRUE(value.bEstNumerique()) << editable;
+    EXPECT_EQ(nValeurEntier(value), -7) << editable;
+  }
+  // A value without a type takes it away again.
+  combo->SetValeurVidePropre(CValeur());
+  EXPECT_FALSE(combo->bAValeurVidePropre());
+  combo->m_bSaisissable = 0;
+  combo->GetValeurVide(value);
+  EXPECT_FALSE(value.bEstNumerique());
+}
+
 TEST_F(Combo, ASortedDropDownHasItsComboInsertTheRowAndNotesEmptyHiddenValuesAndMarkedTexts) {
   CChampListe* list = combo->pclGetListe();
   ASSERT_NE(list, nullptr);

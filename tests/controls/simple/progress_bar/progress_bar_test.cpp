@@ -8,6 +8,7 @@
 #include <ox220obj/style_element_interface.h>
 
 #include "controls/base/control_factory.h"
+#include "controls/base/display_holder.h"
 #include "controls/simple/progress_bar/progress_bar.h"
 #include "controls/simple/progress_bar/progress_bar_element.h"
 #include "controls/simple/progress_bar/progress_bar_view.h"
@@ -114,6 +115,46 @@ TEST(ProgressBarValue, BoundsThatWouldCrossAreRefused) {
   EXPECT_EQ(bar->Plage().Maximum(), 10);
   EXPECT_FALSE(bar->bSetPlage(5, 5));
   EXPECT_EQ(bar->Plage().Maximum(), 10);
+}
+
+// A linked object that holds the bar's display: it counts its references and what it is asked.
+class RecordedHolder : public DisplayHolder {
+ public:
+  int32_t AjouteReference() override { return ++references; }
+  int32_t nLibereReference() override { return --references; }
+  bool bRetientAffichage(CChamp&) override { return holds; }
+  void Rafraichit(CChamp&) override { ++refreshes; }
+  bool bMontre(CChamp&, int32_t nMode) override {
+    shownWith = nMode;
+    return true;
+  }
+  int32_t references = 0;
+  int32_t refreshes = 0;
+  int32_t shownWith = -1;
+  bool holds = true;
+};
+
+TEST(ProgressBarHolder, TheLinkedObjectIsRefreshedForTheNeedleAndShowsTheBarForTheFocus) {
+  RecordedHolder holder;
+  {
+    Bar bar;
+    EXPECT_FALSE(bar->bAffichageRetenu());
+    EXPECT_FALSE(bar->bMontreParSupport(1));
+    bar->SetSupportAffichage(&holder);
+    EXPECT_EQ(holder.references, 1);
+    bar->SetDecalageAiguille(-3);
+    EXPECT_EQ(bar->nGetDecalageAiguille(), 0);
+    EXPECT_EQ(holder.refreshes, 1);
+    // While the holder draws the bar, a new value is kept and shown by the holder.
+    EXPECT_TRUE(bar->bAffichageRetenu());
+    bar->SetValeurReelle(40);
+    EXPECT_EQ(bar->Plage().Valeur(), 40);
+    holder.holds = false;
+    EXPECT_FALSE(bar->bAffichageRetenu());
+    EXPECT_TRUE(bar->bMontreParSupport(1));
+    EXPECT_EQ(holder.shownWith, 1);
+  }
+  EXPECT_EQ(holder.references, 0);
 }
 
 TEST(ProgressBarDial, OnlyADialWithItsNeedleLaterPaintsItApart) {
