@@ -1375,6 +1375,26 @@ TEST_F(TableLoadingModes, AFileThatCountsItsRecordsKeepsTheLimitToo) {
   EXPECT_EQ(Mode(L"Tout").integer, kOrders);
 }
 
+// "Position" selects the row it is given, counted from 1, alone, and answers it; -1 answers the first selected row
+// the same way. A row that does not exist answers 0 and leaves the selection.
+TEST_F(TableLoadingModes, PositionSelectsARowAndAnswersTheSelectedOne) {
+  OpenBound(L"ORDERS");
+  face->SelectionneLigne(1);
+  const CallResult set = Mode(L"Position", 4);
+  ASSERT_FALSE(set.Failed()) << set.error.number;
+  EXPECT_EQ(set.integer, 4);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Selected() == 4; }));
+  EXPECT_EQ(Mode(L"position", -1).integer, 4);
+  for (int32_t missing : {0, static_cast<int32_t>(kOrders) + 1, -3}) {
+    const CallResult r = Mode(L"Position", missing);
+    EXPECT_FALSE(r.Failed()) << missing;
+    EXPECT_EQ(r.integer, 0) << missing;
+  }
+  EXPECT_EQ(Mode(L"POSITION", -1).integer, 4);
+  face->DeselectionneTout();
+  EXPECT_EQ(Mode(L"Position", -1).integer, 0);
+}
+
 // An unknown keyword is refused with its text and changes nothing; a table without a source, or a control that is
 // no table, is refused with its name.
 TEST_F(TableLoadingModes, AnUnknownKeywordOrAnUnboundControlIsRefused) {

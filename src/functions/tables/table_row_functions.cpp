@@ -6,6 +6,8 @@
 
 #include <wchar.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <new>
 #include <vector>
 
@@ -535,7 +537,8 @@ void* GetColonneParNumero(CObjetComposante& appelant, CObjet* pclObjet, int32_t 
 // ---- Loading options of a data-bound table
 
 // 154: the loading mode of a data-bound table: "NbEnreg" keeps that many records, "Auto" reads every block now,
-// "Tout" reads every record at once, "Fixe" reads the rows directly from the source.
+// "Tout" reads every record at once, "Fixe" reads the rows directly from the source; "Position" answers or sets the
+// selected row.
 int32_t nOptionChargementTable(CObjetComposante& appelant, CObjet* pclObjet, const wchar_t* pszOption,
                                int32_t nValeur) {
   CChamp* pclChamp = pclChampDesigne(pclObjet);
@@ -558,9 +561,13 @@ int32_t nOptionChargementTable(CObjetComposante& appelant, CObjet* pclObjet, con
   if (bEst(L"Tout")) return pclTable->nChargeTout();
   if (bEst(L"Fixe")) return pclTable->bChargeFixe() ? 1 : 0;
   if (bEst(L"Position")) {
-    // TODO(table): the "Position" loading option of a data-bound table.
-    SignaleControleNonDisponible(appelant);
-    return 0;
+    // -1 asks for the first selected row; any other value selects that row alone. Both count rows from 1, so that
+    // the answer to the one selects the same row through the other (0: no row selected, or no such row).
+    if (nValeur == -1)
+      return static_cast<int32_t>(std::min<int64_t>(pclTable->nGetLigneSelectionnee(0) + 1, INT32_MAX));
+    if (!pclTable->bVerifieIndiceLigne(int64_t{nValeur} - 1, kRowCheckMustExist, nullptr)) return 0;
+    pclTable->SelectionneLigne(int64_t{nValeur} - 1);
+    return nValeur;
   }
   SignaleErreur(appelant, kErrorLoadingOptionUnknown, pszTexte);
   return 0;
