@@ -435,6 +435,9 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   bool bParcourtMiseEnPage(int64_t nPremiere, int64_t nFin, Visiteur&& visiteur);
   int64_t nInterrogeMiseEnPage(ox::LooperQuery nGenre, int64_t a, int64_t b, RECT* pDestination);
   void GetRectangleLigne(int64_t nLigne, RECT& rect);
+  // The rectangle of a row in view; a row out of view answers false at once, after at most a page of lines, however
+  // far from the first row shown it lies.
+  bool bGetRectangleLigneEnVue(int64_t nLigne, RECT& rect);
   void GetRectangleBandeRupture(int64_t nLigne, bool bEntete, RECT& rect);
   int64_t nGetLigneAuPoint(int32_t x, int32_t y);
   // A looper has no titles, column borders or totals under the pointer: no zone, and no column; no title band,

@@ -414,6 +414,12 @@ void CPeintreZoneRepetee::AncreModeles(int64_t nLigne) {
   pclZone->AncreChampsModeles(d.cx, d.cy);
 }
 
+void CPeintreZoneRepetee::RectanglesDefilement(int32_t dy, RECT& defile, RECT& coupe, RECT& invalide) {
+  defile = coupe = invalide = RECT{};
+  // Without its looper nothing on screen can be reused.
+  if (CChampZoneRepetee* pclZone = pclGetZoneRepetee()) pclZone->CalculeRectsDefilement(dy, defile, coupe, invalide);
+}
+
 void CPeintreZoneRepetee::DessineNumeroLigne(int64_t nLigne, CContexteDessin& contexte, int32_t x, int32_t y) {
   CChampZoneRepetee* pclZone = pclGetZoneRepetee();
   if (!pclZone || nLigne < 0 || nLigne >= pclZone->nGetNbLignes()) return;
@@ -573,8 +579,7 @@ void CPeintreZoneRepetee::DessineFocus(CContexteDessin& contexte) {
     return;
   }
   RECT rect{};
-  pclZone->GetRectangleLigne(nLigne, rect);
-  if (IsRectEmpty(&rect)) return;
+  if (!pclZone->bGetRectangleLigneEnVue(nLigne, rect)) return;
   // The last pixel line and, between repetitions of a line, the last pixel column are the grid's.
   if (CElementStyleTable* pclStyle = pclZone->pclGetStyleTable()) {
     if (ox::bGrilleHorizontale(*pclStyle)) --rect.bottom;

@@ -33,6 +33,8 @@ class CPeintreZoneRepetee : public CPeintreTable {
   // The focus is drawn around the caret row where the looper lays it out (around the whole control with no caret
   // row), and not at all while the row is typed into: its live controls show it.
   void DessineFocus(CContexteDessin& contexte) override;
+  // What a pixel scroll of the rows may copy and must draw again: the looper's own; nothing can be reused without it.
+  void RectanglesDefilement(int32_t dy, RECT& defile, RECT& coupe, RECT& invalide) override;
   // One row at its rectangle in the looper's client area; the blank rows -1 (odd) and -2 (even) have only their
   // style's background and separators.
   void DessineRepetition(CContexteDessin& contexte, int64_t nLigne, const RECT& rect);

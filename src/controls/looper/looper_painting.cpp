@@ -4,6 +4,7 @@
 
 #include <stdint.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -62,10 +63,33 @@ void CChampZoneRepetee::ExclutZonesClip(HDC hdc, bool bAvecLigneCourante, int32_
   const int64_t nCurseur = m_nLigneCurseur;
   if (!m_bEnSaisie || bAvecLigneCourante || nCurseur < 0 || nCurseur >= nGetNbRepetitions()) return;
   RECT rect{};
-  GetRectangleLigne(nCurseur, rect);
+  if (!bGetRectangleLigneEnVue(nCurseur, rect)) return;
   CElementStyleTable* pclStyle = pclGetStyleTable();
   if (pclStyle && ox::bGrilleHorizontale(*pclStyle) && rect.bottom > rect.top) --rect.bottom;
   exclut(rect);
+}
+
+bool CChampZoneRepetee::bGetRectangleLigneEnVue(int64_t nLigne, RECT& rect) {
+  rect = RECT{};
+  const int64_t nPremiere = std::max<int64_t>(m_nPremiereLigneVisible, 0);
+  if (nLigne < nPremiere || nLigne >= nGetNbRepetitions()) return false;
+  if (bPlusieursParLigneAvecRuptures()) {
+    // The layout walk stops at the end of the client area.
+    std::vector<std::pair<int64_t, RECT>> cellules;
+    ListeCellulesPosees(nLigne + 1, cellules);
+    if (cellules.empty() || cellules.back().first != nLigne) return false;
+    rect = cellules.back().second;
+    return !IsRectEmpty(&rect);
+  }
+  // The lines above the row's are summed only while they leave it room in the view.
+  const ox::ControlGeometry& g = Geometrie();
+  const int32_t nFinClient = m_bTransposee ? g.nLargeurClient : g.nHauteurClient;
+  const int64_t n = std::max(m_nRepetitionsParLigne, 1);
+  int32_t nLong = -m_nDecalagePixels;
+  for (int64_t nDebut = m_nPremiereLigneVisible; nDebut + n <= nLigne; nDebut += n)
+    if ((nLong += nGetHauteurLigneRepetitions(nDebut)) >= nFinClient) return false;
+  GetRectangleLigne(nLigne, rect);
+  return !IsRectEmpty(&rect);
 }
 
 bool CChampZoneRepetee::bFondsLignesPropres() {

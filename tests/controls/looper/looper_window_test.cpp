@@ -361,6 +361,16 @@ class LooperOnAWindow : public AuthoredWindowTest {
     if (bar) GetWindowRect(bar, &rect);
     return POINT{(rect.left + rect.right) / 2, rect.bottom - (rect.right - rect.left) / 2};
   }
+  // Adds rows after the ten that OpenPeople gives, up to `total`.
+  void AddRowsUpTo(int total) {
+    for (int r = kRows; r < total; ++r) {
+      const std::wstring row =
+          L"Name" + std::to_wstring(r) + L"\tTown" + std::to_wstring(r) + L"\t" + std::to_wstring(r % 2 == 0 ? 1 : 0);
+      face->nAjouteLigne(row.c_str());
+    }
+    ASSERT_EQ(Count(), total);
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+  }
 };
 
 class WarmUp : public LooperOnAWindow {};
@@ -1549,6 +1559,31 @@ TEST_F(LooperOnAWindow, WithWindowsPerRowScrollingALineHandsTheLeavingRowsWindow
   face->SetOptionN(2);
   ox::test::PumpFor(std::chrono::milliseconds(40));
   EXPECT_EQ(DirectChildren(hwnd).size(), own) << "back to painted rows, the rows' windows go";
+}
+
+// The caret row scrolled far out of view gets its focus frame again when the wheel brings it back into view.
+TEST_F(LooperOnAWindow, TheCaretRowsFocusFrameComesBackWithItIntoView) {
+  OpenPeople();
+  AddRowsUpTo(200);
+  ClickAt(LabelOf(0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0 && GetFocus() == hwnd; }));
+  // The dotted frame along the top edge of the first row in view, over the row's background.
+  const auto framed = [&] {
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    const ox::test::Capture image = ox::test::Capture::Window(hwnd);
+    const RECT top{Screen::Scaled(4), 0, Width() - Screen::Scaled(4), 1};
+    const COLORREF background = image.Pixel(POINT{Width() - Screen::Scaled(4), Screen::Scaled(3)});
+    return image.Count(top, background, 8) < (top.right - top.left) * 3 / 4;
+  };
+  ASSERT_TRUE(framed()) << "the caret row shows its focus frame";
+  mouse.MoveTo(ToScreen(POINT{Width() - Screen::Scaled(8), Screen::Scaled(60)}));
+  for (int i = 0; i < 80; ++i) mouse.Wheel(-1);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(Current(), 0) << "the wheel leaves the caret row";
+  for (int i = 0; i < 100; ++i) mouse.Wheel(1);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(Current(), 0);
+  EXPECT_TRUE(framed()) << "back in view, the caret row shows its frame again";
 }
 
 // A window procedure that answers the colour requests of a list box with a mark of its own.

@@ -104,6 +104,11 @@ CPeintreListe::~CPeintreListe() = default;
 
 CChampListe* CPeintreListe::pclGetListe() const { return static_cast<CChampListe*>(m_pclChamp); }
 
+void CPeintreListe::RectanglesDefilement(int32_t dy, RECT& defile, RECT& coupe, RECT& invalide) {
+  defile = coupe = invalide = RECT{};
+  if (CChampListe* pclListe = pclGetListe()) pclListe->CalculeRectsDefilement(dy, defile, coupe, invalide);
+}
+
 void CPeintreListe::SetConvertisseur(CMasque* pclConvertisseur) { m_pclConvertisseur.reset(pclConvertisseur); }
 
 void CPeintreListe::LacheConvertisseur() { m_pclConvertisseur.reset(); }

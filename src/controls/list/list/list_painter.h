@@ -107,6 +107,9 @@ class CPeintreListe : public CVueChamp_Win32 {
   int32_t DessineHistorique(CContexteDessin& contexte, int32_t y);
   void DessineLignesMultiColonne(CContexteDessin& contexte);
   void DessineFocus(CContexteDessin& contexte) override;
+  // A scroll by dy pixels: the part of the client area moved by copying (`defile`, within `coupe`) and the part it
+  // uncovers, drawn again (`invalide`). An empty `defile` reuses nothing: the whole client area is drawn again.
+  virtual void RectanglesDefilement(int32_t dy, RECT& defile, RECT& coupe, RECT& invalide);
 
   // ---- One row at (x, y): its text in the row's state, its tab columns, one cell. Measuring draws nothing and
   // leaves in the row record whether the text fits; the text and cell drawings answer whether it fits.

@@ -382,7 +382,14 @@ void CChampListe::DefilePixels(int32_t dy) {
   RECT defile{};
   RECT coupe{};
   RECT invalide{};
-  CalculeRectsDefilement(dy, defile, coupe, invalide);
+  if (CPeintreListe* pclPeintre = pclGetPeintre())
+    pclPeintre->RectanglesDefilement(dy, defile, coupe, invalide);
+  else
+    CalculeRectsDefilement(dy, defile, coupe, invalide);
+  if (IsRectEmpty(&defile)) {
+    Invalide(nullptr, 0);
+    return;
+  }
   m_bDefilementPixelsEnCours = 1;
   ScrollWindowEx(hWnd, 0, -dy, &defile, &coupe, nullptr, nullptr, SW_SCROLLCHILDREN);
   m_bDefilementPixelsEnCours = 0;
