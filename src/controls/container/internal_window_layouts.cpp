@@ -149,16 +149,18 @@ void CChampFenInterne::AppliqueAgencementPropre(int32_t nGenre, int32_t nLargeur
   contexte.nHauteur = MulDiv(g.nHauteur, ox::kDesignDpi, nDpi);
   contexte.bPaysage = contexte.nHauteur <= contexte.nLargeur;
   const int32_t nIndice = liste.nMeilleur(contexte);
-  if (nIndice < 0 || nIndice == liste.nGetCourant()) return;
-  liste.SetHote(m_pclAgencements.get());
-  liste.Prepare();
-  const auto pclAgencement = ox::Reference<CDispositionChamps>::Adopt(liste.pclAgencement(nIndice));
-  if (!pclAgencement) return;
   const ox::KeepAlive alive(*this);
-  m_pclAgencements->bChangement = true;
-  pclAgencement->Applique();
-  if (!alive.Continue()) return;
-  m_pclAgencements->bChangement = false;
+  if (nIndice >= 0 && nIndice != liste.nGetCourant()) {
+    liste.SetHote(m_pclAgencements.get());
+    liste.Prepare();
+    const auto pclAgencement = ox::Reference<CDispositionChamps>::Adopt(liste.pclAgencement(nIndice));
+    if (!pclAgencement) return;
+    m_pclAgencements->bChangement = true;
+    pclAgencement->Applique();
+    if (!alive.Continue()) return;
+    m_pclAgencements->bChangement = false;
+  }
+  // The creation tells the control's code which layout it opens with.
   if (nGenre == ox::kAgencementPropreCreation) bExecuteEvenement(kEvenementAgencement);
 }
 
