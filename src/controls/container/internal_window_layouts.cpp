@@ -54,17 +54,34 @@ int32_t InternalWindowLayouts::nGetDpiHote() {
 void InternalWindowLayouts::GetLongueursCadre(int32_t& nLargeur, int32_t& nHauteur) { nLargeur = nHauteur = 0; }
 
 void InternalWindowLayouts::ReplaceChamps() {
-  // The children take their places for the control's size: the anchoring of the window moves them from the
-  // design places the layout gave.
-  CFenetre* pclFenetre = champ.pclGetFenetreMere();
-  if (!pclFenetre || pclFenetre->bEnCreation()) return;
-  int32_t dx = 0;
-  int32_t dy = 0;
-  pclFenetre->GetDeltaTaille(dx, dy);
-  pclFenetre->AppliqueAncrage(dx, dy);
+  // The control places its children's native windows itself: they take the places that the layout gave them, in
+  // one batch.
+  std::vector<CChamp*> champs;
+  ListeChamps(champs);
+  HDWP hLot = BeginDeferWindowPos(int(champs.size()));
+  for (CChamp* pclChamp : champs) {
+    const HWND hWnd = pclChamp->hGetHwnd();
+    if (!hWnd) continue;
+    const ControlGeometry& g = pclChamp->Geometrie();
+    const int32_t x = g.nX + pclChamp->nGetBordureX();
+    const int32_t y = g.nY + pclChamp->nGetBordureY();
+    constexpr UINT kDrapeaux = SWP_NOZORDER | SWP_NOACTIVATE;
+    if (hLot) hLot = DeferWindowPos(hLot, hWnd, nullptr, x, y, g.nLargeur, g.nHauteur, kDrapeaux);
+    if (!hLot) SetWindowPos(hWnd, nullptr, x, y, g.nLargeur, g.nHauteur, kDrapeaux);
+  }
+  if (hLot) EndDeferWindowPos(hLot);
+  Redessine();
 }
 
 void InternalWindowLayouts::GetTailleCourante(int32_t& nLargeur, int32_t& nHauteur) {
+  // The native window's size, which a resize gives before the control's geometry follows it.
+  if (HWND hWnd = champ.hGetHwnd()) {
+    RECT rc{};
+    GetWindowRect(hWnd, &rc);
+    nLargeur = rc.right - rc.left;
+    nHauteur = rc.bottom - rc.top;
+    return;
+  }
   nLargeur = champ.Geometrie().nLargeur;
   nHauteur = champ.Geometrie().nHauteur;
 }
@@ -141,12 +158,14 @@ void CChampFenInterne::AppliqueAgencementPropre(int32_t nGenre, int32_t nLargeur
   if (!bAAgencementsPropres() || m_pclAgencements->bChangement) return;
   CListeAgencements& liste = *m_pclAgencements->pclListe;
   if (liste.bVerrouille() && nGenre == ox::kAgencementPropreTaille) return;
-  const ox::ControlGeometry& g = Geometrie();
+  int32_t nLargeur = 0;
+  int32_t nHauteur = 0;
+  m_pclAgencements->GetTailleCourante(nLargeur, nHauteur);
   const int32_t nDpi = m_pclAgencements->nGetDpiHote();
   ox::ContexteChoix contexte;
   contexte.nMasqueGenre = ox::nMasqueDeGenre(ox::kCritereTaille);
-  contexte.nLargeur = nGenre == ox::kAgencementPropreLargeur ? nLargeur96 : MulDiv(g.nLargeur, ox::kDesignDpi, nDpi);
-  contexte.nHauteur = MulDiv(g.nHauteur, ox::kDesignDpi, nDpi);
+  contexte.nLargeur = nGenre == ox::kAgencementPropreLargeur ? nLargeur96 : MulDiv(nLargeur, ox::kDesignDpi, nDpi);
+  contexte.nHauteur = MulDiv(nHauteur, ox::kDesignDpi, nDpi);
   contexte.bPaysage = contexte.nHauteur <= contexte.nLargeur;
   const int32_t nIndice = liste.nMeilleur(contexte);
   const ox::KeepAlive alive(*this);
@@ -157,8 +176,9 @@ void CChampFenInterne::AppliqueAgencementPropre(int32_t nGenre, int32_t nLargeur
     if (!pclAgencement) return;
     m_pclAgencements->bChangement = true;
     pclAgencement->Applique();
+    if (alive.ObjectGone()) return;
+    if (m_pclAgencements) m_pclAgencements->bChangement = false;
     if (!alive.Continue()) return;
-    m_pclAgencements->bChangement = false;
   }
   // The creation tells the control's code which layout it opens with.
   if (nGenre == ox::kAgencementPropreCreation) bExecuteEvenement(kEvenementAgencement);

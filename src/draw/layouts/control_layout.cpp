@@ -276,8 +276,9 @@ void CDispositionChamps::AppliqueValeurs(CChamp& champ, const CValeursChamp& val
     // A layout places a control in its window; one inside a container is placed from the container's corner. The
     // window's own place on the screen does not count.
     CChamp* pclParent = champ.pclGetChampParent();
+    // The layouts of a control that holds others place its descendants in their own containers' coordinates.
     CChamp* pclPlace = m_pclHote ? m_pclHote->pclGetChampPlace() : nullptr;
-    if (pclParent && pclParent != champ.pclGetChampFenetreMere() && pclParent != pclPlace)
+    if (!pclPlace && pclParent && pclParent != champ.pclGetChampFenetreMere())
       origine = POINT{pclParent->Geometrie().nX, pclParent->Geometrie().nY};
   }
   for (const CValeurCle* pclValeur : valeurs.tabValeurs) {

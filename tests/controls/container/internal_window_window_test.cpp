@@ -260,7 +260,8 @@ TEST_F(InternalWindowOnAWindow, DescriptionsFromVersion900To999AreReadAndOthersR
 // The size-dependent layouts come in a block of their own, after a zero word and the word that says there are some:
 // the field after them reads right with or without them.
 TEST_F(InternalWindowOnAWindow, TheVerticalSlidingAfterTheLayoutsIsReadWithOrWithoutLayouts) {
-  const Control button = Button(L"B").Caption(L"Press").At(10, 10, 90, 26);
+  Control button = Button(L"B").Caption(L"Press").At(10, 10, 90, 26);
+  button.Common().base.identifier = 0x4201;
   TheHost().Register(InternalWindowOf(L"IW_A", 200, 90, {button}));
   const struct {
     std::vector<uint8_t> layouts;
@@ -286,8 +287,11 @@ TEST_F(InternalWindowOnAWindow, TheVerticalSlidingAfterTheLayoutsIsReadWithOrWit
 
 TEST_F(InternalWindowOnAWindow, ItsOwnLayoutsFollowTheControlsSizePastTheThresholdAndBack) {
   // "IW_L" places L and R side by side at 300 pixels wide or more and R below L under it.
-  const Control left = Button(L"L").Caption(L"Left").At(10, 10, 80, 26);
-  const Control right = Button(L"R").Caption(L"Right").At(100, 10, 80, 26);
+  Control left = Button(L"L").Caption(L"Left").At(10, 10, 80, 26);
+  Control right = Button(L"R").Caption(L"Right").At(100, 10, 80, 26);
+  // The layouts name their controls by identifier.
+  left.Common().base.identifier = 0x4C01;
+  right.Common().base.identifier = 0x4C02;
   auto part = std::make_unique<InternalWindowPart>();
   part->embedded = 1;
   part->version = 911;
@@ -314,10 +318,11 @@ TEST_F(InternalWindowOnAWindow, ItsOwnLayoutsFollowTheControlsSizePastTheThresho
   };
   expectRightAt(100, 10);
   ox::test::SaveWindowSheet(window.Hwnd(), L"internal-window-layout-wide");
-  inner.Set(Property::kWidth, L"200");
+  // The width is written in pixels of the display; the layouts choose by the width at 96 dpi.
+  inner.Set(Property::kWidth, std::to_wstring(Px(200)));
   expectRightAt(10, 50);
   ox::test::SaveWindowSheet(window.Hwnd(), L"internal-window-layout-narrow");
-  inner.Set(Property::kWidth, L"320");
+  inner.Set(Property::kWidth, std::to_wstring(Px(320)));
   expectRightAt(100, 10);
 }
 
