@@ -247,8 +247,7 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual bool bDispositionModifiee() { return false; }
   virtual void RestaureDispositionInitiale() {}
   // A control that carries alternative layouts of its own takes its window's layout mode (at opening, at creation,
-  // after a size change) and chooses among its own.
-  // TODO(containers): internal windows and containers answer from their own layout sets.
+  // after a size change) and chooses among its own (an internal window).
   virtual bool bAAgencementsPropres() { return false; }
   virtual void RecoitModeAgencement(int32_t /*nMode*/) {}
   // A zoom of the window: each control hears when it begins and when it has ended, around the rescaling of every

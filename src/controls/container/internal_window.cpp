@@ -20,10 +20,12 @@
 #include "controls/base/keep_alive.h"
 #include "controls/base/object_creator.h"
 #include "controls/base/property_not_implemented.h"
+#include "controls/container/internal_window_layouts.h"
 #include "controls/container/internal_window_pages.h"
 #include "controls/container/tab_pane.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/streams/memory_stream.h"
+#include "draw/layouts/window_layouts.h"
 #include "draw/services/scaling_memory.h"
 #include "draw/styles/versioned_record.h"
 #include "functions/opening/window_opening_by_name.h"
@@ -72,6 +74,8 @@ CChampFenInterne::CChampFenInterne() : m_pclPages(std::make_unique<PagesFenInter
 }
 
 CChampFenInterne::~CChampFenInterne() {
+  // The layouts hold the children they place: they go first.
+  m_pclAgencements.reset();
   DetruitFenetre();
   LiberePages();
   LibereFenetreChargee();
@@ -252,6 +256,8 @@ bool CChampFenInterne::bPrendContenuFenetre(CChamp& interieur, CXError* pclErreu
   m_fen.bIncorpore = false;
   m_fen.nOptionGabarit = pclInterieur->m_fen.nOptionGabarit;
   m_fen.bContexteIndependant = pclInterieur->m_fen.bContexteIndependant;
+  // The window's layouts, bound to the children just made.
+  CopieAgencements(pclInterieur->pclGetAgencements());
   m_fen.sNomFenetreChargee.Affecte(pszGetNom());
   // Back to the control's own name and placement.
   SetNom(sNom.pszOuVide());
@@ -298,6 +304,7 @@ bool CChampFenInterne::bPrendContenuFenetre(CChamp& interieur, CXError* pclErreu
   if (CConteneurChamps* pclConteneur = pclGetConteneur();
       pclConteneur && !(bEnConstruction && (m_fen.nOptions & ox::internal_window::kNotIndexedEarly)))
     IndexeEnfantsDans(*pclConteneur);
+  AppliqueAgencementPropre(ox::kAgencementPropreChargement, 0);
   return true;
 }
 
@@ -331,6 +338,11 @@ void CChampFenInterne::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPA
 
 void CChampFenInterne::OnFenetreCreee() {
   CChampConteneurBase::OnFenetreCreee();
+  {
+    const ox::KeepAlive alive(*this);
+    AppliqueAgencementPropre(ox::kAgencementPropreCreation, 0);
+    if (!alive.HasNativeWindow()) return;
+  }
   if (bEstHotePages()) {
     const ox::KeepAlive alive(*this);
     AjoutePremierePage();
@@ -563,9 +575,7 @@ void CChampFenInterne::SauveDescriptionType(CFluxMemoire& flux) {
   flux.EcritEntier(uint32_t(nGetModeAffichage()));
   flux.EcritEntier(m_fen.bOptionElementCourant ? 1u : 0u);
   flux.EcritEntier(uint32_t(nGetModeEnfants()));
-  // The size-dependent layouts: a zero word and the word that says there are some; none are kept, so no block.
-  flux.EcritEntier(0);
-  flux.EcritEntier(0);
+  EcritAgencements(flux);
   flux.EcritEntier(m_fen.bGlissementVertical ? 1u : 0u);
 }
 
@@ -600,16 +610,7 @@ void CChampFenInterne::ChargeDescriptionType(CFluxMemoire& flux) {
   if (nVersion >= kVersionElementCourant) lu.bOptionElementCourant = ox::nLitMot(flux) != 0;
   int32_t nModeEnfants = nGetModeEnfants();
   if (nVersion >= kVersionModeEnfants) nModeEnfants = ox::nLitMotSigne(flux);
-  if (nVersion >= kVersionAgencements) {
-    // The size-dependent layouts: a zero word, then whether there are some, and then their record in a sized
-    // block. This control keeps none: the block is passed over whole.
-    ox::nLitMot(flux);
-    if (ox::nLitMot(flux) == 1) {
-      ox::BlocLu agencements(flux);
-      agencements.Ouvre();
-      agencements.Ferme();
-    }
-  }
+  if (nVersion >= kVersionAgencements) LitAgencements(flux);
   if (nVersion >= kVersionGlissement) lu.bGlissementVertical = ox::nLitMot(flux) != 0;
   if (blocLu.nTaille() != 0) blocLu.Ferme();
   m_fen.sNomFenetre = lu.sNomFenetre;
@@ -689,8 +690,7 @@ int32_t CInterfaceChampFenInterne::bGetOptionElementCourant() {
 }
 int32_t CInterfaceChampFenInterne::nGetModeEnfants() { return Fenetre().nGetModeEnfants(); }
 void CInterfaceChampFenInterne::SetModeEnfants(int32_t nMode) { Fenetre().SetModeEnfants(nMode); }
-// TODO(containers): the size-dependent layouts of an internal window; until then it has none to make.
-void* CInterfaceChampFenInterne::pclCreeAgencements() { return nullptr; }
+void* CInterfaceChampFenInterne::pclCreeAgencements() { return &Fenetre().Agencements(); }
 
 void CInterfaceChampFenInterne::DetruitInterface(uint32_t nDrapeaux) {
   if (nDrapeaux & 1) ox::DeleteInterfaceObject(this);

@@ -25,7 +25,11 @@ class IMachineVirtuelle;
 class CDefilementPages;
 class CDescriptionPage;
 class CPageFenInterne;
+class CListeAgencements;
 struct PagesFenInterne;
+namespace ox {
+struct InternalWindowLayouts;
+}
 
 namespace ox {
 inline constexpr int32_t kInternalWindowType = ox::nIdType(ox::ControlType::InternalWindow);
@@ -184,6 +188,7 @@ class CChampFenInterne : public CChampConteneurBase, public ox::ControleFenetreI
   // What the controller asks.
   uint32_t nGetOptionsFenetreInterne() override { return m_fen.nOptions; }
   uint64_t nGetSecondIdentifiant() override { return m_fen.nIdentifiant; }
+  void ApresTaille() override;
 
   // Names the window and, unless the control is type 32, loads it at once; an error is kept to itself.
   void ChargeFenetreNommee(const wchar_t* pszNom);
@@ -302,6 +307,17 @@ class CChampFenInterne : public CChampConteneurBase, public ox::ControleFenetreI
   bool bChargement() const { return m_fen.bChargement; }
   void SetChargement(bool bChargement) { m_fen.bChargement = bChargement; }
 
+  // ---- The size-dependent layouts: those of the control's description, or of the window it loaded; with two or
+  // more, the control's size chooses among them as a window's size does.
+  CListeAgencements* pclGetAgencements() const;
+  // The set, made empty when the control has none.
+  CListeAgencements& Agencements();
+  bool bAAgencementsPropres() override;
+  void RecoitModeAgencement(int32_t nMode) override;
+  // (kind of the request, the width at 96 dpi for kAgencementPropreLargeur) switches to the layout that suits the
+  // control's size when it is not the current one; the creation raises the layout event after.
+  void AppliqueAgencementPropre(int32_t nGenre, int32_t nLargeur96);
+
   void SauveDescriptionType(CFluxMemoire& flux) override;
   void ChargeDescriptionType(CFluxMemoire& flux) override;
   void SauveEnregistrement(CFluxMemoire& flux) override { SauveDescriptionType(flux); }
@@ -339,6 +355,11 @@ class CChampFenInterne : public CChampConteneurBase, public ox::ControleFenetreI
   void CreeFenetresDescendants();
   // Whether the window's current control lies in the control.
   bool bFocusDedans();
+  // The layouts block of the description: a zero word, the presence word, then the set in a sized block.
+  void EcritAgencements(CFluxMemoire& flux) const;
+  void LitAgencements(CFluxMemoire& flux);
+  // The control takes a copy of the set (none when it holds fewer than two layouts).
+  void CopieAgencements(const CListeAgencements* pclSource);
   // The second name under which the control is indexed: the loaded window's, for type 31; null for none.
   const wchar_t* pszGetAlias() const;
   void RetireAlias(CConteneurChamps& conteneur);
@@ -355,8 +376,9 @@ class CChampFenInterne : public CChampConteneurBase, public ox::ControleFenetreI
   ox::InternalWindowState m_fen;
   std::unique_ptr<CListeValeurs> m_pclParametres;  // the stored parameters; null for none
   std::unique_ptr<PagesFenInterne> m_pclPages;
-  CChampFenInterne* m_pclHotePagination = nullptr;  // the paged control of a page control; not counted
-  bool m_bRecherchePage = false;                    // a name is being looked for in the current page
+  CChampFenInterne* m_pclHotePagination = nullptr;              // the paged control of a page control; not counted
+  bool m_bRecherchePage = false;                                // a name is being looked for in the current page
+  std::unique_ptr<ox::InternalWindowLayouts> m_pclAgencements;  // null while the control has no layouts
 };
 
 // The internal window's interface object: the container base's operations, then its own.

@@ -239,6 +239,8 @@ bool CChampFenInterne::bLibereFenetre() {
     CChamp* pclCourant = pclServices->pclGetChampEnCours();
     if (pclCourant && Conteneur().bContientDescendant(pclCourant)) pclServices->SetChampEnCours(nullptr);
   }
+  // The layouts of the window that goes name its controls: they go with them.
+  CopieAgencements(nullptr);
   Conteneur().LibereChamps(0);
   m_fen.sNomFenetreChargee.Vide();
   m_bInitialisationNotifiee = false;

@@ -5,6 +5,7 @@
 #include <windowsx.h>
 
 #include "controls/base/control_container.h"
+#include "controls/base/keep_alive.h"
 #include "controls/container/container_base.h"
 #include "core/objects/reference_snapshot.h"
 
@@ -32,6 +33,13 @@ const CControleur::Carte& CControleurFenInterne::CarteMessages() const {
                                Entree(WM_LBUTTONUP, &CControleurFenInterne::OnBoutonRelache),
                            });
   return carte;
+}
+
+ox::Handled CControleurFenInterne::OnTaille(ox::SizeEvent& evenement) {
+  const ox::KeepAlive alive(pclGetChamp());
+  const ox::Handled nSuite = CControleurConteneur::OnTaille(evenement);
+  if (alive.Continue()) m_fenetre.ApresTaille();
+  return nSuite;
 }
 
 LRESULT CControleurFenInterne::OnTestZone(WPARAM wParam, LPARAM lParam) {

@@ -21,6 +21,8 @@ class ControleFenetreInterne {
   // A press, move or release of the left button at a client point, offered to the page swipe first; true when
   // the swipe took it.
   virtual bool bSourisPage(UINT nMessage, POINT point) = 0;
+  // The control's native window took a new size.
+  virtual void ApresTaille() = 0;
 
  protected:
   ~ControleFenetreInterne() = default;
@@ -36,6 +38,8 @@ class CControleurFenInterne : public CControleurConteneur {
 
   const Carte& CarteMessages() const override;
   LRESULT OnIdentifiantUnique(WPARAM wParam, LPARAM lParam) override;
+  // After the container's handling of a new size, the control chooses among its own layouts.
+  ox::Handled OnTaille(ox::SizeEvent& evenement) override;
 
   // The native window of the first control that has the identifier: among the internal window's own controls,
   // depth first, then among its parent window's; null for none.

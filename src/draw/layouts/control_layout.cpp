@@ -24,6 +24,8 @@
 namespace ox {
 namespace {
 constexpr int32_t kPasTableaux = 20;
+// The mode that the controls holding layouts of their own hear after a change of layout: a change of size.
+constexpr int32_t kModeApresChangement = 2;
 // The smallest record of a control (identifier, count) and of a value (key, word): what bounds each count read.
 constexpr uint32_t kOctetsMinChamp = 12;
 constexpr uint32_t kOctetsMinValeur = 8;
@@ -274,7 +276,9 @@ void CDispositionChamps::AppliqueValeurs(CChamp& champ, const CValeursChamp& val
     // A layout places a control in its window; one inside a container is placed from the container's corner. The
     // window's own place on the screen does not count.
     CChamp* pclParent = champ.pclGetChampParent();
-    if (pclParent && pclParent != champ.pclGetChampFenetreMere())
+    // The layouts of a control that holds others place its descendants in their own containers' coordinates.
+    CChamp* pclPlace = m_pclHote ? m_pclHote->pclGetChampPlace() : nullptr;
+    if (!pclPlace && pclParent && pclParent != champ.pclGetChampFenetreMere())
       origine = POINT{pclParent->Geometrie().nX, pclParent->Geometrie().nY};
   }
   for (const CValeurCle* pclValeur : valeurs.tabValeurs) {
@@ -312,8 +316,10 @@ void OXSTDCALL CDispositionChamps::Applique() {
     pclChamp->AjouteReference();
     tenus.push_back(pclChamp);
   }
-  // TODO(containers): the objects that controls holding layouts of their own answer are collected here and told
-  // at the end that the change is done.
+  // The controls that hold layouts of their own choose among them once the change is done, at their new size.
+  std::vector<CChamp*> propres;
+  for (CChamp* pclChamp : tenus)
+    if (pclChamp->bAAgencementsPropres()) propres.push_back(pclChamp);
 
   const bool bApercu = m_pclHote->bModeApercu();
   int32_t nLargeurAvant = 0;
@@ -355,11 +361,12 @@ void OXSTDCALL CDispositionChamps::Applique() {
   }
   for (ox::Anchoring* pclAncrage : suspendus) pclAncrage->bSuspendu = false;
 
+  m_pclGestionnaire->SetApplique(false);
+  for (CChamp* pclChamp : propres) pclChamp->RecoitModeAgencement(ox::kModeApresChangement);
   for (CChamp* pclChamp : tenus) {
     pclChamp->Invalide(nullptr, 0);
     pclChamp->nLibereReference();
   }
-  m_pclGestionnaire->SetApplique(false);
   Release();
 }
 

@@ -47,6 +47,9 @@ class IHoteAgencements {
   virtual void LanceTransition(int32_t nEffet, int32_t nValeur, int32_t nMinuterie) = 0;
   // The window is redrawn with its controls.
   virtual void Redessine() = 0;
+  // The control whose children the layouts place in its own coordinates; null for a window's layouts, which place
+  // the controls in the window's.
+  virtual CChamp* pclGetChampPlace() { return nullptr; }
 
  protected:
   ~IHoteAgencements() = default;

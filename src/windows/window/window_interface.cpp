@@ -13,6 +13,7 @@
 #include "bridge/vm/vm_string.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_geometry.h"
+#include "controls/container/internal_window.h"
 #include "controls/simple/window_controls/window_controls.h"
 #include "core/containers/growable_array.h"
 #include "core/errors/error.h"
@@ -736,9 +737,13 @@ void CInterfaceFenetre::SetPourcentage(int32_t nPourcentage) {
 void CInterfaceFenetre::Neutre16(intptr_t) {}
 
 void* CInterfaceFenetre::pclGetEnsembleAgencements() {
-  // TODO(containers): a window whose only control is an internal window with layouts of its own answers that
-  // control's set.
   CFenetre& fenetre = Fenetre();
+  // A window whose only control is an internal window with layouts of its own (an internal window's
+  // description) answers that control's set.
+  if (CConteneurChamps& conteneur = fenetre.Conteneur(); conteneur.nGetNbChamps() == 1)
+    if (auto* pclInterne = dynamic_cast<CChampFenInterne*>(conteneur.pclGetChamp(0));
+        pclInterne && pclInterne->bAAgencementsPropres())
+      return pclInterne->pclGetAgencements();
   ox::WindowLayouts& agencements = fenetre.Agencements();
   agencements.pclFenetre = &fenetre;
   if (!fenetre.Description().pclSousBloc) fenetre.Description().pclSousBloc = new CListeAgencements(&agencements);

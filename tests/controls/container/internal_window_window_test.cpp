@@ -4,7 +4,9 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <ox220obj/container_interface.h>
@@ -25,11 +27,43 @@
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
+#include "window_records.h"
 
 namespace ox::authoring {
 namespace {
 
 using ox::test::Px;
+
+// The record of a layout set that gives each control named by identifier its x and y at 96 dpi, one layout per
+// client size.
+struct LayoutPlaces {
+  int32_t width, height;
+  std::vector<std::pair<uint64_t, POINT>> places;
+};
+std::vector<uint8_t> LayoutSet(const std::vector<LayoutPlaces>& layouts) {
+  RecordWriter out;
+  out.Word(LayoutRecord::kSetVersion);
+  out.Word(static_cast<uint32_t>(layouts.size()));
+  for (const LayoutPlaces& places : layouts) {
+    LayoutRecord layout;
+    layout.name = L"L" + std::to_wstring(places.width);
+    layout.width = places.width;
+    layout.height = places.height;
+    for (const auto& [identifier, at] : places.places)
+      layout.controls.push_back({identifier, {{30, int32_t(at.x)}, {31, int32_t(at.y)}}});
+    layout.Write(out);
+  }
+  out.Signed(-1);
+  return out.Take();
+}
+
+// Where the control's native window lies in its parent's client area.
+POINT PlaceInParent(HWND hwnd) {
+  RECT rc{};
+  GetWindowRect(hwnd, &rc);
+  MapWindowPoints(nullptr, GetParent(hwnd), reinterpret_cast<POINT*>(&rc), 2);
+  return POINT{rc.left, rc.top};
+}
 
 POINT Centre(HWND hwnd) {
   RECT rc{};
@@ -41,7 +75,7 @@ class InternalWindowOnAWindow : public AuthoredWindowTest {
  protected:
   void TearDown() override {
     AuthoredWindowTest::TearDown();
-    for (const wchar_t* name : {L"IW_A", L"IW_B", L"IW_C", L"IW_Self"}) host::UnregisterDescription(name);
+    for (const wchar_t* name : {L"IW_A", L"IW_B", L"IW_C", L"IW_L", L"IW_Self"}) host::UnregisterDescription(name);
   }
   // "IW_A": a button B and an edit E; shown by the control "Inner" of the window "Holder".
   OpenWindow& OpenHolder() {
@@ -226,12 +260,16 @@ TEST_F(InternalWindowOnAWindow, DescriptionsFromVersion900To999AreReadAndOthersR
 // The size-dependent layouts come in a block of their own, after a zero word and the word that says there are some:
 // the field after them reads right with or without them.
 TEST_F(InternalWindowOnAWindow, TheVerticalSlidingAfterTheLayoutsIsReadWithOrWithoutLayouts) {
-  const Control button = Button(L"B").Caption(L"Press").At(10, 10, 90, 26);
+  Control button = Button(L"B").Caption(L"Press").At(10, 10, 90, 26);
+  button.Common().base.identifier = 0x4201;
   TheHost().Register(InternalWindowOf(L"IW_A", 200, 90, {button}));
   const struct {
     std::vector<uint8_t> layouts;
     int32_t sliding;
-  } cases[] = {{{}, 1}, {{1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0}, 1}, {{1, 0, 0, 0}, 0}};
+  } cases[] = {
+      {{}, 1},
+      {LayoutSet({{200, 90, {{button.Identifier(), {10, 10}}}}, {100, 90, {{button.Identifier(), {0, 50}}}}}), 1},
+      {LayoutSet({{200, 90, {}}, {100, 90, {}}}), 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.layouts.size());
     Control inner = InternalWindow(L"Inner", L"IW_A").At(20, 20, 220, 110);
@@ -245,6 +283,47 @@ TEST_F(InternalWindowOnAWindow, TheVerticalSlidingAfterTheLayoutsIsReadWithOrWit
     window.Close();
     ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
   }
+}
+
+TEST_F(InternalWindowOnAWindow, ItsOwnLayoutsFollowTheControlsSizePastTheThresholdAndBack) {
+  // "IW_L" places L and R side by side at 300 pixels wide or more and R below L under it.
+  Control left = Button(L"L").Caption(L"Left").At(10, 10, 80, 26);
+  Control right = Button(L"R").Caption(L"Right").At(100, 10, 80, 26);
+  // The layouts name their controls by identifier.
+  left.Common().base.identifier = 0x4C01;
+  right.Common().base.identifier = 0x4C02;
+  auto part = std::make_unique<InternalWindowPart>();
+  part->embedded = 1;
+  part->version = 911;
+  part->Add(left);
+  part->Add(right);
+  part->layouts = LayoutSet({{300, 100, {{left.Identifier(), {10, 10}}, {right.Identifier(), {100, 10}}}},
+                             {150, 100, {{left.Identifier(), {10, 10}}, {right.Identifier(), {10, 50}}}}});
+  Control content(ControlType::kInternalWindowLocked, L"IW_L", std::move(part));
+  content.At(0, 0, 300, 100);
+  Window described(L"IW_L");
+  described.Size(300, 100).Internal().Add(std::move(content));
+  TheHost().Register(described);
+  OpenWindow& window =
+      Open(Window(L"Holder").Size(400, 200).Add(InternalWindow(L"Inner", L"IW_L").At(10, 10, 320, 120)));
+  ControlHandle inner = window[L"Inner"];
+  const HWND r = Child(window, right).Hwnd();
+  ASSERT_NE(r, nullptr);
+  auto expectRightAt = [&](int32_t x, int32_t y) {
+    ASSERT_TRUE(ox::test::PumpUntil([&] {
+      const POINT at = PlaceInParent(r);
+      return at.x == Px(x) && at.y == Px(y);
+    })) << "R at "
+        << PlaceInParent(r).x << "," << PlaceInParent(r).y;
+  };
+  expectRightAt(100, 10);
+  ox::test::SaveWindowSheet(window.Hwnd(), L"internal-window-layout-wide");
+  // The width is written in pixels of the display; the layouts choose by the width at 96 dpi.
+  inner.Set(Property::kWidth, std::to_wstring(Px(200)));
+  expectRightAt(10, 50);
+  ox::test::SaveWindowSheet(window.Hwnd(), L"internal-window-layout-narrow");
+  inner.Set(Property::kWidth, std::to_wstring(Px(320)));
+  expectRightAt(100, 10);
 }
 
 TEST_F(InternalWindowOnAWindow, WritingThePlaneShowsTheChildrenOfThatPlaneAndHidesTheOthers) {
