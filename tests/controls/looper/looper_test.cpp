@@ -795,6 +795,30 @@ TEST_F(LooperPainter, ARowsOwnColourShowsAndTheRowTypedIntoIsLeftAsItStands) {
   EXPECT_NE(typing.Pixel(middle(rows[2]).x, rows[2].bottom + 2), kUnder) << "what follows the rows is painted";
 }
 
+// A looper's footer is closed by the grid line at its bottom only: the row above it ends on its own line, and the
+// footer's top row of pixels is the zone's.
+TEST_F(LooperPainter, AFooterTakesTheGridLineAtItsBottomOnly) {
+  constexpr COLORREF kUnder = RGB(1, 2, 3);
+  int32_t a = -1;
+  ASSERT_NE(zone->pclAjouteAttribut(L"ATT_Group", &a, false), nullptr);
+  for (const wchar_t* v : {L"A", L"A", L"B"}) zone->nAjouteTexte(v, 0);
+  zone->SetHauteurLigneZR(30);
+  const int32_t level = zone->nAjouteRupture();
+  zone->SetColonneRupture(level, a);
+  zone->SetEnteteVisible(level, false);
+  RECT footer{};
+  ASSERT_GT(zone->GetRectPiedsLigne(1, footer), 2) << "row 1 closes group A";
+  const int32_t w = zone->Geometrie().nLargeurClient, h = zone->Geometrie().nHauteurClient;
+  ASSERT_LT(footer.bottom, h);
+  MemoryBitmap canvas(w, h, kUnder);
+  Paint(canvas);
+  const int32_t x = w / 2;
+  const COLORREF line = canvas.Pixel(x, footer.bottom - 1);
+  EXPECT_NE(line, canvas.Pixel(x, footer.bottom - 2)) << "the grid line at the footer's bottom";
+  EXPECT_NE(canvas.Pixel(x, footer.top), line) << "no grid line at its top";
+  EXPECT_EQ(canvas.Pixel(x, footer.top), canvas.Pixel(x, (footer.top + footer.bottom) / 2));
+}
+
 // While a row is typed into, what the caller paints over the looper after its paint (an overlay) leaves that row
 // alone; the caller's context keeps its own save level, so that the caller's restore undoes the exclusion.
 TEST_F(LooperPainter, AfterItsPaintTheCallersOverlayLeavesTheRowTypedIntoAlone) {

@@ -83,7 +83,8 @@ void CPeintreTable::DessineZoneLigne(int64_t nLigne, int32_t nNiveau, uint32_t n
     pclTable->RetablitChampsZone(zone, nNiveau, nLigne);
   }
   DessineLigneHorizontale(contexte, x, y + h - 1, nLargeur, false);
-  if (!bEntete) DessineLigneHorizontale(contexte, x, y, nLargeur, false);
+  // A table's footer also closes the cells above it; a looper's repetitions keep their own separation.
+  if (!bEntete && !pclTable->pclCommeZoneRepetee()) DessineLigneHorizontale(contexte, x, y, nLargeur, false);
 }
 
 void CPeintreTable::DessineContenuZone(CContexteDessin& contexte, int32_t nNiveau, const RECT& zone, int64_t nLigne) {
