@@ -26,6 +26,7 @@
 #include "data/data_engine.h"
 #include "host/authoring/running_code_fixture.h"
 #include "host/authoring/table_cells.h"
+#include "support/clipboard.h"
 #include "support/context_menu.h"
 #include "support/input.h"
 #include "support/pump.h"
@@ -1583,20 +1584,6 @@ TEST_F(TableFunctions, AnActionCodeSwitchesAColumnsTotal) {
   EXPECT_FALSE(face->bGetTotauxActifs());
 }
 
-// The clipboard's text, "(none)" without one.
-std::wstring ClipboardText() {
-  std::wstring text = L"(none)";
-  if (!OpenClipboard(nullptr)) return L"(closed)";
-  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-    if (const auto* units = static_cast<const wchar_t*>(GlobalLock(data))) {
-      text.assign(units, wcsnlen(units, GlobalSize(data) / sizeof(wchar_t)));
-      GlobalUnlock(data);
-    }
-  }
-  CloseClipboard();
-  return text;
-}
-
 // A table command run by an action code acts on the current row and the column of the reference, not on the cell
 // where the last context menu opened.
 TEST_F(TableFunctions, AnActionCodeActsOnTheCurrentRowNotWhereTheLastMenuOpened) {
@@ -1611,11 +1598,9 @@ TEST_F(TableFunctions, AnActionCodeActsOnTheCurrentRowNotWhereTheLastMenuOpened)
   };
   for (const Case& c : {Case{kRunAction, 0, 1, L"Paris"}, Case{kRunActionToo, 1, 2, L"2"}}) {
     face->SelectionneLigne(c.row);
-    ASSERT_TRUE(OpenClipboard(nullptr));
-    EmptyClipboard();
-    CloseClipboard();
+    ox::test::EmptyTheClipboard();
     EXPECT_FALSE(Call(c.function, {ColumnReference(c.column), Int(kCopyCellAction)}).Failed()) << c.function;
-    EXPECT_EQ(ClipboardText(), c.copied) << c.function;
+    EXPECT_EQ(ox::test::ClipboardText(), c.copied) << c.function;
   }
 }
 

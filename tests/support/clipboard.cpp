@@ -1,17 +1,25 @@
 #include "support/clipboard.h"
 
-#include <windows.h>
-
+#include <string.h>
 #include <wchar.h>
 
 namespace ox::test {
 
-std::wstring ClipboardText() {
+std::wstring ClipboardText() { return ClipboardText(CF_UNICODETEXT); }
+
+std::wstring ClipboardText(UINT format) {
   std::wstring text = L"(nothing)";
   if (!OpenClipboard(nullptr)) return L"(closed)";
-  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-    if (const auto* units = static_cast<const wchar_t*>(GlobalLock(data))) {
-      text.assign(units, wcsnlen(units, GlobalSize(data) / sizeof(wchar_t)));
+  if (HANDLE data = GetClipboardData(format)) {
+    if (void* block = GlobalLock(data)) {
+      const SIZE_T bytes = GlobalSize(data);
+      if (format == CF_TEXT) {
+        const auto* chars = static_cast<const char*>(block);
+        text.assign(chars, chars + strnlen(chars, bytes));
+      } else {
+        const auto* units = static_cast<const wchar_t*>(block);
+        text.assign(units, wcsnlen(units, bytes / sizeof(wchar_t)));
+      }
       GlobalUnlock(data);
     }
   }
@@ -19,10 +27,41 @@ std::wstring ClipboardText() {
   return text;
 }
 
+SIZE_T ClipboardBlockSize(UINT format) {
+  if (!OpenClipboard(nullptr)) return 0;
+  HANDLE data = GetClipboardData(format);
+  const SIZE_T bytes = data ? GlobalSize(data) : 0;
+  CloseClipboard();
+  return bytes;
+}
+
 void EmptyTheClipboard() {
   if (!OpenClipboard(nullptr)) return;
   EmptyClipboard();
   CloseClipboard();
+}
+
+bool PutOnClipboard(std::initializer_list<std::pair<UINT, std::wstring_view>> texts) {
+  if (!OpenClipboard(nullptr)) return false;
+  bool all = EmptyClipboard() != 0;
+  for (const auto& [format, text] : texts) {
+    const SIZE_T bytes = (text.size() + 1) * sizeof(wchar_t);
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes);
+    void* units = block ? GlobalLock(block) : nullptr;
+    if (!units) {
+      if (block) GlobalFree(block);
+      all = false;
+      continue;
+    }
+    memcpy(units, text.data(), text.size() * sizeof(wchar_t));
+    GlobalUnlock(block);
+    if (!SetClipboardData(format, block)) {
+      GlobalFree(block);
+      all = false;
+    }
+  }
+  CloseClipboard();
+  return all;
 }
 
 }  // namespace ox::test

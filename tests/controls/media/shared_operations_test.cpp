@@ -11,6 +11,7 @@
 #include "core/colours/colour.h"
 #include "draw/elements/style_element.h"
 #include "draw/frames/frame_style.h"
+#include "support/clipboard.h"
 #include "windows/window/window_fixture.h"
 
 namespace {
@@ -78,17 +79,6 @@ TEST_F(SharedOperationsTest, TheStyleColourAndImageAreThoseOfTheStyleElement) {
   EXPECT_TRUE(bStyleAvecImage(champ));
 }
 
-std::wstring ClipboardText() {
-  std::wstring texte;
-  if (!OpenClipboard(nullptr)) return L"<closed>";
-  if (HANDLE bloc = GetClipboardData(CF_UNICODETEXT)) {
-    if (const auto* psz = static_cast<const wchar_t*>(GlobalLock(bloc))) texte = psz;
-    GlobalUnlock(bloc);
-  }
-  CloseClipboard();
-  return texte;
-}
-
 TEST_F(SharedOperationsTest, TheExportProtectionDecidesOnlyForLongOrMultiLineTexts) {
   static int questions = 0;
   const auto previous = ox::gpfnExportAutorise;
@@ -99,16 +89,16 @@ TEST_F(SharedOperationsTest, TheExportProtectionDecidesOnlyForLongOrMultiLineTex
   ChampTest champ;
   const std::wstring shortText(100, L'a'), longText(101, L'b');
   EXPECT_TRUE(champ.CopieTextePressePapier(shortText.c_str()));
-  EXPECT_EQ(ClipboardText(), shortText);
+  EXPECT_EQ(ox::test::ClipboardText(), shortText);
   EXPECT_EQ(questions, 0);
   for (const wchar_t* refused : {longText.c_str(), L"two\nlines"}) {
     EXPECT_FALSE(champ.CopieTextePressePapier(refused));
-    EXPECT_EQ(ClipboardText(), shortText) << "a refused copy leaves the clipboard as it was";
+    EXPECT_EQ(ox::test::ClipboardText(), shortText) << "a refused copy leaves the clipboard as it was";
   }
   EXPECT_EQ(questions, 2);
   ox::gpfnExportAutorise = [](CChamp&) { return true; };
   EXPECT_TRUE(champ.CopieTextePressePapier(L"two\nlines"));
-  EXPECT_EQ(ClipboardText(), L"two\nlines");
+  EXPECT_EQ(ox::test::ClipboardText(), L"two\nlines");
   ox::gpfnExportAutorise = previous;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "core/records/drawing_descriptions.h"
@@ -11,6 +12,7 @@
 #include "core/system/owned_handle.h"
 #include "core/system/product_registry.h"
 #include "core/system/remote_session.h"
+#include "support/clipboard.h"
 
 namespace {
 
@@ -81,14 +83,10 @@ TEST(ClipboardText, PutInBothFormats) {
     ASSERT_TRUE(OpenClipboard(nullptr));
     EmptyClipboard();
     CopieTexteClipboard(texte);
-    ASSERT_TRUE(OpenClipboard(nullptr));
-    HANDLE large = GetClipboardData(CF_UNICODETEXT);
-    ASSERT_NE(large, nullptr);
-    EXPECT_STREQ(ox::LockedGlobal<const wchar_t>(large).get(), texte);
-    HANDLE ansi = GetClipboardData(CF_TEXT);
-    ASSERT_NE(ansi, nullptr);
-    EXPECT_EQ(strlen(ox::LockedGlobal<const char>(ansi).get()), wcslen(texte));
-    CloseClipboard();
+    EXPECT_EQ(ox::test::ClipboardText(), texte);
+    const std::wstring ansi = ox::test::ClipboardText(CF_TEXT);
+    ASSERT_NE(ansi, L"(nothing)");
+    EXPECT_EQ(ansi.size(), wcslen(texte));
   }
 }
 

@@ -13,6 +13,7 @@
 #include "controls/sliders.h"
 #include "host/authoring/running_code_fixture.h"
 #include "runtime/host_runtime.h"
+#include "support/clipboard.h"
 #include "support/holders.h"
 #include "support/input.h"
 #include "support/pump.h"
@@ -31,38 +32,8 @@ constexpr int32_t kStateGreyed = 4;
 
 UINT PrivateFormat() { return RegisterClipboardFormatW(L"Format Interne CopieFormulaire Ombrix"); }
 
-std::wstring ClipboardText(UINT format) {
-  std::wstring text;
-  if (!OpenClipboard(nullptr)) return L"<closed>";
-  if (HANDLE data = GetClipboardData(format)) {
-    if (format == CF_TEXT) {
-      const ox::LockedGlobal<const char> p(data);
-      if (p) text.assign(p.get(), p.get() + strlen(p.get()));
-    } else if (const ox::LockedGlobal<const wchar_t> p(data); p) {
-      text = p.get();
-    }
-  } else {
-    text = L"<none>";
-  }
-  CloseClipboard();
-  return text;
-}
-
-void PutPrivateText(const std::wstring& text) {
-  ASSERT_TRUE(OpenClipboard(nullptr));
-  EmptyClipboard();
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
-  memcpy(ox::LockedGlobal<void>(block).get(), text.c_str(), (text.size() + 1) * sizeof(wchar_t));
-  SetClipboardData(PrivateFormat(), block);
-  CloseClipboard();
-}
-
-void EmptyTheClipboard() {
-  if (OpenClipboard(nullptr)) {
-    EmptyClipboard();
-    CloseClipboard();
-  }
-}
+using ox::test::ClipboardText;
+using ox::test::EmptyTheClipboard;
 
 std::wstring Hex(uint64_t n) {
   wchar_t text[20];
@@ -110,7 +81,7 @@ TEST_F(FormCopyEndToEnd, TheKeysCopyTheVisibleInputControlsAndPasteThemBack) {
   window[L"Volume"].Set(Property::kValue, 42);
   window[L"Secret"].Set(Property::kValue, 1);
   Keys('C');
-  ASSERT_TRUE(ox::test::PumpUntil([] { return ClipboardText(PrivateFormat()) != L"<none>"; }));
+  ASSERT_TRUE(ox::test::PumpUntil([] { return ClipboardText(PrivateFormat()) != L"(nothing)"; }));
 
   const std::wstring copy = ClipboardText(PrivateFormat());
   ASSERT_EQ(copy.rfind(kHeader, 0), 0u) << copy;
@@ -191,7 +162,7 @@ TEST_F(FormCopyEndToEnd, APasteTakesOnlyRecordsOfItsOwnHeaderIdentifiersAndCheck
       {std::wstring(kHeader) + good + L"59[Valeur]extra", L"59"},  // parts past the third are ignored
   };
   for (const Case& c : cases) {
-    PutPrivateText(c.text);
+    ASSERT_TRUE(ox::test::PutOnClipboard({{PrivateFormat(), c.text}}));
     Call(kPasteFunction, nullptr);
     EXPECT_EQ(window[L"Volume"].Text(Property::kValue), c.volume) << std::wstring(c.text);
   }

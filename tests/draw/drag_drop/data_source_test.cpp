@@ -9,6 +9,7 @@
 
 #include "core/system/owned_handle.h"
 #include "functions/drag_drop/drag_drop_data.h"
+#include "support/clipboard.h"
 
 namespace {
 
@@ -236,12 +237,8 @@ TEST_F(DataSourceLifetime, AnObjectDestroyedOnTheClipboardLeavesItsDataThere) {
   ASSERT_EQ(OleSetClipboard(data), S_OK);
   ASSERT_EQ(OleIsCurrentClipboard(data), S_OK);
   delete data;
-  ASSERT_TRUE(OpenClipboard(nullptr));
-  HANDLE h = GetClipboardData(CF_UNICODETEXT);
-  ASSERT_NE(h, nullptr);
-  EXPECT_STREQ(ox::LockedGlobal<const wchar_t>(h).get(), L"kept");
-  EmptyClipboard();
-  CloseClipboard();
+  EXPECT_EQ(ox::test::ClipboardText(), L"kept");
+  ox::test::EmptyTheClipboard();
 }
 
 TEST(DragDropData, TextGoesInAsUnicodeOrInTheCodePage) {

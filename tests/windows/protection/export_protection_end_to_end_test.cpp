@@ -13,6 +13,7 @@
 #include "calls/function_calls.h"
 #include "host/authoring/running_code_fixture.h"
 #include "runtime/host_runtime.h"
+#include "support/clipboard.h"
 #include "support/holders.h"
 #include "support/input.h"
 #include "support/message_boxes.h"
@@ -58,14 +59,7 @@ class ExportProtectionEndToEnd : public RunningCodeTest {
   }
   // The clipboard holding a text of ours, so that any change to it shows.
   static DWORD MarquePressePapier() {
-    if (OpenClipboard(nullptr)) {
-      EmptyClipboard();
-      const wchar_t marque[] = L"before";
-      HGLOBAL bloc = GlobalAlloc(GMEM_MOVEABLE, sizeof marque);
-      memcpy(ox::LockedGlobal<void>(bloc).get(), marque, sizeof marque);
-      SetClipboardData(CF_UNICODETEXT, bloc);
-      CloseClipboard();
-    }
+    ox::test::PutOnClipboard({{CF_UNICODETEXT, L"before"}});
     return GetClipboardSequenceNumber();
   }
 };

@@ -19,13 +19,12 @@
 #include "controls/edit.h"
 #include "data/data_engine.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "support/clipboard.h"
 #include "support/input.h"
 #include "support/pump.h"
 
 namespace ox::authoring {
 namespace {
-
-std::wstring ClipboardText(HWND owner, UINT format);
 
 class EditKeys : public AuthoredWindowTest {
  protected:
@@ -314,7 +313,7 @@ TEST_F(EditKeys, CtrlXCutsADate) {
   SendMessageW(hWnd, EM_SETSEL, 0, 2);
   keyboard.Chord({VK_CONTROL, 'X'});
   ox::test::PumpFor(std::chrono::milliseconds(100));
-  EXPECT_EQ(ClipboardText(hWnd, CF_UNICODETEXT), L"31");
+  EXPECT_EQ(ox::test::ClipboardText(), L"31");
   EXPECT_EQ(WindowText(hWnd).find(L"31"), std::wstring::npos) << WindowText(hWnd).c_str();
 }
 
@@ -349,31 +348,6 @@ TEST_F(EditKeys, ATripleClickWithinTenPixelsSelectsTheWholeText) {
   }
 }
 
-// Puts a text and a format of the test's own on the clipboard.
-void PutOnClipboard(HWND owner, const std::wstring& text, UINT ownFormat) {
-  ASSERT_TRUE(OpenClipboard(owner));
-  EmptyClipboard();
-  for (UINT format : {UINT{CF_UNICODETEXT}, ownFormat}) {
-    const std::wstring data = format == CF_UNICODETEXT ? text : L"own data";
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, (data.size() + 1) * sizeof(wchar_t));
-    memcpy(GlobalLock(block), data.c_str(), (data.size() + 1) * sizeof(wchar_t));
-    GlobalUnlock(block);
-    SetClipboardData(format, block);
-  }
-  CloseClipboard();
-}
-
-std::wstring ClipboardText(HWND owner, UINT format) {
-  std::wstring text;
-  if (!OpenClipboard(owner)) return L"<not opened>";
-  if (HANDLE data = GetClipboardData(format)) {
-    text = static_cast<const wchar_t*>(GlobalLock(data));
-    GlobalUnlock(data);
-  }
-  CloseClipboard();
-  return text;
-}
-
 // Ctrl+V into a single line keeps what fits and the first line of what is pasted, and leaves the clipboard as it
 // was, the formats that the edit does not read included.
 TEST_F(EditKeys, CtrlVKeepsWhatFitsAndLeavesTheClipboardAlone) {
@@ -393,11 +367,11 @@ TEST_F(EditKeys, CtrlVKeepsWhatFitsAndLeavesTheClipboardAlone) {
   for (const Case& c : cases) {
     SetWindowTextW(hWnd, L"abcde");
     SendMessageW(hWnd, EM_SETSEL, 5, 5);
-    PutOnClipboard(hWnd, c.pasted, ownFormat);
+    ASSERT_TRUE(ox::test::PutOnClipboard({{CF_UNICODETEXT, c.pasted}, {ownFormat, L"own data"}}));
     keyboard.Chord({VK_CONTROL, 'V'});
     EXPECT_EQ(Settled(hWnd), c.expected) << c.pasted;
-    EXPECT_EQ(ClipboardText(hWnd, CF_UNICODETEXT), c.pasted);
-    EXPECT_EQ(ClipboardText(hWnd, ownFormat), L"own data");
+    EXPECT_EQ(ox::test::ClipboardText(), c.pasted);
+    EXPECT_EQ(ox::test::ClipboardText(ownFormat), L"own data");
   }
 }
 

@@ -16,6 +16,7 @@
 #include "controls/base/property_reading.h"
 #include "controls/edit/edit/edit.h"
 #include "core/colours/colour.h"
+#include "support/clipboard.h"
 #include "support/input.h"
 #include "support/pump.h"
 
@@ -159,10 +160,8 @@ TEST_P(EditState, AnEmptyTextGoesOnTheClipboardAsOneByteAndOneUnit) {
   CChampSaisie& edit = Add(RECT{10, 10, 250, 34}, false);
   ASSERT_TRUE(OpenClipboard(edit.hGetHwnd()));
   EcritTextePressePapier(L"");
-  ASSERT_TRUE(OpenClipboard(edit.hGetHwnd()));
-  EXPECT_EQ(GlobalSize(GetClipboardData(CF_TEXT)), 1u);
-  EXPECT_EQ(GlobalSize(GetClipboardData(CF_UNICODETEXT)), 2u);
-  CloseClipboard();
+  EXPECT_EQ(ox::test::ClipboardBlockSize(CF_TEXT), 1u);
+  EXPECT_EQ(ox::test::ClipboardBlockSize(CF_UNICODETEXT), 2u);
   CChaine read(L"left over");
   edit.LitTextePressePapier(read);
   EXPECT_TRUE(read.bVide());

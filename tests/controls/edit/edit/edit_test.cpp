@@ -29,6 +29,7 @@
 #include "draw/styles/versioned_record.h"
 #include "masks/date_mask.h"
 #include "masks/mask.h"
+#include "support/clipboard.h"
 #include "support/saved_description.h"
 
 namespace ox::test {
@@ -621,10 +622,8 @@ TEST_F(Edit, ADropDownCalendarIsNotAvailableYet) {
 TEST_F(Edit, TheClipboardTextGoesOnInBothFormsAndReadsBackWhole) {
   ASSERT_TRUE(OpenClipboard(nullptr));
   EcritTextePressePapier(L"");
-  ASSERT_TRUE(OpenClipboard(nullptr));
-  EXPECT_EQ(GlobalSize(GetClipboardData(CF_TEXT)), 1u);
-  EXPECT_EQ(GlobalSize(GetClipboardData(CF_UNICODETEXT)), 2u);
-  CloseClipboard();
+  EXPECT_EQ(ox::test::ClipboardBlockSize(CF_TEXT), 1u);
+  EXPECT_EQ(ox::test::ClipboardBlockSize(CF_UNICODETEXT), 2u);
   CChaine texte;
   edit->LitTextePressePapier(texte);
   EXPECT_TRUE(texte.bVide());

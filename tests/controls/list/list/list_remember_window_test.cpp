@@ -12,6 +12,7 @@
 #include "controls/list.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "runtime/host_runtime.h"
+#include "support/clipboard.h"
 #include "support/input.h"
 #include "support/persisted_settings.h"
 #include "support/pump.h"
@@ -35,19 +36,6 @@ Window Places(int rows) {
 }
 
 using ox::test::Persisted;
-
-std::wstring ClipboardText(HWND owner) {
-  std::wstring text = L"(empty)";
-  if (!OpenClipboard(owner)) return L"(no clipboard)";
-  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-    if (const auto* p = static_cast<const wchar_t*>(GlobalLock(data))) {
-      text = p;
-      GlobalUnlock(data);
-    }
-  }
-  CloseClipboard();
-  return text;
-}
 
 class RememberedList : public AuthoredWindowTest {
  protected:
@@ -87,15 +75,12 @@ class RememberedList : public AuthoredWindowTest {
     PostMessageW(list.Hwnd(), WM_LBUTTONUP, MK_CONTROL, where);
     ox::test::PumpFor(std::chrono::milliseconds(50));
   }
-  // Ctrl+C in the list, and the text that it put on the clipboard.
-  std::wstring CopyWithKeys(const ControlHandle& list) {
-    if (OpenClipboard(list.Hwnd())) {
-      EmptyClipboard();
-      CloseClipboard();
-    }
+  // Ctrl+C in the list that has the focus, and the text that it put on the clipboard.
+  std::wstring CopyWithKeys() {
+    ox::test::EmptyTheClipboard();
     keyboard.Chord({VK_CONTROL, 'C'});
     std::wstring text;
-    ox::test::PumpUntil([&] { return (text = ClipboardText(list.Hwnd())) != L"(empty)"; });
+    ox::test::PumpUntil([&] { return (text = ox::test::ClipboardText()) != L"(nothing)"; });
     return text;
   }
 
@@ -111,7 +96,7 @@ TEST_F(WarmUp, AFirstListWithARowChosenAndCopied) {
   OpenWindow& window = OpenPlaces(2);
   ControlHandle list = window[L"Places"];
   mouse.Click(Row(list, 1));
-  EXPECT_EQ(CopyWithKeys(list), L"Row 1");
+  EXPECT_EQ(CopyWithKeys(), L"Row 1");
   CloseAndWait(window);
 }
 
@@ -122,7 +107,7 @@ TEST_F(RememberedList, RowsChosenInAnOrderAreRememberedSoAndComeBackOnFewerRowsA
     mouse.Click(Row(list, 3));
     CtrlClick(list, 10);
     CtrlClick(list, 7);
-    EXPECT_EQ(CopyWithKeys(list), L"Row 3\r\nRow 7\r\nRow 10");
+    EXPECT_EQ(CopyWithKeys(), L"Row 3\r\nRow 7\r\nRow 10");
     CloseAndWait(window);
   }
   EXPECT_EQ(Persisted(store, L"Val"), L"3,10,7");
@@ -135,7 +120,7 @@ TEST_F(RememberedList, RowsChosenInAnOrderAreRememberedSoAndComeBackOnFewerRowsA
   SetForegroundWindow(window.Hwnd());
   SetFocus(list.Hwnd());
   ox::test::PumpFor(std::chrono::milliseconds(50));
-  EXPECT_EQ(CopyWithKeys(list), L"Row 3\r\nRow 7");
+  EXPECT_EQ(CopyWithKeys(), L"Row 3\r\nRow 7");
   CloseAndWait(window);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "controls/list/list/list_trace.h"
+#include "support/clipboard.h"
 
 namespace ox::test {
 namespace {
@@ -120,15 +121,9 @@ TEST_F(TraceList, CopiesLeaveOutEscapeCharacters) {
       L"B bold\x1b"
       L"B and plain",
       0);
-  ASSERT_TRUE(OpenClipboard(nullptr));
-  EmptyClipboard();
-  CloseClipboard();
+  ox::test::EmptyTheClipboard();
   list->CopieTout();
-  ASSERT_TRUE(OpenClipboard(nullptr));
-  HANDLE donnees = GetClipboardData(CF_UNICODETEXT);
-  std::wstring texte = donnees ? static_cast<const wchar_t*>(GlobalLock(donnees)) : L"(none)";
-  if (donnees) GlobalUnlock(donnees);
-  CloseClipboard();
+  const std::wstring texte = ox::test::ClipboardText();
   EXPECT_EQ(texte.find(L'\x1b'), std::wstring::npos) << "escape characters are left out";
   EXPECT_NE(texte.find(L"and plain"), std::wstring::npos);
 }

@@ -23,6 +23,7 @@
 #include "authoring.h"
 #include "controls/edit.h"
 #include "controls/table.h"
+#include "support/clipboard.h"
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
@@ -264,29 +265,11 @@ TEST_F(TableEditedInPlace, AGreyedCellMovesToItsRowButIsNotEdited) {
 TEST_F(TableEditedInPlace, ATableCommandChosenInTheEditorsMenuRunsOnTheTable) {
   ASSERT_TRUE(EditTheLastTown());
   const HWND editor = GetFocus();
-  auto clipboard = [] {
-    std::wstring text;
-    if (!OpenClipboard(nullptr)) return text;
-    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-      if (const auto* units = static_cast<const wchar_t*>(GlobalLock(data))) {
-        text.assign(units, wcsnlen(units, GlobalSize(data) / sizeof(wchar_t)));
-        GlobalUnlock(data);
-      }
-    }
-    CloseClipboard();
-    return text;
-  };
-  auto empty = [] {
-    if (OpenClipboard(nullptr)) {
-      EmptyClipboard();
-      CloseClipboard();
-    }
-  };
   constexpr WPARAM kCopyAll = 31911;  // the table's "copy all"
-  empty();
+  ox::test::EmptyTheClipboard();
   SendMessageW(editor, WM_COMMAND, kCopyAll, 0);
   ox::test::PumpFor(std::chrono::milliseconds(50));
-  const std::wstring copied = clipboard();
+  const std::wstring copied = ox::test::ClipboardText();
   EXPECT_NE(copied.find(L"Paris"), std::wstring::npos) << copied;
   EXPECT_NE(copied.find(L"B2"), std::wstring::npos) << copied;
   EXPECT_EQ(GetFocus(), editor) << "the editing goes on";

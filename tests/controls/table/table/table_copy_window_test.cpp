@@ -12,6 +12,7 @@
 #include "authoring.h"
 #include "controls/edit.h"
 #include "controls/table.h"
+#include "support/clipboard.h"
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
@@ -19,20 +20,6 @@
 
 namespace ox::authoring {
 namespace {
-
-std::wstring Clipboard() {
-  std::wstring text = L"(nothing)";
-  if (!OpenClipboard(nullptr)) return L"(closed)";
-  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-    const SIZE_T bytes = GlobalSize(data);
-    if (const auto* units = static_cast<const wchar_t*>(GlobalLock(data))) {
-      text.assign(units, wcsnlen(units, bytes / sizeof(wchar_t)));
-      GlobalUnlock(data);
-    }
-  }
-  CloseClipboard();
-  return text;
-}
 
 class TableCopyOnAWindow : public ColumnsOnAWindowBase {
  protected:
@@ -47,10 +34,7 @@ class TableCopyOnAWindow : public ColumnsOnAWindowBase {
     Set(Column(2), Property::kVisible, 0);
   }
   std::wstring CopyWithCtrlC() {
-    if (OpenClipboard(nullptr)) {
-      EmptyClipboard();
-      CloseClipboard();
-    }
+    ox::test::EmptyTheClipboard();
     SetForegroundWindow(window->Hwnd());
     SetFocus(hwnd);
     ox::test::PumpFor(std::chrono::milliseconds(30));
@@ -58,7 +42,7 @@ class TableCopyOnAWindow : public ColumnsOnAWindowBase {
     keyboard.Press('C');
     keyboard.Up(VK_CONTROL);
     ox::test::PumpFor(std::chrono::milliseconds(50));
-    return Clipboard();
+    return ox::test::ClipboardText();
   }
   // A click on a cell (0-based row, column A or B), with a modifier key held when one is given: the key, the
   // press and the release are queued at once, so that the press carries the key.

@@ -19,6 +19,7 @@
 #include "builtin_windows.h"
 #include "controls/edit.h"
 #include "controls/table.h"
+#include "support/clipboard.h"
 #include "support/context_menu.h"
 #include "support/input.h"
 #include "support/persisted_settings.h"
@@ -78,25 +79,8 @@ const std::map<uint32_t, std::wstring> kTexts = {{3937, L"Columns"},
                                                  {5567, L"Equal to %1"},
                                                  {5556, L"starts with %1"}};
 
-std::wstring Clipboard() {
-  std::wstring text = L"(nothing)";
-  if (!OpenClipboard(nullptr)) return L"(closed)";
-  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-    const SIZE_T bytes = GlobalSize(data);
-    if (const auto* units = static_cast<const wchar_t*>(GlobalLock(data))) {
-      text.assign(units, wcsnlen(units, bytes / sizeof(wchar_t)));
-      GlobalUnlock(data);
-    }
-  }
-  CloseClipboard();
-  return text;
-}
-
-void EmptyTheClipboard() {
-  if (!OpenClipboard(nullptr)) return;
-  EmptyClipboard();
-  CloseClipboard();
-}
+using ox::test::ClipboardText;
+using ox::test::EmptyTheClipboard;
 
 // Steps run from inside the loop of a menu that the library draws, which dispatches thread timers: one a tick (50 ms
 // apart), a step that answers false tried again on the next tick. After ten seconds the menu's windows are
@@ -315,11 +299,11 @@ TEST_F(TableMenus, ACellsMenuCopiesItsCellTheSelectedRowsOrAllTheRows) {
   EXPECT_NE(MenuOnScreen::Find(kCopyAll), nullptr);
   EmptyTheClipboard();
   ASSERT_TRUE(Choose(CellPoint(1, 1), kCopy));
-  EXPECT_EQ(Clipboard(), L"0\tTown 0\t0\r\n1\tTown 1\t3");
+  EXPECT_EQ(ClipboardText(), L"0\tTown 0\t0\r\n1\tTown 1\t3");
   ASSERT_TRUE(Choose(CellPoint(1, 1), kCopyCell));
-  EXPECT_EQ(Clipboard(), L"Town 1");
+  EXPECT_EQ(ClipboardText(), L"Town 1");
   ASSERT_TRUE(Choose(CellPoint(1, 1), kCopyAll));
-  EXPECT_EQ(Clipboard(), L"0\tTown 0\t0\r\n1\tTown 1\t3\r\n2\tTown 2\t6");
+  EXPECT_EQ(ClipboardText(), L"0\tTown 0\t0\r\n1\tTown 1\t3\r\n2\tTown 2\t6");
 }
 
 // A right press on a row that is not selected makes it the current and only selected row before the menu shows; a
@@ -331,7 +315,7 @@ TEST_F(TableMenus, ARightPressSelectsItsRowAndTheMenuShowsOnlyWherePermitted) {
   face->AjouteSelection(1);
   EmptyTheClipboard();
   ASSERT_TRUE(Choose(CellPoint(2, 1), kCopy));
-  EXPECT_EQ(Clipboard(), L"2\tTown 2\t6");
+  EXPECT_EQ(ClipboardText(), L"2\tTown 2\t6");
   EXPECT_EQ(Orders().Text(Property::kValue), L"3");
   // Over a column whose control refuses every menu: the row is still selected, and no menu shows.
   host::HostValue none{std::wstring(L"<NO CONTEXT MENU>")};
@@ -351,7 +335,7 @@ TEST_F(TableMenus, AnAcceleratorsCommandRunsTheTablesOwnCommand) {
   OpenTable(3);
   EmptyTheClipboard();
   SendMessageW(hwnd, WM_COMMAND, MAKEWPARAM(kCopyAll, 1), 0);
-  EXPECT_EQ(Clipboard(), L"0\tTown 0\t0\r\n1\tTown 1\t3\r\n2\tTown 2\t6");
+  EXPECT_EQ(ClipboardText(), L"0\tTown 0\t0\r\n1\tTown 1\t3\r\n2\tTown 2\t6");
 }
 
 TEST_F(TableMenus, TheColumnsSubMenuHidesAColumnButNeverTheLastOne) {
