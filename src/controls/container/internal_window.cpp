@@ -334,6 +334,7 @@ void CChampFenInterne::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPA
   }
   m_fen.anEcartsTaille[0] = m_fen.anEcartsTaille[1] = 0;
   CChampConteneurBase::TraiteCreationFenetre(bTraite, wPremier, lSecond);
+  AppliqueEcartsTaille();
 }
 
 void CChampFenInterne::OnFenetreCreee() {

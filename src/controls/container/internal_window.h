@@ -353,6 +353,8 @@ class CChampFenInterne : public CChampConteneurBase, public ox::ControleFenetreI
   // The remembered values of the window's controls, put back after a load.
   void RestaureValeursDescendants();
   void CreeFenetresDescendants();
+  // The children of a window shown at another size than its design size follow their anchoring by the difference.
+  void AppliqueEcartsTaille();
   // Whether the window's current control lies in the control.
   bool bFocusDedans();
   // The layouts block of the description: a zero word, the presence word, then the set in a sized block.

@@ -6,6 +6,8 @@
 
 #include <wchar.h>
 
+#include <algorithm>
+
 #include "bridge/component/component_object.h"
 #include "bridge/context/application_context.h"
 #include "bridge/context/message_event_registry.h"
@@ -256,8 +258,27 @@ void CChampFenInterne::CreeFenetresDescendants() {
   if (!alive.HasNativeWindow()) return;
   Conteneur().CreeFenetresChamps(hGetHwnd(), 1);
   if (!alive.HasNativeWindow()) return;
+  AppliqueEcartsTaille();
   Defilement().Initialise();
   InvalidateRect(hGetHwnd(), nullptr, TRUE);
+}
+
+void CChampFenInterne::AppliqueEcartsTaille() {
+  const HWND hWnd = hGetHwnd();
+  m_fen.anEcartsTaille[0] = m_fen.anEcartsTaille[1] = 0;
+  if (!hWnd || m_fen.bIncorpore || !m_fen.pclFenetreChargee) return;
+  RECT client{};
+  GetClientRect(hWnd, &client);
+  int32_t dx = client.right - nDpiDepuis96(m_fen.nLargeurVirtuelle96);
+  int32_t dy = client.bottom - nDpiDepuis96(m_fen.nHauteurVirtuelle96);
+  // A control that scrolls shows a larger window through its scroll bars rather than squeezing it.
+  if (bDefilementActif()) {
+    dx = std::max(dx, 0);
+    dy = std::max(dy, 0);
+  }
+  m_fen.anEcartsTaille[0] = dx;
+  m_fen.anEcartsTaille[1] = dy;
+  if (dx != 0 || dy != 0) Conteneur().AppliqueAncrageDiffere(hWnd, dx, dy, true);
 }
 
 void CChampFenInterne::RestaureValeursDescendants() {

@@ -234,6 +234,44 @@ TEST_F(InternalWindowOnAWindow, AChangeClosesTheOldWindowAndInitialisesTheNewOne
   EXPECT_EQ(Child(window, other).Object(), nullptr);
 }
 
+// A window shown in a control larger than its design: a control anchored on the right moves by the difference, a
+// control anchored nowhere stays, when the host window opens and after a change.
+TEST_F(InternalWindowOnAWindow, ControlsAnchoredOnTheRightFollowTheControlsExtraWidthOnOpenAndAfterAChange) {
+  Control right = Button(L"Right").Caption(L"R").At(100, 10, 90, 26).AnchorRight();
+  Control fixed = Button(L"Fixed").Caption(L"F").At(10, 50, 60, 26);
+  TheHost().Register(InternalWindowOf(L"IW_C", 200, 90, {right, fixed}));
+  const auto left = [](HWND control, HWND host) {
+    RECT rc{};
+    GetWindowRect(control, &rc);
+    POINT origin{0, 0};
+    ClientToScreen(host, &origin);
+    return int32_t(rc.left - origin.x);
+  };
+  const auto extra = [](HWND host) {
+    RECT client{};
+    GetClientRect(host, &client);
+    return int32_t(client.right - Px(200));
+  };
+
+  OpenWindow& direct =
+      Open(Window(L"Direct").Size(260, 160).Add(InternalWindow(L"Inner", L"IW_C").At(20, 20, 220, 110)));
+  const HWND host = direct[L"Inner"].Hwnd();
+  ASSERT_NE(host, nullptr);
+  ASSERT_GT(extra(host), 0);
+  const HWND opened = ControlHandle(direct.GetHost(), direct.Name(), right.Name(), right.Identifier()).Hwnd();
+  ASSERT_NE(opened, nullptr);
+  EXPECT_EQ(left(opened, host), Px(100) + extra(host)) << "on open";
+  const HWND still = ControlHandle(direct.GetHost(), direct.Name(), fixed.Name(), fixed.Identifier()).Hwnd();
+  ASSERT_NE(still, nullptr);
+  EXPECT_EQ(left(still, host), Px(10));
+
+  OpenWindow& window = OpenHolder();
+  window[L"Inner"].Set(Property::kLoadedWindow, L"IW_C");
+  const HWND changed = Child(window, right).Hwnd();
+  ASSERT_NE(changed, nullptr);
+  EXPECT_EQ(left(changed, window[L"Inner"].Hwnd()), Px(100) + extra(window[L"Inner"].Hwnd())) << "after a change";
+}
+
 // The versions of the internal window's description that are read, and those that are refused.
 TEST_F(InternalWindowOnAWindow, DescriptionsFromVersion900To999AreReadAndOthersRefused) {
   const struct {
