@@ -169,7 +169,10 @@ void CChampFenInterne::AppliqueAgencementPropre(int32_t nGenre, int32_t nLargeur
   contexte.bPaysage = contexte.nHauteur <= contexte.nLargeur;
   const int32_t nIndice = liste.nMeilleur(contexte);
   const ox::KeepAlive alive(*this);
-  if (nIndice >= 0 && nIndice != liste.nGetCourant()) {
+  // At creation the chosen layout is applied even when a load already chose it: the children's native windows were
+  // not there to take its places then.
+  const bool bCreation = nGenre == ox::kAgencementPropreCreation;
+  if (nIndice >= 0 && (nIndice != liste.nGetCourant() || bCreation)) {
     liste.SetHote(m_pclAgencements.get());
     liste.Prepare();
     const auto pclAgencement = ox::Reference<CDispositionChamps>::Adopt(liste.pclAgencement(nIndice));

@@ -93,7 +93,30 @@ class InternalWindowOnAWindow : public AuthoredWindowTest {
     return static_cast<IInterfaceChampFenInterne*>(static_cast<IObjetRacine*>(object)->pclGetInterface());
   }
 
+  // "IW_L": buttons L and R, side by side at 300 pixels wide or more and R below L under it.
+  void RegisterTwoLayouts() {
+    left_ = Button(L"L").Caption(L"Left").At(10, 10, 80, 26);
+    right_ = Button(L"R").Caption(L"Right").At(100, 10, 80, 26);
+    // The layouts name their controls by identifier.
+    left_.Common().base.identifier = 0x4C01;
+    right_.Common().base.identifier = 0x4C02;
+    auto part = std::make_unique<InternalWindowPart>();
+    part->embedded = 1;
+    part->version = 911;
+    part->Add(left_);
+    part->Add(right_);
+    part->layouts = LayoutSet({{300, 100, {{left_.Identifier(), {10, 10}}, {right_.Identifier(), {100, 10}}}},
+                               {150, 100, {{left_.Identifier(), {10, 10}}, {right_.Identifier(), {10, 50}}}}});
+    Control content(ControlType::kInternalWindowLocked, L"IW_L", std::move(part));
+    content.At(0, 0, 300, 100);
+    Window described(L"IW_L");
+    described.Size(300, 100).Internal().Add(std::move(content));
+    TheHost().Register(described);
+  }
+
   Control button_ = Button(L"B");
+  Control left_ = Button(L"L");
+  Control right_ = Button(L"R");
   Control edit_ = Edit(L"E");
   ox::test::Mouse mouse;
   ox::test::Keyboard keys;
@@ -324,24 +347,8 @@ TEST_F(InternalWindowOnAWindow, TheVerticalSlidingAfterTheLayoutsIsReadWithOrWit
 }
 
 TEST_F(InternalWindowOnAWindow, ItsOwnLayoutsFollowTheControlsSizePastTheThresholdAndBack) {
-  // "IW_L" places L and R side by side at 300 pixels wide or more and R below L under it.
-  Control left = Button(L"L").Caption(L"Left").At(10, 10, 80, 26);
-  Control right = Button(L"R").Caption(L"Right").At(100, 10, 80, 26);
-  // The layouts name their controls by identifier.
-  left.Common().base.identifier = 0x4C01;
-  right.Common().base.identifier = 0x4C02;
-  auto part = std::make_unique<InternalWindowPart>();
-  part->embedded = 1;
-  part->version = 911;
-  part->Add(left);
-  part->Add(right);
-  part->layouts = LayoutSet({{300, 100, {{left.Identifier(), {10, 10}}, {right.Identifier(), {100, 10}}}},
-                             {150, 100, {{left.Identifier(), {10, 10}}, {right.Identifier(), {10, 50}}}}});
-  Control content(ControlType::kInternalWindowLocked, L"IW_L", std::move(part));
-  content.At(0, 0, 300, 100);
-  Window described(L"IW_L");
-  described.Size(300, 100).Internal().Add(std::move(content));
-  TheHost().Register(described);
+  RegisterTwoLayouts();
+  const Control& right = right_;
   OpenWindow& window =
       Open(Window(L"Holder").Size(400, 200).Add(InternalWindow(L"Inner", L"IW_L").At(10, 10, 320, 120)));
   ControlHandle inner = window[L"Inner"];
@@ -362,6 +369,19 @@ TEST_F(InternalWindowOnAWindow, ItsOwnLayoutsFollowTheControlsSizePastTheThresho
   ox::test::SaveWindowSheet(window.Hwnd(), L"internal-window-layout-narrow");
   inner.Set(Property::kWidth, std::to_wstring(Px(320)));
   expectRightAt(100, 10);
+}
+
+TEST_F(InternalWindowOnAWindow, ANarrowControlOpensWithItsChildrenInTheNarrowLayout) {
+  RegisterTwoLayouts();
+  OpenWindow& window =
+      Open(Window(L"Holder").Size(400, 200).Add(InternalWindow(L"Inner", L"IW_L").At(10, 10, 200, 120)));
+  const HWND r = Child(window, right_).Hwnd();
+  ASSERT_NE(r, nullptr);
+  ASSERT_TRUE(ox::test::PumpUntil([&] {
+    const POINT at = PlaceInParent(r);
+    return at.x == Px(10) && at.y == Px(50);
+  })) << "R at "
+      << PlaceInParent(r).x << "," << PlaceInParent(r).y;
 }
 
 TEST_F(InternalWindowOnAWindow, WritingThePlaneShowsTheChildrenOfThatPlaneAndHidesTheOthers) {
