@@ -873,7 +873,9 @@ class CChamp : public CObjet, public CFenetreWin {
   void AjouteOrigineDessin(RECT& rc);
   void GetRectangleClientLocal(CRectangle& rc);
   void AgranditPourCadre(RECT& rc);
-  void AjusteRectCadre(RECT& rc);
+  // Reduces a rectangle to what the control's frame leaves inside it (mirrored for a right-to-left control, never
+  // enlarged); a control that draws no frame of its own leaves the rectangle as it is.
+  virtual void AjusteRectCadre(RECT& rc);
   // Takes from a rectangle the bands that the control keeps in its frame, outside its client area, after the
   // frame's margins (a table's column header band); nothing here.
   virtual void RetireBandesCadre(RECT& /*rc*/) {}

@@ -68,6 +68,8 @@ void CChampInterrupteurColonne::PositionneOptions(bool /*bRedessine*/, bool /*bF
 
 void CChampInterrupteurColonne::AjusteRectangleMin(RECT& /*rect*/) {}
 
+void CChampInterrupteurColonne::AjusteRectCadre(RECT& /*rect*/) {}
+
 bool CChampInterrupteurColonne::bDonneCouleurFond(uint32_t& nCouleur) {
   // In a cell, the table's own background shows: the default colour gives none.
   if (bFondDeTable()) return false;

@@ -45,6 +45,8 @@ class CChampInterrupteurColonne : public CChampInterrupteur {
   void PositionneOptions(bool bRedessine, bool bForce) override;
   // The proposed rectangle is kept as it is.
   void AjusteRectangleMin(RECT& rect) override;
+  // The cell draws no frame: the caller's rectangle is left as it is.
+  void AjusteRectCadre(RECT& rect) override;
   // In a table cell the default colour, else the style's first background word as it stands (nothing inherited).
   bool bDonneCouleurFond(uint32_t& nCouleur) override;
   // Only the style's first background word: the option's background and the style's second word stay.

@@ -1,10 +1,12 @@
 // The check box that a check-box column keeps for its cells: where its glyph goes in a cell for each pair of
-// alignment codes, what setting its background colour leaves, and a press that needs no point.
+// alignment codes, what setting its background colour leaves, a frame that takes nothing, and a press that needs no
+// point.
 #include <windows.h>
 #include <gtest/gtest.h>
 
 #include "controls/base/control_factory.h"
 #include "controls/base/controller.h"
+#include "controls/simple/options/check_box.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_check_box_cell.h"
 #include "controls/table/table/table_column.h"
@@ -65,6 +67,27 @@ TEST_F(TableCheckBoxCell, ItsBackgroundColourIsTheFirstWordOnly) {
   EXPECT_EQ(answer, 0x00112233u);
   cell->SetCouleurFond(kCouleurDefaut);
   EXPECT_FALSE(cell->bDonneCouleurFond(answer));
+}
+
+TEST_F(TableCheckBoxCell, ItsFrameTakesNothingFromARectangleWhereACheckBoxsFrameTakesItsBorder) {
+  CObjet* pclObjet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kCheckBoxType, &pclObjet), S_OK);
+  CChampInterrupteur* box = dynamic_cast<CChampInterrupteur*>(pclObjet->pclGetChamp());
+  ASSERT_NE(box, nullptr);
+  for (CChampInterrupteur* control : {box, static_cast<CChampInterrupteur*>(cell)}) {
+    control->pclGetStyleInterrupteur()->cadre().SetGenre(kFrameLine);
+    control->pclGetStyleInterrupteur()->cadre().nLargeur = 3;
+  }
+  // Asked through the control core, as the core's own rectangles ask.
+  const RECT outer{10, 20, 50, 40};
+  RECT framed = outer;
+  static_cast<CChamp*>(box)->AjusteRectCadre(framed);
+  EXPECT_GT(framed.left, outer.left);
+  EXPECT_LT(framed.right, outer.right);
+  RECT same = outer;
+  static_cast<CChamp*>(cell)->AjusteRectCadre(same);
+  EXPECT_TRUE(EqualRect(&same, &outer));
+  box->nLibereReference();
 }
 
 TEST_F(TableCheckBoxCell, APressMakesTheOptionCurrentAndPressedWhereverItFalls) {
