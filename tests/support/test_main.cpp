@@ -97,7 +97,8 @@ bool WarmUp() {
     for (ox::WindowDc& dc : held) dc = ox::WindowDc(window);
   }
   // The system makes each standard cursor's picture the first time it is shown.
-  for (LPCWSTR cursor : {IDC_SIZEWE, IDC_SIZENS, IDC_SIZENWSE, IDC_SIZENESW, IDC_SIZEALL, IDC_HAND, IDC_IBEAM})
+  for (LPCWSTR cursor : {IDC_SIZEWE, IDC_SIZENS, IDC_SIZENWSE, IDC_SIZENESW, IDC_SIZEALL, IDC_HAND, IDC_IBEAM,
+                         IDC_CROSS, IDC_NO, IDC_WAIT, IDC_APPSTARTING, IDC_UPARROW, IDC_HELP})
     SetCursor(LoadCursorW(nullptr, cursor));
   SetCursor(LoadCursorW(nullptr, IDC_ARROW));
   // The visual style keeps the picture of each part that it drew once: a window's size grip is the status

@@ -20,6 +20,7 @@
 #include "controls/edit.h"
 #include "controls/table.h"
 #include "support/input.h"
+#include "support/leak_check.h"
 #include "support/pump.h"
 #include "support/screen.h"
 #include "table_column_window_fixture.h"
@@ -102,12 +103,29 @@ class TablePaintingOnAWindow : public ColumnsOnAWindowBase {
 };
 
 // The system keeps the bitmaps and regions of the first native scroll bars, frames and layered windows that it
-// draws for the whole process: a first table is opened, and a first title dragged, before the tests count handles.
-class WarmUp : public TablePaintingOnAWindow {};
+// draws for the whole process, as it keeps each cursor's picture once shown (the test main shows the standard
+// ones): a first table is opened, and its Code title dragged while another thread looks, as the counted test does,
+// before the tests count handles. The warm-up proves itself: it drags until a drag leaves the GDI handles level.
+class WarmUp : public TablePaintingOnAWindow {
+ protected:
+  static long GdiHandles() { return ox::test::ReadLeakCounters().front().value; }
+};
 TEST_F(WarmUp, AFirstTableOnAWindowAndAFirstTitleDragged) {
   ASSERT_NE(OpenTable(), nullptr);
-  ox::test::Capture::Window(hwnd);
-  DragCodeOverTown([] {});
+  Set(Column(1), Property::kBackgroundColour, static_cast<int32_t>(kColumnColour));
+  constexpr int kMostDrags = 3;
+  long before = 0;
+  long after = 0;
+  int drags = 0;
+  do {
+    ox::test::Capture::Window(hwnd);
+    Redrawn();
+    before = GdiHandles();
+    DragCodeOverTown([&] { ox::test::Capture::Window(hwnd); });
+    Redrawn();
+    ox::test::PumpUntil([&] { return (after = GdiHandles()) <= before; }, std::chrono::milliseconds(2000));
+  } while (after != before && ++drags < kMostDrags);
+  EXPECT_EQ(after, before) << "no drag of " << kMostDrags << " left the GDI handles level";
 }
 
 TEST_F(TablePaintingOnAWindow, ASelectedRowsCellsIgnoreTheirColumnsStyle) {
