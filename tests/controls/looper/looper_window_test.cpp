@@ -146,6 +146,7 @@ class LooperOnAWindow : public AuthoredWindowTest {
     ox::test::PumpFor(std::chrono::milliseconds(80));
   }
   void ScrollsUnderBreaks(int perLine);
+  void ScrollsByLines(bool byKeys);
   void RowSizesFollowTheFlow();
   // A grouped looper's own menu, with the window's after it: the table's exports, and its option that remembers the
   // breaks, which chosen shows the other state the next time (the choice outlives the window).
@@ -349,17 +350,30 @@ class LooperOnAWindow : public AuthoredWindowTest {
   POINT ShowWindowsPerRow() {
     face->SetOptionN(1);
     ox::test::PumpFor(std::chrono::milliseconds(80));
-    HWND bar = nullptr;
+    return DownArrow();
+  }
+  // The looper's scroll bar on the screen: its child at its top right.
+  RECT ScrollBar() const {
+    RECT rect{};
     for (HWND h : DirectChildren(hwnd)) {
       RECT r{};
       GetWindowRect(h, &r);
       POINT top{r.left, r.top};
       ScreenToClient(hwnd, &top);
-      if (top.x > 0 && top.y == 0) bar = h;  // the looper's scroll bar, at its top right
+      if (top.x > 0 && top.y == 0) rect = r;
     }
-    RECT rect{};
-    if (bar) GetWindowRect(bar, &rect);
-    return POINT{(rect.left + rect.right) / 2, rect.bottom - (rect.right - rect.left) / 2};
+    return rect;
+  }
+  // The bar's down arrow on the screen.
+  POINT DownArrow() const {
+    const RECT bar = ScrollBar();
+    return POINT{(bar.left + bar.right) / 2, bar.bottom - (bar.right - bar.left) / 2};
+  }
+  // The looper's client area as it paints it from nothing, its live row included.
+  ox::test::Capture FreshPaint() {
+    RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    return ox::test::Capture::Window(hwnd);
   }
   // Adds rows after the ten that OpenPeople gives, up to `total`.
   void AddRowsUpTo(int total) {
@@ -1776,6 +1790,39 @@ TEST_F(AuthoredWindowTest, ALooperThatDoesNotLoadLeavesNothingOfItsTemplatesInTh
   opened.Close();
   ox::test::PumpFor(std::chrono::milliseconds(20));
 }
+
+// After a scroll by lines, by the arrow keys or by the scroll bar's arrow, the looper shows what a fresh paint of it
+// shows: its rows and its scroll bar's thumb where the rows put it.
+void LooperOnAWindow::ScrollsByLines(bool byKeys) {
+  OpenPeople();
+  AddRowsUpTo(40);
+  ClickAt(LabelOf(byKeys ? 5 : 0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == (byKeys ? 5 : 0); }));
+  if (byKeys) {
+    Key(VK_DOWN);
+    Key(VK_DOWN);
+  } else {
+    mouse.Click(DownArrow());
+  }
+  ox::test::PumpFor(std::chrono::milliseconds(120));
+  const ox::test::Capture scrolled = ox::test::Capture::Window(hwnd);
+  ox::test::SaveWindowSheet(hwnd, byKeys ? L"looper_lines_by_keys" : L"looper_line_by_arrow");
+  const ox::test::Capture fresh = FreshPaint();
+  ASSERT_GT(RowClickedAt(LabelOf(0)), 0) << "the rows scrolled";
+  const RECT all{0, 0, scrolled.Width(), scrolled.Height()};
+  EXPECT_TRUE(scrolled.SameAs(all, fresh, POINT{0, 0}))
+      << "the scrolled looper differs from a fresh paint, first at " << [&] {
+           for (int y = 0; y < all.bottom; ++y)
+             for (int x = 0; x < all.right; ++x)
+               if (scrolled.Pixel(POINT{x, y}) != fresh.Pixel(POINT{x, y}))
+                 return std::to_string(x) + ", " + std::to_string(y);
+           return std::string("none");
+         }();
+}
+
+TEST_F(LooperOnAWindow, DownTwiceFromRow5ShowsWhatAFreshPaintShows) { ScrollsByLines(true); }
+
+TEST_F(LooperOnAWindow, TheScrollBarsDownArrowShowsWhatAFreshPaintShows) { ScrollsByLines(false); }
 
 }  // namespace
 }  // namespace ox::authoring

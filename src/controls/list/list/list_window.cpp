@@ -374,6 +374,10 @@ void CChampListe::CalculeRectsDefilement(int32_t dy, RECT& defile, RECT& coupe, 
 void CChampListe::DefilePixels(int32_t dy) {
   HWND hWnd = hGetHwnd();
   if (!hWnd || bEstSuspendu()) return;
+  // The bar's position was set without a repaint: its thumb is drawn again where the rows now put it, whether the
+  // rows move or are drawn again.
+  if (CChamp* pclBarre = pclGetBarreDefilement(ox::kScrollBarVertical); pclBarre && !m_bGlissementCurseur)
+    if (HWND hBarre = pclBarre->hGetHwnd()) InvalidateRect(hBarre, nullptr, FALSE);
   if (bParcoursSansFinActif() || bEstPartiellementMasque()) {
     Invalide(nullptr, 0);
     return;
