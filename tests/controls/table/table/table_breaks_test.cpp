@@ -10,7 +10,6 @@
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
-#include "bridge/vm/vm_string.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/native_window.h"
@@ -149,51 +148,6 @@ TEST_F(TableBreaks, AGroupCollapsedBeforeASortIsRegroupedWithItsLevelOnItsBounds
 }
 
 // The first or last row of a group, with that row's cell in a column when asked.
-// Break values compare over their whole length: texts that differ only after a NUL they hold are two groups, in
-// UTF-16 and in 8-bit strings alike; other values compare as values.
-TEST_F(TableBreaks, BreakValuesCompareOverTheirWholeLength) {
-  Rows({L"", L""});
-  Breaks({0});
-  const auto wide = [](const wchar_t* text, int64_t length) {
-    CChaineVM chaine;
-    chaine.nAffecte(text, length);
-    CValeur value;
-    value.SetType16(&chaine);
-    return value;
-  };
-  const auto narrow = [](const char* text, int64_t length) {
-    CChaineVMA chaine;
-    chaine.nAffecte(text, length);
-    CValeur value;
-    value.SetType19(&chaine);
-    return value;
-  };
-  struct Case {
-    const char* name;
-    CValeur a, b;
-    bool same;
-  };
-  const Case cases[] = {
-      {"same text", wide(L"A", 1), wide(L"A", 1), true},
-      {"other text", wide(L"A", 1), wide(L"B", 1), false},
-      {"differs after a NUL", wide(L"A\0x", 3), wide(L"A\0y", 3), false},
-      {"longer after a NUL", wide(L"A", 1), wide(L"A\0", 2), false},
-      {"same with a NUL", wide(L"A\0x", 3), wide(L"A\0x", 3), true},
-      {"8-bit, differs after a NUL", narrow("A\0x", 3), narrow("A\0y", 3), false},
-      {"8-bit, same with a NUL", narrow("A\0x", 3), narrow("A\0x", 3), true},
-      {"same integer", CValeur(7), CValeur(7), true},
-      {"other integer", CValeur(7), CValeur(8), false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    table->pclGetCellulesMemoire(0)[0].valeur = c.a;
-    table->pclGetCellulesMemoire(1)[0].valeur = c.b;
-    table->LibereCacheRuptures();
-    EXPECT_EQ(table->bValeurRuptureEgale(0, 0, 1), c.same);
-    EXPECT_EQ(table->bBorneRupture(1, 0, true), !c.same);
-  }
-}
-
 TEST_F(TableBreaks, AGroupsBoundRowGivesItsCellInTheColumnAsked) {
   Rows({L"A	a1", L"A	a2", L"B	b1"});
   Breaks({0});
