@@ -739,9 +739,6 @@ TEST_F(Looper, ARowsColoursComeFromItsRecordThenTheStripesThenTheSelection) {
   }
 }
 
-// ---- Painting
-
-// A looper 200 x 150 on a window of the test, its rows in one colour, painted into memory.
 // Break values compare over their whole length: texts that differ only after a NUL they hold are two groups, in
 // UTF-16 and in 8-bit strings alike.
 TEST_F(Looper, BreakValuesCompareOverTheirWholeLength) {
@@ -793,6 +790,9 @@ TEST_F(Looper, BreakValuesCompareOverTheirWholeLength) {
   }
 }
 
+// ---- Painting
+
+// A looper 200 x 150 on a window of the test, its rows in one colour, painted into memory.
 class LooperPainter : public Looper {
  protected:
   static constexpr COLORREF kRow = RGB(40, 160, 90);
