@@ -6,13 +6,16 @@
 
 #include <cstdlib>
 #include <functional>
+#include <list>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "bridge/support/test_vm_services.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "bridge/vm/vm_string.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
@@ -733,6 +736,57 @@ TEST_F(Looper, ARowsColoursComeFromItsRecordThenTheStripesThenTheSelection) {
     uint32_t colour = 0;
     zone->GetCouleurPourChamp(c.row, colour);
     EXPECT_EQ(colour, c.forControl) << "row " << c.row << " text " << std::hex << c.text;
+  }
+}
+
+// Break values compare over their whole length: texts that differ only after a NUL they hold are two groups, in
+// UTF-16 and in 8-bit strings alike.
+TEST_F(Looper, BreakValuesCompareOverTheirWholeLength) {
+  Allocateur();  // the texts are strings of the virtual machine
+  int32_t a = -1;
+  ASSERT_NE(zone->pclAjouteAttribut(L"ATT_Group", &a, false), nullptr);
+  for (const wchar_t* v : {L"A", L"A"}) zone->nAjouteTexte(v, 0);
+  zone->SetColonneRupture(zone->nAjouteRupture(), a);
+  // The strings outlive the values that share their buffers.
+  std::list<CChaineVM> wideTexts;
+  std::list<CChaineVMA> narrowTexts;
+  const auto wide = [&](const wchar_t* text, int64_t length) {
+    wideTexts.emplace_back().nAffecte(text, length);
+    CValeur value;
+    value.SetType16(&wideTexts.back());
+    return value;
+  };
+  const auto narrow = [&](const char* text, int64_t length) {
+    narrowTexts.emplace_back().nAffecte(text, length);
+    CValeur value;
+    value.SetType19(&narrowTexts.back());
+    return value;
+  };
+  struct Case {
+    const char* name;
+    CValeur a, b;
+    bool same;
+  };
+  const Case cases[] = {
+      {"same text", wide(L"A", 1), wide(L"A", 1), true},
+      {"other text", wide(L"A", 1), wide(L"B", 1), false},
+      {"differs after a NUL", wide(L"A\0x", 3), wide(L"A\0y", 3), false},
+      {"longer after a NUL", wide(L"A", 1), wide(L"A\0", 2), false},
+      {"same with a NUL", wide(L"A\0x", 3), wide(L"A\0x", 3), true},
+      {"8-bit, differs after a NUL", narrow("A\0x", 3), narrow("A\0y", 3), false},
+      {"8-bit, same with a NUL", narrow("A\0x", 3), narrow("A\0x", 3), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CCelluleTable* first = zone->pclGetValeurRupture(0, 0);
+    CCelluleTable* second = zone->pclGetValeurRupture(0, 1);
+    ASSERT_TRUE(first && second);
+    first->valeur = c.a;
+    second->valeur = c.b;
+    ASSERT_NE(first, second);
+    zone->LibereCacheRuptures();
+    EXPECT_EQ(zone->bValeurRuptureEgale(0, 0, 1), c.same);
+    EXPECT_EQ(zone->bBorneRupture(1, 0, true), !c.same);
   }
 }
 

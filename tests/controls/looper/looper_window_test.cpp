@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -80,6 +81,8 @@ class LooperOnAWindow : public AuthoredWindowTest {
   static constexpr int kRows = 10;
   static constexpr int kHeader96 = 24;
   static constexpr COLORREF kHeaderColour = RGB(200, 230, 255);
+  static constexpr int kFooter96 = 20;
+  static constexpr COLORREF kFooterColour = RGB(230, 120, 40);
 
   void TearDown() override {
     if (face) face->nLibere();
@@ -99,7 +102,12 @@ class LooperOnAWindow : public AuthoredWindowTest {
     if (grouped) {
       TableBreak group;
       group.column = 0;
-      group.footerShown = 0;
+      group.footerShown = footerBackground ? 1 : 0;
+      if (footerBackground) {
+        group.footer.name = L"GroupFooter";
+        group.footer.height = kFooter96;
+        group.footer.background = *footerBackground;
+      }
       group.header.name = L"GroupHeader";
       group.header.height = kHeader96;
       group.header.background = kHeaderColour;
@@ -147,6 +155,7 @@ class LooperOnAWindow : public AuthoredWindowTest {
   }
   void ScrollsUnderBreaks(int perLine);
   void ScrollsByLines(bool byKeys);
+  void FillsTheFooter(uint32_t background, COLORREF shown, const wchar_t* sheet);
   void RowSizesFollowTheFlow();
   // A grouped looper's own menu, with the window's after it: the table's exports, and its option that remembers the
   // breaks, which chosen shows the other state the next time (the choice outlives the window).
@@ -340,6 +349,8 @@ class LooperOnAWindow : public AuthoredWindowTest {
   bool perLineDesigned = false;
   // The grouped rows' names, in place of A, A, B, B, C...
   std::vector<std::wstring> names;
+  // Grouped rows also show a footer zone kFooter96 high on this background (set before OpenPeople).
+  std::optional<uint32_t> footerBackground;
   static constexpr uint16_t kOpenCommand = 401;
   OpenWindow* window = nullptr;
   HWND hwnd = nullptr;
@@ -545,6 +556,33 @@ TEST_F(LooperOnAWindow, ABreakShowsItsHeaderAboveTheFirstRowOfEachGroupAndTheLiv
   EXPECT_EQ(image.Count(band0, kHeaderColour, 8), w);
   EXPECT_EQ(image.Count(band2, kHeaderColour, 8), w);
   EXPECT_EQ(image.Count(body1, kHeaderColour, 8), 0);
+}
+
+// A group's footer is filled with its background across the looper, in the described colour as in the default
+// shade, from its top down to the grid line at its bottom; the row above it keeps its own.
+void LooperOnAWindow::FillsTheFooter(uint32_t background, COLORREF shown, const wchar_t* sheet) {
+  footerBackground = background;
+  OpenPeople(1, false, 0, true);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  ox::test::SaveWindowSheet(hwnd, sheet);
+  const ox::test::Capture image = ox::test::Capture::Window(hwnd);
+  // Rows A, A: group A's footer follows row 1.
+  const int footer = Screen::Scaled(kHeader96) + 2 * Pitch(), h = Screen::Scaled(kFooter96);
+  const int x = Screen::Scaled(280), w = Screen::Scaled(20);
+  for (int y : {0, h / 2, h - 3}) {
+    SCOPED_TRACE(y);
+    EXPECT_EQ(image.Count(RECT{x, footer + y, x + w, footer + y + 1}, shown, 8), w);
+  }
+  const int body = Screen::Scaled(kHeader96) + Pitch() + Screen::Scaled(4);
+  EXPECT_EQ(image.Count(RECT{x, body, x + w, body + 1}, kFooterColour, 8), 0);
+}
+
+TEST_F(LooperOnAWindow, ABreakFooterIsFilledWithItsColour) {
+  FillsTheFooter(kFooterColour, kFooterColour, L"looper-break-footer");
+}
+
+TEST_F(LooperOnAWindow, ABreakFooterIsFilledWithTheDefaultShade) {
+  FillsTheFooter(0xF1000000, GetSysColor(COLOR_BTNHIGHLIGHT), L"looper-break-footer-shade");
 }
 
 TEST_F(LooperOnAWindow, WithThreeRowsALineEachGroupStartsALineUnderItsHeader) {

@@ -3,13 +3,18 @@
 #include "controls/table/table/table_breaks.h"
 #include "controls/list/list/row_height_scale.h"
 
+#include <string.h>
+#include <wchar.h>
+
 #include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "bridge/values/value_result.h"
 #include "bridge/values/vm_calc_binding.h"
+#include "bridge/vm/vm_string.h"
 #include "controls/base/container_child_fields.h"
 #include "controls/base/control.h"
 #include "controls/base/control_anchoring.h"
@@ -42,6 +47,29 @@ constexpr int32_t kProprieteVisibilite = static_cast<int32_t>(Property::Visible)
 
 int32_t nCouleurLueZone(uint32_t nCouleur) {
   return nCouleur == kCouleurDefautZone || nCouleur == kSansCouleurZone ? -1 : static_cast<int32_t>(nCouleur);
+}
+
+using ox::TypeCode;
+constexpr uint8_t Code(TypeCode code) { return static_cast<uint8_t>(code); }
+
+// Two texts are one break value only when they hold the same units over their whole length: a NUL inside a
+// text is one of its characters, not its end.
+bool bTextesRuptureEgaux(const CValeur& a, const CValeur& b) {
+  if (a.nCode() == Code(TypeCode::kVmString8) && b.nCode() == Code(TypeCode::kVmString8)) {
+    CChaineVMA octetsA;
+    CChaineVMA octetsB;
+    if (a.nLitType19(octetsA) == ox::kResultOk && b.nLitType19(octetsB) == ox::kResultOk)
+      return octetsA.nLongueur() == octetsB.nLongueur() &&
+             memcmp(octetsA.pszTexte(), octetsB.pszTexte(), static_cast<size_t>(octetsA.nLongueur())) == 0;
+  }
+  CChaineVM texteA;
+  CChaineVM texteB;
+  if (a.nGetChaineVM(texteA) == ox::kResultOk && b.nGetChaineVM(texteB) == ox::kResultOk)
+    return texteA.nLongueur() == texteB.nLongueur() &&
+           wmemcmp(texteA.pszTexte(), texteB.pszTexte(), static_cast<size_t>(texteA.nLongueur())) == 0;
+  CValeur porteurA;
+  CValeur porteurB;
+  return wcscmp(pszValeurEnChaine(a, porteurA), pszValeurEnChaine(b, porteurB)) == 0;
 }
 }  // namespace
 
@@ -587,14 +615,11 @@ bool CChampTable::bValeurRuptureEgale(int32_t nNiveau, int64_t nLigneA, int64_t 
   if (!pclA || !pclB) return false;
   const CValeur& a = pclA->valeur;
   const CValeur& b = pclB->valeur;
-  CValeur porteurA;
-  CValeur porteurB;
-  if (a.bEstChaine() && b.bEstChaine())
-    return wcscmp(pszValeurEnChaine(a, porteurA), pszValeurEnChaine(b, porteurB)) == 0;
+  if (a.bEstChaine() && b.bEstChaine()) return bTextesRuptureEgaux(a, b);
   int32_t nReponse = 0;
   if (nEgaliteValeurs(a, b, &nReponse) == 0) return nReponse != 0;
   // Without the virtual machine's comparison, the values as texts.
-  return wcscmp(pszValeurEnChaine(a, porteurA), pszValeurEnChaine(b, porteurB)) == 0;
+  return bTextesRuptureEgaux(a, b);
 }
 
 bool CChampTable::bBorneRupture(int64_t nLigne, int32_t nNiveau, bool bDebut) {
