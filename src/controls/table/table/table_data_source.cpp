@@ -105,7 +105,8 @@ void CChampTable::LitEnregistrementValeurs(CTableauValeurs& valeurs) {
   for (int32_t c = 0; c < n; ++c) {
     CColonne* pclColonne = m_tabColonnes[c];
     const wchar_t* pszRubrique = pclColonne->pszGetRubriqueLiee(-1);
-    if (pszRubrique[0] && pclColonne->nGetTypeCellule() != ox::kColumnKindNotWritten) {
+    // An image column is never written back, but it shows its record's picture like any bound column.
+    if (pszRubrique[0]) {
       m_clLiaison.LitValeurRubrique(valeurs[c], pszRubrique, 0);
       continue;
     }

@@ -19,10 +19,13 @@
 #include "authoring.h"
 #include "controls/containers.h"
 #include "controls/edit.h"
+#include "controls/image.h"
 #include "controls/options.h"
 #include "controls/table.h"
 #include "data/data_engine.h"
+#include "host/drawing/drawing_fixture.h"
 #include "runtime/host_runtime.h"
+#include "support/bmp_file.h"
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
@@ -206,6 +209,46 @@ TEST_F(WarmUp, AFirstBoundBoxClicked) {
   SetForegroundWindow(window->Hwnd());
   Click(Box(1));
   Click(Box(1));
+}
+
+// A bound image column shows each record's own picture, read from the record's item like any bound column.
+TEST_F(TableBoundOnAWindow, AnImageColumnShowsThePictureItsRecordNames) {
+  constexpr COLORREF kRed = RGB(255, 0, 0);
+  constexpr COLORREF kGreen = RGB(0, 160, 0);
+  constexpr COLORREF kBlue = RGB(0, 0, 255);
+  const auto picture = [](const wchar_t* name, uint32_t (*pixel)(int, int)) {
+    return ox::test::WriteTemporaryFile(name, ox::host::test::MakePng(30, 20, pixel));
+  };
+  const std::wstring red = picture(L"ox_bound_photo_red.png", [](int, int) { return 0xFFFF0000u; });
+  const std::wstring green = picture(L"ox_bound_photo_green.png", [](int, int) { return 0xFF00A000u; });
+  const std::wstring blue = picture(L"ox_bound_photo_blue.png", [](int, int) { return 0xFF0000FFu; });
+  ASSERT_TRUE(data::CreateDataFile(L"PHOTOS", {{.name = L"NAME", .key = QfKey::kUnique}, {.name = L"PHOTO"}}));
+  for (const auto& [name, path] : {std::pair{L"A", red}, std::pair{L"B", green}, std::pair{L"C", blue}})
+    ASSERT_TRUE(data::AddRecord(L"PHOTOS", {name, path}));
+  Control photo = Image(L"cellPhoto");
+  photo.Own<ImagePart>().Mode(3);
+  Control design = Table(L"Orders").At(16, 16, 260, 160);
+  auto& part = design.Own<TablePart>();
+  part.Content(ListContent::kBound);
+  part.source = L"PHOTOS";
+  part.Column(L"Name", Edit(L"cellName"), kNameWidth).Column(L"Photo", std::move(photo), 120);
+  part.columns[0].link = L"NAME";
+  part.columns[1].link = L"PHOTO";
+  ASSERT_NE(FindOrders(Open(Window(L"Tables").Size(320, 220).Add(std::move(design)))), nullptr);
+  // The colours met going down the photo column's middle, each run of a picture's colour counted once.
+  const auto coloursDown = [&] {
+    const ox::test::Capture capture = Repainted();
+    const RECT column = ColumnRect(1);
+    std::vector<COLORREF> seen;
+    for (int y = 0; y < capture.Height(); ++y) {
+      const COLORREF pixel = capture.Pixel(POINT{(column.left + column.right) / 2, y});
+      for (COLORREF colour : {kRed, kGreen, kBlue})
+        if (ox::test::Near(pixel, colour, 40) && (seen.empty() || seen.back() != colour)) seen.push_back(colour);
+    }
+    return seen;
+  };
+  const std::vector<COLORREF> expected{kRed, kGreen, kBlue};
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return coloursDown() == expected; })) << "each row shows its record's picture";
 }
 
 TEST_F(TableBoundOnAWindow, ItShowsTheRecordsAndWritesATypedCellIntoItsRecord) {
