@@ -592,24 +592,25 @@ TEST_F(InternalWindowFromCode, AControlInsideTakesThePopupMenuOfItsInternalWindo
 }
 
 // The top-level window whose title is that text, null for none.
+struct TitleSearch {
+  const wchar_t* title;
+  HWND found;
+};
+
+BOOL CALLBACK FindTitled(HWND hwnd, LPARAM lParam) {
+  auto* s = reinterpret_cast<TitleSearch*>(lParam);
+  wchar_t text[64] = {};
+  GetWindowTextW(hwnd, text, 64);
+  if (IsWindowVisible(hwnd) && wcscmp(text, s->title) == 0) {
+    s->found = hwnd;
+    return FALSE;
+  }
+  return TRUE;
+}
+
 HWND TopLevelTitled(const wchar_t* title) {
-  struct Search {
-    const wchar_t* title;
-    HWND found;
-  } search{title, nullptr};
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND hwnd, LPARAM lParam) -> BOOL {
-        auto* s = reinterpret_cast<Search*>(lParam);
-        wchar_t text[64] = {};
-        GetWindowTextW(hwnd, text, 64);
-        if (IsWindowVisible(hwnd) && wcscmp(text, s->title) == 0) {
-          s->found = hwnd;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  TitleSearch search{title, nullptr};
+  EnumThreadWindows(GetCurrentThreadId(), FindTitled, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 
