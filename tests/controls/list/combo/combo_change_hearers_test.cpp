@@ -93,6 +93,10 @@ TEST_F(ComboHearers, ABindingThatLeavesWhileItHearsLetsTheOthersHearTheSameChang
   EXPECT_EQ(leaving.heard.size(), 1u);
   EXPECT_EQ(leaving.references, 0);
   EXPECT_EQ(staying.heard.size(), 2u);
+  // The combo goes before the bindings on this stack, so that its list lets them go while they still exist.
+  combo->nLibereReference();
+  combo = nullptr;
+  EXPECT_EQ(staying.references, 0);
 }
 
 TEST_F(ComboHearers, TheWindowTellsTheObserverWhenAUsersChangeStartsAndEndsButNotAQuietOne) {
