@@ -1149,6 +1149,12 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void CalculeDefilementHorizontal();
   // A transposed table's scroll bars: the rows on the horizontal one, the column axis on the vertical one.
   void MetAJourAscenseursTransposes();
+  // ---- Scrolling a transposed table (table_transposed_scrolling.cpp)
+  // A scroll code of the horizontal bar (`SB_LINELEFT`...; the thumb's 16-bit position in the high word of
+  // `nPosition`): the rows, which stand side by side, scroll; both bars then show where the table stands.
+  void DefileLignesTransposees(int32_t nCode, int32_t nPosition);
+  // A scroll code of the vertical bar: the columns, stacked from the top, scroll by pixels.
+  void DefileColonnesTransposees(int32_t nCode, int32_t nPosition);
   bool bColonneVisibleEntierement(int32_t nColonne);
   void* pclGetInterfaceColonne(int32_t nColonne);
   // The table's own window, or a window that some column's cell control recognises.
