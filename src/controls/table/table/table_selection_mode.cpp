@@ -35,9 +35,8 @@ bool CChampTable::bSelectionModifiee() {
 }
 
 bool CChampTable::bMultiSelectionPossible() {
-  if (m_bEnSaisie || m_pclComboProprietaire || m_bModeEdition) return false;
-  // TODO(list): a list that reads its rows straight from its source allows one selected row, once the list reads
-  // rows that way.
+  // A list that reads its rows straight from its source keeps no rows but those shown: one is selected.
+  if (m_bEnSaisie || m_pclComboProprietaire || m_bModeEdition || bLectureDirecte()) return false;
   if (m_nModeSelection != kModeMultiple && m_nModeSelection != ox::kTableSelectionMultiple) return false;
   return CChampListe::bMultiSelectionPossible();
 }
