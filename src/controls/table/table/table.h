@@ -1592,8 +1592,13 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   bool NotifieSelection();
   bool bNotifieSelection() override;
   bool bSelectionModifiee();
-  // Several rows may be selected: never while a cell is edited, in edit mode or in a combo box's drop-down.
+  // Several rows may be selected: never while a cell is edited, in edit mode, in a combo box's drop-down or in a
+  // table that reads its rows straight from its source.
   bool bMultiSelectionPossible() override;
+  // A bound table's source is put on the current row's record before the row is edited or its column control
+  // clicked; true at once for a table in memory, a variable's rows and a row not in the source yet; false when
+  // the source could not be put there.
+  bool bSynchroniseEnregistrement();
   // The window's "initial size" option: the columns' described widths and visibility, changed and put back.
   bool bDispositionModifiee() override;
   void RestaureDispositionInitiale() override;

@@ -41,6 +41,24 @@ bool CChampTable::bMultiSelectionPossible() {
   return CChampListe::bMultiSelectionPossible();
 }
 
+// ---- The record of the current row
+
+bool CChampTable::bSynchroniseEnregistrement() {
+  const int64_t nLigne = nGetLigneEnCours();
+  if (m_nModeContenu == ox::kListRowsInMemory || bEstSourceVariable() || bEstLigneEnAjout(nLigne)) return true;
+  // The blank input row has no record yet.
+  if (bEstLigneSaisie(nLigne)) return true;
+  // Rows read into memory remember their records: one that came from none has nothing to stand on.
+  if (m_nModeContenu == ox::kListRowsFromSource) {
+    const ox::RowRecord* pclLigne = nLigne >= 0 ? pclGetLigne(nLigne) : nullptr;
+    if (!pclLigne || pclLigne->nPosition == -1) return true;
+  }
+  if (!m_clLiaison.bPositionneSurLigne(nLigne)) return false;
+  // TODO(bridge): with the record reading option the source's current record is read through the control's
+  // execution context as well (error 2000 when that fails), once the context offers its record reading.
+  return true;
+}
+
 bool CChampTable::bSelectionCellules() {
   return m_tabOptionsS[1] != 0 && nGetModeContenu() != ox::kListRowsBound && bEstActif();
 }
