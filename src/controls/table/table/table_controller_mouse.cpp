@@ -111,7 +111,7 @@ ox::Handled CControleurTable::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {
     LibereCapture();
     return ox::Handled::Yes;
   }
-  // TODO(table): a drop-down whose combo box keeps the capture keeps it.
+  // TODO(list): a drop-down whose combo box keeps the capture keeps it, once the combo box has that setting.
   ReleaseCapture();
   bool bTraite = false;
   pclTable->OnBoutonGaucheRelache(evenement, bTraite);
