@@ -1321,7 +1321,6 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void NotifieLigneModifiee(int64_t nLigne, uint32_t nDrapeaux) override;
   void RafraichitLigne(int64_t nLigne, int32_t nColonne, uint32_t nOptions);
   void EtapesRafraichitLigne(int64_t nLigne, int32_t nColonne, uint32_t nOptions);
-  bool bPrepareLigneRafraichie(int64_t nLigne);
   // The totals of the special rows are due again: one message 0x742 at most is posted.
   void DemandeRafraichissementLignesSpeciales();
   void RafraichitColonnesLigne(int64_t nLigne, int32_t nColonne);
