@@ -1149,6 +1149,12 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void CalculeDefilementHorizontal();
   // A transposed table's scroll bars: the rows on the horizontal one, the column axis on the vertical one.
   void MetAJourAscenseursTransposes();
+  // ---- Scrolling a transposed table (table_transposed_scrolling.cpp)
+  // A scroll code of the horizontal bar (`SB_LINELEFT`...; the thumb's 16-bit position in the high word of
+  // `nPosition`): the rows, which stand side by side, scroll; both bars then show where the table stands.
+  void DefileLignesTransposees(int32_t nCode, int32_t nPosition);
+  // A scroll code of the vertical bar: the columns, stacked from the top, scroll by pixels.
+  void DefileColonnesTransposees(int32_t nCode, int32_t nPosition);
   bool bColonneVisibleEntierement(int32_t nColonne);
   void* pclGetInterfaceColonne(int32_t nColonne);
   // The table's own window, or a window that some column's cell control recognises.
@@ -1315,7 +1321,6 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void NotifieLigneModifiee(int64_t nLigne, uint32_t nDrapeaux) override;
   void RafraichitLigne(int64_t nLigne, int32_t nColonne, uint32_t nOptions);
   void EtapesRafraichitLigne(int64_t nLigne, int32_t nColonne, uint32_t nOptions);
-  bool bPrepareLigneRafraichie(int64_t nLigne);
   // The totals of the special rows are due again: one message 0x742 at most is posted.
   void DemandeRafraichissementLignesSpeciales();
   void RafraichitColonnesLigne(int64_t nLigne, int32_t nColonne);
@@ -1586,8 +1591,13 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   bool NotifieSelection();
   bool bNotifieSelection() override;
   bool bSelectionModifiee();
-  // Several rows may be selected: never while a cell is edited, in edit mode or in a combo box's drop-down.
+  // Several rows may be selected: never while a cell is edited, in edit mode, in a combo box's drop-down or in a
+  // table that reads its rows straight from its source.
   bool bMultiSelectionPossible() override;
+  // A bound table's source is put on the current row's record before the row is edited or its column control
+  // clicked; true at once for a table in memory, a variable's rows and a row not in the source yet; false when
+  // the source could not be put there.
+  bool bSynchroniseEnregistrement();
   // The window's "initial size" option: the columns' described widths and visibility, changed and put back.
   bool bDispositionModifiee() override;
   void RestaureDispositionInitiale() override;

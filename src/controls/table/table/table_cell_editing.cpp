@@ -352,7 +352,14 @@ bool CChampTable::bDemarreSaisie(int32_t nColonne, int32_t nFacon) {
   const ox::KeepAlive alive(*this);
   m_bEnSaisie = 1;
   m_tabEtatSaisie[kSlotDemarrage] = 1;
-  // TODO(table): a bound table positions its source on the current row first, with the record synchronisation.
+  // A bound table's source stands on the row's record before anything of the row is edited.
+  if (!bSynchroniseEnregistrement()) {
+    if (alive.Continue()) {
+      m_bEnSaisie = 0;
+      m_tabEtatSaisie[kSlotDemarrage] = 0;
+    }
+    return false;
+  }
   if (bNotifieEntreeLigne()) {
     if (bEntreSaisieCellule(m_nLigneCurseur, nColonne, nFacon, 0)) {
       m_bEnSaisie = 0;

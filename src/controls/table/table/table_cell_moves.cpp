@@ -275,8 +275,8 @@ bool CChampTable::GereClicControle(int32_t nColonne, UINT nMessage, LRESULT& lRe
       return true;
     }
     if (nGetModeSelectionEffectif() == ox::kTableEffectiveEdit) m_bEnSaisie = 1;
-    // TODO(table): a bound table positions its source on the current row first, with the bound tables.
-    if (!bEvenementEntreeLigne() || !alive.Continue() || !hGetHwnd()) {
+    if (!bSynchroniseEnregistrement() || !alive.Continue() || !bEvenementEntreeLigne() || !alive.Continue() ||
+        !hGetHwnd()) {
       lResultat = 0;
       return true;
     }

@@ -267,7 +267,7 @@ LRESULT CControleurTable::nSurDefilementVertical(WPARAM wParam, LPARAM lParam) {
   CChampTable* pclTable = pclGetTable();
   if (!pclTable) return 1;
   if (!pclTable->m_bTransposee) return OnDefilementVertical(wParam, lParam);
-  // TODO(table): a transposed table scrolls its column axis, with its transposed scrolling.
+  pclTable->DefileColonnesTransposees(LOWORD(wParam), static_cast<int32_t>(wParam));
   return 0;
 }
 
@@ -281,7 +281,7 @@ LRESULT CControleurTable::nSurDefilementHorizontal(WPARAM wParam, LPARAM lParam)
     OnDefilementHorizontal(wParam, lParam);
     return 0;
   }
-  // TODO(table): a transposed table scrolls its rows, with its transposed scrolling.
+  pclTable->DefileLignesTransposees(LOWORD(wParam), static_cast<int32_t>(wParam));
   return 0;
 }
 

@@ -19,6 +19,8 @@ namespace {
 // The mouse states of a drop-down's grip under the pointer and of drag scrolling.
 constexpr int32_t kEtatGripDeroulante = 5;
 constexpr int32_t kEtatDefilementGlisse = 15;
+// The wheel's lines of a notch when the system gives none.
+constexpr UINT kLignesMoletteDefaut = 3;
 
 // The row whose lower border lies within reach of a point, -1 for none.
 int64_t nLigneABordure(CChampTable& table, int32_t x, int32_t y) {
@@ -109,7 +111,7 @@ ox::Handled CControleurTable::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {
     LibereCapture();
     return ox::Handled::Yes;
   }
-  // TODO(table): a drop-down whose combo box keeps the capture keeps it.
+  // TODO(list): a drop-down whose combo box keeps the capture keeps it, once the combo box has that setting.
   ReleaseCapture();
   bool bTraite = false;
   pclTable->OnBoutonGaucheRelache(evenement, bTraite);
@@ -235,7 +237,17 @@ ox::Handled CControleurTable::OnMolette(ox::WheelEvent& evenement) {
     return ox::Handled::Yes;
   }
   if (pclTable->m_bTransposee && !pclTable->bEstDeroulanteOuPopup()) {
-    // TODO(table): a transposed table scrolls its rows by the wheel's lines, with its transposed scrolling.
+    // The rows stand side by side: the wheel's steps are those of the horizontal bar's arrows or pages.
+    int32_t nPas = evenement.nLignes;
+    if (!evenement.bParPage) {
+      UINT nLignesSysteme = 0;
+      if (!SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &nLignesSysteme, 0)) nLignesSysteme = kLignesMoletteDefaut;
+      nPas = nPasMolette(evenement.nDelta, static_cast<int32_t>(nLignesSysteme), m_nResteMolette);
+    }
+    const int32_t nCode = nPas > 0 ? (evenement.bParPage ? SB_PAGELEFT : SB_LINELEFT)
+                                   : (evenement.bParPage ? SB_PAGERIGHT : SB_LINERIGHT);
+    const ox::KeepAlive alive(*pclTable);
+    for (int32_t i = std::abs(nPas); i > 0 && alive.Continue(); --i) pclTable->DefileLignesTransposees(nCode, 0);
     return ox::Handled::Yes;
   }
   return CControleurListe::OnMolette(evenement);

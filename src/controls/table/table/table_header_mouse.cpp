@@ -267,7 +267,8 @@ bool CChampTable::bMenuContextuelPermis(int32_t x, int32_t y) {
 }
 
 bool CChampTable::bDoubleClic(int32_t x, int32_t y) {
-  // TODO(table): the table's own double-click action runs first, with the controls' double-click actions.
+  // TODO(base): the table's own double-click action runs first, once the control core runs a control's
+  // double-click action.
   if (!bDetailLigneActif()) return false;
   const int64_t nLigne = nGetLigneEnPoint(x, y);
   if (nLigne < 0 || !bIndiceColonneValide(nGetColonneCelluleEnPoint(x, y))) return false;

@@ -61,7 +61,8 @@ uint16_t nCurseurEtat(int32_t nEtat, bool bTransposee, bool bSurRepos) {
       return bSurRepos ? 0 : uint16_t(32515);
     case 5:
     case 6:
-      // TODO(table): the north-south cursor when the table's layout query answers true, with that query.
+      // TODO(base): the north-south cursor when the control's layout query answers true, once the control core
+      // offers that query.
       return bSurRepos ? 0 : uint16_t(32644);  // IDC_SIZEWE
     case 7:
       return ox::kTableCursorPadlockOpen;

@@ -332,7 +332,8 @@ void CChampTable::RecalculeHauteursLignes(int32_t nMode) {
   for (int64_t r = nPremiere; r < nFin; ++r) AjusteHauteurLigne(r, 0, -1);
   InvalideHauteurTotale();
   RecalculeAffichage(0, nullptr);
-  // TODO(table): the edit controls of a cell edited in place are placed again.
+  // The rows above the edited one may have moved it: its editors follow.
+  if (m_bEnSaisie) ReplaceControlesEdition(0);
   HWND hWnd = hGetHwnd();
   if (nFin <= nPremiere || !hWnd) return;
   // One completion pass for a burst of recomputations.

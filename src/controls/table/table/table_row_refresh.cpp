@@ -60,9 +60,11 @@ void CChampTable::EtapesRafraichitLigne(int64_t nLigne, int32_t nColonne, uint32
   uint32_t nHauteur = (nOptions & ox::kTableRefreshHeightFlag4) ? kHauteurDrapeau4 : 0;
   if (!(nOptions & ox::kTableRefreshNoPrepare)) {
     if (!bThreadDifferent() && (nGetModeContenu() == ox::kListRowsBound || bLigneVisible(r))) {
-      if (!bPrepareLigneRafraichie(r)) return;
+      if (!bPrepareLigne(r, 0)) return;
     } else {
-      // Another thread leaves the row to the list, which fills it on its own thread.
+      // Another thread, or a row out of view, leaves the row to the list, which fills it when it is needed.
+      // TODO(list): a row refreshed while the list walks its rows is prepared at once, once the list keeps its walk
+      // position.
       MarqueLigne(r, true);
     }
   }
@@ -84,12 +86,6 @@ void CChampTable::EtapesRafraichitLigne(int64_t nLigne, int32_t nColonne, uint32
   if (r >= 0 && bIndiceColonneValide(nColonne) &&
       m_tabColonnes[nColonne]->nGetTypeCellule() == ox::kColumnKindProgress && hGetHwnd())
     UpdateWindow(hGetHwnd());
-}
-
-bool CChampTable::bPrepareLigneRafraichie(int64_t nLigne) {
-  // TODO(table): the row preparation fills a bound row's cells and its linked columns from their source, with the
-  // bound tables; a memory row holds its cells already.
-  return nLigne >= 0 && nLigne < nGetNbLignes();
 }
 
 void CChampTable::DemandeRafraichissementLignesSpeciales() {

@@ -35,11 +35,28 @@ bool CChampTable::bSelectionModifiee() {
 }
 
 bool CChampTable::bMultiSelectionPossible() {
-  if (m_bEnSaisie || m_pclComboProprietaire || m_bModeEdition) return false;
-  // TODO(list): a list that reads its rows straight from its source allows one selected row, once the list reads
-  // rows that way.
+  // A list that reads its rows straight from its source keeps no rows but those shown: one is selected.
+  if (m_bEnSaisie || m_pclComboProprietaire || m_bModeEdition || bLectureDirecte()) return false;
   if (m_nModeSelection != kModeMultiple && m_nModeSelection != ox::kTableSelectionMultiple) return false;
   return CChampListe::bMultiSelectionPossible();
+}
+
+// ---- The record of the current row
+
+bool CChampTable::bSynchroniseEnregistrement() {
+  const int64_t nLigne = nGetLigneEnCours();
+  if (m_nModeContenu == ox::kListRowsInMemory || bEstSourceVariable() || bEstLigneEnAjout(nLigne)) return true;
+  // The blank input row has no record yet.
+  if (bEstLigneSaisie(nLigne)) return true;
+  // Rows read into memory remember their records: one that came from none has nothing to stand on.
+  if (m_nModeContenu == ox::kListRowsFromSource) {
+    const ox::RowRecord* pclLigne = nLigne >= 0 ? pclGetLigne(nLigne) : nullptr;
+    if (!pclLigne || pclLigne->nPosition == -1) return true;
+  }
+  if (!m_clLiaison.bPositionneSurLigne(nLigne)) return false;
+  // TODO(bridge): with the record reading option the source's current record is read through the control's
+  // execution context as well (error 2000 when that fails), once the context offers its record reading.
+  return true;
 }
 
 bool CChampTable::bSelectionCellules() {

@@ -489,6 +489,26 @@ TEST_F(TableEditedInPlace, AMultiLineEditorThatNeedsMoreLinesGrowsWithItsRowWhil
   Press(VK_ESCAPE);
 }
 
+// Rows that fit their cells again while a cell below them is edited in place take the editor down with its row.
+TEST_F(TableEditedInPlace, TheEditorFollowsItsRowWhenTheRowsAboveItFitTheirCellsAgain) {
+  IInterfaceChampTable* t = OpenEditable(true);
+  ASSERT_NE(t, nullptr);
+  Set(Column(1), Property::kMultiline, 0);
+  for (const wchar_t* row : {L"A1\tParis upon the Seine and its islands", L"B2\tRome", L"C3\tOslo"})
+    t->nAjouteLigneTexte(row, 1);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  Click(CellPoint(2, 20));
+  ASSERT_TRUE(EditorOver(2, 20));
+  const RECT before = FocusedEditor();
+  // The town column wraps its texts again: the first row grows by a line or more.
+  Set(Column(1), Property::kMultiline, 1);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  const RECT after = FocusedEditor();
+  EXPECT_GE(after.top, before.top + RowPitch() / 2) << "the editor moved down with its row";
+  EXPECT_EQ(after.bottom - after.top, before.bottom - before.top);
+  Press(VK_ESCAPE);
+}
+
 // In an edit-mode table the editor stays on its cell, which shows its value again; out of edit mode the editing
 // ends and the table keeps the keyboard.
 TEST_F(TableEditedInPlace, EscapeGivesTheCellItsValueBackAndEndsTheEditingOutOfEditMode) {

@@ -46,7 +46,8 @@ class TableControllerOnAWindow : public ColumnsOnAWindowBase {
     ColumnsOnAWindowBase::TearDown();
   }
   // A table of three edit columns, 80 pixels wide each at 96 dpi, at 16, 16, 300 x 160.
-  ControlHandle OpenTable() {
+  // Transposed, its rows stand side by side and its titles are stacked on the left.
+  ControlHandle OpenTable(int32_t transposed = 0) {
     Control design = Table(L"Orders").At(16, 16, 300, 160);
     Control code = Edit(L"cellCode");
     codeId = code.Identifier();
@@ -55,6 +56,7 @@ class TableControllerOnAWindow : public ColumnsOnAWindowBase {
         .Column(L"Town", Edit(L"cellTown"), 80)
         .Column(L"Price", Edit(L"cellPrice"), 80);
     design.Own<TablePart>().rowResizing = 1;
+    design.Own<TablePart>().transposed = transposed;
     EXPECT_NE(OpenOrders(std::move(design), 360, 220), nullptr);
     return Orders();
   }
@@ -183,6 +185,16 @@ TEST_F(WarmUp, AFirstTableOnAWindowAndAFirstTitleDragged) {
   ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
   SetRowHeight(0, 3 * RowHeight(0));
   DoubleClick(POINT{Screen::Scaled(20), Screen::Scaled(8)});
+}
+
+// And a first transposed table, whose native bars both show, scrolled along both.
+TEST_F(WarmUp, AFirstTransposedTableScrolledBothWays) {
+  OpenTable(1);
+  for (int i = 0; i < 40; ++i) face->nAjouteLigneTexte(L"a\tb\tc", 0);
+  for (const UINT message : {WM_HSCROLL, WM_VSCROLL, WM_HSCROLL, WM_VSCROLL}) {
+    SendMessageW(hwnd, message, MAKEWPARAM(SB_PAGEDOWN, 0), 0);
+    Repainted();
+  }
 }
 
 TEST_F(TableControllerOnAWindow, CtrlWheelZoomsByFifteenAWholeNotchAtATimeWithinTenToFourHundred) {
@@ -539,6 +551,63 @@ TEST_F(TableControllerOnAWindow, TheKeysGoToTheTableButAltF4ClosesItsWindow) {
   HWND top = GetAncestor(hwnd, GA_ROOT);
   keyboard.Chord({VK_MENU, VK_F4});
   EXPECT_TRUE(ox::test::PumpUntil([&] { return !IsWindow(top); }));
+}
+
+// A transposed table's horizontal bar scrolls its rows, which stand side by side, its vertical bar its stacked
+// columns by pixels, and the wheel its rows; each bar shows where the table stands after the move.
+TEST_F(TableControllerOnAWindow, ATransposedTableScrollsItsRowsAcrossAndItsColumnsDown) {
+  OpenTable(1);
+  for (int i = 0; i < 40; ++i) face->nAjouteLigneTexte((std::to_wstring(i) + L"\tTown\t12").c_str(), 0);
+  ox::test::PumpFor(std::chrono::milliseconds(30));
+  const auto position = [&](int bar) { return GetScrollPos(hwnd, bar); };
+  // The row and the column that the table finds just inside its data area's top left corner.
+  RECT data{};
+  face->GetRectangleZoneDonnees(&data);
+  const auto corner = [&] {
+    int32_t column = -1;
+    const int32_t row = face->nGetCelluleEnPoint(data.left + 2, data.top + 2, &column);
+    return std::pair{row, column};
+  };
+  const int32_t columnWidth = Screen::Scaled(80);
+  const auto scroll = [&](UINT message, WORD code, WORD thumb = 0) {
+    SendMessageW(hwnd, message, MAKEWPARAM(code, thumb), 0);
+    ox::test::PumpFor(std::chrono::milliseconds(20));
+  };
+  struct Case {
+    UINT message;
+    WORD code;
+    WORD thumb;
+    int rows;     // the first row shown after the move
+    int columns;  // the pixels that the columns moved up, -1 for all the way
+  };
+  const Case cases[] = {
+      {WM_HSCROLL, SB_LINERIGHT, 0, 1, 0},     {WM_HSCROLL, SB_LINERIGHT, 0, 2, 0}, {WM_HSCROLL, SB_LINELEFT, 0, 1, 0},
+      {WM_HSCROLL, SB_THUMBPOSITION, 7, 7, 0}, {WM_VSCROLL, SB_LINEDOWN, 0, 7, 10}, {WM_VSCROLL, SB_LINEDOWN, 0, 7, 20},
+      {WM_VSCROLL, SB_LINEUP, 0, 7, 10},       {WM_VSCROLL, SB_BOTTOM, 0, 7, -1},   {WM_VSCROLL, SB_TOP, 0, 7, 0},
+      {WM_HSCROLL, SB_LEFT, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.message == WM_HSCROLL ? "horizontal " : "vertical ") << c.code);
+    scroll(c.message, c.code, c.thumb);
+    EXPECT_EQ(position(SB_HORZ), c.rows);
+    if (c.columns >= 0)
+      EXPECT_EQ(position(SB_VERT), c.columns);
+    else
+      EXPECT_GT(position(SB_VERT), 20);
+    EXPECT_EQ(corner(), std::pair(c.rows, position(SB_VERT) / columnWidth));
+  }
+  // A notch of the wheel towards the user moves the rows on, one away brings them back.
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  POINT point{client.right / 2, client.bottom / 2};
+  ClientToScreen(hwnd, &point);
+  mouse.MoveTo(point);
+  mouse.Wheel(-1);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return position(SB_HORZ) > 0; }));
+  EXPECT_EQ(corner().first, position(SB_HORZ));
+  mouse.Wheel(1);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return position(SB_HORZ) == 0; }));
+  EXPECT_EQ(corner(), std::pair(0, 0));
 }
 
 // Private numbers that any process can send the table's window: a yes/no question with a text to format, and another

@@ -114,6 +114,32 @@ TEST_P(TableOnSource, EveryRecordIsARowOfItsColumnsItems) {
   EXPECT_EQ(Cell(2, 45), L"Town46");
 }
 
+// Before a row is edited the source is put back on the row's record, wherever code moved it meanwhile; a table in
+// memory leaves it where it is.
+TEST_P(TableOnSource, EditingARowPutsTheSourceBackOnItsRecord) {
+  Fill();
+  ASSERT_GT(Rows(), 5);
+  const auto current = [&] {
+    int64_t number = 0;
+    return context->bNumeroCourant(L"PEOPLE", &number) ? data::ReadItem(L"PEOPLE", number, L"NAME") : L"";
+  };
+  const auto moveTo = [&](const wchar_t* name) {
+    CValeur value;
+    value.SetChaine(name);
+    return context->bCherche(L"PEOPLE", L"NAME", &value, ox::kQfSearchExact) != 0;
+  };
+  table->m_nLigneCurseur = 3;
+  ASSERT_TRUE(moveTo(L"P9"));
+  ASSERT_EQ(current(), L"P9");
+  EXPECT_TRUE(table->bSynchroniseEnregistrement());
+  EXPECT_EQ(current(), L"P4");
+  ASSERT_TRUE(moveTo(L"P9"));
+  table->m_nModeContenu = kListRowsInMemory;
+  EXPECT_TRUE(table->bSynchroniseEnregistrement());
+  EXPECT_EQ(current(), L"P9") << "a table in memory";
+  table->m_nModeContenu = GetParam();
+}
+
 TEST_P(TableOnSource, AColumnWithoutAnItemTakesWhatItsControlHoldsWhenARecordIsRead) {
   table->AjouteNouvelleColonne(L"DONE", kColumnKindProgress);
   CChamp* control = table->pclGetColonne(3)->pclGetChampCellule();

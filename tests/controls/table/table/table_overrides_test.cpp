@@ -125,6 +125,19 @@ TEST_F(TableOverrides, ASelectedRowMarkedForALaterFillIsFilledBeforeItIsAnswered
   EXPECT_FALSE(table->bColonneAvecSousElements());
 }
 
+// A shown row that waits for its fill is filled when it is refreshed; a row that does not exist is not refreshed.
+TEST_F(TableOverrides, AShownRowMarkedForALaterFillIsFilledWhenItIsRefreshed) {
+  OnAShownWindow();
+  for (int r = 0; r < 4; ++r) table->nAjouteLignesTexte(L"A1\tParis\t12\t7", -1);
+  const int64_t rows = table->nGetNbLignes();
+  table->MarqueLigne(1, true);
+  ASSERT_TRUE(table->bEstLigneMarquee(1));
+  table->RafraichitLigne(1, -1, 0);
+  EXPECT_FALSE(table->bEstLigneMarquee(1));
+  table->RafraichitLigne(rows + 5, -1, 0);
+  EXPECT_EQ(table->nGetNbLignes(), rows);
+}
+
 // The table's check box and progress bar styles reach the controls of its columns of those kinds; with 1 only the
 // check boxes take them, and a progress bar keeps its own bounds and value.
 TEST_F(TableOverrides, TheColumnsControlsTakeTheTablesCheckBoxAndProgressBarStyles) {

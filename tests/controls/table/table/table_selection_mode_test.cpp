@@ -39,6 +39,14 @@ TEST_F(TableSelectionMode, SeveralRowsAreSelectedOnlyInAMultipleModeOutsideEditi
   table->m_bEnSaisie = 1;
   EXPECT_FALSE(table->bMultiSelectionPossible()) << "a cell edited in place";
   table->m_bEnSaisie = 0;
+  // A bound table that reads its rows straight from its source keeps one selected row; one that reads them all does
+  // not.
+  table->m_nModeContenu = ox::kListRowsBound;
+  table->m_bLectureDirecte = 1;
+  EXPECT_FALSE(table->bMultiSelectionPossible()) << "rows read straight from the source";
+  table->m_bLectureDirecte = 0;
+  EXPECT_TRUE(table->bMultiSelectionPossible()) << "every row read";
+  table->m_nModeContenu = ox::kListRowsInMemory;
   table->SetModeSelection(kTableSelectionSingle);
   EXPECT_FALSE(table->bMultiSelectionPossible());
 }
