@@ -290,8 +290,12 @@ void CColonne::sGetTexteBulle(CChaine& sTexte, int64_t nLigne, bool bEntete) {
       sTexte.Affecte(m_sBulle.pszOuVide());
       return;
     }
-    // TODO(table): a title that does not fit its header shows as its tooltip when the table asks for automatic
-    // header tooltips, with the header band's tooltips.
+    // Without a tooltip text, a title cut off in its header shows whole, when the table shows the whole text of
+    // what it cuts off.
+    CChampTable* pclTable = pclTableDe(m_pclProprietaire);
+    const int32_t nColonne = pclTable ? pclTable->nGetIndiceColonne(this) : -1;
+    if (nColonne >= 0 && pclTable->m_bBullesLignes && !pclTable->bTitreTientEntete(nColonne))
+      sTexte.Affecte(m_sTitre.pszOuVide());
     return;
   }
   // The cell's own tooltip, given to its attributes, comes first.
