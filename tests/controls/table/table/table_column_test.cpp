@@ -207,13 +207,27 @@ TEST_F(ColumnTest, TextKindIsTakenByTheCellTypesThatHaveOne) {
     int32_t kind;
     bool accepted;
   };
-  for (const Case& c : {Case{kColumnKindEdit, true}, Case{kLabel, true}, Case{kColumnKindCheckBox, true},
-                        Case{kColumnKindProgress, true}, Case{kRating, false}}) {
+  for (const Case& c : {Case{kColumnKindEdit, true}, Case{kLabel, true}, Case{kColumnKindCombo, true},
+                        Case{kColumnKindCheckBox, true}, Case{kColumnKindProgress, true}, Case{kRating, false}}) {
     CColonne* column = Add(std::to_wstring(c.kind).c_str(), c.kind);
     if (!column) continue;
     const int32_t before = column->m_nGenreTexte;
     EXPECT_EQ(column->bSetGenreTexte(2), c.accepted) << c.kind;
     EXPECT_EQ(column->m_nGenreTexte, c.accepted ? 2 : before) << c.kind;
+  }
+  // The edit, the label and the combo box (typed into, then not) lay their own texts out by it.
+  for (int32_t kind : {kColumnKindEdit, kLabel, kColumnKindCombo}) {
+    CColonne* column = Add((L"T" + std::to_wstring(kind)).c_str(), kind);
+    if (!column) continue;
+    auto* combo = dynamic_cast<CChampCombo*>(column->pclGetChampCellule());
+    for (int32_t typed : {1, 0}) {
+      if (combo) combo->m_bSaisissable = typed;
+      ASSERT_TRUE(column->bSetGenreTexte(typed ? 1 : 2));
+      CValeur kindShown;
+      column->pclGetChampCellule()->GetProprieteParId(Property::HorizontalAlignment, kindShown);
+      EXPECT_EQ(nValeurEntier(kindShown), typed ? 1 : 2) << kind << " " << typed;
+      if (!combo) break;
+    }
   }
 }
 
