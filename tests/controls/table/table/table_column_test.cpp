@@ -876,6 +876,30 @@ TEST_F(ColumnTest, IndexLikeTexts) {
   EXPECT_TRUE(CColonne::bEstTexteIndice(CValeur(5)));
 }
 
+// A combo cell holds the row of its list; when the list stores values, a text that names no row is kept as a text.
+TEST_F(ColumnTest, ComboCellsKeepAStoredValueThatNamesNoRowAsAText) {
+  CColonne* column = Add(L"COUNTRY", kColumnKindCombo);
+  auto* combo = dynamic_cast<CChampCombo*>(column->pclGetChampCellule());
+  ASSERT_NE(combo, nullptr);
+  ASSERT_NE(combo->pclGetListe(), nullptr);
+  combo->m_bSaisissable = 0;
+  const uint16_t row = nTypeValeurTypeCellule(kColumnKindCombo, combo);
+  constexpr uint16_t kText = 16;
+  struct Case {
+    bool stored;
+    CValeur given;
+    uint16_t type;
+  };
+  const Case cases[] = {{true, CValeur(L"FR"), kText}, {true, CValeur(L"2"), row},   {true, CValeur(L""), row},
+                        {true, CValeur(3), row},       {false, CValeur(L"FR"), row}, {false, CValeur(L"2"), row}};
+  for (const Case& c : cases) {
+    combo->pclGetListe()->m_bValeurMemorisee = c.stored ? 1 : 0;
+    CValeur holder;
+    EXPECT_EQ(CColonne::nTypeStockageCombo(c.given, combo, row), c.type)
+        << c.stored << " " << pszValeurEnChaine(c.given, holder);
+  }
+}
+
 TEST_F(ColumnTest, TooltipsOfTheHeaderAndOfACell) {
   CColonne* column = Add(L"CODE");
   Add(L"TOWN");
