@@ -479,7 +479,7 @@ class CColonne : public CObjetElement {
   const wchar_t* pszGetNomLiaison();
   // The link text names an item of that variable source (its parts compared without case or indexes).
   bool bLiaisonSurSource(const wchar_t* pszSource);
-  // TODO(table): the item accessors that the table prepares, uses and releases for every linked column while it
+  // TODO(bridge): the item accessors that the table prepares, uses and releases for every linked column while it
   // opens, fills, saves and closes its source: bodies with the virtual machine's item accessors, which the host lacks.
   bool bPrepareAcces(void* pclSource, const wchar_t* pszSource, const wchar_t* pszRubrique, CXError* pclErreur);
   bool bPrepareAccesSource(void* pclSource, const wchar_t* pszSource, CXError* pclErreur);
