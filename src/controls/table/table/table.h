@@ -35,6 +35,7 @@ class CChampTableHierarchique;
 class CColonne;
 class CHoteZoneRepetee;
 class CContexteDessin;
+class CContexteMesureEcran;
 class CControleurTable;
 class CDeplaceurColonne;
 class CAnimationDeplacementColonne;
@@ -1103,6 +1104,12 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void AjusteLargeursColonnes(bool bDepuisSource, bool bColonnesAjusteesSeules);
   bool bGetLargeursOptimales(void* pclContexteExecution, CValeur& valeur, int32_t nNombre);
   void MesureTitresColonnes(int32_t* pnLargeurs);
+  // The width that a column's title needs in one line: its text, the title margin, the frame's borders and, for a
+  // column that sorts, the arrow's room.
+  int32_t nMesureTitre(CContexteMesureEcran& contexte, int32_t nColonne);
+  // Whether a column's title shows whole in its header: in its width, or in the lines of a header that grows
+  // with its wrapped titles. An empty title, or one that another title swallows, always does.
+  bool bTitreTientEntete(int32_t nColonne);
   bool bMesureSurSource(int32_t* pnLargeurs, void* pclContexteExecution);
   bool bMesureEnregistrementsSource(const wchar_t* pszSourceName, const wchar_t* pszItemName, int32_t* pnLargeurs,
                                     void* pclContexteExecution);

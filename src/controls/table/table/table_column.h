@@ -361,6 +361,9 @@ class CColonne : public CObjetElement {
   void ConvertitValeurPourType(CValeur& resultat, const CValeur& source, int32_t nTypeCellule, CChamp* pclChamp);
   // A number, or a text that reads as a row index (empty, "0", "0.", or a positive 32-bit integer in digits).
   static bool bEstTexteIndice(const CValeur& valeur);
+  // The type in which a combo cell stores a value: a combo whose list stores values keeps a text that names no row
+  // as a text, where any other value is the combo's own type (its row, or what its edit part takes).
+  static uint16_t nTypeStockageCombo(const CValeur& source, CChamp* pclChamp, uint16_t nTypeCombo);
   void DonneValeurCellule(const CValeur& valeur, bool bSelection);
   // Shows the current row's value in the cell control again, its selection kept (and saved when asked).
   void RafraichitValeurCellule(ox::ColumnCellSnapshot* pclSauvegarde);
@@ -476,7 +479,7 @@ class CColonne : public CObjetElement {
   const wchar_t* pszGetNomLiaison();
   // The link text names an item of that variable source (its parts compared without case or indexes).
   bool bLiaisonSurSource(const wchar_t* pszSource);
-  // TODO(table): the item accessors that the table prepares, uses and releases for every linked column while it
+  // TODO(bridge): the item accessors that the table prepares, uses and releases for every linked column while it
   // opens, fills, saves and closes its source: bodies with the virtual machine's item accessors, which the host lacks.
   bool bPrepareAcces(void* pclSource, const wchar_t* pszSource, const wchar_t* pszRubrique, CXError* pclErreur);
   bool bPrepareAccesSource(void* pclSource, const wchar_t* pszSource, CXError* pclErreur);

@@ -145,14 +145,14 @@ bool CColonne::bMultiligneTableAuto() { return m_bMultiligneTable && bRetourLign
 bool CColonne::bSetGenreTexte(int32_t nGenre) {
   bool bAccepte = true;
   switch (m_nTypeCellule) {
-    case ox::kColumnKindEdit: {
+    // The edit, the label and the combo box lay their texts out by the kind (a combo in its list and edit parts).
+    case ox::kColumnKindEdit:
+    case kTypeCelluleLibelle:
+    case ox::kColumnKindCombo: {
       CValeur valeur(nGenre);
-      if (m_pclChampCellule) m_pclChampCellule->bSetProprieteParId(static_cast<Property>(40), valeur, nullptr);
+      if (m_pclChampCellule) m_pclChampCellule->bSetProprieteParId(Property::HorizontalAlignment, valeur, nullptr);
       break;
     }
-    // TODO(table): the label and the combo box take the text kind of their text style.
-    case kTypeCelluleLibelle:
-    case ox::kColumnKindCombo:
     case ox::kColumnKindCheckBox:
     case ox::kColumnKindProgress:
     case kTypeCelluleConteneur31:

@@ -155,7 +155,23 @@ void CColonne::DeclareProprietesSecondes(ox::PropertyTable& table) {
          RedessineTable(c);
          return PropertyChange::Changed;
        }},
-      // TODO(table): property 122 is the table's flag of the column's index, with the table's per-column flags.
+      // The column's mark in its table, which draws a marked column's cells as selected; without a table nothing
+      // is marked and nothing reads back.
+      {Property::Selected,
+       [](CColonne& c, CValeur& r) {
+         if (CChampTable* pclTable = pclTableDe(c))
+           r.SetType1(pclTable->bColonneMarquee(pclTable->nGetIndiceColonne(&c)));
+       },
+       [](CColonne& c, CValeur& v) {
+         CChampTable* pclTable = pclTableDe(c);
+         if (!pclTable) return PropertyChange::Unchanged;
+         const int32_t nIndice = pclTable->nGetIndiceColonne(&c);
+         if (bValeurBooleen(v))
+           pclTable->MarqueColonne(nIndice);
+         else
+           pclTable->DemarqueColonne(nIndice);
+         return PropertyChange::Changed;
+       }},
       // TODO(draw): property 148 is the fill kind of the column's own text style, or a gradient given as
       // "\x1B" "A(...)", with the text style's fills.
       {Property::StyleLength, [](CColonne& c, CValeur& r) { LitMargeStyle(c, r); },

@@ -79,8 +79,7 @@ void CColonne::ConvertitValeurPourType(CValeur& resultat, const CValeur& source,
   if ((nCible == 18 || nCible == 19) && bTexteUnicode(source.nCode())) nCible = source.nCode();
   switch (nTypeCellule) {
     case ox::kColumnKindCombo:
-      // TODO(table): a combo box whose list stores values keeps a text that is not an index as a text, with the
-      // combo's stored values; every combo cell holds its row index until then.
+      nCible = nTypeStockageCombo(source, pclChamp, nCible);
       break;
     case ox::kColumnKindEdit: {
       auto* pclSaisie = dynamic_cast<CChampSaisie*>(pclChamp);
@@ -122,6 +121,14 @@ void CColonne::ConvertitValeurPourType(CValeur& resultat, const CValeur& source,
   if (resultat.nType() != nCible &&
       resultat.nConvertitType(nCible) >= static_cast<int32_t>(ox::ValueResult::kFirstFailure))
     GetValeurDefautCellule(resultat, pclChamp, nTypeCellule);
+}
+
+uint16_t CColonne::nTypeStockageCombo(const CValeur& source, CChamp* pclChamp, uint16_t nTypeCombo) {
+  auto* pclCombo = dynamic_cast<CChampCombo*>(pclChamp);
+  CChampListe* pclListe = pclCombo ? pclCombo->pclGetListe() : nullptr;
+  if (pclListe && pclListe->m_bValeurMemorisee && !bEstTexteIndice(source) && !bTexteVide(source))
+    return static_cast<uint16_t>(ox::TypeCode::kVmString);
+  return nTypeCombo;
 }
 
 bool CColonne::bEstTexteIndice(const CValeur& valeur) {
@@ -290,8 +297,12 @@ void CColonne::sGetTexteBulle(CChaine& sTexte, int64_t nLigne, bool bEntete) {
       sTexte.Affecte(m_sBulle.pszOuVide());
       return;
     }
-    // TODO(table): a title that does not fit its header shows as its tooltip when the table asks for automatic
-    // header tooltips, with the header band's tooltips.
+    // Without a tooltip text, a title cut off in its header shows whole, when the table shows the whole text of
+    // what it cuts off.
+    CChampTable* pclTable = pclTableDe(m_pclProprietaire);
+    const int32_t nColonne = pclTable ? pclTable->nGetIndiceColonne(this) : -1;
+    if (nColonne >= 0 && pclTable->m_bBullesLignes && !pclTable->bTitreTientEntete(nColonne))
+      sTexte.Affecte(m_sTitre.pszOuVide());
     return;
   }
   // The cell's own tooltip, given to its attributes, comes first.

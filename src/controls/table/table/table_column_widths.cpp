@@ -219,30 +219,47 @@ bool CChampTable::bColonneTriable(int32_t nColonne) {
 }
 
 void CChampTable::MesureTitresColonnes(int32_t* pnLargeurs) {
+  if (!pclGetStyleTable()) return;
+  CContexteMesureEcran contexte;
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) pnLargeurs[c] = std::max(pnLargeurs[c], nMesureTitre(contexte, c));
+}
+
+int32_t CChampTable::nMesureTitre(CContexteMesureEcran& contexte, int32_t nColonne) {
   CElementStyleTable* pclStyle = pclGetStyleTable();
-  if (!pclStyle) return;
+  if (!pclStyle || !bIndiceColonneValide(nColonne)) return 0;
   CCadreImages& cadre = pclStyle->cadreEntete;
   const bool bIncline = m_dAngleEntete != 0.0;
-  CContexteMesureEcran contexte;
-  for (int32_t c = 0; c < m_nNbColonnes; ++c) {
-    CColonne& colonne = *m_tabColonnes[c];
-    const wchar_t* pszTitre = colonne.sGetTitre().pszOuVide();
-    int32_t nLargeur = 0, nHauteur = 0;
-    if (bIncline) {
-      if (*pszTitre) {
-        const ox::ColonneEnteteTable entete(*this, c);
-        SIZE taille{};
-        cadre.MesureLibelleOblique(contexte, &taille, pszTitre, &entete);
-        nLargeur = taille.cx;
-      }
-    } else {
-      cadre.MesureLibelle(contexte, pszTitre, 0, &nLargeur, &nHauteur);
+  const wchar_t* pszTitre = m_tabColonnes[nColonne]->sGetTitre().pszOuVide();
+  int32_t nLargeur = 0, nHauteur = 0;
+  if (bIncline) {
+    if (*pszTitre) {
+      const ox::ColonneEnteteTable entete(*this, nColonne);
+      SIZE taille{};
+      cadre.MesureLibelleOblique(contexte, &taille, pszTitre, &entete);
+      nLargeur = taille.cx;
     }
-    nLargeur += nDpiDepuis96(kMargeTitre) + 2 * cadre.nLargeurBordure();
-    // The table has no sort picture of its own: the default arrow's room.
-    if (!bIncline && bColonneTriable(c)) nLargeur += nDpiDepuis96(kLargeurFlecheTri);
-    pnLargeurs[c] = std::max(pnLargeurs[c], nLargeur);
+  } else {
+    cadre.MesureLibelle(contexte, pszTitre, 0, &nLargeur, &nHauteur);
   }
+  nLargeur += nDpiDepuis96(kMargeTitre) + 2 * cadre.nLargeurBordure();
+  // The table has no sort picture of its own: the default arrow's room.
+  if (!bIncline && bColonneTriable(nColonne)) nLargeur += nDpiDepuis96(kLargeurFlecheTri);
+  return nLargeur;
+}
+
+bool CChampTable::bTitreTientEntete(int32_t nColonne) {
+  if (!bIndiceColonneValide(nColonne) || m_tabColonnes[nColonne]->sGetTitre().bVide()) return true;
+  // A title that another one swallows, or of a column of zero width, shows nothing to cut.
+  const int32_t nPlace = nGetLargeurTitre(nColonne);
+  if (nPlace <= 0) return true;
+  CContexteMesureEcran contexte;
+  if (nMesureTitre(contexte, nColonne) <= nPlace) return true;
+  // Titles that wrap in a header as high as they need are cut only past the most lines that it shows.
+  if (bTitresMultilignes() && m_nHauteurEnteteForcee == ox::kTableHeaderHeightComputed && m_dAngleEntete == 0.0) {
+    const int32_t nLignes = nGetNbLignesTitre(nColonne);
+    return nLignes > 0 && nLignes < ox::kTableTitleLinesMax;
+  }
+  return false;
 }
 
 void CChampTable::MesureLigne(CContexteDessin& contexte, int64_t nLigne, int32_t* pnLargeurs) {

@@ -224,5 +224,24 @@ TEST_F(ColumnProperties, AValueGivenToAColumnGoesToTheCurrentRowsCell) {
   EXPECT_EQ(Get(Column(kQuantity, 1), Property::kValue).text, L"3");
 }
 
+// A column written as selected is marked in its table: its cells read as selected, the other columns' do not, and
+// unselected the mark goes.
+TEST_F(ColumnProperties, AColumnWrittenAsSelectedMarksItsCells) {
+  OpenTable();
+  face->nAjouteLigneTexte(L"A1\t3\t0\t0\t0\tnew", 1);
+  face->nAjouteLigneTexte(L"A2\t4\t0\t0\t0\tnew", 1);
+  EXPECT_EQ(Get(Column(kQuantity), Property::kSelected).text, L"0");
+  Set(Column(kQuantity), Property::kSelected, 1);
+  EXPECT_EQ(Get(Column(kQuantity), Property::kSelected).text, L"1");
+  EXPECT_EQ(Get(Column(kCode), Property::kSelected).text, L"0");
+  for (int32_t row : {1, 2}) {
+    EXPECT_EQ(Get(Column(kQuantity, row), Property::kSelected).text, L"1") << row;
+    EXPECT_EQ(Get(Column(kCode, row), Property::kSelected).text, L"0") << row;
+  }
+  Set(Column(kQuantity), Property::kSelected, 0);
+  EXPECT_EQ(Get(Column(kQuantity), Property::kSelected).text, L"0");
+  EXPECT_EQ(Get(Column(kQuantity, 2), Property::kSelected).text, L"0");
+}
+
 }  // namespace
 }  // namespace ox::authoring

@@ -207,13 +207,27 @@ TEST_F(ColumnTest, TextKindIsTakenByTheCellTypesThatHaveOne) {
     int32_t kind;
     bool accepted;
   };
-  for (const Case& c : {Case{kColumnKindEdit, true}, Case{kLabel, true}, Case{kColumnKindCheckBox, true},
-                        Case{kColumnKindProgress, true}, Case{kRating, false}}) {
+  for (const Case& c : {Case{kColumnKindEdit, true}, Case{kLabel, true}, Case{kColumnKindCombo, true},
+                        Case{kColumnKindCheckBox, true}, Case{kColumnKindProgress, true}, Case{kRating, false}}) {
     CColonne* column = Add(std::to_wstring(c.kind).c_str(), c.kind);
     if (!column) continue;
     const int32_t before = column->m_nGenreTexte;
     EXPECT_EQ(column->bSetGenreTexte(2), c.accepted) << c.kind;
     EXPECT_EQ(column->m_nGenreTexte, c.accepted ? 2 : before) << c.kind;
+  }
+  // The edit, the label and the combo box (typed into, then not) lay their own texts out by it.
+  for (int32_t kind : {kColumnKindEdit, kLabel, kColumnKindCombo}) {
+    CColonne* column = Add((L"T" + std::to_wstring(kind)).c_str(), kind);
+    if (!column) continue;
+    auto* combo = dynamic_cast<CChampCombo*>(column->pclGetChampCellule());
+    for (int32_t typed : {1, 0}) {
+      if (combo) combo->m_bSaisissable = typed;
+      ASSERT_TRUE(column->bSetGenreTexte(typed ? 1 : 2));
+      CValeur kindShown;
+      column->pclGetChampCellule()->GetProprieteParId(Property::HorizontalAlignment, kindShown);
+      EXPECT_EQ(nValeurEntier(kindShown), typed ? 1 : 2) << kind << " " << typed;
+      if (!combo) break;
+    }
   }
 }
 
@@ -860,6 +874,30 @@ TEST_F(ColumnTest, IndexLikeTexts) {
     EXPECT_EQ(CColonne::bEstTexteIndice(text), c.index) << "\"" << std::wstring(c.text).size() << "\"";
   }
   EXPECT_TRUE(CColonne::bEstTexteIndice(CValeur(5)));
+}
+
+// A combo cell holds the row of its list; when the list stores values, a text that names no row is kept as a text.
+TEST_F(ColumnTest, ComboCellsKeepAStoredValueThatNamesNoRowAsAText) {
+  CColonne* column = Add(L"COUNTRY", kColumnKindCombo);
+  auto* combo = dynamic_cast<CChampCombo*>(column->pclGetChampCellule());
+  ASSERT_NE(combo, nullptr);
+  ASSERT_NE(combo->pclGetListe(), nullptr);
+  combo->m_bSaisissable = 0;
+  const uint16_t row = nTypeValeurTypeCellule(kColumnKindCombo, combo);
+  constexpr uint16_t kText = 16;
+  struct Case {
+    bool stored;
+    CValeur given;
+    uint16_t type;
+  };
+  const Case cases[] = {{true, CValeur(L"FR"), kText}, {true, CValeur(L"2"), row},   {true, CValeur(L""), row},
+                        {true, CValeur(3), row},       {false, CValeur(L"FR"), row}, {false, CValeur(L"2"), row}};
+  for (const Case& c : cases) {
+    combo->pclGetListe()->m_bValeurMemorisee = c.stored ? 1 : 0;
+    CValeur holder;
+    EXPECT_EQ(CColonne::nTypeStockageCombo(c.given, combo, row), c.type)
+        << c.stored << " " << pszValeurEnChaine(c.given, holder);
+  }
 }
 
 TEST_F(ColumnTest, TooltipsOfTheHeaderAndOfACell) {

@@ -1,6 +1,7 @@
 // The table's tooltip over its cells, followed with the real mouse on a window that the library opens by name,
 // through the real DLLs: a cell whose text is cut off shows a tip, a cell that fits shows none, a password column
-// never shows its text, a text written later is measured again, and a held button hides the tip.
+// never shows its text, a text written later is measured again, a held button hides the tip, and a title cut off in
+// its header shows whole.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -231,6 +232,34 @@ TEST_F(TableTooltipsOnAWindow, ATitleShowsItsColumnsTooltipText) {
   EXPECT_TRUE(HasTip());
   // Down in a cell that fits, the title's text is gone.
   HoverOver(CellPoint(1, 1));
+  EXPECT_FALSE(HasTip());
+}
+
+// A title cut off in its header shows whole as its tip, while the table shows what it cuts off; its own tooltip
+// text comes first, and a title that fits shows none.
+TEST_F(TableTooltipsOnAWindow, ACutTitleShowsWholeAsItsTip) {
+  OpenTable();
+  host::HostValue title(L"The note that the customer left on the order");
+  Set(Column(1), Property::kCaption, title);
+  Repainted();
+  HoverOver(Title(1));
+  EXPECT_TRUE(HasTip());
+  HoverOver(Title(0));
+  EXPECT_FALSE(HasTip());
+  // Widened until the title fits, it shows none.
+  Set(Column(1), Property::kWidth, 280);
+  Repainted();
+  HoverOver(Title(1));
+  EXPECT_FALSE(HasTip());
+  Set(Column(1), Property::kWidth, 70);
+  Repainted();
+  HoverOver(Title(0));
+  HoverOver(Title(1));
+  EXPECT_TRUE(HasTip());
+  // A table that shows nothing of what it cuts off keeps the title's tip off too.
+  Orders().Set(Property::kRowTooltips, 0);
+  HoverOver(Title(0));
+  HoverOver(Title(1));
   EXPECT_FALSE(HasTip());
 }
 
