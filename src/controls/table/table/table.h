@@ -1306,6 +1306,10 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   int64_t nChercheTexte(const wchar_t* pszTexte, int32_t nColonne, bool bReessaie);
   // The text of a cell as the search compares it, its leading spaces skipped.
   void GetTexteCelluleCherchee(int32_t nColonne, int64_t nLigne, uint32_t nOptions, CChaine& sTexte);
+  // An RTF text replaced by its plain text: through the column's edit when the column has one (-1: none), else
+  // through the table's window, or the application's without one. False, the text left as it was, when it is no
+  // RTF or no editor could read it.
+  bool bTexteBrutDeRTF(CChaine& sTexte, int32_t nColonne);
   bool bColonneComboRecherche(int32_t nColonne);
   // Frees the index without forbidding it: the rows moved or went.
   void OublieIndexRecherche();

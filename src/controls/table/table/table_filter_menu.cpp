@@ -13,6 +13,8 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/keep_alive.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/list/combo/combo.h"
+#include "controls/list/list/list.h"
 #include "controls/simple/rating/rating.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
@@ -253,8 +255,8 @@ void CChampTable::CocheTout(bool bCoche) {
 bool CChampTable::bAfficheMenuFiltre(int32_t x, int32_t y, int32_t nZone) {
   const bool bUneOption =
       bFonctionnaliteAutorisee(kIdFiltre) || bColonnesMasquables() || bFonctionnaliteAutorisee(kIdCopier);
-  if (!bUneOption || !bIndiceColonneValide(m_tabEtatMenuXev[0])) return false;
-  // TODO(list): a list that reads its rows straight from its source offers no filter menu, once lists read so.
+  // A table that reads its rows straight from its source holds no rows to filter.
+  if (!bUneOption || !bIndiceColonneValide(m_tabEtatMenuXev[0]) || bLectureDirecte()) return false;
   const ox::KeepAlive alive(*this);
   CMenu* pclMenu = pclCreeMenu();
   RempliMenuFiltre(pclMenu, nZone);
@@ -375,6 +377,30 @@ void CChampTable::AjouteMenuValeurs(CMenu* pclMenu, int32_t nColonne) {
                           0, false);
 }
 
+namespace {
+// The drop-down list of a combo column, when it holds rows whose first has a text.
+CChampListe* pclListeComboRemplie(CColonne& colonne) {
+  CChamp* pclChamp = colonne.pclGetChampCellule();
+  if (!pclChamp || pclChamp->nGetType() != ox::kComboType) return nullptr;
+  CChampListe* pclListe = static_cast<CChampCombo*>(pclChamp)->pclGetListe();
+  if (!pclListe) return nullptr;
+  if (pclListe->m_nModeContenu != ox::kListRowsInMemory) pclListe->bRemplitSiVide();
+  if (pclListe->nGetNbLignes() <= 0) return nullptr;
+  const wchar_t* pszPremiere = pclListe->pszGetTexteLigne(0);
+  return pszPremiere && *pszPremiere ? pclListe : nullptr;
+}
+}  // namespace
+
+bool CColonne::bComboAvecTextes() {
+  const CChampListe* pclListe = pclListeComboRemplie(*this);
+  return pclListe && pclListe->m_bValeurMemorisee;
+}
+
+bool CColonne::bComboListeLiee() {
+  const CChampListe* pclListe = pclListeComboRemplie(*this);
+  return pclListe && pclListe->m_nModeContenu != ox::kListRowsInMemory;
+}
+
 void CChampTable::RempliValeursColonne(int32_t nColonne, std::vector<std::wstring>& valeurs, int32_t nMode,
                                        std::vector<std::wstring>* pValeursBrutes) {
   valeurs.clear();
@@ -384,6 +410,11 @@ void CChampTable::RempliValeursColonne(int32_t nColonne, std::vector<std::wstrin
   std::unordered_set<std::wstring, CleSansCasse, EgalSansCasse> vues;
   const DWORD nDebut = GetTickCount();
   const bool bAffichage = nMode == kModeMenu && (colonne.bEstNumerique() || colonne.bEstDateHeure());
+  const bool bRiche = colonne.bEstSaisieRTF();
+  const bool bComboLiee = colonne.bComboListeLiee();
+  const bool bComboTextes = !bComboLiee && colonne.bComboAvecTextes();
+  CChamp* pclChamp = colonne.pclGetChampCellule();
+  auto* pclCombo = (bComboLiee || bComboTextes) ? static_cast<CChampCombo*>(pclChamp) : nullptr;
   for (int64_t nLigne = 0; nLigne < nGetNbLignes(); ++nLigne) {
     // TODO(table): a bound table skips the rows that are neither cached nor loadable, with the bound tables.
     // A row marked for a later fill is filled first; a fill that fails ends the collection.
@@ -396,12 +427,25 @@ void CChampTable::RempliValeursColonne(int32_t nColonne, std::vector<std::wstrin
     std::wstring sBrut = pszBrut ? pszBrut : L"";
     if (sBrut.empty()) continue;
     std::wstring sTexte = sBrut;
-    // TODO(table): a rich-text column's text is taken through its edit as plain text, and a combo column's is its
-    // entry's text, once those columns give them.
+    if (bRiche) {
+      CChaine sPlat(sBrut.c_str());
+      if (bTexteBrutDeRTF(sPlat, nColonne)) sTexte = sPlat.pszOuVide();
+    }
     if (bAffichage) {
       CChaine sAffiche;
       sGetTexteCellule(nLigne, nColonne, sAffiche, ox::kTableTextShown);
       if (!sAffiche.bVide()) sTexte = sAffiche.pszOuVide();
+    }
+    // A combo column offers the texts that it shows for its values; one filled from a source keeps the values
+    // when a value command is carried out, the condition comparing them.
+    if (pclCombo && (bComboLiee ? nMode == kModeMenu : bComboTextes)) {
+      CChaine sAffiche;
+      if (bComboLiee)
+        pclCombo->pclGetListe()->bGetTexteAfficheValeur(pclCellule->valeur, sAffiche);
+      else
+        pclCombo->GetTexteAfficheValeur(pclCellule->valeur, sAffiche);
+      sTexte = sAffiche.pszOuVide();
+      if (sTexte.empty()) continue;
     }
     if (sTexte.find(L'\n') != std::wstring::npos || !vues.insert(sTexte).second) continue;
     valeurs.push_back(sTexte);

@@ -17,6 +17,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "bridge/values/vm_calc_binding.h"
+#include "controls/edit/edit/edit.h"
 #include "controls/list/combo/combo.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
@@ -24,8 +25,10 @@
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/strings/text_compare.h"
+#include "core/strings/wide_string.h"
 #include "draw/markup/markup_drawing.h"
 #include "draw/markup/markup_reading.h"
+#include "draw/text/text_style.h"
 
 namespace ox {
 // The index of one column's cell texts, folded to lower case, each to the first row that holds it.
@@ -133,6 +136,26 @@ int64_t CChampTable::nCherche(const CValeur& valeur, int32_t nColonne, uint32_t 
 
 // ---- The linear scan
 
+bool CChampTable::bTexteBrutDeRTF(CChaine& sTexte, int32_t nColonne) {
+  if (!bEstTexteRTF(sTexte.pszOuVide())) return false;
+  CChampSaisie* pclSaisie = nullptr;
+  if (bIndiceColonneValide(nColonne) && m_tabColonnes[nColonne]->bGetSaisieCellule(&pclSaisie)) {
+    CChaine sBrut;
+    if (!pclSaisie->bTexteBrutDeRTF(sTexte.pszOuVide(), sBrut)) return false;
+    sTexte.Affecte(sBrut.pszOuVide());
+    return true;
+  }
+  if (hGetHwnd() && bTexteBrutRiche(sTexte)) return true;
+  // Without a window of its own the table reads the text with a hidden editor of the application's.
+  CStyleTexte style;
+  style.SetRTF(1, this);
+  if (!style.bChargeTexteRiche(sTexte.pszOuVide())) return false;
+  CChaine sBrut;
+  style.TexteBrutRiche(sBrut);
+  sTexte.Affecte(sBrut.pszOuVide());
+  return true;
+}
+
 void CChampTable::GetTexteCelluleCherchee(int32_t nColonne, int64_t nLigne, uint32_t nOptions, CChaine& sTexte) {
   sTexte.Affecte(L"");
   const CCelluleTable* pclCellule = pclGetCellule(nColonne, nLigne, 1);
@@ -149,8 +172,7 @@ void CChampTable::GetTexteCelluleCherchee(int32_t nColonne, int64_t nLigne, uint
     ExtraitTexteBalise(sTexte.pszOuVide(), sSimple, hGetFenetreParente(), kBaliseTexteSimple);
     sTexte.Affecte(sSimple.pszOuVide());
   }
-  // TODO(base): with option 0x1000 a rich text cell is compared on its plain text, once the control core converts
-  // rich text; until then its text is compared as it stands.
+  if (nOptions & ox::kTableSearchRichText) bTexteBrutDeRTF(sTexte, nColonne);
   const wchar_t* psz = sTexte.pszOuVide();
   if (*psz == L' ') {
     CChaine sRogne(pszSansEspacesDebut(psz));

@@ -148,6 +148,19 @@ TEST_F(TableSearch, ShownTextsAreSearchedOnlyInAComboBoxColumn) {
   EXPECT_EQ(Find(L"Martin", kTableSearchEquals), 0);
 }
 
+// A rich text cell is searched on its plain text only when the search asks so, by one column or over them all.
+TEST_F(TableSearch, RichTextCellsAreSearchedOnTheirPlainTextWithTheRichTextOption) {
+  Rows({L"plain\tLyon", L"{\\rtf1\\ansi Hello {\\b world}}\tNice"});
+  EXPECT_EQ(Find(L"Hello world", kTableSearchEquals), -1) << "the RTF source is compared as it stands";
+  EXPECT_EQ(Find(L"Hello world", kTableSearchEquals | kTableSearchRichText), 1);
+  EXPECT_EQ(Find(L"hello", kTableSearchStartsWith | kTableSearchRichText), 1);
+  EXPECT_EQ(Find(L"plain", kTableSearchEquals | kTableSearchRichText), 0) << "a plain cell stays as it is";
+  CValeur value;
+  value.SetChaine(L"Hello world");
+  EXPECT_EQ(table->nChercheDansColonnes(value, kTableSearchEquals, 0), -1);
+  EXPECT_EQ(table->nChercheDansColonnes(value, kTableSearchEquals | kTableSearchRichText, 0), 1);
+}
+
 // The completion that the header entry asks for: in memory a cell that begins with the text in its own case first,
 // then one that begins with it in any case; the text given back is the cell's, without blanks at either end.
 TEST_F(TableSearch, TheHeaderEntrysCompletionPrefersItsOwnCaseAndGivesTheCellsTextWithoutItsBlanks) {
