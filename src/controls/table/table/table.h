@@ -1971,6 +1971,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void RechercheDansColonne();
   // Takes the header entry's typed value as the column's condition, or removes it.
   void ValideSaisieFiltre(int32_t nColonne, int32_t nLigneEntete, bool bGroupe, uint32_t nOptions);
+  // The columns that the header group at the column's position spans on a line of the column groups, from it on.
+  int32_t nGetNbColonnesGroupe(int32_t nColonne, int32_t nLigneEntete);
   void RempliMenuFiltre(CMenu* pclMenu, int32_t nZone);
   void AjouteMenuValeurs(CMenu* pclMenu, int32_t nColonne);
   // Up to ten distinct texts of a column, in row order; mode 1 for a menu (display texts, within two seconds).
@@ -2423,6 +2425,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void AppliqueFiltre();
   // Sets the condition of a column and applies the filter.
   void FiltreColonne(int32_t nColonne, int32_t nOperateur, const CValeur& valeur);
+  // A condition over the columns from `nPremiere` to `nDerniere` (a row passes when one of their cells does),
+  // which replaces the one that starts at `nPremiere`; the filter is applied.
+  void FiltrePlageColonnes(int32_t nPremiere, int32_t nDerniere, int32_t nOperateur, const CValeur& valeur);
   // Removes the condition of a column and applies the filter when there was one.
   void SupprimeFiltreColonne(int32_t nColonne);
   // Appends a copy of a visible row's record to the store; removes a visible row's record from it.

@@ -5,6 +5,8 @@
 
 #include <stdint.h>
 
+#include <algorithm>
+
 #include <wchar.h>
 
 #include <string>
@@ -20,6 +22,7 @@
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_data_source.h"
 #include "controls/table/table/table_menu_commands.h"
+#include "controls/table/table/table_titles_layout.h"
 #include "core/strings/text_compare.h"
 #include "windows/menu/menu.h"
 #include "windows/menu/menu_option.h"
@@ -203,26 +206,59 @@ void CChampTable::RechercheDansColonne() {
   OuvreSaisieEntete(nColonne, -1, false, ox::kTableHeaderEntrySearch);
 }
 
-void CChampTable::ValideSaisieFiltre(int32_t nColonne, int32_t /*nLigneEntete*/, bool /*bGroupe*/, uint32_t nOptions) {
+void CChampTable::ValideSaisieFiltre(int32_t nColonne, int32_t nLigneEntete, bool bGroupe, uint32_t nOptions) {
   static bool sbEnCours = false;
+  if (!dynamic_cast<CChampSaisie*>(m_pclChampEntete) || !m_pclChampEntete->hGetHwnd() || sbEnCours ||
+      !bIndiceColonneValide(nColonne))
+    return;
+  const bool bLiee = m_nModeContenu == ox::kListRowsBound;
+  if (bLiee) {
+    // A bound table reads its rows as the user types: the keys already queued reach the entry first, so that the
+    // condition holds the whole text typed.
+    const ox::KeepAlive alive(*this);
+    sbEnCours = true;
+    AttendFrappeSuivante();
+    sbEnCours = false;
+    if (!alive.Continue()) return;
+  }
   auto* pclEntete = dynamic_cast<CChampSaisie*>(m_pclChampEntete);
-  if (!pclEntete || !pclEntete->hGetHwnd() || sbEnCours || !bIndiceColonneValide(nColonne)) return;
-  // TODO(table): a bound table lets the queued keys reach the entry first, with the bound tables.
+  if (!pclEntete || !pclEntete->hGetHwnd() || !bIndiceColonneValide(nColonne)) return;
   // The entry's value, not its text: a masked entry gives the value that its text stands for.
   CValeur valeur;
   pclEntete->GetValeur(valeur);
   CValeur porteur;
   const wchar_t* pszValeur = valeur.nCode() == 0 ? L"" : pszValeurEnChaine(valeur, porteur);
   const bool bVide = !pszValeur || !*pszValeur;
-  const bool bLiee = m_nModeContenu == ox::kListRowsBound;
   if ((nOptions & 1) && bLiee && bVide) return;
   if (!m_saisieEntete.bFrappeSaisie && bVide) {
     SupprimeFiltre(nColonne);
     return;
   }
-  // TODO(table): over a column group's header the condition covers the group's columns, once headers have groups.
   if (bVide) valeur.SetChaine(L"");
+  // Typed over a group's header, the condition holds when one of the group's columns passes.
+  if (bGroupe && bAvecGroupesColonnes()) {
+    const int32_t nDerniere = std::min(nColonne + nGetNbColonnesGroupe(nColonne, nLigneEntete), m_nNbColonnes) - 1;
+    if (m_bEnSaisie) TermineSaisieCellule(0);
+    FiltrePlageColonnes(nColonne, nDerniere, m_saisieEntete.nGenre, valeur);
+    return;
+  }
   SetFiltre(nColonne, m_saisieEntete.nGenre, valeur);
+}
+
+int32_t CChampTable::nGetNbColonnesGroupe(int32_t nColonne, int32_t nLigneEntete) {
+  CDispositionTitres* pclGroupes = m_pclDispositionTitres;
+  if (!pclGroupes || !bIndiceColonneValide(nColonne) || nLigneEntete < 0 || nLigneEntete >= pclGroupes->nGetNbLignes())
+    return 1;
+  int32_t n = 0;
+  for (int32_t p = nGetPositionAffichageColonne(nColonne); p >= 0 && p < pclGroupes->nGetNbColonnes(); ++p) {
+    CCelluleTitre* pclCellule = pclGroupes->pclGetCellule(p, nLigneEntete);
+    if (!pclCellule) break;
+    const uint32_t nDrapeaux = pclCellule->nDrapeaux;
+    pclCellule->Libere();
+    ++n;
+    if (!(nDrapeaux & ox::kTitleMergedRight)) break;
+  }
+  return std::max(n, 1);
 }
 
 void CChampTable::FiltreEntreDeuxBornes() {

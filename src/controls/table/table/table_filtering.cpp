@@ -248,17 +248,22 @@ void CChampTable::AppliqueFiltre() {
   }
 }
 
-void CChampTable::FiltreColonne(int32_t nColonne, int32_t nOperateur, const CValeur& valeur) {
-  if (!bIndiceColonneValide(nColonne)) return;
-  // A cell edited in place ends its editing first: its row may be filtered out.
-  if (m_bEnSaisie) TermineSaisieCellule(0);
+void CChampTable::FiltrePlageColonnes(int32_t nPremiere, int32_t nDerniere, int32_t nOperateur, const CValeur& valeur) {
+  if (!bIndiceColonneValide(nPremiere) || nDerniere < nPremiere) return;
   ox::CConditionFiltre condition;
-  condition.nPremiereColonne = nColonne;
-  condition.nDerniereColonne = nColonne;
+  condition.nPremiereColonne = nPremiere;
+  condition.nDerniereColonne = std::min(nDerniere, m_nNbColonnes - 1);
   condition.nOperateur = nOperateur;
   condition.valeur = valeur;
   m_filtre.AjouteCondition(condition);
   AppliqueFiltre();
+}
+
+void CChampTable::FiltreColonne(int32_t nColonne, int32_t nOperateur, const CValeur& valeur) {
+  if (!bIndiceColonneValide(nColonne)) return;
+  // A cell edited in place ends its editing first: its row may be filtered out.
+  if (m_bEnSaisie) TermineSaisieCellule(0);
+  FiltrePlageColonnes(nColonne, nColonne, nOperateur, valeur);
   m_nColonneFiltre = nColonne;
   // The user sees what the rows now answer: the column's condition as the table's tooltip.
   AfficheResumeFiltre(nColonne);

@@ -19,6 +19,15 @@ namespace {
 
 class TableSearch : public ::testing::Test {
  protected:
+  // The first rich text read in the process leaves the system's rich-edit window behind: not a test's leak.
+  static void SetUpTestSuite() {
+    CObjet* object = nullptr;
+    if (pclCreeChampParType(kTableType, &object) != S_OK) return;
+    CChampTable* warm = object->pclGetChamp()->pclGetChampTable();
+    CChaine text(L"{\\rtf1\\ansi warm}");
+    warm->bTexteBrutDeRTF(text, -1);
+    warm->nLibereReference();
+  }
   void SetUp() override {
     CObjet* pclObjet = nullptr;
     ASSERT_EQ(pclCreeChampParType(kTableType, &pclObjet), S_OK);
