@@ -149,7 +149,7 @@ int32_t CChampTable::nCompareTextesCellules(const CCelluleTable& cellule1, const
   const CValeur& a = cellule1.valeur;
   const CValeur& b = cellule2.valeur;
   if (bTexteOctets(a.nCode()) && bTexteOctets(b.nCode())) return nCompareOctets(a, b, m_bModeEdition != 0);
-  // TODO(table): a multilingual text gives its text in the table's current language, with the languages.
+  // TODO(draw): a multilingual text gives its text in the table's current language, once such texts are resolved.
   return nCompareLarges(a, b, m_bModeEdition != 0);
 }
 
