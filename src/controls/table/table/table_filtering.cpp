@@ -210,8 +210,8 @@ void CChampTable::AppliqueFiltre() {
     return;
   }
   if (nGetModeContenu() == ox::kListRowsFromSource) ChargeLignesJusqua(-1);
-  // TODO(table): a row that the user modified is validated first and a refusal leaves the rows, with the row
-  // checks. TODO(schedule): the planning columns hear that a bulk change begins and ends.
+  // TODO(list): a row that the user modified is validated first and a refusal leaves the rows, once the list
+  // checks its pending row. TODO(schedule): the planning columns hear that a bulk change begins and ends.
   // The selection names rows of the row array as it is now.
   DeselectionneTout();
   const bool bFiltre = bFiltreActif();
