@@ -365,9 +365,18 @@ struct CConditionFiltre {
   int32_t nOperateur = 0;
   CValeur valeur;
 };
+// What a condition's cells are compared by, prepared by the table for one application of the filter: the texts
+// that a combo column shows for its values, the plain text of a rich text column's cells.
+struct ContexteConditionFiltre {
+  int32_t nColonne = -1;  // the condition's first column, which the context was prepared for
+  CChamp* pclCombo = nullptr;
+  CChampTable* pclTableRiche = nullptr;  // the table that makes a rich text cell plain, or null
+};
 // The table's filter: its conditions, all of which a row must satisfy.
 struct CFiltreTable {
   std::vector<CConditionFiltre> tabConditions;
+  // One a condition, in their order; a condition without its context compares the cells' values as they stand.
+  std::vector<ContexteConditionFiltre> tabContextes;
   int32_t nGetNbConditions() const { return static_cast<int32_t>(tabConditions.size()); }
   // The condition on that one column, or null.
   CConditionFiltre* pclCherche(int32_t nColonne);
@@ -378,6 +387,8 @@ struct CFiltreTable {
   // Whether a row's cells (nColonnes of them) satisfy every condition; a condition on a column beyond them is left
   // out.
   bool bLignePasse(const CCelluleTable* pclCellules, int32_t nColonnes) const;
+  // The contexts of the conditions' columns as they are now.
+  void PrepareContextes(CChampTable& table);
 };
 // The options of a table's texts: a rich text cell as plain text; the cells' displayed texts (a masked entry gives
 // none) and only the visible columns; multilingual texts in the current language; backslash, tab and line feed

@@ -467,25 +467,29 @@ void CChampTable::RempliValeursColonne(int32_t nColonne, std::vector<std::wstrin
       CChaine sPlat(sBrut.c_str());
       if (bTexteBrutDeRTF(sPlat, nColonne)) sTexte = sPlat.pszOuVide();
     }
+    // A combo filled by the program offers, and filters on, the texts that it shows for its values.
+    if (bComboTextes) {
+      CChaine sAffiche;
+      pclCombo->GetTexteAfficheValeur(pclCellule->valeur, sAffiche);
+      sTexte = sAffiche.pszOuVide();
+      if (sTexte.empty()) continue;
+    }
+    // What a value command filters on; the menu may show it otherwise.
+    const std::wstring sCommande = sTexte;
     if (bAffichage) {
       CChaine sAffiche;
       sGetTexteCellule(nLigne, nColonne, sAffiche, ox::kTableTextShown);
       if (!sAffiche.bVide()) sTexte = sAffiche.pszOuVide();
     }
-    // A combo column offers the texts that it shows for its values; one filled from a source keeps the values
-    // when a value command is carried out, the condition comparing them.
-    if (pclCombo && (bComboLiee ? nMode == kModeMenu : bComboTextes)) {
+    // A combo filled from a source shows its entries' texts, and filters on the values.
+    if (bComboLiee && nMode == kModeMenu) {
       CChaine sAffiche;
-      if (bComboLiee)
-        pclCombo->pclGetListe()->bGetTexteAfficheValeur(pclCellule->valeur, sAffiche);
-      else
-        pclCombo->GetTexteAfficheValeur(pclCellule->valeur, sAffiche);
-      sTexte = sAffiche.pszOuVide();
-      if (sTexte.empty()) continue;
+      pclCombo->pclGetListe()->bGetTexteAfficheValeur(pclCellule->valeur, sAffiche);
+      if (!sAffiche.bVide()) sTexte = sAffiche.pszOuVide();
     }
     if (sTexte.find(L'\n') != std::wstring::npos || !vues.insert(sTexte).second) continue;
     valeurs.push_back(sTexte);
-    if (pValeursBrutes) pValeursBrutes->push_back(sBrut);
+    if (pValeursBrutes) pValeursBrutes->push_back(sCommande);
     if (valeurs.size() >= kNbValeursMax) break;
   }
 }

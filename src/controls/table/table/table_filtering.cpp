@@ -13,6 +13,7 @@
 #include "bridge/values/value_result.h"
 #include "bridge/values/vm_calc_binding.h"
 #include "controls/base/keep_alive.h"
+#include "controls/list/combo/combo.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_data_source.h"
@@ -146,15 +147,50 @@ void CFiltreTable::AjouteCondition(const CConditionFiltre& condition) {
   tabConditions.push_back(condition);
 }
 
+void CFiltreTable::PrepareContextes(CChampTable& table) {
+  tabContextes.clear();
+  for (const CConditionFiltre& condition : tabConditions) {
+    ContexteConditionFiltre contexte;
+    contexte.nColonne = condition.nPremiereColonne;
+    if (table.bIndiceColonneValide(condition.nPremiereColonne)) {
+      CColonne* pclColonne = table.pclGetColonne(condition.nPremiereColonne);
+      // A combo filled by the program compares the texts it shows; one filled from a source, its values.
+      if (pclColonne->bComboAvecTextes() && !pclColonne->bComboListeLiee())
+        contexte.pclCombo = pclColonne->pclGetChampCellule();
+      if (pclColonne->bEstSaisieRTF()) contexte.pclTableRiche = &table;
+    }
+    tabContextes.push_back(contexte);
+  }
+}
+
 bool CFiltreTable::bLignePasse(const CCelluleTable* pclCellules, int32_t nColonnes) const {
   if (!pclCellules) return false;
-  for (const CConditionFiltre& condition : tabConditions) {
+  for (size_t i = 0; i < tabConditions.size(); ++i) {
+    const CConditionFiltre& condition = tabConditions[i];
+    const ContexteConditionFiltre* pclContexte =
+        i < tabContextes.size() && tabContextes[i].nColonne == condition.nPremiereColonne ? &tabContextes[i] : nullptr;
     // A condition over a range of columns holds when one of its cells passes.
     bool bPasse = false, bTestee = false;
     for (int32_t c = std::max(0, condition.nPremiereColonne);
          c <= condition.nDerniereColonne && c < nColonnes && !bPasse; ++c) {
       bTestee = true;
-      bPasse = bCellulePasse(pclCellules[c].valeur, condition);
+      const CValeur& cellule = pclCellules[c].valeur;
+      if (!pclContexte || cellule.nCode() == 0 || (!pclContexte->pclCombo && !pclContexte->pclTableRiche)) {
+        bPasse = bCellulePasse(cellule, condition);
+        continue;
+      }
+      // The cell compares as the user reads it.
+      CChaine sTexte;
+      if (pclContexte->pclCombo) {
+        static_cast<CChampCombo*>(pclContexte->pclCombo)->GetTexteAfficheValeur(cellule, sTexte);
+      } else {
+        CValeur porteur;
+        sTexte.Affecte(pszValeurTexte(cellule, porteur, nullptr));
+        pclContexte->pclTableRiche->bTexteBrutDeRTF(sTexte, c);
+      }
+      CValeur texte;
+      texte.SetChaine(sTexte.pszOuVide());
+      bPasse = bCellulePasse(texte, condition);
     }
     if (bTestee && !bPasse) return false;
   }
@@ -190,6 +226,7 @@ void CChampTable::RestaureToutesLignes() {
 
 void CChampTable::ReconstruitLignesFiltrees() {
   OublieIndexRecherche();
+  m_filtre.PrepareContextes(*this);
   m_tabLignes.Libere();
   for (ox::RowRecord& ligne : m_tabLignesEcartees) {
     if (!ligne.pDonnees) continue;
@@ -206,6 +243,7 @@ void CChampTable::AppliqueFiltre() {
   if (nGetModeContenu() == ox::kListRowsBound) {
     // A bound table holds no rows of its own: it shows its records again, keeping its order, and its filter judges
     // each record as the binding reads it.
+    m_filtre.PrepareContextes(*this);
     AfficheDepuisSource(ox::kDisplayFiltered, nullptr);
     return;
   }
@@ -288,6 +326,7 @@ bool CChampTable::bValeursPassentFiltre(const CValeur* pValeurs, int32_t nValeur
   if (!pclCellules) return false;
   for (int32_t c = 0; c < std::min(nValeurs, m_nNbColonnes); ++c)
     m_tabColonnes[c]->ConvertitValeurCellule(pclCellules[c].valeur, pValeurs[c]);
+  m_filtre.PrepareContextes(*this);
   const bool bPasse = m_filtre.bLignePasse(pclCellules, std::min(nValeurs, m_nNbColonnes));
   LibereTableauCellules(pclCellules);
   return bPasse;
@@ -325,7 +364,9 @@ void CChampTable::SupprimeLigneReserve(int64_t nLigne) {
 }
 
 void CChampTable::VerifieLigneInsereeFiltre(const CCelluleTable* pclCellules) {
-  if (!m_bReserveActive || m_filtre.bLignePasse(pclCellules, m_nNbColonnes)) return;
+  if (!m_bReserveActive) return;
+  m_filtre.PrepareContextes(*this);
+  if (m_filtre.bLignePasse(pclCellules, m_nNbColonnes)) return;
   const bool bReserveVide = m_tabLignesEcartees.nNombre() == 0;
   // The column of the last context menu opened on the titles.
   const int32_t nColonneMenu = m_tabEtatMenuXev[0];

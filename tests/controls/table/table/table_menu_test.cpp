@@ -212,6 +212,31 @@ TEST_F(TableMenu, TheValueListOfAComboColumnOffersTheTextsItShows) {
   EXPECT_NE(std::wstring(first->pszGetTexte()).find(L"Paris"), std::wstring::npos) << first->pszGetTexte();
   EXPECT_NE(std::wstring(second->pszGetTexte()).find(L"Lyon"), std::wstring::npos) << second->pszGetTexte();
   EXPECT_EQ(Find(*menu, kFirstValue + 2), nullptr);
+  // The value chosen is a text the combo shows: the rows whose values it shows stay.
+  table->FiltreValeurListe(int32_t(kFirstValue));
+  ASSERT_EQ(table->nGetNbLignes(), 2);
+  CChaine text;
+  table->sGetTexteCellule(1, 0, text, 0);
+  EXPECT_STREQ(text.pszOuVide(), L"75");
+  // Typed over the title, a kind compares the shown texts too.
+  table->SetFiltre(0, kFilterStartsWith, CValeur(L"ly"));
+  ASSERT_EQ(table->nGetNbLignes(), 1);
+  table->sGetTexteCellule(0, 0, text, 0);
+  EXPECT_STREQ(text.pszOuVide(), L"69");
+}
+
+// The plain text of a rich text column's cells is what its filter compares.
+TEST_F(TableMenu, ARichTextColumnIsFilteredOnItsPlainText) {
+  CColonne* rich = table->AjouteNouvelleColonne(L"Notes", kColumnKindEdit);
+  CValeur yes(1);
+  ASSERT_TRUE(rich->pclGetChampCellule()->bSetProprieteParId(Property::RichText, yes, nullptr));
+  table->nAjouteLignesTexte(L"{\\rtf1\\ansi Old {\\i port}}\r\n{\\rtf1\\ansi New town}\r\nplain port", -1);
+  table->SetFiltre(0, kFilterEqual, CValeur(L"old port"));
+  EXPECT_EQ(table->nGetNbLignes(), 1);
+  table->SetFiltre(0, kFilterContains, CValeur(L"port"));
+  EXPECT_EQ(table->nGetNbLignes(), 2);
+  table->SetFiltre(0, kFilterContains, CValeur(L"rtf"));
+  EXPECT_EQ(table->nGetNbLignes(), 0) << "the RTF source is not what the user reads";
 }
 
 TEST_F(TableMenu, TheExportsFollowTheTransposedDisplayAndTheBlockedFeatures) {
