@@ -1317,10 +1317,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   int64_t nChercheTexte(const wchar_t* pszTexte, int32_t nColonne, bool bReessaie);
   // The text of a cell as the search compares it, its leading spaces skipped.
   void GetTexteCelluleCherchee(int32_t nColonne, int64_t nLigne, uint32_t nOptions, CChaine& sTexte);
-  // An RTF text replaced by its plain text: through the column's edit when the column has one (-1: none), else
-  // through the table's window, or the application's without one. False, the text left as it was, when it is no
-  // RTF or no editor could read it.
-  bool bTexteBrutDeRTF(CChaine& sTexte, int32_t nColonne);
+  // An RTF text replaced by its plain text, as the table's hidden rich-text editor reads it. False, the text left
+  // as it was, when it is no RTF or no editor could read it.
+  bool bTexteBrutDeRTF(CChaine& sTexte);
   bool bColonneComboRecherche(int32_t nColonne);
   // Frees the index without forbidding it: the rows moved or went.
   void OublieIndexRecherche();
@@ -3221,6 +3220,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   int32_t m_nLargeurRendue = 0;
   // The row details' hover timer and event state (table_details.cpp).
   std::unique_ptr<ox::EtatDetailsLignes> m_pclDetails;
+  // The style whose hidden editor turns rich texts into plain texts (`bTexteBrutDeRTF`), made on first use.
+  std::unique_ptr<CStyleTexte> m_pclStyleTexteBrut;
   bool bAvantDeploiement(int64_t nLigne, CChamp*& pclDonnee);
   CChamp* pclCreeFenetreDetail(int64_t nLigne, const wchar_t* pszNom, const CListeValeurs* pclParametres,
                                CXError* pclErreur);

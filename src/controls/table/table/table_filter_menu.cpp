@@ -465,7 +465,7 @@ void CChampTable::RempliValeursColonne(int32_t nColonne, std::vector<std::wstrin
     std::wstring sTexte = sBrut;
     if (bRiche) {
       CChaine sPlat(sBrut.c_str());
-      if (bTexteBrutDeRTF(sPlat, nColonne)) sTexte = sPlat.pszOuVide();
+      if (bTexteBrutDeRTF(sPlat)) sTexte = sPlat.pszOuVide();
     }
     // A combo filled by the program offers, and filters on, the texts that it shows for its values.
     if (bComboTextes) {

@@ -186,7 +186,7 @@ bool CFiltreTable::bLignePasse(const CCelluleTable* pclCellules, int32_t nColonn
       } else {
         CValeur porteur;
         sTexte.Affecte(pszValeurTexte(cellule, porteur, nullptr));
-        pclContexte->pclTableRiche->bTexteBrutDeRTF(sTexte, c);
+        pclContexte->pclTableRiche->bTexteBrutDeRTF(sTexte);
       }
       CValeur texte;
       texte.SetChaine(sTexte.pszOuVide());

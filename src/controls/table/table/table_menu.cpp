@@ -459,7 +459,7 @@ void CChampTable::RempliMenuColonnes(CMenu* pclMenu) {
       ExtraitTexteBalise(sBrut.pszOuVide(), sSimple, hGetFenetreParente(), ox::kExtraitSansSeparateurs);
       sBrut.Affecte(sSimple.pszOuVide());
     }
-    bTexteBrutDeRTF(sBrut, -1);
+    bTexteBrutDeRTF(sBrut);
     std::wstring sTitre = sBrut.pszOuVide();
     for (size_t i = sTitre.find(L"\r\n"); i != std::wstring::npos; i = sTitre.find(L"\r\n")) sTitre.replace(i, 2, L" ");
     for (wchar_t& ch : sTitre)

@@ -11,13 +11,13 @@
 
 #include <wchar.h>
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "bridge/values/vm_calc_binding.h"
-#include "controls/edit/edit/edit.h"
 #include "controls/list/combo/combo.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
@@ -136,22 +136,17 @@ int64_t CChampTable::nCherche(const CValeur& valeur, int32_t nColonne, uint32_t 
 
 // ---- The linear scan
 
-bool CChampTable::bTexteBrutDeRTF(CChaine& sTexte, int32_t nColonne) {
+bool CChampTable::bTexteBrutDeRTF(CChaine& sTexte) {
   if (!bEstTexteRTF(sTexte.pszOuVide())) return false;
-  CChampSaisie* pclSaisie = nullptr;
-  if (bIndiceColonneValide(nColonne) && m_tabColonnes[nColonne]->bGetSaisieCellule(&pclSaisie)) {
-    CChaine sBrut;
-    if (!pclSaisie->bTexteBrutDeRTF(sTexte.pszOuVide(), sBrut)) return false;
-    sTexte.Affecte(sBrut.pszOuVide());
-    return true;
+  // One hidden rich-text editor serves every text the table reads, under its window's parent, else the
+  // application's: a search or a filter over many rows makes no editor a row.
+  if (!m_pclStyleTexteBrut) {
+    m_pclStyleTexteBrut = std::make_unique<CStyleTexte>();
+    m_pclStyleTexteBrut->SetRTF(1, this);
   }
-  if (hGetHwnd() && bTexteBrutRiche(sTexte)) return true;
-  // Without a window of its own the table reads the text with a hidden editor of the application's.
-  CStyleTexte style;
-  style.SetRTF(1, this);
-  if (!style.bChargeTexteRiche(sTexte.pszOuVide())) return false;
+  if (!m_pclStyleTexteBrut->bChargeTexteRiche(sTexte.pszOuVide())) return false;
   CChaine sBrut;
-  style.TexteBrutRiche(sBrut);
+  m_pclStyleTexteBrut->TexteBrutRiche(sBrut);
   sTexte.Affecte(sBrut.pszOuVide());
   return true;
 }
@@ -172,7 +167,7 @@ void CChampTable::GetTexteCelluleCherchee(int32_t nColonne, int64_t nLigne, uint
     ExtraitTexteBalise(sTexte.pszOuVide(), sSimple, hGetFenetreParente(), kBaliseTexteSimple);
     sTexte.Affecte(sSimple.pszOuVide());
   }
-  if (nOptions & ox::kTableSearchRichText) bTexteBrutDeRTF(sTexte, nColonne);
+  if (nOptions & ox::kTableSearchRichText) bTexteBrutDeRTF(sTexte);
   const wchar_t* psz = sTexte.pszOuVide();
   if (*psz == L' ') {
     CChaine sRogne(pszSansEspacesDebut(psz));

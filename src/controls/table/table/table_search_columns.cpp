@@ -100,7 +100,7 @@ bool CChampTable::bCelluleCorrespond(int64_t nLigne, const ox::ColonneRecherche&
     ExtraitTexteBalise(sTexte.pszOuVide(), sSimple, hGetFenetreParente(), kBaliseTexteSimple);
     sTexte.Affecte(sSimple.pszOuVide());
   }
-  if (colonne.bRTF) bTexteBrutDeRTF(sTexte, colonne.nColonne);
+  if (colonne.bRTF) bTexteBrutDeRTF(sTexte);
   const wchar_t* psz = sTexte.pszOuVide();
   while (*psz == L' ') ++psz;
   switch (colonne.nMode) {

@@ -87,7 +87,7 @@ TEST(WarmUp, AFirstRichTextIsRead) {
   ASSERT_EQ(pclCreeChampParType(kTableType, &object), S_OK);
   CChampTable* table = object->pclGetChamp()->pclGetChampTable();
   CChaine text(L"{\\rtf1\\ansi warm}");
-  EXPECT_TRUE(table->bTexteBrutDeRTF(text, -1));
+  EXPECT_TRUE(table->bTexteBrutDeRTF(text));
   table->nLibereReference();
 }
 

@@ -25,7 +25,7 @@ class TableSearch : public ::testing::Test {
     if (pclCreeChampParType(kTableType, &object) != S_OK) return;
     CChampTable* warm = object->pclGetChamp()->pclGetChampTable();
     CChaine text(L"{\\rtf1\\ansi warm}");
-    warm->bTexteBrutDeRTF(text, -1);
+    warm->bTexteBrutDeRTF(text);
     warm->nLibereReference();
   }
   void SetUp() override {
