@@ -366,9 +366,18 @@ struct CConditionFiltre {
   int32_t nOperateur = 0;
   CValeur valeur;
 };
+// What a condition's cells are compared by, prepared by the table for one application of the filter: the texts
+// that a combo column shows for its values, the plain text of a rich text column's cells.
+struct ContexteConditionFiltre {
+  int32_t nColonne = -1;  // the condition's first column, which the context was prepared for
+  CChamp* pclCombo = nullptr;
+  CChampTable* pclTableRiche = nullptr;  // the table that makes a rich text cell plain, or null
+};
 // The table's filter: its conditions, all of which a row must satisfy.
 struct CFiltreTable {
   std::vector<CConditionFiltre> tabConditions;
+  // One a condition, in their order; a condition without its context compares the cells' values as they stand.
+  std::vector<ContexteConditionFiltre> tabContextes;
   int32_t nGetNbConditions() const { return static_cast<int32_t>(tabConditions.size()); }
   // The condition on that one column, or null.
   CConditionFiltre* pclCherche(int32_t nColonne);
@@ -379,6 +388,8 @@ struct CFiltreTable {
   // Whether a row's cells (nColonnes of them) satisfy every condition; a condition on a column beyond them is left
   // out.
   bool bLignePasse(const CCelluleTable* pclCellules, int32_t nColonnes) const;
+  // The contexts of the conditions' columns as they are now.
+  void PrepareContextes(CChampTable& table);
 };
 // The options of a table's texts: a rich text cell as plain text; the cells' displayed texts (a masked entry gives
 // none) and only the visible columns; multilingual texts in the current language; backslash, tab and line feed
@@ -1319,6 +1330,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   int64_t nChercheTexte(const wchar_t* pszTexte, int32_t nColonne, bool bReessaie);
   // The text of a cell as the search compares it, its leading spaces skipped.
   void GetTexteCelluleCherchee(int32_t nColonne, int64_t nLigne, uint32_t nOptions, CChaine& sTexte);
+  // An RTF text replaced by its plain text, as the table's hidden rich-text editor reads it. False, the text left
+  // as it was, when it is no RTF or no editor could read it.
+  bool bTexteBrutDeRTF(CChaine& sTexte);
   bool bColonneComboRecherche(int32_t nColonne);
   // Frees the index without forbidding it: the rows moved or went.
   void OublieIndexRecherche();
@@ -1984,6 +1998,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void RechercheDansColonne();
   // Takes the header entry's typed value as the column's condition, or removes it.
   void ValideSaisieFiltre(int32_t nColonne, int32_t nLigneEntete, bool bGroupe, uint32_t nOptions);
+  // The columns that the header group at the column's position spans on a line of the column groups, from it on.
+  int32_t nGetNbColonnesGroupe(int32_t nColonne, int32_t nLigneEntete);
   void RempliMenuFiltre(CMenu* pclMenu, int32_t nZone);
   void AjouteMenuValeurs(CMenu* pclMenu, int32_t nColonne);
   // Up to ten distinct texts of a column, in row order; mode 1 for a menu (display texts, within two seconds).
@@ -2436,6 +2452,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void AppliqueFiltre();
   // Sets the condition of a column and applies the filter.
   void FiltreColonne(int32_t nColonne, int32_t nOperateur, const CValeur& valeur);
+  // A condition over the columns from `nPremiere` to `nDerniere` (a row passes when one of their cells does),
+  // which replaces the one that starts at `nPremiere`; the filter is applied.
+  void FiltrePlageColonnes(int32_t nPremiere, int32_t nDerniere, int32_t nOperateur, const CValeur& valeur);
   // Removes the condition of a column and applies the filter when there was one.
   void SupprimeFiltreColonne(int32_t nColonne);
   // Appends a copy of a visible row's record to the store; removes a visible row's record from it.
@@ -3218,6 +3237,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   int32_t m_nLargeurRendue = 0;
   // The row details' hover timer and event state (table_details.cpp).
   std::unique_ptr<ox::EtatDetailsLignes> m_pclDetails;
+  // The style whose hidden editor turns rich texts into plain texts (`bTexteBrutDeRTF`), made on first use.
+  std::unique_ptr<CStyleTexte> m_pclStyleTexteBrut;
   bool bAvantDeploiement(int64_t nLigne, CChamp*& pclDonnee);
   CChamp* pclCreeFenetreDetail(int64_t nLigne, const wchar_t* pszNom, const CListeValeurs* pclParametres,
                                CXError* pclErreur);

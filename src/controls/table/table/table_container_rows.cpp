@@ -294,7 +294,7 @@ void CColonneConteneur::NotifieLargeur(int32_t nLargeur) {
 }
 
 void CColonneConteneur::RafraichitGraphes(uint32_t /*nDrapeaux*/) {
-  // TODO(media): every chart among the children redraws through its chart engine, once charts are built.
+  // TODO(hosted): every chart among the children redraws through its chart engine, once charts are built.
 }
 
 // ---- Placing the container on a cell

@@ -342,13 +342,15 @@ bool bEnSelectionMultiple(CChampTable& table) {
 }  // namespace
 
 void CChampTable::AppliqueModeSelection(int32_t nMode) {
-  // TODO(table): the blank input row's visibility is noted first, and the rows are counted again when it changed,
-  // with the input row.
+  // The blank input row shows only in the modes that take input: the rows are counted again when it comes or goes.
+  const bool bLigneSaisie = bLigneSaisieVisible();
+  const int64_t nAncien = nGetNbLignesTotal();
   // Crossing between a multiple selection and another mode empties the selection.
   if (bEnSelectionMultiple(*this) != bModeMultiple(nMode)) DeselectionneTout();
   m_nModeSelectionCompagnon = 0;
   m_nModeSelection = nMode;
   m_bMultiSelection = bModeMultiple(nMode) ? 1 : 0;
+  if (bLigneSaisieVisible() != bLigneSaisie) MetAJourNbLignes(0, nAncien, 1, 0);
 }
 
 void CChampTable::LitLignesSpeciales(CFluxMemoire& flux) {

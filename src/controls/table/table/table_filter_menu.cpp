@@ -5,6 +5,8 @@
 
 #include <stdint.h>
 
+#include <algorithm>
+
 #include <wchar.h>
 
 #include <string>
@@ -13,11 +15,14 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/keep_alive.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/list/combo/combo.h"
+#include "controls/list/list/list.h"
 #include "controls/simple/rating/rating.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_data_source.h"
 #include "controls/table/table/table_menu_commands.h"
+#include "controls/table/table/table_titles_layout.h"
 #include "core/strings/text_compare.h"
 #include "windows/menu/menu.h"
 #include "windows/menu/menu_option.h"
@@ -201,26 +206,59 @@ void CChampTable::RechercheDansColonne() {
   OuvreSaisieEntete(nColonne, -1, false, ox::kTableHeaderEntrySearch);
 }
 
-void CChampTable::ValideSaisieFiltre(int32_t nColonne, int32_t /*nLigneEntete*/, bool /*bGroupe*/, uint32_t nOptions) {
+void CChampTable::ValideSaisieFiltre(int32_t nColonne, int32_t nLigneEntete, bool bGroupe, uint32_t nOptions) {
   static bool sbEnCours = false;
+  if (!dynamic_cast<CChampSaisie*>(m_pclChampEntete) || !m_pclChampEntete->hGetHwnd() || sbEnCours ||
+      !bIndiceColonneValide(nColonne))
+    return;
+  const bool bLiee = m_nModeContenu == ox::kListRowsBound;
+  if (bLiee) {
+    // A bound table reads its rows as the user types: the keys already queued reach the entry first, so that the
+    // condition holds the whole text typed.
+    const ox::KeepAlive alive(*this);
+    sbEnCours = true;
+    AttendFrappeSuivante();
+    sbEnCours = false;
+    if (!alive.Continue()) return;
+  }
   auto* pclEntete = dynamic_cast<CChampSaisie*>(m_pclChampEntete);
-  if (!pclEntete || !pclEntete->hGetHwnd() || sbEnCours || !bIndiceColonneValide(nColonne)) return;
-  // TODO(table): a bound table lets the queued keys reach the entry first, with the bound tables.
+  if (!pclEntete || !pclEntete->hGetHwnd() || !bIndiceColonneValide(nColonne)) return;
   // The entry's value, not its text: a masked entry gives the value that its text stands for.
   CValeur valeur;
   pclEntete->GetValeur(valeur);
   CValeur porteur;
   const wchar_t* pszValeur = valeur.nCode() == 0 ? L"" : pszValeurEnChaine(valeur, porteur);
   const bool bVide = !pszValeur || !*pszValeur;
-  const bool bLiee = m_nModeContenu == ox::kListRowsBound;
   if ((nOptions & 1) && bLiee && bVide) return;
   if (!m_saisieEntete.bFrappeSaisie && bVide) {
     SupprimeFiltre(nColonne);
     return;
   }
-  // TODO(table): over a column group's header the condition covers the group's columns, once headers have groups.
   if (bVide) valeur.SetChaine(L"");
+  // Typed over a group's header, the condition holds when one of the group's columns passes.
+  if (bGroupe && bAvecGroupesColonnes()) {
+    const int32_t nDerniere = std::min(nColonne + nGetNbColonnesGroupe(nColonne, nLigneEntete), m_nNbColonnes) - 1;
+    if (m_bEnSaisie) TermineSaisieCellule(0);
+    FiltrePlageColonnes(nColonne, nDerniere, m_saisieEntete.nGenre, valeur);
+    return;
+  }
   SetFiltre(nColonne, m_saisieEntete.nGenre, valeur);
+}
+
+int32_t CChampTable::nGetNbColonnesGroupe(int32_t nColonne, int32_t nLigneEntete) {
+  CDispositionTitres* pclGroupes = m_pclDispositionTitres;
+  if (!pclGroupes || !bIndiceColonneValide(nColonne) || nLigneEntete < 0 || nLigneEntete >= pclGroupes->nGetNbLignes())
+    return 1;
+  int32_t n = 0;
+  for (int32_t p = nGetPositionAffichageColonne(nColonne); p >= 0 && p < pclGroupes->nGetNbColonnes(); ++p) {
+    CCelluleTitre* pclCellule = pclGroupes->pclGetCellule(p, nLigneEntete);
+    if (!pclCellule) break;
+    const uint32_t nDrapeaux = pclCellule->nDrapeaux;
+    pclCellule->Libere();
+    ++n;
+    if (!(nDrapeaux & ox::kTitleMergedRight)) break;
+  }
+  return std::max(n, 1);
 }
 
 void CChampTable::FiltreEntreDeuxBornes() {
@@ -253,8 +291,8 @@ void CChampTable::CocheTout(bool bCoche) {
 bool CChampTable::bAfficheMenuFiltre(int32_t x, int32_t y, int32_t nZone) {
   const bool bUneOption =
       bFonctionnaliteAutorisee(kIdFiltre) || bColonnesMasquables() || bFonctionnaliteAutorisee(kIdCopier);
-  if (!bUneOption || !bIndiceColonneValide(m_tabEtatMenuXev[0])) return false;
-  // TODO(list): a list that reads its rows straight from its source offers no filter menu, once lists read so.
+  // A table that reads its rows straight from its source holds no rows to filter.
+  if (!bUneOption || !bIndiceColonneValide(m_tabEtatMenuXev[0]) || bLectureDirecte()) return false;
   const ox::KeepAlive alive(*this);
   CMenu* pclMenu = pclCreeMenu();
   RempliMenuFiltre(pclMenu, nZone);
@@ -375,6 +413,30 @@ void CChampTable::AjouteMenuValeurs(CMenu* pclMenu, int32_t nColonne) {
                           0, false);
 }
 
+namespace {
+// The drop-down list of a combo column, when it holds rows whose first has a text.
+CChampListe* pclListeComboRemplie(CColonne& colonne) {
+  CChamp* pclChamp = colonne.pclGetChampCellule();
+  if (!pclChamp || pclChamp->nGetType() != ox::kComboType) return nullptr;
+  CChampListe* pclListe = static_cast<CChampCombo*>(pclChamp)->pclGetListe();
+  if (!pclListe) return nullptr;
+  if (pclListe->m_nModeContenu != ox::kListRowsInMemory) pclListe->bRemplitSiVide();
+  if (pclListe->nGetNbLignes() <= 0) return nullptr;
+  const wchar_t* pszPremiere = pclListe->pszGetTexteLigne(0);
+  return pszPremiere && *pszPremiere ? pclListe : nullptr;
+}
+}  // namespace
+
+bool CColonne::bComboAvecTextes() {
+  const CChampListe* pclListe = pclListeComboRemplie(*this);
+  return pclListe && pclListe->m_bValeurMemorisee;
+}
+
+bool CColonne::bComboListeLiee() {
+  const CChampListe* pclListe = pclListeComboRemplie(*this);
+  return pclListe && pclListe->m_nModeContenu != ox::kListRowsInMemory;
+}
+
 void CChampTable::RempliValeursColonne(int32_t nColonne, std::vector<std::wstring>& valeurs, int32_t nMode,
                                        std::vector<std::wstring>* pValeursBrutes) {
   valeurs.clear();
@@ -384,6 +446,11 @@ void CChampTable::RempliValeursColonne(int32_t nColonne, std::vector<std::wstrin
   std::unordered_set<std::wstring, CleSansCasse, EgalSansCasse> vues;
   const DWORD nDebut = GetTickCount();
   const bool bAffichage = nMode == kModeMenu && (colonne.bEstNumerique() || colonne.bEstDateHeure());
+  const bool bRiche = colonne.bEstSaisieRTF();
+  const bool bComboLiee = colonne.bComboListeLiee();
+  const bool bComboTextes = !bComboLiee && colonne.bComboAvecTextes();
+  CChamp* pclChamp = colonne.pclGetChampCellule();
+  auto* pclCombo = (bComboLiee || bComboTextes) ? static_cast<CChampCombo*>(pclChamp) : nullptr;
   for (int64_t nLigne = 0; nLigne < nGetNbLignes(); ++nLigne) {
     // TODO(table): a bound table skips the rows that are neither cached nor loadable, with the bound tables.
     // A row marked for a later fill is filled first; a fill that fails ends the collection.
@@ -396,16 +463,33 @@ void CChampTable::RempliValeursColonne(int32_t nColonne, std::vector<std::wstrin
     std::wstring sBrut = pszBrut ? pszBrut : L"";
     if (sBrut.empty()) continue;
     std::wstring sTexte = sBrut;
-    // TODO(table): a rich-text column's text is taken through its edit as plain text, and a combo column's is its
-    // entry's text, once those columns give them.
+    if (bRiche) {
+      CChaine sPlat(sBrut.c_str());
+      if (bTexteBrutDeRTF(sPlat)) sTexte = sPlat.pszOuVide();
+    }
+    // A combo filled by the program offers, and filters on, the texts that it shows for its values.
+    if (bComboTextes) {
+      CChaine sAffiche;
+      pclCombo->GetTexteAfficheValeur(pclCellule->valeur, sAffiche);
+      sTexte = sAffiche.pszOuVide();
+      if (sTexte.empty()) continue;
+    }
+    // What a value command filters on; the menu may show it otherwise.
+    const std::wstring sCommande = sTexte;
     if (bAffichage) {
       CChaine sAffiche;
       sGetTexteCellule(nLigne, nColonne, sAffiche, ox::kTableTextShown);
       if (!sAffiche.bVide()) sTexte = sAffiche.pszOuVide();
     }
+    // A combo filled from a source shows its entries' texts, and filters on the values.
+    if (bComboLiee && nMode == kModeMenu) {
+      CChaine sAffiche;
+      pclCombo->pclGetListe()->bGetTexteAfficheValeur(pclCellule->valeur, sAffiche);
+      if (!sAffiche.bVide()) sTexte = sAffiche.pszOuVide();
+    }
     if (sTexte.find(L'\n') != std::wstring::npos || !vues.insert(sTexte).second) continue;
     valeurs.push_back(sTexte);
-    if (pValeursBrutes) pValeursBrutes->push_back(sBrut);
+    if (pValeursBrutes) pValeursBrutes->push_back(sCommande);
     if (valeurs.size() >= kNbValeursMax) break;
   }
 }

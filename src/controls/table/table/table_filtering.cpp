@@ -13,6 +13,7 @@
 #include "bridge/values/value_result.h"
 #include "bridge/values/vm_calc_binding.h"
 #include "controls/base/keep_alive.h"
+#include "controls/list/combo/combo.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_data_source.h"
@@ -146,15 +147,50 @@ void CFiltreTable::AjouteCondition(const CConditionFiltre& condition) {
   tabConditions.push_back(condition);
 }
 
+void CFiltreTable::PrepareContextes(CChampTable& table) {
+  tabContextes.clear();
+  for (const CConditionFiltre& condition : tabConditions) {
+    ContexteConditionFiltre contexte;
+    contexte.nColonne = condition.nPremiereColonne;
+    if (table.bIndiceColonneValide(condition.nPremiereColonne)) {
+      CColonne* pclColonne = table.pclGetColonne(condition.nPremiereColonne);
+      // A combo filled by the program compares the texts it shows; one filled from a source, its values.
+      if (pclColonne->bComboAvecTextes() && !pclColonne->bComboListeLiee())
+        contexte.pclCombo = pclColonne->pclGetChampCellule();
+      if (pclColonne->bEstSaisieRTF()) contexte.pclTableRiche = &table;
+    }
+    tabContextes.push_back(contexte);
+  }
+}
+
 bool CFiltreTable::bLignePasse(const CCelluleTable* pclCellules, int32_t nColonnes) const {
   if (!pclCellules) return false;
-  for (const CConditionFiltre& condition : tabConditions) {
+  for (size_t i = 0; i < tabConditions.size(); ++i) {
+    const CConditionFiltre& condition = tabConditions[i];
+    const ContexteConditionFiltre* pclContexte =
+        i < tabContextes.size() && tabContextes[i].nColonne == condition.nPremiereColonne ? &tabContextes[i] : nullptr;
     // A condition over a range of columns holds when one of its cells passes.
     bool bPasse = false, bTestee = false;
     for (int32_t c = std::max(0, condition.nPremiereColonne);
          c <= condition.nDerniereColonne && c < nColonnes && !bPasse; ++c) {
       bTestee = true;
-      bPasse = bCellulePasse(pclCellules[c].valeur, condition);
+      const CValeur& cellule = pclCellules[c].valeur;
+      if (!pclContexte || cellule.nCode() == 0 || (!pclContexte->pclCombo && !pclContexte->pclTableRiche)) {
+        bPasse = bCellulePasse(cellule, condition);
+        continue;
+      }
+      // The cell compares as the user reads it.
+      CChaine sTexte;
+      if (pclContexte->pclCombo) {
+        static_cast<CChampCombo*>(pclContexte->pclCombo)->GetTexteAfficheValeur(cellule, sTexte);
+      } else {
+        CValeur porteur;
+        sTexte.Affecte(pszValeurTexte(cellule, porteur, nullptr));
+        pclContexte->pclTableRiche->bTexteBrutDeRTF(sTexte);
+      }
+      CValeur texte;
+      texte.SetChaine(sTexte.pszOuVide());
+      bPasse = bCellulePasse(texte, condition);
     }
     if (bTestee && !bPasse) return false;
   }
@@ -190,6 +226,7 @@ void CChampTable::RestaureToutesLignes() {
 
 void CChampTable::ReconstruitLignesFiltrees() {
   OublieIndexRecherche();
+  m_filtre.PrepareContextes(*this);
   m_tabLignes.Libere();
   for (ox::RowRecord& ligne : m_tabLignesEcartees) {
     if (!ligne.pDonnees) continue;
@@ -206,12 +243,13 @@ void CChampTable::AppliqueFiltre() {
   if (nGetModeContenu() == ox::kListRowsBound) {
     // A bound table holds no rows of its own: it shows its records again, keeping its order, and its filter judges
     // each record as the binding reads it.
+    m_filtre.PrepareContextes(*this);
     AfficheDepuisSource(ox::kDisplayFiltered, nullptr);
     return;
   }
   if (nGetModeContenu() == ox::kListRowsFromSource) ChargeLignesJusqua(-1);
-  // TODO(table): a row that the user modified is validated first and a refusal leaves the rows, with the row
-  // checks. TODO(schedule): the planning columns hear that a bulk change begins and ends.
+  // TODO(list): a row that the user modified is validated first and a refusal leaves the rows, once the list
+  // checks its pending row. TODO(schedule): the planning columns hear that a bulk change begins and ends.
   // The selection names rows of the row array as it is now.
   DeselectionneTout();
   const bool bFiltre = bFiltreActif();
@@ -248,17 +286,22 @@ void CChampTable::AppliqueFiltre() {
   }
 }
 
-void CChampTable::FiltreColonne(int32_t nColonne, int32_t nOperateur, const CValeur& valeur) {
-  if (!bIndiceColonneValide(nColonne)) return;
-  // A cell edited in place ends its editing first: its row may be filtered out.
-  if (m_bEnSaisie) TermineSaisieCellule(0);
+void CChampTable::FiltrePlageColonnes(int32_t nPremiere, int32_t nDerniere, int32_t nOperateur, const CValeur& valeur) {
+  if (!bIndiceColonneValide(nPremiere) || nDerniere < nPremiere) return;
   ox::CConditionFiltre condition;
-  condition.nPremiereColonne = nColonne;
-  condition.nDerniereColonne = nColonne;
+  condition.nPremiereColonne = nPremiere;
+  condition.nDerniereColonne = std::min(nDerniere, m_nNbColonnes - 1);
   condition.nOperateur = nOperateur;
   condition.valeur = valeur;
   m_filtre.AjouteCondition(condition);
   AppliqueFiltre();
+}
+
+void CChampTable::FiltreColonne(int32_t nColonne, int32_t nOperateur, const CValeur& valeur) {
+  if (!bIndiceColonneValide(nColonne)) return;
+  // A cell edited in place ends its editing first: its row may be filtered out.
+  if (m_bEnSaisie) TermineSaisieCellule(0);
+  FiltrePlageColonnes(nColonne, nColonne, nOperateur, valeur);
   m_nColonneFiltre = nColonne;
   // The user sees what the rows now answer: the column's condition as the table's tooltip.
   AfficheResumeFiltre(nColonne);
@@ -283,6 +326,7 @@ bool CChampTable::bValeursPassentFiltre(const CValeur* pValeurs, int32_t nValeur
   if (!pclCellules) return false;
   for (int32_t c = 0; c < std::min(nValeurs, m_nNbColonnes); ++c)
     m_tabColonnes[c]->ConvertitValeurCellule(pclCellules[c].valeur, pValeurs[c]);
+  m_filtre.PrepareContextes(*this);
   const bool bPasse = m_filtre.bLignePasse(pclCellules, std::min(nValeurs, m_nNbColonnes));
   LibereTableauCellules(pclCellules);
   return bPasse;
@@ -320,7 +364,9 @@ void CChampTable::SupprimeLigneReserve(int64_t nLigne) {
 }
 
 void CChampTable::VerifieLigneInsereeFiltre(const CCelluleTable* pclCellules) {
-  if (!m_bReserveActive || m_filtre.bLignePasse(pclCellules, m_nNbColonnes)) return;
+  if (!m_bReserveActive) return;
+  m_filtre.PrepareContextes(*this);
+  if (m_filtre.bLignePasse(pclCellules, m_nNbColonnes)) return;
   const bool bReserveVide = m_tabLignesEcartees.nNombre() == 0;
   // The column of the last context menu opened on the titles.
   const int32_t nColonneMenu = m_tabEtatMenuXev[0];

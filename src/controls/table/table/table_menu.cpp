@@ -20,6 +20,8 @@
 #include "controls/table/table/table_menu_commands.h"
 #include "core/errors/error.h"
 #include "core/system/office_suite.h"
+#include "draw/markup/markup_drawing.h"
+#include "draw/markup/markup_reading.h"
 #include "windows/menu/menu.h"
 #include "windows/menu/menu_option.h"
 
@@ -450,8 +452,15 @@ void CChampTable::RempliMenuColonnes(CMenu* pclMenu) {
   for (int32_t c = 0; c < m_nNbColonnes; ++c) {
     CColonne& colonne = *m_tabColonnes[c];
     if (!colonne.bMasquableParUtilisateur()) continue;
-    // TODO(table): a title with the multilingual escape or rich text shows its plain text, once titles can be either.
-    std::wstring sTitre = colonne.sGetTitre().pszOuVide();
+    // A marked-up or multilingual title shows its text in the current language, a rich-text title its plain text.
+    CChaine sBrut = colonne.sGetTitre();
+    if (wcschr(sBrut.pszOuVide(), ox::kEchappement)) {
+      CChaine sSimple;
+      ExtraitTexteBalise(sBrut.pszOuVide(), sSimple, hGetFenetreParente(), ox::kExtraitSansSeparateurs);
+      sBrut.Affecte(sSimple.pszOuVide());
+    }
+    bTexteBrutDeRTF(sBrut);
+    std::wstring sTitre = sBrut.pszOuVide();
     for (size_t i = sTitre.find(L"\r\n"); i != std::wstring::npos; i = sTitre.find(L"\r\n")) sTitre.replace(i, 2, L" ");
     for (wchar_t& ch : sTitre)
       if (ch == L'\n') ch = L' ';

@@ -304,9 +304,8 @@ void CChampTable::RestaureOptionsMemorisees() {
 CChaine CChampTable::sGetPositionEtSelection() {
   CChaine sTexte;
   m_sPositionSelection.Vide();
-  // TODO(list): a table that reads its rows straight from its source keeps no position, once the list reads rows
-  // that way.
-  if (nGetNbLignes() <= (bLigneSupplementaireAffichee() ? 1 : 0)) return sTexte;
+  // A table that reads its rows straight from its source has no row numbers to keep.
+  if (bLectureDirecte() || nGetNbLignes() <= (bLigneSupplementaireAffichee() ? 1 : 0)) return sTexte;
   CPositionEtSelection record;
   record.nPremiereLigne = m_nPremiereLigneVisible;
   record.nPositionHorizontale = m_nPositionHorizontale;
@@ -318,6 +317,10 @@ CChaine CChampTable::sGetPositionEtSelection() {
 
 bool CChampTable::bAppliquePositionEtSelection(const wchar_t* pszTexte, CXError* pclErreur) {
   if (!pszTexte || !*pszTexte || nGetNbLignes() == 0) return true;
+  if (bLectureDirecte()) {
+    if (pclErreur) CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorPositionOfDirectTable);
+    return false;
+  }
   CPositionEtSelection record;
   if (!record.bDepuisTexte(pszTexte)) {
     if (pclErreur) CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorPositionTextUnreadable);

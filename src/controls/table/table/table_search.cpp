@@ -11,6 +11,7 @@
 
 #include <wchar.h>
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -24,8 +25,10 @@
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/strings/text_compare.h"
+#include "core/strings/wide_string.h"
 #include "draw/markup/markup_drawing.h"
 #include "draw/markup/markup_reading.h"
+#include "draw/text/text_style.h"
 
 namespace ox {
 // The index of one column's cell texts, folded to lower case, each to the first row that holds it.
@@ -133,6 +136,21 @@ int64_t CChampTable::nCherche(const CValeur& valeur, int32_t nColonne, uint32_t 
 
 // ---- The linear scan
 
+bool CChampTable::bTexteBrutDeRTF(CChaine& sTexte) {
+  if (!bEstTexteRTF(sTexte.pszOuVide())) return false;
+  // One hidden rich-text editor serves every text the table reads, under its window's parent, else the
+  // application's: a search or a filter over many rows makes no editor a row.
+  if (!m_pclStyleTexteBrut) {
+    m_pclStyleTexteBrut = std::make_unique<CStyleTexte>();
+    m_pclStyleTexteBrut->SetRTF(1, this);
+  }
+  if (!m_pclStyleTexteBrut->bChargeTexteRiche(sTexte.pszOuVide())) return false;
+  CChaine sBrut;
+  m_pclStyleTexteBrut->TexteBrutRiche(sBrut);
+  sTexte.Affecte(sBrut.pszOuVide());
+  return true;
+}
+
 void CChampTable::GetTexteCelluleCherchee(int32_t nColonne, int64_t nLigne, uint32_t nOptions, CChaine& sTexte) {
   sTexte.Affecte(L"");
   const CCelluleTable* pclCellule = pclGetCellule(nColonne, nLigne, 1);
@@ -149,8 +167,7 @@ void CChampTable::GetTexteCelluleCherchee(int32_t nColonne, int64_t nLigne, uint
     ExtraitTexteBalise(sTexte.pszOuVide(), sSimple, hGetFenetreParente(), kBaliseTexteSimple);
     sTexte.Affecte(sSimple.pszOuVide());
   }
-  // TODO(base): with option 0x1000 a rich text cell is compared on its plain text, once the control core converts
-  // rich text; until then its text is compared as it stands.
+  if (nOptions & ox::kTableSearchRichText) bTexteBrutDeRTF(sTexte);
   const wchar_t* psz = sTexte.pszOuVide();
   if (*psz == L' ') {
     CChaine sRogne(pszSansEspacesDebut(psz));

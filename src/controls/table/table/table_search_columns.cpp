@@ -100,8 +100,7 @@ bool CChampTable::bCelluleCorrespond(int64_t nLigne, const ox::ColonneRecherche&
     ExtraitTexteBalise(sTexte.pszOuVide(), sSimple, hGetFenetreParente(), kBaliseTexteSimple);
     sTexte.Affecte(sSimple.pszOuVide());
   }
-  // TODO(base): with the rich-text flag a rich text cell is compared on its plain text, once the control core
-  // converts rich text; until then its text is compared as it stands.
+  if (colonne.bRTF) bTexteBrutDeRTF(sTexte);
   const wchar_t* psz = sTexte.pszOuVide();
   while (*psz == L' ') ++psz;
   switch (colonne.nMode) {

@@ -149,7 +149,7 @@ int32_t CChampTable::nCompareTextesCellules(const CCelluleTable& cellule1, const
   const CValeur& a = cellule1.valeur;
   const CValeur& b = cellule2.valeur;
   if (bTexteOctets(a.nCode()) && bTexteOctets(b.nCode())) return nCompareOctets(a, b, m_bModeEdition != 0);
-  // TODO(table): a multilingual text gives its text in the table's current language, with the languages.
+  // TODO(draw): a multilingual text gives its text in the table's current language, once such texts are resolved.
   return nCompareLarges(a, b, m_bModeEdition != 0);
 }
 
@@ -330,8 +330,8 @@ void CChampTable::Trie(const int32_t* pnColonnes, const int32_t* pnSens, int32_t
   // TODO(schedule): the planning columns index their items so that they follow the rows.
   m_bReordonnee = 1;
   SetDerniereModification(ox::kTableChangeSorted);
-  // TODO(table): a row that the user modified is validated first and a refusal stops the sort; a table that is not
-  // bound does not sort while its window is in window mode, with the row checks.
+  // TODO(list): a row that the user modified is validated first and a refusal stops the sort; a table that is not
+  // bound does not sort while its window is in window mode, once the list checks its pending row.
   ox::CTriTable tri;
   tri.pclTable = this;
   for (int32_t k = 0; k < nCles; ++k) tri.tabCles.Ajoute(ox::CleTriTable{pnColonnes[k], pnSens[k] ? 1 : 0});

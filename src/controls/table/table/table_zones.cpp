@@ -266,8 +266,8 @@ bool CChampTable::bTitreInclineDeborde(int32_t nColonne) {
 }
 
 bool CChampTable::bBordureLigne(int32_t x, int32_t y, int64_t& nLigne) {
-  // TODO(list): a list that shows several rows per line steps by that count, once it keeps them.
-  const int64_t nPas = 1;
+  // A list that shows several rows per line has one border under each line.
+  const int64_t nPas = std::max(1, nGetElementsParLigneGrille());
   const int64_t nDernier =
       bFenetreAvecOrigine() ? m_nPremiereLigneVisible + 1 : m_nPremiereLigneVisible + m_nNbLignesAffichees;
   RECT client{};

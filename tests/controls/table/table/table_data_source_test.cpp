@@ -485,6 +485,25 @@ TEST_P(TableOnSource, ABoundTableIsInItsColumnsOrderOnlyWhenItReadsAllItsRecords
   EXPECT_FALSE(table->bLignesTriees(0)) << "a table that reads its rows directly";
 }
 
+// A bound table that reads its rows straight from its source has no row numbers: it keeps no position, refuses one
+// with 10422, and offers no filter menu on its titles.
+TEST_P(TableOnSource, ATableThatReadsItsRowsDirectlyKeepsNoPositionAndOffersNoFilterMenu) {
+  if (!Bound()) GTEST_SKIP() << "only a bound table reads its rows directly";
+  Fill();
+  table->SetLigneCurseur(3, 0);
+  const CChaine saved = table->sGetPositionEtSelection();
+  ASSERT_FALSE(saved.bVide());
+  table->m_tabEtatMenuXev[0] = 0;
+  EXPECT_TRUE(table->bAfficheMenuFiltre(0, 0, 3)) << "the menu is built, though no window shows it";
+  table->m_bLectureDirecte = 1;
+  EXPECT_TRUE(table->sGetPositionEtSelection().bVide());
+  CXError error;
+  EXPECT_FALSE(table->bAppliquePositionEtSelection(saved.pszOuVide(), &error));
+  EXPECT_EQ(error.nIdentifiant, uint32_t(kErrorPositionOfDirectTable));
+  EXPECT_TRUE(table->bAppliquePositionEtSelection(L"", &error)) << "an empty text is nothing to apply";
+  EXPECT_FALSE(table->bAfficheMenuFiltre(0, 0, 3));
+}
+
 // A table bound to a program variable cannot write its row into the variable's element here: the write is refused
 // with 6000 (the row and the table), never reported as done.
 TEST_P(TableOnSource, ARowOfATableOnAVariableIsNotReportedAsWritten) {

@@ -10,6 +10,9 @@
 #include "../../base/standard_fixture.h"
 #include "bridge/values/value.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/property.h"
+#include "controls/list/combo/combo.h"
+#include "controls/list/list/list.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "core/text/host_texts.h"
@@ -77,6 +80,16 @@ class TableMenu : public ::testing::Test {
   CChampTable* table = nullptr;
   CMenu* menu = nullptr;
 };
+
+// The first rich text read in the process leaves the system's rich-edit window behind: not the table's leak.
+TEST(WarmUp, AFirstRichTextIsRead) {
+  CObjet* object = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kTableType, &object), S_OK);
+  CChampTable* table = object->pclGetChamp()->pclGetChampTable();
+  CChaine text(L"{\\rtf1\\ansi warm}");
+  EXPECT_TRUE(table->bTexteBrutDeRTF(text));
+  table->nLibereReference();
+}
 
 TEST_F(TableMenu, TheCopyOptionSaysRowsFromTwoSelectedRows) {
   table->AjouteNouvelleColonne(L"Town", kColumnKindEdit);
@@ -152,6 +165,78 @@ TEST_F(TableMenu, AValueOfTheValueListIsTheOneTheMenuOfferedWhateverTheRowsBecam
   CChaine text;
   table->sGetTexteCellule(0, 0, text, 0);
   EXPECT_STREQ(text.pszOuVide(), L"Nice");
+}
+
+// A marked-up or rich-text title shows its plain text in the columns sub-menu, and the value list offers the plain
+// texts of a column's rich text cells.
+TEST_F(TableMenu, MarkedUpAndRichTextsShowTheirPlainTextInTheMenus) {
+  table->AjouteNouvelleColonne(L"\x1BPG+Town\x1BPG-", kColumnKindEdit);
+  CColonne* rich = table->AjouteNouvelleColonne(L"{\\rtf1\\ansi Big {\\b city}}", kColumnKindEdit);
+  CValeur yes(1);
+  ASSERT_TRUE(rich->pclGetChampCellule()->bSetProprieteParId(Property::RichText, yes, nullptr));
+  table->nAjouteLignesTexte(L"Paris\t{\\rtf1\\ansi Old {\\i port}}\r\nLyon\tplain", -1);
+  CMenu& shown = NewMenu();
+  table->AjouteMenuColonnes(&shown);
+  ASSERT_EQ(shown.nGetNbOptions(), 1);
+  CMenu* columns = shown.pclGetOption(0)->pclGetMenu();
+  ASSERT_NE(columns, nullptr);
+  ASSERT_EQ(columns->nGetNbOptions(), 2);
+  EXPECT_STREQ(columns->pclGetOption(0)->pszGetTexte(), L"Town");
+  EXPECT_STREQ(columns->pclGetOption(1)->pszGetTexte(), L"Big city");
+  table->InitColonneMenu(1);
+  table->AjouteMenuValeurs(&NewMenu(), 1);
+  const COptionMenu* first = Find(*menu, kFirstValue);
+  ASSERT_NE(first, nullptr);
+  EXPECT_NE(std::wstring(first->pszGetTexte()).find(L"Old port"), std::wstring::npos) << first->pszGetTexte();
+  EXPECT_EQ(std::wstring(first->pszGetTexte()).find(L"rtf"), std::wstring::npos);
+}
+
+// A combo column whose rows hold values apart from their texts offers the texts, and filters on the one chosen.
+TEST_F(TableMenu, TheValueListOfAComboColumnOffersTheTextsItShows) {
+  CColonne* column = table->AjouteNouvelleColonne(L"Town", kColumnKindCombo);
+  auto* combo = dynamic_cast<CChampCombo*>(column->pclGetChampCellule());
+  ASSERT_NE(combo, nullptr);
+  CChampListe* list = combo->pclGetListe();
+  ASSERT_NE(list, nullptr);
+  list->m_bValeurMemorisee = 1;
+  combo->m_bSaisissable = 0;
+  list->AjouteLigneAvecValeur(L"Paris", L"75");
+  list->AjouteLigneAvecValeur(L"Lyon", L"69");
+  table->nAjouteLignesTexte(L"75\r\n69\r\n75", -1);
+  table->InitColonneMenu(0);
+  table->AjouteMenuValeurs(&NewMenu(), 0);
+  const COptionMenu* first = Find(*menu, kFirstValue);
+  const COptionMenu* second = Find(*menu, kFirstValue + 1);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(std::wstring(first->pszGetTexte()).find(L"Paris"), std::wstring::npos) << first->pszGetTexte();
+  EXPECT_NE(std::wstring(second->pszGetTexte()).find(L"Lyon"), std::wstring::npos) << second->pszGetTexte();
+  EXPECT_EQ(Find(*menu, kFirstValue + 2), nullptr);
+  // The value chosen is a text the combo shows: the rows whose values it shows stay.
+  table->FiltreValeurListe(int32_t(kFirstValue));
+  ASSERT_EQ(table->nGetNbLignes(), 2);
+  CChaine text;
+  table->sGetTexteCellule(1, 0, text, 0);
+  EXPECT_STREQ(text.pszOuVide(), L"75");
+  // Typed over the title, a kind compares the shown texts too.
+  table->SetFiltre(0, kFilterStartsWith, CValeur(L"ly"));
+  ASSERT_EQ(table->nGetNbLignes(), 1);
+  table->sGetTexteCellule(0, 0, text, 0);
+  EXPECT_STREQ(text.pszOuVide(), L"69");
+}
+
+// The plain text of a rich text column's cells is what its filter compares.
+TEST_F(TableMenu, ARichTextColumnIsFilteredOnItsPlainText) {
+  CColonne* rich = table->AjouteNouvelleColonne(L"Notes", kColumnKindEdit);
+  CValeur yes(1);
+  ASSERT_TRUE(rich->pclGetChampCellule()->bSetProprieteParId(Property::RichText, yes, nullptr));
+  table->nAjouteLignesTexte(L"{\\rtf1\\ansi Old {\\i port}}\r\n{\\rtf1\\ansi New town}\r\nplain port", -1);
+  table->SetFiltre(0, kFilterEqual, CValeur(L"old port"));
+  EXPECT_EQ(table->nGetNbLignes(), 1);
+  table->SetFiltre(0, kFilterContains, CValeur(L"port"));
+  EXPECT_EQ(table->nGetNbLignes(), 2);
+  table->SetFiltre(0, kFilterContains, CValeur(L"rtf"));
+  EXPECT_EQ(table->nGetNbLignes(), 0) << "the RTF source is not what the user reads";
 }
 
 TEST_F(TableMenu, TheExportsFollowTheTransposedDisplayAndTheBlockedFeatures) {

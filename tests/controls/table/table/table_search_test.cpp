@@ -19,6 +19,15 @@ namespace {
 
 class TableSearch : public ::testing::Test {
  protected:
+  // The first rich text read in the process leaves the system's rich-edit window behind: not a test's leak.
+  static void SetUpTestSuite() {
+    CObjet* object = nullptr;
+    if (pclCreeChampParType(kTableType, &object) != S_OK) return;
+    CChampTable* warm = object->pclGetChamp()->pclGetChampTable();
+    CChaine text(L"{\\rtf1\\ansi warm}");
+    warm->bTexteBrutDeRTF(text);
+    warm->nLibereReference();
+  }
   void SetUp() override {
     CObjet* pclObjet = nullptr;
     ASSERT_EQ(pclCreeChampParType(kTableType, &pclObjet), S_OK);
@@ -146,6 +155,19 @@ TEST_F(TableSearch, ShownTextsAreSearchedOnlyInAComboBoxColumn) {
   Rows({L"Martin\tLyon"});
   EXPECT_EQ(Find(L"Martin", kTableSearchEquals | kTableSearchComboText), -1);
   EXPECT_EQ(Find(L"Martin", kTableSearchEquals), 0);
+}
+
+// A rich text cell is searched on its plain text only when the search asks so, by one column or over them all.
+TEST_F(TableSearch, RichTextCellsAreSearchedOnTheirPlainTextWithTheRichTextOption) {
+  Rows({L"plain\tLyon", L"{\\rtf1\\ansi Hello {\\b world}}\tNice"});
+  EXPECT_EQ(Find(L"Hello world", kTableSearchEquals), -1) << "the RTF source is compared as it stands";
+  EXPECT_EQ(Find(L"Hello world", kTableSearchEquals | kTableSearchRichText), 1);
+  EXPECT_EQ(Find(L"hello", kTableSearchStartsWith | kTableSearchRichText), 1);
+  EXPECT_EQ(Find(L"plain", kTableSearchEquals | kTableSearchRichText), 0) << "a plain cell stays as it is";
+  CValeur value;
+  value.SetChaine(L"Hello world");
+  EXPECT_EQ(table->nChercheDansColonnes(value, kTableSearchEquals, 0), -1);
+  EXPECT_EQ(table->nChercheDansColonnes(value, kTableSearchEquals | kTableSearchRichText, 0), 1);
 }
 
 // The completion that the header entry asks for: in memory a cell that begins with the text in its own case first,

@@ -236,6 +236,26 @@ TEST_F(TitleLayout, TheRightEdgeOfAGroupTitleIsTheBorderOfTheLastColumnThatItSpa
   }
 }
 
+// A filter typed over a group's header covers the columns that the group spans on its line: a row passes when one
+// of them does.
+TEST_F(TitleLayout, AGroupsFilterCoversTheColumnsThatTheGroupSpans) {
+  layout->SetNbLignes(2);
+  SetFlags(0, 0, kTitleMergedRight, L"Group");
+  SetFlags(1, 0, kTitleCoveredLeft);
+  EXPECT_EQ(table->nGetNbColonnesGroupe(0, 0), 2);
+  EXPECT_EQ(table->nGetNbColonnesGroupe(2, 0), 1);
+  EXPECT_EQ(table->nGetNbColonnesGroupe(0, 1), 1) << "the line of the column titles";
+  EXPECT_EQ(table->nGetNbColonnesGroupe(0, 5), 1) << "no such line";
+  for (const wchar_t* row : {L"ax\tb\tc", L"a\tb\tx", L"a\tbx\tc", L"a\tb\tc"}) table->nAjouteLigneTexte(row, 0);
+  table->FiltrePlageColonnes(0, table->nGetNbColonnesGroupe(0, 0) - 1, kFilterContains, CValeur(L"x"));
+  ASSERT_EQ(table->nGetNbLignes(), 2);
+  CChaine first, second;
+  table->sGetTexteCellule(0, 0, first, 0);
+  table->sGetTexteCellule(1, 1, second, 0);
+  EXPECT_STREQ(first.pszOuVide(), L"ax");
+  EXPECT_STREQ(second.pszOuVide(), L"bx");
+}
+
 TEST_F(TitleLayout, RemovingTheFirstOrTheLastColumnClearsTheBitsThatPointedPastIt) {
   SetFlags(0, 0, kTitleMergedRight);
   SetFlags(1, 0, kTitleCoveredLeft | kTitleMergedRight);
