@@ -1,5 +1,7 @@
 // Names of controls: the two name indexes of a container, lookup by name, automatic names and full names.
+#include <algorithm>
 #include <atomic>
+#include <vector>
 
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
@@ -28,6 +30,23 @@ void PourChaqueAncetre(CConteneurChamps* pclDepart, F fonction) {
 }
 
 CChamp* pclChampDe(CObjet* pclObjet) { return pclObjet ? pclObjet->pclGetChamp() : nullptr; }
+
+// The containers of the loopers that own a container or one of its ancestors: a looper's row stands outside the
+// chain of parent containers, so what leaves a row's index leaves the looper's own container's indexes too.
+std::vector<CConteneurChamps*> ConteneursDeBoucles(CConteneurChamps* pclDepart) {
+  std::vector<CConteneurChamps*> tabParcourus;
+  PourChaqueAncetre(pclDepart, [&](CConteneurChamps& conteneur) { tabParcourus.push_back(&conteneur); });
+  std::vector<CConteneurChamps*> tabBoucles;
+  for (CConteneurChamps* pclConteneur : tabParcourus) {
+    CChamp* pclBoucle = pclConteneur->Proprietaire().pclGetZoneRepetee();
+    CConteneurChamps* pclDeBoucle = pclBoucle ? pclBoucle->pclGetConteneur() : nullptr;
+    if (!pclDeBoucle || std::find(tabParcourus.begin(), tabParcourus.end(), pclDeBoucle) != tabParcourus.end() ||
+        std::find(tabBoucles.begin(), tabBoucles.end(), pclDeBoucle) != tabBoucles.end())
+      continue;
+    tabBoucles.push_back(pclDeBoucle);
+  }
+  return tabBoucles;
+}
 
 }  // namespace
 
@@ -112,7 +131,7 @@ void CConteneurChamps::DesindexeChamp(CChamp* pclChamp) {
     conteneur.DesindexeNom(pclChamp, pclChamp->pszGetNomIndex());
     if (pclChamp->bNomAvecIndice()) conteneur.DesindexeNom(pclChamp, pclChamp->pszGetNom());
   });
-  // TODO(tree): a looper's row also unindexes from the looper's own container.
+  for (CConteneurChamps* pclBoucle : ConteneursDeBoucles(this)) pclBoucle->DesindexeChamp(pclChamp);
 }
 
 void CConteneurChamps::IndexeNom(CChamp* pclChamp, const wchar_t* pszCle) {
@@ -134,6 +153,7 @@ void CConteneurChamps::DesindexeCle(CChamp* pclChamp, const wchar_t* pszCle) {
 void CConteneurChamps::DesindexeNomRecursif(CChamp* pclChamp, const wchar_t* pszCle) {
   if (!pclChamp) return;
   PourChaqueAncetre(this, [&](CConteneurChamps& conteneur) { conteneur.DesindexeNom(pclChamp, pszCle); });
+  for (CConteneurChamps* pclBoucle : ConteneursDeBoucles(this)) pclBoucle->DesindexeNomRecursif(pclChamp, pszCle);
 }
 
 void CConteneurChamps::RenommeDansIndex(const wchar_t* pszAncienNom, CChamp* pclChamp) {

@@ -303,6 +303,48 @@ TEST(ControlNames, BracketedNamesAreIndexedUnderBothKeys) {
   EXPECT_EQ(c.IndexDescendants().nNombre(), 0);
 }
 
+// A looper's row: a container outside the chain of parent containers, owned by its looper.
+class RangeeTest : public CChamp, public ox::IProprietaireConteneur {
+ public:
+  explicit RangeeTest(CChamp& boucle) : m_boucle(boucle), m_conteneur(*this) {}
+  int32_t nGetType() const override { return 0; }
+  int32_t nGetIdTexteType() const override { return 0; }
+  CConteneurChamps* pclGetConteneurEnfants() override { return &m_conteneur; }
+  CChamp& ChampProprietaire() override { return m_boucle; }
+  bool bProprietaireVisible() override { return true; }
+  void AjouteOrigineClient(POINT&) override {}
+  CChamp* pclGetZoneRepetee() override { return &m_boucle; }
+  CConteneurChamps& Conteneur() { return m_conteneur; }
+
+ private:
+  CChamp& m_boucle;
+  CConteneurChamps m_conteneur;
+};
+
+// What leaves a looper row's indexes leaves those of the looper's own container, where the looper enters the
+// controls of its rows, under the name and under a key taken away alone.
+TEST(ControlNames, AControlLeavingALooperRowLeavesTheLoopersContainerToo) {
+  FenetreTest fenetre;
+  CConteneurChamps& c = fenetre.Conteneur();
+  ChampSimple* boucle = Ajoute(c, L"Boucle");
+  RangeeTest rangee(*boucle);
+  ChampSimple* copie = Ajoute(rangee.Conteneur(), L"Ville");
+  copie->AjouteReference();
+  c.IndexeChamp(copie);
+  c.IndexeNom(copie, L"Cle");
+  const ox::NameIndex& index = c.IndexDescendants();
+  ASSERT_EQ(index.pclCherche(L"Ville"), copie);
+  rangee.Conteneur().DesindexeNomRecursif(copie, L"Cle");
+  EXPECT_EQ(index.pclCherche(L"Cle"), nullptr);
+  EXPECT_EQ(index.pclCherche(L"Ville"), copie) << "only the key asked goes";
+  rangee.Conteneur().RetireChamp(copie, 0);
+  EXPECT_EQ(rangee.Conteneur().IndexDescendants().pclCherche(L"Ville"), nullptr);
+  EXPECT_EQ(index.pclCherche(L"Ville"), nullptr);
+  EXPECT_EQ(c.pclChercheObjet(L"Ville", ox::kFindExact), nullptr);
+  EXPECT_EQ(index.pclCherche(L"Boucle"), boucle) << "the looper itself stays";
+  copie->nLibereReference();
+}
+
 TEST(ControlNames, RenamingAnUnnamedControlEntersNothing) {
   FenetreTest fenetre;
   CConteneurChamps& c = fenetre.Conteneur();
