@@ -314,9 +314,13 @@ class CChamp : public CObjet, public CFenetreWin {
 
   // Names. `SetNom` re-keys the control in every ancestor's name index, whatever the window's state.
   void SetNom(const wchar_t* pszNom) override;
-  // The key of the control in the indexes: its name, or for an edit whose name carries an index in brackets
-  // ("NAME[3]"), the part before the bracket; the full name is then a second key.
+  // The key of the control in the indexes: its name (a repeated control's repetition name), or for an edit whose
+  // name carries an index in brackets ("NAME[3]"), the part before the bracket; the full name is then a second key.
   virtual const wchar_t* pszGetNomIndex();
+  // A repeated control (the copy of a template that a looper's row holds): the name under which it is addressed,
+  // its template's, and the 0-based row that it repeats the template for; its own name and -1 for any other.
+  const wchar_t* pszGetNomRepetition();
+  int64_t nGetLigneRepetition();
   virtual bool bNomAvecIndice();
   // A container control enters (removes) its children into (from) the indexes of an ancestor's container.
   virtual void IndexeEnfantsDans(CConteneurChamps& conteneur);

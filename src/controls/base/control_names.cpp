@@ -13,6 +13,9 @@
 
 namespace {
 
+// `CChamp::bEstRepete`'s question for a control repeated in any way.
+constexpr int32_t kRepetitionAny = 0;
+
 // The process-wide counter of automatic names; it starts at 1 and is never reset.
 std::atomic<int32_t> gCompteurNomsAuto{1};
 
@@ -244,8 +247,17 @@ void CConteneurChamps::GenereNomAuto(CChaine& sNom) {
 
 // ---- The control's side
 
-// TODO(containers): a repeated control is indexed under the repetition name of its looper row.
-const wchar_t* CChamp::pszGetNomIndex() { return pszGetNom(); }
+const wchar_t* CChamp::pszGetNomIndex() { return bEstRepete(kRepetitionAny) ? pszGetNomRepetition() : pszGetNom(); }
+
+const wchar_t* CChamp::pszGetNomRepetition() {
+  CChamp* pclModele =
+      m_hierarchie.pclConteneur ? m_hierarchie.pclConteneur->Proprietaire().pclGetModeleRepete(this) : nullptr;
+  return pclModele && pclModele != this ? pclModele->pszGetNom() : pszGetNom();
+}
+
+int64_t CChamp::nGetLigneRepetition() {
+  return m_hierarchie.pclConteneur ? m_hierarchie.pclConteneur->Proprietaire().nGetLigneRepetition() : -1;
+}
 
 bool CChamp::bNomAvecIndice() { return false; }
 
@@ -299,10 +311,15 @@ void CChamp::GetNomComplet(CChaine& sDestination) {
       return;
     }
   }
-  // TODO(tree): a repeated control is named after its row, "[%d]" with the row's index + 1, and its repetition
-  // name.
   CChamp* pclParent = pclGetChampParent();
   if (pclParent && pclParent != this) pclParent->GetNomComplet(sDestination);
+  // A repeated control is named after its looper's row, counted from 1, and its template.
+  if (bEstRepete(kRepetitionAny)) {
+    if (const int64_t nLigne = nGetLigneRepetition(); nLigne >= 0)
+      sDestination.AjouteFormate(L"[%lld]", static_cast<long long>(nLigne + 1));
+    ajouteNom(pszGetNomRepetition());
+    return;
+  }
   ajouteNom(pszGetNom());
 }
 
