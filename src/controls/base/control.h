@@ -314,9 +314,13 @@ class CChamp : public CObjet, public CFenetreWin {
 
   // Names. `SetNom` re-keys the control in every ancestor's name index, whatever the window's state.
   void SetNom(const wchar_t* pszNom) override;
-  // The key of the control in the indexes: its name, or for an edit whose name carries an index in brackets
-  // ("NAME[3]"), the part before the bracket; the full name is then a second key.
+  // The key of the control in the indexes: its name (a repeated control's repetition name), or for an edit whose
+  // name carries an index in brackets ("NAME[3]"), the part before the bracket; the full name is then a second key.
   virtual const wchar_t* pszGetNomIndex();
+  // A repeated control (the copy of a template that a looper's row holds): the name under which it is addressed,
+  // its template's, and the 0-based row that it repeats the template for; its own name and -1 for any other.
+  const wchar_t* pszGetNomRepetition();
+  int64_t nGetLigneRepetition();
   virtual bool bNomAvecIndice();
   // A container control enters (removes) its children into (from) the indexes of an ancestor's container.
   virtual void IndexeEnfantsDans(CConteneurChamps& conteneur);
@@ -860,9 +864,15 @@ class CChamp : public CObjet, public CFenetreWin {
   void GetRectDessin(RECT& rc);
   void GetRectangleClientFenetre(RECT& rc);
   void GetRectangleInterieurFenetre(RECT& rc);
-  // Client to screen through the holding window (mode 1 never through a layout cell), and back.
+  // Client to screen through the holding window (mode 1 never through a layout cell), and back: a control that
+  // a layout cell places takes its origin from its position in its parent window, shifted by its cell.
+  static constexpr int32_t kOrigineSansCellule = 1;
   void GetOrigineDansFenetre(RECT& rc, int32_t nMode);
   void RectFenetreVersChamp(RECT& rc);
+  // The screen origin of a control placed by a layout cell; false (origine untouched) for any other control.
+  bool bOrigineParCellule(int32_t nMode, POINT& origine);
+  // The control's own shift of its origin inside its layout cell; the common layer adds none.
+  virtual void AjusteOrigineCellule(POINT& /*origine*/) {}
   void ClientFenetreVersClient(POINT& point);
   void DecaleSiParentDroiteAGauche(RECT& rc);
   void RectFenetreVersClient(RECT& rc);
@@ -1727,7 +1737,7 @@ class CChamp : public CObjet, public CFenetreWin {
   // The end-user modification interface through which the window modification mode works with the control as it
   // does with a window: a window's and a container control's own, embedded in them; none for any other control, and
   // the mode then reports an error naming the control.
-  // TODO(usermodif): a window answers the interface that it embeds. TODO(containers): so does a container control.
+  // TODO(usermodif): a window and a container control answer the interface that they embed.
   virtual CHoteModifications* pclGetHoteModifications() { return nullptr; }
   // Tests the control's mode for what it remembers: 0 when its window is shown for editing (or it has none), 4
   // when it is linked to a source control, else 1; controls still to come set modes 2 and 8. k = 0 asks for modes

@@ -120,6 +120,10 @@ class IProprietaireConteneur {
   virtual CChamp* pclGetChampConteneur() { return nullptr; }
   virtual CChamp* pclGetElementPositionSelection() { return nullptr; }
   virtual CChamp* pclGetZoneRepetee() { return nullptr; }
+  // A looper's row: the 0-based index of the row that its copies of the templates show (-1 for any other owner),
+  // and the template control that one of its copies repeats (null for a control that is no copy of it).
+  virtual int64_t nGetLigneRepetition() { return -1; }
+  virtual CChamp* pclGetModeleRepete(CChamp* /*pclCopie*/) { return nullptr; }
   virtual CChamp* pclGetVoletBase() { return nullptr; }
   virtual CChamp* pclGetZoneRepliable() { return nullptr; }
   virtual CChamp* pclGetChampType88() { return nullptr; }

@@ -5,6 +5,7 @@
 
 #include "controls/base/control.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/control_scroll_bars.h"
 #include "controls/base/control_type.h"
 #include "core/system/owned_handle.h"
@@ -30,6 +31,19 @@ class MovingItself {
   ox::ControlGeometry& m_g;
   uint8_t m_avant;
 };
+
+// Moves a rectangle by an origin (sens 1) or back (sens -1); in a right-to-left window the horizontal axis runs
+// from the origin leftwards, so the rectangle is mirrored about it and keeps its width.
+void DecaleRect(RECT& rc, POINT origine, bool bMiroir, int32_t sens) {
+  if (bMiroir) {
+    const LONG largeur = rc.right - rc.left;
+    rc.left = origine.x - rc.right;
+    rc.right = rc.left + largeur;
+    OffsetRect(&rc, 0, sens * origine.y);
+    return;
+  }
+  OffsetRect(&rc, sens * origine.x, sens * origine.y);
+}
 
 }  // namespace
 
@@ -206,27 +220,13 @@ void CChamp::ClientVersEcran(POINT& point) {
 void CChamp::RectClientVersEcran(RECT& rc) {
   POINT origine{0, 0};
   ClientVersEcran(origine);
-  if (bEstDroiteAGauche()) {
-    const LONG largeur = rc.right - rc.left;
-    rc.left = origine.x - rc.right;
-    rc.right = rc.left + largeur;
-    OffsetRect(&rc, 0, origine.y);
-    return;
-  }
-  OffsetRect(&rc, origine.x, origine.y);
+  DecaleRect(rc, origine, bEstDroiteAGauche(), 1);
 }
 
 void CChamp::RectEcranVersClient(RECT& rc) {
   POINT origine{0, 0};
   ClientVersEcran(origine);
-  if (bEstDroiteAGauche()) {
-    const LONG largeur = rc.right - rc.left;
-    rc.left = origine.x - rc.right;
-    rc.right = rc.left + largeur;
-    OffsetRect(&rc, 0, -origine.y);
-    return;
-  }
-  OffsetRect(&rc, -origine.x, -origine.y);
+  DecaleRect(rc, origine, bEstDroiteAGauche(), -1);
 }
 
 void CChamp::EcranVersClientPoint(POINT& point) {
@@ -234,10 +234,9 @@ void CChamp::EcranVersClientPoint(POINT& point) {
   AjouteDecalageCadrePoint(point);
 }
 
-void CChamp::GetRectangleFenetre(RECT& rc, int32_t /*nMode*/) {
+void CChamp::GetRectangleFenetre(RECT& rc, int32_t nMode) {
   GetRectangleInterieur(rc);
-  // TODO(table): a control laid out by a cell takes its origin through the cell and its window.
-  RectClientVersEcran(rc);
+  GetOrigineDansFenetre(rc, nMode);
 }
 
 void CChamp::GetRectangleClient(RECT& rc, bool bInterieur) {
@@ -419,12 +418,36 @@ void CChamp::AjouteOrigineDessin(RECT& rc) {
   OffsetRect(&rc, d.x, d.y);
 }
 
-void CChamp::GetOrigineDansFenetre(RECT& rc, int32_t /*nMode*/) {
-  // TODO(table): a control laid out by a cell takes its origin from the cell, through its parent window.
-  RectClientVersEcran(rc);
+bool CChamp::bOrigineParCellule(int32_t nMode, POINT& origine) {
+  CChamp* pclFenetre = m_hierarchie.pclFenetreMere;
+  if (nMode == kOrigineSansCellule || !pclFenetre || pclFenetre == this || !pclGetCellule()) return false;
+  // A cell places the control without a native window of its own where it is: its origin comes from its stored
+  // position in the window, which the cell may shift, and not from the window system.
+  const ox::ControlGeometry& g = m_geometrie;
+  origine = POINT{g.nX + g.nCadreX, g.nY + g.nCadreY};
+  if (bEstDroiteAGauche()) origine.x = g.nX + g.nLargeur + g.nCadreX;
+  AjusteOrigineCellule(origine);
+  pclFenetre->ClientVersEcran(origine);
+  return true;
 }
 
-void CChamp::RectFenetreVersChamp(RECT& rc) { RectEcranVersClient(rc); }
+void CChamp::GetOrigineDansFenetre(RECT& rc, int32_t nMode) {
+  POINT origine{};
+  if (!bOrigineParCellule(nMode, origine)) {
+    RectClientVersEcran(rc);
+    return;
+  }
+  DecaleRect(rc, origine, m_hierarchie.pclFenetreMere->bEstDroiteAGauche(), 1);
+}
+
+void CChamp::RectFenetreVersChamp(RECT& rc) {
+  POINT origine{};
+  if (!bOrigineParCellule(0, origine)) {
+    RectEcranVersClient(rc);
+    return;
+  }
+  DecaleRect(rc, origine, m_hierarchie.pclFenetreMere->bEstDroiteAGauche(), -1);
+}
 
 void CChamp::GetRectangleClientFenetre(RECT& rc) {
   GetRectangleClient0(rc);

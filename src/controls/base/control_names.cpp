@@ -1,5 +1,7 @@
 // Names of controls: the two name indexes of a container, lookup by name, automatic names and full names.
+#include <algorithm>
 #include <atomic>
+#include <vector>
 
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
@@ -10,6 +12,9 @@
 #include "core/strings/wide_string.h"
 
 namespace {
+
+// `CChamp::bEstRepete`'s question for a control repeated in any way.
+constexpr int32_t kRepetitionAny = 0;
 
 // The process-wide counter of automatic names; it starts at 1 and is never reset.
 std::atomic<int32_t> gCompteurNomsAuto{1};
@@ -28,6 +33,23 @@ void PourChaqueAncetre(CConteneurChamps* pclDepart, F fonction) {
 }
 
 CChamp* pclChampDe(CObjet* pclObjet) { return pclObjet ? pclObjet->pclGetChamp() : nullptr; }
+
+// The containers of the loopers that own a container or one of its ancestors: a looper's row stands outside the
+// chain of parent containers, so what leaves a row's index leaves the looper's own container's indexes too.
+std::vector<CConteneurChamps*> ConteneursDeBoucles(CConteneurChamps* pclDepart) {
+  std::vector<CConteneurChamps*> tabParcourus;
+  PourChaqueAncetre(pclDepart, [&](CConteneurChamps& conteneur) { tabParcourus.push_back(&conteneur); });
+  std::vector<CConteneurChamps*> tabBoucles;
+  for (CConteneurChamps* pclConteneur : tabParcourus) {
+    CChamp* pclBoucle = pclConteneur->Proprietaire().pclGetZoneRepetee();
+    CConteneurChamps* pclDeBoucle = pclBoucle ? pclBoucle->pclGetConteneur() : nullptr;
+    if (!pclDeBoucle || std::find(tabParcourus.begin(), tabParcourus.end(), pclDeBoucle) != tabParcourus.end() ||
+        std::find(tabBoucles.begin(), tabBoucles.end(), pclDeBoucle) != tabBoucles.end())
+      continue;
+    tabBoucles.push_back(pclDeBoucle);
+  }
+  return tabBoucles;
+}
 
 }  // namespace
 
@@ -112,7 +134,7 @@ void CConteneurChamps::DesindexeChamp(CChamp* pclChamp) {
     conteneur.DesindexeNom(pclChamp, pclChamp->pszGetNomIndex());
     if (pclChamp->bNomAvecIndice()) conteneur.DesindexeNom(pclChamp, pclChamp->pszGetNom());
   });
-  // TODO(tree): a looper's row also unindexes from the looper's own container.
+  for (CConteneurChamps* pclBoucle : ConteneursDeBoucles(this)) pclBoucle->DesindexeChamp(pclChamp);
 }
 
 void CConteneurChamps::IndexeNom(CChamp* pclChamp, const wchar_t* pszCle) {
@@ -134,6 +156,7 @@ void CConteneurChamps::DesindexeCle(CChamp* pclChamp, const wchar_t* pszCle) {
 void CConteneurChamps::DesindexeNomRecursif(CChamp* pclChamp, const wchar_t* pszCle) {
   if (!pclChamp) return;
   PourChaqueAncetre(this, [&](CConteneurChamps& conteneur) { conteneur.DesindexeNom(pclChamp, pszCle); });
+  for (CConteneurChamps* pclBoucle : ConteneursDeBoucles(this)) pclBoucle->DesindexeNomRecursif(pclChamp, pszCle);
 }
 
 void CConteneurChamps::RenommeDansIndex(const wchar_t* pszAncienNom, CChamp* pclChamp) {
@@ -224,8 +247,17 @@ void CConteneurChamps::GenereNomAuto(CChaine& sNom) {
 
 // ---- The control's side
 
-// TODO(containers): a repeated control is indexed under the repetition name of its looper row.
-const wchar_t* CChamp::pszGetNomIndex() { return pszGetNom(); }
+const wchar_t* CChamp::pszGetNomIndex() { return bEstRepete(kRepetitionAny) ? pszGetNomRepetition() : pszGetNom(); }
+
+const wchar_t* CChamp::pszGetNomRepetition() {
+  CChamp* pclModele =
+      m_hierarchie.pclConteneur ? m_hierarchie.pclConteneur->Proprietaire().pclGetModeleRepete(this) : nullptr;
+  return pclModele && pclModele != this ? pclModele->pszGetNom() : pszGetNom();
+}
+
+int64_t CChamp::nGetLigneRepetition() {
+  return m_hierarchie.pclConteneur ? m_hierarchie.pclConteneur->Proprietaire().nGetLigneRepetition() : -1;
+}
 
 bool CChamp::bNomAvecIndice() { return false; }
 
@@ -279,10 +311,15 @@ void CChamp::GetNomComplet(CChaine& sDestination) {
       return;
     }
   }
-  // TODO(tree): a repeated control is named after its row, "[%d]" with the row's index + 1, and its repetition
-  // name.
   CChamp* pclParent = pclGetChampParent();
   if (pclParent && pclParent != this) pclParent->GetNomComplet(sDestination);
+  // A repeated control is named after its looper's row, counted from 1, and its template.
+  if (bEstRepete(kRepetitionAny)) {
+    if (const int64_t nLigne = nGetLigneRepetition(); nLigne >= 0)
+      sDestination.AjouteFormate(L"[%lld]", static_cast<long long>(nLigne + 1));
+    ajouteNom(pszGetNomRepetition());
+    return;
+  }
   ajouteNom(pszGetNom());
 }
 

@@ -202,7 +202,12 @@ bool CChamp::bSurCouche(int32_t nCouche, bool bRecursif) {
 }
 
 bool CChamp::bCreationDiffereePossible() {
-  // TODO(table): a control that stands for a column answers as the column's table does.
+  // A control that stands for a column of a table is shown on the layers of the table, whatever its own.
+  CChamp* pclModele = nullptr;
+  if (bGetChampModele(pclModele) && pclModele) {
+    CChamp* pclTable = m_hierarchie.pclProprietaire;
+    return pclTable == nullptr || pclTable == this || pclTable->bCreationDiffereePossible();
+  }
   if (!bHorsCoucheCourante()) return true;
   CChamp* pclFenetre = m_hierarchie.pclFenetreMere;
   if (!pclFenetre) return false;

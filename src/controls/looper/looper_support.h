@@ -45,6 +45,8 @@ class CChampInterneZoneRepetee : public CChampLigneZoneRepetee,
   HWND hGetHwndProprietaire() override { return hGetHwnd(); }
   void AjouteOrigineClient(POINT& point) override;
   CChamp* pclGetZoneRepetee() override;
+  int64_t nGetLigneRepetition() override { return nGetLigne(); }
+  CChamp* pclGetModeleRepete(CChamp* pclCopie) override { return pclGetModeleDeCopie(pclCopie); }
 
   double dDecalageX = 0;
   double dDecalageY = 0;

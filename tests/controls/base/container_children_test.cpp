@@ -2,6 +2,7 @@
 // lookup through nested containers, and controls created at run time.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "container_fixture.h"
@@ -301,6 +302,94 @@ TEST(ControlNames, BracketedNamesAreIndexedUnderBothKeys) {
   c.RetireChamp(edit, 0);
   EXPECT_EQ(c.IndexEnfants().nNombre(), 0);
   EXPECT_EQ(c.IndexDescendants().nNombre(), 0);
+}
+
+// A looper's row: a container outside the chain of parent containers, owned by its looper.
+class RangeeTest : public CChamp, public ox::IProprietaireConteneur {
+ public:
+  explicit RangeeTest(CChamp& boucle) : m_boucle(boucle), m_conteneur(*this) {}
+  int32_t nGetType() const override { return 0; }
+  int32_t nGetIdTexteType() const override { return 0; }
+  CConteneurChamps* pclGetConteneurEnfants() override { return &m_conteneur; }
+  CChamp& ChampProprietaire() override { return m_boucle; }
+  bool bProprietaireVisible() override { return true; }
+  void AjouteOrigineClient(POINT&) override {}
+  CChamp* pclGetZoneRepetee() override { return &m_boucle; }
+  int64_t nGetLigneRepetition() override { return m_nLigne; }
+  CChamp* pclGetModeleRepete(CChamp* pclCopie) override { return pclCopie == m_pclCopie ? m_pclModele : nullptr; }
+  CConteneurChamps& Conteneur() { return m_conteneur; }
+  int64_t m_nLigne = -1;
+  CChamp* m_pclCopie = nullptr;
+  CChamp* m_pclModele = nullptr;
+
+ private:
+  CChamp& m_boucle;
+  CConteneurChamps m_conteneur;
+};
+
+// What leaves a looper row's indexes leaves those of the looper's own container, where the looper enters the
+// controls of its rows, under the name and under a key taken away alone.
+TEST(ControlNames, AControlLeavingALooperRowLeavesTheLoopersContainerToo) {
+  FenetreTest fenetre;
+  CConteneurChamps& c = fenetre.Conteneur();
+  ChampSimple* boucle = Ajoute(c, L"Boucle");
+  RangeeTest rangee(*boucle);
+  ChampSimple* copie = Ajoute(rangee.Conteneur(), L"Ville");
+  copie->AjouteReference();
+  c.IndexeChamp(copie);
+  c.IndexeNom(copie, L"Cle");
+  const ox::NameIndex& index = c.IndexDescendants();
+  ASSERT_EQ(index.pclCherche(L"Ville"), copie);
+  rangee.Conteneur().DesindexeNomRecursif(copie, L"Cle");
+  EXPECT_EQ(index.pclCherche(L"Cle"), nullptr);
+  EXPECT_EQ(index.pclCherche(L"Ville"), copie) << "only the key asked goes";
+  rangee.Conteneur().RetireChamp(copie, 0);
+  EXPECT_EQ(rangee.Conteneur().IndexDescendants().pclCherche(L"Ville"), nullptr);
+  EXPECT_EQ(index.pclCherche(L"Ville"), nullptr);
+  EXPECT_EQ(c.pclChercheObjet(L"Ville", ox::kFindExact), nullptr);
+  EXPECT_EQ(index.pclCherche(L"Boucle"), boucle) << "the looper itself stays";
+  copie->nLibereReference();
+}
+
+// A looper row's copy of a template is named after the looper, its row counted from 1 and its template ("the
+// third row of looper L" is L[3]), and is keyed under its template's name; a control of the row that copies no
+// template, or one that is not repeated, keeps its own name.
+TEST(ControlNames, ALooperRowsCopyIsNamedAfterItsRowAndItsTemplate) {
+  FenetreTest fenetre;
+  fenetre.SetNom(L"W");
+  CConteneurChamps& c = fenetre.Conteneur();
+  ChampSimple* boucle = Ajoute(c, L"L");
+  ChampSimple* modele = Ajoute(c, L"Ville");
+  RangeeTest rangee(*boucle);
+  ChampSimple* copie = Ajoute(rangee.Conteneur(), L"__Ville[17]");
+  ChampSimple* autre = Ajoute(rangee.Conteneur(), L"__Pays[18]");
+  ChampSimple* simple = Ajoute(rangee.Conteneur(), L"Fixe");
+  rangee.m_pclCopie = copie;
+  rangee.m_pclModele = modele;
+  for (ChampSimple* pclChamp : {copie, autre, simple}) pclChamp->SetFenetreMere(&fenetre);
+  copie->SetGenreRepetition(8);
+  autre->SetGenreRepetition(8);
+  CChaine sBoucle;
+  boucle->GetNomComplet(sBoucle);
+  const std::wstring boucleNom = sBoucle.pszOuVide();
+  struct Cas {
+    int64_t nLigne;
+    ChampSimple* pclChamp;
+    const wchar_t* pszSuite;
+    const wchar_t* pszCle;
+  };
+  for (const Cas& cas : {Cas{2, copie, L"[3].Ville", L"Ville"}, Cas{0, copie, L"[1].Ville", L"Ville"},
+                         Cas{-1, copie, L".Ville", L"Ville"}, Cas{4, autre, L"[5].__Pays[18]", L"__Pays[18]"}}) {
+    rangee.m_nLigne = cas.nLigne;
+    CChaine sNom;
+    cas.pclChamp->GetNomComplet(sNom);
+    EXPECT_EQ(std::wstring(sNom.pszOuVide()), boucleNom + cas.pszSuite) << cas.nLigne;
+    EXPECT_STREQ(cas.pclChamp->CChamp::pszGetNomIndex(), cas.pszCle) << cas.nLigne;
+  }
+  CChaine sFixe;
+  simple->GetNomComplet(sFixe);
+  EXPECT_EQ(std::wstring(sFixe.pszOuVide()).find(L"[5]"), std::wstring::npos) << "not repeated";
+  EXPECT_STREQ(simple->CChamp::pszGetNomIndex(), L"Fixe");
 }
 
 TEST(ControlNames, RenamingAnUnnamedControlEntersNothing) {
