@@ -1568,6 +1568,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void RafraichitAffichage() override;
   bool bEstSaisieEntete(const CChamp& champ) override;
   bool bMemoriseColonneMenu(CChamp& champ) override;
+  CChamp* pclModeleColonne(CChamp& champ) override;
+  bool bFondLaisseLigneCourante() override;
+  void TermineSaisieSurClicExterieur() override;
   // The column controls parked off every cell, and whether they are.
   void RangeControles();
   bool bControleColonneRange(int32_t nColonne);
