@@ -1055,6 +1055,10 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void AjouteColonneExistante(CColonne* pclColonne);
   void InsereColonneExistante(CColonne* pclColonne, int32_t nPosition);
   CColonne* InsereNouvelleColonne(const wchar_t* pszNom, int32_t nGenre, int32_t nPosition);
+  // A copy of one of the table's columns under a new name, made from the source's description and placed after the
+  // numbered columns, with its windows; from another thread, on the window's thread. Null when the source is not
+  // the table's or the copy could not be made. The table holds the copy.
+  CColonne* pclCopieColonne(CColonne& source, const wchar_t* pszNom);
   // A column goes in at a column index (0 to the count) and is shown at that display position, the others keeping
   // their order; another thread's call is the window thread's (private message 0x751 with the position + 1).
   void InsereColonne(CColonne* pclColonne, int32_t nPosition);
