@@ -4,11 +4,13 @@
 
 #include <windows.h>
 
+#include <chrono>
 #include <optional>
 #include <vector>
 
 #include "authoring.h"
 #include "calls/function_calls.h"
+#include "controls/image.h"
 #include "host/authoring/running_code_fixture.h"
 #include "runtime/host_runtime.h"
 #include "support/input.h"
@@ -68,6 +70,32 @@ TEST_F(MousePosition, TheClickThatRunsTheCodeIsPlacedInEachCoordinateSystem) {
   EXPECT_EQ(reading->imageX.integer, -1);
   EXPECT_EQ(reading->unknownMode.integer, -1);
   EXPECT_EQ(reading->unknownMode.error.number, kInvalidValue);
+}
+
+// The code that the mouse's leaving an image runs has no mouse message of its own: it reads the last point that
+// the image's window received.
+TEST_F(MousePosition, AnImagesCodeReadsTheLastPointThatTheImageReceived) {
+  Control photo = Image(L"Photo").At(40, 30, 120, 80);
+  photo.Own<ImagePart>();
+  std::optional<CallResult> x, y;
+  host::SetEventCode(photo.Identifier(), static_cast<int32_t>(Event::kHoverLeave), [&] {
+    x = functions->Call(kMouseX);
+    y = functions->Call(kMouseY);
+  });
+  OpenWindow& window = Open(Window(L"Orders").Size(360, 200).Add(std::move(photo)));
+  const HWND image = window[L"Photo"].Hwnd();
+  host::SetRunningObject(Face(image));
+  ox::test::Mouse mouse;
+  POINT inside{30, 20};
+  ClientToScreen(image, &inside);
+  mouse.MoveTo(inside);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  POINT outside{300, 170};
+  ClientToScreen(window.Hwnd(), &outside);
+  mouse.MoveTo(outside);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return x.has_value(); }));
+  EXPECT_EQ(x->integer, 30);
+  EXPECT_EQ(y->integer, 20);
 }
 
 TEST_F(MousePosition, WithoutARunningControlThereIsNoPosition) {

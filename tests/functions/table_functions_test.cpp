@@ -647,6 +647,41 @@ TEST_F(TableFunctions, TheExpansionCodeOfARowGivesItAnotherDetailWindow) {
   for (const wchar_t* name : {L"IW_OwnDetail", L"IW_OtherDetail"}) host::UnregisterDescription(name);
 }
 
+// A column copied under a new name comes after the table's columns with the source's settings and empty cells, and
+// its name finds it; a name that a column has already, or one with a window part, copies nothing.
+TEST_F(TableFunctions, AColumnIsCopiedUnderANewNameAfterTheTablesColumns) {
+  constexpr int32_t kClone = 197;
+  constexpr uint32_t kNameUsed = 10122, kTargetInvalid = 10469;
+  OpenWindow& window = OpenGrid();
+  Fill({L"A1\tParis\t3", L"B2\tRome\t4"});
+  Argument town = ColumnReference(1);
+  town.code = 0x1039;
+  const CallResult copy = Call(kClone, {town, Word(L"Town2")});
+  ASSERT_FALSE(copy.Failed()) << copy.error.number;
+  IReferenceChamp* copied = Keep(copy);
+  ASSERT_NE(copied, nullptr);
+  EXPECT_STREQ(copied->pszGetNom(), L"Town2");
+  EXPECT_EQ(window[L"Grid"].Text(Property::kColumnCount), L"4");
+  EXPECT_EQ(Call(kColumnByNumber, {grid, Int(4)}).members[0].text, L"Town2");
+  RECT source{}, placed{};
+  face->GetRectangleColonneAvecTitre(1, &source);
+  face->GetRectangleColonneAvecTitre(3, &placed);
+  EXPECT_EQ(placed.right - placed.left, source.right - source.left) << "the copy keeps the source's width";
+  RECT last{};
+  face->GetRectangleColonneAvecTitre(2, &last);
+  EXPECT_GE(placed.left, last.right) << "after the last column";
+  EXPECT_EQ(CellValue(*face, 0, 3), L"");
+  EXPECT_EQ(RowsOf(), (Rows{L"A1|Paris|3", L"B2|Rome|4"})) << "the other columns keep their cells";
+  EXPECT_FALSE(Call(kModifyText, {grid, Text(L"A1\tParis\t3\tLyon"), Int(1)}).Failed());
+  EXPECT_EQ(CellValue(*face, 0, 3), L"Lyon") << "the copy takes its cells";
+  for (const wchar_t* name : {L"Code", L"Town2"})
+    EXPECT_EQ(Call(kClone, {town, Word(name)}).error.number, kNameUsed) << name;
+  const CallResult elsewhere = Call(kClone, {town, Word(L"Ledger.Town3")});
+  EXPECT_EQ(elsewhere.error.number, kTargetInvalid);
+  EXPECT_EQ(elsewhere.pointer, nullptr);
+  EXPECT_EQ(window[L"Grid"].Text(Property::kColumnCount), L"4");
+}
+
 // The program makes columns: an edit column, a combo column, and a type that no column holds is refused.
 TEST_F(TableFunctions, TheProgramMakesColumnsOfTheCellTypesThatColumnsHold) {
   constexpr int32_t kCreate = 564, kColumnType = 56, kComboOfAList = 10002, kListBox = 7;

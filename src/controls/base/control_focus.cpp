@@ -64,7 +64,8 @@ bool CChamp::bPeutRecevoirFocus(int32_t nRaison) {
     if (!pclProprietaire->bAccepteEntreeEnfant(*this)) return false;
   }
   if (nRaison != ox::kFocusReasonForced9) MetAJourApresFocus();
-  // TODO(table): a control in a table cell: the table follows the cell.
+  // A control in a table cell: the table follows the cell from the column's own focus notice, once the checks of
+  // the cell that the editing leaves have run.
   return true;
 }
 

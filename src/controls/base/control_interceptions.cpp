@@ -21,6 +21,7 @@
 #include "controls/base/control_type.h"
 #include "controls/base/controller.h"
 #include "controls/base/event_raising.h"
+#include "controls/base/in_place_editor_host.h"
 #include "controls/base/interface_object.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/window_display_services.h"
@@ -373,10 +374,12 @@ void CChamp::TermineSaisieTableSurClic(UINT nMessage, WPARAM wParam) {
   if (bGardeSaisieTable()) return;
   if (nMessage == WM_NCLBUTTONDOWN && pclGetCadre() && wParam == static_cast<WPARAM>(ox::kHitClose)) return;
   if (nMessage == WM_LBUTTONDOWN && pclGetSupport()) return;
+  // A clicked combo box goes on only while its list is open.
+  if (nGetTypeChamp() == static_cast<int32_t>(ox::ControlType::ComboBox) && !bListeDeroulee()) return;
   if (bBloqueFinSaisieTable()) return;
-  // TODO(table): a clicked combo box goes on only while its list is open; then, when input is not blocked and
-  // the table edits a cell (not in its edit state 5) and accepts, the table ends the cell's edit. Until tables
-  // exist no control is a table's cell editor and this is never reached.
+  if (gpclContexteApplication && (gpclContexteApplication->nGetSaisieBloquee() & ox::kInputBlocked)) return;
+  if (ox::HoteEditeurEnPlace* pclHote = ox::pclCommeHoteEditeurEnPlace(pclTable))
+    pclHote->TermineSaisieSurClicExterieur();
 }
 
 bool CChamp::bEstSaisieBloquee(UINT nMessage, WPARAM wParam, LPARAM lParam, uint32_t nDrapeaux) {

@@ -8,6 +8,7 @@
 #include "controls/base/control_container.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_hierarchy.h"
+#include "controls/base/in_place_editor_host.h"
 #include "controls/base/window_display_services.h"
 #include "core/colours/colour.h"
 #include "core/errors/error.h"
@@ -136,8 +137,8 @@ bool CChamp::bFondDeTable() {
   CChamp* pclModele = nullptr;
   if (!bGetChampModele(pclModele) || !pclModele) return false;
   if (bFondLaisseATable()) return true;
-  // TODO(table): the table that the column belongs to answers for the control shown in its current row.
-  return false;
+  ox::HoteEditeurEnPlace* pclTable = ox::pclCommeHoteEditeurEnPlace(pclModele->Hierarchie().pclProprietaire);
+  return pclTable && pclTable->bFondLaisseLigneCourante();
 }
 
 // Opacity and veil.

@@ -36,6 +36,15 @@ class HoteEditeurEnPlace {
   // A column's control asked for its context menu: the column whose control it is becomes the column of the
   // pending menu. False when the control is none of the columns' (the menu is then none).
   virtual bool bMemoriseColonneMenu(CChamp& champ) = 0;
+  // The control that stands for the cells of the column that holds the control (the column's own control, of which
+  // a row's controls are the copies), or null when no column holds it.
+  virtual CChamp* pclModeleColonne(CChamp& champ) = 0;
+  // Whether the controls of the columns leave their background to the table in its current row: false without a
+  // current row or without a control shown over it, and when that control is an edit or a combo box, which paint
+  // their own.
+  virtual bool bFondLaisseLigneCourante() = 0;
+  // A click on a control outside the table while a cell is edited: the edit ends when the cell's checks let it go.
+  virtual void TermineSaisieSurClicExterieur() = 0;
 
  protected:
   ~HoteEditeurEnPlace() = default;

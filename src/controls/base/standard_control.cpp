@@ -12,6 +12,7 @@
 #include "controls/base/control_type.h"
 #include "controls/base/control_view.h"
 #include "controls/base/formatting_rules.h"
+#include "controls/base/in_place_editor_host.h"
 #include "controls/base/keep_alive.h"
 #include "core/objects/counted_reference.h"
 #include "draw/elements/style_element.h"
@@ -108,8 +109,9 @@ bool CChamp::bGetChampModele(CChamp*& pclModele) {
   if (!pclProprietaire) return false;
   const int32_t nType = pclProprietaire->nGetTypeChamp();
   if (nType != kTypeTable && nType != kTypeTableArbre && nType != kTypeArbre) return false;
-  // TODO(table): the owner's column that holds this control gives that column's template control.
-  return false;
+  ox::HoteEditeurEnPlace* pclTable = ox::pclCommeHoteEditeurEnPlace(pclProprietaire);
+  pclModele = pclTable ? pclTable->pclModeleColonne(*this) : nullptr;
+  return pclModele != nullptr;
 }
 
 bool CChampStandard::bGetEnglobant(CChamp*& pclEnglobant) {

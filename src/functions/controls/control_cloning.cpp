@@ -10,6 +10,8 @@
 #include "controls/base/control_type_kinds.h"
 #include "controls/container/tab_base.h"
 #include "controls/container/tab_pane.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
 #include "core/errors/error_definitions.h"
 #include "functions/frame/call_frame.h"
 #include "functions/frame/lookups.h"
@@ -33,6 +35,21 @@ bool bCoupeAuPoint(const wchar_t* pszTexte, CChaine& sAvant) {
   if (pszPoint == nullptr) return false;
   sAvant.AffecteN(pszTexte, static_cast<int32_t>(pszPoint - pszTexte));
   return true;
+}
+
+CColonne* pclDupliqueColonne(CObjetComposante& appelant, CColonne& colonne, const wchar_t* pszNom) {
+  CChampTable* pclTable = colonne.pclGetProprietaire() ? colonne.pclGetProprietaire()->pclGetChampTable() : nullptr;
+  if (pclTable == nullptr) {
+    SignaleErreur(appelant, ox::kErrorCopySourceInvalid, pszOuVide(colonne.pszGetNom()));
+    return nullptr;
+  }
+  for (int32_t c = 0; c < pclTable->nGetNbColonnes(); ++c) {
+    if (pclTable->pclGetColonne(c)->bEstNomme(pszNom)) {
+      SignaleErreur(appelant, ox::kErrorNameAlreadyUsed, pszNom);
+      return nullptr;
+    }
+  }
+  return pclTable->pclCopieColonne(colonne, pszNom);
 }
 
 IReferenceChamp* pclDupliqueObjet(CObjetComposante& appelant, IReferenceChamp* pclReference, const wchar_t* pszNom,
@@ -61,10 +78,15 @@ IReferenceChamp* pclDupliqueObjet(CObjetComposante& appelant, IReferenceChamp* p
         pclOnglet != nullptr ? pclOnglet->pclDupliqueVolet(*pclVolet, pszNom, appelant.pclGetErreur()) : nullptr;
     return pclCopie != nullptr ? pclCopie->pclGetReference() : nullptr;
   }
-  if (pclElement->pclCommeColonne() != nullptr) {
-    // TODO(table): the table copies the column under the new name (a name with a '.' is error 10469).
-    SignaleErreur(appelant, ox::kErrorNotAvailable, pszReference);
-    return nullptr;
+  if (auto* pclColonne = dynamic_cast<CColonne*>(pclElement->pclCommeColonne())) {
+    CChaine sAvant;
+    if (bCoupeAuPoint(pszNom, sAvant)) {
+      SignaleErreur(appelant, ox::kErrorCopyTargetInvalid, sAvant.pszOuVide(), pszOuVide(pclColonne->pszGetNom()));
+      return nullptr;
+    }
+    CColonne* pclCopie = pclDupliqueColonne(appelant, *pclColonne, pszNom);
+    // The caller takes the reference that the column's interface adds.
+    return pclCopie != nullptr ? static_cast<IReferenceChamp*>(pclCopie->pclGetInterface()) : nullptr;
   }
   CChamp* pclSource = pclElement->pclCommeChamp();
   // Windows are not copied.

@@ -14,6 +14,7 @@
 #include "controls/container/tab_base.h"
 #include "controls/container/tab_pane.h"
 #include "controls/media/image/image.h"
+#include "controls/media/image/image_controller.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "functions/frame/adapters.h"
@@ -165,7 +166,13 @@ CChamp* pclChampDeLaPosition(CObjetComposante& appelant) {
 
 // The point of the mouse message that raised the event, in the control's client pixels.
 POINT PointMessageEvenement(CChamp& champ) {
-  // TODO(media): an image control answers the last mouse position that its window received.
+  // An image control answers the last mouse position that its window received.
+  if (champ.nGetTypeChamp() == ox::nIdType(ox::ControlType::Image)) {
+    POINT dernier{};
+    if (auto* pclControleur = dynamic_cast<CControleurImage*>(champ.pclGetControleur());
+        pclControleur != nullptr && pclControleur->bDernierPointSouris(dernier))
+      return dernier;
+  }
   const ox::PointerMessage message = ox::MessagePointeurEnCours();
   POINT pt{static_cast<short>(LOWORD(message.lParam)), static_cast<short>(HIWORD(message.lParam))};
   // The context menu's and the wheel's points are on the screen.

@@ -80,6 +80,7 @@ void CControleurImage::TransmetDessousNonClient(UINT nMessage, WPARAM wParam, LP
 // ---- Mouse
 
 ox::Handled CControleurImage::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
+  NoteSouris(evenement);
   CChampImage* pclChamp = pclImage();
   if (!pclChamp) return ox::Handled::No;
   if (!pclChamp->bEstInteractif()) {
@@ -126,6 +127,7 @@ void CControleurImage::PlaceDefilement(int32_t nPositionH, int32_t nPositionV) {
 }
 
 ox::Handled CControleurImage::OnSourisDeplacee(ox::MouseEvent& evenement) {
+  NoteSouris(evenement);
   CChampImage* pclChamp = pclImage();
   if (!pclChamp) return ox::Handled::No;
   if (!pclChamp->bEstInteractif()) {
@@ -175,6 +177,7 @@ LRESULT CControleurImage::OnSortieSourisPrive(WPARAM wParam, LPARAM lParam) {
 }
 
 ox::Handled CControleurImage::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {
+  NoteSouris(evenement);
   CChampImage* pclChamp = pclImage();
   if (!pclChamp) return ox::Handled::No;
   if (!pclChamp->bEstInteractif()) {
@@ -216,6 +219,7 @@ ox::Handled CControleurImage::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {
 }
 
 ox::Handled CControleurImage::OnDoubleClicGauche(ox::MouseEvent& evenement) {
+  NoteSouris(evenement);
   CChampImage* pclChamp = pclImage();
   if (!pclChamp) return ox::Handled::No;
   // A picture that is no button still hears its double click when the application has code for it.

@@ -56,6 +56,12 @@ class CControleurImage : public CControleurStandard {
   // The arrow keys' step for a bar's range and page.
   static int32_t nPasTouche(int32_t nMinimum, int32_t nMaximum, int32_t nPage);
   bool bGlisse() const { return m_bGlisse != 0; }
+  // The last point of a client mouse message that the window received, in client pixels: the mouse position that
+  // the control's code reads while no mouse message is being handled (the mouse has left it). False before the first.
+  bool bDernierPointSouris(POINT& point) const {
+    point = m_ptDernierSouris;
+    return m_bDernierSourisValide;
+  }
 
  private:
   CChampImage* pclImage() const;
@@ -68,6 +74,10 @@ class CControleurImage : public CControleurStandard {
   LRESULT OnFichiersDeposes(WPARAM wParam, LPARAM lParam);
   // Moves the picture to scroll positions, each held within its bar's range.
   void PlaceDefilement(int32_t nPositionH, int32_t nPositionV);
+  void NoteSouris(const ox::MouseEvent& evenement) {
+    m_ptDernierSouris = POINT{evenement.x, evenement.y};
+    m_bDernierSourisValide = true;
+  }
   // The mouse came over the control or left it: a style with a hover cell is drawn again.
   void RedessineSurvol(bool bDessusAvant);
 
@@ -75,6 +85,8 @@ class CControleurImage : public CControleurStandard {
   LPARAM m_nPointDepart = 0;  // the press's client point, as a mouse message carries it
   int32_t m_nPositionHDepart = 0;
   int32_t m_nPositionVDepart = 0;
+  POINT m_ptDernierSouris{};
+  bool m_bDernierSourisValide = false;
 };
 
 #endif  // CONTROLS_MEDIA_IMAGE_IMAGE_CONTROLLER_H_

@@ -1067,6 +1067,10 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void AjouteColonneExistante(CColonne* pclColonne);
   void InsereColonneExistante(CColonne* pclColonne, int32_t nPosition);
   CColonne* InsereNouvelleColonne(const wchar_t* pszNom, int32_t nGenre, int32_t nPosition);
+  // A copy of one of the table's columns under a new name, made from the source's description and placed after the
+  // numbered columns, with its windows; from another thread, on the window's thread. Null when the source is not
+  // the table's or the copy could not be made. The table holds the copy.
+  CColonne* pclCopieColonne(CColonne& source, const wchar_t* pszNom);
   // A column goes in at a column index (0 to the count) and is shown at that display position, the others keeping
   // their order; another thread's call is the window thread's (private message 0x751 with the position + 1).
   void InsereColonne(CColonne* pclColonne, int32_t nPosition);
@@ -1594,6 +1598,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void RafraichitAffichage() override;
   bool bEstSaisieEntete(const CChamp& champ) override;
   bool bMemoriseColonneMenu(CChamp& champ) override;
+  CChamp* pclModeleColonne(CChamp& champ) override;
+  bool bFondLaisseLigneCourante() override;
+  void TermineSaisieSurClicExterieur() override;
   // The column controls parked off every cell, and whether they are.
   void RangeControles();
   bool bControleColonneRange(int32_t nColonne);

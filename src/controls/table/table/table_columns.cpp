@@ -6,6 +6,7 @@
 #include <new>
 #include <utility>
 
+#include "controls/base/standard_controller.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_breaks.h"
 #include "controls/table/table/table_column.h"
@@ -13,6 +14,8 @@
 #include "controls/table/table/table_header_grid.h"
 #include "controls/table/table/table_painter.h"
 #include "controls/table/table/table_titles_layout.h"
+#include "core/errors/error.h"
+#include "core/streams/memory_stream.h"
 #include "core/system/sent_requests.h"
 #include "draw/text/cell_attributes.h"
 
@@ -20,6 +23,20 @@ namespace {
 
 bool bTypeTableAvecNonNumerotees(int32_t nType) {
   return nType == ox::kTableType || nType == ox::nIdType(ox::ControlType::HierarchicalTable);
+}
+
+// A column copy asked from another thread than the table window's: the source, the new name and the copy made.
+struct CopieColonneDemandee {
+  CColonne* pclSource;
+  const wchar_t* pszNom;
+  CColonne* pclCopie;
+};
+
+LRESULT CopieColonneSurThread(CChamp& champ, LPARAM lParam) {
+  auto* pclDemande = reinterpret_cast<CopieColonneDemandee*>(lParam);
+  if (CChampTable* pclTable = champ.pclGetChampTable())
+    pclDemande->pclCopie = pclTable->pclCopieColonne(*pclDemande->pclSource, pclDemande->pszNom);
+  return 0;
 }
 
 }  // namespace
@@ -102,6 +119,41 @@ void CChampTable::InsereColonneExistante(CColonne* pclColonne, int32_t nPosition
   if (!pclColonne) return;
   InsereColonne(pclColonne, nPosition);
   AttacheFenetreColonne(pclColonne);
+}
+
+CColonne* CChampTable::pclCopieColonne(CColonne& source, const wchar_t* pszNom) {
+  if (nGetIndiceColonne(&source) < 0 || !pszNom || !*pszNom) return nullptr;
+  if (hGetHwnd() && bThreadDifferent()) {
+    // The window's thread makes the copy and its windows; the caller waits for it.
+    ox::EnregistreFonctionThread(&CopieColonneSurThread);
+    CopieColonneDemandee demande{&source, pszNom, nullptr};
+    SendMessageW(hGetHwnd(), ox::kMessageCallOnThread, reinterpret_cast<WPARAM>(&CopieColonneSurThread),
+                 reinterpret_cast<LPARAM>(&demande));
+    return demande.pclCopie;
+  }
+  CFluxMemoire flux;
+  source.EcritDescription(flux);
+  flux.nRembobine();
+  CColonne* pclCopie = pclCreeColonne(pszNom, source.nGetTypeCellule());
+  if (!pclCopie) return nullptr;
+  try {
+    pclCopie->LitDescription(flux);
+  } catch (const CXError&) {
+    pclCopie->Release();
+    return nullptr;
+  }
+  pclCopie->SetNom(pszNom);
+  // The copy goes after the numbered columns, before those that the table made for itself.
+  const int32_t nPosition = nGetNbColonnesDecrites();
+  if (nPosition != m_nNbColonnes)
+    InsereColonneExistante(pclCopie, nPosition);
+  else
+    AjouteColonneExistante(pclCopie);
+  const bool bAjoutee = nGetIndiceColonne(pclCopie) >= 0;
+  pclCopie->Release();
+  if (!bAjoutee) return nullptr;
+  TermineAjoutColonne(pclCopie);
+  return pclCopie;
 }
 
 CColonne* CChampTable::InsereNouvelleColonne(const wchar_t* pszNom, int32_t nGenre, int32_t nPosition) {

@@ -1,7 +1,9 @@
 // What the controls of a table's columns ask of the table while it edits its cells in place with them: which of
-// them edits now, the keys that move the editing, the advance to the next cell, and placing a parked editor again.
+// them edits now, the keys that move the editing, the advance to the next cell, placing a parked editor again, the
+// column control a control stands for, the background of the current row and a click outside the table.
 #include <windows.h>
 
+#include "controls/base/keep_alive.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 
@@ -35,4 +37,25 @@ void CChampTable::RafraichitAffichage() {
 
 bool CChampTable::bEstSaisieEntete(const CChamp& champ) {
   return m_pclChampEntete == &champ && m_saisieEntete.bAffichee;
+}
+
+CChamp* CChampTable::pclModeleColonne(CChamp& champ) {
+  const int32_t nColonne = nGetIndiceColonneDuChamp(&champ);
+  return bIndiceColonneValide(nColonne) ? m_tabColonnes[nColonne]->pclGetChampCellule() : nullptr;
+}
+
+bool CChampTable::bFondLaisseLigneCourante() {
+  if (m_nLigneCurseur < 0) return false;
+  CChamp* pclControle = pclEditeurEnPlace();
+  if (!pclControle || !pclControle->hGetHwnd() || !IsWindowVisible(pclControle->hGetHwnd())) return false;
+  const int32_t nType = pclControle->nGetTypeChamp();
+  return nType != ox::nIdType(ox::ControlType::Edit) && nType != ox::nIdType(ox::ControlType::ComboBox);
+}
+
+void CChampTable::TermineSaisieSurClicExterieur() {
+  // A table whose edit state keeps its cells open, or one that edits nothing, stays as it is.
+  if (!m_bEnSaisie || nGetEtatTable() == ox::kTableStateExtra) return;
+  const ox::KeepAlive alive(*this);
+  if (!bValideCellule() || !alive.Continue()) return;
+  TermineSaisieCellule(0);
 }

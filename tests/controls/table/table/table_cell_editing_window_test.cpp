@@ -532,6 +532,29 @@ TEST_F(TableEditedInPlace, EscapeGivesTheCellItsValueBackAndEndsTheEditingOutOfE
   EXPECT_EQ(CellText(0, 1), L"Paris");
 }
 
+// A press on the window outside the table, where no control takes the focus, ends the editing of the cell through
+// its exit, keeping what was typed; a cell exit that refuses keeps the editor in its cell.
+TEST_F(TableEditedInPlace, APressOutsideTheTableEndsTheEditingOfTheCellThroughItsExit) {
+  ASSERT_TRUE(EditTheLastTown());
+  const HWND top = GetAncestor(hwnd, GA_ROOT);
+  POINT outside{ox::test::Screen::Scaled(250), ox::test::Screen::Scaled(200)};
+  ClientToScreen(top, &outside);
+  ASSERT_EQ(WindowFromPoint(outside), top) << "the press lands on the window itself";
+  host::SetEventCode(townId, static_cast<int32_t>(Event::kExit), [] { host::AnswerEvent(0); });
+  SendMessageW(GetFocus(), EM_SETSEL, 0, -1);
+  Type(L"Lyon");
+  Events();
+  Click(outside);
+  EXPECT_TRUE(EditorOver(1, kCodeWidth + 20)) << "the refusing exit keeps the town edited";
+  host::ClearEventCode(townId);
+  Events();
+  Click(outside);
+  EXPECT_FALSE(EditorOver(1, kCodeWidth + 20)) << "the town's edit is gone";
+  EXPECT_EQ(GetFocus(), hwnd) << "the table keeps the keyboard";
+  EXPECT_EQ(Events(), (std::vector<std::wstring>{L"exit Town"}));
+  EXPECT_EQ(CellText(1, 1), L"Lyon");
+}
+
 // The column's exit event answers 0, then the row's entry: each refusal keeps the editor where it is.
 TEST_F(TableEditedInPlace, AnExitEventThatAnswersFalseKeepsTheEditorInItsCell) {
   IInterfaceChampTable* t = OpenEditable();

@@ -11,6 +11,7 @@
 #include "controls/base/control_container.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/standard_control.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_currency.h"
 #include "controls/list/combo/combo.h"
@@ -637,6 +638,35 @@ TEST_F(ColumnTest, AColumnIsFoundByNameAndAnswersForItsTable) {
   EXPECT_EQ(code->pclChercheObjet(L"", kFindExact), nullptr);
   EXPECT_EQ(code->pclChercheObjet(L"TOWN", kFindExact), nullptr);
   EXPECT_EQ(code->pclChercheObjet(L"TOWN", kFindOutward), town) << "outward, the table answers";
+}
+
+// The control of a column stands for the column's cells: the table answers for it (its model is itself, its
+// enclosing control through that model the table); a control that the table owns but no column holds stands for
+// nothing. Without a current row the table shows no control there and leaves no background to the table.
+TEST_F(ColumnTest, AColumnsControlStandsForItsCellsAndAnotherControlOfTheTableForNothing) {
+  CColonne* code = Add(L"CODE");
+  CColonne* done = Add(L"DONE", kColumnKindCheckBox);
+  for (CColonne* column : {code, done}) {
+    CChamp* control = column->pclGetChampCellule();
+    ASSERT_NE(control, nullptr);
+    CChamp* model = nullptr;
+    EXPECT_TRUE(control->bGetChampModele(model));
+    EXPECT_EQ(model, control);
+    CChamp* enclosing = nullptr;
+    ASSERT_NE(control->pclGetSupport(), nullptr);
+    EXPECT_TRUE(control->pclGetSupport()->bGetEnglobantModele(enclosing, 0));
+    EXPECT_EQ(enclosing, table);
+    EXPECT_FALSE(control->bFondDeTable()) << "no current row";
+  }
+  CObjet* object = nullptr;
+  ASSERT_EQ(pclCreeChampParType(nIdType(ControlType::Edit), &object), S_OK);
+  CChamp* loose = object->pclGetChamp();
+  loose->SetProprietaire(table);
+  CChamp* model = loose;
+  EXPECT_FALSE(loose->bGetChampModele(model));
+  EXPECT_EQ(model, nullptr);
+  loose->SetProprietaire(nullptr);
+  loose->nLibereReference();
 }
 
 TEST_F(ColumnTest, PlainSingleLineTextCellsAreToldApart) {
