@@ -36,6 +36,11 @@ class HoteEditeurEnPlace {
   // A column's control asked for its context menu: the column whose control it is becomes the column of the
   // pending menu. False when the control is none of the columns' (the menu is then none).
   virtual bool bMemoriseColonneMenu(CChamp& champ) = 0;
+  // Where the current row lies in the table's client area and the height of the area that shows rows; false when
+  // there is no current row or the rows all share one height (an editor then never scrolls its table).
+  virtual bool bZoneLigneEnCours(RECT& ligne, int32_t& nHauteurVue) = 0;
+  // The rows scroll by that many pixels, down for a positive count, never above the first row's top.
+  virtual void DefileLignesDePixels(int32_t nPixels) = 0;
 
  protected:
   ~HoteEditeurEnPlace() = default;

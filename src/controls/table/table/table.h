@@ -1568,6 +1568,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void RafraichitAffichage() override;
   bool bEstSaisieEntete(const CChamp& champ) override;
   bool bMemoriseColonneMenu(CChamp& champ) override;
+  bool bZoneLigneEnCours(RECT& ligne, int32_t& nHauteurVue) override;
+  void DefileLignesDePixels(int32_t nPixels) override;
   // The column controls parked off every cell, and whether they are.
   void RangeControles();
   bool bControleColonneRange(int32_t nColonne);
