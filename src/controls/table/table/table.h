@@ -2358,7 +2358,7 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   int64_t nGetNbLignesAvecSpeciales();
   int64_t nGetOptionLigne();
   // Every row's own height, and the break footers' controls, follow a change of the rows' height.
-  void ChangeHauteurLigne(int32_t nAncienne, int32_t nNouvelle);
+  void ChangeHauteurLigne(int32_t nAncienne, int32_t nNouvelle) override;
   // A filter command that the filter set knows, or none (-1, 0).
   bool bOperateurFiltreValide(int32_t nCommande);
   // ---- Sorting rows
