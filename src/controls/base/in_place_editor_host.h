@@ -45,6 +45,11 @@ class HoteEditeurEnPlace {
   virtual bool bFondLaisseLigneCourante() = 0;
   // A click on a control outside the table while a cell is edited: the edit ends when the cell's checks let it go.
   virtual void TermineSaisieSurClicExterieur() = 0;
+  // Where the current row lies in the table's client area and the height of the area that shows rows; false when
+  // there is no current row or the rows all share one height (an editor then never scrolls its table).
+  virtual bool bZoneLigneEnCours(RECT& ligne, int32_t& nHauteurVue) = 0;
+  // The rows scroll by that many pixels, down for a positive count, never above the first row's top.
+  virtual void DefileLignesDePixels(int32_t nPixels) = 0;
 
  protected:
   ~HoteEditeurEnPlace() = default;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/controller.h"
 #include "controls/base/in_place_editor_host.h"
 #include "controls/base/keep_alive.h"
@@ -449,8 +450,26 @@ void CChampSaisie::CollerTexteBrut() {
 }
 
 void CChampSaisie::GardeCurseurVisibleDansTable() {
-  // TODO(table): a column's editor in a table of rows of variable height keeps its caret inside the space the
-  // table offers below the current row's top by scrolling the table.
+  // A row that grew taller than the table's view holds an editor whose caret can leave the view: the table scrolls
+  // by pixels to keep the caret's line in it.
+  ox::HoteEditeurEnPlace* pclHote = pclGetHoteEdition();
+  CChamp* pclTable = Hierarchie().pclProprietaire;
+  const HWND hWnd = hGetHwnd();
+  const HWND hTable = pclTable ? pclTable->hGetHwnd() : nullptr;
+  RECT ligne{};
+  int32_t nHauteurVue = 0;
+  if (!pclHote || !hWnd || !hTable || !pclHote->bZoneLigneEnCours(ligne, nHauteurVue)) return;
+  RECT editeur{};
+  GetWindowRect(hWnd, &editeur);
+  if (editeur.bottom - editeur.top < nHauteurVue - ligne.top) return;
+  POINT caret = GetPositionCaractere(nGetPositionCurseur(), true);
+  if (caret.x == -1 && caret.y == -1) return;
+  MapWindowPoints(hWnd, hTable, &caret, 1);
+  const int32_t nHauteur = nGetHauteurLigne();
+  if (caret.y < 0)
+    pclHote->DefileLignesDePixels(caret.y);
+  else if (caret.y + nHauteur > nHauteurVue)
+    pclHote->DefileLignesDePixels(caret.y + nHauteur - nHauteurVue);
 }
 
 bool CChampSaisie::bOnEvenementClavier(ox::EditMessage& message) {

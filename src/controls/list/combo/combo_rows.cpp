@@ -327,9 +327,9 @@ void CChampCombo::SurModificationSaisie(CChamp* /*pclEnfant*/) {
   chrono.Demarre(this);
   const ox::KeepAlive alive(*this);
   SynchroniseLigneSurTexte();
-  // TODO(edit): the edit part's completion request (its option byte) completes the text as a character handed on
-  // does.
-  if (m_completion.bCaractereTransmis) CompleteSaisie();
+  // A character handed on to the edit part completes the text; so does any change (a paste, a cut) of an edit part
+  // that asks for completion.
+  if (m_completion.bCaractereTransmis || (m_pclSaisie && m_pclSaisie->m_bCompletionFichier)) CompleteSaisie();
   if (!alive.HasNativeWindow()) return chrono.Annule();
   SetModifie(true);
   NotifieObservateur();

@@ -1243,6 +1243,9 @@ class CChampListe : public CChampWin32, public IDefilable {
   // The default row height at 96 dpi; a new one is laid out and drawn at once.
   int32_t nHauteurLigneDefaut96();
   void SetHauteurLigneDefaut96(int32_t nHauteur);
+  // What a new default row height changes beyond the list's layout, given the old and new heights in pixels: nothing
+  // for a list box.
+  virtual void ChangeHauteurLigne(int32_t /*nAncienne*/, int32_t /*nNouvelle*/) {}
   int32_t m_bLibelleBulle = 0;  // the range-tip event runs: the tooltip property is the tip's text
   CChaine m_sLibelleBulle;
 

@@ -245,11 +245,12 @@ int32_t CChampListe::nHauteurLigneDefaut96() {
 void CChampListe::SetHauteurLigneDefaut96(int32_t nHauteur) {
   CElementStyleListe* pclStyle = pclGetStyleListe();
   if (!pclStyle) return;
-  const int32_t nAncienne = pclStyle->nGetHauteurLigne();
+  // The heights as the rows show them, in the control's pixels.
+  const int32_t nAncienne = nHauteurLigneDefaut();
   pclStyle->SetHauteurLigne(pclStyle->nDpiDepuis96(nHauteur));
   if (!hGetHwnd()) return;
-  // TODO(table): a table's rows with heights of their own grow by as much as the default height did.
-  (void)nAncienne;
+  ChangeHauteurLigne(nAncienne, nHauteurLigneDefaut());
+  if (!hGetHwnd()) return;
   InvalideHauteurTotale();
   RecalculeAffichage(0, nullptr);
   Invalide(nullptr, 0);

@@ -509,6 +509,6 @@ void CChampListe::OnChangeLargeur(int32_t nAncienneLargeur) {
 
 void CChampListe::OnAffiche() {
   Rafraichit();
-  // TODO(list): the base's show handling runs between the two.
+  // TODO(base): the base's show handling runs between the two, once the base has one.
   AjusteColonnes(false);
 }

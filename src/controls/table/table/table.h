@@ -1601,6 +1601,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   CChamp* pclModeleColonne(CChamp& champ) override;
   bool bFondLaisseLigneCourante() override;
   void TermineSaisieSurClicExterieur() override;
+  bool bZoneLigneEnCours(RECT& ligne, int32_t& nHauteurVue) override;
+  void DefileLignesDePixels(int32_t nPixels) override;
   // The column controls parked off every cell, and whether they are.
   void RangeControles();
   bool bControleColonneRange(int32_t nColonne);
@@ -2396,7 +2398,7 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   int64_t nGetNbLignesAvecSpeciales();
   int64_t nGetOptionLigne();
   // Every row's own height, and the break footers' controls, follow a change of the rows' height.
-  void ChangeHauteurLigne(int32_t nAncienne, int32_t nNouvelle);
+  void ChangeHauteurLigne(int32_t nAncienne, int32_t nNouvelle) override;
   // A filter command that the filter set knows, or none (-1, 0).
   bool bOperateurFiltreValide(int32_t nCommande);
   // ---- Sorting rows

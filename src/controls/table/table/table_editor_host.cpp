@@ -1,7 +1,11 @@
 // What the controls of a table's columns ask of the table while it edits its cells in place with them: which of
 // them edits now, the keys that move the editing, the advance to the next cell, placing a parked editor again, the
-// column control a control stands for, the background of the current row and a click outside the table.
+// column control a control stands for, the background of the current row, a click outside the table, and the pixel
+// scroll that keeps a tall row's caret in view.
 #include <windows.h>
+
+#include <algorithm>
+#include <cstdint>
 
 #include "controls/base/keep_alive.h"
 #include "controls/table/table/table.h"
@@ -33,6 +37,24 @@ void CChampTable::ReplaceEditeurs() {
 
 void CChampTable::RafraichitAffichage() {
   if (const HWND hTable = hGetHwnd(); hTable && IsWindowVisible(hTable)) InvalideTout(0);
+}
+
+bool CChampTable::bZoneLigneEnCours(RECT& ligne, int32_t& nHauteurVue) {
+  const int64_t nLigne = nGetLigneEnCours();
+  if (!bHauteursVariables() || nLigne < 0 || nLigne >= nGetNbLignes()) return false;
+  RECT client{};
+  GetRectClient(client);
+  RectangleLigneRelatif(nLigne, ligne);
+  OffsetRect(&ligne, client.left, client.top);
+  nHauteurVue = client.bottom - client.top;
+  return true;
+}
+
+void CChampTable::DefileLignesDePixels(int32_t nPixels) {
+  if (nPixels == 0) return;
+  // The pixel position of the view's top in the rows, whatever the list's scroll bar counts in.
+  const int64_t nHaut = nHauteurAvant(m_nPremiereLigneVisible) + m_nDecalagePixels;
+  SetPositionDefilement(static_cast<int32_t>(std::clamp<int64_t>(nHaut + nPixels, 0, INT32_MAX)));
 }
 
 bool CChampTable::bEstSaisieEntete(const CChamp& champ) {

@@ -92,7 +92,10 @@ void CChampTable::ChangeHauteurLigne(int32_t nAncienne, int32_t nNouvelle) {
     const int32_t nDelta96 = nDpiVers96(nDelta);
     ParcourtLignes(
         [&](int64_t nLigne) {
-          if (CAttributsLigne* pclAttributs = pclGetAttributsLigne(nLigne)) pclAttributs->nHauteur += nDelta96;
+          // Only a row that has attributes already: asking for them would give every other row a height of its
+          // own, made from the new default and then grown once more.
+          const ox::RowRecord* pclLigne = pclGetLigne(nLigne);
+          if (pclLigne && pclLigne->pObjet) static_cast<CAttributsLigne*>(pclLigne->pObjet)->nHauteur += nDelta96;
           return true;
         },
         0);

@@ -9,12 +9,15 @@
 
 #include <chrono>
 #include <string>
+#include <utility>
 
 #include "authoring.h"
 #include "controls/combo.h"
+#include "controls/edit.h"
 #include "controls/list.h"
 #include "controls/list/library_scroll_bars.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "support/clipboard.h"
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
@@ -140,6 +143,25 @@ TEST_F(ComboDropDown, TypedTextIsCompletedFromTheRowsAndAfterABackspaceCaseCount
   keys_.Press(VK_BACK);
   ox::test::PumpFor(std::chrono::milliseconds(100));
   EXPECT_EQ(Text(edit), L"be");
+}
+
+// Pasted text is completed only in a combo whose edit part asks for completion (typing completes in both).
+TEST_F(ComboDropDown, PastedTextIsCompletedWhenTheEditPartAsksForCompletion) {
+  Control asking = Combo(L"Asking", L"Bali\r\nBerne\r\nCork", true, 16);
+  asking.Own<ComboPart>().edit.Own<EditPart>().flags |= 4;
+  OpenWindow& window = Open(
+      Window(L"Combos").Size(240, 160).Add(std::move(asking)).Add(Combo(L"Plain", L"Bali\r\nBerne\r\nCork", true, 56)));
+  for (const auto& [name, completed] : {std::pair{L"Asking", true}, std::pair{L"Plain", false}}) {
+    const HWND combo = window[name].Hwnd();
+    const HWND edit = Info(combo).hwndItem;
+    ClickInto(combo);
+    ASSERT_EQ(GetFocus(), edit);
+    ASSERT_TRUE(ox::test::PutOnClipboard({{CF_UNICODETEXT, L"be"}}));
+    // As the edit's context menu pastes: no character goes through the combo.
+    SendMessageW(edit, WM_PASTE, 0, 0);
+    ox::test::PumpFor(std::chrono::milliseconds(100));
+    EXPECT_EQ(Text(edit), completed ? L"Berne" : L"be") << name;
+  }
 }
 
 TEST_F(ComboDropDown, AltDownAndF4OpenAndEscapePutsTheValueAndTheTextBack) {

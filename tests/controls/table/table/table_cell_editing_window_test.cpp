@@ -40,8 +40,9 @@ class TableEditedInPlace : public ColumnsOnAWindowBase {
   // tab order.
   // A multi-line town edit keeps Up and Down while its caret is off its first or last line; a Note column of that
   // width makes the table wider than its view.
-  // With the input row, a blank row after the last one takes a new row.
-  IInterfaceChampTable* OpenEditable(bool multilineTown = false, int noteWidth = 0, bool inputRow = false) {
+  // With the input row, a blank row after the last one takes a new row. Lines per row let a row grow past the view.
+  IInterfaceChampTable* OpenEditable(bool multilineTown = false, int noteWidth = 0, bool inputRow = false,
+                                     int linesPerRow = 0) {
     Control code = Edit(L"cellCode");
     Control town = Edit(L"cellTown");
     if (multilineTown) town.Own<EditPart>().Multiline();
@@ -55,6 +56,7 @@ class TableEditedInPlace : public ColumnsOnAWindowBase {
     if (noteWidth > 0) part.Column(L"Note", Edit(L"cellNote"), noteWidth);
     part.editMode = 1;
     part.inputRow = inputRow ? 1 : 0;
+    part.linesPerRow = linesPerRow;
     part.Selection(3);
     Stripe(part);
     IInterfaceChampTable* opened = FindOrders(
@@ -92,6 +94,20 @@ class TableEditedInPlace : public ColumnsOnAWindowBase {
     t->nAjouteLigneTexte(L"B2\tRome", 1);
     Click(CellPoint(1, kCodeWidth + 20));
     return EditorOver(1, kCodeWidth + 20);
+  }
+  // Opens the table with rows of up to eight lines, clicks Rome and gives it twelve lines, typing its last
+  // character: its row grows past the view's bottom. The editor, or null.
+  HWND EditATallRow() {
+    IInterfaceChampTable* t = OpenEditable(true, 0, false, 8);
+    if (!t) return nullptr;
+    for (const wchar_t* row : {L"A1\tParis", L"B2\tRome", L"C3\tOslo"}) t->nAjouteLigneTexte(row, 1);
+    Click(CellPoint(1, kCodeWidth + 20));
+    if (!EditorOver(1, kCodeWidth + 20)) return nullptr;
+    const HWND edit = GetFocus();
+    SetWindowTextW(edit, L"Rome\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n1");
+    SendMessageW(edit, EM_SETSEL, 38, 38);
+    Type(L"1");
+    return GetFocus() == edit ? edit : nullptr;
   }
   static POINT ScreenCentre(HWND control) {
     RECT rc{};
@@ -207,6 +223,11 @@ TEST_F(WarmUp, AFirstZoomedTable) {
   EditorFontHeight();
 }
 // The first sort and header entry draw their title pictures into the system's caches.
+TEST_F(WarmUp, AFirstRowTallerThanTheView) {
+  ASSERT_NE(EditATallRow(), nullptr);
+  Press(VK_ESCAPE);
+}
+
 TEST_F(WarmUp, AFirstHeaderEntry) {
   ASSERT_TRUE(OpenSearchable());
   Type(L"b");
@@ -506,6 +527,43 @@ TEST_F(TableEditedInPlace, TheEditorFollowsItsRowWhenTheRowsAboveItFitTheirCells
   const RECT after = FocusedEditor();
   EXPECT_GE(after.top, before.top + RowPitch() / 2) << "the editor moved down with its row";
   EXPECT_EQ(after.bottom - after.top, before.bottom - before.top);
+  Press(VK_ESCAPE);
+}
+
+// A row of eight lines is taller than the view: moving the caret down through them scrolls the table by pixels so
+// that the caret's line stays in the view, and on the way back up no line leaves it above.
+TEST_F(TableEditedInPlace, TheCaretOfATallRowsEditorStaysInTheViewAsItMovesThroughTheLines) {
+  const HWND edit = EditATallRow();
+  ASSERT_NE(edit, nullptr);
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  ASSERT_GT(FocusedEditor().bottom, client.bottom) << "the row is taller than the view leaves below its top";
+  const auto CaretInTable = [&] {
+    DWORD start = 0, end = 0;
+    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    const LRESULT at = SendMessageW(edit, EM_POSFROMCHAR, end, 0);
+    POINT point{static_cast<int16_t>(LOWORD(at)), static_cast<int16_t>(HIWORD(at))};
+    MapWindowPoints(edit, hwnd, &point, 1);
+    return point.y;
+  };
+  LOGFONTW font{};
+  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)), sizeof font, &font);
+  const int line = static_cast<int>(std::abs(font.lfHeight));
+  const int lines = static_cast<int>(SendMessageW(edit, EM_GETLINECOUNT, 0, 0));
+  ASSERT_EQ(lines, 12);
+  SendMessageW(edit, EM_SETSEL, 0, 0);
+  const int top = FocusedEditor().top;
+  for (int i = 1; i < lines; ++i) {
+    Press(VK_DOWN);
+    ASSERT_EQ(SendMessageW(edit, EM_LINEFROMCHAR, static_cast<WPARAM>(-1), 0), i);
+    EXPECT_LE(CaretInTable() + line, client.bottom) << "on line " << i + 1 << " of " << lines;
+  }
+  EXPECT_LT(FocusedEditor().top, top) << "the table scrolled, the editor with it";
+  for (int i = lines - 2; i >= 0; --i) {
+    Press(VK_UP);
+    ASSERT_EQ(SendMessageW(edit, EM_LINEFROMCHAR, static_cast<WPARAM>(-1), 0), i);
+    EXPECT_GE(CaretInTable(), 0) << "on line " << i + 1;
+  }
   Press(VK_ESCAPE);
 }
 

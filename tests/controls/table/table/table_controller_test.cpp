@@ -197,6 +197,24 @@ TEST_F(WarmUp, AFirstTransposedTableScrolledBothWays) {
   }
 }
 
+// A new default row height moves every row by as much: a row with a height of its own keeps its difference to the
+// others, and a row without one gets no height of its own.
+TEST_F(TableControllerOnAWindow, ANewRowHeightGrowsTheRowsOfTheirOwnHeightByAsMuch) {
+  ControlHandle table = OpenTable();
+  for (const wchar_t* row : {L"a\tb", L"c\td"}) face->nAjouteLigneTexte(row, 0);
+  const int32_t plain = RowHeight(1);
+  SetRowHeight(0, 3 * plain);
+  const int32_t tall = RowHeight(0);
+  ASSERT_GT(tall, plain);
+  // The height in the control's pixels: ten at 96 dpi keeps the sum exact at every scale.
+  table.Set(Property::kRowHeight, std::stoi(table.Text(Property::kRowHeight)) + Screen::Scaled(10));
+  ox::test::PumpFor(std::chrono::milliseconds(30));
+  const int32_t grown = RowHeight(1) - plain;
+  EXPECT_GT(grown, 0);
+  EXPECT_EQ(RowHeight(0) - tall, grown);
+  EXPECT_EQ(RowBottom(1), RowHeight(0) + RowHeight(1) + 2);
+}
+
 TEST_F(TableControllerOnAWindow, CtrlWheelZoomsByFifteenAWholeNotchAtATimeWithinTenToFourHundred) {
   ControlHandle table = OpenTable();
   SetFocus(hwnd);
