@@ -360,6 +360,12 @@ void CChampFenInterne::OnFenetreCreee() {
   SignaleErreur(this, true, rapport);
 }
 
+void CChampFenInterne::PrepareAffichage() {
+  CChampConteneurBase::PrepareAffichage();
+  const ox::KeepAlive alive(*this);
+  AnnonceAgencementCreation();
+}
+
 // ---- Properties
 
 namespace {

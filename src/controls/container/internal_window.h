@@ -112,6 +112,8 @@ struct InternalWindowState {
   bool bChargement = false;
   bool bCreationEnfants = false;
   bool bEvenementEnCours = false;
+  // The creation chose a layout before the window took its controls' notifications: the event waits for them.
+  bool bAgencementAAnnoncer = false;
   int32_t anEcartsTaille[4] = {};
   int32_t nMargeX = 0;
   int32_t nMargeY = 0;
@@ -259,6 +261,7 @@ class CChampFenInterne : public CChampConteneurBase, public ox::ControleFenetreI
 
   void TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM lSecond) override;
   void OnFenetreCreee() override;
+  void PrepareAffichage() override;
 
   // ---- Pages. Indexes count from 0; the current page is the pending one while a change is under way.
   // A paged control that shows its pages itself (a page control has a paging host).
@@ -317,6 +320,8 @@ class CChampFenInterne : public CChampConteneurBase, public ox::ControleFenetreI
   // (kind of the request, the width at 96 dpi for kAgencementPropreLargeur) switches to the layout that suits the
   // control's size when it is not the current one; the creation raises the layout event after.
   void AppliqueAgencementPropre(int32_t nGenre, int32_t nLargeur96);
+  // Raises the layout event that the creation held back while the window took no notifications yet.
+  void AnnonceAgencementCreation();
 
   void SauveDescriptionType(CFluxMemoire& flux) override;
   void ChargeDescriptionType(CFluxMemoire& flux) override;
