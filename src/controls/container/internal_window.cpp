@@ -348,6 +348,12 @@ void CChampFenInterne::OnFenetreCreee() {
     const ox::KeepAlive alive(*this);
     AjoutePremierePage();
     if (!alive.HasNativeWindow()) return;
+    // Pages read from a data source are bound as the control appears.
+    if (bPagesDeSource() && *pszGetTexte1() && !bPagesLiees()) {
+      CXError erreur;
+      bLieSource(m_fen.bOptionElementCourant ? ox::kBindPagesCurrentElement : ox::kBindPages, &erreur);
+      if (!alive.HasNativeWindow()) return;
+    }
   }
   CChamp* pclParent = pclGetChampFenetreMere();
   const bool bEnConstruction = pclParent && !pclParent->hGetHwnd();

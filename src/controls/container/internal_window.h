@@ -298,6 +298,17 @@ class CChampFenInterne : public CChampConteneurBase, public ox::ControleFenetreI
   bool bRelitSource(int32_t nMode);
   // The page that shows the binding's current element, -1 for none.
   int32_t nPageElementCourant();
+  // Whether the pages are read from the data source through a binding that holds.
+  bool bPagesLiees() const;
+  // The pages that the swipe turns: with a bound source, its records, read as pages or not yet.
+  int32_t nGetNbPagesSource();
+  // Reads the records of a bound source up to the page (nothing for pages already read or from the program).
+  void LitPagesJusqua(int32_t nIndice);
+  // Makes the page's record the source's current one (pages read from a source only).
+  void PositionneSurPage(int32_t nIndice);
+  // The saved positions of the pages' records go back to the source.
+  void LibereElementPage(int32_t nIndice);
+  void LibereElementsPages();
   // The page being loaded into a page control, while it loads.
   void SetPageEnChargement(CPageFenInterne* pclPage);
   // Runs the control's event for a page's window, with the page pending; nothing while an event of the control
