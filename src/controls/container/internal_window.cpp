@@ -348,8 +348,8 @@ void CChampFenInterne::OnFenetreCreee() {
     const ox::KeepAlive alive(*this);
     AjoutePremierePage();
     if (!alive.HasNativeWindow()) return;
-    // Pages read from a data source are bound as the control appears.
-    if (bPagesDeSource() && *pszGetTexte1() && !bPagesLiees()) {
+    // Pages read from a data source are bound as the control appears (not its page controls, which show them).
+    if (bPagesDeSource() && *pszGetTexte1() && !bDansHotePages() && !bPagesLiees()) {
       CXError erreur;
       bLieSource(m_fen.bOptionElementCourant ? ox::kBindPagesCurrentElement : ox::kBindPages, &erreur);
       if (!alive.HasNativeWindow()) return;

@@ -240,6 +240,7 @@ TEST_F(PagedInternalWindow, PagesFromADataFileShowOneRecordEachInTheKeysOrder) {
     EXPECT_EQ(Shown(window), 0) << "the first record's page shows the control's window";
     EXPECT_EQ(Number(kPage), 1);
     EXPECT_EQ(current(), order[0]) << "its record is the current one";
+    EXPECT_EQ(Number(kPageCount), 7) << "every record counts, read or not";
 
     std::vector<int64_t> heard;
     window[L"Pages"].On(kPageChanged, [&] { heard.push_back(current()); });
