@@ -262,6 +262,25 @@ TEST_F(PagedInternalWindow, PagesFromADataFileShowOneRecordEachInTheKeysOrder) {
   }
 }
 
+TEST_F(PagedInternalWindow, ASourceThatTheEngineDoesNotKnowGivesNoPage) {
+  namespace data = ox::host::data;
+  data::ResetDatabase();
+  Control design = InternalWindow(L"Pages", L"IW_A").At(20, 20, 240, 120);
+  InternalWindowPart& part = design.Own<InternalWindowPart>();
+  part.paged = 1;
+  part.displayMode = 1;
+  part.text1 = L"NOWHERE";
+  OpenWindow& window = Open(Window(L"Holder").Size(300, 180).Add(design));
+  RunIn(window.Hwnd());
+  control_ = Argument::Object(ReferenceOf(Face(window[L"Pages"].Hwnd()))->pclGetElement(), arg::kControlDesignation);
+  EXPECT_EQ(Number(kPageCount), 0);
+  EXPECT_EQ(Number(kPage), 0);
+  EXPECT_EQ(Shown(window), -1);
+  EXPECT_EQ(Number(kNextPage), 0);
+  Call(kRereadSource, {Argument::Text(L"I", arg::kText)});
+  EXPECT_EQ(Number(kPageCount), 0) << "reading again finds nothing either";
+}
+
 TEST_F(PagedInternalWindow, PageFunctionsRefuseAControlWithoutPages) {
   OpenPaged(false);
   EXPECT_EQ(Call(kPageCount).error.number, 10474u);
