@@ -348,6 +348,12 @@ void CChampFenInterne::OnFenetreCreee() {
     const ox::KeepAlive alive(*this);
     AjoutePremierePage();
     if (!alive.HasNativeWindow()) return;
+    // Pages read from a data source are bound as the control appears (not its page controls, which show them).
+    if (bPagesDeSource() && *pszGetTexte1() && !bDansHotePages() && !bPagesLiees()) {
+      CXError erreur;
+      bLieSource(m_fen.bOptionElementCourant ? ox::kBindPagesCurrentElement : ox::kBindPages, &erreur);
+      if (!alive.HasNativeWindow()) return;
+    }
   }
   CChamp* pclParent = pclGetChampFenetreMere();
   const bool bEnConstruction = pclParent && !pclParent->hGetHwnd();
@@ -358,6 +364,12 @@ void CChampFenInterne::OnFenetreCreee() {
   CXError::AjouteErreur(&rapport, &gstDescripteurModule, ox::kErrorInternalWindowNotLoaded, pszGetNom());
   m_fen.erreurChargement.VideInfos();
   SignaleErreur(this, true, rapport);
+}
+
+void CChampFenInterne::PrepareAffichage() {
+  CChampConteneurBase::PrepareAffichage();
+  const ox::KeepAlive alive(*this);
+  AnnonceAgencementCreation();
 }
 
 // ---- Properties

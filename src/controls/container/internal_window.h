@@ -112,6 +112,8 @@ struct InternalWindowState {
   bool bChargement = false;
   bool bCreationEnfants = false;
   bool bEvenementEnCours = false;
+  // The creation chose a layout before the window took its controls' notifications: the event waits for them.
+  bool bAgencementAAnnoncer = false;
   int32_t anEcartsTaille[4] = {};
   int32_t nMargeX = 0;
   int32_t nMargeY = 0;
@@ -259,6 +261,7 @@ class CChampFenInterne : public CChampConteneurBase, public ox::ControleFenetreI
 
   void TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM lSecond) override;
   void OnFenetreCreee() override;
+  void PrepareAffichage() override;
 
   // ---- Pages. Indexes count from 0; the current page is the pending one while a change is under way.
   // A paged control that shows its pages itself (a page control has a paging host).
@@ -295,6 +298,17 @@ class CChampFenInterne : public CChampConteneurBase, public ox::ControleFenetreI
   bool bRelitSource(int32_t nMode);
   // The page that shows the binding's current element, -1 for none.
   int32_t nPageElementCourant();
+  // Whether the pages are read from the data source through a binding that holds.
+  bool bPagesLiees() const;
+  // The pages that the swipe turns: with a bound source, its records, read as pages or not yet.
+  int32_t nGetNbPagesSource();
+  // Reads the records of a bound source up to the page (nothing for pages already read or from the program).
+  void LitPagesJusqua(int32_t nIndice);
+  // Makes the page's record the source's current one (pages read from a source only).
+  void PositionneSurPage(int32_t nIndice);
+  // The saved positions of the pages' records go back to the source.
+  void LibereElementPage(int32_t nIndice);
+  void LibereElementsPages();
   // The page being loaded into a page control, while it loads.
   void SetPageEnChargement(CPageFenInterne* pclPage);
   // Runs the control's event for a page's window, with the page pending; nothing while an event of the control
@@ -317,6 +331,8 @@ class CChampFenInterne : public CChampConteneurBase, public ox::ControleFenetreI
   // (kind of the request, the width at 96 dpi for kAgencementPropreLargeur) switches to the layout that suits the
   // control's size when it is not the current one; the creation raises the layout event after.
   void AppliqueAgencementPropre(int32_t nGenre, int32_t nLargeur96);
+  // Raises the layout event that the creation held back while the window took no notifications yet.
+  void AnnonceAgencementCreation();
 
   void SauveDescriptionType(CFluxMemoire& flux) override;
   void ChargeDescriptionType(CFluxMemoire& flux) override;

@@ -183,8 +183,20 @@ void CChampFenInterne::AppliqueAgencementPropre(int32_t nGenre, int32_t nLargeur
     if (m_pclAgencements) m_pclAgencements->bChangement = false;
     if (!alive.Continue()) return;
   }
-  // The creation tells the control's code which layout it opens with.
-  if (nGenre == ox::kAgencementPropreCreation) bExecuteEvenement(kEvenementAgencement);
+  if (nGenre != ox::kAgencementPropreCreation) return;
+  // The creation tells the control's code which layout it opens with. A window that is being opened creates its
+  // controls before their initialisation and drops their notifications until then: the event waits for the display's
+  // preparation, which follows the initialisations.
+  CChamp* pclFenetre = pclGetFenetreNotification();
+  if (pclFenetre && pclFenetre->hGetHwnd() && !pclFenetre->bAccepteNotification(this, kEvenementAgencement)) {
+    m_fen.bAgencementAAnnoncer = true;
+    return;
+  }
+  bExecuteEvenement(kEvenementAgencement);
+}
+
+void CChampFenInterne::AnnonceAgencementCreation() {
+  if (std::exchange(m_fen.bAgencementAAnnoncer, false)) bExecuteEvenement(kEvenementAgencement);
 }
 
 void CChampFenInterne::RecoitModeAgencement(int32_t /*nMode*/) {

@@ -183,12 +183,16 @@ CEffetTransition* CSourcePagesFenInterne::pclCreeEffet() {
   return new CEffetTransition(this);
 }
 
-int32_t CSourcePagesFenInterne::nNbPages() { return m_champ.bEstHotePages() ? m_champ.nGetNbPages() : 0; }
+int32_t CSourcePagesFenInterne::nNbPages() { return m_champ.bEstHotePages() ? m_champ.nGetNbPagesSource() : 0; }
 
 bool CSourcePagesFenInterne::bPageIndisponible(int32_t) { return false; }
 
 CPageDefilement* CSourcePagesFenInterne::pclCreePage(int32_t nIndice, CXError*) {
-  if (!m_champ.bEstHotePages() || !m_champ.pclGetDescriptionPage(nIndice)) return nullptr;
+  if (!m_champ.bEstHotePages()) return nullptr;
+  // A page of the source is read when it is first needed, and its record becomes current for its window.
+  m_champ.LitPagesJusqua(nIndice);
+  if (!m_champ.pclGetDescriptionPage(nIndice)) return nullptr;
+  m_champ.PositionneSurPage(nIndice);
   return new CPageFenInterne(m_champ);
 }
 
@@ -210,8 +214,10 @@ void CSourcePagesFenInterne::LibereCaptureSouris() { ReleaseCapture(); }
 
 void CSourcePagesFenInterne::SignaleErreur(const CXError& erreur) { m_champ.SignaleErreurPage(erreur); }
 
-void CSourcePagesFenInterne::OnChangementPage(int32_t, CPageDefilement* pclPage, int32_t nRaison) {
+void CSourcePagesFenInterne::OnChangementPage(int32_t nIndice, CPageDefilement* pclPage, int32_t nRaison) {
   const ox::KeepAlive alive(m_champ);
+  // The page's record is the source's current one while the page shows.
+  m_champ.PositionneSurPage(nIndice);
   // The control scrolls over the page's own virtual size.
   if (auto* pclFenPage = static_cast<CPageFenInterne*>(pclPage); pclFenPage && pclFenPage->pclGetCopie()) {
     int32_t nLargeur = 0, nHauteur = 0;
@@ -300,8 +306,8 @@ void CChampFenInterne::InserePage(const wchar_t* pszNom, int32_t nIndice, const 
 bool CChampFenInterne::bSupprimePage(int32_t nIndice) {
   if (nIndice == -1) nIndice = nGetPageCourante();
   if (nIndice < 0 || nIndice >= nGetNbPages()) return false;
-  // TODO(containers): a page that shows an element of the bound source hands it back to the binding, once the
-  // binding of the pages is built.
+  // A page that shows a record of the bound source lets its saved position go.
+  LibereElementPage(nIndice);
   m_pclPages->pages.Supprime(nIndice);
   DefilementPages().OnModificationPages(ox::kPageRemoved, nIndice);
   return true;
@@ -331,8 +337,9 @@ bool CChampFenInterne::bChangeFenetrePage(const wchar_t* pszNom, const CListeVal
 void CChampFenInterne::AllerPage(int32_t nIndice) {
   const int32_t nPages = nGetNbPages();
   if (nPages == 0) return;
-  // TODO(containers): a control whose pages come from its bound source reads the missing elements first.
-  nIndice = std::clamp(nIndice, 0, nPages - 1);
+  // Pages read from the source: those not read yet up to the one asked for are read first.
+  LitPagesJusqua(nIndice);
+  nIndice = std::clamp(nIndice, 0, nGetNbPages() - 1);
   if (nIndice == nGetPageCourante()) return;
   CDefilementPages& defilement = DefilementPages();
   defilement.SetPageCourante(nIndice, ox::kPageFromProgram | ox::kPageAlways);
@@ -376,24 +383,9 @@ void CChampFenInterne::ExecuteEvenementPage(int32_t nEvenement, int32_t nIndice,
   defilement.SetEnAttente(nAttente);
 }
 
-bool CChampFenInterne::bLieSource(uint32_t, CXError* pclErreur) {
-  if (*pszGetTexte1() == L'\0' || m_fen.sNomFenetre.bVide() || !bEstHotePages() ||
-      (m_fen.nOptions & ox::internal_window::kWindowPlacement) || nGetModeAffichage() == 0)
-    return true;
-  // TODO(containers): the pages are bound to the data source through the element view, one page per element, once
-  // the binding of an internal window's pages is built; until then such a control has no page.
-  if (pclErreur) CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorNotAvailable, pszGetNom());
-  return false;
-}
-
 bool CChampFenInterne::bRelitSource(int32_t) {
   CXError erreur;
   return bLieSource(m_fen.bOptionElementCourant ? ox::kBindPagesCurrentElement : ox::kBindPages, &erreur);
-}
-
-int32_t CChampFenInterne::nPageElementCourant() {
-  // Only a bound page shows an element; the program's pages show none.
-  return -1;
 }
 
 bool CChampFenInterne::bSourisPage(UINT nMessage, POINT point) {
@@ -458,6 +450,7 @@ void CChampFenInterne::LiberePages() {
   if (!m_pclPages) return;
   // The pages' controls go with the cache, then the records.
   m_pclPages->defilement.OnModificationPages(ox::kPagesReset, 0);
+  LibereElementsPages();
   CTableauDescriptionsPages& pages = m_pclPages->pages;
   for (int32_t n = pages.nNombre() - 1; n >= 0; --n) pages.Supprime(n);
 }

@@ -8,6 +8,7 @@
 
 #include <stdint.h>
 
+#include "controls/container/internal_window_binding.h"
 #include "core/containers/growable_array.h"
 #include "core/strings/wide_string.h"
 #include "draw/effects/value_list.h"
@@ -122,12 +123,15 @@ class CSourcePagesFenInterne : public CSourcePages, public ox::SwipeOwner {
 
 // The paged mode's state of an internal-window control.
 struct PagesFenInterne {
-  explicit PagesFenInterne(CChampFenInterne& champ) : source(champ), defilement(source) {}
+  explicit PagesFenInterne(CChampFenInterne& champ) : source(champ), defilement(source), proprietaire(champ) {}
 
   CSourcePagesFenInterne source;
   CTableauDescriptionsPages pages;
   CDefilementPages defilement;
   CPageFenInterne* pclPageEnChargement = nullptr;
+  // The binding of pages read from the data source, one for each record.
+  CProprietairePagesFenInterne proprietaire;
+  CLiaisonSource liaison;
 };
 
 #endif  // CONTROLS_CONTAINER_INTERNAL_WINDOW_PAGES_H_

@@ -100,8 +100,8 @@ void FenInterneInserePage(CObjetComposante& appelant, CObjet* pclObjet, int32_t 
 int32_t nNombrePages(CObjetComposante& appelant, CObjet* pclObjet) {
   CChampFenInterne* pclChamp = pclVerifieFenInternePages(appelant, pclObjet);
   if (pclChamp == nullptr) return 0;
-  // TODO(containers): a control whose pages come from its bound source counts the source's records.
-  return pclChamp->nGetNbPages();
+  // A control whose pages come from its bound source counts the source's records, read as pages or not yet.
+  return pclChamp->nGetNbPagesSource();
 }
 
 // 529: the page shown, or a page to show (clamped to the pages).

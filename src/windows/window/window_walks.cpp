@@ -230,8 +230,8 @@ int32_t CFenetre::nGetEtatGroupe(const wchar_t* pszGroupe) {
 }
 
 bool CFenetre::bGroupeVisible(const wchar_t* pszGroupe) {
-  // TODO(containers): a member that is part of another object answers through that object's visibility, when it
-  // belongs to the group itself and is not in mode 2.
+  // TODO(table): a member that is part of another object (a table's column) answers through that object's
+  // visibility, when it belongs to the group itself and is not in mode 2.
   CChamp* pclPremier = pclPremierMembreDe(pszGroupe);
   if (!pclPremier) return false;
   CValeur valeur;
@@ -301,8 +301,8 @@ void CFenetre::SetVisibleGroupe(const wchar_t* pszGroupe, bool bVisible) {
   CValeur valeur;
   valeur.SetEntier(bVisible ? 1 : 0);
   for (CChamp* pclMembre : garde) {
-    // TODO(containers): a member that is part of another object is handed the value, the batch and the parent
-    // through that object's own operation.
+    // TODO(table): a member that is part of another object (a table's column) is handed the value, the batch and
+    // the parent through that object's own operation.
     if (hLot && pclMembre->hGetHwnd() && GetParent(pclMembre->hGetHwnd()) == hParent) {
       pclMembre->SetVisible(bVisible, &hLot, hParent);
     } else {

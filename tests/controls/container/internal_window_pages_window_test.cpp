@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "authoring.h"
 #include "calls/function_calls.h"
 #include "controls/containers.h"
+#include "data/data_engine.h"
 #include "host/authoring/running_code_fixture.h"
 #include "runtime/descriptions.h"
 #include "runtime/host_runtime.h"
@@ -207,6 +209,76 @@ TEST_F(PagedInternalWindow, TheWindowChangeOfAPagedControlChangesItsCurrentPage)
   EXPECT_EQ(Shown(window), 2) << "page 1 shows IW_C";
   EXPECT_EQ(Number(kPageCount), 2);
   EXPECT_EQ(window[L"Pages"].Text(Property::kLoadedWindow), L"IW_C");
+}
+
+// A paged control whose pages come from the host's engine: one page of its window for each record, in the order of
+// the sort key (descending after a "-"), read a few at a time; the page shown has its record as the current one
+// when the page-change event runs, and the program's page operations are refused.
+TEST_F(PagedInternalWindow, PagesFromADataFileShowOneRecordEachInTheKeysOrder) {
+  namespace data = ox::host::data;
+  for (const wchar_t* key : {L"ID", L"-ID"}) {
+    SCOPED_TRACE(key);
+    data::ResetDatabase();
+    ASSERT_TRUE(data::GenerateOrders(L"ORDERS", 7, 3));
+    std::vector<int64_t> order = data::RecordNumbers(L"ORDERS", L"ID");
+    ASSERT_EQ(order.size(), 7u);
+    if (key[0] == L'-') std::reverse(order.begin(), order.end());
+    Control design = InternalWindow(L"Pages", L"IW_A").At(20, 20, 240, 120);
+    InternalWindowPart& part = design.Own<InternalWindowPart>();
+    part.paged = 1;
+    part.displayMode = 1;
+    part.text1 = L"ORDERS";
+    part.text2 = key;
+    OpenWindow& window = Open(Window(L"Holder").Size(300, 180).Add(design));
+    RunIn(window.Hwnd());
+    control_ = Argument::Object(ReferenceOf(Face(window[L"Pages"].Hwnd()))->pclGetElement(), arg::kControlDesignation);
+    const auto current = [] {
+      int64_t number = -1;
+      data::DefaultContext()->bNumeroCourant(L"ORDERS", &number);
+      return number;
+    };
+    EXPECT_EQ(Shown(window), 0) << "the first record's page shows the control's window";
+    EXPECT_EQ(Number(kPage), 1);
+    EXPECT_EQ(current(), order[0]) << "its record is the current one";
+    EXPECT_EQ(Number(kPageCount), 7) << "every record counts, read or not";
+
+    std::vector<int64_t> heard;
+    window[L"Pages"].On(kPageChanged, [&] { heard.push_back(current()); });
+    Number(kPage, {Argument::Integer(6)});
+    EXPECT_EQ(Number(kPage), 6) << "the records up to the sixth are read for it";
+    EXPECT_EQ(Shown(window), 0);
+    EXPECT_EQ(heard, (std::vector<int64_t>{order[5]})) << "the page's record is current in the event";
+    EXPECT_EQ(Number(kNextPage), 1);
+    EXPECT_EQ(Number(kPage), 7);
+    EXPECT_EQ(current(), order[6]);
+    EXPECT_EQ(Number(kNextPage), 0) << "no page after the last record";
+    Number(kPage, {Argument::Integer(2)});
+    EXPECT_EQ(current(), order[1]);
+
+    EXPECT_EQ(Call(kAddPage, {WindowName(L"IW_B")}).error.number, 10479u) << "the source gives the pages";
+    EXPECT_EQ(Call(kDeletePage).error.number, 10479u);
+    EXPECT_TRUE(CloseOpened());
+    data::ResetDatabase();
+  }
+}
+
+TEST_F(PagedInternalWindow, ASourceThatTheEngineDoesNotKnowGivesNoPage) {
+  namespace data = ox::host::data;
+  data::ResetDatabase();
+  Control design = InternalWindow(L"Pages", L"IW_A").At(20, 20, 240, 120);
+  InternalWindowPart& part = design.Own<InternalWindowPart>();
+  part.paged = 1;
+  part.displayMode = 1;
+  part.text1 = L"NOWHERE";
+  OpenWindow& window = Open(Window(L"Holder").Size(300, 180).Add(design));
+  RunIn(window.Hwnd());
+  control_ = Argument::Object(ReferenceOf(Face(window[L"Pages"].Hwnd()))->pclGetElement(), arg::kControlDesignation);
+  EXPECT_EQ(Number(kPageCount), 0);
+  EXPECT_EQ(Number(kPage), 0);
+  EXPECT_EQ(Shown(window), -1);
+  EXPECT_EQ(Number(kNextPage), 0);
+  Call(kRereadSource, {Argument::Text(L"I", arg::kText)});
+  EXPECT_EQ(Number(kPageCount), 0) << "reading again finds nothing either";
 }
 
 TEST_F(PagedInternalWindow, PageFunctionsRefuseAControlWithoutPages) {

@@ -384,6 +384,19 @@ TEST_F(InternalWindowOnAWindow, ANarrowControlOpensWithItsChildrenInTheNarrowLay
       << PlaceInParent(r).x << "," << PlaceInParent(r).y;
 }
 
+TEST_F(InternalWindowOnAWindow, AnOrdinaryOpenRaisesTheLayoutEventOnceAfterTheCreationChoice) {
+  RegisterTwoLayouts();
+  constexpr int32_t kLayoutApplied = 264;
+  Control inner = InternalWindow(L"Inner", L"IW_L").At(10, 10, 200, 120);
+  int runs = 0;
+  host::SetEventCode(inner.Identifier(), kLayoutApplied, [&] { ++runs; });
+  host::ClearRaisedEvents();
+  OpenWindow& window = Open(Window(L"Holder").Size(400, 200).Add(std::move(inner)));
+  ASSERT_NE(Child(window, right_).Hwnd(), nullptr);
+  EXPECT_EQ(runs, 1) << "the control's code hears which layout it opened with";
+  EXPECT_EQ(Count(window[L"Inner"].Identifier(), static_cast<Event>(kLayoutApplied)), 1u);
+}
+
 TEST_F(InternalWindowOnAWindow, WritingThePlaneShowsTheChildrenOfThatPlaneAndHidesTheOthers) {
   Control first = Button(L"P1").Caption(L"One").At(10, 10, 50, 26);
   first.Common().layer = 1;
