@@ -1087,6 +1087,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   virtual bool LieColonneArbreNiveau(int64_t /*nLigne*/, const CValeur& /*valeur*/, int32_t /*nOption*/) {
     return false;
   }
+  // The column index that the table designates to its columns, -1 for none: a plain table designates none, the
+  // hierarchical table its tree column.
+  virtual int32_t nGetColonneDesignee() { return -1; }
   void CreeColonnesDescription(const wchar_t* pszDescription, uint32_t nOptions);
   bool bCreeColonneRubrique(int32_t nColonne, intptr_t nItem, int32_t nElement, uint32_t nOptions);
   // ---- Cell properties and merged cells

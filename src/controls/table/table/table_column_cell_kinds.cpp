@@ -6,6 +6,7 @@
 #include "controls/list/combo/combo.h"
 #include "controls/simple/label/label.h"
 #include "controls/simple/options/check_box.h"
+#include "controls/table/table/table.h"
 #include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_column.h"
 #include "draw/text/text_style.h"
@@ -146,9 +147,10 @@ bool CColonne::bEstAttributDe(CColonne* pclConteneur) {
 }
 
 bool CColonne::bEstColonneDesignee() {
-  // TODO(table): the column that the owner's table object designates by its index, with the table's designated
-  // column; none is designated until then.
-  return false;
+  CChampTable* pclTable = m_pclProprietaire ? m_pclProprietaire->pclGetChampTable() : nullptr;
+  if (!pclTable) return false;
+  const int32_t nDesignee = pclTable->nGetColonneDesignee();
+  return nDesignee != -1 && nDesignee == pclTable->nGetIndiceColonne(this);
 }
 
 bool CColonne::bMasqueeParP170() {

@@ -30,6 +30,16 @@ constexpr int32_t kPointsFleche = 7;
 constexpr COLORREF kFondBoutonDetail = RGB(250, 250, 250);
 constexpr COLORREF kBordBoutonDetail = RGB(145, 145, 145);
 constexpr COLORREF kSigneBoutonDetail = RGB(40, 40, 40);
+
+// The start of a first-column cell that the expand button takes: the button with as much room after it as before,
+// where the cell's editor starts too.
+RECT rcZoneBoutonDetail(CChampTable& table, const RECT& cellule) {
+  const RECT bouton = table.rcGetBoutonDetail(cellule);
+  const LONG nFin =
+      std::min<LONG>(std::max<LONG>(cellule.left, bouton.right + (bouton.left - cellule.left)), cellule.right);
+  return RECT{cellule.left, cellule.top, nFin, cellule.bottom};
+}
+
 // The pictures of a skinned row frame that holds several: plain, for a control that refuses input, for the caret row.
 constexpr int32_t kImageCadreNormal = 0;
 constexpr int32_t kImageCadreInactif = 2;
@@ -223,11 +233,6 @@ void CPeintreTable::DessineLigneDepuis(int64_t nLigne, CContexteDessin& contexte
   else
     RemplitFond(contexte, W - x, x, y, h);
   contexte.RestaureDC(nEtat, 0);
-  if (!bTransp && nLigne >= 0 && pclTable->bLignePeutAvoirDetail(nLigne)) {
-    RECT partie{x0 + ox::nLargeurSelecteur(*pclTable), y0, W, y0 + h};
-    int32_t nLargeur = 0;
-    DessineBoutonDetail(contexte, nLigne, -1, partie, nLargeur);
-  }
 
   // With merged cells every cell draws its own separator.
   if (bSansGrille || pclTable->m_bCellulesFusionnees) return;
@@ -291,8 +296,6 @@ void CPeintreTable::DessineCellule(CContexteDessin& contexte, int64_t nLigne, in
     bClipFige = true;
   }
 
-  // TODO(table): an expanded row detail takes its strip off the cell and puts the expand button in the first
-  // column, with the row details.
   // A cell merged across columns is as wide as what it covers; a covered one draws nothing.
   int32_t w =
       pclTable->m_bCellulesFusionnees ? pclTable->nGetLargeurCellule(nLigne, c, pclCellules) : colonne.nGetValeurZoom();
@@ -319,6 +322,16 @@ void CPeintreTable::DessineCellule(CContexteDessin& contexte, int64_t nLigne, in
   const bool bImageSelection = ox::cadreSelection(*pclStyle).nGenre == ox::kFrameImage;
   const bool bHabillee = ((contexte.nDrapeaux & ox::kTableDrawNoGrid) && (!bSelectionnee || bImageSelection)) ||
                          (bSelectionnee && bImageSelection) || (nLigne >= 0 && bCadreImageActif(false, false));
+
+  // In a table whose rows open a detail, the first column's cells start with the expand button: its area takes the
+  // cell's colours, and the cell's content begins after it.
+  if (!bTransp && nLigne >= 0 && c == pclTable->nGetPremiereColonneVisible() && pclTable->bDetailLigneActif()) {
+    RECT zone = rcZoneBoutonDetail(*pclTable, rect);
+    RemplitCellule(contexte, zone, nLigne, c, pclCellules, bSelectionnee, bHabillee);
+    int32_t nLargeur = 0;
+    DessineBoutonDetail(contexte, nLigne, c, rect, nLargeur);
+    rect.left = std::min<LONG>(rect.left + nLargeur, rect.right);
+  }
 
   if (bDeplacee && pclDeplaceur->bGlisseEnCours() && !pclDeplaceur->bPeintEnCours()) {
     // The column being dragged shows the mark colour in its cells, as its title does.
@@ -680,9 +693,11 @@ void CPeintreTable::DessineBoutonDetail(CContexteDessin& contexte, int64_t nLign
                                         int32_t& nLargeur) {
   nLargeur = 0;
   CChampTable* pclTable = pclGetTable();
-  if (!pclTable || !contexte.hDC) return;
+  if (!pclTable) return;
+  nLargeur = rcZoneBoutonDetail(*pclTable, rect).right - rect.left;
+  // A row that opens no detail keeps the button's place empty.
+  if (!contexte.hDC || !pclTable->bLignePeutAvoirDetail(nLigne)) return;
   RECT bouton = pclTable->rcGetBoutonDetail(rect);
-  nLargeur = bouton.right - rect.left;
   const bool bDeplie = (pclTable->nGetDrapeauxLigne(nLigne) & ox::kRowDetailExpanded) != 0;
   // A light square with a dark sign: a plus to open the detail, a minus to close it.
   contexte.DecaleRect(bouton);

@@ -10,6 +10,7 @@
 #include "draw/effects/off_screen_buffers.h"
 #include "windows/drag_feedback/drag_feedback_window.h"
 #include "windows/window/message_loops.h"
+#include "windows/window/window.h"
 
 namespace {
 // The threshold at the DPI of the first table that needs it, kept for the rest of the process.
@@ -275,9 +276,13 @@ void CDeplaceurColonne::GetRectMarque(int32_t nPosition, int32_t nMode, RECT& re
 }
 
 uint32_t CDeplaceurColonne::nGetCouleurMarque() {
-  // TODO(table): the table's move colour, then its style container's and the window style's, come with the
-  // header's colours; silver stands for all three meanwhile.
-  return ox::kTitleMarkColourLast;
+  // TODO(table): the table's own move colour and its style container's come first, once a table and a style
+  // container keep one.
+  // The background colour that the window's style gives, else silver.
+  CFenetre* pclFenetre = m_table.pclGetFenetreMere();
+  uint32_t nCouleur = ox::kCouleurDefaut;
+  if (pclFenetre && pclFenetre->bCouleurFondPropre()) pclFenetre->GetCouleurFondFenetre(nCouleur);
+  return bCouleurParDefaut(nCouleur) ? ox::kTitleMarkColourLast : nCouleur;
 }
 
 // ---- The moving title

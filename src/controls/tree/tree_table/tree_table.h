@@ -144,6 +144,7 @@ class CChampTableHierarchique : public CChampTable {
   // A valid column index only; anything else leaves the tree column as it is.
   void SetColonneArbre(int32_t nColonne);
   bool bEstColonneArbre(int32_t nColonne) const { return nColonne == m_nColonneArbre; }
+  int32_t nGetColonneDesignee() override { return m_nColonneArbre; }
   int32_t nGetDefilementHauteurs() const { return m_bDefilementHauteurs; }
   void SetDefilementHauteurs(int32_t bOption) { m_bDefilementHauteurs = bOption != 0; }
   int32_t nGetIndentationDefaut() const { return m_nIndentationDefaut; }

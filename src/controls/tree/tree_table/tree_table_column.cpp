@@ -56,8 +56,7 @@ bool CColonneArbre::bSaisissable(int32_t nDrapeaux) {
   CChampTableHierarchique* pclArbre = pclGetArbre();
   if (!pclArbre) return false;
   // The tree column's check boxes are its nodes' own: the keyboard never enters them as cells.
-  if (nDrapeaux == ox::kEntryByKeyboard && nGetTypeCellule() == ox::kColumnKindCheckBox &&
-      pclArbre->bEstColonneArbre(pclArbre->nGetIndiceColonne(this)))
+  if (nDrapeaux == ox::kEntryByKeyboard && nGetTypeCellule() == ox::kColumnKindCheckBox && bEstColonneDesignee())
     return false;
   return CColonneTable::bSaisissable(nDrapeaux);
 }

@@ -41,7 +41,7 @@ constexpr int32_t kMergeDown = 4;
 class TablePaintingOnAWindow : public ColumnsOnAWindowBase {
  protected:
   // A table of a code and a town column with striped rows and the grid's lines below the rows, at 16, 16.
-  IInterfaceChampTable* OpenTable() {
+  IInterfaceChampTable* OpenTable(uint32_t windowBackground = kDefaultColour) {
     Control design = Table(L"Orders").At(16, 16, 200, 120);
     auto& part = design.Own<TablePart>();
     part.Column(L"Code", Edit(L"cellCode"), kCodeWidth96).Column(L"Town", Edit(L"cellTown"), kTownWidth96);
@@ -50,7 +50,9 @@ class TablePaintingOnAWindow : public ColumnsOnAWindowBase {
     part.tableStyle.layout[0] = 1;  // the rows' separators
     part.tableStyle.layout[2] = 0;  // none between the cells
     part.tableStyle.colour1 = kGridColour;
-    OpenOrders(std::move(design), 260, 200);
+    Window tables = Window(L"Tables").Size(260, 200);
+    if (windowBackground != kDefaultColour) tables.Background(windowBackground);
+    FindOrders(Open(tables.Add(std::move(design))));
     if (face)
       for (const wchar_t* row : {L"A1\tParis", L"B2\tRome", L"C3\tOslo", L"D4\tBern"})
         EXPECT_GE(face->nAjouteLigneTexte(row, 0), 0);
@@ -71,14 +73,14 @@ class TablePaintingOnAWindow : public ColumnsOnAWindowBase {
   // Drags the Code title over the Town title with the real mouse, looks while the pointer is there, then cancels
   // with Escape. The press runs the drag in the table's own loop on this thread: the rest of the gesture goes from
   // another thread.
-  void DragCodeOverTown(const std::function<void()>& look) {
+  void DragCodeOverTown(const std::function<void()>& look, bool overTown = true) {
     SetForegroundWindow(window->Hwnd());
     RECT code{};
     RECT town{};
     face->GetRectangleTitreColonne(0, &code);
     face->GetRectangleTitreColonne(1, &town);
     POINT press{(code.left + code.right) / 2, (code.top + code.bottom) / 2};
-    POINT over{(town.left + town.right) / 2 + Screen::Scaled(20), press.y};
+    POINT over{overTown ? (town.left + town.right) / 2 + Screen::Scaled(20) : press.x + Screen::Scaled(16), press.y};
     ClientToScreen(hwnd, &press);
     ClientToScreen(hwnd, &over);
     std::thread later([&] {
@@ -219,6 +221,17 @@ TEST_F(TablePaintingOnAWindow, TheRowsOfAColumnDraggedByItsTitleCloseUpUnderTheT
   EXPECT_EQ(during, kColumnColour) << "the Town cells take the place of the Code cells";
   EXPECT_EQ(face->nGetColonneAffichee(0), 0) << "Escape cancels the move";
   EXPECT_EQ(Redrawn().Pixel(InCell(3, 0)), kOddRowColour);
+}
+
+// A column dragged by its title, before it moves, shows the mark colour in its cells: the background colour that its
+// window's style gives.
+TEST_F(TablePaintingOnAWindow, TheCellsOfAColumnDraggedOverItselfTakeTheWindowsBackgroundColour) {
+  constexpr COLORREF kWindowColour = RGB(30, 160, 60);
+  ASSERT_NE(OpenTable(kWindowColour), nullptr);
+  COLORREF during = 0;
+  DragCodeOverTown([&] { during = ox::test::Capture::Window(hwnd).Pixel(InCell(3, 0)); }, false);
+  EXPECT_EQ(during, kWindowColour);
+  EXPECT_EQ(Redrawn().Pixel(InCell(3, 0)), kOddRowColour) << "the cells come back after Escape";
 }
 
 }  // namespace

@@ -247,6 +247,22 @@ TEST_F(TablePeriphery, TheEditorOfAnExpandedRowsCellKeepsToTheCellBesideTheButto
   EXPECT_GE(r.left, Px(5) + Px(16) + Px(5)) << "beside the expand button and its margin";
 }
 
+// The first column's cells begin with the expand button: their text starts after it and its margin, where the
+// cell's editor starts, and nothing of it lies under or around the button.
+TEST_F(TablePeriphery, TheFirstColumnsTextStartsAfterTheExpandButton) {
+  ASSERT_TRUE(OpenWithDetails());
+  const ox::test::Capture shot = ox::test::Capture::Window(hwnd);
+  const COLORREF ink = RGB(0, 0, 0);
+  for (int row = 0; row < 3; ++row) {
+    const LONG top = row * RowPitch() + 1;
+    const LONG bottom = (row + 1) * RowPitch() - 2;
+    EXPECT_EQ(shot.Count(RECT{0, top, Px(5), bottom}, ink, 100), 0) << "row " << row << ": nothing before the button";
+    EXPECT_EQ(shot.Count(RECT{Px(5) + Px(16), top, Px(26), bottom}, ink, 100), 0)
+        << "row " << row << ": the button's margin stays clear";
+    EXPECT_GT(shot.Count(RECT{Px(26), top, Px(118), bottom}, ink, 100), 0) << "row " << row << ": its text after it";
+  }
+}
+
 TEST_F(TablePeriphery, AnExpansionEventThatRefusesLeavesTheRowAsItWas) {
   ASSERT_TRUE(OpenWithDetails());
   host::SetEventCode(tableId, static_cast<int32_t>(Event::kRowExpanding), [] { host::AnswerEvent(0); });

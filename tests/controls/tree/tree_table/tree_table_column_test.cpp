@@ -58,6 +58,13 @@ TEST_F(TreeColumns, TheTreeColumnsCheckBoxesAreNotEnteredFromTheKeyboard) {
   EXPECT_FALSE(arbreColonne->bSaisissable(kEntryByKeyboard));
   EXPECT_EQ(arbreColonne->bSaisissable(1), arbreColonne->CColonneTable::bSaisissable(1));
   EXPECT_EQ(autre->bSaisissable(kEntryByKeyboard), autre->CColonneTable::bSaisissable(kEntryByKeyboard));
+  // The tree designates its tree column to its columns, and the designation follows the tree column.
+  EXPECT_TRUE(arbreColonne->bEstColonneDesignee());
+  EXPECT_FALSE(autre->bEstColonneDesignee());
+  arbre->SetColonneArbre(1);
+  EXPECT_FALSE(arbreColonne->bEstColonneDesignee());
+  EXPECT_TRUE(autre->bEstColonneDesignee());
+  EXPECT_FALSE(autre->bSaisissable(kEntryByKeyboard));
 }
 
 TEST(TreeColumnWithoutTree, TheFactorysColumnFallsBackOnEveryTreeAnswer) {
@@ -70,6 +77,7 @@ TEST(TreeColumnWithoutTree, TheFactorysColumnFallsBackOnEveryTreeAnswer) {
   CChaine texte;
   EXPECT_FALSE(colonne->bGetLibelleLigne(0, texte));
   EXPECT_FALSE(colonne->bSaisissable(1));
+  EXPECT_FALSE(colonne->bEstColonneDesignee());
   pclObjet->nLibereReference();
 }
 
