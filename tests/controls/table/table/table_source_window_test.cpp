@@ -356,6 +356,31 @@ TEST_F(TableBoundOnAWindow, ARowsExpansionRunsOnItsRecordAndPutsTheSourceBack) {
   host::UnregisterDescription(L"IW_PersonDetail");
 }
 
+// Typing a name into the bound table searches its rows through the header entry: the row found becomes the current
+// one, and the source's current record is left where it was.
+TEST_F(TableBoundOnAWindow, TypingSearchesTheRowsAndPutsTheSourceBack) {
+  ASSERT_NE(OpenBound(), nullptr);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(0, 0) == L"P1"; }));
+  SetForegroundWindow(window->Hwnd());
+  SetFocus(hwnd);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  const auto current = [] {
+    IRubriqueQF* item = data::DefaultContext()->pclGetRubrique(L"PEOPLE", L"NAME");
+    if (!item) return std::wstring(L"?");
+    host::HostValue value;
+    const bool read = item->bLitValeur(static_cast<CValeur*>(value.Raw()), -1, nullptr) != 0;
+    item->nLibere();
+    return read ? value.Read().text : std::wstring(L"?");
+  };
+  const std::wstring before = current();
+  ox::test::Keyboard().Type(L"P4");
+  ox::test::PumpFor(std::chrono::milliseconds(900));
+  const std::wstring row = Orders().Text(Property::kValue);
+  EXPECT_EQ(CellText(std::stoi(row) - 1, 0), L"P4") << "the row found is the current one: " << row;
+  EXPECT_EQ(current(), before) << "the source is back where it was, as after a click on the row";
+  Press(VK_ESCAPE);
+}
+
 TEST_F(TableBoundCheckBoxes, AClickedBoxIsWrittenIntoItsRecordAndOnlyItsRowChanges) {
   ASSERT_NE(OpenTasks(), nullptr);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(0, 0) == L"T1"; })) << CellText(0, 0);
