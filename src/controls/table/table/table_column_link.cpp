@@ -104,7 +104,7 @@ bool CColonne::bEstLieeFormule() { return bEstLiee() && m_clLien.bEstExpression(
 
 const wchar_t* CColonne::pszGetSourceProprietaire(int64_t /*nLigne*/) {
   CChampListe* pclListe = m_pclProprietaire ? m_pclProprietaire->pclGetChampListe() : nullptr;
-  // TODO(table): a hierarchical table names the source of each row's level.
+  // TODO(tree): a hierarchical table names the source of each row's level.
   return pclListe ? pclListe->pszGetSourceNom() : L"";
 }
 

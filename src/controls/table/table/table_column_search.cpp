@@ -7,6 +7,9 @@
 
 #include <chrono>
 #include <string>
+#include <utility>
+
+#include <ox220obj/database_manager.h>
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
@@ -17,6 +20,20 @@
 #include "controls/table/table/table_event_answer.h"
 
 namespace {
+
+// The binding's element noted before a search, put back once (at the latest when the search ends) while the table
+// lives.
+struct NoteLiaison {
+  CLiaisonParcours& liaison;
+  const ox::KeepAlive& vivante;
+  int32_t nPosition = -1;
+  void Remet() {
+    if (nPosition != -1 && vivante.Continue())
+      liaison.bEcritElement(std::exchange(nPosition, -1), ox::kQfRestoreRelease, 0);
+  }
+  ~NoteLiaison() { Remet(); }
+};
+
 // One search at a time in the process: the event's code and the wait for keys may cause further notifications.
 bool gbRechercheEnCours = false;
 // The keys after which a table on a data source searches at once, and the quiet time that it waits for otherwise.
@@ -110,10 +127,12 @@ int64_t CChampTable::nRechercheSaisieEntete(int32_t nColonne) {
   // The user is deleting: the rows stay where they are.
   if (bToucheEnfoncee(VK_BACK) || bToucheEnfoncee(VK_DELETE) || gbRechercheEnCours) return -1;
   const ox::KeepAlive alive(*this);
+  // A bound table's search reads records: the binding's current element is noted first and put back after it,
+  // before the row found becomes the current one, so that the source stays where the program left it.
+  NoteLiaison note{m_clLiaison, alive};
   if (nGetModeContenu() == ox::kListRowsBound) {
     gbRechercheEnCours = true;
-    // TODO(table): the binding's current element is noted here and put back after the search, with the bound
-    // tables' record tracking.
+    note.nPosition = m_clLiaison.nSauvePositionCourante();
     AttendFrappeSuivante();
     gbRechercheEnCours = false;
     if (!alive.Continue() || !hGetHwnd() || !m_saisieEntete.bAffichee) return -1;
@@ -147,6 +166,7 @@ int64_t CChampTable::nRechercheSaisieEntete(int32_t nColonne) {
   // The row found goes to the top of the list, selected alone, and becomes the current one with its row events.
   SetPremiereLigneVisible(nLigne, 0);
   SelectionneSeule(nLigne);
+  note.Remet();
   if (bEstActif() && nLigne != m_nLigneCurseur) bChangeLigneEnSaisie(nLigne, 0);
   if (!alive.Continue()) return -1;
   return nLigne;

@@ -67,7 +67,7 @@ void CChampTable::AppliqueStylesColonnes(int32_t nCasesEtCombosSeuls) {
         // keeps a combo frame and a four-state element.
         break;
       case ox::kColumnKindPlanning:
-        // TODO(table): the progress planning takes the table's planning element and header caption frame, once
+        // TODO(schedule): the progress planning takes the table's planning element and header caption frame, once
         // the planning control has a description of its own.
         break;
       default:

@@ -57,6 +57,15 @@ class TableBoundOnAWindow : public ColumnsOnAWindowBase {
     data::ClearFailures();
     data::ResetDatabase();
   }
+  // The NAME of the record on which the source now stands in the default context, "?" when none is read.
+  static std::wstring CurrentName() {
+    IRubriqueQF* item = data::DefaultContext()->pclGetRubrique(L"PEOPLE", L"NAME");
+    if (!item) return L"?";
+    host::HostValue value;
+    const bool read = item->bLitValeur(static_cast<CValeur*>(value.Raw()), -1, nullptr) != 0;
+    item->nLibere();
+    return read ? value.Read().text : std::wstring(L"?");
+  }
   // An edit-mode table whose columns Name and City are bound to the items of PEOPLE, in the file's order.
   // With a detail window name, its rows open that window below their cells.
   IInterfaceChampTable* OpenBound(bool immediateWrite = true, const wchar_t* detailWindow = nullptr) {
@@ -331,19 +340,11 @@ TEST_F(TableBoundOnAWindow, ARowsExpansionRunsOnItsRecordAndPutsTheSourceBack) {
       InternalWindowOf(L"IW_PersonDetail", 200, 40, {Label(L"Said").Caption(L"Details").At(8, 8, 120, 20)}));
   ASSERT_NE(OpenBound(true, L"IW_PersonDetail"), nullptr);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(3, 0) == L"P4"; }));
-  const auto current = [] {
-    IRubriqueQF* item = data::DefaultContext()->pclGetRubrique(L"PEOPLE", L"NAME");
-    if (!item) return std::wstring(L"?");
-    host::HostValue value;
-    const bool read = item->bLitValeur(static_cast<CValeur*>(value.Raw()), -1, nullptr) != 0;
-    item->nLibere();
-    return read ? value.Read().text : std::wstring(L"?");
-  };
-  const std::wstring before = current();
+  const std::wstring before = CurrentName();
   const int64_t positions = data::EngineCounts().livePositions;
   std::wstring duringEvent;
   const uint64_t id = (*window)[L"Orders"].Identifier();
-  host::SetEventCode(id, static_cast<int32_t>(Event::kRowExpanding), [&] { duringEvent = current(); });
+  host::SetEventCode(id, static_cast<int32_t>(Event::kRowExpanding), [&] { duringEvent = CurrentName(); });
   POINT button{ox::test::Screen::Scaled(5) + ox::test::Screen::Scaled(8),
                3 * RowPitch() + ox::test::Screen::Scaled(3) + ox::test::Screen::Scaled(8)};
   ClientToScreen(hwnd, &button);
@@ -351,9 +352,26 @@ TEST_F(TableBoundOnAWindow, ARowsExpansionRunsOnItsRecordAndPutsTheSourceBack) {
   EXPECT_TRUE(ox::test::PumpUntil([&] { return !duringEvent.empty(); }));
   host::ClearEventCode(id);
   EXPECT_EQ(duringEvent, L"P4") << "the event runs on row 3's record";
-  EXPECT_EQ(current(), before) << "the source is back where it was";
+  EXPECT_EQ(CurrentName(), before) << "the source is back where it was";
   EXPECT_LE(data::EngineCounts().livePositions, positions) << "no position left behind";
   host::UnregisterDescription(L"IW_PersonDetail");
+}
+
+// Typing a name into the bound table searches its rows through the header entry: the row found becomes the current
+// one, and the source's current record is left where it was.
+TEST_F(TableBoundOnAWindow, TypingSearchesTheRowsAndPutsTheSourceBack) {
+  ASSERT_NE(OpenBound(), nullptr);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(0, 0) == L"P1"; }));
+  SetForegroundWindow(window->Hwnd());
+  SetFocus(hwnd);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  const std::wstring before = CurrentName();
+  ox::test::Keyboard().Type(L"P4");
+  ox::test::PumpFor(std::chrono::milliseconds(900));
+  const std::wstring row = Orders().Text(Property::kValue);
+  EXPECT_EQ(CellText(std::stoi(row) - 1, 0), L"P4") << "the row found is the current one: " << row;
+  EXPECT_EQ(CurrentName(), before) << "the source is back where it was, as after a click on the row";
+  Press(VK_ESCAPE);
 }
 
 TEST_F(TableBoundCheckBoxes, AClickedBoxIsWrittenIntoItsRecordAndOnlyItsRowChanges) {
