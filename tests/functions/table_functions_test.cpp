@@ -141,6 +141,19 @@ class TableFunctions : public RunningCodeTest {
     return seen;
   }
 
+  // The table "Grid" of a code and a rich-text memo, edited in place, with two rows.
+  void OpenNotes() {
+    Control design = Table(L"Grid").At(16, 16, 260, 160);
+    auto& part = design.Own<TablePart>();
+    Control memo = Edit(L"cellMemo");
+    memo.Own<EditPart>().Multiline().richText = 1;
+    part.Column(L"Code", Edit(L"cellCode"), 60).Column(L"Memo", std::move(memo), 160);
+    part.editMode = 1;
+    OpenLedger(std::move(design));
+    Fill({L"A\tfirst", L"B\tsecond"});
+    ox::test::PumpPending();
+  }
+
   HWND hwnd = nullptr;
   IInterfaceChampTable* face = nullptr;
   Argument grid, gridReference, button;
@@ -151,6 +164,11 @@ TEST_F(WarmUp, AFirstTable) {
   OpenGrid();
   Fill({L"A1\tParis\t3"});
   ox::test::PumpPending();
+}
+// The first rich edit that the system shows over a cell makes its lasting objects.
+TEST_F(WarmUp, AFirstRichTextCell) {
+  OpenNotes();
+  EXPECT_EQ(Call(181, {ColumnReference(1)}).value.text, L"first");
 }
 // The system keeps the fonts, bitmaps and regions of the first menu that it shows for the whole process.
 TEST_F(WarmUp, AFirstTableMenu) {
@@ -1150,6 +1168,31 @@ TEST_F(TableFunctions, TheProgramEntersACell) {
   // No such row: false.
   EXPECT_EQ(Call(kEditCell, {grid, Int(9)}).integer, 0);
   EXPECT_EQ(Call(kEditCell, {button, Int(1)}).error.number, kWrongType);
+}
+
+// The rich-text functions reach a rich-text column's edit through the column: the editing of its cell in the current
+// row is entered first, and what is appended goes to the cell. A column of plain edits is no rich-text edit.
+TEST_F(TableFunctions, TheRichTextFunctionsReachARichTextColumnsEdit) {
+  constexpr int32_t kRichAttribute = 144, kRichPlainText = 181, kRichAppend = 241;
+  constexpr uint32_t kNoRichTextEdit = 10067;
+  OpenNotes();
+  const CallResult appended = Call(kRichAppend, {ColumnReference(1), Text(L" more")});
+  EXPECT_FALSE(appended.Failed()) << appended.error.number;
+  EXPECT_EQ(Call(kRichPlainText, {ColumnReference(1)}).value.text, L"first more");
+  // The first row's cell is edited, and it holds the appended text.
+  EXPECT_EQ(Call(kListSelection, {gridReference}).integer, 1);
+  const HWND editor = GetFocus();
+  ASSERT_TRUE(editor != nullptr && IsChild(hwnd, editor));
+  wchar_t text[32] = {};
+  GetWindowTextW(editor, text, 32);
+  EXPECT_STREQ(text, L"first more");
+  EXPECT_NE(Cell(0, 1).find(L"more"), std::wstring::npos) << Cell(0, 1);
+  // In the second row, the edit follows the row made current.
+  ASSERT_FALSE(Call(kListSelect, {gridReference, Int(2)}).Failed());
+  EXPECT_EQ(Call(kRichPlainText, {ColumnReference(1)}).value.text, L"second");
+  const CallResult plain = Call(kRichAttribute, {ColumnReference(0), Int(0)});
+  EXPECT_EQ(plain.error.number, kNoRichTextEdit);
+  EXPECT_EQ(Cell(1, 0), L"B");
 }
 
 // A column answers for itself where the language asks about controls: its parent is its table, the table's index

@@ -12,6 +12,7 @@
 #include "controls/base/control_view.h"
 #include "controls/base/control_warnings.h"
 #include "controls/base/focus_change.h"
+#include "controls/base/in_place_editor_host.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/window_display_services.h"
 #include "controls/base/window_menu_host.h"
@@ -158,7 +159,10 @@ bool CChamp::DonneFocus(int32_t nMode, CChamp** ppclCible) {
 
   if (courant && courant.Get() == pclHoteConteneur && pclHoteConteneur->nGetTypeChamp() != kTypeBoucle) {
     if (!bSansFocusNatif) SetFocus(hGetHwndControle());
-    // TODO(table): while a table cell is edited in the control, the out pointer gets the cell's control.
+    // A table that edits one of its cells answers the control that edits it.
+    if (ppclCible)
+      if (ox::HoteEditeurEnPlace* pclTable = ox::pclCommeHoteEditeurEnPlace(this))
+        *ppclCible = pclTable->pclEditeurEnPlace();
     return true;
   }
   if (courant && pclHoteConteneur && courant.Get() == pclHote(*pclHoteConteneur)) {

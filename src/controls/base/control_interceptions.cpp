@@ -15,6 +15,7 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/clickable_zones.h"
 #include "controls/base/control.h"
+#include "controls/base/control_container.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/control_services.h"
 #include "controls/base/control_transparency.h"
@@ -24,6 +25,7 @@
 #include "controls/base/in_place_editor_host.h"
 #include "controls/base/interface_object.h"
 #include "controls/base/keep_alive.h"
+#include "controls/base/standard_control.h"
 #include "controls/base/window_display_services.h"
 #include "controls/base/window_event_host.h"
 #include "core/system/clock.h"
@@ -34,6 +36,18 @@ namespace ox {
 namespace {
 // The library-wide counter of registrations; used on the windows' threads only.
 int32_t gnDernierIdentifiant = 0;
+
+// The table whose column shows its cells with the container (type 40) that holds the control, and that container;
+// null for a control held by no such container.
+ox::HoteEditeurEnPlace* pclTableDuConteneur(CChamp& champ, CChamp*& pclConteneur) {
+  CConteneurChamps* pclListe = champ.Hierarchie().pclConteneur;
+  pclConteneur = pclListe ? pclListe->Proprietaire().pclGetChampConteneur() : nullptr;
+  if (!pclConteneur || !bEstDeType(pclConteneur, ox::ControlType::ContainerBase)) return nullptr;
+  CChampStandard* pclSupport = pclConteneur->pclGetSupport();
+  CChamp* pclTable = nullptr;
+  if (!pclSupport || !pclSupport->bGetEnglobantModele(pclTable, 0)) return nullptr;
+  return ox::pclCommeHoteEditeurEnPlace(pclTable);
+}
 
 // The VM's 32-bit result type, to which a procedure's answer is converted.
 constexpr uint16_t kTypeCodeResult = 14;
@@ -281,7 +295,18 @@ ox::Handled CChamp::FiltreMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, L
     // Any input but a mouse move ends the idle period of the control's window.
     if (nMessage != WM_MOUSEMOVE)
       if (CChamp* pclFenetre = pclGetChampFenetreMere()) pclFenetre->CumuleInactivite();
-    // TODO(table): a left click on a control held in a table column tells the column's table.
+  }
+  // A left press on a control of a table column's container goes to the column, which makes it the current
+  // control of the cell after the checks of the cell being left; the press that the column sends on comes back
+  // here and goes on as the control's own.
+  if (nMessage == WM_LBUTTONDOWN || nMessage == WM_NCLBUTTONDOWN) {
+    CChamp* pclConteneur = nullptr;
+    if (ox::HoteEditeurEnPlace* pclTable = ox::pclTableDuConteneur(*this, pclConteneur)) {
+      const ox::KeepAlive alive(*this);
+      if (pclTable->bClicControleConteneur(*pclConteneur, hGetHwnd(), nMessage, wParam, lParam, lResultat))
+        return ox::Handled::Yes;
+      if (!alive.Continue()) return ox::Handled::Yes;
+    }
   }
   RelaieInfoBulle(nMessage, wParam, lParam);
   // The parent window's message observer sees the mouse messages of the controls that have a view.

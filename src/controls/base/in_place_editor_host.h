@@ -45,6 +45,10 @@ class HoteEditeurEnPlace {
   virtual bool bFondLaisseLigneCourante() = 0;
   // A click on a control outside the table while a cell is edited: the edit ends when the cell's checks let it go.
   virtual void TermineSaisieSurClicExterieur() = 0;
+  // A left press on a control that a column's container holds (`conteneur`, the column's own control): the column
+  // takes the press as it takes one on its cells. True when the press is handled and goes no further.
+  virtual bool bClicControleConteneur(CChamp& conteneur, HWND hFenetre, UINT nMessage, WPARAM wParam, LPARAM lParam,
+                                      LRESULT& nResultat) = 0;
   // Where the current row lies in the table's client area and the height of the area that shows rows; false when
   // there is no current row or the rows all share one height (an editor then never scrolls its table).
   virtual bool bZoneLigneEnCours(RECT& ligne, int32_t& nHauteurVue) = 0;

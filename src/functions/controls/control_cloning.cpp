@@ -15,6 +15,7 @@
 #include "core/errors/error_definitions.h"
 #include "functions/frame/call_frame.h"
 #include "functions/frame/lookups.h"
+#include "functions/tables/table_access.h"
 #include "windows/window/window.h"
 
 namespace {
@@ -38,7 +39,7 @@ bool bCoupeAuPoint(const wchar_t* pszTexte, CChaine& sAvant) {
 }
 
 CColonne* pclDupliqueColonne(CObjetComposante& appelant, CColonne& colonne, const wchar_t* pszNom) {
-  CChampTable* pclTable = colonne.pclGetProprietaire() ? colonne.pclGetProprietaire()->pclGetChampTable() : nullptr;
+  CChampTable* pclTable = ox::fn::pclGetTableDeColonne(colonne);
   if (pclTable == nullptr) {
     SignaleErreur(appelant, ox::kErrorCopySourceInvalid, pszOuVide(colonne.pszGetNom()));
     return nullptr;

@@ -35,6 +35,7 @@
 #include "functions/frame/call_frame.h"
 #include "functions/frame/families.h"
 #include "functions/frame/lookups.h"
+#include "functions/tables/table_access.h"
 #include "windows/templates/style_templates.h"
 
 #include <ox220obj/control_reference.h>
@@ -89,23 +90,50 @@ CVueChampSaisieRTF_Win32* pclVueRiche(CChampSaisie& saisie) {
   return dynamic_cast<CVueChampSaisieRTF_Win32*>(saisie.pclGetFenetreVue());
 }
 
+bool bSaisieRTFPrete(CChampSaisie* pclSaisie) {
+  return pclSaisie && pclSaisie->bEstRTF() && pclSaisie->hGetHwnd() && pclVueRiche(*pclSaisie);
+}
+
 // The control's rich-text edit with its window and its rich view; null for any other control.
 CChampSaisie* pclSaisieRTFDe(CChamp* pclChamp) {
   CChampSaisie* pclSaisie = pclChamp ? pclChamp->pclGetPartieSaisie() : nullptr;
-  // TODO(table): a table column's element gives the column's edit, entering its in-place editing first.
-  return pclSaisie && pclSaisie->bEstRTF() && pclSaisie->hGetHwnd() && pclVueRiche(*pclSaisie) ? pclSaisie : nullptr;
+  return bSaisieRTFPrete(pclSaisie) ? pclSaisie : nullptr;
+}
+
+// A table column's rich-text edit: the editing of the column's cell is entered in the current row (the first row
+// without one) unless that cell is edited already. Null for a column whose cells are no rich-text edit, and when
+// the table has no row or refuses the editing.
+CChampSaisie* pclSaisieRTFDeColonne(CColonne& colonne) {
+  CChamp* pclCellule = colonne.pclGetChampCellule();
+  CChampSaisie* pclSaisie = pclCellule ? pclCellule->pclGetPartieSaisie() : nullptr;
+  CChampTable* pclTable = ox::fn::pclGetTableDeColonne(colonne);
+  if (!pclSaisie || !pclSaisie->bEstRTF() || !pclTable) return nullptr;
+  const int32_t nColonne = pclTable->nGetIndiceColonne(&colonne);
+  if (nColonne < 0 || pclTable->nGetNbLignes() <= 0) return nullptr;
+  if (!pclTable->m_bEnSaisie || pclTable->m_nColonneSaisie != nColonne) {
+    const int64_t nLigne = std::max<int64_t>(pclTable->nGetLigneEnCours(), 0);
+    if (!ox::fn::bDemarreSaisieCellule(*pclTable, nLigne, nColonne)) return nullptr;
+  }
+  return bSaisieRTFPrete(pclSaisie) ? pclSaisie : nullptr;
+}
+
+// The rich-text edit of what a reference designates: a control's own, or a table column's; null for anything else.
+CChampSaisie* pclSaisieRTFDeReference(IReferenceChamp* pclReference) {
+  CObjet* pclElement = pclReference ? pclReference->pclGetElement() : nullptr;
+  if (pclElement && pclElement->nGetType() == ox::kColumnType)
+    return pclSaisieRTFDeColonne(*static_cast<CColonne*>(pclElement));
+  return pclSaisieRTFDe(pclChampDeReference(pclReference));
 }
 
 // The rich-text edit that a reference designates, with its window; null, with error 10067, for anything else.
 CChampSaisie* pclGetSaisieRTF(CObjetComposante& appelant, IReferenceChamp* pclReference) {
   // TODO(bridge): a reference that designates nothing gives the control of its value holder.
-  CChamp* pclChamp = pclChampDeReference(pclReference);
-  if (CChampSaisie* pclSaisie = pclSaisieRTFDe(pclChamp)) return pclSaisie;
-  if (pclChamp) {
-    // A control of another kind is named with its kind.
+  if (CChampSaisie* pclSaisie = pclSaisieRTFDeReference(pclReference)) return pclSaisie;
+  if (CObjet* pclElement = pclReference ? pclReference->pclGetElement() : nullptr) {
+    // An element of another kind is named with its kind.
     CChaine sGenre;
-    pclChamp->sGetTexteHote(sGenre);
-    SignaleErreur(appelant, kErreurPasDeSaisieRTF, pclChamp->pszGetNom(), sGenre.pszOuVide());
+    pclElement->sGetTexteHote(sGenre);
+    SignaleErreur(appelant, kErreurPasDeSaisieRTF, pclElement->pszGetNom(), sGenre.pszOuVide());
     return nullptr;
   }
   const wchar_t* pszNom = pclReference ? pclReference->pszGetNom() : nullptr;
@@ -655,15 +683,25 @@ std::wstring ConvertitRTFEnTexte(const std::wstring& texte);
 // for a reference that designates no control.
 void TexteBrutSaisieRTF(CObjetComposante& appelant, CValeur& resultat, IReferenceChamp* pclReference) {
   resultat.SetChaine(L"");
+  if (CChampSaisie* pclSaisie = pclSaisieRTFDeReference(pclReference))
+    return resultat.SetChaine(TexteBrut(*pclSaisie).c_str());
+  CObjet* pclElement = pclReference ? pclReference->pclGetElement() : nullptr;
   CChamp* pclChamp = pclChampDeReference(pclReference);
-  if (CChampSaisie* pclSaisie = pclSaisieRTFDe(pclChamp)) return resultat.SetChaine(TexteBrut(*pclSaisie).c_str());
+  CValeur valeur;
+  if (pclElement && pclElement->nGetType() == ox::kColumnType) {
+    // A column's value is its cell's in the current row.
+    auto* pclColonne = static_cast<CColonne*>(pclElement);
+    CChampTable* pclTable = ox::fn::pclGetTableDeColonne(*pclColonne);
+    const int64_t nLigne = pclTable ? pclTable->nGetLigneEnCours() : -1;
+    if (nLigne >= 0) pclColonne->GetValeurCellule(valeur, nLigne);
+    return resultat.SetChaine(ConvertitRTFEnTexte(TexteDe(valeur)).c_str());
+  }
   if (!pclChamp) {
     // TODO(bridge): a reference that designates nothing gives the control of its value holder.
     const wchar_t* pszNom = pclReference ? pclReference->pszGetNom() : nullptr;
     SignaleErreur(appelant, kErreurPasDeSaisieRTF, pszNom ? pszNom : L"", L"?");
     return;
   }
-  CValeur valeur;
   pclChamp->GetValeurChamp(valeur);
   resultat.SetChaine(ConvertitRTFEnTexte(TexteDe(valeur)).c_str());
 }
@@ -734,7 +772,7 @@ bool bLitFichier(CObjetComposante& appelant, const wchar_t* pszChemin, std::wstr
 bool bChargeFichierRTF(CObjetComposante& appelant, IReferenceChamp* pclReference, const wchar_t* pszChemin) {
   // TODO(bridge): a reference's value holder, when it has one, takes the text as its value.
   CChamp* pclChamp = pclChampDeReference(pclReference);
-  CChampSaisie* pclSaisie = pclSaisieRTFDe(pclChamp);
+  CChampSaisie* pclSaisie = pclSaisieRTFDeReference(pclReference);
   auto* pclLibelle = pclSaisie ? nullptr : dynamic_cast<CChampLibelle*>(pclChamp);
   if (pclLibelle && !pclLibelle->bTexteRiche()) pclLibelle = nullptr;
   if (!pclSaisie && !pclLibelle) {

@@ -167,6 +167,17 @@ CColonne* pclColonneDeReference(CObjetComposante& appelant, IReferenceChamp* pcl
   return static_cast<CColonne*>(pclElement);
 }
 
+bool bDemarreSaisieCellule(CChampTable& table, int64_t nLigne, int32_t nColonne) {
+  // The way of a cell entered by the program.
+  constexpr int32_t kSaisieProgramme = 1;
+  if (table.m_bEnSaisie) {
+    if (nLigne != table.m_nLigneCurseur && !table.bChangeLigneEnSaisie(nLigne, 0)) return false;
+    return table.bEntreSaisieCellule(nLigne, nColonne, kSaisieProgramme, 0);
+  }
+  if (nLigne != table.m_nLigneCurseur) table.SelectionneEtAffiche(nLigne);
+  return table.bDemarreSaisie(nColonne, kSaisieProgramme) && table.m_bEnSaisie;
+}
+
 CChampTable* pclGetTableDeColonne(CColonne& colonne) {
   CChamp* pclProprietaire = colonne.pclGetProprietaire();
   return pclProprietaire != nullptr ? pclProprietaire->pclGetChampTable() : nullptr;

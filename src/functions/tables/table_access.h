@@ -1,6 +1,7 @@
 // What the language functions of the table family share: the test that a control is one of the family, the check
 // that finds the table object of a control, the reading of a new row's values from the call's further arguments,
-// and the sort steps (a sort column read from its text, the sort switched on again or off).
+// the start of a cell's editing by the program, and the sort steps (a sort column read from its text, the sort
+// switched on again or off).
 #ifndef FUNCTIONS_TABLES_TABLE_ACCESS_H
 #define FUNCTIONS_TABLES_TABLE_ACCESS_H
 
@@ -44,6 +45,9 @@ void SignaleAvertissementVM(CObjetComposante& appelant, uint32_t nErreur, const 
 CColonne* pclColonneDeReference(CObjetComposante& appelant, IReferenceChamp* pclReference);
 // The table that owns a column, or null.
 CChampTable* pclGetTableDeColonne(CColonne& colonne);
+// The editing of a cell started by the program, the row made current first; false when the table or the events
+// refused.
+bool bDemarreSaisieCellule(CChampTable& table, int64_t nLigne, int32_t nColonne);
 // Tables, loopers, hierarchical tables and tree views; false for null.
 bool bEstChampFamilleTable(const CChamp* pclChamp);
 // The control that a designation argument designates (an element stands for its control), or null.

@@ -35,8 +35,6 @@ using ox::fn::Fonction;
 constexpr uint32_t kTriFonctions = 3;
 // The further sort arguments of syntax 1 are read from this position on.
 constexpr int32_t kPremierArgumentTri = 3;
-// The test argument of a cell entered by the program.
-constexpr int32_t kSaisieProgramme = 1;
 // A column width set as it is, below the column's minimum.
 constexpr uint32_t kLargeurSansMinimum = 0x10;
 // The alignments of a column.
@@ -195,18 +193,6 @@ int32_t nColonneFigee(CObjetComposante& appelant, IReferenceChamp* pclReference,
 bool bLitColonneFigee(CObjetComposante& a, IReferenceChamp* r) { return nColonneFigee(a, r, -1) != 0; }
 bool bChangeColonneFigee(CObjetComposante& a, IReferenceChamp* r, bool b) {
   return nColonneFigee(a, r, b ? 1 : 0) != 0;
-}
-
-// ---- Starting the editing of a cell
-
-// The editing of a cell started, the row made current first; false when the table or the events refused.
-bool bDemarreSaisieCellule(CChampTable& table, int64_t nLigne, int32_t nColonne) {
-  if (table.m_bEnSaisie) {
-    if (nLigne != table.m_nLigneCurseur && !table.bChangeLigneEnSaisie(nLigne, 0)) return false;
-    return table.bEntreSaisieCellule(nLigne, nColonne, kSaisieProgramme, 0);
-  }
-  if (nLigne != table.m_nLigneCurseur) table.SelectionneEtAffiche(nLigne);
-  return table.bDemarreSaisie(nColonne, kSaisieProgramme) && table.m_bEnSaisie;
 }
 
 // 222: the editing of a column started in a row (the current row without one), its editor showing the text fully

@@ -31,6 +31,9 @@
 #include "windows/window/window.h"
 
 namespace {
+
+// The child window to which a column sends a press on: the press that comes back through its messages is its own.
+thread_local HWND thEnfantPresse = nullptr;
 constexpr int32_t kTypeSaisie = 2;
 constexpr int32_t kTypeLibelle = 3;
 constexpr int32_t kTypeBouton = 4;
@@ -514,7 +517,7 @@ void CColonneConteneur::ChargeVisibiliteLigne(int64_t nLigne) {
 
 void CColonneConteneur::TraiteMessageSouris(HWND hFenetre, UINT nMessage, WPARAM wParam, LPARAM lParam,
                                             LRESULT& nResultat, bool& bTraite) {
-  if (nMessage != WM_LBUTTONDOWN && nMessage != WM_RBUTTONDOWN) return;
+  if ((nMessage != WM_LBUTTONDOWN && nMessage != WM_RBUTTONDOWN) || hFenetre == thEnfantPresse) return;
   CChamp* pclChamp = CChamp::pclGetChampParHwnd(hFenetre);
   if (pclChamp) TraiteClicEnfant(pclChamp, nMessage, wParam, lParam, nResultat, bTraite);
 }
@@ -557,7 +560,9 @@ void CColonneConteneur::TraiteClicEnfant(CChamp* pclChamp, UINT nMessage, WPARAM
   if (HWND hEnfant = pclCible->hGetHwnd()) {
     POINT point{static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))};
     if (pclCible != pclChamp && pclChamp->hGetHwnd()) MapWindowPoints(pclChamp->hGetHwnd(), hEnfant, &point, 1);
+    const HWND hAvant = std::exchange(thEnfantPresse, hEnfant);
     SendMessageW(hEnfant, nMessage, wParam, MAKELPARAM(point.x, point.y));
+    thEnfantPresse = hAvant;
   }
   if (!alive.Continue()) return;
   bTraite = true;

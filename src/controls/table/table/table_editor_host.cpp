@@ -10,6 +10,7 @@
 #include "controls/base/keep_alive.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "controls/table/table/table_container_column.h"
 
 CChamp* CChampTable::pclEditeurEnPlace() {
   CColonne* pclColonne = pclGetColonneEditee();
@@ -72,6 +73,17 @@ bool CChampTable::bFondLaisseLigneCourante() {
   if (!pclControle || !pclControle->hGetHwnd() || !IsWindowVisible(pclControle->hGetHwnd())) return false;
   const int32_t nType = pclControle->nGetTypeChamp();
   return nType != ox::nIdType(ox::ControlType::Edit) && nType != ox::nIdType(ox::ControlType::ComboBox);
+}
+
+bool CChampTable::bClicControleConteneur(CChamp& conteneur, HWND hFenetre, UINT nMessage, WPARAM wParam, LPARAM lParam,
+                                         LRESULT& nResultat) {
+  const int32_t nColonne = nGetIndiceColonneDuChamp(&conteneur);
+  CColonne* pclColonne = bIndiceColonneValide(nColonne) ? m_tabColonnes[nColonne]->pclGetColonneConteneur() : nullptr;
+  if (!pclColonne) return false;
+  bool bTraite = false;
+  static_cast<CColonneConteneur*>(pclColonne)
+      ->TraiteMessageSouris(hFenetre, nMessage, wParam, lParam, nResultat, bTraite);
+  return bTraite;
 }
 
 void CChampTable::TermineSaisieSurClicExterieur() {

@@ -11,6 +11,7 @@
 #include "controls/base/control_container.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_stacking.h"
 #include "controls/base/standard_control.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_currency.h"
@@ -667,6 +668,21 @@ TEST_F(ColumnTest, AColumnsControlStandsForItsCellsAndAnotherControlOfTheTableFo
   EXPECT_EQ(model, nullptr);
   loose->SetProprietaire(nullptr);
   loose->nLibereReference();
+}
+
+// A column's control is shown on its table's layers, whatever its own: with the table on a layer of a window that
+// does not exist, neither can be made now; with the table on every layer, both can.
+TEST_F(ColumnTest, AColumnsControlFollowsItsTablesLayers) {
+  CChamp* control = Add(L"CODE")->pclGetChampCellule();
+  ASSERT_NE(control, nullptr);
+  ox::Stacking* stacking = table->pclGetEmpilement();
+  ASSERT_NE(stacking, nullptr);
+  EXPECT_TRUE(control->bCreationDiffereePossible());
+  stacking->nCouche = 2;
+  EXPECT_FALSE(table->bCreationDiffereePossible());
+  EXPECT_FALSE(control->bCreationDiffereePossible()) << "the column's control answers as its table does";
+  stacking->nCouche = ox::kEveryLayer;
+  EXPECT_TRUE(control->bCreationDiffereePossible());
 }
 
 TEST_F(ColumnTest, PlainSingleLineTextCellsAreToldApart) {

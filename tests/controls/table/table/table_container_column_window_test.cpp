@@ -55,7 +55,9 @@ class ContainerColumnOnAWindow : public ColumnsOnAWindowBase {
     Control design = Table(L"Orders").At(16, 16, kNameWidth + kBoxWidth + 30, 180);
     auto& part = design.Own<TablePart>();
     part.style.rowHeight = kRowHeight;
-    part.Column(L"Name", Edit(L"cellName"), kNameWidth).Column(L"Box", std::move(box), kBoxWidth);
+    Control name = Edit(L"cellName");
+    nameId = name.Identifier();
+    part.Column(L"Name", std::move(name), kNameWidth).Column(L"Box", std::move(box), kBoxWidth);
     part.columns.back().valueChild = L"lblRow";
     tableId = design.Identifier();
     boxColumnId = part.columns.back().identifier;
@@ -72,6 +74,7 @@ class ContainerColumnOnAWindow : public ColumnsOnAWindowBase {
   }
   void TearDown() override {
     host::ClearEventCode(buttonId);
+    host::ClearEventCode(nameId);
     host::ClearEventCode(tableId);
     host::ClearEventCode(boxColumnId);
     host::ClearEventCode(valueId);
@@ -134,6 +137,7 @@ class ContainerColumnOnAWindow : public ColumnsOnAWindowBase {
   }
 
   uint64_t buttonId = 0;
+  uint64_t nameId = 0;
   uint64_t tableId = 0;
   uint64_t boxColumnId = 0;
   uint64_t valueId = 0;
@@ -459,6 +463,26 @@ TEST_F(ContainerColumnOnAWindow, TabGoesFromChildToChildAndAClickOnAnotherRowsEd
   EXPECT_EQ(Orders().Text(Property::kValue), L"4");
   EXPECT_EQ(MemberValue(3, L"edNote"), L"ok") << "row 3 kept its note";
   EXPECT_EQ(MemberValue(4, L"edNote"), L"");
+}
+
+// A press on a control of the row's container goes through its column, which sends it on to the control once:
+// while the name cell's exit refuses, the press leaves the name edited; once it lets go, the control takes the
+// focus, with its row current.
+TEST_F(ContainerColumnOnAWindow, APressOnARowsNoteLeavesTheEditedNameThroughItsExit) {
+  OpenTable(1, false, true, true);
+  const RECT name = ColumnRect(0);
+  Click(POINT{name.left + Screen::Scaled(20), RowTop(2) + Screen::Scaled(8)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FocusText() == L"n3"; })) << "row 3's name is edited: " << FocusText();
+  host::SetEventCode(nameId, static_cast<int32_t>(Event::kExit), [] { host::AnswerEvent(0); });
+  const RECT cell = ColumnRect(1);
+  const POINT note{cell.left + Screen::Scaled(kButtonX + kButtonWidth / 2),
+                   RowTop(2) + Screen::Scaled(kButtonY + kButtonHeight / 2)};
+  Click(note);
+  EXPECT_EQ(FocusText(), L"n3") << "the refusing exit keeps the name edited";
+  host::ClearEventCode(nameId);
+  Click(note);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return FocusText().empty(); })) << "the note has the focus: " << FocusText();
+  EXPECT_EQ(Orders().Text(Property::kValue), L"3");
 }
 
 }  // namespace
