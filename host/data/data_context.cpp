@@ -308,6 +308,7 @@ void Context::Land(Cursor& cursor, const Source& source, int64_t record, const w
   cursor.version = source.file->Version(static_cast<uint32_t>(record));
   cursor.out = false;
   ++Database::Instance().counts.reads;
+  if (window_) ++Database::Instance().counts.readsForWindow;
 }
 
 int64_t Context::PlaceOf(Source& source, const Order& order, uint32_t record, bool& present) {

@@ -87,6 +87,8 @@ OX_HOST_API bool DeleteRecord(const std::wstring& file, int64_t record);
 // record), records written (added or modified), records deleted, and the positions that are alive.
 struct Counts {
   int64_t reads = 0;
+  // Records read while a window was handed to the context.
+  int64_t readsForWindow = 0;
   int64_t writes = 0;
   int64_t deletions = 0;
   int64_t livePositions = 0;

@@ -19,6 +19,27 @@ namespace {
 constexpr wchar_t kOrdreDecroissant = L'-';
 // The binding's flags that leave the source where it stands after the reading.
 constexpr uint32_t kLiaisonSansPremier = ox::kBindKeepsPosition | 0x2;
+
+// While the pages are bound, the data context works for the control's window and native window; it lets them go
+// after.
+class FenetreDonnee {
+ public:
+  FenetreDonnee(CChamp& champ, CContexteQF* pclContexte) {
+    CChamp* pclFenetre = champ.pclGetChampFenetreMere();
+    void* pclProjet = pclFenetre ? pclFenetre->pclGetContexteExecution() : nullptr;
+    if (!pclContexte || !pclProjet) return;
+    m_pclContexte = pclContexte;
+    m_pclContexte->DonneFenetre(champ.hGetHwnd(), pclProjet);
+  }
+  FenetreDonnee(const FenetreDonnee&) = delete;
+  FenetreDonnee& operator=(const FenetreDonnee&) = delete;
+  ~FenetreDonnee() {
+    if (m_pclContexte) m_pclContexte->DonneFenetre(nullptr, nullptr);
+  }
+
+ private:
+  CContexteQF* m_pclContexte = nullptr;
+};
 }  // namespace
 
 // ---- The binding's owner
@@ -83,6 +104,7 @@ bool CChampFenInterne::bLieSource(uint32_t nDrapeaux, CXError* pclErreur) {
     return true;
   // The window's data context, which the window prepares when neither it nor the control has one yet.
   CContexteQF* pclContexte = ox::ContexteQF(*this);
+  const FenetreDonnee fenetre(*this, pclContexte);
   const ox::KeepAlive alive(*this);
   LibereElementsPages();
   SupprimeToutesPages();

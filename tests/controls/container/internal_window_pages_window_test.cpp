@@ -241,6 +241,7 @@ TEST_F(PagedInternalWindow, PagesFromADataFileShowOneRecordEachInTheKeysOrder) {
     EXPECT_EQ(Number(kPage), 1);
     EXPECT_EQ(current(), order[0]) << "its record is the current one";
     EXPECT_EQ(Number(kPageCount), 7) << "every record counts, read or not";
+    EXPECT_GT(data::EngineCounts().readsForWindow, 0) << "the binding reads the records for the control's window";
 
     std::vector<int64_t> heard;
     window[L"Pages"].On(kPageChanged, [&] { heard.push_back(current()); });
@@ -257,6 +258,9 @@ TEST_F(PagedInternalWindow, PagesFromADataFileShowOneRecordEachInTheKeysOrder) {
 
     EXPECT_EQ(Call(kAddPage, {WindowName(L"IW_B")}).error.number, 10479u) << "the source gives the pages";
     EXPECT_EQ(Call(kDeletePage).error.number, 10479u);
+    data::ResetCounts();
+    EXPECT_TRUE(data::DefaultContext()->bFermeSource(L"ORDERS"));
+    EXPECT_EQ(data::EngineCounts().closesForWindow, 0) << "the context was given the window back after the binding";
     EXPECT_TRUE(CloseOpened());
     data::ResetDatabase();
   }
