@@ -48,6 +48,8 @@ bool CChampTable::FiltreMessageFils(HWND hFils, UINT nMessage, WPARAM wParam, LP
     return false;
   }
   // TODO(list): the focus loss of a combo box's edit part goes to the combo's own look at its children's messages.
+  // The two questions below reach the column's control through this filter: they are its own.
+  if (nMessage == ox::kMessageControlQuery || nMessage == CB_GETDROPPEDSTATE) return false;
   CChamp* pclChamp = CChamp::pclGetChampParHwnd(hFils);
   const int32_t nColonne = pclChamp ? nGetIndiceColonneDuChamp(pclChamp) : -1;
   // TODO(table): a window of no column goes to the sub-element set that owns it, with the columns' sub-elements.

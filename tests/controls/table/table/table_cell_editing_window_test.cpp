@@ -21,6 +21,7 @@
 #include <ox220obj/table_interface.h>
 
 #include "authoring.h"
+#include "controls/combo.h"
 #include "controls/edit.h"
 #include "controls/table.h"
 #include "support/clipboard.h"
@@ -94,6 +95,29 @@ class TableEditedInPlace : public ColumnsOnAWindowBase {
     t->nAjouteLigneTexte(L"B2\tRome", 1);
     Click(CellPoint(1, kCodeWidth + 20));
     return EditorOver(1, kCodeWidth + 20);
+  }
+  // Opens a table whose Town is an editable combo box, with the rows A1 Paris and B2 Rome, clicks B2 and tabs to
+  // its town: the keyboard is in the combo's edit part. The combo box, or null.
+  HWND EditAComboTown() {
+    Control town = ComboBox(L"cellTown");
+    town.Own<ComboPart>().Rows(L"Paris\r\nRome\r\nLyon").Editable(true);
+    townId = town.Identifier();
+    Control design = Table(L"Orders").At(16, 16, 220, 120);
+    auto& part = design.Own<TablePart>();
+    Control code = Edit(L"cellCode");
+    codeId = code.Identifier();
+    part.Column(L"Code", std::move(code), kCodeWidth).Column(L"Town", std::move(town), kTownWidth);
+    part.editMode = 1;
+    part.Selection(3);
+    IInterfaceChampTable* t = FindOrders(Open(Window(L"Tables").Size(300, 220).Add(std::move(design))));
+    if (!t) return nullptr;
+    tableId = Orders().Identifier();
+    t->nAjouteLigneTexte(L"A1\tParis", 1);
+    t->nAjouteLigneTexte(L"B2\tRome", 1);
+    Click(CellPoint(1, 20));
+    Press(VK_TAB);
+    const HWND combo = GetParent(GetFocus());
+    return combo && GetParent(combo) == hwnd && IsWindowVisible(combo) ? combo : nullptr;
   }
   // Opens the table with rows of up to eight lines, clicks Rome and gives it twelve lines, typing its last
   // character: its row grows past the view's bottom. The editor, or null.
@@ -200,6 +224,8 @@ class TableEditedInPlace : public ColumnsOnAWindowBase {
 
 class WarmUp : public TableEditedInPlace {};
 TEST_F(WarmUp, AFirstEditableTable) { ASSERT_NE(OpenEditable(), nullptr); }
+// A first combo box in a table cell: its first drawing fills the system's caches.
+TEST_F(WarmUp, AFirstComboBoxCell) { ASSERT_NE(EditAComboTown(), nullptr); }
 // The first table scrolled across draws its horizontal scroll bar's pictures into the system's caches.
 TEST_F(WarmUp, AFirstTableScrolledAcross) {
   IInterfaceChampTable* t = OpenEditable(false, 200);
@@ -611,6 +637,17 @@ TEST_F(TableEditedInPlace, APressOutsideTheTableEndsTheEditingOfTheCellThroughIt
   EXPECT_EQ(GetFocus(), hwnd) << "the table keeps the keyboard";
   EXPECT_EQ(Events(), (std::vector<std::wstring>{L"exit Town"}));
   EXPECT_EQ(CellText(1, 1), L"Lyon");
+}
+
+// A table whose column is a combo box opens, and Tab from the code cell puts the keyboard in the combo's edit
+// part. The table's look at its columns' messages once asked each message's own control again, without end.
+TEST_F(TableEditedInPlace, ATableWithAComboBoxColumnOpensAndItsComboTakesTheKeyboard) {
+  const HWND combo = EditAComboTown();
+  ASSERT_NE(combo, nullptr);
+  Type(L"x");
+  wchar_t text[32] = {};
+  GetWindowTextW(GetFocus(), text, 32);
+  EXPECT_NE(std::wstring(text).find(L'x'), std::wstring::npos) << "the combo's edit takes what is typed";
 }
 
 // The column's exit event answers 0, then the row's entry: each refusal keeps the editor where it is.
