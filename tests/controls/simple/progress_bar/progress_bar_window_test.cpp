@@ -188,14 +188,16 @@ TEST_F(ProgressBarOnAWindow, OnlyABarAskedToAnimateShowsTheValuesOnTheWay) {
   }
 }
 
-// A bar given a picture by name loads it from the file and fills its bar with the picture's pixels, not its colour.
+// A bar given a picture by name loads it from the file and fills its bar with the picture's pixels, not with its
+// colour. The picture is as large as the bar on the screen, and the bar shows as much of it as its value fills.
 TEST_F(ProgressBarOnAWindow, ABarWithAPictureFillsItsBarWithThePicturesPixels) {
   constexpr COLORREF kPicture = RGB(30, 170, 60);
   wchar_t folder[MAX_PATH] = {};
   ASSERT_GT(GetTempPathW(MAX_PATH, folder), 0u);
   const std::wstring path =
       std::wstring(folder) + L"ox_bar_picture_" + std::to_wstring(GetCurrentProcessId()) + L".png";
-  ASSERT_TRUE(ox::test::MemoryBitmap(16, 16, kPicture).SavePng(path.c_str()));
+  const int width = ox::test::Screen::Scaled(204), height = ox::test::Screen::Scaled(20);
+  ASSERT_TRUE(ox::test::MemoryBitmap(width, height, kPicture).SavePng(path.c_str()));
   Control bar = Bar(L"Pictured", 204, 20);
   bar.Own<ProgressBarPart>().Value(50).barImage = path;
   OpenWindow& window = Open(Window(L"Picture").Size(260, 80).Add(bar));
