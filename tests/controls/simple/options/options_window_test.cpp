@@ -111,6 +111,7 @@ TEST_F(OptionsOnAWindow, ACheckBoxWithAGlyphPictureDrawsTheColumnOfItsState) {
   EXPECT_TRUE(ox::test::PumpUntil([&] { return box.Text(Property::kValue) == L"1"; }));
   EXPECT_TRUE(ox::test::PumpUntil([&] { return shown(kChecked) > 0 && shown(kUnchecked) == 0; }))
       << shown(kChecked) << " checked, " << shown(kUnchecked) << " unchecked";
+  EXPECT_TRUE(ox::test::SaveWindowSheet(window.Hwnd(), L"check_box_glyph_picture"));
   DeleteFileW(path.c_str());
 }
 

@@ -217,6 +217,7 @@ TEST_F(ProgressBarOnAWindow, ABarWithAPictureFillsItsBarWithThePicturesPixels) {
   const auto capture = ox::test::Capture::Window(hwnd);
   EXPECT_EQ(capture.Count(RECT{client.right / 2 + 4, 0, client.right, client.bottom}, kPicture, kTolerance), 0)
       << "the picture stays inside the filled half";
+  EXPECT_TRUE(ox::test::SaveWindowSheet(window.Hwnd(), L"progress_bar_picture"));
   DeleteFileW(path.c_str());
 }
 
