@@ -198,6 +198,11 @@ OXBOOL Picture::bChargeFichier(const wchar_t* path, int32_t, void*) {
   return OXTRUE;
 }
 
+OXBOOL Picture::bChargeSource(ISourceChargementImage* source, const wchar_t* name, int32_t, int32_t) {
+  if (source == nullptr) return OXFALSE;
+  return bChargeFichier(name, ox::kImageFileKind, nullptr);
+}
+
 // Every format GDI+ knows is recognised from the bytes themselves; the format number only tells where they are.
 OXBOOL Picture::bChargeMemoire(const void* bytes, uint32_t size, int32_t, int32_t) {
   DecodedPicture decoded;

@@ -126,6 +126,9 @@ class Picture final : public IImagePeintre {
   // Every picture of this module is made of pixels.
   OXBOOL OXTHISCALL bEstVectorielle() override { return OXFALSE; }
   OXBOOL OXTHISCALL bChargeDescriptionRessource(const void* pZero, const DescRessourceImage* pDescription) override;
+  // The stand-in host resolves no names of its own: every mode reads the named file.
+  OXBOOL OXTHISCALL bChargeSource(ISourceChargementImage* pSource, const wchar_t* pszNom, int32_t nMode,
+                                  int32_t nZero) override;
   IAnimationImage* OXTHISCALL pclGetAnimation() override;
   ISourceImages* OXTHISCALL pclGetSourceImages() override;
   OXBOOL OXTHISCALL bChargeFlux(IXStream* pFlux, int32_t nFormat, int32_t nZero) override;

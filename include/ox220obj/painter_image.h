@@ -21,10 +21,11 @@
 #include <ox220obj/painter_records.h>
 
 class IImagePeintre;
-class IPeintre;     // <ox220obj/painter.h>
-class IParamImage;  // <ox220obj/image_parameters.h>
-class ITampon;      // <ox220obj/byte_buffer.h>
-class IXStream;     // <ox220obj/stream.h>
+class IPeintre;                // <ox220obj/painter.h>
+class IParamImage;             // <ox220obj/image_parameters.h>
+class ITampon;                 // <ox220obj/byte_buffer.h>
+class ISourceChargementImage;  // <ox220obj/picture_loading_source.h>
+class IXStream;                // <ox220obj/stream.h>
 
 namespace ox {
 inline constexpr wchar_t kImageResourceType[] = L"RT_IIMAGE";
@@ -208,8 +209,11 @@ class IImagePeintre {
   // choice).
   OX_SLOT(51) virtual int32_t OXTHISCALL nGetNumeroFormat() = 0;
   OX_RESERVED_2(OXTHISCALL);  // 52, 53
-  // 54 loads through a control's picture source; it is declared with the sources.
-  OX_RESERVED_1(OXTHISCALL);  // 54
+  // Loads a picture by name through a control's picture source, in one of the source's modes
+  // (ox::kPictureSourceMode*; the library passes 0 as nZero); true on success.
+  OX_SLOT(54)
+  virtual OXBOOL OXTHISCALL bChargeSource(ISourceChargementImage* pSource, const wchar_t* pszNom, int32_t nMode,
+                                          int32_t nZero) = 0;
   // Loads a picture from a resource description (the library passes null as pZero); true on success.
   OX_SLOT(55)
   virtual OXBOOL OXTHISCALL bChargeDescriptionRessource(const void* pZero, const DescRessourceImage* pDescription) = 0;

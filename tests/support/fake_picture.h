@@ -38,6 +38,7 @@ class FakePicture : public IImagePeintre {
   OXBOOL OXTHISCALL bCreeSurface(int32_t, int32_t) override { return 0; }
   int32_t OXTHISCALL nGetNumeroFormat() override { return ox::kImageNumberBmp; }
   OXBOOL OXTHISCALL bChargeDescriptionRessource(const void*, const DescRessourceImage*) override { return 0; }
+  OXBOOL OXTHISCALL bChargeSource(ISourceChargementImage*, const wchar_t*, int32_t, int32_t) override { return 0; }
   double OXTHISCALL dGetEchelle() override { return 1.0; }
   void OXTHISCALL SetEchelle(double) override {}
 };

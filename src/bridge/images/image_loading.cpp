@@ -9,6 +9,7 @@
 
 #include <ox220obj/image_module.h>
 #include <ox220obj/painter_image.h>
+#include <ox220obj/picture_loading_source.h>
 
 #include "bridge/context/application_context.h"
 #include "bridge/images/image_record.h"
@@ -68,17 +69,35 @@ void OctetsDeTexte(const CChaineVM& texte, const void*& octets, uint32_t& taille
   taille = longueur > 0 && uint64_t(longueur) <= UINT32_MAX ? uint32_t(longueur) : 0;
 }
 
+// The mode in which a picture source loads: the application's own loads in mode 0; the library's internal ones
+// in mode 1, or 2 when the caller's flags ask for it.
+int32_t nModeSource(bool bAppelInterne, uint32_t nDrapeaux) {
+  if (!bAppelInterne) return ox::kPictureSourceModeApplication;
+  return (nDrapeaux & ox::kPictureLoadInternalFlag) ? ox::kPictureSourceModeInternalFlagged
+                                                    : ox::kPictureSourceModeInternal;
+}
+
+// Loads a name into the image through the source: a source of a version that takes a value gets the caller's
+// value first.
+bool bChargeParSource(IImagePeintre& image, ISourceChargementImage& source, const wchar_t* pszNom, OXMOT nValeur,
+                      int32_t nMode) {
+  if (source.nGetVersion() >= ox::kPictureSourceVersionWithValue) source.SetValeur(nValeur);
+  return image.bChargeSource(&source, pszNom, nMode, 0) != 0;
+}
+
 // Loads a new image object from the record's block, its bytes or its file name, as the record holds them; null
 // when nothing loads.
-IImagePeintre* pclImageDepuisEnregistrement(const stEnregistrementImage& enregistrement, void* pclSource) {
+IImagePeintre* pclImageDepuisEnregistrement(const stEnregistrementImage& enregistrement, void* pclSource,
+                                            int32_t nMode) {
   IImagePeintre* image = pclCreeImagePeintre();
   if (!image) return nullptr;
   bool charge = false;
   if (enregistrement.pBloc) {
     charge = image->bChargeMemoire(enregistrement.pBloc, enregistrement.nValeur1, enregistrement.nValeur2, 0);
   } else if (enregistrement.pszFichier && enregistrement.pszFichier[0]) {
-    // TODO(media): a name given with a picture source (the image control's) loads through that source.
-    charge = !pclSource && image->bChargeFichier(enregistrement.pszFichier, ox::kImageFileKind, nullptr);
+    charge = pclSource ? image->bChargeSource(static_cast<ISourceChargementImage*>(pclSource),
+                                              enregistrement.pszFichier, nMode, 0) != 0
+                       : image->bChargeFichier(enregistrement.pszFichier, ox::kImageFileKind, nullptr) != 0;
   } else if (enregistrement.pOctets) {
     const void* octets = nullptr;
     uint32_t taille = 0;
@@ -93,20 +112,18 @@ IImagePeintre* pclImageDepuisEnregistrement(const stEnregistrementImage& enregis
 }  // namespace
 
 int32_t CContexteApplication::nChargeImageFichier(void* pclSource, const wchar_t* pszFichier, OXMOT /*nInutilise*/,
-                                                  IImagePeintre** ppImage, SIZE* pTaille, OXMOT /*nValeurSource*/,
+                                                  IImagePeintre** ppImage, SIZE* pTaille, OXMOT nValeurSource,
                                                   uint32_t nDrapeaux) {
   LibereImage(ppImage);
   if (!ppImage || !pszFichier || !pszFichier[0]) return 0;
-  if (pclSource) {
-    // TODO(media): load through the picture source (the image control's): from version 3 on it first receives the
-    // value for the source, then loads the name in mode 0, or (internal calls) 2 with flag 0x10000, else 1.
-    // Until sources exist nothing is loaded.
-    return 0;
-  }
   if (nDrapeaux == 0 && bExtensionIco(pszFichier)) nDrapeaux = kDrapeauImageIcone;
   IImagePeintre* image = pclCreeImagePeintre(nDrapeaux);
   if (!image) return 0;
-  if (!image->bChargeFichier(pszFichier, ox::kImageFileKind, nullptr)) {
+  auto* source = static_cast<ISourceChargementImage*>(pclSource);
+  const bool charge =
+      source ? bChargeParSource(*image, *source, pszFichier, nValeurSource, nModeSource(bAppelInterne != 0, nDrapeaux))
+             : image->bChargeFichier(pszFichier, ox::kImageFileKind, nullptr) != 0;
+  if (!charge) {
     image->nLibere();
     return 0;
   }
@@ -239,7 +256,7 @@ int32_t CContexteApplication::nChargeImageModule(const stEnregistrementImage& en
     sTexte.Affecte(texte);
     return 1;
   }
-  IImagePeintre* image = pclImageDepuisEnregistrement(enregistrement, pclSource);
+  IImagePeintre* image = pclImageDepuisEnregistrement(enregistrement, pclSource, nModeSource(bAppelInterne != 0, 0));
   if (!image) return 0;
   const SIZE taille = TailleImage(*image);
   bFormateMessageHote(&gstDescripteurModule, kMessageImageChargee, &sTexte, int32_t(taille.cx), int32_t(taille.cy));

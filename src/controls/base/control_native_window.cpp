@@ -9,6 +9,7 @@
 #include <ox220obj/private_messages.h>
 
 #include "bridge/context/application_context.h"
+#include "bridge/images/control_picture_source.h"
 #include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
@@ -756,7 +757,8 @@ void CChamp::ChargeImageAvecTaille(const wchar_t* pszNom, intptr_t a, intptr_t b
   if (!gpclContexteApplication) return;
   IImagePeintre* pclNouvelle = nullptr;
   SIZE mesure{};
-  if (gpclContexteApplication->nChargeImageFichier(this, pszNom, OXMOT(a), &pclNouvelle, &mesure, OXMOT(b), 0) &&
+  CSourceImageChamp source;
+  if (gpclContexteApplication->nChargeImageFichier(&source, pszNom, OXMOT(a), &pclNouvelle, &mesure, OXMOT(b), 0) &&
       pclNouvelle) {
     pclImage = pclNouvelle;
     taille = SIZE{pclNouvelle->nGetLargeur(), pclNouvelle->nGetHauteur()};

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include <ox220obj/drawing_module.h>
 #include <ox220obj/image_module.h>
 #include <ox220obj/module_manager.h>
+#include <ox220obj/picture_loading_source.h>
 
 #include "bridge/context/application_context.h"
 #include "bridge/context/context_fakes.h"
@@ -15,6 +17,8 @@
 #include "bridge/support/test_vm_services.h"
 #include "bridge/vm/vm_string.h"
 #include "bridge/vm/vm_string_buffer.h"
+#include "draw/context/drawing_module_request.h"
+#include "support/fake_picture.h"
 
 namespace {
 
@@ -197,6 +201,148 @@ TEST_F(ImageModuleLoadingTest, TheFiltersAreTheModulesOrTheLibrarysOwn) {
   EXPECT_STREQ(sansModule.pszGetFiltreBitmap(), L"Bitmap (*.bmp)|*.bmp||");
   EXPECT_NE(sansModule.pszGetFiltreOuverture(), nullptr);
   EXPECT_NE(sansModule.pszGetFiltreEnregistrement(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// An image object of the drawing module that records how it was made and asked to load.
+class ImageDessinEnregistree final : public ox::test::FakePicture {
+ public:
+  static inline std::vector<std::wstring> appels;
+  static inline int32_t vivantes = 0;
+  static inline bool charge = true;
+  explicit ImageDessinEnregistree(uint32_t drapeaux) {
+    ++vivantes;
+    appels.push_back(L"cree " + std::to_wstring(drapeaux));
+  }
+  int32_t OXTHISCALL nLibere() override {
+    --vivantes;
+    delete this;
+    return 0;
+  }
+  OXBOOL OXTHISCALL bChargeFichier(const wchar_t* nom, int32_t genre, void*) override {
+    appels.push_back(L"6 " + std::wstring(nom) + L" " + std::to_wstring(genre));
+    return charge;
+  }
+  OXBOOL OXTHISCALL bChargeSource(ISourceChargementImage* source, const wchar_t* nom, int32_t mode,
+                                  int32_t zero) override {
+    appels.push_back(L"54 " + std::wstring(nom) + L" " + std::to_wstring(mode) + L" " + std::to_wstring(zero) +
+                     (source ? L" source" : L""));
+    return charge;
+  }
+  int32_t OXTHISCALL nGetLargeur() override { return 40; }
+  int32_t OXTHISCALL nGetHauteur() override { return 30; }
+};
+
+class FabriqueEnregistreuse final : public IFabriquePeintre {
+ public:
+  void OXSTDCALL Libere() override {}
+  IPeintre* OXSTDCALL pclCreePeintre(HDC, uint32_t) override { return nullptr; }
+  IPeintre* OXSTDCALL pclCreePeintreDouble(HDC, HDC, uint32_t) override { return nullptr; }
+  IImagePeintre* OXSTDCALL pclCreeImage(uint32_t drapeaux) override { return new ImageDessinEnregistree(drapeaux); }
+  IClasseElement* OXSTDCALL pclGetClasse(const wchar_t*, int32_t) override { return nullptr; }
+};
+
+IFabriquePeintre* Fabrique() {
+  static FabriqueEnregistreuse fabrique;
+  return &fabrique;
+}
+
+// A picture source of a version, that records the values it is handed.
+class SourceEnregistreuse final : public ISourceChargementImage {
+ public:
+  int32_t version;
+  std::vector<OXMOT> valeurs;
+  explicit SourceEnregistreuse(int32_t v) : version(v) {}
+  int32_t OXTHISCALL nGetVersion() override { return version; }
+  void OXTHISCALL SetValeur(OXMOT valeur) override { valeurs.push_back(valeur); }
+};
+
+class PictureFileLoadingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(CContexteApplication::pclCree(), nullptr);
+    ox::RemplaceSourceModuleDessin(&Fabrique);
+    ImageDessinEnregistree::appels.clear();
+    ImageDessinEnregistree::charge = true;
+  }
+  void TearDown() override {
+    gpclContexteApplication->SetAppelInterne(0);
+    gpclContexteApplication->nLibereReference();
+    ox::RemplaceSourceModuleDessin(nullptr);
+    EXPECT_EQ(ImageDessinEnregistree::vivantes, 0);
+  }
+};
+
+// A name given with a source loads through it: a source that takes values gets the caller's first, and the mode
+// tells the application's loads from the library's own.
+TEST_F(PictureFileLoadingTest, ANameWithASourceLoadsThroughItInTheModeOfTheCall) {
+  struct Cas {
+    int32_t version;
+    int32_t interne;
+    uint32_t drapeaux;
+    bool valeurDonnee;
+    const wchar_t* chargement;
+  } const cas[] = {
+      {3, 0, 0, true, L"54 a.png 0 0 source"},
+      {3, 0, 0x10000, true, L"54 a.png 0 0 source"},  // the flag counts for internal loads only
+      {3, 1, 0, true, L"54 a.png 1 0 source"},
+      {3, 1, 0x10004, true, L"54 a.png 2 0 source"},
+      {2, 0, 0, false, L"54 a.png 0 0 source"},  // an older source takes no value
+      {7, 1, 4, true, L"54 a.png 1 0 source"},
+  };
+  CContexteApplication& contexte = *gpclContexteApplication;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << "version " << c.version << " internal " << c.interne << " flags " << c.drapeaux);
+    ImageDessinEnregistree::appels.clear();
+    contexte.SetAppelInterne(c.interne);
+    SourceEnregistreuse source(c.version);
+    IImagePeintre* image = nullptr;
+    SIZE taille{};
+    ASSERT_EQ(contexte.nChargeImageFichier(&source, L"a.png", 99, &image, &taille, 77, c.drapeaux), 1);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(taille.cx, 40);
+    EXPECT_EQ(taille.cy, 30);
+    EXPECT_EQ(source.valeurs, c.valeurDonnee ? std::vector<OXMOT>{77} : std::vector<OXMOT>{});
+    EXPECT_EQ(ImageDessinEnregistree::appels,
+              (std::vector<std::wstring>{L"cree " + std::to_wstring(c.drapeaux), c.chargement}));
+    image->nLibere();
+  }
+}
+
+TEST_F(PictureFileLoadingTest, WithoutASourceTheFileLoadsAndAFailureGivesNothing) {
+  CContexteApplication& contexte = *gpclContexteApplication;
+  IImagePeintre* image = nullptr;
+  SIZE taille{};
+  ASSERT_EQ(contexte.nChargeImageFichier(nullptr, L"b.ico", 0, &image, &taille, 5, 0), 1);
+  EXPECT_EQ(ImageDessinEnregistree::appels, (std::vector<std::wstring>{L"cree 1", L"6 b.ico 2"}));
+
+  // A failed load releases the new image and the one the caller held, and answers no size.
+  ImageDessinEnregistree::charge = false;
+  SourceEnregistreuse source(3);
+  taille = SIZE{};
+  EXPECT_EQ(contexte.nChargeImageFichier(&source, L"missing.png", 0, &image, &taille, 5, 0), 0);
+  EXPECT_EQ(image, nullptr);
+  EXPECT_EQ(taille.cx, 0);
+  EXPECT_EQ(contexte.nChargeImageFichier(&source, L"", 0, &image, &taille, 5, 0), 0);
+  EXPECT_EQ(ImageDessinEnregistree::appels.back(), L"54 missing.png 0 0 source") << "an empty name loads nothing";
+}
+
+// Without the image module, a record's name given with a source loads through the source too.
+TEST_F(PictureFileLoadingTest, ARecordsNameWithASourceFallsBackToTheSource) {
+  CContexteApplication& contexte = *gpclContexteApplication;
+  ox::testing::FakeModuleManager gestionnaire;
+  contexte.pclRemplaceGestionnaireModules(&gestionnaire);
+  stEnregistrementImage enregistrement;
+  enregistrement.pszFichier = L"c.png";
+  SourceEnregistreuse source(3);
+  CChaine texte;
+  ASSERT_EQ(contexte.nChargeImageModule(enregistrement, &source, texte), 1);
+  EXPECT_EQ(ImageDessinEnregistree::appels.back(), L"54 c.png 0 0 source");
+  ASSERT_EQ(contexte.nChargeImageModule(enregistrement, nullptr, texte), 1);
+  EXPECT_EQ(ImageDessinEnregistree::appels.back(), L"6 c.png 2");
 }
 
 }  // namespace

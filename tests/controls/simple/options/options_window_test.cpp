@@ -4,10 +4,13 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "authoring.h"
 #include "controls/options.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "support/input.h"
+#include "support/memory_bitmap.h"
 #include "support/pump.h"
 #include "support/screen.h"
 
@@ -74,6 +77,42 @@ TEST_F(OptionsOnAWindow, AClickTogglesAThreeStateCheckBoxThroughItsStatesWithOne
   EXPECT_EQ(Count(box.Identifier(), Event::kOptionChanged), 3u);
   // The window hears of each change the user made to one of its controls.
   EXPECT_EQ(Count(window.Self().Identifier(), Event::kModified), 3u);
+}
+
+// A check box given a glyph picture by name draws its glyph from the picture's columns: the unchecked ones while
+// unchecked, the checked ones once a click has checked it.
+TEST_F(OptionsOnAWindow, ACheckBoxWithAGlyphPictureDrawsTheColumnOfItsState) {
+  constexpr COLORREF kChecked = RGB(20, 60, 220), kUnchecked = RGB(30, 170, 60), kThird = RGB(230, 200, 20);
+  constexpr int kCell = 20;
+  // Twelve glyphs in a row: four checked ones, four unchecked ones, four of the third state.
+  ox::test::MemoryBitmap strip(12 * kCell, kCell, kThird);
+  for (int column = 0; column < 8; ++column) {
+    const RECT cell{column * kCell, 0, (column + 1) * kCell, kCell};
+    const HBRUSH brush = CreateSolidBrush(column < 4 ? kChecked : kUnchecked);
+    FillRect(strip.Dc(), &cell, brush);
+    DeleteObject(brush);
+  }
+  wchar_t folder[MAX_PATH] = {};
+  ASSERT_GT(GetTempPathW(MAX_PATH, folder), 0u);
+  const std::wstring path = std::wstring(folder) + L"ox_glyphs_" + std::to_wstring(GetCurrentProcessId()) + L".png";
+  ASSERT_TRUE(strip.SavePng(path.c_str()));
+  Control agree = CheckBox(L"Agree").At(16, 16, 200, 40);
+  agree.Own<OptionsPart>().Options({L"I agree"}).style.glyphImage = path;
+  OpenWindow& window = Open(Window(L"Glyphs").Size(260, 80).Add(agree));
+  ControlHandle box = window[L"Agree"];
+  const auto shown = [&](COLORREF colour) {
+    const auto capture = ox::test::Capture::Window(box.Hwnd());
+    return capture.Count(RECT{0, 0, capture.Width(), capture.Height()}, colour, 24);
+  };
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return shown(kUnchecked) > 0; }));
+  EXPECT_EQ(shown(kChecked), 0);
+  EXPECT_EQ(shown(kThird), 0);
+  mouse.Click(FirstGlyph(box));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return box.Text(Property::kValue) == L"1"; }));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return shown(kChecked) > 0 && shown(kUnchecked) == 0; }))
+      << shown(kChecked) << " checked, " << shown(kUnchecked) << " unchecked";
+  EXPECT_TRUE(ox::test::SaveWindowSheet(window.Hwnd(), L"check_box_glyph_picture"));
+  DeleteFileW(path.c_str());
 }
 
 TEST_F(OptionsOnAWindow, ADesignedGreyedOptionIsSkippedByTheArrows) {

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "controls/progress.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "support/input.h"
+#include "support/memory_bitmap.h"
 #include "support/pump.h"
 #include "support/screen.h"
 
@@ -184,6 +186,39 @@ TEST_F(ProgressBarOnAWindow, OnlyABarAskedToAnimateShowsTheValuesOnTheWay) {
     window.Close();
     ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
   }
+}
+
+// A bar given a picture by name loads it from the file and fills its bar with the picture's pixels, not with its
+// colour. The picture is as large as the bar on the screen, and the bar shows as much of it as its value fills.
+TEST_F(ProgressBarOnAWindow, ABarWithAPictureFillsItsBarWithThePicturesPixels) {
+  constexpr COLORREF kPicture = RGB(30, 170, 60);
+  wchar_t folder[MAX_PATH] = {};
+  ASSERT_GT(GetTempPathW(MAX_PATH, folder), 0u);
+  const std::wstring path =
+      std::wstring(folder) + L"ox_bar_picture_" + std::to_wstring(GetCurrentProcessId()) + L".png";
+  const int width = ox::test::Screen::Scaled(204), height = ox::test::Screen::Scaled(20);
+  ASSERT_TRUE(ox::test::MemoryBitmap(width, height, kPicture).SavePng(path.c_str()));
+  Control bar = Bar(L"Pictured", 204, 20);
+  bar.Own<ProgressBarPart>().Value(50).barImage = path;
+  OpenWindow& window = Open(Window(L"Picture").Size(260, 80).Add(bar));
+  const HWND hwnd = window[L"Pictured"].Hwnd();
+  ASSERT_NE(hwnd, nullptr);
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  const auto pictured = [&] {
+    const auto capture = ox::test::Capture::Window(hwnd);
+    const int y = capture.Height() / 2;
+    return capture.Count(RECT{0, y, capture.Width(), y + 1}, kPicture, kTolerance);
+  };
+  // Half the bar, less its frame, shows the picture; none of it the bar's own colour.
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return std::abs(pictured() - client.right / 2) <= 4; }))
+      << pictured() << " of " << client.right;
+  EXPECT_EQ(FilledColumns(hwnd), 0);
+  const auto capture = ox::test::Capture::Window(hwnd);
+  EXPECT_EQ(capture.Count(RECT{client.right / 2 + 4, 0, client.right, client.bottom}, kPicture, kTolerance), 0)
+      << "the picture stays inside the filled half";
+  EXPECT_TRUE(ox::test::SaveWindowSheet(window.Hwnd(), L"progress_bar_picture"));
+  DeleteFileW(path.c_str());
 }
 
 TEST_F(ProgressBarOnAWindow, ADialWhoseStepIsLostInItsMinimumStillPaints) {
