@@ -30,6 +30,7 @@
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
+#include "support/screen_mark.h"
 
 namespace ox::authoring {
 namespace {
@@ -1841,13 +1842,7 @@ void LooperOnAWindow::ScrollsByLines(bool byKeys) {
   const RECT mark{Screen::Scaled(130), 3 * Pitch() + Screen::Scaled(2), Screen::Scaled(130) + side,
                   3 * Pitch() + Screen::Scaled(2) + side};
   constexpr COLORREF kMark = RGB(255, 0, 255);
-  {
-    const HDC dc = GetDC(hwnd);
-    const HBRUSH brush = CreateSolidBrush(kMark);
-    FillRect(dc, &mark, brush);
-    DeleteObject(brush);
-    ReleaseDC(hwnd, dc);
-  }
+  ox::test::PaintMark(hwnd, mark, kMark);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return ox::test::Capture::Window(hwnd).RegionIs(mark, kMark); }));
   if (byKeys) {
     Key(VK_DOWN);
@@ -1865,18 +1860,7 @@ void LooperOnAWindow::ScrollsByLines(bool byKeys) {
   OffsetRect(&moved, 0, -first * Pitch());
   EXPECT_TRUE(scrolled.RegionIs(moved, kMark)) << "the mark moved up with the rows' pixels";
   EXPECT_FALSE(fresh.RegionIs(moved, kMark));
-  const int w = scrolled.Width(), h = scrolled.Height();
-  for (const RECT& part : {RECT{0, 0, w, moved.top}, RECT{0, moved.bottom, w, h},
-                           RECT{0, moved.top, moved.left, moved.bottom}, RECT{moved.right, moved.top, w, moved.bottom}})
-    EXPECT_TRUE(scrolled.SameAs(part, fresh, POINT{part.left, part.top}))
-        << "the scrolled looper differs from a fresh paint in {" << part.left << ", " << part.top << ", " << part.right
-        << ", " << part.bottom << "}, first at " << [&] {
-             for (int y = part.top; y < part.bottom; ++y)
-               for (int x = part.left; x < part.right; ++x)
-                 if (scrolled.Pixel(POINT{x, y}) != fresh.Pixel(POINT{x, y}))
-                   return std::to_string(x) + ", " + std::to_string(y);
-             return std::string("none");
-           }();
+  EXPECT_EQ(ox::test::DifferenceAround(scrolled, fresh, moved), "") << "the scrolled rows against a fresh paint";
 }
 
 TEST_F(LooperOnAWindow, DownTwiceFromRow5MovesTheRowsPixelsAndShowsWhatAFreshPaintShows) { ScrollsByLines(true); }

@@ -20,6 +20,7 @@
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
+#include "support/screen_mark.h"
 
 namespace ox::authoring {
 namespace {
@@ -308,13 +309,7 @@ TEST_F(ListScrollOnAWindow, ADownStepPastTheLastRowShownMovesTheRowsPixelsWithAM
   const int side = ox::test::Screen::Scaled(4);
   const RECT mark{ox::test::Screen::Scaled(90), 3 * row + 2, ox::test::Screen::Scaled(90) + side, 3 * row + 2 + side};
   constexpr COLORREF kMark = RGB(255, 0, 255);
-  {
-    const HDC dc = GetDC(list);
-    const HBRUSH brush = CreateSolidBrush(kMark);
-    FillRect(dc, &mark, brush);
-    DeleteObject(brush);
-    ReleaseDC(list, dc);
-  }
+  ox::test::PaintMark(list, mark, kMark);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return ox::test::Capture::Window(list).RegionIs(mark, kMark); }));
   keyboard.Press(VK_DOWN);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return FirstRow(list) == 1; }));
@@ -328,11 +323,7 @@ TEST_F(ListScrollOnAWindow, ADownStepPastTheLastRowShownMovesTheRowsPixelsWithAM
   ox::test::PumpFor(std::chrono::milliseconds(60));
   const ox::test::Capture fresh = ox::test::Capture::Window(list);
   EXPECT_FALSE(fresh.RegionIs(moved, kMark));
-  const int w = scrolled.Width(), h = scrolled.Height();
-  for (const RECT& part : {RECT{0, 0, w, moved.top}, RECT{0, moved.bottom, w, h},
-                           RECT{0, moved.top, moved.left, moved.bottom}, RECT{moved.right, moved.top, w, moved.bottom}})
-    EXPECT_TRUE(scrolled.SameAs(part, fresh, POINT{part.left, part.top}))
-        << "{" << part.left << ", " << part.top << ", " << part.right << ", " << part.bottom << "}";
+  EXPECT_EQ(ox::test::DifferenceAround(scrolled, fresh, moved), "") << "the scrolled rows against a fresh paint";
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
+#include "support/screen_mark.h"
 #include "table_column_window_fixture.h"
 
 namespace ox::authoring {
@@ -397,13 +398,7 @@ TEST_F(TableRowsOnAWindow, TheScrollBarsDownArrowMovesTheRowsPixelsWithAMarkOnTh
   const RECT mark{ox::test::Screen::Scaled(100), 3 * pitch + 2, ox::test::Screen::Scaled(100) + side,
                   3 * pitch + 2 + side};
   constexpr COLORREF kMark = RGB(255, 0, 255);
-  {
-    const HDC dc = GetDC(hwnd);
-    const HBRUSH brush = CreateSolidBrush(kMark);
-    FillRect(dc, &mark, brush);
-    DeleteObject(brush);
-    ReleaseDC(hwnd, dc);
-  }
+  ox::test::PaintMark(hwnd, mark, kMark);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return ox::test::Capture::Window(hwnd).RegionIs(mark, kMark); }));
   ox::test::Mouse().Click(arrow);
   ox::test::PumpFor(std::chrono::milliseconds(120));
@@ -415,11 +410,7 @@ TEST_F(TableRowsOnAWindow, TheScrollBarsDownArrowMovesTheRowsPixelsWithAMarkOnTh
   ox::test::PumpFor(std::chrono::milliseconds(60));
   const ox::test::Capture fresh = ox::test::Capture::Window(hwnd);
   EXPECT_FALSE(fresh.RegionIs(moved, kMark));
-  const int w = scrolled.Width(), h = scrolled.Height();
-  for (const RECT& part : {RECT{0, 0, w, moved.top}, RECT{0, moved.bottom, w, h},
-                           RECT{0, moved.top, moved.left, moved.bottom}, RECT{moved.right, moved.top, w, moved.bottom}})
-    EXPECT_TRUE(scrolled.SameAs(part, fresh, POINT{part.left, part.top}))
-        << "{" << part.left << ", " << part.top << ", " << part.right << ", " << part.bottom << "}";
+  EXPECT_EQ(ox::test::DifferenceAround(scrolled, fresh, moved), "") << "the scrolled rows against a fresh paint";
 }
 
 }  // namespace
