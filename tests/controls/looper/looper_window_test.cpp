@@ -30,6 +30,7 @@
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
+#include "support/screen_mark.h"
 
 namespace ox::authoring {
 namespace {
@@ -1829,13 +1830,20 @@ TEST_F(AuthoredWindowTest, ALooperThatDoesNotLoadLeavesNothingOfItsTemplatesInTh
   ox::test::PumpFor(std::chrono::milliseconds(20));
 }
 
-// After a scroll by lines, by the arrow keys or by the scroll bar's arrow, the looper shows what a fresh paint of it
-// shows: its rows and its scroll bar's thumb where the rows put it.
+// A scroll by lines, by the arrow keys or by the scroll bar's arrow, moves the rows' pixels: a mark put on the
+// screen over row 3 moves up with the rows, and only the band that appears is painted. Around the mark the looper
+// then shows what a fresh paint of it shows: its rows and its scroll bar's thumb where the rows put it.
 void LooperOnAWindow::ScrollsByLines(bool byKeys) {
   OpenPeople();
   AddRowsUpTo(40);
   ClickAt(LabelOf(byKeys ? 5 : 0));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == (byKeys ? 5 : 0); }));
+  const int side = Screen::Scaled(4);
+  const RECT mark{Screen::Scaled(130), 3 * Pitch() + Screen::Scaled(2), Screen::Scaled(130) + side,
+                  3 * Pitch() + Screen::Scaled(2) + side};
+  constexpr COLORREF kMark = RGB(255, 0, 255);
+  ox::test::PaintMark(hwnd, mark, kMark);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return ox::test::Capture::Window(hwnd).RegionIs(mark, kMark); }));
   if (byKeys) {
     Key(VK_DOWN);
     Key(VK_DOWN);
@@ -1846,21 +1854,18 @@ void LooperOnAWindow::ScrollsByLines(bool byKeys) {
   const ox::test::Capture scrolled = ox::test::Capture::Window(hwnd);
   ox::test::SaveWindowSheet(hwnd, byKeys ? L"looper_lines_by_keys" : L"looper_line_by_arrow");
   const ox::test::Capture fresh = FreshPaint();
-  ASSERT_GT(RowClickedAt(LabelOf(0)), 0) << "the rows scrolled";
-  const RECT all{0, 0, scrolled.Width(), scrolled.Height()};
-  EXPECT_TRUE(scrolled.SameAs(all, fresh, POINT{0, 0}))
-      << "the scrolled looper differs from a fresh paint, first at " << [&] {
-           for (int y = 0; y < all.bottom; ++y)
-             for (int x = 0; x < all.right; ++x)
-               if (scrolled.Pixel(POINT{x, y}) != fresh.Pixel(POINT{x, y}))
-                 return std::to_string(x) + ", " + std::to_string(y);
-           return std::string("none");
-         }();
+  const int first = RowClickedAt(LabelOf(0));
+  ASSERT_GT(first, 0) << "the rows scrolled";
+  RECT moved = mark;
+  OffsetRect(&moved, 0, -first * Pitch());
+  EXPECT_TRUE(scrolled.RegionIs(moved, kMark)) << "the mark moved up with the rows' pixels";
+  EXPECT_FALSE(fresh.RegionIs(moved, kMark));
+  EXPECT_EQ(ox::test::DifferenceAround(scrolled, fresh, moved), "") << "the scrolled rows against a fresh paint";
 }
 
-TEST_F(LooperOnAWindow, DownTwiceFromRow5ShowsWhatAFreshPaintShows) { ScrollsByLines(true); }
+TEST_F(LooperOnAWindow, DownTwiceFromRow5MovesTheRowsPixelsAndShowsWhatAFreshPaintShows) { ScrollsByLines(true); }
 
-TEST_F(LooperOnAWindow, TheScrollBarsDownArrowShowsWhatAFreshPaintShows) { ScrollsByLines(false); }
+TEST_F(LooperOnAWindow, TheScrollBarsDownArrowMovesTheRowsPixelsAndShowsWhatAFreshPaintShows) { ScrollsByLines(false); }
 
 }  // namespace
 }  // namespace ox::authoring

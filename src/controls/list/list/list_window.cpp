@@ -40,6 +40,29 @@ CChampAscenseur* pclAscenseur(CChampListe& liste, int32_t nGenre) {
   return pclBarre && pclBarre->bEstAscenseur() ? static_cast<CChampAscenseur*>(pclBarre) : nullptr;
 }
 
+// Whether part of `zone` (client coordinates) is hidden on the screen, so that its pixels cannot be moved: a
+// control drawn above the list over it, or what the window's visible region leaves out of it (a sibling, a window
+// above, a child inside it). The list's own child windows beside the zone, its scroll bars, hide none of it.
+bool bZoneMasquee(CChampListe& liste, HWND hWnd, const RECT& zone) {
+  RECT ecran = zone;
+  MapWindowPoints(hWnd, nullptr, reinterpret_cast<POINT*>(&ecran), 2);
+  for (const ox::Reference<CChamp>& dessus : liste.Peinture().tabDessus) {
+    CChamp* pclDessus = dessus.Get();
+    if (!pclDessus || pclDessus->bAbandonne() || !pclDessus->bEstVisible() || !pclDessus->bAFenetreSysteme() ||
+        !IsWindowVisible(pclDessus->hGetHwnd()))
+      continue;
+    RECT autre{}, inter{};
+    GetWindowRect(pclDessus->hGetHwnd(), &autre);
+    if (IntersectRect(&inter, &ecran, &autre)) return true;
+  }
+  const ox::WindowDc hdc(hWnd);
+  if (!hdc) return false;
+  IntersectClipRect(hdc.get(), zone.left, zone.top, zone.right, zone.bottom);
+  RECT boite{};
+  const int nGenre = GetClipBox(hdc.get(), &boite);
+  return nGenre != SIMPLEREGION || !EqualRect(&boite, &zone);
+}
+
 int32_t nBorne32(int64_t n) {
   return static_cast<int32_t>(std::clamp<int64_t>(n, 0, std::numeric_limits<int32_t>::max()));
 }
@@ -359,15 +382,26 @@ void CChampListe::Rafraichit() {
 void CChampListe::CalculeRectsDefilement(int32_t dy, RECT& defile, RECT& coupe, RECT& invalide) {
   RECT client{};
   GetRectClient(client);
-  const int32_t W = client.right - client.left;
+  int32_t x0 = 0;
+  int32_t W = client.right - client.left;
   const int32_t H = client.bottom - client.top;
-  coupe = RECT{0, 0, W, H};
+  // A vertical bar of the list's own is a window inside the client area: it stays where it is, and only the rows
+  // beside it move.
+  if (CChamp* pclBarre = pclGetBarreDefilement(ox::kScrollBarVertical);
+      pclBarre && pclBarre->hGetHwnd() && IsWindowVisible(pclBarre->hGetHwnd())) {
+    const ox::ControlGeometry& barre = pclBarre->Geometrie();
+    if (barre.nX > W / 2)
+      W = std::clamp(barre.nX, x0, W);
+    else
+      x0 = std::clamp(barre.nX + barre.nLargeur, 0, W);
+  }
+  coupe = RECT{x0, 0, W, H};
   if (dy < 0) {
-    defile = RECT{0, 0, W, H + dy};
-    invalide = RECT{0, 0, W, -dy};
+    defile = RECT{x0, 0, W, H + dy};
+    invalide = RECT{x0, 0, W, -dy};
   } else {
-    defile = RECT{0, dy, W, H};
-    invalide = RECT{0, H - dy, W, H};
+    defile = RECT{x0, dy, W, H};
+    invalide = RECT{x0, H - dy, W, H};
   }
 }
 
@@ -378,7 +412,7 @@ void CChampListe::DefilePixels(int32_t dy) {
   // rows move or are drawn again.
   if (CChamp* pclBarre = pclGetBarreDefilement(ox::kScrollBarVertical); pclBarre && !m_bGlissementCurseur)
     if (HWND hBarre = pclBarre->hGetHwnd()) InvalidateRect(hBarre, nullptr, FALSE);
-  if (bParcoursSansFinActif() || bEstPartiellementMasque()) {
+  if (bParcoursSansFinActif()) {
     Invalide(nullptr, 0);
     return;
   }
@@ -390,13 +424,19 @@ void CChampListe::DefilePixels(int32_t dy) {
     pclPeintre->RectanglesDefilement(dy, defile, coupe, invalide);
   else
     CalculeRectsDefilement(dy, defile, coupe, invalide);
-  if (IsRectEmpty(&defile)) {
+  // Only the part that moves must be all on the screen: the rows beside a scroll bar of the list's own move.
+  if (IsRectEmpty(&defile) || bZoneMasquee(*this, hWnd, coupe)) {
     Invalide(nullptr, 0);
     return;
   }
+  // The system answers in a region what the move did not cover, the list invalidating it itself: asked for no
+  // region, some systems invalidate the whole window.
+  const ox::GdiObject<HRGN> decouvert(CreateRectRgn(0, 0, 0, 0));
   m_bDefilementPixelsEnCours = 1;
-  ScrollWindowEx(hWnd, 0, -dy, &defile, &coupe, nullptr, nullptr, SW_SCROLLCHILDREN);
+  ScrollWindowEx(hWnd, 0, -dy, &defile, &coupe, decouvert.get(), nullptr, SW_SCROLLCHILDREN);
   m_bDefilementPixelsEnCours = 0;
+  RECT reste{};
+  if (decouvert && GetRgnBox(decouvert.get(), &reste) != NULLREGION) UnionRect(&invalide, &invalide, &reste);
   Invalide(&invalide, kRedessinBande);
 }
 

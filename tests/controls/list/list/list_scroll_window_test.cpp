@@ -20,6 +20,7 @@
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
+#include "support/screen_mark.h"
 
 namespace ox::authoring {
 namespace {
@@ -99,6 +100,7 @@ class ListScrollOnAWindow : public AuthoredWindowTest {
   }
 
   ox::test::Mouse mouse;
+  ox::test::Keyboard keyboard;
 };
 
 // The system keeps the bitmaps and regions of the first native scroll bars that it draws, vertical and horizontal,
@@ -284,6 +286,44 @@ TEST_F(ListScrollOnAWindow, ARowWiderThanTheListBringsTheHorizontalBar) {
   HWND wide = OpenList(L"short\r\na row of text that is far wider than the list that shows it", 140, 120);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Bar(wide, false) != nullptr; }));
   EXPECT_EQ(Bar(narrow, false), nullptr);
+}
+
+// A step of one row by the keys moves the rows' pixels, beside the list's own scroll bar: a mark put on the screen
+// over row 3 moves up one row with them, and only the row that appears at the bottom is painted.
+TEST_F(ListScrollOnAWindow, ADownStepPastTheLastRowShownMovesTheRowsPixelsWithAMarkOnThem) {
+  HWND list = OpenList(Lines(50, L"row "), 140, 120);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Bar(list, true) != nullptr; }));
+  const int row = ox::test::Screen::Scaled(kRowHeight);
+  RECT client{};
+  GetClientRect(list, &client);
+  const int shown = client.bottom / row;
+  mouse.Click([&] {
+    POINT p{ox::test::Screen::Scaled(30), row / 2};
+    ClientToScreen(list, &p);
+    return p;
+  }());
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == list; }));
+  for (int i = 1; i < shown; ++i) keyboard.Press(VK_DOWN);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  ASSERT_EQ(FirstRow(list), 0);
+  const int side = ox::test::Screen::Scaled(4);
+  const RECT mark{ox::test::Screen::Scaled(90), 3 * row + 2, ox::test::Screen::Scaled(90) + side, 3 * row + 2 + side};
+  constexpr COLORREF kMark = RGB(255, 0, 255);
+  ox::test::PaintMark(list, mark, kMark);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return ox::test::Capture::Window(list).RegionIs(mark, kMark); }));
+  keyboard.Press(VK_DOWN);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FirstRow(list) == 1; }));
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  RECT moved = mark;
+  OffsetRect(&moved, 0, -row);
+  const ox::test::Capture scrolled = ox::test::Capture::Window(list);
+  EXPECT_TRUE(scrolled.RegionIs(moved, kMark)) << "the mark moved up one row with the rows' pixels";
+  // Around the mark the list shows what a fresh paint of it shows: the row that came in at the bottom is painted.
+  RedrawWindow(list, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  const ox::test::Capture fresh = ox::test::Capture::Window(list);
+  EXPECT_FALSE(fresh.RegionIs(moved, kMark));
+  EXPECT_EQ(ox::test::DifferenceAround(scrolled, fresh, moved), "") << "the scrolled rows against a fresh paint";
 }
 
 }  // namespace

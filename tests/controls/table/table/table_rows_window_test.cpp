@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <chrono>
 #include <string>
 #include <thread>
 #include <utility>
@@ -18,11 +19,13 @@
 
 #include "authoring.h"
 #include "controls/edit.h"
+#include "controls/list/library_scroll_bars.h"
 #include "controls/table.h"
 #include "record_writer.h"
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
+#include "support/screen_mark.h"
 #include "table_column_window_fixture.h"
 
 namespace ox::authoring {
@@ -46,6 +49,19 @@ class TableRowsOnAWindow : public ColumnsOnAWindowBase {
     Stripe(part);
     return OpenOrders(std::move(design), 260, 200);
   }
+  // Opens a table of 30 rows, more than it shows, and answers the down arrow of its scroll bar on the screen.
+  POINT OpenThirtyRows() {
+    IInterfaceChampTable* t = OpenTable();
+    if (!t) return POINT{};
+    for (int i = 0; i < 30; ++i)
+      t->nAjouteLigneTexte((L"C" + std::to_wstring(i) + L"\ttown " + std::to_wstring(i)).c_str(), 1);
+    HWND bar = nullptr;
+    if (!ox::test::PumpUntil([&] { return (bar = ox::test::LibraryScrollBar(hwnd, true)) != nullptr; })) return POINT{};
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    RECT r{};
+    GetWindowRect(bar, &r);
+    return POINT{(r.left + r.right) / 2, r.bottom - (r.right - r.left) / 2};
+  }
   // A property of the cell of a 0-based row and column, read as the language reads it.
   host::ValueReport GetCell(int32_t row, int32_t column, Property property) {
     auto* reference = static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(column));
@@ -61,9 +77,17 @@ class TableRowsOnAWindow : public ColumnsOnAWindowBase {
   }
 };
 
-// The system keeps the bitmaps and regions of the first native window and frames that it draws, and of the first
-// row that it fits, for the whole process: a first table fits a multi-line row before the tests count handles.
+// The system keeps the bitmaps and regions of the first native window and frames that it draws, of the first row
+// that it fits and of the first scroll by a bar's arrow, for the whole process: a first table fits a multi-line row
+// and is scrolled before the tests count handles.
 class WarmUp : public TableRowsOnAWindow {};
+TEST_F(WarmUp, AFirstTableScrolledByItsBarsArrow) {
+  const POINT arrow = OpenThirtyRows();
+  ASSERT_NE(arrow.x, 0);
+  ox::test::Mouse().Click(arrow);
+  ox::test::PumpFor(std::chrono::milliseconds(120));
+  ox::test::Capture::Window(hwnd);
+}
 TEST_F(WarmUp, AFirstTableOnAWindowWithARowFitted) {
   IInterfaceChampTable* t = OpenTable(true);
   ASSERT_NE(t, nullptr);
@@ -362,6 +386,31 @@ TEST_F(TableRowsOnAWindow, ARowAddedWithAnAmountFillsTheEmptyLinkedCurrencyColum
     EXPECT_EQ(GetCell(row, 0, Property::kValue).text, expected[row].euros) << row;
     EXPECT_EQ(GetCell(row, 1, Property::kValue).text, expected[row].dollars) << row;
   }
+}
+
+// A click on the down arrow of the table's own scroll bar moves its rows' pixels up one row: a mark put on the
+// screen over row 3 moves with them, and around it the table shows what a fresh paint shows.
+TEST_F(TableRowsOnAWindow, TheScrollBarsDownArrowMovesTheRowsPixelsWithAMarkOnThem) {
+  const POINT arrow = OpenThirtyRows();
+  ASSERT_NE(arrow.x, 0);
+  const int side = ox::test::Screen::Scaled(4);
+  const int pitch = RowPitch();
+  const RECT mark{ox::test::Screen::Scaled(100), 3 * pitch + 2, ox::test::Screen::Scaled(100) + side,
+                  3 * pitch + 2 + side};
+  constexpr COLORREF kMark = RGB(255, 0, 255);
+  ox::test::PaintMark(hwnd, mark, kMark);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return ox::test::Capture::Window(hwnd).RegionIs(mark, kMark); }));
+  ox::test::Mouse().Click(arrow);
+  ox::test::PumpFor(std::chrono::milliseconds(120));
+  RECT moved = mark;
+  OffsetRect(&moved, 0, -pitch);
+  const ox::test::Capture scrolled = ox::test::Capture::Window(hwnd);
+  EXPECT_TRUE(scrolled.RegionIs(moved, kMark)) << "the mark moved up one row with the rows' pixels";
+  RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  const ox::test::Capture fresh = ox::test::Capture::Window(hwnd);
+  EXPECT_FALSE(fresh.RegionIs(moved, kMark));
+  EXPECT_EQ(ox::test::DifferenceAround(scrolled, fresh, moved), "") << "the scrolled rows against a fresh paint";
 }
 
 }  // namespace
