@@ -62,6 +62,7 @@ void InputStateRecord::Vide() {
   nLigneCourante = -1;
   nDecalagePixels = 0;
   nPositionHorizontale = 0;
+  bPeinture = false;
   // Held controls are let go by the restore; a record dropped without one leaves them drawing again.
   for (CChamp* pclChamp : tabRetenus) {
     pclChamp->SetRedessinBloque(false);
@@ -88,16 +89,20 @@ void NotifieChamps(ReferenceSnapshot<CChamp>& champs, InputStateNotice nAvis, In
   }
 }
 
-void SauveEtatSaisie(InputStateGroup& groupe, InputStateRecord& etat) {
+void SauveEtatSaisie(InputStateGroup& groupe, InputStateRecord& etat, bool bPeinture) {
   ReferenceSnapshot<CChamp> champs;
   groupe.ListeChampsSaisie(champs);
   const HWND hGroupe = groupe.hGetFenetreSaisie();
-  // A control drawn by the group is drawn once more with what it shows now, before it holds its drawing.
-  if (hGroupe)
-    for (CChamp* pclChamp : champs)
-      if (!pclChamp->hGetHwnd()) pclChamp->Invalide(nullptr, 0);
   etat.Vide();
-  NotifieChamps(champs, kInputStateSaving, etat);
+  etat.bPeinture = bPeinture;
+  // A control drawn by the group is drawn once more with what it shows now, before it holds its drawing. The
+  // group's own painting draws them as it goes.
+  if (!bPeinture) {
+    if (hGroupe)
+      for (CChamp* pclChamp : champs)
+        if (!pclChamp->hGetHwnd()) pclChamp->Invalide(nullptr, 0);
+    NotifieChamps(champs, kInputStateSaving, etat);
+  }
   if (!hGroupe) return;
   etat.hFocus = GetFocus();
   CChamp* pclFocus = pclChampDeFenetre(champs, etat.hFocus);
@@ -108,9 +113,10 @@ void SauveEtatSaisie(InputStateGroup& groupe, InputStateRecord& etat) {
     pclCombo->SauveEtat(etat.saisie);
     etat.bSaisie = true;
   } else if (auto* pclSaisie = dynamic_cast<CChampSaisie*>(pclFocus)) {
-    // An edit keeps its caret and selection; its text stays what it is, so that no change is reported for it.
+    // An edit keeps its caret and selection; its text stays what it is, so that no change is reported for it,
+    // except while the group paints: the text is the one thing that the other rows' values overwrite then.
     pclSaisie->SauveEtat(etat.saisie);
-    delete std::exchange(etat.saisie.pclValeur, nullptr);
+    if (!bPeinture) delete std::exchange(etat.saisie.pclValeur, nullptr);
     etat.bSaisie = true;
   } else if (auto* pclListe = dynamic_cast<CChampListe*>(pclFocus);
              pclListe && pclFocus->nGetTypeChamp() == kTypeListe) {
@@ -126,8 +132,9 @@ void SauveEtatSaisie(InputStateGroup& groupe, InputStateRecord& etat) {
 void RestaureEtatSaisie(InputStateGroup& groupe, InputStateRecord& etat) {
   ReferenceSnapshot<CChamp> champs;
   groupe.ListeChampsSaisie(champs);
+  const bool bPeinture = etat.bPeinture;
   if (!groupe.hGetFenetreSaisie()) {
-    groupe.RedessineSaisie();
+    if (!bPeinture) groupe.RedessineSaisie();
     NotifieChamps(champs, kInputStateRestored, etat);
     etat.Vide();
     return;
@@ -135,12 +142,16 @@ void RestaureEtatSaisie(InputStateGroup& groupe, InputStateRecord& etat) {
   CChamp* pclFocus = etat.pclFocus;
   const bool bFocusValide = pclFocus && bFenetreDuChamp(*pclFocus, etat.hFocus);
   if (bFocusValide) RendFocus(pclFocus, etat.hFocus);
-  groupe.RedessineSaisie();
+  if (!bPeinture) groupe.RedessineSaisie();
   if (bFocusValide && etat.bSaisie) {
+    // The text given back while painting is the control's own: the table writes it, no change is told.
+    const bool bSuspendu = pclFocus->bEstSuspendu();
+    if (bPeinture) pclFocus->SetSuspendu(true);
     if (auto* pclCombo = dynamic_cast<CChampCombo*>(pclFocus))
       pclCombo->RestaureEtat(etat.saisie);
     else if (auto* pclSaisie = dynamic_cast<CChampSaisie*>(pclFocus))
       pclSaisie->RestaureEtat(etat.saisie);
+    if (bPeinture) pclFocus->SetSuspendu(bSuspendu);
   }
   if (CChampListe* pclListe = bFocusValide ? etat.pclListe : nullptr) {
     // The rows shown first are loaded before the list shows them again.

@@ -60,11 +60,17 @@ struct InputStateRecord {
   int32_t nPositionHorizontale = 0;
   // The controls whose drawing the save held (and only those: a control held already stays held).
   std::vector<CChamp*> tabRetenus;
+  // Kept while the group paints: see `SauveEtatSaisie`.
+  bool bPeinture = false;
 };
 
-// Keeps the input state of the group's controls.
-void SauveEtatSaisie(InputStateGroup& groupe, InputStateRecord& etat);
-// Gives it back: the focus, the edit's or combo's state, the list's scroll and row; then every control draws again.
+// Keeps the input state of the group's controls. `bPeinture`: the group paints and lends its controls other rows'
+// values meanwhile, so nothing is invalidated or held, and an edit's own text is kept too (what the person typed
+// has not reached any row yet); the restore then gives the text back without a change notice and asks for no
+// drawing, so that a paint never calls for another.
+void SauveEtatSaisie(InputStateGroup& groupe, InputStateRecord& etat, bool bPeinture = false);
+// Gives it back: the focus, the edit's or combo's state, the list's scroll and row; then every control draws again
+// (not for a state kept while painting).
 void RestaureEtatSaisie(InputStateGroup& groupe, InputStateRecord& etat);
 // Passes one of the notices above, for the record, to every control of a list.
 void NotifieChamps(ReferenceSnapshot<CChamp>& champs, InputStateNotice nAvis, InputStateRecord& etat);

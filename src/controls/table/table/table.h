@@ -2990,8 +2990,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // the shown zones, break after break (a looper lists its template controls first).
   virtual void ListeChampsHeberges(ox::ReferenceSnapshot<CChamp>& champs);
   // The focus and input state of the hosted controls, kept while the zones compute for another row, and given back
-  // with the caret row as the row whose values the controls hold.
-  void SauveEtatChampsZones(ox::InputStateRecord& etat);
+  // with the caret row as the row whose values the controls hold. Kept by the table's painting (`bPeinture`), the
+  // state holds the typed text too and its restore draws nothing again.
+  void SauveEtatChampsZones(ox::InputStateRecord& etat, bool bPeinture = false);
   void RestaureEtatChampsZones(ox::InputStateRecord& etat);
   bool bSauvegardeZonesEnCours() const { return m_ruptures.bSauvegardeSaisie != 0; }
   int64_t nGetLigneRestaurationZones() const { return m_ruptures.nLigneRestauration; }

@@ -707,10 +707,10 @@ class ChampsHebergesTable final : public ox::InputStateGroup {
 };
 }  // namespace
 
-void CChampTable::SauveEtatChampsZones(ox::InputStateRecord& etat) {
+void CChampTable::SauveEtatChampsZones(ox::InputStateRecord& etat, bool bPeinture) {
   ChampsHebergesTable groupe(*this);
   m_ruptures.bSauvegardeSaisie = 1;
-  ox::SauveEtatSaisie(groupe, etat);
+  ox::SauveEtatSaisie(groupe, etat, bPeinture);
   m_ruptures.bSauvegardeSaisie = 0;
 }
 

@@ -16,6 +16,7 @@
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_transparency.h"
 #include "controls/base/paint_options.h"
+#include "controls/looper/input_state.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "core/colours/colour.h"
@@ -149,16 +150,24 @@ void CPeintreTable::DessineContenu(CContexteDessin& contexte) {
   // of the table is copied instead, once the list keeps a forced current row.
   PrepareEditeurs();
   m_bEnPeinture = 1;
-  // TODO(table): the columns' controls drop the caret row's cell attributes for the pass, and the break zones'
-  // controls keep their input state, with the cell attributes and the breaks.
+  // TODO(table): the columns' controls drop the caret row's cell attributes for the pass, once a column's control
+  // keeps the cell attributes it was given.
+  // Every group's zones are drawn with their controls holding that group's values: what the person is typing in
+  // a zone's control, its caret and its selection are given back after the rows.
+  ox::InputStateRecord etatZones;
+  const bool bZones = pclTable->bRupturesActives();
+  if (bZones) pclTable->SauveEtatChampsZones(etatZones, true);
   RECT client{};
   GetRectClient(client);
   const int32_t nEtat = contexte.nRestreintRect(client, 0);
   DessineLignes(contexte);
   contexte.RestaureDC(nEtat, 0);
-  // The footers whose computation waits run now; their event may close the table's window.
+  // The footers whose computation waits run now; their event may close the table's window, and then nothing of
+  // the zones is given back.
   pclTable->AjouteReference();
+  const bool bFenetre = pclTable->hGetHwnd() != nullptr;
   pclTable->MajPiedsDifferee();
+  if (bZones && (!bFenetre || pclTable->hGetHwnd())) pclTable->RestaureEtatChampsZones(etatZones);
   m_bEnPeinture = 0;
   pclTable->nLibereReference();
 }

@@ -450,6 +450,50 @@ TEST_F(TableBreaksOnAWindow, TheKeyboardLeavesAZoneForTheTableAndItsNeighbouring
   }
 }
 
+// A repaint draws every group's header with its own row's value in the header's edit, whose window stands over
+// the caret row's header: what is typed there, the caret and the selection stay through it, and typing goes on.
+TEST_F(TableBreaksOnAWindow, TextTypedInAHeadersEditStaysThroughARepaint) {
+  std::vector<Control> header;
+  header.push_back(Edit(L"groupName").At(100, 2, 80, 16).DataLink(L"Orders.Name"));
+  ASSERT_NE(OpenTable({L"A\tone", L"A\ttwo", L"B\tthree", L"B\tfour"}, false, 200, std::move(header)), nullptr);
+  SetForegroundWindow(window->Hwnd());
+  ox::test::Mouse mouse;
+  ox::test::Keyboard keyboard;
+  POINT into{Screen::Scaled(150), Screen::Scaled(10)};
+  ClientToScreen(hwnd, &into);
+  mouse.Click(into);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() != hwnd && IsChild(hwnd, GetFocus()); }));
+  const HWND edit = GetFocus();
+  const auto text = [&] {
+    wchar_t buffer[32] = {};
+    GetWindowTextW(edit, buffer, 32);
+    return std::wstring(buffer);
+  };
+  const auto selection = [&] {
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return std::pair<DWORD, DWORD>{start, end};
+  };
+  keyboard.Press(VK_HOME);
+  keyboard.Type(L"x");
+  keyboard.Chord({VK_SHIFT, VK_RIGHT});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return selection() == std::pair<DWORD, DWORD>{1, 2}; }));
+  ASSERT_EQ(text(), L"xone");
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass);
+    Repainted();
+    EXPECT_EQ(text(), L"xone") << "neither the row's value nor another group's";
+    EXPECT_EQ(selection(), (std::pair<DWORD, DWORD>{1, 2}));
+    EXPECT_EQ(GetFocus(), edit);
+  }
+  // The repaint asked for no other: the table's window has nothing left to paint.
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_FALSE(GetUpdateRect(hwnd, nullptr, FALSE));
+  keyboard.Type(L"y");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return text() == L"xyne"; })) << ::testing::PrintToString(text());
+}
+
 // A collapsed group shows no footer: the footer's button leaves with it, and comes back when the group opens.
 TEST_F(TableBreaksOnAWindow, ACollapsedGroupsFooterButtonLeavesWithItsFooter) {
   std::vector<Control> header;
