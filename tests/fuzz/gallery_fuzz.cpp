@@ -350,36 +350,63 @@ ControlHandle Target(InputReader& in, OpenedPage& opened) {
   return (*opened.window)[controls[index].Name()];
 }
 
-// Deletes a control as the language's function does, from the running event code.
-void DeleteControl(const ControlHandle& control) {
-  constexpr int32_t kDeleteControl = 236;
+// Calls a function of the language on a control (by its reference), from the running event code.
+void CallOn(int32_t function, const ControlHandle& control, std::vector<host::Argument> more = {}) {
   constexpr uint32_t kReferenceCode = ox::arg::kControlReference;
   void* object = control.Object();
   if (!object) return;
   void* face = static_cast<IObjetRacine*>(object)->pclGetInterface();
   if (!face) return;
   auto* reference = reinterpret_cast<IReferenceChamp*>(static_cast<void**>(face) + 1);
-  Functions()->Call(kDeleteControl, {host::Argument::Object(reference, kReferenceCode)});
+  more.insert(more.begin(), host::Argument::Object(reference, kReferenceCode));
+  Functions()->Call(function, more);
   static_cast<IInterfaceChampType*>(face)->nLibere();
 }
 
+// Deletes a control as the language's function does.
+void DeleteControl(const ControlHandle& control) {
+  constexpr int32_t kDeleteControl = 236;
+  CallOn(kDeleteControl, control);
+}
+
+// Deletes rows of a table, a list, a looper or a tree as the language's functions do: the selected row, a row by
+// its number (from 1, or outside), or all of them. A function for another family ends in its error.
+void DeleteRows(const ControlHandle& control, uint8_t how) {
+  constexpr int32_t kTableDeleteRow = 8, kListDelete = 11, kListDeleteAll = 16, kTableDeleteAll = 22,
+                    kTreeDeleteAll = 46, kLooperDeleteRow = 270, kLooperDeleteAll = 273;
+  static constexpr int32_t kOneRow[] = {kTableDeleteRow, kListDelete, kLooperDeleteRow};
+  static constexpr int32_t kAllRows[] = {kTableDeleteAll, kListDeleteAll, kLooperDeleteAll, kTreeDeleteAll};
+  static constexpr int32_t kRows[] = {1, 2, 0, -1, 1000000};
+  switch (how % 3) {
+    case 0:
+      CallOn(kOneRow[(how >> 2) % std::size(kOneRow)], control);
+      break;
+    case 1:
+      CallOn(kOneRow[(how >> 2) % std::size(kOneRow)], control,
+             {host::Argument::Integer(kRows[(how >> 4) % std::size(kRows)])});
+      break;
+    default:
+      CallOn(kAllRows[(how >> 2) % std::size(kAllRows)], control);
+  }
+}
+
 // Gives controls of the page event code that a user's code may hold, in place of their own for that event: closing
-// the window, deleting a control (itself or another), or changing a property of another. One byte a control says
-// whether it gets some and for which event.
+// the window, deleting a control (itself or another), changing a property of another, or deleting rows of another.
+// One byte a control says whether it gets some and for which event.
 void AttachRoughCode(InputReader& in, OpenedPage& opened) {
   static constexpr Event kEvents[] = {Event::kClick,         Event::kEntry,        Event::kExit,
                                       Event::kOptionChanged, Event::kSliderChange, Event::kScrollEnd,
                                       Event::kSpinIncrease,  Event::kArrowClick,   Event::kMenuOption};
-  constexpr uint8_t kChoiceMask = 3, kGetsCode = 1;
+  constexpr uint8_t kChoiceMask = 3, kGetsCode = 1, kDeletesRows = 3;
   constexpr int kScriptBytes = 8;
   OpenWindow* window = opened.window.get();
   const std::vector<ox::authoring::Control>& controls = opened.content.design.Controls();
   for (const ox::authoring::Control& control : controls) {
     const uint8_t choice = in.Byte();
-    if ((choice & kChoiceMask) != kGetsCode) continue;
+    if ((choice & kChoiceMask) != kGetsCode && (choice & kChoiceMask) != kDeletesRows) continue;
     ControlHandle source = (*window)[control.Name()];
     const Event event = kEvents[(choice >> 2) % std::size(kEvents)];
-    const uint32_t kind = (choice >> 6) & 3;
+    const uint32_t kind = (choice & kChoiceMask) == kDeletesRows ? 4 : (choice >> 6) & 3;
     const std::wstring other = Target(in, opened).Name();
     std::vector<uint8_t> script;
     for (int i = 0; i < kScriptBytes; ++i) script.push_back(in.Byte());
@@ -393,6 +420,9 @@ void AttachRoughCode(InputReader& in, OpenedPage& opened) {
           break;
         case 2:
           if (!other.empty()) DeleteControl((*window)[other]);
+          break;
+        case 4:
+          if (!other.empty()) DeleteRows((*window)[other], script[0]);
           break;
         default: {
           InputReader values(script.data(), script.size());
