@@ -9,11 +9,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "authoring.h"
@@ -59,67 +57,11 @@ CLIPFORMAT FormatNumber(const Format& format) {
   return format.name ? static_cast<CLIPFORMAT>(RegisterClipboardFormatW(format.name)) : format.number;
 }
 
-HGLOBAL GlobalOf(const std::vector<uint8_t>& bytes) {
-  // Two zero bytes more than the input, as a text's writer leaves: a reader that trusts them stops there, one that
-  // trusts the block's size reads the input's own bytes.
-  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes.size() + 2);
-  if (!memory) return nullptr;
-  auto* at = static_cast<uint8_t*>(GlobalLock(memory));
-  if (!bytes.empty()) memcpy(at, bytes.data(), bytes.size());
-  at[bytes.size()] = at[bytes.size() + 1] = 0;
-  GlobalUnlock(memory);
-  return memory;
-}
-
-// The data of a drag from another program: one format, whose bytes are the input's.
-class DraggedBytes : public IDataObject {
- public:
-  DraggedBytes(CLIPFORMAT format, std::vector<uint8_t> bytes) : format_(format), bytes_(std::move(bytes)) {}
-  virtual ~DraggedBytes() = default;
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
-    if (iid == IID_IUnknown || iid == IID_IDataObject) {
-      *object = this;
-      return S_OK;
-    }
-    *object = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
-  ULONG STDMETHODCALLTYPE Release() override { return 1; }
-  HRESULT STDMETHODCALLTYPE GetData(FORMATETC* format, STGMEDIUM* medium) override {
-    if (QueryGetData(format) != S_OK) return DV_E_FORMATETC;
-    HGLOBAL memory = GlobalOf(bytes_);
-    if (!memory) return E_OUTOFMEMORY;
-    *medium = STGMEDIUM{};
-    medium->tymed = TYMED_HGLOBAL;
-    medium->hGlobal = memory;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE GetDataHere(FORMATETC*, STGMEDIUM*) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE QueryGetData(FORMATETC* format) override {
-    return format && format->cfFormat == format_ && (format->tymed & TYMED_HGLOBAL) ? S_OK : DV_E_FORMATETC;
-  }
-  HRESULT STDMETHODCALLTYPE GetCanonicalFormatEtc(FORMATETC*, FORMATETC* out) override {
-    if (out) out->ptd = nullptr;
-    return E_NOTIMPL;
-  }
-  HRESULT STDMETHODCALLTYPE SetData(FORMATETC*, STGMEDIUM*, BOOL) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE EnumFormatEtc(DWORD, IEnumFORMATETC**) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE DAdvise(FORMATETC*, DWORD, IAdviseSink*, DWORD*) override {
-    return OLE_E_ADVISENOTSUPPORTED;
-  }
-  HRESULT STDMETHODCALLTYPE DUnadvise(DWORD) override { return OLE_E_ADVISENOTSUPPORTED; }
-  HRESULT STDMETHODCALLTYPE EnumDAdvise(IEnumSTATDATA**) override { return OLE_E_ADVISENOTSUPPORTED; }
-
- private:
-  CLIPFORMAT format_;
-  std::vector<uint8_t> bytes_;
-};
-
 void PutOnClipboard(HWND owner, CLIPFORMAT format, const std::vector<uint8_t>& bytes) {
   if (!OpenClipboard(owner)) return;
   EmptyClipboard();
-  if (HGLOBAL memory = GlobalOf(bytes); memory && !SetClipboardData(format, memory)) GlobalFree(memory);
+  if (HGLOBAL memory = ox::test::DraggedBytes::Global(bytes); memory && !SetClipboardData(format, memory))
+    GlobalFree(memory);
   CloseClipboard();
 }
 
@@ -170,7 +112,7 @@ OX_FUZZ(PastingAndDropping) {
       ox::test::PumpFor(20ms);
     } else if (IsWindow(hwnd)) {
       SetCursorPos(point.x, point.y);
-      DraggedBytes dragged(number, bytes);
+      ox::test::DraggedBytes dragged(number, bytes);
       ox::test::DropSourceAfter source(1);
       DWORD effect = DROPEFFECT_NONE;
       if (way == 3) ox::test::Keyboard().Down(VK_CONTROL);
