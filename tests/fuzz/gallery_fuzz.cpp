@@ -17,12 +17,14 @@
 #include <exception>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "authoring.h"
 #include "calls/function_calls.h"
+#include "controls/table.h"
 #include "fuzz/gallery_fuzz.h"
 #include "fuzz/input_reader.h"
 #include "pages.h"
@@ -350,40 +352,82 @@ ControlHandle Target(InputReader& in, OpenedPage& opened) {
   return (*opened.window)[controls[index].Name()];
 }
 
-// Deletes a control as the language's function does, from the running event code.
-void DeleteControl(const ControlHandle& control) {
-  constexpr int32_t kDeleteControl = 236;
+// Calls a function of the language on a control (by its reference), from the running event code.
+void CallOn(int32_t function, const ControlHandle& control, std::vector<host::Argument> more = {}) {
   constexpr uint32_t kReferenceCode = ox::arg::kControlReference;
   void* object = control.Object();
   if (!object) return;
   void* face = static_cast<IObjetRacine*>(object)->pclGetInterface();
   if (!face) return;
   auto* reference = reinterpret_cast<IReferenceChamp*>(static_cast<void**>(face) + 1);
-  Functions()->Call(kDeleteControl, {host::Argument::Object(reference, kReferenceCode)});
+  more.insert(more.begin(), host::Argument::Object(reference, kReferenceCode));
+  Functions()->Call(function, more);
   static_cast<IInterfaceChampType*>(face)->nLibere();
 }
 
+// Deletes a control as the language's function does.
+void DeleteControl(const ControlHandle& control) {
+  constexpr int32_t kDeleteControl = 236;
+  CallOn(kDeleteControl, control);
+}
+
+// Deletes rows of a table, a list, a looper or a tree as the language's functions do: the selected row, a row by
+// its number (from 1, or outside), or all of them. A function for another family ends in its error.
+void DeleteRows(const ControlHandle& control, uint8_t how) {
+  constexpr int32_t kTableDeleteRow = 8, kListDelete = 11, kListDeleteAll = 16, kTableDeleteAll = 22,
+                    kTreeDeleteAll = 46, kLooperDeleteRow = 270, kLooperDeleteAll = 273;
+  static constexpr int32_t kOneRow[] = {kTableDeleteRow, kListDelete, kLooperDeleteRow};
+  static constexpr int32_t kAllRows[] = {kTableDeleteAll, kListDeleteAll, kLooperDeleteAll, kTreeDeleteAll};
+  static constexpr int32_t kRows[] = {1, 2, 0, -1, 1000000};
+  switch (how % 3) {
+    case 0:
+      CallOn(kOneRow[(how >> 2) % std::size(kOneRow)], control);
+      break;
+    case 1:
+      CallOn(kOneRow[(how >> 2) % std::size(kOneRow)], control,
+             {host::Argument::Integer(kRows[(how >> 4) % std::size(kRows)])});
+      break;
+    default:
+      CallOn(kAllRows[(how >> 2) % std::size(kAllRows)], control);
+  }
+}
+
+// The names of the columns of the page's tables.
+std::vector<std::wstring> ColumnNames(const std::vector<ox::authoring::Control>& controls) {
+  std::vector<std::wstring> names;
+  for (const ox::authoring::Control& control : controls) {
+    try {
+      for (const auto& column : const_cast<ox::authoring::Control&>(control).Own<ox::authoring::TablePart>().columns)
+        names.push_back(column.name);
+    } catch (const std::logic_error&) {  // not a table
+    }
+  }
+  return names;
+}
+
 // Gives controls of the page event code that a user's code may hold, in place of their own for that event: closing
-// the window, deleting a control (itself or another), or changing a property of another. One byte a control says
-// whether it gets some and for which event.
+// the window, deleting a control (itself or another), changing a property of another, or deleting rows of another or
+// a column of a table.
+// One byte a control says whether it gets some and for which event.
 void AttachRoughCode(InputReader& in, OpenedPage& opened) {
   static constexpr Event kEvents[] = {Event::kClick,         Event::kEntry,        Event::kExit,
                                       Event::kOptionChanged, Event::kSliderChange, Event::kScrollEnd,
                                       Event::kSpinIncrease,  Event::kArrowClick,   Event::kMenuOption};
-  constexpr uint8_t kChoiceMask = 3, kGetsCode = 1;
+  constexpr uint8_t kChoiceMask = 3, kGetsCode = 1, kDeletesRows = 3;
   constexpr int kScriptBytes = 8;
   OpenWindow* window = opened.window.get();
   const std::vector<ox::authoring::Control>& controls = opened.content.design.Controls();
+  const std::vector<std::wstring> columns = ColumnNames(controls);
   for (const ox::authoring::Control& control : controls) {
     const uint8_t choice = in.Byte();
-    if ((choice & kChoiceMask) != kGetsCode) continue;
+    if ((choice & kChoiceMask) != kGetsCode && (choice & kChoiceMask) != kDeletesRows) continue;
     ControlHandle source = (*window)[control.Name()];
     const Event event = kEvents[(choice >> 2) % std::size(kEvents)];
-    const uint32_t kind = (choice >> 6) & 3;
+    const uint32_t kind = (choice & kChoiceMask) == kDeletesRows ? 4 : (choice >> 6) & 3;
     const std::wstring other = Target(in, opened).Name();
     std::vector<uint8_t> script;
     for (int i = 0; i < kScriptBytes; ++i) script.push_back(in.Byte());
-    source.On(event, [window, source, other, kind, script] {
+    source.On(event, [window, source, other, kind, script, columns] {
       switch (kind) {
         case 0:
           window->Close();
@@ -393,6 +437,14 @@ void AttachRoughCode(InputReader& in, OpenedPage& opened) {
           break;
         case 2:
           if (!other.empty()) DeleteControl((*window)[other]);
+          break;
+        case 4:
+          if (script[0] & 0x80 && !columns.empty()) {
+            if (Tracing()) fprintf(stderr, "ox-fuzz: delete column %ls\n", columns[script[1] % columns.size()].c_str());
+            DeleteControl(window->Member(columns[script[1] % columns.size()]));
+          } else if (!other.empty()) {
+            DeleteRows((*window)[other], script[0]);
+          }
           break;
         default: {
           InputReader values(script.data(), script.size());
@@ -559,3 +611,25 @@ OX_FUZZ_SEED(UsingAPage,
              "\x00\x10\x20\x30\x01\x05\x05\x02\x11\x12\x13\x07\x00\x00\x20\x20\x00\x30\x30\x01\x44\x08\x00"
              "\x20\x20\x00\x30\x30\x01\x44\x08\x00\x20\x20\x00\x30\x30\x01\x44\x08\x00\x20\x20\x07\x03\x01"
              "\x44\x08\x00\x20\x20\x07\x03\x02\x20\x07\x03\x02");
+// The pages of tables, each control's click deleting a column of a table, all the rows or the selected row of
+// another control.
+OX_FUZZ_SEED(UsingAPage,
+             "\x14"
+             "\x03\x01\x80\x00\x00\x00\x00\x00\x00\x00\x03\x02\x02\x01\x00\x00\x00\x00\x00\x00\x03\x03\x00\x02\x00\x00"
+             "\x00\x00\x00\x00\x03\x04\x81\x03\x00\x00\x00\x00\x00\x00"
+             "\x03\x05\x80\x04\x00\x00\x00\x00\x00\x00\x03\x06\x02\x05\x00\x00\x00\x00\x00\x00\x03\x07\x00\x06\x00\x00"
+             "\x00\x00\x00\x00\x03\x08\x81\x07\x00\x00\x00\x00\x00\x00"
+             "\x03\x09\x80\x08\x00\x00\x00\x00\x00\x00\x03\x0A\x02\x09\x00\x00\x00\x00\x00\x00\x03\x0B\x00\x0A\x00\x00"
+             "\x00\x00\x00\x00\x03\x0C\x81\x0B\x00\x00\x00\x00\x00\x00"
+             "\x03\x0D\x80\x0C\x00\x00\x00\x00\x00\x00\x03\x0E\x02\x0D\x00\x00\x00\x00\x00\x00\x03\x0F\x00\x0E\x00\x00"
+             "\x00\x00\x00\x00\x03\x10\x81\x0F\x00\x00\x00\x00\x00\x00");
+OX_FUZZ_SEED(UsingAPage,
+             "\x13"
+             "\x03\x01\x80\x00\x00\x00\x00\x00\x00\x00\x03\x02\x02\x01\x00\x00\x00\x00\x00\x00\x03\x03\x00\x02\x00\x00"
+             "\x00\x00\x00\x00\x03\x04\x81\x03\x00\x00\x00\x00\x00\x00"
+             "\x03\x05\x80\x04\x00\x00\x00\x00\x00\x00\x03\x06\x02\x05\x00\x00\x00\x00\x00\x00\x03\x07\x00\x06\x00\x00"
+             "\x00\x00\x00\x00\x03\x08\x81\x07\x00\x00\x00\x00\x00\x00"
+             "\x03\x09\x80\x08\x00\x00\x00\x00\x00\x00\x03\x0A\x02\x09\x00\x00\x00\x00\x00\x00\x03\x0B\x00\x0A\x00\x00"
+             "\x00\x00\x00\x00\x03\x0C\x81\x0B\x00\x00\x00\x00\x00\x00"
+             "\x03\x0D\x80\x0C\x00\x00\x00\x00\x00\x00\x03\x0E\x02\x0D\x00\x00\x00\x00\x00\x00\x03\x0F\x00\x0E\x00\x00"
+             "\x00\x00\x00\x00\x03\x10\x81\x0F\x00\x00\x00\x00\x00\x00");

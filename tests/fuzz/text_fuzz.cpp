@@ -109,6 +109,12 @@ OX_FUZZ(FeedingAMask) {
   InputReader in(data, size);
   FeedAMask(in);
 }
+// Found: a duration mask whose day count of many digits passed what 64 bits of milliseconds hold.
+OX_FUZZ_SEED(FeedingAMask,
+             "M/AAAA\0AAAAMMJJ\0\0\0"
+             "25122026122026\0\x80"
+             "12\0\x07"
+             "1\0");
 OX_FUZZ_SEED(FeedingAMask,
              "\x02\x00\x00JJ/MM/AAAA\0AAAAMMJJ\0\0\x00"
              "25122026\0\x06"

@@ -2,11 +2,13 @@
 
 #include <ole2.h>
 #include <string.h>
+#include <wchar.h>
 
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "support/drag_doubles.h"
 #include "support/holders.h"
 #include "support/pump.h"
 
@@ -238,53 +240,6 @@ DWORD WINAPI EndDataDrag(void* parameter) {
   return 0;
 }
 
-// Text as a drag from an edit carries it: in Unicode only.
-class DraggedText : public IDataObject {
- public:
-  explicit DraggedText(std::wstring text) : text_(std::move(text)) {}
-  virtual ~DraggedText() = default;
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
-    if (iid == IID_IUnknown || iid == IID_IDataObject) {
-      *object = this;
-      return S_OK;
-    }
-    *object = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
-  ULONG STDMETHODCALLTYPE Release() override { return 1; }
-  HRESULT STDMETHODCALLTYPE GetData(FORMATETC* format, STGMEDIUM* medium) override {
-    if (QueryGetData(format) != S_OK) return DV_E_FORMATETC;
-    const size_t bytes = (text_.size() + 1) * sizeof(wchar_t);
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
-    if (!memory) return E_OUTOFMEMORY;
-    memcpy(GlobalLock(memory), text_.c_str(), bytes);
-    GlobalUnlock(memory);
-    *medium = STGMEDIUM{};
-    medium->tymed = TYMED_HGLOBAL;
-    medium->hGlobal = memory;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE GetDataHere(FORMATETC*, STGMEDIUM*) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE QueryGetData(FORMATETC* format) override {
-    return format && format->cfFormat == CF_UNICODETEXT && (format->tymed & TYMED_HGLOBAL) ? S_OK : DV_E_FORMATETC;
-  }
-  HRESULT STDMETHODCALLTYPE GetCanonicalFormatEtc(FORMATETC*, FORMATETC* out) override {
-    if (out) out->ptd = nullptr;
-    return E_NOTIMPL;
-  }
-  HRESULT STDMETHODCALLTYPE SetData(FORMATETC*, STGMEDIUM*, BOOL) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE EnumFormatEtc(DWORD, IEnumFORMATETC**) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE DAdvise(FORMATETC*, DWORD, IAdviseSink*, DWORD*) override {
-    return OLE_E_ADVISENOTSUPPORTED;
-  }
-  HRESULT STDMETHODCALLTYPE DUnadvise(DWORD) override { return OLE_E_ADVISENOTSUPPORTED; }
-  HRESULT STDMETHODCALLTYPE EnumDAdvise(IEnumSTATDATA**) override { return OLE_E_ADVISENOTSUPPORTED; }
-
- private:
-  std::wstring text_;
-};
-
 // A drag source that drops on the release and gives up on Escape.
 class ReleaseDropSource : public IDropSource {
  public:
@@ -316,7 +271,9 @@ DWORD DragTextThroughDragLoop(const wchar_t* text, POINT from, POINT to, DWORD h
   Send({MouseInput(MOUSEEVENTF_LEFTDOWN)});
   ReleaseDropSource source;
   DWORD effect = DROPEFFECT_NONE;
-  DraggedText data(text);
+  // Text as a drag from an edit carries it: in Unicode only.
+  const auto* units = reinterpret_cast<const uint8_t*>(text);
+  DraggedBytes data(CF_UNICODETEXT, std::vector<uint8_t>(units, units + wcslen(text) * sizeof(wchar_t)));
   if (DoDragDrop(&data, &source, DROPEFFECT_COPY | DROPEFFECT_MOVE, &effect) != DRAGDROP_S_DROP)
     effect = DROPEFFECT_NONE;
   WaitForSingleObject(ender.get(), 5000);

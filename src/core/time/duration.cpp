@@ -27,6 +27,17 @@ int64_t nConvertit(const wchar_t* debut, size_t n) {
   tampon[n] = L'\0';
   return wcstoll(tampon, nullptr, 10);
 }
+
+// The milliseconds of the units read, or false when they pass what 64 bits hold (a day count of many digits).
+bool bTotalMs(int64_t ms, int64_t s, int64_t m, int64_t h, int64_t j, int64_t& total) {
+  const int64_t unites[][2] = {{s, kMsParSeconde}, {m, kMsParMinute}, {h, kMsParHeure}, {j, ox::kMillisecondesParJour}};
+  total = ms;
+  for (const auto& [n, facteur] : unites) {
+    int64_t partie = 0;
+    if (__builtin_mul_overflow(n, facteur, &partie) || __builtin_add_overflow(total, partie, &total)) return false;
+  }
+  return true;
+}
 }  // namespace
 
 int DureeVersTexte(int64_t duree, wchar_t* buffer) {
@@ -72,7 +83,8 @@ int nTexteVersDuree(int64_t& duree, const wchar_t* texte) {
   const int64_t m = nExtraitNombre(texte, longueur - 7, 2, false);
   const int64_t h = nExtraitNombre(texte, longueur - 9, 2, false);
   const int64_t j = nExtraitNombre(texte, 0, longueur - kChiffresApresJours, false);
-  const int64_t total = ms + s * kMsParSeconde + m * kMsParMinute + h * kMsParHeure + j * ox::kMillisecondesParJour;
+  int64_t total = 0;
+  if (!bTotalMs(ms, s, m, h, j, total)) return ox::kErreurDateInvalide;
   duree = negatif ? -total : total;
   return 0;
 }
@@ -125,7 +137,8 @@ int nTexteVersDureeMasque(int64_t& duree, const wchar_t* texte, const wchar_t* m
       if (finTexte > 0) --finTexte;
     }
   }
-  const int64_t total = ms + s * kMsParSeconde + m * kMsParMinute + h * kMsParHeure + j * ox::kMillisecondesParJour;
+  int64_t total = 0;
+  if (!bTotalMs(ms, s, m, h, j, total)) return ox::kErreurDateInvalide;
   duree = negatif ? -total : total;
   return 0;
 }

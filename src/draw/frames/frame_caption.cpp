@@ -3,6 +3,7 @@
 #include <wchar.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "core/colours/colour.h"
 #include "core/streams/memory_stream.h"
@@ -34,6 +35,14 @@ constexpr uint32_t kWithBlock = 604;
 constexpr uint32_t kWithCaptionMargins = 605;
 constexpr uint32_t kNewestReadable = 701;
 constexpr uint32_t kVersionlessLayout = 601;
+
+// An edge moved by n toward the other edge of its rectangle, at most up to it: a caption size from a damaged record
+// leaves an empty interior, never an edge past the other one or out of range.
+LONG nBordDeplace(LONG bord, int64_t n, LONG autre) {
+  const int64_t v = int64_t{bord} + n;
+  return static_cast<LONG>(bord <= autre ? std::clamp<int64_t>(v, INT32_MIN, autre)
+                                         : std::clamp<int64_t>(v, autre, INT32_MAX));
+}
 }  // namespace
 
 int32_t ox::nEcartLibelleBordure() { return gEcartLibelleBordure; }
@@ -122,13 +131,13 @@ int32_t CCadreLibelle::nLargeurRestante() const {
 
 void CCadreLibelle::RetireLibelle(RECT& r) {
   const int32_t h = styleLibelle.nAlignementEffectif(), v = styleLibelle.nGetAlignementV();
-  const int32_t W = nDpiDepuis96(nLargeurLibelleStockee), H = nHauteurLibelle();
+  const int64_t W = nDpiDepuis96(nLargeurLibelleStockee), H = nHauteurLibelle();
   if (nModeLibelle == ox::kCaptionBeside) {
-    if (h == ox::kGauche) r.left += W;
-    if (h == ox::kDroite) r.right -= W;
+    if (h == ox::kGauche) r.left = nBordDeplace(r.left, W, r.right);
+    if (h == ox::kDroite) r.right = nBordDeplace(r.right, -W, r.left);
   } else if (nModeLibelle == ox::kCaptionAboveBelow) {
-    if (v == ox::kHaut) r.top += H + (nGenre == ox::kFrameBottomLine ? 1 : 0);
-    if (v == ox::kBas) r.bottom -= H;
+    if (v == ox::kHaut) r.top = nBordDeplace(r.top, H + (nGenre == ox::kFrameBottomLine ? 1 : 0), r.bottom);
+    if (v == ox::kBas) r.bottom = nBordDeplace(r.bottom, -H, r.top);
   }
 }
 

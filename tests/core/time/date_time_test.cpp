@@ -244,6 +244,17 @@ TEST(Duration, MaskedText) {
   }
 }
 
+// A day count of many digits passes what 64 bits of milliseconds hold: an error, in both forms, and the largest
+// count that holds is still read.
+TEST(Duration, TooManyDays) {
+  int64_t duree = 7;
+  EXPECT_EQ(nTexteVersDureeMasque(duree, L"2512202612202612", L"J"), ox::kErreurDateInvalide);
+  EXPECT_EQ(nTexteVersDuree(duree, L"99999999999999000000000"), ox::kErreurDateInvalide);
+  EXPECT_EQ(duree, 7);
+  EXPECT_EQ(nTexteVersDureeMasque(duree, L"106751991167", L"J"), 0);
+  EXPECT_EQ(duree, 106'751'991'167LL * 86'400'000);
+}
+
 TEST(Duration, ExtractNumber) {
   EXPECT_EQ(nExtraitNombre(L"12", 0, 3, true), 120);
   EXPECT_EQ(nExtraitNombre(L"12", 0, 3, false), 0);

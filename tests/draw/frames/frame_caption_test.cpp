@@ -139,6 +139,28 @@ TEST(FrameCaption, ExtremeMarginsAreBoundedOnReading) {
   }
 }
 
+// A caption height or width that a damaged record left huge takes at most the whole interior: no edge passes the
+// other one or out of range.
+TEST(FrameCaption, HugeCaptionLeavesAnEmptyInterior) {
+  struct Case {
+    int mode;
+    uint32_t vertical, horizontal;
+  };
+  for (const Case& c : {Case{kCaptionAboveBelow, kHaut, kGauche}, Case{kCaptionAboveBelow, kBas, kGauche},
+                        Case{kCaptionBeside, kHaut, kGauche}, Case{kCaptionBeside, kHaut, kDroite}}) {
+    CCadreLibelle frame;
+    frame.SetGenre(kFrameBottomLine);
+    frame.nLargeurLibelleStockee = 0x4000;
+    Layout(frame, c.mode, c.vertical, c.horizontal);
+    frame.nHauteurLigne = INT32_MAX;
+    RECT content;
+    frame.GetRectInterieur(RECT{0, INT32_MAX - 50, 100, INT32_MAX}, &content);
+    EXPECT_LE(content.left, content.right) << c.mode;
+    EXPECT_LE(content.top, content.bottom) << c.mode;
+    EXPECT_GE(content.top, INT32_MAX - 50) << c.mode;
+  }
+}
+
 TEST(FrameCaption, VersionlessLayoutAfterTheFrame) {
   // The word 702 after the frame record is no caption version: it is the caption-visible flag of the oldest
   // layout... which has no caption width, line height nor block.
