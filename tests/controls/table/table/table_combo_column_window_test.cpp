@@ -52,18 +52,6 @@ class ComboColumn : public ColumnsOnAWindowBase {
     ClientToScreen(hwnd, &point);
     return point;
   }
-  std::wstring CellText(int32_t row, int32_t column) {
-    auto* reference = static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(column));
-    if (!reference) return L"?";
-    CObjet* cell = reference->pclGetElementIndice(row + 1);
-    reference->nLibere();
-    if (!cell) return L"?";
-    host::HostValue value;
-    window->GetHost().Module()->GetPropriete(reinterpret_cast<CChamp*>(cell), static_cast<int32_t>(Property::kValue),
-                                             static_cast<CValeur*>(value.Raw()));
-    reinterpret_cast<IObjetRacine*>(cell)->nLibereReference();
-    return value.Read().text;
-  }
 };
 
 class WarmUp : public ComboColumn {};
@@ -78,8 +66,8 @@ TEST_F(ComboColumn, TheWindowOpensWithoutABoxAndTheComboCellsShowTheirTexts) {
   ASSERT_NE(OpenTable(), nullptr);
   EXPECT_TRUE(boxes.Texts().empty());
   EXPECT_EQ(face->nGetNbColonnes(), 2);
-  EXPECT_EQ(CellText(0, 1), L"Paris");
-  EXPECT_EQ(CellText(1, 1), L"Rome");
+  EXPECT_EQ(Cell(1, 0), L"Paris");
+  EXPECT_EQ(Cell(1, 1), L"Rome");
   const ox::test::Capture capture = Repainted();
   for (int row : {0, 1}) EXPECT_GT(InkIn(capture, row, kCodeWidth96, kCodeWidth96 + kTownWidth96), 0) << row;
   EXPECT_EQ(InkIn(capture, 2, kCodeWidth96, kCodeWidth96 + kTownWidth96), 0) << "no third row";
@@ -93,8 +81,25 @@ TEST_F(ComboColumn, AClickEditsAComboCellInItsEditPartAndATownTypedThereIsTheCel
   keyboard.Type(L"Oslo");
   keyboard.Press(VK_TAB);
   ox::test::PumpFor(std::chrono::milliseconds(100));
-  EXPECT_EQ(CellText(1, 1), L"Oslo");
-  EXPECT_EQ(CellText(0, 1), L"Paris");
+  EXPECT_EQ(Cell(1, 1), L"Oslo");
+  EXPECT_EQ(Cell(1, 0), L"Paris");
+}
+
+// Tab from a code cell moves the edited column to the combo's: what is typed there is the town's, and the next Tab
+// stores it.
+TEST_F(ComboColumn, TabFromTheCodeEditsTheComboCellOfTheSameRow) {
+  ASSERT_NE(OpenTable(), nullptr);
+  ox::test::InputBatch().MoveTo(CellPoint(1, 20)).Click().Send();
+  ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+  ox::test::Keyboard keyboard;
+  keyboard.Press(VK_TAB);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  keyboard.Chord({VK_CONTROL, 'A'});
+  keyboard.Type(L"Oslo");
+  keyboard.Press(VK_TAB);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(Cell(1, 1), L"Oslo");
+  EXPECT_EQ(Cell(0, 1), L"B2") << "the code keeps its text";
 }
 
 }  // namespace
