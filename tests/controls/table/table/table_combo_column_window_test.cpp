@@ -29,6 +29,7 @@ class ComboColumn : public ColumnsOnAWindowBase {
     Control design = Table(L"Orders").At(16, 16, 260, 120);
     auto& part = design.Own<TablePart>();
     Control town = ComboBox(L"cellTown");
+    townId = town.Identifier();
     town.Own<ComboPart>().List().Rows(L"Oslo\r\nParis\r\nRome");
     part.Column(L"Code", Edit(L"cellCode"), kCodeWidth96).Column(L"Town", std::move(town), kTownWidth96);
     part.editMode = 1;
@@ -52,6 +53,13 @@ class ComboColumn : public ColumnsOnAWindowBase {
     ClientToScreen(hwnd, &point);
     return point;
   }
+  // Whether the town column's entry event was raised since the events were last cleared.
+  bool TownEntered() const {
+    for (const host::RaisedEvent& e : host::RaisedEvents())
+      if (e.identifier == townId && e.event == static_cast<int32_t>(Event::kEntry)) return true;
+    return false;
+  }
+  uint64_t townId = 0;
 };
 
 class WarmUp : public ComboColumn {};
@@ -85,15 +93,17 @@ TEST_F(ComboColumn, AClickEditsAComboCellInItsEditPartAndATownTypedThereIsTheCel
   EXPECT_EQ(Cell(1, 0), L"Paris");
 }
 
-// Tab from a code cell moves the edited column to the combo's: what is typed there is the town's, and the next Tab
-// stores it.
+// Tab from a code cell moves the edited column to the combo's, with its entry event: what is typed there is the
+// town's, and the next Tab stores it.
 TEST_F(ComboColumn, TabFromTheCodeEditsTheComboCellOfTheSameRow) {
   ASSERT_NE(OpenTable(), nullptr);
   ox::test::InputBatch().MoveTo(CellPoint(1, 20)).Click().Send();
   ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
   ox::test::Keyboard keyboard;
+  host::ClearRaisedEvents();
   keyboard.Press(VK_TAB);
   ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_TRUE(TownEntered()) << "the table edits the town column";
   keyboard.Chord({VK_CONTROL, 'A'});
   keyboard.Type(L"Oslo");
   keyboard.Press(VK_TAB);
