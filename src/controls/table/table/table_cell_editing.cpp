@@ -438,7 +438,13 @@ bool CChampTable::bEntreSaisieCellule(int64_t nLigne, int32_t nColonne, int32_t 
   // The control must be over its cell before it takes the focus.
   if (m_bEnSaisie && bControleColonneRange(nColonne)) ReplaceControlesEdition(0);
   pclColonne->DonneFocusCellule();
-  if (!pclChamp->hGetHwnd() || GetFocus() != pclChamp->hGetHwnd()) {
+  // A combo box passes the focus on to its edit part.
+  const auto bFocusSurChamp = [&] {
+    const HWND hChamp = pclChamp->hGetHwnd();
+    const HWND hFocus = GetFocus();
+    return hChamp && hFocus && (hFocus == hChamp || IsChild(hChamp, hFocus));
+  };
+  if (!bFocusSurChamp()) {
     m_nColonneSaisie = nPrecedente;
     return false;
   }
@@ -446,8 +452,7 @@ bool CChampTable::bEntreSaisieCellule(int64_t nLigne, int32_t nColonne, int32_t 
   if (nMode != 1) bAccepte = bNotifieEntreeColonne(nColonne);
   if (!alive.Continue() || !hGetHwnd()) return false;
   if (m_nColonneSaisie != nColonne && !bAccepte) return false;
-  const HWND hFocus = GetFocus();
-  m_nColonneSaisie = pclChamp->hGetHwnd() && hFocus == pclChamp->hGetHwnd() ? nColonne : nPrecedente;
+  m_nColonneSaisie = bFocusSurChamp() ? nColonne : nPrecedente;
   if (!bAccepte) return false;
   // Another column's rich-text editor hides its selection.
   pclColonne->EffaceSelectionsAutres();

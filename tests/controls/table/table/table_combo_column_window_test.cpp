@@ -1,0 +1,116 @@
+// A table with a combo-box column on a window that the library opens by name, through the real DLLs and keys: the
+// window opens without a box, the combo cells show their texts, and a choice made in a combo cell is the cell's.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <chrono>
+#include <string>
+
+#include "controls/combo.h"
+#include "controls/edit.h"
+#include "support/input.h"
+#include "support/message_boxes.h"
+#include "support/pump.h"
+#include "support/screen.h"
+#include "table_column_window_fixture.h"
+
+namespace ox::authoring {
+namespace {
+
+constexpr int kCodeWidth96 = 60;
+constexpr int kTownWidth96 = 120;
+
+class ComboColumn : public ColumnsOnAWindowBase {
+ protected:
+  // An edit-mode table of a code column and a town column whose cells are combo boxes offering three towns, with
+  // two rows.
+  IInterfaceChampTable* OpenTable() {
+    Control design = Table(L"Orders").At(16, 16, 260, 120);
+    auto& part = design.Own<TablePart>();
+    Control town = ComboBox(L"cellTown");
+    townId = town.Identifier();
+    town.Own<ComboPart>().List().Rows(L"Oslo\r\nParis\r\nRome");
+    part.Column(L"Code", Edit(L"cellCode"), kCodeWidth96).Column(L"Town", std::move(town), kTownWidth96);
+    part.editMode = 1;
+    part.Selection(3);
+    Stripe(part);
+    IInterfaceChampTable* opened = OpenOrders(std::move(design), 320, 200);
+    if (!opened) return nullptr;
+    opened->nAjouteLigneTexte(L"A1\tParis", 1);
+    opened->nAjouteLigneTexte(L"B2\tRome", 1);
+    return opened;
+  }
+  // Clicks the town cell of a 0-based row; true when its combo's edit part has the focus.
+  bool EditTown(int row) {
+    ox::test::InputBatch().MoveTo(CellPoint(row, kCodeWidth96 + 20)).Click().Send();
+    ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+    const HWND focus = GetFocus();
+    return focus && focus != hwnd && IsChild(hwnd, focus);
+  }
+  POINT CellPoint(int row, int x96) const {
+    POINT point{ox::test::Screen::Scaled(x96), row * RowPitch() + RowPitch() / 2};
+    ClientToScreen(hwnd, &point);
+    return point;
+  }
+  // Whether the town column's entry event was raised since the events were last cleared.
+  bool TownEntered() const {
+    for (const host::RaisedEvent& e : host::RaisedEvents())
+      if (e.identifier == townId && e.event == static_cast<int32_t>(Event::kEntry)) return true;
+    return false;
+  }
+  uint64_t townId = 0;
+};
+
+class WarmUp : public ComboColumn {};
+TEST_F(WarmUp, AFirstTableWithAComboColumn) { ASSERT_NE(OpenTable(), nullptr); }
+TEST_F(WarmUp, AFirstComboCellEdited) {
+  ASSERT_NE(OpenTable(), nullptr);
+  EditTown(1);
+}
+
+TEST_F(ComboColumn, TheWindowOpensWithoutABoxAndTheComboCellsShowTheirTexts) {
+  ox::test::MessageBoxes boxes;
+  ASSERT_NE(OpenTable(), nullptr);
+  EXPECT_TRUE(boxes.Texts().empty());
+  EXPECT_EQ(face->nGetNbColonnes(), 2);
+  EXPECT_EQ(Cell(1, 0), L"Paris");
+  EXPECT_EQ(Cell(1, 1), L"Rome");
+  const ox::test::Capture capture = Repainted();
+  for (int row : {0, 1}) EXPECT_GT(InkIn(capture, row, kCodeWidth96, kCodeWidth96 + kTownWidth96), 0) << row;
+  EXPECT_EQ(InkIn(capture, 2, kCodeWidth96, kCodeWidth96 + kTownWidth96), 0) << "no third row";
+}
+
+TEST_F(ComboColumn, AClickEditsAComboCellInItsEditPartAndATownTypedThereIsTheCells) {
+  ASSERT_NE(OpenTable(), nullptr);
+  ASSERT_TRUE(EditTown(1));
+  ox::test::Keyboard keyboard;
+  keyboard.Chord({VK_CONTROL, 'A'});
+  keyboard.Type(L"Oslo");
+  keyboard.Press(VK_TAB);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(Cell(1, 1), L"Oslo");
+  EXPECT_EQ(Cell(1, 0), L"Paris");
+}
+
+// Tab from a code cell moves the edited column to the combo's, with its entry event: what is typed there is the
+// town's, and the next Tab stores it.
+TEST_F(ComboColumn, TabFromTheCodeEditsTheComboCellOfTheSameRow) {
+  ASSERT_NE(OpenTable(), nullptr);
+  ox::test::InputBatch().MoveTo(CellPoint(1, 20)).Click().Send();
+  ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+  ox::test::Keyboard keyboard;
+  host::ClearRaisedEvents();
+  keyboard.Press(VK_TAB);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_TRUE(TownEntered()) << "the table edits the town column";
+  keyboard.Chord({VK_CONTROL, 'A'});
+  keyboard.Type(L"Oslo");
+  keyboard.Press(VK_TAB);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(Cell(1, 1), L"Oslo");
+  EXPECT_EQ(Cell(0, 1), L"B2") << "the code keeps its text";
+}
+
+}  // namespace
+}  // namespace ox::authoring
