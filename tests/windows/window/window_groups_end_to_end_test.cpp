@@ -3,7 +3,7 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
-#include <string>
+#include <array>
 
 #include "host/authoring/authored_window_fixture.h"
 #include "support/pump.h"
@@ -27,29 +27,27 @@ class WindowGroups : public AuthoredWindowTest {
     const HWND native = window[name].Hwnd();
     return window[name].Text(Property::kVisible) == L"1" && native && IsWindowVisible(native);
   }
+  // Whether First, Second, Third and Alone show, in that order, once the changes are painted.
+  static void ExpectShown(OpenWindow& window, std::array<bool, 4> shown) {
+    ox::test::PumpPending();
+    const wchar_t* names[] = {L"First", L"Second", L"Third", L"Alone"};
+    for (size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(Shown(window, names[i]), shown[i]) << names[i];
+  }
 };
 
 TEST_F(WindowGroups, HidingAGroupHidesItsMembersFromTheDescriptionAndNoOtherControl) {
   OpenWindow& window = OpenGrouped();
-  for (const wchar_t* name : {L"First", L"Second", L"Third", L"Alone"}) ASSERT_TRUE(Shown(window, name)) << name;
+  ExpectShown(window, {true, true, true, true});
 
   // The group's name is compared without regard to case, as each element of a control's list.
   window.Member(L"DETAILS").Set(Property::kVisible, 0);
-  ox::test::PumpPending();
-  EXPECT_FALSE(Shown(window, L"First"));
-  EXPECT_FALSE(Shown(window, L"Second"));
-  EXPECT_TRUE(Shown(window, L"Third"));
-  EXPECT_TRUE(Shown(window, L"Alone"));
+  ExpectShown(window, {false, false, true, true});
   EXPECT_EQ(window.Member(L"Details").Text(Property::kVisible), L"0");
 
   // A control in two groups answers to the second as well; the last group set wins for it.
   window.Member(L"Tools").Set(Property::kVisible, 0);
   window.Member(L"Details").Set(Property::kVisible, 1);
-  ox::test::PumpPending();
-  EXPECT_TRUE(Shown(window, L"First"));
-  EXPECT_TRUE(Shown(window, L"Second"));
-  EXPECT_FALSE(Shown(window, L"Third"));
-  EXPECT_TRUE(Shown(window, L"Alone"));
+  ExpectShown(window, {true, true, false, true});
   EXPECT_EQ(window.Member(L"Tools").Text(Property::kVisible), L"1");  // the first member, Second, is shown
 }
 
