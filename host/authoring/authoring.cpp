@@ -210,6 +210,11 @@ Control& Control::Hidden() {
   return *this;
 }
 
+Control& Control::Groups(std::wstring names) {
+  common_.base.groups = std::move(names);
+  return *this;
+}
+
 Control& Control::DataLink(std::wstring link) {
   common_.boundText = std::move(link);
   return *this;
@@ -297,6 +302,11 @@ Window& Window::Background(uint32_t colour) {
 
 Window& Window::Animation(int32_t situation, int32_t kind, int32_t duration) {
   record_.background.element.animations.push_back({situation, kind, duration});
+  return *this;
+}
+
+Window& Window::Group(const std::wstring& name) {
+  record_.groups += name + L"\r\n";
   return *this;
 }
 

@@ -97,6 +97,8 @@ class Control {
   Control& StretchWidth();
   Control& StretchHeight();
   Control& Hidden();
+  // The window's control groups that the control belongs to, separated by commas.
+  Control& Groups(std::wstring names);
   // The data item that the control shows: "FILE.ITEM", "FILE.ITEM[index]", then linked files after tabs.
   Control& DataLink(std::wstring link);
   // The value that the description gives the control, to which a reset of its value comes back.
@@ -186,6 +188,8 @@ class Window {
   Window& MdiFrame(std::wstring backgroundImage = {});
   Window& MdiChild();
   Window& Add(Control control);
+  // A control group of the window, which controls name among their groups.
+  Window& Group(const std::wstring& name);
   // Event code of the window itself that must be there before it opens (its initialisation, for one); the host
   // attaches it when it opens the window.
   Window& On(Event event, std::function<void()> code);

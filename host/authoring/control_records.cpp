@@ -10,7 +10,7 @@ void BasePart::Write(RecordWriter& out) const {
   out.Text(name);
   out.Word64(identifier);
   for (int32_t value : {x, y, width, height, minWidth, minHeight, maxWidth, maxHeight, visible}) out.Signed(value);
-  out.Text(textB13);
+  out.Text(groups);
   out.Text(textB14);
   out.Text(text6);
   out.Signed(integer29);

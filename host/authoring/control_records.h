@@ -40,7 +40,8 @@ struct BasePart {
   int32_t minWidth = 0, minHeight = 0;
   int32_t maxWidth = kNoMaximum, maxHeight = kNoMaximum;
   int32_t visible = 1;
-  std::wstring textB13, textB14, text6;
+  std::wstring groups;  // the window's control groups the control belongs to, comma-separated
+  std::wstring textB14, text6;
   int32_t integer29 = 0;
   std::wstring tooltip, text7, text59, textB20, textB21;
   int32_t integer134 = 0;

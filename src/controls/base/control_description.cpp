@@ -11,6 +11,7 @@
 #include "controls/base/control.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/control_measure.h"
 #include "controls/base/control_scroll_bars.h"
 #include "controls/base/control_type.h"
@@ -170,7 +171,7 @@ void CChamp::SauveDescriptionBase(CFluxMemoire& flux, CChamp*) {
        {g.nX96, g.nY96, g.nLargeur96, g.nHauteur96, g.nLargeurMin96, g.nHauteurMin96, g.nLargeurMax96, g.nHauteurMax96})
     ox::EcritSigne(flux, n);
   ox::EcritSigne(flux, m_etat.bVisibiliteInitiale ? 1 : 0);
-  ox::EcritTexteCompact(flux, d.sTexteB13);
+  ox::EcritTexteCompact(flux, m_hierarchie.sGroupes);  // the window's groups the control belongs to
   ox::EcritTexteCompact(flux, d.sTexteB14);
   ox::EcritTexteCompact(flux, d.sTexte6);
   ox::EcritSigne(flux, d.nEntier29);
@@ -216,7 +217,7 @@ void CChamp::ChargeDescriptionBase(CFluxMemoire& flux, CChamp*) {
   g.nLargeurReference = nDpiDepuis96(g.nLargeur96);
   g.nHauteurReference = nDpiDepuis96(g.nHauteur96);
   g.ptReferenceBasDroite = POINT{g.nX + g.nLargeurReference, g.nY + g.nHauteurReference};
-  ox::LitTexte(flux, d.sTexteB13);
+  ox::LitTexte(flux, m_hierarchie.sGroupes);
   ox::LitTexte(flux, d.sTexteB14);
   ox::LitTexte(flux, d.sTexte6);
   d.nEntier29 = ox::nLitMotSigne(flux);

@@ -41,7 +41,6 @@ struct DescriptionFields {
   CChaine sLienCharge;
   // Base part.
   int32_t nEntier29 = 0;
-  CChaine sTexteB13;
   CChaine sTexteB14;
   CChaine sTexte6;
   CChaine sTexte7;
