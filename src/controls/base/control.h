@@ -1038,6 +1038,9 @@ class CChamp : public CObjet, public CFenetreWin {
   // True when something covers part of the control's window: its visible area is not one rectangle as large as
   // its client area.
   bool bEstPartiellementMasque();
+  // Whether a visible windowed control drawn above this one overlaps `ecran` (screen coordinates): the window's
+  // device context does not leave siblings out, so the overlap list tells.
+  bool bRecouvertParDessus(const RECT& ecran);
   // The element of its own that a container-base control encloses its controls in (a tile, a pane), or null.
   virtual CObjet* pclGetElementEnglobant() { return nullptr; }
 

@@ -91,13 +91,7 @@ void* CChamp::pclGetInterfaceExposee() {
   return pclGetInterface();
 }
 
-bool CChamp::bEstPartiellementMasque() {
-  HWND hWnd = hGetHwnd();
-  if (!hWnd) return false;
-  // A visible control above this one that overlaps it hides part of it: the window's device context does not
-  // leave siblings out, so the overlap list tells.
-  RECT propre{};
-  GetWindowRect(hWnd, &propre);
+bool CChamp::bRecouvertParDessus(const RECT& ecran) {
   for (const ox::Reference<CChamp>& dessus : m_peinture.tabDessus) {
     CChamp* pclDessus = dessus.Get();
     if (!pclDessus || pclDessus->bAbandonne() || !pclDessus->bEstVisible() || !pclDessus->bAFenetreSysteme() ||
@@ -105,8 +99,18 @@ bool CChamp::bEstPartiellementMasque() {
       continue;
     RECT autre{}, inter{};
     GetWindowRect(pclDessus->hGetHwnd(), &autre);
-    if (IntersectRect(&inter, &propre, &autre)) return true;
+    if (IntersectRect(&inter, &ecran, &autre)) return true;
   }
+  return false;
+}
+
+bool CChamp::bEstPartiellementMasque() {
+  HWND hWnd = hGetHwnd();
+  if (!hWnd) return false;
+  // A visible control above this one that overlaps it hides part of it.
+  RECT propre{};
+  GetWindowRect(hWnd, &propre);
+  if (bRecouvertParDessus(propre)) return true;
   const ox::WindowDc hdc(hWnd);
   if (!hdc) return false;
   // Otherwise the device context's clip: a complex region, or a box smaller than the client area.

@@ -46,15 +46,7 @@ CChampAscenseur* pclAscenseur(CChampListe& liste, int32_t nGenre) {
 bool bZoneMasquee(CChampListe& liste, HWND hWnd, const RECT& zone) {
   RECT ecran = zone;
   MapWindowPoints(hWnd, nullptr, reinterpret_cast<POINT*>(&ecran), 2);
-  for (const ox::Reference<CChamp>& dessus : liste.Peinture().tabDessus) {
-    CChamp* pclDessus = dessus.Get();
-    if (!pclDessus || pclDessus->bAbandonne() || !pclDessus->bEstVisible() || !pclDessus->bAFenetreSysteme() ||
-        !IsWindowVisible(pclDessus->hGetHwnd()))
-      continue;
-    RECT autre{}, inter{};
-    GetWindowRect(pclDessus->hGetHwnd(), &autre);
-    if (IntersectRect(&inter, &ecran, &autre)) return true;
-  }
+  if (liste.bRecouvertParDessus(ecran)) return true;
   const ox::WindowDc hdc(hWnd);
   if (!hdc) return false;
   IntersectClipRect(hdc.get(), zone.left, zone.top, zone.right, zone.bottom);
