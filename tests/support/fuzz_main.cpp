@@ -432,6 +432,10 @@ int Replay(const char* path, const std::vector<const Fuzzer*>& fuzzers) {
     return 1;
   }
   test::SetCrashHook(ReportCrash);
+  // A replayed hang ends as a fuzzed one does, with the stack of where it hung.
+  DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &inputThread, 0, FALSE,
+                  DUPLICATE_SAME_ACCESS);
+  const KernelHandle watchdog(CreateThread(nullptr, 0, Watchdog, nullptr, 0, nullptr));
   for (void (*setUp)() : SetUps()) setUp();
   // Three runs, as the leak check makes them: a count that each run leaves higher is a leak, and the kinds of the
   // GDI objects that the last run left name what leaked.

@@ -2,6 +2,8 @@
 #include "draw/fonts/font.h"
 
 #include <gtest/gtest.h>
+#include <stdint.h>
+#include <string.h>
 
 #include <memory>
 #include <vector>
@@ -215,6 +217,29 @@ TEST(FontRecord, EveryTruncationIsAnError) {
     stream.Positionne(0, ox::kSeekFromStart);
     CPolice police;
     EXPECT_ANY_THROW(police.Lit(stream, 0)) << n;
+  }
+}
+
+// A height or width far beyond any screen is refused as the record's error: drawing such a glyph never ended.
+TEST(FontRecord, HugeHeightOrWidthIsAnError) {
+  struct Case {
+    size_t offset;  // of the field in the record
+    int32_t value;
+    bool refused;
+  };
+  const Case cases[] = {{0, 4096, false}, {0, -4096, false},     {0, 4097, true}, {0, INT32_MIN, true},
+                        {4, 2000, false}, {4, 0x7FFFFFFF, true}, {4, -5000, true}};
+  for (const Case& c : cases) {
+    std::vector<uint8_t> record = ArialRecord();
+    memcpy(record.data() + c.offset, &c.value, sizeof c.value);
+    CFluxMemoire stream;
+    stream.Ecrit(record.data(), uint32_t(record.size()));
+    stream.Positionne(0, ox::kSeekFromStart);
+    CPolice police;
+    if (c.refused)
+      EXPECT_ANY_THROW(police.Lit(stream, ox::kModeSansConversion)) << c.offset << " " << c.value;
+    else
+      EXPECT_NO_THROW(police.Lit(stream, ox::kModeSansConversion)) << c.offset << " " << c.value;
   }
 }
 
