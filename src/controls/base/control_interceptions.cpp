@@ -389,7 +389,8 @@ void CChamp::TermineSaisieTableSurClic(UINT nMessage, WPARAM wParam) {
   CChamp* pclFocus = pclGetChampParHwnd(GetFocus());
   if (!pclFocus) return;
   CChamp* pclTable = pclFocus->Hierarchie().pclProprietaire;
-  if (pclTable && pclFocus->nGetTypeChamp() == static_cast<int32_t>(ox::ControlType::ComboBox))
+  // The keyboard of a combo box is in its edit part: the combo box's own owner is the one that counts.
+  if (pclTable && pclTable->nGetTypeChamp() == static_cast<int32_t>(ox::ControlType::ComboBox))
     pclTable = pclTable->Hierarchie().pclProprietaire;
   if (!pclTable || pclTable == this || pclTable->nGetTypeChamp() != static_cast<int32_t>(ox::ControlType::Table))
     return;

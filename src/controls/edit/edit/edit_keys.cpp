@@ -306,11 +306,10 @@ LRESULT CChampSaisie::OnToucheEnfoncee(ox::EditMessage& message) {
   CChamp* pclCombo = nullptr;
   if (CChampCombo* pclHote = pclGetComboHote()) {
     if (nTouche == VK_DOWN && bAlt) return pclHote->SurTouche(nTouche, message.lParam, 0);
-    // A combo that edits a table's column moves between its rows itself.
+    // A combo that edits a table's column moves between its rows itself, once: the key it took goes no further.
     if ((nTouche == VK_UP || nTouche == VK_DOWN) && bEstColonne()) {
       const ox::KeepAlive alive(this);
-      pclHote->SurTouche(nTouche, message.lParam, 0);
-      if (!alive.HasNativeWindow()) return 0;
+      if (pclHote->SurTouche(nTouche, message.lParam, 0) != 0 || !alive.HasNativeWindow()) return 0;
     }
   }
   LRESULT lPopup = 0;

@@ -9,6 +9,7 @@
 #include "bridge/context/application_context.h"
 #include "controls/base/control.h"
 #include "controls/base/control_display_state.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/control_services.h"
 #include "controls/base/keep_alive.h"
 #include "controls/edit/edit/edit.h"
@@ -115,6 +116,9 @@ void CColonne::PlaceCellule(const RECT* prc, const CValeur* pclValeur, HDWP& hLo
         rc.bottom = rc.top + nHauteur;
       } else {
         m_pclChampCellule->SetTailleDpi(nLargeur, nHauteur);
+        // The cell's size is the control's current one: a combo box holds its window to that height.
+        m_pclChampCellule->Geometrie().nLargeur = nLargeur;
+        m_pclChampCellule->Geometrie().nHauteur = nHauteur;
       }
       const bool bDroiteAGauche = (GetWindowLongW(pclTable->hGetHwnd(), GWL_EXSTYLE) & kExStyleDroiteAGauche) != 0;
       m_pclChampCellule->SetPosition(bDroiteAGauche ? rc.right : rc.left, rc.top);

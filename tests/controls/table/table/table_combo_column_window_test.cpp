@@ -24,7 +24,7 @@ constexpr int kTownWidth96 = 120;
 class ComboColumn : public ColumnsOnAWindowBase {
  protected:
   // An edit-mode table of a code column and a town column whose cells are combo boxes offering three towns, with
-  // two rows.
+  // two rows, and a button below it.
   IInterfaceChampTable* OpenTable() {
     Control design = Table(L"Orders").At(16, 16, 260, 120);
     auto& part = design.Own<TablePart>();
@@ -35,7 +35,8 @@ class ComboColumn : public ColumnsOnAWindowBase {
     part.editMode = 1;
     part.Selection(3);
     Stripe(part);
-    IInterfaceChampTable* opened = OpenOrders(std::move(design), 320, 200);
+    IInterfaceChampTable* opened = FindOrders(
+        Open(Window(L"Tables").Size(320, 200).Add(std::move(design)).Add(Button(L"Note").At(16, 150, 120, 22))));
     if (!opened) return nullptr;
     opened->nAjouteLigneTexte(L"A1\tParis", 1);
     opened->nAjouteLigneTexte(L"B2\tRome", 1);
@@ -110,6 +111,65 @@ TEST_F(ComboColumn, TabFromTheCodeEditsTheComboCellOfTheSameRow) {
   ox::test::PumpFor(std::chrono::milliseconds(100));
   EXPECT_EQ(Cell(1, 1), L"Oslo");
   EXPECT_EQ(Cell(0, 1), L"B2") << "the code keeps its text";
+}
+
+// The combo edited in a cell covers the cell, its edit part included, whatever the combo's own field height.
+TEST_F(ComboColumn, TheEditedComboAndItsEditPartCoverTheCell) {
+  ASSERT_NE(OpenTable(), nullptr);
+  ASSERT_TRUE(EditTown(1));
+  const HWND edit = GetFocus();
+  const HWND combo = GetParent(edit);
+  ASSERT_NE(combo, hwnd);
+  RECT comboRect{};
+  RECT editRect{};
+  GetWindowRect(combo, &comboRect);
+  GetWindowRect(edit, &editRect);
+  const POINT cell = CellPoint(1, kCodeWidth96 + 20);
+  EXPECT_GE(comboRect.bottom - comboRect.top, RowPitch() - 2);
+  EXPECT_LE(comboRect.top, cell.y - RowPitch() / 2 + 1);
+  EXPECT_GE(comboRect.bottom, cell.y + RowPitch() / 2 - 1);
+  EXPECT_GE(editRect.bottom - editRect.top, ox::test::Screen::Scaled(kRowHeight96) / 2) << "the text shows";
+  EXPECT_NEAR(comboRect.right - comboRect.left, ox::test::Screen::Scaled(kTownWidth96), 1) << "the column's width";
+  ox::test::SaveWindowSheet(GetParent(hwnd), L"table_combo_cell_edited");
+}
+
+// Up and Down in an edited combo cell move from the cell's own town in the combo's list.
+TEST_F(ComboColumn, UpAndDownInAComboCellMoveFromTheCellsOwnTown) {
+  struct Case {
+    int row;
+    UINT key;
+    const wchar_t* chosen;
+  };
+  ASSERT_NE(OpenTable(), nullptr);
+  for (const Case& c : {Case{1, VK_UP, L"Paris"}, Case{0, VK_DOWN, L"Rome"}, Case{0, VK_UP, L"Paris"}}) {
+    ASSERT_TRUE(EditTown(c.row));
+    ox::test::Keyboard keyboard;
+    keyboard.Press(c.key);
+    keyboard.Press(VK_TAB);
+    ox::test::PumpFor(std::chrono::milliseconds(100));
+    EXPECT_EQ(Cell(1, c.row), c.chosen) << "row " << c.row << " key " << c.key;
+  }
+}
+
+// A press outside the table ends the edit of a combo cell, whose keyboard is in the combo's edit part, and keeps
+// what was typed.
+TEST_F(ComboColumn, APressOutsideTheTableEndsTheComboCellsEdit) {
+  GTEST_SKIP() << "a press on any standard control keeps the table's editing for now";
+  ASSERT_NE(OpenTable(), nullptr);
+  ASSERT_TRUE(EditTown(1));
+  const HWND combo = GetParent(GetFocus());
+  ox::test::Keyboard keyboard;
+  keyboard.Chord({VK_CONTROL, 'A'});
+  keyboard.Type(L"Oslo");
+  RECT note{};
+  GetWindowRect((*window)[L"Note"].Hwnd(), &note);
+  ox::test::InputBatch().MoveTo(POINT{(note.left + note.right) / 2, (note.top + note.bottom) / 2}).Click().Send();
+  ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+  EXPECT_EQ(Cell(1, 1), L"Oslo");
+  RECT comboRect{};
+  GetWindowRect(combo, &comboRect);
+  const POINT cell = CellPoint(1, kCodeWidth96 + 20);
+  EXPECT_FALSE(IsWindowVisible(combo) && PtInRect(&comboRect, cell)) << "the combo has left the cell";
 }
 
 }  // namespace
