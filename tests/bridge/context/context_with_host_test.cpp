@@ -19,6 +19,7 @@
 #include "bridge/context/application_context.h"
 #include "bridge/context/context_fakes.h"
 #include "bridge/context/context_interface.h"
+#include "bridge/images/control_picture_source.h"
 #include "bridge/images/image_record.h"
 #include "core/errors/error.h"
 #include "core/strings/wide_string.h"
@@ -192,9 +193,15 @@ TEST(ImagesWithHost, APictureFileIsLoadedIntoANewImageOfTheDrawingModule) {
   ASSERT_EQ(hote.contexte->nChargeImageFichier(nullptr, chemin.c_str(), 0, &image, nullptr, 0, 0), 1);
   EXPECT_EQ(hote.contexte->nChargeImageFichier(nullptr, L"", 0, &image, &taille, 0, 0), 0);
   EXPECT_EQ(image, nullptr);
-  // Without picture sources, a load through one answers nothing rather than reading the file itself.
-  int source = 0;
-  EXPECT_EQ(hote.contexte->nChargeImageFichier(&source, chemin.c_str(), 0, &image, &taille, 0, 0), 0);
+  // Through a control's picture source the value reaches the source first, then the host's picture reads the
+  // name through it: the stand-in host takes the name as the file's path.
+  CSourceImageChamp source;
+  ASSERT_EQ(hote.contexte->nChargeImageFichier(&source, chemin.c_str(), 0, &image, &taille, 42, 0), 1);
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(source.nValeur(), 42);
+  EXPECT_EQ(taille.cx, 5);
+  EXPECT_EQ(taille.cy, 3);
+  EXPECT_EQ(hote.contexte->nChargeImageFichier(&source, L"Z:\\no\\such\\picture.bmp", 0, &image, &taille, 0, 0), 0);
   EXPECT_EQ(image, nullptr);
   DeleteFileW(chemin.c_str());
 
@@ -365,9 +372,11 @@ TEST(ImagesWithHost, RecordsThroughTheImageModuleAnswerItsDescription) {
   EXPECT_STREQ(texte.pszOuVide(), L"2 by 9");
   EXPECT_EQ(contexte.nChargeImageModule(parNom, nullptr, texte), 1);
   EXPECT_STREQ(texte.pszOuVide(), L"5 by 3");
-  // A name given with a picture source has no loader of its own until sources exist.
-  int source = 0;
-  EXPECT_EQ(contexte.nChargeImageModule(parNom, &source, texte), 0);
+  // A name given with a picture source loads through the source, which the stand-in host reads as the path.
+  CSourceImageChamp source;
+  texte.Vide();
+  EXPECT_EQ(contexte.nChargeImageModule(parNom, &source, texte), 1);
+  EXPECT_STREQ(texte.pszOuVide(), L"5 by 3");
   pfnChargeTexteHote = avant;
   contexte.pclRemplaceGestionnaireModules(gestionnaire);
 }
