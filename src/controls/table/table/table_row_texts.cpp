@@ -59,7 +59,7 @@ std::vector<int32_t> CChampTable::tabColonnesTexte(uint32_t nOptions) {
 void CChampTable::sGetTexteCellule(int64_t nLigne, int32_t nColonne, CChaine& sTexte, uint32_t nOptions) {
   sTexte.Vide();
   if (!bIndiceColonneValide(nColonne)) return;
-  // TODO(pivot): a pivot table gives the pivot's column of the cell, with the pivot table.
+  // TODO(sheet): a pivot table gives the pivot's column of the cell, with the pivot table.
   CColonne& colonne = *m_tabColonnes[nColonne];
   const CCelluleTable* pclCellule = pclGetCellule(nColonne, nLigne, 1);
   if (!pclCellule) return;
