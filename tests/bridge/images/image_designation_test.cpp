@@ -13,6 +13,7 @@
 #include "bridge/vm/vm_string.h"
 #include "core/objects/counted_reference.h"
 #include "core/streams/memory_stream.h"
+#include "windows/window/image_value.h"
 
 namespace {
 
@@ -133,6 +134,31 @@ TEST_F(DesignationTest, ATypedValueGivesANewDesignationOfItsBytesOrOfItsText) {
   ASSERT_TRUE(fromText);
   EXPECT_EQ(std::wstring(fromText->pszTexte(1)), L"photo.png");
   EXPECT_FALSE(fromText->nDrapeaux() & ox::kDesignationValueSet);
+}
+
+// An image value travels by the name its picture came from; one made in memory, or another library object of the
+// same code, designates nothing.
+TEST_F(DesignationTest, AnImageValueGivesADesignationOfItsNameAndANamelessOneNone) {
+  struct OtherObject final : COXUnknown {
+    void OXTHISCALL Detruit(uint32_t) override {}
+    int32_t OXTHISCALL Release() override { return --nRef; }
+  } other;
+  other.nRef = 1;
+  auto* named = new CImageValeur(nullptr);
+  named->SetNom(L"C:\\photos\\sea.png");
+  auto* nameless = new CImageValeur(nullptr);
+  CValeur typedNamed, typedNameless, foreign;
+  named->StockeDans(typedNamed);
+  nameless->StockeDans(typedNameless);
+  foreign.SetType30(&other);
+  named->Release();
+  nameless->Release();
+  const ox::Reference<CDesignationImage> fromName(pclDesignationDepuisValeur(typedNamed));
+  ASSERT_TRUE(fromName);
+  EXPECT_STREQ(fromName->pszTexte(1), L"C:\\photos\\sea.png");
+  EXPECT_FALSE(fromName->nDrapeaux() & ox::kDesignationValueSet);
+  EXPECT_EQ(pclDesignationDepuisValeur(typedNameless), nullptr);
+  EXPECT_EQ(pclDesignationDepuisValeur(foreign), nullptr);
 }
 
 }  // namespace
