@@ -136,21 +136,15 @@ TEST_F(DesignationTest, ATypedValueGivesANewDesignationOfItsBytesOrOfItsText) {
   EXPECT_FALSE(fromText->nDrapeaux() & ox::kDesignationValueSet);
 }
 
-// An image value travels by the name its picture came from; one made in memory, or another library object of the
-// same code, designates nothing.
+// An image value travels by the name its picture came from; one made in memory designates nothing (another library
+// object of the same code is no image value: see the image value's own tests).
 TEST_F(DesignationTest, AnImageValueGivesADesignationOfItsNameAndANamelessOneNone) {
-  struct OtherObject final : COXUnknown {
-    void OXTHISCALL Detruit(uint32_t) override {}
-    int32_t OXTHISCALL Release() override { return --nRef; }
-  } other;
-  other.nRef = 1;
   auto* named = new CImageValeur(nullptr);
   named->SetNom(L"C:\\photos\\sea.png");
   auto* nameless = new CImageValeur(nullptr);
-  CValeur typedNamed, typedNameless, foreign;
+  CValeur typedNamed, typedNameless;
   named->StockeDans(typedNamed);
   nameless->StockeDans(typedNameless);
-  foreign.SetType30(&other);
   named->Release();
   nameless->Release();
   const ox::Reference<CDesignationImage> fromName(pclDesignationDepuisValeur(typedNamed));
@@ -158,7 +152,6 @@ TEST_F(DesignationTest, AnImageValueGivesADesignationOfItsNameAndANamelessOneNon
   EXPECT_STREQ(fromName->pszTexte(1), L"C:\\photos\\sea.png");
   EXPECT_FALSE(fromName->nDrapeaux() & ox::kDesignationValueSet);
   EXPECT_EQ(pclDesignationDepuisValeur(typedNameless), nullptr);
-  EXPECT_EQ(pclDesignationDepuisValeur(foreign), nullptr);
 }
 
 }  // namespace
