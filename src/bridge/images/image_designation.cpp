@@ -8,6 +8,7 @@
 #include "bridge/values/value_readers.h"
 #include "bridge/vm/vm_string_buffer.h"
 #include "core/strings/wide_string.h"
+#include "windows/window/image_value.h"
 
 CDesignationImage::CDesignationImage() = default;
 
@@ -113,8 +114,13 @@ void CDesignationImage::Copie(const CDesignationImage& other) {
 
 CDesignationImage* pclDesignationDepuisValeur(const CValeur& valeur) {
   if (valeur.nCode() == uint8_t(ox::TypeCode::kLibraryObject)) {
-    // TODO(media): the record that an image object held by a library-object value provides.
-    return nullptr;
+    // An image value designates the picture by the name it was loaded from; a picture made in memory, or
+    // another library object, designates nothing that can travel.
+    const CImageValeur* pclImage = CImageValeur::pclDepuisValeur(valeur);
+    if (!pclImage || !pclImage->pszGetNom()[0]) return nullptr;
+    auto* pDesignation = new CDesignationImage;
+    pDesignation->SetTexte1(pclImage->pszGetNom());
+    return pDesignation;
   }
   auto* pDesignation = new CDesignationImage;
   if (valeur.nCode() == uint8_t(ox::TypeCode::kVmBytes)) {

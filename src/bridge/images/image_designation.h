@@ -124,8 +124,10 @@ void EcritEnregistrementDesignation(CFluxMemoire& flux, const CDesignationImage*
 bool bLitEnregistrementDesignation(CFluxMemoire& flux, CDesignationImage& designation);
 
 // The designation that a typed value stands for: a byte string (code 28) gives a new designation holding those
-// bytes as its value, any other value a new designation whose first text is the value's text. A new designation
-// has no reference yet: its user takes one. Null when the value designates nothing this library can hold.
+// bytes as its value, an image value (code 30) one whose first text is the name its picture was loaded from, any
+// other value one whose first text is the value's text. A new designation has no reference yet: its user takes
+// one. Null when the value designates nothing this library can hold (an image value without a name, another
+// library object).
 CDesignationImage* pclDesignationDepuisValeur(const CValeur& valeur);
 
 #endif  // BRIDGE_IMAGES_IMAGE_DESIGNATION_H

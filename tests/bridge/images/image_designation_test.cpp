@@ -13,6 +13,7 @@
 #include "bridge/vm/vm_string.h"
 #include "core/objects/counted_reference.h"
 #include "core/streams/memory_stream.h"
+#include "windows/window/image_value.h"
 
 namespace {
 
@@ -133,6 +134,24 @@ TEST_F(DesignationTest, ATypedValueGivesANewDesignationOfItsBytesOrOfItsText) {
   ASSERT_TRUE(fromText);
   EXPECT_EQ(std::wstring(fromText->pszTexte(1)), L"photo.png");
   EXPECT_FALSE(fromText->nDrapeaux() & ox::kDesignationValueSet);
+}
+
+// An image value travels by the name its picture came from; one made in memory designates nothing (another library
+// object of the same code is no image value: see the image value's own tests).
+TEST_F(DesignationTest, AnImageValueGivesADesignationOfItsNameAndANamelessOneNone) {
+  auto* named = new CImageValeur(nullptr);
+  named->SetNom(L"C:\\photos\\sea.png");
+  auto* nameless = new CImageValeur(nullptr);
+  CValeur typedNamed, typedNameless;
+  named->StockeDans(typedNamed);
+  nameless->StockeDans(typedNameless);
+  named->Release();
+  nameless->Release();
+  const ox::Reference<CDesignationImage> fromName(pclDesignationDepuisValeur(typedNamed));
+  ASSERT_TRUE(fromName);
+  EXPECT_STREQ(fromName->pszTexte(1), L"C:\\photos\\sea.png");
+  EXPECT_FALSE(fromName->nDrapeaux() & ox::kDesignationValueSet);
+  EXPECT_EQ(pclDesignationDepuisValeur(typedNameless), nullptr);
 }
 
 }  // namespace

@@ -78,10 +78,6 @@ inline constexpr uint32_t kImageViewVersionParameters = 801;  // the two display
 inline constexpr uint32_t kImageViewVersionImageItem = 802;   // the bound image item
 inline constexpr uint32_t kImageViewVersion3D = 803;          // the 3D flag
 
-// The drag formats of the image view's rows.
-inline constexpr const wchar_t* kDragFormatImageCount = L"Ombrix ListeImage Occurence";
-inline constexpr const wchar_t* kDragFormatImageSource = L"Ombrix ListeImage Source";
-inline constexpr const wchar_t* kDragFormatImageView = L"Ombrix ListeImage Image";
 // The version of an image object's record in the Source stream.
 inline constexpr uint32_t kDragImageRecordVersion = 2;
 

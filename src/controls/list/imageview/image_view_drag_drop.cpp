@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "bridge/context/registered_formats.h"
 #include "bridge/images/image_designation.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/keep_alive.h"
@@ -38,19 +39,6 @@ constexpr uint32_t kNbLignesDepot = ox::kAddRedraw;
 constexpr int32_t kModeTexteSource = ox::kTextTaggedOrLegacy;
 constexpr uint32_t kPageTexteAncien = 1252;
 
-// The three formats, registered once.
-struct FormatsImages {
-  CLIPFORMAT nOccurence;
-  CLIPFORMAT nSource;
-  CLIPFORMAT nImage;
-};
-const FormatsImages& Formats() {
-  static const FormatsImages formats{static_cast<CLIPFORMAT>(RegisterClipboardFormatW(ox::kDragFormatImageCount)),
-                                     static_cast<CLIPFORMAT>(RegisterClipboardFormatW(ox::kDragFormatImageSource)),
-                                     static_cast<CLIPFORMAT>(RegisterClipboardFormatW(ox::kDragFormatImageView))};
-  return formats;
-}
-
 // The outgoing data of an image view's drag: renders the Source stream when a target asks for it, from the rows
 // selected at that moment.
 class CDonneesGlisserListeImage : public CSourceDonnees {
@@ -58,7 +46,8 @@ class CDonneesGlisserListeImage : public CSourceDonnees {
   explicit CDonneesGlisserListeImage(CChampListeImage* pclListe) : CSourceDonnees(pclListe) {}
   bool bRendGlobal(const FORMATETC& format, HGLOBAL* phBloc) override {
     auto* pclListe = static_cast<CChampListeImage*>(pGetProprietaire());
-    if (!pclListe || pclListe->nGetType() != ox::kImageViewType || format.cfFormat != Formats().nSource) return false;
+    if (!pclListe || pclListe->nGetType() != ox::kImageViewType || format.cfFormat != gnFormatListeImageSource)
+      return false;
     return pclListe->bRendSource(phBloc);
   }
 };
@@ -75,10 +64,10 @@ void CChampListeImage::RemplitDonneesGlisser(CSourceDonnees* pclDonnees, POINT p
   const uint32_t nNombre = static_cast<uint32_t>(m_lstSelection.nNombre());
   HGLOBAL hNombre = nullptr;
   if (bCreeHGlobal(&hNombre, &nNombre, sizeof nNombre))
-    pclAjouteFormatHGlobal(pclDonnees, Formats().nOccurence, hNombre);
+    pclAjouteFormatHGlobal(pclDonnees, gnFormatListeImageOccurence, hNombre);
   if (!bDeplacementGlisserPermis()) nEffets = DROPEFFECT_COPY;
-  pclDonnees->DiffereFormat(Formats().nSource);
-  pclDonnees->DiffereFormat(Formats().nImage);
+  pclDonnees->DiffereFormat(gnFormatListeImageSource);
+  pclDonnees->DiffereFormat(gnFormatListeImageImage);
 }
 
 bool CChampListeImage::bRendSource(HGLOBAL* phBloc) {
@@ -155,9 +144,9 @@ CValeur* CChampListeImage::pclLitSourceImage(CFluxMemoire& flux) {
     auto* pclDesignation = new CDesignationImage;
     pclDesignation->AjouteReference();
     const bool bLu = bLitEnregistrementDesignation(flux, *pclDesignation);
-    // TODO(media): the value holds a new image object set from the record. Until image objects exist, the
-    // image's name stands for it, as a row's source keeps the name of an object that has one; a record without
-    // a name gives an empty source, which shows the failure image.
+    // The record's first text is the name the image object's picture came from, and a row keeps an image object
+    // that has a name as that name: the name is the source at once. A record without a name gives an empty source,
+    // which shows the failure image.
     if (bLu && pclDesignation->pszTexte(1)) pclValeur->SetChaine(pclDesignation->pszTexte(1));
     pclDesignation->Release();
     if (!bLu) {
@@ -185,7 +174,7 @@ CValeur* CChampListeImage::pclLitSourceImage(CFluxMemoire& flux) {
 }
 
 bool CChampListeImage::bLitSource(IDataObject* pclDonnees, uint32_t nNombre, std::vector<PaireDepot>& paires) {
-  const ox::GlobalMemory hBloc(hGetDonneesFormat(pclDonnees, Formats().nSource));
+  const ox::GlobalMemory hBloc(hGetDonneesFormat(pclDonnees, gnFormatListeImageSource));
   if (!hBloc) return false;
   const SIZE_T nTaille = GlobalSize(hBloc.get());
   const ox::LockedGlobal<const uint8_t> pOctets(hBloc.get());
@@ -219,7 +208,7 @@ bool CChampListeImage::bDepotAuto(IDataObject* pclDonnees, DWORD nEffet, POINT p
   QuitteDepot();
   if (m_nModeContenu != ox::kListRowsInMemory) return false;
   uint32_t nNombre = 0;
-  if (const ox::GlobalMemory hNombre(hGetDonneesFormat(pclDonnees, Formats().nOccurence)); hNombre) {
+  if (const ox::GlobalMemory hNombre(hGetDonneesFormat(pclDonnees, gnFormatListeImageOccurence)); hNombre) {
     if (GlobalSize(hNombre.get()) >= sizeof nNombre)
       if (const ox::LockedGlobal<const uint32_t> p(hNombre.get()); p) nNombre = *p.get();
   }

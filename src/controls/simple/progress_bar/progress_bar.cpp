@@ -110,8 +110,8 @@ HRESULT CChampJauge::hrInitialise() {
   pclStyle->styleTexte.SetAlignement(ox::kMilieu, ox::kGauche);
   pclStyle->cadreBarre.SetGenre(kGenreCadreBarre);
   pclStyle->cadreBarre.nCouleurFond = kFondCadreBarre;
-  pclStyle->pclParamFond->SetGenre(kModeImages);
-  pclStyle->pclParamBarre->SetGenre(kModeImages);
+  pclStyle->pclParamFond->SetModeAffichage(kModeImages);
+  pclStyle->pclParamBarre->SetModeAffichage(kModeImages);
   m_nPourcentage = 0;
   return S_OK;
 }

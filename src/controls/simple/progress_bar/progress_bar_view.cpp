@@ -198,7 +198,7 @@ void CVueChampJauge_Win32::DessineBarreNormale(CContexteDessin& contexte, const 
     const int32_t s = bVertical ? pclImage->nGetHauteur() : pclImage->nGetLargeur();
     const int32_t l = bVertical ? f.bottom - f.top : f.right - f.left;
     const int32_t e = s > 0 ? s + l - (l % s) : s;
-    const bool bMosaique = pclStyle()->pclParamBarre->nGenre == kModeMosaique;
+    const bool bMosaique = pclStyle()->pclParamBarre->nGetModeAffichage() == kModeMosaique;
     const bool bAncre = jauge.nGetAncrageImage() != 0;
     auto ancreVertical = [&] {
       i = f;
@@ -250,7 +250,7 @@ void CVueChampJauge_Win32::DessineBarreCentree(CContexteDessin& contexte, const 
   if (IImagePeintre* pclImage = jauge.pclGetImageBarre()) {
     const int32_t s = bVertical ? pclImage->nGetHauteur() : pclImage->nGetLargeur();
     const int32_t l = bVertical ? f.bottom - f.top : f.right - f.left;
-    const bool bMosaique = pclElement->pclParamBarre->nGenre == kModeMosaique;
+    const bool bMosaique = pclElement->pclParamBarre->nGetModeAffichage() == kModeMosaique;
     const int32_t x = bMosaique && s > 0 ? s + l - (l % s) : s;
     RECT ancre = f;
     if (bVertical)
@@ -325,15 +325,23 @@ void CVueChampJauge_Win32::RemplitBarre(CContexteDessin& contexte, const RECT& b
   RECT rb = b, ri = i;
   contexte.DecaleRect(rb);
   contexte.DecaleRect(ri);
-  const int32_t nMode = pclElement->pclParamBarre->nGenre;
+  const int32_t nMode = pclElement->pclParamBarre->nGetModeAffichage();
   // TODO(draw): a window whose children paint transparently tiles the bar's picture as a vector picture.
   if (nMode == kModeTaille || nMode == kModeMosaique || jauge.nGetImageEtiree()) {
     const RectPeintre source{0, 0, pclImage->nGetLargeur(), pclImage->nGetHauteur()};
     const RectPeintre destination = VersPeintre(ri);
     const RectPeintre decoupe = VersPeintre(rb);
+    // A fitted picture is stretched over the image rectangle whatever its parameters' own display mode says.
+    CParamImage etire;
+    CParamImage* pclParam = pclElement->pclParamBarre;
+    if (jauge.nGetImageEtiree()) {
+      etire.Copie(*pclParam);
+      etire.SetModeAffichage(ox::kImageModeStretched);
+      pclParam = &etire;
+    }
     pclPeintre->SauveEtat();
     pclPeintre->SetDecoupe(&decoupe, 0);
-    pclPeintre->DessinePartieImage(pclImage, &source, &destination, pclElement->pclParamBarre);
+    pclPeintre->DessinePartieImage(pclImage, &source, &destination, pclParam);
     pclPeintre->RestaureEtat();
     return;
   }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bridge/context/application_context.h"
+#include "bridge/context/registered_formats.h"
 #include "bridge/images/image_designation.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
@@ -271,8 +272,8 @@ TEST_F(ImageViewMouse, RowsMovedToAnotherViewKeepTheirOrderAndSourcesAndTheDefau
 TEST_F(ImageViewMouse, ForeignDataMakesOnlyTheRowsItHoldsAndMovesNothingOut) {
   Fill(left, 3, L"p");
   Fill(right, 2, L"x");
-  const CLIPFORMAT count = static_cast<CLIPFORMAT>(RegisterClipboardFormatW(kDragFormatImageCount));
-  const CLIPFORMAT sources = static_cast<CLIPFORMAT>(RegisterClipboardFormatW(kDragFormatImageSource));
+  const CLIPFORMAT count = static_cast<CLIPFORMAT>(gnFormatListeImageOccurence);
+  const CLIPFORMAT sources = static_cast<CLIPFORMAT>(gnFormatListeImageSource);
   CFluxMemoire stream;
   stream.Initialise(0, 0, 64);
   const CValeur name(L"far.png");
@@ -383,9 +384,9 @@ TEST_F(ImageViewMouse, ImageObjectsArriveByTheirNames) {
   const uint32_t rows = 3;
   HGLOBAL block = nullptr;
   ASSERT_TRUE(bCreeHGlobal(&block, &rows, sizeof rows));
-  pclAjouteFormatHGlobal(data.get(), static_cast<CLIPFORMAT>(RegisterClipboardFormatW(kDragFormatImageCount)), block);
+  pclAjouteFormatHGlobal(data.get(), static_cast<CLIPFORMAT>(gnFormatListeImageOccurence), block);
   ASSERT_TRUE(bCreeHGlobal(&block, stream.pDonnees(), size));
-  pclAjouteFormatHGlobal(data.get(), static_cast<CLIPFORMAT>(RegisterClipboardFormatW(kDragFormatImageSource)), block);
+  pclAjouteFormatHGlobal(data.get(), static_cast<CLIPFORMAT>(gnFormatListeImageSource), block);
   EXPECT_TRUE(right->bDepotAuto(data.get(), DROPEFFECT_COPY, Beside(right, 1)));
   EXPECT_EQ(Captions(right), (std::vector<std::wstring>{L"x0", L"sea", L"unnamed", L"caf\u00e9", L"x1"}));
   EXPECT_EQ(Sources(right), (std::vector<std::wstring>{L"x0.png", L"sea.png", L"", L"", L"x1.png"}));

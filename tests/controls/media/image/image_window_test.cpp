@@ -167,14 +167,19 @@ TEST_F(WarmUp, ScrollBarsAndTheMenuShowOnce) {
   DeleteFileW(saved.c_str());
 }
 
-// A 1,000 x 500 picture in a 250 x 250 control: each display mode puts its corners where the mode says.
+// A 1,000 x 500 picture in a 250 x 250 control, and a 100 x 100 one for the modes that keep or repeat it at its
+// size: each display mode puts its corners where the mode says.
 TEST_F(ImageOnAWindow, EachDisplayModePlacesTheWidePicture) {
   const std::wstring path =
       ox::test::WriteTemporaryFile(L"ox_image_wide.png", ox::host::test::MakePng(1000, 500, &Wide));
+  const std::wstring square = ox::test::WriteTemporaryFile(
+      L"ox_image_square.png",
+      ox::host::test::MakePng(100, 100, [](int x, int) { return x < 50 ? 0xFFFF0000u : 0xFF0000FFu; }));
   struct Case {
     uint32_t mode;
     POINT point;  // at 96 dpi, in the control
     COLORREF colour;
+    bool small = false;  // the 100 x 100 picture, red on its left half and blue on its right
   };
   const Case cases[] = {
       // Natural size: the picture's top left corner, its green half fills the control.
@@ -195,12 +200,31 @@ TEST_F(ImageOnAWindow, EachDisplayModePlacesTheWidePicture) {
       // Filled and centred: the area is covered, the picture cut at left and right.
       {8, {5, 5}, kGreen},
       {8, {245, 245}, kBlue},
+      // Centred at its size: the middle of the picture, green then blue across the control.
+      {2, {5, 5}, kGreen},
+      {2, {245, 245}, kBlue},
+      // Filled from the top left: half the picture's width, all of it green.
+      {7, {5, 5}, kGreen},
+      {7, {235, 245}, kGreen},
+      // Repeated at its size: the small picture again from 100 on, across and down.
+      {4, {25, 25}, kRed, true},
+      {4, {75, 25}, kBlue, true},
+      {4, {125, 125}, kRed, true},
+      {4, {175, 225}, kBlue, true},
+      // Fitted but never enlarged: the small picture stays at its size, at the top left or in the middle.
+      {9, {25, 25}, kRed, true},
+      {9, {75, 75}, kBlue, true},
+      {9, {150, 150}, kWindowColour, true},
+      {10, {90, 125}, kRed, true},
+      {10, {160, 125}, kBlue, true},
+      {10, {30, 30}, kWindowColour, true},
+      {10, {220, 220}, kWindowColour, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "mode " << c.mode << " at " << c.point.x << "," << c.point.y);
     OpenWindow& window = OpenWith({Picture(L"Photo", 20, 20, 250, 250, c.mode)});
     ControlHandle image = window[L"Photo"];
-    image.Set(Property::kValue, path);
+    image.Set(Property::kValue, c.small ? square : path);
     EXPECT_TRUE(Shows(image, c.point.x, c.point.y, c.colour)) << std::hex << PixelAt(image, c.point.x, c.point.y);
     window.Close();
     ox::test::PumpUntil([&] { return !window.IsOpen(); });

@@ -19,6 +19,7 @@
 #include "authoring.h"
 #include "controls/progress.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "support/holders.h"
 #include "support/input.h"
 #include "support/memory_bitmap.h"
 #include "support/pump.h"
@@ -218,6 +219,50 @@ TEST_F(ProgressBarOnAWindow, ABarWithAPictureFillsItsBarWithThePicturesPixels) {
   EXPECT_EQ(capture.Count(RECT{client.right / 2 + 4, 0, client.right, client.bottom}, kPicture, kTolerance), 0)
       << "the picture stays inside the filled half";
   EXPECT_TRUE(ox::test::SaveWindowSheet(window.Hwnd(), L"progress_bar_picture"));
+  DeleteFileW(path.c_str());
+}
+
+// A bar whose picture is fitted stretches a small picture over the whole bar, whatever its parameters' display mode
+// says: a picture green on its left and blue on its right shows blue over the right half of a full bar, and a bar
+// filled to half shows only the green half of the same stretched picture.
+TEST_F(ProgressBarOnAWindow, AFittedPictureIsStretchedOverTheBar) {
+  constexpr COLORREF kLeft = RGB(30, 170, 60), kRight = RGB(40, 60, 210);
+  wchar_t folder[MAX_PATH] = {};
+  ASSERT_GT(GetTempPathW(MAX_PATH, folder), 0u);
+  const std::wstring path = std::wstring(folder) + L"ox_bar_fitted_" + std::to_wstring(GetCurrentProcessId()) + L".png";
+  {
+    ox::test::MemoryBitmap picture(20, 8, kLeft);
+    const RECT right{10, 0, 20, 8};
+    const ox::GdiObject<HBRUSH> blue(CreateSolidBrush(kRight));
+    FillRect(picture.Dc(), &right, blue.get());
+    ASSERT_TRUE(picture.SavePng(path.c_str()));
+  }
+  Control full = Bar(L"Full", 204, 20), half = Bar(L"Half", 204, 20);
+  for (Control* bar : {&full, &half}) {
+    auto& part = bar->Own<ProgressBarPart>();
+    part.barImage = path;
+    part.stretchImage = 1;
+    part.style.barImage.options = 1;  // at the picture's own size, but for the fitting
+  }
+  full.Own<ProgressBarPart>().Value(100);
+  half.Own<ProgressBarPart>().Value(50);
+  half.At(20, 50, 204, 20);
+  OpenWindow& window = Open(Window(L"Fitted").Size(260, 100).Add(full).Add(half));
+  const auto columns = [&](const wchar_t* name, COLORREF colour) {
+    const auto capture = ox::test::Capture::Window(window[name].Hwnd());
+    const int y = capture.Height() / 2;
+    return capture.Count(RECT{0, y, capture.Width(), y + 1}, colour, kTolerance);
+  };
+  RECT client{};
+  GetClientRect(window[L"Full"].Hwnd(), &client);
+  // Each colour over about half the bar, less its frame and the few columns where the smoothed stretch blends them.
+  const int most = client.right * 2 / 5;
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return columns(L"Full", kRight) >= most && columns(L"Full", kLeft) >= most; }))
+      << columns(L"Full", kLeft) << " green and " << columns(L"Full", kRight) << " blue of " << client.right;
+  EXPECT_GE(columns(L"Half", kLeft), most);
+  EXPECT_LE(columns(L"Half", kRight), client.right / 20)
+      << "the blue half of the stretched picture lies beyond the bar";
+  EXPECT_TRUE(ox::test::SaveWindowSheet(window.Hwnd(), L"progress_bar_fitted_picture"));
   DeleteFileW(path.c_str());
 }
 
