@@ -49,6 +49,15 @@ class ComboColumn : public ColumnsOnAWindowBase {
     const HWND focus = GetFocus();
     return focus && focus != hwnd && IsChild(hwnd, focus);
   }
+  // Opens the table, clicks row 1's town and types "Oslo" over it: the combo box, or null.
+  HWND OsloTypedIntoTheSecondTown() {
+    if (!OpenTable() || !EditTown(1)) return nullptr;
+    const HWND combo = GetParent(GetFocus());
+    ox::test::Keyboard keyboard;
+    keyboard.Chord({VK_CONTROL, 'A'});
+    keyboard.Type(L"Oslo");
+    return combo;
+  }
   POINT CellPoint(int row, int x96) const {
     POINT point{ox::test::Screen::Scaled(x96), row * RowPitch() + RowPitch() / 2};
     ClientToScreen(hwnd, &point);
@@ -166,12 +175,8 @@ TEST_F(ComboColumn, UpAndDownInAComboCellMoveFromTheCellsOwnTown) {
 // whose keyboard is in the combo's edit part, through the cell's exit: what was typed is the cell's, the combo leaves
 // the cell and the table keeps the keyboard.
 TEST_F(ComboColumn, APressOnTheWindowOutsideTheTableEndsTheComboCellsEdit) {
-  ASSERT_NE(OpenTable(), nullptr);
-  ASSERT_TRUE(EditTown(1));
-  const HWND combo = GetParent(GetFocus());
-  ox::test::Keyboard keyboard;
-  keyboard.Chord({VK_CONTROL, 'A'});
-  keyboard.Type(L"Oslo");
+  const HWND combo = OsloTypedIntoTheSecondTown();
+  ASSERT_NE(combo, nullptr);
   const HWND top = GetAncestor(hwnd, GA_ROOT);
   POINT outside{ox::test::Screen::Scaled(250), ox::test::Screen::Scaled(160)};
   ClientToScreen(top, &outside);
@@ -189,12 +194,8 @@ TEST_F(ComboColumn, APressOnTheWindowOutsideTheTableEndsTheComboCellsEdit) {
 // exit, keeping what was typed, and the table goes on editing its current row, its combo over the cell as any column's
 // control (a table left while it edits keeps its editors over the row).
 TEST_F(ComboColumn, APressOnAButtonOutsideTheTableLeavesTheComboCellThroughItsExit) {
-  ASSERT_NE(OpenTable(), nullptr);
-  ASSERT_TRUE(EditTown(1));
-  const HWND combo = GetParent(GetFocus());
-  ox::test::Keyboard keyboard;
-  keyboard.Chord({VK_CONTROL, 'A'});
-  keyboard.Type(L"Oslo");
+  const HWND combo = OsloTypedIntoTheSecondTown();
+  ASSERT_NE(combo, nullptr);
   const HWND note = (*window)[L"Note"].Hwnd();
   RECT rect{};
   GetWindowRect(note, &rect);
