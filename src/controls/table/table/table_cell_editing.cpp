@@ -584,12 +584,14 @@ void CChampTable::TermineSaisieCellule(int32_t nMode) {
   m_tabEtatSaisie[kSlotFin] = 1;
   const int64_t nLigne = m_nLigneSaisie >= 0 ? m_nLigneSaisie : m_nLigneCurseur;
   m_nColonneSaisie = -1;
-  // A control that had the focus gives it back to the table, which keeps the keyboard.
+  // A control that had the focus (a combo box's in its edit part) gives it back to the table, which keeps the
+  // keyboard.
   const HWND hFocus = GetFocus();
   bool bFocusDansColonne = false;
   for (int32_t c = 0; c < m_nNbColonnes; ++c) {
     CChamp* pclChamp = m_tabColonnes[c]->pclGetChampCellule();
-    if (pclChamp && pclChamp->hGetHwnd() && pclChamp->hGetHwnd() == hFocus) bFocusDansColonne = true;
+    const HWND hChamp = pclChamp ? pclChamp->hGetHwnd() : nullptr;
+    if (hChamp && hFocus && (hChamp == hFocus || IsChild(hChamp, hFocus))) bFocusDansColonne = true;
   }
   RangeControles();
   m_nLigneSaisie = -1;

@@ -49,16 +49,36 @@ class ComboColumn : public ColumnsOnAWindowBase {
     const HWND focus = GetFocus();
     return focus && focus != hwnd && IsChild(hwnd, focus);
   }
+  // Opens the table, clicks row 1's town and types "Oslo" over it: the combo box, or null.
+  HWND OsloTypedIntoTheSecondTown() {
+    if (!OpenTable() || !EditTown(1)) return nullptr;
+    const HWND combo = GetParent(GetFocus());
+    ox::test::Keyboard keyboard;
+    keyboard.Chord({VK_CONTROL, 'A'});
+    keyboard.Type(L"Oslo");
+    return combo;
+  }
   POINT CellPoint(int row, int x96) const {
     POINT point{ox::test::Screen::Scaled(x96), row * RowPitch() + RowPitch() / 2};
     ClientToScreen(hwnd, &point);
     return point;
   }
-  // Whether the town column's entry event was raised since the events were last cleared.
+  // Whether the town column's entry (exit) event was raised since the events were last cleared.
   bool TownEntered() const {
     for (const host::RaisedEvent& e : host::RaisedEvents())
       if (e.identifier == townId && e.event == static_cast<int32_t>(Event::kEntry)) return true;
     return false;
+  }
+  bool TownLeft() const {
+    for (const host::RaisedEvent& e : host::RaisedEvents())
+      if (e.identifier == townId && e.event == static_cast<int32_t>(Event::kExit)) return true;
+    return false;
+  }
+  // Whether the combo stands, shown, over row 1's town cell.
+  bool ComboOverTown(HWND combo) const {
+    RECT rect{};
+    GetWindowRect(combo, &rect);
+    return IsWindowVisible(combo) && PtInRect(&rect, CellPoint(1, kCodeWidth96 + 20));
   }
   uint64_t townId = 0;
 };
@@ -151,25 +171,44 @@ TEST_F(ComboColumn, UpAndDownInAComboCellMoveFromTheCellsOwnTown) {
   }
 }
 
-// A press outside the table ends the edit of a combo cell, whose keyboard is in the combo's edit part, and keeps
-// what was typed.
-TEST_F(ComboColumn, APressOutsideTheTableEndsTheComboCellsEdit) {
-  GTEST_SKIP() << "a press on any standard control keeps the table's editing for now";
-  ASSERT_NE(OpenTable(), nullptr);
-  ASSERT_TRUE(EditTown(1));
-  const HWND combo = GetParent(GetFocus());
-  ox::test::Keyboard keyboard;
-  keyboard.Chord({VK_CONTROL, 'A'});
-  keyboard.Type(L"Oslo");
-  RECT note{};
-  GetWindowRect((*window)[L"Note"].Hwnd(), &note);
-  ox::test::InputBatch().MoveTo(POINT{(note.left + note.right) / 2, (note.top + note.bottom) / 2}).Click().Send();
+// A press outside the table on the window itself, where no control takes the focus, ends the edit of a combo cell,
+// whose keyboard is in the combo's edit part, through the cell's exit: what was typed is the cell's, the combo leaves
+// the cell and the table keeps the keyboard.
+TEST_F(ComboColumn, APressOnTheWindowOutsideTheTableEndsTheComboCellsEdit) {
+  const HWND combo = OsloTypedIntoTheSecondTown();
+  ASSERT_NE(combo, nullptr);
+  const HWND top = GetAncestor(hwnd, GA_ROOT);
+  POINT outside{ox::test::Screen::Scaled(250), ox::test::Screen::Scaled(160)};
+  ClientToScreen(top, &outside);
+  ASSERT_EQ(WindowFromPoint(outside), top) << "the press lands on the window itself";
+  host::ClearRaisedEvents();
+  ox::test::InputBatch().MoveTo(outside).Click().Send();
   ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
   EXPECT_EQ(Cell(1, 1), L"Oslo");
-  RECT comboRect{};
-  GetWindowRect(combo, &comboRect);
-  const POINT cell = CellPoint(1, kCodeWidth96 + 20);
-  EXPECT_FALSE(IsWindowVisible(combo) && PtInRect(&comboRect, cell)) << "the combo has left the cell";
+  EXPECT_TRUE(TownLeft()) << "the town's exit ran";
+  EXPECT_FALSE(ComboOverTown(combo)) << "the combo has left the cell";
+  EXPECT_EQ(GetFocus(), hwnd) << "the table keeps the keyboard";
+}
+
+// A press on a button outside an edit-mode table moves the keyboard to the button: the combo cell is left through its
+// exit, keeping what was typed, and the table goes on editing its current row, its combo over the cell as any column's
+// control (a table left while it edits keeps its editors over the row).
+TEST_F(ComboColumn, APressOnAButtonOutsideTheTableLeavesTheComboCellThroughItsExit) {
+  const HWND combo = OsloTypedIntoTheSecondTown();
+  ASSERT_NE(combo, nullptr);
+  const HWND note = (*window)[L"Note"].Hwnd();
+  RECT rect{};
+  GetWindowRect(note, &rect);
+  host::ClearRaisedEvents();
+  ox::test::InputBatch().MoveTo(POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}).Click().Send();
+  ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+  EXPECT_EQ(GetFocus(), note);
+  EXPECT_EQ(Cell(1, 1), L"Oslo");
+  EXPECT_TRUE(TownLeft()) << "the town's exit ran";
+  EXPECT_TRUE(ComboOverTown(combo)) << "the table still edits its row";
+  wchar_t text[32] = {};
+  GetWindowTextW(combo, text, 32);
+  EXPECT_STREQ(text, L"Oslo");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // A table's row details and its pull-to-refresh on windows that the library opens by name, with the real mouse:
 // the expand button opens a row's detail window below its cells after the row's expansion event, hovering opens
-// it after the hover delay, and rows pulled down at their top show the pull window and raise its events in order.
+// it after the hover delay, and rows pulled down at their top show the pull window and raise its events in order,
+// a bound table reading its records again after the refresh unless the refresh code answers False.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -15,6 +16,7 @@
 #include "controls/containers.h"
 #include "controls/edit.h"
 #include "controls/table.h"
+#include "data/data_engine.h"
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
@@ -55,6 +57,7 @@ class TablePeriphery : public ColumnsOnAWindowBase {
          {L"IW_RowDetail", L"FI_PULL_TO_REFRESH", L"FI_AjoutElemSuppl_OX", L"FI_EtatChargementTable"})
       host::UnregisterDescription(name);
     ColumnsOnAWindowBase::TearDown();
+    ox::host::data::ResetDatabase();
   }
   // The table "Orders" of three rows, whose rows open the detail window "IW_RowDetail" (60 high at 96 dpi).
   bool OpenWithDetails(int32_t expandOnHover = 0, int32_t pans = 0, int32_t slide = -1, int32_t editMode = 0) {
@@ -521,6 +524,51 @@ TEST_F(TablePeriphery, APullAtTheTopShowsThePullZoneAndRaisesItsEventsInOrder) {
     if (e.event >= 230 && e.event <= 233) pullEvents.push_back(e.event);
   EXPECT_EQ(pullEvents, (std::vector<int32_t>{231, 232, 233, 230}));
   EXPECT_TRUE(ox::test::PumpUntil([&] { return InParent(pull).bottom <= 0; })) << "the zone closes after the refresh";
+}
+
+// A pull at the top of a bound table runs its refresh code, then reads the records again, unless that code answers
+// False: a record added meanwhile shows only after a refresh that lets the table read.
+TEST_F(TablePeriphery, ABoundTablesPullReadsItsRecordsAgainUnlessTheRefreshCodeAnswersFalse) {
+  namespace data = ox::host::data;
+  data::ResetDatabase();
+  ASSERT_TRUE(data::CreateDataFile(L"POSTS", {{.name = L"TITLE", .key = QfKey::kUnique}}));
+  for (const wchar_t* title : {L"A1", L"B2", L"C3"}) ASSERT_TRUE(data::AddRecord(L"POSTS", {title}));
+  TheHost().Register(
+      InternalWindowOf(L"FI_PULL_TO_REFRESH", 200, 0, {Label(L"Pull").Caption(L"Release").At(4, 4, 120, 20)}));
+  Control design = Table(L"Orders").At(10, 10, 300, 200);
+  auto& part = design.Own<TablePart>();
+  part.Content(ListContent::kBound);
+  part.source = L"POSTS";
+  part.Column(L"Title", Edit(L"cellTitle"), 120);
+  part.columns[0].link = L"TITLE";
+  part.pullToRefresh = 1;
+  part.forcedPixelScrolling = 1;
+  ASSERT_NE(OpenOrders(std::move(design), 340, 260), nullptr);
+  tableId = Orders().Identifier();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 3; }));
+  ASSERT_TRUE(data::AddRecord(L"POSTS", {L"D4"}));
+  int refreshes = 0;
+  const auto pull = [&] {
+    const POINT from = InRow(0, 60);
+    mouse.Press(from);
+    for (int dy = 8; dy <= 160; dy += 8) {
+      mouse.MoveTo(POINT{from.x, from.y + dy});
+      ox::test::PumpFor(milliseconds(20));
+    }
+    mouse.Release(POINT{from.x, from.y + 160});
+    return ox::test::PumpUntil([&] { return refreshes > 0; });
+  };
+  host::SetEventCode(tableId, static_cast<int32_t>(Event::kTableRefresh), [&] {
+    ++refreshes;
+    host::AnswerEvent(0);
+  });
+  ASSERT_TRUE(pull());
+  ox::test::PumpFor(milliseconds(300));
+  EXPECT_EQ(face->nGetNbLignes(), 3) << "the refresh code answered False";
+  refreshes = 0;
+  host::SetEventCode(tableId, static_cast<int32_t>(Event::kTableRefresh), [&] { ++refreshes; });
+  ASSERT_TRUE(pull());
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 4; })) << face->nGetNbLignes();
 }
 
 // The zone of extra rows: scrolled to the end of its rows, the table shows its zone window at its bottom and raises
