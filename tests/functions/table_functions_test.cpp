@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <utility>
@@ -507,6 +508,40 @@ TEST_F(TableFunctions, TheSelectionIsCountedByRowsColumnsOrCells) {
   EXPECT_EQ(odd.error.number, kInvalidValue);
   EXPECT_EQ(odd.integer, 0);
   EXPECT_EQ(Call(kSelectionCount, {button}).error.number, kWrongType);
+}
+
+// The series of automatic colours that the table's colour menu offers, handed to the program: by index from 1 in
+// a style's palette, lighter or darker past the first eleven, or the next of the process's count.
+TEST_F(TableFunctions, TheAutomaticColoursAreGivenByIndexStyleOrCount) {
+  constexpr int32_t kAutomaticColour = 414;
+  const auto colour = [&](std::vector<Argument> arguments) {
+    const CallResult result = Call(kAutomaticColour, std::move(arguments));
+    EXPECT_FALSE(result.Failed());
+    return uint32_t(result.integer);
+  };
+  EXPECT_EQ(colour({Int(1)}), 0x69BFFFu);
+  EXPECT_EQ(colour({Int(0)}), 0x69BFFFu) << "index 0 reads as 1";
+  EXPECT_EQ(colour({Int(11)}), 0x40D4FFu);
+  EXPECT_EQ(colour({Int(2), Int(1)}), 0xE3BC6Au) << "the second palette";
+  EXPECT_EQ(colour({Int(122)}), colour({Int(1)})) << "the series repeats every 121 colours";
+  // Past the palette a hue is made lighter, then darker, keeping its hue.
+  const auto lightness = [](uint32_t c) {
+    const int r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
+    return std::max({r, g, b}) + std::min({r, g, b});
+  };
+  EXPECT_GT(lightness(colour({Int(12)})), lightness(colour({Int(1)})));
+  EXPECT_LT(lightness(colour({Int(45)})), lightness(colour({Int(1)})));
+  // The pale style changes even the first colours.
+  const uint32_t pale = colour({Int(1), Int(2)});
+  EXPECT_NE(pale, 0x2DBF8Eu);
+  EXPECT_GT(lightness(pale), lightness(0x2DBF8E));
+  // Without an index the colours follow one another through the process's count.
+  const uint32_t first = colour({}), second = colour({}), third = colour({});
+  bool consecutive = false;
+  for (int32_t index = 1; index <= 121 && !consecutive; ++index)
+    consecutive =
+        colour({Int(index)}) == first && colour({Int(index + 1)}) == second && colour({Int(index + 2)}) == third;
+  EXPECT_TRUE(consecutive);
 }
 
 // The text of the table's position and selection is read, and applied again once the selection moved; without a

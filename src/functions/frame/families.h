@@ -45,6 +45,8 @@ extern const Famille kFamilleTitres;
 extern const Famille kFamilleBalises;
 // Application display settings (effects, greying) and window utilities (functions/display).
 extern const Famille kFamilleAffichage;
+// The series of automatic colours handed to the application (functions/display).
+extern const Famille kFamilleCouleursAutomatiques;
 // The keyboard focus given to a control, a column or a window (functions/focus).
 extern const Famille kFamilleFocus;
 // Actions of the automatic features run on an object, and numbered features forbidden for an object or the

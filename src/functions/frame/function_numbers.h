@@ -312,6 +312,7 @@ enum class Fonction : int32_t {
   kBreakRowOfTable = 393,
   kFormattedErrorBox = 398,
   kFormattedInformationBox = 399,
+  kAutomaticColour = 414,
   kSpellingWordCorrect = 416,
   kSpellingSuggestions = 417,
   kSpellingIgnoreWord = 418,

@@ -109,6 +109,7 @@ std::span<const Famille* const> Familles() {
       &kFamilleTitres,
       &kFamilleBalises,
       &kFamilleAffichage,
+      &kFamilleCouleursAutomatiques,
       &kFamilleFocus,
       &kFamilleFonctionnalites,
       &kFamilleDesignations,

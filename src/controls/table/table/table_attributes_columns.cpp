@@ -255,14 +255,14 @@ void CElementBase907::ConvertitValeurCellule(CValeur& resultat, const CValeur& s
   if (nTypeChamp == kTypeImage) return;
   // TODO(simple): an empty text becomes the text that a check box without a fixed value gives, once the check box
   // answers it.
-  // A combo box whose list is fed from a program variable takes the variable's values as they are.
+  int32_t nType = nGetTypeValeurCellules();
+  // A combo box whose list is fed from a program variable takes the variable's values as they are; one whose list
+  // gives its rows' stored values keeps them as texts.
   if (nTypeChamp == ox::kColumnKindCombo)
-    if (auto* pclCombo = dynamic_cast<CChampCombo*>(m_pclChampLie);
-        pclCombo && pclCombo->pclGetListe() && pclCombo->pclGetListe()->bEstSourceVariable())
-      return;
-  // TODO(table): another combo box stores the value as a text (type 16) when its list's flag says so, once the list
-  // keeps that flag; the combo's own value type decides meanwhile.
-  const int32_t nType = nGetTypeValeurCellules();
+    if (auto* pclCombo = dynamic_cast<CChampCombo*>(m_pclChampLie); pclCombo && pclCombo->pclGetListe()) {
+      if (pclCombo->pclGetListe()->bEstSourceVariable()) return;
+      if (pclCombo->pclGetListe()->m_bValeurMemorisee) nType = kTypeValeurTexte16;
+    }
   if (nType == kTypeValeurVariant || nType == resultat.nCode()) return;
   CValeur converti(resultat);
   bool bConverti = false;

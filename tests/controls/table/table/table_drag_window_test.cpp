@@ -8,6 +8,7 @@
 
 #include <ole2.h>
 
+#include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
@@ -87,6 +88,13 @@ class TableDrag : public DragTest {
 // and of its first break zones, for the whole process: the drag of the test runs once before the tests.
 class WarmUp : public TableDrag {};
 TEST_F(WarmUp, ATableDragRuns) { MoveTwoRowsOutOfABreak(); }
+TEST_F(WarmUp, ARefusedTableDragRuns) {
+  CChampTable* left = Table(10, {L"A\t1"});
+  CChampTable* right = Table(200, {L"X\t9"});
+  right->pclGetColonne(1)->SetVisibilite(false);
+  left->SelectionneLigne(0);
+  DragThroughDragLoop(Row(left, 0), Row(right, 0));
+}
 
 TEST_F(TableDrag, RowsMovedOutOfATableWithABreakLeaveItsGroupsWhole) {
   const auto [left, right] = MoveTwoRowsOutOfABreak();
@@ -103,6 +111,27 @@ TEST_F(TableDrag, ARowMovedWithinATableKeepsItsCells) {
   DragThroughDragLoop(Row(table, 0), Row(table, 2));
   EXPECT_EQ(Numbers(table), (std::vector<std::wstring>{L"2", L"1", L"3"}));
   EXPECT_TRUE(table->bEstLigneSelectionnee(1));
+}
+
+// Rows go between tables of the same columns only: once a column of the target is hidden, the drop is refused and
+// both tables keep their rows; shown again, the same drag moves the row.
+TEST_F(TableDrag, ATableWhoseColumnWasHiddenRefusesTheRowsOfAnotherTable) {
+  CChampTable* left = Table(10, {L"A\t1", L"B\t2"});
+  CChampTable* right = Table(200, {L"X\t9"});
+  right->pclGetColonne(1)->SetVisibilite(false);
+  right->Rafraichit();
+  left->SelectionneLigne(0);
+  DragThroughDragLoop(Row(left, 0), Row(right, 0));
+  EXPECT_EQ(Numbers(left), (std::vector<std::wstring>{L"1", L"2"}));
+  EXPECT_EQ(Numbers(right), (std::vector<std::wstring>{L"9"}));
+  right->pclGetColonne(1)->SetVisibilite(true);
+  right->Rafraichit();
+  // The next press on the same row comes after the double-click time, so that it starts a drag again.
+  PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+  left->SelectionneLigne(0);
+  DragThroughDragLoop(Row(left, 0), Row(right, 0));
+  EXPECT_EQ(Numbers(left), (std::vector<std::wstring>{L"2"}));
+  EXPECT_EQ(Numbers(right), (std::vector<std::wstring>{L"1", L"9"}));
 }
 
 }  // namespace

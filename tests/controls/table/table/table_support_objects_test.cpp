@@ -16,7 +16,10 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/list/combo/combo.h"
+#include "controls/list/list/list.h"
 #include "controls/table/table/table.h"
+#include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_polygon_zone.h"
 #include "controls/table/table/table_pull.h"
@@ -69,6 +72,34 @@ class TableSupport : public ::testing::Test {
 
   CChampTable* table = nullptr;
 };
+
+// ---- Attribute columns
+
+// An attribute column bound to a combo box's value converts a cell's value to the combo's row number, unless the
+// combo's list gives its rows' stored values: then a value is kept as a text, a number given included.
+TEST_F(TableSupport, AComboAttributeKeepsTextsWhenItsListGivesStoredValues) {
+  CObjet* objet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kComboType, &objet), S_OK);
+  auto* combo = static_cast<CChampCombo*>(objet->pclGetChamp());
+  ASSERT_NE(combo->pclGetListe(), nullptr);
+  combo->m_bSaisissable = 0;
+  auto* column = new CColonneAttribut(table, L"ATT_COMBO");
+  column->SetChampLie(combo);
+  column->m_nProprieteLiee = kAttributeValue;
+  CValeur stored;
+  column->ConvertitValeurCellule(stored, CValeur(L"12"));
+  EXPECT_FALSE(stored.bEstChaine()) << "a row number";
+  EXPECT_EQ(nValeurEntier(stored), 12);
+  combo->pclGetListe()->m_bValeurMemorisee = 1;
+  column->ConvertitValeurCellule(stored, CValeur(L"12"));
+  EXPECT_TRUE(stored.bEstChaine());
+  column->ConvertitValeurCellule(stored, CValeur(5));
+  EXPECT_TRUE(stored.bEstChaine());
+  EXPECT_EQ(Text(&stored), L"5");
+  column->SetChampLie(nullptr);
+  column->nLibereReference();
+  objet->nLibereReference();
+}
 
 // ---- Marks
 
