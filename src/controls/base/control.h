@@ -1889,6 +1889,9 @@ class CChamp : public CObjet, public CFenetreWin {
   bool bAncreVolet();
   CChamp* pclGetConteneurControleEnglobant(bool bPremier, CChamp** ppclSortie);
   CChamp* pclGetParentType42(bool bPremier, CChamp** ppclSortie);
+  // The table whose column shows its cells with the container base that holds the control (its container's own
+  // answer, no walk); null for any other control.
+  CChamp* pclGetTableEnglobante();
   virtual CChamp* pclGetRangeeHote();
   bool bAfficheeParCellule();
   // The two signed 16-bit halves of a screen point, in the client coordinates of the control's window plus the
