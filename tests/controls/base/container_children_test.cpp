@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "container_fixture.h"
+#include "controls/base/container_control.h"
 #include "controls/base/container_element_interface.h"
 #include "controls/base/control_anchoring.h"
+#include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_type.h"
 #include "controls/base/name_index.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
@@ -437,6 +440,39 @@ TEST(ControlNames, FullNamesRunThroughContainerBases) {
   EXPECT_STREQ(sNom.pszOuVide(), L"W.B");
   interne->GetNomComplet(sNom);
   EXPECT_STREQ(sNom.pszOuVide(), L"W.C.B2");
+}
+
+// The container, the two groups and the two internal windows answer for their children's container; the other
+// containers and the window do not, and a child finds the one that encloses it.
+TEST(ControlNames, OnlyContainerBasesAnswerForTheirChildrensContainer) {
+  struct Case {
+    ox::ControlType type;
+    bool base;
+  };
+  const Case cases[] = {
+      {ox::ControlType::ContainerBase, true},
+      {ox::ControlType::Type42Flagged, true},
+      {ox::ControlType::Type43, true},
+      {ox::ControlType::InternalWindow, true},
+      {ox::ControlType::InternalWindowLocked, true},
+      {ox::ControlType::CollapsibleContainer, false},
+      {ox::ControlType::DockableBar, false},
+      {ox::ControlType::Tab, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ox::nIdType(c.type));
+    CObjet* pclObjet = nullptr;
+    ASSERT_EQ(pclCreeChampParType(ox::nIdType(c.type), &pclObjet), S_OK);
+    auto* pclConteneur = dynamic_cast<CChampConteneur*>(pclObjet);
+    ASSERT_NE(pclConteneur, nullptr);
+    EXPECT_EQ(pclConteneur->Conteneur().Proprietaire().pclGetChampConteneurBase(),
+              c.base ? static_cast<CChamp*>(pclConteneur) : nullptr);
+    ChampSimple* pclEnfant = Ajoute(pclConteneur->Conteneur(), L"Enfant");
+    EXPECT_EQ(pclEnfant->pclGetChampConteneurBaseEnglobant(), c.base ? static_cast<CChamp*>(pclConteneur) : nullptr);
+    pclObjet->nLibereReference();
+  }
+  FenetreTest fenetre;
+  EXPECT_EQ(fenetre.Conteneur().Proprietaire().pclGetChampConteneurBase(), nullptr);
 }
 
 TEST(ContainerCreation, RunTimeControlsAreNamedNumberedAndRefusedWhenNamesClash) {
