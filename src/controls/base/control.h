@@ -778,7 +778,8 @@ class CChamp : public CObjet, public CFenetreWin {
   void EcranVersClientParent(POINT& point);
   void EcranVersClientParentPoint(POINT& point);
   void MemoriseTailleFenetre();
-  // The parent of the control's window, or null for a popup.
+  // The parent of the control's window, or null for a popup; for a control in a caret-and-selection element, the
+  // window of the element's host control.
   HWND hGetFenetreParente();
   bool bEstDroiteAGauche();
   static bool bFenetreDroiteAGauche(HWND hWnd);
