@@ -11,6 +11,7 @@
 #include "controls/base/control_anchoring.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/control_type.h"
 #include "controls/base/name_index.h"
 #include "core/errors/error.h"
@@ -642,6 +643,30 @@ TEST(ContainerStacking, OverlapsFollowRectanglesLayersAndAnchoring) {
   EXPECT_TRUE(c.bSeChevauchent(a, b, 0));
   fenetre.Geometrie().nLargeurMax96 = 400;
   EXPECT_FALSE(c.bSeChevauchent(a, b, 0));
+}
+
+// Inside a container, how far an anchored child may reach is bounded by the container's own sizes, not the window's.
+TEST(ContainerStacking, InAContainerTheContainersSizesBoundAnAnchoredChildsReach) {
+  FenetreTest fenetre;
+  CObjet* pclObjet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(ox::nIdType(ox::ControlType::ContainerBase), &pclObjet), S_OK);
+  auto* pclBase = dynamic_cast<CChampConteneur*>(pclObjet);
+  ASSERT_NE(pclBase, nullptr);
+  pclBase->Geometrie().nLargeur96 = 200;
+  pclBase->Geometrie().nHauteur96 = 100;
+  CConteneurChamps& c = pclBase->Conteneur();
+  ChampSimple* a = Ajoute(c, L"A");
+  ChampSimple* b = Ajoute(c, L"B");
+  for (ChampSimple* pclChamp : {a, b}) pclChamp->Hierarchie().pclFenetreMere = &fenetre;
+  Place(a, 0, 0, 50, 20);
+  Place(b, 5000, 5, 50, 20);
+  a->Ancrage().nDrapeaux = ox::kAnchorLeft;
+  fenetre.Geometrie().nLargeurMax96 = 400;
+  EXPECT_TRUE(c.bSeChevauchent(a, b, 0)) << "the container has no maximum width";
+  pclBase->Geometrie().nLargeurMax96 = 300;
+  EXPECT_FALSE(c.bSeChevauchent(a, b, 0));
+  for (ChampSimple* pclChamp : {a, b}) pclChamp->Hierarchie().pclFenetreMere = nullptr;
+  pclObjet->nLibereReference();
 }
 
 TEST(ContainerCreation, AChildWhoseWindowCannotBeMadeStopsTheCreationWithItsName) {
