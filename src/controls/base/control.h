@@ -778,7 +778,8 @@ class CChamp : public CObjet, public CFenetreWin {
   void EcranVersClientParent(POINT& point);
   void EcranVersClientParentPoint(POINT& point);
   void MemoriseTailleFenetre();
-  // The parent of the control's window, or null for a popup.
+  // The parent of the control's window, or null for a popup; for a control in a caret-and-selection element, the
+  // window of the element's host control.
   HWND hGetFenetreParente();
   bool bEstDroiteAGauche();
   static bool bFenetreDroiteAGauche(HWND hWnd);
@@ -1889,6 +1890,9 @@ class CChamp : public CObjet, public CFenetreWin {
   bool bAncreVolet();
   CChamp* pclGetConteneurControleEnglobant(bool bPremier, CChamp** ppclSortie);
   CChamp* pclGetParentType42(bool bPremier, CChamp** ppclSortie);
+  // The table whose column shows its cells with the container base that holds the control (its container's own
+  // answer, no walk); null for any other control.
+  CChamp* pclGetTableEnglobante();
   virtual CChamp* pclGetRangeeHote();
   bool bAfficheeParCellule();
   // The two signed 16-bit halves of a screen point, in the client coordinates of the control's window plus the

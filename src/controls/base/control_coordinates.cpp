@@ -163,8 +163,12 @@ void CChamp::RetireOrigineClient(POINT& point) {
 }
 
 HWND CChamp::hGetFenetreParente() {
-  // TODO(base): a control in a caret-and-selection element whose host control is set answers the host's native
-  // window.
+  // A control in a caret-and-selection element lives under the element's host control, whatever its own window.
+  CChamp* pclElement = nullptr;
+  if (bDansElementSelection(0, pclElement) && pclElement) {
+    CChamp* pclHote = pclElement->Hierarchie().pclProprietaire;
+    if (pclHote && pclHote != this) return pclHote->hGetHwnd();
+  }
   HWND hWnd = hGetHwnd();
   if (!hWnd || (GetWindowLongW(hWnd, GWL_STYLE) & WS_POPUP)) return nullptr;
   return GetParent(hWnd);

@@ -37,16 +37,13 @@ namespace {
 // The library-wide counter of registrations; used on the windows' threads only.
 int32_t gnDernierIdentifiant = 0;
 
-// The table whose column shows its cells with the container (type 40) that holds the control, and that container;
+// The table whose column shows its cells with the container base that holds the control, and that container;
 // null for a control held by no such container.
 ox::HoteEditeurEnPlace* pclTableDuConteneur(CChamp& champ, CChamp*& pclConteneur) {
   CConteneurChamps* pclListe = champ.Hierarchie().pclConteneur;
-  pclConteneur = pclListe ? pclListe->Proprietaire().pclGetChampConteneur() : nullptr;
-  if (!pclConteneur || !bEstDeType(pclConteneur, ox::ControlType::ContainerBase)) return nullptr;
-  CChampStandard* pclSupport = pclConteneur->pclGetSupport();
-  CChamp* pclTable = nullptr;
-  if (!pclSupport || !pclSupport->bGetEnglobantModele(pclTable, 0)) return nullptr;
-  return ox::pclCommeHoteEditeurEnPlace(pclTable);
+  pclConteneur = pclListe ? pclListe->Proprietaire().pclGetChampConteneurBase() : nullptr;
+  CChamp* pclTable = pclConteneur ? champ.pclGetTableEnglobante() : nullptr;
+  return pclTable ? ox::pclCommeHoteEditeurEnPlace(pclTable) : nullptr;
 }
 
 // The VM's 32-bit result type, to which a procedure's answer is converted.

@@ -338,6 +338,14 @@ CChamp* CChamp::pclGetConteneurControleEnglobant(bool bPremier, CChamp** ppclSor
   return pclTrouve;
 }
 
+CChamp* CChamp::pclGetTableEnglobante() {
+  CConteneurChamps* pclConteneur = m_hierarchie.pclConteneur;
+  CChamp* pclBase = pclConteneur ? pclConteneur->Proprietaire().pclGetChampConteneurBase() : nullptr;
+  CChampStandard* pclSupport = pclBase ? pclBase->pclGetSupport() : nullptr;
+  CChamp* pclTable = nullptr;
+  return pclSupport && pclSupport->bGetEnglobantModele(pclTable, 0) ? pclTable : nullptr;
+}
+
 CChamp* CChamp::pclGetParentType42(bool bPremier, CChamp** ppclSortie) {
   CChamp* pclTrouve = nullptr;
   for (CConteneurChamps* pclConteneur = m_hierarchie.pclConteneur; pclConteneur;

@@ -82,6 +82,9 @@ class CChampConteneurBase : public CChampConteneur, public ox::ConteneurDefilant
   CControleur* pclCreeControleur(int32_t nGenre) override;
   // The third table of the interface object, over the children; made with the interface object.
   void* pclGetInterfaceConteneur() override;
+  // Its children's full names, settings keys and anchoring limits go through it, as do the walks that look for the
+  // container base enclosing a control: the group and the internal window answer the same.
+  CChamp* pclGetChampConteneurBase() override { return this; }
   void SetTableConteneur(IElementsConteneur* pclTable) { m_pclTableConteneur = pclTable; }
   void AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) override;
 

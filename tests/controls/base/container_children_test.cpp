@@ -6,9 +6,13 @@
 #include <vector>
 
 #include "container_fixture.h"
+#include "controls/base/container_control.h"
 #include "controls/base/container_element_interface.h"
 #include "controls/base/control_anchoring.h"
+#include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
+#include "controls/base/control_type.h"
 #include "controls/base/name_index.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
@@ -439,6 +443,39 @@ TEST(ControlNames, FullNamesRunThroughContainerBases) {
   EXPECT_STREQ(sNom.pszOuVide(), L"W.C.B2");
 }
 
+// The container, the two groups and the two internal windows answer for their children's container; the other
+// containers and the window do not, and a child finds the one that encloses it.
+TEST(ControlNames, OnlyContainerBasesAnswerForTheirChildrensContainer) {
+  struct Case {
+    ox::ControlType type;
+    bool base;
+  };
+  const Case cases[] = {
+      {ox::ControlType::ContainerBase, true},
+      {ox::ControlType::Type42Flagged, true},
+      {ox::ControlType::Type43, true},
+      {ox::ControlType::InternalWindow, true},
+      {ox::ControlType::InternalWindowLocked, true},
+      {ox::ControlType::CollapsibleContainer, false},
+      {ox::ControlType::DockableBar, false},
+      {ox::ControlType::Tab, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ox::nIdType(c.type));
+    CObjet* pclObjet = nullptr;
+    ASSERT_EQ(pclCreeChampParType(ox::nIdType(c.type), &pclObjet), S_OK);
+    auto* pclConteneur = dynamic_cast<CChampConteneur*>(pclObjet);
+    ASSERT_NE(pclConteneur, nullptr);
+    EXPECT_EQ(pclConteneur->Conteneur().Proprietaire().pclGetChampConteneurBase(),
+              c.base ? static_cast<CChamp*>(pclConteneur) : nullptr);
+    ChampSimple* pclEnfant = Ajoute(pclConteneur->Conteneur(), L"Enfant");
+    EXPECT_EQ(pclEnfant->pclGetChampConteneurBaseEnglobant(), c.base ? static_cast<CChamp*>(pclConteneur) : nullptr);
+    pclObjet->nLibereReference();
+  }
+  FenetreTest fenetre;
+  EXPECT_EQ(fenetre.Conteneur().Proprietaire().pclGetChampConteneurBase(), nullptr);
+}
+
 TEST(ContainerCreation, RunTimeControlsAreNamedNumberedAndRefusedWhenNamesClash) {
   ox::test::TypesDeTest types;
   FenetreTest fenetre;
@@ -606,6 +643,30 @@ TEST(ContainerStacking, OverlapsFollowRectanglesLayersAndAnchoring) {
   EXPECT_TRUE(c.bSeChevauchent(a, b, 0));
   fenetre.Geometrie().nLargeurMax96 = 400;
   EXPECT_FALSE(c.bSeChevauchent(a, b, 0));
+}
+
+// Inside a container, how far an anchored child may reach is bounded by the container's own sizes, not the window's.
+TEST(ContainerStacking, InAContainerTheContainersSizesBoundAnAnchoredChildsReach) {
+  FenetreTest fenetre;
+  CObjet* pclObjet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(ox::nIdType(ox::ControlType::ContainerBase), &pclObjet), S_OK);
+  auto* pclBase = dynamic_cast<CChampConteneur*>(pclObjet);
+  ASSERT_NE(pclBase, nullptr);
+  pclBase->Geometrie().nLargeur96 = 200;
+  pclBase->Geometrie().nHauteur96 = 100;
+  CConteneurChamps& c = pclBase->Conteneur();
+  ChampSimple* a = Ajoute(c, L"A");
+  ChampSimple* b = Ajoute(c, L"B");
+  for (ChampSimple* pclChamp : {a, b}) pclChamp->Hierarchie().pclFenetreMere = &fenetre;
+  Place(a, 0, 0, 50, 20);
+  Place(b, 5000, 5, 50, 20);
+  a->Ancrage().nDrapeaux = ox::kAnchorLeft;
+  fenetre.Geometrie().nLargeurMax96 = 400;
+  EXPECT_TRUE(c.bSeChevauchent(a, b, 0)) << "the container has no maximum width";
+  pclBase->Geometrie().nLargeurMax96 = 300;
+  EXPECT_FALSE(c.bSeChevauchent(a, b, 0));
+  for (ChampSimple* pclChamp : {a, b}) pclChamp->Hierarchie().pclFenetreMere = nullptr;
+  pclObjet->nLibereReference();
 }
 
 TEST(ContainerCreation, AChildWhoseWindowCannotBeMadeStopsTheCreationWithItsName) {

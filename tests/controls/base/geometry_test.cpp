@@ -761,6 +761,41 @@ TEST(Placement, PointsAndRectanglesComeIntoTheContainersCoordinates) {
   fenetre->nLibereReference();
 }
 
+// A control in a caret-and-selection element lives under the window of the element's host control; without a host
+// it keeps its own window's parent, and a popup has none.
+TEST_F(Anchoring, AControlInASelectionElementHasItsHostsWindowForParent) {
+  class ProprietaireElement : public ox::IProprietaireConteneur {
+   public:
+    explicit ProprietaireElement(CChamp& element) : m_element(element) {}
+    CChamp& ChampProprietaire() override { return m_element; }
+    bool bProprietaireVisible() override { return true; }
+    void AjouteOrigineClient(POINT& /*point*/) override {}
+    CChamp* pclGetElementPositionSelection() override { return &m_element; }
+
+   private:
+    CChamp& m_element;
+  };
+  EXPECT_EQ(champ->hGetFenetreParente(), hParent);
+  auto* element = new ChampAncre;
+  auto* hote = new ChampAncre;
+  const HWND hHote =
+      CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, 1, 1, hParent, nullptr, GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(hHote, nullptr);
+  hote->Attache(hHote);
+  ProprietaireElement proprietaireElement{*element};
+  CConteneurChamps conteneurElement{proprietaireElement};
+  champ->Hierarchie().pclConteneur = &conteneurElement;
+  EXPECT_EQ(champ->hGetFenetreParente(), hParent) << "an element without a host";
+  element->Hierarchie().pclProprietaire = hote;
+  EXPECT_EQ(champ->hGetFenetreParente(), hHote);
+  element->Hierarchie() = {};
+  champ->Hierarchie().pclConteneur = &conteneur;
+  SetWindowLongW(champ->hGetHwnd(), GWL_STYLE, GetWindowLongW(champ->hGetHwnd(), GWL_STYLE) | WS_POPUP);
+  EXPECT_EQ(champ->hGetFenetreParente(), nullptr) << "a popup";
+  hote->nLibereReference();
+  element->nLibereReference();
+}
+
 // A vertical bar hidden while the control's painting was suspended keeps its window; needed again at the same
 // place, it must come back on screen.
 TEST(ScrollBars, AHiddenBarNeededAgainInItsPlaceIsShown) {

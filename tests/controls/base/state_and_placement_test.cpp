@@ -175,6 +175,26 @@ TEST_F(StateQueries, WindowEffectsLeaveOutTheControlsThatOptionsRedrawOrTheWindo
   EXPECT_TRUE(proprietaire->bAccepteEffetsFenetre(kAsked));
   fenetre->services.singled = nullptr;
   EXPECT_TRUE(champ->bAccepteEffetsFenetre(kAsked));
+  // The children of a container base that the window singles out are set apart with it.
+  class BaseOwner : public ox::IProprietaireConteneur {
+   public:
+    explicit BaseOwner(CChamp& base) : base_(base) {}
+    CChamp& ChampProprietaire() override { return base_; }
+    bool bProprietaireVisible() override { return true; }
+    void AjouteOrigineClient(POINT&) override {}
+    CChamp* pclGetChampConteneurBase() override { return &base_; }
+
+   private:
+    CChamp& base_;
+  };
+  BaseOwner owner(*proprietaire);
+  CConteneurChamps conteneurBase(owner);
+  champ->Hierarchie().pclConteneur = &conteneurBase;
+  EXPECT_TRUE(champ->bAccepteEffetsFenetre(kAsked));
+  fenetre->services.singled = proprietaire;
+  EXPECT_FALSE(champ->bAccepteEffetsFenetre(kAsked));
+  fenetre->services.singled = nullptr;
+  champ->Hierarchie().pclConteneur = &fenetre->enfants;
 }
 
 TEST_F(StateQueries, EveryKeyboardMessageUpToTheUnicodeCharacterCountsAsInput) {

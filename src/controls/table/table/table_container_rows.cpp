@@ -544,9 +544,10 @@ void CColonneConteneur::TraiteClicEnfant(CChamp* pclChamp, UINT nMessage, WPARAM
     }
     if (!alive.Continue()) return;
   } else {
-    if (pclChamp == m_enfantCourant.Get()) return;
+    // The current child pressed again may be pressed in another row, which the table has made current already:
+    // the press goes on to it as to any child.
     nResultat = 0;
-    if (!bActiveEnfantLigne(pclTable->m_nLigneCurseur, pclChamp)) {
+    if (pclChamp != m_enfantCourant.Get() && !bActiveEnfantLigne(pclTable->m_nLigneCurseur, pclChamp)) {
       bTraite = true;
       return;
     }
