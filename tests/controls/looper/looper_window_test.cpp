@@ -25,6 +25,7 @@
 #include "controls/edit.h"
 #include "controls/looper.h"
 #include "controls/options.h"
+#include "data/data_engine.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "support/context_menu.h"
 #include "support/input.h"
@@ -35,6 +36,7 @@
 namespace ox::authoring {
 namespace {
 
+namespace data = ox::host::data;
 using ox::test::Screen;
 
 // The looper's child windows, and what they show.
@@ -1866,6 +1868,90 @@ void LooperOnAWindow::ScrollsByLines(bool byKeys) {
 TEST_F(LooperOnAWindow, DownTwiceFromRow5MovesTheRowsPixelsAndShowsWhatAFreshPaintShows) { ScrollsByLines(true); }
 
 TEST_F(LooperOnAWindow, TheScrollBarsDownArrowMovesTheRowsPixelsAndShowsWhatAFreshPaintShows) { ScrollsByLines(false); }
+
+// A looper bound to the host's engine over 12,345 orders: a label and an edit a row, bound to the items ID and
+// CUSTOMER.
+class BoundLooperOnAWindow : public LooperOnAWindow {
+ protected:
+  static constexpr int kOrders = 12345;
+  void SetUp() override {
+    LooperOnAWindow::SetUp();
+    data::ResetDatabase();
+    ASSERT_TRUE(data::GenerateOrders(L"ORDERS", kOrders, 7));
+    records = data::RecordNumbers(L"ORDERS");
+    ASSERT_EQ(records.size(), static_cast<size_t>(kOrders));
+  }
+  void TearDown() override {
+    LooperOnAWindow::TearDown();
+    data::ResetDatabase();
+  }
+  void OpenOrders() {
+    Control design = Looper(L"People").At(16, 48, 360, 240);
+    auto& part = design.Own<LooperPart>();
+    part.Content(ListContent::kBound);
+    part.source = L"ORDERS";
+    part.LineHeight(kLine96);
+    part.Add(Label(L"Id").At(8, 8, 120, 20).DataLink(L"ORDERS.ID"))
+        .Add(Edit(L"Customer").At(136, 6, 120, 24).DataLink(L"ORDERS.CUSTOMER"));
+    window = &Open(Window(L"Orders")
+                       .Size(400, 340)
+                       .Add(Button(L"Before").Caption(L"Before").At(16, 8, 96, 28))
+                       .Add(std::move(design)));
+    ControlHandle people = (*window)[L"People"];
+    ASSERT_TRUE(people.Exists());
+    hwnd = people.Hwnd();
+    auto* root = static_cast<IObjetRacine*>(people.Object());
+    void* raw = root ? root->pclGetInterface() : nullptr;
+    face = static_cast<IInterfaceChampZoneRepetee*>(static_cast<IInterfaceChampType*>(raw));
+    ASSERT_NE(face, nullptr);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(hwnd) != FALSE; }));
+  }
+  std::wstring Customer() { return window->Member(L"Customer").Text(Property::kValue); }
+  std::wstring CustomerOf(int row) { return data::ReadItem(L"ORDERS", records[static_cast<size_t>(row)], L"CUSTOMER"); }
+  void ScrollsToItsLastRecordAndBackAndWrites() {
+    OpenOrders();
+    ClickAt(LabelOf(0));
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; })) << Current();
+    EXPECT_EQ(Customer(), CustomerOf(0));
+    data::ResetCounts();
+    Key(VK_END);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == kOrders - 1; })) << Current();
+    EXPECT_EQ(Customer(), CustomerOf(kOrders - 1));
+    ox::test::SaveWindowSheet(hwnd, L"looper-bound-end");
+    Key(VK_HOME);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; })) << Current();
+    EXPECT_EQ(Customer(), CustomerOf(0));
+    EXPECT_LT(data::EngineCounts().reads, 200) << "the rows shown are read, not the file";
+    EXPECT_EQ(Count(), kOrders);
+
+    ClickAt(EditOf(1));
+    ASSERT_TRUE(
+        ox::test::PumpUntil([&] { return Current() == 1 && GetFocus() == window->Member(L"Customer").Hwnd(); }));
+    keyboard.Press(VK_END);
+    keyboard.Down(VK_SHIFT);
+    Key(VK_HOME);
+    keyboard.Up(VK_SHIFT);
+    keyboard.Type(L"Zed");
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return Customer() == L"Zed"; })) << Customer();
+    const std::wstring third = CustomerOf(3);
+    ClickAt(LabelOf(3));
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 3; }));
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return CustomerOf(1) == L"Zed"; })) << CustomerOf(1);
+    EXPECT_EQ(CustomerOf(3), third) << "the row chosen is only read";
+    EXPECT_EQ(Customer(), third);
+  }
+  std::vector<int64_t> records;
+};
+
+// The system keeps the bitmaps and regions of the first bound looper that it scrolls to its end and back.
+class BoundWarmUp : public BoundLooperOnAWindow {};
+TEST_F(BoundWarmUp, AFirstBoundLooperScrolledAndWritten) { ScrollsToItsLastRecordAndBackAndWrites(); }
+
+// End and Home go to the last order and back, the live edit showing each row's record, reading a few pages of
+// records and not the file; a name typed into row 1's edit is written to its record once another row is chosen.
+TEST_F(BoundLooperOnAWindow, ScrollsToItsLastRecordAndBackAndWritesWhatIsTypedIntoTheLiveRow) {
+  ScrollsToItsLastRecordAndBackAndWrites();
+}
 
 }  // namespace
 }  // namespace ox::authoring
