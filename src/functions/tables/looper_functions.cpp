@@ -437,12 +437,8 @@ void sGetPositionSelectionZoneRepetee(CObjetComposante& appelant, CChaineVM& res
 // 648: such a text applied to the looper (10420 for a text it cannot apply, 10422 when its state refuses it);
 // without a text, or with an empty one as for a table, the position and selection it kept (10421 when there is none).
 void AppliquePositionSelectionZoneRepetee(CObjetComposante& appelant, CObjet* pclObjet, const wchar_t* pszTexte) {
-  CChampZoneRepetee* pclZone = pclZoneDesignee(appelant, pclObjet);
-  if (pclZone == nullptr) return;
-  if (pszTexte != nullptr && *pszTexte != L'\0')
-    pclZone->bAppliquePositionEtSelection(pszTexte, appelant.pclGetErreur());
-  else
-    pclZone->bRestaurePositionEtSelectionMemorisee(appelant.pclGetErreur());
+  if (CChampZoneRepetee* pclZone = pclZoneDesignee(appelant, pclObjet))
+    AppliquePositionSelection(appelant, *pclZone, pszTexte);
 }
 void RestaurePositionSelectionZoneRepetee(CObjetComposante& a, CObjet* o) {
   AppliquePositionSelectionZoneRepetee(a, o, nullptr);
