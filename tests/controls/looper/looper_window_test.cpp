@@ -140,13 +140,9 @@ class LooperOnAWindow : public AuthoredWindowTest {
         .Add(Button(L"After").Caption(L"After").At(16, 296, 96, 28));
     if (withMenu) loopers.PopupMenu(L"MnuRows", {Option(L"OptOpen", L"&Open", kOpenCommand)});
     window = &Open(std::move(loopers));
-    ControlHandle people = (*window)[L"People"];
-    ASSERT_TRUE(people.Exists());
-    hwnd = people.Hwnd();
-    auto* root = static_cast<IObjetRacine*>(people.Object());
-    void* raw = root ? root->pclGetInterface() : nullptr;
-    face = static_cast<IInterfaceChampZoneRepetee*>(static_cast<IInterfaceChampType*>(raw));
+    TakePeople();
     ASSERT_NE(face, nullptr);
+    ControlHandle people = (*window)[L"People"];
     if (perLine > 1 && !perLineDesigned) people.Set(Property::kColumnCount, perLine);
     for (int r = 0; r < kRows; ++r) {
       std::wstring name = grouped ? std::wstring(1, static_cast<wchar_t>(L'A' + r / 2)) : L"Name" + std::to_wstring(r);
@@ -156,6 +152,15 @@ class LooperOnAWindow : public AuthoredWindowTest {
     }
     ASSERT_EQ(Count(), kRows);
     ox::test::PumpFor(std::chrono::milliseconds(80));
+  }
+  // The open window's looper "People": its window and its interface object (null when it has none).
+  void TakePeople() {
+    ControlHandle people = (*window)[L"People"];
+    ASSERT_TRUE(people.Exists());
+    hwnd = people.Hwnd();
+    auto* root = static_cast<IObjetRacine*>(people.Object());
+    void* raw = root ? root->pclGetInterface() : nullptr;
+    face = static_cast<IInterfaceChampZoneRepetee*>(static_cast<IInterfaceChampType*>(raw));
   }
   // A looper bound to the host's engine over kOrders orders: a label and an edit a row, bound to the items ID and
   // CUSTOMER.
@@ -176,12 +181,7 @@ class LooperOnAWindow : public AuthoredWindowTest {
                        .Size(400, 340)
                        .Add(Button(L"Before").Caption(L"Before").At(16, 8, 96, 28))
                        .Add(std::move(design)));
-    ControlHandle people = (*window)[L"People"];
-    ASSERT_TRUE(people.Exists());
-    hwnd = people.Hwnd();
-    auto* root = static_cast<IObjetRacine*>(people.Object());
-    void* raw = root ? root->pclGetInterface() : nullptr;
-    face = static_cast<IInterfaceChampZoneRepetee*>(static_cast<IInterfaceChampType*>(raw));
+    TakePeople();
     ASSERT_NE(face, nullptr);
     ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(hwnd) != FALSE; }));
   }
