@@ -34,10 +34,10 @@ using host::CallResult;
 constexpr int32_t kAddValues = 266, kAddText = 267, kModifyText = 269, kDeleteRow = 270, kInsertText = 272,
                   kDeleteAll = 273, kCount = 274, kSelection = 275, kSelect = 276, kDeselect = 277, kSearch = 279,
                   kRecordId = 280, kSort = 281, kFirstDisplayed = 282, kPointInfo = 283, kDescribeContextMenu = 681,
-                  kSelectedCount = 288, kMoveRow = 360, kSearchRow = 671, kCancelSlide = 669, kShowLoading = 694,
-                  kHideLoading = 695;
+                  kSelectedCount = 288, kMoveRow = 360, kPositionSelection = 647, kApplyPositionSelection = 648,
+                  kSearchRow = 671, kCancelSlide = 669, kShowLoading = 694, kHideLoading = 695;
 constexpr uint32_t kWrongType = 10010, kInvalidValue = 10042, kNotALooper = 10145, kNotAnAttribute = 10146,
-                   kMoveNotALooper = 10404;
+                   kMoveNotALooper = 10404, kNoRememberedPosition = 10421;
 constexpr int kLine96 = 30;
 
 class LooperFunctions : public RunningCodeTest {
@@ -108,6 +108,10 @@ TEST_F(WarmUp, AFirstLooper) {
   ox::test::PumpPending();
   Call(kDeleteAll, {looper});
   ox::test::PumpPending();
+  // And the first looper scrolled by code, its scroll bar shown.
+  for (int i = 0; i < 20; ++i) Fill({L"Row\tTown\tC"});
+  Call(kFirstDisplayed, {looper, Int(10)});
+  ox::test::PumpPending();
 }
 
 TEST_F(LooperFunctions, EveryFunctionRefusesAControlThatIsNoLooper) {
@@ -136,6 +140,8 @@ TEST_F(LooperFunctions, EveryFunctionRefusesAControlThatIsNoLooper) {
       {kCancelSlide, {grid}, kNotALooper},
       {kShowLoading, {grid}, kNotALooper},
       {kHideLoading, {button}, kNotALooper},
+      {kPositionSelection, {grid}, kNotALooper},
+      {kApplyPositionSelection, {grid, Word(L"1")}, kNotALooper},
       {kSelect, {Argument::Object(nullptr, arg::kControlDesignation)}, kWrongType},
   };
   for (const Case& c : cases) EXPECT_EQ(Call(c.number, c.arguments).error.number, c.error) << c.number;
@@ -143,6 +149,37 @@ TEST_F(LooperFunctions, EveryFunctionRefusesAControlThatIsNoLooper) {
   EXPECT_EQ(Call(kAddText, {grid, Text(L"x")}).integer, 0);
   EXPECT_EQ(Call(kCount, {grid}).integer, -1);
   EXPECT_EQ(Call(kRecordId, {grid}).error.number, kNotALooper);
+}
+
+// The text of the looper's first row shown and selection is read, and applied again once both moved; without a
+// text the last one read comes back, and before any the looper has none to restore.
+TEST_F(LooperFunctions, APositionAndSelectionTextIsReadAndAppliedAgain) {
+  OpenPeople();
+  EXPECT_EQ(Call(kApplyPositionSelection, {looper}).error.number, kNoRememberedPosition);
+  for (int i = 1; i <= 20; ++i) Fill({(L"P" + std::to_wstring(i) + L"\tTown\tC").c_str()});
+  ASSERT_FALSE(Call(kFirstDisplayed, {looper, Int(10)}).Failed());
+  ASSERT_FALSE(Call(kSelect, {looper, Int(12)}).Failed());
+  const CallResult read = Call(kPositionSelection, {looper});
+  ASSERT_FALSE(read.Failed()) << read.error.number;
+  EXPECT_FALSE(read.text.empty());
+  const auto moveAway = [&] {
+    ASSERT_FALSE(Call(kFirstDisplayed, {looper, Int(1)}).Failed());
+    Call(kDeselect, {looper});
+    ASSERT_EQ(Call(kSelectedCount, {looper}).integer, 0);
+  };
+  const auto cameBack = [&](const char* how) {
+    EXPECT_EQ(Call(kFirstDisplayed, {looper}).integer, 10) << how;
+    EXPECT_EQ(Call(kSelection, {looper}).integer, 12) << how;
+    EXPECT_EQ(Call(kSelectedCount, {looper}).integer, 1) << how;
+  };
+  moveAway();
+  const CallResult applied = Call(kApplyPositionSelection, {looper, Word(read.text)});
+  EXPECT_FALSE(applied.Failed()) << applied.error.number;
+  cameBack("the text applied");
+  moveAway();
+  EXPECT_FALSE(Call(kApplyPositionSelection, {looper}).Failed());
+  cameBack("the text kept");
+  EXPECT_EQ(Call(kApplyPositionSelection, {looper, Word(L"not a position")}).error.number, 10420u);
 }
 
 TEST_F(LooperFunctions, RowsAreAddedCountedSelectedMovedAndDeleted) {

@@ -517,6 +517,7 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // ---- The support window and the rows' values (looper_rows.cpp)
   void CreeFenetres(HWND hParent, int32_t nMode);
   void OnFenetreCreee() override;
+  void TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM lSecond) override;
   void DetruitFenetres();
   void LibereObjets() override;
   void RangeFenSupport();

@@ -108,6 +108,13 @@ void CChampZoneRepetee::CreeFenetres(HWND, int32_t) {
   }
 }
 
+void CChampZoneRepetee::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM lSecond) {
+  // The template controls' attributes are there before a bound looper reads its first records, which then hold
+  // their values: an attribute added to a bound table afterwards makes it read its records again.
+  SuitProprietesModeles();
+  CChampTable::TraiteCreationFenetre(bTraite, wPremier, lSecond);
+}
+
 void CChampZoneRepetee::OnFenetreCreee() {
   CChampTable::OnFenetreCreee();
   CreeFenetres(nullptr, 0);

@@ -391,6 +391,8 @@ enum class Fonction : int32_t {
   kLooperExtraRowsLoading = 635,
   kScrollBarUsable = 638,
   kMarkupLink = 645,
+  kLooperPositionSelection = 647,
+  kLooperApplyPositionSelection = 648,
   kScrollBarPositions = 649,
   kLooperCancelSlide = 669,
   kTableExtraRowsLoading = 670,

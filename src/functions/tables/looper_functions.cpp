@@ -425,13 +425,32 @@ int32_t nDeplaceLigneMotCleZoneRepeteeOption(CObjetComposante& a, CObjet* o, int
   return nDeplaceLigneZoneRepeteeSelon(a, o, s, pszOuVide(m), -1, n);
 }
 
+// ---- Its position and selection
+
+// 647: the text that tells the looper's first row shown, scroll and selection (the one it saves on closing); a null
+// string for a control that is not a looper.
+void sGetPositionSelectionZoneRepetee(CObjetComposante& appelant, CChaineVM& resultat, CObjet* pclObjet) {
+  CChampZoneRepetee* pclZone = pclZoneDesignee(appelant, pclObjet);
+  if (pclZone == nullptr) return;
+  resultat.nAffecte(pclZone->sGetPositionEtSelection().pszOuVide());
+}
+// 648: such a text applied to the looper (10420 for a text it cannot apply, 10422 when its state refuses it);
+// without a text, or with an empty one as for a table, the position and selection it kept (10421 when there is none).
+void AppliquePositionSelectionZoneRepetee(CObjetComposante& appelant, CObjet* pclObjet, const wchar_t* pszTexte) {
+  if (CChampZoneRepetee* pclZone = pclZoneDesignee(appelant, pclObjet))
+    AppliquePositionSelection(appelant, *pclZone, pszTexte);
+}
+void RestaurePositionSelectionZoneRepetee(CObjetComposante& a, CObjet* o) {
+  AppliquePositionSelectionZoneRepetee(a, o, nullptr);
+}
+
 // ---- The table
 
 using ox::fn::Syntaxe;
 using ox::fn::SyntaxeVariable;
 constexpr uint32_t kAucun = arg::kNone, kBooleen = arg::kBoolean, kEntier = arg::kInteger, kEntier64 = arg::kInteger64,
                    kValeur = arg::kTypedValue, kReference = arg::kControlReference, kDesigne = arg::kControlDesignation,
-                   kTexte = code::kOptionalTextValue, kMot = arg::kText;
+                   kTexte = code::kOptionalTextValue, kMot = arg::kText, kChaine79 = arg::kString79;
 
 constexpr DescSyntaxe k266[] = {SyntaxeVariable<Fonction::kLooperAddValues, nAjouteZoneRepetee, kEntier, kDesigne>()};
 constexpr DescSyntaxe k267[] = {
@@ -494,22 +513,39 @@ constexpr DescSyntaxe k360[] = {
     Syntaxe<Fonction::kLooperMoveRow, nDeplaceLigneMotCleZoneRepetee, kEntier, kDesigne, kEntier, kMot>(),
     Syntaxe<Fonction::kLooperMoveRow, nDeplaceLigneMotCleZoneRepeteeOption, kEntier, kDesigne, kEntier, kMot,
             kEntier>()};
+constexpr DescSyntaxe k647[] = {
+    Syntaxe<Fonction::kLooperPositionSelection, sGetPositionSelectionZoneRepetee, kChaine79, kDesigne>()};
+constexpr DescSyntaxe k648[] = {
+    Syntaxe<Fonction::kLooperApplyPositionSelection, RestaurePositionSelectionZoneRepetee, kAucun, kDesigne>(),
+    Syntaxe<Fonction::kLooperApplyPositionSelection, AppliquePositionSelectionZoneRepetee, kAucun, kDesigne, kMot>()};
 constexpr DescSyntaxe k671[] = {
     Syntaxe<Fonction::kLooperSearchRow, nChercheLigneZoneRepeteeValeur, kEntier, kDesigne, kValeur>(),
     Syntaxe<Fonction::kLooperSearchRow, nChercheLigneZoneRepeteeMode, kEntier, kDesigne, kValeur, kEntier>(),
     Syntaxe<Fonction::kLooperSearchRow, nChercheLigneZoneRepetee, kEntier, kDesigne, kValeur, kEntier, kEntier>()};
 
 constexpr ox::fn::LigneFonction kLignes[] = {
-    ox::fn::Ligne(Fonction::kLooperAddValues, k266),      ox::fn::Ligne(Fonction::kLooperAddTextRow, k267),
-    ox::fn::Ligne(Fonction::kLooperModifyValues, k268),   ox::fn::Ligne(Fonction::kLooperModifyTextRow, k269),
-    ox::fn::Ligne(Fonction::kLooperDeleteRow, k270),      ox::fn::Ligne(Fonction::kLooperInsertValues, k271),
-    ox::fn::Ligne(Fonction::kLooperInsertTextRow, k272),  ox::fn::Ligne(Fonction::kLooperDeleteAll, k273),
-    ox::fn::Ligne(Fonction::kLooperCount, k274),          ox::fn::Ligne(Fonction::kLooperSelection, k275),
-    ox::fn::Ligne(Fonction::kLooperSelect, k276),         ox::fn::Ligne(Fonction::kLooperDeselect, k277),
-    ox::fn::Ligne(Fonction::kLooperDisplay, k278),        ox::fn::Ligne(Fonction::kLooperSearch, k279),
-    ox::fn::Ligne(Fonction::kLooperRecordId, k280),       ox::fn::Ligne(Fonction::kLooperSort, k281),
-    ox::fn::Ligne(Fonction::kLooperFirstDisplayed, k282), ox::fn::Ligne(Fonction::kLooperPointInfo, k283),
-    ox::fn::Ligne(Fonction::kLooperSelectedCount, k288),  ox::fn::Ligne(Fonction::kLooperMoveRow, k360),
+    ox::fn::Ligne(Fonction::kLooperAddValues, k266),
+    ox::fn::Ligne(Fonction::kLooperAddTextRow, k267),
+    ox::fn::Ligne(Fonction::kLooperModifyValues, k268),
+    ox::fn::Ligne(Fonction::kLooperModifyTextRow, k269),
+    ox::fn::Ligne(Fonction::kLooperDeleteRow, k270),
+    ox::fn::Ligne(Fonction::kLooperInsertValues, k271),
+    ox::fn::Ligne(Fonction::kLooperInsertTextRow, k272),
+    ox::fn::Ligne(Fonction::kLooperDeleteAll, k273),
+    ox::fn::Ligne(Fonction::kLooperCount, k274),
+    ox::fn::Ligne(Fonction::kLooperSelection, k275),
+    ox::fn::Ligne(Fonction::kLooperSelect, k276),
+    ox::fn::Ligne(Fonction::kLooperDeselect, k277),
+    ox::fn::Ligne(Fonction::kLooperDisplay, k278),
+    ox::fn::Ligne(Fonction::kLooperSearch, k279),
+    ox::fn::Ligne(Fonction::kLooperRecordId, k280),
+    ox::fn::Ligne(Fonction::kLooperSort, k281),
+    ox::fn::Ligne(Fonction::kLooperFirstDisplayed, k282),
+    ox::fn::Ligne(Fonction::kLooperPointInfo, k283),
+    ox::fn::Ligne(Fonction::kLooperSelectedCount, k288),
+    ox::fn::Ligne(Fonction::kLooperMoveRow, k360),
+    ox::fn::Ligne(Fonction::kLooperPositionSelection, k647),
+    ox::fn::Ligne(Fonction::kLooperApplyPositionSelection, k648),
     ox::fn::Ligne(Fonction::kLooperSearchRow, k671),
 };
 

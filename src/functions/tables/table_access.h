@@ -108,6 +108,9 @@ bool bActiveTriTable(CObjetComposante& appelant, CObjet* pclObjet, bool bActif);
 // argument taken out of the selection.
 void SelectionneLigneControleListe(CObjetComposante& appelant, CChamp& champ, int32_t n);
 void DeselectionneChamp(CObjetComposante& appelant, CChamp* pclChamp, int32_t n);
+// A position-and-selection text applied to a table (a looper too); without a text, or with an empty one, the
+// position and selection that it kept. Its refusals go into the caller's record.
+void AppliquePositionSelection(CObjetComposante& appelant, CChampTable& table, const wchar_t* pszTexte);
 
 }  // namespace ox::fn
 

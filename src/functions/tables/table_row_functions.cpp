@@ -595,13 +595,15 @@ void sGetPositionSelectionTable(CObjetComposante& appelant, CChaineVM& resultat,
 
 // 392: such a text applied to the table; without a text, or with an empty one, the position and selection that
 // the table saved.
-void AppliquePositionSelectionTable(CObjetComposante& appelant, CObjet* pclObjet, const wchar_t* pszTexte) {
-  CChampTable* pclTable = pclTableDesignee(appelant, pclObjet);
-  if (pclTable == nullptr) return;
+void AppliquePositionSelection(CObjetComposante& appelant, CChampTable& table, const wchar_t* pszTexte) {
   if (pszTexte != nullptr && *pszTexte != L'\0')
-    pclTable->bAppliquePositionEtSelection(pszTexte, appelant.pclGetErreur());
+    table.bAppliquePositionEtSelection(pszTexte, appelant.pclGetErreur());
   else
-    pclTable->bRestaurePositionEtSelectionMemorisee(appelant.pclGetErreur());
+    table.bRestaurePositionEtSelectionMemorisee(appelant.pclGetErreur());
+}
+void AppliquePositionSelectionTable(CObjetComposante& appelant, CObjet* pclObjet, const wchar_t* pszTexte) {
+  if (CChampTable* pclTable = pclTableDesignee(appelant, pclObjet))
+    AppliquePositionSelection(appelant, *pclTable, pszTexte);
 }
 void RestaurePositionSelectionTable(CObjetComposante& a, CObjet* o) { AppliquePositionSelectionTable(a, o, nullptr); }
 

@@ -21,6 +21,7 @@
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_transparency.h"
 #include "controls/base/native_window.h"
+#include "controls/base/window_options.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/list/combo/combo.h"
 #include "controls/looper/looper.h"
@@ -1032,6 +1033,46 @@ class RunningWindow : public MarkedWindow {
   bool bEtatMarque() override { return false; }
   void* pclGetContexteExecution() override { return this; }
 };
+
+// A window whose description asks, or not, that its unbound loopers start with empty rows; marked or not.
+class WindowAskingForEmptyRows : public CChamp, public ox::WindowOptions {
+ public:
+  WindowAskingForEmptyRows(bool bAsks, bool bMarked) : m_bAsks(bAsks), m_bMarked(bMarked) {}
+  int32_t nGetType() const override { return ox::nIdType(ox::ControlType::Window); }
+  int32_t nGetIdTexteType() const override { return 737; }
+  bool bEtatMarque() override { return m_bMarked; }
+  ox::WindowOptions* pclGetOptionsFenetre() override { return this; }
+  bool bRefuseMessagesChamps() override { return false; }
+  bool bLignesVidesZoneRepetee() override { return m_bAsks; }
+
+ private:
+  bool m_bAsks, m_bMarked;
+};
+
+// Its windows made in a window that asks for them, an unbound looper without rows starts with exactly 20 empty
+// ones; not in a window that does not ask, nor in a marked one, nor when it already has rows.
+TEST_F(LooperPainter, AnUnboundLooperInAWindowThatAsksStartsWithTwentyEmptyRows) {
+  struct Case {
+    bool asks, marked;
+    int before, after;
+  };
+  const Case cases[] = {{true, false, 0, 20}, {false, false, 0, 0}, {true, true, 0, 0}, {true, false, 3, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "asks " << c.asks << ", marked " << c.marked << ", rows " << c.before);
+    zone->DetruitFenetre();
+    zone->SupprimeTout();
+    AddRows(c.before);
+    auto* window = new WindowAskingForEmptyRows(c.asks, c.marked);
+    zone->SetFenetreMere(window);
+    ASSERT_TRUE(zone->bCreeFenetreSimple(parent, 1));
+    // As the window's opening tells each of its controls.
+    zone->OnFenetreCreee();
+    EXPECT_EQ(zone->nGetNbLignes(), c.after);
+    zone->DetruitFenetre();
+    zone->SetFenetreMere(nullptr);
+    window->nLibereReference();
+  }
+}
 
 // A row's text is made of its controls' values only on a window that runs the program's code: a window in design
 // mode gives none.

@@ -25,6 +25,7 @@
 #include "controls/edit.h"
 #include "controls/looper.h"
 #include "controls/options.h"
+#include "data/data_engine.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "support/context_menu.h"
 #include "support/input.h"
@@ -35,6 +36,7 @@
 namespace ox::authoring {
 namespace {
 
+namespace data = ox::host::data;
 using ox::test::Screen;
 
 // The looper's child windows, and what they show.
@@ -90,6 +92,7 @@ class LooperOnAWindow : public AuthoredWindowTest {
     face = nullptr;
     AuthoredWindowTest::TearDown();
     TheHost().Library().StopHostTexts();
+    data::ResetDatabase();
   }
   // Opens the window: a button, the looper "People" of ten rows (a name, a town, a member flag on even rows), and a
   // button after it.
@@ -137,13 +140,9 @@ class LooperOnAWindow : public AuthoredWindowTest {
         .Add(Button(L"After").Caption(L"After").At(16, 296, 96, 28));
     if (withMenu) loopers.PopupMenu(L"MnuRows", {Option(L"OptOpen", L"&Open", kOpenCommand)});
     window = &Open(std::move(loopers));
-    ControlHandle people = (*window)[L"People"];
-    ASSERT_TRUE(people.Exists());
-    hwnd = people.Hwnd();
-    auto* root = static_cast<IObjetRacine*>(people.Object());
-    void* raw = root ? root->pclGetInterface() : nullptr;
-    face = static_cast<IInterfaceChampZoneRepetee*>(static_cast<IInterfaceChampType*>(raw));
+    TakePeople();
     ASSERT_NE(face, nullptr);
+    ControlHandle people = (*window)[L"People"];
     if (perLine > 1 && !perLineDesigned) people.Set(Property::kColumnCount, perLine);
     for (int r = 0; r < kRows; ++r) {
       std::wstring name = grouped ? std::wstring(1, static_cast<wchar_t>(L'A' + r / 2)) : L"Name" + std::to_wstring(r);
@@ -154,6 +153,76 @@ class LooperOnAWindow : public AuthoredWindowTest {
     ASSERT_EQ(Count(), kRows);
     ox::test::PumpFor(std::chrono::milliseconds(80));
   }
+  // The open window's looper "People": its window and its interface object (null when it has none).
+  void TakePeople() {
+    ControlHandle people = (*window)[L"People"];
+    ASSERT_TRUE(people.Exists());
+    hwnd = people.Hwnd();
+    auto* root = static_cast<IObjetRacine*>(people.Object());
+    void* raw = root ? root->pclGetInterface() : nullptr;
+    face = static_cast<IInterfaceChampZoneRepetee*>(static_cast<IInterfaceChampType*>(raw));
+  }
+  // A looper bound to the host's engine over kOrders orders: a label and an edit a row, bound to the items ID and
+  // CUSTOMER.
+  static constexpr int kOrders = 12345;
+  void OpenOrders() {
+    data::ResetDatabase();
+    ASSERT_TRUE(data::GenerateOrders(L"ORDERS", kOrders, 7));
+    records = data::RecordNumbers(L"ORDERS");
+    ASSERT_EQ(records.size(), static_cast<size_t>(kOrders));
+    Control design = Looper(L"People").At(16, 48, 360, 240);
+    auto& part = design.Own<LooperPart>();
+    part.Content(ListContent::kBound);
+    part.source = L"ORDERS";
+    part.LineHeight(kLine96);
+    part.Add(Label(L"Id").At(8, 8, 120, 20).DataLink(L"ORDERS.ID"))
+        .Add(Edit(L"Customer").At(136, 6, 120, 24).DataLink(L"ORDERS.CUSTOMER"));
+    window = &Open(Window(L"Orders")
+                       .Size(400, 340)
+                       .Add(Button(L"Before").Caption(L"Before").At(16, 8, 96, 28))
+                       .Add(std::move(design)));
+    TakePeople();
+    ASSERT_NE(face, nullptr);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(hwnd) != FALSE; }));
+  }
+  std::wstring Customer() { return window->Member(L"Customer").Text(Property::kValue); }
+  std::wstring CustomerOf(int row) { return data::ReadItem(L"ORDERS", records[static_cast<size_t>(row)], L"CUSTOMER"); }
+  void ScrollsToItsLastRecordAndBackAndWrites() {
+    OpenOrders();
+    ClickAt(LabelOf(0));
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; })) << Current();
+    EXPECT_EQ(Customer(), CustomerOf(0));
+    data::ResetCounts();
+    Key(VK_END);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == kOrders - 1; })) << Current();
+    EXPECT_EQ(Customer(), CustomerOf(kOrders - 1));
+    ox::test::SaveWindowSheet(hwnd, L"looper-bound-end");
+    // The rows and the bar's thumb show what a fresh paint shows.
+    const ox::test::Capture shown = ox::test::Capture::Window(hwnd);
+    EXPECT_EQ(ox::test::DifferenceAround(shown, FreshPaint(), RECT{}), "") << "the last rows and the thumb at the end";
+    Key(VK_HOME);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; })) << Current();
+    EXPECT_EQ(Customer(), CustomerOf(0));
+    EXPECT_LT(data::EngineCounts().reads, 200) << "the rows shown are read, not the file";
+    EXPECT_EQ(Count(), kOrders);
+
+    ClickAt(EditOf(1));
+    ASSERT_TRUE(
+        ox::test::PumpUntil([&] { return Current() == 1 && GetFocus() == window->Member(L"Customer").Hwnd(); }));
+    keyboard.Press(VK_END);
+    keyboard.Down(VK_SHIFT);
+    Key(VK_HOME);
+    keyboard.Up(VK_SHIFT);
+    keyboard.Type(L"Zed");
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return Customer() == L"Zed"; })) << Customer();
+    const std::wstring third = CustomerOf(3);
+    ClickAt(LabelOf(3));
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 3; }));
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return CustomerOf(1) == L"Zed"; })) << CustomerOf(1);
+    EXPECT_EQ(CustomerOf(3), third) << "the row chosen is only read";
+    EXPECT_EQ(Customer(), third);
+  }
+  std::vector<int64_t> records;
   void ScrollsUnderBreaks(int perLine);
   void ScrollsByLines(bool byKeys);
   void FillsTheFooter(uint32_t background, COLORREF shown, const wchar_t* sheet);
@@ -1866,6 +1935,16 @@ void LooperOnAWindow::ScrollsByLines(bool byKeys) {
 TEST_F(LooperOnAWindow, DownTwiceFromRow5MovesTheRowsPixelsAndShowsWhatAFreshPaintShows) { ScrollsByLines(true); }
 
 TEST_F(LooperOnAWindow, TheScrollBarsDownArrowMovesTheRowsPixelsAndShowsWhatAFreshPaintShows) { ScrollsByLines(false); }
+
+// The system keeps the bitmaps and regions of the first bound looper that it scrolls to its end and back.
+TEST_F(WarmUp, AFirstBoundLooperScrolledAndWritten) { ScrollsToItsLastRecordAndBackAndWrites(); }
+
+// Bound to 12,345 orders, End and Home go to the last order and back, the live edit showing each row's record and
+// the thumb following, reading a few pages of records and not the file; a name typed into row 1's edit is written
+// to its record once another row is chosen.
+TEST_F(LooperOnAWindow, BoundItScrollsToItsLastRecordAndBackAndWritesWhatIsTypedIntoTheLiveRow) {
+  ScrollsToItsLastRecordAndBackAndWrites();
+}
 
 }  // namespace
 }  // namespace ox::authoring

@@ -21,8 +21,9 @@
 namespace {
 // The rows from the first in view that a resizable drop-down measures for its width.
 constexpr int64_t kLignesMesureesDeroulante = 50;
-// The redraw flag of an uncovered strip.
+// The redraw flag of an uncovered strip, and of a band marked while painting is suspended.
 constexpr uint32_t kRedrawStrip = 0x100;
+constexpr uint32_t kRedrawSuspendedBand = 0x101;
 // The animation of a move by a scroll bar's arrows or track.
 constexpr int32_t kAnimationScrollBar = 3;
 // Past this many rows (or pixels of width) a message's 16-bit position cannot say where the thumb is.
@@ -501,11 +502,32 @@ void CChampListe::DefilePixelsHorizontal(int32_t dx, int32_t nHaut) {
 
 void CChampListe::DefileFenetreHorizontal(int32_t dx, int32_t nGauche, int32_t nHaut, int32_t nBas) {
   HWND hWnd = hGetHwnd();
-  if (!hWnd || dx == 0) return;
+  if (!hWnd) return;
   RECT client{};
   GetRectClient(client);
-  const int32_t W = client.right - client.left;
-  const int32_t x0 = std::max(nGauche, 0);
+  int32_t W = client.right - client.left;
+  const int32_t H = client.bottom - client.top;
+  // While painting is suspended the band is only marked, to be drawn when painting resumes.
+  if (bEstSuspendu()) {
+    const RECT zone{nGauche, nHaut, W, nBas};
+    Invalide(&zone, kRedrawSuspendedBand);
+    return;
+  }
+  if (dx == 0) return;
+  int32_t x0 = std::max(nGauche, 0);
+  // The list's own bars are windows inside its client area: they stay where they are, and only the cells beside
+  // and above them move (the vertical bar stands at the left when the list reads from right to left).
+  if (CChamp* pclBarre = pclGetBarreDefilement(ox::kScrollBarVertical);
+      pclBarre && pclBarre->hGetHwnd() && IsWindowVisible(pclBarre->hGetHwnd())) {
+    const ox::ControlGeometry& barre = pclBarre->Geometrie();
+    if (barre.nX > W / 2)
+      W = std::clamp(barre.nX, x0, W);
+    else
+      x0 = std::clamp(barre.nX + barre.nLargeur, x0, W);
+  }
+  if (CChamp* pclBarre = pclGetBarreDefilement(ox::kScrollBarHorizontal);
+      pclBarre && pclBarre->hGetHwnd() && IsWindowVisible(pclBarre->hGetHwnd()))
+    nBas = std::clamp(std::min(nBas, pclBarre->Geometrie().nY), nHaut, H);
   RECT defile{};
   RECT bande{};
   if (dx > 0) {
@@ -520,11 +542,17 @@ void CChampListe::DefileFenetreHorizontal(int32_t dx, int32_t nGauche, int32_t n
     InvalidateRect(hWnd, nullptr, TRUE);
     return;
   }
-  RECT coupe{x0, 0, W, client.bottom - client.top};
+  // The system answers in a region what the move did not cover (a part hidden on the screen among it), the list
+  // invalidating it itself: asked for no region, some systems invalidate the whole window.
+  RECT coupe{x0, 0, W, H};
+  const ox::GdiObject<HRGN> decouvert(CreateRectRgn(0, 0, 0, 0));
   m_bDefilementPixelsEnCours = 1;
-  ScrollWindowEx(hWnd, dx, 0, &defile, &coupe, nullptr, nullptr, bMultiColonne() ? 0 : SW_SCROLLCHILDREN);
+  ScrollWindowEx(hWnd, dx, 0, &defile, &coupe, decouvert.get(), nullptr, bMultiColonne() ? 0 : SW_SCROLLCHILDREN);
   m_bDefilementPixelsEnCours = 0;
+  RECT reste{};
+  if (decouvert && GetRgnBox(decouvert.get(), &reste) != NULLREGION) UnionRect(&bande, &bande, &reste);
   Invalide(&bande, kRedrawStrip);
+  if (bAFocus() && nGetLigneSelectionnee(0) < 0 && nGetNbLignes() > 0) RedessineCurseur();
   UpdateWindow(hWnd);
 }
 

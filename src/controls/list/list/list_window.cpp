@@ -253,6 +253,9 @@ void CChampListe::PlacePositionVerticale() {
   if (pclBarre->Plage().Valeur() == nPosition) return;
   pclBarre->SetPosition(nPosition, false);
   if (hWnd) SetScrollPos(hWnd, SB_VERT, nPosition, FALSE);
+  // The thumb is drawn again where the rows put it with the next paint (a jump to the end or a page repaints the
+  // rows, which the bar's own window does not share), except while the user drags it.
+  if (!m_bGlissementCurseur) InvalidateRect(pclBarre->hGetHwnd(), nullptr, FALSE);
 }
 
 void CChampListe::PlacePositionHorizontale() {

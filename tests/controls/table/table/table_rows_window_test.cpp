@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -74,6 +75,30 @@ class TableRowsOnAWindow : public ColumnsOnAWindowBase {
                                              static_cast<CValeur*>(value.Raw()));
     reinterpret_cast<IObjetRacine*>(cell)->nLibereReference();
     return value.Read();
+  }
+  // Drags the first column's border in row 3 that many pixels right with the real mouse, the pointer brought there
+  // first (and `before` run then); false when the column did not widen by as much.
+  bool WidenFirstColumn(int by, const std::function<void()>& before = {}) {
+    const RECT code = ColumnRect(0);
+    POINT border{code.right - 1, 3 * RowPitch() + RowPitch() / 2};
+    ClientToScreen(hwnd, &border);
+    ox::test::Mouse mouse;
+    const auto step = [] { ox::test::PumpFor(std::chrono::milliseconds(60)); };
+    mouse.MoveTo(POINT{border.x - 1, border.y});
+    step();
+    mouse.MoveTo(border);
+    step();
+    if (before) before();
+    mouse.Press(border);
+    step();
+    mouse.MoveTo(POINT{border.x + by / 2, border.y});
+    step();
+    mouse.MoveTo(POINT{border.x + by, border.y});
+    step();
+    mouse.Release(POINT{border.x + by, border.y});
+    step();
+    const RECT wider = ColumnRect(0);
+    return wider.right - wider.left == code.right - code.left + by;
   }
 };
 
@@ -411,6 +436,48 @@ TEST_F(TableRowsOnAWindow, TheScrollBarsDownArrowMovesTheRowsPixelsWithAMarkOnTh
   const ox::test::Capture fresh = ox::test::Capture::Window(hwnd);
   EXPECT_FALSE(fresh.RegionIs(moved, kMark));
   EXPECT_EQ(ox::test::DifferenceAround(scrolled, fresh, moved), "") << "the scrolled rows against a fresh paint";
+}
+
+TEST_F(WarmUp, AFirstColumnWidenedByItsBorder) {
+  ASSERT_NE(OpenThirtyRows().x, 0);
+  EXPECT_TRUE(WidenFirstColumn(30));
+  ox::test::Capture::Window(hwnd);
+}
+
+// A column's border dragged wider with the real mouse slides the cells right of it over by their pixels, beside the
+// table's own scroll bar: a mark put on the screen over row 1 in the next column moves with them, the bar stays where
+// it is, and around the mark the table shows what a fresh paint shows (asked to move pixels without a region to
+// answer in, the system repaints the whole window).
+TEST_F(TableRowsOnAWindow, AColumnWidenedByItsBorderSlidesTheNextColumnsPixelsWithAMarkOnThem) {
+  // Away from where the bar's arrow will be, which would show its hot look.
+  ox::test::Mouse().MoveTo(POINT{0, 0});
+  ASSERT_NE(OpenThirtyRows().x, 0);
+  const HWND bar = ox::test::LibraryScrollBar(hwnd, true);
+  ASSERT_NE(bar, nullptr);
+  RECT barBefore{};
+  GetWindowRect(bar, &barBefore);
+  const int pitch = RowPitch();
+  const int side = ox::test::Screen::Scaled(4);
+  const int x = ColumnRect(0).right + ox::test::Screen::Scaled(30);
+  const RECT mark{x, pitch + 2, x + side, pitch + 2 + side};
+  constexpr COLORREF kMark = RGB(255, 0, 255);
+  constexpr int kWider = 30;
+  ASSERT_TRUE(WidenFirstColumn(kWider, [&] {
+    ox::test::PaintMark(hwnd, mark, kMark);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return ox::test::Capture::Window(hwnd).RegionIs(mark, kMark); }));
+  }));
+  RECT moved = mark;
+  OffsetRect(&moved, kWider, 0);
+  const ox::test::Capture shown = ox::test::Capture::Window(hwnd);
+  EXPECT_TRUE(shown.RegionIs(moved, kMark)) << "the mark moved right with the cells' pixels";
+  RECT barAfter{};
+  GetWindowRect(bar, &barAfter);
+  EXPECT_TRUE(EqualRect(&barAfter, &barBefore)) << "the bar stays beside the cells";
+  RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  const ox::test::Capture fresh = ox::test::Capture::Window(hwnd);
+  EXPECT_FALSE(fresh.RegionIs(moved, kMark));
+  EXPECT_EQ(ox::test::DifferenceAround(shown, fresh, moved), "") << "the slid cells against a fresh paint";
 }
 
 }  // namespace
