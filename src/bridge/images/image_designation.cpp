@@ -7,12 +7,15 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "bridge/vm/vm_string_buffer.h"
+#include "core/objects/reference_counted.h"
 #include "core/strings/wide_string.h"
 #include "windows/window/image_value.h"
 
-CDesignationImage::CDesignationImage() = default;
+// Counted among the live objects, so that a record its user never releases is seen.
+CDesignationImage::CDesignationImage() { ox::NoteCountedObjectBorn(); }
 
 CDesignationImage::~CDesignationImage() {
+  ox::NoteCountedObjectDied();
   for (wchar_t*& text : m_texts) {
     free(text);
     text = nullptr;

@@ -362,6 +362,10 @@ class CChampListeImage : public CChampListe {
   IImagePeintre* pclDessineImageLigne(int64_t nLigne);
   IImagePeintre* pclCreeVignette(IImagePeintre* pclImage, bool& bVignette);
   void PrepareSource(const CValeur& valeur, CValeur& source);
+  // A picture of the same size drawn over the view's background colour, or null.
+  IImagePeintre* pclCopieSurFond(IImagePeintre* pclImage);
+  // The background colour of the view's cells, the window's when the view has none of its own.
+  uint32_t nGetCouleurFondVue();
   void ConstruitImageEchec(bool bForce);
   void LibereImageLigne(int64_t nLigne);
   void RafraichitImages();

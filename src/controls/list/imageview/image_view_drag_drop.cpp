@@ -111,8 +111,11 @@ bool CChampListeImage::bEcritSourceImage(CFluxMemoire& flux, const CValeur& sour
   flux.EcritMot(nCode);
   if (nCode == kSourceObjet) {
     // The image object travels as the record of its designation; one that gives none travels as an object with
-    // nothing set. The record is the object's own, which the row's value keeps alive meanwhile.
-    EcritEnregistrementDesignation(flux, pclDesignationDepuisValeur(*pclSource));
+    // nothing set. The designation is made for the record alone.
+    CDesignationImage* pclDesignation = pclDesignationDepuisValeur(*pclSource);
+    if (pclDesignation) pclDesignation->AjouteReference();
+    EcritEnregistrementDesignation(flux, pclDesignation);
+    if (pclDesignation) pclDesignation->Release();
     return true;
   }
   IConvertisseurValeur& conv = pclSource->Conv();

@@ -12,9 +12,12 @@
 #include "bridge/vm/vm_string.h"
 #include "controls/base/control_measure.h"
 #include "controls/list/imageview/image_view.h"
+#include "core/colours/colour.h"
+#include "draw/canvas/drawing_primitives.h"
 #include "draw/context/drawing_context.h"
 #include "draw/context/drawing_module_request.h"
 #include "draw/elements/list_element.h"
+#include "windows/window/image_value.h"
 
 namespace {
 // The display mode that a thumbnail is made with: the picture fitted inside the image box with its proportions,
@@ -184,9 +187,16 @@ IImagePeintre* CChampListeImage::pclChargeImageValeur(const CValeur& source) {
     return pclImage;
   }
   if (nCode == kSourceObjet) {
-    // TODO(bridge): an object value holding an image gives its loaded image, or has it loaded, once values expose
-    // the images they hold.
-    return nullptr;
+    // An image value gives the picture it holds; one that holds none is loaded by its name, except in rows kept in
+    // memory, whose sources were reduced to that name when they were made.
+    const CImageValeur* pclObjet = CImageValeur::pclDepuisValeur(source);
+    if (!pclObjet) return nullptr;
+    if (IImagePeintre* pclImage = pclObjet->pclGetImage()) {
+      pclImage->nAjouteReference();
+      return pclImage;
+    }
+    if (m_nModeContenu == ox::kListRowsInMemory || !pclObjet->pszGetNom()[0]) return nullptr;
+    return ox::pclProprietaireCadres(*this)->pclChargeImage(pclObjet->pszGetNom(), *m_pclParamPetiteImage);
   }
   return nullptr;
 }
@@ -233,9 +243,52 @@ IImagePeintre* CChampListeImage::pclCreeVignette(IImagePeintre* pclImage, bool& 
 }
 
 void CChampListeImage::PrepareSource(const CValeur& valeur, CValeur& source) {
-  // TODO(bridge): an object value holding an image is reduced to its name, its bytes or a rendering of its
-  // drawing once values expose the images they hold; until then it is kept as it is.
-  source = valeur;
+  // A row keeps the least from which its image can be made again: an image value's name, else a copy of its
+  // picture on the view's background, which the caller's value no longer shares. Other values stay as they are.
+  const CImageValeur* pclObjet = valeur.nCode() == kSourceObjet ? CImageValeur::pclDepuisValeur(valeur) : nullptr;
+  if (!pclObjet) {
+    source = valeur;
+    return;
+  }
+  if (pclObjet->pszGetNom()[0]) {
+    source.SetChaine(pclObjet->pszGetNom());
+    return;
+  }
+  IImagePeintre* pclCopie = pclObjet->pclGetImage() ? pclCopieSurFond(pclObjet->pclGetImage()) : nullptr;
+  if (!pclCopie) {
+    source = valeur;
+    return;
+  }
+  auto* pclNouvel = new CImageValeur(pclObjet->pclGetFenetre());
+  pclNouvel->AdopteImage(pclCopie);
+  pclNouvel->StockeDans(source);
+  pclNouvel->Release();
+}
+
+IImagePeintre* CChampListeImage::pclCopieSurFond(IImagePeintre* pclImage) {
+  const int32_t nLargeur = pclImage->nGetLargeur();
+  const int32_t nHauteur = pclImage->nGetHauteur();
+  if (nLargeur <= 0 || nHauteur <= 0) return nullptr;
+  IImagePeintre* pclCopie = pclCreeImagePeintre();
+  IPeintre* pclPeintre = pclCopie && pclCopie->bCreeSurface(nLargeur, nHauteur) ? pclCopie->pclGetPeintre() : nullptr;
+  if (!pclPeintre) {
+    LacheImage(pclCopie);
+    return nullptr;
+  }
+  const RectPeintre zone{0, 0, nLargeur, nHauteur};
+  const DescBrosse brosse = ox::BrossePrimitive(nCouleurRGB(nGetCouleurFondVue()));
+  pclPeintre->Rectangle(&brosse, nullptr, &zone);
+  CParamImage parametres;
+  parametres.SetModeAffichage(ox::kImageModeStretched);
+  pclPeintre->DessineImage(pclImage, &parametres, &zone);
+  pclPeintre->nLibere();
+  return pclCopie;
+}
+
+uint32_t CChampListeImage::nGetCouleurFondVue() {
+  uint32_t nCouleur = ox::kCouleurDefaut;
+  GetCouleurFond(nCouleur);
+  return bCouleurParDefaut(nCouleur) ? ox::kCouleurFondFenetre : nCouleur;
 }
 
 // ---- The failure image and the release of images

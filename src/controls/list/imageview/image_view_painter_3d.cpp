@@ -35,11 +35,7 @@ class CProprietaireScene : public ox::ProprietaireRenduImage {
     CParamImage parametres;
     return ox::pclProprietaireCadres(m_liste)->pclChargeImage(pszNom, parametres);
   }
-  uint32_t nGetCouleurFond() override {
-    uint32_t nCouleur = ox::kCouleurDefaut;
-    m_liste.GetCouleurFond(nCouleur);
-    return bCouleurParDefaut(nCouleur) ? ox::kCouleurFondFenetre : nCouleur;
-  }
+  uint32_t nGetCouleurFond() override { return m_liste.nGetCouleurFondVue(); }
   void DessineFond(HDC hdc, const RECT& rect) override { m_liste.RemplitFond(hdc, rect, nGetCouleurFond()); }
   bool bEstLigneSelectionnee(int64_t nLigne) override { return m_liste.bEstLigneSelectionnee(nLigne); }
   bool bCouleursSelection(uint32_t& nBordure, uint32_t& nFond) override {

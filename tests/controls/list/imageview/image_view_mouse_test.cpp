@@ -23,12 +23,15 @@
 #include "controls/list/imageview/image_view.h"
 #include "core/streams/memory_stream.h"
 #include "core/system/owned_handle.h"
+#include "draw/context/drawing_module_request.h"
 #include "draw/drag_drop/data_source.h"
 #include "draw/drag_drop/drag_control.h"
+#include "draw/frames/frame_fixture.h"
 #include "functions/drag_drop/drag_drop_data.h"
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
+#include "windows/window/image_value.h"
 
 namespace ox::test {
 namespace {
@@ -390,6 +393,64 @@ TEST_F(ImageViewMouse, ImageObjectsArriveByTheirNames) {
   EXPECT_TRUE(right->bDepotAuto(data.get(), DROPEFFECT_COPY, Beside(right, 1)));
   EXPECT_EQ(Captions(right), (std::vector<std::wstring>{L"x0", L"sea", L"unnamed", L"caf\u00e9", L"x1"}));
   EXPECT_EQ(Sources(right), (std::vector<std::wstring>{L"x0.png", L"sea.png", L"", L"", L"x1.png"}));
+}
+
+// A row given an image value keeps its name when it has one; a picture made in memory is copied, so that the row
+// shows it whatever becomes of the caller's value, and a copy of it can be dragged away like any row.
+TEST_F(ImageViewMouse, ImageValuesGiveTheirNameOrACopyOfTheirPicture) {
+  if (!HostDrawingModule()) GTEST_SKIP() << "no drawing module";
+  RemplaceSourceModuleDessin(&HostDrawingModule);
+  constexpr int kSide = 32;  // smaller than the image box: shown at its size
+  IImagePeintre* picture = pclCreeImagePeintre();
+  ASSERT_NE(picture, nullptr);
+  ASSERT_TRUE(picture->bCreeSurface(kSide, kSide));
+  // Opaque pixels, as a decoded picture's.
+  DIBSECTION section{};
+  ASSERT_EQ(GetObjectW(GetCurrentObject(picture->hGetDC(), OBJ_BITMAP), sizeof section, &section), int(sizeof section));
+  ASSERT_EQ(section.dsBm.bmBitsPixel, 32);
+  GdiFlush();
+  for (int y = 0; y < kSide; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(section.dsBm.bmBits) + y * section.dsBm.bmWidthBytes);
+    std::fill(row, row + kSide, 0xFFFF0000u);
+  }
+  const auto imageValue = [&](const wchar_t* name) {
+    auto* object = new CImageValeur(nullptr);
+    object->SetNom(name);
+    object->SetImage(picture);
+    CValeur value;
+    object->StockeDans(value);
+    object->Release();
+    return value;
+  };
+  {
+    const CValeur made = imageValue(L"");
+    const CValeur named = imageValue(L"sea.png");
+    left->nAjouteLigne(L"made", &made, ox::kAddRedraw);
+    left->nAjouteLigne(L"named", &named, ox::kAddRedraw);
+  }
+  picture->nLibere();
+  const CImageValeur* kept = CImageValeur::pclDepuisValeur(left->pclGetLigneImage(0)->clSourceImage);
+  ASSERT_NE(kept, nullptr);
+  EXPECT_NE(kept->pclGetImage(), picture);
+  EXPECT_EQ(Sources(left)[1], L"sea.png");
+
+  const auto loaded = [&](int64_t row) {
+    const CLigneListeImage* line = left->pclGetLigneImage(row);
+    return line && line->nEtat() != kImageToLoad;
+  };
+  EXPECT_TRUE(PumpUntil([&] { return loaded(0) && loaded(1); }));
+  EXPECT_EQ(left->pclGetLigneImage(0)->nEtat(), kImageLoaded);
+  EXPECT_EQ(left->pclGetLigneImage(1)->nEtat(), kImageFailed);  // no such file
+  RedrawWindow(left->hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  RECT cell{};
+  left->RectangleCellule(0, cell);
+  EXPECT_GE(Capture::Window(left->hGetHwnd()).Count(cell, kRed, 24), kSide * kSide * 9 / 10);
+
+  // Dragged to the other view, the named row arrives by its name; the picture made in memory has none to travel by.
+  Select(left, {0, 1});
+  EXPECT_TRUE(Drop(left, right, Beside(right, 0), DROPEFFECT_COPY));
+  EXPECT_EQ(Sources(right), (std::vector<std::wstring>{L"", L"sea.png"}));
+  RemplaceSourceModuleDessin(nullptr);
 }
 
 // With the real mouse: the selected rows pressed on and dragged onto a cell of the other view.
