@@ -562,7 +562,8 @@ class InternalWindowFromCode : public RunningCodeTest {
  protected:
   void TearDown() override {
     RunningCodeTest::TearDown();
-    for (const wchar_t* name : {L"IW_A", L"IW_M"}) host::UnregisterDescription(name);
+    for (const wchar_t* name : {L"IW_A", L"IW_M", L"IW_C", L"IW_Self", L"IW_Ping", L"IW_Pong"})
+      host::UnregisterDescription(name);
   }
   // The listing of the context menu that the control would show.
   std::wstring Listing(HWND control) {
@@ -602,6 +603,42 @@ TEST_F(InternalWindowFromCode, AControlInsideTakesThePopupMenuOfItsInternalWindo
   // A control of the window itself has the window's menu.
   window[L"Out"].Set(Property::kPopupMenu, L"MnuShared");
   EXPECT_EQ(Listing(window[L"Out"].Hwnd()), L"1\t502\t&Outside");
+}
+
+// The error numbers of the changes that the library refuses, through the change function: a change from inside the
+// change's own events, and a window that would show itself, directly or through another.
+TEST_F(InternalWindowFromCode, RefusedChangesFailWithTheirErrorsAndTheirReasons) {
+  constexpr int32_t kChangeInternalWindow = 262;
+  constexpr auto kAfterLoad = static_cast<Event>(173);
+  TheHost().Register(InternalWindowOf(L"IW_A", 200, 90, {Button(L"B").Caption(L"Press").At(10, 10, 90, 26)}));
+  TheHost().Register(InternalWindowOf(L"IW_C", 200, 90, {Button(L"Other").Caption(L"Other").At(10, 10, 90, 26)}));
+  TheHost().Register(InternalWindowOf(L"IW_Self", 200, 90, {InternalWindow(L"Again", L"iw_self").At(0, 0, 100, 50)}));
+  TheHost().Register(InternalWindowOf(L"IW_Ping", 200, 90, {InternalWindow(L"ToPong", L"IW_Pong").At(0, 0, 100, 50)}));
+  TheHost().Register(InternalWindowOf(L"IW_Pong", 200, 90, {InternalWindow(L"ToPing", L"IW_Ping").At(0, 0, 100, 50)}));
+  OpenWindow& window =
+      Open(Window(L"Changer").Size(260, 160).Add(InternalWindow(L"Inner", L"IW_A").At(20, 20, 220, 110)));
+  RunIn(window.Hwnd());
+  ControlHandle inner = window[L"Inner"];
+  const host::Argument control =
+      host::Argument::Object(ReferenceOf(Face(inner.Hwnd()))->pclGetElement(), arg::kControlDesignation);
+  const auto change = [&](const wchar_t* name) {
+    return functions->Call(kChangeInternalWindow, {control, host::Argument::Object(name, 0x5B)});
+  };
+  host::CallResult inside;
+  inner.On(kAfterLoad, [&] { inside = change(L"IW_A"); });
+  // (The stand-in runtime keeps one error record for all calls: the nested call's error is read inside.)
+  change(L"IW_C");
+  EXPECT_EQ(inside.error.number, 10206u) << "a change from inside the after-load event";
+  EXPECT_EQ(inner.Text(Property::kLoadedWindow), L"IW_C") << "the change that raised the event went through";
+  inner.On(kAfterLoad, [] {});
+  // A load that fails is the change's error, carrying the loader's reason.
+  for (const wchar_t* loop : {L"IW_Self", L"IW_Ping"}) {
+    SCOPED_TRACE(loop);
+    const host::CallResult refused = change(loop);
+    EXPECT_EQ(refused.error.number, 10024u);
+    EXPECT_NE(refused.error.message.find(L"would show itself inside itself"), std::wstring::npos)
+        << refused.error.message;
+  }
 }
 
 // The top-level window whose title is that text, null for none.
