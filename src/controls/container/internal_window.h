@@ -306,6 +306,10 @@ class CChampFenInterne : public CChampConteneurBase, public ox::ControleFenetreI
   void LitPagesJusqua(int32_t nIndice);
   // Makes the page's record the source's current one (pages read from a source only).
   void PositionneSurPage(int32_t nIndice);
+  // A saved position of the bound source's current record, -1 for none or for pages from the program; and that record
+  // made current again, the position given back.
+  int32_t nNoteElementCourant();
+  void RetablitElementCourant(int32_t nPosition);
   // The saved positions of the pages' records go back to the source.
   void LibereElementPage(int32_t nIndice);
   void LibereElementsPages();

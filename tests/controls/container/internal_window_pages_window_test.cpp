@@ -266,6 +266,53 @@ TEST_F(PagedInternalWindow, PagesFromADataFileShowOneRecordEachInTheKeysOrder) {
   }
 }
 
+// Loading the pages beside the one in view reads their records; the record of the page in view is current again
+// once they are loaded, whether the user swipes to a page, a swipe bounces back or the program goes to a page.
+TEST_F(PagedInternalWindow, LoadingTheNeighbouringPagesLeavesThePageInViewsRecordCurrent) {
+  namespace data = ox::host::data;
+  data::ResetDatabase();
+  ASSERT_TRUE(data::GenerateOrders(L"ORDERS", 7, 3));
+  const std::vector<int64_t> order = data::RecordNumbers(L"ORDERS", L"ID");
+  ASSERT_EQ(order.size(), 7u);
+  Control design = InternalWindow(L"Pages", L"IW_A").At(20, 20, 240, 120);
+  InternalWindowPart& part = design.Own<InternalWindowPart>();
+  part.paged = 1;
+  part.displayMode = 1;
+  part.text1 = L"ORDERS";
+  part.text2 = L"ID";
+  OpenWindow& window = Open(Window(L"Holder").Size(300, 180).Add(design));
+  RunIn(window.Hwnd());
+  control_ = Argument::Object(ReferenceOf(Face(window[L"Pages"].Hwnd()))->pclGetElement(), arg::kControlDesignation);
+  const auto current = [] {
+    int64_t number = -1;
+    data::DefaultContext()->bNumeroCourant(L"ORDERS", &number);
+    return number;
+  };
+  RECT own{};
+  GetWindowRect(window[L"Pages"].Hwnd(), &own);
+  const int y = own.top + Px(90);
+  const auto drag = [&](int from, int to) {
+    mouse.Press(POINT{own.left + from, y});
+    for (int step = 1; step <= 4; ++step) mouse.MoveTo(POINT{own.left + from + (to - from) * step / 4, y});
+    mouse.Release(POINT{own.left + to, y});
+    ox::test::PumpPending();
+  };
+  EXPECT_EQ(current(), order[0]) << "on opening";
+  drag(Px(220), Px(220) - Px(130));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Number(kPage) == 2; }));
+  EXPECT_EQ(current(), order[1]) << "after a swipe to the second page";
+  drag(Px(200), Px(200) - Px(60));
+  EXPECT_EQ(Number(kPage), 2);
+  EXPECT_EQ(current(), order[1]) << "after a swipe that bounces back";
+  Number(kPage, {Argument::Integer(5)});
+  EXPECT_EQ(current(), order[4]) << "after the program goes to the fifth page";
+  EXPECT_EQ(Number(kPreviousPage), 1);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Number(kPage) == 4; }));
+  EXPECT_EQ(current(), order[3]) << "after the previous page";
+  EXPECT_TRUE(CloseOpened());
+  data::ResetDatabase();
+}
+
 TEST_F(PagedInternalWindow, ASourceThatTheEngineDoesNotKnowGivesNoPage) {
   namespace data = ox::host::data;
   data::ResetDatabase();
