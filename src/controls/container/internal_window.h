@@ -190,6 +190,11 @@ class CChampFenInterne : public CChampConteneurBase, public ox::ControleFenetreI
   // What the controller asks.
   uint32_t nGetOptionsFenetreInterne() override { return m_fen.nOptions; }
   uint64_t nGetSecondIdentifiant() override { return m_fen.nIdentifiant; }
+  // Its own identifier, its second one (from its full name) and the identity its events run under.
+  bool bAccepteIdentifiant(uint64_t nIdentifiant) const {
+    return nIdentifiant == nGetIdentifiant() || (m_fen.nIdentifiant != 0 && nIdentifiant == m_fen.nIdentifiant) ||
+           (m_fen.nIdentiteEvenements != 0 && nIdentifiant == m_fen.nIdentiteEvenements);
+  }
   void ApresTaille() override;
 
   // Names the window and, unless the control is type 32, loads it at once; an error is kept to itself.

@@ -296,6 +296,29 @@ TEST_F(InternalWindowOnAWindow, ControlsAnchoredOnTheRightFollowTheControlsExtra
 }
 
 // The versions of the internal window's description that are read, and those that are refused.
+// Other code asks a control for its 64-bit identifier (0x743) and an internal window for the native window of the
+// control that has one (0x744): its own controls first, then its window's.
+TEST_F(InternalWindowOnAWindow, ItFindsTheNativeWindowOfAControlByItsIdentifier) {
+  constexpr UINT kIdentifier = 0x743, kWindowOfIdentifier = 0x744;
+  OpenWindow& window = OpenHolder();
+  const HWND inner = window[L"Inner"].Hwnd();
+  const HWND button = Child(window, button_).Hwnd();
+  ASSERT_NE(inner, nullptr);
+  ASSERT_NE(button, nullptr);
+  const auto halves = [](HWND control, LPARAM which) {
+    return std::pair{SendMessageW(control, kIdentifier, 0, which), SendMessageW(control, kIdentifier, 1, which)};
+  };
+  const auto find = [&](std::pair<LRESULT, LRESULT> identifier) {
+    return reinterpret_cast<HWND>(SendMessageW(inner, kWindowOfIdentifier, identifier.first, identifier.second));
+  };
+  EXPECT_EQ(find(halves(button, 0)), button) << "a control inside";
+  EXPECT_EQ(find(halves(inner, 0)), inner) << "the internal window itself, among its window's controls";
+  // The second identifier is made only for a full name without a dot, which a control of a window never has.
+  EXPECT_EQ(halves(inner, 1), (std::pair<LRESULT, LRESULT>{0, 0}));
+  EXPECT_EQ(SendMessageW(inner, kIdentifier, 2, 0), 0);
+  EXPECT_EQ(find(std::pair<LRESULT, LRESULT>{0x1234, 0x5678}), nullptr) << "an identifier that no control has";
+}
+
 TEST_F(InternalWindowOnAWindow, DescriptionsFromVersion900To999AreReadAndOthersRefused) {
   const struct {
     uint32_t version;
