@@ -443,9 +443,6 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   // picture, caption and close button; `rect` is where it draws, `rectOnglet` its place in the strip.
   void DessineFondOnglet(HDC hdc, const RECT& rect, const RECT& rectOnglet, int32_t n, uint32_t nFond);
   void DessineLibelleOnglet(HDC hdc, POINT origine, int32_t n, const RECT& rect, const RECT& rectOnglet, bool bCourant);
-  // A drawing of a picture cut into a grid of `nColonnes` by `nLignes`, stretched into the rectangle.
-  void DessineImageGrille(HDC hdc, IImagePeintre* pclImage, int32_t nColonnes, int32_t nLignes, int32_t nColonne,
-                          int32_t nLigne, const RECT& rect);
   // The name of the header image: the tab's own, else the style's for the strip's side and mode.
   const CChaine& sNomImageEntete();
   void DemarreAnimationEntete();

@@ -622,8 +622,8 @@ void CChampOnglet::DessineOnglet(HDC hdc, POINT origine, int32_t n, const RECT& 
     // below the previous one.
     const int32_t nEtats = std::max(m_nEtatsImage, 1);
     const int32_t nImages = std::max(pclStyle->nNombreImagesEntete, 1);
-    DessineImageGrille(hdc, pclImageEntete, nEtats, nImages, std::min(bCourant ? 0 : 1, nEtats - 1),
-                       std::min(m_nImageEnteteCourante, nImages - 1), rect);
+    ox::DessineImageGrille(hdc, pclImageEntete, nEtats, nImages, std::min(bCourant ? 0 : 1, nEtats - 1),
+                           std::min(m_nImageEnteteCourante, nImages - 1), rect);
     if (nImages > 1) DemarreAnimationEntete();
   } else {
     DessineFondOnglet(hdc, rect, rectOnglet, n, nFond);
@@ -835,7 +835,7 @@ void CChampOnglet::DessineBoutonNouveau(HDC hdc, POINT origine, const RECT& rect
                                                          m_pclImageFondNouveau, &m_tailleImageFondNouveau)) {
     const int32_t nEtats = std::max(pclStyle->nEtatsBouton1, 1);
     if (m_tailleImageFondNouveau.cy > 0) rect.bottom = rect.top + nDpiDepuis96(m_tailleImageFondNouveau.cy);
-    DessineImageGrille(hdc, pclFond, nEtats, 1, std::min(bChaud ? 0 : 1, nEtats - 1), 0, rect);
+    ox::DessineImageGrille(hdc, pclFond, nEtats, 1, std::min(bChaud ? 0 : 1, nEtats - 1), 0, rect);
   } else if (!bSansFond) {
     DessineFondOnglet(hdc, rect, rectBouton, -1, pclStyle->cadreEntete.nCouleurFond);
     if (!bGrise && (bChaud || bPresse)) {
@@ -874,11 +874,11 @@ void CChampOnglet::DessineBoutonNouveau(HDC hdc, POINT origine, const RECT& rect
 
 void CChampOnglet::DessineImageBouton(HDC hdc, IImagePeintre* pclImage, int32_t nEtats, int32_t nEtat,
                                       const RECT& rect) {
-  DessineImageGrille(hdc, pclImage, nEtats, 1, nEtat, 0, rect);
+  ox::DessineImageGrille(hdc, pclImage, nEtats, 1, nEtat, 0, rect);
 }
 
-void CChampOnglet::DessineImageGrille(HDC hdc, IImagePeintre* pclImage, int32_t nColonnes, int32_t nLignes,
-                                      int32_t nColonne, int32_t nLigne, const RECT& rect) {
+void ox::DessineImageGrille(HDC hdc, IImagePeintre* pclImage, int32_t nColonnes, int32_t nLignes, int32_t nColonne,
+                            int32_t nLigne, const RECT& rect) {
   if (!hdc || !pclImage || rect.right <= rect.left || rect.bottom <= rect.top) return;
   CContexteDessin contexte(hdc, POINT{0, 0}, 0);
   IPeintre* pclPeintre = contexte.pclGetPeintre();
