@@ -48,8 +48,15 @@ const TableTextes& Table() {
   static const TableTextes table = [] {
     TableTextes t;
     AjouteEnregistrement(t.bloc, ox::kMarkerTextIdentifier, 0, kTexteMarqueur);
-    for (int32_t i = 0; i < ox::kMessageTextCount; ++i)
-      AjouteEnregistrement(t.bloc, ox::kMessageTexts[i].nIdTexte, 0, ox::kMessageTexts[i].pszUtf8);
+    // The look-up halves the records: they go in identifier order, whatever the order of the rows.
+    std::vector<const ox::MessageText*> textes;
+    for (int32_t i = 0; i < ox::kMessageTextCount; ++i) textes.push_back(&ox::kMessageTexts[i]);
+    // Rows of one identifier keep their order: the first is found.
+    std::sort(textes.begin(), textes.end(), [](const ox::MessageText* a, const ox::MessageText* b) {
+      return a->nIdTexte != b->nIdTexte ? a->nIdTexte < b->nIdTexte : a < b;
+    });
+    for (const ox::MessageText* pclTexte : textes)
+      AjouteEnregistrement(t.bloc, pclTexte->nIdTexte, 0, pclTexte->pszUtf8);
     t.bloc.push_back(0);
     t.bloc.push_back(0);
     // The index grows with the records it finds; the walk stops at the record of length 0 or at a record that

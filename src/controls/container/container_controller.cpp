@@ -4,6 +4,21 @@
 
 #include "controls/base/keep_alive.h"
 #include "controls/container/container_base.h"
+#include "windows/window/window.h"
+#include "windows/window/window_frame.h"
+
+bool ox::bPresseDeplaceFenetre(CChamp& champ, const MouseEvent& evenement) {
+  CFenetre* pclFenetre = champ.pclGetFenetreMere();
+  if (!pclFenetre || !pclFenetre->Cadre().bDeplacementParFond) return false;
+  const HWND hFenetre = pclFenetre->hGetHwnd();
+  const HWND hChamp = champ.hGetHwnd();
+  if (!hFenetre || !hChamp) return false;
+  POINT point{evenement.x, evenement.y};
+  ClientToScreen(hChamp, &point);
+  ScreenToClient(hFenetre, &point);
+  SendMessageW(hFenetre, WM_LBUTTONDOWN, evenement.wParam, MAKELPARAM(point.x, point.y));
+  return true;
+}
 
 CControleurConteneur::CControleurConteneur(CChampConteneurBase* pclConteneur) : CControleurStandard(pclConteneur) {}
 
@@ -32,6 +47,17 @@ ox::Handled CControleurConteneur::OnMolette(ox::WheelEvent& evenement) {
   CChampConteneurBase* pclChamp = pclConteneur();
   if (!pclChamp || !pclChamp->bDefilementActif()) return ox::Handled::No;
   return pclChamp->Defilement().bOnMolette(evenement.nDelta) ? ox::Handled::Yes : ox::Handled::No;
+}
+
+ox::Handled CControleurConteneur::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
+  CChampConteneurBase* pclChamp = pclConteneur();
+  if (!pclChamp) return ox::Handled::No;
+  CFenetre* pclFenetre = pclChamp->pclGetFenetreMere();
+  if (!pclFenetre || !pclFenetre->Cadre().bDeplacementParFond) return ox::Handled::No;
+  CChamp* pclVolet = nullptr;
+  if (pclChamp->bDansVoletFlottant(pclVolet)) return ox::Handled::Yes;
+  ox::bPresseDeplaceFenetre(*pclChamp, evenement);
+  return ox::Handled::Yes;
 }
 
 LRESULT CControleurConteneur::OnCommandeSysteme(WPARAM wParam, LPARAM lParam) {

@@ -6,7 +6,14 @@
 
 #include "controls/base/standard_controller.h"
 
+class CChamp;
 class CChampConteneurBase;
+
+namespace ox {
+// A press on a control's background moves the control's window when that window is set to be dragged by its
+// background: the press goes to the window, at the same place of the screen. False, and nothing sent, otherwise.
+bool bPresseDeplaceFenetre(CChamp& champ, const MouseEvent& evenement);
+}  // namespace ox
 
 // Makes a container behave as a piece of its window: its scroll manager takes the scroll messages, the wheel and
 // the size changes; the colour requests of its edit and static children go back to those children (the base's).
@@ -17,6 +24,9 @@ class CControleurConteneur : public CControleurStandard {
   const Carte& CarteMessages() const override;
   ox::Handled OnTaille(ox::SizeEvent& evenement) override;
   ox::Handled OnMolette(ox::WheelEvent& evenement) override;
+  // A press on the background of a window dragged by its background moves the window, except from inside a floating
+  // pane.
+  ox::Handled OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) override;
   // The control layer's frame, then the room of the window's own scroll bars, which the scroll manager shows.
   LRESULT OnNcCalcSize(WPARAM wParam, LPARAM lParam) override;
 

@@ -190,6 +190,11 @@ class CChampFenInterne : public CChampConteneurBase, public ox::ControleFenetreI
   // What the controller asks.
   uint32_t nGetOptionsFenetreInterne() override { return m_fen.nOptions; }
   uint64_t nGetSecondIdentifiant() override { return m_fen.nIdentifiant; }
+  // Its own identifier, its second one (from its full name) and the identity its events run under.
+  bool bAccepteIdentifiant(uint64_t nIdentifiant) const {
+    return nIdentifiant == nGetIdentifiant() || (m_fen.nIdentifiant != 0 && nIdentifiant == m_fen.nIdentifiant) ||
+           (m_fen.nIdentiteEvenements != 0 && nIdentifiant == m_fen.nIdentiteEvenements);
+  }
   void ApresTaille() override;
 
   // Names the window and, unless the control is type 32, loads it at once; an error is kept to itself.
@@ -306,6 +311,10 @@ class CChampFenInterne : public CChampConteneurBase, public ox::ControleFenetreI
   void LitPagesJusqua(int32_t nIndice);
   // Makes the page's record the source's current one (pages read from a source only).
   void PositionneSurPage(int32_t nIndice);
+  // A saved position of the bound source's current record, -1 for none or for pages from the program; and that record
+  // made current again, the position given back.
+  int32_t nNoteElementCourant();
+  void RetablitElementCourant(int32_t nPosition);
   // The saved positions of the pages' records go back to the source.
   void LibereElementPage(int32_t nIndice);
   void LibereElementsPages();

@@ -168,6 +168,20 @@ void CChampFenInterne::PositionneSurPage(int32_t nIndice) {
   if (bPagesLiees()) m_pclPages->liaison.bPositionneSurLigne(nIndice);
 }
 
+int32_t CChampFenInterne::nNoteElementCourant() {
+  return bPagesLiees() ? m_pclPages->liaison.nSauvePositionCourante() : -1;
+}
+
+void CChampFenInterne::RetablitElementCourant(int32_t nPosition) {
+  if (nPosition == -1 || !m_pclPages) return;
+  // A binding gone meanwhile only gives the position back.
+  if (!bPagesLiees()) {
+    m_pclPages->liaison.pclLitElement(nPosition);
+    return;
+  }
+  m_pclPages->liaison.bEcritElement(nPosition, ox::kQfRestoreRelease, 0);
+}
+
 void CChampFenInterne::LibereElementPage(int32_t nIndice) {
   CDescriptionPage* pclPage = pclGetDescriptionPage(nIndice);
   if (!pclPage || pclPage->nElement == ox::kPageWithoutElement) return;

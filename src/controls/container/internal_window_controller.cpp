@@ -7,14 +7,22 @@
 #include "controls/base/control_container.h"
 #include "controls/base/keep_alive.h"
 #include "controls/container/container_base.h"
+#include "controls/container/internal_window.h"
 #include "core/objects/reference_snapshot.h"
 
 namespace {
 
-// The native window of the first control of the list that has the identifier.
+// A control answers to its identifier; an internal window to its other two as well.
+bool bAccepteIdentifiant(CChamp& champ, uint64_t nIdentifiant) {
+  if (const auto* pclFenInterne = dynamic_cast<const CChampFenInterne*>(&champ))
+    return pclFenInterne->bAccepteIdentifiant(nIdentifiant);
+  return champ.nGetIdentifiant() == nIdentifiant;
+}
+
+// The native window of the first control of the list that accepts the identifier.
 HWND hChercheIdentifiant(const ox::ReferenceSnapshot<CChamp>& champs, uint64_t nIdentifiant) {
   for (CChamp* pclChamp : champs)
-    if (pclChamp->nGetIdentifiant() == nIdentifiant) return pclChamp->hGetHwnd();
+    if (bAccepteIdentifiant(*pclChamp, nIdentifiant)) return pclChamp->hGetHwnd();
   return nullptr;
 }
 

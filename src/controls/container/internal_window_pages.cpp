@@ -236,6 +236,10 @@ const uint32_t* CSourcePagesFenInterne::pGetCouleurFond(uint32_t& nCouleur) {
   return &nCouleur;
 }
 
+void CSourcePagesFenInterne::DebutChargement(int32_t& nJeton) { nJeton = m_champ.nNoteElementCourant(); }
+
+void CSourcePagesFenInterne::FinChargement(int32_t nJeton) { m_champ.RetablitElementCourant(nJeton); }
+
 bool CSourcePagesFenInterne::bVertical() { return m_champ.EtatFenetre().bGlissementVertical; }
 
 HWND CSourcePagesFenInterne::hGetFenetre() { return m_champ.hGetHwnd(); }

@@ -107,8 +107,10 @@ class CSourcePagesFenInterne : public CSourcePages, public ox::SwipeOwner {
   void OnChangementPage(int32_t nIndice, CPageDefilement* pclPage, int32_t nRaison) override;
   void OnRetour(int32_t) override {}
   const uint32_t* pGetCouleurFond(uint32_t& nCouleur) override;
-  void DebutChargement(int32_t&) override {}
-  void FinChargement(int32_t) override {}
+  // Loading a page of a data source makes its record current: the record current before the batch is noted and made
+  // current again after it.
+  void DebutChargement(int32_t& nJeton) override;
+  void FinChargement(int32_t nJeton) override;
   bool bVertical() override;
 
   HWND hGetFenetre() override;

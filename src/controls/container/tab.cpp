@@ -19,6 +19,7 @@
 #include "controls/base/object_creator.h"
 #include "controls/base/shortcut_code.h"
 #include "controls/base/window_display_services.h"
+#include "controls/container/container_controller.h"
 #include "controls/container/tab_pane.h"
 #include "controls/container/tab_style.h"
 #include "controls/container/tab_swipe.h"
@@ -57,7 +58,11 @@ ox::Handled CControleurOnglet::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) 
   const POINT point{evenement.x, evenement.y};
   if (pclTab->bCliqueFleche(point)) return ox::Handled::Yes;
   const int32_t n = pclTab->nVoletSousPoint(point);
-  if (n < 0) return pclTab->bSourisPage(WM_LBUTTONDOWN, point) ? ox::Handled::Yes : ox::Handled::No;
+  if (n < 0) {
+    // Off the headers the swipe comes first, then a window dragged by its background moves.
+    if (pclTab->bSourisPage(WM_LBUTTONDOWN, point)) return ox::Handled::Yes;
+    return ox::bPresseDeplaceFenetre(*pclTab, evenement) ? ox::Handled::Yes : ox::Handled::No;
+  }
   pclTab->ActiveOnglet(n);
   return ox::Handled::Yes;
 }

@@ -17,7 +17,9 @@
 #include "controls/base/tab_keyboard.h"
 #include "controls/container/tab_base.h"
 #include "controls/container/tab_header_positions.h"
+#include "controls/container/tab_theme_drawings.h"
 #include "core/strings/wide_string.h"
+#include "draw/images/theme_loader.h"
 
 class CChampBouton;
 class CElementStyleOngletBase;
@@ -432,6 +434,7 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   void DessineOnglet(HDC hdc, POINT origine, int32_t n, const RECT& rect, bool bCourant);
   // With the system's theme, a strip on top draws its headers and its page with the theme's tab parts; false when
   // the theme does not draw them (another side, no theme, or one that fails), and the frames draw instead.
+  HTHEME_OX hThemeOnglet();
   bool bDessineOngletTheme(HDC hdc, const RECT& rect, const RECT& rectOnglet, bool bCourant);
   bool bDessineVoletTheme(HDC hdc, const RECT& page);
   void DessineBoutonFermeture(HDC hdc, POINT origine, int32_t n, const RECT& rectOnglet);
@@ -443,9 +446,6 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   // picture, caption and close button; `rect` is where it draws, `rectOnglet` its place in the strip.
   void DessineFondOnglet(HDC hdc, const RECT& rect, const RECT& rectOnglet, int32_t n, uint32_t nFond);
   void DessineLibelleOnglet(HDC hdc, POINT origine, int32_t n, const RECT& rect, const RECT& rectOnglet, bool bCourant);
-  // A drawing of a picture cut into a grid of `nColonnes` by `nLignes`, stretched into the rectangle.
-  void DessineImageGrille(HDC hdc, IImagePeintre* pclImage, int32_t nColonnes, int32_t nLignes, int32_t nColonne,
-                          int32_t nLigne, const RECT& rect);
   // The name of the header image: the tab's own, else the style's for the strip's side and mode.
   const CChaine& sNomImageEntete();
   void DemarreAnimationEntete();
@@ -513,6 +513,9 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   std::unique_ptr<CSourcePagesOnglet> m_pclPages;
   // The header image, and the frame of it that shows while it is animated.
   IImagePeintre* m_pclImageEntete = nullptr;
+  // The theme of the strip's headers and page, kept open: each handle opened afresh draws its parts slowly.
+  CThemeOuvert m_themeOnglet;
+  CDessinsThemeOnglet m_dessinsTheme;
   CChaine m_sImageEnteteChargee;
   int32_t m_nImageEnteteCourante = 0;
   bool m_bAnimationEntete = false;

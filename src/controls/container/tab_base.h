@@ -13,6 +13,7 @@
 #include "core/containers/growable_array.h"
 
 class CChampVolet;
+class IImagePeintre;
 
 namespace ox {
 // The growth step of the pane list.
@@ -33,6 +34,9 @@ inline constexpr uint32_t kPaneAttachEditState = 0x1;     // the attachment of a
 // Kinds of `nNombreVoletsGenre`.
 inline constexpr int32_t kPaneCountStatic = 0;
 inline constexpr int32_t kPaneCountVisible = 2;
+// A drawing of a picture cut into a grid of `nColonnes` by `nLignes` (0 first), stretched into the rectangle.
+void DessineImageGrille(HDC hdc, IImagePeintre* pclImage, int32_t nColonnes, int32_t nLignes, int32_t nColonne,
+                        int32_t nLigne, const RECT& rect);
 }  // namespace ox
 
 // The ordered list of panes and the index of the one shown (-1 for none), with the operations every control with

@@ -622,8 +622,8 @@ void CChampOnglet::DessineOnglet(HDC hdc, POINT origine, int32_t n, const RECT& 
     // below the previous one.
     const int32_t nEtats = std::max(m_nEtatsImage, 1);
     const int32_t nImages = std::max(pclStyle->nNombreImagesEntete, 1);
-    DessineImageGrille(hdc, pclImageEntete, nEtats, nImages, std::min(bCourant ? 0 : 1, nEtats - 1),
-                       std::min(m_nImageEnteteCourante, nImages - 1), rect);
+    ox::DessineImageGrille(hdc, pclImageEntete, nEtats, nImages, std::min(bCourant ? 0 : 1, nEtats - 1),
+                           std::min(m_nImageEnteteCourante, nImages - 1), rect);
     if (nImages > 1) DemarreAnimationEntete();
   } else {
     DessineFondOnglet(hdc, rect, rectOnglet, n, nFond);
@@ -631,10 +631,15 @@ void CChampOnglet::DessineOnglet(HDC hdc, POINT origine, int32_t n, const RECT& 
   DessineLibelleOnglet(hdc, origine, n, rect, rectOnglet, bCourant);
 }
 
+HTHEME_OX CChampOnglet::hThemeOnglet() {
+  if (m_nOrientation != ox::kStripTop || !hGetHwnd() || !bUtiliseThemeSysteme()) return nullptr;
+  const HTHEME_OX hTheme = m_themeOnglet.hGetTheme(hGetHwnd(), kClasseThemeOnglet, nDpiDepuis96(ox::kDpiReference));
+  return ox::gTheme.DrawThemeBackground ? hTheme : nullptr;
+}
+
 bool CChampOnglet::bDessineOngletTheme(HDC hdc, const RECT& rect, const RECT& rectOnglet, bool bCourant) {
-  if (m_nOrientation != ox::kStripTop || !hGetHwnd() || !bUtiliseThemeSysteme()) return false;
-  CTheme theme;
-  if (!bOuvreTheme(theme, hGetHwnd(), kClasseThemeOnglet)) return false;
+  const HTHEME_OX hTheme = hThemeOnglet();
+  if (!hTheme) return false;
   RECT place = rect;
   int32_t nPartie = kPartieOnglet;
   // Where the header meets the strip's ends.
@@ -645,25 +650,24 @@ bool CChampOnglet::bDessineOngletTheme(HDC hdc, const RECT& rect, const RECT& re
     --place.right;
     nPartie = nGauche <= kBordOngletTheme ? kPartieOngletDeuxBords : kPartieOngletDroite;
   }
-  return SUCCEEDED(nDessineFondTheme(theme, hdc, nPartie, bCourant ? kEtatOngletSelection : kEtatOngletNormal, place));
+  return m_dessinsTheme.bDessine(hdc, hTheme, nPartie, bCourant ? kEtatOngletSelection : kEtatOngletNormal, place);
 }
 
 bool CChampOnglet::bDessineVoletTheme(HDC hdc, const RECT& page) {
   CElementStyleOngletBase* pclStyle = pclGetStyleOnglet();
-  if (!pclStyle || m_nOrientation != ox::kStripTop || !hGetHwnd() || !bUtiliseThemeSysteme()) return false;
-  CTheme theme;
-  if (!bOuvreTheme(theme, hGetHwnd(), kClasseThemeOnglet)) return false;
-  const int nEtat = SaveDC(hdc);
-  // Without a page colour of its own only the theme's frame band is painted: the page keeps what lies behind it.
+  const HTHEME_OX hTheme = pclStyle ? hThemeOnglet() : nullptr;
+  if (!hTheme) return false;
   const uint32_t nCouleur = pclStyle->cadreVolet.nCouleurFond;
-  if (bCouleurParDefaut(nCouleur) || nCouleur == ox::kSansCouleur) {
-    RECT interieur{};
-    pclStyle->cadreVolet.GetRectInterieur(page, &interieur);
-    ExcludeClipRect(hdc, interieur.left, interieur.top, interieur.right, interieur.bottom);
-  }
-  const bool bDessine = SUCCEEDED(nDessineFondTheme(theme, hdc, kPartieVolet, 0, page));
-  RestoreDC(hdc, nEtat);
-  return bDessine;
+  if (!bCouleurParDefaut(nCouleur) && nCouleur != ox::kSansCouleur)
+    return m_dessinsTheme.bDessine(hdc, hTheme, kPartieVolet, 0, page);
+  // Without a page colour of its own only the theme's frame band is painted: the page keeps what lies behind it.
+  RECT interieur{};
+  pclStyle->cadreVolet.GetRectInterieur(page, &interieur);
+  const RECT cotes[4] = {{page.left, page.top, page.right, interieur.top},
+                         {page.left, interieur.bottom, page.right, page.bottom},
+                         {page.left, interieur.top, interieur.left, interieur.bottom},
+                         {interieur.right, interieur.top, page.right, interieur.bottom}};
+  return m_dessinsTheme.bDessine(hdc, hTheme, kPartieVolet, 0, page, cotes, 4);
 }
 
 void CChampOnglet::DessineFondOnglet(HDC hdc, const RECT& rect, const RECT& rectOnglet, int32_t n, uint32_t nFond) {
@@ -835,7 +839,7 @@ void CChampOnglet::DessineBoutonNouveau(HDC hdc, POINT origine, const RECT& rect
                                                          m_pclImageFondNouveau, &m_tailleImageFondNouveau)) {
     const int32_t nEtats = std::max(pclStyle->nEtatsBouton1, 1);
     if (m_tailleImageFondNouveau.cy > 0) rect.bottom = rect.top + nDpiDepuis96(m_tailleImageFondNouveau.cy);
-    DessineImageGrille(hdc, pclFond, nEtats, 1, std::min(bChaud ? 0 : 1, nEtats - 1), 0, rect);
+    ox::DessineImageGrille(hdc, pclFond, nEtats, 1, std::min(bChaud ? 0 : 1, nEtats - 1), 0, rect);
   } else if (!bSansFond) {
     DessineFondOnglet(hdc, rect, rectBouton, -1, pclStyle->cadreEntete.nCouleurFond);
     if (!bGrise && (bChaud || bPresse)) {
@@ -874,11 +878,11 @@ void CChampOnglet::DessineBoutonNouveau(HDC hdc, POINT origine, const RECT& rect
 
 void CChampOnglet::DessineImageBouton(HDC hdc, IImagePeintre* pclImage, int32_t nEtats, int32_t nEtat,
                                       const RECT& rect) {
-  DessineImageGrille(hdc, pclImage, nEtats, 1, nEtat, 0, rect);
+  ox::DessineImageGrille(hdc, pclImage, nEtats, 1, nEtat, 0, rect);
 }
 
-void CChampOnglet::DessineImageGrille(HDC hdc, IImagePeintre* pclImage, int32_t nColonnes, int32_t nLignes,
-                                      int32_t nColonne, int32_t nLigne, const RECT& rect) {
+void ox::DessineImageGrille(HDC hdc, IImagePeintre* pclImage, int32_t nColonnes, int32_t nLignes, int32_t nColonne,
+                            int32_t nLigne, const RECT& rect) {
   if (!hdc || !pclImage || rect.right <= rect.left || rect.bottom <= rect.top) return;
   CContexteDessin contexte(hdc, POINT{0, 0}, 0);
   IPeintre* pclPeintre = contexte.pclGetPeintre();

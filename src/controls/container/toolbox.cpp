@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 #include <ox220obj/events.h>
+#include <ox220obj/painter_image.h>
 
 #include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
@@ -11,6 +13,7 @@
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_images.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/object_creator.h"
 #include "controls/base/window_display_services.h"
@@ -108,6 +111,20 @@ CChampBoiteAOutils::CChampBoiteAOutils() = default;
 CChampBoiteAOutils::~CChampBoiteAOutils() {
   DetruitFenetre();
   SupprimeTousVolets();
+  if (m_pclImageEntete) std::exchange(m_pclImageEntete, nullptr)->nLibere();
+}
+
+void CChampBoiteAOutils::ChargeImageEntetes() {
+  if (m_pclImageEntete) std::exchange(m_pclImageEntete, nullptr)->nLibere();
+  m_tailleImageEntete = SIZE{};
+  if (m_sImageEntete.bVide() || !m_bImageAffichee) return;
+  m_pclImageEntete = ChargeImagePeintre(m_sImageEntete.psz(), 0, m_tailleImageEntete);
+  if (!m_pclImageEntete) m_tailleImageEntete = SIZE{};
+}
+
+void CChampBoiteAOutils::PrendHauteurImage() {
+  if (m_bImageAffichee && m_pclImageEntete && m_tailleImageEntete.cy > 0)
+    m_nHauteurEntete96 = std::max(nDpiVers96(nDpiDepuis96(m_tailleImageEntete.cy)), 1);
 }
 
 HRESULT CChampBoiteAOutils::hrInitialise() { return FAILED(hrInitialiseStyle()) ? E_FAIL : S_OK; }
@@ -159,6 +176,8 @@ void CChampBoiteAOutils::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, L
     pclVolet->ReprendEtatInitial();
     if (pclStyle) pclVolet->SetCouleurPage(pclStyle->cadre3.nCouleurFond);
   }
+  ChargeImageEntetes();
+  PrendHauteurImage();
   // The panes' windows are made at their bodies, from their initial visibility.
   m_bCompteInitial = true;
   nCompteVoletsVisibles();
@@ -238,6 +257,7 @@ void CChampBoiteAOutils::PlaceVoletCourant() {
 }
 
 void CChampBoiteAOutils::RafraichitDisposition() {
+  PrendHauteurImage();
   nCompteVoletsVisibles();
   m_nHauteurEntete = nDpiDepuis96(m_nHauteurEntete96);
   CalculeEntetes();
@@ -522,15 +542,21 @@ void CChampBoiteAOutils::DessineEntete(HDC hdc, POINT origine, int32_t n, const 
   const bool bGrise = pclVolet->nGetEtatVolet() == ox::kStateGreyed || bEstInactif();
   const bool bSailli = bOuvert && pclStyle->nMot3 == 1;
   // The background: the open pane's header in the selected frame's colour, the hovered one lighter.
-  const CCadre& cadre = bOuvert ? pclStyle->cadre2 : pclStyle->cadre1;
-  Remplit(hdc, rect, cadre.nCouleurFond);
-  if (!bOuvert && n == m_nSurvol && !bGrise) {
-    RECT clair = rect;
-    InflateRect(&clair, -1, -1);
-    const ox::GdiObject<HBRUSH> brosse(CreateSolidBrush(GetSysColor(COLOR_BTNHIGHLIGHT)));
-    FrameRect(hdc, &clair, brosse.get());
+  const bool bImage = m_bImageAffichee && m_pclImageEntete;
+  if (bImage) {
+    // The header image's state for the header, stretched over it.
+    ox::DessineImageGrille(hdc, m_pclImageEntete, m_nNombreEtats, 1, nGetEtatEntete(n) - 1, 0, rect);
+  } else {
+    const CCadre& cadre = bOuvert ? pclStyle->cadre2 : pclStyle->cadre1;
+    Remplit(hdc, rect, cadre.nCouleurFond);
+    if (!bOuvert && n == m_nSurvol && !bGrise) {
+      RECT clair = rect;
+      InflateRect(&clair, -1, -1);
+      const ox::GdiObject<HBRUSH> brosse(CreateSolidBrush(GetSysColor(COLOR_BTNHIGHLIGHT)));
+      FrameRect(hdc, &clair, brosse.get());
+    }
+    DrawEdge(hdc, &rect, bOuvert ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT | BF_SOFT);
   }
-  DrawEdge(hdc, &rect, bOuvert ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT | BF_SOFT);
   // The caption.
   RECT texte = rect;
   const int32_t nRetrait = nDpiDepuis96(kRetraitLibelle);
@@ -548,9 +574,16 @@ void CChampBoiteAOutils::DessineEntete(HDC hdc, POINT origine, int32_t n, const 
   DrawTextW(hdc, sLibelle.pszOuVide(), sLibelle.nLongueur(), &texte, kFormatLibelle);
   SetBkMode(hdc, nAncienMode);
   SetTextColor(hdc, nAncienneCouleur);
-  if (bOuvert && pclStyle->nMot4 && bAFocus()) {
+  // A header image drawn as a frame with a focus state shows the focus itself; over another image the focus goes
+  // round the caption.
+  if (bOuvert && pclStyle->nMot4 && bAFocus() && !(bImage && m_bImageCadre && m_nNombreEtats >= 4)) {
     RECT focus = rect;
-    InflateRect(&focus, -2, -2);
+    if (bImage) {
+      focus = texte;
+      InflateRect(&focus, 1, 1);
+    } else {
+      InflateRect(&focus, -2, -2);
+    }
     DrawFocusRect(hdc, &focus);
   }
 }
@@ -662,6 +695,7 @@ const ox::PropertyTable& CChampBoiteAOutils::ProprietesClasse() {
              CValeur porteur;
              t.m_sImageEntete.Affecte(pszValeurEnChaine(valeur, porteur));
              t.m_bImageAffichee = !t.m_sImageEntete.bVide();
+             t.ChargeImageEntetes();
              if (t.hGetHwnd()) t.RafraichitDisposition();
            }},
           {Property::ImageStateCount,

@@ -15,6 +15,7 @@
 #include "core/strings/wide_string.h"
 
 class CElementStyleOnglet;
+class IImagePeintre;
 
 namespace ox {
 inline constexpr int32_t kToolBoxType = ox::nIdType(ox::ControlType::ToolBox);
@@ -160,12 +161,18 @@ class CChampBoiteAOutils : public CChampOngletBase {
   HFONT hPoliceEntete(bool bSelection);
   // The pictures of both caption styles go at the left of the caption.
   void PlaceImagesLibelles();
+  // The header image loaded again from its name while it is shown, else released; and, loaded, its height becomes
+  // the headers' height.
+  void ChargeImageEntetes();
+  void PrendHauteurImage();
 
   int32_t m_nHauteurEntete96 = ox::kToolBoxHeaderHeight;
   CChaine m_sImageEntete;
   int32_t m_bImageCadre = 0;
   int32_t m_nNombreEtats = ox::kToolBoxStatesInitial;
   bool m_bImageAffichee = false;
+  IImagePeintre* m_pclImageEntete = nullptr;  // one reference
+  SIZE m_tailleImageEntete{};
   bool m_bAnimation = true;
   int32_t m_nHauteurEntete = ox::kToolBoxHeaderHeight;
   int32_t m_nBulle = -1;

@@ -60,4 +60,13 @@ TEST_F(TexteHoteTest, WhenTheHostHasNoTextTheLibrarysOwnIsTaken) {
   EXPECT_EQ(std::wstring(garde.pszOuVide()), L"kept");
 }
 
+TEST_F(TexteHoteTest, EveryMessageOfTheLibraryIsFoundWhateverTheOrderOfItsRows) {
+  HoteTextes::longueur = 0;
+  for (int32_t i = 0; i < ox::kMessageTextCount; ++i) {
+    const uint32_t nIdTexte = ox::kMessageTexts[i].nIdTexte;
+    CChaine texte;
+    EXPECT_TRUE(bChargeTexteHote(&gstDescripteurModule, nIdTexte, texte)) << nIdTexte;
+  }
+}
+
 }  // namespace

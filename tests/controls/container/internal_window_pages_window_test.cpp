@@ -59,6 +59,25 @@ class PagedInternalWindow : public RunningCodeTest {
     control_ = Argument::Object(ReferenceOf(Face(window[L"Pages"].Hwnd()))->pclGetElement(), arg::kControlDesignation);
     return window;
   }
+  // "Holder" with "Pages" showing one page of "IW_A" for each record of "ORDERS", in the order of the sort key.
+  OpenWindow& OpenBound(const wchar_t* key) {
+    Control design = InternalWindow(L"Pages", L"IW_A").At(20, 20, 240, 120);
+    InternalWindowPart& part = design.Own<InternalWindowPart>();
+    part.paged = 1;
+    part.displayMode = 1;
+    part.text1 = L"ORDERS";
+    part.text2 = key;
+    OpenWindow& window = Open(Window(L"Holder").Size(300, 180).Add(design));
+    RunIn(window.Hwnd());
+    control_ = Argument::Object(ReferenceOf(Face(window[L"Pages"].Hwnd()))->pclGetElement(), arg::kControlDesignation);
+    return window;
+  }
+  // The record of "ORDERS" that the host's data context holds as current.
+  static int64_t CurrentOrder() {
+    int64_t number = -1;
+    ox::host::data::DefaultContext()->bNumeroCourant(L"ORDERS", &number);
+    return number;
+  }
   CallResult Call(int32_t number, std::vector<Argument> arguments = {}, std::vector<Argument> further = {}) {
     arguments.insert(arguments.begin(), control_);
     return functions->Call(number, arguments, further);
@@ -223,20 +242,8 @@ TEST_F(PagedInternalWindow, PagesFromADataFileShowOneRecordEachInTheKeysOrder) {
     std::vector<int64_t> order = data::RecordNumbers(L"ORDERS", L"ID");
     ASSERT_EQ(order.size(), 7u);
     if (key[0] == L'-') std::reverse(order.begin(), order.end());
-    Control design = InternalWindow(L"Pages", L"IW_A").At(20, 20, 240, 120);
-    InternalWindowPart& part = design.Own<InternalWindowPart>();
-    part.paged = 1;
-    part.displayMode = 1;
-    part.text1 = L"ORDERS";
-    part.text2 = key;
-    OpenWindow& window = Open(Window(L"Holder").Size(300, 180).Add(design));
-    RunIn(window.Hwnd());
-    control_ = Argument::Object(ReferenceOf(Face(window[L"Pages"].Hwnd()))->pclGetElement(), arg::kControlDesignation);
-    const auto current = [] {
-      int64_t number = -1;
-      data::DefaultContext()->bNumeroCourant(L"ORDERS", &number);
-      return number;
-    };
+    OpenWindow& window = OpenBound(key);
+    const auto current = &PagedInternalWindow::CurrentOrder;
     EXPECT_EQ(Shown(window), 0) << "the first record's page shows the control's window";
     EXPECT_EQ(Number(kPage), 1);
     EXPECT_EQ(current(), order[0]) << "its record is the current one";
@@ -264,6 +271,41 @@ TEST_F(PagedInternalWindow, PagesFromADataFileShowOneRecordEachInTheKeysOrder) {
     EXPECT_TRUE(CloseOpened());
     data::ResetDatabase();
   }
+}
+
+// Loading the pages beside the one in view reads their records; the record of the page in view is current again
+// once they are loaded, whether the user swipes to a page, a swipe bounces back or the program goes to a page.
+TEST_F(PagedInternalWindow, LoadingTheNeighbouringPagesLeavesThePageInViewsRecordCurrent) {
+  namespace data = ox::host::data;
+  data::ResetDatabase();
+  ASSERT_TRUE(data::GenerateOrders(L"ORDERS", 7, 3));
+  const std::vector<int64_t> order = data::RecordNumbers(L"ORDERS", L"ID");
+  ASSERT_EQ(order.size(), 7u);
+  OpenWindow& window = OpenBound(L"ID");
+  const auto current = &PagedInternalWindow::CurrentOrder;
+  RECT own{};
+  GetWindowRect(window[L"Pages"].Hwnd(), &own);
+  const int y = own.top + Px(90);
+  const auto drag = [&](int from, int to) {
+    mouse.Press(POINT{own.left + from, y});
+    for (int step = 1; step <= 4; ++step) mouse.MoveTo(POINT{own.left + from + (to - from) * step / 4, y});
+    mouse.Release(POINT{own.left + to, y});
+    ox::test::PumpPending();
+  };
+  EXPECT_EQ(current(), order[0]) << "on opening";
+  drag(Px(220), Px(220) - Px(130));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Number(kPage) == 2; }));
+  EXPECT_EQ(current(), order[1]) << "after a swipe to the second page";
+  drag(Px(200), Px(200) - Px(60));
+  EXPECT_EQ(Number(kPage), 2);
+  EXPECT_EQ(current(), order[1]) << "after a swipe that bounces back";
+  Number(kPage, {Argument::Integer(5)});
+  EXPECT_EQ(current(), order[4]) << "after the program goes to the fifth page";
+  EXPECT_EQ(Number(kPreviousPage), 1);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Number(kPage) == 4; }));
+  EXPECT_EQ(current(), order[3]) << "after the previous page";
+  EXPECT_TRUE(CloseOpened());
+  data::ResetDatabase();
 }
 
 TEST_F(PagedInternalWindow, ASourceThatTheEngineDoesNotKnowGivesNoPage) {

@@ -296,6 +296,29 @@ TEST_F(InternalWindowOnAWindow, ControlsAnchoredOnTheRightFollowTheControlsExtra
 }
 
 // The versions of the internal window's description that are read, and those that are refused.
+// Other code asks a control for its 64-bit identifier (0x743) and an internal window for the native window of the
+// control that has one (0x744): its own controls first, then its window's.
+TEST_F(InternalWindowOnAWindow, ItFindsTheNativeWindowOfAControlByItsIdentifier) {
+  constexpr UINT kIdentifier = 0x743, kWindowOfIdentifier = 0x744;
+  OpenWindow& window = OpenHolder();
+  const HWND inner = window[L"Inner"].Hwnd();
+  const HWND button = Child(window, button_).Hwnd();
+  ASSERT_NE(inner, nullptr);
+  ASSERT_NE(button, nullptr);
+  const auto halves = [](HWND control, LPARAM which) {
+    return std::pair{SendMessageW(control, kIdentifier, 0, which), SendMessageW(control, kIdentifier, 1, which)};
+  };
+  const auto find = [&](std::pair<LRESULT, LRESULT> identifier) {
+    return reinterpret_cast<HWND>(SendMessageW(inner, kWindowOfIdentifier, identifier.first, identifier.second));
+  };
+  EXPECT_EQ(find(halves(button, 0)), button) << "a control inside";
+  EXPECT_EQ(find(halves(inner, 0)), inner) << "the internal window itself, among its window's controls";
+  // The second identifier is made only for a full name without a dot, which a control of a window never has.
+  EXPECT_EQ(halves(inner, 1), (std::pair<LRESULT, LRESULT>{0, 0}));
+  EXPECT_EQ(SendMessageW(inner, kIdentifier, 2, 0), 0);
+  EXPECT_EQ(find(std::pair<LRESULT, LRESULT>{0x1234, 0x5678}), nullptr) << "an identifier that no control has";
+}
+
 TEST_F(InternalWindowOnAWindow, DescriptionsFromVersion900To999AreReadAndOthersRefused) {
   const struct {
     uint32_t version;
@@ -562,7 +585,8 @@ class InternalWindowFromCode : public RunningCodeTest {
  protected:
   void TearDown() override {
     RunningCodeTest::TearDown();
-    for (const wchar_t* name : {L"IW_A", L"IW_M"}) host::UnregisterDescription(name);
+    for (const wchar_t* name : {L"IW_A", L"IW_M", L"IW_C", L"IW_Self", L"IW_Ping", L"IW_Pong"})
+      host::UnregisterDescription(name);
   }
   // The listing of the context menu that the control would show.
   std::wstring Listing(HWND control) {
@@ -602,6 +626,42 @@ TEST_F(InternalWindowFromCode, AControlInsideTakesThePopupMenuOfItsInternalWindo
   // A control of the window itself has the window's menu.
   window[L"Out"].Set(Property::kPopupMenu, L"MnuShared");
   EXPECT_EQ(Listing(window[L"Out"].Hwnd()), L"1\t502\t&Outside");
+}
+
+// The error numbers of the changes that the library refuses, through the change function: a change from inside the
+// change's own events, and a window that would show itself, directly or through another.
+TEST_F(InternalWindowFromCode, RefusedChangesFailWithTheirErrorsAndTheirReasons) {
+  constexpr int32_t kChangeInternalWindow = 262;
+  constexpr auto kAfterLoad = static_cast<Event>(173);
+  TheHost().Register(InternalWindowOf(L"IW_A", 200, 90, {Button(L"B").Caption(L"Press").At(10, 10, 90, 26)}));
+  TheHost().Register(InternalWindowOf(L"IW_C", 200, 90, {Button(L"Other").Caption(L"Other").At(10, 10, 90, 26)}));
+  TheHost().Register(InternalWindowOf(L"IW_Self", 200, 90, {InternalWindow(L"Again", L"iw_self").At(0, 0, 100, 50)}));
+  TheHost().Register(InternalWindowOf(L"IW_Ping", 200, 90, {InternalWindow(L"ToPong", L"IW_Pong").At(0, 0, 100, 50)}));
+  TheHost().Register(InternalWindowOf(L"IW_Pong", 200, 90, {InternalWindow(L"ToPing", L"IW_Ping").At(0, 0, 100, 50)}));
+  OpenWindow& window =
+      Open(Window(L"Changer").Size(260, 160).Add(InternalWindow(L"Inner", L"IW_A").At(20, 20, 220, 110)));
+  RunIn(window.Hwnd());
+  ControlHandle inner = window[L"Inner"];
+  const host::Argument control =
+      host::Argument::Object(ReferenceOf(Face(inner.Hwnd()))->pclGetElement(), arg::kControlDesignation);
+  const auto change = [&](const wchar_t* name) {
+    return functions->Call(kChangeInternalWindow, {control, host::Argument::Object(name, 0x5B)});
+  };
+  host::CallResult inside;
+  inner.On(kAfterLoad, [&] { inside = change(L"IW_A"); });
+  // (The stand-in runtime keeps one error record for all calls: the nested call's error is read inside.)
+  change(L"IW_C");
+  EXPECT_EQ(inside.error.number, 10206u) << "a change from inside the after-load event";
+  EXPECT_EQ(inner.Text(Property::kLoadedWindow), L"IW_C") << "the change that raised the event went through";
+  inner.On(kAfterLoad, [] {});
+  // A load that fails is the change's error, carrying the loader's reason.
+  for (const wchar_t* loop : {L"IW_Self", L"IW_Ping"}) {
+    SCOPED_TRACE(loop);
+    const host::CallResult refused = change(loop);
+    EXPECT_EQ(refused.error.number, 10024u);
+    EXPECT_NE(refused.error.message.find(L"would show itself inside itself"), std::wstring::npos)
+        << refused.error.message;
+  }
 }
 
 // The top-level window whose title is that text, null for none.

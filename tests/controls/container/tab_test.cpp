@@ -3,6 +3,9 @@
 
 #include <string.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,11 +17,13 @@
 #include "controls/container/tab_header_positions.h"
 #include "controls/container/tab_pane.h"
 #include "controls/container/tab_style.h"
+#include "controls/container/tab_theme_drawings.h"
 #include "controls/simple/button/button.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
 #include "draw/effects/value_list.h"
 #include "draw/elements/button_element.h"
+#include "draw/images/theme_loader.h"
 #include "draw/styles/versioned_record.h"
 #include "support/new_control.h"
 
@@ -610,3 +615,72 @@ TEST_F(TabConfiguration, ParametersWithCharactersOutsideBase64AreRefusedWithoutA
 
 }  // namespace
 }  // namespace ox::test
+
+// The theme library keeps a picture and a region of its own after its first drawing, once for the process: the leak
+// check leaves this suite out.
+TEST(WarmUp, TheThemeDrawsAHeaderOnce) {
+  CTheme theme;
+  if (!bUxThemeDisponible() || !ox::gTheme.DrawThemeBackground || !bOuvreTheme(theme, nullptr, L"TAB"))
+    GTEST_SKIP() << "no theme is active";
+  const HDC hdc = CreateCompatibleDC(nullptr);
+  const RECT rect{0, 0, 8, 8};
+  ox::gTheme.DrawThemeBackground(theme.hTheme, hdc, 1, 3, &rect, nullptr);
+  DeleteDC(hdc);
+}
+
+// The theme's drawing of a header kept as a picture with its coverage gives the pixels that the theme draws itself,
+// over any background, whole or by pieces.
+TEST(TabThemeDrawings, AKeptDrawingShowsWhatTheThemeDrawsOverTheSameBackground) {
+  if (!bUxThemeDisponible() || !ox::gTheme.OpenThemeData || !ox::gTheme.DrawThemeBackground)
+    GTEST_SKIP() << "no theme library";
+  CTheme theme;
+  if (!bOuvreTheme(theme, nullptr, L"TAB")) GTEST_SKIP() << "no theme is active";
+  constexpr int32_t kLargeur = 120, kHauteur = 30;
+  const HDC hEcran = GetDC(nullptr);
+  const auto image = [&](COLORREF fond, const std::function<void(HDC)>& dessine) {
+    BITMAPINFO info{};
+    info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), kLargeur, -kHauteur, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* pBits = nullptr;
+    const HBITMAP hImage = CreateDIBSection(hEcran, &info, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    const HDC hdc = CreateCompatibleDC(hEcran);
+    const HGDIOBJ hAvant = SelectObject(hdc, hImage);
+    const HBRUSH hBrosse = CreateSolidBrush(fond);
+    const RECT tout{0, 0, kLargeur, kHauteur};
+    FillRect(hdc, &tout, hBrosse);
+    DeleteObject(hBrosse);
+    dessine(hdc);
+    GdiFlush();
+    const auto* pPixels = static_cast<const uint32_t*>(pBits);
+    std::vector<uint32_t> pixels(pPixels, pPixels + kLargeur * kHauteur);
+    SelectObject(hdc, hAvant);
+    DeleteDC(hdc);
+    DeleteObject(hImage);
+    return pixels;
+  };
+  const RECT rect{0, 0, kLargeur, kHauteur};
+  const auto ecart = [](const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    int32_t nMax = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+      for (int32_t c = 0; c < 24; c += 8)
+        nMax = std::max(nMax, std::abs(int32_t((a[i] >> c) & 0xFF) - int32_t((b[i] >> c) & 0xFF)));
+    return nMax;
+  };
+  CDessinsThemeOnglet dessins;
+  for (const COLORREF fond : {RGB(255, 255, 255), RGB(40, 90, 200)}) {
+    const auto direct =
+        image(fond, [&](HDC hdc) { ox::gTheme.DrawThemeBackground(theme.hTheme, hdc, 1, 3, &rect, nullptr); });
+    const auto garde = image(fond, [&](HDC hdc) { EXPECT_TRUE(dessins.bDessine(hdc, theme.hTheme, 1, 3, rect)); });
+    EXPECT_LE(ecart(direct, garde), 2) << std::hex << fond;
+  }
+  // By pieces: only the pieces change.
+  const RECT morceaux[2] = {{0, 0, kLargeur, 4}, {0, kHauteur - 4, kLargeur, kHauteur}};
+  const auto fond = image(RGB(0, 200, 0), [](HDC) {});
+  const auto bord =
+      image(RGB(0, 200, 0), [&](HDC hdc) { dessins.bDessine(hdc, theme.hTheme, 1, 3, rect, morceaux, 2); });
+  const auto tout = image(RGB(0, 200, 0), [&](HDC hdc) { dessins.bDessine(hdc, theme.hTheme, 1, 3, rect); });
+  for (int32_t y = 0; y < kHauteur; ++y) {
+    const size_t i = size_t(y) * kLargeur + kLargeur / 2;
+    EXPECT_EQ(bord[i], (y < 4 || y >= kHauteur - 4) ? tout[i] : fond[i]) << y;
+  }
+  ReleaseDC(nullptr, hEcran);
+}

@@ -13,6 +13,7 @@
 #include "authoring.h"
 #include "controls/containers.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "support/bmp_file.h"
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
@@ -31,7 +32,7 @@ constexpr int32_t kHeader = 26;
 class ToolBoxOnAWindow : public AuthoredWindowTest {
  protected:
   // A toolbox of three panes, each with a button; the third greyed when asked.
-  void OpenToolBox(bool thirdGreyed) {
+  void OpenToolBox(bool thirdGreyed, const std::wstring& headerImage = L"") {
     Control box = ToolBox(L"Tools").At(10, 10, kWidth, kHeight);
     ToolBoxPart& part = box.Own<ToolBoxPart>();
     for (int32_t i = 0; i < 3; ++i) {
@@ -42,6 +43,7 @@ class ToolBoxOnAWindow : public AuthoredWindowTest {
     part.style.header.background = kHeaderColour;
     part.style.openHeader.background = kOpenColour;
     part.style.body.background = kBodyColour;
+    part.headerImage = headerImage;
     window_ = &Open(Window(L"ToolWindow").Size(260, 340).Add(box));
     box_ = (*window_)[L"Tools"].Hwnd();
   }
@@ -146,6 +148,39 @@ TEST_F(ToolBoxOnAWindow, CtrlEndOpensAGreyedLastPaneAndCtrlDownPassesOverIt) {
   keys.Chord({VK_CONTROL, VK_HOME});
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Value() == 1; }));
   EXPECT_EQ(Changes(), 4u);
+}
+
+// A header image of five states side by side (normal, open, greyed, open with the focus, under the mouse): each
+// header shows its state, stretched over it, and the headers take the image's height.
+TEST_F(ToolBoxOnAWindow, AHeaderImageGivesEachHeaderItsStateAndItsHeight) {
+  static constexpr COLORREF kStates[5] = {RGB(220, 0, 0), RGB(0, 0, 220), RGB(128, 128, 128), RGB(0, 160, 0),
+                                          RGB(230, 200, 0)};
+  constexpr int32_t kImageHeight = 34;
+  const std::wstring image = ox::test::WriteTemporaryFile(
+      L"toolbox_headers.bmp", ox::test::BmpFile(5 * 16, kImageHeight, [](int x, int) { return kStates[x / 16]; }));
+  ASSERT_FALSE(image.empty());
+  OpenToolBox(false, image);
+  ASSERT_NE(box_, nullptr);
+  RECT client{};
+  GetClientRect(box_, &client);
+  const int32_t h = Px(kImageHeight);
+  const auto shows = [&](int32_t top, COLORREF colour) {
+    const RECT header{Px(30), top + Px(6), client.right - Px(30), top + h - Px(6)};
+    const int32_t area = (header.right - header.left) * (header.bottom - header.top);
+    return ox::test::Capture::Window(box_).Count(header, colour, 8) > area / 2;
+  };
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return shows(0, kStates[1]); })) << "the open pane's header";
+  EXPECT_TRUE(shows(client.bottom - 2 * h, kStates[0])) << "the second header, at the bottom, the image's height up";
+  EXPECT_TRUE(shows(client.bottom - h, kStates[0])) << "the third header";
+  RECT button{};
+  GetWindowRect(ButtonWindow(0), &button);
+  EXPECT_NEAR(button.top - OnScreen(box_, 0, h).y, Px(12), Px(3)) << "the body starts below the taller header";
+  mouse.MoveTo(OnScreen(box_, client.right / 2, client.bottom - 2 * h + h / 2));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return shows(client.bottom - 2 * h, kStates[4]); })) << "under the mouse";
+  mouse.Click(OnScreen(box_, client.right / 2, h / 2));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == box_; }));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return shows(0, kStates[3]); })) << "open, with the focus";
+  DeleteFileW(image.c_str());
 }
 
 TEST_F(ToolBoxOnAWindow, TheProgramOpensOnlyPanesThatCanBeSelected) {

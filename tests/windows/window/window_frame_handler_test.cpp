@@ -6,6 +6,9 @@
 
 #include "window_fixture.h"
 
+#include "controls/base/control_container.h"
+#include "controls/base/control_factory.h"
+#include "controls/base/control_type.h"
 #include "support/input.h"
 #include "support/pump.h"
 #include "windows/window/window_focus.h"
@@ -122,5 +125,52 @@ TEST_F(FrameHandler, AWindowSetToFollowItsBackgroundIsDraggedByIt) {
   EXPECT_EQ(rect.top, avant.top + 24);
   EXPECT_NE(GetCapture(), hWnd) << "the release ends the drag";
 }
+
+// A container, and a tab without panes (whose press no swipe takes), hand a press on their background to the window.
+class BackgroundPress : public FrameHandler, public testing::WithParamInterface<ox::ControlType> {};
+
+TEST_P(BackgroundPress, OnAContainerDragsAWindowSetToFollowItsBackground) {
+  CFenetre* fenetre = Fenetre(300, 200, WS_POPUP | WS_VISIBLE | WS_CAPTION);
+  const HWND hWnd = fenetre->hGetHwnd();
+  CObjet* objet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(static_cast<int32_t>(GetParam()), &objet), S_OK);
+  auto* conteneur = dynamic_cast<CChamp*>(objet);
+  ASSERT_NE(conteneur, nullptr);
+  conteneur->Hierarchie().pclFenetreMere = fenetre;
+  fenetre->Conteneur().AjouteChamp(conteneur, 0);
+  conteneur->nLibereReference();
+  const CRectangle place{20, 20, 200, 120};
+  ASSERT_TRUE(conteneur->bCreeFenetreChamp(hWnd, 1, nullptr, &place));
+  ShowWindow(hWnd, SW_SHOWNORMAL);
+  SetForegroundWindow(hWnd);
+  ox::test::PumpPending();
+  RECT avant{};
+  GetWindowRect(hWnd, &avant);
+  POINT depart{120, 80};
+  ClientToScreen(hWnd, &depart);
+  ASSERT_EQ(WindowFromPoint(depart), conteneur->hGetHwnd());
+  ox::test::Mouse souris;
+  const auto glisse = [&](POINT debut) {
+    souris.Press(debut);
+    for (int32_t i = 1; i <= 4; ++i) souris.MoveTo(POINT{debut.x + 10 * i, debut.y + 6 * i});
+    souris.Release(POINT{debut.x + 40, debut.y + 24});
+    ox::test::PumpPending();
+  };
+  glisse(depart);
+  RECT rect{};
+  GetWindowRect(hWnd, &rect);
+  EXPECT_EQ(rect.left, avant.left) << "without the setting the window stays";
+
+  fenetre->Cadre().bDeplacementParFond = 1;
+  depart = POINT{depart.x - 50, depart.y - 30};
+  glisse(depart);
+  GetWindowRect(hWnd, &rect);
+  EXPECT_EQ(rect.left, avant.left + 40);
+  EXPECT_EQ(rect.top, avant.top + 24);
+  EXPECT_NE(GetCapture(), hWnd) << "the release ends the drag";
+}
+
+INSTANTIATE_TEST_SUITE_P(Containers, BackgroundPress,
+                         testing::Values(ox::ControlType::ContainerBase, ox::ControlType::Tab));
 
 }  // namespace
