@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,9 @@ OX_FUZZ_SET_UP(SetUp);
 // The input: the page, the control, the format, the way (Ctrl+V, Shift+Insert, a drop, a drop with Ctrl), then the
 // format's bytes.
 OX_FUZZ(PastingAndDropping) {
+  // The dropped data outlives the window (its scenario closes it as an exception unwinds): a control that kept a
+  // reference to it lets it go as it closes.
+  std::optional<ox::test::DraggedBytes> dragged;
   const Scenario scenario;
   if (size < 4 || gallery::Pages().empty()) return;
   const gallery::Page& page = gallery::Pages()[data[0] % gallery::Pages().size()];
@@ -112,20 +116,28 @@ OX_FUZZ(PastingAndDropping) {
       ox::test::PumpFor(20ms);
     } else if (IsWindow(hwnd)) {
       SetCursorPos(point.x, point.y);
-      ox::test::DraggedBytes dragged(number, bytes);
+      dragged.emplace(number, bytes);
       ox::test::DropSourceAfter source(1);
       DWORD effect = DROPEFFECT_NONE;
       if (way == 3) ox::test::Keyboard().Down(VK_CONTROL);
-      DoDragDrop(&dragged, &source, DROPEFFECT_COPY | DROPEFFECT_MOVE, &effect);
+      DoDragDrop(&*dragged, &source, DROPEFFECT_COPY | DROPEFFECT_MOVE, &effect);
       if (way == 3) ox::test::Keyboard().Up(VK_CONTROL);
       if (getenv("OX_FUZZ_TRACE"))
-        fprintf(stderr, "ox-fuzz: dropped on %ls: effect %lu\n", control.Name().c_str(), effect);
+        fprintf(stderr, "ox-fuzz: dropped on %ls: effect %lu, the data held %ld times\n", control.Name().c_str(),
+                effect, dragged->Held());
       ox::test::PumpFor(20ms);
     }
     if (IsWindow(hwnd)) ox::fuzz::Show(hwnd);
   }
   ox::fuzz::CloseAll(hwnd, scenario.Before());
   EmptyTheClipboard();
+  // Once its window is closed, nothing may hold the data of a drop: a reference kept would reach the data object
+  // after its owner freed it.
+  if (dragged && dragged->Held() > 0) {
+    printf("ox-fuzz: the dropped data is still held %ld times after its window closed\n", dragged->Held());
+    fflush(stdout);
+    __builtin_trap();
+  }
 }
 // Texts of each encoding with their line and tab breaks, rich text, an HTML fragment with its header, a count of
 // dragged image view rows, a file list and a small picture's header.

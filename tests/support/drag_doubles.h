@@ -85,8 +85,11 @@ class DraggedBytes : public IDataObject {
     *object = nullptr;
     return E_NOINTERFACE;
   }
-  ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
-  ULONG STDMETHODCALLTYPE Release() override { return 1; }
+  // The references are counted, never acted on: the double lives where its owner made it, and the owner asks
+  // whether anyone still holds it (`Held`) before it goes.
+  ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(++references_); }
+  ULONG STDMETHODCALLTYPE Release() override { return static_cast<ULONG>(--references_); }
+  long Held() const { return references_ - 1; }
   HRESULT STDMETHODCALLTYPE GetData(FORMATETC* format, STGMEDIUM* medium) override {
     if (QueryGetData(format) != S_OK) return DV_E_FORMATETC;
     HGLOBAL memory = Global(bytes_);
@@ -115,6 +118,7 @@ class DraggedBytes : public IDataObject {
  private:
   CLIPFORMAT format_;
   std::vector<uint8_t> bytes_;
+  long references_ = 1;  // its owner's
 };
 
 }  // namespace ox::test

@@ -1,7 +1,10 @@
 // The fuzzers' main.
-// usage: NAME_fuzz.exe [--seconds N] [--seed N] [--crashes FOLDER] [--replay FILE] [FILTER]
+// usage: NAME_fuzz.exe [--seconds N] [--seed N] [--crashes FOLDER] [--keep FOLDER] [--replay FILE] [FILTER]
 //   Runs the fuzz targets whose name contains FILTER for N seconds (default 20) in all, or one input from FILE
 //   three times, printing the counts of the leak check after each run (non-zero when a count grew each time).
+//   With --keep, each input is written to FOLDER before it runs (NAME-SEED.bin, the last 64 of them),
+//   so that the input of a fault that the crash hook cannot report (a write past a buffer that ruins the fuzzer's
+//   own data) is kept all the same.
 //
 // The program watches itself: it runs the inputs in a worker, a second process of itself, and starts a new
 // worker after each failure, so that one run counts every failure it meets. Each input is made from its own
@@ -80,6 +83,8 @@ struct Current {
   bool seedInput = false;
 };
 Current current;
+// The last input that ran, for a crash between two inputs (a fault that an input left behind).
+Current last;
 Progress* progress = nullptr;
 std::string crashFolder = "build/fuzz-crashes";  // where the program runs by hand: the checkout
 std::atomic<ULONGLONG> inputStart{0};            // GetTickCount64() when the current input started, 0 between inputs
@@ -91,7 +96,11 @@ uint32_t Checksum(const Bytes& bytes) {
 }
 
 void ReportFailure(const char* what) {
-  if (!current.fuzzer || !current.input) return;
+  if (!current.fuzzer || !current.input) {
+    if (!last.fuzzer || !last.input) return;
+    printf("ox-fuzz: FAILURE: %s between two inputs; the last one that ran follows\n", what);
+    current = last;
+  }
   if (progress) progress->failureSeen = 1;
   char path[MAX_PATH];
   snprintf(path, sizeof path, "%s/%s-%08x.bin", crashFolder.c_str(), current.fuzzer->name.c_str(),
@@ -118,6 +127,30 @@ void ReportCrash() { ReportFailure("crashed"); }
 
 HANDLE inputThread = nullptr;  // the thread that runs the inputs, for the watchdog
 
+// --keep: the folder in which each input is written before it runs, and the names of the last ones written.
+constexpr size_t kKeptInputs = 64;
+std::string keepFolder;
+std::vector<std::string> kept;
+
+void Keep(const Fuzzer& fuzzer, const Bytes& input) {
+  if (keepFolder.empty()) return;
+  char path[MAX_PATH];
+  // A fuzzer's own seeds have no seed number: they are named by their checksum.
+  snprintf(path, sizeof path, "%s/%s-%s%u.bin", keepFolder.c_str(), fuzzer.name.c_str(),
+           current.seedInput ? "own-" : "", current.seedInput ? Checksum(input) : current.seed);
+  CreateDirectoryA(keepFolder.c_str(), nullptr);
+  if (FILE* file = fopen(path, "wb")) {
+    fwrite(input.data(), 1, input.size(), file);
+    fflush(file);
+    fclose(file);
+  }
+  kept.emplace_back(path);
+  if (kept.size() > kKeptInputs) {
+    DeleteFileA(kept.front().c_str());
+    kept.erase(kept.begin());
+  }
+}
+
 // Ends the worker when one input runs too long: a hang is a failure too.
 DWORD WINAPI Watchdog(void*) {
   for (;;) {
@@ -135,6 +168,7 @@ DWORD WINAPI Watchdog(void*) {
 void Run(const Fuzzer& fuzzer, const Bytes& input) {
   current.fuzzer = &fuzzer;
   current.input = &input;
+  Keep(fuzzer, input);
   if (progress) {
     progress->seed = static_cast<LONG>(current.seed);
     progress->seedInput = current.seedInput;
@@ -146,6 +180,7 @@ void Run(const Fuzzer& fuzzer, const Bytes& input) {
     // An exception is how the code refuses bad input.
   }
   inputStart = 0;
+  last = current;
   current.input = nullptr;
 }
 
@@ -372,9 +407,10 @@ int Watch(const Options& options, const std::vector<const Fuzzer*>& fuzzers) {
     const double left = now >= end ? 0 : double(end - now) / 1000;
     *block = Progress{};
     wchar_t line[2 * MAX_PATH + 512];
-    swprintf(line, std::size(line), L"\"%ls\" --worker %llu --seconds %.3f --seed %u --crashes \"%hs\"%ls \"%hs\"",
+    const std::string keep = keepFolder.empty() ? "" : " --keep \"" + keepFolder + "\"";
+    swprintf(line, std::size(line), L"\"%ls\" --worker %llu --seconds %.3f --seed %u --crashes \"%hs\"%hs%ls \"%hs\"",
              program, static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(shared)), left, seed,
-             crashFolder.c_str(), ownSeeds ? L"" : L" --no-own-seeds", options.filter.c_str());
+             crashFolder.c_str(), keep.c_str(), ownSeeds ? L"" : L" --no-own-seeds", options.filter.c_str());
     // The worker writes through copies of this program's output handles, which it may close as it ends.
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
@@ -475,6 +511,8 @@ int Main(int argc, char** argv) {
       options.seedGiven = true;
     } else if (argument == "--crashes" && valued) {
       crashFolder = argv[++i];
+    } else if (argument == "--keep" && valued) {
+      keepFolder = argv[++i];
     } else if (argument == "--replay" && valued) {
       options.replay = argv[++i];
     } else if (argument == "--worker" && valued) {
@@ -482,7 +520,9 @@ int Main(int argc, char** argv) {
     } else if (argument == "--no-own-seeds") {
       options.ownSeeds = false;
     } else if (argument.starts_with("--")) {
-      fprintf(stderr, "usage: %s [--seconds N] [--seed N] [--crashes FOLDER] [--replay FILE] [FILTER]\n", argv[0]);
+      fprintf(stderr,
+              "usage: %s [--seconds N] [--seed N] [--crashes FOLDER] [--keep FOLDER] [--replay FILE] [FILTER]\n",
+              argv[0]);
       return 2;
     } else {
       options.filter = argument;

@@ -5,14 +5,17 @@
 #include <string.h>
 #include <wchar.h>
 
-#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/property_table.h"
 #include "controls/base/root_object.h"
 #include "core/colours/colour.h"
+#include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
+#include "core/numbers/number_text.h"
 #include "core/records/drawing_descriptions.h"
 #include "core/strings/wide_string.h"
 #include "draw/fonts/font.h"
@@ -22,9 +25,8 @@ namespace {
 
 constexpr int32_t kPointsPerInch = 72;
 constexpr int32_t kDesignDpi = 96;
-// The tallest font, in pixels at 96 DPI, that a size written by the application gives.
-constexpr double kPlusGrandeHauteurPolice = 1 << 24;
 constexpr int32_t kPresetBasePoints = 8;
+constexpr size_t kTexteReel = 32;  // a number written with %g
 constexpr int32_t kPercent = 100;
 // The size presets, in percent of 8 points.
 constexpr int32_t kPresetSmall = 60;
@@ -55,6 +57,17 @@ int32_t nPresetDe(Property nPropriete) {
       return kPresetLarge;
     default:
       return kPresetVeryLarge;
+  }
+}
+
+// A font size beyond any screen is refused with 10042, naming the value given: the font stays as it is.
+[[noreturn]] void RefuseTaille(const wchar_t* pszValeur) { throw _CXErrorModule1(ox::kErrorInvalidValue, pszValeur); }
+
+void VerifieTaille(const LOGFONTW& police) {
+  for (const LONG nTaille : {police.lfHeight, police.lfWidth}) {
+    if (ox::bTaillePoliceAdmise(nTaille)) continue;
+    wchar_t texte[ox::kInteger64TextCapacity];
+    RefuseTaille(pszEntier64VersTexte(texte, nTaille));
   }
 }
 
@@ -120,6 +133,7 @@ void SetFont(CObjet& objet, CValeur& valeur) {
     if (!pclEnreg) return;
     LOGFONTW police;
     pclEnreg->VersLogFont(police);
+    VerifieTaille(police);
     objet.SetPolice(police,
                     pclEnreg->nMot == kFontObjectKeepColour ? ox::kKeepColour : static_cast<uint32_t>(pclEnreg->nMot));
     return;
@@ -131,6 +145,7 @@ void SetFont(CObjet& objet, CValeur& valeur) {
   int32_t nDpi = kDesignDpi;
   if (CPolice* pclPolice = objet.pclGetPolice()) nDpi = pclPolice->nGetDPI();
   police.lfHeight = MulDiv(police.lfHeight, kDesignDpi, nDpi > 0 ? nDpi : kDesignDpi);
+  VerifieTaille(police);
   objet.SetPolice(police, ox::kKeepColour);
 }
 
@@ -163,12 +178,17 @@ void GetPreset(CObjet& objet, Property nPropriete, CValeur& resultat) {
 }
 
 void SetFontSize(CObjet& objet, CValeur& valeur) {
-  // A size that is no number leaves the font as it is; one beyond any screen is brought within bounds, so that
-  // the height stays a 32-bit number.
+  // A size that is no number leaves the font as it is; one beyond any screen is refused.
   ModifiePolice(objet, [&](LOGFONTW& police) {
-    const double rHauteur = floor(rValeurReel(valeur) * kDesignDpi / kPointsPerInch + 0.5);
+    const double rPoints = rValeurReel(valeur);
+    const double rHauteur = floor(rPoints * kDesignDpi / kPointsPerInch + 0.5);
     if (std::isnan(rHauteur)) return false;
-    police.lfHeight = -static_cast<int32_t>(std::clamp(rHauteur, -kPlusGrandeHauteurPolice, kPlusGrandeHauteurPolice));
+    if (!(std::fabs(rHauteur) <= ox::kTaillePoliceLaPlusGrande)) {
+      wchar_t texte[kTexteReel];
+      swprintf(texte, std::size(texte), L"%g", rPoints);
+      RefuseTaille(texte);
+    }
+    police.lfHeight = -static_cast<int32_t>(rHauteur);
     return true;
   });
 }

@@ -4,6 +4,7 @@
 #include <string.h>
 #include <wchar.h>
 
+#include <algorithm>
 #include <new>
 
 #include "bridge/context/application_context.h"
@@ -131,6 +132,8 @@ int32_t CPolice::SetLogFont(const LOGFONTW* given) {
   LOGFONTW font = {};
   if (given) {
     font = *given;
+    font.lfHeight = std::clamp<LONG>(font.lfHeight, -ox::kTaillePoliceLaPlusGrande, ox::kTaillePoliceLaPlusGrande);
+    font.lfWidth = std::clamp<LONG>(font.lfWidth, -ox::kTaillePoliceLaPlusGrande, ox::kTaillePoliceLaPlusGrande);
     m_typeSysteme = ox::kPoliceOrdinaire;
     if (font.lfFaceName[0] == kPrefixeSysteme) {
       if (_wcsicmp(font.lfFaceName, kFaceMenu) == 0) m_typeSysteme = ox::kPoliceMenu;
@@ -390,7 +393,11 @@ uint8_t CPolice::nGetJeuCaracteres() {
   return font.lfCharSet;
 }
 
-void CPolice::SetHauteur(int32_t size) { OX_MODIFIE_POLICE((font.lfHeight = -abs(size), font.lfWidth = 0)); }
+// Any size is taken: one beyond the limit is brought to it by `SetLogFont`.
+void CPolice::SetHauteur(int32_t size) {
+  OX_MODIFIE_POLICE(
+      (font.lfHeight = -LONG(std::min<int64_t>(llabs(size), ox::kTaillePoliceLaPlusGrande)), font.lfWidth = 0));
+}
 
 void CPolice::SetHauteurDPI(int32_t size, int32_t dpi) {
   OX_MODIFIE_POLICE((font.lfHeight = -abs(MulDiv(size, ox::kDpiReference, dpi)), font.lfWidth = 0));

@@ -39,6 +39,12 @@ enum ModeTaille : int32_t {
 constexpr int32_t kLongueurNomPolice = LF_FACESIZE - 1;  // 31 characters
 constexpr int32_t kGras = FW_BOLD;
 constexpr int32_t kNormal = FW_NORMAL;
+// The largest height or width in pixels at 96 DPI that a font may have, stored or set: a glyph far larger than
+// any screen would take the rasteriser minutes to draw.
+constexpr int32_t kTaillePoliceLaPlusGrande = 4096;
+constexpr bool bTaillePoliceAdmise(int64_t size) {
+  return size >= -kTaillePoliceLaPlusGrande && size <= kTaillePoliceLaPlusGrande;
+}
 }  // namespace ox
 
 // A logical font kept at 96 DPI and zoom 100, with a text colour, the DPI and zoom at which it is shown, and
@@ -54,7 +60,8 @@ class CPolice {
 
   bool bEgale(const CPolice& other) const;
 
-  // Answers 1, or 0 when no cache entry could be made. A null font re-reads a system font.
+  // Answers 1, or 0 when no cache entry could be made. A null font re-reads a system font. A height or width
+  // beyond ox::kTaillePoliceLaPlusGrande is brought to it (the application's setters refuse it first).
   int32_t SetLogFont(const LOGFONTW* font);
   void GetLogFont(LOGFONTW& font);
   void GetLogFontEcran(LOGFONTW& font);

@@ -12,13 +12,9 @@ namespace {
 constexpr uint32_t kOctetsNomAncien = LF_FACESIZE;
 // Bytes of a marked text before its UTF-8 bytes: start marker and size word.
 constexpr uint32_t kEnTeteTexteMarque = 8;
-// The largest height or width in pixels that a stored font may hold: a glyph far larger than any screen would take
-// the rasteriser minutes to draw.
-constexpr int32_t kTaillePoliceLaPlusGrande = 4096;
-
-// A height or width beyond the limit is an error of the record (the value is named).
+// A height or width beyond ox::kTaillePoliceLaPlusGrande is an error of the record (the value is named).
 void VerifieTaille(int32_t size) {
-  if (size > kTaillePoliceLaPlusGrande || size < -kTaillePoliceLaPlusGrande) ox::ThrowInvalidRecord(uint32_t(size));
+  if (!ox::bTaillePoliceAdmise(size)) ox::ThrowInvalidRecord(uint32_t(size));
 }
 
 void LitNom(CFluxMemoire& stream, LOGFONTW& font) {

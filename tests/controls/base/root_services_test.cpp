@@ -25,6 +25,8 @@
 #include "controls/base/root_services.h"
 #include "controls/base/type_labels.h"
 #include "controls/base/value_conversion.h"
+#include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
 #include "core/records/drawing_descriptions.h"
 #include "core/streams/memory_stream.h"
 #include "core/system/owned_handle.h"
@@ -46,6 +48,11 @@ class ControlePolice : public ControleTest {
     m_police.SetLogFont(&police);
   }
   CPolice* pclGetPolice() override { return &m_police; }
+  void SetLogFontPropre(int32_t height) {
+    LOGFONTW police = LogFont();
+    police.lfHeight = height;
+    m_police.SetLogFont(&police);
+  }
   LOGFONTW LogFont() {
     LOGFONTW police{};
     m_police.GetLogFont(police);
@@ -55,6 +62,17 @@ class ControlePolice : public ControleTest {
  private:
   CPolice m_police;
 };
+
+// The identifier of the error that an action raises, 0 for none.
+template <class Action>
+uint32_t ErrorOf(Action action) {
+  try {
+    action();
+  } catch (const CXError& error) {
+    return error.nIdentifiant;
+  }
+  return 0;
+}
 
 class RootFonts : public testing::Test {
  protected:
@@ -101,15 +119,21 @@ TEST_F(RootFonts, SizesInPointsAndPresets) {
   EXPECT_EQ(champ->LogFont().lfHeight, -11);
 }
 
-// A size beyond any screen is brought within bounds; one that is no number leaves the font as it is.
-TEST_F(RootFonts, SizesThatNoFontHasStayInBounds) {
+// A size whose height passes 4,096 pixels is refused with 10042 and leaves the font as it is, whether given in
+// points or in a font object; one that is no number leaves the font as it is too.
+TEST_F(RootFonts, SizesThatNoScreenShowsAreRefused) {
   struct Case {
     double points;
-    int32_t height;
+    int32_t height;  // the font's height after the size is set
+    bool refused;
   };
-  const Case cases[] = {{std::nan(""), -16}, {1e308, -(1 << 24)}, {-1e308, 1 << 24}, {9.75, -13}};
+  const Case cases[] = {{std::nan(""), -16, false}, {1e308, -16, true},   {-1e308, -16, true}, {3073, -16, true},
+                        {3072, -4096, false},       {-3072, 4096, false}, {9.75, -13, false}};
   for (const Case& c : cases) {
-    Set(Property::FontSize, CValeur(c.points));
+    champ->SetLogFontPropre(-16);
+    EXPECT_EQ(ErrorOf([&] { Set(Property::FontSize, CValeur(c.points)); }),
+              c.refused ? uint32_t(ox::kErrorInvalidValue) : 0u)
+        << c.points;
     EXPECT_EQ(champ->LogFont().lfHeight, c.height) << c.points;
   }
 }
@@ -371,6 +395,20 @@ TEST_F(RootFonts, TheFontObjectCarriesTheDescriptionAndTheColour) {
   {
     const ox::GdiObject<HFONT> handle(CreateFontIndirectW(&description));
     Set(Property::Font, CValeur(static_cast<int32_t>(reinterpret_cast<intptr_t>(handle.get()))));
+  }
+  EXPECT_STREQ(champ->LogFont().lfFaceName, L"Courier New");
+  EXPECT_EQ(champ->LogFont().lfHeight, -20);
+
+  // A font object or a font handle of a size beyond any screen is refused (10042) and changes nothing.
+  wcscpy(record->szNomPolice, L"Verdana");
+  record->nTaillePoints = 100000;
+  EXPECT_EQ(ErrorOf([&] { Set(Property::Font, font); }), uint32_t(ox::kErrorInvalidValue));
+  description.lfHeight = -100000;
+  {
+    const ox::GdiObject<HFONT> handle(CreateFontIndirectW(&description));
+    EXPECT_EQ(
+        ErrorOf([&] { Set(Property::Font, CValeur(static_cast<int32_t>(reinterpret_cast<intptr_t>(handle.get())))); }),
+        uint32_t(ox::kErrorInvalidValue));
   }
   EXPECT_STREQ(champ->LogFont().lfFaceName, L"Courier New");
   EXPECT_EQ(champ->LogFont().lfHeight, -20);

@@ -243,6 +243,38 @@ TEST(FontRecord, HugeHeightOrWidthIsAnError) {
   }
 }
 
+// A size set at run time beyond the same limit is brought to it, so that no caller can hand the renderer such a
+// glyph; one within the limit is kept.
+TEST(Font, HugeSizeSetAtRunTimeIsBroughtToTheLimit) {
+  struct Case {
+    int32_t height, width;
+    int32_t heightKept, widthKept;
+  };
+  const Case cases[] = {{-4096, 4096, -4096, 4096},
+                        {-4097, 0, -4096, 0},
+                        {INT32_MIN, INT32_MAX, -4096, 4096},
+                        {INT32_MAX, -5000, 4096, -4096}};
+  for (const Case& c : cases) {
+    LOGFONTW logFont = Font(L"Tahoma", c.height);
+    logFont.lfWidth = c.width;
+    CPolice police;
+    police.SetLogFont(&logFont);
+    LOGFONTW kept;
+    police.GetLogFont(kept);
+    EXPECT_EQ(kept.lfHeight, c.heightKept) << c.height;
+    EXPECT_EQ(kept.lfWidth, c.widthKept) << c.width;
+  }
+  CPolice police;
+  for (const int32_t size : {INT32_MIN, INT32_MAX, -100000}) {
+    police.SetHauteur(size);
+    EXPECT_EQ(police.nGetHauteur(), -4096) << size;
+  }
+  police.SetHauteurDPI(20000, 192);
+  EXPECT_EQ(police.nGetHauteur(), -4096);
+  police.SetHauteur(12);
+  EXPECT_EQ(police.nGetHauteur(), -12);
+}
+
 TEST(FontRecord, DoubleSizeModes) {
   const LOGFONTW logFont = Font(L"Tahoma", -24);
   CPolice stored;
