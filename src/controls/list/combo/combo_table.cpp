@@ -10,6 +10,7 @@
 #include "controls/base/value_conversion.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/list/combo/combo_table_interface.h"
+#include "controls/list/combo/combo_table_view.h"
 #include "controls/list/list/list.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
@@ -63,6 +64,11 @@ int32_t CChampComboTable::nGetTypeSauvegarde() { return m_bModeCombo ? ox::kComb
 
 void* OXTHISCALL CChampComboTable::pclCreeInterface() {
   return static_cast<CInterfaceChamp*>(new CInterfaceChampComboTable(*this));
+}
+
+CVueChamp* CChampComboTable::pclCreeVue() {
+  constexpr int32_t kArgumentVue = 1;
+  return new CVueChampComboTable_Win32(this, kArgumentVue);
 }
 
 // ---- The drop-down table

@@ -37,6 +37,8 @@ class CChampComboTable : public CChampCombo {
   // 14 while the plain combo form is written.
   int32_t nGetTypeSauvegarde() override;
   void* OXTHISCALL pclCreeInterface() override;
+  // The field draws the display column's cell as the column draws it.
+  CVueChamp* pclCreeVue() override;
   CChampTable* pclGetTable() const { return m_pclTable; }
 
   // ---- The drop-down table (combo_table.cpp)

@@ -218,9 +218,10 @@ void* CChampListePanneaux::pclGetElementLigne(int64_t nIndice, CXError* pclErreu
 
 CObjet* CChampListePanneaux::pclChercheObjet(const wchar_t* pszNom, int32_t nMode) {
   if (nMode != ox::kFindChildren && nMode != ox::kFindIndexOnly && bEstNomme(pszNom)) return this;
+  // Only the designed panes answer: an added pane's controls are reached through its row.
   for (int64_t i = 0; i < nGetNbLignes(); ++i) {
     CElementPanneauListe* pclPanneau = pclGetPanneau(i);
-    if (!pclPanneau) continue;
+    if (!pclPanneau || !pclPanneau->bDecrit()) continue;
     if (CObjet* pclTrouve = pclPanneau->Conteneur().pclChercheObjet(pszNom, ox::kFindExact)) return pclTrouve;
   }
   if (nMode == ox::kFindOutward) return CChampListe::pclChercheObjet(pszNom, nMode);

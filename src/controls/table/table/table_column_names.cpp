@@ -7,6 +7,7 @@
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_elements.h"
+#include "controls/tree/tree_table/tree_table_cell.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 
@@ -95,6 +96,8 @@ CObjet* CColonne::pclGetCellule(int32_t nIndice) {
 CObjet* CColonne::pclCreeElementCellule(int64_t nLigne, int32_t nColonne) {
   CChampTable* pclTable = m_pclProprietaire ? m_pclProprietaire->pclGetChampTable() : nullptr;
   if (!pclTable) return nullptr;
-  // TODO(tree): a hierarchical table's cell element stands for the node of its row, with the tree table.
+  // A hierarchical table's cell also stands for the node of its row.
+  if (CChampTableHierarchique* pclArbre = pclTable->pclCommeTableHierarchique())
+    return new CElementCelluleArbre(pclArbre, nLigne, nColonne);
   return new CElementCellule(pclTable, nLigne, nColonne);
 }

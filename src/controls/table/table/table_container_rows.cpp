@@ -585,12 +585,16 @@ bool CColonneConteneur::bPeutChangerPosition(int64_t nAncienneLigne, CChamp* pcl
   CChampTable* pclTable = pclGetTableProprietaire();
   if (!pclTable || !pclTable->hGetHwnd()) return false;
   if (nAncienneLigne == nNouvelleLigne && pclAncien == pclNouveau) return false;
+  // While the checks run, the window knows the child that the focus heads for; a refusal forgets it.
+  CChamp* pclFenetre = nNouvelleLigne != -1 ? pclTable->pclGetChampFenetreMere() : nullptr;
+  if (pclFenetre) pclFenetre->SetChampFocusDemande(pclNouveau);
+  const ox::KeepAlive alive(*pclTable);
   // The child that had the focus must accept to lose it: its input check.
-  if (pclAncien && !pclAncien->bVerifieSaisie()) return false;
-  if (nAncienneLigne != nNouvelleLigne || nAncienneLigne == -1) {
-    if (!pclTable->bQuitteLigne(nAncienneLigne, nNouvelleLigne)) return false;
-  }
-  return true;
+  bool bAccepte = !pclAncien || pclAncien->bVerifieSaisie();
+  if (bAccepte && (nAncienneLigne != nNouvelleLigne || nAncienneLigne == -1))
+    bAccepte = pclTable->bQuitteLigne(nAncienneLigne, nNouvelleLigne);
+  if (!bAccepte && pclFenetre && alive.HasNativeWindow()) pclFenetre->SetChampFocusDemande(nullptr);
+  return bAccepte;
 }
 
 // ---- Editing and the focus

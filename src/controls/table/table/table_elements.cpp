@@ -18,6 +18,7 @@
 #include "controls/list/list/list_items.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "controls/tree/tree_table/tree_table_cell.h"
 #include "core/colours/colour.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
@@ -94,6 +95,8 @@ CObjet* CElementColonne::pclGetElementIndice(int32_t nIndice) {
     const CChaine sNom(L"%s[%lld]", pclTable->pszGetNom(), static_cast<long long>(m_nLigne + 1));
     throw _CXErrorModule1(ox::kErrorElementNumberOutOfRange, nIndice, sNom.pszOuVide(), nColonnes);
   }
+  if (CChampTableHierarchique* pclArbre = pclTable->pclCommeTableHierarchique())
+    return new CElementCelluleArbre(pclArbre, m_nLigne, nIndice - 1);
   return new CElementCellule(pclTable, m_nLigne, nIndice - 1);
 }
 

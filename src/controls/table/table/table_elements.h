@@ -151,7 +151,4 @@ class CElementCellule : public CObjetElement, public CCibleMef {
   CObjet* m_pclMembre = nullptr;  // one reference
 };
 
-// TODO(tree): the tree table's cell (type 67) derives from this one and reads and writes its row's node: its
-// caption, its two images and its collapsed state.
-
 #endif  // CONTROLS_TABLE_TABLE_TABLE_ELEMENTS_H_

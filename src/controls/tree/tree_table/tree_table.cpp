@@ -109,6 +109,26 @@ void CChampTableHierarchique::ChargeImageNoeudFichier(const wchar_t* pszNom, IIm
                                                ox::kTreeImageDensity, 0);
 }
 
+const wchar_t* CChampTableHierarchique::pszGetImageNoeud(int64_t nLigne, bool bSeconde) {
+  const CNoeudTableHierarchique* pclNoeud = pclGetNoeudLigne(nLigne);
+  if (!pclNoeud) return L"";
+  return (bSeconde ? pclNoeud->sNomImage2 : pclNoeud->sNomImage1).pszOuVide();
+}
+
+void CChampTableHierarchique::SetImageNoeud(int64_t nLigne, bool bSeconde, const wchar_t* pszNom) {
+  CNoeudTableHierarchique* pclNoeud = pclGetNoeudLigne(nLigne);
+  if (!pclNoeud) return;
+  IImagePeintre*& pclImage = bSeconde ? pclNoeud->pclImage2 : pclNoeud->pclImage1;
+  CChaine& sNom = bSeconde ? pclNoeud->sNomImage2 : pclNoeud->sNomImage1;
+  if (IImagePeintre* pclAncienne = std::exchange(pclImage, nullptr)) pclAncienne->nLibere();
+  sNom.Affecte(pszNom ? pszNom : L"");
+  if (sNom.bVide())
+    DonneImageDefaut(*pclNoeud, bSeconde);
+  else if (!wcschr(sNom.pszOuVide(), kEchappementStyle) && wcscmp(sNom.pszOuVide(), ox::kTreeNoImage) != 0)
+    ChargeImageNoeudFichier(sNom.pszOuVide(), pclImage);
+  if (hGetHwnd()) RedessineLigne(nLigne, 0);
+}
+
 void CChampTableHierarchique::DonneImageDefaut(CNoeudTableHierarchique& noeud, bool bSeconde) {
   IImagePeintre*& pclImage = bSeconde ? noeud.pclImage2 : noeud.pclImage1;
   if (IImagePeintre* pclDefaut = pclGetImageDefaut(bSeconde)) {

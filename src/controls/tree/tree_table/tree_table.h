@@ -163,6 +163,11 @@ class CChampTableHierarchique : public CChampTable {
   IImagePeintre* pclGetImageDefaut(bool bSeconde) const { return bSeconde ? m_pclImageDefaut2 : m_pclImageDefaut1; }
   // A node picture loaded from a file name into the reference, which is released first; null when nothing loads.
   void ChargeImageNoeudFichier(const wchar_t* pszNom, IImagePeintre*& pclImage);
+  // A row node's first or second image by name: the name it was given (the empty text without a node). Given a name,
+  // the node loads that file unless the name is a styled text or "NULL", which are drawn in the image's place; the
+  // empty name gives the node the control's default image again.
+  const wchar_t* pszGetImageNoeud(int64_t nLigne, bool bSeconde);
+  void SetImageNoeud(int64_t nLigne, bool bSeconde, const wchar_t* pszNom);
   // A new node's image of one kind: the control's loaded default image, else the style's name when it is a styled
   // text or "NULL"; any other name gives nothing.
   void DonneImageDefaut(CNoeudTableHierarchique& noeud, bool bSeconde);

@@ -11,7 +11,11 @@
 #include <tuple>
 
 #include <ox220obj/combo_table_interface.h>
+#include <ox220obj/control_reference.h>
+#include <ox220obj/exports.h>
+#include <ox220obj/module_object.h>
 #include <ox220obj/root_object.h>
+#include <ox220obj/table_interface.h>
 
 #include "authoring.h"
 #include "controls/combo_table.h"
@@ -44,6 +48,7 @@ class ComboTableOnAWindow : public AuthoredWindowTest {
   }
   ControlHandle OpenTowns(const wchar_t* display = L"TownName") {
     OpenWindow& window = Open(Window(L"TableCombos").Size(280, 120).Add(Towns(L"Town", display)));
+    opened = &window;
     ControlHandle town = window[L"Town"];
     IInterfaceChampComboTable* face = Face(town);
     EXPECT_NE(face, nullptr);
@@ -156,6 +161,7 @@ class ComboTableOnAWindow : public AuthoredWindowTest {
     EXPECT_TRUE(ox::test::PumpUntil([&] { return SendMessageW(combo.Hwnd(), CB_GETDROPPEDSTATE, 0, 0) == 0; }));
   }
 
+  OpenWindow* opened = nullptr;
   ox::test::Mouse mouse;
   ox::test::Keyboard keys;
 };
@@ -260,6 +266,44 @@ TEST_F(ComboTableOnAWindow, ADragOnAColumnBorderInTheDropDownWidensTheColumnAndC
   EXPECT_EQ(town.Text(Property::kDisplayedValue), L"");
   CloseDropDown(town);
   EXPECT_EQ(town.Text(Property::kDisplayedValue), L"");
+}
+
+// The field draws the chosen row's display cell as its column draws it: a colour given to the column shows there.
+TEST_F(ComboTableOnAWindow, TheFieldDrawsTheDisplayCellInItsColumnsColour) {
+  OpenWindow& window = Open(
+      Window(L"TableCombos").Size(280, 120).Add(Towns(L"Town", L"TownName")).Add(Edit(L"Other").At(16, 60, 100, 22)));
+  opened = &window;
+  ControlHandle town = window[L"Town"];
+  if (IInterfaceChampComboTable* rows = Face(town)) {
+    for (const wchar_t* row : {L"B\tBerne", L"C\tCork", L"W\tWellington Harbour"}) rows->nAjouteLigne(row);
+    rows->nLibere();
+  }
+  // The focus elsewhere, so that the field shows the row's own colours rather than the selection's.
+  SetFocus(window[L"Other"].Hwnd());
+  town.Set(Property::kValue, 3);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current(town) == 2; })) << Current(town);
+  const auto Red = [&] {
+    const auto capture = ox::test::Capture::Window(town.Hwnd());
+    return capture.Count({0, 0, capture.Width(), capture.Height()}, RGB(220, 0, 0), 60);
+  };
+  EXPECT_EQ(Red(), 0);
+  // The program colours the display column, reached through the drop-down table.
+  IInterfaceChampComboTable* face = Face(town);
+  ASSERT_NE(face, nullptr);
+  auto* table = static_cast<IInterfaceChampTable*>(face->pclGetInterfaceTable());
+  face->nLibere();
+  ASSERT_NE(table, nullptr);
+  auto* column = static_cast<IReferenceChamp*>(table->pclGetInterfaceColonne(1));
+  ASSERT_NE(column, nullptr);
+  host::HostValue red(static_cast<int32_t>(RGB(220, 0, 0)));
+  opened->GetHost().Module()->SetPropriete(reinterpret_cast<CChamp*>(column->pclGetObjet()),
+                                           static_cast<int32_t>(Property::kTextColour),
+                                           static_cast<CValeur*>(red.Raw()));
+  column->nLibere();
+  table->nLibere();
+  InvalidateRect(town.Hwnd(), nullptr, TRUE);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Red() > 20; })) << Red();
+  ox::test::SaveWindowSheet(town.Hwnd(), L"table_combo_column_colour");
 }
 
 }  // namespace

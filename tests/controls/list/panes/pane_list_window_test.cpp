@@ -687,5 +687,16 @@ TEST_F(PaneListWindow, APanesInterfaceObjectSetsItsHeightAndSelectionAndDrawsIt)
   pane->nLibere();
 }
 
+// A name asked of the list is answered by its designed panes only: an added pane's copies are reached through its
+// row, and the template's place at run time is not a row.
+TEST_F(PaneListWindow, ANameAskedOfTheListIsAnsweredByItsDesignedPanesOnly) {
+  OpenWindow& window = OpenList();
+  ASSERT_EQ(Add(), 3);
+  IReferenceChamp* list = ReferenceOf(Face(window[L"Orders"].Hwnd()));
+  ASSERT_NE(list, nullptr);
+  EXPECT_NE(list->pclChercheMembre(L"Second", 1), nullptr);
+  EXPECT_EQ(list->pclChercheMembre(L"Line", 1), nullptr) << "the added pane's copy of Line";
+}
+
 }  // namespace
 }  // namespace ox::authoring

@@ -3,10 +3,14 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/property.h"
 #include "controls/table/table/table_column.h"
 #include "controls/tree/tree_table/tree_node.h"
 #include "controls/tree/tree_table/tree_table.h"
+#include "controls/tree/tree_table/tree_table_cell.h"
 #include "controls/tree/tree_table/tree_table_column.h"
 #include "controls/tree/tree_table/tree_table_fixture.h"
 #include "core/strings/wide_string.h"
@@ -65,6 +69,40 @@ TEST_F(TreeColumns, TheTreeColumnsCheckBoxesAreNotEnteredFromTheKeyboard) {
   EXPECT_FALSE(arbreColonne->bEstColonneDesignee());
   EXPECT_TRUE(autre->bEstColonneDesignee());
   EXPECT_FALSE(autre->bSaisissable(kEntryByKeyboard));
+}
+
+// COL[row] of a tree's column, a container column among them, is a tree cell; the factory's has no tree and reads
+// no node.
+TEST_F(TreeColumns, EveryColumnMakesTreeCells) {
+  ASSERT_NE(arbre->AjouteNouvelleColonne(L"Name", kColumnKindEdit), nullptr);
+  ASSERT_NE(arbre->AjouteNouvelleColonne(L"Box", kColumnKindContainer), nullptr);
+  const int64_t racine = arbre->nAjouteFilsTexte(-1, L"Root");
+  ASSERT_GE(racine, 0);
+  arbre->pclGetNoeudLigne(racine)->SetLibelle(L"Top");
+  for (int32_t c : {0, 1}) {
+    CObjet* pclCellule = arbre->pclGetColonne(c)->pclCreeElementCellule(racine, c);
+    auto* cellule = dynamic_cast<CElementCelluleArbre*>(pclCellule);
+    ASSERT_NE(cellule, nullptr) << c;
+    EXPECT_EQ(cellule->nGetType(), kTreeTableCellElementType);
+    CValeur libelle;
+    cellule->GetProprieteParId(Property::Caption, libelle);
+    CValeur porteur;
+    EXPECT_STREQ(pszValeurEnChaine(libelle, porteur), L"Top") << c;
+    pclCellule->nLibereReference();
+  }
+  CObjet* pclObjet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kTreeTableCellElementType, &pclObjet), S_OK);
+  auto* seule = dynamic_cast<CElementCelluleArbre*>(pclObjet);
+  ASSERT_NE(seule, nullptr);
+  EXPECT_EQ(seule->pclGetNoeud(), nullptr);
+  CValeur valeur;
+  valeur.SetChaine(L"Lost");
+  seule->SetProprieteParId(Property::Caption, valeur);
+  CValeur lu;
+  seule->GetProprieteParId(Property::Caption, lu);
+  CValeur porteur;
+  EXPECT_STREQ(pszValeurEnChaine(lu, porteur), L"");
+  pclObjet->nLibereReference();
 }
 
 TEST(TreeColumnWithoutTree, TheFactorysColumnFallsBackOnEveryTreeAnswer) {

@@ -9,6 +9,9 @@
 #include <string>
 #include <utility>
 
+#include <ox220obj/control_reference.h>
+#include <ox220obj/exports.h>
+#include <ox220obj/module_object.h>
 #include <ox220obj/root_object.h>
 #include <ox220obj/tree_table_interface.h>
 
@@ -313,6 +316,76 @@ TEST_F(TreeTableOnAWindow, ACollapsedNodeKeepsItsMark) {
   EXPECT_NE(Ink(before, 4, 0), Ink(after, 4, 0)) << "a minus became a plus";
   EXPECT_EQ(Ink(after, 5, 0), 0) << "C, a leaf, has no mark";
   ox::test::SaveWindowSheet(hwnd, L"tree-table-collapsed");
+}
+
+// A program reaches a cell as TREE[row][column]: the tree's cell also stands for its row's node, its caption, its
+// images and whether it is collapsed.
+TEST_F(TreeTableOnAWindow, ACellStandsForItsRowsNode) {
+  OpenPlan();
+  auto Cell = [&](int row) -> CChamp* {
+    auto* common = reinterpret_cast<IReferenceChamp*>(reinterpret_cast<char*>(face) + sizeof(void*));
+    CObjet* element = common->pclGetElementIndice(row + 1);
+    if (!element) return nullptr;
+    auto* line = static_cast<IReferenceChamp*>(reinterpret_cast<IObjetRacine*>(element)->pclGetInterface());
+    CObjet* cell = line ? line->pclGetElementIndice(1) : nullptr;
+    if (line) line->nLibere();
+    reinterpret_cast<IObjetRacine*>(element)->nLibereReference();
+    return reinterpret_cast<CChamp*>(cell);
+  };
+  auto Release = [](CChamp* cell) { reinterpret_cast<IObjetRacine*>(cell)->nLibereReference(); };
+  IModuleOX* module = window->GetHost().Module();
+  auto Get = [&](CChamp* cell, Property property) {
+    host::HostValue value;
+    module->GetPropriete(cell, static_cast<int32_t>(property), static_cast<CValeur*>(value.Raw()));
+    return value.Read();
+  };
+  auto Write = [&](CChamp* cell, Property property, host::HostValue& value) {
+    module->SetPropriete(cell, static_cast<int32_t>(property), static_cast<CValeur*>(value.Raw()));
+  };
+  auto Set = [&](CChamp* cell, Property property, int32_t number) {
+    host::HostValue value(number);
+    Write(cell, property, value);
+  };
+  auto SetText = [&](CChamp* cell, Property property, const std::wstring& text) {
+    host::HostValue value(text);
+    Write(cell, property, value);
+  };
+
+  CChamp* a = Cell(0);
+  ASSERT_NE(a, nullptr);
+  SetText(a, Property::kCaption, L"Alpha");
+  EXPECT_EQ(Get(a, Property::kCaption).text, L"Alpha");
+  EXPECT_EQ(Get(a, Property::kCaptions).text, L"Alpha") << "both caption numbers are the node's";
+  EXPECT_NE(Get(a, Property::kTitle).text, L"Alpha") << "the title stays the table cell's";
+  CChamp* b = Cell(4);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(Get(b, Property::kCaption).text, L"") << "another row's node keeps its own caption";
+
+  Set(a, Property::kBreakState, 1);
+  EXPECT_EQ(RowShownAt(1), 4) << "A is collapsed: B follows it";
+  EXPECT_EQ(Get(a, Property::kBreakState).text, L"1");
+  CChamp* a11 = Cell(2);
+  ASSERT_NE(a11, nullptr);
+  Set(a11, Property::kBreakState, 1);
+  Set(a11, Property::kBreakState, 0);
+  EXPECT_EQ(RowShownAt(1), 1) << "opening A11 opens A above it";
+  EXPECT_EQ(RowShownAt(2), 2);
+  EXPECT_EQ(Get(a, Property::kBreakState).text, L"0");
+
+  // A first image given to the leaf A2's node through its cell is drawn in A2's row.
+  const std::wstring path = ox::test::WriteTemporaryFile(L"plan_cell.bmp", ox::test::BmpFile(16, 16, RGB(0, 0, 255)));
+  ASSERT_FALSE(path.empty());
+  CChamp* a2 = Cell(3);
+  ASSERT_NE(a2, nullptr);
+  SetText(a2, Property::kTreeProperty145, path);
+  DeleteFileW(path.c_str());
+  EXPECT_EQ(Get(a2, Property::kTreeProperty145).text, path);
+  const auto Blue = [&] {
+    const ox::test::Capture capture = ox::test::Capture::Window(hwnd);
+    return capture.Count({0, 0, capture.Width(), capture.Height()}, RGB(0, 0, 255), 40);
+  };
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Blue() >= 150; })) << Blue();
+  for (CChamp* cell : {a, b, a11, a2}) Release(cell);
 }
 
 }  // namespace
