@@ -123,8 +123,8 @@ void CElementStyleListe::SetControleDPI(CSourceDPI* source, int32_t dpi) {
 int32_t CElementStyleListe::nGetHauteurLigne() const { return nDpiDepuis96(ligne.nHauteur); }
 
 void CElementStyleListe::SetHauteurLigne(int32_t height) {
-  ligne.nHauteur = nDpiVers96(std::max(height, 1));
-  // TODO(list): a list-like owner is told the old and the new row height at its resolution.
+  const int32_t before = std::exchange(ligne.nHauteur, nDpiVers96(std::max(height, 1)));
+  if (m_liste) m_liste->HauteurLigneStyleChangee(before, ligne.nHauteur);
 }
 
 void CElementStyleListe::PourChaqueCadre(const std::function<void(CCadre&)>& visit) {

@@ -12,6 +12,7 @@
 
 #include "bridge/values/value.h"
 #include "core/colours/colour.h"
+#include "draw/elements/row_height_listener.h"
 #include "draw/elements/scroll_bar_element.h"
 #include "draw/frames/frame_caption.h"
 #include "draw/frames/frame_style.h"
@@ -106,9 +107,14 @@ class CElementStyleListe : public CElementStyle {
   // Gives every font of the element the control as its DPI source, and the caption font the control's DPI.
   virtual void SetControleDPI(CSourceDPI* source, int32_t dpi);
 
-  // The row height at the owner's DPI; set at the owner's DPI, kept at 96 (at least 1).
+  // The row height at the owner's DPI; set at the owner's DPI, kept at 96 (at least 1). The list the element
+  // belongs to is told.
   int32_t nGetHauteurLigne() const;
   void SetHauteurLigne(int32_t height);
+  // The list-like control whose rows the element lays out (null for none): not owned, taken back by the list
+  // before it goes.
+  void SetListeProprietaire(ox::RowHeightListener* liste) { m_liste = liste; }
+  ox::RowHeightListener* pclListeProprietaire() const { return m_liste; }
 
   ox::FrameOwner* pclProprietaire() const { return m_proprietaire; }
   // A 96-DPI length at the owner's DPI, and back (unscaled without owner).
@@ -126,6 +132,7 @@ class CElementStyleListe : public CElementStyle {
 
  private:
   ox::FrameOwner* m_proprietaire = nullptr;
+  ox::RowHeightListener* m_liste = nullptr;
 };
 
 // A frame with caption of the image list view's tiles: one more word, the tile setting.

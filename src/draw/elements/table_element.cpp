@@ -111,7 +111,9 @@ int32_t CElementStyleTable::nGetMargeTexte() const { return nDpiVers96(styleEnte
 
 void CElementStyleTable::SetMotsDisposition(const int32_t words[6]) {
   std::copy(words, words + kMotsDisposition, motsDisposition);
-  // TODO(list): a list-like owner is told the row height at its resolution, as both its old and new height.
+  // The grid lines change what a row takes: the table lays its rows out again.
+  if (ox::RowHeightListener* pclListe = pclListeProprietaire())
+    pclListe->HauteurLigneStyleChangee(ligne.nHauteur, ligne.nHauteur);
 }
 
 void CElementStyleTable::GetMotsDisposition(int32_t words[6]) const {

@@ -19,6 +19,7 @@
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/control_transparency.h"
 #include "controls/base/native_window.h"
 #include "controls/base/window_options.h"
@@ -40,6 +41,7 @@
 #include "draw/elements/table_element.h"
 #include "draw/styles/versioned_record.h"
 #include "support/memory_bitmap.h"
+#include "windows/window/window.h"
 
 namespace ox::test {
 namespace {
@@ -71,6 +73,23 @@ class Looper : public ::testing::Test {
 };
 
 TEST_F(Looper, IsTheFactorysTypeThirty) { EXPECT_EQ(zone->nGetType(), 30); }
+
+// A looper that reads its rows from a source shows its bar while its window is shown for editing, even with no rows;
+// one with rows of its own, or in a running window, shows it only when the rows need it.
+TEST_F(Looper, WithContentItsBarShowsWhileItsWindowIsShownForEditing) {
+  auto* window = new CFenetre(true);
+  zone->Hierarchie().pclFenetreMere = window;
+  EXPECT_FALSE(zone->bAscenseurVerticalNecessaire(100));
+  window->SetAffichageEdition(true);
+  EXPECT_FALSE(zone->bAscenseurVerticalNecessaire(100));
+  zone->SetModeContenu(kListRowsFromSource);
+  EXPECT_TRUE(zone->bAscenseurVerticalNecessaire(100));
+  window->SetAffichageEdition(false);
+  EXPECT_FALSE(zone->bAscenseurVerticalNecessaire(100));
+  zone->SetModeContenu(kListRowsInMemory);
+  zone->Hierarchie().pclFenetreMere = nullptr;
+  window->nLibereReference();
+}
 
 // Before its windows exist a looper has no support window: no live window, no row under it, and its own kind text.
 TEST_F(Looper, WithoutWindowsTheLiveWindowIsNullAndNoRowIsUnderTheSupport) {

@@ -73,6 +73,9 @@ CChampListe::CChampListe() {
 }
 
 CChampListe::~CChampListe() {
+  // The element may outlive the list (its interface object keeps a reference).
+  if (CElementStyleListe* pclStyle = pclGetStyleListe(); pclStyle && pclStyle->pclListeProprietaire() == this)
+    pclStyle->SetListeProprietaire(nullptr);
   DetruitFenetre();
   LibereRendu();
   delete m_pclHistoriqueSelection;
@@ -97,7 +100,10 @@ HRESULT CChampListe::hrCreeStyle() {
 
 HRESULT CChampListe::hrInitialise() {
   if (FAILED(hrInitialiseStyle())) return E_FAIL;
-  return pclGetStyleListe() ? S_OK : E_FAIL;
+  CElementStyleListe* pclStyle = pclGetStyleListe();
+  if (!pclStyle) return E_FAIL;
+  pclStyle->SetListeProprietaire(this);
+  return S_OK;
 }
 
 CElementStyleListe* CChampListe::pclGetStyleListe() const { return static_cast<CElementStyleListe*>(pclGetStyle()); }

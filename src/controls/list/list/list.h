@@ -22,6 +22,7 @@
 #include "core/containers/linked_list.h"
 #include "core/strings/wide_string.h"
 #include "core/system/owned_handle.h"
+#include "draw/elements/row_height_listener.h"
 #include "draw/inertia/inertial_scrolling.h"
 
 class CAttributsLigne;
@@ -298,7 +299,7 @@ class CHoteConvertisseur {
 // The members are grouped by what they are for, each group in the file that holds it. Operations that the derived
 // controls replace (the image list view, the drop-down, the table) become virtual with their bodies, in the file
 // of their group.
-class CChampListe : public CChampWin32, public IDefilable {
+class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightListener {
  public:
   static HRESULT hrCree(CObjet** ppObjet);
   CChampListe();
@@ -1246,6 +1247,8 @@ class CChampListe : public CChampWin32, public IDefilable {
   // What a new default row height changes beyond the list's layout, given the old and new heights in pixels: nothing
   // for a list box.
   virtual void ChangeHauteurLigne(int32_t /*nAncienne*/, int32_t /*nNouvelle*/) {}
+  // The style element's default row height changed (heights at 96 dpi): the rows are laid out and drawn again.
+  void HauteurLigneStyleChangee(int32_t nAncienne96, int32_t nNouvelle96) override;
   int32_t m_bLibelleBulle = 0;  // the range-tip event runs: the tooltip property is the tip's text
   CChaine m_sLibelleBulle;
 

@@ -12,6 +12,7 @@
 #include "controls/base/control_warnings.h"
 #include "controls/base/property_table.h"
 #include "controls/list/list/list.h"
+#include "controls/list/list/row_height_scale.h"
 #include "core/errors/error_definitions.h"
 #include "draw/elements/list_element.h"
 
@@ -243,16 +244,18 @@ int32_t CChampListe::nHauteurLigneDefaut96() {
 }
 
 void CChampListe::SetHauteurLigneDefaut96(int32_t nHauteur) {
-  CElementStyleListe* pclStyle = pclGetStyleListe();
-  if (!pclStyle) return;
+  // The element tells the list, which lays its rows out again.
+  if (CElementStyleListe* pclStyle = pclGetStyleListe()) pclStyle->SetHauteurLigne(pclStyle->nDpiDepuis96(nHauteur));
+}
+
+void CChampListe::HauteurLigneStyleChangee(int32_t nAncienne96, int32_t nNouvelle96) {
   // The heights as the rows show them, in the control's pixels.
-  const int32_t nAncienne = nHauteurLigneDefaut();
-  pclStyle->SetHauteurLigne(pclStyle->nDpiDepuis96(nHauteur));
-  if (!hGetHwnd()) return;
-  ChangeHauteurLigne(nAncienne, nHauteurLigneDefaut());
+  ChangeHauteurLigne(ox::nHauteurLigneAEchelle(*this, nAncienne96), ox::nHauteurLigneAEchelle(*this, nNouvelle96));
   if (!hGetHwnd()) return;
   InvalideHauteurTotale();
   RecalculeAffichage(0, nullptr);
+  // Rows that no longer fit the page bring the bar, and rows that fit again take it away.
+  Rafraichit();
   Invalide(nullptr, 0);
 }
 

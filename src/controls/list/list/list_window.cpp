@@ -120,8 +120,9 @@ bool CChampListe::bAscenseurVerticalNecessaire(int32_t nHauteur) {
   RECT client{};
   GetRectClient(client);
   if (bEstDeroulanteOuPopup() && m_nLargeurContenu > client.right - client.left) return true;
-  // TODO(tree): a looper with content asks the window that holds it (`CFenetre::bEtat`).
-  (void)kTypeLooper;
+  // A looper with content shows its bar while the window that holds it is shown for editing.
+  if (nGetTypeChamp() == kTypeLooper && m_nModeContenu != ox::kListRowsInMemory)
+    if (CChamp* pclFenetre = pclGetChampFenetreMere(); pclFenetre && pclFenetre->bEtatFenetre()) return true;
   if (m_nDecalagePixels != 0) return true;
   return bLignesDepassent(nHauteur);
 }

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <ox220obj/list_element_interface.h>
 #include <ox220obj/vm_elements.h>
 
 #include <chrono>
@@ -214,6 +215,31 @@ TEST_F(ListServices, RowsThatFitLoseTheBarWhenTheListGoesBackToTheTop) {
   PumpPending();
   EXPECT_EQ(list->m_nPremiereLigneVisible, 0);
   EXPECT_FALSE(list->bBarreMontree(kScrollBarVertical));
+}
+
+// A row height given through the list's style element lays the rows out at once: rows that fitted the page now
+// need the bar. An element that outlives its list tells no one.
+TEST_F(ListServices, ARowHeightSetOnTheStyleElementLaysTheRowsOutAtOnce) {
+  Fill(10);
+  ASSERT_FALSE(list->bBarreMontree(kScrollBarVertical));
+  CElementStyleListe* style = list->pclGetStyleListe();
+  auto* face = static_cast<IElementStyleListe*>(style->pclGetInterface());
+  face->SetHauteurLigne(2 * kRow);
+  PumpPending();
+  EXPECT_TRUE(list->bBarreMontree(kScrollBarVertical));
+  RECT row{};
+  list->RectangleLigne(3, row);
+  EXPECT_EQ(row.bottom - row.top, 2 * kRow);
+  face->SetHauteurLigne(kRow);
+  PumpPending();
+  EXPECT_FALSE(list->bBarreMontree(kScrollBarVertical));
+  // The interface object holds a reference to the element.
+  list->Detruit();
+  list->nLibereReference();
+  list = nullptr;
+  face->SetHauteurLigne(3 * kRow);
+  EXPECT_EQ(style->ligne.nHauteur, 3 * kRow);
+  face->Libere();
 }
 
 // Another control that holds a press hands the list the mouse's position below it: the list scrolls on by itself

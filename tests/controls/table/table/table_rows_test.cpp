@@ -363,6 +363,24 @@ TEST_F(TableRows, ASpecialRowTakesTheOrdinaryHeightOrItsOwnAtTheTablesDpi) {
   EXPECT_EQ(table->nGetHauteurLigne(0x7FFF0002, 0), MulDiv(20, table->nGetDpi(0), 96) + 1);
 }
 
+// The style element tells its table of a new row height even before the table has a window: a row with a height of
+// its own keeps its difference to the others, and the others get none.
+TEST_F(TableRows, ANewStyleRowHeightGrowsTheRowsOfTheirOwnHeightByAsMuch) {
+  for (const wchar_t* row : {L"a\tb\tc", L"d\te\tf"}) table->nAjouteLigneTexte(row, 0);
+  CElementStyleTable* style = table->pclGetStyleTable();
+  const int32_t plain = style->ligne.nHauteur;
+  table->pclGetAttributsLigne(0)->nHauteur = plain + 30;
+  style->SetHauteurLigne(style->nDpiDepuis96(plain + 10));
+  EXPECT_EQ(table->pclGetAttributsLigne(0)->nHauteur, plain + 40);
+  EXPECT_EQ(table->pclGetLigne(1)->pObjet, nullptr);
+  // The grid words change no height.
+  int32_t words[6] = {};
+  style->GetMotsDisposition(words);
+  words[0] = !words[0];
+  style->SetMotsDisposition(words);
+  EXPECT_EQ(table->pclGetAttributsLigne(0)->nHauteur, plain + 40);
+}
+
 TEST_F(TableRows, ASpecialRowsCaptionIsReadAndWrittenThroughItsRowAndItsCells) {
   CElementColonne sum(table, 0x7FFF0001);
   Write(sum, Property::Caption, L"Total");
