@@ -205,6 +205,24 @@ TEST_F(WarmUp, AFirstBoundTableEdited) {
   Press(VK_TAB);
   Press(VK_ESCAPE);
 }
+// A first bound table scrolled by the wheel and given a column, which brings its bar across.
+TEST_F(WarmUp, AFirstBoundTableGivenAColumn) {
+  IInterfaceChampTable* t = OpenBound();
+  ASSERT_NE(t, nullptr);
+  ox::test::PumpUntil([&] { return CellText(0, 0) == L"P1"; });
+  SetForegroundWindow(window->Hwnd());
+  ox::test::Mouse().MoveTo(CellPoint(1, 20));
+  ox::test::Mouse().Wheel(-1);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  Click(CellPoint(1, 20));
+  t->pclAjouteNouvelleColonne(L"Note", 2);
+  t->InsereNouvelleColonne(L"Mark", 2, 0);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  t->bSupprimeColonne(0);
+  t->bSupprimeColonne(2);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  Repainted();
+}
 TEST_F(WarmUp, AFirstHeaderMenuShown) {
   ASSERT_NE(OpenBound(), nullptr);
   ox::test::PumpUntil([&] { return CellText(0, 0) == L"P1"; });
@@ -311,7 +329,7 @@ TEST_F(TableBoundOnAWindow, AColumnAddedOrRemovedAtRunTimeReadsTheRowsAgainInThe
     EXPECT_EQ(t->nGetNbColonnes(), s.columns) << s.what;
     EXPECT_EQ(t->nGetNbLignes(), 30) << s.what;
     EXPECT_EQ(CellText(0, name), L"P1") << s.what;
-    EXPECT_EQ(CellText(29, name + 1), L"Town30") << s.what;
+    EXPECT_EQ(CellText(first + 4, name + 1), L"Town" + std::to_wstring(first + 5)) << s.what;
     EXPECT_EQ(CellText(first + 1, name), L"P" + std::to_wstring(first + 2)) << s.what;
     if (s.columns > 2) EXPECT_EQ(CellText(first + 1, s.columns == 4 ? 0 : 2), L"") << s.what;
     EXPECT_EQ(topRow(), first) << s.what;
