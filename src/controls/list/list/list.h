@@ -646,6 +646,8 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   bool bBesoinBarreHorizontale(int32_t nLargeurClient) override {
     return bAscenseurHorizontalNecessaire(nLargeurClient);
   }
+  // A bar shown always is greyed while the content fits; a bar shown as needed has something to scroll.
+  bool bBarreHorizontaleActive(int32_t nLargeurClient) override { return bContenuDepasse(nLargeurClient); }
   void CalculeRectsDefilement(int32_t dy, RECT& defile, RECT& coupe, RECT& invalide);
   // The table redraws whole where the list scrolls.
   virtual void DefilePixels(int32_t dy);
@@ -681,6 +683,14 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   bool bAscenseurHorizontalNecessaire(int32_t nLargeur);
   bool bAscenseurVerticalNecessaire(int32_t nHauteur);
   bool bContenuDepasse(int32_t nLargeur);
+  // Whether a single-column list's content is wider than that width: its widest row; the table's columns.
+  virtual bool bLargeurContenuDepasse(int32_t nLargeur) { return nLargeur < m_nLargeurContenu; }
+  // The widths across that the horizontal bar scrolls: the list scrolls its widest row over its client width; the
+  // table its columns, less the frozen ones, over what is left of its width.
+  virtual void CalculeLargeursDefilement(int32_t nLargeurClient) {
+    m_nLargeurDefilable = m_nLargeurContenu;
+    m_nLargeurVisibleH = nLargeurClient;
+  }
   bool bLignesDepassent(int32_t nHauteur);
   int32_t nGetPositionDefilement();
 

@@ -149,7 +149,7 @@ bool CChampListe::bAscenseurHorizontalNecessaire(int32_t nLargeur) {
 }
 
 bool CChampListe::bContenuDepasse(int32_t nLargeur) {
-  if (!bMultiColonne()) return nLargeur < m_nLargeurContenu;
+  if (!bMultiColonne()) return bLargeurContenuDepasse(nLargeur);
   return static_cast<int64_t>(nGetLignesParColonne()) * m_nNbColonnes < nGetNbLignes();
 }
 
@@ -325,16 +325,16 @@ void CChampListe::MetAJourAscenseurHorizontal() {
     PlacePositionHorizontale();
     return;
   }
-  m_nLargeurDefilable = m_nLargeurContenu;
-  m_nLargeurVisibleH = nLargeurClient;
+  CalculeLargeursDefilement(nLargeurClient);
   ActualiseBarresDefilement(true);
   CChampAscenseur* pclBarre = pclAscenseur(*this, ox::kScrollBarHorizontal);
   if (!pclBarre || !bAscenseurHorizontalNecessaire(nLargeurClient)) return;
   if (!bMultiColonne()) {
     const int32_t nMax = std::max(m_nLargeurDefilable, 1) - 1;
-    pclBarre->SetBornes(0, nMax, nLargeurClient);
+    const int32_t nPage = std::max(m_nLargeurVisibleH, 0);
+    pclBarre->SetBornes(0, nMax, nPage);
     if (hWnd) {
-      SCROLLINFO info{sizeof(info), SIF_RANGE | SIF_PAGE, 0, nMax, static_cast<UINT>(nLargeurClient), 0, 0};
+      SCROLLINFO info{sizeof(info), SIF_RANGE | SIF_PAGE, 0, nMax, static_cast<UINT>(nPage), 0, 0};
       SetScrollInfo(hWnd, SB_HORZ, &info, FALSE);
     }
   } else {

@@ -152,6 +152,8 @@ void CChampTable::ChangeEchelle(const stEchelle& changement) {
   AppliqueDpiImages();
   // The windows that the table hosts are no controls of its window: they take the change from the table.
   AppliqueEchelleFenetres(changement);
+  // The columns took their new widths after the table its new size: the bar across follows both.
+  CalculeDefilementHorizontal();
 }
 
 namespace {

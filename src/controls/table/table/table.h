@@ -633,6 +633,18 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void SupprimeColonnesNonNumerotees();
   // A bound table's rows, which the binding reads again for the new columns; memory rows keep theirs.
   void VideLignesColonnes();
+  // Once the columns are set, a bound table whose rows a change of columns dropped reads them again from its source,
+  // with its first visible row, its selection and its caret row as they were.
+  void RelitLignesLieesApresColonnes();
+  struct PlaceLignesLiees {
+    bool bEnAttente = false;
+    int64_t nPremiere = 0;
+    int64_t nCurseur = -1;
+    std::vector<int64_t> selection;
+  };
+  PlaceLignesLiees m_placeLignesLiees;
+  // Above 0 while an attribute column is added and attached: the rows are read again once it is attached.
+  int32_t m_nRelectureLieeRetenue = 0;
   // A column out of both arrays, the rows losing its cell, without any preparation. False, with nothing changed,
   // when memory runs out.
   bool bRetireColonneDesTableaux(int32_t nColonne);
@@ -1172,6 +1184,20 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   int32_t nGetLargeurColonnes(bool bAvecPartieFigee);
   int32_t nGetLargeurVisible();
   void CalculeDefilementHorizontal();
+  // The widths across without bringing the bar up to date.
+  void CalculeLargeursDefilement(int32_t nLargeurClient) override;
+  // The columns decide whether the bar across is needed (`bBesoinAscenseurHorizontal`), unless transposed.
+  bool bLargeurContenuDepasse(int32_t nLargeur) override;
+  // Brings the horizontal bar up to date with the columns when their widths or the table's changed it.
+  void SuitAscenseurColonnes();
+  struct EtatAscenseurColonnes {
+    bool bBesoin = false;
+    int32_t nDefilable = -1;
+    int32_t nVisible = -1;
+    int32_t nLargeurClient = -1;
+  };
+  EtatAscenseurColonnes m_etatAscenseurColonnes;
+  bool m_bSuitAscenseurColonnes = false;
   // A transposed table's scroll bars: the rows on the horizontal one, the column axis on the vertical one.
   void MetAJourAscenseursTransposes();
   // ---- Scrolling a transposed table (table_transposed_scrolling.cpp)

@@ -372,11 +372,14 @@ CColonne* CChampTable::pclAjouteColonne(const wchar_t* pszNom, ox::CreateurColon
   // The creator's reference is the table's.
   if (!bAjouteColonneAuxTableaux(pclColonne)) {
     pclColonne->Release();
+    RelitLignesLieesApresColonnes();
     return nullptr;
   }
   if (CElementBase907* pclAttribut = bAjouteeExecution ? pclColonne->pclEstAttribut() : nullptr)
     pclAttribut->m_nDrapeauxAttribut |= ox::kAttributeMadeForBinding;
   if (pnIndice) *pnIndice = n;
+  // A bound table's rows, dropped for the new column, are read again with it.
+  RelitLignesLieesApresColonnes();
   return pclColonne;
 }
 
@@ -451,11 +454,19 @@ CElementBase907* CChampTable::pclAjouteAttributChamp(CChamp* pclChamp, int32_t n
   if (!pclChamp) return nullptr;
   CreateurColonneType41 createur;
   int32_t nIndice = -1;
+  // A bound table reads its rows again once the attribute is attached, with its value.
+  ++m_nRelectureLieeRetenue;
   CColonne* pclColonne = pclAjouteColonne(sNomAttribut(pclChamp).psz(), createur, true, &nIndice);
   CElementBase907* pclAttribut = pclColonne ? pclColonne->pclEstAttribut() : nullptr;
-  if (!pclAttribut) return nullptr;
+  if (!pclAttribut) {
+    --m_nRelectureLieeRetenue;
+    RelitLignesLieesApresColonnes();
+    return nullptr;
+  }
   pclAttribut->m_pclDemandeur = pclDemandeur;
   AttacheAttribut(pclAttribut, nIndice, pclChamp, nGenre);
+  --m_nRelectureLieeRetenue;
+  RelitLignesLieesApresColonnes();
   if (pnIndice) *pnIndice = nIndice;
   return pclAttribut;
 }

@@ -274,6 +274,8 @@ void CColonne::SetVisibilite(bool bVisible) {
       if (c >= 0) pclTable->pclGetColonne(c)->NotifiePosition();
     }
   }
+  // The columns are narrower or wider by this one: the bar across follows.
+  if ((m_bVisible != 0) != bAvant && pclTable) pclTable->CalculeDefilementHorizontal();
   if (pclTable) RafraichitApresChangement(*pclTable, m_bMultiligne != 0);
 }
 

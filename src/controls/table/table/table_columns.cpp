@@ -6,6 +6,7 @@
 #include <new>
 #include <utility>
 
+#include "controls/base/keep_alive.h"
 #include "controls/base/standard_controller.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_breaks.h"
@@ -77,6 +78,7 @@ void CChampTable::AjouteColonne(CColonne* pclColonne) {
   PrepareChangementColonnes();
   pclColonne->AjouteReference();
   if (!bAjouteColonneAuxTableaux(pclColonne)) pclColonne->Release();
+  RelitLignesLieesApresColonnes();
 }
 
 void CChampTable::InsereColonne(CColonne* pclColonne, int32_t nPosition) {
@@ -90,7 +92,10 @@ void CChampTable::InsereColonne(CColonne* pclColonne, int32_t nPosition) {
   PrepareChangementColonnes();
   // The preparation may have taken unnumbered columns out: past the end the column goes last.
   nPosition = std::min(nPosition, m_nNbColonnes);
-  if (!bRedimensionneToutesCellules(m_nNbColonnes, m_nNbColonnes + 1, nPosition)) return;
+  if (!bRedimensionneToutesCellules(m_nNbColonnes, m_nNbColonnes + 1, nPosition)) {
+    RelitLignesLieesApresColonnes();
+    return;
+  }
   pclColonne->AjouteReference();
   m_tabColonnes.Insere(pclColonne, nPosition);
   for (int32_t& nIndice : m_tabOrdreAffichage)
@@ -106,6 +111,7 @@ void CChampTable::InsereColonne(CColonne* pclColonne, int32_t nPosition) {
     if (condition.nDerniereColonne >= nPosition) ++condition.nDerniereColonne;
   }
   MetAJourApresAjoutColonne(nPosition);
+  RelitLignesLieesApresColonnes();
 }
 
 void CChampTable::AjouteColonneExistante(CColonne* pclColonne) {
@@ -204,6 +210,8 @@ void CChampTable::MetAJourApresAjoutColonne(int32_t nColonne) {
   if (m_pclDispositionTitres) m_pclDispositionTitres->SynchroniseColonnes(m_nNbColonnes, 0, -1);
   if (m_pclGrilleEntete) m_pclGrilleEntete->SetNbColonnes(nGetNbColonnesDecrites());
   if (hGetHwnd()) MajHauteurEntete(true);
+  // The columns are wider by the new one: the bar across follows.
+  CalculeDefilementHorizontal();
 }
 
 bool CChampTable::bSupprimeColonne(int32_t nColonne) {
@@ -220,7 +228,10 @@ bool CChampTable::bSupprimeColonne(int32_t nColonne) {
   PrepareChangementColonnes();
   nColonne = nGetIndiceColonne(pclColonne);
   pclColonne->Release();
-  if (nColonne < 0 || !bRetireColonneDesTableaux(nColonne)) return false;
+  if (nColonne < 0 || !bRetireColonneDesTableaux(nColonne)) {
+    RelitLignesLieesApresColonnes();
+    return false;
+  }
   // A break on the column no longer has one; the breaks on later columns follow them down one index.
   for (int32_t n = 0; n < nGetNbRuptures(); ++n)
     if (CRuptureTable* pclRupture = pclGetRupture(n)) {
@@ -235,6 +246,7 @@ bool CChampTable::bSupprimeColonne(int32_t nColonne) {
     }
   // The rows are no longer kept sorted on keys that may have named the column; the sort indicator stays.
   m_bTrie = 0;
+  RelitLignesLieesApresColonnes();
   return true;
 }
 
@@ -302,6 +314,7 @@ bool CChampTable::bRetireColonneDesTableaux(int32_t nColonne) {
   if (m_bTotauxActifs) AttacheLignesSpeciales();
   if (auto* pclPeintre = dynamic_cast<CPeintreTable*>(pclGetVue())) pclPeintre->OublieColonnes();
   if (hGetHwnd()) MajHauteurEntete(true);
+  CalculeDefilementHorizontal();
   if (bConditionRetiree) AppliqueFiltre();
   return true;
 }
@@ -341,10 +354,58 @@ void CChampTable::VideLignesColonnes() {
   // A bound table's rows are the binding's: its cache and count go, and the table shows them again. Memory rows
   // keep their values: their cells follow the column arrays.
   if (m_nModeContenu == ox::kListRowsBound && m_nNbLignes != 0) {
+    // The place of the rows is kept for the read that follows the change; a second change before it keeps the first.
+    if (!m_placeLignesLiees.bEnAttente) {
+      m_placeLignesLiees.bEnAttente = true;
+      m_placeLignesLiees.nPremiere = m_nPremiereLigneVisible;
+      m_placeLignesLiees.nCurseur = m_nLigneCurseur;
+      m_placeLignesLiees.selection.clear();
+      for (int64_t nLigne : m_lstSelection) m_placeLignesLiees.selection.push_back(nLigne);
+    }
     m_clLiaison.OublieLignes();
     m_nNbLignes = 0;
     Invalide(nullptr, 0);
   }
+}
+
+namespace {
+// `SetLigneCurseur`: the caret is set even on its own row.
+constexpr uint32_t kCurseurForce = 0x2;
+}  // namespace
+
+void CChampTable::RelitLignesLieesApresColonnes() {
+  if (m_nRelectureLieeRetenue > 0 || !std::exchange(m_placeLignesLiees.bEnAttente, false)) return;
+  if (m_nModeContenu != ox::kListRowsBound || !hGetHwnd()) return;
+  const PlaceLignesLiees place = std::move(m_placeLignesLiees);
+  m_placeLignesLiees.selection.clear();
+  const ox::KeepAlive garde(*this);
+  CXError erreur;
+  RafraichitDepuisSource(ox::kRefreshNoFirstRow, 0, nullptr, &erreur);
+  if (!garde.Continue()) return;
+  if (erreur.nNiveau != ox::kErrorLevelNone) {
+    SignaleErreurSource(erreur, 0);
+    return;
+  }
+  // The records are those of before in the same order: the rows take back their numbers.
+  int64_t nDerniere = std::max(place.nPremiere, place.nCurseur);
+  for (int64_t nLigne : place.selection) nDerniere = std::max(nDerniere, nLigne);
+  if (m_clLiaison.bChargementActif() && nDerniere >= nGetNbLignes())
+    ChargeLignesJusqua(nDerniere + std::max(m_nNbLignesPage, 1));
+  const int64_t N = nGetNbLignes();
+  if (N == 0) return;
+  if (place.nPremiere > 0) AffichePremiereLigne(std::min(place.nPremiere, N - 1));
+  bool bPremiere = true;
+  for (int64_t nLigne : place.selection) {
+    if (nLigne < 0 || nLigne >= N) continue;
+    if (bPremiere)
+      SelectionneLigne(nLigne);
+    else
+      AjouteSelection(nLigne);
+    bPremiere = false;
+  }
+  if (place.nCurseur >= 0 && place.nCurseur < N) SetLigneCurseur(place.nCurseur, kCurseurForce);
+  bRemonteSiEspaceLibre();
+  Invalide(nullptr, 0);
 }
 
 void CChampTable::SupprimeColonnesNonNumerotees() {

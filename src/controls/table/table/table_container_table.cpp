@@ -49,10 +49,18 @@ CColonne* CChampTable::pclAjouteAttributColonne(CColonne* pclConteneur, CChamp* 
   if (!pclConteneur || !pclChamp) return nullptr;
   CreateurAttributConteneur createur(pclConteneur);
   int32_t nIndice = -1;
+  // A bound table reads its rows again once the attribute is attached, with its value.
+  ++m_nRelectureLieeRetenue;
   CColonne* pclColonne = pclAjouteColonne(sNomAttribut(pclChamp).psz(), createur, true, &nIndice);
   CElementBase907* pclAttribut = pclColonne ? pclColonne->pclEstAttribut() : nullptr;
-  if (!pclAttribut) return nullptr;
+  if (!pclAttribut) {
+    --m_nRelectureLieeRetenue;
+    RelitLignesLieesApresColonnes();
+    return nullptr;
+  }
   AttacheAttribut(pclAttribut, nIndice, pclChamp, nPropriete);
+  --m_nRelectureLieeRetenue;
+  RelitLignesLieesApresColonnes();
   if (pnIndice) *pnIndice = nIndice;
   return pclColonne;
 }

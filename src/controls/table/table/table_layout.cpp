@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "controls/base/control_display_state.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_painter.h"
@@ -68,6 +69,11 @@ int32_t CChampTable::nGetLargeurVisible() {
 }
 
 void CChampTable::CalculeDefilementHorizontal() {
+  CalculeLargeursDefilement(0);
+  SuitAscenseurColonnes();
+}
+
+void CChampTable::CalculeLargeursDefilement(int32_t /*nLargeurClient*/) {
   // The list box scrolls across as far as its content is wide: a table's content is its columns, whatever its
   // rows' texts measure.
   if (!m_bTransposee) m_nLargeurContenu = nGetLargeurTotale();
@@ -78,6 +84,45 @@ void CChampTable::CalculeDefilementHorizontal() {
   // asks the table.
   m_nLargeurVisibleH = std::min(m_nLargeurVisibleH, m_nLargeurDefilable);
   m_nLargeurDefilable = std::max(m_nLargeurDefilable, m_nLargeurVisibleH + m_nPositionHorizontale);
+}
+
+bool CChampTable::bLargeurContenuDepasse(int32_t nLargeur) {
+  // A looper lays its repetitions out itself; a transposed table's bar across carries its rows.
+  if (m_bTransposee || pclCommeZoneRepetee()) return CChampListe::bLargeurContenuDepasse(nLargeur);
+  return bBesoinAscenseurHorizontal(nLargeur);
+}
+
+void CChampTable::SuitAscenseurColonnes() {
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd || m_bTransposee || pclCommeZoneRepetee() || m_bSuitAscenseurColonnes) return;
+  RECT client{};
+  GetRectClient(client);
+  const int32_t W = client.right - client.left;
+  const EtatAscenseurColonnes etat{bAscenseurHorizontalNecessaire(W), m_nLargeurDefilable, m_nLargeurVisibleH, W};
+  const EtatAscenseurColonnes avant = m_etatAscenseurColonnes;
+  if (etat.bBesoin == avant.bBesoin && etat.nDefilable == avant.nDefilable && etat.nVisible == avant.nVisible &&
+      etat.nLargeurClient == avant.nLargeurClient)
+    return;
+  m_etatAscenseurColonnes = etat;
+  m_bSuitAscenseurColonnes = true;
+  // Columns that fit again are shown from their start: no bar would be left to bring the first ones back.
+  if (!etat.bBesoin && m_nPositionHorizontale > 0) {
+    m_nPositionHorizontale = 0;
+    CalculeLargeursDefilement(W);
+    InvalideTout(0);
+    DessineBandeEntete();
+    if (m_bEnSaisie) ReplaceControlesEdition(0);
+  }
+  MetAJourAscenseurHorizontal();
+  m_bSuitAscenseurColonnes = false;
+  m_etatAscenseurColonnes.nDefilable = m_nLargeurDefilable;
+  m_etatAscenseurColonnes.nVisible = m_nLargeurVisibleH;
+  if (etat.bBesoin == avant.bBesoin) return;
+  // The bar takes its place over the last rows, or gives it back: the rows shown follow.
+  if (EtatAffichage().nDrapeauxFenetre & ox::kWindowFlagFrameRefreshRunning)
+    PosteMessageUnique();
+  else
+    ExecuteRafraichissementCadre();
 }
 
 bool CChampTable::bColonneVisibleEntierement(int32_t nColonne) {

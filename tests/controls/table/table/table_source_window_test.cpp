@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -204,6 +205,24 @@ TEST_F(WarmUp, AFirstBoundTableEdited) {
   Press(VK_TAB);
   Press(VK_ESCAPE);
 }
+// A first bound table scrolled by the wheel and given a column, which brings its bar across.
+TEST_F(WarmUp, AFirstBoundTableGivenAColumn) {
+  IInterfaceChampTable* t = OpenBound();
+  ASSERT_NE(t, nullptr);
+  ox::test::PumpUntil([&] { return CellText(0, 0) == L"P1"; });
+  SetForegroundWindow(window->Hwnd());
+  ox::test::Mouse().MoveTo(CellPoint(1, 20));
+  ox::test::Mouse().Wheel(-1);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  Click(CellPoint(1, 20));
+  t->pclAjouteNouvelleColonne(L"Note", 2);
+  t->InsereNouvelleColonne(L"Mark", 2, 0);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  t->bSupprimeColonne(0);
+  t->bSupprimeColonne(2);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  Repainted();
+}
 TEST_F(WarmUp, AFirstHeaderMenuShown) {
   ASSERT_NE(OpenBound(), nullptr);
   ox::test::PumpUntil([&] { return CellText(0, 0) == L"P1"; });
@@ -274,6 +293,52 @@ TEST_F(TableBoundOnAWindow, ItShowsTheRecordsAndWritesATypedCellIntoItsRecord) {
   EXPECT_EQ(data::ReadItem(L"PEOPLE", 2, L"CITY"), L"Town2");
   EXPECT_EQ(data::RecordCount(L"PEOPLE"), 30);
   EXPECT_EQ(CellText(2, 1), L"Harbour");
+}
+
+// Columns given to the open table and taken from it: its rows are read again from the source each time, its first
+// visible row, selected record and caret row where they were, the new column empty.
+TEST_F(TableBoundOnAWindow, AColumnAddedOrRemovedAtRunTimeReadsTheRowsAgainInTheirPlace) {
+  IInterfaceChampTable* t = OpenBound();
+  ASSERT_NE(t, nullptr);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(0, 0) == L"P1"; })) << CellText(0, 0);
+  SetForegroundWindow(window->Hwnd());
+  const auto topRow = [&] { return t->nGetCelluleEnPoint(ox::test::Screen::Scaled(20), RowPitch() / 2, nullptr); };
+  ox::test::Mouse().MoveTo(CellPoint(1, 20));
+  ox::test::Mouse().Wheel(-1);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return topRow() > 0; }));
+  const int first = topRow();
+  Click(CellPoint(1, 20));
+  const std::wstring selected = std::to_wstring(first + 2);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Orders().Text(Property::kValue) == selected; }))
+      << Orders().Text(Property::kValue);
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    int columns;
+  };
+  const std::vector<Step> steps{
+      {"a column added", [&] { EXPECT_NE(t->pclAjouteNouvelleColonne(L"Note", 2), nullptr); }, 3},
+      {"a column inserted first", [&] { t->InsereNouvelleColonne(L"Mark", 2, 0); }, 4},
+      {"the inserted column removed", [&] { EXPECT_TRUE(t->bSupprimeColonne(0)); }, 3},
+      {"the added column removed", [&] { EXPECT_TRUE(t->bSupprimeColonne(2)); }, 2},
+  };
+  for (const Step& s : steps) {
+    s.change();
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    const int name = t->nGetNbColonnes() == 4 ? 1 : 0;
+    EXPECT_EQ(t->nGetNbColonnes(), s.columns) << s.what;
+    EXPECT_EQ(t->nGetNbLignes(), 30) << s.what;
+    EXPECT_EQ(CellText(0, name), L"P1") << s.what;
+    EXPECT_EQ(CellText(first + 4, name + 1), L"Town" + std::to_wstring(first + 5)) << s.what;
+    EXPECT_EQ(CellText(first + 1, name), L"P" + std::to_wstring(first + 2)) << s.what;
+    if (s.columns > 2) EXPECT_EQ(CellText(first + 1, s.columns == 4 ? 0 : 2), L"") << s.what;
+    EXPECT_EQ(topRow(), first) << s.what;
+    EXPECT_EQ(Orders().Text(Property::kValue), selected) << s.what;
+  }
+  // The rows are shown from the records again: the visible ones drawn as a fresh paint draws them.
+  const ox::test::Capture shown = ox::test::Capture::Window(hwnd);
+  EXPECT_TRUE(shown.SameAs(RECT{0, 0, shown.Width(), shown.Height()}, Repainted(), POINT{0, 0}));
+  EXPECT_EQ(data::RecordCount(L"PEOPLE"), 30);
 }
 
 // Without the immediate write, the row's record is written when the row is left, not when its cells are.

@@ -1,0 +1,177 @@
+// A table whose columns are wider than itself shows a horizontal scroll bar that reaches its last column, through
+// the real DLLs and the real mouse; the bar follows every change of the columns' total width or of the table's.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <ox220obj/control_reference.h>
+#include <ox220obj/table_interface.h>
+
+#include "authoring.h"
+#include "controls/edit.h"
+#include "controls/list/library_scroll_bars.h"
+#include "controls/table.h"
+#include "support/input.h"
+#include "support/pump.h"
+#include "support/screen.h"
+#include "support/screen_mark.h"
+#include "table_column_window_fixture.h"
+
+namespace ox::authoring {
+namespace {
+
+constexpr int32_t kEditColumn = 2;
+
+class TableHorizontalScroll : public ColumnsOnAWindowBase {
+ protected:
+  // A table 200 pixels wide whose columns of 60, 120 and 120 pixels take 300; `bThird` false leaves the third out,
+  // so that the columns fit.
+  IInterfaceChampTable* OpenWide(bool bThird = true) {
+    Control design = Table(L"Orders").At(16, 16, 200, 120);
+    auto& part = design.Own<TablePart>();
+    part.Column(L"Code", Edit(L"cellCode"), 60).Column(L"Town", Edit(L"cellTown"), 120);
+    if (bThird) part.Column(L"Country", Edit(L"cellCountry"), 120);
+    Stripe(part);
+    IInterfaceChampTable* t = OpenOrders(std::move(design), 260, 200);
+    if (t)
+      for (int i = 0; i < 3; ++i)
+        t->nAjouteLigneTexte((L"C" + std::to_wstring(i) + L"\ttown\tland " + std::to_wstring(i)).c_str(), 1);
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    return t;
+  }
+  // The table's horizontal bar on the screen, null when none shows; waits a little for a change to reach it.
+  HWND Bar(bool expected) {
+    HWND bar = nullptr;
+    ox::test::PumpUntil([&] { return ((bar = ox::test::LibraryScrollBar(hwnd, false)) != nullptr) == expected; },
+                        std::chrono::milliseconds(500));
+    return bar;
+  }
+  // Drags the bar's thumb from its left end to past the bar's right end with the real mouse.
+  void DragThumbToTheEnd(HWND bar) {
+    RECT r{};
+    GetWindowRect(bar, &r);
+    const int arrow = r.bottom - r.top;
+    const int y = (r.top + r.bottom) / 2;
+    const POINT from{r.left + arrow + ox::test::Screen::Scaled(6), y};
+    ox::test::Mouse mouse;
+    const auto step = [] { ox::test::PumpFor(std::chrono::milliseconds(60)); };
+    mouse.MoveTo(from);
+    step();
+    mouse.Press(from);
+    step();
+    mouse.MoveTo(POINT{(from.x + r.right) / 2, y});
+    step();
+    mouse.MoveTo(POINT{r.right + arrow, y});
+    step();
+    mouse.Release(POINT{r.right + arrow, y});
+    step();
+    mouse.MoveTo(POINT{0, 0});
+    step();
+  }
+  // The column whose cells lie at that x of the client area, in the first row.
+  int ColumnAt(int x) {
+    int32_t column = -1;
+    face->nGetCelluleEnPoint(x, RowPitch() / 2, &column);
+    return column;
+  }
+  // Whether the whole last column shows at the right end of the rows: its left edge is in view, the second
+  // column's cells just left of it.
+  bool LastColumnShowsWhole() {
+    const int left = ClientWidth() - ox::test::Screen::Scaled(120);
+    return ColumnAt(left + 2) == 2 && ColumnAt(left - 3) == 1 && ColumnAt(ClientWidth() - 2) == 2;
+  }
+  int ClientWidth() const {
+    RECT rc{};
+    GetClientRect(hwnd, &rc);
+    return rc.right - rc.left;
+  }
+};
+
+// The system keeps the bitmaps and regions of the first bar that it draws and of the first pixels scrolled across
+// for the whole process: a first table is scrolled by its bar before the tests count handles.
+class WarmUp : public TableHorizontalScroll {};
+TEST_F(WarmUp, AFirstTableScrolledAcrossByItsBar) {
+  ox::test::Mouse().MoveTo(POINT{0, 0});
+  ASSERT_NE(OpenWide(), nullptr);
+  const HWND bar = Bar(true);
+  ASSERT_NE(bar, nullptr);
+  DragThumbToTheEnd(bar);
+  Repainted();
+}
+TEST_F(WarmUp, AFirstBarThatComesWithAnAddedColumn) {
+  ox::test::Mouse().MoveTo(POINT{0, 0});
+  IInterfaceChampTable* t = OpenWide(false);
+  ASSERT_NE(t, nullptr);
+  t->pclAjouteNouvelleColonne(L"Country", kEditColumn);
+  t->SetLargeurColonne(2, ox::test::Screen::Scaled(120));
+  const HWND bar = Bar(true);
+  ASSERT_NE(bar, nullptr);
+  DragThumbToTheEnd(bar);
+  Repainted();
+}
+
+TEST_F(TableHorizontalScroll, ColumnsWiderThanTheTableShowABarThatBringsTheLastColumnIntoView) {
+  ox::test::Mouse().MoveTo(POINT{0, 0});
+  ASSERT_NE(OpenWide(), nullptr);
+  const HWND bar = Bar(true);
+  ASSERT_NE(bar, nullptr) << "300 pixels of columns in a 200-pixel table";
+  EXPECT_FALSE(LastColumnShowsWhole()) << "the third column is cut before the bar moves";
+  DragThumbToTheEnd(bar);
+  EXPECT_TRUE(LastColumnShowsWhole()) << "the bar's end shows the whole last column, and no further";
+  // The cells drawn where the columns now lie: the last column's texts show, the first column's are out of view.
+  const ox::test::Capture shown = ox::test::Capture::Window(hwnd);
+  const ox::test::Capture fresh = Repainted();
+  EXPECT_EQ(ox::test::DifferenceAround(shown, fresh, RECT{}), "") << "the scrolled cells against a fresh paint";
+}
+
+TEST_F(TableHorizontalScroll, TheBarFollowsEveryChangeOfTheColumnsOrOfTheTablesWidth) {
+  ox::test::Mouse().MoveTo(POINT{0, 0});
+  IInterfaceChampTable* t = OpenWide();
+  ASSERT_NE(t, nullptr);
+  ASSERT_NE(Bar(true), nullptr);
+  CChamp* country = Column(2);
+  ASSERT_NE(country, nullptr);
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    bool bar;
+  };
+  const std::vector<Step> steps{
+      {"the third column narrowed by code", [&] { Set(country, Property::kWidth, 15); }, false},
+      {"widened again", [&] { Set(country, Property::kWidth, 120); }, true},
+      {"hidden", [&] { Set(country, Property::kVisible, 0); }, false},
+      {"shown", [&] { Set(country, Property::kVisible, 1); }, true},
+      {"narrowed through the interface", [&] { t->SetLargeurColonne(1, 20); }, false},
+      {"a column added", [&] { t->pclAjouteNouvelleColonne(L"Extra", kEditColumn); }, true},
+      {"the added column removed", [&] { t->bSupprimeColonne(3); }, false},
+      {"the second column widened again", [&] { t->SetLargeurColonne(1, 120); }, true},
+      {"the table made wider", [&] { Orders().Set(Property::kWidth, 340); }, false},
+      {"the table made narrower", [&] { Orders().Set(Property::kWidth, 200); }, true},
+  };
+  for (const Step& s : steps) {
+    s.change();
+    EXPECT_EQ(Bar(s.bar) != nullptr, s.bar) << s.what;
+  }
+}
+
+TEST_F(TableHorizontalScroll, ColumnsThatFitShowNoBarUntilOneIsAddedAndTheNewColumnCanBeReached) {
+  ox::test::Mouse().MoveTo(POINT{0, 0});
+  IInterfaceChampTable* t = OpenWide(false);
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(Bar(false), nullptr) << "180 pixels of columns in a 200-pixel table";
+  t->pclAjouteNouvelleColonne(L"Country", kEditColumn);
+  t->SetLargeurColonne(2, ox::test::Screen::Scaled(120));
+  const HWND bar = Bar(true);
+  ASSERT_NE(bar, nullptr);
+  DragThumbToTheEnd(bar);
+  EXPECT_TRUE(LastColumnShowsWhole());
+}
+
+}  // namespace
+}  // namespace ox::authoring
