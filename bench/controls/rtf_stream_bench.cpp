@@ -41,14 +41,21 @@ HWND Parent() {
   return parent;
 }
 
+// The application context, which loads the rich-edit library that a rich view needs, and the library's window
+// classes: made once.
+bool bLibraryReady() {
+  static const bool ready = (gpclContexteApplication || CContexteApplication::pclCree()) &&
+                            CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr));
+  return ready;
+}
+
+// A view and a bare window of their own for each size: under Wine, streaming into a rich-edit window that already
+// holds a large text costs far more than into an empty one, so each size's first streaming meets an empty window.
+template <size_t nOctets>
 CVueChampSaisieRTF_Win32* Vue() {
   static CVueChampSaisieRTF_Win32* vue = [] {
     CObjet* object = nullptr;
-    // The application context loads the rich-edit library that a rich view needs.
-    if (!gpclContexteApplication && !CContexteApplication::pclCree())
-      return static_cast<CVueChampSaisieRTF_Win32*>(nullptr);
-    if (!CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)))
-      return static_cast<CVueChampSaisieRTF_Win32*>(nullptr);
+    if (!bLibraryReady()) return static_cast<CVueChampSaisieRTF_Win32*>(nullptr);
     if (FAILED(pclCreeChampParType(ox::kEditType, &object))) return static_cast<CVueChampSaisieRTF_Win32*>(nullptr);
     auto* e = static_cast<CChampSaisie*>(object->pclGetChamp());
     e->m_bRTF = true;
@@ -61,47 +68,61 @@ CVueChampSaisieRTF_Win32* Vue() {
   return vue;
 }
 
+template <size_t nOctets>
 HWND FenetreNue() {
   static const HWND fenetre = CreateWindowExW(0, MSFTEDIT_CLASS, L"", WS_CHILD | WS_VISIBLE | ES_MULTILINE, 0, 200, 400,
                                               200, Parent(), nullptr, GetModuleHandleW(nullptr), nullptr);
   return fenetre;
 }
 
+// One streaming of the text in and out through the view, timed; the view is made before.
 template <size_t nOctets>
-void StreamingThroughTheView(ox::bench::State& state) {
-  CVueChampSaisieRTF_Win32* vue = Vue();
+double StreamingThroughTheView() {
+  CVueChampSaisieRTF_Win32* vue = Vue<nOctets>();
   if (!vue) {
     // A run that timed nothing must not pass for a fast one.
     std::fputs("rtf-stream: no rich-text view could be made\n", stderr);
     std::exit(1);
   }
+  const std::wstring& texte = Texte(nOctets);
   CChaine sLu;
-  while (state.Next()) {
-    vue->SetTexte(Texte(nOctets).c_str(), -1);
+  const double seconds = ox::bench::Time([&] {
+    vue->SetTexte(texte.c_str(), -1);
     vue->GetTexte(sLu);
-  }
+  });
   ox::bench::KeepAlive(sLu.nLongueur());
+  return seconds;
 }
 
+// The same bytes streamed in and out of the bare window with the same callbacks, timed; the window is made before.
 template <size_t nOctets>
-void StreamingInABareWindow(ox::bench::State& state) {
-  const HWND fenetre = FenetreNue();
-  while (state.Next()) {
-    const std::string octets = ox::OctetsDepuisTexte(Texte(nOctets), 1252);
+double StreamingInABareWindow() {
+  const HWND fenetre = FenetreNue<nOctets>();
+  const std::wstring& texte = Texte(nOctets);
+  size_t nLu = 0;
+  const double seconds = ox::bench::Time([&] {
+    const std::string octets = ox::OctetsDepuisTexte(texte, 1252);
     ox::FluxEntrantRTF entree(octets);
     SendMessageW(fenetre, EM_STREAMIN, SF_RTF, entree.lParam());
     ox::FluxSortantRTF sortie;
     SendMessageW(fenetre, EM_STREAMOUT, SF_RTF, sortie.lParam());
-    const std::wstring texte = ox::TexteDepuisOctets(sortie.octets(), 1252);
-    ox::bench::KeepAlive(texte.size());
-  }
+    nLu = ox::TexteDepuisOctets(sortie.octets(), 1252).size();
+  });
+  ox::bench::KeepAlive(nLu);
+  return seconds;
 }
 
+// One sample of each side and size: a second streaming into the same window would replace the first one's text, which
+// under Wine's rich edit lasts minutes at 1 MB.
+constexpr int kSamples = 1;
+
 [[maybe_unused]] const bool gRegistered =
-    ox::bench::CompareTimes("rtf-stream", StreamingThroughTheView<1 << 20>, StreamingInABareWindow<1 << 20>);
+    ox::bench::Compare("rtf-stream", ox::bench::Unit::kSeconds, StreamingThroughTheView<1 << 20>,
+                       StreamingInABareWindow<1 << 20>, kSamples);
 // The same at a quarter of the size: a ratio far from rtf-stream's would mean a cost that grows faster than the
 // size.
 [[maybe_unused]] const bool gRegistreQuart =
-    ox::bench::CompareTimes("rtf-stream-quarter", StreamingThroughTheView<1 << 18>, StreamingInABareWindow<1 << 18>);
+    ox::bench::Compare("rtf-stream-quarter", ox::bench::Unit::kSeconds, StreamingThroughTheView<1 << 18>,
+                       StreamingInABareWindow<1 << 18>, kSamples);
 
 }  // namespace

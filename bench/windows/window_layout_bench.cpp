@@ -51,7 +51,9 @@ CFenetre* FenetreDe(int32_t n) {
 template <int32_t N>
 void Passe(ox::bench::State& state) {
   static CFenetre* fenetre = FenetreDe(N);
-  int32_t nPas = 0;
+  // Kept from run to run: a run of one pass must still move every control, which a count started afresh at each run
+  // would not do (its one pass would give the offset that the run before left).
+  static int32_t nPas = 0;
   while (state.Next()) {
     // The change from the reference alternates, so that every pass moves every control.
     fenetre->AppliqueAncrageChamps((++nPas % 2) ? 100 : 0, 0, 0);
