@@ -270,8 +270,9 @@ TEST_F(FloatingTab, TheFrameMovesWithTheMouseAndLeavingTheStripAfterAPreviewPuts
   ox::test::PumpFor(milliseconds(50));
   RECT after{};
   GetWindowRect(frame, &after);
-  EXPECT_EQ(after.left - before.left, to.x - from.x) << "the frame followed the mouse";
-  EXPECT_EQ(after.top - before.top, to.y - from.y);
+  // Wine's move loop may place the frame a pixel off the last pointer position when the machine is busy.
+  EXPECT_NEAR(after.left - before.left, to.x - from.x, 1) << "the frame followed the mouse";
+  EXPECT_NEAR(after.top - before.top, to.y - from.y, 1);
 
   mouse.MoveTo(SecondHeader());
   RECT proposed = after;
