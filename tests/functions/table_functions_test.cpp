@@ -167,6 +167,15 @@ TEST_F(WarmUp, AFirstTable) {
   Fill({L"A1\tParis\t3"});
   ox::test::PumpPending();
 }
+// The first table grown wider than itself shows a horizontal bar, whose bitmaps and regions the system keeps.
+TEST_F(WarmUp, AFirstTableGrownWiderThanItself) {
+  OpenGrid();
+  Fill({L"A1\tParis\t3"});
+  Argument town = ColumnReference(1);
+  town.code = 0x1039;
+  Keep(Call(197, {town, Word(L"Town2")}));
+  ox::test::PumpPending();
+}
 // The first rich edit that the system shows over a cell makes its lasting objects.
 TEST_F(WarmUp, AFirstRichTextCell) {
   OpenNotes();
