@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <ox220obj/control_reference.h>
+#include <ox220obj/database_manager.h>
 #include <ox220obj/module_object.h>
 #include <ox220obj/root_object.h>
 #include <ox220obj/table_interface.h>
@@ -164,6 +165,15 @@ class WarmUp : public TableFunctions {};
 TEST_F(WarmUp, AFirstTable) {
   OpenGrid();
   Fill({L"A1\tParis\t3"});
+  ox::test::PumpPending();
+}
+// The first table grown wider than itself shows a horizontal bar, whose bitmaps and regions the system keeps.
+TEST_F(WarmUp, AFirstTableGrownWiderThanItself) {
+  OpenGrid();
+  Fill({L"A1\tParis\t3"});
+  Argument town = ColumnReference(1);
+  town.code = 0x1039;
+  Keep(Call(197, {town, Word(L"Town2")}));
   ox::test::PumpPending();
 }
 // The first rich edit that the system shows over a cell makes its lasting objects.
@@ -1402,6 +1412,97 @@ TEST_F(TableFunctionsOnData, OnlyListsAndTablesAreFilled) {
   EXPECT_EQ(onKey.integer, 0);
   EXPECT_EQ(Call(kFillOnKey, {Argument::Object(L"ORDERS", 0x2F), grid}).error.number, 10016u);
 }
+
+// ---- Rows added by the program to a table on a file
+
+// A table on the file GUESTS (a unique NAME and a CITY, three records), browsing it or reading it into memory.
+class TableFunctionsAddingRecords : public TableFunctionsOnData, public testing::WithParamInterface<ListContent> {
+ protected:
+  static constexpr int32_t kDiskFull = 70999;
+
+  void SetUp() override {
+    TableFunctionsOnData::SetUp();
+    ASSERT_TRUE(host::data::CreateDataFile(L"GUESTS", {{.name = L"NAME", .key = QfKey::kUnique}, {.name = L"CITY"}}));
+    for (const wchar_t* name : {L"Ann", L"Bob", L"Cy"}) ASSERT_TRUE(host::data::AddRecord(L"GUESTS", {name, L"Town"}));
+  }
+  void TearDown() override {
+    host::data::ClearFailures();
+    TableFunctionsOnData::TearDown();
+  }
+  void OpenGuests() {
+    Control design = Table(L"Grid").At(16, 16, 260, 140);
+    auto& part = design.Own<TablePart>();
+    part.Content(GetParam());
+    part.source = L"GUESTS";
+    part.Column(L"Name", Edit(L"cellName"), 80).Column(L"City", Edit(L"cellCity"), 100);
+    part.columns[0].link = L"NAME";
+    part.columns[1].link = L"CITY";
+    part.Selection(1);
+    OpenLedger(std::move(design));
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 3; })) << face->nGetNbLignes();
+  }
+  static int64_t Records() { return host::data::RecordCount(L"GUESTS"); }
+  static std::wstring Item(int64_t record, const wchar_t* item) {
+    return host::data::ReadItem(L"GUESTS", record, item);
+  }
+};
+
+// The row that the program adds becomes a record when it saves the current row; saved again, the same record is
+// written.
+TEST_P(TableFunctionsAddingRecords, AnAddedRowIsSavedAsANewRecord) {
+  ASSERT_NO_FATAL_FAILURE(OpenGuests());
+  const CallResult added = Call(kAddValues, {grid}, {Text(L"Dee"), Text(L"Harbour")});
+  ASSERT_FALSE(added.Failed()) << added.error.number;
+  EXPECT_EQ(added.integer, 4);
+  EXPECT_EQ(Records(), 3) << "not saved yet";
+  const CallResult saved = Call(kSaveRow, {grid});
+  EXPECT_FALSE(saved.Failed()) << saved.error.number;
+  ASSERT_EQ(Records(), 4);
+  EXPECT_EQ(Item(4, L"NAME"), L"Dee");
+  EXPECT_EQ(Item(4, L"CITY"), L"Harbour");
+  EXPECT_EQ(Cell(3, 0), L"Dee");
+  // Saved again, the row is the record's: no second one. A row read into memory takes a change of its values.
+  const bool inMemory = GetParam() == ListContent::kFromSource;
+  if (inMemory) ASSERT_FALSE(Call(kModifyValues, {grid, Int(4)}, {Text(L"Dee"), Text(L"Quay")}).Failed());
+  ASSERT_FALSE(Call(kListSelect, {gridReference, Int(4)}).Failed());
+  EXPECT_FALSE(Call(kSaveRow, {grid}).Failed());
+  EXPECT_EQ(Records(), 4);
+  EXPECT_EQ(Item(4, L"CITY"), inMemory ? L"Quay" : L"Harbour");
+}
+
+// An engine error on the addition comes back to the program with the engine's number and adds no record. The row
+// of a browsing table is cancelled; a row read into memory keeps its values and is saved once the engine takes it.
+TEST_P(TableFunctionsAddingRecords, AnEngineErrorOnTheAddCancelsTheRowAndRaisesTheError) {
+  ASSERT_NO_FATAL_FAILURE(OpenGuests());
+  for (const wchar_t* name : {L"Eve", L"Bob"}) {
+    SCOPED_TRACE(name);
+    const bool injected = name[0] == L'E';
+    if (injected) host::data::FailCall(L"bAjoute", kDiskFull, L"The disk is full.");
+    ASSERT_FALSE(Call(kAddValues, {grid}, {Text(name), Text(L"Quay")}).Failed());
+    const CallResult saved = Call(kSaveRow, {grid});
+    EXPECT_TRUE(saved.Failed());
+    if (injected) EXPECT_EQ(saved.error.number, static_cast<uint32_t>(kDiskFull));
+    EXPECT_EQ(Records(), 3);
+    EXPECT_EQ(Item(2, L"CITY"), L"Town") << "the record whose key the row has stays";
+    if (GetParam() == ListContent::kBound) {
+      EXPECT_EQ(face->nGetNbLignes(), 3) << "the refused row is cancelled";
+    } else {
+      EXPECT_EQ(face->nGetNbLignes(), 4);
+      EXPECT_EQ(Cell(3, 0), name);
+      if (!injected) return;
+      EXPECT_FALSE(Call(kSaveRow, {grid}).Failed());
+      EXPECT_EQ(Records(), 4);
+      EXPECT_EQ(Item(4, L"NAME"), L"Eve");
+      return;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BrowsedOrInMemory, TableFunctionsAddingRecords,
+                         testing::Values(ListContent::kBound, ListContent::kFromSource),
+                         [](const testing::TestParamInfo<ListContent>& info) {
+                           return std::string(info.param == ListContent::kBound ? "Browsed" : "InMemory");
+                         });
 
 // ---- Loading modes of a bound table
 

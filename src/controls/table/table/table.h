@@ -2414,6 +2414,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // The row being added to the source: begun after the last row with the linked value in it, and cancelled.
   int64_t nDebuteAjout();
   void AnnuleAjout();
+  // True for a row that the source has no record of yet: the row being added, or a memory row of a table that reads
+  // its rows from the source which was typed or added by the program.
+  bool bLigneSansEnregistrement(int64_t nLigne);
   CCibleParcoursListe* pclCreeCibleParcours() override;
   void LibereDonneesLigne(void* pDonnees) override;
   // ---- Further table operations: row access, clearing, title-click sorting, height changes

@@ -509,7 +509,7 @@ bool CChampTable::bQuitteCellule(int64_t nLigne, int32_t nColonne, int32_t /*nRe
     if (nLigne >= 0) m_nLigneSaisie = nLigne;
     pclChamp->SetValeurChamp(valeur);
   }
-  if (nLigne >= 0 && nLigne < nGetNbLignes()) {
+  if (nLigne >= 0 && (nLigne < nGetNbLignes() || bEstLigneEnAjout(nLigne))) {
     SetValeurCellule(nColonne, nLigne, valeur);
     RedessineLigne(nLigne, 0);
   }

@@ -82,13 +82,21 @@ bool CChampTable::bValideSortieLigne(int64_t nCible, bool bForce) {
     return false;
   }
   if (!alive.Continue() || !hGetHwnd()) return false;
-  // A bound table that does not write each cell as it is left writes the row it leaves: a refusal of the engine is
-  // reported and keeps the user on the row (a refused added row is cancelled).
-  if (!m_bEcritureImmediate && m_nModeContenu != ox::kListRowsInMemory && m_clLiaison.bEstLiee()) {
+  // A bound table that does not write each cell as it is left writes the row it leaves, and every bound table writes
+  // a new row when it is left: a refusal of the engine is reported and keeps the user on the row, unless it was the
+  // row being added, which is cancelled. A new row left empty is no record: the row being added goes.
+  const bool bNouvelle = bLigneSansEnregistrement(m_nLigneCurseur);
+  if (bNouvelle && bLigneVide(m_nLigneCurseur)) {
+    if (bEstLigneEnAjout(m_nLigneCurseur)) AnnuleAjout();
+    return alive.Continue();
+  }
+  if ((!m_bEcritureImmediate || bNouvelle) && m_nModeContenu != ox::kListRowsInMemory && m_clLiaison.bEstLiee()) {
     CXError erreur;
+    const bool bEnAjout = bEstLigneEnAjout(m_nLigneCurseur);
     if (!EnregistreLigne(ox::kWriteRowModify, false, &erreur)) {
       if (alive.Continue()) ::SignaleErreur(this, false, erreur);
-      return false;
+      // A row being added that the engine refused is gone: the move goes on to the row asked for.
+      if (!bEnAjout || !alive.Continue() || !hGetHwnd() || m_source.nLigneEnAjout != -1) return false;
     }
     if (!alive.Continue() || !hGetHwnd()) return false;
   }

@@ -281,14 +281,15 @@ bool CChampTable::EnregistreLigne(int32_t nMode, bool /*bDrapeau*/, CXError* pcl
   // In a progressively loaded table, a row not read yet is read first; every row is read before one is added after
   // them.
   if (m_nModeContenu == ox::kListRowsFromSource && m_clLiaison.bChargementActif()) {
-    if (bEnAjout) {
+    if (bEnAjout || bLigneSansEnregistrement(nLigne)) {
       ChargeLignesJusqua(-1);
     } else if (nLigne >= nGetNbLignes()) {
       ChargeLignesJusqua(nLigne);
       if (nLigne >= nGetNbLignes()) return true;
     }
   }
-  const bool bAjout = bEnAjout || nMode == ox::kWriteRowAdd;
+  // A memory row that has no record yet (typed into the input row, or added by the program) becomes one.
+  const bool bAjout = bEnAjout || bLigneSansEnregistrement(nLigne) || nMode == ox::kWriteRowAdd;
   // A modification starts from the row's record; an addition from a blank one. Putting the source on the record
   // may read it into the row again: the row keeps what was typed into it.
   if (!bAjout) {
@@ -372,10 +373,14 @@ bool CChampTable::AjouteEnregistrement(CContexteQF* pclContexte, int64_t nLigne,
     return false;
   }
   const int64_t nAvant = nGetNbLignesTotal();
+  // The row being added has its cells aside; a memory row without a record has them in its row already.
+  const bool bEnAttente = bEstLigneEnAjout(nLigne);
   if (!pclContexte->bAjoute(pszSource)) {
     CopieErreurMoteur(pclContexte, pclErreur);
     pclContexte->AnnuleEcriture(pszSource);
-    // The row that the source refused goes, and no row is current any more.
+    // The row being added that the source refused goes, and no row is current any more. A memory row keeps what
+    // was typed into it, for the user to mend or delete.
+    if (!bEnAttente) return false;
     AnnuleAjout();
     if (bRapport) {
       SetLigneCurseur(-1, 0);
@@ -396,7 +401,7 @@ bool CChampTable::AjouteEnregistrement(CContexteQF* pclContexte, int64_t nLigne,
     m_clLiaison.PlaceEnregistrement(nLigne, true);
     m_clLiaison.pclLitElement(nPosition);
   } else {
-    AjouteDonneesSource(pclCellules, -1);
+    if (bEnAttente) AjouteDonneesSource(pclCellules, -1);
     if (ox::RowRecord* pclLigne = pclGetLigne(nLigne))
       pclLigne->nPosition = nPosition;
     else
@@ -450,7 +455,9 @@ int64_t CChampTable::nDebuteAjout() {
   m_source.pclCellulesAjout = pclCellules;
   m_source.nLigneEnAjout = nGetNbLignes();
   CopieLienVersLigne(ContexteTable(*this), m_source.nLigneEnAjout);
-  MetAJourNbLignes(ox::kCountRowAdded, nAvant, 1, 0);
+  // The list does not count the row being added: its count is the same, and a caret on the input row, where the
+  // new row now stands, stays there with the editor the user types into.
+  AppliqueNbLignes(ox::kCountRowAdded, nAvant, nGetNbLignesTotal());
   SetLigneCurseur(m_source.nLigneEnAjout, 0);
   if (hGetHwnd()) RedessineLigne(m_source.nLigneEnAjout, 0);
   return m_source.nLigneEnAjout;
@@ -468,6 +475,14 @@ void CChampTable::AnnuleAjout() {
 
 bool CChampTable::bEstLigneEnAjout(int64_t nLigne) {
   return m_source.nLigneEnAjout != -1 && nLigne == m_source.nLigneEnAjout;
+}
+
+bool CChampTable::bLigneSansEnregistrement(int64_t nLigne) {
+  if (bEstLigneEnAjout(nLigne)) return true;
+  if (m_nModeContenu != ox::kListRowsFromSource || !m_clLiaison.bEstLiee() || m_sSource.pszOuVide()[0] == L':')
+    return false;
+  const ox::RowRecord* pclLigne = nLigne >= 0 && nLigne < nGetNbLignes() ? pclGetLigne(nLigne) : nullptr;
+  return pclLigne && pclLigne->nPosition == kAucunePosition;
 }
 
 // ---- Display from the source, and its release

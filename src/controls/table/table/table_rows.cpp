@@ -34,6 +34,8 @@ constexpr wchar_t kEchappement = L'\\';
 constexpr uint32_t kSelectionnePremiere = 0x4;
 // The option with which a replacement cuts its text: a redraw, never escapes.
 constexpr uint32_t kDecoupeRemplacement = ox::kAddRedraw;
+// An append option: the new row does not become the current one.
+constexpr uint32_t kSansLigneCourante = 0x8;
 // The options of the row that a typed empty row gets after it: appended at the end, sorted or not.
 constexpr uint32_t kOptionsLigneApresVide = 0x1080;
 
@@ -291,7 +293,10 @@ int64_t CChampTable::nAjouteLigne(const CValeur* pValeurs, uint32_t nOptions) {
   if (std::exchange(m_nColonneTri, -1) != -1 && hGetHwnd()) RedessineZoneTitres();
   // A selected input row gives its place to the new row and is selected again once it moved down.
   const int64_t nCurseur = m_nLigneCurseur;
-  const bool bReselectionne = nCurseur != -1 && bEstLigneSaisie(nCurseur) && bEstLigneSelectionnee(nCurseur);
+  // (A table that reads its source makes the new row the current and selected one instead.)
+  const bool bDevientCourante = m_nModeContenu == ox::kListRowsFromSource && !(nOptions & kSansLigneCourante);
+  const bool bReselectionne =
+      !bDevientCourante && nCurseur != -1 && bEstLigneSaisie(nCurseur) && bEstLigneSelectionnee(nCurseur);
   if (bReselectionne) DeselectionneLigne(nCurseur);
   // Totals drawn below the rows move down from under the last row.
   if (hGetHwnd() && bZoneTotauxAffichee() && nGetNbLignes() > 0) RedessineLigne(nGetNbLignes() - 1, 0);
@@ -462,24 +467,25 @@ bool CChampTable::bEstVide() {
 }
 
 int32_t CChampTable::nGetNbLignesTotal() {
-  // The row being added to the source follows the last row.
+  // The row being added to the source follows the last row and takes the place of the input row until it is written.
   const int64_t nAjout = m_source.nLigneEnAjout != -1 ? 1 : 0;
-  if (m_nModeContenu == ox::kListRowsBound) return static_cast<int32_t>(nGetNbLignes() + nAjout);
-  const int64_t n = nGetNbLignes() + nAjout + (bLigneSaisieVisible() && m_nLigneForcee == -1 ? 1 : 0);
-  return static_cast<int32_t>(n);
+  const int64_t nSaisie = nAjout == 0 && m_nLigneForcee == -1 && bLigneSaisieVisible() ? 1 : 0;
+  return static_cast<int32_t>(nGetNbLignes() + nAjout + nSaisie);
 }
 
 int64_t CChampTable::nGetNbLignesAffichage() { return nGetNbLignesTotal(); }
 
 bool CChampTable::bLigneSaisieVisible() {
-  // Only a table that the user may add rows to shows one: in edit mode, with a column to type into.
-  // TODO(table): a table that reads its rows from a source adds them there, with the bound tables; it shows no input
-  // row until then.
-  return m_bLigneSaisie != 0 && m_nModeContenu != ox::kListRowsBound && bSaisiePossible(0, 1);
+  // Only a table that the user may add rows to shows one: in edit mode, with a column to type into. A table that
+  // browses its source shows it once it has one: the row typed there is added to the source when it is left.
+  if (m_bLigneSaisie == 0 || !bSaisiePossible(0, 1)) return false;
+  return m_nModeContenu != ox::kListRowsBound || m_clLiaison.bEstLiee();
 }
 
 bool CChampTable::bEstLigneSaisie(int64_t nLigne) {
-  if (nLigne < 0 || m_nLigneForcee != -1 || bEstLigneSpeciale(nLigne) || !bLigneSaisieVisible()) return false;
+  if (nLigne < 0 || m_source.nLigneEnAjout != -1 || m_nLigneForcee != -1 || bEstLigneSpeciale(nLigne) ||
+      !bLigneSaisieVisible())
+    return false;
   return nLigne == nGetNbLignesTotal() - 1;
 }
 
@@ -496,7 +502,9 @@ int64_t CChampTable::nCreeLigneSiVide(int64_t nLigne) {
   const int64_t nNouvelle = nAjouteLigneTexte(L"", kOptionsLigneApresVide);
   if (ox::RowRecord* pclLigne = m_nModeContenu == ox::kListRowsInMemory ? pclGetLigne(nLigne) : nullptr)
     pclLigne->nDrapeaux |= ox::kRowSelected;
-  // TODO(table): a bound table copies its source's item into the new row, with the bound tables.
+  // A table on a child file of a parent record gives the new row the parent's value in its linked item.
+  if (nNouvelle != -1 && m_nModeContenu != ox::kListRowsInMemory)
+    CopieLienVersLigne(m_clLiaison.pclGetContexte(), nNouvelle);
   return nNouvelle;
 }
 
@@ -523,9 +531,22 @@ int64_t CChampTable::nAjouteLigneMemoire(const CValeur* pValeurs, uint32_t nOpti
     AjouteLigneReserve(nLigne);
     VerifieLigneInsereeFiltre(pclCellules);
   }
-  if ((nOptions & kSelectionnePremiere) && bEtaitVide && m_nModeSelection != ox::kTableSelectionNone &&
-      nGetNbLignes() > 0)
+  if (m_nModeContenu == ox::kListRowsFromSource) {
+    // A row added to a table that reads its source becomes the current one, which the program saves next.
+    if (nLigne >= 0 && !(nOptions & kSansLigneCourante)) {
+      const bool bSelection = m_nModeSelection != ox::kTableSelectionNone;
+      if (m_nLigneCurseur != nLigne) {
+        if (bSelection)
+          SelectionneEtAffiche(nLigne);
+        else
+          SetLigneCurseur(nLigne, 0);
+      }
+      if (bSelection && nGetLigneSelectionnee(0) != nLigne) SelectionneLigne(nLigne);
+    }
+  } else if ((nOptions & kSelectionnePremiere) && bEtaitVide && m_nModeSelection != ox::kTableSelectionNone &&
+             nGetNbLignes() > 0) {
     SelectionneLigne(0);
+  }
   return nLigne;
 }
 

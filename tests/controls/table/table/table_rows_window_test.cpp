@@ -113,6 +113,18 @@ TEST_F(WarmUp, AFirstTableScrolledByItsBarsArrow) {
   ox::test::PumpFor(std::chrono::milliseconds(120));
   ox::test::Capture::Window(hwnd);
 }
+// The first horizontal bar that the system shows keeps its bitmaps and regions for the process.
+TEST_F(WarmUp, AFirstTableGrownWiderThanItself) {
+  IInterfaceChampTable* t = OpenTable();
+  ASSERT_NE(t, nullptr);
+  t->nAjouteLigneTexte(L"A1\tParis", 1);
+  constexpr int32_t kEdit = 2;
+  ASSERT_NE(t->pclAjouteNouvelleColonne(L"Note", kEdit), nullptr);
+  t->InsereNouvelleColonne(L"Mark", kEdit, 0);
+  InvalidateRect(hwnd, nullptr, TRUE);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  ox::test::Capture::Window(hwnd);
+}
 TEST_F(WarmUp, AFirstTableOnAWindowWithARowFitted) {
   IInterfaceChampTable* t = OpenTable(true);
   ASSERT_NE(t, nullptr);

@@ -439,6 +439,116 @@ TEST_F(TableBoundOnAWindow, TypingSearchesTheRowsAndPutsTheSourceBack) {
   Press(VK_ESCAPE);
 }
 
+// A row typed into the input row below the records of a table on a small file: the table browses the file or reads
+// its records into memory, and writes each cell at once or the row when it is left.
+struct NewRowCase {
+  ListContent content;
+  bool immediateWrite;
+};
+class TableBoundInputRow : public TableBoundOnAWindow, public testing::WithParamInterface<NewRowCase> {
+ protected:
+  void SetUp() override {
+    TableBoundOnAWindow::SetUp();
+    ASSERT_TRUE(data::CreateDataFile(L"GUESTS", {{.name = L"NAME", .key = QfKey::kUnique}, {.name = L"CITY"}}));
+    for (const wchar_t* name : {L"Ann", L"Bob", L"Cy"}) ASSERT_TRUE(data::AddRecord(L"GUESTS", {name, L"Town"}));
+  }
+  void TearDown() override {
+    host::Answers().warnings = false;
+    host::ClearReportedErrors();
+    TableBoundOnAWindow::TearDown();
+  }
+  void OpenGuests() {
+    Control design = Table(L"Orders").At(16, 16, 240, 150);
+    auto& part = design.Own<TablePart>();
+    part.Content(GetParam().content);
+    part.source = L"GUESTS";
+    part.Column(L"Name", Edit(L"cellName"), kNameWidth).Column(L"City", Edit(L"cellCity"), kCityWidth);
+    part.columns[0].link = L"NAME";
+    part.columns[1].link = L"CITY";
+    part.editMode = 1;
+    part.inputRow = 1;
+    part.immediateWrite = GetParam().immediateWrite ? 1 : 0;
+    part.Selection(3);
+    Stripe(part);
+    ASSERT_NE(FindOrders(Open(Window(L"Tables").Size(300, 220).Add(std::move(design)))), nullptr);
+    // The records read into memory come with the first timer.
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 3; })) << face->nGetNbLignes();
+    ASSERT_EQ(CellText(2, 0), L"Cy");
+    SetForegroundWindow(window->Hwnd());
+  }
+  // A name and a city typed into the input row below the three records; the row is left by a click on the first.
+  void TypeANewRow(const wchar_t* name, const wchar_t* city) {
+    Click(CellPoint(3, 20));
+    ox::test::Keyboard().Type(name);
+    Press(VK_TAB);
+    ox::test::Keyboard().Type(city);
+    Click(CellPoint(0, kNameWidth + 20));
+  }
+  bool Reported(uint32_t number) {
+    for (const host::ReportedError& error : host::ReportedErrors())
+      if (error.identifier == number) return true;
+    return false;
+  }
+};
+
+TEST_P(TableBoundInputRow, ARowTypedIntoTheInputRowIsAddedToTheFileWhenItIsLeft) {
+  ASSERT_NO_FATAL_FAILURE(OpenGuests());
+  TypeANewRow(L"Dee", L"Harbour");
+  EXPECT_TRUE(ox::test::PumpUntil([] { return data::RecordCount(L"GUESTS") == 4; })) << data::RecordCount(L"GUESTS");
+  EXPECT_EQ(data::ReadItem(L"GUESTS", 4, L"NAME"), L"Dee");
+  EXPECT_EQ(data::ReadItem(L"GUESTS", 4, L"CITY"), L"Harbour");
+  EXPECT_EQ(CellText(3, 0), L"Dee");
+  EXPECT_EQ(CellText(3, 1), L"Harbour");
+  EXPECT_EQ(data::ReadItem(L"GUESTS", 3, L"NAME"), L"Cy") << "the other records stay";
+  // Typed into again and left, the new row changes its own record: no second one is added.
+  Press(VK_ESCAPE);
+  Click(CellPoint(3, kNameWidth + 20));
+  ox::test::Keyboard().Chord({VK_CONTROL, 'A'});
+  ox::test::Keyboard().Type(L"Quay");
+  Press(VK_TAB);
+  Click(CellPoint(0, 20));
+  EXPECT_TRUE(ox::test::PumpUntil([] { return data::ReadItem(L"GUESTS", 4, L"CITY") == L"Quay"; }))
+      << data::ReadItem(L"GUESTS", 4, L"CITY");
+  EXPECT_EQ(data::RecordCount(L"GUESTS"), 4);
+}
+
+// The engine refuses the record (its disk full, or the name that the file's unique key has already): the error is
+// reported and the file keeps its three records. A row that the table browses goes; a row read into memory keeps
+// what was typed, and is added once the engine takes it.
+TEST_P(TableBoundInputRow, AnEngineErrorOnTheAddIsReportedAndAddsNoRecord) {
+  ASSERT_NO_FATAL_FAILURE(OpenGuests());
+  host::Answers().warnings = true;
+  host::ClearReportedErrors();
+  data::FailCall(L"bAjoute", kDiskFull, L"The disk is full.");
+  TypeANewRow(L"Dee", L"Harbour");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Reported(kDiskFull); }));
+  if (GetParam().content == ListContent::kFromSource) {
+    EXPECT_EQ(CellText(3, 0), L"Dee") << "the typed row stays in memory";
+    Click(CellPoint(0, 20));
+    EXPECT_TRUE(ox::test::PumpUntil([] { return data::RecordCount(L"GUESTS") == 4; })) << data::RecordCount(L"GUESTS");
+    EXPECT_EQ(data::ReadItem(L"GUESTS", 4, L"CITY"), L"Harbour");
+    return;
+  }
+  EXPECT_EQ(data::RecordCount(L"GUESTS"), 3);
+  EXPECT_EQ(face->nGetNbLignes(), 3) << "the refused row is cancelled";
+  EXPECT_EQ(CellText(2, 0), L"Cy");
+  // Once the engine works again, the next row typed is added.
+  // (The refusal ended the editing, which a click on a row opens again: the input row is reached from there.)
+  Click(CellPoint(0, 20));
+  TypeANewRow(L"Eve", L"Quay");
+  EXPECT_TRUE(ox::test::PumpUntil([] { return data::RecordCount(L"GUESTS") == 4; })) << data::RecordCount(L"GUESTS");
+  EXPECT_EQ(data::ReadItem(L"GUESTS", 4, L"NAME"), L"Eve");
+}
+
+INSTANTIATE_TEST_SUITE_P(ContentsAndWrites, TableBoundInputRow,
+                         testing::Values(NewRowCase{ListContent::kBound, true}, NewRowCase{ListContent::kBound, false},
+                                         NewRowCase{ListContent::kFromSource, true},
+                                         NewRowCase{ListContent::kFromSource, false}),
+                         [](const testing::TestParamInfo<NewRowCase>& info) {
+                           return std::string(info.param.content == ListContent::kBound ? "Browsed" : "InMemory") +
+                                  (info.param.immediateWrite ? "EachCell" : "EachRow");
+                         });
+
 TEST_F(TableBoundCheckBoxes, AClickedBoxIsWrittenIntoItsRecordAndOnlyItsRowChanges) {
   ASSERT_NE(OpenTasks(), nullptr);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(0, 0) == L"T1"; })) << CellText(0, 0);
