@@ -149,6 +149,16 @@ class CChampBoiteAOutils : public CChampOngletBase {
   // A restored value raises the pane-change event.
   bool bRestaureValeur() override;
 
+  // The background colour: the headers' and the body's frames take its darker shade as their line, the closed
+  // headers its lighter shade as their background.
+  void SetCouleurFond(uint32_t nCouleur) override;
+  // Never narrower than nothing, never lower than the shown headers.
+  bool bCalculeTailleMinimale(SIZE& taille, int32_t x, int32_t y, int32_t z) override;
+  // The pixels kept on a size change: those inside the margin that the border takes, the theme's pane border when
+  // the toolbox draws with the theme.
+  void CalculeRectsValides(const RECT& ancienClient, const RECT& nouveauClient, RECT& destination,
+                           RECT& source) override;
+
   // The value.
   void LitValeurBoite(CValeur& resultat);
   void EcritValeurBoite(const CValeur& valeur);

@@ -150,6 +150,17 @@ TEST_F(ToolBoxOnAWindow, CtrlEndOpensAGreyedLastPaneAndCtrlDownPassesOverIt) {
   EXPECT_EQ(Changes(), 4u);
 }
 
+// On a window without a default button, Enter on the toolbox moves the focus into the open pane, as Tab does.
+TEST_F(ToolBoxOnAWindow, EnterGoesIntoTheOpenPaneWhenTheWindowHasNoDefaultButton) {
+  OpenToolBox(false);
+  ASSERT_NE(box_, nullptr);
+  mouse.Click(HeaderAt(0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == box_; }));
+  keys.Press(VK_RETURN);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == ButtonWindow(0); }));
+  EXPECT_EQ(Value(), 1);
+}
+
 // A header image of five states side by side (normal, open, greyed, open with the focus, under the mouse): each
 // header shows its state, stretched over it, and the headers take the image's height.
 TEST_F(ToolBoxOnAWindow, AHeaderImageGivesEachHeaderItsStateAndItsHeight) {
@@ -181,6 +192,27 @@ TEST_F(ToolBoxOnAWindow, AHeaderImageGivesEachHeaderItsStateAndItsHeight) {
   ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == box_; }));
   EXPECT_TRUE(ox::test::PumpUntil([&] { return shows(0, kStates[3]); })) << "open, with the focus";
   DeleteFileW(image.c_str());
+}
+
+// The background colour given by the program: the closed headers take its lighter shade (each channel 64 up), the
+// open one keeps its own.
+TEST_F(ToolBoxOnAWindow, TheBackgroundColourLightensTheClosedHeaders) {
+  OpenToolBox(false);
+  ASSERT_NE(box_, nullptr);
+  constexpr uint32_t kColour = Rgb(40, 80, 120);
+  constexpr uint32_t kLighter = Rgb(104, 144, 184);
+  (*window_)[L"Tools"].Set(Property::kBackgroundColour, kColour);
+  EXPECT_EQ((*window_)[L"Tools"].Text(Property::kBackgroundColour), std::to_wstring(kColour));
+  RECT client{};
+  GetClientRect(box_, &client);
+  const auto shows = [&](int32_t top, uint32_t colour) {
+    const RECT header{client.right - Px(60), top + Px(6), client.right - Px(10), top + Px(kHeader) - Px(6)};
+    const int32_t area = (header.right - header.left) * (header.bottom - header.top);
+    return ox::test::Capture::Window(box_).Count(header, colour, 8) > area / 2;
+  };
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return shows(client.bottom - Px(kHeader), kLighter); })) << "a closed header";
+  EXPECT_TRUE(shows(client.bottom - 2 * Px(kHeader), kLighter));
+  EXPECT_TRUE(shows(0, kOpenColour)) << "the open header";
 }
 
 TEST_F(ToolBoxOnAWindow, TheProgramOpensOnlyPanesThatCanBeSelected) {
