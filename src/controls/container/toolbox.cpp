@@ -99,7 +99,10 @@ ox::Handled CControleurBoiteAOutils::OnToucheEnfoncee(ox::KeyEvent& evenement) {
 
 ox::Handled CControleurBoiteAOutils::OnTaille(ox::SizeEvent& evenement) {
   CControleurStandard::OnTaille(evenement);
-  if (CChampBoiteAOutils* pclB = pclBoite()) pclB->RafraichitDisposition();
+  if (CChampBoiteAOutils* pclB = pclBoite()) {
+    pclB->RafraichitDisposition();
+    pclB->PlaceTousVolets();
+  }
   return ox::Handled::No;
 }
 
@@ -257,6 +260,15 @@ void CChampBoiteAOutils::PlaceVoletCourant() {
   if (!pclVolet || !pclVolet->hGetHwnd()) return;
   if (!EqualRect(&pclVolet->RectPage(), &pclVolet->rectCorpsInterieur))
     pclVolet->PlaceDans(pclVolet->rectCorpsInterieur);
+}
+
+void CChampBoiteAOutils::PlaceTousVolets() {
+  RECT zone{};
+  GetRectanglePage(zone, 0);
+  for (int32_t i = 0; i < nGetNombreVoletsListe(); ++i) {
+    CChampVolet* pclVolet = pclGetVoletListe(i);
+    if (pclVolet && pclVolet->hGetHwnd() && !EqualRect(&pclVolet->RectPage(), &zone)) pclVolet->PlaceDans(zone);
+  }
 }
 
 void CChampBoiteAOutils::RafraichitDisposition() {

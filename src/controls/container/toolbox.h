@@ -58,6 +58,12 @@ class CChampVoletBoiteAOutils : public CChampVolet {
   // The description: version, block, caption, image name, initial state, text, initial visibility, the controls.
   void SauveDescriptionBoite(CFluxMemoire& flux, bool bAvecEnfants);
   void ChargeDescriptionBoite(CFluxMemoire& flux);
+
+  // The page window takes the rectangle; its controls follow its change of size from the size it was made at.
+  void PlaceDans(const RECT& rect) override;
+
+ private:
+  SIZE m_tailleReference{};
 };
 
 // The toolbox's controller: a press on a header opens its pane, the mouse over a header lights it and shows the
@@ -121,6 +127,8 @@ class CChampBoiteAOutils : public CChampOngletBase {
   void RafraichitVolets() override { RafraichitDisposition(); }
   void MajVoletsVisibles() override { nCompteVoletsVisibles(); }
   void PlaceVoletCourant();
+  // Every pane's window at the open pane's place, so that a pane opened later already has its size.
+  void PlaceTousVolets();
   void GetRectanglePage(RECT& rect, uint32_t nDrapeaux) override;
   int32_t nVoletSousPoint(POINT point) override;
   int32_t nGetEnteteSurvolee() const { return m_nSurvol; }
