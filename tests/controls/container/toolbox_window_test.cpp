@@ -244,6 +244,7 @@ TEST_F(ToolBoxOnAWindow, TheBackgroundColourLightensTheClosedHeaders) {
   EXPECT_TRUE(ox::test::PumpUntil([&] { return shows(client.bottom - Px(kHeader), kLighter); })) << "a closed header";
   EXPECT_TRUE(shows(client.bottom - 2 * Px(kHeader), kLighter));
   EXPECT_TRUE(shows(0, kOpenColour)) << "the open header";
+  ox::test::SaveWindowSheet(box_, L"toolbox_background_colour");
 }
 
 TEST_F(ToolBoxOnAWindow, TheProgramOpensOnlyPanesThatCanBeSelected) {
