@@ -18,6 +18,7 @@
 #include "controls/container/tab_base.h"
 #include "controls/container/tab_style.h"
 #include "core/errors/error.h"
+#include "core/objects/reference_snapshot.h"
 #include "core/streams/memory_stream.h"
 #include "draw/effects/value_list.h"
 #include "draw/elements/control_elements.h"
@@ -353,6 +354,14 @@ const ox::PropertyTable& CVoletOnglet::ProprietesClasse() {
              if (alive.Continue() && v.m_bFlottant && v.m_pclCadre && v.m_pclCadre->hGetHwnd())
                ShowWindow(v.m_pclCadre->hGetHwnd(), v.bVisibleVolet() ? SW_SHOWNA : SW_HIDE);
            }},
+          // The mark goes to every control inside the pane, whatever its depth.
+          {Property::Checked, nullptr,
+           [](CVoletOnglet& v, CValeur& valeur) {
+             const bool bMarque = bValeurBooleen(valeur) != 0;
+             ox::ReferenceSnapshot<CChamp> champs;
+             v.Conteneur().CopieDescendants(champs);
+             for (CChamp* pclChamp : champs) pclChamp->SetMarque(bMarque);
+           }},
       });
   return table;
 }
@@ -380,6 +389,16 @@ void CVoletOnglet::SetParametres(const CListeValeurs* pclParametres) {
     m_pclParametres->Copie(*pclParametres);
   else
     m_pclParametres->Vide();
+}
+
+bool CChampVolet::bUnChampMarque() { return Conteneur().bUnEnfantMarque(); }
+
+bool CVoletOnglet::bUnChampMarque() {
+  ox::ReferenceSnapshot<CChamp> champs;
+  Conteneur().CopieDescendants(champs);
+  for (CChamp* pclChamp : champs)
+    if (pclChamp->EtatAffichage().nDrapeauxFenetre & ox::kWindowFlagMark) return true;
+  return false;
 }
 
 bool CVoletOnglet::bEstNomVolet(const wchar_t* pszNom) {

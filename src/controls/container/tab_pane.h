@@ -88,6 +88,9 @@ class CChampVolet : public CChampVoletBase, public ox::IVoletOnglet {
   const RECT& RectPage() const { return m_rectPage; }
   // The designed visibility and state that each window creation starts from.
   void ReprendEtatInitial();
+  // Whether a control of the pane carries the mark (the "checked" property): one of its own controls; a tab
+  // pane's at any depth.
+  virtual bool bUnChampMarque();
 
   // The header's picture, loaded from the pane's image name when it is first asked for and again whenever the
   // name has changed since; null when there is no name or it does not load. Its size in `taille`, pixels at 96 dpi.
@@ -176,6 +179,7 @@ class CVoletOnglet : public CChampVolet, public ox::VoletFlottant {
   void PlaceDans(const RECT& rect) override;
   // Only its alias names it, whatever the letter case.
   bool bEstNomVolet(const wchar_t* pszNom) override;
+  bool bUnChampMarque() override;
 
   // Floating. `Detache` puts the pane's window in a new frame at that screen rectangle (the frame's outer
   // rectangle); when the frame's window cannot be made the pane stays docked. `Rattache` puts it back on the tab's

@@ -23,6 +23,7 @@
 #include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/control_elements.h"
+#include "draw/images/theme_loader.h"
 #include "draw/styles/versioned_record.h"
 
 namespace {
@@ -38,6 +39,8 @@ constexpr int32_t kModeFocusEnfant = 1;
 constexpr int32_t kRetraitLibelle = 4;
 // The line round the open pane's body.
 constexpr int32_t kBordCorps = 1;
+// The theme's part that the toolbox's border follows: the pane of the "TAB" class.
+constexpr int kPartieVoletTheme = 9;
 constexpr UINT kFormatLibelle = DT_SINGLELINE | DT_LEFT | DT_VCENTER | DT_END_ELLIPSIS;
 
 void Remplit(HDC hdc, const RECT& rect, uint32_t nCouleur) {
@@ -96,7 +99,10 @@ ox::Handled CControleurBoiteAOutils::OnToucheEnfoncee(ox::KeyEvent& evenement) {
 
 ox::Handled CControleurBoiteAOutils::OnTaille(ox::SizeEvent& evenement) {
   CControleurStandard::OnTaille(evenement);
-  if (CChampBoiteAOutils* pclB = pclBoite()) pclB->RafraichitDisposition();
+  if (CChampBoiteAOutils* pclB = pclBoite()) {
+    pclB->RafraichitDisposition();
+    pclB->PlaceTousVolets();
+  }
   return ox::Handled::No;
 }
 
@@ -254,6 +260,15 @@ void CChampBoiteAOutils::PlaceVoletCourant() {
   if (!pclVolet || !pclVolet->hGetHwnd()) return;
   if (!EqualRect(&pclVolet->RectPage(), &pclVolet->rectCorpsInterieur))
     pclVolet->PlaceDans(pclVolet->rectCorpsInterieur);
+}
+
+void CChampBoiteAOutils::PlaceTousVolets() {
+  RECT zone{};
+  GetRectanglePage(zone, 0);
+  for (int32_t i = 0; i < nGetNombreVoletsListe(); ++i) {
+    CChampVolet* pclVolet = pclGetVoletListe(i);
+    if (pclVolet && pclVolet->hGetHwnd() && !EqualRect(&pclVolet->RectPage(), &zone)) pclVolet->PlaceDans(zone);
+  }
 }
 
 void CChampBoiteAOutils::RafraichitDisposition() {
@@ -656,6 +671,47 @@ bool CChampBoiteAOutils::bRestaureValeur() {
   const bool bRestauree = CChampOngletBase::bRestaureValeur();
   if (bRestauree && alive.Continue()) bExecuteChangementVolet();
   return bRestauree;
+}
+
+void CChampBoiteAOutils::SetCouleurFond(uint32_t nCouleur) {
+  if (CElementStyleOnglet* pclStyle = pclGetStyleBoite()) {
+    const uint32_t nTrait = nCouleurNuance(nCouleur);
+    pclStyle->cadre1.SetCouleur(nTrait);
+    pclStyle->cadre2.SetCouleur(nTrait);
+    pclStyle->cadre3.SetCouleur(nTrait);
+    pclStyle->cadre1.nCouleurFond = nCouleurNuance2(nCouleur);
+  }
+  CChampOngletBase::SetCouleurFond(nCouleur);
+  if (!hGetHwnd()) return;
+  InvalideTout(0, 0);
+  if (CChampVolet* pclVolet = pclGetVoletCourant()) pclVolet->InvalideTout(1, 0);
+}
+
+bool CChampBoiteAOutils::bCalculeTailleMinimale(SIZE& taille, int32_t /*x*/, int32_t /*y*/, int32_t /*z*/) {
+  taille.cx = std::max<LONG>(taille.cx, 0);
+  taille.cy = std::max<LONG>(taille.cy, nDpiDepuis96(m_nHauteurEntete96) * nCompteVoletsVisibles());
+  return true;
+}
+
+void CChampBoiteAOutils::CalculeRectsValides(const RECT& ancienClient, const RECT& nouveauClient, RECT& destination,
+                                             RECT& source) {
+  CElementStyleOnglet* pclStyle = pclGetStyleBoite();
+  int32_t nMarge = pclStyle ? nDpiDepuis96(pclStyle->nMot1) : 0;
+  if (hGetHwnd() && bUtiliseThemeSysteme()) {
+    CTheme theme;
+    if (bOuvreTheme(theme, hGetHwnd(), L"TAB") && ox::gTheme.GetThemeBackgroundContentRect) {
+      RECT contenu{};
+      const ox::WindowDc dc(hGetHwnd());
+      if (SUCCEEDED(ox::gTheme.GetThemeBackgroundContentRect(theme.hTheme, dc.get(), kPartieVoletTheme, 0,
+                                                             &ancienClient, &contenu)))
+        nMarge = ancienClient.right - contenu.right;
+    }
+  }
+  RECT ancien = ancienClient;
+  RECT nouveau = nouveauClient;
+  InflateRect(&ancien, -nMarge, -nMarge);
+  InflateRect(&nouveau, -nMarge, -nMarge);
+  CChampOngletBase::CalculeRectsValides(ancien, nouveau, destination, source);
 }
 
 void CChampBoiteAOutils::PlaceImagesLibelles() {

@@ -58,6 +58,12 @@ class CChampVoletBoiteAOutils : public CChampVolet {
   // The description: version, block, caption, image name, initial state, text, initial visibility, the controls.
   void SauveDescriptionBoite(CFluxMemoire& flux, bool bAvecEnfants);
   void ChargeDescriptionBoite(CFluxMemoire& flux);
+
+  // The page window takes the rectangle; its controls follow its change of size from the size it was made at.
+  void PlaceDans(const RECT& rect) override;
+
+ private:
+  SIZE m_tailleReference{};
 };
 
 // The toolbox's controller: a press on a header opens its pane, the mouse over a header lights it and shows the
@@ -121,6 +127,8 @@ class CChampBoiteAOutils : public CChampOngletBase {
   void RafraichitVolets() override { RafraichitDisposition(); }
   void MajVoletsVisibles() override { nCompteVoletsVisibles(); }
   void PlaceVoletCourant();
+  // Every pane's window at the open pane's place, so that a pane opened later already has its size.
+  void PlaceTousVolets();
   void GetRectanglePage(RECT& rect, uint32_t nDrapeaux) override;
   int32_t nVoletSousPoint(POINT point) override;
   int32_t nGetEnteteSurvolee() const { return m_nSurvol; }
@@ -148,6 +156,16 @@ class CChampBoiteAOutils : public CChampOngletBase {
 
   // A restored value raises the pane-change event.
   bool bRestaureValeur() override;
+
+  // The background colour: the headers' and the body's frames take its darker shade as their line, the closed
+  // headers its lighter shade as their background.
+  void SetCouleurFond(uint32_t nCouleur) override;
+  // Never narrower than nothing, never lower than the shown headers.
+  bool bCalculeTailleMinimale(SIZE& taille, int32_t x, int32_t y, int32_t z) override;
+  // The pixels kept on a size change: those inside the margin that the border takes, the theme's pane border when
+  // the toolbox draws with the theme.
+  void CalculeRectsValides(const RECT& ancienClient, const RECT& nouveauClient, RECT& destination,
+                           RECT& source) override;
 
   // The value.
   void LitValeurBoite(CValeur& resultat);

@@ -51,6 +51,21 @@ void CChampVoletBoiteAOutils::ChargeDescriptionBoite(CFluxMemoire& flux) {
   ReprendEtatInitial();
 }
 
+void CChampVoletBoiteAOutils::PlaceDans(const RECT& rect) {
+  const SIZE taille{rect.right - rect.left, rect.bottom - rect.top};
+  const RECT avant = RectPage();
+  CChampVolet::PlaceDans(rect);
+  const HWND hWnd = hGetHwnd();
+  // Until its window is made, the page's size is the one its controls were laid out for.
+  if (!hWnd) {
+    m_tailleReference = taille;
+    return;
+  }
+  if (taille.cx == avant.right - avant.left && taille.cy == avant.bottom - avant.top) return;
+  if (Conteneur().nGetNbChamps() == 0) return;
+  Conteneur().AppliqueAncrageDiffere(hWnd, taille.cx - m_tailleReference.cx, taille.cy - m_tailleReference.cy, true);
+}
+
 const ox::PropertyTable& CChampVoletBoiteAOutils::ProprietesClasse() {
   static const ox::PropertyTable table = ox::PropertyTable::De<CChampVoletBoiteAOutils>(
       CChampVolet::ProprietesClasse(),

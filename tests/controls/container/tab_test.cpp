@@ -492,6 +492,43 @@ class TabConfiguration : public TabPanes {
   }
 };
 
+// The mark (the "checked" property) given to a dynamic pane reaches every control inside it, at any depth, and the
+// pane answers whether one of them carries it; a plain pane looks at its own controls only.
+TEST_F(TabConfiguration, ADynamicPaneMarksEveryControlInsideItWhateverItsDepth) {
+  CVoletOnglet* pane = AddDynamic(L"P", L"A");
+  CChamp* inner = NewControl(ox::nIdType(ox::ControlType::ContainerBase));
+  auto* container = dynamic_cast<CChampConteneur*>(inner);
+  ASSERT_NE(container, nullptr);
+  CChamp* button = NewControl(kButtonTypeNumber);
+  container->Conteneur().AjouteChamp(button, 0);
+  button->nLibereReference();
+  pane->Conteneur().AjouteChamp(inner, 0);
+  inner->nLibereReference();
+  const auto marked = [](CChamp* control) {
+    return (control->EtatAffichage().nDrapeauxFenetre & kWindowFlagMark) != 0;
+  };
+  EXPECT_FALSE(pane->bUnChampMarque());
+  for (const bool on : {true, false}) {
+    CValeur value;
+    value.SetType1(on ? 1 : 0);
+    ASSERT_TRUE(pane->bSetProprieteParId(Property::Checked, value, nullptr));
+    EXPECT_EQ(marked(inner), on);
+    EXPECT_EQ(marked(button), on) << "the control inside the container";
+    EXPECT_EQ(pane->bUnChampMarque(), on);
+  }
+  button->SetMarque(true);
+  EXPECT_TRUE(pane->bUnChampMarque()) << "a control two levels down";
+  CChampVolet* plain = AddPane(0);
+  CChamp* group = NewControl(ox::nIdType(ox::ControlType::ContainerBase));
+  CChamp* deep = NewControl(kButtonTypeNumber);
+  dynamic_cast<CChampConteneur*>(group)->Conteneur().AjouteChamp(deep, 0);
+  deep->nLibereReference();
+  plain->Conteneur().AjouteChamp(group, 0);
+  group->nLibereReference();
+  deep->SetMarque(true);
+  EXPECT_FALSE(plain->bUnChampMarque());
+}
+
 TEST_F(TabConfiguration, EachDynamicPaneIsARecordOfSixFieldsEachEndedByATab) {
   AddPane(1)->SetLibelle(L"Static");
   AddDynamic(L"First", L"ALIAS_7");

@@ -83,6 +83,25 @@ TEST_F(ToolBox, TheStateCountStaysWithinOneToFiveAndTheValueOpensOnlySelectableP
   EXPECT_EQ(box->nGetVoletCourant(), 0);
 }
 
+TEST_F(ToolBox, ItIsNeverLowerThanItsShownHeadersNorKeepsThePixelsOfItsBorderOnASizeChange) {
+  AddPane(L"A");
+  AddPane(L"B");
+  AddPane(L"C")->EtatAffichage().bVisible = false;
+  for (const auto& [given, wanted] :
+       {std::pair{SIZE{-5, 10}, SIZE{0, 2 * kToolBoxHeaderHeight}}, {SIZE{80, 200}, SIZE{80, 200}}}) {
+    SIZE size = given;
+    ASSERT_TRUE(box->bCalculeTailleMinimale(size, 0, 0, 0));
+    EXPECT_EQ(size.cx, wanted.cx);
+    EXPECT_EQ(size.cy, wanted.cy);
+  }
+  // The border's margin (2 pixels) is drawn again, inside it the shared part keeps its pixels.
+  RECT destination{}, source{};
+  box->CalculeRectsValides(RECT{0, 0, 100, 100}, RECT{0, 0, 120, 80}, destination, source);
+  const RECT kept{2, 2, 98, 78};
+  EXPECT_TRUE(EqualRect(&destination, &kept));
+  EXPECT_TRUE(EqualRect(&source, &kept));
+}
+
 TEST_F(ToolBox, TheDescriptionKeepsThePanesAndRefusesVersionsOutsideItsRange) {
   AddPane(L"First", 2);
   AddPane(L"Second");

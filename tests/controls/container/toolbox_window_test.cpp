@@ -32,12 +32,14 @@ constexpr int32_t kHeader = 26;
 class ToolBoxOnAWindow : public AuthoredWindowTest {
  protected:
   // A toolbox of three panes, each with a button; the third greyed when asked.
-  void OpenToolBox(bool thirdGreyed, const std::wstring& headerImage = L"") {
+  void OpenToolBox(bool thirdGreyed, const std::wstring& headerImage = L"", bool stretched = false) {
     Control box = ToolBox(L"Tools").At(10, 10, kWidth, kHeight);
+    if (stretched) box.StretchWidth();
     ToolBoxPart& part = box.Own<ToolBoxPart>();
     for (int32_t i = 0; i < 3; ++i) {
       const std::wstring number = std::to_wstring(i + 1);
       buttons_.push_back(Button(L"Button" + number).Caption(L"Tool " + number).At(12, 12, 100, 26));
+      if (stretched) buttons_.back().AnchorRight();
       part.AddPane(L"Pane " + number, {buttons_.back()}, i == 2 && thirdGreyed ? 4 : 0);
     }
     part.style.header.background = kHeaderColour;
@@ -150,6 +152,46 @@ TEST_F(ToolBoxOnAWindow, CtrlEndOpensAGreyedLastPaneAndCtrlDownPassesOverIt) {
   EXPECT_EQ(Changes(), 4u);
 }
 
+// On a window without a default button, Enter on the toolbox moves the focus into the open pane, as Tab does.
+TEST_F(ToolBoxOnAWindow, EnterGoesIntoTheOpenPaneWhenTheWindowHasNoDefaultButton) {
+  OpenToolBox(false);
+  ASSERT_NE(box_, nullptr);
+  mouse.Click(HeaderAt(0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == box_; }));
+  keys.Press(VK_RETURN);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == ButtonWindow(0); }));
+  EXPECT_EQ(Value(), 1);
+}
+
+// A toolbox that follows its window's width takes every pane along, the closed ones too: their controls anchored
+// at the right already stand where they belong before their pane opens.
+TEST_F(ToolBoxOnAWindow, EveryPaneFollowsTheToolBoxWhenItsWindowGrows) {
+  OpenToolBox(false, L"", true);
+  ASSERT_NE(box_, nullptr);
+  RECT before[3]{};
+  for (int32_t i = 0; i < 3; ++i) GetWindowRect(ButtonWindow(i), &before[i]);
+  RECT boxBefore{};
+  GetWindowRect(box_, &boxBefore);
+  RECT frame{};
+  GetWindowRect(window_->Hwnd(), &frame);
+  const int32_t growth = Px(60);
+  SetWindowPos(window_->Hwnd(), nullptr, 0, 0, frame.right - frame.left + growth, frame.bottom - frame.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  RECT boxAfter{};
+  GetWindowRect(box_, &boxAfter);
+  EXPECT_EQ(boxAfter.right - boxBefore.right, growth) << "the toolbox follows its window";
+  for (int32_t i = 0; i < 3; ++i) {
+    RECT pane{};
+    GetWindowRect(GetParent(ButtonWindow(i)), &pane);
+    EXPECT_NEAR(boxAfter.right - pane.right, Px(1), Px(2)) << "the window of pane " << i + 1;
+    RECT after{};
+    GetWindowRect(ButtonWindow(i), &after);
+    EXPECT_NEAR(after.left - before[i].left, growth, 1) << "the button of pane " << i + 1;
+  }
+  EXPECT_FALSE(Shows(ButtonWindow(1)));
+}
+
 // A header image of five states side by side (normal, open, greyed, open with the focus, under the mouse): each
 // header shows its state, stretched over it, and the headers take the image's height.
 TEST_F(ToolBoxOnAWindow, AHeaderImageGivesEachHeaderItsStateAndItsHeight) {
@@ -181,6 +223,28 @@ TEST_F(ToolBoxOnAWindow, AHeaderImageGivesEachHeaderItsStateAndItsHeight) {
   ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == box_; }));
   EXPECT_TRUE(ox::test::PumpUntil([&] { return shows(0, kStates[3]); })) << "open, with the focus";
   DeleteFileW(image.c_str());
+}
+
+// The background colour given by the program: the closed headers take its lighter shade (each channel 64 up), the
+// open one keeps its own.
+TEST_F(ToolBoxOnAWindow, TheBackgroundColourLightensTheClosedHeaders) {
+  OpenToolBox(false);
+  ASSERT_NE(box_, nullptr);
+  constexpr uint32_t kColour = Rgb(40, 80, 120);
+  constexpr uint32_t kLighter = Rgb(104, 144, 184);
+  (*window_)[L"Tools"].Set(Property::kBackgroundColour, kColour);
+  EXPECT_EQ((*window_)[L"Tools"].Text(Property::kBackgroundColour), std::to_wstring(kColour));
+  RECT client{};
+  GetClientRect(box_, &client);
+  const auto shows = [&](int32_t top, uint32_t colour) {
+    const RECT header{client.right - Px(60), top + Px(6), client.right - Px(10), top + Px(kHeader) - Px(6)};
+    const int32_t area = (header.right - header.left) * (header.bottom - header.top);
+    return ox::test::Capture::Window(box_).Count(header, colour, 8) > area / 2;
+  };
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return shows(client.bottom - Px(kHeader), kLighter); })) << "a closed header";
+  EXPECT_TRUE(shows(client.bottom - 2 * Px(kHeader), kLighter));
+  EXPECT_TRUE(shows(0, kOpenColour)) << "the open header";
+  ox::test::SaveWindowSheet(box_, L"toolbox_background_colour");
 }
 
 TEST_F(ToolBoxOnAWindow, TheProgramOpensOnlyPanesThatCanBeSelected) {
