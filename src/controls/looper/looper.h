@@ -399,6 +399,18 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   int32_t nGetTailleLigneRepetitions(int64_t nLigne);
   int32_t nGetTailleMinimaleLigne();
   void SetTailleRepetition(int64_t nLigne, int32_t nTaille);
+  // ---- Rows as elements (looper_row_element.cpp)
+  // A row's element, with its looper-only properties and members; one reference, held by the interface object.
+  void* pclGetElementLigne(int64_t nIndice, CXError* pclErreur) override;
+  // A row's width: its own extent along its line, else the default one; 0 or less gives it back the default.
+  int32_t nGetLargeurLigne(int64_t nLigne) { return nGetTailleRepetition(nLigne); }
+  void SetLargeurLigne(int64_t nLigne, int32_t nLargeur);
+  // Rows that share a line keep their visibility: a hidden first row would take its line's other rows with it.
+  bool bVisibiliteLigneBloquee() const { return bPlusieursParLigne(); }
+  int32_t nGetGenreAffichageZR() const { return m_nGenreAffichage; }
+  // The per-row option allows each row an integer of its own, kept in its attributes.
+  bool bOptionEntierLigne() const { return m_nOptionParLigne != 0; }
+  void SetEntierLigne(int64_t nLigne, int32_t nEntier);
   void GetAgrandissementRepetition(int64_t nLigne, SIZE& taille);
   int32_t nGetHauteurLigneRepetitions(int64_t nLigne);
   int32_t nGetHauteurAffichage(int64_t nLigne);
