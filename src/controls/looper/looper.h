@@ -489,6 +489,8 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   int64_t nNbLignesDansHauteur(int32_t nHauteur, int64_t nPremiere, bool& bPartielle) override;
   // The first row to show so that a row is the last shown, on a line start; the pixels it is scrolled by.
   int64_t nCalculePremiereLigneVisible(int64_t nLigne, int32_t& nDecalage);
+  // The walk back from a row that is there, for `nCalculePremiereLigneVisible`.
+  int64_t nPremiereLigneVisiblePour(int64_t nLigne, int32_t& nDecalage);
   int64_t nPremiereLignePourDerniere(int64_t nLigne, int32_t& nDecalage) override;
   // The last row shown whole from a first row: the layout walk's answer with several repetitions a line under
   // breaks.
