@@ -12,10 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include <ox220obj/component_object.h>
 #include <ox220obj/container_element_interface.h>
 #include <ox220obj/control_reference.h>
-#include <ox220obj/exports.h>
 #include <ox220obj/looper_interface.h>
 #include <ox220obj/module_object.h>
 #include <ox220obj/root_object.h>
@@ -29,6 +27,7 @@
 #include "controls/options.h"
 #include "data/data_engine.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "host/authoring/library_error.h"
 #include "support/context_menu.h"
 #include "support/input.h"
 #include "support/pump.h"
@@ -42,25 +41,6 @@ namespace data = ox::host::data;
 using ox::test::Screen;
 
 // The looper's child windows, and what they show.
-// An error object of the library's own making, as the VM holds them: the one of a component object.
-class LibraryError {
- public:
-  explicit LibraryError(host::Library& library) {
-    auto query = reinterpret_cast<OXPFN_pQueryProxy>(library.Entry("pQueryProxy"));
-    component_ = static_cast<IObjetComposante*>(query(static_cast<int32_t>(ProxyObject::kComponentObject)));
-  }
-  ~LibraryError() {
-    if (component_) component_->nDetruitObjet(component_);
-  }
-  LibraryError(const LibraryError&) = delete;
-  LibraryError& operator=(const LibraryError&) = delete;
-  CXError* Raw() { return component_ ? component_->pclGetErreur() : nullptr; }
-  host::ErrorReport Read() { return host::ReadError(Raw()); }
-
- private:
-  IObjetComposante* component_ = nullptr;
-};
-
 std::vector<HWND> DirectChildren(HWND parent) {
   std::vector<HWND> children;
   for (HWND h = GetWindow(parent, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) children.push_back(h);
