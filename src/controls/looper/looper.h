@@ -399,6 +399,18 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   int32_t nGetTailleLigneRepetitions(int64_t nLigne);
   int32_t nGetTailleMinimaleLigne();
   void SetTailleRepetition(int64_t nLigne, int32_t nTaille);
+  // ---- Rows as elements (looper_row_element.cpp)
+  // A row's element, with its looper-only properties and members; one reference, held by the interface object.
+  void* pclGetElementLigne(int64_t nIndice, CXError* pclErreur) override;
+  // A row's width: its own extent along its line, else the default one; 0 or less gives it back the default.
+  int32_t nGetLargeurLigne(int64_t nLigne) { return nGetTailleRepetition(nLigne); }
+  void SetLargeurLigne(int64_t nLigne, int32_t nLargeur);
+  // Rows that share a line keep their visibility: a hidden first row would take its line's other rows with it.
+  bool bVisibiliteLigneBloquee() const { return bPlusieursParLigne(); }
+  int32_t nGetGenreAffichageZR() const { return m_nGenreAffichage; }
+  // The per-row option allows each row an integer of its own, kept in its attributes.
+  bool bOptionEntierLigne() const { return m_nOptionParLigne != 0; }
+  void SetEntierLigne(int64_t nLigne, int32_t nEntier);
   void GetAgrandissementRepetition(int64_t nLigne, SIZE& taille);
   int32_t nGetHauteurLigneRepetitions(int64_t nLigne);
   int32_t nGetHauteurAffichage(int64_t nLigne);
@@ -477,6 +489,8 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   int64_t nNbLignesDansHauteur(int32_t nHauteur, int64_t nPremiere, bool& bPartielle) override;
   // The first row to show so that a row is the last shown, on a line start; the pixels it is scrolled by.
   int64_t nCalculePremiereLigneVisible(int64_t nLigne, int32_t& nDecalage);
+  // The walk back from a row that is there, for `nCalculePremiereLigneVisible`.
+  int64_t nPremiereLigneVisiblePour(int64_t nLigne, int32_t& nDecalage);
   int64_t nPremiereLignePourDerniere(int64_t nLigne, int32_t& nDecalage) override;
   // The last row shown whole from a first row: the layout walk's answer with several repetitions a line under
   // breaks.

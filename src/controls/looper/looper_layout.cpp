@@ -794,9 +794,19 @@ int64_t CChampZoneRepetee::nNbLignesDansHauteur(int32_t nHauteur, int64_t nPremi
 
 int64_t CChampZoneRepetee::nCalculePremiereLigneVisible(int64_t nLigne, int32_t& nDecalage) {
   nDecalage = 0;
+  // Bound, the rows are those of the block read so far, the extra first row included (the count has it): the walk
+  // back reads no further block, and the answer stays among them.
   const int64_t nNombre = nGetNbRepetitions();
   if (nNombre <= 0 || nLigne <= 0) return 0;
   nLigne = std::min(nLigne, nNombre - 1);
+  const int32_t nChargementAvant = m_bChargementEnCours;
+  if (m_nModeContenu == ox::kListRowsBound && bChargementProgressif()) m_bChargementEnCours = 1;
+  const int64_t nPremiere = nPremiereLigneVisiblePour(nLigne, nDecalage);
+  m_bChargementEnCours = nChargementAvant;
+  return std::min(nPremiere, nNombre - 1);
+}
+
+int64_t CChampZoneRepetee::nPremiereLigneVisiblePour(int64_t nLigne, int32_t& nDecalage) {
   const ox::ControlGeometry& g = Geometrie();
   int32_t nDisponible = m_bTransposee ? g.nLargeurClient : g.nHauteurClient;
   // A horizontal bar shown takes its height off.

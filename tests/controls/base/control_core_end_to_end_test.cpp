@@ -22,6 +22,7 @@
 #include "authoring.h"
 #include "controls/splitter.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "host/authoring/library_error.h"
 #include "runtime/host_runtime.h"
 #include "support/leak_check.h"
 #include "support/memory_bitmap.h"
@@ -32,26 +33,6 @@ namespace ox::authoring {
 namespace {
 
 using ox::test::Near;
-
-// An error object of the library's own making, as the VM holds them: the one of a component object, which goes
-// with it.
-class LibraryError {
- public:
-  explicit LibraryError(host::Library& library) {
-    auto query = reinterpret_cast<OXPFN_pQueryProxy>(library.Entry("pQueryProxy"));
-    component_ = static_cast<IObjetComposante*>(query(static_cast<int32_t>(ProxyObject::kComponentObject)));
-  }
-  ~LibraryError() {
-    if (component_) component_->nDetruitObjet(component_);
-  }
-  LibraryError(const LibraryError&) = delete;
-  LibraryError& operator=(const LibraryError&) = delete;
-  CXError* Raw() { return component_ ? component_->pclGetErreur() : nullptr; }
-  host::ErrorReport Read() { return host::ReadError(Raw()); }
-
- private:
-  IObjetComposante* component_ = nullptr;
-};
 
 bool Mentions(const std::wstring& message, const wchar_t* text) { return message.find(text) != std::wstring::npos; }
 

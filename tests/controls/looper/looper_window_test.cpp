@@ -27,6 +27,7 @@
 #include "controls/options.h"
 #include "data/data_engine.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "host/authoring/library_error.h"
 #include "support/context_menu.h"
 #include "support/input.h"
 #include "support/pump.h"
@@ -1944,6 +1945,122 @@ TEST_F(WarmUp, AFirstBoundLooperScrolledAndWritten) { ScrollsToItsLastRecordAndB
 // to its record once another row is chosen.
 TEST_F(LooperOnAWindow, BoundItScrollsToItsLastRecordAndBackAndWritesWhatIsTypedIntoTheLiveRow) {
   ScrollsToItsLastRecordAndBackAndWrites();
+}
+
+// A row read as "People[row]": its place and width in the looper, a width of its own, its controls' values at the
+// row (the attribute itself on the current row), its visibility, and an integer of its own once the looper allows
+// one. With three rows a line, the rows keep their visibility.
+class LooperRowElement : public LooperOnAWindow {
+ protected:
+  struct Row {
+    LooperRowElement& test;
+    CObjet* element;
+    ~Row() {
+      if (element) reinterpret_cast<IObjetRacine*>(element)->nLibereReference();
+    }
+    // An integer property of the row.
+    int Get(Property property) {
+      host::HostValue value;
+      TheHost().Module()->GetPropriete(reinterpret_cast<CChamp*>(element), static_cast<int32_t>(property),
+                                       static_cast<CValeur*>(value.Raw()));
+      const std::wstring text = value.Read().text;
+      return text.empty() ? -99999 : std::stoi(text);
+    }
+    // The error the write raised, 0 for none.
+    uint32_t Set(Property property, int number) {
+      host::HostValue value{number};
+      LibraryError error(TheHost().Library());
+      const OXBOOL ok =
+          TheHost().Module()->bSetProprieteControle(reinterpret_cast<CChamp*>(element), static_cast<int32_t>(property),
+                                                    static_cast<CValeur*>(value.Raw()), error.Raw());
+      return ok ? 0 : error.Read().number;
+    }
+    // "row.name": the member's value, "(none)" when the row has no such member.
+    std::wstring Member(const wchar_t* name, const wchar_t* write = nullptr) {
+      auto* member_face = static_cast<IReferenceChamp*>(reinterpret_cast<IObjetRacine*>(element)->pclGetInterface());
+      std::wstring text = L"(none)";
+      if (auto* member = reinterpret_cast<CChamp*>(member_face->pclChercheMembre(name, 0))) {
+        if (write) {
+          host::HostValue value{std::wstring(write)};
+          TheHost().Module()->SetPropriete(member, static_cast<int32_t>(Property::kValue),
+                                           static_cast<CValeur*>(value.Raw()));
+        }
+        host::HostValue value;
+        TheHost().Module()->GetPropriete(member, static_cast<int32_t>(Property::kValue),
+                                         static_cast<CValeur*>(value.Raw()));
+        text = value.Read().text;
+      }
+      member_face->nLibere();
+      return text;
+    }
+  };
+  // Row `row`, 1-based.
+  Row RowOf(int row) {
+    auto* common = reinterpret_cast<IReferenceChamp*>(reinterpret_cast<char*>(face) + sizeof(void*));
+    return Row{*this, common->pclGetElementIndice(row)};
+  }
+  // A length in the looper's pixels as the program reads it: in pixels, the window having no unit of its own.
+  static int Length(int pixels) { return pixels; }
+};
+
+TEST_F(LooperRowElement, ARowAnswersItsPlaceWidthAndValuesAndTakesAWidthOfItsOwn) {
+  OpenPeople();
+  Row third = RowOf(3);
+  ASSERT_NE(third.element, nullptr);
+  EXPECT_EQ(third.Get(Property::kX), 0);
+  EXPECT_NEAR(third.Get(Property::kY), Length(2 * Pitch()), 1);
+  EXPECT_NEAR(third.Get(Property::kWidth), Length(Width()), 1);
+  Row last = RowOf(kRows);
+  EXPECT_EQ(last.Get(Property::kX), -4000) << "a row out of view";
+  EXPECT_EQ(last.Get(Property::kY), -4000);
+
+  // No row is current: each row's control answers its cell; the live row over row 3 answers the attribute itself.
+  EXPECT_EQ(third.Member(L"Town"), L"Town2");
+  EXPECT_EQ(RowOf(5).Member(L"Town"), L"Town4");
+  EXPECT_EQ(third.Member(L"Nowhere"), L"(none)");
+  ClickAt(EditOf(2));
+  ASSERT_TRUE(ox::test::PumpUntil([this] { return TownHasFocus(); }));
+  EXPECT_EQ(third.Member(L"Town"), L"Town2");
+  EXPECT_EQ(RowOf(5).Member(L"Town", L"Lyon"), L"Lyon");
+  EXPECT_EQ(RowValue(5), L"Name4\tLyon\t1") << "written into row 5 only";
+  EXPECT_EQ(RowValue(3), L"Name2\tTown2\t1");
+
+  // A width of its own, in the program's lengths; 0 gives the default back.
+  EXPECT_EQ(third.Set(Property::kWidth, 200), 0u);
+  EXPECT_NEAR(third.Get(Property::kWidth), 200, 1);
+  EXPECT_NEAR(RowOf(2).Get(Property::kWidth), Length(Width()), 1) << "the other rows keep the default";
+  EXPECT_EQ(third.Set(Property::kWidth, 0), 0u);
+  EXPECT_NEAR(third.Get(Property::kWidth), Length(Width()), 1);
+
+  // Hidden, the row takes no room: row 4 comes up where row 3 was.
+  const int fourthTop = RowOf(4).Get(Property::kY);
+  EXPECT_EQ(third.Set(Property::kVisible, 0), 0u);
+  EXPECT_EQ(third.Get(Property::kVisible), 0);
+  EXPECT_NEAR(RowOf(4).Get(Property::kY), fourthTop - Length(Pitch()), 1);
+  EXPECT_EQ(third.Set(Property::kVisible, 1), 0u);
+  EXPECT_NEAR(RowOf(4).Get(Property::kY), fourthTop, 1);
+
+  // The row's own integer: refused until the looper allows it, then kept per row (1 where none was given).
+  EXPECT_EQ(third.Set(Property::kRowInteger, 5), 10732u);
+  EXPECT_EQ(third.Set(Property::kRowInteger, 0), 0u);
+  EXPECT_EQ(third.Get(Property::kRowInteger), 0);
+  face->SetOptionParLigne(1);
+  EXPECT_EQ(third.Set(Property::kRowInteger, 5), 0u);
+  EXPECT_EQ(third.Get(Property::kRowInteger), 5);
+  EXPECT_EQ(RowOf(2).Get(Property::kRowInteger), 1);
+  face->SetOptionParLigne(0);
+  EXPECT_EQ(third.Get(Property::kRowInteger), 0) << "not answered while the looper does not allow it";
+}
+
+TEST_F(LooperRowElement, WithThreeRowsALineARowStandsBesideTheOthersAndKeepsItsVisibility) {
+  OpenPeople(3);
+  Row second = RowOf(2);
+  ASSERT_NE(second.element, nullptr);
+  EXPECT_NEAR(second.Get(Property::kX), Length(Width() / 3), 1);
+  EXPECT_EQ(second.Get(Property::kY), 0);
+  EXPECT_NEAR(RowOf(5).Get(Property::kY), Length(Pitch()), 1);
+  EXPECT_EQ(second.Set(Property::kVisible, 0), 10439u);
+  EXPECT_EQ(second.Get(Property::kVisible), 1);
 }
 
 }  // namespace

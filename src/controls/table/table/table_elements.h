@@ -89,8 +89,6 @@ class CElementColonne : public CObjetElement {
 
 // TODO(tree): the tree table's row element (type 66) derives from this one, indexes its row into tree-table cells
 // and answers its node's indentation, images, collapsed state, child loader and child count.
-// TODO(containers): the looper's row element, made by the looper, answers its row's position, width, visibility
-// lock and per-row integer through the looper.
 
 // A table's cell: {table, row, column index in creation order}. It owns no value: every property is read from or
 // written to the table, the column or the cell's attributes, so it always addresses whatever row now has its
