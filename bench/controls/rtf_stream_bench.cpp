@@ -68,11 +68,30 @@ CVueChampSaisieRTF_Win32* Vue() {
   return vue;
 }
 
+// The bare window gets the dialog font, as an application's rich edit has: without one, Wine's rich edit starts
+// in its bold system font, and a text whose bold groups then change nothing holds fewer runs to read and write.
 template <size_t nOctets>
 HWND FenetreNue() {
-  static const HWND fenetre = CreateWindowExW(0, MSFTEDIT_CLASS, L"", WS_CHILD | WS_VISIBLE | ES_MULTILINE, 0, 200, 400,
-                                              200, Parent(), nullptr, GetModuleHandleW(nullptr), nullptr);
+  static const HWND fenetre = [] {
+    const HWND h = CreateWindowExW(0, MSFTEDIT_CLASS, L"", WS_CHILD | WS_VISIBLE | ES_MULTILINE, 0, 200, 400, 200,
+                                   Parent(), nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (h) SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+    return h;
+  }();
   return fenetre;
+}
+
+// The RTF that each side wrote back: the two windows must have read the same text, or the comparison times two
+// different documents (a window in a bold font, for one, holds fewer runs).
+template <size_t nOctets>
+void NoteTailleEcrite(bool bVue, size_t nCaracteres) {
+  static size_t nTailles[2] = {0, 0};
+  nTailles[bVue ? 0 : 1] = nCaracteres;
+  const size_t a = nTailles[0], b = nTailles[1];
+  if (a && b && (a > b ? a - b : b - a) * 100 > a) {
+    std::fprintf(stderr, "rtf-stream: the view wrote %zu characters, the bare window %zu: not the same text\n", a, b);
+    std::exit(1);
+  }
 }
 
 // One streaming of the text in and out through the view, timed; the view is made before.
@@ -91,6 +110,7 @@ double StreamingThroughTheView() {
     vue->GetTexte(sLu);
   });
   ox::bench::KeepAlive(sLu.nLongueur());
+  NoteTailleEcrite<nOctets>(true, static_cast<size_t>(sLu.nLongueur()));
   return seconds;
 }
 
@@ -109,6 +129,7 @@ double StreamingInABareWindow() {
     nLu = ox::TexteDepuisOctets(sortie.octets(), 1252).size();
   });
   ox::bench::KeepAlive(nLu);
+  NoteTailleEcrite<nOctets>(false, nLu);
   return seconds;
 }
 
