@@ -19,6 +19,7 @@
 #include <ox220obj/table_interface.h>
 
 #include "authoring.h"
+#include "controls/edit.h"
 #include "controls/table.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "support/context_menu.h"
@@ -73,6 +74,21 @@ class ColumnsOnAWindowBase : public AuthoredWindowTest {
   // Opens a window of that size with the table `design` named "Orders", and waits until the table shows.
   IInterfaceChampTable* OpenOrders(Control design, int32_t width, int32_t height) {
     return FindOrders(Open(Window(L"Tables").Size(width, height).Add(std::move(design))));
+  }
+  // Opens a table whose columns are wider than it and draws it with its bar across: the system keeps what it makes
+  // for the first such bar that it draws for the whole process, which a warm-up does before the tests count handles.
+  void OpenATableWithABarAcross() {
+    Control design = Table(L"Orders").At(16, 16, 120, 80);
+    design.Own<TablePart>().Column(L"A", Edit(L"cellA"), 80).Column(L"B", Edit(L"cellB"), 80);
+    ASSERT_NE(OpenOrders(std::move(design), 200, 150), nullptr);
+    ox::test::PumpFor(std::chrono::milliseconds(100));
+    Repainted();
+    // The bar goes when the columns fit, and comes back with a wider one, its thumb at its smallest for the widest.
+    for (int width : {20, 80, 30000}) {
+      face->SetLargeurColonne(1, ox::test::Screen::Scaled(width));
+      ox::test::PumpFor(std::chrono::milliseconds(100));
+      Repainted();
+    }
   }
   // Takes the table "Orders" of an open window, and waits until it shows.
   IInterfaceChampTable* FindOrders(OpenWindow& opened) {

@@ -37,6 +37,17 @@ class ColumnsOnAWindow : public ColumnsOnAWindowBase {
 };
 
 class WarmUp : public ColumnsOnAWindow {};
+TEST_F(WarmUp, AFirstTableWithABarAcross) { OpenATableWithABarAcross(); }
+TEST_F(WarmUp, AFirstColumnWidenedPastTheTableAndNarrowedByItsProperty) {
+  ASSERT_NE(OpenTable(), nullptr);
+  CChamp* code = Column(0);
+  ASSERT_NE(code, nullptr);
+  for (int width : {90, 70000, 3}) {
+    Set(code, Property::kWidth, width);
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+  }
+  Repainted();
+}
 TEST_F(WarmUp, AFirstTableOnAWindow) {
   ASSERT_NE(OpenTable(), nullptr);
   ox::test::Capture::Window(hwnd);

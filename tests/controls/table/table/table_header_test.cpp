@@ -129,6 +129,18 @@ TEST_F(WarmUp, AFirstTableOnAWindowUnderThePointer) {
     CloseWindows();
   }
 }
+// The first bar across a table's columns, with the band drawn over it.
+TEST_F(WarmUp, AFirstTableWithABarAcross) {
+  configure = [](TablePart& part) { part.columns[1].width = 200; };
+  ASSERT_TRUE(OpenTable().Exists());
+  ASSERT_NE(face, nullptr);
+  RedrawnWithBand();
+  for (int width : {20, 200, 30000}) {
+    face->SetLargeurColonne(1, ox::test::Screen::Scaled(width));
+    ox::test::PumpFor(std::chrono::milliseconds(100));
+    RedrawnWithBand();
+  }
+}
 
 TEST_F(TableHeader, AForcedHeightIsTakenAt96DpiAndTheRowsStartBelowTheBand) {
   ControlHandle table = OpenTable();

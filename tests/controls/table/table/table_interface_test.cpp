@@ -22,6 +22,7 @@
 #include "host/authoring/authored_window_fixture.h"
 #include "host/authoring/table_cells.h"
 #include "support/pump.h"
+#include "support/screen.h"
 
 namespace ox::authoring {
 namespace {
@@ -68,6 +69,18 @@ TEST_F(WarmUp, AFirstTableOnAWindow) {
   ASSERT_NE(OpenTable(TwoColumns()), nullptr);
   ox::test::PumpUntil([&] { return hwnd && IsWindowVisible(hwnd); });
   ox::test::PumpFor(std::chrono::milliseconds(50));
+}
+// And of the first bar across a table's columns, shown, gone and back, its thumb at its smallest at the end.
+TEST_F(WarmUp, AFirstTableWithABarAcross) {
+  Control design = Table(L"Orders").At(16, 16, 120, 80);
+  design.Own<TablePart>().Column(L"A", Edit(L"cellA"), 80).Column(L"B", Edit(L"cellB"), 80);
+  IInterfaceChampTable* t = OpenTable(std::move(design));
+  ASSERT_NE(t, nullptr);
+  ox::test::PumpUntil([&] { return hwnd && IsWindowVisible(hwnd); });
+  for (int width : {80, 20, 80, 30000}) {
+    t->SetLargeurColonne(1, ox::test::Screen::Scaled(width));
+    ox::test::PumpFor(std::chrono::milliseconds(100));
+  }
 }
 
 TEST_F(TableInterface, ColumnsAreCountedAddedHandedOutAndDeleted) {

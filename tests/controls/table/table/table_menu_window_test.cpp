@@ -273,6 +273,7 @@ class TableMenus : public ColumnsOnAWindowBase {
 // The system keeps the bitmaps of the first menu that it draws for the whole process: a first menu is shown before
 // the tests count handles.
 class WarmUp : public TableMenus {};
+TEST_F(WarmUp, AFirstTableWithABarAcross) { OpenATableWithABarAcross(); }
 TEST_F(WarmUp, AFirstTableMenuShownWithItsSubMenusAndTheHeaderEntry) {
   OpenTable(40);
   Choose(CellPoint(0, 0), 0);

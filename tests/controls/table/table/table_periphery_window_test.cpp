@@ -160,6 +160,7 @@ class TablePeriphery : public ColumnsOnAWindowBase {
 
 // The first detail window of the process makes what the library keeps for every later one.
 class WarmUp : public TablePeriphery {};
+TEST_F(WarmUp, AFirstTableWithABarAcross) { OpenATableWithABarAcross(); }
 TEST_F(WarmUp, ADetailWindowOpensOnce) {
   ASSERT_TRUE(OpenWithDetails());
   // So does the cursor of a column's border, over the rows.

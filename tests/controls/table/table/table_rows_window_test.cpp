@@ -106,6 +106,7 @@ class TableRowsOnAWindow : public ColumnsOnAWindowBase {
 // that it fits and of the first scroll by a bar's arrow, for the whole process: a first table fits a multi-line row
 // and is scrolled before the tests count handles.
 class WarmUp : public TableRowsOnAWindow {};
+TEST_F(WarmUp, AFirstTableWithABarAcross) { OpenATableWithABarAcross(); }
 TEST_F(WarmUp, AFirstTableScrolledByItsBarsArrow) {
   const POINT arrow = OpenThirtyRows();
   ASSERT_NE(arrow.x, 0);

@@ -188,6 +188,7 @@ class TableSavedState : public ColumnsOnAWindowBase {
 // The system keeps the bitmaps and regions of the first native scroll bars and layered windows that it draws for
 // the whole process: a first table is opened, and a first title dragged, before the tests count handles.
 class WarmUp : public TableSavedState {};
+TEST_F(WarmUp, AFirstTableWithABarAcross) { OpenATableWithABarAcross(); }
 TEST_F(WarmUp, AFirstTableOnAWindowAndAFirstTitleDragged) {
   OpenTable(40, false);
   DragFirstColumnAfterTheSecond();

@@ -165,6 +165,7 @@ class TableShownTips : public TableTooltipsOnAWindow {
 };
 
 class WarmUp : public TableShownTips {};
+TEST_F(WarmUp, AFirstTableWithABarAcross) { OpenATableWithABarAcross(); }
 // The system keeps the resources of the first table and tooltip that it draws for the whole process: a first table
 // is opened and hovered before the tests count handles.
 TEST_F(WarmUp, AFirstTableHovered) {
