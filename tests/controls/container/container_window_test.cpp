@@ -302,6 +302,36 @@ TEST_F(ContainerOnAWindow, RecordsOfEveryVersionLoadWithTheirFieldsAndTheGroupAn
   EXPECT_TRUE(IsWindow(window[L"Clear"].Hwnd()));
 }
 
+// A group of type 42 draws nothing of its own: the window's colour shows around its child and its caption's frame
+// takes no room, where a group of type 43 with the same colour and caption paints both.
+TEST_F(ContainerOnAWindow, AClearGroupShowsWhatLiesBehindItAndADrawnOneItsOwnColour) {
+  const uint32_t blue = Rgb(40, 60, 200), red = Rgb(220, 30, 30);
+  Control drawnGroup = Group(L"Drawn").At(10, 10, 120, 100).Background(red).Caption(L"Drawn");
+  drawnGroup.Own<ContainerPart>().Add(Label(L"InDrawn").Caption(L"a").At(2, 2, 20, 16));
+  Control clearGroup = Group(L"Clear", true).At(150, 10, 120, 100).Background(red).Caption(L"Clear");
+  clearGroup.Own<ContainerPart>().Add(Label(L"InClear").Caption(L"b").At(2, 2, 20, 16));
+  OpenWindow& window = Open(Window(L"Groups").Size(300, 160).Background(blue).Add(drawnGroup).Add(clearGroup));
+  const HWND hwnd = window.Hwnd();
+  ASSERT_NE(hwnd, nullptr);
+  ox::test::PumpFor(std::chrono::milliseconds(200));
+  const auto capture = ox::test::Capture::Window(hwnd);
+  const COLORREF blueRgb = RGB(40, 60, 200), redRgb = RGB(220, 30, 30);
+  // Well inside each group, away from its child and its edges.
+  const RECT drawn{Px(40), Px(50), Px(110), Px(100)}, clear{Px(180), Px(50), Px(250), Px(100)};
+  EXPECT_TRUE(capture.RegionIs(drawn, redRgb, 8)) << "type 43 paints its colour";
+  EXPECT_TRUE(capture.RegionIs(clear, blueRgb, 8))
+      << "type 42 leaves the window's colour, not " << std::hex << capture.Pixel(POINT{Px(200), Px(70)});
+  const auto margins = [&](const wchar_t* name) {
+    const HWND group = window[name].Hwnd();
+    RECT outer{}, client{};
+    GetWindowRect(group, &outer);
+    GetClientRect(group, &client);
+    return (outer.bottom - outer.top) - client.bottom;
+  };
+  EXPECT_GT(margins(L"Drawn"), 0) << "the caption's frame of type 43";
+  EXPECT_EQ(margins(L"Clear"), 0) << "type 42 keeps no room for a frame";
+}
+
 TEST_F(ContainerOnAWindow, WritingTheValueTellsTheWindowEachTimeAndReadingItTellsItFirst) {
   Control container = Container(L"Values").At(0, 0, 100, 60);
   OpenWindow& window = Open(Window(L"Valued").Size(200, 100).Add(container));
