@@ -4,9 +4,13 @@
 
 #include <windows.h>
 
+#include <stdlib.h>
+#include <string.h>
+
 #include <chrono>
 #include <string>
 
+#include <ox220obj/byte_buffer.h>
 #include <ox220obj/container_element_interface.h>
 #include <ox220obj/container_interface.h>
 #include <ox220obj/control_reference.h>
@@ -330,6 +334,53 @@ TEST_F(ContainerOnAWindow, AClearGroupShowsWhatLiesBehindItAndADrawnOneItsOwnCol
   };
   EXPECT_GT(margins(L"Drawn"), 0) << "the caption's frame of type 43";
   EXPECT_EQ(margins(L"Clear"), 0) << "type 42 keeps no room for a frame";
+}
+
+// Another module's byte buffer: the library sizes it and writes into it.
+class Buffer final : public ITampon {
+ public:
+  Buffer() {
+    pDonnees = nullptr;
+    nTaille = 0;
+  }
+  ~Buffer() { free(pDonnees); }
+  void OXTHISCALL Detruit(uint32_t) override {}
+  void OXTHISCALL Alloue(uint32_t size) override {
+    free(pDonnees);
+    pDonnees = size ? malloc(size) : nullptr;
+    nTaille = size;
+  }
+  uint32_t Word(uint32_t offset) const {
+    uint32_t word = 0;
+    if (offset + 4 <= nTaille) memcpy(&word, static_cast<const char*>(pDonnees) + offset, 4);
+    return word;
+  }
+};
+
+// Other modules see a group as a plain container (type 40) whatever its kind, and set its kind.
+TEST_F(ContainerOnAWindow, AGroupHandsItsDescriptionOutAsAPlainContainersAndTakesItsKindFromOutside) {
+  Control group = Group(L"Box").At(10, 10, 120, 100);
+  group.Own<ContainerPart>().Add(Label(L"Inside").Caption(L"a").At(2, 2, 20, 16));
+  OpenWindow& window = Open(Window(L"Grouped").Size(200, 140).Add(group));
+  void* object = window[L"Box"].Object();
+  ASSERT_NE(object, nullptr);
+  auto* face = static_cast<IInterfaceChampType42*>(static_cast<IObjetRacine*>(object)->pclGetInterface());
+  ASSERT_NE(face, nullptr);
+  EXPECT_EQ(face->bGetTransparent(), 0) << "type 43";
+  Buffer drawn;
+  face->SauveDescription(&drawn);
+  ASSERT_GT(drawn.nTaille, 4u);
+  face->SetTransparent(1);
+  EXPECT_EQ(face->bGetTransparent(), 1);
+  Buffer clear;
+  face->SauveDescription(&clear);
+  ASSERT_EQ(clear.nTaille, drawn.nTaille) << "the kind is not part of the description";
+  EXPECT_EQ(drawn.Word(0), 40u);
+  EXPECT_EQ(memcmp(drawn.pDonnees, clear.pDonnees, drawn.nTaille), 0);
+  face->SetTransparent(0);
+  face->SetModeEnfants(2);
+  EXPECT_EQ(face->nGetModeEnfants(), 2);
+  face->nLibere();
 }
 
 TEST_F(ContainerOnAWindow, WritingTheValueTellsTheWindowEachTimeAndReadingItTellsItFirst) {
