@@ -4,7 +4,6 @@
 
 #include <windows.h>
 
-#include <stdlib.h>
 #include <string.h>
 
 #include <chrono>
@@ -18,6 +17,7 @@
 
 #include "authoring.h"
 #include "controls/containers.h"
+#include "host.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "support/input.h"
 #include "support/pump.h"
@@ -336,26 +336,12 @@ TEST_F(ContainerOnAWindow, AClearGroupShowsWhatLiesBehindItAndADrawnOneItsOwnCol
   EXPECT_EQ(margins(L"Clear"), 0) << "type 42 keeps no room for a frame";
 }
 
-// Another module's byte buffer: the library sizes it and writes into it.
-class Buffer final : public ITampon {
- public:
-  Buffer() {
-    pDonnees = nullptr;
-    nTaille = 0;
-  }
-  ~Buffer() { free(pDonnees); }
-  void OXTHISCALL Detruit(uint32_t) override {}
-  void OXTHISCALL Alloue(uint32_t size) override {
-    free(pDonnees);
-    pDonnees = size ? malloc(size) : nullptr;
-    nTaille = size;
-  }
-  uint32_t Word(uint32_t offset) const {
-    uint32_t word = 0;
-    if (offset + 4 <= nTaille) memcpy(&word, static_cast<const char*>(pDonnees) + offset, 4);
-    return word;
-  }
-};
+// A 32-bit word of a buffer that the library wrote; 0 past its end.
+uint32_t Word(const ITampon& buffer, uint32_t offset) {
+  uint32_t word = 0;
+  if (offset + 4 <= buffer.nTaille) memcpy(&word, static_cast<const char*>(buffer.pDonnees) + offset, 4);
+  return word;
+}
 
 // Other modules see a group as a plain container (type 40) whatever its kind, and set its kind.
 TEST_F(ContainerOnAWindow, AGroupHandsItsDescriptionOutAsAPlainContainersAndTakesItsKindFromOutside) {
@@ -367,15 +353,15 @@ TEST_F(ContainerOnAWindow, AGroupHandsItsDescriptionOutAsAPlainContainersAndTake
   auto* face = static_cast<IInterfaceChampType42*>(static_cast<IObjetRacine*>(object)->pclGetInterface());
   ASSERT_NE(face, nullptr);
   EXPECT_EQ(face->bGetTransparent(), 0) << "type 43";
-  Buffer drawn;
+  ox::host::HostBuffer drawn;
   face->SauveDescription(&drawn);
   ASSERT_GT(drawn.nTaille, 4u);
   face->SetTransparent(1);
   EXPECT_EQ(face->bGetTransparent(), 1);
-  Buffer clear;
+  ox::host::HostBuffer clear;
   face->SauveDescription(&clear);
   ASSERT_EQ(clear.nTaille, drawn.nTaille) << "the kind is not part of the description";
-  EXPECT_EQ(drawn.Word(0), 40u);
+  EXPECT_EQ(Word(drawn, 0), 40u);
   EXPECT_EQ(memcmp(drawn.pDonnees, clear.pDonnees, drawn.nTaille), 0);
   face->SetTransparent(0);
   face->SetModeEnfants(2);
