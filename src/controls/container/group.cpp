@@ -33,6 +33,22 @@ void* CChampType42::pclCreeInterface() {
 
 bool CChampType42::bFondTransparent() { return m_bTransparent || CChampConteneurBase::bFondTransparent(); }
 
+bool CChampType42::bPeintCouleurFond(CContexteDessin& contexte, const RECT& rect) {
+  return !m_bTransparent && CChampConteneurBase::bPeintCouleurFond(contexte, rect);
+}
+
+void CChampType42::PeintCadre(CContexteDessin& contexte) {
+  if (!m_bTransparent) CChampConteneurBase::PeintCadre(contexte);
+}
+
+void CChampType42::PeintCadreEtTexte(CContexteDessin& contexte) {
+  if (!m_bTransparent) CChampConteneurBase::PeintCadreEtTexte(contexte);
+}
+
+void CChampType42::AjusteRectCadre(RECT& rc) {
+  if (!m_bTransparent) CChampConteneurBase::AjusteRectCadre(rc);
+}
+
 void CChampType42::SauveCommeConteneur(ITampon& tampon) {
   CFluxMemoire flux;
   m_bSauveCommeConteneur = true;

@@ -30,6 +30,11 @@ class CChampType42 : public CChampConteneurBase {
   int32_t nGetTypeSauvegarde() override { return m_bSauveCommeConteneur ? ox::kContainerBaseType : nGetType(); }
   void* OXTHISCALL pclCreeInterface() override;
   bool bFondTransparent() override;
+  // Transparent, it draws neither its background nor its frame and keeps no margin for the frame.
+  bool bPeintCouleurFond(CContexteDessin& contexte, const RECT& rect) override;
+  void PeintCadre(CContexteDessin& contexte) override;
+  void PeintCadreEtTexte(CContexteDessin& contexte) override;
+  void AjusteRectCadre(RECT& rc) override;
 
   bool bTransparent() const { return m_bTransparent; }
   void SetTransparent(bool bTransparent) { m_bTransparent = bTransparent; }

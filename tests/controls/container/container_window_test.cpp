@@ -4,9 +4,12 @@
 
 #include <windows.h>
 
+#include <string.h>
+
 #include <chrono>
 #include <string>
 
+#include <ox220obj/byte_buffer.h>
 #include <ox220obj/container_element_interface.h>
 #include <ox220obj/container_interface.h>
 #include <ox220obj/control_reference.h>
@@ -14,6 +17,7 @@
 
 #include "authoring.h"
 #include "controls/containers.h"
+#include "host.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "support/input.h"
 #include "support/pump.h"
@@ -300,6 +304,69 @@ TEST_F(ContainerOnAWindow, RecordsOfEveryVersionLoadWithTheirFieldsAndTheGroupAn
 
   EXPECT_TRUE(IsWindow(window[L"Drawn"].Hwnd()));
   EXPECT_TRUE(IsWindow(window[L"Clear"].Hwnd()));
+}
+
+// A group of type 42 draws nothing of its own: the window's colour shows around its child and its caption's frame
+// takes no room, where a group of type 43 with the same colour and caption paints both.
+TEST_F(ContainerOnAWindow, AClearGroupShowsWhatLiesBehindItAndADrawnOneItsOwnColour) {
+  const uint32_t blue = Rgb(40, 60, 200), red = Rgb(220, 30, 30);
+  Control drawnGroup = Group(L"Drawn").At(10, 10, 120, 100).Background(red).Caption(L"Drawn");
+  drawnGroup.Own<ContainerPart>().Add(Label(L"InDrawn").Caption(L"a").At(2, 2, 20, 16));
+  Control clearGroup = Group(L"Clear", true).At(150, 10, 120, 100).Background(red).Caption(L"Clear");
+  clearGroup.Own<ContainerPart>().Add(Label(L"InClear").Caption(L"b").At(2, 2, 20, 16));
+  OpenWindow& window = Open(Window(L"Groups").Size(300, 160).Background(blue).Add(drawnGroup).Add(clearGroup));
+  const HWND hwnd = window.Hwnd();
+  ASSERT_NE(hwnd, nullptr);
+  ox::test::PumpFor(std::chrono::milliseconds(200));
+  const auto capture = ox::test::Capture::Window(hwnd);
+  const COLORREF blueRgb = RGB(40, 60, 200), redRgb = RGB(220, 30, 30);
+  // Well inside each group, away from its child and its edges.
+  const RECT drawn{Px(40), Px(50), Px(110), Px(100)}, clear{Px(180), Px(50), Px(250), Px(100)};
+  EXPECT_TRUE(capture.RegionIs(drawn, redRgb, 8)) << "type 43 paints its colour";
+  EXPECT_TRUE(capture.RegionIs(clear, blueRgb, 8))
+      << "type 42 leaves the window's colour, not " << std::hex << capture.Pixel(POINT{Px(200), Px(70)});
+  const auto margins = [&](const wchar_t* name) {
+    const HWND group = window[name].Hwnd();
+    RECT outer{}, client{};
+    GetWindowRect(group, &outer);
+    GetClientRect(group, &client);
+    return (outer.bottom - outer.top) - client.bottom;
+  };
+  EXPECT_GT(margins(L"Drawn"), 0) << "the caption's frame of type 43";
+  EXPECT_EQ(margins(L"Clear"), 0) << "type 42 keeps no room for a frame";
+}
+
+// A 32-bit word of a buffer that the library wrote; 0 past its end.
+uint32_t Word(const ITampon& buffer, uint32_t offset) {
+  uint32_t word = 0;
+  if (offset + 4 <= buffer.nTaille) memcpy(&word, static_cast<const char*>(buffer.pDonnees) + offset, 4);
+  return word;
+}
+
+// Other modules see a group as a plain container (type 40) whatever its kind, and set its kind.
+TEST_F(ContainerOnAWindow, AGroupHandsItsDescriptionOutAsAPlainContainersAndTakesItsKindFromOutside) {
+  Control group = Group(L"Box").At(10, 10, 120, 100);
+  group.Own<ContainerPart>().Add(Label(L"Inside").Caption(L"a").At(2, 2, 20, 16));
+  OpenWindow& window = Open(Window(L"Grouped").Size(200, 140).Add(group));
+  void* object = window[L"Box"].Object();
+  ASSERT_NE(object, nullptr);
+  auto* face = static_cast<IInterfaceChampType42*>(static_cast<IObjetRacine*>(object)->pclGetInterface());
+  ASSERT_NE(face, nullptr);
+  EXPECT_EQ(face->bGetTransparent(), 0) << "type 43";
+  ox::host::HostBuffer drawn;
+  face->SauveDescription(&drawn);
+  ASSERT_GT(drawn.nTaille, 4u);
+  face->SetTransparent(1);
+  EXPECT_EQ(face->bGetTransparent(), 1);
+  ox::host::HostBuffer clear;
+  face->SauveDescription(&clear);
+  ASSERT_EQ(clear.nTaille, drawn.nTaille) << "the kind is not part of the description";
+  EXPECT_EQ(Word(drawn, 0), 40u);
+  EXPECT_EQ(memcmp(drawn.pDonnees, clear.pDonnees, drawn.nTaille), 0);
+  face->SetTransparent(0);
+  face->SetModeEnfants(2);
+  EXPECT_EQ(face->nGetModeEnfants(), 2);
+  face->nLibere();
 }
 
 TEST_F(ContainerOnAWindow, WritingTheValueTellsTheWindowEachTimeAndReadingItTellsItFirst) {
