@@ -234,5 +234,28 @@ TEST_F(TableHorizontalScroll, ARowsScrollMovesTheRowsPixelsAboveTheHorizontalBar
   EXPECT_EQ(ox::test::DifferenceAround(scrolled, fresh, moved), "") << "around the mark, the rows of a fresh paint";
 }
 
+// A turn of the wheel scrolls several rows in one go with the table's drawing held: every row that comes in at the
+// bottom is painted, not only the last.
+TEST_F(TableHorizontalScroll, AWheelTurnPaintsEveryRowItBringsIn) {
+  ox::test::Mouse().MoveTo(POINT{0, 0});
+  IInterfaceChampTable* t = OpenTallAndWide();
+  ASSERT_NE(t, nullptr);
+  ASSERT_NE(Bar(true), nullptr);
+  RECT box{};
+  GetWindowRect(hwnd, &box);
+  ox::test::Mouse mouse;
+  mouse.MoveTo(POINT{box.left + ox::test::Screen::Scaled(30), box.top + ox::test::Screen::Scaled(30)});
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  mouse.Wheel(-1);
+  ox::test::PumpFor(std::chrono::milliseconds(120));
+  mouse.MoveTo(POINT{0, 0});
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  int32_t column = -1;
+  ASSERT_GT(t->nGetCelluleEnPoint(2, RowPitch() / 2, &column), 1) << "one turn scrolls more than one row";
+  const ox::test::Capture shown = ox::test::Capture::Window(hwnd);
+  const ox::test::Capture fresh = Repainted();
+  EXPECT_EQ(ox::test::DifferenceAround(shown, fresh, RECT{}), "") << "the scrolled rows against a fresh paint";
+}
+
 }  // namespace
 }  // namespace ox::authoring
