@@ -38,6 +38,25 @@ class GardeElementLiaison {
   CLiaisonParcours& m_liaison;
   int32_t m_nNote;
 };
+
+// What the window still had to paint before a step of one row (the strips of earlier steps while its redraw is
+// blocked): the step drops what it invalidated itself before the rows' pixels move, and this goes back where the
+// move carried it.
+class AttentePeinture {
+ public:
+  explicit AttentePeinture(HWND hWnd) : m_hWnd(hWnd), m_hRegion(hWnd ? CreateRectRgn(0, 0, 0, 0) : nullptr) {
+    if (m_hRegion && GetUpdateRgn(m_hWnd, m_hRegion.get(), FALSE) <= NULLREGION) m_hRegion.reset();
+  }
+  void Rend(int32_t dy) {
+    if (!m_hRegion) return;
+    OffsetRgn(m_hRegion.get(), 0, -dy);
+    InvalidateRgn(m_hWnd, m_hRegion.get(), FALSE);
+  }
+
+ private:
+  HWND m_hWnd;
+  ox::GdiObject<HRGN> m_hRegion;
+};
 }  // namespace
 
 bool CChampListe::bDefilementPixelActif() {
@@ -170,6 +189,7 @@ bool CChampListe::bDefileLigneSuivante(int32_t nMode) {
   }
   m_nPositionDefilement += h;
   MetAJourFenetre();
+  AttentePeinture attente(hGetHwnd());
   if (!(nMode & kKeepOffset)) {
     h -= m_nDecalagePixels;
     AnnuleDecalagePixel(false);
@@ -181,6 +201,7 @@ bool CChampListe::bDefileLigneSuivante(int32_t nMode) {
   ActualiseBarresDefilement(false);
   if (HWND hWnd = hGetHwnd()) ValidateRect(hWnd, nullptr);
   DefilePixels(h);
+  attente.Rend(h);
   MetAJourFenetre();
   ApresDefilement();
   return true;
@@ -201,6 +222,7 @@ bool CChampListe::bDefileLignePrecedente() {
     return false;
   }
   MetAJourFenetre();
+  AttentePeinture attente(hGetHwnd());
   int32_t h = nHauteurLigne(m_nPremiereLigneVisible - d) + m_nDecalagePixels;
   SetDecalagePixel(0, false);
   // At the first row, the recent-selection band's entry above the shown ones comes back into view.
@@ -216,6 +238,7 @@ bool CChampListe::bDefileLignePrecedente() {
   if (bRecharge) return false;
   if (HWND hWnd = hGetHwnd()) ValidateRect(hWnd, nullptr);
   DefilePixels(-h);
+  attente.Rend(-h);
   MetAJourFenetre();
   ApresDefilement();
   return true;

@@ -380,9 +380,9 @@ void CChampListe::CalculeRectsDefilement(int32_t dy, RECT& defile, RECT& coupe, 
   GetRectClient(client);
   int32_t x0 = 0;
   int32_t W = client.right - client.left;
-  const int32_t H = client.bottom - client.top;
-  // A vertical bar of the list's own is a window inside the client area: it stays where it is, and only the rows
-  // beside it move.
+  int32_t H = client.bottom - client.top;
+  // The list's own bars are windows inside the client area: they stay where they are, and only the rows beside and
+  // above them move.
   if (CChamp* pclBarre = pclGetBarreDefilement(ox::kScrollBarVertical);
       pclBarre && pclBarre->hGetHwnd() && IsWindowVisible(pclBarre->hGetHwnd())) {
     const ox::ControlGeometry& barre = pclBarre->Geometrie();
@@ -391,6 +391,9 @@ void CChampListe::CalculeRectsDefilement(int32_t dy, RECT& defile, RECT& coupe, 
     else
       x0 = std::clamp(barre.nX + barre.nLargeur, 0, W);
   }
+  if (CChamp* pclBarre = pclGetBarreDefilement(ox::kScrollBarHorizontal);
+      pclBarre && pclBarre->hGetHwnd() && IsWindowVisible(pclBarre->hGetHwnd()))
+    H = std::clamp(pclBarre->Geometrie().nY, 0, H);
   coupe = RECT{x0, 0, W, H};
   if (dy < 0) {
     defile = RECT{x0, 0, W, H + dy};

@@ -32,18 +32,33 @@ class TableHorizontalScroll : public ColumnsOnAWindowBase {
  protected:
   // A table 200 pixels wide whose columns of 60, 120 and 120 pixels take 300; `bThird` false leaves the third out,
   // so that the columns fit.
-  IInterfaceChampTable* OpenWide(bool bThird = true) {
-    Control design = Table(L"Orders").At(16, 16, 200, 120);
+  IInterfaceChampTable* OpenWide(bool bThird = true, int32_t height = 120) {
+    Control design = Table(L"Orders").At(16, 16, 200, height);
     auto& part = design.Own<TablePart>();
     part.Column(L"Code", Edit(L"cellCode"), 60).Column(L"Town", Edit(L"cellTown"), 120);
     if (bThird) part.Column(L"Country", Edit(L"cellCountry"), 120);
     Stripe(part);
-    IInterfaceChampTable* t = OpenOrders(std::move(design), 260, 200);
+    IInterfaceChampTable* t = OpenOrders(std::move(design), 260, height + 80);
     if (t)
       for (int i = 0; i < 3; ++i)
         t->nAjouteLigneTexte((L"C" + std::to_wstring(i) + L"\ttown\tland " + std::to_wstring(i)).c_str(), 1);
     ox::test::PumpFor(std::chrono::milliseconds(60));
     return t;
+  }
+  // A tall wide table of 40 rows, so that both bars show.
+  IInterfaceChampTable* OpenTallAndWide() {
+    IInterfaceChampTable* t = OpenWide(true, 240);
+    if (t)
+      for (int i = 3; i < 40; ++i)
+        t->nAjouteLigneTexte((L"C" + std::to_wstring(i) + L"\ttown\tland " + std::to_wstring(i)).c_str(), 1);
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    return t;
+  }
+  // The vertical bar's line-down command, as its lower arrow sends it to the table.
+  void ScrollOneRowDown() {
+    SendMessageW(hwnd, WM_VSCROLL, SB_LINEDOWN, 0);
+    SendMessageW(hwnd, WM_VSCROLL, SB_ENDSCROLL, 0);
+    ox::test::PumpFor(std::chrono::milliseconds(60));
   }
   // The table's horizontal bar on the screen, null when none shows; waits a little for a change to reach it.
   HWND Bar(bool expected) {
@@ -116,6 +131,14 @@ TEST_F(WarmUp, AFirstBarThatComesWithAnAddedColumn) {
   Repainted();
 }
 
+TEST_F(WarmUp, AFirstTableScrolledDownByARow) {
+  ox::test::Mouse().MoveTo(POINT{0, 0});
+  ASSERT_NE(OpenTallAndWide(), nullptr);
+  ASSERT_NE(Bar(true), nullptr);
+  ScrollOneRowDown();
+  Repainted();
+}
+
 TEST_F(TableHorizontalScroll, ColumnsWiderThanTheTableShowABarThatBringsTheLastColumnIntoView) {
   ox::test::Mouse().MoveTo(POINT{0, 0});
   ASSERT_NE(OpenWide(), nullptr);
@@ -171,6 +194,67 @@ TEST_F(TableHorizontalScroll, ColumnsThatFitShowNoBarUntilOneIsAddedAndTheNewCol
   ASSERT_NE(bar, nullptr);
   DragThumbToTheEnd(bar);
   EXPECT_TRUE(LastColumnShowsWhole());
+}
+
+// A row's scroll moves the rows' pixels while the horizontal bar shows below them, and the bars stay where they
+// are: a mark put on the screen over a row moves up with it.
+TEST_F(TableHorizontalScroll, ARowsScrollMovesTheRowsPixelsAboveTheHorizontalBar) {
+  ox::test::Mouse().MoveTo(POINT{0, 0});
+  IInterfaceChampTable* t = OpenTallAndWide();
+  ASSERT_NE(t, nullptr);
+  const HWND across = Bar(true);
+  const HWND upright = ox::test::LibraryScrollBar(hwnd, true);
+  ASSERT_NE(across, nullptr);
+  ASSERT_NE(upright, nullptr) << "40 rows in a 240-pixel table";
+  RECT acrossBefore{};
+  RECT uprightBefore{};
+  GetWindowRect(across, &acrossBefore);
+  GetWindowRect(upright, &uprightBefore);
+  const int side = ox::test::Screen::Scaled(4);
+  const int markRow = 3;
+  const RECT mark{ox::test::Screen::Scaled(20), markRow * RowPitch() + 3, ox::test::Screen::Scaled(20) + side,
+                  markRow * RowPitch() + 3 + side};
+  constexpr COLORREF kMark = RGB(255, 0, 255);
+  ox::test::PaintMark(hwnd, mark, kMark);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return ox::test::Capture::Window(hwnd).RegionIs(mark, kMark); }));
+  ScrollOneRowDown();
+  int32_t column = -1;
+  ASSERT_EQ(t->nGetCelluleEnPoint(2, RowPitch() / 2, &column), 1) << "the rows moved up one row";
+  RECT moved = mark;
+  OffsetRect(&moved, 0, -RowPitch());
+  const ox::test::Capture scrolled = ox::test::Capture::Window(hwnd);
+  EXPECT_TRUE(scrolled.RegionIs(moved, kMark)) << "the mark moved up with the rows' pixels";
+  RECT acrossAfter{};
+  RECT uprightAfter{};
+  GetWindowRect(across, &acrossAfter);
+  GetWindowRect(upright, &uprightAfter);
+  EXPECT_TRUE(EqualRect(&acrossBefore, &acrossAfter) != FALSE) << "the horizontal bar stays in place";
+  EXPECT_TRUE(EqualRect(&uprightBefore, &uprightAfter) != FALSE) << "the vertical bar stays in place";
+  const ox::test::Capture fresh = Repainted();
+  EXPECT_EQ(ox::test::DifferenceAround(scrolled, fresh, moved), "") << "around the mark, the rows of a fresh paint";
+}
+
+// A turn of the wheel scrolls several rows in one go with the table's drawing held: every row that comes in at the
+// bottom is painted, not only the last.
+TEST_F(TableHorizontalScroll, AWheelTurnPaintsEveryRowItBringsIn) {
+  ox::test::Mouse().MoveTo(POINT{0, 0});
+  IInterfaceChampTable* t = OpenTallAndWide();
+  ASSERT_NE(t, nullptr);
+  ASSERT_NE(Bar(true), nullptr);
+  RECT box{};
+  GetWindowRect(hwnd, &box);
+  ox::test::Mouse mouse;
+  mouse.MoveTo(POINT{box.left + ox::test::Screen::Scaled(30), box.top + ox::test::Screen::Scaled(30)});
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  mouse.Wheel(-1);
+  ox::test::PumpFor(std::chrono::milliseconds(120));
+  mouse.MoveTo(POINT{0, 0});
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  int32_t column = -1;
+  ASSERT_GT(t->nGetCelluleEnPoint(2, RowPitch() / 2, &column), 1) << "one turn scrolls more than one row";
+  const ox::test::Capture shown = ox::test::Capture::Window(hwnd);
+  const ox::test::Capture fresh = Repainted();
+  EXPECT_EQ(ox::test::DifferenceAround(shown, fresh, RECT{}), "") << "the scrolled rows against a fresh paint";
 }
 
 }  // namespace
