@@ -195,6 +195,8 @@ class CChampListePanneaux : public CChampListe, public ox::ProprietairePanneaux 
 class CPeintreListePanneaux : public CPeintreListe {
  public:
   explicit CPeintreListePanneaux(CChampListePanneaux* pclListe) : CPeintreListe(pclListe), m_pclListe(pclListe) {}
+  // The list frame's background lies under the rows; one without a colour of its own takes the control's.
+  void DessineContenu(CContexteDessin& contexte) override;
   void DessineLigne(int64_t nLigne, CContexteDessin& contexte, int32_t x, int32_t y, bool bMesure) override;
 
  private:

@@ -8,6 +8,18 @@
 #include "controls/list/panes/pane_list.h"
 #include "draw/context/drawing_context.h"
 
+void CPeintreListePanneaux::DessineContenu(CContexteDessin& contexte) {
+  CElementStyleListe* pclStyle = m_pclListe && contexte.hDC ? m_pclListe->pclGetStyleListe() : nullptr;
+  if (pclStyle) {
+    uint32_t nCouleur = pclStyle->cadreLigne.nCouleurFond;
+    if (nCouleur == ox::kCouleurDefaut2) m_pclListe->CChamp::GetCouleurFond(nCouleur);
+    const ox::ControlGeometry& geometrie = m_pclListe->Geometrie();
+    if (!bCouleurParDefaut(nCouleur))
+      contexte.RemplitRect(RECT{0, 0, geometrie.nLargeurClient, geometrie.nHauteurClient}, nCouleur);
+  }
+  CPeintreListe::DessineContenu(contexte);
+}
+
 void CPeintreListePanneaux::DessineLigne(int64_t nLigne, CContexteDessin& contexte, int32_t x, int32_t y,
                                          bool bMesure) {
   if (bMesure || !m_pclListe) return;

@@ -687,6 +687,42 @@ TEST_F(PaneListWindow, APanesInterfaceObjectSetsItsHeightAndSelectionAndDrawsIt)
   pane->nLibere();
 }
 
+// Below the last row the list frame shows its own colour; without one, the control's background: the list's own
+// colour, or the window's when the list has none either.
+TEST_F(PaneListWindow, BelowTheLastRowTheListFrameShowsTheControlsBackground) {
+  constexpr COLORREF kOwn = RGB(200, 40, 40), kWindows = RGB(40, 160, 60), kFrames = RGB(0xF7, 0xF7, 0xF7);
+  constexpr uint32_t kFromControl = 0xFF000001;
+  const struct {
+    const wchar_t* what;
+    uint32_t frameColour;
+    uint32_t listColour;
+    COLORREF expected;
+  } cases[] = {{L"the frame's own colour", kFrames, kOwn, kFrames},
+               {L"the list's own colour", kFromControl, kOwn, kOwn},
+               {L"the window's colour", kFromControl, kFromControl, kWindows}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    constexpr int32_t kHeight = 2 * kDesigned + 60 + 2 * kFrame;
+    Control list = PaneList(L"Orders").At(16, kListTop, 300, kHeight);
+    auto& part = list.Own<PaneListPart>();
+    part.style.rowFrame.background = c.frameColour;
+    part.style.element.frame.frame.background = c.listColour;
+    part.Pane(kDesigned, {Label(L"First").Caption(L"First").At(8, 4, 200, 20)}, 1);
+    part.Pane(kDesigned, {Label(L"Second").Caption(L"Second").At(8, kDesigned + 4, 200, 20)}, 0);
+    OpenWindow& window = Open(Window(L"Colours").Size(360, 260).Background(kWindows).Add(list));
+    const HWND hwnd = window[L"Orders"].Hwnd();
+    ox::test::PumpPending();
+    RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    ox::test::PumpPending();
+    RECT rc{};
+    GetWindowRect(hwnd, &rc);
+    // Halfway between the last row's bottom and the list's.
+    const POINT below{rc.left + Px(150), rc.top + Px(kFrame) + Px(2 * kDesigned) + Px(30)};
+    EXPECT_EQ(ox::test::Screen::Pixel(below), c.expected) << std::hex << ox::test::Screen::Pixel(below);
+    EXPECT_TRUE(CloseOpened());
+  }
+}
+
 // A name asked of the list is answered by its designed panes only: an added pane's copies are reached through its
 // row, and the template's place at run time is not a row.
 TEST_F(PaneListWindow, ANameAskedOfTheListIsAnsweredByItsDesignedPanesOnly) {
