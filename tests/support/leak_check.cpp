@@ -73,8 +73,9 @@ std::vector<bool> GdiEntriesInUse() {
   return used;
 }
 
-// The kinds of the GDI objects made since `before`, e.g. " (new: 2 fonts, 6 bitmaps)": which kinds a test leaves
-// names what leaked (a window's icons, a font, a drawing buffer).
+// The kinds of the GDI objects made since `before`, and each new bitmap's width, height and bits per pixel, e.g.
+// " (new: 2 fonts, 1 bitmap; bitmaps 16x16x32)": which kinds a test leaves names what leaked (a window's icons,
+// a font, a drawing buffer).
 std::string DescribeNewGdiObjects(const std::vector<bool>& before) {
   static const GdiHandleEntry* const table = UnderWine() ? GdiHandleTable() : nullptr;
   if (!table || before.size() != static_cast<size_t>(kGdiTableSize)) return {};
@@ -93,6 +94,7 @@ std::string DescribeNewGdiObjects(const std::vector<bool>& before) {
                   {OBJ_DC, "DC", "DCs", 0},
                   {OBJ_MEMDC, "memory DC", "memory DCs", 0},
                   {0, "other object", "other objects", 0}};
+  std::string bitmaps;
   for (int i = 0; i < kGdiTableSize; ++i) {
     if (before[i] || !IsCounted(table[i])) continue;
     // A handle is the entry's index with the entry's unique word above it.
@@ -100,6 +102,11 @@ std::string DescribeNewGdiObjects(const std::vector<bool>& before) {
     const DWORD type = GetObjectType(handle);
     Kind* kind = std::find_if(std::begin(kinds), std::end(kinds) - 1, [&](const Kind& k) { return k.type == type; });
     ++kind->count;
+    // A bitmap's size and depth tell whose it is: a caret, a pattern brush's, a window's drawing buffer.
+    BITMAP bitmap{};
+    if (type == OBJ_BITMAP && GetObjectW(handle, sizeof(bitmap), &bitmap))
+      bitmaps += (bitmaps.empty() ? "" : ", ") + std::to_string(bitmap.bmWidth) + "x" +
+                 std::to_string(bitmap.bmHeight) + "x" + std::to_string(bitmap.bmBitsPixel);
   }
   std::string text;
   for (const Kind& kind : kinds) {
@@ -107,7 +114,8 @@ std::string DescribeNewGdiObjects(const std::vector<bool>& before) {
     text += (text.empty() ? " (new: " : ", ") + std::to_string(kind.count) + " " +
             (kind.count == 1 ? kind.one : kind.several);
   }
-  return text.empty() ? text : text + ")";
+  if (text.empty()) return text;
+  return text + (bitmaps.empty() ? "" : "; bitmaps " + bitmaps) + ")";
 }
 
 namespace {

@@ -26,8 +26,8 @@ struct LeakCount {
 std::vector<LeakCount> ReadLeakCounters();
 
 // The entries of the GDI handle table in use now (empty where it cannot be read), and the kinds of the GDI objects
-// made since such a reading, e.g. " (new: 2 fonts, 6 bitmaps)", or "" when there are none or the table cannot
-// be read.
+// made since such a reading with the new bitmaps' sizes, e.g. " (new: 2 fonts, 1 bitmap; bitmaps 16x16x32)", or ""
+// when there are none or the table cannot be read.
 std::vector<bool> GdiEntriesInUse();
 std::string DescribeNewGdiObjects(const std::vector<bool>& before);
 
