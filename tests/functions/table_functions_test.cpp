@@ -167,14 +167,17 @@ TEST_F(WarmUp, AFirstTable) {
   Fill({L"A1\tParis\t3"});
   ox::test::PumpPending();
 }
-// The first table grown wider than itself shows a horizontal bar, whose bitmaps and regions the system keeps.
+// The first table grown wider than itself shows a horizontal bar, whose bitmaps and regions the system keeps: the
+// window is drawn whole once the bar is there, however late a loaded machine would have drawn it.
 TEST_F(WarmUp, AFirstTableGrownWiderThanItself) {
-  OpenGrid();
-  Fill({L"A1\tParis\t3"});
+  OpenWindow& window = OpenGrid();
+  Fill({L"A1\tParis\t3", L"B2\tRome\t4"});
   Argument town = ColumnReference(1);
   town.code = 0x1039;
   Keep(Call(197, {town, Word(L"Town2")}));
-  ox::test::PumpPending();
+  RedrawWindow(window.Hwnd(), nullptr, nullptr,
+               RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
 }
 // The first rich edit that the system shows over a cell makes its lasting objects.
 TEST_F(WarmUp, AFirstRichTextCell) {

@@ -52,6 +52,16 @@ TEST_F(WarmUp, AFirstTableOnAWindow) {
   ASSERT_NE(OpenTable(), nullptr);
   ox::test::Capture::Window(hwnd);
 }
+// The system keeps the bitmaps and regions of the first horizontal scroll bar that it shows and takes away for the
+// whole process: a first column is widened past the table's width, then narrowed.
+TEST_F(WarmUp, AFirstTableGrownWiderThanItself) {
+  ASSERT_NE(OpenTable(), nullptr);
+  for (const int32_t width : {70000, 3}) {
+    Set(Column(0), Property::kWidth, width);
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+    ox::test::Capture::Window(hwnd);
+  }
+}
 // The system keeps what it makes for the first gauge and rating cells that a table repaints at once after their values
 // were written, for the whole process.
 TEST_F(WarmUp, AFirstTableWithAGaugeAndARatingCellWritten) {

@@ -287,6 +287,16 @@ TEST_F(WarmUp, AFirstTableMenuShownWithItsSubMenusAndTheHeaderEntry) {
 }
 // And the first popup that the library draws itself, with its shadow captured again.
 TEST_F(WarmUp, AFirstDrawnTableMenuWithItsColumnsSubMenu) { HideTheThirdColumnFromTheDrawnMenu(); }
+// The system keeps the bitmaps and regions of the first horizontal scroll bar that it shows for the whole process:
+// a first table is zoomed wider than itself, then back.
+TEST_F(WarmUp, AFirstTableZoomedWiderThanItself) {
+  OpenTable(3);
+  for (const int32_t zoom : {150, 100}) {
+    Orders().Set(kListZoom, zoom);
+    InvalidateRect(hwnd, nullptr, TRUE);
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+  }
+}
 
 TEST_F(TableMenus, ACellsMenuCopiesItsCellTheSelectedRowsOrAllTheRows) {
   OpenTable(3);

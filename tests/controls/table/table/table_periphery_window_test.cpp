@@ -184,6 +184,22 @@ TEST_F(WarmUp, ATableScrollsByTheWheelOnce) {
   for (int i = 0; i < 30; ++i) face->nAjouteLigneTexte(L"X\tY", 1);
   WheelDown(10);
 }
+// The system keeps the bitmaps and regions of the first horizontal scroll bar that it shows, and scrolls, for the
+// whole process: a first table zoomed wider than itself, then back, is drawn before the tests count handles.
+TEST_F(WarmUp, AFirstTableZoomedWiderThanItself) {
+  ASSERT_TRUE(OpenWithDetails());
+  mouse.Click(ButtonOf(0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return VisibleChildren(hwnd).size() == 1; }));
+  for (const int32_t zoom : {150, 100, 150}) {
+    Orders().Set(Property::kSelectedText, zoom);
+    InvalidateRect(hwnd, nullptr, TRUE);
+    ox::test::PumpFor(milliseconds(50));
+  }
+  SendMessageW(hwnd, WM_HSCROLL, SB_LINERIGHT, 0);
+  InvalidateRect(hwnd, nullptr, TRUE);
+  ox::test::PumpFor(milliseconds(50));
+  ox::test::Capture::Window(hwnd);
+}
 
 TEST_F(TablePeriphery, TheExpandButtonRaisesItsEventThenTheRowGrowsByItsDetailWindowAndCollapsesBack) {
   ASSERT_TRUE(OpenWithDetails());

@@ -195,6 +195,15 @@ TEST_F(WarmUp, AFirstTableOnAWindowAndAFirstTitleDragged) {
   SendMessageW(hwnd, WM_VSCROLL, SB_LINEDOWN, 0);
   Close();
 }
+// And those of the first horizontal scroll bar that it shows: a first table is zoomed wider than itself.
+TEST_F(WarmUp, AFirstTableZoomedWiderThanItself) {
+  OpenTable(3, false);
+  face->SetLargeurColonne(1, Screen::Scaled(130));
+  Orders().Set(kListZoom, 120);
+  InvalidateRect(hwnd, nullptr, TRUE);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  Close();
+}
 
 TEST_F(TableSavedState, TheOrderWidthsAndZoomComeBackAndAChangedMenuOrASavedZoomOfNineRefusesTheLayout) {
   OpenTable(3, false);

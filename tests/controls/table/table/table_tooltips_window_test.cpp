@@ -178,6 +178,15 @@ TEST_F(WarmUp, AFirstTipShown) {
   TipAt(CellPoint(1, 0));
   TipAt(CellPoint(0, 0));
 }
+// And the bitmaps and regions of the first horizontal scroll bar that it shows and takes away: a column is widened
+// past the table's width, then narrowed.
+TEST_F(WarmUp, AFirstTableGrownWiderThanItself) {
+  OpenTable();
+  for (const int32_t width : {280, 70}) {
+    Set(Column(1), Property::kWidth, width);
+    Repainted();
+  }
+}
 
 TEST_F(TableTooltipsOnAWindow, ACutCellShowsItsWholeTextAndACellThatFitsShowsNone) {
   OpenTable();
