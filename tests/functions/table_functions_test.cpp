@@ -1501,6 +1501,27 @@ TEST_P(TableFunctionsAddingRecords, AnEngineErrorOnTheAddCancelsTheRowAndRaisesT
   }
 }
 
+// A second row added before the first is saved: a browsing table refuses it and keeps the first one's values; a
+// table in memory takes both, and each is saved once as its own record.
+TEST_P(TableFunctionsAddingRecords, ASecondAddBeforeTheSaveLosesNoRow) {
+  ASSERT_NO_FATAL_FAILURE(OpenGuests());
+  const bool inMemory = GetParam() == ListContent::kFromSource;
+  ASSERT_FALSE(Call(kAddValues, {grid}, {Text(L"Dee"), Text(L"Harbour")}).Failed());
+  const CallResult second = Call(kAddValues, {grid}, {Text(L"Eve"), Text(L"Quay")});
+  EXPECT_FALSE(second.Failed()) << second.error.number;
+  EXPECT_EQ(second.integer, inMemory ? 5 : 0);
+  ASSERT_FALSE(Call(kSaveRow, {grid}).Failed());
+  ASSERT_EQ(Records(), 4);
+  EXPECT_EQ(Cell(3, 0), L"Dee");
+  EXPECT_EQ(Item(4, L"NAME"), inMemory ? L"Eve" : L"Dee");
+  if (!inMemory) return;
+  ASSERT_FALSE(Call(kListSelect, {gridReference, Int(4)}).Failed());
+  ASSERT_FALSE(Call(kSaveRow, {grid}).Failed());
+  ASSERT_EQ(Records(), 5);
+  EXPECT_EQ(Item(5, L"NAME"), L"Dee");
+  EXPECT_EQ(Item(5, L"CITY"), L"Harbour");
+}
+
 INSTANTIATE_TEST_SUITE_P(BrowsedOrInMemory, TableFunctionsAddingRecords,
                          testing::Values(ListContent::kBound, ListContent::kFromSource),
                          [](const testing::TestParamInfo<ListContent>& info) {

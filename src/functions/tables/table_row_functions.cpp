@@ -178,7 +178,8 @@ int32_t nAjouteLigneValeursOption(CObjetComposante& appelant, CObjet* pclObjet, 
     std::vector<CValeur> valeurs;
     if (!bLitLigne(appelant, *pclTable, 2, valeurs)) return -1;
     const int64_t nLigne = pclTable->nAjouteLigne(valeurs.data(), nOptions);
-    if (nLigne == -1 && pclTable->nGetModeContenu() != kListRowsInMemory)
+    // A refusal of a table whose source is loaded (a row already being added) was warned about by the table.
+    if (nLigne == -1 && pclTable->nGetModeContenu() != kListRowsInMemory && !pclTable->m_clLiaison.bEstLiee())
       SignaleErreur(appelant, kErrorRowNotAdded, pclTable->pszGetNom());
     return static_cast<int32_t>(nLigne + 1);
   } catch (const std::bad_alloc&) {

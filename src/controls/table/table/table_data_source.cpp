@@ -25,6 +25,9 @@
 namespace {
 // The state of a row record whose saved position the binding no longer keeps.
 constexpr int32_t kAucunePosition = -1;
+// The warnings of a row that cannot be begun: one is being added already; the table has no data source yet.
+constexpr uint32_t kAvertissementAjoutEnCours = 10614;
+constexpr uint32_t kAvertissementAjoutSansSource = 10613;
 
 // The table's data context: its binding's once it is bound, else the one that the table finds through its window.
 CContexteQF* ContexteTable(CChampTable& table) {
@@ -442,8 +445,16 @@ bool CChampTable::ModifieEnregistrement(CContexteQF* pclContexte, int64_t nLigne
 // ---- The row being added
 
 int64_t CChampTable::nDebuteAjout() {
-  if (m_source.nLigneEnAjout != -1) return m_source.nLigneEnAjout;
-  if (m_nModeContenu == ox::kListRowsInMemory || !m_clLiaison.bEstLiee()) return -1;
+  if (m_nModeContenu == ox::kListRowsInMemory) return -1;
+  // One row is added at a time: a second start is refused, and the row being added keeps what it holds.
+  if (m_source.nLigneEnAjout != -1) {
+    ErreurAvertissement(this, true, kAvertissementAjoutEnCours);
+    return -1;
+  }
+  if (!m_clLiaison.bEstLiee()) {
+    ErreurAvertissement(this, true, kAvertissementAjoutSansSource);
+    return -1;
+  }
   CCelluleTable* pclCellules = pclNouvellesCellules(m_nNbColonnes);
   if (!pclCellules) return -1;
   for (int32_t c = 0; c < m_nNbColonnes; ++c) {
