@@ -537,7 +537,6 @@ void CChampListe::OnChangeLargeur(int32_t nAncienneLargeur) {
   GetRectClient(client);
   const int32_t W = client.right - client.left;
   if (W == nAncienneLargeur) return;
-  // TODO(list): the list style's two drawing options that depend on the width redraw the whole control.
   if (bHistoriqueSelectionAffichee()) {
     const RECT bande{0, 0, W, m_pclHistoriqueSelection->nHauteur()};
     Invalide(&bande, 0);
@@ -557,6 +556,5 @@ void CChampListe::OnChangeLargeur(int32_t nAncienneLargeur) {
 
 void CChampListe::OnAffiche() {
   Rafraichit();
-  // TODO(base): the base's show handling runs between the two, once the base has one.
   AjusteColonnes(false);
 }
