@@ -419,7 +419,7 @@ bool CChamp::bTesteMode(int32_t k) {
 }
 
 void* CChamp::nGetContexteSauvegarde() {
-  // TODO(containers): a control with a settings object of its own answers that object's context first.
+  // TODO(base): a control with a settings object of its own answers that object's context first.
   return pclGetContexteExecution();
 }
 
