@@ -105,8 +105,7 @@ LRESULT CChamp::bTraiteMenuContextuel(WPARAM wParam, LPARAM lParam) {
   const bool bComposantHeberge = bEstClasseStatique(*this) || bEstDeType(this, ox::ControlType::ActiveX) ||
                                  bEstDeType(this, ox::ControlType::Html);
   if (!bComposantHeberge) {
-    // TODO(containers): the layout cell that places the control (a pane, a looper row, an internal-window host)
-    // handles the request with (control, window, point); until cells exist no control has one.
+    // Without a layout cell to hand it to, an ordinary control shows no menu of its own here.
     return 0;
   }
   // A hosted component shows its own menu.

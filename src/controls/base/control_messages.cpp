@@ -153,8 +153,7 @@ LRESULT CChamp::nTraiteDestruction(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CChamp::nTraiteDeplacement(WPARAM wParam, LPARAM lParam) {
-  // TODO(containers): when the layout cell that places the control (a pane, a looper row) takes the move, the
-  // control does not store it; until cells exist every control stores its own origin.
+  // Every control stores its own origin: no layout cell takes the move for it.
   MemoriseOrigineFenetre();
   return ProcDefaut(hGetHwnd(), WM_MOVE, wParam, lParam);
 }

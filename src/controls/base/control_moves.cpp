@@ -67,8 +67,7 @@ void CChamp::NotifieDeplacement(int32_t dx, int32_t dy, CListeMajDifferee* pclLi
   // rectangle, extended by the vertical move.
   pclListe->Ajoute(ox::kDeferInvalidateWithChildren, hParent, Decale(horizontale, g.nX, g.nY));
   pclListe->Ajoute(ox::kDeferInvalidateWithChildren, hParent, Decale(verticale, g.nX, g.nY));
-  // TODO(list): child-window and windowed sub-elements (columns, buttons) over the strips are marked and
-  // redrawn.
+  // The strips are invalidated with the child windows over them, so those are redrawn too.
 }
 
 void CChamp::CalculeZonesTaille(int32_t dw, int32_t dh, RECT& bas, RECT& droite) {
@@ -119,7 +118,6 @@ void CChamp::NotifieRedimensionnement(int32_t dw, int32_t dh, CListeMajDifferee*
   if (dw < 0)
     pclListe->Ajoute(ox::kDeferInvalidateWithChildren, hParent,
                      RECT{g.nX + g.nLargeur, g.nY, g.nX + nAncienneLargeur, g.nY + nAncienneHauteur});
-  // TODO(list): transparent windowed sub-elements over the control are redrawn.
   // TODO(windows): an area of the control that the window paints itself is invalidated.
 }
 
@@ -215,9 +213,6 @@ void CChamp::DeplaceAvecTaux(int32_t dx, int32_t dy, uint32_t nOptions) {
     }
   }
 }
-
-// TODO(edit): `AjusteRectSaisie` (element, flag, rectangle) corrects an edit field's or a combo box's rectangle by
-// the type's own rule, then moves it left by the element's margin when the element has one and the flag is 0.
 
 void CChamp::DeplacePourDefilement(int32_t dx, int32_t dy, bool /*bHtmlVisible*/) {
   ox::ControlGeometry& g = m_geometrie;

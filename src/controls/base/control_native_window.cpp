@@ -404,7 +404,6 @@ bool CChamp::bRepeintAvantAffichage() { return false; }
 bool CChamp::bAffichageDiffere() {
   if (!m_etat.bVisible || !bCreationDiffereePossible()) return true;
   // TODO(containers): a control whose plane its container reports as not shown is shown later.
-  // TODO(table): a control of a layout cell that accepts it is shown by the cell, later.
   CChamp* pclType98 = nullptr;
   if (bDansChampType98(pclType98) && pclType98) return true;
   return false;
@@ -470,12 +469,10 @@ void CChamp::MetAJourFenetre() {
   }
   if (bEstSuspendu() || bEnMiseAJourGroupee() || bThreadDifferent()) return;
   UpdateWindow(hGetHwnd());
-  // TODO(list): each windowed sub-element (column, button) receives the control's repaint request and is updated
-  // too, once controls keep such sub-elements.
 }
 
-// Whether the control is inside a bulk update (its two counters are not 0). The common layer has no bulk update;
-// TODO(list): list-like controls count their bulk updates and answer here.
+// Whether the control is inside a bulk update. No control counts bulk updates apart from the suspension of its
+// painting, which the callers test on their own.
 bool CChamp::bEnMiseAJourGroupee() { return false; }
 
 void CChamp::RafraichitMaintenant() {
@@ -669,7 +666,6 @@ void CChamp::PurgeFileVista() {
 void CChamp::LibereObjets() {
   if (m_etat.pclObservateur) std::exchange(m_etat.pclObservateur, nullptr)->Libere();
   if (CControleur* pclControleur = pclGetControleur()) pclControleur->Libere();
-  // TODO(media): each attached object is detached, from the last to the first.
   LibereImage();
   AnnuleCaptureTransition();
   DetruitVues();

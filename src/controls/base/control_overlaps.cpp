@@ -149,7 +149,6 @@ void CChamp::ValideTout() {
 void CChamp::InvalideFenetre(const RECT* pRect, uint32_t nDrapeaux) {
   if (!bAFenetreSysteme() || bEstSuspendu() || bDansHoteFenetreInterne() || bAbandonne()) return;
   NoteMiseAJour(nDrapeaux);
-  // TODO(table): the control's layout cell is told.
   // TODO(usermodif): a pending end-user edit layer refreshes its marks over the control.
   CFenetreWin::Invalide(pRect, nDrapeaux);
   InvalideVoisinsTransparents(pRect, nDrapeaux);

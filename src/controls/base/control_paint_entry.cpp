@@ -111,7 +111,7 @@ void CChamp::PeintAvecOptions(CContexteDessin& contexte, uint32_t nOptions, cons
     nOptions &= ~ox::kPaintNonClient;
   }
 
-  // TODO(table): clip to the control's layout cell when the cell has a clip rectangle (options 20 and 21 clear).
+  // No layout cell gives a clip rectangle (see `pclGetCellule`).
   const int32_t nClipCellule = 0;
 
   if (nOptions & ox::kPaintClient) {

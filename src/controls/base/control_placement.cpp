@@ -49,8 +49,8 @@ uint32_t nToucheNormalisee(uint32_t nTouche, uint32_t nOptions) {
 bool CChamp::bDansHoteFenetreInterne() { return bEstHoteFenetreInterne(m_hierarchie.pclConteneur); }
 
 void* CChamp::pclGetCellule() {
-  // TODO(table): the layout cell of a table, looper row or pane host that places the control; until cells
-  // exist no control has one.
+  // No control of this library is placed by a layout cell: tables, looper rows and pane hosts place their
+  // controls themselves.
   return nullptr;
 }
 

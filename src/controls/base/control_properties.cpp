@@ -151,7 +151,6 @@ void CChamp::SetLien(CChampStandard& standard, const wchar_t* pszTexte) {
     standard.FormuleLiee().SetTexteLien(L"", nullptr);
     // TODO(bridge): on a window that is not being marked the named link's object is loaded (its failure raised),
     // once the runtime interface hands out the object that moves a named link's values.
-    // TODO(table): the control's layout cell is told of the change, once cells exist.
     return;
   }
   standard.Description().sLiaison.Affecte(L"");
@@ -269,7 +268,6 @@ void CChamp::GetPlans(const ox::Stacking& empilement, CValeur& resultat) {
 
 void CChamp::SetPlan(int32_t nPlan) {
   ox::Stacking& empilement = *pclGetEmpilement();
-  // TODO(table): a control owned by another that refuses the change and has no cell keeps its plane.
   if (nPlan == empilement.nNumeroPlan || !m_hierarchie.pclConteneur) return;
   m_hierarchie.pclConteneur->ChangeOrdreEmpilement(this, nPlan);
   if (m_hierarchie.pclFenetreMere) AppliqueOrdreEmpilement();

@@ -373,10 +373,7 @@ CChamp* CChamp::pclGetRangeeHote() {
   return nullptr;
 }
 
-bool CChamp::bAfficheeParCellule() {
-  // TODO(table): the cell says whether it shows the control; until cells exist none does.
-  return pclGetCellule() && m_hierarchie.pclConteneur;
-}
+bool CChamp::bAfficheeParCellule() { return pclGetCellule() && m_hierarchie.pclConteneur; }
 
 bool CChamp::pclGetProprietaireLecture(int32_t nMode, CChamp*& pclSortie) {
   constexpr int32_t kModeSearchContainers = 0;
@@ -422,7 +419,7 @@ bool CChamp::bTesteMode(int32_t k) {
 }
 
 void* CChamp::nGetContexteSauvegarde() {
-  // TODO(containers): a control with a settings object of its own answers that object's context first.
+  // TODO(base): a control with a settings object of its own answers that object's context first.
   return pclGetContexteExecution();
 }
 

@@ -365,7 +365,6 @@ void CVueChamp_Win32::DessineFocus(CContexteDessin& contexte) {
 void CVueChamp_Win32::Invalide(const RECT* pRect, uint32_t nDrapeaux) {
   if (!m_pclChamp || !m_pclChamp->bAFenetreSysteme()) return;
   InvalidateRect(m_pclChamp->hGetHwnd(), pRect, (nDrapeaux & 1) != 0);
-  // TODO(table): the control's windowed sub-elements (a table's columns and the like) are invalidated too.
 }
 
 void CVueChamp_Win32::GetZonesARedessiner(intptr_t, POINT premier, intptr_t, POINT second, RECT& zone1, RECT& zone2) {

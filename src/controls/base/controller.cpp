@@ -757,7 +757,6 @@ bool CChamp::bPreTraiteSouris(UINT nMessage, ox::InputEvent&) {
   // The application's procedures for the message ran before, in the window procedure. A press while the
   // window's layout is being modified belongs to the modification, not to the control.
   // TODO(usermodif): the modification layer takes the press and selects the control.
-  // TODO(base): a control with a gesture handler of its own (an ink-enabled edit) gives it the message first.
   if (nMessage != WM_LBUTTONDOWN) return true;
   CChamp* pclFenetre = pclGetChampFenetreMere();
   return pclFenetre == nullptr || pclFenetre == this || !pclFenetre->bModeModificationActif();

@@ -179,7 +179,7 @@ class CChampStandard : public CChamp {
   // The mode in which a press on the control may become a drag of it: programmed lets the press start one.
   int32_t nGetModeGlisser() const { return m_nModeSource; }
   // Whether what is dragged out of the control may be moved, or only copied.
-  // TODO(base): the control's drag option that keeps its rows in place; until it is read, drags may move.
+  // No option keeps a control's rows in place: what is dragged out of it may be moved.
   bool bDeplacementGlisserPermis() const { return true; }
   // From a press at the point (client coordinates), a drag of the control when it may be dragged: the drag
   // detection, then the OLE drag loop. True when a drag started, whatever became of it.

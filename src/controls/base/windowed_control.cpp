@@ -100,7 +100,6 @@ LRESULT CChampWin32::nTraiteSurvol(WPARAM, LPARAM) {
   if (bEstInactif() || (nDrapeaux & ox::kControlFlagMouseOver)) return 0;
   nDrapeaux |= ox::kControlFlagMouseOver;
   NotifieEntree();
-  // TODO(base): on WM_MOUSEMOVE the control layer's hover tracker runs when one is active.
   return 0;
 }
 
@@ -116,7 +115,6 @@ LRESULT CChampWin32::nTraiteAgrandissement(WPARAM wParam, LPARAM lParam) {
 LRESULT CChampWin32::nTraiteSortieSouris(WPARAM, LPARAM) {
   EtatAffichage().nDrapeauxChamp &= ~ox::kControlFlagMouseOver;
   NotifieSortie();
-  // TODO(base): the control layer's hover tracker runs.
   return 0;
 }
 
@@ -209,7 +207,6 @@ void CChampWin32::ChangeCouche(int32_t nAncienne, int32_t nNouvelle, HDWP* phDif
       MontreFenetre(SW_SHOW);
     }
   }
-  // TODO(base): the link object of the ordinary layer is told that the window changed.
 }
 
 bool CChampWin32::bDansModele() {

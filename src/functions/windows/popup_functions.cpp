@@ -85,7 +85,6 @@ void OuvreFenetrePopupSur(CObjetComposante& appelant, CValeur& resultat, const w
       pclAppelant != nullptr ? pclAppelant : pclGetChampCourant(appelant, ox::fn::kChampOuTableDeColonne);
   pclPopup->DeclarePopup(pclOuvreur, nOptions, pclAncre);
   const ox::Reference<CChamp> ouvreur(pclOuvreur);
-  // TODO(edit): the opener is told that its pop-up is open, and then closed (an edit or a combo box shows it).
   if (pclContexte != nullptr) pclContexte->SetCreationPopup(1);
   try {
     OuvreObjetFenetre(&appelant, *pclPopup, nPremierParametre, appelant.pclGetVM(), false);

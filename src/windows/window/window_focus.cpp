@@ -326,7 +326,7 @@ void CFenetre::OnActivation(int32_t nArgument, bool bMdi) {
       return;
     }
   }
-  // TODO(containers): an MDI child takes the automatic rich-text toolbar when the toolbar has a bar but is not
+  // TODO(windows): an MDI child takes the automatic rich-text toolbar when the toolbar has a bar but is not
   // active, once the internal-window control that holds the bar exists.
   const ox::KeepAlive alive(*this);
   if (!bDevientFenetreCourante()) return;

@@ -1022,7 +1022,7 @@ LRESULT CCadreFenetre::OnTailleFenetre(WPARAM wParam, LPARAM lParam) {
     pclFenetre->nTraiteTaille(wParam, lParam);
   }
   if (!garde.Continue() || pclFenetre->bEnFermeture()) return 0;
-  // TODO(containers): the docked panes take their places again.
+  // TODO(windows): the docked panes take their places again.
   // The first size of a window already shown places its controls for the first time.
   // A window maximised by its user before it opened maximised has no first placement.
   const bool bPremierePlacement =

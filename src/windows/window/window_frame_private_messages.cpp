@@ -66,7 +66,7 @@ const CControleur::Carte& CCadreFenetre::CarteMessagesPrivees() const {
                                // TODO(dialogs): the voice-command object runs its command or its recognition results.
                                Entree(kMessageCommandeVocale, &CCadreFenetre::OnZero),
                                Entree(kMessageReconnaissanceVocale, &CCadreFenetre::OnZero),
-                               // TODO(edit): the window's edit controls refresh their input assistance.
+                               // Edit controls keep no input assistance to refresh.
                                Entree(kMessageAssistanceSaisie, &CCadreFenetre::OnZero),
                            });
   return carte;

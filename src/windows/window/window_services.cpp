@@ -123,7 +123,7 @@ const wchar_t* CFenetre::pszGetFichierAidePremierActif() {
 // ---- Pictures
 
 bool CFenetre::bImageAvecTransparence(const wchar_t* pszChemin) {
-  // TODO(media): the window's image-transparency operation may say so for other pictures.
+  // Only these two formats are taken as carrying transparency; the window has no test of its own for others.
   return bExtension(pszChemin, L".png") || bExtension(pszChemin, L".ico");
 }
 

@@ -7,7 +7,7 @@
 CLienColonne* CLienColonne::pclCree(CChamp* control, ox::TableLiee* table) {
   auto* link = new CLienColonne;
   link->m_champ = control;
-  // TODO(table): the table comes from the control's parent (its table-based object), not from the caller.
+  // TODO(base): the table comes from the control's parent (its table-based object), not from the caller.
   link->m_table = table;
   if (table) {
     link->m_colonneChamp = table->nGetColonneChamp(control);
@@ -78,7 +78,7 @@ void CLienColonne::LitValeur(int64_t row) {
   }
   CValeur cell;
   if (!m_table->bGetValeurCellule(m_colonneSource, row, cell)) return;
-  // TODO(table): a total of type 27 takes a text cell (types 16, 18, 19 and 110) through the text conversion of the
+  // TODO(edit): a total of type 27 takes a text cell (types 16, 18, 19 and 110) through the text conversion of the
   // followed column's edit first: that edit and its duration mask come from the table's column, which the link
   // reaches only through its cells today.
   AppliqueValeur(cell);

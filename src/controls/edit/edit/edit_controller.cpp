@@ -326,7 +326,6 @@ ox::Handled CControleurSaisieBase::OnMolette(ox::WheelEvent& evenement) {
 
 LRESULT CControleurSaisieBase::OnDoubleClic(WPARAM wParam, LPARAM lParam) {
   CChampSaisie* pclSaisie = pclGetSaisie();
-  // TODO(edit): an edit that refuses selection by the mouse keeps no double click.
   if (!pclSaisie || !ox::bToucheEnfoncee(VK_LBUTTON)) return 0;
   m_nTickDoubleClic = GetTickCount();
   m_xDoubleClic = static_cast<int16_t>(LOWORD(lParam));

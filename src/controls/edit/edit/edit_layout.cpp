@@ -529,7 +529,6 @@ bool CChampSaisie::bFondNonUni() {
   const CCadreAvecImage& style = pclStyle->cadreImage;
   if (style.nGenre == ox::kFrameImage && !style.sImage.bVide()) return true;
   const CCadre& cadre = pclStyle->cadre();
-  // TODO(edit): an image frame's picture is not the background when the edit's own picture query says so.
   if (cadre.nGenre == ox::kFrameImage && !cadre.sNomImage.bVide()) return true;
   const bool bSansCouleur = bCouleurParDefaut(cadre.nCouleurFond) || cadre.nCouleurFond == ox::kSansCouleur;
   if (cadre.bAvecFond && bSansCouleur) return true;

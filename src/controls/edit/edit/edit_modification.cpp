@@ -95,7 +95,7 @@ void CChampSaisie::OnModification(bool bUtilisateur, intptr_t nConversion, const
     }
     if (!alive.Continue() || !hGetHwnd()) return;
     // The window hears of the user's change: it stops its countdown and raises its own modification event (and
-    // that of the control enclosing the edit). TODO(table): an edit hosted by a table or a combo box whose owners
+    // that of the control enclosing the edit). TODO(windows): an edit hosted by a table or a combo box whose owners
     // report an editable record tells the window quietly (mode 3) instead.
     if (!bEstPartieCombo() && !bEstEditeurDeColonne()) {
       if (CFenetre* pclFenetre = pclGetFenetreMere()) pclFenetre->SignaleModificationChamp(this, ox::kChangeStarts);

@@ -294,7 +294,7 @@ void CVueChampSaisieRTF_Win32::ApresFormat(bool bSelectionSeule) {
     pclLiens->MetAJourCopieRTF();
     pclLiens->MetAJourRegionRTF();
   }
-  // TODO(containers): the container object associated with the edit is told that its format changed (for a
+  // TODO(base): the container object associated with the edit is told that its format changed (for a
   // character format, only when the selection is not empty).
   static_cast<void>(bSelectionSeule);
 }

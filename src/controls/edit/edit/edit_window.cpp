@@ -170,7 +170,6 @@ void CChampSaisie::DonnePoliceVue(int32_t nOption) {
 }
 
 void CChampSaisie::InitFenetre(WPARAM wPremier, LPARAM lSecond) {
-  // TODO(edit): a set picture setting loads and prepares its picture.
   if (bEstPartieCombo()) {
     DWORD nStyle = DWORD(GetWindowLongW(hGetHwnd(), GWL_STYLE));
     DWORD nEtendu = 0;

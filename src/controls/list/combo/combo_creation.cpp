@@ -119,7 +119,6 @@ LRESULT CChampCombo::nSurCreation(WPARAM wParam, LPARAM lParam) {
 
 void CChampCombo::CalculeLargeurBouton() {
   m_nLargeurBouton = nDpiDepuis96(ox::kComboButtonWidth96);
-  // TODO(table): the combo of a table column whose column draws no button of its own gets no button.
   const CElementStyleCombo* pclStyle = pclGetStyleCombo();
   if (!pclStyle || !pclStyle->bOption() || !bThemeActif() || !hGetHwnd()) return;
   CTheme theme;

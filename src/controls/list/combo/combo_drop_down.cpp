@@ -96,8 +96,6 @@ void CChampCombo::FermeListeDeroulante(int32_t nRaison) {
   const HWND hWnd = hGetHwnd();
   if (!hWnd || !bListeOuverte()) return;
   m_deroulement.bFermetureEnCours = 1;
-  // TODO(table): the combo of a table column sets its window's column-edit state to 1 around the native close and
-  // back to 0 after it; until tables hold combos no combo is a column's.
   HWND hListe = nullptr;
   if (!bAPopup()) {
     hListe = m_pclListe ? m_pclListe->hGetHwnd() : nullptr;

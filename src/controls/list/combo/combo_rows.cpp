@@ -446,8 +446,7 @@ bool CChampCombo::bValideSortie(bool bDepuisSaisie) {
 
 bool CChampCombo::bValeurHorsListeAVerifier() {
   if (!m_bSaisissable || !m_pclSaisie) return false;
-  // TODO(edit): the edit part's option byte says whether its value must be a row of the list; until it does, no
-  // value is checked against the rows.
+  // No setting of the edit part asks that its value be one of the rows: a typed value is kept as typed.
   constexpr bool bValeurDansListeExigee = false;
   return bValeurDansListeExigee && nChercheTexteSaisie() == -1;
 }

@@ -82,7 +82,6 @@ bool CChampCombo::bPossedeFenetreSysteme(HWND hWnd) {
 }
 
 bool CChampCombo::bDonneCouleurFond(uint32_t& nCouleur) {
-  // TODO(table): the combo of a table column that gives the colours answers the default colour.
   CElementStyleCombo* pclStyle = pclGetStyleCombo();
   if (!pclStyle) return false;
   nCouleur = m_bSaisissable ? pclStyle->partieSaisie().cadre().nCouleurFond : pclStyle->liste().cadre().nCouleurFond;

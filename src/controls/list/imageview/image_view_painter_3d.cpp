@@ -27,8 +27,7 @@ class CProprietaireScene : public ox::ProprietaireRenduImage {
   HWND hGetHwnd() override { return m_liste.hGetHwnd(); }
   int32_t nGetLargeur() override { return Client().right; }
   int32_t nGetHauteur() override { return Client().bottom; }
-  // TODO(base): the bytes of an image that the control holds under a name, and whether its images are loaded
-  // through the application context; until then the control holds none and loads its own.
+  // The control holds no image bytes under a name and loads its images itself, not through the context.
   bool bChargeOctetsImage(const wchar_t* /*pszNom*/, std::vector<uint8_t>& /*octets*/) override { return false; }
   bool bChargementParContexte() override { return false; }
   IImagePeintre* pclChargeImage(const wchar_t* pszNom) override {

@@ -649,6 +649,10 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   // A bar shown always is greyed while the content fits; a bar shown as needed has something to scroll.
   bool bBarreHorizontaleActive(int32_t nLargeurClient) override { return bContenuDepasse(nLargeurClient); }
   void CalculeRectsDefilement(int32_t dy, RECT& defile, RECT& coupe, RECT& invalide);
+  // The band from nGauche, nHaut to nBas that moves when the content scrolls: the list's own bars are windows inside
+  // its client area and stay where they are, so the band stops at them (at the visible vertical bar's side, left or
+  // right, and above the visible horizontal bar).
+  RECT rcBandeHorsBarres(int32_t nGauche, int32_t nHaut, int32_t nBas);
   // The table redraws whole where the list scrolls.
   virtual void DefilePixels(int32_t dy);
   void DemandeMajAscenseurVertical();

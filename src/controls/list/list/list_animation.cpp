@@ -179,6 +179,5 @@ void CChampListe::JoueAnimationHorizontale(int32_t nGenre, int32_t nDistance) {
   enregistrement.nEffet = ox::kTransitionPushUp + (nDistance > 0 ? 1 : 0);
   enregistrement.nDuree = nDuree;
   enregistrement.nBande = nDistance > 0 ? nDistance : -nDistance;
-  // TODO(base): the transitions take the sideways parameter (6, 1) of the slide once they have one.
   JoueTransition(enregistrement);
 }

@@ -196,7 +196,6 @@ bool CChampListe::bLignesTriees() {
 
 bool CChampListe::bSelectionneAvantMenu(const ox::MouseEvent& evenement) {
   if (sGetNomMenuContextuel().bEgalSansCasse(ox::kNoContextMenu)) return true;
-  // TODO(table): a derived control's veto on the right-click selection.
   if (!CChamp::bEstActif() || bMenuContextuelInterdit() || m_pclComboProprietaire) return true;
   if (!bAFocus() && !bPrendFocus(kFocusByMouse, hGetHwnd(), nullptr, this)) return false;
   const int64_t nLigne = nGetLigneEnPoint(evenement.x, evenement.y);

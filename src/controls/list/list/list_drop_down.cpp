@@ -24,10 +24,8 @@ void CChampListe::ClicBoutonEnfonce(const ox::MouseEvent& evenement) {
   ClientToScreen(hWnd, &ecran);
   // A press on the list or its frame stays with the list (the controller gave the frame's own to its bars).
   if (PtInRect(&fenetre, ecran)) return;
-  // TODO(edit): a press on the edit that owns the pop-up keeps it open when the edit keeps its pop-up for clicks,
-  // and a press elsewhere goes on to the window under the mouse when the edit forwards clicks; neither until the
-  // edit answers those two tests.
-  // Elsewhere it closes the owner's drop-down or pop-up; a combo's goes no further.
+  // An edit that owns the pop-up neither keeps it open for a press on itself nor hands the press on to the window
+  // under the mouse. Elsewhere it closes the owner's drop-down or pop-up; a combo's goes no further.
   FermeListeProprietaire(ox::kComboReasonKeyboard);
 }
 

@@ -62,7 +62,7 @@ int32_t ox::nHauteurLigneHorsEchelle(CChampListe& liste, int32_t nPixels) {
 }
 
 int32_t CChampListe::nHauteurLigneDefaut() {
-  // TODO(table): the drop-down list of a combo box whose own list is a table takes the table's row height.
+  // A combo box whose drop-down is a table shows that table, which answers its own row height.
   const CElementStyleListe* pclStyle = pclGetStyleListe();
   return ox::nHauteurLigneAEchelle(*this, pclStyle ? pclStyle->ligne.nHauteur : ox::kHauteurLigneDefaut);
 }

@@ -249,7 +249,6 @@ void CChampListe::SupprimeTout() {
   }
   LibereLignes(true, false);
   m_bHauteurTotaleValide = 0;
-  // TODO(base): the entries of kinds 5 and 6 of the row-bound registry go with the rows once it is built.
   ReinitialiseApresVidage();
   m_nLargeurContenu = 0;
   if (CRafraichissementListe* pclEcouteur = hGetHwnd() ? pclGetEcouteurLignes() : nullptr)

@@ -514,20 +514,10 @@ void CChampListe::DefileFenetreHorizontal(int32_t dx, int32_t nGauche, int32_t n
     return;
   }
   if (dx == 0) return;
-  int32_t x0 = std::max(nGauche, 0);
-  // The list's own bars are windows inside its client area: they stay where they are, and only the cells beside
-  // and above them move (the vertical bar stands at the left when the list reads from right to left).
-  if (CChamp* pclBarre = pclGetBarreDefilement(ox::kScrollBarVertical);
-      pclBarre && pclBarre->hGetHwnd() && IsWindowVisible(pclBarre->hGetHwnd())) {
-    const ox::ControlGeometry& barre = pclBarre->Geometrie();
-    if (barre.nX > W / 2)
-      W = std::clamp(barre.nX, x0, W);
-    else
-      x0 = std::clamp(barre.nX + barre.nLargeur, x0, W);
-  }
-  if (CChamp* pclBarre = pclGetBarreDefilement(ox::kScrollBarHorizontal);
-      pclBarre && pclBarre->hGetHwnd() && IsWindowVisible(pclBarre->hGetHwnd()))
-    nBas = std::clamp(std::min(nBas, pclBarre->Geometrie().nY), nHaut, H);
+  const RECT horsBarres = rcBandeHorsBarres(nGauche, nHaut, nBas);
+  const int32_t x0 = horsBarres.left;
+  W = horsBarres.right;
+  nBas = horsBarres.bottom;
   RECT defile{};
   RECT bande{};
   if (dx > 0) {

@@ -117,7 +117,7 @@ bool CChampListe::bDefileLignes(int32_t n, bool& bEnFin) {
   }
   // A bound list's binding moves its window of records with the first row: every caller places the row cache on the
   // new first row once it has moved it (`PlaceCacheSurPremiereLigne`).
-  // TODO(table): without a row count, the binding's window moves by the rows less those counted at the end
+  // TODO(base): without a row count, the binding's window moves by the rows less those counted at the end
   // (`nCompteLignesEnFin`), and a full page with a partial last row lets its caller take a one-row step.
   return true;
 }
@@ -350,7 +350,7 @@ void CChampListe::DefileDebut() {
   if (bEstEnHaut()) return;
   AnnuleDecalagePixel(true);
   SetPremiereLigneVisible(0, 1);
-  // TODO(table): without a row count, a binding that holds fewer records than a page starts again from the first
+  // TODO(base): without a row count, a binding that holds fewer records than a page starts again from the first
   // record with a page of them, and the rows are those it holds.
   PlacePositionVerticale();
   RecalculeAffichage(1, nullptr);
@@ -548,7 +548,7 @@ void CChampListe::SetPremiereLigneVisible(int64_t nLigne, uint32_t nDrapeaux) {
 }
 
 void CChampListe::PlacePremiereLigne(int64_t nLigne, uint32_t /*nDrapeaux*/) {
-  // TODO(table): in endless mode the binding's window of records moves instead (reading records ahead of it when
+  // TODO(base): in endless mode the binding's window of records moves instead (reading records ahead of it when
   // the row lies past those it holds), the first row staying 0 and the caret moving back by as many rows.
   nLigne = std::max<int64_t>(nLigne, 0);
   if (nLigne == 0 && m_nPremiereLigneVisible != 0) {

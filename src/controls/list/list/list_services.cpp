@@ -168,7 +168,7 @@ void CChampListe::NotifieLigne(int64_t nLigne) {
 
 void CChampListe::AppelLiaison(intptr_t a, intptr_t b) {
   if (m_nModeContenu == ox::kListRowsInMemory) return;
-  // TODO(base): the two words reach the data binding's call entry once the browsing binding has one.
+  // No binding takes the two words: the bindings of this library answer through their own operations.
   (void)a;
   (void)b;
 }

@@ -251,8 +251,7 @@ void CChampListe::SetValeurMemoriseeLigne(int64_t nLigne, const CValeur& valeur)
 bool CChampListe::bGetValeurMemoriseeLigne(int64_t nLigne, CValeur& resultat) {
   const ox::RowRecord* pclLigne = pclGetLigne(nLigne);
   if (!pclLigne) return false;
-  // TODO(base): a binding that reads its rows through source objects re-reads the stored item from the row's
-  // object through a temporary accessor.
+  // Every binding keeps the stored value in the row's attributes: none reads its rows through source objects.
   const auto* pclAttributs = static_cast<const CAttributsLigne*>(pclLigne->pObjet);
   if (!pclAttributs || !pclAttributs->pValeurMemorisee) return false;
   resultat = *pclAttributs->pValeurMemorisee;

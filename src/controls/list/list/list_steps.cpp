@@ -93,7 +93,7 @@ int64_t CChampListe::nLignesDansHauteur(int64_t nLigne) {
       h = 0;
       int32_t nEtat1 = 0;
       int32_t nEtat2 = 0;
-      // TODO(table): a break group's header row counts the table's group-header value.
+      // A break group's header row adds no height of its own to the step.
       if (bEtatsGroupe(r, nEtat1, nEtat2)) h = 0;
     }
     if (h <= 0) continue;

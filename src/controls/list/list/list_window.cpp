@@ -375,25 +375,34 @@ void CChampListe::Rafraichit() {
 
 // ---- Moving pixels and redrawing rows
 
-void CChampListe::CalculeRectsDefilement(int32_t dy, RECT& defile, RECT& coupe, RECT& invalide) {
+RECT CChampListe::rcBandeHorsBarres(int32_t nGauche, int32_t nHaut, int32_t nBas) {
   RECT client{};
   GetRectClient(client);
-  int32_t x0 = 0;
-  int32_t W = client.right - client.left;
-  int32_t H = client.bottom - client.top;
-  // The list's own bars are windows inside the client area: they stay where they are, and only the rows beside and
-  // above them move.
+  const int32_t H = client.bottom - client.top;
+  RECT bande{std::max(nGauche, 0), nHaut, client.right - client.left, nBas};
   if (CChamp* pclBarre = pclGetBarreDefilement(ox::kScrollBarVertical);
       pclBarre && pclBarre->hGetHwnd() && IsWindowVisible(pclBarre->hGetHwnd())) {
+    // The vertical bar stands at the left when the list reads from right to left.
     const ox::ControlGeometry& barre = pclBarre->Geometrie();
-    if (barre.nX > W / 2)
-      W = std::clamp(barre.nX, x0, W);
+    if (barre.nX > bande.right / 2)
+      bande.right = std::clamp(barre.nX, static_cast<int32_t>(bande.left), static_cast<int32_t>(bande.right));
     else
-      x0 = std::clamp(barre.nX + barre.nLargeur, 0, W);
+      bande.left =
+          std::clamp(barre.nX + barre.nLargeur, static_cast<int32_t>(bande.left), static_cast<int32_t>(bande.right));
   }
   if (CChamp* pclBarre = pclGetBarreDefilement(ox::kScrollBarHorizontal);
       pclBarre && pclBarre->hGetHwnd() && IsWindowVisible(pclBarre->hGetHwnd()))
-    H = std::clamp(pclBarre->Geometrie().nY, 0, H);
+    bande.bottom = std::clamp(std::min(nBas, pclBarre->Geometrie().nY), nHaut, H);
+  return bande;
+}
+
+void CChampListe::CalculeRectsDefilement(int32_t dy, RECT& defile, RECT& coupe, RECT& invalide) {
+  RECT client{};
+  GetRectClient(client);
+  const RECT bande = rcBandeHorsBarres(0, 0, client.bottom - client.top);
+  const int32_t x0 = bande.left;
+  const int32_t W = bande.right;
+  const int32_t H = bande.bottom;
   coupe = RECT{x0, 0, W, H};
   if (dy < 0) {
     defile = RECT{x0, 0, W, H + dy};
@@ -528,7 +537,6 @@ void CChampListe::OnChangeLargeur(int32_t nAncienneLargeur) {
   GetRectClient(client);
   const int32_t W = client.right - client.left;
   if (W == nAncienneLargeur) return;
-  // TODO(list): the list style's two drawing options that depend on the width redraw the whole control.
   if (bHistoriqueSelectionAffichee()) {
     const RECT bande{0, 0, W, m_pclHistoriqueSelection->nHauteur()};
     Invalide(&bande, 0);
@@ -548,6 +556,5 @@ void CChampListe::OnChangeLargeur(int32_t nAncienneLargeur) {
 
 void CChampListe::OnAffiche() {
   Rafraichit();
-  // TODO(base): the base's show handling runs between the two, once the base has one.
   AjusteColonnes(false);
 }

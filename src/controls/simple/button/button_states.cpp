@@ -509,7 +509,7 @@ void CChampBouton::FenetreActivee() {
 
 bool CChampBouton::bHaloVoulu() {
   CElementStyleBouton* pclStyle = pclGetStyleBouton();
-  // TODO(media): the application context's setting that allows halos is read here, once the context keeps one.
+  // No setting of the application turns halos off: the style's margins alone decide.
   return pclStyle && (pclStyle->nMargeH > 0 || pclStyle->nMargeV > 0);
 }
 

@@ -185,9 +185,6 @@ class CChampLibelle : public CChampStandard {
   void Rafraichit();
   // The last shown text is forgotten and the effect stops, then the common release.
   void LibereObjets() override;
-  // TODO(base): the label's answers to the core's hooks that have no caller yet come with them: the text measure
-  // of automatic sizing, the segment-inside test, the text rectangle, scaling with the rich-text zoom, the
-  // style-run list of its text and "plain text present".
 
  private:
   // The date or time mask's text kept, without repainting; false for another mask, which keeps no text.

@@ -72,8 +72,6 @@ class CChampAscenseurPlage : public CChampAscenseur {
   CControleur* pclCreeControleur(int32_t nGenre) override;
   void AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) override;
   bool bAMenuAutomatique() override { return true; }
-  // TODO(containers): a container laid out right to left that paints its controls through a mirrored buffer
-  // paints a range scroll bar with an owner without the mirroring, its own window being laid out right to left.
   bool bAfficheFleches() override { return false; }
   bool bUtiliseTheme() override;
   bool bTransparent() override;

@@ -68,7 +68,7 @@ void CPeintreTableHierarchique::DessineArbreCellule(CContexteDessin& contexte, c
 IImagePeintre* CPeintreTableHierarchique::pclChoisitImageNoeud(const CNoeudTableHierarchique& noeud, bool bSeconde) {
   // A node's own picture; a name that did not load ("NULL" among them) draws nothing; else the control's default.
   if (IImagePeintre* pclPropre = bSeconde ? noeud.pclImage2 : noeud.pclImage1) return pclPropre;
-  // TODO(tree): a name holding style codes is drawn as a styled text in the image's place, with the text renderer's
+  // TODO(draw): a name holding style codes is drawn as a styled text in the image's place, with the text renderer's
   // styled texts.
   if (!(bSeconde ? noeud.sNomImage2 : noeud.sNomImage1).bVide()) return nullptr;
   CChampTableHierarchique* pclArbre = pclGetArbre();
