@@ -68,6 +68,10 @@ class CChampOngletBase : public CChampConteneur, public ox::IOngletVolets {
   void ReordonneVolets(const std::vector<CChampVolet*>& ordre, int32_t nCourant);
   // Makes a new pane object for the control (not added).
   virtual CChampVolet* pclCreeVolet();
+  // Whether a pane is of the kind this control holds: the tab's panes here, the toolbox's in the toolbox.
+  virtual bool bVoletDeSonGenre(const CChampVolet& volet) const;
+  // Other modules hold the control through the pane operations (`CInterfaceChampOnglet`).
+  void* OXTHISCALL pclCreeInterface() override;
   // The program adds a pane: made, appended, marked as made at run time, shown, and the control laid out again.
   // Null when the control makes no pane.
   CChampVolet* pclAjouteVoletExecution();

@@ -17,6 +17,7 @@
 #include "controls/base/keep_alive.h"
 #include "controls/base/object_creator.h"
 #include "controls/base/window_display_services.h"
+#include "controls/container/tab_interface.h"
 #include "core/colours/colour.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
@@ -170,6 +171,14 @@ CChampVolet* CChampBoiteAOutils::pclCreeVolet() {
   return pclVolet;
 }
 
+bool CChampBoiteAOutils::bVoletDeSonGenre(const CChampVolet& volet) const {
+  return volet.nGetType() == ox::kToolBoxPaneType;
+}
+
+void* CChampBoiteAOutils::pclCreeInterface() {
+  return static_cast<CInterfaceChamp*>(new CInterfaceChampBoiteAOutils(*this));
+}
+
 bool CChampBoiteAOutils::bPeutPrendreFocus() { return CChampWin32::bPeutPrendreFocus(); }
 
 void CChampBoiteAOutils::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM lSecond) {
@@ -230,9 +239,9 @@ int32_t CChampBoiteAOutils::nCompteVoletsVisibles() {
   return n;
 }
 
-void CChampBoiteAOutils::CalculeEntetes() {
-  const int32_t W = Geometrie().nLargeurClient;
-  const int32_t H = Geometrie().nHauteurClient;
+void CChampBoiteAOutils::CalculeEntetes() { CalculeEntetes(Geometrie().nLargeurClient, Geometrie().nHauteurClient); }
+
+void CChampBoiteAOutils::CalculeEntetes(int32_t W, int32_t H) {
   const int32_t h = m_nHauteurEntete;
   const int32_t N = m_nNombreVisibles;
   CElementStyleOnglet* pclStyle = pclGetStyleBoite();
@@ -255,6 +264,27 @@ void CChampBoiteAOutils::CalculeEntetes() {
   }
 }
 
+RECT CChampBoiteAOutils::rectLibelle(int32_t n, const RECT& rectEntete, bool bMesure) {
+  RECT texte = rectEntete;
+  const int32_t nRetrait = bMesure ? 1 : nDpiDepuis96(kRetraitLibelle);
+  InflateRect(&texte, -nRetrait, -nRetrait);
+  CElementStyleOnglet* pclStyle = pclGetStyleBoite();
+  if (n == nGetVoletCourant() && pclStyle && pclStyle->nMot3 == 1) OffsetRect(&texte, -1, -1);
+  return texte;
+}
+
+void CChampBoiteAOutils::GetRectLibelle(int32_t n, RECT& rect) {
+  CChampVoletBoiteAOutils* pclVolet = pclGetVoletBoite(n);
+  if (!pclVolet) return;
+  nCompteVoletsVisibles();
+  m_nHauteurEntete = nDpiDepuis96(m_nHauteurEntete96);
+  if (hGetHwnd())
+    CalculeEntetes();
+  else
+    CalculeEntetes(nDpiDepuis96(Geometrie().nLargeur96), nDpiDepuis96(Geometrie().nHauteur96));
+  rect = rectLibelle(n, pclVolet->rectEntete, true);
+}
+
 void CChampBoiteAOutils::PlaceVoletCourant() {
   CChampVoletBoiteAOutils* pclVolet = pclGetVoletBoite(nGetVoletCourant());
   if (!pclVolet || !pclVolet->hGetHwnd()) return;
@@ -262,12 +292,13 @@ void CChampBoiteAOutils::PlaceVoletCourant() {
     pclVolet->PlaceDans(pclVolet->rectCorpsInterieur);
 }
 
-void CChampBoiteAOutils::PlaceTousVolets() {
+void CChampBoiteAOutils::PlaceTousVolets(bool bForce) {
   RECT zone{};
   GetRectanglePage(zone, 0);
   for (int32_t i = 0; i < nGetNombreVoletsListe(); ++i) {
     CChampVolet* pclVolet = pclGetVoletListe(i);
-    if (pclVolet && pclVolet->hGetHwnd() && !EqualRect(&pclVolet->RectPage(), &zone)) pclVolet->PlaceDans(zone);
+    if (!pclVolet) continue;
+    if (bForce || (pclVolet->hGetHwnd() && !EqualRect(&pclVolet->RectPage(), &zone))) pclVolet->PlaceDans(zone);
   }
 }
 
@@ -555,7 +586,6 @@ void CChampBoiteAOutils::DessineEntete(HDC hdc, POINT origine, int32_t n, const 
   OffsetRect(&rect, origine.x, origine.y);
   const bool bOuvert = n == nGetVoletCourant();
   const bool bGrise = pclVolet->nGetEtatVolet() == ox::kStateGreyed || bEstInactif();
-  const bool bSailli = bOuvert && pclStyle->nMot3 == 1;
   // The background: the open pane's header in the selected frame's colour, the hovered one lighter.
   const bool bImage = m_bImageAffichee && m_pclImageEntete;
   if (bImage) {
@@ -573,10 +603,7 @@ void CChampBoiteAOutils::DessineEntete(HDC hdc, POINT origine, int32_t n, const 
     DrawEdge(hdc, &rect, bOuvert ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT | BF_SOFT);
   }
   // The caption.
-  RECT texte = rect;
-  const int32_t nRetrait = nDpiDepuis96(kRetraitLibelle);
-  InflateRect(&texte, -nRetrait, -nRetrait);
-  if (bSailli) OffsetRect(&texte, -1, -1);
+  RECT texte = rectLibelle(n, rect, false);
   const ox::ScopedSelect police(hdc, hPoliceEntete(bOuvert));
   uint32_t nCouleur = pclVolet->nGetCouleurLibelle();
   if (nCouleur == ox::kCouleurNonFixee || bCouleurParDefaut(nCouleur))

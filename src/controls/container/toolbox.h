@@ -107,6 +107,8 @@ class CChampBoiteAOutils : public CChampOngletBase {
 
   CChampVoletBoiteAOutils* pclGetVoletBoite(int32_t n) const;
   CChampVolet* pclCreeVolet() override;
+  bool bVoletDeSonGenre(const CChampVolet& volet) const override;
+  void* OXTHISCALL pclCreeInterface() override;
 
   // Opening a pane; the bodies slide unless the reason is the windows' creation.
   void SetVoletCourant(int32_t n, int32_t nRaison) override;
@@ -122,13 +124,17 @@ class CChampBoiteAOutils : public CChampOngletBase {
   int32_t nHauteurEnteteEcran();
   int32_t nCompteVoletsVisibles();
   void CalculeEntetes();
+  void CalculeEntetes(int32_t nLargeur, int32_t nHauteur);
   void CalculeBandeau() override { CalculeEntetes(); }
   void RafraichitDisposition();
   void RafraichitVolets() override { RafraichitDisposition(); }
   void MajVoletsVisibles() override { nCompteVoletsVisibles(); }
   void PlaceVoletCourant();
-  // Every pane's window at the open pane's place, so that a pane opened later already has its size.
-  void PlaceTousVolets();
+  // Every pane's window at the open pane's place, so that a pane opened later already has its size; forced, every
+  // pane takes that place even where it has it already or has no window yet.
+  void PlaceTousVolets(bool bForce = false);
+  // Where the caption of header n lies, from a fresh layout: the 96-dpi size without a window.
+  void GetRectLibelle(int32_t n, RECT& rect);
   void GetRectanglePage(RECT& rect, uint32_t nDrapeaux) override;
   int32_t nVoletSousPoint(POINT point) override;
   int32_t nGetEnteteSurvolee() const { return m_nSurvol; }
@@ -177,6 +183,9 @@ class CChampBoiteAOutils : public CChampOngletBase {
   void AnimeChangement(int32_t nAncien, int32_t nNouveau);
   HBITMAP hCaptureVolet(HDC hdc, const RECT& rect, int32_t n, int32_t nDebut);
   HFONT hPoliceEntete(bool bSelection);
+  // The caption's place in a header: shrunk by 4 pixels when drawn, by 1 when measured, and moved up and left by
+  // one for the open pane's raised caption.
+  RECT rectLibelle(int32_t n, const RECT& rectEntete, bool bMesure);
   // The pictures of both caption styles go at the left of the caption.
   void PlaceImagesLibelles();
   // The header image loaded again from its name while it is shown, else released; and, loaded, its height becomes

@@ -4,14 +4,22 @@
 
 #include <windows.h>
 
+#include <string.h>
+
 #include <atomic>
 #include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <ox220obj/byte_buffer.h>
+#include <ox220obj/module_object.h>
+#include <ox220obj/root_object.h>
+#include <ox220obj/tab_interface.h>
+
 #include "authoring.h"
 #include "controls/containers.h"
+#include "host.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "support/bmp_file.h"
 #include "support/input.h"
@@ -257,6 +265,102 @@ TEST_F(ToolBoxOnAWindow, TheProgramOpensOnlyPanesThatCanBeSelected) {
   (*window_)[L"Tools"].Set(Property::kValue, 9);
   EXPECT_EQ(Value(), 2);
   EXPECT_EQ(Changes(), 0u);
+}
+
+// Other modules hold the toolbox through its interface object: they add, insert, exchange and delete panes, which
+// the toolbox lays out and shows at once, set its headers' height and its slide, and read where a pane and its
+// caption lie.
+TEST_F(ToolBoxOnAWindow, TheInterfaceObjectWorksThePanesAndTheHeaders) {
+  OpenToolBox(false);
+  ASSERT_NE(box_, nullptr);
+  void* object = (*window_)[L"Tools"].Object();
+  ASSERT_NE(object, nullptr);
+  auto* face = static_cast<IInterfaceChampBoiteAOutils*>(static_cast<IObjetRacine*>(object)->pclGetInterface());
+  ASSERT_NE(face, nullptr);
+  EXPECT_EQ(face->nGetTypeChamp(), 29);
+  RECT client{};
+  GetClientRect(box_, &client);
+  const int32_t h = Px(kHeader);
+
+  // Where the open pane's window lies, and the second caption at the bottom, one pixel inside its header.
+  RECT body{-5, -5, -5, -5};
+  face->GetRectVolet(0, &body);
+  RECT pane{};
+  GetWindowRect(GetParent(ButtonWindow(0)), &pane);
+  MapWindowPoints(nullptr, box_, reinterpret_cast<POINT*>(&pane), 2);
+  EXPECT_TRUE(EqualRect(&body, &pane)) << body.left << "," << body.top << " " << pane.left << "," << pane.top;
+  RECT caption{};
+  face->GetRectLibelle(1, &caption);
+  EXPECT_EQ(caption.top, client.bottom - 2 * h + 1);
+  EXPECT_EQ(caption.bottom, client.bottom - h - 1);
+  EXPECT_EQ(caption.right, client.right - 1);
+  RECT untouched{7, 7, 7, 7};
+  face->GetRectVolet(3, &untouched);
+  face->GetRectLibelle(-1, &untouched);
+  EXPECT_EQ(untouched.left, 7) << "no such pane";
+
+  // Taller headers push the open pane's body down.
+  RECT before{};
+  GetWindowRect(ButtonWindow(0), &before);
+  face->SetHauteurEntete(40);
+  RECT after{};
+  GetWindowRect(ButtonWindow(0), &after);
+  EXPECT_NEAR(after.top - before.top, Px(40) - h, 1);
+  face->SetHauteurEntete(kHeader);
+  EXPECT_TRUE(face->bGetAnimation());
+  face->SetAnimation(OXFALSE);
+  EXPECT_FALSE(face->bGetAnimation());
+
+  // A new pane gets its header at the bottom and its window at once; a click opens it.
+  auto* added = static_cast<IInterfaceChampVolet*>(face->pclAjouteNouveauVolet(L"Added"));
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(added->nGetTypeChamp(), 63);
+  EXPECT_NE(added->hGetHwndVolet(), nullptr);
+  EXPECT_FALSE(added->bEstVoletOnglet());
+  auto* again = static_cast<IInterfaceChampVolet*>(face->pclGetInterfaceVolet(3));
+  EXPECT_EQ(again, added) << "one interface object per pane";
+  again->nLibere();
+  EXPECT_EQ(face->pclGetInterfaceVolet(4), nullptr);
+  mouse.Click(OnScreen(box_, client.right / 2, client.bottom - h / 2));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Value() == 4; })) << "the added pane opens on a click";
+  EXPECT_TRUE(IsWindowVisible(added->hGetHwndVolet()));
+
+  // A pane made apart joins at an index; a tab's pane, or one that belongs to a toolbox already, is refused.
+  auto* loose = static_cast<IInterfaceChampVolet*>(face->pclCreeVolet());
+  ASSERT_NE(loose, nullptr);
+  EXPECT_EQ(loose->hGetHwndVolet(), nullptr);
+  EXPECT_TRUE(face->bInsereVolet(0, loose));
+  EXPECT_EQ(Value(), 5) << "the open pane moved down one place";
+  EXPECT_FALSE(face->bInsereVolet(0, loose)) << "already in the toolbox";
+  void* tabPane = nullptr;
+  ASSERT_EQ(TheHost().Module()->bCreeChamp(57, &tabPane), 0);
+  EXPECT_FALSE(face->bAjouteVolet(tabPane));
+  TheHost().Module()->LibereObjet(tabPane);
+  loose->nLibere();
+
+  // Exchanging the open pane moves it; deleting it opens another; deleting all leaves none.
+  EXPECT_TRUE(face->bEchangeVolets(4, 1));
+  EXPECT_EQ(Value(), 2);
+  EXPECT_FALSE(face->bEchangeVolets(1, 5));
+  EXPECT_TRUE(face->bSupprimeVolet(1, 0));
+  EXPECT_FALSE(face->bSupprimeVolet(4, 0));
+  EXPECT_EQ(face->pclGetInterfaceVolet(4), nullptr);
+  EXPECT_NE(Value(), 0);
+  added->nLibere();
+
+  // The description: the type word first, then the common part and the toolbox's, its four panes with it.
+  ox::host::HostBuffer description;
+  face->SauveDescription(&description);
+  ASSERT_GT(description.nTaille, 4u);
+  uint32_t type = 0;
+  memcpy(&type, description.pDonnees, 4);
+  EXPECT_EQ(type, 29u);
+  face->SupprimeTousVolets();
+  EXPECT_EQ(Value(), 0);
+  ox::host::HostBuffer empty;
+  face->SauveDescription(&empty);
+  EXPECT_LT(empty.nTaille, description.nTaille);
+  face->nLibere();
 }
 
 }  // namespace
