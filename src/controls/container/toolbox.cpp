@@ -42,7 +42,6 @@ constexpr int32_t kRetraitLibelle = 4;
 constexpr int32_t kBordCorps = 1;
 // The theme's part that the toolbox's border follows: the pane of the "TAB" class.
 constexpr int kPartieVoletTheme = 9;
-constexpr UINT kFormatLibelle = DT_SINGLELINE | DT_LEFT | DT_VCENTER | DT_END_ELLIPSIS;
 
 void Remplit(HDC hdc, const RECT& rect, uint32_t nCouleur) {
   const COLORREF nRgb =
@@ -282,7 +281,8 @@ void CChampBoiteAOutils::GetRectLibelle(int32_t n, RECT& rect) {
     CalculeEntetes();
   else
     CalculeEntetes(nDpiDepuis96(Geometrie().nLargeur96), nDpiDepuis96(Geometrie().nHauteur96));
-  rect = rectLibelle(n, pclVolet->rectEntete, true);
+  CContexteDessin mesure(nullptr, POINT{0, 0}, 0);
+  DessineEntete(mesure, n, pclVolet->rectEntete, &rect);
 }
 
 void CChampBoiteAOutils::PlaceVoletCourant() {
@@ -308,9 +308,20 @@ void CChampBoiteAOutils::RafraichitDisposition() {
   m_nHauteurEntete = nDpiDepuis96(m_nHauteurEntete96);
   CalculeEntetes();
   PlaceVoletCourant();
+  CalculeColonneImage();
   if (hGetHwnd()) {
     InvalideTout(0, 0);
-    UpdateWindow(hGetHwnd());
+    MetAJourFenetre();
+  }
+}
+
+void CChampBoiteAOutils::CalculeColonneImage() {
+  m_nColonneImage = -1;
+  for (int32_t i = 0; i < nGetNombreVoletsListe(); ++i) {
+    CChampVolet* pclVolet = pclGetVoletListe(i);
+    SIZE taille{};
+    if (pclVolet && pclVolet->pclImageEntete(taille) && taille.cx > 0)
+      m_nColonneImage = std::max(m_nColonneImage, nDpiDepuis96(taille.cx));
   }
 }
 
@@ -394,7 +405,7 @@ void CChampBoiteAOutils::SetVoletCourant(int32_t n, int32_t nRaison) {
   CalculeEntetes();
   PlaceVoletCourant();
   InvalideTout(0, 0);
-  UpdateWindow(hGetHwnd());
+  MetAJourFenetre();
 }
 
 void CChampBoiteAOutils::OngletClique(int32_t n) {
@@ -476,10 +487,11 @@ HBITMAP CChampBoiteAOutils::hCaptureVolet(HDC hdc, const RECT& rect, int32_t n, 
   Remplit(memoire.get(), tout, nFond);
   int32_t y = 0;
   if (nDebut >= 0) {
+    CContexteDessin contexte(memoire.get(), POINT{0, 0}, 0);
     for (int32_t i = nDebut + 1; i <= n; ++i) {
       CChampVolet* pclVolet = pclGetVoletListe(i);
       if (!pclVolet || !pclVolet->bVisibleVolet()) continue;
-      DessineEntete(memoire.get(), POINT{0, 0}, i, RECT{0, y, nLargeur, y + m_nHauteurEntete});
+      DessineEntete(contexte, i, RECT{0, y, nLargeur, y + m_nHauteurEntete}, nullptr);
       y += m_nHauteurEntete;
     }
   }
@@ -572,78 +584,96 @@ void CChampBoiteAOutils::AnimeChangement(int32_t nAncien, int32_t nNouveau) {
 
 // ---- Drawing
 
-HFONT CChampBoiteAOutils::hPoliceEntete(bool bSelection) {
-  CElementStyleOnglet* pclStyle = pclGetStyleBoite();
-  if (!pclStyle) return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-  return (bSelection ? pclStyle->style2 : pclStyle->style1).police().hGetFont();
-}
-
-void CChampBoiteAOutils::DessineEntete(HDC hdc, POINT origine, int32_t n, const RECT& rectEntete) {
+void CChampBoiteAOutils::DessineEntete(CContexteDessin& contexte, int32_t n, const RECT& rect, RECT* pMesure) {
   CChampVolet* pclVolet = pclGetVoletListe(n);
   CElementStyleOnglet* pclStyle = pclGetStyleBoite();
   if (!pclVolet || !pclStyle) return;
-  RECT rect = rectEntete;
-  OffsetRect(&rect, origine.x, origine.y);
+  const HDC hdc = contexte.hDC;
+  const POINT origine{contexte.nOrigineX, contexte.nOrigineY};
+  if (!pMesure) {
+    RECT ecran = rect;
+    OffsetRect(&ecran, origine.x, origine.y);
+    if (!hdc || !RectVisible(hdc, &ecran)) return;
+  }
   const bool bOuvert = n == nGetVoletCourant();
   const bool bGrise = pclVolet->nGetEtatVolet() == ox::kStateGreyed || bEstInactif();
-  // The background: the open pane's header in the selected frame's colour, the hovered one lighter.
+  // The background: the header image's state for the header, else the open or the closed header's frame.
   const bool bImage = m_bImageAffichee && m_pclImageEntete;
-  if (bImage) {
-    // The header image's state for the header, stretched over it.
-    ox::DessineImageGrille(hdc, m_pclImageEntete, m_nNombreEtats, 1, nGetEtatEntete(n) - 1, 0, rect);
-  } else {
-    const CCadre& cadre = bOuvert ? pclStyle->cadre2 : pclStyle->cadre1;
-    Remplit(hdc, rect, cadre.nCouleurFond);
-    if (!bOuvert && n == m_nSurvol && !bGrise) {
-      RECT clair = rect;
-      InflateRect(&clair, -1, -1);
-      const ox::GdiObject<HBRUSH> brosse(CreateSolidBrush(GetSysColor(COLOR_BTNHIGHLIGHT)));
-      FrameRect(hdc, &clair, brosse.get());
-    }
-    DrawEdge(hdc, &rect, bOuvert ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT | BF_SOFT);
-  }
-  // The caption.
-  RECT texte = rectLibelle(n, rect, false);
-  const ox::ScopedSelect police(hdc, hPoliceEntete(bOuvert));
-  uint32_t nCouleur = pclVolet->nGetCouleurLibelle();
-  if (nCouleur == ox::kCouleurNonFixee || bCouleurParDefaut(nCouleur))
-    nCouleur = (bOuvert ? pclStyle->style2 : pclStyle->style1).nGetCouleur();
-  COLORREF nTexte = bCouleurParDefaut(nCouleur) ? GetSysColor(COLOR_BTNTEXT) : nCouleurRGB(nCouleur);
-  if (bGrise) nTexte = GetSysColor(COLOR_GRAYTEXT);
-  const COLORREF nAncienneCouleur = SetTextColor(hdc, nTexte);
-  const int nAncienMode = SetBkMode(hdc, TRANSPARENT);
-  const CChaine& sLibelle = pclVolet->sLibelle();
-  DrawTextW(hdc, sLibelle.pszOuVide(), sLibelle.nLongueur(), &texte, kFormatLibelle);
-  SetBkMode(hdc, nAncienMode);
-  SetTextColor(hdc, nAncienneCouleur);
-  // A header image drawn as a frame with a focus state shows the focus itself; over another image the focus goes
-  // round the caption.
-  if (bOuvert && pclStyle->nMot4 && bAFocus() && !(bImage && m_bImageCadre && m_nNombreEtats >= 4)) {
-    RECT focus = rect;
+  if (!pMesure) {
     if (bImage) {
-      focus = texte;
-      InflateRect(&focus, 1, 1);
+      RECT ecran = rect;
+      OffsetRect(&ecran, origine.x, origine.y);
+      ox::DessineImageGrille(hdc, m_pclImageEntete, m_nNombreEtats, 1, nGetEtatEntete(n) - 1, 0, ecran);
     } else {
-      InflateRect(&focus, -2, -2);
+      CCadre& cadre = bOuvert ? pclStyle->cadre2 : pclStyle->cadre1;
+      const RECT avant = cadre.GetRect();
+      cadre.SetRect(rect);
+      cadre.Dessine(contexte);
+      cadre.SetRect(avant);
     }
-    DrawFocusRect(hdc, &focus);
   }
+  const RECT texte = rectLibelle(n, rect, pMesure != nullptr);
+  if (pMesure) {
+    *pMesure = texte;
+    return;
+  }
+  // The caption, with the pane's picture in the column that the widest one sets; a pane with a caption colour of
+  // its own keeps it.
+  CStyleTexteImage& style = bOuvert ? pclStyle->style2 : pclStyle->style1;
+  style.SetRect(texte);
+  style.nLargeurMinImage = std::max(m_nColonneImage, 0);
+  const uint32_t nCouleurStyle = style.nGetCouleur();
+  const uint32_t nCouleurVolet = pclVolet->nGetCouleurLibelle();
+  if (nCouleurVolet != ox::kCouleurNonFixee && !bCouleurParDefaut(nCouleurVolet)) style.SetCouleur(nCouleurVolet);
+  SIZE tailleImage{};
+  IImagePeintre* pclImage = pclVolet->pclImageEntete(tailleImage);
+  RECT rectTexte = texte;
+  style.DessineAvecImage(&contexte, pclVolet->sLibelle().pszOuVide(), pclImage, bGrise, false, false, false,
+                         pclGetMesure(), &rectTexte);
+  style.SetCouleur(nCouleurStyle);
+  // A header image drawn as a frame with a focus state shows the focus itself.
+  if (bOuvert && !(bImage && m_bImageCadre && m_nNombreEtats >= 4)) DessineFocus(contexte, rect, rectTexte);
+}
+
+void CChampBoiteAOutils::DessineFocus(CContexteDessin& contexte, const RECT& rectEntete, const RECT& rectTexte) {
+  CElementStyleOnglet* pclStyle = pclGetStyleBoite();
+  if (!pclStyle || !pclStyle->nMot4 || !bAFocus() || !contexte.hDC) return;
+  RECT focus = rectEntete;
+  if (m_bImageAffichee && m_pclImageEntete) {
+    focus = rectTexte;
+    InflateRect(&focus, 1, 1);
+  } else {
+    InflateRect(&focus, -2, -2);
+  }
+  OffsetRect(&focus, contexte.nOrigineX, contexte.nOrigineY);
+  DrawFocusRect(contexte.hDC, &focus);
+}
+
+void CChampBoiteAOutils::DessineCorps(CContexteDessin& contexte) {
+  CChampVoletBoiteAOutils* pclCourant = pclGetVoletBoite(nGetVoletCourant());
+  CElementStyleOnglet* pclStyle = pclGetStyleBoite();
+  if (!pclCourant || !pclStyle) return;
+  // The theme's pane, where the toolbox draws with the theme; else the body's frame.
+  if (contexte.hDC && hGetHwnd() && bUtiliseThemeSysteme()) {
+    CTheme theme;
+    if (bOuvreTheme(theme, hGetHwnd(), L"TAB") && ox::gTheme.DrawThemeBackground &&
+        SUCCEEDED(ox::gTheme.DrawThemeBackground(theme.hTheme, contexte.hDC, kPartieVoletTheme, 0,
+                                                 &pclCourant->rectCorps, nullptr)))
+      return;
+  }
+  CCadre& cadre = pclStyle->cadre3;
+  const RECT avant = cadre.GetRect();
+  cadre.SetRect(pclCourant->rectCorps);
+  cadre.Dessine(contexte);
+  cadre.SetRect(avant);
 }
 
 void CChampBoiteAOutils::PeintContenu(CContexteDessin& contexte) {
-  const HDC hdc = contexte.hDC;
-  CElementStyleOnglet* pclStyle = pclGetStyleBoite();
-  if (!hdc || !pclStyle) return;
-  const POINT origine{contexte.nOrigineX, contexte.nOrigineY};
-  if (CChampVoletBoiteAOutils* pclCourant = pclGetVoletBoite(nGetVoletCourant())) {
-    RECT corps = pclCourant->rectCorps;
-    OffsetRect(&corps, origine.x, origine.y);
-    Remplit(hdc, corps, pclStyle->cadre3.nCouleurFond);
-    FrameRect(hdc, &corps, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
-  }
+  if (!contexte.hDC || !pclGetStyleBoite()) return;
+  DessineCorps(contexte);
   for (int32_t i = 0; i < nGetNombreVoletsListe(); ++i) {
     CChampVoletBoiteAOutils* pclVolet = pclGetVoletBoite(i);
-    if (pclVolet && pclVolet->bVisibleVolet()) DessineEntete(hdc, origine, i, pclVolet->rectEntete);
+    if (pclVolet && pclVolet->bVisibleVolet()) DessineEntete(contexte, i, pclVolet->rectEntete, nullptr);
   }
 }
 

@@ -151,8 +151,12 @@ class CChampBoiteAOutils : public CChampOngletBase {
   // Drawing: the open pane's body, then every shown header.
   void PeintContenu(CContexteDessin& contexte) override;
   void DessineRectFocus(CContexteDessin& contexte, int32_t nRetrait) override;
-  // Header n in the rectangle on the device context, moved by the origin.
-  void DessineEntete(HDC hdc, POINT origine, int32_t n, const RECT& rect);
+  // Header n in the rectangle (client coordinates, moved by the context's origin): its background, its caption
+  // with the pane's picture, the focus; with `pMesure`, only where its caption lies.
+  void DessineEntete(CContexteDessin& contexte, int32_t n, const RECT& rect, RECT* pMesure);
+  void DessineFocus(CContexteDessin& contexte, const RECT& rectEntete, const RECT& rectTexte);
+  // The open pane's body: the theme's pane, else the body's frame.
+  void DessineCorps(CContexteDessin& contexte);
 
   // The description.
   void SauveDescriptionType(CFluxMemoire& flux) override;
@@ -182,7 +186,8 @@ class CChampBoiteAOutils : public CChampOngletBase {
   void DeplaceFocusDansVolet(int32_t nRaison);
   void AnimeChangement(int32_t nAncien, int32_t nNouveau);
   HBITMAP hCaptureVolet(HDC hdc, const RECT& rect, int32_t n, int32_t nDebut);
-  HFONT hPoliceEntete(bool bSelection);
+  // The widest picture of the panes' headers, which sets the column of pictures beside the captions.
+  void CalculeColonneImage();
   // The caption's place in a header: shrunk by 4 pixels when drawn, by 1 when measured, and moved up and left by
   // one for the open pane's raised caption.
   RECT rectLibelle(int32_t n, const RECT& rectEntete, bool bMesure);
@@ -205,6 +210,7 @@ class CChampBoiteAOutils : public CChampOngletBase {
   int32_t m_nBulle = -1;
   int32_t m_nSurvol = -1;
   int32_t m_nNombreVisibles = 0;
+  int32_t m_nColonneImage = -1;
   bool m_bCompteInitial = false;
 };
 

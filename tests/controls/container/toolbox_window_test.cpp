@@ -363,5 +363,67 @@ TEST_F(ToolBoxOnAWindow, TheInterfaceObjectWorksThePanesAndTheHeaders) {
   face->nLibere();
 }
 
+// The headers and the open body are drawn by their frames, in the colours of the description; a pane's picture sits
+// at the left of its caption, and every caption starts after the column that the widest picture sets.
+TEST_F(ToolBoxOnAWindow, FramesDrawTheHeadersAndTheBodyAndAPanesPictureSitsBesideItsCaption) {
+  constexpr COLORREF kPicture = RGB(0, 0, 230);
+  constexpr int32_t kPictureWidth = 14;
+  const std::wstring picture = ox::test::WriteTemporaryFile(
+      L"toolbox_pane_picture.bmp", ox::test::BmpFile(kPictureWidth, 12, [](int, int) { return kPicture; }));
+  ASSERT_FALSE(picture.empty());
+  constexpr uint32_t kHeaderLine = Rgb(200, 0, 0);
+  constexpr uint32_t kBodyLine = Rgb(0, 150, 0);
+  Control box = ToolBox(L"Tools").At(10, 10, kWidth, kHeight);
+  ToolBoxPart& part = box.Own<ToolBoxPart>();
+  for (int32_t i = 0; i < 3; ++i) {
+    const std::wstring number = std::to_wstring(i + 1);
+    buttons_.push_back(Button(L"Button" + number).Caption(L"Tool " + number).At(12, 12, 100, 26));
+    part.AddPane(L"Pane " + number, {buttons_.back()});
+  }
+  part.panes[1].image = picture;
+  part.style.header = FrameRecord{};
+  part.style.header.kind = static_cast<int32_t>(FrameKind::kLine);
+  part.style.header.line = kHeaderLine;
+  part.style.header.background = kHeaderColour;
+  part.style.openHeader.background = kOpenColour;
+  part.style.body.kind = static_cast<int32_t>(FrameKind::kLine);
+  part.style.body.line = kBodyLine;
+  part.style.body.background = kBodyColour;
+  window_ = &Open(Window(L"ToolWindow").Size(260, 340).Add(box));
+  box_ = (*window_)[L"Tools"].Hwnd();
+  ASSERT_NE(box_, nullptr);
+  RECT client{};
+  GetClientRect(box_, &client);
+  const int32_t h = Px(kHeader);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Shows(ButtonWindow(0)); }));
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  const auto sheet = ox::test::Capture::Window(box_);
+  const int32_t second = client.bottom - 2 * h;
+  EXPECT_TRUE(ox::test::Near(sheet.Pixel(POINT{client.right / 2, second}), kHeaderLine, 8)) << "a closed header's line";
+  EXPECT_TRUE(ox::test::Near(sheet.Pixel(POINT{0, second + h / 2}), kHeaderLine, 8));
+  EXPECT_TRUE(ox::test::Near(sheet.Pixel(POINT{client.right / 2, second + h / 2 + Px(8)}), kHeaderColour, 8));
+  EXPECT_TRUE(ox::test::Near(sheet.Pixel(POINT{0, h + Px(40)}), kBodyLine, 8)) << "the body's line";
+  EXPECT_TRUE(ox::test::Near(sheet.Pixel(POINT{client.right - 1, h + Px(40)}), kBodyLine, 8));
+  // The picture lies in the second header, at its left, and no caption starts before its column ends.
+  const RECT header2{0, second, client.right, second + h};
+  EXPECT_GT(sheet.Count(RECT{0, second, Px(4) + Px(kPictureWidth) + Px(6), second + h}, kPicture, 8),
+            kPictureWidth * 12 / 2)
+      << "the pane's picture at the left of its caption";
+  EXPECT_EQ(sheet.Count(RECT{header2.left, header2.top, header2.right, header2.bottom}, kPicture, 8),
+            sheet.Count(RECT{0, second, Px(4) + Px(kPictureWidth) + Px(6), second + h}, kPicture, 8));
+  const auto textStart = [&](int32_t top) {
+    for (int32_t x = Px(2); x < client.right / 2; ++x)
+      for (int32_t y = top + Px(6); y < top + h - Px(6); ++y) {
+        const COLORREF c = sheet.Pixel(POINT{x, y});
+        if (GetRValue(c) < 90 && GetGValue(c) < 90 && GetBValue(c) < 90) return x;
+      }
+    return -1;
+  };
+  const int32_t third = client.bottom - h;
+  EXPECT_GE(textStart(third), Px(4) + Px(kPictureWidth)) << "the third caption starts after the picture column";
+  ox::test::SaveWindowSheet(box_, L"toolbox_frames_and_picture");
+  DeleteFileW(picture.c_str());
+}
+
 }  // namespace
 }  // namespace ox::authoring
