@@ -26,6 +26,7 @@
 #include "draw/elements/control_elements.h"
 #include "draw/images/theme_loader.h"
 #include "draw/styles/versioned_record.h"
+#include "draw/tooltips/tooltip.h"
 
 namespace {
 
@@ -62,9 +63,12 @@ CChampBoiteAOutils* CControleurBoiteAOutils::pclBoite() const {
 
 ox::Handled CControleurBoiteAOutils::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
   CChampBoiteAOutils* pclB = pclBoite();
-  if (!pclB || pclB->bEstInactif()) return ox::Handled::No;
+  if (!pclB || !pclB->bEstActif()) return ox::Handled::No;
   const int32_t n = pclB->nVoletSousPoint(POINT{evenement.x, evenement.y});
   if (n < 0) return ox::Handled::No;
+  // The tip of the header under the mouse goes with the press.
+  if (CChamp* pclFenetre = pclB->pclGetChampFenetreMere())
+    if (CInfoBulle* pclBulle = pclFenetre->pclGetInfoBulleExistante()) pclBulle->LibereBulleEnAttente(nullptr);
   pclB->OngletClique(n);
   return ox::Handled::No;
 }
@@ -358,7 +362,8 @@ int32_t CChampBoiteAOutils::nGetEtatEntete(int32_t n) {
   if (bOuvert) nEtat = bAFocus() && nEtats >= 4 ? 4 : 2;
   const bool bGrise = bEstInactif();
   if (bGrise && nEtats > 2) nEtat = 3;
-  if (!bGrise && !bOuvert && n == m_nSurvol && nEtats > 4) nEtat = 5;
+  // Only a header that would take a click lights under the mouse.
+  if (!bGrise && !bOuvert && n == m_nSurvol && nEtats > 4 && bEstActif()) nEtat = 5;
   return nEtat;
 }
 

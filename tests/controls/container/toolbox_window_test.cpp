@@ -227,6 +227,10 @@ TEST_F(ToolBoxOnAWindow, AHeaderImageGivesEachHeaderItsStateAndItsHeight) {
   EXPECT_NEAR(button.top - OnScreen(box_, 0, h).y, Px(12), Px(3)) << "the body starts below the taller header";
   mouse.MoveTo(OnScreen(box_, client.right / 2, client.bottom - 2 * h + h / 2));
   EXPECT_TRUE(ox::test::PumpUntil([&] { return shows(client.bottom - 2 * h, kStates[4]); })) << "under the mouse";
+  // A toolbox that takes no input lights no header, even the one left under the mouse.
+  (*window_)[L"Tools"].Set(Property::kState, 1);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return shows(client.bottom - 2 * h, kStates[0]); })) << "display only";
+  (*window_)[L"Tools"].Set(Property::kState, 0);
   mouse.Click(OnScreen(box_, client.right / 2, h / 2));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == box_; }));
   EXPECT_TRUE(ox::test::PumpUntil([&] { return shows(0, kStates[3]); })) << "open, with the focus";
