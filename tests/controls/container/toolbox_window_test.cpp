@@ -37,6 +37,20 @@ constexpr int32_t kWidth = 220;
 constexpr int32_t kHeight = 300;
 constexpr int32_t kHeader = 26;
 
+// The visible tooltip window of this thread, or null.
+BOOL CALLBACK FindVisibleTip(HWND window, LPARAM parameter) {
+  wchar_t name[32] = {};
+  GetClassNameW(window, name, 32);
+  if (_wcsicmp(name, L"tooltips_class32") != 0 || !IsWindowVisible(window)) return TRUE;
+  *reinterpret_cast<HWND*>(parameter) = window;
+  return FALSE;
+}
+HWND VisibleTip() {
+  HWND found = nullptr;
+  EnumThreadWindows(GetCurrentThreadId(), FindVisibleTip, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
 class ToolBoxOnAWindow : public AuthoredWindowTest {
  protected:
   // A toolbox of three panes, each with a button; the third greyed when asked.
@@ -68,6 +82,24 @@ class ToolBoxOnAWindow : public AuthoredWindowTest {
     return OnScreen(box_, client.right / 2, top + Px(kHeader) / 2);
   }
   int32_t Value() { return std::stoi((*window_)[L"Tools"].Text(Property::kValue)); }
+  // A toolbox whose panes have texts, and the mouse over the second header until its tip shows.
+  bool OpenAndShowTip() {
+    Control box = ToolBox(L"Tools").At(10, 10, kWidth, kHeight);
+    ToolBoxPart& part = box.Own<ToolBoxPart>();
+    for (int32_t i = 0; i < 3; ++i) {
+      const std::wstring number = std::to_wstring(i + 1);
+      buttons_.push_back(Button(L"Button" + number).Caption(L"Tool " + number).At(12, 12, 100, 26));
+      part.AddPane(L"Pane " + number, {buttons_.back()});
+      part.panes.back().text = L"What pane " + number + L" holds";
+    }
+    window_ = &Open(Window(L"ToolWindow").Size(260, 340).Add(box));
+    box_ = (*window_)[L"Tools"].Hwnd();
+    if (!box_) return false;
+    const POINT header = HeaderAt(-2);
+    mouse.MoveTo(POINT{header.x - Px(20), header.y});
+    mouse.MoveTo(header);
+    return ox::test::PumpUntil([] { return VisibleTip() != nullptr; }, std::chrono::milliseconds(3000));
+  }
   size_t Changes() { return Count((*window_)[L"Tools"].Identifier(), Event::kModified); }
 
   static constexpr uint32_t kHeaderColour = Rgb(190, 210, 240);
@@ -80,6 +112,11 @@ class ToolBoxOnAWindow : public AuthoredWindowTest {
   ox::test::Mouse mouse;
   ox::test::Keyboard keys;
 };
+
+// The system keeps the bitmaps and regions of the first tip that it shows for the whole process: one is shown
+// before the tests count handles.
+class WarmUp : public ToolBoxOnAWindow {};
+TEST_F(WarmUp, AFirstTipShown) { OpenAndShowTip(); }
 
 TEST_F(ToolBoxOnAWindow, AClickOnTheLastHeaderSlidesToItsPaneWithOneChangeEvent) {
   OpenToolBox(false);
@@ -427,6 +464,17 @@ TEST_F(ToolBoxOnAWindow, FramesDrawTheHeadersAndTheBodyAndAPanesPictureSitsBesid
   EXPECT_GE(textStart(third), Px(4) + Px(kPictureWidth)) << "the third caption starts after the picture column";
   ox::test::SaveWindowSheet(box_, L"toolbox_frames_and_picture");
   DeleteFileW(picture.c_str());
+}
+
+// The pane's text shows as the tip of its header under the mouse; a press on the header drops it at once.
+TEST_F(ToolBoxOnAWindow, APressOnAHeaderDropsItsTip) {
+  ASSERT_TRUE(OpenAndShowTip()) << "the second pane's text shows as the header's tip";
+  const POINT header = HeaderAt(-2);
+  mouse.Press(header);
+  ox::test::PumpFor(std::chrono::milliseconds(30));
+  EXPECT_EQ(VisibleTip(), nullptr) << "gone with the press";
+  mouse.Release(header);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Value() == 2; }));
 }
 
 }  // namespace
