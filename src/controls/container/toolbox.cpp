@@ -776,6 +776,34 @@ void CChampBoiteAOutils::CalculeRectsValides(const RECT& ancienClient, const REC
   CChampOngletBase::CalculeRectsValides(ancien, nouveau, destination, source);
 }
 
+void CChampBoiteAOutils::CopieModele(CChampBoiteAOutils& modele) {
+  CElementStyleOnglet* pclStyle = pclGetStyleBoite();
+  CElementStyleOnglet* pclSource = modele.pclGetStyleBoite();
+  if (pclStyle && pclSource && pclStyle != pclSource) {
+    const auto copieLibelle = [](CStyleTexteImage& destination, const CStyleTexteImage& source) {
+      destination.Copie(source);
+      destination.nPositionImage = source.nPositionImage;
+      destination.nLargeurMinImage = source.nLargeurMinImage;
+      destination.bImageAuBord = source.bImageAuBord;
+      destination.nGenreTexte = source.nGenreTexte;
+    };
+    copieLibelle(pclStyle->style1, pclSource->style1);
+    copieLibelle(pclStyle->style2, pclSource->style2);
+    pclStyle->cadre1.Copie(pclSource->cadre1);
+    pclStyle->cadre2.Copie(pclSource->cadre2);
+    pclStyle->cadre3.Copie(pclSource->cadre3);
+  }
+  m_sImageEntete.Affecte(modele.m_sImageEntete.pszOuVide());
+  m_bImageCadre = modele.m_bImageCadre;
+  SetNombreEtats(modele.m_nNombreEtats);
+  m_bImageAffichee = modele.m_bImageAffichee;
+  ChargeImageEntetes();
+  if (!hGetHwnd()) return;
+  RafraichitDisposition();
+  PlaceTousVolets();
+  if (CChampVolet* pclVolet = pclGetVoletCourant()) pclVolet->InvalideTout(1, 0);
+}
+
 void CChampBoiteAOutils::PlaceImagesLibelles() {
   if (CElementStyleOnglet* pclStyle = pclGetStyleBoite()) {
     pclStyle->style1.nPositionImage = ox::kImageLeft;

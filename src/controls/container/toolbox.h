@@ -177,6 +177,10 @@ class CChampBoiteAOutils : public CChampOngletBase {
   void CalculeRectsValides(const RECT& ancienClient, const RECT& nouveauClient, RECT& destination,
                            RECT& source) override;
 
+  // After the common copy of a model's look: the caption styles, the headers' and the body's frames and the header
+  // image with its states; the image loads again and a toolbox with a window lays out and repaints.
+  void CopieModele(CChampBoiteAOutils& modele);
+
   // The value.
   void LitValeurBoite(CValeur& resultat);
   void EcritValeurBoite(const CValeur& valeur);
