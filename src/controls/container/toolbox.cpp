@@ -776,6 +776,17 @@ void CChampBoiteAOutils::CalculeRectsValides(const RECT& ancienClient, const REC
   CChampOngletBase::CalculeRectsValides(ancien, nouveau, destination, source);
 }
 
+void CChampBoiteAOutils::ChangeEchelle(const stEchelle& changement) {
+  CChampOngletBase::ChangeEchelle(changement);
+  const ox::KeepAlive alive(*this);
+  ChargeImageEntetes();
+  for (int32_t i = 0; i < nGetNombreVoletsListe(); ++i)
+    if (CChampVoletBoiteAOutils* pclVolet = pclGetVoletBoite(i)) pclVolet->RechargeImageEntete();
+  if (!alive.HasNativeWindow()) return;
+  RafraichitDisposition();
+  PlaceTousVolets();
+}
+
 void CChampBoiteAOutils::CopieModele(CChampBoiteAOutils& modele) {
   CElementStyleOnglet* pclStyle = pclGetStyleBoite();
   CElementStyleOnglet* pclSource = modele.pclGetStyleBoite();

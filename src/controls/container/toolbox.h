@@ -61,6 +61,11 @@ class CChampVoletBoiteAOutils : public CChampVolet {
 
   // The page window takes the rectangle; its controls follow its change of size from the size it was made at.
   void PlaceDans(const RECT& rect) override;
+  // The header's picture is loaded again at its next use, for a new resolution.
+  void RechargeImageEntete();
+  // A zoom or DPI change rescales the page window from its remembered place; it goes back to its toolbox's pane
+  // area, which the toolbox computes for the new resolution.
+  void ChangeEchelle(const stEchelle& changement) override;
 
  private:
   SIZE m_tailleReference{};
@@ -180,6 +185,10 @@ class CChampBoiteAOutils : public CChampOngletBase {
   // After the common copy of a model's look: the caption styles, the headers' and the body's frames and the header
   // image with its states; the image loads again and a toolbox with a window lays out and repaints.
   void CopieModele(CChampBoiteAOutils& modele);
+
+  // A zoom or DPI change: the header image and the panes' pictures load again for the new resolution, the headers
+  // take their new height and every pane's window its new place.
+  void ChangeEchelle(const stEchelle& changement) override;
 
   // The value.
   void LitValeurBoite(CValeur& resultat);

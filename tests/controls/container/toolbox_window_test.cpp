@@ -477,5 +477,40 @@ TEST_F(ToolBoxOnAWindow, APressOnAHeaderDropsItsTip) {
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Value() == 2; }));
 }
 
+// When the window moves to a screen of twice the resolution, the headers take twice the height of their image and
+// the open pane's window follows its body, though its own rescaling would double its place.
+TEST_F(ToolBoxOnAWindow, ADpiChangeScalesTheHeadersAndPlacesThePaneAgain) {
+  static constexpr COLORREF kStates[5] = {RGB(220, 0, 0), RGB(0, 0, 220), RGB(128, 128, 128), RGB(0, 160, 0),
+                                          RGB(230, 200, 0)};
+  constexpr int32_t kImageHeight = 30;
+  const std::wstring image = ox::test::WriteTemporaryFile(
+      L"toolbox_dpi_headers.bmp", ox::test::BmpFile(5 * 16, kImageHeight, [](int x, int) { return kStates[x / 16]; }));
+  ASSERT_FALSE(image.empty());
+  OpenToolBox(false, image);
+  ASSERT_NE(box_, nullptr);
+  const int32_t dpi = 2 * ox::test::Screen::Dpi();
+  RECT suggested{};
+  GetWindowRect(window_->Hwnd(), &suggested);
+  SendMessageW(window_->Hwnd(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  RECT client{};
+  GetClientRect(box_, &client);
+  const int32_t h = MulDiv(kImageHeight, dpi, 96);
+  RECT pane{};
+  GetWindowRect(GetParent(ButtonWindow(0)), &pane);
+  MapWindowPoints(nullptr, box_, reinterpret_cast<POINT*>(&pane), 2);
+  EXPECT_NEAR(pane.top, h, 2) << "the body starts below a header of the new height";
+  EXPECT_NEAR(pane.bottom, client.bottom - 2 * h, 2);
+  // The window now passes the screen's edge: the open header's state is looked for where it lies on the screen.
+  const POINT corner = OnScreen(box_, Px(20), h / 4);
+  const RECT header{corner.x, corner.y, corner.x + Px(40), corner.y + h / 2};
+  const int32_t area = (header.right - header.left) * (header.bottom - header.top);
+  EXPECT_TRUE(ox::test::PumpUntil([&] {
+    const auto capture = ox::test::Capture::Screen(header);
+    return capture.Count(RECT{0, 0, header.right - header.left, header.bottom - header.top}, kStates[1], 8) > area / 2;
+  }));
+  DeleteFileW(image.c_str());
+}
+
 }  // namespace
 }  // namespace ox::authoring
