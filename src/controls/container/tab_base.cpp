@@ -335,6 +335,12 @@ bool CChampOngletBase::bEvenementChangementVolet() {
   return bNotifie(ox::kEventModified, kNotifyAsCurrentEvent, 1, &nArgument);
 }
 
+bool CChampOngletBase::bUnVoletMarque() {
+  for (int32_t i = 0; i < m_nNombreVolets; ++i)
+    if (CChampVolet* pclVolet = pclGetVoletListe(i); pclVolet && pclVolet->bUnChampMarque()) return true;
+  return false;
+}
+
 CObjet* CChampOngletBase::pclGetElement(int32_t nIndice, CXError* pclErreur) {
   if (CChampVolet* pclVolet = pclGetVoletListe(nIndice - 1)) return pclVolet;
   if (pclErreur)

@@ -112,6 +112,9 @@ class CChampOngletBase : public CChampConteneur, public ox::IOngletVolets {
   ox::IVoletOnglet* pclGetVolet(int32_t nIndice) override;
   int32_t nGetVoletAffiche() override { return m_nVoletCourant; }
 
+  // Whether a control of some pane carries the mark (the "checked" property).
+  bool bUnVoletMarque();
+
   // Pane n from 1; error 10015 with n, the control's name and the count + 1 outside.
   CObjet* pclGetElement(int32_t nIndice, CXError* pclErreur) override;
 

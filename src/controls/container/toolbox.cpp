@@ -839,8 +839,9 @@ const ox::PropertyTable& CChampBoiteAOutils::ProprietesClasse() {
       {
           {Property::Value, [](CChampBoiteAOutils& t, CValeur& resultat) { t.LitValeurBoite(resultat); },
            [](CChampBoiteAOutils& t, CValeur& valeur) { t.EcritValeurBoite(valeur); }},
-          // Every pane's controls take it.
-          {Property::Checked, nullptr,
+          // Every pane's controls take it; it is set while one of them has it.
+          {Property::Checked,
+           [](CChampBoiteAOutils& t, CValeur& resultat) { resultat.SetType1(t.bUnVoletMarque() ? 1 : 0); },
            [](CChampBoiteAOutils& t, CValeur& valeur) {
              ox::ReferenceSnapshot<CChamp> enfants;
              t.CollecteDescendants(enfants);

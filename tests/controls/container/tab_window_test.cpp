@@ -896,5 +896,16 @@ TEST_F(TabOnAWindow, TheInterfaceObjectAddsInsertsAndDeletesPanes) {
   face->nLibere();
 }
 
+// The mark given to the tab goes to every pane's controls, and the tab reads as marked while one has it.
+TEST_F(TabOnAWindow, TheMarkGoesToThePanesControlsAndReadsBackFromThem) {
+  OpenTabs(false);
+  ControlHandle tabs = (*window_)[L"Tabs"];
+  EXPECT_EQ(tabs.Text(Property::kChecked), L"0");
+  tabs.Set(Property::kChecked, 1);
+  EXPECT_EQ(tabs.Text(Property::kChecked), L"1");
+  tabs.Set(Property::kChecked, 0);
+  EXPECT_EQ(tabs.Text(Property::kChecked), L"0");
+}
+
 }  // namespace
 }  // namespace ox::authoring

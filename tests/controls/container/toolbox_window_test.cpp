@@ -512,5 +512,16 @@ TEST_F(ToolBoxOnAWindow, ADpiChangeScalesTheHeadersAndPlacesThePaneAgain) {
   DeleteFileW(image.c_str());
 }
 
+// The mark given to the toolbox goes to every pane's controls, and the toolbox reads as marked while one has it.
+TEST_F(ToolBoxOnAWindow, TheMarkGoesToThePanesControlsAndReadsBackFromThem) {
+  OpenToolBox(false);
+  ControlHandle tools = (*window_)[L"Tools"];
+  EXPECT_EQ(tools.Text(Property::kChecked), L"0");
+  tools.Set(Property::kChecked, 1);
+  EXPECT_EQ(tools.Text(Property::kChecked), L"1");
+  tools.Set(Property::kChecked, 0);
+  EXPECT_EQ(tools.Text(Property::kChecked), L"0");
+}
+
 }  // namespace
 }  // namespace ox::authoring
