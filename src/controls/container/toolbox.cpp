@@ -35,6 +35,8 @@ const int32_t kEvenementsBoite[] = {14, ox::kEventModified, ox::kEndOfIdentifier
 
 const ox::FactoryRegistration gEnregistrement(ox::kToolBoxType, &CChampBoiteAOutils::hrCree);
 
+// The code of the notification that tells the application's observer of a click on a header.
+constexpr int32_t kNotificationEnteteCliquee = 12;
 // The focus mode that passes the focus on to a child.
 constexpr int32_t kModeFocusEnfant = 1;
 // Captions sit in the header, shrunk by this many pixels on every side.
@@ -421,6 +423,9 @@ void CChampBoiteAOutils::OngletClique(int32_t n) {
     if (hGetHwnd()) SetFocus(hGetHwnd());
     return;
   }
+  // The application's observer hears of the click on another header first.
+  NotifieObservateur(kNotificationEnteteCliquee, nullptr, n, nullptr);
+  if (!alive.Continue()) return;
   if (pclVolet->nGetEtatVolet() != ox::kStateActive) return;
   if (!bFocusDansVolet(nGetVoletCourant()) && !bPeutPrendreFocus()) return;
   SetVoletCourant(n, ox::kPaneReasonClick);

@@ -174,11 +174,16 @@ TEST_F(ToolBoxOnAWindow, AClickOnTheLastHeaderSlidesToItsPaneWithOneChangeEvent)
 
 TEST_F(ToolBoxOnAWindow, CtrlEndOpensAGreyedLastPaneAndCtrlDownPassesOverIt) {
   OpenToolBox(true);
-  // A click on the greyed header does nothing.
+  // A click on the greyed header does nothing but tell the application's observer.
+  host::ClearRaisedEvents();
   mouse.Click(HeaderAt(-1));
   ox::test::PumpFor(std::chrono::milliseconds(80));
   EXPECT_EQ(Value(), 1);
   EXPECT_EQ(Changes(), 0u);
+  const std::vector<host::ObserverNotification> told = host::ObserverNotifications();
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].code, 12);
+  EXPECT_EQ(told[0].index, 2);
   // A click on the open header gives the toolbox the focus.
   mouse.Click(HeaderAt(0));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == box_; }));
