@@ -294,7 +294,9 @@ void CChampBoiteAOutils::GetRectLibelle(int32_t n, RECT& rect) {
 void CChampBoiteAOutils::PlaceVoletCourant() {
   CChampVoletBoiteAOutils* pclVolet = pclGetVoletBoite(nGetVoletCourant());
   if (!pclVolet || !pclVolet->hGetHwnd()) return;
-  if (!EqualRect(&pclVolet->RectPage(), &pclVolet->rectCorpsInterieur))
+  // A mirrored toolbox places it again even where it keeps its rectangle: the system does not move the children of
+  // a mirrored window along its right edge when it is resized.
+  if (!EqualRect(&pclVolet->RectPage(), &pclVolet->rectCorpsInterieur) || bEstDroiteAGauche())
     pclVolet->PlaceDans(pclVolet->rectCorpsInterieur);
 }
 
@@ -781,6 +783,19 @@ void CChampBoiteAOutils::CalculeRectsValides(const RECT& ancienClient, const REC
   CChampOngletBase::CalculeRectsValides(ancien, nouveau, destination, source);
 }
 
+void CChampBoiteAOutils::SetEtat(int32_t nEtat) {
+  const ox::KeepAlive alive(*this);
+  CChampOngletBase::SetEtat(nEtat);
+  if (!alive.HasNativeWindow()) return;
+  CChampVolet* pclVolet = pclGetVoletCourant();
+  if (!pclVolet) return;
+  ox::ReferenceSnapshot<CChamp> champs;
+  pclVolet->Conteneur().CopieDescendants(champs);
+  for (CChamp* pclChamp : champs)
+    if (pclChamp->hGetHwnd()) pclChamp->InvalideTout(0, 0);
+  pclVolet->InvalideTout(1, 0);
+}
+
 void CChampBoiteAOutils::ChangeEchelle(const stEchelle& changement) {
   CChampOngletBase::ChangeEchelle(changement);
   const ox::KeepAlive alive(*this);
@@ -861,6 +876,16 @@ const ox::PropertyTable& CChampBoiteAOutils::ProprietesClasse() {
              t.ChargeImageEntetes();
              if (t.hGetHwnd()) t.RafraichitDisposition();
            }},
+          // The program's own value; until it stores one, whether the toolbox has panes.
+          {Property::UserValue,
+           [](CChampBoiteAOutils& t, CValeur& resultat) {
+             const CValeur& valeur = t.ValeurUtilisateur();
+             if (valeur.nCode() == uint8_t(ox::TypeCode::kEmpty) && !valeur.bNull())
+               resultat.SetType1(t.nGetNombreVoletsListe() > 0 ? 1 : 0);
+             else
+               resultat.Affecte(valeur);
+           },
+           [](CChampBoiteAOutils& t, CValeur& valeur) { t.ValeurUtilisateur().Affecte(valeur); }},
           {Property::ImageStateCount,
            [](CChampBoiteAOutils& t, CValeur& resultat) { resultat.SetEntier(t.m_nNombreEtats); },
            [](CChampBoiteAOutils& t, CValeur& valeur) { t.SetNombreEtats(nValeurEntier(valeur)); }},

@@ -186,6 +186,8 @@ class CChampBoiteAOutils : public CChampOngletBase {
   // image with its states; the image loads again and a toolbox with a window lays out and repaints.
   void CopieModele(CChampBoiteAOutils& modele);
 
+  // The common state change; the open pane's controls then repaint in the state they now show.
+  void SetEtat(int32_t nEtat) override;
   // A zoom or DPI change: the header image and the panes' pictures load again for the new resolution, the headers
   // take their new height and every pane's window its new place.
   void ChangeEchelle(const stEchelle& changement) override;

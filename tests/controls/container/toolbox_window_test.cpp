@@ -528,5 +528,20 @@ TEST_F(ToolBoxOnAWindow, TheMarkGoesToThePanesControlsAndReadsBackFromThem) {
   EXPECT_EQ(tools.Text(Property::kChecked), L"0");
 }
 
+// The program's own value of the toolbox; until it stores one, the toolbox answers whether it has panes.
+TEST_F(ToolBoxOnAWindow, TheUserValueTellsWhetherItHasPanesUntilTheProgramStoresOne) {
+  OpenToolBox(false);
+  ControlHandle tools = (*window_)[L"Tools"];
+  EXPECT_EQ(tools.Text(Property::kUserValue), L"1");
+  void* object = tools.Object();
+  ASSERT_NE(object, nullptr);
+  auto* face = static_cast<IInterfaceChampBoiteAOutils*>(static_cast<IObjetRacine*>(object)->pclGetInterface());
+  face->SupprimeTousVolets();
+  face->nLibere();
+  EXPECT_EQ(tools.Text(Property::kUserValue), L"0");
+  tools.Set(Property::kUserValue, L"kept");
+  EXPECT_EQ(tools.Text(Property::kUserValue), L"kept");
+}
+
 }  // namespace
 }  // namespace ox::authoring
