@@ -37,6 +37,14 @@ constexpr int32_t kWidth = 220;
 constexpr int32_t kHeight = 300;
 constexpr int32_t kHeader = 26;
 
+// A header image of five states side by side, 16 pixels each (normal, open, greyed, open with the focus, under the
+// mouse), written to a temporary file; its path.
+constexpr COLORREF kStates[5] = {RGB(220, 0, 0), RGB(0, 0, 220), RGB(128, 128, 128), RGB(0, 160, 0), RGB(230, 200, 0)};
+std::wstring WriteHeaderImage(const wchar_t* name, int32_t height) {
+  return ox::test::WriteTemporaryFile(name,
+                                      ox::test::BmpFile(5 * 16, height, [](int x, int) { return kStates[x / 16]; }));
+}
+
 // The visible tooltip window of this thread, or null.
 BOOL CALLBACK FindVisibleTip(HWND window, LPARAM parameter) {
   wchar_t name[32] = {};
@@ -245,11 +253,8 @@ TEST_F(ToolBoxOnAWindow, EveryPaneFollowsTheToolBoxWhenItsWindowGrows) {
 // A header image of five states side by side (normal, open, greyed, open with the focus, under the mouse): each
 // header shows its state, stretched over it, and the headers take the image's height.
 TEST_F(ToolBoxOnAWindow, AHeaderImageGivesEachHeaderItsStateAndItsHeight) {
-  static constexpr COLORREF kStates[5] = {RGB(220, 0, 0), RGB(0, 0, 220), RGB(128, 128, 128), RGB(0, 160, 0),
-                                          RGB(230, 200, 0)};
   constexpr int32_t kImageHeight = 34;
-  const std::wstring image = ox::test::WriteTemporaryFile(
-      L"toolbox_headers.bmp", ox::test::BmpFile(5 * 16, kImageHeight, [](int x, int) { return kStates[x / 16]; }));
+  const std::wstring image = WriteHeaderImage(L"toolbox_headers.bmp", kImageHeight);
   ASSERT_FALSE(image.empty());
   OpenToolBox(false, image);
   ASSERT_NE(box_, nullptr);
@@ -485,11 +490,8 @@ TEST_F(ToolBoxOnAWindow, APressOnAHeaderDropsItsTip) {
 // When the window moves to a screen of twice the resolution, the headers take twice the height of their image and
 // the open pane's window follows its body, though its own rescaling would double its place.
 TEST_F(ToolBoxOnAWindow, ADpiChangeScalesTheHeadersAndPlacesThePaneAgain) {
-  static constexpr COLORREF kStates[5] = {RGB(220, 0, 0), RGB(0, 0, 220), RGB(128, 128, 128), RGB(0, 160, 0),
-                                          RGB(230, 200, 0)};
   constexpr int32_t kImageHeight = 30;
-  const std::wstring image = ox::test::WriteTemporaryFile(
-      L"toolbox_dpi_headers.bmp", ox::test::BmpFile(5 * 16, kImageHeight, [](int x, int) { return kStates[x / 16]; }));
+  const std::wstring image = WriteHeaderImage(L"toolbox_dpi_headers.bmp", kImageHeight);
   ASSERT_FALSE(image.empty());
   OpenToolBox(false, image);
   ASSERT_NE(box_, nullptr);
