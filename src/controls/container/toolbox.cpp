@@ -184,7 +184,10 @@ void* CChampBoiteAOutils::pclCreeInterface() {
   return static_cast<CInterfaceChamp*>(new CInterfaceChampBoiteAOutils(*this));
 }
 
-bool CChampBoiteAOutils::bPeutPrendreFocus() { return CChampWin32::bPeutPrendreFocus(); }
+// The toolbox takes the focus itself, whatever its open pane holds: the container's answer is passed over.
+bool CChampBoiteAOutils::bPeutPrendreFocus() {
+  return CChampWin32::bPeutPrendreFocus();  // NOLINT(bugprone-parent-virtual-call): the toolbox itself, not its pane
+}
 
 void CChampBoiteAOutils::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM lSecond) {
   CChampOngletBase::TraiteCreationFenetre(bTraite, wPremier, lSecond);
