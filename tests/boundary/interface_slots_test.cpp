@@ -19,6 +19,7 @@
 #include <ox220obj/spin_interface.h>
 #include <ox220obj/splitter_interface.h>
 #include <ox220obj/style_element_interface.h>
+#include <ox220obj/tab_interface.h>
 #include <ox220obj/tree_map_interface.h>
 #include <ox220obj/vm_array.h>
 #include <ox220obj/vm_runtime.h>
@@ -95,6 +96,16 @@ TEST(InterfaceSlots, EachTypesOwnOperationsStartAfterTheSharedPart) {
       OX_SLOT_CASE(IInterfaceChampSpin, nGetValeur, 134),
       OX_SLOT_CASE(IInterfaceChampSeparateur, SetMemorisePosition, 134),
       OX_SLOT_CASE(IInterfaceChampSeparateur, DetruitInterface, 137),
+      // The tab's and the toolbox's ten pane operations, then the toolbox's own; a pane's.
+      OX_SLOT_CASE(IInterfaceChampOnglet, pclCreeVolet, 134),
+      OX_SLOT_CASE(IInterfaceChampOnglet, SauveDescription, 143),
+      OX_SLOT_CASE(IInterfaceChampOnglet, DetruitInterface, 144),
+      OX_SLOT_CASE(IInterfaceChampBoiteAOutils, pclCreeVolet, 134),
+      OX_SLOT_CASE(IInterfaceChampBoiteAOutils, SetHauteurEntete, 144),
+      OX_SLOT_CASE(IInterfaceChampBoiteAOutils, GetRectLibelle, 150),
+      OX_SLOT_CASE(IInterfaceChampBoiteAOutils, DetruitInterface, 151),
+      OX_SLOT_CASE(IInterfaceChampVolet, hGetHwndVolet, 134),
+      OX_SLOT_CASE(IInterfaceChampVolet, DetruitInterface, 136),
       OX_SLOT_CASE(IInterfaceChampTreeMap, nAjouteElement, 134),
       OX_SLOT_CASE(IInterfaceChampTreeMap, DetruitInterface, 143),
       // The window: the head, then its own.

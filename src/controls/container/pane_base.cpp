@@ -8,6 +8,7 @@
 #include "controls/base/keep_alive.h"
 #include "controls/base/name_index.h"
 #include "controls/container/tab_base.h"
+#include "controls/container/tab_interface.h"
 #include "controls/container/tab_pane.h"
 #include "core/strings/wide_string.h"
 
@@ -17,6 +18,8 @@ void CChampVoletBase::Attache(CChampOngletBase* pclOnglet, int32_t nIndice) {
 }
 
 CChamp* CChampVoletBase::pclGetProprietaireSupport() const { return m_pclOnglet; }
+
+void* CChampVoletBase::pclCreeInterface() { return static_cast<CInterfaceChamp*>(new CInterfaceChampVolet(*this)); }
 
 bool CChampVoletBase::bEstVoletCourant() const { return m_pclOnglet && m_pclOnglet->nGetVoletCourant() == m_nIndice; }
 

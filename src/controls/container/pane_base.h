@@ -66,6 +66,8 @@ class CChampVoletBase : public CChampSupportVolet {
 
   // Whether a point of the owner's window lies on the page of its panes; false without an owner.
   bool bContientPoint(int32_t x, int32_t y);
+  // Other modules hold a pane through `CInterfaceChampVolet`.
+  void* OXTHISCALL pclCreeInterface() override;
   uint32_t nGetCouleurFondFlottant() const override { return ox::kPaneFloatingBackground; }
   uint32_t nGetCouleurFondVolet() const override { return ox::kPaneBackground; }
 

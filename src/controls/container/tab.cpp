@@ -588,7 +588,8 @@ const ox::PropertyTable& CChampOnglet::ProprietesClasse() {
                             {Property::Value, [](CChampOnglet& t, CValeur& resultat) { t.LitValeurOnglet(resultat); },
                              [](CChampOnglet& t, CValeur& valeur) { t.EcritValeurOnglet(valeur); }},
                             // Every pane's controls take it.
-                            {Property::Checked, nullptr,
+                            {Property::Checked,
+                             [](CChampOnglet& t, CValeur& resultat) { resultat.SetType1(t.bUnVoletMarque() ? 1 : 0); },
                              [](CChampOnglet& t, CValeur& valeur) {
                                ox::ReferenceSnapshot<CChamp> enfants;
                                t.CollecteDescendants(enfants);

@@ -6,8 +6,10 @@
 #include "bridge/context/application_context.h"
 
 #include "controls/base/control_display_state.h"
+#include "controls/base/control_type.h"
 #include "controls/base/interface_object.h"
 #include "controls/base/keep_alive.h"
+#include "controls/container/tab_interface.h"
 #include "controls/container/tab_pane.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
@@ -73,6 +75,12 @@ CChampVolet* CChampOngletBase::pclCreeVolet() {
   pclVolet->NommeDapresIndice();
   return pclVolet;
 }
+
+bool CChampOngletBase::bVoletDeSonGenre(const CChampVolet& volet) const {
+  return volet.nGetType() != ox::nIdType(ox::ControlType::ToolBoxPane);
+}
+
+void* CChampOngletBase::pclCreeInterface() { return static_cast<CInterfaceChamp*>(new CInterfaceChampOnglet(*this)); }
 
 ox::IVoletOnglet* CChampOngletBase::pclGetVolet(int32_t nIndice) { return pclGetVoletListe(nIndice); }
 
@@ -325,6 +333,12 @@ bool CChampOngletBase::bExecuteChangementVolet() {
 bool CChampOngletBase::bEvenementChangementVolet() {
   const OXMOT nArgument = 0;
   return bNotifie(ox::kEventModified, kNotifyAsCurrentEvent, 1, &nArgument);
+}
+
+bool CChampOngletBase::bUnVoletMarque() {
+  for (int32_t i = 0; i < m_nNombreVolets; ++i)
+    if (CChampVolet* pclVolet = pclGetVoletListe(i); pclVolet && pclVolet->bUnChampMarque()) return true;
+  return false;
 }
 
 CObjet* CChampOngletBase::pclGetElement(int32_t nIndice, CXError* pclErreur) {

@@ -68,6 +68,10 @@ class CChampOngletBase : public CChampConteneur, public ox::IOngletVolets {
   void ReordonneVolets(const std::vector<CChampVolet*>& ordre, int32_t nCourant);
   // Makes a new pane object for the control (not added).
   virtual CChampVolet* pclCreeVolet();
+  // Whether a pane is of the kind this control holds: the tab's panes here, the toolbox's in the toolbox.
+  virtual bool bVoletDeSonGenre(const CChampVolet& volet) const;
+  // Other modules hold the control through the pane operations (`CInterfaceChampOnglet`).
+  void* OXTHISCALL pclCreeInterface() override;
   // The program adds a pane: made, appended, marked as made at run time, shown, and the control laid out again.
   // Null when the control makes no pane.
   CChampVolet* pclAjouteVoletExecution();
@@ -107,6 +111,9 @@ class CChampOngletBase : public CChampConteneur, public ox::IOngletVolets {
   int32_t nGetNombreVolets() override { return m_nNombreVolets; }
   ox::IVoletOnglet* pclGetVolet(int32_t nIndice) override;
   int32_t nGetVoletAffiche() override { return m_nVoletCourant; }
+
+  // Whether a control of some pane carries the mark (the "checked" property).
+  bool bUnVoletMarque();
 
   // Pane n from 1; error 10015 with n, the control's name and the count + 1 outside.
   CObjet* pclGetElement(int32_t nIndice, CXError* pclErreur) override;

@@ -17,6 +17,7 @@
 #include "controls/base/keep_alive.h"
 #include "controls/base/object_creator.h"
 #include "controls/base/window_display_services.h"
+#include "controls/container/tab_interface.h"
 #include "core/colours/colour.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
@@ -25,6 +26,7 @@
 #include "draw/elements/control_elements.h"
 #include "draw/images/theme_loader.h"
 #include "draw/styles/versioned_record.h"
+#include "draw/tooltips/tooltip.h"
 
 namespace {
 
@@ -33,6 +35,8 @@ const int32_t kEvenementsBoite[] = {14, ox::kEventModified, ox::kEndOfIdentifier
 
 const ox::FactoryRegistration gEnregistrement(ox::kToolBoxType, &CChampBoiteAOutils::hrCree);
 
+// The code of the notification that tells the application's observer of a click on a header.
+constexpr int32_t kNotificationEnteteCliquee = 12;
 // The focus mode that passes the focus on to a child.
 constexpr int32_t kModeFocusEnfant = 1;
 // Captions sit in the header, shrunk by this many pixels on every side.
@@ -41,7 +45,6 @@ constexpr int32_t kRetraitLibelle = 4;
 constexpr int32_t kBordCorps = 1;
 // The theme's part that the toolbox's border follows: the pane of the "TAB" class.
 constexpr int kPartieVoletTheme = 9;
-constexpr UINT kFormatLibelle = DT_SINGLELINE | DT_LEFT | DT_VCENTER | DT_END_ELLIPSIS;
 
 void Remplit(HDC hdc, const RECT& rect, uint32_t nCouleur) {
   const COLORREF nRgb =
@@ -62,9 +65,12 @@ CChampBoiteAOutils* CControleurBoiteAOutils::pclBoite() const {
 
 ox::Handled CControleurBoiteAOutils::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
   CChampBoiteAOutils* pclB = pclBoite();
-  if (!pclB || pclB->bEstInactif()) return ox::Handled::No;
+  if (!pclB || !pclB->bEstActif()) return ox::Handled::No;
   const int32_t n = pclB->nVoletSousPoint(POINT{evenement.x, evenement.y});
   if (n < 0) return ox::Handled::No;
+  // The tip of the header under the mouse goes with the press.
+  if (CChamp* pclFenetre = pclB->pclGetChampFenetreMere())
+    if (CInfoBulle* pclBulle = pclFenetre->pclGetInfoBulleExistante()) pclBulle->LibereBulleEnAttente(nullptr);
   pclB->OngletClique(n);
   return ox::Handled::No;
 }
@@ -170,7 +176,18 @@ CChampVolet* CChampBoiteAOutils::pclCreeVolet() {
   return pclVolet;
 }
 
-bool CChampBoiteAOutils::bPeutPrendreFocus() { return CChampWin32::bPeutPrendreFocus(); }
+bool CChampBoiteAOutils::bVoletDeSonGenre(const CChampVolet& volet) const {
+  return volet.nGetType() == ox::kToolBoxPaneType;
+}
+
+void* CChampBoiteAOutils::pclCreeInterface() {
+  return static_cast<CInterfaceChamp*>(new CInterfaceChampBoiteAOutils(*this));
+}
+
+// The toolbox takes the focus itself, whatever its open pane holds: the container's answer is passed over.
+bool CChampBoiteAOutils::bPeutPrendreFocus() {
+  return CChampWin32::bPeutPrendreFocus();  // NOLINT(bugprone-parent-virtual-call): the toolbox itself, not its pane
+}
 
 void CChampBoiteAOutils::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM lSecond) {
   CChampOngletBase::TraiteCreationFenetre(bTraite, wPremier, lSecond);
@@ -230,9 +247,9 @@ int32_t CChampBoiteAOutils::nCompteVoletsVisibles() {
   return n;
 }
 
-void CChampBoiteAOutils::CalculeEntetes() {
-  const int32_t W = Geometrie().nLargeurClient;
-  const int32_t H = Geometrie().nHauteurClient;
+void CChampBoiteAOutils::CalculeEntetes() { CalculeEntetes(Geometrie().nLargeurClient, Geometrie().nHauteurClient); }
+
+void CChampBoiteAOutils::CalculeEntetes(int32_t W, int32_t H) {
   const int32_t h = m_nHauteurEntete;
   const int32_t N = m_nNombreVisibles;
   CElementStyleOnglet* pclStyle = pclGetStyleBoite();
@@ -255,19 +272,44 @@ void CChampBoiteAOutils::CalculeEntetes() {
   }
 }
 
+RECT CChampBoiteAOutils::rectLibelle(int32_t n, const RECT& rectEntete, bool bMesure) {
+  RECT texte = rectEntete;
+  const int32_t nRetrait = bMesure ? 1 : nDpiDepuis96(kRetraitLibelle);
+  InflateRect(&texte, -nRetrait, -nRetrait);
+  CElementStyleOnglet* pclStyle = pclGetStyleBoite();
+  if (n == nGetVoletCourant() && pclStyle && pclStyle->nMot3 == 1) OffsetRect(&texte, -1, -1);
+  return texte;
+}
+
+void CChampBoiteAOutils::GetRectLibelle(int32_t n, RECT& rect) {
+  CChampVoletBoiteAOutils* pclVolet = pclGetVoletBoite(n);
+  if (!pclVolet) return;
+  nCompteVoletsVisibles();
+  m_nHauteurEntete = nDpiDepuis96(m_nHauteurEntete96);
+  if (hGetHwnd())
+    CalculeEntetes();
+  else
+    CalculeEntetes(nDpiDepuis96(Geometrie().nLargeur96), nDpiDepuis96(Geometrie().nHauteur96));
+  CContexteDessin mesure(nullptr, POINT{0, 0}, 0);
+  DessineEntete(mesure, n, pclVolet->rectEntete, &rect);
+}
+
 void CChampBoiteAOutils::PlaceVoletCourant() {
   CChampVoletBoiteAOutils* pclVolet = pclGetVoletBoite(nGetVoletCourant());
   if (!pclVolet || !pclVolet->hGetHwnd()) return;
-  if (!EqualRect(&pclVolet->RectPage(), &pclVolet->rectCorpsInterieur))
+  // A mirrored toolbox places it again even where it keeps its rectangle: the system does not move the children of
+  // a mirrored window along its right edge when it is resized.
+  if (!EqualRect(&pclVolet->RectPage(), &pclVolet->rectCorpsInterieur) || bEstDroiteAGauche())
     pclVolet->PlaceDans(pclVolet->rectCorpsInterieur);
 }
 
-void CChampBoiteAOutils::PlaceTousVolets() {
+void CChampBoiteAOutils::PlaceTousVolets(bool bForce) {
   RECT zone{};
   GetRectanglePage(zone, 0);
   for (int32_t i = 0; i < nGetNombreVoletsListe(); ++i) {
     CChampVolet* pclVolet = pclGetVoletListe(i);
-    if (pclVolet && pclVolet->hGetHwnd() && !EqualRect(&pclVolet->RectPage(), &zone)) pclVolet->PlaceDans(zone);
+    if (!pclVolet) continue;
+    if (bForce || (pclVolet->hGetHwnd() && !EqualRect(&pclVolet->RectPage(), &zone))) pclVolet->PlaceDans(zone);
   }
 }
 
@@ -277,9 +319,20 @@ void CChampBoiteAOutils::RafraichitDisposition() {
   m_nHauteurEntete = nDpiDepuis96(m_nHauteurEntete96);
   CalculeEntetes();
   PlaceVoletCourant();
+  CalculeColonneImage();
   if (hGetHwnd()) {
     InvalideTout(0, 0);
-    UpdateWindow(hGetHwnd());
+    MetAJourFenetre();
+  }
+}
+
+void CChampBoiteAOutils::CalculeColonneImage() {
+  m_nColonneImage = -1;
+  for (int32_t i = 0; i < nGetNombreVoletsListe(); ++i) {
+    CChampVolet* pclVolet = pclGetVoletListe(i);
+    SIZE taille{};
+    if (pclVolet && pclVolet->pclImageEntete(taille) && taille.cx > 0)
+      m_nColonneImage = std::max(m_nColonneImage, nDpiDepuis96(taille.cx));
   }
 }
 
@@ -316,7 +369,8 @@ int32_t CChampBoiteAOutils::nGetEtatEntete(int32_t n) {
   if (bOuvert) nEtat = bAFocus() && nEtats >= 4 ? 4 : 2;
   const bool bGrise = bEstInactif();
   if (bGrise && nEtats > 2) nEtat = 3;
-  if (!bGrise && !bOuvert && n == m_nSurvol && nEtats > 4) nEtat = 5;
+  // Only a header that would take a click lights under the mouse.
+  if (!bGrise && !bOuvert && n == m_nSurvol && nEtats > 4 && bEstActif()) nEtat = 5;
   return nEtat;
 }
 
@@ -363,7 +417,7 @@ void CChampBoiteAOutils::SetVoletCourant(int32_t n, int32_t nRaison) {
   CalculeEntetes();
   PlaceVoletCourant();
   InvalideTout(0, 0);
-  UpdateWindow(hGetHwnd());
+  MetAJourFenetre();
 }
 
 void CChampBoiteAOutils::OngletClique(int32_t n) {
@@ -374,6 +428,9 @@ void CChampBoiteAOutils::OngletClique(int32_t n) {
     if (hGetHwnd()) SetFocus(hGetHwnd());
     return;
   }
+  // The application's observer hears of the click on another header first.
+  NotifieObservateur(kNotificationEnteteCliquee, nullptr, n, nullptr);
+  if (!alive.Continue()) return;
   if (pclVolet->nGetEtatVolet() != ox::kStateActive) return;
   if (!bFocusDansVolet(nGetVoletCourant()) && !bPeutPrendreFocus()) return;
   SetVoletCourant(n, ox::kPaneReasonClick);
@@ -445,10 +502,11 @@ HBITMAP CChampBoiteAOutils::hCaptureVolet(HDC hdc, const RECT& rect, int32_t n, 
   Remplit(memoire.get(), tout, nFond);
   int32_t y = 0;
   if (nDebut >= 0) {
+    CContexteDessin contexte(memoire.get(), POINT{0, 0}, 0);
     for (int32_t i = nDebut + 1; i <= n; ++i) {
       CChampVolet* pclVolet = pclGetVoletListe(i);
       if (!pclVolet || !pclVolet->bVisibleVolet()) continue;
-      DessineEntete(memoire.get(), POINT{0, 0}, i, RECT{0, y, nLargeur, y + m_nHauteurEntete});
+      DessineEntete(contexte, i, RECT{0, y, nLargeur, y + m_nHauteurEntete}, nullptr);
       y += m_nHauteurEntete;
     }
   }
@@ -541,82 +599,96 @@ void CChampBoiteAOutils::AnimeChangement(int32_t nAncien, int32_t nNouveau) {
 
 // ---- Drawing
 
-HFONT CChampBoiteAOutils::hPoliceEntete(bool bSelection) {
-  CElementStyleOnglet* pclStyle = pclGetStyleBoite();
-  if (!pclStyle) return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-  return (bSelection ? pclStyle->style2 : pclStyle->style1).police().hGetFont();
-}
-
-void CChampBoiteAOutils::DessineEntete(HDC hdc, POINT origine, int32_t n, const RECT& rectEntete) {
+void CChampBoiteAOutils::DessineEntete(CContexteDessin& contexte, int32_t n, const RECT& rect, RECT* pMesure) {
   CChampVolet* pclVolet = pclGetVoletListe(n);
   CElementStyleOnglet* pclStyle = pclGetStyleBoite();
   if (!pclVolet || !pclStyle) return;
-  RECT rect = rectEntete;
-  OffsetRect(&rect, origine.x, origine.y);
+  const HDC hdc = contexte.hDC;
+  const POINT origine{contexte.nOrigineX, contexte.nOrigineY};
+  if (!pMesure) {
+    RECT ecran = rect;
+    OffsetRect(&ecran, origine.x, origine.y);
+    if (!hdc || !RectVisible(hdc, &ecran)) return;
+  }
   const bool bOuvert = n == nGetVoletCourant();
   const bool bGrise = pclVolet->nGetEtatVolet() == ox::kStateGreyed || bEstInactif();
-  const bool bSailli = bOuvert && pclStyle->nMot3 == 1;
-  // The background: the open pane's header in the selected frame's colour, the hovered one lighter.
+  // The background: the header image's state for the header, else the open or the closed header's frame.
   const bool bImage = m_bImageAffichee && m_pclImageEntete;
-  if (bImage) {
-    // The header image's state for the header, stretched over it.
-    ox::DessineImageGrille(hdc, m_pclImageEntete, m_nNombreEtats, 1, nGetEtatEntete(n) - 1, 0, rect);
-  } else {
-    const CCadre& cadre = bOuvert ? pclStyle->cadre2 : pclStyle->cadre1;
-    Remplit(hdc, rect, cadre.nCouleurFond);
-    if (!bOuvert && n == m_nSurvol && !bGrise) {
-      RECT clair = rect;
-      InflateRect(&clair, -1, -1);
-      const ox::GdiObject<HBRUSH> brosse(CreateSolidBrush(GetSysColor(COLOR_BTNHIGHLIGHT)));
-      FrameRect(hdc, &clair, brosse.get());
-    }
-    DrawEdge(hdc, &rect, bOuvert ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT | BF_SOFT);
-  }
-  // The caption.
-  RECT texte = rect;
-  const int32_t nRetrait = nDpiDepuis96(kRetraitLibelle);
-  InflateRect(&texte, -nRetrait, -nRetrait);
-  if (bSailli) OffsetRect(&texte, -1, -1);
-  const ox::ScopedSelect police(hdc, hPoliceEntete(bOuvert));
-  uint32_t nCouleur = pclVolet->nGetCouleurLibelle();
-  if (nCouleur == ox::kCouleurNonFixee || bCouleurParDefaut(nCouleur))
-    nCouleur = (bOuvert ? pclStyle->style2 : pclStyle->style1).nGetCouleur();
-  COLORREF nTexte = bCouleurParDefaut(nCouleur) ? GetSysColor(COLOR_BTNTEXT) : nCouleurRGB(nCouleur);
-  if (bGrise) nTexte = GetSysColor(COLOR_GRAYTEXT);
-  const COLORREF nAncienneCouleur = SetTextColor(hdc, nTexte);
-  const int nAncienMode = SetBkMode(hdc, TRANSPARENT);
-  const CChaine& sLibelle = pclVolet->sLibelle();
-  DrawTextW(hdc, sLibelle.pszOuVide(), sLibelle.nLongueur(), &texte, kFormatLibelle);
-  SetBkMode(hdc, nAncienMode);
-  SetTextColor(hdc, nAncienneCouleur);
-  // A header image drawn as a frame with a focus state shows the focus itself; over another image the focus goes
-  // round the caption.
-  if (bOuvert && pclStyle->nMot4 && bAFocus() && !(bImage && m_bImageCadre && m_nNombreEtats >= 4)) {
-    RECT focus = rect;
+  if (!pMesure) {
     if (bImage) {
-      focus = texte;
-      InflateRect(&focus, 1, 1);
+      RECT ecran = rect;
+      OffsetRect(&ecran, origine.x, origine.y);
+      ox::DessineImageGrille(hdc, m_pclImageEntete, m_nNombreEtats, 1, nGetEtatEntete(n) - 1, 0, ecran);
     } else {
-      InflateRect(&focus, -2, -2);
+      CCadre& cadre = bOuvert ? pclStyle->cadre2 : pclStyle->cadre1;
+      const RECT avant = cadre.GetRect();
+      cadre.SetRect(rect);
+      cadre.Dessine(contexte);
+      cadre.SetRect(avant);
     }
-    DrawFocusRect(hdc, &focus);
   }
+  const RECT texte = rectLibelle(n, rect, pMesure != nullptr);
+  if (pMesure) {
+    *pMesure = texte;
+    return;
+  }
+  // The caption, with the pane's picture in the column that the widest one sets; a pane with a caption colour of
+  // its own keeps it.
+  CStyleTexteImage& style = bOuvert ? pclStyle->style2 : pclStyle->style1;
+  style.SetRect(texte);
+  style.nLargeurMinImage = std::max(m_nColonneImage, 0);
+  const uint32_t nCouleurStyle = style.nGetCouleur();
+  const uint32_t nCouleurVolet = pclVolet->nGetCouleurLibelle();
+  if (nCouleurVolet != ox::kCouleurNonFixee && !bCouleurParDefaut(nCouleurVolet)) style.SetCouleur(nCouleurVolet);
+  SIZE tailleImage{};
+  IImagePeintre* pclImage = pclVolet->pclImageEntete(tailleImage);
+  RECT rectTexte = texte;
+  style.DessineAvecImage(&contexte, pclVolet->sLibelle().pszOuVide(), pclImage, bGrise, false, false, false,
+                         pclGetMesure(), &rectTexte);
+  style.SetCouleur(nCouleurStyle);
+  // A header image drawn as a frame with a focus state shows the focus itself.
+  if (bOuvert && !(bImage && m_bImageCadre && m_nNombreEtats >= 4)) DessineFocus(contexte, rect, rectTexte);
+}
+
+void CChampBoiteAOutils::DessineFocus(CContexteDessin& contexte, const RECT& rectEntete, const RECT& rectTexte) {
+  CElementStyleOnglet* pclStyle = pclGetStyleBoite();
+  if (!pclStyle || !pclStyle->nMot4 || !bAFocus() || !contexte.hDC) return;
+  RECT focus = rectEntete;
+  if (m_bImageAffichee && m_pclImageEntete) {
+    focus = rectTexte;
+    InflateRect(&focus, 1, 1);
+  } else {
+    InflateRect(&focus, -2, -2);
+  }
+  OffsetRect(&focus, contexte.nOrigineX, contexte.nOrigineY);
+  DrawFocusRect(contexte.hDC, &focus);
+}
+
+void CChampBoiteAOutils::DessineCorps(CContexteDessin& contexte) {
+  CChampVoletBoiteAOutils* pclCourant = pclGetVoletBoite(nGetVoletCourant());
+  CElementStyleOnglet* pclStyle = pclGetStyleBoite();
+  if (!pclCourant || !pclStyle) return;
+  // The theme's pane, where the toolbox draws with the theme; else the body's frame.
+  if (contexte.hDC && hGetHwnd() && bUtiliseThemeSysteme()) {
+    CTheme theme;
+    if (bOuvreTheme(theme, hGetHwnd(), L"TAB") && ox::gTheme.DrawThemeBackground &&
+        SUCCEEDED(ox::gTheme.DrawThemeBackground(theme.hTheme, contexte.hDC, kPartieVoletTheme, 0,
+                                                 &pclCourant->rectCorps, nullptr)))
+      return;
+  }
+  CCadre& cadre = pclStyle->cadre3;
+  const RECT avant = cadre.GetRect();
+  cadre.SetRect(pclCourant->rectCorps);
+  cadre.Dessine(contexte);
+  cadre.SetRect(avant);
 }
 
 void CChampBoiteAOutils::PeintContenu(CContexteDessin& contexte) {
-  const HDC hdc = contexte.hDC;
-  CElementStyleOnglet* pclStyle = pclGetStyleBoite();
-  if (!hdc || !pclStyle) return;
-  const POINT origine{contexte.nOrigineX, contexte.nOrigineY};
-  if (CChampVoletBoiteAOutils* pclCourant = pclGetVoletBoite(nGetVoletCourant())) {
-    RECT corps = pclCourant->rectCorps;
-    OffsetRect(&corps, origine.x, origine.y);
-    Remplit(hdc, corps, pclStyle->cadre3.nCouleurFond);
-    FrameRect(hdc, &corps, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
-  }
+  if (!contexte.hDC || !pclGetStyleBoite()) return;
+  DessineCorps(contexte);
   for (int32_t i = 0; i < nGetNombreVoletsListe(); ++i) {
     CChampVoletBoiteAOutils* pclVolet = pclGetVoletBoite(i);
-    if (pclVolet && pclVolet->bVisibleVolet()) DessineEntete(hdc, origine, i, pclVolet->rectEntete);
+    if (pclVolet && pclVolet->bVisibleVolet()) DessineEntete(contexte, i, pclVolet->rectEntete, nullptr);
   }
 }
 
@@ -714,6 +786,58 @@ void CChampBoiteAOutils::CalculeRectsValides(const RECT& ancienClient, const REC
   CChampOngletBase::CalculeRectsValides(ancien, nouveau, destination, source);
 }
 
+void CChampBoiteAOutils::SetEtat(int32_t nEtat) {
+  const ox::KeepAlive alive(*this);
+  CChampOngletBase::SetEtat(nEtat);
+  if (!alive.HasNativeWindow()) return;
+  CChampVolet* pclVolet = pclGetVoletCourant();
+  if (!pclVolet) return;
+  ox::ReferenceSnapshot<CChamp> champs;
+  pclVolet->Conteneur().CopieDescendants(champs);
+  for (CChamp* pclChamp : champs)
+    if (pclChamp->hGetHwnd()) pclChamp->InvalideTout(0, 0);
+  pclVolet->InvalideTout(1, 0);
+}
+
+void CChampBoiteAOutils::ChangeEchelle(const stEchelle& changement) {
+  CChampOngletBase::ChangeEchelle(changement);
+  const ox::KeepAlive alive(*this);
+  ChargeImageEntetes();
+  for (int32_t i = 0; i < nGetNombreVoletsListe(); ++i)
+    if (CChampVoletBoiteAOutils* pclVolet = pclGetVoletBoite(i)) pclVolet->RechargeImageEntete();
+  if (!alive.HasNativeWindow()) return;
+  RafraichitDisposition();
+  PlaceTousVolets();
+}
+
+void CChampBoiteAOutils::CopieModele(CChampBoiteAOutils& modele) {
+  CElementStyleOnglet* pclStyle = pclGetStyleBoite();
+  CElementStyleOnglet* pclSource = modele.pclGetStyleBoite();
+  if (pclStyle && pclSource && pclStyle != pclSource) {
+    const auto copieLibelle = [](CStyleTexteImage& destination, const CStyleTexteImage& source) {
+      destination.Copie(source);
+      destination.nPositionImage = source.nPositionImage;
+      destination.nLargeurMinImage = source.nLargeurMinImage;
+      destination.bImageAuBord = source.bImageAuBord;
+      destination.nGenreTexte = source.nGenreTexte;
+    };
+    copieLibelle(pclStyle->style1, pclSource->style1);
+    copieLibelle(pclStyle->style2, pclSource->style2);
+    pclStyle->cadre1.Copie(pclSource->cadre1);
+    pclStyle->cadre2.Copie(pclSource->cadre2);
+    pclStyle->cadre3.Copie(pclSource->cadre3);
+  }
+  m_sImageEntete.Affecte(modele.m_sImageEntete.pszOuVide());
+  m_bImageCadre = modele.m_bImageCadre;
+  SetNombreEtats(modele.m_nNombreEtats);
+  m_bImageAffichee = modele.m_bImageAffichee;
+  ChargeImageEntetes();
+  if (!hGetHwnd()) return;
+  RafraichitDisposition();
+  PlaceTousVolets();
+  if (CChampVolet* pclVolet = pclGetVoletCourant()) pclVolet->InvalideTout(1, 0);
+}
+
 void CChampBoiteAOutils::PlaceImagesLibelles() {
   if (CElementStyleOnglet* pclStyle = pclGetStyleBoite()) {
     pclStyle->style1.nPositionImage = ox::kImageLeft;
@@ -738,8 +862,9 @@ const ox::PropertyTable& CChampBoiteAOutils::ProprietesClasse() {
       {
           {Property::Value, [](CChampBoiteAOutils& t, CValeur& resultat) { t.LitValeurBoite(resultat); },
            [](CChampBoiteAOutils& t, CValeur& valeur) { t.EcritValeurBoite(valeur); }},
-          // Every pane's controls take it.
-          {Property::Checked, nullptr,
+          // Every pane's controls take it; it is set while one of them has it.
+          {Property::Checked,
+           [](CChampBoiteAOutils& t, CValeur& resultat) { resultat.SetType1(t.bUnVoletMarque() ? 1 : 0); },
            [](CChampBoiteAOutils& t, CValeur& valeur) {
              ox::ReferenceSnapshot<CChamp> enfants;
              t.CollecteDescendants(enfants);
@@ -754,6 +879,16 @@ const ox::PropertyTable& CChampBoiteAOutils::ProprietesClasse() {
              t.ChargeImageEntetes();
              if (t.hGetHwnd()) t.RafraichitDisposition();
            }},
+          // The program's own value; until it stores one, whether the toolbox has panes.
+          {Property::UserValue,
+           [](CChampBoiteAOutils& t, CValeur& resultat) {
+             const CValeur& valeur = t.ValeurUtilisateur();
+             if (valeur.nCode() == uint8_t(ox::TypeCode::kEmpty) && !valeur.bNull())
+               resultat.SetType1(t.nGetNombreVoletsListe() > 0 ? 1 : 0);
+             else
+               resultat.Affecte(valeur);
+           },
+           [](CChampBoiteAOutils& t, CValeur& valeur) { t.ValeurUtilisateur().Affecte(valeur); }},
           {Property::ImageStateCount,
            [](CChampBoiteAOutils& t, CValeur& resultat) { resultat.SetEntier(t.m_nNombreEtats); },
            [](CChampBoiteAOutils& t, CValeur& valeur) { t.SetNombreEtats(nValeurEntier(valeur)); }},

@@ -61,6 +61,11 @@ class CChampVoletBoiteAOutils : public CChampVolet {
 
   // The page window takes the rectangle; its controls follow its change of size from the size it was made at.
   void PlaceDans(const RECT& rect) override;
+  // The header's picture is loaded again at its next use, for a new resolution.
+  void RechargeImageEntete();
+  // A zoom or DPI change rescales the page window from its remembered place; it goes back to its toolbox's pane
+  // area, which the toolbox computes for the new resolution.
+  void ChangeEchelle(const stEchelle& changement) override;
 
  private:
   SIZE m_tailleReference{};
@@ -107,6 +112,8 @@ class CChampBoiteAOutils : public CChampOngletBase {
 
   CChampVoletBoiteAOutils* pclGetVoletBoite(int32_t n) const;
   CChampVolet* pclCreeVolet() override;
+  bool bVoletDeSonGenre(const CChampVolet& volet) const override;
+  void* OXTHISCALL pclCreeInterface() override;
 
   // Opening a pane; the bodies slide unless the reason is the windows' creation.
   void SetVoletCourant(int32_t n, int32_t nRaison) override;
@@ -122,13 +129,17 @@ class CChampBoiteAOutils : public CChampOngletBase {
   int32_t nHauteurEnteteEcran();
   int32_t nCompteVoletsVisibles();
   void CalculeEntetes();
+  void CalculeEntetes(int32_t nLargeur, int32_t nHauteur);
   void CalculeBandeau() override { CalculeEntetes(); }
   void RafraichitDisposition();
   void RafraichitVolets() override { RafraichitDisposition(); }
   void MajVoletsVisibles() override { nCompteVoletsVisibles(); }
   void PlaceVoletCourant();
-  // Every pane's window at the open pane's place, so that a pane opened later already has its size.
-  void PlaceTousVolets();
+  // Every pane's window at the open pane's place, so that a pane opened later already has its size; forced, every
+  // pane takes that place even where it has it already or has no window yet.
+  void PlaceTousVolets(bool bForce = false);
+  // Where the caption of header n lies, from a fresh layout: the 96-dpi size without a window.
+  void GetRectLibelle(int32_t n, RECT& rect);
   void GetRectanglePage(RECT& rect, uint32_t nDrapeaux) override;
   int32_t nVoletSousPoint(POINT point) override;
   int32_t nGetEnteteSurvolee() const { return m_nSurvol; }
@@ -145,8 +156,12 @@ class CChampBoiteAOutils : public CChampOngletBase {
   // Drawing: the open pane's body, then every shown header.
   void PeintContenu(CContexteDessin& contexte) override;
   void DessineRectFocus(CContexteDessin& contexte, int32_t nRetrait) override;
-  // Header n in the rectangle on the device context, moved by the origin.
-  void DessineEntete(HDC hdc, POINT origine, int32_t n, const RECT& rect);
+  // Header n in the rectangle (client coordinates, moved by the context's origin): its background, its caption
+  // with the pane's picture, the focus; with `pMesure`, only where its caption lies.
+  void DessineEntete(CContexteDessin& contexte, int32_t n, const RECT& rect, RECT* pMesure);
+  void DessineFocus(CContexteDessin& contexte, const RECT& rectEntete, const RECT& rectTexte);
+  // The open pane's body: the theme's pane, else the body's frame.
+  void DessineCorps(CContexteDessin& contexte);
 
   // The description.
   void SauveDescriptionType(CFluxMemoire& flux) override;
@@ -167,6 +182,16 @@ class CChampBoiteAOutils : public CChampOngletBase {
   void CalculeRectsValides(const RECT& ancienClient, const RECT& nouveauClient, RECT& destination,
                            RECT& source) override;
 
+  // After the common copy of a model's look: the caption styles, the headers' and the body's frames and the header
+  // image with its states; the image loads again and a toolbox with a window lays out and repaints.
+  void CopieModele(CChampBoiteAOutils& modele);
+
+  // The common state change; the open pane's controls then repaint in the state they now show.
+  void SetEtat(int32_t nEtat) override;
+  // A zoom or DPI change: the header image and the panes' pictures load again for the new resolution, the headers
+  // take their new height and every pane's window its new place.
+  void ChangeEchelle(const stEchelle& changement) override;
+
   // The value.
   void LitValeurBoite(CValeur& resultat);
   void EcritValeurBoite(const CValeur& valeur);
@@ -176,7 +201,11 @@ class CChampBoiteAOutils : public CChampOngletBase {
   void DeplaceFocusDansVolet(int32_t nRaison);
   void AnimeChangement(int32_t nAncien, int32_t nNouveau);
   HBITMAP hCaptureVolet(HDC hdc, const RECT& rect, int32_t n, int32_t nDebut);
-  HFONT hPoliceEntete(bool bSelection);
+  // The widest picture of the panes' headers, which sets the column of pictures beside the captions.
+  void CalculeColonneImage();
+  // The caption's place in a header: shrunk by 4 pixels when drawn, by 1 when measured, and moved up and left by
+  // one for the open pane's raised caption.
+  RECT rectLibelle(int32_t n, const RECT& rectEntete, bool bMesure);
   // The pictures of both caption styles go at the left of the caption.
   void PlaceImagesLibelles();
   // The header image loaded again from its name while it is shown, else released; and, loaded, its height becomes
@@ -196,6 +225,7 @@ class CChampBoiteAOutils : public CChampOngletBase {
   int32_t m_nBulle = -1;
   int32_t m_nSurvol = -1;
   int32_t m_nNombreVisibles = 0;
+  int32_t m_nColonneImage = -1;
   bool m_bCompteInitial = false;
 };
 

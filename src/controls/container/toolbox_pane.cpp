@@ -1,5 +1,8 @@
 // The toolbox's pane: its description and its visibility as the program changes it.
 #include <new>
+#include <utility>
+
+#include <ox220obj/painter_image.h>
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
@@ -49,6 +52,21 @@ void CChampVoletBoiteAOutils::ChargeDescriptionBoite(CFluxMemoire& flux) {
   Conteneur().ChargeChamps(flux, true);
   bloc.Ferme();
   ReprendEtatInitial();
+}
+
+void CChampVoletBoiteAOutils::RechargeImageEntete() {
+  if (m_pclImage) std::exchange(m_pclImage, nullptr)->nLibere();
+  m_tailleImage = SIZE{};
+  m_sImageChargee.Affecte(L"");
+}
+
+void CChampVoletBoiteAOutils::ChangeEchelle(const stEchelle& changement) {
+  CChampVolet::ChangeEchelle(changement);
+  auto* pclBoite = dynamic_cast<CChampBoiteAOutils*>(pclGetOngletBase());
+  if (!pclBoite || !pclBoite->hGetHwnd() || !hGetHwnd()) return;
+  RECT zone{};
+  pclBoite->GetRectanglePage(zone, 0);
+  PlaceDans(zone);
 }
 
 void CChampVoletBoiteAOutils::PlaceDans(const RECT& rect) {

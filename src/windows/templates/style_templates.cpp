@@ -13,6 +13,7 @@
 
 #include "bridge/context/application_context.h"
 #include "controls/base/control_type.h"
+#include "controls/container/toolbox.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/list/combo/combo_table.h"
 #include "controls/simple/button/button.h"
@@ -218,6 +219,9 @@ void CopieStyleModele(CChamp& champ, CChamp& modele, int32_t nMode) {
   // A button takes its model's frame, pictures and image counts too.
   if (auto* pclBouton = dynamic_cast<CChampBouton*>(&champ))
     if (auto* pclSource = dynamic_cast<CChampBouton*>(&modele)) pclBouton->CopieStyle(*pclSource, nMode);
+  // A toolbox takes its model's header image and its states too, and lays its headers out again.
+  if (auto* pclBoite = dynamic_cast<CChampBoiteAOutils*>(&champ))
+    if (auto* pclSource = dynamic_cast<CChampBoiteAOutils*>(&modele)) pclBoite->CopieModele(*pclSource);
   // A table combo's drop-down table copies the look of the model's, with the same options.
   if (auto* pclCombo = dynamic_cast<CChampComboTable*>(&champ))
     if (auto* pclSource = dynamic_cast<CChampComboTable*>(&modele))

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <string.h>
+
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -11,9 +13,15 @@
 #include <utility>
 #include <vector>
 
+#include <ox220obj/byte_buffer.h>
+#include <ox220obj/module_object.h>
+#include <ox220obj/root_object.h>
+#include <ox220obj/tab_interface.h>
+
 #include "authoring.h"
 #include "controls/containers.h"
 #include "controls/edit.h"
+#include "host.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "ox220obj/private_messages.h"
 #include "support/bmp_file.h"
@@ -833,6 +841,70 @@ TEST_F(TabOnAWindow, AnAnimatedHeaderImageShowsEachHeadersDrawingAndStepsToItsNe
     return capture.Count(current, kDrawings[1][0], 8) > area / 2 && capture.Count(other, kDrawings[1][1], 8) > area / 2;
   })) << "the second frame: the current header's drawing and the others'";
   DeleteFileW(image.c_str());
+}
+
+// Other modules hold the tab through its interface object: a pane added there shows its header at once, takes a
+// click, and the panes of another kind of control are refused.
+TEST_F(TabOnAWindow, TheInterfaceObjectAddsInsertsAndDeletesPanes) {
+  OpenTabs(false);
+  void* object = (*window_)[L"Tabs"].Object();
+  ASSERT_NE(object, nullptr);
+  auto* face = static_cast<IInterfaceChampOnglet*>(static_cast<IObjetRacine*>(object)->pclGetInterface());
+  ASSERT_NE(face, nullptr);
+  EXPECT_EQ(face->nGetTypeChamp(), 16);
+  auto* added = static_cast<IInterfaceChampVolet*>(face->pclAjouteNouveauVolet(L"Fourth"));
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(added->nGetTypeChamp(), 57);
+  ASSERT_NE(added->hGetHwndVolet(), nullptr);
+  EXPECT_FALSE(IsWindowVisible(added->hGetHwndVolet()));
+  mouse.Click(Header(3));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Value() == 4; })) << "the new header takes a click";
+  EXPECT_TRUE(IsWindowVisible(added->hGetHwndVolet()));
+  EXPECT_EQ(Changes(), 1u);
+
+  // Inserted before the shown pane, a pane moves it one place on.
+  auto* inserted = static_cast<IInterfaceChampVolet*>(face->pclInsereNouveauVolet(0, L"First"));
+  ASSERT_NE(inserted, nullptr);
+  EXPECT_EQ(Value(), 5);
+  void* boxPane = nullptr;
+  ASSERT_EQ(TheHost().Module()->bCreeChamp(63, &boxPane), 0);
+  EXPECT_FALSE(face->bAjouteVolet(boxPane)) << "a toolbox's pane";
+  TheHost().Module()->LibereObjet(boxPane);
+  void* tabPane = nullptr;
+  ASSERT_EQ(TheHost().Module()->bCreeChamp(57, &tabPane), 0);
+  EXPECT_TRUE(face->bInsereVolet(99, tabPane)) << "a pane the factory made, past the end: last";
+  EXPECT_FALSE(face->bAjouteVolet(tabPane)) << "already the tab's";
+  TheHost().Module()->LibereObjet(tabPane);
+
+  EXPECT_TRUE(face->bEchangeVolets(0, 4));
+  EXPECT_EQ(Value(), 1);
+  EXPECT_TRUE(face->bSupprimeVolet(0, 0));
+  EXPECT_FALSE(face->bSupprimeVolet(5, 0));
+  EXPECT_NE(Value(), 0);
+  EXPECT_EQ(face->pclGetInterfaceVolet(5), nullptr);
+  void* last = face->pclGetInterfaceVolet(4);
+  ASSERT_NE(last, nullptr);
+  static_cast<IInterfaceChampVolet*>(last)->nLibere();
+  ox::host::HostBuffer description;
+  face->SauveDescription(&description);
+  ASSERT_GT(description.nTaille, 4u);
+  uint32_t type = 0;
+  memcpy(&type, description.pDonnees, 4);
+  EXPECT_EQ(type, 16u);
+  added->nLibere();
+  inserted->nLibere();
+  face->nLibere();
+}
+
+// The mark given to the tab goes to every pane's controls, and the tab reads as marked while one has it.
+TEST_F(TabOnAWindow, TheMarkGoesToThePanesControlsAndReadsBackFromThem) {
+  OpenTabs(false);
+  ControlHandle tabs = (*window_)[L"Tabs"];
+  EXPECT_EQ(tabs.Text(Property::kChecked), L"0");
+  tabs.Set(Property::kChecked, 1);
+  EXPECT_EQ(tabs.Text(Property::kChecked), L"1");
+  tabs.Set(Property::kChecked, 0);
+  EXPECT_EQ(tabs.Text(Property::kChecked), L"0");
 }
 
 }  // namespace

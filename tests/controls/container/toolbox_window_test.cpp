@@ -4,14 +4,22 @@
 
 #include <windows.h>
 
+#include <string.h>
+
 #include <atomic>
 #include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <ox220obj/byte_buffer.h>
+#include <ox220obj/module_object.h>
+#include <ox220obj/root_object.h>
+#include <ox220obj/tab_interface.h>
+
 #include "authoring.h"
 #include "controls/containers.h"
+#include "host.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "support/bmp_file.h"
 #include "support/input.h"
@@ -28,6 +36,28 @@ using ox::test::Shows;
 constexpr int32_t kWidth = 220;
 constexpr int32_t kHeight = 300;
 constexpr int32_t kHeader = 26;
+
+// A header image of five states side by side, 16 pixels each (normal, open, greyed, open with the focus, under the
+// mouse), written to a temporary file; its path.
+constexpr COLORREF kStates[5] = {RGB(220, 0, 0), RGB(0, 0, 220), RGB(128, 128, 128), RGB(0, 160, 0), RGB(230, 200, 0)};
+std::wstring WriteHeaderImage(const wchar_t* name, int32_t height) {
+  return ox::test::WriteTemporaryFile(name,
+                                      ox::test::BmpFile(5 * 16, height, [](int x, int) { return kStates[x / 16]; }));
+}
+
+// The visible tooltip window of this thread, or null.
+BOOL CALLBACK FindVisibleTip(HWND window, LPARAM parameter) {
+  wchar_t name[32] = {};
+  GetClassNameW(window, name, 32);
+  if (_wcsicmp(name, L"tooltips_class32") != 0 || !IsWindowVisible(window)) return TRUE;
+  *reinterpret_cast<HWND*>(parameter) = window;
+  return FALSE;
+}
+HWND VisibleTip() {
+  HWND found = nullptr;
+  EnumThreadWindows(GetCurrentThreadId(), FindVisibleTip, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
 
 class ToolBoxOnAWindow : public AuthoredWindowTest {
  protected:
@@ -60,6 +90,24 @@ class ToolBoxOnAWindow : public AuthoredWindowTest {
     return OnScreen(box_, client.right / 2, top + Px(kHeader) / 2);
   }
   int32_t Value() { return std::stoi((*window_)[L"Tools"].Text(Property::kValue)); }
+  // A toolbox whose panes have texts, and the mouse over the second header until its tip shows.
+  bool OpenAndShowTip() {
+    Control box = ToolBox(L"Tools").At(10, 10, kWidth, kHeight);
+    ToolBoxPart& part = box.Own<ToolBoxPart>();
+    for (int32_t i = 0; i < 3; ++i) {
+      const std::wstring number = std::to_wstring(i + 1);
+      buttons_.push_back(Button(L"Button" + number).Caption(L"Tool " + number).At(12, 12, 100, 26));
+      part.AddPane(L"Pane " + number, {buttons_.back()});
+      part.panes.back().text = L"What pane " + number + L" holds";
+    }
+    window_ = &Open(Window(L"ToolWindow").Size(260, 340).Add(box));
+    box_ = (*window_)[L"Tools"].Hwnd();
+    if (!box_) return false;
+    const POINT header = HeaderAt(-2);
+    mouse.MoveTo(POINT{header.x - Px(20), header.y});
+    mouse.MoveTo(header);
+    return ox::test::PumpUntil([] { return VisibleTip() != nullptr; }, std::chrono::milliseconds(3000));
+  }
   size_t Changes() { return Count((*window_)[L"Tools"].Identifier(), Event::kModified); }
 
   static constexpr uint32_t kHeaderColour = Rgb(190, 210, 240);
@@ -72,6 +120,11 @@ class ToolBoxOnAWindow : public AuthoredWindowTest {
   ox::test::Mouse mouse;
   ox::test::Keyboard keys;
 };
+
+// The system keeps the bitmaps and regions of the first tip that it shows for the whole process: one is shown
+// before the tests count handles.
+class WarmUp : public ToolBoxOnAWindow {};
+TEST_F(WarmUp, AFirstTipShown) { OpenAndShowTip(); }
 
 TEST_F(ToolBoxOnAWindow, AClickOnTheLastHeaderSlidesToItsPaneWithOneChangeEvent) {
   OpenToolBox(false);
@@ -129,11 +182,16 @@ TEST_F(ToolBoxOnAWindow, AClickOnTheLastHeaderSlidesToItsPaneWithOneChangeEvent)
 
 TEST_F(ToolBoxOnAWindow, CtrlEndOpensAGreyedLastPaneAndCtrlDownPassesOverIt) {
   OpenToolBox(true);
-  // A click on the greyed header does nothing.
+  // A click on the greyed header does nothing but tell the application's observer.
+  host::ClearRaisedEvents();
   mouse.Click(HeaderAt(-1));
   ox::test::PumpFor(std::chrono::milliseconds(80));
   EXPECT_EQ(Value(), 1);
   EXPECT_EQ(Changes(), 0u);
+  const std::vector<host::ObserverNotification> told = host::ObserverNotifications();
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].code, 12);
+  EXPECT_EQ(told[0].index, 2);
   // A click on the open header gives the toolbox the focus.
   mouse.Click(HeaderAt(0));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == box_; }));
@@ -195,11 +253,8 @@ TEST_F(ToolBoxOnAWindow, EveryPaneFollowsTheToolBoxWhenItsWindowGrows) {
 // A header image of five states side by side (normal, open, greyed, open with the focus, under the mouse): each
 // header shows its state, stretched over it, and the headers take the image's height.
 TEST_F(ToolBoxOnAWindow, AHeaderImageGivesEachHeaderItsStateAndItsHeight) {
-  static constexpr COLORREF kStates[5] = {RGB(220, 0, 0), RGB(0, 0, 220), RGB(128, 128, 128), RGB(0, 160, 0),
-                                          RGB(230, 200, 0)};
   constexpr int32_t kImageHeight = 34;
-  const std::wstring image = ox::test::WriteTemporaryFile(
-      L"toolbox_headers.bmp", ox::test::BmpFile(5 * 16, kImageHeight, [](int x, int) { return kStates[x / 16]; }));
+  const std::wstring image = WriteHeaderImage(L"toolbox_headers.bmp", kImageHeight);
   ASSERT_FALSE(image.empty());
   OpenToolBox(false, image);
   ASSERT_NE(box_, nullptr);
@@ -219,6 +274,10 @@ TEST_F(ToolBoxOnAWindow, AHeaderImageGivesEachHeaderItsStateAndItsHeight) {
   EXPECT_NEAR(button.top - OnScreen(box_, 0, h).y, Px(12), Px(3)) << "the body starts below the taller header";
   mouse.MoveTo(OnScreen(box_, client.right / 2, client.bottom - 2 * h + h / 2));
   EXPECT_TRUE(ox::test::PumpUntil([&] { return shows(client.bottom - 2 * h, kStates[4]); })) << "under the mouse";
+  // A toolbox that takes no input lights no header, even the one left under the mouse.
+  (*window_)[L"Tools"].Set(Property::kState, 1);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return shows(client.bottom - 2 * h, kStates[0]); })) << "display only";
+  (*window_)[L"Tools"].Set(Property::kState, 0);
   mouse.Click(OnScreen(box_, client.right / 2, h / 2));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == box_; }));
   EXPECT_TRUE(ox::test::PumpUntil([&] { return shows(0, kStates[3]); })) << "open, with the focus";
@@ -257,6 +316,233 @@ TEST_F(ToolBoxOnAWindow, TheProgramOpensOnlyPanesThatCanBeSelected) {
   (*window_)[L"Tools"].Set(Property::kValue, 9);
   EXPECT_EQ(Value(), 2);
   EXPECT_EQ(Changes(), 0u);
+}
+
+// Other modules hold the toolbox through its interface object: they add, insert, exchange and delete panes, which
+// the toolbox lays out and shows at once, set its headers' height and its slide, and read where a pane and its
+// caption lie.
+TEST_F(ToolBoxOnAWindow, TheInterfaceObjectWorksThePanesAndTheHeaders) {
+  OpenToolBox(false);
+  ASSERT_NE(box_, nullptr);
+  void* object = (*window_)[L"Tools"].Object();
+  ASSERT_NE(object, nullptr);
+  auto* face = static_cast<IInterfaceChampBoiteAOutils*>(static_cast<IObjetRacine*>(object)->pclGetInterface());
+  ASSERT_NE(face, nullptr);
+  EXPECT_EQ(face->nGetTypeChamp(), 29);
+  RECT client{};
+  GetClientRect(box_, &client);
+  const int32_t h = Px(kHeader);
+
+  // Where the open pane's window lies, and the second caption at the bottom, one pixel inside its header.
+  RECT body{-5, -5, -5, -5};
+  face->GetRectVolet(0, &body);
+  RECT pane{};
+  GetWindowRect(GetParent(ButtonWindow(0)), &pane);
+  MapWindowPoints(nullptr, box_, reinterpret_cast<POINT*>(&pane), 2);
+  EXPECT_TRUE(EqualRect(&body, &pane)) << body.left << "," << body.top << " " << pane.left << "," << pane.top;
+  RECT caption{};
+  face->GetRectLibelle(1, &caption);
+  EXPECT_EQ(caption.top, client.bottom - 2 * h + 1);
+  EXPECT_EQ(caption.bottom, client.bottom - h - 1);
+  EXPECT_EQ(caption.right, client.right - 1);
+  RECT untouched{7, 7, 7, 7};
+  face->GetRectVolet(3, &untouched);
+  face->GetRectLibelle(-1, &untouched);
+  EXPECT_EQ(untouched.left, 7) << "no such pane";
+
+  // Taller headers push the open pane's body down.
+  RECT before{};
+  GetWindowRect(ButtonWindow(0), &before);
+  face->SetHauteurEntete(40);
+  RECT after{};
+  GetWindowRect(ButtonWindow(0), &after);
+  EXPECT_NEAR(after.top - before.top, Px(40) - h, 1);
+  face->SetHauteurEntete(kHeader);
+  EXPECT_TRUE(face->bGetAnimation());
+  face->SetAnimation(OXFALSE);
+  EXPECT_FALSE(face->bGetAnimation());
+
+  // A new pane gets its header at the bottom and its window at once; a click opens it.
+  auto* added = static_cast<IInterfaceChampVolet*>(face->pclAjouteNouveauVolet(L"Added"));
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(added->nGetTypeChamp(), 63);
+  EXPECT_NE(added->hGetHwndVolet(), nullptr);
+  EXPECT_FALSE(added->bEstVoletOnglet());
+  auto* again = static_cast<IInterfaceChampVolet*>(face->pclGetInterfaceVolet(3));
+  EXPECT_EQ(again, added) << "one interface object per pane";
+  again->nLibere();
+  EXPECT_EQ(face->pclGetInterfaceVolet(4), nullptr);
+  mouse.Click(OnScreen(box_, client.right / 2, client.bottom - h / 2));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Value() == 4; })) << "the added pane opens on a click";
+  EXPECT_TRUE(IsWindowVisible(added->hGetHwndVolet()));
+
+  // A pane made apart joins at an index; a tab's pane, or one that belongs to a toolbox already, is refused.
+  auto* loose = static_cast<IInterfaceChampVolet*>(face->pclCreeVolet());
+  ASSERT_NE(loose, nullptr);
+  EXPECT_EQ(loose->hGetHwndVolet(), nullptr);
+  EXPECT_TRUE(face->bInsereVolet(0, loose));
+  EXPECT_EQ(Value(), 5) << "the open pane moved down one place";
+  EXPECT_FALSE(face->bInsereVolet(0, loose)) << "already in the toolbox";
+  void* tabPane = nullptr;
+  ASSERT_EQ(TheHost().Module()->bCreeChamp(57, &tabPane), 0);
+  EXPECT_FALSE(face->bAjouteVolet(tabPane));
+  TheHost().Module()->LibereObjet(tabPane);
+  loose->nLibere();
+
+  // Exchanging the open pane moves it; deleting it opens another; deleting all leaves none.
+  EXPECT_TRUE(face->bEchangeVolets(4, 1));
+  EXPECT_EQ(Value(), 2);
+  EXPECT_FALSE(face->bEchangeVolets(1, 5));
+  EXPECT_TRUE(face->bSupprimeVolet(1, 0));
+  EXPECT_FALSE(face->bSupprimeVolet(4, 0));
+  EXPECT_EQ(face->pclGetInterfaceVolet(4), nullptr);
+  EXPECT_NE(Value(), 0);
+  added->nLibere();
+
+  // The description: the type word first, then the common part and the toolbox's, its four panes with it.
+  ox::host::HostBuffer description;
+  face->SauveDescription(&description);
+  ASSERT_GT(description.nTaille, 4u);
+  uint32_t type = 0;
+  memcpy(&type, description.pDonnees, 4);
+  EXPECT_EQ(type, 29u);
+  face->SupprimeTousVolets();
+  EXPECT_EQ(Value(), 0);
+  ox::host::HostBuffer empty;
+  face->SauveDescription(&empty);
+  EXPECT_LT(empty.nTaille, description.nTaille);
+  face->nLibere();
+}
+
+// The headers and the open body are drawn by their frames, in the colours of the description; a pane's picture sits
+// at the left of its caption, and every caption starts after the column that the widest picture sets.
+TEST_F(ToolBoxOnAWindow, FramesDrawTheHeadersAndTheBodyAndAPanesPictureSitsBesideItsCaption) {
+  constexpr COLORREF kPicture = RGB(0, 0, 230);
+  constexpr int32_t kPictureWidth = 14;
+  const std::wstring picture = ox::test::WriteTemporaryFile(
+      L"toolbox_pane_picture.bmp", ox::test::BmpFile(kPictureWidth, 12, [](int, int) { return kPicture; }));
+  ASSERT_FALSE(picture.empty());
+  constexpr uint32_t kHeaderLine = Rgb(200, 0, 0);
+  constexpr uint32_t kBodyLine = Rgb(0, 150, 0);
+  Control box = ToolBox(L"Tools").At(10, 10, kWidth, kHeight);
+  ToolBoxPart& part = box.Own<ToolBoxPart>();
+  for (int32_t i = 0; i < 3; ++i) {
+    const std::wstring number = std::to_wstring(i + 1);
+    buttons_.push_back(Button(L"Button" + number).Caption(L"Tool " + number).At(12, 12, 100, 26));
+    part.AddPane(L"Pane " + number, {buttons_.back()});
+  }
+  part.panes[1].image = picture;
+  part.style.header = FrameRecord{};
+  part.style.header.kind = static_cast<int32_t>(FrameKind::kLine);
+  part.style.header.line = kHeaderLine;
+  part.style.header.background = kHeaderColour;
+  part.style.openHeader.background = kOpenColour;
+  part.style.body.kind = static_cast<int32_t>(FrameKind::kLine);
+  part.style.body.line = kBodyLine;
+  part.style.body.background = kBodyColour;
+  window_ = &Open(Window(L"ToolWindow").Size(260, 340).Add(box));
+  box_ = (*window_)[L"Tools"].Hwnd();
+  ASSERT_NE(box_, nullptr);
+  RECT client{};
+  GetClientRect(box_, &client);
+  const int32_t h = Px(kHeader);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Shows(ButtonWindow(0)); }));
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  const auto sheet = ox::test::Capture::Window(box_);
+  const int32_t second = client.bottom - 2 * h;
+  EXPECT_TRUE(ox::test::Near(sheet.Pixel(POINT{client.right / 2, second}), kHeaderLine, 8)) << "a closed header's line";
+  EXPECT_TRUE(ox::test::Near(sheet.Pixel(POINT{0, second + h / 2}), kHeaderLine, 8));
+  EXPECT_TRUE(ox::test::Near(sheet.Pixel(POINT{client.right / 2, second + h / 2 + Px(8)}), kHeaderColour, 8));
+  EXPECT_TRUE(ox::test::Near(sheet.Pixel(POINT{0, h + Px(40)}), kBodyLine, 8)) << "the body's line";
+  EXPECT_TRUE(ox::test::Near(sheet.Pixel(POINT{client.right - 1, h + Px(40)}), kBodyLine, 8));
+  // The picture lies in the second header, at its left, and no caption starts before its column ends.
+  const RECT header2{0, second, client.right, second + h};
+  EXPECT_GT(sheet.Count(RECT{0, second, Px(4) + Px(kPictureWidth) + Px(6), second + h}, kPicture, 8),
+            kPictureWidth * 12 / 2)
+      << "the pane's picture at the left of its caption";
+  EXPECT_EQ(sheet.Count(RECT{header2.left, header2.top, header2.right, header2.bottom}, kPicture, 8),
+            sheet.Count(RECT{0, second, Px(4) + Px(kPictureWidth) + Px(6), second + h}, kPicture, 8));
+  const auto textStart = [&](int32_t top) {
+    for (int32_t x = Px(2); x < client.right / 2; ++x)
+      for (int32_t y = top + Px(6); y < top + h - Px(6); ++y) {
+        const COLORREF c = sheet.Pixel(POINT{x, y});
+        if (GetRValue(c) < 90 && GetGValue(c) < 90 && GetBValue(c) < 90) return x;
+      }
+    return -1;
+  };
+  const int32_t third = client.bottom - h;
+  EXPECT_GE(textStart(third), Px(4) + Px(kPictureWidth)) << "the third caption starts after the picture column";
+  ox::test::SaveWindowSheet(box_, L"toolbox_frames_and_picture");
+  DeleteFileW(picture.c_str());
+}
+
+// The pane's text shows as the tip of its header under the mouse; a press on the header drops it at once.
+TEST_F(ToolBoxOnAWindow, APressOnAHeaderDropsItsTip) {
+  ASSERT_TRUE(OpenAndShowTip()) << "the second pane's text shows as the header's tip";
+  const POINT header = HeaderAt(-2);
+  mouse.Press(header);
+  ox::test::PumpFor(std::chrono::milliseconds(30));
+  EXPECT_EQ(VisibleTip(), nullptr) << "gone with the press";
+  mouse.Release(header);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Value() == 2; }));
+}
+
+// When the window moves to a screen of twice the resolution, the headers take twice the height of their image and
+// the open pane's window follows its body, though its own rescaling would double its place.
+TEST_F(ToolBoxOnAWindow, ADpiChangeScalesTheHeadersAndPlacesThePaneAgain) {
+  constexpr int32_t kImageHeight = 30;
+  const std::wstring image = WriteHeaderImage(L"toolbox_dpi_headers.bmp", kImageHeight);
+  ASSERT_FALSE(image.empty());
+  OpenToolBox(false, image);
+  ASSERT_NE(box_, nullptr);
+  const int32_t dpi = 2 * ox::test::Screen::Dpi();
+  RECT suggested{};
+  GetWindowRect(window_->Hwnd(), &suggested);
+  SendMessageW(window_->Hwnd(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  RECT client{};
+  GetClientRect(box_, &client);
+  const int32_t h = MulDiv(kImageHeight, dpi, 96);
+  RECT pane{};
+  GetWindowRect(GetParent(ButtonWindow(0)), &pane);
+  MapWindowPoints(nullptr, box_, reinterpret_cast<POINT*>(&pane), 2);
+  EXPECT_NEAR(pane.top, h, 2) << "the body starts below a header of the new height";
+  EXPECT_NEAR(pane.bottom, client.bottom - 2 * h, 2);
+  // The window now passes the screen's edge: the open header's state is looked for where it lies on the screen.
+  const POINT corner = OnScreen(box_, Px(20), h / 4);
+  const RECT header{corner.x, corner.y, corner.x + Px(40), corner.y + h / 2};
+  const int32_t area = (header.right - header.left) * (header.bottom - header.top);
+  EXPECT_TRUE(ox::test::PumpUntil([&] {
+    const auto capture = ox::test::Capture::Screen(header);
+    return capture.Count(RECT{0, 0, header.right - header.left, header.bottom - header.top}, kStates[1], 8) > area / 2;
+  }));
+  DeleteFileW(image.c_str());
+}
+
+// The mark given to the toolbox goes to every pane's controls, and the toolbox reads as marked while one has it.
+TEST_F(ToolBoxOnAWindow, TheMarkGoesToThePanesControlsAndReadsBackFromThem) {
+  OpenToolBox(false);
+  ControlHandle tools = (*window_)[L"Tools"];
+  EXPECT_EQ(tools.Text(Property::kChecked), L"0");
+  tools.Set(Property::kChecked, 1);
+  EXPECT_EQ(tools.Text(Property::kChecked), L"1");
+  tools.Set(Property::kChecked, 0);
+  EXPECT_EQ(tools.Text(Property::kChecked), L"0");
+}
+
+// The program's own value of the toolbox; until it stores one, the toolbox answers whether it has panes.
+TEST_F(ToolBoxOnAWindow, TheUserValueTellsWhetherItHasPanesUntilTheProgramStoresOne) {
+  OpenToolBox(false);
+  ControlHandle tools = (*window_)[L"Tools"];
+  EXPECT_EQ(tools.Text(Property::kUserValue), L"1");
+  void* object = tools.Object();
+  ASSERT_NE(object, nullptr);
+  auto* face = static_cast<IInterfaceChampBoiteAOutils*>(static_cast<IObjetRacine*>(object)->pclGetInterface());
+  face->SupprimeTousVolets();
+  face->nLibere();
+  EXPECT_EQ(tools.Text(Property::kUserValue), L"0");
+  tools.Set(Property::kUserValue, L"kept");
+  EXPECT_EQ(tools.Text(Property::kUserValue), L"kept");
 }
 
 }  // namespace

@@ -9,8 +9,10 @@
 
 #include "authoring.h"
 #include "calls/function_calls.h"
+#include "controls/containers.h"
 #include "host/authoring/running_code_fixture.h"
 #include "runtime/host_runtime.h"
+#include "support/bmp_file.h"
 #include "support/pump.h"
 #include "support/screen.h"
 
@@ -99,6 +101,48 @@ TEST_F(StyleTemplatesEndToEnd, ATemplateHoldingATypeThatThisBuildLacksStillLends
   EXPECT_EQ(result.integer, 1);
   EXPECT_GT(Rouges(window.Hwnd()), 100 * 30 / 2);
   host::UnregisterDescription(L"Mixed");
+}
+
+// A toolbox restyled like a model toolbox takes the model's header image with its states: its headers show the
+// image's states and take its height at once.
+TEST_F(StyleTemplatesEndToEnd, AToolBoxTakesItsModelsHeaderImage) {
+  static constexpr COLORREF kStates[5] = {RGB(220, 0, 0), RGB(0, 0, 220), RGB(128, 128, 128), RGB(0, 160, 0),
+                                          RGB(230, 200, 0)};
+  constexpr int32_t kImageHeight = 34;
+  const std::wstring image =
+      ox::test::WriteTemporaryFile(L"template_toolbox_headers.bmp",
+                                   ox::test::BmpFile(5 * 16, kImageHeight, [](int x, int) { return kStates[x / 16]; }));
+  ASSERT_FALSE(image.empty());
+  const auto box = [](const wchar_t* name, const std::wstring& headers) {
+    Control control = ToolBox(name).At(10, 10, 200, 240);
+    ToolBoxPart& part = control.Own<ToolBoxPart>();
+    for (const wchar_t* caption : {L"One", L"Two"}) part.AddPane(caption, {});
+    part.headerImage = headers;
+    return control;
+  };
+  host::RegisterDescription(L"Boxes", Window(L"Boxes").Size(240, 280).Add(box(L"ModelBox", image)).Bytes(),
+                            kGenreGabarit);
+  OpenWindow& window = Open(Window(L"Tooling").Size(240, 280).Add(box(L"Tools", L"")));
+  const HWND tools = window[L"Tools"].Hwnd();
+  ASSERT_NE(tools, nullptr);
+  RECT client{};
+  GetClientRect(tools, &client);
+  const int32_t h = ox::test::Px(kImageHeight);
+  const auto shows = [&](int32_t top, COLORREF colour) {
+    const RECT header{ox::test::Px(30), top + ox::test::Px(6), client.right - ox::test::Px(30),
+                      top + h - ox::test::Px(6)};
+    const int32_t area = (header.right - header.left) * (header.bottom - header.top);
+    return ox::test::Capture::Window(tools).Count(header, colour, 8) > area / 2;
+  };
+  EXPECT_FALSE(shows(0, kStates[1]));
+
+  const host::CallResult result = Applique(window, L"Tools", L"ModelBox", L"Boxes");
+  EXPECT_FALSE(result.Failed()) << result.error.number;
+  EXPECT_EQ(result.integer, 1);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return shows(0, kStates[1]); })) << "the open pane's header, from the image";
+  EXPECT_TRUE(shows(client.bottom - h, kStates[0])) << "the closed one, the image's height up from the bottom";
+  host::UnregisterDescription(L"Boxes");
+  DeleteFileW(image.c_str());
 }
 
 }  // namespace

@@ -1,0 +1,104 @@
+// The type tables of the interface objects of the controls that show one of several panes, the tab (type 16) and
+// the toolbox (type 29), and of their panes (types 57 and 63). Each starts with the 134 slots that every control
+// type shares (<ox220obj/control_type_interface.h>) and goes on with its own operations from slot 134; the last one
+// deletes the interface object. The tab's and the toolbox's start with the same ten pane operations. Panes are
+// handed over and answered as their interface objects; an answered one carries one reference for the caller. Pane
+// indexes are 0-based. The library implements them (controls/container: CInterfaceChampOnglet,
+// CInterfaceChampBoiteAOutils, CInterfaceChampVolet). Calling convention: stdcall with the object first. Lengths
+// are device pixels unless named 96.
+#ifndef OX220OBJ_TAB_INTERFACE_H
+#define OX220OBJ_TAB_INTERFACE_H
+
+#include <stdint.h>
+
+#include <windows.h>
+
+#include <ox220obj/abi.h>
+#include <ox220obj/control_type_interface.h>
+
+class ITampon;
+
+// The pane operations of every control with panes.
+#define OX220OBJ_TAB_PANE_SLOTS(X)                                                                              \
+  /* 134: A new pane object of the control's kind, attached to nothing; its interface object. */                \
+  X(134, void*, pclCreeVolet, (), ())                                                                           \
+  /* 135: A pane made apart (by 134 or the factory) becomes the last one; false when it is not a pane of this   \
+     control's kind or already belongs to a control. */                                                         \
+  X(135, OXBOOL, bAjouteVolet, (void* pVolet), (pVolet))                                                        \
+  /* 136: A new pane with the caption, last; its interface object, null when it cannot be made. */              \
+  X(136, void*, pclAjouteNouveauVolet, (const wchar_t* pszLibelle), (pszLibelle))                               \
+  /* 137: That pane at an index (past the end: last); the rows of 135. */                                       \
+  X(137, OXBOOL, bInsereVolet, (int32_t nIndice, void* pVolet), (nIndice, pVolet))                              \
+  /* 138: A new pane with the caption at an index; its interface object, null when it cannot be made. */        \
+  X(138, void*, pclInsereNouveauVolet, (int32_t nIndice, const wchar_t* pszLibelle), (nIndice, pszLibelle))     \
+  /* 139: Deletes a pane with its controls; flag 4 raises the change event when it was the shown one; false for \
+     no such pane. */                                                                                           \
+  X(139, OXBOOL, bSupprimeVolet, (int32_t nIndice, uint32_t nDrapeaux), (nIndice, nDrapeaux))                   \
+  X(140, void, SupprimeTousVolets, (), ())                                                                      \
+  /* 141: The interface object of a pane, null for no such pane. */                                             \
+  X(141, void*, pclGetInterfaceVolet, (int32_t nIndice), (nIndice))                                             \
+  /* 142: Two panes trade places; false when either index is out of range. */                                   \
+  X(142, OXBOOL, bEchangeVolets, (int32_t nIndiceA, int32_t nIndiceB), (nIndiceA, nIndiceB))                    \
+  /* 143: The control's description, its panes with it, written into the buffer (its type word first). */       \
+  X(143, void, SauveDescription, (ITampon * pTampon), (pTampon))
+
+#define OX220OBJ_TAB_TYPE_SLOTS(X)                                                            \
+  OX220OBJ_TAB_PANE_SLOTS(X)                                                                  \
+  /* Deletes the interface object when bit 0 of the flags is set (slot 0 calls it with 1). */ \
+  X(144, void, DetruitInterface, (uint32_t nDrapeaux), (nDrapeaux))
+
+class IInterfaceChampOnglet : public IInterfaceChampType {
+ public:
+  OX220OBJ_TYPE_OWN_SLOTS(OX220OBJ_TAB_TYPE_SLOTS, 145);
+
+  OX_INTERFACE_BODY(IInterfaceChampOnglet)
+};
+
+// The toolbox's: the pane operations, then its own.
+#define OX220OBJ_TOOLBOX_SLOTS(X)                                                                                 \
+  /* 144: The headers' height at 96 dpi (at least 1); the toolbox lays out again. */                              \
+  X(144, void, SetHauteurEntete, (int32_t nHauteur96), (nHauteur96))                                              \
+  /* 145: Every pane's window goes to the open pane's place, which becomes each pane's rectangle. */              \
+  X(145, void, PlaceVolets, (), ())                                                                               \
+  /* 146: The states laid side by side in the header image, 1 to 5 (clamped). */                                  \
+  X(146, void, SetNombreEtats, (int32_t nEtats), (nEtats))                                                        \
+  /* 147, 148: Whether opening another pane slides the bodies. */                                                 \
+  X(147, OXBOOL, bGetAnimation, (), ())                                                                           \
+  X(148, void, SetAnimation, (OXBOOL bAnimation), (bAnimation))                                                   \
+  /* 149: Where a pane's window lies when it is open, in the toolbox's client coordinates; the rectangle is left  \
+     as it is for no such pane. */                                                                                \
+  X(149, void, GetRectVolet, (int32_t nIndice, RECT* prc), (nIndice, prc))                                        \
+  /* 150: Where a pane's caption lies in its header, from a fresh layout (the 96-dpi size without a window); left \
+     as it is for no such pane. */                                                                                \
+  X(150, void, GetRectLibelle, (int32_t nIndice, RECT* prc), (nIndice, prc))
+
+#define OX220OBJ_TOOLBOX_TYPE_SLOTS(X)                                                        \
+  OX220OBJ_TAB_PANE_SLOTS(X)                                                                  \
+  OX220OBJ_TOOLBOX_SLOTS(X)                                                                   \
+  /* Deletes the interface object when bit 0 of the flags is set (slot 0 calls it with 1). */ \
+  X(151, void, DetruitInterface, (uint32_t nDrapeaux), (nDrapeaux))
+
+class IInterfaceChampBoiteAOutils : public IInterfaceChampType {
+ public:
+  OX220OBJ_TYPE_OWN_SLOTS(OX220OBJ_TOOLBOX_TYPE_SLOTS, 152);
+
+  OX_INTERFACE_BODY(IInterfaceChampBoiteAOutils)
+};
+
+// A pane's, the tab's and the toolbox's alike.
+#define OX220OBJ_PANE_TYPE_SLOTS(X)                                                                   \
+  /* 134: The pane's own window, in which its controls' windows lie; null before it is made. */       \
+  X(134, HWND, hGetHwndVolet, (), ())                                                                 \
+  /* 135: Whether it is a dynamic pane of a tab (one that shows an internal window and may float). */ \
+  X(135, OXBOOL, bEstVoletOnglet, (), ())                                                             \
+  /* 136: Deletes the interface object when bit 0 of the flags is set (slot 0 calls it with 1). */    \
+  X(136, void, DetruitInterface, (uint32_t nDrapeaux), (nDrapeaux))
+
+class IInterfaceChampVolet : public IInterfaceChampType {
+ public:
+  OX220OBJ_TYPE_OWN_SLOTS(OX220OBJ_PANE_TYPE_SLOTS, 137);
+
+  OX_INTERFACE_BODY(IInterfaceChampVolet)
+};
+
+#endif  // OX220OBJ_TAB_INTERFACE_H
