@@ -187,6 +187,7 @@ CInterfaceChampVolet::CInterfaceChampVolet(CChampVoletBase& volet) : CInterfaceC
 CChampVoletBase& CInterfaceChampVolet::Volet() const { return static_cast<CChampVoletBase&>(Champ()); }
 
 HWND CInterfaceChampVolet::hGetHwndVolet() { return Volet().hGetHwnd(); }
+OXBOOL CInterfaceChampVolet::bAccueilleChamp(CChamp* pclChamp) { return Booleen(Volet().bAccueilleChamp(pclChamp)); }
 OXBOOL CInterfaceChampVolet::bEstVoletOnglet() { return Booleen(Volet().bEstVoletOnglet()); }
 
 void CInterfaceChampVolet::DetruitInterface(uint32_t nDrapeaux) {

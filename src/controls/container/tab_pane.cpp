@@ -20,10 +20,12 @@
 #include "core/errors/error.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/streams/memory_stream.h"
+#include "draw/context/drawing_module_request.h"
 #include "draw/effects/value_list.h"
 #include "draw/elements/control_elements.h"
 #include "draw/styles/versioned_record.h"
 #include "ox220obj/painter_image.h"
+#include "windows/window/image_value.h"
 
 namespace {
 
@@ -121,10 +123,15 @@ bool CChampVolet::bProprietaireVisible() {
 }
 
 void CChampVolet::ReprendEtatInitial() {
-  // The window's creation takes the state and visibility from the initial ones.
+  // The window's creation takes the state and visibility from the initial ones, under the restriction level that the
+  // outside put on the pane.
   ox::DisplayState& etat = EtatAffichage();
-  etat.bVisible = etat.bVisibiliteInitiale = m_bVisibleInitial;
-  if (ox::bEtatValide(m_nEtatInitial)) etat.nEtat = etat.nEtatInitial = m_nEtatInitial;
+  etat.bVisibiliteInitiale = m_bVisibleInitial;
+  etat.bVisible = m_bVisibleInitial && nGetNiveauRestriction() != ox::kPaneRestrictionHidden;
+  if (ox::bEtatValide(m_nEtatInitial)) {
+    etat.nEtatInitial = m_nEtatInitial;
+    etat.nEtat = nEtatRestreint(nGetNiveauRestriction(), m_nEtatInitial);
+  }
 }
 
 void CChampVolet::MontrePage(bool bAffiche) {
@@ -153,7 +160,7 @@ void CChampVolet::SetLibelle(const wchar_t* pszTexte) {
     const wchar_t* pszFin = wcsstr(pszDebut, kFinImage);
     CChaine sNom;
     sNom.AffecteN(pszDebut, pszFin ? int32_t(pszFin - pszDebut) : int32_t(wcslen(pszDebut)));
-    m_sNomImage = sNom;
+    SetNomImage(sNom.pszOuVide());
     return;
   }
   // A caption of several lines turns both caption styles of the tab to several lines.
@@ -165,6 +172,40 @@ void CChampVolet::SetLibelle(const wchar_t* pszTexte) {
     }
   }
   m_sLibelle.Affecte(pszTexte);
+  if (CChampOngletBase* pclOnglet = pclGetOngletBase(); pclOnglet && pclOnglet->hGetHwnd()) {
+    pclOnglet->CalculeBandeau();
+    pclOnglet->InvalideTout(0, 0);
+  }
+}
+
+void CChampVolet::SetNomImage(const wchar_t* pszNom) {
+  m_sNomImage.Affecte(pszNom);
+  RedisposeEntetes();
+}
+
+bool CChampVolet::bPrendImageValeur(const CValeur& valeur) {
+  IImagePeintre* pclImage = nullptr;
+  if (const CImageValeur* pclObjet = CImageValeur::pclDepuisValeur(valeur)) {
+    // An image object's own picture, shared with it.
+    pclImage = pclObjet->pclGetImage();
+    if (pclImage) pclImage->nAjouteReference();
+  } else if (valeur.nCode() == uint8_t(ox::TypeCode::kVmBytes)) {
+    pclImage = pclCreeImageDepuisValeur(valeur);
+  } else {
+    return false;
+  }
+  // The picture stands without a name, which the header's loader then leaves alone.
+  m_sNomImage.Vide();
+  m_sImageChargee.Vide();
+  if (m_pclImage) std::exchange(m_pclImage, nullptr)->nLibere();
+  m_pclImage = pclImage;
+  m_tailleImage = pclImage ? SIZE{pclImage->nGetLargeur(), pclImage->nGetHauteur()} : SIZE{};
+  RedisposeEntetes();
+  return true;
+}
+
+void CChampVolet::RedisposeEntetes() {
+  // The header is measured again with its picture.
   if (CChampOngletBase* pclOnglet = pclGetOngletBase(); pclOnglet && pclOnglet->hGetHwnd()) {
     pclOnglet->CalculeBandeau();
     pclOnglet->InvalideTout(0, 0);
@@ -253,6 +294,12 @@ const ox::PropertyTable& CChampVolet::ProprietesClasse() {
              CValeur porteur;
              v.SetLibelle(pszValeurEnChaine(valeur, porteur));
            }},
+          // The pane's text, which its description keeps and the toolbox shows as its header's tooltip.
+          {Property::Tooltip, [](CChampVolet& v, CValeur& resultat) { resultat.SetChaine(v.m_sTexte.pszOuVide()); },
+           [](CChampVolet& v, CValeur& valeur) {
+             CValeur porteur;
+             v.m_sTexte.Affecte(pszValeurEnChaine(valeur, porteur));
+           }},
           {Property::Text67, [](CChampVolet& v, CValeur& resultat) { resultat.SetChaine(v.m_sAlias.pszOuVide()); },
            [](CChampVolet& v, CValeur& valeur) {
              CValeur porteur;
@@ -260,12 +307,9 @@ const ox::PropertyTable& CChampVolet::ProprietesClasse() {
            }},
           {Property::Image, [](CChampVolet& v, CValeur& resultat) { resultat.SetChaine(v.m_sNomImage.pszOuVide()); },
            [](CChampVolet& v, CValeur& valeur) {
+             if (v.bPrendImageValeur(valeur)) return;
              CValeur porteur;
-             v.m_sNomImage.Affecte(pszValeurEnChaine(valeur, porteur));
-             if (v.pclGetOngletBase() && v.pclGetOngletBase()->hGetHwnd()) {
-               v.pclGetOngletBase()->CalculeBandeau();
-               v.pclGetOngletBase()->InvalideTout(0, 0);
-             }
+             v.SetNomImage(pszValeurEnChaine(valeur, porteur));
            }},
           {Property::TextColour,
            [](CChampVolet& v, CValeur& resultat) {

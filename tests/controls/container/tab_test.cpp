@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../../draw/frames/frame_fixture.h"
 #include "bridge/settings/text_conversions.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
@@ -21,11 +22,14 @@
 #include "controls/simple/button/button.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
+#include "draw/context/drawing_module_request.h"
 #include "draw/effects/value_list.h"
 #include "draw/elements/button_element.h"
 #include "draw/images/theme_loader.h"
 #include "draw/styles/versioned_record.h"
+#include "support/bmp_file.h"
 #include "support/new_control.h"
+#include "windows/window/image_value.h"
 
 namespace ox::test {
 namespace {
@@ -233,6 +237,16 @@ TEST_F(TabPanes, HidingTheCurrentPaneOpensAnotherAndTheHiddenLevelKeepsAPaneHidd
   third->SetEtatVolet(kStateGreyed);
   EXPECT_EQ(third->nGetEtatVolet(), kStateHidden);
 
+  // A window's creation starts the panes again from their designed state and visibility, under their level.
+  CChampVolet* second = tab->pclGetVoletListe(1);
+  second->RehausseRestriction(kPaneRestrictionGreyed);
+  second->ReprendEtatInitial();
+  EXPECT_EQ(second->nGetEtatVolet(), kStateGreyed);
+  EXPECT_TRUE(second->bVisibleVolet());
+  third->ReprendEtatInitial();
+  EXPECT_EQ(third->nGetEtatVolet(), kStateHidden);
+  EXPECT_FALSE(third->bVisibleVolet());
+
   CChampVolet* first = tab->pclGetVoletListe(0);
   first->SetEtatVolet(kStateNoInputGreyed);
   EXPECT_EQ(first->nGetEtatVolet(), kStateActive) << "state 3 is refused";
@@ -240,6 +254,59 @@ TEST_F(TabPanes, HidingTheCurrentPaneOpensAnotherAndTheHiddenLevelKeepsAPaneHidd
   first->bSetProprieteParId(Property::State, value, nullptr);
   EXPECT_EQ(first->nGetEtatVolet(), kStateGreyed);
   EXPECT_TRUE(first->bVisibleVolet());
+}
+
+TEST_F(TabPanes, ThePanesTextIsItsTooltipPropertyAndItsDescriptionKeepsIt) {
+  CChampVolet* pane = AddPane(0);
+  CValeur value;
+  value.SetChaine(L"Opens the orders");
+  ASSERT_TRUE(pane->bSetProprieteParId(Property::Tooltip, value, nullptr));
+  EXPECT_STREQ(pane->sTexte().pszOuVide(), L"Opens the orders");
+  CFluxMemoire stream;
+  pane->SauveDescriptionVolet(stream, false);
+  stream.Positionne(0, ox::kSeekFromStart);
+  CChampVolet* copy = AddPane(0);
+  copy->ChargeDescriptionVolet(stream);
+  CValeur read;
+  ASSERT_TRUE(copy->bGetProprieteParId(Property::Tooltip, read, nullptr));
+  CValeur holder;
+  EXPECT_STREQ(pszValeurEnChaine(read, holder), L"Opens the orders");
+}
+
+// Given a picture rather than a name, the pane's header shows that picture: an image object's own, shared; a name
+// given afterwards replaces it.
+TEST_F(TabPanes, AnImageObjectGivenAsThePanesImageIsItsHeadersPicture) {
+  RemplaceSourceModuleDessin(&HostDrawingModule);
+  const std::wstring file = WriteTemporaryFile(L"tab_pane_value.bmp", BmpFile(12, 10, RGB(255, 160, 0)));
+  IImagePeintre* picture = pclCreeImageDepuisValeur(CValeur(file.c_str()));
+  if (!picture) {
+    RemplaceSourceModuleDessin(nullptr);
+    DeleteFileW(file.c_str());
+    GTEST_SKIP() << "no drawing module";
+  }
+  auto* object = new CImageValeur(nullptr);
+  object->SetImage(picture);
+  CValeur value;
+  object->StockeDans(value);
+  object->Release();
+
+  CChampVolet* pane = AddPane(0);
+  ASSERT_TRUE(pane->bSetProprieteParId(Property::Image, value, nullptr));
+  SIZE size{};
+  EXPECT_EQ(pane->pclImageEntete(size), picture) << "the object's own picture";
+  EXPECT_EQ(size.cx, 12);
+  EXPECT_EQ(size.cy, 10);
+  CValeur name;
+  ASSERT_TRUE(pane->bGetProprieteParId(Property::Image, name, nullptr));
+  CValeur holder;
+  EXPECT_STREQ(pszValeurEnChaine(name, holder), L"") << "a picture without a name";
+
+  CValeur other(L"no_such_picture.bmp");
+  pane->bSetProprieteParId(Property::Image, other, nullptr);
+  EXPECT_EQ(pane->pclImageEntete(size), nullptr) << "a name given afterwards replaces it";
+  picture->nLibere();
+  RemplaceSourceModuleDessin(nullptr);
+  DeleteFileW(file.c_str());
 }
 
 // ---- The description

@@ -374,6 +374,119 @@ TEST_F(TabOnAWindow, TheStripIsDrawnInItsStyle) {
   EXPECT_EQ(capture.Count(other, kSelectedColour, 8), 0);
 }
 
+// A pane's own background colour is its header's, current or not; the other headers keep the style's colours.
+TEST_F(TabOnAWindow, APanesBackgroundColourIsItsHeadersToo) {
+  OpenTabs(false);
+  const COLORREF red = RGB(220, 30, 30), green = RGB(30, 160, 60);
+  const auto pane = [&](int32_t number) {
+    return ControlHandle(window_->GetHost(), window_->Name(), L"ALIAS_S_" + std::to_wstring(number), 0);
+  };
+  const int32_t step = Px(kHeader + kSlack);
+  const RECT first{4, 4, step - 4, Px(kTabHeight) - 2};
+  const RECT second{step + 4, Px(4), 2 * step - 4, Px(kTabHeight) - 2};
+  const RECT third{2 * step + 4, Px(4), 3 * step - 4, Px(kTabHeight) - 2};
+  const int32_t area = (second.right - second.left) * (second.bottom - second.top);
+  pane(2).Set(Property::kBackgroundColour, static_cast<int32_t>(Rgb(220, 30, 30)));
+  pane(1).Set(Property::kBackgroundColour, static_cast<int32_t>(Rgb(30, 160, 60)));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return ox::test::Capture::Window(tab_).Count(second, red, 8) > area / 3; }))
+      << "the second header in its pane's colour";
+  const auto capture = ox::test::Capture::Window(tab_);
+  EXPECT_GT(capture.Count(first, green, 8), area / 3) << "the current header in its pane's colour";
+  EXPECT_EQ(capture.Count(first, kSelectedColour, 8), 0);
+  EXPECT_GT(capture.Count(third, kHeaderColour, 8), area / 3) << "a pane without a colour keeps the style's";
+}
+
+// The caption colour that a pane reads back while it has none of its own leaves the style's colour when written.
+TEST_F(TabOnAWindow, ACaptionColourWrittenBackAsItReadsKeepsTheStylesColour) {
+  const COLORREF blue = RGB(0, 0, 200);
+  OpenTabs(false, nullptr, [&](TabPart& part) {
+    part.style.normal.font.colour = Rgb(0, 0, 200);
+    part.style.selected.font.colour = Rgb(0, 0, 200);
+  });
+  ControlHandle pane(window_->GetHost(), window_->Name(), L"ALIAS_S_2", 0);
+  const int32_t step = Px(kHeader + kSlack);
+  const RECT second{step + 2, Px(2), 2 * step - 2, Px(kTabHeight) - 1};
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return ox::test::Capture::Window(tab_).Count(second, blue, 40) > Px(10); }))
+      << "the caption in the style's colour";
+  const int32_t unset = std::stoi(pane.Text(Property::kTextColour));
+  EXPECT_EQ(static_cast<uint32_t>(unset), 0xFF000001u);
+  pane.Set(Property::kTextColour, unset);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_GT(ox::test::Capture::Window(tab_).Count(second, blue, 40), Px(10)) << "still the style's colour";
+}
+
+// A caption with a line break is written on two lines, one above the other in its header.
+TEST_F(TabOnAWindow, ACaptionWithALineBreakIsWrittenOnTwoLines) {
+  Control tab = Tab(L"Tabs").At(10, 10, 340, 200);
+  TabPart& part = tab.Own<TabPart>();
+  part.tabHeight = 56;
+  part.AddPane(L"Upper\nLower", {}).AddPane(L"Other", {});
+  window_ = &Open(Window(L"TwoLines").Size(380, 240).Add(tab));
+  tab_ = (*window_)[L"Tabs"].Hwnd();
+  // The rows of the first header that hold the caption's dark pixels, away from the header's edges.
+  const auto inkRows = [&] {
+    const auto capture = ox::test::Capture::Window(tab_);
+    int32_t first = -1, last = -1;
+    for (int32_t y = Px(3); y < Px(54); ++y)
+      for (int32_t x = Px(10); x < Px(40); ++x) {
+        const COLORREF c = capture.Pixel(POINT{x, y});
+        if (GetRValue(c) < 90 && GetGValue(c) < 90 && GetBValue(c) < 90) {
+          if (first < 0) first = y;
+          last = y;
+          break;
+        }
+      }
+    return std::pair{first, last};
+  };
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return inkRows().first >= 0; })) << "the caption is written";
+  const auto [top, bottom] = inkRows();
+  EXPECT_GT(bottom - top, Px(20)) << "two lines of text, from " << top << " to " << bottom;
+}
+
+// Other modules reach a pane's page through its interface object and put a control made at run time on it: the
+// control keeps the place in the window that it was given and shows with its pane.
+TEST_F(TabOnAWindow, ThePanesInterfaceObjectGivesItsPageAndPutsAControlMadeAtRunTimeOnIt) {
+  std::vector<Control> buttons;
+  OpenTabs(false, &buttons);
+  void* object = ControlHandle(window_->GetHost(), window_->Name(), L"ALIAS_S_2", 0).Object();
+  ASSERT_NE(object, nullptr);
+  auto* pane = static_cast<IInterfaceChampVolet*>(static_cast<IObjetRacine*>(object)->pclGetInterface());
+  ASSERT_NE(pane, nullptr);
+  EXPECT_EQ(pane->nGetTypeChamp(), static_cast<int32_t>(ControlType::kTabPane));
+  const HWND page = pane->hGetHwndVolet();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(GetParent(Child(buttons[1]).Hwnd()), page) << "the page's window holds the pane's controls";
+  EXPECT_EQ(pane->bEstVoletOnglet(), OXFALSE);
+
+  IModuleOX* module = window_->GetHost().Module();
+  void* face = nullptr;
+  ASSERT_EQ(module->bCreeChamp(static_cast<int32_t>(ControlType::kButton), &face), 0);
+  auto* button = static_cast<IInterfaceChampType*>(face);
+  auto* control = reinterpret_cast<CChamp*>(button->pclGetElement());
+  // Its place in the window and its size; its caption.
+  button->SetPosition(Px(60), Px(120));
+  button->SetTaille96(90, 26);
+  host::HostValue caption(std::wstring(L"Made"));
+  module->SetPropriete(control, static_cast<int32_t>(Property::kCaption), static_cast<CValeur*>(caption.Raw()));
+  EXPECT_EQ(pane->bAccueilleChamp(control), OXTRUE);
+  const HWND made = button->hGetHwnd();
+  ASSERT_NE(made, nullptr) << "its window is made in the page";
+  EXPECT_EQ(GetParent(made), page);
+  RECT where{};
+  GetWindowRect(made, &where);
+  MapWindowPoints(nullptr, window_->Hwnd(), reinterpret_cast<POINT*>(&where), 2);
+  EXPECT_NEAR(where.left, Px(60), 1) << "where it was placed in the window";
+  EXPECT_NEAR(where.top, Px(120), 1);
+  EXPECT_FALSE(Shows(made)) << "its pane is not the current one";
+  EXPECT_EQ(pane->bAccueilleChamp(control), OXFALSE) << "a control already on a pane";
+  EXPECT_EQ(pane->bAccueilleChamp(nullptr), OXFALSE);
+
+  mouse.Click(Header(1));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Shows(made); })) << "it shows with its pane";
+  module->LibereObjet(face);
+  pane->nLibere();
+}
+
 // Six headers of 100 in a strip of 350 make two rows, the current header's row touching the page.
 TEST_F(TabOnAWindow, HeadersThatDoNotFitBreakIntoRowsWithTheCurrentRowNextToThePage) {
   Control tab = Tab(L"Tabs").At(10, 10, 350, 200);
@@ -734,6 +847,24 @@ TEST_F(TabPictures, APanesPictureStandsBeforeItsCaptionAtTheScreensScale) {
   EXPECT_NEAR(box->right - box->left, Px(12), 1);
   EXPECT_NEAR(box->bottom - box->top, Px(12), 1);
   EXPECT_LT(box->right, Px(kHeader + kSlack) / 2) << "before the caption, in the first header";
+}
+
+// A caption that starts an image names the pane's picture instead: the header shows it at once, the caption stays.
+TEST_F(TabPictures, ACaptionThatStartsAnImageShowsThePanesPictureAndKeepsTheCaption) {
+  OpenTabs(false);
+  ControlHandle pane(window_->GetHost(), window_->Name(), L"ALIAS_S_2", 0);
+  const RECT strip{0, 0, Px(340), Px(kTabHeight) + 2};
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  ASSERT_FALSE(Where(tab_, strip, kPanePicture).has_value());
+  pane.Set(Property::kCaption,
+           L"\x1B"
+           L"BN" +
+               picture_ + L"[]");
+  std::optional<RECT> box;
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return (box = Where(tab_, strip, kPanePicture)).has_value(); }))
+      << "the second header shows the picture";
+  if (box) EXPECT_GT(box->left, Px(kHeader)) << "in the second header";
+  EXPECT_EQ(pane.Text(Property::kCaption), kLong);
 }
 
 TEST_F(TabPictures, TheCloseButtonsPictureFollowsTheMouseAndTheAddPictureMakesAPane) {
