@@ -620,6 +620,8 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // The view moved: with windows per row, they follow.
   void SetPremiereLigneVisible(int64_t nLigne, uint32_t nDrapeaux) override;
   void DefilePixels(int32_t dy) override;
+  // A new pixel offset of the first row shown, redrawn: with windows per row, the rows' windows follow the rows.
+  void SetDecalagePixel(int32_t nDecalage, bool bRedessine) override;
   // Every row's support controls go (the windows go, or the looper).
   void LibereSupports();
   CPlageLignesSupport& PlageSupport() { return m_clPlageSupport; }
@@ -732,9 +734,14 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   int64_t nRechercheFrappe(wchar_t c) override;
   // The row under a painted control was clicked: the row becomes the caret row and the control takes the input.
   bool bClicSurChamp(int64_t nLigne, CChamp* pclChamp);
+  // The press that put the live row over a row goes on to the control that now stands under it, at that point
+  // (a press, or a double click), so that a check box of a row toggles at the first click.
+  void TransmetClic(CChamp* pclChamp, POINT point, UINT nMessage);
   // Whether a click on this control of a row (or beside the controls, null) counts as a click on the row
   // (looper_controller.cpp).
   bool bClicPourLaLigne(CChamp* pclChamp);
+  // In direct input, the control under the mouse in a painted row shows its own cursor, as it does once live.
+  bool bAppliqueCurseurSouris(int32_t nZone) override;
   // A control that takes input in a row: an edit, a check box, a radio button, a list or a combo box, and any
   // other control in the tab order but an image.
   static bool bChampSaisissable(CChamp& champ, int32_t nDrapeau = 0);

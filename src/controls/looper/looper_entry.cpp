@@ -608,6 +608,8 @@ void CChampZoneRepetee::PositionneSupportDefaut(bool bAppliqueValeurs) {
     RedessineLigne(nSurvolee, 0);
   const int64_t nLigne = m_nLigneCurseur;
   if (m_bEnSaisie && nLigne >= 0 && nLigne < nGetNbRepetitions() && bLigneVisible(nLigne)) {
+    // A caret row still to be completed is completed before the live controls show it.
+    if (!m_bRemplissageEnCours) bPrepareLigne(nLigne, 0);
     m_nLigneSupportDefaut = nLigne;
     DimensionneHoteLigne(nLigne, true);
     if (bAppliqueValeurs) ChargeLigne(nLigne, -1);
@@ -659,6 +661,44 @@ bool CChampZoneRepetee::bClicSurChamp(int64_t nLigne, CChamp* pclChamp) {
   if (!m_bEnSaisie) return bEntreSaisie(pclChamp, kRaisonSouris);
   PositionneSupportDefaut(false);
   return DonneFocusChamp(pclChamp, false, ox::kFocusReasonClick);
+}
+
+void CChampZoneRepetee::TransmetClic(CChamp* pclChamp, POINT point, UINT nMessage) {
+  // Only a control that takes input, live in the row typed into, is pressed.
+  if (!pclChamp || !m_bEnSaisie || !hGetHwnd() || !bTypeSaisissable(*pclChamp)) return;
+  const HWND hChamp = pclChamp->hGetHwnd();
+  if (!hChamp || !IsWindowVisible(hChamp)) return;
+  POINT ecran = point;
+  ClientToScreen(hGetHwnd(), &ecran);
+  // The deepest of the control's windows under the point: an option of a check box has a window of its own.
+  HWND hCible = nullptr;
+  for (HWND h = hChamp; h && h != hCible;) {
+    RECT rect{};
+    GetWindowRect(h, &rect);
+    if (!PtInRect(&rect, ecran)) break;
+    hCible = h;
+    POINT local = ecran;
+    ScreenToClient(h, &local);
+    h = ChildWindowFromPointEx(h, local, CWP_SKIPINVISIBLE | CWP_SKIPDISABLED | CWP_SKIPTRANSPARENT);
+  }
+  if (!hCible) return;
+  POINT local = ecran;
+  ScreenToClient(hCible, &local);
+  SendMessageW(hCible, nMessage, MK_LBUTTON, MAKELPARAM(static_cast<WORD>(local.x), static_cast<WORD>(local.y)));
+}
+
+bool CChampZoneRepetee::bAppliqueCurseurSouris(int32_t nZone) {
+  // Over a row's border, or while one is dragged, the table's cursors stand.
+  if (m_nModeSelection == kModeSaisieDirecte && nZone == HTCLIENT && hGetHwnd() &&
+      m_nEtatSouris == ox::kTableMouseNone) {
+    POINT point{};
+    GetCursorPos(&point);
+    ScreenToClient(hGetHwnd(), &point);
+    const int64_t nLigne = nGetLigneAuPoint(point.x, point.y);
+    CChamp* pclChamp = nLigne >= 0 ? pclGetChampAuPoint(nLigne, point.x, point.y) : nullptr;
+    if (pclChamp && pclChamp->bAppliqueCurseurSouris(nZone)) return true;
+  }
+  return CChampTable::bAppliqueCurseurSouris(nZone);
 }
 
 void CChampZoneRepetee::SuitColonneSaisie(CChamp* pclChamp) {

@@ -28,6 +28,7 @@
 #include "controls/looper/looper.h"
 #include "controls/looper/looper_interface.h"
 #include "controls/looper/looper_row_control.h"
+#include "controls/looper/looper_support.h"
 #include "controls/looper/looper_support_range.h"
 #include "controls/simple/button/button.h"
 #include "controls/table/table/table_attribute_columns.h"
@@ -303,6 +304,20 @@ TEST_F(Looper, BreaksStartLinesAndTheWalkLaysTheirHeadersAboveTheirFirstLine) {
 // Three repetitions a line under a break: whatever moves the groups without changing the number of rows (a sort,
 // a value written through the table, the break set on another column) gives the line starts of the rows as they
 // now are, even when every line start was asked for before.
+// The rows around the view keep their windows a page deep under breaks: as many rows of the default height as fit
+// in the client height. Without breaks, or without a height, the range keeps its least margin (-1).
+TEST_F(Looper, UnderBreaksTheRowsWindowsMarginIsThePageOfRowsThatFitTheHeight) {
+  zone->Geometrie().nHauteurClient = 300;
+  EXPECT_EQ(zone->nGetNbLignesPage(), -1) << "without breaks";
+  int32_t a = -1;
+  ASSERT_NE(zone->pclAjouteAttribut(L"ATT_Group", &a, false), nullptr);
+  for (int r = 0; r < 4; ++r) zone->nAjouteTexte(r < 2 ? L"A" : L"B", 0);
+  zone->SetColonneRupture(zone->nAjouteRupture(), a);
+  EXPECT_EQ(zone->nGetNbLignesPage(), 300 / 64) << "rows of 64 pixels";
+  zone->Geometrie().nHauteurClient = 40;
+  EXPECT_EQ(zone->nGetNbLignesPage(), 0) << "not one whole row";
+}
+
 TEST_F(Looper, LineStartsFollowTheRowsAfterASortANewValueOrAnotherBreakColumn) {
   int32_t group = -1, other = -1;
   ASSERT_NE(zone->pclAjouteAttribut(L"ATT_Group", &group, false), nullptr);
@@ -1093,6 +1108,58 @@ TEST_F(LooperPainter, AnUnboundLooperInAWindowThatAsksStartsWithTwentyEmptyRows)
   }
 }
 
+// Reads a block of version 1005 whose last field keeps the scroll bar's room, on lines of `line` pixels.
+void KeepTheBarsRoom(CChampZoneRepetee& zone, uint32_t line) {
+  CFluxMemoire description;
+  for (const uint32_t word : {1005u, 0u, 0u, line, 0u}) description.EcritEntier(word);
+  {
+    const ox::BlocEcrit bloc(description);
+    description.EcritEntier(0);
+    description.EcritEntier(0);
+    ox::EcritTexteCompact(description, CChaine());
+    description.EcritEntier(0);
+    for (int i = 0; i < 2; ++i) {  // the two caret-and-selection records
+      description.EcritEntier(1);
+      const ox::BlocEcrit caret(description);
+      for (int w = 0; w < 4; ++w) description.EcritEntier(0);
+    }
+    for (const uint32_t word : {0u /* breaks */, 0u /* resizing across */, 1u /* the bar's room */})
+      description.EcritEntier(word);
+  }
+  description.Positionne(0, kSeekFromStart);
+  zone.LitDescriptionZoneRepetee(description);
+}
+
+// In a marked window the extent across the rows is the looper's width less its frame; keeping the scroll bar's room
+// takes the bar's width off too, only while the rows need the bar. Elsewhere it is the client width.
+TEST_F(Looper, InAMarkedWindowTheBarsRoomComesOffTheExtentAcrossOnlyWhenTheRowsNeedTheBar) {
+  ox::ControlGeometry& g = zone->Geometrie();
+  g.nLargeur = 200;
+  g.nHauteur = 150;
+  g.nCadreX = g.nCadreY = 3;
+  g.nLargeurClient = 180;  // a client narrowed by something else: the marked window goes by the frame
+  g.nHauteurClient = 144;
+  ASSERT_NO_THROW(KeepTheBarsRoom(*zone, 64));
+  const int32_t bar = GetSystemMetrics(SM_CXVSCROLL);
+  struct Case {
+    bool marked;
+    int rows;
+    int32_t extent;
+  };
+  // Rows of 64 pixels: two fit in 144, three do not.
+  const Case cases[] = {{true, 2, 194}, {true, 3, 194 - bar}, {false, 2, 180}, {false, 3, 180}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "marked " << c.marked << ", rows " << c.rows);
+    zone->SupprimeTout();
+    AddRows(c.rows);
+    CChamp* window = c.marked ? new MarkedWindow : new RunningWindow;
+    zone->SetFenetreMere(window);
+    EXPECT_EQ(zone->nGetTailleRepetitionDefaut(), c.extent);
+    zone->SetFenetreMere(nullptr);
+    window->nLibereReference();
+  }
+}
+
 // A row's text is made of its controls' values only on a window that runs the program's code: a window in design
 // mode gives none.
 TEST_F(Looper, ARowsTextComesOnlyFromAWindowThatRunsTheProgramsCode) {
@@ -1305,25 +1372,7 @@ TEST_F(LooperPainter, BlankRowsOfAMosaicUnderBreaksTakeTheCellsPastTheLastRow) {
 // are made, the frame staying off as before; when the rows follow each other across, that extent is the height,
 // which the bar leaves as it was.
 TEST_F(LooperPainter, KeepingTheScrollBarsRoomLeavesTheFrameOffAnExtentAcrossThatIsTheHeight) {
-  // A block of version 1005 whose last field keeps the scroll bar's room, on lines of 30 pixels.
-  CFluxMemoire description;
-  for (const uint32_t word : {1005u, 0u, 0u, 30u, 0u}) description.EcritEntier(word);
-  {
-    const ox::BlocEcrit bloc(description);
-    description.EcritEntier(0);
-    description.EcritEntier(0);
-    ox::EcritTexteCompact(description, CChaine());
-    description.EcritEntier(0);
-    for (int i = 0; i < 2; ++i) {  // the two caret-and-selection records
-      description.EcritEntier(1);
-      const ox::BlocEcrit caret(description);
-      for (int w = 0; w < 4; ++w) description.EcritEntier(0);
-    }
-    for (const uint32_t word : {0u /* breaks */, 0u /* resizing across */, 1u /* the bar's room */})
-      description.EcritEntier(word);
-  }
-  description.Positionne(0, kSeekFromStart);
-  ASSERT_NO_THROW(zone->LitDescriptionZoneRepetee(description));
+  ASSERT_NO_THROW(KeepTheBarsRoom(*zone, 30));
   zone->m_bTransposee = 1;
   AddRows(20);  // more than the height holds: the bar is needed
   ox::ControlGeometry& g = zone->Geometrie();
@@ -1413,6 +1462,38 @@ TEST_F(LooperPainter, ARowMarkedToBeCompletedIsCompletedAsItIsPainted) {
   EXPECT_EQ(canvas.Pixel(w / 2, 2), kRow);
 }
 
+// The looper's rows with windows of their own, in a window that runs the program's code, for the scope's length.
+class WindowsPerRow {
+ public:
+  explicit WindowsPerRow(CChampZoneRepetee& zone) : m_zone(zone), m_window(new RunningWindow) {
+    zone.SetFenetreMere(m_window);
+    zone.m_nOptionN = 1;
+    zone.PlaceSupportsVisibles();
+  }
+  ~WindowsPerRow() {
+    m_zone.m_nOptionN = 2;
+    m_zone.LibereSupports();
+    m_zone.SetFenetreMere(nullptr);
+    m_window->nLibereReference();
+  }
+  WindowsPerRow(const WindowsPerRow&) = delete;
+  WindowsPerRow& operator=(const WindowsPerRow&) = delete;
+
+ private:
+  CChampZoneRepetee& m_zone;
+  RunningWindow* m_window;
+};
+
+// With windows per row, a row still to be completed is completed as its windows are made for it.
+TEST_F(LooperPainter, WithWindowsPerRowARowMarkedToBeCompletedIsCompletedWhenItsWindowsAreMade) {
+  AddRows(3);
+  zone->MarqueLigne(1, true);
+  const WindowsPerRow perRow(*zone);
+  EXPECT_TRUE(zone->bAvecFenetresSupport());
+  EXPECT_NE(zone->nGetInfoFenSupport(1, 0), nullptr);
+  EXPECT_FALSE(zone->bEstLigneMarquee(1));
+}
+
 // An edit that paints the looper again into a canvas of its own when asked for its selection: the paint that the
 // looper's pass causes while it takes note of the focus.
 struct PaintOnSelectionQuery {
@@ -1477,6 +1558,35 @@ TEST_F(LooperPainter, EntryThatGoesOnBringsTheLiveRowBackOverTheCaretRowWithoutT
   }
   zone->m_bEnSaisie = 0;
   edit->nLibereReference();
+}
+
+// The live row put over a caret row still to be completed completes it first.
+TEST_F(LooperPainter, TheLiveRowCompletesACaretRowMarkedToBeCompletedBeforeItShowsIt) {
+  AddRows(3);
+  CChamp* edit = EnterableEditOnRow(0);
+  ASSERT_NE(edit, nullptr);
+  zone->MarqueLigne(0, true);
+  zone->m_bEnSaisie = 1;
+  zone->PositionneSupportDefaut(false);
+  EXPECT_EQ(zone->nGetLigneSupport(), 0);
+  EXPECT_FALSE(zone->bEstLigneMarquee(0));
+  zone->m_bEnSaisie = 0;
+  zone->RangeFenSupport();
+  edit->nLibereReference();
+}
+
+// With windows per row, a new pixel offset of the first row shown, redrawn, moves the rows' windows with the rows.
+TEST_F(LooperPainter, WithWindowsPerRowANewPixelOffsetMovesTheRowsWindowsWithTheRows) {
+  AddRows(3);
+  const WindowsPerRow perRow(*zone);
+  CChampInterneZoneRepetee* first = zone->nGetInfoFenSupport(0, 0);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->Geometrie().nY, 0);
+  zone->SetDecalagePixel(10, true);
+  RECT row{};
+  zone->GetRectangleLigne(0, row);
+  EXPECT_EQ(row.top, -10);
+  EXPECT_EQ(first->Geometrie().nY, row.top);
 }
 
 // ---- Attributes

@@ -127,6 +127,7 @@ class LooperOnAWindow : public AuthoredWindowTest {
     part.tableStyle.layout[2] = rowLines ? 1 : 0;  // a line between the rows of a line, or none
     part.acrossResize = resizable ? 1 : 0;
     part.forcedPixelScrolling = dragScrolling ? 1 : 0;
+    if (directInput) part.selectionMode = 5;
     Control member = CheckBox(L"Member").At(264, 6, 88, 24);
     member.Own<OptionsPart>().Options({L"Member"});
     Control town = Edit(L"Town").At(136, 6, 120, 24);
@@ -409,6 +410,8 @@ class LooperOnAWindow : public AuthoredWindowTest {
   bool dragScrolling = false;
   // The town must be filled in (set before OpenPeople).
   bool townMandatory = false;
+  // The rows take input directly, in the controls that take it (set before OpenPeople).
+  bool directInput = false;
   // The window has a popup menu of one option, kOpenCommand (set before OpenPeople).
   bool withMenu = false;
   // Each row also has a toggle button over the end of its name (set before OpenPeople).
@@ -1014,6 +1017,42 @@ TEST_F(LooperOnAWindow, AToggleButtonKeepsItsCheckedStatePerRow) {
   };
   EXPECT_TRUE(image.SameAs(button(1), image, corner(5), 8));
   EXPECT_FALSE(image.SameAs(button(3), image, corner(5), 8));
+}
+
+// A press on a painted row's check box puts the live row over that row and toggles the box there at once; the row
+// keeps its new value when the live row moves on, and the other rows keep theirs.
+TEST_F(LooperOnAWindow, AFirstClickOnAPaintedRowsCheckBoxTogglesItInThatRow) {
+  OpenPeople();
+  const auto member = [&] { return window->Member(L"Member").Text(Property::kValue); };
+  const auto centre = [](const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; };
+  ASSERT_EQ(RowValue(4), L"Name3\tTown3\t0");
+  ClickAt(centre(CheckOf(3)));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 3; })) << Current();
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return member() == L"1"; })) << "row 3's box: " << member();
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return RowValue(4) == L"Name3\tTown3\t1"; })) << RowValue(4);
+  // Row 4's box, checked, clicked once from row 3: unchecked in row 4 alone.
+  ClickAt(centre(CheckOf(4)));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 4; })) << Current();
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return RowValue(5) == L"Name4\tTown4\t0"; })) << RowValue(5);
+  ClickAt(LabelOf(6));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 6; }));
+  EXPECT_EQ(RowValue(4), L"Name3\tTown3\t1");
+  EXPECT_EQ(RowValue(5), L"Name4\tTown4\t0");
+  EXPECT_EQ(RowValue(7), L"Name6\tTown6\t1") << "a row only visited keeps its value";
+}
+
+// In direct input the mouse over a painted row's edit shows the edit's I-beam, and beside the row's controls the
+// looper's own arrow.
+TEST_F(LooperOnAWindow, InDirectInputAPaintedRowsEditShowsItsOwnCursor) {
+  directInput = true;
+  OpenPeople();
+  const HCURSOR beam = LoadCursorW(nullptr, IDC_IBEAM);
+  mouse.MoveTo(ToScreen(EditOf(3)));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetCursor() == beam; })) << "over row 3's edit";
+  mouse.MoveTo(ToScreen(POINT{Screen::Scaled(132), 3 * Pitch() + Screen::Scaled(18)}));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetCursor() != beam; })) << "beside the controls";
+  mouse.MoveTo(ToScreen(EditOf(5)));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetCursor() == beam; })) << "over row 5's edit";
 }
 
 TEST_F(LooperOnAWindow, PaintingTheOtherRowsKeepsTheLiveEditsCaretAndSelection) {
@@ -1814,6 +1853,28 @@ TEST_P(LooperWithLines, RowsAndRowsOfALineAreSeparatedByTheStylesLines) {
   }
 }
 INSTANTIATE_TEST_SUITE_P(OneOrThreeALine, LooperWithLines, ::testing::Values(1, 3));
+
+// With windows per row, each row's window draws the style's line below its row, as the drawn rows do; the caret
+// row's live controls keep it too.
+TEST_F(LooperOnAWindow, WithWindowsPerRowEachRowsWindowKeepsTheStylesLineBelowItsRow) {
+  OpenPeople(1, false, 0, false, true);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  const int pitch = Pitch() + 1;
+  const int x = Screen::Scaled(131);
+  const COLORREF line = ox::test::Capture::Window(hwnd).Pixel(POINT{x, pitch - 1});
+  ClickAt(LabelOf(0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; }));
+  ShowWindowsPerRow();
+  ASSERT_NE(ChildAt(hwnd, pitch), nullptr) << "row 1 has a window of its own";
+  const ox::test::Capture image = ox::test::Capture::Window(hwnd);
+  for (int row = 0; row < 3; ++row) {
+    EXPECT_TRUE(image.RegionIs(RECT{x, (row + 1) * pitch - 1, x + 1, (row + 1) * pitch}, line, 8))
+        << "row " << row << ": " << std::hex << image.Pixel(POINT{x, (row + 1) * pitch - 1});
+    EXPECT_FALSE(image.RegionIs(RECT{x, (row + 1) * pitch - 3, x + 1, (row + 1) * pitch - 2}, line, 8)) << row;
+  }
+  face->SetOptionN(2);
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+}
 
 TEST_F(LooperOnAWindow, AListBoxsColourRequestGoesBackToTheWindowThatAsks) {
   OpenPeople();
