@@ -1684,6 +1684,91 @@ TEST_F(LooperOnAWindow, WithWindowsPerRowScrollingALineHandsTheLeavingRowsWindow
   EXPECT_EQ(DirectChildren(hwnd).size(), own) << "back to painted rows, the rows' windows go";
 }
 
+// With windows per row, rows deleted, added, inserted and sorted in view: each row's place shows the row's own
+// window with the row's values, and only the rows in view and the one below have windows.
+TEST_F(LooperOnAWindow, WithWindowsPerRowEachChangeOfRowsLeavesEveryRowsWindowInItsPlace) {
+  OpenPeople();
+  ShowWindowsPerRow();
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  const int inView = (client.bottom + Pitch() - 1) / Pitch();
+  // The rows' towns as the model has them, and the town each row's place shows through its own window.
+  std::vector<std::wstring> towns;
+  for (int r = 0; r < kRows; ++r) towns.push_back(L"Town" + std::to_wstring(r));
+  const auto shown = [&] {
+    std::vector<std::wstring> places;
+    for (int r = 0; r < Count() && r * Pitch() < client.bottom; ++r) {
+      HWND row = ChildAt(hwnd, r * Pitch());
+      const std::wstring texts = row ? TextsUnder(row) : L"";
+      const size_t at = texts.find(L"Town");
+      places.push_back(at == std::wstring::npos ? L"-" : texts.substr(at, texts.find(L'|', at) - at));
+    }
+    return places;
+  };
+  const auto expected = [&] {
+    const size_t n = std::min(towns.size(), size_t(inView));
+    return std::vector<std::wstring>(towns.begin(), towns.begin() + static_cast<ptrdiff_t>(n));
+  };
+  // The rows' windows stand at the left edge (the live row's stands off screen, the bar at the right).
+  const auto rowWindows = [&] {
+    size_t n = 0;
+    for (HWND h : DirectChildren(hwnd)) {
+      RECT r{};
+      GetWindowRect(h, &r);
+      POINT top{r.left, r.top};
+      ScreenToClient(hwnd, &top);
+      if (top.x == 0) ++n;
+    }
+    return n;
+  };
+  const auto inPlace = [&](const char* step) {
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    EXPECT_EQ(shown(), expected()) << step;
+    EXPECT_EQ(rowWindows(), std::min(towns.size(), size_t(inView + 1))) << step << ": the rows in view and one more";
+  };
+  inPlace("opened");
+  face->SupprimeLigne(2);
+  towns.erase(towns.begin() + 2);
+  inPlace("row 2 deleted");
+  face->SupprimeLigne(0);
+  towns.erase(towns.begin());
+  inPlace("row 0 deleted");
+  // Down to three rows, then rows added at the end in view.
+  while (towns.size() > 3) {
+    face->SupprimeLigne(static_cast<int32_t>(towns.size() - 1));
+    towns.pop_back();
+  }
+  inPlace("the last rows deleted");
+  for (const wchar_t* town : {L"TownA", L"TownB", L"TownC"}) {
+    const std::wstring row = std::wstring(L"New\t") + town + L"\t0";
+    face->nAjouteLigne(row.c_str());
+    towns.push_back(town);
+  }
+  ASSERT_EQ(Count(), 6);
+  inPlace("three rows added");
+  face->SupprimeTout();
+  towns.clear();
+  for (const wchar_t* town : {L"TownD", L"TownE", L"TownF"}) {
+    const std::wstring row = std::wstring(L"New\t") + town + L"\t0";
+    face->nAjouteLigne(row.c_str());
+    towns.push_back(town);
+  }
+  inPlace("all deleted, three rows added");
+  face->nInsereTexte(L"Inserted\tTownI\t1", 1);
+  towns.insert(towns.begin() + 1, L"TownI");
+  inPlace("a row inserted at 1");
+  face->nInsereTexte(L"First\tTownJ\t1", 0);
+  towns.insert(towns.begin(), L"TownJ");
+  inPlace("a row inserted at 0");
+  // The names sort First, Inserted, New, New, New; the three New rows by their towns.
+  face->Trie();
+  towns = {L"TownJ", L"TownI", L"TownD", L"TownE", L"TownF"};
+  inPlace("sorted");
+  face->SetOptionN(2);
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+  EXPECT_EQ(rowWindows(), 0u) << "back to painted rows, the rows' windows go";
+}
+
 // The caret row scrolled far out of view gets its focus frame again when the wheel brings it back into view.
 TEST_F(LooperOnAWindow, TheCaretRowsFocusFrameComesBackWithItIntoView) {
   OpenPeople();
