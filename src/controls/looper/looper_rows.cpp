@@ -341,7 +341,9 @@ void CChampZoneRepetee::AfficheLigneCourante() {
 }
 
 void CChampZoneRepetee::SetValeurCelluleZR(int32_t nAttribut, int64_t nLigne, const CValeur& valeur) {
-  if (!bIndiceColonneValide(nAttribut) || nLigne < 0 || nLigne >= nGetNbLignes()) return;
+  if (!bIndiceColonneValide(nAttribut) || nLigne < 0) return;
+  // The row being added to the source stands after the rows.
+  if (nLigne >= nGetNbLignes() && !bEstLigneEnAjout(nLigne)) return;
   // The attribute converts the value once, as it writes it into the cell.
   SetValeurCellule(nAttribut, nLigne, valeur);
 }

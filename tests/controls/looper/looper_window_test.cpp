@@ -166,11 +166,11 @@ class LooperOnAWindow : public AuthoredWindowTest {
   // A looper bound to the host's engine over kOrders orders: a label and an edit a row, bound to the items ID and
   // CUSTOMER.
   static constexpr int kOrders = 12345;
-  void OpenOrders() {
+  void OpenOrders(int orders = kOrders) {
     data::ResetDatabase();
-    ASSERT_TRUE(data::GenerateOrders(L"ORDERS", kOrders, 7));
+    ASSERT_TRUE(data::GenerateOrders(L"ORDERS", orders, 7));
     records = data::RecordNumbers(L"ORDERS");
-    ASSERT_EQ(records.size(), static_cast<size_t>(kOrders));
+    ASSERT_EQ(records.size(), static_cast<size_t>(orders));
     Control design = Looper(L"People").At(16, 48, 360, 240);
     auto& part = design.Own<LooperPart>();
     part.Content(ListContent::kBound);
@@ -2035,6 +2035,50 @@ TEST_F(LooperOnAWindow, BoundItScrollsToItsLastRecordAndBackAndWritesWhatIsTyped
 // A row read as "People[row]": its place and width in the looper, a width of its own, its controls' values at the
 // row (the attribute itself on the current row), its visibility, and an integer of its own once the looper allows
 // one. With three rows a line, the rows keep their visibility.
+// A bound looper shows its input row after its last record: what is typed there is a new record once the row is
+// left, and the input row follows it; an input row left untouched adds nothing.
+TEST_F(LooperOnAWindow, BoundItShowsAnInputRowAfterItsRecordsAndWhatIsTypedThereIsANewRecordWhenLeft) {
+  constexpr int kFew = 3;
+  OpenOrders(kFew);
+  face->SetLigneSaisie(OXTRUE);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  EXPECT_EQ(Count(), kFew) << "the input row is no row";
+  ClickAt(EditOf(kFew));
+  ASSERT_TRUE(ox::test::PumpUntil([&] {
+    return Current() == kFew && GetFocus() == window->Member(L"Customer").Hwnd();
+  })) << "the input row takes the click, at "
+      << Current();
+  // The live edit typed into stands over the input row.
+  RECT live{};
+  GetWindowRect(GetFocus(), &live);
+  POINT liveTop{live.left, live.top};
+  ScreenToClient(hwnd, &liveTop);
+  EXPECT_GE(liveTop.y, kFew * Pitch());
+  EXPECT_LT(liveTop.y, (kFew + 1) * Pitch());
+  EXPECT_EQ(Customer(), L"");
+  keyboard.Type(L"Newco");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Customer() == L"Newco"; })) << Customer();
+  ox::test::SaveWindowSheet(hwnd, L"looper-bound-input-row");
+  EXPECT_EQ(data::RecordNumbers(L"ORDERS").size(), size_t(kFew)) << "no record before the row is left";
+  ClickAt(LabelOf(0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; })) << Current();
+  const std::vector<int64_t> after = data::RecordNumbers(L"ORDERS");
+  ASSERT_EQ(after.size(), size_t(kFew + 1)) << "the row typed is a record";
+  EXPECT_EQ(data::ReadItem(L"ORDERS", after.back(), L"CUSTOMER"), L"Newco");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Count() == kFew + 1; })) << Count();
+  EXPECT_EQ(Customer(), CustomerOf(0));
+  // The new record shows in its row, and the input row below it is empty again.
+  ClickAt(LabelOf(kFew));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == kFew; })) << Current();
+  EXPECT_EQ(Customer(), L"Newco");
+  ClickAt(EditOf(kFew + 1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == kFew + 1; })) << Current();
+  EXPECT_EQ(Customer(), L"");
+  ClickAt(LabelOf(0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; })) << Current();
+  EXPECT_EQ(data::RecordNumbers(L"ORDERS").size(), size_t(kFew + 1)) << "an input row left untouched adds nothing";
+}
+
 class LooperRowElement : public LooperOnAWindow {
  protected:
   struct Row {
