@@ -30,6 +30,7 @@
 #include "host/authoring/library_error.h"
 #include "support/context_menu.h"
 #include "support/input.h"
+#include "support/memory_bitmap.h"
 #include "support/pump.h"
 #include "support/screen.h"
 #include "support/screen_mark.h"
@@ -1767,6 +1768,62 @@ TEST_F(LooperOnAWindow, WithWindowsPerRowEachChangeOfRowsLeavesEveryRowsWindowIn
   face->SetOptionN(2);
   ox::test::PumpFor(std::chrono::milliseconds(40));
   EXPECT_EQ(rowWindows(), 0u) << "back to painted rows, the rows' windows go";
+}
+
+// A row's own window printed into an image (a context of no window) shows the looper's background and row under the
+// row's controls, where nothing was printed before: the selected row as the screen shows it, the other rows' margin
+// beside their controls as well.
+TEST_F(LooperOnAWindow, WithWindowsPerRowARowsWindowPrintedShowsTheLoopersRowUnderItsControls) {
+  OpenPeople();
+  ClickAt(LabelOf(2));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 2; }));
+  ShowWindowsPerRow();
+  for (const int row : {1, 2}) {
+    HWND window = ChildAt(hwnd, row * Pitch());
+    ASSERT_NE(window, nullptr);
+    RECT client{};
+    GetClientRect(window, &client);
+    // The looper's bar stands over the rows' right ends on the screen; the rows' windows print without it.
+    const RECT bar = ScrollBar();
+    POINT barLeft{bar.left, bar.top};
+    ScreenToClient(window, &barLeft);
+    const RECT compared{0, 0, std::min(client.right, barLeft.x), client.bottom};
+    const ox::test::Capture screen = ox::test::Capture::Window(window);
+    const ox::test::MemoryBitmap image(client.right, client.bottom, RGB(255, 0, 255));
+    SendMessageW(window, WM_PRINT, reinterpret_cast<WPARAM>(image.Dc()), PRF_CLIENT | PRF_ERASEBKGND | PRF_CHILDREN);
+    int untouched = 0, differences = 0;
+    for (int y = 0; y < client.bottom; ++y)
+      for (int x = 0; x < client.right; ++x) {
+        if (image.Pixel(x, y) == RGB(255, 0, 255)) ++untouched;
+        const POINT p{x, y};
+        if (PtInRect(&compared, p) && !ox::test::Near(screen.Pixel(p), image.Pixel(x, y), 2)) ++differences;
+      }
+    EXPECT_EQ(untouched, 0) << "row " << row << ": every pixel is printed";
+    EXPECT_EQ(differences, 0) << "row " << row << ": of " << (compared.right * compared.bottom) << " pixels";
+  }
+  face->SetOptionN(2);
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+}
+
+// A row's own window painted again shows what it showed: the looper's row is painted under its controls each time (a
+// label's smoothed text drawn over itself darkened at every paint).
+TEST_F(LooperOnAWindow, WithWindowsPerRowARowsWindowPaintedAgainShowsTheSame) {
+  OpenPeople();
+  ShowWindowsPerRow();
+  for (const int row : {0, 1, 3}) {
+    HWND window = ChildAt(hwnd, row * Pitch());
+    ASSERT_NE(window, nullptr);
+    const ox::test::Capture before = ox::test::Capture::Window(window);
+    for (int i = 0; i < 3; ++i) {
+      RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+      ox::test::PumpFor(std::chrono::milliseconds(30));
+    }
+    const ox::test::Capture after = ox::test::Capture::Window(window);
+    const RECT all{0, 0, before.Width(), before.Height()};
+    EXPECT_TRUE(after.SameAs(all, before, POINT{0, 0})) << "row " << row;
+  }
+  face->SetOptionN(2);
+  ox::test::PumpFor(std::chrono::milliseconds(40));
 }
 
 // The caret row scrolled far out of view gets its focus frame again when the wheel brings it back into view.
