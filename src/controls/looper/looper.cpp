@@ -584,10 +584,15 @@ void CChampZoneRepetee::EchangeLignes(int64_t nLigneA, int64_t nLigneB, bool bMo
 }
 
 void CChampZoneRepetee::ReordonneLignes(const int32_t* pnOrdre) {
+  // The rows' own windows go with their rows' cells: the rows in view let theirs go, and get them again in their
+  // new order.
+  m_clPlageSupport.Notifie(ox::SupportRangeEvent::kBeforeSort);
   CChampTable::ReordonneLignes(pnOrdre);
   // The groups are found again among the rows in their new order.
   LibereCacheRuptures();
   InvalideDebutsDeLigne();
+  m_clPlageSupport.Notifie(ox::SupportRangeEvent::kAfterSort);
+  if (bAvecFenetresSupport()) PlaceSupportsVisibles();
 }
 
 void CChampZoneRepetee::RecalculeMarquesRupture() {

@@ -270,8 +270,11 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   bool bAvecLigneAjout();
   // The value-change hook of the template controls, and their repaint requests.
   void SousChampModifie(CChamp* pclSousChamp, int32_t nCode) override;
-  // A changed row: the table's refresh, then the range of rows with windows of their own follows the rows.
+  // A changed row: the table's refresh, then the range of rows with windows of their own follows the rows (a row
+  // added at the end joins it in view, an inserted row moves the later rows' windows down).
   void NotifieLigneModifiee(int64_t nLigne, uint32_t nDrapeaux) override;
+  // A deleted row: the windows of the rows after it move up a place, and the rows in view get theirs.
+  void LigneMemoireSupprimee(int64_t nLigne) override;
   // A template control may look otherwise: its rectangle is painted again in every visible row.
   void TraiteDemandeRedessin(CChamp* pclChamp, uint32_t nDrapeaux);
   // A rectangle of a repetition, in the repetition's coordinates, invalidated in every visible row.

@@ -85,7 +85,8 @@ int32_t CChampZoneRepetee::nGenreValeur(CChamp& champ) {
 }
 
 void CChampZoneRepetee::StockeValeurChamp(CChamp* pclChamp, int32_t nColonne, int64_t nLigne) {
-  if (!pclChamp || !bIndiceColonneValide(nColonne) || nLigne < 0 || nLigne >= nGetNbLignes()) return;
+  if (!pclChamp || !bIndiceColonneValide(nColonne) || nLigne < 0) return;
+  if (nLigne >= nGetNbLignes() && !bEstLigneEnAjout(nLigne)) return;
   CValeur valeur;
   try {
     pclChamp->bGetProprieteParId(static_cast<Property>(nGenreValeur(*pclChamp)), valeur, nullptr);
@@ -160,8 +161,10 @@ void CChampZoneRepetee::ValeurChampSaisie(CChamp* pclChamp) {
   const bool bAjout = bEstLigneSaisie(m_nLigneCurseur);
   const ox::KeepAlive alive(*this);
   if (bAjout && bLigneVide(m_nLigneCurseur)) {
-    // The first change typed into the input row makes it a row, at its place: the input row moves down.
-    const int64_t nNouvelle = AjouteLigne(L"");
+    // The first change typed into the input row makes it a row, at its place: the input row moves down. A looper
+    // that browses its source begins adding a record there instead, which the source takes when the row is left.
+    const bool bParcours = m_nModeContenu == ox::kListRowsBound;
+    const int64_t nNouvelle = bParcours ? nDebuteAjout() : AjouteLigne(L"");
     if (!alive.HasNativeWindow()) return;
     if (nNouvelle >= 0) SelectionneLigne(nNouvelle);
   }
@@ -195,8 +198,9 @@ bool CChampZoneRepetee::bLigneSaisissable(int64_t nLigne, int32_t nDrapeau) {
 bool CChampZoneRepetee::bControleAccepteSaisie(int32_t nDrapeau) { return bLigneSaisissable(-1, nDrapeau); }
 
 bool CChampZoneRepetee::bLigneSaisieVisible() {
-  return m_bLigneSaisie != 0 && m_nModeContenu == ox::kListRowsInMemory && !bAvecFenetresSupport() &&
-         nGetNbNiveauxRupture() == 0 && bControleAccepteSaisie(1);
+  // A looper that browses its source shows one once it has a source, as its table does.
+  if (m_nModeContenu == ox::kListRowsBound && !m_clLiaison.bEstLiee()) return false;
+  return m_bLigneSaisie != 0 && !bAvecFenetresSupport() && nGetNbNiveauxRupture() == 0 && bControleAccepteSaisie(1);
 }
 
 int64_t CChampZoneRepetee::nGetNbRepetitions() { return nGetNbLignesTotal(); }

@@ -4,10 +4,12 @@
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
+#include "controls/base/paint_options.h"
 #include "controls/looper/looper.h"
 #include "controls/looper/looper_painter.h"
 #include "controls/table/table/table_painter.h"
 #include "core/colours/colour.h"
+#include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/table_element.h"
 
@@ -16,6 +18,10 @@ namespace {
 constexpr DWORD kStylesDroiteAGauche = WS_EX_LAYOUTRTL | WS_EX_NOINHERITLAYOUT;
 constexpr DWORD kStylesRetires = WS_EX_LAYOUTRTL | WS_EX_RTLREADING;
 bool bMessageSouris(UINT nMessage) { return nMessage >= WM_MOUSEFIRST && nMessage <= WM_MOUSELAST; }
+// The looper's print under a row: shown only, its owned windows passed on, its background and client without its
+// child windows (the row's own follow), at its client corner.
+constexpr uint32_t kOptionsFondImprime =
+    ox::kPaintCheckVisible | ox::kPaintOwned | ox::kPaintBackground | ox::kPaintClient | ox::kPaintOriginOuter;
 }  // namespace
 
 CChampLigneZoneRepetee::CChampLigneZoneRepetee(CChampZoneRepetee* pclZoneRepetee) : m_pclZoneRepetee(pclZoneRepetee) {}
@@ -60,12 +66,20 @@ POINT CChampLigneZoneRepetee::GetPositionDansZone() {
 void CChampLigneZoneRepetee::Peint(CContexteDessin& contexte, bool /*bPrepare*/, HRGN /*hRegion*/) {
   if (!m_pclZoneRepetee || !contexte.hDC) return;
   const POINT position = GetPositionDansZone();
+  // Printed into a context of no window (an image of the looper), nothing lies under the row yet: the looper prints
+  // its own background and rows there first, lined up with the row.
+  if (!WindowFromDC(contexte.hDC)) {
+    const ox::ScopedDcState etat(contexte.hDC);
+    const POINT decalage{-position.x, -position.y};
+    m_pclZoneRepetee->PeintAvecOptions(contexte, kOptionsFondImprime, &decalage);
+  }
   RECT client{0, 0, Geometrie().nLargeurClient, Geometrie().nHauteurClient};
   if (hGetHwnd()) GetClientRect(hGetHwnd(), &client);
   uint32_t nCouleur = ox::kCouleurDefaut;
   bDonneCouleurFond(nCouleur);
   if (nCouleur == ox::kCouleurDefaut || nCouleur == ox::kSansCouleur) {
-    PeintFondParentDecale(contexte, client, -position.x, -position.y);
+    // The parent's painter moves the context by the row window's place in the looper itself.
+    PeintFondParentDecale(contexte, client, 0, 0);
   } else {
     contexte.RemplitRect(client, nCouleur);
   }

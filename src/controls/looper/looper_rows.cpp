@@ -341,7 +341,9 @@ void CChampZoneRepetee::AfficheLigneCourante() {
 }
 
 void CChampZoneRepetee::SetValeurCelluleZR(int32_t nAttribut, int64_t nLigne, const CValeur& valeur) {
-  if (!bIndiceColonneValide(nAttribut) || nLigne < 0 || nLigne >= nGetNbLignes()) return;
+  if (!bIndiceColonneValide(nAttribut) || nLigne < 0) return;
+  // The row being added to the source stands after the rows.
+  if (nLigne >= nGetNbLignes() && !bEstLigneEnAjout(nLigne)) return;
   // The attribute converts the value once, as it writes it into the cell.
   SetValeurCellule(nAttribut, nLigne, valeur);
 }
@@ -355,7 +357,19 @@ void CChampZoneRepetee::SetValeurCellule(int32_t nColonne, int64_t nLigne, const
 void CChampZoneRepetee::NotifieLigneModifiee(int64_t nLigne, uint32_t nDrapeaux) {
   const ox::KeepAlive alive(*this);
   CChampTable::NotifieLigneModifiee(nLigne, nDrapeaux);
-  if (alive.Continue()) m_clPlageSupport.Notifie(ox::SupportRangeEvent::kRowChanged, nLigne);
+  if (!alive.Continue()) return;
+  if (!(nDrapeaux & ox::kRowChangeAdded)) {
+    m_clPlageSupport.Notifie(ox::SupportRangeEvent::kRowChanged, nLigne);
+    return;
+  }
+  // A new row: the places of the rows are found again before any row's windows go to theirs.
+  InvalideDebutsDeLigne();
+  if ((nDrapeaux & ox::kRowChangeInserted) == ox::kRowChangeInserted) {
+    m_clPlageSupport.Notifie(ox::SupportRangeEvent::kRowInserted, nLigne);
+    if (alive.Continue()) PlaceSupportsVisibles();
+  } else {
+    m_clPlageSupport.Notifie(ox::SupportRangeEvent::kRowAppended, nLigne);
+  }
 }
 
 void CChampZoneRepetee::SetValeurCelluleEtChamp(int32_t nAttribut, int64_t nLigne, const CValeur& valeur) {

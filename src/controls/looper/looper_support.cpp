@@ -111,7 +111,8 @@ bool CChampInterneZoneRepetee::bPlace(int64_t nLigneDonnee, const RECT& rect) {
   CopieModeles();
   if (!hGetHwnd()) return false;
   pclZone->ChargeLigne(nLigne, -1, this);
-  Affiche(rect);
+  // The window is made where its container puts a new control: it goes over its row.
+  Deplace(nLigne, rect);
   return true;
 }
 
@@ -426,6 +427,15 @@ void CChampZoneRepetee::RafraichitSupports(bool bRuptures) {
   if (!alive.Continue()) return;
   m_bRafraichissementEnCours = 0;
   if (bRuptures) CChampTable::InvalideTout(0, 0);
+}
+
+void CChampZoneRepetee::LigneMemoireSupprimee(int64_t nLigne) {
+  if (!bAvecFenetresSupport()) return;
+  // The rows after it moved up: their places are found again before their windows follow them.
+  InvalideDebutsDeLigne();
+  m_clPlageSupport.Notifie(ox::SupportRangeEvent::kRowDeleted, nLigne);
+  // The range lost a row: the row that comes into view at its end gets its windows.
+  PlaceSupportsVisibles();
 }
 
 void CChampZoneRepetee::LibereSupports() {

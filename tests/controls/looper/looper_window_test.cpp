@@ -30,6 +30,7 @@
 #include "host/authoring/library_error.h"
 #include "support/context_menu.h"
 #include "support/input.h"
+#include "support/memory_bitmap.h"
 #include "support/pump.h"
 #include "support/screen.h"
 #include "support/screen_mark.h"
@@ -167,11 +168,11 @@ class LooperOnAWindow : public AuthoredWindowTest {
   // A looper bound to the host's engine over kOrders orders: a label and an edit a row, bound to the items ID and
   // CUSTOMER.
   static constexpr int kOrders = 12345;
-  void OpenOrders() {
+  void OpenOrders(int orders = kOrders) {
     data::ResetDatabase();
-    ASSERT_TRUE(data::GenerateOrders(L"ORDERS", kOrders, 7));
+    ASSERT_TRUE(data::GenerateOrders(L"ORDERS", orders, 7));
     records = data::RecordNumbers(L"ORDERS");
-    ASSERT_EQ(records.size(), static_cast<size_t>(kOrders));
+    ASSERT_EQ(records.size(), static_cast<size_t>(orders));
     Control design = Looper(L"People").At(16, 48, 360, 240);
     auto& part = design.Own<LooperPart>();
     part.Content(ListContent::kBound);
@@ -1723,6 +1724,147 @@ TEST_F(LooperOnAWindow, WithWindowsPerRowScrollingALineHandsTheLeavingRowsWindow
   EXPECT_EQ(DirectChildren(hwnd).size(), own) << "back to painted rows, the rows' windows go";
 }
 
+// With windows per row, rows deleted, added, inserted and sorted in view: each row's place shows the row's own
+// window with the row's values, and only the rows in view and the one below have windows.
+TEST_F(LooperOnAWindow, WithWindowsPerRowEachChangeOfRowsLeavesEveryRowsWindowInItsPlace) {
+  OpenPeople();
+  ShowWindowsPerRow();
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  const int inView = (client.bottom + Pitch() - 1) / Pitch();
+  // The rows' towns as the model has them, and the town each row's place shows through its own window.
+  std::vector<std::wstring> towns;
+  for (int r = 0; r < kRows; ++r) towns.push_back(L"Town" + std::to_wstring(r));
+  const auto shown = [&] {
+    std::vector<std::wstring> places;
+    for (int r = 0; r < Count() && r * Pitch() < client.bottom; ++r) {
+      HWND row = ChildAt(hwnd, r * Pitch());
+      const std::wstring texts = row ? TextsUnder(row) : L"";
+      const size_t at = texts.find(L"Town");
+      places.push_back(at == std::wstring::npos ? L"-" : texts.substr(at, texts.find(L'|', at) - at));
+    }
+    return places;
+  };
+  const auto expected = [&] {
+    const size_t n = std::min(towns.size(), size_t(inView));
+    return std::vector<std::wstring>(towns.begin(), towns.begin() + static_cast<ptrdiff_t>(n));
+  };
+  // The rows' windows stand at the left edge (the live row's stands off screen, the bar at the right).
+  const auto rowWindows = [&] {
+    size_t n = 0;
+    for (HWND h : DirectChildren(hwnd)) {
+      RECT r{};
+      GetWindowRect(h, &r);
+      POINT top{r.left, r.top};
+      ScreenToClient(hwnd, &top);
+      if (top.x == 0) ++n;
+    }
+    return n;
+  };
+  const auto inPlace = [&](const char* step) {
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    EXPECT_EQ(shown(), expected()) << step;
+    EXPECT_EQ(rowWindows(), std::min(towns.size(), size_t(inView + 1))) << step << ": the rows in view and one more";
+  };
+  inPlace("opened");
+  face->SupprimeLigne(2);
+  towns.erase(towns.begin() + 2);
+  inPlace("row 2 deleted");
+  face->SupprimeLigne(0);
+  towns.erase(towns.begin());
+  inPlace("row 0 deleted");
+  // Down to three rows, then rows added at the end in view.
+  while (towns.size() > 3) {
+    face->SupprimeLigne(static_cast<int32_t>(towns.size() - 1));
+    towns.pop_back();
+  }
+  inPlace("the last rows deleted");
+  for (const wchar_t* town : {L"TownA", L"TownB", L"TownC"}) {
+    const std::wstring row = std::wstring(L"New\t") + town + L"\t0";
+    face->nAjouteLigne(row.c_str());
+    towns.push_back(town);
+  }
+  ASSERT_EQ(Count(), 6);
+  inPlace("three rows added");
+  face->SupprimeTout();
+  towns.clear();
+  for (const wchar_t* town : {L"TownD", L"TownE", L"TownF"}) {
+    const std::wstring row = std::wstring(L"New\t") + town + L"\t0";
+    face->nAjouteLigne(row.c_str());
+    towns.push_back(town);
+  }
+  inPlace("all deleted, three rows added");
+  face->nInsereTexte(L"Inserted\tTownI\t1", 1);
+  towns.insert(towns.begin() + 1, L"TownI");
+  inPlace("a row inserted at 1");
+  face->nInsereTexte(L"First\tTownJ\t1", 0);
+  towns.insert(towns.begin(), L"TownJ");
+  inPlace("a row inserted at 0");
+  // The names sort First, Inserted, New, New, New; the three New rows by their towns.
+  face->Trie();
+  towns = {L"TownJ", L"TownI", L"TownD", L"TownE", L"TownF"};
+  inPlace("sorted");
+  face->SetOptionN(2);
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+  EXPECT_EQ(rowWindows(), 0u) << "back to painted rows, the rows' windows go";
+}
+
+// A row's own window printed into an image (a context of no window) shows the looper's background and row under the
+// row's controls, where nothing was printed before: the selected row as the screen shows it, the other rows' margin
+// beside their controls as well.
+TEST_F(LooperOnAWindow, WithWindowsPerRowARowsWindowPrintedShowsTheLoopersRowUnderItsControls) {
+  OpenPeople();
+  ClickAt(LabelOf(2));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 2; }));
+  ShowWindowsPerRow();
+  for (const int row : {1, 2}) {
+    HWND window = ChildAt(hwnd, row * Pitch());
+    ASSERT_NE(window, nullptr);
+    RECT client{};
+    GetClientRect(window, &client);
+    // The looper's bar stands over the rows' right ends on the screen; the rows' windows print without it.
+    const RECT bar = ScrollBar();
+    POINT barLeft{bar.left, bar.top};
+    ScreenToClient(window, &barLeft);
+    const RECT compared{0, 0, std::min(client.right, barLeft.x), client.bottom};
+    const ox::test::Capture screen = ox::test::Capture::Window(window);
+    const ox::test::MemoryBitmap image(client.right, client.bottom, RGB(255, 0, 255));
+    SendMessageW(window, WM_PRINT, reinterpret_cast<WPARAM>(image.Dc()), PRF_CLIENT | PRF_ERASEBKGND | PRF_CHILDREN);
+    int untouched = 0, differences = 0;
+    for (int y = 0; y < client.bottom; ++y)
+      for (int x = 0; x < client.right; ++x) {
+        if (image.Pixel(x, y) == RGB(255, 0, 255)) ++untouched;
+        const POINT p{x, y};
+        if (PtInRect(&compared, p) && !ox::test::Near(screen.Pixel(p), image.Pixel(x, y), 2)) ++differences;
+      }
+    EXPECT_EQ(untouched, 0) << "row " << row << ": every pixel is printed";
+    EXPECT_EQ(differences, 0) << "row " << row << ": of " << (compared.right * compared.bottom) << " pixels";
+  }
+  face->SetOptionN(2);
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+}
+
+// A row's own window painted again shows what it showed: the looper's row is painted under its controls each time (a
+// label's smoothed text drawn over itself darkened at every paint).
+TEST_F(LooperOnAWindow, WithWindowsPerRowARowsWindowPaintedAgainShowsTheSame) {
+  OpenPeople();
+  ShowWindowsPerRow();
+  for (const int row : {0, 1, 3}) {
+    HWND window = ChildAt(hwnd, row * Pitch());
+    ASSERT_NE(window, nullptr);
+    const ox::test::Capture before = ox::test::Capture::Window(window);
+    for (int i = 0; i < 3; ++i) {
+      RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+      ox::test::PumpFor(std::chrono::milliseconds(30));
+    }
+    const ox::test::Capture after = ox::test::Capture::Window(window);
+    const RECT all{0, 0, before.Width(), before.Height()};
+    EXPECT_TRUE(after.SameAs(all, before, POINT{0, 0})) << "row " << row;
+  }
+  face->SetOptionN(2);
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+}
+
 // The caret row scrolled far out of view gets its focus frame again when the wheel brings it back into view.
 TEST_F(LooperOnAWindow, TheCaretRowsFocusFrameComesBackWithItIntoView) {
   OpenPeople();
@@ -2011,6 +2153,50 @@ TEST_F(LooperOnAWindow, BoundItScrollsToItsLastRecordAndBackAndWritesWhatIsTyped
 // A row read as "People[row]": its place and width in the looper, a width of its own, its controls' values at the
 // row (the attribute itself on the current row), its visibility, and an integer of its own once the looper allows
 // one. With three rows a line, the rows keep their visibility.
+// A bound looper shows its input row after its last record: what is typed there is a new record once the row is
+// left, and the input row follows it; an input row left untouched adds nothing.
+TEST_F(LooperOnAWindow, BoundItShowsAnInputRowAfterItsRecordsAndWhatIsTypedThereIsANewRecordWhenLeft) {
+  constexpr int kFew = 3;
+  OpenOrders(kFew);
+  face->SetLigneSaisie(OXTRUE);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  EXPECT_EQ(Count(), kFew) << "the input row is no row";
+  ClickAt(EditOf(kFew));
+  ASSERT_TRUE(ox::test::PumpUntil([&] {
+    return Current() == kFew && GetFocus() == window->Member(L"Customer").Hwnd();
+  })) << "the input row takes the click, at "
+      << Current();
+  // The live edit typed into stands over the input row.
+  RECT live{};
+  GetWindowRect(GetFocus(), &live);
+  POINT liveTop{live.left, live.top};
+  ScreenToClient(hwnd, &liveTop);
+  EXPECT_GE(liveTop.y, kFew * Pitch());
+  EXPECT_LT(liveTop.y, (kFew + 1) * Pitch());
+  EXPECT_EQ(Customer(), L"");
+  keyboard.Type(L"Newco");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Customer() == L"Newco"; })) << Customer();
+  ox::test::SaveWindowSheet(hwnd, L"looper-bound-input-row");
+  EXPECT_EQ(data::RecordNumbers(L"ORDERS").size(), size_t(kFew)) << "no record before the row is left";
+  ClickAt(LabelOf(0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; })) << Current();
+  const std::vector<int64_t> after = data::RecordNumbers(L"ORDERS");
+  ASSERT_EQ(after.size(), size_t(kFew + 1)) << "the row typed is a record";
+  EXPECT_EQ(data::ReadItem(L"ORDERS", after.back(), L"CUSTOMER"), L"Newco");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Count() == kFew + 1; })) << Count();
+  EXPECT_EQ(Customer(), CustomerOf(0));
+  // The new record shows in its row, and the input row below it is empty again.
+  ClickAt(LabelOf(kFew));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == kFew; })) << Current();
+  EXPECT_EQ(Customer(), L"Newco");
+  ClickAt(EditOf(kFew + 1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == kFew + 1; })) << Current();
+  EXPECT_EQ(Customer(), L"");
+  ClickAt(LabelOf(0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; })) << Current();
+  EXPECT_EQ(data::RecordNumbers(L"ORDERS").size(), size_t(kFew + 1)) << "an input row left untouched adds nothing";
+}
+
 class LooperRowElement : public LooperOnAWindow {
  protected:
   struct Row {
