@@ -265,13 +265,15 @@ RECT CChampTable::rcGetPartieNormale(int64_t nLigne) {
 }
 
 RECT CChampTable::rcGetBoutonDetail(const RECT& ligne) {
-  const int32_t nCote = nDpiDepuis96(ox::kDetailButtonSide96);
+  // The button takes the size of the tree tables' expand mark: the first tree image at the table's DPI.
+  const ox::ImageSigneTable& image = ImageArbre(0);
+  const int32_t nLargeur = image.nLargeur, nHauteur = image.nHauteur;
   const int32_t nHaut = nDpiDepuis96(ox::kDetailButtonTop96);
   RECT b{ligne.left + nDpiDepuis96(ox::kDetailButtonLeft96), ligne.top + nHaut, 0, 0};
   const int32_t h = ligne.bottom - ligne.top;
-  if (h > nCote + 2 * nHaut) b.top = ligne.top + (h - nCote) / 2;
-  b.right = b.left + nCote;
-  b.bottom = b.top + nCote;
+  if (h > nHauteur + 2 * nHaut) b.top = ligne.top + (h - nHauteur) / 2;
+  b.right = b.left + nLargeur;
+  b.bottom = b.top + nHauteur;
   return b;
 }
 

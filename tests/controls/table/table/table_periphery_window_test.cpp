@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -228,6 +229,46 @@ TEST_F(TablePeriphery, TheExpandButtonRaisesItsEventThenTheRowGrowsByItsDetailWi
   mouse.Click(ButtonOf(1));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return VisibleChildren(hwnd).empty(); })) << "the detail closes";
   EXPECT_EQ(TableEvents(), std::vector<int32_t>{263});
+}
+
+// The expand button is the tree tables' mark, drawn from the table's tree image at the table's DPI: a grey box
+// with a plus while the detail is closed, a minus once it is open.
+TEST_F(TablePeriphery, TheExpandButtonIsTheTreeImagesPlusThenItsMinus) {
+  ASSERT_TRUE(OpenWithDetails());
+  struct Sign {
+    int grey = 0, dark = 0, rows = 0, columns = 0, greyLeft = 1 << 20, greyRight = -1;
+  };
+  auto SignOf = [&](int row) {
+    const ox::test::Capture capture = ox::test::Capture::Window(hwnd);
+    // Within the row's cells, above its grid line.
+    const int left = Px(5), top = row * RowPitch() + Px(3), bottom = std::min(top + Px(16), (row + 1) * RowPitch() - 1);
+    Sign sign;
+    std::set<int> rows, columns;
+    for (int y = top; y < bottom; ++y)
+      for (int x = left; x < left + Px(16); ++x) {
+        // Scaled to 144 dpi the picture's edges blend into the row's colour: greys and darks, not its exact ones.
+        const int r = GetRValue(capture.Pixel(POINT{x, y}));
+        if (r >= 100 && r <= 190)
+          ++sign.grey, sign.greyLeft = std::min(sign.greyLeft, x), sign.greyRight = std::max(sign.greyRight, x);
+        if (r < 110) ++sign.dark, rows.insert(y), columns.insert(x);
+      }
+    sign.rows = int(rows.size());
+    sign.columns = int(columns.size());
+    return sign;
+  };
+  const Sign plus = SignOf(1);
+  EXPECT_GE(plus.grey, 3 * Px(8)) << "the box";
+  EXPECT_LE(plus.greyRight - plus.greyLeft + 1, Px(10)) << "the mark's box, 9 pixels of the picture's 16";
+  EXPECT_GE(plus.rows, 5) << "a plus has a bar down";
+  EXPECT_GE(plus.columns, 5) << "and one across";
+  mouse.Click(ButtonOf(1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return VisibleChildren(hwnd).size() == 1; }));
+  ox::test::PumpFor(milliseconds(50));
+  const Sign minus = SignOf(1);
+  EXPECT_GE(minus.grey, 3 * Px(8));
+  EXPECT_LE(minus.rows, 2) << "a minus has no bar down";
+  EXPECT_GE(minus.columns, 5);
+  ox::test::SaveWindowSheet(hwnd, L"table-detail-button");
 }
 
 // A double click on a row's cells opens its detail as its expand button does, and another closes it.
