@@ -2166,7 +2166,6 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void SetTexteOptionListe(int32_t nSelector, const wchar_t* pszTexte);
   const wchar_t* pszGetTexteOptionListe(int32_t nSelector);
   void PrepareTextesBalises(int64_t nLigne, int32_t nColonne);
-  void RafraichitPlageAffichee(bool bApresDefilement);
   // Every row in turn until the function answers false, whose last answer is answered: a bound table's loaded rows
   // (the current row first when it lies outside them), else the memory rows; then, with `kParcoursAvecSpeciales`,
   // the special rows in use (table_properties.cpp).

@@ -183,7 +183,7 @@ void AfficheFenInterneHote(CChamp* pclFenetre, bool bVisible) {
     ShowWindow(hWnd, bVisible ? SW_SHOWNA : SW_HIDE);
 }
 
-void ChangeEchelleFenInterneHote(CChamp* pclFenetre, const stEchelle& changement) {
+void ChangeEchelleFenInterneHote(CChamp* pclFenetre, const stEchelle& changement, bool bParFenetre) {
   auto* pclInterne = dynamic_cast<CChampFenInterne*>(pclFenetre);
   if (!pclInterne) return;
   const ox::KeepAlive alive(*pclInterne);
@@ -192,6 +192,9 @@ void ChangeEchelleFenInterneHote(CChamp* pclFenetre, const stEchelle& changement
   pclInterne->Conteneur().CopieListeChamps(enfants);
   for (CChamp* pclEnfant : enfants) {
     if (!alive.Continue()) return;
+    // The hosted window's controls are listed by the table's window: a change of the whole window reaches them
+    // from there, and only the table's own zoom from here.
+    if (bParFenetre && pclEnfant->pclGetChampFenetreMere()) continue;
     pclEnfant->ChangeEchelle(changement);
   }
   if (alive.Continue()) pclInterne->Conteneur().MetAJourStylesDescendants();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "authoring.h"
+#include "calls/function_calls.h"
 #include "controls/containers.h"
 #include "controls/edit.h"
 #include "controls/table.h"
@@ -677,6 +678,35 @@ TEST_F(TablePeriphery, ScrollingToTheEndAsksForMoreRowsWithTheZoneShownHalfASeco
   EXPECT_EQ(requests, 1);
 }
 
+// The zone's controls are the window's own, as the table's are: a search of the window's texts finds the zone's
+// label, and a control of the window with the same name stays the one that its name gives.
+TEST_F(TablePeriphery, TheExtraRowsZonesControlsBelongToTheTablesWindow) {
+  TheHost().Register(InternalWindowOf(L"FI_AjoutElemSuppl_OX", 200, 30,
+                                      {Label(L"More").Caption(L"Fetching further rows").At(4, 4, 160, 20)}));
+  Control design = Table(L"Orders").At(10, 10, 300, 160);
+  auto& part = design.Own<TablePart>();
+  part.Column(L"Code", Edit(L"cellCode"), 120);
+  part.extraOption = 1;
+  ASSERT_NE(FindOrders(Open(Window(L"Tables")
+                                .Size(340, 240)
+                                .Add(std::move(design))
+                                .Add(Label(L"More").Caption(L"Window label").At(10, 180, 160, 20)))),
+            nullptr);
+  ASSERT_NE(HostedWindow(), nullptr);
+  host::Functions functions(TheHost().Library());
+  ASSERT_TRUE(functions.Ready());
+  constexpr int32_t kSearch = 560;
+  const auto Found = [&](const wchar_t* text) {
+    return functions
+        .Call(kSearch,
+              {host::Argument::Object(window->Self().Object(), arg::kObjectDesignation), host::Argument::Text(text)})
+        .integer;
+  };
+  EXPECT_EQ(Found(L"Fetching"), 1) << "the zone's label is among the window's texts";
+  EXPECT_EQ(Found(L"Window"), 1);
+  EXPECT_EQ((*window)[L"More"].Text(Property::kCaption), L"Window label");
+}
+
 // The loading window covers an empty table that loads nothing, and closes once the table has a row.
 TEST_F(TablePeriphery, AnEmptyTableShowsItsLoadingWindowUntilARowArrives) {
   TheHost().Register(InternalWindowOf(L"FI_EtatChargementTable", 200, 100,
@@ -749,6 +779,33 @@ TEST_F(TablePeriphery, AZoomedTableZoomsTheDetailWindowOfAnExpandedRow) {
     EXPECT_TRUE(IsWindowVisible(detail)) << zoom;
   }
   EXPECT_EQ(InParent(detail).top, RowPitch()) << "back at 100, below the row as at first";
+}
+
+// A zoom of the whole window reaches the controls of an open detail once: the window zooms them as its own, the
+// table its detail window.
+TEST_F(TablePeriphery, AZoomedWindowZoomsTheControlsOfAnOpenDetailOnce) {
+  detailButton = true;
+  ASSERT_TRUE(OpenWithDetails());
+  mouse.Click(ButtonOf(0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return VisibleChildren(hwnd).size() == 1; }));
+  // The detail's button "Act": the native child of the detail window that is no label.
+  HWND act = nullptr;
+  for (HWND child = GetWindow(VisibleChildren(hwnd).front(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    if (InParent(child).left > Px(100)) act = child;
+  ASSERT_NE(act, nullptr);
+  const int before = InParent(act).right - InParent(act).left;
+  EXPECT_EQ(before, Px(60));
+  window->Self().Set(Property::kZoom, 200);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return InParent(act).right - InParent(act).left != before; }));
+  ox::test::PumpFor(milliseconds(100));
+  EXPECT_NEAR(InParent(act).right - InParent(act).left, 2 * Px(60), 2) << "twice as wide, not four times";
+  EXPECT_NEAR(InParent(act).left, 2 * Px(kButtonX96), 2);
+  // Back to 100 %, then the table's own zoom: the table zooms them, the window does not.
+  window->Self().Set(Property::kZoom, 100);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return InParent(act).right - InParent(act).left <= Px(60) + 2; }));
+  Orders().Set(Property::kSelectedText, 150);
+  ox::test::PumpFor(milliseconds(100));
+  EXPECT_NEAR(InParent(act).right - InParent(act).left, Px(60) * 3 / 2, 2) << "the table's zoom";
 }
 
 // The last row, cut by the table's bottom edge, comes into view whole when it expands, and its detail shows under it
