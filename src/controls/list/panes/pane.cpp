@@ -189,6 +189,16 @@ void CElementPanneauListe::MontreControles(const RECT& rectLigne, bool bFinal) {
   }
 }
 
+void CElementPanneauListe::RafraichitControles() {
+  ox::ReferenceSnapshot<CChamp> champs;
+  m_conteneur.CopieListeChamps(champs);
+  for (CChamp* pclChamp : champs) {
+    if (!pclChamp->hGetHwnd()) continue;
+    pclChamp->Invalide(nullptr, 0);
+    pclChamp->MetAJourFenetre();
+  }
+}
+
 void CElementPanneauListe::RetireControles(int32_t nMode) {
   ox::ReferenceSnapshot<CChamp> champs;
   m_conteneur.CopieListeChamps(champs);

@@ -78,6 +78,8 @@ class CElementPanneauListe : public CObjetElement, public ox::IProprietaireConte
   void MontreControles(const RECT& rectLigne, bool bFinal);
   // The controls leave the window: for good (mode 2) or with their windows (mode 1).
   void RetireControles(int32_t nMode);
+  // Each control of the pane is drawn again at once.
+  void RafraichitControles();
   // Copies of the template's controls, moved down by `nDecalage`; false when one could not be made.
   bool bCopieModele(CElementPanneauListe& modele, int32_t nDecalage);
   // Whether a click on the row selects it (by the selection mode and the controls that take clicks).

@@ -130,6 +130,11 @@ CElementPanneauListe* CChampListePanneaux::pclNouvelleLigne(int64_t nLigne) {
   return pclPanneau;
 }
 
+void CChampListePanneaux::ModifieTexteLigne(int64_t nLigne, const wchar_t* /*pszTexte*/) {
+  // The list box would put the text in the row's data word, which is the pane's.
+  if (CElementPanneauListe* pclPanneau = pclGetPanneau(nLigne)) pclPanneau->RafraichitControles();
+}
+
 int32_t CChampListePanneaux::nHauteurLigne(int64_t nLigne) {
   if (nLigne >= 0) {
     if (bLigneCachee(nLigne)) return 0;

@@ -98,6 +98,8 @@ class CChampListePanneaux : public CChampListe, public ox::ProprietairePanneaux 
   int32_t nHauteurLigne(int64_t nLigne) override;
   const wchar_t* pszGetTexteLigne(int64_t nLigne) override;
   bool bLignesTexte() const override { return false; }
+  // A row holds a pane, no text: a new text leaves the row as it is and the pane draws its controls again.
+  void ModifieTexteLigne(int64_t nLigne, const wchar_t* pszTexte) override;
   void LibereLigne(ox::RowRecord& ligne, int32_t nMode) override;
   void SupprimeTout() override;
   void ApresDefilement() override;

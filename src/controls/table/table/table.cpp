@@ -124,8 +124,8 @@ CControleurTable* CChampTable::pclGetControleurTable() const {
 void CChampTable::AppliqueDpiImages() {
   const int32_t nDpi = nGetDpi(0);
   for (ox::ImageSigneTable* pclImage : {&m_imageDeroule, &m_imageEnroule}) {
-    pclImage->nLargeur = MulDiv(ox::kTableSignSide96, nDpi, ox::kDpiReference);
-    pclImage->nHauteur = pclImage->nLargeur;
+    pclImage->nLargeur = MulDiv(pclImage->nLargeur96, nDpi, ox::kDpiReference);
+    pclImage->nHauteur = MulDiv(pclImage->nHauteur96, nDpi, ox::kDpiReference);
   }
 }
 

@@ -27,6 +27,8 @@
 
 class CAttributsLigne;
 class CParamTirerRafraichir;
+class CParamImage;
+class IImagePeintre;
 class CCadreImages;
 class CChamp;
 class CChampSaisie;
@@ -490,9 +492,20 @@ struct CreateurColonne {
 };
 // An image of the tree tables' expand and collapse signs, with its side at the control's DPI.
 struct ImageSigneTable {
-  void* pclImage = nullptr;  // TODO(table): the image object and its display parameters of the tree signs
+  IImagePeintre* pclImage = nullptr;  // one reference, null until loaded (table_tree_images.cpp)
+  CParamImage* pclParam = nullptr;    // its strip of states and the state drawn; owned
+  int32_t nEtats = 0;                 // 4 for the library's strip, 2 for a picture named by the table
+  int32_t nLargeur96 = kTableSignSide96;
+  int32_t nHauteur96 = kTableSignSide96;
   int32_t nLargeur = kTableSignSide96;
   int32_t nHauteur = kTableSignSide96;
+  CChaine sNom;  // the picture's name; empty: the library's strip
+  ImageSigneTable() = default;
+  ImageSigneTable(const ImageSigneTable&) = delete;
+  ImageSigneTable& operator=(const ImageSigneTable&) = delete;
+  ~ImageSigneTable();
+  // Lets go of the loaded picture, which the next drawing loads again.
+  void Libere();
 };
 // A column's effective minimum width, at the table's DPI and zoom (table_geometry.cpp).
 int32_t nLargeurMinEffective(CChamp& table, const CColonne& colonne, int32_t nZoom);
@@ -608,6 +621,12 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void OnFenetreCreee() override;
   // The images' sides at the control's DPI (16 at 96 dpi, rounded as MulDiv rounds).
   void AppliqueDpiImages();
+  // Loads the two tree images when not loaded yet: each by its name, in two states half its width wide, or the
+  // library's strip of four 16-pixel states (table_tree_images.cpp).
+  void ChargeImagesArbre();
+  // A tree image, loaded: 0 the first (the marks, the nodes' pictures and the row details' button), 1 the second.
+  // Its picture is null when neither its name nor the library's strip loads.
+  ox::ImageSigneTable& ImageArbre(int32_t nImage);
   // True when some digitizer is ready: the table's window then gives up the pen service's window property.
   static bool bNumeriseurPret();
 
@@ -2147,7 +2166,6 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void SetTexteOptionListe(int32_t nSelector, const wchar_t* pszTexte);
   const wchar_t* pszGetTexteOptionListe(int32_t nSelector);
   void PrepareTextesBalises(int64_t nLigne, int32_t nColonne);
-  void RafraichitPlageAffichee(bool bApresDefilement);
   // Every row in turn until the function answers false, whose last answer is answered: a bound table's loaded rows
   // (the current row first when it lies outside them), else the memory rows; then, with `kParcoursAvecSpeciales`,
   // the special rows in use (table_properties.cpp).

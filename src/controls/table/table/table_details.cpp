@@ -183,7 +183,7 @@ void AfficheFenInterneHote(CChamp* pclFenetre, bool bVisible) {
     ShowWindow(hWnd, bVisible ? SW_SHOWNA : SW_HIDE);
 }
 
-void ChangeEchelleFenInterneHote(CChamp* pclFenetre, const stEchelle& changement) {
+void ChangeEchelleFenInterneHote(CChamp* pclFenetre, const stEchelle& changement, bool bParFenetre) {
   auto* pclInterne = dynamic_cast<CChampFenInterne*>(pclFenetre);
   if (!pclInterne) return;
   const ox::KeepAlive alive(*pclInterne);
@@ -192,6 +192,9 @@ void ChangeEchelleFenInterneHote(CChamp* pclFenetre, const stEchelle& changement
   pclInterne->Conteneur().CopieListeChamps(enfants);
   for (CChamp* pclEnfant : enfants) {
     if (!alive.Continue()) return;
+    // The hosted window's controls are listed by the table's window: a change of the whole window reaches them
+    // from there, and only the table's own zoom from here.
+    if (bParFenetre && pclEnfant->pclGetChampFenetreMere()) continue;
     pclEnfant->ChangeEchelle(changement);
   }
   if (alive.Continue()) pclInterne->Conteneur().MetAJourStylesDescendants();
@@ -265,13 +268,15 @@ RECT CChampTable::rcGetPartieNormale(int64_t nLigne) {
 }
 
 RECT CChampTable::rcGetBoutonDetail(const RECT& ligne) {
-  const int32_t nCote = nDpiDepuis96(ox::kDetailButtonSide96);
+  // The button takes the size of the tree tables' expand mark: the first tree image at the table's DPI.
+  const ox::ImageSigneTable& image = ImageArbre(0);
+  const int32_t nLargeur = image.nLargeur, nHauteur = image.nHauteur;
   const int32_t nHaut = nDpiDepuis96(ox::kDetailButtonTop96);
   RECT b{ligne.left + nDpiDepuis96(ox::kDetailButtonLeft96), ligne.top + nHaut, 0, 0};
   const int32_t h = ligne.bottom - ligne.top;
-  if (h > nCote + 2 * nHaut) b.top = ligne.top + (h - nCote) / 2;
-  b.right = b.left + nCote;
-  b.bottom = b.top + nCote;
+  if (h > nHauteur + 2 * nHaut) b.top = ligne.top + (h - nHauteur) / 2;
+  b.right = b.left + nLargeur;
+  b.bottom = b.top + nHauteur;
   return b;
 }
 

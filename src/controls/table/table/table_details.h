@@ -50,8 +50,9 @@ int32_t nHauteurFenInterneHote(CChamp* pclFenetre);
 void PlaceFenInterneHote(CChamp* pclFenetre, const RECT& rect);
 void AfficheFenInterneHote(CChamp* pclFenetre, bool bVisible);
 
-// Passes a change of scale (a zoom or a DPI change) to such a control and to every control of its hosted window.
-void ChangeEchelleFenInterneHote(CChamp* pclFenetre, const stEchelle& changement);
+// Passes a change of scale (a zoom or a DPI change) to such a control and to every control of its hosted window,
+// but for a change of the table's whole window (`bParFenetre`), which rescales the controls it lists itself.
+void ChangeEchelleFenInterneHote(CChamp* pclFenetre, const stEchelle& changement, bool bParFenetre);
 
 // Switches the hosted window of such a control to a display mode of its own (what each mode shows is the window's).
 void SetModeFenInterneHote(CChamp* pclFenetre, int32_t nMode);

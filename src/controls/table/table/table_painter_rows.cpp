@@ -26,10 +26,6 @@ namespace {
 constexpr uint32_t kLigneInactive = 0x10;
 // The points of the band's current-row arrow.
 constexpr int32_t kPointsFleche = 7;
-// The colours of a row's expand button: its face, its edge and its sign.
-constexpr COLORREF kFondBoutonDetail = RGB(250, 250, 250);
-constexpr COLORREF kBordBoutonDetail = RGB(145, 145, 145);
-constexpr COLORREF kSigneBoutonDetail = RGB(40, 40, 40);
 
 // The start of a first-column cell that the expand button takes: the button with as much room after it as before,
 // where the cell's editor starts too.
@@ -698,25 +694,9 @@ void CPeintreTable::DessineBoutonDetail(CContexteDessin& contexte, int64_t nLign
   // A row that opens no detail keeps the button's place empty.
   if (!contexte.hDC || !pclTable->bLignePeutAvoirDetail(nLigne)) return;
   RECT bouton = pclTable->rcGetBoutonDetail(rect);
+  // The tree tables' expand mark: collapsed while the detail is closed.
   const bool bDeplie = (pclTable->nGetDrapeauxLigne(nLigne) & ox::kRowDetailExpanded) != 0;
-  // A light square with a dark sign: a plus to open the detail, a minus to close it.
-  contexte.DecaleRect(bouton);
-  const int32_t c = bouton.right - bouton.left;
-  const int32_t e = std::max(1, pclTable->nDpiDepuis96(1));
-  const int32_t m = std::max(3, c / 4);
-  const ox::GdiObject<HBRUSH> fond(CreateSolidBrush(kFondBoutonDetail));
-  FillRect(contexte.hDC, &bouton, fond.get());
-  const ox::GdiObject<HBRUSH> bord(CreateSolidBrush(kBordBoutonDetail));
-  FrameRect(contexte.hDC, &bouton, bord.get());
-  const ox::GdiObject<HBRUSH> signe(CreateSolidBrush(kSigneBoutonDetail));
-  const int32_t milieuX = bouton.left + c / 2;
-  const int32_t milieuY = bouton.top + c / 2;
-  const RECT horizontale{bouton.left + m, milieuY - e / 2, bouton.right - m, milieuY - e / 2 + e};
-  FillRect(contexte.hDC, &horizontale, signe.get());
-  if (!bDeplie) {
-    const RECT verticale{milieuX - e / 2, bouton.top + m, milieuX - e / 2 + e, bouton.bottom - m};
-    FillRect(contexte.hDC, &verticale, signe.get());
-  }
+  DessineImageVectorielle(contexte, 0, 0, bouton, !bDeplie, nLigne);
 }
 
 // ---- Grid lines

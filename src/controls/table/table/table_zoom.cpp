@@ -212,8 +212,10 @@ void CChampTable::AppliqueEchelleFenetres(const stEchelle& changement) {
   if (m_pclFenetreTirer) fenetres.push_back(m_pclFenetreTirer);
   if (m_pclFenetreChargement) fenetres.push_back(m_pclFenetreChargement);
   const ox::ReferenceSnapshot<CChamp> tenues(fenetres);
+  // Outside the table's own zoom the change is its window's, which rescales the hosted windows' controls too.
+  const bool bParFenetre = !m_bZoomEnCours;
   for (CChamp* pclFenetre : fenetres) {
-    ox::ChangeEchelleFenInterneHote(pclFenetre, changement);
+    ox::ChangeEchelleFenInterneHote(pclFenetre, changement, bParFenetre);
     if (!alive.Continue()) return;
   }
   ReplaceDetailsLignes();

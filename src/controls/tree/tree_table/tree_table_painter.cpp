@@ -15,10 +15,11 @@
 #include "draw/text/text_style.h"
 
 namespace {
-// The side of the mark's box and the length of its bars, at 96 dpi; the box's grey.
+// The side of the mark's box, at 96 dpi, which the lines go round.
 constexpr int32_t kCoteMarque = 9;
-constexpr int32_t kMargeBarre = 2;
-constexpr COLORREF kGrisBoite = RGB(128, 128, 128);
+// The states of the table's tree image that stand for a node without a picture: closed, and open.
+constexpr int32_t kEtatNoeudFerme = 3;
+constexpr int32_t kEtatNoeudOuvert = 4;
 // The dots of a line drawn point by point on a display of 256 colours or fewer: one pixel in two.
 constexpr int32_t kPasPointille = 2;
 }  // namespace
@@ -30,8 +31,9 @@ CChampTableHierarchique* CPeintreTableHierarchique::pclGetArbre() const {
 }
 
 bool CPeintreTableHierarchique::bDessinePartieArbre(CContexteDessin& contexte, int64_t nLigne, int32_t nColonne,
-                                                    RECT& rect, CStyleTexte* pclStyle, CCelluleTable* /*pclCellules*/,
-                                                    int32_t& nLargeurUtilisee, std::wstring& sLibelle, bool& bCase) {
+                                                    RECT& rect, CStyleTexte* /*pclStyle*/,
+                                                    CCelluleTable* /*pclCellules*/, int32_t& nLargeurUtilisee,
+                                                    std::wstring& sLibelle, bool& bCase) {
   nLargeurUtilisee = 0;
   sLibelle.clear();
   bCase = true;
@@ -42,8 +44,7 @@ bool CPeintreTableHierarchique::bDessinePartieArbre(CContexteDessin& contexte, i
   const ox::DispositionNoeud disposition = pclArbre->dispositionNoeud(pclNoeud);
   nLargeurUtilisee =
       std::min<int32_t>(disposition.nZoneArbre(pclArbre->nDpiDepuis96(ox::kTreeMargin)), rect.right - rect.left);
-  const uint32_t nCouleur = pclStyle ? pclStyle->nGetCouleur() : ox::kCouleurDefaut;
-  DessineArbreCellule(contexte, rect, disposition, *pclNoeud, pclArbre->nMarquesRacines(), nLigne, nCouleur);
+  DessineArbreCellule(contexte, rect, disposition, *pclNoeud, pclArbre->nMarquesRacines(), nLigne);
   // The node's caption, which a check box column shows beside its box, and whether the row shows the box.
   sLibelle = pclNoeud->sLibelle.pszOuVide();
   bCase = (pclNoeud->nDrapeaux & ox::kNodeCheckShown) != 0;
@@ -53,26 +54,41 @@ bool CPeintreTableHierarchique::bDessinePartieArbre(CContexteDessin& contexte, i
 void CPeintreTableHierarchique::DessineArbreCellule(CContexteDessin& contexte, const RECT& rect,
                                                     const ox::DispositionNoeud& disposition,
                                                     const CNoeudTableHierarchique& noeud, int32_t nMarques,
-                                                    int64_t nLigne, uint32_t nCouleur) {
+                                                    int64_t nLigne) {
   const int32_t nEtat = contexte.nRestreintRect(rect, 0);
-  DessineLignesArbre(contexte, rect, disposition, noeud, nMarques, nLigne, nCouleur);
+  DessineLignesArbre(contexte, rect, disposition, noeud, nMarques, nLigne);
   // The open picture while the branch shows, the closed one otherwise.
   const bool bSeconde = noeud.bAEnfants() && noeud.bDeplie();
-  IImagePeintre* pclImage = pclChoisitImageNoeud(noeud, bSeconde);
-  if (pclImage && disposition.nLargeurPropre > 0 &&
-      (disposition.nNiveau > 0 || pclGetArbre()->nMarquesRacines() == ox::kTreeTopMarksAndImages))
-    DessineImageNoeud(contexte, rect, disposition, pclImage);
+  bool bRepli = false;
+  IImagePeintre* pclImage = pclChoisitImageNoeud(noeud, bSeconde, bRepli);
+  if ((pclImage || bRepli) && disposition.nLargeurPropre > 0 &&
+      (disposition.nNiveau > 0 || pclGetArbre()->nMarquesRacines() == ox::kTreeTopMarksAndImages)) {
+    if (pclImage) {
+      DessineImageNoeud(contexte, rect, disposition, pclImage);
+    } else {
+      // The table's tree image in its closed or open node's state.
+      RECT boite{rect.left + disposition.nDecalage + disposition.nLargeurMarque, rect.top,
+                 rect.left + disposition.nDecalage + disposition.nLargeurMarque + disposition.nLargeurPropre,
+                 rect.bottom};
+      DessineImageVectorielle(contexte, 0, bSeconde ? kEtatNoeudOuvert : kEtatNoeudFerme, boite, false, nLigne);
+    }
+  }
   contexte.RestaureDC(nEtat, 0);
 }
 
-IImagePeintre* CPeintreTableHierarchique::pclChoisitImageNoeud(const CNoeudTableHierarchique& noeud, bool bSeconde) {
-  // A node's own picture; a name that did not load ("NULL" among them) draws nothing; else the control's default.
+IImagePeintre* CPeintreTableHierarchique::pclChoisitImageNoeud(const CNoeudTableHierarchique& noeud, bool bSeconde,
+                                                               bool& bRepli) {
+  // A node's own picture; a name that did not load ("NULL" among them) draws nothing; else the control's default;
+  // else the table's tree image stands in (bRepli).
+  bRepli = false;
   if (IImagePeintre* pclPropre = bSeconde ? noeud.pclImage2 : noeud.pclImage1) return pclPropre;
   // TODO(draw): a name holding style codes is drawn as a styled text in the image's place, with the text renderer's
   // styled texts.
   if (!(bSeconde ? noeud.sNomImage2 : noeud.sNomImage1).bVide()) return nullptr;
   CChampTableHierarchique* pclArbre = pclGetArbre();
-  return pclArbre ? pclArbre->pclGetImageDefaut(bSeconde) : nullptr;
+  IImagePeintre* pclDefaut = pclArbre ? pclArbre->pclGetImageDefaut(bSeconde) : nullptr;
+  bRepli = pclArbre && !pclDefaut;
+  return pclDefaut;
 }
 
 void CPeintreTableHierarchique::DessineImageNoeud(CContexteDessin& contexte, const RECT& rect,
@@ -141,7 +157,7 @@ void CPeintreTableHierarchique::TraitHorizontal(CContexteDessin& contexte, int32
 void CPeintreTableHierarchique::DessineLignesArbre(CContexteDessin& contexte, const RECT& rect,
                                                    const ox::DispositionNoeud& disposition,
                                                    const CNoeudTableHierarchique& noeud, int32_t nMarques,
-                                                   int64_t nLigne, uint32_t nCouleurMarque) {
+                                                   int64_t nLigne) {
   CChampTableHierarchique* pclArbre = pclGetArbre();
   if (!pclArbre) return;
   if ((disposition.nNiveau <= 0 && nMarques == ox::kTreeTopMarksNone) ||
@@ -190,7 +206,7 @@ void CPeintreTableHierarchique::DessineLignesArbre(CContexteDessin& contexte, co
     if (bSuivant) TraitVertical(contexte, xc, rect.top + 1, h, crayon.get(), nCouleur);
   }
   if (nEtat != 0) contexte.RestaureDC(nEtat, 0);
-  if (bMarque) DessineMarque(contexte, cadre, bDeplie, nCouleurMarque);
+  if (bMarque) DessineMarque(contexte, cadre, bDeplie);
 }
 
 bool CPeintreTableHierarchique::bAucunFilsAffiche(int64_t nLigne, const CNoeudTableHierarchique& noeud) {
@@ -227,25 +243,8 @@ bool CPeintreTableHierarchique::bCadreMarque(const RECT& rect, const ox::Disposi
   return true;
 }
 
-void CPeintreTableHierarchique::DessineMarque(CContexteDessin& contexte, const RECT& boite, bool bDeplie,
-                                              uint32_t nCouleur) {
-  CChampTableHierarchique* pclArbre = pclGetArbre();
-  if (!pclArbre || !contexte.hDC) return;
+void CPeintreTableHierarchique::DessineMarque(CContexteDessin& contexte, const RECT& boite, bool bDeplie) {
+  // The table's first tree image, centred on the box: its state 1 for a collapsed node, 2 for an expanded one.
   RECT cadre = boite;
-  contexte.DecaleRect(cadre);
-  const int32_t c = cadre.right - cadre.left;
-  const int32_t m = pclArbre->nDpiDepuis96(kMargeBarre);
-  const COLORREF nTrait = bCouleurParDefaut(nCouleur) ? RGB(0, 0, 0) : nCouleurRGB(nCouleur);
-  const ox::GdiObject<HBRUSH> gris(CreateSolidBrush(kGrisBoite));
-  FrameRect(contexte.hDC, &cadre, gris.get());
-  const ox::GdiObject<HBRUSH> trait(CreateSolidBrush(nTrait));
-  const int32_t e = std::max(1, pclArbre->nDpiDepuis96(1));
-  const int32_t milieuX = cadre.left + c / 2;
-  const int32_t milieuY = cadre.top + c / 2;
-  const RECT horizontale{cadre.left + m, milieuY - e / 2, cadre.right - m, milieuY - e / 2 + e};
-  FillRect(contexte.hDC, &horizontale, trait.get());
-  if (!bDeplie) {
-    const RECT verticale{milieuX - e / 2, cadre.top + m, milieuX - e / 2 + e, cadre.bottom - m};
-    FillRect(contexte.hDC, &verticale, trait.get());
-  }
+  DessineImageVectorielle(contexte, 0, 0, cadre, !bDeplie, -1);
 }

@@ -9,8 +9,8 @@ class IImagePeintre;
 
 // The table's painter, which draws each row's tree part in the tree column before the cell: in the room of its
 // level, dotted lines that join the node to its parent and its siblings (one column of segments per level), the
-// expand mark of a node that has children (or a branch still to be filled), a box with a plus when the node is
-// collapsed and a minus when it is expanded, and the node's picture in its own width.
+// expand mark of a node that has children (or a branch still to be filled), the table's tree image in its collapsed
+// or expanded state, and the node's picture in its own width (the tree image's node states when it has none).
 class CPeintreTableHierarchique : public CPeintreTable {
  public:
   explicit CPeintreTableHierarchique(CChampTableHierarchique* pclArbre);
@@ -19,8 +19,8 @@ class CPeintreTableHierarchique : public CPeintreTable {
   bool bDessinePartieArbre(CContexteDessin& contexte, int64_t nLigne, int32_t nColonne, RECT& rect,
                            CStyleTexte* pclStyle, CCelluleTable* pclCellules, int32_t& nLargeurUtilisee,
                            std::wstring& sLibelle, bool& bCase) override;
-  // The expand mark in its box (the caller's coordinates).
-  void DessineMarque(CContexteDessin& contexte, const RECT& boite, bool bDeplie, uint32_t nCouleur);
+  // The expand mark centred on its box (the caller's coordinates), from the table's tree image.
+  void DessineMarque(CContexteDessin& contexte, const RECT& boite, bool bDeplie);
   // Whether a row shows its mark, its box and whether it shows the expanded state.
   bool bCadreMarque(const RECT& rect, const ox::DispositionNoeud& disposition, const CNoeudTableHierarchique& noeud,
                     int64_t nLigne, RECT& cadre, bool& bDeplie);
@@ -32,11 +32,10 @@ class CPeintreTableHierarchique : public CPeintreTable {
 
  private:
   void DessineArbreCellule(CContexteDessin& contexte, const RECT& rect, const ox::DispositionNoeud& disposition,
-                           const CNoeudTableHierarchique& noeud, int32_t nMarques, int64_t nLigne, uint32_t nCouleur);
+                           const CNoeudTableHierarchique& noeud, int32_t nMarques, int64_t nLigne);
   void DessineLignesArbre(CContexteDessin& contexte, const RECT& rect, const ox::DispositionNoeud& disposition,
-                          const CNoeudTableHierarchique& noeud, int32_t nMarques, int64_t nLigne,
-                          uint32_t nCouleurMarque);
-  IImagePeintre* pclChoisitImageNoeud(const CNoeudTableHierarchique& noeud, bool bSeconde);
+                          const CNoeudTableHierarchique& noeud, int32_t nMarques, int64_t nLigne);
+  IImagePeintre* pclChoisitImageNoeud(const CNoeudTableHierarchique& noeud, bool bSeconde, bool& bRepli);
   void DessineImageNoeud(CContexteDessin& contexte, const RECT& rect, const ox::DispositionNoeud& disposition,
                          IImagePeintre* pclImage);
   // A dotted segment from (x, y), down or to the right; point by point on a display of 256 colours or fewer.

@@ -63,6 +63,23 @@ TEST(PaneListControlRecord, TheTemplateIsHeldApartAndTheRecordComesBackAsItWasWr
   list->nLibereReference();
 }
 
+// A row of a list of panes holds its pane, not a text: a new text for it (the list's interface object offers the
+// change to every list) leaves the pane in its row.
+TEST(PaneListControlRecord, ANewRowTextLeavesThePaneInItsRow) {
+  CChampListePanneaux* list = NewPaneList();
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(Load(*list, OwnPart(Orders())), 0u);
+  CElementPanneauListe* first = list->pclGetPanneau(0);
+  ASSERT_NE(first, nullptr);
+  list->ModifieTexteLigne(0, L"Text");
+  list->SetTexteLigne(1, ox::pszNouveauTexteLigne(L"Other"));
+  EXPECT_EQ(list->pclGetPanneau(0), first);
+  EXPECT_EQ(list->pclGetPanneau(0)->Conteneur().nGetNbChamps(), 1);
+  EXPECT_EQ(list->pclGetPanneau(1)->nGetHauteur96(), 24);
+  EXPECT_EQ(list->nGetNbLignes(), 2);
+  list->nLibereReference();
+}
+
 TEST(PaneListControlRecord, HidingAPaneAtRunTimeShrinksTheListOnceAndItsColourReadsBack) {
   CChampListePanneaux* list = NewPaneList();
   ASSERT_EQ(Load(*list, OwnPart(Orders())), 0u);

@@ -616,6 +616,14 @@ TEST_F(PaneListWindow, TheHostBuildsAndOrdersThePanesThroughTheInterfaceObject) 
   EXPECT_EQ(panes->pclInserePanneau(9), nullptr) << "no such row";
   EXPECT_EQ(panes->nAjoutePanneauExistant(added), -1) << "a pane that a row holds stays in its row";
 
+  // A row holds a pane, no text: a text given to it leaves the pane and its controls in their row.
+  panes->ModifieTexteLigne(1, L"Text");
+  ox::test::PumpPending();
+  void* still = panes->pclGetInterfacePanneau(1);
+  EXPECT_EQ(still, added);
+  static_cast<IReferenceChamp*>(still)->nLibere();
+  EXPECT_EQ(Top(second) - secondTop, row);
+
   panes->EchangeLignesPanneaux(0, 2);
   ox::test::PumpPending();
   EXPECT_EQ(Top(second), firstTop) << "the second designed pane stands first";

@@ -8,11 +8,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "authoring.h"
+#include "calls/function_calls.h"
 #include "controls/containers.h"
 #include "controls/edit.h"
 #include "controls/table.h"
@@ -228,6 +230,46 @@ TEST_F(TablePeriphery, TheExpandButtonRaisesItsEventThenTheRowGrowsByItsDetailWi
   mouse.Click(ButtonOf(1));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return VisibleChildren(hwnd).empty(); })) << "the detail closes";
   EXPECT_EQ(TableEvents(), std::vector<int32_t>{263});
+}
+
+// The expand button is the tree tables' mark, drawn from the table's tree image at the table's DPI: a grey box
+// with a plus while the detail is closed, a minus once it is open.
+TEST_F(TablePeriphery, TheExpandButtonIsTheTreeImagesPlusThenItsMinus) {
+  ASSERT_TRUE(OpenWithDetails());
+  struct Sign {
+    int grey = 0, dark = 0, rows = 0, columns = 0, greyLeft = 1 << 20, greyRight = -1;
+  };
+  auto SignOf = [&](int row) {
+    const ox::test::Capture capture = ox::test::Capture::Window(hwnd);
+    // Within the row's cells, above its grid line.
+    const int left = Px(5), top = row * RowPitch() + Px(3), bottom = std::min(top + Px(16), (row + 1) * RowPitch() - 1);
+    Sign sign;
+    std::set<int> rows, columns;
+    for (int y = top; y < bottom; ++y)
+      for (int x = left; x < left + Px(16); ++x) {
+        // Scaled to 144 dpi the picture's edges blend into the row's colour: greys and darks, not its exact ones.
+        const int r = GetRValue(capture.Pixel(POINT{x, y}));
+        if (r >= 100 && r <= 190)
+          ++sign.grey, sign.greyLeft = std::min(sign.greyLeft, x), sign.greyRight = std::max(sign.greyRight, x);
+        if (r < 110) ++sign.dark, rows.insert(y), columns.insert(x);
+      }
+    sign.rows = int(rows.size());
+    sign.columns = int(columns.size());
+    return sign;
+  };
+  const Sign plus = SignOf(1);
+  EXPECT_GE(plus.grey, 3 * Px(8)) << "the box";
+  EXPECT_LE(plus.greyRight - plus.greyLeft + 1, Px(10)) << "the mark's box, 9 pixels of the picture's 16";
+  EXPECT_GE(plus.rows, 5) << "a plus has a bar down";
+  EXPECT_GE(plus.columns, 5) << "and one across";
+  mouse.Click(ButtonOf(1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return VisibleChildren(hwnd).size() == 1; }));
+  ox::test::PumpFor(milliseconds(50));
+  const Sign minus = SignOf(1);
+  EXPECT_GE(minus.grey, 3 * Px(8));
+  EXPECT_LE(minus.rows, 2) << "a minus has no bar down";
+  EXPECT_GE(minus.columns, 5);
+  ox::test::SaveWindowSheet(hwnd, L"table-detail-button");
 }
 
 // A double click on a row's cells opens its detail as its expand button does, and another closes it.
@@ -636,6 +678,35 @@ TEST_F(TablePeriphery, ScrollingToTheEndAsksForMoreRowsWithTheZoneShownHalfASeco
   EXPECT_EQ(requests, 1);
 }
 
+// The zone's controls are the window's own, as the table's are: a search of the window's texts finds the zone's
+// label, and a control of the window with the same name stays the one that its name gives.
+TEST_F(TablePeriphery, TheExtraRowsZonesControlsBelongToTheTablesWindow) {
+  TheHost().Register(InternalWindowOf(L"FI_AjoutElemSuppl_OX", 200, 30,
+                                      {Label(L"More").Caption(L"Fetching further rows").At(4, 4, 160, 20)}));
+  Control design = Table(L"Orders").At(10, 10, 300, 160);
+  auto& part = design.Own<TablePart>();
+  part.Column(L"Code", Edit(L"cellCode"), 120);
+  part.extraOption = 1;
+  ASSERT_NE(FindOrders(Open(Window(L"Tables")
+                                .Size(340, 240)
+                                .Add(std::move(design))
+                                .Add(Label(L"More").Caption(L"Window label").At(10, 180, 160, 20)))),
+            nullptr);
+  ASSERT_NE(HostedWindow(), nullptr);
+  host::Functions functions(TheHost().Library());
+  ASSERT_TRUE(functions.Ready());
+  constexpr int32_t kSearch = 560;
+  const auto Found = [&](const wchar_t* text) {
+    return functions
+        .Call(kSearch,
+              {host::Argument::Object(window->Self().Object(), arg::kObjectDesignation), host::Argument::Text(text)})
+        .integer;
+  };
+  EXPECT_EQ(Found(L"Fetching"), 1) << "the zone's label is among the window's texts";
+  EXPECT_EQ(Found(L"Window"), 1);
+  EXPECT_EQ((*window)[L"More"].Text(Property::kCaption), L"Window label");
+}
+
 // The loading window covers an empty table that loads nothing, and closes once the table has a row.
 TEST_F(TablePeriphery, AnEmptyTableShowsItsLoadingWindowUntilARowArrives) {
   TheHost().Register(InternalWindowOf(L"FI_EtatChargementTable", 200, 100,
@@ -708,6 +779,33 @@ TEST_F(TablePeriphery, AZoomedTableZoomsTheDetailWindowOfAnExpandedRow) {
     EXPECT_TRUE(IsWindowVisible(detail)) << zoom;
   }
   EXPECT_EQ(InParent(detail).top, RowPitch()) << "back at 100, below the row as at first";
+}
+
+// A zoom of the whole window reaches the controls of an open detail once: the window zooms them as its own, the
+// table its detail window.
+TEST_F(TablePeriphery, AZoomedWindowZoomsTheControlsOfAnOpenDetailOnce) {
+  detailButton = true;
+  ASSERT_TRUE(OpenWithDetails());
+  mouse.Click(ButtonOf(0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return VisibleChildren(hwnd).size() == 1; }));
+  // The detail's button "Act": the native child of the detail window that is no label.
+  HWND act = nullptr;
+  for (HWND child = GetWindow(VisibleChildren(hwnd).front(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    if (InParent(child).left > Px(100)) act = child;
+  ASSERT_NE(act, nullptr);
+  const int before = InParent(act).right - InParent(act).left;
+  EXPECT_EQ(before, Px(60));
+  window->Self().Set(Property::kZoom, 200);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return InParent(act).right - InParent(act).left != before; }));
+  ox::test::PumpFor(milliseconds(100));
+  EXPECT_NEAR(InParent(act).right - InParent(act).left, 2 * Px(60), 2) << "twice as wide, not four times";
+  EXPECT_NEAR(InParent(act).left, 2 * Px(kButtonX96), 2);
+  // Back to 100 %, then the table's own zoom: the table zooms them, the window does not.
+  window->Self().Set(Property::kZoom, 100);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return InParent(act).right - InParent(act).left <= Px(60) + 2; }));
+  Orders().Set(Property::kSelectedText, 150);
+  ox::test::PumpFor(milliseconds(100));
+  EXPECT_NEAR(InParent(act).right - InParent(act).left, Px(60) * 3 / 2, 2) << "the table's zoom";
 }
 
 // The last row, cut by the table's bottom edge, comes into view whole when it expands, and its detail shows under it

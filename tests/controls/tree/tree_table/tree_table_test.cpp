@@ -9,10 +9,12 @@
 #include <atomic>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <ox220obj/procedure_call.h>
 
+#include "../../../draw/frames/frame_fixture.h"
 #include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
@@ -27,6 +29,7 @@
 #include "core/errors/error_definitions.h"
 #include "core/streams/memory_stream.h"
 #include "draw/context/drawing_context.h"
+#include "draw/context/drawing_module_request.h"
 #include "draw/elements/table_element.h"
 
 namespace ox::test {
@@ -704,9 +707,15 @@ TEST_F(TreeTableWithWindow, TheHeightWalksPassOverCollapsedBranchesAndFindWhatAR
 class TreeTablePainting : public TreeTableWithWindow {
  protected:
   void SetUp() override {
+    // The marks are the table's tree image, a picture of the drawing module.
+    RemplaceSourceModuleDessin(&HostDrawingModule);
     TreeTableWithWindow::SetUp();
     peintre = dynamic_cast<CPeintreTableHierarchique*>(arbre->pclGetVue());
     ASSERT_NE(peintre, nullptr);
+  }
+  void TearDown() override {
+    TreeTableWithWindow::TearDown();
+    RemplaceSourceModuleDessin(nullptr);
   }
   int Ink(int64_t row, int from, int to) {
     const int w = 200, h = 18;
@@ -748,8 +757,12 @@ TEST_F(TreeTablePainting, LinesJoinTheChildrenAndMarksStayOnCollapsedNodes) {
   EXPECT_EQ(Ink(6, 0, Level(1)), 0) << "C, a leaf of the top level, has neither mark nor line";
   EXPECT_GT(Ink(3, Level(1), Level(2)), 0) << "A2 joins its parent's line";
   EXPECT_GT(Ink(2, Level(1), Level(2)), 0) << "A11's row carries A's line down to A2";
+  // Without lines there are no marks either, in the columns up to each row's own mark; the nodes' pictures (the
+  // table's tree image standing in for them) still show.
   arbre->SetOptionLignesArbre(kTreeLinesNone);
-  for (const int64_t row : {0, 2, 3, 4}) EXPECT_EQ(Ink(row, 0, Level(3)), 0) << row;
+  for (const auto [row, level] : {std::pair{0, 0}, {2, 2}, {3, 1}, {4, 0}})
+    EXPECT_EQ(Ink(row, 0, Level(level + 1)), 0) << row;
+  EXPECT_GT(Ink(3, Level(2), Level(3)), 0) << "A2's picture";
 }
 
 TEST_F(TreeTablePainting, ABranchStillToBeFilledShowsTheCollapsedMark) {

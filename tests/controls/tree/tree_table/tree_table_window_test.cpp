@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <utility>
@@ -293,6 +294,41 @@ TEST_F(TreeTableOnAWindow, NodesShowTheStylesDefaultImage) {
   };
   // A1, A11, A2 and B1 show it; the top-level nodes have no image span.
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Blue() >= 4 * 150; })) << Blue();
+}
+
+// Without pictures of their own or a default one, the nodes below the top show the table's tree image: a closed
+// node for a leaf or a collapsed branch, an open one for a branch that shows its children; the marks are the same
+// image's plus and minus.
+TEST_F(TreeTableOnAWindow, NodesWithoutPicturesShowTheTreeImagesClosedAndOpenNodes) {
+  OpenPlan();
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  const ox::test::Capture capture = ox::test::Capture::Window(hwnd);
+  // The picture's box of a row: after the marks of its level and its own.
+  auto Count = [&](int shown, int level, COLORREF colour) {
+    const int x0 = Screen::Scaled(16 * (level + 1)), y0 = shown * (Screen::Scaled(kRowHeight96) + 1);
+    return capture.Count({x0, y0, x0 + Screen::Scaled(16), y0 + Screen::Scaled(kRowHeight96)}, colour, 12);
+  };
+  constexpr COLORREF kClosed = RGB(244, 204, 84), kOpenFlap = RGB(252, 228, 140);
+  EXPECT_GT(Count(1, 1, kOpenFlap), 10) << "A1 shows its children: an open node";
+  EXPECT_GT(Count(3, 1, kClosed), 40) << "A2, a leaf: a closed node";
+  EXPECT_EQ(Count(3, 1, kOpenFlap), 0);
+  EXPECT_GT(Count(2, 2, kClosed), 40) << "A11";
+  // A's minus: the box's grey, and dark pixels on a row or two only (a bar across, none down). Scaled to 144 dpi
+  // the picture's edges blend into the row.
+  const int side = Screen::Scaled(16), height = Screen::Scaled(kRowHeight96);
+  int grey = 0, dark = 0, top = height, bottom = -1;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < side; ++x) {
+      const COLORREF pixel = capture.Pixel(POINT{x, y});
+      const int r = GetRValue(pixel);
+      if (!ox::test::Near(pixel, RGB(r, r, r), 4)) continue;
+      if (r >= 100 && r <= 190) ++grey;
+      if (r < 110) ++dark, top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  EXPECT_GT(grey, 12) << "the box";
+  EXPECT_GE(dark, 4) << "the minus";
+  EXPECT_LE(bottom - top, Screen::Scaled(1)) << "no bar down an expanded node's mark";
+  ox::test::SaveWindowSheet(hwnd, L"tree-table-tree-images");
 }
 
 TEST_F(TreeTableOnAWindow, ACollapsedNodeKeepsItsMark) {

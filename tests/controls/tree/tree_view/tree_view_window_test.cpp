@@ -465,7 +465,8 @@ TEST_F(TreeViewOnAWindow, DefaultColoursShowTheCaptionsAndEveryParentItsMark) {
     if (parent == parents.end()) continue;
     const int left = Screen::Scaled(16 * parent->second);
     const RECT mark{left, y - half, left + Screen::Scaled(16), y + half};
-    EXPECT_GT(capture.Count(mark, RGB(128, 128, 128), 8), 8) << "shown row " << shown << " has no expand mark";
+    // The mark's grey box; scaled to 144 dpi its edges blend into the row.
+    EXPECT_GT(capture.Count(mark, RGB(128, 128, 128), 48), 8) << "shown row " << shown << " has no expand mark";
   }
 }
 

@@ -1,0 +1,92 @@
+// The table's two tree images: the library's strip of four states when no picture is named or the named one does
+// not load, a named picture of two states side by side otherwise, each at the table's DPI.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <ox220obj/painter_image.h>
+
+#include <string>
+
+#include "../../../draw/frames/frame_fixture.h"
+#include "bridge/context/application_context.h"
+#include "controls/base/control_factory.h"
+#include "controls/table/table/table.h"
+#include "draw/context/drawing_module_request.h"
+#include "draw/images/image_parameters.h"
+#include "draw/services/scaling_memory.h"
+#include "support/bmp_file.h"
+
+namespace ox::test {
+namespace {
+
+class TableTreeImages : public ::testing::Test {
+ protected:
+  // Named pictures load through the application's image loading, as the program's own pictures do.
+  static void SetUpTestSuite() {
+    if (!gpclContexteApplication) ownContext = CContexteApplication::pclCree();
+  }
+  static void TearDownTestSuite() {
+    if (!ownContext) return;
+    delete ownContext;
+    gpclContexteApplication = ownContext = nullptr;
+  }
+  void SetUp() override {
+    RemplaceSourceModuleDessin(&HostDrawingModule);
+    CObjet* object = nullptr;
+    ASSERT_EQ(pclCreeChampParType(kTableType, &object), S_OK);
+    table = object->pclGetChamp()->pclGetChampTable();
+  }
+  void TearDown() override {
+    if (table) table->nLibereReference();
+    RemplaceSourceModuleDessin(nullptr);
+  }
+  int32_t Scaled(int32_t length) const { return MulDiv(length, table->nGetDpi(0), 96); }
+  CChampTable* table = nullptr;
+  static inline CContexteApplication* ownContext = nullptr;
+};
+
+TEST_F(TableTreeImages, WithoutANameBothAreTheLibrarysStripOfFourSixteenPixelStates) {
+  for (int32_t image : {0, 1}) {
+    const ImageSigneTable& tree = table->ImageArbre(image);
+    ASSERT_NE(tree.pclImage, nullptr) << image;
+    EXPECT_EQ(tree.pclImage->nGetLargeur(), 64);
+    EXPECT_EQ(tree.pclImage->nGetHauteur(), 16);
+    EXPECT_EQ(tree.nEtats, 4);
+    EXPECT_EQ(tree.pclParam->nGetDessinsX(), 4);
+    EXPECT_EQ(tree.nLargeur, Scaled(16));
+    EXPECT_EQ(tree.nHauteur, Scaled(16));
+  }
+  // Loaded once: asked again, the same picture.
+  IImagePeintre* first = table->ImageArbre(0).pclImage;
+  EXPECT_EQ(table->ImageArbre(0).pclImage, first);
+}
+
+TEST_F(TableTreeImages, ANamedPictureHasTwoStatesHalfItsWidthWideAndOneThatDoesNotLoadGivesTheStrip) {
+  const std::wstring path = WriteTemporaryFile(L"tree_signs.bmp", BmpFile(40, 12, RGB(0, 0, 255)));
+  ASSERT_FALSE(path.empty());
+  table->m_imageDeroule.sNom.Affecte(path.c_str());
+  table->m_imageEnroule.sNom.Affecte(L"C:\\no\\such\\tree_signs.bmp");
+  const ImageSigneTable& named = table->ImageArbre(0);
+  DeleteFileW(path.c_str());
+  ASSERT_NE(named.pclImage, nullptr);
+  EXPECT_EQ(named.nEtats, 2);
+  EXPECT_EQ(named.nLargeur, Scaled(20));
+  EXPECT_EQ(named.nHauteur, Scaled(12));
+  const ImageSigneTable& missing = table->ImageArbre(1);
+  ASSERT_NE(missing.pclImage, nullptr);
+  EXPECT_EQ(missing.nEtats, 4);
+  EXPECT_EQ(missing.nLargeur, Scaled(16));
+  // The row details' button takes the first image's size.
+  const RECT button = table->rcGetBoutonDetail(RECT{0, 0, 200, Scaled(18)});
+  EXPECT_EQ(button.right - button.left, Scaled(20));
+  EXPECT_EQ(button.bottom - button.top, Scaled(12));
+  // A DPI change rescales them from their sizes at 96 dpi.
+  const int32_t dpi = table->nGetDpi(0);
+  table->ChangeEchelle(stEchelle{table->bATableEchelle() ? 0 : 1, 100, 100, dpi, dpi * 2});
+  EXPECT_EQ(table->m_imageDeroule.nLargeur, MulDiv(20, table->nGetDpi(0), 96));
+  EXPECT_EQ(table->m_imageEnroule.nHauteur, MulDiv(16, table->nGetDpi(0), 96));
+}
+
+}  // namespace
+}  // namespace ox::test
