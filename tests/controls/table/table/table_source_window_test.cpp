@@ -540,6 +540,33 @@ TEST_P(TableBoundInputRow, AnEngineErrorOnTheAddIsReportedAndAddsNoRecord) {
   EXPECT_EQ(data::ReadItem(L"GUESTS", 4, L"NAME"), L"Eve");
 }
 
+// The engine adds the record but cannot give its position: the row is written all the same. Typed into again and
+// left, it adds no second record (a browsing table changes its record), and no other record takes its values.
+TEST_P(TableBoundInputRow, ARowAddedWithoutItsPositionIsNeverAddedAgain) {
+  ASSERT_NO_FATAL_FAILURE(OpenGuests());
+  host::Answers().warnings = true;
+  host::ClearReportedErrors();
+  Click(CellPoint(3, 20));
+  ox::test::Keyboard().Type(L"Dee");
+  Press(VK_TAB);
+  ox::test::Keyboard().Type(L"Harbour");
+  // The position is asked for once the record is added, as the row is left.
+  data::FailCall(L"bSauvePosition", kDiskFull, L"The position is lost.");
+  Click(CellPoint(0, kNameWidth + 20));
+  ASSERT_TRUE(ox::test::PumpUntil([] { return data::RecordCount(L"GUESTS") == 4; })) << data::RecordCount(L"GUESTS");
+  EXPECT_EQ(data::ReadItem(L"GUESTS", 4, L"NAME"), L"Dee");
+  // A new name, which the file's unique key would take as another record.
+  Press(VK_ESCAPE);
+  Click(CellPoint(3, 20));
+  ox::test::Keyboard().Chord({VK_CONTROL, 'A'});
+  ox::test::Keyboard().Type(L"Dora");
+  Press(VK_TAB);
+  Click(CellPoint(0, 20));
+  ox::test::PumpFor(std::chrono::milliseconds(300));
+  EXPECT_EQ(data::RecordCount(L"GUESTS"), 4);
+  for (int record : {1, 2, 3}) EXPECT_EQ(data::ReadItem(L"GUESTS", record, L"CITY"), L"Town") << record;
+}
+
 INSTANTIATE_TEST_SUITE_P(ContentsAndWrites, TableBoundInputRow,
                          testing::Values(NewRowCase{ListContent::kBound, true}, NewRowCase{ListContent::kBound, false},
                                          NewRowCase{ListContent::kFromSource, true},
