@@ -13,6 +13,7 @@
 #include "controls/base/control_container.h"
 #include "controls/base/element.h"
 #include "controls/base/property_table.h"
+#include "controls/table/table/table_container_row_host.h"
 #include "core/containers/growable_array.h"
 #include "core/strings/wide_string.h"
 #include "draw/frames/frame_caption.h"
@@ -84,6 +85,9 @@ inline constexpr wchar_t kSettingBreakMemory[] = L"MemoriseEtatRupture";
 inline constexpr wchar_t kSettingBreakState[] = L"EtatRupture";
 // The record of a break in the table's description: the break block's first word.
 inline constexpr uint32_t kBreakBlockWord = 1012;
+// The element that names a zone at a row: its type and kind text.
+inline constexpr int32_t kBreakZoneRowType = 54;
+inline constexpr int32_t kBreakZoneRowKindText = 747;
 
 // A pinned header shown at the top of the rows: the first row of its group, its level, and where it shows.
 struct EnteteFixeTable {
@@ -151,6 +155,8 @@ class CZoneRupture : public CObjetElement, public ox::IProprietaireConteneur {
   int32_t bCalcule(int64_t nLigne, int32_t nColonne);
   // Tells the table's window of the zone's event, when the window asks for notifications.
   void Notifie(int32_t nCode);
+  // The zone's control of that name, or an object that the zone's index answers for it; null when none.
+  CObjet* pclChercheChamp(const wchar_t* pszNom, int32_t nMode);
   // Moves every control of the zone vertically.
   void DecaleChamps(int32_t dy);
   // Gives every control the parent window; with `bInscrit` the controls join the table's window (or leave it when
@@ -185,8 +191,10 @@ class CZoneRupture : public CObjetElement, public ox::IProprietaireConteneur {
 };
 
 // One break of a table: its two zones, whether each is shown, the column or data item whose value defines the
-// groups, and whether the language added it. Counted: the table holds one reference.
-class CRuptureTable {
+// groups, and whether the language added it. Counted: the table holds one reference. It keeps its zones' controls'
+// per-row values in the table's hidden attribute columns, as the row host of the member elements that name one of
+// those controls at a row.
+class CRuptureTable final : public CHoteValeursLigne {
  public:
   explicit CRuptureTable(CChampTable* pclTable);
   CRuptureTable(const CRuptureTable&) = delete;
@@ -199,7 +207,7 @@ class CRuptureTable {
   CZoneRupture& Entete() { return *m_pclEntete; }
   CZoneRupture& Pied() { return *m_pclPied; }
   CZoneRupture& Zone(bool bEntete) { return bEntete ? *m_pclEntete : *m_pclPied; }
-  CChampTable* pclGetTable() const { return m_pclTable; }
+  CChampTable* pclGetTable() override { return m_pclTable; }
   // Attaches the break to a table at a level: both zones follow.
   void Attache(CChampTable* pclTable, int32_t nIndice);
   // The column of the break: the forced column, else the resolved or described one while the table has it; -1.
@@ -215,6 +223,21 @@ class CRuptureTable {
   // The break record of the table's description.
   void SauveDescription(CFluxMemoire& flux);
   void ChargeDescription(CFluxMemoire& flux);
+
+  // ---- CHoteValeursLigne: the zone controls' slots are the table's attribute columns; a write shows at once in
+  // the zones that the table shows for that row. The break has no value of its own and places no control per row.
+  bool bEstLie(CChamp* pclChamp, int32_t nPropriete) override;
+  CColonne* pclGetAttribut(CChamp* pclChamp, int32_t nPropriete, int32_t* pnIndice) override;
+  CColonne* pclCreeAttribut(CChamp* pclChamp, int32_t nPropriete, int32_t* pnIndice) override;
+  bool bTableLiee() override;
+  CConteneurChamps* pclGetConteneurTable() override;
+  const wchar_t* pszGetNomHote() override;
+  int64_t nAjouteLigneVide() override;
+  bool bEstLigneAjout(int64_t nLigne) override;
+  bool bEstEnfantValeur(CChamp* pclChamp, int32_t* pnIndice) override;
+  void SetValeurCellule(int32_t nIndice, int64_t nLigne, const CValeur& valeur) override;
+  const CValeur* pclGetValeurCellule(int32_t nIndice, int64_t nLigne) override;
+  void GetXEnfantLigne(CChamp* pclChamp, int64_t nLigne, CValeur& valeur) override;
 
   int32_t bEnteteAffiche = 1;
   int32_t bPiedAffiche = 1;
@@ -232,6 +255,29 @@ class CRuptureTable {
   CZoneRupture* m_pclEntete = nullptr;  // one reference each
   CZoneRupture* m_pclPied = nullptr;
   CChampTable* m_pclTable = nullptr;
+};
+
+// A break zone at a row, as the language writes "row.zone": its controls are members of that row, and it tells
+// whether the row lies in a collapsed group of the zone's break. It holds a reference on the zone.
+class CElementZoneRuptureLigne : public CObjetElement {
+ public:
+  CElementZoneRuptureLigne(CZoneRupture* pclZone, int64_t nLigne);
+  ~CElementZoneRuptureLigne() override;
+  int32_t nGetType() const override { return ox::kBreakZoneRowType; }
+  int32_t nGetIdTexteType() const override { return ox::kBreakZoneRowKindText; }
+  OX_PROPERTY_TABLE
+
+  // "row.zone.control": a new member element of the control at the row, without a reference; null for a name that
+  // names no control of the zone, or once the zone has left its table.
+  CObjet* pclChercheObjet(const wchar_t* pszNom, int32_t nMode) override;
+  CZoneRupture* pclGetZone() const { return m_pclZone; }
+  int64_t nGetLigne() const { return m_nLigne; }
+  // The row lies in a collapsed group of the zone's break; false while the zone is hidden.
+  bool bReplie() const;
+
+ private:
+  CZoneRupture* m_pclZone;
+  int64_t m_nLigne;
 };
 
 #endif  // CONTROLS_TABLE_TABLE_TABLE_BREAKS_H_

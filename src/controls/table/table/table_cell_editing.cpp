@@ -510,7 +510,9 @@ bool CChampTable::bQuitteCellule(int64_t nLigne, int32_t nColonne, int32_t /*nRe
     pclChamp->SetValeurChamp(valeur);
   }
   if (nLigne >= 0 && (nLigne < nGetNbLignes() || bEstLigneEnAjout(nLigne))) {
-    SetValeurCellule(nColonne, nLigne, valeur);
+    // An editor shows a null cell as an empty text: left empty, the cell stays null, as its item in the source.
+    const CValeur* pclActuelle = pclGetValeurCellule(nColonne, nLigne, 0);
+    if (!(pclActuelle && pclActuelle->bNull() && bValeurSaisieVide(valeur))) SetValeurCellule(nColonne, nLigne, valeur);
     RedessineLigne(nLigne, 0);
   }
   if (!bNotifieSortieColonne(nColonne)) return false;

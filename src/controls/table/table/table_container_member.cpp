@@ -54,7 +54,7 @@ CObjet* ox::pclCreeMembreIndice(CColonneConteneur& colonne, CChamp& membre, int6
   return new (std::nothrow) CElementMembreIndice(colonne.pclGetInterfaceHote(), &membre, nLigne);
 }
 
-CElementMembreIndice::CElementMembreIndice(CHoteZoneRepetee* pclHote, CChamp* pclMembre, int64_t nLigne)
+CElementMembreIndice::CElementMembreIndice(CHoteValeursLigne* pclHote, CChamp* pclMembre, int64_t nLigne)
     : CObjetElement(pclMembre ? pclMembre->pszGetNom() : nullptr),
       m_pclHote(pclHote),
       m_pclMembre(pclMembre),

@@ -10,7 +10,7 @@
 
 class CChamp;
 class CColonneConteneur;
-class CHoteZoneRepetee;
+class CHoteValeursLigne;
 class CRecepteurValeur;
 class CValeur;
 
@@ -32,7 +32,7 @@ CObjet* pclCreeMembreIndice(CColonneConteneur& colonne, CChamp& membre, int64_t 
 // counted: the element lives no longer than the language's expression that made it.
 class CElementMembreIndice : public CObjetElement {
  public:
-  CElementMembreIndice(CHoteZoneRepetee* pclHote, CChamp* pclMembre, int64_t nLigne);
+  CElementMembreIndice(CHoteValeursLigne* pclHote, CChamp* pclMembre, int64_t nLigne);
 
   // 31 for a member that is itself a container of controls, else 54.
   int32_t nGetType() const override;
@@ -66,8 +66,8 @@ class CElementMembreIndice : public CObjetElement {
   int32_t nSlot(int32_t nPropriete, bool bCree);
   int32_t nLitEntier(int32_t nPropriete);
 
-  CHoteZoneRepetee* m_pclHote;  // not counted: the repeating object outlives the element's use
-  CChamp* m_pclMembre;          // not counted: one of the host's controls
+  CHoteValeursLigne* m_pclHote;  // not counted: the repeating object outlives the element's use
+  CChamp* m_pclMembre;           // not counted: one of the host's controls
   int64_t m_nLigne;
 };
 

@@ -1,5 +1,6 @@
-// CHoteZoneRepetee: what the code that repeats a set of controls on every row asks of the object that repeats
-// them (a container column of a table), and its two-operation companion over the controls.
+// CHoteValeursLigne: the per-row store of a set of controls repeated on every row (a container column's children,
+// a break's zone controls); CHoteZoneRepetee: what the code that repeats and lays out such a set asks of the object
+// that repeats it (a container column of a table), and its two-operation companion over the controls.
 #ifndef CONTROLS_TABLE_TABLE_TABLE_CONTAINER_ROW_HOST_H_
 #define CONTROLS_TABLE_TABLE_TABLE_CONTAINER_ROW_HOST_H_
 
@@ -33,12 +34,13 @@ class CHoteZoneRepeteeListe {
   ~CHoteZoneRepeteeListe() = default;
 };
 
-// The per-row store and services of a set of repeated controls. A control c of the set keeps, for every row, the
-// value of a property p in an attribute column of the table (the "slot" of (c, p)), or no slot when the property
-// is the same on every row. Rows are 0-based; -1 is none.
-class CHoteZoneRepetee {
+// The per-row store of a set of repeated controls, all that a member element of one row asks of the object that
+// repeats them. A control c of the set keeps, for every row, the value of a property p in an attribute column of
+// the table (the "slot" of (c, p)), or no slot when the property is the same on every row. Rows are 0-based; -1 is
+// none. A break of a table is such a store for the controls of its zones; the object that also lays the controls
+// out row by row is a `CHoteZoneRepetee`.
+class CHoteValeursLigne {
  public:
-  // ---- Slots
   virtual bool bEstLie(CChamp* pclChamp, int32_t nPropriete) = 0;
   virtual CColonne* pclGetAttribut(CChamp* pclChamp, int32_t nPropriete, int32_t* pnIndice) = 0;
   virtual CColonne* pclCreeAttribut(CChamp* pclChamp, int32_t nPropriete, int32_t* pnIndice) = 0;
@@ -54,6 +56,14 @@ class CHoteZoneRepetee {
   // The horizontal position (property 8) of a control placed on a row.
   virtual void GetXEnfantLigne(CChamp* pclChamp, int64_t nLigne, CValeur& valeur) = 0;
   virtual CChampTable* pclGetTable() = 0;
+
+ protected:
+  ~CHoteValeursLigne() = default;
+};
+
+// The per-row store and services of a set of repeated controls that the repeating object lays out on each row.
+class CHoteZoneRepetee : public CHoteValeursLigne {
+ public:
   virtual CHoteZoneRepetee* pclGetInterfaceHote() = 0;
 
   // ---- The row being drawn or examined

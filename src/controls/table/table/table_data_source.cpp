@@ -405,10 +405,16 @@ bool CChampTable::AjouteEnregistrement(CContexteQF* pclContexte, int64_t nLigne,
     m_clLiaison.pclLitElement(nPosition);
   } else {
     if (bEnAttente) AjouteDonneesSource(pclCellules, -1);
-    if (ox::RowRecord* pclLigne = pclGetLigne(nLigne))
+    if (ox::RowRecord* pclLigne = pclGetLigne(nLigne)) {
       pclLigne->nPosition = nPosition;
-    else
+      // A record whose position the engine could not give is written all the same: the row is not new any more.
+      if (nPosition == kAucunePosition)
+        pclLigne->nDrapeaux |= ox::kTableRowWrittenUnplaced;
+      else
+        pclLigne->nDrapeaux &= ~ox::kTableRowWrittenUnplaced;
+    } else {
       m_clLiaison.pclLitElement(nPosition);
+    }
   }
   if (m_source.nLignesAjoutees != -1) ++m_source.nLignesAjoutees;
   MetAJourNbLignes(0, nAvant, 1, 0);
@@ -493,7 +499,7 @@ bool CChampTable::bLigneSansEnregistrement(int64_t nLigne) {
   if (m_nModeContenu != ox::kListRowsFromSource || !m_clLiaison.bEstLiee() || m_sSource.pszOuVide()[0] == L':')
     return false;
   const ox::RowRecord* pclLigne = nLigne >= 0 && nLigne < nGetNbLignes() ? pclGetLigne(nLigne) : nullptr;
-  return pclLigne && pclLigne->nPosition == kAucunePosition;
+  return pclLigne && pclLigne->nPosition == kAucunePosition && !(pclLigne->nDrapeaux & ox::kTableRowWrittenUnplaced);
 }
 
 // ---- Display from the source, and its release

@@ -17,6 +17,9 @@ inline constexpr int32_t kWriteRowModify = 0;
 inline constexpr int32_t kWriteRowAdd = 1;
 // The code under which an engine's error is reported to its data context.
 inline constexpr int32_t kEngineErrorReportCode = 2000;
+// The mark of a memory row whose record was added while the engine could not tell its position: the row has a
+// record all the same, and is never added again.
+inline constexpr uint32_t kTableRowWrittenUnplaced = 0x20000000;
 // Options of `CChampTable::AfficheDepuisSource`.
 inline constexpr uint32_t kDisplayKeepsSpecialRows = 0x4;
 inline constexpr uint32_t kDisplayKeepsSort = 0x20;

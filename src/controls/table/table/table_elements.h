@@ -65,9 +65,10 @@ class CElementColonne : public CObjetElement {
   // (also as its initial height unless `bGardeInitiale`); with `bAjuste` the table lays its rows out at once.
   void SetHauteurLigne(int32_t nHauteur, bool bAjuste, bool bGardeInitiale);
   // ---- Members of a row element (table_row_members.cpp)
-  // "row.name": the cell of the column of that name, else the member of a container column's child at the row,
-  // else the control attached to the row, else the row itself (not for modes 0 and 4). New elements are answered
-  // without a reference; the member of a container column is kept by the row, until the next such lookup.
+  // "row.name": the cell of the column of that name, else a break zone's control at the row (a member element) or
+  // the zone itself at the row, else the member of a container column's child at the row, else the control
+  // attached to the row, else the row itself (not for modes 0 and 4). New elements are answered without a
+  // reference; the member of a container column is kept by the row, until the next such lookup.
   CObjet* pclChercheObjet(const wchar_t* pszNom, int32_t nMode) override;
   CObjet* pclChercheMembreLigne(const wchar_t* pszNom, int32_t nMode);
   CObjet* pclChercheMembreConteneur(const wchar_t* pszNom, int32_t nMode);

@@ -18,6 +18,8 @@
 #include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_breaks.h"
 #include "controls/table/table/table_column.h"
+#include "controls/table/table/table_container_member.h"
+#include "controls/table/table/table_elements.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
 #include "draw/styles/versioned_record.h"
@@ -557,6 +559,119 @@ TEST_F(TableBreaks, AZoneLabelBoundToAnAttributeColumnShowsItsGroupsFirstRow) {
   EXPECT_EQ(table->nChercheColonneAttribut(name.c_str()), column);
   EXPECT_EQ(table->nChercheColonneAttribut((L"Orders." + name).c_str()), column);
   EXPECT_EQ(table->nChercheColonneAttribut(L"X"), -1) << "an ordinary column has no attribute part";
+}
+
+// An object that a member lookup answers without a reference, held for the test's time.
+struct Held {
+  explicit Held(CObjet* objet) : objet(objet) {
+    if (objet) objet->AjouteReference();
+  }
+  ~Held() {
+    if (objet) objet->nLibereReference();
+  }
+  CObjet* objet;
+};
+
+std::wstring Text(CObjet& objet, Property property) {
+  CValeur valeur;
+  objet.bGetProprieteParId(property, valeur, nullptr);
+  CValeur porteur;
+  return pszValeurEnChaine(valeur, porteur);
+}
+
+int32_t Collapsed(CObjet& zone) {
+  CValeur valeur;
+  EXPECT_TRUE(zone.bGetProprieteParId(Property::BreakState, valeur, nullptr));
+  return nValeurEntier(valeur);
+}
+
+// "Orders[row].control" for a control of a break zone: a member element of that row, whose writes go to that row
+// only and show in the zone of the row's group; "Orders[row].zone" names the zone at the row, its controls are the
+// row's members and it tells whether the row's group is collapsed. Columns come first.
+TEST_F(TableBreaks, AZonesControlsAreMembersOfEachRowAndTheZoneIsTheRowsZoneElement) {
+  table->SetNom(L"Orders");
+  Rows({L"A	a", L"A	b", L"B	c", L"B	d"});
+  Breaks({0});
+  CZoneRupture& header = table->pclGetRupture(0)->Entete();
+  header.SetNom(L"GroupTop");
+  CChamp* title = NewControl(ControlType::Label, L"Title");
+  CChamp* twin = NewControl(ControlType::Label, L"Y");
+  ASSERT_NE(title, nullptr);
+  ASSERT_NE(twin, nullptr);
+  header.Conteneur().AjouteChamp(title, 0);
+  header.Conteneur().AjouteChamp(twin, 1);
+  title->nLibereReference();
+  twin->nLibereReference();
+  CValeur own;
+  own.SetChaine(L"Group");
+  ASSERT_TRUE(title->bSetProprieteParId(Property::Caption, own, nullptr));
+
+  CElementColonne row2(table, 2), row3(table, 3), row0(table, 0);
+  {
+    Held member(row2.pclChercheObjet(L"Title", kFindExact));
+    ASSERT_NE(member.objet, nullptr);
+    auto* element = dynamic_cast<CElementMembreIndice*>(member.objet);
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(element->pclGetMembre(), title);
+    EXPECT_EQ(element->nGetLigne(), 2);
+    EXPECT_EQ(element->nGetType(), kMemberType);
+    EXPECT_EQ(Text(*member.objet, Property::Name), L"Orders[3].Title");
+    EXPECT_EQ(Text(*member.objet, Property::Caption), L"Group") << "no row keeps a caption yet: the label's own";
+    CValeur second;
+    second.SetChaine(L"Second group");
+    ASSERT_TRUE(member.objet->bSetProprieteParId(Property::Caption, second, nullptr));
+    EXPECT_EQ(Text(*member.objet, Property::Caption), L"Second group");
+  }
+  EXPECT_EQ(Caption(*title), L"Group") << "the control itself is left alone";
+  {
+    Held other(row3.pclChercheObjet(L"Title", kFindExact));
+    ASSERT_NE(other.objet, nullptr);
+    EXPECT_EQ(Text(*other.objet, Property::Caption), L"") << "a row with nothing written, once rows keep one";
+  }
+  // The zone of group B shows its first row's caption, group A's its own first row's: none.
+  table->RemplitChampsZone(header, 0, 3, false);
+  EXPECT_EQ(Caption(*title), L"Second group");
+  table->RemplitChampsZone(header, 0, 1, false);
+  EXPECT_EQ(Caption(*title), L"");
+
+  // A column and a zone control of the same name: the column's cell.
+  {
+    Held cell(row0.pclChercheObjet(L"Y", kFindExact));
+    ASSERT_NE(cell.objet, nullptr);
+    EXPECT_EQ(cell.objet->nGetType(), kTableRowElementType) << "a cell";
+    EXPECT_EQ(dynamic_cast<CElementMembreIndice*>(cell.objet), nullptr);
+  }
+  // The zone at a row, its controls through it, and its collapsed state.
+  {
+    Held zone(row3.pclChercheObjet(L"GroupTop", kFindExact));
+    ASSERT_NE(zone.objet, nullptr);
+    auto* element = dynamic_cast<CElementZoneRuptureLigne*>(zone.objet);
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(element->nGetType(), kBreakZoneRowType);
+    EXPECT_EQ(element->nGetIdTexteType(), kBreakZoneRowKindText);
+    EXPECT_EQ(element->pclGetZone(), &header);
+    Held member(element->pclChercheObjet(L"Title", kFindExact));
+    auto* inner = dynamic_cast<CElementMembreIndice*>(member.objet);
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(inner->nGetLigne(), 3);
+    EXPECT_EQ(Text(*member.objet, Property::Caption), L"");
+    EXPECT_EQ(element->pclChercheObjet(L"Nothing", kFindExact), nullptr);
+    EXPECT_EQ(Collapsed(*zone.objet), 0);
+    table->EnrouleDerouleRupture(2, 0, true);
+    EXPECT_EQ(Collapsed(*zone.objet), 1) << "row 3's group is collapsed";
+    table->SetEnteteVisible(0, false);
+    EXPECT_EQ(Collapsed(*zone.objet), 0) << "a hidden header tells nothing";
+    table->SetEnteteVisible(0, true);
+    Held first(row0.pclChercheObjet(L"GroupTop", kFindExact));
+    ASSERT_NE(first.objet, nullptr);
+    EXPECT_EQ(Collapsed(*first.objet), 0) << "group A stays open";
+    table->EnrouleDerouleRupture(2, 0, false);
+  }
+  // Nothing of that name: null in mode 0; a table that shows its rows as columns has no breaks to ask.
+  EXPECT_EQ(row0.pclChercheObjet(L"Nothing", kFindChildren), nullptr);
+  table->SetTransposee(true);
+  EXPECT_EQ(row0.pclChercheObjet(L"Title", kFindChildren), nullptr);
+  table->SetTransposee(false);
 }
 
 // The zones' bound controls follow the current row: a header's label shows its group's first row, a footer's its

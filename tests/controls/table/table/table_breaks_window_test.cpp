@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include <ox220obj/control_reference.h>
+#include <ox220obj/root_object.h>
 #include <ox220obj/table_interface.h>
 
 #include "authoring.h"
@@ -559,6 +561,80 @@ TEST_F(TableBreaksOnAWindow, AClickInTheCollapseBoxHidesTheGroupsOtherRowsAndASe
   EXPECT_EQ(expanded.Pixel(POINT{X(), H() + R / 2}), kRowColour) << "row 0 again";
   EXPECT_EQ(expanded.Pixel(POINT{X(), H() + 3 * R + F() / 2}), kFooterColour) << "group A's footer again";
   EXPECT_NE(expanded.Pixel(POINT{middle.x, middle.y - Screen::Scaled(2)}), RGB(0, 0, 0)) << "a minus";
+}
+
+// A program names a header's label at a row as "Orders[row].label": writing its caption there gives that row's
+// group a caption of its own, drawn in that group's header only; "Orders[row].zone" is the header at the row, whose
+// label is the same member and which tells that the row's group was collapsed by a click in its box.
+TEST_F(TableBreaksOnAWindow, AProgramCaptionsOneGroupsHeaderThroughARowAndReadsTheHeaderAtARow) {
+  constexpr COLORREF kText = RGB(0, 0, 160);
+  Control design = OrdersTable(200);
+  auto& part = design.Own<TablePart>();
+  GridLines(part);
+  TableBreak group = Level(0);
+  group.header.name = L"groupTop";
+  group.header.controls.push_back(Label(L"groupTitle").Caption(L"Group").At(24, 2, 120, 16).TextColour(kText));
+  part.breaks.push_back(std::move(group));
+  ASSERT_NE(OpenOrders(std::move(design), 280, 260), nullptr);
+  for (const wchar_t* row : {L"A\tone", L"A\ttwo", L"B\tthree", L"B\tfour"})
+    ASSERT_GE(face->nAjouteLigneTexte(row, 0), 0);
+  const int header2 = H() + 2 * RowPitch() + F();
+  auto band = [](int top) { return RECT{Screen::Scaled(24), top + 1, Screen::Scaled(144), top + H() - 1}; };
+  ox::test::Capture before = Repainted();
+  for (const int top : {0, header2}) EXPECT_GT(before.Count(band(top), kText, 60), 0) << "the label's own caption";
+  // A member answered without a reference: the caller takes the first.
+  auto member = [&](CObjet* owner, const wchar_t* name) {
+    auto* reference = static_cast<IReferenceChamp*>(reinterpret_cast<IObjetRacine*>(owner)->pclGetInterface());
+    CObjet* found = reference ? reference->pclChercheMembre(name, 1) : nullptr;
+    if (found) reinterpret_cast<IObjetRacine*>(found)->AjouteReference();
+    if (reference) reference->nLibere();
+    return found;
+  };
+  auto release = [](CObjet* object) {
+    if (object) reinterpret_cast<IObjetRacine*>(object)->nLibereReference();
+  };
+  CObjet* row3 = Common()->pclGetElementIndice(3);
+  ASSERT_NE(row3, nullptr);
+  CObjet* title3 = member(row3, L"groupTitle");
+  ASSERT_NE(title3, nullptr);
+  EXPECT_EQ(Get(reinterpret_cast<CChamp*>(title3), Property::kName).text, L"Orders[3].groupTitle");
+  EXPECT_EQ(Get(reinterpret_cast<CChamp*>(title3), Property::kCaption).text, L"Group");
+  host::HostValue caption(std::wstring(L"Second group"));
+  Set(reinterpret_cast<CChamp*>(title3), Property::kCaption, caption);
+  EXPECT_EQ(Get(reinterpret_cast<CChamp*>(title3), Property::kCaption).text, L"Second group");
+  release(title3);
+  CObjet* row1 = Common()->pclGetElementIndice(1);
+  ASSERT_NE(row1, nullptr);
+  CObjet* title1 = member(row1, L"groupTitle");
+  ASSERT_NE(title1, nullptr);
+  EXPECT_EQ(Get(reinterpret_cast<CChamp*>(title1), Property::kCaption).text, L"") << "group A's row has none";
+  release(title1);
+  // Drawn at once: group B's header shows the longer caption, group A's none.
+  ox::test::Capture after = Repainted();
+  EXPECT_EQ(after.Count(band(0), kText, 60), 0);
+  EXPECT_GT(after.Count(band(header2), kText, 60), before.Count(band(header2), kText, 60));
+  // The header at row 4 (group B): its label is the row's member; a click in group B's box collapses the group.
+  CObjet* row4 = Common()->pclGetElementIndice(4);
+  ASSERT_NE(row4, nullptr);
+  CObjet* zone = member(row4, L"groupTop");
+  ASSERT_NE(zone, nullptr);
+  EXPECT_EQ(Get(reinterpret_cast<CChamp*>(zone), Property::kBreakState).text, L"0");
+  CObjet* title4 = member(zone, L"groupTitle");
+  ASSERT_NE(title4, nullptr);
+  EXPECT_EQ(Get(reinterpret_cast<CChamp*>(title4), Property::kCaption).text, L"") << "row 4 keeps its own";
+  release(title4);
+  ox::test::Mouse mouse;
+  POINT box = Box(header2);
+  ClientToScreen(hwnd, &box);
+  mouse.Click(box);
+  ox::test::PumpFor(std::chrono::milliseconds(150));
+  EXPECT_EQ(Get(reinterpret_cast<CChamp*>(zone), Property::kBreakState).text, L"1");
+  CObjet* zone1 = member(row1, L"groupTop");
+  ASSERT_NE(zone1, nullptr);
+  EXPECT_EQ(Get(reinterpret_cast<CChamp*>(zone1), Property::kBreakState).text, L"0") << "group A stays open";
+  for (CObjet* object : {zone1, zone, row4, row3, row1}) release(object);
+  ox::test::Capture collapsed = Repainted();
+  EXPECT_GT(collapsed.Count(band(header2), kText, 60), 0) << "the collapsed group's header keeps its caption";
 }
 
 TEST_F(TableBreaksOnAWindow, APinnedHeaderStaysOnTopWhileItsGroupScrollsUnderIt) {

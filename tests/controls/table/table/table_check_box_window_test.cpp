@@ -30,7 +30,7 @@ using ox::test::Screen;
 
 class TableCheckBoxesOnAWindow : public ColumnsOnAWindowBase {
  protected:
-  void OpenTable(std::initializer_list<const wchar_t*> rows = {L"a\t0\t0", L"b\t1\t0"}) {
+  void OpenTable(std::initializer_list<const wchar_t*> rows = {L"a\t0\t0", L"b\t1\t0"}, bool multiple = false) {
     Control design = Table(L"Orders").At(16, 16, 260, 140);
     auto& part = design.Own<TablePart>();
     Control tri = CheckBox(L"cellTri");
@@ -38,7 +38,9 @@ class TableCheckBoxesOnAWindow : public ColumnsOnAWindowBase {
     part.Column(L"Name", Edit(L"cellName"), 80)
         .Column(L"Done", CheckBox(L"cellDone"), 60)
         .Column(L"Tri", std::move(tri), 60);
-    part.editMode = 1;
+    // A table that selects several rows is put in edit mode once its rows are selected: edit mode selects one.
+    part.editMode = multiple ? 0 : 1;
+    part.MultiSelection(multiple);
     ASSERT_NE(OpenOrders(std::move(design), 320, 200), nullptr);
     for (const wchar_t* row : rows) face->nAjouteLigneTexte(row, 0);
     SetForegroundWindow(window->Hwnd());
@@ -142,6 +144,24 @@ TEST_F(TableCheckBoxesOnAWindow, ABoxHoldingNIsCheckedByAClick) {
   Click(done);
   EXPECT_EQ(Cell(1, 0), L"0");
   EXPECT_EQ(Cell(1, 1), L"1");
+  EXPECT_EQ(Cell(1, 2), L"0");
+}
+
+// In a memory table, a click on the box of one of the selected rows gives every selected row the same value; a row
+// outside the selection keeps its own. The rows are selected before the table takes input, which selects one row.
+TEST_F(TableCheckBoxesOnAWindow, EverySelectedRowOfAMemoryTableFollowsTheClickedBox) {
+  OpenTable({L"a\tn\t0", L"b\tn\t0", L"c\tn\t0"}, true);
+  face->SelectionneLigne(0);
+  face->AjouteSelection(2);
+  face->SetModeEdition(TRUE);
+  const POINT done = Box(1, 0);
+  ASSERT_GE(done.x, 0);
+  Click(done);
+  EXPECT_EQ(Cell(1, 0), L"1");
+  EXPECT_EQ(Cell(1, 1), L"0") << "not selected";
+  EXPECT_EQ(Cell(1, 2), L"1");
+  Click(done);
+  EXPECT_EQ(Cell(1, 0), L"0");
   EXPECT_EQ(Cell(1, 2), L"0");
 }
 

@@ -598,6 +598,19 @@ TEST_F(TableRows, NoInputRowWithoutTheSettingOutsideEditModeOrUnderTheRowIterato
   EXPECT_EQ(table->nGetNbLignesTotal(), 1);
   EXPECT_FALSE(table->bEstLigneSaisie(1));
   table->m_nLigneForcee = -1;
+  // A table that browses a source, or shows a variable, counts nothing until it has a source to read: its input
+  // row waits too. One that reads its source into memory rows keeps them.
+  for (const int32_t mode : {kListRowsBound, kListRowsOfVariable}) {
+    table->m_nModeContenu = mode;
+    EXPECT_EQ(table->nGetNbLignesTotal(), 0) << "mode " << mode;
+    EXPECT_TRUE(table->bEstVide());
+  }
+  table->m_sSource.Affecte(L":Guests");
+  EXPECT_EQ(table->nGetNbLignesTotal(), 2) << "the variable named: its rows and the input row";
+  table->m_sSource.Affecte(L"");
+  table->m_nModeContenu = kListRowsFromSource;
+  EXPECT_EQ(table->nGetNbLignesTotal(), 2);
+  table->m_nModeContenu = kListRowsInMemory;
   // A table whose columns cannot be typed into adds no rows.
   for (int32_t c = 0; c < table->nGetNbColonnes(); ++c) table->pclGetColonne(c)->SetEtat(ox::kStateGreyed);
   EXPECT_FALSE(table->bLigneSaisieVisible());

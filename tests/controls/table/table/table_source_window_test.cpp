@@ -16,6 +16,7 @@
 #include <ox220obj/module_object.h>
 #include <ox220obj/root_object.h>
 #include <ox220obj/table_interface.h>
+#include <ox220obj/value.h>
 
 #include "authoring.h"
 #include "controls/containers.h"
@@ -540,6 +541,33 @@ TEST_P(TableBoundInputRow, AnEngineErrorOnTheAddIsReportedAndAddsNoRecord) {
   EXPECT_EQ(data::ReadItem(L"GUESTS", 4, L"NAME"), L"Eve");
 }
 
+// The engine adds the record but cannot give its position: the row is written all the same. Typed into again and
+// left, it adds no second record (a browsing table changes its record), and no other record takes its values.
+TEST_P(TableBoundInputRow, ARowAddedWithoutItsPositionIsNeverAddedAgain) {
+  ASSERT_NO_FATAL_FAILURE(OpenGuests());
+  host::Answers().warnings = true;
+  host::ClearReportedErrors();
+  Click(CellPoint(3, 20));
+  ox::test::Keyboard().Type(L"Dee");
+  Press(VK_TAB);
+  ox::test::Keyboard().Type(L"Harbour");
+  // The position is asked for once the record is added, as the row is left.
+  data::FailCall(L"bSauvePosition", kDiskFull, L"The position is lost.");
+  Click(CellPoint(0, kNameWidth + 20));
+  ASSERT_TRUE(ox::test::PumpUntil([] { return data::RecordCount(L"GUESTS") == 4; })) << data::RecordCount(L"GUESTS");
+  EXPECT_EQ(data::ReadItem(L"GUESTS", 4, L"NAME"), L"Dee");
+  // A new name, which the file's unique key would take as another record.
+  Press(VK_ESCAPE);
+  Click(CellPoint(3, 20));
+  ox::test::Keyboard().Chord({VK_CONTROL, 'A'});
+  ox::test::Keyboard().Type(L"Dora");
+  Press(VK_TAB);
+  Click(CellPoint(0, 20));
+  ox::test::PumpFor(std::chrono::milliseconds(300));
+  EXPECT_EQ(data::RecordCount(L"GUESTS"), 4);
+  for (int record : {1, 2, 3}) EXPECT_EQ(data::ReadItem(L"GUESTS", record, L"CITY"), L"Town") << record;
+}
+
 INSTANTIATE_TEST_SUITE_P(ContentsAndWrites, TableBoundInputRow,
                          testing::Values(NewRowCase{ListContent::kBound, true}, NewRowCase{ListContent::kBound, false},
                                          NewRowCase{ListContent::kFromSource, true},
@@ -547,6 +575,41 @@ INSTANTIATE_TEST_SUITE_P(ContentsAndWrites, TableBoundInputRow,
                          [](const testing::TestParamInfo<NewRowCase>& info) {
                            return std::string(info.param.content == ListContent::kBound ? "Browsed" : "InMemory") +
                                   (info.param.immediateWrite ? "EachCell" : "EachRow");
+                         });
+
+// A table that writes the row it leaves: a program gives a row's city the null value, the row is left with a
+// click, and its record's CITY is null; its NAME and the other records keep their values.
+class TableBoundRowWrite : public TableBoundInputRow {};
+
+TEST_P(TableBoundRowWrite, ANullThatTheProgramWritesIntoARowMarksItsItemNull) {
+  ASSERT_NO_FATAL_FAILURE(OpenGuests());
+  Click(CellPoint(1, kNameWidth + 20));
+  Press(VK_ESCAPE);
+  ASSERT_FALSE(data::ItemIsNull(L"GUESTS", 2, L"CITY"));
+  auto* reference = static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(1));
+  ASSERT_NE(reference, nullptr);
+  CObjet* cell = reference->pclGetElementIndice(2);
+  reference->nLibere();
+  ASSERT_NE(cell, nullptr);
+  host::HostValue null(static_cast<uint16_t>(static_cast<uint16_t>(TypeCode::kHeapTextW) | VAL_NULL), L"");
+  Set(reinterpret_cast<CChamp*>(cell), Property::kValue, null);
+  reinterpret_cast<IObjetRacine*>(cell)->nLibereReference();
+  Click(CellPoint(0, 20));
+  EXPECT_TRUE(ox::test::PumpUntil([] { return data::ItemIsNull(L"GUESTS", 2, L"CITY"); }));
+  EXPECT_FALSE(data::ItemIsNull(L"GUESTS", 2, L"NAME"));
+  EXPECT_EQ(data::ReadItem(L"GUESTS", 2, L"NAME"), L"Bob");
+  for (int record : {1, 3}) {
+    EXPECT_FALSE(data::ItemIsNull(L"GUESTS", record, L"CITY")) << record;
+    EXPECT_EQ(data::ReadItem(L"GUESTS", record, L"CITY"), L"Town") << record;
+  }
+  EXPECT_EQ(data::RecordCount(L"GUESTS"), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(WrittenByRow, TableBoundRowWrite,
+                         testing::Values(NewRowCase{ListContent::kBound, false},
+                                         NewRowCase{ListContent::kFromSource, false}),
+                         [](const testing::TestParamInfo<NewRowCase>& info) {
+                           return std::string(info.param.content == ListContent::kBound ? "Browsed" : "InMemory");
                          });
 
 TEST_F(TableBoundCheckBoxes, AClickedBoxIsWrittenIntoItsRecordAndOnlyItsRowChanges) {
