@@ -45,7 +45,8 @@ int32_t CChampZoneRepetee::nGetTailleRepetitionDefaut() {
     POINT cadre{};
     GetDecalageCadre(cadre);
     nTaille = g.nLargeur - 2 * cadre.x;
-    if (m_bAscenseurVertical && !bDepasseHauteur(g.nHauteurClient)) nTaille -= nLargeurAscenseur();
+    // The bar's room comes off only when the rows need the bar, as when the windows are made.
+    if (m_bAscenseurVertical && bDepasseHauteur(g.nHauteurClient)) nTaille -= nLargeurAscenseur();
     m_bCalculTaille = 0;
   }
   if (m_bTransposee) nTaille = g.nHauteurClient;

@@ -1093,6 +1093,58 @@ TEST_F(LooperPainter, AnUnboundLooperInAWindowThatAsksStartsWithTwentyEmptyRows)
   }
 }
 
+// Reads a block of version 1005 whose last field keeps the scroll bar's room, on lines of `line` pixels.
+void KeepTheBarsRoom(CChampZoneRepetee& zone, uint32_t line) {
+  CFluxMemoire description;
+  for (const uint32_t word : {1005u, 0u, 0u, line, 0u}) description.EcritEntier(word);
+  {
+    const ox::BlocEcrit bloc(description);
+    description.EcritEntier(0);
+    description.EcritEntier(0);
+    ox::EcritTexteCompact(description, CChaine());
+    description.EcritEntier(0);
+    for (int i = 0; i < 2; ++i) {  // the two caret-and-selection records
+      description.EcritEntier(1);
+      const ox::BlocEcrit caret(description);
+      for (int w = 0; w < 4; ++w) description.EcritEntier(0);
+    }
+    for (const uint32_t word : {0u /* breaks */, 0u /* resizing across */, 1u /* the bar's room */})
+      description.EcritEntier(word);
+  }
+  description.Positionne(0, kSeekFromStart);
+  zone.LitDescriptionZoneRepetee(description);
+}
+
+// In a marked window the extent across the rows is the looper's width less its frame; keeping the scroll bar's room
+// takes the bar's width off too, only while the rows need the bar. Elsewhere it is the client width.
+TEST_F(Looper, InAMarkedWindowTheBarsRoomComesOffTheExtentAcrossOnlyWhenTheRowsNeedTheBar) {
+  ox::ControlGeometry& g = zone->Geometrie();
+  g.nLargeur = 200;
+  g.nHauteur = 150;
+  g.nCadreX = g.nCadreY = 3;
+  g.nLargeurClient = 180;  // a client narrowed by something else: the marked window goes by the frame
+  g.nHauteurClient = 144;
+  ASSERT_NO_THROW(KeepTheBarsRoom(*zone, 64));
+  const int32_t bar = GetSystemMetrics(SM_CXVSCROLL);
+  struct Case {
+    bool marked;
+    int rows;
+    int32_t extent;
+  };
+  // Rows of 64 pixels: two fit in 144, three do not.
+  const Case cases[] = {{true, 2, 194}, {true, 3, 194 - bar}, {false, 2, 180}, {false, 3, 180}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "marked " << c.marked << ", rows " << c.rows);
+    zone->SupprimeTout();
+    AddRows(c.rows);
+    CChamp* window = c.marked ? new MarkedWindow : new RunningWindow;
+    zone->SetFenetreMere(window);
+    EXPECT_EQ(zone->nGetTailleRepetitionDefaut(), c.extent);
+    zone->SetFenetreMere(nullptr);
+    window->nLibereReference();
+  }
+}
+
 // A row's text is made of its controls' values only on a window that runs the program's code: a window in design
 // mode gives none.
 TEST_F(Looper, ARowsTextComesOnlyFromAWindowThatRunsTheProgramsCode) {
@@ -1305,25 +1357,7 @@ TEST_F(LooperPainter, BlankRowsOfAMosaicUnderBreaksTakeTheCellsPastTheLastRow) {
 // are made, the frame staying off as before; when the rows follow each other across, that extent is the height,
 // which the bar leaves as it was.
 TEST_F(LooperPainter, KeepingTheScrollBarsRoomLeavesTheFrameOffAnExtentAcrossThatIsTheHeight) {
-  // A block of version 1005 whose last field keeps the scroll bar's room, on lines of 30 pixels.
-  CFluxMemoire description;
-  for (const uint32_t word : {1005u, 0u, 0u, 30u, 0u}) description.EcritEntier(word);
-  {
-    const ox::BlocEcrit bloc(description);
-    description.EcritEntier(0);
-    description.EcritEntier(0);
-    ox::EcritTexteCompact(description, CChaine());
-    description.EcritEntier(0);
-    for (int i = 0; i < 2; ++i) {  // the two caret-and-selection records
-      description.EcritEntier(1);
-      const ox::BlocEcrit caret(description);
-      for (int w = 0; w < 4; ++w) description.EcritEntier(0);
-    }
-    for (const uint32_t word : {0u /* breaks */, 0u /* resizing across */, 1u /* the bar's room */})
-      description.EcritEntier(word);
-  }
-  description.Positionne(0, kSeekFromStart);
-  ASSERT_NO_THROW(zone->LitDescriptionZoneRepetee(description));
+  ASSERT_NO_THROW(KeepTheBarsRoom(*zone, 30));
   zone->m_bTransposee = 1;
   AddRows(20);  // more than the height holds: the bar is needed
   ox::ControlGeometry& g = zone->Geometrie();
