@@ -732,6 +732,9 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   int64_t nRechercheFrappe(wchar_t c) override;
   // The row under a painted control was clicked: the row becomes the caret row and the control takes the input.
   bool bClicSurChamp(int64_t nLigne, CChamp* pclChamp);
+  // The press that put the live row over a row goes on to the control that now stands under it, at that point
+  // (a press, or a double click), so that a check box of a row toggles at the first click.
+  void TransmetClic(CChamp* pclChamp, POINT point, UINT nMessage);
   // Whether a click on this control of a row (or beside the controls, null) counts as a click on the row
   // (looper_controller.cpp).
   bool bClicPourLaLigne(CChamp* pclChamp);

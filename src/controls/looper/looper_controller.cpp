@@ -134,7 +134,14 @@ ox::Handled CControleurZoneRepetee::OnBoutonGaucheEnfonce(ox::MouseEvent& evenem
   // The release comes back here, over whatever the press put under the pointer: it tells a click on the row.
   if (GetCapture() != pclZone->hGetHwnd()) SetCapture(pclZone->hGetHwnd());
   nLigne = pclZone->nGetLigneAuPoint(point.x, point.y);
-  if (nLigne >= 0) pclZone->bClicSurChamp(nLigne, pclZone->pclGetChampAuPoint(nLigne, point.x, point.y));
+  if (nLigne >= 0) {
+    CChamp* pclChamp = pclZone->pclGetChampAuPoint(nLigne, point.x, point.y);
+    const ox::KeepAlive champ(pclChamp);
+    // The control that the live row now shows under the pointer takes the press itself.
+    if (pclZone->bClicSurChamp(nLigne, pclChamp) && alive.HasNativeWindow() && pclChamp && champ.HasNativeWindow())
+      pclZone->TransmetClic(pclChamp, point,
+                            evenement.nMessage == WM_LBUTTONDBLCLK ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN);
+  }
   if (alive.HasNativeWindow()) pclZone->NotifieSouris(WM_LBUTTONDOWN, point.x, point.y, evenement);
   return ox::Handled::Yes;
 }

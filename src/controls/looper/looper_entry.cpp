@@ -661,6 +661,30 @@ bool CChampZoneRepetee::bClicSurChamp(int64_t nLigne, CChamp* pclChamp) {
   return DonneFocusChamp(pclChamp, false, ox::kFocusReasonClick);
 }
 
+void CChampZoneRepetee::TransmetClic(CChamp* pclChamp, POINT point, UINT nMessage) {
+  // Only a control that takes input, live in the row typed into, is pressed.
+  if (!pclChamp || !m_bEnSaisie || !hGetHwnd() || !bTypeSaisissable(*pclChamp)) return;
+  const HWND hChamp = pclChamp->hGetHwnd();
+  if (!hChamp || !IsWindowVisible(hChamp)) return;
+  POINT ecran = point;
+  ClientToScreen(hGetHwnd(), &ecran);
+  // The deepest of the control's windows under the point: an option of a check box has a window of its own.
+  HWND hCible = nullptr;
+  for (HWND h = hChamp; h && h != hCible;) {
+    RECT rect{};
+    GetWindowRect(h, &rect);
+    if (!PtInRect(&rect, ecran)) break;
+    hCible = h;
+    POINT local = ecran;
+    ScreenToClient(h, &local);
+    h = ChildWindowFromPointEx(h, local, CWP_SKIPINVISIBLE | CWP_SKIPDISABLED | CWP_SKIPTRANSPARENT);
+  }
+  if (!hCible) return;
+  POINT local = ecran;
+  ScreenToClient(hCible, &local);
+  SendMessageW(hCible, nMessage, MK_LBUTTON, MAKELPARAM(static_cast<WORD>(local.x), static_cast<WORD>(local.y)));
+}
+
 void CChampZoneRepetee::SuitColonneSaisie(CChamp* pclChamp) {
   int32_t nColonne = -1;
   if (pclChamp && pclGetAttributDuChamp(pclChamp, nGenreValeur(*pclChamp), &nColonne) && nColonne >= 0)

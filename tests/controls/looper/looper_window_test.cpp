@@ -1016,6 +1016,28 @@ TEST_F(LooperOnAWindow, AToggleButtonKeepsItsCheckedStatePerRow) {
   EXPECT_FALSE(image.SameAs(button(3), image, corner(5), 8));
 }
 
+// A press on a painted row's check box puts the live row over that row and toggles the box there at once; the row
+// keeps its new value when the live row moves on, and the other rows keep theirs.
+TEST_F(LooperOnAWindow, AFirstClickOnAPaintedRowsCheckBoxTogglesItInThatRow) {
+  OpenPeople();
+  const auto member = [&] { return window->Member(L"Member").Text(Property::kValue); };
+  const auto centre = [](const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; };
+  ASSERT_EQ(RowValue(4), L"Name3\tTown3\t0");
+  ClickAt(centre(CheckOf(3)));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 3; })) << Current();
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return member() == L"1"; })) << "row 3's box: " << member();
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return RowValue(4) == L"Name3\tTown3\t1"; })) << RowValue(4);
+  // Row 4's box, checked, clicked once from row 3: unchecked in row 4 alone.
+  ClickAt(centre(CheckOf(4)));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 4; })) << Current();
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return RowValue(5) == L"Name4\tTown4\t0"; })) << RowValue(5);
+  ClickAt(LabelOf(6));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 6; }));
+  EXPECT_EQ(RowValue(4), L"Name3\tTown3\t1");
+  EXPECT_EQ(RowValue(5), L"Name4\tTown4\t0");
+  EXPECT_EQ(RowValue(7), L"Name6\tTown6\t1") << "a row only visited keeps its value";
+}
+
 TEST_F(LooperOnAWindow, PaintingTheOtherRowsKeepsTheLiveEditsCaretAndSelection) {
   OpenPeople();
   ClickAt(EditOf(3));
