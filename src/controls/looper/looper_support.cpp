@@ -268,6 +268,8 @@ void CChampZoneRepetee::PlaceSupport(int64_t nLigne, int32_t nBande) {
 
 void CChampZoneRepetee::AfficheLigneSupport(int64_t nLigne) {
   if (nGetInfoFenSupport(nLigne, 0)) return;
+  // A row still to be completed is completed before its copies take its values.
+  if (!m_bRemplissageEnCours) bPrepareLigne(nLigne, 0);
   PlaceSupport(nLigne, 0);
 }
 
@@ -352,8 +354,10 @@ bool CChampZoneRepetee::bEstLigneGardee(int64_t nLigne) {
 }
 
 int32_t CChampZoneRepetee::nGetNbLignesPage() {
-  // A page of rows is the margin only when the looper has break levels, which it has not.
-  return -1;
+  // Under breaks the rows around the view keep their windows a page deep: the rows that fit in the client height.
+  const int32_t nHauteur = nGetHauteurLigneDefaut();
+  if (nGetNbNiveauxRupture() <= 0 || nHauteur <= 0) return -1;
+  return Geometrie().nHauteurClient / nHauteur;
 }
 
 void CChampZoneRepetee::PlaceSupportsVisibles() {

@@ -303,6 +303,20 @@ TEST_F(Looper, BreaksStartLinesAndTheWalkLaysTheirHeadersAboveTheirFirstLine) {
 // Three repetitions a line under a break: whatever moves the groups without changing the number of rows (a sort,
 // a value written through the table, the break set on another column) gives the line starts of the rows as they
 // now are, even when every line start was asked for before.
+// The rows around the view keep their windows a page deep under breaks: as many rows of the default height as fit
+// in the client height. Without breaks, or without a height, the range keeps its least margin (-1).
+TEST_F(Looper, UnderBreaksTheRowsWindowsMarginIsThePageOfRowsThatFitTheHeight) {
+  zone->Geometrie().nHauteurClient = 300;
+  EXPECT_EQ(zone->nGetNbLignesPage(), -1) << "without breaks";
+  int32_t a = -1;
+  ASSERT_NE(zone->pclAjouteAttribut(L"ATT_Group", &a, false), nullptr);
+  for (int r = 0; r < 4; ++r) zone->nAjouteTexte(r < 2 ? L"A" : L"B", 0);
+  zone->SetColonneRupture(zone->nAjouteRupture(), a);
+  EXPECT_EQ(zone->nGetNbLignesPage(), 300 / 64) << "rows of 64 pixels";
+  zone->Geometrie().nHauteurClient = 40;
+  EXPECT_EQ(zone->nGetNbLignesPage(), 0) << "not one whole row";
+}
+
 TEST_F(Looper, LineStartsFollowTheRowsAfterASortANewValueOrAnotherBreakColumn) {
   int32_t group = -1, other = -1;
   ASSERT_NE(zone->pclAjouteAttribut(L"ATT_Group", &group, false), nullptr);
@@ -1445,6 +1459,23 @@ TEST_F(LooperPainter, ARowMarkedToBeCompletedIsCompletedAsItIsPainted) {
   Paint(canvas);
   EXPECT_FALSE(zone->bEstLigneMarquee(0));
   EXPECT_EQ(canvas.Pixel(w / 2, 2), kRow);
+}
+
+// With windows per row, a row still to be completed is completed as its windows are made for it.
+TEST_F(LooperPainter, WithWindowsPerRowARowMarkedToBeCompletedIsCompletedWhenItsWindowsAreMade) {
+  AddRows(3);
+  zone->MarqueLigne(1, true);
+  auto* window = new RunningWindow;
+  zone->SetFenetreMere(window);
+  zone->m_nOptionN = 1;
+  EXPECT_TRUE(zone->bAvecFenetresSupport());
+  zone->PlaceSupportsVisibles();
+  EXPECT_NE(zone->nGetInfoFenSupport(1, 0), nullptr);
+  EXPECT_FALSE(zone->bEstLigneMarquee(1));
+  zone->m_nOptionN = 2;
+  zone->LibereSupports();
+  zone->SetFenetreMere(nullptr);
+  window->nLibereReference();
 }
 
 // An edit that paints the looper again into a canvas of its own when asked for its selection: the paint that the
