@@ -608,6 +608,8 @@ void CChampZoneRepetee::PositionneSupportDefaut(bool bAppliqueValeurs) {
     RedessineLigne(nSurvolee, 0);
   const int64_t nLigne = m_nLigneCurseur;
   if (m_bEnSaisie && nLigne >= 0 && nLigne < nGetNbRepetitions() && bLigneVisible(nLigne)) {
+    // A caret row still to be completed is completed before the live controls show it.
+    if (!m_bRemplissageEnCours) bPrepareLigne(nLigne, 0);
     m_nLigneSupportDefaut = nLigne;
     DimensionneHoteLigne(nLigne, true);
     if (bAppliqueValeurs) ChargeLigne(nLigne, -1);

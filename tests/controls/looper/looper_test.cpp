@@ -1598,6 +1598,21 @@ TEST_F(LooperPainter, EntryThatGoesOnBringsTheLiveRowBackOverTheCaretRowWithoutT
   edit->nLibereReference();
 }
 
+// The live row put over a caret row still to be completed completes it first.
+TEST_F(LooperPainter, TheLiveRowCompletesACaretRowMarkedToBeCompletedBeforeItShowsIt) {
+  AddRows(3);
+  CChamp* edit = EnterableEditOnRow(0);
+  ASSERT_NE(edit, nullptr);
+  zone->MarqueLigne(0, true);
+  zone->m_bEnSaisie = 1;
+  zone->PositionneSupportDefaut(false);
+  EXPECT_EQ(zone->nGetLigneSupport(), 0);
+  EXPECT_FALSE(zone->bEstLigneMarquee(0));
+  zone->m_bEnSaisie = 0;
+  zone->RangeFenSupport();
+  edit->nLibereReference();
+}
+
 // ---- Attributes
 
 // Which rows take input, by the table's input mode and the template's controls: in the row and column modes every
