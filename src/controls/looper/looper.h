@@ -620,6 +620,8 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // The view moved: with windows per row, they follow.
   void SetPremiereLigneVisible(int64_t nLigne, uint32_t nDrapeaux) override;
   void DefilePixels(int32_t dy) override;
+  // A new pixel offset of the first row shown, redrawn: with windows per row, the rows' windows follow the rows.
+  void SetDecalagePixel(int32_t nDecalage, bool bRedessine) override;
   // Every row's support controls go (the windows go, or the looper).
   void LibereSupports();
   CPlageLignesSupport& PlageSupport() { return m_clPlageSupport; }

@@ -459,6 +459,12 @@ void CChampZoneRepetee::SetPremiereLigneVisible(int64_t nLigne, uint32_t nDrapea
   PlaceSupportsVisibles();
 }
 
+void CChampZoneRepetee::SetDecalagePixel(int32_t nDecalage, bool bRedessine) {
+  const int32_t nAvant = m_nDecalagePixels;
+  CChampTable::SetDecalagePixel(nDecalage, bRedessine);
+  if (bRedessine && m_nDecalagePixels != nAvant && bAvecFenetresSupport()) PlaceSupportsVisibles();
+}
+
 void CChampZoneRepetee::DefilePixels(int32_t dy) {
   // The live row's window leaves while the pixels move, and comes back over the caret row where it now is.
   const bool bLigneVivante = !bAvecFenetresSupport();

@@ -1613,6 +1613,27 @@ TEST_F(LooperPainter, TheLiveRowCompletesACaretRowMarkedToBeCompletedBeforeItSho
   edit->nLibereReference();
 }
 
+// With windows per row, a new pixel offset of the first row shown, redrawn, moves the rows' windows with the rows.
+TEST_F(LooperPainter, WithWindowsPerRowANewPixelOffsetMovesTheRowsWindowsWithTheRows) {
+  AddRows(3);
+  auto* window = new RunningWindow;
+  zone->SetFenetreMere(window);
+  zone->m_nOptionN = 1;
+  zone->PlaceSupportsVisibles();
+  CChampInterneZoneRepetee* first = zone->nGetInfoFenSupport(0, 0);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->Geometrie().nY, 0);
+  zone->SetDecalagePixel(10, true);
+  RECT row{};
+  zone->GetRectangleLigne(0, row);
+  EXPECT_EQ(row.top, -10);
+  EXPECT_EQ(first->Geometrie().nY, row.top);
+  zone->m_nOptionN = 2;
+  zone->LibereSupports();
+  zone->SetFenetreMere(nullptr);
+  window->nLibereReference();
+}
+
 // ---- Attributes
 
 // Which rows take input, by the table's input mode and the template's controls: in the row and column modes every
