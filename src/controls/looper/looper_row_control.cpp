@@ -5,6 +5,7 @@
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/looper/looper.h"
+#include "controls/looper/looper_painter.h"
 #include "controls/table/table/table_painter.h"
 #include "core/colours/colour.h"
 #include "draw/context/drawing_context.h"
@@ -70,14 +71,22 @@ void CChampLigneZoneRepetee::Peint(CContexteDessin& contexte, bool /*bPrepare*/,
   }
   // The row's selection: the row this control shows, else the row whose image the looper is composing (the
   // template controls ask for what lies under them), else the row the support window stands over.
-  int64_t nLigne = nGetLigne();
+  const int64_t nLignePropre = nGetLigne();
+  int64_t nLigne = nLignePropre;
   if (nLigne == -1) nLigne = m_pclZoneRepetee->nGetLignePeinte();
   if (nLigne == -1) nLigne = m_pclZoneRepetee->nGetLigneSupport();
-  if (nLigne < 0 || !m_pclZoneRepetee->bEstLigneSelectionnee(nLigne)) return;
   CElementStyleTable* pclStyle = m_pclZoneRepetee->pclGetStyleTable();
-  if (!pclStyle) return;
-  const uint32_t nSelection = ox::styleLigneSelectionnee(*pclStyle).nGetCouleurFond();
-  if (!bCouleurParDefaut(nSelection)) contexte.RemplitRect(client, nSelection);
+  if (nLigne >= 0 && pclStyle && m_pclZoneRepetee->bEstLigneSelectionnee(nLigne)) {
+    const uint32_t nSelection = ox::styleLigneSelectionnee(*pclStyle).nGetCouleurFond();
+    if (!bCouleurParDefaut(nSelection)) contexte.RemplitRect(client, nSelection);
+  }
+  // A row's own window covers its row: it draws the row's separators over its background, as a drawn row does.
+  if (nLignePropre < 0) return;
+  if (auto* pclPeintre = dynamic_cast<CPeintreZoneRepetee*>(m_pclZoneRepetee->pclGetPeintreTable())) {
+    const bool bTravers = m_pclZoneRepetee->m_bTransposee != 0;
+    const int32_t w = client.right - client.left, h = client.bottom - client.top;
+    pclPeintre->DessineSeparateurs(contexte, bTravers ? h : w, bTravers ? w : h);
+  }
 }
 
 void CChampLigneZoneRepetee::SousChampModifie(CChamp* pclSousChamp, int32_t nCode) {

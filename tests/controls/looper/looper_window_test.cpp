@@ -1837,6 +1837,28 @@ TEST_P(LooperWithLines, RowsAndRowsOfALineAreSeparatedByTheStylesLines) {
 }
 INSTANTIATE_TEST_SUITE_P(OneOrThreeALine, LooperWithLines, ::testing::Values(1, 3));
 
+// With windows per row, each row's window draws the style's line below its row, as the drawn rows do; the caret
+// row's live controls keep it too.
+TEST_F(LooperOnAWindow, WithWindowsPerRowEachRowsWindowKeepsTheStylesLineBelowItsRow) {
+  OpenPeople(1, false, 0, false, true);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  const int pitch = Pitch() + 1;
+  const int x = Screen::Scaled(131);
+  const COLORREF line = ox::test::Capture::Window(hwnd).Pixel(POINT{x, pitch - 1});
+  ClickAt(LabelOf(0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; }));
+  ShowWindowsPerRow();
+  ASSERT_NE(ChildAt(hwnd, pitch), nullptr) << "row 1 has a window of its own";
+  const ox::test::Capture image = ox::test::Capture::Window(hwnd);
+  for (int row = 0; row < 3; ++row) {
+    EXPECT_TRUE(image.RegionIs(RECT{x, (row + 1) * pitch - 1, x + 1, (row + 1) * pitch}, line, 8))
+        << "row " << row << ": " << std::hex << image.Pixel(POINT{x, (row + 1) * pitch - 1});
+    EXPECT_FALSE(image.RegionIs(RECT{x, (row + 1) * pitch - 3, x + 1, (row + 1) * pitch - 2}, line, 8)) << row;
+  }
+  face->SetOptionN(2);
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+}
+
 TEST_F(LooperOnAWindow, AListBoxsColourRequestGoesBackToTheWindowThatAsks) {
   OpenPeople();
   WNDCLASSW kind{};
