@@ -1462,21 +1462,36 @@ TEST_F(LooperPainter, ARowMarkedToBeCompletedIsCompletedAsItIsPainted) {
   EXPECT_EQ(canvas.Pixel(w / 2, 2), kRow);
 }
 
+// The looper's rows with windows of their own, in a window that runs the program's code, for the scope's length.
+class WindowsPerRow {
+ public:
+  explicit WindowsPerRow(CChampZoneRepetee& zone) : m_zone(zone), m_window(new RunningWindow) {
+    zone.SetFenetreMere(m_window);
+    zone.m_nOptionN = 1;
+    zone.PlaceSupportsVisibles();
+  }
+  ~WindowsPerRow() {
+    m_zone.m_nOptionN = 2;
+    m_zone.LibereSupports();
+    m_zone.SetFenetreMere(nullptr);
+    m_window->nLibereReference();
+  }
+  WindowsPerRow(const WindowsPerRow&) = delete;
+  WindowsPerRow& operator=(const WindowsPerRow&) = delete;
+
+ private:
+  CChampZoneRepetee& m_zone;
+  RunningWindow* m_window;
+};
+
 // With windows per row, a row still to be completed is completed as its windows are made for it.
 TEST_F(LooperPainter, WithWindowsPerRowARowMarkedToBeCompletedIsCompletedWhenItsWindowsAreMade) {
   AddRows(3);
   zone->MarqueLigne(1, true);
-  auto* window = new RunningWindow;
-  zone->SetFenetreMere(window);
-  zone->m_nOptionN = 1;
+  const WindowsPerRow perRow(*zone);
   EXPECT_TRUE(zone->bAvecFenetresSupport());
-  zone->PlaceSupportsVisibles();
   EXPECT_NE(zone->nGetInfoFenSupport(1, 0), nullptr);
   EXPECT_FALSE(zone->bEstLigneMarquee(1));
-  zone->m_nOptionN = 2;
-  zone->LibereSupports();
-  zone->SetFenetreMere(nullptr);
-  window->nLibereReference();
 }
 
 // With windows per row, the controls inside a template container are paired with their copies in each row: a row's
@@ -1503,10 +1518,7 @@ TEST_F(LooperPainter, WithWindowsPerRowTheEditsInsideATemplateContainerTakeAndWr
     return std::wstring(pszValeurEnChaine(valeur, porteur));
   };
   for (int r = 0; r < 3; ++r) zone->SetValeurCellule(column, r, CValeur((L"Value" + std::to_wstring(r)).c_str()));
-  auto* window = new RunningWindow;
-  zone->SetFenetreMere(window);
-  zone->m_nOptionN = 1;
-  zone->PlaceSupportsVisibles();
+  const WindowsPerRow perRow(*zone);
   CChampInterneZoneRepetee* support = zone->nGetInfoFenSupport(1, 0);
   ASSERT_NE(support, nullptr);
   CChamp* copy = support->pclGetCopie(inner);
@@ -1524,10 +1536,6 @@ TEST_F(LooperPainter, WithWindowsPerRowTheEditsInsideATemplateContainerTakeAndWr
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(text(*cell), r == 1 ? L"Typed" : L"Value" + std::to_wstring(r)) << r;
   }
-  zone->m_nOptionN = 2;
-  zone->LibereSupports();
-  zone->SetFenetreMere(nullptr);
-  window->nLibereReference();
   box->nLibereReference();
   inner->nLibereReference();
 }
@@ -1616,10 +1624,7 @@ TEST_F(LooperPainter, TheLiveRowCompletesACaretRowMarkedToBeCompletedBeforeItSho
 // With windows per row, a new pixel offset of the first row shown, redrawn, moves the rows' windows with the rows.
 TEST_F(LooperPainter, WithWindowsPerRowANewPixelOffsetMovesTheRowsWindowsWithTheRows) {
   AddRows(3);
-  auto* window = new RunningWindow;
-  zone->SetFenetreMere(window);
-  zone->m_nOptionN = 1;
-  zone->PlaceSupportsVisibles();
+  const WindowsPerRow perRow(*zone);
   CChampInterneZoneRepetee* first = zone->nGetInfoFenSupport(0, 0);
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->Geometrie().nY, 0);
@@ -1628,10 +1633,6 @@ TEST_F(LooperPainter, WithWindowsPerRowANewPixelOffsetMovesTheRowsWindowsWithThe
   zone->GetRectangleLigne(0, row);
   EXPECT_EQ(row.top, -10);
   EXPECT_EQ(first->Geometrie().nY, row.top);
-  zone->m_nOptionN = 2;
-  zone->LibereSupports();
-  zone->SetFenetreMere(nullptr);
-  window->nLibereReference();
 }
 
 // ---- Attributes
