@@ -740,6 +740,8 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // Whether a click on this control of a row (or beside the controls, null) counts as a click on the row
   // (looper_controller.cpp).
   bool bClicPourLaLigne(CChamp* pclChamp);
+  // In direct input, the control under the mouse in a painted row shows its own cursor, as it does once live.
+  bool bAppliqueCurseurSouris(int32_t nZone) override;
   // A control that takes input in a row: an edit, a check box, a radio button, a list or a combo box, and any
   // other control in the tab order but an image.
   static bool bChampSaisissable(CChamp& champ, int32_t nDrapeau = 0);

@@ -687,6 +687,20 @@ void CChampZoneRepetee::TransmetClic(CChamp* pclChamp, POINT point, UINT nMessag
   SendMessageW(hCible, nMessage, MK_LBUTTON, MAKELPARAM(static_cast<WORD>(local.x), static_cast<WORD>(local.y)));
 }
 
+bool CChampZoneRepetee::bAppliqueCurseurSouris(int32_t nZone) {
+  // Over a row's border, or while one is dragged, the table's cursors stand.
+  if (m_nModeSelection == kModeSaisieDirecte && nZone == HTCLIENT && hGetHwnd() &&
+      m_nEtatSouris == ox::kTableMouseNone) {
+    POINT point{};
+    GetCursorPos(&point);
+    ScreenToClient(hGetHwnd(), &point);
+    const int64_t nLigne = nGetLigneAuPoint(point.x, point.y);
+    CChamp* pclChamp = nLigne >= 0 ? pclGetChampAuPoint(nLigne, point.x, point.y) : nullptr;
+    if (pclChamp && pclChamp->bAppliqueCurseurSouris(nZone)) return true;
+  }
+  return CChampTable::bAppliqueCurseurSouris(nZone);
+}
+
 void CChampZoneRepetee::SuitColonneSaisie(CChamp* pclChamp) {
   int32_t nColonne = -1;
   if (pclChamp && pclGetAttributDuChamp(pclChamp, nGenreValeur(*pclChamp), &nColonne) && nColonne >= 0)

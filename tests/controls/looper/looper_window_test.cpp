@@ -127,6 +127,7 @@ class LooperOnAWindow : public AuthoredWindowTest {
     part.tableStyle.layout[2] = rowLines ? 1 : 0;  // a line between the rows of a line, or none
     part.acrossResize = resizable ? 1 : 0;
     part.forcedPixelScrolling = dragScrolling ? 1 : 0;
+    if (directInput) part.selectionMode = 5;
     Control member = CheckBox(L"Member").At(264, 6, 88, 24);
     member.Own<OptionsPart>().Options({L"Member"});
     Control town = Edit(L"Town").At(136, 6, 120, 24);
@@ -409,6 +410,8 @@ class LooperOnAWindow : public AuthoredWindowTest {
   bool dragScrolling = false;
   // The town must be filled in (set before OpenPeople).
   bool townMandatory = false;
+  // The rows take input directly, in the controls that take it (set before OpenPeople).
+  bool directInput = false;
   // The window has a popup menu of one option, kOpenCommand (set before OpenPeople).
   bool withMenu = false;
   // Each row also has a toggle button over the end of its name (set before OpenPeople).
@@ -1036,6 +1039,20 @@ TEST_F(LooperOnAWindow, AFirstClickOnAPaintedRowsCheckBoxTogglesItInThatRow) {
   EXPECT_EQ(RowValue(4), L"Name3\tTown3\t1");
   EXPECT_EQ(RowValue(5), L"Name4\tTown4\t0");
   EXPECT_EQ(RowValue(7), L"Name6\tTown6\t1") << "a row only visited keeps its value";
+}
+
+// In direct input the mouse over a painted row's edit shows the edit's I-beam, and beside the row's controls the
+// looper's own arrow.
+TEST_F(LooperOnAWindow, InDirectInputAPaintedRowsEditShowsItsOwnCursor) {
+  directInput = true;
+  OpenPeople();
+  const HCURSOR beam = LoadCursorW(nullptr, IDC_IBEAM);
+  mouse.MoveTo(ToScreen(EditOf(3)));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetCursor() == beam; })) << "over row 3's edit";
+  mouse.MoveTo(ToScreen(POINT{Screen::Scaled(132), 3 * Pitch() + Screen::Scaled(18)}));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetCursor() != beam; })) << "beside the controls";
+  mouse.MoveTo(ToScreen(EditOf(5)));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetCursor() == beam; })) << "over row 5's edit";
 }
 
 TEST_F(LooperOnAWindow, PaintingTheOtherRowsKeepsTheLiveEditsCaretAndSelection) {
