@@ -249,6 +249,8 @@ void CPeintreZoneRepetee::DessineContenu(CContexteDessin& contexte) {
   }
   contexte.RestaureDC(nEtat, 0);
   m_bPeintureEnCours = 0;
+  // The footers whose values wait are worked out now; their code may close the window.
+  if (alive.Continue()) pclZone->MajPiedsDifferee();
 }
 
 void CPeintreZoneRepetee::DessineFondsLignes(CContexteDessin& contexte) {

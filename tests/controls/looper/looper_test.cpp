@@ -908,6 +908,26 @@ TEST_F(LooperPainter, AFooterTakesTheGridLineAtItsBottomOnly) {
   EXPECT_EQ(canvas.Pixel(x, footer.top), canvas.Pixel(x, (footer.top + footer.bottom) / 2));
 }
 
+// The footers whose values wait (the groups found again) are worked out once a paint of the rows is done.
+TEST_F(LooperPainter, AfterAPaintTheFootersThatWaitAreWorkedOut) {
+  int32_t a = -1;
+  ASSERT_NE(zone->pclAjouteAttribut(L"ATT_Group", &a, false), nullptr);
+  for (const wchar_t* v : {L"A", L"A", L"B"}) zone->nAjouteTexte(v, 0);
+  const int32_t level = zone->nAjouteRupture();
+  zone->SetColonneRupture(level, a);
+  CObjet* pclObjet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(ox::nIdType(ox::ControlType::Label), &pclObjet), S_OK);
+  CChamp* total = pclObjet->pclGetChamp();
+  total->SetNom(L"Total");
+  zone->pclGetRupture(level)->Pied().Conteneur().AjouteChamp(total, 0);
+  zone->RecalculeMarquesRupture();
+  ASSERT_FALSE(zone->bValeursRuptureCalculees(2)) << "the last row's footers wait";
+  MemoryBitmap canvas(zone->Geometrie().nLargeurClient, zone->Geometrie().nHauteurClient, RGB(0, 0, 0));
+  Paint(canvas);
+  EXPECT_TRUE(zone->bValeursRuptureCalculees(2));
+  total->nLibereReference();
+}
+
 // While a row is typed into, what the caller paints over the looper after its paint (an overlay) leaves that row
 // alone; the caller's context keeps its own save level, so that the caller's restore undoes the exclusion.
 TEST_F(LooperPainter, AfterItsPaintTheCallersOverlayLeavesTheRowTypedIntoAlone) {
