@@ -71,6 +71,9 @@ class CChampZoneRepliable : public CChampConteneur, public ox::ZoneRepliable {
   void AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) override;
   CChamp* pclGetZoneRepliable() override { return this; }
   int32_t nEcartHauteurFenetre() override;
+  // The parent's size change: a folded zone keeps its caption's height, and what its anchoring would have given its
+  // height goes to its unfolded height; unfolded, the height it takes becomes its unfolded height.
+  void AppliqueAncrage(const CParamAncrage& parametres) override;
   // The frame, then the caption in the band above the client area.
   void PeintCadre(CContexteDessin& contexte) override;
 

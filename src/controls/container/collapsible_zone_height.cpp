@@ -32,6 +32,32 @@ bool CChampZoneRepliable::bAnimationPermise(bool bImmediat) {
 
 void CChampZoneRepliable::DonneHauteur(int32_t nHauteur) { SetTaille(Geometrie().nLargeur, nHauteur); }
 
+void CChampZoneRepliable::AppliqueAncrage(const CParamAncrage& parametres) {
+  ox::ControlGeometry& g = Geometrie();
+  ox::Anchoring* pclAncrage = pclGetAncrage();
+  if (m_bDepliee || !pclAncrage || !(pclAncrage->nDrapeaux & ox::kAnchorHeight)) {
+    // Unfolded, a height that the change gives is the unfolded height from now on.
+    const int32_t nAvant = g.nHauteur;
+    CChampConteneur::AppliqueAncrage(parametres);
+    if (m_bDepliee && g.nHauteur != nAvant) SetHauteurDepliee96(nDpiVers96(g.nHauteur));
+    return;
+  }
+  // Folded, the zone does not stretch: the pass runs without the height bit, from the height it has. Its reference
+  // height is then set back so that the anchoring's growth for this change stays counted in it, and unfolding gives
+  // the height that the zone would have had unfolded.
+  POINT croissance{};
+  CalculeDecalageAncrage(parametres.nVariationLargeur, parametres.nVariationHauteur, croissance);
+  const int32_t nCroissanceAvant = g.nHauteur - g.nHauteurReference;
+  const uint16_t nDrapeaux = pclAncrage->nDrapeaux;
+  pclAncrage->nDrapeaux = uint16_t(nDrapeaux & ~ox::kAnchorHeight);
+  g.nHauteurReference = g.nHauteur;
+  CChampConteneur::AppliqueAncrage(parametres);
+  pclAncrage->nDrapeaux = nDrapeaux;
+  g.nHauteurReference = g.nHauteur - croissance.y;
+  const int32_t nDepliee = nDpiDepuis96(m_nHauteurDepliee96) + croissance.y - nCroissanceAvant;
+  SetHauteurDepliee96(nDpiVers96(std::max(nDepliee, 0)));
+}
+
 void CChampZoneRepliable::CollecteVoisins(std::vector<CChamp*>& voisins) {
   CConteneurChamps* pclConteneur = pclGetConteneur();
   if (!pclConteneur || !pclGetChampFenetreMere()) return;

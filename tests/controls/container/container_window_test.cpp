@@ -270,6 +270,47 @@ TEST_F(CollapsibleZoneOnAWindow, AZoneThatResizesItsWindowShrinksAndGrowsItByThe
   EXPECT_EQ(TopInParent((*window_)[L"Below"].Hwnd()), belowTop);
 }
 
+// A zone that stretches with the window's height keeps its caption's height while folded, and unfolds to the
+// height that the window's change gives it; unfolded, that height is the one it folds from and comes back to.
+TEST_F(CollapsibleZoneOnAWindow, AFoldedZoneThatStretchesWithTheWindowKeepsItsCaptionsHeightAndUnfoldsToTheNewHeight) {
+  Control zone = CollapsibleZone(L"Zone").Caption(L"Details").At(16, 16, 260, 200).StretchHeight();
+  zone.Own<CollapsibleZonePart>().Animated(false);
+  window_ = &Open(Window(L"Stretching").Size(300, 260).Add(zone));
+  zone_ = (*window_)[L"Zone"].Hwnd();
+  ControlHandle handle = (*window_)[L"Zone"];
+  RECT outer{};
+  GetWindowRect(window_->Hwnd(), &outer);
+  const auto resize = [&](int32_t change) {
+    SetWindowPos(window_->Hwnd(), nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top + change,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  };
+  struct Step {
+    const char* what;
+    int32_t folded;  // -1: the window's size changes instead
+    int32_t change;  // the window's height change from its designed height, at 96 dpi
+    int32_t height;  // the zone's height then, at 96 dpi
+  };
+  const Step steps[] = {
+      {"folded", 1, 0, 24},
+      {"folded, the window 100 taller", -1, 100, 24},
+      {"unfolded", 0, 100, 300},
+      {"folded again", 1, 100, 24},
+      {"folded, the window back to its height", -1, 0, 24},
+      {"unfolded again", 0, 0, 200},
+      {"unfolded, the window 60 taller", -1, 60, 260},
+      {"folded from there", 1, 60, 24},
+      {"unfolded from there", 0, 60, 260},
+  };
+  for (const Step& step : steps) {
+    if (step.folded < 0)
+      resize(Px(step.change));
+    else
+      handle.Set(Property::kBreakState, step.folded);
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return ZoneHeight() == Px(step.height); }))
+        << step.what << ": " << ZoneHeight();
+  }
+}
+
 // ---- Records and properties
 
 TEST_F(ContainerOnAWindow, RecordsOfEveryVersionLoadWithTheirFieldsAndTheGroupAnswersItsType) {
