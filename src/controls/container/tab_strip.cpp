@@ -613,7 +613,11 @@ void CChampOnglet::DessineOnglet(HDC hdc, POINT origine, int32_t n, const RECT& 
         break;
     }
   }
-  const uint32_t nFond = bCourant ? pclStyle->nCouleurFondSelection : pclStyle->cadreEntete.nCouleurFond;
+  // A pane's own background colour is its header's too, selected or not.
+  uint32_t nFond = bCourant ? pclStyle->nCouleurFondSelection : pclStyle->cadreEntete.nCouleurFond;
+  if (const uint32_t nFondVolet = pclVolet->nGetCouleurFond();
+      nFondVolet != ox::kCouleurNonFixee && !bCouleurParDefaut(nFondVolet) && nFondVolet != ox::kSansCouleur)
+    nFond = nFondVolet;
   if (bDessineOngletTheme(hdc, rect, rectOnglet, bCourant)) {
     // The theme drew the header.
   } else if (IImagePeintre* pclImageEntete =

@@ -374,6 +374,28 @@ TEST_F(TabOnAWindow, TheStripIsDrawnInItsStyle) {
   EXPECT_EQ(capture.Count(other, kSelectedColour, 8), 0);
 }
 
+// A pane's own background colour is its header's, current or not; the other headers keep the style's colours.
+TEST_F(TabOnAWindow, APanesBackgroundColourIsItsHeadersToo) {
+  OpenTabs(false);
+  const COLORREF red = RGB(220, 30, 30), green = RGB(30, 160, 60);
+  const auto pane = [&](int32_t number) {
+    return ControlHandle(window_->GetHost(), window_->Name(), L"ALIAS_S_" + std::to_wstring(number), 0);
+  };
+  const int32_t step = Px(kHeader + kSlack);
+  const RECT first{4, 4, step - 4, Px(kTabHeight) - 2};
+  const RECT second{step + 4, Px(4), 2 * step - 4, Px(kTabHeight) - 2};
+  const RECT third{2 * step + 4, Px(4), 3 * step - 4, Px(kTabHeight) - 2};
+  const int32_t area = (second.right - second.left) * (second.bottom - second.top);
+  pane(2).Set(Property::kBackgroundColour, static_cast<int32_t>(Rgb(220, 30, 30)));
+  pane(1).Set(Property::kBackgroundColour, static_cast<int32_t>(Rgb(30, 160, 60)));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return ox::test::Capture::Window(tab_).Count(second, red, 8) > area / 3; }))
+      << "the second header in its pane's colour";
+  const auto capture = ox::test::Capture::Window(tab_);
+  EXPECT_GT(capture.Count(first, green, 8), area / 3) << "the current header in its pane's colour";
+  EXPECT_EQ(capture.Count(first, kSelectedColour, 8), 0);
+  EXPECT_GT(capture.Count(third, kHeaderColour, 8), area / 3) << "a pane without a colour keeps the style's";
+}
+
 // Six headers of 100 in a strip of 350 make two rows, the current header's row touching the page.
 TEST_F(TabOnAWindow, HeadersThatDoNotFitBreakIntoRowsWithTheCurrentRowNextToThePage) {
   Control tab = Tab(L"Tabs").At(10, 10, 350, 200);
