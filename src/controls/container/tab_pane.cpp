@@ -253,6 +253,12 @@ const ox::PropertyTable& CChampVolet::ProprietesClasse() {
              CValeur porteur;
              v.SetLibelle(pszValeurEnChaine(valeur, porteur));
            }},
+          // The pane's text, which its description keeps and the toolbox shows as its header's tooltip.
+          {Property::Tooltip, [](CChampVolet& v, CValeur& resultat) { resultat.SetChaine(v.m_sTexte.pszOuVide()); },
+           [](CChampVolet& v, CValeur& valeur) {
+             CValeur porteur;
+             v.m_sTexte.Affecte(pszValeurEnChaine(valeur, porteur));
+           }},
           {Property::Text67, [](CChampVolet& v, CValeur& resultat) { resultat.SetChaine(v.m_sAlias.pszOuVide()); },
            [](CChampVolet& v, CValeur& valeur) {
              CValeur porteur;

@@ -242,6 +242,23 @@ TEST_F(TabPanes, HidingTheCurrentPaneOpensAnotherAndTheHiddenLevelKeepsAPaneHidd
   EXPECT_TRUE(first->bVisibleVolet());
 }
 
+TEST_F(TabPanes, ThePanesTextIsItsTooltipPropertyAndItsDescriptionKeepsIt) {
+  CChampVolet* pane = AddPane(0);
+  CValeur value;
+  value.SetChaine(L"Opens the orders");
+  ASSERT_TRUE(pane->bSetProprieteParId(Property::Tooltip, value, nullptr));
+  EXPECT_STREQ(pane->sTexte().pszOuVide(), L"Opens the orders");
+  CFluxMemoire stream;
+  pane->SauveDescriptionVolet(stream, false);
+  stream.Positionne(0, ox::kSeekFromStart);
+  CChampVolet* copy = AddPane(0);
+  copy->ChargeDescriptionVolet(stream);
+  CValeur read;
+  ASSERT_TRUE(copy->bGetProprieteParId(Property::Tooltip, read, nullptr));
+  CValeur holder;
+  EXPECT_STREQ(pszValeurEnChaine(read, holder), L"Opens the orders");
+}
+
 // ---- The description
 
 TEST_F(TabPanes, TheDescriptionKeepsThePanesAndRefusesVersionsOutsideItsRange) {
