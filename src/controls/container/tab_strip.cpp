@@ -1,4 +1,6 @@
 // The tab's strip: the lengths and rows of its headers, the strip and page rectangles, and their drawing.
+#include <wchar.h>
+
 #include <algorithm>
 
 #include "controls/base/control_display_state.h"
@@ -64,6 +66,9 @@ constexpr int32_t kPartieFermetureEnfant = 20;
 constexpr int32_t kThemeNormal = 1;
 constexpr int32_t kThemeChaud = 2;
 constexpr int32_t kThemePresse = 3;
+
+// A caption with a line break is drawn on several lines.
+bool bLibelleMultiligne(const CChaine& sLibelle) { return !sLibelle.bVide() && wcschr(sLibelle.psz(), L'\n'); }
 
 // The state of a button's picture: 1 pressed with the mouse on it, 2 greyed (which wins), 4 under the mouse, else
 // 0; a state the picture does not hold shows its first one.
@@ -136,7 +141,14 @@ int32_t CChampOnglet::nMesureOnglet(int32_t n, bool& bTronque) {
     const ox::ScopedSelect police(dc.get(), hPoliceBandeau(n == nGetVoletCourant()));
     const CChaine& sLibelle = pclVolet->sLibelle();
     SIZE taille{};
-    if (!sLibelle.bVide()) GetTextExtentPoint32W(dc.get(), sLibelle.pszOuVide(), sLibelle.nLongueur(), &taille);
+    if (bLibelleMultiligne(sLibelle)) {
+      // A caption of several lines is as long as its longest line.
+      RECT mesure{};
+      DrawTextW(dc.get(), sLibelle.pszOuVide(), sLibelle.nLongueur(), &mesure, DT_CALCRECT | DT_NOPREFIX);
+      taille.cx = mesure.right - mesure.left;
+    } else if (!sLibelle.bVide()) {
+      GetTextExtentPoint32W(dc.get(), sLibelle.pszOuVide(), sLibelle.nLongueur(), &taille);
+    }
     nLongueur = taille.cx;
   }
   SIZE image{};
@@ -750,6 +762,14 @@ void CChampOnglet::DessineLibelleOnglet(HDC hdc, POINT origine, int32_t n, const
     DessineImageBouton(hdc, pclImage, 1, 0, cible);
     texte.left = std::min<int32_t>(cible.right + nDpiDepuis96(kEcartImageLibelle), texte.right);
     nFormat = (nFormat & ~DT_CENTER) | DT_LEFT;
+  }
+  if (bLibelleMultiligne(sLibelle)) {
+    // Line breaks make lines: the block of lines is centred across the header by hand, as the system centres only a
+    // single line.
+    nFormat &= ~(DT_SINGLELINE | DT_VCENTER);
+    RECT mesure = texte;
+    DrawTextW(hdc, sLibelle.pszOuVide(), sLibelle.nLongueur(), &mesure, nFormat | DT_CALCRECT);
+    texte.top += std::max<int32_t>((texte.bottom - texte.top - (mesure.bottom - mesure.top)) / 2, 0);
   }
   DrawTextW(hdc, sLibelle.pszOuVide(), sLibelle.nLongueur(), &texte, nFormat);
   SetBkMode(hdc, nAncienMode);

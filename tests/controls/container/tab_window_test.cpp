@@ -396,6 +396,34 @@ TEST_F(TabOnAWindow, APanesBackgroundColourIsItsHeadersToo) {
   EXPECT_GT(capture.Count(third, kHeaderColour, 8), area / 3) << "a pane without a colour keeps the style's";
 }
 
+// A caption with a line break is written on two lines, one above the other in its header.
+TEST_F(TabOnAWindow, ACaptionWithALineBreakIsWrittenOnTwoLines) {
+  Control tab = Tab(L"Tabs").At(10, 10, 340, 200);
+  TabPart& part = tab.Own<TabPart>();
+  part.tabHeight = 56;
+  part.AddPane(L"Upper\nLower", {}).AddPane(L"Other", {});
+  window_ = &Open(Window(L"TwoLines").Size(380, 240).Add(tab));
+  tab_ = (*window_)[L"Tabs"].Hwnd();
+  // The rows of the first header that hold the caption's dark pixels, away from the header's edges.
+  const auto inkRows = [&] {
+    const auto capture = ox::test::Capture::Window(tab_);
+    int32_t first = -1, last = -1;
+    for (int32_t y = Px(3); y < Px(54); ++y)
+      for (int32_t x = Px(10); x < Px(40); ++x) {
+        const COLORREF c = capture.Pixel(POINT{x, y});
+        if (GetRValue(c) < 90 && GetGValue(c) < 90 && GetBValue(c) < 90) {
+          if (first < 0) first = y;
+          last = y;
+          break;
+        }
+      }
+    return std::pair{first, last};
+  };
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return inkRows().first >= 0; })) << "the caption is written";
+  const auto [top, bottom] = inkRows();
+  EXPECT_GT(bottom - top, Px(20)) << "two lines of text, from " << top << " to " << bottom;
+}
+
 // Six headers of 100 in a strip of 350 make two rows, the current header's row touching the page.
 TEST_F(TabOnAWindow, HeadersThatDoNotFitBreakIntoRowsWithTheCurrentRowNextToThePage) {
   Control tab = Tab(L"Tabs").At(10, 10, 350, 200);
