@@ -16,6 +16,7 @@
 #include <ox220obj/abi.h>
 #include <ox220obj/control_type_interface.h>
 
+class CChamp;  // a control of the library; opaque to the host
 class ITampon;
 
 // The pane operations of every control with panes.
@@ -86,17 +87,21 @@ class IInterfaceChampBoiteAOutils : public IInterfaceChampType {
 };
 
 // A pane's, the tab's and the toolbox's alike.
-#define OX220OBJ_PANE_TYPE_SLOTS(X)                                                                   \
-  /* 134: The pane's own window, in which its controls' windows lie; null before it is made. */       \
-  X(134, HWND, hGetHwndVolet, (), ())                                                                 \
-  /* 135: Whether it is a dynamic pane of a tab (one that shows an internal window and may float). */ \
-  X(135, OXBOOL, bEstVoletOnglet, (), ())                                                             \
-  /* 136: Deletes the interface object when bit 0 of the flags is set (slot 0 calls it with 1). */    \
-  X(136, void, DetruitInterface, (uint32_t nDrapeaux), (nDrapeaux))
+#define OX220OBJ_PANE_TYPE_SLOTS(X)                                                                           \
+  /* 134: The pane's own window, in which its controls' windows lie; null before it is made. */               \
+  X(134, HWND, hGetHwndVolet, (), ())                                                                         \
+  /* 135: Puts a control made at run time on the pane: its position in the window becomes the page's and its  \
+     window is made in the page when the page has one; false for null, or a control that already belongs to a \
+     container (the answer is our choice). */                                                                 \
+  X(135, OXBOOL, bAccueilleChamp, (CChamp * pclChamp), (pclChamp))                                            \
+  /* 136: Whether it is a dynamic pane of a tab (one that shows an internal window and may float). */         \
+  X(136, OXBOOL, bEstVoletOnglet, (), ())                                                                     \
+  /* 137: Deletes the interface object when bit 0 of the flags is set (slot 0 calls it with 1). */            \
+  X(137, void, DetruitInterface, (uint32_t nDrapeaux), (nDrapeaux))
 
 class IInterfaceChampVolet : public IInterfaceChampType {
  public:
-  OX220OBJ_TYPE_OWN_SLOTS(OX220OBJ_PANE_TYPE_SLOTS, 137);
+  OX220OBJ_TYPE_OWN_SLOTS(OX220OBJ_PANE_TYPE_SLOTS, 138);
 
   OX_INTERFACE_BODY(IInterfaceChampVolet)
 };

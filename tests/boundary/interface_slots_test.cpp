@@ -105,7 +105,8 @@ TEST(InterfaceSlots, EachTypesOwnOperationsStartAfterTheSharedPart) {
       OX_SLOT_CASE(IInterfaceChampBoiteAOutils, GetRectLibelle, 150),
       OX_SLOT_CASE(IInterfaceChampBoiteAOutils, DetruitInterface, 151),
       OX_SLOT_CASE(IInterfaceChampVolet, hGetHwndVolet, 134),
-      OX_SLOT_CASE(IInterfaceChampVolet, DetruitInterface, 136),
+      OX_SLOT_CASE(IInterfaceChampVolet, bAccueilleChamp, 135),
+      OX_SLOT_CASE(IInterfaceChampVolet, DetruitInterface, 137),
       OX_SLOT_CASE(IInterfaceChampTreeMap, nAjouteElement, 134),
       OX_SLOT_CASE(IInterfaceChampTreeMap, DetruitInterface, 143),
       // The window: the head, then its own.

@@ -57,7 +57,7 @@ class CInterfaceChampBoiteAOutils : public CInterfaceChamp {
   OX_TYPE_OWN_SLOTS(OX220OBJ_TOOLBOX_TYPE_SLOTS, 152);
 };
 
-// A pane's: its own window and its kind.
+// A pane's: its own window, a control made at run time put on it, and its kind.
 class CInterfaceChampVolet : public CInterfaceChamp {
  public:
   explicit CInterfaceChampVolet(CChampVoletBase& volet);
@@ -65,7 +65,7 @@ class CInterfaceChampVolet : public CInterfaceChamp {
 
   void OXSTDCALL Detruit() override { DetruitInterface(1); }
 
-  OX_TYPE_OWN_SLOTS(OX220OBJ_PANE_TYPE_SLOTS, 137);
+  OX_TYPE_OWN_SLOTS(OX220OBJ_PANE_TYPE_SLOTS, 138);
 };
 
 #endif  // CONTROLS_CONTAINER_TAB_INTERFACE_H_

@@ -424,6 +424,50 @@ TEST_F(TabOnAWindow, ACaptionWithALineBreakIsWrittenOnTwoLines) {
   EXPECT_GT(bottom - top, Px(20)) << "two lines of text, from " << top << " to " << bottom;
 }
 
+// Other modules reach a pane's page through its interface object and put a control made at run time on it: the
+// control keeps the place in the window that it was given and shows with its pane.
+TEST_F(TabOnAWindow, ThePanesInterfaceObjectGivesItsPageAndPutsAControlMadeAtRunTimeOnIt) {
+  std::vector<Control> buttons;
+  OpenTabs(false, &buttons);
+  void* object = ControlHandle(window_->GetHost(), window_->Name(), L"ALIAS_S_2", 0).Object();
+  ASSERT_NE(object, nullptr);
+  auto* pane = static_cast<IInterfaceChampVolet*>(static_cast<IObjetRacine*>(object)->pclGetInterface());
+  ASSERT_NE(pane, nullptr);
+  EXPECT_EQ(pane->nGetTypeChamp(), static_cast<int32_t>(ControlType::kTabPane));
+  const HWND page = pane->hGetHwndVolet();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(GetParent(Child(buttons[1]).Hwnd()), page) << "the page's window holds the pane's controls";
+  EXPECT_EQ(pane->bEstVoletOnglet(), OXFALSE);
+
+  IModuleOX* module = window_->GetHost().Module();
+  void* face = nullptr;
+  ASSERT_EQ(module->bCreeChamp(static_cast<int32_t>(ControlType::kButton), &face), 0);
+  auto* button = static_cast<IInterfaceChampType*>(face);
+  auto* control = reinterpret_cast<CChamp*>(button->pclGetElement());
+  // Its place in the window and its size; its caption.
+  button->SetPosition(Px(60), Px(120));
+  button->SetTaille96(90, 26);
+  host::HostValue caption(std::wstring(L"Made"));
+  module->SetPropriete(control, static_cast<int32_t>(Property::kCaption), static_cast<CValeur*>(caption.Raw()));
+  EXPECT_EQ(pane->bAccueilleChamp(control), OXTRUE);
+  const HWND made = button->hGetHwnd();
+  ASSERT_NE(made, nullptr) << "its window is made in the page";
+  EXPECT_EQ(GetParent(made), page);
+  RECT where{};
+  GetWindowRect(made, &where);
+  MapWindowPoints(nullptr, window_->Hwnd(), reinterpret_cast<POINT*>(&where), 2);
+  EXPECT_NEAR(where.left, Px(60), 1) << "where it was placed in the window";
+  EXPECT_NEAR(where.top, Px(120), 1);
+  EXPECT_FALSE(Shows(made)) << "its pane is not the current one";
+  EXPECT_EQ(pane->bAccueilleChamp(control), OXFALSE) << "a control already on a pane";
+  EXPECT_EQ(pane->bAccueilleChamp(nullptr), OXFALSE);
+
+  mouse.Click(Header(1));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Shows(made); })) << "it shows with its pane";
+  module->LibereObjet(face);
+  pane->nLibere();
+}
+
 // Six headers of 100 in a strip of 350 make two rows, the current header's row touching the page.
 TEST_F(TabOnAWindow, HeadersThatDoNotFitBreakIntoRowsWithTheCurrentRowNextToThePage) {
   Control tab = Tab(L"Tabs").At(10, 10, 350, 200);
