@@ -153,7 +153,7 @@ void CChampVolet::SetLibelle(const wchar_t* pszTexte) {
     const wchar_t* pszFin = wcsstr(pszDebut, kFinImage);
     CChaine sNom;
     sNom.AffecteN(pszDebut, pszFin ? int32_t(pszFin - pszDebut) : int32_t(wcslen(pszDebut)));
-    m_sNomImage = sNom;
+    SetNomImage(sNom.pszOuVide());
     return;
   }
   // A caption of several lines turns both caption styles of the tab to several lines.
@@ -165,6 +165,15 @@ void CChampVolet::SetLibelle(const wchar_t* pszTexte) {
     }
   }
   m_sLibelle.Affecte(pszTexte);
+  if (CChampOngletBase* pclOnglet = pclGetOngletBase(); pclOnglet && pclOnglet->hGetHwnd()) {
+    pclOnglet->CalculeBandeau();
+    pclOnglet->InvalideTout(0, 0);
+  }
+}
+
+void CChampVolet::SetNomImage(const wchar_t* pszNom) {
+  m_sNomImage.Affecte(pszNom);
+  // The header is measured again with its picture.
   if (CChampOngletBase* pclOnglet = pclGetOngletBase(); pclOnglet && pclOnglet->hGetHwnd()) {
     pclOnglet->CalculeBandeau();
     pclOnglet->InvalideTout(0, 0);
@@ -267,11 +276,7 @@ const ox::PropertyTable& CChampVolet::ProprietesClasse() {
           {Property::Image, [](CChampVolet& v, CValeur& resultat) { resultat.SetChaine(v.m_sNomImage.pszOuVide()); },
            [](CChampVolet& v, CValeur& valeur) {
              CValeur porteur;
-             v.m_sNomImage.Affecte(pszValeurEnChaine(valeur, porteur));
-             if (v.pclGetOngletBase() && v.pclGetOngletBase()->hGetHwnd()) {
-               v.pclGetOngletBase()->CalculeBandeau();
-               v.pclGetOngletBase()->InvalideTout(0, 0);
-             }
+             v.SetNomImage(pszValeurEnChaine(valeur, porteur));
            }},
           {Property::TextColour,
            [](CChampVolet& v, CValeur& resultat) {

@@ -92,6 +92,8 @@ class CChampVolet : public CChampVoletBase, public ox::IVoletOnglet {
   // pane's at any depth.
   virtual bool bUnChampMarque();
 
+  // The name of the header's picture (property 52, or a caption that starts an image); the header is laid out again.
+  void SetNomImage(const wchar_t* pszNom);
   // The header's picture, loaded from the pane's image name when it is first asked for and again whenever the
   // name has changed since; null when there is no name or it does not load. Its size in `taille`, pixels at 96 dpi.
   IImagePeintre* pclImageEntete(SIZE& taille);

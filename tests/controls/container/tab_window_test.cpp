@@ -830,6 +830,24 @@ TEST_F(TabPictures, APanesPictureStandsBeforeItsCaptionAtTheScreensScale) {
   EXPECT_LT(box->right, Px(kHeader + kSlack) / 2) << "before the caption, in the first header";
 }
 
+// A caption that starts an image names the pane's picture instead: the header shows it at once, the caption stays.
+TEST_F(TabPictures, ACaptionThatStartsAnImageShowsThePanesPictureAndKeepsTheCaption) {
+  OpenTabs(false);
+  ControlHandle pane(window_->GetHost(), window_->Name(), L"ALIAS_S_2", 0);
+  const RECT strip{0, 0, Px(340), Px(kTabHeight) + 2};
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  ASSERT_FALSE(Where(tab_, strip, kPanePicture).has_value());
+  pane.Set(Property::kCaption,
+           L"\x1B"
+           L"BN" +
+               picture_ + L"[]");
+  std::optional<RECT> box;
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return (box = Where(tab_, strip, kPanePicture)).has_value(); }))
+      << "the second header shows the picture";
+  if (box) EXPECT_GT(box->left, Px(kHeader)) << "in the second header";
+  EXPECT_EQ(pane.Text(Property::kCaption), kLong);
+}
+
 TEST_F(TabPictures, TheCloseButtonsPictureFollowsTheMouseAndTheAddPictureMakesAPane) {
   OpenWithPictures();
   (*window_)[L"Tabs"].On(kPaneAdded, [] {});
