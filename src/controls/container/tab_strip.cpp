@@ -734,8 +734,9 @@ void CChampOnglet::DessineLibelleOnglet(HDC hdc, POINT origine, int32_t n, const
     texte.right = std::min(texte.right, croix.left);
   }
   const ox::ScopedSelect police(hdc, hPoliceBandeau(bCourant));
+  // A pane's caption colour left unset, or the value that reads back for it, leaves the style's.
   uint32_t nCouleur = pclVolet->nGetCouleurLibelle();
-  if (nCouleur == ox::kCouleurNonFixee || bCouleurParDefaut(nCouleur))
+  if (nCouleur == ox::kCouleurNonFixee || nCouleur == ox::kCouleurDefaut2 || bCouleurParDefaut(nCouleur))
     nCouleur = (bCourant ? pclStyle->styleSelection : pclStyle->styleNormal).nGetCouleur();
   COLORREF nTexte = bCouleurParDefaut(nCouleur) ? GetSysColor(COLOR_BTNTEXT) : nCouleurRGB(nCouleur);
   if (pclVolet->nGetEtatVolet() == ox::kStateGreyed || bEstInactif()) nTexte = GetSysColor(COLOR_GRAYTEXT);

@@ -396,6 +396,25 @@ TEST_F(TabOnAWindow, APanesBackgroundColourIsItsHeadersToo) {
   EXPECT_GT(capture.Count(third, kHeaderColour, 8), area / 3) << "a pane without a colour keeps the style's";
 }
 
+// The caption colour that a pane reads back while it has none of its own leaves the style's colour when written.
+TEST_F(TabOnAWindow, ACaptionColourWrittenBackAsItReadsKeepsTheStylesColour) {
+  const COLORREF blue = RGB(0, 0, 200);
+  OpenTabs(false, nullptr, [&](TabPart& part) {
+    part.style.normal.font.colour = Rgb(0, 0, 200);
+    part.style.selected.font.colour = Rgb(0, 0, 200);
+  });
+  ControlHandle pane(window_->GetHost(), window_->Name(), L"ALIAS_S_2", 0);
+  const int32_t step = Px(kHeader + kSlack);
+  const RECT second{step + 2, Px(2), 2 * step - 2, Px(kTabHeight) - 1};
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return ox::test::Capture::Window(tab_).Count(second, blue, 40) > Px(10); }))
+      << "the caption in the style's colour";
+  const int32_t unset = std::stoi(pane.Text(Property::kTextColour));
+  EXPECT_EQ(static_cast<uint32_t>(unset), 0xFF000001u);
+  pane.Set(Property::kTextColour, unset);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_GT(ox::test::Capture::Window(tab_).Count(second, blue, 40), Px(10)) << "still the style's colour";
+}
+
 // A caption with a line break is written on two lines, one above the other in its header.
 TEST_F(TabOnAWindow, ACaptionWithALineBreakIsWrittenOnTwoLines) {
   Control tab = Tab(L"Tabs").At(10, 10, 340, 200);
