@@ -20,10 +20,12 @@
 #include "core/errors/error.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/streams/memory_stream.h"
+#include "draw/context/drawing_module_request.h"
 #include "draw/effects/value_list.h"
 #include "draw/elements/control_elements.h"
 #include "draw/styles/versioned_record.h"
 #include "ox220obj/painter_image.h"
+#include "windows/window/image_value.h"
 
 namespace {
 
@@ -173,6 +175,31 @@ void CChampVolet::SetLibelle(const wchar_t* pszTexte) {
 
 void CChampVolet::SetNomImage(const wchar_t* pszNom) {
   m_sNomImage.Affecte(pszNom);
+  RedisposeEntetes();
+}
+
+bool CChampVolet::bPrendImageValeur(const CValeur& valeur) {
+  IImagePeintre* pclImage = nullptr;
+  if (const CImageValeur* pclObjet = CImageValeur::pclDepuisValeur(valeur)) {
+    // An image object's own picture, shared with it.
+    pclImage = pclObjet->pclGetImage();
+    if (pclImage) pclImage->nAjouteReference();
+  } else if (valeur.nCode() == uint8_t(ox::TypeCode::kVmBytes)) {
+    pclImage = pclCreeImageDepuisValeur(valeur);
+  } else {
+    return false;
+  }
+  // The picture stands without a name, which the header's loader then leaves alone.
+  m_sNomImage.Vide();
+  m_sImageChargee.Vide();
+  if (m_pclImage) std::exchange(m_pclImage, nullptr)->nLibere();
+  m_pclImage = pclImage;
+  m_tailleImage = pclImage ? SIZE{pclImage->nGetLargeur(), pclImage->nGetHauteur()} : SIZE{};
+  RedisposeEntetes();
+  return true;
+}
+
+void CChampVolet::RedisposeEntetes() {
   // The header is measured again with its picture.
   if (CChampOngletBase* pclOnglet = pclGetOngletBase(); pclOnglet && pclOnglet->hGetHwnd()) {
     pclOnglet->CalculeBandeau();
@@ -275,6 +302,7 @@ const ox::PropertyTable& CChampVolet::ProprietesClasse() {
            }},
           {Property::Image, [](CChampVolet& v, CValeur& resultat) { resultat.SetChaine(v.m_sNomImage.pszOuVide()); },
            [](CChampVolet& v, CValeur& valeur) {
+             if (v.bPrendImageValeur(valeur)) return;
              CValeur porteur;
              v.SetNomImage(pszValeurEnChaine(valeur, porteur));
            }},

@@ -94,6 +94,9 @@ class CChampVolet : public CChampVoletBase, public ox::IVoletOnglet {
 
   // The name of the header's picture (property 52, or a caption that starts an image); the header is laid out again.
   void SetNomImage(const wchar_t* pszNom);
+  // Property 52 given a picture rather than a name: an image object's own picture, or the picture that a byte
+  // buffer holds; the name becomes empty. False for any other value, which names the picture.
+  bool bPrendImageValeur(const CValeur& valeur);
   // The header's picture, loaded from the pane's image name when it is first asked for and again whenever the
   // name has changed since; null when there is no name or it does not load. Its size in `taille`, pixels at 96 dpi.
   IImagePeintre* pclImageEntete(SIZE& taille);
@@ -148,6 +151,8 @@ class CChampVolet : public CChampVoletBase, public ox::IVoletOnglet {
   int32_t m_nEtatInitial = 0;
   bool m_bVisibleInitial = true;
   void AppliqueCouleurFond();
+  // The tab measures its headers again and repaints, when it has its window.
+  void RedisposeEntetes();
 
   uint32_t m_nCouleurFond = ox::kCouleurNonFixee;
   uint32_t m_nCouleurPage = ox::kCouleur3DFace;

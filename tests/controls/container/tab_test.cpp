@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../../draw/frames/frame_fixture.h"
 #include "bridge/settings/text_conversions.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
@@ -21,11 +22,14 @@
 #include "controls/simple/button/button.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
+#include "draw/context/drawing_module_request.h"
 #include "draw/effects/value_list.h"
 #include "draw/elements/button_element.h"
 #include "draw/images/theme_loader.h"
 #include "draw/styles/versioned_record.h"
+#include "support/bmp_file.h"
 #include "support/new_control.h"
+#include "windows/window/image_value.h"
 
 namespace ox::test {
 namespace {
@@ -257,6 +261,42 @@ TEST_F(TabPanes, ThePanesTextIsItsTooltipPropertyAndItsDescriptionKeepsIt) {
   ASSERT_TRUE(copy->bGetProprieteParId(Property::Tooltip, read, nullptr));
   CValeur holder;
   EXPECT_STREQ(pszValeurEnChaine(read, holder), L"Opens the orders");
+}
+
+// Given a picture rather than a name, the pane's header shows that picture: an image object's own, shared; a name
+// given afterwards replaces it.
+TEST_F(TabPanes, AnImageObjectGivenAsThePanesImageIsItsHeadersPicture) {
+  RemplaceSourceModuleDessin(&HostDrawingModule);
+  const std::wstring file = WriteTemporaryFile(L"tab_pane_value.bmp", BmpFile(12, 10, RGB(255, 160, 0)));
+  IImagePeintre* picture = pclCreeImageDepuisValeur(CValeur(file.c_str()));
+  if (!picture) {
+    RemplaceSourceModuleDessin(nullptr);
+    DeleteFileW(file.c_str());
+    GTEST_SKIP() << "no drawing module";
+  }
+  auto* object = new CImageValeur(nullptr);
+  object->SetImage(picture);
+  CValeur value;
+  object->StockeDans(value);
+  object->Release();
+
+  CChampVolet* pane = AddPane(0);
+  ASSERT_TRUE(pane->bSetProprieteParId(Property::Image, value, nullptr));
+  SIZE size{};
+  EXPECT_EQ(pane->pclImageEntete(size), picture) << "the object's own picture";
+  EXPECT_EQ(size.cx, 12);
+  EXPECT_EQ(size.cy, 10);
+  CValeur name;
+  ASSERT_TRUE(pane->bGetProprieteParId(Property::Image, name, nullptr));
+  CValeur holder;
+  EXPECT_STREQ(pszValeurEnChaine(name, holder), L"") << "a picture without a name";
+
+  CValeur other(L"no_such_picture.bmp");
+  pane->bSetProprieteParId(Property::Image, other, nullptr);
+  EXPECT_EQ(pane->pclImageEntete(size), nullptr) << "a name given afterwards replaces it";
+  picture->nLibere();
+  RemplaceSourceModuleDessin(nullptr);
+  DeleteFileW(file.c_str());
 }
 
 // ---- The description
