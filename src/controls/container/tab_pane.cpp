@@ -123,10 +123,15 @@ bool CChampVolet::bProprietaireVisible() {
 }
 
 void CChampVolet::ReprendEtatInitial() {
-  // The window's creation takes the state and visibility from the initial ones.
+  // The window's creation takes the state and visibility from the initial ones, under the restriction level that the
+  // outside put on the pane.
   ox::DisplayState& etat = EtatAffichage();
-  etat.bVisible = etat.bVisibiliteInitiale = m_bVisibleInitial;
-  if (ox::bEtatValide(m_nEtatInitial)) etat.nEtat = etat.nEtatInitial = m_nEtatInitial;
+  etat.bVisibiliteInitiale = m_bVisibleInitial;
+  etat.bVisible = m_bVisibleInitial && nGetNiveauRestriction() != ox::kPaneRestrictionHidden;
+  if (ox::bEtatValide(m_nEtatInitial)) {
+    etat.nEtatInitial = m_nEtatInitial;
+    etat.nEtat = nEtatRestreint(nGetNiveauRestriction(), m_nEtatInitial);
+  }
 }
 
 void CChampVolet::MontrePage(bool bAffiche) {

@@ -237,6 +237,16 @@ TEST_F(TabPanes, HidingTheCurrentPaneOpensAnotherAndTheHiddenLevelKeepsAPaneHidd
   third->SetEtatVolet(kStateGreyed);
   EXPECT_EQ(third->nGetEtatVolet(), kStateHidden);
 
+  // A window's creation starts the panes again from their designed state and visibility, under their level.
+  CChampVolet* second = tab->pclGetVoletListe(1);
+  second->RehausseRestriction(kPaneRestrictionGreyed);
+  second->ReprendEtatInitial();
+  EXPECT_EQ(second->nGetEtatVolet(), kStateGreyed);
+  EXPECT_TRUE(second->bVisibleVolet());
+  third->ReprendEtatInitial();
+  EXPECT_EQ(third->nGetEtatVolet(), kStateHidden);
+  EXPECT_FALSE(third->bVisibleVolet());
+
   CChampVolet* first = tab->pclGetVoletListe(0);
   first->SetEtatVolet(kStateNoInputGreyed);
   EXPECT_EQ(first->nGetEtatVolet(), kStateActive) << "state 3 is refused";
