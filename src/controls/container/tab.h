@@ -302,6 +302,8 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   // lies behind the strip, towards the strip's outer end.
   bool bGetApercuBord(bool bDebut, int32_t& nIndice, RECT& rectEcran, RECT& rectDessin);
   void DessineApercuBord(HDC hdc, POINT origine, bool bDebut);
+  // While a floating pane held over the strip would dock here: a faint band of the selection colour round the page.
+  void DessineCibleRattachement(HDC hdc, const RECT& page);
   // The scroll arrows of a scrolling strip (`ox::kArrowNext`, `ox::kArrowPrevious`): their rectangles in client
   // coordinates (false without a scrolling strip), the arrow under a point (-1 for none), whether the strip is at
   // its start or its end, whether an arrow can be used, and the moves by one header. A press on an arrow scrolls;

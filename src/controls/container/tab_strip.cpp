@@ -2,6 +2,7 @@
 #include <wchar.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
@@ -24,6 +25,10 @@ namespace {
 // header stands out.
 constexpr int32_t kEpaisseurCadrePage = 2;
 constexpr int32_t kSailliCourant = 2;
+// The band round the page where a floating pane held over the strip would dock: its width at 96 dpi, and how opaque
+// its selection colour is over the page's edge, of 255.
+constexpr int32_t kLargeurCibleRattachement = 3;
+constexpr int32_t kOpaciteCibleRattachement = 50;
 // Text layout of the captions.
 constexpr UINT kFormatLibelle = DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX;
 // A horizontal gradient from the colour to white at p percent of the rectangle, and back to the colour.
@@ -69,6 +74,62 @@ constexpr int32_t kThemePresse = 3;
 
 // A caption with a line break is drawn on several lines.
 bool bLibelleMultiligne(const CChaine& sLibelle) { return !sLibelle.bVide() && wcschr(sLibelle.psz(), L'\n'); }
+
+// A copy of what a rectangle of a device context shows, in 32-bit pixels that can be drawn on and mixed, put back
+// by `Rend`. Empty (`bPrete` false) when the rectangle is empty or the copy cannot be made.
+class CopieZone {
+ public:
+  CopieZone(HDC hdc, const RECT& rect)
+      : m_hdc(hdc), m_rect(rect), m_nLargeur(rect.right - rect.left), m_nHauteur(rect.bottom - rect.top) {
+    if (!hdc || m_nLargeur <= 0 || m_nHauteur <= 0) return;
+    BITMAPINFO info{};
+    info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), m_nLargeur, -m_nHauteur, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* pBits = nullptr;
+    m_image.reset(CreateDIBSection(hdc, &info, DIB_RGB_COLORS, &pBits, nullptr, 0));
+    m_tampon.reset(CreateCompatibleDC(hdc));
+    if (!m_image.get() || !pBits || !m_tampon.get()) return;
+    m_choix.emplace(m_tampon.get(), m_image.get());
+    BitBlt(m_tampon.get(), 0, 0, m_nLargeur, m_nHauteur, hdc, rect.left, rect.top, SRCCOPY);
+    GdiFlush();
+    m_pPixels = static_cast<uint32_t*>(pBits);
+  }
+  bool bPrete() const { return m_pPixels != nullptr; }
+  HDC hTampon() const { return m_tampon.get(); }
+  int32_t nLargeur() const { return m_nLargeur; }
+  int32_t nHauteur() const { return m_nHauteur; }
+  uint32_t& Pixel(int32_t x, int32_t y) { return m_pPixels[y * m_nLargeur + x]; }
+  // Pixel by pixel, the mix of the colour (0x00RRGGBB order of the copy) at `nPart` of 255 over what lies there.
+  void Melange(int32_t x, int32_t y, uint32_t nCouleur, int32_t nPart) {
+    uint32_t& p = Pixel(x, y);
+    uint32_t nMelange = 0;
+    for (int32_t nDecalage = 0; nDecalage < 24; nDecalage += 8) {
+      const int32_t a = int32_t((nCouleur >> nDecalage) & 0xFF);
+      const int32_t b = int32_t((p >> nDecalage) & 0xFF);
+      nMelange |= uint32_t((a * nPart + b * (255 - nPart)) / 255) << nDecalage;
+    }
+    p = nMelange;
+  }
+  void Rend() {
+    if (!bPrete()) return;
+    GdiFlush();
+    BitBlt(m_hdc, m_rect.left, m_rect.top, m_nLargeur, m_nHauteur, m_tampon.get(), 0, 0, SRCCOPY);
+  }
+
+ private:
+  HDC m_hdc;
+  RECT m_rect;
+  int32_t m_nLargeur;
+  int32_t m_nHauteur;
+  ox::GdiObject<HBITMAP> m_image;
+  ox::MemoryDc m_tampon;
+  std::optional<ox::ScopedSelect> m_choix;
+  uint32_t* m_pPixels = nullptr;
+};
+
+// The colour of a COLORREF in the pixel order of a 32-bit copy.
+uint32_t nPixelDepuisCouleur(COLORREF nCouleur) {
+  return (uint32_t(GetRValue(nCouleur)) << 16) | (uint32_t(GetGValue(nCouleur)) << 8) | GetBValue(nCouleur);
+}
 
 // The state of a button's picture: 1 pressed with the mouse on it, 2 greyed (which wins), 4 under the mouse, else
 // 0; a state the picture does not hold shows its first one.
@@ -1051,14 +1112,7 @@ void CChampOnglet::PeintContenu(CContexteDessin& contexte) {
   }
   // A floating pane held over the strip would dock here: the page's frame, which its pane leaves uncovered, takes
   // the selection colour.
-  if (m_bCibleRattachement) {
-    const ox::GdiObject<HBRUSH> brosse(CreateSolidBrush(GetSysColor(COLOR_HIGHLIGHT)));
-    RECT bord = page;
-    for (int32_t i = 0; i < kEpaisseurCadrePage; ++i) {
-      FrameRect(hdc, &bord, brosse.get());
-      InflateRect(&bord, -1, -1);
-    }
-  }
+  if (m_bCibleRattachement) DessineCibleRattachement(hdc, page);
   // The previews of the headers hidden before and after a scrolling strip.
   DessineApercuBord(hdc, origine, true);
   DessineApercuBord(hdc, origine, false);
@@ -1126,38 +1180,39 @@ void CChampOnglet::DessineApercuBord(HDC hdc, POINT origine, bool bDebut) {
   RECT dessin{};
   if (!hdc || !bGetApercuBord(bDebut, n, ecran, dessin)) return;
   OffsetRect(&ecran, origine.x, origine.y);
-  const int32_t nLargeur = ecran.right - ecran.left;
-  const int32_t nHauteur = ecran.bottom - ecran.top;
   // A copy of what lies there, whose first pixel gives the colour that the hidden header fades into.
-  BITMAPINFO info{};
-  info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), nLargeur, -nHauteur, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-  void* pBits = nullptr;
-  const ox::GdiObject<HBITMAP> image(CreateDIBSection(hdc, &info, DIB_RGB_COLORS, &pBits, nullptr, 0));
-  const ox::MemoryDc tampon(CreateCompatibleDC(hdc));
-  if (!image.get() || !pBits || !tampon.get()) return;
-  const ox::ScopedSelect choix(tampon.get(), image.get());
-  BitBlt(tampon.get(), 0, 0, nLargeur, nHauteur, hdc, ecran.left, ecran.top, SRCCOPY);
-  GdiFlush();
-  auto* pPixels = static_cast<uint32_t*>(pBits);
-  const uint32_t nFond = pPixels[0];
-  DessineOnglet(tampon.get(), POINT{0, 0}, n, dessin, false);
+  CopieZone copie(hdc, ecran);
+  if (!copie.bPrete()) return;
+  const uint32_t nFond = copie.Pixel(0, 0);
+  DessineOnglet(copie.hTampon(), POINT{0, 0}, n, dessin, false);
   GdiFlush();
   // Fully the background at the strip's outer end, the header itself where the strip's headers begin or end.
+  const int32_t nLargeur = copie.nLargeur();
   for (int32_t x = 0; x < nLargeur; ++x) {
     const int32_t nVers = bDebut ? x : nLargeur - 1 - x;
     const int32_t nFondPart = nLargeur > 1 ? 255 - MulDiv(255, nVers, nLargeur - 1) : 255;
-    for (int32_t y = 0; y < nHauteur; ++y) {
-      uint32_t& p = pPixels[y * nLargeur + x];
-      uint32_t nMelange = 0;
-      for (int32_t nDecalage = 0; nDecalage < 24; nDecalage += 8) {
-        const int32_t a = int32_t((nFond >> nDecalage) & 0xFF);
-        const int32_t b = int32_t((p >> nDecalage) & 0xFF);
-        nMelange |= uint32_t((a * nFondPart + b * (255 - nFondPart)) / 255) << nDecalage;
-      }
-      p = nMelange;
-    }
+    for (int32_t y = 0; y < copie.nHauteur(); ++y) copie.Melange(x, y, nFond, nFondPart);
   }
-  BitBlt(hdc, ecran.left, ecran.top, nLargeur, nHauteur, tampon.get(), 0, 0, SRCCOPY);
+  copie.Rend();
+}
+
+void CChampOnglet::DessineCibleRattachement(HDC hdc, const RECT& page) {
+  // A band of the selection colour, faint over what the page's edge shows, all round the page.
+  const int32_t w = std::min<int32_t>(nDpiDepuis96(kLargeurCibleRattachement),
+                                      std::min(page.right - page.left, page.bottom - page.top) / 2);
+  if (w <= 0) return;
+  const uint32_t nCouleur = nPixelDepuisCouleur(nCouleurRGB(ox::kCouleurFondSelection));
+  const RECT bandes[4] = {{page.left, page.top, page.right, page.top + w},
+                          {page.left, page.bottom - w, page.right, page.bottom},
+                          {page.left, page.top + w, page.left + w, page.bottom - w},
+                          {page.right - w, page.top + w, page.right, page.bottom - w}};
+  for (const RECT& bande : bandes) {
+    CopieZone copie(hdc, bande);
+    if (!copie.bPrete()) continue;
+    for (int32_t y = 0; y < copie.nHauteur(); ++y)
+      for (int32_t x = 0; x < copie.nLargeur(); ++x) copie.Melange(x, y, nCouleur, kOpaciteCibleRattachement);
+    copie.Rend();
+  }
 }
 
 void CChampOnglet::DessineRectFocus(CContexteDessin& contexte, int32_t /*nRetrait*/) {

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <thread>
 
@@ -287,6 +288,59 @@ TEST_F(FloatingTab, TheFrameMovesWithTheMouseAndLeavingTheStripAfterAPreviewPuts
   EXPECT_TRUE(IsWindowVisible(frame));
   EXPECT_EQ(GetAncestor(PaneButton(), GA_ROOT), frame);
   EXPECT_EQ(Alias(), L"") << "the pane that was current shows again";
+}
+
+// While the frame rests over the strip, a faint band of the selection colour lies over the page's edge, where the
+// pane would dock: the selection colour at 50 of 255 over what the edge shows, not the colour itself. It goes when the
+// frame leaves the strip.
+TEST_F(FloatingTab, AFrameOverTheStripLaysAFaintBandOfTheSelectionColourRoundThePage) {
+  OpenTabs();
+  ASSERT_NO_FATAL_FAILURE(TearOff());
+  const HWND frame = Frame();
+  ox::test::PumpFor(milliseconds(100));
+  // The page's left edge, well below the strip and left of the frame.
+  const POINT edge[2] = {POINT{0, Px(120)}, POINT{1, Px(120)}};
+  COLORREF before[2]{};
+  {
+    const auto capture = ox::test::Capture::Window(tab_);
+    for (int32_t i = 0; i < 2; ++i) before[i] = capture.Pixel(edge[i]);
+  }
+  const COLORREF selection = GetSysColor(COLOR_HIGHLIGHT);
+  // The colour under a mix of the selection colour at 50 of 255, channel by channel; a channel out of 0..255 (by more
+  // than the rounding) says the pixel is no such mix.
+  const auto under = [&](COLORREF mixed, int32_t shift) {
+    const int32_t m = int32_t((mixed >> shift) & 0xFF), s = int32_t((selection >> shift) & 0xFF);
+    return (m * 255 - s * 50) / (255 - 50);
+  };
+  const auto faint = [&](COLORREF pixel) {
+    int32_t farthest = 0;
+    for (int32_t shift : {0, 8, 16}) {
+      const int32_t u = under(pixel, shift);
+      if (u < -2 || u > 257) return false;
+      farthest = std::max(farthest, std::abs(int32_t((pixel >> shift) & 0xFF) - int32_t((selection >> shift) & 0xFF)));
+    }
+    return farthest > 40;
+  };
+
+  RECT proposed{};
+  GetWindowRect(frame, &proposed);
+  mouse.MoveTo(SecondHeader());
+  SendMessageW(frame, WM_MOVING, WMSZ_TOP, reinterpret_cast<LPARAM>(&proposed));
+  COLORREF during[2]{};
+  ASSERT_TRUE(ox::test::PumpUntil([&] {
+    const auto capture = ox::test::Capture::Window(tab_);
+    for (int32_t i = 0; i < 2; ++i) during[i] = capture.Pixel(edge[i]);
+    return during[0] != before[0] && during[1] != before[1];
+  })) << "the page's edge shows the target";
+  for (int32_t i = 0; i < 2; ++i)
+    EXPECT_TRUE(faint(during[i])) << std::hex << during[i] << " is not a faint mix of " << selection;
+
+  mouse.MoveTo(Below(SecondHeader(), Px(200)));
+  SendMessageW(frame, WM_MOVING, WMSZ_TOP, reinterpret_cast<LPARAM>(&proposed));
+  EXPECT_TRUE(ox::test::PumpUntil([&] {
+    const auto capture = ox::test::Capture::Window(tab_);
+    return capture.Pixel(edge[0]) == before[0] && capture.Pixel(edge[1]) == before[1];
+  })) << "the band goes with the frame";
 }
 
 TEST_F(FloatingTab, AFloatingPanesFrameIsDisabledAndEnabledWithItsWindow) {
