@@ -161,6 +161,8 @@ void CChampZoneRepliable::ChangeHauteur(int32_t nHauteur, bool bImmediat, bool /
   if (bFenetreSuit) {
     const ox::ControlGeometry& f = pclFenetre->Geometrie();
     pclFenetre->SetReferenceTaille(f.nLargeurReference, f.nHauteurReference + nDelta, ox::kKeepFirst);
+    // The window's smallest height follows too, so that the user can still size the window down to its content.
+    if (f.nHauteurMin96 > 0) pclFenetre->SetHauteurMin(std::max(0, f.nHauteurMin96 + nDpiVers96(nDelta)));
   }
   DonneHauteur(nHauteur);
   const ox::ControlGeometry& g = Geometrie();

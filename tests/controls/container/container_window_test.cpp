@@ -268,6 +268,15 @@ TEST_F(CollapsibleZoneOnAWindow, AZoneThatResizesItsWindowShrinksAndGrowsItByThe
   (*window_)[L"Zone"].Set(Property::kValue, 1);
   EXPECT_EQ(clientHeight(), before);
   EXPECT_EQ(TopInParent((*window_)[L"Below"].Hwnd()), belowTop);
+
+  // The window's smallest height follows the difference as well.
+  ControlHandle window = window_->Self();
+  window.Set(Property::kMinimumHeight, Px(250));
+  const int32_t minimum = Read(window, Property::kMinimumHeight);
+  (*window_)[L"Zone"].Set(Property::kValue, 0);
+  EXPECT_NEAR(Read(window, Property::kMinimumHeight), minimum - Px(176), 1);
+  (*window_)[L"Zone"].Set(Property::kValue, 1);
+  EXPECT_NEAR(Read(window, Property::kMinimumHeight), minimum, 1);
 }
 
 // A zone that stretches with the window's height keeps its caption's height while folded, and unfolds to the
