@@ -87,15 +87,16 @@ class IInterfaceChampBoiteAOutils : public IInterfaceChampType {
 };
 
 // A pane's, the tab's and the toolbox's alike.
-#define OX220OBJ_PANE_TYPE_SLOTS(X)                                                                             \
-  /* 134: The pane's own window, in which its controls' windows lie; null before it is made. */                 \
-  X(134, HWND, hGetHwndVolet, (), ())                                                                           \
-  /* 135: Puts a control made at run time on the pane, with its window in the page when the page has one; false \
-     when the control is null or already belongs to a container. */                                             \
-  X(135, OXBOOL, bAccueilleChamp, (CChamp * pclChamp), (pclChamp))                                              \
-  /* 136: Whether it is a dynamic pane of a tab (one that shows an internal window and may float). */           \
-  X(136, OXBOOL, bEstVoletOnglet, (), ())                                                                       \
-  /* 137: Deletes the interface object when bit 0 of the flags is set (slot 0 calls it with 1). */              \
+#define OX220OBJ_PANE_TYPE_SLOTS(X)                                                                           \
+  /* 134: The pane's own window, in which its controls' windows lie; null before it is made. */               \
+  X(134, HWND, hGetHwndVolet, (), ())                                                                         \
+  /* 135: Puts a control made at run time on the pane: its position in the window becomes the page's and its  \
+     window is made in the page when the page has one; false for null, or a control that already belongs to a \
+     container (the answer is our choice). */                                                                 \
+  X(135, OXBOOL, bAccueilleChamp, (CChamp * pclChamp), (pclChamp))                                            \
+  /* 136: Whether it is a dynamic pane of a tab (one that shows an internal window and may float). */         \
+  X(136, OXBOOL, bEstVoletOnglet, (), ())                                                                     \
+  /* 137: Deletes the interface object when bit 0 of the flags is set (slot 0 calls it with 1). */            \
   X(137, void, DetruitInterface, (uint32_t nDrapeaux), (nDrapeaux))
 
 class IInterfaceChampVolet : public IInterfaceChampType {

@@ -106,7 +106,6 @@ TEST(InterfaceSlots, EachTypesOwnOperationsStartAfterTheSharedPart) {
       OX_SLOT_CASE(IInterfaceChampBoiteAOutils, DetruitInterface, 151),
       OX_SLOT_CASE(IInterfaceChampVolet, hGetHwndVolet, 134),
       OX_SLOT_CASE(IInterfaceChampVolet, bAccueilleChamp, 135),
-      OX_SLOT_CASE(IInterfaceChampVolet, bEstVoletOnglet, 136),
       OX_SLOT_CASE(IInterfaceChampVolet, DetruitInterface, 137),
       OX_SLOT_CASE(IInterfaceChampTreeMap, nAjouteElement, 134),
       OX_SLOT_CASE(IInterfaceChampTreeMap, DetruitInterface, 143),

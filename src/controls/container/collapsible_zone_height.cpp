@@ -36,8 +36,10 @@ void CChampZoneRepliable::AppliqueAncrage(const CParamAncrage& parametres) {
   ox::ControlGeometry& g = Geometrie();
   ox::Anchoring* pclAncrage = pclGetAncrage();
   if (m_bDepliee || !pclAncrage || !(pclAncrage->nDrapeaux & ox::kAnchorHeight)) {
+    // Unfolded, a height that the change gives is the unfolded height from now on.
+    const int32_t nAvant = g.nHauteur;
     CChampConteneur::AppliqueAncrage(parametres);
-    if (m_bDepliee) SetHauteurDepliee96(nDpiVers96(g.nHauteur));
+    if (m_bDepliee && g.nHauteur != nAvant) SetHauteurDepliee96(nDpiVers96(g.nHauteur));
     return;
   }
   // Folded, the zone does not stretch: the pass runs without the height bit, from the height it has. Its reference
@@ -65,9 +67,12 @@ void CChampZoneRepliable::CollecteVoisins(std::vector<CChamp*>& voisins) {
     bande.left = -kBandeLoin;
     bande.right = kBandeLoin;
   }
-  // A control that starts right of the zone and above its unfolded bottom sits beside the zone, not below it.
-  int32_t nLimite = g.nY + m_nHauteurDepliee96;
-  if (m_bDepliage) nLimite = g.nY + nDpiDepuis96(m_nHauteurRepliee96);
+  // A control that starts right of the zone and above its unfolded bottom sits beside the zone, not below it. While
+  // the zone unfolds, a control that its folding moved up (it stands the difference above its designed place) is
+  // judged by the folded bottom instead, so that it comes back down.
+  const int32_t nBasDeplie = g.nY + nDpiDepuis96(m_nHauteurDepliee96);
+  const int32_t nBasReplie = g.nY + nDpiDepuis96(m_nHauteurRepliee96);
+  const int32_t nEcart = nDpiDepuis96(m_nHauteurDepliee96) - nDpiDepuis96(m_nHauteurRepliee96);
   for (int32_t i = 0; i < pclConteneur->nGetNbChamps(); ++i) {
     CChamp* pclChamp = pclConteneur->pclGetChampI(i);
     if (!pclChamp || pclChamp == this) continue;
@@ -75,7 +80,8 @@ void CChampZoneRepliable::CollecteVoisins(std::vector<CChamp*>& voisins) {
     pclChamp->GetRectangle(rc);
     RECT commun{};
     if (!IntersectRect(&commun, &rc, &bande)) continue;
-    if (commun.left >= g.nX + g.nLargeurClient && commun.top < nLimite) continue;
+    const bool bRemonte = m_bDepliage && rc.top == pclChamp->nDpiDepuis96(pclChamp->Geometrie().nY96) - nEcart;
+    if (commun.left >= g.nX + g.nLargeurClient && commun.top < (bRemonte ? nBasReplie : nBasDeplie)) continue;
     // A control that follows its container's bottom by itself moves without the zone.
     if (!m_bRedimensionneFenetre) {
       if (const ox::Anchoring* pclAncrage = pclChamp->pclGetAncrage();

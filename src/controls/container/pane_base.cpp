@@ -5,13 +5,11 @@
 
 #include "controls/base/control_container.h"
 #include "controls/base/control_display_state.h"
-#include "controls/base/control_geometry.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/name_index.h"
 #include "controls/container/tab_base.h"
 #include "controls/container/tab_interface.h"
 #include "controls/container/tab_pane.h"
-#include "core/errors/error.h"
 #include "core/strings/wide_string.h"
 
 void CChampVoletBase::Attache(CChampOngletBase* pclOnglet, int32_t nIndice) {
@@ -138,37 +136,4 @@ bool CChampVoletBase::bContientPoint(int32_t x, int32_t y) {
   if (m_pclOnglet->hGetHwnd() && hFenetre) MapWindowPoints(m_pclOnglet->hGetHwnd(), hFenetre, &origine, 1);
   OffsetRect(&page, origine.x, origine.y);
   return PtInRect(&page, POINT{x, y}) != FALSE;
-}
-
-// ---- Controls added at run time
-
-bool CChampVoletBase::bAccueilleChamp(CChamp* pclChamp) {
-  if (!pclChamp || pclChamp == this || pclChamp->pclGetConteneur()) return false;
-  // The control was placed in the window's coordinates; the page's controls are in the page's. The position at
-  // 96 dpi, from which its window is made, follows.
-  POINT origine{};
-  GetDecalageOrigine(origine);
-  ox::ControlGeometry& g = pclChamp->Geometrie();
-  const int32_t x = g.nX - origine.x;
-  const int32_t y = g.nY - origine.y;
-  pclChamp->SetPositionDpi(x, y, 0);
-  g.nX = x;
-  g.nY = y;
-  const ox::KeepAlive alive(*this);
-  Conteneur().AjouteChamp(pclChamp, ox::kOptionWindowAdd);
-  if (alive.HasNativeWindow()) RecreeFenetreEnfant(*pclChamp);
-  return true;
-}
-
-void CChampVoletBase::RecreeFenetreEnfant(CChamp& champ) {
-  const HWND hPage = hGetHwnd();
-  if (!hPage) return;
-  champ.DetruitFenetre();
-  // Its window shows with its own visibility (the page's hides it with the page). A control whose window cannot be
-  // made stays on the pane without one, as at the pane's creation.
-  constexpr int32_t kCreationVisible = 1;
-  try {
-    champ.bCreeFenetre(hPage, kCreationVisible, nullptr, nullptr);
-  } catch (const CXError&) {
-  }
 }

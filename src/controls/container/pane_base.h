@@ -68,12 +68,6 @@ class CChampVoletBase : public CChampSupportVolet {
   bool bContientPoint(int32_t x, int32_t y);
   // Other modules hold a pane through `CInterfaceChampVolet`.
   void* OXTHISCALL pclCreeInterface() override;
-  // Puts a control made at run time on the pane: its position, in the window's coordinates, becomes the page's, and
-  // its window is made again in the page when the page has one. False for null, the pane itself, or a control that
-  // already belongs to a container.
-  bool bAccueilleChamp(CChamp* pclChamp);
-  // The control's window is destroyed and made again in the page.
-  void RecreeFenetreEnfant(CChamp& champ);
   uint32_t nGetCouleurFondFlottant() const override { return ox::kPaneFloatingBackground; }
   uint32_t nGetCouleurFondVolet() const override { return ox::kPaneBackground; }
 

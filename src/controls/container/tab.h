@@ -58,7 +58,7 @@ enum TabOrientation : int32_t { kStripTop = 0, kStripBottom = 1, kStripLeft = 2,
 // Layout kinds of the strip.
 enum StripKind : int32_t {
   kStripRows = 0,       // one or more rows
-  kStripThree = 1,      // at most three headers, each half the strip, from the first visible one
+  kStripThree = 1,      // three headers, each half the strip: the current one in the middle, its neighbours half out
   kStripNone = 2,       // no strip
   kStripScrolling = 3,  // one row that scrolls between two arrows
 };

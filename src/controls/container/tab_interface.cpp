@@ -187,7 +187,10 @@ CInterfaceChampVolet::CInterfaceChampVolet(CChampVoletBase& volet) : CInterfaceC
 CChampVoletBase& CInterfaceChampVolet::Volet() const { return static_cast<CChampVoletBase&>(Champ()); }
 
 HWND CInterfaceChampVolet::hGetHwndVolet() { return Volet().hGetHwnd(); }
-OXBOOL CInterfaceChampVolet::bAccueilleChamp(CChamp* pclChamp) { return Booleen(Volet().bAccueilleChamp(pclChamp)); }
+OXBOOL CInterfaceChampVolet::bAccueilleChamp(CChamp* pclChamp) {
+  auto* pclVolet = dynamic_cast<CChampVolet*>(&Volet());
+  return Booleen(pclVolet && pclVolet->bAccueilleChamp(pclChamp));
+}
 OXBOOL CInterfaceChampVolet::bEstVoletOnglet() { return Booleen(Volet().bEstVoletOnglet()); }
 
 void CInterfaceChampVolet::DetruitInterface(uint32_t nDrapeaux) {

@@ -125,6 +125,13 @@ class CChampVolet : public CChampVoletBase, public ox::IVoletOnglet {
 
   void TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM lSecond) override;
 
+  // Puts a control made at run time on the pane (tab_pane_controls.cpp): its position, in the window's coordinates,
+  // becomes the page's, and its window is made again in the page when the page has one. False for null, the pane
+  // itself, or a control that already belongs to a container.
+  bool bAccueilleChamp(CChamp* pclChamp);
+  // The control's window is destroyed and made again in the page.
+  void RecreeFenetreEnfant(CChamp& champ);
+
  protected:
   void MontrePage(bool bAffiche) override;
   bool bPageMontree() const override { return m_bPageAffichee; }

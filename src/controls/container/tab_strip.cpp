@@ -550,6 +550,14 @@ bool CChampOnglet::bGetRectOnglet(int32_t n, RECT& rect) {
   const int32_t nPremier = nGenre == ox::kStripScrolling || nGenre == ox::kStripThree ? m_nPremierVisible : 0;
   if (n < nPremier) return false;
   int32_t nDebut = nDpiDepuis96(m_nRetrait96) + nRetraitApercu(true);
+  if (nGenre == ox::kStripThree) {
+    // The current header stands in the middle of the strip, its neighbours half out at either end: the first shown
+    // header starts a quarter of the strip in when it is the current one, a quarter before the strip otherwise.
+    RECT bandeau{};
+    GetRectangleBandeau(bandeau, 0);
+    const int32_t nQuart = (bHorizontal() ? bandeau.right - bandeau.left : bandeau.bottom - bandeau.top) / 4;
+    nDebut += nGetVoletCourant() == 0 ? nQuart : -nQuart;
+  }
   for (int32_t i = nPremier; i < n; ++i) {
     CChampVolet* pclVolet = pclGetVoletListe(i);
     if (pclVolet->nRangee != pclCible->nRangee || !pclVolet->bVisibleVolet() ||

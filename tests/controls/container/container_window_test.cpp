@@ -279,6 +279,27 @@ TEST_F(CollapsibleZoneOnAWindow, AZoneThatResizesItsWindowShrinksAndGrowsItByThe
   EXPECT_NEAR(Read(window, Property::kMinimumHeight), minimum, 1);
 }
 
+// A zone that resizes its window moves the controls below it across the whole width; one beside it, above its
+// unfolded bottom, stays where it is both ways, and one beside it but lower comes back down when the zone unfolds.
+TEST_F(CollapsibleZoneOnAWindow, AControlBesideAZoneThatResizesItsWindowStaysAndOneBelowComesBack) {
+  Control zone = CollapsibleZone(L"Zone").Caption(L"Details").At(16, 16, 260, 200);
+  zone.Own<CollapsibleZonePart>().Animated(false).ResizesWindow();
+  Control beside = Button(L"Beside").Caption(L"Beside").At(290, 180, 60, 24);
+  Control lower = Button(L"Lower").Caption(L"Lower").At(290, 240, 60, 24);
+  window_ = &Open(Window(L"Neighbours").Size(380, 290).Add(zone).Add(beside).Add(lower));
+  zone_ = (*window_)[L"Zone"].Hwnd();
+  const auto top = [&](const wchar_t* name) { return TopInParent((*window_)[name].Hwnd()); };
+  const int32_t besideTop = top(L"Beside"), lowerTop = top(L"Lower");
+  (*window_)[L"Zone"].Set(Property::kValue, 0);
+  ASSERT_EQ(ZoneHeight(), Px(24));
+  EXPECT_EQ(top(L"Beside"), besideTop) << "beside the zone";
+  EXPECT_EQ(top(L"Lower"), lowerTop - (Px(200) - Px(24))) << "below the zone's unfolded bottom";
+  (*window_)[L"Zone"].Set(Property::kValue, 1);
+  ASSERT_EQ(ZoneHeight(), Px(200));
+  EXPECT_EQ(top(L"Beside"), besideTop) << "still beside the zone";
+  EXPECT_EQ(top(L"Lower"), lowerTop) << "back at its place";
+}
+
 // A zone that stretches with the window's height keeps its caption's height while folded, and unfolds to the
 // height that the window's change gives it; unfolded, that height is the one it folds from and comes back to.
 TEST_F(CollapsibleZoneOnAWindow, AFoldedZoneThatStretchesWithTheWindowKeepsItsCaptionsHeightAndUnfoldsToTheNewHeight) {

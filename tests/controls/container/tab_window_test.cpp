@@ -849,6 +849,29 @@ TEST_F(TabPictures, APanesPictureStandsBeforeItsCaptionAtTheScreensScale) {
   EXPECT_LT(box->right, Px(kHeader + kSlack) / 2) << "before the caption, in the first header";
 }
 
+// A strip of three headers keeps the current header in its middle, its neighbours half out at either end; a click on
+// the half that shows of a neighbour selects it.
+TEST_F(TabOnAWindow, AStripOfThreeKeepsTheCurrentHeaderInItsMiddle) {
+  OpenTabs(false, nullptr, [](TabPart& part) {
+    part.StripMode(1);
+    part.AddPane(kLong, {});
+  });
+  const RECT strip{0, 0, Px(340), Px(kTabHeight) + 2};
+  const COLORREF selected = RGB(255, 232, 160);
+  const auto middle = [&] {
+    std::optional<RECT> box;
+    if (!ox::test::PumpUntil([&] { return (box = Where(tab_, strip, selected)).has_value(); })) return -1;
+    return int32_t((box->left + box->right) / 2);
+  };
+  for (int32_t value : {1, 3}) {
+    (*window_)[L"Tabs"].Set(Property::kValue, value);
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+    EXPECT_NEAR(middle(), Px(340) / 2, Px(4)) << "pane " << value;
+  }
+  mouse.Click(OnScreen(tab_, Px(20), Px(10)));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Value() == 2; })) << "the previous header's half selects it";
+}
+
 // A caption that starts an image names the pane's picture instead: the header shows it at once, the caption stays.
 TEST_F(TabPictures, ACaptionThatStartsAnImageShowsThePanesPictureAndKeepsTheCaption) {
   OpenTabs(false);
