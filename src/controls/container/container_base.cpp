@@ -276,6 +276,15 @@ const ox::PropertyTable& CChampConteneurBase::ProprietesClasse() {
              c.AjouteEnfantsA(enfants);
              for (CChamp* pclEnfant : enfants) pclEnfant->bSetProprieteParId(Property::Planes, valeur, nullptr);
            }},
+          // The stacking plane: the container's own children are stacked again in their order and repainted.
+          {Property::Plane, nullptr,
+           [](CChampConteneurBase& c, Property propriete, CValeur& valeur) {
+             CChampStandard::ProprietesClasse().Ecrit(c, propriete, valeur);
+             c.Conteneur().EmpileToutesFenetres();
+             ox::ReferenceSnapshot<CChamp> enfants;
+             c.AjouteEnfantsA(enfants);
+             for (CChamp* pclEnfant : enfants) pclEnfant->Invalide(nullptr, 0);
+           }},
           {Property::Source,
            [](CChampConteneurBase& c, CValeur& resultat) { resultat.SetChaine(c.m_sTexte1.pszOuVide()); },
            [](CChampConteneurBase& c, CValeur& valeur) {

@@ -377,6 +377,33 @@ TEST_F(ContainerOnAWindow, RecordsOfEveryVersionLoadWithTheirFieldsAndTheGroupAn
   EXPECT_TRUE(IsWindow(window[L"Clear"].Hwnd()));
 }
 
+// The children's native windows stand in the order of their planes again once the container's own plane is
+// written, even after something else moved one of them.
+TEST_F(ContainerOnAWindow, WritingTheContainersPlaneStacksItsChildrenAgainInTheirOrder) {
+  Control box = Container(L"Box").At(10, 10, 200, 120);
+  box.Own<ContainerPart>().Add(Button(L"Low").Caption(L"Low").At(10, 10, 120, 40));
+  box.Own<ContainerPart>().Add(Button(L"High").Caption(L"High").At(40, 30, 120, 40));
+  Control other = Button(L"Other").Caption(L"Other").At(10, 140, 80, 24);
+  OpenWindow& window = Open(Window(L"Stacked").Size(260, 180).Add(box).Add(other));
+  const HWND low = ControlHandle(window.GetHost(), window.Name(), L"Low", 0).Hwnd();
+  const HWND high = ControlHandle(window.GetHost(), window.Name(), L"High", 0).Hwnd();
+  ASSERT_NE(low, nullptr);
+  ASSERT_NE(high, nullptr);
+  // The window above another comes first in the z-order.
+  const auto above = [](HWND upper, HWND lower) {
+    for (HWND h = GetWindow(lower, GW_HWNDPREV); h; h = GetWindow(h, GW_HWNDPREV))
+      if (h == upper) return true;
+    return false;
+  };
+  ASSERT_TRUE(above(high, low)) << "the child added last lies on top";
+  SetWindowPos(low, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  ASSERT_TRUE(above(low, high));
+  window[L"Box"].Set(Property::kPlane, 2);
+  ox::test::PumpPending();
+  EXPECT_TRUE(above(high, low)) << "the children stacked in their planes' order again";
+  EXPECT_EQ(window[L"Box"].Text(Property::kPlane), L"2");
+}
+
 // A group of type 42 draws nothing of its own: the window's colour shows around its child and its caption's frame
 // takes no room, where a group of type 43 with the same colour and caption paints both.
 TEST_F(ContainerOnAWindow, AClearGroupShowsWhatLiesBehindItAndADrawnOneItsOwnColour) {
