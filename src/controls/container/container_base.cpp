@@ -164,6 +164,14 @@ void CChampConteneurBase::EnvoieValeurFenetre(const CValeur&) {
 
 // ---- Modes and content
 
+void CChampConteneurBase::EcritPlan(Property nPropriete, CValeur& valeur) {
+  CChampStandard::ProprietesClasse().Ecrit(*this, nPropriete, valeur);
+  Conteneur().EmpileToutesFenetres();
+  ox::ReferenceSnapshot<CChamp> enfants;
+  AjouteEnfantsA(enfants);
+  for (CChamp* pclEnfant : enfants) pclEnfant->Invalide(nullptr, 0);
+}
+
 void CChampConteneurBase::SetModeEnfants(int32_t nMode) {
   if (nMode == m_nModeEnfants) return;
   m_nModeEnfants = nMode;
@@ -278,13 +286,7 @@ const ox::PropertyTable& CChampConteneurBase::ProprietesClasse() {
            }},
           // The stacking plane: the container's own children are stacked again in their order and repainted.
           {Property::Plane, nullptr,
-           [](CChampConteneurBase& c, Property propriete, CValeur& valeur) {
-             CChampStandard::ProprietesClasse().Ecrit(c, propriete, valeur);
-             c.Conteneur().EmpileToutesFenetres();
-             ox::ReferenceSnapshot<CChamp> enfants;
-             c.AjouteEnfantsA(enfants);
-             for (CChamp* pclEnfant : enfants) pclEnfant->Invalide(nullptr, 0);
-           }},
+           [](CChampConteneurBase& c, Property propriete, CValeur& valeur) { c.EcritPlan(propriete, valeur); }},
           {Property::Source,
            [](CChampConteneurBase& c, CValeur& resultat) { resultat.SetChaine(c.m_sTexte1.pszOuVide()); },
            [](CChampConteneurBase& c, CValeur& valeur) {

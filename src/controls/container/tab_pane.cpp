@@ -460,6 +460,20 @@ bool CVoletOnglet::bEstNomVolet(const wchar_t* pszNom) {
   return pszNom && !sAlias().bVide() && _wcsicmp(sAlias().psz(), pszNom) == 0;
 }
 
+bool CVoletOnglet::bContientPoint(int32_t x, int32_t y) {
+  if (!m_bFlottant) return CChampVolet::bContientPoint(x, y);
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return false;
+  // The pane's window in the coordinates of its tab's window, where the point is given.
+  RECT rect{};
+  GetWindowRect(hWnd, &rect);
+  CChampOngletBase* pclOnglet = pclGetOngletBase();
+  CChamp* pclFenetre = pclOnglet ? pclOnglet->pclGetChampFenetreMere() : nullptr;
+  if (pclFenetre && pclFenetre->hGetHwnd())
+    MapWindowPoints(nullptr, pclFenetre->hGetHwnd(), reinterpret_cast<POINT*>(&rect), 2);
+  return PtInRect(&rect, POINT{x, y}) != FALSE;
+}
+
 bool CVoletOnglet::bDechargeFenetreInterne() { return !m_pclFenInterne || m_pclFenInterne->bLibereFenetre(); }
 
 void CVoletOnglet::PlaceDans(const RECT& rect) {

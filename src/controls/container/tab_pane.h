@@ -207,6 +207,8 @@ class CVoletOnglet : public CChampVolet, public ox::VoletFlottant {
   void Detache(const RECT& rectEcran);
   void Rattache();
   bool bEstFlottant() const override { return m_bFlottant; }
+  // Floating, the pane lies wherever its own window is, not on its tab's page.
+  bool bContientPoint(int32_t x, int32_t y) override;
   CChamp* pclGetVoletFlottant() override { return m_bFlottant ? this : nullptr; }
   CFenetreVoletFlottant* pclGetCadre() const { return m_pclCadre; }
   // The frame's rectangle as the configuration keeps it: relative to the tab's window (and `bRelatif` set) when

@@ -125,6 +125,41 @@ TEST_F(ScrollableContainer, ShrinkingTheAreaBelowThePartInViewBringsTheEndBack) 
   EXPECT_EQ(TopInParent(Child(*window_, top_).Hwnd()), Px(8));
 }
 
+// When the area shrinks to the container's height the bar goes; the children stand where they were designed, a
+// child anchored on the right included.
+TEST_F(ScrollableContainer, WhenTheBarGoesTheChildrenStandAtTheirDesignedPlaces) {
+  top_ = Button(L"Top").Caption(L"Top").At(8, 8, 80, 24);
+  deep_ = Button(L"Deep").Caption(L"Deep").At(8, 500, 80, 24);
+  Control right = Button(L"Right").Caption(L"Right").At(100, 40, 80, 24).AnchorRight();
+  Control area = Container(L"Area").At(16, 16, 200, 300);
+  area.Own<ContainerPart>().VirtualSize(-1, 600).Add(top_).Add(deep_).Add(right);
+  window_ = &Open(Window(L"Boxes").Size(260, 340).Add(area));
+  area_ = (*window_)[L"Area"].Hwnd();
+  ASSERT_NE(area_, nullptr);
+  const HWND anchored = Child(*window_, right).Hwnd();
+  ASSERT_NE(anchored, nullptr);
+  const auto left = [](HWND control) {
+    RECT rc{};
+    GetWindowRect(control, &rc);
+    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rc), 2);
+    return rc.left;
+  };
+  const int32_t rightBefore = left(anchored);
+  SendMessageW(area_, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, Px(250)), 0);
+  RECT client{};
+  GetClientRect(area_, &client);
+  (*window_)[L"Area"].Set(Property::kContentHeight, client.bottom);
+  ox::test::PumpPending();
+  SCROLLBARINFO bar{};
+  bar.cbSize = sizeof(bar);
+  ASSERT_TRUE(GetScrollBarInfo(area_, OBJID_VSCROLL, &bar));
+  EXPECT_TRUE(bar.rgstate[0] & STATE_SYSTEM_INVISIBLE) << "the vertical bar went";
+  EXPECT_EQ(Position(), 0);
+  EXPECT_EQ(TopInParent(Child(*window_, top_).Hwnd()), Px(8));
+  EXPECT_EQ(TopInParent(anchored), Px(40));
+  EXPECT_EQ(left(anchored), rightBefore) << "x " << left(anchored) << " against " << rightBefore;
+}
+
 TEST_F(ScrollableContainer, OtherModulesReachTheAreaAndTheChildrenThroughTheInterfaceObject) {
   OpenArea();
   void* object = (*window_)[L"Area"].Object();

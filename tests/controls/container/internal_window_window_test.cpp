@@ -472,6 +472,22 @@ TEST_F(InternalWindowOnAWindow, TheControlKeepsItsOwnTooltipAndColourOverThoseOf
       << "its own colour, not " << std::hex << capture.Pixel(POINT{Px(100), Px(70)});
 }
 
+// The shortcut of a button of the window shown answers in the window that shows it.
+TEST_F(InternalWindowOnAWindow, AButtonsShortcutInsideTheShownWindowClicksIt) {
+  Control go = Button(L"Go").Caption(L"&Go").At(10, 10, 90, 26);
+  go.Common().shortcut = 0x40000047;  // Alt+G
+  Control typed = Edit(L"E").At(10, 50, 160, 24);
+  TheHost().Register(InternalWindowOf(L"IW_B", 200, 90, {go, typed}));
+  OpenWindow& window = Open(Window(L"Keys").Size(260, 160).Add(InternalWindow(L"Inner", L"IW_B").At(20, 20, 220, 110)));
+  int clicks = 0;
+  Child(window, go).On(Event::kClick, [&] { ++clicks; });
+  mouse.Click(Centre(Child(window, typed).Hwnd()));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == Child(window, typed).Hwnd(); }));
+  keys.Chord({VK_MENU, 'G'});
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return clicks == 1; })) << "Alt+G clicks the shown window's button";
+  EXPECT_EQ(Child(window, typed).Text(Property::kValue), L"") << "the letter is not typed";
+}
+
 TEST_F(InternalWindowOnAWindow, ThePagingPropertiesOfAControlWithoutPagesAndItsOwnAnswers) {
   OpenWindow& window = OpenHolder();
   ControlHandle inner = window[L"Inner"];
