@@ -234,9 +234,10 @@ bool CChampFenInterne::bOuvreFenetreSource(CXError* pclErreur) {
     const ox::ControlGeometry& g = Geometrie();
     SetTaille(nDpiDepuis96(g.nLargeur96), nDpiDepuis96(g.nHauteur96));
   }
-  // The description is read into an element of its own, so that the control keeps the style it was given.
+  // The description is read into an element of its own, so that a control described with a style keeps it. A
+  // control that a host made has no style of its own: it takes the window's.
   CElementStyle* pclStylePropre = nullptr;
-  if (!(m_fen.nOptions & ox::internal_window::kNoTemporaryStyle)) {
+  if (m_fen.bStyleDecrit && !(m_fen.nOptions & ox::internal_window::kNoTemporaryStyle)) {
     if (auto* pclTemporaire = new (std::nothrow) CElementStyleConteneurBase(pclGetMesure())) {
       pclStylePropre = pclGetStyle();
       AdopteStyle(pclTemporaire);
@@ -652,6 +653,7 @@ void CChampFenInterne::SauveDescriptionType(CFluxMemoire& flux) {
 
 void CChampFenInterne::ChargeDescriptionType(CFluxMemoire& flux) {
   ChargeDescription(flux, this);
+  m_fen.bStyleDecrit = true;
   const uint32_t nVersion = nLitVersion(flux, ox::kInternalWindowVersionLowest, ox::kInternalWindowVersionHighest);
   ox::InternalWindowState lu;
   lu.bIncorpore = ox::nLitMot(flux) != 0;

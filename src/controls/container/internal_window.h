@@ -124,6 +124,8 @@ struct InternalWindowState {
   uint32_t nIdentifiantDescription = 0;
   CXError erreurChargement;
   uint32_t nOptions = 0;
+  // The control was read from a description, whose style it keeps over the windows it shows.
+  bool bStyleDecrit = false;
   int32_t nOptionFacade = 0;
   bool bImpression = false;
   bool bModeNomAlternatif = false;
