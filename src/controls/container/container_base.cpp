@@ -164,6 +164,14 @@ void CChampConteneurBase::EnvoieValeurFenetre(const CValeur&) {
 
 // ---- Modes and content
 
+void CChampConteneurBase::EcritPlan(Property nPropriete, CValeur& valeur) {
+  CChampStandard::ProprietesClasse().Ecrit(*this, nPropriete, valeur);
+  Conteneur().EmpileToutesFenetres();
+  ox::ReferenceSnapshot<CChamp> enfants;
+  AjouteEnfantsA(enfants);
+  for (CChamp* pclEnfant : enfants) pclEnfant->Invalide(nullptr, 0);
+}
+
 void CChampConteneurBase::SetModeEnfants(int32_t nMode) {
   if (nMode == m_nModeEnfants) return;
   m_nModeEnfants = nMode;
@@ -276,6 +284,9 @@ const ox::PropertyTable& CChampConteneurBase::ProprietesClasse() {
              c.AjouteEnfantsA(enfants);
              for (CChamp* pclEnfant : enfants) pclEnfant->bSetProprieteParId(Property::Planes, valeur, nullptr);
            }},
+          // The stacking plane: the container's own children are stacked again in their order and repainted.
+          {Property::Plane, nullptr,
+           [](CChampConteneurBase& c, Property propriete, CValeur& valeur) { c.EcritPlan(propriete, valeur); }},
           {Property::Source,
            [](CChampConteneurBase& c, CValeur& resultat) { resultat.SetChaine(c.m_sTexte1.pszOuVide()); },
            [](CChampConteneurBase& c, CValeur& valeur) {

@@ -108,6 +108,8 @@ class CChampConteneurBase : public CChampConteneur, public ox::ConteneurDefilant
   bool bDefilementActif() override { return m_defilement.bActif(); }
   void SetDefilementActif(bool bActif) { m_defilement.SetActif(bActif); }
   void SetTailleVirtuelle(int32_t nLargeur, int32_t nHauteur) override;
+  // Each child's native window takes its place and size again, its current place becoming its reference.
+  void ReplaceEnfants();
   void GetTailleVirtuelle(int32_t& nLargeur, int32_t& nHauteur) override;
   // The content size in device pixels: the client size while both virtual dimensions are unset.
   void GetTailleContenu(SIZE& taille);
@@ -135,6 +137,8 @@ class CChampConteneurBase : public CChampConteneur, public ox::ConteneurDefilant
   void SetModeAffichage(int32_t nMode) { m_nModeAffichage = nMode; }
   int32_t nGetModeEnfants() const { return m_nModeEnfants; }
   void SetModeEnfants(int32_t nMode);
+  // Property 77: the control layer's plane, then the children stacked again in their order and repainted.
+  void EcritPlan(Property nPropriete, CValeur& valeur);
   bool bModificationPermise() const { return m_bModificationPermise; }
   // The bottom of the visible content: below the lowest visible child whose top lies in the client area, plus a
   // margin; the client height without such a child. The child comes back through the argument.

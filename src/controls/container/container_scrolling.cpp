@@ -5,6 +5,7 @@
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_scroll_bars.h"
 #include "controls/container/container_base.h"
+#include "core/objects/reference_snapshot.h"
 
 void CChampConteneurBase::GetTailleClient(SIZE& taille) {
   if (const HWND hWnd = hGetHwnd()) {
@@ -79,11 +80,27 @@ void CChampConteneurBase::SetTailleVirtuelle(int32_t nLargeur, int32_t nHauteur)
       m_defilement.DefileContenu(-ox, 0, false);
     }
   }
+  const bool bHorizontale = m_defilement.bHorizontaleAffichee();
+  const bool bVerticale = m_defilement.bVerticaleAffichee();
   m_defilement.SetPositions(nPositionH, nPositionV);
   m_defilement.MetAJourAscenseurs();
   m_defilement.SetPosition(SB_HORZ, nPositionH);
   m_defilement.SetPosition(SB_VERT, nPositionV);
+  // A bar that went gave its room back to the client area: the children's windows take their places again.
+  if ((bHorizontale && !m_defilement.bHorizontaleAffichee()) || (bVerticale && !m_defilement.bVerticaleAffichee()))
+    ReplaceEnfants();
   InvalideTout(1, 0u);
+}
+
+void CChampConteneurBase::ReplaceEnfants() {
+  ox::ReferenceSnapshot<CChamp> enfants;
+  AjouteEnfantsA(enfants);
+  for (CChamp* pclEnfant : enfants) {
+    if (!pclEnfant->bAFenetreSysteme()) continue;
+    const ox::ControlGeometry& g = pclEnfant->Geometrie();
+    pclEnfant->SetReferencePosition(g.nX, g.nY, 0);
+    pclEnfant->ActualisePlacement();
+  }
 }
 
 void CChampConteneurBase::OnTailleFenetre() {

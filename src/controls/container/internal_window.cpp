@@ -5,26 +5,32 @@
 #include <wchar.h>
 
 #include <algorithm>
+#include <new>
 #include <utility>
 #include <vector>
 
 #include "bridge/context/application_context.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_anchoring.h"
+#include "controls/base/control_description.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_measure.h"
+#include "controls/base/control_remembered_value.h"
 #include "controls/base/control_services.h"
 #include "controls/base/control_stacking.h"
 #include "controls/base/control_warnings.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/object_creator.h"
 #include "controls/base/property_not_implemented.h"
+#include "controls/base/standard_control.h"
 #include "controls/container/internal_window_layouts.h"
 #include "controls/container/internal_window_pages.h"
 #include "controls/container/tab_pane.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/streams/memory_stream.h"
+#include "draw/elements/control_elements.h"
 #include "draw/layouts/window_layouts.h"
 #include "draw/services/scaling_memory.h"
 #include "draw/styles/versioned_record.h"
@@ -223,8 +229,59 @@ bool CChampFenInterne::bOuvreFenetreSource(CXError* pclErreur) {
     return false;
   }
   m_fen.pclFenetreChargee = pclFenetre;
-  return bPrendContenuFenetre(*pclInterieur, pclErreur);
+  // A table's cell content opens at its own designed size, whatever size the cell gave it meanwhile.
+  if (m_fen.nOptions & ox::internal_window::kTableCell) {
+    const ox::ControlGeometry& g = Geometrie();
+    SetTaille(nDpiDepuis96(g.nLargeur96), nDpiDepuis96(g.nHauteur96));
+  }
+  // The description is read into an element of its own, so that a control described with a style keeps it. A
+  // control that a host made has no style of its own: it takes the window's.
+  CElementStyle* pclStylePropre = nullptr;
+  if (m_fen.bStyleDecrit && !(m_fen.nOptions & ox::internal_window::kNoTemporaryStyle)) {
+    if (auto* pclTemporaire = new (std::nothrow) CElementStyleConteneurBase(pclGetMesure())) {
+      pclStylePropre = pclGetStyle();
+      AdopteStyle(pclTemporaire);
+    }
+  }
+  const bool bPris = bPrendContenuFenetre(*pclInterieur, pclErreur);
+  if (pclStylePropre) {
+    CElementStyle* pclTemporaire = pclGetStyle();
+    AdopteStyle(pclStylePropre);
+    if (pclTemporaire) pclTemporaire->nLibereReference();
+    ox::DonneProprietaireStyle(*this);
+    MetAJourStyle();
+  }
+  if (!bPris) return false;
+  // The copied controls that already have native windows take their style.
+  Conteneur().MetAJourStylesDescendants();
+  return true;
 }
+
+namespace {
+// What the control shows of itself and keeps over a copy of a window's description: its tooltip, its remembered
+// value's switch, and its caption, which a detached control keeps and any other takes from the window.
+struct TextesPropres {
+  CChaine sBulle;
+  CChaine sLibelle;
+  int32_t nMemorisation = 0;
+  static TextesPropres De(CChamp& champ) {
+    TextesPropres textes;
+    textes.sBulle.Affecte(champ.pszGetBulle());
+    if (CChampStandard* pclStandard = champ.pclGetSupport()) {
+      textes.sLibelle = pclStandard->Description().sTexteAffiche;
+      textes.nMemorisation = pclStandard->Memorisation().nMode;
+    }
+    return textes;
+  }
+  void Rend(CChamp& champ, bool bLibelle) const {
+    if (wcscmp(champ.pszGetBulle(), sBulle.pszOuVide()) != 0) champ.SetBulle(sBulle.pszOuVide(), 0);
+    CChampStandard* pclStandard = champ.pclGetSupport();
+    if (!pclStandard) return;
+    pclStandard->Memorisation().nMode = nMemorisation;
+    if (bLibelle) pclStandard->Description().sTexteAffiche = sLibelle;
+  }
+};
+}  // namespace
 
 bool CChampFenInterne::bPrendContenuFenetre(CChamp& interieur, CXError* pclErreur) {
   auto* pclInterieur = dynamic_cast<CChampFenInterne*>(&interieur);
@@ -240,6 +297,7 @@ bool CChampFenInterne::bPrendContenuFenetre(CChamp& interieur, CXError* pclErreu
   const ox::Anchoring ancrage = pclAncrage ? *pclAncrage : ox::Anchoring{};
   ox::Stacking* pclEmpilement = pclGetEmpilement();
   const ox::Stacking empilement = pclEmpilement ? *pclEmpilement : ox::Stacking{};
+  const TextesPropres textes = TextesPropres::De(*this);
   const bool bDefilement = bDefilementActif();
   const int32_t nModeAffichage = nGetModeAffichage();
   CFluxMemoire flux;
@@ -281,6 +339,7 @@ bool CChampFenInterne::bPrendContenuFenetre(CChamp& interieur, CXError* pclErreu
   }
   if (pclAncrage && !(m_fen.nOptions & ox::internal_window::kWindowPlacement)) *pclAncrage = ancrage;
   if (pclEmpilement) *pclEmpilement = empilement;
+  textes.Rend(*this, (m_fen.nOptions & ox::internal_window::kDetached) != 0);
   SetDefilementActif(bDefilement || bDefilementActif());
   SetModeAffichage(nModeAffichage);
   // The window's design size is the area the children lie in.
@@ -594,6 +653,7 @@ void CChampFenInterne::SauveDescriptionType(CFluxMemoire& flux) {
 
 void CChampFenInterne::ChargeDescriptionType(CFluxMemoire& flux) {
   ChargeDescription(flux, this);
+  m_fen.bStyleDecrit = true;
   const uint32_t nVersion = nLitVersion(flux, ox::kInternalWindowVersionLowest, ox::kInternalWindowVersionHighest);
   ox::InternalWindowState lu;
   lu.bIncorpore = ox::nLitMot(flux) != 0;

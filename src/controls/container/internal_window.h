@@ -82,10 +82,13 @@ inline constexpr uint32_t kNoTemporaryStyle = 0x20;  // no temporary style eleme
 inline constexpr uint32_t kKeepLink = 0x80;          // the window link stays when the window is released
 inline constexpr uint32_t kNotIndexedEarly = 0x100;  // not indexed while the parent window is being built
 inline constexpr uint32_t kInterfaceAnswersAtOnce = 0x200;
-inline constexpr uint32_t kDetached = 0x400;            // no closing check, registration nor context release
+// Detached: no closing check, children detached from, registration with nor context release by the parent window;
+// the control keeps its own caption over a copied window.
+inline constexpr uint32_t kDetached = 0x400;
 inline constexpr uint32_t kChildrenVisibility = 0x800;  // the children's native windows follow their visibility
 inline constexpr uint32_t kNoHostNotice = 0x1000;
-inline constexpr uint32_t kTableCell = 0x2000;  // the content of a table's cell
+// The content of a table's cell: out of the name indexes, and opened at its own designed size.
+inline constexpr uint32_t kTableCell = 0x2000;
 inline constexpr uint32_t kTemplateColour = 0x8000;
 inline constexpr uint32_t kTemplateThroughHost = 0x10000;  // also: the full name is the control's own name
 // The colour codes of an inner control's background that leave the control's own.
@@ -121,6 +124,8 @@ struct InternalWindowState {
   uint32_t nIdentifiantDescription = 0;
   CXError erreurChargement;
   uint32_t nOptions = 0;
+  // The control was read from a description, whose style it keeps over the windows it shows.
+  bool bStyleDecrit = false;
   int32_t nOptionFacade = 0;
   bool bImpression = false;
   bool bModeNomAlternatif = false;

@@ -65,7 +65,7 @@ class CChampVoletBase : public CChampSupportVolet {
   CObjet* pclChercheObjet(const wchar_t* pszNom, int32_t nMode) override;
 
   // Whether a point of the owner's window lies on the page of its panes; false without an owner.
-  bool bContientPoint(int32_t x, int32_t y);
+  virtual bool bContientPoint(int32_t x, int32_t y);
   // Other modules hold a pane through `CInterfaceChampVolet`.
   void* OXTHISCALL pclCreeInterface() override;
   uint32_t nGetCouleurFondFlottant() const override { return ox::kPaneFloatingBackground; }

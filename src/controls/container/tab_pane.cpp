@@ -226,14 +226,25 @@ void CChampVolet::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM l
 // ---- Colours
 
 void CChampVolet::SetCouleurPage(uint32_t nCouleur) {
-  m_nCouleurPage = bCouleurParDefaut(nCouleur) || nCouleur == ox::kSansCouleur ? ox::kCouleur3DFace : nCouleur;
+  m_nCouleurPage = bCouleurParDefaut(nCouleur) || nCouleur == ox::kSansCouleur ? ox::kCouleurNonFixee : nCouleur;
   AppliqueCouleurFond();
 }
+
+bool CChampVolet::bPageDuProprietaire() const {
+  // Neither the pane nor its owner's page has a colour: the owner draws what shows (a theme's page, or what lies
+  // behind the owner). A floating pane has no owner behind it, and a tab's dynamic pane is opaque.
+  return m_nCouleurFond == ox::kCouleurNonFixee && m_nCouleurPage == ox::kCouleurNonFixee && !bEstFlottant() &&
+         !bEstVoletOnglet() && pclGetOngletBase() != nullptr;
+}
+
+bool CChampVolet::bFondTransparent() { return bPageDuProprietaire() || CChampVoletBase::bFondTransparent(); }
 
 void CChampVolet::AppliqueCouleurFond() {
   auto* pclStyle = dynamic_cast<CElementStyleConteneurBase*>(pclGetStyle());
   if (!pclStyle) return;
-  const uint32_t nFond = m_nCouleurFond == ox::kCouleurNonFixee ? m_nCouleurPage : m_nCouleurFond;
+  uint32_t nFond = m_nCouleurFond == ox::kCouleurNonFixee ? m_nCouleurPage : m_nCouleurFond;
+  // A page whose owner draws it fills nothing of its own; a floating or dynamic pane takes the face shade.
+  if (nFond == ox::kCouleurNonFixee) nFond = bPageDuProprietaire() ? ox::kCouleurDefaut : ox::kCouleur3DFace;
   pclStyle->nCouleur = nFond;
   pclStyle->cadre().nCouleurFond = nFond;
 }
@@ -447,6 +458,20 @@ bool CVoletOnglet::bUnChampMarque() {
 
 bool CVoletOnglet::bEstNomVolet(const wchar_t* pszNom) {
   return pszNom && !sAlias().bVide() && _wcsicmp(sAlias().psz(), pszNom) == 0;
+}
+
+bool CVoletOnglet::bContientPoint(int32_t x, int32_t y) {
+  if (!m_bFlottant) return CChampVolet::bContientPoint(x, y);
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return false;
+  // The pane's window in the coordinates of its tab's window, where the point is given.
+  RECT rect{};
+  GetWindowRect(hWnd, &rect);
+  CChampOngletBase* pclOnglet = pclGetOngletBase();
+  CChamp* pclFenetre = pclOnglet ? pclOnglet->pclGetChampFenetreMere() : nullptr;
+  if (pclFenetre && pclFenetre->hGetHwnd())
+    MapWindowPoints(nullptr, pclFenetre->hGetHwnd(), reinterpret_cast<POINT*>(&rect), 2);
+  return PtInRect(&rect, POINT{x, y}) != FALSE;
 }
 
 bool CVoletOnglet::bDechargeFenetreInterne() { return !m_pclFenInterne || m_pclFenInterne->bLibereFenetre(); }

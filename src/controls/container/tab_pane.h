@@ -75,8 +75,12 @@ class CChampVolet : public CChampVoletBase, public ox::IVoletOnglet {
   // The caption's colour, 0xFBADC0DE while the tab's style gives it.
   uint32_t nGetCouleurLibelle() const { return m_nCouleurLibelle; }
   uint32_t nGetCouleurFond() const { return m_nCouleurFond; }
-  // The page's colour that the tab's style gives, which the pane shows unless it has a colour of its own.
+  // The page's colour that the tab's style gives, which the pane shows unless it has a colour of its own; the
+  // default colour or none lets the owner's own drawing show in the page.
   void SetCouleurPage(uint32_t nCouleur);
+  // The owner draws the page under the pane, in the owner's own coordinates.
+  bool bPageDuProprietaire() const;
+  bool bFondTransparent() override;
   // Visible in the strip, and its state.
   bool bVisibleVolet() { return EtatAffichage().bVisible; }
   int32_t nGetEtatVolet() const { return EtatAffichage().nEtat; }
@@ -155,7 +159,7 @@ class CChampVolet : public CChampVoletBase, public ox::IVoletOnglet {
   void RedisposeEntetes();
 
   uint32_t m_nCouleurFond = ox::kCouleurNonFixee;
-  uint32_t m_nCouleurPage = ox::kCouleur3DFace;
+  uint32_t m_nCouleurPage = ox::kCouleurNonFixee;
   uint32_t m_nCouleurFondInitiale = ox::kCouleurNonFixee;
   uint32_t m_nCouleurLibelle = ox::kCouleurNonFixee;
   uint32_t m_nCouleurLibelleInitiale = ox::kCouleurNonFixee;
@@ -203,6 +207,8 @@ class CVoletOnglet : public CChampVolet, public ox::VoletFlottant {
   void Detache(const RECT& rectEcran);
   void Rattache();
   bool bEstFlottant() const override { return m_bFlottant; }
+  // Floating, the pane lies wherever its own window is, not on its tab's page.
+  bool bContientPoint(int32_t x, int32_t y) override;
   CChamp* pclGetVoletFlottant() override { return m_bFlottant ? this : nullptr; }
   CFenetreVoletFlottant* pclGetCadre() const { return m_pclCadre; }
   // The frame's rectangle as the configuration keeps it: relative to the tab's window (and `bRelatif` set) when

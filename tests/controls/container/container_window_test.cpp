@@ -125,6 +125,41 @@ TEST_F(ScrollableContainer, ShrinkingTheAreaBelowThePartInViewBringsTheEndBack) 
   EXPECT_EQ(TopInParent(Child(*window_, top_).Hwnd()), Px(8));
 }
 
+// When the area shrinks to the container's height the bar goes; the children stand where they were designed, a
+// child anchored on the right included.
+TEST_F(ScrollableContainer, WhenTheBarGoesTheChildrenStandAtTheirDesignedPlaces) {
+  top_ = Button(L"Top").Caption(L"Top").At(8, 8, 80, 24);
+  deep_ = Button(L"Deep").Caption(L"Deep").At(8, 500, 80, 24);
+  Control right = Button(L"Right").Caption(L"Right").At(100, 40, 80, 24).AnchorRight();
+  Control area = Container(L"Area").At(16, 16, 200, 300);
+  area.Own<ContainerPart>().VirtualSize(-1, 600).Add(top_).Add(deep_).Add(right);
+  window_ = &Open(Window(L"Boxes").Size(260, 340).Add(area));
+  area_ = (*window_)[L"Area"].Hwnd();
+  ASSERT_NE(area_, nullptr);
+  const HWND anchored = Child(*window_, right).Hwnd();
+  ASSERT_NE(anchored, nullptr);
+  const auto left = [](HWND control) {
+    RECT rc{};
+    GetWindowRect(control, &rc);
+    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rc), 2);
+    return rc.left;
+  };
+  const int32_t rightBefore = left(anchored);
+  SendMessageW(area_, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, Px(250)), 0);
+  RECT client{};
+  GetClientRect(area_, &client);
+  (*window_)[L"Area"].Set(Property::kContentHeight, client.bottom);
+  ox::test::PumpPending();
+  SCROLLBARINFO bar{};
+  bar.cbSize = sizeof(bar);
+  ASSERT_TRUE(GetScrollBarInfo(area_, OBJID_VSCROLL, &bar));
+  EXPECT_TRUE(bar.rgstate[0] & STATE_SYSTEM_INVISIBLE) << "the vertical bar went";
+  EXPECT_EQ(Position(), 0);
+  EXPECT_EQ(TopInParent(Child(*window_, top_).Hwnd()), Px(8));
+  EXPECT_EQ(TopInParent(anchored), Px(40));
+  EXPECT_EQ(left(anchored), rightBefore) << "x " << left(anchored) << " against " << rightBefore;
+}
+
 TEST_F(ScrollableContainer, OtherModulesReachTheAreaAndTheChildrenThroughTheInterfaceObject) {
   OpenArea();
   void* object = (*window_)[L"Area"].Object();
@@ -375,6 +410,33 @@ TEST_F(ContainerOnAWindow, RecordsOfEveryVersionLoadWithTheirFieldsAndTheGroupAn
 
   EXPECT_TRUE(IsWindow(window[L"Drawn"].Hwnd()));
   EXPECT_TRUE(IsWindow(window[L"Clear"].Hwnd()));
+}
+
+// The children's native windows stand in the order of their planes again once the container's own plane is
+// written, even after something else moved one of them.
+TEST_F(ContainerOnAWindow, WritingTheContainersPlaneStacksItsChildrenAgainInTheirOrder) {
+  Control box = Container(L"Box").At(10, 10, 200, 120);
+  box.Own<ContainerPart>().Add(Button(L"Low").Caption(L"Low").At(10, 10, 120, 40));
+  box.Own<ContainerPart>().Add(Button(L"High").Caption(L"High").At(40, 30, 120, 40));
+  Control other = Button(L"Other").Caption(L"Other").At(10, 140, 80, 24);
+  OpenWindow& window = Open(Window(L"Stacked").Size(260, 180).Add(box).Add(other));
+  const HWND low = ControlHandle(window.GetHost(), window.Name(), L"Low", 0).Hwnd();
+  const HWND high = ControlHandle(window.GetHost(), window.Name(), L"High", 0).Hwnd();
+  ASSERT_NE(low, nullptr);
+  ASSERT_NE(high, nullptr);
+  // The window above another comes first in the z-order.
+  const auto above = [](HWND upper, HWND lower) {
+    for (HWND h = GetWindow(lower, GW_HWNDPREV); h; h = GetWindow(h, GW_HWNDPREV))
+      if (h == upper) return true;
+    return false;
+  };
+  ASSERT_TRUE(above(high, low)) << "the child added last lies on top";
+  SetWindowPos(low, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  ASSERT_TRUE(above(low, high));
+  window[L"Box"].Set(Property::kPlane, 2);
+  ox::test::PumpPending();
+  EXPECT_TRUE(above(high, low)) << "the children stacked in their planes' order again";
+  EXPECT_EQ(window[L"Box"].Text(Property::kPlane), L"2");
 }
 
 // A group of type 42 draws nothing of its own: the window's colour shows around its child and its caption's frame

@@ -171,6 +171,16 @@ TEST_F(FloatingPaneFrame, ItNeverShrinksBelowThePageAndSizingPlacesThePane) {
   EXPECT_TRUE(std::wstring(name.pszOuVide()).ends_with(L".ALIAS_3")) << name.pszOuVide();
 }
 
+TEST_F(FloatingPaneFrame, ItsBlockedFeaturesAreItsTabs) {
+  CFenetreVoletFlottant probe(&pane);
+  EXPECT_TRUE(probe.bEstAutorise(31926));
+  pane.tab->Autorise(31926, false);
+  EXPECT_FALSE(probe.bEstAutorise(31926)) << "what the tab blocks, its floating pane's frame blocks";
+  EXPECT_TRUE(probe.bEstAutorise(31904));
+  pane.tab->Autorise(31926, true);
+  EXPECT_TRUE(probe.bEstAutorise(31926));
+}
+
 TEST_F(FloatingPaneFrame, ClosingAndTheMenuCommandsGoToTheTab) {
   const HWND hwnd = Open();
   ASSERT_NE(hwnd, nullptr);

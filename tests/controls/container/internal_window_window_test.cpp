@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <utility>
@@ -444,6 +445,47 @@ TEST_F(InternalWindowOnAWindow, WritingThePlaneShowsTheChildrenOfThatPlaneAndHid
     EXPECT_TRUE(IsWindowVisible(Child(window, always).Hwnd())) << "a control of every plane stays";
   }
   EXPECT_TRUE(IsWindowVisible(window.Self().Hwnd()));
+}
+
+// The control keeps what it was given of its own over the window it shows: its tooltip and its style, where the
+// window's only control has a tooltip and a colour of its own.
+TEST_F(InternalWindowOnAWindow, TheControlKeepsItsOwnTooltipAndColourOverThoseOfTheWindowItShows) {
+  const uint32_t red = Rgb(220, 30, 30), green = Rgb(30, 200, 60);
+  auto part = std::make_unique<InternalWindowPart>();
+  part->embedded = 1;
+  part->Add(Button(L"B").Caption(L"Press").At(10, 10, 90, 26));
+  Control content(ControlType::kInternalWindowLocked, L"IW_B", std::move(part));
+  content.At(0, 0, 200, 90).Background(green).Tooltip(L"the window's tip");
+  Window shown(L"IW_B");
+  shown.Size(200, 90).Internal().Add(std::move(content));
+  TheHost().Register(shown);
+  OpenWindow& window = Open(Window(L"Own").Size(260, 160).Add(
+      InternalWindow(L"Inner", L"IW_B").At(20, 20, 220, 110).Background(red).Tooltip(L"its own tip")));
+  const HWND inner = window[L"Inner"].Hwnd();
+  ASSERT_NE(inner, nullptr);
+  EXPECT_EQ(window[L"Inner"].Text(Property::kTooltip), L"its own tip");
+  ox::test::PumpFor(std::chrono::milliseconds(200));
+  const auto capture = ox::test::Capture::Window(inner);
+  // Below the button, away from the edges.
+  const RECT below{Px(20), Px(50), Px(200), Px(100)};
+  EXPECT_TRUE(capture.RegionIs(below, RGB(220, 30, 30), 8))
+      << "its own colour, not " << std::hex << capture.Pixel(POINT{Px(100), Px(70)});
+}
+
+// The shortcut of a button of the window shown answers in the window that shows it.
+TEST_F(InternalWindowOnAWindow, AButtonsShortcutInsideTheShownWindowClicksIt) {
+  Control go = Button(L"Go").Caption(L"&Go").At(10, 10, 90, 26);
+  go.Common().shortcut = 0x40000047;  // Alt+G
+  Control typed = Edit(L"E").At(10, 50, 160, 24);
+  TheHost().Register(InternalWindowOf(L"IW_B", 200, 90, {go, typed}));
+  OpenWindow& window = Open(Window(L"Keys").Size(260, 160).Add(InternalWindow(L"Inner", L"IW_B").At(20, 20, 220, 110)));
+  int clicks = 0;
+  Child(window, go).On(Event::kClick, [&] { ++clicks; });
+  mouse.Click(Centre(Child(window, typed).Hwnd()));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == Child(window, typed).Hwnd(); }));
+  keys.Chord({VK_MENU, 'G'});
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return clicks == 1; })) << "Alt+G clicks the shown window's button";
+  EXPECT_EQ(Child(window, typed).Text(Property::kValue), L"") << "the letter is not typed";
 }
 
 TEST_F(InternalWindowOnAWindow, ThePagingPropertiesOfAControlWithoutPagesAndItsOwnAnswers) {

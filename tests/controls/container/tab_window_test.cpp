@@ -593,6 +593,32 @@ class Probe {
   }
 };
 
+// A page without a colour of its own shows what the tab draws under it, at the tab's own place: behind a tab whose
+// page has no colour, the window's colour.
+TEST_F(TabOnAWindow, APageWithoutAColourShowsWhatTheTabDrawsUnderIt) {
+  std::vector<Control> buttons;
+  Control tab = Tab(L"Tabs").At(10, 10, 340, 200);
+  TabPart& part = tab.Own<TabPart>();
+  Control button = Button(L"Button1").Caption(L"Pane 1").At(12, 12, 100, 26);
+  buttons.push_back(button);
+  part.AddPane(L"One", {button});
+  part.AddPane(L"Two", {});
+  part.style.pane.background = 0xFFFFFFFF;
+  constexpr uint32_t kWindowColour = Rgb(40, 60, 200);
+  window_ = &Open(Window(L"TabWindow").Size(380, 240).Background(kWindowColour).Add(tab));
+  tab_ = (*window_)[L"Tabs"].Hwnd();
+  const HWND pane = GetParent(Child(buttons[0]).Hwnd());
+  ASSERT_NE(pane, tab_);
+  ox::test::PumpFor(std::chrono::milliseconds(200));
+  RECT inPane{};
+  GetClientRect(pane, &inPane);
+  // Below the button, away from the edges of the page.
+  const RECT below{inPane.left + Px(20), inPane.top + Px(60), inPane.right - Px(20), inPane.bottom - Px(20)};
+  const auto capture = ox::test::Capture::Window(pane);
+  EXPECT_TRUE(capture.RegionIs(below, RGB(40, 60, 200), 8))
+      << "the window's colour, not " << std::hex << capture.Pixel(POINT{below.left + 4, below.top + 4});
+}
+
 TEST_F(TabOnAWindow, APaneHandsNotificationsBackOnlyToItsOwnChildWindows) {
   std::vector<Control> buttons;
   OpenTabs(false, &buttons);
