@@ -25,7 +25,9 @@ namespace {
 constexpr wchar_t kTexteCouleur[] = L"      ";
 }  // namespace
 
-bool CChampTable::bCommandeDisponible(int32_t /*nIdentifiant*/) { return CChamp::bSaisieAutorisee(); }
+// The table's automatic commands wait while the table, or what holds it, is greyed: a table that only refuses
+// input still colours its rows.
+bool CChampTable::bCommandeDisponible(int32_t /*nIdentifiant*/) { return !bEstInactif(); }
 
 bool CChampTable::bEstCommandeTable(UINT nCommande) {
   const int32_t n = int32_t(nCommande & 0xFFFF);

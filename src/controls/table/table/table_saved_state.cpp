@@ -65,6 +65,18 @@ int32_t nEntierTexte(const CChaine& sTexte) { return static_cast<int32_t>(wcstol
 void Joins(CChaine& sCle, const CChaine& sPrefixe, const wchar_t* pszNom) {
   sCle.AffecteConcatenation(sPrefixe.pszOuVide(), L"\\", pszNom ? pszNom : L"");
 }
+
+// The owner lookup that climbs through the containers to the internal-window control that shows a control.
+constexpr int32_t kProprietaireDansConteneurs = 0;
+
+// Whether the table is shown in an internal-window control that stands at another size than its design: the
+// anchoring that resized that control has moved the columns' anchoring references already.
+bool bDansFenInterneRedimensionnee(CChamp& table) {
+  CChamp* pclInterne = nullptr;
+  if (!table.pclGetProprietaireLecture(kProprietaireDansConteneurs, pclInterne) || !pclInterne) return false;
+  const ox::ControlGeometry& g = pclInterne->Geometrie();
+  return g.nLargeur != pclInterne->nDpiDepuis96(g.nLargeur96) || g.nHauteur != pclInterne->nDpiDepuis96(g.nHauteur96);
+}
 }  // namespace
 
 // ---- Keys and checksum
@@ -214,6 +226,7 @@ void CChampTable::RestaureEtat() {
     SetZoom(nZoom);
   const bool bRemplissaient = bColonnesRemplissentLargeur();
   const bool bMasquables = bColonnesMasquables();
+  const bool bGardeReferences = bDansFenInterneRedimensionnee(*this);
   int32_t nLargeurLiberee = 0;
   CChaine sLu;
   for (int32_t c = 0; c < m_nNbColonnes; ++c) {
@@ -227,8 +240,7 @@ void CChampTable::RestaureEtat() {
       m_bRestaurationLargeurs = 1;
       if (nLargeur > 0) {
         colonne.SetLargeur(nLargeur, kLargeurSansMinimum);
-        // TODO(containers): an internal window shown at another size than its design's keeps the anchoring width.
-        colonne.m_nLargeurRefAncrage = nRefAncrage;
+        if (!bGardeReferences) colonne.m_nLargeurRefAncrage = nRefAncrage;
       }
       m_bRestaurationLargeurs = 0;
     }

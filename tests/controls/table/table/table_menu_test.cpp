@@ -9,6 +9,7 @@
 
 #include "../../base/standard_fixture.h"
 #include "bridge/values/value.h"
+#include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/property.h"
 #include "controls/list/combo/combo.h"
@@ -26,17 +27,11 @@ constexpr UINT kCopy = 31901;
 constexpr UINT kFirstValue = 29900;
 
 const std::map<uint32_t, std::wstring>& Texts() {
-  static const std::map<uint32_t, std::wstring> texts = {{3937, L"Columns"},
-                                                         {4101, L"Copy the row"},
-                                                         {4166, L"Copy the rows"},
-                                                         {2639, L"Copy all"},
-                                                         {5567, L"= %1"},
-                                                         {5556, L"starts with %1"},
-                                                         {1949, L"To a sheet"},
-                                                         {1950, L"To a document"},
-                                                         {4873, L"In the writer"},
-                                                         {2110, L"To XML"},
-                                                         {1947, L"Cut"}};
+  static const std::map<uint32_t, std::wstring> texts = {
+      {3937, L"Columns"},       {4101, L"Copy the row"},   {4166, L"Copy the rows"}, {2639, L"Copy all"},
+      {5567, L"= %1"},          {5556, L"starts with %1"}, {1949, L"To a sheet"},    {1950, L"To a document"},
+      {4873, L"In the writer"}, {2110, L"To XML"},         {1947, L"Cut"},           {7663, L"Colours"},
+      {7664, L"Default colour"}};
   return texts;
 }
 
@@ -123,6 +118,29 @@ TEST_F(TableMenu, CutIsOfferedWithTheCopyAndDeleteActionsAndASelectedRow) {
     const COptionMenu* cut = Find(*menu, kCut);
     ASSERT_NE(cut, nullptr);
     EXPECT_EQ(const_cast<COptionMenu*>(cut)->nGetEtat() == ox::kOptionActive, c.enabled);
+  }
+}
+
+// The colour sub-menu waits while the table is greyed, not while it only refuses input: colours are no input.
+TEST_F(TableMenu, TheColourSubMenuIsGreyedWithTheTableAndOfferedWhenTheTableOnlyRefusesInput) {
+  constexpr UINT kColours = 32078;
+  constexpr UINT kFirstColour = 29800;
+  table->AjouteNouvelleColonne(L"Town", kColumnKindEdit);
+  table->nAjouteLignesTexte(L"Paris\r\nLyon", -1);
+  struct Case {
+    int32_t state;
+    bool enabled;
+  };
+  for (const Case& c : {Case{ox::kStateActive, true}, Case{ox::kStateNoInput, true},
+                        Case{ox::kStateNoInputGreyed, false}, Case{ox::kStateGreyed, false}}) {
+    SCOPED_TRACE(::testing::Message() << "state " << c.state);
+    table->EtatAffichage().nEtat = c.state;
+    table->AjouteOptionsMenuAuto(&NewMenu());
+    const COptionMenu* colours = Find(*menu, kColours);
+    ASSERT_NE(colours, nullptr);
+    EXPECT_EQ(const_cast<COptionMenu*>(colours)->nGetEtat() == ox::kOptionActive, c.enabled);
+    CMenu* palette = const_cast<COptionMenu*>(colours)->pclGetMenu();
+    EXPECT_EQ(palette && Find(*palette, kFirstColour) != nullptr, c.enabled);
   }
 }
 
