@@ -276,46 +276,50 @@ void CFenetre::ImposeNiveauGroupe(const wchar_t* pszGroupe, int32_t nNiveau) {
   for (CChamp* pclMembre : garde) pclMembre->EleveRestriction(nNiveau);
 }
 
-void CFenetre::SetProprieteGroupe(const wchar_t* pszGroupe, Property nPropriete, CValeur& valeur) {
-  std::vector<CChamp*> membres;
-  ListeControlesGroupe(pszGroupe, membres);
-  const ox::ReferenceSnapshot<CChamp> garde(membres);
-  for (CChamp* pclMembre : garde) {
-    // A member that refuses the property keeps the others from nothing.
+namespace {
+
+// Sets the property on every member; a member that refuses it keeps the others from nothing.
+template <typename T>
+void EcritMembres(const std::vector<T*>& membres, Property nPropriete, CValeur& valeur) {
+  const ox::ReferenceSnapshot<T> garde(membres);
+  for (T* pclMembre : garde) {
     CXError erreur;
     pclMembre->bSetProprieteParId(nPropriete, valeur, &erreur);
   }
-  std::vector<CColonne*> colonnes;
-  ListeColonnesGroupe(pszGroupe, colonnes);
-  const ox::ReferenceSnapshot<CColonne> gardees(colonnes);
-  for (CColonne* pclColonne : gardees) {
-    CXError erreur;
-    pclColonne->bSetProprieteParId(nPropriete, valeur, &erreur);
-  }
 }
 
-bool CFenetre::bGetProprieteGroupe(const wchar_t* pszGroupe, Property nPropriete, CValeur& valeur) {
-  std::vector<CChamp*> membres;
-  ListeControlesGroupe(pszGroupe, membres);
-  const ox::ReferenceSnapshot<CChamp> garde(membres);
-  for (CChamp* pclMembre : garde) {
+// The value of the first member that answers the property.
+template <typename T>
+bool bLitPremierMembre(const std::vector<T*>& membres, Property nPropriete, CValeur& valeur) {
+  const ox::ReferenceSnapshot<T> garde(membres);
+  for (T* pclMembre : garde) {
     CValeur lu;
     CXError erreur;
     if (!pclMembre->bGetProprieteParId(nPropriete, lu, &erreur)) continue;
     valeur.Affecte(lu);
     return true;
   }
+  return false;
+}
+
+}  // namespace
+
+void CFenetre::SetProprieteGroupe(const wchar_t* pszGroupe, Property nPropriete, CValeur& valeur) {
+  std::vector<CChamp*> membres;
+  ListeControlesGroupe(pszGroupe, membres);
+  EcritMembres(membres, nPropriete, valeur);
   std::vector<CColonne*> colonnes;
   ListeColonnesGroupe(pszGroupe, colonnes);
-  const ox::ReferenceSnapshot<CColonne> gardees(colonnes);
-  for (CColonne* pclColonne : gardees) {
-    CValeur lu;
-    CXError erreur;
-    if (!pclColonne->bGetProprieteParId(nPropriete, lu, &erreur)) continue;
-    valeur.Affecte(lu);
-    return true;
-  }
-  return false;
+  EcritMembres(colonnes, nPropriete, valeur);
+}
+
+bool CFenetre::bGetProprieteGroupe(const wchar_t* pszGroupe, Property nPropriete, CValeur& valeur) {
+  std::vector<CChamp*> membres;
+  ListeControlesGroupe(pszGroupe, membres);
+  if (bLitPremierMembre(membres, nPropriete, valeur)) return true;
+  std::vector<CColonne*> colonnes;
+  ListeColonnesGroupe(pszGroupe, colonnes);
+  return bLitPremierMembre(colonnes, nPropriete, valeur);
 }
 
 HWND CFenetre::hParentGroupe(const std::vector<CChamp*>& membres) {
