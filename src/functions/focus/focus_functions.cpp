@@ -88,14 +88,15 @@ bool bCelluleEditable(CChamp& objet) {
   return pclTable->m_bModeEdition != 0 && pclTable->bPeutPrendreFocus();
 }
 
-// The looper a row control belongs to (a template control, a control inside one, or a row's own copy), or null.
-CChampZoneRepetee* pclBoucleDeLigne(CChamp& objet) {
+// The looper whose template controls hold the control (one of them or a control inside one), or null. A row's own
+// copy (with windows per row) stands in its row already and takes the focus there.
+CChampZoneRepetee* pclBoucleDeModele(CChamp& objet) {
   for (CChamp* pclChamp = &objet; pclChamp != nullptr;) {
     CConteneurChamps* pclConteneur = pclChamp->pclGetConteneur();
     CChamp* pclProprietaire = pclConteneur != nullptr ? &pclConteneur->ChampProprietaire() : nullptr;
     if (pclProprietaire == nullptr || pclProprietaire == pclChamp) return nullptr;
     if (auto* pclBoucle = dynamic_cast<CChampZoneRepetee*>(pclProprietaire))
-      return pclBoucle->bChampDeLigne(&objet) ? pclBoucle : nullptr;
+      return pclBoucle->ConteneurModeles().bContientDescendant(&objet) ? pclBoucle : nullptr;
     pclChamp = pclProprietaire;
   }
   return nullptr;
@@ -150,9 +151,9 @@ void DonneFocusObjet(CChamp& objet, CObjet* pclSource, CObjetComposante* pclAppe
   CChamp* pclPerdant = pclGetChampActifFenetre(pclFenetre);
   const HWND hObjet = hGetHandleObjet(objet);
   if (!hObjet) return;
-  // A control of a looper's row that no row is being typed into waits out of sight: the looper starts the entry of
+  // A looper's template control waits out of sight while no row is being typed into: the looper starts the entry of
   // its caret row with it, which brings the live row over that row and gives the control the focus.
-  if (CChampZoneRepetee* pclBoucle = pclBoucleDeLigne(objet); pclBoucle != nullptr && !pclBoucle->m_bEnSaisie) {
+  if (CChampZoneRepetee* pclBoucle = pclBoucleDeModele(objet); pclBoucle != nullptr && !pclBoucle->m_bEnSaisie) {
     const ox::Reference<CChamp> tenu(&objet);
     pclBoucle->DonneFocusChamp(&objet, false, kModeFocusProgramme);
     return;
