@@ -8,12 +8,14 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <set>
 #include <thread>
 #include <vector>
 
 #include "authoring.h"
 #include "calls/function_calls.h"
+#include "controls/containers.h"
 #include "host/authoring/running_code_fixture.h"
 #include "support/pump.h"
 #include "support/screen.h"
@@ -336,6 +338,32 @@ TEST_F(AnimationFunctions, GreyingOutAndReactivatingActOnlyWhenTheStateChanges) 
   EXPECT_EQ(box.Text(Property::kState), L"3") << "a greyed control counts as inactive already";
   ASSERT_FALSE(functions->Call(kReactivate, {Ref(box)}).Failed());
   EXPECT_EQ(box.Text(Property::kState), L"0") << "without an effect the change is made at once";
+}
+
+// An internal-window control that holds the controls of its own description is busy: shown, hidden, greyed or
+// reactivated through these functions it stays as it is, while the label beside it changes.
+TEST_F(AnimationFunctions, AnInternalWindowControlHoldingItsOwnControlsStaysAsItIs) {
+  auto part = std::make_unique<InternalWindowPart>();
+  part->embedded = 1;
+  part->Add(Button(L"Inner").Caption(L"In").At(4, 4, 60, 24));
+  Control held(ControlType::kInternalWindowLocked, L"Held", std::move(part));
+  held.At(120, 20, 140, 60);
+  OpenWindow& window = Open(Window(L"Holder")
+                                .Size(360, 200)
+                                .Add(std::move(held))
+                                .Add(Label(L"Box").Background(Rgb(200, 40, 40)).At(20, 20, 60, 30)));
+  RunIn(window.Hwnd());
+  ControlHandle inner = window[L"Held"];
+  ControlHandle box = window[L"Box"];
+  ASSERT_TRUE(IsWindowVisible(inner.Hwnd()));
+  for (ControlHandle* control : {&inner, &box}) {
+    ASSERT_FALSE(functions->Call(kHide, {Ref(*control), Argument::Integer(kCrossFade)}).Failed());
+    ASSERT_FALSE(functions->Call(kGrey, {Ref(*control)}).Failed());
+  }
+  EXPECT_TRUE(IsWindowVisible(inner.Hwnd()));
+  EXPECT_EQ(inner.Text(Property::kState), L"0");
+  EXPECT_FALSE(IsWindowVisible(box.Hwnd()));
+  EXPECT_EQ(box.Text(Property::kState), L"4");
 }
 
 }  // namespace

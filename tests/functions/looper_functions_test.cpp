@@ -35,7 +35,7 @@ constexpr int32_t kAddValues = 266, kAddText = 267, kModifyText = 269, kDeleteRo
                   kDeleteAll = 273, kCount = 274, kSelection = 275, kSelect = 276, kDeselect = 277, kSearch = 279,
                   kRecordId = 280, kSort = 281, kFirstDisplayed = 282, kPointInfo = 283, kDescribeContextMenu = 681,
                   kSelectedCount = 288, kMoveRow = 360, kPositionSelection = 647, kApplyPositionSelection = 648,
-                  kSearchRow = 671, kCancelSlide = 669, kShowLoading = 694, kHideLoading = 695;
+                  kSearchRow = 671, kCancelSlide = 669, kShowLoading = 694, kHideLoading = 695, kFocusNow = 264;
 constexpr uint32_t kWrongType = 10010, kInvalidValue = 10042, kNotALooper = 10145, kNotAnAttribute = 10146,
                    kMoveNotALooper = 10404, kNoRememberedPosition = 10421;
 constexpr int kLine96 = 30;
@@ -328,6 +328,27 @@ TEST_F(LooperFunctions, APointTellsItsRowAndTheControlUnderIt) {
   EXPECT_EQ(Call(kPointInfo, {looper, Int(0x10004), Int(screen.x), Int(screen.y)}).value.text, L"Town");
   EXPECT_EQ(Call(kPointInfo, {looper, Int(3), Int(1), Int(1)}).error.number, kInvalidValue);
   EXPECT_EQ(Call(kFirstDisplayed, {looper}).integer, 1);
+}
+
+// Code that gives the focus to a template control of a looper that no row is being typed into puts the input in
+// that control over the caret row, with the caret row's values, as a click on it would.
+TEST_F(LooperFunctions, CodeThatFocusesATemplateControlPutsTheInputInItOverTheCaretRow) {
+  OpenPeople();
+  Fill({L"Ann\tParis\tA1", L"Bob\tRome\tB2", L"Cyd\tOslo\tC3"});
+  ASSERT_FALSE(Call(kSelect, {looper, Int(2)}).Failed());
+  ox::test::PumpPending();
+  const CallResult focused = Call(kFocusNow, {TemplateReference(L"Code")});
+  ASSERT_FALSE(focused.Failed()) << focused.error.number;
+  const HWND code = open->Member(L"Code").Hwnd();
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == code; }));
+  EXPECT_EQ(open->Member(L"Code").Text(Property::kValue), L"B2");
+  EXPECT_EQ(Call(kSelection, {looper}).integer, 2) << "the caret row stays";
+  RECT live{};
+  GetWindowRect(code, &live);
+  POINT top{live.left, live.top};
+  ScreenToClient(hwnd, &top);
+  EXPECT_GE(top.y, ox::test::Screen::Scaled(kLine96)) << "over row 2";
+  EXPECT_LT(top.y, ox::test::Screen::Scaled(2 * kLine96)) << "over row 2";
 }
 
 TEST_F(LooperFunctions, ItsAutomaticMenuCopiesTheRowsAndNeitherRemembersNorSorts) {

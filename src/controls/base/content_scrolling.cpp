@@ -278,7 +278,7 @@ void CDefilementTexte::RendVisibleH(CChamp& champ) { RendVisible(champ, false); 
 
 void CDefilementTexte::RendVisible(CChamp& champ, bool bVerticale) {
   if (!m_bActif || !champ.pclGetConteneur() || !champ.bEstVisible()) return;
-  // TODO(containers): a container whose layout is frozen keeps its scroll position.
+  // No container freezes its layout: the scrolled area always moves to show the control.
   SIZE client{};
   GetTailleClientDefilee(client);
   RECT rc{};

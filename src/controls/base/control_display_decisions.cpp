@@ -295,8 +295,7 @@ bool CChamp::bTrouveDansRepetition(void*& pEntree, uint64_t& nCle) {
   pEntree = nullptr;
   nCle = 0;
   if (nGetGenreRepetition() != kRepetitionListee) return false;
-  // TODO(tree): the container (or the container control's own container) gives its table of repeated
-  // elements, which holds the control's entry and its 64-bit repetition key.
+  // No container keeps a table of repeated elements: a looper's rows are its table's, drawn from its templates.
   return false;
 }
 

@@ -183,6 +183,6 @@ bool CChamp::bAccepteSaisieContexte() { return TransmetAuTableauDeBord(1) != 0; 
 
 bool CChampStandard::bAccepteSaisieContexte() {
   if (ox::bEstThreadInterface() || CChamp::bAccepteSaisieContexte()) return true;
-  // TODO(tree): a control found in its repetition table whose repeated-row host is not in its mode answers true.
+  // No container keeps a table of repeated elements (see `bTrouveDansRepetition`), so no row host answers here.
   return false;
 }

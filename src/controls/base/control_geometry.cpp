@@ -75,7 +75,8 @@ int32_t CChamp::nGetDpi(int32_t nMode) {
   if (pclProprietaire && pclProprietaire != this &&
       pclProprietaire->nGetTypeChamp() != static_cast<int32_t>(ox::ControlType::Window))
     return pclProprietaire->nGetDpi(nMode);
-  // TODO(table): the template of a repeated row takes the DPI of the row's support.
+  // A looper's template controls and their copies in its rows have the looper as owner: they took its DPI above,
+  // which is their rows'.
   return nGetDpiFenetre(nMode);
 }
 

@@ -403,7 +403,8 @@ bool CChamp::bRepeintAvantAffichage() { return false; }
 
 bool CChamp::bAffichageDiffere() {
   if (!m_etat.bVisible || !bCreationDiffereePossible()) return true;
-  // TODO(containers): a control whose plane its container reports as not shown is shown later.
+  // A control off its window's current plane was answered above (`bCreationDiffereePossible`); no container keeps
+  // planes of its own to report.
   CChamp* pclType98 = nullptr;
   if (bDansChampType98(pclType98) && pclType98) return true;
   return false;

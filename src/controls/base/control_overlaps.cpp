@@ -45,7 +45,7 @@ void CChamp::AppliqueOrdreEmpilement(uint32_t nOptions) {
 
 bool CChamp::bEstAuDessus(CChamp* pclAutre) {
   if (!pclAutre) return false;
-  // TODO(tree): inside a repeated row, a plane number counts from the row's base plane number.
+  // Plane numbers count within the control's container: a looper draws its rows from its templates and stacks none.
   return nGetOrdreEmpilement() > pclAutre->nGetOrdreEmpilement();
 }
 

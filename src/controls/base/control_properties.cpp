@@ -244,8 +244,7 @@ void CChamp::SetPlans(ox::Stacking& empilement, const CValeur& valeur) {
   if (!hGetHwnd()) return;
   const bool bPossible = bCreationDiffereePossible();
   if (bPossible == bPossibleAvant) return;
-  // TODO(base): the control refreshes with its window's font (its cell's in a cell), option 0x12 when it could be
-  // shown before and 2 otherwise, once the control core has that refresh operation.
+  // The control shows or hides as its plane now allows; its font and its content did not change.
   if (bPossible && m_etat.bVisible) {
     MontreFenetre(SW_SHOW);
   } else if (bPossibleAvant) {

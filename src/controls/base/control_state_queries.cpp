@@ -178,7 +178,7 @@ bool CChamp::bCouchesContiennent(int32_t nCouche) {
 bool CChamp::bHorsCoucheCourante() {
   const ox::Stacking* pclEmpilement = pclGetEmpilement();
   if (!pclEmpilement || pclEmpilement->nCouche == ox::kEveryLayer) return false;
-  // TODO(table): a layout cell whose current layer state matches the control's layers keeps it in.
+  // No layout cell places a control (see `pclGetCellule`), so none keeps it in its layer.
   return true;
 }
 

@@ -69,8 +69,7 @@ bool bTypeSaisissable(CChamp& champ) {
 
 bool CChampZoneRepetee::bChampSaisissable(CChamp& champ, int32_t /*nDrapeau*/) {
   if (bTypeSaisissable(champ)) return true;
-  // TODO(media): an image takes input when it carries an image-input setting and the engine's query about it
-  // answers so (unless the caller's flag is 1), once images have that setting.
+  // An image takes no input in a row: no image carries a setting that would make it take input.
   if (champ.nGetTypeChamp() == kTypeImage) return false;
   // Any other control takes input when it stands in the tab order.
   CChampStandard* pclStandard = champ.pclGetSupport();

@@ -14,6 +14,7 @@
 #include "controls/base/control_animation.h"
 #include "controls/base/control_transparency.h"
 #include "controls/base/keep_alive.h"
+#include "controls/container/internal_window.h"
 #include "functions/frame/adapters.h"
 #include "functions/frame/call_frame.h"
 #include "functions/frame/families.h"
@@ -48,7 +49,9 @@ CChamp* pclFenetreAnimee(CChamp* pclChamp) {
 // Sets one property, through a transition of the control's area when there is an effect and animations are on.
 void ChampAnimePropriete(CObjetComposante& appelant, CChamp& champ, Property nPropriete, int32_t nValeur,
                          int32_t nEffet, int32_t nCentiemes) {
-  // TODO(containers): an internal-window control whose internal window is busy (its busy word set) changes nothing.
+  // An internal-window control that holds the controls of its own description is busy: it changes nothing.
+  if (const auto* pclInterne = dynamic_cast<const CChampFenInterne*>(&champ); pclInterne && pclInterne->bRetenue())
+    return;
   CValeur valeur(nValeur);
   CChamp* pclFenetre = nEffet > 0 && bAnimationsPossibles() ? pclFenetreAnimee(&champ) : nullptr;
   if (pclFenetre == nullptr) {

@@ -17,6 +17,7 @@
 #include "controls/base/control_warnings.h"
 #include "controls/base/focus_change.h"
 #include "controls/base/tab_keyboard.h"
+#include "controls/looper/looper.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "functions/frame/adapters.h"
@@ -87,6 +88,20 @@ bool bCelluleEditable(CChamp& objet) {
   return pclTable->m_bModeEdition != 0 && pclTable->bPeutPrendreFocus();
 }
 
+// The looper whose template controls hold the control (one of them or a control inside one), or null. A row's own
+// copy (with windows per row) stands in its row already and takes the focus there.
+CChampZoneRepetee* pclBoucleDeModele(CChamp& objet) {
+  for (CChamp* pclChamp = &objet; pclChamp != nullptr;) {
+    CConteneurChamps* pclConteneur = pclChamp->pclGetConteneur();
+    CChamp* pclProprietaire = pclConteneur != nullptr ? &pclConteneur->ChampProprietaire() : nullptr;
+    if (pclProprietaire == nullptr || pclProprietaire == pclChamp) return nullptr;
+    if (auto* pclBoucle = dynamic_cast<CChampZoneRepetee*>(pclProprietaire))
+      return pclBoucle->ConteneurModeles().bContientDescendant(&objet) ? pclBoucle : nullptr;
+    pclChamp = pclProprietaire;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 HWND hGetHandleObjet(CChamp& objet) {
@@ -136,7 +151,13 @@ void DonneFocusObjet(CChamp& objet, CObjet* pclSource, CObjetComposante* pclAppe
   CChamp* pclPerdant = pclGetChampActifFenetre(pclFenetre);
   const HWND hObjet = hGetHandleObjet(objet);
   if (!hObjet) return;
-  // TODO(tree): a control of a looper that is not in edit mode has the looper prepare the edit of its current row.
+  // A looper's template control waits out of sight while no row is being typed into: the looper starts the entry of
+  // its caret row with it, which brings the live row over that row and gives the control the focus.
+  if (CChampZoneRepetee* pclBoucle = pclBoucleDeModele(objet); pclBoucle != nullptr && !pclBoucle->m_bEnSaisie) {
+    const ox::Reference<CChamp> tenu(&objet);
+    pclBoucle->DonneFocusChamp(&objet, false, kModeFocusProgramme);
+    return;
+  }
   const HWND hFenetre = pclFenetre != nullptr ? pclFenetre->hGetHwnd() : nullptr;
   if (!IsWindowVisible(hObjet) && hFenetre && IsWindowVisible(hFenetre) && !bCelluleEditable(objet)) {
     // A hidden control hands the focus to the one that follows it in its container's tab order.

@@ -189,7 +189,7 @@ CChamp* CFenetre::pclChercheModeleParType(CChamp* pclChamp, int32_t nMode) {
       if (tailleChamp.cx < kLargeurBoutonEtroit && tailleModele.cx >= kLargeurBoutonEtroit) continue;
       // A model much lower than the button fits it only when its background stretches to any height.
       if (tailleModele.cy + kEcartHauteurBouton < tailleChamp.cy && !bFondBoutonEtirable(*pclModele)) continue;
-      // TODO(containers): a button inside a container control takes the model only when the container accepts it.
+      // A button inside a container control takes the model as any other: no container refuses one.
     } else if (nType == kTypeOnglet) {
       // A tab takes only a model that lays its headers out the same way.
       const auto* pclOnglet = dynamic_cast<const CChampOnglet*>(pclChamp);

@@ -51,6 +51,7 @@ struct WindowTaskbar;
 struct WindowTitle;
 struct WindowValidation;
 }  // namespace ox
+class CColonne;
 class CCadreFenetre;
 class CMinuterie;
 class IObjetFenetreVM;
@@ -1322,6 +1323,9 @@ class CFenetre : public CChamp,
   CConteneurChamps* pclGetConteneurChamps();
   // (name) a field of the first control of lstChamps that belongs to the group, or null.
   CChamp* pclPremierMembreDe(const wchar_t*);
+  // The columns of the window's tables and tree tables whose own control belongs to the group: members of the group
+  // that are part of another object, after the controls.
+  void ListeColonnesGroupe(const wchar_t* pszGroupe, std::vector<CColonne*>& colonnes);
   // (index) the group name at that position of the list, or null; the answer is kept in one library-wide string that
   // the next call overwrites.
   const wchar_t* pszGetGroupe(int32_t);

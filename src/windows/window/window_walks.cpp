@@ -28,6 +28,8 @@
 #include "controls/base/default_element.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/standard_control.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
 #include "core/errors/error.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/streams/memory_stream.h"
@@ -219,9 +221,25 @@ void CFenetre::ListeControlesGroupe(const wchar_t* pszGroupe, std::vector<CChamp
   controles.clear();
   for (CChamp* pclChamp : FocusFenetre().lstChamps)
     if (pclChamp->bEstDansGroupe(pszGroupe)) controles.push_back(pclChamp);
-  // TODO(table): the columns of tables whose own control belongs to the group.
   // TODO(windows): the options of the main menu and of each further menu that belong to it, once menu options keep
   // the groups they belong to.
+}
+
+void CFenetre::ListeColonnesGroupe(const wchar_t* pszGroupe, std::vector<CColonne*>& colonnes) {
+  colonnes.clear();
+  for (CChamp* pclChamp : FocusFenetre().lstChamps) {
+    const int32_t nType = pclChamp->nGetTypeChamp();
+    if (nType != static_cast<int32_t>(ox::ControlType::Table) &&
+        nType != static_cast<int32_t>(ox::ControlType::HierarchicalTable))
+      continue;
+    CChampTable* pclTable = pclChamp->pclGetChampTable();
+    if (!pclTable) continue;
+    for (int32_t i = 0; i < pclTable->nGetNbColonnes(); ++i) {
+      CColonne* pclColonne = pclTable->pclGetColonne(i);
+      CChamp* pclControle = pclColonne ? pclColonne->pclGetChampCellule() : nullptr;
+      if (pclControle && pclControle->bEstDansGroupe(pszGroupe)) colonnes.push_back(pclColonne);
+    }
+  }
 }
 
 int32_t CFenetre::nGetEtatGroupe(const wchar_t* pszGroupe) {
@@ -230,9 +248,11 @@ int32_t CFenetre::nGetEtatGroupe(const wchar_t* pszGroupe) {
 }
 
 bool CFenetre::bGroupeVisible(const wchar_t* pszGroupe) {
-  // TODO(table): a member that is part of another object (a table's column) answers through that object's
-  // visibility, when it belongs to the group itself and is not in mode 2.
-  CChamp* pclPremier = pclPremierMembreDe(pszGroupe);
+  // The first control of the group answers; without one, the first of its table columns.
+  CObjet* pclPremier = pclPremierMembreDe(pszGroupe);
+  std::vector<CColonne*> colonnes;
+  if (!pclPremier) ListeColonnesGroupe(pszGroupe, colonnes);
+  if (!pclPremier && !colonnes.empty()) pclPremier = colonnes.front();
   if (!pclPremier) return false;
   CValeur valeur;
   return pclPremier->bGetProprieteParId(Property::Visible, valeur, nullptr) && bValeurBooleen(valeur) != 0;
@@ -256,22 +276,23 @@ void CFenetre::ImposeNiveauGroupe(const wchar_t* pszGroupe, int32_t nNiveau) {
   for (CChamp* pclMembre : garde) pclMembre->EleveRestriction(nNiveau);
 }
 
-void CFenetre::SetProprieteGroupe(const wchar_t* pszGroupe, Property nPropriete, CValeur& valeur) {
-  std::vector<CChamp*> membres;
-  ListeControlesGroupe(pszGroupe, membres);
-  const ox::ReferenceSnapshot<CChamp> garde(membres);
-  for (CChamp* pclMembre : garde) {
-    // A member that refuses the property keeps the others from nothing.
+namespace {
+
+// Sets the property on every member; a member that refuses it keeps the others from nothing.
+template <typename T>
+void EcritMembres(const std::vector<T*>& membres, Property nPropriete, CValeur& valeur) {
+  const ox::ReferenceSnapshot<T> garde(membres);
+  for (T* pclMembre : garde) {
     CXError erreur;
     pclMembre->bSetProprieteParId(nPropriete, valeur, &erreur);
   }
 }
 
-bool CFenetre::bGetProprieteGroupe(const wchar_t* pszGroupe, Property nPropriete, CValeur& valeur) {
-  std::vector<CChamp*> membres;
-  ListeControlesGroupe(pszGroupe, membres);
-  const ox::ReferenceSnapshot<CChamp> garde(membres);
-  for (CChamp* pclMembre : garde) {
+// The value of the first member that answers the property.
+template <typename T>
+bool bLitPremierMembre(const std::vector<T*>& membres, Property nPropriete, CValeur& valeur) {
+  const ox::ReferenceSnapshot<T> garde(membres);
+  for (T* pclMembre : garde) {
     CValeur lu;
     CXError erreur;
     if (!pclMembre->bGetProprieteParId(nPropriete, lu, &erreur)) continue;
@@ -279,6 +300,26 @@ bool CFenetre::bGetProprieteGroupe(const wchar_t* pszGroupe, Property nPropriete
     return true;
   }
   return false;
+}
+
+}  // namespace
+
+void CFenetre::SetProprieteGroupe(const wchar_t* pszGroupe, Property nPropriete, CValeur& valeur) {
+  std::vector<CChamp*> membres;
+  ListeControlesGroupe(pszGroupe, membres);
+  EcritMembres(membres, nPropriete, valeur);
+  std::vector<CColonne*> colonnes;
+  ListeColonnesGroupe(pszGroupe, colonnes);
+  EcritMembres(colonnes, nPropriete, valeur);
+}
+
+bool CFenetre::bGetProprieteGroupe(const wchar_t* pszGroupe, Property nPropriete, CValeur& valeur) {
+  std::vector<CChamp*> membres;
+  ListeControlesGroupe(pszGroupe, membres);
+  if (bLitPremierMembre(membres, nPropriete, valeur)) return true;
+  std::vector<CColonne*> colonnes;
+  ListeColonnesGroupe(pszGroupe, colonnes);
+  return bLitPremierMembre(colonnes, nPropriete, valeur);
 }
 
 HWND CFenetre::hParentGroupe(const std::vector<CChamp*>& membres) {
@@ -291,6 +332,13 @@ HWND CFenetre::hParentGroupe(const std::vector<CChamp*>& membres) {
 }
 
 void CFenetre::SetVisibleGroupe(const wchar_t* pszGroupe, bool bVisible) {
+  // A table column of the group shows or hides through its own visibility, which moves the columns after it.
+  std::vector<CColonne*> colonnes;
+  ListeColonnesGroupe(pszGroupe, colonnes);
+  {
+    const ox::ReferenceSnapshot<CColonne> gardees(colonnes);
+    for (CColonne* pclColonne : gardees) pclColonne->SetVisibilite(bVisible);
+  }
   std::vector<CChamp*> membres;
   ListeControlesGroupe(pszGroupe, membres);
   if (membres.empty()) return;
@@ -301,8 +349,6 @@ void CFenetre::SetVisibleGroupe(const wchar_t* pszGroupe, bool bVisible) {
   CValeur valeur;
   valeur.SetEntier(bVisible ? 1 : 0);
   for (CChamp* pclMembre : garde) {
-    // TODO(table): a member that is part of another object (a table's column) is handed the value, the batch and
-    // the parent through that object's own operation.
     if (hLot && pclMembre->hGetHwnd() && GetParent(pclMembre->hGetHwnd()) == hParent) {
       pclMembre->SetVisible(bVisible, &hLot, hParent);
     } else {

@@ -4,7 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <utility>
 
+#include <ox220obj/control_reference.h>
+#include <ox220obj/module_object.h>
+#include <ox220obj/root_object.h>
+#include <ox220obj/table_interface.h>
+
+#include "controls/edit.h"
+#include "controls/table.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "support/pump.h"
 
@@ -49,6 +57,68 @@ TEST_F(WindowGroups, HidingAGroupHidesItsMembersFromTheDescriptionAndNoOtherCont
   window.Member(L"Details").Set(Property::kVisible, 1);
   ExpectShown(window, {true, true, false, true});
   EXPECT_EQ(window.Member(L"Tools").Text(Property::kVisible), L"1");  // the first member, Second, is shown
+}
+
+// A table column belongs to the groups of its own control: the group's visibility and its other properties reach
+// the column, and no other column.
+class GroupedColumns : public WindowGroups {
+ protected:
+  OpenWindow& OpenWithTable() {
+    Control table = Table(L"Grid").At(140, 10, 170, 120);
+    table.Own<TablePart>()
+        .Column(L"Code", Edit(L"cellCode").Groups(L"Details"), 60)
+        .Column(L"Town", Edit(L"cellTown"), 80);
+    return Open(Window(L"GroupedColumns")
+                    .Size(320, 200)
+                    .Group(L"Details")
+                    .Add(Button(L"First").Caption(L"First").At(10, 10, 120, 26).Groups(L"Details"))
+                    .Add(std::move(table)));
+  }
+};
+
+class WarmUp : public GroupedColumns {};
+// The first table's shared resources, and those of its first column hidden, shown and greyed.
+TEST_F(WarmUp, AFirstTable) {
+  OpenWindow& window = OpenWithTable();
+  for (auto [property, value] : {std::pair{Property::kVisible, 0}, {Property::kVisible, 1}, {Property::kState, 4}}) {
+    window.Member(L"Details").Set(property, value);
+    ox::test::PumpPending();
+  }
+}
+
+TEST_F(GroupedColumns, ATableColumnWhoseControlIsInTheGroupFollowsTheGroup) {
+  OpenWindow& window = OpenWithTable();
+  auto* root = static_cast<IObjetRacine*>(window[L"Grid"].Object());
+  auto* face = static_cast<IInterfaceChampTable*>(static_cast<IInterfaceChampType*>(root->pclGetInterface()));
+  const auto column = [&](int32_t n) {
+    auto* reference = static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(n));
+    auto* object = static_cast<CChamp*>(reference ? static_cast<void*>(reference->pclGetObjet()) : nullptr);
+    if (reference) reference->nLibere();
+    return object;
+  };
+  const auto read = [&](int32_t n, Property property) {
+    host::HostValue value;
+    window.GetHost().Module()->GetPropriete(column(n), static_cast<int32_t>(property),
+                                            static_cast<CValeur*>(value.Raw()));
+    return value.Read().text;
+  };
+  EXPECT_EQ(read(0, Property::kVisible), L"1");
+
+  window.Member(L"Details").Set(Property::kVisible, 0);
+  ox::test::PumpPending();
+  EXPECT_EQ(read(0, Property::kVisible), L"0") << "the column of the group";
+  EXPECT_EQ(read(1, Property::kVisible), L"1") << "a column outside it";
+  EXPECT_EQ(window[L"First"].Text(Property::kVisible), L"0");
+  window.Member(L"Details").Set(Property::kVisible, 1);
+  ox::test::PumpPending();
+  EXPECT_EQ(read(0, Property::kVisible), L"1");
+
+  EXPECT_EQ(window.Member(L"Details").Text(Property::kVisible), L"1");
+
+  window.Member(L"Details").Set(Property::kState, 4);
+  EXPECT_EQ(read(0, Property::kState), L"4") << "any other property";
+  EXPECT_EQ(read(1, Property::kState), L"0");
+  face->nLibere();  // the interface's reference
 }
 
 }  // namespace

@@ -50,7 +50,8 @@ int64_t CChampTableHierarchique::nInsereFils(const CValeur* pValeurs, int64_t nP
     return appel.nResultat;
   }
   if (!pValeurs) return -1;
-  // TODO(table): the rows scroll by rows while the insertion runs, once the table keeps its pixel-scrolling mode.
+  // The rows scroll by rows while the insertion runs.
+  const int32_t bDefilementPixel = std::exchange(m_bDefilementPixel, 0);
   const int64_t nAncienParent = std::exchange(m_nParentInsertion, nParent < 0 ? -1 : nParent);
   const int64_t nAnciennePosition = std::exchange(m_nPositionInsertion, nPosition);
   m_bInsertionEnCours = 1;
@@ -58,6 +59,7 @@ int64_t CChampTableHierarchique::nInsereFils(const CValeur* pValeurs, int64_t nP
   const int64_t nLigne = nInsereLigneMemoire(pValeurs, nCible, nMode);
   if (nLigne != -1) ApresAjoutLigne(pValeurs, nLigne);
   m_bInsertionEnCours = 0;
+  m_bDefilementPixel = bDefilementPixel;
   m_nParentInsertion = nAncienParent;
   m_nPositionInsertion = nAnciennePosition;
   if (nLigne != -1 && hGetHwnd() && bEstVisible()) MetAJourAscenseurs();
