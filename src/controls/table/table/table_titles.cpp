@@ -249,8 +249,15 @@ void CPeintreTable::DessineTitreColonne(CContexteDessin& contexte, RECT& rect, c
         }
     }
   }
-  // TODO(table): the filter mark of a filtered column, the sort order number and the column's own title colour,
-  // with the filters, the sorting and the column's title properties.
+  // A column title shows its search button, or the filter mark of a filtered column, in the button's state; a group
+  // title shows neither.
+  int32_t nBouton = ox::kRechercheAucune;
+  if (!bGroupe && c >= 0 && pclColonne) {
+    int32_t bParDefaut = 0;
+    nBouton = table.nGetEtatBoutonTitre(ox::ZoneTitreTable{c, 0, titre.nLigne}, bParDefaut);
+  }
+  // The header frame draws no rank beside the arrows of a sort on several columns, and a column keeps no title
+  // colour of its own: every title takes the style's.
   const uint32_t nFondSauve = cadre.nCouleurFond;
   if (rect.right >= zone.left) {
     const int32_t nGenreSauve = cadre.nGenre;
@@ -260,8 +267,8 @@ void CPeintreTable::DessineTitreColonne(CContexteDessin& contexte, RECT& rect, c
     const bool bPremier = (table.m_bTransposee ? rect.top <= zone.top : rect.left <= zone.left);
     // TODO(table): a title with the styled-runs option draws an empty caption and then its runs, with the column's
     // title options.
-    cadre.DessineEntete(contexte, titre.pszLibelle, nullptr, bTri, !bCroissant, bInactif, false, ox::kRechercheAucune,
-                        bPremier, &entete);
+    cadre.DessineEntete(contexte, titre.pszLibelle, nullptr, bTri, !bCroissant, bInactif, false, nBouton, bPremier,
+                        &entete);
     cadre.nGenre = nGenreSauve;
   }
   (void)nPosition;
