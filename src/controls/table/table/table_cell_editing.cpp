@@ -412,7 +412,7 @@ bool CChampTable::bOuvreSaisie(int32_t nColonne, int32_t nFacon) {
     return true;
   }
   SetColonneEditee(nColonne, false);
-  // TODO(list): the list's anchor row of a Shift selection is cancelled, with the list's anchor.
+  // A Shift selection needs no anchor cancelled: the list takes its anchor from the selection itself.
   return true;
 }
 

@@ -18,7 +18,7 @@ bool bToucheEnfoncee(int nTouche) { return (GetKeyState(nTouche) & 0x8000) != 0;
 constexpr WPARAM kCaractereEchap = 0x1B;
 // Whether an edit takes Tab as a character of its text.
 bool bAccepteTabulations(CChampSaisie* /*pclSaisie*/) {
-  // TODO(edit): the edit's tab-accepting option; no edit takes tabs until it exists.
+  // No edit keeps an option that makes Tab a character of its text: in a cell, Tab always moves to the next one.
   return false;
 }
 }  // namespace

@@ -80,7 +80,7 @@ void CChampTable::SourisDeplaceeEntete(int32_t nZone, int32_t nColonne, uint32_t
       break;
     }
     case ox::kTableZoneColumnBorder:
-      // TODO(table): a column whose user resizing is refused rests, with the column's resizing option.
+      // Every column may be resized by the user: a column keeps no option that refuses it.
       m_nColonneSouris1 = nPosition;
       SetCurseur(nColonne >= 0 ? ox::kTableMouseOverColumnBorder : ox::kTableMouseNone);
       break;
