@@ -260,6 +260,30 @@ TEST_F(WarmUp, AFirstHeaderEntry) {
   Press(VK_ESCAPE);
 }
 
+// The editor takes the look of the cell it stands over: over a cell with a background of its own it shows that
+// background, over one without the usual one.
+TEST_F(TableEditedInPlace, TheEditorTakesTheBackgroundOfTheCellItEdits) {
+  constexpr COLORREF kOwn = RGB(255, 220, 120);
+  IInterfaceChampTable* t = OpenEditable();
+  ASSERT_NE(t, nullptr);
+  t->nAjouteLigneTexte(L"A1\tParis", 1);
+  t->nAjouteLigneTexte(L"B2\tRome", 1);
+  SetCell(1, 1, Property::kBackgroundColour, static_cast<int32_t>(kOwn));
+  // A point of the focused editor away from its text, on the screen.
+  const auto blank = [] {
+    RECT rc{};
+    GetWindowRect(GetFocus(), &rc);
+    return POINT{rc.right - ox::test::Screen::Scaled(6), (rc.top + rc.bottom) / 2};
+  };
+  Click(CellPoint(1, kCodeWidth + 20));
+  ASSERT_TRUE(EditorOver(1, kCodeWidth + 20));
+  EXPECT_EQ(ox::test::Screen::Pixel(blank()), kOwn) << "Rome's own background";
+  Click(CellPoint(0, kCodeWidth + 20));
+  ASSERT_TRUE(EditorOver(0, kCodeWidth + 20));
+  EXPECT_NE(ox::test::Screen::Pixel(blank()), kOwn) << "Paris has none";
+  Press(VK_ESCAPE);
+}
+
 TEST_F(TableEditedInPlace, AClickEditsTheCellTypingAndTabStoreTheTextAndRaiseTheEventsInOrder) {
   IInterfaceChampTable* t = OpenEditable();
   ASSERT_NE(t, nullptr);
