@@ -117,7 +117,14 @@ void CPeintreTable::DessineTitresColonnes(CContexteDessin& contexte, int32_t nCo
   const RECT zone = table.rcGetZoneTitres();
   const bool bTransposee = table.m_bTransposee != 0;
   const int32_t nFin = bTransposee ? zone.bottom : zone.right;
-  int32_t p = bTransposee ? zone.top : zone.left;
+  // The row selector band's corner cell stands before the titles, which start past it as the columns do.
+  const int32_t nBande = ox::nLargeurSelecteur(table);
+  if (nBande > 0 && nColonne == -1) {
+    RECT coin = bTransposee ? RECT{zone.left, zone.top, zone.right, std::min<LONG>(zone.bottom, zone.top + nBande)}
+                            : RECT{zone.left, zone.top, std::min<LONG>(zone.right, zone.left + nBande), zone.bottom};
+    DessineCaseBandeau(contexte, coin, false, false);
+  }
+  int32_t p = (bTransposee ? zone.top : zone.left) + nBande;
   int32_t nEtatClip = 0;
   bool bDefilee = false;
   // While the titles are animated (a column moving to its new place), the area is filled first: the titles slide

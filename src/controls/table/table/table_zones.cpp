@@ -125,8 +125,9 @@ int32_t CChampTable::nGetZoneTitresEnOrdre(int32_t x, int32_t y, ox::ResultatZon
   const RECT bande = rcGetZoneTitres();
   const bool bTransposee = m_bTransposee != 0;
   const int32_t nDebut = bTransposee ? bande.top : bande.left;
+  // The frozen part and the titles start past the row selector band, as the columns do.
   const int32_t nFigee = nDebut + nGetLargeurFigee();
-  int32_t s = nDebut;
+  int32_t s = nDebut + ox::nLargeurSelecteur(*this);
   bool bDefilee = false;
   for (int32_t p = 0; p < m_nNbColonnes; ++p) {
     const int32_t c = nGetColonneAffichee(p);

@@ -120,6 +120,14 @@ TEST_F(TableTitles, TheBorderIsThreePixelsEitherSideOfATitlesRightEdgeAndTheGrip
   EXPECT_EQ(column, 0);
   EXPECT_EQ(Zone(57, 5, &column), kTableZoneColumnBorder);
   EXPECT_EQ(Zone(30, 5, &column), kTableZoneTitle);
+  // With the row selector band the titles start past it, as the columns do: its corner is no title.
+  table->pclGetStyleTable()->nMotA = 1;
+  table->pclGetStyleTable()->nMotB = 17;
+  EXPECT_EQ(Zone(8, 5, &column), kTableZoneNone);
+  EXPECT_EQ(Zone(17 + 30, 5, &column), kTableZoneTitle);
+  EXPECT_EQ(column, 0);
+  EXPECT_EQ(Zone(17 + 57, 5, &column), kTableZoneColumnBorder);
+  EXPECT_EQ(column, 0);
 }
 
 TEST_F(TableTitles, ATitleThatSpansTheNextColumnsSwallowsTheirTitlesAndAHiddenOneTakesNoRoom) {
