@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cwchar>
 #include <utility>
 
 #include <ox220obj/vm_runtime.h>
@@ -24,6 +25,12 @@
 #include "controls/table/table/table_painter.h"
 
 namespace {
+// Two fonts alike in everything that the control's look shows.
+bool bMemePolice(const LOGFONTW& a, const LOGFONTW& b) {
+  return a.lfHeight == b.lfHeight && a.lfWeight == b.lfWeight && a.lfItalic == b.lfItalic &&
+         a.lfUnderline == b.lfUnderline && a.lfStrikeOut == b.lfStrikeOut && a.lfCharSet == b.lfCharSet &&
+         wcscmp(a.lfFaceName, b.lfFaceName) == 0;
+}
 // The way of editing that the program asks for: a cell that the program names.
 constexpr int32_t kFaconProgramme = 3;
 // A stored selection mode of the run-time coding (3 single, 4 multiple, 5 none) in the old one (1, 2, 0).
@@ -286,8 +293,36 @@ void CChampTable::AfficheControleColonne(int64_t nLigne, int32_t nColonne) {
 void CChampTable::PrepareControleColonne(CColonne* pclColonne, int32_t nColonne) {
   CChamp* pclChamp = pclColonne ? pclColonne->pclGetChampCellule() : nullptr;
   if (!pclChamp || pclColonne->nGetTypeCellule() == ox::kTableKindPlanning || m_nLigneCurseur < 0) return;
-  // TODO(table): the style's background, font and text colour go to the control, and the attributes' edit value,
-  // with the cells' effective styles.
+  // The control takes the look of the cell it stands over: its effective style's background, font and text colour.
+  CCelluleTable* pclCellules = pclGetCellulesLigne(m_nLigneCurseur);
+  if (CStyleTexte* pclStyle = pclGetStyleCellule(pclCellules, m_nLigneCurseur, nColonne, false)) {
+    uint32_t nFond = pclStyle->nGetCouleurFond();
+    // A derived table's lone check box shows the table's background, else its parent's.
+    if (bCouleurParDefaut(nFond) && bCaseACocherSeule(nColonne)) {
+      nFond = nGetCouleurFond();
+      if (CChamp* pclParent = pclGetChampParent(); bCouleurParDefaut(nFond) && pclParent)
+        pclParent->GetCouleurFond(nFond);
+    }
+    CValeur fond;
+    fond.SetEntier(static_cast<int32_t>(nFond));
+    pclChamp->bSetProprieteParId(Property::BackgroundColour, fond, nullptr);
+    // A rich text that the edit holds keeps its own fonts and colours.
+    auto* pclSaisie = dynamic_cast<CChampSaisie*>(pclChamp);
+    if (!pclSaisie || !pclSaisie->bEstRTF() || pclSaisie->bEstVide()) {
+      LOGFONTW police{};
+      pclStyle->police().GetLogFont(police);
+      LOGFONTW actuelle{};
+      if (!pclChamp->bGetLogFont(actuelle, nullptr) || !bMemePolice(police, actuelle)) {
+        pclChamp->SetPolice(police, pclStyle->nGetCouleur());
+      } else {
+        CValeur texte;
+        texte.SetEntier(static_cast<int32_t>(pclStyle->nGetCouleur()));
+        pclChamp->bSetProprieteParId(Property::TextColour, texte, nullptr);
+      }
+    }
+    ::nLibereReference(pclStyle);
+  }
+  // The cell attributes' edit value is handed to no control: no control operation takes one.
   // A read-only cell puts its control in the read-only state, any other in the active one.
   const int32_t nEtat = bCelluleBloquee(m_nLigneCurseur, nColonne) ? kEtatCelluleLectureSeule : ox::kStateActive;
   if (pclChamp->EtatAffichage().nEtat != nEtat) pclChamp->SetEtat(nEtat);
@@ -412,7 +447,7 @@ bool CChampTable::bOuvreSaisie(int32_t nColonne, int32_t nFacon) {
     return true;
   }
   SetColonneEditee(nColonne, false);
-  // TODO(list): the list's anchor row of a Shift selection is cancelled, with the list's anchor.
+  // A Shift selection needs no anchor cancelled: the list takes its anchor from the selection itself.
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "controls/base/keep_alive.h"
+#include "controls/base/key_routing.h"
 #include "controls/base/window_input.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/list/combo/combo.h"
@@ -17,9 +18,10 @@ bool bToucheEnfoncee(int nTouche) { return (GetKeyState(nTouche) & 0x8000) != 0;
 // The character that Escape types.
 constexpr WPARAM kCaractereEchap = 0x1B;
 // Whether an edit takes Tab as a character of its text.
-bool bAccepteTabulations(CChampSaisie* /*pclSaisie*/) {
-  // TODO(edit): the edit's tab-accepting option; no edit takes tabs until it exists.
-  return false;
+bool bAccepteTabulations(CChampSaisie* pclSaisie) {
+  // The edit's Tab flag, as the window's key routing asks it; no edit sets it, so in a cell Tab moves on.
+  ox::KeyRouting* pclRoutage = pclSaisie ? ox::pclRoutageTouches(pclSaisie) : nullptr;
+  return pclRoutage && pclRoutage->bGardeTabulation();
 }
 }  // namespace
 

@@ -338,7 +338,7 @@ LRESULT CChampTable::TraiteDemandeColonne(UINT nMessage, WPARAM wParam, LPARAM l
 // ---- The change of columns
 
 void CChampTable::PrepareChangementColonnes() {
-  // TODO(list): the list's anchor row of a range selection is cancelled here once the list keeps one.
+  // No anchor row to cancel: the list takes a range selection's anchor from the selection, which goes with the rows.
   if (ox::RowRecord* pclNouvelle = std::exchange(m_pclNouvelleLigne, nullptr)) {
     LibereTableauCellules(static_cast<CCelluleTable*>(pclNouvelle->pDonnees));
     delete pclNouvelle;

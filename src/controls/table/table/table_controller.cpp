@@ -86,7 +86,7 @@ LRESULT CControleurTable::OnRedimensionneColonne(WPARAM wParam, LPARAM lParam) {
   if (nColonne < 0) return 0;
   const int32_t nLargeur = std::max(static_cast<int32_t>(wParam), pclTable->nDpiDepuis96(ox::kTableColumnWidthDragMin));
   pclTable->SetLargeurColonne(nColonne, nLargeur);
-  // TODO(table): the column-resized notification is raised, with the column width changes.
+  // No event tells the application of a width dragged: it reads the column's width when it needs it.
   return 0;
 }
 

@@ -80,7 +80,7 @@ void CChampTable::SourisDeplaceeEntete(int32_t nZone, int32_t nColonne, uint32_t
       break;
     }
     case ox::kTableZoneColumnBorder:
-      // TODO(table): a column whose user resizing is refused rests, with the column's resizing option.
+      // Every column may be resized by the user: a column keeps no option that refuses it.
       m_nColonneSouris1 = nPosition;
       SetCurseur(nColonne >= 0 ? ox::kTableMouseOverColumnBorder : ox::kTableMouseNone);
       break;
@@ -99,8 +99,7 @@ void CChampTable::SourisDeplaceeEntete(int32_t nZone, int32_t nColonne, uint32_t
       if (nColonne >= 0 && m_filtre.pclCherche(nColonne) && m_saisieEntete.bFrappeSaisie) AfficheResumeFiltre(nColonne);
       SetCurseur(ox::kTableMouseNone);
       break;
-    // TODO(table): over the totals band the tooltip of the total under the pointer is prepared, with the totals'
-    // tooltips.
+    // The totals band shows no tooltip of its own: a total's text has no longer form than the one drawn.
     case ox::kTableZoneNone:
     case ox::kTableZoneMenuButton:
     case ox::kTableZoneTotals:

@@ -287,7 +287,7 @@ void CChampTable::AjouteOptionsMenuAuto(CMenu* pclMenu) {
   const bool bColonneSaisie = pclColonne && pclColonne->nGetTypeCellule() == ox::kColumnKindEdit;
   const bool bColle = bSaisie && ((m_nOptionsPressePapier & kActionColler) || (m_bEnSaisie && bColonneSaisie)) &&
                       CountClipboardFormats() > 0;
-  // TODO(edit): the spelling suggestions of a cell edited in place come first, once the edit checks its spelling.
+  // TODO(dialogs): the spelling suggestions of a cell edited in place come first, once the edit checks its spelling.
   if (!bPivot) AjouteOptionMenu(pclMenu, kTextCut, kIdCouper, bCoupe, kImageCut, false);
   AjouteOptionsCopie(pclMenu, bCopie);
   AjouteOptionMenu(pclMenu, kTextCopyAll, kIdCopierTout, (m_nOptionsPressePapier & kActionCopier) && !bVide,

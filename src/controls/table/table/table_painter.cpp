@@ -78,8 +78,8 @@ void CPeintreTable::Dessine(CContexteDessin& contexte) {
   // opaque title frame keeps the list's background off the title area, with the header band.
   CPeintreListe::Dessine(contexte);
   // The titles are drawn with the window's frame, in the band above the client area (`CChampTable::PeintNonClient`).
-  // TODO(table): the strips beside the horizontal scroll bar take the scroll-bar area's colour and the band's corner
-  // cell meets the titles, with the header band; the floating totals are drawn at the bottom, with the totals.
+  // The row selector band's corner cell is drawn with the titles, and the totals at the bottom with the rows. The
+  // horizontal scroll bar spans the whole width, frozen columns and band included: no strip beside it to fill.
   // A combo box's resizable drop-down table has its size grip in the corner from the list's drawing of the frame.
 }
 

@@ -82,8 +82,7 @@ bool CChampTable::bDispositionModifiee() {
 }
 
 void CChampTable::RestaureDispositionInitiale() {
-  // TODO(table): a visible column whose own flag forbids it keeps the table's layout as it is, once the column
-  // keeps that flag.
+  // Every column takes back its described width and visibility: a column keeps no flag that refuses it.
   const int32_t nZoom = nGetZoom() > 0 ? nGetZoom() : 100;
   for (int32_t c = 0; c < m_nNbColonnes; ++c) {
     CColonne& colonne = *m_tabColonnes[c];

@@ -68,8 +68,7 @@ int32_t CDeplaceurColonne::nSeuilGlisser(CChampTable& table) {
 
 bool CDeplaceurColonne::bColonneDeplacable(int32_t nColonne) const {
   if (!m_table.bIndiceColonneValide(nColonne)) return false;
-  // TODO(table): the column's movable option and its lock bits 0x33 refuse the move too, once the column's
-  // options name them.
+  // A column keeps no movable option nor lock bits: only a frozen column stays in place.
   return !m_table.pclGetColonne(nColonne)->m_bFigee;
 }
 

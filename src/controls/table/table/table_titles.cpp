@@ -117,7 +117,14 @@ void CPeintreTable::DessineTitresColonnes(CContexteDessin& contexte, int32_t nCo
   const RECT zone = table.rcGetZoneTitres();
   const bool bTransposee = table.m_bTransposee != 0;
   const int32_t nFin = bTransposee ? zone.bottom : zone.right;
-  int32_t p = bTransposee ? zone.top : zone.left;
+  // The row selector band's corner cell stands before the titles, which start past it as the columns do.
+  const int32_t nBande = ox::nLargeurSelecteur(table);
+  if (nBande > 0 && nColonne == -1) {
+    RECT coin = bTransposee ? RECT{zone.left, zone.top, zone.right, std::min<LONG>(zone.bottom, zone.top + nBande)}
+                            : RECT{zone.left, zone.top, std::min<LONG>(zone.right, zone.left + nBande), zone.bottom};
+    DessineCaseBandeau(contexte, coin, false, false);
+  }
+  int32_t p = (bTransposee ? zone.top : zone.left) + nBande;
   int32_t nEtatClip = 0;
   bool bDefilee = false;
   // While the titles are animated (a column moving to its new place), the area is filled first: the titles slide
@@ -249,8 +256,15 @@ void CPeintreTable::DessineTitreColonne(CContexteDessin& contexte, RECT& rect, c
         }
     }
   }
-  // TODO(table): the filter mark of a filtered column, the sort order number and the column's own title colour,
-  // with the filters, the sorting and the column's title properties.
+  // A column title shows its search button, or the filter mark of a filtered column, in the button's state; a group
+  // title shows neither.
+  int32_t nBouton = ox::kRechercheAucune;
+  if (!bGroupe && c >= 0 && pclColonne) {
+    int32_t bParDefaut = 0;
+    nBouton = table.nGetEtatBoutonTitre(ox::ZoneTitreTable{c, 0, titre.nLigne}, bParDefaut);
+  }
+  // The header frame draws no rank beside the arrows of a sort on several columns, and a column keeps no title
+  // colour of its own: every title takes the style's.
   const uint32_t nFondSauve = cadre.nCouleurFond;
   if (rect.right >= zone.left) {
     const int32_t nGenreSauve = cadre.nGenre;
@@ -260,8 +274,8 @@ void CPeintreTable::DessineTitreColonne(CContexteDessin& contexte, RECT& rect, c
     const bool bPremier = (table.m_bTransposee ? rect.top <= zone.top : rect.left <= zone.left);
     // TODO(table): a title with the styled-runs option draws an empty caption and then its runs, with the column's
     // title options.
-    cadre.DessineEntete(contexte, titre.pszLibelle, nullptr, bTri, !bCroissant, bInactif, false, ox::kRechercheAucune,
-                        bPremier, &entete);
+    cadre.DessineEntete(contexte, titre.pszLibelle, nullptr, bTri, !bCroissant, bInactif, false, nBouton, bPremier,
+                        &entete);
     cadre.nGenre = nGenreSauve;
   }
   (void)nPosition;

@@ -125,8 +125,9 @@ int32_t CChampTable::nGetZoneTitresEnOrdre(int32_t x, int32_t y, ox::ResultatZon
   const RECT bande = rcGetZoneTitres();
   const bool bTransposee = m_bTransposee != 0;
   const int32_t nDebut = bTransposee ? bande.top : bande.left;
+  // The frozen part and the titles start past the row selector band, as the columns do.
   const int32_t nFigee = nDebut + nGetLargeurFigee();
-  int32_t s = nDebut;
+  int32_t s = nDebut + ox::nLargeurSelecteur(*this);
   bool bDefilee = false;
   for (int32_t p = 0; p < m_nNbColonnes; ++p) {
     const int32_t c = nGetColonneAffichee(p);
@@ -165,7 +166,6 @@ bool CChampTable::bZoneTitreColonne(const ox::InfoTitreTable& info, int32_t& nZo
   const int32_t v = bTransposee ? y : x;
   const RECT bande = rcGetZoneTitres();
   const bool bIncline = m_dAngleEntete != 0.0 && !bTransposee;
-  // TODO(table): the button that a title shows (zone 5, when the table accepts input), with the title buttons.
   bool bBordure = std::abs(v - (debut + w)) <= kToleranceBordure;
   if (bBordure && bIncline && y < bande.bottom - kHauteurBordureInclinee) bBordure = false;
   if (bBordure && bTransposee && m_dAngleEntete != 0.0 && x < bande.right - kHauteurBordureInclineeTransposee)
@@ -173,6 +173,20 @@ bool CChampTable::bZoneTitreColonne(const ox::InfoTitreTable& info, int32_t& nZo
   if (bBordure) {
     nZone = ox::kTableZoneColumnBorder;
     return true;
+  }
+  // The search or filter button that the title shows takes the press while the table takes input; the border
+  // beside it, which the button may reach, keeps its width's drag.
+  if (info.nColonne >= 0 && !bEstInactif() && !bEstSansSaisie()) {
+    int32_t bParDefaut = 0;
+    if (nGetEtatBoutonTitre(ox::ZoneTitreTable{info.nColonne, 0, -1}, bParDefaut) != ox::kTitleButtonNone) {
+      const ox::ColonneEnteteTable entete(*this, info.nColonne);
+      RECT bouton{};
+      pclGetStyleTable()->cadreEntete.RectGlypheRecherche(rect, &bouton, &entete);
+      if (PtInRect(&bouton, POINT{x, y})) {
+        nZone = ox::kTableZoneTitleButton;
+        return true;
+      }
+    }
   }
   if (v >= debut + kDebutPoignee && v < debut + kFinPoignee && v < debut + w) {
     nZone = ox::kTableZoneTitleGrip;

@@ -260,6 +260,30 @@ TEST_F(WarmUp, AFirstHeaderEntry) {
   Press(VK_ESCAPE);
 }
 
+// The editor takes the look of the cell it stands over: over a cell with a background of its own it shows that
+// background, over one without the usual one.
+TEST_F(TableEditedInPlace, TheEditorTakesTheBackgroundOfTheCellItEdits) {
+  constexpr COLORREF kOwn = RGB(255, 220, 120);
+  IInterfaceChampTable* t = OpenEditable();
+  ASSERT_NE(t, nullptr);
+  t->nAjouteLigneTexte(L"A1\tParis", 1);
+  t->nAjouteLigneTexte(L"B2\tRome", 1);
+  SetCell(1, 1, Property::kBackgroundColour, static_cast<int32_t>(kOwn));
+  // A point of the focused editor away from its text, on the screen.
+  const auto blank = [] {
+    RECT rc{};
+    GetWindowRect(GetFocus(), &rc);
+    return POINT{rc.right - ox::test::Screen::Scaled(6), (rc.top + rc.bottom) / 2};
+  };
+  Click(CellPoint(1, kCodeWidth + 20));
+  ASSERT_TRUE(EditorOver(1, kCodeWidth + 20));
+  EXPECT_EQ(ox::test::Screen::Pixel(blank()), kOwn) << "Rome's own background";
+  Click(CellPoint(0, kCodeWidth + 20));
+  ASSERT_TRUE(EditorOver(0, kCodeWidth + 20));
+  EXPECT_NE(ox::test::Screen::Pixel(blank()), kOwn) << "Paris has none";
+  Press(VK_ESCAPE);
+}
+
 TEST_F(TableEditedInPlace, AClickEditsTheCellTypingAndTabStoreTheTextAndRaiseTheEventsInOrder) {
   IInterfaceChampTable* t = OpenEditable();
   ASSERT_NE(t, nullptr);
@@ -738,6 +762,43 @@ TEST_F(TableEditedInPlace, ALetterTypedIntoTheTableSearchesItsColumnFromTheHeade
   Press(VK_ESCAPE);
   EXPECT_EQ(GetFocus(), hwnd);
   EXPECT_FALSE(IsWindowVisible(entry));
+}
+
+// Each title of a table that takes input shows its search button in its lower right corner: a click on the Town's
+// opens the header entry over that title, the Code's moves it over the Code's title; a click on a title away from its
+// button sorts and opens no entry.
+TEST_F(TableEditedInPlace, TheSearchButtonOfATitleOpensAndClosesTheHeaderEntryOverIt) {
+  ASSERT_TRUE(OpenSearchable());
+  POINT client{0, 0};
+  ClientToScreen(hwnd, &client);
+  // The titles stand above the client area; the button is the search glyph's cell, 11 pixels square at 96 dpi.
+  const int right = client.x + ox::test::Screen::Scaled(kCodeWidth + kTownWidth);
+  const POINT button{right - ox::test::Screen::Scaled(7), client.y - ox::test::Screen::Scaled(6)};
+  const COLORREF before = ox::test::Screen::Pixel(POINT{right - ox::test::Screen::Scaled(40), button.y});
+  int ink = 0;
+  for (int dx = -2; dx <= 2; ++dx)
+    for (int dy = -2; dy <= 2; ++dy)
+      if (ox::test::Screen::Pixel(POINT{button.x + dx, button.y + dy}) != before) ++ink;
+  EXPECT_GT(ink, 0) << "the glyph is drawn where the button is";
+  Click(button);
+  const HWND entry = GetFocus();
+  ASSERT_NE(entry, hwnd) << "the header entry has the keyboard";
+  ASSERT_TRUE(IsWindowVisible(entry));
+  RECT rc{};
+  GetWindowRect(entry, &rc);
+  EXPECT_GE(rc.left, client.x + ox::test::Screen::Scaled(kCodeWidth) - 1) << "over the town's title";
+  EXPECT_LT(rc.top, client.y) << "over the titles";
+  // The entry covers its own title; the code's button moves it there, and its search sorts on the code.
+  Click(POINT{button.x - ox::test::Screen::Scaled(kTownWidth), button.y});
+  ASSERT_TRUE(IsWindowVisible(GetFocus()));
+  GetWindowRect(GetFocus(), &rc);
+  EXPECT_LT(rc.left, client.x + ox::test::Screen::Scaled(kCodeWidth)) << "over the code's title";
+  EXPECT_EQ(CellText(0, 0), L"A1");
+  Press(VK_ESCAPE);
+  ASSERT_EQ(GetFocus(), hwnd);
+  Click(POINT{client.x + ox::test::Screen::Scaled(kCodeWidth + 30), client.y - ox::test::Screen::Scaled(8)});
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return CellText(0, 0) == L"C3"; })) << "a click on a title sorts on it";
+  EXPECT_EQ(GetFocus(), hwnd) << "and opens no entry";
 }
 
 // Over its own title the open header entry takes the mouse; a horizontal scroll, a move or the hiding of the table

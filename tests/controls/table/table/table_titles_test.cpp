@@ -96,6 +96,8 @@ TEST_F(TableTitles, TheBorderIsThreePixelsEitherSideOfATitlesRightEdgeAndTheGrip
   ASSERT_TRUE(table->bEnteteAffichee());
   ASSERT_GT(band.right - band.left, 140);
   ASSERT_EQ(band.bottom - band.top, table->nGetHauteurLigneEntete());
+  // Columns that take no input show no search button in their titles' lower right corner.
+  for (int32_t c = 0; c < 2; ++c) table->pclGetColonne(c)->m_bSaisissable = 0;
   struct Case {
     int32_t x;
     int32_t zone;
@@ -111,6 +113,21 @@ TEST_F(TableTitles, TheBorderIsThreePixelsEitherSideOfATitlesRightEdgeAndTheGrip
     EXPECT_EQ(Zone(c.x, 5, &column), c.zone) << c.x;
     EXPECT_EQ(column, c.column) << c.x;
   }
+  // A column that takes input shows its button there; the border beside it stays the border.
+  table->pclGetColonne(0)->m_bSaisissable = 1;
+  int32_t column = -2;
+  EXPECT_EQ(Zone(56, 5, &column), kTableZoneTitleButton);
+  EXPECT_EQ(column, 0);
+  EXPECT_EQ(Zone(57, 5, &column), kTableZoneColumnBorder);
+  EXPECT_EQ(Zone(30, 5, &column), kTableZoneTitle);
+  // With the row selector band the titles start past it, as the columns do: its corner is no title.
+  table->pclGetStyleTable()->nMotA = 1;
+  table->pclGetStyleTable()->nMotB = 17;
+  EXPECT_EQ(Zone(8, 5, &column), kTableZoneNone);
+  EXPECT_EQ(Zone(17 + 30, 5, &column), kTableZoneTitle);
+  EXPECT_EQ(column, 0);
+  EXPECT_EQ(Zone(17 + 57, 5, &column), kTableZoneColumnBorder);
+  EXPECT_EQ(column, 0);
 }
 
 TEST_F(TableTitles, ATitleThatSpansTheNextColumnsSwallowsTheirTitlesAndAHiddenOneTakesNoRoom) {

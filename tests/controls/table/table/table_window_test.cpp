@@ -257,7 +257,23 @@ TEST_F(TableOnAWindow, TheRowSelectorBandSinksForTheSelectedRow) {
   EXPECT_GT(light(POINT{b - 2, 2 * h - 3}), light(POINT{b - 2, h - 3})) << "and its bottom right edge light";
   EXPECT_EQ(capture.Pixel(POINT{b + ox::test::Screen::Scaled(40), 2 * h + h / 2}), kRowColour)
       << "the cells start right of the band";
-  ox::test::SaveWindowSheet(table, L"table-band");
+  // Above the band, left of the titles, its corner cell: raised, in the band's colour; the first title starts past it.
+  RECT frame{};
+  GetWindowRect(table, &frame);
+  POINT client{0, 0};
+  ClientToScreen(table, &client);
+  ox::test::Capture whole = ox::test::Capture::Window(table, false);
+  const int top = client.y - frame.top;
+  const int left = client.x - frame.left;
+  EXPECT_EQ(whole.Pixel(POINT{left + b / 2, top - ox::test::Screen::Scaled(8)}), RGB(220, 220, 220))
+      << "the corner cell";
+  const auto lightAt = [&](POINT p) {
+    const COLORREF c = whole.Pixel(p);
+    return GetRValue(c) + GetGValue(c) + GetBValue(c);
+  };
+  EXPECT_GT(lightAt(POINT{left + 1, top - 3}), lightAt(POINT{left + b - 1, top - 3}))
+      << "raised: light left, dark right";
+  ox::test::SaveWindowSheet(table, L"table-band", false);
 }
 
 // A resizable window with a table that follows its width, of three columns of 50 that share its width changes
