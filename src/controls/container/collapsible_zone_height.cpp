@@ -32,6 +32,11 @@ bool CChampZoneRepliable::bAnimationPermise(bool bImmediat) {
 
 void CChampZoneRepliable::DonneHauteur(int32_t nHauteur) { SetTaille(Geometrie().nLargeur, nHauteur); }
 
+int32_t CChampZoneRepliable::nGetAncrage() {
+  const int32_t nDrapeaux = CChampConteneur::nGetAncrage();
+  return m_bDepliee ? nDrapeaux : (nDrapeaux & ~int32_t(ox::kAnchorHeight));
+}
+
 void CChampZoneRepliable::AppliqueAncrage(const CParamAncrage& parametres) {
   ox::ControlGeometry& g = Geometrie();
   ox::Anchoring* pclAncrage = pclGetAncrage();
@@ -122,7 +127,7 @@ void CChampZoneRepliable::Redispose(int32_t nDelta) {
   DeplaceVoisins(nDelta);
 }
 
-void CChampZoneRepliable::ChangeHauteur(int32_t nHauteur, bool bImmediat, bool /*bGardeHauteurFenetre*/) {
+void CChampZoneRepliable::ChangeHauteur(int32_t nHauteur, bool bImmediat, bool bGardeHauteurFenetre) {
   const ox::KeepAlive alive(*this);
   const int32_t nAncienne = Geometrie().nHauteur;
   CChamp* pclFenetreMere = pclGetChampFenetreMere();
@@ -138,31 +143,50 @@ void CChampZoneRepliable::ChangeHauteur(int32_t nHauteur, bool bImmediat, bool /
   if (const HWND hWnd = hGetHwnd()) UpdateWindow(hWnd);
   const bool bAnime = bAnimationPermise(bImmediat);
   const bool bFenetreSuit = m_bRedimensionneFenetre && pclFenetre && hFenetre;
+  // The window's drawing is frozen while the controls move, so that they show at their new places at once.
+  const auto gele = [&](bool bGele) {
+    if (pclFenetre) pclFenetre->SuspendDessin(bGele);
+  };
+  // The zone's place in the window with its old height, repainted once it has shrunk.
+  RECT rcAncien{};
+  if (const HWND hWnd = hGetHwnd(); hWnd && hFenetre) {
+    GetWindowRect(hWnd, &rcAncien);
+    MapWindowPoints(nullptr, hFenetre, reinterpret_cast<POINT*>(&rcAncien), 2);
+  }
 
-  // Growing: the window and the controls below make room first; the zone then grows into it.
+  // Growing: the window and the controls below make room first, the drawing frozen; the zone then grows into it.
   if (nDelta > 0) {
-    if (bFenetreSuit) pclFenetre->AjusteHauteurZoneRepliable(this, nHauteurFenetre, nDelta, 0);
+    gele(true);
+    if (bFenetreSuit) pclFenetre->AjusteHauteurZoneRepliable(this, nHauteurFenetre, nDelta, ox::kZoneDessinSuspendu);
     DonneHauteur(nHauteur);
     Redispose(nDelta);
     if (!alive.Continue()) return;
-    if (bAnime) DonneHauteur(nAncienne);
+    DonneHauteur(nAncienne);
+    InvalideTout(1, 0u);
+    gele(false);
+    // The window goes back to its height too: it grows with the zone, step by step when animated.
+    if (bFenetreSuit) pclFenetre->AjusteHauteurZoneRepliable(this, nHauteurFenetre, 0, ox::kZoneDessinSuspendu);
+    if (hFenetre) UpdateWindow(hFenetre);
   }
   if (bAnime) {
     const DWORD nDebut = GetTickCount();
     for (DWORD nEcoule = 0; nEcoule < ox::kZoneAnimationMs; nEcoule = GetTickCount() - nDebut) {
       const double t = std::min(1.0, double(nEcoule) / double(ox::kZoneAnimationMs));
-      DonneHauteur(nAncienne + int32_t(nDelta * t));
+      const int32_t nPas = int32_t(nDelta * t);
+      DonneHauteur(nAncienne + nPas);
+      if (bFenetreSuit) pclFenetre->AjusteHauteurZoneRepliable(this, nHauteurFenetre, nPas, 0);
       if (hFenetre) UpdateWindow(hFenetre);
       Sleep(ox::kZoneAnimationStepMs);
     }
   }
-  // Shrinking: the zone has folded; the controls below and the window follow.
+  // Shrinking: the zone has folded; the controls below follow, the drawing frozen.
   if (nDelta <= 0) {
+    gele(true);
     Redispose(nDelta);
     if (!alive.Continue()) return;
-    if (bFenetreSuit) pclFenetre->AjusteHauteurZoneRepliable(this, nHauteurFenetre, nDelta, 0);
   }
   if (bFenetreSuit) {
+    pclFenetre->AjusteHauteurZoneRepliable(this, nHauteurFenetre, nDelta, ox::kZoneHoteAussi);
     const ox::ControlGeometry& f = pclFenetre->Geometrie();
     pclFenetre->SetReferenceTaille(f.nLargeurReference, f.nHauteurReference + nDelta, ox::kKeepFirst);
     // The window's smallest height follows too, so that the user can still size the window down to its content.
@@ -171,6 +195,17 @@ void CChampZoneRepliable::ChangeHauteur(int32_t nHauteur, bool bImmediat, bool /
   DonneHauteur(nHauteur);
   const ox::ControlGeometry& g = Geometrie();
   SetReferenceTaille(g.nLargeurReference, g.nHauteurReference + nDelta, ox::kKeepFirst);
-  InvalideTout(1, 0u);
+  if (nDelta <= 0) {
+    gele(false);
+    InvalideTout(1, 0u);
+    if (hFenetre) InvalidateRect(hFenetre, &rcAncien, TRUE);
+  }
+  // Changed at once on a window that follows, the window's designed height becomes the one it has now, unless the
+  // caller keeps it.
+  if (!bGardeHauteurFenetre && bFenetreSuit && bImmediat) {
+    RECT rc{};
+    GetWindowRect(hFenetre, &rc);
+    pclFenetre->Geometrie().nHauteur96 = pclFenetre->nDpiVers96(rc.bottom - rc.top);
+  }
   if (hFenetre) UpdateWindow(hFenetre);
 }
