@@ -105,6 +105,25 @@ void CChampZoneRepliable::DeplaceVoisins(int32_t nDelta) {
     pclVoisin->SetReferencePosition(v.ptReferenceHautGauche.x, v.ptReferenceHautGauche.y + nDelta, ox::kKeepFirst);
     pclVoisin->SetPosition(v.nX, v.nY + nDelta);
   }
+  // Inside the container, the room that the zone gives or takes below it is the container's change for the
+  // controls below: one that stretches with the container's height takes it (its bottom stays where it was), one
+  // that follows the bottom by a share moves back by that share. Their references keep what they grew and moved.
+  if (m_bRedimensionneFenetre) return;
+  const HWND hParent = hGetHwnd() ? GetParent(hGetHwnd()) : nullptr;
+  for (CChamp* pclVoisin : voisins) {
+    ox::Anchoring* pclAncrage = pclVoisin->pclGetAncrage();
+    if (!pclAncrage || pclAncrage->nDrapeaux == 0 || pclVoisin->pclGetConteneurEnfants()) continue;
+    ox::ControlGeometry& v = pclVoisin->Geometrie();
+    const ox::ControlGeometry avant = v;
+    v.ptReferenceHautGauche = POINT{v.nX, v.nY};
+    v.nLargeurReference = v.nLargeur;
+    v.nHauteurReference = v.nHauteur;
+    pclVoisin->AppliqueAncrage(CParamAncrage{nullptr, hParent, 0, -nDelta, nullptr, 0});
+    v.ptReferenceHautGauche =
+        POINT{avant.ptReferenceHautGauche.x + v.nX - avant.nX, avant.ptReferenceHautGauche.y + v.nY - avant.nY};
+    v.nLargeurReference = avant.nLargeurReference + v.nLargeur - avant.nLargeur;
+    v.nHauteurReference = avant.nHauteurReference + v.nHauteur - avant.nHauteur;
+  }
 }
 
 void CChampZoneRepliable::AdapteEnfants(int32_t nDelta) {

@@ -318,6 +318,38 @@ TEST_F(CollapsibleZoneOnAWindow, AZoneThatResizesItsWindowShrinksAndGrowsItByThe
   EXPECT_NEAR(Read(window, Property::kMinimumHeight), minimum, 1);
 }
 
+// Below a zone in its window, a control that stretches with the window's height takes the room that the fold
+// frees, its bottom staying where it was, and gives it back when the zone unfolds; what it took counts when the
+// window is then resized.
+TEST_F(CollapsibleZoneOnAWindow, AControlBelowThatStretchesWithTheHeightTakesTheRoomTheFoldFrees) {
+  Control zone = CollapsibleZone(L"Zone").Caption(L"Details").At(16, 16, 260, 200);
+  zone.Own<CollapsibleZonePart>().Animated(false);
+  Control tall = Button(L"Tall").Caption(L"Tall").At(16, 230, 100, 100).StretchHeight();
+  window_ = &Open(Window(L"Room").Size(300, 340).Add(zone).Add(tall));
+  zone_ = (*window_)[L"Zone"].Hwnd();
+  const HWND button = (*window_)[L"Tall"].Hwnd();
+  const auto rect = [&] {
+    RECT rc{};
+    GetWindowRect(button, &rc);
+    MapWindowPoints(nullptr, GetParent(button), reinterpret_cast<POINT*>(&rc), 2);
+    return rc;
+  };
+  const RECT before = rect();
+  (*window_)[L"Zone"].Set(Property::kValue, 0);
+  ASSERT_EQ(ZoneHeight(), Px(24));
+  EXPECT_EQ(rect().top, before.top - (Px(200) - Px(24)));
+  EXPECT_EQ(rect().bottom, before.bottom) << "it grew into the room";
+  RECT outer{};
+  GetWindowRect(window_->Hwnd(), &outer);
+  SetWindowPos(window_->Hwnd(), nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top + Px(40),
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return rect().bottom == before.bottom + Px(40); })) << rect().bottom;
+  EXPECT_EQ(rect().top, before.top - (Px(200) - Px(24)));
+  (*window_)[L"Zone"].Set(Property::kValue, 1);
+  EXPECT_EQ(rect().top, before.top);
+  EXPECT_EQ(rect().bottom, before.bottom + Px(40)) << "it gave the room back";
+}
+
 // Folded or unfolded at once by other modules, a zone that resizes its window makes the window's new height its
 // designed one, unless the caller keeps it; a change that the user sees animated leaves it as it was designed.
 TEST_F(CollapsibleZoneOnAWindow, TheInterfaceObjectsFoldMakesTheWindowsHeightItsDesignedOneUnlessKept) {
