@@ -152,6 +152,11 @@ void CChampZoneRepliable::ChangeHauteur(int32_t nHauteur, bool bImmediat, bool b
   CChamp* pclFenetreMere = pclGetChampFenetreMere();
   auto* pclFenetre = dynamic_cast<CFenetre*>(pclFenetreMere);
   const HWND hFenetre = pclFenetreMere ? pclFenetreMere->hGetHwnd() : nullptr;
+  // The window's running processing (its opening effect) ends first: the change then draws over a settled window.
+  if (pclFenetre && pclFenetre->nGetNbTraitementsEnCours() != 0) {
+    pclFenetre->AttendFinTraitements();
+    if (!alive.Continue()) return;
+  }
   int32_t nHauteurFenetre = 0;
   if (hFenetre) {
     RECT rc{};
