@@ -807,7 +807,8 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual bool bCalculeTailleMinimale(SIZE& taille, int32_t x, int32_t y, int32_t z);
   // The anchoring state; only ordinary controls have one (null for the window and the tool windows).
   virtual ox::Anchoring* pclGetAncrage() { return nullptr; }
-  int32_t nGetAncrage();
+  // The anchoring flags that the control follows now; a control may answer fewer than it keeps.
+  virtual int32_t nGetAncrage();
   bool bAncrageSuspendu();
   // Whether the control follows its parent's size at all, horizontally, vertically.
   bool bEstAncre();

@@ -510,8 +510,12 @@ const ox::PropertyTable& CChamp::ProprietesClasse() {
                                                               // Anchoring. The horizontal move rate is written only.
                                                               {Property::Anchoring,
                                                                [](CChamp& champ, CValeur& resultat) {
-                                                                 resultat.SetEntier(champ.nGetAncrage() &
-                                                                                    ox::kAnchorEdgeMask);
+                                                                 // The flags as kept, not as followed now.
+                                                                 const ox::Anchoring* pclAncrage =
+                                                                     champ.pclGetAncrage();
+                                                                 resultat.SetEntier(
+                                                                     (pclAncrage ? pclAncrage->nDrapeaux : 0) &
+                                                                     ox::kAnchorEdgeMask);
                                                                },
                                                                [](CChamp& champ, CValeur& valeur) {
                                                                  champ.SetDrapeauxAncrage(

@@ -8,6 +8,7 @@
 #include <ox220obj/events.h>
 
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_anchoring.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
@@ -18,6 +19,7 @@
 #include "core/streams/memory_stream.h"
 #include "draw/elements/control_elements.h"
 #include "draw/styles/versioned_record.h"
+#include "windows/window/window.h"
 
 namespace {
 
@@ -176,6 +178,11 @@ void CChampZoneRepliable::Applique(bool bDepliee, bool bImmediat, bool bGardeHau
     m_bDepliee = true;
     m_bDepliage = true;
     ChangeHauteur(nDpiDepuis96(m_nHauteurDepliee96), bImmediat, bGardeHauteurFenetre);
+    // A zone that stretches with its window has its height from the window's size again: the window lays its
+    // anchored controls out once more.
+    if (const ox::Anchoring* pclAncrage = pclGetAncrage(); pclAncrage && (pclAncrage->nDrapeaux & ox::kAnchorHeight))
+      if (auto* pclFenetre = dynamic_cast<CFenetre*>(pclGetChampFenetreMere()); pclFenetre && pclFenetre->hGetHwnd())
+        pclFenetre->Redimensionne(0);
     m_bDepliage = false;
     return;
   }

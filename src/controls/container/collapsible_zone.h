@@ -74,6 +74,8 @@ class CChampZoneRepliable : public CChampConteneur, public ox::ZoneRepliable {
   // The parent's size change: a folded zone keeps its caption's height, and what its anchoring would have given its
   // height goes to its unfolded height; unfolded, the height it takes becomes its unfolded height.
   void AppliqueAncrage(const CParamAncrage& parametres) override;
+  // Folded, the zone does not stretch with its parent's height, whatever its anchoring keeps for when it unfolds.
+  int32_t nGetAncrage() override;
   // The frame, then the caption in the band above the client area.
   void PeintCadre(CContexteDessin& contexte) override;
 

@@ -32,6 +32,11 @@ bool CChampZoneRepliable::bAnimationPermise(bool bImmediat) {
 
 void CChampZoneRepliable::DonneHauteur(int32_t nHauteur) { SetTaille(Geometrie().nLargeur, nHauteur); }
 
+int32_t CChampZoneRepliable::nGetAncrage() {
+  const int32_t nDrapeaux = CChampConteneur::nGetAncrage();
+  return m_bDepliee ? nDrapeaux : (nDrapeaux & ~int32_t(ox::kAnchorHeight));
+}
+
 void CChampZoneRepliable::AppliqueAncrage(const CParamAncrage& parametres) {
   ox::ControlGeometry& g = Geometrie();
   ox::Anchoring* pclAncrage = pclGetAncrage();
@@ -100,6 +105,25 @@ void CChampZoneRepliable::DeplaceVoisins(int32_t nDelta) {
     pclVoisin->SetReferencePosition(v.ptReferenceHautGauche.x, v.ptReferenceHautGauche.y + nDelta, ox::kKeepFirst);
     pclVoisin->SetPosition(v.nX, v.nY + nDelta);
   }
+  // Inside the container, the room that the zone gives or takes below it is the container's change for the
+  // controls below: one that stretches with the container's height takes it (its bottom stays where it was), one
+  // that follows the bottom by a share moves back by that share. Their references keep what they grew and moved.
+  if (m_bRedimensionneFenetre) return;
+  const HWND hParent = hGetHwnd() ? GetParent(hGetHwnd()) : nullptr;
+  for (CChamp* pclVoisin : voisins) {
+    ox::Anchoring* pclAncrage = pclVoisin->pclGetAncrage();
+    if (!pclAncrage || pclAncrage->nDrapeaux == 0 || pclVoisin->pclGetConteneurEnfants()) continue;
+    ox::ControlGeometry& v = pclVoisin->Geometrie();
+    const ox::ControlGeometry avant = v;
+    v.ptReferenceHautGauche = POINT{v.nX, v.nY};
+    v.nLargeurReference = v.nLargeur;
+    v.nHauteurReference = v.nHauteur;
+    pclVoisin->AppliqueAncrage(CParamAncrage{nullptr, hParent, 0, -nDelta, nullptr, 0});
+    v.ptReferenceHautGauche =
+        POINT{avant.ptReferenceHautGauche.x + v.nX - avant.nX, avant.ptReferenceHautGauche.y + v.nY - avant.nY};
+    v.nLargeurReference = avant.nLargeurReference + v.nLargeur - avant.nLargeur;
+    v.nHauteurReference = avant.nHauteurReference + v.nHauteur - avant.nHauteur;
+  }
 }
 
 void CChampZoneRepliable::AdapteEnfants(int32_t nDelta) {
@@ -122,12 +146,17 @@ void CChampZoneRepliable::Redispose(int32_t nDelta) {
   DeplaceVoisins(nDelta);
 }
 
-void CChampZoneRepliable::ChangeHauteur(int32_t nHauteur, bool bImmediat, bool /*bGardeHauteurFenetre*/) {
+void CChampZoneRepliable::ChangeHauteur(int32_t nHauteur, bool bImmediat, bool bGardeHauteurFenetre) {
   const ox::KeepAlive alive(*this);
   const int32_t nAncienne = Geometrie().nHauteur;
   CChamp* pclFenetreMere = pclGetChampFenetreMere();
   auto* pclFenetre = dynamic_cast<CFenetre*>(pclFenetreMere);
   const HWND hFenetre = pclFenetreMere ? pclFenetreMere->hGetHwnd() : nullptr;
+  // The window's running processing (its opening effect) ends first: the change then draws over a settled window.
+  if (pclFenetre && pclFenetre->nGetNbTraitementsEnCours() != 0) {
+    pclFenetre->AttendFinTraitements();
+    if (!alive.Continue()) return;
+  }
   int32_t nHauteurFenetre = 0;
   if (hFenetre) {
     RECT rc{};
@@ -138,31 +167,50 @@ void CChampZoneRepliable::ChangeHauteur(int32_t nHauteur, bool bImmediat, bool /
   if (const HWND hWnd = hGetHwnd()) UpdateWindow(hWnd);
   const bool bAnime = bAnimationPermise(bImmediat);
   const bool bFenetreSuit = m_bRedimensionneFenetre && pclFenetre && hFenetre;
+  // The window's drawing is frozen while the controls move, so that they show at their new places at once.
+  const auto gele = [&](bool bGele) {
+    if (pclFenetre) pclFenetre->SuspendDessin(bGele);
+  };
+  // The zone's place in the window with its old height, repainted once it has shrunk.
+  RECT rcAncien{};
+  if (const HWND hWnd = hGetHwnd(); hWnd && hFenetre) {
+    GetWindowRect(hWnd, &rcAncien);
+    MapWindowPoints(nullptr, hFenetre, reinterpret_cast<POINT*>(&rcAncien), 2);
+  }
 
-  // Growing: the window and the controls below make room first; the zone then grows into it.
+  // Growing: the window and the controls below make room first, the drawing frozen; the zone then grows into it.
   if (nDelta > 0) {
-    if (bFenetreSuit) pclFenetre->AjusteHauteurZoneRepliable(this, nHauteurFenetre, nDelta, 0);
+    gele(true);
+    if (bFenetreSuit) pclFenetre->AjusteHauteurZoneRepliable(this, nHauteurFenetre, nDelta, ox::kZoneDessinSuspendu);
     DonneHauteur(nHauteur);
     Redispose(nDelta);
     if (!alive.Continue()) return;
-    if (bAnime) DonneHauteur(nAncienne);
+    DonneHauteur(nAncienne);
+    InvalideTout(1, 0u);
+    gele(false);
+    // The window goes back to its height too: it grows with the zone, step by step when animated.
+    if (bFenetreSuit) pclFenetre->AjusteHauteurZoneRepliable(this, nHauteurFenetre, 0, ox::kZoneDessinSuspendu);
+    if (hFenetre) UpdateWindow(hFenetre);
   }
   if (bAnime) {
     const DWORD nDebut = GetTickCount();
     for (DWORD nEcoule = 0; nEcoule < ox::kZoneAnimationMs; nEcoule = GetTickCount() - nDebut) {
       const double t = std::min(1.0, double(nEcoule) / double(ox::kZoneAnimationMs));
-      DonneHauteur(nAncienne + int32_t(nDelta * t));
+      const int32_t nPas = int32_t(nDelta * t);
+      DonneHauteur(nAncienne + nPas);
+      if (bFenetreSuit) pclFenetre->AjusteHauteurZoneRepliable(this, nHauteurFenetre, nPas, 0);
       if (hFenetre) UpdateWindow(hFenetre);
       Sleep(ox::kZoneAnimationStepMs);
     }
   }
-  // Shrinking: the zone has folded; the controls below and the window follow.
+  // Shrinking: the zone has folded; the controls below follow, the drawing frozen.
   if (nDelta <= 0) {
+    gele(true);
     Redispose(nDelta);
     if (!alive.Continue()) return;
-    if (bFenetreSuit) pclFenetre->AjusteHauteurZoneRepliable(this, nHauteurFenetre, nDelta, 0);
   }
   if (bFenetreSuit) {
+    pclFenetre->AjusteHauteurZoneRepliable(this, nHauteurFenetre, nDelta, ox::kZoneHoteAussi);
     const ox::ControlGeometry& f = pclFenetre->Geometrie();
     pclFenetre->SetReferenceTaille(f.nLargeurReference, f.nHauteurReference + nDelta, ox::kKeepFirst);
     // The window's smallest height follows too, so that the user can still size the window down to its content.
@@ -171,6 +219,17 @@ void CChampZoneRepliable::ChangeHauteur(int32_t nHauteur, bool bImmediat, bool /
   DonneHauteur(nHauteur);
   const ox::ControlGeometry& g = Geometrie();
   SetReferenceTaille(g.nLargeurReference, g.nHauteurReference + nDelta, ox::kKeepFirst);
-  InvalideTout(1, 0u);
+  if (nDelta <= 0) {
+    gele(false);
+    InvalideTout(1, 0u);
+    if (hFenetre) InvalidateRect(hFenetre, &rcAncien, TRUE);
+  }
+  // Changed at once on a window that follows, the window's designed height becomes the one it has now, unless the
+  // caller keeps it.
+  if (!bGardeHauteurFenetre && bFenetreSuit && bImmediat) {
+    RECT rc{};
+    GetWindowRect(hFenetre, &rc);
+    pclFenetre->Geometrie().nHauteur96 = pclFenetre->nDpiVers96(rc.bottom - rc.top);
+  }
   if (hFenetre) UpdateWindow(hFenetre);
 }

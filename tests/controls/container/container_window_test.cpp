@@ -6,8 +6,12 @@
 
 #include <string.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <string>
+#include <thread>
+#include <utility>
 
 #include <ox220obj/byte_buffer.h>
 #include <ox220obj/container_element_interface.h>
@@ -312,6 +316,109 @@ TEST_F(CollapsibleZoneOnAWindow, AZoneThatResizesItsWindowShrinksAndGrowsItByThe
   EXPECT_NEAR(Read(window, Property::kMinimumHeight), minimum - Px(176), 1);
   (*window_)[L"Zone"].Set(Property::kValue, 1);
   EXPECT_NEAR(Read(window, Property::kMinimumHeight), minimum, 1);
+}
+
+// Below a zone in its window, a control that stretches with the window's height takes the room that the fold
+// frees, its bottom staying where it was, and gives it back when the zone unfolds; what it took counts when the
+// window is then resized.
+TEST_F(CollapsibleZoneOnAWindow, AControlBelowThatStretchesWithTheHeightTakesTheRoomTheFoldFrees) {
+  Control zone = CollapsibleZone(L"Zone").Caption(L"Details").At(16, 16, 260, 200);
+  zone.Own<CollapsibleZonePart>().Animated(false);
+  Control tall = Button(L"Tall").Caption(L"Tall").At(16, 230, 100, 100).StretchHeight();
+  window_ = &Open(Window(L"Room").Size(300, 340).Add(zone).Add(tall));
+  zone_ = (*window_)[L"Zone"].Hwnd();
+  const HWND button = (*window_)[L"Tall"].Hwnd();
+  const auto rect = [&] {
+    RECT rc{};
+    GetWindowRect(button, &rc);
+    MapWindowPoints(nullptr, GetParent(button), reinterpret_cast<POINT*>(&rc), 2);
+    return rc;
+  };
+  const RECT before = rect();
+  (*window_)[L"Zone"].Set(Property::kValue, 0);
+  ASSERT_EQ(ZoneHeight(), Px(24));
+  EXPECT_EQ(rect().top, before.top - (Px(200) - Px(24)));
+  EXPECT_EQ(rect().bottom, before.bottom) << "it grew into the room";
+  RECT outer{};
+  GetWindowRect(window_->Hwnd(), &outer);
+  SetWindowPos(window_->Hwnd(), nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top + Px(40),
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return rect().bottom == before.bottom + Px(40); })) << rect().bottom;
+  EXPECT_EQ(rect().top, before.top - (Px(200) - Px(24)));
+  (*window_)[L"Zone"].Set(Property::kValue, 1);
+  EXPECT_EQ(rect().top, before.top);
+  EXPECT_EQ(rect().bottom, before.bottom + Px(40)) << "it gave the room back";
+}
+
+// Folded or unfolded at once by other modules, a zone that resizes its window makes the window's new height its
+// designed one, unless the caller keeps it; a change that the user sees animated leaves it as it was designed.
+TEST_F(CollapsibleZoneOnAWindow, TheInterfaceObjectsFoldMakesTheWindowsHeightItsDesignedOneUnlessKept) {
+  Control zone = CollapsibleZone(L"Zone").Caption(L"Details").At(16, 16, 260, 200);
+  zone.Own<CollapsibleZonePart>().Animated(false).ResizesWindow();
+  window_ = &Open(Window(L"Designed").Size(300, 280).Add(zone));
+  zone_ = (*window_)[L"Zone"].Hwnd();
+  ControlHandle window = window_->Self();
+  void* object = (*window_)[L"Zone"].Object();
+  ASSERT_NE(object, nullptr);
+  auto* face = static_cast<IInterfaceChampZoneRepliable*>(static_cast<IObjetRacine*>(object)->pclGetInterface());
+  ASSERT_NE(face, nullptr);
+  const int32_t designed = Read(window, Property::kInitialHeight);
+  constexpr uint32_t kKeep = 0x1;
+
+  face->Replie(kKeep);
+  EXPECT_EQ(ZoneHeight(), Px(24));
+  EXPECT_EQ(Read(window, Property::kInitialHeight), designed) << "kept";
+  face->Deplie(0);
+  EXPECT_EQ(ZoneHeight(), Px(200));
+  EXPECT_EQ(Read(window, Property::kInitialHeight), designed) << "the height it was designed with, taken again";
+  face->Replie(0);
+  EXPECT_NEAR(Read(window, Property::kInitialHeight), designed - Px(176), 1) << "folded at once";
+  (*window_)[L"Zone"].Set(Property::kValue, 1);
+  EXPECT_EQ(ZoneHeight(), Px(200));
+  EXPECT_NEAR(Read(window, Property::kInitialHeight), designed - Px(176), 1) << "the value's change leaves it";
+  face->nLibere();
+}
+
+// An animated zone that resizes its window takes the window along at each step, both ways.
+TEST_F(CollapsibleZoneOnAWindow, AnAnimatedZoneThatResizesItsWindowTakesTheWindowAlongStepByStep) {
+  Control zone = CollapsibleZone(L"Zone").Caption(L"Details").At(16, 16, 260, 200);
+  zone.Own<CollapsibleZonePart>().Animated(true).ResizesWindow();
+  window_ = &Open(Window(L"Along").Size(300, 240).Add(zone));
+  zone_ = (*window_)[L"Zone"].Hwnd();
+  const HWND hwnd = window_->Hwnd();
+  const auto clientHeight = [&] {
+    RECT rc{};
+    GetClientRect(hwnd, &rc);
+    return int32_t(rc.bottom);
+  };
+  const int32_t unfolded = clientHeight();
+  const int32_t folded = unfolded - (Px(200) - Px(24));
+  // The window's heights seen while the zone changes, and how many of them were out of step with the zone's: the
+  // change runs on the window's thread without pumping, so another thread looks.
+  const auto watch = [&](int32_t target, int32_t zoneTarget) {
+    std::atomic<bool> done{false};
+    int32_t between = 0, outOfStep = 0;
+    std::thread sampler([&] {
+      while (!done) {
+        const int32_t h = clientHeight();
+        if (h > folded && h < unfolded) {
+          ++between;
+          if (std::abs((h - folded) - (ZoneHeight() - Px(24))) > Px(20)) ++outOfStep;
+        }
+        Sleep(1);
+      }
+    });
+    mouse.Click(Caption());
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return clientHeight() == target && ZoneHeight() == zoneTarget; }));
+    done = true;
+    sampler.join();
+    return std::pair{between, outOfStep};
+  };
+  const auto [foldingBetween, foldingOutOfStep] = watch(folded, Px(24));
+  EXPECT_GT(foldingBetween, 0) << "the window shrank step by step";
+  const auto [unfoldingBetween, unfoldingOutOfStep] = watch(unfolded, Px(200));
+  EXPECT_GT(unfoldingBetween, 0) << "the window grew step by step";
+  EXPECT_EQ(foldingOutOfStep + unfoldingOutOfStep, 0) << "with the zone";
 }
 
 // A zone that resizes its window moves the controls below it across the whole width; one beside it, above its
