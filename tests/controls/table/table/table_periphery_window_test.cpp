@@ -678,6 +678,46 @@ TEST_F(TablePeriphery, ScrollingToTheEndAsksForMoreRowsWithTheZoneShownHalfASeco
   EXPECT_EQ(requests, 1);
 }
 
+// A table that grows below its rows while its window opens asks for no more rows: the window's own initialisation
+// code has not run yet. Grown the same way once the window is open, it asks.
+TEST_F(TablePeriphery, AGrowthBelowItsRowsAsksForMoreOnlyOnceTheWindowIsOpen) {
+  TheHost().Register(
+      InternalWindowOf(L"FI_AjoutElemSuppl_OX", 200, 30, {Label(L"More").Caption(L"Loading").At(4, 4, 120, 20)}));
+  Control design = Table(L"Orders").At(10, 10, 300, 200);
+  auto& part = design.Own<TablePart>();
+  part.Column(L"Code", Edit(L"cellCode"), 120);
+  part.extraOption = 1;
+  part.extraValue = 40;
+  int requests = 0;
+  host::SetEventCode(design.Identifier(), static_cast<int32_t>(Event::kExtraRowsWanted), [&] { ++requests; });
+  // Full, then grown past its rows.
+  const auto Grow = [](IInterfaceChampTable& table) {
+    table.SetTaille(Px(300), Px(60));
+    ox::test::PumpFor(milliseconds(50));
+    table.SetTaille(Px(300), Px(400));
+    ox::test::PumpFor(milliseconds(50));
+  };
+  int grownWhileOpening = 0;
+  Window tables = Window(L"Tables").Size(340, 460).Add(std::move(design));
+  tables.On(Event::kInitialise, [&] {
+    auto* root = static_cast<IObjetRacine*>(TheHost().FindControlObject(L"Tables", L"Orders"));
+    void* raw = root ? root->pclGetInterface() : nullptr;
+    auto* table = raw ? static_cast<IInterfaceChampTable*>(static_cast<IInterfaceChampType*>(raw)) : nullptr;
+    if (!table) return;
+    for (int i = 0; i < 10; ++i) table->nAjouteLigneTexte(std::to_wstring(i).c_str(), 0);
+    Grow(*table);
+    ++grownWhileOpening;
+    table->nLibere();
+  });
+  ASSERT_NE(FindOrders(Open(tables)), nullptr);
+  ox::test::PumpFor(milliseconds(100));
+  ASSERT_EQ(grownWhileOpening, 1);
+  EXPECT_EQ(requests, 0) << "not while the window opens";
+  Grow(*face);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return requests == 1; })) << "once it is open";
+  host::ClearAllEventCode();
+}
+
 // The zone's controls are the window's own, as the table's are: a search of the window's texts finds the zone's
 // label, and a control of the window with the same name stays the one that its name gives.
 TEST_F(TablePeriphery, TheExtraRowsZonesControlsBelongToTheTablesWindow) {
