@@ -1057,7 +1057,7 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   bool bPrepareLigne(int64_t nLigne, uint32_t nOptions);
   // The i-th selected row, as the list answers it; in a memory table a marked row is filled first, and -1 answers a
   // fill that fails.
-  int64_t nGetLigneSelectionnee(int64_t i);
+  int64_t nGetLigneSelectionnee(int64_t i) override;
   // Whether some column has a set of sub-elements of its own.
   bool bColonneAvecSousElements();
   // No drag of the rows while the edit of a rich-text cell holds selected text.
