@@ -91,6 +91,7 @@ class CElementStyleTable : public CElementStyleListe {
   CCadreLibelle cadreLibelle;
   CCadre cadre6;
   uint32_t nCouleur4 = ox::kCouleurTexteBouton;
+  // The names of the table's two tree images (its expand and collapse signs); empty: the library's own.
   CChaine sTexte1;
   CChaine sTexte2;
 };

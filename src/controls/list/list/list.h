@@ -454,7 +454,8 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   bool bEstLigneMarquee(int64_t nLigne);
   void MarqueLigne(int64_t nLigne, bool bMarque);
   // The i-th selected row in the order of choice, and in row order.
-  int64_t nGetLigneSelectionnee(int64_t i);
+  // A table fills a row marked for a later fill before it answers it.
+  virtual int64_t nGetLigneSelectionnee(int64_t i);
   int64_t nGetNiemeSelectionOrdonnee(int64_t i);
   int64_t nGetLigneEnCours();
   int64_t nGetLigneEnCoursValide();

@@ -492,6 +492,28 @@ void CChampListePanneaux::AncrePanneau(int64_t nLigne) {
   pclPanneau->AncreControles(dx, nHauteur - nDpiDepuis96(pclPanneau->nGetHauteur96()));
 }
 
+void CChampListePanneaux::Redimensionne(int32_t nLargeur, int32_t nHauteur, uint32_t nOptions) {
+  const bool bEnEdition = bEdition();
+  const auto PourChaqueControle = [this](auto&& fonction) {
+    PourChaquePanneau(
+        [&fonction](CElementPanneauListe& panneau) {
+          ox::ReferenceSnapshot<CChamp> champs;
+          panneau.Conteneur().CopieListeChamps(champs);
+          for (CChamp* pclChamp : champs) fonction(*pclChamp);
+        },
+        true);
+  };
+  if (bEnEdition) PourChaqueControle([](CChamp& champ) { champ.PrepareRedimensionnement(); });
+  const int32_t nAncienneLargeur = Geometrie().nLargeur;
+  CChampListe::Redimensionne(nLargeur, nHauteur, nOptions);
+  if (!bEnEdition) return;
+  // The change of width moves them from where they stand, which then becomes their place in the design.
+  const int32_t dx = Geometrie().nLargeur - nAncienneLargeur;
+  if (dx != 0) PourChaquePanneau([dx](CElementPanneauListe& panneau) { panneau.AncreControles(dx, 0); }, true);
+  PourChaqueControle([](CChamp& champ) { champ.SetTailleEtPosition(); });
+  ReplaceControlesLignes();
+}
+
 void CChampListePanneaux::AncrePanneaux() {
   if (!hGetHwnd() || bEdition()) return;
   for (int64_t i = 0; i < nGetNbLignes(); ++i) AncrePanneau(i);

@@ -91,6 +91,11 @@ class CChampListePanneaux : public CChampListe, public ox::ProprietairePanneaux 
   // The panes' controls follow the list's width and their rows' heights, from the designed sizes.
   void AncrePanneaux();
   void AncrePanneau(int64_t nLigne);
+  // The primary interface's resize: in a window shown for editing the splitters among the panes' controls attach
+  // their sides again first, and after the new size every pane's controls follow the change of width and take their
+  // size and place again (their new place in the design). At run time the list's native window's new size anchors
+  // them from the designed width.
+  void Redimensionne(int32_t nLargeur, int32_t nHauteur, uint32_t nOptions) override;
   // A click on a row: selects its pane when it may be; true when the control then has no window.
   bool bSelectionSouris(int64_t nLigne, bool bRafraichit);
 

@@ -499,7 +499,7 @@ struct ImageSigneTable {
   int32_t nHauteur96 = kTableSignSide96;
   int32_t nLargeur = kTableSignSide96;
   int32_t nHauteur = kTableSignSide96;
-  CChaine sNom;  // the picture's name; empty: the library's strip
+  CChaine sNom;  // the name it was loaded by; empty: the library's strip
   ImageSigneTable() = default;
   ImageSigneTable(const ImageSigneTable&) = delete;
   ImageSigneTable& operator=(const ImageSigneTable&) = delete;
@@ -621,9 +621,12 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void OnFenetreCreee() override;
   // The images' sides at the control's DPI (16 at 96 dpi, rounded as MulDiv rounds).
   void AppliqueDpiImages();
-  // Loads the two tree images when not loaded yet: each by its name, in two states half its width wide, or the
-  // library's strip of four 16-pixel states (table_tree_images.cpp).
+  // Loads the two tree images when not loaded yet: each by the name that the style element's first or second text
+  // gives, in two states half its width wide, or the library's strip of four 16-pixel states
+  // (table_tree_images.cpp).
   void ChargeImagesArbre();
+  // Lets both go and loads them again from the style's names.
+  void RechargeImagesArbre();
   // A tree image, loaded: 0 the first (the marks, the nodes' pictures and the row details' button), 1 the second.
   // Its picture is null when neither its name nor the library's strip loads.
   ox::ImageSigneTable& ImageArbre(int32_t nImage);
@@ -1054,7 +1057,7 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   bool bPrepareLigne(int64_t nLigne, uint32_t nOptions);
   // The i-th selected row, as the list answers it; in a memory table a marked row is filled first, and -1 answers a
   // fill that fails.
-  int64_t nGetLigneSelectionnee(int64_t i);
+  int64_t nGetLigneSelectionnee(int64_t i) override;
   // Whether some column has a set of sub-elements of its own.
   bool bColonneAvecSousElements();
   // No drag of the rows while the edit of a rich-text cell holds selected text.

@@ -12,6 +12,8 @@
 #include "controls/table/table/table_details.h"
 #include "core/system/clock.h"
 #include "windows/window/message_loops.h"
+#include "windows/window/window.h"
+#include "windows/window/window_opening.h"
 
 namespace {
 // The zone's height at 96 dpi when its window asks for none, and the window asked for.
@@ -108,7 +110,10 @@ void CChampTable::ApresRedimensionnementElemSuppl() {
   const int32_t h = Geometrie().nHauteurClient;
   const bool bPleine = m_nNbLignesAffichees >= m_nNbLignesPage;
   CChamp* pclFenetre = pclGetChampFenetreMere();
-  if (bElemSupplActif() && pclFenetre && pclFenetre->hGetHwnd() && m_nPremiereLigneVisible == 0 &&
+  // Not while the window opens: its own initialisation code has not run yet.
+  const auto* pclOuverte = dynamic_cast<CFenetre*>(pclFenetre);
+  const bool bOuverte = !pclOuverte || pclOuverte->Ouverture().bFenetreInitialisee != 0;
+  if (bElemSupplActif() && pclFenetre && pclFenetre->hGetHwnd() && bOuverte && m_nPremiereLigneVisible == 0 &&
       h > m_nHauteurClientElemSuppl && !bPleine && m_bTablePleineElemSuppl)
     DemandeElemSuppl();
   m_nHauteurClientElemSuppl = h;

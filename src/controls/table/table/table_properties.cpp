@@ -462,6 +462,8 @@ void EcritMemorise(CChampTable& t, Property nPropriete, CValeur& valeur) {
 void EcritFenetreDetail(CChampTable& t, CValeur& valeur) {
   CValeur porteur;
   t.m_sFenetreDetailLigne.Affecte(pszValeurEnChaine(valeur, porteur));
+  // The button of the row details is drawn from the tree images: they are loaded again from the style's names.
+  if (t.bDetailLigneActif()) t.RechargeImagesArbre();
   if (t.hGetHwnd()) t.InvalideTout(0);
 }
 

@@ -1,6 +1,7 @@
 // The table's two tree images: the pictures from which tree tables draw their expand marks and their nodes' default
-// pictures, and tables the button of their row details. Each is a picture the table names (two states side by
-// side) or the library's own strip of four: the collapsed and the expanded mark, a closed and an open node.
+// pictures, and tables the button of their row details. Each is a picture that the table's style names (its
+// element's first and second texts; two states side by side) or the library's own strip of four: the collapsed and
+// the expanded mark, a closed and an open node.
 #include <ox220obj/painter.h>
 #include <ox220obj/painter_image.h>
 
@@ -11,6 +12,7 @@
 #include "controls/table/table/table_painter.h"
 #include "draw/context/drawing_context.h"
 #include "draw/context/drawing_module_request.h"
+#include "draw/elements/table_element.h"
 #include "draw/images/image_parameters.h"
 #include "draw/services/library_module.h"
 
@@ -47,9 +49,12 @@ void ox::ImageSigneTable::Libere() {
 
 void CChampTable::ChargeImagesArbre() {
   const int32_t nDpi = nGetDpi(0);
+  const CElementStyleTable* pclStyle = pclGetStyleTable();
   for (ox::ImageSigneTable* pclSigne : {&m_imageDeroule, &m_imageEnroule}) {
     if (pclSigne->pclImage) continue;
     if (!pclSigne->pclParam) pclSigne->pclParam = new CParamImage;
+    if (pclStyle)
+      pclSigne->sNom.Affecte((pclSigne == &m_imageDeroule ? pclStyle->sTexte1 : pclStyle->sTexte2).pszOuVide());
     // A named picture holds its two states side by side; one that does not load gives way to the library's strip.
     SIZE taille{};
     if (!pclSigne->sNom.bVide()) pclSigne->pclImage = ChargeImagePeintre(pclSigne->sNom.pszOuVide(), 0, taille);
@@ -70,6 +75,12 @@ void CChampTable::ChargeImagesArbre() {
     // Scaled pixel for pixel: the marks keep their edges sharp.
     pclSigne->pclParam->SetOptions(ox::kImageModeStretched);
   }
+}
+
+void CChampTable::RechargeImagesArbre() {
+  m_imageDeroule.Libere();
+  m_imageEnroule.Libere();
+  ChargeImagesArbre();
 }
 
 ox::ImageSigneTable& CChampTable::ImageArbre(int32_t nImage) {

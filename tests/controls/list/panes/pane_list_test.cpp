@@ -8,6 +8,7 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/paint_fixture.h"
 #include "controls/list/panes/pane.h"
 #include "controls/list/panes/pane_list.h"
 #include "controls/panes.h"
@@ -20,6 +21,7 @@
 namespace ox::test {
 namespace {
 
+using ox::authoring::Button;
 using ox::authoring::Label;
 using ox::authoring::PaneListPart;
 
@@ -158,6 +160,46 @@ TEST(PaneListControlRecord, APaneAddedInAZoomedListKeepsTheDefaultHeight) {
   list->SetZoom(100);
   EXPECT_EQ(list->nHauteurLigne(pane->nGetLigne()), unzoomed);
   list->nLibereReference();
+}
+
+// A list of panes resized through the primary interface in a window shown for editing (the test's window has an
+// origin of its own): the panes' controls follow its width at once, there and back.
+TEST(PaneListControlRecord, ResizedInAWindowShownForEditingThePanesControlsFollowTheWidth) {
+  ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+  auto* window = new TestWindow;
+  window->Open(POINT{40, 40});
+  CChampListePanneaux* list = NewPaneList();
+  ASSERT_NE(list, nullptr);
+  PaneListPart part;
+  part.Pane(40, {Button(L"Act").Caption(L"Act").At(200, 8, 80, 24).AnchorRight(),
+                 Label(L"Still").Caption(L"Still").At(8, 8, 80, 20)});
+  ASSERT_EQ(Load(*list, OwnPart(part)), 0u);
+  list->SetFenetreMere(window);
+  CChaine reason;
+  ASSERT_TRUE(PlaceOnWindow(*list, *window, RECT{10, 10, 310, 54}, reason)) << reason.pszOuVide();
+  ASSERT_TRUE(list->bEdition());
+  CChamp* button = list->pclGetPanneau(0)->Conteneur().pclGetChamp(0);
+  CChamp* label = list->pclGetPanneau(0)->Conteneur().pclGetChamp(1);
+  ASSERT_NE(button, nullptr);
+  // Their windows, which the list leaves to be made when they show.
+  for (CChamp* control : {button, label})
+    if (!control->hGetHwnd()) ASSERT_TRUE(control->bCreeFenetre(list->hGetHwnd(), 0, &reason, nullptr));
+  const int32_t x = button->Geometrie().nX;
+  const int32_t still = label->Geometrie().nX;
+  list->Redimensionne(360, 44, 0);
+  EXPECT_EQ(list->Geometrie().nLargeur, 360);
+  EXPECT_EQ(button->Geometrie().nX, x + 60) << "the right-anchored button moved with the right side";
+  RECT placed{};
+  GetWindowRect(button->hGetHwnd(), &placed);
+  MapWindowPoints(nullptr, list->hGetHwnd(), reinterpret_cast<POINT*>(&placed), 2);
+  EXPECT_EQ(placed.left, button->Geometrie().nX) << "its window too";
+  EXPECT_EQ(label->Geometrie().nX, still);
+  list->Redimensionne(300, 44, 0);
+  EXPECT_EQ(button->Geometrie().nX, x) << "back";
+  list->DetruitFenetre();
+  list->nLibereReference();
+  window->DetruitFenetre();
+  window->nLibereReference();
 }
 
 }  // namespace

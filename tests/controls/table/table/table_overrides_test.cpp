@@ -115,7 +115,9 @@ TEST_F(TableOverrides, ASelectedRowMarkedForALaterFillIsFilledBeforeItIsAnswered
   table->MarqueLigne(2, true);
   table->SelectionneLigne(2);
   ASSERT_TRUE(table->bEstLigneMarquee(2));
-  EXPECT_EQ(table->nGetLigneSelectionnee(0), 2);
+  // Asked as a list, as the list functions and the list's own code ask it.
+  CChampListe& list = *table;
+  EXPECT_EQ(list.nGetLigneSelectionnee(0), 2);
   EXPECT_FALSE(table->bEstLigneMarquee(2));
   EXPECT_EQ(table->nGetLigneSelectionnee(1), -1);
   EXPECT_EQ(table->nGetLigneSelectionnee(-1), -1);

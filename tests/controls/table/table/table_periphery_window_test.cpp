@@ -84,6 +84,18 @@ class TablePeriphery : public ColumnsOnAWindowBase {
     ox::test::PumpFor(milliseconds(50));
     return true;
   }
+  // The table "Orders" of one column that asks for more rows up to 40, its zone window "FI_AjoutElemSuppl_OX" (a label
+  // "Loading", 30 high at 96 dpi) registered.
+  static Control ExtraRowsTable() {
+    TheHost().Register(
+        InternalWindowOf(L"FI_AjoutElemSuppl_OX", 200, 30, {Label(L"More").Caption(L"Loading").At(4, 4, 120, 20)}));
+    Control design = Table(L"Orders").At(10, 10, 300, 200);
+    auto& part = design.Own<TablePart>();
+    part.Column(L"Code", Edit(L"cellCode"), 120);
+    part.extraOption = 1;
+    part.extraValue = 40;
+    return design;
+  }
   // The screen point of a 0-based row's expand button.
   POINT ButtonOf(int row) const {
     POINT point{Px(5) + Px(16) / 2, row * RowPitch() + Px(3) + Px(16) / 2};
@@ -634,13 +646,7 @@ TEST_F(TablePeriphery, ABoundTablesPullReadsItsRecordsAgainUnlessTheRefreshCodeA
 // event 241; the zone stays up half a second in all however fast the code adds its rows; at the row limit no request
 // is made.
 TEST_F(TablePeriphery, ScrollingToTheEndAsksForMoreRowsWithTheZoneShownHalfASecond) {
-  TheHost().Register(
-      InternalWindowOf(L"FI_AjoutElemSuppl_OX", 200, 30, {Label(L"More").Caption(L"Loading").At(4, 4, 120, 20)}));
-  Control design = Table(L"Orders").At(10, 10, 300, 200);
-  auto& part = design.Own<TablePart>();
-  part.Column(L"Code", Edit(L"cellCode"), 120);
-  part.extraOption = 1;
-  part.extraValue = 40;
+  Control design = ExtraRowsTable();
   ASSERT_NE(OpenOrders(std::move(design), 340, 260), nullptr);
   tableId = Orders().Identifier();
   for (int i = 0; i < 30; ++i) face->nAjouteLigneTexte(std::to_wstring(i).c_str(), 1);
@@ -676,6 +682,40 @@ TEST_F(TablePeriphery, ScrollingToTheEndAsksForMoreRowsWithTheZoneShownHalfASeco
     ox::test::PumpFor(milliseconds(30));
   }
   EXPECT_EQ(requests, 1);
+}
+
+// A table that grows below its rows while its window opens asks for no more rows: the window's own initialisation
+// code has not run yet. Grown the same way once the window is open, it asks.
+TEST_F(TablePeriphery, AGrowthBelowItsRowsAsksForMoreOnlyOnceTheWindowIsOpen) {
+  Control design = ExtraRowsTable();
+  int requests = 0;
+  host::SetEventCode(design.Identifier(), static_cast<int32_t>(Event::kExtraRowsWanted), [&] { ++requests; });
+  // Full, then grown past its rows.
+  const auto Grow = [](IInterfaceChampTable& table) {
+    table.SetTaille(Px(300), Px(60));
+    ox::test::PumpFor(milliseconds(50));
+    table.SetTaille(Px(300), Px(400));
+    ox::test::PumpFor(milliseconds(50));
+  };
+  int grownWhileOpening = 0;
+  Window tables = Window(L"Tables").Size(340, 460).Add(std::move(design));
+  tables.On(Event::kInitialise, [&] {
+    auto* root = static_cast<IObjetRacine*>(TheHost().FindControlObject(L"Tables", L"Orders"));
+    void* raw = root ? root->pclGetInterface() : nullptr;
+    auto* table = raw ? static_cast<IInterfaceChampTable*>(static_cast<IInterfaceChampType*>(raw)) : nullptr;
+    if (!table) return;
+    for (int i = 0; i < 10; ++i) table->nAjouteLigneTexte(std::to_wstring(i).c_str(), 0);
+    Grow(*table);
+    ++grownWhileOpening;
+    table->nLibere();
+  });
+  ASSERT_NE(FindOrders(Open(tables)), nullptr);
+  ox::test::PumpFor(milliseconds(100));
+  ASSERT_EQ(grownWhileOpening, 1);
+  EXPECT_EQ(requests, 0) << "not while the window opens";
+  Grow(*face);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return requests == 1; })) << "once it is open";
+  host::ClearAllEventCode();
 }
 
 // The zone's controls are the window's own, as the table's are: a search of the window's texts finds the zone's

@@ -10,9 +10,12 @@
 
 #include "../../../draw/frames/frame_fixture.h"
 #include "bridge/context/application_context.h"
+#include "bridge/values/value.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/property.h"
 #include "controls/table/table/table.h"
 #include "draw/context/drawing_module_request.h"
+#include "draw/elements/table_element.h"
 #include "draw/images/image_parameters.h"
 #include "draw/services/scaling_memory.h"
 #include "support/bmp_file.h"
@@ -65,8 +68,11 @@ TEST_F(TableTreeImages, WithoutANameBothAreTheLibrarysStripOfFourSixteenPixelSta
 TEST_F(TableTreeImages, ANamedPictureHasTwoStatesHalfItsWidthWideAndOneThatDoesNotLoadGivesTheStrip) {
   const std::wstring path = WriteTemporaryFile(L"tree_signs.bmp", BmpFile(40, 12, RGB(0, 0, 255)));
   ASSERT_FALSE(path.empty());
-  table->m_imageDeroule.sNom.Affecte(path.c_str());
-  table->m_imageEnroule.sNom.Affecte(L"C:\\no\\such\\tree_signs.bmp");
+  // The style element's first and second texts name them.
+  CElementStyleTable* style = table->pclGetStyleTable();
+  ASSERT_NE(style, nullptr);
+  style->sTexte1.Affecte(path.c_str());
+  style->sTexte2.Affecte(L"C:\\no\\such\\tree_signs.bmp");
   const ImageSigneTable& named = table->ImageArbre(0);
   DeleteFileW(path.c_str());
   ASSERT_NE(named.pclImage, nullptr);
@@ -86,6 +92,21 @@ TEST_F(TableTreeImages, ANamedPictureHasTwoStatesHalfItsWidthWideAndOneThatDoesN
   table->ChangeEchelle(stEchelle{table->bATableEchelle() ? 0 : 1, 100, 100, dpi, dpi * 2});
   EXPECT_EQ(table->m_imageDeroule.nLargeur, MulDiv(20, table->nGetDpi(0), 96));
   EXPECT_EQ(table->m_imageEnroule.nHauteur, MulDiv(16, table->nGetDpi(0), 96));
+}
+
+// A new row-detail window loads the images again from the style's names; the style's names had changed.
+TEST_F(TableTreeImages, ANewRowDetailWindowLoadsTheImagesAgainFromTheStylesNames) {
+  const std::wstring path = WriteTemporaryFile(L"detail_signs.bmp", BmpFile(24, 10, RGB(0, 128, 0)));
+  ASSERT_FALSE(path.empty());
+  EXPECT_EQ(table->ImageArbre(0).nEtats, 4);
+  table->pclGetStyleTable()->sTexte1.Affecte(path.c_str());
+  EXPECT_EQ(table->ImageArbre(0).nEtats, 4) << "loaded once";
+  CValeur name(L"IW_Detail");
+  table->SetProprieteParId(Property::RowDetailWindow, name);
+  DeleteFileW(path.c_str());
+  EXPECT_EQ(table->ImageArbre(0).nEtats, 2);
+  EXPECT_EQ(table->ImageArbre(0).nLargeur, Scaled(12));
+  EXPECT_EQ(table->ImageArbre(1).nEtats, 4);
 }
 
 }  // namespace
