@@ -17,8 +17,8 @@
 #include "controls/base/tab_keyboard.h"
 #include "controls/container/tab_base.h"
 #include "controls/container/tab_header_positions.h"
-#include "controls/container/tab_theme_drawings.h"
 #include "core/strings/wide_string.h"
+#include "draw/images/theme_drawings.h"
 #include "draw/images/theme_loader.h"
 
 class CChampBouton;
@@ -517,7 +517,7 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   IImagePeintre* m_pclImageEntete = nullptr;
   // The theme of the strip's headers and page, kept open: each handle opened afresh draws its parts slowly.
   CThemeOuvert m_themeOnglet;
-  CDessinsThemeOnglet m_dessinsTheme;
+  CDessinsTheme m_dessinsTheme;
   CChaine m_sImageEnteteChargee;
   int32_t m_nImageEnteteCourante = 0;
   bool m_bAnimationEntete = false;

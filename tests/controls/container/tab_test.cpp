@@ -18,13 +18,13 @@
 #include "controls/container/tab_header_positions.h"
 #include "controls/container/tab_pane.h"
 #include "controls/container/tab_style.h"
-#include "controls/container/tab_theme_drawings.h"
 #include "controls/simple/button/button.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
 #include "draw/context/drawing_module_request.h"
 #include "draw/effects/value_list.h"
 #include "draw/elements/button_element.h"
+#include "draw/images/theme_drawings.h"
 #include "draw/images/theme_loader.h"
 #include "draw/styles/versioned_record.h"
 #include "support/bmp_file.h"
@@ -769,7 +769,7 @@ TEST(TabThemeDrawings, AKeptDrawingShowsWhatTheThemeDrawsOverTheSameBackground) 
         nMax = std::max(nMax, std::abs(int32_t((a[i] >> c) & 0xFF) - int32_t((b[i] >> c) & 0xFF)));
     return nMax;
   };
-  CDessinsThemeOnglet dessins;
+  CDessinsTheme dessins;
   for (const COLORREF fond : {RGB(255, 255, 255), RGB(40, 90, 200)}) {
     const auto direct =
         image(fond, [&](HDC hdc) { ox::gTheme.DrawThemeBackground(theme.hTheme, hdc, 1, 3, &rect, nullptr); });

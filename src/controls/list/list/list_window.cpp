@@ -252,11 +252,13 @@ void CChampListe::PlacePositionVerticale() {
   }
   const int32_t nPosition = nGetPositionDefilement();
   if (pclBarre->Plage().Valeur() == nPosition) return;
-  pclBarre->SetPosition(nPosition, false);
-  if (hWnd) SetScrollPos(hWnd, SB_VERT, nPosition, FALSE);
   // The thumb is drawn again where the rows put it with the next paint (a jump to the end or a page repaints the
   // rows, which the bar's own window does not share), except while the user drags it.
-  if (!m_bGlissementCurseur) InvalidateRect(pclBarre->hGetHwnd(), nullptr, FALSE);
+  if (m_bGlissementCurseur)
+    pclBarre->SetPosition(nPosition, false);
+  else
+    pclBarre->DeplaceCurseur(nPosition);
+  if (hWnd) SetScrollPos(hWnd, SB_VERT, nPosition, FALSE);
 }
 
 void CChampListe::PlacePositionHorizontale() {

@@ -197,6 +197,23 @@ void CChampAscenseur::SetPosition(int32_t nPosition, bool bRedessine) {
   }
 }
 
+RECT CChampAscenseur::RectCurseur() {
+  const ox::ControlGeometry& g = Geometrie();
+  const int32_t nFin = m_nDecalageCurseur + m_nLongueurCurseur;
+  return bEstVerticale() ? RECT{0, m_nDecalageCurseur, g.nLargeur, nFin}
+                         : RECT{m_nDecalageCurseur, 0, nFin, g.nHauteur};
+}
+
+void CChampAscenseur::DeplaceCurseur(int32_t nPosition) {
+  const RECT avant = RectCurseur();
+  SetPosition(nPosition, false);
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return;
+  const RECT apres = RectCurseur();
+  InvalidateRect(hWnd, &avant, FALSE);
+  InvalidateRect(hWnd, &apres, FALSE);
+}
+
 void CChampAscenseur::SetOrientation(bool bVerticale) {
   if (hGetHwnd()) DefinitStyleVertical(bVerticale);
   const int32_t nOrientation = bVerticale ? 1 : 0;

@@ -170,6 +170,11 @@ class CChampAscenseur : public CChampWin32 {
   int32_t nGetLongueur();
   RECT& RectApresCurseur() { return m_rectApres; }
   RECT& RectAvantCurseur() { return m_rectAvant; }
+  // The thumb's place across the whole bar.
+  RECT RectCurseur();
+  // Goes to the position; with the next paint only the thumb's old and new places are drawn again (the track is
+  // drawn at its whole length under the thumb, so what lies between them stays as it is).
+  void DeplaceCurseur(int32_t nPosition);
   // The view lays the parts out again for the current size, bounds and position.
   void ActualiseDisposition();
   // The thumb's and the arrows' lengths follow the zoom with the control's geometry.

@@ -12,6 +12,7 @@
 #include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/scroll_bar_element.h"
+#include "draw/fonts/dpi_source.h"
 #include "draw/frames/nine_zone_image.h"
 #include "draw/images/system_colour_bitmaps.h"
 #include "draw/images/theme_loader.h"
@@ -70,6 +71,22 @@ CChampAscenseur& CVueChampAscenseur_Win32::Ascenseur() const { return *static_ca
 void CVueChampAscenseur_Win32::Libere() {
   m_pclMotifPiste.reset();
   m_pclMotifClignotement.reset();
+  m_dessinsTheme.Vide();
+  m_hThemeDessins = nullptr;
+  m_theme.Ferme();
+}
+
+HTHEME_OX CVueChampAscenseur_Win32::hTheme() {
+  CChampAscenseur& a = Ascenseur();
+  const HWND hWnd = a.hGetHwnd();
+  if (!hWnd) return nullptr;
+  const HTHEME_OX hOuvert = m_theme.hGetTheme(hWnd, L"SCROLLBAR", a.nDpiDepuis96(ox::kDpiReference));
+  if (hOuvert != m_hThemeDessins) {
+    // Opened again (another window, DPI or system theme): the kept drawings are of the previous one.
+    m_dessinsTheme.Vide();
+    m_hThemeDessins = hOuvert;
+  }
+  return hOuvert;
 }
 
 // ---- Layout
@@ -160,18 +177,24 @@ void CVueChampAscenseur_Win32::Dessine(CContexteDessin& contexte) {
 }
 
 bool CVueChampAscenseur_Win32::bThemeTransparent(bool& bTransparent) {
-  CTheme theme;
-  if (!bOuvreTheme(theme, Ascenseur().hGetHwnd(), L"SCROLLBAR") || !ox::gTheme.IsThemeBackgroundPartiallyTransparent)
-    return false;
-  bTransparent = ox::gTheme.IsThemeBackgroundPartiallyTransparent(theme.hTheme, kThemeArrow, kThemeNormal) != FALSE;
+  const HTHEME_OX hOuvert = hTheme();
+  if (!hOuvert || !ox::gTheme.IsThemeBackgroundPartiallyTransparent) return false;
+  bTransparent = ox::gTheme.IsThemeBackgroundPartiallyTransparent(hOuvert, kThemeArrow, kThemeNormal) != FALSE;
   return true;
 }
 
 bool CVueChampAscenseur_Win32::bDessineTheme(CContexteDessin& contexte) {
   CChampAscenseur& a = Ascenseur();
   if (!a.bUtiliseTheme() || !contexte.hDC) return false;
-  CTheme theme;
-  if (!bOuvreTheme(theme, a.hGetHwnd(), L"SCROLLBAR")) return false;
+  // A bar without a window of its own (a cell's picture) opens the theme for that paint and draws its parts.
+  CTheme themeSansFenetre;
+  HTHEME_OX hOuvert = hTheme();
+  const bool bGarde = hOuvert != nullptr;
+  if (!bGarde && !a.hGetHwnd()) {
+    if (!bOuvreTheme(themeSansFenetre, nullptr, L"SCROLLBAR")) return false;
+    hOuvert = themeSansFenetre.hTheme;
+  }
+  if (!hOuvert) return false;
   CElementStyleEtats* pclStyle = a.pclGetStyleEtats();
   if (!pclStyle) return false;
   const bool v = a.bEstVerticale();
@@ -180,11 +203,19 @@ bool CVueChampAscenseur_Win32::bDessineTheme(CContexteDessin& contexte) {
   const bool bImage = a.Peinture().bPeintPourAutre;
   const int32_t nSurvol = bImage ? ox::kPartNone : nPartieSurvolee();
   const int32_t nSuivi = a.nGetSuivi();
-  const auto dessine = [&](int32_t nPartie, int32_t nEtat, RECT rect) {
-    if (bRectVide(rect)) return;
-    contexte.DecaleRect(rect);
-    nDessineFondTheme(theme, contexte.hDC, nPartie, nEtat, rect);
+  // Each part is blended from its kept drawing; a part in pieces (a track) is drawn at its whole length and only the
+  // pieces are shown, so that the track's pixels stay where they are as the thumb moves over it.
+  const auto dessineMorceau = [&](int32_t nPartie, int32_t nEtat, RECT entier, RECT morceau) {
+    if (bRectVide(morceau) || bRectVide(entier)) return;
+    contexte.DecaleRect(entier);
+    contexte.DecaleRect(morceau);
+    if (bGarde && m_dessinsTheme.bDessine(contexte.hDC, hOuvert, nPartie, nEtat, entier, &morceau, 1)) return;
+    const ox::ScopedDcState clip(contexte.hDC);
+    IntersectClipRect(contexte.hDC, morceau.left, morceau.top, morceau.right, morceau.bottom);
+    if (ox::gTheme.DrawThemeBackground)
+      ox::gTheme.DrawThemeBackground(hOuvert, contexte.hDC, nPartie, nEtat, &entier, nullptr);
   };
+  const auto dessine = [&](int32_t nPartie, int32_t nEtat, RECT rect) { dessineMorceau(nPartie, nEtat, rect, rect); };
   const int32_t nPartieAvant = v ? kThemeTrackBeforeVertical : kThemeTrackBeforeHorizontal;
   const int32_t nPartieApres = v ? kThemeTrackAfterVertical : kThemeTrackAfterHorizontal;
   const RECT& premiere = pclStyle->fleche1.GetRect();
@@ -207,11 +238,12 @@ bool CVueChampAscenseur_Win32::bDessineTheme(CContexteDessin& contexte) {
     if (bIntegreGrise || bImage) return int32_t(kThemeNormal);
     return nEtatTheme(bGrise, nSuivi == nMode, nSurvol == nPartie);
   };
-  dessine(nPartieAvant, etatZone(ox::kPartBeforeThumb, ox::kTrackingBeforeThumb), a.RectAvantCurseur());
-  dessine(nPartieApres, etatZone(ox::kPartAfterThumb, ox::kTrackingAfterThumb), a.RectApresCurseur());
+  const RECT& piste = pclStyle->piste.GetRect();
+  dessineMorceau(nPartieAvant, etatZone(ox::kPartBeforeThumb, ox::kTrackingBeforeThumb), piste, a.RectAvantCurseur());
+  dessineMorceau(nPartieApres, etatZone(ox::kPartAfterThumb, ox::kTrackingAfterThumb), piste, a.RectApresCurseur());
   const RECT& curseur = pclStyle->curseur.GetRect();
   if (bIntegreGrise) {
-    dessine(nPartieAvant, kThemeNormal, curseur);
+    dessineMorceau(nPartieAvant, kThemeNormal, piste, curseur);
   } else if (!bRectVide(curseur)) {
     const int32_t nEtat =
         bImage ? kThemeNormal : nEtatTheme(bGrise, nSuivi == ox::kTrackingThumb, nSurvol == ox::kPartThumb);
@@ -220,9 +252,9 @@ bool CVueChampAscenseur_Win32::bDessineTheme(CContexteDessin& contexte) {
     SIZE taille{};
     RECT decale = curseur;
     contexte.DecaleRect(decale);
-    const bool bTaille = ox::gTheme.GetThemePartSize &&
-                         SUCCEEDED(ox::gTheme.GetThemePartSize(theme.hTheme, contexte.hDC, nPoignee, nEtat, nullptr,
-                                                               1 /* true size */, &taille));
+    const bool bTaille =
+        ox::gTheme.GetThemePartSize && SUCCEEDED(ox::gTheme.GetThemePartSize(hOuvert, contexte.hDC, nPoignee, nEtat,
+                                                                             nullptr, 1 /* true size */, &taille));
     if (!bTaille || (taille.cx <= curseur.right - curseur.left && taille.cy <= curseur.bottom - curseur.top))
       dessine(nPoignee, nEtat, curseur);
   }

@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "controls/base/control_view.h"
+#include "draw/images/theme_drawings.h"
+#include "draw/images/theme_loader.h"
 
 class CBitmapCouleursSysteme;
 class CCadre;
@@ -57,12 +59,18 @@ class CVueChampAscenseur_Win32 : public CVueChamp_Win32 {
   bool bDessineTheme(CContexteDessin& contexte);
   void DessineSimple(CContexteDessin& contexte);
   void RempliMotif(CContexteDessin& contexte, HBITMAP hMotif, const RECT& rect);
+  // The theme's "SCROLLBAR" class for the bar's window, kept open; null when none applies.
+  HTHEME_OX hTheme();
 
  private:
   std::unique_ptr<CBitmapCouleursSysteme> m_pclMotifPiste;
   std::unique_ptr<CBitmapCouleursSysteme> m_pclMotifClignotement;
   uint32_t m_anCouleursSource[4] = {};  // the style colours the set was made from
   SIZE m_tailleDisposee{-1, -1};        // the control's size at the last layout
+  // A bar paints at every step of its list: the theme stays open, and its parts are drawn once per state and size.
+  CThemeOuvert m_theme;
+  CDessinsTheme m_dessinsTheme;
+  HTHEME_OX m_hThemeDessins = nullptr;  // the theme the kept drawings come from
 };
 
 #endif  // CONTROLS_SIMPLE_SCROLL_BAR_SCROLL_BAR_VIEW_H_

@@ -178,6 +178,37 @@ TEST_F(ListScrollOnAWindow, TheThumbAtMidBarOfAHundredThousandRowsShowsAboutRowF
   EXPECT_LT(FirstRow(list), 55000);
 }
 
+// Paged down, then to the end and home, the bar shows the thumb where the rows put it, each time as a fresh paint of
+// the whole bar shows it: only the thumb's old and new places are drawn again, and the track between is left alike.
+TEST_F(ListScrollOnAWindow, EachPageEndAndHomeShowsTheBarAsAFreshPaintOfItShowsIt) {
+  HWND list = OpenList(Lines(1000, L"row "), 140, 200);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Bar(list, true) != nullptr; }));
+  const HWND bar = Bar(list, true);
+  mouse.Click([&] {
+    POINT p{ox::test::Screen::Scaled(30), ox::test::Screen::Scaled(kRowHeight) / 2};
+    ClientToScreen(list, &p);
+    return p;
+  }());
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == list; }));
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  const ox::test::Capture first = ox::test::Capture::Window(bar);
+  // The first Page Down takes the current row to the foot of the page; the others scroll.
+  keyboard.Press(VK_NEXT);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  for (const WORD key : {VK_NEXT, VK_NEXT, VK_NEXT, VK_END, VK_HOME}) {
+    const LRESULT before = FirstRow(list);
+    keyboard.Press(key);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return FirstRow(list) != before; })) << key;
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    const ox::test::Capture shown = ox::test::Capture::Window(bar);
+    RedrawWindow(bar, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    EXPECT_EQ(ox::test::DifferenceAround(shown, ox::test::Capture::Window(bar), RECT{}), "") << key;
+    if (key != VK_HOME) EXPECT_NE(ox::test::DifferenceAround(shown, first, RECT{}), "") << "the thumb moved: " << key;
+  }
+  EXPECT_EQ(ox::test::DifferenceAround(ox::test::Capture::Window(bar), first, RECT{}), "") << "home again";
+}
+
 // A press on a row dragged 40 pixels below the list scrolls it on and on while it is held, and no more once it is
 // let go.
 TEST_F(ListScrollOnAWindow, APressDraggedBelowTheListScrollsItWhileHeld) {

@@ -1,4 +1,4 @@
-#include "controls/container/tab_theme_drawings.h"
+#include "draw/images/theme_drawings.h"
 
 #include <algorithm>
 
@@ -24,14 +24,14 @@ ImageMemoire CreeImage(HDC hdc, int32_t nLargeur, int32_t nHauteur) {
 
 }  // namespace
 
-void CDessinsThemeOnglet::Vide() {
+void CDessinsTheme::Vide() {
   for (const Dessin& dessin : m_dessins)
     if (dessin.hImage) DeleteObject(dessin.hImage);
   m_dessins.clear();
 }
 
-HBITMAP CDessinsThemeOnglet::hDessin(HDC hdc, HTHEME_OX hTheme, int32_t nPartie, int32_t nEtat, int32_t nLargeur,
-                                     int32_t nHauteur) {
+HBITMAP CDessinsTheme::hDessin(HDC hdc, HTHEME_OX hTheme, int32_t nPartie, int32_t nEtat, int32_t nLargeur,
+                               int32_t nHauteur) {
   for (const Dessin& dessin : m_dessins)
     if (dessin.hTheme == hTheme && dessin.nPartie == nPartie && dessin.nEtat == nEtat && dessin.nLargeur == nLargeur &&
         dessin.nHauteur == nHauteur)
@@ -82,8 +82,8 @@ HBITMAP CDessinsThemeOnglet::hDessin(HDC hdc, HTHEME_OX hTheme, int32_t nPartie,
   return surNoir.hImage;
 }
 
-bool CDessinsThemeOnglet::bDessine(HDC hdc, HTHEME_OX hTheme, int32_t nPartie, int32_t nEtat, const RECT& rect,
-                                   const RECT* pMorceaux, int32_t nMorceaux) {
+bool CDessinsTheme::bDessine(HDC hdc, HTHEME_OX hTheme, int32_t nPartie, int32_t nEtat, const RECT& rect,
+                             const RECT* pMorceaux, int32_t nMorceaux) {
   const int32_t nLargeur = rect.right - rect.left;
   const int32_t nHauteur = rect.bottom - rect.top;
   if (!hdc || !hTheme || nLargeur <= 0 || nHauteur <= 0) return false;

@@ -1,7 +1,7 @@
-// The theme's drawings of a tab's headers and page, kept as pictures with their coverage: drawing a theme part is
-// slow on some systems, and a strip draws the same few parts at the same sizes at every repaint.
-#ifndef CONTROLS_CONTAINER_TAB_THEME_DRAWINGS_H_
-#define CONTROLS_CONTAINER_TAB_THEME_DRAWINGS_H_
+// The theme's drawings of a control's parts, kept as pictures with their coverage: drawing a theme part is slow on
+// some systems, and a tab strip or a scroll bar draws the same few parts at the same sizes at every repaint.
+#ifndef DRAW_IMAGES_THEME_DRAWINGS_H_
+#define DRAW_IMAGES_THEME_DRAWINGS_H_
 
 #include <windows.h>
 
@@ -11,12 +11,12 @@
 
 #include "draw/images/theme_loader.h"
 
-class CDessinsThemeOnglet {
+class CDessinsTheme {
  public:
-  CDessinsThemeOnglet() = default;
-  CDessinsThemeOnglet(const CDessinsThemeOnglet&) = delete;
-  CDessinsThemeOnglet& operator=(const CDessinsThemeOnglet&) = delete;
-  ~CDessinsThemeOnglet() { Vide(); }
+  CDessinsTheme() = default;
+  CDessinsTheme(const CDessinsTheme&) = delete;
+  CDessinsTheme& operator=(const CDessinsTheme&) = delete;
+  ~CDessinsTheme() { Vide(); }
 
   // The part in that state drawn into the rectangle, or only into the given pieces of it; false when the theme
   // does not draw it.
@@ -39,4 +39,4 @@ class CDessinsThemeOnglet {
   std::vector<Dessin> m_dessins;
 };
 
-#endif  // CONTROLS_CONTAINER_TAB_THEME_DRAWINGS_H_
+#endif  // DRAW_IMAGES_THEME_DRAWINGS_H_
