@@ -522,10 +522,8 @@ CColonne* CChampZoneRepetee::pclGetAttribut(int32_t nIndice) {
 }
 
 CChamp* CChampZoneRepetee::pclGetModele(CChamp* pclChamp) {
-  // A copy in a row's own window answers the template it was copied from.
-  CConteneurChamps* pclConteneur = pclChamp ? pclChamp->pclGetConteneur() : nullptr;
-  if (auto* pclSupport =
-          pclConteneur ? dynamic_cast<CChampInterneZoneRepetee*>(&pclConteneur->Proprietaire()) : nullptr)
+  // A copy in a row's own window, or a control inside one, answers the template it was copied from.
+  if (CChampInterneZoneRepetee* pclSupport = pclGetSupportDeCopie(pclChamp))
     if (CChamp* pclModele = pclSupport->pclGetModeleDeCopie(pclChamp)) return pclModele;
   return pclChamp;
 }

@@ -1514,6 +1514,52 @@ TEST_F(LooperPainter, WithWindowsPerRowARowMarkedToBeCompletedIsCompletedWhenIts
   EXPECT_FALSE(zone->bEstLigneMarquee(1));
 }
 
+// With windows per row, the controls inside a template container are paired with their copies in each row: a row's
+// copy of an edit inside the container takes that row's value, answers its template, and writes its own row.
+TEST_F(LooperPainter, WithWindowsPerRowTheEditsInsideATemplateContainerTakeAndWriteTheirRows) {
+  CObjet* pclObjet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(ox::nIdType(ox::ControlType::ContainerBase), &pclObjet), S_OK);
+  CChamp* box = pclObjet->pclGetChamp();
+  box->SetNom(L"Box");
+  box->Geometrie().nLargeur96 = 150;
+  box->Geometrie().nHauteur96 = 40;
+  ASSERT_EQ(pclCreeChampParType(ox::nIdType(ox::ControlType::Edit), &pclObjet), S_OK);
+  CChamp* inner = pclObjet->pclGetChamp();
+  inner->SetNom(L"Inner");
+  ASSERT_NE(box->pclGetConteneurEnfants(), nullptr);
+  box->pclGetConteneurEnfants()->AjouteChamp(inner, 0);
+  zone->ConteneurModeles().AjouteChamp(box, 0);
+  AddRows(3);
+  ASSERT_NE(zone->pclGetAttributPropriete(inner, ox::kAttributeValue, nullptr), nullptr);
+  int32_t column = -1;
+  ASSERT_NE(zone->pclGetAttributDuChamp(inner, ox::kAttributeValue, &column), nullptr);
+  const auto text = [](const CValeur& valeur) {
+    CValeur porteur;
+    return std::wstring(pszValeurEnChaine(valeur, porteur));
+  };
+  for (int r = 0; r < 3; ++r) zone->SetValeurCellule(column, r, CValeur((L"Value" + std::to_wstring(r)).c_str()));
+  const WindowsPerRow perRow(*zone);
+  CChampInterneZoneRepetee* support = zone->nGetInfoFenSupport(1, 0);
+  ASSERT_NE(support, nullptr);
+  CChamp* copy = support->pclGetCopie(inner);
+  ASSERT_NE(copy, nullptr) << "the edit inside the container's copy is paired with its template";
+  EXPECT_NE(copy, inner);
+  EXPECT_EQ(zone->pclGetModele(copy), inner);
+  CValeur shown;
+  copy->bGetProprieteParId(Property::Value, shown, nullptr);
+  EXPECT_EQ(text(shown), L"Value1");
+  CValeur typed(L"Typed");
+  copy->bSetProprieteParId(Property::Value, typed, nullptr);
+  zone->ValeurChampSaisie(copy);
+  for (int r = 0; r < 3; ++r) {
+    const CValeur* cell = zone->pclGetValeurCellule(column, r, 0);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(text(*cell), r == 1 ? L"Typed" : L"Value" + std::to_wstring(r)) << r;
+  }
+  box->nLibereReference();
+  inner->nLibereReference();
+}
+
 // An edit that paints the looper again into a canvas of its own when asked for its selection: the paint that the
 // looper's pass causes while it takes note of the focus.
 struct PaintOnSelectionQuery {
