@@ -194,7 +194,19 @@ const ox::PropertyTable& CChampZoneRepetee::ProprietesClasse() {
 
 void CChampZoneRepetee::PrepareAjout(CChamp& champ, uint32_t) {
   champ.SetFenetreMere(pclGetChampFenetreMere());
+  DonneProprietaire(champ);
+}
+
+void CChampZoneRepetee::DonneProprietaire(CChamp& champ) {
   champ.Hierarchie().pclProprietaire = this;
+  // The controls inside a template container belong to the rows as much as the container does: the looper owns
+  // them too, so that what the user does to them reaches it. A control that has an owner of its own keeps it.
+  CConteneurChamps* pclEnfants = champ.pclGetConteneurEnfants();
+  if (!pclEnfants) return;
+  ox::ReferenceSnapshot<CChamp> descendants;
+  pclEnfants->CopieDescendants(descendants);
+  for (CChamp* pclDescendant : descendants)
+    if (!pclDescendant->Hierarchie().pclProprietaire) pclDescendant->Hierarchie().pclProprietaire = this;
 }
 
 void CChampZoneRepetee::AjouteChamp(CChamp* pclChamp, int32_t nPlace) {

@@ -188,7 +188,7 @@ void CChampInterneZoneRepetee::CopieModele(CChamp* pclModele) {
   }
   if (!pclCopie) return;
   // Like its template, the copy tells the looper of the user's changes.
-  pclCopie->Hierarchie().pclProprietaire = CChampLigneZoneRepetee::pclGetZoneRepetee();
+  if (CChampZoneRepetee* pclZone = CChampLigneZoneRepetee::pclGetZoneRepetee()) pclZone->DonneProprietaire(*pclCopie);
   LieCopie(pclModele, pclCopie);
   // The controls inside a container are copied with it, in the same order and under the same names: each is paired
   // with its template, so that it shows and writes its row's values as a template control's copy does.

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "bridge/context/context_fakes.h"
 #include "bridge/support/test_vm_services.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
@@ -1085,7 +1086,10 @@ class MarkedWindow : public CChamp {
 class RunningWindow : public MarkedWindow {
  public:
   bool bEtatMarque() override { return false; }
-  void* pclGetContexteExecution() override { return this; }
+  void* pclGetContexteExecution() override { return &m_vm; }
+
+ private:
+  ox::testing::FakeRuntime m_vm;
 };
 
 // A window whose description asks, or not, that its unbound loopers start with empty rows; marked or not.
@@ -1112,7 +1116,7 @@ TEST_F(LooperPainter, AnUnboundLooperInAWindowThatAsksStartsWithTwentyEmptyRows)
   };
   const Case cases[] = {{true, false, 0, 20}, {false, false, 0, 0}, {true, true, 0, 0}, {true, false, 3, 3}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "asks " << c.asks << ", marked " << c.marked << ", rows " << c.before);
+    SCOPED_TRACE(::testing::Message() << "asks " << c.asks << ", marked " << c.marked << ", rows " << c.before);
     zone->DetruitFenetre();
     zone->SupprimeTout();
     AddRows(c.before);
@@ -1169,7 +1173,7 @@ TEST_F(Looper, InAMarkedWindowTheBarsRoomComesOffTheExtentAcrossOnlyWhenTheRowsN
   // Rows of 64 pixels: two fit in 144, three do not.
   const Case cases[] = {{true, 2, 194}, {true, 3, 194 - bar}, {false, 2, 180}, {false, 3, 180}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "marked " << c.marked << ", rows " << c.rows);
+    SCOPED_TRACE(::testing::Message() << "marked " << c.marked << ", rows " << c.rows);
     zone->SupprimeTout();
     AddRows(c.rows);
     CChamp* window = c.marked ? new MarkedWindow : new RunningWindow;
@@ -1529,6 +1533,7 @@ TEST_F(LooperPainter, WithWindowsPerRowTheEditsInsideATemplateContainerTakeAndWr
   ASSERT_NE(box->pclGetConteneurEnfants(), nullptr);
   box->pclGetConteneurEnfants()->AjouteChamp(inner, 0);
   zone->ConteneurModeles().AjouteChamp(box, 0);
+  EXPECT_EQ(inner->Hierarchie().pclProprietaire, zone) << "the looper owns the controls inside its templates";
   AddRows(3);
   ASSERT_NE(zone->pclGetAttributPropriete(inner, ox::kAttributeValue, nullptr), nullptr);
   int32_t column = -1;
@@ -1545,6 +1550,7 @@ TEST_F(LooperPainter, WithWindowsPerRowTheEditsInsideATemplateContainerTakeAndWr
   ASSERT_NE(copy, nullptr) << "the edit inside the container's copy is paired with its template";
   EXPECT_NE(copy, inner);
   EXPECT_EQ(zone->pclGetModele(copy), inner);
+  EXPECT_EQ(copy->Hierarchie().pclProprietaire, zone) << "and those inside the rows' copies";
   CValeur shown;
   copy->bGetProprieteParId(Property::Value, shown, nullptr);
   EXPECT_EQ(text(shown), L"Value1");
