@@ -5,6 +5,7 @@
 #include "controls/base/container_child_fields.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/control_type.h"
 #include "controls/base/controller.h"
 #include "controls/base/keep_alive.h"
@@ -306,4 +307,9 @@ void CChampConteneur::GetDecalageOrigine(POINT& point) {
 
 void CChampConteneur::PrepareAjout(CChamp& champ, uint32_t nOptions) {
   if (!(nOptions & ox::kOptionKeepWindow)) champ.SetFenetreMere(pclGetChampFenetreMere());
+  // A container that a looper owns, a template of its rows or a row's copy, passes that owner on to what it takes.
+  CChamp* pclProprietaire = Hierarchie().pclProprietaire;
+  if (!champ.Hierarchie().pclProprietaire && pclProprietaire && pclProprietaire != this &&
+      pclProprietaire->nGetTypeChamp() == ox::nIdType(ox::ControlType::Looper))
+    champ.Hierarchie().pclProprietaire = pclProprietaire;
 }

@@ -194,7 +194,19 @@ const ox::PropertyTable& CChampZoneRepetee::ProprietesClasse() {
 
 void CChampZoneRepetee::PrepareAjout(CChamp& champ, uint32_t) {
   champ.SetFenetreMere(pclGetChampFenetreMere());
+  DonneProprietaire(champ);
+}
+
+void CChampZoneRepetee::DonneProprietaire(CChamp& champ) {
   champ.Hierarchie().pclProprietaire = this;
+  // The controls inside a template container belong to the rows as much as the container does: the looper owns
+  // them too, so that what the user does to them reaches it. A control that has an owner of its own keeps it.
+  CConteneurChamps* pclEnfants = champ.pclGetConteneurEnfants();
+  if (!pclEnfants) return;
+  ox::ReferenceSnapshot<CChamp> descendants;
+  pclEnfants->CopieDescendants(descendants);
+  for (CChamp* pclDescendant : descendants)
+    if (!pclDescendant->Hierarchie().pclProprietaire) pclDescendant->Hierarchie().pclProprietaire = this;
 }
 
 void CChampZoneRepetee::AjouteChamp(CChamp* pclChamp, int32_t nPlace) {
@@ -522,10 +534,8 @@ CColonne* CChampZoneRepetee::pclGetAttribut(int32_t nIndice) {
 }
 
 CChamp* CChampZoneRepetee::pclGetModele(CChamp* pclChamp) {
-  // A copy in a row's own window answers the template it was copied from.
-  CConteneurChamps* pclConteneur = pclChamp ? pclChamp->pclGetConteneur() : nullptr;
-  if (auto* pclSupport =
-          pclConteneur ? dynamic_cast<CChampInterneZoneRepetee*>(&pclConteneur->Proprietaire()) : nullptr)
+  // A copy in a row's own window, or a control inside one, answers the template it was copied from.
+  if (CChampInterneZoneRepetee* pclSupport = pclGetSupportDeCopie(pclChamp))
     if (CChamp* pclModele = pclSupport->pclGetModeleDeCopie(pclChamp)) return pclModele;
   return pclChamp;
 }

@@ -294,6 +294,8 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   CConteneurChamps* pclGetConteneurParent() override { return pclGetConteneur(); }
   CChamp* pclGetZoneRepetee() override { return this; }
   void PrepareAjout(CChamp& champ, uint32_t nOptions) override;
+  // Makes the looper the owner of a template control, or of a row's copy, and of the controls inside it.
+  void DonneProprietaire(CChamp& champ);
   bool bDonneFocusDernier() override;
   bool bDonneFocusPremier(int32_t nMode) override;
 

@@ -9,6 +9,7 @@
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/container_control.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
@@ -43,6 +44,8 @@ constexpr int32_t kGenreVisible = 73;
 // The control types that a row's entry counts as enterable.
 constexpr int32_t kTypesSaisissables[] = {2, 5, 6, 7, 14};
 constexpr int32_t kTypeImage = 8;
+// How deep the search for the control under a point goes into nested template containers.
+constexpr int32_t kNiveauxConteneurs = 16;
 // The animation codes of a move of rows: none, and a plain slide.
 constexpr int32_t kAnimationAucune = 0;
 constexpr int32_t kAnimationTabulation = 1;
@@ -231,9 +234,12 @@ bool CChampZoneRepetee::bLigneAChampSaisissable(int64_t nLigne, int32_t nDrapeau
   CChampInterneZoneRepetee* pclSupport = nullptr;
   if (bValide && bAvecFenetresSupport())
     pclSupport = dynamic_cast<CChampInterneZoneRepetee*>(pclGetSupportLigne(nLigne));
+  // The controls inside the template containers count as the templates do.
+  ox::ReferenceSnapshot<CChamp> modeles;
+  m_clConteneurModeles.CopieDescendants(modeles);
   bool bTrouve = false;
-  for (int32_t i = 0; i < m_clConteneurModeles.nGetNbChamps() && !bTrouve; ++i) {
-    CChamp* pclChamp = m_clConteneurModeles.pclGetChamp(i);
+  for (auto it = modeles.begin(); it != modeles.end() && !bTrouve; ++it) {
+    CChamp* pclChamp = *it;
     if (pclChamp && pclSupport)
       if (CChamp* pclCopie = pclSupport->pclGetCopie(pclChamp)) pclChamp = pclCopie;
     if (pclChamp && pclChamp->EtatAffichage().nEtat == 0 && pclChamp->EtatAffichage().bVisible &&
@@ -874,7 +880,24 @@ CChamp* CChampZoneRepetee::pclGetChampAuPoint(int64_t nLigne, int32_t x, int32_t
   CListeChainee<CChamp*> modeles;
   for (int32_t i = 0; i < m_clConteneurModeles.nGetNbChamps(); ++i)
     if (CChamp* pclChamp = m_clConteneurModeles.pclGetChamp(i)) modeles.pInsere(pclChamp, false);
-  return ox::pclControleSousPoint(modeles, x - rect.left, y - rect.top);
+  int32_t nX = x - rect.left, nY = y - rect.top;
+  CChamp* pclChamp = ox::pclControleSousPoint(modeles, nX, nY);
+  // The controls of a template container stand above it: the deepest one under the point answers.
+  for (int32_t nNiveau = 0; pclChamp && nNiveau < kNiveauxConteneurs; ++nNiveau) {
+    auto* pclConteneur = dynamic_cast<CChampConteneur*>(pclChamp);
+    CConteneurChamps* pclEnfants = pclConteneur ? pclConteneur->pclGetConteneurEnfants() : nullptr;
+    if (!pclEnfants) break;
+    const ox::ControlGeometry& g = pclChamp->Geometrie();
+    nX -= g.nX + g.ptOrigineClient.x;
+    nY -= g.nY + g.ptOrigineClient.y;
+    CListeChainee<CChamp*> enfants;
+    for (int32_t i = 0; i < pclEnfants->nGetNbChamps(); ++i)
+      if (CChamp* pclEnfant = pclEnfants->pclGetChamp(i)) enfants.pInsere(pclEnfant, false);
+    CChamp* pclEnfant = ox::pclControleSousPoint(enfants, nX, nY);
+    if (!pclEnfant) break;
+    pclChamp = pclEnfant;
+  }
+  return pclChamp;
 }
 
 int64_t CChampZoneRepetee::nRechercheFrappe(wchar_t c) {

@@ -12,6 +12,7 @@
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/keep_alive.h"
+#include "controls/base/name_index.h"
 #include "controls/looper/looper.h"
 #include "controls/table/table/table_attribute_columns.h"
 #include "core/errors/error.h"
@@ -187,8 +188,19 @@ void CChampInterneZoneRepetee::CopieModele(CChamp* pclModele) {
   }
   if (!pclCopie) return;
   // Like its template, the copy tells the looper of the user's changes.
-  pclCopie->Hierarchie().pclProprietaire = CChampLigneZoneRepetee::pclGetZoneRepetee();
+  if (CChampZoneRepetee* pclZone = CChampLigneZoneRepetee::pclGetZoneRepetee()) pclZone->DonneProprietaire(*pclCopie);
   LieCopie(pclModele, pclCopie);
+  // The controls inside a container are copied with it, in the same order and under the same names: each is paired
+  // with its template, so that it shows and writes its row's values as a template control's copy does.
+  CConteneurChamps* pclModeles = pclModele->pclGetConteneurEnfants();
+  CConteneurChamps* pclCopies = pclCopie->pclGetConteneurEnfants();
+  if (!pclModeles || !pclCopies) return;
+  ox::ReferenceSnapshot<CChamp> modeles, copies;
+  pclModeles->CopieDescendants(modeles);
+  pclCopies->CopieDescendants(copies);
+  auto itModele = modeles.begin();
+  for (auto itCopie = copies.begin(); itModele != modeles.end() && itCopie != copies.end(); ++itModele, ++itCopie)
+    if (ox::bNomsEgaux((*itModele)->pszGetNom(), (*itCopie)->pszGetNom())) LieCopie(*itModele, *itCopie);
 }
 
 // ---- What the range asks of the looper

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "bridge/context/context_fakes.h"
 #include "bridge/support/test_vm_services.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
@@ -1085,7 +1086,10 @@ class MarkedWindow : public CChamp {
 class RunningWindow : public MarkedWindow {
  public:
   bool bEtatMarque() override { return false; }
-  void* pclGetContexteExecution() override { return this; }
+  void* pclGetContexteExecution() override { return &m_vm; }
+
+ private:
+  ox::testing::FakeRuntime m_vm;
 };
 
 // A window whose description asks, or not, that its unbound loopers start with empty rows; marked or not.
@@ -1112,7 +1116,7 @@ TEST_F(LooperPainter, AnUnboundLooperInAWindowThatAsksStartsWithTwentyEmptyRows)
   };
   const Case cases[] = {{true, false, 0, 20}, {false, false, 0, 0}, {true, true, 0, 0}, {true, false, 3, 3}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "asks " << c.asks << ", marked " << c.marked << ", rows " << c.before);
+    SCOPED_TRACE(::testing::Message() << "asks " << c.asks << ", marked " << c.marked << ", rows " << c.before);
     zone->DetruitFenetre();
     zone->SupprimeTout();
     AddRows(c.before);
@@ -1169,7 +1173,7 @@ TEST_F(Looper, InAMarkedWindowTheBarsRoomComesOffTheExtentAcrossOnlyWhenTheRowsN
   // Rows of 64 pixels: two fit in 144, three do not.
   const Case cases[] = {{true, 2, 194}, {true, 3, 194 - bar}, {false, 2, 180}, {false, 3, 180}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "marked " << c.marked << ", rows " << c.rows);
+    SCOPED_TRACE(::testing::Message() << "marked " << c.marked << ", rows " << c.rows);
     zone->SupprimeTout();
     AddRows(c.rows);
     CChamp* window = c.marked ? new MarkedWindow : new RunningWindow;
@@ -1512,6 +1516,54 @@ TEST_F(LooperPainter, WithWindowsPerRowARowMarkedToBeCompletedIsCompletedWhenIts
   EXPECT_TRUE(zone->bAvecFenetresSupport());
   EXPECT_NE(zone->nGetInfoFenSupport(1, 0), nullptr);
   EXPECT_FALSE(zone->bEstLigneMarquee(1));
+}
+
+// With windows per row, the controls inside a template container are paired with their copies in each row: a row's
+// copy of an edit inside the container takes that row's value, answers its template, and writes its own row.
+TEST_F(LooperPainter, WithWindowsPerRowTheEditsInsideATemplateContainerTakeAndWriteTheirRows) {
+  CObjet* pclObjet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(ox::nIdType(ox::ControlType::ContainerBase), &pclObjet), S_OK);
+  CChamp* box = pclObjet->pclGetChamp();
+  box->SetNom(L"Box");
+  box->Geometrie().nLargeur96 = 150;
+  box->Geometrie().nHauteur96 = 40;
+  ASSERT_EQ(pclCreeChampParType(ox::nIdType(ox::ControlType::Edit), &pclObjet), S_OK);
+  CChamp* inner = pclObjet->pclGetChamp();
+  inner->SetNom(L"Inner");
+  ASSERT_NE(box->pclGetConteneurEnfants(), nullptr);
+  box->pclGetConteneurEnfants()->AjouteChamp(inner, 0);
+  zone->ConteneurModeles().AjouteChamp(box, 0);
+  EXPECT_EQ(inner->Hierarchie().pclProprietaire, zone) << "the looper owns the controls inside its templates";
+  AddRows(3);
+  ASSERT_NE(zone->pclGetAttributPropriete(inner, ox::kAttributeValue, nullptr), nullptr);
+  int32_t column = -1;
+  ASSERT_NE(zone->pclGetAttributDuChamp(inner, ox::kAttributeValue, &column), nullptr);
+  const auto text = [](const CValeur& valeur) {
+    CValeur porteur;
+    return std::wstring(pszValeurEnChaine(valeur, porteur));
+  };
+  for (int r = 0; r < 3; ++r) zone->SetValeurCellule(column, r, CValeur((L"Value" + std::to_wstring(r)).c_str()));
+  const WindowsPerRow perRow(*zone);
+  CChampInterneZoneRepetee* support = zone->nGetInfoFenSupport(1, 0);
+  ASSERT_NE(support, nullptr);
+  CChamp* copy = support->pclGetCopie(inner);
+  ASSERT_NE(copy, nullptr) << "the edit inside the container's copy is paired with its template";
+  EXPECT_NE(copy, inner);
+  EXPECT_EQ(zone->pclGetModele(copy), inner);
+  EXPECT_EQ(copy->Hierarchie().pclProprietaire, zone) << "and those inside the rows' copies";
+  CValeur shown;
+  copy->bGetProprieteParId(Property::Value, shown, nullptr);
+  EXPECT_EQ(text(shown), L"Value1");
+  CValeur typed(L"Typed");
+  copy->bSetProprieteParId(Property::Value, typed, nullptr);
+  zone->ValeurChampSaisie(copy);
+  for (int r = 0; r < 3; ++r) {
+    const CValeur* cell = zone->pclGetValeurCellule(column, r, 0);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(text(*cell), r == 1 ? L"Typed" : L"Value" + std::to_wstring(r)) << r;
+  }
+  box->nLibereReference();
+  inner->nLibereReference();
 }
 
 // An edit that paints the looper again into a canvas of its own when asked for its selection: the paint that the

@@ -22,6 +22,7 @@
 #include <shlobj.h>
 
 #include "authoring.h"
+#include "controls/containers.h"
 #include "controls/edit.h"
 #include "controls/looper.h"
 #include "controls/options.h"
@@ -981,6 +982,37 @@ TEST_F(LooperOnAWindow, TypingIntoARowsEditStoresItsValueInTheRow) {
   ClickAt(EditOf(3));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 3; }));
   TypesIntoRow3AndComesBack();
+}
+
+// An edit inside a container of the template takes the click on its painted row, and keeps what is typed into it
+// in that row alone.
+TEST_F(LooperOnAWindow, TypingIntoAnEditInsideATemplateContainerStoresItsValueInTheRow) {
+  Control design = Looper(L"People").At(16, 48, 360, 240);
+  auto& part = design.Own<LooperPart>();
+  part.LineHeight(kLine96);
+  Control box = Container(L"Box").At(8, 4, 200, 28);
+  box.Own<ContainerPart>().Add(Edit(L"Note").At(0, 2, 120, 24));
+  part.Add(std::move(box));
+  window = &Open(Window(L"Notes").Size(400, 340).Add(std::move(design)));
+  TakePeople();
+  ASSERT_NE(face, nullptr);
+  for (int r = 0; r < 3; ++r) face->nAjouteLigne(L"");
+  ASSERT_EQ(Count(), 3);
+  ox::test::PumpFor(std::chrono::milliseconds(80));
+  const auto note = [&] { return window->Member(L"Note").Text(Property::kValue); };
+  const auto beside = [&](int row) { return POINT{Screen::Scaled(300), row * Pitch() + Screen::Scaled(18)}; };
+  const auto noteOf = [&](int row) { return POINT{Screen::Scaled(60), row * Pitch() + Screen::Scaled(18)}; };
+  ClickAt(noteOf(1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 1; })) << Current();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window->Member(L"Note").Hwnd(); }));
+  keyboard.Type(L"Zed");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return note() == L"Zed"; })) << note();
+  ClickAt(beside(2));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 2; })) << Current();
+  EXPECT_EQ(note(), L"") << "row 2 has no note of its own";
+  ClickAt(beside(1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 1; })) << Current();
+  EXPECT_EQ(note(), L"Zed") << "row 1 kept what was typed";
 }
 
 TEST_F(LooperOnAWindow, AToggleButtonKeepsItsCheckedStatePerRow) {
