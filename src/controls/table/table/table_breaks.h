@@ -130,6 +130,9 @@ class CZoneRupture : public CObjetElement, public ox::IProprietaireConteneur {
   // A zone has no kind text of its own.
   int32_t nGetIdTexteType() const override { return 0; }
   OX_PROPERTY_TABLE
+  // The zone's parent is its table (none before the zone is attached): its full name and data context go through
+  // the table.
+  CObjet* pclGetParent() override;
 
   // Attaches the zone to its break: the table is taken from the break.
   void SetRupture(CRuptureTable* pclRupture, bool bEntete, int32_t nIndice);

@@ -404,6 +404,7 @@ TEST_F(TableBreaks, AZoneRecordIsReadBackAndOutOfRangeVersionsAreRefused) {
   zone.SetHauteur96(31);
   zone.SetCouleurFond(RGB(1, 2, 3));
   zone.SetEpinglee(true);
+  zone.SetIdentifiant(0x123456789ABCDEF0ull);
   CFluxMemoire flux;
   zone.Ecrit(flux);
   const uint32_t nTaille = flux.nPosition();
@@ -420,6 +421,7 @@ TEST_F(TableBreaks, AZoneRecordIsReadBackAndOutOfRangeVersionsAreRefused) {
   EXPECT_EQ(pied.nGetHauteur96(), 31);
   EXPECT_EQ(pied.nGetCouleurFond(), RGB(1, 2, 3));
   EXPECT_TRUE(pied.bEpinglee());
+  EXPECT_EQ(pied.nGetIdentifiant(), 0x123456789ABCDEF0ull);
   for (const auto& [version, error] : {std::pair<uint32_t, uint32_t>{1000, 10014}, {1101, 10084}}) {
     CFluxMemoire bad;
     bad.EcritEntier(version);
@@ -435,6 +437,30 @@ TEST_F(TableBreaks, AZoneRecordIsReadBackAndOutOfRangeVersionsAreRefused) {
   // A footer without controls has nothing to compute.
   EXPECT_EQ(pied.bCalcule(0, -1), 1);
   EXPECT_EQ(pied.nGetEtatCalcul(), kBreakZoneNothingToCompute);
+}
+
+TEST_F(TableBreaks, AZonesParentIsItsTableAndItsFullNameGoesThroughIt) {
+  Breaks({0});
+  table->SetNom(L"TABLE_Clients");
+  CZoneRupture& zone = *table->pclGetEntete(0);
+  zone.SetNom(L"Entete");
+  EXPECT_EQ(zone.pclGetParent(), table);
+  CChaine sTable, sZone;
+  table->GetNomComplet(sTable);
+  zone.GetNomComplet(sZone);
+  EXPECT_EQ(std::wstring(sZone.pszOuVide()), std::wstring(sTable.pszOuVide()) + L".Entete");
+}
+
+TEST(TableBreakZoneAlone, AZoneNoTableHoldsKeepsTheHeightItIsGiven) {
+  auto* zone = new CZoneRupture;
+  EXPECT_EQ(zone->pclGetParent(), nullptr);
+  CValeur hauteur(40);
+  ASSERT_TRUE(zone->bSetProprieteParId(Property::Height, hauteur, nullptr));
+  EXPECT_EQ(zone->nGetHauteur96(), 40);
+  CValeur lue;
+  ASSERT_TRUE(zone->bGetProprieteParId(Property::Height, lue, nullptr));
+  EXPECT_EQ(nValeurEntier(lue), 40);
+  zone->nLibereReference();
 }
 
 // The zones are as wide as the columns, or as the client area when a column stretches or columns are anchored.
