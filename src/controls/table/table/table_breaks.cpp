@@ -2,6 +2,7 @@
 // starts and ends, the gaps that a row's zones take, and the mouse over a zone.
 #include "controls/table/table/table_breaks.h"
 #include "controls/list/list/row_height_scale.h"
+#include "controls/table/table/table_break_zone_interface.h"
 
 #include <string.h>
 #include <wchar.h>
@@ -200,6 +201,21 @@ void CZoneRupture::Lit(CFluxMemoire& flux) {
 }
 
 CObjet* CZoneRupture::pclGetParent() { return m_pclTable; }
+
+void* CZoneRupture::pclCreeInterface() {
+  auto* pclFace = new CInterfaceZoneRupture(*this);
+  m_pclTableControles = pclFace->pclGetTableControles();
+  return static_cast<IReferenceChamp*>(pclFace);
+}
+
+void* CZoneRupture::pclGetInterfaceConteneur() {
+  if (!pclGetInterfaceExistante()) {
+    // Made on the first request; the reference that the making takes is given back at once.
+    pclGetInterface();
+    nLibereReference();
+  }
+  return m_pclTableControles;
+}
 
 CChamp& CZoneRupture::ChampProprietaire() { return *m_pclTable; }
 bool CZoneRupture::bDonneFocusPremier(int32_t) { return m_pclTable && m_pclTable->bQuitteZoneAvant(*this); }

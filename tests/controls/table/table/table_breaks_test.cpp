@@ -3,6 +3,8 @@
 // group, and the zone's record.
 #include <windows.h>
 #include <gtest/gtest.h>
+#include <ox220obj/container_element_interface.h>
+#include <ox220obj/control_reference.h>
 
 #include <string>
 #include <utility>
@@ -449,6 +451,46 @@ TEST_F(TableBreaks, AZonesParentIsItsTableAndItsFullNameGoesThroughIt) {
   table->GetNomComplet(sTable);
   zone.GetNomComplet(sZone);
   EXPECT_EQ(std::wstring(sZone.pszOuVide()), std::wstring(sTable.pszOuVide()) + L".Entete");
+}
+
+// Other modules reach a zone's controls through the zone's interface object: its container query gives the table
+// of the controls, whose reference operations are the zone's and whose first operation destroys the object.
+TEST_F(TableBreaks, AZonesInterfaceObjectHandsTheTableOfItsControls) {
+  Breaks({0});
+  CZoneRupture& pied = *table->pclGetPied(0);
+  pied.SetNom(L"GroupBottom");
+  CObjet* objet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(nIdType(ControlType::Button), &objet), S_OK);
+  CChamp* go = objet->pclGetChamp();
+  go->SetNom(L"Go");
+  pied.Conteneur().AjouteChamp(go, 0);
+  go->nLibereReference();
+
+  auto* face = static_cast<IReferenceChamp*>(pied.pclGetInterface());
+  ASSERT_NE(face, nullptr);
+  EXPECT_EQ(face->pclGetElement(), &pied);
+  EXPECT_EQ(face->nGetTypeChamp(), kBreakZoneType);
+  auto* controles = static_cast<IElementsConteneur*>(face->pclGetInterfaceConteneur());
+  ASSERT_NE(controles, nullptr);
+  EXPECT_EQ(controles->pclGetElement(), &pied);
+  EXPECT_EQ(controles->nGetNbChamps(), 1);
+  EXPECT_EQ(controles->pclGetChampNumero(1), go);
+  for (int32_t n : {0, 2, -1}) EXPECT_EQ(controles->pclGetChampNumero(n), nullptr) << n;
+  EXPECT_EQ(controles->pclChercheParNom(L"go"), go);
+  const int32_t nReferences = pied.nGetReferences();
+  EXPECT_EQ(controles->nAjouteReference(), nReferences + 1);
+  EXPECT_EQ(controles->nLibere(), nReferences);
+  face->nLibere();
+
+  // Destroyed through the controls' table, the object is made again on the next request.
+  controles->Detruit();
+  EXPECT_EQ(pied.pclGetInterfaceExistante(), nullptr);
+  auto* again = static_cast<IElementsConteneur*>(pied.pclGetInterfaceConteneur());
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->nGetNbChamps(), 1);
+  controles = again;
+  controles->RetireChamp(go);
+  EXPECT_EQ(pied.Conteneur().nGetNbChamps(), 0);
 }
 
 TEST(TableBreakZoneAlone, AZoneNoTableHoldsKeepsTheHeightItIsGiven) {
