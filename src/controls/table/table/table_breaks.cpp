@@ -2,6 +2,7 @@
 // starts and ends, the gaps that a row's zones take, and the mouse over a zone.
 #include "controls/table/table/table_breaks.h"
 #include "controls/list/list/row_height_scale.h"
+#include "controls/table/table/table_break_zone_interface.h"
 
 #include <string.h>
 #include <wchar.h>
@@ -161,7 +162,7 @@ void CZoneRupture::DetruitFenetres() {
 void CZoneRupture::Ecrit(CFluxMemoire& flux) {
   flux.EcritEntier(ox::kBreakZoneVersion);
   flux.EcritChaineUTF8(pszGetNom(), true);
-  flux.EcritEntier64(0);
+  flux.EcritEntier64(nGetIdentifiant());
   m_conteneur.SauveChamps(flux);
   ox::EcritSigne(flux, m_nHauteur);
   flux.EcritEntier(m_cadre.nCouleurFond);
@@ -177,8 +178,9 @@ void CZoneRupture::Lit(CFluxMemoire& flux) {
   CChaine sNom;
   ox::LitTexte(flux, sNom);
   if (!sNom.bVide()) SetNom(sNom.psz());
-  ox::nLitMot(flux);  // the instance identifier, 64 bits
-  ox::nLitMot(flux);
+  const uint32_t nBas = ox::nLitMot(flux);  // the instance identifier, low word first
+  const uint32_t nHaut = ox::nLitMot(flux);
+  SetIdentifiant((uint64_t(nHaut) << 32) | nBas);
   m_conteneur.ChargeChamps(flux, true);
   m_nHauteur = std::max(ox::nLitMotSigne(flux), 0);
   const uint32_t nCouleur = ox::nLitMot(flux);
@@ -196,6 +198,23 @@ void CZoneRupture::Lit(CFluxMemoire& flux) {
   if (v >= ox::kBreakZoneVersionReserved) m_nReserve = ox::nLitMotSigne(flux);
   bloc.Ferme();
   m_cadre.nCouleurFond = nCouleur;
+}
+
+CObjet* CZoneRupture::pclGetParent() { return m_pclTable; }
+
+void* CZoneRupture::pclCreeInterface() {
+  auto* pclFace = new CInterfaceZoneRupture(*this);
+  m_pclTableControles = pclFace->pclGetTableControles();
+  return static_cast<IReferenceChamp*>(pclFace);
+}
+
+void* CZoneRupture::pclGetInterfaceConteneur() {
+  if (!pclGetInterfaceExistante()) {
+    // Made on the first request; the reference that the making takes is given back at once.
+    pclGetInterface();
+    nLibereReference();
+  }
+  return m_pclTableControles;
 }
 
 CChamp& CZoneRupture::ChampProprietaire() { return *m_pclTable; }
@@ -251,8 +270,12 @@ const ox::PropertyTable& CZoneRupture::ProprietesClasse() {
                resultat.SetEntier(zone.m_nHauteur);
            },
            [](CZoneRupture& zone, CValeur& valeur) {
-             const int32_t n = std::max(zone.m_pclTable ? zone.m_pclTable->nValeurEnLongueurEchelle(valeur) : 0, 0);
-             if (!zone.m_pclTable) return PropertyChange::Unchanged;
+             // A zone that no table holds yet keeps the height as given.
+             if (!zone.m_pclTable) {
+               zone.m_nHauteur = std::max(nValeurEntier(valeur), 0);
+               return PropertyChange::Changed;
+             }
+             const int32_t n = std::max(zone.m_pclTable->nValeurEnLongueurEchelle(valeur), 0);
              if (n == zone.nHauteurPixels()) return PropertyChange::Unchanged;
              zone.SetHauteurPixels(n);
              return PropertyChange::Changed;

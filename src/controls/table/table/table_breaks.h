@@ -122,6 +122,8 @@ struct EtatRupturesTable {
 // A header or footer zone of a break: a container of controls with a height (kept at 96 dpi), a frame that carries
 // its background colour and image, and a reserved word whose bit `ox::kBreakZonePinned` pins a header. The zone
 // answers the table's questions and forwards its controls' questions about windows and geometry to the table.
+class IElementsConteneur;
+
 class CZoneRupture : public CObjetElement, public ox::IProprietaireConteneur {
  public:
   CZoneRupture();
@@ -130,6 +132,13 @@ class CZoneRupture : public CObjetElement, public ox::IProprietaireConteneur {
   // A zone has no kind text of its own.
   int32_t nGetIdTexteType() const override { return 0; }
   OX_PROPERTY_TABLE
+  // The zone's parent is its table (none before the zone is attached): its full name and data context go through
+  // the table.
+  CObjet* pclGetParent() override;
+  // The zone's interface object `CInterfaceZoneRupture`, and the table of its controls inside it (made with the
+  // interface object when asked first).
+  void* OXTHISCALL pclCreeInterface() override;
+  void* pclGetInterfaceConteneur() override;
 
   // Attaches the zone to its break: the table is taken from the break.
   void SetRupture(CRuptureTable* pclRupture, bool bEntete, int32_t nIndice);
@@ -185,6 +194,7 @@ class CZoneRupture : public CObjetElement, public ox::IProprietaireConteneur {
   int32_t m_nIndice = -1;
   int32_t m_nHauteur = ox::kBreakZoneHeight96;
   CCadreLibelle m_cadre;
+  IElementsConteneur* m_pclTableControles = nullptr;  // inside the interface object
   int32_t m_nReserve = 0;
   int32_t m_nEtatCalcul = ox::kBreakZoneNotComputed;
   int32_t m_nEtat = 0;

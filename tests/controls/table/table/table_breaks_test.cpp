@@ -3,6 +3,8 @@
 // group, and the zone's record.
 #include <windows.h>
 #include <gtest/gtest.h>
+#include <ox220obj/container_element_interface.h>
+#include <ox220obj/control_reference.h>
 
 #include <string>
 #include <utility>
@@ -404,6 +406,7 @@ TEST_F(TableBreaks, AZoneRecordIsReadBackAndOutOfRangeVersionsAreRefused) {
   zone.SetHauteur96(31);
   zone.SetCouleurFond(RGB(1, 2, 3));
   zone.SetEpinglee(true);
+  zone.SetIdentifiant(0x123456789ABCDEF0ull);
   CFluxMemoire flux;
   zone.Ecrit(flux);
   const uint32_t nTaille = flux.nPosition();
@@ -420,6 +423,7 @@ TEST_F(TableBreaks, AZoneRecordIsReadBackAndOutOfRangeVersionsAreRefused) {
   EXPECT_EQ(pied.nGetHauteur96(), 31);
   EXPECT_EQ(pied.nGetCouleurFond(), RGB(1, 2, 3));
   EXPECT_TRUE(pied.bEpinglee());
+  EXPECT_EQ(pied.nGetIdentifiant(), 0x123456789ABCDEF0ull);
   for (const auto& [version, error] : {std::pair<uint32_t, uint32_t>{1000, 10014}, {1101, 10084}}) {
     CFluxMemoire bad;
     bad.EcritEntier(version);
@@ -435,6 +439,70 @@ TEST_F(TableBreaks, AZoneRecordIsReadBackAndOutOfRangeVersionsAreRefused) {
   // A footer without controls has nothing to compute.
   EXPECT_EQ(pied.bCalcule(0, -1), 1);
   EXPECT_EQ(pied.nGetEtatCalcul(), kBreakZoneNothingToCompute);
+}
+
+TEST_F(TableBreaks, AZonesParentIsItsTableAndItsFullNameGoesThroughIt) {
+  Breaks({0});
+  table->SetNom(L"TABLE_Clients");
+  CZoneRupture& zone = *table->pclGetEntete(0);
+  zone.SetNom(L"Entete");
+  EXPECT_EQ(zone.pclGetParent(), table);
+  CChaine sTable, sZone;
+  table->GetNomComplet(sTable);
+  zone.GetNomComplet(sZone);
+  EXPECT_EQ(std::wstring(sZone.pszOuVide()), std::wstring(sTable.pszOuVide()) + L".Entete");
+}
+
+// Other modules reach a zone's controls through the zone's interface object: its container query gives the table
+// of the controls, whose reference operations are the zone's and whose first operation destroys the object.
+TEST_F(TableBreaks, AZonesInterfaceObjectHandsTheTableOfItsControls) {
+  Breaks({0});
+  CZoneRupture& pied = *table->pclGetPied(0);
+  pied.SetNom(L"GroupBottom");
+  CObjet* objet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(nIdType(ControlType::Button), &objet), S_OK);
+  CChamp* go = objet->pclGetChamp();
+  go->SetNom(L"Go");
+  pied.Conteneur().AjouteChamp(go, 0);
+  go->nLibereReference();
+
+  auto* face = static_cast<IReferenceChamp*>(pied.pclGetInterface());
+  ASSERT_NE(face, nullptr);
+  EXPECT_EQ(face->pclGetElement(), &pied);
+  EXPECT_EQ(face->nGetTypeChamp(), kBreakZoneType);
+  auto* controles = static_cast<IElementsConteneur*>(face->pclGetInterfaceConteneur());
+  ASSERT_NE(controles, nullptr);
+  EXPECT_EQ(controles->pclGetElement(), &pied);
+  EXPECT_EQ(controles->nGetNbChamps(), 1);
+  EXPECT_EQ(controles->pclGetChampNumero(1), go);
+  for (int32_t n : {0, 2, -1}) EXPECT_EQ(controles->pclGetChampNumero(n), nullptr) << n;
+  EXPECT_EQ(controles->pclChercheParNom(L"go"), go);
+  const int32_t nReferences = pied.nGetReferences();
+  EXPECT_EQ(controles->nAjouteReference(), nReferences + 1);
+  EXPECT_EQ(controles->nLibere(), nReferences);
+  face->nLibere();
+
+  // Destroyed through the controls' table, the object is made again on the next request.
+  controles->Detruit();
+  EXPECT_EQ(pied.pclGetInterfaceExistante(), nullptr);
+  auto* again = static_cast<IElementsConteneur*>(pied.pclGetInterfaceConteneur());
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->nGetNbChamps(), 1);
+  controles = again;
+  controles->RetireChamp(go);
+  EXPECT_EQ(pied.Conteneur().nGetNbChamps(), 0);
+}
+
+TEST(TableBreakZoneAlone, AZoneNoTableHoldsKeepsTheHeightItIsGiven) {
+  auto* zone = new CZoneRupture;
+  EXPECT_EQ(zone->pclGetParent(), nullptr);
+  CValeur hauteur(40);
+  ASSERT_TRUE(zone->bSetProprieteParId(Property::Height, hauteur, nullptr));
+  EXPECT_EQ(zone->nGetHauteur96(), 40);
+  CValeur lue;
+  ASSERT_TRUE(zone->bGetProprieteParId(Property::Height, lue, nullptr));
+  EXPECT_EQ(nValeurEntier(lue), 40);
+  zone->nLibereReference();
 }
 
 // The zones are as wide as the columns, or as the client area when a column stretches or columns are anchored.
