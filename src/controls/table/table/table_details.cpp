@@ -154,14 +154,8 @@ CChamp* pclCreeFenInterneHote(CChamp& table, const wchar_t* pszNom, uint32_t nOp
 
 void LibereFenInterneHote(CChamp* pclFenetre) {
   if (!pclFenetre) return;
-  // The hosting control may have left its window (deleted from it, or the window closed) before it lets go of the
-  // hosted one, which still names that window and its container: it now belongs to the host's, or to none.
-  ox::ControlHierarchy& hierarchie = pclFenetre->Hierarchie();
-  if (const CChamp* pclHote = hierarchie.pclProprietaire;
-      pclHote && hierarchie.pclFenetreMere != pclHote->pclGetChampFenetreMere()) {
-    hierarchie.pclFenetreMere = pclHote->pclGetChampFenetreMere();
-    hierarchie.pclConteneur = pclHote->Hierarchie().pclConteneur;
-  }
+  if (const CChamp* pclHote = pclFenetre->Hierarchie().pclProprietaire)
+    ox::ForgetWindowLeftByHost(*pclFenetre, *pclHote);
   if (auto* pclInterne = dynamic_cast<CChampFenInterne*>(pclFenetre)) pclInterne->bLibereFenetre();
   if (pclFenetre->hGetHwnd()) pclFenetre->DetruitFenetre();
   pclFenetre->nLibereReference();
