@@ -88,6 +88,16 @@ Control ToolBoxWithPanes() {
   return box;
 }
 
+// An internal window showing a small description of its own, registered as the library asks for it by name.
+Control InternalWindowOfTwo() {
+  constexpr wchar_t kInner[] = L"IW_Fuzzed";
+  const authoring::Window inner = authoring::InternalWindowOf(
+      kInner, 300, 180,
+      {authoring::Edit(L"innerEdit").At(8, 8, 120, 24), authoring::Table(L"innerTable").At(8, 40, 280, 120)});
+  ox::host::RegisterDescription(inner.Name(), inner.Bytes(), ox::host::kInternalWindow);
+  return authoring::InternalWindow(kControlName, kInner).At(8, 8, 320, 200);
+}
+
 template <Control (*Make)(std::wstring)>
 Control Sized() {
   return Make(kControlName).At(8, 8, 320, 200);
@@ -104,7 +114,7 @@ const std::vector<Family>& Families() {
       {"ReadingALooperRecord", {Sized<authoring::Looper>}},
       {"ReadingAContainerRecord",
        {Sized<authoring::Container>, Sized<authoring::CollapsibleZone>, TabWithPanes, ToolBoxWithPanes,
-        [] { return authoring::Group(kControlName).At(8, 8, 320, 200); }}},
+        InternalWindowOfTwo, [] { return authoring::Group(kControlName).At(8, 8, 320, 200); }}},
       {"ReadingAnImageRecord", {Sized<authoring::Image>}},
       {"ReadingABarCodeRecord", {Sized<authoring::BarCode>}},
   };
@@ -124,8 +134,9 @@ void OpenWithRecord(const uint8_t* data, size_t size) {
   ox::fuzz::CloseAll(window, scenario.Before());
 }
 
+// The gallery's seeds of a family come from every page that has controls of it: a few from each.
 void RegisterRecordSeeds() {
-  constexpr size_t kMostGallerySeeds = 12;
+  constexpr size_t kMostGallerySeeds = 24, kMostFromAPage = 3;
   for (const Family& family : Families()) {
     std::set<ControlType> types;
     for (const auto& make : family.makers) {
@@ -138,11 +149,13 @@ void RegisterRecordSeeds() {
     for (const ox::gallery::Page& page : ox::gallery::Pages()) {
       ox::gallery::PageContent content;
       page.build(content);
+      size_t fromPage = 0;
       for (const Control& control : content.design.Controls()) {
-        if (taken == kMostGallerySeeds || !types.contains(control.Type())) continue;
+        if (taken == kMostGallerySeeds || fromPage == kMostFromAPage || !types.contains(control.Type())) continue;
         const std::vector<uint8_t> record = RecordOf(control);
         ox::fuzz::RegisterSeed(family.target, record.data(), record.size());
         ++taken;
+        ++fromPage;
       }
     }
   }

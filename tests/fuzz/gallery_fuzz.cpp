@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <set>
@@ -611,6 +612,25 @@ OX_FUZZ_SEED(UsingAPage,
              "\x00\x10\x20\x30\x01\x05\x05\x02\x11\x12\x13\x07\x00\x00\x20\x20\x00\x30\x30\x01\x44\x08\x00"
              "\x20\x20\x00\x30\x30\x01\x44\x08\x00\x20\x20\x00\x30\x30\x01\x44\x08\x00\x20\x20\x07\x03\x01"
              "\x44\x08\x00\x20\x20\x07\x03\x02\x20\x07\x03\x02");
+// The pages of loopers, trees, containers, lists and the tables' details, found by name: each control's click
+// deletes a column of a table, all the rows or the selected row of another control, or another control.
+void RegisterRowDeletingSeeds() {
+  static constexpr uint8_t kCode[] =
+      "\x03\x01\x80\x00\x00\x00\x00\x00\x00\x00\x03\x02\x02\x01\x00\x00\x00\x00\x00\x00\x03\x03\x00\x02\x00\x00"
+      "\x00\x00\x00\x00\x03\x04\x81\x03\x00\x00\x00\x00\x00\x00\x09\x05\x00\x04\x00\x00\x00\x00\x00\x00"
+      "\x03\x06\x02\x05\x00\x00\x00\x00\x00\x00\x03\x07\x84\x06\x00\x00\x00\x00\x00\x00\x03\x08\x81\x07\x00\x00"
+      "\x00\x00\x00\x00\x03\x09\x06\x08\x00\x00\x00\x00\x00\x00\x03\x0A\x02\x09\x00\x00\x00\x00\x00\x00";
+  static constexpr const char* kPages[] = {"loopers", "trees", "containers", "lists", "table_details", "table_combos"};
+  for (const char* name : kPages) {
+    const auto found =
+        std::ranges::find_if(Pages(), [&](const gallery::Page& page) { return strcmp(page.name, name) == 0; });
+    if (found == Pages().end()) continue;
+    std::vector<uint8_t> seed{static_cast<uint8_t>(found - Pages().begin())};
+    seed.insert(seed.end(), std::begin(kCode), std::end(kCode) - 1);
+    ox::fuzz::RegisterSeed("UsingAPage", seed.data(), seed.size());
+  }
+}
+OX_FUZZ_SET_UP(RegisterRowDeletingSeeds);
 // The pages of tables, each control's click deleting a column of a table, all the rows or the selected row of
 // another control.
 OX_FUZZ_SEED(UsingAPage,

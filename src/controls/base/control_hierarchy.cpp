@@ -10,6 +10,20 @@ void CChamp::SetFenetreMere(CChamp* pclFenetre) { m_hierarchie.pclFenetreMere = 
 
 CChamp* CChamp::pclGetChampFenetreMere() const { return m_hierarchie.pclFenetreMere; }
 
+void ox::ForgetWindowLeftByHost(CChamp& champ, const CChamp& hote) {
+  // Links only: what they named may be gone, so no call reaches it.
+  ox::ControlHierarchy& hierarchie = champ.Hierarchie();
+  CChamp* pclFenetre = hote.pclGetChampFenetreMere();
+  if (hierarchie.pclFenetreMere == pclFenetre) return;
+  hierarchie.pclFenetreMere = pclFenetre;
+  hierarchie.pclConteneur = hote.Hierarchie().pclConteneur;
+  CConteneurChamps* pclEnfants = champ.pclGetConteneurEnfants();
+  if (!pclEnfants) return;
+  ox::ReferenceSnapshot<CChamp> descendants;
+  pclEnfants->CopieDescendants(descendants);
+  for (CChamp* pclDescendant : descendants) pclDescendant->Hierarchie().pclFenetreMere = pclFenetre;
+}
+
 void CChamp::SetModifie(bool bModifie) {
   m_etat.bModifie = bModifie;
   // A window already marked keeps its title as it is: typing does not set it again at every key.

@@ -20,6 +20,12 @@ struct ControlHierarchy {
   CChaine sNomModele;  // the name of the first control of the chain of copies it comes from; empty for no copy
 };
 
+// A control that a host control keeps out of every container's list (a hosted internal window, a column's cell
+// control) names the window and the container that the host had when it was made. When the host has left them
+// (deleted, or its window closed) before it lets go of the control, the control and its descendants forget them,
+// and take the host's (none).
+void ForgetWindowLeftByHost(CChamp& champ, const CChamp& hote);
+
 }  // namespace ox
 
 #endif  // CONTROLS_BASE_CONTROL_HIERARCHY_H_

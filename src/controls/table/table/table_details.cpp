@@ -15,6 +15,7 @@
 #include "bridge/values/value.h"
 #include "controls/base/control_animation.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/name_index.h"
 #include "controls/container/internal_window.h"
@@ -153,6 +154,8 @@ CChamp* pclCreeFenInterneHote(CChamp& table, const wchar_t* pszNom, uint32_t nOp
 
 void LibereFenInterneHote(CChamp* pclFenetre) {
   if (!pclFenetre) return;
+  if (const CChamp* pclHote = pclFenetre->Hierarchie().pclProprietaire)
+    ox::ForgetWindowLeftByHost(*pclFenetre, *pclHote);
   if (auto* pclInterne = dynamic_cast<CChampFenInterne*>(pclFenetre)) pclInterne->bLibereFenetre();
   if (pclFenetre->hGetHwnd()) pclFenetre->DetruitFenetre();
   pclFenetre->nLibereReference();
