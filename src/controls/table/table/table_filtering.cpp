@@ -17,15 +17,11 @@
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_data_source.h"
-#include "controls/table/table/table_text_fold.h"
 #include "core/strings/text_compare.h"
 
 namespace {
 // Row flags that a row loses when it enters the filtered rows: selected, and the list's second mark.
 constexpr uint32_t kDrapeauxRetiresFiltre = 0x3;
-
-// A text folded to lower case, for the text operators, which ignore case.
-std::wstring sPlie(const wchar_t* psz) { return ox::sTextePlie(psz); }
 
 // -1, 0 or 1: by the runtime, else as texts ignoring case.
 int32_t nCompareFiltre(const CValeur& cellule, const CValeur& valeur) {
@@ -65,21 +61,49 @@ bool bTextesEgaux(const CValeur& cellule, const CValeur& valeur) {
   return nCompareTexteVM(pszCellule, pszValeur, ox::kIgnoreCaseAndWidth) == 0;
 }
 
+// The text tests compare as the user reads: case and accents ignored, in the runtime's language.
+constexpr uint32_t kComparaisonTexte = ox::kFlagCurrentLocale | NORM_IGNORECASE | NORM_IGNORENONSPACE;
+
+// Whether the n first units of two texts compare equal; texts of printable ASCII are answered without the system.
+bool bPrefixeEgal(const wchar_t* pszA, const wchar_t* pszB, int32_t n) {
+  const int32_t r = nEgaliteTexteSimple(pszA, pszB, n, true);
+  return r >= 0 ? r == 1 : nCompareTextes(pszA, pszB, n, kComparaisonTexte) == 0;
+}
+
+// The three positive text tests of a cell's text against the condition's; false when either text cannot be read.
+enum class TestTexte { Commence, Contient, Finit };
+bool bTestTexte(TestTexte test, const wchar_t* pszCellule, const wchar_t* pszValeur) {
+  if (!pszCellule || !pszValeur) return false;
+  const auto nCellule = static_cast<int32_t>(wcslen(pszCellule));
+  const auto nValeur = static_cast<int32_t>(wcslen(pszValeur));
+  if (nCellule < nValeur) return false;
+  switch (test) {
+    case TestTexte::Commence:
+      return bPrefixeEgal(pszCellule, pszValeur, nValeur);
+    case TestTexte::Contient:
+      for (int32_t i = 0; i <= nCellule - nValeur; ++i)
+        if (bPrefixeEgal(pszCellule + i, pszValeur, nValeur)) return true;
+      return false;
+    case TestTexte::Finit:
+      return bPrefixeEgal(pszCellule + nCellule - nValeur, pszValeur, nValeur);
+  }
+  return false;
+}
+
 bool bCellulePasse(const CValeur& cellule, const ox::CConditionFiltre& condition) {
   // A condition without a value lets every cell pass; otherwise a cell without a value fails it.
   if (condition.valeur.nCode() == 0) return true;
   if (cellule.nCode() == 0) return false;
   CValeur porteurA, porteurB;
   const CValeur valeur = ValeurComparee(cellule, condition.valeur);
-  const auto sCellule = [&] { return sPlie(pszValeurTexte(cellule, porteurA, nullptr)); };
-  const auto sValeur = [&] { return sPlie(pszValeurTexte(condition.valeur, porteurB, nullptr)); };
   const bool bOrdonnable = !bTexteVide(cellule);
-  const auto bCommence = [&] { return sCellule().rfind(sValeur(), 0) == 0; };
-  const auto bContient = [&] { return sCellule().find(sValeur()) != std::wstring::npos; };
-  const auto bFinit = [&] {
-    const std::wstring c = sCellule(), v = sValeur();
-    return c.size() >= v.size() && c.compare(c.size() - v.size(), v.size(), v) == 0;
+  const auto bTexte = [&](TestTexte test) {
+    return bTestTexte(test, pszValeurTexte(cellule, porteurA, nullptr),
+                      pszValeurTexte(condition.valeur, porteurB, nullptr));
   };
+  const auto bCommence = [&] { return bTexte(TestTexte::Commence); };
+  const auto bContient = [&] { return bTexte(TestTexte::Contient); };
+  const auto bFinit = [&] { return bTexte(TestTexte::Finit); };
   switch (condition.nOperateur) {
     case ox::kFilterEqual:
       return bTextesEgaux(cellule, valeur);

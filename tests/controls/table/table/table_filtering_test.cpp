@@ -73,6 +73,26 @@ TEST_F(TableFiltering, EachOperatorKeepsItsRowsIgnoringCase) {
   }
 }
 
+// The text tests read as "=" does: accents are ignored as well as case, at every position of the cell.
+TEST_F(TableFiltering, TheTextTestsIgnoreAccentsAsEqualDoes) {
+  table->nAjouteLigneTexte(L"\u00C9lo\u00EFse\t\u00C9vry", 0);
+  table->nAjouteLigneTexte(L"xAbCx\tab", 0);
+  const std::vector<std::tuple<int32_t, int32_t, const wchar_t*, std::vector<std::wstring>>> cases{
+      {0, kFilterStartsWith, L"elo", {L"\u00C9lo\u00EFse"}},
+      {0, kFilterContains, L"OI", {L"\u00C9lo\u00EFse"}},
+      {0, kFilterEndsWith, L"ISE", {L"\u00C9lo\u00EFse"}},
+      {0, kFilterNotStartsWith, L"e", {L"Paul", L"anne", L"Marc", L"Zoe", L"Jean", L"Lea", L"xAbCx"}},
+      {1, kFilterEqual, L"evry", {L"\u00C9lo\u00EFse"}},
+      {0, kFilterContains, L"abc", {L"xAbCx"}},
+      {1, kFilterContains, L"abc", {}},
+  };
+  for (const auto& [column, op, value, names] : cases) {
+    Filter(column, op, value);
+    EXPECT_EQ(Names(), names) << op << " " << value;
+    table->SupprimeFiltreColonne(column);
+  }
+}
+
 // A condition without a value keeps every row; an empty cell fails the order tests and passes no text test but the
 // negations, and an operator that no condition knows keeps no row.
 TEST_F(TableFiltering, AConditionWithoutAValueKeepsEveryRowAndAnEmptyCellFailsTheOrderTests) {

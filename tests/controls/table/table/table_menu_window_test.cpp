@@ -508,6 +508,19 @@ TEST_F(TableMenus, TheHeadersStartsWithThenATypedTextAndEnterKeepTheMatchingRows
   EXPECT_EQ(face->nGetNbLignes(), 40);
 }
 
+// The typed "starts with" reads the rows as the user does: "evry" keeps the town written with its accent.
+TEST_F(TableMenus, TheHeadersStartsWithIgnoresTheAccentsOfTheRows) {
+  OpenTable(3);
+  ASSERT_NE(face, nullptr);
+  face->nAjouteLigneTexte(L"3\t\u00C9vry\t9", 0);
+  ASSERT_EQ(face->nGetNbLignes(), 4);
+  ASSERT_TRUE(Choose(Title(1), kStartsWith, 0));
+  ASSERT_TRUE(ox::test::PumpUntil([] { return GetFocus() != nullptr; }));
+  keyboard.Type(L"evry");
+  keyboard.Press(VK_RETURN);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 1; })) << face->nGetNbLignes();
+}
+
 // A table whose typed entries filter: the first character typed on it opens the title's entry with the table's
 // filter kind, and the rows follow the entry.
 TEST_F(TableMenus, ATypedCharacterFiltersWithTheTablesDefaultFilterKind) {
