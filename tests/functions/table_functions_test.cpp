@@ -928,6 +928,12 @@ TEST_F(TableFunctions, SortingOnColumnsAndSwitchingTheSortOffAndOn) {
   EXPECT_EQ(Call(kSort, {grid, Argument::Boolean(false)}).integer, 1);
   EXPECT_EQ(Call(kSort2, {grid}).integer, 1);
   EXPECT_EQ(RowsOf(), (Rows{L"A|Paris|2", L"B|Rome|2", L"C|Oslo|1"}));
+  // The second sort function switches the sort off and on with a boolean too, and answers true.
+  ASSERT_EQ(Call(kMoveRow, {grid, Int(1), Int(3)}).integer, 3);
+  EXPECT_EQ(Call(kSort2, {grid, Argument::Boolean(false)}).integer, 1);
+  EXPECT_EQ(RowsOf(), (Rows{L"B|Rome|2", L"C|Oslo|1", L"A|Paris|2"}));
+  EXPECT_EQ(Call(kSort2, {grid, Argument::Boolean(true)}).integer, 1);
+  EXPECT_EQ(RowsOf(), (Rows{L"A|Paris|2", L"B|Rome|2", L"C|Oslo|1"}));
   // A column named in full that the VM does not know is no column: the text sort says so.
   EXPECT_EQ(Call(kSort, {Word(L"Ledger.Grid.Code")}).error.number, kNotAColumn);
   EXPECT_EQ(Call(kSort, {button, Word(L"Code")}).error.number, kWrongType);

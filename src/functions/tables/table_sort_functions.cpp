@@ -165,6 +165,10 @@ bool bActiveTriTableToujours(CObjetComposante& a, CObjet* o) {
   bActiveTriTable(a, o, true);
   return true;
 }
+bool bActiveTriTableSelonToujours(CObjetComposante& a, CObjet* o, bool bActif) {
+  bActiveTriTable(a, o, bActif);
+  return true;
+}
 
 }  // namespace ox::fn
 
@@ -486,7 +490,8 @@ constexpr DescSyntaxe k59[] = {SyntaxeVariable<Fonction::kTableSort, bTrieTableC
 constexpr DescSyntaxe k195[] = {
     SyntaxeVariable<Fonction::kTableSort2, bTrieTableColonnesToujours, kBooleen, kDesigne, kMot>(),
     Syntaxe<Fonction::kTableSort2, bTrieTableTexteToujours, kBooleen, kMot>(),
-    Syntaxe<Fonction::kTableSort2, bActiveTriTableToujours, kBooleen, kDesigne>()};
+    Syntaxe<Fonction::kTableSort2, bActiveTriTableToujours, kBooleen, kDesigne>(),
+    Syntaxe<Fonction::kTableSort2, bActiveTriTableSelonToujours, kBooleen, kDesigne, kBooleen>()};
 constexpr DescSyntaxe k82[] = {
     Syntaxe<Fonction::kTableColumnDescription, AppliqueDescriptionColonnes, kAucun, kDesigne, arg::kTextValue>(),
     Syntaxe<Fonction::kTableColumnDescription, AjusteLargeursColonnesTable, kAucun, kDesigne>()};

@@ -242,8 +242,9 @@ void CChampListe::OuvreFichierExporte(const wchar_t* pszChemin, IMachineVirtuell
     CValeur resultat;
     pclRuntime->PrepareResultat(&resultat);
     pclRuntime->bEmpileParametre(&parametre, &erreur);
-    if (pclRuntime->nAppelleFonction(ox::kFamilyFiles, kFunctionRunProgram, 0, 1, &erreur) &&
-        nValeurEntier(resultat) != 0)
+    // The VM answers 0 when the call ran; a program that did not start answers false.
+    if (pclRuntime->nAppelleFonction(ox::kFamilyFiles, kFunctionRunProgram, 0, 1, &erreur) == 0 && !erreur.bEchec() &&
+        (resultat.nCode() == 0 || nValeurEntier(resultat) != 0))
       return;
   }
   OuvreAvecProgrammeAssocie(pclRuntime, pszChemin);

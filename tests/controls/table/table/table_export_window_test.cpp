@@ -325,6 +325,63 @@ TEST_F(TableExports, AnExportThatAnswersFalseShowsTheRuntimesLastErrorAndOffersN
   EXPECT_TRUE(CallsOf(1, 6).empty());
 }
 
+// The office suite installed in the test's folder and registered as a program that opens RTF files; undone at the end.
+class OfficeSuiteForRtf {
+ public:
+  OfficeSuiteForRtf() {
+    wchar_t folder[MAX_PATH];
+    GetTempPathW(MAX_PATH, folder);
+    folder_ = folder;
+    while (!folder_.empty() && folder_.back() == L'\\') folder_.pop_back();
+    Write(HKEY_CURRENT_USER, kInstallKey, nullptr, folder_.c_str());
+    Write(HKEY_CLASSES_ROOT, L".rtf\\OpenWithProgIDs", kWriter, L"");
+  }
+  ~OfficeSuiteForRtf() {
+    RegDeleteTreeW(HKEY_CURRENT_USER, L"SOFTWARE\\OpenOffice.org");
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CLASSES_ROOT, L".rtf\\OpenWithProgIDs", 0, KEY_SET_VALUE, &key) == ERROR_SUCCESS) {
+      RegDeleteValueW(key, kWriter);
+      RegCloseKey(key);
+    }
+  }
+  const std::wstring& Folder() const { return folder_; }
+
+ private:
+  static void Write(HKEY root, const wchar_t* path, const wchar_t* name, const wchar_t* value) {
+    HKEY key = nullptr;
+    RegCreateKeyExW(root, path, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr);
+    RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value), DWORD((wcslen(value) + 1) * 2));
+    RegCloseKey(key);
+  }
+  static constexpr wchar_t kInstallKey[] = L"SOFTWARE\\OpenOffice.org\\UNO\\InstallPath";
+  static constexpr wchar_t kWriter[] = L"opendocument.WriterDocument.1";
+  std::wstring folder_;
+};
+
+TEST_F(TableExports, AnRtfFileIsOpenedOnceByTheOfficeSuiteAndByTheAssociatedProgramOnlyWhenTheSuiteFails) {
+  constexpr int32_t kRunProgram = 0xAD, kOpenWithAssociated = 0x77;
+  OpenTable(2);
+  const OfficeSuiteForRtf suite;
+  // The user answers yes to the runtime's question whether to open the new file.
+  host::SetBuiltinAnswer(1, 6, L"1");
+  struct Case {
+    const wchar_t* suiteAnswer;
+    size_t associatedOpenings;
+  };
+  for (const Case& c : {Case{L"1", 0}, Case{L"0", 1}}) {
+    host::ClearBuiltinCalls();
+    host::SetBuiltinAnswer(kFileFamily, kRunProgram, c.suiteAnswer);
+    Export(kExportRtf, paths[1]);
+    const auto runs = CallsOf(kFileFamily, kRunProgram);
+    ASSERT_EQ(runs.size(), 1u) << c.suiteAnswer;
+    ASSERT_EQ(runs[0].arguments.size(), 1u);
+    EXPECT_EQ(runs[0].arguments[0], L"\"" + suite.Folder() + L"\\soffice\" \"" + paths[1] + L"\"");
+    EXPECT_EQ(CallsOf(kFileFamily, kOpenWithAssociated).size(), c.associatedOpenings) << c.suiteAnswer;
+  }
+  host::SetBuiltinAnswer(kFileFamily, kRunProgram, std::nullopt);
+  host::SetBuiltinAnswer(1, 6, std::nullopt);
+}
+
 TEST_F(TableExports, TheMenuOffersTheThreeExportsAndTheOneChosenWritesItsFile) {
   using ox::test::MenuOnScreen;
   OpenTable(2);
