@@ -23,7 +23,8 @@ inline void StyleTable(authoring::TablePart& part) {
   titles.captionMode = 3;
   titles.caption.vertical = authoring::Align::kCentre;
   titles.caption.horizontal = authoring::Align::kCentre;
-  for (authoring::TextStyleRecord* text : {&part.style.normal, &part.style.selected}) {
+  for (authoring::TextStyleRecord* text :
+       {&part.style.normal, &part.style.selected, &part.tableStyle.header, &part.tableStyle.header2}) {
     text->vertical = authoring::Align::kCentre;
   }
 }
