@@ -1,6 +1,6 @@
-// Edit fields: a single-line name with its cue text, a date typed through its mask, a right-aligned amount, a quantity with its calculator button,
-// a password, a city that remembers what was typed in it, a multi-line note with its scroll bar, an HTML page, a
-// rich-text letter with its formatting bar and a note whose addresses are links.
+// Edit fields: a single-line name with its cue text, a date typed through its mask, a right-aligned amount, a quantity
+// with its calculator button, a password, a city that remembers what was typed in it, a multi-line note with its scroll
+// bar, an HTML page, a rich-text letter with its formatting bar and a note whose addresses are links.
 #include <string>
 
 #include "controls/edit.h"
