@@ -77,6 +77,10 @@ OX_GALLERY_PAGE(edits, L"Edit fields") {
       L"{\\rtf1\\ansi{\\fonttbl{\\f0 Segoe UI;}}{\\colortbl;\\red180\\green30\\blue30;}"
       L"\\f0\\fs18 Dear {\\b reader},\\par this letter is {\\i rich} and {\\cf1 coloured}.\\par Replies "
       L"to {\\b www.example.org/letters}}");
+  // The sunken frames' lower and right sides in the shadow shade: in the highlight shade they would vanish against
+  // the page's pale background.
+  for (Control* field : {&name, &date, &amount, &quantity, &secret, &city, &note, &html, &links, &letter})
+    field->Own<EditPart>().style.field.line = kShadeSecond;
   page.design = Window(L"GalleryEdits")
                     .Title(L"ox220obj gallery: edit fields")
                     .Size(660, 420)
