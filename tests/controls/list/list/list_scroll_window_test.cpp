@@ -311,6 +311,38 @@ TEST_F(ListScrollOnAWindow, ABoundListDraggedByItsThumbMovesOnlyTheThumbAndItsTi
   data::ResetDatabase();
 }
 
+// A bound list whose height changes keeps no engine position of the change: back at its first height it holds
+// what it held before, and once its window is closed it holds none.
+TEST_F(ListScrollOnAWindow, ABoundListResizedAndClosedLeavesNoEnginePositionBehind) {
+  namespace data = ox::host::data;
+  data::ResetDatabase();
+  std::wstring error;
+  ASSERT_GT(data::LoadCountries(L"COUNTRY", &error), 240) << error;
+  Control design = ListBox(L"Countries").At(16, 16, 200, 150);
+  ListPart& part = design.Own<ListPart>();
+  part.RowHeight(kRowHeight).Content(ListContent::kBound);
+  part.source = L"COUNTRY";
+  part.browseItem = L"NAME";
+  part.displayedItem = L"NAME";
+  OpenWindow& window = Open(Window(L"Atlas").Size(260, 400).Add(design));
+  const HWND list = window[L"Countries"].Hwnd();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return SendMessageW(list, LB_GETTEXTLEN, 0, 0) > 0; }));
+  RECT client{};
+  GetClientRect(list, &client);
+  ox::test::PumpPending();
+  const int64_t held = data::EngineCounts().livePositions;
+  EXPECT_GT(held, 0);
+  for (int height : {ox::test::Screen::Scaled(200), ox::test::Screen::Scaled(100), int(client.bottom)}) {
+    SetClientHeight(list, height);
+    ox::test::PumpPending();
+  }
+  EXPECT_EQ(data::EngineCounts().livePositions, held);
+  window.Close();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
+  EXPECT_EQ(data::EngineCounts().livePositions, 0);
+  data::ResetDatabase();
+}
+
 // A row wider than the list gives it a horizontal bar; rows that fit give none.
 TEST_F(ListScrollOnAWindow, ARowWiderThanTheListBringsTheHorizontalBar) {
   HWND narrow = OpenList(L"short\r\nrows", 140, 120);
