@@ -1,6 +1,6 @@
-// Edit fields: a single-line name with its cue text, a right-aligned amount, a quantity with its calculator button,
-// a password, a city that remembers what was typed in it, a multi-line note with its scroll bar, an HTML page, a
-// rich-text letter with its formatting bar and a note whose addresses are links.
+// Edit fields: a single-line name with its cue text, a date typed through its mask, a right-aligned amount, a quantity
+// with its calculator button, a password, a city that remembers what was typed in it, a multi-line note with its scroll
+// bar, an HTML page, a rich-text letter with its formatting bar and a note whose addresses are links.
 #include <string>
 
 #include "controls/edit.h"
@@ -45,6 +45,11 @@ OX_GALLERY_PAGE(edits, L"Edit fields") {
   quantityCaption.At(kQuantityLeft, kTop + kRowStep, 72, kRowHeight);
   Control quantity = Edit(L"Quantity").At(kQuantityLeft + 72, kTop + kRowStep, 132, kRowHeight);
   quantity.Own<EditPart>().Kind(EditKind::kNumeric).calculator = 1;
+  // Beside the name, a date typed through its mask: the separators stand and only digits go in.
+  Control dateCaption = Caption(L"DateCaption", L"Date", 0);
+  dateCaption.At(kQuantityLeft, kTop, 72, kRowHeight);
+  Control date = Edit(L"Date").At(kQuantityLeft + 72, kTop, 132, kRowHeight);
+  date.Own<EditPart>().Kind(EditKind::kDate).Mask(L"JJ/MM/AAAA");
   Control secret = Field(L"Secret", 2);
   secret.Own<EditPart>().Password();
   Control note = Field(L"Note", 3, 96);
@@ -72,6 +77,10 @@ OX_GALLERY_PAGE(edits, L"Edit fields") {
       L"{\\rtf1\\ansi{\\fonttbl{\\f0 Segoe UI;}}{\\colortbl;\\red180\\green30\\blue30;}"
       L"\\f0\\fs18 Dear {\\b reader},\\par this letter is {\\i rich} and {\\cf1 coloured}.\\par Replies "
       L"to {\\b www.example.org/letters}}");
+  // The sunken frames' lower and right sides in the shadow shade: in the highlight shade they would vanish against
+  // the page's pale background.
+  for (Control* field : {&name, &date, &amount, &quantity, &secret, &city, &note, &html, &links, &letter})
+    field->Own<EditPart>().style.field.line = kShadeSecond;
   page.design = Window(L"GalleryEdits")
                     .Title(L"ox220obj gallery: edit fields")
                     .Size(660, 420)
@@ -80,6 +89,8 @@ OX_GALLERY_PAGE(edits, L"Edit fields") {
                     .Add(ox::gallery::Note(L"Hint", L"Click a field and type.", kLeft, 56, kWidth))
                     .Add(Caption(L"NameCaption", L"Name", 0))
                     .Add(name)
+                    .Add(dateCaption)
+                    .Add(date)
                     .Add(Caption(L"AmountCaption", L"Amount", 1))
                     .Add(amount)
                     .Add(quantityCaption)
@@ -98,6 +109,7 @@ OX_GALLERY_PAGE(edits, L"Edit fields") {
     // A field with text shows the cross that empties it.
     window[L"Amount"].Set(Property::kValue, std::wstring(L"1250.00"));
     window[L"Quantity"].Set(Property::kValue, std::wstring(L"12"));
+    window[L"Date"].Set(Property::kValue, std::wstring(L"20270102"));
     window[L"Page"].Set(
         Property::kValue,
         std::wstring(L"<html><BODY bgColor=#FFF1C8>An HTML page, edited in the browser.</BODY></html>"));

@@ -1,9 +1,11 @@
-// Lists: list boxes filled from their design-time rows, one with the default row height and one with taller rows,
+// Lists: a list box bound to the countries of the system's ISO 3166-1 list, read through the host's engine by name,
+// and one filled from its design-time rows, taller than the default,
 // and a table with striped rows and a grid, whose rows the page adds once it is open, one cell merged down; and a
 // table with flat titles, two of them grouped under one title, sorted by one of its columns; and two combo boxes, one
 // that takes typing and one that only offers its rows. The image view has a page of its own (pictures_page.cpp).
 #include <windows.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "controls/list.h"
 #include "controls/options.h"
 #include "controls/table.h"
+#include "data/data_engine.h"
 #include "pages.h"
 #include "record_writer.h"
 
@@ -38,11 +41,20 @@ void StyleRows(ListPart& part) {
   for (TextStyleRecord* text : {&part.style.normal, &part.style.selected}) text->vertical = Align::kCentre;
 }
 
-Control Towns() {
-  Control towns = ListBox(L"Towns").At(kLeft, 88, 200, 150);
-  towns.Own<ListPart>().Rows(L"Bali\r\nBerne\r\nCork\r\nDublin\r\nEdinburgh\r\nFlorence\r\nGeneva\r\nHelsinki");
-  StyleRows(towns.Own<ListPart>());
-  return towns;
+// The countries, loaded once into the engine's file COUNTRY and browsed by name.
+Control Countries() {
+  if (ox::host::data::RecordCount(L"COUNTRY") <= 0) {
+    std::wstring error;
+    if (ox::host::data::LoadCountries(L"COUNTRY", &error) < 0) fwprintf(stderr, L"gallery: %ls\n", error.c_str());
+  }
+  Control countries = ListBox(L"Countries").At(kLeft, 88, 200, 150);
+  ListPart& part = countries.Own<ListPart>();
+  part.Content(ListContent::kBound);
+  part.source = L"COUNTRY";
+  part.browseItem = L"NAME";
+  part.displayedItem = L"NAME";
+  StyleRows(part);
+  return countries;
 }
 
 Control Letters() {
@@ -174,9 +186,9 @@ OX_GALLERY_PAGE(lists, L"Lists") {
           .Size(520, 644)
           .Background(ox::gallery::kPageColour)
           .Add(ox::gallery::Heading(L"Heading", L"Lists", kLeft, 20, kWidth))
-          .Add(ox::gallery::Note(L"Hint", L"Rows given at design time, at the default and a taller height.", kLeft, 56,
-                                 kWidth))
-          .Add(Towns())
+          .Add(ox::gallery::Note(L"Hint", L"A list bound to the countries, by name; rows given at design time, taller.",
+                                 kLeft, 56, kWidth))
+          .Add(Countries())
           .Add(Letters())
           .Add(ox::gallery::Note(L"TableHint",
                                  L"A table whose rows are striped and ruled, one cell merged over two rows.", kLeft,

@@ -10,6 +10,7 @@
 #include "controls/tree_table.h"
 #include "controls/tree_view.h"
 #include "pages.h"
+#include "table_look.h"
 
 using namespace ox::authoring;
 
@@ -23,12 +24,9 @@ Control Plan() {
   Control plan = TreeTable(L"Plan").At(kLeft, 88, kPlanWidth, 240);
   auto& part = plan.Own<TreeTablePart>();
   part.Column(L"Task", Edit(L"cellTask"), 180).Column(L"Owner", Edit(L"cellOwner"), 100);
-  part.tableStyle.header.background = RGB(255, 255, 255);
+  // The gallery's look, its titles framed and centred like every table's, its rows striped.
+  ox::gallery::StyleTable(part);
   part.tableStyle.header2.background = RGB(240, 245, 252);
-  part.tableStyle.layout[0] = 1;  // a line below each row
-  part.tableStyle.colour1 = RGB(215, 221, 230);
-  for (TextStyleRecord* text : {&part.style.normal, &part.style.selected}) text->vertical = Align::kCentre;
-  part.style.textMargin = 4;
   return plan;
 }
 

@@ -112,9 +112,12 @@ void CLiaisonParcours::SauvePositionChargement() {
 }
 
 void CLiaisonParcours::RemplacePositionChargement(int32_t nPosition) {
-  if (m_nPositionChargement == -1) return;
-  pclLitElement(m_nPositionChargement);
-  bDupliquePosition(m_nPositionChargement, nPosition);
+  // The position given is freed here: a loading under way goes on from a copy of its own.
+  if (m_nPositionChargement != -1) {
+    pclLitElement(m_nPositionChargement);
+    bDupliquePosition(m_nPositionChargement, nPosition);
+  }
+  pclLitElement(nPosition);
 }
 
 int32_t CLiaisonParcours::nAdapteBloc(int32_t nBloc, uint32_t nEcoule) {

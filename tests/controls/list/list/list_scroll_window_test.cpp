@@ -99,6 +99,17 @@ class ListScrollOnAWindow : public AuthoredWindowTest {
     return window[L"Rows"].Hwnd();
   }
 
+  // A list bound to a source of the host's engine, browsed and shown by one item.
+  static Control BoundList(const wchar_t* name, const wchar_t* source, const wchar_t* item, int width, int height) {
+    Control design = ListBox(name).At(16, 16, width, height);
+    ListPart& part = design.Own<ListPart>();
+    part.RowHeight(kRowHeight).Content(ListContent::kBound);
+    part.source = source;
+    part.browseItem = item;
+    part.displayedItem = item;
+    return design;
+  }
+
   ox::test::Mouse mouse;
   ox::test::Keyboard keyboard;
 };
@@ -241,13 +252,7 @@ TEST_F(ListScrollOnAWindow, ABoundListDraggedByItsThumbMovesOnlyTheThumbAndItsTi
   namespace data = ox::host::data;
   data::ResetDatabase();
   ASSERT_TRUE(data::GenerateOrders(L"ORDERS", 12345, 3));
-  Control design = ListBox(L"Orders").At(16, 16, 140, 500);
-  ListPart& part = design.Own<ListPart>();
-  part.RowHeight(kRowHeight).Content(ListContent::kBound);
-  part.source = L"ORDERS";
-  part.browseItem = L"ID";
-  part.displayedItem = L"ID";
-  OpenWindow& window = Open(Window(L"Ledger").Size(220, 560).Add(design));
+  OpenWindow& window = Open(Window(L"Ledger").Size(220, 560).Add(BoundList(L"Orders", L"ORDERS", L"ID", 140, 500)));
   const HWND list = window[L"Orders"].Hwnd();
   SetClientHeight(list, ox::test::Screen::Scaled(25 * kRowHeight));
   wchar_t separator[8] = {};
@@ -308,6 +313,33 @@ TEST_F(ListScrollOnAWindow, ABoundListDraggedByItsThumbMovesOnlyTheThumbAndItsTi
   mouse.Release(bottom);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return !ShowsATip(list); }));
   EXPECT_TRUE(ox::test::PumpUntil([&] { return shown() > 12000; })) << shown();
+  data::ResetDatabase();
+}
+
+// A bound list whose height changes keeps no engine position of the change: back at its first height it holds
+// what it held before, and once its window is closed it holds none.
+TEST_F(ListScrollOnAWindow, ABoundListResizedAndClosedLeavesNoEnginePositionBehind) {
+  namespace data = ox::host::data;
+  data::ResetDatabase();
+  std::wstring error;
+  ASSERT_GT(data::LoadCountries(L"COUNTRY", &error), 240) << error;
+  OpenWindow& window =
+      Open(Window(L"Atlas").Size(260, 400).Add(BoundList(L"Countries", L"COUNTRY", L"NAME", 200, 150)));
+  const HWND list = window[L"Countries"].Hwnd();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return SendMessageW(list, LB_GETTEXTLEN, 0, 0) > 0; }));
+  RECT client{};
+  GetClientRect(list, &client);
+  ox::test::PumpPending();
+  const int64_t held = data::EngineCounts().livePositions;
+  EXPECT_GT(held, 0);
+  for (int height : {ox::test::Screen::Scaled(200), ox::test::Screen::Scaled(100), int(client.bottom)}) {
+    SetClientHeight(list, height);
+    ox::test::PumpPending();
+  }
+  EXPECT_EQ(data::EngineCounts().livePositions, held);
+  window.Close();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
+  EXPECT_EQ(data::EngineCounts().livePositions, 0);
   data::ResetDatabase();
 }
 
