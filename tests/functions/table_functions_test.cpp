@@ -1403,14 +1403,15 @@ TEST_F(TableFunctionsOnData, OnlyListsAndTablesAreFilled) {
   const CallResult named = Call(kFillNamed, {Argument::Integer(0, 0x8008), Word(L"ORDERS"), button});
   EXPECT_EQ(named.error.number, kWrongType);
   EXPECT_EQ(named.integer, 0);
-  // A table takes its captions and widths, then says that its own fill is not available.
+  // A table takes its captions and widths, then a row per record; columns linked to no item stay empty.
   const CallResult table =
       Call(kFillNamed, {Argument::Integer(0, 0x8008), Word(L"ORDERS"), grid, Word(L"Ref\tCity"), Word(L"40 90")});
-  EXPECT_EQ(table.error.number, 10016u);
+  EXPECT_FALSE(table.Failed()) << table.error.number;
   RECT rc{};
   face->GetRectangleColonneAvecTitre(1, &rc);
   EXPECT_NEAR(rc.right - rc.left, ox::test::Screen::Scaled(90), 2);
-  EXPECT_EQ(face->nGetNbLignes(), 0);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return face->nGetNbLignes() == 30; }));
+  EXPECT_EQ(RowsOf()[29], L"||0");
   // Linking a table to a source and filling it on the source's key refuse other controls; a table's own binding
   // is not available.
   constexpr int32_t kLinkSource = 106, kFillOnKey = 175;
@@ -1420,6 +1421,52 @@ TEST_F(TableFunctionsOnData, OnlyListsAndTablesAreFilled) {
   EXPECT_EQ(onKey.error.number, kWrongType);
   EXPECT_EQ(onKey.integer, 0);
   EXPECT_EQ(Call(kFillOnKey, {Argument::Object(L"ORDERS", 0x2F), grid}).error.number, 10016u);
+}
+
+// A table filled from a source named by text takes the first records at once and the others from its timer, a step
+// of them at each tick; no row comes while the left mouse button is held down.
+TEST_F(TableFunctionsOnData, ATableFilledFromANamedSourceCarriesOnAStepAtATime) {
+  struct Case {
+    int32_t count;
+    int32_t first;  // the rows there at once
+    int32_t step;   // the rows each tick adds, the last one fewer
+  };
+  for (const Case& c : {Case{4, 4, 4}, Case{-1, 1, 1}, Case{0, 30, 0}}) {
+    SCOPED_TRACE(c.count);
+    Control design = Table(L"Grid").At(16, 16, 260, 160);
+    TablePart& part = design.Own<TablePart>();
+    part.Column(L"Code", Edit(L"cellCode"), 60).Column(L"Customer", Edit(L"cellCustomer"), 100);
+    part.Column(L"Note", Edit(L"cellNote"), 60);
+    part.columns[0].link = L"ORDERS.ID";
+    part.columns[1].link = L"ORDERS.CUSTOMER";
+    OpenWindow& window = OpenLedger(std::move(design));
+    RECT go{};
+    GetWindowRect(window[L"Go"].Hwnd(), &go);
+    const POINT onGo{(go.left + go.right) / 2, (go.top + go.bottom) / 2};
+    ox::test::Mouse mouse;
+    mouse.Press(onGo);
+    const CallResult fill = Call(kFillNamed, {Argument::Integer(c.count, 0x8008), Word(L"ORDERS"), grid});
+    EXPECT_FALSE(fill.Failed()) << fill.error.number;
+    EXPECT_EQ(fill.integer, 1);
+    ox::test::PumpFor(std::chrono::milliseconds(100));
+    EXPECT_EQ(face->nGetNbLignes(), c.first);
+    mouse.Release(onGo);
+    int64_t seen = c.first;
+    ASSERT_TRUE(ox::test::PumpUntil([&] {
+      const int64_t rows = face->nGetNbLignes();
+      if (c.step > 0 && rows != seen && rows != 30) EXPECT_EQ((rows - c.first) % c.step, 0) << rows;
+      seen = rows;
+      return rows == 30;
+    }));
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+    EXPECT_EQ(face->nGetNbLignes(), 30);
+    const Rows rows = RowsOf();
+    for (int64_t record : {1, 2, 30})
+      EXPECT_EQ(rows[static_cast<size_t>(record - 1)],
+                std::to_wstring(record) + L"|" + host::data::ReadItem(L"ORDERS", record, L"CUSTOMER") + L"|");
+    window.Close();
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
+  }
 }
 
 // ---- Rows added by the program to a table on a file

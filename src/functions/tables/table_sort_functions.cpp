@@ -367,6 +367,16 @@ bool bRemplitListeSource(CObjetComposante& appelant, CChamp* pclChamp, const wch
     return false;
   }
   if (nNombre < 0) nNombre = 1;
+  if (nType == kTypeTable && nGenre == kRemplissageNomme) {
+    // A source named by text: the table's columns take the items they are linked to, record by record.
+    try {
+      pclChamp->pclGetChampTable()->RemplitDepuisSourceNommee(pszSource, nNombre);
+    } catch (const CXError& erreur) {
+      if (pclErreur != nullptr) *pclErreur = erreur;
+      return false;
+    }
+    return true;
+  }
   if (nType == kTypeTable) {
     // TODO(table): the table makes its columns from the source and fills its cells, with the table's fill from a
     // data source.
@@ -465,9 +475,11 @@ bool bRemplitTableSourceNommee(CObjetComposante& appelant, int32_t nNombre, cons
     return false;
   }
   AppliqueTitresLargeurs(*pclTable, pszTitres, pszLargeurs);
-  // TODO(table): the table keeps the count and carries on from its 10 ms timer 0x9A3, after its fill.
-  return bRemplitListeSource(appelant, pclTable, pszOuVide(pszSource), nNombre, appelant.pclGetErreur(),
-                             kRemplissageNomme);
+  if (!bRemplitListeSource(appelant, pclTable, pszOuVide(pszSource), nNombre, appelant.pclGetErreur(),
+                           kRemplissageNomme))
+    return false;
+  // The table carries on from its fill timer, the count being the step of each tick.
+  return pclTable->bDemarreAllerLigne(nNombre);
 }
 bool bRemplitTableSourceNommee1(CObjetComposante& a, int32_t n, const wchar_t* s, CObjet* o) {
   return bRemplitTableSourceNommee(a, n, s, o, nullptr, nullptr);

@@ -50,6 +50,7 @@ class CElementStyleTable;
 class CFenetre;
 class CFluxMemoire;
 class CInfoCellule;
+class CContexteQF;
 class IRubriqueQF;
 class CListeValeurs;
 struct DescRechercheTexte;
@@ -87,6 +88,9 @@ inline constexpr int32_t kTableChangeRowDeleted = 2;
 inline constexpr int32_t kTableChangeSorted = 4;
 inline constexpr int32_t kTableChangeFiltered = 5;
 inline constexpr int32_t kTableChangeColumns = 7;
+// The timer that carries on a fill from a named source, and its period in milliseconds.
+inline constexpr UINT_PTR kTableFillTimer = 0x9A3;
+inline constexpr UINT kTableFillPeriod = 10;
 }  // namespace ox
 
 namespace ox {
@@ -1433,6 +1437,17 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // A row of one value per column, in creation order, laid out and redrawn as a text's (table_rows.cpp).
   int64_t nAjouteLigneValeurs(const CValeur* pValeurs, uint32_t nOptions);
   int64_t nAjouteLigneTexteW(const wchar_t* pszWideText, uint32_t nOptions);
+  // ---- The fill from a source named by text (table_progressive_fill.cpp)
+  // The first `nNombre` records of the source as rows (every record for 0), each column taking the item it is
+  // linked to. Raises an error when the table has no data context.
+  void RemplitDepuisSourceNommee(const wchar_t* pszSource, int32_t nNombre);
+  // Keeps the step and starts the fill timer that reads the records after them; false when no timer was set.
+  bool bDemarreAllerLigne(int32_t nPas);
+  void ArreteRemplissage();
+  // One tick of the fill: up to a step of further records (one for a negative step, every one left for 0); the
+  // timer stops at the source's end or at a row that cannot be added.
+  void EtapeRemplissage();
+  bool bRempliProgressivement() const { return m_nMinuterieRemplissage != -1; }
   // Deletes the row of a 32-bit number, sign-extended (table_rows.cpp).
   void SupprimeLigne32(int32_t nLigne);
   // The columns that the language numbers, those its functions leave out of the numbering apart; the n-th of them
@@ -3083,6 +3098,15 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   int32_t m_nModeSelectionDecrit = ox::kTableSelectionDefault;  // the description's selection mode
   CTableau<CColonne*> m_tabColonnes{20};                        // creation order; one reference on each
   int32_t m_nNbColonnes = 0;
+  // The fill from a named source: its timer (-1 when none runs), its step and its source.
+  int32_t m_nMinuterieRemplissage = -1;
+  int32_t m_nPasRemplissage = 0;
+  CChaine m_sSourceRemplissage;
+  static void CALLBACK ProcRemplissage(HWND hWnd, UINT nMessage, UINT_PTR nIdentifiant, DWORD nTemps);
+  bool bAjouteLigneEnregistrementNomme(CContexteQF* pclContexte);
+  // Reads up to `nLimite` records (all for 0) from the first or after the current one; false once the source
+  // ended or a row could not be added.
+  bool bLitEnregistrementsNommes(CContexteQF* pclContexte, int32_t nLimite, bool bDepuisPremier);
   int32_t m_nOptionA = 1;                // cleared while the zone layout is computed
   int32_t m_nColonneEtiree = -1;         // takes up the width left over; -1 none
   int32_t m_nOptionB = 0;                // stored and written back only
