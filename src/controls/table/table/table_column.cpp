@@ -6,7 +6,6 @@
 
 #include "controls/base/control.h"
 #include "controls/base/control_factory.h"
-#include "controls/base/control_hierarchy.h"
 #include "controls/base/object_creator.h"
 #include "controls/list/combo/combo.h"
 #include "controls/simple/options/check_box.h"
@@ -190,8 +189,6 @@ const int32_t* CColonne::pnGetListeEvenementsB() const { return kEvenementsB; }
 
 void CColonne::Release() {
   m_bIndiceTableau = 0;
-  // The table lets go of its columns; it may have left its window first.
-  if (m_pclProprietaire && m_pclChampCellule) ox::ForgetWindowLeftByHost(*m_pclChampCellule, *m_pclProprietaire);
   nLibereReference();
 }
 
