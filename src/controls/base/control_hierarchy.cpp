@@ -4,6 +4,7 @@
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_display_state.h"
+#include "controls/base/window_display_services.h"
 #include "core/objects/reference_snapshot.h"
 
 void CChamp::SetFenetreMere(CChamp* pclFenetre) { m_hierarchie.pclFenetreMere = pclFenetre; }
@@ -22,6 +23,18 @@ void ox::ForgetWindowLeftByHost(CChamp& champ, const CChamp& hote) {
   ox::ReferenceSnapshot<CChamp> descendants;
   pclEnfants->CopieDescendants(descendants);
   for (CChamp* pclDescendant : descendants) pclDescendant->Hierarchie().pclFenetreMere = pclFenetre;
+}
+
+void ox::SuitFenetreHote(CChamp& champ, CChamp* pclFenetre, CConteneurChamps* pclConteneur) {
+  ox::ControlHierarchy& hierarchie = champ.Hierarchie();
+  if (hierarchie.pclFenetreMere != pclFenetre) {
+    if (CChamp* pclAncienne = hierarchie.pclFenetreMere)
+      if (ox::WindowDisplayServices* pclServices = pclAncienne->pclGetServicesAffichage())
+        pclServices->OublieChamp(&champ);
+    // A container control moves its children from the old window's list to the new one's.
+    champ.SetFenetreMere(pclFenetre);
+  }
+  hierarchie.pclConteneur = pclConteneur;
 }
 
 void CChamp::SetModifie(bool bModifie) {

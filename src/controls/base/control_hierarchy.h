@@ -21,10 +21,17 @@ struct ControlHierarchy {
 };
 
 // A control that a host control keeps out of every container's list (a hosted internal window, a column's cell
-// control) names the window and the container that the host had when it was made. When the host has left them
-// (deleted, or its window closed) before it lets go of the control, the control and its descendants forget them,
-// and take the host's (none).
+// control) names the window and the container that the host had when it was made.
+// A hosted internal window whose host has left them (deleted, or its window closed) before it lets go of the window:
+// the control and its descendants forget them, and take the host's (none).
 void ForgetWindowLeftByHost(CChamp& champ, const CChamp& hote);
+
+// A column's cell control whose table enters or leaves a window while both live (a table added to a window, removed
+// from it, or let go in a window whose load failed): it leaves the list of the window it named, with its descendants,
+// and joins the new window's, taking the window and the container given (null for none). Done while the window it
+// leaves lives, this keeps that window's list free of controls freed later, and the control free of links to a
+// window freed first.
+void SuitFenetreHote(CChamp& champ, CChamp* pclFenetre, CConteneurChamps* pclConteneur);
 
 }  // namespace ox
 

@@ -410,11 +410,9 @@ void CCadreLibelle::Ecrit(CFluxMemoire& flux, CCadreLibelle& cadre) {
 }
 
 namespace {
-// The widest margin or caption width that a record holds, at 96 DPI: a damaged record's larger values are the
-// nearest bound, so that the layout's sums stay within a coordinate.
-constexpr int32_t kMostMargin = 0x4000;
-
-int32_t nMargeLue(CFluxMemoire& flux) { return std::clamp(ox::nLitMotSigne(flux), -kMostMargin, kMostMargin); }
+int32_t nMargeLue(CFluxMemoire& flux) {
+  return std::clamp(ox::nLitMotSigne(flux), -ox::kFrameMostLength, ox::kFrameMostLength);
+}
 }  // namespace
 
 void CCadreLibelle::Lit(CFluxMemoire& flux, int32_t zoom, int32_t* marqueEchelle) {

@@ -1,6 +1,8 @@
 // The frame style's record: kind, colours and width, the corners of rounded kinds, then a block with the
 // image of image frames, the fill, the model of model frames and the side flag.
 
+#include <algorithm>
+
 #include "core/streams/memory_stream.h"
 #include "draw/fills/fill.h"
 #include "draw/frames/frame_model.h"
@@ -20,6 +22,10 @@ constexpr uint32_t kWithSideFlag = 610;
 constexpr uint32_t kNewestReadable = 701;
 // Records written before the version word began with their kind, 0 to 16.
 constexpr uint32_t kLastVersionlessKind = 16;
+
+int32_t nLongueurLue(CFluxMemoire& flux) {
+  return std::clamp(ox::nLitMotSigne(flux), -ox::kFrameMostLength, ox::kFrameMostLength);
+}
 
 bool bAvecCoins(int32_t genre) {
   return genre == ox::kFrameRounded || genre == ox::kFrameRoundedClipped || genre == ox::kFrameRoundedLit ||
@@ -76,10 +82,10 @@ void CCadre::Lit(CFluxMemoire& flux, CCadre& cadre) {
   cadre.nCouleurFond = ox::nLitMot(flux);
   cadre.nCouleurLigne = ox::nLitMot(flux);
   cadre.nCouleur2 = ox::nLitMot(flux);
-  cadre.nLargeur = ox::nLitMotSigne(flux);
+  cadre.nLargeur = nLongueurLue(flux);
   if (bAvecCoins(cadre.nGenre)) {
-    cadre.nLargeurCoin = ox::nLitMotSigne(flux);
-    cadre.nHauteurCoin = ox::nLitMotSigne(flux);
+    cadre.nLargeurCoin = nLongueurLue(flux);
+    cadre.nHauteurCoin = nLongueurLue(flux);
   }
   ox::BlocLu bloc(flux);
   bloc.Ouvre(version >= kWithBlock);

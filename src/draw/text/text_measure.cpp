@@ -3,6 +3,7 @@
 #include <wchar.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "core/strings/wide_string.h"
 #include "core/system/owned_handle.h"
@@ -28,6 +29,12 @@ constexpr int32_t kDiviseurItalique = 4;
 constexpr int32_t kToleranceFinDePhrase = 2;
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kDixiemesParDegre = 10.0;
+
+// A rectangle read from a damaged record may have any edges: sizes and places derived from them are computed wide
+// and brought back into range, so an absurd rectangle gives the nearest answer that a coordinate can hold.
+int32_t nDansPlage(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+int32_t nEtendue(LONG debut, LONG fin) { return nDansPlage(int64_t{fin} - debut); }
+int32_t nLargeurSansMarge(const RECT& r, int32_t marge) { return nDansPlage(int64_t{r.right} - r.left - marge); }
 
 // A device context for measuring when the caller gives no drawing context: the screen's.
 class ContexteMesure {
@@ -116,25 +123,27 @@ RECT CStyleTexte::CalculeRectTexte(CContexteDessin* ctx, const wchar_t* text, RE
     if (mode & ox::kCalculCoupureEdition) flags |= DT_EDITCONTROL;
     if (m_coupureMots) flags |= DT_WORDBREAK;
   }
-  const int32_t width = rect.right - rect.left;
+  const int32_t width = nEtendue(rect.left, rect.right);
   DrawTextW(dc, text, length, &rect, flags | DT_CALCRECT | DT_NOCLIP);
-  if (mode & ox::kCalculAvecMarge) rect.right += m_marge;
+  if (mode & ox::kCalculAvecMarge) rect.right = nDansPlage(int64_t{rect.right} + m_marge);
   if ((mode & ox::kCalculMultiligne) && (mode & ox::kCalculCoupeMotsLongs) && (flags & DT_WORDBREAK) &&
-      !(flags & DT_EDITCONTROL) && rect.right - rect.left > width && width > 0 && length < ox::kLongueurMaxLigne) {
-    rect.right = rect.left + width;
-    rect.bottom = rect.top + nHauteurCoupee(measure.ctx(), text, width, heightLimit);
+      !(flags & DT_EDITCONTROL) && nEtendue(rect.left, rect.right) > width && width > 0 &&
+      length < ox::kLongueurMaxLigne) {
+    rect.right = nDansPlage(int64_t{rect.left} + width);
+    rect.bottom = nDansPlage(int64_t{rect.top} + nHauteurCoupee(measure.ctx(), text, width, heightLimit));
   }
   if (text[0] == L'W') {
     LOGFONTW font;
     m_police.GetLogFont(font);
-    if (_wcsnicmp(font.lfFaceName, kPrefixeArial, kLongueurPrefixeArial) == 0) rect.right += kLargeurArialW;
+    if (_wcsnicmp(font.lfFaceName, kPrefixeArial, kLongueurPrefixeArial) == 0)
+      rect.right = nDansPlage(int64_t{rect.right} + kLargeurArialW);
   }
   if (m_police.bItalique() && !(mode & (ox::kCalculMultiligne | ox::kCalculSansItalique))) {
-    const int32_t extra = (rect.bottom - rect.top) / kDiviseurItalique;
+    const int32_t extra = nEtendue(rect.top, rect.bottom) / kDiviseurItalique;
     if (nGetLayoutDC(dc) != 0) {
-      rect.left -= extra;
+      rect.left = nDansPlage(int64_t{rect.left} - extra);
     } else {
-      rect.right += extra;
+      rect.right = nDansPlage(int64_t{rect.right} + extra);
     }
   }
   return rect;
@@ -155,8 +164,8 @@ int32_t CStyleTexte::nHauteurLigne(CContexteDessin* ctx) {
 void CStyleTexte::Mesure(CContexteDessin* ctx, const wchar_t* text, int32_t* width, int32_t* height, int32_t mode,
                          int32_t heightLimit) {
   int32_t w = 0, h = 0;
-  const int32_t available = m_rect.right - m_rect.left - m_marge;
-  const int32_t rectHeight = m_rect.bottom - m_rect.top;
+  const int32_t available = nLargeurSansMarge(m_rect, m_marge);
+  const int32_t rectHeight = nEtendue(m_rect.top, m_rect.bottom);
   auto answer = [&] {
     if (width) *width = w;
     if (height) *height = h;
@@ -169,7 +178,7 @@ void CStyleTexte::Mesure(CContexteDessin* ctx, const wchar_t* text, int32_t* wid
     for (; i < ox::kLongueurMaxMultiligne && text[i] && feeds < lines; ++i)
       if (text[i] == L'\n') ++feeds;
     if (feeds >= lines || i >= ox::kLongueurMaxMultiligne) {
-      w = m_rect.right - m_rect.left;
+      w = nEtendue(m_rect.left, m_rect.right);
       h = heightLimit;
       return answer();
     }
@@ -178,7 +187,7 @@ void CStyleTexte::Mesure(CContexteDessin* ctx, const wchar_t* text, int32_t* wid
   if (m_rtf) {
     if (bEstTexteRTF(text)) {
       if (m_multiligne) {
-        w = m_rect.right - m_rect.left;
+        w = nEtendue(m_rect.left, m_rect.right);
         h = nHauteurRTF(ctx ? ctx->hDC : nullptr, text, w);
       }
       return answer();
@@ -196,7 +205,7 @@ void CStyleTexte::Mesure(CContexteDessin* ctx, const wchar_t* text, int32_t* wid
     if (mode == ox::kMesureAjuste && rectHeight <= 2 * lineHeight) {
       w = available;
       h = rectHeight;
-    } else if (w - available <= kToleranceFinDePhrase && text[wcslen(text) - 1] == L'.') {
+    } else if (int64_t{w} - available <= kToleranceFinDePhrase && text[wcslen(text) - 1] == L'.') {
       // The natural size stands: the final stop may overhang.
     } else {
       r = CalculeRectTexte(ctx, text, RECT{0, 0, available, 0}, ox::kCalculMultiligne | ox::kCalculCoupeMotsLongs,
@@ -243,22 +252,23 @@ void CStyleTexte::MesureAvecDC(HDC dc, const wchar_t* text, int32_t mode, int32_
 }
 
 void AligneRect(const RECT& rect, int32_t horizontal, int32_t vertical, int32_t width, int32_t height, RECT* result) {
-  int32_t x = rect.left, y = rect.top;
-  if (horizontal == ox::kCentre) x = rect.left + (rect.right - rect.left - width) / 2;
-  if (horizontal == ox::kDroite) x = rect.right - width;
-  if (vertical == ox::kMilieu) y = rect.top + (rect.bottom - rect.top - height) / 2;
-  if (vertical == ox::kBas) y = rect.bottom - height;
-  *result = RECT{x, y, x + width, y + height};
+  int64_t x = rect.left, y = rect.top;
+  if (horizontal == ox::kCentre) x = rect.left + (int64_t{rect.right} - rect.left - width) / 2;
+  if (horizontal == ox::kDroite) x = int64_t{rect.right} - width;
+  if (vertical == ox::kMilieu) y = rect.top + (int64_t{rect.bottom} - rect.top - height) / 2;
+  if (vertical == ox::kBas) y = int64_t{rect.bottom} - height;
+  const int32_t left = nDansPlage(x), top = nDansPlage(y);
+  *result = RECT{left, top, nDansPlage(int64_t{left} + width), nDansPlage(int64_t{top} + height)};
 }
 
 void CStyleTexte::PlaceTexte(int32_t width, int32_t height, RECT* rect) const {
   RECT r = m_rect;
   if (m_alignementH == ox::kDroite) {
     const int32_t extra = m_droiteAGauche ? 0 : 1;
-    r.right -= m_marge + extra;
-    width += extra;
+    r.right = nDansPlage(int64_t{r.right} - m_marge - extra);
+    width = nDansPlage(int64_t{width} + extra);
   } else {
-    r.left += m_marge;
+    r.left = nDansPlage(int64_t{r.left} + m_marge);
   }
   AligneRect(r, m_alignementH, m_alignementV, width, height, rect);
 }
@@ -268,8 +278,8 @@ void CStyleTexte::CalculeRect(CContexteDessin* ctx, const wchar_t* text, RECT* r
     *rect = m_rect;
     return;
   }
-  int32_t width = m_rect.right - m_marge - m_rect.left;
-  int32_t height = m_rect.bottom - m_rect.top;
+  int32_t width = nLargeurSansMarge(m_rect, m_marge);
+  int32_t height = nEtendue(m_rect.top, m_rect.bottom);
   if (!(m_alignementH == ox::kGauche && m_alignementV == ox::kHaut && mode == ox::kMesureAjuste)) {
     const int32_t available = width;
     Mesure(ctx, text, &width, &height,

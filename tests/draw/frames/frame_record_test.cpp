@@ -39,6 +39,23 @@ TEST(FrameRecord, CurrentVersionByHand) {
   EXPECT_EQ(Bytes(written), original);
 }
 
+// A damaged record's widths are the nearest bound: a title's frame read from one gave an interior whose width
+// overflowed a coordinate.
+TEST(FrameRecord, WidthsPastTheBoundAreBounded) {
+  CFluxMemoire stream;
+  Append(stream, {610, kFrameRoundedButton, 0, 0, 0, 0x7F000001, 0x80000000, 0x4001, 12, 0, 0, kNext});
+  stream.Positionne(0, kSeekFromStart);
+  CCadre frame;
+  CCadre::Lit(stream, frame);
+  EXPECT_EQ(frame.nLargeur, kFrameMostLength);
+  EXPECT_EQ(frame.nLargeurCoin, -kFrameMostLength);
+  EXPECT_EQ(frame.nHauteurCoin, kFrameMostLength);
+  EXPECT_EQ(stream.LitEntier(), kNext);
+  RECT inner;
+  frame.GetRectInterieur(RECT{2, 2, 152, 19}, &inner);
+  EXPECT_EQ(int64_t{inner.right} - inner.left, 150 - 2 * kFrameMostLength);
+}
+
 TEST(FrameRecord, ImageFrameWithFillByHand) {
   CFluxMemoire stream;
   Append(stream, {610, 24, 0xFFFFFFFF, 1, 2, 3});

@@ -148,6 +148,57 @@ TEST(TextMeasure, AligneRectCases) {
   EXPECT_EQ(odd.left, -1);  // (10 - 13) / 2 toward zero
 }
 
+// Rectangles and margins from a damaged record: every size and place stays in range (the debug build traps an
+// overflow) and the answer is the nearest one a coordinate holds.
+TEST(TextMeasure, AbsurdRectanglesGiveBoundedRectangles) {
+  Canvas canvas(10, 10);
+  CContexteDessin ctx(canvas.Dc(), POINT{}, 0);
+  struct Case {
+    RECT rect;
+    int32_t margin, horizontal, vertical;
+  } cases[] = {
+      {{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}, 0, ox::kGauche, ox::kHaut},
+      {{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}, -5, ox::kDroite, ox::kBas},
+      {{INT32_MIN, 0, INT32_MAX, 20}, 3, ox::kCentre, ox::kMilieu},
+      {{INT32_MAX - 1, 0, INT32_MIN + 1, 20}, INT32_MAX, ox::kDroite, ox::kHaut},
+      {{0, 0, 100, 20}, INT32_MIN, ox::kGauche, ox::kHaut},
+      {{0, 0, 100, 20}, INT32_MIN, ox::kDroite, ox::kBas},
+  };
+  for (const Case& c : cases) {
+    for (const int32_t mode : {ox::kMesureAjuste, ox::kMesureCoupe, ox::kMesureSansCoupure}) {
+      for (const bool lines : {false, true}) {
+        Style style;
+        style.SetRect(c.rect);
+        style.SetMarge(c.margin);
+        style.SetAlignement(c.vertical, c.horizontal);
+        style.SetMultiligne(lines);
+        RECT r{};
+        style.CalculeRect(&ctx, L"Country", &r, mode);
+        int32_t w = -1, h = -1;
+        style.Mesure(&ctx, L"Country", &w, &h, mode);
+        // Its callers take the width as right - left.
+        const int64_t span = int64_t{r.right} - r.left;
+        EXPECT_TRUE(span >= INT32_MIN && span <= INT32_MAX) << c.margin << " " << mode << " " << lines;
+        EXPECT_GE(h, 0);
+      }
+    }
+  }
+  // The left alignment of a full-range rectangle fits it from its left edge on.
+  Style style;
+  style.SetRect(RECT{INT32_MIN, 0, INT32_MAX, 20});
+  RECT r{};
+  style.CalculeRect(&ctx, L"Country", &r, ox::kMesureAjuste);
+  EXPECT_EQ(r.left, INT32_MIN);
+  EXPECT_EQ(r.right, -1);  // the widest span a coordinate can measure
+  RECT aligned;
+  AligneRect(RECT{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}, ox::kDroite, ox::kBas, INT32_MAX, INT32_MAX, &aligned);
+  const RECT lowerRight{0, 0, INT32_MAX, INT32_MAX};
+  EXPECT_TRUE(EqualRect(&aligned, &lowerRight));
+  AligneRect(RECT{INT32_MAX, 0, INT32_MAX, 0}, ox::kGauche, ox::kHaut, INT32_MAX, 1, &aligned);
+  EXPECT_EQ(aligned.left, INT32_MAX);
+  EXPECT_EQ(aligned.right, INT32_MAX);  // an edge past the range stops at its end
+}
+
 TEST(TextMeasure, SetAlignementLeavesTheOtherUnchanged) {
   Style style;
   style.SetAlignement(1, 1);

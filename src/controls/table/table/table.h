@@ -1100,6 +1100,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // columns are no controls, and the table's own lookup finds them.
   void IndexeEnfantsDans(CConteneurChamps& conteneur) override;
   void DesindexeEnfantsDans(CConteneurChamps& conteneur) override;
+  // The columns' cell controls, in no container, enter and leave the table's window with it.
+  void SetFenetreMere(CChamp* pclFenetre) override;
   // ---- Columns added at run time and built from a data source
   // A column built elsewhere (a clone) takes one more reference, goes in, and gets its windows.
   void AjouteColonneExistante(CColonne* pclColonne);

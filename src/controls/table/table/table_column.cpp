@@ -5,10 +5,13 @@
 #include <iterator>
 
 #include "controls/base/control.h"
+#include "controls/base/control_container.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/object_creator.h"
 #include "controls/list/combo/combo.h"
 #include "controls/simple/options/check_box.h"
+#include "controls/table/table/table.h"
 #include "controls/table/table/table_check_box_cell.h"
 #include "draw/elements/edit_element.h"
 #include "draw/elements/list_element.h"
@@ -189,7 +192,30 @@ const int32_t* CColonne::pnGetListeEvenementsB() const { return kEvenementsB; }
 
 void CColonne::Release() {
   m_bIndiceTableau = 0;
+  // The last reference goes while the table is in its window: the cell control leaves that window's indexes and
+  // list now, while the window lives. A table out of every window took its cell controls out with it.
+  if (nGetReferences() == 1 && m_pclProprietaire && m_pclChampCellule) {
+    CChamp* pclFenetre = m_pclChampCellule->pclGetChampFenetreMere();
+    if (pclFenetre && pclFenetre == m_pclProprietaire->pclGetChampFenetreMere()) {
+      if (CConteneurChamps* pclConteneur = m_pclChampCellule->pclGetConteneur())
+        pclConteneur->DesindexeChamp(m_pclChampCellule);
+      ox::SuitFenetreHote(*m_pclChampCellule, nullptr, nullptr);
+    }
+  }
   nLibereReference();
+}
+
+void CChampTable::SetFenetreMere(CChamp* pclFenetre) {
+  CChampListe::SetFenetreMere(pclFenetre);
+  // A table leaves its window's containers with the window (it may keep naming one that the closing window frees
+  // next); entering a window, the cell controls keep the container they were made in until the table has one.
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+    CChamp* pclCellule = m_tabColonnes[c]->pclGetChampCellule();
+    if (!pclCellule || pclCellule->pclGetChampFenetreMere() == pclFenetre) continue;
+    CConteneurChamps* pclConteneur =
+        Hierarchie().pclConteneur ? Hierarchie().pclConteneur : pclCellule->pclGetConteneur();
+    ox::SuitFenetreHote(*pclCellule, pclFenetre, pclFenetre ? pclConteneur : nullptr);
+  }
 }
 
 // ---- The class of a table's ordinary columns

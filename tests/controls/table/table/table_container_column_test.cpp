@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "bridge/values/value_receiver.h"
@@ -31,6 +32,8 @@
 #include "core/errors/error_definitions.h"
 #include "core/streams/memory_stream.h"
 #include "draw/context/drawing_context.h"
+#include "windows/window/window.h"
+#include "windows/window/window_focus.h"
 
 namespace ox::test {
 namespace {
@@ -383,6 +386,75 @@ TEST_F(ContainerColumnRows, WithoutInternalControlsASwapHandlesNoneAndALoadNames
   EXPECT_EQ(table->nGetLigneControlesInternes(), 1) << "a store keeps the loaded row";
   table->EchangeControlesInternes(-1, 1, &count, host);
   EXPECT_EQ(table->nGetLigneControlesInternes(), -1);
+}
+
+// The column's cell container is in no container: its children join the list of the table's window, and leave it
+// with the table, while the window lives.
+class ContainerColumnInAWindow : public ContainerColumnRows {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(CContexteApplication::pclCree(), nullptr);
+    ContainerColumnRows::SetUp();
+    CObjet* pclObjet = nullptr;
+    ASSERT_EQ(pclCreeChampParType(static_cast<int32_t>(ControlType::Window), &pclObjet), S_OK);
+    window = dynamic_cast<CFenetre*>(pclObjet);
+    ASSERT_NE(window, nullptr);
+  }
+  void TearDown() override {
+    if (table) table->nLibereReference();
+    if (window) window->nLibereReference();
+    gpclContexteApplication->nLibereReference();
+  }
+  bool Listed(CChamp* champ) {
+    const auto& list = window->FocusFenetre().lstChamps;
+    return std::find(list.begin(), list.end(), champ) != list.end();
+  }
+
+  CFenetre* window = nullptr;
+};
+
+TEST_F(ContainerColumnInAWindow, ItsChildrenLeaveTheWindowWithTheTableAndNameNeitherAfterTheWindowCloses) {
+  window->AjouteChamp(table, 0);
+  EXPECT_EQ(box->pclGetChampFenetreMere(), window);
+  EXPECT_TRUE(Listed(quantity));
+  EXPECT_TRUE(Listed(note));
+  // Removed by code, the table leaves the window's list, and its cells' controls with it.
+  window->Conteneur().RetireChamp(table, 0);
+  EXPECT_FALSE(Listed(quantity));
+  EXPECT_FALSE(Listed(note));
+  EXPECT_EQ(box->pclGetChampFenetreMere(), nullptr);
+  EXPECT_EQ(quantity->pclGetChampFenetreMere(), nullptr);
+  // Back in, then the window goes first while the table lives on (as its native window keeps it): the cells'
+  // controls keep no link to the window or its container, which the table's release would follow.
+  window->AjouteChamp(table, 0);
+  EXPECT_TRUE(Listed(quantity));
+  window->nLibereReference();
+  window = nullptr;
+  EXPECT_EQ(box->pclGetChampFenetreMere(), nullptr);
+  EXPECT_EQ(box->pclGetConteneur(), nullptr);
+  EXPECT_EQ(quantity->pclGetChampFenetreMere(), nullptr);
+}
+
+TEST_F(ContainerColumnInAWindow, ATableLetGoInAWindowThatLivesLeavesNoneOfItsCellsControlsInTheWindowsList) {
+  // A table whose load failed never entered the window's container, but its cells' controls joined the list.
+  table->SetFenetreMere(window);
+  EXPECT_TRUE(Listed(quantity));
+  table->nLibereReference();
+  table = nullptr;
+  EXPECT_EQ(window->FocusFenetre().lstChamps.nNombre(), 0);
+  // A column deleted from a table in the window leaves the same way.
+  CObjet* pclObjet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kTableType, &pclObjet), S_OK);
+  table = pclObjet->pclGetChamp()->pclGetChampTable();
+  window->AjouteChamp(table, 0);
+  auto* other = dynamic_cast<CColonneConteneur*>(table->AjouteNouvelleColonne(L"Other", kColumnKindContainer));
+  ASSERT_NE(other, nullptr);
+  auto* child = new ChampSimple;
+  static_cast<ConteneurTest*>(other->pclGetChampCellule())->Conteneur().AjouteChamp(child, kOptionIndex);
+  child->nLibereReference();
+  EXPECT_TRUE(Listed(child));
+  table->bSupprimeColonne(table->nGetIndiceColonne(other));
+  EXPECT_EQ(window->FocusFenetre().lstChamps.nNombre(), 1);  // the table alone
 }
 
 }  // namespace
