@@ -277,6 +277,8 @@ ToolBoxElementRecord::ToolBoxElementRecord() {
   header.background = kShadeFace;
   openHeader.background = kShadeFace;
   body.background = kShadeFace;
+  // The toolbox's own captions are centred in height at the left of their headers.
+  for (TextStyleRecord* caption : {&normal, &selected}) caption->vertical = Align::kCentre;
 }
 
 void ToolBoxElementRecord::Write(RecordWriter& out) const {

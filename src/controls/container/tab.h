@@ -271,8 +271,20 @@ class CChampOnglet : public CChampOngletBase, public ox::OngletClavier, public o
   void PlaceVolets();
   void GetRectangleBandeau(RECT& rect, uint32_t nDrapeaux);
   void GetRectanglePage(RECT& rect, uint32_t nDrapeaux) override;
-  // The header of pane n in client coordinates; false when it does not show.
+  // How far the headers stand in from the strip's outer edge and its start, and by how much the current header is
+  // larger on every side: 2 pixels at 96 dpi, none in the flat look (whose current header only reaches one pixel
+  // into the page).
+  int32_t nChevauchement();
+  bool bAspectPlat();
+  // The header of pane n in client coordinates, the current one enlarged; false when it does not show.
   bool bGetRectOnglet(int32_t n, RECT& rect);
+  // The same, the current header at the size of the others.
+  bool bGetPlaceOnglet(int32_t n, RECT& rect);
+  // Where a row of headers begins across the strip: its top on a horizontal strip, its left on a vertical one.
+  int32_t nTraversRangee(int32_t nRangee);
+  // Where the caption goes in the header of pane n at that rectangle: 4 in from its outer sides, and from its far
+  // end by 2 on a top strip, none on a left one and 4 on the others; a closable pane's cross keeps its room.
+  RECT RectLibelleOnglet(int32_t n, const RECT& rectOnglet);
   int32_t nVoletSousPoint(POINT point) override;
   // The add button after the last header, in the dynamic mode with the new-pane option; false when none shows.
   bool bGetRectBoutonNouveau(RECT& rect);

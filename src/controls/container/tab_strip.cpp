@@ -21,10 +21,15 @@
 #include "ox220obj/painter_image.h"
 
 namespace {
-// The pane frame's thickness around the page (the system's raised edge, in pixels), and the height by which the current
-// header stands out.
+// The pane frame's thickness around the page (the system's raised edge, in pixels), and how far the headers stand in
+// from the strip's outer edge and start at 96 dpi.
 constexpr int32_t kEpaisseurCadrePage = 2;
-constexpr int32_t kSailliCourant = 2;
+constexpr int32_t kChevauchement = 2;
+// The caption's place in its header at 96 dpi: in from the header's outer sides, and from its far end by side.
+constexpr int32_t kRetraitLibelle = 4;
+constexpr int32_t kRetraitLibelleBoutDessus = 2;
+// The gap that a closable pane keeps between its caption and its cross, at 96 dpi.
+constexpr int32_t kEcartLibelleCroix = 2;
 // The band round the page where a floating pane held over the strip would dock: its width at 96 dpi, and how opaque
 // its selection colour is over the page's edge, of 255.
 constexpr int32_t kLargeurCibleRattachement = 3;
@@ -152,12 +157,17 @@ int32_t CChampOnglet::nHauteurOnglet() {
   return nGenreBandeau() == ox::kStripNone ? 0 : nDpiDepuis96(m_nHauteurOnglet96);
 }
 
-int32_t CChampOnglet::nEspacementBandeau() {
+bool CChampOnglet::bAspectPlat() {
   CElementStyleOngletBase* pclStyle = pclGetStyleOnglet();
-  const bool bPlat = pclStyle && pclStyle->cadreVolet.nGenre == ox::kTabPaneFrameFlat;
-  if (m_sImageBandeau.bVide() && bPlat) return 0;
+  return pclStyle && pclStyle->cadreVolet.nGenre == ox::kTabPaneFrameFlat;
+}
+
+int32_t CChampOnglet::nEspacementBandeau() {
+  if (m_sImageBandeau.bVide() && bAspectPlat()) return 0;
   return nDpiDepuis96(ox::kStripSpacing);
 }
+
+int32_t CChampOnglet::nChevauchement() { return bAspectPlat() ? 0 : nDpiDepuis96(kChevauchement); }
 
 int32_t CChampOnglet::nMargeOnglet() { return nDpiDepuis96(m_nMargeOnglet96); }
 
@@ -542,6 +552,32 @@ void CChampOnglet::GetRectanglePage(RECT& rect, uint32_t nDrapeaux) {
 }
 
 bool CChampOnglet::bGetRectOnglet(int32_t n, RECT& rect) {
+  if (!bGetPlaceOnglet(n, rect)) return false;
+  if (n != nGetVoletCourant()) return true;
+  // The current header is larger by the overlap on every side; in the flat look it reaches one pixel into the page.
+  if (!bAspectPlat()) {
+    const int32_t o = nChevauchement();
+    InflateRect(&rect, o, o);
+    return true;
+  }
+  switch (m_nOrientation) {
+    case ox::kStripBottom:
+      --rect.top;
+      break;
+    case ox::kStripLeft:
+      ++rect.right;
+      break;
+    case ox::kStripRight:
+      --rect.left;
+      break;
+    default:
+      ++rect.bottom;
+      break;
+  }
+  return true;
+}
+
+bool CChampOnglet::bGetPlaceOnglet(int32_t n, RECT& rect) {
   CChampVolet* pclCible = pclGetVoletListe(n);
   if (!pclCible || !pclCible->bVisibleVolet() || pclCible->nGetEtatVolet() == ox::kStateHidden || bEstFlottant(n))
     return false;
@@ -549,7 +585,10 @@ bool CChampOnglet::bGetRectOnglet(int32_t n, RECT& rect) {
   if (nGenre == ox::kStripNone) return false;
   const int32_t nPremier = nGenre == ox::kStripScrolling || nGenre == ox::kStripThree ? m_nPremierVisible : 0;
   if (n < nPremier) return false;
-  int32_t nDebut = nDpiDepuis96(m_nRetrait96) + nRetraitApercu(true);
+  // The headers start at the overlap from the strip's start, and lie at it from the strip's outer edge: they meet
+  // the page.
+  const int32_t o = nChevauchement();
+  int32_t nDebut = nDpiDepuis96(m_nRetrait96) + nRetraitApercu(true) + o;
   if (nGenre == ox::kStripThree) {
     // The current header stands in the middle of the strip, its neighbours half out at either end: the first shown
     // header starts a quarter of the strip in when it is the current one, a quarter before the strip otherwise.
@@ -569,29 +608,28 @@ bool CChampOnglet::bGetRectOnglet(int32_t n, RECT& rect) {
   if (nGenre == ox::kStripThree && n > nPremier + 2) return false;
   if (nGenre == ox::kStripScrolling && nFin > nFinPlaceOnglets()) return false;
   const int32_t nHauteur = nHauteurOnglet();
-  const int32_t nLargeur = Geometrie().nLargeurClient;
-  const int32_t nHauteurClient = Geometrie().nHauteurClient;
-  // Rows are numbered from the outer edge for a top or left strip, from the page for a bottom or right one.
-  const int32_t nTravers = pclCible->nRangee * nHauteur;
-  switch (m_nOrientation) {
-    case ox::kStripBottom: {
-      const int32_t y = nHauteurClient - m_nEpaisseur + nTravers;
-      rect = RECT{nDebut, y, nFin, y + nHauteur};
-      break;
-    }
-    case ox::kStripLeft:
-      rect = RECT{nTravers, nDebut, nTravers + nHauteur, nFin};
-      break;
-    case ox::kStripRight: {
-      const int32_t x = nLargeur - m_nEpaisseur + nTravers;
-      rect = RECT{x, nDebut, x + nHauteur, nFin};
-      break;
-    }
-    default:
-      rect = RECT{nDebut, nTravers, nFin, nTravers + nHauteur};
-      break;
+  const int32_t nTravers = nTraversRangee(pclCible->nRangee);
+  if (bHorizontal()) {
+    rect = RECT{nDebut, nTravers, nFin, nTravers + nHauteur};
+  } else {
+    // A vertical strip's header ends at the control's bottom.
+    const int32_t nBas = hGetHwnd() ? Geometrie().nHauteurClient : nDpiDepuis96(Geometrie().nHauteur96);
+    rect = RECT{nTravers, nDebut, nTravers + nHauteur, std::min(nFin, nBas)};
   }
   return true;
+}
+
+int32_t CChampOnglet::nTraversRangee(int32_t nRangee) {
+  // Rows are numbered from the outer edge for a top or left strip, from the page for a bottom or right one.
+  const int32_t nRang = nRangee * nHauteurOnglet();
+  switch (m_nOrientation) {
+    case ox::kStripBottom:
+      return Geometrie().nHauteurClient - m_nEpaisseur - nEspacementBandeau() + nRang;
+    case ox::kStripRight:
+      return Geometrie().nLargeurClient - m_nEpaisseur - nEspacementBandeau() + nRang;
+    default:
+      return nRang + nChevauchement();
+  }
 }
 
 void CChampOnglet::AmeneOngletEnVue(int32_t n) {
@@ -619,16 +657,13 @@ int32_t CChampOnglet::nFinOngletsVisibles() {
 bool CChampOnglet::bGetRectBoutonNouveau(RECT& rect) {
   if (!m_bModeDynamique || !m_bNouveauVolet || nGenreBandeau() != ox::kStripScrolling) return false;
   if (nFinOngletsVisibles() < nGetNombreVoletsListe()) return false;
-  int32_t nFin = nDpiDepuis96(m_nRetrait96);
+  int32_t nFin = nDpiDepuis96(m_nRetrait96) + nChevauchement();
   for (int32_t i = m_nPremierVisible; i < nGetNombreVoletsListe(); ++i) {
     RECT onglet{};
-    if (bGetRectOnglet(i, onglet)) nFin = std::max<int32_t>(nFin, onglet.right);
+    if (bGetPlaceOnglet(i, onglet)) nFin = std::max<int32_t>(nFin, onglet.right);
   }
-  const int32_t nHauteur = nHauteurOnglet();
-  rect = m_nOrientation == ox::kStripBottom
-             ? RECT{nFin, Geometrie().nHauteurClient - m_nEpaisseur, nFin + nDpiDepuis96(ox::kNewPaneButtonLength),
-                    Geometrie().nHauteurClient - m_nEpaisseur + nHauteur}
-             : RECT{nFin, 0, nFin + nDpiDepuis96(ox::kNewPaneButtonLength), nHauteur};
+  const int32_t nTravers = nTraversRangee(0);
+  rect = RECT{nFin, nTravers, nFin + nDpiDepuis96(ox::kNewPaneButtonLength), nTravers + nHauteurOnglet()};
   return true;
 }
 
@@ -648,52 +683,6 @@ void CChampOnglet::DessineOnglet(HDC hdc, POINT origine, int32_t n, const RECT& 
   if (!pclVolet || !pclStyle) return;
   RECT rect = rectOnglet;
   OffsetRect(&rect, origine.x, origine.y);
-  const int32_t nSailli = nDpiDepuis96(kSailliCourant);
-  // The current header stands out towards the outer edge and joins the page; the others sit back.
-  switch (m_nOrientation) {
-    case ox::kStripBottom:
-      if (bCourant)
-        rect.bottom += nSailli;
-      else
-        rect.bottom -= nSailli;
-      break;
-    case ox::kStripLeft:
-      if (bCourant)
-        rect.left -= nSailli;
-      else
-        rect.left += nSailli;
-      break;
-    case ox::kStripRight:
-      if (bCourant)
-        rect.right += nSailli;
-      else
-        rect.right -= nSailli;
-      break;
-    default:
-      if (bCourant)
-        rect.top -= nSailli;
-      else
-        rect.top += nSailli;
-      break;
-  }
-  if (bCourant) {
-    // Over the spacing and the page's frame line, so that the header opens onto the page.
-    const int32_t nCadre = nEspacementBandeau() + kEpaisseurCadrePage;
-    switch (m_nOrientation) {
-      case ox::kStripBottom:
-        rect.top -= nCadre;
-        break;
-      case ox::kStripLeft:
-        rect.right += nCadre;
-        break;
-      case ox::kStripRight:
-        rect.left -= nCadre;
-        break;
-      default:
-        rect.bottom += nCadre;
-        break;
-    }
-  }
   // A pane's own background colour is its header's too, selected or not.
   uint32_t nFond = bCourant ? pclStyle->nCouleurFondSelection : pclStyle->cadreEntete.nCouleurFond;
   if (const uint32_t nFondVolet = pclVolet->nGetCouleurFond();
@@ -792,16 +781,7 @@ void CChampOnglet::DessineLibelleOnglet(HDC hdc, POINT origine, int32_t n, const
   CChampVolet* pclVolet = pclGetVoletListe(n);
   CElementStyleOngletBase* pclStyle = pclGetStyleOnglet();
   if (!pclVolet || !pclStyle) return;
-  RECT texte = rect;
-  const int32_t nMarge = nDpiDepuis96(pclStyle->nMargeHorizontale);
-  InflateRect(&texte, -nMarge, 0);
-  // The caption stops before the close cross.
-  RECT croix{};
-  if (CVoletOnglet* pclDynamique = pclGetVoletDynamique(n);
-      pclDynamique && pclDynamique->bRectBoutonFermeture(rectOnglet, croix)) {
-    OffsetRect(&croix, origine.x, origine.y);
-    texte.right = std::min(texte.right, croix.left);
-  }
+  RECT texte = RectLibelleOnglet(n, rect);
   const ox::ScopedSelect police(hdc, hPoliceBandeau(bCourant));
   // A pane's caption colour left unset, or the value that reads back for it, leaves the style's.
   uint32_t nCouleur = pclVolet->nGetCouleurLibelle();
@@ -845,6 +825,30 @@ void CChampOnglet::DessineLibelleOnglet(HDC hdc, POINT origine, int32_t n, const
   SetBkMode(hdc, nAncienMode);
   SetTextColor(hdc, nAncienneCouleur);
   DessineBoutonFermeture(hdc, origine, n, rectOnglet);
+}
+
+RECT CChampOnglet::RectLibelleOnglet(int32_t n, const RECT& rectOnglet) {
+  RECT texte = rectOnglet;
+  const int32_t nRetrait = nDpiDepuis96(kRetraitLibelle);
+  texte.left += nRetrait;
+  texte.top += nRetrait;
+  switch (m_nOrientation) {
+    case ox::kStripTop:
+      texte.right -= nDpiDepuis96(kRetraitLibelleBoutDessus);
+      break;
+    case ox::kStripLeft:
+      break;
+    default:
+      texte.right -= nRetrait;
+      break;
+  }
+  if (m_nOrientation != ox::kStripTop) texte.bottom -= nRetrait;
+  // A closable pane's caption stops before its cross.
+  if (CVoletOnglet* pclDynamique = pclGetVoletDynamique(n); pclDynamique && pclDynamique->bFermable())
+    texte.right -= nDpiDepuis96(ox::kCloseCrossWidth + kEcartLibelleCroix);
+  if (texte.right < texte.left) texte.right = texte.left;
+  if (texte.bottom < texte.top) texte.bottom = texte.top;
+  return texte;
 }
 
 void CChampOnglet::DessineBoutonFermeture(HDC hdc, POINT origine, int32_t n, const RECT& rectOnglet) {
@@ -1124,14 +1128,12 @@ void CChampOnglet::PeintContenu(CContexteDessin& contexte) {
   // The previews of the headers hidden before and after a scrolling strip.
   DessineApercuBord(hdc, origine, true);
   DessineApercuBord(hdc, origine, false);
-  // The headers, the current one last so that it stands over its neighbours.
+  // The headers: the current one first, larger than the others, which are drawn over its sides.
   const int32_t nCourant = nGetVoletCourant();
-  for (int32_t i = 0; i < nGetNombreVoletsListe(); ++i) {
-    RECT rect{};
-    if (i != nCourant && bGetRectOnglet(i, rect)) DessineOnglet(hdc, origine, i, rect, false);
-  }
   RECT rect{};
   if (bGetRectOnglet(nCourant, rect)) DessineOnglet(hdc, origine, nCourant, rect, true);
+  for (int32_t i = 0; i < nGetNombreVoletsListe(); ++i)
+    if (i != nCourant && bGetRectOnglet(i, rect)) DessineOnglet(hdc, origine, i, rect, false);
   // The scroll arrows, greyed at either end and while the control takes no input.
   for (int32_t nFleche : {ox::kArrowNext, ox::kArrowPrevious}) {
     RECT fleche{};
@@ -1148,7 +1150,7 @@ bool CChampOnglet::bGetApercuBord(bool bDebut, int32_t& nIndice, RECT& rectEcran
   const int32_t nRetrait = nRetraitApercu(bDebut);
   if (nRetrait <= 0) return false;
   const int32_t nHauteur = nHauteurOnglet();
-  const int32_t nHaut = m_nOrientation == ox::kStripBottom ? Geometrie().nHauteurClient - m_nEpaisseur : 0;
+  const int32_t nHaut = nTraversRangee(0);
   const int32_t nPlace = nDpiDepuis96(m_nRetrait96);
   if (bDebut) {
     // The last header before the first shown one, its end showing just before the strip's first header.
@@ -1231,12 +1233,8 @@ void CChampOnglet::DessineRectFocus(CContexteDessin& contexte, int32_t /*nRetrai
     return;
   OffsetRect(&rect, contexte.nOrigineX, contexte.nOrigineY);
   if (pclImageStyle(sNomImageEntete(), m_sImageEnteteChargee, m_pclImageEntete)) {
-    // Over a header image the frame hugs the caption's place: 4 in from the header's outer sides, 2 or 4 from its
-    // far end, then grown by 1.
-    rect.left += 4;
-    rect.top += 4;
-    rect.right -= m_nOrientation == ox::kStripTop ? 2 : m_nOrientation == ox::kStripLeft ? 0 : 4;
-    if (m_nOrientation != ox::kStripTop) rect.bottom -= 4;
+    // Over a header image the frame hugs the caption's place, grown by 1.
+    rect = RectLibelleOnglet(nGetVoletCourant(), rect);
     InflateRect(&rect, 1, 1);
     if (m_nOrientation == ox::kStripLeft || m_nOrientation == ox::kStripRight) ++rect.right;
   } else {

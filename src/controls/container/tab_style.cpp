@@ -7,16 +7,8 @@
 #include "draw/elements/button_element.h"
 #include "draw/styles/versioned_record.h"
 
-namespace {
-// The kind of text the caption styles are made for.
-constexpr int32_t kGenreTexteLibelle = 0;
-}  // namespace
-
 CElementStyleOngletBase::CElementStyleOngletBase(CSourceDPI* source)
-    : CElementStyle(source),
-      styleNormal(source, kGenreTexteLibelle),
-      styleSelection(source, kGenreTexteLibelle),
-      cadreVolet(ox::kTabPaneFrameKind) {
+    : CElementStyle(source), styleNormal(source), styleSelection(source), cadreVolet(ox::kTabPaneFrameKind) {
   cadreVolet.nCouleurFond = ox::kCouleur3DFace;
   cadreEntete.nCouleurFond = ox::kCouleur3DFace;
   cadre().SetLibelleVisible(false);

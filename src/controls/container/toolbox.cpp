@@ -819,7 +819,6 @@ void CChampBoiteAOutils::CopieModele(CChampBoiteAOutils& modele) {
       destination.nPositionImage = source.nPositionImage;
       destination.nLargeurMinImage = source.nLargeurMinImage;
       destination.bImageAuBord = source.bImageAuBord;
-      destination.nGenreTexte = source.nGenreTexte;
     };
     copieLibelle(pclStyle->style1, pclSource->style1);
     copieLibelle(pclStyle->style2, pclSource->style2);

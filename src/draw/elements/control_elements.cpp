@@ -8,8 +8,6 @@
 namespace {
 constexpr int32_t kGenreBouton = 14;
 constexpr int32_t kGenreSpinAncien = 3;
-// The toolbox captions' kinds of text.
-constexpr int32_t kTexteOnglet1 = 1, kTexteOnglet2 = 0;
 constexpr int32_t kGenreOnglet1 = 3;
 constexpr int32_t kGenreOnglet2 = 6;
 constexpr int32_t kGenreOnglet3 = 2;
@@ -83,12 +81,15 @@ void CElementStyleAscenseurCadre::PourChaqueCadre(const std::function<void(CCadr
 
 CElementStyleOnglet::CElementStyleOnglet(CSourceDPI* source)
     : CElementStyle(source),
-      style1(source, kTexteOnglet1),
-      style2(source, kTexteOnglet2),
+      style1(source),
+      style2(source),
       cadre1(kGenreOnglet1),
       cadre2(kGenreOnglet2),
       cadre3(kGenreOnglet3) {
   cadre().SetLibelleVisible(false);
+  // The captions sit at the left of their headers, centred in height.
+  style1.SetAlignement(ox::kMilieu, ox::kGauche);
+  style2.SetAlignement(ox::kMilieu, ox::kGauche);
   cadre1.nCouleurFond = cadre3.nCouleurFond = ox::kCouleur3DFace;
   cadre2.nCouleurFond = ox::kCouleur3DFace;
   cadre2.SetCouleur(ox::kCouleur3DFace);

@@ -138,6 +138,11 @@ void CStyleTexteImage::DessineAvecImage(CContexteDessin* pclContexte, const wcha
   }
 
   if (bGrise && rectTexte.right < zone.right) ++rectTexte.right;
-  if (pclContexte && pszTexte && pszTexte[0]) DessineTexteDans(pclContexte, pszTexte, rectTexte, bGrise);
+  // The text takes its place in its part of the area by the style's alignments.
+  if (pclContexte && pszTexte && pszTexte[0]) {
+    SetRect(rectTexte);
+    Dessine(pclContexte, pszTexte, bGrise);
+    SetRect(zone);
+  }
   if (pRectTexte) *pRectTexte = rectTexte;
 }

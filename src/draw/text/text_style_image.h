@@ -1,7 +1,6 @@
 // CStyleTexteImage: a text style that lays out and draws a picture beside, above or below its text (the toolbox's
 // and the tab headers' captions), with the display parameters of the picture, among them the cells of a strip of
-// states (normal, pressed, disabled, hot, pressed and hot), and the kind of text it is made for. Its record is the
-// text style's.
+// states (normal, pressed, disabled, hot, pressed and hot). Its record is the text style's.
 #ifndef DRAW_TEXT_TEXT_STYLE_IMAGE_H_
 #define DRAW_TEXT_TEXT_STYLE_IMAGE_H_
 
@@ -27,7 +26,7 @@ inline constexpr uint32_t kImageFlagsAdjusted = 0x200006;
 
 class CStyleTexteImage : public CStyleTexte {
  public:
-  CStyleTexteImage(CSourceDPI* source, int32_t genreTexte) : CStyleTexte(source), nGenreTexte(genreTexte) {}
+  explicit CStyleTexteImage(CSourceDPI* source) : CStyleTexte(source) {}
 
   // The picture's size at the resolution of the scaling source (96 dpi without one), one cell wide when the
   // display parameters give several states; 0 x 0 without a picture.
@@ -48,7 +47,6 @@ class CStyleTexteImage : public CStyleTexte {
   int32_t nLargeurMinImage = 0;
   int32_t bImageAuBord = 0;
   CParamImage paramImage;
-  int32_t nGenreTexte;
 
  private:
   SIZE TailleTexte(CContexteDessin* pclContexte, const wchar_t* pszTexte);

@@ -374,6 +374,55 @@ TEST_F(TabOnAWindow, TheStripIsDrawnInItsStyle) {
   EXPECT_EQ(capture.Count(other, kSelectedColour, 8), 0);
 }
 
+// On every side the headers meet the page and leave the overlap free at the strip's outer edge; the current header
+// is larger by the overlap on every side, and its neighbours are drawn over its sides.
+TEST_F(TabOnAWindow, TheHeadersMeetThePageAndTheCurrentOneIsLargerOnEverySide) {
+  const int32_t o = Px(2), h = Px(kTabHeight), band = h + o;
+  for (const int32_t side : {0, 1, 2, 3}) {
+    OpenTabs(false, nullptr, [&](TabPart& part) { part.orientation = side; });
+    ASSERT_NE(tab_, nullptr);
+    (*window_)[L"Tabs"].Set(Property::kValue, 2);
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+    RECT client{};
+    GetClientRect(tab_, &client);
+    const auto capture = ox::test::Capture::Window(tab_);
+    // Along the strip: the middle of the first header; across it: next to the page, and at the outer edge.
+    const int32_t along = o + Px(kHeader) / 2;
+    POINT inner{}, outer{};
+    switch (side) {
+      case 1:
+        inner = POINT{along, client.bottom - band};
+        outer = POINT{along, client.bottom - 1};
+        break;
+      case 2:
+        inner = POINT{band - 1, along};
+        outer = POINT{0, along};
+        break;
+      case 3:
+        inner = POINT{client.right - band, along};
+        outer = POINT{client.right - 1, along};
+        break;
+      default:
+        inner = POINT{along, band - 1};
+        outer = POINT{along, 0};
+        break;
+    }
+    EXPECT_TRUE(ox::test::Near(capture.Pixel(inner), kHeaderColour, 8))
+        << "side " << side << ": a header meets the page";
+    EXPECT_FALSE(ox::test::Near(capture.Pixel(outer), kHeaderColour, 8))
+        << "side " << side << ": the strip's outer edge stays free";
+    if (side == 0) {
+      // The current header reaches over the page's frame: it opens onto its page.
+      const int32_t step = Px(kHeader + kSlack);
+      EXPECT_TRUE(ox::test::Near(capture.Pixel(POINT{o + step + step / 2, band + 1}), kSelectedColour, 8))
+          << "the current header over the page's frame";
+      ox::test::SaveWindowSheet(tab_, L"tab_current_header_larger");
+    }
+    mouse.MoveTo(OnScreen(tab_, client.right / 2, client.bottom / 2));
+    window_->Close();
+  }
+}
+
 // A pane's own background colour is its header's, current or not; the other headers keep the style's colours.
 TEST_F(TabOnAWindow, APanesBackgroundColourIsItsHeadersToo) {
   OpenTabs(false);

@@ -6,6 +6,7 @@
 
 #include <string.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <string>
@@ -474,6 +475,45 @@ TEST_F(ToolBoxOnAWindow, FramesDrawTheHeadersAndTheBodyAndAPanesPictureSitsBesid
   EXPECT_GE(textStart(third), Px(4) + Px(kPictureWidth)) << "the third caption starts after the picture column";
   ox::test::SaveWindowSheet(box_, L"toolbox_frames_and_picture");
   DeleteFileW(picture.c_str());
+}
+
+// The captions stand at the left of their headers, centred in height, the open header's as the closed ones'.
+TEST_F(ToolBoxOnAWindow, TheCaptionsAreCentredInTheHeightOfTheirHeaders) {
+  constexpr int32_t kTall = 60;
+  Control box = ToolBox(L"Tools").At(10, 10, kWidth, kHeight);
+  ToolBoxPart& part = box.Own<ToolBoxPart>();
+  part.headerHeight = kTall;
+  for (int32_t i = 0; i < 3; ++i) part.AddPane(L"Pane " + std::to_wstring(i + 1), {});
+  part.style.header.background = kHeaderColour;
+  part.style.openHeader.background = kOpenColour;
+  window_ = &Open(Window(L"ToolWindow").Size(260, 340).Add(box));
+  box_ = (*window_)[L"Tools"].Hwnd();
+  ASSERT_NE(box_, nullptr);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  RECT client{};
+  GetClientRect(box_, &client);
+  const auto sheet = ox::test::Capture::Window(box_);
+  const int32_t h = Px(kTall);
+  // The first and last rows and the first column of dark ink in a header.
+  const auto ink = [&](int32_t top) {
+    RECT found{client.right, -1, -1, -1};
+    for (int32_t y = top + 2; y < top + h - 2; ++y)
+      for (int32_t x = 2; x < client.right / 2; ++x) {
+        const COLORREF c = sheet.Pixel(POINT{x, y});
+        if (GetRValue(c) >= 90 || GetGValue(c) >= 90 || GetBValue(c) >= 90) continue;
+        if (found.top < 0) found.top = y;
+        found.bottom = y;
+        found.left = std::min<LONG>(found.left, x);
+      }
+    return found;
+  };
+  for (const int32_t top : {0, static_cast<int32_t>(client.bottom) - 2 * h, static_cast<int32_t>(client.bottom) - h}) {
+    const RECT caption = ink(top);
+    ASSERT_GE(caption.top, 0) << "a caption in the header at " << top;
+    EXPECT_NEAR((caption.top + caption.bottom) / 2, top + h / 2, Px(3)) << "the caption in the header at " << top;
+    EXPECT_LT(caption.left, Px(12)) << "at the header's left";
+  }
+  ox::test::SaveWindowSheet(box_, L"toolbox_captions_centred");
 }
 
 // The pane's text shows as the tip of its header under the mouse; a press on the header drops it at once.
