@@ -23,7 +23,7 @@ Control Towns() {
       .Column(L"Town", Edit(L"cellTown"), 120)
       .Column(L"Country", Edit(L"cellCountry"), 110)
       .Column(L"Code", Edit(L"cellCode"), 60)
-      .DropDownSize(290, 142)
+      .DropDownSize(310, 142)
       .Display(L"Town");
   return combo;
 }

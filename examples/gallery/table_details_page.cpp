@@ -52,7 +52,10 @@ Control Orders() {
       .Column(L"Order", Edit(L"cellOrder"), 90)
       .Column(L"Customer", Edit(L"cellCustomer"), 200)
       .Column(L"Total", Edit(L"cellTotal"), 100);
+  // The expand buttons' column holds no values: it takes no typing, so its title shows no search button.
   part.columns[0].title = L"";
+  constexpr size_t kEditableOption = 6;
+  part.columns[0].options[kEditableOption] = 0;
   part.detailWindow = L"IW_GalleryOrderDetail";
   ox::gallery::StyleTable(part);
   return table;

@@ -5,9 +5,12 @@ namespace ox::authoring {
 ComboTablePart::ComboTablePart(const std::wstring& name) : ComboPart(name) {
   dropDown = Table(name);
   editable = 0;
-  // A drop-down table shows no band of column titles, as the library prepares it.
+}
+
+ComboTablePart& ComboTablePart::Titles(bool shown) {
   constexpr size_t kHeaderBandWord = 3;
-  Drop().tableStyle.layout[kHeaderBandWord] = 0;
+  Drop().tableStyle.layout[kHeaderBandWord] = shown ? 1 : 0;
+  return *this;
 }
 
 void ComboTablePart::WriteOwn(RecordWriter& out) const {

@@ -37,6 +37,8 @@ struct ComboTablePart : ComboPart {
     dropDown.At(width, height, width, height);
     return *this;
   }
+  // The drop-down's band of column titles, shown as in any designed table unless turned off here.
+  ComboTablePart& Titles(bool shown);
   ComboTablePart& Display(std::wstring column) {
     displayColumn = std::move(column);
     return *this;

@@ -27,8 +27,29 @@ constexpr uint32_t kColumnCellControl = 602, kColumnVisible = 603, kColumnCombo 
 constexpr uint32_t kColumnBlock = 606;
 }  // namespace
 
+TableElementRecord::TableElementRecord() {
+  // The defaults of the element's later frames: the caption frame a light background, frame 6 a raised frame.
+  captionFrame.frame.background = 0xF1000000;
+  constexpr int32_t kRaisedLightInner = 14;
+  frame6.kind = kRaisedLightInner;
+  frame6.line = 0xF2000000;
+}
+
+TableElementRecord& TableElementRecord::TreeImages(std::wstring first, std::wstring second) {
+  treeImage1 = std::move(first);
+  treeImage2 = std::move(second);
+  version = kVersion;
+  return *this;
+}
+
 void TableElementRecord::Write(RecordWriter& out, const ListElementRecord& list) const {
-  out.Word(kVersion);
+  // The versions that brought the later fields.
+  constexpr uint32_t kBlock = 606, kWordC = 607, kFrames23 = 608, kHeaderFrameText = 609, kMargin = 610;
+  constexpr uint32_t kProgressCells = 611, kCheckBoxCells = 612, kCaptionFrame = 613, kFrame6 = 614;
+  constexpr uint32_t kColour4 = 615, kFrame4Image = 616, kGlyphPlacements = 617, kText1 = 618, kFurtherCells = 619;
+  constexpr uint32_t kFrame4 = 620;
+  constexpr uint32_t kGlyphPlacementVersion = 14022;
+  out.Word(version);
   list.Write(out);
   header.Write(out);
   header2.Write(out);
@@ -46,6 +67,37 @@ void TableElementRecord::Write(RecordWriter& out, const ListElementRecord& list)
   out.Signed(wordA);
   frame5.Write(out);
   out.Signed(wordB);
+  if (version < kBlock) return;
+  const Block block(out);
+  if (version >= kWordC) out.Signed(wordC);
+  if (version >= kFrames23) {
+    frame2.Write(out);
+    frame3.Write(out);
+  }
+  if (version >= kHeaderFrameText) out.Text(headerFrameText);
+  if (version >= kMargin) out.Signed(list.textMargin);
+  if (version >= kProgressCells) {
+    const Block cells(out);
+    progressCells.Write(out);
+  }
+  if (version >= kCheckBoxCells) {
+    const Block cells(out);
+    checkBoxCells.Write(out);
+  }
+  if (version >= kCaptionFrame) captionFrame.Write(out);
+  if (version >= kFrame6) frame6.Write(out);
+  if (version >= kColour4) out.Word(colour4);
+  if (version >= kFrame4Image) out.Text(frame4Image);
+  if (version >= kGlyphPlacements) {
+    out.Word(kGlyphPlacementVersion);
+    const Block placements(out);
+    for (int32_t placement : glyphPlacements) out.Signed(placement);
+    out.Signed(glyphPlacementLock);
+  }
+  if (version >= kText1) out.Text(treeImage1);
+  if (version >= kFurtherCells) out.Word(0);  // no element of the planning cells
+  if (version >= kFrame4) frame4.Write(out);
+  if (version >= kVersion) out.Text(treeImage2);
 }
 
 void TableColumnRecord::Write(RecordWriter& out) const {

@@ -17,13 +17,18 @@
 
 #include "authoring.h"
 #include "controls/list.h"
+#include "controls/options.h"
+#include "controls/progress.h"
 
 namespace ox::authoring {
 
-// The table's style element in its first form with a list part: the list's element (the list part's `style`),
-// then everything the table reads but its later block.
+// The table's style element: the list's element (the list part's `style`), then the table's fields. A `version`
+// of 605, the first form with a list part, ends at word B; from 606 on, a block carries the later fields, up to
+// the tree images' names (texts 1 and 2) of the latest form. `TreeImages` names them and writes that form.
 struct TableElementRecord {
-  static constexpr uint32_t kVersion = 605;
+  static constexpr uint32_t kFirstVersion = 605;
+  static constexpr uint32_t kVersion = 621;
+  uint32_t version = kFirstVersion;
   TextStyleRecord header;
   TextStyleRecord header2;
   std::array<int32_t, 6> layout{1, 0, 1, 1, 1, 0};
@@ -35,7 +40,25 @@ struct TableElementRecord {
   int32_t wordA = 0;
   FrameRecord frame5;
   int32_t wordB = 17;
+  // The later block's fields, in their order.
+  int32_t wordC = 0;
+  FrameRecord frame2;
+  FrameRecord frame3;
+  std::wstring headerFrameText;
+  ProgressElementRecord progressCells;
+  OptionsElementRecord checkBoxCells;
+  CaptionFrameRecord captionFrame;
+  FrameRecord frame6;
+  uint32_t colour4 = 0xF4000000;
+  std::wstring frame4Image;
+  std::array<int32_t, 6> glyphPlacements{2, 0, 0, 2, 0, 0};  // the header's search, sortable and sort glyphs
+  int32_t glyphPlacementLock = 0;
+  std::wstring treeImage1;  // text 1: the tree's first picture (closed, plus), empty for the library's own
+  FrameRecord frame4;
+  std::wstring treeImage2;  // text 2: the second picture (open, minus)
 
+  TableElementRecord();
+  TableElementRecord& TreeImages(std::wstring first, std::wstring second);
   void Write(RecordWriter& out, const ListElementRecord& list) const;
 };
 

@@ -11,6 +11,7 @@
 #include "controls/list/combo/combo.h"
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_painter.h"
+#include "controls/table/table/table.h"
 #include "draw/elements/edit_element.h"
 #include "draw/elements/list_element.h"
 #include "draw/frames/frame_style.h"
@@ -217,7 +218,15 @@ int32_t CChampCombo::nHauteurListe() {
     GetClientRect(hListe, &client);
     RECT interieur = client;
     if (CElementStyleListe* pclStyle = liste.pclGetStyleListe()) pclStyle->cadre().GetRectInterieur(client, &interieur);
-    f = (fenetre.bottom - fenetre.top) - (interieur.bottom - interieur.top);
+    if (interieur.bottom > interieur.top) {
+      f = (fenetre.bottom - fenetre.top) - (interieur.bottom - interieur.top);
+    } else {
+      // A window not yet opened has no rows' height to measure: its borders are as wide as they are high, and a
+      // table's band of column titles lies in its frame above them.
+      f = (fenetre.right - fenetre.left) - (interieur.right - interieur.left);
+      if (CChampTable* pclTable = liste.pclGetChampTable(); pclTable && pclTable->bEnteteAffichee())
+        f += pclTable->m_nHauteurEntete;
+    }
   }
   int32_t m = 0;
   if (liste.Geometrie().nY96 != 0) {

@@ -233,6 +233,7 @@ void CChampListe::AfficheDeroulante() {
   if (!hWnd) return;
   SetWindowPos(hWnd, HWND_TOPMOST, 0, 0, 0, 0,
                SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_SHOWWINDOW | SWP_NOOWNERZORDER);
+  m_bPointeurRepos = GetCursorPos(&m_ptPointeurOuverture) != FALSE;
   SetCapture(hWnd);
 }
 

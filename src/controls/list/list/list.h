@@ -353,7 +353,8 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   bool bDeroulanteEnTable() const;
   bool bEstEnPopup() const;
   // Shows the drop-down's window above every other, where it was placed, without activating it, and gives it the
-  // mouse: a press outside it closes it.
+  // mouse: a press outside it closes it. Where the pointer stands then is kept: the move that the system reports
+  // for a window shown under a pointer at rest chooses no row.
   void AfficheDeroulante();
   // A combo box's drop-down: closes its owner's drop-down or pop-up for a reason (1 a press outside, 2 a row
   // chosen, 3 Escape); a press outside it closes it; a release on a row chooses that row and closes it.
@@ -808,6 +809,10 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   int64_t m_nLigneSurvolee = -1;
   int32_t m_bSuiviActif = 0;
   int64_t m_nLigneSuivie = -1;
+  // The pointer's screen position when the drop-down showed, until the pointer moves; none while `bPointeurRepos`
+  // is false.
+  POINT m_ptPointeurOuverture{};
+  bool m_bPointeurRepos = false;
 
   // ---- Smaller overrides and services: frame, fonts, colours, help, members of bound objects (list_services.cpp).
   void SetFenetreMere(CChamp* pclFenetre) override;

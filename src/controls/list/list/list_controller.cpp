@@ -290,10 +290,18 @@ ox::Handled CControleurListe::OnSourisDeplacee(ox::MouseEvent& evenement) {
     bCurseurEnPoint(evenement.x, evenement.y);
     return ox::Handled::Yes;
   }
-  // A combo's drop-down selects the row under the mouse as it passes over it, once per row.
+  // A combo's drop-down selects the row under the mouse as it passes over it, once per row; not before the pointer
+  // has moved since the drop-down showed, so that it opens on the chosen row wherever the pointer rests.
   if (pclListe->m_pclComboProprietaire) {
     if (bRenvoieNonClient(WM_NCMOUSEMOVE, evenement.wParam, evenement.x, evenement.y)) return ox::Handled::Yes;
     bCurseurEnPoint(evenement.x, evenement.y);
+    if (pclListe->m_bPointeurRepos) {
+      POINT ecran{evenement.x, evenement.y};
+      if (HWND hWnd = pclListe->hGetHwnd()) ::ClientToScreen(hWnd, &ecran);
+      if (ecran.x == pclListe->m_ptPointeurOuverture.x && ecran.y == pclListe->m_ptPointeurOuverture.y)
+        return ox::Handled::Yes;
+      pclListe->m_bPointeurRepos = false;
+    }
     RECT client{};
     if (HWND hWnd = pclListe->hGetHwnd()) ::GetClientRect(hWnd, &client);
     const int64_t nLigne =

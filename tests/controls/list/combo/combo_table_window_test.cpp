@@ -306,5 +306,134 @@ TEST_F(ComboTableOnAWindow, TheFieldDrawsTheDisplayCellInItsColumnsColour) {
   ox::test::SaveWindowSheet(town.Hwnd(), L"table_combo_column_colour");
 }
 
+// Towns in three columns under titles, with room for the drop-down's frame and a scroll bar; six rows, the third
+// chosen.
+class TableComboDropDown : public ComboTableOnAWindow {
+ protected:
+  ControlHandle OpenChosen() {
+    Control design = ComboTable(L"Town").At(16, 16, 220, 24);
+    design.Own<ComboTablePart>()
+        .Column(L"Town", Edit(L"cellTown"), 120)
+        .Column(L"Country", Edit(L"cellCountry"), 110)
+        .Column(L"Code", Edit(L"cellCode"), 60)
+        .DropDownSize(310, 142)
+        .Display(L"Town");
+    OpenWindow& window = Open(Window(L"TableCombos").Size(400, 260).Add(design));
+    opened = &window;
+    ControlHandle town = window[L"Town"];
+    if (IInterfaceChampComboTable* face = Face(town)) {
+      for (const wchar_t* row : {L"Bern\tSwitzerland\tBRN", L"Cork\tIreland\tORK", L"Dublin\tIreland\tDUB",
+                                 L"Florence\tItaly\tFLR", L"Geneva\tSwitzerland\tGVA", L"Helsinki\tFinland\tHEL"})
+        face->nAjouteLigne(row);
+      face->SelectionneLigne(2);
+      face->nLibere();
+    }
+    return town;
+  }
+  // The rows of the list's client area, at its left, in the selection's colour: {first, last}, or {-1, -1}.
+  static std::pair<int, int> HighlightedBand(HWND list) {
+    const auto capture = ox::test::Capture::Window(list);
+    const COLORREF selection = GetSysColor(COLOR_HIGHLIGHT);
+    int first = -1, last = -1;
+    for (int y = 0; y < capture.Height(); ++y)
+      if (ox::test::Near(capture.Pixel({ox::test::Screen::Scaled(4), y}), selection, 40)) {
+        if (first < 0) first = y;
+        last = y;
+      }
+    return {first, last};
+  }
+  static int VisibleScrollBars(HWND list) {
+    int count = 0;
+    EnumChildWindows(
+        list,
+        [](HWND child, LPARAM data) -> BOOL {
+          wchar_t name[32] = {};
+          GetClassNameW(child, name, 32);
+          if (wcscmp(name, L"OXSCROLLBAR") == 0 && IsWindowVisible(child)) ++*reinterpret_cast<int*>(data);
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&count));
+    return count;
+  }
+};
+
+// Opened while the pointer rests where the fourth row will show: the drop-down shows the chosen row highlighted,
+// the band of column titles above the rows and every row without a scroll bar; the pointer's first move takes the
+// highlight to the row under it, as in any drop-down.
+TEST_F(TableComboDropDown, OpensOnTheChosenRowUnderItsTitlesWhereverThePointerRests) {
+  using ox::test::Screen;
+  ControlHandle town = OpenChosen();
+  const RECT field = town.ScreenRect();
+  const POINT resting{field.left + Screen::Scaled(60), field.bottom + Screen::Scaled(17 + 3 * 16 + 8)};
+  mouse.MoveTo(resting);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  SetFocus(town.Hwnd());
+  SendMessageW(town.Hwnd(), CB_SHOWDROPDOWN, TRUE, 0);
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof info;
+  ASSERT_TRUE(GetComboBoxInfo(town.Hwnd(), &info));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(info.hwndList) != FALSE; }));
+  ox::test::PumpFor(std::chrono::milliseconds(300));
+  ox::test::SaveWindowSheet(info.hwndList, L"table_combo_drop_down_titles", false);
+
+  // The titles lie in the frame above the client area, the rows of the client area below them.
+  RECT window{}, client{};
+  GetWindowRect(info.hwndList, &window);
+  GetClientRect(info.hwndList, &client);
+  POINT origin{0, 0};
+  ClientToScreen(info.hwndList, &origin);
+  EXPECT_GE(origin.y - window.top, Screen::Scaled(15)) << "no band of titles above the rows";
+  const auto titles =
+      ox::test::Capture::Screen(RECT{origin.x, window.top + 2, origin.x + Screen::Scaled(60), origin.y});
+  int ink = 0;
+  for (int y = 0; y < titles.Height(); ++y)
+    for (int x = 0; x < titles.Width(); ++x) {
+      const COLORREF c = titles.Pixel({x, y});
+      if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 110) ++ink;
+    }
+  EXPECT_GT(ink, 10) << "no title written in the band";
+  EXPECT_GE(client.bottom, 6 * Screen::Scaled(16)) << "the six rows do not fit";
+  EXPECT_EQ(VisibleScrollBars(info.hwndList), 0);
+
+  // The highlight is on the third row, the chosen one, not on the row under the pointer.
+  const auto [first, last] = HighlightedBand(info.hwndList);
+  ASSERT_GE(first, 0);
+  const int pitch = last - first + 2;  // the band and the grid line below it
+  EXPECT_EQ((first + pitch / 2) / pitch, 2) << "highlighted from " << first << " to " << last;
+  EXPECT_EQ(Current(town), 2);
+
+  // The pointer moves: the row under it is highlighted.
+  mouse.MoveTo(POINT{resting.x + Screen::Scaled(10), resting.y});
+  ASSERT_TRUE(ox::test::PumpUntil([&] {
+    const auto [top, bottom] = HighlightedBand(info.hwndList);
+    return top >= 0 && (top + pitch / 2) / pitch == 3;
+  }));
+  CloseDropDown(town);
+}
+
+// The closed field writes the chosen row's display cell centred in its height, as a plain combo writes its text.
+TEST_F(TableComboDropDown, TheClosedFieldCentresTheCellsText) {
+  ControlHandle town = OpenChosen();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current(town) == 2; }));
+  ox::test::PumpFor(std::chrono::milliseconds(150));
+  RECT client{};
+  GetClientRect(town.Hwnd(), &client);
+  const auto capture = ox::test::Capture::Window(town.Hwnd());
+  const COLORREF background = capture.Pixel({ox::test::Screen::Scaled(70), client.bottom / 2});
+  int top = -1, bottom = -1;
+  for (int y = 1; y < client.bottom - 1; ++y)
+    for (int x = ox::test::Screen::Scaled(4); x < ox::test::Screen::Scaled(60); ++x)
+      if (!ox::test::Near(capture.Pixel({x, y}), background, 80)) {
+        if (top < 0) top = y;
+        bottom = y;
+        break;
+      }
+  ox::test::SaveWindowSheet(town.Hwnd(), L"table_combo_field_centred");
+  ASSERT_GE(top, 0);
+  const int middle = (top + bottom) / 2;
+  EXPECT_NEAR(middle, client.bottom / 2, ox::test::Screen::Scaled(2))
+      << "the text runs from " << top << " to " << bottom << " in a field " << client.bottom << " high";
+}
+
 }  // namespace
 }  // namespace ox::authoring

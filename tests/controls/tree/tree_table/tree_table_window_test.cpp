@@ -41,11 +41,12 @@ class TreeTableOnAWindow : public AuthoredWindowTest {
     AuthoredWindowTest::TearDown();
   }
   // Opens a window with the tree table "Plan" of one column and fills it: A (A1 (A11), A2), B (B1), C; its style's
-  // first default node image given.
-  void OpenPlan(const std::wstring& firstImage = L"") {
+  // first default node image given, and its table style's tree images named.
+  void OpenPlan(const std::wstring& firstImage = L"", const std::wstring& treeImage = L"") {
     Control design = TreeTable(L"Plan").At(16, 16, 260, 200);
     auto& part = design.Own<TreeTablePart>();
     part.firstImage = firstImage;
+    if (!treeImage.empty()) part.tableStyle.TreeImages(treeImage, treeImage);
     part.Column(L"Task", Edit(L"cellTask"), kColumnWidth96);
     part.tableStyle.header.background = RGB(255, 255, 255);
     part.tableStyle.header2.background = RGB(255, 255, 255);
@@ -329,6 +330,30 @@ TEST_F(TreeTableOnAWindow, NodesWithoutPicturesShowTheTreeImagesClosedAndOpenNod
   EXPECT_GE(dark, 4) << "the minus";
   EXPECT_LE(bottom - top, Screen::Scaled(1)) << "no bar down an expanded node's mark";
   ox::test::SaveWindowSheet(hwnd, L"tree-table-tree-images");
+}
+
+// The table's style names its tree images: the marks and the nodes without pictures draw from the first, a picture
+// of two states side by side (here the collapsed state red, the expanded one green), in place of the library's own.
+TEST_F(TreeTableOnAWindow, TheTablesStyleNamesItsTreeImages) {
+  const std::wstring path = ox::test::WriteTemporaryFile(L"plan_marks.bmp", ox::test::BmpFile(32, 16, [](int x, int) {
+                                                           return x < 16 ? RGB(230, 0, 0) : RGB(0, 200, 0);
+                                                         }));
+  ASSERT_FALSE(path.empty());
+  OpenPlan(L"", path);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  const ox::test::Capture capture = ox::test::Capture::Window(hwnd);
+  DeleteFileW(path.c_str());
+  const int side = Screen::Scaled(16), height = Screen::Scaled(kRowHeight96);
+  // The box of 16 at a place from the left of a row: the marks of its level, then the node's picture.
+  const auto Count = [&](int shown, int box, COLORREF colour) {
+    const int x0 = side * box, y0 = shown * (height + 1);
+    return capture.Count({x0, y0, x0 + side, y0 + height}, colour, 40);
+  };
+  ox::test::SaveWindowSheet(hwnd, L"tree-table-named-tree-images");
+  // A shows its children: its mark is the expanded state; A1's node, without a picture of its own, the first.
+  EXPECT_GT(Count(0, 0, RGB(0, 200, 0)), side * side / 2) << "A's mark";
+  EXPECT_EQ(Count(0, 0, RGB(230, 0, 0)), 0);
+  EXPECT_GT(Count(1, 2, RGB(230, 0, 0)), side * side / 2) << "A1's node";
 }
 
 TEST_F(TreeTableOnAWindow, ACollapsedNodeKeepsItsMark) {
