@@ -85,6 +85,8 @@ class CPeintreTable : public CPeintreListe {
   void Dessine(CContexteDessin& contexte) override;
   void DessineContenu(CContexteDessin& contexte) override;
   void Redessine(Property nRaison, uint32_t nDrapeaux, intptr_t nArgument) override;
+  // While the content pass runs, the table's property changes wait for the next one.
+  bool bOccupe() const { return m_bEnPeinture != 0; }
   // The focus rectangle is the table's, around the caret row's cells (none without a caret row), never the list's
   // on its first row.
   void DessineFocus(CContexteDessin& contexte) override;
