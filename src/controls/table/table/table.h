@@ -1871,6 +1871,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   int32_t nLitTotalMemorise(int32_t nColonne, int32_t nGenre);
   bool bLitTotauxMemorises();
   void ActiveLigneSpecialeColonne(int32_t nColonne, int64_t nLigne);
+  // A table described with totals: the rows of the kinds that its columns show, computed from the start.
+  void InitialiseTotauxDecrits();
   // The saved totals switched on again as the window opens, column by column and kind by kind.
   void RestaureTotauxMemorises();
   // The sum, count, average, minimum and maximum computed again over the rows, into the special rows.

@@ -120,6 +120,9 @@ class CPeintreTable : public CPeintreListe {
                                    std::wstring& sLibelle, bool& bCase);
   // One total row of the totals area, the special row of that kind, in its rectangle.
   void DessineLigneTotaux(int32_t nGenre, CContexteDessin& contexte, RECT& rect);
+  // The caption of a total row, left of the first column that shows a total: it stops where the first column that
+  // shows any kind of total begins, or shares the first column's cell beside its total.
+  void DessineLibelleTotal(int32_t nGenre, CContexteDessin& contexte, const RECT& rect);
   void RemplitFond(CContexteDessin& contexte, int32_t nLongueur, int32_t x, int32_t y, int32_t nHauteur);
   void DessineLigneDepuis(int64_t nLigne, CContexteDessin& contexte, int32_t x, int32_t y, uint32_t nDrapeaux,
                           int32_t nPremierePosition);
