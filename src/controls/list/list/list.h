@@ -709,6 +709,9 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   // Runs a user action, then raises the selection change (or tells the owner combo or edit that its list moved by
   // keyboard): false when the selection event let the control's window go.
   bool ExecuteAction(ActionListe pfnAction, int64_t nArgument, uint32_t nDrapeauxAction);
+  // True while a derived control's code must find its rows where they stand: no navigation action runs and no
+  // scroll is animated (a table filling a row for its code). A list never suspends them.
+  virtual bool bNavigationSuspendue() { return false; }
   void ChronometreAction(CChronoAction& chrono, uint32_t nDrapeauxAction);
   void ColonneSuivante(bool bVersDroite);
   void PremiereLigne(uint32_t nDrapeaux);

@@ -35,6 +35,7 @@ void RepeintSansAnimation(CChampListe& liste) {
 }  // namespace
 
 bool CChampListe::bPrepareAnimation(int32_t nCode) {
+  if (bNavigationSuspendue()) return false;
   if (nCode == kAnimationUninterrupted && bAnimationEnCours()) return false;
   if (bCaptureEnCours()) {
     AnnuleCaptureTransition();

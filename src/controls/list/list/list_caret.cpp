@@ -272,6 +272,7 @@ void CChampListe::ChronometreAction(CChronoAction& chrono, uint32_t nDrapeauxAct
 }
 
 bool CChampListe::ExecuteAction(ActionListe pfnAction, int64_t nArgument, uint32_t nDrapeauxAction) {
+  if (bNavigationSuspendue() && bEstActionNavigation(pfnAction)) return true;
   CChronoAction chrono;
   ChronometreAction(chrono, nDrapeauxAction);
   (this->*pfnAction)(nArgument);

@@ -223,6 +223,7 @@ void CChampTable::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM l
     for (CStyleTexte* pclLigne : {&ox::styleLigne(*pclStyle), &ox::styleLigneImpaire(*pclStyle)})
       pclLigne->SetRTF(pclLigne->nGetRTF(), this);
   }
+  InitialiseTotauxDecrits();
   RestaureTotauxMemorises();
   if (bNumeriseurPret() && hGetHwnd()) {
     // The pen service's property would turn the table's presses into gestures: the table gives it up.

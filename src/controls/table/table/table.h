@@ -1496,8 +1496,21 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   int32_t nGetTailleMemoire(uint32_t nDrapeaux) override;
   // The text colour's reset: every row's cells and every column lose their own cell attributes.
   void SupprimeAttributsCellules();
-  // Rows shown as columns or back, laid out again.
+  // Rows shown as columns or back, laid out again; the two scroll bars' modes change places with the axes.
   void SetTransposee(bool bTransposee);
+  // A change of one of the table's properties told to its painter, which lays out and repaints what the property
+  // shows; nothing while the painter is painting.
+  void TransmetMessageVue(Property nPropriete);
+  // The sort column of a data-bound table, found again from the item that the rows are browsed by, once the
+  // columns' links changed; the titles are redrawn when the sort went to another column.
+  void RetrouveColonneTri();
+  // True while the table's code fills a row (the row display event): the list's animated scrolls and navigation
+  // keys wait, the rows staying where the code reads them.
+  bool bNavigationSuspendue() override { return m_bAffichageLigneEnCours != 0; }
+  // The row display event sent for the table or one of its break zones, under that guard; 0 when no window takes
+  // it.
+  int32_t nNotifieAffichageLigne(int32_t nCode);
+  int32_t m_bAffichageLigneEnCours = 0;
   // Off, a multiple selection is cut down to the current row; the mode follows, in its pair.
   void SetSelectionMultiple(bool bMultiple);
   // The remembered-filter or remembered-sort switch, written under the table's settings key.
@@ -1860,6 +1873,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   int32_t nLitTotalMemorise(int32_t nColonne, int32_t nGenre);
   bool bLitTotauxMemorises();
   void ActiveLigneSpecialeColonne(int32_t nColonne, int64_t nLigne);
+  // A table described with totals: the rows of the kinds that its columns show, computed from the start.
+  void InitialiseTotauxDecrits();
   // The saved totals switched on again as the window opens, column by column and kind by kind.
   void RestaureTotauxMemorises();
   // The sum, count, average, minimum and maximum computed again over the rows, into the special rows.

@@ -128,7 +128,7 @@ int32_t CZoneRupture::bCalcule(int64_t nLigne, int32_t /*nColonne*/) {
 }
 
 void CZoneRupture::Notifie(int32_t nCode) {
-  if (m_pclTable && m_pclTable->hGetHwnd()) m_pclTable->nEnvoieNotification(nCode);
+  if (m_pclTable && m_pclTable->hGetHwnd()) m_pclTable->nNotifieAffichageLigne(nCode);
 }
 
 CObjet* CZoneRupture::pclChercheChamp(const wchar_t* pszNom, int32_t nMode) {

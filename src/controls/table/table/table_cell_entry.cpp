@@ -36,6 +36,12 @@ class Restaure {
 
 // ---- The row display event
 
+int32_t CChampTable::nNotifieAffichageLigne(int32_t nCode) {
+  const ox::KeepAlive alive(*this);
+  const Restaure<int32_t> affichage(alive, m_bAffichageLigneEnCours, 1);
+  return nEnvoieNotification(nCode);
+}
+
 bool CChampTable::bEntreCellule(int64_t nLigne, int32_t /*nColonne*/) {
   const ox::KeepAlive alive(*this);
   // The break rules read the guard: while it is set, they answer for rows past the end as well.
@@ -47,7 +53,7 @@ bool CChampTable::bEntreCellule(int64_t nLigne, int32_t /*nColonne*/) {
   // The editors over the caret row show what the code gives the row.
   const bool bEditeursSurLigne = m_bEnSaisie && nLigne >= 0 && nLigne == m_nLigneCurseur;
   const HWND hTable = hGetHwnd();
-  bNotifie(kNotificationAffichageLigne, 0, 0, nullptr);
+  nNotifieAffichageLigne(kNotificationAffichageLigne);
   if (!alive.Continue() || !hTable || !IsWindow(hTable)) return false;
   if (bEditeursSurLigne && m_bEnSaisie && nLigne == m_nLigneCurseur) ReplaceControlesEdition(1);
   // The break zones at the row run their events and show their groups' values again.

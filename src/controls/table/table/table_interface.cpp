@@ -70,9 +70,14 @@ int32_t CInterfaceChampTable::nChercheColonne(const wchar_t* pszNom) { return Ta
 void CInterfaceChampTable::SetLargeurColonne(int32_t nColonne, int32_t nLargeur) {
   Table().SetLargeurColonne(nColonne, nLargeur);
 }
-// TODO(table): the column alignment, fitted widths and edit-column settings, once the table's column
-// operations and their settings are built.
-void CInterfaceChampTable::SetAlignementColonne(int32_t, int32_t) {}
+// A column's alignment, 0 left, 1 centred, 2 right: its cell control takes it when its kind lays out a text, and a
+// column that refuses it (an image) keeps its own.
+void CInterfaceChampTable::SetAlignementColonne(int32_t nColonne, int32_t nAlignement) {
+  CChampTable& table = Table();
+  if (!table.bIndiceColonneValide(nColonne) || !table.pclGetColonne(nColonne)->bSetGenreTexte(nAlignement)) return;
+  if (table.hGetHwnd()) table.Invalide(nullptr, 0);
+}
+// TODO(table): the edit columns' setting, once a caller names which setting of the edit it is.
 void CInterfaceChampTable::EchangeColonnes(int32_t nColonne1, int32_t nColonne2) {
   Table().EchangeColonnes(nColonne1, nColonne2);
 }

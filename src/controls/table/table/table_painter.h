@@ -85,6 +85,8 @@ class CPeintreTable : public CPeintreListe {
   void Dessine(CContexteDessin& contexte) override;
   void DessineContenu(CContexteDessin& contexte) override;
   void Redessine(Property nRaison, uint32_t nDrapeaux, intptr_t nArgument) override;
+  // While the content pass runs, the table's property changes wait for the next one.
+  bool bOccupe() const { return m_bEnPeinture != 0; }
   // The focus rectangle is the table's, around the caret row's cells (none without a caret row), never the list's
   // on its first row.
   void DessineFocus(CContexteDessin& contexte) override;
@@ -118,6 +120,9 @@ class CPeintreTable : public CPeintreListe {
                                    std::wstring& sLibelle, bool& bCase);
   // One total row of the totals area, the special row of that kind, in its rectangle.
   void DessineLigneTotaux(int32_t nGenre, CContexteDessin& contexte, RECT& rect);
+  // The caption of a total row, left of the first column that shows a total: it stops where the first column that
+  // shows any kind of total begins, or shares the first column's cell beside its total.
+  void DessineLibelleTotal(int32_t nGenre, CContexteDessin& contexte, const RECT& rect);
   void RemplitFond(CContexteDessin& contexte, int32_t nLongueur, int32_t x, int32_t y, int32_t nHauteur);
   void DessineLigneDepuis(int64_t nLigne, CContexteDessin& contexte, int32_t x, int32_t y, uint32_t nDrapeaux,
                           int32_t nPremierePosition);

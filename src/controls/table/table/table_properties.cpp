@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
@@ -194,7 +195,13 @@ void CChampTable::SetTransposee(bool bTransposee) {
     pclStyle->SetHauteurLigne(nDpiDepuis96(kTailleTransposee));
     for (int32_t c = 0; c < m_nNbColonnes; ++c) m_tabColonnes[c]->SetLargeur(nLargeur, 0);
   }
+  // The rows run along the other axis: each bar keeps its mode for the direction that the rows scroll in.
+  std::swap(m_nModeAscenseurVertical, m_nModeAscenseurHorizontal);
   if (!hGetHwnd()) return;
+  SetWindowPos(hGetHwnd(), nullptr, 0, 0, 0, 0,
+               SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  RecalculeAffichage(0, nullptr);
+  Rafraichit();
   MajHauteurEntete(false);
   CalculeDefilementHorizontal();
   ActualiseBarresDefilement(false);
@@ -222,6 +229,18 @@ void CChampTable::SetSelectionMultiple(bool bMultiple) {
 }
 
 bool CChampTable::bAngleTitreActif() { return !m_bTransposee && m_dAngleEntete != 0.0; }
+
+void CChampTable::TransmetMessageVue(Property nPropriete) {
+  CPeintreTable* pclPeintre = hGetHwnd() ? pclGetPeintreTable() : nullptr;
+  if (pclPeintre && !pclPeintre->bOccupe()) pclPeintre->Redessine(nPropriete, 0, 0);
+}
+
+void CChampTable::RetrouveColonneTri() {
+  if (m_nModeContenu == ox::kListRowsInMemory || m_sRubriqueParcours.bVide()) return;
+  const int32_t nAvant = m_nColonneTri;
+  m_nColonneTri = nChercheColonneLiee(m_sRubriqueParcours.pszOuVide());
+  if (m_nColonneTri != nAvant && hGetHwnd()) RedessineZoneTitres();
+}
 
 // ---- The row walk
 
@@ -369,8 +388,8 @@ void EcritLiens(CChampTable& t, CValeur& valeur) {
     t.m_tabColonnes[c]->SetLiaison(sLien.pszOuVide());
     p = pszFin ? pszFin + 1 : nullptr;
   }
+  t.RetrouveColonneTri();
   if (!t.hGetHwnd()) return;
-  t.RedessineZoneTitres();
   t.RafraichitAffichage();
 }
 
@@ -440,10 +459,8 @@ PropertyChange EcritAngle(CChampTable& t, CValeur& valeur) {
   const double dAngle = std::isfinite(dLu) ? std::clamp(dLu, 0.0, kAngleTitreMax) : 0.0;
   if (dAngle == t.m_dAngleEntete) return PropertyChange::Unchanged;
   t.m_dAngleEntete = dAngle;
-  if (t.hGetHwnd()) {
-    t.MajHauteurEntete(true);
-    t.RedessineZoneTitres();
-  }
+  // The painter lays the band out again for its new height and draws it.
+  t.TransmetMessageVue(Property::TitleAngle);
   return PropertyChange::Changed;
 }
 
@@ -464,7 +481,7 @@ void EcritFenetreDetail(CChampTable& t, CValeur& valeur) {
   t.m_sFenetreDetailLigne.Affecte(pszValeurEnChaine(valeur, porteur));
   // The button of the row details is drawn from the tree images: they are loaded again from the style's names.
   if (t.bDetailLigneActif()) t.RechargeImagesArbre();
-  if (t.hGetHwnd()) t.InvalideTout(0);
+  t.TransmetMessageVue(Property::RowDetailWindow);
 }
 
 bool bSelectionMultiple(const CChampTable& t) {
@@ -527,7 +544,7 @@ const ox::PropertyTable& CChampTable::ProprietesClasse() {
             {Property::ColourCode329, [](CChampTable& t, CValeur& r) { r.SetEntier(nCouleurLue(t.m_nCouleur329)); },
              [](CChampTable& t, CValeur& v) {
                t.m_nCouleur329 = static_cast<uint32_t>(nValeurEntier(v));
-               if (t.hGetHwnd()) t.InvalideTout(0);
+               t.TransmetMessageVue(Property::ColourCode329);
              }},
             // The window that a row's detail opens, and how far it stands in from the row's left.
             {Property::RowDetailWindow,
@@ -537,7 +554,7 @@ const ox::PropertyTable& CChampTable::ProprietesClasse() {
              [](CChampTable& t, CValeur& r) { t.SetLongueurDansValeur(r, t.m_nRetraitDetailLigne); },
              [](CChampTable& t, CValeur& v) {
                t.m_nRetraitDetailLigne = std::max(0, t.nValeurEnLongueur(v, 0));
-               if (t.hGetHwnd()) t.InvalideTout(0);
+               t.TransmetMessageVue(Property::RowDetailIndent);
              }},
         });
     return proprietes;

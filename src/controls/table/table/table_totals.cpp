@@ -191,6 +191,15 @@ bool CChampTable::bLitTotauxMemorises() {
   return nChargeParametreTexte(sCle.pszOuVide(), kReglageTotauxXev, sTexte) && nEntierEnTete(sTexte) != 0;
 }
 
+void CChampTable::InitialiseTotauxDecrits() {
+  if (!m_bTotauxActifs) return;
+  // The columns were read before the totals' switch: their rows are made now.
+  if (!m_bLignesSpecialesAttachees) AttacheLignesSpeciales();
+  if (!bActualiseTotauxActifs()) return;
+  m_bTotauxPerimes = 1;
+  RecalculeTotaux();
+}
+
 void CChampTable::RestaureTotauxMemorises() {
   if (!bLitTotauxMemorises()) return;
   for (int32_t c = 0; c < m_nNbColonnes; ++c)

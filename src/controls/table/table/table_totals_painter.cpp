@@ -64,6 +64,7 @@ void CPeintreTable::DessineTotaux(CContexteDessin& contexte, RECT& rect) {
     if (h <= 0) continue;
     RECT ligne{rect.left, y, rect.right, std::min<LONG>(y + h, rect.bottom - 1)};
     DessineLigneTotaux(k, contexte, ligne);
+    DessineLibelleTotal(k, contexte, ligne);
     y += h;
   }
   DessineLigneHorizontale(contexte, rect.left, rect.bottom - 1, nLongueur, true);
@@ -108,6 +109,109 @@ void CPeintreTable::DessineLigneTotaux(int32_t nGenre, CContexteDessin& contexte
     if (stylo) DessineTraitVertical(contexte, x, rect.top, rect.bottom - rect.top, stylo.get());
   }
   contexte.RestaureDC(nEtat, 0);
+}
+
+namespace {
+// Where the captions of the totals end: the left edge of the first shown column that carries a kind of total, or
+// the right edge of the first shown column when that one carries it (the caption then shares its cell); a caption
+// never reaches into the scrolled columns past the frozen ones.
+struct LimiteLibelles {
+  int32_t nDroite = 0;
+  int32_t nColonnePartagee = -1;  // the first shown column, when the captions share its cell
+};
+
+LimiteLibelles limiteLibelles(CChampTable& table, const RECT& rect) {
+  LimiteLibelles limite{rect.right, -1};
+  const int32_t nDebut = rect.left + ox::nLargeurSelecteur(table);
+  const bool bPremiereFigee = table.bPremiereColonneFigee();
+  for (int32_t nGenre = 0; nGenre < ox::kTableSpecialRowCount; ++nGenre) {
+    if (!table.bLigneSpecialeUtilisee(nGenre)) continue;
+    int32_t x = nDebut;
+    int32_t nDerniereFigee = -1;
+    bool bPremiere = true;
+    for (int32_t p = 0; p < table.nGetNbColonnes(); ++p) {
+      const int32_t c = table.nGetColonneAffichee(p);
+      if (c < 0 || !table.pclGetColonne(c)->bEstAffichee()) continue;
+      CColonne& colonne = *table.pclGetColonne(c);
+      const int32_t w = std::max(0, colonne.nGetValeurZoom());
+      if (!colonne.m_bFigee && bPremiereFigee && nDerniereFigee >= 0) {
+        // Past the frozen columns: the caption ends with them.
+        if (!colonne.bOptionLigneSpeciale(nGenre)) {
+          limite.nDroite = std::min(limite.nDroite, nDerniereFigee - 1);
+          break;
+        }
+      }
+      if (colonne.bOptionLigneSpeciale(nGenre)) {
+        const int32_t nDecalage = colonne.m_bFigee ? 0 : table.m_nPositionHorizontale;
+        const int32_t nBord = (bPremiere ? x + w : x) - nDecalage;
+        if (nBord < limite.nDroite) {
+          limite.nDroite = nBord;
+          limite.nColonnePartagee = bPremiere ? c : -1;
+        }
+        break;
+      }
+      x += w;
+      if (colonne.m_bFigee) nDerniereFigee = x;
+      bPremiere = false;
+    }
+  }
+  return limite;
+}
+}  // namespace
+
+void CPeintreTable::DessineLibelleTotal(int32_t nGenre, CContexteDessin& contexte, const RECT& rect) {
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable || !contexte.hDC) return;
+  const CChaine& sLibelle = pclTable->sGetLibelleLigneSpeciale(nGenre);
+  const int32_t nPremiere = pclTable->nGetColonneAffichee(0);
+  if (sLibelle.bVide() || nPremiere < 0) return;
+  const LimiteLibelles limite = limiteLibelles(*pclTable, rect);
+  RECT zone{rect.left, rect.top, limite.nDroite, rect.bottom};
+  if (!pclTable->bPremiereColonneFigee()) zone.left -= pclTable->m_nPositionHorizontale;
+  if (zone.right <= zone.left) return;
+  CStyleTexte* pclStyle = pclTable->pclGetStyleCellule(nullptr, kLigneStyleTotaux, nPremiere, false);
+  if (!pclStyle) return;
+  CStyleTexte& style = *pclStyle;
+  const uint32_t nCouleur = style.nGetCouleur();
+  if (limite.nColonnePartagee >= 0) {
+    // Beside the first column's own total: before it when that total is centred or to the right; a total to the
+    // left keeps the cell to itself. The caption takes the default text colour there.
+    CColonne& colonne = *pclTable->pclGetColonne(limite.nColonnePartagee);
+    const CValeur* pclValeur =
+        pclTable->pclGetValeurCellule(limite.nColonnePartagee, ox::nGetIdLigneSpeciale(nGenre), 0);
+    int32_t nLargeur = 0;
+    if (pclValeur && pclValeur->nCode() != 0) {
+      CChaine sTotal;
+      pclTable->TexteLigneSpeciale(colonne, *pclValeur, sTotal);
+      int32_t nHauteur = 0;
+      if (!sTotal.bVide()) style.Mesure(&contexte, sTotal.pszOuVide(), &nLargeur, &nHauteur, ox::kMesureSansCoupure);
+      nLargeur += kMargeDroiteTotal;
+    }
+    if (style.nGetAlignementH() == ox::kGauche)
+      zone.right = zone.left;
+    else if (style.nGetAlignementH() == ox::kCentre)
+      zone.right = zone.left + (zone.right - zone.left - nLargeur) / 2;
+    else
+      zone.right -= nLargeur;
+    style.SetCouleur(ox::kCouleurDefaut);
+  }
+  const RECT texte{zone.left + kMargeGaucheTotal, zone.top, zone.right - kMargeGaucheTotal, zone.bottom};
+  if (texte.right > texte.left) {
+    const int32_t nVertical = style.nGetAlignementV();
+    const int32_t nHorizontal = style.nGetAlignementH();
+    const uint32_t nFond = style.nGetCouleurFond();
+    const bool bMultiligne = style.bMultiligne();
+    style.SetAlignement(ox::kMilieu, ox::kGauche);
+    style.SetMultiligne(false);
+    style.SetCouleurFond(ox::kCouleurDefaut);
+    style.DessineTexteDans(&contexte, sLibelle.pszOuVide(), texte,
+                           pclTable->bEstInactif() || pclTable->bEstSansSaisie());
+    style.SetMultiligne(bMultiligne);
+    style.SetCouleurFond(nFond);
+    style.SetAlignement(uint32_t(nVertical), uint32_t(nHorizontal));
+  }
+  style.SetCouleur(nCouleur);
+  ::nLibereReference(pclStyle);
 }
 
 void CPeintreTable::DessineCelluleTotal(CContexteDessin& contexte, RECT& rect, CColonne& colonne, const CValeur& valeur,

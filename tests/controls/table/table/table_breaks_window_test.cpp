@@ -405,6 +405,49 @@ TEST_F(TableBreaksOnAWindow, TheFooterCodeSeesTheFootersRowAsTheTablesCurrentRow
       << ::testing::PrintToString(current);
 }
 
+// While the table's code runs for a row that it shows again (after a title click sorts the rows), the rows stay
+// where the code reads them: Down pressed in the table then moves nothing and tells of no new selection; once the
+// code is done, the same key moves the current row.
+TEST_F(TableBreaksOnAWindow, WhileTheRowCodeRunsTheKeysLeaveTheRowsWhereTheyStand) {
+  std::vector<Control> footer;
+  footer.push_back(Label(L"groupNote").Caption(L"Total").At(100, 0, 80, 12));
+  ASSERT_NE(OpenTable({L"A\tb", L"A\ta", L"B\td", L"B\tc"}, false, 200, {}, std::move(footer)), nullptr);
+  SetForegroundWindow(window->Hwnd());
+  Orders().Set(Property::kValue, 1);
+  const uint64_t tableId = Orders().Identifier();
+  const auto selections = [&] {
+    int n = 0;
+    for (const host::RaisedEvent& event : host::RaisedEvents())
+      if (event.identifier == tableId && event.event == static_cast<int32_t>(Event::kListSelection)) ++n;
+    return n;
+  };
+  int runs = 0;
+  int movedInCode = 0;
+  host::SetEventCode(tableId, kFooterEvent, [&] {
+    ++runs;
+    const int before = selections();
+    SendMessageW(hwnd, WM_KEYDOWN, VK_DOWN, 0);
+    SendMessageW(hwnd, WM_KEYUP, VK_DOWN, 0);
+    movedInCode += selections() - before;
+  });
+  RECT outer{};
+  GetWindowRect(hwnd, &outer);
+  POINT client{0, 0};
+  ClientToScreen(hwnd, &client);
+  ox::test::Mouse().Click(POINT{client.x + Screen::Scaled(120), (outer.top + client.y) / 2});
+  ox::test::PumpFor(std::chrono::milliseconds(300));
+  host::ClearEventCode(tableId);
+  EXPECT_GT(runs, 0);
+  EXPECT_EQ(movedInCode, 0) << "Down moved the rows under the row code";
+  const std::wstring current = Orders().Text(Property::kValue);
+  const int before = selections();
+  SendMessageW(hwnd, WM_KEYDOWN, VK_DOWN, 0);
+  SendMessageW(hwnd, WM_KEYUP, VK_DOWN, 0);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(selections(), before + 1);
+  EXPECT_NE(Orders().Text(Property::kValue), current) << "and moves them once it is done";
+}
+
 // Tab past a header's edit goes on to the table, at the same row; Tab past a footer's edit goes on to the row
 // below it, and Shift+Tab before a header's edit to the row above it. The control after the table is not reached.
 TEST_F(TableBreaksOnAWindow, TheKeyboardLeavesAZoneForTheTableAndItsNeighbouringRow) {

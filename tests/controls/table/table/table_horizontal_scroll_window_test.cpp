@@ -257,5 +257,37 @@ TEST_F(TableHorizontalScroll, AWheelTurnPaintsEveryRowItBringsIn) {
   EXPECT_EQ(ox::test::DifferenceAround(shown, fresh, RECT{}), "") << "the scrolled rows against a fresh paint";
 }
 
+// Turned to show its rows across, the table gives each bar's mode to the other axis: a vertical bar always shown and
+// a horizontal bar never shown become a horizontal bar always shown and no vertical bar, and back again.
+TEST_F(TableHorizontalScroll, TurnedToShowItsRowsAcrossTheBarsTakeEachOthersModes) {
+  Control design = Table(L"Orders").At(16, 16, 200, 120);
+  auto& part = design.Own<TablePart>();
+  part.Column(L"Code", Edit(L"cellCode"), 60).Column(L"Town", Edit(L"cellTown"), 120);
+  part.vertical = ListBars::kAlways;
+  part.horizontal = ListBars::kNever;
+  Stripe(part);
+  ASSERT_NE(OpenOrders(std::move(design), 260, 200), nullptr);
+  for (int i = 0; i < 3; ++i) face->nAjouteLigneTexte((L"C" + std::to_wstring(i) + L"\ttown").c_str(), 1);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  EXPECT_EQ(face->nGetModeAscenseur(TRUE), static_cast<int32_t>(ListBars::kAlways));
+  EXPECT_EQ(face->nGetModeAscenseur(FALSE), static_cast<int32_t>(ListBars::kNever));
+  EXPECT_EQ(Bar(false), nullptr);
+  EXPECT_NE(ox::test::LibraryScrollBar(hwnd, true), nullptr) << "the vertical bar shows always";
+
+  Orders().Set(Property::kVertical, 0);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(face->nGetModeAscenseur(TRUE), static_cast<int32_t>(ListBars::kNever));
+  EXPECT_EQ(face->nGetModeAscenseur(FALSE), static_cast<int32_t>(ListBars::kAlways));
+  EXPECT_NE(Bar(true), nullptr) << "the rows go across: the bar across shows always";
+  EXPECT_EQ(ox::test::LibraryScrollBar(hwnd, true), nullptr) << "and the bar along the columns never";
+  ox::test::SaveWindowSheet(hwnd, L"table-transposed-bars");
+
+  // Upright again, the modes come back (the header keeps the height that the turn gave it).
+  Orders().Set(Property::kVertical, 1);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(face->nGetModeAscenseur(TRUE), static_cast<int32_t>(ListBars::kAlways));
+  EXPECT_EQ(face->nGetModeAscenseur(FALSE), static_cast<int32_t>(ListBars::kNever));
+}
+
 }  // namespace
 }  // namespace ox::authoring

@@ -8,16 +8,19 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <ox220obj/byte_buffer.h>
 #include <ox220obj/column_interface.h>
 #include <ox220obj/control_reference.h>
+#include <ox220obj/module_object.h>
 #include <ox220obj/root_object.h>
 #include <ox220obj/table_interface.h>
 
 #include "authoring.h"
 #include "controls/edit.h"
+#include "controls/image.h"
 #include "controls/table.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "host/authoring/table_cells.h"
@@ -410,6 +413,34 @@ class Handlers final : public IRappelGestionnaireLigne {
   }
   std::vector<std::wstring> seen;
 };
+
+// A column's alignment set through its slot: the column keeps it, as the language reads it back; a column that does
+// not exist, or a kind that takes no alignment (an image), changes nothing.
+TEST_F(TableInterface, AColumnsAlignmentSetThroughItsSlotIsKeptByTheColumn) {
+  Control design = TwoColumns();
+  design.Own<TablePart>().Column(L"Photo", Image(L"cellPhoto"));
+  IInterfaceChampTable* t = OpenTable(std::move(design));
+  ASSERT_NE(t, nullptr);
+  const auto alignment = [&](int32_t n) {
+    auto* reference = static_cast<IReferenceChamp*>(t->pclGetInterfaceColonne(n));
+    if (!reference) return std::wstring(L"?");
+    host::HostValue value;
+    TheHost().Module()->GetPropriete(reinterpret_cast<CChamp*>(reference->pclGetObjet()),
+                                     static_cast<int32_t>(Property::kHorizontalAlignment),
+                                     static_cast<CValeur*>(value.Raw()));
+    reference->nLibere();
+    return value.Read().text;
+  };
+  for (int32_t a : {2, 1, 0}) {
+    t->SetAlignementColonne(1, a);
+    EXPECT_EQ(alignment(1), std::to_wstring(a));
+  }
+  const std::wstring photo = alignment(2);
+  t->SetAlignementColonne(2, 2);
+  EXPECT_EQ(alignment(2), photo) << "an image column keeps its own";
+  t->SetAlignementColonne(7, 2);
+  EXPECT_EQ(alignment(1), L"0");
+}
 
 TEST_F(TableInterface, AColumnsInterfaceObjectReachesItsWidthTitleFlagsRecordAndHandlers) {
   IInterfaceChampTable* t = OpenTable(TwoColumns());

@@ -683,6 +683,41 @@ TEST_F(TableBoundTitles, ATitleClickKeepsTheSelectedRecordSelectedAtItsNewRow) {
       << (*window)[L"Orders"].Text(Property::kValue);
 }
 
+// The columns' links given again by the program: the sort mark goes to the title of the column now bound to the
+// item that the records are browsed by, and comes back with the links.
+TEST_F(TableBoundTitles, LinksGivenAgainMoveTheSortMarkToTheColumnOfTheBrowseItem) {
+  ASSERT_NO_FATAL_FAILURE(OpenBoundInFront());
+  (*window)[L"Orders"].Set(Property::kBrowseItem, L"NAME");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return CellText(1, 0) == L"P10"; })) << Names(4);
+  // The titles lie in the table's frame, above its client area: they are read from the screen.
+  const auto titles = [&] {
+    RedrawWindow(hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+    std::vector<std::vector<COLORREF>> pixels(2);
+    for (int32_t c = 0; c < 2; ++c) {
+      RECT rect{};
+      face->GetRectangleTitreColonne(c, &rect);
+      MapWindowPoints(hwnd, nullptr, reinterpret_cast<POINT*>(&rect), 2);
+      InflateRect(&rect, -1, -1);
+      const ox::test::Capture capture = ox::test::Capture::Screen(rect);
+      for (int y = 0; y < capture.Height(); ++y)
+        for (int x = 0; x < rect.right - rect.left; ++x) pixels[c].push_back(capture.Pixel(POINT{x, y}));
+    }
+    return pixels;
+  };
+  const auto sortedOnName = titles();
+  (*window)[L"Orders"].Set(Property::kDisplayedItem, L"CITY|NAME");
+  EXPECT_EQ((*window)[L"Orders"].Text(Property::kDisplayedItem), L"CITY|NAME");
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  const auto relinked = titles();
+  EXPECT_NE(relinked[1], sortedOnName[1]) << "the mark came to the title of the column bound to NAME";
+  EXPECT_NE(relinked[0], sortedOnName[0]) << "and left the other";
+  ox::test::SaveWindowSheet(hwnd, L"table-links-sort-mark");
+  (*window)[L"Orders"].Set(Property::kDisplayedItem, L"NAME|CITY");
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(titles(), sortedOnName);
+}
+
 // The browse item given to the open table sorts its records on that item: "-" first for the descending order; the
 // order it already has reads nothing again.
 TEST_F(TableBoundTitles, TheBrowseItemGivenToTheOpenTableSortsItsRecordsOnIt) {

@@ -37,9 +37,9 @@ constexpr UINT kColourReset = 32079;
 constexpr int kCodeWidth96 = 80;
 constexpr int kPriceWidth96 = 90;
 
-const std::map<uint32_t, std::wstring> kTexts = {{4507, L"Totals"},  {4508, L"Sum"},     {4509, L"Average"},
-                                                 {4510, L"Count"},   {9039, L"Minimum"}, {9040, L"Maximum"},
-                                                 {3937, L"Columns"}, {7663, L"Colours"}, {7664, L"Default colour"}};
+const std::map<uint32_t, std::wstring> kTexts = {
+    {4507, L"Totals"},  {4508, L"Sum"},     {4509, L"Average"}, {4510, L"Count"},          {9039, L"Minimum"},
+    {9040, L"Maximum"}, {3937, L"Columns"}, {7663, L"Colours"}, {7664, L"Default colour"}, {4589, L"Total"}};
 
 // A pixel of text: dark, where the stripes, the grid and the band's lines are light.
 bool Ink(COLORREF colour) { return GetRValue(colour) + GetGValue(colour) + GetBValue(colour) < 300; }
@@ -132,9 +132,9 @@ class TableTotalsOnAWindow : public ColumnsOnAWindowBase {
     EXPECT_GE(band, strip) << "one total row and its two lines";
     EXPECT_LE(band, strip + 3);
     ox::test::Capture after = Repainted();
-    // 0 + 3 + ... + 117 = 2340 under Price; nothing under Code, whose rows no longer show through.
+    // 0 + 3 + ... + 117 = 2340 under Price; under Code, whose rows no longer show through, the row's caption.
     EXPECT_GT(InkBetween(after, rows.bottom + 2, client.bottom - 1, 1), 0) << "the sum is written in its cell";
-    EXPECT_EQ(InkBetween(after, rows.bottom + 2, client.bottom - 1, 0), 0) << "a column without a total stays blank";
+    EXPECT_GT(InkBetween(after, rows.bottom + 2, client.bottom - 1, 0), 0) << "the caption left of the first total";
     ox::test::SaveWindowSheet(hwnd, L"table-totals-sum");
 
     // Ctrl+End makes the last row current and brings it in: it shows whole, selected, right above the totals.
@@ -174,6 +174,31 @@ TEST_F(WarmUp, AFirstTableMenuShownOnATableThatScrolls) { SumOnAndOff(); }
 
 TEST_F(TableTotalsOnAWindow, ASumChosenFromTheMenuFillsItsRowAtTheBottomAndTheRowsScrollToTheirLastAboveIt) {
   SumOnAndOff();
+}
+
+// A table whose description gives its Price column a sum opens with the total row under its rows: the sum of the
+// rows that the program adds, and the row's caption left of it, under Code.
+TEST_F(TableTotalsOnAWindow, ASumThatTheDescriptionGivesShowsFromTheOpeningWithItsCaption) {
+  Control design = Table(L"Orders").At(16, 16, 240, 160);
+  auto& part = design.Own<TablePart>();
+  Control price = Edit(L"cellPrice");
+  price.Own<EditPart>().Kind(EditKind::kNumeric);
+  part.Column(L"Code", Edit(L"cellCode"), kCodeWidth96).Column(L"Price", std::move(price), kPriceWidth96);
+  part.columns[1].optionMask = 1u << 0;
+  part.totalsActive = 1;
+  part.specialCaptions[0] = L"Sum";
+  Stripe(part);
+  part.tableStyle.layout[0] = 1;
+  ASSERT_NE(OpenOrders(std::move(design), 300, 220), nullptr);
+  for (int r = 0; r < 4; ++r) ASSERT_GE(face->nAjouteLigneTexte((L"C\t" + std::to_wstring(r * 5)).c_str(), 0), 0);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  const RECT client = Client();
+  const RECT rows = DataArea();
+  ASSERT_LT(rows.bottom, client.bottom) << "the totals area under the rows";
+  const ox::test::Capture capture = Repainted();
+  EXPECT_GT(InkBetween(capture, rows.bottom + 2, client.bottom - 1, 1), 0) << "the sum, 30";
+  EXPECT_GT(InkBetween(capture, rows.bottom + 2, client.bottom - 1, 0), 0) << "its caption";
+  ox::test::SaveWindowSheet(hwnd, L"table-totals-described");
 }
 
 // The colour sub-menu comes after the columns sub-menu: ten colours of the automatic series and the reset. A colour

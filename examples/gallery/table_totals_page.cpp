@@ -1,0 +1,80 @@
+// Table totals: the countries of the system's ISO 3166-1 list in a table whose totals stay under its rows, a count
+// of the countries under their three-letter codes and the sum of their numeric codes, each total row's caption on
+// its left.
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+#include <ox220obj/root_object.h>
+#include <ox220obj/table_interface.h>
+
+#include "controls/edit.h"
+#include "controls/table.h"
+#include "data/data_engine.h"
+#include "pages.h"
+#include "table_look.h"
+
+using namespace ox::authoring;
+
+namespace {
+constexpr int32_t kLeft = 24;
+constexpr int32_t kWidth = 472;
+// The kinds of total that a column shows, as the bits of its totals.
+constexpr uint32_t kSum = 1u << 0;
+constexpr uint32_t kCount = 1u << 1;
+
+Control NumberEdit(const wchar_t* name) {
+  Control edit = Edit(name);
+  edit.Own<EditPart>().Kind(EditKind::kNumeric);
+  return edit;
+}
+
+// The countries: name, three-letter code and numeric code; the totals count the codes and sum the numbers.
+Control Countries() {
+  Control table = Table(L"Countries").At(kLeft, 88, kWidth, 300);
+  auto& part = table.Own<TablePart>();
+  part.Column(L"Country", Edit(L"cellCountryName"), 260).Column(L"Code", Edit(L"cellCountryCode"), 80);
+  part.Column(L"Number", NumberEdit(L"cellCountryNumber"), 100);
+  part.columns[1].optionMask = kCount;
+  part.columns[2].optionMask = kSum;
+  part.totalsActive = 1;
+  part.specialCaptions[0] = L"Sum of the numeric codes";
+  part.specialCaptions[1] = L"Countries";
+  ox::gallery::StyleTable(part);
+  return table;
+}
+
+IInterfaceChampTable* TableOf(OpenWindow& window, const wchar_t* name) {
+  auto* root = static_cast<IObjetRacine*>(window[name].Object());
+  void* raw = root ? root->pclGetInterface() : nullptr;
+  return raw ? static_cast<IInterfaceChampTable*>(static_cast<IInterfaceChampType*>(raw)) : nullptr;
+}
+}  // namespace
+
+OX_GALLERY_PAGE(table_totals, L"Table totals") {
+  page.design =
+      Window(L"GalleryTableTotals")
+          .Title(L"ox220obj gallery: table totals")
+          .Size(520, 420)
+          .Background(ox::gallery::kPageColour)
+          .Add(ox::gallery::Heading(L"Heading", L"Table totals", kLeft, 20, kWidth))
+          .Add(ox::gallery::Note(L"Hint", L"The countries of ISO 3166-1: a count and a sum kept under the rows.", kLeft,
+                                 56, kWidth))
+          .Add(Countries());
+  page.events = [](OpenWindow& window) {
+    if (ox::host::data::RecordCount(L"COUNTRY") <= 0) {
+      std::wstring error;
+      if (ox::host::data::LoadCountries(L"COUNTRY", &error) < 0) fwprintf(stderr, L"gallery: %ls\n", error.c_str());
+    }
+    if (IInterfaceChampTable* countries = TableOf(window, L"Countries")) {
+      for (int64_t record : ox::host::data::RecordNumbers(L"COUNTRY", L"NAME")) {
+        const std::wstring row = ox::host::data::ReadItem(L"COUNTRY", record, L"NAME") + L"\t" +
+                                 ox::host::data::ReadItem(L"COUNTRY", record, L"ALPHA3") + L"\t" +
+                                 ox::host::data::ReadItem(L"COUNTRY", record, L"NUMERIC");
+        countries->nAjouteLigneTexte(row.c_str(), 0);
+      }
+      countries->nLibere();
+    }
+  };
+}
