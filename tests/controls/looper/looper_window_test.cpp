@@ -2050,6 +2050,63 @@ TEST_F(LooperOnAWindow, WithWindowsPerRowEachRowsWindowKeepsTheStylesLineBelowIt
   ox::test::PumpFor(std::chrono::milliseconds(40));
 }
 
+// With windows per row under a break, each group's header and footer have windows of their own over their bands,
+// holding copies of the zones' controls that show their group's values: the bands look as the drawn rows' do, and
+// the zones' own controls stand out of sight. A row that opens no group has no header window.
+TEST_F(LooperOnAWindow, WithWindowsPerRowEachGroupsHeaderAndFooterHaveWindowsWithTheirGroupsValues) {
+  footerBackground = kFooterColour;
+  OpenPeople(1, false, 0, true);
+  const int32_t title = face->nGetNbAttributs();
+  ASSERT_NE(face->pclAjouteAttribut(L"Title"), nullptr);
+  face->LieAttribut(title, L"GroupTitle", 1);
+  auto* titles = static_cast<IReferenceChamp*>(face->pclGetInterfaceAttribut(title));
+  ASSERT_NE(titles, nullptr);
+  for (int row = 0; row < kRows; ++row) {
+    CObjet* cell = titles->pclGetElementIndice(row + 1);
+    ASSERT_NE(cell, nullptr);
+    host::HostValue value{L"Title" + std::to_wstring(row)};
+    TheHost().Module()->SetPropriete(reinterpret_cast<CChamp*>(cell), static_cast<int32_t>(Property::kValue),
+                                     static_cast<CValeur*>(value.Raw()));
+    reinterpret_cast<IObjetRacine*>(cell)->nLibereReference();
+  }
+  titles->nLibere();
+  const int header = Screen::Scaled(kHeader96), footer = Screen::Scaled(kFooter96);
+  // Rows A, A, B, B: row 0's header, rows 0 and 1, group A's footer, row 2's header.
+  const int footerA = header + 2 * Pitch(), header2 = footerA + footer;
+  const RECT bands[] = {
+      {0, 0, Width(), header}, {0, footerA, Width(), header2}, {0, header2, Width(), header2 + header}};
+  const ox::test::Capture drawn = FreshPaint();
+  ShowWindowsPerRow();
+  ox::test::SaveWindowSheet(hwnd, L"looper-breaks-windows-per-row");
+  const auto height = [](HWND h) {
+    RECT r{};
+    GetClientRect(h, &r);
+    return int(r.bottom);
+  };
+  for (const RECT& band : bands) {
+    SCOPED_TRACE(band.top);
+    HWND window = ChildAt(hwnd, band.top);
+    ASSERT_NE(window, nullptr) << "the band has a window of its own";
+    EXPECT_EQ(height(window), band.bottom - band.top);
+  }
+  EXPECT_EQ(height(ChildAt(hwnd, header + Pitch())), Pitch()) << "row 1's own window, no header above it";
+  EXPECT_EQ(DirectChildren(ChildAt(hwnd, 0)).size(), 1u) << "the header's window holds a copy of its title";
+  EXPECT_EQ(DirectChildren(ChildAt(hwnd, footerA)).size(), 0u) << "the footer holds no control";
+  RECT own = window->Member(L"GroupTitle").ScreenRect();
+  POINT corner{own.left, own.top};
+  ScreenToClient(hwnd, &corner);
+  EXPECT_LT(corner.y, -1000) << "the zone's own title waits out of sight";
+  // The copies show their groups' titles where the drawn rows show them, on the zones' backgrounds.
+  const ox::test::Capture shown = FreshPaint();
+  for (const RECT& band : bands)
+    EXPECT_TRUE(shown.SameAs(band, drawn, POINT{band.left, band.top}, 8)) << "the band at " << band.top;
+  EXPECT_TRUE(
+      shown.RegionIs(RECT{Screen::Scaled(280), footerA + 2, Screen::Scaled(300), header2 - 3}, kFooterColour, 8));
+  face->SetOptionN(2);
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+  EXPECT_EQ(ChildAt(hwnd, 0), nullptr) << "back to painted rows, the bands' windows go";
+}
+
 TEST_F(LooperOnAWindow, AListBoxsColourRequestGoesBackToTheWindowThatAsks) {
   OpenPeople();
   WNDCLASSW kind{};
