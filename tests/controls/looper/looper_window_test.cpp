@@ -118,6 +118,7 @@ class LooperOnAWindow : public AuthoredWindowTest {
       group.header.name = L"GroupHeader";
       group.header.height = kHeader96;
       group.header.background = kHeaderColour;
+      group.header.pinned = pinnedHeader;
       group.header.controls.push_back(Label(L"GroupTitle").Caption(L"Group").At(24, 2, 120, 20));
       part.breaks.push_back(std::move(group));
     }
@@ -425,6 +426,9 @@ class LooperOnAWindow : public AuthoredWindowTest {
   bool perLineDesigned = false;
   // The grouped rows' names, in place of A, A, B, B, C...
   std::vector<std::wstring> names;
+  // Grouped rows' header zone is pinned: it stays at the top of the view over its group's rows (set before
+  // OpenPeople).
+  bool pinnedHeader = false;
   // Grouped rows also show a footer zone kFooter96 high on this background (set before OpenPeople).
   std::optional<uint32_t> footerBackground;
   static constexpr uint16_t kOpenCommand = 401;
@@ -2105,6 +2109,45 @@ TEST_F(LooperOnAWindow, WithWindowsPerRowEachGroupsHeaderAndFooterHaveWindowsWit
   face->SetOptionN(2);
   ox::test::PumpFor(std::chrono::milliseconds(40));
   EXPECT_EQ(ChildAt(hwnd, 0), nullptr) << "back to painted rows, the bands' windows go";
+}
+
+// With windows per row, a pinned header's window stands at the top of the view over the rows of its group that
+// scrolled under it, with its group's title, until the next group's header takes its place.
+TEST_F(LooperOnAWindow, WithWindowsPerRowAPinnedHeaderStaysAtTheTopOverItsGroupsRows) {
+  pinnedHeader = true;
+  OpenPeople(1, false, 0, true);
+  const POINT arrow = ShowWindowsPerRow();
+  const int header = Screen::Scaled(kHeader96);
+  const POINT inHeader{Screen::Scaled(290), header / 2};
+  // The window at a point of the looper's client area, and its height.
+  const auto windowAt = [&](POINT p) { return ChildWindowFromPointEx(hwnd, p, CWP_SKIPINVISIBLE); };
+  const auto height = [](HWND h) {
+    RECT r{};
+    GetClientRect(h, &r);
+    return int(r.bottom);
+  };
+  HWND top = windowAt(inHeader);
+  ASSERT_NE(top, hwnd);
+  EXPECT_EQ(height(top), header) << "row 0's header window";
+  const ox::test::Capture first = ox::test::Capture::Window(hwnd);
+  const RECT band{0, 0, Screen::Scaled(200), header};
+  // A line down: row 1 is the first row shown, under group A's header.
+  mouse.Click(arrow);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return height(windowAt(POINT{Screen::Scaled(20), header + 2})) == Pitch(); }));
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  ox::test::SaveWindowSheet(hwnd, L"looper-pinned-header-windows-per-row");
+  EXPECT_EQ(height(windowAt(inHeader)), header) << "the header's window stands over row 1";
+  const ox::test::Capture pinned = ox::test::Capture::Window(hwnd);
+  EXPECT_TRUE(pinned.SameAs(band, first, POINT{0, 0}, 8)) << "group A's header, as it showed above row 0";
+  // Two lines more: row 3 is the first row, under group B's header (row 2's), which shows its own title.
+  mouse.Click(arrow);
+  mouse.Click(arrow);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(height(windowAt(inHeader)), header);
+  const ox::test::Capture second = ox::test::Capture::Window(hwnd);
+  EXPECT_TRUE(second.RegionIs(RECT{inHeader.x, 2, inHeader.x + 10, 3}, kHeaderColour, 8));
+  face->SetOptionN(2);
+  ox::test::PumpFor(std::chrono::milliseconds(40));
 }
 
 TEST_F(LooperOnAWindow, AListBoxsColourRequestGoesBackToTheWindowThatAsks) {
