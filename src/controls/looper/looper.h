@@ -632,6 +632,32 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   CPlageLignesSupport& PlageSupport() { return m_clPlageSupport; }
   int32_t nGetIndiceAttributSupport() const { return m_nIndiceAttributSupport; }
 
+  // ---- The break bands of a row's windows (looper_bands.cpp)
+  // Under breaks a row's windows are four: its body (band 0), its pinned break headers (1), its other headers (2)
+  // and its footers (3). The break-header area of a row, above its body and as wide as the zones, as high as the
+  // headers of the groups the row opens: whole, its pinned headers only (`ox::kBreakGapPinnedOnly`) or what lies
+  // below them (`ox::kBreakGapBelowPinned`); the height answered. Empty for a row out of view.
+  int32_t RectangleEntetes(int64_t nLigne, int32_t nMode, RECT& rect);
+  // The break-footer area of a row, below its body, as high as the footers of the groups it closes.
+  int32_t RectanglePieds(int64_t nLigne, RECT& rect);
+  // Band 1's place: the row's pinned headers where they stand at the top of the view (`bEpingle`), else above the
+  // row's body.
+  void RectangleEnteteEpinglee(int64_t nLigne, bool& bEpingle, RECT& rect);
+  // The band of a break zone's controls: 1 a pinned header's, 2 another header's, 3 a footer's.
+  static int32_t nGetBandeZone(CZoneRupture& zone);
+  // Whether a break level's zones of a band may show in a row: the row opens (header) or closes (footer) its group.
+  bool bNiveauOuvertDansBande(int64_t nLigne, int32_t nNiveau, int32_t nBande);
+  // The copies of a band's zone controls in a row's window: shown for the levels the row opens or closes, hidden for
+  // the others, each at its zone's place in the band.
+  void AfficheNiveaux(CChampInterneZoneRepetee& support);
+  // The zones' backgrounds of a band window for its row, drawn by the table's painter without their controls.
+  void DessineFondBande(CChampInterneZoneRepetee& support, CContexteDessin& contexte, int32_t nLargeur);
+  // The zone controls of a band take their values at its row: those shown from a column and those whose attribute
+  // columns are bound to them.
+  void RemplitCopiesBande(CChampInterneZoneRepetee& support);
+  // The rows whose headers the walk pins at the top of the view keep their windows through a full refresh.
+  void ConstruitLignesGardees(bool bActif);
+
   // ---- Values, in-place entry and focus (looper_entry.cpp)
   static int32_t nGenreValeur(CChamp& champ);
   void StockeValeurChamp(CChamp* pclChamp, int32_t nColonne, int64_t nLigne);

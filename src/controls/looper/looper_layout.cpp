@@ -529,6 +529,8 @@ void CChampZoneRepetee::DessineBandesMosaique(CPeintreTable& peintre, CContexteD
   if (!bPlusieursParLigneAvecRuptures()) return;
   const int32_t nFinClient = Geometrie().nHauteurClient;
   const int32_t N = nGetNbNiveauxRupture();
+  // With windows per row, the zones' controls are the band windows' copies.
+  const uint32_t nSansControles = bAvecFenetresSupport() ? 2 : 0;
   bParcourtMiseEnPage(m_nPremiereLigneVisible, nGetNbLignes(), [&](int64_t r, const CMiseEnPageLigneZR& m) {
     if (m.rcEntete.top >= nFinClient) return false;
     // Each level's zone in its place in the band, as the live row's zone controls stand.
@@ -536,14 +538,14 @@ void CChampZoneRepetee::DessineBandesMosaique(CPeintreTable& peintre, CContexteD
     if (m.bEnteteTrouvee)
       for (int32_t n = 0; n < N; ++n)
         if (bEstBorne(r, n, ox::kBreakStart))
-          peintre.DessineZoneLigne(r, n, 1, contexte, m.rcEntete.left, m.rcEntete.top + GetPositionZone(r, n, true, 0),
-                                   w);
+          peintre.DessineZoneLigne(r, n, 1 | nSansControles, contexte, m.rcEntete.left,
+                                   m.rcEntete.top + GetPositionZone(r, n, true, 0), w);
     if (m.bPiedTrouve) {
       int32_t y = m.rcPied.bottom;
       for (int32_t n = 0; n < N; ++n) {
         if (!bEstBorne(r, n, 0)) continue;
         y -= nGetHauteurZone(n, false);
-        peintre.DessineZoneLigne(r, n, 0, contexte, m.rcPied.left, y, w);
+        peintre.DessineZoneLigne(r, n, nSansControles, contexte, m.rcPied.left, y, w);
       }
     }
     return true;

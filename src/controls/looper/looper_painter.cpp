@@ -128,6 +128,7 @@ void CPeintreZoneRepetee::DessineContenu(CContexteDessin& contexte) {
   const int32_t nFin = bTransp ? client.right : client.bottom;
   int32_t nFinLignes = bTransp ? client.left : client.top;
   const bool bZonesDansBande = pclZone->nGetNbNiveauxRupture() > 0 && !pclZone->bPlusieursParLigneAvecRuptures();
+  const bool bFenetres = pclZone->bAvecFenetresSupport();
   // One image for the rows of the pass, as large as the largest of them.
   CDCMemoire imagePasse;
   m_tailleImagePasse = SIZE{};
@@ -152,7 +153,9 @@ void CPeintreZoneRepetee::DessineContenu(CContexteDessin& contexte) {
   const auto dessine = [&](int64_t nLigne, const RECT& rect) {
     // A row's band holds the header zones of the groups it opens and the footer zones of those it closes.
     RECT corps = rect;
-    if (bZonesDansBande) pclZone->DessineBandesRupture(*this, contexte, nLigne, corps);
+    // With windows per row, the zones' controls are the band windows' copies.
+    if (bZonesDansBande)
+      pclZone->DessineBandesRupture(*this, contexte, nLigne, corps, bFenetres ? kZoneSansControles : 0);
     if (corps.bottom > corps.top) DessineRepetition(contexte, nLigne, corps);
     return alive.Continue();
   };

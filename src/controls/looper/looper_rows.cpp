@@ -161,7 +161,8 @@ void CChampZoneRepetee::PlaceControlesRuptures(int64_t nLigne) {
   // The bands of the row: its header zones above its controls, its footer zones below them.
   RECT entetes{};
   RECT pieds{};
-  const bool bPlace = nLigne >= 0 && nLigne < nGetNbLignes();
+  // With windows per row the zones' own controls wait out of sight: each row's band windows hold copies of them.
+  const bool bPlace = nLigne >= 0 && nLigne < nGetNbLignes() && !bAvecFenetresSupport();
   if (bPlace) {
     if (bPlusieursParLigneAvecRuptures()) {
       GetRectangleBandeRupture(nLigne, true, entetes);

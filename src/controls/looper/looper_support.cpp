@@ -15,10 +15,12 @@
 #include "controls/base/name_index.h"
 #include "controls/looper/looper.h"
 #include "controls/table/table/table_attribute_columns.h"
+#include "controls/table/table/table_breaks.h"
 #include "core/errors/error.h"
 #include "core/objects/counted_reference.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/strings/wide_string.h"
+#include "draw/context/drawing_context.h"
 
 namespace {
 // The name of the looper's hidden column whose cells file the rows' support controls, and its attribute kind.
@@ -111,7 +113,10 @@ bool CChampInterneZoneRepetee::bPlace(int64_t nLigneDonnee, const RECT& rect) {
   if (!bCreeFenetre(pclZone->hGetHwnd(), 0, nullptr, nullptr)) return false;
   CopieModeles();
   if (!hGetHwnd()) return false;
-  pclZone->ChargeLigne(nLigne, -1, this);
+  if (nBande == 0)
+    pclZone->ChargeLigne(nLigne, -1, this);
+  else
+    pclZone->RemplitCopiesBande(*this);
   // The window is made where its container puts a new control: it goes over its row.
   Deplace(nLigne, rect);
   return true;
@@ -135,6 +140,25 @@ void CChampInterneZoneRepetee::Deplace(int64_t nLigneDonnee, const RECT& rect) {
                SWP_NOZORDER | SWP_NOACTIVATE);
   Geometrie().nX = rect.left;
   Geometrie().nY = rect.top;
+  if (nBande == 0) return;
+  // The levels the row opens or closes show their zones' copies, each at its zone's place in the band.
+  if (CChampZoneRepetee* pclZone = CChampLigneZoneRepetee::pclGetZoneRepetee()) pclZone->AfficheNiveaux(*this);
+  // A pinned header stands over the rows that scroll under it.
+  if (bEstEnteteEpingle()) SetWindowPos(hGetHwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  RedrawWindow(hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void CChampInterneZoneRepetee::Peint(CContexteDessin& contexte, bool bPrepare, HRGN hRegion) {
+  CChampZoneRepetee* pclZone = CChampLigneZoneRepetee::pclGetZoneRepetee();
+  if (nBande == 0 || !pclZone || !contexte.hDC) {
+    CChampLigneZoneRepetee::Peint(contexte, bPrepare, hRegion);
+    return;
+  }
+  // A break band shows the looper's background, then its zones' own, under the copies of their controls.
+  RECT client{0, 0, Geometrie().nLargeurClient, Geometrie().nHauteurClient};
+  if (hGetHwnd()) GetClientRect(hGetHwnd(), &client);
+  PeintFondParentDecale(contexte, client, 0, 0);
+  pclZone->DessineFondBande(*this, contexte, client.right - client.left);
 }
 
 void CChampInterneZoneRepetee::Affiche(const RECT& rect) {
@@ -160,12 +184,22 @@ void CChampInterneZoneRepetee::Vide() {
 void CChampInterneZoneRepetee::CopieModeles() {
   CChampZoneRepetee* pclZone = CChampLigneZoneRepetee::pclGetZoneRepetee();
   if (!pclZone) return;
-  // Without breaks every template control is of the body band; the copies are made from the last to the first.
-  if (nBande != 0) return;
-  CConteneurChamps& modeles = pclZone->ConteneurModeles();
+  // The body's copies are the template controls'; a break band's, those of the break zones of its band, level by
+  // level. The copies are made from the last to the first.
   std::vector<CChamp*> liste;
-  for (int32_t i = 0; i < modeles.nGetNbChamps(); ++i)
-    if (CChamp* pclModele = modeles.pclGetChamp(i)) liste.push_back(pclModele);
+  if (nBande == 0) {
+    CConteneurChamps& modeles = pclZone->ConteneurModeles();
+    for (int32_t i = 0; i < modeles.nGetNbChamps(); ++i)
+      if (CChamp* pclModele = modeles.pclGetChamp(i)) liste.push_back(pclModele);
+  } else {
+    for (int32_t n = 0; n < pclZone->nGetNbNiveauxRupture(); ++n) {
+      CZoneRupture& zone = pclZone->pclGetRupture(n)->Zone(nBande != 3);
+      if (CChampZoneRepetee::nGetBandeZone(zone) != nBande) continue;
+      CConteneurChamps& modeles = zone.Conteneur();
+      for (int32_t i = 0; i < modeles.nGetNbChamps(); ++i)
+        if (CChamp* pclModele = modeles.pclGetChamp(i)) liste.push_back(pclModele);
+    }
+  }
   for (auto it = liste.rbegin(); it != liste.rend(); ++it) CopieModele(*it);
 }
 
@@ -250,22 +284,18 @@ CChamp* CChampZoneRepetee::pclGetSupportLigne(int64_t nLigne) {
   return m_pclSupportDefaut;
 }
 
-void CChampZoneRepetee::RectangleBande(int64_t nLigne, int32_t nBande, RECT& rect, bool& bEpingle) {
-  rect = RECT{};
-  bEpingle = false;
-  // The looper has no break levels: its rows have the body band alone.
-  if (nBande != 0) return;
-  GetRectangleLigne(nLigne, rect);
-  if (!IsRectEmpty(&rect)) return;
-  // Out of view: the size of the first visible row's body, out of sight, so that the control keeps its size.
-  RECT premiere{};
-  GetRectangleLigne(std::max<int64_t>(m_nPremiereLigneVisible, 0), premiere);
-  rect = RECT{ox::kLooperParked, ox::kLooperParked, ox::kLooperParked + (premiere.right - premiere.left),
-              ox::kLooperParked + (premiere.bottom - premiere.top)};
-}
-
 void CChampZoneRepetee::PlaceSupport(int64_t nLigne, int32_t nBande) {
-  if (nBande != 0) return;  // no break levels
+  // The break bands exist under breaks only: the pinned headers' when a level pins its header, the others' when a
+  // level does not.
+  if (nBande != 0) {
+    const int32_t N = nGetNbNiveauxRupture();
+    if (N <= 0) return;
+    int32_t nEpinglees = 0;
+    for (int32_t n = 0; n < N; ++n)
+      if (bEnteteFixe(n)) ++nEpinglees;
+    if (nBande == 1 && nEpinglees == 0) return;
+    if (nBande == 2 && nEpinglees == N) return;
+  }
   if (m_nIndiceAttributSupport == -1) AjouteAttributSupport();
   CChampInterneZoneRepetee* pclSupport = nGetInfoFenSupport(nLigne, nBande);
   if (!pclSupport) pclSupport = pclCreeSupport(nLigne, nBande);
@@ -273,6 +303,7 @@ void CChampZoneRepetee::PlaceSupport(int64_t nLigne, int32_t nBande) {
   RECT rect{};
   bool bEpingle = false;
   RectangleBande(nLigne, nBande, rect, bEpingle);
+  if (nBande == 1) pclSupport->bEnteteEpingle = bEpingle ? 1 : 0;
   if (!IsRectEmpty(&rect) && !pclSupport->bPlace(nLigne, rect)) return;
   // The controller reports no scroll offsets of its own.
   pclSupport->dDecalageX = 0;
@@ -283,7 +314,9 @@ void CChampZoneRepetee::AfficheLigneSupport(int64_t nLigne) {
   if (nGetInfoFenSupport(nLigne, 0)) return;
   // A row still to be completed is completed before its copies take its values.
   if (!m_bRemplissageEnCours) bPrepareLigne(nLigne, 0);
-  PlaceSupport(nLigne, 0);
+  for (int32_t b = 0; b < kNbBandes; ++b) PlaceSupport(nLigne, b);
+  // A row's footers depend on whether the row after it opens a group: the previous row's are placed again.
+  if (nGetNbNiveauxRupture() > 0 && nLigne > 0) RepositionneSupport(nLigne - 1, 3);
 }
 
 void CChampZoneRepetee::LibereLigneSupport(int64_t nLigne) {
@@ -306,7 +339,10 @@ void CChampZoneRepetee::DeplaceSupports(int64_t nDe, int64_t nA) {
     auto* pclSupport = static_cast<CChampInterneZoneRepetee*>(pclCible->apclSupports[b]);
     if (!pclSupport) continue;
     RepositionneSupport(nA, b);
-    ChargeLigne(nA, -1, pclSupport);
+    if (b == 0)
+      ChargeLigne(nA, -1, pclSupport);
+    else
+      RemplitCopiesBande(*pclSupport);
   }
 }
 
@@ -339,8 +375,12 @@ void CChampZoneRepetee::RepositionneSupport(int64_t nLigne, int32_t nBande) {
   RectangleBande(nLigne, nBande, rect, bEpingle);
   pclSupport->dDecalageX = 0;
   pclSupport->dDecalageY = 0;
-  pclSupport->Deplace(nLigne, rect);
+  const int64_t nAvant = pclSupport->nGetLigne();
+  const int32_t bEpingleAvant = pclSupport->bEnteteEpingle;
   if (nBande == 1) pclSupport->bEnteteEpingle = bEpingle ? 1 : 0;
+  pclSupport->Deplace(nLigne, rect);
+  // A band shown pinned, or no longer, shows the values of another group's rows.
+  if (nBande != 0 && (nAvant != nLigne || bEpingleAvant != pclSupport->bEnteteEpingle)) RemplitCopiesBande(*pclSupport);
 }
 
 bool CChampZoneRepetee::bGetPlageVisible(int64_t& nNbLignes, int64_t& nNbVisibles, int64_t& nPremiere, int64_t& nBase) {
@@ -360,10 +400,17 @@ bool CChampZoneRepetee::bLigneAGarder(int64_t nLigne) {
 }
 
 bool CChampZoneRepetee::bEstLigneGardee(int64_t nLigne) {
-  if (!m_bLignesGardeesValides) return false;  // no break level pins a header
-  for (int32_t i = 0; i < m_tabLignesGardees.nNombre(); ++i)
-    if (m_tabLignesGardees[i] == nLigne) return true;
-  return false;
+  if (m_bLignesGardeesValides) {
+    for (int32_t i = 0; i < m_tabLignesGardees.nNombre(); ++i)
+      if (m_tabLignesGardees[i] == nLigne) return true;
+    return false;
+  }
+  // Outside a full refresh: the rows whose headers the walk pins now.
+  if (!bAEntetesFixes()) return false;
+  bool bGardee = false;
+  bVisiteEntetesFixes([&](int64_t r, int32_t, const RECT&) { bGardee = bGardee || r == nLigne; }, ox::kBreakGapWhole,
+                      nullptr);
+  return bGardee;
 }
 
 int32_t CChampZoneRepetee::nGetNbLignesPage() {
@@ -375,9 +422,20 @@ int32_t CChampZoneRepetee::nGetNbLignesPage() {
 
 void CChampZoneRepetee::PlaceSupportsVisibles() {
   if (!bAvecFenetresSupport() || !hGetHwnd()) return;
+  if (nGetNbNiveauxRupture() > 0) PlaceControlesRuptures(-1);
   m_clPlageSupport.Notifie(ox::SupportRangeEvent::kVisibleCountChanged);
   const CPlageLignesSupport::Plage plage = m_clPlageSupport.GetPlage();
   for (int64_t r = plage.nPremiere; r < plage.nFin; ++r) RepositionneSupports(r);
+  // The rows whose headers stand pinned at the top of the view, in the range or kept beside it: their header windows
+  // go over the rows that scrolled under them, above the windows just made.
+  if (bAEntetesFixes()) {
+    std::vector<int64_t> epinglees;
+    bVisiteEntetesFixes([&](int64_t r, int32_t, const RECT&) { epinglees.push_back(r); }, ox::kBreakGapWhole, nullptr);
+    for (const int64_t r : epinglees) {
+      if (!nGetInfoFenSupport(r, 1)) AfficheLigneSupport(r);
+      RepositionneSupport(r, 1);
+    }
+  }
   // The caret row being typed into keeps its windows alive out of sight while it is out of view.
   const int64_t nCurseur = m_nLigneCurseur;
   if (m_bEnSaisie && nCurseur >= 0 && (nCurseur < plage.nPremiere || nCurseur >= plage.nFin)) {
@@ -425,10 +483,11 @@ void CChampZoneRepetee::RafraichitSupports(bool bRuptures) {
   m_bRafraichissementEnCours = 1;
   {
     const SuspensionFenetre suspension(pclGetChampFenetreMere());
-    // A row's windows cover its body alone, never a pinned break header: no row is kept through the refresh for
-    // its header.
+    // The rows whose headers stand pinned at the top of the view keep their windows through the refresh.
+    ConstruitLignesGardees(true);
     m_clPlageSupport.Resserre();
     m_clPlageSupport.Notifie(ox::SupportRangeEvent::kRefreshed);
+    if (alive.Continue()) ConstruitLignesGardees(false);
     if (alive.Continue()) PlaceSupportsVisibles();
     if (alive.Continue()) {
       Invalide(nullptr, 0);

@@ -13,7 +13,8 @@
 #include "draw/text/cell_attributes.h"
 
 // In the mode where every shown row has windows of its own, one of these covers one band of a row (band 0 the
-// body, the only band while the looper has no breaks). Its container holds one copy of each template control of
+// body, the only band while the looper has no breaks; under breaks 1 the pinned headers, 2 the other headers, 3 the
+// footers). Its container holds one copy of each template control of
 // the band, named "__NAME[N]" with a number that grows for the life of the process; the row's values go to the
 // copies. The row's cell attribute object of the looper's support column files it and holds one reference.
 class CChampInterneZoneRepetee : public CChampLigneZoneRepetee,
@@ -35,6 +36,10 @@ class CChampInterneZoneRepetee : public CChampLigneZoneRepetee,
   void LieCopie(CChamp* pclModele, CChamp* pclCopie);
   int64_t nGetLigne() const override;
   int32_t nGetBande() const { return nBande; }
+  // Band 1 shown at the top of the view, over the rows of its group.
+  bool bEstEnteteEpingle() const { return nBande == 1 && bEnteteEpingle != 0; }
+  // A break band paints its zones' backgrounds; the body, the row's.
+  void Peint(CContexteDessin& contexte, bool bPrepare, HRGN hRegion) override;
   CConteneurChamps& Conteneur() { return clConteneur; }
   CConteneurChamps* pclGetConteneurEnfants() override { return &clConteneur; }
   void LibereSupport() override;

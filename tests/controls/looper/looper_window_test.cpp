@@ -118,6 +118,7 @@ class LooperOnAWindow : public AuthoredWindowTest {
       group.header.name = L"GroupHeader";
       group.header.height = kHeader96;
       group.header.background = kHeaderColour;
+      group.header.pinned = pinnedHeader;
       group.header.controls.push_back(Label(L"GroupTitle").Caption(L"Group").At(24, 2, 120, 20));
       part.breaks.push_back(std::move(group));
     }
@@ -425,6 +426,9 @@ class LooperOnAWindow : public AuthoredWindowTest {
   bool perLineDesigned = false;
   // The grouped rows' names, in place of A, A, B, B, C...
   std::vector<std::wstring> names;
+  // Grouped rows' header zone is pinned: it stays at the top of the view over its group's rows (set before
+  // OpenPeople).
+  bool pinnedHeader = false;
   // Grouped rows also show a footer zone kFooter96 high on this background (set before OpenPeople).
   std::optional<uint32_t> footerBackground;
   static constexpr uint16_t kOpenCommand = 401;
@@ -2046,6 +2050,102 @@ TEST_F(LooperOnAWindow, WithWindowsPerRowEachRowsWindowKeepsTheStylesLineBelowIt
         << "row " << row << ": " << std::hex << image.Pixel(POINT{x, (row + 1) * pitch - 1});
     EXPECT_FALSE(image.RegionIs(RECT{x, (row + 1) * pitch - 3, x + 1, (row + 1) * pitch - 2}, line, 8)) << row;
   }
+  face->SetOptionN(2);
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+}
+
+// With windows per row under a break, each group's header and footer have windows of their own over their bands,
+// holding copies of the zones' controls that show their group's values: the bands look as the drawn rows' do, and
+// the zones' own controls stand out of sight. A row that opens no group has no header window.
+TEST_F(LooperOnAWindow, WithWindowsPerRowEachGroupsHeaderAndFooterHaveWindowsWithTheirGroupsValues) {
+  footerBackground = kFooterColour;
+  OpenPeople(1, false, 0, true);
+  const int32_t title = face->nGetNbAttributs();
+  ASSERT_NE(face->pclAjouteAttribut(L"Title"), nullptr);
+  face->LieAttribut(title, L"GroupTitle", 1);
+  auto* titles = static_cast<IReferenceChamp*>(face->pclGetInterfaceAttribut(title));
+  ASSERT_NE(titles, nullptr);
+  for (int row = 0; row < kRows; ++row) {
+    CObjet* cell = titles->pclGetElementIndice(row + 1);
+    ASSERT_NE(cell, nullptr);
+    host::HostValue value{L"Title" + std::to_wstring(row)};
+    TheHost().Module()->SetPropriete(reinterpret_cast<CChamp*>(cell), static_cast<int32_t>(Property::kValue),
+                                     static_cast<CValeur*>(value.Raw()));
+    reinterpret_cast<IObjetRacine*>(cell)->nLibereReference();
+  }
+  titles->nLibere();
+  const int header = Screen::Scaled(kHeader96), footer = Screen::Scaled(kFooter96);
+  // Rows A, A, B, B: row 0's header, rows 0 and 1, group A's footer, row 2's header.
+  const int footerA = header + 2 * Pitch(), header2 = footerA + footer;
+  const RECT bands[] = {
+      {0, 0, Width(), header}, {0, footerA, Width(), header2}, {0, header2, Width(), header2 + header}};
+  const ox::test::Capture drawn = FreshPaint();
+  ShowWindowsPerRow();
+  ox::test::SaveWindowSheet(hwnd, L"looper-breaks-windows-per-row");
+  const auto height = [](HWND h) {
+    RECT r{};
+    GetClientRect(h, &r);
+    return int(r.bottom);
+  };
+  for (const RECT& band : bands) {
+    SCOPED_TRACE(band.top);
+    HWND window = ChildAt(hwnd, band.top);
+    ASSERT_NE(window, nullptr) << "the band has a window of its own";
+    EXPECT_EQ(height(window), band.bottom - band.top);
+  }
+  EXPECT_EQ(height(ChildAt(hwnd, header + Pitch())), Pitch()) << "row 1's own window, no header above it";
+  EXPECT_EQ(DirectChildren(ChildAt(hwnd, 0)).size(), 1u) << "the header's window holds a copy of its title";
+  EXPECT_EQ(DirectChildren(ChildAt(hwnd, footerA)).size(), 0u) << "the footer holds no control";
+  RECT own = window->Member(L"GroupTitle").ScreenRect();
+  POINT corner{own.left, own.top};
+  ScreenToClient(hwnd, &corner);
+  EXPECT_LT(corner.y, -1000) << "the zone's own title waits out of sight";
+  // The copies show their groups' titles where the drawn rows show them, on the zones' backgrounds.
+  const ox::test::Capture shown = FreshPaint();
+  for (const RECT& band : bands)
+    EXPECT_TRUE(shown.SameAs(band, drawn, POINT{band.left, band.top}, 8)) << "the band at " << band.top;
+  EXPECT_TRUE(
+      shown.RegionIs(RECT{Screen::Scaled(280), footerA + 2, Screen::Scaled(300), header2 - 3}, kFooterColour, 8));
+  face->SetOptionN(2);
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+  EXPECT_EQ(ChildAt(hwnd, 0), nullptr) << "back to painted rows, the bands' windows go";
+}
+
+// With windows per row, a pinned header's window stands at the top of the view over the rows of its group that
+// scrolled under it, with its group's title, until the next group's header takes its place.
+TEST_F(LooperOnAWindow, WithWindowsPerRowAPinnedHeaderStaysAtTheTopOverItsGroupsRows) {
+  pinnedHeader = true;
+  OpenPeople(1, false, 0, true);
+  const POINT arrow = ShowWindowsPerRow();
+  const int header = Screen::Scaled(kHeader96);
+  const POINT inHeader{Screen::Scaled(290), header / 2};
+  // The window at a point of the looper's client area, and its height.
+  const auto windowAt = [&](POINT p) { return ChildWindowFromPointEx(hwnd, p, CWP_SKIPINVISIBLE); };
+  const auto height = [](HWND h) {
+    RECT r{};
+    GetClientRect(h, &r);
+    return int(r.bottom);
+  };
+  HWND top = windowAt(inHeader);
+  ASSERT_NE(top, hwnd);
+  EXPECT_EQ(height(top), header) << "row 0's header window";
+  const ox::test::Capture first = ox::test::Capture::Window(hwnd);
+  const RECT band{0, 0, Screen::Scaled(200), header};
+  // A line down: row 1 is the first row shown, under group A's header.
+  mouse.Click(arrow);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return height(windowAt(POINT{Screen::Scaled(20), header + 2})) == Pitch(); }));
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  ox::test::SaveWindowSheet(hwnd, L"looper-pinned-header-windows-per-row");
+  EXPECT_EQ(height(windowAt(inHeader)), header) << "the header's window stands over row 1";
+  const ox::test::Capture pinned = ox::test::Capture::Window(hwnd);
+  EXPECT_TRUE(pinned.SameAs(band, first, POINT{0, 0}, 8)) << "group A's header, as it showed above row 0";
+  // Two lines more: row 3 is the first row, under group B's header (row 2's), which shows its own title.
+  mouse.Click(arrow);
+  mouse.Click(arrow);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(height(windowAt(inHeader)), header);
+  const ox::test::Capture second = ox::test::Capture::Window(hwnd);
+  EXPECT_TRUE(second.RegionIs(RECT{inHeader.x, 2, inHeader.x + 10, 3}, kHeaderColour, 8));
   face->SetOptionN(2);
   ox::test::PumpFor(std::chrono::milliseconds(40));
 }

@@ -1,0 +1,249 @@
+// Rows with windows of their own under breaks: the bands of a row (its pinned headers, its other headers, its
+// footers), the copies of the break zones' controls in each band's window, their levels, places and values, and
+// the rows that keep their windows for a header pinned at the top of the view.
+#include <windows.h>
+
+#include <algorithm>
+
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_geometry.h"
+#include "controls/looper/looper.h"
+#include "controls/looper/looper_support.h"
+#include "controls/table/table/table_breaks.h"
+#include "controls/table/table/table_painter.h"
+#include "draw/context/drawing_context.h"
+
+namespace {
+constexpr int32_t kBandeEntetesEpinglees = 1;
+constexpr int32_t kBandeEntetes = 2;
+constexpr int32_t kBandePieds = 3;
+// The table's painter draws a zone's background and line, not its controls: the band's copies are its controls.
+constexpr uint32_t kZoneEnteteSansControles = 1 | 2;
+constexpr uint32_t kZonePiedSansControles = 2;
+}  // namespace
+
+// ---- The areas of a row's bands
+
+int32_t CChampZoneRepetee::RectangleEntetes(int64_t nLigne, int32_t nMode, RECT& rect) {
+  rect = RECT{};
+  if (nGetNbNiveauxRupture() <= 0 || m_bTransposee || nLigne < 0 || nLigne >= nGetNbLignes()) return 0;
+  RECT zone{};
+  if (bPlusieursParLigneAvecRuptures()) {
+    GetRectangleBandeRupture(nLigne, true, zone);
+  } else {
+    RECT corps{};
+    GetRectangleLigne(nLigne, corps);
+    // A row out of view has no place (a row in view has one as wide as the row, even with no body of its own).
+    if (corps.right <= corps.left) return 0;
+    zone = RECT{-m_nPositionHorizontale, corps.top - nGetHauteurEntetesOuvertes(nLigne), Geometrie().nLargeurClient,
+                corps.top};
+  }
+  if (zone.bottom <= zone.top) return 0;
+  const int32_t hEpinglees = nGetHauteurEntetes(nLigne, -1, ox::kBreakGapPinnedOnly);
+  if (nMode == ox::kBreakGapPinnedOnly)
+    zone.bottom = std::min<LONG>(zone.bottom, zone.top + hEpinglees);
+  else if (nMode == ox::kBreakGapBelowPinned)
+    zone.top = std::min<LONG>(zone.bottom, zone.top + hEpinglees);
+  if (zone.bottom <= zone.top) return 0;
+  rect = zone;
+  return rect.bottom - rect.top;
+}
+
+int32_t CChampZoneRepetee::RectanglePieds(int64_t nLigne, RECT& rect) {
+  rect = RECT{};
+  if (nGetNbNiveauxRupture() <= 0 || m_bTransposee || nLigne < 0 || nLigne >= nGetNbLignes()) return 0;
+  RECT zone{};
+  if (bPlusieursParLigneAvecRuptures()) {
+    GetRectangleBandeRupture(nLigne, false, zone);
+  } else {
+    RECT corps{};
+    GetRectangleLigne(nLigne, corps);
+    if (corps.right <= corps.left) return 0;
+    zone = RECT{-m_nPositionHorizontale, corps.bottom, Geometrie().nLargeurClient,
+                corps.bottom + nGetHauteurPiedsFermes(nLigne)};
+  }
+  if (zone.bottom <= zone.top) return 0;
+  rect = zone;
+  return rect.bottom - rect.top;
+}
+
+void CChampZoneRepetee::RectangleEnteteEpinglee(int64_t nLigne, bool& bEpingle, RECT& rect) {
+  rect = RECT{};
+  bEpingle = false;
+  RECT uni{};
+  bool bTrouve = false;
+  if (bAEntetesFixes())
+    bVisiteEntetesFixes(
+        [&](int64_t r, int32_t, const RECT& rc) {
+          if (r != nLigne) return;
+          UnionRect(&uni, bTrouve ? &uni : &rc, &rc);
+          bTrouve = true;
+        },
+        ox::kBreakGapWhole, nullptr);
+  if (bTrouve) {
+    rect = uni;
+    bEpingle = true;
+    return;
+  }
+  RectangleEntetes(nLigne, ox::kBreakGapPinnedOnly, rect);
+}
+
+void CChampZoneRepetee::RectangleBande(int64_t nLigne, int32_t nBande, RECT& rect, bool& bEpingle) {
+  rect = RECT{};
+  bEpingle = false;
+  switch (nBande) {
+    case 0:
+      break;
+    case kBandeEntetesEpinglees:
+      if (nGetNbNiveauxRupture() > 0) RectangleEnteteEpinglee(nLigne, bEpingle, rect);
+      return;
+    case kBandeEntetes:
+      RectangleEntetes(nLigne, ox::kBreakGapBelowPinned, rect);
+      return;
+    case kBandePieds:
+      RectanglePieds(nLigne, rect);
+      return;
+    default:
+      return;
+  }
+  GetRectangleLigne(nLigne, rect);
+  if (!IsRectEmpty(&rect)) return;
+  // Out of view: the size of the first visible row's body, out of sight, so that the control keeps its size.
+  RECT premiere{};
+  GetRectangleLigne(std::max<int64_t>(m_nPremiereLigneVisible, 0), premiere);
+  rect = RECT{ox::kLooperParked, ox::kLooperParked, ox::kLooperParked + (premiere.right - premiere.left),
+              ox::kLooperParked + (premiere.bottom - premiere.top)};
+}
+
+// ---- The zones of a band
+
+int32_t CChampZoneRepetee::nGetBandeZone(CZoneRupture& zone) {
+  if (!zone.bEstEntete()) return kBandePieds;
+  return zone.bEpinglee() ? kBandeEntetesEpinglees : kBandeEntetes;
+}
+
+bool CChampZoneRepetee::bNiveauOuvertDansBande(int64_t nLigne, int32_t nNiveau, int32_t nBande) {
+  CRuptureTable* pclRupture = pclGetRupture(nNiveau);
+  if (!pclRupture || nBande < kBandeEntetesEpinglees || nBande > kBandePieds) return false;
+  const bool bEntete = nBande != kBandePieds;
+  CZoneRupture& zone = pclRupture->Zone(bEntete);
+  if (nGetBandeZone(zone) != nBande || nGetHauteurZone(nNiveau, bEntete) <= 0) return false;
+  return bEstBorne(nLigne, nNiveau, bEntete ? ox::kBreakStart : 0);
+}
+
+void CChampZoneRepetee::AfficheNiveaux(CChampInterneZoneRepetee& support) {
+  const int32_t nBande = support.nGetBande();
+  const int32_t N = nGetNbNiveauxRupture();
+  if (nBande == 0 || N <= 0) return;
+  const int64_t nLigne = support.nGetLigne();
+  // A band window shown pinned at the top of the view holds the headers of the row's group from the top level.
+  const bool bEpingle = support.bEnteteEpingle != 0;
+  // The headers stack down from the band's top, the outer first; the footers up from its bottom, the outer lowest,
+  // so that a footer's place is the height of the inner footers the row closes above it.
+  int32_t y = 0;
+  for (int32_t n = 0; n < N; ++n) {
+    const bool bEntete = nBande != kBandePieds;
+    CZoneRupture& zone = pclGetRupture(n)->Zone(bEntete);
+    if (nGetBandeZone(zone) != nBande) continue;
+    const bool bOuvert = bNiveauOuvertDansBande(nLigne, n, nBande) || (bEpingle && nGetHauteurZone(n, true) > 0);
+    int32_t yZone = y;
+    if (!bEntete) {
+      yZone = 0;
+      for (int32_t k = n + 1; k < N; ++k)
+        if (bNiveauOuvertDansBande(nLigne, k, nBande)) yZone += nGetHauteurZone(k, false);
+    } else if (bOuvert) {
+      y += nGetHauteurZone(n, true);
+    }
+    CConteneurChamps& conteneur = zone.Conteneur();
+    for (int32_t c = 0; c < conteneur.nGetNbChamps(); ++c) {
+      CChamp* pclModele = conteneur.pclGetChamp(c);
+      CChamp* pclCopie = pclModele ? support.pclGetCopie(pclModele) : nullptr;
+      if (!pclCopie) continue;
+      const bool bVisible = bOuvert && pclModele->EtatAffichage().bVisible;
+      if (bVisible) {
+        POINT dessin{};
+        pclModele->GetPosition96(dessin);
+        // In the band window's own coordinates, as the copy was made.
+        ox::ControlGeometry& g = pclCopie->Geometrie();
+        if (g.nX != dessin.x || g.nY != yZone + dessin.y || !pclCopie->hGetHwnd()) {
+          g.nX = dessin.x;
+          g.nY = yZone + dessin.y;
+          if (pclCopie->hGetHwnd())
+            SetWindowPos(pclCopie->hGetHwnd(), nullptr, g.nX, g.nY, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+      }
+      if (pclCopie->EtatAffichage().bVisible != bVisible) pclCopie->SetVisible(bVisible, nullptr, nullptr);
+    }
+  }
+}
+
+void CChampZoneRepetee::DessineFondBande(CChampInterneZoneRepetee& support, CContexteDessin& contexte,
+                                         int32_t nLargeur) {
+  const int32_t nBande = support.nGetBande();
+  const int32_t N = nGetNbNiveauxRupture();
+  CPeintreTable* pclPeintre = pclGetPeintreTable();
+  if (nBande == 0 || N <= 0 || !pclPeintre) return;
+  const int64_t nLigne = support.nGetLigne();
+  const bool bEpingle = support.bEnteteEpingle != 0;
+  if (nBande == kBandePieds) {
+    int32_t y = support.Geometrie().nHauteurClient;
+    if (support.hGetHwnd()) {
+      RECT client{};
+      GetClientRect(support.hGetHwnd(), &client);
+      y = client.bottom;
+    }
+    for (int32_t n = 0; n < N; ++n) {
+      if (!bNiveauOuvertDansBande(nLigne, n, nBande)) continue;
+      y -= nGetHauteurZone(n, false);
+      pclPeintre->DessineZoneLigne(nLigne, n, kZonePiedSansControles, contexte, 0, y, nLargeur);
+    }
+    return;
+  }
+  int32_t y = 0;
+  for (int32_t n = 0; n < N; ++n) {
+    if (nGetBandeZone(pclGetRupture(n)->Entete()) != nBande) continue;
+    if (!bNiveauOuvertDansBande(nLigne, n, nBande) && !(bEpingle && nGetHauteurZone(n, true) > 0)) continue;
+    pclPeintre->DessineZoneLigne(nLigne, n, kZoneEnteteSansControles, contexte, 0, y, nLargeur);
+    y += nGetHauteurZone(n, true);
+  }
+}
+
+void CChampZoneRepetee::RemplitCopiesBande(CChampInterneZoneRepetee& support) {
+  const int32_t nBande = support.nGetBande();
+  const int32_t N = nGetNbNiveauxRupture();
+  if (nBande == 0 || N <= 0) return;
+  const int64_t nLigne = support.nGetLigne();
+  if (nLigne < 0 || nLigne >= nGetNbLignes()) return;
+  for (int32_t n = 0; n < N; ++n) {
+    const bool bEntete = nBande != kBandePieds;
+    CZoneRupture& zone = pclGetRupture(n)->Zone(bEntete);
+    if (nGetBandeZone(zone) != nBande) continue;
+    // The header's values are its group's first row's, the footer's its last row's: the row of a pinned header.
+    const int64_t nBorne = nGetLigneBorne(n, nLigne, bEntete);
+    const int64_t r = nBorne >= 0 ? nBorne : nLigne;
+    CConteneurChamps& conteneur = zone.Conteneur();
+    for (int32_t c = 0; c < conteneur.nGetNbChamps(); ++c) {
+      CChamp* pclModele = conteneur.pclGetChamp(c);
+      CChamp* pclCopie = pclModele ? support.pclGetCopie(pclModele) : nullptr;
+      const int32_t nColonne = pclCopie ? nGetColonneChampZone(*pclModele) : -1;
+      if (nColonne < 0) continue;
+      CValeur valeur;
+      AfficheValeurCellule(r, nColonne, valeur);
+      pclCopie->SetValeurChamp(valeur);
+    }
+  }
+  // The attribute columns bound to the zones' controls give their copies the row's values.
+  ChargeLigne(nLigne, -1, &support);
+}
+
+// ---- The rows kept for their pinned headers
+
+void CChampZoneRepetee::ConstruitLignesGardees(bool bActif) {
+  if (m_tabLignesGardees.nNombre() > 0) m_tabLignesGardees.SupprimePlage(0, m_tabLignesGardees.nNombre());
+  m_bLignesGardeesValides = 0;
+  if (!bActif) return;
+  if (bAEntetesFixes())
+    bVisiteEntetesFixes([&](int64_t r, int32_t, const RECT&) { m_tabLignesGardees.Ajoute(r); }, ox::kBreakGapWhole,
+                        nullptr);
+  m_bLignesGardeesValides = 1;
+}
