@@ -1131,6 +1131,36 @@ TEST_F(LooperOnAWindow, WithSeveralRowsToSelectCtrlAndShiftClicksToggleAndExtend
   EXPECT_TRUE(ox::test::PumpUntil([&] { return selected() == L"5"; })) << selected();
 }
 
+// A row's check box shows its box in the middle of the control's height, in painted rows and in the live row, at
+// every DPI: the box's top and bottom edges on the column through its middle, against the row's background.
+TEST_F(LooperOnAWindow, ARowsCheckBoxShowsItsBoxInTheMiddleOfTheControlsHeight) {
+  OpenPeople();
+  const auto boxIsCentred = [&](int row, const char* where) {
+    const ox::test::Capture capture = ox::test::Capture::Window(hwnd);
+    const RECT check = CheckOf(row);
+    const int x = check.left + Screen::Scaled(9);
+    const COLORREF background = capture.Pixel(POINT{x, check.top});
+    int first = -1, last = -1;
+    for (int y = check.top; y < check.bottom; ++y)
+      if (capture.Pixel(POINT{x, y}) != background) {
+        if (first < 0) first = y;
+        last = y;
+      }
+    ASSERT_GE(first, 0) << where << ": no box in row " << row;
+    // Within a pixel and a half: the box's height and the control's differ by an odd count at some DPIs.
+    EXPECT_LE(std::abs((first + last + 1) - (check.top + check.bottom)), 3)
+        << where << ", row " << row << ": the box spans " << first << "-" << last << " in " << check.top << "-"
+        << check.bottom;
+  };
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  boxIsCentred(2, "painted, checked");
+  boxIsCentred(3, "painted");
+  ClickAt(EditOf(3));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return LiveTop() == 3 * Pitch() + Screen::Scaled(6); }));
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  boxIsCentred(3, "live");
+}
+
 // In direct input the mouse over a painted row's edit shows the edit's I-beam, and beside the row's controls the
 // looper's own arrow.
 TEST_F(LooperOnAWindow, InDirectInputAPaintedRowsEditShowsItsOwnCursor) {
