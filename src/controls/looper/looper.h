@@ -763,8 +763,13 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   void SetLigneCurseur(int64_t nLigne, uint32_t nDrapeaux) override;
   // A typed letter: a looper has no header band to search in, so the rows are searched by their text, as a list's.
   int64_t nRechercheFrappe(wchar_t c) override;
-  // The row under a painted control was clicked: the row becomes the caret row and the control takes the input.
-  bool bClicSurChamp(int64_t nLigne, CChamp* pclChamp);
+  // The row under a painted control was clicked, with the modifier keys of the press (MK_CONTROL, MK_SHIFT): the
+  // row becomes the caret row and the control takes the input.
+  bool bClicSurChamp(int64_t nLigne, CChamp* pclChamp, WPARAM nTouches = 0);
+  // The selection that a click on a row makes: alone, or with several rows selected, Ctrl toggles the row, Shift
+  // selects the range from the first row chosen (Shift+Ctrl from the caret row), as in a list; a plain click on the
+  // caret row among several selected selects it alone.
+  void SelectionneAuClic(int64_t nLigne, WPARAM nTouches);
   // The press that put the live row over a row goes on to the control that now stands under it, at that point
   // (a press, or a double click), so that a check box of a row toggles at the first click.
   void TransmetClic(CChamp* pclChamp, POINT point, UINT nMessage);

@@ -138,7 +138,8 @@ ox::Handled CControleurZoneRepetee::OnBoutonGaucheEnfonce(ox::MouseEvent& evenem
     CChamp* pclChamp = pclZone->pclGetChampAuPoint(nLigne, point.x, point.y);
     const ox::KeepAlive champ(pclChamp);
     // The control that the live row now shows under the pointer takes the press itself.
-    if (pclZone->bClicSurChamp(nLigne, pclChamp) && alive.HasNativeWindow() && pclChamp && champ.HasNativeWindow())
+    if (pclZone->bClicSurChamp(nLigne, pclChamp, evenement.wParam) && alive.HasNativeWindow() && pclChamp &&
+        champ.HasNativeWindow())
       pclZone->TransmetClic(pclChamp, point,
                             evenement.nMessage == WM_LBUTTONDBLCLK ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN);
   }
@@ -194,7 +195,7 @@ void CControleurZoneRepetee::Tape(ox::MouseEvent& evenement, bool bCapture) {
   CChamp* pclChamp = nLigne >= 0 ? pclZone->pclGetChampAuPoint(nLigne, evenement.x, evenement.y) : nullptr;
   const ox::KeepAlive champ(pclChamp);
   // The control under the release takes the input in its row; a row that refuses it ends the click.
-  if (nLigne >= 0 && !pclZone->bClicSurChamp(nLigne, pclChamp)) return;
+  if (nLigne >= 0 && !pclZone->bClicSurChamp(nLigne, pclChamp, evenement.wParam)) return;
   if (!alive.HasNativeWindow()) return;
   bClicLigne(evenement, pclChamp, bCapture);
 }

@@ -647,7 +647,7 @@ void CChampZoneRepetee::SetLigneCurseur(int64_t nLigne, uint32_t nDrapeaux) {
   }
 }
 
-bool CChampZoneRepetee::bClicSurChamp(int64_t nLigne, CChamp* pclChamp) {
+bool CChampZoneRepetee::bClicSurChamp(int64_t nLigne, CChamp* pclChamp, WPARAM nTouches) {
   if (nLigne < 0 || nLigne >= nGetNbRepetitions()) return false;
   const ox::KeepAlive alive(*this);
   if (nLigne != m_nLigneCurseur) {
@@ -657,9 +657,13 @@ bool CChampZoneRepetee::bClicSurChamp(int64_t nLigne, CChamp* pclChamp) {
         SetFocus(m_pclChampEnSaisie->hGetHwnd());
       return false;
     }
-    SelectionneLigne(nLigne);
+    SelectionneAuClic(nLigne, nTouches);
+    if (!alive.Continue()) return false;
     SetLigneCurseur(nLigne, 0);
     if (!alive.Continue() || !bEntreeLigneEnSaisie()) return false;
+  } else {
+    SelectionneAuClic(nLigne, nTouches);
+    if (!alive.Continue()) return false;
   }
   // A control that takes no input (a label) leaves the input to the looper itself.
   if (pclChamp && (!bTypeSaisissable(*pclChamp) || !pclChamp->bPeutPrendreFocus())) pclChamp = nullptr;
@@ -670,6 +674,21 @@ bool CChampZoneRepetee::bClicSurChamp(int64_t nLigne, CChamp* pclChamp) {
   if (!m_bEnSaisie) return bEntreSaisie(pclChamp, kRaisonSouris);
   PositionneSupportDefaut(false);
   return DonneFocusChamp(pclChamp, false, ox::kFocusReasonClick);
+}
+
+void CChampZoneRepetee::SelectionneAuClic(int64_t nLigne, WPARAM nTouches) {
+  if (!m_bMultiSelection || bEstDeroulanteOuPopup()) {
+    if (nLigne != m_nLigneCurseur || !bEstLigneSelectionnee(nLigne)) SelectionneLigne(nLigne);
+    return;
+  }
+  if ((nTouches & (MK_CONTROL | MK_SHIFT)) || m_bBasculeSelection) {
+    ox::MouseEvent evenement;
+    evenement.wParam = nTouches;
+    SelectionEtendue(nLigne, evenement);
+    return;
+  }
+  if (nLigne != m_nLigneCurseur || m_lstSelection.nNombre() != 1 || !bEstLigneSelectionnee(nLigne))
+    SelectionneLigne(nLigne);
 }
 
 void CChampZoneRepetee::TransmetClic(CChamp* pclChamp, POINT point, UINT nMessage) {

@@ -131,6 +131,10 @@ class LooperOnAWindow : public AuthoredWindowTest {
     part.acrossResize = resizable ? 1 : 0;
     part.forcedPixelScrolling = dragScrolling ? 1 : 0;
     if (directInput) part.selectionMode = 5;
+    if (severalSelected) {
+      part.selectionMode = 4;
+      part.MultiSelection();
+    }
     Control member = CheckBox(L"Member").At(264, 6, 88, 24);
     member.Own<OptionsPart>().Options({L"Member"});
     Control town = Edit(L"Town").At(136, 6, 120, 24);
@@ -415,6 +419,8 @@ class LooperOnAWindow : public AuthoredWindowTest {
   bool townMandatory = false;
   // The rows take input directly, in the controls that take it (set before OpenPeople).
   bool directInput = false;
+  // Several rows may be selected at once (set before OpenPeople).
+  bool severalSelected = false;
   // The window has a popup menu of one option, kOpenCommand (set before OpenPeople).
   bool withMenu = false;
   // Each row also has a toggle button over the end of its name (set before OpenPeople).
@@ -1076,6 +1082,87 @@ TEST_F(LooperOnAWindow, AFirstClickOnAPaintedRowsCheckBoxTogglesItInThatRow) {
   EXPECT_EQ(RowValue(4), L"Name3\tTown3\t1");
   EXPECT_EQ(RowValue(5), L"Name4\tTown4\t0");
   EXPECT_EQ(RowValue(7), L"Name6\tTown6\t1") << "a row only visited keeps its value";
+}
+
+// With several rows to select, a click with Ctrl adds its row to the selection and takes it off again, one with
+// Shift selects the rows from the first one chosen, and a plain click selects its row alone. The keys are held on
+// the real keyboard and the press and release go to the looper with their key flags: the system under the tests
+// leaves the flags of a synthesised click empty.
+TEST_F(LooperOnAWindow, WithSeveralRowsToSelectCtrlAndShiftClicksToggleAndExtendTheSelection) {
+  severalSelected = true;
+  OpenPeople();
+  const auto clickWith = [&](int row, WORD key) {
+    keyboard.Down(key);
+    ox::test::PumpFor(std::chrono::milliseconds(20));
+    const POINT point = LabelOf(row);
+    const WPARAM flags = key == VK_SHIFT ? MK_SHIFT : MK_CONTROL;
+    PostMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON | flags, MAKELPARAM(point.x, point.y));
+    PostMessageW(hwnd, WM_LBUTTONUP, flags, MAKELPARAM(point.x, point.y));
+    ox::test::PumpFor(std::chrono::milliseconds(40));
+    keyboard.Up(key);
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+  };
+  // Between the label and the edit, where no control covers the row.
+  const auto gap = [&](int row) { return POINT{Screen::Scaled(131), row * Pitch() + Screen::Scaled(3)}; };
+  ClickAt(LabelOf(1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 1; })) << Current();
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  const COLORREF chosen = ox::test::Capture::Window(hwnd).Pixel(gap(1));
+  ASSERT_NE(chosen, ox::test::Capture::Window(hwnd).Pixel(gap(0))) << "a selected row shows apart";
+  const auto selected = [&] {
+    const ox::test::Capture capture = ox::test::Capture::Window(hwnd);
+    std::wstring rows;
+    for (int row = 0; row < 6; ++row)
+      if (capture.RegionIs(RECT{gap(row).x, gap(row).y, gap(row).x + 1, gap(row).y + 1}, chosen, 8))
+        rows += std::to_wstring(row);
+    return rows;
+  };
+  EXPECT_EQ(selected(), L"1");
+  clickWith(4, VK_CONTROL);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return selected() == L"14"; })) << selected();
+  clickWith(3, VK_SHIFT);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return selected() == L"123"; })) << selected();
+  clickWith(2, VK_CONTROL);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return selected() == L"13"; })) << "Ctrl takes a row off: " << selected();
+  clickWith(3, VK_CONTROL);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return selected() == L"1"; })) << "and off the caret row too: " << selected();
+  clickWith(3, VK_CONTROL);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return selected() == L"13"; })) << selected();
+  ClickAt(LabelOf(3));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return selected() == L"3"; }))
+      << "a plain click on the caret row: " << selected();
+  ClickAt(LabelOf(5));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return selected() == L"5"; })) << selected();
+}
+
+// A row's check box shows its box in the middle of the control's height, in painted rows and in the live row, at
+// every DPI: the box's top and bottom edges on the column through its middle, against the row's background.
+TEST_F(LooperOnAWindow, ARowsCheckBoxShowsItsBoxInTheMiddleOfTheControlsHeight) {
+  OpenPeople();
+  const auto boxIsCentred = [&](int row, const char* where) {
+    const ox::test::Capture capture = ox::test::Capture::Window(hwnd);
+    const RECT check = CheckOf(row);
+    const int x = check.left + Screen::Scaled(9);
+    const COLORREF background = capture.Pixel(POINT{x, check.top});
+    int first = -1, last = -1;
+    for (int y = check.top; y < check.bottom; ++y)
+      if (capture.Pixel(POINT{x, y}) != background) {
+        if (first < 0) first = y;
+        last = y;
+      }
+    ASSERT_GE(first, 0) << where << ": no box in row " << row;
+    // Within a pixel and a half: the box's height and the control's differ by an odd count at some DPIs.
+    EXPECT_LE(std::abs((first + last + 1) - (check.top + check.bottom)), 3)
+        << where << ", row " << row << ": the box spans " << first << "-" << last << " in " << check.top << "-"
+        << check.bottom;
+  };
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  boxIsCentred(2, "painted, checked");
+  boxIsCentred(3, "painted");
+  ClickAt(EditOf(3));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return LiveTop() == 3 * Pitch() + Screen::Scaled(6); }));
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  boxIsCentred(3, "live");
 }
 
 // In direct input the mouse over a painted row's edit shows the edit's I-beam, and beside the row's controls the

@@ -13,8 +13,11 @@
 namespace {
 // The sample text whose height is the line height of the options.
 constexpr wchar_t kTexteEchantillon[] = L"Option";
-// Offsets of the first option from the top-left corner, and the room kept below the last one.
+// Offsets of the first option from the top-left corner (the top one at 96 dpi, scaled), and the room kept below the
+// last one.
 constexpr int32_t kMargeHaut = 4;
+// Below the height of a lone option plus this (at 96 dpi, scaled), the option is centred in the control's height.
+constexpr int32_t kMargeCentrage = 8;
 constexpr int32_t kMargeGauche = 3;
 constexpr int32_t kReserveLigne = 20;
 constexpr int32_t kEcartColonnes = 2;
@@ -174,8 +177,11 @@ void DispositionOptions::Simple(const RECT& rect) {
   const int32_t nPas = nPasLignes(H - 1);
   MesureColonnes(W, H - 1);
   if (P == 0) return;
-  int32_t y0 = rect.top + kMargeHaut;
-  if (P == 1 && H < m_derniere.cy + 8) y0 = rect.top + std::max<int32_t>(0, (H - m_derniere.cy) / 2);
+  // The margins scale with the control's DPI, as its glyph and text do: a lone option stays where it stands at 96
+  // dpi in a control scaled with it.
+  int32_t y0 = rect.top + m_champ.nDpiDepuis96(kMargeHaut);
+  if (P == 1 && H < m_derniere.cy + m_champ.nDpiDepuis96(kMargeCentrage))
+    y0 = rect.top + std::max<int32_t>(0, (H - m_derniere.cy) / 2);
   const int32_t x0 = rect.left + kMargeGauche;
   const int32_t W3 = W - 3;
   if (R == 1 && m_champ.bLigneEtalee() && m_champ.bColonnesAuContenu()) {
@@ -339,7 +345,7 @@ void DispositionOptions::General(const RECT& rect) {
   const int32_t W = rect.right - rect.left, Hh = rect.bottom - rect.top;
   MesureColonnes(W, Hh);
   if (P == 0) return;
-  const int32_t W3 = W - 3, x0 = rect.left + kMargeGauche, y0 = rect.top + kMargeHaut;
+  const int32_t W3 = W - 3, x0 = rect.left + kMargeGauche, y0 = rect.top + m_champ.nDpiDepuis96(kMargeHaut);
   if (R == 1 && m_champ.bLigneEtalee()) {
     if (!m_champ.bColonnesAuContenu())
       ColonnesEgales(W3, Hh, nDecalage, x0, y0);
