@@ -31,7 +31,7 @@ class Dpi144 : public CSourceDPI {
 
 class TextStyleImageTest : public ::testing::Test {
  protected:
-  TextStyleImageTest() : style(nullptr, 0) {
+  TextStyleImageTest() : style(nullptr) {
     LOGFONTW font{};
     font.lfHeight = -13;
     wcscpy(font.lfFaceName, L"Tahoma");
