@@ -1,9 +1,12 @@
 #include "controls/table/table/table_break_zone_interface.h"
 
+#include "controls/base/control.h"
 #include "controls/base/control_container.h"
 #include "controls/table/table/table_breaks.h"
 
-CInterfaceZoneRupture::CInterfaceZoneRupture(CZoneRupture& zone) : CReferenceObjet(zone), m_table(zone) {}
+CInterfaceZoneRupture::CInterfaceZoneRupture(CZoneRupture& zone) : CReferenceObjet(zone), m_zone(zone), m_table(zone) {}
+
+CObjet* CInterfaceZoneRupture::pclGetFenetre() { return m_zone.pclGetFenetreTable(); }
 
 // ---- The zone's controls
 

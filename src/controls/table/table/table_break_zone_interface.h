@@ -47,8 +47,11 @@ class CInterfaceZoneRupture : public CReferenceObjet {
   explicit CInterfaceZoneRupture(CZoneRupture& zone);
   IElementsConteneur* pclGetTableControles() { return &m_table; }
   void OXSTDCALL Detruit() override { ox::DeleteInterfaceObject(this); }
+  // The window that holds the zone: its table's.
+  CObjet* OXSTDCALL pclGetFenetre() override;
 
  private:
+  CZoneRupture& m_zone;
   CTableControlesZone m_table;
 };
 
