@@ -168,6 +168,11 @@ void TableBreakZone::Write(RecordWriter& out) const {
   const Block block(out);
   CaptionFrameRecord frame;
   frame.frame.background = background;
+  if (!image.empty()) {
+    frame.frame.kind = static_cast<int32_t>(FrameKind::kImage);
+    frame.frame.image = image;
+    frame.frame.imageCells = imageCells;
+  }
   frame.captionVisible = 0;
   frame.Write(out);
   out.Signed(pinned ? 1 : 0);

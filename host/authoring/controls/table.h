@@ -105,6 +105,9 @@ struct TableBreakZone {
   std::wstring name;
   int32_t height = 24;
   uint32_t background = 0xF1000000;
+  // A picture file: the zone's frame is an image frame of a strip of `imageCells` cells showing it.
+  std::wstring image;
+  int32_t imageCells = 4;
   bool pinned = false;
   std::vector<Control> controls;
 

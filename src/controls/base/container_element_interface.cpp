@@ -19,6 +19,10 @@ CChamp& CInterfaceElementPositionSelection::Champ() const { return m_pclElement-
 
 CConteneurChamps& CInterfaceElementPositionSelection::Conteneur() const { return m_pclElement->ConteneurElement(); }
 
+CObjet& CInterfaceElementPositionSelection::ObjetTable() const { return Champ(); }
+
+CConteneurChamps& CInterfaceElementPositionSelection::ConteneurTable() const { return Conteneur(); }
+
 // ---- Both tables
 
 void CInterfaceElementPositionSelection::Detruit() { DetruitAvec(1); }
@@ -114,47 +118,3 @@ void CInterfaceElementPositionSelection::SetValeur2(int32_t nValeur) { m_pclElem
 int32_t CInterfaceElementPositionSelection::nGetValeur2() { return m_pclElement->nValeur2(); }
 
 // ---- The common table
-
-int32_t CInterfaceElementPositionSelection::nGetNbChamps() { return Conteneur().nGetNbChamps(); }
-
-CChamp* CInterfaceElementPositionSelection::pclGetChamp(int32_t nIndice) { return Conteneur().pclGetChampI(nIndice); }
-
-void* CInterfaceElementPositionSelection::pclGetInterfaceChamp(int32_t nIndice) {
-  return Conteneur().pclGetInterfaceChamp(nIndice);
-}
-
-CChamp* CInterfaceElementPositionSelection::pclChercheParNom(const wchar_t* pszNom) {
-  return Conteneur().pclChercheParNom(pszNom);
-}
-
-void CInterfaceElementPositionSelection::AjouteChampSimple(CChamp* pclChamp) {
-  Conteneur().AjouteChampSimple(pclChamp);
-}
-
-void CInterfaceElementPositionSelection::RetireChamp(CChamp* pclChamp) { Conteneur().RetireChamp(pclChamp, 0); }
-
-int32_t CInterfaceElementPositionSelection::nCompteChamps() { return Conteneur().nCompteChamps(); }
-
-CChamp* CInterfaceElementPositionSelection::pclGetDescendant(int32_t nIndice) {
-  return Conteneur().pclGetDescendant(nIndice);
-}
-
-void CInterfaceElementPositionSelection::FinChargement() { Conteneur().FinChargement(); }
-
-CChamp* CInterfaceElementPositionSelection::pclGetChampNumero(int32_t nNumero) {
-  // Counted from 1; a number outside the children answers null rather than reading past them.
-  if (nNumero < 1 || nNumero > Conteneur().nGetNbChamps()) return nullptr;
-  return Conteneur().pclGetChampI(nNumero - 1);
-}
-
-void CInterfaceElementPositionSelection::DeplaceChamp(CChamp* pclChamp, int32_t nIndice) {
-  Conteneur().DeplaceChamp(pclChamp, nIndice);
-}
-
-void CInterfaceElementPositionSelection::RetireArborescence(CChamp* pclChamp) {
-  Conteneur().RetireArborescence(pclChamp, 0);
-}
-
-void* CInterfaceElementPositionSelection::pclGetInterfaceDescendant(int32_t nIndice) {
-  return Conteneur().pclGetInterfaceDescendant(nIndice);
-}

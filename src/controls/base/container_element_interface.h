@@ -8,6 +8,8 @@
 
 #include <ox220obj/container_element_interface.h>
 
+#include "controls/base/container_table.h"
+
 class CChamp;
 class CConteneurChamps;
 class CElementStyle;
@@ -38,7 +40,7 @@ class IElementConteneur {
 // The interface object {type table, common table, element} that hands such an element to other modules. Almost
 // every operation forwards to the element unchanged; it holds no reference of its own (its reference operations
 // are the element's), and must not outlive the element, which makes it and frees it.
-class CInterfaceElementPositionSelection : public IElementConteneurType, public IElementsConteneur {
+class CInterfaceElementPositionSelection : public IElementConteneurType, public CTableChampsConteneur {
  public:
   explicit CInterfaceElementPositionSelection(ox::IElementConteneur& element) : m_pclElement(&element) {}
   CInterfaceElementPositionSelection(const CInterfaceElementPositionSelection&) = delete;
@@ -71,22 +73,11 @@ class CInterfaceElementPositionSelection : public IElementConteneurType, public 
   int32_t OXSTDCALL nGetValeur2() override;
   void OXSTDCALL DetruitAvec(uint32_t nFlags) override;
 
-  // The common table: the element's children.
-  int32_t OXSTDCALL nGetNbChamps() override;
-  CChamp* OXSTDCALL pclGetChamp(int32_t nIndice) override;
-  void* OXSTDCALL pclGetInterfaceChamp(int32_t nIndice) override;
-  CChamp* OXSTDCALL pclChercheParNom(const wchar_t* pszNom) override;
-  void OXSTDCALL AjouteChampSimple(CChamp* pclChamp) override;
-  void OXSTDCALL RetireChamp(CChamp* pclChamp) override;
-  int32_t OXSTDCALL nCompteChamps() override;
-  CChamp* OXSTDCALL pclGetDescendant(int32_t nIndice) override;
-  void OXSTDCALL FinChargement() override;
-  CChamp* OXSTDCALL pclGetChampNumero(int32_t nNumero) override;
-  void OXSTDCALL DeplaceChamp(CChamp* pclChamp, int32_t nIndice) override;
-  void OXSTDCALL RetireArborescence(CChamp* pclChamp) override;
-  void* OXSTDCALL pclGetInterfaceDescendant(int32_t nIndice) override;
+  // The common table: the element's children (`CTableChampsConteneur`).
 
  private:
+  CObjet& ObjetTable() const override;
+  CConteneurChamps& ConteneurTable() const override;
   CChamp& Champ() const;
   CConteneurChamps& Conteneur() const;
   // The host is told the old and new sizes: with a native window it lays out again.

@@ -11,39 +11,14 @@ CChamp& CTableConteneurChamps::Champ() const { return m_face.Champ(); }
 
 CConteneurChamps& CTableConteneurChamps::Conteneur() const { return *Champ().pclGetConteneurEnfants(); }
 
+CObjet& CTableConteneurChamps::ObjetTable() const { return Champ(); }
+
+CConteneurChamps& CTableConteneurChamps::ConteneurTable() const { return Conteneur(); }
+
 void CTableConteneurChamps::Detruit() { m_face.Detruit(); }
-int32_t CTableConteneurChamps::nAjouteReference() { return Champ().AjouteReference(); }
-int32_t CTableConteneurChamps::nLibere() { return Champ().nLibereReference(); }
-CObjet* CTableConteneurChamps::pclGetElement() { return &Champ(); }
-int32_t CTableConteneurChamps::nGetNbChamps() { return Conteneur().nGetNbChamps(); }
-
-CChamp* CTableConteneurChamps::pclGetChamp(int32_t nIndice) {
-  if (nIndice < 0 || nIndice >= Conteneur().nGetNbChamps()) return nullptr;
-  return Conteneur().pclGetChampI(nIndice);
-}
-
-void* CTableConteneurChamps::pclGetInterfaceChamp(int32_t nIndice) {
-  if (nIndice < 0 || nIndice >= Conteneur().nGetNbChamps()) return nullptr;
-  return Conteneur().pclGetInterfaceChamp(nIndice);
-}
-
-CChamp* CTableConteneurChamps::pclChercheParNom(const wchar_t* pszNom) {
-  return pszNom ? Conteneur().pclChercheParNom(pszNom) : nullptr;
-}
 
 void CTableConteneurChamps::AjouteChampSimple(CChamp* pclChamp) {
   if (pclChamp && !Conteneur().bContient(pclChamp)) Conteneur().AjouteChamp(pclChamp, 0);
-}
-
-void CTableConteneurChamps::RetireChamp(CChamp* pclChamp) {
-  if (pclChamp && Conteneur().bContient(pclChamp)) Conteneur().RetireChamp(pclChamp, 0);
-}
-
-int32_t CTableConteneurChamps::nCompteChamps() { return Conteneur().nCompteChamps(); }
-
-CChamp* CTableConteneurChamps::pclGetDescendant(int32_t nIndice) {
-  if (nIndice < 0 || nIndice >= Conteneur().nCompteChamps()) return nullptr;
-  return Conteneur().pclGetDescendant(nIndice);
 }
 
 void CTableConteneurChamps::FinChargement() {
@@ -64,11 +39,6 @@ void CTableConteneurChamps::DeplaceChamp(CChamp* pclChamp, int32_t nIndice) {
 
 void CTableConteneurChamps::RetireArborescence(CChamp* pclChamp) {
   if (pclChamp && Conteneur().bContient(pclChamp)) Conteneur().RetireArborescence(pclChamp, 0);
-}
-
-void* CTableConteneurChamps::pclGetInterfaceDescendant(int32_t nIndice) {
-  if (nIndice < 0 || nIndice >= Conteneur().nCompteChamps()) return nullptr;
-  return Conteneur().pclGetInterfaceDescendant(nIndice);
 }
 
 // ---- The container base's own operations

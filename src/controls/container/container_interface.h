@@ -8,6 +8,7 @@
 #include <ox220obj/container_element_interface.h>
 #include <ox220obj/container_interface.h>
 
+#include "controls/base/container_table.h"
 #include "controls/base/interface_object.h"
 
 class CChamp;
@@ -17,33 +18,26 @@ class CConteneurChamps;
 // The child-container table, the third of a container control's interface object: other modules walk, find, add
 // and remove the control's children through it. It lives inside the interface object; its reference operations
 // are the control's. A position from outside that lies past the children answers null.
-class CTableConteneurChamps : public IElementsConteneur {
+class CTableConteneurChamps : public CTableChampsConteneur {
  public:
   explicit CTableConteneurChamps(CInterfaceChamp& face) : m_face(face) {}
   CTableConteneurChamps(const CTableConteneurChamps&) = delete;
   CTableConteneurChamps& operator=(const CTableConteneurChamps&) = delete;
 
   void OXSTDCALL Detruit() override;
-  int32_t OXSTDCALL nAjouteReference() override;
-  int32_t OXSTDCALL nLibere() override;
-  CObjet* OXSTDCALL pclGetElement() override;
-  int32_t OXSTDCALL nGetNbChamps() override;
-  CChamp* OXSTDCALL pclGetChamp(int32_t nIndice) override;
-  void* OXSTDCALL pclGetInterfaceChamp(int32_t nIndice) override;
-  CChamp* OXSTDCALL pclChercheParNom(const wchar_t* pszNom) override;
+  // A control that the children hold already is not added again.
   void OXSTDCALL AjouteChampSimple(CChamp* pclChamp) override;
-  void OXSTDCALL RetireChamp(CChamp* pclChamp) override;
-  int32_t OXSTDCALL nCompteChamps() override;
-  CChamp* OXSTDCALL pclGetDescendant(int32_t nIndice) override;
   // Sorts the children again and renews their overlaps.
   void OXSTDCALL FinChargement() override;
   // Counted from 1 over the children sorted by stacking.
   CChamp* OXSTDCALL pclGetChampNumero(int32_t nNumero) override;
+  // Only a child, to a position among the children.
   void OXSTDCALL DeplaceChamp(CChamp* pclChamp, int32_t nIndice) override;
   void OXSTDCALL RetireArborescence(CChamp* pclChamp) override;
-  void* OXSTDCALL pclGetInterfaceDescendant(int32_t nIndice) override;
 
  private:
+  CObjet& ObjetTable() const override;
+  CConteneurChamps& ConteneurTable() const override;
   CChamp& Champ() const;
   CConteneurChamps& Conteneur() const;
 

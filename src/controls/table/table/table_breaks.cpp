@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include <ox220obj/events.h>
+
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "bridge/values/value_result.h"
@@ -20,6 +22,7 @@
 #include "controls/base/control.h"
 #include "controls/base/control_anchoring.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_measure.h"
 #include "controls/base/focus_change.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/property.h"
@@ -45,6 +48,10 @@ constexpr uint32_t kSansCouleurZone = 0xFFFFFFFF;
 // The bound properties that a hit test gives a zone's controls one pass after the other.
 constexpr int32_t kProprieteEtat = static_cast<int32_t>(Property::State);
 constexpr int32_t kProprieteVisibilite = static_cast<int32_t>(Property::Visible);
+
+// The events that a zone has.
+constexpr int32_t kEvenementsZone[] = {ox::kEventReset, ox::kBreakZoneEvent, ox::kEventUnknown250,
+                                       ox::kEndOfIdentifierList};
 
 int32_t nCouleurLueZone(uint32_t nCouleur) {
   return nCouleur == kCouleurDefautZone || nCouleur == kSansCouleurZone ? -1 : static_cast<int32_t>(nCouleur);
@@ -76,22 +83,37 @@ bool bTextesRuptureEgaux(const CValeur& a, const CValeur& b) {
 
 // ---- The zone
 
-CZoneRupture::CZoneRupture() : m_conteneur(*this) {
-  m_cadre.SetGenre(ox::kFrameBackground);
-  m_cadre.nCouleurFond = ox::kBreakZoneShade;
+CZoneRupture::CZoneRupture(CSourceDPI* pclSource) : m_conteneur(*this), m_pclStyle(new CElementStyle(pclSource)) {
+  Cadre().SetGenre(ox::kFrameBackground);
+  Cadre().nCouleurFond = ox::kBreakZoneShade;
 }
 
-CZoneRupture::~CZoneRupture() { m_conteneur.LibereChamps(0); }
+CZoneRupture::~CZoneRupture() {
+  m_pclStyle->nLibereReference();
+  m_conteneur.LibereChamps(0);
+}
 
 void CZoneRupture::SetRupture(CRuptureTable* pclRupture, bool bEntete, int32_t nIndice) {
+  CChampTable* pclAncienne = m_pclTable;
   m_pclRupture = pclRupture;
   m_pclTable = pclRupture ? pclRupture->pclGetTable() : nullptr;
   m_bEntete = bEntete ? 1 : 0;
   m_nIndice = nIndice;
+  if (m_pclTable)
+    AttacheStyle();
+  else if (pclAncienne)
+    m_pclStyle->SetChampProprietaire(nullptr);  // the frames keep no pointer to a table that let the zone go
+}
+
+void CZoneRupture::AttacheStyle() {
+  if (!m_pclTable) return;
+  m_pclStyle->SetSourceDPI(m_pclTable->pclGetMesure());
+  m_pclStyle->SetChampProprietaire(ox::pclProprietaireCadres(*m_pclTable));
 }
 
 bool CZoneRupture::bFondAbsent() const {
-  return m_cadre.nCouleurFond == kCouleurDefautZone || m_cadre.nCouleurFond == kSansCouleurZone;
+  const uint32_t nCouleur = m_pclStyle->cadre().nCouleurFond;
+  return nCouleur == kCouleurDefautZone || nCouleur == kSansCouleurZone;
 }
 
 int32_t CZoneRupture::nHauteurPixels() {
@@ -105,7 +127,7 @@ void CZoneRupture::SetHauteurPixels(int32_t nPixels) {
 }
 
 void CZoneRupture::SetCouleurFond(uint32_t nCouleur) {
-  m_cadre.nCouleurFond = nCouleur;
+  Cadre().nCouleurFond = nCouleur;
   if (m_pclTable && m_pclTable->hGetHwnd()) m_pclTable->InvalideTout(0, 0);
 }
 
@@ -165,9 +187,9 @@ void CZoneRupture::Ecrit(CFluxMemoire& flux) {
   flux.EcritEntier64(nGetIdentifiant());
   m_conteneur.SauveChamps(flux);
   ox::EcritSigne(flux, m_nHauteur);
-  flux.EcritEntier(m_cadre.nCouleurFond);
+  flux.EcritEntier(Cadre().nCouleurFond);
   ox::BlocEcrit bloc(flux);
-  CCadreLibelle::Ecrit(flux, m_cadre);
+  CCadreLibelle::Ecrit(flux, Cadre());
   ox::EcritSigne(flux, m_nReserve);
 }
 
@@ -184,7 +206,7 @@ void CZoneRupture::Lit(CFluxMemoire& flux) {
   m_conteneur.ChargeChamps(flux, true);
   m_nHauteur = std::max(ox::nLitMotSigne(flux), 0);
   const uint32_t nCouleur = ox::nLitMot(flux);
-  if (v == ox::kBreakZoneVersionFrameBefore) m_cadre.Lit(flux, kZoomNeutre, nullptr);
+  if (v == ox::kBreakZoneVersionFrameBefore) Cadre().Lit(flux, kZoomNeutre, nullptr);
   ox::BlocLu bloc(flux);
   bloc.Ouvre();
   if (v >= ox::kBreakZoneVersionOldFrame) {
@@ -192,15 +214,25 @@ void CZoneRupture::Lit(CFluxMemoire& flux) {
       CCadre ancien;
       CCadre::Lit(flux, ancien);
     } else {
-      m_cadre.Lit(flux, kZoomNeutre, nullptr);
+      Cadre().Lit(flux, kZoomNeutre, nullptr);
     }
   }
   if (v >= ox::kBreakZoneVersionReserved) m_nReserve = ox::nLitMotSigne(flux);
   bloc.Ferme();
-  m_cadre.nCouleurFond = nCouleur;
+  Cadre().nCouleurFond = nCouleur;
+  // The frame read may be a picture: it loads through the table.
+  AttacheStyle();
 }
 
 CObjet* CZoneRupture::pclGetParent() { return m_pclTable; }
+
+CChamp* CZoneRupture::pclGetFenetreTable() { return m_pclTable ? m_pclTable->pclGetChampFenetreMere() : nullptr; }
+
+CObjet* CZoneRupture::pclChercheObjet(const wchar_t* pszNom, int32_t nMode) {
+  return m_pclTable ? m_pclTable->pclChercheObjet(pszNom, nMode) : CObjetElement::pclChercheObjet(pszNom, nMode);
+}
+
+const int32_t* CZoneRupture::pnGetListeIdentifiants1() const { return kEvenementsZone; }
 
 void* CZoneRupture::pclCreeInterface() {
   auto* pclFace = new CInterfaceZoneRupture(*this);
@@ -282,7 +314,7 @@ const ox::PropertyTable& CZoneRupture::ProprietesClasse() {
            }},
           {Property::BackgroundColour,
            [](CZoneRupture& zone, CValeur& resultat) {
-             resultat.SetEntier(nCouleurLueZone(zone.m_cadre.nCouleurFond));
+             resultat.SetEntier(nCouleurLueZone(zone.Cadre().nCouleurFond));
            },
            [](CZoneRupture& zone, CValeur& valeur) {
              CValeur porteur;
@@ -290,10 +322,10 @@ const ox::PropertyTable& CZoneRupture::ProprietesClasse() {
              return PropertyChange::Changed;
            }},
           {Property::ButtonImage,
-           [](CZoneRupture& zone, CValeur& resultat) { resultat.SetChaine(zone.m_cadre.sNomImage.pszOuVide()); },
+           [](CZoneRupture& zone, CValeur& resultat) { resultat.SetChaine(zone.Cadre().sNomImage.pszOuVide()); },
            [](CZoneRupture& zone, CValeur& valeur) {
              CValeur porteur;
-             zone.m_cadre.SetNomImage(pszValeurEnChaine(valeur, porteur));
+             zone.Cadre().SetNomImage(pszValeurEnChaine(valeur, porteur));
              if (zone.m_pclTable && zone.m_pclTable->hGetHwnd()) zone.m_pclTable->InvalideTout(0, 0);
              return PropertyChange::Changed;
            }},
@@ -357,8 +389,9 @@ const ox::PropertyTable& CZoneRupture::ProprietesClasse() {
 // ---- The break record
 
 CRuptureTable::CRuptureTable(CChampTable* pclTable) : m_pclTable(pclTable) {
-  m_pclEntete = new CZoneRupture();
-  m_pclPied = new CZoneRupture();
+  CSourceDPI* pclSource = pclTable ? pclTable->pclGetMesure() : nullptr;
+  m_pclEntete = new CZoneRupture(pclSource);
+  m_pclPied = new CZoneRupture(pclSource);
   m_pclEntete->SetRupture(this, true, -1);
   m_pclPied->SetRupture(this, false, -1);
 }
@@ -406,10 +439,13 @@ void CRuptureTable::CollecteChamps(std::vector<CChamp*>& champs) {
 
 void CRuptureTable::AttacheBandes(HWND hParent) {
   for (CZoneRupture* pclZone : {m_pclEntete, m_pclPied}) {
-    if (hParent)
+    if (hParent) {
+      // The table has its window now: a picture of the zone's frame loads.
+      pclZone->AttacheStyle();
       pclZone->SetFenetreChamps(hParent);
-    else
+    } else {
       pclZone->DetruitFenetres();
+    }
   }
 }
 

@@ -16,6 +16,7 @@
 #include "controls/table/table/table_container_row_host.h"
 #include "core/containers/growable_array.h"
 #include "core/strings/wide_string.h"
+#include "draw/elements/style_element.h"
 #include "draw/frames/frame_caption.h"
 
 class CCacheRupture;
@@ -126,7 +127,8 @@ class IElementsConteneur;
 
 class CZoneRupture : public CObjetElement, public ox::IProprietaireConteneur {
  public:
-  CZoneRupture();
+  // The resolution source given to the zone's style: its table's when a break makes the zone, none for the factory.
+  explicit CZoneRupture(CSourceDPI* pclSource = nullptr);
   ~CZoneRupture() override;
   int32_t nGetType() const override { return ox::kBreakZoneType; }
   // A zone has no kind text of its own.
@@ -139,9 +141,20 @@ class CZoneRupture : public CObjetElement, public ox::IProprietaireConteneur {
   // interface object when asked first).
   void* OXTHISCALL pclCreeInterface() override;
   void* pclGetInterfaceConteneur() override;
+  // The window that holds the zone is its table's (none before the zone is attached). The root's own query goes
+  // through the zone's control, and a zone is none.
+  CChamp* pclGetFenetreTable();
+  // A name under the zone is looked up in its table: its columns, its breaks' zones and their controls. A zone that
+  // no table holds answers its own name only.
+  CObjet* pclChercheObjet(const wchar_t* pszNom, int32_t nMode) override;
+  // The zone's events: reset, the zone's own event (a footer to compute, a header to fill) and the generic one;
+  // nothing in the second list.
+  const int32_t* pnGetListeIdentifiants1() const override;
 
   // Attaches the zone to its break: the table is taken from the break.
   void SetRupture(CRuptureTable* pclRupture, bool bEntete, int32_t nIndice);
+  // Gives the zone's style its table again: the style's frames load their pictures through the table's window.
+  void AttacheStyle();
   CRuptureTable* pclGetRupture() const { return m_pclRupture; }
   CChampTable* pclGetTable() const { return m_pclTable; }
   bool bEstEntete() const { return m_bEntete != 0; }
@@ -152,13 +165,14 @@ class CZoneRupture : public CObjetElement, public ox::IProprietaireConteneur {
   void SetHauteurPixels(int32_t nPixels);
   int32_t nGetHauteur96() const { return m_nHauteur; }
   void SetHauteur96(int32_t n) { m_nHauteur = n; }
-  uint32_t nGetCouleurFond() const { return m_cadre.nCouleurFond; }
+  uint32_t nGetCouleurFond() const { return m_pclStyle->cadre().nCouleurFond; }
   void SetCouleurFond(uint32_t nCouleur);
   bool bEpinglee() const { return (m_nReserve & ox::kBreakZonePinned) != 0; }
   void SetEpinglee(bool b);
   int32_t nGetEtatZone() const { return m_nEtat; }
   int32_t nGetEtatCalcul() const { return m_nEtatCalcul; }
-  CCadreLibelle& Cadre() { return m_cadre; }
+  CCadreLibelle& Cadre() { return m_pclStyle->cadre(); }
+  CElementStyle& Style() { return *m_pclStyle; }
   CConteneurChamps& Conteneur() { return m_conteneur; }
   // The zone computes its calculated controls for a row (-1 for any column): 1 when done or nothing to do.
   int32_t bCalcule(int64_t nLigne, int32_t nColonne);
@@ -193,7 +207,7 @@ class CZoneRupture : public CObjetElement, public ox::IProprietaireConteneur {
   int32_t m_bEntete = 1;
   int32_t m_nIndice = -1;
   int32_t m_nHauteur = ox::kBreakZoneHeight96;
-  CCadreLibelle m_cadre;
+  CElementStyle* m_pclStyle;                          // owned: one reference
   IElementsConteneur* m_pclTableControles = nullptr;  // inside the interface object
   int32_t m_nReserve = 0;
   int32_t m_nEtatCalcul = ox::kBreakZoneNotComputed;

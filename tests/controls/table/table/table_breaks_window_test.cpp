@@ -20,6 +20,7 @@
 #include "controls/containers.h"
 #include "controls/edit.h"
 #include "controls/table.h"
+#include "support/bmp_file.h"
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
@@ -678,6 +679,87 @@ TEST_F(TableBreaksOnAWindow, AProgramCaptionsOneGroupsHeaderThroughARowAndReadsT
   for (CObjet* object : {zone1, zone, row4, row3, row1}) release(object);
   ox::test::Capture collapsed = Repainted();
   EXPECT_GT(collapsed.Count(band(header2), kText, 60), 0) << "the collapsed group's header keeps its caption";
+}
+
+// A program reaches a header zone by its name under the table, as "Orders.groupTop": the zone lies in the table's
+// window, a name under it is looked up in the table (so "Orders.groupTop.groupTitle" is the header's label, whose new
+// caption every group's header draws), and it tells which events it has.
+TEST_F(TableBreaksOnAWindow, AProgramReachesAHeadersLabelThroughTheHeaderAndTheHeaderLiesInTheTablesWindow) {
+  constexpr COLORREF kText = RGB(0, 0, 160);
+  Control design = OrdersTable(200);
+  auto& part = design.Own<TablePart>();
+  GridLines(part);
+  TableBreak group = Level(0);
+  group.header.name = L"groupTop";
+  group.header.controls.push_back(Label(L"groupTitle").Caption(L"G").At(24, 2, 120, 16).TextColour(kText));
+  part.breaks.push_back(std::move(group));
+  ASSERT_NE(OpenOrders(std::move(design), 280, 260), nullptr);
+  for (const wchar_t* row : {L"A\tone", L"A\ttwo", L"B\tthree"}) ASSERT_GE(face->nAjouteLigneTexte(row, 0), 0);
+  const int header2 = H() + 2 * RowPitch() + F();
+  auto band = [](int top) { return RECT{Screen::Scaled(24), top + 1, Screen::Scaled(144), top + H() - 1}; };
+  const ox::test::Capture before = Repainted();
+
+  CObjet* zone = Common()->pclChercheMembre(L"groupTop", 1);
+  ASSERT_NE(zone, nullptr);
+  auto* zoneFace = static_cast<IReferenceChamp*>(reinterpret_cast<IObjetRacine*>(zone)->pclGetInterface());
+  ASSERT_NE(zoneFace, nullptr);
+  EXPECT_NE(zoneFace->pclGetFenetre(), nullptr);
+  EXPECT_EQ(zoneFace->pclGetFenetre(), Common()->pclGetFenetre()) << "the table's window holds the zone";
+  // The zone's own event (a header to fill), reset and the generic one; nothing in the second list.
+  EXPECT_TRUE(zoneFace->bEstDansListe(kFooterEvent, 0));
+  EXPECT_TRUE(zoneFace->bEstDansListe(14, 0));
+  EXPECT_TRUE(zoneFace->bEstDansListe(250, 0));
+  EXPECT_FALSE(zoneFace->bEstDansListe(1, 0));
+  EXPECT_FALSE(zoneFace->bEstDansListe(kFooterEvent, 1));
+
+  CObjet* title = zoneFace->pclChercheMembre(L"groupTitle", 1);
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(Get(reinterpret_cast<CChamp*>(title), Property::kName).text, L"groupTitle");
+  EXPECT_EQ(zoneFace->pclChercheMembre(L"Name", 1), Common()->pclChercheMembre(L"Name", 1)) << "a column";
+  EXPECT_EQ(zoneFace->pclChercheMembre(L"noSuchControl", 1), nullptr);
+  host::HostValue caption(std::wstring(L"Group of the orders"));
+  Set(reinterpret_cast<CChamp*>(title), Property::kCaption, caption);
+  zoneFace->nLibere();
+  // Both groups' headers draw the label's new, longer caption.
+  const ox::test::Capture after = Repainted();
+  for (const int top : {0, header2})
+    EXPECT_GT(after.Count(band(top), kText, 60), before.Count(band(top), kText, 60)) << top;
+}
+
+// A header whose frame is a picture shows it in every group's header; a program that names another picture for the
+// header (its property 54) sees the headers show that one.
+TEST_F(TableBreaksOnAWindow, AHeaderFramedByAPictureShowsItAndAnotherNamedByTheProgram) {
+  constexpr COLORREF kGreen = RGB(0, 160, 80);
+  constexpr COLORREF kPurple = RGB(140, 0, 160);
+  const std::wstring green =
+      ox::test::WriteTemporaryFile(L"ox_break_header_green.bmp", ox::test::BmpFile(40, 10, kGreen));
+  const std::wstring purple =
+      ox::test::WriteTemporaryFile(L"ox_break_header_purple.bmp", ox::test::BmpFile(40, 10, kPurple));
+  ASSERT_FALSE(green.empty());
+  ASSERT_FALSE(purple.empty());
+  Control design = OrdersTable(200);
+  auto& part = design.Own<TablePart>();
+  GridLines(part);
+  TableBreak group = Level(0);
+  group.header.name = L"groupTop";
+  group.header.image = green;
+  part.breaks.push_back(std::move(group));
+  ASSERT_NE(OpenOrders(std::move(design), 280, 260), nullptr);
+  for (const wchar_t* row : {L"A\tone", L"A\ttwo", L"B\tthree"}) ASSERT_GE(face->nAjouteLigneTexte(row, 0), 0);
+  const int header2 = H() + 2 * RowPitch() + F();
+  const std::vector<POINT> inHeaders{{X(), H() / 2}, {X(), header2 + H() / 2}};
+  const ox::test::Capture framed = Repainted();
+  for (const POINT& point : inHeaders) EXPECT_EQ(framed.Pixel(point), kGreen) << point.y;
+
+  CObjet* zone = Common()->pclChercheMembre(L"groupTop", 1);
+  ASSERT_NE(zone, nullptr);
+  EXPECT_EQ(Get(reinterpret_cast<CChamp*>(zone), Property::kButtonImage).text, green);
+  host::HostValue name(purple);
+  Set(reinterpret_cast<CChamp*>(zone), Property::kButtonImage, name);
+  const ox::test::Capture renamed = Repainted();
+  for (const POINT& point : inHeaders) EXPECT_EQ(renamed.Pixel(point), kPurple) << point.y;
+  DeleteFileW(green.c_str());
+  DeleteFileW(purple.c_str());
 }
 
 TEST_F(TableBreaksOnAWindow, APinnedHeaderStaysOnTopWhileItsGroupScrollsUnderIt) {
