@@ -1381,6 +1381,16 @@ class TableFunctionsOnData : public TableFunctions {
     return window;
   }
   int64_t Count() { return Call(kListCount, {towns}).integer; }
+  // The table "Grid" whose columns are linked to the orders' ID and CUSTOMER, and a third one to none.
+  static Control OrdersGrid() {
+    Control design = Table(L"Grid").At(16, 16, 260, 160);
+    TablePart& part = design.Own<TablePart>();
+    part.Column(L"Code", Edit(L"cellCode"), 60).Column(L"Customer", Edit(L"cellCustomer"), 100);
+    part.Column(L"Note", Edit(L"cellNote"), 60);
+    part.columns[0].link = L"ORDERS.ID";
+    part.columns[1].link = L"ORDERS.CUSTOMER";
+    return design;
+  }
   Argument towns, townsDesignated;
 };
 
@@ -1427,13 +1437,7 @@ TEST_F(TableFunctionsOnData, OnlyListsAndTablesAreFilled) {
 // to none staying empty; filled again, it adds the records again after its rows. Its fill timer is left alone: no
 // row comes later.
 TEST_F(TableFunctionsOnData, ATableFilledFromASourceTakesEveryRecordThroughItsColumnsLinks) {
-  Control design = Table(L"Grid").At(16, 16, 260, 160);
-  TablePart& part = design.Own<TablePart>();
-  part.Column(L"Code", Edit(L"cellCode"), 60).Column(L"Customer", Edit(L"cellCustomer"), 100);
-  part.Column(L"Note", Edit(L"cellNote"), 60);
-  part.columns[0].link = L"ORDERS.ID";
-  part.columns[1].link = L"ORDERS.CUSTOMER";
-  OpenLedger(std::move(design));
+  OpenLedger(OrdersGrid());
   const CallResult fill = Call(kFillFromSource, {grid, Argument::Object(L"ORDERS", 0x2F)});
   EXPECT_FALSE(fill.Failed()) << fill.error.number;
   EXPECT_EQ(face->nGetNbLignes(), 30);
@@ -1458,13 +1462,7 @@ TEST_F(TableFunctionsOnData, ATableFilledFromANamedSourceCarriesOnAStepAtATime) 
   };
   for (const Case& c : {Case{4, 4, 4}, Case{-1, 1, 1}, Case{0, 30, 0}}) {
     SCOPED_TRACE(c.count);
-    Control design = Table(L"Grid").At(16, 16, 260, 160);
-    TablePart& part = design.Own<TablePart>();
-    part.Column(L"Code", Edit(L"cellCode"), 60).Column(L"Customer", Edit(L"cellCustomer"), 100);
-    part.Column(L"Note", Edit(L"cellNote"), 60);
-    part.columns[0].link = L"ORDERS.ID";
-    part.columns[1].link = L"ORDERS.CUSTOMER";
-    OpenWindow& window = OpenLedger(std::move(design));
+    OpenWindow& window = OpenLedger(OrdersGrid());
     RECT go{};
     GetWindowRect(window[L"Go"].Hwnd(), &go);
     const POINT onGo{(go.left + go.right) / 2, (go.top + go.bottom) / 2};
