@@ -1381,6 +1381,16 @@ class TableFunctionsOnData : public TableFunctions {
     return window;
   }
   int64_t Count() { return Call(kListCount, {towns}).integer; }
+  // The table "Grid" whose columns are linked to the orders' ID and CUSTOMER, and a third one to none.
+  static Control OrdersGrid() {
+    Control design = Table(L"Grid").At(16, 16, 260, 160);
+    TablePart& part = design.Own<TablePart>();
+    part.Column(L"Code", Edit(L"cellCode"), 60).Column(L"Customer", Edit(L"cellCustomer"), 100);
+    part.Column(L"Note", Edit(L"cellNote"), 60);
+    part.columns[0].link = L"ORDERS.ID";
+    part.columns[1].link = L"ORDERS.CUSTOMER";
+    return design;
+  }
   Argument towns, townsDesignated;
 };
 
@@ -1423,6 +1433,25 @@ TEST_F(TableFunctionsOnData, OnlyListsAndTablesAreFilled) {
   EXPECT_EQ(Call(kFillOnKey, {Argument::Object(L"ORDERS", 0x2F), grid}).error.number, 10016u);
 }
 
+// A table filled from a source takes every record at once, each column the item it is linked to and a column linked
+// to none staying empty; filled again, it adds the records again after its rows. Its fill timer is left alone: no
+// row comes later.
+TEST_F(TableFunctionsOnData, ATableFilledFromASourceTakesEveryRecordThroughItsColumnsLinks) {
+  OpenLedger(OrdersGrid());
+  const CallResult fill = Call(kFillFromSource, {grid, Argument::Object(L"ORDERS", 0x2F)});
+  EXPECT_FALSE(fill.Failed()) << fill.error.number;
+  EXPECT_EQ(face->nGetNbLignes(), 30);
+  Rows rows = RowsOf();
+  for (int64_t record : {1, 2, 30})
+    EXPECT_EQ(rows[static_cast<size_t>(record - 1)],
+              std::to_wstring(record) + L"|" + host::data::ReadItem(L"ORDERS", record, L"CUSTOMER") + L"|");
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(face->nGetNbLignes(), 30);
+  ASSERT_FALSE(Call(kFillFromSource, {grid, Argument::Object(L"ORDERS", 0x2F)}).Failed());
+  EXPECT_EQ(face->nGetNbLignes(), 60);
+  EXPECT_EQ(RowsOf()[30], rows[0]);
+}
+
 // A table filled from a source named by text takes the first records at once and the others from its timer, a step
 // of them at each tick; no row comes while the left mouse button is held down.
 TEST_F(TableFunctionsOnData, ATableFilledFromANamedSourceCarriesOnAStepAtATime) {
@@ -1433,13 +1462,7 @@ TEST_F(TableFunctionsOnData, ATableFilledFromANamedSourceCarriesOnAStepAtATime) 
   };
   for (const Case& c : {Case{4, 4, 4}, Case{-1, 1, 1}, Case{0, 30, 0}}) {
     SCOPED_TRACE(c.count);
-    Control design = Table(L"Grid").At(16, 16, 260, 160);
-    TablePart& part = design.Own<TablePart>();
-    part.Column(L"Code", Edit(L"cellCode"), 60).Column(L"Customer", Edit(L"cellCustomer"), 100);
-    part.Column(L"Note", Edit(L"cellNote"), 60);
-    part.columns[0].link = L"ORDERS.ID";
-    part.columns[1].link = L"ORDERS.CUSTOMER";
-    OpenWindow& window = OpenLedger(std::move(design));
+    OpenWindow& window = OpenLedger(OrdersGrid());
     RECT go{};
     GetWindowRect(window[L"Go"].Hwnd(), &go);
     const POINT onGo{(go.left + go.right) / 2, (go.top + go.bottom) / 2};

@@ -343,6 +343,8 @@ void AppliqueDescriptionColonnes(CObjetComposante& appelant, CObjet* pclObjet, c
 // The kinds of a fill: from a data source, and from a source named by text.
 constexpr int32_t kRemplissageSource = 0;
 constexpr int32_t kRemplissageNomme = 3;
+// The bit of a fill's kind by which the table notes the fill.
+constexpr int32_t kRemplissageNote = 0x1;
 
 const wchar_t* pszMot(OXMOT nMot) { return pszOuVide(reinterpret_cast<const wchar_t*>(nMot)); }
 
@@ -354,8 +356,8 @@ void ErreurDans(CXError* pclErreur, uint32_t nErreur, const Args&... arguments) 
 
 // A list box or a table filled with the records of a source; false, with the error in the record when one is
 // given, for another control or a list that a source fills already.
-bool bRemplitListeSource(CObjetComposante& appelant, CChamp* pclChamp, const wchar_t* pszSource, int32_t nNombre,
-                         CXError* pclErreur, int32_t nGenre) {
+bool bRemplitListeSource(CChamp* pclChamp, const wchar_t* pszSource, int32_t nNombre, CXError* pclErreur,
+                         int32_t nGenre) {
   const int32_t nType = pclChamp != nullptr ? pclChamp->nGetType() : 0;
   if (nType != kTypeListe && nType != kTypeTable) {
     ErreurDans(pclErreur, kErrorWrongControlType, pclChamp != nullptr ? pszOuVide(pclChamp->pszGetNom()) : L"");
@@ -367,21 +369,16 @@ bool bRemplitListeSource(CObjetComposante& appelant, CChamp* pclChamp, const wch
     return false;
   }
   if (nNombre < 0) nNombre = 1;
-  if (nType == kTypeTable && nGenre == kRemplissageNomme) {
-    // A source named by text: the table's columns take the items they are linked to, record by record.
+  if (nType == kTypeTable) {
+    // The table's columns take the items they are linked to, record by record; the fill of a source named by text
+    // is noted, for the table's timer to read on.
     try {
-      pclChamp->pclGetChampTable()->RemplitDepuisSourceNommee(pszSource, nNombre);
+      pclChamp->pclGetChampTable()->RemplitDepuisSourceNommee(pszSource, nNombre, (nGenre & kRemplissageNote) != 0);
     } catch (const CXError& erreur) {
       if (pclErreur != nullptr) *pclErreur = erreur;
       return false;
     }
     return true;
-  }
-  if (nType == kTypeTable) {
-    // TODO(table): the table makes its columns from the source and fills its cells, with the table's fill from a
-    // data source.
-    SignaleControleNonDisponible(appelant);
-    return false;
   }
   // TODO(bridge): the count of records and the kind of fill go to the data engine's fill with the VM's data
   // context (`IMachineVirtuelle::pclGetContexteDonnees`); the list reads every record of the source.
@@ -408,7 +405,7 @@ void RemplitListeSource(CObjetComposante& appelant, CObjet* pclObjet, OXMOT nSou
       return;
     }
   }
-  bRemplitListeSource(appelant, pclChamp, pszMot(nSource), 0, appelant.pclGetErreur(), kRemplissageSource);
+  bRemplitListeSource(pclChamp, pszMot(nSource), 0, appelant.pclGetErreur(), kRemplissageSource);
 }
 
 // A table's column captions (tab-separated) and widths (space-separated, at 96 dpi), column by column in creation
@@ -448,8 +445,8 @@ bool bRemplitListeSourceNommee(CObjetComposante& appelant, const wchar_t* pszSou
     return false;
   }
   if (CChampTable* pclTable = pclListe->pclGetChampTable()) AppliqueTitresLargeurs(*pclTable, pszTitres, pszLargeurs);
-  const bool bRempli = bRemplitListeSource(appelant, pclListe, pszOuVide(pszSource), nNombre, appelant.pclGetErreur(),
-                                           kRemplissageNomme);
+  const bool bRempli =
+      bRemplitListeSource(pclListe, pszOuVide(pszSource), nNombre, appelant.pclGetErreur(), kRemplissageNomme);
   if (bRempli && nType == kTypeCombo) static_cast<CChampCombo*>(pclChamp)->MajLigneCourante();
   return bRempli;
 }
@@ -475,8 +472,7 @@ bool bRemplitTableSourceNommee(CObjetComposante& appelant, int32_t nNombre, cons
     return false;
   }
   AppliqueTitresLargeurs(*pclTable, pszTitres, pszLargeurs);
-  if (!bRemplitListeSource(appelant, pclTable, pszOuVide(pszSource), nNombre, appelant.pclGetErreur(),
-                           kRemplissageNomme))
+  if (!bRemplitListeSource(pclTable, pszOuVide(pszSource), nNombre, appelant.pclGetErreur(), kRemplissageNomme))
     return false;
   // The table carries on from its fill timer, the count being the step of each tick.
   return pclTable->bDemarreAllerLigne(nNombre);

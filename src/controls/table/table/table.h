@@ -1441,8 +1441,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   int64_t nAjouteLigneTexteW(const wchar_t* pszWideText, uint32_t nOptions);
   // ---- The fill from a source named by text (table_progressive_fill.cpp)
   // The first `nNombre` records of the source as rows (every record for 0), each column taking the item it is
-  // linked to. Raises an error when the table has no data context.
-  void RemplitDepuisSourceNommee(const wchar_t* pszSource, int32_t nNombre);
+  // linked to. Raises an error when the table has no data context. A fill that the table notes (`bNote`) keeps its
+  // source, so that its fill timer reads on from it; a fill that it does not note leaves that timer's fill alone.
+  void RemplitDepuisSourceNommee(const wchar_t* pszSource, int32_t nNombre, bool bNote = true);
   // Keeps the step and starts the fill timer that reads the records after them; false when no timer was set.
   bool bDemarreAllerLigne(int32_t nPas);
   void ArreteRemplissage();
@@ -3120,10 +3121,11 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   int32_t m_nPasRemplissage = 0;
   CChaine m_sSourceRemplissage;
   static void CALLBACK ProcRemplissage(HWND hWnd, UINT nMessage, UINT_PTR nIdentifiant, DWORD nTemps);
-  bool bAjouteLigneEnregistrementNomme(CContexteQF* pclContexte);
-  // Reads up to `nLimite` records (all for 0) from the first or after the current one; false once the source
-  // ended or a row could not be added.
-  bool bLitEnregistrementsNommes(CContexteQF* pclContexte, int32_t nLimite, bool bDepuisPremier);
+  bool bAjouteLigneEnregistrementNomme(CContexteQF* pclContexte, const wchar_t* pszSource);
+  // Reads up to `nLimite` records (all for 0) of the source from the first or after the current one; false once
+  // the source ended or a row could not be added.
+  bool bLitEnregistrementsNommes(CContexteQF* pclContexte, const wchar_t* pszSource, int32_t nLimite,
+                                 bool bDepuisPremier);
   int32_t m_nOptionA = 1;                // cleared while the zone layout is computed
   int32_t m_nColonneEtiree = -1;         // takes up the width left over; -1 none
   int32_t m_nOptionB = 0;                // stored and written back only

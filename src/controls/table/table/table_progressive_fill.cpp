@@ -21,8 +21,7 @@ constexpr int32_t kTypeTableHierarchique = ox::nIdType(ox::ControlType::Hierarch
 
 }  // namespace
 
-bool CChampTable::bAjouteLigneEnregistrementNomme(CContexteQF* pclContexte) {
-  const wchar_t* pszSource = m_sSourceRemplissage.pszOuVide();
+bool CChampTable::bAjouteLigneEnregistrementNomme(CContexteQF* pclContexte, const wchar_t* pszSource) {
   std::unique_ptr<CValeur[]> valeurs(new (std::nothrow) CValeur[static_cast<size_t>(std::max(m_nNbColonnes, 1))]);
   if (!valeurs) return false;
   // Each column takes the item it is linked to; a column linked to none stays empty.
@@ -38,26 +37,30 @@ bool CChampTable::bAjouteLigneEnregistrementNomme(CContexteQF* pclContexte) {
   return nAjouteLigne(valeurs.get(), ox::kAddCountOnly) != -1;
 }
 
-bool CChampTable::bLitEnregistrementsNommes(CContexteQF* pclContexte, int32_t nLimite, bool bDepuisPremier) {
-  const wchar_t* pszSource = m_sSourceRemplissage.pszOuVide();
+bool CChampTable::bLitEnregistrementsNommes(CContexteQF* pclContexte, const wchar_t* pszSource, int32_t nLimite,
+                                            bool bDepuisPremier) {
   int32_t nLus = 0;
   for (bool bLu = bDepuisPremier ? pclContexte->bLitPremier(pszSource, L"", 0) != 0
                                  : pclContexte->bLitSuivant(pszSource, L"", 0) != 0;
        ; bLu = pclContexte->bLitSuivant(pszSource, L"", 0) != 0) {
     // A read past the last record lands on none: the source has ended.
     int64_t nNumero = 0;
-    if (!bLu || !pclContexte->bNumeroCourant(pszSource, &nNumero) || !bAjouteLigneEnregistrementNomme(pclContexte))
+    if (!bLu || !pclContexte->bNumeroCourant(pszSource, &nNumero) ||
+        !bAjouteLigneEnregistrementNomme(pclContexte, pszSource))
       return false;
     if (nLimite > 0 && ++nLus >= nLimite) return true;
   }
 }
 
-void CChampTable::RemplitDepuisSourceNommee(const wchar_t* pszSource, int32_t nNombre) {
+void CChampTable::RemplitDepuisSourceNommee(const wchar_t* pszSource, int32_t nNombre, bool bNote) {
   CContexteQF* pclContexte = ox::ContexteQF(*this);
   if (!pclContexte) throw _CXErrorModule1(ox::kErrorNoSource);
-  ArreteRemplissage();
-  m_sSourceRemplissage.Affecte(pszSource);
-  bLitEnregistrementsNommes(pclContexte, nNombre, true);
+  if (bNote) {
+    ArreteRemplissage();
+    m_sSourceRemplissage.Affecte(pszSource);
+  }
+  const CChaine sSource(pszSource);
+  bLitEnregistrementsNommes(pclContexte, sSource.pszOuVide(), nNombre, true);
   Rafraichit();
   Invalide(nullptr, 0);
 }
@@ -99,7 +102,7 @@ void CChampTable::EtapeRemplissage() {
   const int32_t nLimite = m_nPasRemplissage < 0 ? 1 : m_nPasRemplissage;
   bool bSuite = false;
   try {
-    bSuite = bLitEnregistrementsNommes(pclContexte, nLimite, false);
+    bSuite = bLitEnregistrementsNommes(pclContexte, m_sSourceRemplissage.pszOuVide(), nLimite, false);
   } catch (const CXError&) {
     // The engine's error ends the fill; the rows read so far stay.
   }

@@ -351,6 +351,8 @@ void EcritCouleurTexte(CChampTable& t, CValeur& valeur) {
 void EcritEtat(CChampTable& t, CValeur& valeur) {
   const int32_t nEtat = nValeurEntier(valeur);
   const bool bSaisieAvant = t.bSaisieAutorisee(1);
+  // The blank input row comes and goes with the input: the rows are counted again from what they were.
+  const int64_t nLignesAvant = t.nGetNbLignesTotal();
   const ox::KeepAlive alive(t);
   if (nEtat == ox::kTableStateExtra) {
     CValeur un(static_cast<int32_t>(ox::kStateNoInput));
@@ -362,8 +364,10 @@ void EcritEtat(CChampTable& t, CValeur& valeur) {
     if (alive.ObjectGone()) return;
   }
   if (t.m_bEnSaisie && !t.bSaisieAutorisee(3)) t.TermineSaisieCellule(0);
+  if (alive.ObjectGone()) return;
+  if (t.bSaisieAutorisee(1) != bSaisieAvant) t.MetAJourNbLignes(0, nLignesAvant, 1, 0);
   if (alive.ObjectGone() || !t.hGetHwnd()) return;
-  if (t.bSaisieAutorisee(1) != bSaisieAvant) t.RafraichitAffichage();
+  t.RafraichitAffichage();
   t.InvalideTout(0);
 }
 

@@ -11,6 +11,7 @@
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_painter.h"
+#include "core/colours/colour.h"
 #include "core/strings/wide_string.h"
 #include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
@@ -175,7 +176,7 @@ void CPeintreTable::DessineLibelleTotal(int32_t nGenre, CContexteDessin& context
   const uint32_t nCouleur = style.nGetCouleur();
   if (limite.nColonnePartagee >= 0) {
     // Beside the first column's own total: before it when that total is centred or to the right; a total to the
-    // left keeps the cell to itself. The caption takes the default text colour there.
+    // left keeps the cell to itself.
     CColonne& colonne = *pclTable->pclGetColonne(limite.nColonnePartagee);
     const CValeur* pclValeur =
         pclTable->pclGetValeurCellule(limite.nColonnePartagee, ox::nGetIdLigneSpeciale(nGenre), 0);
@@ -193,7 +194,11 @@ void CPeintreTable::DessineLibelleTotal(int32_t nGenre, CContexteDessin& context
       zone.right = zone.left + (zone.right - zone.left - nLargeur) / 2;
     else
       zone.right -= nLargeur;
-    style.SetCouleur(ox::kCouleurDefaut);
+    // The caption keeps the rows' own text colour, not the colour that the column gives its values; a row style
+    // without one draws in the system's text colour.
+    CElementStyleTable* pclElement = pclTable->pclGetStyleTable();
+    const uint32_t nTexte = pclElement ? ox::styleLigne(*pclElement).nGetCouleur() : ox::kCouleurDefaut;
+    style.SetCouleur(bCouleurParDefaut(nTexte) ? GetSysColor(COLOR_WINDOWTEXT) : nTexte);
   }
   const RECT texte{zone.left + kMargeGaucheTotal, zone.top, zone.right - kMargeGaucheTotal, zone.bottom};
   if (texte.right > texte.left) {

@@ -289,5 +289,34 @@ TEST_F(TableHorizontalScroll, TurnedToShowItsRowsAcrossTheBarsTakeEachOthersMode
   EXPECT_EQ(face->nGetModeAscenseur(FALSE), static_cast<int32_t>(ListBars::kNever));
 }
 
+// A table that takes input again shows its blank input row and counts it among its rows: rows that just fit the view
+// then need the vertical bar, which goes again while the table takes no input.
+TEST_F(TableHorizontalScroll, TheInputRowThatTheStateBringsBackCountsAmongTheRows) {
+  Control design = Table(L"Orders").At(16, 16, 200, 120);
+  auto& part = design.Own<TablePart>();
+  part.Column(L"Code", Edit(L"cellCode"), 60).Column(L"Town", Edit(L"cellTown"), 100);
+  part.editMode = 1;
+  part.inputRow = 1;
+  part.Selection(3);
+  Stripe(part);
+  ASSERT_NE(OpenOrders(std::move(design), 260, 200), nullptr);
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  const int fit = (client.bottom - client.top) / RowPitch();
+  for (int i = 0; i < fit; ++i) face->nAjouteLigneTexte((L"C" + std::to_wstring(i) + L"\ttown").c_str(), 1);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  const auto upright = [&](bool expected) {
+    HWND bar = nullptr;
+    ox::test::PumpUntil([&] { return ((bar = ox::test::LibraryScrollBar(hwnd, true)) != nullptr) == expected; },
+                        std::chrono::milliseconds(500));
+    return bar != nullptr;
+  };
+  EXPECT_TRUE(upright(true)) << fit << " rows and the input row";
+  Orders().Set(Property::kState, 1);
+  EXPECT_FALSE(upright(false)) << "the input row goes with the input";
+  Orders().Set(Property::kState, 0);
+  EXPECT_TRUE(upright(true)) << "and comes back with it";
+}
+
 }  // namespace
 }  // namespace ox::authoring

@@ -592,5 +592,47 @@ TEST_F(TablePainter, CellStylesMergeTheirSourcesAndShareWhatTheyDoNotChange) {
   delete attribute;
 }
 
+// The caption of a total row stands left of the first column that carries a total and stops at that column; when
+// that is the first column, the caption shares its cell before a total aligned right and leaves a total aligned left
+// alone; past the frozen columns the caption stops with them.
+TEST_F(TablePainter, ATotalRowsCaptionStopsAtTheFirstColumnWithATotalOrSharesTheFirstColumnsCell) {
+  Columns(3);
+  for (const wchar_t* row : {L"1\t2\t3", L"4\t5\t6"}) table->nAjouteLigneTexte(row, 0);
+  const int32_t w = table->nDpiDepuis96(60);
+  constexpr int32_t kCount = 1;  // the kind of total that text columns take
+  ColumnStyle(0, kEven);
+  // The dark pixels of the totals area between two x positions.
+  const auto ink = [&](int32_t column, bool alignRight, bool frozen, int32_t from, int32_t to) {
+    for (int32_t c = 0; c < 3; ++c) table->ActiveTotal(c, kCount, c == column);
+    table->m_tabLibellesSpeciaux[kCount].Affecte(L"WWWWWWWWWWWWWWWWWWWW");
+    table->pclGetColonne(0)->m_pclStyle->SetAlignement(kMilieu, alignRight ? kDroite : kGauche);
+    table->pclGetColonne(0)->m_bFigee = frozen ? 1 : 0;
+    table->m_nPositionHorizontale = frozen ? table->nDpiDepuis96(10) : 0;
+    RECT area = table->rcGetZoneTotaux();
+    EXPECT_FALSE(IsRectEmpty(&area));
+    MemoryBitmap canvas(Width(), Height(), kEven);
+    CContexteDessin context(canvas.Dc(), POINT{0, 0}, 0);
+    table->pclGetPeintreTable()->DessineTotaux(context, area);
+    context.LiberePeintre();
+    int n = 0;
+    for (int32_t y = area.top + 2; y < area.bottom - 2; ++y)
+      for (int32_t x = from; x < to; ++x) {
+        const COLORREF c = canvas.Pixel(x, y);
+        if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 300) ++n;
+      }
+    return n;
+  };
+  // A count on the second column: the caption fills the first column up to it, and nothing of it goes past.
+  EXPECT_GT(ink(1, false, false, 2, w - 2), 0);
+  EXPECT_EQ(ink(1, false, false, w + table->nDpiDepuis96(20), 3 * w - 2), 0) << "the caption stops at the total";
+  // A count on the first column: the caption before a total aligned right, none beside a total aligned left.
+  EXPECT_GT(ink(0, true, false, 2, w / 2), 0) << "the caption before the total";
+  EXPECT_GT(ink(0, true, false, w - table->nDpiDepuis96(12), w - 2), 0) << "the total, 2, against the right edge";
+  EXPECT_EQ(ink(0, false, false, w / 2, w - 2), 0) << "a total aligned left keeps its cell to itself";
+  // The first column frozen and the others scrolled: a total on the third column, the caption stops with the first.
+  EXPECT_GT(ink(2, false, true, 2, w - 2), 0);
+  EXPECT_EQ(ink(2, false, true, w + 2, 2 * w - table->nDpiDepuis96(12)), 0) << "nothing past the frozen column";
+}
+
 }  // namespace
 }  // namespace ox::test
