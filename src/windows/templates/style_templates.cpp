@@ -207,6 +207,12 @@ void CopieStyleModele(CChamp& champ, CChamp& modele, int32_t nMode) {
     pclInterrupteur->CopieStyle(*pclSource, static_cast<uint32_t>(nMode));
     return;
   }
+  // A table likewise: the mode is its option of taking the model's row styles and line height.
+  auto* pclTable = dynamic_cast<CChampTable*>(&champ);
+  if (auto* pclSource = dynamic_cast<CChampTable*>(&modele); pclTable && pclSource) {
+    pclTable->CopieStyle(*pclSource, static_cast<uint32_t>(nMode));
+    return;
+  }
   CFluxMemoire flux;
   modele.EcritStyle(flux);
   modele.EcritStyleType(flux);

@@ -14,6 +14,7 @@
 #include "calls/function_calls.h"
 #include "controls/containers.h"
 #include "controls/edit.h"
+#include "controls/table.h"
 #include "host/authoring/running_code_fixture.h"
 #include "runtime/host_runtime.h"
 #include "support/bmp_file.h"
@@ -42,10 +43,24 @@ Control Coloured(const wchar_t* name, COLORREF colour, const wchar_t* style, int
   return button;
 }
 
-// A blue window whose buttons are a hidden purple one, a green one and a red one of the style "Alert".
+// A table of two columns whose rows are of that height and, when a colour is given, of that background.
+Control Rows(const wchar_t* name, int32_t y, int32_t height, const COLORREF* background = nullptr) {
+  Control table = Table(name).At(10, y, 180, 120);
+  auto& part = table.Own<TablePart>();
+  part.Column(L"Code", Edit(std::wstring(name) + L"Code"), 60).Column(L"Town", Edit(std::wstring(name) + L"Town"), 90);
+  part.RowHeight(height);
+  if (background)
+    for (TextStyleRecord* rows : {&part.tableStyle.header, &part.tableStyle.header2})
+      rows->background = Rgb(GetRValue(*background), GetGValue(*background), GetBValue(*background));
+  return table;
+}
+
+// A blue window whose buttons are a hidden purple one, a green one and a red one of the style "Alert", and whose
+// table has green rows 30 pixels high.
 Window BlueTemplate() {
   return Window(L"Blue")
-      .Size(200, 160)
+      .Size(200, 300)
+      .Add(Rows(L"Model", 160, 30, &kGreen))
       .Background(Rgb(30, 60, 200))
       .Add(Coloured(L"Hidden", kPurple, L"", 10).Hidden())
       .Add(Coloured(L"Plain", kGreen, L"", 50))
@@ -99,6 +114,12 @@ TEST_F(WarmUp, TheTemplateIsLoadedAndKept) {
   Order();
   EXPECT_EQ(Change(L"Order", L"Blue").integer, 1);
 }
+// The system keeps bitmaps and regions of the first table that it draws, and of the first it draws restyled.
+TEST_F(WarmUp, AFirstTableRestyled) {
+  OpenWindow& window = Open(Window(L"Towns").Size(260, 180).Add(Rows(L"Towns", 10, 18)));
+  EXPECT_EQ(Change(L"Towns", L"Blue").integer, 1);
+  Count(window.Hwnd(), RECT{10, 40, 180, 120}, kGreen);
+}
 
 TEST_F(WindowTemplatesEndToEnd, AWindowTakesTheTemplatesBackgroundAndEachControlItsModel) {
   OpenWindow& window = Order();
@@ -116,6 +137,29 @@ TEST_F(WindowTemplatesEndToEnd, AWindowTakesTheTemplatesBackgroundAndEachControl
   RECT screen{};
   GetWindowRect(window.Hwnd(), &screen);
   ox::test::SaveScreenSheet(screen, L"window-template");
+}
+
+// A window's table takes its model's look but keeps its own rows: their height, with the model's colours.
+TEST_F(WindowTemplatesEndToEnd, ATableKeepsItsRowsHeightAndTakesTheirColoursFromItsModel) {
+  OpenWindow& window = Open(Window(L"Towns").Size(260, 180).Add(Rows(L"Towns", 10, 18)));
+  const RECT rows{10, 40, 180, 120};
+  EXPECT_EQ(Count(window.Hwnd(), rows, kGreen), 0);
+
+  const host::CallResult result = Change(L"Towns", L"Blue");
+  EXPECT_FALSE(result.Failed()) << result.error.number;
+  EXPECT_EQ(result.integer, 1);
+  EXPECT_GT(Count(window.Hwnd(), rows, kGreen), 100 * 60 / 2) << "the model's row background";
+  // The grid lines between the green rows, down the first column: 18 pixels apart, not the model's 30.
+  const ox::test::Capture capture = ox::test::Capture::Window(window.Hwnd());
+  std::vector<int> lines;
+  for (int y = 31; y < 130; ++y)
+    if (ox::test::Near(capture.Pixel({40, y - 1}), kGreen, 12) && !ox::test::Near(capture.Pixel({40, y}), kGreen, 12))
+      lines.push_back(y);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_LE(lines[1] - lines[0], 20) << "the rows took the model's height";
+  RECT screen{};
+  GetWindowRect(window.Hwnd(), &screen);
+  ox::test::SaveScreenSheet(screen, L"window-template-table");
 }
 
 // The system's edit window of an edit field takes the font and paints the background that the field takes from

@@ -2,6 +2,8 @@
 // like the table that holds it; and the colours of that style, for a window's palette.
 #include <windows.h>
 
+#include <utility>
+
 #include "controls/simple/options/check_box.h"
 #include "controls/simple/progress_bar/progress_bar.h"
 #include "controls/simple/progress_bar/progress_bar_element.h"
@@ -9,6 +11,7 @@
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_painter.h"
 #include "core/colours/colour.h"
+#include "core/streams/memory_stream.h"
 #include "draw/elements/check_box_element.h"
 #include "draw/elements/table_element.h"
 #include "draw/palette/palette_colours.h"
@@ -45,6 +48,43 @@ void AppliqueStyleJauge(CChamp& controle, const CElementStyleTable& style) {
 }
 
 }  // namespace
+
+void CChampTable::CopieStyle(CChampTable& source, uint32_t nOptions) {
+  CElementStyleTable* pclStyle = pclGetStyleTable();
+  CElementStyleTable* pclAutre = source.pclGetStyleTable();
+  if (!pclStyle || !pclAutre || pclStyle == pclAutre) return;
+  constexpr uint32_t kOptionLignes = 0x1;
+  const bool bLignes = (nOptions & kOptionLignes) != 0;
+  // What the table keeps of its own without the rows' option: its three row styles and its line height.
+  CStyleTexte ligne(pclStyle->pclSource()), impaire(pclStyle->pclSource()), selection(pclStyle->pclSource());
+  ligne.Copie(ox::styleLigne(*pclStyle));
+  impaire.Copie(ox::styleLigneImpaire(*pclStyle));
+  selection.Copie(ox::styleLigneSelectionnee(*pclStyle));
+  const int32_t nHauteurAvant = pclStyle->ligne.nHauteur;
+  // The common copy: the other table's style element read into this one.
+  CFluxMemoire flux;
+  source.EcritStyle(flux);
+  flux.nRembobine();
+  LitStyle(flux);
+  if (!bLignes) {
+    // The row styles come back, each with the other table's text and background colours.
+    const std::pair<CStyleTexte&, CStyleTexte*> gardes[] = {{ligne, &ox::styleLigne(*pclStyle)},
+                                                            {impaire, &ox::styleLigneImpaire(*pclStyle)},
+                                                            {selection, &ox::styleLigneSelectionnee(*pclStyle)}};
+    for (const auto& [garde, pclCible] : gardes) {
+      const uint32_t nCouleur = pclCible->nGetCouleur();
+      const uint32_t nFond = pclCible->nGetCouleurFond();
+      pclCible->Copie(garde);
+      pclCible->SetCouleur(nCouleur);
+      pclCible->SetCouleurFond(nFond);
+    }
+    pclStyle->ligne.nHauteur = nHauteurAvant;
+  } else if (pclStyle->ligne.nHauteur != nHauteurAvant) {
+    HauteurLigneStyleChangee(nHauteurAvant, pclStyle->ligne.nHauteur);
+  }
+  AppliqueStylesColonnes(1);
+  if (hGetHwnd()) InvalideTout(0);
+}
 
 void CChampTable::AppliqueStylesColonnes(int32_t nCasesEtCombosSeuls) {
   CElementStyleTable* pclStyle = pclGetStyleTable();

@@ -173,6 +173,43 @@ TEST_F(TableOverrides, TheColumnsControlsTakeTheTablesCheckBoxAndProgressBarStyl
   EXPECT_EQ(pclJauge->pclGetStyleJauge()->nCouleurPositive, 0x00ABCDEFu);
 }
 
+// A table takes another's look: without the rows' option it keeps its row styles (their alignment here) and its line
+// height and takes only their colours; with it, the rows are the other's too. Its check box columns take the new look.
+TEST_F(TableOverrides, CopyingAnotherTablesStyleKeepsTheRowStylesUnlessAskedForThem) {
+  CObjet* pclObjet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kTableType, &pclObjet), S_OK);
+  CChampTable* model = pclObjet->pclGetChamp()->pclGetChampTable();
+  CElementStyleTable& theirs = *model->pclGetStyleTable();
+  CElementStyleTable& ours = *table->pclGetStyleTable();
+  ox::styleLigne(theirs).SetAlignement(ox::kBas, uint32_t(ox::styleLigne(theirs).nGetAlignementH()));
+  ox::styleLigne(theirs).SetCouleur(0x00112233);
+  ox::styleLigne(theirs).SetCouleurFond(0x00445566);
+  ox::styleLigneSelectionnee(theirs).SetCouleurFond(0x00778899);
+  theirs.ligne.nHauteur = 32;
+  theirs.interrupteurs.nCouleur1 = 0x00123456;
+  theirs.cadreEntete.nCouleurFond = 0x00ABCDEF;
+  CColonne* cases = table->AjouteNouvelleColonne(L"Done", ox::kColumnKindCheckBox);
+  ASSERT_NE(cases, nullptr);
+  auto* pclCase = dynamic_cast<CChampInterrupteur*>(cases->pclGetChampCellule());
+  ASSERT_NE(pclCase, nullptr);
+  const int32_t nLigne = ours.ligne.nHauteur;
+  ASSERT_NE(ox::styleLigne(ours).nGetAlignementV(), ox::kBas);
+
+  table->CopieStyle(*model, 0);
+  EXPECT_NE(ox::styleLigne(ours).nGetAlignementV(), ox::kBas) << "the row style's alignment";
+  EXPECT_EQ(ours.ligne.nHauteur, nLigne);
+  EXPECT_EQ(ox::styleLigne(ours).nGetCouleur(), 0x00112233u);
+  EXPECT_EQ(ox::styleLigne(ours).nGetCouleurFond(), 0x00445566u);
+  EXPECT_EQ(ox::styleLigneSelectionnee(ours).nGetCouleurFond(), 0x00778899u);
+  EXPECT_EQ(ours.cadreEntete.nCouleurFond, 0x00ABCDEFu);
+  EXPECT_EQ(pclCase->pclGetStyleInterrupteur()->nCouleur1, 0x00123456u);
+
+  table->CopieStyle(*model, 1);
+  EXPECT_EQ(ox::styleLigne(ours).nGetAlignementV(), ox::kBas);
+  EXPECT_EQ(ours.ligne.nHauteur, 32);
+  model->nLibereReference();
+}
+
 // A source given as a text names the file before its first dot, or the whole text without one.
 TEST_F(TableOverrides, ASourceGivenAsATextNamesWhatComesBeforeItsFirstDot) {
   struct Cas {
