@@ -392,6 +392,10 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
     InvalideHauteurTotale();
   }
   void SetNbRepetitionsParLigne(int32_t n);
+  // The rows follow each other across (`bTransposee`) or down: the template was laid out along the flow's old
+  // direction, so the default along extent becomes the reference across extent that the anchored templates grow
+  // from, and the live row's window takes the new shape.
+  void SetTransposee(bool bTransposee);
   int32_t nGetHauteurLigneDefaut();
   int32_t nGetHauteurLigne96() const { return m_nHauteurLigne; }
   // The default height of a line and the default extent of a repetition, at 96 dpi (properties 81 and 141).

@@ -2237,6 +2237,45 @@ TEST_F(LooperOnAWindow, WithWindowsPerRowAPinnedHeaderStaysAtTheTopOverItsGroups
   ox::test::PumpFor(std::chrono::milliseconds(40));
 }
 
+// Property Vertical set at run time: the rows follow each other across, the live row over its row as a looper
+// described across shows it (a row's width long and the client's height across), and back down as wide as the
+// rows; the row at a point follows the flow.
+TEST_F(LooperOnAWindow, TheRowsTurnToFollowEachOtherAcrossAndBackWithTheLiveRowOverItsRow) {
+  OpenPeople();
+  ClickAt(EditOf(2));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 2 && TownHasFocus(); }));
+  ControlHandle people = (*window)[L"People"];
+  const auto live = [&] {
+    RECT r{};
+    GetWindowRect(GetParent(window->Member(L"Town").Hwnd()), &r);
+    MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+  };
+  const RECT down = live();
+  EXPECT_EQ(down.top, 2 * Pitch());
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  people.Set(Property::kVertical, 0);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  ox::test::SaveWindowSheet(hwnd, L"looper-turned-across");
+  EXPECT_EQ(people.Text(Property::kVertical), L"0");
+  const RECT across = live();
+  EXPECT_EQ(across.left, 2 * Pitch());
+  EXPECT_EQ(across.top, 0);
+  EXPECT_EQ(across.right - across.left, Pitch()) << "as long as a row";
+  EXPECT_EQ(across.bottom - across.top, client.bottom) << "across the client";
+  EXPECT_EQ(RowClickedAt(POINT{4 * Pitch() + Screen::Scaled(10), client.bottom / 2}), 4);
+  people.Set(Property::kVertical, 1);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(RowClickedAt(LabelOf(2)), 2);
+  ClickAt(EditOf(2));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return TownHasFocus(); }));
+  const RECT back = live();
+  EXPECT_EQ(back.top, 2 * Pitch());
+  EXPECT_EQ(back.right - back.left, down.right - down.left) << "as wide as the rows again";
+  EXPECT_EQ(back.bottom - back.top, Pitch());
+}
+
 TEST_F(LooperOnAWindow, AListBoxsColourRequestGoesBackToTheWindowThatAsks) {
   OpenPeople();
   WNDCLASSW kind{};
