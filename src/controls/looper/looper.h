@@ -6,6 +6,7 @@
 
 #include <stdint.h>
 
+#include <functional>
 #include <vector>
 
 #include "controls/base/control_container.h"
@@ -661,6 +662,19 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   void RemplitCopiesBande(CChampInterneZoneRepetee& support);
   // The rows whose headers the walk pins at the top of the view keep their windows through a full refresh.
   void ConstruitLignesGardees(bool bActif);
+
+  // ---- What the table asks of a looper's rows (looper_bands.cpp)
+  // With windows per row, the visible rows' windows placed again and redrawn.
+  void ActualiseSupports();
+  // The controls that show a row: its band windows' copies, their direct children (`kChampsLigneEnfants`) or with
+  // their descendants (`kChampsLigneDescendants`); for row -1 the template controls.
+  static constexpr uint32_t kChampsLigneEnfants = 1;
+  static constexpr uint32_t kChampsLigneDescendants = 2;
+  void ListeChampsLigne(uint32_t nMode, int64_t nLigne, ox::ReferenceSnapshot<CChamp>& liste);
+  // The visitor called once for each control that shows a row, descendants included, in the list's order.
+  void PourChaqueChampLigne(int64_t nLigne, const std::function<void(CChamp&)>& visiteur);
+  // The control is one of the template controls themselves (not a copy, not a zone's control).
+  bool bEstModele(const CChamp* pclChamp) const;
 
   // ---- Values, in-place entry and focus (looper_entry.cpp)
   static int32_t nGenreValeur(CChamp& champ);
