@@ -1171,6 +1171,9 @@ TEST_F(LooperOnAWindow, InDirectInputAPaintedRowsEditShowsItsOwnCursor) {
   directInput = true;
   OpenPeople();
   const HCURSOR beam = LoadCursorW(nullptr, IDC_IBEAM);
+  // From elsewhere: the pointer may already stand where the last test left it, and a move to the same point is none.
+  mouse.MoveTo(ToScreen(LabelOf(0)));
+  ox::test::PumpFor(std::chrono::milliseconds(40));
   mouse.MoveTo(ToScreen(EditOf(3)));
   EXPECT_TRUE(ox::test::PumpUntil([&] { return GetCursor() == beam; })) << "over row 3's edit";
   mouse.MoveTo(ToScreen(POINT{Screen::Scaled(132), 3 * Pitch() + Screen::Scaled(18)}));
