@@ -182,6 +182,9 @@ const ox::PropertyTable& CChampZoneRepetee::ProprietesClasse() {
              else
                z.SetLargeurLigneZR(n);
            }},
+          // True while the rows follow each other down.
+          {Property::Vertical, [](CChampZoneRepetee& z, CValeur& resultat) { resultat.SetType1(z.m_bTransposee == 0); },
+           [](CChampZoneRepetee& z, CValeur& valeur) { z.SetTransposee(bValeurBooleen(valeur) == 0); }},
           // The number of repetitions on a line.
           {Property::ColumnCount,
            [](CChampZoneRepetee& z, CValeur& resultat) { resultat.SetEntier(z.m_nRepetitionsParLigne); },

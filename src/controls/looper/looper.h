@@ -6,6 +6,7 @@
 
 #include <stdint.h>
 
+#include <functional>
 #include <vector>
 
 #include "controls/base/control_container.h"
@@ -392,6 +393,10 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
     InvalideHauteurTotale();
   }
   void SetNbRepetitionsParLigne(int32_t n);
+  // The rows follow each other across (`bTransposee`) or down: the template was laid out along the flow's old
+  // direction, so the default along extent becomes the reference across extent that the anchored templates grow
+  // from, and the live row's window takes the new shape.
+  void SetTransposee(bool bTransposee);
   int32_t nGetHauteurLigneDefaut();
   int32_t nGetHauteurLigne96() const { return m_nHauteurLigne; }
   // The default height of a line and the default extent of a repetition, at 96 dpi (properties 81 and 141).
@@ -657,6 +662,19 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   void RemplitCopiesBande(CChampInterneZoneRepetee& support);
   // The rows whose headers the walk pins at the top of the view keep their windows through a full refresh.
   void ConstruitLignesGardees(bool bActif);
+
+  // ---- What the table asks of a looper's rows (looper_bands.cpp)
+  // With windows per row, the visible rows' windows placed again and redrawn.
+  void ActualiseSupports();
+  // The controls that show a row: its band windows' copies, their direct children (`kChampsLigneEnfants`) or with
+  // their descendants (`kChampsLigneDescendants`); for row -1 the template controls.
+  static constexpr uint32_t kChampsLigneEnfants = 1;
+  static constexpr uint32_t kChampsLigneDescendants = 2;
+  void ListeChampsLigne(uint32_t nMode, int64_t nLigne, ox::ReferenceSnapshot<CChamp>& liste);
+  // The visitor called once for each control that shows a row, descendants included, in the list's order.
+  void PourChaqueChampLigne(int64_t nLigne, const std::function<void(CChamp&)>& visiteur);
+  // The control is one of the template controls themselves (not a copy, not a zone's control).
+  bool bEstModele(const CChamp* pclChamp) const;
 
   // ---- Values, in-place entry and focus (looper_entry.cpp)
   static int32_t nGenreValeur(CChamp& champ);

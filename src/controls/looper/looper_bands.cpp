@@ -7,6 +7,7 @@
 
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/looper/looper.h"
 #include "controls/looper/looper_support.h"
 #include "controls/table/table/table_breaks.h"
@@ -246,4 +247,38 @@ void CChampZoneRepetee::ConstruitLignesGardees(bool bActif) {
     bVisiteEntetesFixes([&](int64_t r, int32_t, const RECT&) { m_tabLignesGardees.Ajoute(r); }, ox::kBreakGapWhole,
                         nullptr);
   m_bLignesGardeesValides = 1;
+}
+
+// ---- What the table asks of a looper's rows
+
+void CChampZoneRepetee::ActualiseSupports() {
+  // Placing the visible rows' windows again redraws them.
+  if (bAvecFenetresSupport()) PlaceSupportsVisibles();
+}
+
+void CChampZoneRepetee::ListeChampsLigne(uint32_t nMode, int64_t nLigne, ox::ReferenceSnapshot<CChamp>& liste) {
+  const auto ajoute = [&](CConteneurChamps& conteneur) {
+    if (nMode & kChampsLigneDescendants)
+      conteneur.CopieDescendants(liste);
+    else if (nMode & kChampsLigneEnfants)
+      conteneur.CopieListeChamps(liste);
+  };
+  if (nLigne == -1) {
+    ajoute(m_clConteneurModeles);
+    return;
+  }
+  const int32_t nBandes = nGetNbNiveauxRupture() > 0 ? 4 : 1;
+  for (int32_t b = 0; b < nBandes; ++b)
+    if (CChampInterneZoneRepetee* pclSupport = nGetInfoFenSupport(nLigne, b)) ajoute(pclSupport->Conteneur());
+}
+
+void CChampZoneRepetee::PourChaqueChampLigne(int64_t nLigne, const std::function<void(CChamp&)>& visiteur) {
+  ox::ReferenceSnapshot<CChamp> liste;
+  ListeChampsLigne(kChampsLigneDescendants, nLigne, liste);
+  for (CChamp* pclChamp : liste)
+    if (pclChamp) visiteur(*pclChamp);
+}
+
+bool CChampZoneRepetee::bEstModele(const CChamp* pclChamp) const {
+  return pclChamp && pclChamp->Hierarchie().pclConteneur == &m_clConteneurModeles;
 }

@@ -186,6 +186,23 @@ int32_t CChampZoneRepetee::nGetHauteurAffichage(int64_t nLigne) {
   return nHauteurLigne(nLigne);
 }
 
+void CChampZoneRepetee::SetTransposee(bool bTransposee) {
+  if (int32_t(bTransposee) == m_bTransposee) return;
+  const int32_t nLong = nGetHauteurLigneDefaut();
+  CChampTable::SetTransposee(bTransposee);
+  // The reference is the default across extent of the new flow, as when the windows are made: taken from the along
+  // extent, the live row would cover a slice of its row across, and back down be as narrow as the rows are high.
+  m_nTailleReference = nGetTailleRepetitionDefaut();
+  if (!m_pclSupportDefaut) return;
+  const int32_t w = m_bTransposee ? nLong : m_nTailleReference;
+  const int32_t h = m_bTransposee ? m_nTailleReference : nLong;
+  m_pclSupportDefaut->SetTaille(w, h);
+  if (m_pclSupportDefaut->hGetHwnd())
+    SetWindowPos(m_pclSupportDefaut->hGetHwnd(), nullptr, 0, 0, w, h, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // The live row goes over its row where the new layout puts it.
+  if (m_nLigneSupportDefaut >= 0 && m_nLigneSupportDefaut < nGetNbLignes()) PlaceFenSupport(m_nLigneSupportDefaut);
+}
+
 // ---- Breaks, lines and neighbours
 
 int32_t CChampZoneRepetee::nGetHauteurEntetesOuvertes(int64_t nLigne) {

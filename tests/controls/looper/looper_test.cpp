@@ -1508,6 +1508,88 @@ class WindowsPerRow {
   RunningWindow* m_window;
 };
 
+// Two break levels, the outer one's header pinned, rows (A,x) (A,x) (A,y) (B,y): a row that opens both groups has its
+// pinned header above its other header, both above its body, and the footers of the groups it closes below it; a row
+// that opens the inner group only has no pinned part. With windows per row, the controls that show a row are its
+// body's copies and the copies of the zones of its bands; row -1's are the templates.
+TEST_F(LooperPainter, UnderBreaksARowsBandsAreItsPinnedHeadersItsOtherHeadersAndItsFooters) {
+  int32_t outer = -1, inner = -1;
+  ASSERT_NE(zone->pclAjouteAttribut(L"ATT_Outer", &outer, false), nullptr);
+  ASSERT_NE(zone->pclAjouteAttribut(L"ATT_Inner", &inner, false), nullptr);
+  for (const wchar_t* row : {L"A\tx", L"A\tx", L"A\ty", L"B\ty"}) zone->nAjouteTexte(row, 0);
+  const int32_t o = zone->nAjouteRupture(), i = zone->nAjouteRupture();
+  zone->SetColonneRupture(o, outer);
+  zone->SetColonneRupture(i, inner);
+  zone->pclGetEntete(o)->SetEpinglee(true);
+  CObjet* pclObjet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(ox::nIdType(ox::ControlType::Edit), &pclObjet), S_OK);
+  CChamp* title = pclObjet->pclGetChamp();
+  zone->pclGetEntete(o)->Conteneur().AjouteChamp(title, 0);
+  CChamp* edit = EnterableEditOnRow(0);
+  ASSERT_NE(edit, nullptr);
+  ASSERT_EQ(zone->nGetNbNiveauxRupture(), 2);
+  const int32_t hOuter = zone->nGetHauteurZone(o, true), hInner = zone->nGetHauteurZone(i, true);
+  const int32_t fOuter = zone->nGetHauteurZone(o, false), fInner = zone->nGetHauteurZone(i, false);
+  ASSERT_GT(hOuter, 0);
+  ASSERT_GT(fInner, 0);
+  EXPECT_EQ(CChampZoneRepetee::nGetBandeZone(*zone->pclGetEntete(o)), 1);
+  EXPECT_EQ(CChampZoneRepetee::nGetBandeZone(*zone->pclGetEntete(i)), 2);
+  EXPECT_EQ(CChampZoneRepetee::nGetBandeZone(*zone->pclGetPied(o)), 3);
+  const auto body = [&](int64_t row) {
+    RECT r{};
+    zone->GetRectangleLigne(row, r);
+    return r;
+  };
+  struct Case {
+    int64_t row;
+    int32_t pinned, below, footers;
+  };
+  for (const Case c : {Case{0, hOuter, hInner, 0}, Case{1, 0, 0, fInner}, Case{2, 0, hInner, fInner + fOuter},
+                       Case{3, hOuter, hInner, fInner + fOuter}}) {
+    SCOPED_TRACE(c.row);
+    const RECT b = body(c.row);
+    RECT whole{}, pinned{}, below{}, footers{};
+    EXPECT_EQ(zone->RectangleEntetes(c.row, ox::kBreakGapWhole, whole), c.pinned + c.below);
+    EXPECT_EQ(zone->RectangleEntetes(c.row, ox::kBreakGapPinnedOnly, pinned), c.pinned);
+    EXPECT_EQ(zone->RectangleEntetes(c.row, ox::kBreakGapBelowPinned, below), c.below);
+    EXPECT_EQ(zone->RectanglePieds(c.row, footers), c.footers);
+    if (c.pinned) EXPECT_EQ(pinned.top, b.top - c.pinned - c.below);
+    if (c.below) EXPECT_EQ(below.bottom, b.top);
+    if (c.footers) EXPECT_EQ(footers.top, b.bottom);
+  }
+  // Row 0 is the first row shown: the walk pins its outer header at the top of the view.
+  RECT band{};
+  bool pinnedAtTop = false;
+  zone->RectangleEnteteEpinglee(0, pinnedAtTop, band);
+  EXPECT_TRUE(pinnedAtTop);
+  EXPECT_EQ(band.top, 0);
+  EXPECT_EQ(band.bottom, hOuter);
+  zone->RectangleEnteteEpinglee(2, pinnedAtTop, band);
+  EXPECT_FALSE(pinnedAtTop);
+  EXPECT_TRUE(IsRectEmpty(&band)) << "row 2 opens no outer group";
+  {
+    const WindowsPerRow perRow(*zone);
+    const auto shown = [&](int64_t row) {
+      std::vector<CChamp*> controls;
+      zone->PourChaqueChampLigne(row, [&](CChamp& c) { controls.push_back(&c); });
+      return controls;
+    };
+    EXPECT_EQ(shown(-1), std::vector<CChamp*>{edit}) << "the templates";
+    ASSERT_NE(zone->nGetInfoFenSupport(0, 1), nullptr);
+    CChamp* copy = zone->nGetInfoFenSupport(0, 0)->pclGetCopie(edit);
+    CChamp* titleCopy = zone->nGetInfoFenSupport(0, 1)->pclGetCopie(title);
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(titleCopy, nullptr);
+    EXPECT_EQ(shown(0), (std::vector<CChamp*>{copy, titleCopy})) << "the body's copies, then the pinned header's";
+    EXPECT_EQ(shown(1).size(), 1u) << "row 1 opens no group";
+    EXPECT_TRUE(zone->bEstModele(edit));
+    EXPECT_FALSE(zone->bEstModele(copy));
+    EXPECT_FALSE(zone->bEstModele(title)) << "a zone's control is no template";
+  }
+  title->nLibereReference();
+  edit->nLibereReference();
+}
+
 // With windows per row, a row still to be completed is completed as its windows are made for it.
 TEST_F(LooperPainter, WithWindowsPerRowARowMarkedToBeCompletedIsCompletedWhenItsWindowsAreMade) {
   AddRows(3);

@@ -120,6 +120,7 @@ class LooperOnAWindow : public AuthoredWindowTest {
       group.header.background = kHeaderColour;
       group.header.pinned = pinnedHeader;
       group.header.controls.push_back(Label(L"GroupTitle").Caption(L"Group").At(24, 2, 120, 20));
+      if (headerEdit) group.header.controls.push_back(Edit(L"GroupNote").At(160, 1, 120, 22));
       part.breaks.push_back(std::move(group));
     }
     part.LineHeight(kLine96);
@@ -435,6 +436,8 @@ class LooperOnAWindow : public AuthoredWindowTest {
   // Grouped rows' header zone is pinned: it stays at the top of the view over its group's rows (set before
   // OpenPeople).
   bool pinnedHeader = false;
+  // Grouped rows' header zone also holds an edit, GroupNote (set before OpenPeople).
+  bool headerEdit = false;
   // Grouped rows also show a footer zone kFooter96 high on this background (set before OpenPeople).
   std::optional<uint32_t> footerBackground;
   static constexpr uint16_t kOpenCommand = 401;
@@ -1171,6 +1174,9 @@ TEST_F(LooperOnAWindow, InDirectInputAPaintedRowsEditShowsItsOwnCursor) {
   directInput = true;
   OpenPeople();
   const HCURSOR beam = LoadCursorW(nullptr, IDC_IBEAM);
+  // From elsewhere: the pointer may already stand where the last test left it, and a move to the same point is none.
+  mouse.MoveTo(ToScreen(LabelOf(0)));
+  ox::test::PumpFor(std::chrono::milliseconds(40));
   mouse.MoveTo(ToScreen(EditOf(3)));
   EXPECT_TRUE(ox::test::PumpUntil([&] { return GetCursor() == beam; })) << "over row 3's edit";
   mouse.MoveTo(ToScreen(POINT{Screen::Scaled(132), 3 * Pitch() + Screen::Scaled(18)}));
@@ -2198,6 +2204,44 @@ TEST_F(LooperOnAWindow, WithWindowsPerRowEachGroupsHeaderAndFooterHaveWindowsWit
   EXPECT_EQ(ChildAt(hwnd, 0), nullptr) << "back to painted rows, the bands' windows go";
 }
 
+// With windows per row, what is typed into a group's header, in its own window's copy of the header's edit, goes to
+// the row that opens the group; the other group's header keeps its own.
+TEST_F(LooperOnAWindow, WithWindowsPerRowTypingIntoAGroupsHeaderEditWritesTheRowThatOpensTheGroup) {
+  headerEdit = true;
+  OpenPeople(1, false, 0, true);
+  const int32_t note = face->nGetNbAttributs();
+  ASSERT_NE(face->pclAjouteAttribut(L"Note"), nullptr);
+  face->LieAttribut(note, L"GroupNote", 1);
+  ShowWindowsPerRow();
+  const auto noteOf = [&](int row) {
+    auto* notes = static_cast<IReferenceChamp*>(face->pclGetInterfaceAttribut(note));
+    CObjet* cell = notes ? notes->pclGetElementIndice(row + 1) : nullptr;
+    host::HostValue value;
+    if (cell) {
+      TheHost().Module()->GetPropriete(reinterpret_cast<CChamp*>(cell), static_cast<int32_t>(Property::kValue),
+                                       static_cast<CValeur*>(value.Raw()));
+      reinterpret_cast<IObjetRacine*>(cell)->nLibereReference();
+    }
+    if (notes) notes->nLibere();
+    return value.Read().text;
+  };
+  const int header = Screen::Scaled(kHeader96);
+  // Row 2 opens group B: its header stands below rows 0 and 1.
+  const POINT inNote{Screen::Scaled(200), header + 2 * Pitch() + Screen::Scaled(12)};
+  HWND edit = ChildWindowFromPointEx(ChildAt(hwnd, header + 2 * Pitch()),
+                                     POINT{Screen::Scaled(200), Screen::Scaled(12)}, CWP_SKIPINVISIBLE);
+  ASSERT_NE(edit, nullptr);
+  ClickAt(inNote);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == edit; })) << "the header's copy takes the input";
+  keyboard.Type(L"Zed");
+  ClickAt(LabelOf(0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return noteOf(2) == L"Zed"; })) << noteOf(2);
+  EXPECT_EQ(noteOf(0), L"") << "group A's header keeps its own";
+  EXPECT_EQ(noteOf(3), L"");
+  face->SetOptionN(2);
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+}
+
 // With windows per row, a pinned header's window stands at the top of the view over the rows of its group that
 // scrolled under it, with its group's title, until the next group's header takes its place.
 TEST_F(LooperOnAWindow, WithWindowsPerRowAPinnedHeaderStaysAtTheTopOverItsGroupsRows) {
@@ -2235,6 +2279,45 @@ TEST_F(LooperOnAWindow, WithWindowsPerRowAPinnedHeaderStaysAtTheTopOverItsGroups
   EXPECT_TRUE(second.RegionIs(RECT{inHeader.x, 2, inHeader.x + 10, 3}, kHeaderColour, 8));
   face->SetOptionN(2);
   ox::test::PumpFor(std::chrono::milliseconds(40));
+}
+
+// Property Vertical set at run time: the rows follow each other across, the live row over its row as a looper
+// described across shows it (a row's width long and the client's height across), and back down as wide as the
+// rows; the row at a point follows the flow.
+TEST_F(LooperOnAWindow, TheRowsTurnToFollowEachOtherAcrossAndBackWithTheLiveRowOverItsRow) {
+  OpenPeople();
+  ClickAt(EditOf(2));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 2 && TownHasFocus(); }));
+  ControlHandle people = (*window)[L"People"];
+  const auto live = [&] {
+    RECT r{};
+    GetWindowRect(GetParent(window->Member(L"Town").Hwnd()), &r);
+    MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+  };
+  const RECT down = live();
+  EXPECT_EQ(down.top, 2 * Pitch());
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  people.Set(Property::kVertical, 0);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  ox::test::SaveWindowSheet(hwnd, L"looper-turned-across");
+  EXPECT_EQ(people.Text(Property::kVertical), L"0");
+  const RECT across = live();
+  EXPECT_EQ(across.left, 2 * Pitch());
+  EXPECT_EQ(across.top, 0);
+  EXPECT_EQ(across.right - across.left, Pitch()) << "as long as a row";
+  EXPECT_EQ(across.bottom - across.top, client.bottom) << "across the client";
+  EXPECT_EQ(RowClickedAt(POINT{4 * Pitch() + Screen::Scaled(10), client.bottom / 2}), 4);
+  people.Set(Property::kVertical, 1);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(RowClickedAt(LabelOf(2)), 2);
+  ClickAt(EditOf(2));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return TownHasFocus(); }));
+  const RECT back = live();
+  EXPECT_EQ(back.top, 2 * Pitch());
+  EXPECT_EQ(back.right - back.left, down.right - down.left) << "as wide as the rows again";
+  EXPECT_EQ(back.bottom - back.top, Pitch());
 }
 
 TEST_F(LooperOnAWindow, AListBoxsColourRequestGoesBackToTheWindowThatAsks) {
