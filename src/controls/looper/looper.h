@@ -803,6 +803,16 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   CChamp* pclGetChampAuPoint(int64_t nLigne, int32_t x, int32_t y);
   // Whether a point lies on the break header or footer band of a row (looper_controller.cpp).
   bool bSurBandeRupture(int64_t nLigne, POINT point);
+  // The rubber band of a press beside the rows, with several rows to select (looper_controller.cpp): started
+  // outside entry, or at the left edge, unless one is under way or the rows share lines under breaks; while it is
+  // dragged the rows it covers are the selection; the release ends it.
+  bool bDebuteLasso(POINT point);
+  void SuitLasso(POINT point);
+  void FinLasso();
+  bool bLassoEnCours() const { return m_bLassoZR != 0; }
+  // The row under a point of the rubber band; not exact, the nearest row shown: the first above the rows, else the
+  // last whose top is above the point.
+  int64_t nLigneEnPointLasso(int32_t x, int32_t y, bool bExact) override;
   // The row held by a press while the looper scrolls by dragging: the old and the new one are drawn again
   // (looper_controller.cpp).
   void SetLignePressee(int64_t nLigne);
@@ -832,6 +842,7 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   int64_t m_nLignePeinte = -1;
   int32_t m_bHauteursVariablesZR = 0;  // some row has an extent of its own
   int32_t m_bRedimTransversal = 0;
+  int32_t m_bLassoZR = 0;  // a rubber band is dragged
   int64_t m_nLigneMosaique = -1;
   int32_t m_nOptionInterface = 0;
   // Settings that the interface object stores and answers: the two row-height modes, the display kind and the

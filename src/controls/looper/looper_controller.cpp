@@ -3,7 +3,9 @@
 #include <shellapi.h>
 #include <windowsx.h>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/control_display_state.h"
@@ -22,6 +24,8 @@ constexpr int32_t kEtatCurseurBordure = 11;
 constexpr int32_t kEtatCurseurBordureAutre = 13;
 // The table's cursor state while the other border of a row is dragged.
 constexpr int32_t kEtatBordureAutreTiree = 14;
+// The list's lasso drawing mode that takes the band off the screen.
+constexpr int32_t kLassoEfface = 1;
 // The pressed row is drawn again with this flag when it is let go.
 constexpr uint32_t kRedessineLignePressee = 0x10;
 // The context bit of a key message: Alt is down.
@@ -134,6 +138,8 @@ ox::Handled CControleurZoneRepetee::OnBoutonGaucheEnfonce(ox::MouseEvent& evenem
   // The release comes back here, over whatever the press put under the pointer: it tells a click on the row.
   if (GetCapture() != pclZone->hGetHwnd()) SetCapture(pclZone->hGetHwnd());
   nLigne = pclZone->nGetLigneAuPoint(point.x, point.y);
+  // Beside the rows, the press may start a rubber band.
+  if (nLigne < 0) pclZone->bDebuteLasso(point);
   if (nLigne >= 0) {
     CChamp* pclChamp = pclZone->pclGetChampAuPoint(nLigne, point.x, point.y);
     const ox::KeepAlive champ(pclChamp);
@@ -164,6 +170,14 @@ ox::Handled CControleurZoneRepetee::OnBoutonGaucheRelache(ox::MouseEvent& evenem
   if (pclZone->bRedimensionEnCours()) {
     pclZone->RedimensionneRepetition(evenement.x, evenement.y);
     pclZone->FinRedimensionRepetition();
+    if (bCapture) ReleaseCapture();
+    return ox::Handled::Yes;
+  }
+  if (pclZone->bLassoEnCours()) {
+    const ox::KeepAlive alive(*pclZone);
+    pclZone->SuitLasso(POINT{evenement.x, evenement.y});
+    if (!alive.HasNativeWindow()) return ox::Handled::Yes;
+    pclZone->FinLasso();
     if (bCapture) ReleaseCapture();
     return ox::Handled::Yes;
   }
@@ -243,6 +257,14 @@ ox::Handled CControleurZoneRepetee::OnSourisDeplacee(ox::MouseEvent& evenement) 
   pclZone->MetAJourAscenseurs();
   if (pclZone->bRedimensionEnCours()) {
     pclZone->RedimensionneRepetition(evenement.x, evenement.y);
+    return ox::Handled::Yes;
+  }
+  if (pclZone->bLassoEnCours()) {
+    // The band follows the pointer while the press holds the mouse; a capture lost ends it.
+    if (GetCapture() == pclZone->hGetHwnd())
+      pclZone->SuitLasso(POINT{evenement.x, evenement.y});
+    else
+      pclZone->FinLasso();
     return ox::Handled::Yes;
   }
   int64_t nLigne = -1;
@@ -341,6 +363,44 @@ bool CChampZoneRepetee::bSurBandeRupture(int64_t nLigne, POINT point) {
   GetRectangleBandeRupture(nLigne, true, entete);
   GetRectangleBandeRupture(nLigne, false, pied);
   return PtInRect(&entete, point) || PtInRect(&pied, point);
+}
+
+bool CChampZoneRepetee::bDebuteLasso(POINT point) {
+  if (!m_bMultiSelection || bEstDeroulanteOuPopup() || m_bLassoZR || !bEstActif() || !hGetHwnd()) return false;
+  if ((m_bEnSaisie && point.x > 0) || bPlusieursParLigneAvecRuptures()) return false;
+  m_ptLassoDebut = m_ptLassoCourant = point;
+  m_plgLassoApplique = PlageLasso{};
+  m_bLassoZR = 1;
+  return true;
+}
+
+void CChampZoneRepetee::SuitLasso(POINT point) {
+  if (!m_bLassoZR) return;
+  m_ptLassoCourant = point;
+  ExecuteAction(&CChampListe::SelectionneLasso, 0, 0);
+}
+
+void CChampZoneRepetee::FinLasso() {
+  if (!m_bLassoZR) return;
+  m_bLassoZR = 0;
+  DessineLasso(kLassoEfface);
+  m_ptLassoDebut = m_ptLassoCourant = POINT{};
+}
+
+int64_t CChampZoneRepetee::nLigneEnPointLasso(int32_t x, int32_t y, bool bExact) {
+  const ox::ControlGeometry& g = Geometrie();
+  // A band dragged past the sides still covers the rows between its top and bottom.
+  const int32_t nX = std::clamp(x, 0, std::max(g.nLargeurClient - 1, 0));
+  const int64_t nLigne = nGetLigneAuPoint(nX, std::clamp(y, 0, std::max(g.nHauteurClient, 0)));
+  if (nLigne >= 0 || bExact) return bExact ? nGetLigneAuPoint(nX, y) : nLigne;
+  std::vector<std::pair<int64_t, RECT>> lignes;
+  ListeLignesVisibles(lignes);
+  if (lignes.empty()) return -1;
+  if (y < lignes.front().second.top) return lignes.front().first;
+  int64_t nProche = lignes.front().first;
+  for (const auto& [n, rect] : lignes)
+    if (rect.top <= y) nProche = std::max(nProche, n);
+  return nProche;
 }
 
 void CChampZoneRepetee::SetLignePressee(int64_t nLigne) {

@@ -363,6 +363,27 @@ class LooperOnAWindow : public AuthoredWindowTest {
     return top.y;
   }
 
+  // Between a row's label and its edit, where no control covers the row.
+  POINT GapOf(int row) const { return POINT{Screen::Scaled(131), row * Pitch() + Screen::Scaled(3)}; }
+  // The colour of a row known to be the only one selected, which must show apart from row 0's (or row 1's).
+  COLORREF SelectedColourOf(int row) {
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    const ox::test::Capture capture = ox::test::Capture::Window(hwnd);
+    const COLORREF chosen = capture.Pixel(GapOf(row));
+    EXPECT_NE(chosen, capture.Pixel(GapOf(row == 0 ? 1 : 0))) << "a selected row shows apart";
+    return chosen;
+  }
+  // The rows among the first six drawn in a selected row's colour, as digits.
+  std::wstring RowsIn(COLORREF chosen) {
+    const ox::test::Capture capture = ox::test::Capture::Window(hwnd);
+    std::wstring rows;
+    for (int row = 0; row < 6; ++row) {
+      const POINT gap = GapOf(row);
+      if (capture.RegionIs(RECT{gap.x, gap.y, gap.x + 1, gap.y + 1}, chosen, 8)) rows += std::to_wstring(row);
+    }
+    return rows;
+  }
+
   // A row's value (1-based), or its displayed value, read from its row element.
   std::wstring RowValue(int row, Property property = Property::kValue) {
     auto* common = reinterpret_cast<IReferenceChamp*>(reinterpret_cast<char*>(face) + sizeof(void*));
@@ -1105,21 +1126,10 @@ TEST_F(LooperOnAWindow, WithSeveralRowsToSelectCtrlAndShiftClicksToggleAndExtend
     keyboard.Up(key);
     ox::test::PumpFor(std::chrono::milliseconds(60));
   };
-  // Between the label and the edit, where no control covers the row.
-  const auto gap = [&](int row) { return POINT{Screen::Scaled(131), row * Pitch() + Screen::Scaled(3)}; };
   ClickAt(LabelOf(1));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 1; })) << Current();
-  ox::test::PumpFor(std::chrono::milliseconds(60));
-  const COLORREF chosen = ox::test::Capture::Window(hwnd).Pixel(gap(1));
-  ASSERT_NE(chosen, ox::test::Capture::Window(hwnd).Pixel(gap(0))) << "a selected row shows apart";
-  const auto selected = [&] {
-    const ox::test::Capture capture = ox::test::Capture::Window(hwnd);
-    std::wstring rows;
-    for (int row = 0; row < 6; ++row)
-      if (capture.RegionIs(RECT{gap(row).x, gap(row).y, gap(row).x + 1, gap(row).y + 1}, chosen, 8))
-        rows += std::to_wstring(row);
-    return rows;
-  };
+  const COLORREF chosen = SelectedColourOf(1);
+  const auto selected = [&] { return RowsIn(chosen); };
   EXPECT_EQ(selected(), L"1");
   clickWith(4, VK_CONTROL);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return selected() == L"14"; })) << selected();
@@ -1136,6 +1146,40 @@ TEST_F(LooperOnAWindow, WithSeveralRowsToSelectCtrlAndShiftClicksToggleAndExtend
       << "a plain click on the caret row: " << selected();
   ClickAt(LabelOf(5));
   EXPECT_TRUE(ox::test::PumpUntil([&] { return selected() == L"5"; })) << selected();
+}
+
+// With several rows to select, a press beside the rows starts a rubber band: while it is dragged, the rows it
+// covers are the selected ones (none once it covers none again), and the release keeps them.
+TEST_F(LooperOnAWindow, WithSeveralRowsToSelectARubberBandFromBesideTheRowsSelectsTheRowsItCovers) {
+  severalSelected = true;
+  OpenPeople();
+  for (int row = kRows - 1; row >= 4; --row) face->SupprimeLigne(row);
+  ASSERT_EQ(Count(), 4);
+  ClickAt(LabelOf(0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; })) << Current();
+  const COLORREF chosen = SelectedColourOf(0);
+  // Below the four rows, where the looper shows no row.
+  const POINT beside{Screen::Scaled(200), 5 * Pitch() + Screen::Scaled(10)};
+  const auto dragTo = [&](POINT client) {
+    mouse.MoveTo(ToScreen(client));
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+  };
+  mouse.Press(ToScreen(beside));
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  dragTo(LabelOf(2));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return RowsIn(chosen) == L"23"; })) << RowsIn(chosen);
+  dragTo(LabelOf(0));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return RowsIn(chosen) == L"0123"; })) << RowsIn(chosen);
+  dragTo(POINT{Screen::Scaled(20), 4 * Pitch() + Screen::Scaled(30)});
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return RowsIn(chosen).empty(); })) << RowsIn(chosen);
+  dragTo(LabelOf(1));
+  mouse.Release(ToScreen(LabelOf(1)));
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return RowsIn(chosen) == L"123"; })) << RowsIn(chosen);
+  // The band is gone: the looper shows what a fresh paint shows.
+  const ox::test::Capture shown = ox::test::Capture::Window(hwnd);
+  EXPECT_EQ(ox::test::DifferenceAround(shown, FreshPaint(), RECT{}), "") << "the band left a trace";
+  EXPECT_NE(GetCapture(), hwnd);
 }
 
 // A row's check box shows its box in the middle of the control's height, in painted rows and in the live row, at
