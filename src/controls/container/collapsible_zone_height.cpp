@@ -9,6 +9,7 @@
 #include "controls/base/keep_alive.h"
 #include "controls/container/collapsible_zone.h"
 #include "windows/window/window.h"
+#include "windows/window/window_size.h"
 
 namespace {
 
@@ -27,7 +28,10 @@ bool CChampZoneRepliable::bAnimationPermise(bool bImmediat) {
   if (bImmediat || !m_bAnimation || bSessionDistante()) return false;
   const HWND hWnd = hGetHwnd();
   if (!hWnd || !IsWindowVisible(hWnd)) return false;
-  return gpclContexteApplication == nullptr || !gpclContexteApplication->bAnimationsCoupees();
+  if (gpclContexteApplication != nullptr && gpclContexteApplication->bAnimationsCoupees()) return false;
+  // A window still opening shows the zone as it ends up.
+  const auto* pclFenetre = dynamic_cast<const CFenetre*>(pclGetChampFenetreMere());
+  return pclFenetre == nullptr || pclFenetre->bPrete();
 }
 
 void CChampZoneRepliable::DonneHauteur(int32_t nHauteur) { SetTaille(Geometrie().nLargeur, nHauteur); }
@@ -171,6 +175,13 @@ void CChampZoneRepliable::ChangeHauteur(int32_t nHauteur, bool bImmediat, bool b
   const auto gele = [&](bool bGele) {
     if (pclFenetre) pclFenetre->SuspendDessin(bGele);
   };
+  // The window's resize for the zone: its content's height, which its scroll bars measure, goes along with it, so
+  // that no bar shows for a moment while the window and its content differ.
+  const int32_t nContenuFenetre = pclFenetre ? pclFenetre->Taille().nHauteurDescriptionDpi : 0;
+  const auto redimensionneFenetre = [&](int32_t nEcart, uint32_t nDrapeaux) {
+    pclFenetre->Taille().nHauteurDescriptionDpi = nContenuFenetre + nEcart;
+    pclFenetre->AjusteHauteurZoneRepliable(this, nHauteurFenetre, nEcart, nDrapeaux);
+  };
   // The zone's place in the window with its old height, repainted once it has shrunk.
   RECT rcAncien{};
   if (const HWND hWnd = hGetHwnd(); hWnd && hFenetre) {
@@ -181,7 +192,7 @@ void CChampZoneRepliable::ChangeHauteur(int32_t nHauteur, bool bImmediat, bool b
   // Growing: the window and the controls below make room first, the drawing frozen; the zone then grows into it.
   if (nDelta > 0) {
     gele(true);
-    if (bFenetreSuit) pclFenetre->AjusteHauteurZoneRepliable(this, nHauteurFenetre, nDelta, ox::kZoneDessinSuspendu);
+    if (bFenetreSuit) redimensionneFenetre(nDelta, ox::kZoneDessinSuspendu);
     DonneHauteur(nHauteur);
     Redispose(nDelta);
     if (!alive.Continue()) return;
@@ -189,7 +200,7 @@ void CChampZoneRepliable::ChangeHauteur(int32_t nHauteur, bool bImmediat, bool b
     InvalideTout(1, 0u);
     gele(false);
     // The window goes back to its height too: it grows with the zone, step by step when animated.
-    if (bFenetreSuit) pclFenetre->AjusteHauteurZoneRepliable(this, nHauteurFenetre, 0, ox::kZoneDessinSuspendu);
+    if (bFenetreSuit) redimensionneFenetre(0, ox::kZoneDessinSuspendu);
     if (hFenetre) UpdateWindow(hFenetre);
   }
   if (bAnime) {
@@ -198,7 +209,7 @@ void CChampZoneRepliable::ChangeHauteur(int32_t nHauteur, bool bImmediat, bool b
       const double t = std::min(1.0, double(nEcoule) / double(ox::kZoneAnimationMs));
       const int32_t nPas = int32_t(nDelta * t);
       DonneHauteur(nAncienne + nPas);
-      if (bFenetreSuit) pclFenetre->AjusteHauteurZoneRepliable(this, nHauteurFenetre, nPas, 0);
+      if (bFenetreSuit) redimensionneFenetre(nPas, 0);
       if (hFenetre) UpdateWindow(hFenetre);
       Sleep(ox::kZoneAnimationStepMs);
     }
@@ -210,11 +221,12 @@ void CChampZoneRepliable::ChangeHauteur(int32_t nHauteur, bool bImmediat, bool b
     if (!alive.Continue()) return;
   }
   if (bFenetreSuit) {
-    pclFenetre->AjusteHauteurZoneRepliable(this, nHauteurFenetre, nDelta, ox::kZoneHoteAussi);
+    redimensionneFenetre(nDelta, ox::kZoneHoteAussi);
     const ox::ControlGeometry& f = pclFenetre->Geometrie();
     pclFenetre->SetReferenceTaille(f.nLargeurReference, f.nHauteurReference + nDelta, ox::kKeepFirst);
     // The window's smallest height follows too, so that the user can still size the window down to its content.
     if (f.nHauteurMin96 > 0) pclFenetre->SetHauteurMin(std::max(0, f.nHauteurMin96 + nDpiVers96(nDelta)));
+    pclFenetre->AjusteApresRedimension();
   }
   DonneHauteur(nHauteur);
   const ox::ControlGeometry& g = Geometrie();

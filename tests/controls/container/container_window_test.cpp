@@ -483,6 +483,95 @@ TEST_F(CollapsibleZoneOnAWindow, AFoldedZoneThatStretchesWithTheWindowKeepsItsCa
   }
 }
 
+// In a window with scroll bars, a zone that resizes the window takes the window's content along: folded, the
+// window is as short as its content and shows no bar; sized below its folded content, it shows one. (The window's
+// own bars make their pictures the first time they show: the suite that the leak check leaves out.)
+TEST_F(WarmUp, InAWindowWithScrollBarsAZoneThatResizesItShowsNoBarForContentThatFits) {
+  Control zone = CollapsibleZone(L"Zone").Caption(L"Details").At(16, 16, 260, 200);
+  zone.Own<CollapsibleZonePart>().Animated(false).ResizesWindow();
+  Control below = Button(L"Below").Caption(L"Below").At(16, 230, 100, 24);
+  window_ = &Open(Window(L"Scrolled").Size(300, 280).ScrollBars(true).Add(zone).Add(below));
+  const HWND hwnd = window_->Hwnd();
+  const auto bar = [&] {
+    SCROLLBARINFO info{};
+    info.cbSize = sizeof(info);
+    return GetScrollBarInfo(hwnd, OBJID_VSCROLL, &info) && !(info.rgstate[0] & STATE_SYSTEM_INVISIBLE);
+  };
+  // The window's client area at its designed size: the bars that show take part of the outer size, twice over.
+  for (int pass = 0; pass < 2; ++pass) {
+    RECT outer{}, client{};
+    GetWindowRect(hwnd, &outer);
+    GetClientRect(hwnd, &client);
+    SetWindowPos(hwnd, nullptr, 0, 0, (outer.right - outer.left) + Px(300) - client.right,
+                 (outer.bottom - outer.top) + Px(280) - client.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ox::test::PumpPending();
+  }
+  ASSERT_FALSE(bar());
+  ControlHandle handle = (*window_)[L"Zone"];
+  handle.Set(Property::kValue, 0);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_FALSE(bar()) << "folded, the content fits the shorter window";
+  handle.Set(Property::kValue, 1);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_FALSE(bar()) << "unfolded again";
+  handle.Set(Property::kValue, 0);
+  RECT outer{};
+  GetWindowRect(hwnd, &outer);
+  SetWindowPos(hwnd, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top - Px(40),
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return bar(); })) << "below its folded content the window scrolls";
+}
+
+// A zone changed by code that runs while its window is still opening takes its new height at once: the window
+// shows it as it ends up, without an animation in the middle of the opening.
+TEST_F(CollapsibleZoneOnAWindow, AZoneFoldedWhileItsWindowOpensIsNotAnimated) {
+  Control zone = CollapsibleZone(L"Zone").Caption(L"Details").At(16, 16, 260, 200);
+  zone.Own<CollapsibleZonePart>().Animated(true);
+  const uint64_t identifier = zone.Identifier();
+  std::atomic<HWND> seen{nullptr};
+  std::atomic<bool> done{false};
+  std::atomic<int32_t> between{0};
+  std::thread sampler([&] {
+    while (!done) {
+      if (const HWND z = seen.load()) {
+        RECT rc{};
+        GetWindowRect(z, &rc);
+        if (rc.bottom - rc.top > Px(24) && rc.bottom - rc.top < Px(200)) ++between;
+      }
+      Sleep(1);
+    }
+  });
+  Window design = Window(L"Opening").Size(300, 260).Add(zone);
+  design.On(Event::kDisplayed, [&seen, identifier] {
+    ControlHandle handle(TheHost(), L"Opening", L"Zone", identifier);
+    seen = handle.Hwnd();
+    handle.Set(Property::kValue, 0);
+  });
+  window_ = &Open(design);
+  done = true;
+  sampler.join();
+  zone_ = (*window_)[L"Zone"].Hwnd();
+  ASSERT_NE(seen.load(), nullptr) << "the code ran as the window showed";
+  EXPECT_EQ(ZoneHeight(), Px(24));
+  EXPECT_EQ(between.load(), 0) << "no height between folded and unfolded";
+  // Once open, the same change animates.
+  done = false;
+  between = 0;
+  std::thread later([&] {
+    while (!done) {
+      RECT rc{};
+      GetWindowRect(zone_, &rc);
+      if (rc.bottom - rc.top > Px(24) && rc.bottom - rc.top < Px(200)) ++between;
+      Sleep(1);
+    }
+  });
+  (*window_)[L"Zone"].Set(Property::kValue, 1);
+  done = true;
+  later.join();
+  EXPECT_EQ(ZoneHeight(), Px(200));
+  EXPECT_GT(between.load(), 0) << "the open window animates the change";
+}
+
 // ---- Records and properties
 
 TEST_F(ContainerOnAWindow, RecordsOfEveryVersionLoadWithTheirFieldsAndTheGroupAnswersItsType) {
