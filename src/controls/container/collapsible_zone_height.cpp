@@ -1,6 +1,7 @@
 // The collapsible zone's change of height: the controls below it move by the difference, its children follow
 // their anchoring, the window follows when the zone resizes it, and the change is animated when it may be.
 #include <algorithm>
+#include <vector>
 
 #include "bridge/context/application_context.h"
 #include "controls/base/control_anchoring.h"
@@ -8,6 +9,7 @@
 #include "controls/base/control_geometry.h"
 #include "controls/base/keep_alive.h"
 #include "controls/container/collapsible_zone.h"
+#include "controls/simple/splitter/splitter.h"
 #include "windows/window/window.h"
 #include "windows/window/window_size.h"
 
@@ -76,6 +78,23 @@ void CChampZoneRepliable::CollecteVoisins(std::vector<CChamp*>& voisins) {
     bande.left = -kBandeLoin;
     bande.right = kBandeLoin;
   }
+  // A vertical splitter that crosses the band to the right of the zone's left edge bounds it: what lies beyond the
+  // splitter belongs to the other side and stays; the splitter itself stays too.
+  std::vector<CChamp*> bornes;
+  for (int32_t i = 0; i < pclConteneur->nGetNbChamps(); ++i) {
+    const auto* pclSeparateur = dynamic_cast<const CChampSeparateur*>(pclConteneur->pclGetChampI(i));
+    if (!pclSeparateur || !pclSeparateur->bVertical()) continue;
+    RECT rc{};
+    pclConteneur->pclGetChampI(i)->GetRectangle(rc);
+    RECT commun{};
+    if (rc.left <= g.nX || !IntersectRect(&commun, &rc, &bande)) continue;
+    bornes.push_back(pclConteneur->pclGetChampI(i));
+  }
+  for (CChamp* pclBorne : bornes) {
+    RECT rc{};
+    pclBorne->GetRectangle(rc);
+    bande.right = std::min<LONG>(bande.right, rc.left);
+  }
   // A control that starts right of the zone and above its unfolded bottom sits beside the zone, not below it. While
   // the zone unfolds, a control that its folding moved up (it stands the difference above its designed place) is
   // judged by the folded bottom instead, so that it comes back down.
@@ -84,7 +103,7 @@ void CChampZoneRepliable::CollecteVoisins(std::vector<CChamp*>& voisins) {
   const int32_t nEcart = nDpiDepuis96(m_nHauteurDepliee96) - nDpiDepuis96(m_nHauteurRepliee96);
   for (int32_t i = 0; i < pclConteneur->nGetNbChamps(); ++i) {
     CChamp* pclChamp = pclConteneur->pclGetChampI(i);
-    if (!pclChamp || pclChamp == this) continue;
+    if (!pclChamp || pclChamp == this || std::find(bornes.begin(), bornes.end(), pclChamp) != bornes.end()) continue;
     RECT rc{};
     pclChamp->GetRectangle(rc);
     RECT commun{};

@@ -21,6 +21,7 @@
 
 #include "authoring.h"
 #include "controls/containers.h"
+#include "controls/splitter.h"
 #include "host.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "support/input.h"
@@ -440,6 +441,28 @@ TEST_F(CollapsibleZoneOnAWindow, AControlBesideAZoneThatResizesItsWindowStaysAnd
   ASSERT_EQ(ZoneHeight(), Px(200));
   EXPECT_EQ(top(L"Beside"), besideTop) << "still beside the zone";
   EXPECT_EQ(top(L"Lower"), lowerTop) << "back at its place";
+}
+
+// A vertical splitter to the right of a zone that resizes its window bounds what the zone moves: the controls
+// below the zone move with it, those beyond the splitter belong to the other side and stay.
+TEST_F(CollapsibleZoneOnAWindow, AVerticalSplitterBesideAZoneThatResizesItsWindowKeepsTheOtherSideInPlace) {
+  Control zone = CollapsibleZone(L"Zone").Caption(L"Details").At(16, 16, 260, 200);
+  zone.Own<CollapsibleZonePart>().Animated(false).ResizesWindow();
+  Control below = Button(L"Below").Caption(L"Below").At(16, 230, 100, 24);
+  Control bar = Splitter(L"Bar").At(290, 0, 6, 300);
+  Control across = Button(L"Across").Caption(L"Across").At(310, 250, 80, 24);
+  window_ = &Open(Window(L"Sides").Size(420, 300).Add(zone).Add(below).Add(bar).Add(across));
+  zone_ = (*window_)[L"Zone"].Hwnd();
+  const auto top = [&](const wchar_t* name) { return TopInParent((*window_)[name].Hwnd()); };
+  const int32_t belowTop = top(L"Below"), barTop = top(L"Bar"), acrossTop = top(L"Across");
+  (*window_)[L"Zone"].Set(Property::kValue, 0);
+  ASSERT_EQ(ZoneHeight(), Px(24));
+  EXPECT_EQ(top(L"Below"), belowTop - (Px(200) - Px(24)));
+  EXPECT_EQ(top(L"Bar"), barTop);
+  EXPECT_EQ(top(L"Across"), acrossTop) << "beyond the splitter";
+  (*window_)[L"Zone"].Set(Property::kValue, 1);
+  EXPECT_EQ(top(L"Below"), belowTop);
+  EXPECT_EQ(top(L"Across"), acrossTop);
 }
 
 // A zone that stretches with the window's height keeps its caption's height while folded, and unfolds to the
