@@ -131,21 +131,33 @@ void CChampZoneRepliable::DeplaceVoisins(int32_t nDelta) {
   // Inside the container, the room that the zone gives or takes below it is the container's change for the
   // controls below: one that stretches with the container's height takes it (its bottom stays where it was), one
   // that follows the bottom by a share moves back by that share. Their references keep what they grew and moved.
+  // A container among them passes its own change on to its children in the same way: each one, at every depth,
+  // moves and grows from where it stands, and keeps in its references what it took.
   if (m_bRedimensionneFenetre) return;
   const HWND hParent = hGetHwnd() ? GetParent(hGetHwnd()) : nullptr;
   for (CChamp* pclVoisin : voisins) {
     ox::Anchoring* pclAncrage = pclVoisin->pclGetAncrage();
-    if (!pclAncrage || pclAncrage->nDrapeaux == 0 || pclVoisin->pclGetConteneurEnfants()) continue;
-    ox::ControlGeometry& v = pclVoisin->Geometrie();
-    const ox::ControlGeometry avant = v;
-    v.ptReferenceHautGauche = POINT{v.nX, v.nY};
-    v.nLargeurReference = v.nLargeur;
-    v.nHauteurReference = v.nHauteur;
+    if (!pclAncrage || pclAncrage->nDrapeaux == 0) continue;
+    ox::ReferenceSnapshot<CChamp> touches;
+    if (CConteneurChamps* pclEnfants = pclVoisin->pclGetConteneurEnfants()) pclEnfants->CopieDescendants(touches);
+    touches.Add(pclVoisin);
+    std::vector<ox::ControlGeometry> avant;
+    avant.reserve(size_t(touches.Count()));
+    for (CChamp* pclChamp : touches) {
+      ox::ControlGeometry& v = pclChamp->Geometrie();
+      avant.push_back(v);
+      v.ptReferenceHautGauche = POINT{v.nX, v.nY};
+      v.nLargeurReference = v.nLargeur;
+      v.nHauteurReference = v.nHauteur;
+    }
     pclVoisin->AppliqueAncrage(CParamAncrage{nullptr, hParent, 0, -nDelta, nullptr, 0});
-    v.ptReferenceHautGauche =
-        POINT{avant.ptReferenceHautGauche.x + v.nX - avant.nX, avant.ptReferenceHautGauche.y + v.nY - avant.nY};
-    v.nLargeurReference = avant.nLargeurReference + v.nLargeur - avant.nLargeur;
-    v.nHauteurReference = avant.nHauteurReference + v.nHauteur - avant.nHauteur;
+    for (int32_t i = 0; i < touches.Count(); ++i) {
+      ox::ControlGeometry& v = touches[i]->Geometrie();
+      const ox::ControlGeometry& a = avant[size_t(i)];
+      v.ptReferenceHautGauche = POINT{a.ptReferenceHautGauche.x + v.nX - a.nX, a.ptReferenceHautGauche.y + v.nY - a.nY};
+      v.nLargeurReference = a.nLargeurReference + v.nLargeur - a.nLargeur;
+      v.nHauteurReference = a.nHauteurReference + v.nHauteur - a.nHauteur;
+    }
   }
 }
 

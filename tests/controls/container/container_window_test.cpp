@@ -351,6 +351,45 @@ TEST_F(CollapsibleZoneOnAWindow, AControlBelowThatStretchesWithTheHeightTakesThe
   EXPECT_EQ(rect().bottom, before.bottom + Px(40)) << "it gave the room back";
 }
 
+// A container below the zone that stretches with the window's height takes the freed room the same way, and its
+// children that stretch with it grow by as much; a later resize of the window still counts what they took.
+TEST_F(CollapsibleZoneOnAWindow, AContainerBelowThatStretchesTakesTheRoomAndItsChildrenGrowWithIt) {
+  Control zone = CollapsibleZone(L"Zone").Caption(L"Details").At(16, 16, 260, 200);
+  zone.Own<CollapsibleZonePart>().Animated(false);
+  Control inner = Button(L"Inner").Caption(L"Inner").At(8, 8, 80, 60).StretchHeight();
+  Control box = Container(L"Box").At(16, 230, 200, 100).StretchHeight();
+  box.Own<ContainerPart>().Add(inner);
+  window_ = &Open(Window(L"Boxed").Size(300, 340).Add(zone).Add(box));
+  zone_ = (*window_)[L"Zone"].Hwnd();
+  const HWND boxWindow = (*window_)[L"Box"].Hwnd();
+  const HWND innerWindow = Child(*window_, inner).Hwnd();
+  ASSERT_NE(innerWindow, nullptr);
+  const auto rect = [](HWND hwnd) {
+    RECT rc{};
+    GetWindowRect(hwnd, &rc);
+    MapWindowPoints(nullptr, GetParent(hwnd), reinterpret_cast<POINT*>(&rc), 2);
+    return rc;
+  };
+  const RECT boxBefore = rect(boxWindow), innerBefore = rect(innerWindow);
+  const int32_t room = Px(200) - Px(24);
+  (*window_)[L"Zone"].Set(Property::kValue, 0);
+  ASSERT_EQ(ZoneHeight(), Px(24));
+  EXPECT_EQ(rect(boxWindow).top, boxBefore.top - room);
+  EXPECT_EQ(rect(boxWindow).bottom, boxBefore.bottom) << "it grew into the room";
+  EXPECT_EQ(rect(innerWindow).bottom - rect(innerWindow).top, innerBefore.bottom - innerBefore.top + room);
+  RECT outer{};
+  GetWindowRect(window_->Hwnd(), &outer);
+  SetWindowPos(window_->Hwnd(), nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top + Px(40),
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return rect(boxWindow).bottom == boxBefore.bottom + Px(40); }))
+      << rect(boxWindow).bottom;
+  EXPECT_EQ(rect(innerWindow).bottom - rect(innerWindow).top, innerBefore.bottom - innerBefore.top + room + Px(40));
+  (*window_)[L"Zone"].Set(Property::kValue, 1);
+  EXPECT_EQ(rect(boxWindow).top, boxBefore.top);
+  EXPECT_EQ(rect(boxWindow).bottom, boxBefore.bottom + Px(40)) << "it gave the room back";
+  EXPECT_EQ(rect(innerWindow).bottom - rect(innerWindow).top, innerBefore.bottom - innerBefore.top + Px(40));
+}
+
 // Folded or unfolded at once by other modules, a zone that resizes its window makes the window's new height its
 // designed one, unless the caller keeps it; a change that the user sees animated leaves it as it was designed.
 TEST_F(CollapsibleZoneOnAWindow, TheInterfaceObjectsFoldMakesTheWindowsHeightItsDesignedOneUnlessKept) {
