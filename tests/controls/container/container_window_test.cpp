@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include <ox220obj/byte_buffer.h>
 #include <ox220obj/container_element_interface.h>
@@ -699,6 +700,40 @@ TEST_F(ContainerOnAWindow, WritingTheContainersPlaneStacksItsChildrenAgainInThei
 
 // A group of type 42 draws nothing of its own: the window's colour shows around its child and its caption's frame
 // takes no room, where a group of type 43 with the same colour and caption paints both.
+// A group's initialisation code runs after its children's (a group inside it before it, a tab's panes' controls
+// after the tab), each once; the window's other controls keep their order around it.
+TEST_F(ContainerOnAWindow, AGroupRunsItsInitialisationAfterItsChildren) {
+  std::vector<std::wstring> ran;
+  const auto note = [&ran](Control& control, const wchar_t* name) {
+    host::SetEventCode(control.Identifier(), static_cast<int32_t>(Event::kInitialise),
+                       [&ran, name] { ran.push_back(name); });
+  };
+  Control before = Button(L"Before").Caption(L"Before").At(4, 4, 60, 20);
+  Control first = Button(L"First").Caption(L"1").At(4, 4, 40, 20);
+  Control deep = Button(L"Deep").Caption(L"d").At(4, 4, 30, 20);
+  Control inner = Group(L"Inner").At(50, 4, 100, 60);
+  inner.Own<ContainerPart>().Add(deep);
+  Control paned = Button(L"Paned").Caption(L"p").At(4, 4, 30, 20);
+  Control tab = Tab(L"Tabs").At(4, 40, 180, 56);
+  tab.Own<TabPart>().AddPane(L"One", {paned});
+  Control outer = Group(L"Outer").At(10, 30, 200, 100);
+  outer.Own<ContainerPart>().Add(first).Add(inner).Add(tab);
+  Control after = Button(L"After").Caption(L"After").At(10, 140, 60, 20);
+  note(before, L"before");
+  note(first, L"first");
+  note(deep, L"deep");
+  note(inner, L"inner");
+  note(tab, L"tab");
+  note(paned, L"paned");
+  note(outer, L"outer");
+  note(after, L"after");
+  Open(Window(L"Initialised").Size(260, 180).Add(before).Add(outer).Add(after));
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  const std::vector<std::wstring> expected{L"before", L"first", L"deep",  L"inner",
+                                           L"tab",    L"paned", L"outer", L"after"};
+  EXPECT_EQ(ran, expected);
+}
+
 TEST_F(ContainerOnAWindow, AClearGroupShowsWhatLiesBehindItAndADrawnOneItsOwnColour) {
   const uint32_t blue = Rgb(40, 60, 200), red = Rgb(220, 30, 30);
   Control drawnGroup = Group(L"Drawn").At(10, 10, 120, 100).Background(red).Caption(L"Drawn");
