@@ -1,6 +1,7 @@
 // The collapsible zone's change of height: the controls below it move by the difference, its children follow
 // their anchoring, the window follows when the zone resizes it, and the change is animated when it may be.
 #include <algorithm>
+#include <vector>
 
 #include "bridge/context/application_context.h"
 #include "controls/base/control_anchoring.h"
@@ -8,7 +9,9 @@
 #include "controls/base/control_geometry.h"
 #include "controls/base/keep_alive.h"
 #include "controls/container/collapsible_zone.h"
+#include "controls/simple/splitter/splitter.h"
 #include "windows/window/window.h"
+#include "windows/window/window_size.h"
 
 namespace {
 
@@ -27,7 +30,10 @@ bool CChampZoneRepliable::bAnimationPermise(bool bImmediat) {
   if (bImmediat || !m_bAnimation || bSessionDistante()) return false;
   const HWND hWnd = hGetHwnd();
   if (!hWnd || !IsWindowVisible(hWnd)) return false;
-  return gpclContexteApplication == nullptr || !gpclContexteApplication->bAnimationsCoupees();
+  if (gpclContexteApplication != nullptr && gpclContexteApplication->bAnimationsCoupees()) return false;
+  // A window still opening shows the zone as it ends up.
+  const auto* pclFenetre = dynamic_cast<const CFenetre*>(pclGetChampFenetreMere());
+  return pclFenetre == nullptr || pclFenetre->bPrete();
 }
 
 void CChampZoneRepliable::DonneHauteur(int32_t nHauteur) { SetTaille(Geometrie().nLargeur, nHauteur); }
@@ -72,6 +78,23 @@ void CChampZoneRepliable::CollecteVoisins(std::vector<CChamp*>& voisins) {
     bande.left = -kBandeLoin;
     bande.right = kBandeLoin;
   }
+  // A vertical splitter that crosses the band to the right of the zone's left edge bounds it: what lies beyond the
+  // splitter belongs to the other side and stays; the splitter itself stays too.
+  std::vector<CChamp*> bornes;
+  for (int32_t i = 0; i < pclConteneur->nGetNbChamps(); ++i) {
+    const auto* pclSeparateur = dynamic_cast<const CChampSeparateur*>(pclConteneur->pclGetChampI(i));
+    if (!pclSeparateur || !pclSeparateur->bVertical()) continue;
+    RECT rc{};
+    pclConteneur->pclGetChampI(i)->GetRectangle(rc);
+    RECT commun{};
+    if (rc.left <= g.nX || !IntersectRect(&commun, &rc, &bande)) continue;
+    bornes.push_back(pclConteneur->pclGetChampI(i));
+  }
+  for (CChamp* pclBorne : bornes) {
+    RECT rc{};
+    pclBorne->GetRectangle(rc);
+    bande.right = std::min<LONG>(bande.right, rc.left);
+  }
   // A control that starts right of the zone and above its unfolded bottom sits beside the zone, not below it. While
   // the zone unfolds, a control that its folding moved up (it stands the difference above its designed place) is
   // judged by the folded bottom instead, so that it comes back down.
@@ -80,7 +103,7 @@ void CChampZoneRepliable::CollecteVoisins(std::vector<CChamp*>& voisins) {
   const int32_t nEcart = nDpiDepuis96(m_nHauteurDepliee96) - nDpiDepuis96(m_nHauteurRepliee96);
   for (int32_t i = 0; i < pclConteneur->nGetNbChamps(); ++i) {
     CChamp* pclChamp = pclConteneur->pclGetChampI(i);
-    if (!pclChamp || pclChamp == this) continue;
+    if (!pclChamp || pclChamp == this || std::find(bornes.begin(), bornes.end(), pclChamp) != bornes.end()) continue;
     RECT rc{};
     pclChamp->GetRectangle(rc);
     RECT commun{};
@@ -108,21 +131,33 @@ void CChampZoneRepliable::DeplaceVoisins(int32_t nDelta) {
   // Inside the container, the room that the zone gives or takes below it is the container's change for the
   // controls below: one that stretches with the container's height takes it (its bottom stays where it was), one
   // that follows the bottom by a share moves back by that share. Their references keep what they grew and moved.
+  // A container among them passes its own change on to its children in the same way: each one, at every depth,
+  // moves and grows from where it stands, and keeps in its references what it took.
   if (m_bRedimensionneFenetre) return;
   const HWND hParent = hGetHwnd() ? GetParent(hGetHwnd()) : nullptr;
   for (CChamp* pclVoisin : voisins) {
     ox::Anchoring* pclAncrage = pclVoisin->pclGetAncrage();
-    if (!pclAncrage || pclAncrage->nDrapeaux == 0 || pclVoisin->pclGetConteneurEnfants()) continue;
-    ox::ControlGeometry& v = pclVoisin->Geometrie();
-    const ox::ControlGeometry avant = v;
-    v.ptReferenceHautGauche = POINT{v.nX, v.nY};
-    v.nLargeurReference = v.nLargeur;
-    v.nHauteurReference = v.nHauteur;
+    if (!pclAncrage || pclAncrage->nDrapeaux == 0) continue;
+    ox::ReferenceSnapshot<CChamp> touches;
+    if (CConteneurChamps* pclEnfants = pclVoisin->pclGetConteneurEnfants()) pclEnfants->CopieDescendants(touches);
+    touches.Add(pclVoisin);
+    std::vector<ox::ControlGeometry> avant;
+    avant.reserve(size_t(touches.Count()));
+    for (CChamp* pclChamp : touches) {
+      ox::ControlGeometry& v = pclChamp->Geometrie();
+      avant.push_back(v);
+      v.ptReferenceHautGauche = POINT{v.nX, v.nY};
+      v.nLargeurReference = v.nLargeur;
+      v.nHauteurReference = v.nHauteur;
+    }
     pclVoisin->AppliqueAncrage(CParamAncrage{nullptr, hParent, 0, -nDelta, nullptr, 0});
-    v.ptReferenceHautGauche =
-        POINT{avant.ptReferenceHautGauche.x + v.nX - avant.nX, avant.ptReferenceHautGauche.y + v.nY - avant.nY};
-    v.nLargeurReference = avant.nLargeurReference + v.nLargeur - avant.nLargeur;
-    v.nHauteurReference = avant.nHauteurReference + v.nHauteur - avant.nHauteur;
+    for (int32_t i = 0; i < touches.Count(); ++i) {
+      ox::ControlGeometry& v = touches[i]->Geometrie();
+      const ox::ControlGeometry& a = avant[size_t(i)];
+      v.ptReferenceHautGauche = POINT{a.ptReferenceHautGauche.x + v.nX - a.nX, a.ptReferenceHautGauche.y + v.nY - a.nY};
+      v.nLargeurReference = a.nLargeurReference + v.nLargeur - a.nLargeur;
+      v.nHauteurReference = a.nHauteurReference + v.nHauteur - a.nHauteur;
+    }
   }
 }
 
@@ -171,6 +206,13 @@ void CChampZoneRepliable::ChangeHauteur(int32_t nHauteur, bool bImmediat, bool b
   const auto gele = [&](bool bGele) {
     if (pclFenetre) pclFenetre->SuspendDessin(bGele);
   };
+  // The window's resize for the zone: its content's height, which its scroll bars measure, goes along with it, so
+  // that no bar shows for a moment while the window and its content differ.
+  const int32_t nContenuFenetre = pclFenetre ? pclFenetre->Taille().nHauteurDescriptionDpi : 0;
+  const auto redimensionneFenetre = [&](int32_t nEcart, uint32_t nDrapeaux) {
+    pclFenetre->Taille().nHauteurDescriptionDpi = nContenuFenetre + nEcart;
+    pclFenetre->AjusteHauteurZoneRepliable(this, nHauteurFenetre, nEcart, nDrapeaux);
+  };
   // The zone's place in the window with its old height, repainted once it has shrunk.
   RECT rcAncien{};
   if (const HWND hWnd = hGetHwnd(); hWnd && hFenetre) {
@@ -181,7 +223,7 @@ void CChampZoneRepliable::ChangeHauteur(int32_t nHauteur, bool bImmediat, bool b
   // Growing: the window and the controls below make room first, the drawing frozen; the zone then grows into it.
   if (nDelta > 0) {
     gele(true);
-    if (bFenetreSuit) pclFenetre->AjusteHauteurZoneRepliable(this, nHauteurFenetre, nDelta, ox::kZoneDessinSuspendu);
+    if (bFenetreSuit) redimensionneFenetre(nDelta, ox::kZoneDessinSuspendu);
     DonneHauteur(nHauteur);
     Redispose(nDelta);
     if (!alive.Continue()) return;
@@ -189,7 +231,7 @@ void CChampZoneRepliable::ChangeHauteur(int32_t nHauteur, bool bImmediat, bool b
     InvalideTout(1, 0u);
     gele(false);
     // The window goes back to its height too: it grows with the zone, step by step when animated.
-    if (bFenetreSuit) pclFenetre->AjusteHauteurZoneRepliable(this, nHauteurFenetre, 0, ox::kZoneDessinSuspendu);
+    if (bFenetreSuit) redimensionneFenetre(0, ox::kZoneDessinSuspendu);
     if (hFenetre) UpdateWindow(hFenetre);
   }
   if (bAnime) {
@@ -198,7 +240,7 @@ void CChampZoneRepliable::ChangeHauteur(int32_t nHauteur, bool bImmediat, bool b
       const double t = std::min(1.0, double(nEcoule) / double(ox::kZoneAnimationMs));
       const int32_t nPas = int32_t(nDelta * t);
       DonneHauteur(nAncienne + nPas);
-      if (bFenetreSuit) pclFenetre->AjusteHauteurZoneRepliable(this, nHauteurFenetre, nPas, 0);
+      if (bFenetreSuit) redimensionneFenetre(nPas, 0);
       if (hFenetre) UpdateWindow(hFenetre);
       Sleep(ox::kZoneAnimationStepMs);
     }
@@ -210,11 +252,12 @@ void CChampZoneRepliable::ChangeHauteur(int32_t nHauteur, bool bImmediat, bool b
     if (!alive.Continue()) return;
   }
   if (bFenetreSuit) {
-    pclFenetre->AjusteHauteurZoneRepliable(this, nHauteurFenetre, nDelta, ox::kZoneHoteAussi);
+    redimensionneFenetre(nDelta, ox::kZoneHoteAussi);
     const ox::ControlGeometry& f = pclFenetre->Geometrie();
     pclFenetre->SetReferenceTaille(f.nLargeurReference, f.nHauteurReference + nDelta, ox::kKeepFirst);
     // The window's smallest height follows too, so that the user can still size the window down to its content.
     if (f.nHauteurMin96 > 0) pclFenetre->SetHauteurMin(std::max(0, f.nHauteurMin96 + nDpiVers96(nDelta)));
+    pclFenetre->AjusteApresRedimension();
   }
   DonneHauteur(nHauteur);
   const ox::ControlGeometry& g = Geometrie();

@@ -4,8 +4,11 @@
 
 #include <ox220obj/byte_buffer.h>
 
+#include "controls/base/control_container.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/keep_alive.h"
 #include "controls/base/object_creator.h"
+#include "core/objects/reference_snapshot.h"
 #include "core/streams/memory_stream.h"
 #include "draw/styles/versioned_record.h"
 
@@ -47,6 +50,31 @@ void CChampType42::PeintCadreEtTexte(CContexteDessin& contexte) {
 
 void CChampType42::AjusteRectCadre(RECT& rc) {
   if (!m_bTransparent) CChampConteneurBase::AjusteRectCadre(rc);
+}
+
+bool CChampType42::bInitialise() {
+  const ox::KeepAlive alive(*this);
+  // Every descendant whose nearest group is this one, in the window's order (a tab's panes' controls after the
+  // tab); a group among them brings its own.
+  ox::ReferenceSnapshot<CChamp> enfants;
+  Conteneur().CopieDescendants(enfants);
+  for (CChamp* pclEnfant : enfants) {
+    if (!alive.HasNativeWindow()) return false;
+    // One that an earlier one's code took away is not asked.
+    if (pclEnfant->pclGetParentType42(true, nullptr) != this) continue;
+    if (auto* pclGroupe = dynamic_cast<CChampType42*>(pclEnfant)) {
+      if (!pclGroupe->bInitialise()) return false;
+    } else {
+      pclEnfant->ExecuteInitialisation();
+    }
+  }
+  if (!alive.HasNativeWindow()) return false;
+  if (!m_bInitialisationNotifiee) {
+    nEnvoieNotification(ox::kEventInitialise);
+    if (alive.ObjectGone()) return false;
+    m_bInitialisationNotifiee = true;
+  }
+  return true;
 }
 
 void CChampType42::SauveCommeConteneur(ITampon& tampon) {

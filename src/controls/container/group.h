@@ -36,6 +36,11 @@ class CChampType42 : public CChampConteneurBase {
   void PeintCadreEtTexte(CContexteDessin& contexte) override;
   void AjusteRectCadre(RECT& rc) override;
 
+  // The window's initialisation of the group: its children and theirs first, in the window's order (a group among
+  // them does the same), then the group's own initialisation code, once for the window. False, and no code of the
+  // group, when the window went away during a child's.
+  bool bInitialise();
+
   bool bTransparent() const { return m_bTransparent; }
   void SetTransparent(bool bTransparent) { m_bTransparent = bTransparent; }
   // The description as a plain container's, type word first; and read back from such bytes.

@@ -413,6 +413,10 @@ class CFenetre : public CChamp,
   // (zone control, int height, int delta, flags `ox::kZone*`) called by the collapsible zone while it opens or
   // closes, and by a control that grows (a list of panes): the window grows by the delta below the control.
   void AjusteHauteurZoneRepliable(CChamp*, int32_t, int32_t, uint32_t);
+  // After a collapsible zone resized the window: the scroll bars are decided again for the content as it is now.
+  void AjusteApresRedimension();
+  // Whether the window has shown its opening: until then a collapsible zone changes at once, without animation.
+  bool bPrete() const;
   void AppliqueStyles();
   // (new rectangle, record) resizes and rescales everything.
   void AppliqueZoom(const RECT& rcNouveau, const stEchelle& changement);

@@ -20,6 +20,7 @@
 #include "controls/base/event_raising.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/property.h"
+#include "controls/container/group.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/objects/reference_snapshot.h"
@@ -351,7 +352,12 @@ void CFenetre::ExecuteInitialisation() {
   ox::ReferenceSnapshot<CChamp> champs(m_focus.lstChamps);
   for (CChamp* pclChamp : champs) {
     if (!hGetHwnd()) return;
-    pclChamp->ExecuteInitialisation();
+    // A group initialises its own children before itself.
+    if (pclChamp->pclGetParentType42(true, nullptr)) continue;
+    if (auto* pclGroupe = dynamic_cast<CChampType42*>(pclChamp))
+      pclGroupe->bInitialise();
+    else
+      pclChamp->ExecuteInitialisation();
   }
   if (!hGetHwnd()) return;
   m_ouverture.bChampsInitialises = 1;

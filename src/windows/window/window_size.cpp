@@ -429,3 +429,7 @@ void CFenetre::AjusteHauteurZoneRepliable(CChamp* /*pclZone*/, int32_t nHauteur,
   m_taille.bSansAncrage = bSansAncrageAvant;
   if (bChangeSuspension) SuspendDessin(bSuspenduAvant);
 }
+
+void CFenetre::AjusteApresRedimension() { MetAJourAscenseurs(); }
+
+bool CFenetre::bPrete() const { return m_ouverture.bOuvertureAffichee != 0; }

@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include <ox220obj/byte_buffer.h>
 #include <ox220obj/container_element_interface.h>
@@ -21,6 +22,7 @@
 
 #include "authoring.h"
 #include "controls/containers.h"
+#include "controls/splitter.h"
 #include "host.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "support/input.h"
@@ -350,6 +352,45 @@ TEST_F(CollapsibleZoneOnAWindow, AControlBelowThatStretchesWithTheHeightTakesThe
   EXPECT_EQ(rect().bottom, before.bottom + Px(40)) << "it gave the room back";
 }
 
+// A container below the zone that stretches with the window's height takes the freed room the same way, and its
+// children that stretch with it grow by as much; a later resize of the window still counts what they took.
+TEST_F(CollapsibleZoneOnAWindow, AContainerBelowThatStretchesTakesTheRoomAndItsChildrenGrowWithIt) {
+  Control zone = CollapsibleZone(L"Zone").Caption(L"Details").At(16, 16, 260, 200);
+  zone.Own<CollapsibleZonePart>().Animated(false);
+  Control inner = Button(L"Inner").Caption(L"Inner").At(8, 8, 80, 60).StretchHeight();
+  Control box = Container(L"Box").At(16, 230, 200, 100).StretchHeight();
+  box.Own<ContainerPart>().Add(inner);
+  window_ = &Open(Window(L"Boxed").Size(300, 340).Add(zone).Add(box));
+  zone_ = (*window_)[L"Zone"].Hwnd();
+  const HWND boxWindow = (*window_)[L"Box"].Hwnd();
+  const HWND innerWindow = Child(*window_, inner).Hwnd();
+  ASSERT_NE(innerWindow, nullptr);
+  const auto rect = [](HWND hwnd) {
+    RECT rc{};
+    GetWindowRect(hwnd, &rc);
+    MapWindowPoints(nullptr, GetParent(hwnd), reinterpret_cast<POINT*>(&rc), 2);
+    return rc;
+  };
+  const RECT boxBefore = rect(boxWindow), innerBefore = rect(innerWindow);
+  const int32_t room = Px(200) - Px(24);
+  (*window_)[L"Zone"].Set(Property::kValue, 0);
+  ASSERT_EQ(ZoneHeight(), Px(24));
+  EXPECT_EQ(rect(boxWindow).top, boxBefore.top - room);
+  EXPECT_EQ(rect(boxWindow).bottom, boxBefore.bottom) << "it grew into the room";
+  EXPECT_EQ(rect(innerWindow).bottom - rect(innerWindow).top, innerBefore.bottom - innerBefore.top + room);
+  RECT outer{};
+  GetWindowRect(window_->Hwnd(), &outer);
+  SetWindowPos(window_->Hwnd(), nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top + Px(40),
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return rect(boxWindow).bottom == boxBefore.bottom + Px(40); }))
+      << rect(boxWindow).bottom;
+  EXPECT_EQ(rect(innerWindow).bottom - rect(innerWindow).top, innerBefore.bottom - innerBefore.top + room + Px(40));
+  (*window_)[L"Zone"].Set(Property::kValue, 1);
+  EXPECT_EQ(rect(boxWindow).top, boxBefore.top);
+  EXPECT_EQ(rect(boxWindow).bottom, boxBefore.bottom + Px(40)) << "it gave the room back";
+  EXPECT_EQ(rect(innerWindow).bottom - rect(innerWindow).top, innerBefore.bottom - innerBefore.top + Px(40));
+}
+
 // Folded or unfolded at once by other modules, a zone that resizes its window makes the window's new height its
 // designed one, unless the caller keeps it; a change that the user sees animated leaves it as it was designed.
 TEST_F(CollapsibleZoneOnAWindow, TheInterfaceObjectsFoldMakesTheWindowsHeightItsDesignedOneUnlessKept) {
@@ -442,6 +483,28 @@ TEST_F(CollapsibleZoneOnAWindow, AControlBesideAZoneThatResizesItsWindowStaysAnd
   EXPECT_EQ(top(L"Lower"), lowerTop) << "back at its place";
 }
 
+// A vertical splitter to the right of a zone that resizes its window bounds what the zone moves: the controls
+// below the zone move with it, those beyond the splitter belong to the other side and stay.
+TEST_F(CollapsibleZoneOnAWindow, AVerticalSplitterBesideAZoneThatResizesItsWindowKeepsTheOtherSideInPlace) {
+  Control zone = CollapsibleZone(L"Zone").Caption(L"Details").At(16, 16, 260, 200);
+  zone.Own<CollapsibleZonePart>().Animated(false).ResizesWindow();
+  Control below = Button(L"Below").Caption(L"Below").At(16, 230, 100, 24);
+  Control bar = Splitter(L"Bar").At(290, 0, 6, 300);
+  Control across = Button(L"Across").Caption(L"Across").At(310, 250, 80, 24);
+  window_ = &Open(Window(L"Sides").Size(420, 300).Add(zone).Add(below).Add(bar).Add(across));
+  zone_ = (*window_)[L"Zone"].Hwnd();
+  const auto top = [&](const wchar_t* name) { return TopInParent((*window_)[name].Hwnd()); };
+  const int32_t belowTop = top(L"Below"), barTop = top(L"Bar"), acrossTop = top(L"Across");
+  (*window_)[L"Zone"].Set(Property::kValue, 0);
+  ASSERT_EQ(ZoneHeight(), Px(24));
+  EXPECT_EQ(top(L"Below"), belowTop - (Px(200) - Px(24)));
+  EXPECT_EQ(top(L"Bar"), barTop);
+  EXPECT_EQ(top(L"Across"), acrossTop) << "beyond the splitter";
+  (*window_)[L"Zone"].Set(Property::kValue, 1);
+  EXPECT_EQ(top(L"Below"), belowTop);
+  EXPECT_EQ(top(L"Across"), acrossTop);
+}
+
 // A zone that stretches with the window's height keeps its caption's height while folded, and unfolds to the
 // height that the window's change gives it; unfolded, that height is the one it folds from and comes back to.
 TEST_F(CollapsibleZoneOnAWindow, AFoldedZoneThatStretchesWithTheWindowKeepsItsCaptionsHeightAndUnfoldsToTheNewHeight) {
@@ -481,6 +544,95 @@ TEST_F(CollapsibleZoneOnAWindow, AFoldedZoneThatStretchesWithTheWindowKeepsItsCa
     EXPECT_TRUE(ox::test::PumpUntil([&] { return ZoneHeight() == Px(step.height); }))
         << step.what << ": " << ZoneHeight();
   }
+}
+
+// In a window with scroll bars, a zone that resizes the window takes the window's content along: folded, the
+// window is as short as its content and shows no bar; sized below its folded content, it shows one. (The window's
+// own bars make their pictures the first time they show: the suite that the leak check leaves out.)
+TEST_F(WarmUp, InAWindowWithScrollBarsAZoneThatResizesItShowsNoBarForContentThatFits) {
+  Control zone = CollapsibleZone(L"Zone").Caption(L"Details").At(16, 16, 260, 200);
+  zone.Own<CollapsibleZonePart>().Animated(false).ResizesWindow();
+  Control below = Button(L"Below").Caption(L"Below").At(16, 230, 100, 24);
+  window_ = &Open(Window(L"Scrolled").Size(300, 280).ScrollBars(true).Add(zone).Add(below));
+  const HWND hwnd = window_->Hwnd();
+  const auto bar = [&] {
+    SCROLLBARINFO info{};
+    info.cbSize = sizeof(info);
+    return GetScrollBarInfo(hwnd, OBJID_VSCROLL, &info) && !(info.rgstate[0] & STATE_SYSTEM_INVISIBLE);
+  };
+  // The window's client area at its designed size: the bars that show take part of the outer size, twice over.
+  for (int pass = 0; pass < 2; ++pass) {
+    RECT outer{}, client{};
+    GetWindowRect(hwnd, &outer);
+    GetClientRect(hwnd, &client);
+    SetWindowPos(hwnd, nullptr, 0, 0, (outer.right - outer.left) + Px(300) - client.right,
+                 (outer.bottom - outer.top) + Px(280) - client.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ox::test::PumpPending();
+  }
+  ASSERT_FALSE(bar());
+  ControlHandle handle = (*window_)[L"Zone"];
+  handle.Set(Property::kValue, 0);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_FALSE(bar()) << "folded, the content fits the shorter window";
+  handle.Set(Property::kValue, 1);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_FALSE(bar()) << "unfolded again";
+  handle.Set(Property::kValue, 0);
+  RECT outer{};
+  GetWindowRect(hwnd, &outer);
+  SetWindowPos(hwnd, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top - Px(40),
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return bar(); })) << "below its folded content the window scrolls";
+}
+
+// A zone changed by code that runs while its window is still opening takes its new height at once: the window
+// shows it as it ends up, without an animation in the middle of the opening.
+TEST_F(CollapsibleZoneOnAWindow, AZoneFoldedWhileItsWindowOpensIsNotAnimated) {
+  Control zone = CollapsibleZone(L"Zone").Caption(L"Details").At(16, 16, 260, 200);
+  zone.Own<CollapsibleZonePart>().Animated(true);
+  const uint64_t identifier = zone.Identifier();
+  std::atomic<HWND> seen{nullptr};
+  std::atomic<bool> done{false};
+  std::atomic<int32_t> between{0};
+  std::thread sampler([&] {
+    while (!done) {
+      if (const HWND z = seen.load()) {
+        RECT rc{};
+        GetWindowRect(z, &rc);
+        if (rc.bottom - rc.top > Px(24) && rc.bottom - rc.top < Px(200)) ++between;
+      }
+      Sleep(1);
+    }
+  });
+  Window design = Window(L"Opening").Size(300, 260).Add(zone);
+  design.On(Event::kDisplayed, [&seen, identifier] {
+    ControlHandle handle(TheHost(), L"Opening", L"Zone", identifier);
+    seen = handle.Hwnd();
+    handle.Set(Property::kValue, 0);
+  });
+  window_ = &Open(design);
+  done = true;
+  sampler.join();
+  zone_ = (*window_)[L"Zone"].Hwnd();
+  ASSERT_NE(seen.load(), nullptr) << "the code ran as the window showed";
+  EXPECT_EQ(ZoneHeight(), Px(24));
+  EXPECT_EQ(between.load(), 0) << "no height between folded and unfolded";
+  // Once open, the same change animates.
+  done = false;
+  between = 0;
+  std::thread later([&] {
+    while (!done) {
+      RECT rc{};
+      GetWindowRect(zone_, &rc);
+      if (rc.bottom - rc.top > Px(24) && rc.bottom - rc.top < Px(200)) ++between;
+      Sleep(1);
+    }
+  });
+  (*window_)[L"Zone"].Set(Property::kValue, 1);
+  done = true;
+  later.join();
+  EXPECT_EQ(ZoneHeight(), Px(200));
+  EXPECT_GT(between.load(), 0) << "the open window animates the change";
 }
 
 // ---- Records and properties
@@ -548,6 +700,40 @@ TEST_F(ContainerOnAWindow, WritingTheContainersPlaneStacksItsChildrenAgainInThei
 
 // A group of type 42 draws nothing of its own: the window's colour shows around its child and its caption's frame
 // takes no room, where a group of type 43 with the same colour and caption paints both.
+// A group's initialisation code runs after its children's (a group inside it before it, a tab's panes' controls
+// after the tab), each once; the window's other controls keep their order around it.
+TEST_F(ContainerOnAWindow, AGroupRunsItsInitialisationAfterItsChildren) {
+  std::vector<std::wstring> ran;
+  const auto note = [&ran](Control& control, const wchar_t* name) {
+    host::SetEventCode(control.Identifier(), static_cast<int32_t>(Event::kInitialise),
+                       [&ran, name] { ran.push_back(name); });
+  };
+  Control before = Button(L"Before").Caption(L"Before").At(4, 4, 60, 20);
+  Control first = Button(L"First").Caption(L"1").At(4, 4, 40, 20);
+  Control deep = Button(L"Deep").Caption(L"d").At(4, 4, 30, 20);
+  Control inner = Group(L"Inner").At(50, 4, 100, 60);
+  inner.Own<ContainerPart>().Add(deep);
+  Control paned = Button(L"Paned").Caption(L"p").At(4, 4, 30, 20);
+  Control tab = Tab(L"Tabs").At(4, 40, 180, 56);
+  tab.Own<TabPart>().AddPane(L"One", {paned});
+  Control outer = Group(L"Outer").At(10, 30, 200, 100);
+  outer.Own<ContainerPart>().Add(first).Add(inner).Add(tab);
+  Control after = Button(L"After").Caption(L"After").At(10, 140, 60, 20);
+  note(before, L"before");
+  note(first, L"first");
+  note(deep, L"deep");
+  note(inner, L"inner");
+  note(tab, L"tab");
+  note(paned, L"paned");
+  note(outer, L"outer");
+  note(after, L"after");
+  Open(Window(L"Initialised").Size(260, 180).Add(before).Add(outer).Add(after));
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  const std::vector<std::wstring> expected{L"before", L"first", L"deep",  L"inner",
+                                           L"tab",    L"paned", L"outer", L"after"};
+  EXPECT_EQ(ran, expected);
+}
+
 TEST_F(ContainerOnAWindow, AClearGroupShowsWhatLiesBehindItAndADrawnOneItsOwnColour) {
   const uint32_t blue = Rgb(40, 60, 200), red = Rgb(220, 30, 30);
   Control drawnGroup = Group(L"Drawn").At(10, 10, 120, 100).Background(red).Caption(L"Drawn");
