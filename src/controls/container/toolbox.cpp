@@ -404,6 +404,7 @@ void CChampBoiteAOutils::SetVoletCourant(int32_t n, int32_t nRaison) {
   if (n == nAncien || (!bIndexValide(n) && n != -1)) return;
   if (!hGetHwnd()) {
     FixeVoletCourant(n);
+    DeplaceEnfantsPartages(n);
     CalculeEntetes();
     return;
   }
@@ -411,6 +412,7 @@ void CChampBoiteAOutils::SetVoletCourant(int32_t n, int32_t nRaison) {
   const bool bFocusDedans = bFocusDansVolet(nAncien);
   if (CChampVolet* pclAncien = pclGetVoletListe(nAncien)) pclAncien->Masque();
   FixeVoletCourant(n);
+  DeplaceEnfantsPartages(n);
   PlaceVoletCourant();
   if (nRaison != ox::kPaneReasonCreation && bIndexValide(nAncien) && bIndexValide(n)) AnimeChangement(nAncien, n);
   if (!alive.Continue()) return;
