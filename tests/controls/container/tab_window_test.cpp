@@ -473,6 +473,21 @@ TEST_F(TabOnAWindow, APanesBackgroundColourIsItsHeadersToo) {
   EXPECT_GT(capture.Count(third, kHeaderColour, 8), area / 3) << "a pane without a colour keeps the style's";
 }
 
+// In the flat look the page's band inside its frame line takes the current pane's own colour.
+TEST_F(TabOnAWindow, TheFlatPagesBandTakesTheCurrentPanesColour) {
+  OpenTabs(false, nullptr, [](TabPart& part) { part.style.pane.kind = static_cast<int32_t>(FrameKind::kLine); });
+  ASSERT_NE(tab_, nullptr);
+  ControlHandle(window_->GetHost(), window_->Name(), L"ALIAS_S_1", 0)
+      .Set(Property::kBackgroundColour, static_cast<int32_t>(Rgb(30, 160, 60)));
+  RECT client{};
+  GetClientRect(tab_, &client);
+  // The band one pixel inside the frame line, left of the page's window, halfway down.
+  const POINT band{1, (Px(kTabHeight) + client.bottom) / 2};
+  EXPECT_TRUE(ox::test::PumpUntil([&] {
+    return ox::test::Near(ox::test::Capture::Window(tab_).Pixel(band), RGB(30, 160, 60), 8);
+  })) << "the pane's colour, not the style's page colour";
+}
+
 // The caption colour that a pane reads back while it has none of its own leaves the style's colour when written.
 TEST_F(TabOnAWindow, ACaptionColourWrittenBackAsItReadsKeepsTheStylesColour) {
   const COLORREF blue = RGB(0, 0, 200);
