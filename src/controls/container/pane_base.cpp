@@ -3,8 +3,11 @@
 
 #include <stdio.h>
 
+#include <vector>
+
 #include "controls/base/control_container.h"
 #include "controls/base/control_display_state.h"
+#include "controls/base/control_panes.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/name_index.h"
 #include "controls/container/tab_base.h"
@@ -36,6 +39,21 @@ void CChampVoletBase::Masque() {
 }
 
 void CChampVoletBase::AfficheOuMasque(bool bAffiche) { MontrePage(bAffiche); }
+
+void CChampVoletBase::DeplaceEnfantsPartages(int32_t n) {
+  if (!m_pclOnglet || n == m_nIndice || n < 0) return;
+  std::vector<CChamp*> partages;
+  for (int32_t i = 0; i < Conteneur().nGetNbChamps(); ++i) {
+    CChamp* pclChamp = Conteneur().pclGetChamp(i);
+    const CVoletsChamp* pclVolets = pclChamp ? pclChamp->pclGetVolets() : nullptr;
+    if (pclVolets && pclVolets->pclGetListe() && pclVolets->bContientVolet(n)) partages.push_back(pclChamp);
+  }
+  for (CChamp* pclChamp : partages) {
+    CVoletsChamp* pclVolets = pclChamp->pclGetVolets();
+    if (!pclVolets->bContientVolet(m_nIndice)) pclVolets->AjouteIndiceVolet(m_nIndice);
+    pclVolets->DeplaceVersVolet(*pclChamp, n);
+  }
+}
 
 // ---- State
 

@@ -46,6 +46,9 @@ class CChampVoletBase : public CChampSupportVolet {
   void Affiche();
   void Masque();
   bool bMasquageEnCours() const { return m_bMasquage; }
+  // The owner opens pane n: each control of this pane that is shown on pane n too moves into that pane, and keeps
+  // this one among its panes, so that it comes back when this pane opens again.
+  void DeplaceEnfantsPartages(int32_t n);
 
   // The state: 3 is refused, the rest goes through the restriction level (`nEtatRestreint`).
   int32_t nGetNiveauRestriction() const { return m_nNiveauRestriction; }

@@ -229,6 +229,7 @@ void CChampOnglet::SetVoletCourant(int32_t n, int32_t nRaison) {
   // 2.
   if (!hGetHwnd()) {
     FixeVoletCourant(n);
+    DeplaceEnfantsPartages(n);
     CalculeBandeau();
     // Then step 9: in a strip of three, the first visible header still follows.
     if (nGenreBandeau() == ox::kStripThree) m_nPremierVisible = n < 1 ? 0 : n - 1;
@@ -243,6 +244,7 @@ void CChampOnglet::SetVoletCourant(int32_t n, int32_t nRaison) {
   FixeVoletCourant(n);
   CalculeBandeau();
   if (m_nRangees > 1 || nRangeesAvant > 1) PlaceVolets();
+  DeplaceEnfantsPartages(n);
   if (CChampVolet* pclNouveau = pclGetVoletListe(n)) pclNouveau->Affiche();
   // 7.
   if (bFocusDedans) {

@@ -324,6 +324,12 @@ int32_t CChampOngletBase::nChercheVoletRaccourci(uint32_t nCodeTouche) {
   return -1;
 }
 
+void CChampOngletBase::DeplaceEnfantsPartages(int32_t n) {
+  if (!bIndexValide(n)) return;
+  for (int32_t i = 0; i < m_nNombreVolets; ++i)
+    if (CChampVolet* pclVolet = pclGetVoletListe(i); pclVolet && i != n) pclVolet->DeplaceEnfantsPartages(n);
+}
+
 bool CChampOngletBase::bExecuteChangementVolet() {
   const ox::KeepAlive alive(*this);
   if (!alive.Continue()) return false;

@@ -127,6 +127,8 @@ class CChampOngletBase : public CChampConteneur, public ox::IOngletVolets {
   CChampOngletBase();
   // Stores the index as current without showing anything.
   void FixeVoletCourant(int32_t n) { m_nVoletCourant = n; }
+  // Pane n opens: the controls that the other panes share with it move into it.
+  void DeplaceEnfantsPartages(int32_t n);
   // Every pane's index field follows its position.
   void RenumeroteVolets(int32_t nDepuis);
   // The end of an addition: the pane's controls are named in the container that holds the control, its windows are

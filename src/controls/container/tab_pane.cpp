@@ -150,6 +150,11 @@ void CChampVolet::PlaceDans(const RECT& rect) {
   SetTaille(rect.right - rect.left, rect.bottom - rect.top);
 }
 
+void CChampVolet::ChangeEchelle(const stEchelle& changement) {
+  CChampVoletBase::ChangeEchelle(changement);
+  AdapteRectDpi(reinterpret_cast<int32_t*>(&m_rectPage), changement);
+}
+
 void CChampVolet::SetLibelle(const wchar_t* pszTexte) {
   if (!pszTexte) pszTexte = L"";
   if (wcschr(pszTexte, kEchappement)) {

@@ -90,6 +90,9 @@ class CChampVolet : public CChampVoletBase, public ox::IVoletOnglet {
   // The page rectangle in the tab's client coordinates, device pixels.
   virtual void PlaceDans(const RECT& rect);
   const RECT& RectPage() const { return m_rectPage; }
+  // A zoom or DPI change rescales the page rectangle with the pane's own place, each side snapping back to its
+  // remembered value as a control's coordinates do.
+  void ChangeEchelle(const stEchelle& changement) override;
   // The designed visibility and state that each window creation starts from.
   void ReprendEtatInitial();
   // Whether a control of the pane carries the mark (the "checked" property): one of its own controls; a tab

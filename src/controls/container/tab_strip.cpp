@@ -1112,7 +1112,13 @@ void CChampOnglet::PeintContenu(CContexteDessin& contexte) {
   if (bDessineVoletTheme(hdc, page)) {
     // The theme drew the page and its frame.
   } else {
-    const uint32_t nCouleurPage = pclStyle->cadreVolet.nCouleurFond;
+    // The current pane's own colour, when it has one, is the page's.
+    uint32_t nCouleurPage = pclStyle->cadreVolet.nCouleurFond;
+    if (CChampVolet* pclCourant = pclGetVoletListe(nGetVoletCourant())) {
+      const uint32_t nFondVolet = pclCourant->nGetCouleurFond();
+      if (nFondVolet != ox::kCouleurNonFixee && !bCouleurParDefaut(nFondVolet) && nFondVolet != ox::kSansCouleur)
+        nCouleurPage = nFondVolet;
+    }
     if (!bCouleurParDefaut(nCouleurPage) && nCouleurPage != ox::kSansCouleur) {
       const ox::GdiObject<HBRUSH> brosse(CreateSolidBrush(nCouleurRGB(nCouleurPage)));
       FillRect(hdc, &page, brosse.get());

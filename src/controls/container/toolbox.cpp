@@ -206,7 +206,12 @@ void CChampBoiteAOutils::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, L
   nCompteVoletsVisibles();
   m_bCompteInitial = false;
   m_nHauteurEntete = nDpiDepuis96(m_nHauteurEntete96);
-  CalculeEntetes();
+  // The panes' controls were placed for the bodies of the toolbox at its designed size: that is where the panes
+  // start, and the first size the toolbox takes anchors the controls to the difference.
+  const ox::ControlGeometry& g = Geometrie();
+  const int32_t nBordX = g.nLargeurClient > 0 ? std::max(g.nLargeur - g.nLargeurClient, 0) : 0;
+  const int32_t nBordY = g.nHauteurClient > 0 ? std::max(g.nHauteur - g.nHauteurClient, 0) : 0;
+  CalculeEntetes(nDpiDepuis96(g.nLargeur96) - nBordX, nDpiDepuis96(g.nHauteur96) - nBordY);
   for (int32_t i = 0; i < nGetNombreVoletsListe(); ++i)
     if (CChampVoletBoiteAOutils* pclVolet = pclGetVoletBoite(i)) pclVolet->PlaceDans(pclVolet->rectCorpsInterieur);
   try {
@@ -399,6 +404,7 @@ void CChampBoiteAOutils::SetVoletCourant(int32_t n, int32_t nRaison) {
   if (n == nAncien || (!bIndexValide(n) && n != -1)) return;
   if (!hGetHwnd()) {
     FixeVoletCourant(n);
+    DeplaceEnfantsPartages(n);
     CalculeEntetes();
     return;
   }
@@ -406,6 +412,7 @@ void CChampBoiteAOutils::SetVoletCourant(int32_t n, int32_t nRaison) {
   const bool bFocusDedans = bFocusDansVolet(nAncien);
   if (CChampVolet* pclAncien = pclGetVoletListe(nAncien)) pclAncien->Masque();
   FixeVoletCourant(n);
+  DeplaceEnfantsPartages(n);
   PlaceVoletCourant();
   if (nRaison != ox::kPaneReasonCreation && bIndexValide(nAncien) && bIndexValide(n)) AnimeChangement(nAncien, n);
   if (!alive.Continue()) return;

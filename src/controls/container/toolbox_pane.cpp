@@ -62,6 +62,8 @@ void CChampVoletBoiteAOutils::RechargeImageEntete() {
 
 void CChampVoletBoiteAOutils::ChangeEchelle(const stEchelle& changement) {
   CChampVolet::ChangeEchelle(changement);
+  // The size the controls were placed for follows them: only a change of the pane area's own size anchors them.
+  AdaptePaireDpi(reinterpret_cast<int32_t*>(&m_tailleReference), changement);
   auto* pclBoite = dynamic_cast<CChampBoiteAOutils*>(pclGetOngletBase());
   if (!pclBoite || !pclBoite->hGetHwnd() || !hGetHwnd()) return;
   RECT zone{};

@@ -279,6 +279,34 @@ TEST_F(TabOnAWindow, TheProgramSelectsAPaneWithoutTheChangeEvent) {
   EXPECT_EQ(Changes(), 0u);
 }
 
+// The second pane's button given panes 1 and 3 goes to pane 1 and then follows the pane that opens: it shows on
+// each of the two, on the page of the one that shows, and not on pane 2; it keeps both however often they change.
+TEST_F(TabOnAWindow, AControlSharedByTwoPanesShowsOnEachOfThem) {
+  std::vector<Control> buttons;
+  OpenTabs(false, &buttons);
+  ControlHandle shared = Child(buttons[1]);
+  shared.Set(Property::kPanes, L"1,3");
+  const HWND button = shared.Hwnd();
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(Shows(button)) << "on the first pane, which shows";
+  const HWND first = GetParent(button);
+  EXPECT_EQ(first, GetParent(Child(buttons[0]).Hwnd()));
+  for (int32_t round = 0; round < 2; ++round) {
+    mouse.Click(Header(2));
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return Value() == 3; }));
+    EXPECT_TRUE(Shows(button)) << "on pane 3, round " << round;
+    EXPECT_NE(GetParent(button), first) << "on the third pane's page";
+    EXPECT_TRUE(Shows(Child(buttons[2]).Hwnd())) << "beside the third pane's own button";
+    mouse.Click(Header(1));
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return Value() == 2; }));
+    EXPECT_FALSE(Shows(button)) << "not on pane 2, round " << round;
+    mouse.Click(Header(0));
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return Value() == 1; }));
+    EXPECT_TRUE(Shows(button)) << "on pane 1 again, round " << round;
+    EXPECT_EQ(GetParent(button), first);
+  }
+}
+
 // Until the program stores a value of its own, the tab's user value says whether it has a pane.
 TEST_F(TabOnAWindow, ItsUserValueSaysWhetherItHasAPaneUntilTheProgramStoresOne) {
   Control empty = Tab(L"Empty").At(10, 10, 150, 100);
@@ -443,6 +471,21 @@ TEST_F(TabOnAWindow, APanesBackgroundColourIsItsHeadersToo) {
   EXPECT_GT(capture.Count(first, green, 8), area / 3) << "the current header in its pane's colour";
   EXPECT_EQ(capture.Count(first, kSelectedColour, 8), 0);
   EXPECT_GT(capture.Count(third, kHeaderColour, 8), area / 3) << "a pane without a colour keeps the style's";
+}
+
+// In the flat look the page's band inside its frame line takes the current pane's own colour.
+TEST_F(TabOnAWindow, TheFlatPagesBandTakesTheCurrentPanesColour) {
+  OpenTabs(false, nullptr, [](TabPart& part) { part.style.pane.kind = static_cast<int32_t>(FrameKind::kLine); });
+  ASSERT_NE(tab_, nullptr);
+  ControlHandle(window_->GetHost(), window_->Name(), L"ALIAS_S_1", 0)
+      .Set(Property::kBackgroundColour, static_cast<int32_t>(Rgb(30, 160, 60)));
+  RECT client{};
+  GetClientRect(tab_, &client);
+  // The band one pixel inside the frame line, left of the page's window, halfway down.
+  const POINT band{1, (Px(kTabHeight) + client.bottom) / 2};
+  EXPECT_TRUE(ox::test::PumpUntil([&] {
+    return ox::test::Near(ox::test::Capture::Window(tab_).Pixel(band), RGB(30, 160, 60), 8);
+  })) << "the pane's colour, not the style's page colour";
 }
 
 // The caption colour that a pane reads back while it has none of its own leaves the style's colour when written.

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <ox220obj/byte_buffer.h>
@@ -557,6 +558,28 @@ TEST_F(ToolBoxOnAWindow, ADpiChangeScalesTheHeadersAndPlacesThePaneAgain) {
     return capture.Count(RECT{0, 0, header.right - header.left, header.bottom - header.top}, kStates[1], 8) > area / 2;
   }));
   DeleteFileW(image.c_str());
+}
+
+// A control anchored to its pane's right edge opens at its designed place, and after a DPI change it keeps its
+// scaled distance from that edge.
+TEST_F(ToolBoxOnAWindow, AfterADpiChangeAControlAnchoredRightKeepsItsScaledDistanceToThePanesEdge) {
+  OpenToolBox(false, L"", true);
+  ASSERT_NE(box_, nullptr);
+  const auto gap = [&] {
+    RECT button{}, pane{};
+    GetWindowRect(ButtonWindow(0), &button);
+    GetWindowRect(GetParent(ButtonWindow(0)), &pane);
+    return std::pair<int32_t, int32_t>{button.left - pane.left, pane.right - button.right};
+  };
+  const auto before = gap();
+  const int32_t dpi = 2 * ox::test::Screen::Dpi();
+  RECT suggested{};
+  GetWindowRect(window_->Hwnd(), &suggested);
+  SendMessageW(window_->Hwnd(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  const auto after = gap();
+  EXPECT_NEAR(before.first, Px(12), 1) << "at its designed place when the toolbox opens at its designed size";
+  EXPECT_NEAR(after.second, 2 * before.second, 3) << "the distance to the pane's right edge, scaled";
 }
 
 // The mark given to the toolbox goes to every pane's controls, and the toolbox reads as marked while one has it.
