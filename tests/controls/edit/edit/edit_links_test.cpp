@@ -84,33 +84,27 @@ class EditLinks : public AuthoredWindowTest {
     ox::test::PumpUntil([&] { return Cursor() == hand; }, std::chrono::milliseconds(400));
     return Cursor() == hand;
   }
-  // The pixels near black between two characters of one line: the plain words' ink.
-  int DarkPixels(int from, int to) {
+  // The pixels of a colour between two characters of one line.
+  template <typename Test>
+  int PixelsBetween(int from, int to, Test test) {
     const ox::test::Capture capture = ox::test::Capture::Window(hWnd_);
     const LRESULT start = SendMessageW(hWnd_, EM_POSFROMCHAR, static_cast<WPARAM>(from), 0);
     const LRESULT end = SendMessageW(hWnd_, EM_POSFROMCHAR, static_cast<WPARAM>(to), 0);
     const int top = static_cast<int16_t>(HIWORD(start));
     int count = 0;
     for (int x = static_cast<int16_t>(LOWORD(start)); x < static_cast<int16_t>(LOWORD(end)); ++x)
-      for (int y = top; y <= top + LineHeight(); ++y) {
-        const COLORREF c = capture.Pixel(POINT{x, y});
-        if (GetRValue(c) < 90 && GetGValue(c) < 90 && GetBValue(c) < 90) ++count;
-      }
+      for (int y = top; y <= top + LineHeight(); ++y) count += test(capture.Pixel(POINT{x, y})) ? 1 : 0;
     return count;
   }
-  // The pixels of the link's colour between two characters of the first line.
+  // The link's colour.
   int BluePixels(int from, int to) {
-    const ox::test::Capture capture = ox::test::Capture::Window(hWnd_);
-    const LRESULT start = SendMessageW(hWnd_, EM_POSFROMCHAR, static_cast<WPARAM>(from), 0);
-    const LRESULT end = SendMessageW(hWnd_, EM_POSFROMCHAR, static_cast<WPARAM>(to), 0);
-    const int top = static_cast<int16_t>(HIWORD(start));
-    int count = 0;
-    for (int x = static_cast<int16_t>(LOWORD(start)); x < static_cast<int16_t>(LOWORD(end)); ++x)
-      for (int y = top; y <= top + LineHeight(); ++y) {
-        const COLORREF c = capture.Pixel(POINT{x, y});
-        if (GetBValue(c) > 160 && GetRValue(c) < 110 && GetGValue(c) < 110) ++count;
-      }
-    return count;
+    return PixelsBetween(from, to,
+                         [](COLORREF c) { return GetBValue(c) > 160 && GetRValue(c) < 110 && GetGValue(c) < 110; });
+  }
+  // Near black: the plain words' ink.
+  int DarkPixels(int from, int to) {
+    return PixelsBetween(from, to,
+                         [](COLORREF c) { return GetRValue(c) < 90 && GetGValue(c) < 90 && GetBValue(c) < 90; });
   }
 
   HWND hWnd_ = nullptr;
