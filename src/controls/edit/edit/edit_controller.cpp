@@ -167,6 +167,11 @@ LRESULT CControleurSaisieBase::OnPeintureSysteme(WPARAM wParam, LPARAM lParam) {
   if (nMessage == WM_PAINT && pclGetChamp()) {
     if (auto* pclVue = dynamic_cast<CVueChampSaisie_Win32*>(pclGetChamp()->pclGetVue())) {
       const HWND hWnd = pclGetChamp()->hGetHwnd();
+      // The detected links are placed where the text now lies: the system may have scrolled it since they were
+      // measured.
+      CChampSaisie* pclSaisie = pclGetSaisie();
+      if (pclSaisie && pclSaisie->bZonesLiensVisibles() && pclSaisie->m_pclLiens && !bSelectionSourisEnCours())
+        pclSaisie->m_pclLiens->RecalculeRectangles();
       const ox::WindowDc dc(hWnd);
       // The links go over the system's text, then the cue text.
       pclVue->DessineLiens(dc.get(), 0, 0);

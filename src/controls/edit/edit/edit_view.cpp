@@ -559,10 +559,10 @@ HBRUSH CVueChampSaisie_Win32::hCouleursFenetre(HDC hdc) {
   if (m_hdcImpression) SetTextColor(m_hdcImpression, nTexte);
   auto* pclControleur = dynamic_cast<CControleurSaisieBase*>(pclSaisie->pclGetControleur());
   if (!m_bImpression && !(pclControleur && pclControleur->bSelectionSourisEnCours())) {
-    // The detected links are placed where the text now lies: the system may have scrolled it since they were
-    // measured.
-    if (pclSaisie->bZonesLiensVisibles() && pclSaisie->m_pclLiens) pclSaisie->m_pclLiens->RecalculeRectangles();
-    // TODO(dialogs): likewise the spell checker's marks, once it is ready.
+    // The links are placed again once the system has painted (`CControleurSaisieBase::OnPeintureSysteme`), not
+    // here: the system asks for its colours in the middle of its paint, and a character's place asked then lays
+    // the line out apart from the paint, which draws nothing of it.
+    // TODO(dialogs): the spell checker's marks are placed once the system has painted, once it is ready.
     const bool bTransparent = bCouleurParDefaut(nCouleur);
     if (bRepeintPermis && bTransparent && !m_bTransparentSignale) pclSaisie->Invalide(nullptr, kRepeintTransparent);
     m_bTransparentSignale = bTransparent;

@@ -84,19 +84,27 @@ class EditLinks : public AuthoredWindowTest {
     ox::test::PumpUntil([&] { return Cursor() == hand; }, std::chrono::milliseconds(400));
     return Cursor() == hand;
   }
-  // The pixels of the link's colour between two characters of the first line.
-  int BluePixels(int from, int to) {
+  // The pixels of a colour between two characters of one line.
+  template <typename Test>
+  int PixelsBetween(int from, int to, Test test) {
     const ox::test::Capture capture = ox::test::Capture::Window(hWnd_);
     const LRESULT start = SendMessageW(hWnd_, EM_POSFROMCHAR, static_cast<WPARAM>(from), 0);
     const LRESULT end = SendMessageW(hWnd_, EM_POSFROMCHAR, static_cast<WPARAM>(to), 0);
     const int top = static_cast<int16_t>(HIWORD(start));
     int count = 0;
     for (int x = static_cast<int16_t>(LOWORD(start)); x < static_cast<int16_t>(LOWORD(end)); ++x)
-      for (int y = top; y <= top + LineHeight(); ++y) {
-        const COLORREF c = capture.Pixel(POINT{x, y});
-        if (GetBValue(c) > 160 && GetRValue(c) < 110 && GetGValue(c) < 110) ++count;
-      }
+      for (int y = top; y <= top + LineHeight(); ++y) count += test(capture.Pixel(POINT{x, y})) ? 1 : 0;
     return count;
+  }
+  // The link's colour.
+  int BluePixels(int from, int to) {
+    return PixelsBetween(from, to,
+                         [](COLORREF c) { return GetBValue(c) > 160 && GetRValue(c) < 110 && GetGValue(c) < 110; });
+  }
+  // Near black: the plain words' ink.
+  int DarkPixels(int from, int to) {
+    return PixelsBetween(from, to,
+                         [](COLORREF c) { return GetRValue(c) < 90 && GetGValue(c) < 90 && GetBValue(c) < 90; });
   }
 
   HWND hWnd_ = nullptr;
@@ -170,6 +178,25 @@ TEST_F(EditLinks, ALinkOnAFollowingLineEndsAtItsSpace) {
   ox::test::PumpFor(std::chrono::milliseconds(50));
   EXPECT_GT(BluePixels(8, 35), 20);
   EXPECT_EQ(BluePixels(35, 36), 0);
+}
+
+// The system's edit lays each line out as it paints it: the links measure their places after that paint, never
+// inside it, or the lines that hold a link would lose their plain words.
+TEST_F(EditLinks, TheWordsBesideALinkKeepTheirInk) {
+  // "See " 0-3, the address 4-20, " b" 21-22, the line end, "or " 25-27, the address 28-54, the line end, then
+  // "for the files." 57-70.
+  OpenNote(L"See www.example.org/a b\r\nor ftp://files.example.net/pub\r\nfor the files.");
+  for (int pass = 0; pass < 2; ++pass) {
+    UpdateWindow(hWnd_);
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+    EXPECT_GT(BluePixels(4, 21), 20) << pass;
+    EXPECT_GT(DarkPixels(0, 3), 20) << pass;
+    EXPECT_GT(DarkPixels(22, 23), 5) << pass;
+    EXPECT_GT(DarkPixels(25, 27), 10) << pass;
+    EXPECT_GT(DarkPixels(57, 60), 20) << pass;
+    // Painted again whole, as after a scroll or an uncovering.
+    RedrawWindow(hWnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
+  }
 }
 
 TEST_F(EditLinks, ShortAddressesAndFloppyDrivePathsAreNoLinks) {
