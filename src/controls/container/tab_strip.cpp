@@ -390,8 +390,9 @@ int32_t CChampOnglet::nRetraitApercu(bool bDebut) {
   return nFin <= nLongueurBandeau() + nDpiDepuis96(m_nRetrait96) ? 0 : nDpiDepuis96(ox::kTabEdgePreview);
 }
 
+// The headers start at the overlap from the strip's start: their room ends as far beyond.
 int32_t CChampOnglet::nFinPlaceOnglets() {
-  return nLongueurBandeau() + nDpiDepuis96(m_nRetrait96) - nRetraitApercu(false);
+  return nLongueurBandeau() + nDpiDepuis96(m_nRetrait96) + nChevauchement() - nRetraitApercu(false);
 }
 
 bool CChampOnglet::bOngletMontrable(int32_t n) {

@@ -769,6 +769,15 @@ TEST_F(TabOnAWindow, AScrollingStripShowsItsHiddenHeadersFadingAtItsEnds) {
   ox::test::SaveWindowSheet(tab_, L"tab_previews_scrolled");
 }
 
+// Headers that fill a scrolling strip's room up to the last pixel before its trailing preview all show: three of 86,
+// after the overlap at the strip's start, end where the preview of the fourth begins.
+TEST_F(TabOnAWindow, AScrollingStripShowsTheHeadersThatFillItsRoomExactly) {
+  OpenScrollingTabs([](TabPart& part) { part.maximumTabLength = 86; });
+  ASSERT_NE(tab_, nullptr);
+  mouse.Click(OnScreen(tab_, Px(2) + 2 * Px(86) + Px(86) / 2, Px(10)));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Value() == 3; })) << "the third header shows and takes the click";
+}
+
 // A drag from the empty part of the strip swipes between the panes: more than half the page's width moves to the
 // neighbour on that side, less bounces back, and there is no pane before the first.
 TEST_F(TabOnAWindow, ASwipeFromTheEmptyStripMovesToTheNeighbouringPane) {
