@@ -1430,7 +1430,23 @@ TEST_F(TableFunctionsOnData, OnlyListsAndTablesAreFilled) {
   const CallResult onKey = Call(kFillOnKey, {Argument::Object(L"ORDERS", 0x2F), button});
   EXPECT_EQ(onKey.error.number, kWrongType);
   EXPECT_EQ(onKey.integer, 0);
-  EXPECT_EQ(Call(kFillOnKey, {Argument::Object(L"ORDERS", 0x2F), grid}).error.number, 10016u);
+}
+
+// A table filled on its source's key: the source's first key item becomes the item that the table is browsed by,
+// and the table takes the records, each column its linked item; a source that cannot be read fills nothing and
+// reports nothing.
+TEST_F(TableFunctionsOnData, ATableFilledOnItsSourcesKeyIsBrowsedByTheKeyAndTakesTheRecords) {
+  OpenWindow& window = OpenLedger(OrdersGrid());
+  constexpr int32_t kFillOnKey = 175;
+  const CallResult onKey = Call(kFillOnKey, {Argument::Object(L"ORDERS", 0x2F), grid});
+  EXPECT_FALSE(onKey.Failed()) << onKey.error.number;
+  EXPECT_EQ(onKey.integer, 1);
+  EXPECT_EQ(window[L"Grid"].Text(Property::kBrowseItem), L"ID");
+  ASSERT_EQ(face->nGetNbLignes(), 30);
+  EXPECT_EQ(RowsOf()[29], L"30|" + host::data::ReadItem(L"ORDERS", 30, L"CUSTOMER") + L"|");
+  const CallResult unknown = Call(kFillOnKey, {Argument::Object(L"NOSUCHFILE", 0x2F), grid});
+  EXPECT_FALSE(unknown.Failed()) << unknown.error.number;
+  EXPECT_EQ(face->nGetNbLignes(), 30);
 }
 
 // A table filled from a source takes every record at once, each column the item it is linked to and a column linked

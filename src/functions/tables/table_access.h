@@ -50,6 +50,10 @@ CChampTable* pclGetTableDeColonne(CColonne& colonne);
 bool bDemarreSaisieCellule(CChampTable& table, int64_t nLigne, int32_t nColonne);
 // Tables, loopers, hierarchical tables and tree views; false for null.
 bool bEstChampFamilleTable(const CChamp* pclChamp);
+// A list box or a table filled from the records of a source, at most `nNombre` of them (every one for 0), the fill
+// not noted; false, with the error in the record when one is given, for another control, for a list that a source
+// fills already, or when the table has no data context.
+bool bRemplitDepuisSource(CChamp* pclChamp, const wchar_t* pszSource, int32_t nNombre, CXError* pclErreur);
 // The control that a designation argument designates (an element stands for its control), or null.
 CChamp* pclChampDesigne(CObjet* pclObjet);
 // Records the error with two arguments: the control's name and the text that names its kind (both empty without a

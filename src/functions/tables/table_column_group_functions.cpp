@@ -297,19 +297,24 @@ void RelieTableSource(CObjetComposante& appelant, CObjet* pclObjet, OXMOT nSourc
 }
 void RelieTableSourceSansMode(CObjetComposante& a, CObjet* o, OXMOT s) { RelieTableSource(a, o, s, 0); }
 
-// 175: a table filled from a source, its first key item named as the table's search item.
+// 175: a table filled from a source, its first key item named as the item it is browsed by.
+constexpr int32_t kEnregistrementsSourceCle = 8000;
 bool bRemplitTableSourceCle(CObjetComposante& appelant, OXMOT nSource, CObjet* pclObjet) {
   CChamp* pclChamp = pclChampDesigne(pclObjet);
   if (pclChamp == nullptr || pclChamp->nGetType() != kTypeTable) {
     SignaleErreur(appelant, kErrorWrongControlType, pszNomChamp(pclChamp));
     return false;
   }
-  // TODO(bridge): the source's first key item, through the table's data access, names the table's search item
-  // (property 49); then the table fills from the source (8000 records, no error record, fill kind 0) with the
-  // table's fill from a data source.
-  static_cast<void>(nSource);
-  SignaleControleNonDisponible(appelant);
-  return false;
+  // The source's first key item becomes the item the table is browsed by; the table then takes the source's first
+  // records, an error of the fill staying unreported.
+  const wchar_t* pszSource = pszOuVide(reinterpret_cast<const wchar_t*>(nSource));
+  CChampTable* pclTable = pclChamp->pclGetChampTable();
+  CChaine sCle;
+  pclTable->sGetPremiereRubriqueCle(pszSource, sCle);
+  CValeur rubrique;
+  rubrique.SetChaine(sCle.pszOuVide());
+  pclTable->SetProprieteParId(Property::BrowseItem, rubrique);
+  return bRemplitDepuisSource(pclTable, pszSource, kEnregistrementsSourceCle, nullptr);
 }
 
 // ---- The table

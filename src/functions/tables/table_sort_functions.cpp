@@ -541,4 +541,8 @@ constexpr ox::fn::LigneFonction kLignes[] = {
 
 namespace ox::fn {
 extern const Famille kFamilleTriTable = {"table sorts, columns and data sources", kLignes};
+
+bool bRemplitDepuisSource(CChamp* pclChamp, const wchar_t* pszSource, int32_t nNombre, CXError* pclErreur) {
+  return bRemplitListeSource(pclChamp, pszSource, nNombre, pclErreur, kRemplissageSource);
+}
 }  // namespace ox::fn

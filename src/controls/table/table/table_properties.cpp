@@ -385,6 +385,8 @@ void LitLiens(CChampTable& t, CValeur& resultat) {
 void EcritLiens(CChampTable& t, CValeur& valeur) {
   CValeur porteur;
   const wchar_t* p = pszValeurEnChaine(valeur, porteur);
+  // A bound table's rows hold the items of the links they were read with: they are read again, in their place.
+  if (t.hGetHwnd()) t.VideLignesColonnes();
   for (int32_t c = 0; c < t.m_nNbColonnes; ++c) {
     const wchar_t* pszFin = p ? wcschr(p, L'|') : nullptr;
     CChaine sLien;
@@ -394,6 +396,9 @@ void EcritLiens(CChampTable& t, CValeur& valeur) {
   }
   t.RetrouveColonneTri();
   if (!t.hGetHwnd()) return;
+  const ox::KeepAlive alive(t);
+  t.RelitLignesLieesApresColonnes();
+  if (alive.ObjectGone()) return;
   t.RafraichitAffichage();
 }
 

@@ -683,8 +683,8 @@ TEST_F(TableBoundTitles, ATitleClickKeepsTheSelectedRecordSelectedAtItsNewRow) {
       << (*window)[L"Orders"].Text(Property::kValue);
 }
 
-// The columns' links given again by the program: the sort mark goes to the title of the column now bound to the
-// item that the records are browsed by, and comes back with the links.
+// The columns' links given again by the program: the rows are read again through them, and the sort mark goes to
+// the title of the column now bound to the item that the records are browsed by; both come back with the links.
 TEST_F(TableBoundTitles, LinksGivenAgainMoveTheSortMarkToTheColumnOfTheBrowseItem) {
   ASSERT_NO_FATAL_FAILURE(OpenBoundInFront());
   (*window)[L"Orders"].Set(Property::kBrowseItem, L"NAME");
@@ -708,13 +708,15 @@ TEST_F(TableBoundTitles, LinksGivenAgainMoveTheSortMarkToTheColumnOfTheBrowseIte
   const auto sortedOnName = titles();
   (*window)[L"Orders"].Set(Property::kDisplayedItem, L"CITY|NAME");
   EXPECT_EQ((*window)[L"Orders"].Text(Property::kDisplayedItem), L"CITY|NAME");
-  ox::test::PumpFor(std::chrono::milliseconds(100));
+  // The rows are read again through the new links, in the same order.
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return CellText(1, 1) == L"P10"; })) << CellText(1, 1);
+  EXPECT_EQ(CellText(1, 0), L"Town10");
   const auto relinked = titles();
   EXPECT_NE(relinked[1], sortedOnName[1]) << "the mark came to the title of the column bound to NAME";
   EXPECT_NE(relinked[0], sortedOnName[0]) << "and left the other";
   ox::test::SaveWindowSheet(hwnd, L"table-links-sort-mark");
   (*window)[L"Orders"].Set(Property::kDisplayedItem, L"NAME|CITY");
-  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return CellText(1, 0) == L"P10"; })) << CellText(1, 0);
   EXPECT_EQ(titles(), sortedOnName);
 }
 
