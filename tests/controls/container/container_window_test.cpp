@@ -36,13 +36,14 @@ using ox::test::Px;
 
 int32_t Read(const ControlHandle& control, Property property) { return std::stoi(control.Text(property)); }
 
-// The top of a control's window in the client coordinates of its parent window.
-int32_t TopInParent(HWND control) {
+// A control's window in the client coordinates of its parent window, and its top there.
+RECT RectInParent(HWND control) {
   RECT rc{};
   GetWindowRect(control, &rc);
   MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rc), 2);
-  return rc.top;
+  return rc;
 }
+int32_t TopInParent(HWND control) { return RectInParent(control).top; }
 
 class ContainerOnAWindow : public AuthoredWindowTest {
  protected:
@@ -144,12 +145,7 @@ TEST_F(ScrollableContainer, WhenTheBarGoesTheChildrenStandAtTheirDesignedPlaces)
   ASSERT_NE(area_, nullptr);
   const HWND anchored = Child(*window_, right).Hwnd();
   ASSERT_NE(anchored, nullptr);
-  const auto left = [](HWND control) {
-    RECT rc{};
-    GetWindowRect(control, &rc);
-    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rc), 2);
-    return rc.left;
-  };
+  const auto left = [](HWND control) { return RectInParent(control).left; };
   const int32_t rightBefore = left(anchored);
   SendMessageW(area_, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, Px(250)), 0);
   RECT client{};
@@ -330,12 +326,7 @@ TEST_F(CollapsibleZoneOnAWindow, AControlBelowThatStretchesWithTheHeightTakesThe
   window_ = &Open(Window(L"Room").Size(300, 340).Add(zone).Add(tall));
   zone_ = (*window_)[L"Zone"].Hwnd();
   const HWND button = (*window_)[L"Tall"].Hwnd();
-  const auto rect = [&] {
-    RECT rc{};
-    GetWindowRect(button, &rc);
-    MapWindowPoints(nullptr, GetParent(button), reinterpret_cast<POINT*>(&rc), 2);
-    return rc;
-  };
+  const auto rect = [&] { return RectInParent(button); };
   const RECT before = rect();
   (*window_)[L"Zone"].Set(Property::kValue, 0);
   ASSERT_EQ(ZoneHeight(), Px(24));
@@ -365,12 +356,7 @@ TEST_F(CollapsibleZoneOnAWindow, AContainerBelowThatStretchesTakesTheRoomAndItsC
   const HWND boxWindow = (*window_)[L"Box"].Hwnd();
   const HWND innerWindow = Child(*window_, inner).Hwnd();
   ASSERT_NE(innerWindow, nullptr);
-  const auto rect = [](HWND hwnd) {
-    RECT rc{};
-    GetWindowRect(hwnd, &rc);
-    MapWindowPoints(nullptr, GetParent(hwnd), reinterpret_cast<POINT*>(&rc), 2);
-    return rc;
-  };
+  const auto rect = RectInParent;
   const RECT boxBefore = rect(boxWindow), innerBefore = rect(innerWindow);
   const int32_t room = Px(200) - Px(24);
   (*window_)[L"Zone"].Set(Property::kValue, 0);
