@@ -24,6 +24,18 @@ bool bSessionDistante() {
   return bDistante;
 }
 
+// Directly in an internal window, whose control leaves its children's windows where they are when their place or
+// size changes, the zone places the windows that it moves or resizes itself.
+void PlaceDansFenetreInterne(CChamp& champ) {
+  const HWND hWnd = champ.hGetHwnd();
+  if (!hWnd || !champ.bDansHoteFenetreInterne()) return;
+  POINT decalage{};
+  champ.GetDecalageParent(decalage);
+  const ox::ControlGeometry& g = champ.Geometrie();
+  SetWindowPos(hWnd, nullptr, g.nX + decalage.x, g.nY + decalage.y, g.nLargeur, g.nHauteur,
+               SWP_NOZORDER | SWP_NOACTIVATE | (champ.bEstSuspendu() ? SWP_NOREDRAW : 0));
+}
+
 }  // namespace
 
 bool CChampZoneRepliable::bAnimationPermise(bool bImmediat) {
@@ -36,7 +48,10 @@ bool CChampZoneRepliable::bAnimationPermise(bool bImmediat) {
   return pclFenetre == nullptr || pclFenetre->bPrete();
 }
 
-void CChampZoneRepliable::DonneHauteur(int32_t nHauteur) { SetTaille(Geometrie().nLargeur, nHauteur); }
+void CChampZoneRepliable::DonneHauteur(int32_t nHauteur) {
+  SetTaille(Geometrie().nLargeur, nHauteur);
+  PlaceDansFenetreInterne(*this);
+}
 
 int32_t CChampZoneRepliable::nGetAncrage() {
   const int32_t nDrapeaux = CChampConteneur::nGetAncrage();
@@ -127,6 +142,7 @@ void CChampZoneRepliable::DeplaceVoisins(int32_t nDelta) {
     const ox::ControlGeometry& v = pclVoisin->Geometrie();
     pclVoisin->SetReferencePosition(v.ptReferenceHautGauche.x, v.ptReferenceHautGauche.y + nDelta, ox::kKeepFirst);
     pclVoisin->SetPosition(v.nX, v.nY + nDelta);
+    PlaceDansFenetreInterne(*pclVoisin);
   }
   // Inside the container, the room that the zone gives or takes below it is the container's change for the
   // controls below: one that stretches with the container's height takes it (its bottom stays where it was), one

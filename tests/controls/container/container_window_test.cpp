@@ -469,6 +469,29 @@ TEST_F(CollapsibleZoneOnAWindow, AControlBesideAZoneThatResizesItsWindowStaysAnd
   EXPECT_EQ(top(L"Lower"), lowerTop) << "back at its place";
 }
 
+// In an internal window that a control shows, the zone folds to its caption and the controls below it in the
+// internal window move up, by a click and by its value.
+TEST_F(CollapsibleZoneOnAWindow, AZoneInAnInternalWindowFoldsAndTheControlsBelowItMoveUp) {
+  Control zone = CollapsibleZone(L"Zone").Caption(L"Details").At(8, 8, 200, 200);
+  zone.Own<CollapsibleZonePart>().Animated(false);
+  Control below = Button(L"Below").Caption(L"Below").At(8, 216, 100, 24);
+  TheHost().Register(InternalWindowOf(L"IW_Zone", 220, 250, {zone, below}));
+  window_ = &Open(Window(L"Host").Size(300, 300).Add(InternalWindow(L"Inner", L"IW_Zone").At(10, 10, 240, 260)));
+  ControlHandle handle = Child(*window_, zone);
+  zone_ = handle.Hwnd();
+  ASSERT_NE(zone_, nullptr);
+  const HWND button = Child(*window_, below).Hwnd();
+  const int32_t belowTop = TopInParent(button);
+  const int32_t room = Px(200) - Px(24);
+  mouse.Click(Caption());
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return ZoneHeight() == Px(24); })) << ZoneHeight();
+  EXPECT_EQ(TopInParent(button), belowTop - room);
+  handle.Set(Property::kValue, 1);
+  EXPECT_EQ(ZoneHeight(), Px(200));
+  EXPECT_EQ(TopInParent(button), belowTop);
+  host::UnregisterDescription(L"IW_Zone");
+}
+
 // A vertical splitter to the right of a zone that resizes its window bounds what the zone moves: the controls
 // below the zone move with it, those beyond the splitter belong to the other side and stay.
 TEST_F(CollapsibleZoneOnAWindow, AVerticalSplitterBesideAZoneThatResizesItsWindowKeepsTheOtherSideInPlace) {
