@@ -9,6 +9,7 @@
 #include "controls/base/control_geometry.h"
 #include "controls/base/keep_alive.h"
 #include "controls/container/collapsible_zone.h"
+#include "controls/container/internal_window.h"
 #include "controls/simple/splitter/splitter.h"
 #include "windows/window/window.h"
 #include "windows/window/window_size.h"
@@ -46,6 +47,12 @@ bool CChampZoneRepliable::bAnimationPermise(bool bImmediat) {
   // A window still opening shows the zone as it ends up.
   const auto* pclFenetre = dynamic_cast<const CFenetre*>(pclGetChampFenetreMere());
   return pclFenetre == nullptr || pclFenetre->bPrete();
+}
+
+CChamp* CChampZoneRepliable::pclGetHoteFenInterne() {
+  for (CChamp* pclParent = pclGetChampParent(); pclParent; pclParent = pclParent->pclGetChampParent())
+    if (dynamic_cast<CChampFenInterne*>(pclParent)) return pclParent;
+  return nullptr;
 }
 
 void CChampZoneRepliable::DonneHauteur(int32_t nHauteur) {
@@ -208,8 +215,12 @@ void CChampZoneRepliable::ChangeHauteur(int32_t nHauteur, bool bImmediat, bool b
     pclFenetre->AttendFinTraitements();
     if (!alive.Continue()) return;
   }
+  // Inside an internal window that a control shows, the window that follows the zone is that control.
+  CChamp* pclHote = m_bRedimensionneFenetre ? pclGetHoteFenInterne() : nullptr;
   int32_t nHauteurFenetre = 0;
-  if (hFenetre) {
+  if (pclHote) {
+    nHauteurFenetre = pclHote->Geometrie().nHauteur;
+  } else if (hFenetre) {
     RECT rc{};
     GetClientRect(hFenetre, &rc);
     nHauteurFenetre = rc.bottom - rc.top;
@@ -226,7 +237,7 @@ void CChampZoneRepliable::ChangeHauteur(int32_t nHauteur, bool bImmediat, bool b
   // that no bar shows for a moment while the window and its content differ.
   const int32_t nContenuFenetre = pclFenetre ? pclFenetre->Taille().nHauteurDescriptionDpi : 0;
   const auto redimensionneFenetre = [&](int32_t nEcart, uint32_t nDrapeaux) {
-    pclFenetre->Taille().nHauteurDescriptionDpi = nContenuFenetre + nEcart;
+    if (!pclHote) pclFenetre->Taille().nHauteurDescriptionDpi = nContenuFenetre + nEcart;
     pclFenetre->AjusteHauteurZoneRepliable(this, nHauteurFenetre, nEcart, nDrapeaux);
   };
   // The zone's place in the window with its old height, repainted once it has shrunk.
@@ -267,7 +278,11 @@ void CChampZoneRepliable::ChangeHauteur(int32_t nHauteur, bool bImmediat, bool b
     Redispose(nDelta);
     if (!alive.Continue()) return;
   }
-  if (bFenetreSuit) {
+  if (bFenetreSuit && pclHote) {
+    redimensionneFenetre(nDelta, ox::kZoneHoteAussi);
+    const ox::ControlGeometry& h = pclHote->Geometrie();
+    pclHote->SetReferenceTaille(h.nLargeurReference, h.nHauteurReference + nDelta, ox::kKeepFirst);
+  } else if (bFenetreSuit) {
     redimensionneFenetre(nDelta, ox::kZoneHoteAussi);
     const ox::ControlGeometry& f = pclFenetre->Geometrie();
     pclFenetre->SetReferenceTaille(f.nLargeurReference, f.nHauteurReference + nDelta, ox::kKeepFirst);
@@ -285,7 +300,7 @@ void CChampZoneRepliable::ChangeHauteur(int32_t nHauteur, bool bImmediat, bool b
   }
   // Changed at once on a window that follows, the window's designed height becomes the one it has now, unless the
   // caller keeps it.
-  if (!bGardeHauteurFenetre && bFenetreSuit && bImmediat) {
+  if (!bGardeHauteurFenetre && bFenetreSuit && !pclHote && bImmediat) {
     RECT rc{};
     GetWindowRect(hFenetre, &rc);
     pclFenetre->Geometrie().nHauteur96 = pclFenetre->nDpiVers96(rc.bottom - rc.top);

@@ -492,6 +492,35 @@ TEST_F(CollapsibleZoneOnAWindow, AZoneInAnInternalWindowFoldsAndTheControlsBelow
   host::UnregisterDescription(L"IW_Zone");
 }
 
+// A zone that resizes its window, inside an internal window that a control shows, resizes that control: the
+// window around it keeps its size.
+TEST_F(CollapsibleZoneOnAWindow, AZoneInAnInternalWindowThatResizesItsWindowResizesTheControlThatShowsIt) {
+  Control zone = CollapsibleZone(L"Zone").Caption(L"Details").At(8, 8, 200, 200);
+  zone.Own<CollapsibleZonePart>().Animated(false).ResizesWindow();
+  TheHost().Register(InternalWindowOf(L"IW_Zone", 220, 250, {zone}));
+  window_ = &Open(Window(L"Host").Size(300, 340).Add(InternalWindow(L"Inner", L"IW_Zone").At(10, 10, 240, 260)));
+  const HWND inner = (*window_)[L"Inner"].Hwnd();
+  ControlHandle handle = Child(*window_, zone);
+  zone_ = handle.Hwnd();
+  ASSERT_NE(zone_, nullptr);
+  const auto clientHeight = [&] {
+    RECT rc{};
+    GetClientRect(window_->Hwnd(), &rc);
+    return rc.bottom;
+  };
+  const int32_t windowBefore = clientHeight();
+  const RECT innerBefore = RectInParent(inner);
+  handle.Set(Property::kValue, 0);
+  ASSERT_EQ(ZoneHeight(), Px(24));
+  EXPECT_EQ(RectInParent(inner).bottom, innerBefore.bottom - (Px(200) - Px(24))) << "the control that shows it";
+  EXPECT_EQ(clientHeight(), windowBefore) << "the window around it";
+  handle.Set(Property::kValue, 1);
+  EXPECT_EQ(ZoneHeight(), Px(200));
+  EXPECT_EQ(RectInParent(inner).bottom, innerBefore.bottom);
+  EXPECT_EQ(clientHeight(), windowBefore);
+  host::UnregisterDescription(L"IW_Zone");
+}
+
 // A vertical splitter to the right of a zone that resizes its window bounds what the zone moves: the controls
 // below the zone move with it, those beyond the splitter belong to the other side and stay.
 TEST_F(CollapsibleZoneOnAWindow, AVerticalSplitterBesideAZoneThatResizesItsWindowKeepsTheOtherSideInPlace) {
