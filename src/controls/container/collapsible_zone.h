@@ -118,6 +118,10 @@ class CChampZoneRepliable : public CChampConteneur, public ox::ZoneRepliable {
   void SauveEnregistrement(CFluxMemoire& flux) override { SauveDescriptionType(flux); }
   void ChargeEnregistrement(CFluxMemoire& flux) override { ChargeDescriptionType(flux); }
 
+  // The internal-window control that shows the zone's window, when the zone lies in one: that control is what a
+  // zone that resizes its window resizes. Null otherwise.
+  CChamp* pclGetHoteFenInterne();
+
  private:
   // The controls of the zone's container that lie in the band below the zone.
   void CollecteVoisins(std::vector<CChamp*>& voisins);

@@ -9,6 +9,7 @@
 #include "controls/base/control_geometry.h"
 #include "controls/base/keep_alive.h"
 #include "controls/container/collapsible_zone.h"
+#include "controls/container/internal_window.h"
 #include "controls/simple/splitter/splitter.h"
 #include "windows/window/window.h"
 #include "windows/window/window_size.h"
@@ -24,6 +25,18 @@ bool bSessionDistante() {
   return bDistante;
 }
 
+// Directly in an internal window, whose control leaves its children's windows where they are when their place or
+// size changes, the zone places the windows that it moves or resizes itself.
+void PlaceDansFenetreInterne(CChamp& champ) {
+  const HWND hWnd = champ.hGetHwnd();
+  if (!hWnd || !champ.bDansHoteFenetreInterne()) return;
+  POINT decalage{};
+  champ.GetDecalageParent(decalage);
+  const ox::ControlGeometry& g = champ.Geometrie();
+  SetWindowPos(hWnd, nullptr, g.nX + decalage.x, g.nY + decalage.y, g.nLargeur, g.nHauteur,
+               SWP_NOZORDER | SWP_NOACTIVATE | (champ.bEstSuspendu() ? SWP_NOREDRAW : 0));
+}
+
 }  // namespace
 
 bool CChampZoneRepliable::bAnimationPermise(bool bImmediat) {
@@ -36,7 +49,16 @@ bool CChampZoneRepliable::bAnimationPermise(bool bImmediat) {
   return pclFenetre == nullptr || pclFenetre->bPrete();
 }
 
-void CChampZoneRepliable::DonneHauteur(int32_t nHauteur) { SetTaille(Geometrie().nLargeur, nHauteur); }
+CChamp* CChampZoneRepliable::pclGetHoteFenInterne() {
+  for (CChamp* pclParent = pclGetChampParent(); pclParent; pclParent = pclParent->pclGetChampParent())
+    if (dynamic_cast<CChampFenInterne*>(pclParent)) return pclParent;
+  return nullptr;
+}
+
+void CChampZoneRepliable::DonneHauteur(int32_t nHauteur) {
+  SetTaille(Geometrie().nLargeur, nHauteur);
+  PlaceDansFenetreInterne(*this);
+}
 
 int32_t CChampZoneRepliable::nGetAncrage() {
   const int32_t nDrapeaux = CChampConteneur::nGetAncrage();
@@ -127,6 +149,7 @@ void CChampZoneRepliable::DeplaceVoisins(int32_t nDelta) {
     const ox::ControlGeometry& v = pclVoisin->Geometrie();
     pclVoisin->SetReferencePosition(v.ptReferenceHautGauche.x, v.ptReferenceHautGauche.y + nDelta, ox::kKeepFirst);
     pclVoisin->SetPosition(v.nX, v.nY + nDelta);
+    PlaceDansFenetreInterne(*pclVoisin);
   }
   // Inside the container, the room that the zone gives or takes below it is the container's change for the
   // controls below: one that stretches with the container's height takes it (its bottom stays where it was), one
@@ -192,8 +215,12 @@ void CChampZoneRepliable::ChangeHauteur(int32_t nHauteur, bool bImmediat, bool b
     pclFenetre->AttendFinTraitements();
     if (!alive.Continue()) return;
   }
+  // Inside an internal window that a control shows, the window that follows the zone is that control.
+  CChamp* pclHote = m_bRedimensionneFenetre ? pclGetHoteFenInterne() : nullptr;
   int32_t nHauteurFenetre = 0;
-  if (hFenetre) {
+  if (pclHote) {
+    nHauteurFenetre = pclHote->Geometrie().nHauteur;
+  } else if (hFenetre) {
     RECT rc{};
     GetClientRect(hFenetre, &rc);
     nHauteurFenetre = rc.bottom - rc.top;
@@ -210,7 +237,7 @@ void CChampZoneRepliable::ChangeHauteur(int32_t nHauteur, bool bImmediat, bool b
   // that no bar shows for a moment while the window and its content differ.
   const int32_t nContenuFenetre = pclFenetre ? pclFenetre->Taille().nHauteurDescriptionDpi : 0;
   const auto redimensionneFenetre = [&](int32_t nEcart, uint32_t nDrapeaux) {
-    pclFenetre->Taille().nHauteurDescriptionDpi = nContenuFenetre + nEcart;
+    if (!pclHote) pclFenetre->Taille().nHauteurDescriptionDpi = nContenuFenetre + nEcart;
     pclFenetre->AjusteHauteurZoneRepliable(this, nHauteurFenetre, nEcart, nDrapeaux);
   };
   // The zone's place in the window with its old height, repainted once it has shrunk.
@@ -251,7 +278,11 @@ void CChampZoneRepliable::ChangeHauteur(int32_t nHauteur, bool bImmediat, bool b
     Redispose(nDelta);
     if (!alive.Continue()) return;
   }
-  if (bFenetreSuit) {
+  if (bFenetreSuit && pclHote) {
+    redimensionneFenetre(nDelta, ox::kZoneHoteAussi);
+    const ox::ControlGeometry& h = pclHote->Geometrie();
+    pclHote->SetReferenceTaille(h.nLargeurReference, h.nHauteurReference + nDelta, ox::kKeepFirst);
+  } else if (bFenetreSuit) {
     redimensionneFenetre(nDelta, ox::kZoneHoteAussi);
     const ox::ControlGeometry& f = pclFenetre->Geometrie();
     pclFenetre->SetReferenceTaille(f.nLargeurReference, f.nHauteurReference + nDelta, ox::kKeepFirst);
@@ -269,7 +300,7 @@ void CChampZoneRepliable::ChangeHauteur(int32_t nHauteur, bool bImmediat, bool b
   }
   // Changed at once on a window that follows, the window's designed height becomes the one it has now, unless the
   // caller keeps it.
-  if (!bGardeHauteurFenetre && bFenetreSuit && bImmediat) {
+  if (!bGardeHauteurFenetre && bFenetreSuit && !pclHote && bImmediat) {
     RECT rc{};
     GetWindowRect(hFenetre, &rc);
     pclFenetre->Geometrie().nHauteur96 = pclFenetre->nDpiVers96(rc.bottom - rc.top);

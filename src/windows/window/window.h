@@ -84,8 +84,9 @@ inline constexpr wchar_t kNomPostIt[] = L"Post_it_Open";
 inline constexpr uint32_t kChangeStarts = 0x1;
 inline constexpr uint32_t kChangeQuiet = 0x2;
 
-// Flags of `CFenetre::AjusteHauteurZoneRepliable`: the drawing suspended during the change, the host of the window
-// resized too, and the scrolled area growing instead of the window while the window scrolls.
+// Flags of `CFenetre::AjusteHauteurZoneRepliable`: the drawing suspended during the change, the last call of the
+// change (the host of the window resized too: a zone inside an internal window resizes the control that shows it
+// at every call, which is the host here), and the scrolled area growing instead of the window while it scrolls.
 inline constexpr uint32_t kZoneDessinSuspendu = 0x1;
 inline constexpr uint32_t kZoneHoteAussi = 0x2;
 inline constexpr uint32_t kZoneDefilement = 0x4;

@@ -7,6 +7,7 @@
 
 #include "bridge/context/application_context.h"
 #include "controls/base/control_geometry.h"
+#include "controls/container/collapsible_zone.h"
 #include "core/geometry/rectangle.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/system/windows_version.h"
@@ -405,7 +406,7 @@ bool CFenetre::bParentEstEnfant() {
 
 // ---- Collapsible zones
 
-void CFenetre::AjusteHauteurZoneRepliable(CChamp* /*pclZone*/, int32_t nHauteur, int32_t nDelta, uint32_t nDrapeaux) {
+void CFenetre::AjusteHauteurZoneRepliable(CChamp* pclZone, int32_t nHauteur, int32_t nDelta, uint32_t nDrapeaux) {
   const bool bSuspendre = (nDrapeaux & ox::kZoneDessinSuspendu) != 0;
   const bool bSuspenduAvant = bEstSuspendu();
   const bool bChangeSuspension = bSuspendre != bSuspenduAvant;
@@ -414,7 +415,12 @@ void CFenetre::AjusteHauteurZoneRepliable(CChamp* /*pclZone*/, int32_t nHauteur,
   const int32_t bSansAncrageAvant = m_taille.bSansAncrage;
   m_taille.bSansAncrage = 1;
 
-  if ((nDrapeaux & ox::kZoneDefilement) && bAscenseursActifs()) {
+  // A zone in an internal window that a control of this window shows: the window of the zone is that control, and
+  // the height is the control's; this window keeps its size.
+  auto* pclZoneRepliable = dynamic_cast<CChampZoneRepliable*>(pclZone);
+  if (CChamp* pclHote = pclZoneRepliable ? pclZoneRepliable->pclGetHoteFenInterne() : nullptr) {
+    pclHote->SetTaille(pclHote->Geometrie().nLargeur, std::max(0, nHauteur + nDelta));
+  } else if ((nDrapeaux & ox::kZoneDefilement) && bAscenseursActifs()) {
     m_taille.nHauteurDescriptionDpi += nDelta;
     MetAJourAscenseurs();
   } else if (HWND hWnd = hGetHwnd()) {
@@ -424,7 +430,6 @@ void CFenetre::AjusteHauteurZoneRepliable(CChamp* /*pclZone*/, int32_t nHauteur,
     GetTailleFenetrePourClient(taille, nLargeur(rcClient), nHauteur + nDelta);
     SetWindowPos(hWnd, nullptr, 0, 0, taille.cx, taille.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
-  // TODO(containers): with kZoneHoteAussi, the internal-window control that hosts the zone grows by the delta.
 
   m_taille.bSansAncrage = bSansAncrageAvant;
   if (bChangeSuspension) SuspendDessin(bSuspenduAvant);

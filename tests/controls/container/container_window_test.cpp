@@ -36,13 +36,14 @@ using ox::test::Px;
 
 int32_t Read(const ControlHandle& control, Property property) { return std::stoi(control.Text(property)); }
 
-// The top of a control's window in the client coordinates of its parent window.
-int32_t TopInParent(HWND control) {
+// A control's window in the client coordinates of its parent window, and its top there.
+RECT RectInParent(HWND control) {
   RECT rc{};
   GetWindowRect(control, &rc);
   MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rc), 2);
-  return rc.top;
+  return rc;
 }
+int32_t TopInParent(HWND control) { return RectInParent(control).top; }
 
 class ContainerOnAWindow : public AuthoredWindowTest {
  protected:
@@ -144,12 +145,7 @@ TEST_F(ScrollableContainer, WhenTheBarGoesTheChildrenStandAtTheirDesignedPlaces)
   ASSERT_NE(area_, nullptr);
   const HWND anchored = Child(*window_, right).Hwnd();
   ASSERT_NE(anchored, nullptr);
-  const auto left = [](HWND control) {
-    RECT rc{};
-    GetWindowRect(control, &rc);
-    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rc), 2);
-    return rc.left;
-  };
+  const auto left = [](HWND control) { return RectInParent(control).left; };
   const int32_t rightBefore = left(anchored);
   SendMessageW(area_, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, Px(250)), 0);
   RECT client{};
@@ -330,12 +326,7 @@ TEST_F(CollapsibleZoneOnAWindow, AControlBelowThatStretchesWithTheHeightTakesThe
   window_ = &Open(Window(L"Room").Size(300, 340).Add(zone).Add(tall));
   zone_ = (*window_)[L"Zone"].Hwnd();
   const HWND button = (*window_)[L"Tall"].Hwnd();
-  const auto rect = [&] {
-    RECT rc{};
-    GetWindowRect(button, &rc);
-    MapWindowPoints(nullptr, GetParent(button), reinterpret_cast<POINT*>(&rc), 2);
-    return rc;
-  };
+  const auto rect = [&] { return RectInParent(button); };
   const RECT before = rect();
   (*window_)[L"Zone"].Set(Property::kValue, 0);
   ASSERT_EQ(ZoneHeight(), Px(24));
@@ -365,12 +356,7 @@ TEST_F(CollapsibleZoneOnAWindow, AContainerBelowThatStretchesTakesTheRoomAndItsC
   const HWND boxWindow = (*window_)[L"Box"].Hwnd();
   const HWND innerWindow = Child(*window_, inner).Hwnd();
   ASSERT_NE(innerWindow, nullptr);
-  const auto rect = [](HWND hwnd) {
-    RECT rc{};
-    GetWindowRect(hwnd, &rc);
-    MapWindowPoints(nullptr, GetParent(hwnd), reinterpret_cast<POINT*>(&rc), 2);
-    return rc;
-  };
+  const auto rect = RectInParent;
   const RECT boxBefore = rect(boxWindow), innerBefore = rect(innerWindow);
   const int32_t room = Px(200) - Px(24);
   (*window_)[L"Zone"].Set(Property::kValue, 0);
@@ -481,6 +467,58 @@ TEST_F(CollapsibleZoneOnAWindow, AControlBesideAZoneThatResizesItsWindowStaysAnd
   ASSERT_EQ(ZoneHeight(), Px(200));
   EXPECT_EQ(top(L"Beside"), besideTop) << "still beside the zone";
   EXPECT_EQ(top(L"Lower"), lowerTop) << "back at its place";
+}
+
+// In an internal window that a control shows, the zone folds to its caption and the controls below it in the
+// internal window move up, by a click and by its value.
+TEST_F(CollapsibleZoneOnAWindow, AZoneInAnInternalWindowFoldsAndTheControlsBelowItMoveUp) {
+  Control zone = CollapsibleZone(L"Zone").Caption(L"Details").At(8, 8, 200, 200);
+  zone.Own<CollapsibleZonePart>().Animated(false);
+  Control below = Button(L"Below").Caption(L"Below").At(8, 216, 100, 24);
+  TheHost().Register(InternalWindowOf(L"IW_Zone", 220, 250, {zone, below}));
+  window_ = &Open(Window(L"Host").Size(300, 300).Add(InternalWindow(L"Inner", L"IW_Zone").At(10, 10, 240, 260)));
+  ControlHandle handle = Child(*window_, zone);
+  zone_ = handle.Hwnd();
+  ASSERT_NE(zone_, nullptr);
+  const HWND button = Child(*window_, below).Hwnd();
+  const int32_t belowTop = TopInParent(button);
+  const int32_t room = Px(200) - Px(24);
+  mouse.Click(Caption());
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return ZoneHeight() == Px(24); })) << ZoneHeight();
+  EXPECT_EQ(TopInParent(button), belowTop - room);
+  handle.Set(Property::kValue, 1);
+  EXPECT_EQ(ZoneHeight(), Px(200));
+  EXPECT_EQ(TopInParent(button), belowTop);
+  host::UnregisterDescription(L"IW_Zone");
+}
+
+// A zone that resizes its window, inside an internal window that a control shows, resizes that control: the
+// window around it keeps its size.
+TEST_F(CollapsibleZoneOnAWindow, AZoneInAnInternalWindowThatResizesItsWindowResizesTheControlThatShowsIt) {
+  Control zone = CollapsibleZone(L"Zone").Caption(L"Details").At(8, 8, 200, 200);
+  zone.Own<CollapsibleZonePart>().Animated(false).ResizesWindow();
+  TheHost().Register(InternalWindowOf(L"IW_Zone", 220, 250, {zone}));
+  window_ = &Open(Window(L"Host").Size(300, 340).Add(InternalWindow(L"Inner", L"IW_Zone").At(10, 10, 240, 260)));
+  const HWND inner = (*window_)[L"Inner"].Hwnd();
+  ControlHandle handle = Child(*window_, zone);
+  zone_ = handle.Hwnd();
+  ASSERT_NE(zone_, nullptr);
+  const auto clientHeight = [&] {
+    RECT rc{};
+    GetClientRect(window_->Hwnd(), &rc);
+    return rc.bottom;
+  };
+  const int32_t windowBefore = clientHeight();
+  const RECT innerBefore = RectInParent(inner);
+  handle.Set(Property::kValue, 0);
+  ASSERT_EQ(ZoneHeight(), Px(24));
+  EXPECT_EQ(RectInParent(inner).bottom, innerBefore.bottom - (Px(200) - Px(24))) << "the control that shows it";
+  EXPECT_EQ(clientHeight(), windowBefore) << "the window around it";
+  handle.Set(Property::kValue, 1);
+  EXPECT_EQ(ZoneHeight(), Px(200));
+  EXPECT_EQ(RectInParent(inner).bottom, innerBefore.bottom);
+  EXPECT_EQ(clientHeight(), windowBefore);
+  host::UnregisterDescription(L"IW_Zone");
 }
 
 // A vertical splitter to the right of a zone that resizes its window bounds what the zone moves: the controls
