@@ -35,6 +35,8 @@ void CVueChampComboTable_Win32::DessineLigneChamp(CContexteDessin& contexte, con
   CStyleTexte centre;
   centre.Copie(*pclStyle);
   centre.SetAlignement(ox::kMilieu, uint32_t(pclStyle->nGetAlignementH()));
+  // Over a field that the system's look has drawn, an unselected cell keeps its background off the field's border.
+  if ((nDrapeaux & ox::kComboDrawNoBackground) && !bFocus) centre.SetCouleurFond(ox::kCouleurDefaut);
   pclColonne->DessineCellule(contexte, CChampTable::pclGetCelluleTableau(pclCellules, c)->valeur,
                              combo.m_ligne.nLigneCourante, cellule, &centre, nullptr, false, false, true, nullptr,
                              false);

@@ -483,5 +483,34 @@ TEST_F(TableComboDropDown, TheClosedFieldCentresTheCellsText) {
       << "the text runs from " << top << " to " << bottom << " in a field " << client.bottom << " high";
 }
 
+// Rows of a background colour of their own: the closed field, without the focus, shows its cell over the field
+// that the system's look draws, its border kept.
+TEST_F(TableComboDropDown, AFieldWhoseRowsHaveABackgroundKeepsItsBorder) {
+  Control design = ComboTable(L"Town").At(16, 16, 220, 24);
+  auto& part = design.Own<ComboTablePart>();
+  part.Column(L"Town", Edit(L"cellTown"), 120).DropDownSize(310, 142).Display(L"Town");
+  for (TextStyleRecord* rows : {&part.Drop().tableStyle.header, &part.Drop().tableStyle.header2})
+    rows->background = Rgb(255, 255, 255);
+  OpenWindow& window = Open(Window(L"TableCombos").Size(400, 260).Add(design).Add(Edit(L"Other").At(16, 100, 100, 22)));
+  opened = &window;
+  ControlHandle town = window[L"Town"];
+  if (IInterfaceChampComboTable* face = Face(town)) {
+    face->nAjouteLigne(L"Bern");
+    face->SelectionneLigne(0);
+    face->nLibere();
+  }
+  SetFocus(window[L"Other"].Hwnd());
+  ox::test::PumpFor(std::chrono::milliseconds(200));
+  ox::test::SaveWindowSheet(town.Hwnd(), L"table_combo_field_border");
+  // The field's left edge, over its middle half.
+  RECT client{};
+  GetClientRect(town.Hwnd(), &client);
+  const auto capture = ox::test::Capture::Window(town.Hwnd());
+  int border = 0;
+  for (int y = client.bottom / 4; y < client.bottom * 3 / 4; ++y)
+    if (!ox::test::Near(capture.Pixel({0, y}), RGB(255, 255, 255), 30)) ++border;
+  EXPECT_GE(border, client.bottom / 2 - 1) << "the field's left border";
+}
+
 }  // namespace
 }  // namespace ox::authoring
