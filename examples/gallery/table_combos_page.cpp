@@ -1,5 +1,6 @@
-// Table combos: combo boxes whose drop-down is a table with columns and titles. The first is shown dropped open,
-// its closed field showing the town of the row chosen; the second, closed, shows the name of its chosen airport.
+// Table combos: combo boxes whose drop-down is a table with columns and titles, in the look of the gallery's
+// tables. The first is shown dropped open, its closed field showing the town of the row chosen; the second, closed,
+// shows the name of its chosen airport.
 #include <windows.h>
 
 #include <utility>
@@ -10,6 +11,7 @@
 #include "controls/combo_table.h"
 #include "controls/edit.h"
 #include "pages.h"
+#include "table_look.h"
 
 using namespace ox::authoring;
 
@@ -25,6 +27,7 @@ Control Towns() {
       .Column(L"Code", Edit(L"cellCode"), 60)
       .DropDownSize(310, 142)
       .Display(L"Town");
+  ox::gallery::StyleTable(combo.Own<ComboTablePart>().Drop());
   return combo;
 }
 
@@ -35,6 +38,7 @@ Control Airports() {
       .Column(L"IATA", Edit(L"cellIata"), 60)
       .DropDownSize(216, 0)
       .Display(L"Airport");
+  ox::gallery::StyleTable(combo.Own<ComboTablePart>().Drop());
   return combo;
 }
 

@@ -58,11 +58,16 @@ bool CloseAll(ox::gallery::Index& index) {
 }
 
 // The first opening of the pages fills what the library and the system make once and keep: classes, fonts, caches.
+// Each page is given the moment its own opening code takes (the table combos open a drop-down, whose size grip the
+// system draws with pens of its own).
 using WarmUp = AuthoredWindowTest;
 TEST_F(WarmUp, TheIndexOpensEveryPage) {
   ox::gallery::Index index(TheHost());
   ASSERT_TRUE(index.Open());
-  for (size_t i = 0; i < ox::gallery::Pages().size(); ++i) EXPECT_TRUE(index.ShowPage(i)) << i;
+  for (size_t i = 0; i < ox::gallery::Pages().size(); ++i) {
+    EXPECT_TRUE(index.ShowPage(i)) << i;
+    ox::test::PumpFor(std::chrono::milliseconds(200));
+  }
   EXPECT_TRUE(CloseAll(index));
 }
 

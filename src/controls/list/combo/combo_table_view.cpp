@@ -3,7 +3,6 @@
 #include "controls/list/combo/combo_table.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
-#include "core/colours/colour.h"
 #include "draw/context/drawing_context.h"
 #include "draw/text/text_style.h"
 
@@ -30,18 +29,16 @@ void CVueChampComboTable_Win32::DessineLigneChamp(CContexteDessin& contexte, con
   RECT clip = rect;
   contexte.DecaleRect(clip);
   IntersectClipRect(contexte.hDC, clip.left, clip.top, clip.right, clip.bottom);
-  // The cell keeps the height of the table's rows, centred in the field, so that its text stands where the plain
-  // combo's does, and its background fills the field above and below it; a field lower than a row gives the cell
-  // its own height.
+  // The cell fills the field, its text centred in the field's height as the plain combo writes its own: a copy of
+  // the cell's style, whatever vertical alignment the rows have.
   RECT cellule = rect;
-  const int32_t nHauteurCellule = pclTable->nHauteurLigneDefaut();
-  if (nHauteurCellule > 0 && nHauteurCellule < rect.bottom - rect.top) {
-    cellule.top = rect.top + (rect.bottom - rect.top - nHauteurCellule) / 2;
-    cellule.bottom = cellule.top + nHauteurCellule;
-    if (!bCouleurParDefaut(pclStyle->nGetCouleurFond())) contexte.RemplitRect(rect, pclStyle->nGetCouleurFond());
-  }
+  CStyleTexte centre;
+  centre.Copie(*pclStyle);
+  centre.SetAlignement(ox::kMilieu, uint32_t(pclStyle->nGetAlignementH()));
+  // Over a field that the system's look has drawn, an unselected cell keeps its background off the field's border.
+  if ((nDrapeaux & ox::kComboDrawNoBackground) && !bFocus) centre.SetCouleurFond(ox::kCouleurDefaut);
   pclColonne->DessineCellule(contexte, CChampTable::pclGetCelluleTableau(pclCellules, c)->valeur,
-                             combo.m_ligne.nLigneCourante, cellule, pclStyle, nullptr, false, false, true, nullptr,
+                             combo.m_ligne.nLigneCourante, cellule, &centre, nullptr, false, false, true, nullptr,
                              false);
   RestoreDC(contexte.hDC, nEtat);
   ::nLibereReference(pclStyle);

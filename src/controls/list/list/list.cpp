@@ -237,6 +237,15 @@ void CChampListe::AfficheDeroulante() {
   SetCapture(hWnd);
 }
 
+bool CChampListe::bPointeurAuRepos(int32_t x, int32_t y) {
+  if (!m_bPointeurRepos) return false;
+  POINT ecran{x, y};
+  if (const HWND hWnd = hGetHwnd()) ClientToScreen(hWnd, &ecran);
+  if (ecran.x == m_ptPointeurOuverture.x && ecran.y == m_ptPointeurOuverture.y) return true;
+  m_bPointeurRepos = false;
+  return false;
+}
+
 bool CChampListe::bEstEnPopup() const { return bTailleListeMemorisable() || m_pclSaisieProprietaire != nullptr; }
 
 bool CChampListe::bEstTexteVide(const CValeur& valeur) {

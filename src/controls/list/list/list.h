@@ -356,6 +356,9 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   // mouse: a press outside it closes it. Where the pointer stands then is kept: the move that the system reports
   // for a window shown under a pointer at rest chooses no row.
   void AfficheDeroulante();
+  // Whether a mouse move at this client point is only the one the system reports for the drop-down shown under the
+  // pointer; the first move elsewhere ends that, and every later one answers false.
+  bool bPointeurAuRepos(int32_t x, int32_t y);
   // A combo box's drop-down: closes its owner's drop-down or pop-up for a reason (1 a press outside, 2 a row
   // chosen, 3 Escape); a press outside it closes it; a release on a row chooses that row and closes it.
   void FermeListeProprietaire(int32_t nRaison);

@@ -295,13 +295,7 @@ ox::Handled CControleurListe::OnSourisDeplacee(ox::MouseEvent& evenement) {
   if (pclListe->m_pclComboProprietaire) {
     if (bRenvoieNonClient(WM_NCMOUSEMOVE, evenement.wParam, evenement.x, evenement.y)) return ox::Handled::Yes;
     bCurseurEnPoint(evenement.x, evenement.y);
-    if (pclListe->m_bPointeurRepos) {
-      POINT ecran{evenement.x, evenement.y};
-      if (HWND hWnd = pclListe->hGetHwnd()) ::ClientToScreen(hWnd, &ecran);
-      if (ecran.x == pclListe->m_ptPointeurOuverture.x && ecran.y == pclListe->m_ptPointeurOuverture.y)
-        return ox::Handled::Yes;
-      pclListe->m_bPointeurRepos = false;
-    }
+    if (pclListe->bPointeurAuRepos(evenement.x, evenement.y)) return ox::Handled::Yes;
     RECT client{};
     if (HWND hWnd = pclListe->hGetHwnd()) ::GetClientRect(hWnd, &client);
     const int64_t nLigne =

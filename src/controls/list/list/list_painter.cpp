@@ -210,6 +210,26 @@ void CPeintreListe::DessinePoigneeClient(CContexteDessin& contexte) {
 
 // ---- The client area
 
+void CPeintreListe::PeintContenu(CContexteDessin& contexte) {
+  DessineContenu(contexte);
+  // A combo's resizable drop-down has its size grip in the client area's bottom-right corner, under the scroll
+  // bar's end (the bar stops short of it), drawn over the rows.
+  CChampListe* pclListe = pclGetListe();
+  if (!pclListe || !contexte.hDC || !pclListe->m_pclComboProprietaire || !pclListe->bEstEnPopup()) return;
+  const ox::ControlGeometry& geometrie = pclListe->Geometrie();
+  const int32_t W = geometrie.nLargeurClient;
+  const int32_t H = geometrie.nHauteurClient;
+  const int32_t g = pclListe->nDpiDepuis96(ox::kListGripSize);
+  const int32_t nLargeurCoin = pclListe->bBarreVerticaleVisible() ? std::max(g, pclListe->nLargeurBarreVerticale()) : g;
+  uint32_t nCouleur = ox::kCouleurDefaut;
+  pclListe->CChamp::GetCouleurFond(nCouleur);
+  if (bCouleurParDefaut(nCouleur)) nCouleur = ox::kBlanc;
+  contexte.RemplitRect(RECT{W - nLargeurCoin, H - g, W, H}, nCouleur);
+  RECT poignee{W - g, H - g, W, H};
+  contexte.DecaleRect(poignee);
+  DrawFrameControl(contexte.hDC, &poignee, DFC_SCROLL, DFCS_SCROLLSIZEGRIP);
+}
+
 void CPeintreListe::DessineContenu(CContexteDessin& contexte) {
   CChampListe* pclListe = pclGetListe();
   if (!pclListe || !contexte.hDC) return;

@@ -98,8 +98,9 @@ class CPeintreListe : public CVueChamp_Win32 {
   void DessineCoin(CContexteDessin& contexte);
   void DessinePoigneeClient(CContexteDessin& contexte);
 
-  // ---- The client area: the rows, or the native list's own printing of them.
-  void PeintContenu(CContexteDessin& contexte) override { DessineContenu(contexte); }
+  // ---- The client area: the rows, or the native list's own printing of them; then a resizable drop-down's size
+  // grip, which lies in the client area's corner, under the scroll bar's end.
+  void PeintContenu(CContexteDessin& contexte) override;
   virtual void DessineContenu(CContexteDessin& contexte);
   void DessineLignes(CContexteDessin& contexte);
   // The shown entries of the recent-selection band from y on, each as its row, then the band's separator; answers

@@ -166,8 +166,76 @@ class ComboTableOnAWindow : public AuthoredWindowTest {
   ox::test::Keyboard keys;
 };
 
-// The system keeps the bitmaps and regions of the first focus rectangle and combo button that it draws.
-class WarmUp : public ComboTableOnAWindow {};
+// Towns in three columns under titles, with room for the drop-down's frame and a scroll bar; six rows, the third
+// chosen.
+class TableComboDropDown : public ComboTableOnAWindow {
+ protected:
+  ControlHandle OpenChosen() {
+    Control design = ComboTable(L"Town").At(16, 16, 220, 24);
+    design.Own<ComboTablePart>()
+        .Column(L"Town", Edit(L"cellTown"), 120)
+        .Column(L"Country", Edit(L"cellCountry"), 110)
+        .Column(L"Code", Edit(L"cellCode"), 60)
+        .DropDownSize(310, 142)
+        .Display(L"Town");
+    OpenWindow& window = Open(Window(L"TableCombos").Size(400, 260).Add(design));
+    opened = &window;
+    ControlHandle town = window[L"Town"];
+    if (IInterfaceChampComboTable* face = Face(town)) {
+      for (const wchar_t* row : {L"Bern\tSwitzerland\tBRN", L"Cork\tIreland\tORK", L"Dublin\tIreland\tDUB",
+                                 L"Florence\tItaly\tFLR", L"Geneva\tSwitzerland\tGVA", L"Helsinki\tFinland\tHEL"})
+        face->nAjouteLigne(row);
+      face->SelectionneLigne(2);
+      face->nLibere();
+    }
+    return town;
+  }
+  // The rows of the list's client area, at its left, in the selection's colour: {first, last}, or {-1, -1}.
+  static std::pair<int, int> HighlightedBand(HWND list) {
+    const auto capture = ox::test::Capture::Window(list);
+    const COLORREF selection = GetSysColor(COLOR_HIGHLIGHT);
+    int first = -1, last = -1;
+    for (int y = 0; y < capture.Height(); ++y)
+      if (ox::test::Near(capture.Pixel({ox::test::Screen::Scaled(4), y}), selection, 40)) {
+        if (first < 0) first = y;
+        last = y;
+      }
+    return {first, last};
+  }
+  // Twelve rows, more than the drop-down shows, and the drop-down opened with the pointer away from it: its window.
+  HWND OpenWithMoreRows(const ControlHandle& town) {
+    if (IInterfaceChampComboTable* face = Face(town)) {
+      for (const wchar_t* row : {L"Kiel\tGermany\tKEL", L"Lyon\tFrance\tLYS", L"Milan\tItaly\tMIL",
+                                 L"Nice\tFrance\tNCE", L"Oslo\tNorway\tOSL", L"Porto\tPortugal\tOPO"})
+        face->nAjouteLigne(row);
+      face->nLibere();
+    }
+    mouse.MoveTo(POINT{2, 2});
+    SetFocus(town.Hwnd());
+    SendMessageW(town.Hwnd(), CB_SHOWDROPDOWN, TRUE, 0);
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetComboBoxInfo(town.Hwnd(), &info)) return nullptr;
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(info.hwndList) != FALSE; }));
+    ox::test::PumpFor(std::chrono::milliseconds(300));
+    return info.hwndList;
+  }
+  static BOOL CALLBACK CountScrollBar(HWND child, LPARAM data) {
+    wchar_t name[32] = {};
+    GetClassNameW(child, name, 32);
+    if (wcscmp(name, L"OXSCROLLBAR") == 0 && IsWindowVisible(child)) ++*reinterpret_cast<int*>(data);
+    return TRUE;
+  }
+  static int VisibleScrollBars(HWND list) {
+    int count = 0;
+    EnumChildWindows(list, &CountScrollBar, reinterpret_cast<LPARAM>(&count));
+    return count;
+  }
+};
+
+// The system keeps the bitmaps and regions of the first focus rectangle, combo button and drop-down scroll bar that
+// it draws.
+class WarmUp : public TableComboDropDown {};
 TEST_F(WarmUp, AFirstTableComboFocusedWithARowChosen) {
   ControlHandle town = OpenTowns();
   Focus(town);
@@ -175,6 +243,11 @@ TEST_F(WarmUp, AFirstTableComboFocusedWithARowChosen) {
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Current(town) == 0; }));
   // The first column sized in a drop-down makes system regions of its own.
   DragTheDropDownsColumnBorder(town);
+  CloseDropDown(town);
+}
+TEST_F(WarmUp, AFirstDropDownWithAScrollBar) {
+  ControlHandle town = OpenChosen();
+  ASSERT_NE(OpenWithMoreRows(town), nullptr);
   CloseDropDown(town);
 }
 
@@ -306,56 +379,31 @@ TEST_F(ComboTableOnAWindow, TheFieldDrawsTheDisplayCellInItsColumnsColour) {
   ox::test::SaveWindowSheet(town.Hwnd(), L"table_combo_column_colour");
 }
 
-// Towns in three columns under titles, with room for the drop-down's frame and a scroll bar; six rows, the third
-// chosen.
-class TableComboDropDown : public ComboTableOnAWindow {
- protected:
-  ControlHandle OpenChosen() {
-    Control design = ComboTable(L"Town").At(16, 16, 220, 24);
-    design.Own<ComboTablePart>()
-        .Column(L"Town", Edit(L"cellTown"), 120)
-        .Column(L"Country", Edit(L"cellCountry"), 110)
-        .Column(L"Code", Edit(L"cellCode"), 60)
-        .DropDownSize(310, 142)
-        .Display(L"Town");
-    OpenWindow& window = Open(Window(L"TableCombos").Size(400, 260).Add(design));
-    opened = &window;
-    ControlHandle town = window[L"Town"];
-    if (IInterfaceChampComboTable* face = Face(town)) {
-      for (const wchar_t* row : {L"Bern\tSwitzerland\tBRN", L"Cork\tIreland\tORK", L"Dublin\tIreland\tDUB",
-                                 L"Florence\tItaly\tFLR", L"Geneva\tSwitzerland\tGVA", L"Helsinki\tFinland\tHEL"})
-        face->nAjouteLigne(row);
-      face->SelectionneLigne(2);
-      face->nLibere();
+// More rows than the drop-down shows: the scroll bar stops short of the bottom, where the drop-down's size grip
+// stands in the corner below it, drawn over the rows.
+TEST_F(TableComboDropDown, ItsSizeGripStandsUnderTheScrollBar) {
+  using ox::test::Screen;
+  ControlHandle town = OpenChosen();
+  const HWND list = OpenWithMoreRows(town);
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(VisibleScrollBars(list), 1);
+  ox::test::SaveWindowSheet(list, L"table_combo_drop_down_grip", false);
+  RECT client{};
+  GetClientRect(list, &client);
+  const auto capture = ox::test::Capture::Window(list);
+  const int grip = Screen::Scaled(12);
+  const RECT corner{client.right - grip, client.bottom - grip, client.right, client.bottom};
+  EXPECT_GE(capture.Count(corner, GetSysColor(COLOR_BTNSHADOW), 16), 3) << "no grip in the corner";
+  // The rows' texts do not reach into the corner.
+  int ink = 0;
+  for (int y = corner.top; y < corner.bottom; ++y)
+    for (int x = corner.left; x < corner.right; ++x) {
+      const COLORREF c = capture.Pixel({x, y});
+      if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 60) ++ink;
     }
-    return town;
-  }
-  // The rows of the list's client area, at its left, in the selection's colour: {first, last}, or {-1, -1}.
-  static std::pair<int, int> HighlightedBand(HWND list) {
-    const auto capture = ox::test::Capture::Window(list);
-    const COLORREF selection = GetSysColor(COLOR_HIGHLIGHT);
-    int first = -1, last = -1;
-    for (int y = 0; y < capture.Height(); ++y)
-      if (ox::test::Near(capture.Pixel({ox::test::Screen::Scaled(4), y}), selection, 40)) {
-        if (first < 0) first = y;
-        last = y;
-      }
-    return {first, last};
-  }
-  static int VisibleScrollBars(HWND list) {
-    int count = 0;
-    EnumChildWindows(
-        list,
-        [](HWND child, LPARAM data) -> BOOL {
-          wchar_t name[32] = {};
-          GetClassNameW(child, name, 32);
-          if (wcscmp(name, L"OXSCROLLBAR") == 0 && IsWindowVisible(child)) ++*reinterpret_cast<int*>(data);
-          return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&count));
-    return count;
-  }
-};
+  EXPECT_EQ(ink, 0);
+  CloseDropDown(town);
+}
 
 // Opened while the pointer rests where the fourth row will show: the drop-down shows the chosen row highlighted,
 // the band of column titles above the rows and every row without a scroll bar; the pointer's first move takes the
@@ -433,6 +481,35 @@ TEST_F(TableComboDropDown, TheClosedFieldCentresTheCellsText) {
   const int middle = (top + bottom) / 2;
   EXPECT_NEAR(middle, client.bottom / 2, ox::test::Screen::Scaled(2))
       << "the text runs from " << top << " to " << bottom << " in a field " << client.bottom << " high";
+}
+
+// Rows of a background colour of their own: the closed field, without the focus, shows its cell over the field
+// that the system's look draws, its border kept.
+TEST_F(TableComboDropDown, AFieldWhoseRowsHaveABackgroundKeepsItsBorder) {
+  Control design = ComboTable(L"Town").At(16, 16, 220, 24);
+  auto& part = design.Own<ComboTablePart>();
+  part.Column(L"Town", Edit(L"cellTown"), 120).DropDownSize(310, 142).Display(L"Town");
+  for (TextStyleRecord* rows : {&part.Drop().tableStyle.header, &part.Drop().tableStyle.header2})
+    rows->background = Rgb(255, 255, 255);
+  OpenWindow& window = Open(Window(L"TableCombos").Size(400, 260).Add(design).Add(Edit(L"Other").At(16, 100, 100, 22)));
+  opened = &window;
+  ControlHandle town = window[L"Town"];
+  if (IInterfaceChampComboTable* face = Face(town)) {
+    face->nAjouteLigne(L"Bern");
+    face->SelectionneLigne(0);
+    face->nLibere();
+  }
+  SetFocus(window[L"Other"].Hwnd());
+  ox::test::PumpFor(std::chrono::milliseconds(200));
+  ox::test::SaveWindowSheet(town.Hwnd(), L"table_combo_field_border");
+  // The field's left edge, over its middle half.
+  RECT client{};
+  GetClientRect(town.Hwnd(), &client);
+  const auto capture = ox::test::Capture::Window(town.Hwnd());
+  int border = 0;
+  for (int y = client.bottom / 4; y < client.bottom * 3 / 4; ++y)
+    if (!ox::test::Near(capture.Pixel({0, y}), RGB(255, 255, 255), 30)) ++border;
+  EXPECT_GE(border, client.bottom / 2 - 1) << "the field's left border";
 }
 
 }  // namespace
