@@ -98,11 +98,6 @@ CChampZoneRepetee* CHoteValeursZoneRepetee::pclGetZone() const { return static_c
 
 CChampTable* CHoteValeursZoneRepetee::pclGetTable() { return m_zone.Get(); }
 
-bool CHoteValeursZoneRepetee::bEstLie(CChamp* pclChamp, int32_t nPropriete) {
-  int32_t nIndice = -1;
-  return pclGetAttribut(pclChamp, nPropriete, &nIndice) != nullptr;
-}
-
 CColonne* CHoteValeursZoneRepetee::pclGetAttribut(CChamp* pclChamp, int32_t nPropriete, int32_t* pnIndice) {
   if (pnIndice) *pnIndice = -1;
   CChampZoneRepetee* pclZone = pclGetZone();
@@ -117,46 +112,12 @@ CColonne* CHoteValeursZoneRepetee::pclCreeAttribut(CChamp* pclChamp, int32_t nPr
   return pclZone->CChampTable::pclCreeAttribut(pclChamp, nPropriete, pnIndice, true);
 }
 
-bool CHoteValeursZoneRepetee::bTableLiee() {
-  CChampZoneRepetee* pclZone = pclGetZone();
-  return pclZone && pclZone->bEstLieeSource();
-}
-
-CConteneurChamps* CHoteValeursZoneRepetee::pclGetConteneurTable() {
-  CChampZoneRepetee* pclZone = pclGetZone();
-  return pclZone ? pclZone->pclGetConteneur() : nullptr;
-}
-
-const wchar_t* CHoteValeursZoneRepetee::pszGetNomHote() {
-  CChampZoneRepetee* pclZone = pclGetZone();
-  return pclZone ? pclZone->pszGetNom() : nullptr;
-}
-
-int64_t CHoteValeursZoneRepetee::nAjouteLigneVide() {
-  CChampZoneRepetee* pclZone = pclGetZone();
-  if (!pclZone) return -1;
-  pclZone->nAjoute(1);
-  return pclZone->nGetNbLignes() - 1;
-}
-
-bool CHoteValeursZoneRepetee::bEstLigneAjout(int64_t nLigne) {
-  CChampZoneRepetee* pclZone = pclGetZone();
-  return pclZone && pclZone->bEstLigneSaisie(nLigne);
-}
-
-bool CHoteValeursZoneRepetee::bEstEnfantValeur(CChamp* /*pclChamp*/, int32_t* /*pnIndice*/) { return false; }
-
 void CHoteValeursZoneRepetee::SetValeurCellule(int32_t nIndice, int64_t nLigne, const CValeur& valeur) {
   CChampZoneRepetee* pclZone = pclGetZone();
   if (!pclZone) return;
   const ox::KeepAlive alive(*pclZone);
   pclZone->SetValeurCelluleEtChamp(nIndice, nLigne, valeur);
   if (alive.Continue() && pclZone->hGetHwnd()) pclZone->RedessineLigne(nLigne, 0);
-}
-
-const CValeur* CHoteValeursZoneRepetee::pclGetValeurCellule(int32_t nIndice, int64_t nLigne) {
-  CChampZoneRepetee* pclZone = pclGetZone();
-  return pclZone ? pclZone->pclGetValeurCellule(nIndice, nLigne, 1) : nullptr;
 }
 
 void CHoteValeursZoneRepetee::GetXEnfantLigne(CChamp* pclChamp, int64_t nLigne, CValeur& valeur) {

@@ -5,8 +5,8 @@
 #include <stdint.h>
 
 #include "controls/table/table/table_container_member.h"
-#include "controls/table/table/table_container_row_host.h"
 #include "controls/table/table/table_elements.h"
+#include "controls/table/table/table_row_values_host.h"
 
 class CChamp;
 class CChampZoneRepetee;
@@ -47,25 +47,17 @@ class CElementLigneZoneRepetee : public CElementColonne {
 // The row host of a looper's controls named at a row: a control that no attribute of the looper keeps gets one of
 // the looper's hidden attribute columns for each property written at a row, so that the row shows its own value.
 // The looper is held weakly: once it is gone, nothing is read or written.
-class CHoteValeursZoneRepetee final : public CHoteValeursLigne {
+class CHoteValeursZoneRepetee final : public CHoteValeursTable {
  public:
   explicit CHoteValeursZoneRepetee(CChampZoneRepetee* pclZone);
   CHoteValeursZoneRepetee(const CHoteValeursZoneRepetee&) = delete;
   CHoteValeursZoneRepetee& operator=(const CHoteValeursZoneRepetee&) = delete;
 
-  bool bEstLie(CChamp* pclChamp, int32_t nPropriete) override;
+  // With a window for each row, the slots are those of the control's template.
   CColonne* pclGetAttribut(CChamp* pclChamp, int32_t nPropriete, int32_t* pnIndice) override;
   CColonne* pclCreeAttribut(CChamp* pclChamp, int32_t nPropriete, int32_t* pnIndice) override;
-  bool bTableLiee() override;
-  CConteneurChamps* pclGetConteneurTable() override;
-  const wchar_t* pszGetNomHote() override;
-  int64_t nAjouteLigneVide() override;
-  bool bEstLigneAjout(int64_t nLigne) override;
-  // The looper's own value is kept by its attributes, never by a control named at a row.
-  bool bEstEnfantValeur(CChamp* pclChamp, int32_t* pnIndice) override;
-  // The row drawn again shows the new value.
+  // The row's own copy of the control takes the value, and the row drawn again shows it.
   void SetValeurCellule(int32_t nIndice, int64_t nLigne, const CValeur& valeur) override;
-  const CValeur* pclGetValeurCellule(int32_t nIndice, int64_t nLigne) override;
   // The control's place in the row added to the row's own place in the looper.
   void GetXEnfantLigne(CChamp* pclChamp, int64_t nLigne, CValeur& valeur) override;
   CChampTable* pclGetTable() override;
