@@ -98,18 +98,9 @@ CChampZoneRepetee* CHoteValeursZoneRepetee::pclGetZone() const { return static_c
 
 CChampTable* CHoteValeursZoneRepetee::pclGetTable() { return m_zone.Get(); }
 
-CColonne* CHoteValeursZoneRepetee::pclGetAttribut(CChamp* pclChamp, int32_t nPropriete, int32_t* pnIndice) {
-  if (pnIndice) *pnIndice = -1;
+CChamp* CHoteValeursZoneRepetee::pclChampDesSlots(CChamp* pclChamp) {
   CChampZoneRepetee* pclZone = pclGetZone();
-  return pclZone ? pclZone->pclGetAttributDuChamp(pclChamp, nPropriete, pnIndice) : nullptr;
-}
-
-CColonne* CHoteValeursZoneRepetee::pclCreeAttribut(CChamp* pclChamp, int32_t nPropriete, int32_t* pnIndice) {
-  if (pnIndice) *pnIndice = -1;
-  CChampZoneRepetee* pclZone = pclGetZone();
-  if (!pclZone) return nullptr;
-  if (pclZone->bAvecFenetresSupport()) pclChamp = pclZone->pclGetModele(pclChamp);
-  return pclZone->CChampTable::pclCreeAttribut(pclChamp, nPropriete, pnIndice, true);
+  return pclZone && pclZone->bAvecFenetresSupport() ? pclZone->pclGetModele(pclChamp) : pclChamp;
 }
 
 void CHoteValeursZoneRepetee::SetValeurCellule(int32_t nIndice, int64_t nLigne, const CValeur& valeur) {

@@ -53,14 +53,15 @@ class CHoteValeursZoneRepetee final : public CHoteValeursTable {
   CHoteValeursZoneRepetee(const CHoteValeursZoneRepetee&) = delete;
   CHoteValeursZoneRepetee& operator=(const CHoteValeursZoneRepetee&) = delete;
 
-  // With a window for each row, the slots are those of the control's template.
-  CColonne* pclGetAttribut(CChamp* pclChamp, int32_t nPropriete, int32_t* pnIndice) override;
-  CColonne* pclCreeAttribut(CChamp* pclChamp, int32_t nPropriete, int32_t* pnIndice) override;
   // The row's own copy of the control takes the value, and the row drawn again shows it.
   void SetValeurCellule(int32_t nIndice, int64_t nLigne, const CValeur& valeur) override;
   // The control's place in the row added to the row's own place in the looper.
   void GetXEnfantLigne(CChamp* pclChamp, int64_t nLigne, CValeur& valeur) override;
   CChampTable* pclGetTable() override;
+
+ protected:
+  // With a window for each row, the slots are those of the control's template.
+  CChamp* pclChampDesSlots(CChamp* pclChamp) override;
 
  private:
   CChampZoneRepetee* pclGetZone() const;

@@ -11,13 +11,13 @@ bool CHoteValeursTable::bEstLie(CChamp* pclChamp, int32_t nPropriete) {
 CColonne* CHoteValeursTable::pclGetAttribut(CChamp* pclChamp, int32_t nPropriete, int32_t* pnIndice) {
   if (pnIndice) *pnIndice = -1;
   CChampTable* pclTable = pclGetTable();
-  return pclTable ? pclTable->pclChercheAttribut(pclChamp, nPropriete, pnIndice) : nullptr;
+  return pclTable ? pclTable->pclChercheAttribut(pclChampDesSlots(pclChamp), nPropriete, pnIndice) : nullptr;
 }
 
 CColonne* CHoteValeursTable::pclCreeAttribut(CChamp* pclChamp, int32_t nPropriete, int32_t* pnIndice) {
   if (pnIndice) *pnIndice = -1;
   CChampTable* pclTable = pclGetTable();
-  return pclTable ? pclTable->pclCreeAttribut(pclChamp, nPropriete, pnIndice, true) : nullptr;
+  return pclTable ? pclTable->pclCreeAttribut(pclChampDesSlots(pclChamp), nPropriete, pnIndice, true) : nullptr;
 }
 
 bool CHoteValeursTable::bTableLiee() {

@@ -25,6 +25,8 @@ class CHoteValeursTable : public CHoteValeursLigne {
 
  protected:
   ~CHoteValeursTable() = default;
+  // The control whose slots keep a control's values: the control itself unless the table says otherwise.
+  virtual CChamp* pclChampDesSlots(CChamp* pclChamp) { return pclChamp; }
 };
 
 #endif  // CONTROLS_TABLE_TABLE_TABLE_ROW_VALUES_HOST_H_
