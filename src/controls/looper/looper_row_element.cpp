@@ -2,11 +2,15 @@
 // the looper may lock, an integer of the row's own, and the looper's attributes and controls as the row's members.
 #include "controls/looper/looper_row_element.h"
 
+#include <new>
+
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
+#include "controls/base/keep_alive.h"
 #include "controls/base/property.h"
 #include "controls/looper/looper.h"
+#include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_column.h"
 #include "core/errors/error.h"
 #include "draw/elements/list_element.h"
@@ -78,9 +82,50 @@ CObjet* CElementLigneZoneRepetee::pclChercheObjet(const wchar_t* pszNom, int32_t
   // A control with a copy of its own on each row: the row's copy.
   if (pclChamp && pclChamp != pclZone && pclChamp->bEstRepete(1))
     return pclZone->pclInstanceLigne(pclChamp, nGetLigne());
-  // TODO(containers): any other template control answers its member at the row through the looper's row host.
+  // Any other control of the looper: its member at the row, kept by the row.
+  if (pclChamp && pclChamp != pclZone) {
+    auto* pclMembre = new (std::nothrow) CElementMembreZoneRepetee(pclZone, pclChamp, nGetLigne());
+    return pclMembre ? pclGardeMembre(pclMembre) : nullptr;
+  }
   return nullptr;
 }
+
+// ---- The row host of the looper's controls
+
+CHoteValeursZoneRepetee::CHoteValeursZoneRepetee(CChampZoneRepetee* pclZone) : m_zone(pclZone) {}
+
+CChampZoneRepetee* CHoteValeursZoneRepetee::pclGetZone() const { return static_cast<CChampZoneRepetee*>(m_zone.Get()); }
+
+CChampTable* CHoteValeursZoneRepetee::pclGetTable() { return m_zone.Get(); }
+
+CChamp* CHoteValeursZoneRepetee::pclChampDesSlots(CChamp* pclChamp) {
+  CChampZoneRepetee* pclZone = pclGetZone();
+  return pclZone && pclZone->bAvecFenetresSupport() ? pclZone->pclGetModele(pclChamp) : pclChamp;
+}
+
+void CHoteValeursZoneRepetee::SetValeurCellule(int32_t nIndice, int64_t nLigne, const CValeur& valeur) {
+  CChampZoneRepetee* pclZone = pclGetZone();
+  if (!pclZone) return;
+  const ox::KeepAlive alive(*pclZone);
+  pclZone->SetValeurCelluleEtChamp(nIndice, nLigne, valeur);
+  if (alive.Continue() && pclZone->hGetHwnd()) pclZone->RedessineLigne(nLigne, 0);
+}
+
+void CHoteValeursZoneRepetee::GetXEnfantLigne(CChamp* pclChamp, int64_t nLigne, CValeur& valeur) {
+  CChampZoneRepetee* pclZone = pclGetZone();
+  if (!pclZone || !pclChamp) {
+    valeur.SetEntier(0);
+    return;
+  }
+  RECT ligne{};
+  pclZone->GetRectangleLigne(nLigne, ligne);
+  RECT champ{};
+  pclChamp->GetRectangle(champ);
+  pclZone->SetEcranDansValeur(valeur, ligne.left + champ.left);
+}
+
+CElementMembreZoneRepetee::CElementMembreZoneRepetee(CChampZoneRepetee* pclZone, CChamp* pclChamp, int64_t nLigne)
+    : CElementMembreIndice(&m_hote, pclChamp, nLigne), m_hote(pclZone) {}
 
 // ---- Properties
 

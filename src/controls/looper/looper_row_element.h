@@ -4,7 +4,9 @@
 
 #include <stdint.h>
 
+#include "controls/table/table/table_container_member.h"
 #include "controls/table/table/table_elements.h"
+#include "controls/table/table/table_row_values_host.h"
 
 class CChamp;
 class CChampZoneRepetee;
@@ -40,6 +42,41 @@ class CElementLigneZoneRepetee : public CElementColonne {
 
  private:
   RECT rcLigne();
+};
+
+// The row host of a looper's controls named at a row: a control that no attribute of the looper keeps gets one of
+// the looper's hidden attribute columns for each property written at a row, so that the row shows its own value.
+// The looper is held weakly: once it is gone, nothing is read or written.
+class CHoteValeursZoneRepetee final : public CHoteValeursTable {
+ public:
+  explicit CHoteValeursZoneRepetee(CChampZoneRepetee* pclZone);
+  CHoteValeursZoneRepetee(const CHoteValeursZoneRepetee&) = delete;
+  CHoteValeursZoneRepetee& operator=(const CHoteValeursZoneRepetee&) = delete;
+
+  // The row's own copy of the control takes the value, and the row drawn again shows it.
+  void SetValeurCellule(int32_t nIndice, int64_t nLigne, const CValeur& valeur) override;
+  // The control's place in the row added to the row's own place in the looper.
+  void GetXEnfantLigne(CChamp* pclChamp, int64_t nLigne, CValeur& valeur) override;
+  CChampTable* pclGetTable() override;
+
+ protected:
+  // With a window for each row, the slots are those of the control's template.
+  CChamp* pclChampDesSlots(CChamp* pclChamp) override;
+
+ private:
+  CChampZoneRepetee* pclGetZone() const;
+
+  ox::WeakReference<CChampTable> m_zone;
+};
+
+// A looper's control at a row ("looper[row].control") that no attribute keeps: a member element with a row host of
+// its own, which lives as long as the element.
+class CElementMembreZoneRepetee final : public CElementMembreIndice {
+ public:
+  CElementMembreZoneRepetee(CChampZoneRepetee* pclZone, CChamp* pclChamp, int64_t nLigne);
+
+ private:
+  CHoteValeursZoneRepetee m_hote;  // the base keeps its address only
 };
 
 #endif  // CONTROLS_LOOPER_LOOPER_ROW_ELEMENT_H_

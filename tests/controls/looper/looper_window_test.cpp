@@ -141,8 +141,9 @@ class LooperOnAWindow : public AuthoredWindowTest {
     Control town = Edit(L"Town").At(136, 6, 120, 24);
     town.Common().anchoring = townAnchoring;
     if (townMandatory) town.Own<EditPart>().mandatory = 1;
-    part.Add(Label(L"Name").At(8, 8, 120, 20)).Add(std::move(town)).Add(std::move(member));
+    part.Add(Label(L"Name").At(8, 8, withNote ? 80 : 120, 20)).Add(std::move(town)).Add(std::move(member));
     if (withToggle) part.Add(Button(L"Starred").Caption(L"*").Toggle().At(96, 6, 32, 24));
+    if (withNote) part.Add(Button(L"Note").Caption(L"-").TextColour(kNoteColour).At(92, 6, 40, 24));
     Window loopers(L"Loopers");
     loopers.Size(400, 340)
         .Add(Button(L"Before").Caption(L"Before").At(16, 8, 96, 28))
@@ -447,6 +448,9 @@ class LooperOnAWindow : public AuthoredWindowTest {
   bool withMenu = false;
   // Each row also has a toggle button over the end of its name (set before OpenPeople).
   bool withToggle = false;
+  // A button that no attribute keeps, captioned in this colour.
+  bool withNote = false;
+  static constexpr COLORREF kNoteColour = RGB(0, 0, 160);
   // The rows follow each other across, and the repetition's width as described (set before OpenPeople).
   bool across = false;
   int32_t repetitionWidth = 0;
@@ -2643,6 +2647,50 @@ TEST_F(LooperRowElement, ARowAnswersItsPlaceWidthAndValuesAndTakesAWidthOfItsOwn
   EXPECT_EQ(RowOf(2).Get(Property::kRowInteger), 1);
   face->SetOptionParLigne(0);
   EXPECT_EQ(third.Get(Property::kRowInteger), 0) << "not answered while the looper does not allow it";
+}
+
+// "row.control" for a control that no attribute keeps is the control at that row: a caption written there is that
+// row's own, drawn on that row only; a second lookup through the same row lets the first member go.
+TEST_F(LooperRowElement, AControlThatNoAttributeKeepsTakesACaptionOfItsOwnAtARow) {
+  withNote = true;
+  OpenPeople();
+  const auto note = [this](int row) {
+    const int top = row * Pitch() + Screen::Scaled(6);
+    return RECT{Screen::Scaled(92), top, Screen::Scaled(92 + 40), top + Screen::Scaled(24)};
+  };
+  const ox::test::Capture before = ox::test::Capture::Window(hwnd);
+  ASSERT_GT(before.Count(note(2), kNoteColour, 60), 0) << "the button's own caption";
+  Row third = RowOf(3);
+  ASSERT_NE(third.element, nullptr);
+  auto* rowFace = static_cast<IReferenceChamp*>(reinterpret_cast<IObjetRacine*>(third.element)->pclGetInterface());
+  auto* member = reinterpret_cast<CChamp*>(rowFace->pclChercheMembre(L"Note", 0));
+  ASSERT_NE(member, nullptr);
+  host::HostValue caption(std::wstring(L"Noted here"));
+  TheHost().Module()->SetPropriete(member, static_cast<int32_t>(Property::kCaption),
+                                   static_cast<CValeur*>(caption.Raw()));
+  const auto captionOf = [](CChamp* object) {
+    host::HostValue value;
+    TheHost().Module()->GetPropriete(object, static_cast<int32_t>(Property::kCaption),
+                                     static_cast<CValeur*>(value.Raw()));
+    return value.Read().text;
+  };
+  EXPECT_EQ(captionOf(member), L"Noted here");
+  // The same row asked again: a new member, which reads the row's caption; the first is let go by the row.
+  auto* again = reinterpret_cast<CChamp*>(rowFace->pclChercheMembre(L"Note", 0));
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(captionOf(again), L"Noted here");
+  rowFace->nLibere();
+  Row second = RowOf(2);
+  auto* secondFace = static_cast<IReferenceChamp*>(reinterpret_cast<IObjetRacine*>(second.element)->pclGetInterface());
+  auto* other = reinterpret_cast<CChamp*>(secondFace->pclChercheMembre(L"Note", 0));
+  ASSERT_NE(other, nullptr);
+  EXPECT_NE(captionOf(other), L"Noted here") << "row 2 keeps its own";
+  secondFace->nLibere();
+  ox::test::PumpFor(std::chrono::milliseconds(80));
+  ox::test::SaveWindowSheet(hwnd, L"looper-row-member-caption");
+  const ox::test::Capture after = ox::test::Capture::Window(hwnd);
+  EXPECT_GT(after.Count(note(2), kNoteColour, 60), before.Count(note(2), kNoteColour, 60)) << "the longer caption";
+  EXPECT_LE(after.Count(note(1), kNoteColour, 60), before.Count(note(1), kNoteColour, 60));
 }
 
 TEST_F(LooperRowElement, WithThreeRowsALineARowStandsBesideTheOthersAndKeepsItsVisibility) {

@@ -477,51 +477,16 @@ void CRuptureTable::ChargeDescription(CFluxMemoire& flux) {
 
 // ---- The break as the row host of its zones' controls
 
-bool CRuptureTable::bEstLie(CChamp* pclChamp, int32_t nPropriete) {
-  int32_t nIndice = -1;
-  return pclGetAttribut(pclChamp, nPropriete, &nIndice) != nullptr;
-}
-
-CColonne* CRuptureTable::pclGetAttribut(CChamp* pclChamp, int32_t nPropriete, int32_t* pnIndice) {
-  if (pnIndice) *pnIndice = -1;
-  return m_pclTable ? m_pclTable->pclChercheAttribut(pclChamp, nPropriete, pnIndice) : nullptr;
-}
-
-CColonne* CRuptureTable::pclCreeAttribut(CChamp* pclChamp, int32_t nPropriete, int32_t* pnIndice) {
-  if (pnIndice) *pnIndice = -1;
-  return m_pclTable ? m_pclTable->pclCreeAttribut(pclChamp, nPropriete, pnIndice, true) : nullptr;
-}
-
-bool CRuptureTable::bTableLiee() { return m_pclTable && m_pclTable->bEstLieeSource(); }
-
-CConteneurChamps* CRuptureTable::pclGetConteneurTable() { return m_pclTable ? m_pclTable->pclGetConteneur() : nullptr; }
-
-const wchar_t* CRuptureTable::pszGetNomHote() { return m_pclTable ? m_pclTable->pszGetNom() : nullptr; }
-
-int64_t CRuptureTable::nAjouteLigneVide() {
-  if (!m_pclTable) return -1;
-  m_pclTable->nAjoute(1);
-  return m_pclTable->nGetNbLignes() - 1;
-}
-
-bool CRuptureTable::bEstLigneAjout(int64_t nLigne) { return m_pclTable && m_pclTable->bEstLigneSaisie(nLigne); }
-
-bool CRuptureTable::bEstEnfantValeur(CChamp* /*pclChamp*/, int32_t* /*pnIndice*/) { return false; }
-
 void CRuptureTable::SetValeurCellule(int32_t nIndice, int64_t nLigne, const CValeur& valeur) {
   CChampTable* pclTable = m_pclTable;
   if (!pclTable) return;
-  pclTable->SetValeurCellule(nIndice, nLigne, valeur);
+  CHoteValeursTable::SetValeurCellule(nIndice, nLigne, valeur);
   // The zones drawn for that row's groups show the new value; the controls standing over the current row's zones
   // take it too.
   if (!pclTable->hGetHwnd()) return;
   const ox::KeepAlive alive(*pclTable);
   pclTable->RafraichitZonesRupture(pclTable->m_ruptures.nLigneZonesRemplies);
   if (alive.Continue()) pclTable->Invalide(nullptr, 0);
-}
-
-const CValeur* CRuptureTable::pclGetValeurCellule(int32_t nIndice, int64_t nLigne) {
-  return m_pclTable ? m_pclTable->pclGetValeurCellule(nIndice, nLigne, 1) : nullptr;
 }
 
 void CRuptureTable::GetXEnfantLigne(CChamp* /*pclChamp*/, int64_t /*nLigne*/, CValeur& valeur) {

@@ -13,7 +13,7 @@
 #include "controls/base/control_container.h"
 #include "controls/base/element.h"
 #include "controls/base/property_table.h"
-#include "controls/table/table/table_container_row_host.h"
+#include "controls/table/table/table_row_values_host.h"
 #include "core/containers/growable_array.h"
 #include "core/strings/wide_string.h"
 #include "draw/elements/style_element.h"
@@ -218,7 +218,7 @@ class CZoneRupture : public CObjetElement, public ox::IProprietaireConteneur {
 // groups, and whether the language added it. Counted: the table holds one reference. It keeps its zones' controls'
 // per-row values in the table's hidden attribute columns, as the row host of the member elements that name one of
 // those controls at a row.
-class CRuptureTable final : public CHoteValeursLigne {
+class CRuptureTable final : public CHoteValeursTable {
  public:
   explicit CRuptureTable(CChampTable* pclTable);
   CRuptureTable(const CRuptureTable&) = delete;
@@ -248,19 +248,9 @@ class CRuptureTable final : public CHoteValeursLigne {
   void SauveDescription(CFluxMemoire& flux);
   void ChargeDescription(CFluxMemoire& flux);
 
-  // ---- CHoteValeursLigne: the zone controls' slots are the table's attribute columns; a write shows at once in
-  // the zones that the table shows for that row. The break has no value of its own and places no control per row.
-  bool bEstLie(CChamp* pclChamp, int32_t nPropriete) override;
-  CColonne* pclGetAttribut(CChamp* pclChamp, int32_t nPropriete, int32_t* pnIndice) override;
-  CColonne* pclCreeAttribut(CChamp* pclChamp, int32_t nPropriete, int32_t* pnIndice) override;
-  bool bTableLiee() override;
-  CConteneurChamps* pclGetConteneurTable() override;
-  const wchar_t* pszGetNomHote() override;
-  int64_t nAjouteLigneVide() override;
-  bool bEstLigneAjout(int64_t nLigne) override;
-  bool bEstEnfantValeur(CChamp* pclChamp, int32_t* pnIndice) override;
+  // ---- CHoteValeursTable: the zone controls' slots are the table's attribute columns; a write shows at once in
+  // the zones that the table shows for that row. The break places no control per row.
   void SetValeurCellule(int32_t nIndice, int64_t nLigne, const CValeur& valeur) override;
-  const CValeur* pclGetValeurCellule(int32_t nIndice, int64_t nLigne) override;
   void GetXEnfantLigne(CChamp* pclChamp, int64_t nLigne, CValeur& valeur) override;
 
   int32_t bEnteteAffiche = 1;

@@ -82,14 +82,18 @@ class CElementColonne : public CObjetElement {
   uint32_t nDrapeaux() const;
   void RedessineLigne();
 
+ protected:
+  // The row keeps the member that it answers (one reference, made by the caller), and lets the one before it go.
+  CObjet* pclGardeMembre(CObjet* pclMembre);
+
  private:
   ox::WeakReference<CChampTable> m_table;  // empty for a row made by the factory
   int64_t m_nLigne = 0;
-  CObjet* m_pclMembreGarde = nullptr;  // one reference: the last member made for a container column's child
+  CObjet* m_pclMembreGarde = nullptr;  // one reference: the last member made for a repeated control
 };
 
-// TODO(tree): the tree table's row element (type 66) derives from this one, indexes its row into tree-table cells
-// and answers its node's indentation, images, collapsed state, child loader and child count.
+// A hierarchical table's row element (`CElementColonneArbre`, type 66) derives from this one
+// (controls/tree/tree_table/tree_table_row_element.h).
 
 // A table's cell: {table, row, column index in creation order}. It owns no value: every property is read from or
 // written to the table, the column or the cell's attributes, so it always addresses whatever row now has its

@@ -72,11 +72,14 @@ CObjet* CElementColonne::pclChercheMembreConteneur(const wchar_t* pszNom, int32_
     if (!pclConteneur) continue;
     CObjet* pclMembre = pclConteneur->pclCreeMembre(pszNom, m_nLigne);
     if (!pclMembre) continue;
-    // The row keeps the member it answers, and lets the one before it go.
-    if (CObjet* pclAncien = std::exchange(m_pclMembreGarde, pclMembre)) pclAncien->nLibereReference();
-    return pclMembre;
+    return pclGardeMembre(pclMembre);
   }
   return nullptr;
+}
+
+CObjet* CElementColonne::pclGardeMembre(CObjet* pclMembre) {
+  if (CObjet* pclAncien = std::exchange(m_pclMembreGarde, pclMembre)) pclAncien->nLibereReference();
+  return pclMembre;
 }
 
 // ---- A break zone at a row

@@ -21,6 +21,8 @@
 #include "controls/table/table/table_breaks.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_elements.h"
+#include "controls/tree/tree_table/tree_table.h"
+#include "controls/tree/tree_table/tree_table_row_element.h"
 #include "core/errors/error.h"
 #include "draw/elements/list_element.h"
 #include "draw/text/cell_attributes.h"
@@ -771,7 +773,12 @@ void* CChampTable::pclGetElementLigne(int64_t nIndice, CXError* pclErreur) {
   // A special row of the totals keeps its own number.
   const int64_t nLigne = bEstLigneSpeciale(nIndice) ? nIndice : nIndice - 1;
   if (!bEstLigneSpeciale(nLigne) && !bVerifieIndiceLigne(nLigne, ox::kRowCheckMustExist, pclErreur)) return nullptr;
-  auto* pclElement = new CElementColonne(this, nLigne);
+  // A hierarchical table's row answers its node's properties too.
+  CElementColonne* pclElement = nullptr;
+  if (CChampTableHierarchique* pclArbre = pclCommeTableHierarchique())
+    pclElement = new CElementColonneArbre(pclArbre, nLigne);
+  else
+    pclElement = new CElementColonne(this, nLigne);
   void* pclInterface = pclElement->pclGetInterface();
   pclElement->nLibereReference();
   return pclInterface;

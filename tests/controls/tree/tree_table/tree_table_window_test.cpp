@@ -449,5 +449,65 @@ TEST_F(TreeTableOnAWindow, ACellStandsForItsRowsNode) {
   for (CChamp* cell : {a, b, a11, a2}) Release(cell);
 }
 
+// A program reaches a row as TREE[row]: the tree's row element tells its node's children (counted), folds and opens
+// the node, gives its level a width of its own, which the rows below it are drawn with, and indexes tree cells.
+TEST_F(TreeTableOnAWindow, ARowStandsForItsNodeItsChildrenAndItsLevelsWidth) {
+  OpenPlan();
+  auto* common = reinterpret_cast<IReferenceChamp*>(reinterpret_cast<char*>(face) + sizeof(void*));
+  IModuleOX* module = window->GetHost().Module();
+  auto Get = [&](CObjet* row, Property property) {
+    host::HostValue value;
+    module->GetPropriete(reinterpret_cast<CChamp*>(row), static_cast<int32_t>(property),
+                         static_cast<CValeur*>(value.Raw()));
+    return value.Read().text;
+  };
+  auto Set = [&](CObjet* row, Property property, int32_t number) {
+    host::HostValue value(number);
+    module->SetPropriete(reinterpret_cast<CChamp*>(row), static_cast<int32_t>(property),
+                         static_cast<CValeur*>(value.Raw()));
+  };
+  CObjet* a = common->pclGetElementIndice(1);
+  CObjet* b = common->pclGetElementIndice(5);
+  CObjet* c = common->pclGetElementIndice(7);
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  ASSERT_NE(c, nullptr);
+  auto* aFace = static_cast<IReferenceChamp*>(reinterpret_cast<IObjetRacine*>(a)->pclGetInterface());
+  EXPECT_EQ(aFace->nGetTypeChamp(), 66);
+  CObjet* cell = aFace->pclGetElementIndice(1);
+  ASSERT_NE(cell, nullptr);
+  auto* cellFace = static_cast<IReferenceChamp*>(reinterpret_cast<IObjetRacine*>(cell)->pclGetInterface());
+  EXPECT_EQ(cellFace->nGetTypeChamp(), 67) << "a tree cell";
+  cellFace->nLibere();
+  reinterpret_cast<IObjetRacine*>(cell)->nLibereReference();
+  aFace->nLibere();
+
+  EXPECT_EQ(Get(a, Property::kUnknown260), L"2");
+  EXPECT_EQ(Get(b, Property::kUnknown260), L"1");
+  EXPECT_EQ(Get(c, Property::kUnknown260), L"0");
+  EXPECT_EQ(Get(a, Property::kBreakState), L"0");
+  Set(a, Property::kBreakState, 1);
+  EXPECT_EQ(RowShownAt(1), 4) << "A is folded: B follows it";
+  EXPECT_EQ(Get(a, Property::kBreakState), L"1");
+  Set(a, Property::kBreakState, 0);
+  EXPECT_EQ(RowShownAt(1), 1);
+
+  // A's level 48 wide: its children's rows are drawn further right; -1 gives the default back.
+  EXPECT_EQ(Get(a, Property::kInteger327), L"-1");
+  const RECT childRow{0, RowY(1) - Screen::Scaled(6), Screen::Scaled(120), RowY(1) + Screen::Scaled(6)};
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  const ox::test::Capture before = ox::test::Capture::Window(hwnd);
+  Set(a, Property::kInteger327, 48);
+  EXPECT_EQ(Get(a, Property::kInteger327), L"48");
+  ox::test::PumpFor(std::chrono::milliseconds(80));
+  const ox::test::Capture wider = ox::test::Capture::Window(hwnd);
+  EXPECT_FALSE(wider.SameAs(childRow, before, POINT{childRow.left, childRow.top}));
+  Set(a, Property::kInteger327, -1);
+  EXPECT_EQ(Get(a, Property::kInteger327), L"-1");
+  ox::test::PumpFor(std::chrono::milliseconds(80));
+  EXPECT_TRUE(ox::test::Capture::Window(hwnd).SameAs(childRow, before, POINT{childRow.left, childRow.top}));
+  for (CObjet* row : {a, b, c}) reinterpret_cast<IObjetRacine*>(row)->nLibereReference();
+}
+
 }  // namespace
 }  // namespace ox::authoring
