@@ -363,7 +363,9 @@ void CChampZoneRepetee::NotifieLigneModifiee(int64_t nLigne, uint32_t nDrapeaux)
     m_clPlageSupport.Notifie(ox::SupportRangeEvent::kRowChanged, nLigne);
     return;
   }
-  // A new row: the places of the rows are found again before any row's windows go to theirs.
+  // A new row: the places of the rows, and the groups they open and close, are found again before any row's windows
+  // go to theirs.
+  if (bAvecFenetresSupport() && nGetNbNiveauxRupture() > 0) LibereCacheRuptures();
   InvalideDebutsDeLigne();
   if ((nDrapeaux & ox::kRowChangeInserted) == ox::kRowChangeInserted) {
     m_clPlageSupport.Notifie(ox::SupportRangeEvent::kRowInserted, nLigne);

@@ -2290,6 +2290,43 @@ TEST_F(LooperOnAWindow, WithWindowsPerRowTypingIntoAGroupsHeaderEditWritesTheRow
   ox::test::PumpFor(std::chrono::milliseconds(40));
 }
 
+// With windows per row under a break, rows deleted and added: each group's first row has a header window right above
+// its body window, and no other row has one.
+TEST_F(LooperOnAWindow, WithWindowsPerRowEachGroupsHeaderFollowsItsFirstRowAsRowsComeAndGo) {
+  OpenPeople(1, false, 0, true);
+  ShowWindowsPerRow();
+  const int header = Screen::Scaled(kHeader96);
+  const auto height = [](HWND h) {
+    RECT r{};
+    if (h) GetClientRect(h, &r);
+    return int(r.bottom);
+  };
+  // The groups' sizes, top to bottom: each group's header, then its rows.
+  const auto laidOut = [&](std::vector<int> groups, const char* step) {
+    SCOPED_TRACE(step);
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    int y = 0;
+    for (const int rows : groups) {
+      if (y >= client.bottom) return;
+      EXPECT_EQ(height(ChildAt(hwnd, y)), header) << "a header at " << y;
+      y += header;
+      for (int r = 0; r < rows && y < client.bottom; ++r, y += Pitch())
+        EXPECT_EQ(height(ChildAt(hwnd, y)), Pitch()) << "a row at " << y;
+    }
+  };
+  laidOut({2, 2, 2}, "opened");
+  face->SupprimeLigne(0);
+  laidOut({1, 2, 2}, "the first row deleted: the second opens group A");
+  face->SupprimeLigne(0);
+  laidOut({2, 2, 2}, "group A gone: group B opens the rows");
+  face->nInsereTexte(L"A\tTownX\t0", 0);
+  laidOut({1, 2, 2}, "a row of a new group inserted first");
+  face->SetOptionN(2);
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+}
+
 // With windows per row, a pinned header's window stands at the top of the view over the rows of its group that
 // scrolled under it, with its group's title, until the next group's header takes its place.
 TEST_F(LooperOnAWindow, WithWindowsPerRowAPinnedHeaderStaysAtTheTopOverItsGroupsRows) {
