@@ -70,23 +70,8 @@ int32_t CChampZoneRepetee::RectanglePieds(int64_t nLigne, RECT& rect) {
 
 void CChampZoneRepetee::RectangleEnteteEpinglee(int64_t nLigne, bool& bEpingle, RECT& rect) {
   rect = RECT{};
-  bEpingle = false;
-  RECT uni{};
-  bool bTrouve = false;
-  if (bAEntetesFixes())
-    bVisiteEntetesFixes(
-        [&](int64_t r, int32_t, const RECT& rc) {
-          if (r != nLigne) return;
-          UnionRect(&uni, bTrouve ? &uni : &rc, &rc);
-          bTrouve = true;
-        },
-        ox::kBreakGapWhole, nullptr);
-  if (bTrouve) {
-    rect = uni;
-    bEpingle = true;
-    return;
-  }
-  RectangleEntetes(nLigne, ox::kBreakGapPinnedOnly, rect);
+  bEpingle = bAEntetesFixes() && bGetRectEntetesFixesLigne(nLigne, rect);
+  if (!bEpingle) RectangleEntetes(nLigne, ox::kBreakGapPinnedOnly, rect);
 }
 
 void CChampZoneRepetee::RectangleBande(int64_t nLigne, int32_t nBande, RECT& rect, bool& bEpingle) {

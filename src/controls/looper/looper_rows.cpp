@@ -351,8 +351,11 @@ void CChampZoneRepetee::SetValeurCelluleZR(int32_t nAttribut, int64_t nLigne, co
 
 void CChampZoneRepetee::SetValeurCellule(int32_t nColonne, int64_t nLigne, const CValeur& valeur) {
   CChampTable::SetValeurCellule(nColonne, nLigne, valeur);
-  // A new value may open or close a group: the line starts and the total extent are found again.
-  if (nGetNbNiveauxRupture() > 0) InvalideDebutsDeLigne();
+  // A new value may open or close a group: the line starts and the total extent are found again, and the rows'
+  // windows go where the groups put them now.
+  if (nGetNbNiveauxRupture() <= 0) return;
+  InvalideDebutsDeLigne();
+  if (bAvecFenetresSupport()) PlaceSupportsVisibles();
 }
 
 void CChampZoneRepetee::NotifieLigneModifiee(int64_t nLigne, uint32_t nDrapeaux) {
@@ -363,7 +366,9 @@ void CChampZoneRepetee::NotifieLigneModifiee(int64_t nLigne, uint32_t nDrapeaux)
     m_clPlageSupport.Notifie(ox::SupportRangeEvent::kRowChanged, nLigne);
     return;
   }
-  // A new row: the places of the rows are found again before any row's windows go to theirs.
+  // A new row: the places of the rows, and the groups they open and close, are found again before any row's windows
+  // go to theirs.
+  if (bAvecFenetresSupport() && nGetNbNiveauxRupture() > 0) LibereCacheRuptures();
   InvalideDebutsDeLigne();
   if ((nDrapeaux & ox::kRowChangeInserted) == ox::kRowChangeInserted) {
     m_clPlageSupport.Notifie(ox::SupportRangeEvent::kRowInserted, nLigne);

@@ -502,7 +502,9 @@ void CChampZoneRepetee::RafraichitSupports(bool bRuptures) {
 
 void CChampZoneRepetee::LigneMemoireSupprimee(int64_t nLigne) {
   if (!bAvecFenetresSupport()) return;
-  // The rows after it moved up: their places are found again before their windows follow them.
+  // The rows after it moved up: their places, and the groups they open and close, are found again before their
+  // windows follow them.
+  if (nGetNbNiveauxRupture() > 0) LibereCacheRuptures();
   InvalideDebutsDeLigne();
   m_clPlageSupport.Notifie(ox::SupportRangeEvent::kRowDeleted, nLigne);
   // The range lost a row: the row that comes into view at its end gets its windows.

@@ -1590,6 +1590,37 @@ TEST_F(LooperPainter, UnderBreaksARowsBandsAreItsPinnedHeadersItsOtherHeadersAnd
   edit->nLibereReference();
 }
 
+// With windows per row under a break, rows A A B B: a value written into row 1's break column makes it open a group
+// of its own: its header gets its window, and its body's window goes down below it.
+TEST_F(LooperPainter, WithWindowsPerRowAValueThatOpensAGroupGivesTheRowItsHeadersWindow) {
+  int32_t group = -1;
+  ASSERT_NE(zone->pclAjouteAttribut(L"ATT_Group", &group, false), nullptr);
+  for (const wchar_t* row : {L"A", L"A", L"B", L"B"}) zone->nAjouteTexte(row, 0);
+  zone->SetColonneRupture(zone->nAjouteRupture(), group);
+  CChamp* edit = EnterableEditOnRow(0);
+  ASSERT_NE(edit, nullptr);
+  const WindowsPerRow perRow(*zone);
+  const auto placed = [&](int64_t row, int32_t band) {
+    CChampInterneZoneRepetee* support = zone->nGetInfoFenSupport(row, band);
+    RECT rect{};
+    if (support && support->hGetHwnd() && support->EtatAffichage().bVisible) {
+      GetWindowRect(support->hGetHwnd(), &rect);
+      MapWindowPoints(nullptr, zone->hGetHwnd(), reinterpret_cast<POINT*>(&rect), 2);
+    }
+    return rect;
+  };
+  const RECT before = placed(1, 2);
+  EXPECT_TRUE(IsRectEmpty(&before)) << "row 1 opens no group";
+  zone->SetValeurCellule(group, 1, CValeur(L"X"));
+  RECT header{}, body{};
+  zone->RectangleEntetes(1, ox::kBreakGapWhole, header);
+  zone->GetRectangleLigne(1, body);
+  ASSERT_FALSE(IsRectEmpty(&header));
+  EXPECT_EQ(placed(1, 2).top, header.top) << "its header's window";
+  EXPECT_EQ(placed(1, 0).top, body.top) << "its body's window below it";
+  edit->nLibereReference();
+}
+
 // With windows per row, a row still to be completed is completed as its windows are made for it.
 TEST_F(LooperPainter, WithWindowsPerRowARowMarkedToBeCompletedIsCompletedWhenItsWindowsAreMade) {
   AddRows(3);

@@ -284,6 +284,42 @@ class LooperOnAWindow : public AuthoredWindowTest {
     EXPECT_EQ(Town(), L"Town3X") << "the row kept what was typed";
   }
   int Pitch() const { return Screen::Scaled(kLine96); }
+  // A new attribute of the looper that keeps a control's value per row; its index.
+  int32_t BindAttribute(const wchar_t* name, const wchar_t* control) {
+    const int32_t index = face->nGetNbAttributs();
+    EXPECT_NE(face->pclAjouteAttribut(name), nullptr);
+    face->LieAttribut(index, control, 1);
+    return index;
+  }
+  // An attribute's value in a row (from 0), written and read through its cell element.
+  void SetCell(int32_t attribute, int row, const std::wstring& text) {
+    auto* cells = static_cast<IReferenceChamp*>(face->pclGetInterfaceAttribut(attribute));
+    CObjet* cell = cells ? cells->pclGetElementIndice(row + 1) : nullptr;
+    ASSERT_NE(cell, nullptr);
+    host::HostValue value{text};
+    TheHost().Module()->SetPropriete(reinterpret_cast<CChamp*>(cell), static_cast<int32_t>(Property::kValue),
+                                     static_cast<CValeur*>(value.Raw()));
+    reinterpret_cast<IObjetRacine*>(cell)->nLibereReference();
+    cells->nLibere();
+  }
+  std::wstring CellOf(int32_t attribute, int row) {
+    auto* cells = static_cast<IReferenceChamp*>(face->pclGetInterfaceAttribut(attribute));
+    CObjet* cell = cells ? cells->pclGetElementIndice(row + 1) : nullptr;
+    host::HostValue value;
+    if (cell) {
+      TheHost().Module()->GetPropriete(reinterpret_cast<CChamp*>(cell), static_cast<int32_t>(Property::kValue),
+                                       static_cast<CValeur*>(value.Raw()));
+      reinterpret_cast<IObjetRacine*>(cell)->nLibereReference();
+    }
+    if (cells) cells->nLibere();
+    return value.Read().text;
+  }
+  // A window's client height, 0 for none.
+  static int ClientHeight(HWND h) {
+    RECT r{};
+    if (h) GetClientRect(h, &r);
+    return int(r.bottom);
+  }
   int Width() const {
     RECT client{};
     GetClientRect(hwnd, &client);
@@ -2201,20 +2237,8 @@ TEST_F(LooperOnAWindow, WithWindowsPerRowEachRowsWindowKeepsTheStylesLineBelowIt
 TEST_F(LooperOnAWindow, WithWindowsPerRowEachGroupsHeaderAndFooterHaveWindowsWithTheirGroupsValues) {
   footerBackground = kFooterColour;
   OpenPeople(1, false, 0, true);
-  const int32_t title = face->nGetNbAttributs();
-  ASSERT_NE(face->pclAjouteAttribut(L"Title"), nullptr);
-  face->LieAttribut(title, L"GroupTitle", 1);
-  auto* titles = static_cast<IReferenceChamp*>(face->pclGetInterfaceAttribut(title));
-  ASSERT_NE(titles, nullptr);
-  for (int row = 0; row < kRows; ++row) {
-    CObjet* cell = titles->pclGetElementIndice(row + 1);
-    ASSERT_NE(cell, nullptr);
-    host::HostValue value{L"Title" + std::to_wstring(row)};
-    TheHost().Module()->SetPropriete(reinterpret_cast<CChamp*>(cell), static_cast<int32_t>(Property::kValue),
-                                     static_cast<CValeur*>(value.Raw()));
-    reinterpret_cast<IObjetRacine*>(cell)->nLibereReference();
-  }
-  titles->nLibere();
+  const int32_t title = BindAttribute(L"Title", L"GroupTitle");
+  for (int row = 0; row < kRows; ++row) SetCell(title, row, L"Title" + std::to_wstring(row));
   const int header = Screen::Scaled(kHeader96), footer = Screen::Scaled(kFooter96);
   // Rows A, A, B, B: row 0's header, rows 0 and 1, group A's footer, row 2's header.
   const int footerA = header + 2 * Pitch(), header2 = footerA + footer;
@@ -2223,18 +2247,13 @@ TEST_F(LooperOnAWindow, WithWindowsPerRowEachGroupsHeaderAndFooterHaveWindowsWit
   const ox::test::Capture drawn = FreshPaint();
   ShowWindowsPerRow();
   ox::test::SaveWindowSheet(hwnd, L"looper-breaks-windows-per-row");
-  const auto height = [](HWND h) {
-    RECT r{};
-    GetClientRect(h, &r);
-    return int(r.bottom);
-  };
   for (const RECT& band : bands) {
     SCOPED_TRACE(band.top);
     HWND window = ChildAt(hwnd, band.top);
     ASSERT_NE(window, nullptr) << "the band has a window of its own";
-    EXPECT_EQ(height(window), band.bottom - band.top);
+    EXPECT_EQ(ClientHeight(window), band.bottom - band.top);
   }
-  EXPECT_EQ(height(ChildAt(hwnd, header + Pitch())), Pitch()) << "row 1's own window, no header above it";
+  EXPECT_EQ(ClientHeight(ChildAt(hwnd, header + Pitch())), Pitch()) << "row 1's own window, no header above it";
   EXPECT_EQ(DirectChildren(ChildAt(hwnd, 0)).size(), 1u) << "the header's window holds a copy of its title";
   EXPECT_EQ(DirectChildren(ChildAt(hwnd, footerA)).size(), 0u) << "the footer holds no control";
   RECT own = window->Member(L"GroupTitle").ScreenRect();
@@ -2257,22 +2276,9 @@ TEST_F(LooperOnAWindow, WithWindowsPerRowEachGroupsHeaderAndFooterHaveWindowsWit
 TEST_F(LooperOnAWindow, WithWindowsPerRowTypingIntoAGroupsHeaderEditWritesTheRowThatOpensTheGroup) {
   headerEdit = true;
   OpenPeople(1, false, 0, true);
-  const int32_t note = face->nGetNbAttributs();
-  ASSERT_NE(face->pclAjouteAttribut(L"Note"), nullptr);
-  face->LieAttribut(note, L"GroupNote", 1);
+  const int32_t note = BindAttribute(L"Note", L"GroupNote");
   ShowWindowsPerRow();
-  const auto noteOf = [&](int row) {
-    auto* notes = static_cast<IReferenceChamp*>(face->pclGetInterfaceAttribut(note));
-    CObjet* cell = notes ? notes->pclGetElementIndice(row + 1) : nullptr;
-    host::HostValue value;
-    if (cell) {
-      TheHost().Module()->GetPropriete(reinterpret_cast<CChamp*>(cell), static_cast<int32_t>(Property::kValue),
-                                       static_cast<CValeur*>(value.Raw()));
-      reinterpret_cast<IObjetRacine*>(cell)->nLibereReference();
-    }
-    if (notes) notes->nLibere();
-    return value.Read().text;
-  };
+  const auto noteOf = [&](int row) { return CellOf(note, row); };
   const int header = Screen::Scaled(kHeader96);
   // Row 2 opens group B: its header stands below rows 0 and 1.
   const POINT inNote{Screen::Scaled(200), header + 2 * Pitch() + Screen::Scaled(12)};
@@ -2290,6 +2296,38 @@ TEST_F(LooperOnAWindow, WithWindowsPerRowTypingIntoAGroupsHeaderEditWritesTheRow
   ox::test::PumpFor(std::chrono::milliseconds(40));
 }
 
+// With windows per row under a break, rows deleted and added: each group's first row has a header window right above
+// its body window, and no other row has one.
+TEST_F(LooperOnAWindow, WithWindowsPerRowEachGroupsHeaderFollowsItsFirstRowAsRowsComeAndGo) {
+  OpenPeople(1, false, 0, true);
+  ShowWindowsPerRow();
+  const int header = Screen::Scaled(kHeader96);
+  // The groups' sizes, top to bottom: each group's header, then its rows.
+  const auto laidOut = [&](std::vector<int> groups, const char* step) {
+    SCOPED_TRACE(step);
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    int y = 0;
+    for (const int rows : groups) {
+      if (y >= client.bottom) return;
+      EXPECT_EQ(ClientHeight(ChildAt(hwnd, y)), header) << "a header at " << y;
+      y += header;
+      for (int r = 0; r < rows && y < client.bottom; ++r, y += Pitch())
+        EXPECT_EQ(ClientHeight(ChildAt(hwnd, y)), Pitch()) << "a row at " << y;
+    }
+  };
+  laidOut({2, 2, 2}, "opened");
+  face->SupprimeLigne(0);
+  laidOut({1, 2, 2}, "the first row deleted: the second opens group A");
+  face->SupprimeLigne(0);
+  laidOut({2, 2, 2}, "group A gone: group B opens the rows");
+  face->nInsereTexte(L"A\tTownX\t0", 0);
+  laidOut({1, 2, 2}, "a row of a new group inserted first");
+  face->SetOptionN(2);
+  ox::test::PumpFor(std::chrono::milliseconds(40));
+}
+
 // With windows per row, a pinned header's window stands at the top of the view over the rows of its group that
 // scrolled under it, with its group's title, until the next group's header takes its place.
 TEST_F(LooperOnAWindow, WithWindowsPerRowAPinnedHeaderStaysAtTheTopOverItsGroupsRows) {
@@ -2300,29 +2338,25 @@ TEST_F(LooperOnAWindow, WithWindowsPerRowAPinnedHeaderStaysAtTheTopOverItsGroups
   const POINT inHeader{Screen::Scaled(290), header / 2};
   // The window at a point of the looper's client area, and its height.
   const auto windowAt = [&](POINT p) { return ChildWindowFromPointEx(hwnd, p, CWP_SKIPINVISIBLE); };
-  const auto height = [](HWND h) {
-    RECT r{};
-    GetClientRect(h, &r);
-    return int(r.bottom);
-  };
   HWND top = windowAt(inHeader);
   ASSERT_NE(top, hwnd);
-  EXPECT_EQ(height(top), header) << "row 0's header window";
+  EXPECT_EQ(ClientHeight(top), header) << "row 0's header window";
   const ox::test::Capture first = ox::test::Capture::Window(hwnd);
   const RECT band{0, 0, Screen::Scaled(200), header};
   // A line down: row 1 is the first row shown, under group A's header.
   mouse.Click(arrow);
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return height(windowAt(POINT{Screen::Scaled(20), header + 2})) == Pitch(); }));
+  ASSERT_TRUE(
+      ox::test::PumpUntil([&] { return ClientHeight(windowAt(POINT{Screen::Scaled(20), header + 2})) == Pitch(); }));
   ox::test::PumpFor(std::chrono::milliseconds(60));
   ox::test::SaveWindowSheet(hwnd, L"looper-pinned-header-windows-per-row");
-  EXPECT_EQ(height(windowAt(inHeader)), header) << "the header's window stands over row 1";
+  EXPECT_EQ(ClientHeight(windowAt(inHeader)), header) << "the header's window stands over row 1";
   const ox::test::Capture pinned = ox::test::Capture::Window(hwnd);
   EXPECT_TRUE(pinned.SameAs(band, first, POINT{0, 0}, 8)) << "group A's header, as it showed above row 0";
   // Two lines more: row 3 is the first row, under group B's header (row 2's), which shows its own title.
   mouse.Click(arrow);
   mouse.Click(arrow);
   ox::test::PumpFor(std::chrono::milliseconds(100));
-  EXPECT_EQ(height(windowAt(inHeader)), header);
+  EXPECT_EQ(ClientHeight(windowAt(inHeader)), header);
   const ox::test::Capture second = ox::test::Capture::Window(hwnd);
   EXPECT_TRUE(second.RegionIs(RECT{inHeader.x, 2, inHeader.x + 10, 3}, kHeaderColour, 8));
   face->SetOptionN(2);

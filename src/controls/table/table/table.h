@@ -3047,7 +3047,9 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void AfficheSousEntetesFixes(int64_t nLigne);
   // The last pinned header shown (its row, level and rectangle): false when none shows.
   bool bGetEnteteFixe(ox::EnteteFixeTable& sortie);
-  // The union of the pinned headers shown for a row's groups; the row's own headers' gap when none.
+  // The union of the pinned headers shown for a row's groups; the row's own headers' gap when none. The first form
+  // answers false, `rect` untouched, when none is shown for the row.
+  bool bGetRectEntetesFixesLigne(int64_t nLigne, RECT& rect);
   void GetRectEnteteFixe(int64_t nLigne, RECT& rect);
   // A row redrawn, and the row before it when a pinned header covers it.
   void RedessineLigneEtEntete(int64_t nLigne, uint32_t nDrapeaux);

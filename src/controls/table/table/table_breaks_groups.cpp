@@ -613,7 +613,7 @@ bool CChampTable::bGetEnteteFixe(ox::EnteteFixeTable& sortie) {
   return nNombre > 0;
 }
 
-void CChampTable::GetRectEnteteFixe(int64_t nLigne, RECT& rect) {
+bool CChampTable::bGetRectEntetesFixesLigne(int64_t nLigne, RECT& rect) {
   RECT uni{};
   bool bTrouve = false;
   bVisiteEntetesFixes(
@@ -623,10 +623,12 @@ void CChampTable::GetRectEnteteFixe(int64_t nLigne, RECT& rect) {
         bTrouve = true;
       },
       ox::kBreakGapWhole, nullptr);
-  if (bTrouve) {
-    rect = uni;
-    return;
-  }
+  if (bTrouve) rect = uni;
+  return bTrouve;
+}
+
+void CChampTable::GetRectEnteteFixe(int64_t nLigne, RECT& rect) {
+  if (bGetRectEntetesFixesLigne(nLigne, rect)) return;
   // No pinned header for that row: its own headers' gap.
   GetRectEntetesLigne(nLigne, ox::kBreakGapWhole, rect);
 }
