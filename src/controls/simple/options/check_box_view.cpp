@@ -25,6 +25,11 @@ bool CVueChampInterrupteur_Win32::bPeintAvecTheme(CContexteDessin& contexte) {
   if (!champ.bUtiliseThemeSysteme() || !bThemeActif()) return false;
   const HTHEME_OX hTheme = m_theme.hGetTheme(champ.hGetHwnd(), L"BUTTON", champ.nDpiDepuis96(ox::kDpiReference));
   if (!hTheme) return false;
+  if (hTheme != m_hThemeDessins) {
+    // Opened again (another window, DPI or system theme): the kept glyphs are the previous theme's.
+    m_dessinsTheme.Vide();
+    m_hThemeDessins = hTheme;
+  }
   CElementStyleInterrupteur& style = *champ.pclGetStyleInterrupteur();
   const int32_t nPartie = champ.nGetStyleCoche() == 1 ? kPartieCaseACocher : kPartieBoutonRadio;
   const bool bChampGrise = champ.bEstInactif();
@@ -36,7 +41,7 @@ bool CVueChampInterrupteur_Win32::bPeintAvecTheme(CContexteDessin& contexte) {
     const bool bDesactive = bChampGrise || option.nGetEtat() == ox::kOptionGreyed;
     option.Dessine(contexte, nullptr, nullptr, style,
                    ox::kOptionDrawOwnGlyph | (bChampGrise ? ox::kOptionDrawDisabled : 0), 0, nullptr);
-    option.DessineCocheTheme(contexte, hTheme, nPartie, bDesactive, option.GetRectCoche());
+    option.DessineCocheTheme(contexte, hTheme, nPartie, bDesactive, option.GetRectCoche(), &m_dessinsTheme);
   }
   return true;
 }

@@ -3,6 +3,7 @@
 #define CONTROLS_SIMPLE_OPTIONS_CHECK_BOX_VIEW_H_
 
 #include "controls/base/control_view.h"
+#include "draw/images/theme_drawings.h"
 #include "draw/images/theme_loader.h"
 
 class CChampInterrupteur;
@@ -25,6 +26,10 @@ class CVueChampInterrupteur_Win32 : public CVueChamp_Win32 {
   bool bPeintAvecTheme(CContexteDessin& contexte);
 
   CThemeOuvert m_theme;  // the window's "BUTTON" theme, opened at the first themed paint
+  // The theme's glyphs as drawn once a state and size: a looper draws the same glyph in every row it paints, and
+  // the theme's drawing is slow on some systems. They belong to the theme they were drawn by.
+  CDessinsTheme m_dessinsTheme;
+  HTHEME_OX m_hThemeDessins = nullptr;
 };
 
 #endif  // CONTROLS_SIMPLE_OPTIONS_CHECK_BOX_VIEW_H_

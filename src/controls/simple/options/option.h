@@ -117,6 +117,7 @@ inline constexpr int32_t kGlyphColumns = 12;
 // pressed and focus flags directly. An option made by the factory has no owner; every operation that acts through
 // the owner then does nothing. The owner detaches its options when it lets them go, so that an option that the VM
 // still holds never reaches a dead owner.
+class CDessinsTheme;
 class COptionInterrupteur : public CObjetElement {
  public:
   // The factory's creator: no owner, active, third state, index 0.
@@ -217,8 +218,10 @@ class COptionInterrupteur : public CObjetElement {
   // Draws the option; the glyph source is a strip of 12 columns (one per drawing state) and its parameters.
   void Dessine(CContexteDessin& contexte, IImagePeintre* pclImage, HBITMAP hBitmap, CElementStyleInterrupteur& style,
                uint32_t nDrapeaux, uint32_t nDrapeauxDessin, CParamImage* pParametres);
+  // The glyph drawn by the theme's part; with `pclDessins`, through the drawings kept there (drawn once a state and
+  // size), else by the theme itself.
   void DessineCocheTheme(CContexteDessin& contexte, HTHEME_OX hTheme, int32_t nPartie, bool bDesactive,
-                         const RECT& rect);
+                         const RECT& rect, CDessinsTheme* pclDessins = nullptr);
   // Whether the owner draws at another scale than 96 dpi and 100 %.
   bool bDessinMisAEchelle() const;
   void DessineCocheImage(CContexteDessin& contexte, const RECT& rect, IImagePeintre* pclImage, HBITMAP hBitmap,

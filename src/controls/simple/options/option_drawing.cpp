@@ -15,6 +15,7 @@
 #include "draw/context/drawing_context.h"
 #include "draw/elements/check_box_element.h"
 #include "draw/images/image_parameters.h"
+#include "draw/images/theme_drawings.h"
 #include "draw/markup/markup_drawing.h"
 #include "draw/text/text_style.h"
 
@@ -389,11 +390,12 @@ void COptionInterrupteur::DessineCocheImage(CContexteDessin& contexte, const REC
 }
 
 void COptionInterrupteur::DessineCocheTheme(CContexteDessin& contexte, HTHEME_OX hTheme, int32_t nPartie,
-                                            bool bDesactive, const RECT& rect) {
+                                            bool bDesactive, const RECT& rect, CDessinsTheme* pclDessins) {
   if (!hTheme || !contexte.hDC || !ox::gTheme.DrawThemeBackground) return;
   const int32_t nEtat = bDesactive ? nEtatGroupe(m_nValeur, kDesactive) : m_nEtatDessin;
   RECT cible = rect;
   contexte.DecaleRect(cible);
+  if (pclDessins && pclDessins->bDessine(contexte.hDC, hTheme, nPartie, nEtatTheme(nPartie, nEtat), cible)) return;
   ox::gTheme.DrawThemeBackground(hTheme, contexte.hDC, nPartie, nEtatTheme(nPartie, nEtat), &cible, nullptr);
 }
 
