@@ -137,6 +137,18 @@ TEST_F(TreeTable, APlainRowGoesOnlyBetweenTopLevelBranches) {
   EXPECT_EQ(TopLevelByLinks(), (std::vector<std::wstring>{L"A", L"B", L"BB", L"C", L"X"}));
 }
 
+// A list's rows given as text (its content property) are no nodes: the tree refuses them and keeps its own rows;
+// the first row added so was read as a node.
+TEST_F(TreeTable, AListsRowsGivenAsTextGoNowhere) {
+  Fill();
+  CValeur lignes(L"III");
+  arbre->SetProprieteParId(Property::SecondLine, lignes);
+  EXPECT_EQ(arbre->nAjouteTexte(L"row", kAddRedraw), -1);
+  EXPECT_EQ(arbre->nGetNbLignes(), 0);  // the text's fill empties the rows first, as a list's does
+  EXPECT_EQ(Add(-1, L"D"), 0);
+  EXPECT_EQ(TopLevelByLinks(), (std::vector<std::wstring>{L"D"}));
+}
+
 TEST_F(TreeTable, ALongRowTextIsCutWithoutLimit) {
   arbre->AjouteNouvelleColonne(L"Note", kColumnKindEdit);
   const std::wstring note(10000, L'n');
