@@ -698,6 +698,11 @@ TEST_F(TreeTableWithWindow, TheHeightWalksPassOverCollapsedBranchesAndFindWhatAR
           << "from row " << first << ", " << height << " pixels";
       EXPECT_EQ(partial, sum != height) << "from row " << first << ", " << height << " pixels";
     }
+  // A height of a damaged record ends the walk at once: the rows past the last are counted, not walked; rows of no
+  // height count a pixel each past the last.
+  bool partial = false;
+  EXPECT_EQ(arbre->nNbLignesDansHauteur(INT32_MAX, 0, partial),
+            (int64_t{INT32_MAX} - arbre->nHauteurAvant(N) + h - 1) / h + N);
   RECT client{};
   arbre->GetRectClient(client);
   for (const int64_t first : {0, 1, 3, 9}) {
