@@ -106,6 +106,9 @@ OX_FUZZ_SEED(UsingAPage,
              "\x02\x00\x00\x00\x00\x40\x00\x03\x04\x81\x03\x00\x00\x00\x00\x00\x00\x03\x05\x80\x04\x00\x00\x00"
              "\x00");
 
+// A list's rows set as text on the tree table: the list's own row went in among the nodes and was read as one.
+OX_FUZZ_SEED(SettingProperties, "III");
+
 // An image record whose animation grid announced more frames than a 32-bit count holds.
 OX_FUZZ_SEED(ReadingAnImageRecord,
              "\x08\x00\x00\x00\x6D\x02\x00\x00\x8B\x01\x00\x00\x5D\x1B\x00\x00\x00\x62\x02\x00\x00\x01\x00\x00"

@@ -185,8 +185,8 @@ void CElementStyleBouton::Lit(CFluxMemoire& stream) {
   }
   if (version >= kVersionOpacite) SetOpacite(int32_t(uint32_t(ox::kOpaciteTotale) - ox::nLitMot(stream)));
   if (version >= kVersionMarges) {
-    nMargeH = ox::nLitMotSigne(stream);
-    nMargeV = ox::nLitMotSigne(stream);
+    nMargeH = ox::nLitLongueur(stream);
+    nMargeV = ox::nLitLongueur(stream);
   }
   if (version >= kVersionNom) ox::LitTexteComplet(stream, nom());
   if (version < kVersionModeFond) {

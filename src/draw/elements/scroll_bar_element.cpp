@@ -151,8 +151,8 @@ void CElementStyleEtats::Lit(CFluxMemoire& stream) {
   const int32_t version = nLitVersionSignee(stream, ox::kVersionEtatsMin, ox::kVersionEtatsMax);
   if (version >= ox::kVersionEtatsReserve) ox::nLitMot(stream);
   CCadre::Lit(stream, piste);
-  nMargeH = ox::nLitMotSigne(stream);
-  nMargeV = ox::nLitMotSigne(stream);
+  nMargeH = ox::nLitLongueur(stream);
+  nMargeV = ox::nLitLongueur(stream);
   CCadre::Lit(stream, fleche1);
   CCadre::Lit(stream, fleche2);
   CCadre::Lit(stream, curseur);

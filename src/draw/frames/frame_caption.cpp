@@ -409,12 +409,6 @@ void CCadreLibelle::Ecrit(CFluxMemoire& flux, CCadreLibelle& cadre) {
     flux.EcritEntier(uint32_t(marge));
 }
 
-namespace {
-int32_t nMargeLue(CFluxMemoire& flux) {
-  return std::clamp(ox::nLitMotSigne(flux), -ox::kFrameMostLength, ox::kFrameMostLength);
-}
-}  // namespace
-
 void CCadreLibelle::Lit(CFluxMemoire& flux, int32_t zoom, int32_t* marqueEchelle) {
   CCadre::Lit(flux, *this);
   uint32_t version = ox::nLitMot(flux);
@@ -425,12 +419,12 @@ void CCadreLibelle::Lit(CFluxMemoire& flux, int32_t zoom, int32_t* marqueEchelle
   bLibelleVisible = ox::nLitMotSigne(flux) ? 1 : 0;
   styleLibelle.Lit(flux, zoom, marqueEchelle);
   nModeLibelle = std::max(ox::nLitMotSigne(flux), 0);
-  margesInterieures.left = nMargeLue(flux);
-  margesInterieures.top = nMargeLue(flux);
-  margesInterieures.right = nMargeLue(flux);
-  margesInterieures.bottom = nMargeLue(flux);
+  margesInterieures.left = ox::nLitLongueur(flux);
+  margesInterieures.top = ox::nLitLongueur(flux);
+  margesInterieures.right = ox::nLitLongueur(flux);
+  margesInterieures.bottom = ox::nLitLongueur(flux);
   if (version < kWithCaptionMargins) SetRectEmpty(&margesLibelle);
-  if (version >= kFirstVersioned) nLargeurLibelleStockee = nMargeLue(flux);
+  if (version >= kFirstVersioned) nLargeurLibelleStockee = ox::nLitLongueur(flux);
   if (version >= kWithLineHeight) {
     const int32_t hauteur = ox::nLitMotSigne(flux);
     const int32_t dpi = m_source ? m_source->nGetDPI() : kReferenceDpi;
@@ -439,10 +433,10 @@ void CCadreLibelle::Lit(CFluxMemoire& flux, int32_t zoom, int32_t* marqueEchelle
   ox::BlocLu bloc(flux);
   bloc.Ouvre(version >= kWithBlock);
   if (version >= kWithCaptionMargins) {
-    margesLibelle.left = nMargeLue(flux);
-    margesLibelle.top = nMargeLue(flux);
-    margesLibelle.right = nMargeLue(flux);
-    margesLibelle.bottom = nMargeLue(flux);
+    margesLibelle.left = ox::nLitLongueur(flux);
+    margesLibelle.top = ox::nLitLongueur(flux);
+    margesLibelle.right = ox::nLitLongueur(flux);
+    margesLibelle.bottom = ox::nLitLongueur(flux);
   }
   bloc.Ferme();
   if (!bFondUni()) styleLibelle.SetCouleurFond(ox::kCouleurDefaut);

@@ -1,8 +1,6 @@
 // The frame style's record: kind, colours and width, the corners of rounded kinds, then a block with the
 // image of image frames, the fill, the model of model frames and the side flag.
 
-#include <algorithm>
-
 #include "core/streams/memory_stream.h"
 #include "draw/fills/fill.h"
 #include "draw/frames/frame_model.h"
@@ -22,10 +20,6 @@ constexpr uint32_t kWithSideFlag = 610;
 constexpr uint32_t kNewestReadable = 701;
 // Records written before the version word began with their kind, 0 to 16.
 constexpr uint32_t kLastVersionlessKind = 16;
-
-int32_t nLongueurLue(CFluxMemoire& flux) {
-  return std::clamp(ox::nLitMotSigne(flux), -ox::kFrameMostLength, ox::kFrameMostLength);
-}
 
 bool bAvecCoins(int32_t genre) {
   return genre == ox::kFrameRounded || genre == ox::kFrameRoundedClipped || genre == ox::kFrameRoundedLit ||
@@ -82,10 +76,10 @@ void CCadre::Lit(CFluxMemoire& flux, CCadre& cadre) {
   cadre.nCouleurFond = ox::nLitMot(flux);
   cadre.nCouleurLigne = ox::nLitMot(flux);
   cadre.nCouleur2 = ox::nLitMot(flux);
-  cadre.nLargeur = nLongueurLue(flux);
+  cadre.nLargeur = ox::nLitLongueur(flux);
   if (bAvecCoins(cadre.nGenre)) {
-    cadre.nLargeurCoin = nLongueurLue(flux);
-    cadre.nHauteurCoin = nLongueurLue(flux);
+    cadre.nLargeurCoin = ox::nLitLongueur(flux);
+    cadre.nHauteurCoin = ox::nLitLongueur(flux);
   }
   ox::BlocLu bloc(flux);
   bloc.Ouvre(version >= kWithBlock);

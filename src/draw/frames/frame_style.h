@@ -64,9 +64,6 @@ enum FrameKind : int32_t {
 enum FrameState : int32_t { kFrameStateNormal = 0, kFrameStatePressed = 1, kFrameStateHover = 4 };
 constexpr uint32_t kFrameRecordVersion = 610;
 constexpr int32_t kFrameDefaultImageMargin = 4;
-// The widest border, corner, margin or caption width that a frame's record holds, at 96 DPI: a damaged record's
-// larger values are the nearest bound, so that the layout's sums stay within a coordinate.
-constexpr int32_t kFrameMostLength = 0x4000;
 
 // What a frame needs of the control that owns it: its resolution, whether it has a native window, and
 // the loading and resolving of picture names through its window.

@@ -26,6 +26,13 @@ constexpr uint32_t kRecordWordSize = 4;
 // Checked reads: a record that ends before its field is an error, never a silent 0.
 uint32_t nLitMot(CFluxMemoire& stream);
 inline int32_t nLitMotSigne(CFluxMemoire& stream) { return int32_t(nLitMot(stream)); }
+// The widest length that a style record holds (a frame's border or corner, a margin, a caption width), at 96 DPI:
+// a damaged record's larger values read as the bound, so that the layout's sums stay within a coordinate.
+constexpr int32_t kStyleMostLength = 0x4000;
+inline int32_t nLitLongueur(CFluxMemoire& stream) {
+  const int32_t n = nLitMotSigne(stream);
+  return n < -kStyleMostLength ? -kStyleMostLength : n > kStyleMostLength ? kStyleMostLength : n;
+}
 uint8_t nLitOctet(CFluxMemoire& stream);
 double dLitReel(CFluxMemoire& stream);
 void LitOctets(CFluxMemoire& stream, void* destination, uint32_t n);

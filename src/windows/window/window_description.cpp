@@ -278,7 +278,7 @@ void CFenetre::EcritDescription(CFluxMemoire& flux, bool bPlie) {
 
   ox::EcritSigne(flux, m_ouverture.nModeAffichage);
   ox::EcritSigne(flux, d.nValeur2Version7016);
-  ox::EcritSigne(flux, 100 - m_peinture.nOpacite);
+  ox::EcritSigne(flux, 100 - std::clamp(m_peinture.nOpacite, 0, 100));
   ox::EcritSigne(flux, m_liens.bActiveQRV);
   for (int32_t n : {m_effets.nEffetOuverture, m_effets.nEffetFermeture, m_effets.nDureeEffetOuverture,
                     m_effets.nDureeEffetFermeture})
@@ -443,7 +443,9 @@ void CFenetre::LitDescription(CFluxMemoire& flux, int32_t& nVersionLue, int32_t&
     m_ouverture.nModeAffichage = ox::nLitMotSigne(flux);
     d.nValeur2Version7016 = ox::nLitMotSigne(flux);
   }
-  m_peinture.nOpacite = nVersion >= kVersionOpacite ? 100 - ox::nLitMotSigne(flux) : 100;
+  // An opacity is a percentage, as the property keeps it: a damaged record's word reads as the nearest bound.
+  m_peinture.nOpacite =
+      nVersion >= kVersionOpacite ? int32_t(std::clamp<int64_t>(100 - int64_t{ox::nLitMotSigne(flux)}, 0, 100)) : 100;
   if (nVersion >= kVersionActiveQRV) m_liens.bActiveQRV = ox::nLitMotSigne(flux);
   if (nVersion >= kVersionEffets) {
     m_effets.nEffetOuverture = ox::nLitMotSigne(flux);

@@ -1,6 +1,7 @@
 // The window's native creation, its opening sequence, and showing and hiding it.
 #include <windows.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -279,7 +280,8 @@ void CFenetre::bCree(bool bFenetrePrincipale, void* pclContexteAppelant, bool bD
     pclProtection->AppliqueProtectionCapture(this);
 
   if (GetWindowLongW(hGetHwnd(), GWL_EXSTYLE) & WS_EX_LAYERED)
-    SetLayeredWindowAttributes(hGetHwnd(), 0, static_cast<BYTE>(m_peinture.nOpacite * 255 / 100), LWA_ALPHA);
+    SetLayeredWindowAttributes(hGetHwnd(), 0, static_cast<BYTE>(std::clamp(m_peinture.nOpacite, 0, 100) * 255 / 100),
+                               LWA_ALPHA);
   if (nStyle & WS_MAXIMIZE) m_ouverture.bCreationAgrandie = 0;
   AttacheModuleActivite();
   if (!hGetHwnd()) return;

@@ -19,6 +19,7 @@
 #include "draw/elements/menu_option_element.h"
 #include "draw/elements/scroll_bar_element.h"
 #include "draw/elements/window_elements.h"
+#include "draw/styles/versioned_record.h"
 #include "element_records.h"
 
 namespace {
@@ -412,6 +413,17 @@ TEST(ButtonElement, RecordsOfOldAndCurrentVersions) {
     read.Lit(again.stream);
     EXPECT_EQ(read.nOpacite(), opacity);
   }
+  // Margins past the bound read as the bound: a damaged record's made the button's face overflow a coordinate.
+  CElementStyleBouton wide(nullptr);
+  wide.nMargeH = std::numeric_limits<int32_t>::max();
+  wide.nMargeV = std::numeric_limits<int32_t>::min();
+  CFluxMemoire wideRecord;
+  wide.Ecrit(wideRecord);
+  Stream wideStream(BytesOf(wideRecord));
+  CElementStyleBouton bounded(nullptr);
+  bounded.Lit(wideStream.stream);
+  EXPECT_EQ(bounded.nMargeH, ox::kStyleMostLength);
+  EXPECT_EQ(bounded.nMargeV, -ox::kStyleMostLength);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "draw/fills/fill.h"
 #include "draw/frames/frame_style.h"
 #include "draw/frames/nine_zone_image.h"
+#include "draw/styles/versioned_record.h"
 #include "frame_fixture.h"
 
 namespace ox::test {
@@ -47,13 +48,13 @@ TEST(FrameRecord, WidthsPastTheBoundAreBounded) {
   stream.Positionne(0, kSeekFromStart);
   CCadre frame;
   CCadre::Lit(stream, frame);
-  EXPECT_EQ(frame.nLargeur, kFrameMostLength);
-  EXPECT_EQ(frame.nLargeurCoin, -kFrameMostLength);
-  EXPECT_EQ(frame.nHauteurCoin, kFrameMostLength);
+  EXPECT_EQ(frame.nLargeur, kStyleMostLength);
+  EXPECT_EQ(frame.nLargeurCoin, -kStyleMostLength);
+  EXPECT_EQ(frame.nHauteurCoin, kStyleMostLength);
   EXPECT_EQ(stream.LitEntier(), kNext);
   RECT inner;
   frame.GetRectInterieur(RECT{2, 2, 152, 19}, &inner);
-  EXPECT_EQ(int64_t{inner.right} - inner.left, 150 - 2 * kFrameMostLength);
+  EXPECT_EQ(int64_t{inner.right} - inner.left, 150 - 2 * kStyleMostLength);
 }
 
 TEST(FrameRecord, ImageFrameWithFillByHand) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bridge/values/value.h"
@@ -226,6 +227,23 @@ TEST(WindowDescription, APackedSaveReadsBackWithTheSameFieldsAndChildren) {
   c.EcritBloc(again, true);
   again.nRembobine();
   EXPECT_EQ(Contenu(again), saved);
+}
+
+// An opacity is a percentage: one outside it, set by code or read from a damaged record, saves and reads back as
+// the nearest bound (a record's extreme word overflowed the opacity's reading and the layered window's alpha).
+TEST(WindowDescription, AnOpacityOutsideAPercentageReadsAsItsBound) {
+  for (const auto& [opacity, read] :
+       std::vector<std::pair<int32_t, int32_t>>{{INT32_MIN, 0}, {-40, 0}, {55, 55}, {250, 100}, {INT32_MAX, 100}}) {
+    Fenetre source;
+    ASSERT_EQ(nCharge(*source.p, Fixture()), 0u);
+    source.p->PeintureFenetre().nOpacite = opacity;
+    CFluxMemoire flux;
+    source.p->EcritBloc(flux, true);
+    flux.nRembobine();
+    Fenetre copy;
+    ASSERT_EQ(nCharge(*copy.p, Contenu(flux)), 0u);
+    EXPECT_EQ(copy.p->PeintureFenetre().nOpacite, read) << opacity;
+  }
 }
 
 TEST(WindowDescription, APackedBlockCutAnywhereIsAnError) {

@@ -126,11 +126,11 @@ int64_t CChampListe::nInsere(const wchar_t* pszTexte, int64_t nPosition, uint32_
 }
 
 int64_t CChampListe::nAjouteTexte(const wchar_t* pszTexte, uint32_t nOptions) {
-  // A table's text is a row of cells cut at its tabs: the table adds it itself, when asked to.
-  if (nGetType() == kTypeTable) {
-    CChampTable* pclTable = (nOptions & ox::kFillTableToo) ? pclGetChampTable() : nullptr;
-    return pclTable ? pclTable->nAjouteLigneTexte(pszTexte, nOptions) : -1;
-  }
+  // A table's text is a row of cells cut at its tabs: the table adds it itself, when asked to. The rows of the
+  // table's other kinds that come here (a tree table's are its nodes) hold no list row: none goes in.
+  if (CChampTable* pclTable = pclGetChampTable())
+    return nGetType() == kTypeTable && (nOptions & ox::kFillTableToo) ? pclTable->nAjouteLigneTexte(pszTexte, nOptions)
+                                                                      : -1;
   if (m_nModeContenu == ox::kListRowsBound) return -1;
   wchar_t* pszCopie = ox::pszNouveauTexteLigne(pszTexte);
   if (m_bValeurMemorisee && m_pclComboProprietaire) {

@@ -136,15 +136,23 @@ int64_t CChampListe::nNbLignesDansHauteur(int32_t nHauteur, int64_t nPremiere, b
     bPartielle = r != 0 && h - r != 1;
     return nHauteur / h + (r != 0 ? 1 : 0);
   }
-  // Rows past the last take the default height, so that the walk ends at the height. Rows without room add
-  // nothing to it: they are passed over while the height is not reached.
+  // Rows without room add nothing to the height: they are passed over while it is not reached. Rows past the last
+  // take the height of the first of them, a pixel at least, and are counted at once: a height from a damaged
+  // record, or rows of no height, end the walk all the same.
   int64_t nSomme = 0;
   int64_t nLigne = std::max<int64_t>(nPremiere, 0);
   const int64_t nDebut = nLigne;
-  while (nSomme < nHauteur) {
+  const int64_t nNombre = nGetNbLignesAffichage();
+  while (nSomme < nHauteur && nLigne < nNombre) {
     nSomme += nHauteurLigne(nLigne);
     if (nSomme < nHauteur) nLigne += nLignesSansPlaceApres(nLigne);
     ++nLigne;
+  }
+  if (nSomme < nHauteur) {
+    const int64_t h = std::max<int64_t>(nHauteurLigne(nLigne), 1);
+    const int64_t nApres = (nHauteur - nSomme + h - 1) / h;
+    nSomme += nApres * h;
+    nLigne += nApres;
   }
   bPartielle = nSomme != nHauteur;
   return nLigne - nDebut;

@@ -137,6 +137,18 @@ TEST_F(TreeTable, APlainRowGoesOnlyBetweenTopLevelBranches) {
   EXPECT_EQ(TopLevelByLinks(), (std::vector<std::wstring>{L"A", L"B", L"BB", L"C", L"X"}));
 }
 
+// A list's rows given as text (its content property) are no nodes: the tree refuses them and keeps its own rows;
+// the first row added so was read as a node.
+TEST_F(TreeTable, AListsRowsGivenAsTextGoNowhere) {
+  Fill();
+  CValeur lignes(L"III");
+  arbre->SetProprieteParId(Property::SecondLine, lignes);
+  EXPECT_EQ(arbre->nAjouteTexte(L"row", kAddRedraw), -1);
+  EXPECT_EQ(arbre->nGetNbLignes(), 0);  // the text's fill empties the rows first, as a list's does
+  EXPECT_EQ(Add(-1, L"D"), 0);
+  EXPECT_EQ(TopLevelByLinks(), (std::vector<std::wstring>{L"D"}));
+}
+
 TEST_F(TreeTable, ALongRowTextIsCutWithoutLimit) {
   arbre->AjouteNouvelleColonne(L"Note", kColumnKindEdit);
   const std::wstring note(10000, L'n');
@@ -686,6 +698,11 @@ TEST_F(TreeTableWithWindow, TheHeightWalksPassOverCollapsedBranchesAndFindWhatAR
           << "from row " << first << ", " << height << " pixels";
       EXPECT_EQ(partial, sum != height) << "from row " << first << ", " << height << " pixels";
     }
+  // A height of a damaged record ends the walk at once: the rows past the last are counted, not walked; rows of no
+  // height count a pixel each past the last.
+  bool partial = false;
+  EXPECT_EQ(arbre->nNbLignesDansHauteur(INT32_MAX, 0, partial),
+            (int64_t{INT32_MAX} - arbre->nHauteurAvant(N) + h - 1) / h + N);
   RECT client{};
   arbre->GetRectClient(client);
   for (const int64_t first : {0, 1, 3, 9}) {
