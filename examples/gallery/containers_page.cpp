@@ -20,6 +20,14 @@
 using namespace ox::authoring;
 
 namespace {
+// An edit whose sunken frame shows its lower and right sides in the shadow shade: in the highlight shade they would
+// vanish against the page's pale background.
+Control FramedEdit(const wchar_t* name) {
+  Control edit = Edit(name);
+  edit.Own<EditPart>().style.field.line = kShadeSecond;
+  return edit;
+}
+
 constexpr int32_t kLeft = 24;
 constexpr int32_t kWidth = 612;
 constexpr int32_t kTop = 92;
@@ -140,7 +148,7 @@ OX_GALLERY_PAGE(containers, L"Containers") {
   const Window search = InternalWindowOf(
       L"IW_GallerySearch", kInnerWidth, kInnerHeight,
       {Line(L"SearchLabel", L"An internal window: search the cards", 8, 8, kInnerWidth - 16),
-       Edit(L"SearchText").At(8, 36, 160, 24), Button(L"SearchGo").Caption(L"Search").At(176, 36, 84, 24)});
+       FramedEdit(L"SearchText").At(8, 36, 160, 24), Button(L"SearchGo").Caption(L"Search").At(176, 36, 84, 24)});
   ox::host::RegisterDescription(search.Name(), search.Bytes(), ox::host::kInternalWindow);
   Control inner = InternalWindow(L"Search", L"IW_GallerySearch").At(kLeft, kInnerTop, kInnerWidth, kInnerHeight);
 
@@ -153,13 +161,13 @@ OX_GALLERY_PAGE(containers, L"Containers") {
   // the headers opens one more pane, showing a note's internal window, which its cross or a middle click closes.
   const Window note = InternalWindowOf(L"IW_GalleryNote", kZoneWidth - 8, kTabHeight - 30,
                                        {Line(L"NoteLabel", L"A pane added with the + button", 12, 14, kZoneWidth - 32),
-                                        Edit(L"NoteText").At(12, 40, kZoneWidth - 32, 24)});
+                                        FramedEdit(L"NoteText").At(12, 40, kZoneWidth - 32, 24)});
   ox::host::RegisterDescription(note.Name(), note.Bytes(), ox::host::kInternalWindow);
   Control tab = Tab(L"Settings").At(kZoneLeft, kInnerTop, kZoneWidth, kTabHeight).Font(ox::gallery::kFace, 9);
   const int32_t paneWidth = kZoneWidth - 8;
   tab.Own<TabPart>()
       .AddPane(L"&General", {Line(L"NameLabel", L"Name of the board", 12, 14, paneWidth - 24),
-                             Edit(L"NameEdit").At(12, 40, paneWidth - 24, 24)})
+                             FramedEdit(L"NameEdit").At(12, 40, paneWidth - 24, 24)})
       .AddPane(L"&Layout", {Line(L"LayoutLabel", L"Cards per row", 12, 14, paneWidth - 24),
                             Button(L"Fewer").Caption(L"Fewer").At(12, 40, 86, 26),
                             Button(L"More").Caption(L"More").At(106, 40, 86, 26)})

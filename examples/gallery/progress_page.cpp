@@ -21,6 +21,9 @@ Control Bar(const wchar_t* name, double value, int32_t x, int32_t y, int32_t wid
   auto& part = bar.Own<ProgressBarPart>();
   part.Value(value).BarColour(kBarColour);
   part.style.element.option = 0;
+  // The sunken frame's lower and right sides in the shadow shade: in the highlight shade they would vanish against
+  // the page's pale background.
+  part.style.barFrame.line = kShadeSecond;
   part.style.barFrame.background = Rgb(255, 255, 255);
   part.style.textFont.face = ox::gallery::kFace;
   return bar;

@@ -34,7 +34,8 @@ Control NumberEdit(const wchar_t* name) {
 Control Countries() {
   Control table = Table(L"Countries").At(kLeft, 88, kWidth, 300);
   auto& part = table.Own<TablePart>();
-  part.Column(L"Country", Edit(L"cellCountryName"), 260).Column(L"Code", Edit(L"cellCountryCode"), 80);
+  // The three columns fill the table up to its bar.
+  part.Column(L"Country", Edit(L"cellCountryName"), 271).Column(L"Code", Edit(L"cellCountryCode"), 80);
   part.Column(L"Number", NumberEdit(L"cellCountryNumber"), 100);
   part.columns[1].optionMask = kCount;
   part.columns[2].optionMask = kSum;
