@@ -209,8 +209,11 @@ void CPeintreTable::DessineLibelleTotal(int32_t nGenre, CContexteDessin& context
     style.SetAlignement(ox::kMilieu, ox::kGauche);
     style.SetMultiligne(false);
     style.SetCouleurFond(ox::kCouleurDefaut);
-    style.DessineTexteDans(&contexte, sLibelle.pszOuVide(), texte,
-                           pclTable->bEstInactif() || pclTable->bEstSansSaisie());
+    // In the middle of the line's height, as the totals beside it.
+    const RECT rectAvant = style.rect();
+    style.SetRect(texte);
+    style.Dessine(&contexte, sLibelle.pszOuVide(), pclTable->bEstInactif() || pclTable->bEstSansSaisie());
+    style.SetRect(rectAvant);
     style.SetMultiligne(bMultiligne);
     style.SetCouleurFond(nFond);
     style.SetAlignement(uint32_t(nVertical), uint32_t(nHorizontal));
