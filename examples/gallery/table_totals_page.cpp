@@ -23,6 +23,7 @@ constexpr int32_t kWidth = 472;
 // The kinds of total that a column shows, as the bits of its totals.
 constexpr uint32_t kSum = 1u << 0;
 constexpr uint32_t kCount = 1u << 1;
+constexpr int32_t kRight = 2;  // a column's alignment
 
 Control NumberEdit(const wchar_t* name) {
   Control edit = Edit(name);
@@ -39,6 +40,7 @@ Control Countries() {
   part.Column(L"Number", NumberEdit(L"cellCountryNumber"), 100);
   part.columns[1].optionMask = kCount;
   part.columns[2].optionMask = kSum;
+  part.columns[2].options[0] = kRight;  // the numbers and their sum at the right of their column
   part.totalsActive = 1;
   part.specialCaptions[0] = L"Sum of the numeric codes";
   part.specialCaptions[1] = L"Countries";

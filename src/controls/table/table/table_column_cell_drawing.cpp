@@ -52,7 +52,6 @@ constexpr wchar_t kEtoileMotDePasse = L'*';
 constexpr uint32_t kPdfNomMax = 260;
 
 constexpr int32_t kBoutonComboToujours = 2;  // the column's combo button mode that always shows the button
-constexpr int32_t kGenreTexteBalise = 2;     // the text kind whose texts carry marks
 
 // The combo's list is filled by the program, not from a source.
 bool bListeParProgramme(CChampCombo& combo) {
@@ -183,10 +182,10 @@ void DessineCombo(CColonne& colonne, CContexteDessin& contexte, const CValeur& v
   if (bBouton) {
     colonne.CalculeRectBoutonCombo(rect, rectBouton);
     contexte.RemplitRect(rectBouton, style.nGetCouleurFond());
-  } else if (colonne.m_nModeBoutonCombo != 0 && colonne.m_nGenreTexte == kGenreTexteBalise) {
+  } else if (colonne.m_nModeBoutonCombo != 0 && colonne.m_nGenreTexte == ox::kDroite) {
     rect.right -= colonne.nGetLargeurBoutonCombo();
   }
-  if (colonne.m_nGenreTexte == kGenreTexteBalise) --rect.right;
+  if (colonne.m_nGenreTexte == ox::kDroite) --rect.right;
   if (bListeParProgramme(*pclCombo)) {
     // A list filled by program: the row's text, drawn as an edit cell draws its text.
     CChaine sTexte;
@@ -411,6 +410,11 @@ void CColonne::DessineCellule(CContexteDessin& contexte, const CValeur& valeur, 
   ox::ColumnSavedProperties sauvees;
   AppliqueProprietesCellule(nLigne, sauvees);
   RetireMargesCellule(rectCellule);
+  // The column's alignments place its text, or its check box's box, in the cell; the style is the table's, and gets
+  // its own back once the cell is drawn.
+  const int32_t nVerticalAvant = pclStyle->nGetAlignementV();
+  const int32_t nHorizontalAvant = pclStyle->nGetAlignementH();
+  pclStyle->SetAlignement(static_cast<uint32_t>(m_nGenreTexteSecondaire), static_cast<uint32_t>(m_nGenreTexte));
 
   switch (m_nTypeCellule) {
     case kTypeCelluleLibelle:
@@ -440,6 +444,7 @@ void CColonne::DessineCellule(CContexteDessin& contexte, const CValeur& valeur, 
       break;
   }
 
+  pclStyle->SetAlignement(static_cast<uint32_t>(nVerticalAvant), static_cast<uint32_t>(nHorizontalAvant));
   RestaureProprietesCellule(sauvees);
   if (tampon) tampon->Restitue();
   if (contexteTampon) contexteTampon->LiberePeintre();

@@ -188,9 +188,9 @@ void CPeintreTable::DessineLibelleTotal(int32_t nGenre, CContexteDessin& context
       if (!sTotal.bVide()) style.Mesure(&contexte, sTotal.pszOuVide(), &nLargeur, &nHauteur, ox::kMesureSansCoupure);
       nLargeur += kMargeDroiteTotal;
     }
-    if (style.nGetAlignementH() == ox::kGauche)
+    if (colonne.m_nGenreTexte == ox::kGauche)
       zone.right = zone.left;
-    else if (style.nGetAlignementH() == ox::kCentre)
+    else if (colonne.m_nGenreTexte == ox::kCentre)
       zone.right = zone.left + (zone.right - zone.left - nLargeur) / 2;
     else
       zone.right -= nLargeur;
@@ -209,8 +209,11 @@ void CPeintreTable::DessineLibelleTotal(int32_t nGenre, CContexteDessin& context
     style.SetAlignement(ox::kMilieu, ox::kGauche);
     style.SetMultiligne(false);
     style.SetCouleurFond(ox::kCouleurDefaut);
-    style.DessineTexteDans(&contexte, sLibelle.pszOuVide(), texte,
-                           pclTable->bEstInactif() || pclTable->bEstSansSaisie());
+    // In the middle of the line's height, as the totals beside it.
+    const RECT rectAvant = style.rect();
+    style.SetRect(texte);
+    style.Dessine(&contexte, sLibelle.pszOuVide(), pclTable->bEstInactif() || pclTable->bEstSansSaisie());
+    style.SetRect(rectAvant);
     style.SetMultiligne(bMultiligne);
     style.SetCouleurFond(nFond);
     style.SetAlignement(uint32_t(nVertical), uint32_t(nHorizontal));
@@ -233,9 +236,14 @@ void CPeintreTable::DessineCelluleTotal(CContexteDessin& contexte, RECT& rect, C
   const uint32_t nFond = style.nGetCouleurFond();
   const int32_t nGenre = colonne.nGetTypeCellule();
   const bool bConteneur = nGenre == ox::kColumnKindContainer;
-  style.SetAlignement(ox::kMilieu, bConteneur ? uint32_t(ox::kDroite) : ox::kAlignementInchange);
+  // A total stands where its column's texts stand; a container column's at the right.
+  style.SetAlignement(ox::kMilieu, bConteneur ? uint32_t(ox::kDroite) : static_cast<uint32_t>(colonne.m_nGenreTexte));
   style.SetCouleurFond(ox::kCouleurDefaut);
-  style.DessineTexteDans(&contexte, sTexte.pszOuVide(), texte, pclTable->bEstInactif() || pclTable->bEstSansSaisie());
+  // The style lays the text out in its rectangle by its alignments.
+  const RECT rectAvant = style.rect();
+  style.SetRect(texte);
+  style.Dessine(&contexte, sTexte.pszOuVide(), pclTable->bEstInactif() || pclTable->bEstSansSaisie());
+  style.SetRect(rectAvant);
   style.SetCouleurFond(nFond);
   style.SetAlignement(uint32_t(nVertical), uint32_t(nHorizontal));
 }

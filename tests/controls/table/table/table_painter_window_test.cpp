@@ -6,7 +6,10 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
+#include <climits>
+#include <cwchar>
 #include <functional>
 #include <thread>
 #include <utility>
@@ -232,6 +235,100 @@ TEST_F(TablePaintingOnAWindow, TheCellsOfAColumnDraggedOverItselfTakeTheWindowsB
   DragCodeOverTown([&] { during = ox::test::Capture::Window(hwnd).Pixel(InCell(3, 0)); }, false);
   EXPECT_EQ(during, kWindowColour);
   EXPECT_EQ(Redrawn().Pixel(InCell(3, 0)), kOddRowColour) << "the cells come back after Escape";
+}
+
+// The ink of a cell's text in a capture: the columns and rows of its pixels that are not the row's stripe.
+struct Ink {
+  int left = INT_MAX;
+  int right = -1;
+  int top = INT_MAX;
+  int bottom = -1;
+};
+Ink InkOf(const ox::test::Capture& capture, RECT cell, COLORREF stripe) {
+  Ink ink;
+  for (int y = cell.top; y < cell.bottom; ++y)
+    for (int x = cell.left; x < cell.right; ++x)
+      if (capture.Pixel(POINT{x, y}) != stripe) {
+        ink.left = std::min(ink.left, x);
+        ink.right = std::max(ink.right, x + 1);
+        ink.top = std::min(ink.top, y);
+        ink.bottom = std::max(ink.bottom, y + 1);
+      }
+  return ink;
+}
+
+// A column's alignments place its cells' texts: a numeric amount drawn at the left, in the middle or at the right
+// of its cell as the interface's column alignment or the column's property 40 asks, and at the top or the bottom
+// of a row as its property 41 asks. The row's other column keeps its texts at the left.
+TEST_F(TablePaintingOnAWindow, ACellsTextTakesItsColumnsAlignments) {
+  constexpr int kAmountWidth96 = 120;
+  Control amount = Edit(L"cellAmount");
+  amount.Own<EditPart>().Kind(EditKind::kNumeric);
+  Control design = Table(L"Orders").At(16, 16, 240, 120);
+  auto& part = design.Own<TablePart>();
+  part.Column(L"Amount", std::move(amount), kAmountWidth96).Column(L"Town", Edit(L"cellTown"), kTownWidth96);
+  Stripe(part);
+  part.tableStyle.layout[0] = 0;
+  part.tableStyle.layout[2] = 0;
+  ASSERT_NE(OpenOrders(std::move(design), 300, 200), nullptr);
+  ASSERT_GE(face->nAjouteLigneTexte(L"1234\tParis", 0), 0);
+  const int h = RowPitch();
+  const RECT amountCell{0, 0, Screen::Scaled(kAmountWidth96), h - 1};
+  const RECT townCell{amountCell.right, 0, amountCell.right + Screen::Scaled(kTownWidth96), h - 1};
+  const int cellWidth = amountCell.right;
+  // The cell keeps one pixel at its left and three at its right for its text.
+  const int inner = cellWidth - 4;
+
+  const Ink left = InkOf(Redrawn(), amountCell, kRowColour);
+  ASSERT_GE(left.right, 0) << "the amount is drawn";
+  const int textWidth = left.right - left.left;
+  EXPECT_LE(left.left, Screen::Scaled(4)) << "a new column draws at the left";
+  const Ink town = InkOf(Redrawn(), townCell, kRowColour);
+
+  struct Case {
+    const wchar_t* route;
+    int32_t alignment;
+    int expectedLeft;
+  };
+  const Case cases[] = {
+      {L"the interface's column alignment", 2, 1 + inner - textWidth},
+      {L"property 40", 1, 1 + (inner - textWidth) / 2},
+      {L"property 40", 2, 1 + inner - textWidth},
+      {L"the interface's column alignment", 0, 1},
+  };
+  for (const Case& c : cases) {
+    if (wcscmp(c.route, L"property 40") == 0)
+      Set(Column(0), Property::kHorizontalAlignment, c.alignment);
+    else
+      face->SetAlignementColonne(0, c.alignment);
+    const ox::test::Capture capture = Redrawn();
+    const Ink ink = InkOf(capture, amountCell, kRowColour);
+    EXPECT_EQ(ink.right - ink.left, textWidth) << c.route << " " << c.alignment << ": the same text";
+    // The glyphs' own bearings add a pixel or two.
+    EXPECT_NEAR(ink.left, c.expectedLeft, Screen::Scaled(4)) << c.route << " " << c.alignment;
+    if (c.alignment == 2) {
+      EXPECT_GE(ink.right, cellWidth - Screen::Scaled(8)) << "the right edge near the cell's right";
+      EXPECT_LE(ink.right, cellWidth - 3) << "inside the cell's margin";
+    }
+    const Ink other = InkOf(capture, townCell, kRowColour);
+    EXPECT_EQ(other.left, town.left) << "the other column keeps its texts at the left";
+  }
+
+  // Vertically: a row taller than its text puts the text at its top, in its middle or at its bottom.
+  SetRow(0, Property::kHeight, 3 * kRowHeight96);
+  const int tall = Screen::Scaled(3 * kRowHeight96);
+  const RECT tallCell{0, 0, cellWidth, tall};
+  int tops[3] = {};
+  for (int32_t vertical : {0, 1, 2}) {
+    Set(Column(0), Property::kVerticalAlignment, vertical);
+    const Ink ink = InkOf(Redrawn(), tallCell, kRowColour);
+    ASSERT_GE(ink.bottom, 0) << vertical;
+    tops[vertical] = ink.top;
+    if (vertical == 0) EXPECT_LE(ink.top, Screen::Scaled(6)) << "at the top";
+    if (vertical == 2) EXPECT_GE(ink.bottom, tall - Screen::Scaled(6)) << "at the bottom";
+  }
+  EXPECT_LT(tops[0], tops[1]);
+  EXPECT_LT(tops[1], tops[2]);
 }
 
 }  // namespace

@@ -199,6 +199,22 @@ TEST_F(TableTotalsOnAWindow, ASumThatTheDescriptionGivesShowsFromTheOpeningWithI
   EXPECT_GT(InkBetween(capture, rows.bottom + 2, client.bottom - 1, 1), 0) << "the sum, 30";
   EXPECT_GT(InkBetween(capture, rows.bottom + 2, client.bottom - 1, 0), 0) << "its caption";
   ox::test::SaveWindowSheet(hwnd, L"table-totals-described");
+
+  // The sum stands where its column's numbers stand: at the left, then at the right once the column is aligned so.
+  const int middle = Screen::Scaled(kCodeWidth96 + kPriceWidth96 / 2);
+  const auto inkInHalf = [&](const ox::test::Capture& shot, bool rightHalf) {
+    const int left = rightHalf ? middle : Screen::Scaled(kCodeWidth96) + 2;
+    const int right = rightHalf ? Screen::Scaled(kCodeWidth96 + kPriceWidth96) - 2 : middle;
+    int found = 0;
+    for (int y = rows.bottom + 2; y < client.bottom - 1; ++y)
+      for (int x = left; x < right; ++x) found += Ink(shot.Pixel(POINT{x, y})) ? 1 : 0;
+    return found;
+  };
+  EXPECT_EQ(inkInHalf(capture, true), 0) << "a column aligned at the left";
+  face->SetAlignementColonne(1, 2);
+  const ox::test::Capture right = Repainted();
+  EXPECT_EQ(inkInHalf(right, false), 0) << "a column aligned at the right";
+  EXPECT_GT(inkInHalf(right, true), 0);
 }
 
 // The colour sub-menu comes after the columns sub-menu: ten colours of the automatic series and the reset. A colour
