@@ -131,6 +131,8 @@ class CChampZoneRepliable : public CChampConteneur, public ox::ZoneRepliable {
   void DeplaceVoisins(int32_t nDelta);
   void AdapteEnfants(int32_t nDelta);
   void DonneHauteur(int32_t nHauteur);
+  // The zone's place and width from its anchoring under its parent's present size, its height being `nHauteur`.
+  void ReappliqueAncrage(int32_t nHauteur);
 
   bool m_bDeplieeInitiale = true;
   bool m_bDepliee = true;

@@ -204,6 +204,29 @@ void CChampZoneRepliable::Redispose(int32_t nDelta) {
   DeplaceVoisins(nDelta);
 }
 
+void CChampZoneRepliable::ReappliqueAncrage(int32_t nHauteur) {
+  // The zone's own anchoring once more, at its new height: its place and its width are what its parent's size
+  // gives now, whatever happened to its parent during the change. Its children were placed by the change itself,
+  // and its height is the new one whatever its anchoring says.
+  const HWND hWnd = hGetHwnd();
+  int32_t dx = 0;
+  int32_t dy = 0;
+  if (!hWnd || !pclGetAncrage() || !bGetVariationParent(dx, dy)) return;
+  ox::ControlGeometry& g = Geometrie();
+  ox::Anchoring& ancrage = *pclGetAncrage();
+  const uint16_t nDrapeaux = ancrage.nDrapeaux;
+  const int32_t nReference = g.nHauteurReference;
+  const int32_t nHauteurAvant = g.nHauteur;
+  ancrage.nDrapeaux = uint16_t(nDrapeaux & ~(ox::kAnchorHeight | ox::kAnchorHeightShrinks));
+  g.nHauteur = nHauteur;
+  g.nHauteurReference = nHauteur;
+  CChampWin32::AppliqueAncrage(CParamAncrage{nullptr, GetParent(hWnd), dx, dy, nullptr, 0});
+  ancrage.nDrapeaux = nDrapeaux;
+  g.nHauteurReference = nReference;
+  // The height is given for good by the caller, which then sizes the window to it.
+  g.nHauteur = nHauteurAvant;
+}
+
 void CChampZoneRepliable::ChangeHauteur(int32_t nHauteur, bool bImmediat, bool bGardeHauteurFenetre) {
   const ox::KeepAlive alive(*this);
   const int32_t nAncienne = Geometrie().nHauteur;
@@ -290,6 +313,7 @@ void CChampZoneRepliable::ChangeHauteur(int32_t nHauteur, bool bImmediat, bool b
     if (f.nHauteurMin96 > 0) pclFenetre->SetHauteurMin(std::max(0, f.nHauteurMin96 + nDpiVers96(nDelta)));
     pclFenetre->AjusteApresRedimension();
   }
+  ReappliqueAncrage(nHauteur);
   DonneHauteur(nHauteur);
   const ox::ControlGeometry& g = Geometrie();
   SetReferenceTaille(g.nLargeurReference, g.nHauteurReference + nDelta, ox::kKeepFirst);
@@ -297,6 +321,13 @@ void CChampZoneRepliable::ChangeHauteur(int32_t nHauteur, bool bImmediat, bool b
     gele(false);
     InvalideTout(1, 0u);
     if (hFenetre) InvalidateRect(hFenetre, &rcAncien, TRUE);
+    // Below a zone that resized its window, the controls moved up while the window shrank under them: each one
+    // paints again at its place.
+    if (m_bRedimensionneFenetre) {
+      std::vector<CChamp*> voisins;
+      CollecteVoisins(voisins);
+      for (CChamp* pclVoisin : voisins) pclVoisin->InvalideTout(0, 0u);
+    }
   }
   // Changed at once on a window that follows, the window's designed height becomes the one it has now, unless the
   // caller keeps it.

@@ -584,6 +584,80 @@ TEST_F(CollapsibleZoneOnAWindow, AFoldedZoneThatStretchesWithTheWindowKeepsItsCa
   }
 }
 
+// A zone that stretches with its window's width takes the width that the window has when it unfolds, whatever the
+// window did while it was folded, and a control anchored at its right side stays at that side.
+TEST_F(CollapsibleZoneOnAWindow, AZoneThatStretchesInWidthUnfoldsAtTheWidthItsWindowTookWhileFolded) {
+  Control pinned = Button(L"Side").Caption(L"Side").At(180, 100, 60, 24).AnchorRight();
+  Control zone = CollapsibleZone(L"Zone").Caption(L"Details").At(16, 16, 260, 200).StretchWidth();
+  zone.Own<CollapsibleZonePart>().Animated(false).ResizesWindow().Add(pinned);
+  window_ = &Open(Window(L"Widening").Size(300, 260).Add(zone));
+  zone_ = (*window_)[L"Zone"].Hwnd();
+  ControlHandle handle = (*window_)[L"Zone"];
+  const HWND side = Child(*window_, pinned).Hwnd();
+  ASSERT_NE(side, nullptr);
+  const auto width = [](HWND hwnd) {
+    RECT rc{};
+    GetWindowRect(hwnd, &rc);
+    return rc.right - rc.left;
+  };
+  const int32_t zoneWidth = width(zone_);
+  const int32_t sideLeft = RectInParent(side).left;
+  struct Step {
+    const char* what;
+    int32_t folded;  // -1: the window's width changes instead
+    int32_t change;  // the window's width change from its designed width, at 96 dpi
+  };
+  const Step steps[] = {
+      {"folded", 1, 0},         {"folded, the window 100 wider", -1, 100},       {"unfolded", 0, 100},
+      {"folded again", 1, 100}, {"folded, the window back to its width", -1, 0}, {"unfolded again", 0, 0},
+  };
+  for (const Step& step : steps) {
+    if (step.folded < 0) {
+      RECT outer{};
+      GetWindowRect(window_->Hwnd(), &outer);
+      RECT client{};
+      GetClientRect(window_->Hwnd(), &client);
+      const int32_t frame = (outer.right - outer.left) - client.right;
+      SetWindowPos(window_->Hwnd(), nullptr, 0, 0, frame + Px(300 + step.change), outer.bottom - outer.top,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    } else {
+      handle.Set(Property::kValue, 1 - step.folded);
+    }
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+    EXPECT_EQ(width(zone_), zoneWidth + Px(step.change)) << step.what;
+    if (step.folded == 0) EXPECT_EQ(RectInParent(side).left, sideLeft + Px(step.change)) << step.what;
+  }
+}
+
+// Folding a zone that resizes its window moves the controls below it up while the window shrinks under them: they
+// paint again at their new places, nothing of the zone's unfolded picture stays in them.
+TEST_F(CollapsibleZoneOnAWindow, TheControlsBelowAZoneThatResizesItsWindowPaintAgainAfterTheFold) {
+  Control inside = Label(L"Inside").Caption(L"Inside the zone").At(8, 8, 200, 20);
+  Control zone = CollapsibleZone(L"Zone").Caption(L"Details").At(16, 16, 260, 200);
+  zone.Own<CollapsibleZonePart>().Animated(false).ResizesWindow().Add(inside);
+  Control below = Button(L"Below").Caption(L"Below").At(16, 230, 100, 24);
+  window_ = &Open(Window(L"Repainting").Size(300, 280).Add(zone).Add(below));
+  zone_ = (*window_)[L"Zone"].Hwnd();
+  const HWND button = (*window_)[L"Below"].Hwnd();
+  // What the button shows on screen is what it paints when asked to paint again.
+  const auto fresh = [&] {
+    ox::test::PumpFor(std::chrono::milliseconds(100));
+    const ox::test::Capture shown = ox::test::Capture::Window(button, false);
+    RedrawWindow(button, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    ox::test::PumpFor(std::chrono::milliseconds(100));
+    const ox::test::Capture painted = ox::test::Capture::Window(button, false);
+    const RECT all{0, 0, painted.Width(), painted.Height()};
+    return shown.SameAs(all, painted, POINT{0, 0}, 8);
+  };
+  // Its first look (before its first repaint) is the system's, not compared.
+  fresh();
+  (*window_)[L"Zone"].Set(Property::kValue, 0);
+  ASSERT_EQ(ZoneHeight(), Px(24));
+  EXPECT_TRUE(fresh()) << "folded";
+  (*window_)[L"Zone"].Set(Property::kValue, 1);
+  EXPECT_TRUE(fresh()) << "unfolded";
+}
+
 // In a window with scroll bars, a zone that resizes the window takes the window's content along: folded, the
 // window is as short as its content and shows no bar; sized below its folded content, it shows one. (The window's
 // own bars make their pictures the first time they show: the suite that the leak check leaves out.)
