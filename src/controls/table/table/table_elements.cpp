@@ -92,7 +92,7 @@ CObjet* CElementColonne::pclGetElementIndice(int32_t nIndice) {
   if (!pclTable) return nullptr;
   const int32_t nColonnes = pclTable->nGetNbColonnes();
   if (nIndice < 1 || nIndice > nColonnes) {
-    const CChaine sNom(L"%s[%lld]", pclTable->pszGetNom(), static_cast<long long>(m_nLigne + 1));
+    const CChaine sNom = ox::sNomLigne(*pclTable, m_nLigne);
     throw _CXErrorModule1(ox::kErrorElementNumberOutOfRange, nIndice, sNom.pszOuVide(), nColonnes);
   }
   if (CChampTableHierarchique* pclArbre = pclTable->pclCommeTableHierarchique())
@@ -224,9 +224,8 @@ const ox::PropertyTable& CElementColonne::ProprietesClasse() {
                                                               resultat.SetChaine(L"");
                                                               return;
                                                             }
-                                                            const CChaine sNom(
-                                                                L"%s[%lld]", pclTable->pszGetNom(),
-                                                                static_cast<long long>(ligne.m_nLigne + 1));
+                                                            const CChaine sNom =
+                                                                ox::sNomLigne(*pclTable, ligne.m_nLigne);
                                                             resultat.SetChaine(sNom.pszOuVide());
                                                           },
                                                           nullptr},
