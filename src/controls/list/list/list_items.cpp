@@ -2,8 +2,6 @@
 // hands such objects out.
 #include "controls/list/list/list_items.h"
 
-#include <stdio.h>
-
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "bridge/values/value_receiver.h"

@@ -89,10 +89,10 @@ void CElementColonne::RedessineLigne() {
 
 CObjet* CElementColonne::pclGetElementIndice(int32_t nIndice) {
   CChampTable* pclTable = m_table.Get();
-  if (!pclTable) return nullptr;
-  const int32_t nColonnes = pclTable->nGetNbColonnes();
+  // A row without table has no column: every index is out of range.
+  const int32_t nColonnes = pclTable ? pclTable->nGetNbColonnes() : 0;
   if (nIndice < 1 || nIndice > nColonnes) {
-    const CChaine sNom = ox::sNomLigne(*pclTable, m_nLigne);
+    const CChaine sNom = pclTable ? ox::sNomLigne(*pclTable, m_nLigne) : CChaine();
     throw _CXErrorModule1(ox::kErrorElementNumberOutOfRange, nIndice, sNom.pszOuVide(), nColonnes);
   }
   if (CChampTableHierarchique* pclArbre = pclTable->pclCommeTableHierarchique())
