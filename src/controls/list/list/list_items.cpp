@@ -2,8 +2,6 @@
 // hands such objects out.
 #include "controls/list/list/list_items.h"
 
-#include <stdio.h>
-
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "bridge/values/value_receiver.h"
@@ -44,6 +42,13 @@ HRESULT CElementListe::hrCree(CObjet** ppObjet) {
 
 HRESULT CElementListView::hrCree(CObjet** ppObjet) {
   return ox::hrCreeObjet<CElementListView>(ppObjet, nullptr, nullptr, int64_t{0});
+}
+
+CChaine ox::sNomLigne(CChampListe& liste, int64_t nLigne) {
+  // A combo box's drop-down names its rows after the combo.
+  CObjet* pclNomme =
+      liste.m_pclComboProprietaire ? static_cast<CObjet*>(liste.m_pclComboProprietaire) : static_cast<CObjet*>(&liste);
+  return CChaine(L"%s[%lld]", pclNomme->pszGetNom(), static_cast<long long>(nLigne + 1));
 }
 
 CElementListe::CElementListe(CChampListe* pclProprietaire, int64_t nLigne)
@@ -213,17 +218,8 @@ const ox::PropertyTable& CElementListe::ProprietesClasse() {
                                                           resultat.SetChaine(L"");
                                                           return;
                                                         }
-                                                        // A combo box's drop-down names its rows after the combo.
-                                                        CObjet* pclNomme =
-                                                            pclListe->m_pclComboProprietaire
-                                                                ? static_cast<CObjet*>(pclListe->m_pclComboProprietaire)
-                                                                : pclListe;
-                                                        wchar_t szNom[512];
-                                                        _snwprintf(szNom, std::size(szNom) - 1, L"%s[%lld]",
-                                                                   pclNomme->pszGetNom(),
-                                                                   static_cast<long long>(element.m_nLigne + 1));
-                                                        szNom[std::size(szNom) - 1] = 0;
-                                                        resultat.SetChaine(szNom);
+                                                        resultat.SetChaine(
+                                                            ox::sNomLigne(*pclListe, element.m_nLigne).pszOuVide());
                                                       },
                                                       nullptr},
                                                      {Property::Value, nullptr,

@@ -8,6 +8,7 @@
 #include "controls/base/element.h"
 #include "controls/base/property_table.h"
 #include "core/objects/weak_reference.h"
+#include "core/strings/wide_string.h"
 
 class CAttributsLigne;
 class CChampListe;
@@ -30,6 +31,10 @@ inline constexpr int64_t kListItemAppend = INT64_MAX;
 inline constexpr int32_t kListItemGreyed = 4;
 inline constexpr int32_t kListItemState5 = 5;
 inline constexpr uint32_t kRowState5 = 0x100;
+
+// The name of a row as a program writes it, "Towns[3]" for the 0-based row 2: after the list, or after the combo
+// box whose drop-down the list is.
+CChaine sNomLigne(CChampListe& liste, int64_t nLigne);
 }  // namespace ox
 
 // A list item (factory type 52): {owning list, 0-based row}. It holds no row data: each property reads or writes

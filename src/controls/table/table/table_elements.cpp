@@ -89,10 +89,10 @@ void CElementColonne::RedessineLigne() {
 
 CObjet* CElementColonne::pclGetElementIndice(int32_t nIndice) {
   CChampTable* pclTable = m_table.Get();
-  if (!pclTable) return nullptr;
-  const int32_t nColonnes = pclTable->nGetNbColonnes();
+  // A row without table has no column: every index is out of range.
+  const int32_t nColonnes = pclTable ? pclTable->nGetNbColonnes() : 0;
   if (nIndice < 1 || nIndice > nColonnes) {
-    const CChaine sNom(L"%s[%lld]", pclTable->pszGetNom(), static_cast<long long>(m_nLigne + 1));
+    const CChaine sNom = pclTable ? ox::sNomLigne(*pclTable, m_nLigne) : CChaine();
     throw _CXErrorModule1(ox::kErrorElementNumberOutOfRange, nIndice, sNom.pszOuVide(), nColonnes);
   }
   if (CChampTableHierarchique* pclArbre = pclTable->pclCommeTableHierarchique())
@@ -224,9 +224,8 @@ const ox::PropertyTable& CElementColonne::ProprietesClasse() {
                                                               resultat.SetChaine(L"");
                                                               return;
                                                             }
-                                                            const CChaine sNom(
-                                                                L"%s[%lld]", pclTable->pszGetNom(),
-                                                                static_cast<long long>(ligne.m_nLigne + 1));
+                                                            const CChaine sNom =
+                                                                ox::sNomLigne(*pclTable, ligne.m_nLigne);
                                                             resultat.SetChaine(sNom.pszOuVide());
                                                           },
                                                           nullptr},

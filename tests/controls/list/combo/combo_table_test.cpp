@@ -7,15 +7,19 @@
 #include <string>
 #include <vector>
 
+#include <ox220obj/control_reference.h>
+
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/property.h"
 #include "controls/combo_table.h"
 #include "controls/edit.h"
 #include "controls/list/combo/combo.h"
 #include "controls/list/combo/combo_table.h"
 #include "controls/list/list/list.h"
 #include "controls/table/table/table.h"
+#include "controls/table/table/table_elements.h"
 #include "controls/table/table/table_painter.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
@@ -129,6 +133,21 @@ TEST_F(ComboTable, TextsAndSearchesGoThroughTheDisplayColumn) {
   EXPECT_EQ(RowText(2), L"");
   EXPECT_EQ(combo->nChercheTexte(L"Essen"), -1);
   EXPECT_EQ(combo->nChercheDebut(L"g"), -1);
+}
+
+// A row of the drop-down, addressed as an object, takes its name from the combo, as a program writes it.
+TEST_F(ComboTable, ARowOfTheDropDownIsNamedAfterTheCombo) {
+  combo->SetNom(L"Town");
+  combo->pclGetTable()->SetNom(L"dropDown");
+  auto* face = static_cast<IReferenceChamp*>(combo->pclGetTable()->pclGetElementLigne(3, nullptr));
+  ASSERT_NE(face, nullptr);
+  CObjet* row = face->pclGetElement();
+  ASSERT_NE(dynamic_cast<CElementColonne*>(row), nullptr);
+  CValeur value;
+  row->GetProprieteParId(Property::Name, value);
+  CValeur holder;
+  EXPECT_STREQ(pszValeurEnChaine(value, holder), L"Town[3]");
+  face->nLibere();
 }
 
 TEST_F(ComboTable, TheChosenRowFollowsMovedAndSwappedRows) {

@@ -430,6 +430,14 @@ TEST_F(TableRows, ARowIsIndexedByColumnsFromOneToTheCount) {
   EXPECT_EQ(Text(*first, Property::Value), L"a");
   first->nLibereReference();
   EXPECT_EQ(Text(row, Property::Name), table->pszGetNom() + std::wstring(L"[1]"));
+  // A row that the factory made has no table, so no column to index.
+  CElementColonne orphan(nullptr, 0);
+  try {
+    orphan.pclGetElementIndice(1);
+    ADD_FAILURE() << "a row without table";
+  } catch (CXError& e) {
+    EXPECT_EQ(uint32_t(e.nIdentifiant), kErrorOutOfRange);
+  }
 }
 
 TEST_F(TableRows, ARowsStateImageAndColoursReadBackAsWritten) {
