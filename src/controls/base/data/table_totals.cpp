@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr uint32_t kVersion = 1;
-constexpr uint32_t kVersionMaximum = 101;
+constexpr int32_t kVersion = 1;
+constexpr int32_t kVersionMaximum = 101;
 constexpr uint32_t kLignesSansCalcul = 5;
 constexpr uint32_t kLignesAvecCalcul = 10;
 constexpr int32_t kModeDonneesFichier = 1;
@@ -392,12 +392,13 @@ void CTotauxTable::Ecrit(CFluxMemoire& flux) const {
 }
 
 void CTotauxTable::Lit(CFluxMemoire& flux) {
-  nLitVersion(flux, kVersion, kVersionMaximum);
+  // Versions are compared signed: a negative one is too old, not too new.
+  nLitVersionSignee(flux, kVersion, kVersionMaximum);
   const uint32_t nDebut = flux.nPosition();
   const uint32_t nTaille = ox::nLitMot(flux);
   const uint32_t nLignes = std::min<uint32_t>(ox::nLitMot(flux), ox::kTotalKinds);
   for (uint32_t k = 0; k < nLignes; ++k) {
-    nLitVersion(flux, kVersion, kVersionMaximum);
+    nLitVersionSignee(flux, kVersion, kVersionMaximum);
     CLigneTotal& ligne = m_lignes[k];
     if (ligne.pclTable)
       ligne.pclTable->LitTexte(flux, ligne.sLibelle);

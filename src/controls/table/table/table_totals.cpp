@@ -74,6 +74,16 @@ bool bColonneCalculable(CColonne& colonne, int32_t nGenre) {
   if (nGenre == ox::kTotalCount || nGenre >= ox::kTotalFirstCustom) return true;
   return !colonne.bEstTexte() || colonne.bEstNumerique();
 }
+
+// A check box counts when it is checked (in any of its forms), a combo box when an element is chosen.
+bool bCompteeDansColonne(CColonne& colonne, const CValeur& valeur) {
+  bool bON = false;
+  bool b10 = false;
+  if (colonne.nGetTypeCellule() == ox::kColumnKindCheckBox)
+    return CChampTable::nValeurCaseACocher(valeur, bON, b10) != 0;
+  if (colonne.nGetTypeCellule() == ox::kColumnKindCombo) return nValeurEntier(valeur) > 0;
+  return true;
+}
 }  // namespace
 
 CChaine CChampTable::sGetLibelleTotal(int32_t nGenre) {
@@ -100,6 +110,13 @@ bool CChampTable::bActualiseTotauxActifs() {
 
 void CChampTable::RecalculeTotaux() {
   if (!m_bTotauxActifs) return;
+  if (m_bPropriete130) {
+    // Totals held back: a change only empties them, and they are computed again once they are automatic.
+    VideTotaux();
+    m_bTotauxPerimes = 1;
+    if (hGetHwnd()) Invalide(nullptr, 0);
+    return;
+  }
   m_bTotauxPerimes = 0;
   const int64_t n = nGetNbLignes();
   for (int32_t k = 0; k < ox::kTotalFirstCustom; ++k) {
@@ -129,7 +146,7 @@ void CChampTable::RecalculeTotaux() {
               CumuleSomme(valeur, total);
               break;
             case ox::kTotalCount:
-              CumuleCompte(nullptr, valeur, compte);
+              if (bCompteeDansColonne(*pclColonne, valeur)) CumuleCompte(nullptr, valeur, compte);
               break;
             case ox::kTotalAverage:
               CumuleMoyenne(valeur, total, compte);

@@ -263,7 +263,7 @@ TEST(TotalsRecords, TenLinesAreWrittenAndOnlyTheCountGivenIsReadBack) {
   EXPECT_STREQ(read.pszGetLibelle(7), L"");  // beyond the count: skipped by the block size
   EXPECT_EQ(stream.nPosition(), stream.nTaille());
 
-  for (const uint32_t version : {0u, 102u}) {
+  for (const uint32_t version : {0u, 0xFFFFFFFFu, 102u}) {
     CFluxMemoire bad;
     bad.EcritEntier(version);
     bad.EcritEntier(8);
@@ -274,7 +274,8 @@ TEST(TotalsRecords, TenLinesAreWrittenAndOnlyTheCountGivenIsReadBack) {
       refused.Lit(bad);
       ADD_FAILURE() << "version " << version;
     } catch (CXError& error) {
-      EXPECT_EQ(error.nIdentifiant, version == 0 ? uint32_t(ox::kErrorRecordTooOld) : uint32_t(ox::kErrorRecordTooNew));
+      EXPECT_EQ(error.nIdentifiant,
+                version != 102 ? uint32_t(ox::kErrorRecordTooOld) : uint32_t(ox::kErrorRecordTooNew));
     }
   }
 }

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "../../base/standard_fixture.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/data/column_totals.h"
 #include "controls/base/property.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/table/table/table.h"
@@ -141,6 +143,43 @@ TEST_F(TableTotals, ACellControlsValueCopiedIntoItsCellComputesTheTotalsAgain) {
   table->CopieValeurControle(edit, kPrice, 9);
   table->CopieValeurControle(nullptr, kPrice, 1);
   EXPECT_EQ(Total(kPrice, 0), L"23");
+}
+
+// Totals that are not automatic are emptied by a change and computed again when they become automatic.
+TEST_F(TableTotals, TotalsHeldBackAreEmptiedByAChangeAndComeBackWhenAutomatic) {
+  table->ActiveTotal(kPrice, 0, true);
+  EXPECT_EQ(Total(kPrice, 0), L"6");
+  CValeur off(int32_t(0));
+  table->SetProprieteParId(Property::AutomaticTotals, off);
+  CValeur ten(10);
+  table->SetValeurCellule(kPrice, 2, ten);
+  table->ActiveTotal(kName, 1, true);
+  EXPECT_EQ(Total(kPrice, 0), L"");
+  EXPECT_EQ(Total(kName, 1), L"");
+  CValeur on(int32_t(1));
+  table->SetProprieteParId(Property::AutomaticTotals, on);
+  EXPECT_EQ(Total(kPrice, 0), L"16");
+  EXPECT_EQ(Total(kName, 1), L"4");
+}
+
+// A count in a check-box column counts the checked rows, and in a combo-box column the rows whose chosen element is
+// above 0.
+TEST(TableTotalsCount, ACheckBoxCountsItsCheckedRowsAndAComboItsChosenOnes) {
+  ASSERT_TRUE(BindHostValues());
+  CObjet* pclObjet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kTableType, &pclObjet), S_OK);
+  CChampTable* table = pclObjet->pclGetChamp()->pclGetChampTable();
+  ASSERT_NE(table->AjouteNouvelleColonne(L"Done", kColumnKindCheckBox), nullptr);
+  ASSERT_NE(table->AjouteNouvelleColonne(L"Pick", kColumnKindCombo), nullptr);
+  table->nAjouteLignesTexte(L"1\t2\r\n0\t0\r\n1\t-1\r\n0\t3\r\n1\t", -1);
+  table->ActiveTotal(0, ox::kTotalCount, true);
+  table->ActiveTotal(1, ox::kTotalCount, true);
+  for (const auto& [column, count] : {std::pair{0, 3}, std::pair{1, 2}}) {
+    const CValeur* value = table->pclGetValeurCellule(column, kTableSpecialRowFirst + ox::kTotalCount, 0);
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(nValeurEntier(*value), count) << "column " << column;
+  }
+  table->nLibereReference();
 }
 
 TEST_F(TableTotals, AColumnOfTextsOnlyCountsAndTheLastTotalOffPutsTheTotalsAway) {
