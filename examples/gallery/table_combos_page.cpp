@@ -24,7 +24,8 @@ Control Towns() {
   combo.Own<ComboTablePart>()
       .Column(L"Town", Edit(L"cellTown"), 120)
       .Column(L"Country", Edit(L"cellCountry"), 110)
-      .Column(L"Code", Edit(L"cellCode"), 60)
+      // The last column takes what the drop-down's frame leaves, so the rows reach its right edge.
+      .Column(L"Code", Edit(L"cellCode"), 76)
       .DropDownSize(310, 142)
       .Display(L"Town");
   ox::gallery::StyleTable(combo.Own<ComboTablePart>().Drop());
