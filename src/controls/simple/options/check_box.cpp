@@ -128,6 +128,8 @@ bool CChampInterrupteur::bPeutPrendreFocus() {
   return std::any_of(m_options.begin(), m_options.end(), [](COptionInterrupteur* o) { return o->bSelectionnable(); });
 }
 
+void CChampInterrupteur::DessineRectFocus(CContexteDessin& /*contexte*/, int32_t /*nRetrait*/) {}
+
 void CChampInterrupteur::SetEtat(int32_t nEtat) {
   CChampWin32::SetEtat(nEtat);
   // A control that no longer takes input forgets a press in progress and lets the mouse go.

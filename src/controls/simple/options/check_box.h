@@ -264,6 +264,8 @@ class CChampInterrupteur : public CChampWin32 {
   void SetPolice(const LOGFONTW& police, uint32_t nCouleur) override;
   int32_t nGetNombreElements() override { return nGetNbOptions(); }
   bool bPeutPrendreFocus() override;
+  // The focused option draws the focus round its own caption: the control draws none round the whole group.
+  void DessineRectFocus(CContexteDessin& contexte, int32_t nRetrait) override;
   void SetEtat(int32_t nEtat) override;
   // After a move the glyph sources are made again: the built-in strip for the scheme's colours, the named image.
   void NotifieDeplacement(int32_t dx, int32_t dy, CListeMajDifferee* pclListe, uint32_t nOptions) override;

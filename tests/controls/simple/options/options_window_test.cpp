@@ -149,6 +149,43 @@ TEST_F(OptionsOnAWindow, ARadioButtonsValueIsTheNumberOfTheClickedOption) {
   EXPECT_EQ(Count(radio.Identifier(), Event::kOptionChanged), 2u);
 }
 
+// A group with the focus shows one focus mark, round the focused option's caption: none runs round the whole
+// group along the control's edges.
+TEST_F(OptionsOnAWindow, AFocusedGroupShowsTheFocusOnlyRoundItsFocusedOption) {
+  Control topping = RadioButton(L"Topping").At(16, 16, 200, 80);
+  topping.Own<OptionsPart>().Options({L"Ham", L"Cheese", L"Olives"});
+  Control extras = CheckBox(L"Extras").At(16, 110, 200, 60);
+  extras.Own<OptionsPart>().Options({L"Bread", L"Salad"});
+  OpenWindow& window = Open(Window(L"Pizza").Size(260, 190).Add(topping).Add(extras));
+  // Whether the control's outer edges hold one colour each, as they do with no rectangle drawn along them.
+  const auto plainEdges = [](HWND control) {
+    const auto capture = ox::test::Capture::Window(control);
+    const int w = capture.Width(), h = capture.Height();
+    const RECT edges[] = {{0, 0, w, 1}, {0, h - 1, w, h}, {0, 0, 1, h}, {w - 1, 0, w, h}};
+    for (const RECT& edge : edges)
+      if (!capture.RegionIs(edge, capture.Pixel(POINT{edge.left, edge.top}), 8)) return false;
+    return true;
+  };
+  ControlHandle radio = window[L"Topping"];
+  ControlHandle box = window[L"Extras"];
+  mouse.Click(FirstGlyph(radio));
+  keyboard.Press(VK_DOWN);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return radio.Text(Property::kValue) == L"2"; }));
+  ASSERT_EQ(GetFocus(), radio.Hwnd());
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return plainEdges(radio.Hwnd()); }));
+  EXPECT_TRUE(ox::test::SaveWindowSheet(window.Hwnd(), L"options_focus_radio"));
+  const auto focused = ox::test::Capture::Window(radio.Hwnd());
+  const RECT inside{1, 1, focused.Width() - 1, focused.Height() - 1};
+  mouse.Click(FirstGlyph(box));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == box.Hwnd(); }));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return plainEdges(box.Hwnd()); }));
+  // With the focus gone the radio button's mark went away: the mark was inside the group, round "Cheese".
+  EXPECT_TRUE(ox::test::PumpUntil(
+      [&] { return !focused.SameAs(inside, ox::test::Capture::Window(radio.Hwnd()), POINT{1, 1}); }));
+  EXPECT_TRUE(plainEdges(radio.Hwnd()));
+  EXPECT_TRUE(ox::test::SaveWindowSheet(window.Hwnd(), L"options_focus_check"));
+}
+
 TEST_F(OptionsOnAWindow, AThirdStateAndARadioSelectionSurviveReopening) {
   const Window design = Preferences();
   const Window shirts = Shirts();
