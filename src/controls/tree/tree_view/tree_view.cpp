@@ -146,6 +146,8 @@ void CChampArbre::CreeColonneArbre() {
   pclColonne->m_nLargeurInitiale = kLargeurRelative;
   pclColonne->SetMultiligne(m_bHauteurVariable != 0);
   pclColonne->m_bSaisissable = (m_bEdition || m_bCaseACocher) ? 1 : 0;
+  // The row lays out its marks, images, box and caption from the left: a check box column would centre its box.
+  pclColonne->m_nGenreTexte = ox::kGauche;
   // Rows of several lines need the table to fit their heights to their captions.
   if (m_bHauteurVariable) m_bHauteurLigneAuto = 1;
   if (hGetHwnd()) InvalideTout(0);
