@@ -803,6 +803,9 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   CChamp* pclGetChampAuPoint(int64_t nLigne, int32_t x, int32_t y);
   // Whether a point lies on the break header or footer band of a row (looper_controller.cpp).
   bool bSurBandeRupture(int64_t nLigne, POINT point);
+  // A press on the collapse box of a break header, a pinned one first: its group collapses or expands, and the
+  // press is no click on a row (looper_controller.cpp).
+  bool bClicBoiteRepli(POINT point);
   // The rubber band of a press beside the rows, with several rows to select (looper_controller.cpp): started
   // outside entry, or at the left edge, unless one is under way or the rows share lines under breaks; while it is
   // dragged the rows it covers are the selection; the release ends it.

@@ -111,6 +111,7 @@ ox::Handled CControleurZoneRepetee::OnBoutonGaucheEnfonce(ox::MouseEvent& evenem
     actions.FermeSiOuverte();
     if (!alive.HasNativeWindow()) return ox::Handled::Yes;
   }
+  if (pclZone->bClicBoiteRepli(point)) return ox::Handled::Yes;
   if (bDefileParGlisser()) {
     // The press only holds its row: the release tells a click from a drag of the rows.
     SetCapture(pclZone->hGetHwnd());
@@ -159,7 +160,8 @@ ox::Handled CControleurZoneRepetee::OnBoutonGaucheRelache(ox::MouseEvent& evenem
   const bool bCapture = GetCapture() == pclZone->hGetHwnd();
   const ox::KeepAlive alive(*pclZone);
   if (bDefileParGlisser()) {
-    if (!m_clInertie.bActif()) Tape(evenement, bCapture);
+    // Only a press that held the rows makes a tap: one on a collapse box took no capture.
+    if (!m_clInertie.bActif() && bCapture) Tape(evenement, bCapture);
     if (!alive.HasNativeWindow()) return ox::Handled::Yes;
     // A release that scrolled may keep the rows moving.
     m_clInertie.Lance(POINT{evenement.x, evenement.y});
@@ -363,6 +365,55 @@ bool CChampZoneRepetee::bSurBandeRupture(int64_t nLigne, POINT point) {
   GetRectangleBandeRupture(nLigne, true, entete);
   GetRectangleBandeRupture(nLigne, false, pied);
   return PtInRect(&entete, point) || PtInRect(&pied, point);
+}
+
+bool CChampZoneRepetee::bClicBoiteRepli(POINT point) {
+  if (!bRupturesRepliables() || m_bTransposee) return false;
+  // The box and a box's side around it, as the table takes it.
+  const auto bSurBoite = [&](const RECT& zone) {
+    RECT boite = rcGetBoiteRepli(zone);
+    const int32_t c = boite.right - boite.left;
+    InflateRect(&boite, c, c);
+    return PtInRect(&boite, point) != FALSE;
+  };
+  int64_t nLigne = -1;
+  int32_t nNiveau = -1;
+  // A header pinned at the top of the view covers the rows under it.
+  if (bAvecFenetresSupport() && bAEntetesFixes())
+    bVisiteEntetesFixes(
+        [&](int64_t r, int32_t n, const RECT& zone) {
+          if (nLigne < 0 && PtInRect(&zone, point) && bSurBoite(zone)) {
+            nLigne = r;
+            nNiveau = n;
+          }
+        },
+        ox::kBreakGapWhole, nullptr);
+  if (nLigne < 0) {
+    const int64_t r = nGetLigneAuPoint(point.x, point.y);
+    RECT bande{};
+    if (r < 0 || RectangleEntetes(r, ox::kBreakGapWhole, bande) <= 0 || !PtInRect(&bande, point)) return false;
+    // The levels that the row opens stack down from the band's top; those of a collapsed group past its own
+    // level lie beyond the band.
+    for (int32_t n = 0; n < nGetNbNiveauxRupture() && nLigne < 0; ++n) {
+      const int32_t h = nGetHauteurZone(n, true);
+      if (h <= 0 || !bEstBorne(r, n, ox::kBreakStart)) continue;
+      const int32_t y = bande.top + GetPositionZone(r, n, true, 0);
+      const RECT zone{bande.left, y, bande.right, y + h};
+      if (zone.bottom <= bande.bottom && PtInRect(&zone, point) && bSurBoite(zone)) {
+        nLigne = r;
+        nNiveau = n;
+      }
+    }
+  }
+  if (nLigne < 0) return false;
+  const int64_t nBorne = nGetLigneBorne(nNiveau, nLigne, true);
+  const int64_t nPremiere = nBorne >= 0 ? nBorne : nLigne;
+  const int64_t nHaut = m_nPremiereLigneVisible;
+  bool bReplie = false;
+  InverseEtatGroupe(nPremiere, nNiveau, &bReplie);
+  // A group collapsed from its pinned header keeps that header at the top of the view, where it was clicked.
+  if (bReplie && nPremiere < nHaut && bLigneMasqueeRupture(nHaut)) SetPremiereLigneVisible(nPremiere, 0);
+  return true;
 }
 
 bool CChampZoneRepetee::bDebuteLasso(POINT point) {

@@ -235,6 +235,8 @@ class LooperOnAWindow : public AuthoredWindowTest {
   }
   std::vector<int64_t> records;
   void ScrollsUnderBreaks(int perLine);
+  void CollapsesGroupBByItsBox(int perLine, bool pinned, bool windowsPerRow);
+  static constexpr int kBreakBoxMargin96 = 5;
   void ScrollsByLines(bool byKeys);
   void FillsTheFooter(uint32_t background, COLORREF shown, const wchar_t* sheet);
   void RowSizesFollowTheFlow();
@@ -848,6 +850,67 @@ TEST_F(LooperOnAWindow, WithThreeRowsALineAValueThatMovesARowToAnotherGroupMoves
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 1; })) << "up from row 4 to " << Current();
   Key(VK_UP);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; })) << "up from row 1 to " << Current();
+}
+
+// A click on a group header's collapse box collapses the group to its header, a second click expands it again;
+// neither chooses a row nor changes the one chosen. Groups A to E of two rows, one or three rows a line, drawn or
+// with windows per row, the header pinned or not.
+void LooperOnAWindow::CollapsesGroupBByItsBox(int perLine, bool pinned, bool windowsPerRow) {
+  pinnedHeader = pinned;
+  OpenPeople(perLine, false, 0, true);
+  if (windowsPerRow) ShowWindowsPerRow();
+  std::vector<int> chosen;
+  (*window)[L"People"].On(Event::kListSelection, [&] { chosen.push_back(Current()); });
+  const int header = Screen::Scaled(kHeader96);
+  ClickAt(POINT{Screen::Scaled(20), header + Screen::Scaled(18)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; }));
+  chosen.clear();
+  // Group B's header follows group A's rows (one line of them with three a line); C's would follow B's header
+  // once B is collapsed.
+  const int topB = header + (perLine == 1 ? 2 : 1) * Pitch();
+  const POINT box{Screen::Scaled(kBreakBoxMargin96 + 4), topB + header / 2};
+  const RECT belowB{Screen::Scaled(280), topB + header + Screen::Scaled(4), Screen::Scaled(300),
+                    topB + header + Screen::Scaled(5)};
+  const auto headerBelowB = [&] {
+    ox::test::PumpFor(std::chrono::milliseconds(80));
+    return ox::test::Capture::Window(hwnd).RegionIs(belowB, kHeaderColour, 8);
+  };
+  ASSERT_FALSE(headerBelowB()) << "group B's rows under its header";
+  for (const bool collapsed : {true, false}) {
+    // Apart in time, so that the second click is no double click.
+    ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 100));
+    ClickAt(box);
+    EXPECT_EQ(headerBelowB(), collapsed) << (collapsed ? "C's header under B's" : "B's rows back");
+    if (collapsed) ox::test::SaveWindowSheet(hwnd, L"looper-group-collapsed");
+    EXPECT_EQ(Current(), 0);
+    EXPECT_TRUE(chosen.empty()) << "the box chooses no row";
+  }
+  if (!windowsPerRow) return;
+  // A line down, group A's header stands pinned over row 1: its box collapses group A, whose header alone stays,
+  // with B's under it.
+  mouse.Click(DownArrow());
+  ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 100));
+  ClickAt(POINT{box.x, header / 2});
+  ox::test::PumpFor(std::chrono::milliseconds(80));
+  ox::test::SaveWindowSheet(hwnd, L"looper-pinned-group-collapsed");
+  const RECT belowA{belowB.left, header + Screen::Scaled(4), belowB.right, header + Screen::Scaled(5)};
+  EXPECT_TRUE(ox::test::Capture::Window(hwnd).RegionIs(belowA, kHeaderColour, 8)) << "B's header under A's";
+  EXPECT_EQ(Current(), 0);
+  EXPECT_TRUE(chosen.empty());
+}
+
+TEST_F(LooperOnAWindow, AClickOnAGroupsCollapseBoxCollapsesItAndASecondExpandsIt) {
+  CollapsesGroupBByItsBox(1, false, false);
+}
+
+TEST_F(LooperOnAWindow, WithThreeRowsALineAClickOnAGroupsCollapseBoxCollapsesIt) {
+  CollapsesGroupBByItsBox(3, false, false);
+}
+
+TEST_F(LooperOnAWindow, AClickOnAPinnedHeadersCollapseBoxCollapsesItsGroup) { CollapsesGroupBByItsBox(1, true, false); }
+
+TEST_F(LooperOnAWindow, WithWindowsPerRowAClickOnAPinnedHeadersCollapseBoxCollapsesItsGroup) {
+  CollapsesGroupBByItsBox(1, true, true);
 }
 
 // Thirty rows, three a line, no breaks: the page holds whole lines of three rows, and Page Down from row 0 goes to
