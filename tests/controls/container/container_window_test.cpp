@@ -920,8 +920,9 @@ TEST_F(ContainerOnAWindow, AGroupHandsItsDescriptionOutAsAPlainContainersAndTake
   ox::host::HostBuffer drawn;
   face->SauveDescription(&drawn);
   ASSERT_GT(drawn.nTaille, 4u);
-  face->SetTransparent(1);
-  EXPECT_EQ(face->bGetTransparent(), 1);
+  // The flag is kept as it is given, any value but 0 making the group a clear one.
+  face->SetTransparent(5);
+  EXPECT_EQ(face->bGetTransparent(), 5);
   ox::host::HostBuffer clear;
   face->SauveDescription(&clear);
   ASSERT_EQ(clear.nTaille, drawn.nTaille) << "the kind is not part of the description";
