@@ -187,9 +187,9 @@ Control& Control::AnchorRight() {
   return *this;
 }
 
-Control& Control::AnchorBottom() {
+Control& Control::AnchorBottom(int32_t rate) {
   common_.anchoring |= kAnchorTop;
-  common_.moveYRate = kWholeRate;
+  common_.moveYRate = rate;
   return *this;
 }
 

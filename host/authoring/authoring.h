@@ -91,9 +91,10 @@ class Control {
   Control& Blinking(uint32_t colour, int32_t period, bool running = true);
   // Labels: room between the frame and the text, on the left and right and at the top and bottom, at 96 DPI.
   Control& Padding(int32_t horizontal, int32_t vertical);
-  // Anchoring: the control follows the parent's width or height change.
+  // Anchoring: the control follows the parent's width or height change; a move follows a share of it in
+  // thousandths, the whole of it by default.
   Control& AnchorRight();
-  Control& AnchorBottom();
+  Control& AnchorBottom(int32_t rate = kWholeRate);
   Control& StretchWidth();
   Control& StretchHeight();
   Control& Hidden();

@@ -37,6 +37,12 @@ void PlaceDansFenetreInterne(CChamp& champ) {
                SWP_NOZORDER | SWP_NOACTIVATE | (champ.bEstSuspendu() ? SWP_NOREDRAW : 0));
 }
 
+// A zone stretches with its container's bottom when it grows by the whole change without moving.
+bool bSuitLeBas(const ox::Anchoring& ancrage) {
+  return (ancrage.nDrapeaux & (ox::kAnchorTop | ox::kAnchorHeight)) == ox::kAnchorHeight &&
+         ancrage.nTauxHauteur == ox::kFullRate;
+}
+
 }  // namespace
 
 bool CChampZoneRepliable::bAnimationPermise(bool bImmediat) {
@@ -161,6 +167,9 @@ void CChampZoneRepliable::DeplaceVoisins(int32_t nDelta) {
   for (CChamp* pclVoisin : voisins) {
     ox::Anchoring* pclAncrage = pclVoisin->pclGetAncrage();
     if (!pclAncrage || pclAncrage->nDrapeaux == 0) continue;
+    // A collapsible zone among them keeps its distance to this one: it has moved by the whole difference, and
+    // takes none of the room back unless it stretches with the container's bottom.
+    if (dynamic_cast<CChampZoneRepliable*>(pclVoisin) && !bSuitLeBas(*pclAncrage)) continue;
     ox::ReferenceSnapshot<CChamp> touches;
     if (CConteneurChamps* pclEnfants = pclVoisin->pclGetConteneurEnfants()) pclEnfants->CopieDescendants(touches);
     touches.Add(pclVoisin);

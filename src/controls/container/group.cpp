@@ -25,7 +25,7 @@ HRESULT CChampType42::hrCree(CObjet** ppObjet) {
 }
 
 void CChampType42::AjusteType42(CObjet& objet) {
-  if (auto* pclGroupe = dynamic_cast<CChampType42*>(&objet)) pclGroupe->SetTransparent(true);
+  if (auto* pclGroupe = dynamic_cast<CChampType42*>(&objet)) pclGroupe->SetTransparent(1);
 }
 
 void* CChampType42::pclCreeInterface() {
@@ -34,22 +34,22 @@ void* CChampType42::pclCreeInterface() {
   return static_cast<CInterfaceChamp*>(pclFace);
 }
 
-bool CChampType42::bFondTransparent() { return m_bTransparent || CChampConteneurBase::bFondTransparent(); }
+bool CChampType42::bFondTransparent() { return bTransparent() || CChampConteneurBase::bFondTransparent(); }
 
 bool CChampType42::bPeintCouleurFond(CContexteDessin& contexte, const RECT& rect) {
-  return !m_bTransparent && CChampConteneurBase::bPeintCouleurFond(contexte, rect);
+  return !bTransparent() && CChampConteneurBase::bPeintCouleurFond(contexte, rect);
 }
 
 void CChampType42::PeintCadre(CContexteDessin& contexte) {
-  if (!m_bTransparent) CChampConteneurBase::PeintCadre(contexte);
+  if (!bTransparent()) CChampConteneurBase::PeintCadre(contexte);
 }
 
 void CChampType42::PeintCadreEtTexte(CContexteDessin& contexte) {
-  if (!m_bTransparent) CChampConteneurBase::PeintCadreEtTexte(contexte);
+  if (!bTransparent()) CChampConteneurBase::PeintCadreEtTexte(contexte);
 }
 
 void CChampType42::AjusteRectCadre(RECT& rc) {
-  if (!m_bTransparent) CChampConteneurBase::AjusteRectCadre(rc);
+  if (!bTransparent()) CChampConteneurBase::AjusteRectCadre(rc);
 }
 
 bool CChampType42::bInitialise() {
@@ -125,8 +125,8 @@ void CInterfaceChampType42::Reserve3() {}
 void CInterfaceChampType42::Reserve4() {}
 void CInterfaceChampType42::Reserve5() {}
 void CInterfaceChampType42::Reserve6() {}
-void CInterfaceChampType42::SetTransparent(int32_t bTransparent) { Groupe().SetTransparent(bTransparent != 0); }
-int32_t CInterfaceChampType42::bGetTransparent() { return Booleen(Groupe().bTransparent()); }
+void CInterfaceChampType42::SetTransparent(int32_t bTransparent) { Groupe().SetTransparent(bTransparent); }
+int32_t CInterfaceChampType42::bGetTransparent() { return Groupe().nGetTransparent(); }
 
 void CInterfaceChampType42::ChargeDescription(ITampon* pTampon) {
   if (pTampon) Groupe().ChargeCommeConteneur(*pTampon);

@@ -25,7 +25,7 @@ class CChampType42 : public CChampConteneurBase {
   static HRESULT hrCree(CObjet** ppObjet);
   static void AjusteType42(CObjet& objet);
 
-  int32_t nGetType() const override { return m_bTransparent ? ox::kTransparentGroupType : ox::kGroupType; }
+  int32_t nGetType() const override { return m_nTransparent ? ox::kTransparentGroupType : ox::kGroupType; }
   int32_t nGetIdTexteType() const override { return ox::kGroupTypeText; }
   int32_t nGetTypeSauvegarde() override { return m_bSauveCommeConteneur ? ox::kContainerBaseType : nGetType(); }
   void* OXTHISCALL pclCreeInterface() override;
@@ -41,14 +41,16 @@ class CChampType42 : public CChampConteneurBase {
   // group, when the window went away during a child's.
   bool bInitialise();
 
-  bool bTransparent() const { return m_bTransparent; }
-  void SetTransparent(bool bTransparent) { m_bTransparent = bTransparent; }
+  // The flag as other modules give it: any value but 0 makes the group clear.
+  bool bTransparent() const { return m_nTransparent != 0; }
+  int32_t nGetTransparent() const { return m_nTransparent; }
+  void SetTransparent(int32_t nTransparent) { m_nTransparent = nTransparent; }
   // The description as a plain container's, type word first; and read back from such bytes.
   void SauveCommeConteneur(ITampon& tampon);
   void ChargeCommeConteneur(const ITampon& tampon);
 
  private:
-  bool m_bTransparent = false;
+  int32_t m_nTransparent = 0;
   bool m_bSauveCommeConteneur = false;
 };
 

@@ -343,6 +343,32 @@ TEST_F(CollapsibleZoneOnAWindow, AControlBelowThatStretchesWithTheHeightTakesThe
   EXPECT_EQ(rect().bottom, before.bottom + Px(40)) << "it gave the room back";
 }
 
+// Below a folding zone, a control that follows half of its container's bottom takes back half the room the fold
+// frees, but another collapsible zone keeps its distance to the zone above whatever its anchoring: it moves by the
+// whole difference, and back on unfolding.
+TEST_F(CollapsibleZoneOnAWindow, AZoneBelowMovesByTheWholeDifferenceWhereAControlFollowingHalfTheBottomMovesByHalf) {
+  Control zone = CollapsibleZone(L"Zone").Caption(L"Details").At(16, 16, 260, 200);
+  zone.Own<CollapsibleZonePart>().Animated(false);
+  Control lower = CollapsibleZone(L"Lower").Caption(L"More").At(16, 230, 140, 80).AnchorBottom(500);
+  lower.Own<CollapsibleZonePart>().Animated(false);
+  Control half = Button(L"Half").Caption(L"Half").At(170, 230, 100, 24).AnchorBottom(500);
+  window_ = &Open(Window(L"Stacked").Size(300, 340).Add(zone).Add(lower).Add(half));
+  zone_ = (*window_)[L"Zone"].Hwnd();
+  const HWND lowerZone = (*window_)[L"Lower"].Hwnd();
+  const HWND button = (*window_)[L"Half"].Hwnd();
+  const int32_t lowerTop = TopInParent(lowerZone);
+  const int32_t halfTop = TopInParent(button);
+  const int32_t difference = Px(200) - Px(24);
+
+  (*window_)[L"Zone"].Set(Property::kValue, 0);
+  ASSERT_EQ(ZoneHeight(), Px(24));
+  EXPECT_EQ(TopInParent(lowerZone), lowerTop - difference) << "the zone below keeps its distance";
+  EXPECT_NEAR(TopInParent(button), halfTop - difference / 2, 1) << "half the freed room goes back to the control";
+
+  (*window_)[L"Zone"].Set(Property::kValue, 1);
+  EXPECT_EQ(TopInParent(lowerZone), lowerTop);
+  EXPECT_NEAR(TopInParent(button), halfTop, 1);
+}
 // A container below the zone that stretches with the window's height takes the freed room the same way, and its
 // children that stretch with it grow by as much; a later resize of the window still counts what they took.
 TEST_F(CollapsibleZoneOnAWindow, AContainerBelowThatStretchesTakesTheRoomAndItsChildrenGrowWithIt) {
@@ -894,8 +920,9 @@ TEST_F(ContainerOnAWindow, AGroupHandsItsDescriptionOutAsAPlainContainersAndTake
   ox::host::HostBuffer drawn;
   face->SauveDescription(&drawn);
   ASSERT_GT(drawn.nTaille, 4u);
-  face->SetTransparent(1);
-  EXPECT_EQ(face->bGetTransparent(), 1);
+  // The flag is kept as it is given, any value but 0 making the group a clear one.
+  face->SetTransparent(5);
+  EXPECT_EQ(face->bGetTransparent(), 5);
   ox::host::HostBuffer clear;
   face->SauveDescription(&clear);
   ASSERT_EQ(clear.nTaille, drawn.nTaille) << "the kind is not part of the description";
