@@ -823,6 +823,23 @@ TEST_F(LooperOnAWindow, UnderBreaksWithThreeRowsALineTheBarsArrowsScrollByWholeL
   for (const Step step : {Step{4, true}, Step{3, false}, Step{0, true}}) stepsTo(up, step);
 }
 
+// Thirty rows, three a line, no breaks: the bar's arrows step a whole line, the rows drawn as a fresh paint draws
+// them.
+TEST_F(LooperOnAWindow, WithThreeRowsALineTheBarsArrowsScrollByWholeLines) {
+  OpenPeople(3);
+  AddRowsUpTo(30);
+  const RECT bar = ScrollBar();
+  const POINT down = DownArrow();
+  const POINT up{down.x, bar.top + (bar.right - bar.left) / 2};
+  for (const auto& [at, first] : {std::pair{down, 3}, std::pair{down, 6}, std::pair{up, 3}}) {
+    mouse.Click(at);
+    ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 60));
+    const ox::test::Capture shown = ox::test::Capture::Window(hwnd);
+    EXPECT_EQ(ox::test::DifferenceAround(shown, FreshPaint(), RECT{}), "") << "the rows at " << first;
+    EXPECT_EQ(RowClickedAt(LabelOf(0)), first);
+  }
+}
+
 // Groups B|A|B|A A|B|A|B B|A sorted by the looper's own sort into A A A A A and B B B B B, three rows a line: the
 // rows lie on the new lines and the arrows step between the new line starts (0, 3, 5, 8), not the old ones.
 TEST_F(LooperOnAWindow, AfterASortWithThreeRowsALineTheArrowsStepBetweenTheNewLineStarts) {
