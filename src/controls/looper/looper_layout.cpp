@@ -783,6 +783,19 @@ int64_t CChampZoneRepetee::nDebutLigneApres(int64_t nLigne) {
   return nLigne + n;
 }
 
+int64_t CChampZoneRepetee::nPasDefilementLigne(bool bSuivante, int32_t& nHauteur) {
+  const int64_t nPremiere = m_nPremiereLigneVisible;
+  if (!bPlusieursParLigne() || (!bSuivante && nPremiere <= 0))
+    return CChampTable::nPasDefilementLigne(bSuivante, nHauteur);
+  if (bSuivante) {
+    nHauteur = nGetHauteurLigneRepetitions(nPremiere);
+    return std::max<int64_t>(nDebutLigneApres(nPremiere) - nPremiere, 1);
+  }
+  const int64_t nDebut = nGetDebutLigneGrille(nPremiere - 1);
+  nHauteur = nGetHauteurLigneRepetitions(nDebut);
+  return std::max<int64_t>(nPremiere - nDebut, 1);
+}
+
 int64_t CChampZoneRepetee::nGetNbLignesDefilementPixels(int32_t nPixels, int64_t nLigne, bool& bPartielle) {
   bPartielle = false;
   const int64_t nNombre = nGetNbRepetitions();

@@ -789,6 +789,57 @@ TEST_F(LooperOnAWindow, UnderBreaksTheArrowsScrollToTheLastRowAndBack) { Scrolls
 
 TEST_F(LooperOnAWindow, UnderBreaksWithThreeRowsALineTheArrowsScrollToTheLastLineAndBack) { ScrollsUnderBreaks(3); }
 
+// Groups A (rows 0 to 3), B (4, 5) and C (6 to 9), three rows a line, then groups of one row: each click on the bar's
+// down arrow brings the next line's first row to the top, within a group (3) as across a break (4, 6, 9), each under
+// its group's header when it opens one; the rows uncovered are drawn as a fresh paint draws them. The up arrow steps
+// back the same way.
+TEST_F(LooperOnAWindow, UnderBreaksWithThreeRowsALineTheBarsArrowsScrollByWholeLines) {
+  names = {L"A", L"A", L"A", L"A", L"B", L"B", L"C", L"C", L"C", L"C"};
+  OpenPeople(3, false, 0, true);
+  // Groups of one row after them, so that the steps stay far from the end.
+  AddRowsUpTo(20);
+  const int header = Screen::Scaled(kHeader96);
+  const RECT bar = ScrollBar();
+  const int arrow = bar.right - bar.left;
+  const POINT down = DownArrow();
+  const POINT up{down.x, bar.top + arrow / 2};
+  // The first row shown: the one at the top left, under its header when it opens a group.
+  const auto firstShown = [&](bool opensGroup) {
+    return RowClickedAt(POINT{Screen::Scaled(20), (opensGroup ? header : 0) + Screen::Scaled(18)});
+  };
+  ASSERT_EQ(firstShown(true), 0);
+  struct Step {
+    int first;
+    bool opensGroup;
+  };
+  const auto stepsTo = [&](POINT at, Step step) {
+    mouse.Click(at);
+    ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 60));
+    const ox::test::Capture shown = ox::test::Capture::Window(hwnd);
+    EXPECT_EQ(ox::test::DifferenceAround(shown, FreshPaint(), RECT{}), "") << "the rows at " << step.first;
+    EXPECT_EQ(firstShown(step.opensGroup), step.first);
+  };
+  for (const Step step : {Step{3, false}, Step{4, true}, Step{6, true}}) stepsTo(down, step);
+  for (const Step step : {Step{4, true}, Step{3, false}, Step{0, true}}) stepsTo(up, step);
+}
+
+// Thirty rows, three a line, no breaks: the bar's arrows step a whole line, the rows drawn as a fresh paint draws
+// them.
+TEST_F(LooperOnAWindow, WithThreeRowsALineTheBarsArrowsScrollByWholeLines) {
+  OpenPeople(3);
+  AddRowsUpTo(30);
+  const RECT bar = ScrollBar();
+  const POINT down = DownArrow();
+  const POINT up{down.x, bar.top + (bar.right - bar.left) / 2};
+  for (const auto& [at, first] : {std::pair{down, 3}, std::pair{down, 6}, std::pair{up, 3}}) {
+    mouse.Click(at);
+    ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 60));
+    const ox::test::Capture shown = ox::test::Capture::Window(hwnd);
+    EXPECT_EQ(ox::test::DifferenceAround(shown, FreshPaint(), RECT{}), "") << "the rows at " << first;
+    EXPECT_EQ(RowClickedAt(LabelOf(0)), first);
+  }
+}
+
 // Groups B|A|B|A A|B|A|B B|A sorted by the looper's own sort into A A A A A and B B B B B, three rows a line: the
 // rows lie on the new lines and the arrows step between the new line starts (0, 3, 5, 8), not the old ones.
 TEST_F(LooperOnAWindow, AfterASortWithThreeRowsALineTheArrowsStepBetweenTheNewLineStarts) {

@@ -908,6 +908,9 @@ class CChampListe : public CChampWin32, public IDefilable, public ox::RowHeightL
   bool bLitLiesAvantPremier(int64_t n);
   bool bPasPixelLigneHaute(bool bBas, int32_t& nPas);
   bool bDefileLignePrecedente();
+  // The rows that one step of the view passes, down from the first row shown or up to it, and their height: one row;
+  // the looper steps whole lines of its repetitions.
+  virtual int64_t nPasDefilementLigne(bool bSuivante, int32_t& nHauteur);
   // The rows a page up moves back by: the hierarchical table counts them over the rows it shows.
   virtual int32_t nGetPasPageHaut();
   void AnnuleDecalagePixel(bool bMajAscenseur);

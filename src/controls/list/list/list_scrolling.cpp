@@ -161,9 +161,14 @@ bool CChampListe::bPasPixelLigneHaute(bool bBas, int32_t& nPas) {
 
 // ---- One row
 
+int64_t CChampListe::nPasDefilementLigne(bool bSuivante, int32_t& nHauteur) {
+  nHauteur = nHauteurLigne(bSuivante ? m_nPremiereLigneVisible : m_nPremiereLigneVisible - 1);
+  return 1;
+}
+
 bool CChampListe::bDefileLigneSuivante(int32_t nMode) {
-  const int64_t nPremiere = m_nPremiereLigneVisible;
-  int32_t h = nHauteurLigne(nPremiere);
+  int32_t h = 0;
+  const auto d = static_cast<int32_t>(nPasDefilementLigne(true, h));
   // While the recent-selection band is shown, its first shown entry scrolls out first.
   if (bHistoriqueSelectionAffichee()) h = nHauteurEntreeHistorique(m_pclHistoriqueSelection->m_nPremiereAffichee);
   int32_t nPas = 0;
@@ -171,7 +176,6 @@ bool CChampListe::bDefileLigneSuivante(int32_t nMode) {
     SetPositionDefilement(m_nPositionDefilement + nPas);
     return true;
   }
-  const int32_t d = 1;
   bool bEnFin = false;
   if (!bDefileLignes(d, bEnFin)) {
     if (bEnFin) return true;
@@ -208,7 +212,8 @@ bool CChampListe::bDefileLigneSuivante(int32_t nMode) {
 }
 
 bool CChampListe::bDefileLignePrecedente() {
-  const int32_t d = 1;
+  int32_t h = 0;
+  const auto d = static_cast<int32_t>(nPasDefilementLigne(false, h));
   int32_t nPas = 0;
   if (bPasPixelLigneHaute(false, nPas)) {
     SetPositionDefilement(m_nPositionDefilement - nPas);
@@ -223,7 +228,9 @@ bool CChampListe::bDefileLignePrecedente() {
   }
   MetAJourFenetre();
   AttentePeinture attente(hGetHwnd());
-  int32_t h = nHauteurLigne(m_nPremiereLigneVisible - d) + m_nDecalagePixels;
+  // Records read in above the first row have moved it: the height is the rows' above it now.
+  nPasDefilementLigne(false, h);
+  h += m_nDecalagePixels;
   SetDecalagePixel(0, false);
   // At the first row, the recent-selection band's entry above the shown ones comes back into view.
   if (m_nPremiereLigneVisible == 0 && bAHistoriqueSelection())
