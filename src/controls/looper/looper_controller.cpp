@@ -466,7 +466,8 @@ int64_t CChampZoneRepetee::nLigneEnPointLasso(int32_t x, int32_t y, bool bExact)
 CZoneRupture* CChampZoneRepetee::pclGetZoneRuptureAuPoint(POINT point, int64_t& nLigne, int32_t& nNiveau, RECT& rect) {
   nNiveau = -1;
   nLigne = nGetLigneAuPoint(point.x, point.y);
-  if (nLigne < 0) return nullptr;
+  // Off the row's bands no zone is hit: the levels of a collapsed group past its own lie beyond them.
+  if (nLigne < 0 || !bSurBandeRupture(nLigne, point)) return nullptr;
   for (int32_t n = 0; n < nGetNbNiveauxRupture(); ++n)
     for (bool bEntete : {true, false}) {
       const RECT rc = rcGetZoneRuptureLigne(nLigne, n, bEntete);
