@@ -550,6 +550,9 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // The controls of every break's zones go to a row's header and footer bands, parked for -1 or a row without
   // zones.
   void PlaceControlesRuptures(int64_t nLigne);
+  // Where the zone of a break level stands in a row's header or footer band, in the client area; empty when the row
+  // does not open (close) a group of that level or the zone has no height.
+  RECT rcGetZoneRuptureLigne(int64_t nLigne, int32_t nNiveau, bool bEntete);
   void PlaceFenSupport(int64_t nLigne);
   void AjusteFenSupport();
   CChamp* pclGetHoteLigne(int64_t nLigne);
@@ -818,6 +821,11 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // The row under a point of the rubber band; not exact, the nearest row shown: the first above the rows, else the
   // last whose top is above the point.
   int64_t nLigneEnPointLasso(int32_t x, int32_t y, bool bExact) override;
+  // The break zone under a point of the painted rows, with its row, level and rectangle; null when none.
+  CZoneRupture* pclGetZoneRuptureAuPoint(POINT point, int64_t& nLigne, int32_t& nNiveau, RECT& rect);
+  // A press on a break header or footer of the painted rows (looper_controller.cpp): its row becomes the caret row,
+  // and a zone control under the point, come to that row, takes the press; true when the press was on a zone.
+  bool bAppuiZoneRupture(POINT point, WPARAM nTouches);
   // The row held by a press while the looper scrolls by dragging: the old and the new one are drawn again
   // (looper_controller.cpp).
   void SetLignePressee(int64_t nLigne);

@@ -16,6 +16,7 @@
 #include "controls/list/list/list_swipe.h"
 #include "controls/looper/looper.h"
 #include "controls/table/table/table_painter.h"
+#include "core/objects/counted_reference.h"
 #include "draw/elements/table_element.h"
 
 namespace {
@@ -134,6 +135,14 @@ ox::Handled CControleurZoneRepetee::OnBoutonGaucheEnfonce(ox::MouseEvent& evenem
     SetCapture(pclZone->hGetHwnd());
     return ox::Handled::Yes;
   }
+  // A press on a selected row may drag the selection: once the mouse leaves the press's square, or the button is
+  // held long enough, the drag runs; a release before that is a click.
+  if (const int64_t nSous = pclZone->nGetLigneAuPoint(point.x, point.y);
+      nSous >= 0 && pclZone->bEstLigneSelectionnee(nSous) &&
+      (pclZone->bDemarreGlisser(point) || !alive.HasNativeWindow()))
+    return ox::Handled::Yes;
+  // A press on a break header or footer is the zone's: the collapse box's, else its row's and its controls'.
+  if (pclZone->bAppuiZoneRupture(point, evenement.wParam)) return ox::Handled::Yes;
   if (GetFocus() != pclZone->hGetHwnd()) SetFocus(pclZone->hGetHwnd());
   if (!alive.HasNativeWindow()) return ox::Handled::Yes;
   // The release comes back here, over whatever the press put under the pointer: it tells a click on the row.
@@ -452,6 +461,46 @@ int64_t CChampZoneRepetee::nLigneEnPointLasso(int32_t x, int32_t y, bool bExact)
   for (const auto& [n, rect] : lignes)
     if (rect.top <= y) nProche = std::max(nProche, n);
   return nProche;
+}
+
+CZoneRupture* CChampZoneRepetee::pclGetZoneRuptureAuPoint(POINT point, int64_t& nLigne, int32_t& nNiveau, RECT& rect) {
+  nNiveau = -1;
+  nLigne = nGetLigneAuPoint(point.x, point.y);
+  // Off the row's bands no zone is hit: the levels of a collapsed group past its own lie beyond them.
+  if (nLigne < 0 || !bSurBandeRupture(nLigne, point)) return nullptr;
+  for (int32_t n = 0; n < nGetNbNiveauxRupture(); ++n)
+    for (bool bEntete : {true, false}) {
+      const RECT rc = rcGetZoneRuptureLigne(nLigne, n, bEntete);
+      if (IsRectEmpty(&rc) || !PtInRect(&rc, point)) continue;
+      nNiveau = n;
+      rect = rc;
+      return &pclGetRupture(n)->Zone(bEntete);
+    }
+  return nullptr;
+}
+
+bool CChampZoneRepetee::bAppuiZoneRupture(POINT point, WPARAM nTouches) {
+  // With windows per row the bands are windows of their own, which take their presses.
+  if (nGetNbNiveauxRupture() <= 0 || bAvecFenetresSupport() || m_bTransposee || bEstDeroulanteOuPopup()) return false;
+  int64_t nLigne = -1;
+  int32_t nNiveau = -1;
+  RECT rect{};
+  CZoneRupture* pclZone = pclGetZoneRuptureAuPoint(point, nLigne, nNiveau, rect);
+  if (!pclZone) return false;
+  const ox::KeepAlive alive(*this);
+  RECT rectChamp{};
+  CChamp* pclChamp = pclGetChampZoneAuPoint(*pclZone, rect, point, rectChamp);
+  const ox::Reference<CChamp> tenu(pclChamp);
+  // The row changes as a click beside its controls changes it: the control being left is validated first.
+  if (nLigne != m_nLigneCurseur && (!bClicSurChamp(nLigne, nullptr, nTouches) || !alive.Continue())) return true;
+  if (!pclChamp) return true;
+  // The zones' controls come to the row, where the control now stands under the pointer and takes the press.
+  PlaceControlesRuptures(nLigne);
+  const HWND hChamp = pclChamp->hGetHwnd();
+  if (!alive.Continue() || !hChamp || !IsWindow(hChamp) || !IsWindowVisible(hChamp) || !pclChamp->bPeutPrendreFocus())
+    return true;
+  TransmetSourisZone(hChamp, WM_LBUTTONDOWN, point);
+  return true;
 }
 
 void CChampZoneRepetee::SetLignePressee(int64_t nLigne) {

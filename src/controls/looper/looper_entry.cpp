@@ -893,16 +893,15 @@ bool CChampZoneRepetee::bPerdFocus() {
   return bAccepte;
 }
 
-CChamp* CChampZoneRepetee::pclGetChampAuPoint(int64_t nLigne, int32_t x, int32_t y) {
-  RECT rect{};
-  GetRectangleLigne(nLigne, rect);
-  CListeChainee<CChamp*> modeles;
-  for (int32_t i = 0; i < m_clConteneurModeles.nGetNbChamps(); ++i)
-    if (CChamp* pclChamp = m_clConteneurModeles.pclGetChamp(i)) modeles.pInsere(pclChamp, false);
-  int32_t nX = x - rect.left, nY = y - rect.top;
-  CChamp* pclChamp = ox::pclControleSousPoint(modeles, nX, nY);
-  // The controls of a template container stand above it: the deepest one under the point answers.
-  for (int32_t nNiveau = 0; pclChamp && nNiveau < kNiveauxConteneurs; ++nNiveau) {
+namespace {
+// The control of a set under a point given in the set's own coordinates; the controls of a container stand above
+// it, and the deepest one under the point answers.
+CChamp* pclChampSousPoint(CConteneurChamps& conteneur, int32_t nX, int32_t nY, int32_t nNiveaux) {
+  CListeChainee<CChamp*> champs;
+  for (int32_t i = 0; i < conteneur.nGetNbChamps(); ++i)
+    if (CChamp* pclChamp = conteneur.pclGetChamp(i)) champs.pInsere(pclChamp, false);
+  CChamp* pclChamp = ox::pclControleSousPoint(champs, nX, nY);
+  for (int32_t nNiveau = 0; pclChamp && nNiveau < nNiveaux; ++nNiveau) {
     auto* pclConteneur = dynamic_cast<CChampConteneur*>(pclChamp);
     CConteneurChamps* pclEnfants = pclConteneur ? pclConteneur->pclGetConteneurEnfants() : nullptr;
     if (!pclEnfants) break;
@@ -917,6 +916,29 @@ CChamp* CChampZoneRepetee::pclGetChampAuPoint(int64_t nLigne, int32_t x, int32_t
     pclChamp = pclEnfant;
   }
   return pclChamp;
+}
+}  // namespace
+
+CChamp* CChampZoneRepetee::pclGetChampAuPoint(int64_t nLigne, int32_t x, int32_t y) {
+  if (bAvecFenetresSupport()) {
+    // Each band of the row has a window of its own, with its copies: the first band under the point answers.
+    for (int32_t nBande = 0; nBande < CChampInterneZoneRepetee::kBandes; ++nBande) {
+      CChampInterneZoneRepetee* pclSupport = nGetInfoFenSupport(nLigne, nBande);
+      const HWND hSupport = pclSupport ? pclSupport->hGetHwnd() : nullptr;
+      if (!hSupport || !IsWindowVisible(hSupport)) continue;
+      RECT bande{};
+      GetWindowRect(hSupport, &bande);
+      MapWindowPoints(nullptr, hGetHwnd(), reinterpret_cast<POINT*>(&bande), 2);
+      if (!PtInRect(&bande, POINT{x, y})) continue;
+      if (CChamp* pclCopie =
+              pclChampSousPoint(pclSupport->Conteneur(), x - bande.left, y - bande.top, kNiveauxConteneurs))
+        return pclCopie;
+    }
+    return nullptr;
+  }
+  RECT rect{};
+  GetRectangleLigne(nLigne, rect);
+  return pclChampSousPoint(m_clConteneurModeles, x - rect.left, y - rect.top, kNiveauxConteneurs);
 }
 
 int64_t CChampZoneRepetee::nRechercheFrappe(wchar_t c) {

@@ -155,28 +155,39 @@ void CChampZoneRepetee::RangeFenSupport() {
   PlaceControlesRuptures(-1);
 }
 
+RECT CChampZoneRepetee::rcGetZoneRuptureLigne(int64_t nLigne, int32_t nNiveau, bool bEntete) {
+  const int32_t h = nGetHauteurZone(nNiveau, bEntete);
+  if (nLigne < 0 || nLigne >= nGetNbLignes() || h <= 0 || !bEstBorne(nLigne, nNiveau, bEntete ? ox::kBreakStart : 0))
+    return RECT{};
+  // The bands of the row: its header zones above its controls, its footer zones below them.
+  RECT bande{};
+  if (bPlusieursParLigneAvecRuptures()) {
+    GetRectangleBandeRupture(nLigne, bEntete, bande);
+  } else {
+    RECT corps{};
+    GetRectangleLigne(nLigne, corps);
+    bande = bEntete ? RECT{corps.left, corps.top - nGetHauteurEntetesOuvertes(nLigne), corps.right, corps.top}
+                    : RECT{corps.left, corps.bottom, corps.right, corps.bottom + nGetHauteurPiedsFermes(nLigne)};
+  }
+  int32_t y = 0;
+  if (bEntete) {
+    y = bande.top + GetPositionZone(nLigne, nNiveau, true, 0);
+  } else {
+    // The footers stack up from the band's bottom: the outer one lowest.
+    y = bande.bottom;
+    for (int32_t k = 0; k <= nNiveau; ++k)
+      if (bEstBorne(nLigne, k, 0)) y -= nGetHauteurZone(k, false);
+  }
+  // The zones span the client area: the looper's attributes take no width.
+  const int32_t x = -m_nPositionHorizontale;
+  return RECT{x, y, x + Geometrie().nLargeurClient, y + h};
+}
+
 void CChampZoneRepetee::PlaceControlesRuptures(int64_t nLigne) {
   const int32_t nNiveaux = nGetNbNiveauxRupture();
   if (nNiveaux <= 0) return;
-  // The bands of the row: its header zones above its controls, its footer zones below them.
-  RECT entetes{};
-  RECT pieds{};
   // With windows per row the zones' own controls wait out of sight: each row's band windows hold copies of them.
   const bool bPlace = nLigne >= 0 && nLigne < nGetNbLignes() && !bAvecFenetresSupport();
-  if (bPlace) {
-    if (bPlusieursParLigneAvecRuptures()) {
-      GetRectangleBandeRupture(nLigne, true, entetes);
-      GetRectangleBandeRupture(nLigne, false, pieds);
-    } else {
-      RECT corps{};
-      GetRectangleLigne(nLigne, corps);
-      entetes = RECT{corps.left, corps.top - nGetHauteurEntetesOuvertes(nLigne), corps.right, corps.top};
-      pieds = RECT{corps.left, corps.bottom, corps.right, corps.bottom + nGetHauteurPiedsFermes(nLigne)};
-    }
-  }
-  const int32_t x = -m_nPositionHorizontale;
-  // The zones span the client area: the looper's attributes take no width.
-  const int32_t nLargeur = Geometrie().nLargeurClient;
   int32_t nFenetres = 0;
   for (int32_t n = 0; n < nNiveaux; ++n)
     for (bool bEntete : {true, false}) nFenetres += pclGetRupture(n)->Zone(bEntete).Conteneur().nGetNbChamps();
@@ -185,20 +196,7 @@ void CChampZoneRepetee::PlaceControlesRuptures(int64_t nLigne) {
   for (int32_t n = nNiveaux - 1; n >= 0; --n) {
     for (bool bEntete : {true, false}) {
       CZoneRupture& zone = pclGetRupture(n)->Zone(bEntete);
-      RECT rc{};
-      if (bPlace && nGetHauteurZone(n, bEntete) > 0 && bEstBorne(nLigne, n, bEntete ? ox::kBreakStart : 0)) {
-        const int32_t h = nGetHauteurZone(n, bEntete);
-        int32_t y = 0;
-        if (bEntete) {
-          y = entetes.top + GetPositionZone(nLigne, n, true, 0);
-        } else {
-          // The footers stack up from the band's bottom: the outer one lowest.
-          y = pieds.bottom;
-          for (int32_t k = 0; k <= n; ++k)
-            if (bEstBorne(nLigne, k, 0)) y -= nGetHauteurZone(k, false);
-        }
-        rc = RECT{x, y, x + nLargeur, y + h};
-      }
+      const RECT rc = bPlace ? rcGetZoneRuptureLigne(nLigne, n, bEntete) : RECT{};
       CConteneurChamps& conteneur = zone.Conteneur();
       for (int32_t c = 0; c < conteneur.nGetNbChamps(); ++c) {
         CChamp* pclChamp = conteneur.pclGetChamp(c);
@@ -211,10 +209,14 @@ void CChampZoneRepetee::PlaceControlesRuptures(int64_t nLigne) {
           pclChamp->GetPosition96(dessin);
           place = POINT{rc.left + dessin.x, rc.top + dessin.y};
         }
-        constexpr UINT kDeplacementZone =
-            SWP_NOSIZE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_NOSENDCHANGING;
-        if (hdwp) hdwp = DeferWindowPos(hdwp, h, nullptr, place.x, place.y, 0, 0, kDeplacementZone);
-        if (!hdwp) SetWindowPos(h, nullptr, place.x, place.y, 0, 0, kDeplacementZone);
+        // A control's window shows where it is placed when the control itself is visible, so that it takes the
+        // mouse and the keys there; parked, it hides.
+        const bool bVisible = !IsRectEmpty(&rc) && pclChamp->bVisibleHorsRangee();
+        UINT nDrapeaux = SWP_NOSIZE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_NOSENDCHANGING;
+        if (bVisible != ((GetWindowLongW(h, GWL_STYLE) & WS_VISIBLE) != 0))
+          nDrapeaux = (nDrapeaux & ~SWP_NOREDRAW) | (bVisible ? SWP_SHOWWINDOW : SWP_HIDEWINDOW);
+        if (hdwp) hdwp = DeferWindowPos(hdwp, h, nullptr, place.x, place.y, 0, 0, nDrapeaux);
+        if (!hdwp) SetWindowPos(h, nullptr, place.x, place.y, 0, 0, nDrapeaux);
       }
       // The windows show the values of the row they are placed on.
       if (!IsRectEmpty(&rc)) RemplitChampsZone(zone, n, nLigne, false);

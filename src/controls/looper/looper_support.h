@@ -21,6 +21,9 @@ class CChampInterneZoneRepetee : public CChampLigneZoneRepetee,
                                  public ox::IProprietaireConteneur,
                                  public ISupportCellule {
  public:
+  // The bands a row may have: body, pinned headers, other headers, footers.
+  static constexpr int32_t kBandes = 4;
+
   CChampInterneZoneRepetee(CChampZoneRepetee* pclZone, int32_t nBande);
   ~CChampInterneZoneRepetee() override;
 

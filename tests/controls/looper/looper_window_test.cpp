@@ -1017,6 +1017,37 @@ TEST_F(LooperOnAWindow, AReleaseOnTheCaretRowsBreakHeaderIsNoClickOnTheRow) {
   EXPECT_EQ(Current(), 0);
 }
 
+// A press on another group's header in the painted rows is the header's: the row that opens the group becomes the
+// caret row, and the header's edit under the pointer, come to that row, takes the press and the keys; beside the
+// header's controls the press only moves the caret row. The caret row's header edit shows in its header.
+TEST_F(LooperOnAWindow, APressOnAnotherGroupsHeaderEditGivesItTheInputInTheRowThatOpensTheGroup) {
+  headerEdit = true;
+  OpenPeople(1, false, 0, true);
+  const int header = Screen::Scaled(kHeader96);
+  ClickAt(POINT{Screen::Scaled(190), header + Screen::Scaled(18)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0 && TownHasFocus(); }));
+  const HWND edit = window->Member(L"GroupNote").Hwnd();
+  const auto editTop = [&] {
+    RECT shown = window->Member(L"GroupNote").ScreenRect();
+    POINT corner{shown.left, shown.top};
+    ScreenToClient(hwnd, &corner);
+    return corner.y;
+  };
+  EXPECT_TRUE(IsWindowVisible(edit)) << "the caret row's header edit stands in its header, to be typed into";
+  EXPECT_EQ(editTop(), Screen::Scaled(1));
+  // Rows A, A, B, B, C: group B's header stands below rows 0 and 1, group C's below rows 2 and 3.
+  const int headerB = header + 2 * Pitch(), headerC = 2 * header + 4 * Pitch();
+  ClickAt(POINT{Screen::Scaled(200), headerB + Screen::Scaled(12)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 2 && GetFocus() == edit; }))
+      << "row " << Current() << ", the header's edit has the focus: " << (GetFocus() == edit);
+  EXPECT_EQ(editTop(), headerB + Screen::Scaled(1)) << "the edit stands in group B's header";
+  keyboard.Type(L"Zed");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return window->Member(L"GroupNote").Text(Property::kValue) == L"Zed"; }));
+  ClickAt(POINT{Screen::Scaled(320), headerC + Screen::Scaled(12)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 4; })) << Current();
+  EXPECT_NE(GetFocus(), edit) << "the press beside the header's controls gives the input to none of them";
+}
+
 TEST_F(LooperOnAWindow, ARightClickOnARowChoosesItAndShowsTheLoopersMenu) {
   withMenu = true;
   OpenPeople();
@@ -2560,6 +2591,42 @@ TEST_F(LooperOnAWindow, FilesDroppedOnARowsEditActivateItInItsRow) {
   ox::test::PumpFor(std::chrono::milliseconds(40));
   EXPECT_EQ(Current(), 4);
   GlobalFree(beside);
+}
+
+// With windows per row, files dropped on a row's control or on a group header's control reach the row's own copy
+// under the point, in its band's window, which takes the input in its row.
+TEST_F(LooperOnAWindow, WithWindowsPerRowFilesDroppedOnARowsCopyOrAHeadersCopyActivateItInItsRow) {
+  headerEdit = true;
+  OpenPeople(1, false, 0, true);
+  ShowWindowsPerRow();
+  const int header = Screen::Scaled(kHeader96);
+  const wchar_t kFiles[] = L"C:\\dropped.txt\0";
+  const auto dropAt = [&](POINT point) {
+    HGLOBAL memory = GlobalAlloc(GHND, sizeof(DROPFILES) + sizeof kFiles + sizeof(wchar_t));
+    ASSERT_NE(memory, nullptr);
+    auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
+    drop->pFiles = sizeof(DROPFILES);
+    drop->pt = point;
+    drop->fWide = TRUE;
+    memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), kFiles, sizeof kFiles);
+    GlobalUnlock(memory);
+    EXPECT_EQ(SendMessageW(hwnd, WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0), 0);
+    ox::test::PumpFor(std::chrono::milliseconds(60));
+  };
+  // Rows A, A, B, B: row 3's body below group B's header and row 2.
+  const int body3 = 2 * header + 3 * Pitch(), headerB = header + 2 * Pitch();
+  HWND row3 = ChildAt(hwnd, body3);
+  ASSERT_NE(row3, nullptr);
+  dropAt(POINT{Screen::Scaled(190), body3 + Screen::Scaled(18)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 3; })) << Current();
+  EXPECT_TRUE(IsChild(row3, GetFocus())) << "row 3's own copy of the edit has the focus";
+  HWND bandB = ChildAt(hwnd, headerB);
+  ASSERT_NE(bandB, nullptr);
+  dropAt(POINT{Screen::Scaled(200), headerB + Screen::Scaled(12)});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 2; })) << Current();
+  EXPECT_TRUE(IsChild(bandB, GetFocus())) << "group B's header's copy of the edit has the focus";
+  face->SetOptionN(2);
+  ox::test::PumpFor(std::chrono::milliseconds(40));
 }
 
 TEST_F(LooperOnAWindow, WithWindowsPerRowTypingIntoARowsCopyWritesThatRow) {

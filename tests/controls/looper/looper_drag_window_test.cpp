@@ -1,0 +1,121 @@
+// A looper on a window in the process whose rows take part in the system's drag and drop, driven with the real
+// mouse: a press on a selected row held and moved drags the selection out, a press on another row does not.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <ole2.h>
+
+#include "controls/base/control_factory.h"
+#include "controls/base/drag_fixture.h"
+#include "controls/looper/looper.h"
+#include "draw/drag_drop/drag_control.h"
+
+namespace ox::test {
+namespace {
+
+// A drop target that counts what reaches it, and takes what is dropped as a copy.
+class Recorder : public IDropTarget {
+ public:
+  virtual ~Recorder() = default;
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** p) override {
+    *p = iid == IID_IUnknown || iid == IID_IDropTarget ? this : nullptr;
+    return *p ? S_OK : E_NOINTERFACE;
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
+  ULONG STDMETHODCALLTYPE Release() override { return 1; }
+  HRESULT STDMETHODCALLTYPE DragEnter(IDataObject*, DWORD, POINTL, DWORD* effect) override {
+    ++entered;
+    *effect = DROPEFFECT_COPY;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE DragOver(DWORD, POINTL, DWORD* effect) override {
+    *effect = DROPEFFECT_COPY;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE DragLeave() override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE Drop(IDataObject* data, DWORD, POINTL, DWORD* effect) override {
+    ++dropped;
+    FORMATETC format{CF_UNICODETEXT, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
+    carriedText = data && data->QueryGetData(&format) == S_OK;
+    *effect = DROPEFFECT_COPY;
+    return S_OK;
+  }
+  int entered = 0;
+  int dropped = 0;
+  bool carriedText = false;
+};
+
+class LooperDrag : public DragTest {
+ protected:
+  void SetUp() override {
+    DragTest::SetUp();
+    CObjet* pclObjet = nullptr;
+    ASSERT_EQ(pclCreeChampParType(kLooperType, &pclObjet), S_OK);
+    zone = dynamic_cast<CChampZoneRepetee*>(pclObjet->pclGetChamp());
+    ASSERT_NE(zone, nullptr);
+    made.push_back(zone);
+    CChaine reason;
+    ASSERT_TRUE(PlaceOnWindow(*zone, *window, RECT{10, 10, 180, 250}, reason)) << reason.pszOuVide();
+    zone->SetHauteurLigneZR(40);
+    for (int r = 0; r < 4; ++r) zone->nAjouteLigneTexte(L"", 0);
+    zone->SetModeSource(kDragDropAutomatic);
+    zone->Rafraichit();
+    target = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_READONLY, 200, 10, 150, 240,
+                             window->hGetHwnd(), nullptr, GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(target, nullptr);
+    ASSERT_EQ(RegisterDragDrop(target, &recorder), S_OK);
+    PumpPending();
+  }
+  void TearDown() override {
+    if (target) {
+      RevokeDragDrop(target);
+      DestroyWindow(target);
+    }
+    DragTest::TearDown();
+  }
+  // A point in the middle of a row, on the screen.
+  POINT Row(int64_t row) const {
+    RECT rect{};
+    zone->GetRectangleLigne(row, rect);
+    POINT point{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    ClientToScreen(zone->hGetHwnd(), &point);
+    return point;
+  }
+  POINT Target() const {
+    RECT rect{};
+    GetWindowRect(target, &rect);
+    return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+  }
+
+  CChampZoneRepetee* zone = nullptr;
+  HWND target = nullptr;
+  Recorder recorder;
+};
+
+// The system keeps the bitmaps of the first drag loop's cursors for the whole process: a drag runs once before the
+// tests.
+class WarmUp : public LooperDrag {};
+TEST_F(WarmUp, ALooperDragRuns) {
+  zone->SelectionneLigne(1);
+  DragThroughDragLoop(Row(1), Target());
+}
+
+TEST_F(LooperDrag, APressOnASelectedRowMovedAwayDragsTheSelectionOut) {
+  zone->SelectionneLigne(1);
+  DragThroughDragLoop(Row(1), Target());
+  EXPECT_EQ(recorder.entered, 1) << "the drag reached the target";
+  EXPECT_EQ(recorder.dropped, 1);
+  EXPECT_TRUE(recorder.carriedText) << "the rows' text goes with the drag";
+  EXPECT_TRUE(zone->bEstLigneSelectionnee(1)) << "a copy leaves the row in place";
+}
+
+TEST_F(LooperDrag, APressOnARowNotSelectedDragsNothing) {
+  zone->SelectionneLigne(1);
+  DragThroughDragLoop(Row(2), Target());
+  EXPECT_EQ(recorder.entered, 0);
+  EXPECT_EQ(recorder.dropped, 0);
+}
+
+}  // namespace
+}  // namespace ox::test
