@@ -23,6 +23,7 @@ constexpr int32_t kOpen = 606, kClose = 607, kCloseAll = 608, kConfiguration = 6
 constexpr uint32_t kWrongKind = 10416, kUnknownAlias = 10679, kNotATab = 10654;
 constexpr int32_t kElement = 118, kCreate = 564, kPaneType = 57, kClone = 197;
 constexpr uint32_t kTargetInvalid = 10469;
+constexpr int32_t kFocusedControl = 29;
 
 class TabFunctions : public RunningCodeTest {
  protected:
@@ -34,7 +35,7 @@ class TabFunctions : public RunningCodeTest {
     part.dynamicMode = 1;
     part.defaultWindow = L"IW_Pane";
     part.defaultCaption = L"New";
-    part.AddPane(L"Home", {Button(L"Home").At(12, 12, 100, 26)});
+    part.AddPane(L"Home", {homeButton_});
     window_ = &Open(Window(L"DynamicTabs").Size(380, 240).Add(tab).Add(Button(L"Other").At(10, 212, 80, 22)));
     RunIn(window_->Hwnd());
   }
@@ -70,6 +71,7 @@ class TabFunctions : public RunningCodeTest {
     return ControlHandle(window_->GetHost(), window_->Name(), paneButton_.Name(), paneButton_.Identifier()).Hwnd();
   }
 
+  Control homeButton_ = Button(L"Home").At(12, 12, 100, 26);
   Control paneButton_ = Button(L"PaneButton").Caption(L"In the pane").At(8, 8, 100, 26);
   OpenWindow* window_ = nullptr;
 };
@@ -178,6 +180,19 @@ TEST_F(TabFunctions, AnEnumerationWalksTheTabsPanesAndTheProgramAddsAPaneToIt) {
   const CallResult dotted =
       functions->Call(kClone, {Argument::Object(home, 0x1039), Argument::Text(L"Win.Copy", arg::kText)});
   EXPECT_EQ(dotted.error.number, kTargetInvalid);
+}
+
+// A control on a tab's page is named as one of its window: the page is no container of the program's.
+TEST_F(TabFunctions, TheFocusedControlOfAPageIsNamedWithoutItsPane) {
+  const HWND home =
+      ControlHandle(window_->GetHost(), window_->Name(), homeButton_.Name(), homeButton_.Identifier()).Hwnd();
+  ASSERT_NE(home, nullptr);
+  SetFocus(home);
+  ox::test::PumpPending();
+  ASSERT_EQ(GetFocus(), home);
+  const CallResult focused = functions->Call(kFocusedControl, {});
+  ASSERT_EQ(focused.members.size(), 2u);
+  EXPECT_EQ(focused.members[0].text, L"Home");
 }
 
 }  // namespace

@@ -115,6 +115,23 @@ void LitListe(CFluxMemoire& flux, std::vector<int32_t>& liste) {
   for (uint32_t i = 0; i < nNombre; ++i) liste.push_back(ox::nLitMotSigne(flux));
 }
 
+// The panes that show the control are its pane membership's, when it has one; the record only carries them.
+std::vector<int32_t> ListeVolets(CChamp& champ, const ox::Stacking& e) {
+  CVoletsChamp* pclVolets = champ.pclGetVolets();
+  if (!pclVolets) return e.tabVolets;
+  std::vector<int32_t> liste;
+  if (const CTableau<int32_t>* pclListe = pclVolets->pclGetListe())
+    for (int32_t n : *pclListe) liste.push_back(n);
+  return liste;
+}
+
+void DonneVolets(CChamp& champ, const std::vector<int32_t>& liste) {
+  CVoletsChamp* pclVolets = champ.pclGetVolets();
+  if (!pclVolets) return;
+  pclVolets->LibereListeVolets();
+  for (int32_t n : liste) pclVolets->AjouteIndiceVolet(n);
+}
+
 // The style element of the control, or a constructed one for a control that has none yet.
 class StyleDe {
  public:
@@ -308,7 +325,7 @@ void CChamp::SauveDescription(CFluxMemoire& flux, CChamp*) {
   flux.EcritEntier(bRegles ? 1 : 0);
   if (bRegles) pclRegles->Sauve(flux);
   if (e.nCouche != ox::kEveryLayer) EcritListe(flux, e.tabCouches);
-  EcritListe(flux, e.tabVolets);
+  EcritListe(flux, ListeVolets(*this, e));
   ox::EcritSigne(flux, d.nEntier302);
   ox::EcritSigne(flux, a.nTauxDeplacementVertical);
   ox::EcritSigne(flux, a.nTauxHauteurVertical);
@@ -413,7 +430,10 @@ void CChamp::ChargeDescription(CFluxMemoire& flux, CChamp*) {
       LitListe(flux, e.tabCouches);
     else
       e.tabCouches.clear();
-    if (v >= kVersionVolets) LitListe(flux, e.tabVolets);
+    if (v >= kVersionVolets) {
+      LitListe(flux, e.tabVolets);
+      DonneVolets(*this, e.tabVolets);
+    }
     if (v == kVersionEntier302Seul) d.nEntier302 = ox::kProperty302Unset;
     if (v >= kVersionEntiers302A313) {
       d.nEntier302 = ox::nLitMotSigne(flux);

@@ -19,6 +19,8 @@
 namespace {
 
 constexpr wchar_t kSansFenetre[] = L"(_NULL)";
+// A bound on the nesting of panes and containers walked, against a cycle in a damaged hierarchy.
+constexpr int32_t kNiveauxMax = 64;
 
 // Member `nIndice` of a list becomes the control's reference (null without control); the list holds its own.
 void SetReferenceListe(IMachineVirtuelle& vm, void* pclListe, int32_t nIndice, CChamp* pclChamp) {
@@ -27,13 +29,21 @@ void SetReferenceListe(IMachineVirtuelle& vm, void* pclListe, int32_t nIndice, C
   if (pclReference != nullptr) pclReference->nLibere();
 }
 
-// The control that owns the container holding the control, or null when the control lies in its window.
+// The control that owns the container holding the control, or null when the control lies in its window. A pane
+// names nothing: the search goes on from the control whose page it is.
 CChamp* pclChampConteneur(CChamp& champ) {
-  CConteneurChamps* pclConteneur = champ.pclGetConteneur();
-  if (pclConteneur == nullptr) return nullptr;
-  CChamp& proprietaire = pclConteneur->ChampProprietaire();
-  if (&proprietaire == &champ || proprietaire.pclGetChampFenetreMere() == nullptr) return nullptr;
-  return &proprietaire;
+  CChamp* pclCourant = &champ;
+  for (int32_t nNiveaux = 0; nNiveaux < kNiveauxMax; ++nNiveaux) {
+    CConteneurChamps* pclConteneur = pclCourant->pclGetConteneur();
+    if (pclConteneur == nullptr) return nullptr;
+    CChamp& proprietaire = pclConteneur->ChampProprietaire();
+    if (&proprietaire == pclCourant || proprietaire.pclGetChampFenetreMere() == nullptr) return nullptr;
+    CChamp* pclOnglet = pclConteneur->Proprietaire().pclGetProprietaireVolet();
+    if (pclOnglet == nullptr) return &proprietaire;
+    if (pclOnglet == pclCourant) return nullptr;
+    pclCourant = pclOnglet;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -55,8 +65,6 @@ void NomCompletChamp(CObjetComposante& appelant, CChamp& champ, CChaine& sNom) {
     const int32_t nColonne = pclTable != nullptr ? pclTable->nGetIndiceColonneDuChamp(&champ) : -1;
     sNom.Affecte(nColonne >= 0 ? pclTable->pclGetColonne(nColonne)->pszGetNom() : pclPorteur->pszGetNom());
   }
-  // TODO(containers): a container that belongs to a pane is passed over, the naming going on from the pane's tab
-  // control.
   if (CChamp* pclConteneur = pclChampConteneur(champ)) {
     // TODO(tree): a container control that lies in a repeated row of a looper names the control by its own full
     // name.

@@ -23,7 +23,7 @@ bool CFenetre::bSourceVersChamps(const wchar_t* pszSelection, CXError* pclErreur
   const ox::ReferenceSnapshot<CChamp> champs(FocusFenetre().lstChamps);
   for (CChamp* pclChamp : champs) {
     if (!bPrendPart(*pclChamp, pszSelection)) continue;
-    // TODO(containers): a control that its repeated container (looper, table) handles itself is left to it.
+    // TODO(tree): a control that its repeated container (looper, table) handles itself is left to it.
     if (!pclChamp->bLitDonnee(pclErreur, nMode)) return false;
   }
   return true;
@@ -33,7 +33,7 @@ bool CFenetre::bChampsVersSource(const wchar_t* pszSelection, CXError* pclErreur
   const ox::ReferenceSnapshot<CChamp> champs(FocusFenetre().lstChamps);
   for (CChamp* pclChamp : champs) {
     if (!bPrendPart(*pclChamp, pszSelection)) continue;
-    // TODO(containers): a control that its repeated container handles itself is left to it, and a control inside
+    // TODO(tree): a control that its repeated container handles itself is left to it, and a control inside
     // a container whose owning element is another one than that container is passed over.
     if (!pclChamp->bEcritDonnee(pclErreur)) return false;
   }

@@ -407,7 +407,7 @@ void CChampListe::DefileFin(bool bSynchroLiaison, bool bSiPasEnFin) {
   RecalculeAffichage(2, &bRecharge);
   if (bRecharge) return;
   if (!bEstLiee() && !bDerniereLigneEntiere(m_nPremiereLigneVisible) && m_nNbLignesPage > 1 && !bMultiColonne()) {
-    // TODO(containers): a looper laid out in lines of cells moves down by a whole line, and one that places rows of
+    // TODO(tree): a looper laid out in lines of cells moves down by a whole line, and one that places rows of
     // different heights itself by its own step.
     PlacePremiereLigne(m_nPremiereLigneVisible + 1, 0);
     RecalculeAffichage(2, &bRecharge);

@@ -104,6 +104,8 @@ class CChampSeparateur : public CChampWin32 {
   void PrepareRedimensionnement() override;
   void RestreintAuxLimites(CListeMajDifferee& maj) override;
   void OublieControle(CChamp* pclChamp) override;
+  // Once every control of the window exists, a bar shown on several panes attaches the controls of the other panes.
+  void FinInitialisation() override;
   void ControleAjoute(CChamp& champ) override;
   // The remembered position.
   void SauvePosition(uint32_t nDrapeaux);
@@ -118,6 +120,13 @@ class CChampSeparateur : public CChampWin32 {
   // The bar's frame when it is drawn from a picture, else null.
   CCadre* pclCadreImage() const;
   RECT RegionCote(int32_t nCote) const;
+  // The containers whose controls the bar may attach: its own, then those of the panes that it lists, when its
+  // container is a pane of a control with panes.
+  std::vector<CConteneurChamps*> ConteneursCandidats();
+  // How far a control's lengths are shifted from the bar's along its axis: the offset of its container's origin
+  // from the bar's container, and for a control in an internal window the opposite of that window's scroll.
+  int32_t nOrigineConteneur(CChamp& c);
+  int32_t nCorrectionDefilement(CChamp& c);
   bool bSeparateurFrontiere(CChamp* pclChamp) const;
   CChamp* pclVoisin(int32_t nCote);
   void DeplaceControles();

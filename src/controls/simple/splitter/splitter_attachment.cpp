@@ -5,7 +5,9 @@
 #include "controls/base/control_anchoring.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_panes.h"
 #include "controls/base/control_type.h"
+#include "controls/base/scrollable_container.h"
 #include "controls/base/standard_control.h"
 #include "controls/simple/splitter/splitter.h"
 #include "core/objects/reference_snapshot.h"
@@ -44,8 +46,58 @@ int32_t CChampSeparateur::nPositionInitiale() const {
   return bVertical() ? Geometrie().ptReferenceHautGauche.x : Geometrie().ptReferenceHautGauche.y;
 }
 
+std::vector<CConteneurChamps*> CChampSeparateur::ConteneursCandidats() {
+  std::vector<CConteneurChamps*> conteneurs;
+  CConteneurChamps* pclConteneur = pclGetConteneur();
+  if (!pclConteneur) return conteneurs;
+  conteneurs.push_back(pclConteneur);
+  CVoletsChamp* pclVolets = pclGetVolets();
+  const CTableau<int32_t>* pclListe = pclVolets ? pclVolets->pclGetListe() : nullptr;
+  ox::IVoletOnglet* pclVolet = pclVolets ? pclVolets->pclGetVolet() : nullptr;
+  ox::IOngletVolets* pclOnglet = pclVolet ? pclVolet->pclGetOnglet() : nullptr;
+  if (!pclListe || !pclOnglet) return conteneurs;
+  for (int32_t nIndice : *pclListe) {
+    ox::IVoletOnglet* pclVoletListe = pclOnglet->pclGetVolet(nIndice);
+    if (!pclVoletListe) continue;
+    CConteneurChamps* pclAutre = &pclVoletListe->ConteneurVolet();
+    if (std::find(conteneurs.begin(), conteneurs.end(), pclAutre) == conteneurs.end()) conteneurs.push_back(pclAutre);
+  }
+  return conteneurs;
+}
+
+int32_t CChampSeparateur::nOrigineConteneur(CChamp& c) {
+  CConteneurChamps* pclPropre = pclGetConteneur();
+  CConteneurChamps* pclAutre = c.pclGetConteneur();
+  if (!pclPropre || !pclAutre || pclPropre == pclAutre) return 0;
+  POINT propre{}, autre{};
+  pclPropre->Proprietaire().AjouteOrigineClient(propre);
+  pclAutre->Proprietaire().AjouteOrigineClient(autre);
+  return bVertical() ? autre.x - propre.x : autre.y - propre.y;
+}
+
+int32_t CChampSeparateur::nCorrectionDefilement(CChamp& c) {
+  CConteneurChamps* pclAutre = c.pclGetConteneur();
+  if (!pclAutre) return 0;
+  CChamp& proprietaire = pclAutre->ChampProprietaire();
+  if (proprietaire.nGetTypeChamp() != ox::nIdType(ox::ControlType::InternalWindow)) return 0;
+  // The owner's displacement of its children is the opposite of its scroll position.
+  POINT decalage{};
+  pclAutre->Proprietaire().GetDecalageOrigine(decalage);
+  return bVertical() ? decalage.x : decalage.y;
+}
+
 void CChampSeparateur::GetCroissance(int32_t& gx, int32_t& gy) {
-  if (!bGetVariationParent(gx, gy)) gx = gy = 0;
+  gx = gy = 0;
+  CConteneurChamps* pclConteneur = pclGetConteneur();
+  // A pane keeps no size of reference of its own: it grows as the control whose page it is.
+  CChamp* pclOnglet = pclConteneur ? pclConteneur->Proprietaire().pclGetProprietaireVolet() : nullptr;
+  if (!pclOnglet) {
+    if (!bGetVariationParent(gx, gy)) gx = gy = 0;
+    return;
+  }
+  const ox::ControlGeometry& g = pclOnglet->Geometrie();
+  gx = g.nLargeur - g.nLargeurReference;
+  gy = g.nHauteur - g.nHauteurReference;
 }
 
 bool CChampSeparateur::bSeparateurFrontiere(CChamp* pclChamp) const {
@@ -111,15 +163,13 @@ void CChampSeparateur::CollecteControles(int32_t nMode) {
   const int32_t nAxe = bVertical() ? ox::kSplitterAxisHorizontal : ox::kSplitterAxisVertical;
   const int32_t nLien = nCote == ox::kSplitterSideBefore ? ox::kSplitterAfter : ox::kSplitterBefore;
   const uint16_t nMarque = bVertical() ? ox::kAnchorHorizontalSplitters : ox::kAnchorVerticalSplitters;
-  // TODO(containers): a bar that holds a list of pane numbers, in a container that belongs to a control with panes,
-  // also takes its candidates among the controls of those panes; without panes, the container's own controls alone.
-  for (int32_t i = 0; i < pclConteneur->nGetNbChamps(); ++i) {
-    CChamp* c = pclConteneur->pclGetChamp(i);
+  ox::ReferenceSnapshot<CChamp> candidats;
+  for (CConteneurChamps* pclCandidats : ConteneursCandidats())
+    for (int32_t i = 0; i < pclCandidats->nGetNbChamps(); ++i) candidats.Add(pclCandidats->pclGetChamp(i));
+  for (CChamp* c : candidats) {
     if (!c || c == this || bSeparateurFrontiere(c) || c->nGetTypeChamp() == kTypeBarreAncrable) continue;
     // A control of one of the bar's control groups stays out, as a bar of them does.
     if (bPartageGroupe(*c)) continue;
-    // TODO(containers): a control that its container's exclusion test leaves out is not attached; the window's own
-    // container leaves none out.
     ox::Anchoring* pclAncrage = c->pclGetAncrage();
     if (!pclAncrage) continue;
     RECT r = RectActuel(*c);
@@ -140,6 +190,15 @@ void CChampSeparateur::CollecteControles(int32_t nMode) {
 void CChampSeparateur::ControleAjoute(CChamp& /*champ*/) {
   CollecteControles(ox::kSplitterSideBefore);
   CollecteControles(ox::kSplitterSideAfter);
+}
+
+void CChampSeparateur::FinInitialisation() {
+  CChampWin32::FinInitialisation();
+  // The bar's own pane made its native window before the other panes had their controls.
+  if (ConteneursCandidats().size() < 2) return;
+  CollecteControles(ox::kCollectDescribedSizes | ox::kSplitterSideBefore);
+  CollecteControles(ox::kCollectDescribedSizes | ox::kSplitterSideAfter);
+  if (!bFenetreSuspendue()) CalculeLimites(0);
 }
 
 void CChampSeparateur::OublieControle(CChamp* pclChamp) {
@@ -175,8 +234,7 @@ void CChampSeparateur::DeplaceControles() {
   for (CChamp* c : attaches) c->AppliqueAncrage(parametres);
   lot.Applique();
   maj.Execute();
-  // TODO(containers): the other controls of the container are refreshed (the control layer's refresh with argument
-  // 2) and the window updates its scrolling and its layout, once a container control scrolls its controls.
+  // The window's scrolled area is its described size, which no move of a bar changes: its bars stay as they are.
 }
 
 int32_t CChampSeparateur::nMarge(CChamp& c, int32_t nCote, uint32_t nDrapeaux, int32_t nCroissance, int32_t nTaille) {
@@ -186,9 +244,10 @@ int32_t CChampSeparateur::nMarge(CChamp& c, int32_t nCote, uint32_t nDrapeaux, i
   const bool bEtire = (f & (bVertical() ? ox::kAnchorWidth : ox::kAnchorHeight)) != 0;
   const bool bBouge = (f & (bVertical() ? ox::kAnchorLeft : ox::kAnchorTop)) != 0;
   const ox::ControlGeometry& g = c.Geometrie();
-  // TODO(containers): a control in another container than the bar's counts from that container's position, and one
-  // in an internal window from its scroll offset (minus it, added to the growth of a stretching control after the
-  // bar); in the bar's own container both corrections are 0.
+  // A control in another container than the bar's counts from that container's origin, and one in an internal
+  // window from its scroll; in the bar's own container both are 0.
+  const int32_t nOrigine = nOrigineConteneur(c);
+  const int32_t nDefilement = nCorrectionDefilement(c);
   const int32_t nProche = bVertical() ? g.ptReferenceHautGauche.x : g.ptReferenceHautGauche.y;
   const int32_t nLongueur = bVertical() ? g.nLargeurReference : g.nHauteurReference;
   const int32_t nLoin = nProche + nLongueur;
@@ -210,7 +269,7 @@ int32_t CChampSeparateur::nMarge(CChamp& c, int32_t nCote, uint32_t nDrapeaux, i
       nTaux = 1;
     }
     const int64_t nReserve = int64_t(nLongueur - nMin) * 1000 / nTaux;
-    const int64_t nMarge = nCote == ox::kSplitterSideBefore ? nReserve : nReserve + nCroissance;
+    const int64_t nMarge = nCote == ox::kSplitterSideBefore ? nReserve : nReserve + nCroissance + nDefilement;
     // TODO(containers): a stretching control that holds an inner container of controls (one whose own check answers
     // false) lowers its margin to the smallest margin of that container's controls, measured in it.
     return static_cast<int32_t>(std::clamp<int64_t>(nMarge, -ox::kSplitterRoom, ox::kSplitterRoom));
@@ -243,18 +302,24 @@ int32_t CChampSeparateur::nMarge(CChamp& c, int32_t nCote, uint32_t nDrapeaux, i
     const int32_t nMarge = nBorne - nLoin;
     return nMarge < -1 ? ox::kSplitterNoMargin : nMarge;
   }
-  return nProche - (nPosition + nEpaisseur) + nCroissance;
+  return nProche - (nPosition + nEpaisseur) + nOrigine + nCroissance;
 }
 
 int32_t CChampSeparateur::nMargeMin(int32_t nCote, uint32_t nDrapeaux) {
   int32_t gx = 0, gy = 0;
   GetCroissance(gx, gy);
-  // TODO(containers): a bar inside a container control takes that control's initial size, its growth along a
-  // direction only when the container stretches that way (times its rate / 1000), and the size of its scrolling area
-  // when it has one; in a window, the window's growth and client size.
+  // The room is the client size of the window or container control that holds the bar, or the whole area of a
+  // container that scrolls its controls.
   CConteneurChamps* pclConteneur = pclGetConteneur();
-  const ox::ControlGeometry* pclParent = pclConteneur ? &pclConteneur->ChampProprietaire().Geometrie() : nullptr;
-  const int32_t nTaille = pclParent ? (bVertical() ? pclParent->nLargeurClient : pclParent->nHauteurClient) : 0;
+  CChamp* pclProprietaire = pclConteneur ? &pclConteneur->ChampProprietaire() : nullptr;
+  const ox::ControlGeometry* pclParent = pclProprietaire ? &pclProprietaire->Geometrie() : nullptr;
+  int32_t nTaille = pclParent ? (bVertical() ? pclParent->nLargeurClient : pclParent->nHauteurClient) : 0;
+  if (ox::ConteneurDefilant* pclDefilant = ox::pclCommeConteneurDefilant(pclProprietaire);
+      pclDefilant && pclDefilant->bDefilementActif()) {
+    int32_t nLargeur = 0, nHauteur = 0;
+    pclDefilant->GetTailleVirtuelle(nLargeur, nHauteur);
+    nTaille = std::max(nTaille, bVertical() ? nLargeur : nHauteur);
+  }
   int32_t nResultat = ox::kSplitterRoom;
   const int32_t nAxe = bVertical() ? ox::kSplitterAxisHorizontal : ox::kSplitterAxisVertical;
   const int32_t nLien = nCote == ox::kSplitterSideBefore ? ox::kSplitterAfter : ox::kSplitterBefore;

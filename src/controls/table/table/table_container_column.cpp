@@ -258,11 +258,7 @@ bool CColonneConteneur::bSetGenreTexte(int32_t nGenre) {
   return true;
 }
 
-void CColonneConteneur::NotifieCode14() {
-  DeclencheEvenement(ox::kEventReset, 0);
-  // TODO(containers): the container's first-display notices (itself once, then its children), once containers
-  // notify their first display.
-}
+void CColonneConteneur::NotifieCode14() { DeclencheEvenement(ox::kEventReset, 0); }
 
 // ---- Description: the column's record, then the container column's block
 

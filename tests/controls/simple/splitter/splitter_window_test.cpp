@@ -12,6 +12,7 @@
 
 #include "authoring.h"
 #include "calls/function_calls.h"
+#include "controls/containers.h"
 #include "controls/splitter.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "host/authoring/running_code_fixture.h"
@@ -112,6 +113,49 @@ TEST_F(SplitterOnAWindow, DraggingResizesBothNeighboursAndStopsAtTheirMinimum) {
   Drag(bar, -Px(400));
   ExpectPanesAround(bar, Px(80));
   EXPECT_EQ(Read(left, Property::kWidth), Px(80));
+}
+
+// A bar shown on both panes of a tab holds the controls beside it on each: dragged on the first pane, the second
+// pane's neighbours follow it, native windows included, though that pane is hidden.
+TEST_F(SplitterOnAWindow, ABarSharedByTwoPanesMovesAndIsStoppedByTheControlsOfBoth) {
+  auto side = [](std::wstring name, int32_t x, int32_t width, int32_t minimum) {
+    Control label = Label(name).Caption(name).At(x, 0, width, 150).StretchWidth();
+    label.Common().base.minWidth = minimum;
+    return label;
+  };
+  Control bar = Splitter(L"Bar").At(145, 0, 6, 150);
+  bar.Common().panes = {0, 1};
+  Control left1 = side(L"Left1", 0, 145, 40), right1 = side(L"Right1", 151, 149, 40);
+  Control left2 = side(L"Left2", 0, 145, 40), right2 = side(L"Right2", 151, 149, 100);
+  Control tab = Tab(L"Tabs").At(10, 10, 300, 190);
+  TabPart& part = tab.Own<TabPart>();
+  part.AddPane(L"One", {left1, bar, right1});
+  part.AddPane(L"Two", {left2, right2});
+  OpenWindow& window = Open(Window(L"TabPanes").Size(340, 220).Add(tab));
+  auto child = [&](const Control& c) {
+    return ControlHandle(window.GetHost(), window.Name(), c.Name(), c.Identifier());
+  };
+  ControlHandle handle = child(bar);
+  EXPECT_EQ(handle.Text(Property::kPanes), L"1,2") << "the panes of its description";
+  const int32_t start = Read(handle, Property::kX);
+  const int32_t width1 = Read(child(left1), Property::kWidth), width2 = Read(child(left2), Property::kWidth);
+  const int32_t end2 = Right(child(right2));
+
+  Drag(handle, Px(30));
+  const int32_t moved = Read(handle, Property::kX) - start;
+  EXPECT_EQ(moved, Px(30));
+  EXPECT_EQ(Read(child(left1), Property::kWidth), width1 + moved);
+  EXPECT_EQ(Read(child(left2), Property::kWidth), width2 + moved);
+  EXPECT_EQ(Right(child(right2)), end2) << "the second pane's right neighbour keeps its right edge";
+  RECT native{};
+  GetWindowRect(child(left2).Hwnd(), &native);
+  EXPECT_EQ(native.right - native.left, width2 + moved) << "its native window too, on the pane not shown";
+
+  // Far to the right: the controls of the pane on show stop the bar; the hidden pane's neighbour keeps its own
+  // minimum.
+  Drag(handle, Px(200));
+  EXPECT_EQ(Read(child(right1), Property::kWidth), Px(40));
+  EXPECT_EQ(Read(child(right2), Property::kWidth), Px(100));
 }
 
 TEST_F(SplitterOnAWindow, ThePositionIsRestoredOnReopeningUnlessTheChecksumChanged) {
