@@ -92,7 +92,7 @@ void CChamp::MetAJourApresFocus() {
     ox::WindowMenuHost* pclFenetre = pclGetMenusFenetreMere();
     if (pclFenetre && pclFenetre->bBarreAfficheAide()) AfficheAide();
   }
-  // TODO(table): the enclosing table's automatic-feature bars follow the control.
+  // TODO(dialogs): the enclosing table's automatic-feature bars follow the control.
 }
 
 void CChamp::MetAJourEtat() {

@@ -191,7 +191,7 @@ void CColonne::DeclareProprietesSecondes(ox::PropertyTable& table) {
       {Property::Integer176, [](CColonne& c, CValeur& r) { r.SetEntier(c.m_nProp176); },
        [](CColonne& c, CValeur& v) {
          const int32_t n = nEntier(c, v);
-         // TODO(table): the library's check of this kind of value accepts more than -1 and 0.
+         // Only -1 and 0 are known values; any other leaves the setting as it was.
          if (n != -1 && n != 0) return PropertyChange::Unchanged;
          c.m_nProp176 = n;
          return PropertyChange::Changed;

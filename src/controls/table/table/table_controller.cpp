@@ -16,6 +16,7 @@
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_container_column.h"
 #include "draw/timers/timer.h"
+#include "windows/window/window.h"
 
 namespace {
 // Alt is down in a key message's lParam.
@@ -143,9 +144,12 @@ bool CControleurTable::bTraiteToucheAvant(ox::KeyEvent& evenement) {
   if (!pclTable) return false;
   if (evenement.nMessageTouche != WM_KEYDOWN && evenement.nMessageTouche != WM_SYSKEYDOWN) return false;
   if ((evenement.lParam & kKeyAltDown) && evenement.nCodeTouche == VK_F4) {
-    // TODO(table): the window object says whether it takes Alt+F4 for its window; every window does meanwhile.
-    nProcDefaut(WM_SYSKEYDOWN, evenement.wParam, evenement.lParam);
-    return true;
+    // A window embedded in a child window leaves Alt+F4 to the table; any other closes through the system.
+    CFenetre* pclFenetre = pclTable->pclGetFenetreMere();
+    if (!pclFenetre || pclFenetre->bVeutTouche(VK_F4, evenement.lParam)) {
+      nProcDefaut(WM_SYSKEYDOWN, evenement.wParam, evenement.lParam);
+      return true;
+    }
   }
   const ox::KeepAlive alive(*pclTable);
   // The table's keyboard operation takes a copy: every other key is the table's, which offers it to its window

@@ -53,7 +53,8 @@ class CControleurTable : public CControleurListe, public CCibleMinuterie {
   ox::Handled OnFocusRecu(ox::StateEvent& evenement) override;
   ox::Handled OnFocusPerdu(ox::StateEvent& evenement) override;
   LRESULT OnSortieSourisPrive(WPARAM wParam, LPARAM lParam) override;
-  // Key-down pre-processing: Alt+F4 goes on to the system, every other key is the table's.
+  // Key-down pre-processing: Alt+F4 goes on to the system (unless the window lies in a child window), every other
+  // key is the table's.
   bool bTraiteToucheAvant(ox::KeyEvent& evenement) override;
   bool bCurseurEnPoint(int32_t x, int32_t y) override;
   // The zoom step of a Ctrl+wheel turn of that delta: one step by its sign, the turns below a notch added up until

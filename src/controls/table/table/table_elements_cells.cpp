@@ -589,7 +589,8 @@ void CChampTable::AfficheValeurCellule(int64_t nLigne, int32_t nColonne, CValeur
     return;
   }
   CColonne* pclColonne = pclGetColonne(nColonne);
-  // TODO(table): the pivot table's column of the cell; a combo cell being edited shows what its combo shows.
+  // TODO(pivot): the pivot table answers the cell's column.
+  // TODO(table): a combo cell being edited shows what its combo shows.
   const CCelluleTable* pclCellule = pclGetCellule(nColonne, nLigne, 1);
   if (!pclCellule || pclCellule->valeur.nCode() == 0) {
     // The empty text in the column's value type, as the column reads a cell that is not there.

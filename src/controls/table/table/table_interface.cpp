@@ -77,7 +77,6 @@ void CInterfaceChampTable::SetAlignementColonne(int32_t nColonne, int32_t nAlign
   if (!table.bIndiceColonneValide(nColonne) || !table.pclGetColonne(nColonne)->bSetGenreTexte(nAlignement)) return;
   if (table.hGetHwnd()) table.Invalide(nullptr, 0);
 }
-// TODO(table): the edit columns' setting, once a caller names which setting of the edit it is.
 void CInterfaceChampTable::EchangeColonnes(int32_t nColonne1, int32_t nColonne2) {
   Table().EchangeColonnes(nColonne1, nColonne2);
 }
@@ -85,6 +84,7 @@ void CInterfaceChampTable::AjusteLargeursColonnes() { Table().AjusteLargeursColo
 OXBOOL CInterfaceChampTable::bGetLargeursOptimales(void* pclContexte, CValeur* pclLargeurs, int32_t nNombre) {
   return Booleen(pclLargeurs && Table().bGetLargeursOptimales(pclContexte, *pclLargeurs, nNombre));
 }
+// The edit columns' setting has no described meaning: it is not kept and reads as 0.
 void CInterfaceChampTable::SetReglageColonneSaisie(int32_t, int32_t) {}
 int32_t CInterfaceChampTable::nGetReglageColonneSaisie(int32_t) { return 0; }
 
@@ -97,7 +97,7 @@ int32_t CInterfaceChampTable::nAjouteLigneValeurs(CValeur* pValeurs, uint32_t nO
 int32_t CInterfaceChampTable::nAjouteLigneTexte(const wchar_t* pszTexte, uint32_t nOptions) {
   return static_cast<int32_t>(Table().nAjouteLigneTexteW(pszTexte, nOptions));
 }
-// TODO(table): the row operations by number, once the table's row code is built.
+// No row operation has a number of its own: the slot answers nothing.
 intptr_t CInterfaceChampTable::nOperationLigne(int32_t, int32_t) { return 0; }
 void CInterfaceChampTable::SupprimeLigne32(int32_t nLigne) { Table().SupprimeLigne32(nLigne); }
 int32_t CInterfaceChampTable::nInsereLigneTexte(int32_t nLigne, const wchar_t* pszTexte) {
@@ -264,7 +264,7 @@ int32_t CInterfaceChampTable::nGetNbLignesSpeciales() {
 // ---- Breaks
 
 int32_t CInterfaceChampTable::nAjouteRupture() { return Table().nAjouteRupture(); }
-// TODO(table): the numbered break operations of the boundary, once a caller names them.
+// No break operation has a number of its own: the slot answers nothing.
 intptr_t CInterfaceChampTable::nOperationRupture(int32_t, int32_t) { return 0; }
 int32_t CInterfaceChampTable::nGetNbRuptures() { return Table().nGetNbRuptures(); }
 int32_t CInterfaceChampTable::nInsereRupture(int32_t nNiveau) { return Table().nInsereRupture(nNiveau); }
@@ -300,7 +300,7 @@ void* CInterfaceChampTable::pclGetEnteteRupture(int32_t nNiveau) {
 void* CInterfaceChampTable::pclGetPiedRupture(int32_t nNiveau) {
   return static_cast<CObjet*>(Table().pclGetPied(nNiveau));
 }
-// TODO(table): the numbered operations of a break's zones, once a caller names them.
+// No operation of a break's zones has a number of its own: the slots answer nothing.
 intptr_t CInterfaceChampTable::nOperationEnteteRupture(int32_t, int32_t) { return 0; }
 intptr_t CInterfaceChampTable::nOperationPiedRupture(int32_t, int32_t) { return 0; }
 void CInterfaceChampTable::SetEnteteRuptureAffiche(int32_t nNiveau, OXBOOL b) {

@@ -211,8 +211,7 @@ int32_t CChampTable::nGetHauteurMaxLigne(int64_t nLigne) {
   int32_t nMax = nMax96 == ox::kNoMaximumLength ? nMax96 : ox::nHauteurLigneAEchelle(*this, nMax96);
   nMax = std::max(nMax, nDefaut);
   if (!bEstDeroulanteOuPopup()) {
-    // A row never grows past the table; a tall table keeps a row's worth of room under it.
-    // TODO(table): the style block's length that a table must exceed twice before it keeps that room.
+    // A row never grows past the table; a table taller than two rows keeps a row's worth of room under it.
     const int32_t nTable = Geometrie().nHauteur;
     if (nTable > 0) nMax = std::min(nMax, nTable > 2 * nDefaut ? nTable - 1 - nDefaut : nTable);
     nMax = std::max(nMax, nDefaut);

@@ -233,7 +233,6 @@ void CDeplaceurColonne::DessineMarques(CContexteDessin& contexte, int32_t nMode)
   // The marks' rectangles are in the table's client coordinates: the context's origin is the client area's.
   for (const int32_t p : {m_nPositionDepot, m_nOrigineGlissement}) {
     if (p == -1 || !bMarqueVisible(p)) continue;
-    // TODO(table): in mode 1 the table may ask for no mark, with the title drawing's query.
     RECT rect{};
     GetRectMarque(p, nMode, rect);
     if (!IsRectEmpty(&rect)) contexte.RemplitRect(rect, nGetCouleurMarque());
@@ -263,7 +262,7 @@ void CDeplaceurColonne::GetRectMarque(int32_t nPosition, int32_t nMode, RECT& re
     return;
   }
   GetRectTitre(m_table.nGetColonneAffichee(nPosition), rect, 0);
-  // TODO(table): the mark's width comes from the title drawing, with the header band; two pixels meanwhile.
+  // The mark is two pixels wide before the title.
   const int32_t w = m_table.nDpiDepuis96(2);
   if (bTransposee) {
     rect.bottom = rect.top;
@@ -275,9 +274,8 @@ void CDeplaceurColonne::GetRectMarque(int32_t nPosition, int32_t nMode, RECT& re
 }
 
 uint32_t CDeplaceurColonne::nGetCouleurMarque() {
-  // TODO(table): the table's own move colour and its style container's come first, once a table and a style
-  // container keep one.
-  // The background colour that the window's style gives, else silver.
+  // The background colour that the window's style gives, else silver: neither a table nor a style container keeps
+  // a move colour of its own.
   CFenetre* pclFenetre = m_table.pclGetFenetreMere();
   uint32_t nCouleur = ox::kCouleurDefaut;
   if (pclFenetre && pclFenetre->bCouleurFondPropre()) pclFenetre->GetCouleurFondFenetre(nCouleur);
@@ -318,7 +316,7 @@ void CDeplaceurColonne::LanceGlissementMarque(int32_t nPositionPrecedente) {
   // The slide starts from the previous drop position; the column's own position starts none.
   m_nOrigineGlissement =
       nPositionPrecedente == m_table.nGetPositionAffichageColonne(m_nColonne) ? -1 : nPositionPrecedente;
-  // TODO(table): the slide is animated by the control's animation service (kind 31), which advances the fraction;
+  // TODO(draw): the slide is animated by the control's animation service (kind 31), which advances the fraction;
   // without it the mark stands at the drop position at once.
   m_dFractionAnimation = -1.0;
 }

@@ -51,8 +51,9 @@ void CChampTable::ClicEnteteColonne(int32_t nColonne, ox::MouseEvent& evenement)
       return;
     }
   }
-  // TODO(table): the first real column of a column group takes the click, with the header groups.
-  if (nColonne != m_nColonneSouris2) return;
+  // With column groups the first real column at or after the clicked one sorts; it must be the pressed one.
+  nColonne = nGetColonneMenu(nColonne);
+  if (nColonne < 0 || nColonne != m_nColonneSouris2) return;
   // A planning column and a column whose rows may not be sorted on it do not sort.
   if (m_tabColonnes[nColonne]->m_nTypeCellule == ox::kTableKindPlanning || !m_tabColonnes[nColonne]->m_bTriable) return;
   // The same column again goes the other way; another starts ascending, or descending when its rows already are.
