@@ -524,9 +524,10 @@ const ox::PropertyTable& CChampTable::ProprietesClasse() {
              [](CChampTable& t, CValeur& v) { t.SetTransposee(bValeurBooleen(v) == 0); }},
             {Property::Options, [](CChampTable& t, CValeur& r) { LitOptions(t, r); },
              [](CChampTable& t, CValeur& v) { EcritOptions(t, v); }},
-            // The columns that the language numbers; read only.
+            // The columns that the language numbers. A write goes to the list box, which lays out only a list of
+            // several columns of rows again: a table's rows stay in one.
             {Property::ColumnCount, [](CChampTable& t, CValeur& r) { r.SetEntier(t.nGetNbColonnesNumerotees()); },
-             ox::kRefused},
+             nullptr},
             {Property::DescriptionInteger111, [](CChampTable& t, CValeur& r) { r.SetEntier(t.m_nOptionEntiere111); },
              [](CChampTable& t, CValeur& v) { t.m_nOptionEntiere111 = nValeurEntier(v); }},
             {Property::CharacterSet, nullptr, [](CChampTable& t, CValeur& v) { EcritJeuCaracteres(t, v); }},
