@@ -189,10 +189,11 @@ void CChampTable::SetTransposee(bool bTransposee) {
   CChamp* pclFenetre = pclGetChampFenetreMere();
   if (bTransposee && pclStyle && pclFenetre && !pclFenetre->bFenetreAvecOrigine()) {
     // The rows become as wide as they were high, and the titles' band as wide as a default column.
-    const int32_t nLargeur = pclStyle->nGetHauteurLigne();
+    // The style keeps its row height at 96 dpi; the table scales it once, to its own DPI.
+    const int32_t nLargeur = nDpiDepuis96(pclStyle->ligne.nHauteur);
     m_nHauteurEnteteForcee = kTailleTransposee;
     m_nHauteurEntete = nDpiDepuis96(kTailleTransposee);
-    pclStyle->SetHauteurLigne(nDpiDepuis96(kTailleTransposee));
+    SetHauteurLigneDefaut96(kTailleTransposee);
     for (int32_t c = 0; c < m_nNbColonnes; ++c) m_tabColonnes[c]->SetLargeur(nLargeur, 0);
   }
   // The rows run along the other axis: each bar keeps its mode for the direction that the rows scroll in.
