@@ -536,6 +536,11 @@ void CStyleTexte::DessineAvecFond(CContexteDessin* ctx, const wchar_t* text, boo
     if (m_alignementH == ox::kCentre) r.left = m_rect.left;
   }
   if (arialW) r.right += kLargeurArialW;
+  // The last glyph keeps the ink that its hinting puts past the measured width, as in `Dessine`.
+  if (!ellipsis && !m_police.bTournee() && !(m_alignementH == ox::kJustifie && m_multiligne)) {
+    const UINT alignment = nAlignementTrace(text);
+    if (!(alignment & DT_RIGHT)) ElargitVersMiseEnPage(r, m_rect, alignment);
+  }
   int32_t saved = 0;
   if (ellipsis) {
     const RECT layout = std::exchange(m_rect, r);

@@ -295,8 +295,9 @@ TEST_F(DrawFixture, EllipsisFollowsTheLastDrawnWord) {
   }
 }
 
-// A hinted glyph can reach a pixel past its advance: the last glyph of a line keeps all of its ink, whatever the
-// alignment, on one line or several, as when the style does not clip at all.
+// A hinted glyph can reach a pixel past its advance: the last glyph of a line keeps all of its ink inside the layout
+// rectangle, whatever the alignment, on one line or several, drawn alone or over its background, as when the style
+// does not clip at all.
 TEST_F(DrawFixture, TheLastGlyphOfALineKeepsItsInk) {
   struct Case {
     bool multiline;
@@ -306,25 +307,35 @@ TEST_F(DrawFixture, TheLastGlyphOfALineKeepsItsInk) {
                         {true, ox::kGauche},  {true, ox::kCentre},  {true, ox::kDroite}};
   for (const wchar_t* face : {L"Arial", L"Tahoma"}) {
     const LOGFONTW font = Font(face, -12);
-    for (const wchar_t* text : {L"Messages", L"Folders", L"Preview", L"Mixed caps W"}) {
+    for (const wchar_t* text : {L"Messages", L"Folders", L"Preview", L"Mixed caps W", L"ATA", L"ABW"}) {
       for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message()
-                     << face << ", " << text << ", multi-line " << c.multiline << ", alignment " << c.alignment);
-        Style drawn;
-        drawn.SetPolice(font);
-        drawn.SetMultiligne(c.multiline);
-        drawn.SetAlignement(ox::kMilieu, c.alignment);
-        drawn.SetRect(RECT{10, 10, 290, 50});
-        canvas.Clear();
-        drawn.Dessine(&ctx, text, false);
-        const RECT clipped = canvas.Ink();
-        drawn.SetDecoupage(false);
-        canvas.Clear();
-        drawn.Dessine(&ctx, text, false);
-        const RECT unclipped = canvas.Ink();
-        EXPECT_FALSE(IsRectEmpty(&unclipped));
-        EXPECT_TRUE(EqualRect(&clipped, &unclipped)) << "clipped " << clipped.left << ".." << clipped.right
-                                                     << ", unclipped " << unclipped.left << ".." << unclipped.right;
+        // Drawn alone, and with its background as a table draws its cells.
+        for (const bool withBackground : {false, true}) {
+          SCOPED_TRACE(::testing::Message() << face << ", " << text << ", multi-line " << c.multiline << ", alignment "
+                                            << c.alignment << ", with background " << withBackground);
+          Style drawn;
+          drawn.SetPolice(font);
+          drawn.SetMultiligne(c.multiline);
+          drawn.SetAlignement(ox::kMilieu, c.alignment);
+          drawn.SetRect(RECT{10, 10, 290, 50});
+          const auto draw = [&] {
+            canvas.Clear();
+            if (withBackground)
+              drawn.DessineAvecFond(&ctx, text, false, 1, 4);
+            else
+              drawn.Dessine(&ctx, text, false);
+            return canvas.Ink();
+          };
+          const RECT clipped = draw();
+          drawn.SetDecoupage(false);
+          // Only the layout rectangle's own edge may cut the ink (a glyph right at it).
+          RECT unclipped = draw();
+          EXPECT_FALSE(IsRectEmpty(&unclipped));
+          const RECT layout{10, 10, 290, 50};
+          IntersectRect(&unclipped, &unclipped, &layout);
+          EXPECT_TRUE(EqualRect(&clipped, &unclipped)) << "clipped " << clipped.left << ".." << clipped.right
+                                                       << ", unclipped " << unclipped.left << ".." << unclipped.right;
+        }
       }
     }
   }

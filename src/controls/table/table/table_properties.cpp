@@ -189,10 +189,11 @@ void CChampTable::SetTransposee(bool bTransposee) {
   CChamp* pclFenetre = pclGetChampFenetreMere();
   if (bTransposee && pclStyle && pclFenetre && !pclFenetre->bFenetreAvecOrigine()) {
     // The rows become as wide as they were high, and the titles' band as wide as a default column.
-    const int32_t nLargeur = pclStyle->nGetHauteurLigne();
+    // The style keeps its row height at 96 dpi; the table scales it once, to its own DPI.
+    const int32_t nLargeur = nDpiDepuis96(pclStyle->ligne.nHauteur);
     m_nHauteurEnteteForcee = kTailleTransposee;
     m_nHauteurEntete = nDpiDepuis96(kTailleTransposee);
-    pclStyle->SetHauteurLigne(nDpiDepuis96(kTailleTransposee));
+    SetHauteurLigneDefaut96(kTailleTransposee);
     for (int32_t c = 0; c < m_nNbColonnes; ++c) m_tabColonnes[c]->SetLargeur(nLargeur, 0);
   }
   // The rows run along the other axis: each bar keeps its mode for the direction that the rows scroll in.
@@ -524,9 +525,10 @@ const ox::PropertyTable& CChampTable::ProprietesClasse() {
              [](CChampTable& t, CValeur& v) { t.SetTransposee(bValeurBooleen(v) == 0); }},
             {Property::Options, [](CChampTable& t, CValeur& r) { LitOptions(t, r); },
              [](CChampTable& t, CValeur& v) { EcritOptions(t, v); }},
-            // The columns that the language numbers; read only.
+            // The columns that the language numbers. A write goes to the list box, which lays out only a list of
+            // several columns of rows again: a table's rows stay in one.
             {Property::ColumnCount, [](CChampTable& t, CValeur& r) { r.SetEntier(t.nGetNbColonnesNumerotees()); },
-             ox::kRefused},
+             nullptr},
             {Property::DescriptionInteger111, [](CChampTable& t, CValeur& r) { r.SetEntier(t.m_nOptionEntiere111); },
              [](CChampTable& t, CValeur& v) { t.m_nOptionEntiere111 = nValeurEntier(v); }},
             {Property::CharacterSet, nullptr, [](CChampTable& t, CValeur& v) { EcritJeuCaracteres(t, v); }},

@@ -274,8 +274,15 @@ TEST_F(TableHorizontalScroll, TurnedToShowItsRowsAcrossTheBarsTakeEachOthersMode
   EXPECT_EQ(Bar(false), nullptr);
   EXPECT_NE(ox::test::LibraryScrollBar(hwnd, true), nullptr) << "the vertical bar shows always";
 
+  const int rowHeight = std::stoi(Orders().Get(Property::kRowHeight).text);
   Orders().Set(Property::kVertical, 0);
   ox::test::PumpFor(std::chrono::milliseconds(100));
+  // Each column becomes as wide as a row was high, and the rows and the titles' band 100 pixels at 96 dpi, scaled
+  // once to the screen's.
+  for (int32_t c = 0; c < 2; ++c)
+    EXPECT_EQ(std::stoi(Get(Column(c), Property::kWidth).text), ox::test::Screen::Scaled(kRowHeight96)) << c;
+  EXPECT_EQ(std::stoi(Orders().Get(Property::kRowHeight).text), ox::test::Screen::Scaled(100)) << "was " << rowHeight;
+  EXPECT_EQ(std::stoi(Orders().Get(Property::kHeaderHeight).text), ox::test::Screen::Scaled(100));
   EXPECT_EQ(face->nGetModeAscenseur(TRUE), static_cast<int32_t>(ListBars::kNever));
   EXPECT_EQ(face->nGetModeAscenseur(FALSE), static_cast<int32_t>(ListBars::kAlways));
   EXPECT_NE(Bar(true), nullptr) << "the rows go across: the bar across shows always";

@@ -176,6 +176,17 @@ TEST_F(TableProperties, KeptOptionsReadBackAsWritten) {
   EXPECT_TRUE(bValeurBooleen(Get(Property::AutomaticTotals)));
 }
 
+// The column count is the table's to answer; a program writing it goes to the list box's setter, which lays out a
+// single-column list as it was: no error, and the table keeps its columns and its one column of rows.
+TEST_F(TableProperties, WritingTheColumnCountIsAcceptedAndChangesNothing) {
+  EXPECT_EQ(Integer(Property::ColumnCount), 3);
+  for (int32_t written : {2, 5, 0, -1}) {
+    EXPECT_NO_THROW(Set(Property::ColumnCount, CValeur(written))) << written;
+    EXPECT_EQ(Integer(Property::ColumnCount), 3) << written;
+    EXPECT_FALSE(table->bMultiColonne()) << written;
+  }
+}
+
 TEST_F(TableProperties, TheRowWalkStopsWhenTheFunctionAnswersFalse) {
   std::vector<int64_t> seen;
   EXPECT_TRUE(table->ParcourtLignes([&](int64_t row) { return seen.push_back(row), true; }, 0));
