@@ -203,7 +203,8 @@ void CTotauxTable::CalculeDemandes(std::vector<DemandeTotal>& demandes) {
       for (DemandeTotal& demande : demandes) {
         m_pclTable->GetValeurCellule(nLigne, demande.nColonne, valeur);
         const CValeur* pValeur = &valeur;
-        if (demande.nGenre != ox::kTotalCount) {
+        // A value that takes no part (an empty text among them) stays as it is: converted, it would count.
+        if (demande.nGenre != ox::kTotalCount && bValeurCumulable(valeur)) {
           if (demande.pclColonne->bSaisieDuree() && (valeur.bEstChaine() || valeur.bEstNumerique())) {
             if (demande.pclColonne->bLitDuree(valeur, convertie)) pValeur = &convertie;
           } else if (valeur.bEstChaine() && demande.pclColonne->bNumerique()) {

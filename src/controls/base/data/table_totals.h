@@ -48,6 +48,8 @@ class CTotauxTable {
   // Property 130 (automatic totals): false defers the totals, true computes them again.
   void SetAutomatique(bool bAutomatique);
   bool bAutomatique() const { return !m_bDiffere; }
+  // The columns that the lines keep a total for (the table's column count at the last initialisation).
+  int32_t nGetNbColonnes() const { return static_cast<int32_t>(m_lignes[0].tabColonnes.size()); }
 
   // A copy of a row's cell values, one per column; empty without a table or without cell records.
   std::vector<CValeur> pclCopieLigne(int64_t nLigne);

@@ -16,12 +16,14 @@
 #include "bridge/values/value.h"
 #include "controls/base/control_type.h"
 #include "controls/base/data/bound_row.h"
+#include "controls/base/data/table_totals.h"
 #include "controls/base/in_place_editor_host.h"
 #include "controls/base/key_routing.h"
 #include "controls/list/list/list.h"
 #include "controls/table/table/table_breaks.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_data_source.h"
+#include "controls/table/table/table_totals_link.h"
 #include "core/containers/growable_array.h"
 #include "core/strings/wide_string.h"
 
@@ -1884,6 +1886,12 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void RestaureTotauxMemorises();
   // The sum, count, average, minimum and maximum computed again over the rows, into the special rows.
   void RecalculeTotaux();
+  // Property 130: held back, the totals only empty at a change; automatic again, they are all computed again.
+  void SetTotauxAutomatiques(bool bAutomatiques);
+  bool bTotauxAutomatiques() const { return m_totaux.bAutomatique(); }
+  // The totals object made for the columns now in the table, and its totals shown in the special rows.
+  void PrepareTotaux();
+  void ReporteTotaux();
   // The totals that the application computes: for each column with a record on a custom total row, its start call,
   // its call for each of the n rows, then its end call, whose total fills the row's cell; false when the
   // application's code closed the table meanwhile (table_total_procedures.cpp).
@@ -3214,9 +3222,11 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   CChaine m_tabLibellesSpeciaux[ox::kTableSpecialRowCount];  // the captions of the special rows, by kind
   ox::LigneSpecialeTable m_tabLignesSpeciales[ox::kTableSpecialRowCount];
   int32_t m_bLignesSpecialesAttachees = 0;
-  int32_t m_bPropriete130 = 0;
   CValeur m_valTampon;  // a value that the table owns
   int32_t m_bTotauxPerimes = 0;
+  // The totals object that computes, keeps and draws the totals, and what the table answers it.
+  CTableTotaux m_lienTotaux{*this};
+  CTotauxTable m_totaux;
   int32_t m_nHauteurEntete = 0;  // recomputed from the header font; written, never read back
   int32_t m_nHauteurEnteteForcee = ox::kTableHeaderHeightComputed;  // at 96 dpi
   int32_t m_tabEtatMenuXev[6] = {-1, -1, -1, -1, -1, -1};           // the menu column first
