@@ -873,8 +873,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // ---- Cell display value (table_elements_cells.cpp)
   // The value as the cell shows it, a text (or an empty value of the column's type for a cell without value).
   void AfficheValeurCellule(int64_t nLigne, int32_t nColonne, CValeur& resultat);
-  // The text of a totals row's value in a column: a text as it stands, any other value as the column formats it.
-  void TexteLigneSpeciale(CColonne& colonne, const CValeur& valeur, CChaine& sTexte);
+  // The text of a total of a kind in a column, with the mask of totals of its kind (`CTotauxTable::GetTexte`).
+  void TexteLigneSpeciale(int32_t nGenre, int32_t nColonne, const CValeur& valeur, CChaine& sTexte);
   // ---- Reloading through the binding (table_binding_reload.cpp)
   // Reads the rows again through the existing binding, with the refresh flags of the list; an error of the source
   // goes into the record when one is given, else the table raises it. A memory table has nothing to reload.

@@ -161,9 +161,9 @@ class CPeintreTable : public CPeintreListe {
   void DessineLigneVerticale(CContexteDessin& contexte, int32_t x, int32_t y, int32_t nLongueur);
   void DessineTraitHorizontal(CContexteDessin& contexte, int32_t x, int32_t y, int32_t nLongueur, HPEN hStylo);
   void DessineTraitVertical(CContexteDessin& contexte, int32_t x, int32_t y, int32_t nLongueur, HPEN hStylo);
-  // A column's total in its cell, in the cell's style (inactive when the control refuses input).
-  void DessineCelluleTotal(CContexteDessin& contexte, RECT& rect, CColonne& colonne, const CValeur& valeur,
-                           CStyleTexte& style);
+  // A column's total of a kind in its cell, in the cell's style (inactive when the control refuses input).
+  void DessineCelluleTotal(CContexteDessin& contexte, RECT& rect, int32_t nGenre, int32_t nColonne,
+                           const CValeur& valeur, CStyleTexte& style);
   // ---- Drawing table column titles (table_titles.cpp)
   // The titles of every column (-1) or of one, into a context whose origin is the control's outer corner.
   virtual void DessineTitres(CContexteDessin& contexte, int32_t nColonne);

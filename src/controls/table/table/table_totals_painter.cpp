@@ -37,14 +37,9 @@ void CChampTable::RedessineZoneTotaux() {
   if (!IsRectEmpty(&r)) InvalidateRect(hGetHwnd(), &r, FALSE);
 }
 
-void CChampTable::TexteLigneSpeciale(CColonne& colonne, const CValeur& valeur, CChaine& sTexte) {
-  // A text is shown as it stands; any other value as the column shows its cells' values.
-  if (valeur.bEstChaine()) {
-    CValeur porteur;
-    sTexte.Affecte(pszValeurEnChaine(valeur, porteur));
-  } else {
-    colonne.ValeurEnTexte(-1, valeur, sTexte);
-  }
+void CChampTable::TexteLigneSpeciale(int32_t nGenre, int32_t nColonne, const CValeur& valeur, CChaine& sTexte) {
+  PrepareTotaux();
+  m_totaux.GetTexte(nGenre, nColonne, valeur, sTexte);
 }
 
 void CPeintreTable::DessineTotaux(CContexteDessin& contexte, RECT& rect) {
@@ -103,7 +98,7 @@ void CPeintreTable::DessineLigneTotaux(int32_t nGenre, CContexteDessin& contexte
         const CValeur* pclValeur = pclTable->pclGetValeurCellule(c, nLigne, 0);
         if (colonne.nGetTypeCellule() != ox::kColumnKindPlanning && colonne.bOptionLigneSpeciale(nGenre) && pclValeur &&
             pclValeur->nCode() != 0)
-          DessineCelluleTotal(contexte, cellule, colonne, *pclValeur, *pclStyle);
+          DessineCelluleTotal(contexte, cellule, nGenre, c, *pclValeur, *pclStyle);
         ::nLibereReference(pclStyle);
       }
     }
@@ -183,7 +178,7 @@ void CPeintreTable::DessineLibelleTotal(int32_t nGenre, CContexteDessin& context
     int32_t nLargeur = 0;
     if (pclValeur && pclValeur->nCode() != 0) {
       CChaine sTotal;
-      pclTable->TexteLigneSpeciale(colonne, *pclValeur, sTotal);
+      pclTable->TexteLigneSpeciale(nGenre, limite.nColonnePartagee, *pclValeur, sTotal);
       int32_t nHauteur = 0;
       if (!sTotal.bVide()) style.Mesure(&contexte, sTotal.pszOuVide(), &nLargeur, &nHauteur, ox::kMesureSansCoupure);
       nLargeur += kMargeDroiteTotal;
@@ -222,20 +217,20 @@ void CPeintreTable::DessineLibelleTotal(int32_t nGenre, CContexteDessin& context
   ::nLibereReference(pclStyle);
 }
 
-void CPeintreTable::DessineCelluleTotal(CContexteDessin& contexte, RECT& rect, CColonne& colonne, const CValeur& valeur,
-                                        CStyleTexte& style) {
+void CPeintreTable::DessineCelluleTotal(CContexteDessin& contexte, RECT& rect, int32_t nGenre, int32_t nColonne,
+                                        const CValeur& valeur, CStyleTexte& style) {
   CChampTable* pclTable = pclGetTable();
-  if (!pclTable) return;
+  if (!pclTable || !pclTable->bIndiceColonneValide(nColonne)) return;
+  CColonne& colonne = *pclTable->pclGetColonne(nColonne);
   CChaine sTexte;
-  pclTable->TexteLigneSpeciale(colonne, valeur, sTexte);
+  pclTable->TexteLigneSpeciale(nGenre, nColonne, valeur, sTexte);
   if (sTexte.bVide()) return;
   RECT texte{rect.left + kMargeGaucheTotal, rect.top, rect.right - kMargeDroiteTotal, rect.bottom};
   if (texte.right <= texte.left) return;
   const int32_t nVertical = style.nGetAlignementV();
   const int32_t nHorizontal = style.nGetAlignementH();
   const uint32_t nFond = style.nGetCouleurFond();
-  const int32_t nGenre = colonne.nGetTypeCellule();
-  const bool bConteneur = nGenre == ox::kColumnKindContainer;
+  const bool bConteneur = colonne.nGetTypeCellule() == ox::kColumnKindContainer;
   // A total stands where its column's texts stand; a container column's at the right.
   style.SetAlignement(ox::kMilieu, bConteneur ? uint32_t(ox::kDroite) : static_cast<uint32_t>(colonne.m_nGenreTexte));
   style.SetCouleurFond(ox::kCouleurDefaut);
