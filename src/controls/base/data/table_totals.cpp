@@ -7,9 +7,11 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
 #include "controls/base/control_warnings.h"
+#include "core/colours/colour.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/streams/memory_stream.h"
+#include "draw/context/drawing_context.h"
 #include "draw/styles/versioned_record.h"
 #include "masks/numeric_mask.h"
 
@@ -284,7 +286,20 @@ void CTotauxTable::SetLibelle(int32_t nGenre, const wchar_t* pszLibelle) {
 int32_t CTotauxTable::nGetHauteurLigne(int32_t nGenre) {
   if (nGenre < 0 || nGenre >= ox::kTotalKinds || m_lignes[nGenre].nHauteur == ox::kDefaultTotalHeight || !m_pclTable)
     return ox::kDefaultTotalHeight;
-  return MulDiv(m_lignes[nGenre].nHauteur, m_pclTable->nGetDpi(), 96);
+  return m_pclTable->nHauteurAEchelle(m_lignes[nGenre].nHauteur);
+}
+
+int32_t CTotauxTable::nGetHauteur96(int32_t nGenre) const {
+  return nGenre >= 0 && nGenre < ox::kTotalKinds ? m_lignes[nGenre].nHauteur : ox::kDefaultTotalHeight;
+}
+
+void CTotauxTable::SetHauteur96(int32_t nGenre, int32_t nHauteur) {
+  if (nGenre >= 0 && nGenre < ox::kTotalKinds) m_lignes[nGenre].nHauteur = nHauteur;
+}
+
+int32_t CTotauxTable::nGetTailleLigne(int32_t nGenre) {
+  const int32_t h = nGetHauteurLigne(nGenre);
+  return h == ox::kDefaultTotalHeight ? nGetHauteurDefaut() : h;
 }
 
 int32_t CTotauxTable::nGetHauteurDefaut() {
@@ -361,8 +376,35 @@ RECT CTotauxTable::GetRectZone() {
   return rect;
 }
 
-// TODO(table): the totals area is drawn (its background, the table painter's separators and the lines' cells) and
-// its labels placed beside the first column that carries their kind, by the table's painter and column geometry.
+void CTotauxTable::Dessine(CContexteDessin& contexte, const RECT& rect) {
+  if (!m_pclTable || IsRectEmpty(&rect)) return;
+  const uint32_t nFond = m_pclTable->nGetCouleurFondTotaux();
+  if (!bCouleurParDefaut(nFond)) contexte.RemplitRect(rect, nFond);
+  const bool bPeintre = m_pclTable->bAPeintre();
+  const int32_t nLongueur = rect.right - rect.left;
+  if (bPeintre) m_pclTable->DessineSeparateurTotaux(contexte, rect.left, rect.top, nLongueur);
+  const bool bCote = m_pclTable->bHorizontal();
+  int32_t nPosition = bCote ? rect.left + 1 : rect.top + 1;
+  std::vector<CChaine> masques(static_cast<size_t>(std::max(m_pclTable->nGetNbColonnes(), 0)));
+  for (int32_t k = 0; k < ox::kTotalKinds; ++k) {
+    if (!bTypeAffiche(k) || m_lignes[k].tabColonnes.empty()) continue;
+    const int32_t nTaille = nGetTailleLigne(k);
+    if (nTaille <= 0) continue;
+    RECT ligne = bCote ? RECT{nPosition, rect.top + 1, nPosition + nTaille, rect.bottom - 1}
+                       : RECT{rect.left, nPosition, rect.right, std::min<LONG>(nPosition + nTaille, rect.bottom - 1)};
+    nPosition += nTaille;
+    if (ligne.right <= ligne.left || ligne.bottom <= ligne.top) continue;
+    for (size_t c = 0; c < masques.size(); ++c) {
+      masques[c].Vide();
+      if (bColonneDeGenre(m_pclTable->pclGetColonne(static_cast<int32_t>(c)), k))
+        GetMasque(k, static_cast<int32_t>(c), masques[c]);
+    }
+    if (!bPeintre) continue;
+    m_pclTable->DessineLigneTotaux(k, contexte, ligne, masques);
+    if (!m_lignes[k].sLibelle.bVide()) m_pclTable->DessineLibelleTotal(k, contexte, ligne);
+  }
+  if (bPeintre) m_pclTable->DessineSeparateurTotaux(contexte, rect.left, rect.bottom - 1, nLongueur);
+}
 
 void CTotauxTable::Invalide() {
   if (!m_pclTable) return;

@@ -545,13 +545,12 @@ struct CCelluleTable {
 };
 namespace ox {
 // The record of a special row: shown by at least one column, its cells while the records are attached (one per
-// column in creation order, null when detached), its height at 96 dpi (`kTableSpecialRowOrdinaryHeight` for the
-// ordinary one), its table and its kind. Its caption is the table's (`CChampTable::pszGetLibelleLigneSpeciale`).
+// column in creation order, null when detached), its table and its kind. Its caption and height are its line's in
+// the totals object (`CChampTable::m_totaux`).
 struct LigneSpecialeTable {
   int32_t bActive = 0;
   CCelluleTable* pclCellules = nullptr;
   int32_t nNbCellules = 0;
-  int32_t nHauteur = kTableSpecialRowOrdinaryHeight;
   CChampTable* pclTable = nullptr;
   int32_t nGenre = 0;
 };
@@ -712,7 +711,7 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void EcritTirerRafraichir(CFluxMemoire& flux);
   void LitTirerRafraichir(CFluxMemoire& flux);
   // The special-row captions that the description keeps.
-  const CChaine& sGetLibelleLigneSpeciale(int32_t nGenre) const { return m_tabLibellesSpeciaux[nGenre]; }
+  const CChaine& sGetLibelleLigneSpeciale(int32_t nGenre) const { return m_totaux.sLibelle(nGenre); }
 
   // ---- Column geometry, state and cell-control settings
   int32_t nGetIndiceColonne(CColonne* pclColonne);
@@ -3219,7 +3218,6 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   int32_t m_tabEtatDepot[4] = {-1, 0, -1, 0};
   int32_t m_bTotauxActifs = 0;
   int32_t m_bTotauxAffiches = 1;
-  CChaine m_tabLibellesSpeciaux[ox::kTableSpecialRowCount];  // the captions of the special rows, by kind
   ox::LigneSpecialeTable m_tabLignesSpeciales[ox::kTableSpecialRowCount];
   int32_t m_bLignesSpecialesAttachees = 0;
   CValeur m_valTampon;  // a value that the table owns

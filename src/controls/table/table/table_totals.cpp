@@ -151,7 +151,7 @@ void CChampTable::ActiveTotal(int32_t nColonne, int32_t nGenre, bool bOn) {
   }
   m_bTotauxAffiches = 1;
   for (int32_t k = 0; k < ox::kTotalFirstCustom; ++k)
-    if (m_tabLibellesSpeciaux[k].bVide()) m_tabLibellesSpeciaux[k].AffecteChaine(sGetLibelleTotal(k));
+    if (m_totaux.sLibelle(k).bVide()) m_totaux.sLibelle(k).AffecteChaine(sGetLibelleTotal(k));
   m_bTotauxPerimes = 1;
   RecalculeTotaux();
 }
@@ -203,7 +203,7 @@ int32_t CChampTable::nAjouteTotalPersonnalise(int32_t nColonne, const wchar_t* p
     const int64_t r = ox::nGetIdLigneSpeciale(k);
     if (!m_tabLignesSpeciales[k].bActive || !m_bTotauxActifs) {
       nLigne = r;
-    } else if (m_tabLibellesSpeciaux[k].bEgal(pszLibelle)) {
+    } else if (m_totaux.sLibelle(k).bEgal(pszLibelle)) {
       if (pclColonne->pclGetGestionnaireLigne(r)) {
         if (pclErreur)
           CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorCalculationNameUsed, pszLibelle,
@@ -221,7 +221,7 @@ int32_t CChampTable::nAjouteTotalPersonnalise(int32_t nColonne, const wchar_t* p
   auto* pclCalcul = new CTotalParProcedures(pclColonne, pszProcedureDebut, pszProcedureLigne, pszProcedureFin);
   RemplaceCalculColonne(*pclColonne, nLigne, pclCalcul);
   pclCalcul->nLibereReference();  // the column holds it
-  m_tabLibellesSpeciaux[nGenre].Affecte(pszLibelle);
+  m_totaux.sLibelle(nGenre).Affecte(pszLibelle);
   pclColonne->SetOptionLigneSpeciale(nGenre, true, false);
   if (!m_bTotauxActifs) SetTotauxActifs(true);
   bActualiseTotauxActifs();

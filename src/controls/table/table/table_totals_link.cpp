@@ -7,8 +7,12 @@
 #include "controls/base/property.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/list/list/list.h"
+#include "controls/list/list/row_height_scale.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "controls/table/table/table_painter.h"
+#include "core/colours/colour.h"
+#include "draw/text/text_style.h"
 #include "masks/numeric_mask.h"
 
 // ---- The column
@@ -152,4 +156,36 @@ void CTableTotaux::FormateTotal(int32_t nColonne, const CValeur& valeur, const w
   CMasqueNumerique masque(pszMasque);
   if (!masque.bFormateAffichage(pszValeurEnChaine(valeur, porteur), sTexte, nullptr))
     colonne.ValeurEnTexte(-1, valeur, sTexte);
+}
+
+// ---- Drawing
+
+int32_t CTableTotaux::nHauteurAEchelle(int32_t nHauteur96) { return ox::nHauteurLigneAEchelle(m_table, nHauteur96); }
+
+uint32_t CTableTotaux::nGetCouleurFondTotaux() {
+  // The first row's background, or the window's without one.
+  uint32_t nFond = ox::kCouleurFondFenetre;
+  if (CStyleTexte* pclPremiere = m_table.pclGetStyleLigne(0);
+      pclPremiere && !bCouleurParDefaut(pclPremiere->nGetCouleurFond()))
+    nFond = pclPremiere->nGetCouleurFond();
+  return nFond;
+}
+
+bool CTableTotaux::bHorizontal() { return m_table.bDispositionHorizontale(); }
+
+bool CTableTotaux::bAPeintre() { return m_table.pclGetPeintreTable() != nullptr; }
+
+void CTableTotaux::DessineSeparateurTotaux(CContexteDessin& contexte, int32_t x, int32_t y, int32_t nLongueur) {
+  if (CPeintreTable* pclPeintre = m_table.pclGetPeintreTable())
+    pclPeintre->DessineLigneHorizontale(contexte, x, y, nLongueur, true);
+}
+
+void CTableTotaux::DessineLigneTotaux(int32_t nGenre, CContexteDessin& contexte, RECT& rect,
+                                      const std::vector<CChaine>& masques) {
+  if (CPeintreTable* pclPeintre = m_table.pclGetPeintreTable())
+    pclPeintre->DessineLigneTotaux(nGenre, contexte, rect, masques);
+}
+
+void CTableTotaux::DessineLibelleTotal(int32_t nGenre, CContexteDessin& contexte, const RECT& rect) {
+  if (CPeintreTable* pclPeintre = m_table.pclGetPeintreTable()) pclPeintre->DessineLibelleTotal(nGenre, contexte, rect);
 }

@@ -77,6 +77,14 @@ class CTableTotaux final : public ox::TotalledTable {
   uint32_t nGetPageCode() override;
   void LitTexte(CFluxMemoire& flux, CChaine& sTexte) override;
   void FormateTotal(int32_t nColonne, const CValeur& valeur, const wchar_t* pszMasque, CChaine& sTexte) override;
+  int32_t nHauteurAEchelle(int32_t nHauteur96) override;
+  uint32_t nGetCouleurFondTotaux() override;
+  bool bHorizontal() override;
+  bool bAPeintre() override;
+  void DessineSeparateurTotaux(CContexteDessin& contexte, int32_t x, int32_t y, int32_t nLongueur) override;
+  void DessineLigneTotaux(int32_t nGenre, CContexteDessin& contexte, RECT& rect,
+                          const std::vector<CChaine>& masques) override;
+  void DessineLibelleTotal(int32_t nGenre, CContexteDessin& contexte, const RECT& rect) override;
 
  private:
   CChampTable& m_table;
