@@ -89,8 +89,9 @@ bool CTotauxTable::bTypeAffiche(int32_t nGenre) {
   for (int32_t c = 0; c < m_pclTable->nGetNbColonnes(); ++c) {
     ox::TotalledColumn* pclColonne = m_pclTable->pclGetColonne(c);
     if (!pclColonne || !(pclColonne->nGetTotauxActifs() & nBit) || (pclColonne->nGetTotauxCaches() & nBit)) continue;
-    if (bCodeTexte(pclColonne->nGetTypeValeur()) && !pclColonne->bSaisieDuree() && nGenre != ox::kTotalCount &&
-        nGenre < ox::kTotalFirstCustom)
+    // A column of texts shown as numbers (an amount edit) shows the sums it takes, as it takes them.
+    if (bCodeTexte(pclColonne->nGetTypeValeur()) && !pclColonne->bSaisieDuree() && !pclColonne->bNumerique() &&
+        nGenre != ox::kTotalCount && nGenre < ox::kTotalFirstCustom)
       continue;
     return true;
   }
