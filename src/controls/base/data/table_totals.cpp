@@ -10,6 +10,7 @@
 #include "core/colours/colour.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
+#include "core/system/clock.h"
 #include "core/streams/memory_stream.h"
 #include "draw/context/drawing_context.h"
 #include "draw/styles/versioned_record.h"
@@ -22,7 +23,7 @@ constexpr int32_t kVersionMaximum = 101;
 constexpr uint32_t kLignesSansCalcul = 5;
 constexpr uint32_t kLignesAvecCalcul = 10;
 constexpr int32_t kModeDonneesFichier = 1;
-constexpr DWORD kCalculLent = 1000;
+constexpr uint64_t kCalculLent = 1000;
 constexpr uint8_t kCodeEntier = 8;
 constexpr uint8_t kCodeMonetaire = 10;
 constexpr uint8_t kCodeDuree = 27;
@@ -180,7 +181,7 @@ void CTotauxTable::CalculeDemandes(std::vector<DemandeTotal>& demandes) {
   if (m_pclTable->bEnRemplissage() ||
       (m_pclTable->nGetModeDonnees() == kModeDonneesFichier && !m_pclTable->bSourceDefinie()))
     return;
-  const DWORD nDebut = GetTickCount();
+  const uint64_t nDebut = ox::Horloge().TickCount();
   for (DemandeTotal& demande : demandes) {
     demande.pCompte->SetEntier(0);
     if (demande.nGenre >= ox::kTotalFirstCustom) {
@@ -248,7 +249,7 @@ void CTotauxTable::CalculeDemandes(std::vector<DemandeTotal>& demandes) {
       if (ox::CustomTotal* pclCalcul = demande.pclColonne->pclGetCalcul(ox::nLigneTotal(demande.nGenre)))
         pclCalcul->Termine(*demande.pTotal);
   }
-  const DWORD nEcoule = GetTickCount() - nDebut;
+  const uint64_t nEcoule = ox::Horloge().TickCount() - nDebut;
   if (m_pclTable->nGetModeDonnees() == kModeDonneesFichier &&
       bDiagnosticActif(m_pclTable->Champ().pclGetChampFenetreMere()) && nEcoule > kCalculLent) {
     CChaine sSecondes;

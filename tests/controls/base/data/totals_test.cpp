@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "../standard_fixture.h"
+#include "bridge/context/context_fakes.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/data/table_totals.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/streams/memory_stream.h"
 #include "data/data_engine.h"
+#include "support/stepped_clock.h"
 
 namespace ox::test {
 namespace {
@@ -208,6 +210,66 @@ TEST_F(Totals, EveryKindAgreesWithTheTestsOwnSumsAndFollowsTheChangesOfTheRecord
   totals.SetAutomatique(true);
   EXPECT_FALSE(table.pending);
   ExpectTotals(totals, Compute(L"ORDERS"));
+}
+
+// The runtime of a control that reports warnings: it keeps their numbers and texts.
+class WarningRuntime : public ox::testing::FakeRuntime {
+ public:
+  OXBOOL OXSTDCALL bAvertissementsActifs() override { return 1; }
+  void OXSTDCALL SignaleErreurObjet(CXError* error, void*) override { Note(error); }
+  void OXSTDCALL SignaleErreurDirecte(CXError* error) override { Note(error); }
+  void Note(CXError* error) {
+    numbers.push_back(error->nIdentifiant);
+    texts.push_back(error->pszMessage ? error->pszMessage : L"");
+  }
+  std::vector<uint32_t> numbers;
+  std::vector<std::wstring> texts;
+};
+
+class ControlWithWarnings : public ChampStandardTest {
+ public:
+  void* pclGetContexteExecution() override { return &runtime; }
+  WarningRuntime runtime;
+};
+
+class WindowInDiagnosticMode : public ChampStandardTest {
+ public:
+  bool bDiagnostic() override { return diagnostic; }
+  bool diagnostic = true;
+};
+
+// A computation of a bound table that takes more than a second is reported to a window in its diagnostic mode,
+// with the seconds it took and the rows it read; a quicker one, or another window, says nothing.
+TEST_F(Totals, ASlowComputationWarnsAWindowInItsDiagnosticMode) {
+  ASSERT_TRUE(data::GenerateOrders(L"ORDERS", 50, 17));
+  ControlWithWarnings control;
+  WindowInDiagnosticMode window;
+  control.Hierarchie().pclFenetreMere = &window;
+  Column quantity(L"QUANTITY", ox::kColumnTypeEdit, 8, kFiveKinds);
+  RecordsTable table(control, context_, L"ORDERS", {&quantity});
+  CTotauxTable totals;
+  totals.Initialise(&table);
+  const struct {
+    uint64_t step;
+    bool diagnostic;
+    size_t warnings;
+  } cases[] = {{1001, true, 1}, {1000, true, 0}, {1001, false, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.step);
+    control.runtime.numbers.clear();
+    control.runtime.texts.clear();
+    window.diagnostic = c.diagnostic;
+    SteppedClock clock(c.step);
+    const ox::ScopedClock scoped(clock);
+    totals.RecalculeColonne(-1);
+    ASSERT_EQ(control.runtime.numbers.size(), c.warnings);
+    EXPECT_EQ(Text(totals.pclGetTotal(ox::kTotalCount, 0)), L"50") << "the totals are there all the same";
+    if (c.warnings == 0) continue;
+    EXPECT_EQ(control.runtime.numbers[0], ox::kWarningTotalsSlow);
+    EXPECT_NE(control.runtime.texts[0].find(L"1.001"), std::wstring::npos) << control.runtime.texts[0];
+    EXPECT_NE(control.runtime.texts[0].find(L"50"), std::wstring::npos) << control.runtime.texts[0];
+  }
+  control.Hierarchie().pclFenetreMere = nullptr;
 }
 
 TEST(TotalValues, OnlyTypedNonEmptyValuesCountAndAnAverageOfNothingIsEmpty) {
