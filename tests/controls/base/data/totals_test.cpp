@@ -272,6 +272,36 @@ TEST_F(Totals, ASlowComputationWarnsAWindowInItsDiagnosticMode) {
   control.Hierarchie().pclFenetreMere = nullptr;
 }
 
+// A table shown outside any window of the application shows sample totals, and reads no row for them: "999", and
+// the longest sample duration in a duration column, whose count stays a sample number.
+TEST_F(Totals, ATableOnNoWindowShowsSampleTotals) {
+  ASSERT_TRUE(data::GenerateOrders(L"ORDERS", 5, 17));
+  class SampleTable : public RecordsTable {
+   public:
+    using RecordsTable::RecordsTable;
+    bool bSansFenetreMere() override { return true; }
+    bool bPremiereLigne(int64_t&) override {
+      ADD_FAILURE() << "no row is read";
+      return false;
+    }
+  };
+  class DurationColumn : public Column {
+   public:
+    using Column::Column;
+    bool bSaisieDuree() override { return true; }
+  };
+  Column quantity(L"QUANTITY", ox::kColumnTypeEdit, 8, kFiveKinds);
+  DurationColumn time(L"QUANTITY", ox::kColumnTypeEdit, 8, ox::nBitTotal(ox::kTotalSum) | ox::nBitTotal(ox::kTotalCount));
+  SampleTable table(control_, context_, L"ORDERS", {&quantity, &time});
+  CTotauxTable totals;
+  totals.Initialise(&table);
+  totals.RecalculeColonne(-1);
+  for (int32_t kind = ox::kTotalSum; kind <= ox::kTotalMaximum; ++kind)
+    EXPECT_EQ(Text(totals.pclGetTotal(kind, 0)), L"999") << kind;
+  EXPECT_EQ(totals.pclGetTotal(ox::kTotalSum, 1)->nCode(), 27) << "a duration";
+  EXPECT_EQ(Text(totals.pclGetTotal(ox::kTotalCount, 1)), L"999");
+}
+
 TEST(TotalValues, OnlyTypedNonEmptyValuesCountAndAnAverageOfNothingIsEmpty) {
   ASSERT_TRUE(BindHostValues());
   CValeur empty(L""), text(L"x"), number(4), none;

@@ -162,8 +162,8 @@ TEST_F(TableTotals, TotalsHeldBackAreEmptiedByAChangeAndComeBackWhenAutomatic) {
   EXPECT_EQ(Total(kName, 1), L"4");
 }
 
-// A count in a check-box column counts the checked rows, and in a combo-box column the rows whose chosen element is
-// above 0.
+// A count in a check-box column counts the checked rows, in a combo-box column the rows whose chosen element is
+// above 0, and in a container column every row.
 TEST(TableTotalsCount, ACheckBoxCountsItsCheckedRowsAndAComboItsChosenOnes) {
   ASSERT_TRUE(BindHostValues());
   CObjet* pclObjet = nullptr;
@@ -171,10 +171,11 @@ TEST(TableTotalsCount, ACheckBoxCountsItsCheckedRowsAndAComboItsChosenOnes) {
   CChampTable* table = pclObjet->pclGetChamp()->pclGetChampTable();
   ASSERT_NE(table->AjouteNouvelleColonne(L"Done", kColumnKindCheckBox), nullptr);
   ASSERT_NE(table->AjouteNouvelleColonne(L"Pick", kColumnKindCombo), nullptr);
-  table->nAjouteLignesTexte(L"1\t2\r\n0\t0\r\n1\t-1\r\n0\t3\r\n1\t", -1);
-  table->ActiveTotal(0, ox::kTotalCount, true);
-  table->ActiveTotal(1, ox::kTotalCount, true);
-  for (const auto& [column, count] : {std::pair{0, 3}, std::pair{1, 2}}) {
+  ASSERT_NE(table->AjouteNouvelleColonne(L"Box", kColumnKindContainer), nullptr);
+  table->nAjouteLignesTexte(L"1\t2\t\r\n0\t0\t\r\n1\t-1\t\r\n0\t3\t\r\n1\t\t", -1);
+  for (int32_t column = 0; column < 3; ++column) table->ActiveTotal(column, ox::kTotalCount, true);
+  // A container column counts every row, whatever its cells hold.
+  for (const auto& [column, count] : {std::pair{0, 3}, std::pair{1, 2}, std::pair{2, 5}}) {
     const CValeur* value = table->pclGetValeurCellule(column, kTableSpecialRowFirst + ox::kTotalCount, 0);
     ASSERT_NE(value, nullptr);
     EXPECT_EQ(nValeurEntier(*value), count) << "column " << column;
