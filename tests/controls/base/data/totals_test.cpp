@@ -16,6 +16,7 @@
 #include "core/errors/error_definitions.h"
 #include "core/streams/memory_stream.h"
 #include "data/data_engine.h"
+#include "draw/context/drawing_context.h"
 #include "support/stepped_clock.h"
 
 namespace ox::test {
@@ -291,7 +292,8 @@ TEST_F(Totals, ATableOnNoWindowShowsSampleTotals) {
     bool bSaisieDuree() override { return true; }
   };
   Column quantity(L"QUANTITY", ox::kColumnTypeEdit, 8, kFiveKinds);
-  DurationColumn time(L"QUANTITY", ox::kColumnTypeEdit, 8, ox::nBitTotal(ox::kTotalSum) | ox::nBitTotal(ox::kTotalCount));
+  DurationColumn time(L"QUANTITY", ox::kColumnTypeEdit, 8,
+                      ox::nBitTotal(ox::kTotalSum) | ox::nBitTotal(ox::kTotalCount));
   SampleTable table(control_, context_, L"ORDERS", {&quantity, &time});
   CTotauxTable totals;
   totals.Initialise(&table);
@@ -300,6 +302,56 @@ TEST_F(Totals, ATableOnNoWindowShowsSampleTotals) {
     EXPECT_EQ(Text(totals.pclGetTotal(kind, 0)), L"999") << kind;
   EXPECT_EQ(totals.pclGetTotal(ox::kTotalSum, 1)->nCode(), 27) << "a duration";
   EXPECT_EQ(Text(totals.pclGetTotal(ox::kTotalCount, 1)), L"999");
+}
+
+// The totals area: a separator above and below, its lines in kind order from its top + 1, or side by side from its
+// left + 1 in a horizontal layout, each as tall (or as wide) as its own height or the default one (the font's
+// height + 2 when rows are more than twice as tall), with the masks of their columns.
+TEST_F(Totals, TheLinesStackOrStandSideBySideInAHorizontalLayoutWithTheirMasks) {
+  ASSERT_TRUE(data::GenerateOrders(L"ORDERS", 5, 17));
+  class DrawnTable : public RecordsTable {
+   public:
+    using RecordsTable::RecordsTable;
+    bool bAPeintre() override { return true; }
+    bool bHorizontal() override { return horizontal; }
+    void DessineSeparateurTotaux(CContexteDessin&, int32_t, int32_t y, int32_t) override { separators.push_back(y); }
+    void DessineLigneTotaux(int32_t kind, CContexteDessin&, RECT& rect, const std::vector<CChaine>& masks) override {
+      lines.push_back({kind, rect, masks.empty() ? std::wstring() : masks[0].pszOuVide()});
+    }
+    struct Line {
+      int32_t kind;
+      RECT rect;
+      std::wstring mask;
+    };
+    bool horizontal = false;
+    std::vector<int32_t> separators;
+    std::vector<Line> lines;
+  };
+  Column quantity(L"QUANTITY", ox::kColumnTypeEdit, 8, ox::nBitTotal(ox::kTotalSum) | ox::nBitTotal(ox::kTotalCount));
+  DrawnTable table(control_, context_, L"ORDERS", {&quantity});
+  CTotauxTable totals;
+  totals.Initialise(&table);
+  totals.SetHauteur96(ox::kTotalCount, 15);
+  totals.RecalculeColonne(-1);
+  const RECT area{0, 100, 300, 150};
+  CContexteDessin context;
+  for (const bool horizontal : {false, true}) {
+    SCOPED_TRACE(horizontal);
+    table.horizontal = horizontal;
+    table.lines.clear();
+    table.separators.clear();
+    totals.Dessine(context, area);
+    EXPECT_EQ(table.separators, (std::vector<int32_t>{100, 149}));
+    ASSERT_EQ(table.lines.size(), 2u);
+    const RECT sum = horizontal ? RECT{1, 101, 11, 149} : RECT{0, 101, 300, 111};
+    const RECT count = horizontal ? RECT{11, 101, 26, 149} : RECT{0, 111, 300, 126};
+    EXPECT_EQ(table.lines[0].kind, ox::kTotalSum);
+    EXPECT_TRUE(EqualRect(&table.lines[0].rect, &sum));
+    EXPECT_EQ(table.lines[1].kind, ox::kTotalCount);
+    EXPECT_TRUE(EqualRect(&table.lines[1].rect, &count));
+    EXPECT_EQ(table.lines[1].mask, L"999 999 999 999 999");
+    EXPECT_FALSE(table.lines[0].mask.empty()) << "the column's mask in its form for totals";
+  }
 }
 
 TEST(TotalValues, OnlyTypedNonEmptyValuesCountAndAnAverageOfNothingIsEmpty) {
