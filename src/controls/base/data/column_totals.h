@@ -9,11 +9,13 @@
 #include <stdint.h>
 
 #include <memory>
+#include <vector>
 
 #include "bridge/values/value.h"
 #include "core/strings/wide_string.h"
 
 class CChamp;
+class CContexteDessin;
 class CFluxMemoire;
 
 namespace ox {
@@ -116,6 +118,19 @@ class TotalledTable {
   virtual void LitTexte(CFluxMemoire& flux, CChaine& sTexte) = 0;
   // The text of a total in a column, formatted with a mask.
   virtual void FormateTotal(int32_t nColonne, const CValeur& valeur, const wchar_t* pszMasque, CChaine& sTexte) = 0;
+  // A line's height kept at 96 dpi as the table shows it.
+  virtual int32_t nHauteurAEchelle(int32_t nHauteur96) { return MulDiv(nHauteur96, nGetDpi(), 96); }
+  // Drawing the totals area: the background of the first row's style (the default colour draws none), the lines
+  // side by side rather than stacked, and the painter's separators, cells with their masks (one per column, empty
+  // where the column takes no part) and captions; a table without a painter draws only the background.
+  virtual uint32_t nGetCouleurFondTotaux() { return 0xFF000000u; }
+  virtual bool bHorizontal() { return false; }
+  virtual bool bAPeintre() { return false; }
+  virtual void DessineSeparateurTotaux(CContexteDessin& /*contexte*/, int32_t /*x*/, int32_t /*y*/,
+                                       int32_t /*nLongueur*/) {}
+  virtual void DessineLigneTotaux(int32_t /*nGenre*/, CContexteDessin& /*contexte*/, RECT& /*rect*/,
+                                  const std::vector<CChaine>& /*masques*/) {}
+  virtual void DessineLibelleTotal(int32_t /*nGenre*/, CContexteDessin& /*contexte*/, const RECT& /*rect*/) {}
 
  protected:
   TotalledTable() = default;

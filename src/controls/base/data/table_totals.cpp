@@ -7,9 +7,12 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
 #include "controls/base/control_warnings.h"
+#include "core/colours/colour.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/streams/memory_stream.h"
+#include "core/system/clock.h"
+#include "draw/context/drawing_context.h"
 #include "draw/styles/versioned_record.h"
 #include "masks/numeric_mask.h"
 
@@ -20,7 +23,7 @@ constexpr int32_t kVersionMaximum = 101;
 constexpr uint32_t kLignesSansCalcul = 5;
 constexpr uint32_t kLignesAvecCalcul = 10;
 constexpr int32_t kModeDonneesFichier = 1;
-constexpr DWORD kCalculLent = 1000;
+constexpr uint64_t kCalculLent = 1000;
 constexpr uint8_t kCodeEntier = 8;
 constexpr uint8_t kCodeMonetaire = 10;
 constexpr uint8_t kCodeDuree = 27;
@@ -87,8 +90,9 @@ bool CTotauxTable::bTypeAffiche(int32_t nGenre) {
   for (int32_t c = 0; c < m_pclTable->nGetNbColonnes(); ++c) {
     ox::TotalledColumn* pclColonne = m_pclTable->pclGetColonne(c);
     if (!pclColonne || !(pclColonne->nGetTotauxActifs() & nBit) || (pclColonne->nGetTotauxCaches() & nBit)) continue;
-    if (bCodeTexte(pclColonne->nGetTypeValeur()) && !pclColonne->bSaisieDuree() && nGenre != ox::kTotalCount &&
-        nGenre < ox::kTotalFirstCustom)
+    // A column of texts shown as numbers (an amount edit) shows the sums it takes, as it takes them.
+    if (bCodeTexte(pclColonne->nGetTypeValeur()) && !pclColonne->bSaisieDuree() && !pclColonne->bNumerique() &&
+        nGenre != ox::kTotalCount && nGenre < ox::kTotalFirstCustom)
       continue;
     return true;
   }
@@ -177,7 +181,7 @@ void CTotauxTable::CalculeDemandes(std::vector<DemandeTotal>& demandes) {
   if (m_pclTable->bEnRemplissage() ||
       (m_pclTable->nGetModeDonnees() == kModeDonneesFichier && !m_pclTable->bSourceDefinie()))
     return;
-  const DWORD nDebut = GetTickCount();
+  const uint64_t nDebut = ox::Horloge().TickCount();
   for (DemandeTotal& demande : demandes) {
     demande.pCompte->SetEntier(0);
     if (demande.nGenre >= ox::kTotalFirstCustom) {
@@ -203,7 +207,8 @@ void CTotauxTable::CalculeDemandes(std::vector<DemandeTotal>& demandes) {
       for (DemandeTotal& demande : demandes) {
         m_pclTable->GetValeurCellule(nLigne, demande.nColonne, valeur);
         const CValeur* pValeur = &valeur;
-        if (demande.nGenre != ox::kTotalCount) {
+        // A value that takes no part (an empty text among them) stays as it is: converted, it would count.
+        if (demande.nGenre != ox::kTotalCount && bValeurCumulable(valeur)) {
           if (demande.pclColonne->bSaisieDuree() && (valeur.bEstChaine() || valeur.bEstNumerique())) {
             if (demande.pclColonne->bLitDuree(valeur, convertie)) pValeur = &convertie;
           } else if (valeur.bEstChaine() && demande.pclColonne->bNumerique()) {
@@ -244,7 +249,7 @@ void CTotauxTable::CalculeDemandes(std::vector<DemandeTotal>& demandes) {
       if (ox::CustomTotal* pclCalcul = demande.pclColonne->pclGetCalcul(ox::nLigneTotal(demande.nGenre)))
         pclCalcul->Termine(*demande.pTotal);
   }
-  const DWORD nEcoule = GetTickCount() - nDebut;
+  const uint64_t nEcoule = ox::Horloge().TickCount() - nDebut;
   if (m_pclTable->nGetModeDonnees() == kModeDonneesFichier &&
       bDiagnosticActif(m_pclTable->Champ().pclGetChampFenetreMere()) && nEcoule > kCalculLent) {
     CChaine sSecondes;
@@ -283,7 +288,20 @@ void CTotauxTable::SetLibelle(int32_t nGenre, const wchar_t* pszLibelle) {
 int32_t CTotauxTable::nGetHauteurLigne(int32_t nGenre) {
   if (nGenre < 0 || nGenre >= ox::kTotalKinds || m_lignes[nGenre].nHauteur == ox::kDefaultTotalHeight || !m_pclTable)
     return ox::kDefaultTotalHeight;
-  return MulDiv(m_lignes[nGenre].nHauteur, m_pclTable->nGetDpi(), 96);
+  return m_pclTable->nHauteurAEchelle(m_lignes[nGenre].nHauteur);
+}
+
+int32_t CTotauxTable::nGetHauteur96(int32_t nGenre) const {
+  return nGenre >= 0 && nGenre < ox::kTotalKinds ? m_lignes[nGenre].nHauteur : ox::kDefaultTotalHeight;
+}
+
+void CTotauxTable::SetHauteur96(int32_t nGenre, int32_t nHauteur) {
+  if (nGenre >= 0 && nGenre < ox::kTotalKinds) m_lignes[nGenre].nHauteur = nHauteur;
+}
+
+int32_t CTotauxTable::nGetTailleLigne(int32_t nGenre) {
+  const int32_t h = nGetHauteurLigne(nGenre);
+  return h == ox::kDefaultTotalHeight ? nGetHauteurDefaut() : h;
 }
 
 int32_t CTotauxTable::nGetHauteurDefaut() {
@@ -360,8 +378,35 @@ RECT CTotauxTable::GetRectZone() {
   return rect;
 }
 
-// TODO(table): the totals area is drawn (its background, the table painter's separators and the lines' cells) and
-// its labels placed beside the first column that carries their kind, by the table's painter and column geometry.
+void CTotauxTable::Dessine(CContexteDessin& contexte, const RECT& rect) {
+  if (!m_pclTable || IsRectEmpty(&rect)) return;
+  const uint32_t nFond = m_pclTable->nGetCouleurFondTotaux();
+  if (!bCouleurParDefaut(nFond)) contexte.RemplitRect(rect, nFond);
+  const bool bPeintre = m_pclTable->bAPeintre();
+  const int32_t nLongueur = rect.right - rect.left;
+  if (bPeintre) m_pclTable->DessineSeparateurTotaux(contexte, rect.left, rect.top, nLongueur);
+  const bool bCote = m_pclTable->bHorizontal();
+  int32_t nPosition = bCote ? rect.left + 1 : rect.top + 1;
+  std::vector<CChaine> masques(static_cast<size_t>(std::max(m_pclTable->nGetNbColonnes(), 0)));
+  for (int32_t k = 0; k < ox::kTotalKinds; ++k) {
+    if (!bTypeAffiche(k) || m_lignes[k].tabColonnes.empty()) continue;
+    const int32_t nTaille = nGetTailleLigne(k);
+    if (nTaille <= 0) continue;
+    RECT ligne = bCote ? RECT{nPosition, rect.top + 1, nPosition + nTaille, rect.bottom - 1}
+                       : RECT{rect.left, nPosition, rect.right, std::min<LONG>(nPosition + nTaille, rect.bottom - 1)};
+    nPosition += nTaille;
+    if (ligne.right <= ligne.left || ligne.bottom <= ligne.top) continue;
+    for (size_t c = 0; c < masques.size(); ++c) {
+      masques[c].Vide();
+      if (bColonneDeGenre(m_pclTable->pclGetColonne(static_cast<int32_t>(c)), k))
+        GetMasque(k, static_cast<int32_t>(c), masques[c]);
+    }
+    if (!bPeintre) continue;
+    m_pclTable->DessineLigneTotaux(k, contexte, ligne, masques);
+    if (!m_lignes[k].sLibelle.bVide()) m_pclTable->DessineLibelleTotal(k, contexte, ligne);
+  }
+  if (bPeintre) m_pclTable->DessineSeparateurTotaux(contexte, rect.left, rect.bottom - 1, nLongueur);
+}
 
 void CTotauxTable::Invalide() {
   if (!m_pclTable) return;

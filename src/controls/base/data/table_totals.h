@@ -48,6 +48,8 @@ class CTotauxTable {
   // Property 130 (automatic totals): false defers the totals, true computes them again.
   void SetAutomatique(bool bAutomatique);
   bool bAutomatique() const { return !m_bDiffere; }
+  // The columns that the lines keep a total for (the table's column count at the last initialisation).
+  int32_t nGetNbColonnes() const { return static_cast<int32_t>(m_lignes[0].tabColonnes.size()); }
 
   // A copy of a row's cell values, one per column; empty without a table or without cell records.
   std::vector<CValeur> pclCopieLigne(int64_t nLigne);
@@ -55,8 +57,18 @@ class CTotauxTable {
   bool bTypeAffiche(int32_t nGenre);
   bool bAuMoinsUnType();
   const wchar_t* pszGetLibelle(int32_t nGenre) const;
+  // The caption of a line of a kind 0 to 9.
+  CChaine& sLibelle(int32_t nGenre) { return m_lignes[nGenre].sLibelle; }
+  const CChaine& sLibelle(int32_t nGenre) const { return m_lignes[nGenre].sLibelle; }
   void SetLibelle(int32_t nGenre, const wchar_t* pszLibelle);
   int32_t nGetHauteurLigne(int32_t nGenre);
+  // A line's own height at 96 dpi (-1 for the default), as kept and as set.
+  int32_t nGetHauteur96(int32_t nGenre) const;
+  void SetHauteur96(int32_t nGenre, int32_t nHauteur);
+  // The totals area drawn in its rectangle: its background, its lines in kind order and their captions.
+  void Dessine(CContexteDessin& contexte, const RECT& rect);
+  // The height, or the width side by side, that a displayed line takes.
+  int32_t nGetTailleLigne(int32_t nGenre);
   int32_t nGetHauteurDefaut();
   int32_t nGetHauteurZone();
   int32_t nGetNbLignes();

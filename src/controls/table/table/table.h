@@ -16,12 +16,14 @@
 #include "bridge/values/value.h"
 #include "controls/base/control_type.h"
 #include "controls/base/data/bound_row.h"
+#include "controls/base/data/table_totals.h"
 #include "controls/base/in_place_editor_host.h"
 #include "controls/base/key_routing.h"
 #include "controls/list/list/list.h"
 #include "controls/table/table/table_breaks.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_data_source.h"
+#include "controls/table/table/table_totals_link.h"
 #include "core/containers/growable_array.h"
 #include "core/strings/wide_string.h"
 
@@ -543,13 +545,12 @@ struct CCelluleTable {
 };
 namespace ox {
 // The record of a special row: shown by at least one column, its cells while the records are attached (one per
-// column in creation order, null when detached), its height at 96 dpi (`kTableSpecialRowOrdinaryHeight` for the
-// ordinary one), its table and its kind. Its caption is the table's (`CChampTable::pszGetLibelleLigneSpeciale`).
+// column in creation order, null when detached), its table and its kind. Its caption and height are its line's in
+// the totals object (`CChampTable::m_totaux`).
 struct LigneSpecialeTable {
   int32_t bActive = 0;
   CCelluleTable* pclCellules = nullptr;
   int32_t nNbCellules = 0;
-  int32_t nHauteur = kTableSpecialRowOrdinaryHeight;
   CChampTable* pclTable = nullptr;
   int32_t nGenre = 0;
 };
@@ -710,7 +711,7 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void EcritTirerRafraichir(CFluxMemoire& flux);
   void LitTirerRafraichir(CFluxMemoire& flux);
   // The special-row captions that the description keeps.
-  const CChaine& sGetLibelleLigneSpeciale(int32_t nGenre) const { return m_tabLibellesSpeciaux[nGenre]; }
+  const CChaine& sGetLibelleLigneSpeciale(int32_t nGenre) const { return m_totaux.sLibelle(nGenre); }
 
   // ---- Column geometry, state and cell-control settings
   int32_t nGetIndiceColonne(CColonne* pclColonne);
@@ -871,8 +872,8 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // ---- Cell display value (table_elements_cells.cpp)
   // The value as the cell shows it, a text (or an empty value of the column's type for a cell without value).
   void AfficheValeurCellule(int64_t nLigne, int32_t nColonne, CValeur& resultat);
-  // The text of a totals row's value in a column: a text as it stands, any other value as the column formats it.
-  void TexteLigneSpeciale(CColonne& colonne, const CValeur& valeur, CChaine& sTexte);
+  // The text of a total of a kind in a column, with the mask of totals of its kind (`CTotauxTable::GetTexte`).
+  void TexteLigneSpeciale(int32_t nGenre, int32_t nColonne, const CValeur& valeur, CChaine& sTexte);
   // ---- Reloading through the binding (table_binding_reload.cpp)
   // Reads the rows again through the existing binding, with the refresh flags of the list; an error of the source
   // goes into the record when one is given, else the table raises it. A memory table has nothing to reload.
@@ -1884,6 +1885,12 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   void RestaureTotauxMemorises();
   // The sum, count, average, minimum and maximum computed again over the rows, into the special rows.
   void RecalculeTotaux();
+  // Property 130: held back, the totals only empty at a change; automatic again, they are all computed again.
+  void SetTotauxAutomatiques(bool bAutomatiques);
+  bool bTotauxAutomatiques() const { return m_totaux.bAutomatique(); }
+  // The totals object made for the columns now in the table, and its totals shown in the special rows.
+  void PrepareTotaux();
+  void ReporteTotaux();
   // The totals that the application computes: for each column with a record on a custom total row, its start call,
   // its call for each of the n rows, then its end call, whose total fills the row's cell; false when the
   // application's code closed the table meanwhile (table_total_procedures.cpp).
@@ -3211,12 +3218,13 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   int32_t m_tabEtatDepot[4] = {-1, 0, -1, 0};
   int32_t m_bTotauxActifs = 0;
   int32_t m_bTotauxAffiches = 1;
-  CChaine m_tabLibellesSpeciaux[ox::kTableSpecialRowCount];  // the captions of the special rows, by kind
   ox::LigneSpecialeTable m_tabLignesSpeciales[ox::kTableSpecialRowCount];
   int32_t m_bLignesSpecialesAttachees = 0;
-  int32_t m_bPropriete130 = 0;
   CValeur m_valTampon;  // a value that the table owns
   int32_t m_bTotauxPerimes = 0;
+  // The totals object that computes, keeps and draws the totals, and what the table answers it.
+  CTableTotaux m_lienTotaux{*this};
+  CTotauxTable m_totaux;
   int32_t m_nHauteurEntete = 0;  // recomputed from the header font; written, never read back
   int32_t m_nHauteurEnteteForcee = ox::kTableHeaderHeightComputed;  // at 96 dpi
   int32_t m_tabEtatMenuXev[6] = {-1, -1, -1, -1, -1, -1};           // the menu column first

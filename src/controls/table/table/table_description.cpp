@@ -166,9 +166,9 @@ void CChampTable::EcritLignesSpeciales(CFluxMemoire& flux) {
   for (const CColonne* pclColonne : m_tabColonnes)
     bCases = bCases || pclColonne->nGetTypeCellule() == ox::kColumnKindCheckBox;
   Ecrit(flux, m_bTotauxActifs && bCases ? ox::kTableSpecialRowsWithChecks : ox::kTableSpecialRowsPlain);
-  for (const CChaine& sLibelle : m_tabLibellesSpeciaux) {
+  for (int32_t k = 0; k < ox::kTableSpecialRowCount; ++k) {
     flux.EcritEntier(ox::kTableSpecialRowsVersion);
-    EcritTexte(flux, sLibelle);
+    EcritTexte(flux, m_totaux.sLibelle(k));
     ox::BlocEcrit record(flux);
   }
 }
@@ -362,7 +362,7 @@ void CChampTable::LitLignesSpeciales(CFluxMemoire& flux) {
     nLitVersion(flux, ox::kTableSpecialRowsVersionLowest, ox::kTableSpecialRowsVersionHighest);
     // The records are the table's: a caption of older tools is 8-bit text in the code page of its texts.
     const uint32_t nPageCode = nGetPageCode();
-    ox::LitTexte(flux, m_tabLibellesSpeciaux[k], nPageCode != 0 ? nPageCode : ox::kLegacyCodePage);
+    ox::LitTexte(flux, m_totaux.sLibelle(k), nPageCode != 0 ? nPageCode : ox::kLegacyCodePage);
     ox::BlocLu record(flux);
     record.Ouvre();
     record.Ferme();

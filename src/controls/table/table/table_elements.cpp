@@ -159,9 +159,10 @@ void CElementColonne::SetHauteurLigne(int32_t nHauteur, bool bAjuste, bool bGard
   const int32_t nAvant = pclTable->nGetHauteurLigneTotale(m_nLigne, 1);
   // A row that shrinks may leave the scroll range too long.
   if (nAvant > nHauteur) pclTable->DemandeMajAscenseurVertical();
-  if (ox::LigneSpecialeTable* pclSpeciale = pclTable->pclGetLigneSpeciale(m_nLigne)) {
-    pclSpeciale->nHauteur =
-        nHauteur == ox::kTableSpecialRowOrdinaryHeight ? nHauteur : ox::nHauteurLigneHorsEchelle(*pclTable, nHauteur);
+  if (const int32_t nGenre = pclTable->nGetLigneSpeciale(m_nLigne); nGenre >= 0) {
+    pclTable->m_totaux.SetHauteur96(nGenre, nHauteur == ox::kTableSpecialRowOrdinaryHeight
+                                                ? nHauteur
+                                                : ox::nHauteurLigneHorsEchelle(*pclTable, nHauteur));
     // TODO(table): a table that keeps a layout of its special rows lays it out again.
   } else {
     CAttributsLigne* pclAttributs = pclTable->pclCreeAttributsLigne(m_nLigne);

@@ -600,7 +600,7 @@ void CChampTable::AfficheValeurCellule(int64_t nLigne, int32_t nColonne, CValeur
   CChaine sTexte;
   if (m_bTotauxAffiches && bEstLigneSpeciale(nLigne)) {
     // A totals row shows its value as its area draws it.
-    TexteLigneSpeciale(*pclColonne, pclCellule->valeur, sTexte);
+    TexteLigneSpeciale(nGetLigneSpeciale(nLigne), nColonne, pclCellule->valeur, sTexte);
   } else {
     // A cell with properties of its own lends them to its column for the time of the formatting.
     ox::ColumnSavedProperties sauvees;

@@ -118,8 +118,9 @@ class CPeintreTable : public CPeintreListe {
   virtual bool bDessinePartieArbre(CContexteDessin& contexte, int64_t nLigne, int32_t nColonne, RECT& rect,
                                    CStyleTexte* pclStyle, CCelluleTable* pclCellules, int32_t& nLargeurUtilisee,
                                    std::wstring& sLibelle, bool& bCase);
-  // One total row of the totals area, the special row of that kind, in its rectangle.
-  void DessineLigneTotaux(int32_t nGenre, CContexteDessin& contexte, RECT& rect);
+  // One total row of the totals area, the special row of that kind, in its rectangle, each column's total with its
+  // mask of totals (`CTotauxTable::GetMasque`, one per column).
+  void DessineLigneTotaux(int32_t nGenre, CContexteDessin& contexte, RECT& rect, const std::vector<CChaine>& masques);
   // The caption of a total row, left of the first column that shows a total: it stops where the first column that
   // shows any kind of total begins, or shares the first column's cell beside its total.
   void DessineLibelleTotal(int32_t nGenre, CContexteDessin& contexte, const RECT& rect);
@@ -161,9 +162,9 @@ class CPeintreTable : public CPeintreListe {
   void DessineLigneVerticale(CContexteDessin& contexte, int32_t x, int32_t y, int32_t nLongueur);
   void DessineTraitHorizontal(CContexteDessin& contexte, int32_t x, int32_t y, int32_t nLongueur, HPEN hStylo);
   void DessineTraitVertical(CContexteDessin& contexte, int32_t x, int32_t y, int32_t nLongueur, HPEN hStylo);
-  // A column's total in its cell, in the cell's style (inactive when the control refuses input).
-  void DessineCelluleTotal(CContexteDessin& contexte, RECT& rect, CColonne& colonne, const CValeur& valeur,
-                           CStyleTexte& style);
+  // A column's total of a kind in its cell, in the cell's style (inactive when the control refuses input).
+  void DessineCelluleTotal(CContexteDessin& contexte, RECT& rect, int32_t nGenre, int32_t nColonne,
+                           const CValeur& valeur, const CChaine& sMasque, CStyleTexte& style);
   // ---- Drawing table column titles (table_titles.cpp)
   // The titles of every column (-1) or of one, into a context whose origin is the control's outer corner.
   virtual void DessineTitres(CContexteDessin& contexte, int32_t nColonne);

@@ -78,6 +78,11 @@ void CChampTable::ArreteRemplissage() {
   if (m_nMinuterieRemplissage == -1) return;
   if (const HWND hWnd = hGetHwnd()) KillTimer(hWnd, static_cast<UINT_PTR>(m_nMinuterieRemplissage));
   m_nMinuterieRemplissage = -1;
+  // The totals were left while the rows came: they are computed at the next paint.
+  if (m_bTotauxActifs) {
+    m_bTotauxPerimes = 1;
+    if (hGetHwnd()) Invalide(nullptr, 0);
+  }
 }
 
 void CALLBACK CChampTable::ProcRemplissage(HWND hWnd, UINT, UINT_PTR, DWORD) {

@@ -429,10 +429,8 @@ void EcritJeuCaracteres(CChampTable& t, CValeur& valeur) {
 // True while the special rows are computed one by one; turned on, they are all computed again.
 void EcritTotauxAutomatiques(CChampTable& t, CValeur& valeur) {
   const bool b = bValeurBooleen(valeur) != 0;
-  t.m_bPropriete130 = b ? 0 : 1;
-  if (!b) return;
-  t.RecalculeTotaux();
-  if (t.hGetHwnd()) t.InvalideTout(0);
+  t.SetTotauxAutomatiques(b);
+  if (b && t.hGetHwnd()) t.InvalideTout(0);
 }
 
 // The text margin of the table's styles, and of its rich-text columns' edits.
@@ -532,7 +530,7 @@ const ox::PropertyTable& CChampTable::ProprietesClasse() {
             {Property::DescriptionInteger111, [](CChampTable& t, CValeur& r) { r.SetEntier(t.m_nOptionEntiere111); },
              [](CChampTable& t, CValeur& v) { t.m_nOptionEntiere111 = nValeurEntier(v); }},
             {Property::CharacterSet, nullptr, [](CChampTable& t, CValeur& v) { EcritJeuCaracteres(t, v); }},
-            {Property::AutomaticTotals, [](CChampTable& t, CValeur& r) { r.SetType1(t.m_bPropriete130 == 0); },
+            {Property::AutomaticTotals, [](CChampTable& t, CValeur& r) { r.SetType1(t.bTotauxAutomatiques()); },
              [](CChampTable& t, CValeur& v) { EcritTotauxAutomatiques(t, v); }},
             {Property::StyleLength, nullptr, [](CChampTable& t, CValeur& v) { EcritMarge(t, v); }},
             {Property::MultipleSelection, [](CChampTable& t, CValeur& r) { r.SetType1(bSelectionMultiple(t)); },

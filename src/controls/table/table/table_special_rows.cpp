@@ -8,12 +8,6 @@
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 
-namespace {
-// The kind of the count, and the first of the kinds that the application calculates.
-constexpr int32_t kGenreNombre = 1;
-constexpr int32_t kPremierGenreApplication = 5;
-}  // namespace
-
 // ---- Numbers
 
 int32_t CChampTable::nGetLigneSpeciale(int64_t nLigne) {
@@ -52,12 +46,12 @@ ox::LigneSpecialeTable* CChampTable::pclGetLigneSpeciale(int64_t nLigne) {
 
 const wchar_t* CChampTable::pszGetLibelleLigneSpeciale(int32_t nGenre) const {
   if (nGenre < 0 || nGenre >= ox::kTableSpecialRowCount) return L"";
-  return m_tabLibellesSpeciaux[nGenre].pszOuVide();
+  return m_totaux.sLibelle(nGenre).pszOuVide();
 }
 
 void CChampTable::SetLibelleLigneSpeciale(int32_t nGenre, const wchar_t* pszLibelle) {
   if (nGenre < 0 || nGenre >= ox::kTableSpecialRowCount) return;
-  m_tabLibellesSpeciaux[nGenre].Affecte(pszLibelle);
+  m_totaux.sLibelle(nGenre).Affecte(pszLibelle);
 }
 
 // ---- The records and the totals options
@@ -118,14 +112,9 @@ bool CChampTable::bZoneTotauxMasquee() {
 
 bool CChampTable::bLigneSpecialeUtilisee(int32_t nGenre) {
   if (!m_bLignesSpecialesAttachees || nGenre < 0 || nGenre >= ox::kTableSpecialRowCount) return false;
-  // A column of texts takes part only in the count and the kinds that the application calculates.
-  const bool bGenreTexte = nGenre == kGenreNombre || nGenre >= kPremierGenreApplication;
-  for (CColonne* pclColonne : m_tabColonnes) {
-    if (!pclColonne->bOptionLigneSpeciale(nGenre)) continue;
-    if (bGenreTexte || !pclColonne->bCelluleEnTexte(pclColonne->nGetTypeCellule(), pclColonne->pclGetChampCellule()))
-      return true;
-  }
-  return false;
+  // A line shows when a shown column carries its kind; a column of texts only the count and the application's.
+  PrepareTotaux();
+  return m_totaux.bTypeAffiche(nGenre);
 }
 
 int32_t CChampTable::nGetNbLignesTotaux() {
@@ -168,7 +157,7 @@ bool CChampTable::bLigneSpecialeSuivante() {
 
 int32_t CChampTable::nGetHauteurLigneSpeciale(int32_t nGenre) {
   if (nGenre < 0 || nGenre >= ox::kTableSpecialRowCount) return nHauteurLigneDefaut();
-  const int32_t nHauteur = m_tabLignesSpeciales[nGenre].nHauteur;
+  const int32_t nHauteur = m_totaux.nGetHauteur96(nGenre);
   if (nHauteur == ox::kTableSpecialRowOrdinaryHeight) return nHauteurLigneDefaut();
   return ox::nHauteurLigneAEchelle(*this, nHauteur);
 }

@@ -68,22 +68,6 @@ void RemplaceCalculColonne(CColonne& colonne, int64_t nLigne, CTotalParProcedure
   if (pclAncien) pclAncien->nLibereReference();  // the column's reference
 }
 
-// A column of texts takes part only in the count and in the application's kinds, unless it is a numeric edit.
-bool bColonneCalculable(CColonne& colonne, int32_t nGenre) {
-  if (colonne.nGetTypeCellule() == ox::kColumnTypeNoTotals) return false;
-  if (nGenre == ox::kTotalCount || nGenre >= ox::kTotalFirstCustom) return true;
-  return !colonne.bEstTexte() || colonne.bEstNumerique();
-}
-
-// A check box counts when it is checked (in any of its forms), a combo box when an element is chosen.
-bool bCompteeDansColonne(CColonne& colonne, const CValeur& valeur) {
-  bool bON = false;
-  bool b10 = false;
-  if (colonne.nGetTypeCellule() == ox::kColumnKindCheckBox)
-    return CChampTable::nValeurCaseACocher(valeur, bON, b10) != 0;
-  if (colonne.nGetTypeCellule() == ox::kColumnKindCombo) return nValeurEntier(valeur) > 0;
-  return true;
-}
 }  // namespace
 
 CChaine CChampTable::sGetLibelleTotal(int32_t nGenre) {
@@ -108,63 +92,43 @@ bool CChampTable::bActualiseTotauxActifs() {
   return bUn;
 }
 
+void CChampTable::PrepareTotaux() {
+  // The totals object keeps one total per column and kind: a change of columns gives it new ones.
+  if (m_totaux.nGetNbColonnes() != m_nNbColonnes) m_totaux.Initialise(&m_lienTotaux);
+}
+
 void CChampTable::RecalculeTotaux() {
   if (!m_bTotauxActifs) return;
-  if (m_bPropriete130) {
-    // Totals held back: a change only empties them, and they are computed again once they are automatic.
-    VideTotaux();
-    m_bTotauxPerimes = 1;
-    if (hGetHwnd()) Invalide(nullptr, 0);
-    return;
-  }
-  m_bTotauxPerimes = 0;
-  const int64_t n = nGetNbLignes();
-  for (int32_t k = 0; k < ox::kTotalFirstCustom; ++k) {
+  PrepareTotaux();
+  m_totaux.RecalculeColonne(-1);
+  // Held back, or not computed while the rows come: the totals are computed again at the next paint.
+  m_bTotauxPerimes = !m_totaux.bAutomatique() || m_lienTotaux.bEnRemplissage() ? 1 : 0;
+  ReporteTotaux();
+}
+
+void CChampTable::SetTotauxAutomatiques(bool bAutomatiques) {
+  PrepareTotaux();
+  m_totaux.SetAutomatique(bAutomatiques);
+  if (!bAutomatiques || !m_bTotauxActifs) return;
+  m_bTotauxPerimes = m_lienTotaux.bEnRemplissage() ? 1 : 0;
+  ReporteTotaux();
+}
+
+void CChampTable::ReporteTotaux() {
+  // The special rows show what the totals object keeps: the kinds that the table computes, on the columns that
+  // carry them; a total that the program writes stays as written.
+  for (int32_t k = 0; k < ox::kTotalKinds; ++k) {
     ox::LigneSpecialeTable& ligne = m_tabLignesSpeciales[k];
     for (int32_t c = 0; c < m_nNbColonnes && ligne.pclCellules && c < ligne.nNbCellules; ++c) {
-      CColonne* pclColonne = pclGetColonne(c);
-      if (!pclColonne || !pclColonne->bOptionLigneSpeciale(k)) continue;
-      // A kind that does not apply to the column leaves its cell empty.
-      if (!bColonneCalculable(*pclColonne, k)) continue;
-      CValeur total;
-      CValeur compte;
-      if (k == ox::kTotalSum || k == ox::kTotalAverage) total.SetEntier(0);
-      if (k == ox::kTotalCount || k == ox::kTotalAverage) compte.SetEntier(0);
-      {
-        for (int64_t r = 0; r < n; ++r) {
-          const CValeur* pclValeur = pclGetValeurCellule(c, r, 0);
-          if (!pclValeur || !bValeurCumulable(*pclValeur)) continue;
-          CValeur valeur;
-          valeur.Affecte(*pclValeur);
-          // A text of a numeric column counts as its number.
-          if (valeur.bEstChaine() && k != ox::kTotalCount) {
-            CValeur porteur;
-            valeur.SetType12(_wtof(pszValeurEnChaine(*pclValeur, porteur)));
-          }
-          switch (k) {
-            case ox::kTotalSum:
-              CumuleSomme(valeur, total);
-              break;
-            case ox::kTotalCount:
-              if (bCompteeDansColonne(*pclColonne, valeur)) CumuleCompte(nullptr, valeur, compte);
-              break;
-            case ox::kTotalAverage:
-              CumuleMoyenne(valeur, total, compte);
-              break;
-            case ox::kTotalMinimum:
-              CumuleMinimum(valeur, total);
-              break;
-            default:
-              CumuleMaximum(valeur, total);
-              break;
-          }
-        }
-      }
-      if (k == ox::kTotalAverage) TermineMoyenne(total, compte);
-      ligne.pclCellules[c].valeur.Affecte(k == ox::kTotalCount ? compte : total);
+      if (!bColonneDeGenre(m_lienTotaux.pclGetColonne(c), k)) continue;
+      if (const CValeur* pclTotal = m_totaux.pclGetTotal(k, c)) ligne.pclCellules[c].valeur.Affecte(*pclTotal);
     }
   }
-  if (!bRecalculeTotauxPersonnalises(n)) return;  // the application's code closed the table
+  // The application's calculations follow, unless the totals were held back, left for the end of the filling or
+  // shown as samples.
+  if (m_totaux.bAutomatique() && !m_lienTotaux.bEnRemplissage() && !m_lienTotaux.bSansFenetreMere() &&
+      !bRecalculeTotauxPersonnalises(nGetNbLignes()))
+    return;  // the application's code closed the table
   if (hGetHwnd()) Invalide(nullptr, 0);
 }
 
@@ -187,7 +151,7 @@ void CChampTable::ActiveTotal(int32_t nColonne, int32_t nGenre, bool bOn) {
   }
   m_bTotauxAffiches = 1;
   for (int32_t k = 0; k < ox::kTotalFirstCustom; ++k)
-    if (m_tabLibellesSpeciaux[k].bVide()) m_tabLibellesSpeciaux[k].AffecteChaine(sGetLibelleTotal(k));
+    if (m_totaux.sLibelle(k).bVide()) m_totaux.sLibelle(k).AffecteChaine(sGetLibelleTotal(k));
   m_bTotauxPerimes = 1;
   RecalculeTotaux();
 }
@@ -239,7 +203,7 @@ int32_t CChampTable::nAjouteTotalPersonnalise(int32_t nColonne, const wchar_t* p
     const int64_t r = ox::nGetIdLigneSpeciale(k);
     if (!m_tabLignesSpeciales[k].bActive || !m_bTotauxActifs) {
       nLigne = r;
-    } else if (m_tabLibellesSpeciaux[k].bEgal(pszLibelle)) {
+    } else if (m_totaux.sLibelle(k).bEgal(pszLibelle)) {
       if (pclColonne->pclGetGestionnaireLigne(r)) {
         if (pclErreur)
           CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorCalculationNameUsed, pszLibelle,
@@ -257,7 +221,7 @@ int32_t CChampTable::nAjouteTotalPersonnalise(int32_t nColonne, const wchar_t* p
   auto* pclCalcul = new CTotalParProcedures(pclColonne, pszProcedureDebut, pszProcedureLigne, pszProcedureFin);
   RemplaceCalculColonne(*pclColonne, nLigne, pclCalcul);
   pclCalcul->nLibereReference();  // the column holds it
-  m_tabLibellesSpeciaux[nGenre].Affecte(pszLibelle);
+  m_totaux.sLibelle(nGenre).Affecte(pszLibelle);
   pclColonne->SetOptionLigneSpeciale(nGenre, true, false);
   if (!m_bTotauxActifs) SetTotauxActifs(true);
   bActualiseTotauxActifs();

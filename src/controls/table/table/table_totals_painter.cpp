@@ -37,42 +37,23 @@ void CChampTable::RedessineZoneTotaux() {
   if (!IsRectEmpty(&r)) InvalidateRect(hGetHwnd(), &r, FALSE);
 }
 
-void CChampTable::TexteLigneSpeciale(CColonne& colonne, const CValeur& valeur, CChaine& sTexte) {
-  // A text is shown as it stands; any other value as the column shows its cells' values.
-  if (valeur.bEstChaine()) {
-    CValeur porteur;
-    sTexte.Affecte(pszValeurEnChaine(valeur, porteur));
-  } else {
-    colonne.ValeurEnTexte(-1, valeur, sTexte);
-  }
+void CChampTable::TexteLigneSpeciale(int32_t nGenre, int32_t nColonne, const CValeur& valeur, CChaine& sTexte) {
+  PrepareTotaux();
+  m_totaux.GetTexte(nGenre, nColonne, valeur, sTexte);
 }
 
 void CPeintreTable::DessineTotaux(CContexteDessin& contexte, RECT& rect) {
   CChampTable* pclTable = pclGetTable();
   if (!pclTable || IsRectEmpty(&rect) || !contexte.bRectVisible(&rect)) return;
   const int32_t nEtat = contexte.nRestreintRect(rect, 0);
-  uint32_t nFond = ox::kCouleurFondFenetre;
-  if (CStyleTexte* pclPremiere = pclTable->pclGetStyleLigne(0);
-      pclPremiere && !bCouleurParDefaut(pclPremiere->nGetCouleurFond()))
-    nFond = pclPremiere->nGetCouleurFond();
-  contexte.RemplitRect(rect, nFond);
-  const int32_t nLongueur = rect.right - rect.left;
-  DessineLigneHorizontale(contexte, rect.left, rect.top, nLongueur, true);
-  int32_t y = rect.top + 1;
-  for (int32_t k = 0; k < ox::kTableSpecialRowCount && y < rect.bottom - 1; ++k) {
-    if (!pclTable->bLigneSpecialeUtilisee(k)) continue;
-    const int32_t h = pclTable->nHauteurLigne(ox::nGetIdLigneSpeciale(k));
-    if (h <= 0) continue;
-    RECT ligne{rect.left, y, rect.right, std::min<LONG>(y + h, rect.bottom - 1)};
-    DessineLigneTotaux(k, contexte, ligne);
-    DessineLibelleTotal(k, contexte, ligne);
-    y += h;
-  }
-  DessineLigneHorizontale(contexte, rect.left, rect.bottom - 1, nLongueur, true);
+  // The totals object draws its area, back through the painter for the separators, the cells and the captions.
+  pclTable->PrepareTotaux();
+  pclTable->m_totaux.Dessine(contexte, rect);
   contexte.RestaureDC(nEtat, 0);
 }
 
-void CPeintreTable::DessineLigneTotaux(int32_t nGenre, CContexteDessin& contexte, RECT& rect) {
+void CPeintreTable::DessineLigneTotaux(int32_t nGenre, CContexteDessin& contexte, RECT& rect,
+                                       const std::vector<CChaine>& masques) {
   CChampTable* pclTable = pclGetTable();
   if (!pclTable || !contexte.hDC) return;
   const int64_t nLigne = ox::nGetIdLigneSpeciale(nGenre);
@@ -103,7 +84,8 @@ void CPeintreTable::DessineLigneTotaux(int32_t nGenre, CContexteDessin& contexte
         const CValeur* pclValeur = pclTable->pclGetValeurCellule(c, nLigne, 0);
         if (colonne.nGetTypeCellule() != ox::kColumnKindPlanning && colonne.bOptionLigneSpeciale(nGenre) && pclValeur &&
             pclValeur->nCode() != 0)
-          DessineCelluleTotal(contexte, cellule, colonne, *pclValeur, *pclStyle);
+          DessineCelluleTotal(contexte, cellule, nGenre, c, *pclValeur,
+                              static_cast<size_t>(c) < masques.size() ? masques[size_t(c)] : CChaine(), *pclStyle);
         ::nLibereReference(pclStyle);
       }
     }
@@ -183,7 +165,7 @@ void CPeintreTable::DessineLibelleTotal(int32_t nGenre, CContexteDessin& context
     int32_t nLargeur = 0;
     if (pclValeur && pclValeur->nCode() != 0) {
       CChaine sTotal;
-      pclTable->TexteLigneSpeciale(colonne, *pclValeur, sTotal);
+      pclTable->TexteLigneSpeciale(nGenre, limite.nColonnePartagee, *pclValeur, sTotal);
       int32_t nHauteur = 0;
       if (!sTotal.bVide()) style.Mesure(&contexte, sTotal.pszOuVide(), &nLargeur, &nHauteur, ox::kMesureSansCoupure);
       nLargeur += kMargeDroiteTotal;
@@ -222,20 +204,24 @@ void CPeintreTable::DessineLibelleTotal(int32_t nGenre, CContexteDessin& context
   ::nLibereReference(pclStyle);
 }
 
-void CPeintreTable::DessineCelluleTotal(CContexteDessin& contexte, RECT& rect, CColonne& colonne, const CValeur& valeur,
-                                        CStyleTexte& style) {
+void CPeintreTable::DessineCelluleTotal(CContexteDessin& contexte, RECT& rect, int32_t nGenre, int32_t nColonne,
+                                        const CValeur& valeur, const CChaine& sMasque, CStyleTexte& style) {
   CChampTable* pclTable = pclGetTable();
-  if (!pclTable) return;
+  if (!pclTable || !pclTable->bIndiceColonneValide(nColonne)) return;
+  CColonne& colonne = *pclTable->pclGetColonne(nColonne);
   CChaine sTexte;
-  pclTable->TexteLigneSpeciale(colonne, valeur, sTexte);
+  // An application's calculation that answered a text shows it as it stands.
+  if (nGenre >= ox::kTotalFirstCustom && valeur.bEstChaine())
+    pclTable->TexteLigneSpeciale(nGenre, nColonne, valeur, sTexte);
+  else
+    pclTable->m_lienTotaux.FormateTotal(nColonne, valeur, sMasque.pszOuVide(), sTexte);
   if (sTexte.bVide()) return;
   RECT texte{rect.left + kMargeGaucheTotal, rect.top, rect.right - kMargeDroiteTotal, rect.bottom};
   if (texte.right <= texte.left) return;
   const int32_t nVertical = style.nGetAlignementV();
   const int32_t nHorizontal = style.nGetAlignementH();
   const uint32_t nFond = style.nGetCouleurFond();
-  const int32_t nGenre = colonne.nGetTypeCellule();
-  const bool bConteneur = nGenre == ox::kColumnKindContainer;
+  const bool bConteneur = colonne.nGetTypeCellule() == ox::kColumnKindContainer;
   // A total stands where its column's texts stand; a container column's at the right.
   style.SetAlignement(ox::kMilieu, bConteneur ? uint32_t(ox::kDroite) : static_cast<uint32_t>(colonne.m_nGenreTexte));
   style.SetCouleurFond(ox::kCouleurDefaut);

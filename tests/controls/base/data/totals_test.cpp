@@ -9,12 +9,15 @@
 #include <vector>
 
 #include "../standard_fixture.h"
+#include "bridge/context/context_fakes.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/data/table_totals.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/streams/memory_stream.h"
 #include "data/data_engine.h"
+#include "draw/context/drawing_context.h"
+#include "support/stepped_clock.h"
 
 namespace ox::test {
 namespace {
@@ -208,6 +211,147 @@ TEST_F(Totals, EveryKindAgreesWithTheTestsOwnSumsAndFollowsTheChangesOfTheRecord
   totals.SetAutomatique(true);
   EXPECT_FALSE(table.pending);
   ExpectTotals(totals, Compute(L"ORDERS"));
+}
+
+// The runtime of a control that reports warnings: it keeps their numbers and texts.
+class WarningRuntime : public ox::testing::FakeRuntime {
+ public:
+  OXBOOL OXSTDCALL bAvertissementsActifs() override { return 1; }
+  void OXSTDCALL SignaleErreurObjet(CXError* error, void*) override { Note(error); }
+  void OXSTDCALL SignaleErreurDirecte(CXError* error) override { Note(error); }
+  void Note(CXError* error) {
+    numbers.push_back(error->nIdentifiant);
+    texts.push_back(error->pszMessage ? error->pszMessage : L"");
+  }
+  std::vector<uint32_t> numbers;
+  std::vector<std::wstring> texts;
+};
+
+class ControlWithWarnings : public ChampStandardTest {
+ public:
+  void* pclGetContexteExecution() override { return &runtime; }
+  WarningRuntime runtime;
+};
+
+class WindowInDiagnosticMode : public ChampStandardTest {
+ public:
+  bool bDiagnostic() override { return diagnostic; }
+  bool diagnostic = true;
+};
+
+// A computation of a bound table that takes more than a second is reported to a window in its diagnostic mode,
+// with the seconds it took and the rows it read; a quicker one, or another window, says nothing.
+TEST_F(Totals, ASlowComputationWarnsAWindowInItsDiagnosticMode) {
+  ASSERT_TRUE(data::GenerateOrders(L"ORDERS", 50, 17));
+  ControlWithWarnings control;
+  WindowInDiagnosticMode window;
+  control.Hierarchie().pclFenetreMere = &window;
+  Column quantity(L"QUANTITY", ox::kColumnTypeEdit, 8, kFiveKinds);
+  RecordsTable table(control, context_, L"ORDERS", {&quantity});
+  CTotauxTable totals;
+  totals.Initialise(&table);
+  const struct {
+    uint64_t step;
+    bool diagnostic;
+    size_t warnings;
+  } cases[] = {{1001, true, 1}, {1000, true, 0}, {1001, false, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.step);
+    control.runtime.numbers.clear();
+    control.runtime.texts.clear();
+    window.diagnostic = c.diagnostic;
+    SteppedClock clock(c.step);
+    const ox::ScopedClock scoped(clock);
+    totals.RecalculeColonne(-1);
+    ASSERT_EQ(control.runtime.numbers.size(), c.warnings);
+    EXPECT_EQ(Text(totals.pclGetTotal(ox::kTotalCount, 0)), L"50") << "the totals are there all the same";
+    if (c.warnings == 0) continue;
+    EXPECT_EQ(control.runtime.numbers[0], ox::kWarningTotalsSlow);
+    EXPECT_NE(control.runtime.texts[0].find(L"1.001"), std::wstring::npos) << control.runtime.texts[0];
+    EXPECT_NE(control.runtime.texts[0].find(L"50"), std::wstring::npos) << control.runtime.texts[0];
+  }
+  control.Hierarchie().pclFenetreMere = nullptr;
+}
+
+// A table shown outside any window of the application shows sample totals, and reads no row for them: "999", and
+// the longest sample duration in a duration column, whose count stays a sample number.
+TEST_F(Totals, ATableOnNoWindowShowsSampleTotals) {
+  ASSERT_TRUE(data::GenerateOrders(L"ORDERS", 5, 17));
+  class SampleTable : public RecordsTable {
+   public:
+    using RecordsTable::RecordsTable;
+    bool bSansFenetreMere() override { return true; }
+    bool bPremiereLigne(int64_t&) override {
+      ADD_FAILURE() << "no row is read";
+      return false;
+    }
+  };
+  class DurationColumn : public Column {
+   public:
+    using Column::Column;
+    bool bSaisieDuree() override { return true; }
+  };
+  Column quantity(L"QUANTITY", ox::kColumnTypeEdit, 8, kFiveKinds);
+  DurationColumn time(L"QUANTITY", ox::kColumnTypeEdit, 8,
+                      ox::nBitTotal(ox::kTotalSum) | ox::nBitTotal(ox::kTotalCount));
+  SampleTable table(control_, context_, L"ORDERS", {&quantity, &time});
+  CTotauxTable totals;
+  totals.Initialise(&table);
+  totals.RecalculeColonne(-1);
+  for (int32_t kind = ox::kTotalSum; kind <= ox::kTotalMaximum; ++kind)
+    EXPECT_EQ(Text(totals.pclGetTotal(kind, 0)), L"999") << kind;
+  EXPECT_EQ(totals.pclGetTotal(ox::kTotalSum, 1)->nCode(), 27) << "a duration";
+  EXPECT_EQ(Text(totals.pclGetTotal(ox::kTotalCount, 1)), L"999");
+}
+
+// The totals area: a separator above and below, its lines in kind order from its top + 1, or side by side from its
+// left + 1 in a horizontal layout, each as tall (or as wide) as its own height or the default one (the font's
+// height + 2 when rows are more than twice as tall), with the masks of their columns.
+TEST_F(Totals, TheLinesStackOrStandSideBySideInAHorizontalLayoutWithTheirMasks) {
+  ASSERT_TRUE(data::GenerateOrders(L"ORDERS", 5, 17));
+  class DrawnTable : public RecordsTable {
+   public:
+    using RecordsTable::RecordsTable;
+    bool bAPeintre() override { return true; }
+    bool bHorizontal() override { return horizontal; }
+    void DessineSeparateurTotaux(CContexteDessin&, int32_t, int32_t y, int32_t) override { separators.push_back(y); }
+    void DessineLigneTotaux(int32_t kind, CContexteDessin&, RECT& rect, const std::vector<CChaine>& masks) override {
+      lines.push_back({kind, rect, masks.empty() ? std::wstring() : masks[0].pszOuVide()});
+    }
+    struct Line {
+      int32_t kind;
+      RECT rect;
+      std::wstring mask;
+    };
+    bool horizontal = false;
+    std::vector<int32_t> separators;
+    std::vector<Line> lines;
+  };
+  Column quantity(L"QUANTITY", ox::kColumnTypeEdit, 8, ox::nBitTotal(ox::kTotalSum) | ox::nBitTotal(ox::kTotalCount));
+  DrawnTable table(control_, context_, L"ORDERS", {&quantity});
+  CTotauxTable totals;
+  totals.Initialise(&table);
+  totals.SetHauteur96(ox::kTotalCount, 15);
+  totals.RecalculeColonne(-1);
+  const RECT area{0, 100, 300, 150};
+  CContexteDessin context;
+  for (const bool horizontal : {false, true}) {
+    SCOPED_TRACE(horizontal);
+    table.horizontal = horizontal;
+    table.lines.clear();
+    table.separators.clear();
+    totals.Dessine(context, area);
+    EXPECT_EQ(table.separators, (std::vector<int32_t>{100, 149}));
+    ASSERT_EQ(table.lines.size(), 2u);
+    const RECT sum = horizontal ? RECT{1, 101, 11, 149} : RECT{0, 101, 300, 111};
+    const RECT count = horizontal ? RECT{11, 101, 26, 149} : RECT{0, 111, 300, 126};
+    EXPECT_EQ(table.lines[0].kind, ox::kTotalSum);
+    EXPECT_TRUE(EqualRect(&table.lines[0].rect, &sum));
+    EXPECT_EQ(table.lines[1].kind, ox::kTotalCount);
+    EXPECT_TRUE(EqualRect(&table.lines[1].rect, &count));
+    EXPECT_EQ(table.lines[1].mask, L"999 999 999 999 999");
+    EXPECT_FALSE(table.lines[0].mask.empty()) << "the column's mask in its form for totals";
+  }
 }
 
 TEST(TotalValues, OnlyTypedNonEmptyValuesCountAndAnAverageOfNothingIsEmpty) {

@@ -162,8 +162,8 @@ TEST_F(TableTotals, TotalsHeldBackAreEmptiedByAChangeAndComeBackWhenAutomatic) {
   EXPECT_EQ(Total(kName, 1), L"4");
 }
 
-// A count in a check-box column counts the checked rows, and in a combo-box column the rows whose chosen element is
-// above 0.
+// A count in a check-box column counts the checked rows, in a combo-box column the rows whose chosen element is
+// above 0, and in a container column every row.
 TEST(TableTotalsCount, ACheckBoxCountsItsCheckedRowsAndAComboItsChosenOnes) {
   ASSERT_TRUE(BindHostValues());
   CObjet* pclObjet = nullptr;
@@ -171,10 +171,11 @@ TEST(TableTotalsCount, ACheckBoxCountsItsCheckedRowsAndAComboItsChosenOnes) {
   CChampTable* table = pclObjet->pclGetChamp()->pclGetChampTable();
   ASSERT_NE(table->AjouteNouvelleColonne(L"Done", kColumnKindCheckBox), nullptr);
   ASSERT_NE(table->AjouteNouvelleColonne(L"Pick", kColumnKindCombo), nullptr);
-  table->nAjouteLignesTexte(L"1\t2\r\n0\t0\r\n1\t-1\r\n0\t3\r\n1\t", -1);
-  table->ActiveTotal(0, ox::kTotalCount, true);
-  table->ActiveTotal(1, ox::kTotalCount, true);
-  for (const auto& [column, count] : {std::pair{0, 3}, std::pair{1, 2}}) {
+  ASSERT_NE(table->AjouteNouvelleColonne(L"Box", kColumnKindContainer), nullptr);
+  table->nAjouteLignesTexte(L"1\t2\t\r\n0\t0\t\r\n1\t-1\t\r\n0\t3\t\r\n1\t\t", -1);
+  for (int32_t column = 0; column < 3; ++column) table->ActiveTotal(column, ox::kTotalCount, true);
+  // A container column counts every row, whatever its cells hold.
+  for (const auto& [column, count] : {std::pair{0, 3}, std::pair{1, 2}, std::pair{2, 5}}) {
     const CValeur* value = table->pclGetValeurCellule(column, kTableSpecialRowFirst + ox::kTotalCount, 0);
     ASSERT_NE(value, nullptr);
     EXPECT_EQ(nValeurEntier(*value), count) << "column " << column;
@@ -230,6 +231,58 @@ TEST_F(TableTotals, TheApplicationsCalculationsTakeFiveCaptionsAndOneEachPerColu
   EXPECT_FALSE(table->m_bTotauxActifs);
   EXPECT_EQ(table->nAjouteTotalPersonnalise(kPrice, L"Again", L"S", L"R", L"E", &error),
             static_cast<int32_t>(kTableSpecialRowFirst + 5));
+}
+
+// A sum starts in its column's type: a currency column's sum is a currency, which keeps its cents, and a duration
+// column's a duration, its texts read as durations; a text of a number column is read as a currency too.
+TEST(TableTotalsTypes, ASumIsOfItsColumnsTypeAndReadsItsTextsAsThatType) {
+  ASSERT_TRUE(BindHostValues());
+  CObjet* pclObjet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kTableType, &pclObjet), S_OK);
+  CChampTable* table = pclObjet->pclGetChamp()->pclGetChampTable();
+  const struct {
+    const wchar_t* name;
+    int32_t kind;
+  } columns[] = {{L"Amount", kEditCurrency}, {L"Time", kEditDuration}, {L"Rate", kEditNumeric}};
+  for (const auto& column : columns) {
+    table->AjouteNouvelleColonne(column.name, kColumnKindEdit);
+    static_cast<CChampSaisie*>(table->pclGetColonne(table->nGetNbColonnes() - 1)->pclGetChampCellule())->m_eTypeSaisie =
+        column.kind;
+  }
+  // 13 h and 12 h 30 min in the stored form of durations: days, then HHMMSSmmm.
+  table->nAjouteLignesTexte(L"0.10\t0013000000\t0.10\r\n0.20\t0012300000\t0.20\r\n0.05\t\t0.05", -1);
+  for (int32_t c = 0; c < 3; ++c) table->ActiveTotal(c, kTotalSum, true);
+  table->ActiveTotal(1, kTotalMinimum, true);
+  const auto total = [&](int32_t column, int32_t kind) {
+    return table->pclGetValeurCellule(column, kTableSpecialRowFirst + kind, 0);
+  };
+  const CValeur* amount = total(0, kTotalSum);
+  ASSERT_NE(amount, nullptr);
+  EXPECT_EQ(amount->nCode(), static_cast<uint8_t>(TypeCode::kCurrency));
+  CValeur carrier;
+  EXPECT_STREQ(pszValeurEnChaine(*amount, carrier), L"0.35");
+  const CValeur* time = total(1, kTotalSum);
+  ASSERT_NE(time, nullptr);
+  EXPECT_EQ(time->nCode(), static_cast<uint8_t>(TypeCode::kDuration));
+  EXPECT_STREQ(pszValeurEnChaine(*time, carrier), L"025300000") << "25 h 30 min";
+  const CValeur* shortest = total(1, kTotalMinimum);
+  ASSERT_NE(shortest, nullptr);
+  EXPECT_EQ(shortest->nCode(), static_cast<uint8_t>(TypeCode::kDuration));
+  const CValeur* rate = total(2, kTotalSum);
+  ASSERT_NE(rate, nullptr);
+  EXPECT_STREQ(pszValeurEnChaine(*rate, carrier), L"0.35") << "0.1 + 0.2 + 0.05 exactly";
+  table->nLibereReference();
+}
+
+// While the table fills its rows bit by bit, its totals wait: empty, and computed once the filling stops.
+TEST_F(TableTotals, TotalsWaitForTheEndOfAFilling) {
+  table->m_nMinuterieRemplissage = 1;  // a filling under way
+  table->ActiveTotal(kPrice, kTotalSum, true);
+  EXPECT_EQ(Total(kPrice, kTotalSum), L"");
+  table->m_nMinuterieRemplissage = -1;
+  table->m_bTotauxPerimes = 1;
+  EXPECT_TRUE(table->bRecalculeTotauxEnAttente());
+  EXPECT_EQ(Total(kPrice, kTotalSum), L"6");
 }
 
 }  // namespace

@@ -254,5 +254,38 @@ TEST_F(TableTotalsOnAWindow, AColourOfTheMenuColoursTheTextOfTheSelectedRowsAndT
   EXPECT_EQ(Get(Column(1, 3), Property::kTextColour).text, plain);
 }
 
+// A sum on a currency column keeps its cents: 0.10 + 0.20 + 0.05 read back as the currency 0.35, written under its
+// column. A count shows through the mask of counts, whatever its column's own mask.
+TEST_F(TableTotalsOnAWindow, ACurrencySumKeepsItsCentsAndACountShowsThroughTheMaskOfCounts) {
+  Control design = Table(L"Orders").At(16, 16, 240, 160);
+  auto& part = design.Own<TablePart>();
+  Control amount = Edit(L"cellAmount");
+  amount.Own<EditPart>().Kind(static_cast<EditKind>(4));  // a currency
+  part.Column(L"Code", Edit(L"cellCode"), kCodeWidth96).Column(L"Amount", std::move(amount), kPriceWidth96);
+  part.columns[0].optionMask = 1u << 1;
+  part.columns[1].optionMask = 1u << 0;
+  part.totalsActive = 1;
+  Stripe(part);
+  part.tableStyle.layout[0] = 1;
+  ASSERT_NE(OpenOrders(std::move(design), 300, 220), nullptr);
+  for (const wchar_t* row : {L"A\t0.10", L"B\t0.20", L"C\t0.05"}) ASSERT_GE(face->nAjouteLigneTexte(row, 0), 0);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  const RECT client = Client();
+  const RECT rows = DataArea();
+  ASSERT_LT(rows.bottom, client.bottom) << "the totals area under the rows";
+  const ox::test::Capture capture = Repainted();
+  EXPECT_GT(InkBetween(capture, rows.bottom + 2, client.bottom - 1, 1), 0) << "the sum";
+  ox::test::SaveWindowSheet(hwnd, L"table-totals-currency");
+
+  constexpr int32_t kSumRow = 0x7FFF0001;
+  constexpr int32_t kCountRow = 0x7FFF0002;
+  const host::ValueReport sum = Get(Column(1, kSumRow), Property::kValue);
+  EXPECT_EQ(sum.code, 10) << "a currency";
+  EXPECT_EQ(sum.text, L"0.35");
+  const host::ValueReport count = Get(Column(0, kCountRow), Property::kValue);
+  EXPECT_EQ(count.text, L"3");
+  EXPECT_EQ(Get(Column(0, kCountRow), Property::kDisplayedValue).text, L"3") << "the mask of counts";
+}
+
 }  // namespace
 }  // namespace ox::authoring
