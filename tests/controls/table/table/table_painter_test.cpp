@@ -604,7 +604,7 @@ TEST_F(TablePainter, ATotalRowsCaptionStopsAtTheFirstColumnWithATotalOrSharesThe
   // The dark pixels of the totals area between two x positions.
   const auto ink = [&](int32_t column, bool alignRight, bool frozen, int32_t from, int32_t to) {
     for (int32_t c = 0; c < 3; ++c) table->ActiveTotal(c, kCount, c == column);
-    table->m_tabLibellesSpeciaux[kCount].Affecte(L"WWWWWWWWWWWWWWWWWWWW");
+    table->m_totaux.SetLibelle(kCount, L"WWWWWWWWWWWWWWWWWWWW");
     table->pclGetColonne(0)->m_nGenreTexte = alignRight ? kDroite : kGauche;
     table->pclGetColonne(0)->m_bFigee = frozen ? 1 : 0;
     table->m_nPositionHorizontale = frozen ? table->nDpiDepuis96(10) : 0;

@@ -358,7 +358,7 @@ TEST_F(TableRows, ASpecialRowTakesTheOrdinaryHeightOrItsOwnAtTheTablesDpi) {
   EXPECT_EQ(table->nGetHauteurLigne(0x7FFF0003, 0), table->nHauteurLigneDefaut() + 1);
   CElementColonne count(table, 0x7FFF0002);
   count.SetHauteurLigne(table->nDpiDepuis96(20), false, false);
-  EXPECT_EQ(table->pclGetLigneSpeciale(0x7FFF0002)->nHauteur, 20);
+  EXPECT_EQ(table->m_totaux.nGetHauteur96(1), 20);
   EXPECT_EQ(table->nGetHauteurLigne(0x7FFF0002, 1), MulDiv(20, table->nGetDpi(0), 96));
   EXPECT_EQ(table->nGetHauteurLigne(0x7FFF0002, 0), MulDiv(20, table->nGetDpi(0), 96) + 1);
 }
@@ -1007,7 +1007,7 @@ TEST_F(TableRowHeights, AZoomScalesEveryRowAndGivesItsExactHeightBackAt100) {
   table->nAjouteLigneTexte(L"c\t1\n2\n3\tx", 0);
   table->SetHauteurLigne(0, 40, kTableRowHeightRedraw);
   table->AjusteHauteurLigne(2, 0, -1);
-  table->m_tabLignesSpeciales[0].nHauteur = 30;
+  table->m_totaux.SetHauteur96(0, 30);
   auto height = [&](int64_t row) { return table->nGetHauteurLigneTotale(row, 1); };
   const int32_t plain = height(1);
   const int32_t fitted = height(2);
