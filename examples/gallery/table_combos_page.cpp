@@ -19,16 +19,23 @@ namespace {
 constexpr int32_t kLeft = 24;
 constexpr int32_t kWidth = 472;
 
+// The gallery's table look, in the drop-down's own one-line black frame.
+void DropDownLook(Control& combo) {
+  TablePart& table = combo.Own<ComboTablePart>().Drop();
+  ox::gallery::StyleTable(table);
+  table.style.element.frame.frame.line = Rgb(0, 0, 0);
+}
+
 Control Towns() {
   Control combo = ComboTable(L"TownTable").At(kLeft, 88, 220, 24);
   combo.Own<ComboTablePart>()
       .Column(L"Town", Edit(L"cellTown"), 120)
       .Column(L"Country", Edit(L"cellCountry"), 110)
       // The last column takes what the drop-down's frame leaves, so the rows reach its right edge.
-      .Column(L"Code", Edit(L"cellCode"), 76)
+      .Column(L"Code", Edit(L"cellCode"), 78)
       .DropDownSize(310, 142)
       .Display(L"Town");
-  ox::gallery::StyleTable(combo.Own<ComboTablePart>().Drop());
+  DropDownLook(combo);
   return combo;
 }
 
@@ -39,7 +46,7 @@ Control Airports() {
       .Column(L"IATA", Edit(L"cellIata"), 60)
       .DropDownSize(216, 0)
       .Display(L"Airport");
-  ox::gallery::StyleTable(combo.Own<ComboTablePart>().Drop());
+  DropDownLook(combo);
   return combo;
 }
 

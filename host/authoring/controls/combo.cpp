@@ -41,9 +41,9 @@ void ComboPart::WriteOwn(RecordWriter& out) const {
   std::optional<size_t> block;
   if (version >= 4) block = out.BeginBlock();
   // The drop-down and the edit part read their elements into the combo's own parts of its element: they carry
-  // the same.
+  // the same, unless the drop-down keeps an element of its own.
   Control list = dropDown;
-  list.Own<ListPart>().style = style.list;
+  if (!dropDownOwnStyle) list.Own<ListPart>().style = style.list;
   list.Write(out);
   out.Signed(buttonWidth);
   out.Signed(editable);

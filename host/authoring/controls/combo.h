@@ -63,6 +63,8 @@ struct ComboPart : ControlPart {
   int32_t setting = 0;
   std::vector<uint8_t> laterFields;  // bytes of a newer version, inside the block
   uint32_t version = kVersion;
+  // A drop-down that carries a style element of its own (a table's) rather than the combo's list part.
+  bool dropDownOwnStyle = false;
 
   explicit ComboPart(const std::wstring& name);
   std::unique_ptr<ControlPart> Clone() const override { return std::make_unique<ComboPart>(*this); }

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "authoring.h"
 #include "controls/combo.h"
@@ -25,6 +26,10 @@ struct ComboTablePart : ComboPart {
   explicit ComboTablePart(const std::wstring& name);
   std::unique_ptr<ControlPart> Clone() const override { return std::make_unique<ComboTablePart>(*this); }
   void WriteOwn(RecordWriter& out) const override;
+  // The rows' styles of the drop-down, which the field draws its cell with, as well as the combo's own.
+  std::vector<TextStyleRecord*> TextStyles() override {
+    return {&style.list.normal, &style.list.selected, &Drop().style.normal, &Drop().style.selected};
+  }
 
   TablePart& Drop() { return dropDown.Own<TablePart>(); }
   ComboTablePart& Column(std::wstring name, Control cell, int32_t width = 100) {

@@ -113,6 +113,11 @@ int32_t CElementStyleListe::SetMargeTexte(int32_t margin) {
   return scaled;
 }
 
+void CElementStyleListe::RecaleMargeTexte(int32_t scaled) {
+  ligne.styleNormal.SetMarge(scaled);
+  ligne.styleSecond.SetMarge(scaled);
+}
+
 int32_t CElementStyleListe::nGetMargeTexte() const { return nDpiVers96(ligne.styleNormal.nGetMarge()); }
 
 void CElementStyleListe::SetControleDPI(CSourceDPI* source, int32_t dpi) {

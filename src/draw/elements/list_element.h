@@ -104,6 +104,9 @@ class CElementStyleListe : public CElementStyle {
   // answers.
   virtual int32_t SetMargeTexte(int32_t margin);
   virtual int32_t nGetMargeTexte() const;
+  // Gives the rows' text margin its length at the DPI of a control that lays the element out itself and learns
+  // its DPI after the element was read (a combo's drop-down).
+  virtual void RecaleMargeTexte(int32_t scaled);
   // Gives every font of the element the control as its DPI source, and the caption font the control's DPI.
   virtual void SetControleDPI(CSourceDPI* source, int32_t dpi);
 

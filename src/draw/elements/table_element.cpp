@@ -101,10 +101,16 @@ constexpr int32_t kMostTextMargin = 0x4000;
 
 int32_t CElementStyleTable::SetMargeTexte(int32_t margin) {
   margin = std::clamp(margin, 0, kMostTextMargin);
+  nMargeTexte = margin;
   const int32_t scaled = nDpiDepuis96(margin);
   for (CStyleTexte* style : {&ligne.styleNormal, &ligne.styleSecond, &styleEntete, &styleEntete2})
     style->SetMarge(scaled);
   return scaled;
+}
+
+void CElementStyleTable::RecaleMargeTexte(int32_t scaled) {
+  for (CStyleTexte* style : {&ligne.styleNormal, &ligne.styleSecond, &styleEntete, &styleEntete2})
+    style->SetMarge(scaled);
 }
 
 int32_t CElementStyleTable::nGetMargeTexte() const { return nDpiVers96(styleEntete2.nGetMarge()); }

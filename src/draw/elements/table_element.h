@@ -62,6 +62,7 @@ class CElementStyleTable : public CElementStyleListe {
   // The margin goes to the two row and the two header text styles; the second header style's is answered.
   int32_t SetMargeTexte(int32_t margin) override;
   int32_t nGetMargeTexte() const override;
+  void RecaleMargeTexte(int32_t scaled) override;
 
   void SetMotsDisposition(const int32_t words[6]);
   void GetMotsDisposition(int32_t words[6]) const;

@@ -10,6 +10,7 @@
 #include "controls/list/combo/combo.h"
 #include "controls/list/list/list.h"
 #include "draw/elements/edit_element.h"
+#include "draw/elements/list_element.h"
 #include "draw/images/theme_loader.h"
 
 namespace {
@@ -69,6 +70,9 @@ LRESULT CChampCombo::nSurCreation(WPARAM wParam, LPARAM lParam) {
   std::optional<CFenetreWin::CrochetCreationTemporaire> crochetListe;
   if (m_pclListe) {
     DevientParentDe(*m_pclListe);
+    // Its rows' text margin was read before it knew the combo's DPI.
+    if (CElementStyleListe* pclStyle = m_pclListe->pclGetStyleListe())
+      pclStyle->RecaleMargeTexte(m_pclListe->nDpiDepuis96(pclStyle->nMargeTexte));
     m_pclListe->CreeVue();
     if (m_pclListe->pclGetVue()) m_pclListe->bAppliqueMasque(m_pclListe->m_valMasque, nullptr);
     crochetListe.emplace(m_pclListe);

@@ -210,20 +210,19 @@ int32_t CChampCombo::nLargeurListe() {
 int32_t CChampCombo::nHauteurListe() {
   if (!m_pclListe) return 0;
   CChampListe& liste = *m_pclListe;
-  // The frame overhead: the window's border and the list style's frame inside the client area.
+  // The frame overhead: the list style's frame, and a table's band of column titles, lie outside the client
+  // area, which the rows take whole.
   int32_t f = 0;
   if (const HWND hListe = liste.hGetHwnd()) {
     RECT fenetre{}, client{};
     GetWindowRect(hListe, &fenetre);
     GetClientRect(hListe, &client);
-    RECT interieur = client;
-    if (CElementStyleListe* pclStyle = liste.pclGetStyleListe()) pclStyle->cadre().GetRectInterieur(client, &interieur);
-    if (interieur.bottom > interieur.top) {
-      f = (fenetre.bottom - fenetre.top) - (interieur.bottom - interieur.top);
+    if (client.bottom > client.top) {
+      f = (fenetre.bottom - fenetre.top) - (client.bottom - client.top);
     } else {
       // A window not yet opened has no rows' height to measure: its borders are as wide as they are high, and a
       // table's band of column titles lies in its frame above them.
-      f = (fenetre.right - fenetre.left) - (interieur.right - interieur.left);
+      f = (fenetre.right - fenetre.left) - (client.right - client.left);
       if (CChampTable* pclTable = liste.pclGetChampTable(); pclTable && pclTable->bEnteteAffichee())
         f += pclTable->m_nHauteurEntete;
     }

@@ -193,8 +193,10 @@ void CChampCombo::MajLigneCourante() {
   if (!m_pclListe) return;
   m_ligne.nLigneCourante = m_pclListe->nGetLigneEnCoursValide();
   if (m_ligne.nLigneCourante != -1) {
-    // A list box's memory row is its text; a table's row holds its cells, copied whole.
-    if (m_pclListe->nGetModeContenu() == ox::kListRowsInMemory && !m_pclListe->pclGetChampTable()) {
+    // A list box's memory row is its text; a table's row holds its cells and an image list view's its caption
+    // and picture, copied whole.
+    if (m_pclListe->nGetModeContenu() == ox::kListRowsInMemory && !m_pclListe->pclGetChampTable() &&
+        m_nTypeListe == 0) {
       ox::RowRecord enregistrement = ox::EnregistrementLigneVide();
       enregistrement.pDonnees = const_cast<wchar_t*>(m_pclListe->pszGetTexteLigne(m_ligne.nLigneCourante));
       CopieEnregistrementCourant(enregistrement);

@@ -14,6 +14,7 @@
 #include "authoring.h"
 #include "controls/combo.h"
 #include "controls/edit.h"
+#include "controls/image_view.h"
 #include "controls/list.h"
 #include "controls/list/library_scroll_bars.h"
 #include "host/authoring/authored_window_fixture.h"
@@ -335,6 +336,56 @@ TEST_F(ComboDropDown, LeavingAnEditableComboAfterTypingPutsTheTextFirstInItsHist
   SendMessageW(combo, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(first));
   EXPECT_STREQ(first, L"abc");
   EXPECT_EQ(SendMessageW(combo, CB_GETLBTEXTLEN, 99, 0), CB_ERR);
+}
+
+// A combo whose drop-down is an image list view: Escape closes it on the chosen cell, whose record the combo keeps
+// as the image view's own; opened while the pointer rests over another cell, it keeps the chosen cell until the
+// pointer moves, then follows it, as a list box's drop-down does.
+TEST_F(ComboDropDown, AnImageViewDropDownClosesByEscapeAndKeepsTheChosenCellUnderAPointerAtRest) {
+  Control design = ComboBox(L"Pick").At(16, 16, 160, 24);
+  ComboPart& part = design.Own<ComboPart>();
+  part.dropDownKind = 1;
+  part.dropDown = ImageView(L"Pick");
+  part.List().horizontal = ListBars::kNever;
+  part.dropDown.Own<ImageViewPart>().ImageSize(48, 32);
+  part.Rows(Towns(30)).Editable(false);
+  OpenWindow& window = Open(Window(L"Combos").Size(300, 300).Add(design));
+  const HWND combo = window[L"Pick"].Hwnd();
+  SendMessageW(combo, CB_SETCURSEL, 0, 0);
+  ASSERT_EQ(SendMessageW(combo, CB_GETCURSEL, 0, 0), 0);
+  const auto open = [&] {
+    SetFocus(combo);
+    SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
+    const HWND list = Info(combo).hwndList;
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(list) != FALSE; }));
+    ox::test::PumpFor(std::chrono::milliseconds(300));
+    return list;
+  };
+  // Where the drop-down shows, found with the pointer away from it.
+  mouse_.MoveTo(POINT{2, 2});
+  RECT shown{};
+  GetWindowRect(open(), &shown);
+  keys_.Press(VK_ESCAPE);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return !Dropped(combo); }));
+  ASSERT_GT(shown.bottom - shown.top, ox::test::Screen::Scaled(60));
+
+  // The pointer rests over a cell of the second line; Enter takes the drop-down's choice.
+  const POINT resting{shown.left + (shown.right - shown.left) / 2, shown.top + ox::test::Screen::Scaled(45)};
+  mouse_.MoveTo(resting);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  const HWND list = open();
+  ox::test::SaveWindowSheet(list, L"image_view_drop_down_at_rest", false);
+  keys_.Press(VK_RETURN);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return !Dropped(combo); }));
+  EXPECT_EQ(SendMessageW(combo, CB_GETCURSEL, 0, 0), 0) << "the cell under the resting pointer was chosen";
+
+  // Once the pointer moves, the cell under it is the drop-down's choice.
+  open();
+  mouse_.MoveTo(POINT{resting.x + ox::test::Screen::Scaled(3), resting.y});
+  ox::test::PumpFor(std::chrono::milliseconds(200));
+  keys_.Press(VK_RETURN);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return !Dropped(combo); }));
+  EXPECT_GT(SendMessageW(combo, CB_GETCURSEL, 0, 0), 0);
 }
 
 }  // namespace

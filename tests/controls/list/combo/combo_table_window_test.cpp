@@ -210,6 +210,10 @@ class TableComboDropDown : public ComboTableOnAWindow {
         face->nAjouteLigne(row);
       face->nLibere();
     }
+    return OpenDropDown(town);
+  }
+  // The drop-down opened with the pointer away from it: its window.
+  HWND OpenDropDown(const ControlHandle& town) {
     mouse.MoveTo(POINT{2, 2});
     SetFocus(town.Hwnd());
     SendMessageW(town.Hwnd(), CB_SHOWDROPDOWN, TRUE, 0);
@@ -412,7 +416,7 @@ TEST_F(TableComboDropDown, OpensOnTheChosenRowUnderItsTitlesWhereverThePointerRe
   using ox::test::Screen;
   ControlHandle town = OpenChosen();
   const RECT field = town.ScreenRect();
-  const POINT resting{field.left + Screen::Scaled(60), field.bottom + Screen::Scaled(17 + 3 * 16 + 8)};
+  const POINT resting{field.left + Screen::Scaled(60), field.bottom + Screen::Scaled(18 + 3 * 19 + 9)};
   mouse.MoveTo(resting);
   ox::test::PumpFor(std::chrono::milliseconds(100));
   SetFocus(town.Hwnd());
@@ -510,6 +514,112 @@ TEST_F(TableComboDropDown, AFieldWhoseRowsHaveABackgroundKeepsItsBorder) {
   for (int y = client.bottom / 4; y < client.bottom * 3 / 4; ++y)
     if (!ox::test::Near(capture.Pixel({0, y}), RGB(255, 255, 255), 30)) ++border;
   EXPECT_GE(border, client.bottom / 2 - 1) << "the field's left border";
+}
+
+// The drop-down wears the one-line black frame that the table combo gives its table, on its four sides, around
+// the band of titles and the rows.
+TEST_F(TableComboDropDown, ItsDropDownHasAOneLineBlackFrameOnEverySide) {
+  ControlHandle town = OpenChosen();
+  const HWND list = OpenDropDown(town);
+  ASSERT_NE(list, nullptr);
+  ox::test::SaveWindowSheet(list, L"table_combo_drop_down_frame", false);
+  const auto capture = ox::test::Capture::Window(list, false);
+  const int w = capture.Width(), h = capture.Height();
+  const auto black = [&](int x, int y) { return ox::test::Near(capture.Pixel({x, y}), RGB(0, 0, 0), 40); };
+  for (const auto& [x, y, side] : {std::tuple{0, h / 2, "left"}, std::tuple{w - 1, h / 2, "right"},
+                                   std::tuple{w / 2, 0, "top"}, std::tuple{w / 3, h - 1, "bottom"}})
+    EXPECT_TRUE(black(x, y)) << "the " << side << " side at (" << x << ", " << y << ")";
+  // One line: inside it, the rows.
+  EXPECT_FALSE(black(1, h / 2));
+  EXPECT_FALSE(black(w - 2, h / 2));
+  CloseDropDown(town);
+}
+
+// The drop-down is as high as its frame, its band of titles and its six rows: the last row's line below it is the
+// client area's last line, with no strip of background under it.
+TEST_F(TableComboDropDown, ItsDropDownEndsWithItsLastRow) {
+  using ox::test::Screen;
+  ControlHandle town = OpenChosen();
+  const HWND list = OpenDropDown(town);
+  ASSERT_NE(list, nullptr);
+  RECT client{};
+  GetClientRect(list, &client);
+  const auto capture = ox::test::Capture::Window(list);
+  const COLORREF window = GetSysColor(COLOR_WINDOW);
+  // Under the first column's text, clear of the texts and of the column lines.
+  const int x = Screen::Scaled(100);
+  EXPECT_FALSE(ox::test::Near(capture.Pixel({x, client.bottom - 1}), window, 16))
+      << "background under the last row, at the bottom of a client area " << client.bottom << " high";
+  // The last row's text is whole above that line.
+  int ink = 0;
+  for (int y = client.bottom - Screen::Scaled(14); y < client.bottom - 1; ++y)
+    for (int i = Screen::Scaled(2); i < Screen::Scaled(60); ++i) {
+      const COLORREF c = capture.Pixel({i, y});
+      if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 110) ++ink;
+    }
+  EXPECT_GT(ink, 10) << "no text in the last row";
+  CloseDropDown(town);
+}
+
+// A drop-down table designed with a text margin: its rows' texts and the closed field's text stand that far from
+// the cells' left edge, as in a plain table; a combo whose table has none starts them at the edge.
+TEST_F(TableComboDropDown, ItsCellsAndItsFieldKeepTheTablesTextMargin) {
+  using ox::test::Screen;
+  const auto design = [](const wchar_t* name, int32_t y, int32_t margin) {
+    Control combo = ComboTable(name).At(16, y, 220, 24);
+    combo.Own<ComboTablePart>().Column(L"Town", Edit(L"cellTown"), 120).DropDownSize(310, 0).Display(L"Town");
+    combo.Own<ComboTablePart>().Drop().style.textMargin = margin;
+    return combo;
+  };
+  OpenWindow& window = Open(Window(L"TableCombos")
+                                .Size(400, 260)
+                                .Add(design(L"Plain", 16, 0))
+                                .Add(design(L"Indented", 60, 8))
+                                .Add(Edit(L"Other").At(16, 200, 100, 22)));
+  opened = &window;
+  for (const wchar_t* name : {L"Plain", L"Indented"})
+    if (IInterfaceChampComboTable* face = Face(window[name])) {
+      face->nAjouteLigne(L"Bern");
+      face->nAjouteLigne(L"Cork");
+      face->SelectionneLigne(0);
+      face->nLibere();
+    }
+  SetFocus(window[L"Other"].Hwnd());
+  ox::test::PumpFor(std::chrono::milliseconds(200));
+  const auto dark = [](COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 110; };
+  // The first column holding ink, left of x 60, over a band of rows.
+  const auto firstInk = [&](HWND hwnd, int top, int bottom) {
+    const auto capture = ox::test::Capture::Window(hwnd);
+    for (int x = 0; x < Screen::Scaled(60); ++x)
+      for (int y = top; y < bottom; ++y)
+        if (dark(capture.Pixel({x, y}))) return x;
+    return -1;
+  };
+  const auto field = [&](const wchar_t* name) {
+    RECT client{};
+    GetClientRect(window[name].Hwnd(), &client);
+    ox::test::SaveWindowSheet(window[name].Hwnd(), name == std::wstring(L"Plain") ? L"table_combo_field_plain"
+                                                                                  : L"table_combo_field_indented");
+    return firstInk(window[name].Hwnd(), client.bottom / 4, client.bottom * 3 / 4);
+  };
+  const int plainField = field(L"Plain"), indentedField = field(L"Indented");
+  ASSERT_GE(plainField, 0);
+  EXPECT_NEAR(indentedField - plainField, Screen::Scaled(8), 1)
+      << "the fields' texts at " << plainField << " and " << indentedField;
+  const auto row = [&](const wchar_t* name) {
+    const HWND list = OpenDropDown(window[name]);
+    if (!list) return -1;
+    ox::test::SaveWindowSheet(
+        list, name == std::wstring(L"Plain") ? L"table_combo_rows_plain" : L"table_combo_rows_indented", false);
+    // The second row, not highlighted.
+    const int x = firstInk(list, Screen::Scaled(21), Screen::Scaled(35));
+    CloseDropDown(window[name]);
+    return x;
+  };
+  const int plainRow = row(L"Plain"), indentedRow = row(L"Indented");
+  ASSERT_GE(plainRow, 0);
+  EXPECT_NEAR(indentedRow - plainRow, Screen::Scaled(8), 1)
+      << "the rows' texts at " << plainRow << " and " << indentedRow;
 }
 
 }  // namespace
