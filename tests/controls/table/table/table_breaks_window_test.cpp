@@ -85,6 +85,24 @@ class TableBreaksOnAWindow : public ColumnsOnAWindowBase {
       for (const std::wstring& row : rows) EXPECT_GE(face->nAjouteLigneTexte(row.c_str(), 0), 0);
     return face;
   }
+  // The table with a break on the group whose header, "groupTop", holds the label "groupTitle" captioned `caption`
+  // in kTitleText; each row text is "group\tname".
+  static constexpr COLORREF kTitleText = RGB(0, 0, 160);
+  IInterfaceChampTable* OpenLabelledHeader(const wchar_t* caption, const std::vector<std::wstring>& rows) {
+    Control design = OrdersTable(200);
+    auto& part = design.Own<TablePart>();
+    GridLines(part);
+    TableBreak group = Level(0);
+    group.header.name = L"groupTop";
+    group.header.controls.push_back(Label(L"groupTitle").Caption(caption).At(24, 2, 120, 16).TextColour(kTitleText));
+    part.breaks.push_back(std::move(group));
+    OpenOrders(std::move(design), 280, 260);
+    if (face)
+      for (const std::wstring& row : rows) EXPECT_GE(face->nAjouteLigneTexte(row.c_str(), 0), 0);
+    return face;
+  }
+  // Where the header's label draws, in a header whose top is at `top`.
+  static RECT LabelBand(int top) { return RECT{Screen::Scaled(24), top + 1, Screen::Scaled(144), top + H() - 1}; }
   // The window takes the activation, the real mouse moves over the table at `y` of its client area, and the wheel
   // turns a notch down.
   void WheelDownOver(ox::test::Mouse& mouse, int y) {
@@ -611,19 +629,10 @@ TEST_F(TableBreaksOnAWindow, AClickInTheCollapseBoxHidesTheGroupsOtherRowsAndASe
 // group a caption of its own, drawn in that group's header only; "Orders[row].zone" is the header at the row, whose
 // label is the same member and which tells that the row's group was collapsed by a click in its box.
 TEST_F(TableBreaksOnAWindow, AProgramCaptionsOneGroupsHeaderThroughARowAndReadsTheHeaderAtARow) {
-  constexpr COLORREF kText = RGB(0, 0, 160);
-  Control design = OrdersTable(200);
-  auto& part = design.Own<TablePart>();
-  GridLines(part);
-  TableBreak group = Level(0);
-  group.header.name = L"groupTop";
-  group.header.controls.push_back(Label(L"groupTitle").Caption(L"Group").At(24, 2, 120, 16).TextColour(kText));
-  part.breaks.push_back(std::move(group));
-  ASSERT_NE(OpenOrders(std::move(design), 280, 260), nullptr);
-  for (const wchar_t* row : {L"A\tone", L"A\ttwo", L"B\tthree", L"B\tfour"})
-    ASSERT_GE(face->nAjouteLigneTexte(row, 0), 0);
+  constexpr COLORREF kText = kTitleText;
+  ASSERT_NE(OpenLabelledHeader(L"Group", {L"A\tone", L"A\ttwo", L"B\tthree", L"B\tfour"}), nullptr);
   const int header2 = H() + 2 * RowPitch() + F();
-  auto band = [](int top) { return RECT{Screen::Scaled(24), top + 1, Screen::Scaled(144), top + H() - 1}; };
+  const auto band = LabelBand;
   ox::test::Capture before = Repainted();
   for (const int top : {0, header2}) EXPECT_GT(before.Count(band(top), kText, 60), 0) << "the label's own caption";
   // A member answered without a reference: the caller takes the first.
@@ -685,18 +694,10 @@ TEST_F(TableBreaksOnAWindow, AProgramCaptionsOneGroupsHeaderThroughARowAndReadsT
 // window, a name under it is looked up in the table (so "Orders.groupTop.groupTitle" is the header's label, whose new
 // caption every group's header draws), and it tells which events it has.
 TEST_F(TableBreaksOnAWindow, AProgramReachesAHeadersLabelThroughTheHeaderAndTheHeaderLiesInTheTablesWindow) {
-  constexpr COLORREF kText = RGB(0, 0, 160);
-  Control design = OrdersTable(200);
-  auto& part = design.Own<TablePart>();
-  GridLines(part);
-  TableBreak group = Level(0);
-  group.header.name = L"groupTop";
-  group.header.controls.push_back(Label(L"groupTitle").Caption(L"G").At(24, 2, 120, 16).TextColour(kText));
-  part.breaks.push_back(std::move(group));
-  ASSERT_NE(OpenOrders(std::move(design), 280, 260), nullptr);
-  for (const wchar_t* row : {L"A\tone", L"A\ttwo", L"B\tthree"}) ASSERT_GE(face->nAjouteLigneTexte(row, 0), 0);
+  constexpr COLORREF kText = kTitleText;
+  ASSERT_NE(OpenLabelledHeader(L"G", {L"A\tone", L"A\ttwo", L"B\tthree"}), nullptr);
   const int header2 = H() + 2 * RowPitch() + F();
-  auto band = [](int top) { return RECT{Screen::Scaled(24), top + 1, Screen::Scaled(144), top + H() - 1}; };
+  const auto band = LabelBand;
   const ox::test::Capture before = Repainted();
 
   CObjet* zone = Common()->pclChercheMembre(L"groupTop", 1);
