@@ -6,6 +6,10 @@
 #include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_factory.h"
+#include "controls/base/control_type.h"
+#include "core/errors/error.h"
+#include "draw/frames/frame_style.h"
 
 namespace {
 // The cursor that the last host made current, one for the whole library, and whether the library loaded it.
@@ -36,16 +40,58 @@ CChaine CHoteFenInterne::sNomControle() const {
 bool CHoteFenInterne::bCree(CChamp* pclHote, const ox::InternalWindowPlacement& placement) {
   m_pclHote = pclHote;
   if (!pclHote || !pclHote->pclGetFenetreMere()) return false;
+  const bool bEdition = pclHote->bFenetreMarquee();
   if (m_pclControle) return true;
   if (!gpclContexteApplication || !gpclContexteApplication->bChargeRessourceBibliotheque()) return false;
-  (void)placement;
-  // TODO(containers): the internal-window control is made from the library's heap and prepared; unless
-  // `bPeutCreer` refuses it, it is named `sNomControle()` (flags 0x10000, frame kind 1), takes the placement's
-  // colour (the host's for `kCouleurPlacementNonDefinie`), the host's window and parent, and its names are indexed
-  // in the host's container (else the window's) unless the window is edited; then, in its own runtime context, it
-  // is placed at 96 DPI, its native window made with the placement's visibility, the named window loaded into it
-  // (errors kept to itself) and shown. Until then no host has an internal window.
-  return false;
+
+  CObjet* pclObjet = nullptr;
+  if (FAILED(pclCreeChampParType(ox::nIdType(ox::ControlType::InternalWindow), &pclObjet)) || !pclObjet) {
+    if (pclObjet) pclObjet->nLibereReference();
+    return false;
+  }
+  CChamp* pclControle = pclObjet->pclGetChamp();
+  auto* pclFenetre = dynamic_cast<ox::FenetreInterneHebergee*>(pclControle);
+  if (!pclControle || !pclFenetre) {
+    pclObjet->nLibereReference();
+    return false;
+  }
+  pclControle->InitialiseApresCreation();
+  if (!bPeutCreer(pclControle)) {
+    pclControle->nLibereReference();
+    return false;
+  }
+  m_pclControle = pclControle;
+
+  pclControle->SetNom(sNomControle().pszOuVide());
+  pclFenetre->AjouteOptionsHote(ox::kOptionFenInterneParHote);
+  if (CCadre* pclCadre = pclControle->pclGetCadre()) pclCadre->SetGenre(ox::kFrameBackground);
+  uint32_t nCouleur = placement.nCouleur;
+  if (nCouleur == ox::kCouleurPlacementNonDefinie) pclHote->GetCouleurFond(nCouleur);
+  pclControle->SetCouleurFond(nCouleur);
+  pclControle->SetFenetreMere(pclHote->pclGetChampFenetreMere());
+
+  CConteneurChamps* pclConteneur = pclHote->pclGetConteneur();
+  if (!pclConteneur) pclConteneur = pclHote->pclGetChampFenetreMere()->pclGetConteneurEnfants();
+  m_pclConteneur = pclConteneur;
+  if (pclConteneur) {
+    pclControle->SetConteneur(pclConteneur);
+    if (!bEdition) pclConteneur->IndexeChamp(pclControle);
+  }
+
+  if (!pclControle->hGetHwnd()) {
+    pclControle->SetPositionDpi(placement.x, placement.y, 0);
+    pclControle->SetTailleDpi(placement.nLargeur, placement.nHauteur);
+    // The internal window stands beside its host, in the host's parent window.
+    const HWND hHote = pclHote->hGetHwnd();
+    const HWND hParent = hHote ? GetParent(hHote) : pclHote->pclGetChampFenetreMere()->hGetHwnd();
+    pclControle->bCreeFenetreSimple(hParent, placement.bVisible ? 1 : 0);
+  }
+  if (bEdition) pclFenetre->AjouteOptionsHote(ox::kOptionFenInterneEdition);
+  // A window that does not load leaves an empty internal window: its errors stay here.
+  CXError erreur;
+  pclFenetre->bChargeFenetreHote(m_sNomFenetre.pszOuVide(), &erreur);
+  pclControle->SetVisible(placement.bVisible, nullptr, nullptr);
+  return true;
 }
 
 void CHoteFenInterne::Affiche(const ox::InternalWindowPlacement& placement) {

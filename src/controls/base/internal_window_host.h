@@ -14,9 +14,26 @@
 class CChamp;
 class CConteneurChamps;
 
+class CXError;
+
 namespace ox {
 // The cursor identifiers below this one come from the library's own resources, the others from the system.
 inline constexpr int32_t kPremierCurseurSysteme = 0x7F00;
+// The internal-window control's options that a host sets: the control is named and styled through its host, and,
+// made in edit time, its names are not indexed while its window is built.
+inline constexpr uint32_t kOptionFenInterneParHote = 0x10000;
+inline constexpr uint32_t kOptionFenInterneEdition = 0x100;
+
+// What a host asks of the internal-window control it makes, without the control's own headers: options added to
+// the control's, and the loading of a named window with its errors kept in the caller's error object.
+class FenetreInterneHebergee {
+ public:
+  virtual void AjouteOptionsHote(uint32_t nOptions) = 0;
+  virtual bool bChargeFenetreHote(const wchar_t* pszNom, CXError* pclErreur) = 0;
+
+ protected:
+  ~FenetreInterneHebergee() = default;
+};
 }  // namespace ox
 
 class CHoteFenInterne : public IHote {

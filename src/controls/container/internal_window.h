@@ -12,6 +12,7 @@
 #include <ox220obj/container_interface.h>
 
 #include "controls/base/control_type.h"
+#include "controls/base/internal_window_host.h"
 #include "controls/container/container_base.h"
 #include "controls/container/container_interface.h"
 #include "controls/container/internal_window_controller.h"
@@ -91,6 +92,7 @@ inline constexpr uint32_t kNoHostNotice = 0x1000;
 inline constexpr uint32_t kTableCell = 0x2000;
 inline constexpr uint32_t kTemplateColour = 0x8000;
 inline constexpr uint32_t kTemplateThroughHost = 0x10000;  // also: the full name is the control's own name
+static_assert(kTemplateThroughHost == ox::kOptionFenInterneParHote && kNotIndexedEarly == ox::kOptionFenInterneEdition);
 // The colour codes of an inner control's background that leave the control's own.
 inline constexpr uint32_t kColourDefault = 0xFF000000;
 inline constexpr uint32_t kColourNone = 0xFFFFFFFF;
@@ -152,7 +154,9 @@ struct InternalWindowState {
 // A paged control shows a sequence of pages, one at a time, that the user swipes between and the program adds,
 // inserts, deletes and goes to. Each page is shown by a page control: a copy of the paged control, in its own
 // container, whose paging host is the paged control and which loads the page's window.
-class CChampFenInterne : public CChampConteneurBase, public ox::ControleFenetreInterne {
+class CChampFenInterne : public CChampConteneurBase,
+                         public ox::ControleFenetreInterne,
+                         public ox::FenetreInterneHebergee {
  public:
   static HRESULT hrCree(CObjet** ppObjet);
   CChampFenInterne();
@@ -188,6 +192,11 @@ class CChampFenInterne : public CChampConteneurBase, public ox::ControleFenetreI
     return m_fen.pclChampReference != nullptr || (m_fen.nOptions & ox::internal_window::kNotIndexedEarly) != 0;
   }
   uint32_t nGetOptions() const { return m_fen.nOptions; }
+  // What a host of the drawing layer (`CHoteFenInterne`) asks of the control it makes.
+  void AjouteOptionsHote(uint32_t nOptions) override { m_fen.nOptions |= nOptions; }
+  bool bChargeFenetreHote(const wchar_t* pszNom, CXError* pclErreur) override {
+    return bChargeFenetre(pszNom, pclErreur);
+  }
   void SetOptions(uint32_t nOptions) { m_fen.nOptions = nOptions; }
   void SetSource(IMachineVirtuelle* pclSource) { m_fen.pclSource = pclSource; }
   void SetNomAlternatif(const wchar_t* pszNom, bool bMode);

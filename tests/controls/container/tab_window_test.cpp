@@ -307,6 +307,22 @@ TEST_F(TabOnAWindow, AControlSharedByTwoPanesShowsOnEachOfThem) {
   }
 }
 
+// Described on panes 1 and 3, the first pane's button follows the third when it opens, and not the second.
+TEST_F(TabOnAWindow, AControlDescribedOnTwoPanesShowsOnEachOfThem) {
+  std::vector<Control> buttons;
+  OpenTabs(false, &buttons, [](TabPart& part) { part.panes[0].children[0].Common().panes = {0, 2}; });
+  ControlHandle shared = Child(buttons[0]);
+  EXPECT_EQ(shared.Text(Property::kPanes), L"1,3");
+  const HWND button = shared.Hwnd();
+  ASSERT_NE(button, nullptr);
+  mouse.Click(Header(2));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Value() == 3; }));
+  EXPECT_TRUE(Shows(button)) << "on pane 3";
+  mouse.Click(Header(1));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Value() == 2; }));
+  EXPECT_FALSE(Shows(button)) << "not on pane 2";
+}
+
 // Until the program stores a value of its own, the tab's user value says whether it has a pane.
 TEST_F(TabOnAWindow, ItsUserValueSaysWhetherItHasAPaneUntilTheProgramStoresOne) {
   Control empty = Tab(L"Empty").At(10, 10, 150, 100);

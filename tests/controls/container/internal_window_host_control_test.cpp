@@ -1,0 +1,134 @@
+// A host of the drawing layer shows an internal window beside its control: the internal-window control it makes is
+// named apart, placed, coloured and indexed as its host asks, at 96 and 144 dpi, and goes with the host.
+#include "controls/base/internal_window_host.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+
+#include "../base/dpi_fixture.h"
+#include "bridge/context/application_context.h"
+#include "controls/base/control.h"
+#include "controls/base/control_container.h"
+#include "controls/base/control_type.h"
+#include "draw/frames/frame_style.h"
+#include "windows/window/window.h"
+
+namespace ox::test {
+namespace {
+
+constexpr uint32_t kHostColour = 0x00336699;
+constexpr uint32_t kPlacementColour = 0x00114477;
+
+class ToolbarHost : public CHoteFenInterne {
+ public:
+  explicit ToolbarHost(bool refuse = false) : CHoteFenInterne(L"FI_Toolbar"), refuse_(refuse) {}
+
+ protected:
+  bool bPeutCreer(CChamp*) override { return !refuse_; }
+  const wchar_t* pszPrefixeNom() const override { return L"Toolbar_"; }
+
+ private:
+  bool refuse_;
+};
+
+class InternalWindowHost : public ControlsAtDpi<CChamp, ::testing::TestWithParam<int>> {
+ protected:
+  static void SetUpTestSuite() {
+    ControlsAtDpi::SetUpTestSuite();
+    gpclContexteApplication = new CContexteApplication();
+    // The runtime's compiled library counts as loaded: no runtime serves the window, which stays empty.
+    gpclContexteApplication->SetBibliothequeChargee1(1);
+  }
+  static void TearDownTestSuite() {
+    gpclContexteApplication->nLibereReference();
+    gpclContexteApplication = nullptr;
+    ControlsAtDpi::TearDownTestSuite();
+  }
+  void SetUp() override {
+    Open(GetParam());
+    CChamp& made = Make(nIdType(ControlType::ContainerBase));
+    made.SetNom(L"Host");
+    made.SetCouleurFond(kHostColour);
+    Show(made, Place(made, RECT{10, 40, 330, 120}), true);
+    host = &made;
+    // The host's window is a window object, without a native window of its own here.
+    before = host->Hierarchie().pclFenetreMere;
+    windowObject = new CFenetre(true);
+    host->Hierarchie().pclFenetreMere = windowObject;
+  }
+  void TearDown() override {
+    host->Hierarchie().pclFenetreMere = before;
+    windowObject->nLibereReference();
+    ControlsAtDpi::TearDown();
+  }
+
+  CChamp* host = nullptr;
+  CChamp* before = nullptr;
+  CFenetre* windowObject = nullptr;
+};
+
+TEST_P(InternalWindowHost, ItsControlStandsBesideTheHostNamedColouredAndIndexed) {
+  auto* first = new ToolbarHost();
+  auto* second = new ToolbarHost();
+  InternalWindowPlacement placement{4, 6, 200, 24, true, kCouleurPlacementNonDefinie};
+  ASSERT_TRUE(first->bCree(host, placement));
+  EXPECT_TRUE(first->bCree(host, placement)) << "made once";
+  placement.nCouleur = kPlacementColour;
+  ASSERT_TRUE(second->bCree(host, placement));
+
+  CChamp* control = first->pclGetControle();
+  ASSERT_NE(control, nullptr);
+  EXPECT_EQ(control->nGetTypeChamp(), nIdType(ControlType::InternalWindow));
+  EXPECT_EQ(std::wstring(control->pszGetNom()), std::wstring(first->sNomControle().psz()));
+  EXPECT_NE(std::wstring(control->pszGetNom()), std::wstring(second->pclGetControle()->pszGetNom()));
+  uint32_t colour = 0;
+  control->GetCouleurFond(colour);
+  EXPECT_EQ(colour, kHostColour) << "an unset placement colour takes the host's";
+  second->pclGetControle()->GetCouleurFond(colour);
+  EXPECT_EQ(colour, kPlacementColour);
+  ASSERT_NE(control->pclGetCadre(), nullptr);
+  EXPECT_EQ(control->pclGetCadre()->nGenre, kFrameBackground);
+
+  // Its native window is a sibling of the host's, shown at the placement.
+  const HWND hwnd = control->hGetHwnd();
+  ASSERT_NE(hwnd, nullptr);
+  EXPECT_EQ(GetParent(hwnd), GetParent(host->hGetHwnd()));
+  EXPECT_TRUE(IsWindowVisible(hwnd));
+  RECT rect{};
+  GetWindowRect(hwnd, &rect);
+  MapWindowPoints(nullptr, GetParent(hwnd), reinterpret_cast<POINT*>(&rect), 2);
+  EXPECT_EQ(rect.left, 4);
+  EXPECT_EQ(rect.top, 6);
+  EXPECT_EQ(rect.right - rect.left, 200);
+  // Its name is found in the window's controls.
+  EXPECT_EQ(windowObject->Conteneur().pclChercheParNom(control->pszGetNom()), control);
+
+  // Hidden, then shown again; destroyed, it leaves the index and its window goes.
+  first->Affiche(InternalWindowPlacement{4, 6, 200, 24, false, kCouleurPlacementNonDefinie});
+  EXPECT_FALSE(IsWindowVisible(hwnd));
+  first->Affiche(InternalWindowPlacement{4, 6, 200, 24, true, kCouleurPlacementNonDefinie});
+  EXPECT_TRUE(IsWindowVisible(hwnd));
+  const std::wstring name = control->pszGetNom();
+  first->Detruit();
+  EXPECT_EQ(first->pclGetControle(), nullptr);
+  EXPECT_FALSE(IsWindow(hwnd));
+  EXPECT_EQ(windowObject->Conteneur().pclChercheParNom(name.c_str()), nullptr);
+  first->nLibereReference();
+  second->Detruit();
+  second->nLibereReference();
+}
+
+TEST_P(InternalWindowHost, AHostThatRefusesTheControlHasNone) {
+  auto* refusing = new ToolbarHost(true);
+  EXPECT_FALSE(refusing->bCree(host, InternalWindowPlacement{}));
+  EXPECT_EQ(refusing->pclGetControle(), nullptr);
+  refusing->nLibereReference();
+}
+
+INSTANTIATE_TEST_SUITE_P(, InternalWindowHost, ::testing::Values(96, 144));
+
+}  // namespace
+}  // namespace ox::test
