@@ -100,7 +100,12 @@ void CChampTable::PrepareTotaux() {
 void CChampTable::RecalculeTotaux() {
   if (!m_bTotauxActifs) return;
   PrepareTotaux();
+  // The application's calculations run its code, which may close the table meanwhile.
+  const ox::KeepAlive alive(*this);
+  m_lienTotaux.SetVie(&alive);
   m_totaux.RecalculeColonne(-1);
+  m_lienTotaux.SetVie(nullptr);
+  if (alive.ObjectGone()) return;
   // Held back, or not computed while the rows come: the totals are computed again at the next paint.
   m_bTotauxPerimes = !m_totaux.bAutomatique() || m_lienTotaux.bEnRemplissage() ? 1 : 0;
   ReporteTotaux();
@@ -108,15 +113,18 @@ void CChampTable::RecalculeTotaux() {
 
 void CChampTable::SetTotauxAutomatiques(bool bAutomatiques) {
   PrepareTotaux();
+  const ox::KeepAlive alive(*this);
+  m_lienTotaux.SetVie(&alive);
   m_totaux.SetAutomatique(bAutomatiques);
-  if (!bAutomatiques || !m_bTotauxActifs) return;
+  m_lienTotaux.SetVie(nullptr);
+  if (!bAutomatiques || !m_bTotauxActifs || alive.ObjectGone()) return;
   m_bTotauxPerimes = m_lienTotaux.bEnRemplissage() ? 1 : 0;
   ReporteTotaux();
 }
 
 void CChampTable::ReporteTotaux() {
-  // The special rows show what the totals object keeps: the kinds that the table computes, on the columns that
-  // carry them; a total that the program writes stays as written.
+  // The special rows show what the totals object keeps: the kinds that the table computes or the application
+  // calculates, on the columns that carry them; a total that the program writes stays as written.
   for (int32_t k = 0; k < ox::kTotalKinds; ++k) {
     ox::LigneSpecialeTable& ligne = m_tabLignesSpeciales[k];
     for (int32_t c = 0; c < m_nNbColonnes && ligne.pclCellules && c < ligne.nNbCellules; ++c) {
@@ -124,11 +132,6 @@ void CChampTable::ReporteTotaux() {
       if (const CValeur* pclTotal = m_totaux.pclGetTotal(k, c)) ligne.pclCellules[c].valeur.Affecte(*pclTotal);
     }
   }
-  // The application's calculations follow, unless the totals were held back, left for the end of the filling or
-  // shown as samples.
-  if (m_totaux.bAutomatique() && !m_lienTotaux.bEnRemplissage() && !m_lienTotaux.bSansFenetreMere() &&
-      !bRecalculeTotauxPersonnalises(nGetNbLignes()))
-    return;  // the application's code closed the table
   if (hGetHwnd()) Invalide(nullptr, 0);
 }
 
