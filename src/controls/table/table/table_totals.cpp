@@ -201,25 +201,10 @@ int32_t CChampTable::nAjouteTotalPersonnalise(int32_t nColonne, const wchar_t* p
   CColonne* pclColonne = pclGetColonne(nColonne);
   const wchar_t* pszLibelle = pszCaption ? pszCaption : L"";
   // The first free row, or the row of the same caption while the column has no calculation there.
-  int64_t nLigne = -1;
-  for (int32_t k = ox::kTotalFirstCustom; k <= ox::kTotalLastCustom && nLigne < 0; ++k) {
-    const int64_t r = ox::nGetIdLigneSpeciale(k);
-    if (!m_tabLignesSpeciales[k].bActive || !m_bTotauxActifs) {
-      nLigne = r;
-    } else if (m_totaux.sLibelle(k).bEgal(pszLibelle)) {
-      if (pclColonne->pclGetGestionnaireLigne(r)) {
-        if (pclErreur)
-          CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorCalculationNameUsed, pszLibelle,
-                             pclColonne->pszGetNom());
-        return -1;
-      }
-      nLigne = r;
-    }
-  }
-  if (nLigne < 0) {
-    if (pclErreur) CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorNoFreeCalculation);
-    return -1;
-  }
+  PrepareTotaux();
+  m_totaux.bActualiseActifs();
+  const int64_t nLigne = m_totaux.nTrouveLigneCalcul(pszLibelle, nColonne, pclErreur);
+  if (nLigne < 0) return -1;
   const int32_t nGenre = nGetLigneSpeciale(nLigne);
   auto* pclCalcul = new CTotalParProcedures(pclColonne, pszProcedureDebut, pszProcedureLigne, pszProcedureFin);
   RemplaceCalculColonne(*pclColonne, nLigne, pclCalcul);
