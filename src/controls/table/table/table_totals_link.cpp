@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "bridge/values/value.h"
@@ -173,8 +174,14 @@ int32_t CTableTotaux::nGetDpi() { return m_table.nGetDpi(0); }
 
 int32_t CTableTotaux::nGetHauteurLigne() { return m_table.nHauteurLigneDefaut(); }
 
-// The lines of totals are as tall as the table's rows.
-int32_t CTableTotaux::nGetHauteurPolice() { return m_table.nHauteurLigneDefaut(); }
+// The height of a line of text in the rows' styles, the taller of the two.
+int32_t CTableTotaux::nGetHauteurPolice() {
+  int32_t nHauteur = 0;
+  for (int64_t nLigne : {0, 1})
+    if (CStyleTexte* pclStyle = m_table.pclGetStyleLigne(nLigne))
+      nHauteur = std::max(nHauteur, pclStyle->nHauteurLigne(nullptr));
+  return nHauteur > 0 ? nHauteur : m_table.nHauteurLigneDefaut();
+}
 
 int32_t CTableTotaux::nGetDecalageHorizontal() { return m_table.m_nPositionHorizontale; }
 
