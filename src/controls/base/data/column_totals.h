@@ -43,7 +43,8 @@ inline constexpr int32_t kInputDuration = 5;
 // A custom calculation of a column for one of the kinds 5 to 9.
 class CustomTotal {
  public:
-  virtual void Demarre() = 0;
+  // Starts a total: the calculation gives it its start value.
+  virtual void Demarre(CValeur& total) = 0;
   virtual void Cumule(CValeur& total, const CValeur& valeur) = 0;
   virtual void Termine(CValeur& total) = 0;
   virtual void Detruit() = 0;

@@ -186,7 +186,7 @@ void CTotauxTable::CalculeDemandes(std::vector<DemandeTotal>& demandes) {
     demande.pCompte->SetEntier(0);
     if (demande.nGenre >= ox::kTotalFirstCustom) {
       if (ox::CustomTotal* pclCalcul = demande.pclColonne->pclGetCalcul(ox::nLigneTotal(demande.nGenre)))
-        pclCalcul->Demarre();
+        pclCalcul->Demarre(*demande.pTotal);
     } else if (demande.nGenre == ox::kTotalMinimum || demande.nGenre == ox::kTotalMaximum) {
       demande.pTotal->Vide();
     } else if (demande.nGenre == ox::kTotalCount) {

@@ -1891,10 +1891,6 @@ class CChampTable : public CChampListe, public ox::HoteEditeurEnPlace, public IT
   // The totals object made for the columns now in the table, and its totals shown in the special rows.
   void PrepareTotaux();
   void ReporteTotaux();
-  // The totals that the application computes: for each column with a record on a custom total row, its start call,
-  // its call for each of the n rows, then its end call, whose total fills the row's cell; false when the
-  // application's code closed the table meanwhile (table_total_procedures.cpp).
-  bool bRecalculeTotauxPersonnalises(int64_t n);
   // Every value of the special rows emptied; the active flags of the special rows from the columns (true when one is).
   void VideTotaux();
   bool bActualiseTotauxActifs();

@@ -158,6 +158,10 @@ bool CChampTable::bLigneSpecialeSuivante() {
 int32_t CChampTable::nGetHauteurLigneSpeciale(int32_t nGenre) {
   if (nGenre < 0 || nGenre >= ox::kTableSpecialRowCount) return nHauteurLigneDefaut();
   const int32_t nHauteur = m_totaux.nGetHauteur96(nGenre);
-  if (nHauteur == ox::kTableSpecialRowOrdinaryHeight) return nHauteurLigneDefaut();
+  if (nHauteur == ox::kTableSpecialRowOrdinaryHeight) {
+    // The rows' height, or the text's and 2 pixels when the rows are more than twice as tall as their text.
+    PrepareTotaux();
+    return m_totaux.nGetHauteurDefaut();
+  }
   return ox::nHauteurLigneAEchelle(*this, nHauteur);
 }

@@ -128,34 +128,3 @@ void CTotalParProcedures::Termine(CValeur& total) {
   const CValeur avant(total);
   Appelle(m_tabProcedures[2], ox::kTotalProcedureEnd, total, {&avant});
 }
-
-// ---- Use by the table's totals
-
-bool CChampTable::bRecalculeTotauxPersonnalises(int64_t n) {
-  // The application's procedures may change the rows, or close the table's window, while they run.
-  const ox::KeepAlive alive(*this);
-  for (int32_t k = ox::kTotalFirstCustom; k <= ox::kTotalLastCustom; ++k) {
-    const int64_t nIdLigne = ox::nGetIdLigneSpeciale(k);
-    for (int32_t c = 0; c < m_nNbColonnes; ++c) {
-      ox::LigneSpecialeTable& ligne = m_tabLignesSpeciales[k];
-      if (!ligne.pclCellules || c >= ligne.nNbCellules) break;
-      CColonne* pclColonne = pclGetColonne(c);
-      CTotalParProcedures* pclTotal = pclColonne ? pclColonne->pclGetGestionnaireLigne(nIdLigne) : nullptr;
-      if (!pclTotal) continue;
-      // The record stays alive while the procedures run, whatever they change.
-      pclTotal->nAjouteReference();
-      CValeur total;
-      pclTotal->Commence(total);
-      for (int64_t r = 0; r < n && !alive.ObjectGone() && r < nGetNbLignes(); ++r)
-        if (const CValeur* pclValeur = pclGetValeurCellule(c, r, 0)) {
-          const CValeur valeur(*pclValeur);  // the cell may go while the procedure runs
-          pclTotal->AppelleDeux(total, valeur);
-        }
-      if (!alive.ObjectGone()) pclTotal->Termine(total);
-      pclTotal->nLibereReference();
-      if (alive.ObjectGone()) return false;
-      if (ligne.pclCellules && c < ligne.nNbCellules) ligne.pclCellules[c].valeur.Affecte(total);
-    }
-  }
-  return true;
-}

@@ -100,7 +100,12 @@ void CChampTable::PrepareTotaux() {
 void CChampTable::RecalculeTotaux() {
   if (!m_bTotauxActifs) return;
   PrepareTotaux();
+  // The application's calculations run its code, which may close the table meanwhile.
+  const ox::KeepAlive alive(*this);
+  m_lienTotaux.SetVie(&alive);
   m_totaux.RecalculeColonne(-1);
+  m_lienTotaux.SetVie(nullptr);
+  if (alive.ObjectGone()) return;
   // Held back, or not computed while the rows come: the totals are computed again at the next paint.
   m_bTotauxPerimes = !m_totaux.bAutomatique() || m_lienTotaux.bEnRemplissage() ? 1 : 0;
   ReporteTotaux();
@@ -108,15 +113,18 @@ void CChampTable::RecalculeTotaux() {
 
 void CChampTable::SetTotauxAutomatiques(bool bAutomatiques) {
   PrepareTotaux();
+  const ox::KeepAlive alive(*this);
+  m_lienTotaux.SetVie(&alive);
   m_totaux.SetAutomatique(bAutomatiques);
-  if (!bAutomatiques || !m_bTotauxActifs) return;
+  m_lienTotaux.SetVie(nullptr);
+  if (!bAutomatiques || !m_bTotauxActifs || alive.ObjectGone()) return;
   m_bTotauxPerimes = m_lienTotaux.bEnRemplissage() ? 1 : 0;
   ReporteTotaux();
 }
 
 void CChampTable::ReporteTotaux() {
-  // The special rows show what the totals object keeps: the kinds that the table computes, on the columns that
-  // carry them; a total that the program writes stays as written.
+  // The special rows show what the totals object keeps: the kinds that the table computes or the application
+  // calculates, on the columns that carry them; a total that the program writes stays as written.
   for (int32_t k = 0; k < ox::kTotalKinds; ++k) {
     ox::LigneSpecialeTable& ligne = m_tabLignesSpeciales[k];
     for (int32_t c = 0; c < m_nNbColonnes && ligne.pclCellules && c < ligne.nNbCellules; ++c) {
@@ -124,11 +132,6 @@ void CChampTable::ReporteTotaux() {
       if (const CValeur* pclTotal = m_totaux.pclGetTotal(k, c)) ligne.pclCellules[c].valeur.Affecte(*pclTotal);
     }
   }
-  // The application's calculations follow, unless the totals were held back, left for the end of the filling or
-  // shown as samples.
-  if (m_totaux.bAutomatique() && !m_lienTotaux.bEnRemplissage() && !m_lienTotaux.bSansFenetreMere() &&
-      !bRecalculeTotauxPersonnalises(nGetNbLignes()))
-    return;  // the application's code closed the table
   if (hGetHwnd()) Invalide(nullptr, 0);
 }
 
@@ -198,25 +201,10 @@ int32_t CChampTable::nAjouteTotalPersonnalise(int32_t nColonne, const wchar_t* p
   CColonne* pclColonne = pclGetColonne(nColonne);
   const wchar_t* pszLibelle = pszCaption ? pszCaption : L"";
   // The first free row, or the row of the same caption while the column has no calculation there.
-  int64_t nLigne = -1;
-  for (int32_t k = ox::kTotalFirstCustom; k <= ox::kTotalLastCustom && nLigne < 0; ++k) {
-    const int64_t r = ox::nGetIdLigneSpeciale(k);
-    if (!m_tabLignesSpeciales[k].bActive || !m_bTotauxActifs) {
-      nLigne = r;
-    } else if (m_totaux.sLibelle(k).bEgal(pszLibelle)) {
-      if (pclColonne->pclGetGestionnaireLigne(r)) {
-        if (pclErreur)
-          CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorCalculationNameUsed, pszLibelle,
-                             pclColonne->pszGetNom());
-        return -1;
-      }
-      nLigne = r;
-    }
-  }
-  if (nLigne < 0) {
-    if (pclErreur) CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorNoFreeCalculation);
-    return -1;
-  }
+  PrepareTotaux();
+  m_totaux.bActualiseActifs();
+  const int64_t nLigne = m_totaux.nTrouveLigneCalcul(pszLibelle, nColonne, pclErreur);
+  if (nLigne < 0) return -1;
   const int32_t nGenre = nGetLigneSpeciale(nLigne);
   auto* pclCalcul = new CTotalParProcedures(pclColonne, pszProcedureDebut, pszProcedureLigne, pszProcedureFin);
   RemplaceCalculColonne(*pclColonne, nLigne, pclCalcul);

@@ -2,8 +2,12 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/keep_alive.h"
 #include "controls/base/property.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/list/list/list.h"
@@ -11,6 +15,7 @@
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_painter.h"
+#include "controls/table/table/table_total_procedures.h"
 #include "core/colours/colour.h"
 #include "draw/text/text_style.h"
 #include "masks/numeric_mask.h"
@@ -38,7 +43,17 @@ uint32_t CColonneTotaux::nGetTotauxCaches() { return m_pclColonne->bEstAffichee(
 
 bool CColonneTotaux::bCompteToutesLignes() { return m_pclColonne->nGetTypeCellule() == ox::kColumnKindContainer; }
 
-ox::CustomTotal* CColonneTotaux::pclGetCalcul(int64_t /*nLigneSpeciale*/) { return nullptr; }
+CColonneTotaux::CColonneTotaux(CColonne* pclColonne) : m_pclColonne(pclColonne) {
+  for (int32_t k = ox::kTotalFirstCustom; k <= ox::kTotalLastCustom; ++k)
+    m_tabCalculs[k - ox::kTotalFirstCustom].Lie(pclColonne, ox::nGetIdLigneSpeciale(k));
+}
+
+ox::CustomTotal* CColonneTotaux::pclGetCalcul(int64_t nLigneSpeciale) {
+  const int64_t k = nLigneSpeciale - ox::nGetIdLigneSpeciale(ox::kTotalFirstCustom);
+  if (k < 0 || k > ox::kTotalLastCustom - ox::kTotalFirstCustom) return nullptr;
+  CCalculColonne& calcul = m_tabCalculs[k];
+  return calcul.bDisponible() ? &calcul : nullptr;
+}
 
 void CColonneTotaux::SetCalcul(int64_t /*nLigneSpeciale*/, ox::CustomTotal* /*pclCalcul*/) {}
 
@@ -67,6 +82,36 @@ bool CColonneTotaux::bLitDuree(const CValeur& valeur, CValeur& duree) {
 
 const wchar_t* CColonneTotaux::pszGetNom() { return m_pclColonne->pszGetNom(); }
 
+// ---- The application's calculations
+
+CCalculColonne::~CCalculColonne() {
+  if (m_pclEnCours) m_pclEnCours->nLibereReference();
+}
+
+bool CCalculColonne::bDisponible() const {
+  return m_pclEnCours || (m_pclColonne && m_pclColonne->pclGetGestionnaireLigne(m_nLigne));
+}
+
+void CCalculColonne::Demarre(CValeur& total) {
+  if (m_pclEnCours) m_pclEnCours->nLibereReference();
+  m_pclEnCours = m_pclColonne ? m_pclColonne->pclGetGestionnaireLigne(m_nLigne) : nullptr;
+  if (!m_pclEnCours) return;
+  // The record stays alive while the procedures run, whatever they change.
+  m_pclEnCours->nAjouteReference();
+  m_pclEnCours->Commence(total);
+}
+
+void CCalculColonne::Cumule(CValeur& total, const CValeur& valeur) {
+  if (m_pclEnCours) m_pclEnCours->AppelleDeux(total, valeur);
+}
+
+void CCalculColonne::Termine(CValeur& total) {
+  CTotalParProcedures* pclTotal = std::exchange(m_pclEnCours, nullptr);
+  if (!pclTotal) return;
+  pclTotal->Termine(total);
+  pclTotal->nLibereReference();
+}
+
 // ---- The table
 
 CChamp& CTableTotaux::Champ() { return m_table; }
@@ -75,15 +120,15 @@ int32_t CTableTotaux::nGetNbColonnes() { return m_table.nGetNbColonnes(); }
 
 ox::TotalledColumn* CTableTotaux::pclGetColonne(int32_t nIndice) {
   if (!m_table.bIndiceColonneValide(nIndice)) return nullptr;
-  // The columns may have moved or changed since the last question: each answers for the column now there.
-  if (static_cast<size_t>(m_table.nGetNbColonnes()) != m_tabColonnes.size()) {
-    m_tabColonnes.clear();
-    for (int32_t c = 0; c < m_table.nGetNbColonnes(); ++c) m_tabColonnes.emplace_back(m_table.pclGetColonne(c));
-  }
-  CColonneTotaux& colonne = m_tabColonnes[static_cast<size_t>(nIndice)];
-  if (colonne.pclGetColonne() != m_table.pclGetColonne(nIndice))
-    colonne = CColonneTotaux(m_table.pclGetColonne(nIndice));
-  return &colonne;
+  // The columns may have moved or changed since the last question: each answers for the column now there, but
+  // while a computation holds them, when the application's code changed the columns under it.
+  if (m_bCalculEnCours)
+    return static_cast<size_t>(nIndice) < m_tabColonnes.size() ? m_tabColonnes[size_t(nIndice)].get() : nullptr;
+  m_tabColonnes.resize(static_cast<size_t>(m_table.nGetNbColonnes()));
+  std::unique_ptr<CColonneTotaux>& colonne = m_tabColonnes[static_cast<size_t>(nIndice)];
+  if (!colonne || colonne->pclGetColonne() != m_table.pclGetColonne(nIndice))
+    colonne = std::make_unique<CColonneTotaux>(m_table.pclGetColonne(nIndice));
+  return colonne.get();
 }
 
 bool CTableTotaux::bSansFenetreMere() { return m_table.hGetHwnd() && !m_table.pclGetChampFenetreMere(); }
@@ -99,7 +144,10 @@ bool CTableTotaux::bPremiereLigne(int64_t& nLigne) {
   return nLigne < m_table.nGetNbLignes();
 }
 
-bool CTableTotaux::bLigneSuivante(int64_t& nLigne) { return ++nLigne < m_table.nGetNbLignes(); }
+bool CTableTotaux::bLigneSuivante(int64_t& nLigne) {
+  if (m_pclVie && m_pclVie->ObjectGone()) return false;
+  return ++nLigne < m_table.nGetNbLignes();
+}
 
 bool CTableTotaux::bLigneExclue(int64_t nLigne) {
   return (m_table.nGetDrapeauxLigne(nLigne) & ox::kRowHiddenInGroup) != 0;
@@ -126,8 +174,14 @@ int32_t CTableTotaux::nGetDpi() { return m_table.nGetDpi(0); }
 
 int32_t CTableTotaux::nGetHauteurLigne() { return m_table.nHauteurLigneDefaut(); }
 
-// The lines of totals are as tall as the table's rows.
-int32_t CTableTotaux::nGetHauteurPolice() { return m_table.nHauteurLigneDefaut(); }
+// The height of a line of text in the rows' styles, the taller of the two.
+int32_t CTableTotaux::nGetHauteurPolice() {
+  int32_t nHauteur = 0;
+  for (int64_t nLigne : {0, 1})
+    if (CStyleTexte* pclStyle = m_table.pclGetStyleLigne(nLigne))
+      nHauteur = std::max(nHauteur, pclStyle->nHauteurLigne(nullptr));
+  return nHauteur > 0 ? nHauteur : m_table.nHauteurLigneDefaut();
+}
 
 int32_t CTableTotaux::nGetDecalageHorizontal() { return m_table.m_nPositionHorizontale; }
 

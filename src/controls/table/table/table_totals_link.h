@@ -6,18 +6,51 @@
 
 #include <stdint.h>
 
+#include <memory>
 #include <vector>
 
 #include "controls/base/data/column_totals.h"
 
 class CChampTable;
 class CColonne;
+class CTotalParProcedures;
+namespace ox {
+class KeepAlive;
+}
+
+// A column's calculation of the application for one of the rows 0x7FFF0006 to 0x7FFF000A, as the totals object
+// runs it: the column's record of procedures for that row (`CTotalParProcedures`), held from the start of a total
+// to its end, whatever the application's code changes meanwhile.
+class CCalculColonne final : public ox::CustomTotal {
+ public:
+  CCalculColonne() = default;
+  CCalculColonne(const CCalculColonne&) = delete;
+  CCalculColonne& operator=(const CCalculColonne&) = delete;
+  ~CCalculColonne();
+  void Lie(CColonne* pclColonne, int64_t nLigne) {
+    m_pclColonne = pclColonne;
+    m_nLigne = nLigne;
+  }
+  // The record runs while a total is under way; otherwise the column's record for the row, if any.
+  bool bDisponible() const;
+  void Demarre(CValeur& total) override;
+  void Cumule(CValeur& total, const CValeur& valeur) override;
+  void Termine(CValeur& total) override;
+  void Detruit() override {}
+
+ private:
+  CColonne* m_pclColonne = nullptr;
+  int64_t m_nLigne = 0;
+  CTotalParProcedures* m_pclEnCours = nullptr;
+};
 
 // A column of a table as its totals see it. The kinds it carries are those that the table computes for it
 // (`CColonne::bOptionLigneSpeciale`), not those that the program writes; a hidden column hides them all.
 class CColonneTotaux final : public ox::TotalledColumn {
  public:
-  explicit CColonneTotaux(CColonne* pclColonne) : m_pclColonne(pclColonne) {}
+  explicit CColonneTotaux(CColonne* pclColonne);
+  CColonneTotaux(const CColonneTotaux&) = delete;
+  CColonneTotaux& operator=(const CColonneTotaux&) = delete;
   CColonne* pclGetColonne() const { return m_pclColonne; }
 
   int32_t nGetTypeControle() override;
@@ -27,7 +60,7 @@ class CColonneTotaux final : public ox::TotalledColumn {
   uint32_t nGetTotauxActifs() override;
   uint32_t nGetTotauxCaches() override;
   bool bCompteToutesLignes() override;
-  // The application's calculations run through the table's own procedures (table_total_procedures.cpp).
+  // The column's record of procedures for a row of the application's calculations, null without one.
   ox::CustomTotal* pclGetCalcul(int64_t nLigneSpeciale) override;
   void SetCalcul(int64_t nLigneSpeciale, ox::CustomTotal* pclCalcul) override;
   void GetMasques(CChaine& sMasqueTotaux, CChaine& sMasque) override;
@@ -36,6 +69,7 @@ class CColonneTotaux final : public ox::TotalledColumn {
 
  private:
   CColonne* m_pclColonne;
+  CCalculColonne m_tabCalculs[ox::kTotalLastCustom - ox::kTotalFirstCustom + 1];
 };
 
 // The table as its totals see it: its rows in order, its cells, its window and the area of its totals.
@@ -51,6 +85,8 @@ class CTableTotaux final : public ox::TotalledTable {
   ox::TotalledColumn* pclGetColonne(int32_t nIndice) override;
   // A table computes its totals with or without its window: the program reads them before the window opens.
   bool bFenetreSysteme() override { return true; }
+  // While the application's procedures may close the table: the walk of the rows stops once it is gone.
+  void SetVie(const ox::KeepAlive* pclVie) { m_pclVie = pclVie; }
   bool& bTotauxEnAttente() override { return m_bEnAttente; }
   bool& bCalculEnCours() override { return m_bCalculEnCours; }
   bool bTotauxExemple() override { return false; }
@@ -88,7 +124,9 @@ class CTableTotaux final : public ox::TotalledTable {
 
  private:
   CChampTable& m_table;
-  std::vector<CColonneTotaux> m_tabColonnes;
+  // One per column; kept while a computation runs, whatever the application's code does to the columns.
+  std::vector<std::unique_ptr<CColonneTotaux>> m_tabColonnes;
+  const ox::KeepAlive* m_pclVie = nullptr;
   bool m_bEnAttente = false;
   bool m_bCalculEnCours = false;
 };

@@ -445,7 +445,7 @@ TEST(TotalsRecords, ACustomCalculationTakesAFreeLineOnceForAColumn) {
   EXPECT_EQ(error.nIdentifiant, uint32_t(ox::kErrorNoFreeCalculation));
   EXPECT_EQ(used.nTrouveLigneCalcul(L"Margin", 0, &error), 0x7FFF0006);
   class Nothing : public ox::CustomTotal {
-    void Demarre() override {}
+    void Demarre(CValeur&) override {}
     void Cumule(CValeur&, const CValeur&) override {}
     void Termine(CValeur&) override {}
     void Detruit() override {}

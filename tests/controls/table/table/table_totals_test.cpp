@@ -285,5 +285,19 @@ TEST_F(TableTotals, TotalsWaitForTheEndOfAFilling) {
   EXPECT_EQ(Total(kPrice, kTotalSum), L"6");
 }
 
+// A line of totals takes the rows' height, but rows more than twice as tall as their text leave it the text's
+// height and 2 pixels.
+TEST_F(TableTotals, ALineOfTotalsIsAsTallAsTheRowsOrItsTextWhenTheyAreFarTaller) {
+  table->ActiveTotal(kPrice, kTotalSum, true);
+  const int32_t rows = table->nHauteurLigneDefaut();
+  const int32_t line = table->nGetHauteurLigne(kTableSpecialRowFirst + kTotalSum, 1);
+  EXPECT_EQ(line, rows);
+  table->SetHauteurLigneDefaut96(100);
+  const int32_t tall = table->nGetHauteurLigne(kTableSpecialRowFirst + kTotalSum, 1);
+  EXPECT_LT(tall, table->nHauteurLigneDefaut() / 2);
+  EXPECT_GT(tall, 2);
+  EXPECT_LE(tall, line + 2) << "the text's height and 2";
+}
+
 }  // namespace
 }  // namespace ox::test
