@@ -165,11 +165,25 @@ CObjet* CZoneRupture::pclChercheChamp(const wchar_t* pszNom, int32_t nMode) {
 void CZoneRupture::DecaleChamps(int32_t dy) {
   for (int32_t i = 0; i < m_conteneur.nGetNbChamps(); ++i)
     if (CChamp* pclChamp = m_conteneur.pclGetChamp(i)) {
+      const ox::ControlGeometry& g = pclChamp->Geometrie();
+      pclChamp->SetPosition96(g.nX96, g.nY96 + pclChamp->nDpiVers96(dy), 0);
+    }
+}
+
+void CZoneRupture::DecaleChampsCourants(int32_t dy) {
+  for (int32_t i = 0; i < m_conteneur.nGetNbChamps(); ++i)
+    if (CChamp* pclChamp = m_conteneur.pclGetChamp(i)) {
       RECT rc{};
       pclChamp->GetRectangle(rc);
       OffsetRect(&rc, 0, dy);
       pclChamp->SetRectangle(CRectangle(rc), 0);
     }
+}
+
+void CZoneRupture::DecaleChampsEtReferences(int32_t dy) {
+  DecaleChampsCourants(dy);
+  for (int32_t i = 0; i < m_conteneur.nGetNbChamps(); ++i)
+    if (CChamp* pclChamp = m_conteneur.pclGetChamp(i)) pclChamp->Geometrie().ptReferenceHautGauche.y += dy;
 }
 
 void CZoneRupture::SetFenetreChamps(HWND hParent) {
