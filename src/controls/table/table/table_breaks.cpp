@@ -27,6 +27,7 @@
 #include "controls/base/keep_alive.h"
 #include "controls/base/property.h"
 #include "controls/base/standard_control.h"
+#include "controls/base/window_display_services.h"
 #include "controls/list/list/list_attributes.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_attribute_columns.h"
@@ -186,8 +187,23 @@ void CZoneRupture::DecaleChampsEtReferences(int32_t dy) {
     if (CChamp* pclChamp = m_conteneur.pclGetChamp(i)) pclChamp->Geometrie().ptReferenceHautGauche.y += dy;
 }
 
-void CZoneRupture::SetFenetreChamps(HWND hParent) {
+void CZoneRupture::CreeFenetresChamps(HWND hParent) {
   if (hParent) m_conteneur.CreeFenetresChamps(hParent, 0);
+}
+
+void CZoneRupture::SetFenetreChamps(CChamp* pclFenetre, CChamp* pclFenetreInscription) {
+  ox::WindowDisplayServices* pclServices =
+      pclFenetreInscription ? pclFenetreInscription->pclGetServicesAffichage() : nullptr;
+  ox::ReferenceSnapshot<CChamp> champs;
+  m_conteneur.CopieListeChamps(champs);
+  for (CChamp* pclChamp : champs) {
+    pclChamp->SetFenetreMere(pclFenetre);
+    if (!pclServices) continue;
+    if (pclFenetre)
+      pclServices->EnregistreChamp(pclChamp);
+    else
+      pclServices->OublieChamp(pclChamp);
+  }
 }
 
 void CZoneRupture::DetruitFenetres() {
@@ -456,7 +472,7 @@ void CRuptureTable::AttacheBandes(HWND hParent) {
     if (hParent) {
       // The table has its window now: a picture of the zone's frame loads.
       pclZone->AttacheStyle();
-      pclZone->SetFenetreChamps(hParent);
+      pclZone->CreeFenetresChamps(hParent);
     } else {
       pclZone->DetruitFenetres();
     }

@@ -188,9 +188,11 @@ class CZoneRupture : public CObjetElement, public ox::IProprietaireConteneur {
   // Adds the zone's controls to a list, each with the controls that it contains, or its own controls only.
   void AjouteChampsDans(ox::ReferenceSnapshot<CChamp>& liste) const { m_conteneur.CopieDescendants(liste); }
   void AjouteChampsDansListe(ox::ReferenceSnapshot<CChamp>& liste) const { m_conteneur.CopieListeChamps(liste); }
-  // Gives every control the parent window; with `bInscrit` the controls join the table's window (or leave it when
-  // the parent is null).
-  void SetFenetreChamps(HWND hParent);
+  // Gives every control its window under the table's.
+  void CreeFenetresChamps(HWND hParent);
+  // Gives every control the parent window; with a registering window the controls also join its list of controls,
+  // or leave it when the parent window is null.
+  void SetFenetreChamps(CChamp* pclFenetre, CChamp* pclFenetreInscription);
   void DetruitFenetres();
 
   // The zone record.

@@ -15,6 +15,8 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/native_window.h"
+#include "controls/base/standard_control.h"
+#include "controls/base/window_display_services.h"
 #include "controls/looper/input_state.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_attribute_columns.h"
@@ -637,6 +639,44 @@ TEST_F(TableBreaks, AZoneListsAndMovesItsControls) {
   zone.DecaleChampsEtReferences(3);
   EXPECT_EQ(current(), place + 3);
   EXPECT_EQ(reference(), 28);
+}
+
+// A window's list of its controls, as the window keeps it.
+class ListingWindow : public ox::WindowDisplayServices {
+ public:
+  void EnregistreChamp(CChamp* pclChamp) override { listed.push_back(pclChamp); }
+  void OublieChamp(CChamp* pclChamp) override { std::erase(listed, pclChamp); }
+  std::vector<CChamp*> listed;
+};
+class WindowControl : public CChampStandard {
+ public:
+  int32_t nGetType() const override { return 2; }
+  int32_t nGetIdTexteType() const override { return 738; }
+  ox::WindowDisplayServices* pclGetServicesAffichage() override { return &services; }
+  ListingWindow services;
+};
+
+// Given a parent window, a zone's controls take it; with a registering window they join its list of controls, and
+// leave it when the parent window goes.
+TEST_F(TableBreaks, AZonesControlsTakeTheirWindowAndJoinTheRegisteringWindowsList) {
+  Breaks({0});
+  CZoneRupture& zone = *table->pclGetPied(0);
+  CChamp* go = NewControl(ControlType::Button, L"Go");
+  CChamp* stop = NewControl(ControlType::Button, L"Stop");
+  ASSERT_TRUE(go && stop);
+  zone.Conteneur().AjouteChamp(go, 0);
+  zone.Conteneur().AjouteChamp(stop, 1);
+  auto* window = new WindowControl();
+  zone.SetFenetreChamps(window, nullptr);
+  EXPECT_EQ(go->pclGetChampFenetreMere(), window);
+  EXPECT_TRUE(window->services.listed.empty()) << "no registering window: no list";
+  zone.SetFenetreChamps(window, window);
+  EXPECT_EQ(window->services.listed, (std::vector<CChamp*>{go, stop}));
+  zone.SetFenetreChamps(nullptr, window);
+  EXPECT_EQ(stop->pclGetChampFenetreMere(), nullptr);
+  EXPECT_TRUE(window->services.listed.empty());
+  for (CChamp* c : {go, stop}) c->nLibereReference();
+  window->nLibereReference();
 }
 
 // An attribute column bound to a header's label gives the label, for its bound property, the value of the row that
