@@ -536,10 +536,14 @@ void CStyleTexte::DessineAvecFond(CContexteDessin* ctx, const wchar_t* text, boo
     if (m_alignementH == ox::kCentre) r.left = m_rect.left;
   }
   if (arialW) r.right += kLargeurArialW;
-  // The last glyph keeps the ink that its hinting puts past the measured width, as in `Dessine`.
-  if (!ellipsis && !m_police.bTournee() && !(m_alignementH == ox::kJustifie && m_multiligne)) {
-    const UINT alignment = nAlignementTrace(text);
-    if (!(alignment & DT_RIGHT)) ElargitVersMiseEnPage(r, m_rect, alignment);
+  // The last glyph keeps the ink that its hinting puts past the measured width (as in `Dessine`), up to the edge of
+  // the area filled: the text is clipped there through the device context, for the time of the drawing.
+  int32_t clipSaved = 0;
+  const int32_t clipping = m_decoupage;
+  if (clipping && !ellipsis && !m_police.bTournee() && ctx->hDC && (clipSaved = SaveDC(ctx->hDC)) != 0) {
+    const RECT filled = ox::Decale(ctx, outer);
+    IntersectClipRect(ctx->hDC, filled.left, filled.top, filled.right, filled.bottom);
+    m_decoupage = 0;
   }
   int32_t saved = 0;
   if (ellipsis) {
@@ -551,6 +555,10 @@ void CStyleTexte::DessineAvecFond(CContexteDessin* ctx, const wchar_t* text, boo
   }
   DessineTexteDans(ctx, text, r, disabled);
   if (saved && ctx->hDC) RestoreDC(ctx->hDC, saved);
+  if (clipSaved) {
+    m_decoupage = clipping;
+    RestoreDC(ctx->hDC, clipSaved);
+  }
 }
 
 // ---- Hand-drawn ellipsis

@@ -306,35 +306,39 @@ TEST_F(DrawFixture, TheLastGlyphOfALineKeepsItsInk) {
   const Case cases[] = {{false, ox::kGauche}, {false, ox::kCentre}, {false, ox::kDroite},
                         {true, ox::kGauche},  {true, ox::kCentre},  {true, ox::kDroite}};
   for (const wchar_t* face : {L"Arial", L"Tahoma"}) {
-    const LOGFONTW font = Font(face, -12);
-    for (const wchar_t* text : {L"Messages", L"Folders", L"Preview", L"Mixed caps W", L"ATA", L"ABW"}) {
-      for (const Case& c : cases) {
-        // Drawn alone, and with its background as a table draws its cells.
-        for (const bool withBackground : {false, true}) {
-          SCOPED_TRACE(::testing::Message() << face << ", " << text << ", multi-line " << c.multiline << ", alignment "
-                                            << c.alignment << ", with background " << withBackground);
-          Style drawn;
-          drawn.SetPolice(font);
-          drawn.SetMultiligne(c.multiline);
-          drawn.SetAlignement(ox::kMilieu, c.alignment);
-          drawn.SetRect(RECT{10, 10, 290, 50});
-          const auto draw = [&] {
-            canvas.Clear();
-            if (withBackground)
-              drawn.DessineAvecFond(&ctx, text, false, 1, 4);
-            else
-              drawn.Dessine(&ctx, text, false);
-            return canvas.Ink();
-          };
-          const RECT clipped = draw();
-          drawn.SetDecoupage(false);
-          // Only the layout rectangle's own edge may cut the ink (a glyph right at it).
-          RECT unclipped = draw();
-          EXPECT_FALSE(IsRectEmpty(&unclipped));
-          const RECT layout{10, 10, 290, 50};
-          IntersectRect(&unclipped, &unclipped, &layout);
-          EXPECT_TRUE(EqualRect(&clipped, &unclipped)) << "clipped " << clipped.left << ".." << clipped.right
-                                                       << ", unclipped " << unclipped.left << ".." << unclipped.right;
+    for (const int32_t height : {-11, -12}) {
+      const LOGFONTW font = Font(face, height);
+      for (const wchar_t* text : {L"Messages", L"Folders", L"Preview", L"Mixed caps W", L"ATA", L"ABW", L"Jonas"}) {
+        for (const Case& c : cases) {
+          // Drawn alone, and with its background as a table draws its cells.
+          for (const bool withBackground : {false, true}) {
+            SCOPED_TRACE(::testing::Message()
+                         << face << " " << height << ", " << text << ", multi-line " << c.multiline << ", alignment "
+                         << c.alignment << ", with background " << withBackground);
+            Style drawn;
+            drawn.SetPolice(font);
+            drawn.SetMultiligne(c.multiline);
+            drawn.SetAlignement(ox::kMilieu, c.alignment);
+            drawn.SetRect(RECT{10, 10, 290, 50});
+            const auto draw = [&] {
+              canvas.Clear();
+              if (withBackground)
+                drawn.DessineAvecFond(&ctx, text, false, 1, 4);
+              else
+                drawn.Dessine(&ctx, text, false);
+              return canvas.Ink();
+            };
+            const RECT clipped = draw();
+            drawn.SetDecoupage(false);
+            // Only the edge of what the style paints may cut the ink (a glyph right at it): the layout rectangle, or
+            // over its background the area it fills.
+            RECT unclipped = draw();
+            EXPECT_FALSE(IsRectEmpty(&unclipped));
+            const RECT painted = withBackground ? RECT{9, 10, 294, 50} : RECT{10, 10, 290, 50};
+            IntersectRect(&unclipped, &unclipped, &painted);
+            EXPECT_TRUE(EqualRect(&clipped, &unclipped)) << "clipped " << clipped.left << ".." << clipped.right
+                                                         << ", unclipped " << unclipped.left << ".." << unclipped.right;
+          }
         }
       }
     }

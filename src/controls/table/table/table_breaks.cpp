@@ -27,6 +27,7 @@
 #include "controls/base/keep_alive.h"
 #include "controls/base/property.h"
 #include "controls/base/standard_control.h"
+#include "controls/base/window_display_services.h"
 #include "controls/list/list/list_attributes.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_attribute_columns.h"
@@ -165,6 +166,14 @@ CObjet* CZoneRupture::pclChercheChamp(const wchar_t* pszNom, int32_t nMode) {
 void CZoneRupture::DecaleChamps(int32_t dy) {
   for (int32_t i = 0; i < m_conteneur.nGetNbChamps(); ++i)
     if (CChamp* pclChamp = m_conteneur.pclGetChamp(i)) {
+      const ox::ControlGeometry& g = pclChamp->Geometrie();
+      pclChamp->SetPosition96(g.nX96, g.nY96 + pclChamp->nDpiVers96(dy), 0);
+    }
+}
+
+void CZoneRupture::DecaleChampsCourants(int32_t dy) {
+  for (int32_t i = 0; i < m_conteneur.nGetNbChamps(); ++i)
+    if (CChamp* pclChamp = m_conteneur.pclGetChamp(i)) {
       RECT rc{};
       pclChamp->GetRectangle(rc);
       OffsetRect(&rc, 0, dy);
@@ -172,8 +181,29 @@ void CZoneRupture::DecaleChamps(int32_t dy) {
     }
 }
 
-void CZoneRupture::SetFenetreChamps(HWND hParent) {
+void CZoneRupture::DecaleChampsEtReferences(int32_t dy) {
+  DecaleChampsCourants(dy);
+  for (int32_t i = 0; i < m_conteneur.nGetNbChamps(); ++i)
+    if (CChamp* pclChamp = m_conteneur.pclGetChamp(i)) pclChamp->Geometrie().ptReferenceHautGauche.y += dy;
+}
+
+void CZoneRupture::CreeFenetresChamps(HWND hParent) {
   if (hParent) m_conteneur.CreeFenetresChamps(hParent, 0);
+}
+
+void CZoneRupture::SetFenetreChamps(CChamp* pclFenetre, CChamp* pclFenetreInscription) {
+  ox::WindowDisplayServices* pclServices =
+      pclFenetreInscription ? pclFenetreInscription->pclGetServicesAffichage() : nullptr;
+  ox::ReferenceSnapshot<CChamp> champs;
+  m_conteneur.CopieListeChamps(champs);
+  for (CChamp* pclChamp : champs) {
+    pclChamp->SetFenetreMere(pclFenetre);
+    if (!pclServices) continue;
+    if (pclFenetre)
+      pclServices->EnregistreChamp(pclChamp);
+    else
+      pclServices->OublieChamp(pclChamp);
+  }
 }
 
 void CZoneRupture::DetruitFenetres() {
@@ -442,7 +472,7 @@ void CRuptureTable::AttacheBandes(HWND hParent) {
     if (hParent) {
       // The table has its window now: a picture of the zone's frame loads.
       pclZone->AttacheStyle();
-      pclZone->SetFenetreChamps(hParent);
+      pclZone->CreeFenetresChamps(hParent);
     } else {
       pclZone->DetruitFenetres();
     }

@@ -180,11 +180,19 @@ class CZoneRupture : public CObjetElement, public ox::IProprietaireConteneur {
   void Notifie(int32_t nCode);
   // The zone's control of that name, or an object that the zone's index answers for it; null when none.
   CObjet* pclChercheChamp(const wchar_t* pszNom, int32_t nMode);
-  // Moves every control of the zone vertically.
+  // Moves every control of the zone down by dy pixels of the table's resolution: through its 96-dpi placement, by
+  // its current vertical coordinate, or by its current and its anchoring reference's.
   void DecaleChamps(int32_t dy);
-  // Gives every control the parent window; with `bInscrit` the controls join the table's window (or leave it when
-  // the parent is null).
-  void SetFenetreChamps(HWND hParent);
+  void DecaleChampsCourants(int32_t dy);
+  void DecaleChampsEtReferences(int32_t dy);
+  // Adds the zone's controls to a list, each with the controls that it contains, or its own controls only.
+  void AjouteChampsDans(ox::ReferenceSnapshot<CChamp>& liste) const { m_conteneur.CopieDescendants(liste); }
+  void AjouteChampsDansListe(ox::ReferenceSnapshot<CChamp>& liste) const { m_conteneur.CopieListeChamps(liste); }
+  // Gives every control its window under the table's.
+  void CreeFenetresChamps(HWND hParent);
+  // Gives every control the parent window; with a registering window the controls also join its list of controls,
+  // or leave it when the parent window is null.
+  void SetFenetreChamps(CChamp* pclFenetre, CChamp* pclFenetreInscription);
   void DetruitFenetres();
 
   // The zone record.

@@ -15,6 +15,8 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/native_window.h"
+#include "controls/base/standard_control.h"
+#include "controls/base/window_display_services.h"
 #include "controls/looper/input_state.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_attribute_columns.h"
@@ -23,6 +25,7 @@
 #include "controls/table/table/table_container_member.h"
 #include "controls/table/table/table_elements.h"
 #include "core/errors/error.h"
+#include "core/objects/reference_snapshot.h"
 #include "core/streams/memory_stream.h"
 #include "draw/styles/versioned_record.h"
 
@@ -592,6 +595,88 @@ std::wstring Caption(CChamp& champ) {
   champ.bGetProprieteParId(Property::Caption, valeur, nullptr);
   CValeur porteur;
   return pszValeurEnChaine(valeur, porteur);
+}
+
+// A zone lists its controls with what they contain, or its own only, and moves them down three ways: its design
+// placement at 96 dpi, its current place alone, or its current place with its anchoring reference.
+TEST_F(TableBreaks, AZoneListsAndMovesItsControls) {
+  Breaks({0});
+  CZoneRupture& zone = *table->pclGetEntete(0);
+  CChamp* box = NewControl(ControlType::CollapsibleContainer, L"Box");
+  CChamp* inner = NewControl(ControlType::Button, L"Inner");
+  CChamp* go = NewControl(ControlType::Button, L"Go");
+  ASSERT_TRUE(box && inner && go);
+  ASSERT_NE(box->pclGetConteneurEnfants(), nullptr);
+  box->pclGetConteneurEnfants()->AjouteChamp(inner, 0);
+  zone.Conteneur().AjouteChamp(box, 0);
+  zone.Conteneur().AjouteChamp(go, 1);
+  for (CChamp* c : {box, inner, go}) c->nLibereReference();
+  {
+    ox::ReferenceSnapshot<CChamp> all, own;
+    zone.AjouteChampsDans(all);
+    zone.AjouteChampsDansListe(own);
+    EXPECT_EQ(std::vector<CChamp*>(all.begin(), all.end()), (std::vector<CChamp*>{box, inner, go}));
+    EXPECT_EQ(std::vector<CChamp*>(own.begin(), own.end()), (std::vector<CChamp*>{box, go}));
+  }
+
+  const auto top96 = [&] { return go->Geometrie().nY96; };
+  const auto current = [&] {
+    RECT rc{};
+    go->GetRectangle(rc);
+    return rc.top;
+  };
+  const auto reference = [&] { return go->Geometrie().ptReferenceHautGauche.y; };
+  go->SetPosition96(10, 20, 0);
+  zone.DecaleChamps(5);
+  EXPECT_EQ(top96(), 25) << "the design placement";
+  EXPECT_EQ(reference(), 25) << "with the reference it gives";
+  int32_t place = current();
+  zone.DecaleChampsCourants(4);
+  EXPECT_EQ(current(), place + 4);
+  EXPECT_EQ(reference(), 25) << "the current place alone";
+  EXPECT_EQ(top96(), 25);
+  place = current();
+  zone.DecaleChampsEtReferences(3);
+  EXPECT_EQ(current(), place + 3);
+  EXPECT_EQ(reference(), 28);
+}
+
+// A window's list of its controls, as the window keeps it.
+class ListingWindow : public ox::WindowDisplayServices {
+ public:
+  void EnregistreChamp(CChamp* pclChamp) override { listed.push_back(pclChamp); }
+  void OublieChamp(CChamp* pclChamp) override { std::erase(listed, pclChamp); }
+  std::vector<CChamp*> listed;
+};
+class WindowControl : public CChampStandard {
+ public:
+  int32_t nGetType() const override { return 2; }
+  int32_t nGetIdTexteType() const override { return 738; }
+  ox::WindowDisplayServices* pclGetServicesAffichage() override { return &services; }
+  ListingWindow services;
+};
+
+// Given a parent window, a zone's controls take it; with a registering window they join its list of controls, and
+// leave it when the parent window goes.
+TEST_F(TableBreaks, AZonesControlsTakeTheirWindowAndJoinTheRegisteringWindowsList) {
+  Breaks({0});
+  CZoneRupture& zone = *table->pclGetPied(0);
+  CChamp* go = NewControl(ControlType::Button, L"Go");
+  CChamp* stop = NewControl(ControlType::Button, L"Stop");
+  ASSERT_TRUE(go && stop);
+  zone.Conteneur().AjouteChamp(go, 0);
+  zone.Conteneur().AjouteChamp(stop, 1);
+  auto* window = new WindowControl();
+  zone.SetFenetreChamps(window, nullptr);
+  EXPECT_EQ(go->pclGetChampFenetreMere(), window);
+  EXPECT_TRUE(window->services.listed.empty()) << "no registering window: no list";
+  zone.SetFenetreChamps(window, window);
+  EXPECT_EQ(window->services.listed, (std::vector<CChamp*>{go, stop}));
+  zone.SetFenetreChamps(nullptr, window);
+  EXPECT_EQ(stop->pclGetChampFenetreMere(), nullptr);
+  EXPECT_TRUE(window->services.listed.empty());
+  for (CChamp* c : {go, stop}) c->nLibereReference();
+  window->nLibereReference();
 }
 
 // An attribute column bound to a header's label gives the label, for its bound property, the value of the row that
