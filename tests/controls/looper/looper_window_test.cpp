@@ -1102,6 +1102,10 @@ class DragScrollingLooper : public LooperOnAWindow {
   }
 };
 
+TEST_F(DragScrollingLooper, AClickOnAGroupsCollapseBoxCollapsesItAndChoosesNoRow) {
+  CollapsesGroupBByItsBox(1, false, false);
+}
+
 TEST_F(DragScrollingLooper, APressBesideTheControlsChoosesItsRowAtOnceAndTheReleaseIsTheClick) {
   OpenPeople();
   std::vector<int> chosen;
