@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <chrono>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -21,6 +22,7 @@
 #include "controls/edit.h"
 #include "controls/looper.h"
 #include "controls/table.h"
+#include "data/data_engine.h"
 #include "host/authoring/running_code_fixture.h"
 #include "support/pump.h"
 #include "support/screen.h"
@@ -373,6 +375,34 @@ TEST_F(LooperFunctions, ItsAutomaticMenuCopiesTheRowsAndNeitherRemembersNorSorts
   const CallResult mosaic = Call(kDescribeContextMenu, {Argument::Object(ReferenceOf(face), arg::kControlReference)});
   EXPECT_NE(mosaic.text.find(L"\t31901\tCopy the repetition\r\n"), std::wstring::npos) << mosaic.text;
   TheHost().Library().StopHostTexts();
+}
+
+// A looper bound to 300 orders, three rows a line: the first displayed row asked for within the page is the start of
+// the line that holds it (rows 6 and 5 give the line of rows 6 to 8 and that of rows 3 to 5), not a row as many
+// lines down.
+TEST_F(LooperFunctions, BoundWithThreeRowsALineTheFirstDisplayedRowIsItsLinesStart) {
+  host::data::ResetDatabase();
+  ASSERT_TRUE(host::data::GenerateOrders(L"ORDERS", 300, 3));
+  Control people = Looper(L"People").At(16, 16, 300, 200);
+  auto& part = people.Own<LooperPart>();
+  part.Content(ListContent::kBound);
+  part.source = L"ORDERS";
+  part.LineHeight(kLine96);
+  part.Add(Label(L"Id").At(4, 4, 60, 20).DataLink(L"ORDERS.ID"));
+  OpenWindow& window = Open(Window(L"Orders").Size(340, 240).Add(std::move(people)));
+  RunIn(window.Hwnd());
+  hwnd = window[L"People"].Hwnd();
+  face = static_cast<IInterfaceChampZoneRepetee*>(static_cast<IInterfaceChampType*>(Face(hwnd)));
+  looper = Argument::Object(ReferenceOf(face)->pclGetElement(), arg::kControlDesignation);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(hwnd) != FALSE; }));
+  face->SetNbRepetitionsParLigne(3);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
+  // (Rows are given 1-based.)
+  for (const auto& [asked, shown] : {std::pair{7, 7}, std::pair{1, 1}, std::pair{6, 4}}) {
+    ASSERT_FALSE(Call(kFirstDisplayed, {looper, Int(asked)}).Failed());
+    EXPECT_EQ(Call(kFirstDisplayed, {looper}).integer, shown) << "asked for " << asked;
+  }
+  host::data::ResetDatabase();
 }
 
 }  // namespace

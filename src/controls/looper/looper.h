@@ -397,6 +397,9 @@ class CChampZoneRepetee : public CChampTable, public ox::IProprietaireConteneur 
   // direction, so the default along extent becomes the reference across extent that the anchored templates grow
   // from, and the live row's window takes the new shape.
   void SetTransposee(bool bTransposee);
+  // A zoom or a dpi change: the line height, kept at 96 dpi, follows the zoom; the rows are laid out again and the
+  // live row takes its row's new size (with windows per row, the rows' windows go to their new places).
+  void ChangeEchelle(const stEchelle& changement) override;
   int32_t nGetHauteurLigneDefaut();
   int32_t nGetHauteurLigne96() const { return m_nHauteurLigne; }
   // The default height of a line and the default extent of a repetition, at 96 dpi (properties 81 and 141).

@@ -398,23 +398,11 @@ bool CChampZoneRepetee::bClicBoiteRepli(POINT point) {
         },
         ox::kBreakGapWhole, nullptr);
   if (nLigne < 0) {
-    const int64_t r = nGetLigneAuPoint(point.x, point.y);
-    RECT bande{};
-    if (r < 0 || RectangleEntetes(r, ox::kBreakGapWhole, bande) <= 0 || !PtInRect(&bande, point)) return false;
-    // The levels that the row opens stack down from the band's top; those of a collapsed group past its own
-    // level lie beyond the band.
-    for (int32_t n = 0; n < nGetNbNiveauxRupture() && nLigne < 0; ++n) {
-      const int32_t h = nGetHauteurZone(n, true);
-      if (h <= 0 || !bEstBorne(r, n, ox::kBreakStart)) continue;
-      const int32_t y = bande.top + GetPositionZone(r, n, true, 0);
-      const RECT zone{bande.left, y, bande.right, y + h};
-      if (zone.bottom <= bande.bottom && PtInRect(&zone, point) && bSurBoite(zone)) {
-        nLigne = r;
-        nNiveau = n;
-      }
-    }
+    // Else the header zone under the point, in its row's band.
+    RECT zone{};
+    CZoneRupture* pclZone = pclGetZoneRuptureAuPoint(point, nLigne, nNiveau, zone);
+    if (!pclZone || !pclZone->bEstEntete() || !bSurBoite(zone)) return false;
   }
-  if (nLigne < 0) return false;
   const int64_t nBorne = nGetLigneBorne(nNiveau, nLigne, true);
   const int64_t nPremiere = nBorne >= 0 ? nBorne : nLigne;
   const int64_t nHaut = m_nPremiereLigneVisible;

@@ -17,6 +17,7 @@
 #include "controls/table/table/table_painter.h"
 #include "draw/elements/list_element.h"
 #include "draw/elements/table_element.h"
+#include "draw/services/scaling_memory.h"
 
 namespace {
 // The member of the blocked features that forbids resizing rows.
@@ -184,6 +185,35 @@ int32_t CChampZoneRepetee::nGetHauteurAffichage(int64_t nLigne) {
     if (h == 0 && bPlusieursParLigneAvecRuptures()) return nGetHauteurLigneDefaut();
   }
   return nHauteurLigne(nLigne);
+}
+
+void CChampZoneRepetee::ChangeEchelle(const stEchelle& changement) {
+  // The conversion from 96 dpi follows the dpi already: the line height takes the zoom alone, before the new size
+  // lays the rows out.
+  const stEchelle zoom{changement.bMemorise, changement.nDiviseur1, changement.nMultiplicateur1, 1, 1};
+  AdapteValeurDpi(m_nHauteurLigne, zoom);
+  AdapteValeurDpi(m_nTailleReference, changement);
+  InvalideDebutsDeLigne();
+  m_bTotalMiseEnPageValide = 0;
+  InvalideHauteurTotale();
+  CChampTable::ChangeEchelle(changement);
+  if (!hGetHwnd()) return;
+  const ox::KeepAlive alive(*this);
+  RecalculeAffichage(0, nullptr);
+  if (bAvecFenetresSupport()) {
+    // The rows' windows go to their rows' new places.
+    PlaceSupportsVisibles();
+  } else if (m_bEnSaisie) {
+    PositionneSupportDefaut(false);
+  } else if (m_pclSupportDefaut && m_pclSupportDefaut->hGetHwnd()) {
+    const int32_t w = std::max(nGetTailleRepetitionDefaut(), 0);
+    const int32_t h = nGetHauteurLigneDefaut();
+    SetWindowPos(m_pclSupportDefaut->hGetHwnd(), nullptr, 0, 0, m_bTransposee ? h : w, m_bTransposee ? w : h,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  if (!alive.Continue()) return;
+  MetAJourAscenseurs();
+  Invalide(nullptr, 0);
 }
 
 void CChampZoneRepetee::SetTransposee(bool bTransposee) {

@@ -840,6 +840,47 @@ TEST_F(LooperOnAWindow, WithThreeRowsALineTheBarsArrowsScrollByWholeLines) {
   }
 }
 
+// A looper on a window zoomed to 200 %: its rows are twice as tall (a click at twice row 3's place chooses row 3),
+// the live row's edit is twice as large at twice its place and its window holds it whole; zoomed back, all is as it
+// was.
+TEST_F(LooperOnAWindow, InAZoomedWindowTheRowsAndTheLiveRowTakeTheZoom) {
+  OpenPeople();
+  ClickAt(EditOf(0));
+  ASSERT_TRUE(ox::test::PumpUntil([this] { return TownHasFocus(); }));
+  // The live edit in the looper's client area, and the right edge of the live row's window.
+  const auto town = [&] {
+    RECT rect = window->Member(L"Town").ScreenRect();
+    MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+  };
+  const auto liveRight = [&] {
+    RECT live{};
+    GetWindowRect(GetParent(window->Member(L"Town").Hwnd()), &live);
+    MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&live), 2);
+    return int(live.right);
+  };
+  const RECT before = town();
+  window->Self().Set(Property::kZoom, 200);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  const RECT zoomed = town();
+  EXPECT_NEAR(zoomed.left, 2 * before.left, 2);
+  EXPECT_NEAR(zoomed.top, 2 * before.top, 2);
+  EXPECT_NEAR(zoomed.bottom - zoomed.top, 2 * (before.bottom - before.top), 2);
+  EXPECT_GE(liveRight(), zoomed.right) << "the live row's window holds its edit";
+  ox::test::SaveWindowSheet(hwnd, L"looper-zoomed");
+  const POINT label3{2 * LabelOf(3).x, 2 * LabelOf(3).y};
+  EXPECT_EQ(RowClickedAt(label3), 3);
+  window->Self().Set(Property::kZoom, 100);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(RowClickedAt(LabelOf(4)), 4);
+  ClickAt(EditOf(2));
+  ASSERT_TRUE(ox::test::PumpUntil([this] { return TownHasFocus(); }));
+  const RECT back = town();
+  EXPECT_EQ(back.left, before.left);
+  EXPECT_EQ(back.top - 2 * Pitch(), before.top);
+  EXPECT_EQ(back.bottom - back.top, before.bottom - before.top);
+}
+
 // Groups B|A|B|A A|B|A|B B|A sorted by the looper's own sort into A A A A A and B B B B B, three rows a line: the
 // rows lie on the new lines and the arrows step between the new line starts (0, 3, 5, 8), not the old ones.
 TEST_F(LooperOnAWindow, AfterASortWithThreeRowsALineTheArrowsStepBetweenTheNewLineStarts) {
@@ -1101,6 +1142,10 @@ class DragScrollingLooper : public LooperOnAWindow {
     dragScrolling = true;
   }
 };
+
+TEST_F(DragScrollingLooper, AClickOnAGroupsCollapseBoxCollapsesItAndChoosesNoRow) {
+  CollapsesGroupBByItsBox(1, false, false);
+}
 
 TEST_F(DragScrollingLooper, APressBesideTheControlsChoosesItsRowAtOnceAndTheReleaseIsTheClick) {
   OpenPeople();

@@ -494,13 +494,18 @@ void CChampListe::SetPremiereLigne(int64_t nLigne, int32_t nMode) {
 
 void CChampListe::DefileParPas(int32_t nPas) {
   if (nPas == 0) return;
-  const int32_t n = nPas < 0 ? -nPas : nPas;
-  for (int32_t i = 0; i < n; ++i) {
+  const int64_t n = nPas < 0 ? -int64_t{nPas} : nPas;
+  // A step passes one row, or a whole line of a looper's repetitions: down, no step goes past the line that holds
+  // the row asked for; up, the steps stop on it or above.
+  for (int64_t i = 0; i < n;) {
+    int32_t h = 0;
+    const int64_t d = std::max<int64_t>(nPasDefilementLigne(nPas > 0, h), 1);
     if (nPas < 0) {
       DefileHaut(0);
-    } else if (!bDefileLigneSuivante(0)) {
+    } else if (i + d > n || !bDefileLigneSuivante(0)) {
       break;
     }
+    i += d;
   }
   ActualiseBarresDefilement(false);
   Invalide(nullptr, 0);
