@@ -1895,6 +1895,9 @@ class CChamp : public CObjet, public CFenetreWin {
   // answer, no walk); null for any other control.
   CChamp* pclGetTableEnglobante();
   virtual CChamp* pclGetRangeeHote();
+  // The control is the cell control of a row owner (a column of a table, a tree table or a tree view, or a looper's
+  // row), which answers for it: it sends no change notification of its own.
+  bool bEstHeberge();
   bool bAfficheeParCellule();
   // The two signed 16-bit halves of a screen point, in the client coordinates of the control's window plus the
   // frame offsets.

@@ -373,6 +373,17 @@ CChamp* CChamp::pclGetRangeeHote() {
   return nullptr;
 }
 
+bool CChamp::bEstHeberge() {
+  const CChamp* pclProprietaire = m_hierarchie.pclProprietaire;
+  if (pclProprietaire && pclProprietaire != this) {
+    const int32_t nType = pclProprietaire->nGetTypeChamp();
+    if (nType == ox::nIdType(ox::ControlType::Table) || nType == ox::nIdType(ox::ControlType::HierarchicalTable) ||
+        nType == ox::nIdType(ox::ControlType::TreeView))
+      return true;
+  }
+  return pclGetRangeeHote() != nullptr;
+}
+
 bool CChamp::bAfficheeParCellule() { return pclGetCellule() && m_hierarchie.pclConteneur; }
 
 bool CChamp::pclGetProprietaireLecture(int32_t nMode, CChamp*& pclSortie) {

@@ -125,8 +125,7 @@ bool CChampSaisie::bAccepteDepot() const {
   auto& saisie = const_cast<CChampSaisie&>(*this);
   const int32_t nMode = nGetModeCible();
   if (nMode == kDepotAucun) return false;
-  // TODO(table): a rich edit that edits a table's column takes drops in mode 1 when its table's drop query answers
-  // something other than 1.
+  // A rich edit takes no automatic drops: no table gives its column editors an answer of its own.
   if (saisie.bEstRTF() && nMode == kDepotAutomatique) return false;
   return true;
 }

@@ -97,7 +97,7 @@ void CChampSaisie::SourisBoutonGaucheEnfonce(WPARAM wParam, LPARAM lParam) {
   m_bClicEnCours = false;
   // The focus change has evaluated the conditional display rules of both controls already.
   if (!bFocusPris) {
-    // TODO(table): a column's editor whose table selects the whole text on each click selects it here too.
+    // No table asks its column editors to select their whole text on a click that finds them focused.
     m_bSelectionToutEnAttente = false;
     // A click into an empty edit that had the focus offers its whole input history.
     if (bAFocus() && bEstVide() && bMemoriseHistorique() && !m_bPopupOuvert) OuvrePopupHistorique();

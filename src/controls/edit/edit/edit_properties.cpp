@@ -189,7 +189,7 @@ int32_t nBlancsMax(CChampSaisie& saisie) {
 // Whether the table whose column the edit edits keeps the cell's text when a caret is put past its end; it then
 // gets no blanks.
 bool bTableGardeTexte(CChamp* /*pclTable*/) {
-  // TODO(table): the table answers from its own query for a selection end beyond the text.
+  // No table keeps such a setting: every one lets its editor fill the text with blanks.
   return false;
 }
 

@@ -100,9 +100,8 @@ void CChampInterrupteur::SetOptionCourante(int32_t nIndice, bool bEnfonce, bool 
         {.bSurvol = bSurvol, .bSuivi = bParUtilisateur, .nRedessin = ox::kRedrawOptionPress, .bToujours = bALiaison()});
   }
   m_nCourante = nIndice;
-  // TODO(table): a check box that a table hosts as a column's cell sends no notification 17 from here, once the
-  // cell control answers that its row owner hosts it.
-  if (bParUtilisateur && nIndice != nAncienne && bALiaison()) {
+  // The cell control of a row owner leaves the change to its owner.
+  if (bParUtilisateur && nIndice != nAncienne && bALiaison() && !bEstHeberge()) {
     const ox::KeepAlive alive(*this);
     SignaleModification();
     if (!alive.Continue()) return;

@@ -230,7 +230,9 @@ void CChampTable::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM l
     if (GlobalAddAtomW(kProprieteStylet) != 0) RemovePropW(hGetHwnd(), kProprieteStylet);
   }
   // The pull zone and the extra rows' zone are made once the window is there (OnFenetreCreee).
-  // TODO(table): the tree signs' expand and collapse images are loaded here once the hierarchical table draws them.
+  // The expand and collapse images are loaded from the style now for a table that shows them: the buttons of its
+  // row details are drawn with them (a tree table draws its own signs).
+  if (bDetailLigneActif()) ChargeImagesArbre();
   AjusteColonnesCreation();
 }
 

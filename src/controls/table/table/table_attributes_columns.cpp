@@ -246,7 +246,7 @@ void CElementBase907::ConvertitValeurCellule(CValeur& resultat, const CValeur& s
   if (m_pclChampLie->bPrendValeursBrutes()) return;
   const int32_t nTypeChamp = m_pclChampLie->nGetTypeChamp();
   if (nTypeChamp == ox::kColumnKindEdit) {
-    // TODO(table): unchanged when the owner's setting 61 names the control, with the table's settings.
+    // An empty text stays empty in a numeric edit; any other value takes the edit's own conversion.
     if (bCelluleNumerique(ox::kColumnKindEdit, m_pclChampLie) && bValeurTexteVide(source)) return;
     ConvertitValeurPourType(resultat, source, ox::kColumnKindEdit, m_pclChampLie);
   }

@@ -379,7 +379,12 @@ void CColonne::DessineCellule(CContexteDessin& contexte, const CValeur& valeur, 
   if (pclTable && rect.bottom - rect.top > pclTable->nHauteurLigneDefaut() + kHauteurLigneTolere) bTampon = true;
   const bool bGrise = m_nEtat == kEtatGrise;
   if (bTamponForce || bGrise) bTampon = true;
-  // TODO(table): a table that draws without buffers (printing) fills the cell's background directly instead.
+  // A table that draws without buffers (while it prints) has the background that a buffer would have taken filled
+  // straight into the target.
+  if (pclTable && pclTable->bImpressionEnCours()) {
+    if (bTampon) RemplitFondCellule(contexte, rect, pclStyle, nLigne, bStyleCellule);
+    bTampon = false;
+  }
 
   CContexteDessin copie(contexte);
   copie.nDrapeaux |= kContexteCellule;

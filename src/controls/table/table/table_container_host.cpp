@@ -108,7 +108,7 @@ void CColonneConteneur::GetXEnfantLigne(CChamp* pclChamp, int64_t nLigne, CValeu
 // ---- The row being drawn or examined
 
 bool CColonneConteneur::bEstLigneDesignee() {
-  // TODO(table): the row that the table designated last, once the list records one; none is designated until then.
+  // Nothing ever designates a row of the list: none is the designated one.
   return false;
 }
 

@@ -16,6 +16,7 @@
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_currency.h"
 #include "controls/list/combo/combo.h"
+#include "controls/simple/options/check_box.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "core/errors/error.h"
@@ -183,6 +184,19 @@ TEST_F(ColumnTest, StateCombinesWithTheRestrictionLevel) {
     column->SetEtat(c.state);
     EXPECT_EQ(column->m_nEtat, c.stored) << "level " << c.level << " state " << c.state;
   }
+}
+
+// A column's cell control is hosted by the table, which answers for its changes; the same control on its own is not.
+TEST_F(ColumnTest, ACellControlIsHostedByItsTableAndAFreeOneIsNot) {
+  for (const int32_t kind : {kColumnKindEdit, kColumnKindCheckBox}) {
+    CChamp* cell = Add(L"COL", kind)->pclGetChampCellule();
+    ASSERT_NE(cell, nullptr) << kind;
+    EXPECT_TRUE(cell->bEstHeberge()) << kind;
+  }
+  CObjet* pclObjet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kCheckBoxType, &pclObjet), S_OK);
+  EXPECT_FALSE(pclObjet->pclGetChamp()->bEstHeberge());
+  pclObjet->nLibereReference();
 }
 
 TEST_F(ColumnTest, SpecialRowOptionsCountOnlyWhenNotForced) {
