@@ -1018,11 +1018,13 @@ TEST_F(LooperOnAWindow, AReleaseOnTheCaretRowsBreakHeaderIsNoClickOnTheRow) {
 }
 
 // A press on another group's header in the painted rows is the header's: the row that opens the group becomes the
-// caret row, and the header's edit under the pointer, come to that row, takes the press and the keys; beside the
-// header's controls the press only moves the caret row. The caret row's header edit shows in its header.
+// caret row, and the header's edit under the pointer, come to that row, takes the press and the keys, and what is
+// typed goes to that row; beside the header's controls the press only moves the caret row. The caret row's header
+// edit shows in its header.
 TEST_F(LooperOnAWindow, APressOnAnotherGroupsHeaderEditGivesItTheInputInTheRowThatOpensTheGroup) {
   headerEdit = true;
   OpenPeople(1, false, 0, true);
+  const int32_t note = BindAttribute(L"Note", L"GroupNote");
   const int header = Screen::Scaled(kHeader96);
   ClickAt(POINT{Screen::Scaled(190), header + Screen::Scaled(18)});
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0 && TownHasFocus(); }));
@@ -1046,6 +1048,9 @@ TEST_F(LooperOnAWindow, APressOnAnotherGroupsHeaderEditGivesItTheInputInTheRowTh
   ClickAt(POINT{Screen::Scaled(320), headerC + Screen::Scaled(12)});
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 4; })) << Current();
   EXPECT_NE(GetFocus(), edit) << "the press beside the header's controls gives the input to none of them";
+  EXPECT_EQ(CellOf(note, 2), L"Zed") << "what was typed went to the row that opens group B";
+  EXPECT_EQ(CellOf(note, 0), L"") << "group A's header keeps its own";
+  EXPECT_EQ(CellOf(note, 4), L"");
 }
 
 TEST_F(LooperOnAWindow, ARightClickOnARowChoosesItAndShowsTheLoopersMenu) {
