@@ -912,7 +912,7 @@ bool CChampZoneRepetee::bPerdFocus() {
 
 namespace {
 // The control of a set under a point given in the set's own coordinates, the topmost first; the controls of a
-// container stand above it, and the deepest one under the point answers. `ligne`, when given, says whether a
+// container stand above it, and the deepest one under the point answers. `pLigne`, when given, says whether a
 // control is shown and where it stands in the row searched, from what the templates show.
 using PlaceLigne = std::function<void(CChamp&, bool&, RECT&)>;
 CChamp* pclChampSousPoint(CConteneurChamps& conteneur, int32_t nX, int32_t nY, int32_t nNiveaux,
